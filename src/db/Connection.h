@@ -1,0 +1,28 @@
+#pragma once
+
+#include "db/ConnectionSettings.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace kv::db {
+
+// The two named connections of the program.
+inline constexpr const char* kMainConnection = "Korvane";
+inline constexpr const char* kSecondConnection = "KorvaneSecond";
+
+// Adds (or reuses) the named Qt connection and opens it with the settings.
+// NUMERIC values come back as exact text (high precision). Returns false and
+// fills error on failure; the connection is then left closed.
+bool openConnection(const QString& connectionName, const ConnectionSettings& settings, QString* error = nullptr);
+
+// Closes the named connection, if any.
+void closeConnection(const QString& connectionName);
+
+// The named connection (invalid when it was never added).
+QSqlDatabase connection(const QString& connectionName = kMainConnection);
+
+// Creates an empty database file (character set WIN1252) owned by settings.user.
+bool createDatabase(const ConnectionSettings& settings, QString* error = nullptr);
+
+} // namespace kv::db

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace kv::db {
+
+struct SchemaScript {
+    QString name;
+    QString text;
+};
+
+// The ordered scripts of the suite's database, as built into the program.
+QList<SchemaScript> bundledSchemaScripts();
+
+// Applies, in order, every script the database has not seen yet, and records
+// each one once it has run. A second run on the same database applies nothing.
+class SchemaUpgrader {
+public:
+    explicit SchemaUpgrader(QSqlDatabase db, QList<SchemaScript> scripts = bundledSchemaScripts());
+
+    QStringList appliedScripts() const;
+    // Returns false on the first failing statement; scripts before it stay applied.
+    bool upgrade(QStringList* appliedNow = nullptr, QString* error = nullptr);
+
+private:
+    bool ensureLedger(QString* error);
+
+    QSqlDatabase db_;
+    QList<SchemaScript> scripts_;
+};
+
+} // namespace kv::db

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+namespace kv {
+
+// Deployment secrets and connection settings, read at run time from the
+// environment first and then from the settings file. None is ever a literal
+// in the program and none is ever written to a log.
+//
+//   environment                 settings file ([section] key)
+//   KORVANE_DB_USER             [database] user            (default NGKTEB)
+//   KORVANE_DB_PASSWORD         [database] password
+//   KORVANE_DB_ADMIN_PASSWORD   [database] adminPassword   (the server's stock administrator password)
+//   KORVANE_SECOND_DATABASE     [second] database          (default: the main database)
+//   KORVANE_SECOND_USER         [second] user              (default: the database user)
+//   KORVANE_SECOND_PASSWORD     [second] password          (default: the database password)
+//   KORVANE_SCRAMBLING_KEY      [security] scramblingKey   (0..255)
+//
+// The settings file is $KORVANE_SETTINGS, else korvane.conf in the home folder.
+class Secrets {
+public:
+    static QString settingsFile();
+
+    static QString databaseUser();
+    static QString databasePassword();
+    static QString serverAdminPassword();
+    static QString secondDatabase();
+    static QString secondUser();
+    static QString secondPassword();
+    static quint16 scramblingKey();
+
+    // Creates the settings file, readable by its owner only, when it does not
+    // exist yet, with a scrambling key drawn at random for this installation
+    // and empty passwords (the embedded engine checks none; a server
+    // installation fills them in).
+    static bool ensureSettingsFile(QString* error = nullptr);
+
+private:
+    static QString value(const char* envName, const QString& settingsKey, const QString& fallback = {});
+};
+
+} // namespace kv

@@ -1,0 +1,73 @@
+#include "support/TestDatabase.h"
+
+#include "db/Connection.h"
+#include "db/SchemaUpgrader.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+
+namespace kv::test {
+
+namespace {
+
+QTemporaryDir& scratch()
+{
+    static QTemporaryDir dir(QDir::tempPath() + "/korvane-test-XXXXXX");
+    return dir;
+}
+
+QString buildTemplate()
+{
+    const QString file = scratch().filePath("template.fdb");
+    const db::ConnectionSettings settings = embeddedSettings(file);
+    QString error;
+    if (!db::createDatabase(settings, &error))
+        throw std::runtime_error(("cannot create the template database: " + error).toStdString());
+    const QString name = "kv-test-template";
+    if (!db::openConnection(name, settings, &error))
+        throw std::runtime_error(("cannot open the template database: " + error).toStdString());
+    {
+        db::SchemaUpgrader upgrader(db::connection(name));
+        if (!upgrader.upgrade(nullptr, &error))
+            throw std::runtime_error(("cannot apply the schema: " + error).toStdString());
+    }
+    db::closeConnection(name);
+    QSqlDatabase::removeDatabase(name);
+    return file;
+}
+
+} // namespace
+
+QString testScratchFolder()
+{
+    return scratch().path();
+}
+
+db::ConnectionSettings embeddedSettings(const QString& file)
+{
+    db::ConnectionSettings s;
+    s.path = file;
+    s.user = kTestDatabaseUser;
+    return s;
+}
+
+QString freshDatabaseFile()
+{
+    static const QString templateFile = buildTemplate();
+    static std::atomic<int> counter{0};
+    const QString file = scratch().filePath(QString("db-%1.fdb").arg(++counter));
+    QFile::remove(file);
+    if (!QFile::copy(templateFile, file))
+        throw std::runtime_error("cannot copy the template database");
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    return file;
+}
+
+} // namespace kv::test

@@ -1,0 +1,62 @@
+#include "support/TestEnvironment.h"
+
+#include "db/Connection.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace kv::test {
+
+void IsolatedTest::SetUp()
+{
+    home_ = std::make_unique<QTemporaryDir>(testScratchFolder() + "/home-XXXXXX");
+    qputenv("KORVANE_HOME", home_->path().toLocal8Bit());
+    qputenv("KORVANE_REGISTRY", registryFile().toLocal8Bit());
+    qputenv("KORVANE_SETTINGS", home_->filePath("korvane.conf").toLocal8Bit());
+    boxes_ = std::make_unique<ScriptedAnswerer>();
+}
+
+void IsolatedTest::TearDown()
+{
+    boxes_.reset();
+    home_.reset();
+}
+
+void DatabaseTest::SetUp()
+{
+    IsolatedTest::SetUp();
+    databaseFile_ = freshDatabaseFile();
+    QString error;
+    ASSERT_TRUE(db::openConnection(db::kMainConnection, embeddedSettings(databaseFile_), &error))
+        << error.toStdString();
+}
+
+void DatabaseTest::TearDown()
+{
+    db::closeConnection(db::kMainConnection);
+    db::closeConnection(db::kSecondConnection);
+    IsolatedTest::TearDown();
+}
+
+QSqlDatabase DatabaseTest::db() const
+{
+    return db::connection(db::kMainConnection);
+}
+
+void DatabaseTest::exec(const QString& sql)
+{
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+}
+
+QVariant DatabaseTest::scalar(const QString& sql)
+{
+    QSqlQuery q(db());
+    if (!q.exec(sql) || !q.next()) {
+        ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
+        return {};
+    }
+    return q.value(0);
+}
+
+} // namespace kv::test
