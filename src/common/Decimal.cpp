@@ -1,0 +1,283 @@
+#include "common/Decimal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <stdexcept>
+
+#include "common/ConversionError.h"
+
+namespace kv {
+
+namespace {
+
+using Units = __int128;
+
+constexpr int kMaxDigits = 38;  // 10^38 still fits a signed 128-bit integer
+
+Units pow10(int n)
+{
+    Units p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
+    return p;
+}
+
+Units checkedMul(Units a, Units b)
+{
+    Units r;
+    if (__builtin_mul_overflow(a, b, &r))
+        throw std::overflow_error("Decimal: value out of range");
+    return r;
+}
+
+Units checkedAdd(Units a, Units b)
+{
+    Units r;
+    if (__builtin_add_overflow(a, b, &r))
+        throw std::overflow_error("Decimal: value out of range");
+    return r;
+}
+
+Units magnitude(Units u) { return u < 0 ? -u : u; }
+
+QString digitsOf(Units u)  // u >= 0
+{
+    if (u == 0)
+        return QStringLiteral("0");
+    QString s;
+    while (u > 0) {
+        s.prepend(QChar(u'0' + static_cast<int>(u % 10)));
+        u /= 10;
+    }
+    return s;
+}
+
+}  // namespace
+
+Decimal::Decimal(qint64 value) : m_units(value), m_scale(0) {}
+
+Decimal Decimal::fromUnits(qint64 units, int scale)
+{
+    if (scale < 0 || scale > maxScale)
+        throw std::invalid_argument("Decimal::fromUnits: scale out of range");
+    return Decimal(Units(units), scale);
+}
+
+Decimal Decimal::fromString(const QString& input)
+{
+    const QString text = input.trimmed();
+    const auto fail = [&]() -> Decimal {
+        throw ConversionError(QStringLiteral("'%1' is not a valid number").arg(input));
+    };
+
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        negative = text[i++] == u'-';
+
+    QString digits;  // significant digits, leading zeros dropped
+    int fraction = 0;
+    bool anyDigit = false;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c >= u'0' && c <= u'9') {
+            anyDigit = true;
+            if (point)
+                ++fraction;
+            if (!digits.isEmpty() || c != u'0')
+                digits.append(c);
+        } else if (c == u'.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit)
+        return fail();
+
+    long exponent = 0;
+    if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
+        ++i;
+        bool expNegative = false;
+        if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+            expNegative = text[i++] == u'-';
+        bool expDigit = false;
+        for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+            expDigit = true;
+            if (exponent < 100000)
+                exponent = exponent * 10 + (text[i].unicode() - u'0');
+        }
+        if (!expDigit)
+            return fail();
+        if (expNegative)
+            exponent = -exponent;
+    }
+    if (i != text.size())
+        return fail();
+
+    long scale = fraction - exponent;
+    if (digits.isEmpty())
+        return Decimal(Units(0), static_cast<int>(std::clamp<long>(scale, 0, maxScale)));
+
+    bool roundUp = false;
+    if (scale > maxScale) {
+        const long drop = scale - maxScale;
+        if (drop <= digits.size()) {
+            const qsizetype keep = digits.size() - drop;
+            roundUp = digits[keep] >= u'5';
+            digits.truncate(keep);
+        } else {
+            digits.clear();
+        }
+        scale = maxScale;
+    } else if (scale < 0) {
+        if (digits.size() - scale > kMaxDigits)
+            return fail();
+        digits.append(QString(-scale, u'0'));
+        scale = 0;
+    }
+    if (digits.size() > kMaxDigits)
+        return fail();
+
+    Units units = 0;
+    for (const QChar c : digits)
+        units = units * 10 + (c.unicode() - u'0');
+    if (roundUp)
+        units += 1;
+    return Decimal(negative ? -units : units, static_cast<int>(scale));
+}
+
+Decimal Decimal::fromDouble(double value, int significantDigits)
+{
+    if (!std::isfinite(value))
+        throw ConversionError("Decimal::fromDouble: not a finite number");
+    return fromString(QString::number(value, 'g', significantDigits));
+}
+
+QString Decimal::toString() const
+{
+    QString digits = digitsOf(magnitude(m_units));
+    if (m_scale > 0) {
+        if (digits.size() <= m_scale)
+            digits.prepend(QString(m_scale + 1 - digits.size(), u'0'));
+        digits.insert(digits.size() - m_scale, u'.');
+    }
+    if (m_units < 0)
+        digits.prepend(u'-');
+    return digits;
+}
+
+QString Decimal::toString(int decimals) const
+{
+    return rounded(std::max(decimals, 0)).toString();
+}
+
+double Decimal::toDouble() const
+{
+    return toString().toDouble();
+}
+
+qint64 Decimal::toInt64() const
+{
+    const Units whole = m_units / pow10(m_scale);
+    if (whole > std::numeric_limits<qint64>::max() || whole < std::numeric_limits<qint64>::min())
+        throw std::overflow_error("Decimal::toInt64: value out of range");
+    return static_cast<qint64>(whole);
+}
+
+Decimal Decimal::abs() const
+{
+    return Decimal(magnitude(m_units), m_scale);
+}
+
+Decimal Decimal::withScale(int scale) const
+{
+    if (scale <= m_scale)
+        return *this;
+    return Decimal(checkedMul(m_units, pow10(scale - m_scale)), scale);
+}
+
+Decimal Decimal::rounded(int decimals, Rounding mode) const
+{
+    const int target = std::clamp(decimals, 0, maxScale);
+    if (decimals >= m_scale)
+        return withScale(target);
+
+    const long drop = long(m_scale) - decimals;
+    Units kept = 0;
+    if (drop <= kMaxDigits) {
+        const Units p = pow10(static_cast<int>(drop));
+        kept = m_units / p;
+        const Units rest = magnitude(m_units % p);
+        // Half away from zero: the first dropped digit is 5 or more.
+        if (mode == Rounding::HalfAwayFromZero && rest >= p - rest)
+            kept += m_units < 0 ? -1 : 1;
+    }
+    // Beyond 38 dropped digits every kept and every deciding digit is 0.
+    if (decimals < 0 && kept != 0)
+        kept = checkedMul(kept, pow10(-decimals));
+    return Decimal(kept, target);
+}
+
+Decimal Decimal::operator-() const
+{
+    return Decimal(-m_units, m_scale);
+}
+
+Decimal& Decimal::operator+=(const Decimal& other)
+{
+    const int scale = std::max(m_scale, other.m_scale);
+    const Units a = withScale(scale).m_units;
+    const Units b = other.withScale(scale).m_units;
+    m_units = checkedAdd(a, b);
+    m_scale = scale;
+    return *this;
+}
+
+Decimal& Decimal::operator-=(const Decimal& other)
+{
+    return *this += -other;
+}
+
+Decimal& Decimal::operator*=(qint64 factor)
+{
+    m_units = checkedMul(m_units, Units(factor));
+    return *this;
+}
+
+Decimal operator*(const Decimal& a, const Decimal& b)
+{
+    const Decimal product(checkedMul(a.m_units, b.m_units), a.m_scale + b.m_scale);
+    if (product.m_scale > Decimal::maxScale)
+        return product.rounded(Decimal::maxScale);
+    return product;
+}
+
+int Decimal::compare(const Decimal& a, const Decimal& b)
+{
+    const auto cmp = [](Units x, Units y) { return x < y ? -1 : (x > y ? 1 : 0); };
+    if (a.m_scale == b.m_scale)
+        return cmp(a.m_units, b.m_units);
+    // Bring the one with fewer decimals up; when that overflows its magnitude
+    // is beyond anything the other can hold, so its sign decides.
+    if (a.m_scale < b.m_scale) {
+        Units scaled;
+        if (__builtin_mul_overflow(a.m_units, pow10(b.m_scale - a.m_scale), &scaled))
+            return a.sign();
+        return cmp(scaled, b.m_units);
+    }
+    Units scaled;
+    if (__builtin_mul_overflow(b.m_units, pow10(a.m_scale - b.m_scale), &scaled))
+        return -b.sign();
+    return cmp(a.m_units, scaled);
+}
+
+std::ostream& operator<<(std::ostream& out, const Decimal& value)
+{
+    return out << value.toString().toStdString();
+}
+
+}  // namespace kv

@@ -1,0 +1,130 @@
+#include <limits>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "common/ConversionError.h"
+#include "common/Decimal.h"
+
+namespace {
+
+using kv::Decimal;
+using Rounding = kv::Decimal::Rounding;
+
+Decimal dec(const char* text)
+{
+    return Decimal::fromString(QString::fromLatin1(text));
+}
+
+TEST(Decimal, ParsesAndWritesAtItsOwnScale)
+{
+    const struct {
+        const char* text;
+        const char* written;
+    } cases[] = {
+        {"1234.56", "1234.56"}, {"-0.005", "-0.005"}, {"+7", "7"},       {".5", "0.5"},
+        {"  12.50 ", "12.50"},  {"007", "7"},         {"-0", "0"},       {"0.000", "0.000"},
+        {"1.5e3", "1500"},      {"1.25E-2", "0.0125"}, {"5.", "5"},
+        {"-99999999999999999999.999999", "-99999999999999999999.999999"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(dec(c.text).toString(), QString::fromLatin1(c.written));
+    }
+}
+
+TEST(Decimal, RejectsTextThatIsNotANumber)
+{
+    for (const char* bad : {"", " ", "abc", "1.2.3", "1,5", "--1", "1e", "e5", ".", "12a", "1 000",
+                            "123456789012345678901234567890123456789"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(dec(bad), kv::ConversionError);
+    }
+}
+
+TEST(Decimal, FromDoubleUsesFifteenSignificantDigits)
+{
+    EXPECT_EQ(Decimal::fromDouble(1.005).toString(), "1.005");
+    EXPECT_EQ(Decimal::fromDouble(2.675).toString(), "2.675");
+    EXPECT_EQ(Decimal::fromDouble(0.1 + 0.2).toString(), "0.3");
+    EXPECT_EQ(Decimal::fromDouble(-1234.5).toString(), "-1234.5");
+    EXPECT_EQ(Decimal::fromDouble(1e20).toString(), "100000000000000000000");
+    EXPECT_EQ(Decimal::fromDouble(1.5e-7).toString(), "0.00000015");
+    EXPECT_THROW(Decimal::fromDouble(std::numeric_limits<double>::quiet_NaN()), kv::ConversionError);
+}
+
+TEST(Decimal, ComparesByValueAcrossScales)
+{
+    EXPECT_EQ(dec("1.5"), dec("1.50"));
+    EXPECT_LT(dec("-0.01"), Decimal());
+    EXPECT_GT(dec("10"), dec("9.999"));
+    EXPECT_LT(dec("-10"), dec("-9.999"));
+    // Rescaling the big one to 30 decimals would overflow: the order must hold anyway.
+    const Decimal big = dec("99999999999999999999999999999999");
+    const Decimal tiny = dec("0.000000000000000000000000000001");
+    EXPECT_GT(big, tiny);
+    EXPECT_LT(-big, tiny);
+    EXPECT_NE(big, tiny);
+}
+
+TEST(Decimal, ArithmeticIsExact)
+{
+    EXPECT_EQ(dec("0.1") + dec("0.2"), dec("0.3"));
+    EXPECT_EQ((dec("0.1") + dec("0.2")).toString(), "0.3");
+    EXPECT_EQ((dec("1.005") - dec("0.005")).toString(), "1.000");
+    EXPECT_EQ((dec("19.99") * 3).toString(), "59.97");
+    EXPECT_EQ((dec("1.5") * dec("-1.25")).toString(), "-1.875");
+    EXPECT_EQ((-dec("2.50")).toString(), "-2.50");
+    EXPECT_EQ(dec("-2.5").abs(), dec("2.5"));
+    EXPECT_EQ(Decimal::fromUnits(12345, 2), dec("123.45"));
+    EXPECT_EQ(Decimal(42) + dec("0.01"), dec("42.01"));
+}
+
+TEST(Decimal, Rounds)
+{
+    const struct {
+        const char* value;
+        int decimals;
+        Rounding mode;
+        const char* expected;
+    } cases[] = {
+        {"2.345", 2, Rounding::HalfAwayFromZero, "2.35"},
+        {"2.344", 2, Rounding::HalfAwayFromZero, "2.34"},
+        {"-2.345", 2, Rounding::HalfAwayFromZero, "-2.35"},
+        {"2.349", 2, Rounding::TowardZero, "2.34"},
+        {"-2.349", 2, Rounding::TowardZero, "-2.34"},
+        {"99.995", 2, Rounding::HalfAwayFromZero, "100.00"},
+        {"0.5", 0, Rounding::HalfAwayFromZero, "1"},
+        {"-0.5", 0, Rounding::HalfAwayFromZero, "-1"},
+        {"0.4999", 0, Rounding::HalfAwayFromZero, "0"},
+        {"1254", -2, Rounding::HalfAwayFromZero, "1300"},
+        {"1249.99", -2, Rounding::HalfAwayFromZero, "1200"},
+        {"-1250", -2, Rounding::HalfAwayFromZero, "-1300"},
+        {"1299", -2, Rounding::TowardZero, "1200"},
+        {"1254", -40, Rounding::HalfAwayFromZero, "0"},
+        {"1.2", 4, Rounding::HalfAwayFromZero, "1.2000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " to " << c.decimals);
+        EXPECT_EQ(dec(c.value).rounded(c.decimals, c.mode).toString(), QString::fromLatin1(c.expected));
+    }
+    EXPECT_EQ(dec("2.345").toString(2), "2.35");
+    EXPECT_EQ(dec("7").toString(2), "7.00");
+}
+
+TEST(Decimal, ConvertsToNumbers)
+{
+    EXPECT_EQ(dec("1234.56").toDouble(), 1234.56);
+    EXPECT_EQ(dec("-1234.99").toInt64(), -1234);
+    EXPECT_THROW(dec("99999999999999999999").toInt64(), std::overflow_error);
+}
+
+TEST(Decimal, OverflowThrowsInsteadOfWrapping)
+{
+    const Decimal big = dec("99999999999999999999999999999999999999");  // 38 digits
+    EXPECT_THROW(big + big, std::overflow_error);
+    EXPECT_THROW(big * 10, std::overflow_error);
+    EXPECT_THROW(big + dec("0.1"), std::overflow_error);
+}
+
+}  // namespace
