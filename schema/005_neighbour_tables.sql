@@ -1,0 +1,97 @@
+-- Companies, sellers, sales-order approval levels and bank accounts, with the
+-- columns that user administration, rights loading and the shared lookups
+-- read. The subsystems that own these tables add their other columns.
+
+-- CECODEMP is four zero-padded digits. The EM_*COD columns name the company
+-- whose suppliers, clients, products, revenue and expense codes, cost centres
+-- and configuration this company uses; CO_REGISTRO its configuration row.
+CREATE TABLE EMPRESAS (
+    CECODEMP             VARCHAR(4) NOT NULL,
+    EM_RAZAO             VARCHAR(60),
+    EM_FANTASIA          VARCHAR(20),
+    EM_CNPJ              VARCHAR(15),
+    EM_CIDADE            VARCHAR(30),
+    EM_ESTADO            VARCHAR(2),
+    EM_FORNECEDORCOD     VARCHAR(4),
+    EM_CLIENTECOD        VARCHAR(4),
+    EM_PRODUTOCOD        VARCHAR(4),
+    EM_RECDESPCOD        VARCHAR(4),
+    EM_DEPARTAMENTOCOD   VARCHAR(4),
+    EM_CODIGOCONFURADOR  VARCHAR(4),
+    CO_REGISTRO          INTEGER,
+    EM_CONTABIL          VARCHAR(1) DEFAULT 'C',
+    EM_TITULORELATORIO   VARCHAR(60),
+    EM_SMTP              VARCHAR(40),
+    EM_POP               VARCHAR(40),
+    EM_PORTAENVIO        INTEGER,
+    EM_AUTENTICACAO      VARCHAR(1),
+    EM_IMAGEM            BLOB SUB_TYPE 0,
+    CONSTRAINT PK_EMPRESAS PRIMARY KEY (CECODEMP)
+);
+
+CREATE GENERATOR GEN_VENDEDORES;
+
+CREATE TABLE VENDEDORES (
+    VE_REGISTRO          INTEGER NOT NULL,
+    CECODEMP             VARCHAR(4),
+    VE_CODIGO            INTEGER,
+    VE_DESCRICAO         VARCHAR(40),
+    US_REGISTRO          INTEGER,
+    CONSTRAINT PK_VENDEDORES PRIMARY KEY (VE_REGISTRO)
+);
+
+CREATE INDEX IX_VENDEDORES_EMPRESA ON VENDEDORES (CECODEMP, VE_CODIGO);
+
+CREATE GENERATOR GEN_PEDIDOVENDAS_NIVEL;
+
+CREATE TABLE PEDIDOVENDAS_NIVEL (
+    NV_REGISTRO          INTEGER NOT NULL,
+    NV_NIVEL             SMALLINT,
+    NV_DESCRICAO         VARCHAR(40),
+    CONSTRAINT PK_PEDIDOVENDAS_NIVEL PRIMARY KEY (NV_REGISTRO)
+);
+
+CREATE GENERATOR GEN_CONTAS;
+
+-- Bank accounts. CT_CODIGO is the account code users type; CECODEMP may be
+-- empty for an account that belongs to no company.
+CREATE TABLE CONTAS (
+    CT_REGISTRO          INTEGER NOT NULL,
+    CECODEMP             VARCHAR(4),
+    CT_CODIGO            INTEGER,
+    CONSTRAINT PK_CONTAS PRIMARY KEY (CT_REGISTRO)
+);
+
+CREATE INDEX IX_CONTAS_EMPRESA ON CONTAS (CECODEMP, CT_CODIGO);
+
+SET TERM ^ ;
+
+CREATE TRIGGER TBI_VENDEDORES FOR VENDEDORES
+ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+    IF (NEW.VE_REGISTRO IS NULL) THEN
+        NEW.VE_REGISTRO = GEN_ID(GEN_VENDEDORES, 1);
+END^
+
+CREATE TRIGGER TBI_PEDIDOVENDAS_NIVEL FOR PEDIDOVENDAS_NIVEL
+ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+    IF (NEW.NV_REGISTRO IS NULL) THEN
+        NEW.NV_REGISTRO = GEN_ID(GEN_PEDIDOVENDAS_NIVEL, 1);
+END^
+
+CREATE TRIGGER TBI_CONTAS FOR CONTAS
+ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+    IF (NEW.CT_REGISTRO IS NULL) THEN
+        NEW.CT_REGISTRO = GEN_ID(GEN_CONTAS, 1);
+END^
+
+SET TERM ; ^
+
+-- The company '0000' is always present; company pickers hide it.
+INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_FANTASIA)
+VALUES ('0000', 'EMPRESA PADRAO', 'PADRAO');
