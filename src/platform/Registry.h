@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+#include <vector>
+
+namespace kv {
+
+// Raised when a value cannot be read as asked (missing integer, wrong type) or
+// when the registry file cannot be read or written.
+class RegistryError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The current user's settings tree (HKEY_CURRENT_USER), used the way the suite's
+// programs use a TRegistry: open a key, read and write its named values, close it.
+//
+// Key paths are separated by '\' and, like value names, compared without regard
+// to case (the stored spelling is the one first written). A path starting with
+// '\' is absolute; any other is relative to the open key, or to the root when no
+// key is open. Values are texts (REG_SZ) or 32-bit integers (REG_DWORD); a
+// registry boolean is an integer 0/1, read back as "not zero".
+//
+// The tree lives in a JSON file. Every write is saved at once (atomically), and
+// every call first re-reads the file when another process changed it, so the
+// suite's programs on one workstation see each other's settings.
+class Registry {
+public:
+    enum class ValueType { None, String, Integer };
+
+    // `filePath` empty: defaultFilePath().
+    explicit Registry(const QString& filePath = QString());
+
+    // $KORVANE_REGISTRY when set, else <user configuration folder>/korvane/registry.json.
+    static QString defaultFilePath();
+    const QString& filePath() const { return filePath_; }
+
+    // Opens `key`; with `canCreate`, creates it and every missing parent first.
+    // False (and the open key unchanged) when it does not exist and may not be created.
+    bool openKey(const QString& key, bool canCreate);
+    // Back to the root: later calls work on the root's values.
+    void closeKey();
+    // Absolute path of the open key, without a leading '\' (empty at the root).
+    const QString& currentPath() const { return current_; }
+
+    bool keyExists(const QString& key);
+    bool createKey(const QString& key);
+    // Deletes the key with all its subkeys and values; false when it does not exist.
+    bool deleteKey(const QString& key);
+    // Names of the open key's direct subkeys.
+    QStringList keyNames();
+
+    bool valueExists(const QString& name);
+    ValueType valueType(const QString& name);
+    QStringList valueNames();
+    bool deleteValue(const QString& name);
+
+    // Empty for a missing value; RegistryError for a value that is not a text.
+    QString readString(const QString& name);
+    void writeString(const QString& name, const QString& value);
+    // RegistryError for a missing value or one that is not an integer.
+    int readInteger(const QString& name);
+    void writeInteger(const QString& name, int value);
+    // readInteger(name) != 0.
+    bool readBool(const QString& name);
+    // writeInteger(name, value ? 1 : 0).
+    void writeBool(const QString& name, bool value);
+
+private:
+    struct Value {
+        QString name;
+        ValueType type = ValueType::String;
+        QString text;
+        qint32 number = 0;
+    };
+    struct Key {
+        QString path;
+        std::vector<Value> values;
+    };
+
+    QString resolve(const QString& key) const;
+    void refresh();
+    void parse(const QByteArray& bytes);
+    void save();
+    Key* findKey(const QString& path);
+    Key& ensureKey(const QString& path);
+    Value* findValue(const QString& name);
+    void setValue(const QString& name, ValueType type, const QString& text, qint32 number);
+
+    QString filePath_;
+    QString current_;
+    std::vector<Key> keys_;
+    QByteArray loadedBytes_;
+    bool loaded_ = false;
+};
+
+}  // namespace kv

@@ -1,0 +1,205 @@
+#include "platform/Registry.h"
+
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+static void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+using kv::Registry;
+using kv::RegistryError;
+
+class RegistryTest : public kv::test::IsolatedTest {
+protected:
+    QString file() const { return home_->filePath("reg.json"); }
+};
+
+TEST_F(RegistryTest, KeysAndValueNamesIgnoreCaseAndKeepTheirFirstSpelling)
+{
+    Registry reg(file());
+    ASSERT_TRUE(reg.openKey("Software\\Korvane\\Global\\Acesso", true));
+    reg.writeString("Path Servidor KvM", "d:\\base\\suite.gdb");
+    reg.closeKey();
+
+    ASSERT_TRUE(reg.openKey("SOFTWARE\\korvane\\GLOBAL\\acesso", false));
+    EXPECT_EQ(reg.currentPath(), "Software\\Korvane\\Global\\Acesso");
+    EXPECT_TRUE(reg.valueExists("PATH SERVIDOR KVM"));
+    EXPECT_EQ(reg.readString("path servidor kvm"), "d:\\base\\suite.gdb");
+
+    // Writing through another spelling updates the same value.
+    reg.writeString("PATH SERVIDOR KVM", "e:\\outra.gdb");
+    EXPECT_EQ(reg.valueNames(), QStringList{"Path Servidor KvM"});
+    EXPECT_EQ(reg.readString("Path Servidor KvM"), "e:\\outra.gdb");
+
+    // Accented names fold too.
+    reg.writeString(QString::fromUtf8("Orçamento"), "False");
+    EXPECT_EQ(reg.readString(QString::fromUtf8("ORÇAMENTO")), "False");
+}
+
+TEST_F(RegistryTest, CreatingAKeyCreatesItsParentsAndOpeningAMissingOneFails)
+{
+    Registry reg(file());
+    EXPECT_FALSE(reg.keyExists("Software\\Korvane"));
+    ASSERT_TRUE(reg.openKey("Software\\Korvane\\Ativo\\Empresa", true));
+    ASSERT_TRUE(reg.openKey("\\Software\\Korvane\\Global\\Empresa", true));
+
+    EXPECT_TRUE(reg.keyExists("\\Software"));
+    EXPECT_TRUE(reg.keyExists("\\Software\\Korvane"));
+    EXPECT_FALSE(reg.keyExists("\\Software\\Korvane\\Fiscal"));
+
+    // A failed open leaves the open key as it was.
+    EXPECT_FALSE(reg.openKey("\\Software\\Korvane\\Fiscal\\Empresa", false));
+    EXPECT_EQ(reg.currentPath(), "Software\\Korvane\\Global\\Empresa");
+
+    reg.closeKey();
+    ASSERT_TRUE(reg.openKey("Software\\Korvane", false));
+    EXPECT_EQ(reg.keyNames(), (QStringList{"Ativo", "Global"}));
+}
+
+TEST_F(RegistryTest, RelativePathsStartAtTheOpenKey)
+{
+    Registry reg(file());
+    ASSERT_TRUE(reg.openKey("Software\\Korvane", true));
+    ASSERT_TRUE(reg.openKey("Global\\Acesso", true));
+    EXPECT_EQ(reg.currentPath(), "Software\\Korvane\\Global\\Acesso");
+    EXPECT_TRUE(reg.keyExists("\\Software\\Korvane\\Global\\Acesso"));
+    EXPECT_FALSE(reg.keyExists("\\Global"));
+
+    // A leading backslash is absolute; after closeKey relative paths start at the root.
+    ASSERT_TRUE(reg.openKey("\\Software", false));
+    EXPECT_EQ(reg.currentPath(), "Software");
+    reg.closeKey();
+    EXPECT_EQ(reg.currentPath(), "");
+    EXPECT_FALSE(reg.openKey("Korvane", false));
+}
+
+TEST_F(RegistryTest, ValuesAreTypedAndBooleansAreIntegers)
+{
+    Registry reg(file());
+    ASSERT_TRUE(reg.openKey("Software\\Korvane\\Global\\Acesso", true));
+    reg.writeString("Usuario", "Maria");
+    reg.writeInteger("Contador", -42);
+    reg.writeBool("Lembrar Senha", true);
+    reg.writeBool("AutenticaEmail", false);
+
+    EXPECT_EQ(reg.valueType("Usuario"), Registry::ValueType::String);
+    EXPECT_EQ(reg.valueType("Lembrar Senha"), Registry::ValueType::Integer);
+    EXPECT_EQ(reg.valueType("Ausente"), Registry::ValueType::None);
+    EXPECT_EQ(reg.readInteger("Contador"), -42);
+    EXPECT_EQ(reg.readInteger("Lembrar Senha"), 1);
+    EXPECT_TRUE(reg.readBool("Lembrar Senha"));
+    EXPECT_FALSE(reg.readBool("AutenticaEmail"));
+    EXPECT_TRUE(reg.readBool("Contador"));  // any integer but 0
+
+    // A missing text reads empty; a missing integer, or a value of the other
+    // type, is an error as it is for the Windows registry.
+    EXPECT_EQ(reg.readString("Ausente"), "");
+    EXPECT_FALSE(reg.valueExists("Ausente"));
+    EXPECT_THROW(reg.readInteger("Ausente"), RegistryError);
+    EXPECT_THROW(reg.readBool("Ausente"), RegistryError);
+    EXPECT_THROW(reg.readInteger("Usuario"), RegistryError);
+    EXPECT_THROW(reg.readString("Lembrar Senha"), RegistryError);
+
+    // A write may change a value's type.
+    reg.writeString("Contador", "7");
+    EXPECT_EQ(reg.readString("Contador"), "7");
+    EXPECT_EQ(reg.valueNames(), (QStringList{"Usuario", "Contador", "Lembrar Senha", "AutenticaEmail"}));
+}
+
+TEST_F(RegistryTest, EveryWriteIsSeenAtOnceByAnotherInstanceOnTheSameFile)
+{
+    Registry first(file());
+    Registry second(file());
+    ASSERT_TRUE(first.openKey("Software\\Korvane\\Global\\Acesso", true));
+    ASSERT_TRUE(second.openKey("Software\\Korvane\\Global\\Acesso", false));
+    EXPECT_FALSE(second.valueExists("Usuario"));
+
+    first.writeString("Usuario", "Maria");
+    EXPECT_EQ(second.readString("Usuario"), "Maria");
+
+    // The second writes on top of what the first wrote, and the first sees it.
+    second.writeString("Senha", "A1B2");
+    EXPECT_EQ(first.readString("Senha"), "A1B2");
+    EXPECT_EQ(first.readString("Usuario"), "Maria");
+
+    first.deleteValue("Usuario");
+    EXPECT_FALSE(second.valueExists("Usuario"));
+
+    // Texts keep backslashes, slashes, quotes, accents and line breaks.
+    const QString odd = QString::fromUtf8("C:\\Korvane\\ \"Dados\" / ação\r\nfim");
+    first.writeString("Comercio/Industria", odd);
+    Registry third(file());
+    ASSERT_TRUE(third.openKey("Software\\Korvane\\Global\\Acesso", false));
+    EXPECT_EQ(third.readString("comercio/industria"), odd);
+}
+
+TEST_F(RegistryTest, DeletingAKeyTakesItsSubkeysAndValues)
+{
+    Registry reg(file());
+    ASSERT_TRUE(reg.openKey("Software\\Korvane\\Global\\Acesso", true));
+    reg.writeString("Dados", "/dados/");
+    ASSERT_TRUE(reg.openKey("\\Software\\Korvane\\GlobalX", true));  // a sibling sharing the prefix
+    ASSERT_TRUE(reg.openKey("\\Software\\Korvane\\Global\\Empresa", true));
+    reg.writeString("Codigo", "0001");
+
+    EXPECT_TRUE(reg.deleteKey("\\software\\korvane\\global"));
+    EXPECT_FALSE(reg.keyExists("\\Software\\Korvane\\Global\\Acesso"));
+    EXPECT_FALSE(reg.keyExists("\\Software\\Korvane\\Global"));
+    EXPECT_TRUE(reg.keyExists("\\Software\\Korvane\\GlobalX"));
+    EXPECT_FALSE(reg.deleteKey("\\Software\\Korvane\\Global"));
+
+    // The open key went with it: nothing is left to read.
+    EXPECT_FALSE(reg.valueExists("Codigo"));
+    EXPECT_TRUE(reg.valueNames().isEmpty());
+
+    ASSERT_TRUE(reg.openKey("\\Software\\Korvane\\Global\\Acesso", true));
+    EXPECT_TRUE(reg.valueNames().isEmpty());
+    EXPECT_FALSE(reg.deleteValue("Dados"));
+}
+
+TEST_F(RegistryTest, TheFileComesFromTheEnvironmentWhenNoneIsGiven)
+{
+    // The fixture points KORVANE_REGISTRY at its own file.
+    EXPECT_EQ(Registry::defaultFilePath(), registryFile());
+    Registry reg;
+    EXPECT_EQ(reg.filePath(), registryFile());
+    ASSERT_TRUE(reg.openKey("Software\\Korvane", true));
+    EXPECT_TRUE(QFile::exists(registryFile()));
+}
+
+TEST_F(RegistryTest, AFileThatIsNotARegistryIsAnErrorNotAnEmptyTree)
+{
+    QFile broken(file());
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("[Acesso]\r\nDados=c:\\\r\n");
+    broken.close();
+
+    Registry reg(file());
+    EXPECT_THROW(reg.keyExists("Software"), RegistryError);
+    EXPECT_THROW(reg.openKey("Software", true), RegistryError);
+
+    // Nothing was written over it.
+    ASSERT_TRUE(broken.open(QIODevice::ReadOnly));
+    EXPECT_EQ(broken.readAll(), QByteArray("[Acesso]\r\nDados=c:\\\r\n"));
+}
+
+TEST_F(RegistryTest, AFileThatCannotBeWrittenIsAnError)
+{
+    // A plain file stands where the registry file's folder should be.
+    QFile blocker(home_->filePath("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Registry reg(home_->filePath("blocker/reg.json"));
+    EXPECT_THROW(reg.openKey("Software", true), RegistryError);
+}
+
+}  // namespace
