@@ -1,0 +1,87 @@
+#include "common/NextKeys.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <stdexcept>
+
+namespace kv {
+
+namespace {
+
+QVariant maximum(QSqlDatabase db, const QString& sql, const QVariantList& values)
+{
+    QSqlQuery q(db);
+    if (!q.prepare(sql))
+        throw std::runtime_error(q.lastError().text().toStdString());
+    for (int i = 0; i < values.size(); ++i)
+        q.bindValue(i, values[i]);
+    if (!q.exec())
+        throw std::runtime_error(q.lastError().text().toStdString());
+    if (!q.next())
+        return {};
+    return q.value(0);
+}
+
+int nextFrom(const QVariant& max)
+{
+    if (max.isNull())
+        return 1;
+    bool ok = false;
+    const qlonglong n = max.toString().trimmed().toLongLong(&ok);
+    if (!ok) {
+        // NUMERIC columns come back as exact text such as "41.00".
+        const double d = max.toString().toDouble(&ok);
+        if (!ok)
+            return 1;
+        return static_cast<int>(d) + 1;
+    }
+    return static_cast<int>(n) + 1;
+}
+
+QString select(const QString& tabela, const QString& campo)
+{
+    return "SELECT Max(" + campo + ") FROM " + tabela;
+}
+
+} // namespace
+
+int ProximoCodigo(const QString& tabela, const QString& campo, QSqlDatabase db)
+{
+    return nextFrom(maximum(db, select(tabela, campo), {}));
+}
+
+int ProximoCodigoEmpresa(const QString& tabela, const QString& campo, const QString& empresa, QSqlDatabase db)
+{
+    return nextFrom(maximum(db, select(tabela, campo) + " Where CeCodEmp = ?", {empresa}));
+}
+
+int ProximoCodigoEmpresaTipo(const QString& tabela, const QString& campo, const QString& empresa,
+                             const QString& tipo, QSqlDatabase db)
+{
+    return nextFrom(maximum(db, select(tabela, campo) + " Where CeCodEmp = ? AND PR_TIPO = ?", {empresa, tipo}));
+}
+
+int ProximoCodigoCadastro(const QString& tabela, const QString& campo, int cliente, QSqlDatabase db)
+{
+    return nextFrom(maximum(db, select(tabela, campo) + " Where CfCodigo = ?", {cliente}));
+}
+
+QString UltimaData(const QString& tabela, const QString& campo, QSqlDatabase db)
+{
+    const QVariant max = maximum(db, select(tabela, campo), {});
+    if (max.isNull())
+        return "30/12/1899";
+    const QDateTime dt = max.toDateTime();
+    if (dt.isValid())
+        return dt.date().toString("dd/MM/yyyy");
+    const QDate d = max.toDate();
+    if (d.isValid())
+        return d.toString("dd/MM/yyyy");
+    return {};
+}
+
+} // namespace kv
