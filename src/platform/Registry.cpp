@@ -189,6 +189,8 @@ void Registry::setValue(const QString& name, ValueType type, const QString& text
     refresh();
     Key& key = ensureKey(current_);  // the open key may have been deleted meanwhile
     Value* value = findValue(name);
+    if (value && value->type == type && value->text == text && value->number == number)
+        return;  // nothing changes: spare the file a rewrite
     if (!value) {
         key.values.push_back(Value{name, type, {}, 0});
         value = &key.values.back();
