@@ -1,0 +1,703 @@
+#include "db/DataSet.h"
+
+#include "db/DatabaseError.h"
+#include "db/SqlParameters.h"
+#include "db/Statement.h"
+#include "db/Transaction.h"
+
+#include <QSqlField>
+#include <QSet>
+#include <QSqlRecord>
+
+#include <algorithm>
+
+namespace kv::db {
+
+namespace {
+
+// The driver reports four bytes per character for text columns.
+constexpr int kBytesPerChar = 4;
+
+// Tells listeners before and after rows or fields are added or removed, also
+// when the change throws half way.
+class RowsChange {
+public:
+    explicit RowsChange(DataSet* dataSet) : dataSet_(dataSet) { emit dataSet_->rowsAboutToChange(); }
+    ~RowsChange() { emit dataSet_->rowsChanged(); }
+
+private:
+    DataSet* dataSet_;
+};
+
+// Makes a given row current for the time of a callback.
+class CurrentRow {
+public:
+    CurrentRow(int& current, int row) : current_(current), saved_(current) { current_ = row; }
+    ~CurrentRow() { current_ = saved_; }
+
+private:
+    int& current_;
+    int saved_;
+};
+
+QVariantList nulls(int count)
+{
+    QVariantList list;
+    list.reserve(count);
+    for (int i = 0; i < count; ++i)
+        list << QVariant();
+    return list;
+}
+
+FieldDef defOf(const QSqlField& field, const QString& name)
+{
+    FieldDef def;
+    def.name = name;
+    def.type = field.metaType();
+    def.sqlType = field.typeID() & ~1;
+    def.size = def.isText() ? field.length() / kBytesPerChar : field.length();
+    if (def.type.id() == QMetaType::Double && def.sqlType != 480 && def.sqlType != 482)
+        def.scale = field.precision();
+    def.required = field.requiredStatus() == QSqlField::Required;
+    return def;
+}
+
+bool matches(const QVariant& value, const FieldDef& def, const QVariant& wanted, const LocateOptions& options)
+{
+    if (wanted.isNull() || value.isNull())
+        return wanted.isNull() && value.isNull();
+    if (def.isNumeric() && !options.partialKey) {
+        bool ok = false;
+        const double w = wanted.toDouble(&ok);
+        if (ok)
+            return value.toDouble() == w;
+    }
+    const QString text = Field::toText(value);
+    const QString key = Field::toText(wanted);
+    const Qt::CaseSensitivity cs = options.caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    return options.partialKey ? text.startsWith(key, cs) : text.compare(key, cs) == 0;
+}
+
+} // namespace
+
+QVariant DataSet::RowChange::oldValue(const QString& fieldName) const
+{
+    const int i = dataSet->fieldIndex(fieldName);
+    return i >= 0 ? oldValues.value(i) : QVariant();
+}
+
+QVariant DataSet::RowChange::newValue(const QString& fieldName) const
+{
+    const int i = dataSet->fieldIndex(fieldName);
+    return i >= 0 ? newValues.value(i) : QVariant();
+}
+
+DataSet::DataSet(QObject* parent) : QObject(parent) {}
+
+DataSet::DataSet(const QString& sql, QObject* parent) : QObject(parent)
+{
+    setSql(sql);
+}
+
+DataSet::~DataSet() = default;
+
+QSqlDatabase DataSet::database() const
+{
+    return connection(connectionName_);
+}
+
+void DataSet::setSql(const QString& text)
+{
+    sql_ = text.split('\n');
+}
+
+QVariant DataSet::param(const QString& name) const
+{
+    return params_.value(name.toUpper());
+}
+
+void DataSet::setParam(const QString& name, const QVariant& value)
+{
+    params_.insert(name.toUpper(), value);
+}
+
+bool DataSet::hasParamValue(const QString& name) const
+{
+    return params_.contains(name.toUpper());
+}
+
+QStringList DataSet::paramNames() const
+{
+    return parameterNames(sqlText());
+}
+
+std::optional<QVariant> DataSet::paramValue(const QString& name) const
+{
+    const auto it = params_.constFind(name.toUpper());
+    if (it == params_.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+// ---- open and close ----
+
+void DataSet::open()
+{
+    if (isOpen())
+        return;
+    fire(beforeOpen);
+    QSqlQuery query = executeStatement(database(), sqlText(), [this](const QString& n) { return paramValue(n); });
+    const QSqlRecord record = query.record();
+    if (record.isEmpty())
+        throw DatabaseError(QStringLiteral("The statement returns no rows"), sqlText());
+
+    std::vector<FieldDef> defs;
+    QSet<QString> used;
+    for (int i = 0; i < record.count(); ++i) {
+        QString name = record.fieldName(i);
+        for (int k = 1; used.contains(name.toUpper()); ++k)
+            name = record.fieldName(i) + '_' + QString::number(k);
+        used.insert(name.toUpper());
+        defs.push_back(defOf(record.field(i), name));
+    }
+    const int stored = int(defs.size());
+    for (const CalculatedField& c : calculated_) {
+        FieldDef def;
+        def.name = c.name;
+        def.calculated = true;
+        defs.push_back(def);
+    }
+
+    std::vector<Row> rows;
+    while (query.next()) {
+        Row row;
+        row.values.reserve(int(defs.size()));
+        for (int i = 0; i < stored; ++i) {
+            QVariant v = query.value(i);
+            if (defs[i].isChar() && !v.isNull())
+                v = v.toString().left(defs[i].size);
+            row.values << v;
+        }
+        for (size_t i = stored; i < defs.size(); ++i)
+            row.values << QVariant();
+        rows.push_back(std::move(row));
+    }
+    query.finish();
+
+    {
+        RowsChange change(this);
+        defs_ = std::move(defs);
+        rebuildNameIndex();
+        rows_ = std::move(rows);
+        for (int i = 0; i < recordCount(); ++i)
+            recalculate(i);
+        if (filter_) {
+            std::vector<Row> kept;
+            for (int i = 0; i < recordCount(); ++i) {
+                CurrentRow at(current_, i);
+                if (filter_(*this))
+                    kept.push_back(rows_[i]);
+            }
+            rows_ = std::move(kept);
+        }
+        for (Row& row : rows_)
+            row.original = row.values;
+        snapshot_ = rows_;
+        deleted_.clear();
+        current_ = rows_.empty() ? -1 : 0;
+        bof_ = true;
+        eof_ = rows_.empty();
+    }
+    setState(State::Browse);
+    emit scrolled();
+    fire(afterOpen);
+}
+
+void DataSet::close()
+{
+    if (!isOpen())
+        return;
+    fire(beforeClose);
+    if (isEditing())
+        cancel();
+    {
+        RowsChange change(this);
+        rows_.clear();
+        deleted_.clear();
+        snapshot_.clear();
+        defs_.clear();
+        nameIndex_.clear();
+        current_ = -1;
+        bof_ = eof_ = true;
+    }
+    setState(State::Inactive);
+    fire(afterClose);
+}
+
+void DataSet::refresh()
+{
+    checkBrowseMode();
+    if (updatesPending())
+        throw DatabaseError(QStringLiteral("Apply or cancel the pending updates before refreshing"));
+    const int rec = recNo();
+    close();
+    open();
+    if (rec > 1)
+        setRecNo(rec);
+}
+
+int DataSet::execSql()
+{
+    QSqlQuery query = executeStatement(database(), sqlText(), [this](const QString& n) { return paramValue(n); });
+    return query.numRowsAffected();
+}
+
+// ---- fields ----
+
+QStringList DataSet::fieldNames() const
+{
+    QStringList names;
+    for (const FieldDef& def : defs_)
+        names << def.name;
+    return names;
+}
+
+int DataSet::fieldIndex(const QString& name) const
+{
+    return nameIndex_.value(name.toUpper(), -1);
+}
+
+Field DataSet::field(const QString& name) const
+{
+    const int i = fieldIndex(name);
+    if (i < 0)
+        throw DatabaseError(QStringLiteral("Field '%1' not found").arg(name));
+    return Field(this, i);
+}
+
+Field DataSet::field(int index) const
+{
+    if (index < 0 || index >= fieldCount())
+        throw DatabaseError(QStringLiteral("Field index %1 out of range").arg(index));
+    return Field(this, index);
+}
+
+QVariant DataSet::value(int row, int column) const
+{
+    return rows_.at(row).values.value(column);
+}
+
+QVariant DataSet::currentValue(int index) const
+{
+    return current_ < 0 ? QVariant() : rows_[current_].values.value(index);
+}
+
+QVariant DataSet::currentOldValue(int index) const
+{
+    return current_ < 0 ? QVariant() : rows_[current_].original.value(index);
+}
+
+void DataSet::writeValue(int index, const QVariant& value)
+{
+    if (!isEditing())
+        throw DatabaseError(QStringLiteral("Data set is not in edit or insert mode"));
+    if (defs_[index].calculated)
+        throw DatabaseError(QStringLiteral("Field '%1' is calculated and cannot be modified").arg(defs_[index].name));
+    rows_[current_].values[index] = value;
+    recalculate(current_);
+    emit dataChanged();
+}
+
+void DataSet::addCalculatedField(const QString& name, Calculation calculation)
+{
+    calculated_.push_back({name, std::move(calculation)});
+    if (!isOpen())
+        return;
+    {
+        RowsChange change(this);
+        FieldDef def;
+        def.name = name;
+        def.calculated = true;
+        defs_.push_back(def);
+        rebuildNameIndex();
+        for (auto* rows : {&rows_, &deleted_, &snapshot_}) {
+            for (Row& row : *rows) {
+                row.values << QVariant();
+                row.original << QVariant();
+            }
+        }
+        for (int i = 0; i < recordCount(); ++i)
+            recalculate(i);
+    }
+    emit dataChanged();
+}
+
+void DataSet::recalculate(int row)
+{
+    if (calculated_.empty() || row < 0)
+        return;
+    CurrentRow at(current_, row);
+    const int first = fieldCount() - int(calculated_.size());
+    for (size_t i = 0; i < calculated_.size(); ++i)
+        rows_[row].values[first + int(i)] = calculated_[i].calculation(*this);
+}
+
+void DataSet::rebuildNameIndex()
+{
+    nameIndex_.clear();
+    for (int i = 0; i < fieldCount(); ++i) {
+        const QString key = defs_[i].name.toUpper();
+        if (!nameIndex_.contains(key))
+            nameIndex_.insert(key, i);
+    }
+}
+
+// ---- navigation ----
+
+void DataSet::setCurrent(int index, bool bof, bool eof)
+{
+    const bool moved = index != current_;
+    current_ = index;
+    bof_ = bof;
+    eof_ = eof;
+    if (moved) {
+        emit scrolled();
+        fire(afterScroll);
+    }
+}
+
+void DataSet::first()
+{
+    checkBrowseMode();
+    setCurrent(isEmpty() ? -1 : 0, true, isEmpty());
+}
+
+void DataSet::last()
+{
+    checkBrowseMode();
+    setCurrent(recordCount() - 1, isEmpty(), true);
+}
+
+void DataSet::next()
+{
+    checkBrowseMode();
+    if (current_ < recordCount() - 1)
+        setCurrent(current_ + 1, false, false);
+    else
+        eof_ = true;
+}
+
+void DataSet::prior()
+{
+    checkBrowseMode();
+    if (current_ > 0)
+        setCurrent(current_ - 1, false, false);
+    else
+        bof_ = true;
+}
+
+int DataSet::moveBy(int distance)
+{
+    checkBrowseMode();
+    if (isEmpty())
+        return 0;
+    const int wanted = current_ + distance;
+    const int target = std::clamp(wanted, 0, recordCount() - 1);
+    const int moved = target - current_;
+    setCurrent(target, wanted < 0, wanted > recordCount() - 1);
+    return moved;
+}
+
+void DataSet::setRecNo(int recNo)
+{
+    checkBrowseMode();
+    if (isEmpty())
+        return;
+    setCurrent(std::clamp(recNo, 1, recordCount()) - 1, false, false);
+}
+
+bool DataSet::locate(const QString& fieldNames, const QVariant& values, LocateOptions options)
+{
+    checkBrowseMode();
+    const QStringList names = fieldNames.split(';', Qt::SkipEmptyParts);
+    const QVariantList keys = names.size() > 1 ? values.toList() : QVariantList{values};
+    std::vector<int> columns;
+    for (const QString& name : names)
+        columns.push_back(field(name.trimmed()).index());
+    if (int(columns.size()) != keys.size())
+        throw DatabaseError(QStringLiteral("Locate needs one value per field"));
+    for (int r = 0; r < recordCount(); ++r) {
+        bool all = true;
+        for (size_t k = 0; k < columns.size() && all; ++k)
+            all = matches(rows_[r].values[columns[k]], defs_[columns[k]], keys[int(k)], options);
+        if (all) {
+            setCurrent(r, false, false);
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- editing ----
+
+void DataSet::setState(State state)
+{
+    if (state_ == state)
+        return;
+    state_ = state;
+    emit stateChanged(state);
+}
+
+void DataSet::checkBrowseMode()
+{
+    if (!isOpen())
+        throw DatabaseError(QStringLiteral("Cannot perform this operation on a closed data set"));
+    if (isEditing())
+        post();
+}
+
+void DataSet::insert()
+{
+    checkBrowseMode();
+    beginInsert(current_ < 0 ? 0 : current_);
+}
+
+void DataSet::append()
+{
+    checkBrowseMode();
+    beginInsert(recordCount());
+}
+
+void DataSet::beginInsert(int position)
+{
+    fire(beforeInsert);
+    insertedFrom_ = current_;
+    {
+        RowsChange change(this);
+        Row row;
+        row.values = nulls(fieldCount());
+        row.original = row.values;
+        row.status = RowStatus::Inserted;
+        rows_.insert(rows_.begin() + position, row);
+        current_ = position;
+        bof_ = eof_ = false;
+    }
+    setState(State::Insert);
+    emit scrolled();
+    try {
+        fire(onNewRecord);
+        recalculate(current_);
+    } catch (...) {
+        cancel();
+        throw;
+    }
+    emit dataChanged();
+    fire(afterInsert);
+}
+
+void DataSet::edit()
+{
+    if (isEditing())
+        return;
+    checkBrowseMode();
+    if (isEmpty()) {
+        append();
+        return;
+    }
+    fire(beforeEdit);
+    editSaved_ = rows_[current_];
+    setState(State::Edit);
+    fire(afterEdit);
+}
+
+DataSet::RowChange DataSet::changeOf(const Row& row, RowChange::Kind kind) const
+{
+    return RowChange{kind, this, row.original, row.values};
+}
+
+void DataSet::applyNow(const RowChange& change)
+{
+    Transaction transaction(connectionName_);
+    applyChange(change, transaction);
+    transaction.commit();
+}
+
+void DataSet::post()
+{
+    if (!isEditing())
+        return;
+    fire(beforePost);
+    Row& row = rows_[current_];
+    if (state_ == State::Edit) {
+        if (row.values == editSaved_.values) {
+            // nothing to write
+        } else if (cachedUpdates_) {
+            if (row.status == RowStatus::Unchanged)
+                row.status = RowStatus::Modified;
+            row.sequence = ++sequence_;
+        } else {
+            applyNow(changeOf(row, RowChange::Kind::Modify));
+            row.original = row.values;
+        }
+    } else if (cachedUpdates_) {
+        row.sequence = ++sequence_;
+    } else {
+        applyNow(changeOf(row, RowChange::Kind::Insert));
+        row.original = row.values;
+        row.status = RowStatus::Unchanged;
+    }
+    if (!cachedUpdates_)
+        snapshot_ = rows_;
+    insertedFrom_ = -1;
+    setState(State::Browse);
+    emit dataChanged();
+    fire(afterPost);
+}
+
+void DataSet::cancel()
+{
+    if (!isEditing())
+        return;
+    fire(beforeCancel);
+    if (state_ == State::Insert) {
+        {
+            RowsChange change(this);
+            rows_.erase(rows_.begin() + current_);
+            current_ = isEmpty() ? -1 : std::clamp(insertedFrom_, 0, recordCount() - 1);
+            bof_ = eof_ = isEmpty();
+        }
+        insertedFrom_ = -1;
+        setState(State::Browse);
+        emit scrolled();
+    } else {
+        rows_[current_] = editSaved_;
+        setState(State::Browse);
+        emit dataChanged();
+    }
+    fire(afterCancel);
+}
+
+void DataSet::deleteRecord()
+{
+    if (state_ == State::Insert) {
+        cancel();
+        return;
+    }
+    if (state_ == State::Edit)
+        cancel();
+    checkBrowseMode();
+    if (isEmpty())
+        throw DatabaseError(QStringLiteral("Cannot perform this operation on an empty data set"));
+    fire(beforeDelete);
+    Row row = rows_[current_];
+    if (cachedUpdates_) {
+        if (row.status != RowStatus::Inserted) {
+            row.sequence = ++sequence_;
+            deleted_.push_back(row);
+        }
+    } else {
+        applyNow(changeOf(row, RowChange::Kind::Delete));
+    }
+    {
+        RowsChange change(this);
+        rows_.erase(rows_.begin() + current_);
+        current_ = std::min(current_, recordCount() - 1);
+        bof_ = eof_ = isEmpty();
+        if (!cachedUpdates_)
+            snapshot_ = rows_;
+    }
+    emit scrolled();
+    fire(afterDelete);
+}
+
+// ---- update statements ----
+
+std::optional<QVariant> DataSet::updateValue(const RowChange& change, const QString& name) const
+{
+    if (name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive)) {
+        const int i = fieldIndex(name.mid(4));
+        if (i >= 0)
+            return change.oldValues.value(i);
+    }
+    const int i = fieldIndex(name);
+    if (i >= 0)
+        return change.newValues.value(i);
+    return paramValue(name);
+}
+
+void DataSet::applyChange(const RowChange& change, Transaction& transaction)
+{
+    const QString* sql = nullptr;
+    const char* what = "";
+    switch (change.kind) {
+    case RowChange::Kind::Insert: sql = &insertSql_; what = "insert"; break;
+    case RowChange::Kind::Modify: sql = &modifySql_; what = "modify"; break;
+    case RowChange::Kind::Delete: sql = &deleteSql_; what = "delete"; break;
+    }
+    if (sql->trimmed().isEmpty())
+        throw DatabaseError(QStringLiteral("The data set has no %1 statement").arg(QLatin1String(what)));
+    executeStatement(transaction.database(), *sql,
+                     [&](const QString& name) { return updateValue(change, name); });
+}
+
+bool DataSet::updatesPending() const
+{
+    return !deleted_.empty() ||
+           std::any_of(rows_.begin(), rows_.end(), [](const Row& r) { return r.status != RowStatus::Unchanged; });
+}
+
+void DataSet::applyUpdates(Transaction& transaction)
+{
+    checkBrowseMode();
+    std::vector<std::pair<quint64, RowChange>> changes;
+    for (const Row& row : deleted_)
+        changes.emplace_back(row.sequence, changeOf(row, RowChange::Kind::Delete));
+    for (const Row& row : rows_) {
+        if (row.status == RowStatus::Inserted)
+            changes.emplace_back(row.sequence, changeOf(row, RowChange::Kind::Insert));
+        else if (row.status == RowStatus::Modified)
+            changes.emplace_back(row.sequence, changeOf(row, RowChange::Kind::Modify));
+    }
+    std::stable_sort(changes.begin(), changes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [sequence, change] : changes)
+        applyChange(change, transaction);
+}
+
+void DataSet::applyUpdates()
+{
+    checkBrowseMode();
+    if (!updatesPending())
+        return;
+    Transaction transaction(connectionName_);
+    applyUpdates(transaction);
+    transaction.commit();
+    commitUpdates();
+}
+
+void DataSet::commitUpdates()
+{
+    for (Row& row : rows_) {
+        row.original = row.values;
+        row.status = RowStatus::Unchanged;
+    }
+    deleted_.clear();
+    snapshot_ = rows_;
+}
+
+void DataSet::cancelUpdates()
+{
+    if (isEditing())
+        cancel();
+    if (!updatesPending())
+        return;
+    {
+        RowsChange change(this);
+        rows_ = snapshot_;
+        deleted_.clear();
+        current_ = isEmpty() ? -1 : std::clamp(current_, 0, recordCount() - 1);
+        bof_ = eof_ = isEmpty();
+    }
+    emit scrolled();
+}
+
+} // namespace kv::db

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace kv::db {
+
+// The SQL monitor of a connection: while enabled, the text of every statement
+// that the data access layer runs on that connection is appended to a file
+// (Windows-1252, one statement per line block, CRLF) and flushed at once.
+// Only the text with its :params is written, never the bound values.
+class SqlLog {
+public:
+    static void enable(const QString& connectionName, const QString& filePath);
+    static void disable(const QString& connectionName);
+    static bool isEnabled(const QString& connectionName);
+
+    // Called by the layer's single execution path (see Statement.h).
+    static void write(const QString& connectionName, const QString& sql);
+};
+
+} // namespace kv::db

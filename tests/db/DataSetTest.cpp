@@ -1,0 +1,264 @@
+#include "db/DataSet.h"
+#include "db/DatabaseError.h"
+#include "support/TestEnvironment.h"
+
+
+namespace kv::test {
+namespace {
+
+using db::DataSet;
+
+class DataSetTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        exec("CREATE TABLE PESSOA (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40), ATIVO CHAR(1), "
+             "UF CHAR(2), VALOR NUMERIC(15,2), NASC DATE)");
+        exec("INSERT INTO PESSOA VALUES (1, 'Ana', 'S', 'SP', 10.50, '1990-05-17')");
+        exec("INSERT INTO PESSOA VALUES (2, 'João', 'N', 'MG', NULL, NULL)");
+        exec("INSERT INTO PESSOA VALUES (3, 'ana maria', 'S', 'RJ', -3, NULL)");
+    }
+
+    // A data set over PESSOA with its update statements.
+    void prepare(DataSet& ds)
+    {
+        ds.setSql("SELECT * FROM PESSOA ORDER BY ID");
+        ds.setInsertSql("INSERT INTO PESSOA (ID, NOME, ATIVO, UF, VALOR) VALUES (:ID, :NOME, :ATIVO, :UF, :VALOR)");
+        ds.setModifySql("UPDATE PESSOA SET NOME = :NOME, ATIVO = :ATIVO, VALOR = :VALOR WHERE ID = :OLD_ID");
+        ds.setDeleteSql("DELETE FROM PESSOA WHERE ID = :OLD_ID");
+    }
+};
+
+TEST_F(DataSetTest, ValuesKeepTheirExactForm)
+{
+    exec("CREATE TABLE VALORES (ID INTEGER, V NUMERIC(15,2), C CHAR(3), T VARCHAR(10))");
+    exec("INSERT INTO VALORES VALUES (1, 0, 'ção', 'ab  ')");
+    DataSet ds("SELECT * FROM VALORES");
+    ds.setModifySql("UPDATE VALORES SET V = :V, C = :C, T = :T WHERE ID = :OLD_ID");
+    ds.open();
+    EXPECT_EQ(ds.field("C").asString(), QString::fromUtf8("ção"));   // cut to CHAR(3), not padded to 12
+    EXPECT_EQ(ds.field("T").asString(), "ab  ");                      // VARCHAR blanks kept
+    ds.edit();
+    ds.field("V").setValue(QString("1234567890123.45"));
+    ds.field("T").setValue(QString::fromUtf8("Ação  "));
+    ds.post();
+
+    DataSet back("SELECT V, C, T FROM VALORES");
+    back.open();
+    EXPECT_EQ(back.field("V").asDecimalText(), "1234567890123.45");
+    EXPECT_EQ(back.field("T").asString(), QString::fromUtf8("Ação  "));
+    EXPECT_EQ(back.field("C").def().size, 3);
+
+    // A null parameter stores a real null, not '' or 0.
+    back.close();
+    back.setSql("UPDATE VALORES SET T = :t, V = :v");
+    back.setParam("t", QVariant());
+    back.setParam("v", QVariant());
+    back.execSql();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM VALORES WHERE T IS NULL AND V IS NULL").toInt(), 1);
+}
+
+TEST_F(DataSetTest, FieldsByNameWithoutRegardToCase)
+{
+    DataSet ds("SELECT ID, NOME, ATIVO, VALOR, NASC FROM PESSOA ORDER BY ID");
+    ds.open();
+    EXPECT_EQ(ds.fieldNames(), QStringList({"ID", "NOME", "ATIVO", "VALOR", "NASC"}));
+    EXPECT_EQ(ds.field("nome").asString(), "Ana");
+    EXPECT_EQ(ds.field("Ativo").asString(), "S");
+    EXPECT_EQ(ds.field("id").asInteger(), 1);
+    EXPECT_EQ(ds.field("valor").asDecimalText(), "10.5");
+    EXPECT_EQ(ds.field("valor").asInteger(), 10);
+    EXPECT_EQ(ds.field("nasc").asDate(), QDate(1990, 5, 17));
+    EXPECT_EQ(ds.field("nasc").asString(), "17/05/1990");
+    EXPECT_THROW(ds.field("NOPE"), db::DatabaseError);
+    EXPECT_THROW(ds.field("NOME").asInteger(), db::DatabaseError);
+    ds.next();
+    EXPECT_TRUE(ds.field("VALOR").isNull());
+    EXPECT_EQ(ds.field("VALOR").asDecimalText(), "");
+    EXPECT_EQ(ds.field("VALOR").asInteger(), 0);
+}
+
+TEST_F(DataSetTest, ParametersByNameRepeatedAndNotInsideQuotes)
+{
+    DataSet ds;
+    ds.sql() << "SELECT ID, '10:30' AS HORA FROM PESSOA"
+             << "WHERE (ID = :id OR ID = :ID + 1) AND NOME <> ':nome'";
+    EXPECT_EQ(ds.paramNames(), QStringList({"id"}));
+    EXPECT_THROW(ds.open(), db::DatabaseError);   // no value yet
+    ds.setParam("Id", 1);
+    ds.open();
+    EXPECT_EQ(ds.recordCount(), 2);
+    EXPECT_EQ(ds.field("HORA").asString(), "10:30");
+    ds.close();
+    ds.setParam("ID", 3);
+    ds.open();
+    EXPECT_EQ(ds.recordCount(), 1);
+}
+
+TEST_F(DataSetTest, NavigationFollowsBofAndEof)
+{
+    DataSet ds("SELECT ID FROM PESSOA ORDER BY ID");
+    ds.open();
+    EXPECT_TRUE(ds.bof());
+    QList<qint64> seen;
+    while (!ds.eof()) {
+        seen << ds.field("ID").asInteger();
+        ds.next();
+    }
+    EXPECT_EQ(seen, QList<qint64>({1, 2, 3}));
+    EXPECT_EQ(ds.recNo(), 3);
+    ds.prior();
+    EXPECT_EQ(ds.recNo(), 2);
+    EXPECT_FALSE(ds.eof());
+    EXPECT_EQ(ds.moveBy(-5), -1);
+    EXPECT_TRUE(ds.bof());
+    ds.last();
+    EXPECT_TRUE(ds.eof());
+    ds.setRecNo(2);
+    EXPECT_EQ(ds.field("ID").asInteger(), 2);
+
+    DataSet none("SELECT ID FROM PESSOA WHERE ID < 0");
+    none.open();
+    EXPECT_TRUE(none.isEmpty());
+    EXPECT_TRUE(none.bof() && none.eof());
+    EXPECT_EQ(none.recNo(), 0);
+    EXPECT_TRUE(none.field("ID").isNull());
+}
+
+TEST_F(DataSetTest, LocateCaseInsensitiveAndPartial)
+{
+    DataSet ds("SELECT ID, NOME, UF, VALOR FROM PESSOA ORDER BY ID");
+    ds.open();
+    EXPECT_FALSE(ds.locate("NOME", "ANA"));
+    EXPECT_TRUE(ds.locate("NOME", "ANA", {.caseInsensitive = true}));
+    EXPECT_EQ(ds.recNo(), 1);
+    EXPECT_TRUE(ds.locate("nome", "ana m", {.partialKey = true}));
+    EXPECT_EQ(ds.recNo(), 3);
+    EXPECT_FALSE(ds.locate("NOME", "Zé", {.caseInsensitive = true, .partialKey = true}));
+    EXPECT_EQ(ds.recNo(), 3);   // a failed locate stays put
+    EXPECT_TRUE(ds.locate("NOME;UF", QVariantList{QString::fromUtf8("João"), "MG"}));
+    EXPECT_EQ(ds.recNo(), 2);
+    EXPECT_TRUE(ds.locate("VALOR", -3));   // exact text "-3" against a number
+    EXPECT_EQ(ds.recNo(), 3);
+    EXPECT_TRUE(ds.locate("ID", "1"));
+    EXPECT_EQ(ds.recNo(), 1);
+}
+
+TEST_F(DataSetTest, StateNotificationsAndCancel)
+{
+    DataSet ds;
+    prepare(ds);
+    QList<DataSet::State> states;
+    QObject::connect(&ds, &DataSet::stateChanged, [&](DataSet::State s) { states << s; });
+    ds.open();
+    ds.setRecNo(2);
+    ds.insert();
+    EXPECT_EQ(ds.state(), DataSet::State::Insert);
+    EXPECT_EQ(ds.recordCount(), 4);
+    EXPECT_EQ(ds.recNo(), 2);
+    ds.field("NOME").setValue("novo");
+    ds.cancel();
+    EXPECT_EQ(ds.recordCount(), 3);
+    EXPECT_EQ(ds.field("ID").asInteger(), 2);   // back on the row it was on
+
+    ds.edit();
+    ds.field("NOME").setValue("mudado");
+    ds.cancel();
+    EXPECT_EQ(ds.field("NOME").asString(), QString::fromUtf8("João"));
+
+    ds.append();
+    ds.field("ID").setValue(9);
+    ds.field("NOME").setValue("Zeca");
+    ds.post();
+    EXPECT_EQ(states, QList<DataSet::State>({DataSet::State::Browse, DataSet::State::Insert, DataSet::State::Browse,
+                                             DataSet::State::Edit, DataSet::State::Browse, DataSet::State::Insert,
+                                             DataSet::State::Browse}));
+    EXPECT_EQ(scalar("SELECT NOME FROM PESSOA WHERE ID = 9").toString(), "Zeca");
+
+    EXPECT_THROW(ds.field("NOME").setValue("fora de edição"), db::DatabaseError);
+    ds.close();
+    EXPECT_EQ(states.last(), DataSet::State::Inactive);
+}
+
+TEST_F(DataSetTest, LivePostAndDeleteRunTheStatements)
+{
+    DataSet ds;
+    prepare(ds);
+    QStringList events;
+    ds.beforePost = [&](DataSet& d) { events << "beforePost:" + d.field("NOME").asString(); };
+    ds.afterPost = [&](DataSet&) { events << "afterPost"; };
+    ds.onNewRecord = [&](DataSet& d) { d.field("ATIVO").setValue("S"); };
+    ds.open();
+    ds.edit();
+    ds.field("NOME").setValue("Ana Paula");
+    ds.next();   // moving posts
+    EXPECT_EQ(scalar("SELECT NOME FROM PESSOA WHERE ID = 1").toString(), "Ana Paula");
+    EXPECT_EQ(events, QStringList({"beforePost:Ana Paula", "afterPost"}));
+
+    ds.append();
+    EXPECT_EQ(ds.field("ATIVO").asString(), "S");
+    ds.field("ID").setValue(1);   // duplicate key: the server refuses
+    EXPECT_THROW(ds.post(), db::DatabaseError);
+    EXPECT_EQ(ds.state(), DataSet::State::Insert);   // typed values kept for another try
+    ds.field("ID").setValue(4);
+    ds.post();
+    EXPECT_EQ(scalar("SELECT ATIVO FROM PESSOA WHERE ID = 4").toString().trimmed(), "S");
+
+    ds.locate("ID", 2);
+    ds.deleteRecord();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM PESSOA WHERE ID = 2").toInt(), 0);
+    EXPECT_EQ(ds.recordCount(), 3);
+    EXPECT_FALSE(ds.updatesPending());
+}
+
+TEST_F(DataSetTest, PostWithoutStatementsIsRefused)
+{
+    DataSet ds("SELECT * FROM PESSOA");
+    ds.open();
+    ds.edit();
+    ds.field("NOME").setValue("x");
+    try {
+        ds.post();
+        FAIL() << "post without a modify statement";
+    } catch (const db::DatabaseError& e) {
+        EXPECT_EQ(e.message(), "The data set has no modify statement");
+    }
+    EXPECT_EQ(ds.state(), DataSet::State::Edit);
+}
+
+TEST_F(DataSetTest, CalculatedFieldFollowsTheRow)
+{
+    exec("CREATE TABLE NIVEIS (A CHAR(2), B CHAR(2), C CHAR(2))");
+    exec("INSERT INTO NIVEIS VALUES ('01', '02', '03')");
+    DataSet ds("SELECT * FROM NIVEIS");
+    ds.setModifySql("UPDATE NIVEIS SET A = :A");
+    ds.addCalculatedField("Codigo", [](const DataSet& d) {
+        return d.field("A").asString() + '.' + d.field("B").asString() + '.' + d.field("C").asString();
+    });
+    ds.open();
+    EXPECT_EQ(ds.field("CODIGO").asString(), "01.02.03");
+    ds.edit();
+    ds.field("A").setValue("09");
+    EXPECT_EQ(ds.field("Codigo").asString(), "09.02.03");
+    EXPECT_THROW(ds.field("Codigo").setValue("x"), db::DatabaseError);
+}
+
+TEST_F(DataSetTest, ExecSqlReturnsAffectedRowsAndServerErrors)
+{
+    DataSet ds("UPDATE PESSOA SET ATIVO = :a WHERE ATIVO = :b");
+    ds.setParam("a", "N");
+    ds.setParam("b", "S");
+    EXPECT_EQ(ds.execSql(), 2);
+    ds.setSql("INSERT INTO PESSOA (ID) VALUES (:id)");
+    ds.setParam("id", 1);
+    try {
+        ds.execSql();
+        FAIL();
+    } catch (const db::DatabaseError& e) {
+        EXPECT_TRUE(e.message().contains("PRIMARY or UNIQUE KEY", Qt::CaseInsensitive)) << e.what();
+    }
+}
+
+} // namespace
+} // namespace kv::test
