@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace kv::users {
+
+// One row of the rights queries: the rights of one of the user's groups on one
+// matching menu item. Flags are as stored ("S", "N", empty or anything else).
+struct RightsRow {
+    QString visible, enable, incluir, editar, excluir, localizar, visualizaLog;
+    int meCodigo = 0;
+    int guPrioridade = 0;
+    QString meDescricao, meNome, meBotao;
+    int meTipo = 0;
+};
+
+// The rights of a user on the menu items of a program named `menu` (compared
+// with the upper-cased ME_NOME: pass it upper-cased), ordered by ME_CODIGO and
+// then GU_PRIORIDADE descending, so that the last row decides. Parameters
+// Programa, Menu, Usuario.
+extern const QString kQuMenusPesq;
+// The same over ME_NOME_FORM (parameter Form), without repeated rows.
+extern const QString kQuMenusPesqForm;
+
+// Both run on the main connection; a database error throws db::DatabaseError.
+std::vector<RightsRow> menuRights(const QString& programa, const QString& menu, int usuario);
+std::vector<RightsRow> formRights(const QString& programa, const QString& form, int usuario);
+
+}  // namespace kv::users

@@ -1,0 +1,191 @@
+#include "users/TDadosUsuario.h"
+
+#include "common/ConfiguracaoGlobal.h"
+#include "db/Connection.h"
+#include "db/DatabaseError.h"
+#include "users/TConfigModulos.h"
+#include "users/TFrmUsuFiles.h"
+#include "users/UsersSql.h"
+
+#include <memory>
+
+namespace kv::users {
+
+namespace {
+
+const int kGrupoSupervisores = 1;
+
+// A null integer reads as a blank text, as a field's text would.
+QString fieldText(const QVariant& value)
+{
+    return value.isNull() ? QString() : value.toString();
+}
+
+QString quotedList(const QStringList& values)
+{
+    QStringList quoted;
+    for (const QString& value : values)
+        if (!value.trimmed().isEmpty())
+            quoted << QLatin1Char('\'') + value + QLatin1Char('\'');
+    return quoted.join(QLatin1Char(','));
+}
+
+}  // namespace
+
+TDadosUsuario::TDadosUsuario(TFrmUsuFiles* holder)
+    : holder_(holder)
+{
+}
+
+TFrmUsuFiles& TDadosUsuario::holder() const
+{
+    return holder_ ? *holder_ : frmUsuFiles();
+}
+
+void TDadosUsuario::Carregar()
+{
+    if (Usuario == kSuperUsuario) {
+        Nome = QStringLiteral("SUPER_KVMARLO");
+        NomeCompleto = QStringLiteral("Korvane");
+        TrocarSenha = false;
+        AutorizaTerceiros = false;
+    } else {
+        const QSqlDatabase db = db::connection();
+        const SqlValues usuario{{QStringLiteral("Usuario"), Usuario}};
+        QSqlQuery q = runSql(db,
+                             "SELECT US_NOME, US_REGISTRO, US_NOMECOMPLETO, US_TROCARSENHA, US_CONTA,\n"
+                             "       US_SENHAEMAIL, US_ATIVAEMAIL, US_AUTORIZATERC, VE_REGISTRO\n"
+                             "FROM USUARIOS WHERE US_REGISTRO = :Usuario",
+                             usuario);
+        if (q.next()) {
+            Nome = q.value(0).toString();
+            Registro = q.value(1).toInt();
+            NomeCompleto = q.value(2).toString();
+            TrocarSenha = q.value(3).toString() == QLatin1String("S");
+            Conta = q.value(4).toString();
+            SenhaEmail = q.value(5).toString();
+            AtivaEmail = charValue(q.value(6), 1);
+            AutorizaTerceiros = q.value(7).toString() == QLatin1String("S");
+            Vendedor = q.value(8).toInt();
+
+            QSqlQuery grupo = runSql(db,
+                                     "SELECT COUNT(*) FROM USUARIOSGRUPOS\n"
+                                     "WHERE US_REGISTRO = :Usuario AND GU_REGISTRO = :Grupo",
+                                     {{QStringLiteral("Usuario"), Usuario}, {QStringLiteral("Grupo"), kGrupoSupervisores}});
+            Supervisor = grupo.next() && grupo.value(0).toInt() > 0;
+
+            // The first membership the database returns decides, as no order is given.
+            QSqlQuery nf = runSql(db,
+                                  "SELECT FIRST 1 G.GU_NAOEDITARNFNUMERO\n"
+                                  "FROM USUARIOSGRUPOS UG\n"
+                                  "JOIN GRUPOUSUARIOS G ON G.GU_REGISTRO = UG.GU_REGISTRO\n"
+                                  "WHERE UG.US_REGISTRO = :Usuario",
+                                  usuario);
+            EditaNumeroNF = nf.next() && nf.value(0).toString() == QLatin1String("N");
+        }
+    }
+    Empresas.clear();
+    Vendedores.clear();
+    ListaTodasEmpresas.clear();
+    ListaEmpresasUsuario.clear();
+}
+
+void TDadosUsuario::reloadForHolder()
+{
+    Usuario = holder().Usuario;
+    Carregar();
+}
+
+void TDadosUsuario::fillTodasEmpresas()
+{
+    try {
+        QSqlQuery q = runSql(db::connection(), "SELECT CECODEMP FROM EMPRESAS ORDER BY CECODEMP");
+        while (q.next()) {
+            const QString codigo = q.value(0).toString();
+            if (!codigo.trimmed().isEmpty())
+                ListaTodasEmpresas << codigo;
+        }
+    } catch (const db::DatabaseError&) {
+        ListaTodasEmpresas = QStringList{configuracaoGlobal().codigo};
+    }
+}
+
+void TDadosUsuario::fillEmpresasUsuario(bool incluirVinculadas)
+{
+    try {
+        QSqlQuery q = runSql(db::connection(),
+                             "SELECT UE.CECODEMP, E.EM_FORNECEDORCOD, E.EM_CLIENTECOD, E.EM_PRODUTOCOD,\n"
+                             "       E.EM_RECDESPCOD, E.EM_DEPARTAMENTOCOD, E.EM_CODIGOCONFURADOR\n"
+                             "FROM USUARIOS_EMP UE\n"
+                             "JOIN EMPRESAS E ON E.CECODEMP = UE.CECODEMP\n"
+                             "WHERE UE.US_REGISTRO = :Usuario\n"
+                             "ORDER BY UE.USU_EMPCOD",
+                             {{QStringLiteral("Usuario"), Usuario}});
+        const bool links[] = {EmpresaFornecedor,     EmpresaCliente,      EmpresaProduto,
+                              EmpresaReceitaDespesa, EmpresaDepartamento, EmpresaConfigurador};
+        while (q.next()) {
+            ListaEmpresasUsuario << q.value(0).toString();
+            if (!incluirVinculadas)
+                continue;
+            for (int i = 0; i < 6; ++i) {
+                const QString vinculada = q.value(i + 1).toString();
+                if (links[i] && !vinculada.trimmed().isEmpty() && !ListaEmpresasUsuario.contains(vinculada))
+                    ListaEmpresasUsuario << vinculada;
+            }
+        }
+    } catch (const db::DatabaseError&) {
+        ListaEmpresasUsuario = QStringList{configuracaoGlobal().codigo};
+    }
+}
+
+QString TDadosUsuario::PegarEmpresas()
+{
+    reloadForHolder();
+    if (ListaTodasEmpresas.isEmpty())
+        fillTodasEmpresas();
+    if (ListaEmpresasUsuario.isEmpty())
+        fillEmpresasUsuario(holder().IncluirVinculadas);
+
+    QSqlQuery q = runSql(db::connection(), "SELECT CECODEMP FROM USUARIOS_EMP WHERE US_REGISTRO = :Usuario",
+                         {{QStringLiteral("Usuario"), Usuario}});
+    TodasEmpresas = !q.next();
+
+    Empresas = TodasEmpresas ? ListaTodasEmpresas : ListaEmpresasUsuario;
+    QStringList quoted;
+    for (const QString& codigo : Empresas)
+        quoted << QLatin1Char('\'') + codigo + QLatin1Char('\'');
+    return quoted.join(QLatin1Char(','));
+}
+
+QString TDadosUsuario::PegarVendedores()
+{
+    reloadForHolder();
+    const QSqlDatabase db = db::connection(db::kSecondConnection);
+    QSqlQuery q = runSql(db, "SELECT VE_REGISTRO FROM USUARIOS_VEND WHERE US_REGISTRO = :Usuario",
+                         {{QStringLiteral("Usuario"), Usuario}});
+    QStringList vendedores;
+    bool found = false;
+    while (q.next()) {
+        found = true;
+        vendedores << fieldText(q.value(0));
+    }
+    if (!found) {
+        QSqlQuery todos = runSql(db, "SELECT ve_registro FROM vendedores");
+        while (todos.next())
+            vendedores << fieldText(todos.value(0));
+    }
+    Vendedores = vendedores;
+    return quotedList(Vendedores);
+}
+
+TDadosUsuario& dadosUsuario()
+{
+    static std::unique_ptr<TDadosUsuario> instance;
+    if (!instance) {
+        instance = std::make_unique<TDadosUsuario>();
+        instance->Usuario = frmUsuFiles().Usuario;
+    }
+    return *instance;
+}
+
+}  // namespace kv::users

@@ -1,0 +1,193 @@
+#include "users/ProgramaAtual.h"
+#include "users/RightsQueries.h"
+#include "users/TConfigModulos.h"
+
+#include "UsersFixture.h"
+
+namespace kv::test {
+namespace {
+
+using users::TConfigModulos;
+
+// The seven flags in the order of addRights: visible, enable, incluir,
+// editar, excluir, localizar, visualizalog.
+QString flags(const TConfigModulos& c)
+{
+    QString s;
+    for (bool f : {c.Visible, c.Enable, c.Incluir, c.Editar, c.Excluir, c.Localizar, c.VisualizaLog})
+        s += f ? QLatin1Char('S') : QLatin1Char('N');
+    return s;
+}
+
+void setAll(TConfigModulos& c, bool value)
+{
+    c.Visible = c.Enable = c.Incluir = c.Editar = c.Excluir = c.Localizar = c.VisualizaLog = value;
+}
+
+class TConfigModulosTest : public UsersFixture {
+protected:
+    void SetUp() override
+    {
+        UsersFixture::SetUp();
+        users::setProgramaAtual("KVMARLO");
+        addUser(10, "ana");
+        addGroup(2, "Caixa", 1);
+        addGroup(3, "Vendas", 3);
+        addMenu(100, 1, "KVMARLO", "MNUCLIENTES", "TFRMCLIENTES");
+        config.Usuario = 10;
+    }
+    void TearDown() override
+    {
+        users::setProgramaAtual(QString());
+        UsersFixture::TearDown();
+    }
+
+    QString menu(const QString& nome)
+    {
+        config.NomeMenu = nome;
+        config.CarregarPermissoesMenu();
+        return flags(config);
+    }
+    QString form(const QString& nome)
+    {
+        config.NomeForm = nome;
+        config.CarregarPermissoesForm();
+        return flags(config);
+    }
+
+    TConfigModulos config;
+};
+
+TEST_F(TConfigModulosTest, TheGroupWithTheSmallestPriorityDecides)
+{
+    addMember(10, 2);
+    addMember(10, 3);
+    addRights(2, 100, "SSSSNSN");  // priority 1: may not delete
+    addRights(3, 100, "SSSSSSS");  // priority 3: may do everything
+    EXPECT_EQ(menu("MNUCLIENTES"), "SSSSNSN");
+    EXPECT_EQ(form("TFRMCLIENTES"), "SSSSNSN");
+}
+
+TEST_F(TConfigModulosTest, APriorityOneGrantIsNotUndoneByAPriorityThreeDenial)
+{
+    addMember(10, 3);
+    addMember(10, 2);
+    addRights(2, 100, "SSSSSSS");
+    addRights(3, 100, "NNNNNNN");
+    EXPECT_EQ(menu("MNUCLIENTES"), "SSSSSSS");
+}
+
+TEST_F(TConfigModulosTest, OnlyAnUpperCaseSGrants)
+{
+    addMember(10, 2);
+    addRights(2, 100, "sS-NsxS");
+    EXPECT_EQ(menu("MNUCLIENTES"), "NSNNNNS");
+}
+
+TEST_F(TConfigModulosTest, MenuAndFormNamesAreMatchedUpperCased)
+{
+    addMember(10, 2);
+    addRights(2, 100, "SSSNNNN");
+    EXPECT_EQ(menu("mnuClientes"), "SSSNNNN");
+    setAll(config, false);
+    EXPECT_EQ(form("TFrmClientes"), "NNSNNNN");
+}
+
+TEST_F(TConfigModulosTest, OnlyTheProgramsOwnMenuItemsCount)
+{
+    addMember(10, 2);
+    addMenu(101, 2, "KVFOLHA", "MNUFOLHA", "TFRMFOLHA");
+    addRights(2, 101, "SSSSSSS");
+    EXPECT_EQ(menu("MNUFOLHA"), "NNNNNNN");
+    config.Programa = "KVFOLHA";
+    EXPECT_EQ(menu("MNUFOLHA"), "SSSSSSS");
+}
+
+TEST_F(TConfigModulosTest, TheTaxModuleReadsTheMainModulesMenuRightsButNotItsFormRights)
+{
+    addMember(10, 2);
+    addRights(2, 100, "SSSSSSS");
+    config.Programa = "KVM01";
+    EXPECT_EQ(config.programaMenu(), "KVMARLO");
+    EXPECT_EQ(menu("MNUCLIENTES"), "SSSSSSS");
+    EXPECT_EQ(form("TFRMCLIENTES"), "SSNNNNN");
+}
+
+TEST_F(TConfigModulosTest, AmongItemsOfOneNameTheHighestCodeDecides)
+{
+    addMember(10, 2);
+    addMenu(102, 7, "KVMARLO", "MNUCLIENTES", "TFRMCLIENTES");
+    addRights(2, 102, "SSNNNNN");
+    addRights(2, 100, "SSSSSSS");
+    EXPECT_EQ(menu("MNUCLIENTES"), "SSNNNNN");
+}
+
+TEST_F(TConfigModulosTest, ALoadWithoutARightsRowGrantsNothing)
+{
+    addMember(10, 2);
+    addRights(2, 100, "SSSSSSS");
+    addMenu(101, 2, "KVMARLO", "MNUPRODUTOS", "TFRMPRODUTOS");
+    ASSERT_EQ(menu("MNUCLIENTES"), "SSSSSSS");
+    EXPECT_EQ(menu("MNUPRODUTOS"), "NNNNNNN");
+
+    ASSERT_EQ(menu("MNUCLIENTES"), "SSSSSSS");
+    // The form loader clears what it loads; Visible and Enable are not its business.
+    EXPECT_EQ(form("TFRMPRODUTOS"), "SSNNNNN");
+}
+
+TEST_F(TConfigModulosTest, TheFormLoaderLeavesVisibleAndEnableAlone)
+{
+    addMember(10, 2);
+    addRights(2, 100, "NNSSSSS");
+    setAll(config, true);
+    EXPECT_EQ(form("TFRMCLIENTES"), "SSSSSSS");
+    setAll(config, false);
+    EXPECT_EQ(form("TFRMCLIENTES"), "NNSSSSS");
+}
+
+TEST_F(TConfigModulosTest, TheSuperUserNeedsNoRows)
+{
+    config.Usuario = users::kSuperUsuario;
+    setAll(config, false);
+    EXPECT_EQ(menu("QUALQUER"), "SSSSSSN");  // the change log keeps its value
+    config.VisualizaLog = true;
+    EXPECT_EQ(menu("QUALQUER"), "SSSSSSS");
+
+    setAll(config, false);
+    EXPECT_EQ(form("QUALQUER"), "NNSSSSS");  // visible and enable keep theirs
+}
+
+TEST_F(TConfigModulosTest, TheFormQueryGivesEachRowOnce)
+{
+    // The same membership twice.
+    addMember(10, 2);
+    addMember(10, 2);
+    addRights(2, 100, "SSSSSSS");
+    EXPECT_EQ(users::menuRights("KVMARLO", "MNUCLIENTES", 10).size(), 2u);
+    const auto rows = users::formRights("KVMARLO", "TFRMCLIENTES", 10);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].meNome, "MNUCLIENTES");
+    EXPECT_EQ(rows[0].meTipo, 1);
+    EXPECT_EQ(form("TFRMCLIENTES"), "NNSSSSS");
+}
+
+TEST_F(TConfigModulosTest, TheProcessWideHolderUsesTheCurrentProgram)
+{
+    addMember(10, 2);
+    addRights(2, 100, "SSSSSSS");
+    TConfigModulos& global = users::configModulos();
+    EXPECT_EQ(&global, &users::configModulos());
+    global.Usuario = 10;
+    global.NomeMenu = "MNUCLIENTES";
+    global.CarregarPermissoesMenu();
+    EXPECT_EQ(flags(global), "SSSSSSS");
+    users::setProgramaAtual("kvfolha");
+    EXPECT_EQ(users::programaAtual(), "KVFOLHA");
+    global.CarregarPermissoesMenu();
+    EXPECT_EQ(flags(global), "NNNNNNN");
+    setAll(global, false);
+    global.Usuario = 0;
+}
+
+}  // namespace
+}  // namespace kv::test
