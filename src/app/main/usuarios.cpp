@@ -1,7 +1,14 @@
+#include "app/UserManagerProgram.h"
+#include "db/FirebirdEnvironment.h"
+#include "platform/Secrets.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    kv::db::prepareFirebirdEnvironment();
     QApplication app(argc, argv);
-    return 0;
+    kv::Secrets::ensureSettingsFile();
+    kv::app::UserManagerProgram program;
+    return program.run();
 }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/LoginService.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TfrmLogin;
+}
+
+namespace kv::app {
+
+class TDaMoGer;
+
+// The user manager's login: the administrator picks the suite module whose
+// database is to be managed, and only an active, unexpired member of the
+// supervisors' group gets through. Closing it with the main connection
+// connected means the login succeeded.
+class TfrmLogin : public QDialog {
+    Q_OBJECT
+public:
+    // FormCreate: fills the program list and proposes the remembered user and
+    // password.
+    explicit TfrmLogin(TDaMoGer& daMoGer, QWidget* parent = nullptr);
+    ~TfrmLogin() override;
+
+    // The program chosen (the list's selected text; empty when the list is).
+    QString programa() const;
+    const AcessoServidores& servidores() const { return servidores_; }
+
+public slots:
+    // "OK": connects and checks the user.
+    void Button1Click();
+    // "&Fechar": closes, leaving the main connection disconnected.
+    void Button2Click();
+
+private:
+    void FormCreate();
+
+    std::unique_ptr<Ui::TfrmLogin> ui;
+    TDaMoGer& daMoGer_;
+    AcessoServidores servidores_;
+};
+
+}  // namespace kv::app
