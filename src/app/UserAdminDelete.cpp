@@ -1,0 +1,39 @@
+#include "app/UserAdminDelete.h"
+
+#include "db/DataSet.h"
+
+namespace kv::app::UserAdminDelete {
+
+QString userQuestion(const QString& usNome)
+{
+    return QStringLiteral(
+               "Cada usuário é representado por um identificador exclusivo, que é independente do nome do "
+               "usuário. Uma vez que um usuário for excluido, mesmo a criação de um usuário com um nome "
+               "idêntico no futuro não vai restaurar as suas configurações.")
+        + QStringLiteral("\n\nDeseja realmente excluir o usuário ") + usNome + QStringLiteral(" ?");
+}
+
+QString groupQuestion(const QString& guNome)
+{
+    return QStringLiteral(
+               "Cada grupo é representado por um identificador exclusivo, que é independente do nome do "
+               "grupo. Uma vez que um grupo for excluido, mesmo a criação de um grupo com um nome idêntico "
+               "no futuro não vai restaurar as suas configurações.")
+        + QStringLiteral("\n\nDeseja realmente excluir o grupo ") + guNome + QStringLiteral(" ?");
+}
+
+void deleteUser(int usRegistro)
+{
+    db::DataSet query(QStringLiteral("Delete from usuarios where US_REGISTRO = :US_REGISTRO"));
+    query.setParam(QStringLiteral("US_REGISTRO"), usRegistro);
+    query.execSql();
+}
+
+void deleteGroup(int guRegistro)
+{
+    db::DataSet query(QStringLiteral("Delete from GrupoUsuarios where GU_REGISTRO = :GU_REGISTRO"));
+    query.setParam(QStringLiteral("GU_REGISTRO"), guRegistro);
+    query.execSql();
+}
+
+} // namespace kv::app::UserAdminDelete
