@@ -4,6 +4,10 @@
 #include "db/SchemaUpgrader.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFileInfo>
+
+#include <cstdio>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,9 +27,8 @@ QTemporaryDir& scratch()
     return dir;
 }
 
-QString buildTemplate()
+QString buildTemplateAt(const QString& file)
 {
-    const QString file = scratch().filePath("template.fdb");
     const db::ConnectionSettings settings = embeddedSettings(file);
     QString error;
     if (!db::createDatabase(settings, &error))
@@ -41,6 +44,28 @@ QString buildTemplate()
     db::closeConnection(name);
     QSqlDatabase::removeDatabase(name);
     return file;
+}
+
+// The template is shared by every test process of one schema: it is built
+// once, under a name that carries a digest of the scripts, and renamed into
+// place so a process never copies half a file.
+QString buildTemplate()
+{
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    for (const auto& script : db::bundledSchemaScripts()) {
+        digest.addData(script.name.toUtf8());
+        digest.addData(script.text.toUtf8());
+    }
+    const QString shared = QDir::tempPath() + "/korvane-test-template-" +
+                           QString::fromLatin1(digest.result().toHex().left(16)) + ".fdb";
+    if (QFileInfo::exists(shared))
+        return shared;
+    const QString own = buildTemplateAt(scratch().filePath("template.fdb"));
+    const QString partial = shared + QString(".%1").arg(QCoreApplication::applicationPid());
+    if (QFile::copy(own, partial))
+        ::rename(QFile::encodeName(partial).constData(), QFile::encodeName(shared).constData());
+    QFile::remove(partial);
+    return QFileInfo::exists(shared) ? shared : own;
 }
 
 } // namespace
