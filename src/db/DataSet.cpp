@@ -6,6 +6,7 @@
 #include "db/Transaction.h"
 
 #include <QSqlField>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlRecord>
 
@@ -168,8 +169,13 @@ void DataSet::open()
         defs.push_back(def);
     }
 
+    // The driver answers next() forever for the single output row of an
+    // executable procedure.
+    static const QRegularExpression executeProcedure(QStringLiteral("^\\s*EXECUTE\\s+PROCEDURE\\b"),
+                                                     QRegularExpression::CaseInsensitiveOption);
+    const bool singleRow = executeProcedure.match(sqlText()).hasMatch();
     std::vector<Row> rows;
-    while (query.next()) {
+    while ((!singleRow || rows.empty()) && query.next()) {
         Row row;
         row.values.reserve(int(defs.size()));
         for (int i = 0; i < stored; ++i) {
