@@ -1,0 +1,276 @@
+#include "AuditFixture.h"
+
+#include "db/DatabaseError.h"
+#include "db/Transaction.h"
+
+namespace kv::test {
+namespace {
+
+using ui::TKvQuery;
+
+class TKvQueryTest : public AuditFixture {};
+
+TEST(TKvQueryNames, TableNameIsTheFirstTableAfterTheFirstFrom)
+{
+    struct Case {
+        const char* sql;
+        const char* table;
+    };
+    const Case cases[] = {
+        {"Select * From Clientes c Where c.ID = 1", "Clientes"},
+        {"select a,\n b\nfrom\n  PEDIDOITENS;", "PEDIDOITENS"},
+        {"SELECT * FROM base.CLIENTES", "base.CLIENTES"},
+        {"Select * From CLIENTES,VENDEDORES", "CLIENTES"},
+        {"Select * From CLIENTES Where ID In (Select ID From OUTRA)", "CLIENTES"},
+        {"Select DATA_FROM From TAB", "TAB"},
+        {"Select 1", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TKvQuery::tableNameOf(c.sql), c.table) << c.sql;
+}
+
+TEST(TKvQueryNames, KeyTextTakesEntriesNamingAFieldExactly)
+{
+    const QStringList fields{"PV_REGISTRO", "IT_NUMERO", "IT_PRODUTO"};
+    const QStringList values{"120", "3", "P1"};
+    auto valueOf = [&](int i) { return values.at(i); };
+    struct Case {
+        QStringList keys;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{"PV_REGISTRO", "IT_NUMERO"}, "PV_REGISTRO=120,IT_NUMERO=3"},
+        {{"IT_NUMERO", "PV_REGISTRO"}, "IT_NUMERO=3,PV_REGISTRO=120"},
+        {{"pv_registro", "", "IT_NUMERO"}, "IT_NUMERO=3"},
+        {{"NADA"}, ""},
+        {{}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TKvQuery::keyText(c.keys, fields, valueOf), c.text) << c.keys.join(';').toStdString();
+}
+
+TEST_F(TKvQueryTest, InsertWritesIAndOneFieldRowPerNonEmptyField)
+{
+    TKvQuery q;
+    prepare(q);
+    q.Codigo = "ABC";
+    q.Tipo = "P";
+    addItem(q, 120, 3, "P1", QVariant(), "");
+
+    EXPECT_EQ(logRows(), QStringList{"I|PedidoItens|0001|PV_REGISTRO=120,IT_NUMERO=3|ABC|P|7"});
+    EXPECT_EQ(fieldRows(), (QStringList{"PV_REGISTRO:->120", "IT_NUMERO:->3", "IT_PRODUTO:->P1"}));
+    EXPECT_FALSE(scalar("SELECT DATAHORA FROM TABLOG").isNull());
+}
+
+TEST_F(TKvQueryTest, EditWritesOnlyTheChangedFieldsAndAnUnchangedEditNothing)
+{
+    exec("INSERT INTO PEDIDOITENS VALUES (120, 3, 'P1', 5, NULL)");
+    TKvQuery q;
+    prepare(q);
+
+    q.edit();
+    q.setValue("IT_PRODUTO", "P1");
+    q.setValue("IT_OBS", "");   // NULL and '' are both the empty text
+    q.post();
+    q.edit();
+    q.setValue("IT_OBS", "obs");
+    q.post();
+    exec("DELETE FROM TABLOG");
+    q.edit();
+    q.setValue("IT_OBS", "obs");
+    q.post();
+    EXPECT_EQ(count("TABLOG"), 0);
+    EXPECT_EQ(count("CAMPLOG"), 0);
+
+    q.edit();
+    q.setValue("IT_QTDE", 6);
+    q.setValue("IT_OBS", "");
+    q.post();
+    EXPECT_EQ(logRows(), QStringList{"U|PedidoItens|0001|PV_REGISTRO=120,IT_NUMERO=3|||7"});
+    EXPECT_EQ(fieldRows(), (QStringList{"IT_QTDE:5->6", "IT_OBS:obs->"}));
+}
+
+TEST_F(TKvQueryTest, KeyValueEmptiedByAnEditIsTakenFromTheOldValue)
+{
+    exec("INSERT INTO PEDIDOITENS VALUES (120, 3, 'P1', 5, 'x')");
+    TKvQuery q;
+    prepare(q);
+    q.PrimaryKeys = QStringList{"PV_REGISTRO", "IT_OBS"};
+    q.edit();
+    q.setValue("IT_OBS", QVariant());
+    q.post();
+    EXPECT_EQ(logRows(), QStringList{"U|PedidoItens|0001|PV_REGISTRO=120,IT_OBS=x|||7"});
+}
+
+TEST_F(TKvQueryTest, DeleteWritesDWithTheKeyBeforeTheDeleteAndNoFieldRows)
+{
+    exec("INSERT INTO PEDIDOITENS VALUES (120, 3, 'P1', 5, NULL)");
+    exec("INSERT INTO PEDIDOITENS VALUES (120, 4, 'P2', 1, NULL)");
+    TKvQuery q;
+    prepare(q);
+    q.deleteRecord();
+    EXPECT_EQ(logRows(), QStringList{"D|PedidoItens|0001|PV_REGISTRO=120,IT_NUMERO=3|||7"});
+    EXPECT_EQ(count("CAMPLOG"), 0);
+    EXPECT_EQ(count("PEDIDOITENS"), 1);
+}
+
+TEST_F(TKvQueryTest, CancelAndLogOffWriteNothing)
+{
+    exec("INSERT INTO PEDIDOITENS VALUES (120, 3, 'P1', 5, NULL)");
+    TKvQuery q;
+    prepare(q);
+    q.edit();
+    q.setValue("IT_PRODUTO", "P9");
+    q.cancel();
+    q.append();
+    q.setValue("IT_NUMERO", 4);
+    q.cancel();
+    EXPECT_EQ(count("TABLOG"), 0);
+
+    q.Log = false;
+    addItem(q, 120, 4, "P2");
+    q.edit();
+    q.setValue("IT_PRODUTO", "P3");
+    q.post();
+    q.deleteRecord();
+    EXPECT_EQ(count("TABLOG"), 0);
+    EXPECT_EQ(count("PEDIDOITENS"), 1);
+}
+
+TEST_F(TKvQueryTest, LongValuesAreCutToTheirAuditColumns)
+{
+    TKvQuery q;
+    prepare(q);
+    q.Codigo = QString(30, 'c');
+    addItem(q, 120, 3, "P1", 1, QString(150, 'o'));
+    EXPECT_EQ(scalar("SELECT TB_CODIGO FROM TABLOG").toString(), QString(20, 'c'));
+    EXPECT_EQ(scalar("SELECT VALOR_NOVO FROM CAMPLOG WHERE CAMPO = 'IT_OBS'").toString(), QString(100, 'o'));
+    EXPECT_EQ(scalar("SELECT CHAR_LENGTH(IT_OBS) FROM PEDIDOITENS").toInt(), 150);
+}
+
+// 100 entries of company 0001 and older entries of company 0002, the oldest
+// 0001 entry with two field rows.
+class TKvQueryMaxLogTest : public AuditFixture {
+protected:
+    void SetUp() override
+    {
+        AuditFixture::SetUp();
+        exec("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN "
+             "  WHILE (I < 3) DO BEGIN "
+             "    INSERT INTO TABLOG (TB_REGISTRO, OPERACAO, NOME_TABELA, EMPRESA, CHAVE_PRIMARIA) "
+             "      VALUES (GEN_ID(TABLOG, 1), 'I', 'OUTRA', '0002', 'ID=' || :I); "
+             "    I = I + 1; END "
+             "  I = 0; "
+             "  WHILE (I < 100) DO BEGIN "
+             "    INSERT INTO TABLOG (TB_REGISTRO, OPERACAO, NOME_TABELA, EMPRESA, CHAVE_PRIMARIA) "
+             "      VALUES (GEN_ID(TABLOG, 1), 'I', 'CLIENTES', '0001', 'ID=' || :I); "
+             "    I = I + 1; END "
+             "END");
+        oldest_ = scalar("SELECT MIN(TB_REGISTRO) FROM TABLOG WHERE EMPRESA = '0001'").toLongLong();
+        for (const char* campo : {"A", "B"})
+            exec(QString("INSERT INTO CAMPLOG VALUES (%1, GEN_ID(CAMPLOG, 1), '%2', 'n', 'o')").arg(oldest_).arg(campo));
+    }
+    qint64 oldest_ = 0;
+};
+
+TEST_F(TKvQueryMaxLogTest, AFullCompanyLosesExactlyItsOldestEntryAndItsFieldRows)
+{
+    TKvQuery q;
+    prepare(q);
+    q.MaxLog = 100;
+    addItem(q, 120, 3, "P1");
+
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TABLOG WHERE EMPRESA = '0001'").toInt(), 100);
+    EXPECT_EQ(scalar(QString("SELECT COUNT(*) FROM TABLOG WHERE TB_REGISTRO = %1").arg(oldest_)).toInt(), 0);
+    EXPECT_EQ(scalar(QString("SELECT COUNT(*) FROM CAMPLOG WHERE TB_REGISTRO = %1").arg(oldest_)).toInt(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TABLOG WHERE EMPRESA = '0002'").toInt(), 3);
+    EXPECT_EQ(scalar("SELECT MIN(TB_REGISTRO) FROM TABLOG WHERE EMPRESA = '0001'").toLongLong(), oldest_ + 1);
+    EXPECT_EQ(logRows("EMPRESA = '0001' AND NOME_TABELA = 'PedidoItens'").size(), 1);
+}
+
+TEST_F(TKvQueryMaxLogTest, NoLimitOrRoomLeftKeepsEveryEntry)
+{
+    TKvQuery q;
+    prepare(q);
+    q.MaxLog = 0;
+    addItem(q, 120, 3, "P1");
+    q.MaxLog = 102;
+    addItem(q, 120, 4, "P2");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TABLOG WHERE EMPRESA = '0001'").toInt(), 102);
+    EXPECT_EQ(scalar(QString("SELECT COUNT(*) FROM CAMPLOG WHERE TB_REGISTRO = %1").arg(oldest_)).toInt(), 2);
+}
+
+TEST_F(TKvQueryTest, CachedChangesAreLoggedWhenApplied)
+{
+    exec("INSERT INTO PEDIDOITENS VALUES (120, 3, 'P1', 5, NULL)");
+    TKvQuery q;
+    prepare(q, true);
+    q.edit();
+    q.setValue("IT_QTDE", 6);
+    q.post();
+    addItem(q, 120, 4, "P2");
+    EXPECT_EQ(count("TABLOG"), 0);
+
+    q.cancelUpdates();
+    EXPECT_EQ(count("TABLOG"), 0);
+
+    q.edit();
+    q.setValue("IT_QTDE", 7);
+    q.post();
+    q.edit();
+    q.setValue("IT_QTDE", 8);
+    q.post();
+    q.applyUpdates();
+    EXPECT_EQ(logRows(), QStringList{"U|PedidoItens|0001|PV_REGISTRO=120,IT_NUMERO=3|||7"});
+    EXPECT_EQ(fieldRows(), QStringList{"IT_QTDE:5->8"});
+}
+
+TEST_F(TKvQueryTest, AFailedApplyLeavesNoAuditRow)
+{
+    exec("INSERT INTO PEDIDOITENS VALUES (120, 3, 'P1', 5, NULL)");
+    TKvQuery cached;
+    prepare(cached, true);
+    cached.edit();
+    cached.setValue("IT_PRODUTO", "P2");
+    cached.post();
+    addItem(cached, 120, 3, "duplicate key");
+    EXPECT_THROW(cached.applyUpdates(), db::DatabaseError);
+    EXPECT_TRUE(cached.updatesPending());
+
+    TKvQuery live;
+    prepare(live);
+    EXPECT_THROW(addItem(live, 120, 3, "duplicate key"), db::DatabaseError);
+
+    EXPECT_EQ(count("TABLOG"), 0);
+    EXPECT_EQ(count("CAMPLOG"), 0);
+    EXPECT_EQ(scalar("SELECT IT_PRODUTO FROM PEDIDOITENS").toString(), "P1");
+}
+
+TEST_F(TKvQueryTest, AnAuditFailureFailsTheSave)
+{
+    exec("ALTER TABLE CAMPLOG ADD CONSTRAINT CK_SEM_PRODUTO CHECK (CAMPO <> 'IT_PRODUTO')");
+    TKvQuery q;
+    prepare(q);
+    EXPECT_THROW(addItem(q, 120, 3, "P1"), db::DatabaseError);
+    EXPECT_EQ(q.state(), db::DataSet::State::Insert);
+    EXPECT_EQ(count("PEDIDOITENS"), 0);
+    EXPECT_EQ(count("TABLOG"), 0);
+    EXPECT_EQ(count("CAMPLOG"), 0);
+}
+
+TEST_F(TKvQueryTest, AuditRowsJoinTheCallersTransaction)
+{
+    TKvQuery q;
+    prepare(q, true);
+    addItem(q, 120, 3, "P1");
+    {
+        db::Transaction t;
+        q.applyUpdates(t);
+        EXPECT_EQ(count("TABLOG"), 1);
+    }   // rolled back
+    EXPECT_EQ(count("TABLOG"), 0);
+    EXPECT_EQ(count("PEDIDOITENS"), 0);
+}
+
+} // namespace
+} // namespace kv::test
