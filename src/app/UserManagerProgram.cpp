@@ -4,8 +4,10 @@
 #include "app/TDaMoSig.h"
 #include "app/TFrmDuplicado.h"
 #include "app/TFrmPrincipal.h"
+#include "app/SearchHooksSetup.h"
 #include "app/TGeneralStatus.h"
 #include "app/TfrmLogin.h"
+#include "app/UserFormsSetup.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/ModalRunner.h"
 #include "users/TFrmUsuFiles.h"
@@ -38,10 +40,12 @@ bool UserManagerProgram::start()
     QApplication::setApplicationDisplayName(kTitle);
 
     daMoGer_ = std::make_unique<TDaMoGer>();
+    installUserForms();
     auto login = std::make_unique<TfrmLogin>(*daMoGer_);
     daMoSig_ = std::make_unique<TDaMoSig>(*daMoGer_);
     users::frmUsuFiles();
     frmDuplicado_ = std::make_unique<TFrmDuplicado>();
+    installSearchHooks();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {

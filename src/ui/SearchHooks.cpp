@@ -1,0 +1,11 @@
+#include "ui/SearchHooks.h"
+
+namespace kv::ui {
+
+SearchHooks& searchHooks()
+{
+    static SearchHooks hooks;
+    return hooks;
+}
+
+}  // namespace kv::ui

@@ -1,0 +1,340 @@
+#include "SearchFixture.h"
+
+#include "platform/AppPaths.h"
+#include "platform/IniFile.h"
+#include "platform/ModalRunner.h"
+#include "ui/RegisterForms.h"
+#include "ui/SearchState.h"
+#include "ui/TKvDBGrid.h"
+#include "ui/TSearchQuery.h"
+#include "ui/TfgpPesqQ.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <functional>
+
+namespace kv::test {
+namespace {
+
+template <typename T>
+T* child(QWidget& form, const char* name)
+{
+    T* w = form.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+void type(QWidget* w, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+    }
+}
+
+void press(QWidget* w, int key)
+{
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+void chooseColumn(QWidget& form, const QString& title)
+{
+    auto* cb = child<QComboBox>(form, "cbLisPes");
+    const int i = cb->findText(title);
+    ASSERT_GE(i, 0) << title.toStdString();
+    cb->setCurrentIndex(i);
+    emit cb->activated(i);
+}
+
+class TfgpPesqQTest : public SearchFixture {
+protected:
+    void SetUp() override
+    {
+        SearchFixture::SetUp();
+        setExecutablePathForTesting("/opt/korvane/KVMARLO.EXE");
+        query_ = std::make_unique<db::DataSet>();
+    }
+    void TearDown() override
+    {
+        ModalRunner::setDriver({});
+        setExecutablePathForTesting({});
+        query_.reset();
+        SearchFixture::TearDown();
+    }
+
+    ui::TSearchQuery clientes()
+    {
+        ui::TSearchQuery d;
+        d.Query = query_.get();
+        d.Tabela = "CLIENTES";
+        d.CampoChave = "CL_CODIGO";
+        d.CampoRegistro = "CL_CODIGO";
+        d.CampoAuxiliar = "CL_RAZAO";
+        d.Titulo = "Clientes";
+        return d;
+    }
+
+    // Runs the search with a driver that shows the form and then acts on it.
+    QString execute(ui::TSearchQuery& d, const std::function<void(QDialog&)>& act)
+    {
+        ModalRunner::setDriver([&](QDialog& dialog) {
+            dialog.show();
+            act(dialog);
+            if (dialog.isVisible())
+                dialog.reject();
+            return dialog.result();
+        });
+        return d.Executar();
+    }
+
+    IniFile ini() const { return IniFile(iniFilePath("KVMARLO.INI")); }
+
+    std::unique_ptr<db::DataSet> query_;
+};
+
+TEST_F(TfgpPesqQTest, TypeSearchAndChooseReturnsTheRow)
+{
+    ui::TSearchQuery d = clientes();
+    QStringList seen;
+    const QString chave = execute(d, [&](QDialog& form) {
+        EXPECT_EQ(form.windowTitle(), "Efetuando Pesquisa no Arquivo .:  Clientes");
+        EXPECT_TRUE(query_->isOpen());
+        EXPECT_TRUE(query_->isEmpty()) << "the first list is empty until a search";
+        chooseColumn(form, "CL_RAZAO");
+        auto* edit = child<QLineEdit>(form, "Edit1");
+        type(edit, "alfa");
+        EXPECT_EQ(edit->text(), "ALFA");
+        press(edit, Qt::Key_Return);   // searches
+        for (query_->first(); !query_->eof(); query_->next())
+            seen << query_->field("CL_RAZAO").asString();
+        query_->first();
+        press(child<ui::TKvDBGrid>(form, "DBGrid1"), Qt::Key_Return);   // chooses
+    });
+    // Company 0003 is not the user's: its row never appears.
+    EXPECT_EQ(seen, (QStringList{"ALFA", "ALFABETO"}));
+    EXPECT_EQ(chave, "1");
+    EXPECT_EQ(d.Chave, "1");
+    EXPECT_EQ(d.Registro, "1");
+    EXPECT_EQ(d.Auxiliar, "ALFA");
+}
+
+TEST_F(TfgpPesqQTest, ContainsSearchKeepsOtherCompaniesOut)
+{
+    ui::TSearchQuery d = clientes();
+    d.MostrarStatus = true;
+    d.MostrarSituacao = true;
+    d.CampoStatus = "CL_TIPO";
+    d.CampoSituacao = "CL_STATUS";
+    QSet<int> rows;
+    execute(d, [&](QDialog& form) {
+        chooseColumn(form, "CL_RAZAO");
+        child<QRadioButton>(form, "RaConteudo")->setChecked(true);
+        child<QLineEdit>(form, "Edit1")->setText("ALFA");
+        child<QPushButton>(form, "SpBtPesquisa")->click();   // situation "Ativo": A or null
+        rows = keys(*query_, "CL_CODIGO");
+    });
+    EXPECT_EQ(rows, (QSet<int>{1, 3}));
+}
+
+TEST_F(TfgpPesqQTest, SairReturnsNothingAndTitleBarCloseReturnsTheLocatedRow)
+{
+    ui::TSearchQuery d = clientes();
+    d.MostrarTodos = true;
+    EXPECT_EQ(execute(d, [&](QDialog& form) {
+                  chooseColumn(form, "CL_RAZAO");
+                  type(child<QLineEdit>(form, "Edit1"), "GA");
+                  child<QPushButton>(form, "SpBtSair")->click();
+              }),
+              "");
+    EXPECT_EQ(d.Auxiliar, "");
+
+    EXPECT_EQ(execute(d, [&](QDialog& form) {
+                  chooseColumn(form, "CL_RAZAO");
+                  type(child<QLineEdit>(form, "Edit1"), "GA");
+                  form.close();
+              }),
+              "5");
+    EXPECT_EQ(d.Auxiliar, "GAMA ALFA");
+}
+
+TEST_F(TfgpPesqQTest, NeverSearchedOpensStartsWithAndRemembersContains)
+{
+    ui::TSearchQuery d = clientes();
+    execute(d, [&](QDialog& form) {
+        EXPECT_TRUE(child<QRadioButton>(form, "RaInicio")->isChecked());
+        child<QRadioButton>(form, "RaConteudo")->setChecked(true);
+        chooseColumn(form, "CL_RAZAO");
+        child<QLineEdit>(form, "Edit1")->setText("BE");
+    });
+    EXPECT_EQ(ini().readString("TSearchQuery", "CLIENTESTYPE"), "1");
+    d.Tabela = "Clientes";   // keys ignore case
+    execute(d, [&](QDialog& form) {
+        EXPECT_TRUE(child<QRadioButton>(form, "RaConteudo")->isChecked());
+        EXPECT_EQ(child<QLineEdit>(form, "Edit1")->text(), "BE");
+        EXPECT_EQ(child<QComboBox>(form, "cbLisPes")->currentText(), "CL_RAZAO");
+    });
+}
+
+TEST_F(TfgpPesqQTest, EveryPanelKeyIsWrittenAndRestored)
+{
+    exec("CREATE TABLE GRUPOPRODUTO (GR_REGISTRO INTEGER, GR_DESCRICAO VARCHAR(30), CECODEMP VARCHAR(4))");
+    exec("INSERT INTO GRUPOPRODUTO VALUES (7, 'PECAS', '0001')");
+    exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_FANTASIA) VALUES ('0001', 'UM LTDA', 'UM')");
+    ui::searchHooks().selectedCompany = [] { return QString("0001"); };
+
+    ui::TSearchQuery d;
+    d.Query = query_.get();
+    d.Tabela = "NOTASAIDA";
+    d.CampoChave = "NF_NUMERO";
+    d.PainelSerie = 2;
+    d.ValorFiltro = "S";
+    d.MostrarStatus = true;
+    d.MostrarSituacao = true;
+    d.CampoStatus = "NF_STATUS";
+    d.CampoSituacao = "NF_TIPO";
+    d.ItensStatus = "Todos;Um;Dois;";
+    d.FiltroGrupoProduto = true;
+    d.FiltroEmpresa = true;
+    execute(d, [&](QDialog& form) {
+        EXPECT_EQ(child<QComboBox>(form, "cbTipo")->currentIndex(), 2) << "the kind letter on a table never searched";
+        EXPECT_EQ(child<QComboBox>(form, "cbStatus")->count(), 3);
+        EXPECT_EQ(child<QComboBox>(form, "cbGrupoProduto")->currentIndex(), -1);
+        chooseColumn(form, "NF_SERIE");
+        child<QLineEdit>(form, "Edit1")->setText("12");
+        child<QLineEdit>(form, "Edit2")->setText("A");
+        child<QComboBox>(form, "cbTipo")->setCurrentIndex(3);
+        child<QCheckBox>(form, "chkCanceladas")->setChecked(true);
+        child<QCheckBox>(form, "chk_Romaneio")->setChecked(true);
+        child<QComboBox>(form, "cbAgente")->setCurrentIndex(2);
+        child<QComboBox>(form, "cbStatus")->setCurrentIndex(2);
+        child<QRadioButton>(form, "rgStatus1")->setChecked(true);
+        child<QComboBox>(form, "cbGrupoProduto")->setCurrentIndex(0);
+        child<QComboBox>(form, "cmbEmpresas")->setCurrentIndex(child<QComboBox>(form, "cmbEmpresas")->findText("0001 - UM"));
+        child<QComboBox>(form, "cbMesNotaFiscal")->setCurrentIndex(4);
+        child<QComboBox>(form, "cbAnoNotaFiscal")->setCurrentIndex(child<QComboBox>(form, "cbAnoNotaFiscal")->findText("2024"));
+        child<QPushButton>(form, "SpBtSair")->click();
+    });
+    const IniFile file = ini();
+    const auto key = [&](const char* k) { return file.readString("TSearchQuery", QString("NOTASAIDA") + k); };
+    EXPECT_EQ(key(""), "NF_SERIE");
+    EXPECT_EQ(key("TEXT"), "12");
+    EXPECT_EQ(key("XX"), "A");
+    EXPECT_EQ(key("TYPE"), "0");
+    EXPECT_EQ(key("STATUS"), "1");
+    EXPECT_EQ(key("COMBOSTATUS"), "2");
+    EXPECT_EQ(key("OPERACAO"), "3");
+    EXPECT_EQ(key("STATUSNF"), "23");
+    EXPECT_EQ(key("AGENTE"), "2");
+    EXPECT_EQ(key("GRUPOPRODUTO"), "7|   PECAS");   // the INI trims values
+    EXPECT_EQ(key("cmbEmpresas"), "0001 - UM");
+    EXPECT_EQ(key("cbMesNotaFiscal"), "4");
+    EXPECT_EQ(key("cbAnoNotaFiscal"), "24");
+
+    execute(d, [&](QDialog& form) {
+        EXPECT_EQ(child<QComboBox>(form, "cbLisPes")->currentText(), "NF_SERIE");
+        EXPECT_EQ(child<QLineEdit>(form, "Edit1")->text(), "12");
+        EXPECT_EQ(child<QLineEdit>(form, "Edit2")->text(), "A");
+        EXPECT_EQ(child<QComboBox>(form, "cbTipo")->currentIndex(), 3) << "the saved kind wins over the letter";
+        EXPECT_FALSE(child<QCheckBox>(form, "chkImpressas")->isChecked());
+        EXPECT_TRUE(child<QCheckBox>(form, "chkCanceladas")->isChecked());
+        EXPECT_TRUE(child<QCheckBox>(form, "chk_Romaneio")->isChecked());
+        EXPECT_EQ(child<QComboBox>(form, "cbAgente")->currentIndex(), 2);
+        EXPECT_EQ(child<QComboBox>(form, "cbStatus")->currentIndex(), 2);
+        EXPECT_TRUE(child<QRadioButton>(form, "rgStatus1")->isChecked());
+        EXPECT_EQ(child<QComboBox>(form, "cbGrupoProduto")->currentText(), "     7|   PECAS");
+        EXPECT_EQ(child<QComboBox>(form, "cmbEmpresas")->currentText(), "0001 - UM");
+        EXPECT_EQ(child<QComboBox>(form, "cbMesNotaFiscal")->currentIndex(), 4);
+        EXPECT_EQ(child<QComboBox>(form, "cbAnoNotaFiscal")->currentText(), "2024");
+    });
+}
+
+TEST_F(TfgpPesqQTest, UnreadableSavedNumbers)
+{
+    IniFile file = ini();
+    file.writeString("TSearchQuery", "XSTATUS", "abc");
+    file.writeString("TSearchQuery", "XOPERACAO", "x");
+    file.writeString("TSearchQuery", "XSTATUSNF", "zz");
+    file.writeString("TSearchQuery", "XcbAnoNotaFiscal", "?");
+    ui::SearchStateValues visible;
+    visible.suffixPanel = visible.invoicePanel = visible.situacaoVisible = true;
+    const auto v = ui::SearchState("X").read(visible);
+    EXPECT_EQ(v.situacao, 0);
+    EXPECT_FALSE(v.operacao.has_value());
+    EXPECT_FALSE(v.impressas || v.canceladas || v.romaneio);
+    EXPECT_EQ(v.ano, 0);
+    EXPECT_FALSE(v.contains);
+}
+
+TEST_F(TfgpPesqQTest, RegisterButton)
+{
+    ui::TSearchQuery d = clientes();
+    d.FormCadastro = "frmCadClient";
+    execute(d, [&](QDialog& form) { EXPECT_FALSE(child<QPushButton>(form, "btnCadastro")->isEnabled()); });
+
+    QString rightsMenu;
+    int located = 0;
+    ui::searchHooks().loadMenuRights = [&](const QString& menu) {
+        rightsMenu = menu;
+        ui::MenuRights r;
+        r.Incluir = true;
+        return r;
+    };
+    bool incluir = false;
+    ui::RegisterForms::add("frmCadClient",
+                           {[&](const ui::MenuRights& r) {
+                                incluir = r.Incluir;
+                                auto* w = new QWidget;
+                                w->setAttribute(Qt::WA_DeleteOnClose);
+                                return w;
+                            },
+                            [&](QWidget&, const ui::RegisterForms::Context& c) {
+                                located = int(c.list->field("CL_CODIGO").asInteger());
+                            },
+                            {}});
+    d.NomeMenu = "mnuClientes";
+    d.MostrarTodos = true;
+    QWidget* opened = nullptr;
+    execute(d, [&](QDialog& form) {
+        auto* button = child<QPushButton>(form, "btnCadastro");
+        EXPECT_TRUE(button->isEnabled());
+        query_->locate("CL_CODIGO", 3);
+        button->click();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "frmCadClient")
+                opened = w;
+    });
+    ui::RegisterForms::remove("frmCadClient");
+    EXPECT_EQ(rightsMenu, "mnuClientes");
+    EXPECT_TRUE(incluir);
+    EXPECT_EQ(located, 3);
+    ASSERT_NE(opened, nullptr);
+    opened->close();
+}
+
+TEST_F(TfgpPesqQTest, CallerStatementClassMethod)
+{
+    QString chave, empresa;
+    ModalRunner::setDriver([&](QDialog& dialog) {
+        dialog.show();
+        EXPECT_EQ(keys(*query_, "CL_CODIGO"), (QSet<int>{1, 3, 5}));
+        query_->locate("CL_CODIGO", 3);
+        press(dialog.findChild<ui::TKvDBGrid*>("DBGrid1"), Qt::Key_Return);
+        return dialog.result();
+    });
+    ui::TfgpPesqQ::PesquisarSQL(query_.get(), "", "CLIENTES", "CL_CODIGO", "Clientes",
+                                "select * from clientes where CL_TIPO = '2' or CL_TIPO = '3'", "", chave, empresa, 1);
+    EXPECT_EQ(chave, "3");
+    EXPECT_EQ(empresa, "0002");
+}
+
+}  // namespace
+}  // namespace kv::test
