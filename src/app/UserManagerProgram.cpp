@@ -4,7 +4,6 @@
 #include "app/TDaMoSig.h"
 #include "app/TFrmDuplicado.h"
 #include "app/TFrmPrincipal.h"
-#include "app/SearchHooksSetup.h"
 #include "app/TGeneralStatus.h"
 #include "app/TfrmLogin.h"
 #include "app/UserFormsSetup.h"
@@ -45,7 +44,6 @@ bool UserManagerProgram::start()
     daMoSig_ = std::make_unique<TDaMoSig>(*daMoGer_);
     users::frmUsuFiles();
     frmDuplicado_ = std::make_unique<TFrmDuplicado>();
-    installSearchHooks();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QString>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace kv::test {
+
+// Finds a form's control by its component name.
+template <typename T>
+T* control(QWidget& form, const char* name)
+{
+    T* widget = form.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
+
+// Types into an edit as a user would, so that it emits textEdited.
+inline void typeInto(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    if (!edit->selectedText().isEmpty()) {
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(edit, &del);
+    }
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &press);
+    }
+}
+
+// Selects the list's item with this caption (the first one, or the n-th).
+inline void selectCaption(QListWidget* list, const QString& caption, int occurrence = 0)
+{
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->text() == caption && occurrence-- == 0) {
+            list->setCurrentItem(list->item(i));
+            return;
+        }
+    }
+    ADD_FAILURE() << "no item " << caption.toStdString();
+}
+
+inline QStringList captions(QListWidget* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+}  // namespace kv::test
