@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QTableView;
+
+namespace kv {
+
+// Exports what a grid over a data set (a view on a kv::db::DataSetModel)
+// shows: its visible columns, in the order they appear, with their titles.
+// See kv::ExportarExcel for the file and the messages; false, with the same
+// message, when the view shows no data set.
+bool ExportarExcel(const QTableView& grade, const QString& arquivo, bool formatar);
+
+}  // namespace kv
