@@ -4,11 +4,14 @@
 #include "app/TDaMoSig.h"
 #include "app/TFrmDuplicado.h"
 #include "app/TFrmPrincipal.h"
+#include "app/SearchHooksSetup.h"
 #include "app/TGeneralStatus.h"
 #include "app/TfrmLogin.h"
+#include "app/UserAdminForms.h"
 #include "app/UserFormsSetup.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/ModalRunner.h"
+#include "users/TFrmPropriedadesGrupo.h"
 #include "users/TFrmUsuFiles.h"
 
 #include <QApplication>
@@ -44,6 +47,7 @@ bool UserManagerProgram::start()
     daMoSig_ = std::make_unique<TDaMoSig>(*daMoGer_);
     users::frmUsuFiles();
     frmDuplicado_ = std::make_unique<TFrmDuplicado>();
+    installSearchHooks();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
@@ -61,6 +65,12 @@ bool UserManagerProgram::start()
     mainWindow_ = std::make_unique<TFrmPrincipal>();
     mainWindow_->setStatusPanel(0, programa_);
     mainWindow_->setStatusPanel(1, databasePanel(daMoGer_->DaKorvane.Params));
+    userAdminForms().groupProperties = [this](int guRegistro) {
+        users::TFrmPropriedadesGrupo form(mainWindow_.get());
+        form.CodGrupo = guRegistro;
+        form.Sistema = mainWindow_->statusPanel(0);
+        ModalRunner::exec(form);
+    };
     return true;
 }
 
