@@ -7,9 +7,11 @@
 #include "app/SearchHooksSetup.h"
 #include "app/TGeneralStatus.h"
 #include "app/TfrmLogin.h"
+#include "app/UserAdminForms.h"
 #include "app/UserFormsSetup.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/ModalRunner.h"
+#include "users/TFrmPropriedadesGrupo.h"
 #include "users/TFrmUsuFiles.h"
 
 #include <QApplication>
@@ -63,6 +65,12 @@ bool UserManagerProgram::start()
     mainWindow_ = std::make_unique<TFrmPrincipal>();
     mainWindow_->setStatusPanel(0, programa_);
     mainWindow_->setStatusPanel(1, databasePanel(daMoGer_->DaKorvane.Params));
+    userAdminForms().groupProperties = [this](int guRegistro) {
+        users::TFrmPropriedadesGrupo form(mainWindow_.get());
+        form.CodGrupo = guRegistro;
+        form.Sistema = mainWindow_->statusPanel(0);
+        ModalRunner::exec(form);
+    };
     return true;
 }
 
