@@ -6,6 +6,7 @@
 #include "users/TFrmCadGrupo.h"
 #include "users/TFrmCadUsuario.h"
 #include "users/TFrmDefinirSenha.h"
+#include "users/TfrmMenus.h"
 
 namespace kv::app {
 
@@ -28,6 +29,12 @@ void installUserForms()
         users::TFrmDefinirSenha form;
         form.CodUsuario = usRegistro;
         form.Executar();
+    };
+    forms.menuCatalogue = [] {
+        db::runFromUi([] {
+            users::TfrmMenus form(*daMoGer()->QuMenus);
+            form.Executar();
+        });
     };
 }
 
