@@ -12,6 +12,7 @@
 #include "platform/ApplicationTitle.h"
 #include "platform/ModalRunner.h"
 #include "users/TFrmPropriedadesGrupo.h"
+#include "users/TFrmPropriedadesUsuario.h"
 #include "users/TFrmUsuFiles.h"
 
 #include <QApplication>
@@ -69,6 +70,11 @@ bool UserManagerProgram::start()
         users::TFrmPropriedadesGrupo form(mainWindow_.get());
         form.CodGrupo = guRegistro;
         form.Sistema = mainWindow_->statusPanel(0);
+        ModalRunner::exec(form);
+    };
+    userAdminForms().userProperties = [this](int usRegistro) {
+        users::TFrmPropriedadesUsuario form(mainWindow_.get());
+        form.CodUsuario = usRegistro;
         ModalRunner::exec(form);
     };
     return true;
