@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Rights.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,15 +11,7 @@ namespace kv::ui {
 
 // The rights of the logged user on one menu item, as the register form
 // opened by the search's "Cadastro" button receives them.
-struct MenuRights {
-    bool Incluir = false;
-    bool Editar = false;
-    bool Excluir = false;
-    bool Localizar = false;
-    bool VisualizaLog = false;
-    bool Visible = false;
-    bool Enable = false;
-};
+using MenuRights = Rights;
 
 // The logged user as the search sees him.
 struct SearchUser {
