@@ -233,17 +233,7 @@ void TFrmPropriedadesGrupo::ChBoAutorizaClienteClick()
 
 int TFrmPropriedadesGrupo::addMembers(const QList<ObjectItem>& picked)
 {
-    int added = 0;
-    for (const ObjectItem& item : picked) {
-        const QList<ObjectItem> listed = members();
-        const bool known = std::any_of(listed.begin(), listed.end(), [&](const ObjectItem& m) {
-            return m.caption == item.caption && m.key == item.key;
-        });
-        if (known)
-            continue;
-        ui_->LiViMembros->addItem(TFrmSelObjetos::makeItem(item));
-        ++added;
-    }
+    const int added = TFrmSelObjetos::appendMissing(*ui_->LiViMembros, picked);
     if (added > 0)
         changed();
     return added;
@@ -251,10 +241,7 @@ int TFrmPropriedadesGrupo::addMembers(const QList<ObjectItem>& picked)
 
 QList<ObjectItem> TFrmPropriedadesGrupo::members() const
 {
-    QList<ObjectItem> list;
-    for (int i = 0; i < ui_->LiViMembros->count(); ++i)
-        list << TFrmSelObjetos::itemOf(*ui_->LiViMembros->item(i));
-    return list;
+    return TFrmSelObjetos::itemsOf(*ui_->LiViMembros);
 }
 
 void TFrmPropriedadesGrupo::LiViMembrosClick()

@@ -392,15 +392,11 @@ void TFrmPropriedadesUsuario::CarregarGrupos()
 
 int TFrmPropriedadesUsuario::addGroups(const QList<ObjectItem>& picked)
 {
-    int added = 0;
-    for (const ObjectItem& item : picked) {
-        const QList<ObjectItem> listed = groups();
-        if (std::any_of(listed.begin(), listed.end(),
-                        [&](const ObjectItem& g) { return g.caption == item.caption && g.key == item.key; }))
-            continue;
-        ui_->LiViGrupos->addItem(TFrmSelObjetos::makeItem({item.caption, item.key, 0}));
-        ++added;
-    }
+    // Groups always show the group icon, whatever the picker gave.
+    QList<ObjectItem> asGroups;
+    for (const ObjectItem& item : picked)
+        asGroups.append({item.caption, item.key, 0});
+    const int added = TFrmSelObjetos::appendMissing(*ui_->LiViGrupos, asGroups);
     if (added > 0)
         changed();
     return added;
@@ -408,10 +404,7 @@ int TFrmPropriedadesUsuario::addGroups(const QList<ObjectItem>& picked)
 
 QList<ObjectItem> TFrmPropriedadesUsuario::groups() const
 {
-    QList<ObjectItem> list;
-    for (int i = 0; i < ui_->LiViGrupos->count(); ++i)
-        list << TFrmSelObjetos::itemOf(*ui_->LiViGrupos->item(i));
-    return list;
+    return TFrmSelObjetos::itemsOf(*ui_->LiViGrupos);
 }
 
 void TFrmPropriedadesUsuario::LiViGruposClick()

@@ -1,5 +1,7 @@
 #include "users/TFrmSelObjetos.h"
 
+#include <algorithm>
+
 #include "ui_TFrmSelObjetos.h"
 
 #include "db/DataSet.h"
@@ -92,6 +94,30 @@ QListWidgetItem* TFrmSelObjetos::makeItem(const ObjectItem& item)
 ObjectItem TFrmSelObjetos::itemOf(const QListWidgetItem& item)
 {
     return {item.text(), item.data(kKeyRole).toString(), item.data(kImageRole).toInt()};
+}
+
+QList<ObjectItem> TFrmSelObjetos::itemsOf(const QListWidget& list)
+{
+    QList<ObjectItem> items;
+    for (int i = 0; i < list.count(); ++i)
+        items << itemOf(*list.item(i));
+    return items;
+}
+
+int TFrmSelObjetos::appendMissing(QListWidget& list, const QList<ObjectItem>& picked)
+{
+    int added = 0;
+    for (const ObjectItem& item : picked) {
+        const QList<ObjectItem> listed = itemsOf(list);
+        const bool known = std::any_of(listed.begin(), listed.end(), [&](const ObjectItem& m) {
+            return m.caption == item.caption && m.key == item.key;
+        });
+        if (known)
+            continue;
+        list.addItem(makeItem(item));
+        ++added;
+    }
+    return added;
 }
 
 bool TFrmSelObjetos::addSorted(QListWidget& list, const ObjectItem& item)

@@ -54,6 +54,11 @@ public:
     static bool addSorted(QListWidget& list, const ObjectItem& item);
     static ObjectItem itemOf(const QListWidgetItem& item);
     static QListWidgetItem* makeItem(const ObjectItem& item);
+    // Every item of a member list, in the list's order.
+    static QList<ObjectItem> itemsOf(const QListWidget& list);
+    // Appends the picked items that the list does not hold yet (same caption
+    // and key); returns how many were added.
+    static int appendMissing(QListWidget& list, const QList<ObjectItem>& picked);
 
 public slots:
     void FormShow();
