@@ -14,6 +14,7 @@
 #include "users/TFrmUsuFiles.h"
 #include "users/UserScopes.h"
 
+#include "support/FormDriving.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -34,29 +35,6 @@ namespace kv::test {
 namespace {
 
 using users::ObjectItem;
-
-template <typename T>
-T* control(QWidget& form, const char* name)
-{
-    T* widget = form.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
-
-// Types as the user does, so the edit emits textEdited.
-void typeInto(QLineEdit* edit, const QString& text)
-{
-    edit->setFocus();
-    edit->selectAll();
-    if (!edit->selectedText().isEmpty()) {
-        QKeyEvent del(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-        QApplication::sendEvent(edit, &del);
-    }
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(edit, &press);
-    }
-}
 
 void click(QWidget& form, const char* button) { control<QAbstractButton>(form, button)->click(); }
 

@@ -4,7 +4,7 @@
 #include "users/TFrmCadGrupo.h"
 #include "users/TFrmSelObjetos.h"
 
-#include "FormDriving.h"
+#include "support/FormDriving.h"
 #include "UsersFixture.h"
 
 #include <QCheckBox>

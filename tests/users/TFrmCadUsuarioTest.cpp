@@ -1,7 +1,7 @@
 #include "db/DataSet.h"
 #include "users/TFrmCadUsuario.h"
 
-#include "FormDriving.h"
+#include "support/FormDriving.h"
 #include "UsersFixture.h"
 
 #include <QCheckBox>

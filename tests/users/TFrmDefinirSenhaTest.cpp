@@ -1,6 +1,6 @@
 #include "users/TFrmDefinirSenha.h"
 
-#include "FormDriving.h"
+#include "support/FormDriving.h"
 #include "UsersFixture.h"
 
 #include <QPushButton>

@@ -7,7 +7,7 @@
 #include "users/TFrmPropriedadesUsuario.h"
 #include "users/UserScopes.h"
 
-#include "FormDriving.h"
+#include "support/FormDriving.h"
 #include "UsersFixture.h"
 
 #include <QBuffer>

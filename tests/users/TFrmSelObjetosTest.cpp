@@ -1,7 +1,7 @@
 #include "users/ObjectIcons.h"
 #include "users/TFrmSelObjetos.h"
 
-#include "FormDriving.h"
+#include "support/FormDriving.h"
 #include "UsersFixture.h"
 
 #include <QDate>

@@ -4,7 +4,7 @@
 #include "users/MenuCodeRules.h"
 #include "users/TfrmMenus.h"
 
-#include "FormDriving.h"
+#include "support/FormDriving.h"
 #include "UsersFixture.h"
 
 #include <QCheckBox>
