@@ -9,13 +9,15 @@ namespace kv::app {
 
 AccountState accountState(const QString& usDesativada, const QString& usDataExpirar, const QDate& today)
 {
-    return users::userImage(usDesativada, usDataExpirar, today) == users::ImageInactiveUser ? AccountState::Inactive
-                                                                                            : AccountState::Active;
+    return users::userImage(usDesativada, usDataExpirar, today) == users::ImageInactiveUser
+               ? AccountState::Inactive
+               : AccountState::Active;
 }
 
 QIcon accountIcon(AccountState state)
 {
-    return users::objectIcon(state == AccountState::Active ? users::ImageActiveUser : users::ImageInactiveUser);
+    return users::objectIcon(state == AccountState::Active ? users::ImageActiveUser
+                                                           : users::ImageInactiveUser);
 }
 
 QIcon groupIcon()
@@ -23,4 +25,4 @@ QIcon groupIcon()
     return users::objectIcon(users::ImageGroup);
 }
 
-} // namespace kv::app
+}  // namespace kv::app

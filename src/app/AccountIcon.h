@@ -19,4 +19,4 @@ AccountState accountState(const QString& usDesativada, const QString& usDataExpi
 QIcon accountIcon(AccountState state);
 QIcon groupIcon();
 
-} // namespace kv::app
+}  // namespace kv::app

@@ -22,7 +22,7 @@ void installSearchHooks()
         users::TDadosUsuario& user = users::dadosUsuario();
         ui::SearchUser result;
         result.id = users::configModulos().Usuario;
-        user.PegarEmpresas();   // reloads the user and fills TodasEmpresas and Empresas
+        user.PegarEmpresas();  // reloads the user and fills TodasEmpresas and Empresas
         result.todasEmpresas = user.TodasEmpresas;
         result.empresas = user.Empresas;
         return result;

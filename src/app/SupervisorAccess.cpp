@@ -7,4 +7,4 @@ bool applies(const QString& executableFileName)
     return !executableFileName.trimmed().toUpper().startsWith(QLatin1String("USUARIOS"));
 }
 
-} // namespace kv::app::SupervisorAccess
+}  // namespace kv::app::SupervisorAccess

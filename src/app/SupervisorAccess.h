@@ -10,14 +10,14 @@ namespace kv::app {
 // login's membership query (LoginService::membroSupervisores).
 namespace SupervisorAccess {
 
-inline const QString kDeniedMessage = QStringLiteral(
-    "Somente usuários participantes do grupo 'Supervisores', possuem acesso ao módulo.");
+inline const QString kDeniedMessage =
+    QStringLiteral("Somente usuários participantes do grupo 'Supervisores', possuem acesso ao módulo.");
 inline const QString kCaption = QStringLiteral("Gerenciador de Usuários");
 
 // Whether the test runs under this executable file name: not when the name,
 // upper-cased and trimmed, begins with "USUARIOS".
 bool applies(const QString& executableFileName);
 
-} // namespace SupervisorAccess
+}  // namespace SupervisorAccess
 
-} // namespace kv::app
+}  // namespace kv::app

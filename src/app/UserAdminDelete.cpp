@@ -9,8 +9,8 @@ QString userQuestion(const QString& usNome)
     return QStringLiteral(
                "Cada usuário é representado por um identificador exclusivo, que é independente do nome do "
                "usuário. Uma vez que um usuário for excluido, mesmo a criação de um usuário com um nome "
-               "idêntico no futuro não vai restaurar as suas configurações.")
-        + QStringLiteral("\n\nDeseja realmente excluir o usuário ") + usNome + QStringLiteral(" ?");
+               "idêntico no futuro não vai restaurar as suas configurações.") +
+           QStringLiteral("\n\nDeseja realmente excluir o usuário ") + usNome + QStringLiteral(" ?");
 }
 
 QString groupQuestion(const QString& guNome)
@@ -18,8 +18,8 @@ QString groupQuestion(const QString& guNome)
     return QStringLiteral(
                "Cada grupo é representado por um identificador exclusivo, que é independente do nome do "
                "grupo. Uma vez que um grupo for excluido, mesmo a criação de um grupo com um nome idêntico "
-               "no futuro não vai restaurar as suas configurações.")
-        + QStringLiteral("\n\nDeseja realmente excluir o grupo ") + guNome + QStringLiteral(" ?");
+               "no futuro não vai restaurar as suas configurações.") +
+           QStringLiteral("\n\nDeseja realmente excluir o grupo ") + guNome + QStringLiteral(" ?");
 }
 
 void deleteUser(int usRegistro)
@@ -36,4 +36,4 @@ void deleteGroup(int guRegistro)
     query.execSql();
 }
 
-} // namespace kv::app::UserAdminDelete
+}  // namespace kv::app::UserAdminDelete

@@ -25,6 +25,6 @@ inline const QString kGroupFailure = QStringLiteral("Não foi possível excluir 
 void deleteUser(int usRegistro);
 void deleteGroup(int guRegistro);
 
-} // namespace UserAdminDelete
+}  // namespace UserAdminDelete
 
-} // namespace kv::app
+}  // namespace kv::app

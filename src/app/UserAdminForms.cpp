@@ -8,4 +8,4 @@ UserAdminForms& userAdminForms()
     return forms;
 }
 
-} // namespace kv::app
+}  // namespace kv::app

@@ -20,4 +20,4 @@ struct UserAdminForms {
 // The process-wide registry the main window uses.
 UserAdminForms& userAdminForms();
 
-} // namespace kv::app
+}  // namespace kv::app

@@ -37,4 +37,4 @@ QList<GroupListRow> readGroupList()
     return rows;
 }
 
-} // namespace kv::app
+}  // namespace kv::app

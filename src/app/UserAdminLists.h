@@ -30,4 +30,4 @@ QList<UserListRow> readUserList(const QDate& today);
 // Every group ordered by GU_NOME.
 QList<GroupListRow> readGroupList();
 
-} // namespace kv::app
+}  // namespace kv::app

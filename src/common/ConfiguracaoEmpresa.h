@@ -12,8 +12,8 @@ namespace kv {
 struct ConfiguracaoEmpresa {
     QString caption;  // module caption carried by the business forms' boxes
 
-    QString CECODEMP;    // the company's code
-    QString EM_RAZAO;    // legal name
+    QString CECODEMP;  // the company's code
+    QString EM_RAZAO;  // legal name
     QString EM_CIDADE;
     QString EM_CNPJ;
     QString EM_ESTADO;
@@ -42,8 +42,8 @@ struct ConfiguracaoEmpresa {
 
     int maxLog = 0;  // audit-log rows kept per company; 0 = no limit
 
-    int carregado = 0;            // 1 once the loader has filled it
-    bool cacheLookups = false;    // binders reuse an open lookup query
+    int carregado = 0;          // 1 once the loader has filled it
+    bool cacheLookups = false;  // binders reuse an open lookup query
 };
 
 // The configuration of this process (an empty, not-loaded one until the

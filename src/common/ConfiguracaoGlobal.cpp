@@ -54,11 +54,8 @@ const ValorTexto kAcessoPastas[] = {
 };
 
 const ValorTexto kAcessoEstacao[] = {
-    {u"Estacao", &C::estacao},
-    {u"Integracao", &C::integracao},
-    {u"SMTP", &C::smtp, u""},
-    {u"POP", &C::pop, u""},
-    {u"PORTA", &C::porta, u""},
+    {u"Estacao", &C::estacao}, {u"Integracao", &C::integracao}, {u"SMTP", &C::smtp, u""},
+    {u"POP", &C::pop, u""},    {u"PORTA", &C::porta, u""},
 };
 
 const ValorTexto kAcessoServidor[] = {
@@ -242,10 +239,7 @@ int mesAtual()
 
 class Leitor {
 public:
-    Leitor(Registry& registry, ConfiguracaoGlobal& config)
-        : reg_(registry), config_(config)
-    {
-    }
+    Leitor(Registry& registry, ConfiguracaoGlobal& config) : reg_(registry), config_(config) {}
 
     void abrir(const QString& chave)
     {
@@ -263,8 +257,7 @@ public:
         return reg_.readString(nome);
     }
 
-    template <std::size_t N>
-    void textos(const ValorTexto (&valores)[N])
+    template <std::size_t N> void textos(const ValorTexto (&valores)[N])
     {
         for (const ValorTexto& valor : valores)
             config_.*valor.membro = texto(nome(valor.nome), valor.padrao);
@@ -283,10 +276,7 @@ public:
 
 class Gravador {
 public:
-    Gravador(Registry& registry, const ConfiguracaoGlobal& config)
-        : reg_(registry), config_(config)
-    {
-    }
+    Gravador(Registry& registry, const ConfiguracaoGlobal& config) : reg_(registry), config_(config) {}
 
     void abrir(const QString& chave)
     {
@@ -294,8 +284,7 @@ public:
         reg_.openKey(u'\\' + chave, true);
     }
 
-    template <std::size_t N>
-    void textos(const ValorTexto (&valores)[N])
+    template <std::size_t N> void textos(const ValorTexto (&valores)[N])
     {
         for (const ValorTexto& valor : valores)
             reg_.writeString(nome(valor.nome), config_.*valor.membro);
@@ -330,8 +319,8 @@ void LerConfiguracoes(Registry& registry)
     l.textos(kAcessoPastas);
     c.mesAno = paraInteiro(registry.readString(nomeMesAno())).value_or(mesAtual());
     l.textos(kAcessoEstacao);
-    c.autenticaEmail = l.logico(QStringLiteral("AutenticaEmail"), false) ? QStringLiteral("S")
-                                                                          : QStringLiteral("N");
+    c.autenticaEmail =
+        l.logico(QStringLiteral("AutenticaEmail"), false) ? QStringLiteral("S") : QStringLiteral("N");
     l.textos(kAcessoServidor);
 
     l.abrir(regkey::globalConfiguracoes);
@@ -365,8 +354,8 @@ void LerConfiguracoes(Registry& registry)
     // The main and the collection programs keep their data beside themselves
     // unless the workstation names a data folder.
     const QString exe = nomeExecutavel();
-    if ((exe.startsWith(QLatin1String("KVMARLO")) || exe.startsWith(QLatin1String("COBRANCA")))
-        && c.dados.trimmed().isEmpty())
+    if ((exe.startsWith(QLatin1String("KVMARLO")) || exe.startsWith(QLatin1String("COBRANCA"))) &&
+        c.dados.trimmed().isEmpty())
         c.dados = executableFolder();
 }
 
@@ -453,7 +442,7 @@ int PegarGrupoModulo()
         int grupo;
     };
     static const Grupo grupos[] = {
-        {"KVMARLO", 6}, {"KVFOLHA", 6}, {"KVM03", 7}, {"KVM02", 7},
+        {"KVMARLO", 6}, {"KVFOLHA", 6}, {"KVM03", 7},  {"KVM02", 7},
         {"DORVEL", 7},  {"KVM01", 7},   {"ORDALO", 7},
     };
     const QString codigo = moduleCode();

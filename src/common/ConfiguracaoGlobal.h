@@ -120,8 +120,8 @@ struct ConfiguracaoGlobal {
     QString orcamento;                  // Orçamento
 
     // Ativo\Empresa.
-    QString integracaoAtivoContabil;                 // Integracao Ativo p/ Contabil
-    QString recalculaValoresAquisicaoIndice;         // Recalcula Valores de Aquisicao em Indice nas Atualizacoes
+    QString integracaoAtivoContabil;          // Integracao Ativo p/ Contabil
+    QString recalculaValoresAquisicaoIndice;  // Recalcula Valores de Aquisicao em Indice nas Atualizacoes
     QString calculoComplementoUltimoMesDepreciacao;  // Calculo pelo complemento no ultimo mes de Depreciacao
     QString calculaDepreciacaoMesBaixa;              // Calcula Depreciacao no mes da Baixa
     QString depreciacaoIntegralAquisicaoBaixa;       // Depreciacao integral na Aquisicao ou na Baixa

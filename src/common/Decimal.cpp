@@ -40,7 +40,10 @@ Units checkedAdd(Units a, Units b)
     return r;
 }
 
-Units magnitude(Units u) { return u < 0 ? -u : u; }
+Units magnitude(Units u)
+{
+    return u < 0 ? -u : u;
+}
 
 QString digitsOf(Units u)  // u >= 0
 {

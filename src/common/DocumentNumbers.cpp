@@ -96,11 +96,11 @@ QString FormatarCnpjCpf(const QString& documento)
     const QString& d = documento;
     const int tamanho = int(d.size());
     if (tamanho >= 15)
-        return copia(d, 1, 3) + u'.' + copia(d, 4, 3) + u'.' + copia(d, 7, 3) + u'/' + copia(d, 10, 4) + u'-'
-               + copia(d, 14, 2);
+        return copia(d, 1, 3) + u'.' + copia(d, 4, 3) + u'.' + copia(d, 7, 3) + u'/' + copia(d, 10, 4) +
+               u'-' + copia(d, 14, 2);
     if (tamanho == 14)
-        return copia(d, 1, 2) + u'.' + copia(d, 3, 3) + u'.' + copia(d, 6, 3) + u'/' + copia(d, 9, 4) + u'-'
-               + copia(d, 13, 2);
+        return copia(d, 1, 2) + u'.' + copia(d, 3, 3) + u'.' + copia(d, 6, 3) + u'/' + copia(d, 9, 4) + u'-' +
+               copia(d, 13, 2);
     if (tamanho >= 11)
         return copia(d, 1, 3) + u'.' + copia(d, 4, 3) + u'.' + copia(d, 7, 3) + u'-' + copia(d, 10, 2);
     return copia(d, 1, 2) + u'.' + copia(d, 3, 3) + u'.' + copia(d, 6, 3) + u'-' + copia(d, 9, 2);
@@ -133,14 +133,29 @@ QString FormatarTelefone(const QString& telefone)
     const QString& n = numero;
     QString formatado;
     switch (n.size()) {
-    case 12: formatado = u'(' + copia(n, 1, 4) + QStringLiteral(") ") + copia(n, 5, 4) + u'-' + copia(n, 9, 4); break;
-    case 11: formatado = u'(' + copia(n, 1, 3) + QStringLiteral(") ") + copia(n, 4, 4) + u'-' + copia(n, 8, 4); break;
-    case 10: formatado = u'(' + copia(n, 1, 2) + QStringLiteral(") ") + copia(n, 3, 4) + u'-' + copia(n, 7, 4); break;
-    case 9: formatado = u'(' + copia(n, 1, 1) + QStringLiteral(") ") + copia(n, 2, 4) + u'-' + copia(n, 6, 4); break;
-    case 8: formatado = copia(n, 1, 4) + u'-' + copia(n, 5, 4); break;
-    case 7: formatado = copia(n, 1, 3) + u'-' + copia(n, 4, 4); break;
-    case 6: formatado = copia(n, 1, 2) + u'-' + copia(n, 3, 4); break;
-    default: break;
+    case 12:
+        formatado = u'(' + copia(n, 1, 4) + QStringLiteral(") ") + copia(n, 5, 4) + u'-' + copia(n, 9, 4);
+        break;
+    case 11:
+        formatado = u'(' + copia(n, 1, 3) + QStringLiteral(") ") + copia(n, 4, 4) + u'-' + copia(n, 8, 4);
+        break;
+    case 10:
+        formatado = u'(' + copia(n, 1, 2) + QStringLiteral(") ") + copia(n, 3, 4) + u'-' + copia(n, 7, 4);
+        break;
+    case 9:
+        formatado = u'(' + copia(n, 1, 1) + QStringLiteral(") ") + copia(n, 2, 4) + u'-' + copia(n, 6, 4);
+        break;
+    case 8:
+        formatado = copia(n, 1, 4) + u'-' + copia(n, 5, 4);
+        break;
+    case 7:
+        formatado = copia(n, 1, 3) + u'-' + copia(n, 4, 4);
+        break;
+    case 6:
+        formatado = copia(n, 1, 2) + u'-' + copia(n, 3, 4);
+        break;
+    default:
+        break;
     }
 
     if (!ddd.trimmed().isEmpty())
@@ -154,12 +169,18 @@ QString FormatarTelefoneSimples(const QString& telefone)
         return QString();
     const QString& t = telefone;
     switch (t.size()) {
-    case 12: return u'(' + copia(t, 1, 4) + u')' + copia(t, 5, 4) + u'-' + copia(t, 9, 4);
-    case 11: return u'(' + copia(t, 1, 4) + u')' + copia(t, 5, 3) + u'-' + copia(t, 8, 4);
-    case 10: return copia(t, 1, 2) + u' ' + copia(t, 3, 4) + u'-' + copia(t, 7, 4);
-    case 8: return copia(t, 1, 4) + u'-' + copia(t, 5, 4);
-    case 7: return copia(t, 1, 3) + u'-' + copia(t, 4, 4);
-    default: return QString();
+    case 12:
+        return u'(' + copia(t, 1, 4) + u')' + copia(t, 5, 4) + u'-' + copia(t, 9, 4);
+    case 11:
+        return u'(' + copia(t, 1, 4) + u')' + copia(t, 5, 3) + u'-' + copia(t, 8, 4);
+    case 10:
+        return copia(t, 1, 2) + u' ' + copia(t, 3, 4) + u'-' + copia(t, 7, 4);
+    case 8:
+        return copia(t, 1, 4) + u'-' + copia(t, 5, 4);
+    case 7:
+        return copia(t, 1, 3) + u'-' + copia(t, 4, 4);
+    default:
+        return QString();
     }
 }
 

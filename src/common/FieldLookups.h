@@ -11,8 +11,9 @@ namespace kv {
 QString PegarCampoPorChave(const QString& tabela, const QString& campoChave, const QString& campoDesejado,
                            const QVariant& chave, const QVariant& empresa = {});
 // The same, comparing the key column untrimmed.
-QString PegarCampoPorChaveSemTrim(const QString& tabela, const QString& campoChave, const QString& campoDesejado,
-                                  const QVariant& chave, const QVariant& empresa = {});
+QString PegarCampoPorChaveSemTrim(const QString& tabela, const QString& campoChave,
+                                  const QString& campoDesejado, const QVariant& chave,
+                                  const QVariant& empresa = {});
 // The company code held in column (EM_CLIENTECOD ...) of empresa's EMPRESAS
 // row: empresa itself when it has no row, empty when the column is null.
 QString PegarEmpresaCadastro(const QString& coluna, const QString& empresa);

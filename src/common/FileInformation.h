@@ -12,7 +12,7 @@ namespace kv {
 // InternalName/OriginalFileName and FileVersion/ProductVersion; any other file
 // only gets its type name and, when executable, the type text "Application".
 struct TFileVersionInfo {
-    QString fileType;          // the desktop's type name of the file (at most 80 characters)
+    QString fileType;  // the desktop's type name of the file (at most 80 characters)
     QString companyName;
     QString fileDescription;
     QString fileVersion;
@@ -25,7 +25,7 @@ struct TFileVersionInfo {
     QString comments;
     QString specialBuild;
     QString privateBuild;
-    QString fileTypeText;      // "Application" for an executable, else empty
+    QString fileTypeText;  // "Application" for an executable, else empty
     bool debugBuild = false;
     bool preRelease = false;
     bool specialBuildFlag = false;

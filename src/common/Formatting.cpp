@@ -11,7 +11,10 @@ namespace kv {
 namespace {
 
 // Blank as the suite has always meant it: every character up to the space.
-bool isBlankChar(QChar c) { return c.unicode() <= u' '; }
+bool isBlankChar(QChar c)
+{
+    return c.unicode() <= u' ';
+}
 
 QString trimBlanks(const QString& text)
 {
@@ -130,8 +133,8 @@ Decimal Arredondar(const Decimal& valor, int casas, int modo)
     // The value is taken with 15 decimals; beyond them nothing is dropped.
     constexpr int kDecimals = 15;
     const Decimal value = valor.scale() > kDecimals ? valor.rounded(kDecimals) : valor;
-    const auto mode = (modo == 0 || modo == 1) ? Decimal::Rounding::HalfAwayFromZero
-                                                : Decimal::Rounding::TowardZero;
+    const auto mode =
+        (modo == 0 || modo == 1) ? Decimal::Rounding::HalfAwayFromZero : Decimal::Rounding::TowardZero;
     return value.rounded(std::min(casas, kDecimals), mode);
 }
 
@@ -208,21 +211,18 @@ QString ExtensoCentena(int numero)
         throw ConversionError(QStringLiteral("%1 is not a number from 0 to 999").arg(numero));
 
     static const char* const kUpTo19[] = {
-        "",      "UM",   "DOIS",  "TRES",   "QUATRO",   "CINCO",  "SEIS",
-        "SETE",  "OITO", "NOVE",  "DEZ",    "ONZE",     "DOZE",   "TREZE",
-        "QUATORZE", "QUINZE", "DEZESSEIS", "DEZESSETE", "DEZOITO", "DEZENOVE",
+        "",    "UM",   "DOIS", "TRES",  "QUATRO",   "CINCO",  "SEIS",      "SETE",      "OITO",    "NOVE",
+        "DEZ", "ONZE", "DOZE", "TREZE", "QUATORZE", "QUINZE", "DEZESSEIS", "DEZESSETE", "DEZOITO", "DEZENOVE",
     };
     static const char* const kTens[] = {
         "", "", "VINTE", "TRINTA", "QUARENTA", "CINQUENTA", "SESSENTA", "SETENTA", "OITENTA", "NOVENTA",
     };
     static const char* const kHundreds[] = {
-        "", "", "DUZENTOS", "TREZENTOS", "QUATROCENTOS", "QUINHENTOS",
-        "SEISCENTOS", "SETECENTOS", "OITOCENTOS", "NOVECENTOS",
+        "",           "",           "DUZENTOS",   "TREZENTOS",  "QUATROCENTOS",
+        "QUINHENTOS", "SEISCENTOS", "SETECENTOS", "OITOCENTOS", "NOVECENTOS",
     };
     // The word of 1..19 or of a round ten.
-    const auto word = [&](int n) {
-        return QString::fromLatin1(n < 20 ? kUpTo19[n] : kTens[n / 10]);
-    };
+    const auto word = [&](int n) { return QString::fromLatin1(n < 20 ? kUpTo19[n] : kTens[n / 10]); };
 
     const int h = numero / 100;
     const int t = numero / 10 % 10;
@@ -317,7 +317,7 @@ int PegarParteCodigo(const QString& codigo, bool final)
 QString NomeDoMes(int mes)
 {
     static const char16_t* const kNames[] = {
-        u"Anterior", u"Janeiro", u"Fevereiro", u"Março",    u"Abril",   u"Maio",     u"Junho",
+        u"Anterior", u"Janeiro", u"Fevereiro", u"Março",   u"Abril",    u"Maio",     u"Junho",
         u"Julho",    u"Agosto",  u"Setembro",  u"Outubro", u"Novembro", u"Dezembro",
     };
     if (mes < 0 || mes > 12)
@@ -375,9 +375,8 @@ QString FormatarDataTexto(const QString& formato, const QString& data)
     int day = 0;
     int month = 0;
     int year = 0;
-    if (!parseInt(data.mid(0, 2), day) || !parseInt(data.mid(2, 2), month)
-        || !parseInt(data.mid(4), year) || year < 1 || year > 9999 || day < 1
-        || day > DiasDoMes(month, year)) {
+    if (!parseInt(data.mid(0, 2), day) || !parseInt(data.mid(2, 2), month) || !parseInt(data.mid(4), year) ||
+        year < 1 || year > 9999 || day < 1 || day > DiasDoMes(month, year)) {
         throw ConversionError(QStringLiteral("'%1' is not a valid date").arg(data));
     }
 
@@ -423,9 +422,8 @@ QString FormatarDataTexto(const QString& formato, const QString& data)
 QString RetirarAcentos(const QString& texto)
 {
     // Plain letters of U+00C0..U+00FF; '\0' keeps the character.
-    static const char kPlain[] =
-        "AAAAA\0\0CEEEEIIII\0NOOOOO\0\0UUUU\0\0\0"   // C0-DF
-        "aaaaa\0\0ceeeeiiii\0nooooo\0\0uuuu\0\0\0";  // E0-FF
+    static const char kPlain[] = "AAAAA\0\0CEEEEIIII\0NOOOOO\0\0UUUU\0\0\0"   // C0-DF
+                                 "aaaaa\0\0ceeeeiiii\0nooooo\0\0uuuu\0\0\0";  // E0-FF
     QString out = texto;
     for (QChar& c : out) {
         const char16_t u = c.unicode();

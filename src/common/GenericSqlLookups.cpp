@@ -22,8 +22,8 @@ QString resultColumn(const QString& campoRetorno)
     return blank < 0 ? trimmed : trimmed.mid(blank + 1).trimmed();
 }
 
-void valueQuery(db::DataSet& query, const QString& tabela, const QString& campoChave, const QString& campoRetorno,
-                const QVariant& valorChave, const QString& condicaoExtra)
+void valueQuery(db::DataSet& query, const QString& tabela, const QString& campoChave,
+                const QString& campoRetorno, const QVariant& valorChave, const QString& condicaoExtra)
 {
     query.sql() << QStringLiteral("Select ") + campoRetorno << QStringLiteral("From ") + tabela
                 << QStringLiteral("Where ") + campoChave + QStringLiteral(" = :ValorChave");
@@ -74,7 +74,8 @@ double PegarValorNumerico(const QString& tabela, const QString& campoChave, cons
     return query.isEmpty() ? 0 : query.field(resultColumn(campoRetorno)).asDouble();
 }
 
-bool ExisteRegistro(const QString& tabela, const QString& campo, const QVariant& valor, const QString& condicaoExtra)
+bool ExisteRegistro(const QString& tabela, const QString& campo, const QVariant& valor,
+                    const QString& condicaoExtra)
 {
     if (isBlank(valor))
         return false;
@@ -89,8 +90,8 @@ bool PegarRegistro(const QString& tabela, const QString& campoChave, const QVari
     if (isBlank(valorChave))
         return false;
     db::DataSet query;
-    query.sql() << QStringLiteral("Select * From ") + tabela + QStringLiteral(" Where (") + campoChave
-                       + QStringLiteral(" = :ValorChave)");
+    query.sql() << QStringLiteral("Select * From ") + tabela + QStringLiteral(" Where (") + campoChave +
+                       QStringLiteral(" = :ValorChave)");
     query.setParam(QStringLiteral("ValorChave"), valorChave);
     if (filtrarEmpresa) {
         const QString table = tabela.trimmed().toUpper();

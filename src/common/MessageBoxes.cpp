@@ -45,4 +45,4 @@ void Erro(const QString& texto)
     CaixaMensagem(texto, "ERRO", 3);
 }
 
-} // namespace kv
+}  // namespace kv

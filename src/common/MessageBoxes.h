@@ -17,4 +17,4 @@ void Aviso(const QString& texto);
 // An "ERRO" error.
 void Erro(const QString& texto);
 
-} // namespace kv
+}  // namespace kv

@@ -47,7 +47,7 @@ QString select(const QString& tabela, const QString& campo)
     return "SELECT Max(" + campo + ") FROM " + tabela;
 }
 
-} // namespace
+}  // namespace
 
 int ProximoCodigo(const QString& tabela, const QString& campo, QSqlDatabase db)
 {
@@ -62,7 +62,8 @@ int ProximoCodigoEmpresa(const QString& tabela, const QString& campo, const QStr
 int ProximoCodigoEmpresaTipo(const QString& tabela, const QString& campo, const QString& empresa,
                              const QString& tipo, QSqlDatabase db)
 {
-    return nextFrom(maximum(db, select(tabela, campo) + " Where CeCodEmp = ? AND PR_TIPO = ?", {empresa, tipo}));
+    return nextFrom(
+        maximum(db, select(tabela, campo) + " Where CeCodEmp = ? AND PR_TIPO = ?", {empresa, tipo}));
 }
 
 int ProximoCodigoCadastro(const QString& tabela, const QString& campo, int cliente, QSqlDatabase db)
@@ -84,4 +85,4 @@ QString UltimaData(const QString& tabela, const QString& campo, QSqlDatabase db)
     return {};
 }
 
-} // namespace kv
+}  // namespace kv

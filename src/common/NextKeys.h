@@ -14,8 +14,7 @@ namespace kv {
 // Table and column names come from the program's own code. The company, kind
 // and client go into the statement as bound values. A statement the server
 // rejects throws std::runtime_error with its message to the caller.
-int ProximoCodigo(const QString& tabela, const QString& campo,
-                  QSqlDatabase db = db::connection());
+int ProximoCodigo(const QString& tabela, const QString& campo, QSqlDatabase db = db::connection());
 int ProximoCodigoEmpresa(const QString& tabela, const QString& campo, const QString& empresa,
                          QSqlDatabase db = db::connection());
 int ProximoCodigoEmpresaTipo(const QString& tabela, const QString& campo, const QString& empresa,
@@ -27,4 +26,4 @@ int ProximoCodigoCadastro(const QString& tabela, const QString& campo, int clien
 // (the zero of the date scale) and a value that is not a date the empty text.
 QString UltimaData(const QString& tabela, const QString& campo, QSqlDatabase db = db::connection());
 
-} // namespace kv
+}  // namespace kv

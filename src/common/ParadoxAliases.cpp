@@ -19,9 +19,15 @@ QHash<QString, QString>& folders()
 const QStringList& knownNames()
 {
     static const QStringList names{
-        QStringLiteral("BASE"),          QStringLiteral("BASEFATIVO"),      QStringLiteral("BASEATIVOANO"),
-        QStringLiteral("BASEFISCAL"),    QStringLiteral("BASEFISCALANO"),   QStringLiteral("BASEFCONTABIL"),
-        QStringLiteral("BASECONTABILANO"), QStringLiteral("BASEDORVEL"),    QStringLiteral("BASEDORVELANO"),
+        QStringLiteral("BASE"),
+        QStringLiteral("BASEFATIVO"),
+        QStringLiteral("BASEATIVOANO"),
+        QStringLiteral("BASEFISCAL"),
+        QStringLiteral("BASEFISCALANO"),
+        QStringLiteral("BASEFCONTABIL"),
+        QStringLiteral("BASECONTABILANO"),
+        QStringLiteral("BASEDORVEL"),
+        QStringLiteral("BASEDORVELANO"),
     };
     return names;
 }
@@ -40,8 +46,8 @@ void ConfigurarAliasParadox(const QString& alias, const QString& caminho)
 QString CaminhoAlias(const QString& alias)
 {
     const QString name = alias.toUpper();
-    if (name == QLatin1String("BASE") || name == QLatin1String("BASEFISCAL") || name == QLatin1String("BASEFISCALANO")
-        || name == QLatin1String("BASEDORVEL"))
+    if (name == QLatin1String("BASE") || name == QLatin1String("BASEFISCAL") ||
+        name == QLatin1String("BASEFISCALANO") || name == QLatin1String("BASEDORVEL"))
         return folders().value(name);
     return alias;
 }

@@ -26,7 +26,7 @@ QByteArray derive(const QString& plain, const QByteArray& salt, int iterations)
     return ok == 1 ? out : QByteArray();
 }
 
-} // namespace
+}  // namespace
 
 QString hashPassword(const QString& plain, int iterations)
 {
@@ -61,4 +61,4 @@ bool verifyPasswordHash(const QString& stored, const QString& typed)
            CRYPTO_memcmp(actual.constData(), expected.constData(), static_cast<size_t>(actual.size())) == 0;
 }
 
-} // namespace kv
+}  // namespace kv

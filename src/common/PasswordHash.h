@@ -16,4 +16,4 @@ bool isPasswordHash(const QString& stored);
 // case and blanks count).
 bool verifyPasswordHash(const QString& stored, const QString& typed);
 
-} // namespace kv
+}  // namespace kv

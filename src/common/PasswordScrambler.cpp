@@ -81,8 +81,8 @@ QString TEncrypitar::Descriptografar(const QString& texto) const
     const qsizetype n = bytes.size();
     if (n <= 3)
         return QString();
-    const int k = static_cast<unsigned char>(bytes[n - 1]) + static_cast<unsigned char>(bytes[n - 2])
-                  + static_cast<unsigned char>(bytes[n - 3]);
+    const int k = static_cast<unsigned char>(bytes[n - 1]) + static_cast<unsigned char>(bytes[n - 2]) +
+                  static_cast<unsigned char>(bytes[n - 3]);
     QByteArray out;
     out.reserve(n - 3);
     for (qsizetype p = 1; p <= n - 3; ++p) {

@@ -38,10 +38,7 @@ SpreadsheetOpener& opener()
 
 class ExportError : public std::runtime_error {
 public:
-    explicit ExportError(const QString& message)
-        : std::runtime_error(message.toStdString())
-    {
-    }
+    explicit ExportError(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
 
 struct WorkbookCloser {
@@ -99,7 +96,8 @@ public:
 
     void text(int row, int column, const QString& value, lxw_format* format = nullptr)
     {
-        check(worksheet_write_string(sheet_, lxw_row_t(row), lxw_col_t(column), value.toUtf8().constData(), format));
+        check(worksheet_write_string(sheet_, lxw_row_t(row), lxw_col_t(column), value.toUtf8().constData(),
+                                     format));
         widen(column, int(value.size()) + (format == bold_ ? 1 : 0));
     }
     void header(int column, const QString& value) { text(0, column, value, bold_); }
@@ -152,7 +150,10 @@ private:
         if (error != LXW_NO_ERROR)
             throw ExportError(QString::fromUtf8(lxw_strerror(error)));
     }
-    void widen(int column, int length) { widths_[size_t(column)] = std::max(widths_[size_t(column)], length); }
+    void widen(int column, int length)
+    {
+        widths_[size_t(column)] = std::max(widths_[size_t(column)], length);
+    }
 
     lxw_workbook* workbook_;
     lxw_worksheet* sheet_;
@@ -237,7 +238,7 @@ void writeCell(SheetWriter& writer, int row, int column, const db::FieldDef& def
         writer.dateTime(row, column, QDate(), value.toTime());
         return;
     case QMetaType::QByteArray:
-        return;   // a binary blob has no cell
+        return;  // a binary blob has no cell
     default:
         writer.text(row, column, value.toString());
         return;
@@ -316,8 +317,9 @@ bool ExportarExcel(const db::DataSet& dataSet, const QList<ExportColumn>& coluna
     try {
         exportRows(dataSet, colunas, path, formatar);
     } catch (const std::exception& e) {
-        MessageService::information(applicationTitle(), QStringLiteral("Um erro ocorreu!\nDescrição do erro:\n")
-                                                            + QString::fromUtf8(e.what()));
+        MessageService::information(applicationTitle(),
+                                    QStringLiteral("Um erro ocorreu!\nDescrição do erro:\n") +
+                                        QString::fromUtf8(e.what()));
         return false;
     }
     if (opener())

@@ -28,7 +28,8 @@ void writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()).toStdString());
 }
 
 QByteArray blobBytes(const db::Field& campo)
@@ -106,14 +107,16 @@ void SalvarImagemCampo(const db::Field& campo, const QString& pasta, const QStri
     const PictureFormat format = pictureFormat(bytes);
     if (format == PictureFormat::None || pasta.trimmed().isEmpty() || nome.trimmed().isEmpty())
         return;
-    writeFile(pasta + nome + (format == PictureFormat::Bitmap ? QStringLiteral(".bmp") : QStringLiteral(".jpg")),
+    writeFile(pasta + nome +
+                  (format == PictureFormat::Bitmap ? QStringLiteral(".bmp") : QStringLiteral(".jpg")),
               bytes);
 }
 
 void CarregarLogoEmpresa(QImage& imagem)
 {
     db::DataSet query;
-    query.sql() << QStringLiteral("select em_imagem from empresas  ") << QStringLiteral("where cecodemp=:Codigo");
+    query.sql() << QStringLiteral("select em_imagem from empresas  ")
+                << QStringLiteral("where cecodemp=:Codigo");
     query.setParam(QStringLiteral("Codigo"), configuracaoGlobal().codigo);
     query.open();
     if (query.isEmpty())

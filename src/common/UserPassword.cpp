@@ -57,4 +57,4 @@ bool UserPassword::verify(QSqlDatabase db, int usRegistro, const QString& typed,
     return true;
 }
 
-} // namespace kv
+}  // namespace kv

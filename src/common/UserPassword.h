@@ -21,4 +21,4 @@ public:
     static bool matches(const QString& stored, const QString& typed, quint16 scramblingKey);
 };
 
-} // namespace kv
+}  // namespace kv

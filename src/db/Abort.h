@@ -12,4 +12,4 @@ public:
     const char* what() const noexcept override { return "Operation aborted"; }
 };
 
-} // namespace kv::db
+}  // namespace kv::db

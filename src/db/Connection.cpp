@@ -30,13 +30,14 @@ QByteArray quoted(const QString& value)
     return "'" + v.toUtf8() + "'";
 }
 
-} // namespace
+}  // namespace
 
 bool openConnection(const QString& connectionName, const ConnectionSettings& settings, QString* error)
 {
     prepareFirebirdEnvironment();
-    QSqlDatabase db = QSqlDatabase::contains(connectionName) ? QSqlDatabase::database(connectionName, false)
-                                                             : QSqlDatabase::addDatabase("QIBASE", connectionName);
+    QSqlDatabase db = QSqlDatabase::contains(connectionName)
+                          ? QSqlDatabase::database(connectionName, false)
+                          : QSqlDatabase::addDatabase("QIBASE", connectionName);
     if (db.isOpen())
         db.close();
     db.setDatabaseName(settings.databaseName());
@@ -76,7 +77,8 @@ bool createDatabase(const ConnectionSettings& settings, QString* error)
     ISC_STATUS_ARRAY status{};
     isc_db_handle handle = 0;
     isc_tr_handle transaction = 0;
-    if (isc_dsql_execute_immediate(status, &handle, &transaction, 0, sql.constData(), SQL_DIALECT_V6, nullptr)) {
+    if (isc_dsql_execute_immediate(status, &handle, &transaction, 0, sql.constData(), SQL_DIALECT_V6,
+                                   nullptr)) {
         if (error)
             *error = interpret(status);
         return false;
@@ -85,4 +87,4 @@ bool createDatabase(const ConnectionSettings& settings, QString* error)
     return true;
 }
 
-} // namespace kv::db
+}  // namespace kv::db

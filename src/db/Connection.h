@@ -14,7 +14,8 @@ inline constexpr const char* kSecondConnection = "KorvaneSecond";
 // Adds (or reuses) the named Qt connection and opens it with the settings.
 // NUMERIC values come back as exact text (high precision). Returns false and
 // fills error on failure; the connection is then left closed.
-bool openConnection(const QString& connectionName, const ConnectionSettings& settings, QString* error = nullptr);
+bool openConnection(const QString& connectionName, const ConnectionSettings& settings,
+                    QString* error = nullptr);
 
 // Closes the named connection, if any.
 void closeConnection(const QString& connectionName);
@@ -25,4 +26,4 @@ QSqlDatabase connection(const QString& connectionName = kMainConnection);
 // Creates an empty database file (character set WIN1252) owned by settings.user.
 bool createDatabase(const ConnectionSettings& settings, QString* error = nullptr);
 
-} // namespace kv::db
+}  // namespace kv::db

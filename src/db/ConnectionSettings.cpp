@@ -23,4 +23,4 @@ ConnectionSettings ConnectionSettings::fromDatabaseName(const QString& name)
     return s;
 }
 
-} // namespace kv::db
+}  // namespace kv::db

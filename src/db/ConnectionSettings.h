@@ -20,4 +20,4 @@ struct ConnectionSettings {
     static ConnectionSettings fromDatabaseName(const QString& name);
 };
 
-} // namespace kv::db
+}  // namespace kv::db

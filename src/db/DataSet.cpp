@@ -5,9 +5,9 @@
 #include "db/Statement.h"
 #include "db/Transaction.h"
 
-#include <QSqlField>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSqlField>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -79,7 +79,7 @@ bool matches(const QVariant& value, const FieldDef& def, const QVariant& wanted,
     return options.partialKey ? text.startsWith(key, cs) : text.compare(key, cs) == 0;
 }
 
-} // namespace
+}  // namespace
 
 QVariant DataSet::RowChange::oldValue(const QString& fieldName) const
 {
@@ -147,7 +147,8 @@ void DataSet::open()
     if (isOpen())
         return;
     fire(beforeOpen);
-    QSqlQuery query = executeStatement(database(), sqlText(), [this](const QString& n) { return paramValue(n); });
+    QSqlQuery query =
+        executeStatement(database(), sqlText(), [this](const QString& n) { return paramValue(n); });
     const QSqlRecord record = query.record();
     if (record.isEmpty())
         throw DatabaseError(QStringLiteral("The statement returns no rows"), sqlText());
@@ -254,7 +255,8 @@ void DataSet::refresh()
 
 int DataSet::execSql()
 {
-    QSqlQuery query = executeStatement(database(), sqlText(), [this](const QString& n) { return paramValue(n); });
+    QSqlQuery query =
+        executeStatement(database(), sqlText(), [this](const QString& n) { return paramValue(n); });
     return query.numRowsAffected();
 }
 
@@ -308,7 +310,8 @@ void DataSet::writeValue(int index, const QVariant& value)
     if (!isEditing())
         throw DatabaseError(QStringLiteral("Data set is not in edit or insert mode"));
     if (defs_[index].calculated)
-        throw DatabaseError(QStringLiteral("Field '%1' is calculated and cannot be modified").arg(defs_[index].name));
+        throw DatabaseError(
+            QStringLiteral("Field '%1' is calculated and cannot be modified").arg(defs_[index].name));
     rows_[current_].values[index] = value;
     recalculate(current_);
     emit dataChanged();
@@ -410,7 +413,7 @@ int DataSet::moveBy(int distance)
     const int wanted = current_ + distance;
     const int target = std::clamp(wanted, 0, recordCount() - 1);
     const int moved = target - current_;
-    setCurrent(target, wanted < 0, wanted > recordCount() - 1);
+    setCurrent(target, wanted<0, wanted> recordCount() - 1);
     return moved;
 }
 
@@ -636,9 +639,18 @@ void DataSet::applyChange(const RowChange& change, Transaction& transaction)
     const QString* sql = nullptr;
     const char* what = "";
     switch (change.kind) {
-    case RowChange::Kind::Insert: sql = &insertSql_; what = "insert"; break;
-    case RowChange::Kind::Modify: sql = &modifySql_; what = "modify"; break;
-    case RowChange::Kind::Delete: sql = &deleteSql_; what = "delete"; break;
+    case RowChange::Kind::Insert:
+        sql = &insertSql_;
+        what = "insert";
+        break;
+    case RowChange::Kind::Modify:
+        sql = &modifySql_;
+        what = "modify";
+        break;
+    case RowChange::Kind::Delete:
+        sql = &deleteSql_;
+        what = "delete";
+        break;
     }
     if (sql->trimmed().isEmpty())
         throw DatabaseError(QStringLiteral("The data set has no %1 statement").arg(QLatin1String(what)));
@@ -648,8 +660,8 @@ void DataSet::applyChange(const RowChange& change, Transaction& transaction)
 
 bool DataSet::updatesPending() const
 {
-    return !deleted_.empty() ||
-           std::any_of(rows_.begin(), rows_.end(), [](const Row& r) { return r.status != RowStatus::Unchanged; });
+    return !deleted_.empty() || std::any_of(rows_.begin(), rows_.end(),
+                                            [](const Row& r) { return r.status != RowStatus::Unchanged; });
 }
 
 void DataSet::applyUpdates(Transaction& transaction)
@@ -664,7 +676,8 @@ void DataSet::applyUpdates(Transaction& transaction)
         else if (row.status == RowStatus::Modified)
             changes.emplace_back(row.sequence, changeOf(row, RowChange::Kind::Modify));
     }
-    std::stable_sort(changes.begin(), changes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(changes.begin(), changes.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [sequence, change] : changes)
         applyChange(change, transaction);
 }
@@ -706,4 +719,4 @@ void DataSet::cancelUpdates()
     emit scrolled();
 }
 
-} // namespace kv::db
+}  // namespace kv::db

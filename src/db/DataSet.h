@@ -21,7 +21,7 @@ class Transaction;
 // How DataSet::locate compares.
 struct LocateOptions {
     bool caseInsensitive = false;
-    bool partialKey = false;   // the field's text starts with the value
+    bool partialKey = false;  // the field's text starts with the value
 };
 
 // The query of the forms: SQL text with :named parameters, all rows fetched
@@ -51,8 +51,8 @@ public:
         enum class Kind { Insert, Modify, Delete };
         Kind kind;
         const DataSet* dataSet;
-        QVariantList oldValues;   // as fetched (null for an insert)
-        QVariantList newValues;   // as posted (the last values for a delete)
+        QVariantList oldValues;  // as fetched (null for an insert)
+        QVariantList newValues;  // as posted (the last values for a delete)
         QVariant oldValue(const QString& fieldName) const;
         QVariant newValue(const QString& fieldName) const;
     };
@@ -81,7 +81,7 @@ public:
     QVariant param(const QString& name) const;
     void setParam(const QString& name, const QVariant& value);
     bool hasParamValue(const QString& name) const;
-    QStringList paramNames() const;   // those the current SQL text uses
+    QStringList paramNames() const;  // those the current SQL text uses
     void clearParams() { params_.clear(); }
 
     // Runs the SQL and fetches every row; does nothing when already open.
@@ -98,9 +98,9 @@ public:
     int fieldCount() const { return int(defs_.size()); }
     QStringList fieldNames() const;
     const FieldDef& fieldDef(int index) const { return defs_.at(index); }
-    int fieldIndex(const QString& name) const;   // -1 when there is none
+    int fieldIndex(const QString& name) const;  // -1 when there is none
     bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
-    Field field(const QString& name) const;      // throws when there is none
+    Field field(const QString& name) const;  // throws when there is none
     Field field(int index) const;
     QVariant value(const QString& fieldName) const { return field(fieldName).value(); }
     void setValue(const QString& fieldName, const QVariant& value) { field(fieldName).setValue(value); }
@@ -120,8 +120,8 @@ public:
     void next();
     void prior();
     void last();
-    int moveBy(int distance);          // returns how far it moved
-    int recNo() const { return current_ + 1; }   // 1-based; 0 when empty
+    int moveBy(int distance);                   // returns how far it moved
+    int recNo() const { return current_ + 1; }  // 1-based; 0 when empty
     void setRecNo(int recNo);
     int recordCount() const { return int(rows_.size()); }
     bool isEmpty() const { return rows_.empty(); }
@@ -133,8 +133,8 @@ public:
     // Editing.
     State state() const { return state_; }
     bool isEditing() const { return state_ == State::Insert || state_ == State::Edit; }
-    void insert();         // a new row before the current one
-    void append();         // a new row at the end
+    void insert();  // a new row before the current one
+    void append();  // a new row at the end
     void edit();
     void post();
     void cancel();
@@ -177,9 +177,9 @@ public:
 
 signals:
     void stateChanged(kv::db::DataSet::State state);
-    void scrolled();              // another row became current
-    void dataChanged();           // a value of the current row changed
-    void rowsAboutToChange();     // rows or fields are about to be added or removed
+    void scrolled();           // another row became current
+    void dataChanged();        // a value of the current row changed
+    void rowsAboutToChange();  // rows or fields are about to be added or removed
     void rowsChanged();
 
 protected:
@@ -196,7 +196,7 @@ private:
         QVariantList values;
         QVariantList original;
         RowStatus status = RowStatus::Unchanged;
-        quint64 sequence = 0;   // order of the pending changes
+        quint64 sequence = 0;  // order of the pending changes
     };
     struct CalculatedField {
         QString name;
@@ -204,7 +204,11 @@ private:
     };
 
     void setState(State state);
-    void fire(const Event& event) { if (event) event(*this); }
+    void fire(const Event& event)
+    {
+        if (event)
+            event(*this);
+    }
     void setCurrent(int index, bool bof, bool eof);
     void recalculate(int row);
     void beginInsert(int position);
@@ -219,26 +223,26 @@ private:
 
     QString connectionName_ = kMainConnection;
     QStringList sql_;
-    QHash<QString, QVariant> params_;   // key: upper-case name
+    QHash<QString, QVariant> params_;  // key: upper-case name
     QString insertSql_, modifySql_, deleteSql_;
     bool cachedUpdates_ = false;
     int tag_ = 0;
 
     std::vector<FieldDef> defs_;
-    QHash<QString, int> nameIndex_;     // key: upper-case name
+    QHash<QString, int> nameIndex_;  // key: upper-case name
     std::vector<CalculatedField> calculated_;
     RowFilter filter_;
 
     std::vector<Row> rows_;
-    std::vector<Row> deleted_;          // cached deletes of fetched rows
-    std::vector<Row> snapshot_;         // rows as of open/commitUpdates, for cancelUpdates
+    std::vector<Row> deleted_;   // cached deletes of fetched rows
+    std::vector<Row> snapshot_;  // rows as of open/commitUpdates, for cancelUpdates
     quint64 sequence_ = 0;
     int current_ = -1;
     bool bof_ = true;
     bool eof_ = true;
     State state_ = State::Inactive;
-    Row editSaved_;                     // the row before edit(), for cancel()
-    int insertedFrom_ = -1;             // the current row before insert()/append()
+    Row editSaved_;          // the row before edit(), for cancel()
+    int insertedFrom_ = -1;  // the current row before insert()/append()
 };
 
-} // namespace kv::db
+}  // namespace kv::db

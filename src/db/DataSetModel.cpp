@@ -10,7 +10,10 @@ namespace kv::db {
 DataSetModel::DataSetModel(DataSet* dataSet, QObject* parent) : QAbstractTableModel(parent), dataSet_(dataSet)
 {
     connect(dataSet, &DataSet::rowsAboutToChange, this, [this] { beginResetModel(); });
-    connect(dataSet, &DataSet::rowsChanged, this, [this] { endResetModel(); currentChanged(); });
+    connect(dataSet, &DataSet::rowsChanged, this, [this] {
+        endResetModel();
+        currentChanged();
+    });
     connect(dataSet, &DataSet::dataChanged, this, [this] {
         const int row = currentRow();
         if (row >= 0 && columnCount() > 0)
@@ -135,4 +138,4 @@ void DataSetModel::currentChanged()
     syncing_ = false;
 }
 
-} // namespace kv::db
+}  // namespace kv::db

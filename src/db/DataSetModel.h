@@ -49,10 +49,10 @@ private:
 
     QPointer<DataSet> dataSet_;
     QStringList columns_;
-    QHash<QString, QString> titles_;   // key: upper-case field name
+    QHash<QString, QString> titles_;  // key: upper-case field name
     Formatter formatter_;
     QPointer<QItemSelectionModel> selection_;
     bool syncing_ = false;
 };
 
-} // namespace kv::db
+}  // namespace kv::db

@@ -27,4 +27,4 @@ private:
     QString sql_;
 };
 
-} // namespace kv::db
+}  // namespace kv::db

@@ -47,7 +47,7 @@ QString Field::toText(const QVariant& value)
         return dt.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
     }
     case QMetaType::QByteArray:
-        return QString::fromUtf8(value.toByteArray());   // text blobs: the connection speaks UTF-8
+        return QString::fromUtf8(value.toByteArray());  // text blobs: the connection speaks UTF-8
     case QMetaType::Double:
         return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
     default:
@@ -81,7 +81,8 @@ qint64 Field::asInteger() const
     bool ok = false;
     const qint64 whole = (dot >= 0 ? text.left(dot) : text).toLongLong(&ok);
     if (!ok || !std::all_of(fraction.begin(), fraction.end(), [](QChar c) { return c.isDigit(); }))
-        throw DatabaseError(QStringLiteral("'%1' is not a valid integer value for field '%2'").arg(text, name()));
+        throw DatabaseError(
+            QStringLiteral("'%1' is not a valid integer value for field '%2'").arg(text, name()));
     return whole;
 }
 
@@ -138,4 +139,4 @@ void Field::setValue(const QVariant& value) const
     const_cast<DataSet*>(dataSet_)->writeValue(index_, value);
 }
 
-} // namespace kv::db
+}  // namespace kv::db

@@ -53,4 +53,4 @@ private:
     int index_;
 };
 
-} // namespace kv::db
+}  // namespace kv::db

@@ -16,4 +16,4 @@ bool FieldDef::isNumeric() const
     }
 }
 
-} // namespace kv::db
+}  // namespace kv::db

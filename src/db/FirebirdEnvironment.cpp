@@ -18,8 +18,9 @@ QString systemRoot()
     const QString fromEnv = qEnvironmentVariable("KORVANE_FIREBIRD_SYSTEM_ROOT");
     if (!fromEnv.isEmpty())
         return fromEnv;
-    const QStringList candidates{"/usr/lib/x86_64-linux-gnu/firebird/3.0", "/usr/lib/aarch64-linux-gnu/firebird/3.0",
-                                 "/usr/lib/firebird/3.0", "/opt/firebird"};
+    const QStringList candidates{"/usr/lib/x86_64-linux-gnu/firebird/3.0",
+                                 "/usr/lib/aarch64-linux-gnu/firebird/3.0", "/usr/lib/firebird/3.0",
+                                 "/opt/firebird"};
     for (const QString& c : candidates) {
         if (QFileInfo::exists(c + "/plugins"))
             return c;
@@ -34,7 +35,7 @@ bool linkInto(const QString& target, const QString& link)
     return QFile::link(target, link);
 }
 
-} // namespace
+}  // namespace
 
 QString prepareFirebirdEnvironment()
 {
@@ -92,4 +93,4 @@ QString prepareFirebirdEnvironment()
     return root;
 }
 
-} // namespace kv::db
+}  // namespace kv::db

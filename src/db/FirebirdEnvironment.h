@@ -11,4 +11,4 @@ namespace kv::db {
 // set by the user. Returns the root in use.
 QString prepareFirebirdEnvironment();
 
-} // namespace kv::db
+}  // namespace kv::db

@@ -19,4 +19,4 @@ qint64 nextGeneratorValue(const QSqlDatabase& db, const QString& generatorName, 
     return query.value(0).toLongLong();
 }
 
-} // namespace kv::db
+}  // namespace kv::db

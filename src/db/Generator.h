@@ -11,4 +11,4 @@ namespace kv::db {
 // Throws DatabaseError.
 qint64 nextGeneratorValue(const QSqlDatabase& db, const QString& generatorName, qint64 increment = 1);
 
-} // namespace kv::db
+}  // namespace kv::db

@@ -17,15 +17,25 @@ constexpr const char* kLedger = "KV_SCHEMA_SCRIPTS";
 
 QList<SchemaScript> bundledSchemaScripts()
 {
+    // The folders come in the order the file "layers" gives (lower layers
+    // first); within a folder, by name. The ledger keeps the file name alone.
     QList<SchemaScript> scripts;
-    QDir dir(":/schema");
-    QStringList names = dir.entryList({"*.sql"}, QDir::Files, QDir::Name);
-    std::sort(names.begin(), names.end());
-    for (const QString& name : names) {
-        QFile f(dir.filePath(name));
-        if (!f.open(QIODevice::ReadOnly))
+    QFile layers(":/schema/layers");
+    if (!layers.open(QIODevice::ReadOnly))
+        return scripts;
+    for (const QString& line : QString::fromUtf8(layers.readAll()).split('\n')) {
+        const QString folder = line.trimmed();
+        if (folder.isEmpty() || folder.startsWith('#'))
             continue;
-        scripts.append({name, QString::fromUtf8(f.readAll())});
+        QDir dir(":/schema/" + folder);
+        QStringList names = dir.entryList({"*.sql"}, QDir::Files, QDir::Name);
+        std::sort(names.begin(), names.end());
+        for (const QString& name : names) {
+            QFile f(dir.filePath(name));
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            scripts.append({name, QString::fromUtf8(f.readAll())});
+        }
     }
     return scripts;
 }
@@ -95,4 +105,4 @@ bool SchemaUpgrader::upgrade(QStringList* appliedNow, QString* error)
     return true;
 }
 
-} // namespace kv::db
+}  // namespace kv::db

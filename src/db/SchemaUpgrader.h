@@ -32,4 +32,4 @@ private:
     QList<SchemaScript> scripts_;
 };
 
-} // namespace kv::db
+}  // namespace kv::db

@@ -22,7 +22,7 @@ QHash<QString, QString>& logFiles()
     return files;
 }
 
-} // namespace
+}  // namespace
 
 void SqlLog::enable(const QString& connectionName, const QString& filePath)
 {
@@ -58,4 +58,4 @@ void SqlLog::write(const QString& connectionName, const QString& sql)
     file.write(win1252::encode(text + QLatin1String("\r\n")));
 }
 
-} // namespace kv::db
+}  // namespace kv::db

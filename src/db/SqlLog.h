@@ -18,4 +18,4 @@ public:
     static void write(const QString& connectionName, const QString& sql);
 };
 
-} // namespace kv::db
+}  // namespace kv::db

@@ -9,7 +9,7 @@ bool isNameChar(QChar c)
     return c.isLetterOrNumber() || c == '_' || c == '$';
 }
 
-} // namespace
+}  // namespace
 
 ParsedSql parseParameters(const QString& sql)
 {
@@ -64,4 +64,4 @@ QStringList parameterNames(const QString& sql)
     return distinct;
 }
 
-} // namespace kv::db
+}  // namespace kv::db

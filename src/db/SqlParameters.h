@@ -7,9 +7,9 @@ namespace kv::db {
 
 // A statement with its :named parameters replaced by positional markers.
 struct ParsedSql {
-    QString positional;   // the text with every :name turned into ?
-    QStringList names;    // one entry per marker, in order, as written (a name may repeat)
-    QStringList pieces;   // the text around the markers (names.size() + 1 pieces)
+    QString positional;  // the text with every :name turned into ?
+    QStringList names;   // one entry per marker, in order, as written (a name may repeat)
+    QStringList pieces;  // the text around the markers (names.size() + 1 pieces)
 
     // The text with marker i written as NULL where nullAt(i) is true, else as ?.
     template <typename Pred> QString withNulls(Pred nullAt) const
@@ -28,4 +28,4 @@ ParsedSql parseParameters(const QString& sql);
 // The distinct names of a statement's parameters, in order of first use.
 QStringList parameterNames(const QString& sql);
 
-} // namespace kv::db
+}  // namespace kv::db

@@ -9,4 +9,4 @@ QString quoteLiteral(const QString& text)
     return '\'' + inner + '\'';
 }
 
-} // namespace kv::db
+}  // namespace kv::db

@@ -8,4 +8,4 @@ namespace kv::db {
 // SQL. Values typed by users go in as bound parameters instead.
 QString quoteLiteral(const QString& text);
 
-} // namespace kv::db
+}  // namespace kv::db

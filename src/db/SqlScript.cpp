@@ -69,4 +69,4 @@ QStringList splitSqlScript(const QString& script)
     return statements;
 }
 
-} // namespace kv::db
+}  // namespace kv::db

@@ -10,4 +10,4 @@ namespace kv::db {
 // hold semicolons); comments and quoted texts never end a statement.
 QStringList splitSqlScript(const QString& script);
 
-} // namespace kv::db
+}  // namespace kv::db

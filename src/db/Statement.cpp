@@ -52,4 +52,4 @@ QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const Par
     return query;
 }
 
-} // namespace kv::db
+}  // namespace kv::db

@@ -24,4 +24,4 @@ QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const Par
 // The server's text of a failed query (falls back to the driver's text).
 QString serverMessage(const QSqlQuery& query);
 
-} // namespace kv::db
+}  // namespace kv::db

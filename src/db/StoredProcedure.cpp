@@ -72,10 +72,11 @@ QVariantMap StoredProcedure::execute()
 
     result_->close();
     if (outputs_.isEmpty()) {
-        executeStatement(connection(connectionName_), sql, [this](const QString& n) -> std::optional<QVariant> {
-            const auto it = params_.constFind(n.toUpper());
-            return it == params_.constEnd() ? std::nullopt : std::optional<QVariant>(*it);
-        });
+        executeStatement(connection(connectionName_), sql,
+                         [this](const QString& n) -> std::optional<QVariant> {
+                             const auto it = params_.constFind(n.toUpper());
+                             return it == params_.constEnd() ? std::nullopt : std::optional<QVariant>(*it);
+                         });
         return {};
     }
     result_->setConnectionName(connectionName_);
@@ -95,4 +96,4 @@ Field StoredProcedure::output(const QString& name) const
     return result_->field(name);
 }
 
-} // namespace kv::db
+}  // namespace kv::db

@@ -47,11 +47,11 @@ private:
 
     QString name_;
     QString connectionName_;
-    QHash<QString, QVariant> params_;   // key: upper-case name
+    QHash<QString, QVariant> params_;  // key: upper-case name
     bool signatureRead_ = false;
     QStringList inputs_;
     QStringList outputs_;
     std::unique_ptr<DataSet> result_;
 };
 
-} // namespace kv::db
+}  // namespace kv::db

@@ -30,7 +30,7 @@ QString errorText(const QSqlDatabase& db)
     return error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
 
-} // namespace
+}  // namespace
 
 Transaction::Transaction(const QString& connectionName) : connectionName_(connectionName)
 {
@@ -74,7 +74,7 @@ void Transaction::commit()
     }
     QSqlDatabase db = database();
     if (!db.commit())
-        throw DatabaseError(errorText(db));   // still active: the destructor rolls back
+        throw DatabaseError(errorText(db));  // still active: the destructor rolls back
     done_ = true;
     activeTransactions().remove(connectionName_);
 }
@@ -98,4 +98,4 @@ bool Transaction::isActiveOn(const QString& connectionName)
     return activeTransactions().contains(connectionName);
 }
 
-} // namespace kv::db
+}  // namespace kv::db

@@ -48,4 +48,4 @@ private:
     unsigned generation_ = 0;
 };
 
-} // namespace kv::db
+}  // namespace kv::db

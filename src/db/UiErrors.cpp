@@ -19,4 +19,4 @@ bool runFromUi(const std::function<void()>& operation)
     return false;
 }
 
-} // namespace kv::db
+}  // namespace kv::db

@@ -11,4 +11,4 @@ namespace kv::db {
 // Returns whether the operation completed.
 bool runFromUi(const std::function<void()>& operation);
 
-} // namespace kv::db
+}  // namespace kv::db

@@ -131,10 +131,7 @@ std::optional<int> parseInteger(const QString& text)
 
 }  // namespace
 
-IniFile::IniFile(const QString& fileName)
-    : fileName_(fileName)
-{
-}
+IniFile::IniFile(const QString& fileName) : fileName_(fileName) {}
 
 QStringList IniFile::load() const
 {
@@ -142,8 +139,8 @@ QStringList IniFile::load() const
     if (!file.exists())
         return {};
     if (!file.open(QIODevice::ReadOnly))
-        throw IniFileError("Cannot read " + fileName_.toStdString() + ": "
-                           + file.errorString().toStdString());
+        throw IniFileError("Cannot read " + fileName_.toStdString() + ": " +
+                           file.errorString().toStdString());
     const QString text = win1252::decode(file.readAll());
     if (text.isEmpty())
         return {};
@@ -163,12 +160,11 @@ void IniFile::save(const QStringList& lines) const
         bytes += win1252::encode(line) + "\r\n";
     QSaveFile file(fileName_);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw IniFileError("Unable to write to " + fileName_.toStdString() + ": "
-                           + file.errorString().toStdString());
+        throw IniFileError("Unable to write to " + fileName_.toStdString() + ": " +
+                           file.errorString().toStdString());
 }
 
-QString IniFile::readString(const QString& section, const QString& key,
-                            const QString& defaultValue) const
+QString IniFile::readString(const QString& section, const QString& key, const QString& defaultValue) const
 {
     const QStringList lines = load();
     const auto range = findSection(lines, section);
@@ -238,9 +234,9 @@ QStringList IniFile::readSection(const QString& section) const
     if (const auto range = findSection(lines, section))
         for (qsizetype i = range->begin; i < range->end; ++i) {
             const Line line = classify(lines.at(i));
-            if (line.kind == Line::Kind::Entry
-                && std::none_of(keys.begin(), keys.end(),
-                                [&](const QString& k) { return sameName(k, line.name); }))
+            if (line.kind == Line::Kind::Entry &&
+                std::none_of(keys.begin(), keys.end(),
+                             [&](const QString& k) { return sameName(k, line.name); }))
                 keys << line.name;
         }
     return keys;
@@ -251,9 +247,9 @@ QStringList IniFile::readSections() const
     QStringList sections;
     for (const QString& text : load()) {
         const Line line = classify(text);
-        if (line.kind == Line::Kind::Section
-            && std::none_of(sections.begin(), sections.end(),
-                            [&](const QString& s) { return sameName(s, line.name); }))
+        if (line.kind == Line::Kind::Section &&
+            std::none_of(sections.begin(), sections.end(),
+                         [&](const QString& s) { return sameName(s, line.name); }))
             sections << line.name;
     }
     return sections;

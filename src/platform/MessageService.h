@@ -24,6 +24,7 @@ struct MessageRequest {
 
 // Every message box of the program goes through here. The program shows real
 // boxes; tests install an answerer that records each request and replies.
+// Nothing here needs Qt Widgets, so services below the forms report through it.
 class MessageService {
 public:
     using Answerer = std::function<MessageButton(const MessageRequest&)>;
@@ -40,6 +41,11 @@ public:
     // Installs an answerer in place of the real boxes; an empty one restores them.
     static void setAnswerer(Answerer answerer);
     static bool hasAnswerer();
+
+    // Installs what shows the boxes when no answerer is set: the windowing
+    // layer puts real boxes here (installMessageBoxPresenter). Without one a
+    // box goes to the error stream and returns its default button.
+    static void setPresenter(Answerer presenter);
 };
 
-} // namespace kv
+}  // namespace kv

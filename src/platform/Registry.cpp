@@ -39,14 +39,13 @@ bool isBelow(const QString& path, const QString& ancestor)
 {
     if (ancestor.isEmpty())
         return !path.isEmpty();
-    return path.size() > ancestor.size() && path.at(ancestor.size()) == u'\\'
-           && sameName(path.left(ancestor.size()), ancestor);
+    return path.size() > ancestor.size() && path.at(ancestor.size()) == u'\\' &&
+           sameName(path.left(ancestor.size()), ancestor);
 }
 
 QString typeName(Registry::ValueType type)
 {
-    return type == Registry::ValueType::Integer ? QStringLiteral("REG_DWORD")
-                                                : QStringLiteral("REG_SZ");
+    return type == Registry::ValueType::Integer ? QStringLiteral("REG_DWORD") : QStringLiteral("REG_SZ");
 }
 
 std::string quoted(const QString& name)
@@ -56,10 +55,7 @@ std::string quoted(const QString& name)
 
 }  // namespace
 
-Registry::Registry(const QString& filePath)
-    : filePath_(filePath.isEmpty() ? defaultFilePath() : filePath)
-{
-}
+Registry::Registry(const QString& filePath) : filePath_(filePath.isEmpty() ? defaultFilePath() : filePath) {}
 
 QString Registry::defaultFilePath()
 {
@@ -84,8 +80,8 @@ void Registry::refresh()
     QByteArray bytes;
     if (file.exists()) {
         if (!file.open(QIODevice::ReadOnly))
-            throw RegistryError("Cannot read the registry file " + filePath_.toStdString() + ": "
-                                + file.errorString().toStdString());
+            throw RegistryError("Cannot read the registry file " + filePath_.toStdString() + ": " +
+                                file.errorString().toStdString());
         bytes = file.readAll();
     }
     if (loaded_ && bytes == loadedBytes_)
@@ -102,10 +98,10 @@ void Registry::parse(const QByteArray& bytes)
         return;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (document.isNull() || !document.isObject()
-        || document.object().value(kFormatKey).toInt() != kFormatVersion)
-        throw RegistryError("The registry file " + filePath_.toStdString()
-                            + " is not a registry file: " + error.errorString().toStdString());
+    if (document.isNull() || !document.isObject() ||
+        document.object().value(kFormatKey).toInt() != kFormatVersion)
+        throw RegistryError("The registry file " + filePath_.toStdString() +
+                            " is not a registry file: " + error.errorString().toStdString());
     for (const QJsonValue& keyJson : document.object().value(QStringLiteral("keys")).toArray()) {
         const QJsonObject keyObject = keyJson.toObject();
         Key& key = ensureKey(normalized(keyObject.value(QStringLiteral("path")).toString()));
@@ -115,8 +111,7 @@ void Registry::parse(const QByteArray& bytes)
             value.name = valueObject.value(QStringLiteral("name")).toString();
             if (valueObject.value(QStringLiteral("type")).toString() == typeName(ValueType::Integer)) {
                 value.type = ValueType::Integer;
-                value.number = static_cast<qint32>(
-                    valueObject.value(QStringLiteral("data")).toInteger());
+                value.number = static_cast<qint32>(valueObject.value(QStringLiteral("data")).toInteger());
             } else {
                 value.text = valueObject.value(QStringLiteral("data")).toString();
             }
@@ -149,16 +144,16 @@ void Registry::save()
     QDir().mkpath(QFileInfo(filePath_).absolutePath());
     QSaveFile file(filePath_);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw RegistryError("Cannot write the registry file " + filePath_.toStdString() + ": "
-                            + file.errorString().toStdString());
+        throw RegistryError("Cannot write the registry file " + filePath_.toStdString() + ": " +
+                            file.errorString().toStdString());
     loadedBytes_ = bytes;
     loaded_ = true;
 }
 
 Registry::Key* Registry::findKey(const QString& path)
 {
-    auto it = std::find_if(keys_.begin(), keys_.end(),
-                           [&](const Key& key) { return sameName(key.path, path); });
+    auto it =
+        std::find_if(keys_.begin(), keys_.end(), [&](const Key& key) { return sameName(key.path, path); });
     return it == keys_.end() ? nullptr : &*it;
 }
 

@@ -88,4 +88,4 @@ bool Secrets::ensureSettingsFile(QString* error)
     return settings.status() == QSettings::NoError;
 }
 
-} // namespace kv
+}  // namespace kv

@@ -40,4 +40,4 @@ private:
     static QString value(const char* envName, const QString& settingsKey, const QString& fallback = {});
 };
 
-} // namespace kv
+}  // namespace kv

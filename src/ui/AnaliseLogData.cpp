@@ -20,7 +20,8 @@ const char* const kSelect =
 
 bool isIdentifier(const QString& name)
 {
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*(\\.[A-Za-z_][A-Za-z0-9_$]*)?$"));
+    static const QRegularExpression identifier(
+        QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*(\\.[A-Za-z_][A-Za-z0-9_$]*)?$"));
     return identifier.match(name).hasMatch();
 }
 
@@ -29,13 +30,14 @@ QString companyParam(int i)
     return QStringLiteral("Empresa%1").arg(i);
 }
 
-} // namespace
+}  // namespace
 
 AnaliseLogData::AnaliseLogData(AuditLogRequest request, QObject* parent)
     : QObject(parent), request_(std::move(request)), entries_(std::make_unique<db::DataSet>()),
       fields_(std::make_unique<db::DataSet>()), users_(std::make_unique<db::DataSet>())
 {
-    entries_->addCalculatedField(QStringLiteral("CODIGO"), [this](const db::DataSet& e) { return codeOf(e); });
+    entries_->addCalculatedField(QStringLiteral("CODIGO"),
+                                 [this](const db::DataSet& e) { return codeOf(e); });
     entries_->addCalculatedField(QStringLiteral("DESC_OPERACAO"), [](const db::DataSet& e) {
         return QVariant(operationText(e.field(QStringLiteral("OPERACAO")).asString()));
     });
@@ -49,7 +51,8 @@ AnaliseLogData::AnaliseLogData(AuditLogRequest request, QObject* parent)
         "Order By c.Cm_Registro"));
     fields_->addCalculatedField(QStringLiteral("DESCRICAO"), [](const db::DataSet& f) {
         const QString caption = f.field(QStringLiteral("DESC_CAMPO1")).asString();
-        return QVariant(caption.trimmed().isEmpty() ? f.field(QStringLiteral("DESC_CAMPO2")).asString() : caption);
+        return QVariant(caption.trimmed().isEmpty() ? f.field(QStringLiteral("DESC_CAMPO2")).asString()
+                                                    : caption);
     });
 
     users_->setSql(QStringLiteral("Select Us_Registro, Us_Nome From Usuarios Order By Us_Nome"));
@@ -86,7 +89,8 @@ QString AnaliseLogData::entrySql(bool withKey, bool withTipo, bool withUser, boo
             params << QLatin1Char(':') + companyParam(i);
         sql += QLatin1String(" and ((Coalesce(tb.Empresa, '') = '')");
         if (!params.isEmpty())
-            sql += QLatin1String(" or (tb.Empresa in (") + params.join(QLatin1Char(',')) + QLatin1String("))");
+            sql +=
+                QLatin1String(" or (tb.Empresa in (") + params.join(QLatin1Char(',')) + QLatin1String("))");
         sql += QLatin1String(") ");
     }
     sql += QLatin1String(" Order By tb.DataHora Desc, tb.Tb_Registro Desc");
@@ -173,4 +177,4 @@ QVariant AnaliseLogData::codeOf(const db::DataSet& entry) const
     return row.isEmpty() ? QString() : row.field(0).asString();
 }
 
-} // namespace kv::ui
+}  // namespace kv::ui

@@ -16,11 +16,11 @@ namespace kv::ui {
 
 // What the audit log viewer is opened on.
 struct AuditLogRequest {
-    QString table;        // the audited table, upper case
-    QString keyText;      // CHAVE_PRIMARIA of the row; empty: the whole table
-    QString codeField;    // the table's field that shows a row's code (may be empty)
-    QString codeTitle;    // title of the code column (may be empty)
-    QString tipo;         // TB_TIPO to filter by (may be empty)
+    QString table;      // the audited table, upper case
+    QString keyText;    // CHAVE_PRIMARIA of the row; empty: the whole table
+    QString codeField;  // the table's field that shows a row's code (may be empty)
+    QString codeTitle;  // title of the code column (may be empty)
+    QString tipo;       // TB_TIPO to filter by (may be empty)
     CompanyScope companies;
 };
 
@@ -56,7 +56,8 @@ public:
     // "Inserção", "Alteração", "Remoção", or empty.
     static QString operationText(const QString& operacao);
     // The entry statement for the given conditions.
-    static QString entrySql(bool withKey, bool withTipo, bool withUser, bool withDates, const CompanyScope& companies);
+    static QString entrySql(bool withKey, bool withTipo, bool withUser, bool withDates,
+                            const CompanyScope& companies);
 
 private:
     void loadEntries(const QString& sql);
@@ -69,4 +70,4 @@ private:
     std::unique_ptr<db::DataSet> users_;
 };
 
-} // namespace kv::ui
+}  // namespace kv::ui

@@ -15,4 +15,4 @@ struct CompanyScope {
     static CompanyScope only(const QStringList& codes) { return {false, codes}; }
 };
 
-} // namespace kv::ui
+}  // namespace kv::ui

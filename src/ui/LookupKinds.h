@@ -36,13 +36,13 @@ enum TTipPesq {
 // report the server's "Table unknown" until then.
 struct LookupKind {
     TTipPesq kind = tpNaoPesquisar;
-    QString checkMessage;     // integer check on leaving; empty: none
-    int padTo = 0;            // left-pad the code with zeros to this length; 0: no padding
+    QString checkMessage;  // integer check on leaving; empty: none
+    int padTo = 0;         // left-pad the code with zeros to this length; 0: no padding
     bool looksUpOnLeave = false;
     QString table;
     QString codeField;
     bool codeAsText = false;
-    QString descriptionField; // an expression of the table's columns
+    QString descriptionField;  // an expression of the table's columns
     bool readsTpRegistro = false;
     QString notFound;
     // Generic search of the search button (empty title: a search of its own, or none).
@@ -55,4 +55,4 @@ struct LookupKind {
 
 const LookupKind& lookupKind(TTipPesq kind);
 
-} // namespace kv::ui
+}  // namespace kv::ui

@@ -14,4 +14,4 @@ QString runLookupSearch(const LookupSearchRequest& request)
     return hook ? hook(request) : QString();
 }
 
-} // namespace kv::ui
+}  // namespace kv::ui

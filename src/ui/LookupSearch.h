@@ -17,13 +17,13 @@ namespace kv::ui {
 struct LookupSearchRequest {
     enum class Kind { Generic, Grouped };
     Kind kind = Kind::Generic;
-    QString Titulo;          // shown after the search form's own caption
+    QString Titulo;  // shown after the search form's own caption
     QString Tabela;
-    QString Empresa;         // company that limits the search; empty: none
-    QString CampoChave;      // key field of the rows searched
-    QString CampoRegistro;   // field whose value is returned
-    int CodGrid = 0;         // grid layout number of the search grid
-    kv::db::DataSet* Query = nullptr;   // the data set the form prepared, if any
+    QString Empresa;                   // company that limits the search; empty: none
+    QString CampoChave;                // key field of the rows searched
+    QString CampoRegistro;             // field whose value is returned
+    int CodGrid = 0;                   // grid layout number of the search grid
+    kv::db::DataSet* Query = nullptr;  // the data set the form prepared, if any
     // Pre-filters (with MostrarTodos) for codes shared by several rows.
     QString CampoFiltro, ValorFiltro, CampoFiltro2, ValorFiltro2;
     bool MostrarTodos = false;
@@ -40,4 +40,4 @@ LookupSearchHook& lookupSearchHook();
 // Runs the hook, or returns empty when none is installed.
 QString runLookupSearch(const LookupSearchRequest& request);
 
-} // namespace kv::ui
+}  // namespace kv::ui

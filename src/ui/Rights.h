@@ -15,4 +15,4 @@ struct Rights {
     bool Enable = false;
 };
 
-} // namespace kv::ui
+}  // namespace kv::ui

@@ -15,9 +15,9 @@ using MenuRights = Rights;
 
 // The logged user as the search sees him.
 struct SearchUser {
-    int id = 0;                  // for the per-user grid layout
-    bool todasEmpresas = true;   // false: limited to `empresas`
-    QStringList empresas;        // allowed company codes, unquoted
+    int id = 0;                 // for the per-user grid layout
+    bool todasEmpresas = true;  // false: limited to `empresas`
+    QStringList empresas;       // allowed company codes, unquoted
 };
 
 // What the shared forms need from the rights and user layers above them. The

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/TSearchQuery.h"
+#include "ui/forms/TSearchQuery.h"
 
 #include <QString>
 

@@ -49,9 +49,12 @@ SearchState::SearchState(QString tabela) : tabela_(std::move(tabela)) {}
 QString SearchState::productKey(SearchStateValues::Product product)
 {
     switch (product) {
-    case SearchStateValues::Product::Type: return QStringLiteral("TIPOPRODUTO");
-    case SearchStateValues::Product::Division: return QStringLiteral("DIVISAOPRODUTO");
-    default: return QStringLiteral("GRUPOPRODUTO");
+    case SearchStateValues::Product::Type:
+        return QStringLiteral("TIPOPRODUTO");
+    case SearchStateValues::Product::Division:
+        return QStringLiteral("DIVISAOPRODUTO");
+    default:
+        return QStringLiteral("GRUPOPRODUTO");
     }
 }
 

@@ -13,26 +13,26 @@ namespace kv::ui {
 struct SearchStateValues {
     // Which optional parts of the form are visible (decides what is written
     // and read).
-    bool situacaoVisible = false;   // rgStatus
-    bool suffixPanel = false;       // pnSufixo
-    bool invoicePanel = false;      // pnNF
+    bool situacaoVisible = false;  // rgStatus
+    bool suffixPanel = false;      // pnSufixo
+    bool invoicePanel = false;     // pnNF
     enum class Product { None, Group, Type, Division };
     Product product = Product::None;
     bool companyPanel = false;
 
-    QString column;                 // T: the search column's title
-    QString text;                   // TEXT
-    QString suffix;                 // XX
-    bool contains = false;          // TYPE "1"
-    int situacao = 0;               // STATUS
-    int comboStatus = 0;            // COMBOSTATUS
-    std::optional<int> operacao;    // OPERACAO (not a number: leave the box)
-    bool impressas = false, canceladas = false, romaneio = false;   // STATUSNF
-    std::optional<int> agente;      // AGENTE
-    QString productText;            // GRUPOPRODUTO / TIPOPRODUTO / DIVISAOPRODUTO
-    QString empresa;                // cmbEmpresas
-    int mes = 0;                    // cbMesNotaFiscal
-    int ano = 0;                    // cbAnoNotaFiscal: index, year 2000 + n
+    QString column;                                                // T: the search column's title
+    QString text;                                                  // TEXT
+    QString suffix;                                                // XX
+    bool contains = false;                                         // TYPE "1"
+    int situacao = 0;                                              // STATUS
+    int comboStatus = 0;                                           // COMBOSTATUS
+    std::optional<int> operacao;                                   // OPERACAO (not a number: leave the box)
+    bool impressas = false, canceladas = false, romaneio = false;  // STATUSNF
+    std::optional<int> agente;                                     // AGENTE
+    QString productText;  // GRUPOPRODUTO / TIPOPRODUTO / DIVISAOPRODUTO
+    QString empresa;      // cmbEmpresas
+    int mes = 0;          // cbMesNotaFiscal
+    int ano = 0;          // cbAnoNotaFiscal: index, year 2000 + n
 };
 
 class SearchState {

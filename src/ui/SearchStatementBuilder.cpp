@@ -20,7 +20,8 @@ bool blank(const QString& s)
 
 // Adds conditions after a statement's lines: the first introduced by
 // `first`, the others by `next`.
-void appendConditions(QStringList& lines, const QStringList& conditions, const QString& first, const QString& next)
+void appendConditions(QStringList& lines, const QStringList& conditions, const QString& first,
+                      const QString& next)
 {
     for (int i = 0; i < conditions.size(); ++i)
         lines << (i == 0 ? first : next) + QLatin1Char(' ') + conditions.at(i);
@@ -29,7 +30,8 @@ void appendConditions(QStringList& lines, const QStringList& conditions, const Q
 // The position of the last WHERE of the statement outside any parentheses, or -1.
 int topLevelWhere(const QString& sql)
 {
-    static const QRegularExpression word(QStringLiteral("\\bWHERE\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression word(QStringLiteral("\\bWHERE\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
     int found = -1;
     int depth = 0;
     bool quoted = false;
@@ -217,7 +219,7 @@ void SearchStatementBuilder::tableCompanyCondition(QStringList& conditions) cons
 {
     const QString empresa = in_.empresa.trimmed();
     if (in_.companyPanel)
-        return;   // the chosen company is a parameter, written by search()
+        return;  // the chosen company is a parameter, written by search()
     if (in_.todasEmpresas) {
         if (!empresa.isEmpty())
             conditions << QStringLiteral("(CECODEMP in (%1))").arg(db::quoteLiteral(empresa));
@@ -248,9 +250,9 @@ void SearchStatementBuilder::statusConditions(QStringList& conditions, QVariantM
     const QString& r = in_.campoSituacao;
     const int i = in_.statusIndex;
     const int j = in_.situacaoIndex;
-    const bool named = t == QLatin1String("CLIENTES") || t == QLatin1String("FORNECEDORES")
-        || t == QLatin1String("VW_VEICULOS") || t == QLatin1String("VW_BANCOMOV_CONTAS")
-        || t == QLatin1String("ITENCHECKLIST");
+    const bool named = t == QLatin1String("CLIENTES") || t == QLatin1String("FORNECEDORES") ||
+                       t == QLatin1String("VW_VEICULOS") || t == QLatin1String("VW_BANCOMOV_CONTAS") ||
+                       t == QLatin1String("ITENCHECKLIST");
     const bool statusOn = !blank(s) && (!named || in_.statusKind == ColumnKind::Text);
     const bool situacaoOn = in_.situacaoVisible && !blank(r) && in_.situacaoKind == ColumnKind::Text;
     const QString activeOrNull = QStringLiteral(" ( %1 = 'A'  OR %1 is null )").arg(r);

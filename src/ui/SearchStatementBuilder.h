@@ -30,25 +30,25 @@ struct SearchInput {
     QString campoFiltro2, valorFiltro2;
     bool mostrarTodos = false;
     bool tabelaLocal = false;
-    QString sql;                    // caller's statement (CallerSql, ClientDataSet)
-    QStringList listaCampos;        // non-calculated fields of the list, in order
+    QString sql;              // caller's statement (CallerSql, ClientDataSet)
+    QStringList listaCampos;  // non-calculated fields of the list, in order
 
     // The logged user's scope.
-    bool todasEmpresas = true;      // false: limited to empresasUsuario
-    QStringList empresasUsuario;    // codes, unquoted
-    bool scopedProgram = false;     // the running program limits lists to the user's companies
+    bool todasEmpresas = true;    // false: limited to empresasUsuario
+    QStringList empresasUsuario;  // codes, unquoted
+    bool scopedProgram = false;   // the running program limits lists to the user's companies
 
     // Whether Tabela has a column (TabelaTemCampo); null answers false.
     std::function<bool(const QString& column)> tableHasColumn;
 
     // Company panel.
     bool companyPanel = false;
-    QString empresaEscolhida;       // first four characters of cmbEmpresas, or empty
+    QString empresaEscolhida;  // first four characters of cmbEmpresas, or empty
 
     // Product panel.
     enum class Product { None, Group, Type, Division };
     Product product = Product::None;
-    QString productText;            // the combo's text
+    QString productText;  // the combo's text
 
     // Status panel.
     bool statusPanel = false;
@@ -63,20 +63,20 @@ struct SearchInput {
 
     // Suffix and invoice panels.
     bool suffixPanel = false;
-    bool serieLabel = false;        // the suffix box searches NF_SERIE instead of SUFIXO
+    bool serieLabel = false;  // the suffix box searches NF_SERIE instead of SUFIXO
     QString suffixText;
     bool invoicePanel = false;
     int agente = 0, tipo = 0;
     bool impressas = false, canceladas = false, romaneio = false;
     int mes = 0;
-    QString ano;                    // the year's text; empty for "Todos"
+    QString ano;  // the year's text; empty for "Todos"
 
     // The column searched and sorted on.
     QString column;
     ColumnKind columnKind = ColumnKind::Text;
     int columnTag = 0;
     QString typedText;
-    bool contains = false;          // "Pesquisar pelo Conteudo"
+    bool contains = false;  // "Pesquisar pelo Conteudo"
     bool descending = false;
 };
 
@@ -85,7 +85,7 @@ struct LocalFilter {
     bool active = false;
     QString column;
     QString text;
-    bool contains = false;          // *text* instead of text*
+    bool contains = false;  // *text* instead of text*
 };
 
 // A statement as its lines and its parameter values.

@@ -24,12 +24,13 @@ constexpr int kValorWidth = 100;
 
 QSqlQuery run(db::Transaction& transaction, const QString& sql, const QVariantMap& values)
 {
-    return db::executeStatement(transaction.database(), sql, [&](const QString& name) -> std::optional<QVariant> {
-        const auto it = values.constFind(name.toUpper());
-        if (it == values.constEnd())
-            return std::nullopt;
-        return *it;
-    });
+    return db::executeStatement(transaction.database(), sql,
+                                [&](const QString& name) -> std::optional<QVariant> {
+                                    const auto it = values.constFind(name.toUpper());
+                                    if (it == values.constEnd())
+                                        return std::nullopt;
+                                    return *it;
+                                });
 }
 
 QStringList texts(const QVariantList& values, int count)
@@ -41,7 +42,7 @@ QStringList texts(const QVariantList& values, int count)
     return result;
 }
 
-} // namespace
+}  // namespace
 
 TKvQuery::TKvQuery(QObject* parent) : DataSet(parent) {}
 
@@ -65,7 +66,7 @@ QString TKvQuery::keyText(const QStringList& primaryKeys, const QStringList& fie
 {
     QStringList pairs;
     for (const QString& key : primaryKeys) {
-        const int index = fieldNames.indexOf(key);   // exact, case-sensitive
+        const int index = fieldNames.indexOf(key);  // exact, case-sensitive
         if (key.isEmpty() || index < 0)
             continue;
         pairs << key + QLatin1Char('=') + valueOf(index);
@@ -90,7 +91,8 @@ void TKvQuery::applyChange(const RowChange& change, db::Transaction& transaction
 void TKvQuery::trimCompanyLog(db::Transaction& transaction)
 {
     const QVariantMap company{{QStringLiteral("EMPRESA"), Empresa.left(kEmpresaWidth)}};
-    QSqlQuery count = run(transaction, QStringLiteral("Select Count(*) From TabLog Where (Empresa = :Empresa)"), company);
+    QSqlQuery count =
+        run(transaction, QStringLiteral("Select Count(*) From TabLog Where (Empresa = :Empresa)"), company);
     if (!count.next() || count.value(0).toLongLong() < MaxLog)
         return;
     // The company's oldest entry goes; its CAMPLOG rows follow it by the
@@ -105,19 +107,24 @@ void TKvQuery::writeEntry(const RowChange& change, db::Transaction& transaction)
 {
     const int count = fieldCount();
     const QStringList names = fieldNames();
-    const QStringList oldTexts = change.kind == RowChange::Kind::Insert
-                                     ? QStringList(QList<QString>(count))
-                                     : texts(change.oldValues, count);
+    const QStringList oldTexts = change.kind == RowChange::Kind::Insert ? QStringList(QList<QString>(count))
+                                                                        : texts(change.oldValues, count);
     const QStringList newTexts = texts(change.newValues, count);
 
     QString operacao;
     switch (change.kind) {
-    case RowChange::Kind::Insert: operacao = QStringLiteral("I"); break;
-    case RowChange::Kind::Modify: operacao = QStringLiteral("U"); break;
-    case RowChange::Kind::Delete: operacao = QStringLiteral("D"); break;
+    case RowChange::Kind::Insert:
+        operacao = QStringLiteral("I");
+        break;
+    case RowChange::Kind::Modify:
+        operacao = QStringLiteral("U");
+        break;
+    case RowChange::Kind::Delete:
+        operacao = QStringLiteral("D");
+        break;
     }
     if (change.kind == RowChange::Kind::Modify && oldTexts == newTexts)
-        return;   // an edit that changes no text is no change
+        return;  // an edit that changes no text is no change
 
     if (MaxLog > 0)
         trimCompanyLog(transaction);
@@ -127,8 +134,11 @@ void TKvQuery::writeEntry(const RowChange& change, db::Transaction& transaction)
         return newTexts.at(i).isEmpty() ? oldTexts.at(i) : newTexts.at(i);
     });
     run(transaction,
-        QStringLiteral("INSERT INTO TABLOG (TB_REGISTRO,COD_USUARIO,OPERACAO,NOME_TABELA,EMPRESA,CHAVE_PRIMARIA,TB_CODIGO,TB_TIPO) "
-                       "VALUES (:TB_REGISTRO,:COD_USUARIO,:OPERACAO,:NOME_TABELA,:EMPRESA,:CHAVE_PRIMARIA,:CODIGO,:TIPO)"),
+        QStringLiteral(
+            "INSERT INTO TABLOG "
+            "(TB_REGISTRO,COD_USUARIO,OPERACAO,NOME_TABELA,EMPRESA,CHAVE_PRIMARIA,TB_CODIGO,TB_TIPO) "
+            "VALUES "
+            "(:TB_REGISTRO,:COD_USUARIO,:OPERACAO,:NOME_TABELA,:EMPRESA,:CHAVE_PRIMARIA,:CODIGO,:TIPO)"),
         {{QStringLiteral("TB_REGISTRO"), registro},
          {QStringLiteral("COD_USUARIO"), User},
          {QStringLiteral("OPERACAO"), operacao},
@@ -153,4 +163,4 @@ void TKvQuery::writeEntry(const RowChange& change, db::Transaction& transaction)
     }
 }
 
-} // namespace kv::ui
+}  // namespace kv::ui

@@ -27,13 +27,13 @@ public:
     explicit TKvQuery(QObject* parent = nullptr);
     explicit TKvQuery(const QString& sql, QObject* parent = nullptr);
 
-    bool Log = false;        // write audit entries
-    int User = 0;            // TABLOG.COD_USUARIO
-    QString Empresa;         // TABLOG.EMPRESA, and the company MaxLog counts
-    int MaxLog = 0;          // TABLOG rows kept per company; 0 or less: no limit
-    QStringList PrimaryKeys; // fields that identify a row, in order
-    QString Codigo;          // TABLOG.TB_CODIGO, as the form last set it
-    QString Tipo;            // TABLOG.TB_TIPO, as the form last set it
+    bool Log = false;         // write audit entries
+    int User = 0;             // TABLOG.COD_USUARIO
+    QString Empresa;          // TABLOG.EMPRESA, and the company MaxLog counts
+    int MaxLog = 0;           // TABLOG rows kept per company; 0 or less: no limit
+    QStringList PrimaryKeys;  // fields that identify a row, in order
+    QString Codigo;           // TABLOG.TB_CODIGO, as the form last set it
+    QString Tipo;             // TABLOG.TB_TIPO, as the form last set it
 
     // The first table named after the first FROM of the SQL, as written there.
     QString TableName() const;
@@ -59,4 +59,4 @@ private:
     void trimCompanyLog(db::Transaction& transaction);
 };
 
-} // namespace kv::ui
+}  // namespace kv::ui

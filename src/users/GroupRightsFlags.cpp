@@ -7,8 +7,8 @@ namespace kv::users {
 const std::array<QString, kRightsCount>& rightsColumns()
 {
     static const std::array<QString, kRightsCount> columns{
-        QStringLiteral("GI_VISIBLE"), QStringLiteral("GI_ENABLE"),    QStringLiteral("GI_INCLUIR"),
-        QStringLiteral("GI_EDITAR"),  QStringLiteral("GI_EXCLUIR"),   QStringLiteral("GI_LOCALIZAR"),
+        QStringLiteral("GI_VISIBLE"),     QStringLiteral("GI_ENABLE"),  QStringLiteral("GI_INCLUIR"),
+        QStringLiteral("GI_EDITAR"),      QStringLiteral("GI_EXCLUIR"), QStringLiteral("GI_LOCALIZAR"),
         QStringLiteral("GI_VISUALIZALOG")};
     return columns;
 }

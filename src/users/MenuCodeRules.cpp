@@ -61,9 +61,9 @@ int MenuCodeRules::latestRow(const db::DataSet& catalogue)
         const qint64 cv = c.toLongLong();
         const qint64 rv = catalogue.value(row, registro).toLongLong();
         // A row without a code counts as older than any row with one.
-        const bool later = best < 0 || (hasCodigo && !bestHasCodigo) ||
-                           (hasCodigo == bestHasCodigo &&
-                            (cv > bestCodigo || (cv == bestCodigo && rv > bestRegistro)));
+        const bool later =
+            best < 0 || (hasCodigo && !bestHasCodigo) ||
+            (hasCodigo == bestHasCodigo && (cv > bestCodigo || (cv == bestCodigo && rv > bestRegistro)));
         if (later) {
             best = row;
             bestCodigo = cv;

@@ -46,7 +46,7 @@ public:
 
     // The levels of the current row of a data set over MENUS.
     static MenuLevels levelsOf(const db::DataSet& menus);
-    static QString levelField(int level);   // 0-based: "ME_NIVEL1" ...
+    static QString levelField(int level);  // 0-based: "ME_NIVEL1" ...
 
     // Shown when the level to increment is full.
     static QString noNextCodeMessage();

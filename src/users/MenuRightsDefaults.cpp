@@ -5,7 +5,8 @@ namespace kv::users {
 bool isSettlementItem(const QString& meDescricao)
 {
     const QString upper = meDescricao.toUpper();
-    return upper == QLatin1String("BAIXA DE TITULOS A PAGAR") || upper == QLatin1String("BAIXA DE TITULOS A RECEBER");
+    return upper == QLatin1String("BAIXA DE TITULOS A PAGAR") ||
+           upper == QLatin1String("BAIXA DE TITULOS A RECEBER");
 }
 
 MenuRightsFlags defaultMenuRights(const QString& meDisponivel, int meTipo, const QString& meDescricao)

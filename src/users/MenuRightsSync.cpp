@@ -29,12 +29,14 @@ void atualizarMenus(int grupo)
     for (quMenusNovos.first(); !quMenusNovos.eof(); quMenusNovos.next()) {
         const int meRegistro = quMenusNovos.value(QStringLiteral("ME_REGISTRO")).toInt();
         const int meTipo = quMenusNovos.value(QStringLiteral("ME_TIPO")).toInt();
-        const bool disponivel = quMenusNovos.value(QStringLiteral("ME_DISPONIVEL")).toString() == QLatin1String("S");
+        const bool disponivel =
+            quMenusNovos.value(QStringLiteral("ME_DISPONIVEL")).toString() == QLatin1String("S");
 
-        QSqlQuery existing = runSql(db,
-                                    "select GI_REGISTRO, GI_ENABLE, GI_VISIBLE from GrupoUsuariosItens"
-                                    " where GU_REGISTRO = :GU_REGISTRO and ME_REGISTRO = :ME_REGISTRO",
-                                    {{QStringLiteral("GU_REGISTRO"), grupo}, {QStringLiteral("ME_REGISTRO"), meRegistro}});
+        QSqlQuery existing =
+            runSql(db,
+                   "select GI_REGISTRO, GI_ENABLE, GI_VISIBLE from GrupoUsuariosItens"
+                   " where GU_REGISTRO = :GU_REGISTRO and ME_REGISTRO = :ME_REGISTRO",
+                   {{QStringLiteral("GU_REGISTRO"), grupo}, {QStringLiteral("ME_REGISTRO"), meRegistro}});
         if (existing.next()) {
             const int registro = existing.value(0).toInt();
             const bool off = existing.value(1).toString() == QLatin1String("N") &&
@@ -46,12 +48,13 @@ void atualizarMenus(int grupo)
                        "where GI_REGISTRO = :Registro",
                        {{QStringLiteral("Registro"), registro}});
             } else if (off) {
-                QString sql = QStringLiteral("Update GrupoUsuariosItens\nset\n  GI_ENABLE = 'S',\n  GI_VISIBLE = 'S'");
+                QString sql =
+                    QStringLiteral("Update GrupoUsuariosItens\nset\n  GI_ENABLE = 'S',\n  GI_VISIBLE = 'S'");
                 SqlValues values{{QStringLiteral("Registro"), registro}};
                 if (meTipo == 1) {
-                    sql += QStringLiteral(
-                        ",\n  GI_INCLUIR = 'S',\n  GI_EDITAR = 'S',\n  GI_LOCALIZAR = 'S',\n"
-                        "  GI_VISUALIZALOG = 'S',\n  GI_EXCLUIR = :GI_EXCLUIR");
+                    sql +=
+                        QStringLiteral(",\n  GI_INCLUIR = 'S',\n  GI_EDITAR = 'S',\n  GI_LOCALIZAR = 'S',\n"
+                                       "  GI_VISUALIZALOG = 'S',\n  GI_EXCLUIR = :GI_EXCLUIR");
                     values.emplace_back(QStringLiteral("GI_EXCLUIR"), excluirDefault(grupo));
                 }
                 runSql(db, sql + QStringLiteral("\nwhere GI_REGISTRO = :Registro"), values);
@@ -74,7 +77,8 @@ void atualizarMenus(int grupo)
                    "  (GU_REGISTRO, ME_REGISTRO, GI_ENABLE, GI_VISIBLE, GI_INCLUIR, GI_EDITAR, GI_EXCLUIR,"
                    " GI_LOCALIZAR, GI_VISUALIZALOG)\n"
                    "values\n"
-                   "  (:GU_REGISTRO, :ME_REGISTRO, :GI_ENABLE, :GI_VISIBLE, :GI_INCLUIR, :GI_EDITAR, :GI_EXCLUIR,"
+                   "  (:GU_REGISTRO, :ME_REGISTRO, :GI_ENABLE, :GI_VISIBLE, :GI_INCLUIR, :GI_EDITAR, "
+                   ":GI_EXCLUIR,"
                    " :GI_LOCALIZAR, :GI_VISUALIZALOG)",
                    values);
         } else {

@@ -88,10 +88,14 @@ QIcon objectIcon(int image)
     static const QIcon active = drawUser(true);
     static const QIcon inactive = drawUser(false);
     switch (image) {
-    case ImageGroup: return group;
-    case ImageActiveUser: return active;
-    case ImageInactiveUser: return inactive;
-    default: return {};
+    case ImageGroup:
+        return group;
+    case ImageActiveUser:
+        return active;
+    case ImageInactiveUser:
+        return inactive;
+    default:
+        return {};
     }
 }
 

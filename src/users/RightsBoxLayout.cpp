@@ -22,8 +22,9 @@ void relabel(RightsBoxLayout& layout, Box box, const QString& caption, int width
 RightsBoxLayout RightsBoxLayout::defaults()
 {
     RightsBoxLayout layout;
-    layout.captions = {QStringLiteral("Visivel"), QStringLiteral("Habilitado"), QStringLiteral("Incluir"),
-                       QStringLiteral("Editar"),  QStringLiteral("Excluir"),    QStringLiteral("Localizar"),
+    layout.captions = {QStringLiteral("Visivel"),      QStringLiteral("Habilitado"),
+                       QStringLiteral("Incluir"),      QStringLiteral("Editar"),
+                       QStringLiteral("Excluir"),      QStringLiteral("Localizar"),
                        QStringLiteral("Visualiza Log")};
     return layout;
 }
@@ -55,7 +56,8 @@ RightsBoxLayout RightsBoxLayout::forItem(int meTipo, const QString& meNomeForm)
     }
 
     if (meTipo == 0 || meTipo == 1 || meTipo == 2 || meTipo == 9) {
-        if (form == QLatin1String("FRMCONSULTAREQUISICAO") || form == QLatin1String("FRMAPROVACAOPEDCOMPRA")) {
+        if (form == QLatin1String("FRMCONSULTAREQUISICAO") ||
+            form == QLatin1String("FRMAPROVACAOPEDCOMPRA")) {
             layout.enabled.fill(true);
             relabel(layout, Incluir, QStringLiteral("Comprar"), 70);
             relabel(layout, Editar, QStringLiteral("Rejeitar"), 70);

@@ -12,17 +12,16 @@ namespace kv::users {
 
 namespace {
 
-const QString kSetRights = QStringLiteral(
-    "update GrupoUsuariosItens\n"
-    "set\n"
-    "GI_ENABLE = :GI_ENABLE,\n"
-    "GI_VISIBLE = :GI_VISIBLE,\n"
-    "GI_INCLUIR = :GI_INCLUIR,\n"
-    "GI_EDITAR = :GI_EDITAR,\n"
-    "GI_EXCLUIR = :GI_EXCLUIR,\n"
-    "GI_LOCALIZAR = :GI_LOCALIZAR,\n"
-    "GI_VISUALIZALOG = :GI_VISUALIZALOG\n"
-    "where\n");
+const QString kSetRights = QStringLiteral("update GrupoUsuariosItens\n"
+                                          "set\n"
+                                          "GI_ENABLE = :GI_ENABLE,\n"
+                                          "GI_VISIBLE = :GI_VISIBLE,\n"
+                                          "GI_INCLUIR = :GI_INCLUIR,\n"
+                                          "GI_EDITAR = :GI_EDITAR,\n"
+                                          "GI_EXCLUIR = :GI_EXCLUIR,\n"
+                                          "GI_LOCALIZAR = :GI_LOCALIZAR,\n"
+                                          "GI_VISUALIZALOG = :GI_VISUALIZALOG\n"
+                                          "where\n");
 
 SqlValues flagValues(const PropagatedItem& item)
 {
@@ -59,20 +58,22 @@ QString descendantsCondition(const std::array<QString, 6>& niveis)
 void propagateRights(const PropagatedItem& item)
 {
     const QSqlDatabase db = db::connection();
-    const bool shown = item.flags.values[0] == QLatin1String("S") && item.flags.values[1] == QLatin1String("S");
+    const bool shown =
+        item.flags.values[0] == QLatin1String("S") && item.flags.values[1] == QLatin1String("S");
     const QString condition = descendantsCondition(item.niveis);
 
     if (!shown && !condition.isEmpty()) {
-        SqlValues filter{{QStringLiteral("ME_SISTEMA"), item.sistema}, {QStringLiteral("GU_REGISTRO"), item.guRegistro}};
+        SqlValues filter{{QStringLiteral("ME_SISTEMA"), item.sistema},
+                         {QStringLiteral("GU_REGISTRO"), item.guRegistro}};
         for (int level = 1; level <= 6; ++level)
             filter.emplace_back(QStringLiteral("ME_NIVEL%1").arg(level), item.niveis[level - 1]);
-        QSqlQuery descendants = runSql(
-            db,
-            "select a.ME_REGISTRO from GrupoUsuariosItens a "
-            "left join menus b on a.me_registro = b.me_registro "
-            "where me_sistema = :ME_SISTEMA and gu_registro = :GU_REGISTRO" + condition +
-                " order by me_nivel1,me_nivel2,me_nivel3,me_nivel4,me_nivel5,me_nivel6",
-            filter);
+        QSqlQuery descendants =
+            runSql(db,
+                   "select a.ME_REGISTRO from GrupoUsuariosItens a "
+                   "left join menus b on a.me_registro = b.me_registro "
+                   "where me_sistema = :ME_SISTEMA and gu_registro = :GU_REGISTRO" +
+                       condition + " order by me_nivel1,me_nivel2,me_nivel3,me_nivel4,me_nivel5,me_nivel6",
+                   filter);
         std::vector<int> keys;
         while (descendants.next())
             keys.push_back(descendants.value(0).toInt());

@@ -12,17 +12,17 @@ namespace {
 
 // ME_CODIGO and GU_PRIORIDADE are selected because a DISTINCT query may only
 // be ordered by what it selects.
-const QString kRightsColumns = QStringLiteral(
-    "GI.GI_VISIBLE, GI.GI_ENABLE, GI.GI_INCLUIR, GI.GI_EDITAR, GI.GI_EXCLUIR,\n"
-    "GI.GI_LOCALIZAR, GI.GI_VISUALIZALOG, M.ME_CODIGO, G.GU_PRIORIDADE,\n"
-    "M.ME_DESCRICAO, M.ME_NOME, M.ME_BOTAO, M.ME_TIPO\n");
+const QString kRightsColumns =
+    QStringLiteral("GI.GI_VISIBLE, GI.GI_ENABLE, GI.GI_INCLUIR, GI.GI_EDITAR, GI.GI_EXCLUIR,\n"
+                   "GI.GI_LOCALIZAR, GI.GI_VISUALIZALOG, M.ME_CODIGO, G.GU_PRIORIDADE,\n"
+                   "M.ME_DESCRICAO, M.ME_NOME, M.ME_BOTAO, M.ME_TIPO\n");
 
-const QString kRightsJoins = QStringLiteral(
-    "FROM USUARIOSGRUPOS UG\n"
-    "LEFT JOIN USUARIOS U ON U.US_REGISTRO = UG.US_REGISTRO\n"
-    "LEFT JOIN GRUPOUSUARIOS G ON G.GU_REGISTRO = UG.GU_REGISTRO\n"
-    "LEFT JOIN GRUPOUSUARIOSITENS GI ON GI.GU_REGISTRO = UG.GU_REGISTRO\n"
-    "LEFT JOIN MENUS M ON M.ME_REGISTRO = GI.ME_REGISTRO\n");
+const QString kRightsJoins =
+    QStringLiteral("FROM USUARIOSGRUPOS UG\n"
+                   "LEFT JOIN USUARIOS U ON U.US_REGISTRO = UG.US_REGISTRO\n"
+                   "LEFT JOIN GRUPOUSUARIOS G ON G.GU_REGISTRO = UG.GU_REGISTRO\n"
+                   "LEFT JOIN GRUPOUSUARIOSITENS GI ON GI.GU_REGISTRO = UG.GU_REGISTRO\n"
+                   "LEFT JOIN MENUS M ON M.ME_REGISTRO = GI.ME_REGISTRO\n");
 
 const QString kRightsOrder = QStringLiteral("ORDER BY M.ME_CODIGO, G.GU_PRIORIDADE DESC");
 
@@ -30,7 +30,9 @@ std::vector<RightsRow> run(const QString& sql, const QString& itemParameter, con
                            const QString& item, int usuario)
 {
     QSqlQuery q = runSql(db::connection(), sql,
-                         {{QStringLiteral("Programa"), programa}, {itemParameter, item}, {QStringLiteral("Usuario"), usuario}});
+                         {{QStringLiteral("Programa"), programa},
+                          {itemParameter, item},
+                          {QStringLiteral("Usuario"), usuario}});
     std::vector<RightsRow> rows;
     while (q.next()) {
         RightsRow row;
@@ -55,17 +57,15 @@ std::vector<RightsRow> run(const QString& sql, const QString& itemParameter, con
 }  // namespace
 
 const QString kQuMenusPesq = QStringLiteral("SELECT\n") + kRightsColumns + kRightsJoins +
-                             QStringLiteral(
-                                 "WHERE M.ME_SISTEMA = :Programa\n"
-                                 "  AND UPPER(M.ME_NOME) = :Menu\n"
-                                 "  AND UG.US_REGISTRO = :Usuario\n") +
+                             QStringLiteral("WHERE M.ME_SISTEMA = :Programa\n"
+                                            "  AND UPPER(M.ME_NOME) = :Menu\n"
+                                            "  AND UG.US_REGISTRO = :Usuario\n") +
                              kRightsOrder;
 
 const QString kQuMenusPesqForm = QStringLiteral("SELECT DISTINCT\n") + kRightsColumns + kRightsJoins +
-                                 QStringLiteral(
-                                     "WHERE M.ME_SISTEMA = :Programa\n"
-                                     "  AND M.ME_NOME_FORM = :Form\n"
-                                     "  AND UG.US_REGISTRO = :Usuario\n") +
+                                 QStringLiteral("WHERE M.ME_SISTEMA = :Programa\n"
+                                                "  AND M.ME_NOME_FORM = :Form\n"
+                                                "  AND UG.US_REGISTRO = :Usuario\n") +
                                  kRightsOrder;
 
 std::vector<RightsRow> menuRights(const QString& programa, const QString& menu, int usuario)

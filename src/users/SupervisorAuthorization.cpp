@@ -25,8 +25,7 @@ AuthorizationOutcome refused(const char* message, AuthorizationOutcome::Focus fo
 }  // namespace
 
 SupervisorAuthorization::SupervisorAuthorization(AuthorizationMode mode, int tituloUsuario)
-    : mode_(mode)
-    , tituloUsuario_(tituloUsuario)
+    : mode_(mode), tituloUsuario_(tituloUsuario)
 {
 }
 
@@ -49,19 +48,19 @@ QString SupervisorAuthorization::nomeUsuario(int usRegistro)
 
 bool SupervisorAuthorization::temGrupo(int usRegistro) const
 {
-    const QString sql = mode_ == AuthorizationMode::InactiveClient
-                            ? QStringLiteral(
-                                  "SELECT COUNT(*) FROM USUARIOSGRUPOS UG\n"
-                                  "JOIN GRUPOUSUARIOS G ON G.GU_REGISTRO = UG.GU_REGISTRO\n"
-                                  "WHERE UG.US_REGISTRO = :Registro AND G.GU_AUTORIZACLIENTE = 'S'")
-                            : QStringLiteral(
-                                  "SELECT COUNT(*) FROM USUARIOSGRUPOS\n"
-                                  "WHERE US_REGISTRO = :Registro AND GU_REGISTRO = 1");
+    const QString sql =
+        mode_ == AuthorizationMode::InactiveClient
+            ? QStringLiteral("SELECT COUNT(*) FROM USUARIOSGRUPOS UG\n"
+                             "JOIN GRUPOUSUARIOS G ON G.GU_REGISTRO = UG.GU_REGISTRO\n"
+                             "WHERE UG.US_REGISTRO = :Registro AND G.GU_AUTORIZACLIENTE = 'S'")
+            : QStringLiteral("SELECT COUNT(*) FROM USUARIOSGRUPOS\n"
+                             "WHERE US_REGISTRO = :Registro AND GU_REGISTRO = 1");
     QSqlQuery q = runSql(db::connection(), sql, {{QStringLiteral("Registro"), usRegistro}});
     return q.next() && q.value(0).toInt() > 0;
 }
 
-AuthorizationOutcome SupervisorAuthorization::check(const QString& nome, const QString& senha, const QDate& hoje) const
+AuthorizationOutcome SupervisorAuthorization::check(const QString& nome, const QString& senha,
+                                                    const QDate& hoje) const
 {
     using Focus = AuthorizationOutcome::Focus;
     const QSqlDatabase db = db::connection();

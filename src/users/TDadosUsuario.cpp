@@ -4,8 +4,8 @@
 #include "db/Connection.h"
 #include "db/DatabaseError.h"
 #include "users/TConfigModulos.h"
-#include "users/TFrmUsuFiles.h"
 #include "users/UsersSql.h"
+#include "users/forms/TFrmUsuFiles.h"
 
 #include <memory>
 
@@ -32,10 +32,7 @@ QString quotedList(const QStringList& values)
 
 }  // namespace
 
-TDadosUsuario::TDadosUsuario(TFrmUsuFiles* holder)
-    : holder_(holder)
-{
-}
+TDadosUsuario::TDadosUsuario(TFrmUsuFiles* holder) : holder_(holder) {}
 
 TFrmUsuFiles& TDadosUsuario::holder() const
 {
@@ -68,10 +65,11 @@ void TDadosUsuario::Carregar()
             AutorizaTerceiros = q.value(7).toString() == QLatin1String("S");
             Vendedor = q.value(8).toInt();
 
-            QSqlQuery grupo = runSql(db,
-                                     "SELECT COUNT(*) FROM USUARIOSGRUPOS\n"
-                                     "WHERE US_REGISTRO = :Usuario AND GU_REGISTRO = :Grupo",
-                                     {{QStringLiteral("Usuario"), Usuario}, {QStringLiteral("Grupo"), kGrupoSupervisores}});
+            QSqlQuery grupo =
+                runSql(db,
+                       "SELECT COUNT(*) FROM USUARIOSGRUPOS\n"
+                       "WHERE US_REGISTRO = :Usuario AND GU_REGISTRO = :Grupo",
+                       {{QStringLiteral("Usuario"), Usuario}, {QStringLiteral("Grupo"), kGrupoSupervisores}});
             Supervisor = grupo.next() && grupo.value(0).toInt() > 0;
 
             // The first membership the database returns decides, as no order is given.

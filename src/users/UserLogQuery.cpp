@@ -10,12 +10,12 @@ namespace kv::users {
 void openUserLog(db::DataSet& entries, const UserLogFilter& filter)
 {
     entries.close();
-    QString sql = QStringLiteral(
-        "Select tb.Tb_Registro, tb.DataHora, aa.T_Descricao Nome_Tabela, aa.T_Registro CodTabela, tb.Operacao, us.Us_Nome "
-        "From TabLog tb "
-        "Left Outer Join Usuarios us on (us.Us_Registro = tb.Cod_Usuario) "
-        "Left Outer Join AATabelas aa on (aa.T_Arquivo = Upper(tb.Nome_Tabela)) "
-        "Where (tb.Cod_Usuario = :US_Registro) ");
+    QString sql = QStringLiteral("Select tb.Tb_Registro, tb.DataHora, aa.T_Descricao Nome_Tabela, "
+                                 "aa.T_Registro CodTabela, tb.Operacao, us.Us_Nome "
+                                 "From TabLog tb "
+                                 "Left Outer Join Usuarios us on (us.Us_Registro = tb.Cod_Usuario) "
+                                 "Left Outer Join AATabelas aa on (aa.T_Arquivo = Upper(tb.Nome_Tabela)) "
+                                 "Where (tb.Cod_Usuario = :US_Registro) ");
     if (filter.tabela != 0)
         sql += QStringLiteral("and (aa.T_Registro = :CodTabela) ");
     const bool datas = filter.dataInicial.isValid() && filter.dataFinal.isValid();

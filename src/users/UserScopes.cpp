@@ -12,7 +12,8 @@ QString nomeEmpresa(const QVariant& cecodemp)
     if (cecodemp.isNull())
         return {};
     db::DataSet empresa;
-    empresa.sql() = QStringList{QStringLiteral("select * from EMPRESAS"), QStringLiteral("where CECODEMP = :CECODEMP")};
+    empresa.sql() =
+        QStringList{QStringLiteral("select * from EMPRESAS"), QStringLiteral("where CECODEMP = :CECODEMP")};
     empresa.setParam(QStringLiteral("CECODEMP"), cecodemp.toString());
     empresa.open();
     return empresa.isEmpty() ? QString() : empresa.value(QStringLiteral("EM_FANTASIA")).toString();
@@ -21,24 +22,27 @@ QString nomeEmpresa(const QVariant& cecodemp)
 }  // namespace
 
 UserScopes::UserScopes(QObject* parent)
-    : QObject(parent), vendedores_(new db::DataSet(this)), empresas_(new db::DataSet(this)), niveis_(new db::DataSet(this))
+    : QObject(parent), vendedores_(new db::DataSet(this)), empresas_(new db::DataSet(this)),
+      niveis_(new db::DataSet(this))
 {
-    vendedores_->sql() = QStringList{
-        QStringLiteral("select a.*,b.ve_descricao as VENDEDORNOME,b.ve_codigo as VENDEDORCODIGO from USUARIOS_VEND a, vendedores b"),
-        QStringLiteral("where a.ve_registro=b.ve_registro"), QStringLiteral("order by b.ve_descricao ")};
+    vendedores_->sql() = QStringList{QStringLiteral("select a.*,b.ve_descricao as VENDEDORNOME,b.ve_codigo "
+                                                    "as VENDEDORCODIGO from USUARIOS_VEND a, vendedores b"),
+                                     QStringLiteral("where a.ve_registro=b.ve_registro"),
+                                     QStringLiteral("order by b.ve_descricao ")};
     vendedores_->setCachedUpdates(true);
-    vendedores_->setInsertSql(QStringLiteral(
-        "insert into USUARIOS_VEND (USU_VENDCOD, US_REGISTRO, VE_REGISTRO) values (:USU_VENDCOD, :US_REGISTRO, :VE_REGISTRO)"));
+    vendedores_->setInsertSql(
+        QStringLiteral("insert into USUARIOS_VEND (USU_VENDCOD, US_REGISTRO, VE_REGISTRO) values "
+                       "(:USU_VENDCOD, :US_REGISTRO, :VE_REGISTRO)"));
     vendedores_->setDeleteSql(QStringLiteral(
         "delete from USUARIOS_VEND where USU_VENDCOD = :OLD_USU_VENDCOD and US_REGISTRO = :OLD_US_REGISTRO"
         " and VE_REGISTRO = :OLD_VE_REGISTRO"));
 
     empresas_->sql() = QStringList{QStringLiteral("select * from USUARIOS_EMP")};
     empresas_->setCachedUpdates(true);
-    empresas_->setInsertSql(QStringLiteral(
-        "insert into USUARIOS_EMP (USU_EMPCOD, US_REGISTRO, CECODEMP) values (:USU_EMPCOD, :US_REGISTRO, :CECODEMP)"));
-    empresas_->setModifySql(QStringLiteral(
-        "update USUARIOS_EMP set US_REGISTRO = :US_REGISTRO, CECODEMP = :CECODEMP where USU_EMPCOD = :OLD_USU_EMPCOD"));
+    empresas_->setInsertSql(QStringLiteral("insert into USUARIOS_EMP (USU_EMPCOD, US_REGISTRO, CECODEMP) "
+                                           "values (:USU_EMPCOD, :US_REGISTRO, :CECODEMP)"));
+    empresas_->setModifySql(QStringLiteral("update USUARIOS_EMP set US_REGISTRO = :US_REGISTRO, CECODEMP = "
+                                           ":CECODEMP where USU_EMPCOD = :OLD_USU_EMPCOD"));
     empresas_->setDeleteSql(QStringLiteral("delete from USUARIOS_EMP where USU_EMPCOD = :OLD_USU_EMPCOD"));
     empresas_->addCalculatedField(QStringLiteral("EMPRESA"), [](const db::DataSet& row) -> QVariant {
         return nomeEmpresa(row.value(QStringLiteral("CECODEMP")));
@@ -49,9 +53,9 @@ UserScopes::UserScopes(QObject* parent)
                                  QStringLiteral("WHERE N.nv_registro = A.nv_registro "),
                                  QStringLiteral("ORDER BY N.nv_nivel ")};
     niveis_->setCachedUpdates(true);
-    niveis_->setInsertSql(QStringLiteral(
-        "insert into USUARIOS_NIVEL (US_ID, US_REGISTRO, NV_REGISTRO, US_APROVAR)"
-        " values (:US_ID, :US_REGISTRO, :NV_REGISTRO, :US_APROVAR)"));
+    niveis_->setInsertSql(
+        QStringLiteral("insert into USUARIOS_NIVEL (US_ID, US_REGISTRO, NV_REGISTRO, US_APROVAR)"
+                       " values (:US_ID, :US_REGISTRO, :NV_REGISTRO, :US_APROVAR)"));
     niveis_->setModifySql(QStringLiteral(
         "update USUARIOS_NIVEL set US_ID = :US_ID, US_REGISTRO = :US_REGISTRO, NV_REGISTRO = :NV_REGISTRO,"
         " US_APROVAR = :US_APROVAR where US_ID = :OLD_US_ID and US_REGISTRO = :OLD_US_REGISTRO"
@@ -130,7 +134,8 @@ bool UserScopes::addVendedor(int veRegistro, const QString& nome, const QVariant
     return true;
 }
 
-bool UserScopes::addNivel(int nvRegistro, const QVariant& nvNivel, const QString& descricao, const QString& aprovar)
+bool UserScopes::addNivel(int nvRegistro, const QVariant& nvNivel, const QString& descricao,
+                          const QString& aprovar)
 {
     if (hasNivel(nvNivel.toInt()))
         return false;
@@ -188,7 +193,8 @@ bool UserScopes::updatesPending() const
 void UserScopes::excluirTodosVendedores()
 {
     db::DataSet statement;
-    statement.sql() = QStringList{QStringLiteral("delete from USUARIOS_VEND where us_registro = :us_registro")};
+    statement.sql() =
+        QStringList{QStringLiteral("delete from USUARIOS_VEND where us_registro = :us_registro")};
     statement.setParam(QStringLiteral("us_registro"), usuario_);
     statement.execSql();
     vendedores_->close();

@@ -6,7 +6,7 @@
 namespace kv::db {
 class DataSet;
 class Transaction;
-}
+}  // namespace kv::db
 
 namespace kv::users {
 

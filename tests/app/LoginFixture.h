@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/TDaMoGer.h"
 #include "common/UserPassword.h"
 #include "db/Connection.h"
 #include "platform/Registry.h"
 #include "support/TestEnvironment.h"
+#include "users/TDaMoGer.h"
 
 #include <QDate>
 #include <QSettings>
@@ -40,10 +40,10 @@ protected:
         }
     }
 
-    app::TDaMoGer& daMoGer()
+    users::TDaMoGer& daMoGer()
     {
         if (!daMoGer_)
-            daMoGer_ = std::make_unique<app::TDaMoGer>();
+            daMoGer_ = std::make_unique<users::TDaMoGer>();
         return *daMoGer_;
     }
 
@@ -101,7 +101,7 @@ protected:
 
     static QString dateText(const QDate& d) { return d.toString("dd/MM/yyyy"); }
 
-    std::unique_ptr<app::TDaMoGer> daMoGer_;
+    std::unique_ptr<users::TDaMoGer> daMoGer_;
 };
 
 }  // namespace kv::test

@@ -1,8 +1,8 @@
 #include "LoginFixture.h"
 
-#include "app/LoginService.h"
 #include "common/PasswordScrambler.h"
 #include "platform/IniFile.h"
+#include "users/LoginService.h"
 #include "users/TConfigModulos.h"
 
 #include <QDir>
@@ -10,15 +10,17 @@
 namespace kv::test {
 namespace {
 
-using app::LoginService;
+using users::LoginService;
 using Foco = LoginService::Foco;
 
 class LoginServiceTest : public LoginFixture {
 protected:
-    LoginService::Resultado entrar(const QString& user, const QString& password, const QString& programa = "KVMARLO")
+    LoginService::Resultado entrar(const QString& user, const QString& password,
+                                   const QString& programa = "KVMARLO")
     {
         Registry registry;
-        return LoginService::entrar(daMoGer().DaKorvane, programa, LoginService::servidores(registry), user, password);
+        return LoginService::entrar(daMoGer().DaKorvane, programa, LoginService::servidores(registry), user,
+                                    password);
     }
 };
 
@@ -61,13 +63,25 @@ TEST_F(LoginServiceTest, ParameterListHasTheSixteenLinesInOrder)
 {
     setSecret("database/user", "OUTRO");
     const QStringList lines = LoginService::parametros("srv", "d:\\base\\suite.gdb", "segredo");
-    const QStringList expected{
-        "SERVER NAME=srv:d:\\base\\suite.gdb", "USER NAME=OUTRO", "OPEN MODE=READ/WRITE", "SCHEMA CACHE SIZE=8",
-        "LANGDRIVER=", "SQLQRYMODE=", "SQLPASSTHRU MODE=SHARED AUTOCOMMIT", "SCHEMA CACHE TIME=-1",
-        "MAX ROWS=-1", "BATCH COUNT=200", "ENABLE SCHEMA CACHE=FALSE", "SCHEMA CACHE DIR=",
-        "ENABLE BCD=FALSE", "BLOBS TO CACHE=64", "BLOB SIZE=32", "PASSWORD=segredo"};
+    const QStringList expected{"SERVER NAME=srv:d:\\base\\suite.gdb",
+                               "USER NAME=OUTRO",
+                               "OPEN MODE=READ/WRITE",
+                               "SCHEMA CACHE SIZE=8",
+                               "LANGDRIVER=",
+                               "SQLQRYMODE=",
+                               "SQLPASSTHRU MODE=SHARED AUTOCOMMIT",
+                               "SCHEMA CACHE TIME=-1",
+                               "MAX ROWS=-1",
+                               "BATCH COUNT=200",
+                               "ENABLE SCHEMA CACHE=FALSE",
+                               "SCHEMA CACHE DIR=",
+                               "ENABLE BCD=FALSE",
+                               "BLOBS TO CACHE=64",
+                               "BLOB SIZE=32",
+                               "PASSWORD=segredo"};
     EXPECT_EQ(lines, expected);
-    EXPECT_EQ(LoginService::parametros("  ", "d:\\base\\suite.gdb", "").first(), "SERVER NAME=d:\\base\\suite.gdb");
+    EXPECT_EQ(LoginService::parametros("  ", "d:\\base\\suite.gdb", "").first(),
+              "SERVER NAME=d:\\base\\suite.gdb");
     setSecret("database/user", QVariant());
     EXPECT_EQ(LoginService::parametros("", "x", "").at(1), "USER NAME=NGKTEB");
 }
@@ -196,7 +210,8 @@ TEST_F(LoginServiceTest, AMemberOfAnotherGroupIsRefused)
     const int id = addUser("VENDEDOR", "x", "N", QVariant(), 2);
     addUser("SOZINHO", "x", "N", QVariant(), 0);
     auto r = entrar("VENDEDOR", "x");
-    EXPECT_EQ(r.mensagem, "Somente usuários participantes do grupo 'Supervisores', possuem acesso ao módulo.");
+    EXPECT_EQ(r.mensagem,
+              "Somente usuários participantes do grupo 'Supervisores', possuem acesso ao módulo.");
     EXPECT_EQ(r.foco, Foco::Usuario);
     EXPECT_EQ(r.usuario, id);
     EXPECT_FALSE(daMoGer().DaKorvane.connected());
@@ -225,7 +240,8 @@ TEST_F(LoginServiceTest, PrimaryPasswordFirstThenTheIniPassword)
     setSecret("database/password", "primaria");
     setSecret("database/adminPassword", "stock");
     setSecret("security/scramblingKey", 5);
-    IniFile(QDir(home()).filePath("KVMARLO.INI")).writeString("PROVIDER", "SNHBD", CodificarSenha("antiga", 5));
+    IniFile(QDir(home()).filePath("KVMARLO.INI"))
+        .writeString("PROVIDER", "SNHBD", CodificarSenha("antiga", 5));
 
     // The first attempt connects: the primary password stays.
     ASSERT_TRUE(entrar("ADMIN", "x").admitido);
@@ -236,7 +252,8 @@ TEST_F(LoginServiceTest, PrimaryPasswordFirstThenTheIniPassword)
     setAcesso("Path Servidor KvM", QDir(home()).filePath("nenhum.fdb"));
     const auto r = entrar("ADMIN", "x");
     EXPECT_FALSE(r.admitido);
-    EXPECT_TRUE(r.mensagem.startsWith("Problemas na conexão com o banco de dados.\n")) << r.mensagem.toStdString();
+    EXPECT_TRUE(r.mensagem.startsWith("Problemas na conexão com o banco de dados.\n"))
+        << r.mensagem.toStdString();
     EXPECT_GT(r.mensagem.size(), QString("Problemas na conexão com o banco de dados.\n").size());
     EXPECT_EQ(r.foco, Foco::Nenhum);
     EXPECT_EQ(daMoGer().DaKorvane.Params.at(15), "PASSWORD=antiga");

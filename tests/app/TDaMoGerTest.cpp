@@ -1,11 +1,11 @@
 #include "LoginFixture.h"
 
-#include "app/LoginService.h"
-#include "app/TDaMoSig.h"
 #include "db/DataSet.h"
 #include "db/SqlLog.h"
 #include "db/Statement.h"
 #include "platform/AppPaths.h"
+#include "ui/TDaMoSig.h"
+#include "users/LoginService.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +18,7 @@ protected:
     // The main connection as the login leaves it.
     void connectMain()
     {
-        daMoGer().DaKorvane.Params = app::LoginService::parametros("", databaseFile_, "");
+        daMoGer().DaKorvane.Params = users::LoginService::parametros("", databaseFile_, "");
         ASSERT_TRUE(daMoGer().DaKorvane.open());
     }
 };
@@ -26,12 +26,12 @@ protected:
 TEST_F(TDaMoGerTest, CreationClosesBothConnectionsAndRegistersTheModule)
 {
     EXPECT_TRUE(db().isOpen());
-    app::TDaMoGer& module = daMoGer();
+    users::TDaMoGer& module = daMoGer();
     EXPECT_FALSE(module.DaKorvane.connected());
     EXPECT_FALSE(module.sqqConexao.connected());
-    EXPECT_EQ(app::daMoGer(), &module);
+    EXPECT_EQ(users::daMoGer(), &module);
     daMoGer_.reset();
-    EXPECT_EQ(app::daMoGer(), nullptr);
+    EXPECT_EQ(users::daMoGer(), nullptr);
 }
 
 TEST_F(TDaMoGerTest, CompaniesOpenByUseCountAndHideCompanyZero)
@@ -76,10 +76,11 @@ TEST_F(TDaMoGerTest, UserGroupAndMenuQueries)
     const int ana = addUser("ANA", "x", "N", QVariant(), 2);
     exec(QString("INSERT INTO USUARIOSGRUPOS (US_REGISTRO, GU_REGISTRO) VALUES (%1, 1)").arg(ana));
     addUser("BETO", "x", "N", QVariant(), 2);
-    exec("INSERT INTO MENUS (ME_SISTEMA, ME_NOME, ME_NIVEL1, ME_NIVEL2, ME_NIVEL3, ME_NIVEL4, ME_NIVEL5, ME_NIVEL6) "
+    exec("INSERT INTO MENUS (ME_SISTEMA, ME_NOME, ME_NIVEL1, ME_NIVEL2, ME_NIVEL3, ME_NIVEL4, ME_NIVEL5, "
+         "ME_NIVEL6) "
          "VALUES ('KVMARLO', 'CLIENTES1', '001', '002', '000', '000', '000', '000')");
     connectMain();
-    app::TDaMoGer& m = daMoGer();
+    users::TDaMoGer& m = daMoGer();
 
     m.QuUsuario->open();
     EXPECT_EQ(m.QuUsuario->recordCount(), 2);
@@ -109,11 +110,12 @@ TEST_F(TDaMoGerTest, SecondConnectionLogsStatementsWithoutValues)
     setExecutablePathForTesting(exe);
     QFile::remove(QDir(home()).filePath("Log.txt"));
 
-    app::TDaMoSig daMoSig(daMoGer());
+    ui::TDaMoSig daMoSig(daMoGer());
     EXPECT_EQ(daMoSig.connectionName(), QString(db::kSecondConnection));
     ASSERT_TRUE(daMoGer().sqqConexao.open());
     EXPECT_EQ(daMoGer().sqqConexao.settings().path, databaseFile_);
-    db::executeStatement(daMoGer().sqqConexao.database(), "select count(*) from USUARIOS where US_NOME = :nome",
+    db::executeStatement(daMoGer().sqqConexao.database(),
+                         "select count(*) from USUARIOS where US_NOME = :nome",
                          [](const QString&) { return std::optional<QVariant>("segredo-do-teste"); });
     setExecutablePathForTesting({});
 
@@ -128,13 +130,13 @@ TEST_F(TDaMoGerTest, SecondConnectionLogsStatementsWithoutValues)
 
 TEST_F(TDaMoGerTest, OdbcSourceIsFoundByNameWithoutRegardToCase)
 {
-    EXPECT_FALSE(app::TDaMoGer::HasOdbcSource());
+    EXPECT_FALSE(users::TDaMoGer::HasOdbcSource());
     Registry registry;
     registry.openKey("Software\\ODBC\\ODBC.INI\\ODBC Data Sources", true);
     registry.writeString("Outra", "Microsoft Access Driver (*.mdb)");
-    EXPECT_FALSE(app::TDaMoGer::HasOdbcSource());
+    EXPECT_FALSE(users::TDaMoGer::HasOdbcSource());
     registry.writeString("FrotaDb", "Microsoft Access Driver (*.mdb)");
-    EXPECT_TRUE(app::TDaMoGer::HasOdbcSource());
+    EXPECT_TRUE(users::TDaMoGer::HasOdbcSource());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "app/TFrmDuplicado.h"
+#include "app/forms/TFrmDuplicado.h"
 #include "db/DataSet.h"
-#include "platform/ModalRunner.h"
+#include "platform/gui/ModalRunner.h"
 #include "support/TestEnvironment.h"
 
 #include <QCloseEvent>
@@ -18,7 +18,8 @@ protected:
     {
         DatabaseTest::SetUp();
         enderecos_.sql() = QStringList{
-            "select 'R' as CEP_TP_LOGRAD, 'Rua A' as CEP_RUA, 'lado par' as CEP_COMPLEMENT, '01000000' as CEP_NUMERO,",
+            "select 'R' as CEP_TP_LOGRAD, 'Rua A' as CEP_RUA, 'lado par' as CEP_COMPLEMENT, '01000000' as "
+            "CEP_NUMERO,",
             "'SP' as CEP_ESTADO, 'Centro' as CEP_BAIRRO, 'São Paulo' as CEP_CIDADE from RDB$DATABASE",
             "union all",
             "select 'AV', 'Avenida B', '', '01000000', 'SP', 'Sé', 'São Paulo' from RDB$DATABASE"};

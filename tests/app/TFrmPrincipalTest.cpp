@@ -1,7 +1,7 @@
+#include "app/forms/TFrmPrincipal.h"
 #include "app/AccountIcon.h"
-#include "app/ListColumnSort.h"
-#include "app/TFrmPrincipal.h"
 #include "app/UserAdminForms.h"
+#include "app/forms/ListColumnSort.h"
 #include "platform/AppPaths.h"
 #include "support/TestEnvironment.h"
 #include "users/TConfigModulos.h"
@@ -49,13 +49,15 @@ protected:
                             "US_DATAEXPIRAR) VALUES ('%1', 'Nome de %1', '%2', %3, %4)")
                  .arg(nome, descricao, desativada.isNull() ? QStringLiteral("NULL") : "'" + desativada + "'",
                       expirar.isNull() ? QStringLiteral("NULL") : "'" + expirar + "'"));
-        return scalar(QStringLiteral("SELECT US_REGISTRO FROM USUARIOS WHERE US_NOME = '%1'").arg(nome)).toInt();
+        return scalar(QStringLiteral("SELECT US_REGISTRO FROM USUARIOS WHERE US_NOME = '%1'").arg(nome))
+            .toInt();
     }
 
     int addGroup(const QString& nome, const QString& descricao = {})
     {
         const int id = scalar(QStringLiteral("SELECT GU_REGISTRO FROM SP_GENERATOR_GRUPOUSUARIOS")).toInt();
-        exec(QStringLiteral("INSERT INTO GRUPOUSUARIOS (GU_REGISTRO, GU_NOME, GU_DESCRICAO) VALUES (%1, '%2', '%3')")
+        exec(QStringLiteral(
+                 "INSERT INTO GRUPOUSUARIOS (GU_REGISTRO, GU_NOME, GU_DESCRICAO) VALUES (%1, '%2', '%3')")
                  .arg(id)
                  .arg(nome, descricao));
         return id;
@@ -73,8 +75,7 @@ protected:
         return scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where)).toInt();
     }
 
-    template <typename T>
-    static T* child(QWidget& form, const char* name)
+    template <typename T> static T* child(QWidget& form, const char* name)
     {
         T* widget = form.findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(widget, nullptr) << name;
@@ -131,7 +132,8 @@ protected:
         const QPointF at(header->sectionViewportPosition(section) + 5, header->height() / 2);
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             QMouseEvent event(type, at, header->viewport()->mapToGlobal(at), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
             QApplication::sendEvent(header->viewport(), &event);
         }
     }
@@ -160,13 +162,13 @@ TEST(AccountIconRule, InactiveWhenDeactivatedOrExpiredByToday)
     const Case cases[] = {
         {"S", {}, AccountState::Inactive},
         {"S", date(30), AccountState::Inactive},
-        {"N", date(0), AccountState::Inactive},     // expiring today is expired
+        {"N", date(0), AccountState::Inactive},  // expiring today is expired
         {"N", date(-1), AccountState::Inactive},
         {"N", date(1), AccountState::Active},
-        {"", {}, AccountState::Active},             // empty flag is not "S"
-        {"s", {}, AccountState::Active},            // only exactly "S" deactivates
-        {"N", QStringLiteral("  /  /    "), AccountState::Active},   // an emptied mask: never expires
-        {"N", QStringLiteral("31/02/2030"), AccountState::Inactive}, // no such date
+        {"", {}, AccountState::Active},                               // empty flag is not "S"
+        {"s", {}, AccountState::Active},                              // only exactly "S" deactivates
+        {"N", QStringLiteral("  /  /    "), AccountState::Active},    // an emptied mask: never expires
+        {"N", QStringLiteral("31/02/2030"), AccountState::Inactive},  // no such date
     };
     for (const Case& c : cases)
         EXPECT_EQ(kv::app::accountState(QString::fromLatin1(c.desativada), c.expirar, today), c.expected)
@@ -180,7 +182,7 @@ TEST(ListColumnSortRule, EachColumnFlipsItsOwnDirection)
     kv::app::ListColumnSort sort;
     EXPECT_TRUE(sort.takeDirection(0));
     EXPECT_FALSE(sort.takeDirection(0));
-    EXPECT_TRUE(sort.takeDirection(2));   // another column starts ascending
+    EXPECT_TRUE(sort.takeDirection(2));  // another column starts ascending
     EXPECT_TRUE(sort.takeDirection(0));
     EXPECT_FALSE(sort.nextIsAscending(2));
 }
@@ -230,11 +232,16 @@ TEST_F(FrmPrincipalTest, MenuCaptionsAndWhatStartsHidden)
         const char* text;
         bool visible;
     } actions[] = {
-        {"Novo1", "&Novo", false},          {"Propriedades1", "&Propriedades", false},
-        {"DefinirSenha1", "&Definir Senha", false}, {"ExcluirUsuario1", "&Excluir Usuário", false},
-        {"Propriedades2", "&Propriedades", false}, {"ExcluirGrupo1", "&Excluir Grupo", false},
-        {"Sair1", "&Sair", true},           {"TbExcluir", "Excluir", false},
-        {"NovoUsuario1", "Novo Usuário", true}, {"NovoGrupo1", "Novo Grupo", true},
+        {"Novo1", "&Novo", false},
+        {"Propriedades1", "&Propriedades", false},
+        {"DefinirSenha1", "&Definir Senha", false},
+        {"ExcluirUsuario1", "&Excluir Usuário", false},
+        {"Propriedades2", "&Propriedades", false},
+        {"ExcluirGrupo1", "&Excluir Grupo", false},
+        {"Sair1", "&Sair", true},
+        {"TbExcluir", "Excluir", false},
+        {"NovoUsuario1", "Novo Usuário", true},
+        {"NovoGrupo1", "Novo Grupo", true},
         {"AdicionaraoGrupo1", "&Adicionar ao Grupo", true},
     };
     for (const auto& a : actions) {
@@ -324,9 +331,9 @@ TEST_F(FrmPrincipalTest, HeaderClicksSortAscendingThenDescendingWithSharedFlags)
     clickHeader(users, 0);
     EXPECT_EQ(column(users, 0), (QStringList{"carla", "bruno", "ana"}));
     EXPECT_EQ(users->selectedItems().size(), 1);
-    EXPECT_EQ(users->selectedItems().first()->text(0), "carla");   // the selection survives
+    EXPECT_EQ(users->selectedItems().first()->text(0), "carla");  // the selection survives
 
-    clickHeader(users, 2);   // "Descrição" has its own flag, still ascending
+    clickHeader(users, 2);  // "Descrição" has its own flag, still ascending
     EXPECT_EQ(column(users, 2), (QStringList{"a", "b", "c"}));
     EXPECT_EQ(column(users, 0), (QStringList{"carla", "ana", "bruno"}));
 
@@ -359,7 +366,7 @@ TEST_F(FrmPrincipalTest, DoubleClickOpensPropertiesForOneRowAndNewFormOtherwise)
     };
     forms.userProperties = [&](int id) {
         opened << QStringLiteral("userProperties %1").arg(id);
-        addUser(QStringLiteral("naoaparece"));   // a properties form refills nothing
+        addUser(QStringLiteral("naoaparece"));  // a properties form refills nothing
     };
     forms.groupProperties = [&](int id) { opened << QStringLiteral("groupProperties %1").arg(id); };
 
@@ -378,7 +385,7 @@ TEST_F(FrmPrincipalTest, DoubleClickOpensPropertiesForOneRowAndNewFormOtherwise)
     selectRows(users, {QStringLiteral("ana"), QStringLiteral("bia")});
     doubleClickEmptyArea(users);
     EXPECT_EQ(opened, (QList<QString>{"newUser"}));
-    EXPECT_EQ(column(users, 0), (QStringList{"ana", "bia", "naoaparece", "nova"}));   // refilled
+    EXPECT_EQ(column(users, 0), (QStringList{"ana", "bia", "naoaparece", "nova"}));  // refilled
 
     chooseNode(form, QStringLiteral("Grupos"));
     QApplication::processEvents();
@@ -450,10 +457,11 @@ TEST_F(FrmPrincipalTest, DeleteUserAsksAndYesDeletesWithItsMemberships)
     const kv::MessageRequest& asked = boxes_->last();
     EXPECT_EQ(asked.kind, MessageKind::Question);
     EXPECT_EQ(asked.caption, "Gerenciador de usuários");
-    EXPECT_EQ(asked.text,
-              "Cada usuário é representado por um identificador exclusivo, que é independente do nome do usuário. "
-              "Uma vez que um usuário for excluido, mesmo a criação de um usuário com um nome idêntico no futuro "
-              "não vai restaurar as suas configurações.\n\nDeseja realmente excluir o usuário ana ?");
+    EXPECT_EQ(
+        asked.text,
+        "Cada usuário é representado por um identificador exclusivo, que é independente do nome do usuário. "
+        "Uma vez que um usuário for excluido, mesmo a criação de um usuário com um nome idêntico no futuro "
+        "não vai restaurar as suas configurações.\n\nDeseja realmente excluir o usuário ana ?");
     EXPECT_EQ(asked.buttons, (QList<MessageButton>{MessageButton::Yes, MessageButton::No}));
     EXPECT_EQ(asked.defaultButton, MessageButton::No);
     EXPECT_EQ(count("USUARIOS", "US_NOME = 'ana'"), 1);
@@ -489,10 +497,11 @@ TEST_F(FrmPrincipalTest, DeleteGroupAsksAndYesDeletesWithItsRights)
 
     ASSERT_EQ(boxes_->count(), 1);
     EXPECT_EQ(boxes_->last().caption, "Gerenciador de usuários");
-    EXPECT_EQ(boxes_->last().text,
-              "Cada grupo é representado por um identificador exclusivo, que é independente do nome do grupo. "
-              "Uma vez que um grupo for excluido, mesmo a criação de um grupo com um nome idêntico no futuro "
-              "não vai restaurar as suas configurações.\n\nDeseja realmente excluir o grupo Vendas ?");
+    EXPECT_EQ(
+        boxes_->last().text,
+        "Cada grupo é representado por um identificador exclusivo, que é independente do nome do grupo. "
+        "Uma vez que um grupo for excluido, mesmo a criação de um grupo com um nome idêntico no futuro "
+        "não vai restaurar as suas configurações.\n\nDeseja realmente excluir o grupo Vendas ?");
     EXPECT_EQ(count("GRUPOUSUARIOS", QStringLiteral("GU_REGISTRO = %1").arg(vendas)), 0);
     EXPECT_EQ(count("USUARIOSGRUPOS", QStringLiteral("GU_REGISTRO = %1").arg(vendas)), 0);
     EXPECT_EQ(count("GRUPOUSUARIOSITENS", QStringLiteral("GU_REGISTRO = %1").arg(vendas)), 0);
@@ -512,13 +521,14 @@ TEST_F(FrmPrincipalTest, RefusedDeleteShowsTheFailureAndRefills)
     TFrmPrincipal form;
     chooseNode(form, QStringLiteral("Usuários"));
     selectRows(child<QTreeWidget>(form, "LvUsuarios"), {QStringLiteral("fixo")});
-    addUser(QStringLiteral("outro"));   // appears with the refill
+    addUser(QStringLiteral("outro"));  // appears with the refill
     boxes_->reply(MessageButton::Yes);
     form.Excluir1Click();
     ASSERT_EQ(boxes_->count(), 2);
     EXPECT_EQ(boxes_->last().kind, MessageKind::Error);
     EXPECT_EQ(boxes_->last().caption, "Gerenciador de Usuários");
-    EXPECT_TRUE(boxes_->last().text.startsWith("Não foi possível excluir o usuário.\n")) << boxes_->last().text.toStdString();
+    EXPECT_TRUE(boxes_->last().text.startsWith("Não foi possível excluir o usuário.\n"))
+        << boxes_->last().text.toStdString();
     EXPECT_TRUE(boxes_->last().text.contains("registro protegido"));
     EXPECT_EQ(count("USUARIOS", "US_NOME = 'fixo'"), 1);
     EXPECT_EQ(column(child<QTreeWidget>(form, "LvUsuarios"), 0), (QStringList{"fixo", "outro"}));
@@ -545,7 +555,7 @@ TEST_F(FrmPrincipalTest, AccessTestOnShowDependsOnExecutableAndMembership)
     } cases[] = {
         {"/opt/korvane/KVMARLO.EXE", caixa, true},
         {"/opt/korvane/KVMARLO.EXE", chefe, false},
-        {"/opt/korvane/usuarios", caixa, false},       // the login has checked already
+        {"/opt/korvane/usuarios", caixa, false},  // the login has checked already
         {"/opt/korvane/UsuariosNovo.exe", caixa, false},
     };
     for (const auto& c : cases) {
@@ -573,7 +583,7 @@ TEST_F(FrmPrincipalTest, StatusPanelsDefaultToProgramAndDatabase)
 {
     {
         TFrmPrincipal form;
-        EXPECT_EQ(form.statusPanel(0), "USUARIO");   // the first 7 letters of the file name
+        EXPECT_EQ(form.statusPanel(0), "USUARIO");  // the first 7 letters of the file name
         EXPECT_EQ(form.statusPanel(1), db().databaseName());
         form.setStatusPanel(0, QStringLiteral("KVMARLO"));
         form.setStatusPanel(1, QStringLiteral("srv:d:\\base\\suite.gdb"));
@@ -587,4 +597,4 @@ TEST_F(FrmPrincipalTest, StatusPanelsDefaultToProgramAndDatabase)
     EXPECT_EQ(form.statusPanel(0), "KVFOLHA");
 }
 
-} // namespace
+}  // namespace

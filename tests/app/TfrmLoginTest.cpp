@@ -1,6 +1,6 @@
 #include "LoginFixture.h"
 
-#include "app/TfrmLogin.h"
+#include "app/forms/TfrmLogin.h"
 #include "users/ProgramaAtual.h"
 #include "users/TConfigModulos.h"
 

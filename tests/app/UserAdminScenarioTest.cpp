@@ -1,18 +1,18 @@
 #include "common/UserPassword.h"
 #include "db/DataSet.h"
-#include "platform/ModalRunner.h"
-#include "ui/TKvPanelFerramentas.h"
+#include "platform/gui/ModalRunner.h"
+#include "ui/forms/TKvPanelFerramentas.h"
 #include "users/ProgramaAtual.h"
-#include "users/ScopePicker.h"
 #include "users/TConfigModulos.h"
 #include "users/TDadosUsuario.h"
-#include "users/TFrmCadGrupo.h"
-#include "users/TFrmCadUsuario.h"
-#include "users/TFrmPropriedadesGrupo.h"
-#include "users/TFrmPropriedadesUsuario.h"
-#include "users/TFrmSelObjetos.h"
-#include "users/TFrmUsuFiles.h"
 #include "users/UserScopes.h"
+#include "users/forms/ScopePicker.h"
+#include "users/forms/TFrmCadGrupo.h"
+#include "users/forms/TFrmCadUsuario.h"
+#include "users/forms/TFrmPropriedadesGrupo.h"
+#include "users/forms/TFrmPropriedadesUsuario.h"
+#include "users/forms/TFrmSelObjetos.h"
+#include "users/forms/TFrmUsuFiles.h"
 
 #include "support/FormDriving.h"
 #include "support/TestEnvironment.h"
@@ -36,7 +36,10 @@ namespace {
 
 using users::ObjectItem;
 
-void click(QWidget& form, const char* button) { control<QAbstractButton>(form, button)->click(); }
+void click(QWidget& form, const char* button)
+{
+    control<QAbstractButton>(form, button)->click();
+}
 
 // The administrator's first session: a user and a group made through the
 // forms, the group given rights on one of two menu items, the user limited to
@@ -49,7 +52,8 @@ protected:
         savedUsuario_ = users::configModulos().Usuario;
         savedPrograma_ = users::programaAtual();
         // The supervisor who logged in to the user manager for KVMARLO.
-        insert("INSERT INTO USUARIOS (US_REGISTRO, US_NOME, US_NOMECOMPLETO, US_DESATIVADA) VALUES (?, ?, ?, 'N')",
+        insert("INSERT INTO USUARIOS (US_REGISTRO, US_NOME, US_NOMECOMPLETO, US_DESATIVADA) VALUES (?, ?, ?, "
+               "'N')",
                {900, "ADMIN", "Administrador"});
         insert("INSERT INTO USUARIOSGRUPOS (US_REGISTRO, GU_REGISTRO) VALUES (?, ?)", {900, 1});
         users::configModulos().Usuario = 900;
@@ -57,7 +61,8 @@ protected:
 
         addMenuItem(101, "001.000.000.000.000.000", "Clientes", "CLIENTES", "FRMCLIENTES");
         addMenuItem(102, "002.000.000.000.000.000", "Fornecedores", "FORNECEDORES", "FRMFORNECEDORES");
-        exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_FANTASIA) VALUES ('0001', 'Matriz Ltda', 'Matriz')");
+        exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_FANTASIA) VALUES ('0001', 'Matriz Ltda', "
+             "'Matriz')");
     }
 
     void TearDown() override
@@ -77,10 +82,12 @@ protected:
         ASSERT_TRUE(q.exec()) << sql.toStdString() << ": " << q.lastError().text().toStdString();
     }
 
-    void addMenuItem(int id, const QString& codigo, const QString& descricao, const QString& nome, const QString& form)
+    void addMenuItem(int id, const QString& codigo, const QString& descricao, const QString& nome,
+                     const QString& form)
     {
         const QStringList n = codigo.split('.');
-        insert("INSERT INTO MENUS (ME_REGISTRO, ME_CODIGO, ME_SISTEMA, ME_DESCRICAO, ME_NOME, ME_TIPO, ME_NIVEL1,"
+        insert("INSERT INTO MENUS (ME_REGISTRO, ME_CODIGO, ME_SISTEMA, ME_DESCRICAO, ME_NOME, ME_TIPO, "
+               "ME_NIVEL1,"
                " ME_NIVEL2, ME_NIVEL3, ME_NIVEL4, ME_NIVEL5, ME_NIVEL6, ME_DISPONIVEL, ME_NOME_FORM)"
                " VALUES (?, ?, 'KVMARLO', ?, ?, 1, ?, ?, ?, ?, ?, ?, 'S', ?)",
                {id, id, descricao, nome, n[0], n[1], n[2], n[3], n[4], n[5], form});
@@ -148,7 +155,7 @@ protected:
     // Sets each of the seven rights boxes to the wanted state by clicking it.
     static void setBoxes(QWidget& form, const QString& wanted)
     {
-        static const char* const kBoxes[] = {"ChBoVisivel", "ChBoHabilitado", "ChBoIncluir", "ChBoEditar",
+        static const char* const kBoxes[] = {"ChBoVisivel", "ChBoHabilitado", "ChBoIncluir",     "ChBoEditar",
                                              "ChBoExcluir", "ChBoLocalizar",  "ChBoVisualizaLog"};
         for (int i = 0; i < 7; ++i) {
             auto* box = control<QCheckBox>(form, kBoxes[i]);
@@ -188,7 +195,8 @@ TEST_F(UserAdminScenarioTest, ANewUserInANewGroupGetsExactlyTheGrantedRightsAndC
     const int grupo = createGroup("Compras", "maria");
     ASSERT_EQ(boxes_->count(), 0) << boxes_->last().text.toStdString();
     ASSERT_GT(grupo, 1);
-    ASSERT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM USUARIOSGRUPOS WHERE GU_REGISTRO = %1 AND US_REGISTRO = %2")
+    ASSERT_EQ(scalar(QStringLiteral(
+                         "SELECT COUNT(*) FROM USUARIOSGRUPOS WHERE GU_REGISTRO = %1 AND US_REGISTRO = %2")
                          .arg(grupo)
                          .arg(usuario))
                   .toInt(),
@@ -199,7 +207,7 @@ TEST_F(UserAdminScenarioTest, ANewUserInANewGroupGetsExactlyTheGrantedRightsAndC
         form.CodGrupo = grupo;
         form.show();
         selectNode(form, "Clientes");
-        setBoxes(form, "SSSS-SS");   // everything but deleting
+        setBoxes(form, "SSSS-SS");  // everything but deleting
         selectNode(form, "Fornecedores");
         setBoxes(form, "-------");
         click(form, "BtnOK");

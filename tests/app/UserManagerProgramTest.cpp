@@ -1,11 +1,11 @@
 #include "LoginFixture.h"
 
-#include "app/TFrmPrincipal.h"
-#include "app/TGeneralStatus.h"
-#include "app/UserManagerProgram.h"
-#include "app/TfrmLogin.h"
+#include "app/forms/TFrmPrincipal.h"
+#include "app/forms/TfrmLogin.h"
+#include "app/forms/UserManagerProgram.h"
 #include "platform/ApplicationTitle.h"
-#include "platform/ModalRunner.h"
+#include "platform/gui/ModalRunner.h"
+#include "users/TGeneralStatus.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -29,7 +29,8 @@ TEST(UserManagerProgramPanel, DatabasePanelIsLineOneWithoutItsName)
 {
     EXPECT_EQ(app::UserManagerProgram::databasePanel({"SERVER NAME=srv:d:\\base\\suite.gdb", "USER NAME=X"}),
               "srv:d:\\base\\suite.gdb");
-    EXPECT_EQ(app::UserManagerProgram::databasePanel({"SERVER NAME=d:\\base\\suite.gdb"}), "d:\\base\\suite.gdb");
+    EXPECT_EQ(app::UserManagerProgram::databasePanel({"SERVER NAME=d:\\base\\suite.gdb"}),
+              "d:\\base\\suite.gdb");
     EXPECT_EQ(app::UserManagerProgram::databasePanel({}), "");
 }
 
@@ -37,7 +38,8 @@ TEST_F(UserManagerProgramTest, ClosingTheLoginEndsWithoutAMainWindow)
 {
     bool cursorWasHourGlass = false;
     ModalRunner::setDriver([&](QDialog& dialog) {
-        cursorWasHourGlass = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        cursorWasHourGlass =
+            QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
         dialog.findChild<QPushButton*>("Button2")->click();
         return dialog.result();
     });
@@ -82,12 +84,13 @@ TEST_F(UserManagerProgramTest, SettingsKeysExistBeforeTheLoginIsShown)
     bool keysCreated = false;
     ModalRunner::setDriver([&](QDialog&) {
         Registry r;
-        keysCreated = r.keyExists("Software\\Korvane\\Global\\Empresa") && r.keyExists("Software\\Korvane\\Global\\Acesso") &&
+        keysCreated = r.keyExists("Software\\Korvane\\Global\\Empresa") &&
+                      r.keyExists("Software\\Korvane\\Global\\Acesso") &&
                       r.keyExists("Software\\Korvane\\Contabil\\Configuracoes");
         return int(QDialog::Rejected);
     });
     // A status object of its own: the process-wide one has loaded its settings already.
-    app::TGeneralStatus status;
+    users::TGeneralStatus status;
     Q_UNUSED(status);
     app::UserManagerProgram program;
     EXPECT_FALSE(program.start());
@@ -100,7 +103,7 @@ class TGeneralStatusTest : public IsolatedTest {};
 
 TEST_F(TGeneralStatusTest, InitialTextsAndTheMinuteTimer)
 {
-    app::TGeneralStatus status;
+    users::TGeneralStatus status;
     EXPECT_EQ(status.UsuarioRelatorio, "<<Nenhum Usuário>>");
     EXPECT_EQ(status.EmpresaRelatorio, "<<Nenhuma Empresa Usuária>>");
     EXPECT_EQ(status.CodigoEmpresa, 0);

@@ -371,12 +371,9 @@ TEST_F(ConfiguracaoGlobalTest, ThePointOfSaleProgramKeepsItsCompanyInCodigoEstoq
         const char* code;
     };
     const Case cases[] = {
-        {"C:/Korvane/ECF.EXE", "0009"},
-        {"C:/Korvane/Ecf.exe", "0001"},  // the path test is case-sensitive
-        {"/opt/korvane/ecf", "0009"},    // no extension: the name ends in ECF
-        {"/opt/korvane/kvecf", "0009"},
-        {"/opt/korvane/ecfx", "0001"},
-        {"/opt/korvane/kvmarlo", "0001"},
+        {"C:/Korvane/ECF.EXE", "0009"}, {"C:/Korvane/Ecf.exe", "0001"},  // the path test is case-sensitive
+        {"/opt/korvane/ecf", "0009"},                                    // no extension: the name ends in ECF
+        {"/opt/korvane/kvecf", "0009"}, {"/opt/korvane/ecfx", "0001"},  {"/opt/korvane/kvmarlo", "0001"},
     };
     Registry reg(registryFile());
     for (const Case& c : cases) {

@@ -1,5 +1,5 @@
-#include "common/ConversionError.h"
 #include "common/DocumentNumbers.h"
+#include "common/ConversionError.h"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +14,17 @@ TEST(DocumentNumbersTest, ValidarCnpj)
     } cases[] = {
         {"11222333000181", true},
         {"11444777000161", true},
-        {"  11444777000161 ", true},   // trimmed first
-        {"011222333000181", true},     // 15 positions: the first is dropped
-        {"911222333000181", true},     // whatever the dropped character is
+        {"  11444777000161 ", true},  // trimmed first
+        {"011222333000181", true},    // 15 positions: the first is dropped
+        {"911222333000181", true},    // whatever the dropped character is
         {"11222333000182", false},
         {"11222333000191", false},
-        {"1122233300018", false},      // 13
-        {"0011222333000181", false},   // 16
-        {"1122233 000181", false},     // a blank inside
+        {"1122233300018", false},     // 13
+        {"0011222333000181", false},  // 16
+        {"1122233 000181", false},    // a blank inside
         {"", false},
         {"              ", false},
-        {"00000000000000", true},      // the check digits of zeros are zeros
+        {"00000000000000", true},  // the check digits of zeros are zeros
     };
     for (const auto& c : cases)
         EXPECT_EQ(ValidarCnpj(QString::fromLatin1(c.cnpj)), c.valido) << c.cnpj;
@@ -44,7 +44,7 @@ TEST(DocumentNumbersTest, NonDigitPositionOfCnpjRaises)
 {
     EXPECT_THROW(VerificarDigitosCnpj("11.222.333/00"), ConversionError);
     EXPECT_THROW(VerificarDigitosCnpj("1122233300018X"), ConversionError);
-    EXPECT_THROW(VerificarDigitosCnpj("112223330001"), ConversionError);   // too short
+    EXPECT_THROW(VerificarDigitosCnpj("112223330001"), ConversionError);  // too short
     EXPECT_THROW(ValidarCnpj("11222333A00181"), ConversionError);
 }
 
@@ -54,17 +54,13 @@ TEST(DocumentNumbersTest, ValidarCpf)
         const char* cpf;
         bool valido;
     } cases[] = {
-        {"52998224725", true},
-        {"11144477735", true},
-        {"00000000000", true},
-        {"52998224726", false},
-        {"52998224715", false},
-        {"529982247", false},          // nine characters
-        {"5299822472", false},         // ten
-        {"52998224725XYZ", true},      // only the first eleven count
-        {"529.982.247-25", false},     // punctuation is not removed
-        {"A0000000000", true},         // a non-digit among the nine counts as 0
-        {" 52998224725", false},       // not trimmed
+        {"52998224725", true},     {"11144477735", true},  {"00000000000", true},
+        {"52998224726", false},    {"52998224715", false}, {"529982247", false},  // nine characters
+        {"5299822472", false},                                                    // ten
+        {"52998224725XYZ", true},   // only the first eleven count
+        {"529.982.247-25", false},  // punctuation is not removed
+        {"A0000000000", true},      // a non-digit among the nine counts as 0
+        {" 52998224725", false},    // not trimmed
     };
     for (const auto& c : cases)
         EXPECT_EQ(ValidarCpf(QString::fromLatin1(c.cpf)), c.valido) << c.cpf;
@@ -78,12 +74,12 @@ TEST(DocumentNumbersTest, FormatarCnpjCpfByLength)
     } cases[] = {
         {"11222333000181", "11.222.333/0001-81"},
         {"011222333000181", "011.222.333/0001-81"},
-        {"0112223330001819", "011.222.333/0001-81"},   // 16: the first 15
+        {"0112223330001819", "011.222.333/0001-81"},  // 16: the first 15
         {"52998224725", "529.982.247-25"},
-        {"529982247251", "529.982.247-25"},            // 12: the first 11
+        {"529982247251", "529.982.247-25"},  // 12: the first 11
         {"5299822472513", "529.982.247-25"},
         {"1234567890", "12.345.678-90"},
-        {"12345", "12.345.-"},                         // what there is
+        {"12345", "12.345.-"},  // what there is
         {"", ""},
         {"     ", ""},
     };
@@ -107,7 +103,7 @@ TEST(DocumentNumbersTest, FormatarTelefone)
         const char* formatado;
     } cases[] = {
         {"11 5555 1234", "(11) 5555-1234"},
-        {"11    5555 1234", "(11) 5555-1234"},       // the blanks after the first all go
+        {"11    5555 1234", "(11) 5555-1234"},  // the blanks after the first all go
         {"55551234", "5555-1234"},
         {"5551234", "555-1234"},
         {"551234", "55-1234"},
@@ -116,10 +112,10 @@ TEST(DocumentNumbersTest, FormatarTelefone)
         {"955551234", "(9) 5555-1234"},
         {"01155551234", "(011) 5555-1234"},
         {"001155551234", "(0011) 5555-1234"},
-        {"11 955551234", "(11) (9) 5555-1234"},      // the number keeps its own shape
+        {"11 955551234", "(11) (9) 5555-1234"},  // the number keeps its own shape
         {"12345", ""},
-        {"11 12345", "(11) "},                       // the area code stays, the number does not
-        {" 55551234", "5555-1234"},                  // a blank area code is left out
+        {"11 12345", "(11) "},       // the area code stays, the number does not
+        {" 55551234", "5555-1234"},  // a blank area code is left out
         {"", ""},
     };
     for (const auto& c : cases)
@@ -138,7 +134,7 @@ TEST(DocumentNumbersTest, FormatarTelefoneSimples)
         {"1155551234", "11 5555-1234"},
         {"55551234", "5555-1234"},
         {"5551234", "555-1234"},
-        {"955551234", ""},   // 9
+        {"955551234", ""},  // 9
         {"551234", ""},
         {"        ", ""},
     };

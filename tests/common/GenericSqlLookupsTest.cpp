@@ -1,10 +1,10 @@
+#include "common/GenericSqlLookups.h"
+#include "LookupFixture.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/FieldLookups.h"
-#include "common/GenericSqlLookups.h"
 #include "common/TFind.h"
 #include "common/TSQLQuery.h"
 #include "platform/Registry.h"
-#include "LookupFixture.h"
 
 namespace kv::test {
 namespace {
@@ -23,8 +23,8 @@ TEST_F(GenericSqlLookupsTest, ValueByKey)
     };
     const Case cases[] = {
         {"EMPRESAS", "CECODEMP", "EM_RAZAO", "0001", "", "Empresa Um Ltda"},
-        {"EMPRESAS", "CECODEMP", "EM_RAZAO", "7777", "", ""},          // unknown code
-        {"EMPRESAS", "CECODEMP", "EM_RAZAO", "   ", "", ""},           // blank key: no query
+        {"EMPRESAS", "CECODEMP", "EM_RAZAO", "7777", "", ""},  // unknown code
+        {"EMPRESAS", "CECODEMP", "EM_RAZAO", "   ", "", ""},   // blank key: no query
         {"EMPRESAS", "EM_RAZAO", "CECODEMP", "D'Avila & Cia", "", "0002"},
         {"VENDEDORES", "VE_REGISTRO", "VE_DESCRICAO", 12, "", "Bruno Filial"},
         {"VENDEDORES", "VE_CODIGO", "VE_DESCRICAO", 6, "CECODEMP = '0002'", "Bruno Filial"},
@@ -145,7 +145,7 @@ TEST(ConfiguracaoEmpresaTest, ProductCodeKindsAndLogLimit)
 {
     ConfiguracaoEmpresa config;
     const std::pair<const char*, const char*> kinds[] = {
-        {"0", "Pr_Codigo"}, {"1", "Pr_Codigo"}, {"2", "Pr_Chave01"},
+        {"0", "Pr_Codigo"},  {"1", "Pr_Codigo"},  {"2", "Pr_Chave01"},
         {"3", "Pr_Chave02"}, {"4", "Pr_Chave03"}, {"5", "Pr_Barras"},
     };
     for (const auto& [kind, column] : kinds) {

@@ -17,8 +17,10 @@ protected:
             << error.toStdString();
         exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_RECDESPCOD, EM_DEPARTAMENTOCOD, EM_CLIENTECOD) "
              "VALUES ('0001', 'Empresa Um Ltda', '0009', '0002', NULL)");
-        exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_RECDESPCOD) VALUES ('0002', 'D''Avila & Cia', '0009')");
-        exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_RECDESPCOD) VALUES (' 003', 'Com brancos', '0007')");
+        exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_RECDESPCOD) VALUES ('0002', 'D''Avila & Cia', "
+             "'0009')");
+        exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_RECDESPCOD) VALUES (' 003', 'Com brancos', "
+             "'0007')");
         exec("INSERT INTO VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO, VE_DESCRICAO, US_REGISTRO) "
              "VALUES (10, '0001', 5, 'Ana Vendas', 1)");
         exec("INSERT INTO VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO, VE_DESCRICAO) "

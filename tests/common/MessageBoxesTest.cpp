@@ -47,7 +47,7 @@ TEST_F(MessageBoxesTest, ConfirmaIsTrueOnlyForYes)
     EXPECT_FALSE(Confirma("Continuar?"));
     // Enter on the box answers its default, No.
     EXPECT_FALSE(Confirma("Continuar?"));
-    boxes_->reply(MessageButton::None); // closed without an answer
+    boxes_->reply(MessageButton::None);  // closed without an answer
     EXPECT_FALSE(Confirma("Continuar?"));
 }
 
@@ -61,5 +61,5 @@ TEST_F(MessageBoxesTest, FixedCaptions)
     EXPECT_EQ(boxes_->last().kind, MessageKind::Error);
 }
 
-} // namespace
-} // namespace kv::test
+}  // namespace
+}  // namespace kv::test

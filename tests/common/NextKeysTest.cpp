@@ -14,7 +14,10 @@ protected:
     }
     void row(const QString& emp, const QString& tipo, int cliente, int codigo)
     {
-        exec(QString("INSERT INTO T_CHAVE VALUES ('%1', '%2', %3, %4, NULL)").arg(emp, tipo).arg(cliente).arg(codigo));
+        exec(QString("INSERT INTO T_CHAVE VALUES ('%1', '%2', %3, %4, NULL)")
+                 .arg(emp, tipo)
+                 .arg(cliente)
+                 .arg(codigo));
     }
 };
 
@@ -51,5 +54,5 @@ TEST_F(NextKeysTest, LastDateAndFailures)
     EXPECT_THROW(ProximoCodigo("T_NAO_EXISTE", "CODIGO"), std::runtime_error);
 }
 
-} // namespace
-} // namespace kv::test
+}  // namespace
+}  // namespace kv::test

@@ -54,17 +54,18 @@ protected:
 
 TEST_F(SpreadsheetExportTest, FormattedExportWritesTitlesNumbersDatesAndDocuments)
 {
-    dataSet_.next();   // the export must not depend on, nor move, the current record
+    dataSet_.next();  // the export must not depend on, nor move, the current record
     ASSERT_TRUE(ExportarExcel(dataSet_, base(), true));
     EXPECT_EQ(dataSet_.recNo(), 2);
     EXPECT_EQ(boxes_->count(), 0);
     EXPECT_EQ(opened_, QStringList{file()});
 
     const QString texts = strings();
-    for (const char* expected : {"<t>ID</t>", "<t>NOME</t>", "<t>VALOR</t>", "<t>CNPJ_CPF</t>", "<t>TELEFONE</t>",
-                                 "<t>Zé</t>", "<t>Ação Comércio</t>",
-                                 // CNPJ_CPF follows the CNPJ rule: 11 digits get the CPF shape.
-                                 "<t>529.982.247-25</t>", "<t>11.222.333/0001-81</t>", "<t>(11) 5555-1234</t>"})
+    for (const char* expected :
+         {"<t>ID</t>", "<t>NOME</t>", "<t>VALOR</t>", "<t>CNPJ_CPF</t>", "<t>TELEFONE</t>", "<t>Zé</t>",
+          "<t>Ação Comércio</t>",
+          // CNPJ_CPF follows the CNPJ rule: 11 digits get the CPF shape.
+          "<t>529.982.247-25</t>", "<t>11.222.333/0001-81</t>", "<t>(11) 5555-1234</t>"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << "\n" << texts.toStdString();
 
     const QString cells = sheet();
@@ -95,7 +96,7 @@ TEST_F(SpreadsheetExportTest, FormattedExportWritesTitlesNumbersDatesAndDocument
 
 TEST_F(SpreadsheetExportTest, UnformattedExportKeepsValuesAsTheyAre)
 {
-    ASSERT_TRUE(ExportarExcel(dataSet_, base() + QStringLiteral(".xls"), false));   // not clientes.xls.xlsx
+    ASSERT_TRUE(ExportarExcel(dataSet_, base() + QStringLiteral(".xls"), false));  // not clientes.xls.xlsx
     ASSERT_TRUE(QFile::exists(file()));
     const QString texts = strings();
     EXPECT_TRUE(texts.contains(QLatin1String("<t>52998224725</t>")));
@@ -147,8 +148,8 @@ TEST(LetraColunaExcelTest, Letters)
     const struct {
         int coluna;
         const char* letras;
-    } cases[] = {{-3, "A"}, {0, "A"}, {1, "A"}, {26, "Z"}, {27, "AA"}, {52, "AZ"}, {53, "BA"},
-                 {78, "BZ"}, {255, "IU"}, {256, "IV"}, {300, "IV"}};
+    } cases[] = {{-3, "A"},  {0, "A"},   {1, "A"},    {26, "Z"},   {27, "AA"}, {52, "AZ"},
+                 {53, "BA"}, {78, "BZ"}, {255, "IU"}, {256, "IV"}, {300, "IV"}};
     for (const auto& c : cases)
         EXPECT_EQ(LetraColunaExcel(c.coluna), QString::fromLatin1(c.letras)) << c.coluna;
 }

@@ -1,13 +1,13 @@
+#include "common/StoredPictures.h"
+#include "LookupFixture.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/ParadoxAliases.h"
-#include "common/StoredPictures.h"
 #include "db/DataSet.h"
-#include "LookupFixture.h"
 
 #include <QBuffer>
-#include <QSqlQuery>
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 namespace kv::test {
@@ -93,7 +93,8 @@ TEST_F(StoredPicturesTest, LoadAndSaveRules)
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files).size(), 1);
 
     // Neither a bitmap nor a JPEG: empty picture, no file.
-    CarregarImagemBanco(stored(encoded(sample(), "PNG")).field("EM_IMAGEM"), image, true, folder_.path() + "/");
+    CarregarImagemBanco(stored(encoded(sample(), "PNG")).field("EM_IMAGEM"), image, true,
+                        folder_.path() + "/");
     EXPECT_TRUE(image.isNull());
     SalvarImagemCampo(row_.field("EM_IMAGEM"), folder_.path() + "/", "outra");
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files).size(), 1);
@@ -141,9 +142,9 @@ TEST(ParadoxAliasesTest, KnownNamesRememberTheirFolder)
     EXPECT_EQ(PastaAlias("BASEFATIVO"), first.path());
     EXPECT_EQ(CaminhoAlias("BASEFATIVO"), "BASEFATIVO");  // not translated back
     EXPECT_EQ(CaminhoAlias("/dados/fiscal"), "/dados/fiscal");
-    EXPECT_EQ(CaminhoAlias("BASEDORVEL"), "");             // never configured
+    EXPECT_EQ(CaminhoAlias("BASEDORVEL"), "");  // never configured
 
-    ConfigurarAliasParadox("OUTRA", first.path());        // accepted, not remembered
+    ConfigurarAliasParadox("OUTRA", first.path());  // accepted, not remembered
     EXPECT_EQ(PastaAlias("OUTRA"), "");
     EXPECT_THROW(ConfigurarAliasParadox("BASE", "/nao/existe"), std::runtime_error);
     EXPECT_EQ(CaminhoAlias("BASE"), "");

@@ -1,7 +1,7 @@
-#include "common/ConversionError.h"
 #include "common/TAchaRegistro.h"
-#include "db/DataSet.h"
 #include "LookupFixture.h"
+#include "common/ConversionError.h"
+#include "db/DataSet.h"
 
 namespace kv::test {
 namespace {
@@ -31,12 +31,12 @@ TEST_F(TAchaRegistroTest, FindsByKeysAsBoundValues)
     const Case cases[] = {
         {"EMPRESAS", "CECODEMP", "0001", "", "", true, 1},
         {"EMPRESAS", "CECODEMP", "9999", "", "", false, 0},
-        {"EMPRESAS", "EM_RAZAO", "D'Avila & Cia", "", "", true, 1},    // quote inside the value
-        {"EMPRESAS", "CECODEMP", "0' OR '1'='1", "", "", false, 0},   // not SQL, just a value
+        {"EMPRESAS", "EM_RAZAO", "D'Avila & Cia", "", "", true, 1},  // quote inside the value
+        {"EMPRESAS", "CECODEMP", "0' OR '1'='1", "", "", false, 0},  // not SQL, just a value
         {"VENDEDORES", "CECODEMP", "0001", "VE_CODIGO", "6", true, 1},
         {"VENDEDORES", "", "", "VE_CODIGO", "6", true, 2},
-        {"VENDEDORES", "", "", "", "", true, 3},                       // no key: every row
-        {"TABELA_QUE_NAO_EXISTE", "X", "1", "", "", false, 0},         // open error gives false
+        {"VENDEDORES", "", "", "", "", true, 3},                // no key: every row
+        {"TABELA_QUE_NAO_EXISTE", "X", "1", "", "", false, 0},  // open error gives false
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.tabela) + " " + c.valor1 + " " + c.valor2);
@@ -48,8 +48,8 @@ TEST_F(TAchaRegistroTest, FindsByKeysAsBoundValues)
         EXPECT_EQ(finder.Achar(), c.found);
         if (c.found)
             EXPECT_EQ(query.recordCount(), c.rows);
-        EXPECT_TRUE(finder.Campo1.isEmpty() && finder.Valor1.isEmpty() && finder.Campo2.isEmpty()
-                    && finder.Valor2.isEmpty());
+        EXPECT_TRUE(finder.Campo1.isEmpty() && finder.Valor1.isEmpty() && finder.Campo2.isEmpty() &&
+                    finder.Valor2.isEmpty());
     }
 }
 

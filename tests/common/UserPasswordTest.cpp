@@ -1,6 +1,6 @@
+#include "common/UserPassword.h"
 #include "common/PasswordHash.h"
 #include "common/PasswordScrambler.h"
-#include "common/UserPassword.h"
 #include "db/Connection.h"
 #include "support/TestEnvironment.h"
 
@@ -92,5 +92,5 @@ TEST_F(UserPasswordTest, EmptyPasswordMatchesOnlyEmptyAndUnknownUserNever)
     EXPECT_FALSE(UserPassword::verify(db(), 999999, ""));
 }
 
-} // namespace
-} // namespace kv::test
+}  // namespace
+}  // namespace kv::test

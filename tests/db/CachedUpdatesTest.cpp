@@ -15,9 +15,10 @@ protected:
     {
         DataSet::applyChange(change, transaction);
         DataSet audit("INSERT INTO AUDITORIA (TEXTO) VALUES (:texto)");
-        audit.setParam("texto", QStringLiteral("%1:%2->%3")
-                                    .arg(int(change.kind))
-                                    .arg(change.oldValue("NOME").toString(), change.newValue("nome").toString()));
+        audit.setParam("texto",
+                       QStringLiteral("%1:%2->%3")
+                           .arg(int(change.kind))
+                           .arg(change.oldValue("NOME").toString(), change.newValue("nome").toString()));
         audit.execSql();
     }
 };
@@ -69,7 +70,7 @@ protected:
         ds.edit();
         ds.setValue("NOME", "um");
         ds.post();
-        ds.edit();   // a second edit of the same row keeps its original key
+        ds.edit();  // a second edit of the same row keeps its original key
         ds.setValue("ID", 10);
         ds.post();
         ds.locate("ID", 2);
@@ -85,7 +86,7 @@ TEST_F(CachedUpdatesTest, ApplyCommitsEveryChangeTogether)
     prepare(ds);
     changeSeveral(ds);
     EXPECT_TRUE(ds.updatesPending());
-    EXPECT_EQ(tableRows(), QStringList({"1:item 1", "2:item 2", "3:item 3"}));   // nothing written yet
+    EXPECT_EQ(tableRows(), QStringList({"1:item 1", "2:item 2", "3:item 3"}));  // nothing written yet
     ds.applyUpdates();
     EXPECT_FALSE(ds.updatesPending());
     EXPECT_EQ(tableRows(), QStringList({"3:item 3", "4:quatro", "5:cinco", "10:um"}));
@@ -103,7 +104,7 @@ TEST_F(CachedUpdatesTest, AFailureRollsBackTheBatchAndKeepsItPending)
     DataSet ds;
     prepare(ds);
     changeSeveral(ds);
-    add(ds, 6, QVariant());   // NOT NULL violation, applied last
+    add(ds, 6, QVariant());  // NOT NULL violation, applied last
     try {
         ds.applyUpdates();
         FAIL() << "the null name must be refused";
@@ -130,7 +131,7 @@ TEST_F(CachedUpdatesTest, CancelUpdatesRestoresTheRows)
     changeSeveral(ds);
     add(ds, 7, "sete");
     ds.locate("ID", 7);
-    ds.deleteRecord();   // inserted and deleted before any apply: nothing to do for it
+    ds.deleteRecord();  // inserted and deleted before any apply: nothing to do for it
     ds.cancelUpdates();
     EXPECT_FALSE(ds.updatesPending());
     QStringList rows;
@@ -148,12 +149,12 @@ TEST_F(CachedUpdatesTest, DataSetsShareOneTransaction)
     prepare(a);
     prepare(b);
     add(a, 20, "vinte");
-    add(b, 20, "duplicado");   // refused by the key inside the shared transaction
+    add(b, 20, "duplicado");  // refused by the key inside the shared transaction
     {
         db::Transaction transaction;
         a.applyUpdates(transaction);
         EXPECT_THROW(b.applyUpdates(transaction), db::DatabaseError);
-    }   // not committed: rolled back
+    }  // not committed: rolled back
     EXPECT_EQ(tableRows().size(), 3);
     EXPECT_TRUE(a.updatesPending());
 
@@ -179,7 +180,7 @@ TEST_F(CachedUpdatesTest, AuditedSubclassWritesInTheSameTransaction)
     ds.edit();
     ds.setValue("NOME", "tres");
     ds.post();
-    add(ds, 1, "repetido");   // fails after the audited modify
+    add(ds, 1, "repetido");  // fails after the audited modify
     EXPECT_THROW(ds.applyUpdates(), db::DatabaseError);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM AUDITORIA").toInt(), 0);
     EXPECT_TRUE(ds.updatesPending());
@@ -195,8 +196,9 @@ TEST_F(CachedUpdatesTest, AuditedLivePostSeesOldAndNewValues)
     ds.setValue("NOME", "dois");
     ds.post();
     ds.deleteRecord();
-    EXPECT_EQ(scalar("SELECT LIST(TEXTO, '|') FROM (SELECT TEXTO FROM AUDITORIA ORDER BY TEXTO)").toString(), "1:item 2->dois|2:dois->dois");
+    EXPECT_EQ(scalar("SELECT LIST(TEXTO, '|') FROM (SELECT TEXTO FROM AUDITORIA ORDER BY TEXTO)").toString(),
+              "1:item 2->dois|2:dois->dois");
 }
 
-} // namespace
-} // namespace kv::test
+}  // namespace
+}  // namespace kv::test

@@ -84,5 +84,5 @@ TEST_F(EmbeddedDatabaseTest, TwoProcessesShareOneDatabaseFile)
     EXPECT_TRUE(out.contains("ok-")) << out.toStdString();
 }
 
-} // namespace
-} // namespace kv::test
+}  // namespace
+}  // namespace kv::test

@@ -2,7 +2,6 @@
 #include "db/DatabaseError.h"
 #include "support/TestEnvironment.h"
 
-
 namespace kv::test {
 namespace {
 
@@ -24,7 +23,8 @@ protected:
     void prepare(DataSet& ds)
     {
         ds.setSql("SELECT * FROM PESSOA ORDER BY ID");
-        ds.setInsertSql("INSERT INTO PESSOA (ID, NOME, ATIVO, UF, VALOR) VALUES (:ID, :NOME, :ATIVO, :UF, :VALOR)");
+        ds.setInsertSql(
+            "INSERT INTO PESSOA (ID, NOME, ATIVO, UF, VALOR) VALUES (:ID, :NOME, :ATIVO, :UF, :VALOR)");
         ds.setModifySql("UPDATE PESSOA SET NOME = :NOME, ATIVO = :ATIVO, VALOR = :VALOR WHERE ID = :OLD_ID");
         ds.setDeleteSql("DELETE FROM PESSOA WHERE ID = :OLD_ID");
     }
@@ -37,8 +37,8 @@ TEST_F(DataSetTest, ValuesKeepTheirExactForm)
     DataSet ds("SELECT * FROM VALORES");
     ds.setModifySql("UPDATE VALORES SET V = :V, C = :C, T = :T WHERE ID = :OLD_ID");
     ds.open();
-    EXPECT_EQ(ds.field("C").asString(), QString::fromUtf8("ção"));   // cut to CHAR(3), not padded to 12
-    EXPECT_EQ(ds.field("T").asString(), "ab  ");                      // VARCHAR blanks kept
+    EXPECT_EQ(ds.field("C").asString(), QString::fromUtf8("ção"));  // cut to CHAR(3), not padded to 12
+    EXPECT_EQ(ds.field("T").asString(), "ab  ");                    // VARCHAR blanks kept
     ds.edit();
     ds.field("V").setValue(QString("1234567890123.45"));
     ds.field("T").setValue(QString::fromUtf8("Ação  "));
@@ -85,7 +85,7 @@ TEST_F(DataSetTest, ParametersByNameRepeatedAndNotInsideQuotes)
     ds.sql() << "SELECT ID, '10:30' AS HORA FROM PESSOA"
              << "WHERE (ID = :id OR ID = :ID + 1) AND NOME <> ':nome'";
     EXPECT_EQ(ds.paramNames(), QStringList({"id"}));
-    EXPECT_THROW(ds.open(), db::DatabaseError);   // no value yet
+    EXPECT_THROW(ds.open(), db::DatabaseError);  // no value yet
     ds.setParam("Id", 1);
     ds.open();
     EXPECT_EQ(ds.recordCount(), 2);
@@ -136,10 +136,10 @@ TEST_F(DataSetTest, LocateCaseInsensitiveAndPartial)
     EXPECT_TRUE(ds.locate("nome", "ana m", {.partialKey = true}));
     EXPECT_EQ(ds.recNo(), 3);
     EXPECT_FALSE(ds.locate("NOME", "Zé", {.caseInsensitive = true, .partialKey = true}));
-    EXPECT_EQ(ds.recNo(), 3);   // a failed locate stays put
+    EXPECT_EQ(ds.recNo(), 3);  // a failed locate stays put
     EXPECT_TRUE(ds.locate("NOME;UF", QVariantList{QString::fromUtf8("João"), "MG"}));
     EXPECT_EQ(ds.recNo(), 2);
-    EXPECT_TRUE(ds.locate("VALOR", -3));   // exact text "-3" against a number
+    EXPECT_TRUE(ds.locate("VALOR", -3));  // exact text "-3" against a number
     EXPECT_EQ(ds.recNo(), 3);
     EXPECT_TRUE(ds.locate("ID", "1"));
     EXPECT_EQ(ds.recNo(), 1);
@@ -160,7 +160,7 @@ TEST_F(DataSetTest, StateNotificationsAndCancel)
     ds.field("NOME").setValue("novo");
     ds.cancel();
     EXPECT_EQ(ds.recordCount(), 3);
-    EXPECT_EQ(ds.field("ID").asInteger(), 2);   // back on the row it was on
+    EXPECT_EQ(ds.field("ID").asInteger(), 2);  // back on the row it was on
 
     ds.edit();
     ds.field("NOME").setValue("mudado");
@@ -171,9 +171,10 @@ TEST_F(DataSetTest, StateNotificationsAndCancel)
     ds.field("ID").setValue(9);
     ds.field("NOME").setValue("Zeca");
     ds.post();
-    EXPECT_EQ(states, QList<DataSet::State>({DataSet::State::Browse, DataSet::State::Insert, DataSet::State::Browse,
-                                             DataSet::State::Edit, DataSet::State::Browse, DataSet::State::Insert,
-                                             DataSet::State::Browse}));
+    EXPECT_EQ(states,
+              QList<DataSet::State>({DataSet::State::Browse, DataSet::State::Insert, DataSet::State::Browse,
+                                     DataSet::State::Edit, DataSet::State::Browse, DataSet::State::Insert,
+                                     DataSet::State::Browse}));
     EXPECT_EQ(scalar("SELECT NOME FROM PESSOA WHERE ID = 9").toString(), "Zeca");
 
     EXPECT_THROW(ds.field("NOME").setValue("fora de edição"), db::DatabaseError);
@@ -192,15 +193,15 @@ TEST_F(DataSetTest, LivePostAndDeleteRunTheStatements)
     ds.open();
     ds.edit();
     ds.field("NOME").setValue("Ana Paula");
-    ds.next();   // moving posts
+    ds.next();  // moving posts
     EXPECT_EQ(scalar("SELECT NOME FROM PESSOA WHERE ID = 1").toString(), "Ana Paula");
     EXPECT_EQ(events, QStringList({"beforePost:Ana Paula", "afterPost"}));
 
     ds.append();
     EXPECT_EQ(ds.field("ATIVO").asString(), "S");
-    ds.field("ID").setValue(1);   // duplicate key: the server refuses
+    ds.field("ID").setValue(1);  // duplicate key: the server refuses
     EXPECT_THROW(ds.post(), db::DatabaseError);
-    EXPECT_EQ(ds.state(), DataSet::State::Insert);   // typed values kept for another try
+    EXPECT_EQ(ds.state(), DataSet::State::Insert);  // typed values kept for another try
     ds.field("ID").setValue(4);
     ds.post();
     EXPECT_EQ(scalar("SELECT ATIVO FROM PESSOA WHERE ID = 4").toString().trimmed(), "S");
@@ -260,5 +261,5 @@ TEST_F(DataSetTest, ExecSqlReturnsAffectedRowsAndServerErrors)
     }
 }
 
-} // namespace
-} // namespace kv::test
+}  // namespace
+}  // namespace kv::test

@@ -1,14 +1,14 @@
 #include "db/DataSet.h"
 #include "db/DataSetModel.h"
-#include "db/FieldBinder.h"
+#include "db/forms/FieldBinder.h"
 #include "support/TestEnvironment.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableView>
-#include <QApplication>
-#include <QKeyEvent>
 
 namespace kv::test {
 namespace {
@@ -110,8 +110,8 @@ TEST_F(DataSetWidgetsTest, BindersShowAndEditTheField)
     edit.clear();
     type(&edit, "x");
     ds.cancel();
-    EXPECT_EQ(edit.text(), "Bruno Lima");   // the edit shows the restored value
+    EXPECT_EQ(edit.text(), "Bruno Lima");  // the edit shows the restored value
 }
 
-} // namespace
-} // namespace kv::test
+}  // namespace
+}  // namespace kv::test

@@ -1,6 +1,6 @@
+#include "db/SqlLog.h"
 #include "db/Connection.h"
 #include "db/DataSet.h"
-#include "db/SqlLog.h"
 #include "db/StoredProcedure.h"
 #include "support/TestEnvironment.h"
 
@@ -44,11 +44,12 @@ TEST_F(SqlLogTest, StatementsOfTheLoggedConnectionWithoutValues)
     db::StoredProcedure proc("CONTA", db::kSecondConnection);
     EXPECT_EQ(proc.execute().value("N").toInt(), 1);
 
-    db::DataSet mainOnly("SELECT 'main' AS X FROM RDB$DATABASE");   // main connection: not logged
+    db::DataSet mainOnly("SELECT 'main' AS X FROM RDB$DATABASE");  // main connection: not logged
     mainOnly.open();
 
     const QString log = readLog();
-    EXPECT_TRUE(log.contains("INSERT INTO SEGREDO (ID, SENHA) VALUES (:id, :senha)\r\n")) << log.toStdString();
+    EXPECT_TRUE(log.contains("INSERT INTO SEGREDO (ID, SENHA) VALUES (:id, :senha)\r\n"))
+        << log.toStdString();
     EXPECT_TRUE(log.contains("SELECT * FROM SEGREDO WHERE ID = :id\r\n"));
     EXPECT_TRUE(log.contains("EXECUTE PROCEDURE CONTA"));
     EXPECT_FALSE(log.contains("424242"));
@@ -61,5 +62,5 @@ TEST_F(SqlLogTest, StatementsOfTheLoggedConnectionWithoutValues)
     EXPECT_EQ(readLog(), log);
 }
 
-} // namespace
-} // namespace kv::test
+}  // namespace
+}  // namespace kv::test

@@ -18,7 +18,9 @@ TEST(SqlParametersTest, FindsNamesOutsideQuotesAndComments)
         {"WHERE A = :x OR B = :x", "WHERE A = ? OR B = ?", {"x", "x"}},
         {"WHERE H = '10:30' AND N = :n", "WHERE H = '10:30' AND N = ?", {"n"}},
         {"WHERE T = 'it''s :no' AND N = :yes", "WHERE T = 'it''s :no' AND N = ?", {"yes"}},
-        {"SELECT \"A:B\" FROM T -- :c\nWHERE X = :d /* :e */", "SELECT \"A:B\" FROM T -- :c\nWHERE X = ? /* :e */", {"d"}},
+        {"SELECT \"A:B\" FROM T -- :c\nWHERE X = :d /* :e */",
+         "SELECT \"A:B\" FROM T -- :c\nWHERE X = ? /* :e */",
+         {"d"}},
         {"VALUES (:A,:B)", "VALUES (?,?)", {"A", "B"}},
         {"WHERE X = ':'", "WHERE X = ':'", {}},
     };
@@ -40,5 +42,5 @@ TEST(SqlQuoteTest, DoublesInnerQuotes)
     EXPECT_EQ(db::quoteLiteral(""), "''");
 }
 
-} // namespace
-} // namespace kv::test
+}  // namespace
+}  // namespace kv::test

@@ -1,6 +1,6 @@
+#include "db/StoredProcedure.h"
 #include "db/DatabaseError.h"
 #include "db/Generator.h"
-#include "db/StoredProcedure.h"
 #include "support/TestEnvironment.h"
 
 namespace kv::test {
@@ -14,7 +14,7 @@ TEST_F(StoredProcedureTest, ExecuteReturnsOutputsByName)
          "BEGIN TOTAL = A + B; FLAG = 'S'; END");
     db::StoredProcedure proc("SOMA");
     EXPECT_EQ(proc.inputNames(), QStringList({"B", "A"}));
-    proc.setParam("a", QString("1234567890120.45"));   // set out of the procedure's order
+    proc.setParam("a", QString("1234567890120.45"));  // set out of the procedure's order
     proc.setParam("B", 3);
     const QVariantMap outputs = proc.execute();
     EXPECT_EQ(outputs.value("TOTAL").toString(), "1234567890123.45");
@@ -23,7 +23,7 @@ TEST_F(StoredProcedureTest, ExecuteReturnsOutputsByName)
 
     db::StoredProcedure missing("SOMA");
     missing.setParam("A", 1);
-    EXPECT_THROW(missing.execute(), db::DatabaseError);   // B has no value
+    EXPECT_THROW(missing.execute(), db::DatabaseError);  // B has no value
 }
 
 TEST_F(StoredProcedureTest, ProcedureWithoutOutputsAndServerErrors)
@@ -55,5 +55,5 @@ TEST_F(StoredProcedureTest, GeneratorAdvances)
     EXPECT_THROW(db::nextGeneratorValue(db(), "GEN_TESTE, 1) FROM RDB$DATABASE --"), db::DatabaseError);
 }
 
-} // namespace
-} // namespace kv::test
+}  // namespace
+}  // namespace kv::test

@@ -36,25 +36,24 @@ protected:
     }
 };
 
-const QByteArray kSample =
-    "; configuration of the main module\r\n"
-    "orphan=before any section\r\n"
-    "[Provider]\r\n"
-    "  SNHBD =  4A2F  \r\n"
-    "Caminho=c:\\korvane\\dados\\\r\n"
-    "Formula=a=b=c\r\n"
-    ";Comentado=1\r\n"
-    "sem igual\r\n"
-    "Vazio=\r\n"
-    "Aspas=\"  entre aspas  \"\r\n"
-    "Simples='x'\r\n"
-    "Meia=\"so uma\r\n"
-    "snhbd=second copy ignored\r\n"
-    "\r\n"
-    "[ provider ]\r\n"
-    "Extra=later section of the same name\r\n"
-    "[Outra]\r\n"
-    "Chave=outra\r\n";
+const QByteArray kSample = "; configuration of the main module\r\n"
+                           "orphan=before any section\r\n"
+                           "[Provider]\r\n"
+                           "  SNHBD =  4A2F  \r\n"
+                           "Caminho=c:\\korvane\\dados\\\r\n"
+                           "Formula=a=b=c\r\n"
+                           ";Comentado=1\r\n"
+                           "sem igual\r\n"
+                           "Vazio=\r\n"
+                           "Aspas=\"  entre aspas  \"\r\n"
+                           "Simples='x'\r\n"
+                           "Meia=\"so uma\r\n"
+                           "snhbd=second copy ignored\r\n"
+                           "\r\n"
+                           "[ provider ]\r\n"
+                           "Extra=later section of the same name\r\n"
+                           "[Outra]\r\n"
+                           "Chave=outra\r\n";
 
 TEST_F(IniFileTest, ReadsValuesTheWayTheProfileRoutinesDo)
 {
@@ -75,9 +74,9 @@ TEST_F(IniFileTest, ReadsValuesTheWayTheProfileRoutinesDo)
         {"Provider", "Vazio", ""},                        // present but empty: not the default
         {"Provider", "Aspas", "  entre aspas  "},         // enclosing quotes dropped
         {"Provider", "Simples", "x"},
-        {"Provider", "Meia", "\"so uma"},                 // unbalanced quote kept
-        {"Provider", "Extra", "<default>"},               // only the first section counts
-        {"Provider", "orphan", "<default>"},              // keys before any section belong to none
+        {"Provider", "Meia", "\"so uma"},     // unbalanced quote kept
+        {"Provider", "Extra", "<default>"},   // only the first section counts
+        {"Provider", "orphan", "<default>"},  // keys before any section belong to none
         {" outra ", "CHAVE", "outra"},
         {"Ausente", "Chave", "<default>"},
     };
@@ -105,8 +104,9 @@ TEST_F(IniFileTest, TextIsWindows1252BothWays)
     EXPECT_EQ(ini.readString("Empresa", "Nome"), QString::fromUtf8("Ação € Ltda"));
 
     ini.writeString(QString::fromUtf8("Seção"), "Cidade", QString::fromUtf8("São Paulo"));
-    EXPECT_EQ(fileBytes(),
-              QByteArray("[Empresa]\r\nNome=A\xe7\xe3o \x80 Ltda\r\n\r\n[Se\xe7\xe3o]\r\nCidade=S\xe3o Paulo\r\n"));
+    EXPECT_EQ(
+        fileBytes(),
+        QByteArray("[Empresa]\r\nNome=A\xe7\xe3o \x80 Ltda\r\n\r\n[Se\xe7\xe3o]\r\nCidade=S\xe3o Paulo\r\n"));
     EXPECT_EQ(ini.readString(QString::fromUtf8("SEÇÃO"), "cidade"), QString::fromUtf8("São Paulo"));
 }
 
@@ -122,9 +122,9 @@ TEST_F(IniFileTest, WritesKeepEveryOtherLineInPlace)
               "Chave=x\n");
     IniFile ini(path());
 
-    ini.writeString("PROVIDER", "snhbd", "4A2F");      // existing key: its line, its spelling
-    ini.writeString("provider", "Novo", " com brancos ");  // new key: end of its section, before the blank
-    ini.writeString("Nova", "Chave", "y");               // new section: end of the file
+    ini.writeString("PROVIDER", "snhbd", "4A2F");            // existing key: its line, its spelling
+    ini.writeString("provider", "Novo", " com brancos ");    // new key: end of its section, before the blank
+    ini.writeString("Nova", "Chave", "y");                   // new section: end of the file
     ini.writeString("Outra", "Quebra", "linha1\r\nlinha2");  // a line break cannot be stored
 
     EXPECT_EQ(fileBytes(), QByteArray("; topo\r\n"
@@ -183,9 +183,8 @@ TEST_F(IniFileTest, IntegersAndBooleansReadAsTheDelphiIniFileDoes)
         const char* key;
         int expected;
     };
-    const Case integers[] = {{"dec", 42},   {"neg", -7},    {"hex", 31},   {"dollar", 16},
-                             {"allbits", -1}, {"word", 99}, {"trail", 99}, {"empty", 99},
-                             {"big", 99},   {"absent", 99}};
+    const Case integers[] = {{"dec", 42},  {"neg", -7},   {"hex", 31},   {"dollar", 16}, {"allbits", -1},
+                             {"word", 99}, {"trail", 99}, {"empty", 99}, {"big", 99},    {"absent", 99}};
     for (const Case& c : integers) {
         SCOPED_TRACE(c.key);
         EXPECT_EQ(ini.readInteger("n", c.key, 99), c.expected);
@@ -224,14 +223,15 @@ TEST_F(IniFileTest, SectionsAndKeysCanBeListedAndRemoved)
     EXPECT_TRUE(ini.sectionExists("a"));
     EXPECT_FALSE(ini.sectionExists("Vazia"));  // a section without keys counts as absent
     EXPECT_TRUE(ini.valueExists("A", "Y"));
-    EXPECT_FALSE(ini.valueExists("A", "w"));   // in the second section of the name
+    EXPECT_FALSE(ini.valueExists("A", "w"));  // in the second section of the name
 
     ini.deleteKey("a", "X");
     EXPECT_FALSE(ini.valueExists("A", "x"));
     ini.deleteKey("A", "missing");
     ini.deleteKey("Missing", "x");
-    EXPECT_EQ(fileBytes(),
-              QByteArray("[A]\r\n; about y\r\ny=2\r\n[Vazia]\r\n; nothing here\r\n[B]\r\nz=3\r\n[a]\r\nw=4\r\n"));
+    EXPECT_EQ(
+        fileBytes(),
+        QByteArray("[A]\r\n; about y\r\ny=2\r\n[Vazia]\r\n; nothing here\r\n[B]\r\nz=3\r\n[a]\r\nw=4\r\n"));
 
     // Erasing takes every section of the name, with its comments.
     ini.eraseSection("A");

@@ -13,8 +13,7 @@
 namespace kv::test {
 
 // Finds a form's control by its component name.
-template <typename T>
-T* control(QWidget& form, const char* name)
+template <typename T> T* control(QWidget& form, const char* name)
 {
     T* widget = form.findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(widget, nullptr) << name;

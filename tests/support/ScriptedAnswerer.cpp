@@ -17,4 +17,4 @@ ScriptedAnswerer::~ScriptedAnswerer()
     MessageService::setAnswerer({});
 }
 
-} // namespace kv::test
+}  // namespace kv::test

@@ -27,4 +27,4 @@ private:
     QList<MessageButton> replies_;
 };
 
-} // namespace kv::test
+}  // namespace kv::test

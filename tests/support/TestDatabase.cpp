@@ -7,10 +7,10 @@
 #include <QCryptographicHash>
 #include <QFileInfo>
 
-#include <cstdio>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
@@ -68,7 +68,7 @@ QString buildTemplate()
     return QFileInfo::exists(shared) ? shared : own;
 }
 
-} // namespace
+}  // namespace
 
 QString testScratchFolder()
 {
@@ -95,4 +95,4 @@ QString freshDatabaseFile()
     return file;
 }
 
-} // namespace kv::test
+}  // namespace kv::test

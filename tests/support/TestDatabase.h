@@ -19,4 +19,4 @@ db::ConnectionSettings embeddedSettings(const QString& file);
 // The folder that holds this test binary's temporary files.
 QString testScratchFolder();
 
-} // namespace kv::test
+}  // namespace kv::test

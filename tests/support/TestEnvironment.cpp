@@ -59,4 +59,4 @@ QVariant DatabaseTest::scalar(const QString& sql)
     return q.value(0);
 }
 
-} // namespace kv::test
+}  // namespace kv::test

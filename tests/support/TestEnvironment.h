@@ -42,4 +42,4 @@ protected:
     QString databaseFile_;
 };
 
-} // namespace kv::test
+}  // namespace kv::test

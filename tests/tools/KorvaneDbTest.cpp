@@ -93,5 +93,5 @@ TEST_F(KorvaneDbTest, BadUsageIsRefused)
     EXPECT_EQ(run({"drop", file()}).exitCode, 2);
 }
 
-} // namespace
-} // namespace kv::test
+}  // namespace
+}  // namespace kv::test

@@ -23,13 +23,15 @@ protected:
 
     static void prepare(ui::TKvQuery& q, bool cached = false)
     {
-        q.setSql("Select PV_REGISTRO, IT_NUMERO, IT_PRODUTO, IT_QTDE, IT_OBS From PedidoItens Order By IT_NUMERO");
+        q.setSql(
+            "Select PV_REGISTRO, IT_NUMERO, IT_PRODUTO, IT_QTDE, IT_OBS From PedidoItens Order By IT_NUMERO");
         q.setInsertSql("INSERT INTO PEDIDOITENS (PV_REGISTRO, IT_NUMERO, IT_PRODUTO, IT_QTDE, IT_OBS) "
                        "VALUES (:PV_REGISTRO, :IT_NUMERO, :IT_PRODUTO, :IT_QTDE, :IT_OBS)");
         q.setModifySql("UPDATE PEDIDOITENS SET PV_REGISTRO = :PV_REGISTRO, IT_NUMERO = :IT_NUMERO, "
                        "IT_PRODUTO = :IT_PRODUTO, IT_QTDE = :IT_QTDE, IT_OBS = :IT_OBS "
                        "WHERE PV_REGISTRO = :OLD_PV_REGISTRO AND IT_NUMERO = :OLD_IT_NUMERO");
-        q.setDeleteSql("DELETE FROM PEDIDOITENS WHERE PV_REGISTRO = :OLD_PV_REGISTRO AND IT_NUMERO = :OLD_IT_NUMERO");
+        q.setDeleteSql(
+            "DELETE FROM PEDIDOITENS WHERE PV_REGISTRO = :OLD_PV_REGISTRO AND IT_NUMERO = :OLD_IT_NUMERO");
         q.setCachedUpdates(cached);
         q.Log = true;
         q.User = 7;
@@ -38,8 +40,8 @@ protected:
         q.open();
     }
 
-    static void addItem(db::DataSet& q, int pedido, int numero, const QVariant& produto, const QVariant& qtde = {},
-                        const QVariant& obs = {})
+    static void addItem(db::DataSet& q, int pedido, int numero, const QVariant& produto,
+                        const QVariant& qtde = {}, const QVariant& obs = {})
     {
         q.append();
         q.setValue("PV_REGISTRO", pedido);
@@ -53,8 +55,10 @@ protected:
     // "OPERACAO|NOME_TABELA|EMPRESA|CHAVE_PRIMARIA|TB_CODIGO|TB_TIPO|COD_USUARIO" by TB_REGISTRO.
     static QStringList logRows(const QString& where = "1 = 1")
     {
-        db::DataSet ds("SELECT OPERACAO, NOME_TABELA, EMPRESA, CHAVE_PRIMARIA, TB_CODIGO, TB_TIPO, COD_USUARIO "
-                       "FROM TABLOG WHERE " + where + " ORDER BY TB_REGISTRO");
+        db::DataSet ds(
+            "SELECT OPERACAO, NOME_TABELA, EMPRESA, CHAVE_PRIMARIA, TB_CODIGO, TB_TIPO, COD_USUARIO "
+            "FROM TABLOG WHERE " +
+            where + " ORDER BY TB_REGISTRO");
         ds.open();
         QStringList rows;
         for (; !ds.eof(); ds.next()) {
@@ -71,7 +75,8 @@ protected:
     {
         if (registro == 0)
             registro = scalar("SELECT MAX(TB_REGISTRO) FROM TABLOG").toLongLong();
-        db::DataSet ds("SELECT CAMPO, VALOR_ANTIGO, VALOR_NOVO FROM CAMPLOG WHERE TB_REGISTRO = :r ORDER BY CM_REGISTRO");
+        db::DataSet ds("SELECT CAMPO, VALOR_ANTIGO, VALOR_NOVO FROM CAMPLOG WHERE TB_REGISTRO = :r ORDER BY "
+                       "CM_REGISTRO");
         ds.setParam("r", registro);
         ds.open();
         QStringList rows;
@@ -83,4 +88,4 @@ protected:
     int count(const QString& table) { return scalar("SELECT COUNT(*) FROM " + table).toInt(); }
 };
 
-} // namespace kv::test
+}  // namespace kv::test

@@ -16,12 +16,17 @@ protected:
         QString error;
         ASSERT_TRUE(db::openConnection(db::kSecondConnection, embeddedSettings(databaseFile_), &error))
             << error.toStdString();
-        exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_RECDESPCOD) VALUES ('0001', 'Empresa Um Ltda', '0009')");
-        exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_RECDESPCOD) VALUES ('0002', 'D''Avila & Cia', '0009')");
+        exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_RECDESPCOD) VALUES ('0001', 'Empresa Um Ltda', "
+             "'0009')");
+        exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_RECDESPCOD) VALUES ('0002', 'D''Avila & Cia', "
+             "'0009')");
         exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_RECDESPCOD) VALUES ('0003', 'Terceira', NULL)");
-        exec("INSERT INTO VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO, VE_DESCRICAO) VALUES (10, '0001', 5, 'Ana')");
-        exec("INSERT INTO VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO, VE_DESCRICAO) VALUES (11, '0001', 6, 'Bruno')");
-        exec("INSERT INTO VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO, VE_DESCRICAO) VALUES (12, '0002', 6, 'Bia')");
+        exec("INSERT INTO VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO, VE_DESCRICAO) VALUES (10, '0001', 5, "
+             "'Ana')");
+        exec("INSERT INTO VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO, VE_DESCRICAO) VALUES (11, '0001', 6, "
+             "'Bruno')");
+        exec("INSERT INTO VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO, VE_DESCRICAO) VALUES (12, '0002', 6, "
+             "'Bia')");
         exec("INSERT INTO PEDIDOVENDAS_NIVEL (NV_REGISTRO, NV_NIVEL, NV_DESCRICAO) VALUES (1, 3, 'Gerente')");
         configuracaoEmpresa() = ConfiguracaoEmpresa{};
         configuracaoGlobal().codigo = "0001";

@@ -1,6 +1,6 @@
-#include "ui/ControlGroups.h"
-#include "ui/OpenForms.h"
+#include "ui/forms/ControlGroups.h"
 #include "ui/WidgetTag.h"
+#include "ui/forms/OpenForms.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -47,12 +47,12 @@ TEST(ControlGroupsTest, WidgetTagDefaultsToZero)
 TEST(ControlGroupsTest, LimparCamposEmptiesPlainEditsOfTheGroup)
 {
     QWidget form;
-    auto* painel = new QGroupBox(&form);   // nested edits belong to the form too
+    auto* painel = new QGroupBox(&form);  // nested edits belong to the form too
     QLineEdit* g1 = edit(painel, "EdG1", 99);
     QLineEdit* g2 = edit(&form, "EdG2", 98);
     QLineEdit* semGrupo = edit(&form, "EdNada", 0);
     QLineEdit* derivado = edit(&form, "EdDerivado", 99, new DerivedEdit(&form));
-    auto* spin = new QSpinBox(&form);   // its inner line edit has no mark
+    auto* spin = new QSpinBox(&form);  // its inner line edit has no mark
     spin->setValue(5);
 
     LimparCamposGrupo1(&form);
@@ -72,7 +72,7 @@ TEST(ControlGroupsTest, AlternarControlesFollowsTheMarks)
     QWidget form;
     struct Item {
         int tag;
-        bool grupo1;   // toggled by AlternarControlesGrupo1
+        bool grupo1;  // toggled by AlternarControlesGrupo1
         bool grupo2;
         QWidget* w = nullptr;
     };
@@ -149,7 +149,7 @@ TEST(ControlGroupsTest, ClicarBotaoPesquisaRunsTheEditsButton)
     edCliente->setObjectName("MaEdCliente");
     auto* botaoCliente = new QToolButton(&form);
     botaoCliente->setObjectName("SpeedButtonCliente");
-    botaoCliente->setEnabled(false);   // a direct call runs even when disabled
+    botaoCliente->setEnabled(false);  // a direct call runs even when disabled
     auto* botaoOutro = new QToolButton(&form);
     botaoOutro->setObjectName("SpeedButtonClienteX");
     auto* derivado = new DerivedToolButton(&form);
@@ -169,7 +169,7 @@ TEST(ControlGroupsTest, ClicarBotaoPesquisaRunsTheEditsButton)
 
     auto* edCidade = new QLineEdit(&form);
     edCidade->setObjectName("EdCoCidade");
-    ClicarBotaoPesquisa(&form, edCidade);   // a button without handler: nothing happens
+    ClicarBotaoPesquisa(&form, edCidade);  // a button without handler: nothing happens
     EXPECT_EQ(cliente, 1);
 }
 
@@ -188,7 +188,7 @@ TEST(ControlGroupsTest, IndiceFormularioAbertoMatchesTheExactClass)
 {
     EXPECT_EQ(IndiceFormularioAberto<FormA>(), -1);
     auto b = std::make_unique<FormB>();
-    EXPECT_EQ(IndiceFormularioAberto<FormA>(), -1);   // a subclass does not count
+    EXPECT_EQ(IndiceFormularioAberto<FormA>(), -1);  // a subclass does not count
     const int indiceB = IndiceFormularioAberto<FormB>();
     ASSERT_GE(indiceB, 0);
     EXPECT_EQ(QApplication::topLevelWidgets().at(indiceB), b.get());

@@ -1,8 +1,8 @@
 #include "DemoForm.h"
 
 #include "db/UiErrors.h"
-#include "ui/TKvDBGrid.h"
-#include "ui/TKvPanelFerramentas.h"
+#include "ui/forms/TKvDBGrid.h"
+#include "ui/forms/TKvPanelFerramentas.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -55,4 +55,4 @@ void DemoForm::BtnGravarClick()
     });
 }
 
-} // namespace kv::ui
+}  // namespace kv::ui

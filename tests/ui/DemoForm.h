@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/DataSet.h"
-#include "ui/TKvForm.h"
+#include "ui/forms/TKvForm.h"
 
 class QLabel;
 class QLineEdit;
@@ -34,4 +34,4 @@ public slots:
     void BtnGravarClick();
 };
 
-} // namespace kv::ui
+}  // namespace kv::ui

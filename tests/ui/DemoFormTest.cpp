@@ -1,8 +1,8 @@
 #include "DemoForm.h"
 
 #include "support/TestEnvironment.h"
-#include "ui/TKvDBGrid.h"
-#include "ui/TKvPanelFerramentas.h"
+#include "ui/forms/TKvDBGrid.h"
+#include "ui/forms/TKvPanelFerramentas.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -24,8 +24,7 @@ protected:
         exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO) VALUES ('0007', 'Empresa Sete')");
         exec("INSERT INTO VENDEDORES (VE_REGISTRO, CECODEMP, VE_DESCRICAO) VALUES (1, '0000', 'Primeiro')");
     }
-    template <typename T>
-    static T* child(QWidget& form, const char* name)
+    template <typename T> static T* child(QWidget& form, const char* name)
     {
         T* widget = form.findChild<T*>(name);
         EXPECT_NE(widget, nullptr) << name;
@@ -37,9 +36,9 @@ protected:
         edit->setFocus();
         edit->setText(text);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(edit, &enter);   // Enter advances
+        QApplication::sendEvent(edit, &enter);  // Enter advances
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(edit, &out);    // and the edit is left
+        QApplication::sendEvent(edit, &out);  // and the edit is left
     }
 };
 
@@ -74,5 +73,5 @@ TEST_F(DemoFormTest, ToolbarGridAndLookupsWorkTogether)
     EXPECT_FALSE(child<TKvDBGrid>(again, "GrVendedores")->visibleAt(2));
 }
 
-} // namespace
-} // namespace kv::ui
+}  // namespace
+}  // namespace kv::ui

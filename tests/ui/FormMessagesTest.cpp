@@ -1,4 +1,4 @@
-#include "ui/FormMessages.h"
+#include "ui/forms/FormMessages.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -56,14 +56,14 @@ TEST_F(FormMessagesTest, ValidarPeriodo)
         Foco foco;
     } cases[] = {
         {"", "", true, true, {}, Nenhum},
-        {"", "", false, false, semInicial, Inicial},   // the initial date is named first
+        {"", "", false, false, semInicial, Inicial},  // the initial date is named first
         {"", "10/01/2024", true, false, semInicial, Inicial},
         {"10/01/2024", "", true, false, semFinal, Final},
         {"10/01/2024", "", false, false, semFinal, Final},
         {"01/01/2024", "31/01/2024", false, true, {}, Nenhum},
-        {"15/01/2024", "15/01/2024", true, true, {}, Nenhum},   // equal dates
+        {"15/01/2024", "15/01/2024", true, true, {}, Nenhum},  // equal dates
         {"31/02/2024", "01/03/2024", false, false, invalida, Inicial},
-        {"31/02/2024", "99/99/2024", false, false, invalida, Inicial},   // the initial one first
+        {"31/02/2024", "99/99/2024", false, false, invalida, Inicial},  // the initial one first
         {"01/02/2024", "32/02/2024", false, false, invalida, Final},
         {"02/01/2024", "01/01/2024", true, false, antes, Final},
     };

@@ -1,4 +1,4 @@
-#include "ui/GridExport.h"
+#include "ui/forms/GridExport.h"
 #include "common/SpreadsheetExport.h"
 #include "db/DataSet.h"
 #include "db/DataSetModel.h"

@@ -1,5 +1,5 @@
-#include "ui/TAlignEdit.h"
-#include "ui/TLookupMaskEdit.h"
+#include "ui/forms/TAlignEdit.h"
+#include "ui/forms/TLookupMaskEdit.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -51,16 +51,16 @@ TEST(TAlignEditTest, ColoursAndFontsFollowTheFocus)
     bold.setBold(true);
     QFont italic = edit.font();
     italic.setItalic(true);
-    edit.setColorOnFocus(Qt::yellow);   // not focused: kept for later
+    edit.setColorOnFocus(Qt::yellow);  // not focused: kept for later
     EXPECT_NE(edit.currentColor(), QColor(Qt::yellow));
     edit.setFontOnFocus(bold);
-    edit.setFontOnNoFocus(italic);      // copied into the font at once
+    edit.setFontOnNoFocus(italic);  // copied into the font at once
     EXPECT_TRUE(edit.font().italic());
 
     focus(&edit, QEvent::FocusIn);
     EXPECT_EQ(edit.currentColor(), QColor(Qt::yellow));
     EXPECT_TRUE(edit.font().bold());
-    edit.setColorOnNoFocus(Qt::cyan);   // applied at once, focused or not
+    edit.setColorOnNoFocus(Qt::cyan);  // applied at once, focused or not
     EXPECT_EQ(edit.currentColor(), QColor(Qt::cyan));
     edit.setColorOnFocus(Qt::green);
     EXPECT_EQ(edit.currentColor(), QColor(Qt::green));
@@ -84,7 +84,7 @@ TEST(TAlignEditTest, ExitOnReturnMovesToTheNextFieldAndSwallowsEnter)
     first->setFocus();
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
 
-    QApplication::sendEvent(first, &enter);   // off: the usual Enter
+    QApplication::sendEvent(first, &enter);  // off: the usual Enter
     EXPECT_EQ(returns, 1);
     EXPECT_EQ(window.focusWidget(), first);
 
@@ -94,5 +94,5 @@ TEST(TAlignEditTest, ExitOnReturnMovesToTheNextFieldAndSwallowsEnter)
     EXPECT_EQ(window.focusWidget(), second);
 }
 
-} // namespace
-} // namespace kv::ui
+}  // namespace
+}  // namespace kv::ui

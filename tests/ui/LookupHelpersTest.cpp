@@ -1,8 +1,8 @@
-#include "db/DataSet.h"
-#include "ui/IgnorarValidacao.h"
-#include "ui/ListaEmpresasReceitasDespesas.h"
-#include "ui/PesquisarCodigo.h"
 #include "BinderFixture.h"
+#include "db/DataSet.h"
+#include "ui/forms/IgnorarValidacao.h"
+#include "ui/forms/ListaEmpresasReceitasDespesas.h"
+#include "ui/forms/PesquisarCodigo.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +26,8 @@ TEST_F(LookupHelpersTest, CodeDescriptionSearch)
     QLineEdit edit;
 
     TSelectParams params;
-    PreencherSelectParams(params, "EMPRESAS", "CECODEMP", "EM_RAZAO", "EM_RAZAO", "D'Avila & Cia", "", "", false);
+    PreencherSelectParams(params, "EMPRESAS", "CECODEMP", "EM_RAZAO", "EM_RAZAO", "D'Avila & Cia", "", "",
+                          false);
     ui::PesquisarCodigo(params, &nota, &descricao, &edit);
     EXPECT_EQ(descricao.text(), "D'Avila & Cia");
     EXPECT_EQ(nota.value("CECODEMP").toString(), "0002");
@@ -77,14 +78,15 @@ TEST(IgnorarValidacaoTest, LeavingOrMovingBackwards)
     auto* cancel = new QPushButton("Cancelar", &window);
     cancel->setObjectName("BtnCancelar");
     auto* ok = new QPushButton("OK", &window);
-    for (QWidget* w : {static_cast<QWidget*>(first), static_cast<QWidget*>(second), static_cast<QWidget*>(third),
-                       static_cast<QWidget*>(cancel), static_cast<QWidget*>(ok)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(first), static_cast<QWidget*>(second), static_cast<QWidget*>(third),
+          static_cast<QWidget*>(cancel), static_cast<QWidget*>(ok)})
         layout->addWidget(w);
-    EXPECT_TRUE(ui::IgnorarValidacao(second, first));    // backwards
-    EXPECT_FALSE(ui::IgnorarValidacao(second, third));   // forwards
-    EXPECT_TRUE(ui::IgnorarValidacao(second, cancel));   // cancelling
+    EXPECT_TRUE(ui::IgnorarValidacao(second, first));   // backwards
+    EXPECT_FALSE(ui::IgnorarValidacao(second, third));  // forwards
+    EXPECT_TRUE(ui::IgnorarValidacao(second, cancel));  // cancelling
     EXPECT_FALSE(ui::IgnorarValidacao(second, ok));
-    EXPECT_FALSE(ui::IgnorarValidacao(second, nullptr)); // nothing focused: check runs
+    EXPECT_FALSE(ui::IgnorarValidacao(second, nullptr));  // nothing focused: check runs
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "ui/ScreenLog.h"
+#include "ui/forms/ScreenLog.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/Formatting.h"
 #include "platform/AppPaths.h"
@@ -34,7 +34,7 @@ protected:
         QFile file(home() + "/telas.log");
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         QStringList result = win1252::decode(file.readAll()).split("\r\n");
-        EXPECT_EQ(result.last(), "");   // every line ends with CR LF
+        EXPECT_EQ(result.last(), "");  // every line ends with CR LF
         result.removeLast();
         return result;
     }
@@ -52,7 +52,8 @@ TEST_F(ScreenLogTest, CreatesTheFileWithHeaderThenAppends)
     EXPECT_EQ(l[1], QString(20, '-') + "+" + QString(52, '-') + "+" + QString(51, '-'));
     // No active window: the screen is the executable's file name.
     const QString tela = PadR(QFileInfo(executablePath()).fileName(), 50);
-    const QRegularExpression linha(QStringLiteral("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d \\| (.{50}) \\| (.*)$"));
+    const QRegularExpression linha(
+        QStringLiteral("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d \\| (.{50}) \\| (.*)$"));
     const auto m2 = linha.match(l[2]);
     ASSERT_TRUE(m2.hasMatch()) << l[2].toStdString();
     EXPECT_EQ(m2.captured(1), tela);

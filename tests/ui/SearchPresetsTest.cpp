@@ -1,7 +1,7 @@
-#include "db/DataSet.h"
-#include "platform/ModalRunner.h"
 #include "ui/SearchPresets.h"
 #include "BinderFixture.h"
+#include "db/DataSet.h"
+#include "platform/gui/ModalRunner.h"
 
 #include <QDialog>
 
@@ -100,7 +100,7 @@ TEST_F(SearchPresetsTest, SellerRegistryByCode)
 }  // namespace
 }  // namespace kv::test
 
-#include "ui/TfgpPesqQ.h"
+#include "ui/forms/TfgpPesqQ.h"
 
 namespace kv::test {
 namespace {

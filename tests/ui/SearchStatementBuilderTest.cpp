@@ -1,7 +1,7 @@
 #include "SearchFixture.h"
 
 #include "ui/SearchStatementBuilder.h"
-#include "ui/TfgpPesqQ.h"
+#include "ui/forms/TfgpPesqQ.h"
 
 #include <functional>
 
@@ -52,47 +52,128 @@ TEST_F(SearchStatementBuilderTest, TableModeFiltersClients)
 {
     const Case cases[] = {
         {"typed text, starts with", [](SearchInput& in) { in.typedText = "alfa"; }, {1, 3}},
-        {"typed text, contains", [](SearchInput& in) { in.typedText = "ALFA"; in.contains = true; }, {1, 3, 5}},
+        {"typed text, contains",
+         [](SearchInput& in) {
+             in.typedText = "ALFA";
+             in.contains = true;
+         },
+         {1, 3, 5}},
         {"no text: every allowed company", [](SearchInput&) {}, {1, 2, 3, 5}},
         {"descriptor's company inside the scope", [](SearchInput& in) { in.empresa = "0002"; }, {3}},
-        {"descriptor's company outside the scope", [](SearchInput& in) { in.empresa = "0003"; }, {1, 2, 3, 5}},
-        {"unlimited user sees every company", [](SearchInput& in) { in.todasEmpresas = true; }, {1, 2, 3, 4, 5}},
-        {"unlimited user, company given", [](SearchInput& in) { in.todasEmpresas = true; in.empresa = "0003"; }, {4}},
-        {"fixed filter", [](SearchInput& in) { in.campoFiltro = "CL_TIPO"; in.valorFiltro = "2"; }, {1, 3}},
+        {"descriptor's company outside the scope",
+         [](SearchInput& in) { in.empresa = "0003"; },
+         {1, 2, 3, 5}},
+        {"unlimited user sees every company",
+         [](SearchInput& in) { in.todasEmpresas = true; },
+         {1, 2, 3, 4, 5}},
+        {"unlimited user, company given",
+         [](SearchInput& in) {
+             in.todasEmpresas = true;
+             in.empresa = "0003";
+         },
+         {4}},
+        {"fixed filter",
+         [](SearchInput& in) {
+             in.campoFiltro = "CL_TIPO";
+             in.valorFiltro = "2";
+         },
+         {1, 3}},
         {"two fixed filters",
          [](SearchInput& in) {
-             in.campoFiltro = "CL_TIPO"; in.valorFiltro = "2";
-             in.campoFiltro2 = "CL_STATUS"; in.valorFiltro2 = "A";
+             in.campoFiltro = "CL_TIPO";
+             in.valorFiltro = "2";
+             in.campoFiltro2 = "CL_STATUS";
+             in.valorFiltro2 = "A";
          },
          {1}},
         {"Fisica writes tipo 2",
-         [](SearchInput& in) { in.statusPanel = true; in.campoStatus = "CL_TIPO"; in.statusKind = ColumnKind::Text; in.statusIndex = 1; },
+         [](SearchInput& in) {
+             in.statusPanel = true;
+             in.campoStatus = "CL_TIPO";
+             in.statusKind = ColumnKind::Text;
+             in.statusIndex = 1;
+         },
          {1, 3}},
         {"Juridica writes tipo 1",
-         [](SearchInput& in) { in.statusPanel = true; in.campoStatus = "CL_TIPO"; in.statusKind = ColumnKind::Text; in.statusIndex = 2; },
+         [](SearchInput& in) {
+             in.statusPanel = true;
+             in.campoStatus = "CL_TIPO";
+             in.statusKind = ColumnKind::Text;
+             in.statusIndex = 2;
+         },
          {2}},
         {"status on a field that is not text is ignored for clients",
-         [](SearchInput& in) { in.statusPanel = true; in.campoStatus = "CL_TIPO"; in.statusKind = ColumnKind::Integer; in.statusIndex = 2; },
+         [](SearchInput& in) {
+             in.statusPanel = true;
+             in.campoStatus = "CL_TIPO";
+             in.statusKind = ColumnKind::Integer;
+             in.statusIndex = 2;
+         },
          {1, 2, 3, 5}},
         // The OR of the active situation must not reach company 0003's row 4.
         {"active or null situation keeps the company limit",
          [](SearchInput& in) {
-             in.statusPanel = true; in.situacaoVisible = true; in.campoSituacao = "CL_STATUS";
-             in.situacaoKind = ColumnKind::Text; in.situacaoIndex = 0;
+             in.statusPanel = true;
+             in.situacaoVisible = true;
+             in.campoSituacao = "CL_STATUS";
+             in.situacaoKind = ColumnKind::Text;
+             in.situacaoIndex = 0;
          },
          {1, 3}},
-        {"inactive", [](SearchInput& in) { in.statusPanel = true; in.situacaoVisible = true; in.campoSituacao = "CL_STATUS"; in.situacaoKind = ColumnKind::Text; in.situacaoIndex = 1; }, {2}},
-        {"blocked", [](SearchInput& in) { in.statusPanel = true; in.situacaoVisible = true; in.campoSituacao = "CL_STATUS"; in.situacaoKind = ColumnKind::Text; in.situacaoIndex = 2; }, {5}},
-        {"every situation", [](SearchInput& in) { in.statusPanel = true; in.situacaoVisible = true; in.campoSituacao = "CL_STATUS"; in.situacaoKind = ColumnKind::Text; in.situacaoIndex = 4; }, {1, 2, 3, 5}},
-        {"MostrarTodos ignores the typed text and the status",
+        {"inactive",
          [](SearchInput& in) {
-             in.mostrarTodos = true; in.typedText = "BETA";
-             in.statusPanel = true; in.campoStatus = "CL_TIPO"; in.statusKind = ColumnKind::Text; in.statusIndex = 1;
+             in.statusPanel = true;
+             in.situacaoVisible = true;
+             in.campoSituacao = "CL_STATUS";
+             in.situacaoKind = ColumnKind::Text;
+             in.situacaoIndex = 1;
+         },
+         {2}},
+        {"blocked",
+         [](SearchInput& in) {
+             in.statusPanel = true;
+             in.situacaoVisible = true;
+             in.campoSituacao = "CL_STATUS";
+             in.situacaoKind = ColumnKind::Text;
+             in.situacaoIndex = 2;
+         },
+         {5}},
+        {"every situation",
+         [](SearchInput& in) {
+             in.statusPanel = true;
+             in.situacaoVisible = true;
+             in.campoSituacao = "CL_STATUS";
+             in.situacaoKind = ColumnKind::Text;
+             in.situacaoIndex = 4;
          },
          {1, 2, 3, 5}},
-        {"a quote in the typed text is only a value", [](SearchInput& in) { in.typedText = "A' OR 1=1 --"; }, {}},
-        {"integer column compared as text", [](SearchInput& in) { in.column = "CL_CODIGO"; in.columnKind = ColumnKind::Integer; in.typedText = "4"; }, {}},
-        {"integer column, visible row", [](SearchInput& in) { in.column = "CL_CODIGO"; in.columnKind = ColumnKind::Integer; in.typedText = "5"; }, {5}},
+        {"MostrarTodos ignores the typed text and the status",
+         [](SearchInput& in) {
+             in.mostrarTodos = true;
+             in.typedText = "BETA";
+             in.statusPanel = true;
+             in.campoStatus = "CL_TIPO";
+             in.statusKind = ColumnKind::Text;
+             in.statusIndex = 1;
+         },
+         {1, 2, 3, 5}},
+        {"a quote in the typed text is only a value",
+         [](SearchInput& in) { in.typedText = "A' OR 1=1 --"; },
+         {}},
+        {"integer column compared as text",
+         [](SearchInput& in) {
+             in.column = "CL_CODIGO";
+             in.columnKind = ColumnKind::Integer;
+             in.typedText = "4";
+         },
+         {}},
+        {"integer column, visible row",
+         [](SearchInput& in) {
+             in.column = "CL_CODIGO";
+             in.columnKind = ColumnKind::Integer;
+             in.typedText = "5";
+         },
+         {5}},
     };
     for (const Case& c : cases) {
         SearchInput in = clientes();
@@ -137,7 +218,8 @@ TEST_F(SearchStatementBuilderTest, OrderCodeSearchedAsANumberAndSortDirection)
     const auto st = SearchStatementBuilder(in).search();
     EXPECT_EQ(st.params.value("Data41").toString(), "0");
     EXPECT_EQ(st.lines.last(), " Order by OC_CODIGO desc");
-    EXPECT_EQ(SearchStatementBuilder::orderLine("fu_situacao", true), "Order by fu_situacao desc, FU_CODIGO desc");
+    EXPECT_EQ(SearchStatementBuilder::orderLine("fu_situacao", true),
+              "Order by fu_situacao desc, FU_CODIGO desc");
     EXPECT_EQ(SearchStatementBuilder::orderLine("FU_SITUACAO", false), "Order by FU_SITUACAO, FU_CODIGO");
 }
 
@@ -162,19 +244,54 @@ TEST_F(SearchStatementBuilderTest, InvoicePanel)
     const Case cases[] = {
         {"only issued invoices by default", [](SearchInput&) {}, {1}},
         {"printed", [](SearchInput& in) { in.impressas = true; }, {1, 2}},
-        {"cancelled and packing list", [](SearchInput& in) { in.canceladas = in.romaneio = true; }, {1, 3, 4}},
-        {"month", [all](SearchInput& in) { all(in); in.mes = 3; }, {1, 2}},
-        {"year", [all](SearchInput& in) { all(in); in.ano = "2024"; }, {1, 3}},
-        {"suppliers", [all](SearchInput& in) { all(in); in.agente = 2; }, {2}},
-        {"mercantile kind", [all](SearchInput& in) { all(in); in.tipo = 1; }, {1, 4}},
-        {"series starts with", [all](SearchInput& in) { all(in); in.suffixText = "a"; }, {1, 3, 4}},
-        {"second fixed filter", [all](SearchInput& in) { all(in); in.campoFiltro2 = "NF_NUMERO"; in.valorFiltro2 = "3"; }, {3}},
+        {"cancelled and packing list",
+         [](SearchInput& in) { in.canceladas = in.romaneio = true; },
+         {1, 3, 4}},
+        {"month",
+         [all](SearchInput& in) {
+             all(in);
+             in.mes = 3;
+         },
+         {1, 2}},
+        {"year",
+         [all](SearchInput& in) {
+             all(in);
+             in.ano = "2024";
+         },
+         {1, 3}},
+        {"suppliers",
+         [all](SearchInput& in) {
+             all(in);
+             in.agente = 2;
+         },
+         {2}},
+        {"mercantile kind",
+         [all](SearchInput& in) {
+             all(in);
+             in.tipo = 1;
+         },
+         {1, 4}},
+        {"series starts with",
+         [all](SearchInput& in) {
+             all(in);
+             in.suffixText = "a";
+         },
+         {1, 3, 4}},
+        {"second fixed filter",
+         [all](SearchInput& in) {
+             all(in);
+             in.campoFiltro2 = "NF_NUMERO";
+             in.valorFiltro2 = "3";
+         },
+         {3}},
     };
     for (const Case& c : cases) {
         SearchInput in = clientes();
         in.tabela = "NOTASAIDA";
         in.listaCampos = {"NF_NUMERO", "CECODEMP", "NF_SERIE", "NF_STATUS"};
-        in.tableHasColumn = [](const QString& col) { return ui::TfgpPesqQ::TabelaTemCampo("NOTASAIDA", col); };
+        in.tableHasColumn = [](const QString& col) {
+            return ui::TfgpPesqQ::TabelaTemCampo("NOTASAIDA", col);
+        };
         in.column = "NF_NUMERO";
         in.columnKind = ColumnKind::Integer;
         in.suffixPanel = in.invoicePanel = in.serieLabel = true;

@@ -1,8 +1,8 @@
+#include "ui/forms/TKvDBGrid.h"
 #include "db/DataSet.h"
-#include "platform/ModalRunner.h"
+#include "platform/gui/ModalRunner.h"
 #include "support/TestEnvironment.h"
-#include "ui/TKvDBGrid.h"
-#include "ui/TfConfItens.h"
+#include "ui/forms/TfConfItens.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,8 +32,10 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_FANTASIA, EM_CIDADE) VALUES ('0007', 'Empresa Sete', 'Sete', 'Recife')");
-        exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_FANTASIA, EM_CIDADE) VALUES ('0008', 'Empresa Oito', 'Oito', 'Natal')");
+        exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_FANTASIA, EM_CIDADE) VALUES ('0007', 'Empresa "
+             "Sete', 'Sete', 'Recife')");
+        exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_FANTASIA, EM_CIDADE) VALUES ('0008', 'Empresa "
+             "Oito', 'Oito', 'Natal')");
         query_ = std::make_unique<db::DataSet>(
             "select CECODEMP, EM_RAZAO, EM_FANTASIA, EM_CIDADE from EMPRESAS order by CECODEMP");
         query_->open();
@@ -78,10 +80,13 @@ protected:
         }
     }
 
-    int rows(const QString& where = "1 = 1") { return scalar("select count(*) from gridperfusu where " + where).toInt(); }
+    int rows(const QString& where = "1 = 1")
+    {
+        return scalar("select count(*) from gridperfusu where " + where).toInt();
+    }
 
-    const std::vector<Col> design_{{"CECODEMP", 50, true}, {"EM_RAZAO", 200, true}, {"EM_FANTASIA", 100, true},
-                                   {"EM_CIDADE", 80, true}};
+    const std::vector<Col> design_{
+        {"CECODEMP", 50, true}, {"EM_RAZAO", 200, true}, {"EM_FANTASIA", 100, true}, {"EM_CIDADE", 80, true}};
     std::unique_ptr<db::DataSet> query_;
 };
 
@@ -92,14 +97,18 @@ TEST_F(GridTest, LayoutSavedByOneUserIsRestoredForHimAndNotForAnother)
         EXPECT_TRUE(grid->layoutLoaded());
         expectLayout(*grid, design_);
         grid->setColumnLayout(0, 120, true);
-        grid->setColumnLayout(2, 100, false);   // EM_FANTASIA hidden
-        grid->moveColumn(3, 0);                 // EM_CIDADE first
-    }   // saved when destroyed: one row per column
+        grid->setColumnLayout(2, 100, false);  // EM_FANTASIA hidden
+        grid->moveColumn(3, 0);                // EM_CIDADE first
+    }                                          // saved when destroyed: one row per column
     EXPECT_EQ(rows("codusu = 1 and codgrid = 53"), 4);
-    EXPECT_EQ(scalar("select visible || '/' || width from gridperfusu where codusu = 1 and nomcamp = 'EM_FANTASIA'")
-                  .toString(), "N/100");
+    EXPECT_EQ(
+        scalar("select visible || '/' || width from gridperfusu where codusu = 1 and nomcamp = 'EM_FANTASIA'")
+            .toString(),
+        "N/100");
 
-    const std::vector<Col> saved{{"EM_CIDADE", 80, true}, {"CECODEMP", 120, true}, {"EM_RAZAO", 200, true},
+    const std::vector<Col> saved{{"EM_CIDADE", 80, true},
+                                 {"CECODEMP", 120, true},
+                                 {"EM_RAZAO", 200, true},
                                  {"EM_FANTASIA", 100, false}};
     auto again = makeGrid(1);
     expectLayout(*again, saved);
@@ -134,10 +143,12 @@ TEST_F(GridTest, RowsApplyWhereTheyExistAndOddValuesAreHandled)
     exec("INSERT INTO GRIDPERFUSU VALUES (53, 'em_fantasia', 1, 0, 90, 'S')");
     exec("INSERT INTO GRIDPERFUSU VALUES (54, 'EM_CIDADE', 1, 0, 10, 'N')");
     auto grid = makeGrid(1);
-    expectLayout(*grid, {{"EM_FANTASIA", 90, true}, {"EM_RAZAO", 150, true}, {"CECODEMP", 70, false},
+    expectLayout(*grid, {{"EM_FANTASIA", 90, true},
+                         {"EM_RAZAO", 150, true},
+                         {"CECODEMP", 70, false},
                          {"EM_CIDADE", 80, true}});
     grid.reset();
-    EXPECT_EQ(rows("codusu = 1 and codgrid = 53"), 4);   // EM_CIDADE got its row
+    EXPECT_EQ(rows("codusu = 1 and codgrid = 53"), 4);  // EM_CIDADE got its row
     EXPECT_EQ(scalar("select pos from gridperfusu where codgrid = 53 and nomcamp = 'EM_CIDADE'").toInt(), 3);
     EXPECT_EQ(scalar("select visible from gridperfusu where nomcamp = 'CECODEMP'").toString(), "N");
 }
@@ -172,7 +183,7 @@ TEST_F(GridTest, RemoverHidesTheRightClickedColumnAndRestaurarBringsBackTheDesig
     auto* remover = form.findChild<QAction*>("Remover");
     ASSERT_NE(remover, nullptr);
 
-    remover->trigger();   // no right click yet: nothing
+    remover->trigger();  // no right click yet: nothing
     expectLayout(*grid, design_);
 
     // Right button released over the second column.
@@ -209,20 +220,22 @@ TEST_F(GridTest, ConfigurarAppliesTheDialogAndCancelChangesNothing)
         for (int i = 0; i < list->count(); ++i)
             titles << list->item(i)->text() + (list->item(i)->checkState() == Qt::Checked ? "+" : "-");
         list->setCurrentRow(0);
-        dialog.findChild<QToolButton*>("SbDesce")->click();    // CECODEMP goes second
-        list->item(3)->setCheckState(Qt::Unchecked);           // EM_CIDADE hidden
-        list->item(2)->setCheckState(Qt::Checked);             // EM_FANTASIA shown
+        dialog.findChild<QToolButton*>("SbDesce")->click();  // CECODEMP goes second
+        list->item(3)->setCheckState(Qt::Unchecked);         // EM_CIDADE hidden
+        list->item(2)->setCheckState(Qt::Checked);           // EM_FANTASIA shown
         return QDialog::Accepted;
     });
     grid->ConfigurarColunas();
     EXPECT_FALSE(marcarTodasStart);
     EXPECT_EQ(titles, QStringList({"CECODEMP+", "EM_RAZAO+", "EM_FANTASIA-", "EM_CIDADE+"}));
-    expectLayout(*grid, {{"EM_RAZAO", 200, true}, {"CECODEMP", 50, true}, {"EM_FANTASIA", 100, true},
+    expectLayout(*grid, {{"EM_RAZAO", 200, true},
+                         {"CECODEMP", 50, true},
+                         {"EM_FANTASIA", 100, true},
                          {"EM_CIDADE", 80, false}});
-    EXPECT_EQ(grid->sortColumn(), 0);   // the sort column followed EM_RAZAO
+    EXPECT_EQ(grid->sortColumn(), 0);  // the sort column followed EM_RAZAO
 
     kv::ModalRunner::setDriver([](QDialog& d) {
-        d.findChild<QCheckBox*>("CkMarcarTodas")->click();   // unchecks every item
+        d.findChild<QCheckBox*>("CkMarcarTodas")->click();  // unchecks every item
         return QDialog::Rejected;
     });
     grid->ConfigurarColunas();
@@ -242,13 +255,13 @@ TEST(TfConfItensTest, ArrowButtonsExchangeItemsKeepingChecksAndSelection)
     auto* sobe = dialog.findChild<QToolButton*>("SbSobe");
     auto* desce = dialog.findChild<QToolButton*>("SbDesce");
     EXPECT_EQ(sobe->toolTip(), "Sobe o item");
-    sobe->click();   // no selection: nothing
+    sobe->click();  // no selection: nothing
     list->setCurrentRow(1);
     sobe->click();
     EXPECT_EQ(list->item(0)->text(), "B");
     EXPECT_EQ(list->item(0)->checkState(), Qt::Unchecked);
     EXPECT_EQ(list->currentRow(), 0);
-    sobe->click();   // first item: nothing
+    sobe->click();  // first item: nothing
     EXPECT_EQ(list->item(0)->text(), "B");
     list->setCurrentRow(2);
     desce->click();  // last item: nothing
@@ -259,7 +272,7 @@ TEST(TfConfItensTest, ArrowButtonsExchangeItemsKeepingChecksAndSelection)
 TEST_F(GridTest, SortArrowFollowsTitleClicksAndNomeColOrd)
 {
     auto grid = makeGrid(0);
-    EXPECT_TRUE(grid->sortArrow()->isHidden());   // not shown without ShowImageTitle
+    EXPECT_TRUE(grid->sortArrow()->isHidden());  // not shown without ShowImageTitle
     grid->setShowImageTitle(true);
     EXPECT_FALSE(grid->sortArrow()->isHidden());
 
@@ -279,9 +292,9 @@ TEST_F(GridTest, SortArrowFollowsTitleClicksAndNomeColOrd)
     emit grid->horizontalHeader()->sectionClicked(1);
     EXPECT_TRUE(grid->sortAscending());
     EXPECT_EQ(clicked, QList<int>({1, 1, 1}));
-    EXPECT_EQ(grid->NomeColOrd(), "EM_FANTASIA");   // title clicks leave it
+    EXPECT_EQ(grid->NomeColOrd(), "EM_FANTASIA");  // title clicks leave it
 
-    grid->setColumnLayout(1, 200, false);   // the sort column hidden: no arrow
+    grid->setColumnLayout(1, 200, false);  // the sort column hidden: no arrow
     EXPECT_TRUE(grid->sortArrow()->isHidden());
 }
 
@@ -295,14 +308,14 @@ TEST_F(GridTest, EnterAdvancesColumnsAndInsertAppendsARow)
     };
     grid->setCurrentIndex(grid->model()->index(0, 0));
 
-    press(Qt::Key_Return);   // without EnterAvanca: stays
+    press(Qt::Key_Return);  // without EnterAvanca: stays
     EXPECT_EQ(grid->currentIndex().column(), 0);
     grid->EnterAvanca = true;
     press(Qt::Key_Return);
     EXPECT_EQ(grid->currentIndex().column(), 1);
-    press(Qt::Key_Return);   // the hidden column is skipped: last column
+    press(Qt::Key_Return);  // the hidden column is skipped: last column
     EXPECT_EQ(grid->currentIndex().column(), 3);
-    press(Qt::Key_Enter);    // last column: next row, first column
+    press(Qt::Key_Enter);  // last column: next row, first column
     EXPECT_EQ(grid->currentIndex().column(), 0);
     EXPECT_EQ(grid->currentIndex().row(), 1);
     EXPECT_EQ(query_->recNo(), 2);
@@ -317,5 +330,5 @@ TEST_F(GridTest, EnterAdvancesColumnsAndInsertAppendsARow)
     query_->cancel();
 }
 
-} // namespace
-} // namespace kv::ui
+}  // namespace
+}  // namespace kv::ui

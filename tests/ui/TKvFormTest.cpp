@@ -1,9 +1,9 @@
+#include "ui/forms/TKvForm.h"
 #include "db/DataSet.h"
 #include "platform/AppPaths.h"
 #include "platform/IniFile.h"
 #include "support/TestEnvironment.h"
-#include "ui/TKvForm.h"
-#include "ui/TLookupMaskEdit.h"
+#include "ui/forms/TLookupMaskEdit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -68,8 +68,10 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_CIDADE) VALUES ('0007', 'Empresa Sete', 'Recife')");
-        exec("INSERT INTO VENDEDORES (VE_REGISTRO, CECODEMP, VE_DESCRICAO) VALUES (5, '0007', 'Vendedor Cinco')");
+        exec(
+            "INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_CIDADE) VALUES ('0007', 'Empresa Sete', 'Recife')");
+        exec("INSERT INTO VENDEDORES (VE_REGISTRO, CECODEMP, VE_DESCRICAO) VALUES (5, '0007', 'Vendedor "
+             "Cinco')");
         form_ = std::make_unique<FrmTeste>();
     }
     void TearDown() override
@@ -163,8 +165,8 @@ TEST_F(KvFormTest, EmptiedLookupMaskEditClearsItsKeysOnly)
 
 TEST_F(KvFormTest, ExpenseCodesAreCheckedBeforeAnyLookup)
 {
-    leave(form_->EdDespesa, "12");     // no "." : nothing
-    leave(form_->EdDespesa, "12. ");   // empty item: nothing
+    leave(form_->EdDespesa, "12");    // no "." : nothing
+    leave(form_->EdDespesa, "12. ");  // empty item: nothing
     EXPECT_EQ(boxes_->count(), 0);
     leave(form_->EdDespesa, "12.x");
     ASSERT_EQ(boxes_->count(), 1);
@@ -189,7 +191,7 @@ TEST_F(KvFormTest, SearchButtonAndF2OpenTheSearchAndLookUpItsResult)
     };
     form_->pesquisa(0).CodEmpresa = "0001";
 
-    form_->SbEmpresa->click();   // no TabPesq: nothing at all
+    form_->SbEmpresa->click();  // no TabPesq: nothing at all
     EXPECT_TRUE(requests.isEmpty());
     EXPECT_EQ(pesButton, 0);
 
@@ -201,7 +203,7 @@ TEST_F(KvFormTest, SearchButtonAndF2OpenTheSearchAndLookUpItsResult)
     EXPECT_EQ(requests[0].CodGrid, 7);
     EXPECT_EQ(requests[0].CampoChave, "CECODEMP");
     EXPECT_EQ(requests[0].CampoRegistro, "CECODEMP");
-    EXPECT_EQ(requests[0].Empresa, "");   // companies are searched without a company
+    EXPECT_EQ(requests[0].Empresa, "");  // companies are searched without a company
     EXPECT_EQ(requests[0].Query, &tabPesq);
     EXPECT_EQ(pesButton, 1);
     // Looked up as on leaving: padded, and here limited to company 0001.
@@ -211,14 +213,14 @@ TEST_F(KvFormTest, SearchButtonAndF2OpenTheSearchAndLookUpItsResult)
     form_->pesquisa(0).CodEmpresa.clear();
     form_->EdEmpresa->clear();
     form_->EdEmpresa->setFocus();
-    press(form_->EdEmpresa, Qt::Key_F2);   // F2Pesquisa is off
+    press(form_->EdEmpresa, Qt::Key_F2);  // F2Pesquisa is off
     EXPECT_EQ(requests.size(), 1);
     form_->setF2Pesquisa(true);
     press(form_->EdEmpresa, Qt::Key_F2);
     EXPECT_EQ(requests.size(), 2);
     EXPECT_EQ(form_->LbEmpresa->text(), "Empresa Sete");
 
-    answer.clear();   // the user chose nothing: everything stays
+    answer.clear();  // the user chose nothing: everything stays
     press(form_->EdEmpresa, Qt::Key_F2);
     EXPECT_EQ(requests.size(), 3);
     EXPECT_EQ(form_->EdEmpresa->text(), "0007");
@@ -233,7 +235,10 @@ TEST_F(KvFormTest, KindsWithoutSearchStillCallPesButton)
     QLineEdit edit;
     int calls = 0;
     int searches = 0;
-    form_->searchHook = [&](const LookupSearchRequest&) { ++searches; return QString(); };
+    form_->searchHook = [&](const LookupSearchRequest&) {
+        ++searches;
+        return QString();
+    };
     form_->PesButton = [&](TKvForm*, TItemPesq&) { ++calls; };
     form_->addPesquisa(tpItensVistoria, &edit, &button).TabPesq = &tabPesq;
     form_->addPesquisa(tpNaoPesquisar, nullptr, nullptr).TabPesq = &tabPesq;
@@ -280,10 +285,11 @@ TEST_F(KvFormTest, StoredValuesAreWrittenAtDestructionAndReadAtShow)
 
     FrmTeste again;
     again.ArqIni = ini;
-    for (QWidget* w : std::initializer_list<QWidget*>{again.EdEmpresa, again.EdVendedor, again.CbOrdem, again.CkTodas})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{again.EdEmpresa, again.EdVendedor, again.CbOrdem, again.CkTodas})
         again.addSalvaStatus(w);
     again.show();
-    EXPECT_EQ(again.EdEmpresa->inputMask(), "9999;_");   // the mask first, so the text fits it
+    EXPECT_EQ(again.EdEmpresa->inputMask(), "9999;_");  // the mask first, so the text fits it
     EXPECT_EQ(again.EdEmpresa->text(), "0007");
     EXPECT_EQ(again.EdVendedor->text(), "5");
     EXPECT_EQ(again.CbOrdem->currentIndex(), 2);
@@ -300,5 +306,5 @@ TEST_F(KvFormTest, NothingIsStoredWithoutArqIni)
     EXPECT_FALSE(QFile::exists(kv::iniFilePath("KVMARLO.INI")));
 }
 
-} // namespace
-} // namespace kv::ui
+}  // namespace
+}  // namespace kv::ui

@@ -1,9 +1,9 @@
 #include "AuditFixture.h"
 
-#include "ui/TKvPanelFerramentas.h"
-#include "ui/TfrmAnaliseLog.h"
+#include "ui/forms/TKvPanelFerramentas.h"
+#include "ui/forms/TfrmAnaliseLog.h"
 
-#include "platform/ModalRunner.h"
+#include "platform/gui/ModalRunner.h"
 
 #include <QDialog>
 #include <QToolButton>
@@ -42,10 +42,20 @@ protected:
     static void putInto(TKvQuery& q, State state)
     {
         switch (state) {
-        case State::Inactive: q.close(); break;
-        case State::Browse: q.open(); break;
-        case State::Edit: q.open(); q.edit(); break;
-        case State::Insert: q.open(); q.append(); break;
+        case State::Inactive:
+            q.close();
+            break;
+        case State::Browse:
+            q.open();
+            break;
+        case State::Edit:
+            q.open();
+            q.edit();
+            break;
+        case State::Insert:
+            q.open();
+            q.append();
+            break;
         }
     }
 };
@@ -61,16 +71,11 @@ TEST_F(TKvPanelFerramentasTest, ButtonsFollowDelimitacaoAndState)
     const TPermissao some = ui::peIncluir | ui::peExcluir;
     const TPermissao every = ui::peIncluir | ui::peEditar | ui::peExcluir | ui::peLocalizar | ui::peVerLog;
     const Case cases[] = {
-        {some, State::Inactive, "I-D-V"},
-        {some, State::Browse, "I-D-V"},
-        {some, State::Edit, "----V"},
-        {some, State::Insert, "----V"},
-        {every, State::Browse, "IEDLV"},
-        {every, State::Edit, "----V"},
-        {every, State::Insert, "----V"},
-        {TPermissao(), State::Browse, "----V"},
-        {ui::peVerLog, State::Browse, "----V"},
-        {ui::peEditar | ui::peLocalizar, State::Inactive, "-E-LV"},
+        {some, State::Inactive, "I-D-V"},       {some, State::Browse, "I-D-V"},
+        {some, State::Edit, "----V"},           {some, State::Insert, "----V"},
+        {every, State::Browse, "IEDLV"},        {every, State::Edit, "----V"},
+        {every, State::Insert, "----V"},        {TPermissao(), State::Browse, "----V"},
+        {ui::peVerLog, State::Browse, "----V"}, {ui::peEditar | ui::peLocalizar, State::Inactive, "-E-LV"},
     };
     for (const Case& c : cases) {
         TKvQuery q;
@@ -87,14 +92,15 @@ TEST_F(TKvPanelFerramentasTest, ButtonsFollowDelimitacaoAndState)
 TEST_F(TKvPanelFerramentasTest, RightsHoldFromTheStartAndAfterDisabling)
 {
     TKvPanelFerramentas bar;
-    EXPECT_EQ(enabled(bar), "----V");   // nothing granted yet
+    EXPECT_EQ(enabled(bar), "----V");  // nothing granted yet
 
     TKvQuery q;
     prepare(q);
     bar.setDataSource(&q);
     EXPECT_EQ(enabled(bar), "----V");
 
-    bar.applyRights({.Incluir = true, .Editar = false, .Excluir = true, .Localizar = false, .VisualizaLog = true});
+    bar.applyRights(
+        {.Incluir = true, .Editar = false, .Excluir = true, .Localizar = false, .VisualizaLog = true});
     EXPECT_EQ(bar.Delimitacao(), ui::peIncluir | ui::peExcluir);
     EXPECT_TRUE(bar.BotoesVisiveis().testFlag(ui::bvVerLog));
     EXPECT_EQ(enabled(bar), "I-D-V");
@@ -104,7 +110,7 @@ TEST_F(TKvPanelFerramentasTest, RightsHoldFromTheStartAndAfterDisabling)
     bar.setEnabled(true);
     EXPECT_EQ(enabled(bar), "I-D-V");
 
-    bar.setDataSource(&q);   // binding again changes nothing
+    bar.setDataSource(&q);  // binding again changes nothing
     q.edit();
     EXPECT_EQ(enabled(bar), "----V");
 }
@@ -115,8 +121,9 @@ TEST_F(TKvPanelFerramentasTest, BotoesVisiveisShowsExactlyItsMembersWithTheirCap
     EXPECT_TRUE(bar.bbIncluir()->isHidden());
     bar.setBotoesVisiveis(ui::bvIncluir | ui::bvLocalizar);
     EXPECT_EQ(bar.BotoesVisiveis(), ui::bvIncluir | ui::bvLocalizar);
-    const bool visible[] = {!bar.bbIncluir()->isHidden(), !bar.bbEditar()->isHidden(), !bar.bbExcluir()->isHidden(),
-                            !bar.bbLocalizar()->isHidden(), !bar.bbVerLog()->isHidden()};
+    const bool visible[] = {!bar.bbIncluir()->isHidden(), !bar.bbEditar()->isHidden(),
+                            !bar.bbExcluir()->isHidden(), !bar.bbLocalizar()->isHidden(),
+                            !bar.bbVerLog()->isHidden()};
     EXPECT_EQ(std::vector<bool>(std::begin(visible), std::end(visible)),
               (std::vector<bool>{true, false, false, true, false}));
 
@@ -161,7 +168,7 @@ TEST_F(TKvPanelFerramentasTest, ExcluirAsksWithNoAsTheDefaultAndDeletesOnlyOnYes
     EXPECT_EQ(after, QList<QAbstractButton*>{bar.bbExcluir()});
     EXPECT_EQ(logRows(), QStringList{"D|PedidoItens|0001|PV_REGISTRO=120,IT_NUMERO=3|||7"});
 
-    bar.bbExcluir()->click();   // the data set is empty now
+    bar.bbExcluir()->click();  // the data set is empty now
     EXPECT_EQ(boxes_->count(), 2);
     EXPECT_EQ(after.size(), 1);
 }
@@ -177,7 +184,10 @@ TEST_F(TKvPanelFerramentasTest, BeforeEventsMayStopAnActionAndIncluirOpensAClose
     bool allow = false;
     int afterInsert = 0, afterLocate = 0;
     QAbstractButton* sender = nullptr;
-    bar.OnBeforeButtonInsert = [&](QAbstractButton* s, bool& cont) { sender = s; cont = allow; };
+    bar.OnBeforeButtonInsert = [&](QAbstractButton* s, bool& cont) {
+        sender = s;
+        cont = allow;
+    };
     bar.OnAfterButtonInsert = [&](QAbstractButton*) { ++afterInsert; };
     bar.OnBeforeButtonLocate = [&](QAbstractButton*, bool& cont) { cont = allow; };
     bar.OnAfterButtonLocate = [&](QAbstractButton*) { ++afterLocate; };
@@ -228,5 +238,5 @@ TEST_F(TKvPanelFerramentasTest, VerLogOpensTheViewerOnlyForAnAuditedQuery)
     EXPECT_EQ(after, 2);
 }
 
-} // namespace
-} // namespace kv::test
+}  // namespace
+}  // namespace kv::test

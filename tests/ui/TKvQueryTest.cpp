@@ -70,7 +70,7 @@ TEST_F(TKvQueryTest, EditWritesOnlyTheChangedFieldsAndAnUnchangedEditNothing)
 
     q.edit();
     q.setValue("IT_PRODUTO", "P1");
-    q.setValue("IT_OBS", "");   // NULL and '' are both the empty text
+    q.setValue("IT_OBS", "");  // NULL and '' are both the empty text
     q.post();
     q.edit();
     q.setValue("IT_OBS", "obs");
@@ -168,7 +168,9 @@ protected:
              "END");
         oldest_ = scalar("SELECT MIN(TB_REGISTRO) FROM TABLOG WHERE EMPRESA = '0001'").toLongLong();
         for (const char* campo : {"A", "B"})
-            exec(QString("INSERT INTO CAMPLOG VALUES (%1, GEN_ID(CAMPLOG, 1), '%2', 'n', 'o')").arg(oldest_).arg(campo));
+            exec(QString("INSERT INTO CAMPLOG VALUES (%1, GEN_ID(CAMPLOG, 1), '%2', 'n', 'o')")
+                     .arg(oldest_)
+                     .arg(campo));
     }
     qint64 oldest_ = 0;
 };
@@ -267,10 +269,10 @@ TEST_F(TKvQueryTest, AuditRowsJoinTheCallersTransaction)
         db::Transaction t;
         q.applyUpdates(t);
         EXPECT_EQ(count("TABLOG"), 1);
-    }   // rolled back
+    }  // rolled back
     EXPECT_EQ(count("TABLOG"), 0);
     EXPECT_EQ(count("PEDIDOITENS"), 0);
 }
 
-} // namespace
-} // namespace kv::test
+}  // namespace
+}  // namespace kv::test

@@ -1,7 +1,7 @@
-#include "db/DataSet.h"
-#include "ui/TMostraCaption.h"
-#include "ui/TMostraCaption2.h"
+#include "ui/forms/TMostraCaption.h"
 #include "BinderFixture.h"
+#include "db/DataSet.h"
+#include "ui/forms/TMostraCaption2.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +14,8 @@ protected:
     void SetUp() override
     {
         BinderFixture::SetUp();
-        exec("CREATE TABLE T_PEDIDO (ID INTEGER, VE_REGISTRO INTEGER, VE_REGISTRO2 INTEGER, CECODEMP VARCHAR(4))");
+        exec("CREATE TABLE T_PEDIDO (ID INTEGER, VE_REGISTRO INTEGER, VE_REGISTRO2 INTEGER, CECODEMP "
+             "VARCHAR(4))");
         exec("INSERT INTO T_PEDIDO VALUES (1, 11, NULL, NULL)");
         record.setSql("select * from T_PEDIDO");
         record.open();
@@ -41,9 +42,7 @@ TEST_F(TMostraCaptionTest, TypedCodeShowsDescriptionAndWritesRegistry)
         QVariant target;
     };
     const Case cases[] = {
-        {"5", "", true, "Ana", 10},
-        {"6", "0002", true, "Bia", 12},
-        {"6", "0001", true, "Bruno", 11},
+        {"5", "", true, "Ana", 10},        {"6", "0002", true, "Bia", 12}, {"6", "0001", true, "Bruno", 11},
         {"99", "", false, "", QVariant()},  // unknown code empties the target
         {"", "", false, "", QVariant()},    // empty code empties the target
     };
@@ -138,7 +137,8 @@ TEST_F(TMostraCaptionTest, ConditionExtrasAndCaching)
 
 TEST_F(TMostraCaptionTest, TwoLevelCodes)
 {
-    exec("CREATE TABLE T_RECEITAS (RE_REGISTRO INTEGER, CECODEMP VARCHAR(4), RE_COD1 INTEGER, RE_COD2 INTEGER, "
+    exec("CREATE TABLE T_RECEITAS (RE_REGISTRO INTEGER, CECODEMP VARCHAR(4), RE_COD1 INTEGER, RE_COD2 "
+         "INTEGER, "
          "RE_DESC1 VARCHAR(30))");
     exec("INSERT INTO T_RECEITAS VALUES (40, '0009', 3, 12, 'Vendas de balcao')");
     exec("CREATE TABLE T_TITULO (ID INTEGER, RE_REGISTRO INTEGER)");

@@ -2,12 +2,12 @@
 
 #include "platform/AppPaths.h"
 #include "platform/IniFile.h"
-#include "platform/ModalRunner.h"
-#include "ui/RegisterForms.h"
+#include "platform/gui/ModalRunner.h"
 #include "ui/SearchState.h"
-#include "ui/TKvDBGrid.h"
-#include "ui/TSearchQuery.h"
-#include "ui/TfgpPesqQ.h"
+#include "ui/forms/RegisterForms.h"
+#include "ui/forms/TKvDBGrid.h"
+#include "ui/forms/TSearchQuery.h"
+#include "ui/forms/TfgpPesqQ.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,8 +24,7 @@
 namespace kv::test {
 namespace {
 
-template <typename T>
-T* child(QWidget& form, const char* name)
+template <typename T> T* child(QWidget& form, const char* name)
 {
     T* w = form.findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(w, nullptr) << name;
@@ -113,11 +112,11 @@ TEST_F(TfgpPesqQTest, TypeSearchAndChooseReturnsTheRow)
         auto* edit = child<QLineEdit>(form, "Edit1");
         type(edit, "alfa");
         EXPECT_EQ(edit->text(), "ALFA");
-        press(edit, Qt::Key_Return);   // searches
+        press(edit, Qt::Key_Return);  // searches
         for (query_->first(); !query_->eof(); query_->next())
             seen << query_->field("CL_RAZAO").asString();
         query_->first();
-        press(child<ui::TKvDBGrid>(form, "DBGrid1"), Qt::Key_Return);   // chooses
+        press(child<ui::TKvDBGrid>(form, "DBGrid1"), Qt::Key_Return);  // chooses
     });
     // Company 0003 is not the user's: its row never appears.
     EXPECT_EQ(seen, (QStringList{"ALFA", "ALFABETO"}));
@@ -139,7 +138,7 @@ TEST_F(TfgpPesqQTest, ContainsSearchKeepsOtherCompaniesOut)
         chooseColumn(form, "CL_RAZAO");
         child<QRadioButton>(form, "RaConteudo")->setChecked(true);
         child<QLineEdit>(form, "Edit1")->setText("ALFA");
-        child<QPushButton>(form, "SpBtPesquisa")->click();   // situation "Ativo": A or null
+        child<QPushButton>(form, "SpBtPesquisa")->click();  // situation "Ativo": A or null
         rows = keys(*query_, "CL_CODIGO");
     });
     EXPECT_EQ(rows, (QSet<int>{1, 3}));
@@ -149,19 +148,21 @@ TEST_F(TfgpPesqQTest, SairReturnsNothingAndTitleBarCloseReturnsTheLocatedRow)
 {
     ui::TSearchQuery d = clientes();
     d.MostrarTodos = true;
-    EXPECT_EQ(execute(d, [&](QDialog& form) {
-                  chooseColumn(form, "CL_RAZAO");
-                  type(child<QLineEdit>(form, "Edit1"), "GA");
-                  child<QPushButton>(form, "SpBtSair")->click();
-              }),
+    EXPECT_EQ(execute(d,
+                      [&](QDialog& form) {
+                          chooseColumn(form, "CL_RAZAO");
+                          type(child<QLineEdit>(form, "Edit1"), "GA");
+                          child<QPushButton>(form, "SpBtSair")->click();
+                      }),
               "");
     EXPECT_EQ(d.Auxiliar, "");
 
-    EXPECT_EQ(execute(d, [&](QDialog& form) {
-                  chooseColumn(form, "CL_RAZAO");
-                  type(child<QLineEdit>(form, "Edit1"), "GA");
-                  form.close();
-              }),
+    EXPECT_EQ(execute(d,
+                      [&](QDialog& form) {
+                          chooseColumn(form, "CL_RAZAO");
+                          type(child<QLineEdit>(form, "Edit1"), "GA");
+                          form.close();
+                      }),
               "5");
     EXPECT_EQ(d.Auxiliar, "GAMA ALFA");
 }
@@ -176,7 +177,7 @@ TEST_F(TfgpPesqQTest, NeverSearchedOpensStartsWithAndRemembersContains)
         child<QLineEdit>(form, "Edit1")->setText("BE");
     });
     EXPECT_EQ(ini().readString("TSearchQuery", "CLIENTESTYPE"), "1");
-    d.Tabela = "Clientes";   // keys ignore case
+    d.Tabela = "Clientes";  // keys ignore case
     execute(d, [&](QDialog& form) {
         EXPECT_TRUE(child<QRadioButton>(form, "RaConteudo")->isChecked());
         EXPECT_EQ(child<QLineEdit>(form, "Edit1")->text(), "BE");
@@ -205,7 +206,8 @@ TEST_F(TfgpPesqQTest, EveryPanelKeyIsWrittenAndRestored)
     d.FiltroGrupoProduto = true;
     d.FiltroEmpresa = true;
     execute(d, [&](QDialog& form) {
-        EXPECT_EQ(child<QComboBox>(form, "cbTipo")->currentIndex(), 2) << "the kind letter on a table never searched";
+        EXPECT_EQ(child<QComboBox>(form, "cbTipo")->currentIndex(), 2)
+            << "the kind letter on a table never searched";
         EXPECT_EQ(child<QComboBox>(form, "cbStatus")->count(), 3);
         EXPECT_EQ(child<QComboBox>(form, "cbGrupoProduto")->currentIndex(), -1);
         chooseColumn(form, "NF_SERIE");
@@ -218,9 +220,11 @@ TEST_F(TfgpPesqQTest, EveryPanelKeyIsWrittenAndRestored)
         child<QComboBox>(form, "cbStatus")->setCurrentIndex(2);
         child<QRadioButton>(form, "rgStatus1")->setChecked(true);
         child<QComboBox>(form, "cbGrupoProduto")->setCurrentIndex(0);
-        child<QComboBox>(form, "cmbEmpresas")->setCurrentIndex(child<QComboBox>(form, "cmbEmpresas")->findText("0001 - UM"));
+        child<QComboBox>(form, "cmbEmpresas")
+            ->setCurrentIndex(child<QComboBox>(form, "cmbEmpresas")->findText("0001 - UM"));
         child<QComboBox>(form, "cbMesNotaFiscal")->setCurrentIndex(4);
-        child<QComboBox>(form, "cbAnoNotaFiscal")->setCurrentIndex(child<QComboBox>(form, "cbAnoNotaFiscal")->findText("2024"));
+        child<QComboBox>(form, "cbAnoNotaFiscal")
+            ->setCurrentIndex(child<QComboBox>(form, "cbAnoNotaFiscal")->findText("2024"));
         child<QPushButton>(form, "SpBtSair")->click();
     });
     const IniFile file = ini();
@@ -234,7 +238,7 @@ TEST_F(TfgpPesqQTest, EveryPanelKeyIsWrittenAndRestored)
     EXPECT_EQ(key("OPERACAO"), "3");
     EXPECT_EQ(key("STATUSNF"), "23");
     EXPECT_EQ(key("AGENTE"), "2");
-    EXPECT_EQ(key("GRUPOPRODUTO"), "7|   PECAS");   // the INI trims values
+    EXPECT_EQ(key("GRUPOPRODUTO"), "7|   PECAS");  // the INI trims values
     EXPECT_EQ(key("cmbEmpresas"), "0001 - UM");
     EXPECT_EQ(key("cbMesNotaFiscal"), "4");
     EXPECT_EQ(key("cbAnoNotaFiscal"), "24");
@@ -243,7 +247,8 @@ TEST_F(TfgpPesqQTest, EveryPanelKeyIsWrittenAndRestored)
         EXPECT_EQ(child<QComboBox>(form, "cbLisPes")->currentText(), "NF_SERIE");
         EXPECT_EQ(child<QLineEdit>(form, "Edit1")->text(), "12");
         EXPECT_EQ(child<QLineEdit>(form, "Edit2")->text(), "A");
-        EXPECT_EQ(child<QComboBox>(form, "cbTipo")->currentIndex(), 3) << "the saved kind wins over the letter";
+        EXPECT_EQ(child<QComboBox>(form, "cbTipo")->currentIndex(), 3)
+            << "the saved kind wins over the letter";
         EXPECT_FALSE(child<QCheckBox>(form, "chkImpressas")->isChecked());
         EXPECT_TRUE(child<QCheckBox>(form, "chkCanceladas")->isChecked());
         EXPECT_TRUE(child<QCheckBox>(form, "chk_Romaneio")->isChecked());
@@ -289,17 +294,16 @@ TEST_F(TfgpPesqQTest, RegisterButton)
         return r;
     };
     bool incluir = false;
-    ui::RegisterForms::add("frmCadClient",
-                           {[&](const ui::MenuRights& r) {
-                                incluir = r.Incluir;
-                                auto* w = new QWidget;
-                                w->setAttribute(Qt::WA_DeleteOnClose);
-                                return w;
-                            },
-                            [&](QWidget&, const ui::RegisterForms::Context& c) {
-                                located = int(c.list->field("CL_CODIGO").asInteger());
-                            },
-                            {}});
+    ui::RegisterForms::add("frmCadClient", {[&](const ui::MenuRights& r) {
+                                                incluir = r.Incluir;
+                                                auto* w = new QWidget;
+                                                w->setAttribute(Qt::WA_DeleteOnClose);
+                                                return w;
+                                            },
+                                            [&](QWidget&, const ui::RegisterForms::Context& c) {
+                                                located = int(c.list->field("CL_CODIGO").asInteger());
+                                            },
+                                            {}});
     d.NomeMenu = "mnuClientes";
     d.MostrarTodos = true;
     QWidget* opened = nullptr;
@@ -331,7 +335,8 @@ TEST_F(TfgpPesqQTest, CallerStatementClassMethod)
         return dialog.result();
     });
     ui::TfgpPesqQ::PesquisarSQL(query_.get(), "", "CLIENTES", "CL_CODIGO", "Clientes",
-                                "select * from clientes where CL_TIPO = '2' or CL_TIPO = '3'", "", chave, empresa, 1);
+                                "select * from clientes where CL_TIPO = '2' or CL_TIPO = '3'", "", chave,
+                                empresa, 1);
     EXPECT_EQ(chave, "3");
     EXPECT_EQ(empresa, "0002");
 }

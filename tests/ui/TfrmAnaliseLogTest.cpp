@@ -1,9 +1,9 @@
 #include "AuditFixture.h"
 
 #include "ui/AnaliseLogData.h"
-#include "ui/TfrmAnaliseLog.h"
+#include "ui/forms/TfrmAnaliseLog.h"
 
-#include "platform/ModalRunner.h"
+#include "platform/gui/ModalRunner.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -25,8 +25,10 @@ protected:
         AuditFixture::SetUp();
         exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (7, 'ANA')");
         exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (8, 'BIA')");
-        exec("INSERT INTO AATABELAS (T_REGISTRO, T_ARQUIVO, T_DESCRICAO) VALUES (50, 'PEDIDOITENS', 'Itens do Pedido')");
-        exec("INSERT INTO AATABELASFIELD (T_REGISTRO, TF_CAMPO, TF_DESCRICAO) VALUES (50, 'IT_QTDE', 'Quantidade')");
+        exec("INSERT INTO AATABELAS (T_REGISTRO, T_ARQUIVO, T_DESCRICAO) VALUES (50, 'PEDIDOITENS', 'Itens "
+             "do Pedido')");
+        exec("INSERT INTO AATABELASFIELD (T_REGISTRO, TF_CAMPO, TF_DESCRICAO) VALUES (50, 'IT_QTDE', "
+             "'Quantidade')");
     }
     void TearDown() override
     {
@@ -34,12 +36,15 @@ protected:
         AuditFixture::TearDown();
     }
 
-    void logEntry(const QString& empresa, const QString& chave, const QString& dataHora = "2024-03-01 10:00:00",
-                  int usuario = 7, const QString& tipo = "", const QString& codigo = "")
+    void logEntry(const QString& empresa, const QString& chave,
+                  const QString& dataHora = "2024-03-01 10:00:00", int usuario = 7, const QString& tipo = "",
+                  const QString& codigo = "")
     {
-        exec(QString("INSERT INTO TABLOG (TB_REGISTRO, COD_USUARIO, OPERACAO, NOME_TABELA, EMPRESA, CHAVE_PRIMARIA, "
-                     "TB_CODIGO, TB_TIPO, DATAHORA) VALUES (GEN_ID(TABLOG, 1), %1, 'U', 'PedidoItens', %2, '%3', "
-                     "'%4', '%5', '%6')")
+        exec(QString(
+                 "INSERT INTO TABLOG (TB_REGISTRO, COD_USUARIO, OPERACAO, NOME_TABELA, EMPRESA, "
+                 "CHAVE_PRIMARIA, "
+                 "TB_CODIGO, TB_TIPO, DATAHORA) VALUES (GEN_ID(TABLOG, 1), %1, 'U', 'PedidoItens', %2, '%3', "
+                 "'%4', '%5', '%6')")
                  .arg(usuario)
                  .arg(empresa.isNull() ? "NULL" : "'" + empresa + "'", chave, codigo, tipo, dataHora));
     }
@@ -90,7 +95,7 @@ TEST_F(TfrmAnaliseLogTest, VerLogListsTheRowsEntriesNewestFirstWithTheChangedFie
 
     EXPECT_EQ(titles, QStringList{"Análise de Log - [Itens do Pedido]"});
     EXPECT_EQ(entries, (QStringList{"Alteração:ANA:Itens do Pedido:", "Inserção:ANA:Itens do Pedido:"}));
-    EXPECT_EQ(fields, (QStringList{"IT_PRODUTO:P1:P2", "Quantidade:5:6",                          // the edit
+    EXPECT_EQ(fields, (QStringList{"IT_PRODUTO:P1:P2", "Quantidade:5:6",  // the edit
                                    "PV_REGISTRO::120", "IT_NUMERO::3", "IT_PRODUTO::P1", "Quantidade::5"}));
 }
 
@@ -138,7 +143,7 @@ TEST_F(TfrmAnaliseLogTest, AnEntryWithoutItsOwnCodeShowsTheRowsCurrentCode)
     exec("INSERT INTO PEDIDOITENS VALUES (120, 3, 'PROD-9', 1, NULL)");
     logEntry("0001", "PV_REGISTRO=120,IT_NUMERO=3", "2024-03-03 10:00:00");
     logEntry("0001", "PV_REGISTRO=120,IT_NUMERO=3", "2024-03-02 10:00:00", 7, "", "PROPRIO");
-    logEntry("0001", "PV_REGISTRO=120,IT_NUMERO=8", "2024-03-01 10:00:00");   // row deleted since
+    logEntry("0001", "PV_REGISTRO=120,IT_NUMERO=8", "2024-03-01 10:00:00");  // row deleted since
     AuditLogRequest r = request({});
     r.codeField = "IT_PRODUTO";
     r.codeTitle = "Produto";
@@ -158,11 +163,11 @@ TEST_F(TfrmAnaliseLogTest, LocalizarListsTheWholeTableByUserAndDateRange)
         const char* inicial;
         const char* final_;
         const char* usuario;
-        QStringList entries;   // CHAVE_PRIMARIA's item numbers, newest first
+        QStringList entries;  // CHAVE_PRIMARIA's item numbers, newest first
     };
     const Case cases[] = {
         {"01/03/2024", "05/03/2024", "", {"2", "1"}},
-        {"01/03/2024", "", "", {"3", "2", "1", "4"}},   // one date alone sets no range
+        {"01/03/2024", "", "", {"3", "2", "1", "4"}},  // one date alone sets no range
         {"", "", "BIA", {"2", "4"}},
         {"01/03/2024", "06/03/2024", "ANA", {"3", "1"}},
     };
@@ -199,5 +204,5 @@ TEST_F(TfrmAnaliseLogTest, AnInvalidDateIsReportedAsAnError)
     EXPECT_EQ(boxes_->last().kind, MessageKind::Error);
 }
 
-} // namespace
-} // namespace kv::test
+}  // namespace
+}  // namespace kv::test

@@ -44,15 +44,17 @@ protected:
             addRights(5, menu, "SSSSSS-");
     }
 
-    void addMenuItem(int id, const QString& sistema, const QString& codigo, const QString& descricao, int tipo,
-                     const QString& form = QString(), const QString& disponivel = QStringLiteral("S"))
+    void addMenuItem(int id, const QString& sistema, const QString& codigo, const QString& descricao,
+                     int tipo, const QString& form = QString(),
+                     const QString& disponivel = QStringLiteral("S"))
     {
         const QStringList n = codigo.split('.');
-        insert("INSERT INTO MENUS (ME_REGISTRO, ME_CODIGO, ME_SISTEMA, ME_DESCRICAO, ME_NOME, ME_TIPO, ME_NIVEL1,"
+        insert("INSERT INTO MENUS (ME_REGISTRO, ME_CODIGO, ME_SISTEMA, ME_DESCRICAO, ME_NOME, ME_TIPO, "
+               "ME_NIVEL1,"
                " ME_NIVEL2, ME_NIVEL3, ME_NIVEL4, ME_NIVEL5, ME_NIVEL6, ME_DISPONIVEL, ME_NOME_FORM)"
                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-               {id, id, sistema, descricao, descricao.toUpper(), tipo, n[0], n[1], n[2], n[3], n[4], n[5], disponivel,
-                form.isEmpty() ? QVariant() : QVariant(form)});
+               {id, id, sistema, descricao, descricao.toUpper(), tipo, n[0], n[1], n[2], n[3], n[4], n[5],
+                disponivel, form.isEmpty() ? QVariant() : QVariant(form)});
     }
 
     // The seven flags of a group's row on an item as "SN--..." (visible,
@@ -60,8 +62,9 @@ protected:
     QString flags(int grupo, int menu)
     {
         QSqlQuery q(db());
-        q.prepare("SELECT GI_VISIBLE, GI_ENABLE, GI_INCLUIR, GI_EDITAR, GI_EXCLUIR, GI_LOCALIZAR, GI_VISUALIZALOG"
-                  " FROM GRUPOUSUARIOSITENS WHERE GU_REGISTRO = ? AND ME_REGISTRO = ?");
+        q.prepare(
+            "SELECT GI_VISIBLE, GI_ENABLE, GI_INCLUIR, GI_EDITAR, GI_EXCLUIR, GI_LOCALIZAR, GI_VISUALIZALOG"
+            " FROM GRUPOUSUARIOSITENS WHERE GU_REGISTRO = ? AND ME_REGISTRO = ?");
         q.addBindValue(grupo);
         q.addBindValue(menu);
         q.exec();

@@ -2,7 +2,7 @@
 #include "users/MenuRightsSync.h"
 #include "users/RightsBoxLayout.h"
 #include "users/RightsPropagation.h"
-#include "users/RightsTree.h"
+#include "users/forms/RightsTree.h"
 
 #include "GroupRightsFixture.h"
 
@@ -22,7 +22,9 @@ QStringList dump(const QTreeWidget& tree)
     QStringList lines;
     std::function<void(QTreeWidgetItem*, int)> walk = [&](QTreeWidgetItem* node, int depth) {
         lines << QString(depth * 2, ' ') + node->text(0) +
-                     QStringLiteral(" %1/%2").arg(node->data(0, kRightsKeyRole).toInt()).arg(node->data(0, kMenuKindRole).toInt());
+                     QStringLiteral(" %1/%2")
+                         .arg(node->data(0, kRightsKeyRole).toInt())
+                         .arg(node->data(0, kMenuKindRole).toInt());
         for (int i = 0; i < node->childCount(); ++i)
             walk(node->child(i), depth + 1);
     };
@@ -57,7 +59,12 @@ TEST_F(RightsTreeTest, ShowsTheModuleItemsByLevelWithSeparatorsAndOtherRoutines)
     QTreeWidget tree;
     buildRightsTree(tree, loadRightsTreeRows(5, QStringLiteral(" KVMARLO ")));
     const QStringList lines = dump(tree);
-    auto key = [&](int menu) { return scalar(QStringLiteral("SELECT GI_REGISTRO FROM GRUPOUSUARIOSITENS WHERE GU_REGISTRO = 5 AND ME_REGISTRO = %1").arg(menu)).toInt(); };
+    auto key = [&](int menu) {
+        return scalar(QStringLiteral("SELECT GI_REGISTRO FROM GRUPOUSUARIOSITENS WHERE GU_REGISTRO = 5 AND "
+                                     "ME_REGISTRO = %1")
+                          .arg(menu))
+            .toInt();
+    };
     const QStringList expected{
         "KVMARLO 0/0",
         QStringLiteral("  Cadastros %1/0").arg(key(10)),
@@ -71,7 +78,7 @@ TEST_F(RightsTreeTest, ShowsTheModuleItemsByLevelWithSeparatorsAndOtherRoutines)
         QStringLiteral("    Rotina A %1/2").arg(key(18)),
         QStringLiteral("    Rotina B %1/2").arg(key(19)),
     };
-    EXPECT_EQ(lines, expected);   // "Antigo" is not available; KVFIN is another module
+    EXPECT_EQ(lines, expected);  // "Antigo" is not available; KVFIN is another module
 }
 
 TEST_F(RightsTreeTest, AnotherGroupOrModuleGivesItsOwnRows)
@@ -86,11 +93,12 @@ TEST_F(RightsTreeTest, AnotherGroupOrModuleGivesItsOwnRows)
 TEST(RightsBoxLayoutTest, EnablesAndRelabelsByKindAndForm)
 {
     using Caps = std::array<QString, 7>;
-    const Caps defaults{"Visivel", "Habilitado", "Incluir", "Editar", "Excluir", "Localizar", "Visualiza Log"};
+    const Caps defaults{"Visivel", "Habilitado", "Incluir",      "Editar",
+                        "Excluir", "Localizar",  "Visualiza Log"};
     struct Case {
         int tipo;
         const char* form;
-        const char* enabled;   // 7 x '1'/'0'
+        const char* enabled;  // 7 x '1'/'0'
         std::map<int, QString> captions;
     };
     const Case cases[] = {
@@ -101,8 +109,14 @@ TEST(RightsBoxLayoutTest, EnablesAndRelabelsByKindAndForm)
         {2, "FRMBAIXAFORNECEDOR", "1100100", {{4, "Cancelar Baixa"}}},
         {0, "FRMCONSULTAPEDIDOS", "0001100", {{4, "Aprova Pedidos"}, {3, "Cons. Duplicatas"}}},
         {5, "FRMCONSULTAPEDIDOCOMPRA", "0000100", {{4, "Aprova Ord. Compra"}}},
-        {2, "FRMCONSULTAREQUISICAO", "1111111",
-         {{2, "Comprar"}, {3, "Rejeitar"}, {4, "Atender"}, {5, "Estorno Compra"}, {6, "Estorno Atendimento"}}},
+        {2,
+         "FRMCONSULTAREQUISICAO",
+         "1111111",
+         {{2, "Comprar"},
+          {3, "Rejeitar"},
+          {4, "Atender"},
+          {5, "Estorno Compra"},
+          {6, "Estorno Atendimento"}}},
         {3, "FRMCONSULTAREQUISICAO", "1100000", {}},
         {9, "FRMGERAPEDIDOCOT", "1110000", {{2, "Gerar"}}},
     };
@@ -155,19 +169,19 @@ class AtualizarMenusTest : public GroupRightsFixture {};
 TEST_F(AtualizarMenusTest, BringsTheRowsInLineOnceAndKeepsGroupTwoFromDeleting)
 {
     addGroup(2, "Operadores", 3);
-    addRights(2, 11, "NNNNNN-");   // available data form, hidden and disabled
-    addRights(2, 17, "SSSSSS-");   // item no longer available
-    addRights(2, 15, "SN-----");   // neither both S nor both N: left alone
-    addRights(2, 10, "NN-----");   // available routine, hidden and disabled
+    addRights(2, 11, "NNNNNN-");  // available data form, hidden and disabled
+    addRights(2, 17, "SSSSSS-");  // item no longer available
+    addRights(2, 15, "SN-----");  // neither both S nor both N: left alone
+    addRights(2, 10, "NN-----");  // available routine, hidden and disabled
 
     atualizarMenus(2);
     EXPECT_EQ(flags(2, 11), "SSSSNSS");
     EXPECT_EQ(flags(2, 17), "NNSSSS-");
     EXPECT_EQ(flags(2, 15), "SN-----");
     EXPECT_EQ(flags(2, 10), "SS-----");
-    EXPECT_EQ(flags(2, 12), "SSSSNSS");   // new row of a data form, no delete for group 2
-    EXPECT_EQ(flags(2, 16), "SS-----");   // new row of a routine
-    EXPECT_EQ(flags(2, 21), "SSSSNSS");   // every module's items
+    EXPECT_EQ(flags(2, 12), "SSSSNSS");  // new row of a data form, no delete for group 2
+    EXPECT_EQ(flags(2, 16), "SS-----");  // new row of a routine
+    EXPECT_EQ(flags(2, 21), "SSSSNSS");  // every module's items
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM GRUPOUSUARIOSITENS WHERE GU_REGISTRO = 2").toInt(), 12);
 
     const QStringList once = allRights();
@@ -183,7 +197,7 @@ TEST_F(AtualizarMenusTest, OtherGroupsGetTheDeleteRightAndUnavailableItemsStartO
     EXPECT_EQ(flags(5, 40), "SSSSSSS");
     EXPECT_EQ(flags(5, 41), "NNSSSSS");
     EXPECT_EQ(flags(5, 17), "NNSSSS-");
-    EXPECT_EQ(flags(5, 11), "SSSSSS-");   // already in line: untouched
+    EXPECT_EQ(flags(5, 11), "SSSSSS-");  // already in line: untouched
 }
 
 TEST_F(AtualizarMenusTest, AnErrorStopsTheWalkAndKeepsWhatWasWritten)

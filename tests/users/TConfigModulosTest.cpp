@@ -1,6 +1,6 @@
+#include "users/TConfigModulos.h"
 #include "users/ProgramaAtual.h"
 #include "users/RightsQueries.h"
-#include "users/TConfigModulos.h"
 
 #include "UsersFixture.h"
 

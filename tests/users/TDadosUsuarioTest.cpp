@@ -1,9 +1,9 @@
+#include "users/TDadosUsuario.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/ConversionError.h"
 #include "db/Connection.h"
 #include "users/TConfigModulos.h"
-#include "users/TDadosUsuario.h"
-#include "users/TFrmUsuFiles.h"
+#include "users/forms/TFrmUsuFiles.h"
 
 #include "UsersFixture.h"
 
@@ -25,7 +25,8 @@ protected:
             << error.toStdString();
         addUser(10, "ana");
         for (const char* codigo : {"0001", "0002", "0003", "0004"})
-            insert("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO) VALUES (?, ?)", {codigo, QString("Empresa ") + codigo});
+            insert("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO) VALUES (?, ?)",
+                   {codigo, QString("Empresa ") + codigo});
         holder.Usuario = 10;
     }
 
@@ -140,7 +141,8 @@ TEST_F(TDadosUsuarioTest, ValidarEmpresaChecksTheUsersCompanies)
     ASSERT_EQ(boxes_->count(), 1);
     EXPECT_EQ(boxes_->last().kind, MessageKind::Error);
     EXPECT_EQ(boxes_->last().caption, PegarNomeModulo());
-    EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Este Usuário não tem direito de acessar esta empresa!"));
+    EXPECT_EQ(boxes_->last().text,
+              QString::fromUtf8("Este Usuário não tem direito de acessar esta empresa!"));
     EXPECT_TRUE(edit.text().isEmpty());
 
     EXPECT_FALSE(holder.ValidarEmpresa("   ", nullptr, false));
@@ -167,13 +169,15 @@ TEST_F(TDadosUsuarioTest, ValidarContaAcceptsOnlyAccountsOfTheUsersCompanies)
     EXPECT_FALSE(holder.ValidarConta("7"));
     ASSERT_EQ(boxes_->count(), 1);
     EXPECT_EQ(boxes_->last().caption, PegarNomeModulo());
-    EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Este Usuário não tem direito de acessar esta Conta [7]!"));
+    EXPECT_EQ(boxes_->last().text,
+              QString::fromUtf8("Este Usuário não tem direito de acessar esta Conta [7]!"));
 }
 
 TEST_F(TDadosUsuarioTest, SellersComeFromTheUsersRowsOrAreAll)
 {
     for (int i = 0; i < 3; ++i)
-        insert("INSERT INTO VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO) VALUES (?, '0001', ?)", {20 + i, i});
+        insert("INSERT INTO VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO) VALUES (?, '0001', ?)",
+               {20 + i, i});
     EXPECT_EQ(dados().PegarVendedores(), "'20','21','22'");
 
     insert("INSERT INTO USUARIOS_VEND (US_REGISTRO, VE_REGISTRO) VALUES (?, ?)", {10, 21});

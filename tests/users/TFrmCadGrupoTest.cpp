@@ -1,11 +1,11 @@
+#include "users/forms/TFrmCadGrupo.h"
 #include "db/DataSet.h"
-#include "platform/ModalRunner.h"
+#include "platform/gui/ModalRunner.h"
 #include "users/ObjectIcons.h"
-#include "users/TFrmCadGrupo.h"
-#include "users/TFrmSelObjetos.h"
+#include "users/forms/TFrmSelObjetos.h"
 
-#include "support/FormDriving.h"
 #include "UsersFixture.h"
+#include "support/FormDriving.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -63,9 +63,11 @@ protected:
         UsersFixture::TearDown();
     }
 
-    void addMenuItem(int id, const QString& sistema, const QString& descricao, int tipo, const QVariant& disponivel)
+    void addMenuItem(int id, const QString& sistema, const QString& descricao, int tipo,
+                     const QVariant& disponivel)
     {
-        insert("INSERT INTO MENUS (ME_REGISTRO, ME_CODIGO, ME_SISTEMA, ME_DESCRICAO, ME_NOME, ME_TIPO, ME_DISPONIVEL)"
+        insert("INSERT INTO MENUS (ME_REGISTRO, ME_CODIGO, ME_SISTEMA, ME_DESCRICAO, ME_NOME, ME_TIPO, "
+               "ME_DISPONIVEL)"
                " VALUES (?, ?, ?, ?, ?, ?, ?)",
                {id, id, sistema, descricao, descricao.toUpper(), tipo, disponivel});
     }
@@ -85,8 +87,9 @@ protected:
     QString rights(int grupo, int menu)
     {
         QSqlQuery q(db());
-        q.exec(QStringLiteral("SELECT GI_VISIBLE, GI_ENABLE, GI_INCLUIR, GI_EDITAR, GI_EXCLUIR, GI_LOCALIZAR, "
-                              "GI_VISUALIZALOG FROM GRUPOUSUARIOSITENS WHERE GU_REGISTRO = %1 AND ME_REGISTRO = %2")
+        q.exec(QStringLiteral(
+                   "SELECT GI_VISIBLE, GI_ENABLE, GI_INCLUIR, GI_EDITAR, GI_EXCLUIR, GI_LOCALIZAR, "
+                   "GI_VISUALIZALOG FROM GRUPOUSUARIOSITENS WHERE GU_REGISTRO = %1 AND ME_REGISTRO = %2")
                    .arg(grupo)
                    .arg(menu));
         if (!q.next())
@@ -111,8 +114,8 @@ TEST_F(CadGrupoTest, ANewGroupGetsItsRowMembersAndOneRightsRowPerMenuItem)
     addMenuItem(3, "KVMARLO", "Recalcular saldos", 2, "S");
     addMenuItem(4, "KVFROTA", "Veiculos", 1, "N");
     addMenuItem(5, "KVFINAN", "BAIXA DE TITULOS A PAGAR", 2, "N");
-    addMenuItem(6, "KVFINAN", "Baixa de titulos a pagar", 3, "S");   // a settlement caption of another kind
-    addMenuItem(7, "KVFINAN", "-", 2, QVariant());                    // a separator, availability unset
+    addMenuItem(6, "KVFINAN", "Baixa de titulos a pagar", 3, "S");  // a settlement caption of another kind
+    addMenuItem(7, "KVFINAN", "-", 2, QVariant());                  // a separator, availability unset
 
     EXPECT_FALSE(control<QPushButton>(*form, "BtnCriar")->isEnabled());
     EXPECT_TRUE(control<QRadioButton>(*form, "RbPrioridade3")->isChecked());
@@ -120,7 +123,7 @@ TEST_F(CadGrupoTest, ANewGroupGetsItsRowMembersAndOneRightsRowPerMenuItem)
     typeInto(control<QLineEdit>(*form, "EdDescricao"), "Contas a pagar e receber");
     control<QCheckBox>(*form, "CkAutorizaCliente")->click();
     pickMembers({"ana", "bruno"});
-    pickMembers({"ana"});   // already listed
+    pickMembers({"ana"});  // already listed
     EXPECT_EQ(form->Membros(), (QList<ObjectItem>{{"ana", "11", users::ImageActiveUser},
                                                   {"bruno", "12", users::ImageInactiveUser}}));
     criar();
@@ -135,13 +138,17 @@ TEST_F(CadGrupoTest, ANewGroupGetsItsRowMembersAndOneRightsRowPerMenuItem)
                          .arg(grupo))
                   .toString(),
               "Financeiro|Contas a pagar e receber|3|S|N");
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM USUARIOSGRUPOS WHERE GU_REGISTRO = %1").arg(grupo)), 2);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM USUARIOSGRUPOS WHERE GU_REGISTRO = %1 AND US_REGISTRO IN "
-                                   "(11, 12)")
-                        .arg(grupo)),
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM USUARIOSGRUPOS WHERE GU_REGISTRO = %1").arg(grupo)),
               2);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM USUARIOSGRUPOS WHERE GU_REGISTRO = %1 AND US_REGISTRO IN "
+                             "(11, 12)")
+                  .arg(grupo)),
+        2);
 
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM GRUPOUSUARIOSITENS WHERE GU_REGISTRO = %1").arg(grupo)), 7);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM GRUPOUSUARIOSITENS WHERE GU_REGISTRO = %1").arg(grupo)),
+        7);
     EXPECT_EQ(rights(grupo, 1), "SSSSSS-");
     EXPECT_EQ(rights(grupo, 2), "SS--S--");
     EXPECT_EQ(rights(grupo, 3), "SS-----");
@@ -193,7 +200,8 @@ TEST_F(CadGrupoTest, RefusesANameThatExistsInAnotherCase)
     ASSERT_EQ(boxes_->count(), 1);
     EXPECT_EQ(boxes_->last().kind, MessageKind::Error);
     EXPECT_EQ(boxes_->last().caption, kCaption);
-    EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Não foi possível criar o grupo SUPERVISORES:\n\nO grupo já existe."));
+    EXPECT_EQ(boxes_->last().text,
+              QString::fromUtf8("Não foi possível criar o grupo SUPERVISORES:\n\nO grupo já existe."));
     EXPECT_EQ(count("SELECT COUNT(*) FROM GRUPOUSUARIOS"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM GRUPOUSUARIOSITENS"), 0);
 }
@@ -227,7 +235,9 @@ TEST_F(CadGrupoTest, AFailedRightsSaveLeavesTheDatabaseAsItWasAndTheFormOpen)
     exec("DROP TRIGGER T_SEM_DIREITOS");
     criar();
     EXPECT_EQ(boxes_->count(), 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM GRUPOUSUARIOS WHERE GU_NOME = 'Financeiro' AND GU_DESCRICAO = 'Contas'"), 1);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM GRUPOUSUARIOS WHERE GU_NOME = 'Financeiro' AND GU_DESCRICAO = 'Contas'"),
+        1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM USUARIOSGRUPOS"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM GRUPOUSUARIOSITENS"), 2);
 }

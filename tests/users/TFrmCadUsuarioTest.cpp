@@ -1,8 +1,8 @@
+#include "users/forms/TFrmCadUsuario.h"
 #include "db/DataSet.h"
-#include "users/TFrmCadUsuario.h"
 
-#include "support/FormDriving.h"
 #include "UsersFixture.h"
+#include "support/FormDriving.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -66,13 +66,15 @@ TEST_F(CadUsuarioTest, CreatesTheTrimmedUserWithItsDefaultsAndAHashedPassword)
     EXPECT_FALSE(closed);
     ASSERT_EQ(scalar("SELECT COUNT(*) FROM USUARIOS WHERE US_NOME = 'maria'").toInt(), 1);
     const int id = scalar("SELECT US_REGISTRO FROM USUARIOS WHERE US_NOME = 'maria'").toInt();
-    EXPECT_EQ(scalar(QStringLiteral("SELECT US_NOMECOMPLETO || '|' || US_DESCRICAO || '|' || US_DATAEXPIRAR || '|' || "
-                                    "US_DESATIVADA || '|' || US_TROCARSENHA || '|' || US_CONTAFORNECEDOR "
-                                    "FROM USUARIOS WHERE US_REGISTRO = %1")
+    EXPECT_EQ(scalar(QStringLiteral(
+                         "SELECT US_NOMECOMPLETO || '|' || US_DESCRICAO || '|' || US_DATAEXPIRAR || '|' || "
+                         "US_DESATIVADA || '|' || US_TROCARSENHA || '|' || US_CONTAFORNECEDOR "
+                         "FROM USUARIOS WHERE US_REGISTRO = %1")
                          .arg(id))
                   .toString(),
               "Maria da Silva|Financeiro|31/12/2030|N|S|N");
-    EXPECT_TRUE(scalar(QStringLiteral("SELECT GU_REGISTRO FROM USUARIOS WHERE US_REGISTRO = %1").arg(id)).isNull());
+    EXPECT_TRUE(
+        scalar(QStringLiteral("SELECT GU_REGISTRO FROM USUARIOS WHERE US_REGISTRO = %1").arg(id)).isNull());
     EXPECT_TRUE(UserPassword::verify(db(), id, "s3nha"));
     EXPECT_FALSE(scalar(QStringLiteral("SELECT US_SENHA FROM USUARIOS WHERE US_REGISTRO = %1").arg(id))
                      .toString()
@@ -111,7 +113,8 @@ TEST_F(CadUsuarioTest, RefusesANameThatExistsInAnotherCase)
     ASSERT_EQ(boxes_->count(), 1);
     EXPECT_EQ(boxes_->last().kind, MessageKind::Error);
     EXPECT_EQ(boxes_->last().caption, kCaption);
-    EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Não foi possível criar o usuário MARIA:\n\nO usuário já existe."));
+    EXPECT_EQ(boxes_->last().text,
+              QString::fromUtf8("Não foi possível criar o usuário MARIA:\n\nO usuário já existe."));
     EXPECT_EQ(users(), 1);
     EXPECT_EQ(control<QLineEdit>(*form, "EdSenha")->text(), "x");
 }

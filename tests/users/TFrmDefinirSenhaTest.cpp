@@ -1,7 +1,7 @@
-#include "users/TFrmDefinirSenha.h"
+#include "users/forms/TFrmDefinirSenha.h"
 
-#include "support/FormDriving.h"
 #include "UsersFixture.h"
+#include "support/FormDriving.h"
 
 #include <QPushButton>
 
@@ -27,8 +27,9 @@ protected:
 
     QString otherColumns()
     {
-        return scalar("SELECT US_NOME || '|' || US_TROCARSENHA || '|' || US_DATAEXPIRAR || '|' || US_DESCRICAO "
-                      "|| '|' || US_DESATIVADA FROM USUARIOS WHERE US_REGISTRO = 7")
+        return scalar(
+                   "SELECT US_NOME || '|' || US_TROCARSENHA || '|' || US_DATAEXPIRAR || '|' || US_DESCRICAO "
+                   "|| '|' || US_DESATIVADA FROM USUARIOS WHERE US_REGISTRO = 7")
             .toString();
     }
 };
@@ -56,7 +57,8 @@ TEST_F(DefinirSenhaTest, StoresTheTrimmedPasswordAsAHashAndTouchesNothingElse)
 
 TEST_F(DefinirSenhaTest, AConfirmationThatDiffersInBlanksOrCaseIsRefused)
 {
-    for (const auto& [nova, confirmacao] : {std::pair{"segredo", "Segredo"}, std::pair{" segredo", "segredo"}}) {
+    for (const auto& [nova, confirmacao] :
+         {std::pair{"segredo", "Segredo"}, std::pair{" segredo", "segredo"}}) {
         boxes_->clear();
         TFrmDefinirSenha form;
         form.CodUsuario = 7;
@@ -79,7 +81,8 @@ TEST_F(DefinirSenhaTest, AConfirmationThatDiffersInBlanksOrCaseIsRefused)
 TEST_F(DefinirSenhaTest, AFailedUpdateIsShownAndTheDialogStaysOpen)
 {
     exec("CREATE EXCEPTION E_SENHA_BLOQUEADA 'senha bloqueada'");
-    exec("CREATE TRIGGER T_SENHA_BLOQUEADA FOR USUARIOS BEFORE UPDATE AS BEGIN EXCEPTION E_SENHA_BLOQUEADA; END");
+    exec("CREATE TRIGGER T_SENHA_BLOQUEADA FOR USUARIOS BEFORE UPDATE AS BEGIN EXCEPTION E_SENHA_BLOQUEADA; "
+         "END");
     TFrmDefinirSenha form;
     form.CodUsuario = 7;
     bool closed = false;

@@ -1,20 +1,20 @@
-#include "platform/ModalRunner.h"
+#include "users/forms/TFrmPropriedadesGrupo.h"
+#include "platform/gui/ModalRunner.h"
 #include "users/ObjectIcons.h"
-#include "users/TFrmPropriedadesGrupo.h"
-#include "users/TFrmSelObjetos.h"
+#include "users/forms/TFrmSelObjetos.h"
 
 #include "GroupRightsFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDate>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
-#include <QKeyEvent>
-#include <QApplication>
 
 namespace kv::test {
 namespace {
@@ -33,7 +33,7 @@ void typeText(QLineEdit* edit, const QString& text)
     }
 }
 
-const char* const kBoxes[] = {"ChBoVisivel", "ChBoHabilitado", "ChBoIncluir", "ChBoEditar",
+const char* const kBoxes[] = {"ChBoVisivel", "ChBoHabilitado", "ChBoIncluir",     "ChBoEditar",
                               "ChBoExcluir", "ChBoLocalizar",  "ChBoVisualizaLog"};
 
 class TFrmPropriedadesGrupoTest : public GroupRightsFixture {
@@ -63,8 +63,7 @@ protected:
         return *form;
     }
 
-    template <typename T>
-    T* child(const char* name)
+    template <typename T> T* child(const char* name)
     {
         T* widget = form->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(widget, nullptr) << name;
@@ -101,7 +100,9 @@ protected:
     {
         QStringList list;
         QSqlQuery q(db());
-        q.exec(QStringLiteral("SELECT US_REGISTRO FROM USUARIOSGRUPOS WHERE GU_REGISTRO = %1 ORDER BY US_REGISTRO").arg(grupo));
+        q.exec(QStringLiteral(
+                   "SELECT US_REGISTRO FROM USUARIOSGRUPOS WHERE GU_REGISTRO = %1 ORDER BY US_REGISTRO")
+                   .arg(grupo));
         while (q.next())
             list << q.value(0).toString();
         return list;
@@ -140,8 +141,9 @@ TEST_F(TFrmPropriedadesGrupoTest, TheBoxesFollowTheSelectedNode)
     EXPECT_EQ(boxState(), "0000000 " + kDefaults);
     select("Outras rotinas");
     EXPECT_EQ(boxState(), "0000000 " + kDefaults);
-    select("Estoque");   // kind 3 opening the stock query
-    EXPECT_EQ(boxState(), "0000100 Visivel|Habilitado|Incluir|Editar|Vis. Valor Compra|Localizar|Visualiza Log");
+    select("Estoque");  // kind 3 opening the stock query
+    EXPECT_EQ(boxState(),
+              "0000100 Visivel|Habilitado|Incluir|Editar|Vis. Valor Compra|Localizar|Visualiza Log");
     select("Clientes");
     EXPECT_EQ(boxState(), "1111111 " + kDefaults);
     EXPECT_TRUE(box(2)->isChecked());
@@ -155,7 +157,7 @@ TEST_F(TFrmPropriedadesGrupoTest, HidingALevelOneItemCopiesItsFlagsToEveryDescen
     open();
     select("Cadastros");
     EXPECT_FALSE(child<QPushButton>("BtnAplicar")->isEnabled());
-    box(0)->click();   // Visivel off
+    box(0)->click();  // Visivel off
     EXPECT_TRUE(child<QPushButton>("BtnAplicar")->isEnabled());
     click("BtnOK");
     EXPECT_FALSE(form->isVisible());
@@ -181,13 +183,13 @@ TEST_F(TFrmPropriedadesGrupoTest, AnItemsFlagsReachEveryItemOpeningTheSameForm)
 {
     open();
     select("Clientes");
-    box(4)->click();   // Excluir off
+    box(4)->click();  // Excluir off
     click("BtnAplicar");
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(child<QPushButton>("BtnAplicar")->isEnabled());
     EXPECT_EQ(flags(5, 11), "SSSSNS-");
-    EXPECT_EQ(flags(5, 20), "SSSSNS-");   // KVFIN, form name in another letter case
-    EXPECT_EQ(flags(5, 12), "SSSSSS-");   // shown and enabled: the descendants keep theirs
+    EXPECT_EQ(flags(5, 20), "SSSSNS-");  // KVFIN, form name in another letter case
+    EXPECT_EQ(flags(5, 12), "SSSSSS-");  // shown and enabled: the descendants keep theirs
     EXPECT_EQ(flags(5, 21), "SSSSSS-");
 }
 
@@ -195,9 +197,9 @@ TEST_F(TFrmPropriedadesGrupoTest, EditsMadeOnSeveralNodesAreAllSaved)
 {
     open();
     select("Contatos");
-    box(3)->click();   // Editar off
+    box(3)->click();  // Editar off
     select("Baixa");
-    box(1)->click();   // Habilitado off
+    box(1)->click();  // Habilitado off
     select("Contatos");
     EXPECT_FALSE(box(3)->isChecked());
     click("BtnOK");
@@ -231,14 +233,15 @@ TEST_F(TFrmPropriedadesGrupoTest, SavesTheGroupRowAndTheMembershipChanges)
     EXPECT_EQ(form->members().last().caption, "bruno");
 
     auto* lista = child<QListWidget>("LiViMembros");
-    lista->setCurrentRow(1);   // vencido
+    lista->setCurrentRow(1);  // vencido
     EXPECT_TRUE(child<QPushButton>("BtnRemover")->isEnabled());
     click("BtnRemover");
-    EXPECT_EQ(membersOf(5), (QStringList{"1", "3"}));   // nothing written yet
+    EXPECT_EQ(membersOf(5), (QStringList{"1", "3"}));  // nothing written yet
 
     click("BtnOK");
     EXPECT_EQ(form->result(), QDialog::Accepted);
-    EXPECT_EQ(scalar("SELECT GU_DESCRICAO FROM GRUPOUSUARIOS WHERE GU_REGISTRO = 5").toString(), "Equipe de vendas");
+    EXPECT_EQ(scalar("SELECT GU_DESCRICAO FROM GRUPOUSUARIOS WHERE GU_REGISTRO = 5").toString(),
+              "Equipe de vendas");
     EXPECT_EQ(scalar("SELECT GU_AUTORIZACLIENTE FROM GRUPOUSUARIOS WHERE GU_REGISTRO = 5").toString(), "S");
     EXPECT_EQ(membersOf(5), (QStringList{"1", "2"}));
 }
@@ -256,7 +259,7 @@ TEST_F(TFrmPropriedadesGrupoTest, AFailedSaveWritesNothingAndKeepsTheFormOpen)
     open();
     typeText(child<QLineEdit>("EdDescricao"), "Nova");
     form->addMembers({{"bruno", "2", users::ImageActiveUser}});
-    child<QListWidget>("LiViMembros")->setCurrentRow(0);   // ana
+    child<QListWidget>("LiViMembros")->setCurrentRow(0);  // ana
     click("BtnRemover");
     select("Cadastros");
     box(0)->click();
@@ -313,7 +316,7 @@ TEST_F(TFrmPropriedadesGrupoTest, AtualizarMenusAddsTheNewItemToTheTree)
         captions << (*it)->text(0);
     EXPECT_TRUE(captions.contains("Relatorios"));
     EXPECT_FALSE(captions.contains("Estoque"));
-    select("Relatorios");   // its new row was read again
+    select("Relatorios");  // its new row was read again
     EXPECT_EQ(boxState(), "1111111 " + kDefaults);
     EXPECT_TRUE(box(6)->isChecked());
 }

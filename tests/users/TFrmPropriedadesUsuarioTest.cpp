@@ -1,14 +1,14 @@
+#include "users/forms/TFrmPropriedadesUsuario.h"
 #include "common/PasswordScrambler.h"
-#include "platform/ModalRunner.h"
 #include "platform/Secrets.h"
-#include "ui/TKvDBGrid.h"
-#include "ui/TKvPanelFerramentas.h"
-#include "users/ScopePicker.h"
-#include "users/TFrmPropriedadesUsuario.h"
+#include "platform/gui/ModalRunner.h"
+#include "ui/forms/TKvDBGrid.h"
+#include "ui/forms/TKvPanelFerramentas.h"
 #include "users/UserScopes.h"
+#include "users/forms/ScopePicker.h"
 
-#include "support/FormDriving.h"
 #include "UsersFixture.h"
+#include "support/FormDriving.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -52,11 +52,7 @@ protected:
         form->show();
         return *form;
     }
-    template <typename T>
-    T* child(const char* name)
-    {
-        return control<T>(*form, name);
-    }
+    template <typename T> T* child(const char* name) { return control<T>(*form, name); }
     void click(const char* button) { child<QAbstractButton>(button)->click(); }
 
     // A picture file of exactly `size` bytes: a small JPEG padded after its end marker.
@@ -131,7 +127,8 @@ TEST_F(TFrmPropriedadesUsuarioTest, BitmapSignatureIsStoredAsJpeg)
     form->escolherArquivo = [&](const QString&, const QString&) { return path; };
     click("SbSelecionaLogo");
     click("BtnGravar");
-    const QByteArray stored = scalar("SELECT US_ASSINATURA FROM USUARIOS WHERE US_REGISTRO = 10").toByteArray();
+    const QByteArray stored =
+        scalar("SELECT US_ASSINATURA FROM USUARIOS WHERE US_REGISTRO = 10").toByteArray();
     ASSERT_GE(stored.size(), 2);
     EXPECT_EQ(stored.left(2), QByteArray("\xFF\xD8", 2));
 }
@@ -152,12 +149,14 @@ TEST_F(TFrmPropriedadesUsuarioTest, EmailPasswordIsScrambledAndKeptWhenTheBoxSta
     typeInto(child<QLineEdit>("EdDescricao"), "outra");
     click("BtnGravar");
     EXPECT_EQ(scalar("SELECT US_SENHAEMAIL FROM USUARIOS WHERE US_REGISTRO = 10").toString(), stored);
-    EXPECT_EQ(scalar("SELECT US_DESCRICAO FROM USUARIOS WHERE US_REGISTRO = 10").toString(), QStringLiteral("outra"));
+    EXPECT_EQ(scalar("SELECT US_DESCRICAO FROM USUARIOS WHERE US_REGISTRO = 10").toString(),
+              QStringLiteral("outra"));
 }
 
 TEST_F(TFrmPropriedadesUsuarioTest, FailedGravarKeepsTheFormOpenAndWritesNoGroups)
 {
-    exec("ALTER TABLE USUARIOS ADD CONSTRAINT CK_TESTE_DESCRICAO CHECK (US_DESCRICAO IS DISTINCT FROM 'proibido')");
+    exec("ALTER TABLE USUARIOS ADD CONSTRAINT CK_TESTE_DESCRICAO CHECK (US_DESCRICAO IS DISTINCT FROM "
+         "'proibido')");
     open();
     typeInto(child<QLineEdit>("EdDescricao"), "proibido");
     form->addGroups({{"Vendas", "5", 0}});
@@ -175,7 +174,8 @@ TEST_F(TFrmPropriedadesUsuarioTest, FailedGravarKeepsTheFormOpenAndWritesNoGroup
     click("BtnGravar");
     EXPECT_EQ(boxes_->count(), 0);
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM USUARIOSGRUPOS WHERE US_REGISTRO = 10 AND GU_REGISTRO = 5").toInt(), 1);
+    EXPECT_EQ(
+        scalar("SELECT COUNT(*) FROM USUARIOSGRUPOS WHERE US_REGISTRO = 10 AND GU_REGISTRO = 5").toInt(), 1);
 }
 
 TEST_F(TFrmPropriedadesUsuarioTest, RemovedGroupLosesTheMembershipOnGravarOnly)
@@ -201,10 +201,14 @@ protected:
     void SetUp() override
     {
         TFrmPropriedadesUsuarioTest::SetUp();
-        exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_FANTASIA) VALUES ('0001', 'Matriz Ltda', 'Matriz')");
-        exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_FANTASIA) VALUES ('0002', 'Filial Ltda', 'Filial')");
-        exec("INSERT INTO VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO, VE_DESCRICAO) VALUES (7, '0001', 15, 'Rita')");
-        exec("INSERT INTO VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO, VE_DESCRICAO) VALUES (8, '0001', 16, 'Saulo')");
+        exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_FANTASIA) VALUES ('0001', 'Matriz Ltda', "
+             "'Matriz')");
+        exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_FANTASIA) VALUES ('0002', 'Filial Ltda', "
+             "'Filial')");
+        exec("INSERT INTO VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO, VE_DESCRICAO) VALUES (7, '0001', 15, "
+             "'Rita')");
+        exec("INSERT INTO VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO, VE_DESCRICAO) VALUES (8, '0001', 16, "
+             "'Saulo')");
         exec("INSERT INTO PEDIDOVENDAS_NIVEL (NV_REGISTRO, NV_NIVEL, NV_DESCRICAO) VALUES (3, 1, 'Gerente')");
         exec("INSERT INTO PEDIDOVENDAS_NIVEL (NV_REGISTRO, NV_NIVEL, NV_DESCRICAO) VALUES (4, 2, 'Diretor')");
         exec("INSERT INTO USUARIOS_VEND (US_REGISTRO, VE_REGISTRO) VALUES (10, 7)");
@@ -280,11 +284,13 @@ TEST_F(UserScopesFormTest, PickedScopesAreStoredByGravar)
         picker.BtnGravar->click();
     });
     EXPECT_EQ(form->scopes().empresas().recordCount(), 2);
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM USUARIOS_EMP").toInt(), 1);   // pending until Gravar
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM USUARIOS_EMP").toInt(), 1);  // pending until Gravar
     click("BtnGravar");
     EXPECT_EQ(boxes_->count(), 0);
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM USUARIOS_EMP WHERE US_REGISTRO = 10 AND CECODEMP = '0002'").toInt(), 1);
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM USUARIOS_VEND WHERE US_REGISTRO = 10 AND VE_REGISTRO = 8").toInt(), 1);
+    EXPECT_EQ(
+        scalar("SELECT COUNT(*) FROM USUARIOS_EMP WHERE US_REGISTRO = 10 AND CECODEMP = '0002'").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM USUARIOS_VEND WHERE US_REGISTRO = 10 AND VE_REGISTRO = 8").toInt(),
+              1);
 }
 
 TEST_F(UserScopesFormTest, AddAllSellersTwiceAddsNothingTheSecondTime)
@@ -331,7 +337,8 @@ TEST_F(UserScopesFormTest, DoubleClickTogglesApproval)
     EXPECT_EQ(form->scopes().niveis().value("US_APROVAR").toString(), QStringLiteral("N"));
     emit grid->doubleClicked(grid->model()->index(0, 0));
     click("BtnGravar");
-    EXPECT_EQ(scalar("SELECT TRIM(US_APROVAR) FROM USUARIOS_NIVEL WHERE US_REGISTRO = 10").toString(), QStringLiteral("S"));
+    EXPECT_EQ(scalar("SELECT TRIM(US_APROVAR) FROM USUARIOS_NIVEL WHERE US_REGISTRO = 10").toString(),
+              QStringLiteral("S"));
 }
 
 TEST_F(UserScopesFormTest, LevelPickerWritesAtOnce)
@@ -344,7 +351,8 @@ TEST_F(UserScopesFormTest, LevelPickerWritesAtOnce)
         EXPECT_EQ(picker.EdNome->text(), QStringLiteral("Diretor"));
         picker.BtnGravar->click();
     });
-    EXPECT_EQ(scalar("SELECT TRIM(US_APROVAR) FROM USUARIOS_NIVEL WHERE NV_REGISTRO = 4").toString(), QStringLiteral("S"));
+    EXPECT_EQ(scalar("SELECT TRIM(US_APROVAR) FROM USUARIOS_NIVEL WHERE NV_REGISTRO = 4").toString(),
+              QStringLiteral("S"));
     click("BtnCancelar");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM USUARIOS_NIVEL").toInt(), 2);
 }
@@ -353,8 +361,8 @@ TEST_F(UserScopesFormTest, DeleteAllSellersOnlyWhenConfirmed)
 {
     exec("INSERT INTO USUARIOS_VEND (US_REGISTRO, VE_REGISTRO) VALUES (10, 8)");
     open();
-    boxes_->reply(MessageButton::Yes);   // "Deseja excluir o registro ?"
-    boxes_->reply(MessageButton::No);    // "Deseja excluir todos os vendedores?"
+    boxes_->reply(MessageButton::Yes);  // "Deseja excluir o registro ?"
+    boxes_->reply(MessageButton::No);   // "Deseja excluir todos os vendedores?"
     child<ui::TKvPanelFerramentas>("PfVendedores")->bbExcluir()->click();
     ASSERT_EQ(boxes_->count(), 2);
     EXPECT_EQ(boxes_->last().text, QStringLiteral("Deseja excluir todos os vendedores?"));

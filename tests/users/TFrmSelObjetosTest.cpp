@@ -1,8 +1,8 @@
+#include "users/forms/TFrmSelObjetos.h"
 #include "users/ObjectIcons.h"
-#include "users/TFrmSelObjetos.h"
 
-#include "support/FormDriving.h"
 #include "UsersFixture.h"
+#include "support/FormDriving.h"
 
 #include <QDate>
 #include <QPushButton>
@@ -58,12 +58,10 @@ TEST_F(SelObjetosTest, UserIconsFollowDeactivationAndExpiry)
     form.FormShow();
 
     EXPECT_EQ(form.windowTitle(), QString::fromUtf8("Selecionar Usuário"));
-    const QList<ObjectItem> expected{{"ativo", "1", users::ImageActiveUser},
-                                     {"data_invalida", "6", users::ImageInactiveUser},
-                                     {"desativado", "2", users::ImageInactiveUser},
-                                     {"expira_amanha", "4", users::ImageActiveUser},
-                                     {"expira_hoje", "3", users::ImageInactiveUser},
-                                     {"mascara_vazia", "5", users::ImageActiveUser}};
+    const QList<ObjectItem> expected{
+        {"ativo", "1", users::ImageActiveUser},         {"data_invalida", "6", users::ImageInactiveUser},
+        {"desativado", "2", users::ImageInactiveUser},  {"expira_amanha", "4", users::ImageActiveUser},
+        {"expira_hoje", "3", users::ImageInactiveUser}, {"mascara_vazia", "5", users::ImageActiveUser}};
     EXPECT_EQ(form.Disponiveis(), expected);
 }
 
@@ -80,7 +78,7 @@ TEST_F(SelObjetosTest, PickingKeepsOneItemPerCaptionAndKeyInCaptionOrder)
     selectKey(disponiveis, "1");
     EXPECT_TRUE(adicionar->isEnabled());
     adicionar->click();
-    adicionar->click();   // the same user again
+    adicionar->click();  // the same user again
     selectKey(disponiveis, "3");
     emit disponiveis->itemDoubleClicked(disponiveis->currentItem());
     selectKey(disponiveis, "2");

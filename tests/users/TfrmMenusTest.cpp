@@ -1,11 +1,11 @@
+#include "users/forms/TfrmMenus.h"
 #include "db/DataSet.h"
-#include "platform/ModalRunner.h"
-#include "ui/TKvDBGrid.h"
+#include "platform/gui/ModalRunner.h"
+#include "ui/forms/TKvDBGrid.h"
 #include "users/MenuCodeRules.h"
-#include "users/TfrmMenus.h"
 
-#include "support/FormDriving.h"
 #include "UsersFixture.h"
+#include "support/FormDriving.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -47,7 +47,7 @@ TEST(MenuCodeRulesTest, NextCodeIncrementsTheDeepestLevelInUse)
         {"004.000.000.000.000.000", "005.000.000.000.000.000", 0},
         {"001.002.003.004.005.006", "001.002.003.004.005.007", 5},
         {"001.009.099.000.000.000", "001.009.100.000.000.000", 2},
-        {"001.0x2.000.000.000.000", "001.001.000.000.000.000", 1},   // not a number
+        {"001.0x2.000.000.000.000", "001.001.000.000.000.000", 1},  // not a number
         {"001..000.000.000.000", "001.001.000.000.000.000", 1},
     };
     for (const auto& c : cases) {
@@ -60,7 +60,8 @@ TEST(MenuCodeRulesTest, NextCodeIncrementsTheDeepestLevelInUse)
 
 TEST(MenuCodeRulesTest, AFullLevelHasNoNextCode)
 {
-    for (const char* last : {"002.999.000.000.000.000", "999.000.000.000.000.000", "001.001.001.001.001.999"}) {
+    for (const char* last :
+         {"002.999.000.000.000.000", "999.000.000.000.000.000", "001.001.001.001.001.999"}) {
         const MenuCodeRules::NextCode next = MenuCodeRules::nextCode(levels(last));
         EXPECT_FALSE(next.available) << last;
         EXPECT_TRUE(next.levels[next.level].isEmpty()) << "never a fourth digit: " << last;
@@ -82,7 +83,8 @@ TEST(MenuCodeRulesTest, TypedLevelsGetThreeDigits)
         {0, "x", ""},    {2, "x", "000"},    {0, "", ""},       {5, "", "000"},  {1, "-5", "000"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MenuCodeRules::normalizeLevel(c.level, c.typed), c.kept) << c.level << " '" << c.typed << "'";
+        EXPECT_EQ(MenuCodeRules::normalizeLevel(c.level, c.typed), c.kept)
+            << c.level << " '" << c.typed << "'";
 }
 
 class TfrmMenusTest : public UsersFixture {
@@ -263,9 +265,10 @@ TEST_F(TfrmMenusTest, GravarOfANewRowWritesItAndProposesTheNext)
     EXPECT_EQ(boxes_->count(), 0);
 
     QSqlQuery q(db());
-    ASSERT_TRUE(q.exec("SELECT ME_REGISTRO, ME_CODIGO, ME_SISTEMA, ME_DESCRICAO, ME_NOME, ME_BOTAO, ME_NOME_FORM, "
-                       "ME_TIPO, ME_DISPONIVEL, ME_NIVEL1 || '.' || ME_NIVEL2 || '.' || ME_NIVEL3 || '.' || "
-                       "ME_NIVEL4 || '.' || ME_NIVEL5 || '.' || ME_NIVEL6 FROM MENUS WHERE ME_NOME = 'MNUCLIENTES'"));
+    ASSERT_TRUE(
+        q.exec("SELECT ME_REGISTRO, ME_CODIGO, ME_SISTEMA, ME_DESCRICAO, ME_NOME, ME_BOTAO, ME_NOME_FORM, "
+               "ME_TIPO, ME_DISPONIVEL, ME_NIVEL1 || '.' || ME_NIVEL2 || '.' || ME_NIVEL3 || '.' || "
+               "ME_NIVEL4 || '.' || ME_NIVEL5 || '.' || ME_NIVEL6 FROM MENUS WHERE ME_NOME = 'MNUCLIENTES'"));
     ASSERT_TRUE(q.next());
     EXPECT_FALSE(q.value(0).isNull()) << "the database assigns the key";
     EXPECT_FALSE(q.value(1).isNull()) << "and the ordering code";
@@ -309,7 +312,8 @@ TEST_F(TfrmMenusTest, SearchEditAndGravarChangesTheRow)
     control<QCheckBox>(f, "CkDisponivel")->setChecked(false);
     button("BtnGravar")->click();
     EXPECT_EQ(boxes_->count(), 0);
-    EXPECT_EQ(scalar("SELECT ME_DESCRICAO FROM MENUS WHERE ME_REGISTRO = 2").toString(), "Clientes e prospects");
+    EXPECT_EQ(scalar("SELECT ME_DESCRICAO FROM MENUS WHERE ME_REGISTRO = 2").toString(),
+              "Clientes e prospects");
     EXPECT_EQ(scalar("SELECT ME_NIVEL3 FROM MENUS WHERE ME_REGISTRO = 2").toString(), "004");
     EXPECT_EQ(scalar("SELECT ME_DISPONIVEL FROM MENUS WHERE ME_REGISTRO = 2").toString(), "N");
     EXPECT_EQ(scalar("SELECT ME_CODIGO FROM MENUS WHERE ME_REGISTRO = 2").toInt(), 2);
@@ -358,7 +362,8 @@ TEST_F(TfrmMenusTest, FailedExcluirKeepsTheRow)
 {
     addItem(1, 1, "KVMARLO", "001.000.000.000.000.000", "CADASTROS");
     exec("CREATE EXCEPTION E_MENU_PRESO 'preso'");
-    exec("CREATE TRIGGER TBD_MENUS_TESTE FOR MENUS ACTIVE BEFORE DELETE AS BEGIN EXCEPTION E_MENU_PRESO; END");
+    exec(
+        "CREATE TRIGGER TBD_MENUS_TESTE FOR MENUS ACTIVE BEFORE DELETE AS BEGIN EXCEPTION E_MENU_PRESO; END");
     TfrmMenus& f = open();
     search(1);
     boxes_->reply(MessageButton::Yes);

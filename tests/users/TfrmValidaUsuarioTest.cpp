@@ -1,11 +1,11 @@
+#include "users/forms/TfrmValidaUsuario.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "db/Connection.h"
 #include "db/DatabaseError.h"
-#include "platform/ModalRunner.h"
 #include "platform/Registry.h"
+#include "platform/gui/ModalRunner.h"
 #include "users/SupervisorAuthorization.h"
 #include "users/TDadosUsuario.h"
-#include "users/TfrmValidaUsuario.h"
 
 #include "UsersFixture.h"
 
@@ -209,7 +209,8 @@ TEST_F(TfrmValidaUsuarioTest, TheTitlesOwnUserMayConsent)
     EXPECT_EQ(boxes_->count(), 0);
     EXPECT_EQ(seen.usuario, "comum");
     EXPECT_EQ(seen.titulos,
-              QString::fromUtf8("Somente comum ou um usuário com direitos de Supervisor poderá continuar com a operação."));
+              QString::fromUtf8(
+                  "Somente comum ou um usuário com direitos de Supervisor poderá continuar com a operação."));
     EXPECT_TRUE(seen.titulosVisible);
     EXPECT_FALSE(seen.supervisorVisible);
     EXPECT_TRUE(seen.guardaVisible);
@@ -230,8 +231,9 @@ TEST_F(TfrmValidaUsuarioTest, ATitleOfAnUnknownUserKeepsTheDefaultText)
     attempts = {{"vencido", "senha"}};
     EXPECT_FALSE(TfrmValidaUsuario::AutorizarTitulo(99));
     expectOneError("Esta conta expirou, entre em contato com o Supervisor do programa");
-    EXPECT_EQ(seen.titulos,
-              QString::fromUtf8("Somente um usuário com direitos de Supervisor poderá continuar com a operação."));
+    EXPECT_EQ(
+        seen.titulos,
+        QString::fromUtf8("Somente um usuário com direitos de Supervisor poderá continuar com a operação."));
 }
 
 TEST_F(TfrmValidaUsuarioTest, ADatabaseErrorClosesTheDialogAndReachesTheCaller)
@@ -249,8 +251,13 @@ TEST(SupervisorAuthorizationTest, AnAccountIsValidWhileItsExpiryIsLaterThanToday
         const char* value;
         bool valid;
     } cases[] = {
-        {"", true},           {"  /  /    ", true}, {"16/03/2024", true}, {"15/03/2024", false},
-        {"14/03/2024", false}, {"31/02/2025", false}, {"abc", false},
+        {"", true},
+        {"  /  /    ", true},
+        {"16/03/2024", true},
+        {"15/03/2024", false},
+        {"14/03/2024", false},
+        {"31/02/2025", false},
+        {"abc", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SupervisorAuthorization::contaValida(c.value, hoje), c.valid) << c.value;

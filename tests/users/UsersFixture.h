@@ -31,7 +31,8 @@ protected:
         ASSERT_TRUE(UserPassword::store(db(), id, senha, &error)) << error.toStdString();
     }
 
-    void addGroup(int id, const QString& nome, int prioridade, const QString& autorizaCliente = QStringLiteral("N"),
+    void addGroup(int id, const QString& nome, int prioridade,
+                  const QString& autorizaCliente = QStringLiteral("N"),
                   const QString& naoEditarNf = QStringLiteral("N"))
     {
         insert("INSERT INTO GRUPOUSUARIOS (GU_REGISTRO, GU_NOME, GU_PRIORIDADE, GU_AUTORIZACLIENTE,"
@@ -44,9 +45,11 @@ protected:
         insert("INSERT INTO USUARIOSGRUPOS (US_REGISTRO, GU_REGISTRO) VALUES (?, ?)", {usuario, grupo});
     }
 
-    void addMenu(int id, int codigo, const QString& sistema, const QString& nome, const QString& form = QString())
+    void addMenu(int id, int codigo, const QString& sistema, const QString& nome,
+                 const QString& form = QString())
     {
-        insert("INSERT INTO MENUS (ME_REGISTRO, ME_CODIGO, ME_SISTEMA, ME_DESCRICAO, ME_NOME, ME_NOME_FORM, ME_TIPO)"
+        insert("INSERT INTO MENUS (ME_REGISTRO, ME_CODIGO, ME_SISTEMA, ME_DESCRICAO, ME_NOME, ME_NOME_FORM, "
+               "ME_TIPO)"
                " VALUES (?, ?, ?, ?, ?, ?, 1)",
                {id, codigo, sistema, nome, nome, form.isEmpty() ? QVariant() : QVariant(form)});
     }

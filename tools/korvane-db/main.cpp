@@ -128,9 +128,10 @@ int addSupervisor(QSqlDatabase db, const QString& rawName)
     if (!db.transaction())
         return fail(db.lastError().text());
     QSqlQuery user(db);
-    user.prepare("INSERT INTO USUARIOS (US_NOME, US_NOMECOMPLETO, US_TROCARSENHA, US_DATAEXPIRAR, US_DESATIVADA, "
-                 "US_ATIVAEMAIL, US_CONTAFORNECEDOR) VALUES (:nome, :completo, 'S', '', 'N', 'N', 'N') "
-                 "RETURNING US_REGISTRO");
+    user.prepare(
+        "INSERT INTO USUARIOS (US_NOME, US_NOMECOMPLETO, US_TROCARSENHA, US_DATAEXPIRAR, US_DESATIVADA, "
+        "US_ATIVAEMAIL, US_CONTAFORNECEDOR) VALUES (:nome, :completo, 'S', '', 'N', 'N', 'N') "
+        "RETURNING US_REGISTRO");
     user.bindValue(":nome", name);
     user.bindValue(":completo", name);
     if (!user.exec() || !user.next()) {
@@ -169,7 +170,7 @@ int registerPath(const QString& path)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -1,0 +1,85 @@
+#include "app/forms/TfrmLogin.h"
+
+#include "ui_TfrmLogin.h"
+
+#include "platform/MessageService.h"
+#include "platform/Registry.h"
+#include "users/ProgramaAtual.h"
+#include "users/TConfigModulos.h"
+#include "users/TDaMoGer.h"
+
+#include <QApplication>
+
+namespace kv::app {
+
+namespace {
+
+const QString kCaption = QStringLiteral("Korvane");
+
+// Back to the normal cursor, whoever set the hour-glass (the program body
+// sets it before showing the login).
+void normalCursor()
+{
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+}  // namespace
+
+TfrmLogin::TfrmLogin(users::TDaMoGer& daMoGer, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmLogin>()), daMoGer_(daMoGer)
+{
+    ui->setupUi(this);
+    connect(ui->Button1, &QPushButton::clicked, this, &TfrmLogin::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TfrmLogin::Button2Click);
+    FormCreate();
+}
+
+TfrmLogin::~TfrmLogin() = default;
+
+void TfrmLogin::FormCreate()
+{
+    Registry registry;
+    ui->CoBoPrograma->addItems(users::LoginService::programas(registry));
+    if (ui->CoBoPrograma->count() > 0)
+        ui->CoBoPrograma->setCurrentIndex(0);
+
+    users::configModulos();  // the process-wide rights holder exists from here on
+
+    servidores_ = users::LoginService::servidores(registry);
+    const users::LoginProposto proposto = users::LoginService::proposto(registry);
+    ui->EdUsuario->setText(proposto.usuario);
+    ui->EdSenha->setText(proposto.senha);
+}
+
+QString TfrmLogin::programa() const
+{
+    return ui->CoBoPrograma->currentText();
+}
+
+void TfrmLogin::Button1Click()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const users::LoginService::Resultado r = users::LoginService::entrar(
+        daMoGer_.DaKorvane, programa(), servidores_, ui->EdUsuario->text(), ui->EdSenha->text());
+    normalCursor();
+    if (r.usuario != 0)
+        users::configModulos().Usuario = r.usuario;
+    if (r.admitido) {
+        users::setProgramaAtual(programa());
+        accept();
+        return;
+    }
+    MessageService::error(kCaption, r.mensagem);
+    if (r.foco == users::LoginService::Foco::Usuario)
+        ui->EdUsuario->setFocus();
+    else if (r.foco == users::LoginService::Foco::Senha)
+        ui->EdSenha->setFocus();
+}
+
+void TfrmLogin::Button2Click()
+{
+    reject();
+}
+
+}  // namespace kv::app

@@ -1,0 +1,91 @@
+#include "app/forms/UserManagerProgram.h"
+
+#include "app/SearchHooksSetup.h"
+#include "app/UserAdminForms.h"
+#include "app/forms/TFrmDuplicado.h"
+#include "app/forms/TFrmPrincipal.h"
+#include "app/forms/TfrmLogin.h"
+#include "app/forms/UserFormsSetup.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/gui/ModalRunner.h"
+#include "ui/TDaMoSig.h"
+#include "users/TDaMoGer.h"
+#include "users/TGeneralStatus.h"
+#include "users/forms/TFrmPropriedadesGrupo.h"
+#include "users/forms/TFrmPropriedadesUsuario.h"
+#include "users/forms/TFrmUsuFiles.h"
+
+#include <QApplication>
+
+#include <exception>
+
+namespace kv::app {
+
+UserManagerProgram::UserManagerProgram() = default;
+
+UserManagerProgram::~UserManagerProgram()
+{
+    mainWindow_.reset();
+    frmDuplicado_.reset();
+    daMoSig_.reset();
+    daMoGer_.reset();
+}
+
+QString UserManagerProgram::databasePanel(const QStringList& params)
+{
+    return params.value(0).mid(12);
+}
+
+bool UserManagerProgram::start()
+{
+    users::generalStatus();  // loads the settings, creating the registry keys the login reads
+    setApplicationTitle(kTitle);
+    QApplication::setApplicationDisplayName(kTitle);
+
+    daMoGer_ = std::make_unique<users::TDaMoGer>();
+    installUserForms();
+    auto login = std::make_unique<TfrmLogin>(*daMoGer_);
+    daMoSig_ = std::make_unique<ui::TDaMoSig>(*daMoGer_);
+    users::frmUsuFiles();
+    frmDuplicado_ = std::make_unique<TFrmDuplicado>();
+    installSearchHooks();
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        ModalRunner::exec(*login);
+    } catch (const std::exception&) {
+        // The login reports its own errors; the program name is read regardless.
+    }
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    programa_ = login->programa();
+    login.reset();
+
+    if (!daMoGer_->DaKorvane.connected())
+        return false;
+    mainWindow_ = std::make_unique<TFrmPrincipal>();
+    mainWindow_->setStatusPanel(0, programa_);
+    mainWindow_->setStatusPanel(1, databasePanel(daMoGer_->DaKorvane.Params));
+    userAdminForms().groupProperties = [this](int guRegistro) {
+        users::TFrmPropriedadesGrupo form(mainWindow_.get());
+        form.CodGrupo = guRegistro;
+        form.Sistema = mainWindow_->statusPanel(0);
+        ModalRunner::exec(form);
+    };
+    userAdminForms().userProperties = [this](int usRegistro) {
+        users::TFrmPropriedadesUsuario form(mainWindow_.get());
+        form.CodUsuario = usRegistro;
+        ModalRunner::exec(form);
+    };
+    return true;
+}
+
+int UserManagerProgram::run()
+{
+    if (!start())
+        return 0;
+    mainWindow_->show();
+    return QApplication::exec();
+}
+
+}  // namespace kv::app

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace kv::db {
+
+class DataSet;
+
+// Ties an edit, a check box or a combo box to a field of a data set, as the
+// original's data-aware controls: the widget shows the current row's value
+// and follows scrolling and state changes; a change made by the user puts a
+// browsing data set into Edit and writes the field at once. Errors (a refused
+// edit) are shown through runFromUi.
+//
+// The binder is a child of the widget, so it goes away with it:
+//     new FieldBinder(query, "US_NOME", ui->EdNome);
+//     new FieldBinder(query, "US_ATIVO", ui->CkAtivo);         // "S" / "N"
+//
+// An emptied edit writes null to a field that is no text; text fields get "".
+class FieldBinder : public QObject {
+    Q_OBJECT
+public:
+    FieldBinder(DataSet* dataSet, const QString& fieldName, QLineEdit* edit);
+    FieldBinder(DataSet* dataSet, const QString& fieldName, QCheckBox* box,
+                const QString& checkedValue = QStringLiteral("S"),
+                const QString& uncheckedValue = QStringLiteral("N"));
+    // Shows and writes the combo's text (an editable combo's edit text, or
+    // the text of the chosen item).
+    FieldBinder(DataSet* dataSet, const QString& fieldName, QComboBox* combo);
+
+    QString fieldName() const { return fieldName_; }
+    // Shows the current value again.
+    void refresh();
+
+private:
+    FieldBinder(DataSet* dataSet, const QString& fieldName, QWidget* widget);
+    void write(const QVariant& value);
+    QString currentText() const;
+
+    QPointer<DataSet> dataSet_;
+    QString fieldName_;
+    QPointer<QLineEdit> edit_;
+    QPointer<QCheckBox> box_;
+    QPointer<QComboBox> combo_;
+    QString checkedValue_;
+    QString uncheckedValue_;
+    bool showing_ = false;
+};
+
+}  // namespace kv::db

@@ -1,0 +1,71 @@
+#include "ui/forms/RegisterForms.h"
+
+#include "db/DataSet.h"
+
+#include <QApplication>
+
+namespace kv::ui {
+
+QHash<QString, RegisterForms::Entry>& RegisterForms::entries()
+{
+    static QHash<QString, Entry> map;
+    return map;
+}
+
+void RegisterForms::add(const QString& formName, Entry entry)
+{
+    entries().insert(formName, std::move(entry));
+}
+
+void RegisterForms::remove(const QString& formName)
+{
+    entries().remove(formName);
+}
+
+bool RegisterForms::contains(const QString& formName)
+{
+    return entries().contains(formName);
+}
+
+const RegisterForms::Entry* RegisterForms::find(const QString& formName)
+{
+    const auto it = entries().constFind(formName);
+    return it == entries().constEnd() ? nullptr : &it.value();
+}
+
+QWidget* RegisterForms::open(const QString& formName, const QString& menuName, const Context& context)
+{
+    const Entry* entry = find(formName);
+    if (!entry || !entry->create)
+        return nullptr;
+    MenuRights rights;
+    if (searchHooks().loadMenuRights)
+        rights = searchHooks().loadMenuRights(menuName);
+
+    QWidget* form = nullptr;
+    const auto tops = QApplication::topLevelWidgets();
+    for (QWidget* w : tops) {
+        if (w->objectName() == formName) {
+            form = w;
+            break;
+        }
+    }
+    if (!form) {
+        form = entry->create(rights);
+        if (!form)
+            return nullptr;
+        if (form->objectName().isEmpty())
+            form->setObjectName(formName);
+    } else if (form->isMinimized()) {
+        form->showMaximized();
+    }
+    if (entry->prepare)
+        entry->prepare(*form, context);
+    form->show();
+    form->raise();
+    if (entry->locate && context.list && context.list->isOpen() && !context.list->isEmpty())
+        entry->locate(*form, context);
+    return form;
+}
+
+}  // namespace kv::ui

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ui/SearchHooks.h"
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace kv::db {
+class DataSet;
+}
+
+namespace kv::ui {
+
+// The registry forms that a search's "Cadastro" button can open, by form
+// name (compared exactly, case included). Each subsystem registers its
+// forms at start-up; a search whose form is not registered keeps the button
+// disabled.
+class RegisterForms {
+public:
+    struct Context {
+        const db::DataSet* list = nullptr;  // the search list, on its current row
+        QString valorFiltro;                // the search's fixed filter value
+        int foRegistro = 0;                 // FO_REGISTRO of the row before the form opened, 0 without it
+    };
+    // Creates the form (top level, not modal) with the user's rights on the
+    // search's menu item.
+    using Factory = std::function<QWidget*(const MenuRights& rights)>;
+    // LocalizarRegistro: positions the form on the search list's current row.
+    // Called only when the list has at least one row; a missing column throws.
+    using Locate = std::function<void(QWidget& form, const Context& context)>;
+    // Called before the form is shown (the client address forms take the
+    // client code from the fixed filter value here).
+    using Prepare = std::function<void(QWidget& form, const Context& context)>;
+
+    struct Entry {
+        Factory create;
+        Locate locate;
+        Prepare prepare;
+    };
+
+    static void add(const QString& formName, Entry entry);
+    static void remove(const QString& formName);
+    static bool contains(const QString& formName);
+    static const Entry* find(const QString& formName);
+
+    // AbrirCadastro: loads the rights on `menuName`, reuses the open form of
+    // that name (maximising it when minimised) or creates one, shows it and
+    // positions it. Returns the form.
+    static QWidget* open(const QString& formName, const QString& menuName, const Context& context);
+
+private:
+    static QHash<QString, Entry>& entries();
+};
+
+}  // namespace kv::ui

@@ -1,0 +1,73 @@
+#include "users/forms/TFrmUsuFiles.h"
+
+#include "common/ConfiguracaoGlobal.h"
+#include "common/ConversionError.h"
+#include "db/Connection.h"
+#include "platform/MessageService.h"
+#include "users/TDadosUsuario.h"
+#include "users/UsersSql.h"
+
+#include <QLineEdit>
+
+namespace kv::users {
+
+TFrmUsuFiles::TFrmUsuFiles(QObject* parent)
+    : QObject(parent), dadosUsuario_(std::make_unique<TDadosUsuario>(this))
+{
+    setObjectName(QStringLiteral("FrmUsuFiles"));
+}
+
+TFrmUsuFiles::~TFrmUsuFiles() = default;
+
+bool TFrmUsuFiles::ValidarEmpresa(const QString& codigo, QLineEdit* edit, bool incluirVinculadas)
+{
+    IncluirVinculadas = incluirVinculadas;
+    if (codigo.trimmed().isEmpty())
+        return false;
+
+    bool ok = false;
+    const int numero = codigo.trimmed().toInt(&ok);
+    if (!ok)
+        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(codigo));
+    const QString empresa = QStringLiteral("%1").arg(numero, 4, 10, QLatin1Char('0'));
+    EmpresaValidada = empresa;
+
+    const bool found = dadosUsuario_->PegarEmpresas().contains(empresa);
+    if (found || dadosUsuario_->TodasEmpresas)
+        return found;
+
+    MessageService::error(PegarNomeModulo(),
+                          QString::fromUtf8("Este Usuário não tem direito de acessar esta empresa!"));
+    if (edit) {
+        edit->clear();
+        edit->setFocus();
+    }
+    return false;
+}
+
+bool TFrmUsuFiles::ValidarConta(const QString& conta)
+{
+    // The company codes come from the database, quoted by PegarEmpresas.
+    const QString empresas = dadosUsuario_->PegarEmpresas();
+    bool found = false;
+    if (!empresas.isEmpty()) {
+        QSqlQuery q = runSql(db::connection(db::kSecondConnection),
+                             QStringLiteral("Select * from Contas  where cecodemp in(") + empresas +
+                                 QStringLiteral(")"));
+        while (!found && q.next())
+            found = q.value(QStringLiteral("CT_CODIGO")).toString().compare(conta, Qt::CaseInsensitive) == 0;
+    }
+    if (!found)
+        MessageService::error(PegarNomeModulo(),
+                              QString::fromUtf8("Este Usuário não tem direito de acessar esta Conta [") +
+                                  conta + QStringLiteral("]!"));
+    return found;
+}
+
+TFrmUsuFiles& frmUsuFiles()
+{
+    static TFrmUsuFiles* instance = new TFrmUsuFiles();
+    return *instance;
+}
+
+}  // namespace kv::users
