@@ -22,8 +22,10 @@ namespace kv::ui {
 
 namespace {
 
-const QStringList kMenuItems{QStringLiteral("Remover"), QStringLiteral("Configurar"),
-                             QStringLiteral("Restaurar")};
+QStringList menuItems()
+{
+    return QStringList{QStringLiteral("Remover"), QStringLiteral("Configurar"), QStringLiteral("Restaurar")};
+}
 
 // A plain triangle, for grids whose form gives no pictures of its own.
 QPixmap defaultArrow(bool ascending)
@@ -402,7 +404,7 @@ void TKvDBGrid::setAddMenu(bool add)
     if (!add || !popupMenu_)
         return;
     QObject* owner = parent() ? parent() : this;
-    for (const QString& name : kMenuItems) {
+    for (const QString& name : menuItems()) {
         if (auto* old = owner->findChild<QAction*>(name, Qt::FindDirectChildrenOnly)) {
             popupMenu_->removeAction(old);
             delete old;
@@ -410,9 +412,9 @@ void TKvDBGrid::setAddMenu(bool add)
         auto* action = new QAction(name, owner);
         action->setObjectName(name);
         popupMenu_->addAction(action);
-        if (name == kMenuItems[0])
+        if (name == menuItems()[0])
             connect(action, &QAction::triggered, this, &TKvDBGrid::RemoverColuna);
-        else if (name == kMenuItems[1])
+        else if (name == menuItems()[1])
             connect(action, &QAction::triggered, this, &TKvDBGrid::ConfigurarColunas);
         else
             connect(action, &QAction::triggered, this, &TKvDBGrid::RestaurarColunas);
