@@ -20,6 +20,8 @@
 
 namespace kv::ui {
 
+Q_LOGGING_CATEGORY(gridLayoutLog, "kv.grid.layout")
+
 namespace {
 
 QStringList menuItems()
@@ -291,8 +293,13 @@ void TKvDBGrid::setCodUsu(int codUsu)
                             query.field(QStringLiteral("VISIBLE")).asString() == QLatin1String("S")});
             rowNames.insert(name.toUpper(), name);
         }
-    } catch (const kv::db::DatabaseError&) {
-        // The grid stays as designed and nothing is saved for this load.
+    } catch (const kv::db::DatabaseError& e) {
+        // The grid stays as designed and nothing is saved for this load; the
+        // user is not troubled with it, the log keeps it.
+        qCWarning(gridLayoutLog).noquote() << QStringLiteral("grid %1, user %2: layout not read: %3")
+                                                  .arg(codGrid_)
+                                                  .arg(codUsu_)
+                                                  .arg(e.message());
         return;
     }
     loaded_ = true;
@@ -349,8 +356,14 @@ void TKvDBGrid::GravarLayout()
                 const auto it = values.constFind(param.toUpper());
                 return it == values.cend() ? std::nullopt : std::optional<QVariant>(*it);
             });
-        } catch (const kv::db::DatabaseError&) {
-            // A row that cannot be written costs this column's layout only.
+        } catch (const kv::db::DatabaseError& e) {
+            // A row that cannot be written costs this column's layout only; the
+            // user is not troubled with it, the log keeps it.
+            qCWarning(gridLayoutLog).noquote()
+                << QStringLiteral("grid %1, user %2: layout of %3 not saved: %4")
+                       .arg(codGrid_)
+                       .arg(codUsu_)
+                       .arg(name, e.message());
         }
     }
 }
