@@ -16,9 +16,7 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        QString error;
-        ASSERT_TRUE(db::openConnection(db::kSecondConnection, embeddedSettings(databaseFile_), &error))
-            << error.toStdString();
+        openSecondConnection();
         exec("CREATE TABLE CLIENTES (CL_CODIGO INTEGER, CECODEMP VARCHAR(4), CL_RAZAO VARCHAR(40), "
              "CL_TIPO CHAR(1), CL_STATUS CHAR(1))");
         exec("INSERT INTO CLIENTES VALUES (1, '0001', 'ALFA', '2', 'A')");
