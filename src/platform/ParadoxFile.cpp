@@ -1,0 +1,525 @@
+#include "platform/ParadoxFile.h"
+
+#include "platform/ParadoxCompare.h"
+#include "platform/Win1252.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTime>
+
+extern "C" {
+#include <paradox.h>
+}
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <numeric>
+
+namespace kv::paradox {
+
+namespace {
+
+// Day 1 of a Paradox date is 1 January of year 1.
+constexpr qint64 kJulianDayOfDayZero = 1721425;
+constexpr double kMsPerDay = 86400000.0;
+
+void collectError(pxdoc_t*, int, const char* msg, void* data)
+{
+    auto* text = static_cast<QString*>(data);
+    if (text->isEmpty())
+        *text = QString::fromLocal8Bit(msg);
+}
+
+// One pxlib document, closed and freed on every path out.
+class Doc {
+public:
+    Doc() { doc_ = PX_new3(collectError, nullptr, nullptr, nullptr, &error_); }
+    ~Doc()
+    {
+        if (opened_)
+            PX_close(doc_);
+        PX_delete(doc_);
+    }
+    Doc(const Doc&) = delete;
+    Doc& operator=(const Doc&) = delete;
+
+    pxdoc_t* get() const { return doc_; }
+    void markOpen() { opened_ = true; }
+    void close()
+    {
+        if (opened_)
+            PX_close(doc_);
+        opened_ = false;
+    }
+    [[noreturn]] void fail(const QString& what) const
+    {
+        throw ParadoxError(error_.isEmpty() ? what : what + ": " + error_);
+    }
+
+private:
+    pxdoc_t* doc_ = nullptr;
+    QString error_;
+    bool opened_ = false;
+};
+
+char pxType(FieldType t)
+{
+    switch (t) {
+    case FieldType::Alpha:
+        return pxfAlpha;
+    case FieldType::Date:
+        return pxfDate;
+    case FieldType::Short:
+        return pxfShort;
+    case FieldType::Long:
+        return pxfLong;
+    case FieldType::Currency:
+        return pxfCurrency;
+    case FieldType::Number:
+        return pxfNumber;
+    case FieldType::Logical:
+        return pxfLogical;
+    case FieldType::Time:
+        return pxfTime;
+    case FieldType::Timestamp:
+        return pxfTimestamp;
+    case FieldType::AutoInc:
+        return pxfAutoInc;
+    }
+    return pxfAlpha;
+}
+
+FieldType fieldType(char t, const QString& name)
+{
+    switch (t) {
+    case pxfAlpha:
+        return FieldType::Alpha;
+    case pxfDate:
+        return FieldType::Date;
+    case pxfShort:
+        return FieldType::Short;
+    case pxfLong:
+        return FieldType::Long;
+    case pxfCurrency:
+        return FieldType::Currency;
+    case pxfNumber:
+        return FieldType::Number;
+    case pxfLogical:
+        return FieldType::Logical;
+    case pxfTime:
+        return FieldType::Time;
+    case pxfTimestamp:
+        return FieldType::Timestamp;
+    case pxfAutoInc:
+        return FieldType::AutoInc;
+    default:
+        break;
+    }
+    throw ParadoxError(
+        QString("Field %1 has a type this program does not handle (%2).").arg(name).arg(int(t)));
+}
+
+pxfield_t* makeFields(const QList<FieldDef>& defs)
+{
+    auto* f = static_cast<pxfield_t*>(std::calloc(std::max<qsizetype>(defs.size(), 1), sizeof(pxfield_t)));
+    for (int i = 0; i < defs.size(); ++i) {
+        f[i].px_fname = strdup(win1252::encode(defs[i].name).constData());
+        f[i].px_ftype = pxType(defs[i].type);
+        f[i].px_flen = fieldBytes(defs[i]);
+        f[i].px_fdc = 0;
+    }
+    return f;
+}
+
+bool allZero(const char* data, int len)
+{
+    for (int i = 0; i < len; ++i)
+        if (data[i] != 0)
+            return false;
+    return true;
+}
+
+QVariant decodeValue(pxdoc_t* doc, const FieldDef& f, char* data)
+{
+    const int len = fieldBytes(f);
+    if (allZero(data, len))
+        return {};
+    switch (f.type) {
+    case FieldType::Alpha: {
+        int n = 0;
+        while (n < len && data[n] != 0)
+            ++n;
+        return win1252::decode(QByteArray(data, n));
+    }
+    case FieldType::Date: {
+        long v = 0;
+        PX_get_data_long(doc, data, len, &v);
+        return QDate::fromJulianDay(v + kJulianDayOfDayZero);
+    }
+    case FieldType::Short: {
+        short v = 0;
+        PX_get_data_short(doc, data, len, &v);
+        return int(v);
+    }
+    case FieldType::Long:
+    case FieldType::AutoInc: {
+        long v = 0;
+        PX_get_data_long(doc, data, len, &v);
+        return int(v);
+    }
+    case FieldType::Currency:
+    case FieldType::Number: {
+        double v = 0;
+        PX_get_data_double(doc, data, len, &v);
+        return v;
+    }
+    case FieldType::Logical:
+        return (static_cast<unsigned char>(data[0]) & 0x7F) != 0;
+    case FieldType::Time: {
+        long v = 0;
+        PX_get_data_long(doc, data, len, &v);
+        return QTime::fromMSecsSinceStartOfDay(int(v));
+    }
+    case FieldType::Timestamp: {
+        double v = 0;
+        PX_get_data_double(doc, data, len, &v);
+        const double days = std::floor(v / kMsPerDay);
+        const QDate d = QDate::fromJulianDay(qint64(days) + kJulianDayOfDayZero);
+        return QDateTime(d, QTime::fromMSecsSinceStartOfDay(int(std::llround(v - days * kMsPerDay))));
+    }
+    }
+    return {};
+}
+
+void encodeValue(pxdoc_t* doc, const FieldDef& f, const QVariant& value, char* data)
+{
+    const int len = fieldBytes(f);
+    std::memset(data, 0, len);
+    if (!value.isValid() || value.isNull())
+        return;
+    switch (f.type) {
+    case FieldType::Alpha: {
+        // Longer texts are cut to the field's width, as the engine stores them.
+        const QByteArray bytes = win1252::encode(value.toString()).left(len);
+        std::memcpy(data, bytes.constData(), bytes.size());
+        return;
+    }
+    case FieldType::Date: {
+        const QDate d = value.toDate();
+        if (d.isValid())
+            PX_put_data_long(doc, data, len, long(d.toJulianDay() - kJulianDayOfDayZero));
+        return;
+    }
+    case FieldType::Short:
+        PX_put_data_short(doc, data, len, short(value.toInt()));
+        return;
+    case FieldType::Long:
+    case FieldType::AutoInc:
+        PX_put_data_long(doc, data, len, long(value.toInt()));
+        return;
+    case FieldType::Currency:
+    case FieldType::Number:
+        PX_put_data_double(doc, data, len, value.toDouble());
+        return;
+    case FieldType::Logical:
+        data[0] = char(0x80 | (value.toBool() ? 1 : 0));
+        return;
+    case FieldType::Time: {
+        const QTime t = value.toTime();
+        if (t.isValid())
+            PX_put_data_long(doc, data, len, long(t.msecsSinceStartOfDay()));
+        return;
+    }
+    case FieldType::Timestamp: {
+        const QDateTime dt = value.toDateTime();
+        if (dt.isValid()) {
+            const double days = double(dt.date().toJulianDay() - kJulianDayOfDayZero);
+            PX_put_data_double(doc, data, len, days * kMsPerDay + dt.time().msecsSinceStartOfDay());
+        }
+        return;
+    }
+    }
+}
+
+QList<FieldDef> readFields(pxdoc_t* doc)
+{
+    QList<FieldDef> out;
+    const int n = PX_get_num_fields(doc);
+    pxfield_t* f = PX_get_fields(doc);
+    for (int i = 0; i < n; ++i) {
+        FieldDef d;
+        d.name = win1252::decode(QByteArray(f[i].px_fname));
+        d.type = fieldType(f[i].px_ftype, d.name);
+        d.size = d.type == FieldType::Alpha ? f[i].px_flen : 0;
+        out.append(d);
+    }
+    return out;
+}
+
+QString headerName(const QString& path)
+{
+    Doc doc;
+    if (PX_open_file(doc.get(), QFile::encodeName(path).constData()) < 0)
+        doc.fail("Cannot open " + path);
+    doc.markOpen();
+    const char* name = doc.get()->px_head->px_tablename;
+    return name ? win1252::decode(QByteArray(name)) : QString();
+}
+
+// Creates a Paradox file with the rows given, in that order.
+void writeFile(const QString& path, const QList<FieldDef>& fields, int keyCount, const QString& headerName,
+               const QList<Row>& rows, const QString& primaryIndexPath = {},
+               const QString& primaryIndexName = {})
+{
+    Doc doc;
+    const int type = keyCount > 0 ? pxfFileTypIndexDB : pxfFileTypNonIndexDB;
+    if (PX_create_file(doc.get(), makeFields(fields), int(fields.size()), QFile::encodeName(path).constData(),
+                       type) < 0)
+        doc.fail("Cannot create " + path);
+    doc.markOpen();
+    PX_set_value(doc.get(), "numprimkeys", float(keyCount));
+    PX_set_value(doc.get(), "codepage", 1252.0F);
+    PX_set_parameter(doc.get(), "tablename", win1252::encode(headerName.left(79)).constData());
+    const int recordSize = PX_get_recordsize(doc.get());
+    QByteArray buffer(recordSize, 0);
+    for (const Row& row : rows) {
+        int offset = 0;
+        for (int i = 0; i < fields.size(); ++i) {
+            encodeValue(doc.get(), fields[i], i < row.size() ? row[i] : QVariant(), buffer.data() + offset);
+            offset += fieldBytes(fields[i]);
+        }
+        if (PX_put_record(doc.get(), buffer.data()) < 0)
+            doc.fail("Cannot write a record of " + path);
+    }
+    if (!primaryIndexPath.isEmpty()) {
+        Doc index;
+        if (PX_create_file(index.get(), makeFields(fields.mid(0, keyCount)), keyCount,
+                           QFile::encodeName(primaryIndexPath).constData(), pxfFileTypPrimIndex) < 0)
+            index.fail("Cannot create " + primaryIndexPath);
+        index.markOpen();
+        PX_set_parameter(index.get(), "tablename", win1252::encode(primaryIndexName.left(79)).constData());
+        if (!rows.isEmpty() && PX_write_primary_index(doc.get(), index.get()) < 0)
+            index.fail("Cannot write the primary index " + primaryIndexPath);
+        index.close();
+    }
+    doc.close();
+}
+
+void copyInto(const QString& from, const QString& to)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly))
+        throw ParadoxError("Cannot read " + from);
+    const QByteArray bytes = in.readAll();
+    QFile out(to);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() ||
+        !out.flush())
+        throw ParadoxError("Cannot write " + to + ": " + out.errorString());
+}
+
+void removeFiles(const QStringList& paths)
+{
+    for (const QString& p : paths)
+        QFile::remove(p);
+}
+
+const QString kCaseInsensitiveMark = QStringLiteral(";CI");
+
+}  // namespace
+
+int fieldBytes(const FieldDef& field)
+{
+    switch (field.type) {
+    case FieldType::Alpha:
+        return field.size;
+    case FieldType::Date:
+    case FieldType::Long:
+    case FieldType::Time:
+    case FieldType::AutoInc:
+        return 4;
+    case FieldType::Short:
+        return 2;
+    case FieldType::Currency:
+    case FieldType::Number:
+    case FieldType::Timestamp:
+        return 8;
+    case FieldType::Logical:
+        return 1;
+    }
+    return 0;
+}
+
+QString resolveFile(const QString& folder, const QString& name)
+{
+    QDir dir(folder);
+    const QString direct = dir.filePath(name);
+    if (QFile::exists(direct))
+        return direct;
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden);
+    for (const QString& e : entries)
+        if (e.compare(name, Qt::CaseInsensitive) == 0)
+            return dir.filePath(e);
+    return direct;
+}
+
+QStringList filesOfTable(const QString& folder, const QString& baseName, const QStringList& extensions)
+{
+    QStringList out;
+    QDir dir(folder);
+    QList<QRegularExpression> patterns;
+    for (const QString& ext : extensions)
+        patterns.append(QRegularExpression(
+            "^" + QRegularExpression::escape(baseName + ext).replace("\\?", ".").replace("\\*", ".*") + "$",
+            QRegularExpression::CaseInsensitiveOption));
+    for (const QString& e : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        for (const auto& re : patterns) {
+            if (re.match(e).hasMatch()) {
+                out.append(dir.filePath(e));
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+QString tableBaseName(const QString& tableName)
+{
+    if (tableName.endsWith(".db", Qt::CaseInsensitive))
+        return tableName.left(tableName.size() - 3);
+    return tableName;
+}
+
+TableData readStructure(const QString& dbPath)
+{
+    Doc doc;
+    if (!QFile::exists(dbPath))
+        throw ParadoxError("Table does not exist.\nTable: " + dbPath);
+    if (PX_open_file(doc.get(), QFile::encodeName(dbPath).constData()) < 0)
+        doc.fail("Cannot open " + dbPath);
+    doc.markOpen();
+    TableData data;
+    data.fields = readFields(doc.get());
+    data.keyFieldCount = doc.get()->px_head->px_primarykeyfields;
+    return data;
+}
+
+TableData readTable(const QString& dbPath)
+{
+    Doc doc;
+    if (!QFile::exists(dbPath))
+        throw ParadoxError("Table does not exist.\nTable: " + dbPath);
+    if (PX_open_file(doc.get(), QFile::encodeName(dbPath).constData()) < 0)
+        doc.fail("Cannot open " + dbPath);
+    doc.markOpen();
+    TableData data;
+    data.fields = readFields(doc.get());
+    data.keyFieldCount = doc.get()->px_head->px_primarykeyfields;
+    const int n = PX_get_num_records(doc.get());
+    QByteArray buffer(PX_get_recordsize(doc.get()), 0);
+    for (int r = 0; r < n; ++r) {
+        if (!PX_get_record(doc.get(), r, buffer.data()))
+            doc.fail("Cannot read a record of " + dbPath);
+        Row row;
+        int offset = 0;
+        for (const FieldDef& f : data.fields) {
+            row.append(decodeValue(doc.get(), f, buffer.data() + offset));
+            offset += fieldBytes(f);
+        }
+        data.rows.append(row);
+    }
+    doc.close();
+
+    const QFileInfo info(dbPath);
+    const QString base = tableBaseName(info.fileName());
+    const QString folder = info.absolutePath();
+    if (data.keyFieldCount > 0) {
+        const QStringList px = filesOfTable(folder, base, {".px"});
+        if (!px.isEmpty())
+            data.primaryIndexName = headerName(px.first());
+    }
+    for (const QString& file : filesOfTable(folder, base, {".XG?"})) {
+        Doc index;
+        if (PX_open_file(index.get(), QFile::encodeName(file).constData()) < 0)
+            continue;  // a damaged index file is left for the rebuild
+        index.markOpen();
+        IndexDef def;
+        QString name = index.get()->px_head->px_tablename
+                           ? win1252::decode(QByteArray(index.get()->px_head->px_tablename))
+                           : QString();
+        if (name.endsWith(kCaseInsensitiveMark)) {
+            def.caseInsensitive = true;
+            name.chop(kCaseInsensitiveMark.size());
+        }
+        def.name = name;
+        const QList<FieldDef> fields = readFields(index.get());
+        for (int i = 0; i + 1 < fields.size(); ++i)
+            def.fields.append(fields[i].name);
+        data.secondary.append(def);
+    }
+    return data;
+}
+
+void writeTable(const QString& dbPath, const TableData& data)
+{
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        throw ParadoxError("Cannot create a work folder: " + scratch.errorString());
+    const QFileInfo info(dbPath);
+    const QString base = tableBaseName(info.fileName());
+    const QString folder = info.absolutePath();
+
+    const QString tmpDb = scratch.filePath("t.db");
+    const QString tmpPx = data.keyFieldCount > 0 ? scratch.filePath("t.px") : QString();
+    writeFile(tmpDb, data.fields, data.keyFieldCount, base, data.rows, tmpPx, data.primaryIndexName);
+
+    QStringList tmpIndexes;
+    for (int k = 0; k < data.secondary.size(); ++k) {
+        const IndexDef& def = data.secondary[k];
+        QList<FieldDef> fields;
+        QList<int> positions;
+        for (const QString& name : def.fields) {
+            auto it = std::find_if(data.fields.begin(), data.fields.end(), [&](const FieldDef& f) {
+                return f.name.compare(name, Qt::CaseInsensitive) == 0;
+            });
+            if (it == data.fields.end())
+                throw ParadoxError("Field " + name + " of index " + def.name + " is not in the table.");
+            fields.append(*it);
+            positions.append(int(it - data.fields.begin()));
+        }
+        fields.append(FieldDef{"RECNO", FieldType::Long, 0, false});
+        QList<int> order(data.rows.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return compareRows(data.rows[a], data.rows[b], positions, def.caseInsensitive) < 0;
+        });
+        QList<Row> rows;
+        for (int r : order) {
+            Row row;
+            for (int p : positions)
+                row.append(data.rows[r][p]);
+            row.append(r + 1);
+            rows.append(row);
+        }
+        const QString tmp = scratch.filePath(QString("t.XG%1").arg(k));
+        writeFile(tmp, fields, 0, def.name + (def.caseInsensitive ? kCaseInsensitiveMark : QString()), rows);
+        tmpIndexes.append(tmp);
+    }
+
+    // The data file last but one: index files of another shape beside an old
+    // data file are ignored by the reader, so a failure here never loses rows.
+    removeFiles(filesOfTable(folder, base, {".XG?", ".YG?"}));
+    for (int k = 0; k < tmpIndexes.size(); ++k)
+        copyInto(tmpIndexes[k], QDir(folder).filePath(base + QString(".XG%1").arg(k)));
+    copyInto(tmpDb, dbPath);
+    removeFiles(filesOfTable(folder, base, {".px"}));
+    if (!tmpPx.isEmpty())
+        copyInto(tmpPx, QDir(folder).filePath(base + ".px"));
+}
+
+}  // namespace kv::paradox

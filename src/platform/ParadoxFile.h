@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/ParadoxTypes.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+// The files of one Paradox table, read and written through pxlib: the data
+// file (.db), its primary index (.px) and the secondary indexes (.XGn).
+// pxlib knows no secondary indexes, so ours are Paradox files of their own:
+// the index's fields and the row's number, in index order, with the index's
+// name and case rule kept as the file's table name.
+namespace kv::paradox {
+
+using Row = QVector<QVariant>;
+
+struct TableData {
+    QList<FieldDef> fields;
+    int keyFieldCount = 0;      // the first fields that make the primary key
+    QString primaryIndexName;   // kept in the .px; empty when none was named
+    QList<IndexDef> secondary;  // in file order (.XG0, .XG1, ...)
+    QList<Row> rows;            // in file order: key order for a keyed table
+};
+
+// The path of an existing file named `name` in `folder` compared without regard
+// to case, or folder/name when there is none.
+QString resolveFile(const QString& folder, const QString& name);
+
+// The existing files of the folder whose names, without regard to case, are
+// baseName + one of the extensions (wildcards allowed: ".XG?", ".X*").
+QStringList filesOfTable(const QString& folder, const QString& baseName, const QStringList& extensions);
+
+// "CFA.db" -> "CFA"; "CFA" -> "CFA".
+QString tableBaseName(const QString& tableName);
+
+// Reads the table's structure, rows and index definitions. Throws ParadoxError.
+TableData readTable(const QString& dbPath);
+// The structure alone (field list and key count).
+TableData readStructure(const QString& dbPath);
+
+// Writes the whole table: the .db with the rows in the order given, the .px
+// when the table is keyed (removed otherwise) and one .XGn per secondary index
+// (the table's other .XG/.YG files are removed). The .db is rewritten in place,
+// so a lock held on it stays valid. Throws ParadoxError.
+void writeTable(const QString& dbPath, const TableData& data);
+
+// Size in bytes that a field takes in a record.
+int fieldBytes(const FieldDef& field);
+
+}  // namespace kv::paradox

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+// The open state of a Paradox table shared between programs: every holder
+// keeps a lock on the table's data file, shared for a shared open and
+// exclusive for an exclusive one, so that a holder in another process (or
+// another table object of this one) is seen as "busy" or "locked".
+namespace kv::paradox {
+
+class ParadoxLock {
+public:
+    ParadoxLock() = default;
+    ~ParadoxLock() { release(); }
+    ParadoxLock(const ParadoxLock&) = delete;
+    ParadoxLock& operator=(const ParadoxLock&) = delete;
+
+    // Takes the lock on the file without waiting. Throws ParadoxError
+    // "Table is busy." when an exclusive lock meets another holder and
+    // "File is locked." when a shared lock meets an exclusive holder.
+    void acquire(const QString& path, bool exclusive);
+    // Turns a shared lock into an exclusive one (throws "Table is busy." when
+    // another holder keeps the table open).
+    void makeExclusive();
+    void release();
+    bool held() const { return fd_ >= 0; }
+    bool exclusive() const { return exclusive_; }
+
+    // Whether any holder, in this process or another, keeps the file open.
+    static bool heldElsewhere(const QString& path);
+
+private:
+    int fd_ = -1;
+    bool exclusive_ = false;
+    QString path_;
+};
+
+}  // namespace kv::paradox

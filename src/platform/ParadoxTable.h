@@ -1,0 +1,193 @@
+#pragma once
+
+#include "platform/ParadoxFile.h"
+#include "platform/ParadoxLock.h"
+#include "platform/ParadoxTypes.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <map>
+
+namespace kv::paradox {
+
+// A table component over one local Paradox table: its folder (the database
+// name) and table name, opened shared or exclusive, with a current row, the
+// browse, insert and edit states, the choice of an index that orders the
+// rows, key searches, ranges and locates. The rows are read when the table
+// opens or is refreshed; every post and delete writes the table's files
+// (rows in primary-key order, primary and secondary indexes) at once, after
+// taking in what another holder may have written meanwhile.
+class ParadoxTable {
+public:
+    enum class State { Inactive, Browse, Insert, Edit };
+
+    ParadoxTable() = default;
+    ParadoxTable(const QString& folder, const QString& tableName);
+    ~ParadoxTable();
+    ParadoxTable(const ParadoxTable&) = delete;
+    ParadoxTable& operator=(const ParadoxTable&) = delete;
+
+    // The folder of the table (set while the table is closed).
+    void setDatabaseName(const QString& folder);
+    QString databaseName() const { return folder_; }
+    // The table's name, with or without ".db".
+    void setTableName(const QString& name);
+    QString tableName() const { return name_; }
+    void setExclusive(bool exclusive);
+    bool exclusive() const { return exclusive_; }
+
+    // The data file, found without regard to case.
+    QString filePath() const;
+    bool exists() const;
+
+    // The structure createTable() writes.
+    void setFieldDefs(const QList<FieldDef>& defs) { pendingFields_ = defs; }
+    // Creates the table empty from the field definitions, the first
+    // keyFieldCount fields making its primary key, replacing any table of
+    // that name. The table must be closed.
+    void createTable(int keyFieldCount = 0, const QString& primaryIndexName = {});
+
+    void open();
+    void close();
+    bool active() const { return state_ != State::Inactive; }
+    // Reads the rows again, keeping the current row when it is still there.
+    void refresh();
+
+    // Fields (names without regard to case).
+    const QList<FieldDef>& fields() const { return data_.fields; }
+    int fieldIndex(const QString& name) const;  // -1 when there is none
+    bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
+    const FieldDef& field(const QString& name) const;
+    void setFieldVisible(const QString& name, bool visible);
+    bool fieldVisible(int index) const;
+    void setDisplayLabel(const QString& name, const QString& label);
+    QString displayLabel(const QString& name) const;
+
+    // Cursor over the rows of the current index and range.
+    int recordCount() const { return int(view_.size()); }
+    bool isEmpty() const { return view_.isEmpty(); }
+    void first();
+    void last();
+    void next();
+    void prior();
+    int moveBy(int distance);
+    bool eof() const { return eof_; }
+    bool bof() const { return bof_; }
+    int recNo() const { return current_ + 1; }  // 1-based; 0 when empty
+    void setRecNo(int recNo);
+
+    // The current row's value (the edit buffer while inserting or editing).
+    QVariant value(const QString& name) const;
+    QString text(const QString& name) const;
+    bool isNull(const QString& name) const;
+    void setValue(const QString& name, const QVariant& value);
+
+    void append();
+    void edit();
+    void post();
+    void cancel();
+    void deleteRecord();
+    State state() const { return state_; }
+
+    // Indexes: the primary one first, when the table is keyed.
+    QList<IndexDef> indexDefs() const;
+    QStringList indexNames() const;
+    // Adds an index (the table closed, or open exclusive). A primary index must
+    // be on the table's first fields; the rows must be unique on it.
+    void addIndex(const IndexDef& index);
+    // Drops every index but the key itself, as a table reset before its
+    // indexes are built again.
+    void clearIndexes();
+    // Rebuilds the files of every index the table has.
+    void regenerateIndexes();
+
+    // The index that orders the rows: a secondary index's name, or empty (or
+    // the primary index's name) for the primary order. Throws when the table
+    // has no such index.
+    void setIndexName(const QString& name);
+    QString indexName() const { return indexName_; }
+    // The same by field list ("F1;F2"); empty for the primary order.
+    void setIndexFieldNames(const QString& fields);
+    QString indexFieldNames() const { return indexFieldNames_; }
+    // Fields of the index in use (the key fields for the primary order).
+    QStringList currentIndexFields() const;
+
+    // Moves to the row whose first key fields of the current index equal key
+    // exactly; false (the cursor stays) when there is none.
+    bool findKey(const QVariantList& key);
+    // Keeps only the rows whose first key fields lie between from and to.
+    void setRange(const QVariantList& from, const QVariantList& to);
+    void cancelRange();
+    bool hasRange() const { return rangeSet_; }
+    // Moves to the first row, in the current order, whose fields match.
+    bool locate(const QStringList& fields, const QVariantList& values, bool caseInsensitive = false,
+                bool partialKey = false);
+
+    // Views following the table: called after every move, state or data change.
+    int addListener(std::function<void()> listener);
+    void removeListener(int id);
+    void disableControls() { ++disabled_; }
+    void enableControls();
+
+private:
+    struct Entry {
+        quint64 id = 0;
+        Row values;
+    };
+
+    void requireActive() const;
+    void requireBrowse() const;
+    void load();
+    bool reloadIfChanged();
+    void rebuildView(quint64 keepId);
+    void sortByKey(QList<Entry>& rows) const;
+    void checkKeys(const QList<Entry>& rows) const;
+    void persist(const QList<Entry>& rows);
+    QList<int> positionsOf(const QStringList& names) const;
+    int findEntry(const Row& original) const;
+    void setCurrent(int index);
+    void notify();
+    QList<int> currentPositions() const;
+    bool currentCaseInsensitive() const;
+
+    QString folder_;
+    QString name_;
+    bool exclusive_ = false;
+    QList<FieldDef> pendingFields_;
+
+    TableData data_;
+    QList<Entry> rows_;
+    quint64 nextId_ = 1;
+    QList<int> view_;  // indexes into rows_
+    int current_ = -1;
+    bool bof_ = true;
+    bool eof_ = true;
+    State state_ = State::Inactive;
+    Row buffer_;
+    Row original_;
+    quint64 editId_ = 0;
+
+    QString indexName_;
+    QString indexFieldNames_;
+    int indexNumber_ = -1;  // -1 the primary order, else a secondary index
+    bool rangeSet_ = false;
+    QVariantList rangeFrom_;
+    QVariantList rangeTo_;
+
+    QHash<QString, bool> hidden_;
+    QHash<QString, QString> labels_;
+    ParadoxLock lock_;
+    qint64 loadedSize_ = -1;
+    qint64 loadedTime_ = -1;
+
+    std::map<int, std::function<void()>> listeners_;
+    int nextListener_ = 1;
+    int disabled_ = 0;
+};
+
+}  // namespace kv::paradox

@@ -1,0 +1,272 @@
+#include "platform/ParadoxTable.h"
+#include "platform/ParadoxFile.h"
+#include "platform/TApagaIndices.h"
+#include "platform/Win1252.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+extern "C" {
+#include <paradox.h>
+}
+
+#include <cstdlib>
+#include <cstring>
+
+using namespace kv::paradox;
+
+namespace {
+
+class ParadoxTableTest : public ::testing::Test {
+protected:
+    QString folder() const { return dir_.path(); }
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+    // CLIENTES: CODIGO A4 (key), NOME A20, DATA D, VALOR N, ATIVO L.
+    void createClients()
+    {
+        ParadoxTable t(folder(), "CLIENTES");
+        t.setFieldDefs({{"CODIGO", FieldType::Alpha, 4, true},
+                        {"NOME", FieldType::Alpha, 20, false},
+                        {"DATA", FieldType::Date, 0, false},
+                        {"VALOR", FieldType::Number, 0, false},
+                        {"ATIVO", FieldType::Logical, 0, false}});
+        t.createTable(1, "i_CODIGO");
+    }
+    void insert(ParadoxTable& t, const QString& code, const QString& name)
+    {
+        t.append();
+        t.setValue("CODIGO", code);
+        t.setValue("NOME", name);
+        t.post();
+    }
+    QStringList column(ParadoxTable& t, const QString& field)
+    {
+        QStringList out;
+        for (t.first(); !t.eof(); t.next())
+            out.append(t.text(field));
+        return out;
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(ParadoxTableTest, RowsWeWriteAreReadByPxlibWithTheirTypesAndWindows1252Text)
+{
+    createClients();
+    {
+        ParadoxTable t(folder(), "clientes.DB");
+        t.open();
+        t.append();
+        t.setValue("CODIGO", "0002");
+        t.setValue("NOME", "Conceição Ltda e um nome comprido");  // cut to 20 characters
+        t.setValue("DATA", QDate(2021, 7, 29));
+        t.setValue("VALOR", 12.5);
+        t.setValue("ATIVO", true);
+        t.post();
+        insert(t, "0001", "José");
+    }
+
+    PX_boot();
+    pxdoc_t* doc = PX_new();
+    ASSERT_EQ(PX_open_file(doc, QFile::encodeName(path("CLIENTES.db")).constData()), 0);
+    EXPECT_EQ(PX_get_num_records(doc), 2);
+    EXPECT_EQ(doc->px_head->px_primarykeyfields, 1);
+    QByteArray record(PX_get_recordsize(doc), 0);
+    // Rows are kept in key order: 0001 first.
+    ASSERT_NE(PX_get_record(doc, 1, record.data()), nullptr);
+    char* text = nullptr;
+    PX_get_data_alpha(doc, record.data(), 4, &text);
+    EXPECT_STREQ(text, "0002");
+    PX_get_data_alpha(doc, record.data() + 4, 20, &text);
+    EXPECT_EQ(QByteArray(text), kv::win1252::encode("Conceição Ltda e um "));
+    long date = 0;
+    PX_get_data_long(doc, record.data() + 24, 4, &date);
+    EXPECT_STREQ(PX_date2string(doc, date, "Y-m-d"), "2021-07-29");
+    double value = 0;
+    PX_get_data_double(doc, record.data() + 28, 8, &value);
+    EXPECT_DOUBLE_EQ(value, 12.5);
+    PX_close(doc);
+    PX_delete(doc);
+
+    pxdoc_t* index = PX_new();
+    ASSERT_EQ(PX_open_file(index, QFile::encodeName(path("CLIENTES.px")).constData()), 0);
+    EXPECT_STREQ(index->px_head->px_tablename, "i_CODIGO");
+    PX_close(index);
+    PX_delete(index);
+}
+
+TEST_F(ParadoxTableTest, ATablePxlibWritesIsReadWithNullsDatesAndAccents)
+{
+    PX_boot();
+    pxdoc_t* doc = PX_new();
+    auto* f = static_cast<pxfield_t*>(calloc(3, sizeof(pxfield_t)));
+    f[0] = {strdup("Pl_Cta"), pxfAlpha, 5, 0};
+    f[1] = {strdup("Pl_Des"), pxfAlpha, 30, 0};
+    f[2] = {strdup("Pl_Gra"), pxfShort, 2, 0};
+    ASSERT_EQ(PX_create_file(doc, f, 3, QFile::encodeName(path("PCA.DB")).constData(), pxfFileTypNonIndexDB),
+              0);
+    QByteArray rec(PX_get_recordsize(doc), 0);
+    PX_put_data_alpha(doc, rec.data(), 5, const_cast<char*>("00001"));
+    const QByteArray desc = kv::win1252::encode("Ativo Circulante ÇÃ");
+    PX_put_data_alpha(doc, rec.data() + 5, 30, const_cast<char*>(desc.constData()));
+    PX_put_data_short(doc, rec.data() + 35, 2, 5);
+    PX_put_record(doc, rec.data());
+    rec.fill(0);
+    PX_put_data_alpha(doc, rec.data(), 5, const_cast<char*>("00002"));
+    PX_put_record(doc, rec.data());
+    PX_close(doc);
+    PX_delete(doc);
+
+    ParadoxTable t(folder(), "PCa");
+    t.open();
+    ASSERT_EQ(t.recordCount(), 2);
+    EXPECT_EQ(t.field("pl_des").size, 30);
+    EXPECT_EQ(t.text("Pl_Des"), "Ativo Circulante ÇÃ");
+    EXPECT_EQ(t.value("Pl_Gra").toInt(), 5);
+    t.next();
+    EXPECT_TRUE(t.isNull("Pl_Des"));
+    EXPECT_TRUE(t.isNull("Pl_Gra"));
+}
+
+TEST_F(ParadoxTableTest, PrimaryKeyOrdersRowsAndRefusesDuplicates)
+{
+    createClients();
+    ParadoxTable t(folder(), "CLIENTES");
+    t.open();
+    insert(t, "0003", "C");
+    insert(t, "0001", "A");
+    insert(t, "0002", "B");
+    EXPECT_EQ(column(t, "CODIGO"), QStringList({"0001", "0002", "0003"}));
+    t.append();
+    t.setValue("CODIGO", "0002");
+    try {
+        t.post();
+        FAIL() << "a duplicate key was posted";
+    } catch (const ParadoxError& e) {
+        EXPECT_EQ(e.message(), "Key violation.");
+    }
+    t.cancel();
+    EXPECT_EQ(t.recordCount(), 3);
+
+    // Editing keeps the row's identity; a delete writes through too.
+    ASSERT_TRUE(t.findKey({"0002"}));
+    t.edit();
+    t.setValue("NOME", "Bê");
+    t.post();
+    ASSERT_TRUE(t.findKey({"0001"}));
+    t.deleteRecord();
+    ParadoxTable again(folder(), "CLIENTES");
+    again.open();
+    EXPECT_EQ(column(again, "NOME"), QStringList({"Bê", "C"}));
+}
+
+TEST_F(ParadoxTableTest, SecondaryIndexesOrderSearchAndStayWithTheTable)
+{
+    createClients();
+    {
+        ParadoxTable t(folder(), "CLIENTES");
+        t.open();
+        insert(t, "0001", "beta");
+        insert(t, "0002", "Alfa");
+        insert(t, "0003", "ALFA");
+        insert(t, "0004", "Gama");
+        t.close();
+        t.addIndex({"i_NOME", {"NOME"}, false, true});
+        t.addIndex({"i_NOMECS", {"nome", "codigo"}, false, false});
+    }
+    ParadoxTable t(folder(), "CLIENTES");
+    t.open();
+    EXPECT_EQ(t.indexNames(), QStringList({"i_CODIGO", "i_NOME", "i_NOMECS"}));
+    t.setIndexName("i_NOME");
+    EXPECT_EQ(column(t, "CODIGO"), QStringList({"0002", "0003", "0001", "0004"}));
+    EXPECT_TRUE(t.findKey({"GAMA"}));  // case-insensitive index
+    EXPECT_EQ(t.text("CODIGO"), "0004");
+    t.setIndexName("i_NOMECS");
+    EXPECT_EQ(column(t, "CODIGO"), QStringList({"0003", "0002", "0004", "0001"}));
+    EXPECT_FALSE(t.findKey({"GAMA"}));
+
+    t.setIndexName("i_NOME");
+    t.setRange({"alfa"}, {"alfa"});
+    EXPECT_EQ(column(t, "CODIGO"), QStringList({"0002", "0003"}));
+    t.cancelRange();
+    EXPECT_EQ(t.recordCount(), 4);
+    EXPECT_TRUE(t.locate({"NOME"}, {"GA"}, true, true));
+    EXPECT_EQ(t.text("CODIGO"), "0004");
+    EXPECT_THROW(t.setIndexName("i_NADA"), ParadoxError);
+
+    // A primary index must be on the leading fields.
+    t.close();
+    EXPECT_THROW(t.addIndex({"i_NOME", {"NOME"}, true, false}), ParadoxError);
+}
+
+TEST_F(ParadoxTableTest, AnotherProcessHoldingTheTableMakesItBusyOrLocked)
+{
+    createClients();
+    const QString file = path("CLIENTES.db");
+    auto holdWith = [&](const char* mode) {
+        auto p = std::make_unique<QProcess>();
+        p->start("flock", {"--no-fork", mode, file, "sleep", "30"});
+        EXPECT_TRUE(p->waitForStarted());
+        for (int i = 0; i < 100 && !ParadoxLock::heldElsewhere(file); ++i)
+            QThread::msleep(20);
+        return p;
+    };
+    {
+        auto holder = holdWith("-s");
+        ParadoxTable shared(folder(), "CLIENTES");
+        EXPECT_NO_THROW(shared.open());
+        shared.close();
+        ParadoxTable exclusive(folder(), "CLIENTES");
+        exclusive.setExclusive(true);
+        try {
+            exclusive.open();
+            ADD_FAILURE() << "opened exclusive while another process holds it";
+        } catch (const ParadoxError& e) {
+            EXPECT_TRUE(isBusyOrLocked(e.message())) << e.message().toStdString();
+            EXPECT_TRUE(e.message().startsWith("Table is busy."));
+        }
+        holder->kill();
+        holder->waitForFinished();
+    }
+    {
+        auto holder = holdWith("-x");
+        ParadoxTable shared(folder(), "CLIENTES");
+        try {
+            shared.open();
+            ADD_FAILURE() << "opened while another process holds it exclusive";
+        } catch (const ParadoxError& e) {
+            EXPECT_TRUE(e.message().startsWith("File is locked."));
+        }
+        holder->kill();
+        holder->waitForFinished();
+    }
+    EXPECT_FALSE(ParadoxLock::heldElsewhere(file));
+}
+
+TEST_F(ParadoxTableTest, TApagaIndicesDeletesIndexAndValidityFilesDownTheTree)
+{
+    QDir(folder()).mkpath("sub/deeper");
+    const QStringList gone{"CFA.PX", "cfa.xg0", "CFA.YG1", "CFA.val", "sub/deeper/Cfa.Xg3"};
+    const QStringList kept{"CFA.DB", "CFA.X05", "CFAB.PX", "sub/CFA.MB"};
+    for (const QString& name : gone + kept) {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    TApagaIndices apaga;
+    apaga.Tabela = "CFA";
+    apaga.Pasta = folder();
+    EXPECT_TRUE(apaga.Apagar());
+    EXPECT_TRUE(apaga.Arquivos.isEmpty());
+    for (const QString& name : gone)
+        EXPECT_FALSE(QFile::exists(path(name))) << name.toStdString();
+    for (const QString& name : kept)
+        EXPECT_TRUE(QFile::exists(path(name))) << name.toStdString();
+}
+
+}  // namespace
