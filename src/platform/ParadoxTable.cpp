@@ -119,6 +119,14 @@ void ParadoxTable::close()
 {
     if (!active())
         return;
+    if (state_ != State::Browse)
+        state_ = State::Browse;
+    try {
+        flush();
+    } catch (const ParadoxError&) {
+        // Callers that defer writes flush before closing to see this failure;
+        // a close has no one to tell.
+    }
     state_ = State::Inactive;
     lock_.release();
     rows_.clear();
@@ -529,8 +537,30 @@ void ParadoxTable::checkKeys(const QList<Entry>& rows) const
             throw ParadoxError("Key violation.");
 }
 
+void ParadoxTable::flush()
+{
+    if (!dirty_ || !active())
+        return;
+    const bool deferred = deferWrites_;
+    deferWrites_ = false;
+    dirty_ = false;
+    try {
+        persist(rows_);
+    } catch (...) {
+        dirty_ = true;
+        deferWrites_ = deferred;
+        throw;
+    }
+    deferWrites_ = deferred;
+}
+
 void ParadoxTable::persist(const QList<Entry>& rows)
 {
+    if (deferWrites_ && lock_.exclusive() && state_ != State::Inactive) {
+        // Written by flush(): nobody else can read the table meanwhile.
+        dirty_ = true;
+        return;
+    }
     TableData out;
     out.fields = data_.fields;
     out.keyFieldCount = data_.keyFieldCount;

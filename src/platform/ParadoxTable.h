@@ -128,6 +128,12 @@ public:
     bool locate(const QStringList& fields, const QVariantList& values, bool caseInsensitive = false,
                 bool partialKey = false);
 
+    // While the table is open exclusive, posts and deletes may be kept in
+    // memory and written at once by flush() (or at close): a bulk copy then
+    // writes the files once instead of at every row.
+    void setDeferredWrites(bool deferred) { deferWrites_ = deferred; }
+    void flush();
+
     // Views following the table: called after every move, state or data change.
     int addListener(std::function<void()> listener);
     void removeListener(int id);
@@ -188,6 +194,8 @@ private:
     std::map<int, std::function<void()>> listeners_;
     int nextListener_ = 1;
     int disabled_ = 0;
+    bool deferWrites_ = false;
+    bool dirty_ = false;
 };
 
 }  // namespace kv::paradox

@@ -1,0 +1,332 @@
+#include "common/TConverteTable.h"
+
+#include "common/ConfiguracaoGlobal.h"
+#include "common/Formatting.h"
+#include "common/ParadoxMaintenance.h"
+#include "platform/ApplicationHint.h"
+#include "platform/MessageService.h"
+#include "platform/ParadoxFile.h"
+#include "platform/ParadoxTable.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace kv {
+
+using paradox::FieldType;
+using paradox::ParadoxError;
+using paradox::ParadoxTable;
+
+std::function<void(const QString&)> TConverteTable::stepHookForTesting;
+
+namespace {
+
+const QStringList kTableFiles{".db", ".px", ".XG?", ".YG?", ".X??", ".Y??", ".val"};
+const QString kBackup = QStringLiteral(".bak");
+
+void step(const QString& name)
+{
+    if (TConverteTable::stepHookForTesting)
+        TConverteTable::stepHookForTesting(name);
+}
+
+bool isDataFile(const QString& path)
+{
+    return path.endsWith(".db", Qt::CaseInsensitive);
+}
+
+// A second name for a file: a hard link where the file system allows it
+// (nothing is copied and the old data stays exactly as it was), a copy otherwise.
+bool keepAs(const QString& from, const QString& to)
+{
+    QFile::remove(to);
+    if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    return QFile::copy(from, to);
+}
+
+bool moveOver(const QString& from, const QString& to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+}  // namespace
+
+QString TConverteTable::file(const QString& table, const QString& ext) const
+{
+    return paradox::resolveFile(Caminho, table + ext);
+}
+
+bool TConverteTable::PrecisaConverter()
+{
+    const QString path = file(Tabela, ".db");
+    if (!QFile::exists(path))
+        return true;
+    ParadoxTable table(Caminho, Tabela);
+    try {
+        table.open();
+    } catch (const ParadoxError& e) {
+        MessageService::warning("Alerta", "Erro ao Abrir a tabela[" + QDir(Caminho).filePath(Tabela) +
+                                              ".db] erro: (" + e.message() + ")");
+    }
+    vazia_ = table.active() ? table.isEmpty() : true;
+    quantidade_ = table.active() ? table.recordCount() : 0;
+    for (int i = 1; i < int(Campos.size()); ++i) {
+        const TExtructTable& c = Campos[i];
+        if (c.Nome.trimmed().isEmpty())
+            continue;
+        const int at = table.fieldIndex(c.Nome.left(25));
+        if (at < 0)
+            return true;
+        const paradox::FieldDef& f = table.fields()[at];
+        if (f.type != c.Tipo || f.size != c.Tamanho)
+            return true;
+    }
+    return false;
+}
+
+void TConverteTable::create(const QString& tableName)
+{
+    if (QFile::exists(file(tableName, ".db"))) {
+        ApagarArquivosIndices(QDir(Caminho).filePath(tableName));
+        for (const QString& f : paradox::filesOfTable(Caminho, tableName, {".px", ".X*", ".Y*", ".db"}))
+            QFile::remove(f);
+    }
+    QList<paradox::FieldDef> defs;
+    for (int i = 1; i < int(Campos.size()); ++i)
+        if (!Campos[i].Nome.trimmed().isEmpty())
+            defs.append({Campos[i].Nome.trimmed(), Campos[i].Tipo, Campos[i].Tamanho, Campos[i].Obrigatorio});
+    ParadoxTable table(Caminho, tableName);
+    table.setFieldDefs(defs);
+    table.setExclusive(true);
+    table.createTable(0);
+    table.setExclusive(false);
+    QStringList indexes;
+    for (const QString& entry : Indices)
+        if (!entry.trimmed().isEmpty())
+            indexes.append(entry.trimmed());
+    RecriarIndices(table, indexes, QString(), 1, Descricao);
+    table.close();
+}
+
+void TConverteTable::CriarTabela()
+{
+    create(Tabela);
+}
+
+void TConverteTable::CriarTabelaTemporaria()
+{
+    create(TabelaTemporaria);
+}
+
+void TConverteTable::RenomearBackup()
+{
+    const QString from = file(TabelaAntiga, ".Db");
+    const QString to =
+        QDir(Caminho).filePath(TabelaAntiga + QDateTime::currentDateTime().toString("yyMMddhhmmss") + ".Db");
+    QFile::rename(from, to);
+}
+
+bool TConverteTable::ConferirConversao()
+{
+    if (!QFile::exists(file(Tabela, ".Db")))
+        return false;
+    ParadoxTable novo(Caminho, TabelaTemporaria);
+    ParadoxTable antiga(Caminho, TabelaAntiga);
+    try {
+        novo.open();
+        vazia_ = true;
+        if (QFile::exists(file(TabelaAntiga, ".db")))
+            antiga.open();
+    } catch (const ParadoxError&) {
+        return false;
+    }
+    const QStringList keys = paradox::splitFieldList(CamposChave);
+    const int oldRows = antiga.active() ? antiga.recordCount() : 0;
+    vazia_ = novo.isEmpty();
+    quantidade_ = novo.recordCount();
+    if (oldRows == 0)
+        return novo.isEmpty();
+    for (antiga.first(); !antiga.eof(); antiga.next()) {
+        bool pass = false;
+        if (CompararQuantidade) {
+            pass = novo.recordCount() == oldRows;
+        } else {
+            QVariantList values;
+            for (const QString& k : keys)
+                values.append(antiga.value(k));
+            try {
+                pass = novo.locate(keys, values);
+            } catch (const ParadoxError&) {
+                pass = false;
+            }
+        }
+        vazia_ = novo.isEmpty();
+        quantidade_ = novo.recordCount();
+        if (!pass)
+            return false;
+    }
+    return true;
+}
+
+void TConverteTable::recoverInterruptedSwap()
+{
+    const QStringList backups =
+        paradox::filesOfTable(Caminho, Tabela, {".db.bak", ".px.bak", ".X*.bak", ".Y*.bak", ".val.bak"});
+    if (backups.isEmpty())
+        return;
+    const bool complete = std::any_of(backups.begin(), backups.end(), [](const QString& b) {
+        return b.endsWith(".db.bak", Qt::CaseInsensitive);
+    });
+    if (complete) {
+        // Every old file had its backup before the first new one moved in:
+        // whatever has no backup came from the new table.
+        for (const QString& f : paradox::filesOfTable(Caminho, Tabela, kTableFiles))
+            if (!backups.contains(f + kBackup))
+                QFile::remove(f);
+        for (const QString& b : backups)
+            moveOver(b, b.chopped(kBackup.size()));
+    } else {
+        for (const QString& b : backups)
+            QFile::remove(b);
+    }
+}
+
+bool TConverteTable::swapIn()
+{
+    const QString original = file(Tabela, ".db");
+    if (paradox::ParadoxLock::heldElsewhere(original))
+        return false;
+    QStringList oldFiles = paradox::filesOfTable(Caminho, Tabela, kTableFiles);
+    QStringList newFiles = paradox::filesOfTable(Caminho, TabelaTemporaria, kTableFiles);
+    // The data file is backed up last and moved in last: a backup of it means
+    // the backup is whole, and until it moves the old table is what readers see.
+    auto dataLast = [](QStringList& files) {
+        std::stable_partition(files.begin(), files.end(), [](const QString& f) { return !isDataFile(f); });
+    };
+    dataLast(oldFiles);
+    dataLast(newFiles);
+
+    QStringList backups;
+    for (const QString& f : oldFiles) {
+        if (!keepAs(f, f + kBackup)) {
+            for (const QString& b : backups)
+                QFile::remove(b);
+            return false;
+        }
+        backups.append(f + kBackup);
+    }
+    step("backup");
+
+    QStringList movedIn;
+    auto restore = [&] {
+        for (const QString& m : movedIn)
+            if (!backups.contains(m + kBackup))
+                QFile::remove(m);
+        for (const QString& b : backups)
+            moveOver(b, b.chopped(kBackup.size()));
+    };
+    const int baseLength = int(TabelaTemporaria.size());
+    for (const QString& n : newFiles) {
+        const QString ext = QFileInfo(n).fileName().mid(baseLength);
+        QString target = QDir(Caminho).filePath(Tabela + ext);
+        for (const QString& o : oldFiles)
+            if (QFileInfo(o).fileName().compare(Tabela + ext, Qt::CaseInsensitive) == 0)
+                target = o;
+        if (isDataFile(n)) {
+            // Old files the new table has no counterpart of go before the data.
+            for (const QString& o : oldFiles)
+                if (!isDataFile(o) && !movedIn.contains(o))
+                    QFile::remove(o);
+            step("before-data");
+        }
+        if (!moveOver(n, target)) {
+            restore();
+            return false;
+        }
+        movedIn.append(target);
+        step("moved " + ext);
+    }
+    for (const QString& b : backups)
+        QFile::remove(b);
+    return true;
+}
+
+bool TConverteTable::Converter()
+{
+    recoverInterruptedSwap();
+    if (!PrecisaConverter())
+        return true;
+    const QString problem = "Problemas na conversão do arquivo de " + Descricao + ". Tente novamente.";
+    if (QFile::exists(file(TabelaAntiga, ".Db")))
+        RenomearBackup();
+    if (!QFile::exists(file(Tabela, ".db")))
+        CriarTabela();
+
+    const QString workCopy = QDir(Caminho).filePath(TabelaAntiga + ".Db");
+    QFile::remove(workCopy);
+    if (!QFile::copy(file(Tabela, ".Db"), workCopy)) {
+        MessageService::warning(PegarNomeModulo(), problem);
+        ApplicationHint::set("PogressoPos1");
+        return false;
+    }
+
+    int done = 0;
+    try {
+        CriarTabelaTemporaria();
+        ParadoxTable novo(Caminho, TabelaTemporaria);
+        novo.setExclusive(true);
+        novo.open();
+        novo.setDeferredWrites(true);
+        ParadoxTable antiga(Caminho, TabelaAntiga);
+        antiga.setExclusive(true);
+        antiga.open();
+        ApplicationHint::set("PogressoMax" + QString::number(antiga.recordCount()));
+        for (antiga.first(); !antiga.eof(); antiga.next()) {
+            try {
+                novo.append();
+                for (const paradox::FieldDef& f : antiga.fields()) {
+                    const QVariant v = antiga.value(f.name);
+                    if (!v.isValid() || v.isNull())
+                        continue;
+                    const int at = novo.fieldIndex(f.name);
+                    if (at >= 0 && novo.fields()[at].type == FieldType::AutoInc)
+                        continue;
+                    if (f.name.compare("CA_CODIGO", Qt::CaseInsensitive) == 0)
+                        novo.setValue(f.name, StrZero(v.toInt(), 4));
+                    else
+                        novo.setValue(f.name, v);
+                }
+                novo.post();
+            } catch (const ParadoxError&) {
+                novo.cancel();  // the row is dropped; the check below sees it
+            }
+            ++done;
+            ApplicationHint::set("PogressoPos" + QString::number(done));
+        }
+        novo.flush();
+        novo.close();
+        antiga.close();
+    } catch (const ParadoxError&) {
+        MessageService::warning(PegarNomeModulo(), problem);
+        ApplicationHint::set("PogressoPos" + QString::number(done + 1));
+        return false;
+    }
+
+    bool ok = ConferirConversao();
+    if (ok) {
+        QFile::remove(file(TabelaAntiga, ".db"));
+        ok = swapIn();
+    }
+    if (!ok)
+        MessageService::warning(PegarNomeModulo(), problem);
+    ApplicationHint::set("PogressoPos" + QString::number(done + 1));
+    return ok;
+}
+
+}  // namespace kv
