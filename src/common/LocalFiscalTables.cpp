@@ -6,6 +6,10 @@
 #include "platform/MessageService.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
 
 namespace kv {
 
@@ -20,6 +24,25 @@ const QString kDescricaoCf = QStringLiteral("Clientes / fornecedores");
 FieldDef alpha(const char* name, int size)
 {
     return {name, FieldType::Alpha, size, false};
+}
+
+// Whether the table is missing or lacks a field of the current layout. Read
+// from the file's header, so a table another program holds is not converted
+// but reported when it is opened.
+bool layoutIsOlder(const QString& path, const QList<FieldDef>& fields)
+{
+    const QString file = paradox::resolveFile(QFileInfo(path).path(), QFileInfo(path).fileName() + ".db");
+    if (!QFile::exists(file))
+        return true;
+    const QList<FieldDef> have = paradox::readStructure(file).fields;
+    for (const FieldDef& f : fields) {
+        auto it = std::find_if(have.begin(), have.end(), [&](const FieldDef& h) {
+            return h.name.compare(f.name, Qt::CaseInsensitive) == 0;
+        });
+        if (it == have.end() || it->type != f.type || it->size != f.size)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -115,7 +138,7 @@ bool LocalFiscalTables::AbrirArquivoClientesFornecedores(int modo, const QString
             for (int i = 0; i < indexes.size() && i < int(conv.Indices.size()); ++i)
                 conv.Indices[i] = indexes[i];
             // A missing table is created by the conversion itself, empty.
-            if (!cf_.active() && conv.PrecisaConverter())
+            if (!cf_.active() && layoutIsOlder(QDir(pasta).filePath(nome), fields))
                 conv.Converter();
             if (!cf_.active()) {
                 cf_.setDatabaseName(pasta);
