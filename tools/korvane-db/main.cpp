@@ -3,11 +3,13 @@
 //   korvane-db create PATH [--supervisor NAME]
 //   korvane-db upgrade PATH
 //   korvane-db register PATH        (the login's server and path in the registry)
+//   korvane-db create-cep PATH      (the postal-code database)
 //
 // PATH is a file for the embedded engine, or host:path for a server. The first
 // supervisor's password comes from KORVANE_SUPERVISOR_PASSWORD or, when that is
 // not set, from the terminal; there is no built-in one.
 
+#include "CepCommand.h"
 #include "common/UserPassword.h"
 #include "db/Connection.h"
 #include "db/SchemaUpgrader.h"
@@ -185,6 +187,8 @@ int main(int argc, char** argv)
     if (!kv::Secrets::ensureSettingsFile(&error))
         return fail("cannot write the settings file " + kv::Secrets::settingsFile() + ": " + error);
 
+    if (command == "create-cep")
+        return args.size() == 2 ? createCepCommand(path) : usage();
     if (command == "register")
         return args.size() == 2 ? registerPath(path) : usage();
 
