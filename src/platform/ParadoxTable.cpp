@@ -767,6 +767,12 @@ void ParadoxTable::setIndexName(const QString& name)
             number = i;
     if (number == -2)
         throw ParadoxError("Index does not exist.\nIndex: " + wanted);
+    if (number == indexNumber_) {
+        // The same order: the range stays.
+        indexName_ = number >= 0 ? data_.secondary[number].name : wanted;
+        indexFieldNames_.clear();
+        return;
+    }
     const quint64 keep = current_ >= 0 ? rows_[view_[current_]].id : 0;
     indexNumber_ = number;
     indexName_ = number >= 0 ? data_.secondary[number].name : wanted;

@@ -1,0 +1,138 @@
+#include "ui/forms/TFGPpesq1.h"
+#include "common/ConfiguracaoGlobal.h"
+#include "platform/IniFile.h"
+#include "platform/ParadoxTable.h"
+#include "platform/gui/ModalRunner.h"
+#include "support/TestEnvironment.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+
+#include <functional>
+
+namespace kv::test {
+namespace {
+
+using paradox::FieldType;
+using paradox::ParadoxTable;
+
+class TFGPpesq1Test : public IsolatedTest {
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        configuracaoGlobal().aplicacao = home() + "/";
+        ParadoxTable t(data_.path(), "EMPRESA");
+        t.setFieldDefs({{"CEcodemp", FieldType::Alpha, 4, false},
+                        {"CEnom", FieldType::Alpha, 20, false},
+                        {"CEnfa", FieldType::Alpha, 10, false},
+                        {"CEcnpj", FieldType::Alpha, 14, false}});
+        t.createTable(1, "i_CEcodemp");
+        t.addIndex({"i_CEnom", {"CEnom"}, false, true});
+        t.addIndex({"CnpjNome", {"CEcnpj", "CEnom"}, false, false});
+        t.open();
+        const char* rows[][2] = {{"0001", "Zeta"}, {"0002", "Alfa"}, {"0003", "Beta"}};
+        for (const auto& r : rows) {
+            t.append();
+            t.setValue("CEcodemp", r[0]);
+            t.setValue("CEnom", r[1]);
+            t.post();
+        }
+        tabela_ = std::make_unique<ParadoxTable>(data_.path(), "EMPRESA");
+        tabela_->open();
+        tabela_->setFieldVisible("CEnfa", false);
+    }
+    void TearDown() override
+    {
+        ModalRunner::setDriver({});
+        tabela_.reset();
+        IsolatedTest::TearDown();
+    }
+    QString search(std::function<void(QDialog&)> act, const QString& indice = "i_CEcodemp", bool usar = false,
+                   const QString& faixa = {}, const QString& valor = {})
+    {
+        ModalRunner::setDriver([&](QDialog& dialog) {
+            dialog.show();
+            act(dialog);
+            if (dialog.isVisible())
+                dialog.reject();
+            return dialog.result();
+        });
+        return ui::TFGPpesq1::Pesquisar(*tabela_, "CEcodemp", "Empresas", indice, usar, faixa, valor);
+    }
+    static void key(QWidget* w, int k)
+    {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+    }
+
+    QTemporaryDir data_;
+    std::unique_ptr<ParadoxTable> tabela_;
+};
+
+TEST_F(TFGPpesq1Test, TypingAWholeKeyJumpsToItAndEnterChoosesTheRow)
+{
+    const QString chosen = search([&](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Efetuando Pesquisa no Arquivo .:  Empresas");
+        auto* grid = d.findChild<QTableView*>("DBGrid1");
+        // The hidden third field ends the columns.
+        ASSERT_EQ(grid->model()->columnCount(), 2);
+        EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(),
+                  QColor(0, 128, 0));
+        EXPECT_EQ(d.findChild<QLabel*>("Label2")->text(), "CEcodemp");
+        auto* edit = d.findChild<QLineEdit*>("Edit1");
+        EXPECT_EQ(edit->maxLength(), 4);
+        edit->setText("00");  // not a whole key: the cursor stays
+        EXPECT_EQ(tabela_->text("CEcodemp"), "0001");
+        edit->setText("0003");
+        EXPECT_EQ(tabela_->text("CEcodemp"), "0003");
+        key(edit, Qt::Key_Up);
+        EXPECT_EQ(tabela_->text("CEcodemp"), "0002");
+        key(&d, Qt::Key_Return);
+    });
+    EXPECT_EQ(chosen, "0002");
+    EXPECT_EQ(tabela_->indexFieldNames(), "");
+    EXPECT_EQ(tabela_->indexName(), "");
+
+    EXPECT_EQ(search([&](QDialog& d) { key(&d, Qt::Key_Escape); }), "");
+}
+
+TEST_F(TFGPpesq1Test, TheIndexClosedOnOpensTheNextSearchWithItsLabel)
+{
+    search([&](QDialog& d) {
+        auto* grid = d.findChild<QTableView*>("DBGrid1");
+        grid->horizontalHeader()->sectionClicked(1);  // CEnom has its i_ index
+        auto* edit = d.findChild<QLineEdit*>("Edit1");
+        edit->setText("beta");  // shown upper case, found without regard to case
+        EXPECT_EQ(edit->text(), "BETA");
+        EXPECT_EQ(tabela_->text("CEcodemp"), "0003");
+    });
+    EXPECT_EQ(IniFile(QDir(home()).filePath("pesq.ini")).readString("Pesquisa", "Empresas"), "i_CEnom");
+    search([&](QDialog& d) {
+        EXPECT_EQ(d.findChild<QLabel*>("Label2")->text(), "CEnom");
+        EXPECT_EQ(tabela_->indexName(), "i_CEnom");
+        EXPECT_EQ(tabela_->text("CEnom"), "Alfa");  // first row of that order
+    });
+}
+
+TEST_F(TFGPpesq1Test, ARangeKeepsOneValueAndIsGoneAfterTheSearch)
+{
+    const QString chosen = search(
+        [&](QDialog& d) {
+            EXPECT_EQ(tabela_->recordCount(), 1);
+            d.findChild<QTableView*>("DBGrid1")->doubleClicked({});
+        },
+        "i_CEcodemp", true, "CEcodemp", "0003");
+    EXPECT_EQ(chosen, "0003");
+    EXPECT_FALSE(tabela_->hasRange());
+    EXPECT_EQ(tabela_->recordCount(), 3);
+}
+
+}  // namespace
+}  // namespace kv::test
