@@ -19,7 +19,10 @@ using paradox::ParadoxError;
 
 namespace {
 
-const QString kDescricaoCf = QStringLiteral("Clientes / fornecedores");
+QString kDescricaoCf()
+{
+    return QStringLiteral("Clientes / fornecedores");
+}
 
 FieldDef alpha(const char* name, int size)
 {
@@ -128,7 +131,7 @@ bool LocalFiscalTables::AbrirArquivoClientesFornecedores(int modo, const QString
             conv.SetTabela(nome);
             conv.SetTabelaAntiga("K" + nome);
             conv.SetTabelaTemporaria("tmp" + nome);
-            conv.SetDescricao(kDescricaoCf);
+            conv.SetDescricao(kDescricaoCf());
             conv.SetCamposChave("CFcnpj;CFcfc");
             const QList<FieldDef> fields = estruturaClientesFornecedores();
             for (int i = 0; i < fields.size(); ++i)
@@ -161,14 +164,14 @@ bool LocalFiscalTables::AbrirArquivoClientesFornecedores(int modo, const QString
             cf_.close();
             cf_.setDatabaseName(pasta);
             cf_.setTableName(nome);
-            RecriarIndices(cf_, indicesClientesFornecedores(), pasta, 3, kDescricaoCf);
+            RecriarIndices(cf_, indicesClientesFornecedores(), pasta, 3, kDescricaoCf());
             return true;
         }
     } catch (const ParadoxError& e) {
         if (e.message().toUpper().startsWith("FILE IS BUSY") ||
             e.message().toUpper().startsWith("FILE IS LOCKED"))
-            MessageService::error(PegarNomeModulo(),
-                                  "Não foi possível abrir a tabela [" + kDescricaoCf + "], tente novamente.");
+            MessageService::error(PegarNomeModulo(), "Não foi possível abrir a tabela [" + kDescricaoCf() +
+                                                         "], tente novamente.");
     }
     return false;
 }

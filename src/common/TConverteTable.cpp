@@ -26,8 +26,14 @@ std::function<void(const QString&)> TConverteTable::stepHookForTesting;
 
 namespace {
 
-const QStringList kTableFiles{".db", ".px", ".XG?", ".YG?", ".X??", ".Y??", ".val"};
-const QString kBackup = QStringLiteral(".bak");
+QStringList kTableFiles()
+{
+    return {".db", ".px", ".XG?", ".YG?", ".X??", ".Y??", ".val"};
+}
+QString kBackup()
+{
+    return QStringLiteral(".bak");
+}
 
 void step(const QString& name)
 {
@@ -186,11 +192,11 @@ void TConverteTable::recoverInterruptedSwap()
     if (complete) {
         // Every old file had its backup before the first new one moved in:
         // whatever has no backup came from the new table.
-        for (const QString& f : paradox::filesOfTable(Caminho, Tabela, kTableFiles))
-            if (!backups.contains(f + kBackup))
+        for (const QString& f : paradox::filesOfTable(Caminho, Tabela, kTableFiles()))
+            if (!backups.contains(f + kBackup()))
                 QFile::remove(f);
         for (const QString& b : backups)
-            moveOver(b, b.chopped(kBackup.size()));
+            moveOver(b, b.chopped(kBackup().size()));
     } else {
         for (const QString& b : backups)
             QFile::remove(b);
@@ -202,8 +208,8 @@ bool TConverteTable::swapIn()
     const QString original = file(Tabela, ".db");
     if (paradox::ParadoxLock::heldElsewhere(original))
         return false;
-    QStringList oldFiles = paradox::filesOfTable(Caminho, Tabela, kTableFiles);
-    QStringList newFiles = paradox::filesOfTable(Caminho, TabelaTemporaria, kTableFiles);
+    QStringList oldFiles = paradox::filesOfTable(Caminho, Tabela, kTableFiles());
+    QStringList newFiles = paradox::filesOfTable(Caminho, TabelaTemporaria, kTableFiles());
     // The data file is backed up last and moved in last: a backup of it means
     // the backup is whole, and until it moves the old table is what readers see.
     auto dataLast = [](QStringList& files) {
@@ -214,22 +220,22 @@ bool TConverteTable::swapIn()
 
     QStringList backups;
     for (const QString& f : oldFiles) {
-        if (!keepAs(f, f + kBackup)) {
+        if (!keepAs(f, f + kBackup())) {
             for (const QString& b : backups)
                 QFile::remove(b);
             return false;
         }
-        backups.append(f + kBackup);
+        backups.append(f + kBackup());
     }
     step("backup");
 
     QStringList movedIn;
     auto restore = [&] {
         for (const QString& m : movedIn)
-            if (!backups.contains(m + kBackup))
+            if (!backups.contains(m + kBackup()))
                 QFile::remove(m);
         for (const QString& b : backups)
-            moveOver(b, b.chopped(kBackup.size()));
+            moveOver(b, b.chopped(kBackup().size()));
     };
     const int baseLength = int(TabelaTemporaria.size());
     for (const QString& n : newFiles) {

@@ -329,7 +329,10 @@ void removeFiles(const QStringList& paths)
         QFile::remove(p);
 }
 
-const QString kCaseInsensitiveMark = QStringLiteral(";CI");
+QString kCaseInsensitiveMark()
+{
+    return QStringLiteral(";CI");
+}
 
 }  // namespace
 
@@ -452,9 +455,9 @@ TableData readTable(const QString& dbPath)
         QString name = index.get()->px_head->px_tablename
                            ? win1252::decode(QByteArray(index.get()->px_head->px_tablename))
                            : QString();
-        if (name.endsWith(kCaseInsensitiveMark)) {
+        if (name.endsWith(kCaseInsensitiveMark())) {
             def.caseInsensitive = true;
-            name.chop(kCaseInsensitiveMark.size());
+            name.chop(kCaseInsensitiveMark().size());
         }
         def.name = name;
         const QList<FieldDef> fields = readFields(index.get());
@@ -507,7 +510,8 @@ void writeTable(const QString& dbPath, const TableData& data)
             rows.append(row);
         }
         const QString tmp = scratch.filePath(QString("t.XG%1").arg(k));
-        writeFile(tmp, fields, 0, def.name + (def.caseInsensitive ? kCaseInsensitiveMark : QString()), rows);
+        writeFile(tmp, fields, 0, def.name + (def.caseInsensitive ? kCaseInsensitiveMark() : QString()),
+                  rows);
         tmpIndexes.append(tmp);
     }
 
