@@ -39,6 +39,16 @@ QString hashPassword(const QString& plain, int iterations)
         .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(hash.toBase64()));
 }
 
+int passwordHashIterations(const QString& stored)
+{
+    const QStringList parts = stored.trimmed().split('$');
+    if (parts.size() != 4 || parts[0] != kScheme)
+        return 0;
+    bool ok = false;
+    const int iterations = parts[1].toInt(&ok);
+    return ok && iterations > 0 ? iterations : 0;
+}
+
 bool isPasswordHash(const QString& stored)
 {
     const QStringList parts = stored.trimmed().split('$');

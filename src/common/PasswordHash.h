@@ -7,7 +7,13 @@ namespace kv {
 // Login passwords are kept as salted, slow one-way hashes, never in a form
 // that can be turned back into the password:
 //   "pbkdf2-sha256$<iterations>$<salt, base64>$<hash, base64>"
-QString hashPassword(const QString& plain, int iterations = 120000);
+// The iteration count new hashes get.
+inline constexpr int kPasswordHashIterations = 600000;
+
+QString hashPassword(const QString& plain, int iterations = kPasswordHashIterations);
+
+// The iteration count of a stored hash (0 when it is not one).
+int passwordHashIterations(const QString& stored);
 
 // Whether a stored value is in the hash form above.
 bool isPasswordHash(const QString& stored);

@@ -23,11 +23,31 @@ bool UserPassword::matches(const QString& stored, const QString& typed, quint16 
     }
 }
 
+QString UserPassword::limitText()
+{
+    return QString::fromUtf8("Até %1 caracteres; letras maiúsculas e minúsculas e espaços contam.")
+        .arg(kMaxLength);
+}
+
+QString UserPassword::lengthProblem(const QString& plain)
+{
+    if (plain.size() <= kMaxLength)
+        return {};
+    return QString::fromUtf8("A senha pode ter no máximo %1 caracteres (a digitada tem %2).")
+        .arg(kMaxLength)
+        .arg(plain.size());
+}
+
 bool UserPassword::store(QSqlDatabase db, int usRegistro, const QString& plain, QString* error)
 {
+    if (const QString problem = lengthProblem(plain); !problem.isEmpty()) {
+        if (error)
+            *error = problem;
+        return false;
+    }
     QSqlQuery q(db);
     q.prepare("UPDATE USUARIOS SET US_SENHA = :senha WHERE US_REGISTRO = :registro");
-    q.bindValue(":senha", hashPassword(plain.trimmed()));
+    q.bindValue(":senha", hashPassword(plain));
     q.bindValue(":registro", usRegistro);
     if (!q.exec()) {
         if (error)
@@ -52,7 +72,7 @@ bool UserPassword::verify(QSqlDatabase db, int usRegistro, const QString& typed,
     const QString stored = q.value(0).toString();
     if (!matches(stored, typed, Secrets::scramblingKey()))
         return false;
-    if (!isPasswordHash(stored))
+    if (passwordHashIterations(stored) < kPasswordHashIterations)
         return store(db, usRegistro, typed, error);
     return true;
 }

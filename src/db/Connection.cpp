@@ -1,7 +1,11 @@
 #include "db/Connection.h"
 
 #include "db/FirebirdEnvironment.h"
+#include "db/FirebirdStatus.h"
+#include "platform/PrivateFiles.h"
+#include "platform/ShutdownSignals.h"
 
+#include <QFile>
 #include <QSqlError>
 
 #include <ibase.h>
@@ -10,19 +14,6 @@ namespace kv::db {
 
 namespace {
 
-QString interpret(const ISC_STATUS* status)
-{
-    QString text;
-    char buffer[1024];
-    const ISC_STATUS* p = status;
-    while (fb_interpret(buffer, sizeof buffer, &p)) {
-        if (!text.isEmpty())
-            text += '\n';
-        text += QString::fromLocal8Bit(buffer);
-    }
-    return text;
-}
-
 QByteArray quoted(const QString& value)
 {
     QString v = value;
@@ -30,11 +21,25 @@ QByteArray quoted(const QString& value)
     return "'" + v.toUtf8() + "'";
 }
 
+bool engineReady(QString* error)
+{
+    QString problem;
+    if (prepareFirebirdEnvironment(&problem).isEmpty() && !problem.isEmpty()) {
+        if (error)
+            *error = problem;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool openConnection(const QString& connectionName, const ConnectionSettings& settings, QString* error)
 {
-    prepareFirebirdEnvironment();
+    if (!engineReady(error))
+        return false;
+    if (settings.server.trimmed().isEmpty())
+        warnIfReadableByOthers(settings.path);
     QSqlDatabase db = QSqlDatabase::contains(connectionName)
                           ? QSqlDatabase::database(connectionName, false)
                           : QSqlDatabase::addDatabase("QIBASE", connectionName);
@@ -45,7 +50,10 @@ bool openConnection(const QString& connectionName, const ConnectionSettings& set
     db.setPassword(settings.password);
     db.setConnectOptions("ISC_DPB_LC_CTYPE=UTF8");
     db.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    if (!db.open()) {
+    const bool opened = db.open();
+    // The engine takes SIGTERM and SIGINT over at its first attach.
+    ShutdownSignals::reinstall();
+    if (!opened) {
         if (error)
             *error = db.lastError().text();
         return false;
@@ -61,6 +69,22 @@ void closeConnection(const QString& connectionName)
     db.close();
 }
 
+void rollBackAndCloseAll()
+{
+    const QStringList names = QSqlDatabase::connectionNames();
+    for (const QString& name : names) {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.isOpen())
+            db.rollback();  // false when nothing was pending
+    }
+    // The engine ends its attachments itself (a detach one by one can wait
+    // on the engine's shared monitoring memory while the program ends);
+    // closing the connections afterwards only lets the driver forget them.
+    fb_shutdown(5000, fb_shutrsn_app_stopped);
+    for (const QString& name : names)
+        QSqlDatabase::database(name, false).close();
+}
+
 QSqlDatabase connection(const QString& connectionName)
 {
     return QSqlDatabase::database(connectionName, false);
@@ -68,7 +92,8 @@ QSqlDatabase connection(const QString& connectionName)
 
 bool createDatabase(const ConnectionSettings& settings, QString* error)
 {
-    prepareFirebirdEnvironment();
+    if (!engineReady(error))
+        return false;
     QByteArray sql = "CREATE DATABASE " + quoted(settings.databaseName()) + " USER " + quoted(settings.user);
     if (!settings.password.isEmpty())
         sql += " PASSWORD " + quoted(settings.password);
@@ -77,13 +102,19 @@ bool createDatabase(const ConnectionSettings& settings, QString* error)
     ISC_STATUS_ARRAY status{};
     isc_db_handle handle = 0;
     isc_tr_handle transaction = 0;
-    if (isc_dsql_execute_immediate(status, &handle, &transaction, 0, sql.constData(), SQL_DIALECT_V6,
-                                   nullptr)) {
+    const bool failed = isc_dsql_execute_immediate(status, &handle, &transaction, 0, sql.constData(),
+                                                   SQL_DIALECT_V6, nullptr);
+    ShutdownSignals::reinstall();
+    if (failed) {
         if (error)
-            *error = interpret(status);
+            *error = interpretStatus(status);
         return false;
     }
     isc_detach_database(status, &handle);
+    // The engine makes the file 0660 whatever the umask; it holds the
+    // suite's users and data, so only its owner may read it.
+    if (settings.server.trimmed().isEmpty())
+        QFile::setPermissions(settings.path, QFile::ReadOwner | QFile::WriteOwner);
     return true;
 }
 

@@ -20,6 +20,10 @@ bool openConnection(const QString& connectionName, const ConnectionSettings& set
 // Closes the named connection, if any.
 void closeConnection(const QString& connectionName);
 
+// Rolls back what is pending on every open connection and closes them all
+// (the program is ending).
+void rollBackAndCloseAll();
+
 // The named connection (invalid when it was never added).
 QSqlDatabase connection(const QString& connectionName = kMainConnection);
 

@@ -12,8 +12,20 @@
 namespace kv::db {
 
 namespace {
+
 constexpr const char* kLedger = "KV_SCHEMA_SCRIPTS";
+// The statements of a script not yet finished: a run that was killed
+// half-way resumes after the last one recorded.
+constexpr const char* kStatementLedger = "KV_SCHEMA_STATEMENTS";
+
+bool fail(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+    return false;
 }
+
+}  // namespace
 
 QList<SchemaScript> bundledSchemaScripts()
 {
@@ -47,17 +59,29 @@ SchemaUpgrader::SchemaUpgrader(QSqlDatabase db, QList<SchemaScript> scripts)
 
 bool SchemaUpgrader::ensureLedger(QString* error)
 {
-    if (db_.tables().contains(kLedger, Qt::CaseInsensitive))
-        return true;
+    const QStringList tables = db_.tables();
     QSqlQuery q(db_);
-    if (!q.exec(QString("CREATE TABLE %1 (NOME VARCHAR(100) NOT NULL PRIMARY KEY, "
+    if (!tables.contains(kLedger, Qt::CaseInsensitive) &&
+        !q.exec(QString("CREATE TABLE %1 (NOME VARCHAR(100) NOT NULL PRIMARY KEY, "
                         "APLICADO TIMESTAMP DEFAULT CURRENT_TIMESTAMP)")
-                    .arg(kLedger))) {
-        if (error)
-            *error = q.lastError().text();
-        return false;
-    }
+                    .arg(kLedger)))
+        return fail(error, q.lastError().text());
+    if (!tables.contains(kStatementLedger, Qt::CaseInsensitive) &&
+        !q.exec(QString("CREATE TABLE %1 (NOME VARCHAR(100) NOT NULL, NUMERO INTEGER NOT NULL, "
+                        "PRIMARY KEY (NOME, NUMERO))")
+                    .arg(kStatementLedger)))
+        return fail(error, q.lastError().text());
     return true;
+}
+
+int SchemaUpgrader::statementsDone(const QString& script)
+{
+    QSqlQuery q(db_);
+    q.prepare(QString("SELECT MAX(NUMERO) FROM %1 WHERE NOME = :nome").arg(kStatementLedger));
+    q.bindValue(":nome", script);
+    if (q.exec() && q.next() && !q.value(0).isNull())
+        return q.value(0).toInt() + 1;
+    return 0;
 }
 
 QStringList SchemaUpgrader::appliedScripts() const
@@ -81,23 +105,46 @@ bool SchemaUpgrader::upgrade(QStringList* appliedNow, QString* error)
     for (const SchemaScript& script : scripts_) {
         if (done.contains(script.name))
             continue;
-        // Each statement commits on its own: Firebird lets a table be used only
-        // after the transaction that created it has committed.
-        for (const QString& stmt : splitSqlScript(script.text)) {
+        // Each statement commits on its own, since Firebird lets a table be
+        // used only after the transaction that created it has committed, and
+        // in the same transaction as its line in the statement ledger: a run
+        // stopped anywhere leaves every statement either done and recorded or
+        // neither, and the next run goes on from there.
+        const QStringList statements = splitSqlScript(script.text);
+        for (int i = statementsDone(script.name); i < statements.size(); ++i) {
+            if (!db_.transaction())
+                return fail(error, db_.lastError().text());
             QSqlQuery q(db_);
-            if (!q.exec(stmt)) {
-                if (error)
-                    *error = QString("%1: %2\n%3").arg(script.name, q.lastError().text(), stmt.left(400));
-                return false;
+            if (!q.exec(statements[i])) {
+                const QString text =
+                    QString("%1: %2\n%3").arg(script.name, q.lastError().text(), statements[i].left(400));
+                db_.rollback();
+                return fail(error, text);
+            }
+            QSqlQuery record(db_);
+            record.prepare(
+                QString("INSERT INTO %1 (NOME, NUMERO) VALUES (:nome, :numero)").arg(kStatementLedger));
+            record.bindValue(":nome", script.name);
+            record.bindValue(":numero", i);
+            if (!record.exec() || !db_.commit()) {
+                const QString text = record.lastError().text() + db_.lastError().text();
+                db_.rollback();
+                return fail(error, text);
             }
         }
+        if (!db_.transaction())
+            return fail(error, db_.lastError().text());
         QSqlQuery record(db_);
         record.prepare(QString("INSERT INTO %1 (NOME) VALUES (:nome)").arg(kLedger));
         record.bindValue(":nome", script.name);
-        if (!record.exec()) {
-            if (error)
-                *error = record.lastError().text();
-            return false;
+        QSqlQuery forget(db_);
+        forget.prepare(QString("DELETE FROM %1 WHERE NOME = :nome").arg(kStatementLedger));
+        forget.bindValue(":nome", script.name);
+        if (!record.exec() || !forget.exec() || !db_.commit()) {
+            const QString text =
+                record.lastError().text() + forget.lastError().text() + db_.lastError().text();
+            db_.rollback();
+            return fail(error, text);
         }
         if (appliedNow)
             *appliedNow << script.name;

@@ -17,16 +17,20 @@ QList<SchemaScript> bundledSchemaScripts();
 
 // Applies, in order, every script the database has not seen yet, and records
 // each one once it has run. A second run on the same database applies nothing.
+// Each statement is recorded as it commits, so a run interrupted in the middle
+// of a script (killed, power lost) is finished by the next one.
 class SchemaUpgrader {
 public:
     explicit SchemaUpgrader(QSqlDatabase db, QList<SchemaScript> scripts = bundledSchemaScripts());
 
     QStringList appliedScripts() const;
-    // Returns false on the first failing statement; scripts before it stay applied.
+    // Returns false on the first failing statement; the statements before it stay applied.
     bool upgrade(QStringList* appliedNow = nullptr, QString* error = nullptr);
 
 private:
     bool ensureLedger(QString* error);
+    // The number of leading statements of the script already run.
+    int statementsDone(const QString& script);
 
     QSqlDatabase db_;
     QList<SchemaScript> scripts_;

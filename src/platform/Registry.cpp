@@ -1,5 +1,7 @@
 #include "platform/Registry.h"
 
+#include "platform/PrivateFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +12,8 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+
+#include <sys/stat.h>
 
 namespace kv {
 
@@ -76,50 +80,124 @@ QString Registry::resolve(const QString& key) const
     return normalized(current_ + u'\\' + key);
 }
 
-// Re-reads the file when its content differs from what was last loaded or saved.
+namespace {
+
+// What identifies one version of the file: a save renames a new file into
+// place, so its inode changes even when size and time do not.
+QByteArray fileStamp(const QString& path, bool* exists, bool* isFolder)
+{
+    struct stat st {};
+    *exists = ::stat(QFile::encodeName(path).constData(), &st) == 0;
+    *isFolder = *exists && S_ISDIR(st.st_mode);
+    if (!*exists)
+        return QByteArray("none");
+    return QByteArray::number(qulonglong(st.st_ino)) + ':' + QByteArray::number(qlonglong(st.st_size)) + ':' +
+           QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + '.' +
+           QByteArray::number(qlonglong(st.st_mtim.tv_nsec)) + ':' +
+           QByteArray::number(qlonglong(st.st_ctim.tv_sec)) + '.' +
+           QByteArray::number(qlonglong(st.st_ctim.tv_nsec));
+}
+
+}  // namespace
+
+void Registry::load()
+{
+    refresh();
+}
+
+void Registry::fileError(const QString& what) const
+{
+    throw RegistryError(
+        QString("O arquivo de registro %1 não pode ser usado: %2. O arquivo não foi alterado.")
+            .arg(QDir::toNativeSeparators(filePath_), what)
+            .toStdString());
+}
+
+// Re-reads the file when it is not the version last loaded or saved.
 void Registry::refresh()
 {
-    QFile file(filePath_);
-    QByteArray bytes;
-    if (file.exists()) {
-        if (!file.open(QIODevice::ReadOnly))
-            throw RegistryError("Cannot read the registry file " + filePath_.toStdString() + ": " +
-                                file.errorString().toStdString());
-        bytes = file.readAll();
-    }
-    if (loaded_ && bytes == loadedBytes_)
+    bool exists = false;
+    bool isFolder = false;
+    const QByteArray stamp = fileStamp(filePath_, &exists, &isFolder);
+    if (loaded_ && stamp == loadedStamp_)
         return;
+    if (isFolder)
+        fileError(QStringLiteral("é uma pasta, não um arquivo"));
+    QByteArray bytes;
+    if (exists) {
+        QFile file(filePath_);
+        if (!file.open(QIODevice::ReadOnly))
+            fileError(QStringLiteral("não pode ser lido (%1)").arg(file.errorString()));
+        bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            fileError(QStringLiteral("não pode ser lido (%1)").arg(file.errorString()));
+    }
+    ++fileReads_;
     parse(bytes);
-    loadedBytes_ = bytes;
+    loadedStamp_ = stamp;
     loaded_ = true;
 }
 
 void Registry::parse(const QByteArray& bytes)
 {
-    keys_.clear();
-    if (bytes.trimmed().isEmpty())
-        return;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (document.isNull() || !document.isObject() ||
-        document.object().value(formatKey()).toInt() != kFormatVersion)
-        throw RegistryError("The registry file " + filePath_.toStdString() +
-                            " is not a registry file: " + error.errorString().toStdString());
-    for (const QJsonValue& keyJson : document.object().value(QStringLiteral("keys")).toArray()) {
-        const QJsonObject keyObject = keyJson.toObject();
-        Key& key = ensureKey(normalized(keyObject.value(QStringLiteral("path")).toString()));
-        for (const QJsonValue& valueJson : keyObject.value(QStringLiteral("values")).toArray()) {
-            const QJsonObject valueObject = valueJson.toObject();
-            Value value;
-            value.name = valueObject.value(QStringLiteral("name")).toString();
-            if (valueObject.value(QStringLiteral("type")).toString() == typeName(ValueType::Integer)) {
-                value.type = ValueType::Integer;
-                value.number = static_cast<qint32>(valueObject.value(QStringLiteral("data")).toInteger());
-            } else {
-                value.text = valueObject.value(QStringLiteral("data")).toString();
+    std::vector<Key> previous;
+    previous.swap(keys_);
+    index_.clear();
+    try {
+        if (bytes.trimmed().isEmpty())
+            return;
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+        if (document.isNull())
+            fileError(QStringLiteral("não é JSON válido (%1, na posição %2; o arquivo pode estar truncado)")
+                          .arg(error.errorString())
+                          .arg(error.offset));
+        if (!document.isObject() || document.object().value(formatKey()).toInt() != kFormatVersion)
+            fileError(QStringLiteral("não é um arquivo de registro do Korvane (falta \"%1\": %2)")
+                          .arg(formatKey())
+                          .arg(kFormatVersion));
+        const QJsonValue keysJson = document.object().value(QStringLiteral("keys"));
+        if (!keysJson.isUndefined() && !keysJson.isArray())
+            fileError(QStringLiteral("\"keys\" não é uma lista"));
+        const QJsonArray keys = keysJson.toArray();
+        for (qsizetype k = 0; k < keys.size(); ++k) {
+            const QJsonObject keyObject = keys.at(k).toObject();
+            const QJsonValue path = keyObject.value(QStringLiteral("path"));
+            const QJsonValue values = keyObject.value(QStringLiteral("values"));
+            if (!keys.at(k).isObject() || !path.isString() || (!values.isUndefined() && !values.isArray()))
+                fileError(QStringLiteral("a chave número %1 não tem \"path\" e \"values\"").arg(k + 1));
+            Key& key = ensureKey(normalized(path.toString()));
+            const QJsonArray valueList = values.toArray();
+            for (qsizetype v = 0; v < valueList.size(); ++v) {
+                const QJsonObject valueObject = valueList.at(v).toObject();
+                const QJsonValue name = valueObject.value(QStringLiteral("name"));
+                const QJsonValue data = valueObject.value(QStringLiteral("data"));
+                const QString type = valueObject.value(QStringLiteral("type")).toString();
+                Value value;
+                value.name = name.toString();
+                bool ok = valueList.at(v).isObject() && name.isString();
+                if (ok && type == typeName(ValueType::Integer)) {
+                    ok = data.isDouble();
+                    value.type = ValueType::Integer;
+                    value.number = static_cast<qint32>(data.toInteger());
+                } else if (ok && type == typeName(ValueType::String)) {
+                    ok = data.isString();
+                    value.text = data.toString();
+                } else {
+                    ok = false;
+                }
+                if (!ok)
+                    fileError(QStringLiteral("o valor número %1 da chave \"%2\" está mal formado")
+                                  .arg(v + 1)
+                                  .arg(path.toString()));
+                key.values.push_back(value);
             }
-            key.values.push_back(value);
         }
+    } catch (const RegistryError&) {
+        // Keep what was known before: the caller reports, nothing is saved.
+        keys_.swap(previous);
+        reindex();
+        throw;
     }
 }
 
@@ -144,20 +222,32 @@ void Registry::save()
         QJsonDocument(QJsonObject{{formatKey(), kFormatVersion}, {QStringLiteral("keys"), keysJson}})
             .toJson(QJsonDocument::Indented);
 
-    QDir().mkpath(QFileInfo(filePath_).absolutePath());
+    makePrivateFolder(QFileInfo(filePath_).absolutePath());
+    const bool isNew = !QFileInfo::exists(filePath_);
     QSaveFile file(filePath_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    bool ok = file.open(QIODevice::WriteOnly);
+    if (ok && isNew)
+        restrictToOwner(file);  // an existing file keeps its mode
+    if (!ok || file.write(bytes) != bytes.size() || !file.commit())
         throw RegistryError("Cannot write the registry file " + filePath_.toStdString() + ": " +
                             file.errorString().toStdString());
-    loadedBytes_ = bytes;
+    bool exists = false;
+    bool isFolder = false;
+    loadedStamp_ = fileStamp(filePath_, &exists, &isFolder);
     loaded_ = true;
+}
+
+void Registry::reindex()
+{
+    index_.clear();
+    for (size_t i = 0; i < keys_.size(); ++i)
+        index_.insert(keys_[i].path.toLower(), i);
 }
 
 Registry::Key* Registry::findKey(const QString& path)
 {
-    auto it =
-        std::find_if(keys_.begin(), keys_.end(), [&](const Key& key) { return sameName(key.path, path); });
-    return it == keys_.end() ? nullptr : &*it;
+    const auto it = index_.constFind(path.toLower());
+    return it == index_.constEnd() ? nullptr : &keys_[*it];
 }
 
 // The key and every missing parent, as creating a registry key does. Only
@@ -169,6 +259,7 @@ Registry::Key& Registry::ensureKey(const QString& path)
     if (!path.isEmpty())
         ensureKey(parentOf(path));
     keys_.push_back(Key{path, {}});
+    index_.insert(path.toLower(), keys_.size() - 1);
     return keys_.back();
 }
 
@@ -242,6 +333,7 @@ bool Registry::deleteKey(const QString& key)
     if (path.isEmpty() || !findKey(path))
         return false;
     std::erase_if(keys_, [&](const Key& k) { return sameName(k.path, path) || isBelow(k.path, path); });
+    reindex();
     save();
     return true;
 }

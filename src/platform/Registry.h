@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -26,14 +27,24 @@ public:
 // registry boolean is an integer 0/1, read back as "not zero".
 //
 // The tree lives in a JSON file. Every write is saved at once (atomically), and
-// every call first re-reads the file when another process changed it, so the
-// suite's programs on one workstation see each other's settings.
+// every call first re-reads the file when another process replaced it (its
+// size, time or inode changed), so the suite's programs on one workstation
+// see each other's settings; an unchanged file is never read twice.
+//
+// A file that cannot be read, is not JSON, or is not shaped as a registry is
+// a RegistryError naming the file and what is wrong, and is never written
+// over.
 class Registry {
 public:
     enum class ValueType { None, String, Integer };
 
     // `filePath` empty: defaultFilePath().
     explicit Registry(const QString& filePath = QString());
+
+    // Reads the file when it changed; RegistryError when it cannot be used.
+    void load();
+    // How many times the file was read and parsed (diagnostics).
+    int fileReads() const { return fileReads_; }
 
     // $KORVANE_REGISTRY when set, else <user configuration folder>/korvane/registry.json.
     static QString defaultFilePath();
@@ -85,6 +96,8 @@ private:
     QString resolve(const QString& key) const;
     void refresh();
     void parse(const QByteArray& bytes);
+    [[noreturn]] void fileError(const QString& what) const;
+    void reindex();
     void save();
     Key* findKey(const QString& path);
     Key& ensureKey(const QString& path);
@@ -94,8 +107,10 @@ private:
     QString filePath_;
     QString current_;
     std::vector<Key> keys_;
-    QByteArray loadedBytes_;
+    QHash<QString, size_t> index_;  // lower-cased path -> position in keys_
+    QByteArray loadedStamp_;
     bool loaded_ = false;
+    int fileReads_ = 0;
 };
 
 }  // namespace kv

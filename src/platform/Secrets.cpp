@@ -1,6 +1,7 @@
 #include "platform/Secrets.h"
 
 #include "platform/AppPaths.h"
+#include "platform/PrivateFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,27 +57,63 @@ QString Secrets::secondPassword()
     return value("KORVANE_SECOND_PASSWORD", "second/password", databasePassword());
 }
 
-quint16 Secrets::scramblingKey()
+namespace {
+
+bool validKey(const QString& text, uint* key)
 {
     bool ok = false;
-    const uint key = value("KORVANE_SCRAMBLING_KEY", "security/scramblingKey").trimmed().toUInt(&ok, 0);
-    return ok && key <= 255 ? static_cast<quint16>(key) : 0;
+    *key = text.trimmed().toUInt(&ok, 0);
+    return ok && *key <= 255;
+}
+
+}  // namespace
+
+quint16 Secrets::scramblingKey()
+{
+    uint key = 0;
+    return validKey(value("KORVANE_SCRAMBLING_KEY", "security/scramblingKey"), &key)
+               ? static_cast<quint16>(key)
+               : 0;
+}
+
+QString Secrets::scramblingKeyProblem()
+{
+    uint key = 0;
+    if (qEnvironmentVariableIsSet("KORVANE_SCRAMBLING_KEY")) {
+        const QString text = qEnvironmentVariable("KORVANE_SCRAMBLING_KEY");
+        if (validKey(text, &key))
+            return {};
+        return QString::fromUtf8("A chave de embaralhamento da variável de ambiente KORVANE_SCRAMBLING_KEY "
+                                 "(\"%1\") não é um número de 0 a 255.")
+            .arg(text);
+    }
+    const QString file = settingsFile();
+    QSettings settings(file, QSettings::IniFormat);
+    if (!settings.contains("security/scramblingKey"))
+        return {};
+    const QString text = settings.value("security/scramblingKey").toString();
+    if (validKey(text, &key))
+        return {};
+    return QString::fromUtf8("A chave de embaralhamento scramblingKey da seção [security] do arquivo %1 "
+                             "(\"%2\") não é um número de 0 a 255.")
+        .arg(QDir::toNativeSeparators(file), text);
 }
 
 bool Secrets::ensureSettingsFile(QString* error)
 {
     const QString file = settingsFile();
-    if (QFileInfo::exists(file))
+    if (QFileInfo::exists(file)) {
+        warnIfReadableByOthers(file);
         return true;
-    QDir().mkpath(QFileInfo(file).absolutePath());
+    }
+    makePrivateFolder(QFileInfo(file).absolutePath());
     {
         QFile f(file);
-        if (!f.open(QIODevice::WriteOnly)) {
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner)) {
             if (error)
                 *error = f.errorString();
             return false;
         }
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
     QSettings settings(file, QSettings::IniFormat);
     settings.setValue("database/user", "NGKTEB");

@@ -29,11 +29,17 @@ public:
     static QString secondUser();
     static QString secondPassword();
     static quint16 scramblingKey();
+    // Empty when the scrambling key is a number from 0 to 255 (or is not set
+    // at all); else the message naming where it is wrong. A wrong key would
+    // decode every remembered and e-mail password wrongly, so the programs
+    // refuse to start on it.
+    static QString scramblingKeyProblem();
 
-    // Creates the settings file, readable by its owner only, when it does not
-    // exist yet, with a scrambling key drawn at random for this installation
+    // Creates the settings file, readable by its owner only (in a folder
+    // made 0700), when it does not exist yet, with a scrambling key drawn at random for this installation
     // and empty passwords (the embedded engine checks none; a server
-    // installation fills them in).
+    // installation fills them in). An existing file that others can read is
+    // reported once on stderr.
     static bool ensureSettingsFile(QString* error = nullptr);
 
 private:

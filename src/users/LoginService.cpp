@@ -12,6 +12,7 @@
 #include "platform/Registry.h"
 #include "platform/Secrets.h"
 #include "users/ParameterConnection.h"
+#include "users/PasswordExpiry.h"
 
 #include <QDate>
 
@@ -48,15 +49,6 @@ QString bandeira(Registry& registry, const QString& name)
     if (!registry.valueExists(name))
         registry.writeString(name, QStringLiteral("0"));
     return texto(registry, name);
-}
-
-// An expiry date as stored (dd/mm/yyyy); ConversionError when it is none.
-QDate dataExpirar(const QString& text)
-{
-    const QDate date = QDate::fromString(text.trimmed(), QStringLiteral("d/M/yyyy"));
-    if (!date.isValid())
-        throw ConversionError(QStringLiteral("'%1' is not a valid date").arg(text));
-    return date;
 }
 
 QString falhaConexao()
@@ -227,8 +219,9 @@ LoginService::Resultado LoginService::entrar(ParameterConnection& conexao, const
             return recusa(
                 QStringLiteral("Esta conta está desativada, entre em contato com o Supervisor do Programa"),
                 Foco::Usuario);
+        // A stored value that is no date counts as expired, as in the main window.
         const QString expira = quUsuario.value(QStringLiteral("US_DATAEXPIRAR")).toString();
-        if (!expira.trimmed().isEmpty() && !(dataExpirar(expira) > QDate::currentDate()))
+        if (passwordExpired(expira, QDate::currentDate()))
             return recusa(QStringLiteral("Esta conta expirou, entre em contato com o Supervisor do programa"),
                           Foco::Usuario);
         if (quValida.isEmpty())

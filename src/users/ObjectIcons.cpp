@@ -1,5 +1,7 @@
 #include "users/ObjectIcons.h"
 
+#include "users/PasswordExpiry.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -8,14 +10,7 @@ namespace kv::users {
 
 ObjectImage userImage(const QString& usDesativada, const QString& usDataExpirar, const QDate& today)
 {
-    if (usDesativada == QLatin1String("S"))
-        return ImageInactiveUser;
-    QString digits = usDataExpirar;
-    digits.remove(u'/').remove(u' ').remove(u'_');
-    if (digits.isEmpty())
-        return ImageActiveUser;
-    const QDate expiry = QDate::fromString(usDataExpirar.trimmed(), QStringLiteral("dd/MM/yyyy"));
-    if (!expiry.isValid() || expiry <= today)
+    if (usDesativada == QLatin1String("S") || passwordExpired(usDataExpirar, today))
         return ImageInactiveUser;
     return ImageActiveUser;
 }

@@ -3,6 +3,7 @@
 #include "common/ConfiguracaoGlobal.h"
 #include "db/Connection.h"
 #include "db/DatabaseError.h"
+#include "db/SqlQuote.h"
 #include "users/TConfigModulos.h"
 #include "users/UsersSql.h"
 #include "users/forms/TFrmUsuFiles.h"
@@ -26,7 +27,7 @@ QString quotedList(const QStringList& values)
     QStringList quoted;
     for (const QString& value : values)
         if (!value.trimmed().isEmpty())
-            quoted << QLatin1Char('\'') + value + QLatin1Char('\'');
+            quoted << db::quoteLiteral(value);
     return quoted.join(QLatin1Char(','));
 }
 
@@ -151,7 +152,7 @@ QString TDadosUsuario::PegarEmpresas()
     Empresas = TodasEmpresas ? ListaTodasEmpresas : ListaEmpresasUsuario;
     QStringList quoted;
     for (const QString& codigo : Empresas)
-        quoted << QLatin1Char('\'') + codigo + QLatin1Char('\'');
+        quoted << db::quoteLiteral(codigo);
     return quoted.join(QLatin1Char(','));
 }
 

@@ -190,7 +190,6 @@ TEST_F(LoginServiceTest, AnAccountExpiringTodayIsRefusedTomorrowAdmitted)
     addUser("ONTEM", "x", "N", dateText(today.addDays(-1)));
     addUser("AMANHA", "x", "N", dateText(today.addDays(1)));
     addUser("NUNCA", "x", "N", "");
-    addUser("RUIM", "x", "N", "31/02/2024");
 
     auto r = entrar("HOJE", "x");
     EXPECT_EQ(r.mensagem, expirou);
@@ -199,9 +198,13 @@ TEST_F(LoginServiceTest, AnAccountExpiringTodayIsRefusedTomorrowAdmitted)
     EXPECT_TRUE(entrar("AMANHA", "x").admitido);
     EXPECT_TRUE(entrar("NUNCA", "x").admitido);
 
-    r = entrar("RUIM", "x");
-    EXPECT_EQ(r.mensagem, "Problemas na conexão com o banco de dados.\n'31/02/2024' is not a valid date");
-    EXPECT_FALSE(daMoGer().DaKorvane.connected());
+    // A stored value that is no date counts as expired, as in the main window.
+    for (const char* ruim : {"31/02/2024", "99/99/9999", "12/03/"}) {
+        addUser(QString("RUIM%1").arg(ruim).remove('/'), "x", "N", ruim);
+        r = entrar(QString("RUIM%1").arg(ruim).remove('/'), "x");
+        EXPECT_EQ(r.mensagem, expirou) << ruim;
+        EXPECT_FALSE(daMoGer().DaKorvane.connected());
+    }
 }
 
 TEST_F(LoginServiceTest, AMemberOfAnotherGroupIsRefused)

@@ -4,6 +4,7 @@
 #include "users/ProgramaAtual.h"
 #include "users/TConfigModulos.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -104,6 +105,27 @@ TEST_F(TfrmLoginTest, CloseLeavesTheConnectionClosed)
     EXPECT_EQ(login->result(), int(QDialog::Rejected));
     EXPECT_FALSE(daMoGer().DaKorvane.connected());
     EXPECT_EQ(boxes_->count(), 0);
+}
+
+TEST_F(TfrmLoginTest, TheFocusStartsOnTheUserOrOnThePasswordWhenAUserIsProposed)
+{
+    for (const QString& proposto : {QString(), QString("ADMIN")}) {
+        setAcesso("Usuario", proposto);
+        auto login = makeLogin();
+        login->show();
+        QApplication::processEvents();
+        const char* expected = proposto.isEmpty() ? "EdUsuario" : "EdSenha";
+        ASSERT_NE(login->focusWidget(), nullptr);
+        EXPECT_EQ(login->focusWidget()->objectName(), expected) << proposto.toStdString();
+    }
+}
+
+TEST_F(TfrmLoginTest, EveryPasswordBoxMasksWithTheSameCharacter)
+{
+    auto login = makeLogin();
+    QLineEdit* senha = login->findChild<QLineEdit*>("EdSenha");
+    senha->setText("abc");
+    EXPECT_EQ(senha->displayText(), "***");
 }
 
 }  // namespace

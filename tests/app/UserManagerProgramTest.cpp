@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -75,6 +76,8 @@ TEST_F(UserManagerProgramTest, ASuccessfulLoginOpensTheMainWindowWithBothPanels)
     EXPECT_EQ(program.mainWindow()->statusPanel(0), "KVMARLO");
     EXPECT_EQ(program.mainWindow()->statusPanel(1), databaseFile_);
     EXPECT_TRUE(program.daMoGer()->DaKorvane.connected());
+    // No display name is set: on X11 Qt would append it to every caption.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
 }
 
 TEST_F(UserManagerProgramTest, SettingsKeysExistBeforeTheLoginIsShown)

@@ -92,5 +92,34 @@ TEST_F(UserPasswordTest, EmptyPasswordMatchesOnlyEmptyAndUnknownUserNever)
     EXPECT_FALSE(UserPassword::verify(db(), 999999, ""));
 }
 
+TEST_F(UserPasswordTest, BlanksCountAndABlankPasswordIsNotAnEmptyOne)
+{
+    const int id = addUser("BRANCOS", QVariant());
+    // Stored and checked exactly as typed; three spaces no longer open with "".
+    const struct {
+        const char* stored;
+        const char* right;
+        const char* wrong;
+    } cases[] = {{"   ", "   ", ""}, {" a ", " a ", "a"}, {"b", "b", " b"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(UserPassword::store(db(), id, c.stored));
+        EXPECT_TRUE(UserPassword::verify(db(), id, c.right)) << '"' << c.stored << '"';
+        EXPECT_FALSE(UserPassword::verify(db(), id, c.wrong)) << '"' << c.stored << '"';
+    }
+    QString error;
+    EXPECT_FALSE(UserPassword::store(db(), id, QString(UserPassword::kMaxLength + 1, 'x'), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(UserPasswordTest, AWeakerHashIsReplacedAtTheNextSuccessfulLogin)
+{
+    const int id = addUser("ANTIGO", hashPassword("velha", 1000));
+    EXPECT_FALSE(UserPassword::verify(db(), id, "errada"));
+    EXPECT_EQ(passwordHashIterations(stored(id)), 1000) << "a failed attempt changes nothing";
+    EXPECT_TRUE(UserPassword::verify(db(), id, "velha"));
+    EXPECT_EQ(passwordHashIterations(stored(id)), 600000);
+    EXPECT_TRUE(UserPassword::verify(db(), id, "velha"));
+}
+
 }  // namespace
 }  // namespace kv::test

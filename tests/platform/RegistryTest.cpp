@@ -2,7 +2,11 @@
 
 #include "support/TestEnvironment.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -200,6 +204,73 @@ TEST_F(RegistryTest, AFileThatCannotBeWrittenIsAnError)
     blocker.close();
     Registry reg(home_->filePath("blocker/reg.json"));
     EXPECT_THROW(reg.openKey("Software", true), RegistryError);
+}
+
+TEST_F(RegistryTest, ABrokenFileIsAMessageNamingItAndIsLeftUntouched)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* says;
+    } cases[] = {
+        {"truncated", R"({"korvane-registry": 1, "keys": [{"path": "Software", "val)", "JSON"},
+        {"not JSON", "\x01\x02 lixo", "JSON"},
+        {"wrong shape", R"({"korvane-registry": 1, "keys": {"path": "x"}})", "keys"},
+        {"bad value", R"({"korvane-registry": 1, "keys": [{"path": "A", "values": [{"name": 3}]}]})",
+         "valor"},
+    };
+    for (const auto& c : cases) {
+        QFile f(file());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        Registry reg(file());
+        try {
+            reg.openKey("Software\\Korvane", true);
+            reg.writeString("x", "y");
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const RegistryError& e) {
+            const QString text = QString::fromStdString(e.what());
+            EXPECT_TRUE(text.contains(file())) << c.name << ": " << e.what();
+            EXPECT_TRUE(text.contains(c.says)) << c.name << ": " << e.what();
+        }
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), c.bytes) << c.name;
+        f.close();
+    }
+    // A folder where the file should be.
+    QDir().mkpath(home_->filePath("pasta.json"));
+    Registry folder(home_->filePath("pasta.json"));
+    EXPECT_THROW(folder.load(), RegistryError);
+}
+
+TEST_F(RegistryTest, TheFileIsReadOncePerChangeNotPerValue)
+{
+    Registry writer(file());
+    ASSERT_TRUE(writer.openKey("Software\\Korvane", true));
+    writer.writeString("a", "1");
+    Registry reader(file());
+    ASSERT_TRUE(reader.openKey("Software\\Korvane", false));
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(reader.readString("a"), "1");
+    EXPECT_EQ(reader.fileReads(), 1);
+    // Another process's change is still seen.
+    writer.writeString("a", "2");
+    EXPECT_EQ(reader.readString("a"), "2");
+    EXPECT_EQ(reader.fileReads(), 2);
+}
+
+TEST_F(RegistryTest, ANewFileIsForItsOwnerOnly)
+{
+    const mode_t old = ::umask(022);
+    Registry reg(home_->filePath("novo/reg.json"));
+    ASSERT_TRUE(reg.openKey("Software", true));
+    ::umask(old);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(home_->filePath("novo/reg.json")).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(QFile::encodeName(home_->filePath("novo")).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
 }  // namespace

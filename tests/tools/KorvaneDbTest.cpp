@@ -1,7 +1,11 @@
 #include "db/Connection.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace kv::test {
@@ -91,6 +95,101 @@ TEST_F(KorvaneDbTest, BadUsageIsRefused)
 {
     EXPECT_EQ(run({"create"}).exitCode, 2);
     EXPECT_EQ(run({"drop", file()}).exitCode, 2);
+}
+
+TEST_F(KorvaneDbTest, ACreateStoppedHalfWayLeavesNoDatabaseAndTheNextOneSucceeds)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("KORVANE_SUPERVISOR_PASSWORD", "Inicial9");
+    p.setProcessEnvironment(env);
+    p.start(KV_KORVANE_DB, {"create", file(), "--supervisor", "admin"});
+    ASSERT_TRUE(p.waitForStarted());
+    // Killed once the first script is in: the schema is half there.
+    QByteArray out;
+    while (!out.contains("applied ") && p.waitForReadyRead(60000))
+        out += p.readAllStandardOutput();
+    ASSERT_TRUE(out.contains("applied ")) << out.toStdString();
+    p.kill();
+    p.waitForFinished();
+    EXPECT_FALSE(QFile::exists(file()));
+
+    const Result again = run({"create", file(), "--supervisor", "admin"});
+    ASSERT_EQ(again.exitCode, 0) << again.out.toStdString();
+    const Result upgrade = run({"upgrade", file()});
+    EXPECT_EQ(upgrade.exitCode, 0) << upgrade.out.toStdString();
+    EXPECT_TRUE(upgrade.out.contains("nothing to apply")) << upgrade.out.toStdString();
+}
+
+TEST_F(KorvaneDbTest, NothingIsWrittenWhenTheSupervisorCannotBeMade)
+{
+    EXPECT_NE(run({"create", file(), "--supervisor", "admin"}, "\n", QString()).exitCode, 0);
+    EXPECT_NE(run({"create", file(), "--supervisor", "   "}).exitCode, 0);
+    EXPECT_NE(run({"create", file(), "--supervisor", "nome-com-mais-de-vinte-letras"}).exitCode, 0);
+    EXPECT_FALSE(QFile::exists(file()));
+    EXPECT_TRUE(QDir(home()).entryList({"*.partial*"}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(KorvaneDbTest, AddSupervisorGivesADatabaseWithoutUsersItsFirstSupervisor)
+{
+    ASSERT_EQ(run({"create", file()}).exitCode, 0);
+    const Result added = run({"add-supervisor", file(), "chefe"}, {}, "Outra#1");
+    ASSERT_EQ(added.exitCode, 0) << added.out.toStdString();
+    EXPECT_NE(run({"add-supervisor", file(), "CHEFE"}).exitCode, 0);
+
+    QString error;
+    ASSERT_TRUE(db::openConnection("check", embeddedSettings(file()), &error)) << error.toStdString();
+    QSqlQuery q(db::connection("check"));
+    ASSERT_TRUE(
+        q.exec("SELECT COUNT(*) FROM USUARIOS u JOIN USUARIOSGRUPOS g ON g.US_REGISTRO = u.US_REGISTRO "
+               "WHERE g.GU_REGISTRO = 1 AND u.US_NOME = 'chefe'"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 1);
+    db::closeConnection("check");
+}
+
+TEST_F(KorvaneDbTest, ABackupTakenWhileTheDatabaseIsOpenRestoresEveryRow)
+{
+    ASSERT_EQ(run({"create", file(), "--supervisor", "admin"}).exitCode, 0);
+    QString error;
+    ASSERT_TRUE(db::openConnection("holder", embeddedSettings(file()), &error)) << error.toStdString();
+    QSqlQuery add(db::connection("holder"));
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(add.exec(QString("INSERT INTO GRUPOUSUARIOS (GU_NOME) VALUES ('Grupo %1')").arg(i)))
+            << add.lastError().text().toStdString();
+
+    const QString backupFile = home() + "/copia.fbk";
+    const QString restored = home() + "/restaurada.fdb";
+    const Result backup = run({"backup", file(), backupFile});
+    ASSERT_EQ(backup.exitCode, 0) << backup.out.toStdString();
+    EXPECT_EQ(QFileInfo(backupFile).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
+    const Result restore = run({"restore", backupFile, restored});
+    ASSERT_EQ(restore.exitCode, 0) << restore.out.toStdString();
+    EXPECT_NE(run({"restore", backupFile, restored}).exitCode, 0) << "never over an existing file";
+
+    ASSERT_TRUE(db::openConnection("copy", embeddedSettings(restored), &error)) << error.toStdString();
+    for (const char* table : {"GRUPOUSUARIOS", "USUARIOS", "USUARIOSGRUPOS", "MENUS", "KV_SCHEMA_SCRIPTS"}) {
+        QSqlQuery a(db::connection("holder"));
+        QSqlQuery b(db::connection("copy"));
+        ASSERT_TRUE(a.exec(QString("SELECT COUNT(*) FROM %1").arg(table)) && a.next()) << table;
+        ASSERT_TRUE(b.exec(QString("SELECT COUNT(*) FROM %1").arg(table)) && b.next()) << table;
+        EXPECT_EQ(a.value(0).toInt(), b.value(0).toInt()) << table;
+    }
+    db::closeConnection("copy");
+    db::closeConnection("holder");
+}
+
+TEST_F(KorvaneDbTest, ABrokenRegistryIsAMessageNotACrash)
+{
+    QFile reg(registryFile());
+    ASSERT_TRUE(reg.open(QIODevice::WriteOnly));
+    reg.write("{\"korvane-registry\": 1, \"keys\": [");
+    reg.close();
+    const Result r = run({"register", file()});
+    EXPECT_EQ(r.exitCode, 1) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(registryFile())) << r.out.toStdString();
+    ASSERT_TRUE(reg.open(QIODevice::ReadOnly));
+    EXPECT_EQ(reg.readAll(), QByteArray("{\"korvane-registry\": 1, \"keys\": ["));
 }
 
 }  // namespace

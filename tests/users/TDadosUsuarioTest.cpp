@@ -156,6 +156,20 @@ TEST_F(TDadosUsuarioTest, AnUnknownCompanyOfAnAllCompaniesUserIsRefusedSilently)
     EXPECT_EQ(boxes_->count(), 0);
 }
 
+TEST_F(TDadosUsuarioTest, ACompanyCodeWithAQuoteIsQuotedInTheListAndBoundInTheAccountCheck)
+{
+    // A code that would end the literal early: "') or 1=1 --" style splices.
+    insert("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO) VALUES (?, ?)", {"O'K1", "Aspas"});
+    allowCompany(10, "O'K1");
+    insert("INSERT INTO CONTAS (CECODEMP, CT_CODIGO) VALUES (?, ?)", {"O'K1", 9});
+    insert("INSERT INTO CONTAS (CECODEMP, CT_CODIGO) VALUES (?, ?)", {"0002", 7});
+
+    EXPECT_EQ(dados().PegarEmpresas(), "'O''K1'");
+    EXPECT_TRUE(holder.ValidarConta("9"));
+    EXPECT_EQ(boxes_->count(), 0);
+    EXPECT_FALSE(holder.ValidarConta("7"));
+}
+
 TEST_F(TDadosUsuarioTest, ValidarContaAcceptsOnlyAccountsOfTheUsersCompanies)
 {
     allowCompany(10, "0001");

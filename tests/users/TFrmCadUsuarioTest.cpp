@@ -4,6 +4,7 @@
 #include "UsersFixture.h"
 #include "support/FormDriving.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 
@@ -51,7 +52,7 @@ protected:
     bool closed = false;
 };
 
-TEST_F(CadUsuarioTest, CreatesTheTrimmedUserWithItsDefaultsAndAHashedPassword)
+TEST_F(CadUsuarioTest, CreatesTheTrimmedUserWithItsDefaultsAndThePasswordAsTyped)
 {
     show();
     EXPECT_FALSE(control<QPushButton>(*form, "BtnCriar")->isEnabled());
@@ -75,7 +76,9 @@ TEST_F(CadUsuarioTest, CreatesTheTrimmedUserWithItsDefaultsAndAHashedPassword)
               "Maria da Silva|Financeiro|31/12/2030|N|S|N");
     EXPECT_TRUE(
         scalar(QStringLiteral("SELECT GU_REGISTRO FROM USUARIOS WHERE US_REGISTRO = %1").arg(id)).isNull());
-    EXPECT_TRUE(UserPassword::verify(db(), id, "s3nha"));
+    // The password is kept exactly as typed: its leading blank counts.
+    EXPECT_TRUE(UserPassword::verify(db(), id, " s3nha"));
+    EXPECT_FALSE(UserPassword::verify(db(), id, "s3nha"));
     EXPECT_FALSE(scalar(QStringLiteral("SELECT US_SENHA FROM USUARIOS WHERE US_REGISTRO = %1").arg(id))
                      .toString()
                      .contains("s3nha"));
@@ -117,6 +120,64 @@ TEST_F(CadUsuarioTest, RefusesANameThatExistsInAnotherCase)
               QString::fromUtf8("Não foi possível criar o usuário MARIA:\n\nO usuário já existe."));
     EXPECT_EQ(users(), 1);
     EXPECT_EQ(control<QLineEdit>(*form, "EdSenha")->text(), "x");
+}
+
+TEST_F(CadUsuarioTest, APasswordLongerThanTheOldBoxIsKeptWholeAndATooLongOneRefusedAloud)
+{
+    show();
+    // 30 characters: the boxes used to cut both at 25, so they "matched".
+    const QString trinta = "abcdefghij0123456789ABCDEFGHIJ";
+    fill("longa", trinta, trinta);
+    EXPECT_EQ(control<QLineEdit>(*form, "EdSenha")->text(), trinta);
+    criar();
+    ASSERT_EQ(boxes_->count(), 0);
+    const int id = scalar("SELECT US_REGISTRO FROM USUARIOS WHERE US_NOME = 'longa'").toInt();
+    EXPECT_TRUE(UserPassword::verify(db(), id, trinta));
+    EXPECT_FALSE(UserPassword::verify(db(), id, trinta.left(25)));
+
+    const QString demais(UserPassword::kMaxLength + 1, 'x');
+    fill("demais", demais, demais);
+    criar();
+    ASSERT_EQ(boxes_->count(), 1);
+    EXPECT_TRUE(boxes_->last().text.contains(QString::number(UserPassword::kMaxLength)))
+        << boxes_->last().text.toStdString();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM USUARIOS WHERE US_NOME = 'demais'").toInt(), 0);
+}
+
+TEST_F(CadUsuarioTest, AnImpossibleExpiryDateIsRefusedWithTheFocusBackOnIt)
+{
+    show();
+    form->show();
+    for (const char* ruim : {"99999999", "1203"}) {
+        fill("datas", "x", "x");
+        QLineEdit* data = control<QLineEdit>(*form, "EdDataExpirar");
+        data->clear();
+        typeInto(data, ruim);
+        boxes_->clear();
+        criar();
+        ASSERT_EQ(boxes_->count(), 1) << ruim;
+        EXPECT_EQ(boxes_->last().kind, MessageKind::Error);
+        EXPECT_TRUE(boxes_->last().text.contains(QString::fromUtf8("não é uma data válida"))) << ruim;
+        EXPECT_EQ(form->focusWidget(), data) << ruim;
+        EXPECT_EQ(users(), 0);
+    }
+}
+
+TEST_F(CadUsuarioTest, TheWaitCursorShowsWhileTheUserIsStored)
+{
+    show();
+    // The dialog's own row: its post is part of the save.
+    auto* row = form->findChild<db::DataSet*>();
+    ASSERT_NE(row, nullptr);
+    bool waiting = false;
+    row->afterPost = [&](db::DataSet&) {
+        waiting = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    };
+    fill("cursor", "x", "x");
+    criar();
+    EXPECT_EQ(boxes_->count(), 0);
+    EXPECT_TRUE(waiting);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(CadUsuarioTest, RefusesAConfirmationThatDiffersInBlanks)

@@ -34,7 +34,7 @@ protected:
     }
 };
 
-TEST_F(DefinirSenhaTest, StoresTheTrimmedPasswordAsAHashAndTouchesNothingElse)
+TEST_F(DefinirSenhaTest, StoresThePasswordAsTypedAsAHashAndTouchesNothingElse)
 {
     const QString before = otherColumns();
     TFrmDefinirSenha form;
@@ -50,7 +50,8 @@ TEST_F(DefinirSenhaTest, StoresTheTrimmedPasswordAsAHashAndTouchesNothingElse)
 
     const QString stored = scalar("SELECT US_SENHA FROM USUARIOS WHERE US_REGISTRO = 7").toString();
     EXPECT_FALSE(stored.contains("Nova123"));
-    EXPECT_TRUE(UserPassword::verify(db(), 7, "Nova123"));
+    EXPECT_TRUE(UserPassword::verify(db(), 7, " Nova123 "));
+    EXPECT_FALSE(UserPassword::verify(db(), 7, "Nova123"));
     EXPECT_FALSE(UserPassword::verify(db(), 7, "antiga"));
     EXPECT_EQ(otherColumns(), before);
 }

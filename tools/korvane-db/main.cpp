@@ -1,20 +1,32 @@
-// korvane-db: creates, upgrades and registers the suite's database.
+// korvane-db: creates, upgrades, registers and backs up the suite's database.
 //
 //   korvane-db create PATH [--supervisor NAME]
 //   korvane-db upgrade PATH
-//   korvane-db register PATH        (the login's server and path in the registry)
-//   korvane-db create-cep PATH      (the postal-code database)
+//   korvane-db register PATH          (the login's server and path in the registry)
+//   korvane-db add-supervisor PATH NAME
+//   korvane-db backup PATH FILE       (through the engine's backup service)
+//   korvane-db restore FILE PATH
+//   korvane-db environment            (FIREBIRD and FIREBIRD_LOCK for the stock tools)
+//   korvane-db create-cep PATH        (the postal-code database)
 //
-// PATH is a file for the embedded engine, or host:path for a server. The first
+// PATH is a file for the embedded engine, or host:path for a server. A
 // supervisor's password comes from KORVANE_SUPERVISOR_PASSWORD or, when that is
 // not set, from the terminal; there is no built-in one.
 
 #include "CepCommand.h"
 #include "common/UserPassword.h"
+#include "db/BackupService.h"
 #include "db/Connection.h"
+#include "db/FirebirdEnvironment.h"
 #include "db/SchemaUpgrader.h"
 #include "platform/Registry.h"
 #include "platform/Secrets.h"
+#include "platform/StartupCheck.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <QCoreApplication>
 #include <QSqlError>
@@ -26,6 +38,10 @@
 #include <iostream>
 #include <string>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -41,7 +57,11 @@ int usage()
 {
     std::cerr << "usage: korvane-db create PATH [--supervisor NAME]\n"
                  "       korvane-db upgrade PATH\n"
-                 "       korvane-db register PATH\n";
+                 "       korvane-db register PATH\n"
+                 "       korvane-db add-supervisor PATH NAME\n"
+                 "       korvane-db backup PATH FILE\n"
+                 "       korvane-db restore FILE PATH\n"
+                 "       korvane-db environment\n";
     return 2;
 }
 
@@ -64,14 +84,23 @@ QString readHidden(const char* prompt)
     return QString::fromStdString(line);
 }
 
+// Empty when the password may be stored, else why not.
+QString passwordProblem(const QString& password)
+{
+    if (password.isEmpty())
+        return "A senha não pode ficar em branco.";
+    return kv::UserPassword::lengthProblem(password);
+}
+
 QString supervisorPassword()
 {
     if (qEnvironmentVariableIsSet("KORVANE_SUPERVISOR_PASSWORD"))
         return qEnvironmentVariable("KORVANE_SUPERVISOR_PASSWORD");
     for (;;) {
         const QString first = readHidden("Senha do supervisor: ");
-        if (first.trimmed().isEmpty()) {
-            std::cerr << "A senha não pode ficar em branco." << std::endl;
+        const QString problem = passwordProblem(first);
+        if (!problem.isEmpty()) {
+            std::cerr << problem.toStdString() << std::endl;
             if (!isatty(STDIN_FILENO))
                 return {};
             continue;
@@ -110,11 +139,33 @@ bool upgrade(QSqlDatabase db)
     return true;
 }
 
-int addSupervisor(QSqlDatabase db, const QString& rawName)
+// The longest user name the USUARIOS table holds.
+constexpr int kMaxUserName = 20;
+
+QString nameProblem(const QString& name)
 {
-    const QString name = rawName.trimmed();
     if (name.isEmpty())
-        return fail("the supervisor's name is empty");
+        return "the supervisor's name is empty";
+    if (name.size() > kMaxUserName)
+        return QString("the supervisor's name has more than %1 characters").arg(kMaxUserName);
+    return {};
+}
+
+// The name and password of a new supervisor, both checked before anything
+// is written; false (with the message printed) when either is refused.
+bool askSupervisor(const QString& rawName, QString* name, QString* password)
+{
+    *name = rawName.trimmed();
+    if (const QString problem = nameProblem(*name); !problem.isEmpty())
+        return fail(problem), false;
+    *password = supervisorPassword();
+    if (const QString problem = passwordProblem(*password); !problem.isEmpty())
+        return fail("no usable password for the supervisor: " + problem), false;
+    return true;
+}
+
+int addSupervisor(QSqlDatabase db, const QString& name, const QString& password)
+{
     QSqlQuery dup(db);
     dup.prepare("SELECT COUNT(*) FROM USUARIOS WHERE UPPER(US_NOME) = UPPER(:nome)");
     dup.bindValue(":nome", name);
@@ -122,10 +173,6 @@ int addSupervisor(QSqlDatabase db, const QString& rawName)
         return fail(dup.lastError().text());
     if (dup.value(0).toInt() > 0)
         return fail("a user named " + name + " already exists");
-
-    const QString password = supervisorPassword();
-    if (password.trimmed().isEmpty())
-        return fail("no password for the supervisor");
 
     if (!db.transaction())
         return fail(db.lastError().text());
@@ -159,15 +206,146 @@ int addSupervisor(QSqlDatabase db, const QString& rawName)
     return 0;
 }
 
+bool isLocal(const kv::db::ConnectionSettings& s)
+{
+    return s.server.trimmed().isEmpty();
+}
+
+// A file of this process beside `target`, named so that a killed run's
+// leftover is recognisable and never taken for a database.
+QString partialBeside(const QString& target)
+{
+    const QFileInfo info(target);
+    return info.absoluteDir().filePath(QString(".%1.partial-%2-%3")
+                                           .arg(info.fileName())
+                                           .arg(QCoreApplication::applicationPid())
+                                           .arg(QRandomGenerator::system()->generate(), 8, 16, QChar('0')));
+}
+
+// Moves the finished file into place; never over an existing one.
+bool moveIntoPlace(const QString& partial, const QString& target, QString* error)
+{
+    // link() fails when the target exists, where rename() would replace it.
+    if (::link(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0) {
+        *error = QString("cannot move the new database to %1: %2")
+                     .arg(target, QString::fromLocal8Bit(strerror(errno)));
+        return false;
+    }
+    ::unlink(QFile::encodeName(partial).constData());
+    return true;
+}
+
+// Builds a complete database at `work` (schema and optional supervisor).
+int build(const kv::db::ConnectionSettings& work, const QString& supervisor, const QString& password)
+{
+    const char* connectionName = "korvane-db";
+    QString error;
+    if (!kv::db::createDatabase(work, &error))
+        return fail(error);
+    if (!kv::db::openConnection(connectionName, work, &error))
+        return fail(error);
+    int result = upgrade(kv::db::connection(connectionName)) ? 0 : 1;
+    if (result == 0 && !supervisor.isEmpty())
+        result = addSupervisor(kv::db::connection(connectionName), supervisor, password);
+    kv::db::closeConnection(connectionName);
+    return result;
+}
+
+int create(const kv::db::ConnectionSettings& settings, const QString& rawSupervisor)
+{
+    QString supervisor;
+    QString password;
+    if (!rawSupervisor.isNull() && !askSupervisor(rawSupervisor, &supervisor, &password))
+        return 1;
+    if (!isLocal(settings))
+        return build(settings, supervisor, password);  // a server builds in place
+    if (QFileInfo::exists(settings.path) || QFileInfo(settings.path).isSymLink())
+        return fail(settings.path + " already exists");
+    // Built aside and moved into place only when complete, so a run that is
+    // stopped half-way never leaves a database that looks finished.
+    kv::db::ConnectionSettings work = settings;
+    work.path = partialBeside(settings.path);
+    int result = build(work, supervisor, password);
+    QString error;
+    if (result == 0 && !moveIntoPlace(work.path, settings.path, &error))
+        result = fail(error);
+    QFile::remove(work.path);
+    return result;
+}
+
+int restore(const QString& backupFile, const kv::db::ConnectionSettings& settings)
+{
+    QString error;
+    if (!isLocal(settings)) {
+        if (!kv::db::restoreDatabase(backupFile, settings, &error))
+            return fail(error);
+    } else {
+        if (QFileInfo::exists(settings.path) || QFileInfo(settings.path).isSymLink())
+            return fail(settings.path + " already exists");
+        kv::db::ConnectionSettings work = settings;
+        work.path = partialBeside(settings.path);
+        const bool ok = kv::db::restoreDatabase(QFileInfo(backupFile).absoluteFilePath(), work, &error) &&
+                        QFile::setPermissions(work.path, QFile::ReadOwner | QFile::WriteOwner) &&
+                        moveIntoPlace(work.path, settings.path, &error);
+        QFile::remove(work.path);
+        if (!ok)
+            return fail(error);
+    }
+    std::cout << "restored " << backupFile.toStdString() << " to " << settings.databaseName().toStdString()
+              << std::endl;
+    return 0;
+}
+
+int backup(const kv::db::ConnectionSettings& settings, const QString& backupFile)
+{
+    QString error;
+    const bool local = isLocal(settings);
+    const QString target = local ? QFileInfo(backupFile).absoluteFilePath() : backupFile;
+    if (local && (QFileInfo::exists(target) || QFileInfo(target).isSymLink()))
+        return fail(target + " already exists");
+    if (local) {
+        // Made first, for the owner alone: the backup holds every user and company.
+        const int fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (fd < 0)
+            return fail("cannot create " + target + ": " + QString::fromLocal8Bit(strerror(errno)));
+        ::close(fd);
+    }
+    if (!kv::db::backupDatabase(settings, target, &error)) {
+        if (local)
+            QFile::remove(target);
+        return fail(error);
+    }
+    std::cout << "backed up " << settings.databaseName().toStdString() << " to " << target.toStdString()
+              << std::endl;
+    return 0;
+}
+
+int environment()
+{
+    QString error;
+    const QString root = kv::db::prepareFirebirdEnvironment(&error);
+    if (root.isEmpty())
+        return fail(error);
+    const QString lock = qEnvironmentVariable("FIREBIRD_LOCK");
+    std::cout << "export FIREBIRD='" << root.toStdString() << "'" << std::endl;
+    if (!lock.isEmpty())
+        std::cout << "export FIREBIRD_LOCK='" << lock.toStdString() << "'" << std::endl;
+    return 0;
+}
+
 int registerPath(const QString& path)
 {
     const kv::db::ConnectionSettings s = kv::db::ConnectionSettings::fromDatabaseName(path);
-    kv::Registry registry;
-    if (!registry.openKey("Software\\Korvane\\Global\\Acesso", true))
-        return fail("cannot open the registry");
-    registry.writeString("Servidor KvM", s.server);
-    registry.writeString("Path Servidor KvM", s.path);
-    registry.closeKey();
+    try {
+        kv::Registry registry;
+        if (!registry.openKey("Software\\Korvane\\Global\\Acesso", true))
+            return fail("cannot open the registry");
+        registry.writeString("Servidor KvM", s.server);
+        registry.writeString("Path Servidor KvM", s.path);
+        registry.closeKey();
+    } catch (const kv::RegistryError& e) {
+        return fail(QString::fromStdString(e.what()));
+    }
     std::cout << "registered " << path.toStdString() << std::endl;
     return 0;
 }
@@ -178,6 +356,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
+    if (args.size() == 1 && args[0] == "environment")
+        return environment();
     if (args.size() < 2)
         return usage();
     const QString command = args[0];
@@ -186,35 +366,42 @@ int main(int argc, char** argv)
     QString error;
     if (!kv::Secrets::ensureSettingsFile(&error))
         return fail("cannot write the settings file " + kv::Secrets::settingsFile() + ": " + error);
+    if (const QString problem = kv::startupSettingsProblem(); !problem.isEmpty())
+        return fail(problem);
 
     if (command == "create-cep")
         return args.size() == 2 ? createCepCommand(path) : usage();
     if (command == "register")
         return args.size() == 2 ? registerPath(path) : usage();
+    if (command == "create") {
+        if (args.size() == 4 && args[2] == "--supervisor")
+            return create(settingsFor(path), args[3]);
+        return args.size() == 2 ? create(settingsFor(path), QString()) : usage();
+    }
+    if (command == "backup")
+        return args.size() == 3 ? backup(settingsFor(path), args[2]) : usage();
+    if (command == "restore")
+        return args.size() == 3 ? restore(path, settingsFor(args[2])) : usage();
 
     const auto settings = settingsFor(path);
     const char* connectionName = "korvane-db";
     int result = 0;
-    if (command == "create") {
-        QString supervisor;
-        if (args.size() == 4 && args[2] == "--supervisor")
-            supervisor = args[3];
-        else if (args.size() != 2)
-            return usage();
-        if (!kv::db::createDatabase(settings, &error))
-            return fail(error);
-        if (!kv::db::openConnection(connectionName, settings, &error))
-            return fail(error);
-        if (!upgrade(kv::db::connection(connectionName)))
-            result = 1;
-        else if (!supervisor.isEmpty())
-            result = addSupervisor(kv::db::connection(connectionName), supervisor);
-    } else if (command == "upgrade") {
+    if (command == "upgrade") {
         if (args.size() != 2)
             return usage();
         if (!kv::db::openConnection(connectionName, settings, &error))
             return fail(error);
         result = upgrade(kv::db::connection(connectionName)) ? 0 : 1;
+    } else if (command == "add-supervisor") {
+        if (args.size() != 3)
+            return usage();
+        QString name;
+        QString password;
+        if (!askSupervisor(args[2], &name, &password))
+            return 1;
+        if (!kv::db::openConnection(connectionName, settings, &error))
+            return fail(error);
+        result = addSupervisor(kv::db::connection(connectionName), name, password);
     } else {
         return usage();
     }

@@ -4,6 +4,7 @@
 
 #include "platform/MessageService.h"
 #include "platform/Registry.h"
+#include "platform/gui/PasswordEdit.h"
 #include "platform/gui/WaitCursor.h"
 #include "users/Captions.h"
 #include "users/ProgramaAtual.h"
@@ -18,6 +19,7 @@ TfrmLogin::TfrmLogin(users::TDaMoGer& daMoGer, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmLogin>()), daMoGer_(daMoGer)
 {
     ui->setupUi(this);
+    usePasswordMask(*ui->EdSenha);
     connect(ui->Button1, &QPushButton::clicked, this, &TfrmLogin::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TfrmLogin::Button2Click);
     FormCreate();
@@ -38,6 +40,12 @@ void TfrmLogin::FormCreate()
     const users::LoginProposto proposto = users::LoginService::proposto(registry);
     ui->EdUsuario->setText(proposto.usuario);
     ui->EdSenha->setText(proposto.senha);
+    // Whoever starts typing types their name, or their password when the
+    // name is already proposed; never into the program list.
+    if (proposto.usuario.trimmed().isEmpty())
+        ui->EdUsuario->setFocus();
+    else
+        ui->EdSenha->setFocus();
 }
 
 QString TfrmLogin::programa() const

@@ -43,8 +43,10 @@ bool UserManagerProgram::start()
 {
     registerSubsystems();
     users::generalStatus();  // loads the settings, creating the registry keys the login reads
+    // The title is the program's own, not Qt's display name: on X11 Qt
+    // appends the display name to every window's caption, and each window
+    // and box must show exactly its own.
     setApplicationTitle(users::userManagerCaption());
-    QApplication::setApplicationDisplayName(users::userManagerCaption());
 
     daMoGer_ = std::make_unique<users::TDaMoGer>();
     installUserForms();

@@ -1,16 +1,47 @@
 #include "app/forms/UserManagerProgram.h"
+#include "db/Connection.h"
 #include "db/FirebirdEnvironment.h"
+#include "platform/MessageService.h"
 #include "platform/Secrets.h"
+#include "platform/ShutdownSignals.h"
+#include "platform/StartupCheck.h"
 #include "platform/gui/MessageBoxPresenter.h"
+#include "platform/gui/QtTranslations.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
-    kv::db::prepareFirebirdEnvironment();
+    QString engineProblem;
+    kv::db::prepareFirebirdEnvironment(&engineProblem);
     QApplication app(argc, argv);
+    kv::installQtTranslations();
     kv::installMessageBoxPresenter();
-    kv::Secrets::ensureSettingsFile();
+    // Ending the session or `kill`: what is pending is rolled back, the
+    // connections close and the event loops end, so the program exits with 0.
+    kv::ShutdownSignals::install([](int) {
+        kv::db::rollBackAndCloseAll();
+        QCoreApplication::exit(0);
+    });
+
+    const QString caption = QStringLiteral("Korvane");
+    if (!engineProblem.isEmpty()) {
+        kv::MessageService::error(caption,
+                                  QString::fromUtf8("O banco de dados embutido não pode ser preparado:\n") +
+                                      engineProblem);
+        return 1;
+    }
+    QString settingsError;
+    if (!kv::Secrets::ensureSettingsFile(&settingsError)) {
+        kv::MessageService::error(caption,
+                                  QString::fromUtf8("O arquivo de configurações %1 não pode ser criado: %2")
+                                      .arg(kv::Secrets::settingsFile(), settingsError));
+        return 1;
+    }
+    if (const QString problem = kv::startupSettingsProblem(); !problem.isEmpty()) {
+        kv::MessageService::error(caption, problem);
+        return 1;
+    }
     kv::app::UserManagerProgram program;
     return program.run();
 }

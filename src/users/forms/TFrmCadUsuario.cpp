@@ -11,8 +11,13 @@
 #include "db/forms/FieldBinder.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
+#include "platform/gui/PasswordEdit.h"
+#include "platform/gui/WaitCursor.h"
 #include "users/Captions.h"
+#include "users/PasswordExpiry.h"
 #include "users/forms/EnterMovesFocus.h"
+
+#include <QApplication>
 
 #include <exception>
 
@@ -37,8 +42,10 @@ TFrmCadUsuario::TFrmCadUsuario(db::DataSet& listaUsuarios, QWidget* parent)
       quUsuarios_(new db::DataSet(this))
 {
     ui_->setupUi(this);
-    for (QLineEdit* edit : {ui_->EdSenha, ui_->EdConfirmarSenha})
-        edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+    for (QLineEdit* edit : {ui_->EdSenha, ui_->EdConfirmarSenha}) {
+        usePasswordMask(*edit);
+        edit->setToolTip(UserPassword::limitText());
+    }
 
     quUsuarios_->sql() =
         QStringList{QStringLiteral("select * from Usuarios"), QStringLiteral("order by US_NOME")};
@@ -129,6 +136,17 @@ void TFrmCadUsuario::BtnCriarClick()
                               naoCriou + QString::fromUtf8("A senha é diferente da senha de confirmação."));
         return;
     }
+    if (const QString longa = UserPassword::lengthProblem(ui_->EdSenha->text()); !longa.isEmpty()) {
+        MessageService::error(users::userManagerCaption(), naoCriou + longa);
+        ui_->EdSenha->setFocus();
+        return;
+    }
+    if (checkExpiry(ui_->EdDataExpirar->text()) == ExpiryText::Invalid) {
+        MessageService::error(users::userManagerCaption(),
+                              naoCriou + invalidExpiryMessage(ui_->EdDataExpirar->text()));
+        ui_->EdDataExpirar->setFocus();
+        return;
+    }
     if (!gravar(nome)) {
         MessageService::error(users::userManagerCaption(),
                               QString::fromUtf8("Não foi possível Gravar este registro no momento."));
@@ -148,6 +166,7 @@ void TFrmCadUsuario::BtnCriarClick()
 bool TFrmCadUsuario::gravar(const QString& nome)
 {
     db::DataSet& ds = *quUsuarios_;
+    const WaitCursor wait;  // the password's hash takes a moment
     try {
         db::Transaction transaction(ds.connectionName());
         // The key the insert trigger would draw, taken first so that the

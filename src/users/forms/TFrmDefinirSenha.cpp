@@ -6,6 +6,7 @@
 #include "db/Connection.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
+#include "platform/gui/PasswordEdit.h"
 #include "users/Captions.h"
 
 namespace kv::users {
@@ -18,6 +19,10 @@ TFrmDefinirSenha::TFrmDefinirSenha(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TFrmDefinirSenha>())
 {
     ui_->setupUi(this);
+    for (QLineEdit* edit : {ui_->EdNovaSenha, ui_->EdConfirmarSenha}) {
+        usePasswordMask(*edit);
+        edit->setToolTip(UserPassword::limitText());
+    }
     connect(ui_->BtnOK, &QPushButton::clicked, this, &TFrmDefinirSenha::BtnOKClick);
     connect(ui_->BtnCancelar, &QPushButton::clicked, this, &TFrmDefinirSenha::BtnCancelarClick);
 }
@@ -38,6 +43,11 @@ void TFrmDefinirSenha::BtnOKClick()
             users::userManagerCaption(),
             QString::fromUtf8("A senha não foi confirmada corretamente.\n"
                               "Certifique-se de que a senha de confirmação está idêntica à senha."));
+        return;
+    }
+    if (const QString longa = UserPassword::lengthProblem(ui_->EdNovaSenha->text()); !longa.isEmpty()) {
+        MessageService::error(users::userManagerCaption(), longa);
+        ui_->EdNovaSenha->setFocus();
         return;
     }
     QString error;

@@ -8,9 +8,12 @@
 #include "db/Transaction.h"
 #include "db/UiErrors.h"
 #include "db/forms/FieldBinder.h"
+#include "platform/ApplicationTitle.h"
 #include "platform/MessageService.h"
 #include "platform/Secrets.h"
 #include "platform/gui/ModalRunner.h"
+#include "platform/gui/PasswordEdit.h"
+#include "users/PasswordExpiry.h"
 #include "users/UserLogQuery.h"
 #include "users/UserScopes.h"
 #include "users/forms/EnterMovesFocus.h"
@@ -99,6 +102,7 @@ TFrmPropriedadesUsuario::TFrmPropriedadesUsuario(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TFrmPropriedadesUsuario>())
 {
     ui_->setupUi(this);
+    usePasswordMask(*ui_->EdSenhaEmail);
     escolherArquivo = [this](const QString& title, const QString& filters) {
         return QFileDialog::getOpenFileName(this, title, QString(), filters);
     };
@@ -525,7 +529,7 @@ void TFrmPropriedadesUsuario::BtnLocalizarClick()
     filter.dataInicial = data(ui_->EdDataInicial, &invalid);
     filter.dataFinal = data(ui_->EdDataFinal, &invalid);
     if (invalid) {
-        MessageService::error(QApplication::applicationDisplayName(), QString::fromUtf8("Data inválida."));
+        MessageService::error(applicationTitle(), QString::fromUtf8("Data inválida."));
         return;
     }
     WaitCursor wait;
@@ -631,6 +635,12 @@ bool TFrmPropriedadesUsuario::Gravar(bool fromOk)
 {
     if (!QuUsuario->isOpen() || QuUsuario->isEmpty())
         return true;
+    if (checkExpiry(ui_->EdDataExpirar->text()) == ExpiryText::Invalid) {
+        MessageService::error(kCaption, invalidExpiryMessage(ui_->EdDataExpirar->text()));
+        ui_->PageControl1->setCurrentWidget(ui_->TsGeral);
+        ui_->EdDataExpirar->setFocus();
+        return false;
+    }
     try {
         db::Transaction transaction;
         if (!QuUsuario->isEditing())

@@ -47,13 +47,24 @@ bool TFrmUsuFiles::ValidarEmpresa(const QString& codigo, QLineEdit* edit, bool i
 
 bool TFrmUsuFiles::ValidarConta(const QString& conta)
 {
-    // The company codes come from the database, quoted by PegarEmpresas.
-    const QString empresas = dadosUsuario_->PegarEmpresas();
+    // PegarEmpresas fills the user's company codes; they go in as bound
+    // values, never spliced into the statement.
+    dadosUsuario_->PegarEmpresas();
+    QStringList marcadores;
+    SqlValues valores;
+    for (const QString& codigo : dadosUsuario_->Empresas) {
+        if (codigo.trimmed().isEmpty())
+            continue;
+        const QString nome = QStringLiteral("e%1").arg(valores.size());
+        marcadores << QLatin1Char(':') + nome;
+        valores.emplace_back(nome, codigo);
+    }
     bool found = false;
-    if (!empresas.isEmpty()) {
+    if (!valores.empty()) {
         QSqlQuery q = runSql(db::connection(db::kSecondConnection),
-                             QStringLiteral("Select * from Contas  where cecodemp in(") + empresas +
-                                 QStringLiteral(")"));
+                             QStringLiteral("Select * from Contas  where cecodemp in(") +
+                                 marcadores.join(QLatin1Char(',')) + QStringLiteral(")"),
+                             valores);
         while (!found && q.next())
             found = q.value(QStringLiteral("CT_CODIGO")).toString().compare(conta, Qt::CaseInsensitive) == 0;
     }

@@ -6,6 +6,7 @@
 #include "platform/MessageService.h"
 #include "platform/Registry.h"
 #include "platform/gui/ModalRunner.h"
+#include "platform/gui/PasswordEdit.h"
 #include "platform/gui/WaitCursor.h"
 #include "users/Captions.h"
 #include "users/TDadosUsuario.h"
@@ -35,6 +36,7 @@ TfrmValidaUsuario::TfrmValidaUsuario(AuthorizationMode mode, bool mostrarTexto, 
     : QDialog(parent), ui_(std::make_unique<Ui::TfrmValidaUsuario>()), authorization_(mode, tituloUsuario)
 {
     ui_->setupUi(this);
+    usePasswordMask(*ui_->EdSenha);
     ui_->ChBoGuarda->setVisible(false);
     ui_->lblSupervisor->setVisible(mode == AuthorizationMode::Supervisor && mostrarTexto);
     ui_->lblCliente->setVisible(mode == AuthorizationMode::InactiveClient && mostrarTexto);

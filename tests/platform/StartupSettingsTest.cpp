@@ -1,0 +1,79 @@
+#include "platform/PrivateFiles.h"
+#include "platform/Secrets.h"
+#include "platform/StartupCheck.h"
+
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+namespace kv::test {
+namespace {
+
+class StartupSettingsTest : public IsolatedTest {
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        qunsetenv("KORVANE_SCRAMBLING_KEY");
+    }
+    void writeSettings(const QByteArray& text)
+    {
+        QFile f(Secrets::settingsFile());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    }
+};
+
+TEST_F(StartupSettingsTest, AScramblingKeyOutsideTheRangeStopsTheStartNamingFileAndKey)
+{
+    for (const char* key : {"256", "-1", "abc", "12x"}) {
+        writeSettings(QByteArray("[security]\nscramblingKey=") + key + "\n");
+        const QString problem = startupSettingsProblem();
+        EXPECT_TRUE(problem.contains(Secrets::settingsFile())) << key << ": " << problem.toStdString();
+        EXPECT_TRUE(problem.contains("scramblingKey")) << key;
+    }
+    for (const char* key : {"0", "255", "0x1F"}) {
+        writeSettings(QByteArray("[security]\nscramblingKey=") + key + "\n");
+        EXPECT_EQ(startupSettingsProblem(), QString()) << key;
+    }
+    qputenv("KORVANE_SCRAMBLING_KEY", "300");
+    EXPECT_TRUE(startupSettingsProblem().contains("KORVANE_SCRAMBLING_KEY"));
+    qunsetenv("KORVANE_SCRAMBLING_KEY");
+}
+
+TEST_F(StartupSettingsTest, ABrokenRegistryStopsTheStart)
+{
+    QFile f(registryFile());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{\"korvane-registry\": 1, \"keys\": [");
+    f.close();
+    EXPECT_TRUE(startupSettingsProblem().contains(registryFile()));
+}
+
+TEST_F(StartupSettingsTest, TheSettingsFileIsPrivateAndAReadableOneIsReportedOnce)
+{
+    qputenv("KORVANE_SETTINGS", home_->filePath("sub/korvane.conf").toLocal8Bit());
+    const mode_t old = ::umask(022);
+    ASSERT_TRUE(Secrets::ensureSettingsFile());
+    ::umask(old);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(Secrets::settingsFile()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(QFile::encodeName(home_->filePath("sub")).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    EXPECT_FALSE(warnIfReadableByOthers(Secrets::settingsFile()));
+    ::chmod(QFile::encodeName(Secrets::settingsFile()).constData(), 0644);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(warnIfReadableByOthers(Secrets::settingsFile()));
+    EXPECT_FALSE(warnIfReadableByOthers(Secrets::settingsFile()));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(Secrets::settingsFile().toStdString()), std::string::npos) << said;
+}
+
+}  // namespace
+}  // namespace kv::test
