@@ -11,6 +11,8 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
 
 namespace kv::db {
 
@@ -162,7 +164,6 @@ void DataSet::open()
         used.insert(name.toUpper());
         defs.push_back(defOf(record.field(i), name));
     }
-    const int stored = int(defs.size());
     for (const CalculatedField& c : calculated_) {
         FieldDef def;
         def.name = c.name;
@@ -174,42 +175,38 @@ void DataSet::open()
     // executable procedure.
     static const QRegularExpression executeProcedure(QStringLiteral("^\\s*EXECUTE\\s+PROCEDURE\\b"),
                                                      QRegularExpression::CaseInsensitiveOption);
-    const bool singleRow = executeProcedure.match(sqlText()).hasMatch();
-    std::vector<Row> rows;
-    while ((!singleRow || rows.empty()) && query.next()) {
-        Row row;
-        row.values.reserve(int(defs.size()));
-        for (int i = 0; i < stored; ++i) {
-            QVariant v = query.value(i);
-            if (defs[i].isChar() && !v.isNull())
-                v = v.toString().left(defs[i].size);
-            row.values << v;
-        }
-        for (size_t i = stored; i < defs.size(); ++i)
-            row.values << QVariant();
-        rows.push_back(std::move(row));
-    }
-    query.finish();
+    singleRow_ = executeProcedure.match(sqlText()).hasMatch();
 
     {
         RowsChange change(this);
         defs_ = std::move(defs);
         rebuildNameIndex();
-        rows_ = std::move(rows);
-        for (int i = 0; i < recordCount(); ++i)
-            recalculate(i);
-        if (filter_) {
-            std::vector<Row> kept;
-            for (int i = 0; i < recordCount(); ++i) {
-                CurrentRow at(current_, i);
-                if (filter_(*this))
-                    kept.push_back(rows_[i]);
-            }
-            rows_ = std::move(kept);
+        rows_.clear();
+        pending_.reset();
+        try {
+            bool finished = false;
+            // A statement of a transaction cannot outlive it: fetched whole.
+            const bool onDemand = fetchOnDemand_ > 0 && !Transaction::isActiveOn(connectionName_);
+            const int limit = onDemand ? fetchOnDemand_ : -1;
+            rows_ = readRows(query, limit, finished);
+            // A filter may reject a whole first batch: fetch on until a row
+            // passes, so that an empty data set is one without rows.
+            while (rows_.empty() && !finished)
+                rows_ = readRows(query, limit, finished);
+            if (finished)
+                query.finish();
+            else
+                pending_ = std::make_unique<QSqlQuery>(std::move(query));
+        } catch (...) {
+            rows_.clear();
+            defs_.clear();
+            nameIndex_.clear();
+            throw;
         }
-        for (Row& row : rows_)
-            row.original = row.values;
-        snapshot_ = rows_;
+        if (cachedUpdates_)
+            snapshot_ = rows_;
+        else
+            snapshot_.clear();
         deleted_.clear();
         current_ = rows_.empty() ? -1 : 0;
         bof_ = true;
@@ -218,6 +215,92 @@ void DataSet::open()
     setState(State::Browse);
     emit scrolled();
     fire(afterOpen);
+}
+
+std::vector<DataSet::Row> DataSet::readRows(QSqlQuery& query, int limit, bool& finished)
+{
+    const size_t start = rows_.size();
+    const int stored = fieldCount() - int(calculated_.size());
+    finished = false;
+    try {
+        for (int read = 0; limit < 0 || read < limit; ++read) {
+            if ((singleRow_ && !rows_.empty()) || !query.next()) {
+                finished = true;
+                break;
+            }
+            Row row;
+            row.values.reserve(fieldCount());
+            for (int i = 0; i < stored; ++i) {
+                QVariant v = query.value(i);
+                if (defs_[i].isChar() && !v.isNull())
+                    v = v.toString().left(defs_[i].size);
+                row.values << v;
+            }
+            for (int i = stored; i < fieldCount(); ++i)
+                row.values << QVariant();
+            rows_.push_back(std::move(row));
+            const int index = int(rows_.size()) - 1;
+            recalculate(index);
+            if (filter_) {
+                CurrentRow at(current_, index);
+                if (!filter_(*this)) {
+                    rows_.pop_back();
+                    continue;
+                }
+            }
+            rows_.back().original = rows_.back().values;
+        }
+    } catch (...) {
+        rows_.resize(start);
+        throw;
+    }
+    std::vector<Row> fetched(std::make_move_iterator(rows_.begin() + qsizetype(start)),
+                             std::make_move_iterator(rows_.end()));
+    rows_.resize(start);
+    return fetched;
+}
+
+void DataSet::appendFetched(std::vector<Row> rows)
+{
+    if (rows.empty())
+        return;
+    const int first = recordCount();
+    emit rowsAboutToBeFetched(first, first + int(rows.size()) - 1);
+    if (cachedUpdates_)
+        snapshot_.insert(snapshot_.end(), rows.begin(), rows.end());
+    rows_.insert(rows_.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    if (current_ < 0) {
+        current_ = 0;
+        bof_ = eof_ = false;
+    }
+    emit rowsFetched();
+}
+
+int DataSet::fetchMore(int count)
+{
+    if (!pending_ || count <= 0)
+        return 0;
+    bool finished = false;
+    std::vector<Row> rows = readRows(*pending_, count, finished);
+    if (finished) {
+        pending_->finish();
+        pending_.reset();
+    }
+    const int fetched = int(rows.size());
+    appendFetched(std::move(rows));
+    return fetched;
+}
+
+void DataSet::fetchAll()
+{
+    if (pending_)
+        fetchMore(std::numeric_limits<int>::max());
+}
+
+void DataSet::fetchUpTo(int index)
+{
+    while (pending_ && index >= recordCount())
+        fetchMore(std::max(fetchOnDemand_, 100));
 }
 
 void DataSet::close()
@@ -229,6 +312,7 @@ void DataSet::close()
         cancel();
     {
         RowsChange change(this);
+        pending_.reset();
         rows_.clear();
         deleted_.clear();
         snapshot_.clear();
@@ -384,12 +468,14 @@ void DataSet::first()
 void DataSet::last()
 {
     checkBrowseMode();
+    fetchAll();
     setCurrent(recordCount() - 1, isEmpty(), true);
 }
 
 void DataSet::next()
 {
     checkBrowseMode();
+    fetchUpTo(current_ + 1);
     if (current_ < recordCount() - 1)
         setCurrent(current_ + 1, false, false);
     else
@@ -408,6 +494,8 @@ void DataSet::prior()
 int DataSet::moveBy(int distance)
 {
     checkBrowseMode();
+    if (distance > 0)
+        fetchUpTo(current_ + distance);
     if (isEmpty())
         return 0;
     const int wanted = current_ + distance;
@@ -420,6 +508,7 @@ int DataSet::moveBy(int distance)
 void DataSet::setRecNo(int recNo)
 {
     checkBrowseMode();
+    fetchUpTo(recNo - 1);
     if (isEmpty())
         return;
     setCurrent(std::clamp(recNo, 1, recordCount()) - 1, false, false);
@@ -435,7 +524,10 @@ bool DataSet::locate(const QString& fieldNames, const QVariant& values, LocateOp
         columns.push_back(field(name.trimmed()).index());
     if (int(columns.size()) != keys.size())
         throw DatabaseError(QStringLiteral("Locate needs one value per field"));
-    for (int r = 0; r < recordCount(); ++r) {
+    for (int r = 0;; ++r) {
+        fetchUpTo(r);
+        if (r >= recordCount())
+            break;
         bool all = true;
         for (size_t k = 0; k < columns.size() && all; ++k)
             all = matches(rows_[r].values[columns[k]], defs_[columns[k]], keys[int(k)], options);
@@ -479,6 +571,13 @@ void DataSet::append()
 
 void DataSet::beginInsert(int position)
 {
+    // A new row goes among rows that are all there.
+    if (pending_) {
+        const bool atEnd = position == recordCount();
+        fetchAll();
+        if (atEnd)
+            position = recordCount();
+    }
     fire(beforeInsert);
     insertedFrom_ = current_;
     {
@@ -555,8 +654,6 @@ void DataSet::post()
         row.original = row.values;
         row.status = RowStatus::Unchanged;
     }
-    if (!cachedUpdates_)
-        snapshot_ = rows_;
     insertedFrom_ = -1;
     setState(State::Browse);
     emit dataChanged();
@@ -612,8 +709,6 @@ void DataSet::deleteRecord()
         rows_.erase(rows_.begin() + current_);
         current_ = std::min(current_, recordCount() - 1);
         bof_ = eof_ = isEmpty();
-        if (!cachedUpdates_)
-            snapshot_ = rows_;
     }
     emit scrolled();
     fire(afterDelete);
@@ -658,6 +753,18 @@ void DataSet::applyChange(const RowChange& change, Transaction& transaction)
                      [&](const QString& name) { return updateValue(change, name); });
 }
 
+void DataSet::setCachedUpdates(bool cached)
+{
+    if (cached == cachedUpdates_)
+        return;
+    cachedUpdates_ = cached;
+    // Turned on while open: what is shown now is what cancelUpdates() restores.
+    if (cached && isOpen())
+        snapshot_ = rows_;
+    else if (!cached && !updatesPending())
+        snapshot_.clear();
+}
+
 bool DataSet::updatesPending() const
 {
     return !deleted_.empty() || std::any_of(rows_.begin(), rows_.end(),
@@ -678,9 +785,21 @@ void DataSet::applyUpdates(Transaction& transaction)
     }
     std::stable_sort(changes.begin(), changes.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (changes.empty())
+        return;
+    struct Batch {
+        DataSet* dataSet;
+        ~Batch() { dataSet->endApplying(); }
+    };
+    beginApplying(int(changes.size()), transaction);
+    Batch batch{this};
     for (const auto& [sequence, change] : changes)
         applyChange(change, transaction);
 }
+
+void DataSet::beginApplying(int, Transaction&) {}
+
+void DataSet::endApplying() {}
 
 void DataSet::applyUpdates()
 {
@@ -700,7 +819,8 @@ void DataSet::commitUpdates()
         row.status = RowStatus::Unchanged;
     }
     deleted_.clear();
-    snapshot_ = rows_;
+    if (cachedUpdates_)
+        snapshot_ = rows_;
 }
 
 void DataSet::cancelUpdates()

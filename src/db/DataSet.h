@@ -10,7 +10,11 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <QSqlQuery>
+
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -84,8 +88,23 @@ public:
     QStringList paramNames() const;  // those the current SQL text uses
     void clearParams() { params_.clear(); }
 
-    // Runs the SQL and fetches every row; does nothing when already open.
+    // Runs the SQL and fetches every row, or only the first ones when rows
+    // are fetched on demand; does nothing when already open.
     void open();
+    // With a positive number, open() fetches only that many rows and the rest
+    // as they are needed: fetchMore() (a grid scrolling down), moving past
+    // the last row fetched, last(), locate(), setRecNo(), and every edit or
+    // update, which fetch what they need first. recordCount() and value(row,
+    // column) then count the rows fetched so far: whatever needs every row
+    // (totals, exports) calls fetchAll() first. Zero (the default): all rows
+    // at open(). The statement stays open on the server until every row is
+    // fetched or the data set closes.
+    void setFetchOnDemand(int firstRows) { fetchOnDemand_ = std::max(0, firstRows); }
+    int fetchOnDemand() const { return fetchOnDemand_; }
+    bool canFetchMore() const { return pending_ != nullptr; }
+    // Fetches up to `count` more rows; returns how many came.
+    int fetchMore(int count);
+    void fetchAll();
     // Cancels an edit and drops the rows (and any pending cached updates).
     void close();
     bool isOpen() const { return state_ != State::Inactive; }
@@ -151,7 +170,7 @@ public:
     QString deleteSql() const { return deleteSql_; }
 
     // Cached updates: post() and deleteRecord() only record the change.
-    void setCachedUpdates(bool cached) { cachedUpdates_ = cached; }
+    void setCachedUpdates(bool cached);
     bool cachedUpdates() const { return cachedUpdates_; }
     bool updatesPending() const;
     // Runs every pending change in one transaction and commits; on failure
@@ -181,6 +200,10 @@ signals:
     void dataChanged();        // a value of the current row changed
     void rowsAboutToChange();  // rows or fields are about to be added or removed
     void rowsChanged();
+    // Rows fetched on demand are about to be added after the last one, as
+    // rows first .. last; then they were.
+    void rowsAboutToBeFetched(int first, int last);
+    void rowsFetched();
 
 protected:
     // Runs the update statement of one change. Called inside the transaction
@@ -188,6 +211,11 @@ protected:
     // subclass that overrides it (and calls it) may write rows of its own on
     // the same connection, which then commit or roll back with the change.
     virtual void applyChange(const RowChange& change, Transaction& transaction);
+    // Around the changes of one applyUpdates() (not around a live post): a
+    // subclass may take what the batch needs at once (keys for `count`
+    // changes). endApplying() runs also when a change fails.
+    virtual void beginApplying(int count, Transaction& transaction);
+    virtual void endApplying();
 
 private:
     friend class Field;
@@ -220,6 +248,12 @@ private:
     std::optional<QVariant> paramValue(const QString& name) const;
     std::optional<QVariant> updateValue(const RowChange& change, const QString& name) const;
     void rebuildNameIndex();
+    // Reads up to `limit` rows (all when negative) of the open statement,
+    // filtered and with their calculated fields, as fetched rows.
+    std::vector<Row> readRows(QSqlQuery& query, int limit, bool& finished);
+    void appendFetched(std::vector<Row> rows);
+    // Fetches until row `index` exists or no row is left.
+    void fetchUpTo(int index);
 
     QString connectionName_ = kMainConnection;
     QStringList sql_;
@@ -233,9 +267,16 @@ private:
     std::vector<CalculatedField> calculated_;
     RowFilter filter_;
 
+    int fetchOnDemand_ = 0;
+    std::unique_ptr<QSqlQuery> pending_;  // the open statement of rows still to fetch
+    bool singleRow_ = false;
+
     std::vector<Row> rows_;
-    std::vector<Row> deleted_;   // cached deletes of fetched rows
-    std::vector<Row> snapshot_;  // rows as of open/commitUpdates, for cancelUpdates
+    std::vector<Row> deleted_;  // cached deletes of fetched rows
+    // Rows as of open/commitUpdates, for cancelUpdates; kept only while
+    // updates are cached, so that a live post costs the same whatever the
+    // number of rows.
+    std::vector<Row> snapshot_;
     quint64 sequence_ = 0;
     int current_ = -1;
     bool bof_ = true;

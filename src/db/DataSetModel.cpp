@@ -5,6 +5,8 @@
 
 #include <QItemSelectionModel>
 
+#include <algorithm>
+
 namespace kv::db {
 
 DataSetModel::DataSetModel(DataSet* dataSet, QObject* parent) : QAbstractTableModel(parent), dataSet_(dataSet)
@@ -20,6 +22,25 @@ DataSetModel::DataSetModel(DataSet* dataSet, QObject* parent) : QAbstractTableMo
             emit QAbstractTableModel::dataChanged(index(row, 0), index(row, columnCount() - 1));
     });
     connect(dataSet, &DataSet::scrolled, this, &DataSetModel::currentChanged);
+    connect(dataSet, &DataSet::rowsAboutToBeFetched, this,
+            [this](int first, int last) { beginInsertRows({}, first, last); });
+    connect(dataSet, &DataSet::rowsFetched, this, [this] { endInsertRows(); });
+}
+
+bool DataSetModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && dataSet_ && dataSet_->canFetchMore();
+}
+
+void DataSetModel::fetchMore(const QModelIndex& parent)
+{
+    if (parent.isValid() || !dataSet_)
+        return;
+    try {
+        dataSet_->fetchMore(std::max(dataSet_->fetchOnDemand(), kRowsPerFetch));
+    } catch (const std::exception&) {
+        // a grid scrolling has nobody to tell; the rows fetched so far stay
+    }
 }
 
 void DataSetModel::setColumns(const QStringList& fieldNames)

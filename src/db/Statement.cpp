@@ -3,6 +3,7 @@
 #include "db/DatabaseError.h"
 #include "db/SqlLog.h"
 #include "db/SqlParameters.h"
+#include "db/StatementCache.h"
 
 #include <QSqlError>
 
@@ -41,6 +42,22 @@ QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const Par
             nonNull << value;
     }
 
+    // Inside a transaction a statement that writes is prepared once and run
+    // again with new values; one that returns rows is always prepared anew,
+    // since its caller may still be reading the rows of an earlier run.
+    const QString connectionName = db.connectionName();
+    if (QSqlQuery* kept = StatementCache::find(connectionName, text)) {
+        for (int i = 0; i < nonNull.size(); ++i)
+            kept->bindValue(i, nonNull[i]);
+        if (!kept->exec())
+            throw DatabaseError(serverMessage(*kept), sql);
+        // The caller's handle shares the kept statement.
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        return *kept;
+        QT_WARNING_POP
+    }
+
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(text))
@@ -49,6 +66,8 @@ QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const Par
         query.bindValue(i, nonNull[i]);
     if (!query.exec())
         throw DatabaseError(serverMessage(query), sql);
+    if (!query.isSelect())
+        StatementCache::keep(connectionName, text, query);
     return query;
 }
 

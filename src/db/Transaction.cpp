@@ -1,6 +1,7 @@
 #include "db/Transaction.h"
 
 #include "db/DatabaseError.h"
+#include "db/StatementCache.h"
 
 #include <QHash>
 #include <QSqlError>
@@ -9,12 +10,20 @@ namespace kv::db {
 
 namespace {
 
-// Per connection, the generation number of its active transaction (absent
-// when none). A joined Transaction remembers the generation it joined, so it
-// notices when the outer one has ended.
-QHash<QString, unsigned>& activeTransactions()
+// Per connection, its active transaction (absent when none): the generation
+// number, and the statements prepared in it. A joined Transaction remembers
+// the generation it joined, so it notices when the outer one has ended.
+struct ActiveTransaction {
+    unsigned generation = 0;
+    QHash<QString, QSqlQuery> statements;
+};
+
+// Enough for the statements of a save over several tables with their audit.
+constexpr int kMaxKeptStatements = 64;
+
+QHash<QString, ActiveTransaction>& activeTransactions()
 {
-    static QHash<QString, unsigned> active;
+    static QHash<QString, ActiveTransaction> active;
     return active;
 }
 
@@ -36,7 +45,7 @@ Transaction::Transaction(const QString& connectionName) : connectionName_(connec
 {
     auto& active = activeTransactions();
     if (const auto it = active.constFind(connectionName); it != active.constEnd()) {
-        generation_ = *it;
+        generation_ = it->generation;
         return;
     }
     QSqlDatabase db = database();
@@ -46,7 +55,7 @@ Transaction::Transaction(const QString& connectionName) : connectionName_(connec
         throw DatabaseError(errorText(db));
     owner_ = true;
     generation_ = nextGeneration();
-    active.insert(connectionName, generation_);
+    active.insert(connectionName, ActiveTransaction{generation_, {}});
 }
 
 Transaction::~Transaction()
@@ -61,7 +70,7 @@ bool Transaction::isActive() const
         return false;
     const auto& active = activeTransactions();
     const auto it = active.constFind(connectionName_);
-    return it != active.constEnd() && *it == generation_;
+    return it != active.constEnd() && it->generation == generation_;
 }
 
 void Transaction::commit()
@@ -76,7 +85,7 @@ void Transaction::commit()
     if (!db.commit())
         throw DatabaseError(errorText(db));  // still active: the destructor rolls back
     done_ = true;
-    activeTransactions().remove(connectionName_);
+    activeTransactions().remove(connectionName_);  // with its prepared statements
 }
 
 void Transaction::rollback()
@@ -96,6 +105,25 @@ QSqlDatabase Transaction::database() const
 bool Transaction::isActiveOn(const QString& connectionName)
 {
     return activeTransactions().contains(connectionName);
+}
+
+QSqlQuery* StatementCache::find(const QString& connectionName, const QString& text)
+{
+    auto& active = activeTransactions();
+    const auto it = active.find(connectionName);
+    if (it == active.end())
+        return nullptr;
+    const auto statement = it->statements.find(text);
+    return statement == it->statements.end() ? nullptr : &*statement;
+}
+
+void StatementCache::keep(const QString& connectionName, const QString& text, const QSqlQuery& query)
+{
+    auto& active = activeTransactions();
+    const auto it = active.find(connectionName);
+    if (it == active.end() || it->statements.size() >= kMaxKeptStatements)
+        return;
+    it->statements.insert(text, query);
 }
 
 }  // namespace kv::db

@@ -88,19 +88,52 @@ void TKvQuery::applyChange(const RowChange& change, db::Transaction& transaction
         writeEntry(change, transaction);
 }
 
+void TKvQuery::beginApplying(int count, db::Transaction& transaction)
+{
+    DataSet::beginApplying(count, transaction);
+    reservedLeft_ = 0;
+    if (!Log || count < 2)
+        return;
+    // One generator call for the whole batch; keys left unused (unchanged
+    // edits) are gaps, as keys of rolled-back saves always were.
+    reservedNext_ =
+        db::nextGeneratorValue(transaction.database(), QStringLiteral("TABLOG"), count) - count + 1;
+    reservedLeft_ = count;
+}
+
+void TKvQuery::endApplying()
+{
+    reservedLeft_ = 0;
+    DataSet::endApplying();
+}
+
+qint64 TKvQuery::nextRegistro(db::Transaction& transaction)
+{
+    if (reservedLeft_ > 0) {
+        --reservedLeft_;
+        return reservedNext_++;
+    }
+    return db::nextGeneratorValue(transaction.database(), QStringLiteral("TABLOG"));
+}
+
 void TKvQuery::trimCompanyLog(db::Transaction& transaction)
 {
-    const QVariantMap company{{QStringLiteral("EMPRESA"), Empresa.left(kEmpresaWidth)}};
-    QSqlQuery count =
-        run(transaction, QStringLiteral("Select Count(*) From TabLog Where (Empresa = :Empresa)"), company);
-    if (!count.next() || count.value(0).toLongLong() < MaxLog)
+    // Whether the company holds MaxLog rows or more, read by walking the
+    // index of (EMPRESA, TB_REGISTRO) up to the MaxLog-th row rather than
+    // counting them all: the cost follows MaxLog, not the log's size.
+    const QString empresa = Empresa.left(kEmpresaWidth);
+    QSqlQuery atLimit = run(transaction,
+                            QStringLiteral("Select First 1 Skip :Salto TB_Registro From TabLog "
+                                           "Where (Empresa = :Empresa) Order By Empresa, TB_Registro"),
+                            {{QStringLiteral("EMPRESA"), empresa}, {QStringLiteral("SALTO"), MaxLog - 1}});
+    if (!atLimit.next())
         return;
     // The company's oldest entry goes; its CAMPLOG rows follow it by the
     // cascading foreign key.
     run(transaction,
-        QStringLiteral("Delete From TabLog Where (TB_Registro = "
-                       "(Select Min(Tb_Registro) From TabLog Where (Empresa = :Empresa)))"),
-        company);
+        QStringLiteral("Delete From TabLog Where (TB_Registro = (Select First 1 TB_Registro From TabLog "
+                       "Where (Empresa = :Empresa) Order By Empresa, TB_Registro))"),
+        {{QStringLiteral("EMPRESA"), empresa}});
 }
 
 void TKvQuery::writeEntry(const RowChange& change, db::Transaction& transaction)
@@ -129,7 +162,7 @@ void TKvQuery::writeEntry(const RowChange& change, db::Transaction& transaction)
     if (MaxLog > 0)
         trimCompanyLog(transaction);
 
-    const qint64 registro = db::nextGeneratorValue(transaction.database(), QStringLiteral("TABLOG"));
+    const qint64 registro = nextRegistro(transaction);
     const QString chave = keyText(PrimaryKeys, names, [&](int i) {
         return newTexts.at(i).isEmpty() ? oldTexts.at(i) : newTexts.at(i);
     });

@@ -53,10 +53,17 @@ public:
 
 protected:
     void applyChange(const RowChange& change, db::Transaction& transaction) override;
+    void beginApplying(int count, db::Transaction& transaction) override;
+    void endApplying() override;
 
 private:
     void writeEntry(const RowChange& change, db::Transaction& transaction);
     void trimCompanyLog(db::Transaction& transaction);
+    qint64 nextRegistro(db::Transaction& transaction);
+
+    // TABLOG keys taken at once for the changes of one applyUpdates().
+    qint64 reservedNext_ = 0;
+    int reservedLeft_ = 0;
 };
 
 }  // namespace kv::ui

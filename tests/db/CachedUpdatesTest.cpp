@@ -200,5 +200,33 @@ TEST_F(CachedUpdatesTest, AuditedLivePostSeesOldAndNewValues)
               "1:item 2->dois|2:dois->dois");
 }
 
+// Live posts keep no copy of the rows; caching turned on later takes one, so
+// cancelling goes back to the rows shown at that moment, live changes included.
+TEST_F(CachedUpdatesTest, CachingTurnedOnLaterCancelsBackToTheRowsShownThen)
+{
+    DataSet ds;
+    prepare(ds);
+    ds.setCachedUpdates(false);
+    add(ds, 4, "ao vivo");
+    ds.locate("ID", 1);
+    ds.deleteRecord();
+
+    ds.setCachedUpdates(true);
+    add(ds, 5, "guardado");
+    ds.locate("ID", 2);
+    ds.edit();
+    ds.setValue("NOME", "mudado");
+    ds.post();
+    ds.cancelUpdates();
+
+    QStringList shown;
+    for (ds.first(); !ds.eof(); ds.next())
+        shown << ds.field("ID").asString() + ':' + ds.field("NOME").asString();
+    const QStringList expected{"2:item 2", "3:item 3", "4:ao vivo"};
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(tableRows(), expected);
+    EXPECT_FALSE(ds.updatesPending());
+}
+
 }  // namespace
 }  // namespace kv::test

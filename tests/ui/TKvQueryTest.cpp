@@ -202,6 +202,40 @@ TEST_F(TKvQueryMaxLogTest, NoLimitOrRoomLeftKeepsEveryEntry)
     EXPECT_EQ(scalar(QString("SELECT COUNT(*) FROM CAMPLOG WHERE TB_REGISTRO = %1").arg(oldest_)).toInt(), 2);
 }
 
+// One save of several rows: entries take ascending keys in the order of the
+// changes, newer than every entry before, and the limit is checked before
+// each entry, so the first (still under the limit) trims nothing and each
+// later one removes the company's oldest.
+TEST_F(TKvQueryMaxLogTest, ASaveOfSeveralRowsTrimsEntryByEntry)
+{
+    TKvQuery q;
+    prepare(q, true);
+    q.MaxLog = 101;
+    for (int numero = 1; numero <= 3; ++numero)
+        addItem(q, 120, numero, "P");
+    q.applyUpdates();
+
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TABLOG WHERE EMPRESA = '0001'").toInt(), 101);
+    EXPECT_EQ(scalar("SELECT MIN(TB_REGISTRO) FROM TABLOG WHERE EMPRESA = '0001'").toLongLong(), oldest_ + 2);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TABLOG WHERE EMPRESA = '0002'").toInt(), 3);
+    db::DataSet keys(
+        "SELECT CHAVE_PRIMARIA FROM TABLOG WHERE NOME_TABELA = 'PedidoItens' ORDER BY TB_REGISTRO");
+    keys.open();
+    QStringList order;
+    for (; !keys.eof(); keys.next())
+        order << keys.field("CHAVE_PRIMARIA").asString();
+    EXPECT_EQ(order, (QStringList{"PV_REGISTRO=120,IT_NUMERO=1", "PV_REGISTRO=120,IT_NUMERO=2",
+                                  "PV_REGISTRO=120,IT_NUMERO=3"}));
+    EXPECT_GT(scalar("SELECT MIN(TB_REGISTRO) FROM TABLOG WHERE NOME_TABELA = 'PedidoItens'").toLongLong(),
+              scalar("SELECT MAX(TB_REGISTRO) FROM TABLOG WHERE NOME_TABELA <> 'PedidoItens'").toLongLong());
+
+    // A live change afterwards takes a key after the batch's.
+    q.setCachedUpdates(false);
+    addItem(q, 120, 4, "P");
+    EXPECT_EQ(scalar("SELECT FIRST 1 CHAVE_PRIMARIA FROM TABLOG ORDER BY TB_REGISTRO DESC").toString(),
+              "PV_REGISTRO=120,IT_NUMERO=4");
+}
+
 TEST_F(TKvQueryTest, CachedChangesAreLoggedWhenApplied)
 {
     exec("INSERT INTO PEDIDOITENS VALUES (120, 3, 'P1', 5, NULL)");

@@ -1,0 +1,87 @@
+#include "db/DatabaseError.h"
+#include "db/Statement.h"
+#include "db/Transaction.h"
+#include "support/TestEnvironment.h"
+
+#include <QSqlQuery>
+
+#include <optional>
+
+namespace kv::test {
+namespace {
+
+class StatementReuseTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        exec("CREATE TABLE ITEM (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(20))");
+    }
+
+    void insert(int id, const QVariant& nome)
+    {
+        db::executeStatement(db(), "INSERT INTO ITEM (ID, NOME) VALUES (:ID, :NOME)",
+                             [&](const QString& name) -> std::optional<QVariant> {
+                                 return name.compare("ID", Qt::CaseInsensitive) == 0 ? QVariant(id) : nome;
+                             });
+    }
+
+    QStringList rows()
+    {
+        QStringList list;
+        QSqlQuery q(db());
+        q.exec("SELECT ID, COALESCE(NOME, '<null>') FROM ITEM ORDER BY ID");
+        while (q.next())
+            list << q.value(0).toString() + ':' + q.value(1).toString();
+        return list;
+    }
+};
+
+// A statement run again in the same transaction takes the new values each
+// time, and the next transaction, committed or rolled back before, runs it
+// without tripping over the ended one.
+TEST_F(StatementReuseTest, ARepeatedStatementTakesItsNewValuesInEveryTransaction)
+{
+    {
+        db::Transaction t;
+        insert(1, "um");
+        insert(2, QVariant());
+        insert(3, "três");
+        insert(4, "quatro");
+        t.commit();
+    }
+    {
+        db::Transaction t;
+        insert(5, "cinco");
+        t.rollback();
+    }
+    {
+        db::Transaction t;
+        insert(6, "seis");
+        EXPECT_THROW(insert(6, "repetido"), db::DatabaseError);
+        insert(7, "sete");  // the failed run leaves the statement usable
+        t.commit();
+    }
+    insert(8, "oito");  // outside any transaction
+    EXPECT_EQ(rows(), (QStringList{"1:um", "2:<null>", "3:três", "4:quatro", "6:seis", "7:sete", "8:oito"}));
+}
+
+// Rows of a query are read by the caller after it runs; the same query run
+// again meanwhile has its own rows.
+TEST_F(StatementReuseTest, AQueryRunAgainInTheTransactionLeavesTheFirstRowsReadable)
+{
+    exec("INSERT INTO ITEM VALUES (1, 'um')");
+    exec("INSERT INTO ITEM VALUES (2, 'dois')");
+    db::Transaction t;
+    const QString sql = "SELECT NOME FROM ITEM WHERE ID >= :ID ORDER BY ID";
+    QSqlQuery first = db::executeStatement(db(), sql, [](const QString&) { return QVariant(1); });
+    QSqlQuery second = db::executeStatement(db(), sql, [](const QString&) { return QVariant(2); });
+    ASSERT_TRUE(first.next());
+    EXPECT_EQ(first.value(0).toString(), "um");
+    ASSERT_TRUE(second.next());
+    EXPECT_EQ(second.value(0).toString(), "dois");
+    t.commit();
+}
+
+}  // namespace
+}  // namespace kv::test
