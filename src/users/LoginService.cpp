@@ -145,6 +145,12 @@ QString LoginService::senhaIni(const QString& programa)
     return DecodificarSenha(valor.trimmed(), Secrets::scramblingKey());
 }
 
+QStringList LoginService::QuUsuarioSql()
+{
+    return {"select * from Usuarios", "where UPPER(US_NOME) = UPPER(CAST(:US_NOME AS VARCHAR(200)))",
+            "order by US_NOME"};
+}
+
 QStringList LoginService::QuValidaSql()
 {
     return {"select u.US_REGISTRO, g.GU_REGISTRO, g.GU_NOME from USUARIOS u",
@@ -193,9 +199,13 @@ LoginService::Resultado LoginService::entrar(ParameterConnection& conexao, const
         if (!conexao.connected() && !conexao.open(&erro))
             throw db::DatabaseError(erro);
 
+        // The one user asked for, through the index on the upper-cased name;
+        // the server pads shorter texts with blanks when comparing, so the
+        // name found must still equal the typed one exactly, case aside.
         db::DataSet quUsuario;
         quUsuario.setConnectionName(conexao.connectionName());
-        quUsuario.sql() = QStringList{"select * from Usuarios", "order by US_NOME"};
+        quUsuario.sql() = QuUsuarioSql();
+        quUsuario.setParam(QStringLiteral("US_NOME"), usuario);
         quUsuario.open();
         db::LocateOptions semCaixa;
         semCaixa.caseInsensitive = true;

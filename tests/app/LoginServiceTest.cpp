@@ -163,6 +163,20 @@ TEST_F(LoginServiceTest, PasswordIsExactButTheNameIsNotCaseSensitive)
     EXPECT_TRUE(daMoGer().DaKorvane.connected());
 }
 
+// The server finds the one user by name; accents fold as the program's own
+// comparison folds them, and a name longer than the column finds nobody.
+TEST_F(LoginServiceTest, TheNameIsFoundWhateverItsCaseAccentsIncluded)
+{
+    addUser("Ana", "a");
+    const int jose = addUser("joão", "x");
+    const auto r = entrar("JOÃO", "x");
+    EXPECT_TRUE(r.admitido) << r.mensagem.toStdString();
+    EXPECT_EQ(r.usuario, jose);
+    EXPECT_EQ(entrar("JOAO", "x").mensagem, "Usuário Inválido");
+    EXPECT_EQ(entrar(QString(60, 'A'), "x").mensagem, "Usuário Inválido");
+    EXPECT_TRUE(entrar("ana", "a").admitido);
+}
+
 TEST_F(LoginServiceTest, OnlyAnActiveAccountIsAdmitted)
 {
     const QString desativada = "Esta conta está desativada, entre em contato com o Supervisor do Programa";
