@@ -26,13 +26,9 @@ const QString kRightsJoins =
 
 const QString kRightsOrder = QStringLiteral("ORDER BY M.ME_CODIGO, G.GU_PRIORIDADE DESC");
 
-std::vector<RightsRow> run(const QString& sql, const QString& itemParameter, const QString& programa,
-                           const QString& item, int usuario)
+std::vector<RightsRow> run(const QString& sql, SqlValues values)
 {
-    QSqlQuery q = runSql(db::connection(), sql,
-                         {{QStringLiteral("Programa"), programa},
-                          {itemParameter, item},
-                          {QStringLiteral("Usuario"), usuario}});
+    QSqlQuery q = runSql(db::connection(), sql, values);
     std::vector<RightsRow> rows;
     while (q.next()) {
         RightsRow row;
@@ -56,26 +52,55 @@ std::vector<RightsRow> run(const QString& sql, const QString& itemParameter, con
 
 }  // namespace
 
-const QString kQuMenusPesq = QStringLiteral("SELECT\n") + kRightsColumns + kRightsJoins +
+// One item's rights start from the item (found through the index on its
+// upper-cased name or form name), then its rights rows and the user's
+// memberships among their groups: the outer joins are taken in the order
+// written, so the work follows the item's few rows, not every right of the
+// user's groups. The conditions on UG keep only the user's own rows.
+const QString kItemJoins = QStringLiteral(
+    "FROM MENUS M\n"
+    "LEFT JOIN GRUPOUSUARIOSITENS GI ON GI.ME_REGISTRO = M.ME_REGISTRO\n"
+    "LEFT JOIN USUARIOSGRUPOS UG ON UG.GU_REGISTRO = GI.GU_REGISTRO AND UG.US_REGISTRO = :Usuario\n"
+    "LEFT JOIN GRUPOUSUARIOS G ON G.GU_REGISTRO = UG.GU_REGISTRO\n");
+
+const QString kQuMenusPesq = QStringLiteral("SELECT\n") + kRightsColumns + kItemJoins +
                              QStringLiteral("WHERE M.ME_SISTEMA = :Programa\n"
                                             "  AND UPPER(M.ME_NOME) = :Menu\n"
                                             "  AND UG.US_REGISTRO = :Usuario\n") +
                              kRightsOrder;
 
-const QString kQuMenusPesqForm = QStringLiteral("SELECT DISTINCT\n") + kRightsColumns + kRightsJoins +
+// The form name is compared upper-cased on both sides: the menu catalogue
+// keeps it as typed.
+const QString kQuMenusPesqForm = QStringLiteral("SELECT DISTINCT\n") + kRightsColumns + kItemJoins +
                                  QStringLiteral("WHERE M.ME_SISTEMA = :Programa\n"
-                                                "  AND M.ME_NOME_FORM = :Form\n"
+                                                "  AND UPPER(M.ME_NOME_FORM) = :Form\n"
                                                 "  AND UG.US_REGISTRO = :Usuario\n") +
                                  kRightsOrder;
 
+// A whole module starts from the user's memberships instead.
+const QString kQuMenusPesqModulo = QStringLiteral("SELECT\n") + kRightsColumns + kRightsJoins +
+                                   QStringLiteral("WHERE M.ME_SISTEMA = :Programa\n"
+                                                  "  AND UG.US_REGISTRO = :Usuario\n") +
+                                   kRightsOrder;
+
 std::vector<RightsRow> menuRights(const QString& programa, const QString& menu, int usuario)
 {
-    return run(kQuMenusPesq, QStringLiteral("Menu"), programa, menu, usuario);
+    return run(kQuMenusPesq, {{QStringLiteral("Programa"), programa},
+                              {QStringLiteral("Menu"), menu},
+                              {QStringLiteral("Usuario"), usuario}});
 }
 
 std::vector<RightsRow> formRights(const QString& programa, const QString& form, int usuario)
 {
-    return run(kQuMenusPesqForm, QStringLiteral("Form"), programa, form, usuario);
+    return run(kQuMenusPesqForm, {{QStringLiteral("Programa"), programa},
+                                  {QStringLiteral("Form"), form},
+                                  {QStringLiteral("Usuario"), usuario}});
+}
+
+std::vector<RightsRow> moduleRights(const QString& programa, int usuario)
+{
+    return run(kQuMenusPesqModulo,
+               {{QStringLiteral("Programa"), programa}, {QStringLiteral("Usuario"), usuario}});
 }
 
 }  // namespace kv::users

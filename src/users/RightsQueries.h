@@ -21,11 +21,17 @@ struct RightsRow {
 // then GU_PRIORIDADE descending, so that the last row decides. Parameters
 // Programa, Menu, Usuario.
 extern const QString kQuMenusPesq;
-// The same over ME_NOME_FORM (parameter Form), without repeated rows.
+// The same over the upper-cased ME_NOME_FORM (parameter Form, upper-cased),
+// without repeated rows.
 extern const QString kQuMenusPesqForm;
+// The same for every menu item of the program (parameters Programa, Usuario),
+// for the places that need the rights of many items: one query instead of
+// one per item.
+extern const QString kQuMenusPesqModulo;
 
-// Both run on the main connection; a database error throws db::DatabaseError.
+// All run on the main connection; a database error throws db::DatabaseError.
 std::vector<RightsRow> menuRights(const QString& programa, const QString& menu, int usuario);
 std::vector<RightsRow> formRights(const QString& programa, const QString& form, int usuario);
+std::vector<RightsRow> moduleRights(const QString& programa, int usuario);
 
 }  // namespace kv::users

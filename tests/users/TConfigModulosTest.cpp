@@ -171,6 +171,50 @@ TEST_F(TConfigModulosTest, TheFormQueryGivesEachRowOnce)
     EXPECT_EQ(form("TFRMCLIENTES"), "NNSSSSS");
 }
 
+// The catalogue keeps menu and form names as typed; both lookups compare
+// them upper-cased, so a mixed-case form name finds its rights.
+TEST_F(TConfigModulosTest, MixedCaseNamesAsTypedInTheCatalogueFindTheirRights)
+{
+    addMember(10, 2);
+    addMenu(101, 2, "KVMARLO", "mnuFornecedores", "TfrmFornecedores");
+    addRights(2, 101, "SNSNSNS");
+    setAll(config, false);
+    EXPECT_EQ(menu("mnuFornecedores"), "SNSNSNS");
+    setAll(config, false);
+    EXPECT_EQ(form("TfrmFornecedores"), "NNSNSNS");
+    setAll(config, false);
+    EXPECT_EQ(form("TFRMFORNECEDORES"), "NNSNSNS");
+}
+
+// One query gives the rights of every item of the module, in the order the
+// item lookups give them (by item code, then priority descending), with a
+// row per membership; other modules' items and other users' groups stay out.
+TEST_F(TConfigModulosTest, AWholeModulesRightsComeInOneQueryOrderedAsTheItemLookups)
+{
+    addUser(11, "bia");
+    addGroup(4, "Outros", 2);
+    addMember(10, 2);
+    addMember(10, 3);
+    addMember(11, 4);
+    addMenu(101, 2, "KVMARLO", "mnuFornecedores");
+    addMenu(102, 3, "KVFOLHA", "mnuFolha");
+    for (int menu : {100, 101, 102}) {
+        addRights(2, menu, "SSSSSSS");
+        addRights(3, menu, "NNNNNNN");
+        addRights(4, menu, "SNSNSNS");
+    }
+    const auto rows = users::moduleRights("KVMARLO", 10);
+    QStringList seen;
+    for (const auto& r : rows)
+        seen << QString("%1:%2:%3").arg(r.meNome).arg(r.guPrioridade).arg(r.visible);
+    EXPECT_EQ(seen, (QStringList{"MNUCLIENTES:3:N", "MNUCLIENTES:1:S", "mnuFornecedores:3:N",
+                                 "mnuFornecedores:1:S"}));
+    QStringList one;
+    for (const auto& r : users::menuRights("KVMARLO", "MNUFORNECEDORES", 10))
+        one << QString("%1:%2:%3").arg(r.meNome).arg(r.guPrioridade).arg(r.visible);
+    EXPECT_EQ(one, seen.mid(2));
+}
+
 TEST_F(TConfigModulosTest, TheProcessWideHolderUsesTheCurrentProgram)
 {
     addMember(10, 2);
