@@ -132,7 +132,11 @@ TKvDBGrid* TfgpPesqQ::grid() const
 
 void TfgpPesqQ::setQuery(db::DataSet* query)
 {
+    if (query_)
+        query_->setFetchOnDemand(callerFetchOnDemand_);
     query_ = query;
+    if (query_)
+        callerFetchOnDemand_ = query_->fetchOnDemand();
     if (query_)
         connect(query_, &db::DataSet::scrolled, this, [this] {
             if (query_ && query_->isOpen() && !query_->isEmpty() && query_->hasField(CampoChave))
@@ -432,6 +436,7 @@ void TfgpPesqQ::FormShow()
         ui_->cbStatus->setCurrentIndex(ui_->cbStatus->count() > 0 ? 0 : -1);
     }
     openFirstList();
+    firstListOpen_ = query_ && query_->isOpen();
     const TableSearchRules* rules = tableSearchRules(Tabela);
     if (invoiceVisible_ && rules && rules->invoiceSuffixMonthYearOnly) {
         for (QWidget* w :
@@ -474,6 +479,9 @@ void TfgpPesqQ::run(const SearchStatement& st)
     }
     if (Modo == 0 && debugClipboard())
         QApplication::clipboard()->setText(st.text());
+    // The grid shows the first rows at once and fetches the rest as it
+    // scrolls, however many rows match.
+    query_->setFetchOnDemand(kFirstRows);
     query_->open();
 }
 
@@ -481,8 +489,13 @@ void TfgpPesqQ::FormActivate()
 {
     if (!query_ || !query_->isOpen())
         return;
-    query_->close();
-    query_->open();
+    // The activation that follows the show finds the list the show has just
+    // opened; later ones (back from the register form) reopen it.
+    if (!firstListOpen_) {
+        query_->close();
+        query_->open();
+    }
+    firstListOpen_ = false;
     if (ui_->DBGrid1->dataSet() != query_ || ui_->DBGrid1->columnCount() != query_->fieldCount())
         ui_->DBGrid1->setDataSet(query_);
     ListaCampos = query_->fieldNames();
@@ -590,6 +603,15 @@ void TfgpPesqQ::MontarPesquisa(const QString& column)
     const int item = ui_->cbLisPes->findText(ui_->DBGrid1->titleAt(ui_->DBGrid1->indexOfField(column)));
     if (item >= 0)
         ui_->cbLisPes->setCurrentIndex(item);
+    // Listing every row, the search does not filter by the typed text: the
+    // text positions the cursor on the first row that starts with it.
+    const QString typed = ui_->Edit1->text().trimmed();
+    if (MostrarTodos && !typed.isEmpty() && query_->hasField(column)) {
+        try {
+            query_->locate(column, typed, {true, true});
+        } catch (const std::exception&) {
+        }
+    }
     if (query_->isEmpty()) {
         EnterPesquisa = true;
     } else {
@@ -707,7 +729,9 @@ void TfgpPesqQ::ExportarExcelClick()
         return;
     if (file.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
         file.chop(4);
-    // The grid's model holds the visible fields, in the order shown.
+    // The grid's model holds the visible fields, in the order shown; the
+    // export takes every row, not only those fetched so far.
+    query_->fetchAll();
     if (ui_->DBGrid1->dataSetModel())
         ExportarExcel(*ui_->DBGrid1->dataSetModel(), file, true);
 }
@@ -878,6 +902,10 @@ void TfgpPesqQ::done(int result)
         saved_ = true;
         saveState();
     }
+    // The caller's data set goes back to its own way of fetching (the rows
+    // still to fetch come as it moves).
+    if (query_)
+        query_->setFetchOnDemand(callerFetchOnDemand_);
     QDialog::done(result);
 }
 

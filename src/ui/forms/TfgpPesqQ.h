@@ -146,6 +146,9 @@ private:
     bool invoiceVisible_ = false;
     bool companyVisible_ = false;
     bool shown_ = false;
+    bool firstListOpen_ = false;   // opened by the show, not yet by an activation
+    int callerFetchOnDemand_ = 0;  // the caller's data set's own setting
+    static constexpr int kFirstRows = 100;
     bool deactivated_ = false;
     bool saved_ = false;
     bool searchedAtOpen_ = false;
