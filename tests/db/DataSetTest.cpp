@@ -1,5 +1,6 @@
 #include "db/DataSet.h"
 #include "db/DatabaseError.h"
+#include "db/Transaction.h"
 #include "support/TestEnvironment.h"
 
 namespace kv::test {
@@ -259,6 +260,62 @@ TEST_F(DataSetTest, ExecSqlReturnsAffectedRowsAndServerErrors)
     } catch (const db::DatabaseError& e) {
         EXPECT_TRUE(e.message().contains("PRIMARY or UNIQUE KEY", Qt::CaseInsensitive)) << e.what();
     }
+}
+
+// Rows fetched on demand: the first batch at open (past rows the filter
+// rejects), the rest as moving, locating, appending or cancelling needs them;
+// a data set opened inside a transaction fetches everything.
+TEST_F(DataSetTest, RowsFetchedOnDemandComeAsTheyAreNeeded)
+{
+    exec("EXECUTE BLOCK AS DECLARE I INTEGER = 10; BEGIN WHILE (I < 60) DO BEGIN "
+         "INSERT INTO PESSOA (ID, NOME, ATIVO) VALUES (:I, 'P' || :I, IIF(:I < 30, 'N', 'S')); "
+         "I = I + 1; END END");
+    const auto ids = [](const DataSet& ds) {
+        QStringList list;
+        for (int r = 0; r < ds.recordCount(); ++r)
+            list << ds.value(r, ds.fieldIndex("ID")).toString();
+        return list;
+    };
+
+    DataSet ds;
+    prepare(ds);
+    ds.setFetchOnDemand(5);
+    ds.setFilter([](const DataSet& d) { return d.field("ATIVO").asString() == "S"; });
+    ds.open();
+    // The first five rows read hold only two active ones, and the next batch
+    // is not read before it is needed.
+    EXPECT_EQ(ids(ds), (QStringList{"1", "3"}));
+    EXPECT_TRUE(ds.canFetchMore());
+    ds.next();
+    ds.next();  // past the last fetched row
+    EXPECT_EQ(ds.field("ID").asInteger(), 30);
+    EXPECT_TRUE(ds.locate("NOME", "P45"));
+    EXPECT_EQ(ds.recNo(), 18);
+    EXPECT_FALSE(ds.locate("NOME", "ninguém"));
+    EXPECT_FALSE(ds.canFetchMore());
+    EXPECT_EQ(ds.recordCount(), 32);
+
+    // Cached changes over rows fetched later cancel back to them.
+    ds.close();
+    ds.setCachedUpdates(true);
+    ds.open();
+    ds.append();  // fetches the rest first, so the new row is the last
+    ds.setValue("ID", 99);
+    ds.setValue("ATIVO", "S");
+    ds.post();
+    EXPECT_EQ(ds.recordCount(), 33);
+    EXPECT_EQ(ids(ds).last(), "99");
+    ds.cancelUpdates();
+    EXPECT_EQ(ds.recordCount(), 32);
+
+    db::Transaction t;
+    DataSet inside;
+    prepare(inside);
+    inside.setFetchOnDemand(5);
+    inside.open();
+    EXPECT_FALSE(inside.canFetchMore());
+    EXPECT_EQ(inside.recordCount(), 53);
+    t.commit();
 }
 
 }  // namespace

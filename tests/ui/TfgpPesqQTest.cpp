@@ -1,6 +1,7 @@
 #include "SearchFixture.h"
 #include "support/FormDriving.h"
 
+#include "db/DataSetModel.h"
 #include "platform/AppPaths.h"
 #include "platform/IniFile.h"
 #include "platform/gui/ModalRunner.h"
@@ -145,6 +146,79 @@ TEST_F(TfgpPesqQTest, SairReturnsNothingAndTitleBarCloseReturnsTheLocatedRow)
                       }),
               "5");
     EXPECT_EQ(d.Auxiliar, "GAMA ALFA");
+}
+
+// Showing opens the list once; coming back to the form (after the register
+// form) opens it again.
+TEST_F(TfgpPesqQTest, TheListOpensOncePerShowAndAgainOnReturning)
+{
+    ui::TSearchQuery d = clientes();
+    d.MostrarTodos = true;
+    int opens = 0;
+    query_->afterOpen = [&](db::DataSet&) { ++opens; };
+    execute(d, [&](QDialog& form) {
+        EXPECT_EQ(opens, 1);
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QApplication::sendEvent(&form, &deactivate);
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&form, &activate);
+        EXPECT_EQ(opens, 2);
+    });
+}
+
+// Listing every row, a search keeps every row and the typed text only
+// positions the cursor.
+TEST_F(TfgpPesqQTest, WithEveryRowListedTheTypedTextPositionsTheCursor)
+{
+    ui::TSearchQuery d = clientes();
+    d.MostrarTodos = true;
+    QSet<int> rows;
+    QString current;
+    execute(d, [&](QDialog& form) {
+        chooseColumn(form, "CL_RAZAO");
+        child<QLineEdit>(form, "Edit1")->setText("GA");
+        query_->first();
+        child<QPushButton>(form, "SpBtPesquisa")->click();
+        current = query_->field("CL_RAZAO").asString();
+        rows = keys(*query_, "CL_CODIGO");
+    });
+    EXPECT_EQ(current, "GAMA ALFA");
+    EXPECT_EQ(rows, (QSet<int>{1, 2, 3, 5}));
+}
+
+// However many rows match, the grid gets the first ones at once and the rest
+// as it scrolls or the cursor moves; the caller's data set fetches all its
+// rows again afterwards.
+TEST_F(TfgpPesqQTest, ManyMatchesAreFetchedAsTheGridNeedsThem)
+{
+    exec("EXECUTE BLOCK AS DECLARE I INTEGER = 100; BEGIN WHILE (I < 400) DO BEGIN "
+         "INSERT INTO CLIENTES (CL_CODIGO, CECODEMP, CL_RAZAO) VALUES (:I, '0001', 'CLIENTE ' || :I); "
+         "I = I + 1; END END");
+    ui::TSearchQuery d = clientes();
+    d.MostrarTodos = true;
+    int first = 0, afterScroll = 0;
+    QString last;
+    execute(d, [&](QDialog& form) {
+        auto* grid = child<ui::TKvDBGrid>(form, "DBGrid1");
+        first = query_->recordCount();
+        EXPECT_TRUE(query_->canFetchMore());
+        auto* model = grid->dataSetModel();
+        ASSERT_NE(model, nullptr);
+        ASSERT_TRUE(model->canFetchMore({}));
+        model->fetchMore({});
+        afterScroll = model->rowCount();
+        child<QPushButton>(form, "SpBtnUltimo")->click();
+        last = query_->field("CL_CODIGO").asString();
+    });
+    EXPECT_LT(first, 304);
+    EXPECT_GT(first, 0);
+    EXPECT_GT(afterScroll, first);
+    EXPECT_EQ(last, "399");
+    EXPECT_EQ(query_->recordCount(), 304);  // every row of the user's companies
+    EXPECT_FALSE(query_->canFetchMore());
+    query_->close();
+    query_->open();
+    EXPECT_EQ(query_->recordCount(), 304);
 }
 
 TEST_F(TfgpPesqQTest, NeverSearchedOpensStartsWithAndRemembersContains)
