@@ -1,0 +1,125 @@
+// Reading: a data set of 1k, 10k and 100k rows of ten columns opened whole
+// (with the memory each row takes), and a "contains" search that every row
+// matches, timed until its first row can be shown. Each beside the bare
+// driver on the same statement.
+
+#include "support/BenchDatabase.h"
+#include "support/ItemsTable.h"
+
+#include "db/DataSet.h"
+#include "db/DataSetModel.h"
+
+#include <QSqlQuery>
+
+#include <QVariant>
+#include <malloc.h>
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+// Bytes the heap has handed out and not taken back.
+long long heapInUse()
+{
+    return static_cast<long long>(mallinfo2().uordblks);
+}
+
+QString readAllSql()
+{
+    return QStringLiteral("SELECT ") + kv::bench::itemColumns() + " FROM BENCH_ITENS";
+}
+// What the search form runs for "contains" on the description.
+const QString kSearch = QStringLiteral("Select * from BENCH_ITENS where CECODEMP in ('0001') and "
+                                       "UPPER(IT_DESCRICAO) LIKE :Data41 Order by IT_CODIGO");
+const QString kSearchBare = QStringLiteral("Select * from BENCH_ITENS where CECODEMP in ('0001') and "
+                                           "UPPER(IT_DESCRICAO) LIKE ? Order by IT_CODIGO");
+
+void ReadAll(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    kv::bench::openMain(kv::bench::itemsDatabase(rows));
+    long long bytes = 0;
+    for (auto _ : state) {
+        const long long before = heapInUse();
+        kv::db::DataSet ds(readAllSql());
+        ds.open();
+        bytes = heapInUse() - before;
+        if (ds.recordCount() != rows)
+            state.SkipWithError("wrong row count");
+    }
+    state.counters["bytes_per_row"] = double(bytes) / rows;
+}
+
+void ReadAll_Bare(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    kv::bench::openMain(kv::bench::itemsDatabase(rows));
+    long long bytes = 0;
+    for (auto _ : state) {
+        const long long before = heapInUse();
+        QSqlQuery q(kv::bench::mainDatabase());
+        q.setForwardOnly(true);
+        q.exec(readAllSql());
+        std::vector<QVariantList> all;
+        while (q.next()) {
+            QVariantList row;
+            row.reserve(10);
+            for (int c = 0; c < 10; ++c)
+                row << q.value(c);
+            all.push_back(std::move(row));
+        }
+        bytes = heapInUse() - before;
+        if (int(all.size()) != rows)
+            state.SkipWithError("wrong row count");
+    }
+    state.counters["bytes_per_row"] = double(bytes) / rows;
+}
+
+// The search's data set opened as the search form opens it (the first rows
+// at once, the rest as the grid scrolls), until the grid's model can give the
+// first row's first cell.
+void SearchFirstRow(benchmark::State& state)
+{
+    kv::bench::openMain(kv::bench::itemsDatabase(int(state.range(0))));
+    for (auto _ : state) {
+        kv::db::DataSet ds(kSearch);
+        ds.setParam(QStringLiteral("Data41"), QStringLiteral("%ITEM%"));
+        ds.setFetchOnDemand(100);
+        kv::db::DataSetModel model(&ds);
+        ds.open();
+        if (model.rowCount() == 0)
+            state.SkipWithError("no rows");
+        benchmark::DoNotOptimize(model.data(model.index(0, 0)));
+    }
+}
+
+void SearchFirstRow_Bare(benchmark::State& state)
+{
+    kv::bench::openMain(kv::bench::itemsDatabase(int(state.range(0))));
+    for (auto _ : state) {
+        QSqlQuery q(kv::bench::mainDatabase());
+        q.setForwardOnly(true);
+        q.prepare(kSearchBare);
+        q.bindValue(0, QStringLiteral("%ITEM%"));
+        q.exec();
+        if (!q.next())
+            state.SkipWithError("no rows");
+        benchmark::DoNotOptimize(q.value(0));
+    }
+}
+
+}  // namespace
+
+BENCHMARK(ReadAll)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ReadAll_Bare)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(SearchFirstRow)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(SearchFirstRow_Bare)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+KV_BENCH_MAIN()

@@ -1,0 +1,145 @@
+#include "support/BenchDatabase.h"
+
+#include "db/Connection.h"
+#include "db/FirebirdEnvironment.h"
+#include "db/SchemaUpgrader.h"
+#include "platform/Secrets.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace kv::bench {
+
+namespace {
+
+constexpr const char* kUser = "NGKTEB";
+
+std::unique_ptr<QCoreApplication>& application()
+{
+    static std::unique_ptr<QCoreApplication> app;
+    return app;
+}
+
+QTemporaryDir& scratch()
+{
+    static QTemporaryDir dir(QDir::tempPath() + "/korvane-bench-XXXXXX");
+    return dir;
+}
+
+[[noreturn]] void fail(const QString& what)
+{
+    std::fprintf(stderr, "bench: %s\n", qPrintable(what));
+    std::exit(2);
+}
+
+db::ConnectionSettings settingsFor(const QString& file)
+{
+    db::ConnectionSettings s;
+    s.path = file;
+    s.user = kUser;
+    return s;
+}
+
+QString schemaDigest()
+{
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    for (const auto& script : db::bundledSchemaScripts()) {
+        digest.addData(script.name.toUtf8());
+        digest.addData(script.text.toUtf8());
+    }
+    return QString::fromLatin1(digest.result().toHex().left(16));
+}
+
+}  // namespace
+
+void initialise(int& argc, char** argv)
+{
+    application() = std::make_unique<QCoreApplication>(argc, argv);
+    db::prepareFirebirdEnvironment();
+    if (qEnvironmentVariableIsEmpty("KORVANE_DB_USER"))
+        qputenv("KORVANE_DB_USER", kUser);
+    if (!scratch().isValid())
+        fail("no scratch folder");
+    // Registry and INI files of the benchmarks stay in the scratch folder.
+    qputenv("KORVANE_REGISTRY", QFile::encodeName(scratch().filePath("registry.json")));
+    qputenv("KORVANE_HOME", QFile::encodeName(scratch().path()));
+    qputenv("KORVANE_SETTINGS", QFile::encodeName(scratch().filePath("korvane.conf")));
+    Secrets::ensureSettingsFile();
+}
+
+QSqlDatabase mainDatabase()
+{
+    return db::connection(db::kMainConnection);
+}
+
+void openMain(const QString& file)
+{
+    db::closeConnection(db::kMainConnection);
+    QString error;
+    if (!db::openConnection(db::kMainConnection, settingsFor(file), &error))
+        fail("cannot open " + file + ": " + error);
+}
+
+void mustExec(QSqlDatabase db, const QString& sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql))
+        fail(sql + ": " + q.lastError().text());
+}
+
+void inTransaction(QSqlDatabase db, const std::function<void()>& body)
+{
+    if (!db.transaction())
+        fail("cannot begin: " + db.lastError().text());
+    body();
+    if (!db.commit())
+        fail("cannot commit: " + db.lastError().text());
+}
+
+QString fixtureDatabase(const QString& fixtureName, const std::function<void(QSqlDatabase)>& fill)
+{
+    const QString cached = QDir::tempPath() + "/korvane-bench-" + schemaDigest() + "-" + fixtureName + ".fdb";
+    if (!QFileInfo::exists(cached)) {
+        const QString building = scratch().filePath(fixtureName + ".building.fdb");
+        QString error;
+        if (!db::createDatabase(settingsFor(building), &error))
+            fail("cannot create the fixture: " + error);
+        const QString name = "kv-bench-fixture";
+        if (!db::openConnection(name, settingsFor(building), &error))
+            fail("cannot open the fixture: " + error);
+        {
+            QSqlDatabase db = db::connection(name);
+            db::SchemaUpgrader upgrader(db);
+            if (!upgrader.upgrade(nullptr, &error))
+                fail("cannot apply the schema: " + error);
+            fill(db);
+        }
+        db::closeConnection(name);
+        QSqlDatabase::removeDatabase(name);
+        // Renamed into place so that a concurrent run never copies half a file.
+        const QString partial = cached + QString(".%1").arg(QCoreApplication::applicationPid());
+        if (!QFile::copy(building, partial))
+            fail("cannot keep the fixture");
+        std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(cached).constData());
+        QFile::remove(building);
+    }
+    static int counter = 0;
+    const QString copy = scratch().filePath(QString("%1-%2.fdb").arg(fixtureName).arg(++counter));
+    QFile::remove(copy);
+    if (!QFile::copy(cached, copy))
+        fail("cannot copy the fixture " + cached);
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    return copy;
+}
+
+}  // namespace kv::bench

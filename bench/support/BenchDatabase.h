@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <functional>
+
+namespace kv::bench {
+
+// The connection every benchmark works on (the program's main connection, so
+// the layer's data sets find it without being told).
+QSqlDatabase mainDatabase();
+
+// A database file with the schema and a fixture filled by `fill`, built once
+// and kept under the temporary folder, keyed by the schema's digest and the
+// fixture's name; later runs reuse it. Each run works on its own copy, so the
+// benchmarks may write. Returns the copy's path.
+QString fixtureDatabase(const QString& fixtureName, const std::function<void(QSqlDatabase)>& fill);
+
+// Opens the main connection on a file (closing any earlier one).
+void openMain(const QString& file);
+
+// Runs a statement with no result; aborts the run on failure (fixtures only).
+void mustExec(QSqlDatabase db, const QString& sql);
+
+// Starts a transaction, runs `body` with it and commits.
+void inTransaction(QSqlDatabase db, const std::function<void()>& body);
+
+// QCoreApplication, the engine's environment and a scratch folder; call first in main.
+void initialise(int& argc, char** argv);
+
+}  // namespace kv::bench
+
+// The benchmark program's main: the environment first, then Google Benchmark.
+#define KV_BENCH_MAIN()                                                                                      \
+    int main(int argc, char** argv)                                                                          \
+    {                                                                                                        \
+        kv::bench::initialise(argc, argv);                                                                   \
+        ::benchmark::Initialize(&argc, argv);                                                                \
+        if (::benchmark::ReportUnrecognizedArguments(argc, argv))                                            \
+            return 1;                                                                                        \
+        ::benchmark::RunSpecifiedBenchmarks();                                                               \
+        ::benchmark::Shutdown();                                                                             \
+        return 0;                                                                                            \
+    }
