@@ -6,7 +6,6 @@
 #include "platform/Secrets.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,16 +47,6 @@ db::ConnectionSettings settingsFor(const QString& file)
     s.path = file;
     s.user = kUser;
     return s;
-}
-
-QString schemaDigest()
-{
-    QCryptographicHash digest(QCryptographicHash::Sha1);
-    for (const auto& script : db::bundledSchemaScripts()) {
-        digest.addData(script.name.toUtf8());
-        digest.addData(script.text.toUtf8());
-    }
-    return QString::fromLatin1(digest.result().toHex().left(16));
 }
 
 }  // namespace
@@ -108,7 +97,8 @@ void inTransaction(QSqlDatabase db, const std::function<void()>& body)
 
 QString fixtureDatabase(const QString& fixtureName, const std::function<void(QSqlDatabase)>& fill)
 {
-    const QString cached = QDir::tempPath() + "/korvane-bench-" + schemaDigest() + "-" + fixtureName + ".fdb";
+    const QString cached =
+        QDir::tempPath() + "/korvane-bench-" + db::bundledSchemaDigest() + "-" + fixtureName + ".fdb";
     if (!QFileInfo::exists(cached)) {
         const QString building = scratch().filePath(fixtureName + ".building.fdb");
         QString error;

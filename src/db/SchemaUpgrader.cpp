@@ -2,6 +2,7 @@
 
 #include "db/SqlScript.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
@@ -50,6 +51,16 @@ QList<SchemaScript> bundledSchemaScripts()
         }
     }
     return scripts;
+}
+
+QString bundledSchemaDigest()
+{
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    for (const auto& script : bundledSchemaScripts()) {
+        digest.addData(script.name.toUtf8());
+        digest.addData(script.text.toUtf8());
+    }
+    return QString::fromLatin1(digest.result().toHex().left(16));
 }
 
 SchemaUpgrader::SchemaUpgrader(QSqlDatabase db, QList<SchemaScript> scripts)

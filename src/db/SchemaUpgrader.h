@@ -14,6 +14,9 @@ struct SchemaScript {
 
 // The ordered scripts of the suite's database, as built into the program.
 QList<SchemaScript> bundledSchemaScripts();
+// Sixteen hex digits that change whenever a script's name or text does: the
+// key of database files kept ready-made for one schema (tests, benchmarks).
+QString bundledSchemaDigest();
 
 // Applies, in order, every script the database has not seen yet, and records
 // each one once it has run. A second run on the same database applies nothing.

@@ -4,7 +4,6 @@
 #include "db/SchemaUpgrader.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QFileInfo>
 
 #include <QDir>
@@ -51,13 +50,7 @@ QString buildTemplateAt(const QString& file)
 // place so a process never copies half a file.
 QString buildTemplate()
 {
-    QCryptographicHash digest(QCryptographicHash::Sha1);
-    for (const auto& script : db::bundledSchemaScripts()) {
-        digest.addData(script.name.toUtf8());
-        digest.addData(script.text.toUtf8());
-    }
-    const QString shared = QDir::tempPath() + "/korvane-test-template-" +
-                           QString::fromLatin1(digest.result().toHex().left(16)) + ".fdb";
+    const QString shared = QDir::tempPath() + "/korvane-test-template-" + db::bundledSchemaDigest() + ".fdb";
     if (QFileInfo::exists(shared))
         return shared;
     const QString own = buildTemplateAt(scratch().filePath("template.fdb"));
