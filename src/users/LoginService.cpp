@@ -11,6 +11,7 @@
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
 #include "platform/Secrets.h"
+#include "platform/Win1252.h"
 #include "users/ParameterConnection.h"
 #include "users/PasswordExpiry.h"
 
@@ -202,6 +203,10 @@ LoginService::Resultado LoginService::entrar(ParameterConnection& conexao, const
         // The one user asked for, through the index on the upper-cased name;
         // the server pads shorter texts with blanks when comparing, so the
         // name found must still equal the typed one exactly, case aside.
+        // A name with a character the database's character set cannot hold
+        // names nobody (the server would refuse to compare it).
+        if (win1252::decode(win1252::encode(usuario)) != usuario)
+            return recusa(QStringLiteral("Usuário Inválido"), Foco::Usuario);
         db::DataSet quUsuario;
         quUsuario.setConnectionName(conexao.connectionName());
         quUsuario.sql() = QuUsuarioSql();

@@ -174,6 +174,7 @@ TEST_F(LoginServiceTest, TheNameIsFoundWhateverItsCaseAccentsIncluded)
     EXPECT_EQ(r.usuario, jose);
     EXPECT_EQ(entrar("JOAO", "x").mensagem, "Usuário Inválido");
     EXPECT_EQ(entrar(QString(60, 'A'), "x").mensagem, "Usuário Inválido");
+    EXPECT_EQ(entrar(QString::fromUtf8("ΩMEGA"), "x").mensagem, "Usuário Inválido");
     EXPECT_TRUE(entrar("ana", "a").admitido);
 }
 
