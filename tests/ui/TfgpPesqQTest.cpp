@@ -176,9 +176,9 @@ TEST_F(TfgpPesqQTest, WithEveryRowListedTheTypedTextPositionsTheCursor)
     QString current;
     execute(d, [&](QDialog& form) {
         chooseColumn(form, "CL_RAZAO");
-        child<QLineEdit>(form, "Edit1")->setText("GA");
+        control<QLineEdit>(form, "Edit1")->setText("GA");
         query_->first();
-        child<QPushButton>(form, "SpBtPesquisa")->click();
+        control<QPushButton>(form, "SpBtPesquisa")->click();
         current = query_->field("CL_RAZAO").asString();
         rows = keys(*query_, "CL_CODIGO");
     });
@@ -199,7 +199,7 @@ TEST_F(TfgpPesqQTest, ManyMatchesAreFetchedAsTheGridNeedsThem)
     int first = 0, afterScroll = 0;
     QString last;
     execute(d, [&](QDialog& form) {
-        auto* grid = child<ui::TKvDBGrid>(form, "DBGrid1");
+        auto* grid = control<ui::TKvDBGrid>(form, "DBGrid1");
         first = query_->recordCount();
         EXPECT_TRUE(query_->canFetchMore());
         auto* model = grid->dataSetModel();
@@ -207,7 +207,7 @@ TEST_F(TfgpPesqQTest, ManyMatchesAreFetchedAsTheGridNeedsThem)
         ASSERT_TRUE(model->canFetchMore({}));
         model->fetchMore({});
         afterScroll = model->rowCount();
-        child<QPushButton>(form, "SpBtnUltimo")->click();
+        control<QPushButton>(form, "SpBtnUltimo")->click();
         last = query_->field("CL_CODIGO").asString();
     });
     EXPECT_LT(first, 304);
