@@ -45,23 +45,23 @@ LookupSearchRequest genericSearchRequest(const LookupKind& kind, const LookupCon
     return request;
 }
 
-LookupKind makeLookupKind(const LookupKindSpec& spec)
+LookupKind makeLookupKind(const LookupKindRow& row)
 {
     LookupKind k;
-    k.kind = spec.kind;
-    k.checkMessage = QString::fromUtf8(spec.checkMessage);
-    k.padTo = spec.padTo;
+    k.kind = row.kind;
+    k.checkMessage = QString::fromUtf8(row.checkMessage);
+    k.padTo = row.padTo;
     k.looksUpOnLeave = true;
-    k.table = QString::fromUtf8(spec.table);
-    k.codeField = QString::fromUtf8(spec.codeField);
-    k.codeAsText = spec.codeAsText;
-    k.descriptionField = QString::fromUtf8(spec.descriptionField);
-    k.notFound = QString::fromUtf8(spec.notFound);
-    k.searchTitle = QString::fromUtf8(spec.searchTitle);
-    k.searchTable = QString::fromUtf8(spec.searchTable);
-    k.searchGrid = spec.searchGrid;
-    k.returnedField = QString::fromUtf8(spec.returnedField);
-    k.searchWithoutCompany = spec.searchWithoutCompany;
+    k.table = QString::fromUtf8(row.table);
+    k.codeField = QString::fromUtf8(row.codeField);
+    k.codeAsText = row.codeAsText;
+    k.descriptionField = QString::fromUtf8(row.descriptionField);
+    k.notFound = QString::fromUtf8(row.notFound);
+    k.searchTitle = QString::fromUtf8(row.searchTitle);
+    k.searchTable = QString::fromUtf8(row.searchTable);
+    k.searchGrid = row.searchGrid;
+    k.returnedField = QString::fromUtf8(row.returnedField);
+    k.searchWithoutCompany = row.searchWithoutCompany;
     return k;
 }
 

@@ -100,7 +100,7 @@ LookupSearchRequest genericSearchRequest(const LookupKind& kind, const LookupCon
 
 // A kind with a lookup on leaving and a generic search: the values that
 // nearly every kind gives.
-struct LookupKindSpec {
+struct LookupKindRow {
     TTipPesq kind;
     const char* checkMessage;
     int padTo;
@@ -115,7 +115,7 @@ struct LookupKindSpec {
     const char* returnedField;
     bool searchWithoutCompany;
 };
-LookupKind makeLookupKind(const LookupKindSpec& spec);
+LookupKind makeLookupKind(const LookupKindRow& row);
 
 // One level of a grouped search: its title, table, grid and key field.
 struct GroupedSearchLevel {
