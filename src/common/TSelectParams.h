@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
+
+#include <optional>
 
 namespace kv {
 
@@ -21,5 +24,15 @@ struct TSelectParams {
 void PreencherSelectParams(TSelectParams& params, const QString& tabela, const QString& campoCodigo,
                            const QString& campoDescricao, const QString& campoPesquisa, const QString& valor,
                            const QString& empresa, const QString& complemento, bool numerico);
+
+// The row PesquisarCodigo shows: its code and its description.
+struct SelectParamsRow {
+    QVariant codigo;
+    QString descricao;
+};
+
+// Reads that row on the second connection, the value and the company bound;
+// nothing when no row matches. Database errors propagate as DatabaseError.
+std::optional<SelectParamsRow> LerSelectParams(const TSelectParams& params);
 
 }  // namespace kv

@@ -2,7 +2,6 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
-#include "db/Connection.h"
 #include "db/DataSet.h"
 #include "platform/MessageService.h"
 
@@ -29,25 +28,8 @@ void PesquisarCodigo(const TSelectParams& params, db::DataSet* destino, QLabel* 
             return;
     }
     try {
-        db::DataSet query;
-        query.setConnectionName(QString::fromLatin1(db::kSecondConnection));
-        query.sql() << QStringLiteral("select ") + params.CampoCodigo + QStringLiteral(", ") +
-                           params.CampoDescricao
-                    << QStringLiteral("from ") + params.Tabela
-                    << QStringLiteral("where ") + params.CampoPesquisa + QStringLiteral(" = :Valor");
-        if (params.Numerico)
-            query.setParam(QStringLiteral("Valor"), params.Valor.trimmed().toDouble());
-        else
-            query.setParam(QStringLiteral("Valor"), params.Valor);
-        if (!params.Empresa.trimmed().isEmpty()) {
-            query.sql() << QStringLiteral("and CECODEMP = :Empresa");
-            query.setParam(QStringLiteral("Empresa"), params.Empresa);
-        }
-        if (!params.Complemento.trimmed().isEmpty())
-            query.sql() << QStringLiteral("and ") + params.Complemento;
-        query.open();
-
-        if (query.isEmpty()) {
+        const auto row = LerSelectParams(params);
+        if (!row) {
             MessageService::information(boxCaption(), QStringLiteral("Registro não encontrado!"));
             if (descricao)
                 descricao->clear();
@@ -58,9 +40,9 @@ void PesquisarCodigo(const TSelectParams& params, db::DataSet* destino, QLabel* 
             return;
         }
         if (descricao)
-            descricao->setText(query.field(params.CampoDescricao).asString());
+            descricao->setText(row->descricao);
         if (destino)
-            destino->setValue(params.CampoCodigo, query.value(params.CampoCodigo));
+            destino->setValue(params.CampoCodigo, row->codigo);
     } catch (const std::exception& error) {
         MessageService::error(boxCaption(),
                               QStringLiteral("Um erro ocorreu ao tentar pesquisar a tabela \"") +

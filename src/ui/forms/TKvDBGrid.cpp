@@ -6,6 +6,7 @@
 #include "db/Statement.h"
 #include "db/UiErrors.h"
 #include "platform/gui/ModalRunner.h"
+#include "ui/GridLayoutStore.h"
 #include "ui/forms/TfConfItens.h"
 
 #include <QContextMenuEvent>
@@ -269,30 +270,9 @@ void TKvDBGrid::setCodUsu(int codUsu)
     if (!designRecorded_)
         recordDesignLayout();
 
-    struct Row {
-        int pos;
-        int width;
-        bool visible;
-    };
-    QMap<QString, Row> rows;  // key: upper-case field name
-    QMap<QString, QString> rowNames;
+    QMap<QString, GridColumnLayout> rows;  // key: upper-case field name
     try {
-        kv::db::DataSet query(
-            QStringLiteral("select * from gridperfusu where codusu = :codusu and codgrid = :codgrid"));
-        query.setConnectionName(connectionName());
-        query.setParam(QStringLiteral("codusu"), codUsu_);
-        query.setParam(QStringLiteral("codgrid"), codGrid_);
-        query.open();
-        for (query.first(); !query.eof(); query.next()) {
-            const QString name = query.field(QStringLiteral("NOMCAMP")).asString();
-            if (rows.contains(name.toUpper()))
-                continue;
-            rows.insert(name.toUpper(),
-                        Row{int(query.field(QStringLiteral("POS")).asInteger()),
-                            int(query.field(QStringLiteral("WIDTH")).asInteger()),
-                            query.field(QStringLiteral("VISIBLE")).asString() == QLatin1String("S")});
-            rowNames.insert(name.toUpper(), name);
-        }
+        rows = GridLayoutStore(connectionName()).load(codUsu_, codGrid_);
     } catch (const kv::db::DatabaseError& e) {
         // The grid stays as designed and nothing is saved for this load; the
         // user is not troubled with it, the log keeps it.
@@ -332,30 +312,14 @@ void TKvDBGrid::GravarLayout()
 {
     if (!loaded_)
         return;
-    const QSqlDatabase db = QSqlDatabase::database(connectionName(), false);
+    const GridLayoutStore store(connectionName());
     for (int i = 0; i < columnCount(); ++i) {
         const QString name = fieldNameAt(i);
         if (name.isEmpty())
             continue;
-        const QString letter = visibleAt(i) ? QStringLiteral("S") : QStringLiteral("N");
-        const bool update = found_.contains(name.toUpper());
-        const QString sql =
-            update
-                ? QStringLiteral("update gridperfusu set pos = :pos, width = :width, visible = :visible"
-                                 " where codusu = :codusu and codgrid = :codgrid and nomcamp = :nomcamp")
-                : QStringLiteral(
-                      "insert into gridperfusu values (:codgrid, :nomcamp, :codusu, :pos, :width, :visible)");
-        const QVariantMap values{{QStringLiteral("POS"), i},
-                                 {QStringLiteral("WIDTH"), widthAt(i)},
-                                 {QStringLiteral("VISIBLE"), letter},
-                                 {QStringLiteral("CODUSU"), codUsu_},
-                                 {QStringLiteral("CODGRID"), codGrid_},
-                                 {QStringLiteral("NOMCAMP"), name}};
         try {
-            kv::db::executeStatement(db, sql, [&](const QString& param) -> std::optional<QVariant> {
-                const auto it = values.constFind(param.toUpper());
-                return it == values.cend() ? std::nullopt : std::optional<QVariant>(*it);
-            });
+            store.save(codUsu_, codGrid_, GridColumnLayout{name, i, widthAt(i), visibleAt(i)},
+                       found_.contains(name.toUpper()));
         } catch (const kv::db::DatabaseError& e) {
             // A row that cannot be written costs this column's layout only; the
             // user is not troubled with it, the log keeps it.
