@@ -398,9 +398,11 @@ QString tableBaseName(const QString& tableName)
     return tableName;
 }
 
-TableData readStructure(const QString& dbPath)
+namespace {
+
+// Opens an existing table's data file and reads its fields and key count.
+TableData openStructure(Doc& doc, const QString& dbPath)
 {
-    Doc doc;
     if (!QFile::exists(dbPath))
         throw ParadoxError("Table does not exist.\nTable: " + dbPath);
     if (PX_open_file(doc.get(), QFile::encodeName(dbPath).constData()) < 0)
@@ -412,17 +414,18 @@ TableData readStructure(const QString& dbPath)
     return data;
 }
 
+}  // namespace
+
+TableData readStructure(const QString& dbPath)
+{
+    Doc doc;
+    return openStructure(doc, dbPath);
+}
+
 TableData readTable(const QString& dbPath)
 {
     Doc doc;
-    if (!QFile::exists(dbPath))
-        throw ParadoxError("Table does not exist.\nTable: " + dbPath);
-    if (PX_open_file(doc.get(), QFile::encodeName(dbPath).constData()) < 0)
-        doc.fail("Cannot open " + dbPath);
-    doc.markOpen();
-    TableData data;
-    data.fields = readFields(doc.get());
-    data.keyFieldCount = doc.get()->px_head->px_primarykeyfields;
+    TableData data = openStructure(doc, dbPath);
     const int n = PX_get_num_records(doc.get());
     QByteArray buffer(PX_get_recordsize(doc.get()), 0);
     for (int r = 0; r < n; ++r) {
