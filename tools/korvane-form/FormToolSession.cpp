@@ -14,6 +14,7 @@
 #include "users/forms/TFrmUsuFiles.h"
 
 #include <QApplication>
+#include <QLineEdit>
 
 #include <exception>
 
@@ -69,8 +70,19 @@ bool FormToolSession::entrar()
     users::frmUsuFiles();
     app::installSearchHooks();
     registrarFormularios();
+    // A test or a script logs in unattended: the user and password come
+    // from the environment, never the command line, and go through the
+    // login form's own OK.
+    const QString usuario = qEnvironmentVariable("KORVANE_FORM_USER");
     try {
-        ModalRunner::exec(*login);
+        if (!usuario.isEmpty()) {
+            login->findChild<QLineEdit*>(QStringLiteral("EdUsuario"))->setText(usuario);
+            login->findChild<QLineEdit*>(QStringLiteral("EdSenha"))
+                ->setText(qEnvironmentVariable("KORVANE_FORM_PASSWORD"));
+            login->Button1Click();
+        } else {
+            ModalRunner::exec(*login);
+        }
     } catch (const std::exception&) {
         // The login reports its own errors.
     }

@@ -4,13 +4,18 @@
 //
 //   korvane-form TfrmCadFormaPagto     log in, then open the form
 //   korvane-form --list                every form class, "built" beside those that open
+//   korvane-form --check TfrmCadAtividade   log in, open, print the form's name and caption, end
+//
+// KORVANE_FORM_USER and KORVANE_FORM_PASSWORD log in without showing the login.
 #include "FormToolSession.h"
 #include "db/FirebirdEnvironment.h"
+#include "platform/MessageService.h"
 #include "platform/Secrets.h"
 #include "platform/gui/MessageBoxPresenter.h"
 
 #include <QApplication>
 #include <QTextStream>
+#include <QWidget>
 
 #include <cstdio>
 
@@ -19,11 +24,12 @@ int main(int argc, char** argv)
     kv::db::prepareFirebirdEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Korvane"));
-    const QStringList args = QApplication::arguments().mid(1);
+    QStringList args = QApplication::arguments().mid(1);
+    const bool verificar = args.removeAll(QStringLiteral("--check")) > 0;
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (args.size() != 1) {
-        err << "usage: korvane-form <form class> | --list\n";
+        err << "usage: korvane-form [--check] <form class> | --list\n";
         return 2;
     }
     if (args.first() == QLatin1String("--list")) {
@@ -43,7 +49,18 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    kv::installMessageBoxPresenter();
+    // A check shows no box: each one is written out and answered with its
+    // default, and a check that met one fails.
+    int caixas = 0;
+    if (verificar)
+        kv::MessageService::setAnswerer([&](const kv::MessageRequest& r) {
+            ++caixas;
+            err << "box: " << r.caption << ": " << r.text << '\n';
+            err.flush();
+            return r.defaultButton;
+        });
+    else
+        kv::installMessageBoxPresenter();
     kv::Secrets::ensureSettingsFile();
     kv::tools::FormToolSession session;
     if (!session.entrar())
@@ -51,6 +68,12 @@ int main(int argc, char** argv)
     QWidget* form = session.abrir(args.first());
     if (!form)
         return 2;
+    if (verificar) {
+        out << "opened " << form->objectName() << '\t' << form->windowTitle() << '\n';
+        out.flush();
+        form->close();
+        return caixas == 0 ? 0 : 3;
+    }
     QApplication::setQuitOnLastWindowClosed(true);
     return QApplication::exec();
 }
