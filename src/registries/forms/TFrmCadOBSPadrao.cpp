@@ -5,7 +5,7 @@
 #include "db/DataSet.h"
 #include "db/forms/FieldBinder.h"
 #include "registries/RegistryQueries.h"
-#include "ui/RegistrySearchPresets.h"
+#include "ui/forms/RegistrySearchPresets.h"
 
 #include <QFontDatabase>
 #include <QFormLayout>

@@ -3,7 +3,7 @@
 #include "db/DataSet.h"
 #include "db/forms/FieldBinder.h"
 #include "registries/RegistryQueries.h"
-#include "ui/RegistrySearchPresets.h"
+#include "ui/forms/RegistrySearchPresets.h"
 #include "ui_TfrmCadCarimbos.h"
 
 #include <QTabWidget>

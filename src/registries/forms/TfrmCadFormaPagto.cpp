@@ -8,7 +8,7 @@
 #include "registries/PaymentTermRules.h"
 #include "registries/RegistryQueries.h"
 #include "ui/RegistryRecord.h"
-#include "ui/RegistrySearchPresets.h"
+#include "ui/forms/RegistrySearchPresets.h"
 #include "ui_TfrmCadFormaPagto.h"
 
 #include <QIntValidator>

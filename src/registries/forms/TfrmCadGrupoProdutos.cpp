@@ -8,7 +8,7 @@
 #include "db/Transaction.h"
 #include "db/forms/FieldBinder.h"
 #include "registries/RegistryQueries.h"
-#include "ui/RegistrySearchPresets.h"
+#include "ui/forms/RegistrySearchPresets.h"
 
 #include <QFormLayout>
 #include <QIntValidator>

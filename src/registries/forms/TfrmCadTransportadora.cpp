@@ -10,7 +10,7 @@
 #include "registries/CarrierRules.h"
 #include "registries/RegistryQueries.h"
 #include "registries/StateRegistrationValidator.h"
-#include "ui/RegistrySearchPresets.h"
+#include "ui/forms/RegistrySearchPresets.h"
 #include "ui_TfrmCadTransportadora.h"
 
 #include <QIntValidator>

@@ -1,7 +1,7 @@
-#include "ui/RegistrySearchPresets.h"
+#include "ui/forms/RegistrySearchPresets.h"
 
 #include "common/ConfiguracaoEmpresa.h"
-#include "ui/SearchPresets.h"
+#include "db/DataSet.h"
 
 namespace kv::ui {
 
@@ -15,6 +15,18 @@ void preparar(TSearchQuery& pesquisa, const char* tabela, const char* chave, con
     pesquisa.CampoRegistro = QString::fromUtf8(registro);
     pesquisa.Titulo = QString::fromUtf8(titulo);
     pesquisa.FormCadastro = formCadastro;
+}
+
+// Shows the search on a list query of its own and hands back the chosen
+// row's code and key.
+void executar(TSearchQuery& pesquisa, QString& codigo, QString& registro)
+{
+    db::DataSet lista;
+    pesquisa.Query = &lista;
+    pesquisa.Executar();
+    pesquisa.Query = nullptr;
+    codigo = pesquisa.Chave.trimmed() + pesquisa.Auxiliar.trimmed();
+    registro = pesquisa.Registro;
 }
 
 }  // namespace
@@ -33,7 +45,7 @@ void PesquisaAtividade(const QString& formCadastro, QString& codigo, QString& re
 {
     TSearchQuery pesquisa;
     prepararPesquisaAtividade(pesquisa, formCadastro);
-    executarPreset(pesquisa, codigo, registro);
+    executar(pesquisa, codigo, registro);
 }
 
 void prepararPesquisaCarimbo(TSearchQuery& pesquisa, const QString& formCadastro)
@@ -45,7 +57,7 @@ void PesquisaCarimbo(const QString& formCadastro, QString& codigo, QString& regi
 {
     TSearchQuery pesquisa;
     prepararPesquisaCarimbo(pesquisa, formCadastro);
-    executarPreset(pesquisa, codigo, registro);
+    executar(pesquisa, codigo, registro);
 }
 
 void prepararPesquisaFormaPagamento(TSearchQuery& pesquisa, const QString& formCadastro)
@@ -57,7 +69,7 @@ void PesquisaFormaPagamento(const QString& formCadastro, QString& codigo, QStrin
 {
     TSearchQuery pesquisa;
     prepararPesquisaFormaPagamento(pesquisa, formCadastro);
-    executarPreset(pesquisa, codigo, registro);
+    executar(pesquisa, codigo, registro);
 }
 
 void prepararPesquisaObservacaoPadrao(TSearchQuery& pesquisa, const QString& formCadastro)
@@ -70,7 +82,7 @@ void PesquisaObservacaoPadrao(const QString& formCadastro, QString& codigo, QStr
 {
     TSearchQuery pesquisa;
     prepararPesquisaObservacaoPadrao(pesquisa, formCadastro);
-    executarPreset(pesquisa, codigo, registro);
+    executar(pesquisa, codigo, registro);
 }
 
 void prepararPesquisaOperacaoEstoque(TSearchQuery& pesquisa, const QString& formCadastro)
@@ -82,7 +94,7 @@ void PesquisaOperacaoEstoque(const QString& formCadastro, QString& codigo, QStri
 {
     TSearchQuery pesquisa;
     prepararPesquisaOperacaoEstoque(pesquisa, formCadastro);
-    executarPreset(pesquisa, codigo, registro);
+    executar(pesquisa, codigo, registro);
 }
 
 void prepararPesquisaTransportadora(TSearchQuery& pesquisa, const QString& formCadastro)
@@ -94,7 +106,7 @@ void PesquisaTransportadora(const QString& formCadastro, QString& codigo, QStrin
 {
     TSearchQuery pesquisa;
     prepararPesquisaTransportadora(pesquisa, formCadastro);
-    executarPreset(pesquisa, codigo, registro);
+    executar(pesquisa, codigo, registro);
 }
 
 void prepararPesquisaGrupoProduto(TSearchQuery& pesquisa, const QString& formCadastro, const QString& empresa)
@@ -108,7 +120,7 @@ void PesquisaGrupoProduto(const QString& formCadastro, QString& codigo, QString&
 {
     TSearchQuery pesquisa;
     prepararPesquisaGrupoProduto(pesquisa, formCadastro, empresa);
-    executarPreset(pesquisa, codigo, registro);
+    executar(pesquisa, codigo, registro);
 }
 
 }  // namespace kv::ui
