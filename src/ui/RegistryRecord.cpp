@@ -6,6 +6,8 @@
 #include "db/Statement.h"
 #include "db/Transaction.h"
 
+#include <QSqlQuery>
+
 #include <exception>
 
 namespace kv::ui {
@@ -103,13 +105,32 @@ QString RegistryRecord::chaveTexto(const QString& digitado, int largura)
     return ok ? StrZero(numero, largura) : QString();
 }
 
-QString RegistryRecord::proximaChaveTexto(const QString& tabela, const QString& campo, int largura)
+int RegistryRecord::proximaChave(const QString& tabela, const QString& campo)
 {
     try {
-        return StrZero(ProximoCodigo(tabela, campo), largura);
+        return ProximoCodigo(tabela, campo);
     } catch (const std::exception&) {
-        return StrZero(1, largura);
+        return 1;
     }
+}
+
+QVariant RegistryRecord::chaveDoGerador(db::Transaction& transaction, const QString& procedimento)
+{
+    QSqlQuery q = db::executeStatement(transaction.database(),
+                                       QStringLiteral("SELECT REGISTRO FROM %1").arg(procedimento));
+    return q.next() ? q.value(0) : QVariant();
+}
+
+int RegistryRecord::chaveInteira(const QString& texto)
+{
+    bool ok = false;
+    const int chave = texto.trimmed().toInt(&ok);
+    return ok ? chave : 0;
+}
+
+QString RegistryRecord::proximaChaveTexto(const QString& tabela, const QString& campo, int largura)
+{
+    return StrZero(proximaChave(tabela, campo), largura);
 }
 
 }  // namespace kv::ui

@@ -43,6 +43,15 @@ public:
     // A typed text key: trimmed, read as an integer and zero-padded to the
     // width ("7" -> "0007"); text that is no number gives "".
     static QString chaveTexto(const QString& digitado, int largura);
+    // The next numeric key of a table (ProximoCodigo); 1 when the highest key
+    // cannot be read.
+    static int proximaChave(const QString& tabela, const QString& campo);
+    // A key drawn from a generator procedure of the database (output
+    // REGISTRO), inside the caller's transaction.
+    static QVariant chaveDoGerador(db::Transaction& transaction, const QString& procedimento);
+    // A key a search returned, as an integer: 0 when cancelled or not a number.
+    static int chaveInteira(const QString& texto);
+
     // The next text key of a table, zero-padded; the first code ("0001" for
     // width 4) when the highest key cannot be read.
     static QString proximaChaveTexto(const QString& tabela, const QString& campo, int largura);

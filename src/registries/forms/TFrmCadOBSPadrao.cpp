@@ -5,6 +5,7 @@
 #include "db/DataSet.h"
 #include "db/forms/FieldBinder.h"
 #include "registries/RegistryQueries.h"
+#include "ui/RegistryRecord.h"
 #include "ui/forms/RegistrySearchPresets.h"
 
 #include <QFontDatabase>
@@ -142,9 +143,7 @@ QVariant TFrmCadOBSPadrao::pesquisar()
 {
     QString codigo, registro;
     ui::PesquisaObservacaoPadrao(QString(), codigo, registro);
-    bool ok = false;
-    const int chave = registro.trimmed().toInt(&ok);
-    return ok ? chave : 0;
+    return ui::RegistryRecord::chaveInteira(registro);
 }
 
 }  // namespace kv::registries

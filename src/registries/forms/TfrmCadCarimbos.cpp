@@ -3,6 +3,7 @@
 #include "db/DataSet.h"
 #include "db/forms/FieldBinder.h"
 #include "registries/RegistryQueries.h"
+#include "ui/RegistryRecord.h"
 #include "ui/forms/RegistrySearchPresets.h"
 #include "ui_TfrmCadCarimbos.h"
 
@@ -41,9 +42,7 @@ QVariant TfrmCadCarimbos::pesquisar()
 {
     QString codigo, registro;
     ui::PesquisaCarimbo(QString(), codigo, registro);
-    bool ok = false;
-    const int chave = registro.trimmed().toInt(&ok);
-    return ok ? chave : 0;
+    return ui::RegistryRecord::chaveInteira(registro);
 }
 
 }  // namespace kv::registries

@@ -201,19 +201,16 @@ void TfrmCadFormaPagto::antesDoPost(db::Transaction& transaction)
 {
     if (QuFoPagto->state() != db::DataSet::State::Insert)
         return;
-    QSqlQuery q = db::executeStatement(transaction.database(),
-                                       QStringLiteral("SELECT REGISTRO FROM SP_GENERATOR_FORMAPAGTO"));
-    if (q.next())
-        QuFoPagto->setValue(QStringLiteral("FO_REGISTRO"), q.value(0));
+    QuFoPagto->setValue(
+        QStringLiteral("FO_REGISTRO"),
+        ui::RegistryRecord::chaveDoGerador(transaction, QStringLiteral("SP_GENERATOR_FORMAPAGTO")));
 }
 
 QVariant TfrmCadFormaPagto::pesquisar()
 {
     QString codigo, registro;
     ui::PesquisaFormaPagamento(QString(), codigo, registro);
-    bool ok = false;
-    const int chave = registro.trimmed().toInt(&ok);
-    return ok ? chave : 0;
+    return ui::RegistryRecord::chaveInteira(registro);
 }
 
 }  // namespace kv::registries

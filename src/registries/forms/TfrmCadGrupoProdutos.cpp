@@ -8,6 +8,7 @@
 #include "db/Transaction.h"
 #include "db/forms/FieldBinder.h"
 #include "registries/RegistryQueries.h"
+#include "ui/RegistryRecord.h"
 #include "ui/forms/RegistrySearchPresets.h"
 
 #include <QFormLayout>
@@ -93,10 +94,9 @@ bool TfrmCadGrupoProdutos::chaveLivre()
 void TfrmCadGrupoProdutos::antesDoPost(db::Transaction& transaction)
 {
     if (QuGrupoProduto->state() == db::DataSet::State::Insert) {
-        QSqlQuery q = db::executeStatement(transaction.database(),
-                                           QStringLiteral("SELECT REGISTRO FROM SP_GENERATOR_GRUPOPRODUTO"));
-        if (q.next())
-            QuGrupoProduto->setValue(QStringLiteral("GR_REGISTRO"), q.value(0));
+        QuGrupoProduto->setValue(
+            QStringLiteral("GR_REGISTRO"),
+            ui::RegistryRecord::chaveDoGerador(transaction, QStringLiteral("SP_GENERATOR_GRUPOPRODUTO")));
     }
     QuGrupoProduto->setValue(QStringLiteral("CECODEMP"), empresaRegistro());
 }
@@ -105,9 +105,7 @@ QVariant TfrmCadGrupoProdutos::pesquisar()
 {
     QString codigo, registro;
     ui::PesquisaGrupoProduto(QString(), codigo, registro);
-    bool ok = false;
-    const int chave = registro.trimmed().toInt(&ok);
-    return ok ? chave : 0;
+    return ui::RegistryRecord::chaveInteira(registro);
 }
 
 }  // namespace kv::registries

@@ -4,6 +4,7 @@
 #include "db/DataSet.h"
 #include "db/forms/FieldBinder.h"
 #include "registries/RegistryQueries.h"
+#include "ui/RegistryRecord.h"
 #include "ui/forms/RegistrySearchPresets.h"
 
 #include <QFormLayout>
@@ -47,20 +48,14 @@ TfrmCadOpEstoque::TfrmCadOpEstoque(QWidget* parent)
 
 QVariant TfrmCadOpEstoque::proporChave()
 {
-    try {
-        return ProximoCodigo(QStringLiteral("OpEstoque"), QStringLiteral("Os_Codigo"));
-    } catch (const std::exception&) {
-        return 1;
-    }
+    return ui::RegistryRecord::proximaChave(QStringLiteral("OpEstoque"), QStringLiteral("Os_Codigo"));
 }
 
 QVariant TfrmCadOpEstoque::pesquisar()
 {
     QString codigo, registro;
     ui::PesquisaOperacaoEstoque(QString(), codigo, registro);
-    bool ok = false;
-    const int chave = registro.trimmed().toInt(&ok);
-    return ok ? chave : 0;
+    return ui::RegistryRecord::chaveInteira(registro);
 }
 
 }  // namespace kv::registries

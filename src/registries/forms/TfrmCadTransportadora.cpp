@@ -10,6 +10,7 @@
 #include "registries/CarrierRules.h"
 #include "registries/RegistryQueries.h"
 #include "registries/StateRegistrationValidator.h"
+#include "ui/RegistryRecord.h"
 #include "ui/forms/RegistrySearchPresets.h"
 #include "ui_TfrmCadTransportadora.h"
 
@@ -94,11 +95,7 @@ TfrmCadTransportadora::~TfrmCadTransportadora() = default;
 
 QVariant TfrmCadTransportadora::proporChave()
 {
-    try {
-        return ProximoCodigo(QStringLiteral("Transportadora"), QStringLiteral("Tr_Codigo"));
-    } catch (const std::exception&) {
-        return 1;
-    }
+    return ui::RegistryRecord::proximaChave(QStringLiteral("Transportadora"), QStringLiteral("Tr_Codigo"));
 }
 
 void TfrmCadTransportadora::RadiosClick()
@@ -189,9 +186,7 @@ QVariant TfrmCadTransportadora::pesquisar()
 {
     QString codigo, registro;
     ui::PesquisaTransportadora(QString(), codigo, registro);
-    bool ok = false;
-    const int chave = codigo.trimmed().toInt(&ok);
-    return ok ? chave : 0;
+    return ui::RegistryRecord::chaveInteira(codigo);
 }
 
 }  // namespace kv::registries
