@@ -4,6 +4,7 @@
 #include "db/forms/FieldBinder.h"
 #include "registries/RegistryQueries.h"
 #include "ui/forms/TfgpPesqQ.h"
+#include "ui/forms/UpperCaseEdit.h"
 
 #include <QFormLayout>
 #include <QIntValidator>
@@ -24,8 +25,7 @@ TFrmCadCodMun::TFrmCadCodMun(QWidget* parent) : TKvRegistryForm(QStringLiteral("
     DBEdDescricao = new QLineEdit(TaShPadrao);
     DBEdDescricao->setObjectName(QStringLiteral("DBEdDescricao"));
     DBEdDescricao->setMaxLength(40);
-    connect(DBEdDescricao, &QLineEdit::textEdited, this,
-            [this](const QString& t) { DBEdDescricao->setText(t.toUpper()); });
+    ui::setUpperCase(DBEdDescricao);
     layout->addRow(QString::fromUtf8("Código"), DBEdCodigo);
     layout->addRow(QString::fromUtf8("Descrição"), DBEdDescricao);
 

@@ -9,6 +9,7 @@
 #include "registries/RegistryQueries.h"
 #include "ui/RegistryRecord.h"
 #include "ui/forms/RegistrySearchPresets.h"
+#include "ui/forms/UpperCaseEdit.h"
 #include "ui_TfrmCadFormaPagto.h"
 
 #include <QIntValidator>
@@ -71,11 +72,10 @@ TfrmCadFormaPagto::TfrmCadFormaPagto(QWidget* parent)
                             edits[i]);
     }
     connect(ui_->DBEdCodigo, &QLineEdit::editingFinished, this, &TfrmCadFormaPagto::DBEdCodigoExit);
-    connect(ui_->DBEdCodigo, &QLineEdit::textEdited, this,
-            [this](const QString& t) { ui_->DBEdCodigo->setText(t.toUpper()); });
+    ui::setUpperCase(ui_->DBEdCodigo);
     connect(ui_->DBCkIntervalosAlternados, &QCheckBox::clicked, this,
             &TfrmCadFormaPagto::AtualizarIntervalos);
-    connect(ui_->DBEdQtdParcelas, &QLineEdit::textChanged, this, &TfrmCadFormaPagto::AtualizarIntervalos);
+    connect(ui_->DBEdQtdParcelas, &QLineEdit::textEdited, this, &TfrmCadFormaPagto::AtualizarIntervalos);
     connect(ui_->RbAVista, &QRadioButton::clicked, this, [this] {
         if (QuFoPagto->isEditing())
             QuFoPagto->setValue(QStringLiteral("TIPO"), 1);

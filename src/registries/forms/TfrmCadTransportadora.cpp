@@ -12,6 +12,7 @@
 #include "registries/StateRegistrationValidator.h"
 #include "ui/RegistryRecord.h"
 #include "ui/forms/RegistrySearchPresets.h"
+#include "ui/forms/UpperCaseEdit.h"
 #include "ui_TfrmCadTransportadora.h"
 
 #include <QIntValidator>
@@ -57,7 +58,7 @@ TfrmCadTransportadora::TfrmCadTransportadora(QWidget* parent)
     }
     for (QLineEdit* e : {ui_->DBEdNome, ui_->DBEdEndereco, ui_->DBEdNumero, ui_->DBEdComplemento,
                          ui_->DBEdBairro, ui_->DBEdCidade, ui_->DBEdPlacaMunicipio, ui_->DBEdPlaca})
-        connect(e, &QLineEdit::textEdited, e, [e](const QString& t) { e->setText(t.toUpper()); });
+        ui::setUpperCase(e);
 
     QuTransp = criarQuTransp(this);
     auto ligar = [this](const char* campo, auto* w) {
