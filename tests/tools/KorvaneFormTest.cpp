@@ -1,3 +1,5 @@
+#include "db/Connection.h"
+#include "support/RegistryTables.h"
 #include "support/TestEnvironment.h"
 
 #include <QProcess>
@@ -47,6 +49,32 @@ TEST_F(KorvaneFormTest, RefusesANameWithoutAForm)
 {
     EXPECT_EQ(run(KV_KORVANE_FORM, {"TfrmCadClient"}, ambiente()).exitCode, 2);
     EXPECT_EQ(run(KV_KORVANE_FORM, {}, ambiente()).exitCode, 2);
+}
+
+// Every built form opens after the user manager's login, by class or form name.
+TEST_F(KorvaneFormTest, LogsInAndOpensEachBuiltForm)
+{
+    const QString banco = home() + "/suite.fdb";
+    ASSERT_EQ(run(KV_KORVANE_DB, {"create", banco, "--supervisor", "admin"}, ambiente()).exitCode, 0);
+    ASSERT_EQ(run(KV_KORVANE_DB, {"register", banco}, ambiente()).exitCode, 0);
+    {
+        QString erro;
+        ASSERT_TRUE(db::openConnection("tabelas", embeddedSettings(banco), &erro)) << erro.toStdString();
+        ensureRegistryTables(db::connection("tabelas"));
+        db::closeConnection("tabelas");
+    }
+    const std::pair<const char*, const char*> formularios[] = {
+        {"TFrmCadCodMun", "Códigos de Municipio"},    {"TfrmCadFormaPagto", "Forma de Pagamento"},
+        {"TfrmCadTransportadora", "Transportadora"},  {"TfrmCadAtividade", "Atividades"},
+        {"frmCadGrupoProdutos", "Grupo de Produtos"}, {"TfrmCadCarimbos", "Carimbos"},
+        {"TFrmCadOBSPadrao", "Observação Padrão"},    {"TfrmCadOpEstoque", "Operação de Estoque"},
+    };
+    for (const auto& [nome, titulo] : formularios) {
+        const Result r = run(KV_KORVANE_FORM, {"--check", nome}, ambiente());
+        EXPECT_EQ(r.exitCode, 0) << nome << ": " << r.out.toStdString();
+        EXPECT_TRUE(r.out.contains(QString("\t") + QString::fromUtf8(titulo)))
+            << nome << ": " << r.out.toStdString();
+    }
 }
 
 }  // namespace
