@@ -19,20 +19,26 @@ protected:
         QString error;
         ASSERT_TRUE(db::openConnection(db::kSecondConnection, embeddedSettings(databaseFile_), &error))
             << error.toStdString();
-        exec("CREATE TABLE CLIENTES (CL_CODIGO INTEGER, CECODEMP VARCHAR(4), CL_RAZAO VARCHAR(40), "
-             "CL_TIPO CHAR(1), CL_STATUS CHAR(1))");
-        exec("INSERT INTO CLIENTES VALUES (1, '0001', 'ALFA', '2', 'A')");
-        exec("INSERT INTO CLIENTES VALUES (2, '0001', 'BETA', '1', 'I')");
-        exec("INSERT INTO CLIENTES VALUES (3, '0002', 'ALFABETO', '2', NULL)");
-        exec("INSERT INTO CLIENTES VALUES (4, '0003', 'ALFA SECRETA', '2', 'A')");
-        exec("INSERT INTO CLIENTES VALUES (5, '0001', 'GAMA ALFA', '3', 'B')");
-        exec("CREATE TABLE NOTASAIDA (NF_NUMERO INTEGER, CECODEMP VARCHAR(4), NF_SERIE VARCHAR(4), "
-             "NF_STATUS CHAR(1), NF_TIPO CHAR(1), NF_TIPO_CLI_FOR CHAR(1), NF_DTAEMISSAO DATE)");
-        exec("INSERT INTO NOTASAIDA VALUES (1, '0001', 'A1', '1', 'M', 'C', '2024-03-05')");
-        exec("INSERT INTO NOTASAIDA VALUES (2, '0001', 'B', '3', 'S', 'F', '2023-03-01')");
-        exec("INSERT INTO NOTASAIDA VALUES (3, '0001', 'A2', '2', 'I', 'C', '2024-07-01')");
-        exec("INSERT INTO NOTASAIDA VALUES (4, '0001', 'A3', '4', 'C', 'C', '2022-01-01')");
-        exec("INSERT INTO NOTASAIDA VALUES (5, '0003', 'A1', '1', 'M', 'C', '2024-03-05')");
+        exec("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_RAZAO, CL_TIPO, CL_STATUS) VALUES (1, '0001', "
+             "'ALFA', '2', 'A')");
+        exec("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_RAZAO, CL_TIPO, CL_STATUS) VALUES (2, '0001', "
+             "'BETA', '1', 'I')");
+        exec("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_RAZAO, CL_TIPO, CL_STATUS) VALUES (3, '0002', "
+             "'ALFABETO', '2', NULL)");
+        exec("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_RAZAO, CL_TIPO, CL_STATUS) VALUES (4, '0003', "
+             "'ALFA SECRETA', '2', 'A')");
+        exec("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_RAZAO, CL_TIPO, CL_STATUS) VALUES (5, '0001', "
+             "'GAMA ALFA', '3', 'B')");
+        exec("INSERT INTO NOTASAIDA (NF_NUMERO, CECODEMP, NF_SERIE, NF_STATUS, NF_TIPO, NF_TIPO_CLI_FOR, "
+             "NF_DTAEMISSAO) VALUES (1, '0001', 'A1', '1', 'M', 'C', '2024-03-05')");
+        exec("INSERT INTO NOTASAIDA (NF_NUMERO, CECODEMP, NF_SERIE, NF_STATUS, NF_TIPO, NF_TIPO_CLI_FOR, "
+             "NF_DTAEMISSAO) VALUES (2, '0001', 'B', '3', 'S', 'F', '2023-03-01')");
+        exec("INSERT INTO NOTASAIDA (NF_NUMERO, CECODEMP, NF_SERIE, NF_STATUS, NF_TIPO, NF_TIPO_CLI_FOR, "
+             "NF_DTAEMISSAO) VALUES (3, '0001', 'A2', '2', 'I', 'C', '2024-07-01')");
+        exec("INSERT INTO NOTASAIDA (NF_NUMERO, CECODEMP, NF_SERIE, NF_STATUS, NF_TIPO, NF_TIPO_CLI_FOR, "
+             "NF_DTAEMISSAO) VALUES (4, '0001', 'A3', '4', 'C', 'C', '2022-01-01')");
+        exec("INSERT INTO NOTASAIDA (NF_NUMERO, CECODEMP, NF_SERIE, NF_STATUS, NF_TIPO, NF_TIPO_CLI_FOR, "
+             "NF_DTAEMISSAO) VALUES (5, '0003', 'A1', '1', 'M', 'C', '2024-03-05')");
         exec("INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO) VALUES (1, '0001', 10)");
         exec("INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO) VALUES (2, NULL, 11)");
         exec("INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO) VALUES (3, '', 12)");
