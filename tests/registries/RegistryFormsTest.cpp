@@ -12,7 +12,6 @@
 #include "registries/forms/TfrmCadOpEstoque.h"
 #include "registries/forms/TfrmCadTransportadora.h"
 #include "support/FormDriving.h"
-#include "support/RegistryTables.h"
 #include "support/TestEnvironment.h"
 #include "ui/forms/RegisterForms.h"
 #include "users/TConfigModulos.h"
@@ -36,7 +35,6 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        test::ensureRegistryTables(db());
         ConfiguracaoEmpresa& c = configuracaoEmpresa();
         c.caption = QStringLiteral("KvMarlo");
         c.CECODEMP = QStringLiteral("0001");
@@ -369,6 +367,17 @@ TEST_F(RegistryFormsTest, SharedSettingsFromTheCompanysConfigurationRow)
         EXPECT_EQ(c.maxLog, 300) << empresa;
     }
     EXPECT_TRUE(ConfigurationRecord::linhaDaEmpresa("0003", db()).isEmpty());
+}
+
+TEST_F(RegistryFormsTest, EveryCatalogueColumnIsInTheTable)
+{
+    for (const auto& c : ConfigurationRecord::colunas())
+        EXPECT_EQ(
+            contar(QString("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'CODIGOS' "
+                           "AND TRIM(RDB$FIELD_NAME) = '%1'")
+                       .arg(c.nome)),
+            1)
+            << c.nome;
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include "db/Connection.h"
-#include "support/RegistryTables.h"
 #include "support/TestEnvironment.h"
 
 #include <QProcess>
@@ -57,12 +55,6 @@ TEST_F(KorvaneFormTest, LogsInAndOpensEachBuiltForm)
     const QString banco = home() + "/suite.fdb";
     ASSERT_EQ(run(KV_KORVANE_DB, {"create", banco, "--supervisor", "admin"}, ambiente()).exitCode, 0);
     ASSERT_EQ(run(KV_KORVANE_DB, {"register", banco}, ambiente()).exitCode, 0);
-    {
-        QString erro;
-        ASSERT_TRUE(db::openConnection("tabelas", embeddedSettings(banco), &erro)) << erro.toStdString();
-        ensureRegistryTables(db::connection("tabelas"));
-        db::closeConnection("tabelas");
-    }
     const std::pair<const char*, const char*> formularios[] = {
         {"TFrmCadCodMun", "Códigos de Municipio"},    {"TfrmCadFormaPagto", "Forma de Pagamento"},
         {"TfrmCadTransportadora", "Transportadora"},  {"TfrmCadAtividade", "Atividades"},
