@@ -23,7 +23,7 @@ namespace {
 // the connection the test chooses.
 class FormCadTeste : public TKvRegistryForm {
 public:
-    explicit FormCadTeste(const QString& conexaoDuplicidade = {})
+    explicit FormCadTeste(const QString& conexaoDuplicidade = {}, bool completo = false)
         : TKvRegistryForm(QStringLiteral("frmCadTeste")), conexao_(conexaoDuplicidade)
     {
         auto* layout = new QFormLayout(TaShPadrao);
@@ -45,6 +45,10 @@ public:
         setChave(Chave::Texto, codigo, QStringLiteral("CODIGO"), 4);
         setPrimeiroCampo(nome);
         setDataSet(query);
+        if (completo) {
+            adicionarNavegacao();
+            adicionarPaginaLista();
+        }
         abrirVazio();
     }
 
@@ -315,6 +319,30 @@ TEST_F(TKvRegistryFormTest, EnterMovesToTheNextField)
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(f.codigo, &enter);
     EXPECT_EQ(f.focusWidget(), f.nome);
+}
+
+TEST_F(TKvRegistryFormTest, NavigationButtonsAndTheHiddenListPage)
+{
+    exec("INSERT INTO KV_TESTE VALUES ('0001', 'UM')");
+    exec("INSERT INTO KV_TESTE VALUES ('0002', 'DOIS')");
+    form_ = std::make_unique<FormCadTeste>(QString(), true);
+    FormCadTeste& f = *form_;
+    f.show();
+    f.query->close();
+    f.query->setSql("select * from KV_TESTE order by CODIGO");
+    f.query->open();
+    auto* tabs = test::control<QTabWidget>(f, "PaCoPadrao");
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(1), "Visualização Modo Lista");
+    EXPECT_FALSE(tabs->isTabVisible(1));
+    EXPECT_EQ(botao("TBtnProximo")->text(), "P&róximo");
+    botao("TBtnUltimo")->click();
+    EXPECT_EQ(f.nome->text(), "DOIS");
+    botao("TBtnPrimeiro")->click();
+    EXPECT_EQ(f.nome->text(), "UM");
+    f.TBtnEditarClick();
+    EXPECT_FALSE(botao("TBtnProximo")->isEnabled());
+    EXPECT_FALSE(tabs->isTabVisible(1));
 }
 
 TEST_F(TKvRegistryFormTest, RightsOffKeepTheirButtonsOff)

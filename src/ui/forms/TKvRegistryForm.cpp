@@ -5,6 +5,7 @@
 #include "common/ConversionError.h"
 #include "db/Abort.h"
 #include "db/DataSet.h"
+#include "db/DataSetModel.h"
 #include "db/DatabaseError.h"
 #include "db/Transaction.h"
 #include "ui/RegistryRecord.h"
@@ -24,6 +25,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -226,6 +228,56 @@ void TKvRegistryForm::LocalizarRegistro(const QVariant& chave)
     atualizarRotulos();
 }
 
+void TKvRegistryForm::adicionarNavegacao()
+{
+    if (TBtnPrimeiro)
+        return;
+    ToolBar1->addSeparator();
+    TBtnPrimeiro = botaoFerramenta(ToolBar1, "TBtnPrimeiro", QStringLiteral("&Primeiro"), QString(),
+                                   QStyle::SP_MediaSkipBackward);
+    TBtnAnterior = botaoFerramenta(ToolBar1, "TBtnAnterior", QStringLiteral("&Anterior"), QString(),
+                                   QStyle::SP_MediaSeekBackward);
+    TBtnProximo = botaoFerramenta(ToolBar1, "TBtnProximo", QString::fromUtf8("P&róximo"), QString(),
+                                  QStyle::SP_MediaSeekForward);
+    TBtnUltimo = botaoFerramenta(ToolBar1, "TBtnUltimo", QStringLiteral("&Ultimo"), QString(),
+                                 QStyle::SP_MediaSkipForward);
+    const auto mover = [this](void (db::DataSet::*passo)()) {
+        return [this, passo] {
+            if (dataSet_ && dataSet_->isOpen() && !dataSet_->isEditing())
+                executar(legenda(), [&] {
+                    (dataSet_->*passo)();
+                    atualizarRotulos();
+                });
+        };
+    };
+    connect(TBtnPrimeiro, &QToolButton::clicked, this, mover(&db::DataSet::first));
+    connect(TBtnAnterior, &QToolButton::clicked, this, mover(&db::DataSet::prior));
+    connect(TBtnProximo, &QToolButton::clicked, this, mover(&db::DataSet::next));
+    connect(TBtnUltimo, &QToolButton::clicked, this, mover(&db::DataSet::last));
+    DaSoPadraoStateChange();
+}
+
+void TKvRegistryForm::adicionarPaginaLista()
+{
+    if (TaSh02)
+        return;
+    TaSh02 = new QWidget(PaCoPadrao);
+    TaSh02->setObjectName(QStringLiteral("TaSh02"));
+    auto* layout = new QVBoxLayout(TaSh02);
+    auto* grade = new QTableView(TaSh02);
+    grade->setObjectName(QStringLiteral("DBGrid1"));
+    grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    if (dataSet_) {
+        auto* modelo = new db::DataSetModel(dataSet_, grade);
+        grade->setModel(modelo);
+        modelo->bindSelection(grade->selectionModel());
+    }
+    DBGrid1 = grade;
+    layout->addWidget(grade);
+    PaCoPadrao->addTab(TaSh02, QString::fromUtf8("Visualização Modo Lista"));
+    DaSoPadraoStateChange();
+}
+
 void TKvRegistryForm::abrirVazio()
 {
     executar(legenda(), [this] { LocalizarRegistro(chaveVazia_); });
@@ -268,7 +320,13 @@ void TKvRegistryForm::DaSoPadraoStateChange()
     BtnCancelar->setEnabled(c.cancelar);
     BtnSair->setEnabled(c.sair);
     for (int i = 0; i < PaCoPadrao->count(); ++i)
-        PaCoPadrao->widget(i)->setEnabled(c.paginaEdicao);
+        if (PaCoPadrao->widget(i) != TaSh02)
+            PaCoPadrao->widget(i)->setEnabled(c.paginaEdicao);
+    if (TaSh02)
+        PaCoPadrao->setTabVisible(PaCoPadrao->indexOf(TaSh02), c.listaVisivel);
+    for (QToolButton* b : {TBtnPrimeiro, TBtnAnterior, TBtnProximo, TBtnUltimo})
+        if (b)
+            b->setEnabled(!RegistryStateRules::editando(estado));
     sbVerLog->setVisible(c.verLogVisivel);
     if (chaveEdit_ && politica_.chaveDigitada)
         chaveEdit_->setEnabled(c.chaveHabilitada);

@@ -128,6 +128,13 @@ protected:
     // F2 in the edit runs this search.
     void registrarPesquisaF2(QLineEdit* edit, std::function<void()> pesquisa);
 
+    // The forms that have them: "&Primeiro", "&Anterior", "P&róximo" and
+    // "&Ultimo" on the tool bar, moving through the main data set while not
+    // editing; and the list page "Visualização Modo Lista" with the grid
+    // DBGrid1 over the loaded rows, which the state rules keep hidden.
+    void adicionarNavegacao();
+    void adicionarPaginaLista();
+
     // The form's opening: no record shown (LocalizarRegistro on the empty
     // key); a failure is shown, not raised.
     void abrirVazio();
@@ -179,6 +186,12 @@ protected:
     QPushButton* BtnSair = nullptr;
     QTabWidget* PaCoPadrao = nullptr;
     QWidget* TaShPadrao = nullptr;
+    QToolButton* TBtnPrimeiro = nullptr;
+    QToolButton* TBtnAnterior = nullptr;
+    QToolButton* TBtnProximo = nullptr;
+    QToolButton* TBtnUltimo = nullptr;
+    QWidget* TaSh02 = nullptr;
+    QWidget* DBGrid1 = nullptr;
 
     QLineEdit* chaveEdit() const { return chaveEdit_; }
 
