@@ -6,6 +6,7 @@
 #include "support/FormDriving.h"
 #include "support/TestEnvironment.h"
 #include "ui/RegistryRecord.h"
+#include "ui/TKvQuery.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -23,7 +24,8 @@ namespace {
 // the connection the test chooses.
 class FormCadTeste : public TKvRegistryForm {
 public:
-    explicit FormCadTeste(const QString& conexaoDuplicidade = {}, bool completo = false)
+    explicit FormCadTeste(const QString& conexaoDuplicidade = {}, bool completo = false,
+                          bool auditado = false)
         : TKvRegistryForm(QStringLiteral("frmCadTeste")), conexao_(conexaoDuplicidade)
     {
         auto* layout = new QFormLayout(TaShPadrao);
@@ -33,7 +35,16 @@ public:
         nome->setObjectName(QStringLiteral("DBEdNome"));
         layout->addRow(QStringLiteral("Código"), codigo);
         layout->addRow(QStringLiteral("Nome"), nome);
-        query = new db::DataSet(QStringLiteral("select * from KV_TESTE where CODIGO = :Data1"), this);
+        const QString select = QStringLiteral("select * from KV_TESTE where CODIGO = :Data1");
+        if (auditado) {
+            auto* audit = new TKvQuery(select, this);
+            audit->Log = true;
+            audit->PrimaryKeys = {QStringLiteral("CODIGO")};
+            audit->Empresa = QStringLiteral("0001");
+            query = audit;
+        } else {
+            query = new db::DataSet(select, this);
+        }
         query->setCachedUpdates(true);
         query->setInsertSql(QStringLiteral("insert into KV_TESTE (CODIGO, NOME) values (:CODIGO, :NOME)"));
         query->setModifySql(
@@ -248,6 +259,25 @@ TEST_F(TKvRegistryFormTest, RefusedSaveLeavesTheDatabaseAndKeepsTheTypedValues)
     EXPECT_EQ(scalar("SELECT NOME FROM KV_TESTE WHERE CODIGO = '0001'").toString(), "UM");
     EXPECT_EQ(f.query->state(), db::DataSet::State::Edit);
     EXPECT_EQ(f.nome->text(), "PROIBIDO");
+}
+
+TEST_F(TKvRegistryFormTest, AuditRowsCommitAndRollBackWithTheSave)
+{
+    exec("CREATE EXCEPTION KV_RECUSA 'recusado'");
+    exec("CREATE TRIGGER KV_TESTE_BI FOR KV_TESTE BEFORE INSERT AS "
+         "BEGIN IF (NEW.NOME = 'PROIBIDO') THEN EXCEPTION KV_RECUSA; END");
+    form_ = std::make_unique<FormCadTeste>(QString(), false, true);
+    FormCadTeste& f = *form_;
+    f.show();
+    f.TBtnIncluirClick();
+    test::typeInto(f.nome, "PROIBIDO");
+    f.BtnGravarClick();
+    EXPECT_EQ(linhas(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TABLOG").toInt(), 0);
+    test::typeInto(f.nome, "PERMITIDO");
+    f.BtnGravarClick();
+    EXPECT_EQ(linhas(), 1);
+    EXPECT_GT(scalar("SELECT COUNT(*) FROM TABLOG").toInt(), 0);
 }
 
 TEST_F(TKvRegistryFormTest, DuplicateKeyStopsTheSaveOnEitherConnection)
