@@ -10,9 +10,8 @@ namespace kv::app {
 // login's membership query (LoginService::membroSupervisores).
 namespace SupervisorAccess {
 
-inline const QString kDeniedMessage =
-    QStringLiteral("Somente usuários participantes do grupo 'Supervisores', possuem acesso ao módulo.");
-inline const QString kCaption = QStringLiteral("Gerenciador de Usuários");
+// The refusal, in a box captioned users::userManagerCaption().
+QString deniedMessage();
 
 // Whether the test runs under this executable file name: not when the name,
 // upper-cased and trimmed, begins with "USUARIOS".

@@ -4,6 +4,16 @@
 
 namespace kv::app::UserAdminDelete {
 
+QString userFailure()
+{
+    return QStringLiteral("Não foi possível excluir o usuário.");
+}
+
+QString groupFailure()
+{
+    return QStringLiteral("Não foi possível excluir o grupo.");
+}
+
 QString userQuestion(const QString& usNome)
 {
     return QStringLiteral(

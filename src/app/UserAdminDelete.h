@@ -10,16 +10,13 @@ namespace kv::app {
 // with it through the database's cascades.
 namespace UserAdminDelete {
 
-// Caption of the delete question (lower-case "u", as the program has always shown it).
-inline const QString kQuestionCaption = QStringLiteral("Gerenciador de usuários");
-// Caption of the failure box.
-inline const QString kErrorCaption = QStringLiteral("Gerenciador de Usuários");
-
+// The question is captioned users::userManagerQuestionCaption(), the failure
+// box users::userManagerCaption().
 QString userQuestion(const QString& usNome);
 QString groupQuestion(const QString& guNome);
 
-inline const QString kUserFailure = QStringLiteral("Não foi possível excluir o usuário.");
-inline const QString kGroupFailure = QStringLiteral("Não foi possível excluir o grupo.");
+QString userFailure();
+QString groupFailure();
 
 // Run on the main connection; a database error throws db::DatabaseError.
 void deleteUser(int usRegistro);

@@ -28,7 +28,9 @@ public:
     // false; a Valor1 that is no date (Tipo1 "D") throws ConversionError and
     // leaves the keys as they were.
     bool Achar();
-    void Liberar() { delete this; }
+    // The caller owns the object (on the stack or in its own holder): this
+    // puts it back to its empty state and frees nothing.
+    void Liberar() { *this = TAchaRegistro{}; }
 };
 
 }  // namespace kv

@@ -15,7 +15,10 @@ namespace kv {
 
 namespace {
 
-const QString kFormatKey = QStringLiteral("korvane-registry");
+QString formatKey()
+{
+    return QStringLiteral("korvane-registry");
+}
 constexpr int kFormatVersion = 1;
 
 bool sameName(const QString& a, const QString& b)
@@ -99,7 +102,7 @@ void Registry::parse(const QByteArray& bytes)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (document.isNull() || !document.isObject() ||
-        document.object().value(kFormatKey).toInt() != kFormatVersion)
+        document.object().value(formatKey()).toInt() != kFormatVersion)
         throw RegistryError("The registry file " + filePath_.toStdString() +
                             " is not a registry file: " + error.errorString().toStdString());
     for (const QJsonValue& keyJson : document.object().value(QStringLiteral("keys")).toArray()) {
@@ -138,7 +141,7 @@ void Registry::save()
             QJsonObject{{QStringLiteral("path"), key.path}, {QStringLiteral("values"), valuesJson}});
     }
     const QByteArray bytes =
-        QJsonDocument(QJsonObject{{kFormatKey, kFormatVersion}, {QStringLiteral("keys"), keysJson}})
+        QJsonDocument(QJsonObject{{formatKey(), kFormatVersion}, {QStringLiteral("keys"), keysJson}})
             .toJson(QJsonDocument::Indented);
 
     QDir().mkpath(QFileInfo(filePath_).absolutePath());

@@ -2,6 +2,7 @@
 
 #include "common/ConfiguracaoGlobal.h"
 #include "db/DataSet.h"
+#include "ui/SharedGrids.h"
 
 #include <memory>
 
@@ -50,7 +51,7 @@ void prepararPesquisaEmpresa(TSearchQuery& pesquisa, const QString& formCadastro
     pesquisa.CampoRegistro = QStringLiteral("CeCodEmp");
     pesquisa.Titulo = QStringLiteral("Empresas");
     pesquisa.NomeMenu = QStringLiteral("EmpresasOriginais1");
-    pesquisa.CodGrid = 7;
+    pesquisa.CodGrid = grids::kEmpresas.number;
     pesquisa.FormCadastro = formCadastro;
 }
 
@@ -69,7 +70,7 @@ void prepararPesquisaVendedor(TSearchQuery& pesquisa, const QString& formCadastr
     pesquisa.CampoRegistro = QStringLiteral("Ve_Registro");
     pesquisa.Titulo = QStringLiteral("Vendedores");
     pesquisa.NomeMenu = QStringLiteral("Vendedores");
-    pesquisa.CodGrid = 2;
+    pesquisa.CodGrid = grids::kVendedores.number;
     pesquisa.FormCadastro = formCadastro;
 }
 
@@ -108,7 +109,7 @@ void prepararPesquisaNivel(TSearchQuery& pesquisa, const QString& formCadastro)
     pesquisa.CampoRegistro = QStringLiteral("nv_registro");
     pesquisa.Titulo = QStringLiteral("Nível");
     pesquisa.NomeMenu = QStringLiteral("Nivel1");
-    pesquisa.CodGrid = 85;
+    pesquisa.CodGrid = grids::kNivel.number;
     pesquisa.FormCadastro = formCadastro;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/SearchStatementBuilder.h"
 
 #include "db/SqlQuote.h"
+#include "ui/SearchRules.h"
 
 #include <QRegularExpression>
 
@@ -111,9 +112,10 @@ QString SearchStatementBuilder::orderColumn(const QStringList& lines)
 
 QString SearchStatementBuilder::orderLine(const QString& column, bool descending)
 {
-    if (upper(column) == QLatin1String("FU_SITUACAO"))
-        return descending ? QStringLiteral("Order by %1 desc, FU_CODIGO desc").arg(column)
-                          : QStringLiteral("Order by %1, FU_CODIGO").arg(column);
+    const ColumnSearchRules* rules = columnSearchRules(column);
+    if (rules && !rules->orderTieBreak.isEmpty())
+        return descending ? QStringLiteral("Order by %1 desc, %2 desc").arg(column, rules->orderTieBreak)
+                          : QStringLiteral("Order by %1, %2").arg(column, rules->orderTieBreak);
     return QStringLiteral(" Order by ") + column + (descending ? QStringLiteral(" desc") : QString());
 }
 
@@ -207,7 +209,8 @@ SearchStatement SearchStatementBuilder::firstOpening() const
 QString SearchStatementBuilder::typedValue() const
 {
     const QString t = in_.typedText.trimmed();
-    if (upper(in_.column) == QLatin1String("OC_CODIGO")) {
+    const ColumnSearchRules* rules = columnSearchRules(in_.column);
+    if (rules && rules->typedAsWholeNumber) {
         bool ok = false;
         const qlonglong n = t.toLongLong(&ok);
         return QString::number(ok ? n : 0);
@@ -233,7 +236,8 @@ void SearchStatementBuilder::tableCompanyCondition(QStringList& conditions) cons
         if (!x.isEmpty())
             conditions << QStringLiteral("(CECODEMP in (%1))").arg(x);
     } else if (!companies.isEmpty()) {
-        if (upper(in_.tabela) == QLatin1String("CONTAS"))
+        const TableSearchRules* rules = tableSearchRules(in_.tabela);
+        if (rules && rules->keepsRowsWithoutCompany)
             conditions << QStringLiteral("(CECODEMP in (%1) or  (CECODEMP is null) or (len(CECODEMP)=0))")
                               .arg(quotedList(companies));
         else
@@ -245,99 +249,31 @@ void SearchStatementBuilder::statusConditions(QStringList& conditions, QVariantM
 {
     if (!in_.statusPanel)
         return;
-    const QString t = upper(in_.tabela);
-    const QString& s = in_.campoStatus;
-    const QString& r = in_.campoSituacao;
-    const int i = in_.statusIndex;
-    const int j = in_.situacaoIndex;
-    const bool named = t == QLatin1String("CLIENTES") || t == QLatin1String("FORNECEDORES") ||
-                       t == QLatin1String("VW_VEICULOS") || t == QLatin1String("VW_BANCOMOV_CONTAS") ||
-                       t == QLatin1String("ITENCHECKLIST");
-    const bool statusOn = !blank(s) && (!named || in_.statusKind == ColumnKind::Text);
-    const bool situacaoOn = in_.situacaoVisible && !blank(r) && in_.situacaoKind == ColumnKind::Text;
-    const QString activeOrNull = QStringLiteral(" ( %1 = 'A'  OR %1 is null )").arg(r);
-    const QString inactive = r + QStringLiteral(" = 'I'");
-    const auto statusText = [&](const QString& value) {
-        params.insert(QStringLiteral("Status"), value);
-        return s + QStringLiteral(" = :Status");
-    };
+    const TableSearchRules* rules = tableSearchRules(in_.tabela);
+    const bool own = rules && rules->statusConditions;
+    StatusChoice choice;
+    choice.campoStatus = in_.campoStatus;
+    choice.campoSituacao = in_.campoSituacao;
+    choice.statusOn = !blank(in_.campoStatus) && (!own || in_.statusKind == ColumnKind::Text);
+    choice.situacaoOn =
+        in_.situacaoVisible && !blank(in_.campoSituacao) && in_.situacaoKind == ColumnKind::Text;
+    choice.statusIndex = in_.statusIndex;
+    choice.statusText = in_.statusText;
+    choice.situacaoIndex = in_.situacaoIndex;
+    if (own)
+        return rules->statusConditions(choice, conditions, params);
 
-    if (t == QLatin1String("CLIENTES") || t == QLatin1String("FORNECEDORES")) {
-        const bool clientes = t == QLatin1String("CLIENTES");
-        if (statusOn && i >= 1 && i <= 3) {
-            static const char* const cli[] = {"2", "1", "3"};
-            static const char* const forn[] = {"F", "J", "O"};
-            conditions << QStringLiteral("%1 = '%2'").arg(s, QLatin1String((clientes ? cli : forn)[i - 1]));
-        }
-        if (situacaoOn) {
-            if (j == 0)
-                conditions << activeOrNull;
-            else if (j == 1)
-                conditions << inactive;
-            else if (clientes && j == 2)
-                conditions << r + QStringLiteral(" = 'B'");
-            else if (clientes && j == 3)
-                conditions << r + QStringLiteral(" = 'N'");
-            else if (clientes && j == 4)
-                conditions << QStringLiteral(" ( %1 in('A','I','N','B')  OR %1 is null )").arg(r);
-            else if (!clientes && j == 2)
-                conditions << QStringLiteral(" ( %1 in('A','I')  OR %1 is null )").arg(r);
-        }
-    } else if (t == QLatin1String("VW_VEICULOS")) {
-        if (statusOn && in_.statusText == QLatin1String("Todos"))
-            conditions << s + QStringLiteral(" is not null ");
-        else if (statusOn && !in_.statusText.isEmpty())
-            conditions << statusText(in_.statusText);
-        if (situacaoOn) {
-            if (j == 0)
-                conditions << activeOrNull;
-            else if (j == 1)
-                conditions << inactive;
-            else if (j == 2)
-                conditions << QStringLiteral(" ( %1 = 'I' OR %1 = 'A' OR %1 is null )").arg(r);
-        }
-    } else if (t == QLatin1String("VW_BANCOMOV_CONTAS")) {
-        if (statusOn && in_.statusText == QLatin1String("Todos"))
-            conditions << s + QStringLiteral(" <> '.'");
-        else if (statusOn && !in_.statusText.isEmpty())
-            conditions << statusText(in_.statusText);
-        if (situacaoOn) {
-            if (j == 0)
-                conditions << QStringLiteral(" ( %1 = 'D')").arg(r);
-            else if (j == 1)
-                conditions << QStringLiteral(" ( %1 = 'C')").arg(r);
-            else if (j == 2)
-                conditions << QStringLiteral(" ( %1 is not null )").arg(r);
-        }
-    } else if (t == QLatin1String("ITENCHECKLIST")) {
-        if (statusOn) {
-            const QString& v = in_.statusText;
-            if (v == QLatin1String("Todos"))
-                conditions << s + QStringLiteral(" <> 'X'");
-            else if (v == QLatin1String("KM Rodado"))
-                conditions << s + QStringLiteral(" = 'K'");
-            else if (v == QLatin1String("Prazo Determinado"))
-                conditions << s + QStringLiteral(" = 'P'");
-            else if (v == QLatin1String("Tempo/KM Rodado"))
-                conditions << s + QStringLiteral(" = 'T'");
-        }
-        if (situacaoOn) {
-            if (j == 1)
-                conditions << r + QStringLiteral(" = 'V'");
-            else if (j == 2)
-                conditions << r + QStringLiteral(" = 'R'");
-        }
-    } else {
-        if (statusOn && in_.statusKind == ColumnKind::Integer && i >= 0 && i <= 3)
-            conditions << QStringLiteral("%1 = %2").arg(s).arg(i);
-        else if (statusOn && in_.statusKind == ColumnKind::Text && i >= 1 && i <= 4)
-            conditions << QStringLiteral("%1 = '%2'").arg(s, QString(QLatin1String("RMCA").at(i - 1)));
-        if (situacaoOn) {
-            if (j == 0)
-                conditions << activeOrNull;
-            else if (j == 1)
-                conditions << inactive;
-        }
+    const QString& s = in_.campoStatus;
+    const int i = in_.statusIndex;
+    if (choice.statusOn && in_.statusKind == ColumnKind::Integer && i >= 0 && i <= 3)
+        conditions << QStringLiteral("%1 = %2").arg(s).arg(i);
+    else if (choice.statusOn && in_.statusKind == ColumnKind::Text && i >= 1 && i <= 4)
+        conditions << QStringLiteral("%1 = '%2'").arg(s, QString(QLatin1String("RMCA").at(i - 1)));
+    if (choice.situacaoOn) {
+        if (in_.situacaoIndex == 0)
+            conditions << activeOrNullCondition(in_.campoSituacao);
+        else if (in_.situacaoIndex == 1)
+            conditions << situacaoCondition(in_.campoSituacao, QLatin1Char('I'));
     }
 }
 
@@ -353,7 +289,8 @@ void SearchStatementBuilder::invoiceConditions(QStringList& conditions, QVariant
     }
     if (!in_.invoicePanel)
         return;
-    if (upper(in_.tabela) != QLatin1String("NOTAENTRADA")) {
+    const TableSearchRules* rules = tableSearchRules(in_.tabela);
+    if (!rules || !rules->invoiceSuffixMonthYearOnly) {
         if (in_.agente == 1)
             conditions << QStringLiteral("NF_TIPO_CLI_FOR = 'C'");
         else if (in_.agente == 2)

@@ -59,7 +59,10 @@ QDate dataExpirar(const QString& text)
     return date;
 }
 
-const QString kFalhaConexao = QStringLiteral("Problemas na conexão com o banco de dados.");
+QString falhaConexao()
+{
+    return QStringLiteral("Problemas na conexão com o banco de dados.");
+}
 
 }  // namespace
 
@@ -236,9 +239,9 @@ LoginService::Resultado LoginService::entrar(ParameterConnection& conexao, const
         r.admitido = true;
         return r;
     } catch (const db::DatabaseError& e) {
-        return recusa(kFalhaConexao + QLatin1Char('\n') + e.message(), Foco::Nenhum);
+        return recusa(falhaConexao() + QLatin1Char('\n') + e.message(), Foco::Nenhum);
     } catch (const std::exception& e) {
-        return recusa(kFalhaConexao + QLatin1Char('\n') + QString::fromUtf8(e.what()), Foco::Nenhum);
+        return recusa(falhaConexao() + QLatin1Char('\n') + QString::fromUtf8(e.what()), Foco::Nenhum);
     }
 }
 

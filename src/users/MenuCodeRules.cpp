@@ -6,7 +6,10 @@ namespace kv::users {
 
 namespace {
 
-const QString kZero = QStringLiteral("000");
+QString zero()
+{
+    return QStringLiteral("000");
+}
 
 QString threeDigits(int value)
 {
@@ -21,7 +24,7 @@ MenuCodeRules::NextCode MenuCodeRules::nextCode(const MenuLevels& last)
     next.levels = last;
     next.level = 5;
     for (int i = 1; i < 6; ++i) {
-        if (last[i] == kZero) {
+        if (last[i] == zero()) {
             next.level = i - 1;
             break;
         }
@@ -45,7 +48,7 @@ QString MenuCodeRules::normalizeLevel(int level, const QString& typed)
     const int value = typed.trimmed().toInt(&isNumber);
     if (isNumber && value >= 0 && value <= 999)
         return threeDigits(value);
-    return level == 0 ? QString() : kZero;
+    return level == 0 ? QString() : zero();
 }
 
 int MenuCodeRules::latestRow(const db::DataSet& catalogue)

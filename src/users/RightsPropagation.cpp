@@ -12,16 +12,19 @@ namespace kv::users {
 
 namespace {
 
-const QString kSetRights = QStringLiteral("update GrupoUsuariosItens\n"
-                                          "set\n"
-                                          "GI_ENABLE = :GI_ENABLE,\n"
-                                          "GI_VISIBLE = :GI_VISIBLE,\n"
-                                          "GI_INCLUIR = :GI_INCLUIR,\n"
-                                          "GI_EDITAR = :GI_EDITAR,\n"
-                                          "GI_EXCLUIR = :GI_EXCLUIR,\n"
-                                          "GI_LOCALIZAR = :GI_LOCALIZAR,\n"
-                                          "GI_VISUALIZALOG = :GI_VISUALIZALOG\n"
-                                          "where\n");
+QString setRights()
+{
+    return QStringLiteral("update GrupoUsuariosItens\n"
+                          "set\n"
+                          "GI_ENABLE = :GI_ENABLE,\n"
+                          "GI_VISIBLE = :GI_VISIBLE,\n"
+                          "GI_INCLUIR = :GI_INCLUIR,\n"
+                          "GI_EDITAR = :GI_EDITAR,\n"
+                          "GI_EXCLUIR = :GI_EXCLUIR,\n"
+                          "GI_LOCALIZAR = :GI_LOCALIZAR,\n"
+                          "GI_VISUALIZALOG = :GI_VISUALIZALOG\n"
+                          "where\n");
+}
 
 SqlValues flagValues(const PropagatedItem& item)
 {
@@ -82,7 +85,7 @@ void propagateRights(const PropagatedItem& item)
         for (int key : keys) {
             SqlValues values = flagValues(item);
             values.emplace_back(QStringLiteral("ME_REGISTRO"), key);
-            runSql(db, kSetRights + "GU_REGISTRO = :GU_REGISTRO and\nME_REGISTRO = :ME_REGISTRO", values);
+            runSql(db, setRights() + "GU_REGISTRO = :GU_REGISTRO and\nME_REGISTRO = :ME_REGISTRO", values);
         }
     }
 
@@ -90,7 +93,7 @@ void propagateRights(const PropagatedItem& item)
         SqlValues values = flagValues(item);
         values.emplace_back(QStringLiteral("ME_NOME_FORM"), item.nomeForm.toUpper());
         runSql(db,
-               kSetRights +
+               setRights() +
                    "GU_REGISTRO = :GU_REGISTRO and\n"
                    "ME_REGISTRO in (select ME_REGISTRO from menus where Upper(ME_NOME_FORM) = :ME_NOME_FORM)",
                values);

@@ -73,15 +73,6 @@ protected:
         DatabaseTest::TearDown();
     }
 
-    void insert(const QString& sql, const QVariantList& values)
-    {
-        QSqlQuery q(db());
-        ASSERT_TRUE(q.prepare(sql)) << q.lastError().text().toStdString();
-        for (int i = 0; i < values.size(); ++i)
-            q.bindValue(i, values[i]);
-        ASSERT_TRUE(q.exec()) << sql.toStdString() << ": " << q.lastError().text().toStdString();
-    }
-
     void addMenuItem(int id, const QString& codigo, const QString& descricao, const QString& nome,
                      const QString& form)
     {

@@ -12,9 +12,7 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        QString error;
-        ASSERT_TRUE(db::openConnection(db::kSecondConnection, embeddedSettings(databaseFile_), &error))
-            << error.toStdString();
+        openSecondConnection();
         exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_RECDESPCOD, EM_DEPARTAMENTOCOD, EM_CLIENTECOD) "
              "VALUES ('0001', 'Empresa Um Ltda', '0009', '0002', NULL)");
         exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_RECDESPCOD) VALUES ('0002', 'D''Avila & Cia', "

@@ -1,6 +1,7 @@
 #include "db/DataSet.h"
 #include "db/DataSetModel.h"
 #include "db/forms/FieldBinder.h"
+#include "support/FormDriving.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -14,15 +15,6 @@ namespace kv::test {
 namespace {
 
 using db::DataSet;
-
-// Types as a user would, so the edit emits textEdited.
-void type(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-    }
-}
 
 class DataSetWidgetsTest : public DatabaseTest {
 protected:
@@ -95,7 +87,7 @@ TEST_F(DataSetWidgetsTest, BindersShowAndEditTheField)
     EXPECT_FALSE(box.isChecked());
     EXPECT_EQ(combo.currentText(), "MG");
 
-    type(&edit, " Lima");
+    typeKeys(&edit, " Lima");
     EXPECT_EQ(ds.state(), DataSet::State::Edit);
     EXPECT_EQ(ds.field("NOME").asString(), "Bruno Lima");
     box.click();
@@ -108,7 +100,7 @@ TEST_F(DataSetWidgetsTest, BindersShowAndEditTheField)
 
     ds.edit();
     edit.clear();
-    type(&edit, "x");
+    typeKeys(&edit, "x");
     ds.cancel();
     EXPECT_EQ(edit.text(), "Bruno Lima");  // the edit shows the restored value
 }

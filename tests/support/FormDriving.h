@@ -20,19 +20,37 @@ template <typename T> T* control(QWidget& form, const char* name)
     return widget;
 }
 
+// Presses a key on a widget.
+inline void pressKey(QWidget* widget, int key)
+{
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// Sends each character as a key press, where the widget's cursor stands.
+inline void typeKeys(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+    }
+}
+
 // Types into an edit as a user would, so that it emits textEdited.
 inline void typeInto(QLineEdit* edit, const QString& text)
 {
     edit->setFocus();
     edit->selectAll();
-    if (!edit->selectedText().isEmpty()) {
-        QKeyEvent del(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-        QApplication::sendEvent(edit, &del);
-    }
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(edit, &press);
-    }
+    if (!edit->selectedText().isEmpty())
+        pressKey(edit, Qt::Key_Backspace);
+    typeKeys(edit, text);
+}
+
+// Leaves an edit as the user does when the focus goes elsewhere.
+inline void leaveEdit(QLineEdit* edit)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(edit, &out);
 }
 
 // Selects the list's item with this caption (the first one, or the n-th).

@@ -59,4 +59,20 @@ QVariant DatabaseTest::scalar(const QString& sql)
     return q.value(0);
 }
 
+void DatabaseTest::insert(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.prepare(sql)) << q.lastError().text().toStdString();
+    for (int i = 0; i < values.size(); ++i)
+        q.bindValue(i, values[i]);
+    ASSERT_TRUE(q.exec()) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+}
+
+void DatabaseTest::openSecondConnection()
+{
+    QString error;
+    ASSERT_TRUE(db::openConnection(db::kSecondConnection, embeddedSettings(databaseFile_), &error))
+        << error.toStdString();
+}
+
 }  // namespace kv::test

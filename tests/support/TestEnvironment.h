@@ -38,6 +38,10 @@ protected:
     void exec(const QString& sql);
     // The first column of the first row of a query.
     QVariant scalar(const QString& sql);
+    // Runs a statement with positional (?) values bound in order, which must succeed.
+    void insert(const QString& sql, const QVariantList& values);
+    // Opens the second connection on this test's database.
+    void openSecondConnection();
 
     QString databaseFile_;
 };

@@ -13,9 +13,7 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        QString error;
-        ASSERT_TRUE(db::openConnection(db::kSecondConnection, embeddedSettings(databaseFile_), &error))
-            << error.toStdString();
+        openSecondConnection();
         exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_RECDESPCOD) VALUES ('0001', 'Empresa Um Ltda', "
              "'0009')");
         exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_RECDESPCOD) VALUES ('0002', 'D''Avila & Cia', "

@@ -1,5 +1,6 @@
 #include "DemoForm.h"
 
+#include "support/FormDriving.h"
 #include "support/TestEnvironment.h"
 #include "ui/forms/TKvDBGrid.h"
 #include "ui/forms/TKvPanelFerramentas.h"
@@ -16,6 +17,10 @@
 namespace kv::ui {
 namespace {
 
+using kv::test::control;
+using kv::test::leaveEdit;
+using kv::test::pressKey;
+
 class DemoFormTest : public kv::test::DatabaseTest {
 protected:
     void SetUp() override
@@ -24,21 +29,13 @@ protected:
         exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO) VALUES ('0007', 'Empresa Sete')");
         exec("INSERT INTO VENDEDORES (VE_REGISTRO, CECODEMP, VE_DESCRICAO) VALUES (1, '0000', 'Primeiro')");
     }
-    template <typename T> static T* child(QWidget& form, const char* name)
-    {
-        T* widget = form.findChild<T*>(name);
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
     static void type(QWidget& form, const char* name, const QString& text)
     {
-        auto* edit = child<QLineEdit>(form, name);
+        auto* edit = control<QLineEdit>(form, name);
         edit->setFocus();
         edit->setText(text);
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(edit, &enter);  // Enter advances
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(edit, &out);  // and the edit is left
+        pressKey(edit, Qt::Key_Return);  // Enter advances
+        leaveEdit(edit);                 // and the edit is left
     }
 };
 
@@ -46,31 +43,31 @@ TEST_F(DemoFormTest, ToolbarGridAndLookupsWorkTogether)
 {
     {
         DemoForm form(3);
-        auto* grid = child<TKvDBGrid>(form, "GrVendedores");
+        auto* grid = control<TKvDBGrid>(form, "GrVendedores");
         EXPECT_EQ(grid->model()->rowCount(), 1);
 
-        child<QToolButton>(form, "bbIncluir")->click();
+        control<QToolButton>(form, "bbIncluir")->click();
         EXPECT_EQ(form.QuVendedores.state(), db::DataSet::State::Insert);
-        EXPECT_FALSE(child<QToolButton>(form, "bbIncluir")->isEnabled());
+        EXPECT_FALSE(control<QToolButton>(form, "bbIncluir")->isEnabled());
         form.QuVendedores.setValue("VE_REGISTRO", 2);
         type(form, "EdEmpresa", "7");
-        EXPECT_EQ(child<QLabel>(form, "LbEmpresa")->text(), "Empresa Sete");
-        EXPECT_EQ(form.focusWidget(), child<QLineEdit>(form, "EdVendedor"));
-        child<QLineEdit>(form, "EdDescricao")->setText("Segundo");
-        child<QPushButton>(form, "BtnGravar")->click();
+        EXPECT_EQ(control<QLabel>(form, "LbEmpresa")->text(), "Empresa Sete");
+        EXPECT_EQ(form.focusWidget(), control<QLineEdit>(form, "EdVendedor"));
+        control<QLineEdit>(form, "EdDescricao")->setText("Segundo");
+        control<QPushButton>(form, "BtnGravar")->click();
         EXPECT_EQ(boxes_->count(), 0);
         EXPECT_EQ(scalar("select CECODEMP from VENDEDORES where VE_REGISTRO = 2").toString(), "0007");
         EXPECT_EQ(grid->model()->rowCount(), 2);
-        EXPECT_TRUE(child<QToolButton>(form, "bbIncluir")->isEnabled());
+        EXPECT_TRUE(control<QToolButton>(form, "bbIncluir")->isEnabled());
 
         type(form, "EdVendedor", "2");
-        EXPECT_EQ(child<QLabel>(form, "LbVendedor")->text(), "Segundo");
+        EXPECT_EQ(control<QLabel>(form, "LbVendedor")->text(), "Segundo");
 
         grid->setColumnLayout(2, 60, false);
     }
     EXPECT_EQ(scalar("select count(*) from GRIDPERFUSU where CODUSU = 3 and CODGRID = 999").toInt(), 3);
     DemoForm again(3);
-    EXPECT_FALSE(child<TKvDBGrid>(again, "GrVendedores")->visibleAt(2));
+    EXPECT_FALSE(control<TKvDBGrid>(again, "GrVendedores")->visibleAt(2));
 }
 
 }  // namespace

@@ -16,9 +16,7 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        QString error;
-        ASSERT_TRUE(db::openConnection(db::kSecondConnection, embeddedSettings(databaseFile_), &error))
-            << error.toStdString();
+        openSecondConnection();
         exec("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_RAZAO, CL_TIPO, CL_STATUS) VALUES (1, '0001', "
              "'ALFA', '2', 'A')");
         exec("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_RAZAO, CL_TIPO, CL_STATUS) VALUES (2, '0001', "

@@ -153,8 +153,31 @@ TEST_F(GridTest, RowsApplyWhereTheyExistAndOddValuesAreHandled)
     EXPECT_EQ(scalar("select visible from gridperfusu where nomcamp = 'CECODEMP'").toString(), "N");
 }
 
+// The layout failures the grid keeps from the user, as the log receives them.
+class LayoutWarnings {
+public:
+    LayoutWarnings() : previous_(qInstallMessageHandler(&LayoutWarnings::handle)) { captured().clear(); }
+    ~LayoutWarnings() { qInstallMessageHandler(previous_); }
+    LayoutWarnings(const LayoutWarnings&) = delete;
+    LayoutWarnings& operator=(const LayoutWarnings&) = delete;
+    static QStringList& captured()
+    {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtWarningMsg && QLatin1String(context.category) == QLatin1String("kv.grid.layout"))
+            captured() << message;
+    }
+    QtMessageHandler previous_;
+};
+
 TEST_F(GridTest, FailedLayoutQueryLeavesDesignAndTurnsOffSaving)
 {
+    LayoutWarnings warnings;
     auto grid = std::make_unique<TKvDBGrid>();
     grid->setDataSet(query_.get(), {"CECODEMP", "EM_RAZAO"});
     grid->setDataBaseNameMenu("NoSuchConnection");
@@ -163,6 +186,25 @@ TEST_F(GridTest, FailedLayoutQueryLeavesDesignAndTurnsOffSaving)
     EXPECT_FALSE(grid->layoutLoaded());
     grid.reset();
     EXPECT_EQ(rows(), 0);
+    ASSERT_EQ(warnings.captured().size(), 1);
+    EXPECT_TRUE(warnings.captured().first().startsWith("grid 53, user 1: layout not read"))
+        << warnings.captured().first().toStdString();
+}
+
+TEST_F(GridTest, AColumnThatCannotBeSavedIsLoggedAndTheOthersAreSaved)
+{
+    LayoutWarnings warnings;
+    auto grid = makeGrid(1);
+    // Another grid wrote this column's row meanwhile: the insert fails.
+    exec("INSERT INTO GRIDPERFUSU VALUES (53, 'EM_RAZAO', 1, 3, 10, 'S')");
+    grid.reset();
+    EXPECT_EQ(rows("codusu = 1 and codgrid = 53"), 4);
+    EXPECT_EQ(scalar("select width from gridperfusu where codgrid = 53 and nomcamp = 'EM_RAZAO'").toInt(),
+              10);
+    EXPECT_EQ(boxes_->count(), 0);
+    ASSERT_EQ(warnings.captured().size(), 1);
+    EXPECT_TRUE(warnings.captured().first().startsWith("grid 53, user 1: layout of EM_RAZAO not saved"))
+        << warnings.captured().first().toStdString();
 }
 
 TEST_F(GridTest, RemoverHidesTheRightClickedColumnAndRestaurarBringsBackTheDesign)

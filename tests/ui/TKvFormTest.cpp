@@ -2,6 +2,7 @@
 #include "db/DataSet.h"
 #include "platform/AppPaths.h"
 #include "platform/IniFile.h"
+#include "support/FormDriving.h"
 #include "support/TestEnvironment.h"
 #include "ui/forms/TLookupMaskEdit.h"
 
@@ -21,6 +22,9 @@
 
 namespace kv::ui {
 namespace {
+
+using kv::test::leaveEdit;
+using kv::test::pressKey;
 
 // A form with a company and a salesman lookup, as the suite's forms build one.
 class FrmTeste : public TKvForm {
@@ -85,13 +89,7 @@ protected:
     static void leave(QLineEdit* edit, const QString& text)
     {
         edit->setText(text);
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(edit, &out);
-    }
-    static void press(QWidget* widget, int key)
-    {
-        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(widget, &event);
+        leaveEdit(edit);
     }
 
     std::unique_ptr<FrmTeste> form_;
@@ -213,15 +211,15 @@ TEST_F(KvFormTest, SearchButtonAndF2OpenTheSearchAndLookUpItsResult)
     form_->pesquisa(0).CodEmpresa.clear();
     form_->EdEmpresa->clear();
     form_->EdEmpresa->setFocus();
-    press(form_->EdEmpresa, Qt::Key_F2);  // F2Pesquisa is off
+    pressKey(form_->EdEmpresa, Qt::Key_F2);  // F2Pesquisa is off
     EXPECT_EQ(requests.size(), 1);
     form_->setF2Pesquisa(true);
-    press(form_->EdEmpresa, Qt::Key_F2);
+    pressKey(form_->EdEmpresa, Qt::Key_F2);
     EXPECT_EQ(requests.size(), 2);
     EXPECT_EQ(form_->LbEmpresa->text(), "Empresa Sete");
 
     answer.clear();  // the user chose nothing: everything stays
-    press(form_->EdEmpresa, Qt::Key_F2);
+    pressKey(form_->EdEmpresa, Qt::Key_F2);
     EXPECT_EQ(requests.size(), 3);
     EXPECT_EQ(form_->EdEmpresa->text(), "0007");
     EXPECT_EQ(form_->LbEmpresa->text(), "Empresa Sete");
@@ -251,10 +249,10 @@ TEST_F(KvFormTest, KindsWithoutSearchStillCallPesButton)
 TEST_F(KvFormTest, EnterMovesToTheNextField)
 {
     form_->EdVendedor->setFocus();
-    press(form_->EdVendedor, Qt::Key_Return);
+    pressKey(form_->EdVendedor, Qt::Key_Return);
     EXPECT_EQ(form_->focusWidget(), form_->EdVendedor);
     form_->setEnterAvanca(true);
-    press(form_->EdVendedor, Qt::Key_Return);
+    pressKey(form_->EdVendedor, Qt::Key_Return);
     EXPECT_EQ(form_->focusWidget(), form_->EdDespesa);
 }
 

@@ -1,4 +1,5 @@
 #include "SearchFixture.h"
+#include "support/FormDriving.h"
 
 #include "platform/AppPaths.h"
 #include "platform/IniFile.h"
@@ -24,30 +25,9 @@
 namespace kv::test {
 namespace {
 
-template <typename T> T* child(QWidget& form, const char* name)
-{
-    T* w = form.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
-void type(QWidget* w, const QString& text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-    }
-}
-
-void press(QWidget* w, int key)
-{
-    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(w, &event);
-}
-
 void chooseColumn(QWidget& form, const QString& title)
 {
-    auto* cb = child<QComboBox>(form, "cbLisPes");
+    auto* cb = control<QComboBox>(form, "cbLisPes");
     const int i = cb->findText(title);
     ASSERT_GE(i, 0) << title.toStdString();
     cb->setCurrentIndex(i);
@@ -109,14 +89,14 @@ TEST_F(TfgpPesqQTest, TypeSearchAndChooseReturnsTheRow)
         EXPECT_TRUE(query_->isOpen());
         EXPECT_TRUE(query_->isEmpty()) << "the first list is empty until a search";
         chooseColumn(form, "CL_RAZAO");
-        auto* edit = child<QLineEdit>(form, "Edit1");
-        type(edit, "alfa");
+        auto* edit = control<QLineEdit>(form, "Edit1");
+        typeKeys(edit, "alfa");
         EXPECT_EQ(edit->text(), "ALFA");
-        press(edit, Qt::Key_Return);  // searches
+        pressKey(edit, Qt::Key_Return);  // searches
         for (query_->first(); !query_->eof(); query_->next())
             seen << query_->field("CL_RAZAO").asString();
         query_->first();
-        press(child<ui::TKvDBGrid>(form, "DBGrid1"), Qt::Key_Return);  // chooses
+        pressKey(control<ui::TKvDBGrid>(form, "DBGrid1"), Qt::Key_Return);  // chooses
     });
     // Company 0003 is not the user's: its row never appears.
     EXPECT_EQ(seen, (QStringList{"ALFA", "ALFABETO"}));
@@ -136,9 +116,9 @@ TEST_F(TfgpPesqQTest, ContainsSearchKeepsOtherCompaniesOut)
     QSet<int> rows;
     execute(d, [&](QDialog& form) {
         chooseColumn(form, "CL_RAZAO");
-        child<QRadioButton>(form, "RaConteudo")->setChecked(true);
-        child<QLineEdit>(form, "Edit1")->setText("ALFA");
-        child<QPushButton>(form, "SpBtPesquisa")->click();  // situation "Ativo": A or null
+        control<QRadioButton>(form, "RaConteudo")->setChecked(true);
+        control<QLineEdit>(form, "Edit1")->setText("ALFA");
+        control<QPushButton>(form, "SpBtPesquisa")->click();  // situation "Ativo": A or null
         rows = keys(*query_, "CFCODIGO");
     });
     EXPECT_EQ(rows, (QSet<int>{1, 3}));
@@ -151,8 +131,8 @@ TEST_F(TfgpPesqQTest, SairReturnsNothingAndTitleBarCloseReturnsTheLocatedRow)
     EXPECT_EQ(execute(d,
                       [&](QDialog& form) {
                           chooseColumn(form, "CL_RAZAO");
-                          type(child<QLineEdit>(form, "Edit1"), "GA");
-                          child<QPushButton>(form, "SpBtSair")->click();
+                          typeKeys(control<QLineEdit>(form, "Edit1"), "GA");
+                          control<QPushButton>(form, "SpBtSair")->click();
                       }),
               "");
     EXPECT_EQ(d.Auxiliar, "");
@@ -160,7 +140,7 @@ TEST_F(TfgpPesqQTest, SairReturnsNothingAndTitleBarCloseReturnsTheLocatedRow)
     EXPECT_EQ(execute(d,
                       [&](QDialog& form) {
                           chooseColumn(form, "CL_RAZAO");
-                          type(child<QLineEdit>(form, "Edit1"), "GA");
+                          typeKeys(control<QLineEdit>(form, "Edit1"), "GA");
                           form.close();
                       }),
               "5");
@@ -171,17 +151,17 @@ TEST_F(TfgpPesqQTest, NeverSearchedOpensStartsWithAndRemembersContains)
 {
     ui::TSearchQuery d = clientes();
     execute(d, [&](QDialog& form) {
-        EXPECT_TRUE(child<QRadioButton>(form, "RaInicio")->isChecked());
-        child<QRadioButton>(form, "RaConteudo")->setChecked(true);
+        EXPECT_TRUE(control<QRadioButton>(form, "RaInicio")->isChecked());
+        control<QRadioButton>(form, "RaConteudo")->setChecked(true);
         chooseColumn(form, "CL_RAZAO");
-        child<QLineEdit>(form, "Edit1")->setText("BE");
+        control<QLineEdit>(form, "Edit1")->setText("BE");
     });
     EXPECT_EQ(ini().readString("TSearchQuery", "CLIENTESTYPE"), "1");
     d.Tabela = "Clientes";  // keys ignore case
     execute(d, [&](QDialog& form) {
-        EXPECT_TRUE(child<QRadioButton>(form, "RaConteudo")->isChecked());
-        EXPECT_EQ(child<QLineEdit>(form, "Edit1")->text(), "BE");
-        EXPECT_EQ(child<QComboBox>(form, "cbLisPes")->currentText(), "CL_RAZAO");
+        EXPECT_TRUE(control<QRadioButton>(form, "RaConteudo")->isChecked());
+        EXPECT_EQ(control<QLineEdit>(form, "Edit1")->text(), "BE");
+        EXPECT_EQ(control<QComboBox>(form, "cbLisPes")->currentText(), "CL_RAZAO");
     });
 }
 
@@ -205,26 +185,26 @@ TEST_F(TfgpPesqQTest, EveryPanelKeyIsWrittenAndRestored)
     d.FiltroGrupoProduto = true;
     d.FiltroEmpresa = true;
     execute(d, [&](QDialog& form) {
-        EXPECT_EQ(child<QComboBox>(form, "cbTipo")->currentIndex(), 2)
+        EXPECT_EQ(control<QComboBox>(form, "cbTipo")->currentIndex(), 2)
             << "the kind letter on a table never searched";
-        EXPECT_EQ(child<QComboBox>(form, "cbStatus")->count(), 3);
-        EXPECT_EQ(child<QComboBox>(form, "cbGrupoProduto")->currentIndex(), -1);
+        EXPECT_EQ(control<QComboBox>(form, "cbStatus")->count(), 3);
+        EXPECT_EQ(control<QComboBox>(form, "cbGrupoProduto")->currentIndex(), -1);
         chooseColumn(form, "NF_SERIE");
-        child<QLineEdit>(form, "Edit1")->setText("12");
-        child<QLineEdit>(form, "Edit2")->setText("A");
-        child<QComboBox>(form, "cbTipo")->setCurrentIndex(3);
-        child<QCheckBox>(form, "chkCanceladas")->setChecked(true);
-        child<QCheckBox>(form, "chk_Romaneio")->setChecked(true);
-        child<QComboBox>(form, "cbAgente")->setCurrentIndex(2);
-        child<QComboBox>(form, "cbStatus")->setCurrentIndex(2);
-        child<QRadioButton>(form, "rgStatus1")->setChecked(true);
-        child<QComboBox>(form, "cbGrupoProduto")->setCurrentIndex(0);
-        child<QComboBox>(form, "cmbEmpresas")
-            ->setCurrentIndex(child<QComboBox>(form, "cmbEmpresas")->findText("0001 - UM"));
-        child<QComboBox>(form, "cbMesNotaFiscal")->setCurrentIndex(4);
-        child<QComboBox>(form, "cbAnoNotaFiscal")
-            ->setCurrentIndex(child<QComboBox>(form, "cbAnoNotaFiscal")->findText("2024"));
-        child<QPushButton>(form, "SpBtSair")->click();
+        control<QLineEdit>(form, "Edit1")->setText("12");
+        control<QLineEdit>(form, "Edit2")->setText("A");
+        control<QComboBox>(form, "cbTipo")->setCurrentIndex(3);
+        control<QCheckBox>(form, "chkCanceladas")->setChecked(true);
+        control<QCheckBox>(form, "chk_Romaneio")->setChecked(true);
+        control<QComboBox>(form, "cbAgente")->setCurrentIndex(2);
+        control<QComboBox>(form, "cbStatus")->setCurrentIndex(2);
+        control<QRadioButton>(form, "rgStatus1")->setChecked(true);
+        control<QComboBox>(form, "cbGrupoProduto")->setCurrentIndex(0);
+        control<QComboBox>(form, "cmbEmpresas")
+            ->setCurrentIndex(control<QComboBox>(form, "cmbEmpresas")->findText("0001 - UM"));
+        control<QComboBox>(form, "cbMesNotaFiscal")->setCurrentIndex(4);
+        control<QComboBox>(form, "cbAnoNotaFiscal")
+            ->setCurrentIndex(control<QComboBox>(form, "cbAnoNotaFiscal")->findText("2024"));
+        control<QPushButton>(form, "SpBtSair")->click();
     });
     const IniFile file = ini();
     const auto key = [&](const char* k) { return file.readString("TSearchQuery", QString("NOTASAIDA") + k); };
@@ -243,21 +223,21 @@ TEST_F(TfgpPesqQTest, EveryPanelKeyIsWrittenAndRestored)
     EXPECT_EQ(key("cbAnoNotaFiscal"), "24");
 
     execute(d, [&](QDialog& form) {
-        EXPECT_EQ(child<QComboBox>(form, "cbLisPes")->currentText(), "NF_SERIE");
-        EXPECT_EQ(child<QLineEdit>(form, "Edit1")->text(), "12");
-        EXPECT_EQ(child<QLineEdit>(form, "Edit2")->text(), "A");
-        EXPECT_EQ(child<QComboBox>(form, "cbTipo")->currentIndex(), 3)
+        EXPECT_EQ(control<QComboBox>(form, "cbLisPes")->currentText(), "NF_SERIE");
+        EXPECT_EQ(control<QLineEdit>(form, "Edit1")->text(), "12");
+        EXPECT_EQ(control<QLineEdit>(form, "Edit2")->text(), "A");
+        EXPECT_EQ(control<QComboBox>(form, "cbTipo")->currentIndex(), 3)
             << "the saved kind wins over the letter";
-        EXPECT_FALSE(child<QCheckBox>(form, "chkImpressas")->isChecked());
-        EXPECT_TRUE(child<QCheckBox>(form, "chkCanceladas")->isChecked());
-        EXPECT_TRUE(child<QCheckBox>(form, "chk_Romaneio")->isChecked());
-        EXPECT_EQ(child<QComboBox>(form, "cbAgente")->currentIndex(), 2);
-        EXPECT_EQ(child<QComboBox>(form, "cbStatus")->currentIndex(), 2);
-        EXPECT_TRUE(child<QRadioButton>(form, "rgStatus1")->isChecked());
-        EXPECT_EQ(child<QComboBox>(form, "cbGrupoProduto")->currentText(), "     7|   PECAS");
-        EXPECT_EQ(child<QComboBox>(form, "cmbEmpresas")->currentText(), "0001 - UM");
-        EXPECT_EQ(child<QComboBox>(form, "cbMesNotaFiscal")->currentIndex(), 4);
-        EXPECT_EQ(child<QComboBox>(form, "cbAnoNotaFiscal")->currentText(), "2024");
+        EXPECT_FALSE(control<QCheckBox>(form, "chkImpressas")->isChecked());
+        EXPECT_TRUE(control<QCheckBox>(form, "chkCanceladas")->isChecked());
+        EXPECT_TRUE(control<QCheckBox>(form, "chk_Romaneio")->isChecked());
+        EXPECT_EQ(control<QComboBox>(form, "cbAgente")->currentIndex(), 2);
+        EXPECT_EQ(control<QComboBox>(form, "cbStatus")->currentIndex(), 2);
+        EXPECT_TRUE(control<QRadioButton>(form, "rgStatus1")->isChecked());
+        EXPECT_EQ(control<QComboBox>(form, "cbGrupoProduto")->currentText(), "     7|   PECAS");
+        EXPECT_EQ(control<QComboBox>(form, "cmbEmpresas")->currentText(), "0001 - UM");
+        EXPECT_EQ(control<QComboBox>(form, "cbMesNotaFiscal")->currentIndex(), 4);
+        EXPECT_EQ(control<QComboBox>(form, "cbAnoNotaFiscal")->currentText(), "2024");
     });
 }
 
@@ -282,7 +262,7 @@ TEST_F(TfgpPesqQTest, RegisterButton)
 {
     ui::TSearchQuery d = clientes();
     d.FormCadastro = "frmCadClient";
-    execute(d, [&](QDialog& form) { EXPECT_FALSE(child<QPushButton>(form, "btnCadastro")->isEnabled()); });
+    execute(d, [&](QDialog& form) { EXPECT_FALSE(control<QPushButton>(form, "btnCadastro")->isEnabled()); });
 
     QString rightsMenu;
     int located = 0;
@@ -307,7 +287,7 @@ TEST_F(TfgpPesqQTest, RegisterButton)
     d.MostrarTodos = true;
     QWidget* opened = nullptr;
     execute(d, [&](QDialog& form) {
-        auto* button = child<QPushButton>(form, "btnCadastro");
+        auto* button = control<QPushButton>(form, "btnCadastro");
         EXPECT_TRUE(button->isEnabled());
         query_->locate("CFCODIGO", 3);
         button->click();
@@ -330,7 +310,7 @@ TEST_F(TfgpPesqQTest, CallerStatementClassMethod)
         dialog.show();
         EXPECT_EQ(keys(*query_, "CFCODIGO"), (QSet<int>{1, 3, 5}));
         query_->locate("CFCODIGO", 3);
-        press(dialog.findChild<ui::TKvDBGrid*>("DBGrid1"), Qt::Key_Return);
+        pressKey(dialog.findChild<ui::TKvDBGrid*>("DBGrid1"), Qt::Key_Return);
         return dialog.result();
     });
     ui::TfgpPesqQ::PesquisarSQL(query_.get(), "", "CLIENTES", "CFCODIGO", "Clientes",

@@ -20,9 +20,7 @@ protected:
     void SetUp() override
     {
         UsersFixture::SetUp();
-        QString error;
-        ASSERT_TRUE(db::openConnection(db::kSecondConnection, embeddedSettings(databaseFile_), &error))
-            << error.toStdString();
+        openSecondConnection();
         addUser(10, "ana");
         for (const char* codigo : {"0001", "0002", "0003", "0004"})
             insert("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO) VALUES (?, ?)",

@@ -135,12 +135,6 @@ protected:
         return parts.join('.');
     }
 
-    void leave(QLineEdit* e)
-    {
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(e, &out);
-    }
-
     // Runs the search, choosing the row with this ME_REGISTRO (0: cancels).
     void search(int registro)
     {
@@ -236,16 +230,16 @@ TEST_F(TfrmMenusTest, LevelsAreNormalisedOnLeavingTheirEdits)
     button("BtnIncluir")->click();
 
     typeInto(edit("EdNivel2"), "7");
-    leave(edit("EdNivel2"));
+    leaveEdit(edit("EdNivel2"));
     EXPECT_EQ(edit("EdNivel2")->text(), "007");
     EXPECT_EQ(f.QuMenus().field("ME_NIVEL2").asString(), "007");
 
     typeInto(edit("EdNivel3"), "x");
-    leave(edit("EdNivel3"));
+    leaveEdit(edit("EdNivel3"));
     EXPECT_EQ(edit("EdNivel3")->text(), "000");
 
     typeInto(edit("EdNivel1"), "x");
-    leave(edit("EdNivel1"));
+    leaveEdit(edit("EdNivel1"));
     EXPECT_EQ(edit("EdNivel1")->text(), "");
     EXPECT_EQ(f.QuMenus().field("ME_NIVEL1").asString(), "");
 }
@@ -308,7 +302,7 @@ TEST_F(TfrmMenusTest, SearchEditAndGravarChangesTheRow)
     EXPECT_EQ(f.QuMenus().state(), db::DataSet::State::Edit);
     typeInto(edit("EdDescricao"), "Clientes e prospects");
     typeInto(edit("EdNivel3"), "4");
-    leave(edit("EdNivel3"));
+    leaveEdit(edit("EdNivel3"));
     control<QCheckBox>(f, "CkDisponivel")->setChecked(false);
     button("BtnGravar")->click();
     EXPECT_EQ(boxes_->count(), 0);

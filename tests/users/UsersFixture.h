@@ -11,16 +11,6 @@ namespace kv::test {
 // Users, groups, menus and rights written straight into a fresh database.
 class UsersFixture : public DatabaseTest {
 protected:
-    // Runs an insert with bound values that must succeed.
-    void insert(const QString& sql, const QVariantList& values)
-    {
-        QSqlQuery q(db());
-        ASSERT_TRUE(q.prepare(sql)) << q.lastError().text().toStdString();
-        for (int i = 0; i < values.size(); ++i)
-            q.bindValue(i, values[i]);
-        ASSERT_TRUE(q.exec()) << sql.toStdString() << ": " << q.lastError().text().toStdString();
-    }
-
     void addUser(int id, const QString& nome, const QString& senha = QStringLiteral("senha"),
                  const QVariant& desativada = QStringLiteral("N"), const QVariant& expirar = QVariant())
     {

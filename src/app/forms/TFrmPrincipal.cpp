@@ -11,6 +11,7 @@
 #include "db/DatabaseError.h"
 #include "platform/AppPaths.h"
 #include "platform/MessageService.h"
+#include "users/Captions.h"
 #include "users/LoginService.h"
 #include "users/TConfigModulos.h"
 #include "users/TDaMoGer.h"
@@ -29,12 +30,26 @@ namespace kv::app {
 
 namespace {
 
-const QString kCaption = QStringLiteral("Gerenciador de Usuários");
-const QString kNodeRoot = QStringLiteral("Grupos e usuários");
-const QString kNodeGrupos = QStringLiteral("Grupos");
-const QString kNodeUsuarios = QStringLiteral("Usuários");
-const QString kNovoGrupo = QStringLiteral("&Novo Grupo");
-const QString kNovoUsuario = QStringLiteral("&Novo Usuário");
+QString nodeRoot()
+{
+    return QStringLiteral("Grupos e usuários");
+}
+QString nodeGrupos()
+{
+    return QStringLiteral("Grupos");
+}
+QString nodeUsuarios()
+{
+    return QStringLiteral("Usuários");
+}
+QString novoGrupo()
+{
+    return QStringLiteral("&Novo Grupo");
+}
+QString novoUsuario()
+{
+    return QStringLiteral("&Novo Usuário");
+}
 
 // The hidden column that holds each row's key.
 constexpr int kUserIdColumn = 3;
@@ -82,19 +97,19 @@ TFrmPrincipal::TFrmPrincipal(QWidget* parent) : QMainWindow(parent), ui(std::mak
     }
 
     // The tree: one root and its two children, always expanded.
-    auto* root = new QTreeWidgetItem(ui->TreeView1, {kNodeRoot});
+    auto* root = new QTreeWidgetItem(ui->TreeView1, {nodeRoot()});
     root->setIcon(0, style()->standardIcon(QStyle::SP_DirIcon));
-    nodeGrupos_ = new QTreeWidgetItem(root, {kNodeGrupos});
+    nodeGrupos_ = new QTreeWidgetItem(root, {nodeGrupos()});
     nodeGrupos_->setIcon(0, groupIcon());
-    nodeUsuarios_ = new QTreeWidgetItem(root, {kNodeUsuarios});
+    nodeUsuarios_ = new QTreeWidgetItem(root, {nodeUsuarios()});
     nodeUsuarios_->setIcon(0, accountIcon(AccountState::Active));
     ui->TreeView1->expandAll();
     ui->Splitter1->setSizes({180, 580});
     ui->Splitter1->setStretchFactor(1, 1);
 
-    auto* defaultGrupos = new QTreeWidgetItem(ui->LvDefault, {kNodeGrupos});
+    auto* defaultGrupos = new QTreeWidgetItem(ui->LvDefault, {nodeGrupos()});
     defaultGrupos->setIcon(0, groupIcon());
-    auto* defaultUsuarios = new QTreeWidgetItem(ui->LvDefault, {kNodeUsuarios});
+    auto* defaultUsuarios = new QTreeWidgetItem(ui->LvDefault, {nodeUsuarios()});
     defaultUsuarios->setIcon(0, accountIcon(AccountState::Active));
 
     ui->LvUsuarios->setColumnHidden(kUserIdColumn, true);
@@ -197,7 +212,7 @@ void TFrmPrincipal::FillUsers()
             item->setData(0, Qt::UserRole, static_cast<int>(row.state));
         }
     } catch (const db::DatabaseError& e) {
-        MessageService::error(kCaption, e.message());
+        MessageService::error(users::userManagerCaption(), e.message());
     }
 }
 
@@ -211,7 +226,7 @@ void TFrmPrincipal::FillGroups()
             item->setIcon(0, groupIcon());
         }
     } catch (const db::DatabaseError& e) {
-        MessageService::error(kCaption, e.message());
+        MessageService::error(users::userManagerCaption(), e.message());
     }
 }
 
@@ -249,7 +264,7 @@ void TFrmPrincipal::TreeView1Change()
     if (node == nodeGrupos_ || node == nodeUsuarios_) {
         const bool grupos = node == nodeGrupos_;
         showPage(grupos ? PageGrupos : PageUsuarios);
-        ui->Novo1->setText(grupos ? kNovoGrupo : kNovoUsuario);
+        ui->Novo1->setText(grupos ? novoGrupo() : novoUsuario());
         ui->Novo1->setVisible(true);
         ui->N1->setVisible(true);
         return;
@@ -262,9 +277,9 @@ void TFrmPrincipal::TreeView1Change()
 
 void TFrmPrincipal::selectTreeNode(const QString& text)
 {
-    if (text == kNodeGrupos)
+    if (text == nodeGrupos())
         ui->TreeView1->setCurrentItem(nodeGrupos_);
-    else if (text == kNodeUsuarios)
+    else if (text == nodeUsuarios())
         ui->TreeView1->setCurrentItem(nodeUsuarios_);
 }
 
@@ -370,9 +385,9 @@ int TFrmPrincipal::selectedId(const QTreeWidget& list, int idColumn)
 
 void TFrmPrincipal::Novo1Click()
 {
-    if (ui->Novo1->text() == kNovoGrupo)
+    if (ui->Novo1->text() == novoGrupo())
         NovoGrupo1Click();
-    else if (ui->Novo1->text() == kNovoUsuario)
+    else if (ui->Novo1->text() == novoUsuario())
         NovoUsuario1Click();
 }
 
@@ -457,17 +472,16 @@ void TFrmPrincipal::Excluir1Click()
 
     const QString question =
         usuarios ? UserAdminDelete::userQuestion(name) : UserAdminDelete::groupQuestion(name);
-    if (MessageService::question(UserAdminDelete::kQuestionCaption, question) == MessageButton::Yes) {
+    if (MessageService::question(users::userManagerQuestionCaption(), question) == MessageButton::Yes) {
         try {
             if (usuarios)
                 UserAdminDelete::deleteUser(id);
             else
                 UserAdminDelete::deleteGroup(id);
         } catch (const db::DatabaseError& e) {
-            MessageService::error(
-                UserAdminDelete::kErrorCaption,
-                (usuarios ? UserAdminDelete::kUserFailure : UserAdminDelete::kGroupFailure) + u'\n' +
-                    e.message());
+            MessageService::error(users::userManagerCaption(), (usuarios ? UserAdminDelete::userFailure()
+                                                                         : UserAdminDelete::groupFailure()) +
+                                                                   u'\n' + e.message());
         }
     }
     if (usuarios)
@@ -495,12 +509,12 @@ void TFrmPrincipal::FormShow()
         allowed = users::LoginService::membroSupervisores(kv::users::configModulos().Usuario);
     } catch (const db::DatabaseError& e) {
         // Without an answer the window stays closed, as for a refusal.
-        MessageService::error(SupervisorAccess::kCaption, e.message());
+        MessageService::error(users::userManagerCaption(), e.message());
         close();
         return;
     }
     if (!allowed) {
-        MessageService::error(SupervisorAccess::kCaption, SupervisorAccess::kDeniedMessage);
+        MessageService::error(users::userManagerCaption(), SupervisorAccess::deniedMessage());
         close();
     }
 }

@@ -4,6 +4,8 @@
 
 #include "platform/MessageService.h"
 #include "platform/Registry.h"
+#include "platform/gui/WaitCursor.h"
+#include "users/Captions.h"
 #include "users/ProgramaAtual.h"
 #include "users/TConfigModulos.h"
 #include "users/TDaMoGer.h"
@@ -11,20 +13,6 @@
 #include <QApplication>
 
 namespace kv::app {
-
-namespace {
-
-const QString kCaption = QStringLiteral("Korvane");
-
-// Back to the normal cursor, whoever set the hour-glass (the program body
-// sets it before showing the login).
-void normalCursor()
-{
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
-}
-
-}  // namespace
 
 TfrmLogin::TfrmLogin(users::TDaMoGer& daMoGer, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmLogin>()), daMoGer_(daMoGer)
@@ -59,10 +47,14 @@ QString TfrmLogin::programa() const
 
 void TfrmLogin::Button1Click()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const users::LoginService::Resultado r = users::LoginService::entrar(
-        daMoGer_.DaKorvane, programa(), servidores_, ui->EdUsuario->text(), ui->EdSenha->text());
-    normalCursor();
+    users::LoginService::Resultado r;
+    {
+        WaitCursor wait;
+        r = users::LoginService::entrar(daMoGer_.DaKorvane, programa(), servidores_, ui->EdUsuario->text(),
+                                        ui->EdSenha->text());
+    }
+    // The program body shows the login with the hour-glass; the user sees the answer without it.
+    WaitCursor::normalCursor();
     if (r.usuario != 0)
         users::configModulos().Usuario = r.usuario;
     if (r.admitido) {
@@ -70,7 +62,7 @@ void TfrmLogin::Button1Click()
         accept();
         return;
     }
-    MessageService::error(kCaption, r.mensagem);
+    MessageService::error(users::korvaneCaption(), r.mensagem);
     if (r.foco == users::LoginService::Foco::Usuario)
         ui->EdUsuario->setFocus();
     else if (r.foco == users::LoginService::Foco::Senha)

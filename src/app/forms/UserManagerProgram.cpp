@@ -1,6 +1,7 @@
 #include "app/forms/UserManagerProgram.h"
 
 #include "app/SearchHooksSetup.h"
+#include "app/SubsystemRegistrations.h"
 #include "app/UserAdminForms.h"
 #include "app/forms/TFrmDuplicado.h"
 #include "app/forms/TFrmPrincipal.h"
@@ -8,7 +9,9 @@
 #include "app/forms/UserFormsSetup.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/gui/ModalRunner.h"
+#include "platform/gui/WaitCursor.h"
 #include "ui/TDaMoSig.h"
+#include "users/Captions.h"
 #include "users/TDaMoGer.h"
 #include "users/TGeneralStatus.h"
 #include "users/forms/TFrmPropriedadesGrupo.h"
@@ -38,9 +41,10 @@ QString UserManagerProgram::databasePanel(const QStringList& params)
 
 bool UserManagerProgram::start()
 {
+    registerSubsystems();
     users::generalStatus();  // loads the settings, creating the registry keys the login reads
-    setApplicationTitle(kTitle);
-    QApplication::setApplicationDisplayName(kTitle);
+    setApplicationTitle(users::userManagerCaption());
+    QApplication::setApplicationDisplayName(users::userManagerCaption());
 
     daMoGer_ = std::make_unique<users::TDaMoGer>();
     installUserForms();
@@ -50,14 +54,15 @@ bool UserManagerProgram::start()
     frmDuplicado_ = std::make_unique<TFrmDuplicado>();
     installSearchHooks();
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        ModalRunner::exec(*login);
-    } catch (const std::exception&) {
-        // The login reports its own errors; the program name is read regardless.
+    {
+        WaitCursor wait;
+        try {
+            ModalRunner::exec(*login);
+        } catch (const std::exception&) {
+            // The login reports its own errors; the program name is read regardless.
+        }
     }
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
+    WaitCursor::normalCursor();
     programa_ = login->programa();
     login.reset();
 

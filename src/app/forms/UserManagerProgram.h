@@ -21,8 +21,6 @@ class TFrmPrincipal;
 // order, the login, and the main window when the login connected.
 class UserManagerProgram {
 public:
-    static inline const QString kTitle = QStringLiteral("Gerenciador de Usuários");
-
     UserManagerProgram();
     ~UserManagerProgram();
     UserManagerProgram(const UserManagerProgram&) = delete;

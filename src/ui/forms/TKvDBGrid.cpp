@@ -20,10 +20,14 @@
 
 namespace kv::ui {
 
+Q_LOGGING_CATEGORY(gridLayoutLog, "kv.grid.layout")
+
 namespace {
 
-const QStringList kMenuItems{QStringLiteral("Remover"), QStringLiteral("Configurar"),
-                             QStringLiteral("Restaurar")};
+QStringList menuItems()
+{
+    return QStringList{QStringLiteral("Remover"), QStringLiteral("Configurar"), QStringLiteral("Restaurar")};
+}
 
 // A plain triangle, for grids whose form gives no pictures of its own.
 QPixmap defaultArrow(bool ascending)
@@ -289,8 +293,13 @@ void TKvDBGrid::setCodUsu(int codUsu)
                             query.field(QStringLiteral("VISIBLE")).asString() == QLatin1String("S")});
             rowNames.insert(name.toUpper(), name);
         }
-    } catch (const kv::db::DatabaseError&) {
-        // The grid stays as designed and nothing is saved for this load.
+    } catch (const kv::db::DatabaseError& e) {
+        // The grid stays as designed and nothing is saved for this load; the
+        // user is not troubled with it, the log keeps it.
+        qCWarning(gridLayoutLog).noquote() << QStringLiteral("grid %1, user %2: layout not read: %3")
+                                                  .arg(codGrid_)
+                                                  .arg(codUsu_)
+                                                  .arg(e.message());
         return;
     }
     loaded_ = true;
@@ -347,8 +356,14 @@ void TKvDBGrid::GravarLayout()
                 const auto it = values.constFind(param.toUpper());
                 return it == values.cend() ? std::nullopt : std::optional<QVariant>(*it);
             });
-        } catch (const kv::db::DatabaseError&) {
-            // A row that cannot be written costs this column's layout only.
+        } catch (const kv::db::DatabaseError& e) {
+            // A row that cannot be written costs this column's layout only; the
+            // user is not troubled with it, the log keeps it.
+            qCWarning(gridLayoutLog).noquote()
+                << QStringLiteral("grid %1, user %2: layout of %3 not saved: %4")
+                       .arg(codGrid_)
+                       .arg(codUsu_)
+                       .arg(name, e.message());
         }
     }
 }
@@ -402,7 +417,7 @@ void TKvDBGrid::setAddMenu(bool add)
     if (!add || !popupMenu_)
         return;
     QObject* owner = parent() ? parent() : this;
-    for (const QString& name : kMenuItems) {
+    for (const QString& name : menuItems()) {
         if (auto* old = owner->findChild<QAction*>(name, Qt::FindDirectChildrenOnly)) {
             popupMenu_->removeAction(old);
             delete old;
@@ -410,9 +425,9 @@ void TKvDBGrid::setAddMenu(bool add)
         auto* action = new QAction(name, owner);
         action->setObjectName(name);
         popupMenu_->addAction(action);
-        if (name == kMenuItems[0])
+        if (name == menuItems()[0])
             connect(action, &QAction::triggered, this, &TKvDBGrid::RemoverColuna);
-        else if (name == kMenuItems[1])
+        else if (name == menuItems()[1])
             connect(action, &QAction::triggered, this, &TKvDBGrid::ConfigurarColunas);
         else
             connect(action, &QAction::triggered, this, &TKvDBGrid::RestaurarColunas);

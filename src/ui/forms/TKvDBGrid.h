@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLoggingCategory>
+
 #include "db/DataSetModel.h"
 
 #include <QMap>
@@ -17,6 +19,9 @@ class DataSet;
 }
 
 namespace kv::ui {
+
+// Where the grids report the layouts they could not read or save.
+Q_DECLARE_LOGGING_CATEGORY(gridLayoutLog)
 
 // One column of a grid's design layout.
 struct TKvDefGrid {

@@ -21,8 +21,6 @@ namespace kv::ui {
 namespace {
 
 const char* const kTag = "tag";
-const QString kAtencao = QStringLiteral("Atenção");
-const QString kErro = QStringLiteral("Erro");
 
 bool isInteger(const QString& text)
 {
@@ -34,15 +32,6 @@ bool isInteger(const QString& text)
 QString padded(const QString& code, int length)
 {
     return length > 0 ? code.rightJustified(length, QLatin1Char('0')) : code;
-}
-
-int scalarCount(const QString& sql, const QVariantMap& params)
-{
-    kv::db::DataSet query(sql);
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        query.setParam(it.key(), it.value());
-    query.open();
-    return int(query.field(0).asInteger());
 }
 
 }  // namespace
@@ -151,7 +140,7 @@ bool TKvForm::lookup(TItemPesq& item, const QString& code)
 
 void TKvForm::notFound(QLineEdit* edit, const QString& message)
 {
-    kv::MessageService::error(kAtencao, message);
+    kv::MessageService::error(QStringLiteral("Atenção"), message);
     if (edit)
         edit->setFocus();
 }
@@ -181,14 +170,12 @@ void TKvForm::EditExit(QLineEdit* edit)
 void TKvForm::leaveItem(TItemPesq& item, QLineEdit* edit, const QString& text)
 {
     const LookupKind& kind = lookupKind(item.Pesquisa);
-    if (item.Pesquisa == tpFornecedor)
-        return leaveFornecedor(item, edit, text);
-    if (item.Pesquisa == tpDespesas)
-        return leaveDespesas(item, edit, text);
+    if (kind.resolveTyped)
+        return leaveResolved(item, edit, kind.resolveTyped(text, context(item)));
     if (!kind.looksUpOnLeave)
         return;
     if (!kind.checkMessage.isEmpty() && !isInteger(text)) {
-        kv::MessageService::error(kErro, kind.checkMessage);
+        kv::MessageService::error(QStringLiteral("Erro"), kind.checkMessage);
         edit->setFocus();
         return;
     }
@@ -196,83 +183,28 @@ void TKvForm::leaveItem(TItemPesq& item, QLineEdit* edit, const QString& text)
         notFound(edit, kind.notFound);
 }
 
-void TKvForm::leaveFornecedor(TItemPesq& item, QLineEdit* edit, const QString& text)
+void TKvForm::leaveResolved(TItemPesq& item, QLineEdit* edit, const TypedCode& typed)
 {
-    const LookupKind& kind = lookupKind(tpFornecedor);
-    const QString empresa = item.CodEmpresa.trimmed();
-    const QString companyFilter = empresa.isEmpty() ? QString() : QStringLiteral(" and cecodemp = :empresa");
-    QVariantMap params{{QStringLiteral("reduzido"), text}};
-    if (!empresa.isEmpty())
-        params.insert(QStringLiteral("empresa"), item.CodEmpresa);
-    const int count = scalarCount(
-        QStringLiteral("select count(*) from fornecedores where fo_reduzido = :reduzido") + companyFilter,
-        params);
-    if (count == 0)
-        return notFound(edit, kind.notFound);
-    QString code;
-    if (count == 1) {
-        kv::db::DataSet query(
-            QStringLiteral("select cfcodigo from fornecedores where fo_reduzido = :reduzido") +
-            companyFilter);
-        for (auto it = params.cbegin(); it != params.cend(); ++it)
-            query.setParam(it.key(), it.value());
-        query.open();
-        code = query.field(0).asString();
-    } else {
-        LookupSearchRequest request;
-        request.Titulo = request.Tabela = QStringLiteral("Fornecedores");
-        request.Empresa = item.CodEmpresa;
-        request.CampoChave = request.CampoRegistro = QStringLiteral("cfcodigo");
-        request.CodGrid = 17;
-        request.Query = item.TabPesq;
-        request.CampoFiltro = QStringLiteral("fo_reduzido");
-        request.ValorFiltro = text;
-        request.MostrarTodos = true;
-        code = search(request);
-        if (code.isEmpty())
-            return;
+    switch (typed.outcome) {
+    case TypedCode::Outcome::Nothing:
+        return;
+    case TypedCode::Outcome::NotFound:
+        return notFound(edit, typed.message.isEmpty() ? lookupKind(item.Pesquisa).notFound : typed.message);
+    case TypedCode::Outcome::Code:
+        lookup(item, typed.code);
+        return;
+    case TypedCode::Outcome::Choose: {
+        const QString code = search(typed.choose);
+        if (!code.isEmpty())
+            lookup(item, code);
+        return;
     }
-    lookup(item, code);
+    }
 }
 
-void TKvForm::leaveDespesas(TItemPesq& item, QLineEdit* edit, const QString& text)
+LookupContext TKvForm::context(const TItemPesq& item)
 {
-    const LookupKind& kind = lookupKind(tpDespesas);
-    const int dot = text.indexOf(QLatin1Char('.'));
-    const QString grupo = dot < 0 ? text : text.left(dot).trimmed();
-    const QString subItem = dot < 0 ? QString() : text.mid(dot + 1).trimmed();
-    if (grupo.isEmpty() || subItem.isEmpty())
-        return;
-    if (!isInteger(grupo) || !isInteger(subItem))
-        return notFound(edit, QStringLiteral("Código de despesa inválido !"));
-    kv::db::DataSet query(
-        QStringLiteral("select ds_registro from despesas"
-                       " where ds_cod1 = :grupo and ds_cod2 = :item and CECODEMP = :empresa"));
-    query.setParam(QStringLiteral("grupo"), grupo.toInt());
-    query.setParam(QStringLiteral("item"), subItem.toInt());
-    query.setParam(QStringLiteral("empresa"), item.CodEmpresa);
-    query.open();
-    if (query.isEmpty())
-        return notFound(edit, kind.notFound);
-    QString code = query.field(0).asString();
-    if (query.recordCount() > 1) {
-        LookupSearchRequest request;
-        request.Titulo = QStringLiteral("Código de Despesas");
-        request.Tabela = QStringLiteral("Despesas");
-        request.Empresa = item.CodEmpresa;
-        request.CampoChave = request.CampoRegistro = QStringLiteral("ds_registro");
-        request.CodGrid = 36;
-        request.Query = item.TabPesq;
-        request.CampoFiltro = QStringLiteral("ds_cod1");
-        request.ValorFiltro = grupo;
-        request.CampoFiltro2 = QStringLiteral("ds_cod2");
-        request.ValorFiltro2 = subItem;
-        request.MostrarTodos = true;
-        code = search(request);
-        if (code.isEmpty())
-            return;
-    }
-    lookup(item, code);
+    return {item.CodEmpresa, item.CampPesGrupo, item.TabPesq, item.TabPesqAlterGrupo};
 }
 
 // ---- searches
@@ -282,40 +214,13 @@ QString TKvForm::search(const LookupSearchRequest& request)
     return searchHook ? searchHook(request) : runLookupSearch(request);
 }
 
-LookupSearchRequest TKvForm::genericRequest(const TItemPesq& item, const LookupKind& kind) const
-{
-    LookupSearchRequest request;
-    request.Titulo = kind.searchTitle;
-    request.Tabela = kind.searchTable;
-    request.Empresa = kind.searchWithoutCompany ? QString() : item.CodEmpresa;
-    request.CampoChave = request.CampoRegistro =
-        kind.returnedField.isEmpty() ? item.CampPesGrupo : kind.returnedField;
-    request.CodGrid = kind.searchGrid;
-    request.Query = item.TabPesq;
-    return request;
-}
-
 QString TKvForm::grupoProdutoSearch(kv::db::DataSet* tabPesq, kv::db::DataSet* tabPesqAlter,
                                     const QString& empresa, const QString& campoRet)
 {
-    LookupSearchRequest request;
-    request.kind = LookupSearchRequest::Kind::Grouped;
-    request.Empresa = empresa;
-    request.CampoRegistro = campoRet;
-    if (scalarCount(QStringLiteral("select count(*) from grupoproduto"), {}) == 0) {
-        request.Titulo = QStringLiteral("Produtos");
-        request.Tabela = QStringLiteral("Produtos");
-        request.Query = tabPesqAlter;
-        request.CodGrid = 6;
-        request.CampoChave = QStringLiteral("Pr_REGISTRO");
-    } else {
-        request.Titulo = QStringLiteral("Grupo Produtos");
-        request.Tabela = QStringLiteral("GrupoProduto");
-        request.Query = tabPesq;
-        request.CodGrid = 18;
-        request.CampoChave = QStringLiteral("GR_REGISTRO");
-    }
-    return search(request);
+    const LookupKind& kind = lookupKind(tpGrupoProduto);
+    if (!kind.searchRequest)
+        return {};
+    return search(kind.searchRequest({empresa, campoRet, tabPesq, tabPesqAlter}));
 }
 
 void TKvForm::BotaoPesquisaClick(int index)
@@ -327,70 +232,18 @@ void TKvForm::BotaoPesquisaClick(int index)
         return;
     kv::db::runFromUi([&] {
         const LookupKind& kind = lookupKind(item.Pesquisa);
-        switch (item.Pesquisa) {
-        case tpNaoPesquisar:
-        case tpItensVistoria:
-        case tpTecnicos:
-            break;
-        case tpEmpresa: {
-            const QString code = search(genericRequest(item, kind));
-            if (!code.isEmpty() && item.Edit) {
-                item.Edit->setText(code);
-                leaveItem(item, item.Edit, code.trimmed());
-            }
-            break;
-        }
-        case tpGrupoProduto: {
-            const QString code =
-                grupoProdutoSearch(item.TabPesq, item.TabPesqAlterGrupo, item.CodEmpresa, item.CampPesGrupo);
-            if (!code.isEmpty())
-                lookup(item, code);
-            break;
-        }
-        case tpGrupoLancamentos: {
-            LookupSearchRequest request;
-            request.kind = LookupSearchRequest::Kind::Grouped;
-            request.Empresa = item.CodEmpresa;
-            request.CampoRegistro = item.CampPesGrupo;
-            if (scalarCount(QStringLiteral("select count(*) from contas"), {}) == 0) {
-                request.Titulo = QStringLiteral("Movimento Bancário");
-                request.Tabela = QStringLiteral("Vw_BancoMov");
-                request.Query = item.TabPesqAlterGrupo;
-                request.CodGrid = 6;
-                request.CampoChave = QStringLiteral("Mb_Registro");
-            } else {
-                request.Titulo = QStringLiteral("Conta Corrente");
-                request.Tabela = QStringLiteral("Vw_Contas");
-                request.Query = item.TabPesq;
-                request.CodGrid = 40;
-                request.CampoChave = QStringLiteral("Ct_Codigo");
-            }
-            const QString code = search(request);
-            if (!code.isEmpty())
-                lookup(item, code);
-            break;
-        }
-        case tpFornecedor: {
-            LookupSearchRequest request;
-            request.Titulo = request.Tabela = QStringLiteral("Fornecedores");
-            request.Empresa = item.CodEmpresa;
-            request.CampoChave = request.CampoRegistro = QStringLiteral("CfCodigo");
-            request.CodGrid = 11;
-            request.Query = item.TabPesq;
-            request.TituloStatus = QStringLiteral("Tipo de Cadastro");
-            request.CampoStatus = QStringLiteral("FO_TIPO");
-            request.CampoSituacao = QStringLiteral("FO_STATUS");
-            const QString code = search(request);
-            if (!code.isEmpty())
-                lookup(item, code);
-            break;
-        }
-        default: {
-            const QString code = search(genericRequest(item, kind));
-            if (!code.isEmpty())
-                lookup(item, code);
-            break;
-        }
+        if (!kind.searches())
+            return;
+        const LookupContext ctx = context(item);
+        const QString code =
+            search(kind.searchRequest ? kind.searchRequest(ctx) : genericSearchRequest(kind, ctx));
+        if (code.isEmpty())
+            return;
+        if (!kind.searchFillsEdit) {
+            lookup(item, code);
+        } else if (item.Edit) {
+            item.Edit->setText(code);
+            leaveItem(item, item.Edit, code.trimmed());
         }
     });
     if (item.Pesquisa != tpNaoPesquisar && PesButton)

@@ -90,11 +90,10 @@ private:
     friend class KeyPreview;
     bool previewKey(QWidget* focused, QKeyEvent* event);
     void leaveItem(TItemPesq& item, QLineEdit* edit, const QString& text);
-    void leaveFornecedor(TItemPesq& item, QLineEdit* edit, const QString& text);
-    void leaveDespesas(TItemPesq& item, QLineEdit* edit, const QString& text);
+    void leaveResolved(TItemPesq& item, QLineEdit* edit, const TypedCode& typed);
+    static LookupContext context(const TItemPesq& item);
     void notFound(QLineEdit* edit, const QString& message);
     QString search(const LookupSearchRequest& request);
-    LookupSearchRequest genericRequest(const TItemPesq& item, const LookupKind& kind) const;
     void updateKeyPreview();
 
     std::vector<std::unique_ptr<TItemPesq>> pesquisa_;

@@ -46,7 +46,9 @@ public:
     void MostrarCodigo();
     void LimparCampos();
     void CarregarCamposExtras();
-    void Liberar() { delete this; }
+    // The caller owns the object (on the stack or in its own holder): this
+    // puts it back to its empty state and frees nothing.
+    void Liberar() { *this = TMostraCaption{}; }
 };
 
 }  // namespace kv::ui

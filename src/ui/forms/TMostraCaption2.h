@@ -36,7 +36,9 @@ public:
     // target of a record being edited.
     bool Mostrar();
     void CarregarCamposExtras();
-    void Liberar() { delete this; }
+    // The caller owns the object (on the stack or in its own holder): this
+    // puts it back to its empty state and frees nothing.
+    void Liberar() { *this = TMostraCaption2{}; }
 };
 
 }  // namespace kv::ui

@@ -50,7 +50,9 @@ public:
 
     // Shows the search; returns Chave (empty when nothing was chosen).
     QString Executar();
-    void Liberar() { delete this; }
+    // The caller owns the object (on the stack or in its own holder): this
+    // puts it back to its empty state and frees nothing.
+    void Liberar() { *this = TSearchQuery{}; }
 };
 
 }  // namespace kv::ui

@@ -10,6 +10,7 @@
 #include "platform/AppPaths.h"
 #include "platform/gui/ModalRunner.h"
 #include "ui/SearchHooks.h"
+#include "ui/SearchRules.h"
 #include "ui/forms/RegisterForms.h"
 #include "ui/forms/TKvDBGrid.h"
 #include "ui/forms/TSearchQuery.h"
@@ -310,7 +311,6 @@ bool TfgpPesqQ::TabelaTemCampo(const QString& tabela, const QString& campo)
 
 void TfgpPesqQ::PreencherStatus()
 {
-    const QString t = Tabela.toUpper();
     QComboBox* cb = ui_->cbStatus;
     cb->clear();
     const auto distinct = [&](const QString& sql) {
@@ -324,29 +324,16 @@ void TfgpPesqQ::PreencherStatus()
         } catch (const std::exception&) {
         }
     };
-    if (t == QLatin1String("CLIENTES") || t == QLatin1String("FORNECEDORES")) {
-        cb->addItems({QStringLiteral("Todos"), QStringLiteral("Física"), QStringLiteral("Jurídica"),
-                      QStringLiteral("Outros")});
-        if (t == QLatin1String("FORNECEDORES")) {
-            setSituacaoItems({QStringLiteral("Ativo"), QStringLiteral("Inativo"), QStringLiteral("Todos")},
-                             4);
-        } else {
-            setSituacaoItems({QStringLiteral("Ativo"), QStringLiteral("Inativo"),
-                              QStringLiteral("Não Faturar "), QStringLiteral("Analise"),
-                              QStringLiteral("Todos")},
-                             5);
-            ui_->rgStatus->setFixedWidth(400);
-        }
-    } else if (t == QLatin1String("VW_VEICULOS")) {
-        setSituacaoItems({QStringLiteral("Ativo"), QStringLiteral("Inativo"), QStringLiteral("Todos")}, 3);
-        distinct(QStringLiteral("Select\ndistinct(TV_TIPO) from VW_VEICULOS"));
-    } else if (t == QLatin1String("VW_BANCOMOV_CONTAS")) {
-        setSituacaoItems({QStringLiteral("Débitos"), QStringLiteral("Créditos"), QStringLiteral("Todos")}, 3);
-        distinct(QStringLiteral("select distinct(CONTA_COMPLETA) FROM VW_BANCOMOV_CONTAS"));
-    } else if (t == QLatin1String("ITENCHECKLIST")) {
-        setSituacaoItems({QStringLiteral("Todos"), QStringLiteral("Vistoria"), QStringLiteral("Revisão")}, 3);
-        cb->addItems({QStringLiteral("Todos"), QStringLiteral("KM Rodado"),
-                      QStringLiteral("Prazo Determinado"), QStringLiteral("Tempo/KM Rodado")});
+    const TableSearchRules* rules = tableSearchRules(Tabela);
+    if (rules && rules->statusConditions) {
+        if (!rules->statusValuesSql.isEmpty())
+            distinct(rules->statusValuesSql);
+        else
+            cb->addItems(rules->statusItems);
+        if (!rules->situacaoItems.isEmpty())
+            setSituacaoItems(rules->situacaoItems, rules->situacaoColumns);
+        if (rules->situacaoWidth > 0)
+            ui_->rgStatus->setFixedWidth(rules->situacaoWidth);
     } else {
         // Each item ends with ";": a last item without one is dropped.
         const QStringList parts = ItensStatus.split(QLatin1Char(';'));
@@ -417,7 +404,8 @@ SearchInput TfgpPesqQ::searchInput(const QString& column) const
     in.serieLabel = ui_->Label1->text() == QLatin1String("Serie");
     in.suffixText = ui_->Edit2->text();
     in.invoicePanel = invoiceVisible_;
-    const bool entrada = Tabela.toUpper() == QLatin1String("NOTAENTRADA");
+    const TableSearchRules* rules = tableSearchRules(Tabela);
+    const bool entrada = rules && rules->invoiceSuffixMonthYearOnly;
     in.agente = entrada ? 0 : ui_->cbAgente->currentIndex();
     in.tipo = entrada ? 0 : ui_->cbTipo->currentIndex();
     in.impressas = ui_->chkImpressas->isChecked();
@@ -444,7 +432,8 @@ void TfgpPesqQ::FormShow()
         ui_->cbStatus->setCurrentIndex(ui_->cbStatus->count() > 0 ? 0 : -1);
     }
     openFirstList();
-    if (invoiceVisible_ && Tabela.toUpper() == QLatin1String("NOTAENTRADA")) {
+    const TableSearchRules* rules = tableSearchRules(Tabela);
+    if (invoiceVisible_ && rules && rules->invoiceSuffixMonthYearOnly) {
         for (QWidget* w :
              std::initializer_list<QWidget*>{ui_->chkImpressas, ui_->chk_Romaneio, ui_->chkCanceladas,
                                              ui_->cbTipo, ui_->lblTipo, ui_->cbAgente})

@@ -8,6 +8,7 @@
 #include "db/DatabaseError.h"
 #include "db/UiErrors.h"
 #include "platform/gui/ModalRunner.h"
+#include "platform/gui/WaitCursor.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -17,16 +18,10 @@ namespace kv::ui {
 
 namespace {
 
-const QString kEmptyDate = QStringLiteral("  /  /    ");
-
-// The busy cursor while the window is built and loaded.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
+QString emptyDate()
+{
+    return QStringLiteral("  /  /    ");
+}
 
 void setWidths(QTableView* view, const QList<int>& widths)
 {
@@ -93,7 +88,7 @@ void TfrmAnaliseLog::fillUsers()
 QDate TfrmAnaliseLog::dateOf(const QLineEdit* edit) const
 {
     const QString text = edit->displayText();
-    if (text == kEmptyDate)
+    if (text == emptyDate())
         return {};
     const QDate date = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
     if (!date.isValid())
@@ -114,7 +109,7 @@ QDate TfrmAnaliseLog::dataFinal() const
 void TfrmAnaliseLog::BtLocalizarClick()
 {
     db::runFromUi([this] {
-        BusyCursor busy;
+        kv::WaitCursor busy;
         const int usuario = ui_->CbUsuario->currentData().toInt();
         const QDate inicial = dataInicial();
         const QDate final_ = dataFinal();
@@ -142,7 +137,7 @@ void showViewer(AuditLogRequest request)
 {
     std::unique_ptr<TfrmAnaliseLog> form;
     {
-        BusyCursor busy;
+        kv::WaitCursor busy;
         form = std::make_unique<TfrmAnaliseLog>(std::move(request));
     }
     ModalRunner::exec(*form);

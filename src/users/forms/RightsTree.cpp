@@ -8,8 +8,14 @@ namespace kv::users {
 
 namespace {
 
-const QString kNone = QStringLiteral("000");
-const QString kOtherRoutines = QStringLiteral("999");
+QString none()
+{
+    return QStringLiteral("000");
+}
+QString otherRoutines()
+{
+    return QStringLiteral("999");
+}
 
 QTreeWidgetItem* addNode(QTreeWidgetItem* parent, QTreeWidget& tree, const QString& caption, int key,
                          int kind)
@@ -26,7 +32,7 @@ QTreeWidgetItem* addNode(QTreeWidgetItem* parent, QTreeWidget& tree, const QStri
 int menuItemLevel(const std::array<QString, 6>& niveis)
 {
     for (int level = 6; level >= 2; --level) {
-        if (niveis[level - 1] != kNone)
+        if (niveis[level - 1] != none())
             return level;
     }
     return 1;
@@ -76,7 +82,7 @@ void buildRightsTree(QTreeWidget& tree, const std::vector<RightsTreeRow>& rows)
             last[0] = addNode(nullptr, tree, row.sistema, 0, 0);
             previousWasOther = false;
         }
-        const bool other = row.niveis[0] == kOtherRoutines;
+        const bool other = row.niveis[0] == otherRoutines();
         QTreeWidgetItem* node = nullptr;
         if (!other) {
             const int level = menuItemLevel(row.niveis);

@@ -1,6 +1,7 @@
 #include "users/forms/ScopePicker.h"
 
 #include "platform/MessageService.h"
+#include "users/Captions.h"
 #include "users/forms/EnterMovesFocus.h"
 
 #include <QCloseEvent>
@@ -122,7 +123,7 @@ void ScopePicker::limpar()
 
 void ScopePicker::erro(const QString& text) const
 {
-    MessageService::error(QString::fromUtf8("Gerenciador de Usuários"), text);
+    MessageService::error(userManagerCaption(), text);
 }
 
 void ScopePicker::notFound()

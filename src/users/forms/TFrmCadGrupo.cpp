@@ -10,6 +10,7 @@
 #include "db/forms/FieldBinder.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
+#include "users/Captions.h"
 #include "users/MenuRightsDefaults.h"
 #include "users/ObjectIcons.h"
 #include "users/forms/EnterMovesFocus.h"
@@ -21,8 +22,6 @@
 namespace kv::users {
 
 namespace {
-
-const QString kCaption = QString::fromUtf8("Gerenciador de Usuários");
 
 // An empty default is no value at all.
 QVariant flagValue(const QString& flag)
@@ -184,8 +183,9 @@ void TFrmCadGrupo::BtnCriarClick()
         }))
         return;
     if (existe) {
-        MessageService::error(kCaption, QString::fromUtf8("Não foi possível criar o grupo ") + nome +
-                                            QStringLiteral(":\n\nO grupo já existe."));
+        MessageService::error(users::userManagerCaption(),
+                              QString::fromUtf8("Não foi possível criar o grupo ") + nome +
+                                  QStringLiteral(":\n\nO grupo já existe."));
         return;
     }
 
@@ -199,7 +199,7 @@ void TFrmCadGrupo::BtnCriarClick()
         // The transaction rolled back: nothing of the group was written. The
         // pending row keeps the typed values and the member list stays.
         descartarFilhos();
-        MessageService::error(kCaption,
+        MessageService::error(users::userManagerCaption(),
                               QString::fromUtf8("Não foi possível Gravar este registro no momento."));
         return;
     }

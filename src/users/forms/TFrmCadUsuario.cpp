@@ -11,6 +11,7 @@
 #include "db/forms/FieldBinder.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
+#include "users/Captions.h"
 #include "users/forms/EnterMovesFocus.h"
 
 #include <exception>
@@ -18,8 +19,6 @@
 namespace kv::users {
 
 namespace {
-
-const QString kCaption = QString::fromUtf8("Gerenciador de Usuários");
 
 // The expiry edit's text as stored: nothing when no digit was typed (the
 // mask alone leaves only its slashes), else the text as typed.
@@ -120,17 +119,18 @@ void TFrmCadUsuario::BtnCriarClick()
         }))
         return;
     if (existe) {
-        MessageService::error(kCaption, naoCriou + QString::fromUtf8("O usuário já existe."));
+        MessageService::error(users::userManagerCaption(),
+                              naoCriou + QString::fromUtf8("O usuário já existe."));
         return;
     }
     // Exactly as typed: letter case and blanks count.
     if (ui_->EdSenha->text() != ui_->EdConfirmarSenha->text()) {
-        MessageService::error(kCaption,
+        MessageService::error(users::userManagerCaption(),
                               naoCriou + QString::fromUtf8("A senha é diferente da senha de confirmação."));
         return;
     }
     if (!gravar(nome)) {
-        MessageService::error(kCaption,
+        MessageService::error(users::userManagerCaption(),
                               QString::fromUtf8("Não foi possível Gravar este registro no momento."));
         return;
     }
@@ -141,7 +141,7 @@ void TFrmCadUsuario::BtnCriarClick()
         quUsuarios_->open();
         novoRegistro();
     } catch (const db::DatabaseError& e) {
-        MessageService::error(kCaption, e.message());
+        MessageService::error(users::userManagerCaption(), e.message());
     }
 }
 

@@ -6,14 +6,11 @@
 #include "db/Connection.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
+#include "users/Captions.h"
 
 namespace kv::users {
 
 namespace {
-
-// The two captions differ in one letter's case, as the program has always shown them.
-const QString kCaptionErro = QString::fromUtf8("Gerenciador de Usuários");
-const QString kCaptionSenha = QString::fromUtf8("Gerenciador de usuários");
 
 }  // namespace
 
@@ -38,18 +35,18 @@ void TFrmDefinirSenha::BtnOKClick()
     // Exactly as typed: letter case and blanks count.
     if (ui_->EdNovaSenha->text() != ui_->EdConfirmarSenha->text()) {
         MessageService::error(
-            kCaptionErro,
+            users::userManagerCaption(),
             QString::fromUtf8("A senha não foi confirmada corretamente.\n"
                               "Certifique-se de que a senha de confirmação está idêntica à senha."));
         return;
     }
     QString error;
     if (!UserPassword::store(db::connection(), CodUsuario, ui_->EdNovaSenha->text(), &error)) {
-        MessageService::error(kCaptionSenha,
+        MessageService::error(users::userManagerQuestionCaption(),
                               QString::fromUtf8("Não foi possível alterar a senha:\n") + error);
         return;
     }
-    MessageService::information(kCaptionSenha, QStringLiteral("A senha foi alterada."));
+    MessageService::information(users::userManagerQuestionCaption(), QStringLiteral("A senha foi alterada."));
     accept();
 }
 

@@ -4,6 +4,7 @@
 #include "db/UiErrors.h"
 #include "platform/MessageService.h"
 #include "ui/SearchPresets.h"
+#include "users/Captions.h"
 #include "users/UserScopes.h"
 
 #include <QGroupBox>
@@ -146,7 +147,7 @@ void TfrmInsNivel::BtnAdicionarTodosClick()
         }
         MessageRequest request;
         request.kind = MessageKind::Information;
-        request.caption = QString::fromUtf8("Gerenciador de Usuários");
+        request.caption = userManagerCaption();
         request.text = added == 0 ? QString::fromUtf8("Nenhum nível foi adicionado!")
                                   : QString::fromUtf8("Níveis adicionados com sucesso!");
         MessageService::show(request);

@@ -4,6 +4,7 @@
 #include "db/UiErrors.h"
 #include "platform/MessageService.h"
 #include "ui/SearchPresets.h"
+#include "users/Captions.h"
 #include "users/UserScopes.h"
 
 #include <QLineEdit>
@@ -120,7 +121,7 @@ void TfrmInsVend::BtnAdicionarTodosClick()
         }
         MessageRequest request;
         request.kind = MessageKind::Information;
-        request.caption = QString::fromUtf8("Gerenciador de Usuários");
+        request.caption = userManagerCaption();
         request.text = added == 0 ? QStringLiteral("Nenhum vendedor foi adicionado!")
                                   : QStringLiteral("Vendedores adicionados com sucesso!");
         MessageService::show(request);

@@ -9,6 +9,7 @@
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
 #include "ui/forms/TSearchQuery.h"
+#include "users/Captions.h"
 #include "users/MenuCodeRules.h"
 #include "users/forms/EnterMovesFocus.h"
 
@@ -21,8 +22,6 @@
 namespace kv::users {
 
 namespace {
-
-const QString kCaption = QString::fromUtf8("Gerenciador de Usuários");
 
 // Whatever is typed goes in upper case.
 class UpperCaseValidator : public QValidator {
@@ -160,7 +159,7 @@ void TfrmMenus::BtnIncluirClick()
         return;
     mostrarCadastro(ui_->EdNivel1);
     if (semProximoCodigo_)
-        MessageService::warning(kCaption, MenuCodeRules::noNextCodeMessage());
+        MessageService::warning(users::userManagerCaption(), MenuCodeRules::noNextCodeMessage());
 }
 
 void TfrmMenus::BtnEditarClick()
@@ -172,7 +171,7 @@ void TfrmMenus::BtnEditarClick()
         return;
     mostrarCadastro(ui_->EdNivel1);
     if (semProximoCodigo_)
-        MessageService::warning(kCaption, MenuCodeRules::noNextCodeMessage());
+        MessageService::warning(users::userManagerCaption(), MenuCodeRules::noNextCodeMessage());
 }
 
 void TfrmMenus::BtnGravarClick()
@@ -191,7 +190,7 @@ void TfrmMenus::BtnGravarClick()
             if (!quMenus_->isEditing() && !quMenus_->isEmpty())
                 quMenus_->edit();
         });
-        MessageService::error(kCaption,
+        MessageService::error(users::userManagerCaption(),
                               novo ? QString::fromUtf8("Não foi possível Gravar este registro no momento.")
                                    : QString::fromUtf8("Não foi possível alterar este registro no momento."));
         return;
@@ -207,7 +206,8 @@ void TfrmMenus::BtnExcluirClick()
 {
     if (!quMenus_->isOpen() || quMenus_->isEmpty() || quMenus_->isEditing())
         return;
-    if (MessageService::question(kCaption, QStringLiteral("Deseja realmente excluir este registro.")) !=
+    if (MessageService::question(users::userManagerCaption(),
+                                 QStringLiteral("Deseja realmente excluir este registro.")) !=
         MessageButton::Yes)
         return;
     try {
@@ -217,7 +217,7 @@ void TfrmMenus::BtnExcluirClick()
         transaction.commit();
     } catch (const std::exception&) {
         quMenus_->cancelUpdates();
-        MessageService::error(kCaption,
+        MessageService::error(users::userManagerCaption(),
                               QString::fromUtf8("Não foi possível Excluir este registro no momento."));
         return;
     }

@@ -6,6 +6,8 @@
 #include "platform/MessageService.h"
 #include "platform/Registry.h"
 #include "platform/gui/ModalRunner.h"
+#include "platform/gui/WaitCursor.h"
+#include "users/Captions.h"
 #include "users/TDadosUsuario.h"
 
 #include <QApplication>
@@ -13,17 +15,6 @@
 namespace kv::users {
 
 namespace {
-
-const QString kCaption = QStringLiteral("Korvane");
-
-// The hour-glass for the length of a check, restored on every way out.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QString usuarioDoRegistro()
 {
@@ -71,7 +62,7 @@ void TfrmValidaUsuario::FormShow()
 
 void TfrmValidaUsuario::Button1Click()
 {
-    WaitCursor wait;
+    kv::WaitCursor wait;
     autorizado_ = false;
     AuthorizationOutcome outcome;
     try {
@@ -84,7 +75,7 @@ void TfrmValidaUsuario::Button1Click()
         return;
     }
     if (!outcome.consent) {
-        MessageService::error(kCaption, outcome.message);
+        MessageService::error(users::korvaneCaption(), outcome.message);
         if (outcome.focus == AuthorizationOutcome::Focus::Password)
             ui_->EdSenha->setFocus();
         else

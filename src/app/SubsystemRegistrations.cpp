@@ -1,0 +1,22 @@
+#include "app/SubsystemRegistrations.h"
+
+#include "finance/bank/BankRegistrations.h"
+#include "finance/payables/PayablesRegistrations.h"
+#include "incoming/IncomingRegistrations.h"
+#include "purchasing/PurchasingRegistrations.h"
+#include "registries/RegistriesRegistrations.h"
+#include "ui/UiRegistrations.h"
+
+namespace kv::app {
+
+void registerSubsystems()
+{
+    ui::registerExtensions();
+    registries::registerExtensions();
+    finance::payables::registerExtensions();
+    finance::bank::registerExtensions();
+    purchasing::registerExtensions();
+    incoming::registerExtensions();
+}
+
+}  // namespace kv::app

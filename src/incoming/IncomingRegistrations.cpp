@@ -1,0 +1,16 @@
+#include "incoming/IncomingRegistrations.h"
+
+#include "ui/SearchRules.h"
+
+namespace kv::incoming {
+
+void registerExtensions()
+{
+    // Incoming invoices have no party, kind or printing status to choose.
+    kv::ui::TableSearchRules notaEntrada;
+    notaEntrada.table = QStringLiteral("NOTAENTRADA");
+    notaEntrada.invoiceSuffixMonthYearOnly = true;
+    kv::ui::registerTableSearchRules(notaEntrada);
+}
+
+}  // namespace kv::incoming

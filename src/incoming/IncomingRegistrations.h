@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kv::incoming {
+
+// Registers the search rule of incoming invoices. The program calls it at
+// start-up; calling it again changes nothing.
+void registerExtensions();
+
+}  // namespace kv::incoming
