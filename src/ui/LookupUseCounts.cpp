@@ -18,11 +18,9 @@ bool abertura(db::DataSet* query, int modo, const QString& erro, const QString& 
 {
     if (modo != 1 && modo != 2)
         return true;
-    QString mensagem;
+    QString mensagem = QStringLiteral("TDaMoSig");  // the module was never created
     if (query && db::applyUseCount(*query, modo, preparar, &mensagem))
         return true;
-    if (!query)
-        mensagem = QStringLiteral("TDaMoSig");
     MessageService::error(titulo, erro + QLatin1Char('\r') + mensagem);
     return false;
 }
