@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <QVariant>
 
 namespace kv {
 
@@ -41,6 +43,12 @@ struct ConfiguracaoEmpresa {
     QString campoCodigoVendas = QStringLiteral("Pr_Codigo");
 
     int maxLog = 0;  // audit-log rows kept per company; 0 = no limit
+
+    // The shared columns of the company's CODIGOS row, by column name in
+    // upper case, as the configurator last refreshed them.
+    QHash<QString, QVariant> codigos;
+    // CO_CASASENTRADA as that many "0" characters ("00" below 1).
+    QString casasEntrada;
 
     int carregado = 0;          // 1 once the loader has filled it
     bool cacheLookups = false;  // binders reuse an open lookup query

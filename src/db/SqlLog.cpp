@@ -3,6 +3,7 @@
 #include "platform/Win1252.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 
@@ -16,18 +17,30 @@ QMutex& logMutex()
     return mutex;
 }
 
-QHash<QString, QString>& logFiles()
+struct LogTarget {
+    QString path;
+    qint64 limit = 0;
+};
+
+QHash<QString, LogTarget>& logFiles()
 {
-    static QHash<QString, QString> files;
+    static QHash<QString, LogTarget> files;
     return files;
+}
+
+QString rotatedName(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString suffix = info.suffix().isEmpty() ? QString() : '.' + info.suffix();
+    return info.path() + '/' + info.completeBaseName() + ".old" + suffix;
 }
 
 }  // namespace
 
-void SqlLog::enable(const QString& connectionName, const QString& filePath)
+void SqlLog::enable(const QString& connectionName, const QString& filePath, qint64 limitBytes)
 {
     QMutexLocker lock(&logMutex());
-    logFiles().insert(connectionName, filePath);
+    logFiles().insert(connectionName, {filePath, limitBytes});
 }
 
 void SqlLog::disable(const QString& connectionName)
@@ -50,7 +63,12 @@ void SqlLog::write(const QString& connectionName, const QString& sql)
         return;
     // Opened and closed per statement, so the file is complete even if the
     // program stops abruptly, and another program may read it meanwhile.
-    QFile file(*it);
+    if (it->limit > 0 && QFileInfo(it->path).size() >= it->limit) {
+        const QString old = rotatedName(it->path);
+        QFile::remove(old);
+        QFile::rename(it->path, old);
+    }
+    QFile file(it->path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return;
     QString text = sql.trimmed();

@@ -7,10 +7,12 @@ namespace kv::db {
 // The SQL monitor of a connection: while enabled, the text of every statement
 // that the data access layer runs on that connection is appended to a file
 // (Windows-1252, one statement per line block, CRLF) and flushed at once.
-// Only the text with its :params is written, never the bound values.
+// Only the text with its :params is written, never the bound values. With a
+// size limit, a file that has reached it is renamed to "<name>.old.<ext>"
+// (replacing an older one) before the next statement is written.
 class SqlLog {
 public:
-    static void enable(const QString& connectionName, const QString& filePath);
+    static void enable(const QString& connectionName, const QString& filePath, qint64 limitBytes = 0);
     static void disable(const QString& connectionName);
     static bool isEnabled(const QString& connectionName);
 

@@ -3,8 +3,11 @@
 #include "db/Connection.h"
 #include "db/SqlLog.h"
 #include "platform/AppPaths.h"
+#include "platform/Registry.h"
 #include "platform/Secrets.h"
+
 #include "users/ParameterConnection.h"
+#include <QDir>
 
 namespace kv::users {
 
@@ -23,14 +26,27 @@ db::ConnectionSettings SecondConnection::settings() const
 
 QString SecondConnection::logFile()
 {
-    return executableFolder() + QStringLiteral("Log.txt");
+    return homeFolder() + QStringLiteral("/Log.txt");
+}
+
+bool SecondConnection::logEnabled()
+{
+    Registry registry;
+    if (!registry.openKey(QStringLiteral("\\Software\\Korvane\\Global\\Configuracoes"), false))
+        return false;
+    return registry.readString(QStringLiteral("LogSQL"))
+               .trimmed()
+               .compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
 }
 
 bool SecondConnection::open(QString* error)
 {
     if (connected())
         return true;
-    db::SqlLog::enable(db::kSecondConnection, logFile());
+    if (logEnabled() && QDir().mkpath(homeFolder()))
+        db::SqlLog::enable(db::kSecondConnection, logFile(), logLimitBytes());
+    else
+        db::SqlLog::disable(db::kSecondConnection);
     return db::openConnection(db::kSecondConnection, settings(), error);
 }
 

@@ -20,8 +20,8 @@ protected:
     {
         SearchInput in;
         in.tabela = "CLIENTES";
-        in.campoChave = "CL_CODIGO";
-        in.listaCampos = {"CL_CODIGO", "CECODEMP", "CL_RAZAO", "CL_TIPO", "CL_STATUS"};
+        in.campoChave = "CFCODIGO";
+        in.listaCampos = {"CFCODIGO", "CECODEMP", "CL_RAZAO", "CL_TIPO", "CL_STATUS"};
         in.todasEmpresas = false;
         in.empresasUsuario = {"0001", "0002"};
         in.scopedProgram = true;
@@ -162,14 +162,14 @@ TEST_F(SearchStatementBuilderTest, TableModeFiltersClients)
          {}},
         {"integer column compared as text",
          [](SearchInput& in) {
-             in.column = "CL_CODIGO";
+             in.column = "CFCODIGO";
              in.columnKind = ColumnKind::Integer;
              in.typedText = "4";
          },
          {}},
         {"integer column, visible row",
          [](SearchInput& in) {
-             in.column = "CL_CODIGO";
+             in.column = "CFCODIGO";
              in.columnKind = ColumnKind::Integer;
              in.typedText = "5";
          },
@@ -179,7 +179,7 @@ TEST_F(SearchStatementBuilderTest, TableModeFiltersClients)
         SearchInput in = clientes();
         c.set(in);
         const auto st = SearchStatementBuilder(in).search();
-        EXPECT_EQ(run(st, "CL_CODIGO"), c.expected) << c.name << "\n" << st.text().toStdString();
+        EXPECT_EQ(run(st, "CFCODIGO"), c.expected) << c.name << "\n" << st.text().toStdString();
     }
 }
 
@@ -318,13 +318,13 @@ TEST_F(SearchStatementBuilderTest, IncomingInvoicesWriteNoStatusList)
 TEST_F(SearchStatementBuilderTest, FirstOpening)
 {
     SearchInput in = clientes();
-    in.campoRegistro = "CL_CODIGO";
-    EXPECT_EQ(run(SearchStatementBuilder(in).firstOpening(), "CL_CODIGO"), (QSet<int>{}))
+    in.campoRegistro = "CFCODIGO";
+    EXPECT_EQ(run(SearchStatementBuilder(in).firstOpening(), "CFCODIGO"), (QSet<int>{}))
         << "the registry column = 0 lists nothing until the first search";
     in.mostrarTodos = true;
-    EXPECT_EQ(run(SearchStatementBuilder(in).firstOpening(), "CL_CODIGO"), (QSet<int>{1, 2, 3, 5}));
+    EXPECT_EQ(run(SearchStatementBuilder(in).firstOpening(), "CFCODIGO"), (QSet<int>{1, 2, 3, 5}));
     in.empresa = "0002";
-    EXPECT_EQ(run(SearchStatementBuilder(in).firstOpening(), "CL_CODIGO"), (QSet<int>{3}));
+    EXPECT_EQ(run(SearchStatementBuilder(in).firstOpening(), "CFCODIGO"), (QSet<int>{3}));
     in.campoChave = " ";
     EXPECT_TRUE(SearchStatementBuilder(in).firstOpening().lines.isEmpty());
 }
@@ -336,23 +336,23 @@ TEST_F(SearchStatementBuilderTest, CallerStatementKeepsItsOrInsideTheCompanyLimi
     in.mostrarTodos = true;
     in.sql = "select c.* from clientes c where c.CL_TIPO = '2' or c.CL_TIPO = '3' order by c.CL_RAZAO";
     in.campoEmpresa = "CECODEMP";
-    EXPECT_EQ(run(SearchStatementBuilder(in).firstOpening(), "CL_CODIGO"), (QSet<int>{1, 3, 5}));
-    EXPECT_EQ(run(SearchStatementBuilder(in).search(), "CL_CODIGO"), (QSet<int>{1, 3, 5}));
+    EXPECT_EQ(run(SearchStatementBuilder(in).firstOpening(), "CFCODIGO"), (QSet<int>{1, 3, 5}));
+    EXPECT_EQ(run(SearchStatementBuilder(in).search(), "CFCODIGO"), (QSet<int>{1, 3, 5}));
     in.typedText = "ALFA";
-    EXPECT_EQ(run(SearchStatementBuilder(in).search(), "CL_CODIGO"), (QSet<int>{1, 3}));
+    EXPECT_EQ(run(SearchStatementBuilder(in).search(), "CFCODIGO"), (QSet<int>{1, 3}));
     in.typedText = "GAMA";
-    EXPECT_EQ(run(SearchStatementBuilder(in).search(), "CL_CODIGO"), (QSet<int>{5}));
+    EXPECT_EQ(run(SearchStatementBuilder(in).search(), "CFCODIGO"), (QSet<int>{5}));
 
     in.todasEmpresas = true;
     in.empresa = "0003";
     in.typedText.clear();
-    EXPECT_EQ(run(SearchStatementBuilder(in).search(), "CL_CODIGO"), (QSet<int>{4}));
+    EXPECT_EQ(run(SearchStatementBuilder(in).search(), "CFCODIGO"), (QSet<int>{4}));
 
     in.sql = "select * from clientes";
     in.empresa.clear();
     const auto first = SearchStatementBuilder(in).firstOpening();
-    EXPECT_EQ(first.lines.last(), "Order by CL_CODIGO");
-    EXPECT_EQ(run(first, "CL_CODIGO").size(), 5);
+    EXPECT_EQ(first.lines.last(), "Order by CFCODIGO");
+    EXPECT_EQ(run(first, "CFCODIGO").size(), 5);
 }
 
 TEST_F(SearchStatementBuilderTest, ClientDataSetStatement)
@@ -361,7 +361,7 @@ TEST_F(SearchStatementBuilderTest, ClientDataSetStatement)
     in.mode = SearchMode::ClientDataSet;
     in.sql = "select * from clientes where CL_TIPO = '2' or CL_TIPO = '1' order by CL_RAZAO";
     const auto st = SearchStatementBuilder(in).firstOpening();
-    EXPECT_EQ(run(st, "CL_CODIGO"), (QSet<int>{1, 2, 3}));
+    EXPECT_EQ(run(st, "CFCODIGO"), (QSet<int>{1, 2, 3}));
     EXPECT_EQ(SearchStatementBuilder::orderColumn(st.lines), "CL_RAZAO");
 }
 

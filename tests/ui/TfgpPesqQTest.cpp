@@ -56,8 +56,8 @@ protected:
         ui::TSearchQuery d;
         d.Query = query_.get();
         d.Tabela = "CLIENTES";
-        d.CampoChave = "CL_CODIGO";
-        d.CampoRegistro = "CL_CODIGO";
+        d.CampoChave = "CFCODIGO";
+        d.CampoRegistro = "CFCODIGO";
         d.CampoAuxiliar = "CL_RAZAO";
         d.Titulo = "Clientes";
         return d;
@@ -120,7 +120,7 @@ TEST_F(TfgpPesqQTest, ContainsSearchKeepsOtherCompaniesOut)
         control<QRadioButton>(form, "RaConteudo")->setChecked(true);
         control<QLineEdit>(form, "Edit1")->setText("ALFA");
         control<QPushButton>(form, "SpBtPesquisa")->click();  // situation "Ativo": A or null
-        rows = keys(*query_, "CL_CODIGO");
+        rows = keys(*query_, "CFCODIGO");
     });
     EXPECT_EQ(rows, (QSet<int>{1, 3}));
 }
@@ -241,8 +241,7 @@ TEST_F(TfgpPesqQTest, NeverSearchedOpensStartsWithAndRemembersContains)
 
 TEST_F(TfgpPesqQTest, EveryPanelKeyIsWrittenAndRestored)
 {
-    exec("CREATE TABLE GRUPOPRODUTO (GR_REGISTRO INTEGER, GR_DESCRICAO VARCHAR(30), CECODEMP VARCHAR(4))");
-    exec("INSERT INTO GRUPOPRODUTO VALUES (7, 'PECAS', '0001')");
+    exec("INSERT INTO GRUPOPRODUTO (GR_REGISTRO, GR_DESCRICAO, CECODEMP) VALUES (7, 'PECAS', '0001')");
     exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_FANTASIA) VALUES ('0001', 'UM LTDA', 'UM')");
     ui::searchHooks().selectedCompany = [] { return QString("0001"); };
 
@@ -355,7 +354,7 @@ TEST_F(TfgpPesqQTest, RegisterButton)
                                                 return w;
                                             },
                                             [&](QWidget&, const ui::RegisterForms::Context& c) {
-                                                located = int(c.list->field("CL_CODIGO").asInteger());
+                                                located = int(c.list->field("CFCODIGO").asInteger());
                                             },
                                             {}});
     d.NomeMenu = "mnuClientes";
@@ -364,7 +363,7 @@ TEST_F(TfgpPesqQTest, RegisterButton)
     execute(d, [&](QDialog& form) {
         auto* button = control<QPushButton>(form, "btnCadastro");
         EXPECT_TRUE(button->isEnabled());
-        query_->locate("CL_CODIGO", 3);
+        query_->locate("CFCODIGO", 3);
         button->click();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == "frmCadClient")
@@ -383,12 +382,12 @@ TEST_F(TfgpPesqQTest, CallerStatementClassMethod)
     QString chave, empresa;
     ModalRunner::setDriver([&](QDialog& dialog) {
         dialog.show();
-        EXPECT_EQ(keys(*query_, "CL_CODIGO"), (QSet<int>{1, 3, 5}));
-        query_->locate("CL_CODIGO", 3);
+        EXPECT_EQ(keys(*query_, "CFCODIGO"), (QSet<int>{1, 3, 5}));
+        query_->locate("CFCODIGO", 3);
         pressKey(dialog.findChild<ui::TKvDBGrid*>("DBGrid1"), Qt::Key_Return);
         return dialog.result();
     });
-    ui::TfgpPesqQ::PesquisarSQL(query_.get(), "", "CLIENTES", "CL_CODIGO", "Clientes",
+    ui::TfgpPesqQ::PesquisarSQL(query_.get(), "", "CLIENTES", "CFCODIGO", "Clientes",
                                 "select * from clientes where CL_TIPO = '2' or CL_TIPO = '3'", "", chave,
                                 empresa, 1);
     EXPECT_EQ(chave, "3");

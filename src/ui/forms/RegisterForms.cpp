@@ -1,6 +1,7 @@
 #include "ui/forms/RegisterForms.h"
 
 #include "db/DataSet.h"
+#include "ui/FormCatalogue.h"
 
 #include <QApplication>
 
@@ -24,13 +25,32 @@ void RegisterForms::remove(const QString& formName)
 
 bool RegisterForms::contains(const QString& formName)
 {
-    return entries().contains(formName);
+    return find(formName) != nullptr;
 }
 
 const RegisterForms::Entry* RegisterForms::find(const QString& formName)
 {
     const auto it = entries().constFind(formName);
-    return it == entries().constEnd() ? nullptr : &it.value();
+    if (it != entries().constEnd())
+        return &it.value();
+    const QString nome = FormCatalogue::nomeDoForm(formName);
+    for (auto i = entries().constBegin(); i != entries().constEnd(); ++i)
+        if (i.key().compare(nome, Qt::CaseInsensitive) == 0)
+            return &i.value();
+    return nullptr;
+}
+
+QStringList RegisterForms::names()
+{
+    QStringList nomes = entries().keys();
+    nomes.sort(Qt::CaseInsensitive);
+    return nomes;
+}
+
+QWidget* RegisterForms::create(const QString& formOrClassName, const MenuRights& rights)
+{
+    const Entry* entry = find(formOrClassName);
+    return entry && entry->create ? entry->create(rights) : nullptr;
 }
 
 QWidget* RegisterForms::open(const QString& formName, const QString& menuName, const Context& context)

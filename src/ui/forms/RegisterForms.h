@@ -44,7 +44,13 @@ public:
     static void add(const QString& formName, Entry entry);
     static void remove(const QString& formName);
     static bool contains(const QString& formName);
+    // By form name, or by class name ("TfrmCadFormaPagto"), case ignored.
     static const Entry* find(const QString& formName);
+    // The form names that have a factory.
+    static QStringList names();
+    // Creates the named form with the given rights (no search context);
+    // null when it has no factory.
+    static QWidget* create(const QString& formOrClassName, const MenuRights& rights = {});
 
     // AbrirCadastro: loads the rights on `menuName`, reuses the open form of
     // that name (maximising it when minimised) or creates one, shows it and

@@ -1,0 +1,138 @@
+-- Fixed revenues and expenses and the economic indices.
+
+CREATE GENERATOR GEN_FIXOS_RECEITAS;
+
+-- Fixed-revenue entries of a client.
+CREATE TABLE FIXOS_RECEITAS (
+    FR_REGISTRO                    INTEGER NOT NULL,
+    CFCODIGO                       INTEGER,
+    CECODEMP                       VARCHAR(4),
+    RE_REGISTRO                    INTEGER,
+    OD_REGISTRO                    INTEGER,
+    CONSTRAINT PK_FIXOS_RECEITAS PRIMARY KEY (FR_REGISTRO)
+);
+
+CREATE GENERATOR GEN_FIXOS_RECEITAS_ITENS;
+
+-- Service items of a fixed-revenue entry.
+CREATE TABLE FIXOS_RECEITAS_ITENS (
+    FR_REGISTRO                    INTEGER,
+    IT_REGISTRO                    INTEGER NOT NULL,
+    PR_REGISTRO                    INTEGER,
+    IT_DATA_CADASTRO               DATE,
+    IT_DATA_INICIO                 DATE,
+    IT_DATA_TERMINO                DATE,
+    IT_MES_BASE                    INTEGER,
+    IT_MES_COBRANCA                INTEGER,
+    IT_VENCIMENTO                  INTEGER,
+    IT_VALOR                       DOUBLE PRECISION,
+    IT_CONTRATO                    VARCHAR(1),
+    IT_DATA_LIMITE                 DATE,
+    VE_REGISTRO1                   INTEGER,
+    VE_REGISTRO2                   INTEGER,
+    IT_JANEIRO                     VARCHAR(1),
+    IT_FEVEREIRO                   VARCHAR(1),
+    IT_MARCO                       VARCHAR(1),
+    IT_ABRIL                       VARCHAR(1),
+    IT_MAIO                        VARCHAR(1),
+    IT_JUNHO                       VARCHAR(1),
+    IT_JULHO                       VARCHAR(1),
+    IT_AGOSTO                      VARCHAR(1),
+    IT_SETEMBRO                    VARCHAR(1),
+    IT_OUTUBRO                     VARCHAR(1),
+    IT_NOVEMBRO                    VARCHAR(1),
+    IT_DEZEMBRO                    VARCHAR(1),
+    IT_ATIVO_INATIVO               VARCHAR(1),
+    IE_REGISTRO                    INTEGER,
+    VE_COMISSAO1                   DOUBLE PRECISION,
+    VE_COMISSAO2                   DOUBLE PRECISION,
+    CONSTRAINT PK_FIXOS_RECEITAS_ITENS PRIMARY KEY (IT_REGISTRO)
+);
+
+CREATE GENERATOR GEN_FIXOSDESPESAS;
+
+-- Fixed expenses of a company.
+CREATE TABLE FIXOSDESPESAS (
+    FD_REGISTRO                    INTEGER NOT NULL,
+    CECODEMP                       VARCHAR(4),
+    FD_DESCRICAO                   VARCHAR(40),
+    FD_DTACADASTRO                 TIMESTAMP,
+    FD_DTAINICIO                   TIMESTAMP,
+    FD_DTATERMINO                  TIMESTAMP,
+    FD_MES                         SMALLINT,
+    FD_DIA                         SMALLINT,
+    FD_VALOR                       DOUBLE PRECISION,
+    CT_REGISTRO                    INTEGER,
+    CFCODIGO                       INTEGER,
+    FD_TIPO                        VARCHAR(1),
+    DS_REGISTRO                    INTEGER,
+    TP_REGISTRO                    INTEGER,
+    FD_DOCUMENTO                   VARCHAR(12),
+    DE_REGISTRO                    INTEGER,
+    CONSTRAINT PK_FIXOSDESPESAS PRIMARY KEY (FD_REGISTRO)
+);
+
+CREATE GENERATOR GEN_INDICESECONOMICOS;
+
+-- Economic indices.
+CREATE TABLE INDICESECONOMICOS (
+    IE_REGISTRO                    INTEGER NOT NULL,
+    IE_CODIGO                      INTEGER,
+    IE_DESCRICAO                   VARCHAR(25),
+    IE_TIPO                        INTEGER,
+    CONSTRAINT PK_INDICESECONOMICOS PRIMARY KEY (IE_REGISTRO)
+);
+
+-- Values of an economic index.
+CREATE TABLE INDICESECONOMICOSITENS (
+    IE_REGISTRO                    INTEGER NOT NULL,
+    IT_CODIGO                      INTEGER NOT NULL,
+    IT_DATA                        DATE,
+    IT_VALOR                       DOUBLE PRECISION,
+    CONSTRAINT PK_INDICESECONOMICOSITENS PRIMARY KEY (IT_CODIGO, IE_REGISTRO)
+);
+
+-- Fixed-revenue items with their entry, client, product and revenue code.
+CREATE VIEW VW_FIXOSRECEITAS AS
+SELECT I.*, F.CFCODIGO, F.CECODEMP, F.RE_REGISTRO AS FR_RE_REGISTRO,
+       C.CL_REDUZIDO, C.CL_RAZAO, P.PR_CODIGO, P.PR_DESCRICAO
+  FROM FIXOS_RECEITAS_ITENS I
+  JOIN FIXOS_RECEITAS F ON F.FR_REGISTRO = I.FR_REGISTRO
+  LEFT JOIN CLIENTES C ON C.CFCODIGO = F.CFCODIGO
+  LEFT JOIN PRODUTOS P ON P.PR_REGISTRO = I.PR_REGISTRO;
+
+SET TERM ^ ;
+
+CREATE TRIGGER TBI_FIXOS_RECEITAS FOR FIXOS_RECEITAS
+ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+    IF (NEW.FR_REGISTRO IS NULL OR NEW.FR_REGISTRO = 0) THEN
+        NEW.FR_REGISTRO = GEN_ID(GEN_FIXOS_RECEITAS, 1);
+END^
+
+CREATE TRIGGER TBI_FIXOS_RECEITAS_ITENS FOR FIXOS_RECEITAS_ITENS
+ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+    IF (NEW.IT_REGISTRO IS NULL OR NEW.IT_REGISTRO = 0) THEN
+        NEW.IT_REGISTRO = GEN_ID(GEN_FIXOS_RECEITAS_ITENS, 1);
+END^
+
+CREATE TRIGGER TBI_FIXOSDESPESAS FOR FIXOSDESPESAS
+ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+    IF (NEW.FD_REGISTRO IS NULL OR NEW.FD_REGISTRO = 0) THEN
+        NEW.FD_REGISTRO = GEN_ID(GEN_FIXOSDESPESAS, 1);
+END^
+
+CREATE TRIGGER TBI_INDICESECONOMICOS FOR INDICESECONOMICOS
+ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+    IF (NEW.IE_REGISTRO IS NULL OR NEW.IE_REGISTRO = 0) THEN
+        NEW.IE_REGISTRO = GEN_ID(GEN_INDICESECONOMICOS, 1);
+END^
+
+SET TERM ; ^

@@ -1,0 +1,118 @@
+-- Outgoing invoices.
+
+CREATE GENERATOR GEN_NOTASAIDA;
+
+-- Outgoing invoices: the header record.
+CREATE TABLE NOTASAIDA (
+    NF_REGISTRO                    INTEGER NOT NULL,
+    CECODEMP                       VARCHAR(4),
+    NF_NUMERO                      INTEGER,
+    NF_SERIE                       VARCHAR(4),
+    NF_ESPECIE                     VARCHAR(4),
+    NF_TIPO                        VARCHAR(1),
+    NF_STATUS                      VARCHAR(1),
+    NF_ENTRADA                     VARCHAR(1),
+    NF_TIPO_CLI_FOR                VARCHAR(1),
+    NF_GERADAAUTO                  VARCHAR(1),
+    NF_CANCELA                     INTEGER,
+    US_REGISTRO                    INTEGER,
+    US_REGISTRO_AUTORIZAO          INTEGER,
+    NF_DTAEMISSAO                  TIMESTAMP,
+    NF_DTASAIDA                    TIMESTAMP,
+    NF_HORASAIDA                   VARCHAR(4),
+    NF_DTALTERADA                  TIMESTAMP,
+    CFCODIGO                       INTEGER,
+    NF_RAZAO                       VARCHAR(40),
+    NF_CNPJ                        VARCHAR(15),
+    NF_ENDERECO                    VARCHAR(50),
+    NF_ENDNUMERO                   VARCHAR(6),
+    NF_BAIRRO                      VARCHAR(30),
+    NF_CEP                         VARCHAR(8),
+    NF_CIDADE                      VARCHAR(30),
+    NF_TELEFONE                    VARCHAR(15),
+    NF_ESTADO                      VARCHAR(2),
+    NF_INSCEST                     VARCHAR(20),
+    NF_CODIGOMUNICIPIO             INTEGER,
+    OD_REGISTRO                    INTEGER,
+    NO_REGISTRO                    INTEGER,
+    FO_REGISTRO                    INTEGER,
+    NF_CONDICAO                    VARCHAR(10),
+    TR_REGISTRO                    INTEGER,
+    VE_REGISTRO                    INTEGER,
+    VE_REGISTRO2                   INTEGER,
+    VE_REGISTRO3                   INTEGER,
+    VE_REGISTRO4                   INTEGER,
+    NF_COMISSAO_VENDEDOR1          DOUBLE PRECISION,
+    NF_COMISSAO_VENDEDOR2          DOUBLE PRECISION,
+    NF_COMISSAO_VENDEDOR3          DOUBLE PRECISION,
+    NF_COMISSAO_VENDEDOR4          DOUBLE PRECISION,
+    PV_REGISTRO                    INTEGER,
+    NF_NUMEROPEDIDO                VARCHAR(10),
+    NF_EMPRESADES                  VARCHAR(4),
+    CG_REGISTRO                    INTEGER,
+    DV_REGISTRO                    INTEGER,
+    NF_USO_CONSUMO                 VARCHAR(1),
+    NF_FRETE                       VARCHAR(1),
+    NF_TRANSPORTE                  VARCHAR(1),
+    NF_PLACA                       VARCHAR(7),
+    NF_VEICMUNICIPIO               VARCHAR(20),
+    NF_VEICULOUF                   VARCHAR(2),
+    ANTT                           VARCHAR(20),
+    NF_MARCA1                      VARCHAR(10),
+    NF_MARCA2                      VARCHAR(10),
+    NF_NUMERO1                     VARCHAR(10),
+    NF_NUMERO2                     VARCHAR(10),
+    NF_QUANTIDADE1                 DOUBLE PRECISION,
+    NF_QUANTIDADE2                 DOUBLE PRECISION,
+    NF_ESPESIE1                    VARCHAR(20),
+    NF_ESPESIE2                    VARCHAR(20),
+    NF_PESOBRUTO1                  DOUBLE PRECISION,
+    NF_PESOBRUTO2                  DOUBLE PRECISION,
+    NF_PESOLIQ1                    DOUBLE PRECISION,
+    NF_PESOLIQ2                    DOUBLE PRECISION,
+    NF_UFEMBARQUE                  VARCHAR(2),
+    NF_LOCEMBARQUE                 VARCHAR(60),
+    NF_CARIMBO1                    INTEGER,
+    NF_CARIMBO2                    INTEGER,
+    NF_CARIMBO3                    INTEGER,
+    NF_CARIMBO4                    INTEGER,
+    NF_CARIMBO5                    INTEGER,
+    CR_CARIMBO01                   INTEGER,
+    CR_CARIMBO02                   INTEGER,
+    CR_CARIMBO03                   INTEGER,
+    CR_CARIMBO04                   INTEGER,
+    CR_CARIMBO05                   INTEGER,
+    NF_CARIMBO1LINHA1              VARCHAR(40),
+    NF_CARIMBO4LINHA5              VARCHAR(40),
+    NF_DADOSADICIONAIS1            VARCHAR(80),
+    NF_DADOSADICIONAIS2            VARCHAR(80),
+    NF_DADOSADICIONAIS3            VARCHAR(80),
+    NF_DADOSADICIONAIS4            VARCHAR(80),
+    NF_DADOSADICIONAIS5            VARCHAR(80),
+    NF_DADOSADICIONAIS             BLOB SUB_TYPE 1,
+    NF_CUPOM                       INTEGER,
+    NF_CUPOMSERIE                  VARCHAR(4),
+    NF_CUPOM_REFERENCIADO_MEMO     BLOB SUB_TYPE 1,
+    NF_NUMERO_REFERENCIA           VARCHAR(20),
+    NF_SERIE_REFERENCIA            VARCHAR(4),
+    NF_CNPJ_REFERENCIA             VARCHAR(15),
+    NF_EMISSAO_REFERENCIA          TIMESTAMP,
+    NF_UF_REFERENCIA               VARCHAR(2),
+    NF_MODELO_REFERENCIA           VARCHAR(2),
+    NF_ID_NFE_REFERENCIA           VARCHAR(60),
+    CONSTRAINT PK_NOTASAIDA PRIMARY KEY (NF_REGISTRO)
+);
+
+CREATE INDEX IX_NOTASAIDA_NUMERO ON NOTASAIDA (CECODEMP, NF_NUMERO);
+
+SET TERM ^ ;
+
+CREATE TRIGGER TBI_NOTASAIDA FOR NOTASAIDA
+ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+    IF (NEW.NF_REGISTRO IS NULL OR NEW.NF_REGISTRO = 0) THEN
+        NEW.NF_REGISTRO = GEN_ID(GEN_NOTASAIDA, 1);
+END^
+
+SET TERM ; ^

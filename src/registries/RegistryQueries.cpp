@@ -1,0 +1,155 @@
+#include "registries/RegistryQueries.h"
+
+#include "db/DataSet.h"
+
+namespace kv::registries {
+
+namespace {
+
+QStringList numeradas(const QString& prefixo, int de, int ate, int largura = 0)
+{
+    QStringList nomes;
+    for (int i = de; i <= ate; ++i)
+        nomes << prefixo + QStringLiteral("%1").arg(i, largura, 10, QLatin1Char('0'));
+    return nomes;
+}
+
+}  // namespace
+
+db::DataSet* criarConsultaCadastro(QObject* parent, const QString& select, const QString& tabela,
+                                   const QStringList& colunas, const QString& chave)
+{
+    auto* q = new db::DataSet(parent);
+    q->setSql(select);
+    q->setCachedUpdates(true);
+    QStringList valores, atribuicoes;
+    for (const QString& c : colunas) {
+        valores << QLatin1Char(':') + c;
+        atribuicoes << QStringLiteral("%1 = :%1").arg(c);
+    }
+    q->setInsertSql(QStringLiteral("insert into %1 (%2) values (%3)")
+                        .arg(tabela, colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", "))));
+    q->setModifySql(QStringLiteral("update %1 set %2 where %3 = :OLD_%3")
+                        .arg(tabela, atribuicoes.join(QStringLiteral(", ")), chave));
+    q->setDeleteSql(QStringLiteral("delete from %1 where %2 = :OLD_%2").arg(tabela, chave));
+    return q;
+}
+
+db::DataSet* criarQuCodMun(QObject* parent)
+{
+    auto* q = criarConsultaCadastro(
+        parent, QStringLiteral("select * from CODMUN\nwhere MU_CODIGOMUNICIPIO = :Data1"),
+        QStringLiteral("CODMUN"), {QStringLiteral("MU_CODIGOMUNICIPIO"), QStringLiteral("MU_DESCRICAO")},
+        QStringLiteral("MU_CODIGOMUNICIPIO"));
+    q->setObjectName(QStringLiteral("QuCodMun"));
+    return q;
+}
+
+QStringList colunasFormaPagto()
+{
+    QStringList c{QStringLiteral("FO_REGISTRO"),
+                  QStringLiteral("FO_CODIGO"),
+                  QStringLiteral("FO_DESCRICAO"),
+                  QStringLiteral("FO_REDUZIDA"),
+                  QStringLiteral("FO_QTDPARCELAS"),
+                  QStringLiteral("FO_TTDIAS"),
+                  QStringLiteral("FO_INTERVALODIAS"),
+                  QStringLiteral("FO_INICIO"),
+                  QStringLiteral("FO_RECSABADO"),
+                  QStringLiteral("FO_RECDOMINGO"),
+                  QStringLiteral("FO_RECFERIADO"),
+                  QStringLiteral("FO_DESSABADO"),
+                  QStringLiteral("FO_DESDOMINGO"),
+                  QStringLiteral("FO_DESFERIADO"),
+                  QStringLiteral("FO_INTERVALOSALTERNADOS")};
+    c << numeradas(QStringLiteral("FO_PARCELA"), 1, 10, 2) << QStringLiteral("TIPO");
+    return c;
+}
+
+db::DataSet* criarQuFoPagto(QObject* parent)
+{
+    auto* q = criarConsultaCadastro(
+        parent, QStringLiteral("select * from formaPagto\nwhere Fo_Registro = :Data1"),
+        QStringLiteral("FORMAPAGTO"), colunasFormaPagto(), QStringLiteral("FO_REGISTRO"));
+    q->setObjectName(QStringLiteral("QuFoPagto"));
+    return q;
+}
+
+db::DataSet* criarQuTransp(QObject* parent)
+{
+    const QStringList colunas{QStringLiteral("TR_REGISTRO"),    QStringLiteral("TR_CODIGO"),
+                              QStringLiteral("TR_NOME"),        QStringLiteral("TR_CNPJ"),
+                              QStringLiteral("TR_CPF"),         QStringLiteral("TR_INSCEST"),
+                              QStringLiteral("TR_ENDERECO"),    QStringLiteral("TR_NUMERO"),
+                              QStringLiteral("TR_COMPLEMENTO"), QStringLiteral("TR_BAIRRO"),
+                              QStringLiteral("TR_CEP"),         QStringLiteral("TR_CIDADE"),
+                              QStringLiteral("TR_ESTADO"),      QStringLiteral("TR_FONE"),
+                              QStringLiteral("TR_PLACA"),       QStringLiteral("TR_PLACAMUNICIPIO"),
+                              QStringLiteral("TR_PLACAUF"),     QStringLiteral("TR_DDD"),
+                              QStringLiteral("TR_FAX"),         QStringLiteral("TT_REGISTRO")};
+    auto* q = criarConsultaCadastro(
+        parent, QStringLiteral("select * from transportadora\nwhere Tr_Codigo = :Data1\norder by tr_codigo"),
+        QStringLiteral("TRANSPORTADORA"), colunas, QStringLiteral("TR_REGISTRO"));
+    q->setObjectName(QStringLiteral("QuTransp"));
+    return q;
+}
+
+db::DataSet* criarQuAtividades(QObject* parent)
+{
+    auto* q = criarConsultaCadastro(
+        parent, QStringLiteral("Select * from atividade\nwhere At_codigo = :Data1"),
+        QStringLiteral("ATIVIDADE"),
+        {QStringLiteral("AT_CODIGO"), QStringLiteral("AT_DESCRICAO"), QStringLiteral("AT_CONCESSIONARIA")},
+        QStringLiteral("AT_CODIGO"));
+    q->setObjectName(QStringLiteral("QuAtividades"));
+    return q;
+}
+
+db::DataSet* criarQuGrupoProduto(QObject* parent)
+{
+    auto* q = criarConsultaCadastro(
+        parent,
+        QStringLiteral(
+            "select * from grupoproduto\nwhere cecodemp=:Data1 and Gr_Codigo = :Data2\nOrder by gr_codigo"),
+        QStringLiteral("GRUPOPRODUTO"),
+        {QStringLiteral("GR_REGISTRO"), QStringLiteral("CECODEMP"), QStringLiteral("GR_CODIGO"),
+         QStringLiteral("GR_DESCRICAO"), QStringLiteral("GR_CODGRUPO")},
+        QStringLiteral("GR_REGISTRO"));
+    q->setObjectName(QStringLiteral("QuGrupoProduto"));
+    return q;
+}
+
+db::DataSet* criarQuCarimbos(QObject* parent)
+{
+    QStringList colunas{QStringLiteral("CR_REGISTRO"), QStringLiteral("CR_TITULO")};
+    colunas << numeradas(QStringLiteral("CR_LINHA"), 1, 5);
+    auto* q =
+        criarConsultaCadastro(parent, QStringLiteral("select * from CarimbosNF\nwhere cr_registro = :data1"),
+                              QStringLiteral("CARIMBOSNF"), colunas, QStringLiteral("CR_REGISTRO"));
+    q->setObjectName(QStringLiteral("QuCarimbos"));
+    return q;
+}
+
+db::DataSet* criarQuOBSPadrao(QObject* parent)
+{
+    QStringList colunas{QStringLiteral("OBS_REGISTRO"), QStringLiteral("OBS_TITULO")};
+    colunas << numeradas(QStringLiteral("OBS"), 1, 10);
+    auto* q = criarConsultaCadastro(
+        parent, QStringLiteral("select * from Observacao_Padrao\nwhere OBS_Registro = :Data1"),
+        QStringLiteral("OBSERVACAO_PADRAO"), colunas, QStringLiteral("OBS_REGISTRO"));
+    q->setObjectName(QStringLiteral("QuOBSPadrao"));
+    return q;
+}
+
+db::DataSet* criarQuOPestoque(QObject* parent)
+{
+    auto* q = criarConsultaCadastro(
+        parent, QStringLiteral("Select * from OPEstoque\nWhere OS_Registro = :Data1 "),
+        QStringLiteral("OPESTOQUE"),
+        {QStringLiteral("OS_REGISTRO"), QStringLiteral("OS_CODIGO"), QStringLiteral("OS_DESCRICAO")},
+        QStringLiteral("OS_REGISTRO"));
+    q->setObjectName(QStringLiteral("QuOPestoque"));
+    return q;
+}
+
+}  // namespace kv::registries

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace kv::db {
+class DataSet;
+}
+
+// The main queries of the registry forms: one row by key, cached updates,
+// and update statements that write every column by name and modify or delete
+// by the old key. Each is owned by `parent`.
+namespace kv::registries {
+
+// A cached-update query over `tabela`: `select` reads the row, the insert
+// writes every column, the modify sets every column and both modify and
+// delete match `chave` with its old value.
+db::DataSet* criarConsultaCadastro(QObject* parent, const QString& select, const QString& tabela,
+                                   const QStringList& colunas, const QString& chave);
+
+db::DataSet* criarQuCodMun(QObject* parent);
+db::DataSet* criarQuFoPagto(QObject* parent);
+db::DataSet* criarQuTransp(QObject* parent);
+db::DataSet* criarQuAtividades(QObject* parent);
+db::DataSet* criarQuGrupoProduto(QObject* parent);
+db::DataSet* criarQuCarimbos(QObject* parent);
+db::DataSet* criarQuOBSPadrao(QObject* parent);
+db::DataSet* criarQuOPestoque(QObject* parent);
+
+// Columns of the payment-term row that its form writes (all but FP_TIPOTOTAL).
+QStringList colunasFormaPagto();
+
+}  // namespace kv::registries

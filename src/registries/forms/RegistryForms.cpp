@@ -1,0 +1,50 @@
+#include "registries/forms/RegistryForms.h"
+
+#include "db/DataSet.h"
+#include "registries/forms/TFrmCadCodMun.h"
+#include "registries/forms/TFrmCadOBSPadrao.h"
+#include "registries/forms/TfrmCadAtividade.h"
+#include "registries/forms/TfrmCadCarimbos.h"
+#include "registries/forms/TfrmCadFormaPagto.h"
+#include "registries/forms/TfrmCadGrupoProdutos.h"
+#include "registries/forms/TfrmCadOpEstoque.h"
+#include "registries/forms/TfrmCadTransportadora.h"
+#include "ui/forms/RegisterForms.h"
+
+namespace kv::registries {
+
+namespace {
+
+// `coluna`: the search list's column that holds the form's key; empty when
+// the search does not position the form.
+template <typename Form> void registrar(const QString& nome, const QString& coluna)
+{
+    ui::RegisterForms::Entry entry;
+    entry.create = [](const ui::MenuRights&) -> QWidget* {
+        auto* form = new Form;
+        form->carregarDireitosDoForm();
+        return form;
+    };
+    if (!coluna.isEmpty())
+        entry.locate = [coluna](QWidget& w, const ui::RegisterForms::Context& c) {
+            if (auto* form = qobject_cast<ui::TKvRegistryForm*>(&w))
+                form->LocalizarRegistro(c.list->value(coluna));
+        };
+    ui::RegisterForms::add(nome, std::move(entry));
+}
+
+}  // namespace
+
+void installRegistryForms()
+{
+    registrar<TFrmCadCodMun>(QStringLiteral("FrmCadCodMun"), QString());
+    registrar<TfrmCadFormaPagto>(QStringLiteral("frmCadFormaPagto"), QStringLiteral("FO_REGISTRO"));
+    registrar<TfrmCadTransportadora>(QStringLiteral("frmCadTransportadora"), QStringLiteral("TR_CODIGO"));
+    registrar<TfrmCadAtividade>(QStringLiteral("frmCadAtividade"), QStringLiteral("AT_CODIGO"));
+    registrar<TfrmCadGrupoProdutos>(QStringLiteral("frmCadGrupoProdutos"), QStringLiteral("GR_CODIGO"));
+    registrar<TfrmCadCarimbos>(QStringLiteral("frmCadCarimbos"), QStringLiteral("CR_REGISTRO"));
+    registrar<TFrmCadOBSPadrao>(QStringLiteral("FrmCadOBSPadrao"), QStringLiteral("OBS_REGISTRO"));
+    registrar<TfrmCadOpEstoque>(QStringLiteral("frmCadOpEstoque"), QStringLiteral("OS_REGISTRO"));
+}
+
+}  // namespace kv::registries

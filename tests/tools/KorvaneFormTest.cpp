@@ -1,0 +1,73 @@
+#include "support/TestEnvironment.h"
+
+#include <QProcess>
+
+namespace kv::test {
+namespace {
+
+class KorvaneFormTest : public IsolatedTest {
+protected:
+    struct Result {
+        int exitCode;
+        QString out;
+    };
+    static Result run(const QString& program, const QStringList& args, const QProcessEnvironment& env)
+    {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(program, args);
+        EXPECT_TRUE(p.waitForStarted());
+        p.closeWriteChannel();
+        EXPECT_TRUE(p.waitForFinished(120000));
+        return {p.exitCode(), QString::fromLocal8Bit(p.readAll())};
+    }
+    QProcessEnvironment ambiente() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("KORVANE_SUPERVISOR_PASSWORD", "Inicial9");
+        env.insert("KORVANE_FORM_USER", "admin");
+        env.insert("KORVANE_FORM_PASSWORD", "Inicial9");
+        return env;
+    }
+};
+
+TEST_F(KorvaneFormTest, ListsEveryFormClassAndTheBuiltOnes)
+{
+    const Result r = run(KV_KORVANE_FORM, {"--list"}, ambiente());
+    ASSERT_EQ(r.exitCode, 0) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("TfrmCadFormaPagto\t4\tbuilt"));
+    EXPECT_TRUE(r.out.contains("TfrmCadOpEstoque\t5\tbuilt"));
+    EXPECT_TRUE(r.out.contains("TfrmCadClient\t5\t-"));
+    EXPECT_GE(r.out.count('\n'), 178);
+}
+
+TEST_F(KorvaneFormTest, RefusesANameWithoutAForm)
+{
+    EXPECT_EQ(run(KV_KORVANE_FORM, {"TfrmCadClient"}, ambiente()).exitCode, 2);
+    EXPECT_EQ(run(KV_KORVANE_FORM, {}, ambiente()).exitCode, 2);
+}
+
+// Every built form opens after the user manager's login, by class or form name.
+TEST_F(KorvaneFormTest, LogsInAndOpensEachBuiltForm)
+{
+    const QString banco = home() + "/suite.fdb";
+    ASSERT_EQ(run(KV_KORVANE_DB, {"create", banco, "--supervisor", "admin"}, ambiente()).exitCode, 0);
+    ASSERT_EQ(run(KV_KORVANE_DB, {"register", banco}, ambiente()).exitCode, 0);
+    const std::pair<const char*, const char*> formularios[] = {
+        {"TFrmCadCodMun", "Códigos de Municipio"},    {"TfrmCadFormaPagto", "Forma de Pagamento"},
+        {"TfrmCadTransportadora", "Transportadora"},  {"TfrmCadAtividade", "Atividades"},
+        {"frmCadGrupoProdutos", "Grupo de Produtos"}, {"TfrmCadCarimbos", "Carimbos"},
+        {"TFrmCadOBSPadrao", "Observação Padrão"},    {"TfrmCadOpEstoque", "Operação de Estoque"},
+    };
+    for (const auto& [nome, titulo] : formularios) {
+        const Result r = run(KV_KORVANE_FORM, {"--check", nome}, ambiente());
+        EXPECT_EQ(r.exitCode, 0) << nome << ": " << r.out.toStdString();
+        EXPECT_TRUE(r.out.contains(QString("\t") + QString::fromUtf8(titulo)))
+            << nome << ": " << r.out.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace kv::test

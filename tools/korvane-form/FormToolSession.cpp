@@ -1,0 +1,110 @@
+#include "FormToolSession.h"
+
+#include "app/SearchHooksSetup.h"
+#include "app/forms/TfrmLogin.h"
+#include "common/ConfiguracaoEmpresa.h"
+#include "common/ConfiguracaoGlobal.h"
+#include "platform/gui/ModalRunner.h"
+#include "registries/forms/RegistryForms.h"
+#include "ui/FormCatalogue.h"
+#include "ui/TDaMoSig.h"
+#include "ui/forms/RegisterForms.h"
+#include "users/TDaMoGer.h"
+#include "users/TGeneralStatus.h"
+#include "users/forms/TFrmUsuFiles.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include <exception>
+
+namespace kv::tools {
+
+FormToolSession::FormToolSession() = default;
+
+FormToolSession::~FormToolSession()
+{
+    daMoSig_.reset();
+    daMoGer_.reset();
+}
+
+QStringList FormToolSession::catalogo()
+{
+    registrarFormularios();
+    QStringList linhas;
+    for (const ui::FormClass& c : ui::FormCatalogue::classes())
+        linhas << QStringLiteral("%1\t%2\t%3")
+                      .arg(c.classe)
+                      .arg(c.subsistema)
+                      .arg(ui::RegisterForms::find(c.classe) ? QStringLiteral("built") : QStringLiteral("-"));
+    return linhas;
+}
+
+void FormToolSession::registrarFormularios()
+{
+    static bool registrados = false;
+    if (registrados)
+        return;
+    registrados = true;
+    registries::installRegistryForms();
+}
+
+QString FormToolSession::legendaDoPrograma(const QString& programa)
+{
+    const QString p = programa.trimmed().toUpper();
+    if (p == QLatin1String("KVMARLO"))
+        return QStringLiteral("KvMarlo");
+    if (p == QLatin1String("KVFOLHA"))
+        return QStringLiteral("KvFolha");
+    if (p == QLatin1String("KVFROTA"))
+        return QStringLiteral("KvFrota");
+    return programa;
+}
+
+bool FormToolSession::entrar()
+{
+    users::generalStatus();
+    daMoGer_ = std::make_unique<users::TDaMoGer>();
+    auto login = std::make_unique<app::TfrmLogin>(*daMoGer_);
+    daMoSig_ = std::make_unique<ui::TDaMoSig>(*daMoGer_);
+    users::frmUsuFiles();
+    app::installSearchHooks();
+    registrarFormularios();
+    // A test or a script logs in unattended: the user and password come
+    // from the environment, never the command line, and go through the
+    // login form's own OK.
+    const QString usuario = qEnvironmentVariable("KORVANE_FORM_USER");
+    try {
+        if (!usuario.isEmpty()) {
+            login->findChild<QLineEdit*>(QStringLiteral("EdUsuario"))->setText(usuario);
+            login->findChild<QLineEdit*>(QStringLiteral("EdSenha"))
+                ->setText(qEnvironmentVariable("KORVANE_FORM_PASSWORD"));
+            login->Button1Click();
+        } else {
+            ModalRunner::exec(*login);
+        }
+    } catch (const std::exception&) {
+        // The login reports its own errors.
+    }
+    const QString programa = login->programa();
+    login.reset();
+    if (!daMoGer_->DaKorvane.connected())
+        return false;
+    daMoGer_->sqqConexao.open();
+    ConfiguracaoEmpresa& config = configuracaoEmpresa();
+    config.caption = legendaDoPrograma(programa);
+    if (config.CECODEMP.isEmpty())
+        config.CECODEMP = configuracaoGlobal().codigo;
+    return true;
+}
+
+QWidget* FormToolSession::abrir(const QString& nome)
+{
+    registrarFormularios();
+    QWidget* form = ui::RegisterForms::create(nome);
+    if (form)
+        form->show();
+    return form;
+}
+
+}  // namespace kv::tools

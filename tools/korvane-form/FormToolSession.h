@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QWidget;
+
+namespace kv::users {
+class TDaMoGer;
+}
+namespace kv::ui {
+class TDaMoSig;
+}
+
+namespace kv::tools {
+
+// The form tool's session: the settings, the main and lookup data modules,
+// the login of the user manager, and one registered form opened by name with
+// the user's rights on it.
+class FormToolSession {
+public:
+    FormToolSession();
+    ~FormToolSession();
+
+    // Every form class of the suite, "built" beside those that can be opened.
+    static QStringList catalogo();
+    // Registers the forms the tool can open.
+    static void registrarFormularios();
+    // The module caption of the business boxes for the program chosen at the
+    // login ("KVMARLO" -> "KvMarlo").
+    static QString legendaDoPrograma(const QString& programa);
+
+    // Shows the login; true when the main connection is open afterwards.
+    bool entrar();
+    // Creates and shows the form; null when the name has no factory.
+    QWidget* abrir(const QString& nome);
+
+private:
+    std::unique_ptr<users::TDaMoGer> daMoGer_;
+    std::unique_ptr<ui::TDaMoSig> daMoSig_;
+};
+
+}  // namespace kv::tools
