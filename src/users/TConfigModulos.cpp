@@ -1,5 +1,6 @@
 #include "users/TConfigModulos.h"
 
+#include "users/LoggedUser.h"
 #include "users/ProgramaAtual.h"
 #include "users/RightsQueries.h"
 
@@ -62,8 +63,7 @@ void TConfigModulos::CarregarPermissoesForm()
 
 TConfigModulos& configModulos()
 {
-    static TConfigModulos instance;
-    return instance;
+    return loggedUser().rights();
 }
 
 }  // namespace kv::users

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "users/LoggedUserField.h"
+
 #include <QString>
 
 class QObject;
@@ -24,7 +26,7 @@ public:
     bool Localizar = false;
     QString NomeMenu;
     QObject* Formulario = nullptr;  // for the caller's use; the loaders ignore it
-    int Usuario = 0;
+    LoggedUserField<int> Usuario;   // on the process's holder, the logged-in user's id
     QString NomeForm;
     bool VisualizaLog = false;
     bool Visible = false;
@@ -47,7 +49,8 @@ public:
     QString programaForm() const;
 };
 
-// The process's rights holder; the login stores the user id in it.
+// The process's rights holder, the logged-in user's (loggedUser().rights()):
+// its Usuario is the logged-in user's id, which the login stores in it.
 TConfigModulos& configModulos();
 
 }  // namespace kv::users

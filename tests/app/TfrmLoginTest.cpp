@@ -4,6 +4,8 @@
 #include "users/ProgramaAtual.h"
 #include "users/TConfigModulos.h"
 
+#include "support/LoggedUserSession.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,11 +15,7 @@ namespace {
 
 class TfrmLoginTest : public LoginFixture {
 protected:
-    void SetUp() override
-    {
-        LoginFixture::SetUp();
-        users::configModulos().Usuario = 0;
-    }
+    void SetUp() override { LoginFixture::SetUp(); }
 
     std::unique_ptr<app::TfrmLogin> makeLogin() { return std::make_unique<app::TfrmLogin>(daMoGer()); }
 
@@ -26,6 +24,8 @@ protected:
         login.findChild<QLineEdit*>("EdUsuario")->setText(user);
         login.findChild<QLineEdit*>("EdSenha")->setText(password);
     }
+
+    LoggedUserSession session_{0, QString()};
 };
 
 TEST_F(TfrmLoginTest, FormShowsTheProgramListAndTheRememberedUser)

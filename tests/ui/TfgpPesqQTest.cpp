@@ -9,6 +9,7 @@
 #include "ui/forms/TKvDBGrid.h"
 #include "ui/forms/TSearchQuery.h"
 #include "ui/forms/TfgpPesqQ.h"
+#include "users/TConfigModulos.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -169,7 +170,6 @@ TEST_F(TfgpPesqQTest, EveryPanelKeyIsWrittenAndRestored)
 {
     exec("CREATE TABLE GRUPOPRODUTO (GR_REGISTRO INTEGER, GR_DESCRICAO VARCHAR(30), CECODEMP VARCHAR(4))");
     exec("INSERT INTO GRUPOPRODUTO VALUES (7, 'PECAS', '0001')");
-    exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_FANTASIA) VALUES ('0001', 'UM LTDA', 'UM')");
     ui::searchHooks().selectedCompany = [] { return QString("0001"); };
 
     ui::TSearchQuery d;
@@ -259,23 +259,30 @@ TEST_F(TfgpPesqQTest, UnreadableSavedNumbers)
     EXPECT_FALSE(v.contains);
 }
 
-TEST_F(TfgpPesqQTest, RegisterButton)
+TEST_F(TfgpPesqQTest, RegisterButtonOpensTheFormWithItsOwnRightsSnapshot)
 {
     ui::TSearchQuery d = clientes();
     d.FormCadastro = "frmCadClient";
     execute(d, [&](QDialog& form) { EXPECT_FALSE(control<QPushButton>(form, "btnCadastro")->isEnabled()); });
 
-    QString rightsMenu;
+    // The logged-in user (7) may insert and search clients, nothing more.
+    exec("INSERT INTO GRUPOUSUARIOS (GU_REGISTRO, GU_NOME, GU_PRIORIDADE) VALUES (2, 'Caixa', 1)");
+    exec("INSERT INTO USUARIOSGRUPOS (US_REGISTRO, GU_REGISTRO) VALUES (7, 2)");
+    exec("INSERT INTO MENUS (ME_REGISTRO, ME_CODIGO, ME_SISTEMA, ME_NOME, ME_TIPO) "
+         "VALUES (100, 1, 'KVMARLO', 'MNUCLIENTES', 1)");
+    exec("INSERT INTO GRUPOUSUARIOSITENS (GU_REGISTRO, ME_REGISTRO, GI_VISIBLE, GI_ENABLE, GI_INCLUIR, "
+         "GI_EDITAR, GI_EXCLUIR, GI_LOCALIZAR, GI_VISUALIZALOG) VALUES (2, 100, 'S', 'S', 'S', 'N', 'N', "
+         "'S', 'N')");
+    // What the opening form loaded for itself stays in the process's holder.
+    users::TConfigModulos& opener = users::configModulos();
+    opener.NomeMenu = "mnuOutro";
+    opener.Incluir = false;
+    opener.Excluir = true;
+
     int located = 0;
-    ui::searchHooks().loadMenuRights = [&](const QString& menu) {
-        rightsMenu = menu;
-        ui::MenuRights r;
-        r.Incluir = true;
-        return r;
-    };
-    bool incluir = false;
+    ui::MenuRights received;
     ui::RegisterForms::add("frmCadClient", {[&](const ui::MenuRights& r) {
-                                                incluir = r.Incluir;
+                                                received = r;
                                                 auto* w = new QWidget;
                                                 w->setAttribute(Qt::WA_DeleteOnClose);
                                                 return w;
@@ -297,8 +304,14 @@ TEST_F(TfgpPesqQTest, RegisterButton)
                 opened = w;
     });
     ui::RegisterForms::remove("frmCadClient");
-    EXPECT_EQ(rightsMenu, "mnuClientes");
-    EXPECT_TRUE(incluir);
+    EXPECT_TRUE(received.Incluir);
+    EXPECT_FALSE(received.Editar);
+    EXPECT_FALSE(received.Excluir);
+    EXPECT_TRUE(received.Localizar);
+    EXPECT_TRUE(received.Visible);
+    EXPECT_EQ(opener.NomeMenu, "mnuOutro");
+    EXPECT_FALSE(opener.Incluir);
+    EXPECT_TRUE(opener.Excluir);
     EXPECT_EQ(located, 3);
     ASSERT_NE(opened, nullptr);
     opened->close();

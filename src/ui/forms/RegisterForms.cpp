@@ -1,6 +1,7 @@
 #include "ui/forms/RegisterForms.h"
 
 #include "db/DataSet.h"
+#include "users/LoggedUser.h"
 
 #include <QApplication>
 
@@ -38,9 +39,16 @@ QWidget* RegisterForms::open(const QString& formName, const QString& menuName, c
     const Entry* entry = find(formName);
     if (!entry || !entry->create)
         return nullptr;
+    // The form gets a snapshot of its own: the rights its opener loaded stay.
+    const users::TConfigModulos loaded = users::loggedUser().menuRights(menuName);
     MenuRights rights;
-    if (searchHooks().loadMenuRights)
-        rights = searchHooks().loadMenuRights(menuName);
+    rights.Incluir = loaded.Incluir;
+    rights.Editar = loaded.Editar;
+    rights.Excluir = loaded.Excluir;
+    rights.Localizar = loaded.Localizar;
+    rights.VisualizaLog = loaded.VisualizaLog;
+    rights.Visible = loaded.Visible;
+    rights.Enable = loaded.Enable;
 
     QWidget* form = nullptr;
     const auto tops = QApplication::topLevelWidgets();
