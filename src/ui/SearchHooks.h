@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Rights.h"
+#include "users/Rights.h"
 
 #include <QString>
 
@@ -10,7 +10,7 @@ namespace kv::ui {
 
 // The rights of the logged user on one menu item, as the register form
 // opened by the search's "Cadastro" button receives them.
-using MenuRights = Rights;
+using MenuRights = users::Rights;
 
 // What the shared forms take from the program (the logged-in user, his
 // rights and companies, they read from users::loggedUser()). Set at start-up.

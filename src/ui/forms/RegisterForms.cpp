@@ -40,15 +40,7 @@ QWidget* RegisterForms::open(const QString& formName, const QString& menuName, c
     if (!entry || !entry->create)
         return nullptr;
     // The form gets a snapshot of its own: the rights its opener loaded stay.
-    const users::TConfigModulos loaded = users::loggedUser().menuRights(menuName);
-    MenuRights rights;
-    rights.Incluir = loaded.Incluir;
-    rights.Editar = loaded.Editar;
-    rights.Excluir = loaded.Excluir;
-    rights.Localizar = loaded.Localizar;
-    rights.VisualizaLog = loaded.VisualizaLog;
-    rights.Visible = loaded.Visible;
-    rights.Enable = loaded.Enable;
+    const MenuRights rights = users::loggedUser().menuRights(menuName);
 
     QWidget* form = nullptr;
     const auto tops = QApplication::topLevelWidgets();

@@ -51,6 +51,10 @@ TFrmPropriedadesGrupo::TFrmPropriedadesGrupo(QWidget* parent)
     ui_->setupUi(this);
     boxes_ = {ui_->ChBoVisivel, ui_->ChBoHabilitado, ui_->ChBoIncluir,     ui_->ChBoEditar,
               ui_->ChBoExcluir, ui_->ChBoLocalizar,  ui_->ChBoVisualizaLog};
+    boxColumns_ = {QStringLiteral("GI_VISIBLE"),     QStringLiteral("GI_ENABLE"),
+                   QStringLiteral("GI_INCLUIR"),     QStringLiteral("GI_EDITAR"),
+                   QStringLiteral("GI_EXCLUIR"),     QStringLiteral("GI_LOCALIZAR"),
+                   QStringLiteral("GI_VISUALIZALOG")};
 
     QuGrupo = new db::DataSet(this);
     QuGrupo->sql() = QStringList{QStringLiteral("select * from GrupoUsuarios")};
@@ -182,8 +186,7 @@ void TFrmPropriedadesGrupo::applyLayout(const RightsBoxLayout& layout)
 void TFrmPropriedadesGrupo::showRights(bool fromRow)
 {
     for (int i = 0; i < kRightsCount; ++i) {
-        const bool on =
-            fromRow && QuMenuAlteracao->value(rightsColumns()[i]).toString() == QLatin1String("S");
+        const bool on = fromRow && QuMenuAlteracao->value(boxColumns_[i]).toString() == QLatin1String("S");
         boxes_[i]->setChecked(on);
     }
 }
@@ -220,7 +223,7 @@ void TFrmPropriedadesGrupo::RightsBoxClick(int index)
     db::runFromUi([&] {
         if (!QuMenuAlteracao->isEditing())
             QuMenuAlteracao->edit();
-        QuMenuAlteracao->setValue(rightsColumns()[index], flag(boxes_[index]->isChecked()));
+        QuMenuAlteracao->setValue(boxColumns_[index], flag(boxes_[index]->isChecked()));
     });
     changed();
 }
@@ -320,7 +323,7 @@ void TFrmPropriedadesGrupo::GravarAcessos()
     for (int i = 0; i < 6; ++i)
         item.niveis[i] = QuMenuAlteracao->value(QStringLiteral("ME_NIVEL%1").arg(i + 1)).toString();
     item.nomeForm = QuMenuAlteracao->value(QStringLiteral("ME_NOME_FORM")).toString();
-    item.flags = RightsFlags::of(*QuMenuAlteracao);
+    item.flags = storedRightsOf(*QuMenuAlteracao);
     propagateRights(item);
 }
 

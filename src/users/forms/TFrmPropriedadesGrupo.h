@@ -84,6 +84,7 @@ private:
 
     std::unique_ptr<Ui::TFrmPropriedadesGrupo> ui_;
     std::array<QCheckBox*, 7> boxes_{};
+    std::array<QString, 7> boxColumns_;  // the GRUPOUSUARIOSITENS column each box shows
     db::DataSet* QuGrupo = nullptr;
     db::DataSet* QuUsuariosGrupos = nullptr;
     db::DataSet* QuMenuAlteracao = nullptr;
