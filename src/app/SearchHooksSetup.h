@@ -2,9 +2,7 @@
 
 namespace kv::app {
 
-// Connects the shared search forms to the rights holder, the logged user's
-// company scope and the workstation's company (the ui layer cannot reach
-// them itself).
+// Connects the shared search forms to the workstation's company.
 void installSearchHooks();
 
 }  // namespace kv::app

@@ -19,7 +19,7 @@ bool liberado(RegistryStateRules::Gate gate, bool direito)
 
 }  // namespace
 
-RegistryStateRules::Controls RegistryStateRules::controles(db::DataSet::State state, const Rights& rights,
+RegistryStateRules::Controls RegistryStateRules::controles(db::DataSet::State state, const users::Rights& rights,
                                                            const Policy& policy)
 {
     const bool edicao = editando(state);

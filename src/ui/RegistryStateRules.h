@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/DataSet.h"
-#include "ui/Rights.h"
+#include "users/Rights.h"
 
 namespace kv::ui {
 
@@ -51,7 +51,7 @@ public:
         return state == db::DataSet::State::Insert || state == db::DataSet::State::Edit;
     }
 
-    static Controls controles(db::DataSet::State state, const Rights& rights, const Policy& policy);
+    static Controls controles(db::DataSet::State state, const users::Rights& rights, const Policy& policy);
 };
 
 }  // namespace kv::ui

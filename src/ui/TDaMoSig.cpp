@@ -4,7 +4,7 @@
 #include "db/DataSet.h"
 #include "db/TableUpdates.h"
 #include "ui/LookupDisplayTexts.h"
-#include "ui/SearchHooks.h"
+#include "users/LoggedUser.h"
 #include "ui/TKvQuery.h"
 #include "users/TDaMoGer.h"
 
@@ -25,13 +25,11 @@ QString text(const db::DataSet& ds, const char* field)
     return ds.value(QString::fromLatin1(field)).toString();
 }
 
-// Stores the logged-in user (as the program's user hook gives it) in
-// US_REGISTRO before every post.
+// Stores the logged-in user in US_REGISTRO before every post.
 void storeUserBeforePost(db::DataSet& ds)
 {
     ds.beforePost = [](db::DataSet& d) {
-        const auto& user = searchHooks().currentUser;
-        d.setValue(QStringLiteral("US_REGISTRO"), user ? user().id : 0);
+        d.setValue(QStringLiteral("US_REGISTRO"), users::loggedUser().id());
     };
 }
 

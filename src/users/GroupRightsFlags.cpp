@@ -4,21 +4,11 @@
 
 namespace kv::users {
 
-const std::array<QString, kRightsCount>& rightsColumns()
+StoredRights storedRightsOf(const db::DataSet& dataSet)
 {
-    static const std::array<QString, kRightsCount> columns{
-        QStringLiteral("GI_VISIBLE"),     QStringLiteral("GI_ENABLE"),  QStringLiteral("GI_INCLUIR"),
-        QStringLiteral("GI_EDITAR"),      QStringLiteral("GI_EXCLUIR"), QStringLiteral("GI_LOCALIZAR"),
-        QStringLiteral("GI_VISUALIZALOG")};
-    return columns;
-}
-
-RightsFlags RightsFlags::of(const db::DataSet& dataSet)
-{
-    RightsFlags flags;
-    for (int i = 0; i < kRightsCount; ++i)
-        flags.values[i] = dataSet.value(rightsColumns()[i]).toString();
-    return flags;
+    StoredRights rights;
+    rights.forEach([&](const QString& column, QString& flag) { flag = dataSet.value(column).toString(); });
+    return rights;
 }
 
 }  // namespace kv::users

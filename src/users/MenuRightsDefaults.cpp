@@ -9,19 +9,19 @@ bool isSettlementItem(const QString& meDescricao)
            upper == QLatin1String("BAIXA DE TITULOS A RECEBER");
 }
 
-MenuRightsFlags defaultMenuRights(const QString& meDisponivel, int meTipo, const QString& meDescricao)
+StoredRights defaultMenuRights(const QString& meDisponivel, int meTipo, const QString& meDescricao)
 {
     const QString flag = meDisponivel == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
-    MenuRightsFlags flags;
-    flags.enable = flag;
-    flags.visible = flag;
+    StoredRights flags;
+    flags.Enable = flag;
+    flags.Visible = flag;
     if (meTipo == 1) {
-        flags.incluir = flag;
-        flags.editar = flag;
-        flags.excluir = flag;
-        flags.localizar = flag;
+        flags.Incluir = flag;
+        flags.Editar = flag;
+        flags.Excluir = flag;
+        flags.Localizar = flag;
     } else if (meTipo == 2 && isSettlementItem(meDescricao)) {
-        flags.excluir = flag;
+        flags.Excluir = flag;
     }
     return flags;
 }

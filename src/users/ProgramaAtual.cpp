@@ -1,26 +1,17 @@
 #include "users/ProgramaAtual.h"
 
-#include "platform/AppPaths.h"
+#include "users/LoggedUser.h"
 
 namespace kv::users {
 
-namespace {
-QString& programaSlot()
-{
-    static QString programa;
-    return programa;
-}
-}  // namespace
-
 void setProgramaAtual(const QString& programa)
 {
-    programaSlot() = programa.trimmed().toUpper();
+    loggedUser().setPrograma(programa);
 }
 
 QString programaAtual()
 {
-    const QString& programa = programaSlot();
-    return programa.isEmpty() ? moduleCode() : programa;
+    return loggedUser().programa();
 }
 
 }  // namespace kv::users

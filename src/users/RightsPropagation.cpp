@@ -29,8 +29,8 @@ QString setRights()
 SqlValues flagValues(const PropagatedItem& item)
 {
     SqlValues values;
-    for (int i = 0; i < kRightsCount; ++i)
-        values.emplace_back(rightsColumns()[i], item.flags.values[i]);
+    item.flags.forEach(
+        [&](const QString& column, const QString& flag) { values.emplace_back(column, flag); });
     values.emplace_back(QStringLiteral("GU_REGISTRO"), item.guRegistro);
     return values;
 }
@@ -61,8 +61,7 @@ QString descendantsCondition(const std::array<QString, 6>& niveis)
 void propagateRights(const PropagatedItem& item)
 {
     const QSqlDatabase db = db::connection();
-    const bool shown =
-        item.flags.values[0] == QLatin1String("S") && item.flags.values[1] == QLatin1String("S");
+    const bool shown = item.flags.Visible == QLatin1String("S") && item.flags.Enable == QLatin1String("S");
     const QString condition = descendantsCondition(item.niveis);
 
     if (!shown && !condition.isEmpty()) {

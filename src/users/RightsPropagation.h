@@ -14,7 +14,7 @@ struct PropagatedItem {
     QString sistema;
     std::array<QString, 6> niveis;
     QString nomeForm;
-    RightsFlags flags;
+    StoredRights flags;
 };
 
 // Carries an item's rights to the group's other rows that must follow it:

@@ -32,13 +32,7 @@ std::vector<RightsRow> run(const QString& sql, SqlValues values)
     std::vector<RightsRow> rows;
     while (q.next()) {
         RightsRow row;
-        row.visible = q.value(0).toString();
-        row.enable = q.value(1).toString();
-        row.incluir = q.value(2).toString();
-        row.editar = q.value(3).toString();
-        row.excluir = q.value(4).toString();
-        row.localizar = q.value(5).toString();
-        row.visualizaLog = q.value(6).toString();
+        row.flags.forEach([&q](const QString& column, QString& flag) { flag = q.value(column).toString(); });
         row.meCodigo = q.value(7).toInt();
         row.guPrioridade = q.value(8).toInt();
         row.meDescricao = q.value(9).toString();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "users/Rights.h"
+
 #include <QString>
 
 #include <vector>
@@ -9,7 +11,7 @@ namespace kv::users {
 // One row of the rights queries: the rights of one of the user's groups on one
 // matching menu item. Flags are as stored ("S", "N", empty or anything else).
 struct RightsRow {
-    QString visible, enable, incluir, editar, excluir, localizar, visualizaLog;
+    StoredRights flags;
     int meCodigo = 0;
     int guPrioridade = 0;
     QString meDescricao, meNome, meBotao;

@@ -1,16 +1,10 @@
 #include "users/TConfigModulos.h"
 
+#include "users/LoggedUser.h"
 #include "users/ProgramaAtual.h"
 #include "users/RightsQueries.h"
 
 namespace kv::users {
-
-namespace {
-bool granted(const QString& flag)
-{
-    return flag == QLatin1String("S");
-}
-}  // namespace
 
 QString TConfigModulos::programaForm() const
 {
@@ -30,17 +24,11 @@ void TConfigModulos::CarregarPermissoesMenu()
         return;
     }
     const auto rows = menuRights(programaMenu(), NomeMenu.toUpper(), Usuario);
-    Incluir = Editar = Excluir = Localizar = VisualizaLog = Visible = Enable = false;
+    Rights& rights = *this;
+    rights = Rights();
     // Rows come by ME_CODIGO, then GU_PRIORIDADE descending: the last one decides.
-    for (const RightsRow& row : rows) {
-        Visible = granted(row.visible);
-        Enable = granted(row.enable);
-        Incluir = granted(row.incluir);
-        Editar = granted(row.editar);
-        Excluir = granted(row.excluir);
-        Localizar = granted(row.localizar);
-        VisualizaLog = granted(row.visualizaLog);
-    }
+    for (const RightsRow& row : rows)
+        rights = granted(row.flags);
 }
 
 void TConfigModulos::CarregarPermissoesForm()
@@ -50,20 +38,19 @@ void TConfigModulos::CarregarPermissoesForm()
         return;
     }
     const auto rows = formRights(programaForm(), NomeForm.toUpper(), Usuario);
-    Incluir = Editar = Excluir = Localizar = VisualizaLog = false;
-    for (const RightsRow& row : rows) {
-        Incluir = granted(row.incluir);
-        Editar = granted(row.editar);
-        Excluir = granted(row.excluir);
-        Localizar = granted(row.localizar);
-        VisualizaLog = granted(row.visualizaLog);
-    }
+    Rights loaded;
+    for (const RightsRow& row : rows)
+        loaded = granted(row.flags);
+    Incluir = loaded.Incluir;
+    Editar = loaded.Editar;
+    Excluir = loaded.Excluir;
+    Localizar = loaded.Localizar;
+    VisualizaLog = loaded.VisualizaLog;
 }
 
 TConfigModulos& configModulos()
 {
-    static TConfigModulos instance;
-    return instance;
+    return loggedUser().rights();
 }
 
 }  // namespace kv::users

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "users/LoggedUserField.h"
+#include "users/Rights.h"
+
 #include <QString>
 
 class QObject;
@@ -16,19 +19,12 @@ inline constexpr int kSuperUsuario = -245;
 // by a stored "S". Each load starts from no rights: a load that finds no
 // rights row leaves the flags it loads false, so nothing carries over from an
 // earlier item. Database errors throw db::DatabaseError to the caller.
-class TConfigModulos {
+class TConfigModulos : public Rights {
 public:
-    bool Incluir = false;
-    bool Editar = false;
-    bool Excluir = false;
-    bool Localizar = false;
     QString NomeMenu;
     QObject* Formulario = nullptr;  // for the caller's use; the loaders ignore it
-    int Usuario = 0;
+    LoggedUserField<int> Usuario;   // on the process's holder, the logged-in user's id
     QString NomeForm;
-    bool VisualizaLog = false;
-    bool Visible = false;
-    bool Enable = false;
 
     // The program whose menu catalogue is read (ME_SISTEMA); empty means
     // programaAtual().
@@ -47,7 +43,8 @@ public:
     QString programaForm() const;
 };
 
-// The process's rights holder; the login stores the user id in it.
+// The process's rights holder, the logged-in user's (loggedUser().rights()):
+// its Usuario is the logged-in user's id, which the login stores in it.
 TConfigModulos& configModulos();
 
 }  // namespace kv::users

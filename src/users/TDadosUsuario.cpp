@@ -4,11 +4,10 @@
 #include "db/Connection.h"
 #include "db/DatabaseError.h"
 #include "db/SqlQuote.h"
+#include "users/LoggedUser.h"
 #include "users/TConfigModulos.h"
+#include "users/UserHolder.h"
 #include "users/UsersSql.h"
-#include "users/forms/TFrmUsuFiles.h"
-
-#include <memory>
 
 namespace kv::users {
 
@@ -33,11 +32,11 @@ QString quotedList(const QStringList& values)
 
 }  // namespace
 
-TDadosUsuario::TDadosUsuario(TFrmUsuFiles* holder) : holder_(holder) {}
+TDadosUsuario::TDadosUsuario(UserHolder* holder) : holder_(holder) {}
 
-TFrmUsuFiles& TDadosUsuario::holder() const
+UserHolder& TDadosUsuario::holder() const
 {
-    return holder_ ? *holder_ : frmUsuFiles();
+    return holder_ ? *holder_ : loggedUser().holder();
 }
 
 void TDadosUsuario::Carregar()
@@ -49,7 +48,7 @@ void TDadosUsuario::Carregar()
         AutorizaTerceiros = false;
     } else {
         const QSqlDatabase db = db::connection();
-        const SqlValues usuario{{QStringLiteral("Usuario"), Usuario}};
+        const SqlValues usuario{{QStringLiteral("Usuario"), Usuario.get()}};
         QSqlQuery q = runSql(db,
                              "SELECT US_NOME, US_REGISTRO, US_NOMECOMPLETO, US_TROCARSENHA, US_CONTA,\n"
                              "       US_SENHAEMAIL, US_ATIVAEMAIL, US_AUTORIZATERC, VE_REGISTRO\n"
@@ -66,11 +65,11 @@ void TDadosUsuario::Carregar()
             AutorizaTerceiros = q.value(7).toString() == QLatin1String("S");
             Vendedor = q.value(8).toInt();
 
-            QSqlQuery grupo =
-                runSql(db,
-                       "SELECT COUNT(*) FROM USUARIOSGRUPOS\n"
-                       "WHERE US_REGISTRO = :Usuario AND GU_REGISTRO = :Grupo",
-                       {{QStringLiteral("Usuario"), Usuario}, {QStringLiteral("Grupo"), kGrupoSupervisores}});
+            QSqlQuery grupo = runSql(
+                db,
+                "SELECT COUNT(*) FROM USUARIOSGRUPOS\n"
+                "WHERE US_REGISTRO = :Usuario AND GU_REGISTRO = :Grupo",
+                {{QStringLiteral("Usuario"), Usuario.get()}, {QStringLiteral("Grupo"), kGrupoSupervisores}});
             Supervisor = grupo.next() && grupo.value(0).toInt() > 0;
 
             // The first membership the database returns decides, as no order is given.
@@ -119,7 +118,7 @@ void TDadosUsuario::fillEmpresasUsuario(bool incluirVinculadas)
                              "JOIN EMPRESAS E ON E.CECODEMP = UE.CECODEMP\n"
                              "WHERE UE.US_REGISTRO = :Usuario\n"
                              "ORDER BY UE.USU_EMPCOD",
-                             {{QStringLiteral("Usuario"), Usuario}});
+                             {{QStringLiteral("Usuario"), Usuario.get()}});
         const bool links[] = {EmpresaFornecedor,     EmpresaCliente,      EmpresaProduto,
                               EmpresaReceitaDespesa, EmpresaDepartamento, EmpresaConfigurador};
         while (q.next()) {
@@ -146,7 +145,7 @@ QString TDadosUsuario::PegarEmpresas()
         fillEmpresasUsuario(holder().IncluirVinculadas);
 
     QSqlQuery q = runSql(db::connection(), "SELECT CECODEMP FROM USUARIOS_EMP WHERE US_REGISTRO = :Usuario",
-                         {{QStringLiteral("Usuario"), Usuario}});
+                         {{QStringLiteral("Usuario"), Usuario.get()}});
     TodasEmpresas = !q.next();
 
     Empresas = TodasEmpresas ? ListaTodasEmpresas : ListaEmpresasUsuario;
@@ -161,7 +160,7 @@ QString TDadosUsuario::PegarVendedores()
     reloadForHolder();
     const QSqlDatabase db = db::connection(db::kSecondConnection);
     QSqlQuery q = runSql(db, "SELECT VE_REGISTRO FROM USUARIOS_VEND WHERE US_REGISTRO = :Usuario",
-                         {{QStringLiteral("Usuario"), Usuario}});
+                         {{QStringLiteral("Usuario"), Usuario.get()}});
     QStringList vendedores;
     bool found = false;
     while (q.next()) {
@@ -179,12 +178,7 @@ QString TDadosUsuario::PegarVendedores()
 
 TDadosUsuario& dadosUsuario()
 {
-    static std::unique_ptr<TDadosUsuario> instance;
-    if (!instance) {
-        instance = std::make_unique<TDadosUsuario>();
-        instance->Usuario = frmUsuFiles().Usuario;
-    }
-    return *instance;
+    return loggedUser().dados();
 }
 
 }  // namespace kv::users

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "users/LoggedUserField.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace kv::users {
 
-class TFrmUsuFiles;
+struct UserHolder;
 
 // A user's row, supervisor status and scopes (the companies and sellers the
 // user may work with).
@@ -15,14 +17,14 @@ class TFrmUsuFiles;
 // companies count) from the holder, reload the user and recompute the lists.
 class TDadosUsuario {
 public:
-    // `holder` null: the process-wide frmUsuFiles().
-    explicit TDadosUsuario(TFrmUsuFiles* holder = nullptr);
+    // `holder` null: the logged-in user's holder (loggedUser().holder()).
+    explicit TDadosUsuario(UserHolder* holder = nullptr);
 
     int Registro = 0;
     QString Nome;
     QString NomeCompleto;
     bool TrocarSenha = false;
-    int Usuario = 0;
+    LoggedUserField<int> Usuario;  // on dadosUsuario(), the logged-in user's id
     QString Conta;
     QString SenhaEmail;  // scrambled, as stored
     QString AtivaEmail;
@@ -62,16 +64,17 @@ public:
     void SetEmpresaReceitaDespesa(bool value) { EmpresaReceitaDespesa = value; }
 
 private:
-    TFrmUsuFiles& holder() const;
+    UserHolder& holder() const;
     void reloadForHolder();
     void fillTodasEmpresas();
     void fillEmpresasUsuario(bool incluirVinculadas);
 
-    TFrmUsuFiles* holder_ = nullptr;
+    UserHolder* holder_ = nullptr;
 };
 
-// The logged-in user's data object of the business forms: created on first
-// use with the holder's Usuario (call Carregar before reading the user's row).
+// The logged-in user's data object of the business forms
+// (loggedUser().dados()): its Usuario is the logged-in user's id (call
+// Carregar before reading the user's row).
 TDadosUsuario& dadosUsuario();
 
 }  // namespace kv::users

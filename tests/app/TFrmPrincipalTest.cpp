@@ -3,6 +3,7 @@
 #include "app/UserAdminForms.h"
 #include "app/forms/ListColumnSort.h"
 #include "platform/AppPaths.h"
+#include "support/LoggedUserSession.h"
 #include "support/TestEnvironment.h"
 #include "users/TConfigModulos.h"
 
@@ -31,7 +32,6 @@ protected:
         DatabaseTest::SetUp();
         kv::setExecutablePathForTesting(QStringLiteral("/opt/korvane/usuarios"));
         kv::app::userAdminForms() = {};
-        kv::users::configModulos().Usuario = 0;
     }
 
     void TearDown() override
@@ -144,6 +144,8 @@ protected:
         form.show();
         QApplication::processEvents();
     }
+
+    kv::test::LoggedUserSession session_{0, QString()};
 };
 
 QString date(int daysFromToday)

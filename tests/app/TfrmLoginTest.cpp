@@ -4,6 +4,8 @@
 #include "users/ProgramaAtual.h"
 #include "users/TConfigModulos.h"
 
+#include "support/LoggedUserSession.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -14,11 +16,7 @@ namespace {
 
 class TfrmLoginTest : public LoginFixture {
 protected:
-    void SetUp() override
-    {
-        LoginFixture::SetUp();
-        users::configModulos().Usuario = 0;
-    }
+    void SetUp() override { LoginFixture::SetUp(); }
 
     std::unique_ptr<app::TfrmLogin> makeLogin() { return std::make_unique<app::TfrmLogin>(daMoGer()); }
 
@@ -27,6 +25,8 @@ protected:
         login.findChild<QLineEdit*>("EdUsuario")->setText(user);
         login.findChild<QLineEdit*>("EdSenha")->setText(password);
     }
+
+    LoggedUserSession session_{0, QString()};
 };
 
 TEST_F(TfrmLoginTest, FormShowsTheProgramListAndTheRememberedUser)

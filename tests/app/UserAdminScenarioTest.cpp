@@ -2,7 +2,7 @@
 #include "db/DataSet.h"
 #include "platform/gui/ModalRunner.h"
 #include "ui/forms/TKvPanelFerramentas.h"
-#include "users/ProgramaAtual.h"
+#include "users/LoggedUser.h"
 #include "users/TConfigModulos.h"
 #include "users/TDadosUsuario.h"
 #include "users/UserScopes.h"
@@ -15,6 +15,7 @@
 #include "users/forms/TFrmUsuFiles.h"
 
 #include "support/FormDriving.h"
+#include "support/LoggedUserSession.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include <memory>
+#include <optional>
 
 namespace kv::test {
 namespace {
@@ -49,15 +51,12 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        savedUsuario_ = users::configModulos().Usuario;
-        savedPrograma_ = users::programaAtual();
         // The supervisor who logged in to the user manager for KVMARLO.
         insert("INSERT INTO USUARIOS (US_REGISTRO, US_NOME, US_NOMECOMPLETO, US_DESATIVADA) VALUES (?, ?, ?, "
                "'N')",
                {900, "ADMIN", "Administrador"});
         insert("INSERT INTO USUARIOSGRUPOS (US_REGISTRO, GU_REGISTRO) VALUES (?, ?)", {900, 1});
-        users::configModulos().Usuario = 900;
-        users::setProgramaAtual("KVMARLO");
+        session_.emplace(900, "KVMARLO");
 
         addMenuItem(101, "001.000.000.000.000.000", "Clientes", "CLIENTES", "FRMCLIENTES");
         addMenuItem(102, "002.000.000.000.000.000", "Fornecedores", "FORNECEDORES", "FRMFORNECEDORES");
@@ -68,8 +67,7 @@ protected:
     void TearDown() override
     {
         ModalRunner::setDriver({});
-        users::configModulos().Usuario = savedUsuario_;
-        users::setProgramaAtual(savedPrograma_);
+        session_.reset();
         DatabaseTest::TearDown();
     }
 
@@ -171,8 +169,7 @@ protected:
         return flags;
     }
 
-    int savedUsuario_ = 0;
-    QString savedPrograma_;
+    std::optional<LoggedUserSession> session_;
 };
 
 TEST_F(UserAdminScenarioTest, ANewUserInANewGroupGetsExactlyTheGrantedRightsAndCompany)
@@ -232,7 +229,7 @@ TEST_F(UserAdminScenarioTest, ANewUserInANewGroupGetsExactlyTheGrantedRightsAndC
     }
 
     // From here on the new user is the one logged in.
-    users::configModulos().Usuario = usuario;
+    users::loggedUser().logIn(usuario, "KVMARLO");
     EXPECT_EQ(rightsAs(usuario, "Clientes"), "SSSS-SS");
     EXPECT_EQ(rightsAs(usuario, "Fornecedores"), "-------");
 
@@ -242,6 +239,9 @@ TEST_F(UserAdminScenarioTest, ANewUserInANewGroupGetsExactlyTheGrantedRightsAndC
     EXPECT_EQ(dados.PegarEmpresas(), "'0001'");
     EXPECT_FALSE(dados.TodasEmpresas);
     EXPECT_EQ(dados.Empresas, QStringList{"0001"});
+    const users::LoggedUser::Empresas empresas = users::loggedUser().empresas();
+    EXPECT_FALSE(empresas.todas);
+    EXPECT_EQ(empresas.codigos, QStringList{"0001"});
 
     EXPECT_TRUE(UserPassword::verify(db(), usuario, "s3nha"));
     EXPECT_FALSE(UserPassword::verify(db(), usuario, "outra"));

@@ -57,7 +57,7 @@ protected:
         form->setAttribute(Qt::WA_DeleteOnClose, false);
         forms_.emplace_back(form);
         form->show();
-        ui::Rights r;
+        users::Rights r;
         r.Incluir = r.Editar = r.Excluir = r.Localizar = true;
         form->setDireitos(r);
         return *form;
@@ -115,7 +115,7 @@ TEST_F(RegistryFormsTest, MunicipalityCodesAreAddedAndDeletedOnlyInTheMainModule
         EXPECT_EQ(botao(f, "TBtnIncluir")->isEnabled(), principal) << modulo;
         EXPECT_EQ(botao(f, "TBtnExcluir")->isEnabled(), principal) << modulo;
         EXPECT_TRUE(botao(f, "TBtnLocalizar")->isEnabled()) << modulo;
-        ui::Rights nenhum;
+        users::Rights nenhum;
         f.setDireitos(nenhum);
         EXPECT_FALSE(botao(f, "TBtnIncluir")->isEnabled());
         EXPECT_TRUE(botao(f, "TBtnLocalizar")->isEnabled());  // no right consulted

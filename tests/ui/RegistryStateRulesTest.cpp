@@ -8,9 +8,9 @@ namespace {
 using State = db::DataSet::State;
 using Gate = RegistryStateRules::Gate;
 
-Rights todos()
+users::Rights todos()
 {
-    Rights r;
+    users::Rights r;
     r.Incluir = r.Editar = r.Excluir = r.Localizar = r.VisualizaLog = true;
     return r;
 }
@@ -21,15 +21,15 @@ TEST(RegistryStateRules, GridOfStatesAndRights)
 {
     struct Caso {
         const char* sem;  // the right taken away
-        bool Rights::*direito;
+        bool users::Rights::*direito;
         bool RegistryStateRules::Controls::*botao;
     };
     const Caso casos[] = {
         {"nenhum", nullptr, nullptr},
-        {"Incluir", &Rights::Incluir, &RegistryStateRules::Controls::incluir},
-        {"Editar", &Rights::Editar, &RegistryStateRules::Controls::editar},
-        {"Excluir", &Rights::Excluir, &RegistryStateRules::Controls::excluir},
-        {"Localizar", &Rights::Localizar, &RegistryStateRules::Controls::localizar},
+        {"Incluir", &users::Rights::Incluir, &RegistryStateRules::Controls::incluir},
+        {"Editar", &users::Rights::Editar, &RegistryStateRules::Controls::editar},
+        {"Excluir", &users::Rights::Excluir, &RegistryStateRules::Controls::excluir},
+        {"Localizar", &users::Rights::Localizar, &RegistryStateRules::Controls::localizar},
     };
     RegistryStateRules::Policy politica;
     politica.chaveDigitada = true;
@@ -37,7 +37,7 @@ TEST(RegistryStateRules, GridOfStatesAndRights)
     for (const State estado : {State::Inactive, State::Browse, State::Insert, State::Edit}) {
         const bool editando = estado == State::Insert || estado == State::Edit;
         for (const Caso& caso : casos) {
-            Rights r = todos();
+            users::Rights r = todos();
             if (caso.direito)
                 r.*caso.direito = false;
             const auto c = RegistryStateRules::controles(estado, r, politica);
@@ -71,7 +71,7 @@ TEST(RegistryStateRules, LogButtonNeedsTheFormAndTheRight)
 {
     RegistryStateRules::Policy comLog;
     comLog.temVerLog = true;
-    Rights semLog = todos();
+    users::Rights semLog = todos();
     semLog.VisualizaLog = false;
     EXPECT_TRUE(RegistryStateRules::controles(State::Browse, todos(), comLog).verLogVisivel);
     EXPECT_FALSE(RegistryStateRules::controles(State::Browse, semLog, comLog).verLogVisivel);
@@ -83,7 +83,7 @@ TEST(RegistryStateRules, GatesOtherThanTheRight)
     RegistryStateRules::Policy p;
     p.incluir = Gate::Never;
     p.localizar = Gate::Always;
-    const Rights nenhum;
+    const users::Rights nenhum;
     const auto browse = RegistryStateRules::controles(State::Browse, todos(), p);
     EXPECT_FALSE(browse.incluir);  // never, whatever the rights
     const auto semDireitos = RegistryStateRules::controles(State::Browse, nenhum, p);

@@ -2,15 +2,18 @@
 
 #include "db/Connection.h"
 #include "db/DataSet.h"
+#include "support/LoggedUserSession.h"
 #include "support/TestEnvironment.h"
 #include "ui/SearchHooks.h"
 
 #include <QSet>
 
+#include <optional>
+
 namespace kv::test {
 
 // Clients of three companies and invoices, for the search tests. The logged
-// user may see companies 0001 and 0002 only.
+// user (7) may see companies 0001 and 0002 only.
 class SearchFixture : public DatabaseTest {
 protected:
     void SetUp() override
@@ -41,11 +44,17 @@ protected:
         exec("INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO) VALUES (2, NULL, 11)");
         exec("INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO) VALUES (3, '', 12)");
         exec("INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO) VALUES (4, '0003', 13)");
-        ui::searchHooks().currentUser = [] { return ui::SearchUser{7, false, {"0001", "0002"}}; };
+        exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_FANTASIA) VALUES ('0001', 'UM LTDA', 'UM')");
+        exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_FANTASIA) VALUES ('0002', 'DOIS LTDA', 'DOIS')");
+        exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (7, 'CAIXA')");
+        exec("INSERT INTO USUARIOS_EMP (US_REGISTRO, CECODEMP) VALUES (7, '0001')");
+        exec("INSERT INTO USUARIOS_EMP (US_REGISTRO, CECODEMP) VALUES (7, '0002')");
+        session_.emplace(7);
     }
 
     void TearDown() override
     {
+        session_.reset();
         ui::searchHooks() = {};
         DatabaseTest::TearDown();
     }
@@ -58,6 +67,8 @@ protected:
             result.insert(int(ds.field(column).asInteger()));
         return result;
     }
+
+    std::optional<LoggedUserSession> session_;
 };
 
 }  // namespace kv::test

@@ -108,7 +108,7 @@ protected:
     FormCadTeste& abrir(const QString& conexao = {})
     {
         form_ = std::make_unique<FormCadTeste>(conexao);
-        Rights r;
+        users::Rights r;
         r.Incluir = r.Editar = r.Excluir = r.Localizar = true;
         form_->setDireitos(r);
         form_->show();
@@ -378,7 +378,7 @@ TEST_F(TKvRegistryFormTest, NavigationButtonsAndTheHiddenListPage)
 TEST_F(TKvRegistryFormTest, RightsOffKeepTheirButtonsOff)
 {
     FormCadTeste& f = abrir();
-    Rights r;
+    users::Rights r;
     r.Incluir = r.Editar = r.Localizar = true;
     f.setDireitos(r);
     EXPECT_FALSE(botao("TBtnExcluir")->isEnabled());

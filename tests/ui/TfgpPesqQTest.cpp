@@ -10,6 +10,7 @@
 #include "ui/forms/TKvDBGrid.h"
 #include "ui/forms/TSearchQuery.h"
 #include "ui/forms/TfgpPesqQ.h"
+#include "users/TConfigModulos.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -180,7 +181,7 @@ TEST_F(TfgpPesqQTest, WithEveryRowListedTheTypedTextPositionsTheCursor)
         query_->first();
         control<QPushButton>(form, "SpBtPesquisa")->click();
         current = query_->field("CL_RAZAO").asString();
-        rows = keys(*query_, "CL_CODIGO");
+        rows = keys(*query_, "CFCODIGO");
     });
     EXPECT_EQ(current, "GAMA ALFA");
     EXPECT_EQ(rows, (QSet<int>{1, 2, 3, 5}));
@@ -192,7 +193,7 @@ TEST_F(TfgpPesqQTest, WithEveryRowListedTheTypedTextPositionsTheCursor)
 TEST_F(TfgpPesqQTest, ManyMatchesAreFetchedAsTheGridNeedsThem)
 {
     exec("EXECUTE BLOCK AS DECLARE I INTEGER = 100; BEGIN WHILE (I < 400) DO BEGIN "
-         "INSERT INTO CLIENTES (CL_CODIGO, CECODEMP, CL_RAZAO) VALUES (:I, '0001', 'CLIENTE ' || :I); "
+         "INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_RAZAO) VALUES (:I, '0001', 'CLIENTE ' || :I); "
          "I = I + 1; END END");
     ui::TSearchQuery d = clientes();
     d.MostrarTodos = true;
@@ -208,7 +209,7 @@ TEST_F(TfgpPesqQTest, ManyMatchesAreFetchedAsTheGridNeedsThem)
         model->fetchMore({});
         afterScroll = model->rowCount();
         control<QPushButton>(form, "SpBtnUltimo")->click();
-        last = query_->field("CL_CODIGO").asString();
+        last = query_->field("CFCODIGO").asString();
     });
     EXPECT_LT(first, 304);
     EXPECT_GT(first, 0);
@@ -242,7 +243,8 @@ TEST_F(TfgpPesqQTest, NeverSearchedOpensStartsWithAndRemembersContains)
 TEST_F(TfgpPesqQTest, EveryPanelKeyIsWrittenAndRestored)
 {
     exec("INSERT INTO GRUPOPRODUTO (GR_REGISTRO, GR_DESCRICAO, CECODEMP) VALUES (7, 'PECAS', '0001')");
-    exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_FANTASIA) VALUES ('0001', 'UM LTDA', 'UM')");
+    exec("UPDATE OR INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_FANTASIA) VALUES ('0001', 'UM LTDA', 'UM') "
+         "MATCHING (CECODEMP)");
     ui::searchHooks().selectedCompany = [] { return QString("0001"); };
 
     ui::TSearchQuery d;
@@ -332,23 +334,30 @@ TEST_F(TfgpPesqQTest, UnreadableSavedNumbers)
     EXPECT_FALSE(v.contains);
 }
 
-TEST_F(TfgpPesqQTest, RegisterButton)
+TEST_F(TfgpPesqQTest, RegisterButtonOpensTheFormWithItsOwnRightsSnapshot)
 {
     ui::TSearchQuery d = clientes();
     d.FormCadastro = "frmCadClient";
     execute(d, [&](QDialog& form) { EXPECT_FALSE(control<QPushButton>(form, "btnCadastro")->isEnabled()); });
 
-    QString rightsMenu;
+    // The logged-in user (7) may insert and search clients, nothing more.
+    exec("INSERT INTO GRUPOUSUARIOS (GU_REGISTRO, GU_NOME, GU_PRIORIDADE) VALUES (2, 'Caixa', 1)");
+    exec("INSERT INTO USUARIOSGRUPOS (US_REGISTRO, GU_REGISTRO) VALUES (7, 2)");
+    exec("INSERT INTO MENUS (ME_REGISTRO, ME_CODIGO, ME_SISTEMA, ME_NOME, ME_TIPO) "
+         "VALUES (100, 1, 'KVMARLO', 'MNUCLIENTES', 1)");
+    exec("INSERT INTO GRUPOUSUARIOSITENS (GU_REGISTRO, ME_REGISTRO, GI_VISIBLE, GI_ENABLE, GI_INCLUIR, "
+         "GI_EDITAR, GI_EXCLUIR, GI_LOCALIZAR, GI_VISUALIZALOG) VALUES (2, 100, 'S', 'S', 'S', 'N', 'N', "
+         "'S', 'N')");
+    // What the opening form loaded for itself stays in the process's holder.
+    users::TConfigModulos& opener = users::configModulos();
+    opener.NomeMenu = "mnuOutro";
+    opener.Incluir = false;
+    opener.Excluir = true;
+
     int located = 0;
-    ui::searchHooks().loadMenuRights = [&](const QString& menu) {
-        rightsMenu = menu;
-        ui::MenuRights r;
-        r.Incluir = true;
-        return r;
-    };
-    bool incluir = false;
+    ui::MenuRights received;
     ui::RegisterForms::add("frmCadClient", {[&](const ui::MenuRights& r) {
-                                                incluir = r.Incluir;
+                                                received = r;
                                                 auto* w = new QWidget;
                                                 w->setAttribute(Qt::WA_DeleteOnClose);
                                                 return w;
@@ -370,8 +379,14 @@ TEST_F(TfgpPesqQTest, RegisterButton)
                 opened = w;
     });
     ui::RegisterForms::remove("frmCadClient");
-    EXPECT_EQ(rightsMenu, "mnuClientes");
-    EXPECT_TRUE(incluir);
+    EXPECT_TRUE(received.Incluir);
+    EXPECT_FALSE(received.Editar);
+    EXPECT_FALSE(received.Excluir);
+    EXPECT_TRUE(received.Localizar);
+    EXPECT_TRUE(received.Visible);
+    EXPECT_EQ(opener.NomeMenu, "mnuOutro");
+    EXPECT_FALSE(opener.Incluir);
+    EXPECT_TRUE(opener.Excluir);
     EXPECT_EQ(located, 3);
     ASSERT_NE(opened, nullptr);
     opened->close();

@@ -158,7 +158,8 @@ TEST_F(RightsPropagationTest, QuotesInTheModuleAndLevelsAreBoundNotSpliced)
     item.guRegistro = 5;
     item.sistema = "KV'X";
     item.niveis = levels("0'1.000.000.000.000.000");
-    item.flags.values = {"N", "N", "", "", "", "", ""};
+    item.flags.Visible = "N";
+    item.flags.Enable = "N";
     propagateRights(item);
     EXPECT_EQ(flags(5, 31), "NN-----");
     EXPECT_EQ(flags(5, 11), "SSSSSS-");

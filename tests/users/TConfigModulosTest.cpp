@@ -3,6 +3,7 @@
 #include "users/RightsQueries.h"
 
 #include "UsersFixture.h"
+#include "support/LoggedUserSession.h"
 
 namespace kv::test {
 namespace {
@@ -29,19 +30,12 @@ protected:
     void SetUp() override
     {
         UsersFixture::SetUp();
-        users::setProgramaAtual("KVMARLO");
         addUser(10, "ana");
         addGroup(2, "Caixa", 1);
         addGroup(3, "Vendas", 3);
         addMenu(100, 1, "KVMARLO", "MNUCLIENTES", "TFRMCLIENTES");
         config.Usuario = 10;
     }
-    void TearDown() override
-    {
-        users::setProgramaAtual(QString());
-        UsersFixture::TearDown();
-    }
-
     QString menu(const QString& nome)
     {
         config.NomeMenu = nome;
@@ -55,6 +49,7 @@ protected:
         return flags(config);
     }
 
+    LoggedUserSession session_{0, "KVMARLO"};
     TConfigModulos config;
 };
 
@@ -206,12 +201,12 @@ TEST_F(TConfigModulosTest, AWholeModulesRightsComeInOneQueryOrderedAsTheItemLook
     const auto rows = users::moduleRights("KVMARLO", 10);
     QStringList seen;
     for (const auto& r : rows)
-        seen << QString("%1:%2:%3").arg(r.meNome).arg(r.guPrioridade).arg(r.visible);
+        seen << QString("%1:%2:%3").arg(r.meNome).arg(r.guPrioridade).arg(r.flags.Visible);
     EXPECT_EQ(seen, (QStringList{"MNUCLIENTES:3:N", "MNUCLIENTES:1:S", "mnuFornecedores:3:N",
                                  "mnuFornecedores:1:S"}));
     QStringList one;
     for (const auto& r : users::menuRights("KVMARLO", "MNUFORNECEDORES", 10))
-        one << QString("%1:%2:%3").arg(r.meNome).arg(r.guPrioridade).arg(r.visible);
+        one << QString("%1:%2:%3").arg(r.meNome).arg(r.guPrioridade).arg(r.flags.Visible);
     EXPECT_EQ(one, seen.mid(2));
 }
 
@@ -229,8 +224,6 @@ TEST_F(TConfigModulosTest, TheProcessWideHolderUsesTheCurrentProgram)
     EXPECT_EQ(users::programaAtual(), "KVFOLHA");
     global.CarregarPermissoesMenu();
     EXPECT_EQ(flags(global), "NNNNNNN");
-    setAll(global, false);
-    global.Usuario = 0;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "db/DataSet.h"
 #include "ui/FormCatalogue.h"
+#include "users/LoggedUser.h"
 
 #include <QApplication>
 
@@ -58,9 +59,8 @@ QWidget* RegisterForms::open(const QString& formName, const QString& menuName, c
     const Entry* entry = find(formName);
     if (!entry || !entry->create)
         return nullptr;
-    MenuRights rights;
-    if (searchHooks().loadMenuRights)
-        rights = searchHooks().loadMenuRights(menuName);
+    // The form gets a snapshot of its own: the rights its opener loaded stay.
+    const MenuRights rights = users::loggedUser().menuRights(menuName);
 
     QWidget* form = nullptr;
     const auto tops = QApplication::topLevelWidgets();

@@ -52,9 +52,10 @@ public:
     // null when it has no factory.
     static QWidget* create(const QString& formOrClassName, const MenuRights& rights = {});
 
-    // AbrirCadastro: loads the rights on `menuName`, reuses the open form of
-    // that name (maximising it when minimised) or creates one, shows it and
-    // positions it. Returns the form.
+    // AbrirCadastro: loads the logged-in user's rights on `menuName` (a
+    // snapshot for the form; the process's rights holder is left alone),
+    // reuses the open form of that name (maximising it when minimised) or
+    // creates one, shows it and positions it. Returns the form.
     static QWidget* open(const QString& formName, const QString& menuName, const Context& context);
 
 private:

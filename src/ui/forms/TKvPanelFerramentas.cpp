@@ -117,7 +117,7 @@ void TKvPanelFerramentas::setDataSource(db::DataSet* dataSet)
     avaliarBotoes();
 }
 
-void TKvPanelFerramentas::applyRights(const Rights& rights)
+void TKvPanelFerramentas::applyRights(const users::Rights& rights)
 {
     TPermissao permissao;
     permissao.setFlag(peIncluir, rights.Incluir);

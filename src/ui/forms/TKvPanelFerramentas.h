@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/CompanyScope.h"
-#include "ui/Rights.h"
+#include "users/Rights.h"
 
 #include "db/DataSet.h"
 
@@ -59,7 +59,7 @@ public:
 
     // Delimitacao from the insert, edit, delete and search rights; the view-log
     // right adds Ver Log to the visible buttons.
-    void applyRights(const Rights& rights);
+    void applyRights(const users::Rights& rights);
 
     // The companies whose entries Ver Log shows (default: every company).
     void setCompanyScope(const CompanyScope& scope) { companies_ = scope; }

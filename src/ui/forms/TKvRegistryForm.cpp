@@ -200,7 +200,7 @@ void TKvRegistryForm::setPolitica(const RegistryStateRules::Policy& politica)
     DaSoPadraoStateChange();
 }
 
-void TKvRegistryForm::setDireitos(const Rights& direitos)
+void TKvRegistryForm::setDireitos(const users::Rights& direitos)
 {
     direitos_ = direitos;
     DaSoPadraoStateChange();
@@ -298,7 +298,7 @@ void TKvRegistryForm::carregarDireitosDoForm()
         proprios.Programa = users::configModulos().Programa;
         proprios.NomeForm = formName_;
         proprios.CarregarPermissoesForm();
-        Rights r = direitos_;
+        users::Rights r = direitos_;
         r.Incluir = proprios.Incluir;
         r.Editar = proprios.Editar;
         r.Excluir = proprios.Excluir;

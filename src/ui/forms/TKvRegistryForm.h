@@ -2,7 +2,7 @@
 
 #include "platform/MessageService.h"
 #include "ui/RegistryStateRules.h"
-#include "ui/Rights.h"
+#include "users/Rights.h"
 
 #include <QHash>
 #include <QLineEdit>
@@ -54,8 +54,8 @@ public:
 
     // The user's rights that gate the tool bar (the opener's, unless the form
     // loads its own by form name when it is activated).
-    void setDireitos(const Rights& direitos);
-    const Rights& direitos() const { return direitos_; }
+    void setDireitos(const users::Rights& direitos);
+    const users::Rights& direitos() const { return direitos_; }
     // Loads the user's rights on the menu items that open this form (by its
     // form name) as the form's own, leaving the process's rights holder as
     // the opener loaded it.
@@ -203,7 +203,7 @@ private:
 
     QString formName_;
     db::DataSet* dataSet_ = nullptr;
-    Rights direitos_;
+    users::Rights direitos_;
     RegistryStateRules::Policy politica_;
     Chave chave_ = Chave::Gerada;
     QPointer<QLineEdit> chaveEdit_;

@@ -14,6 +14,7 @@
 #include "ui/forms/RegisterForms.h"
 #include "ui/forms/TKvDBGrid.h"
 #include "ui/forms/TSearchQuery.h"
+#include "users/LoggedUser.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -56,11 +57,6 @@ bool scopedAtSearch()
     const QString head = executableName().left(7);
     return head == QLatin1String("KVMARLO") || head == QLatin1String("KVFOLHA") ||
            head == QLatin1String("KVFROTA");
-}
-
-SearchUser currentUser()
-{
-    return searchHooks().currentUser ? searchHooks().currentUser() : SearchUser{};
 }
 
 QString searchConnection()
@@ -386,9 +382,9 @@ SearchInput TfgpPesqQ::searchInput(const QString& column) const
     for (const QString& f : ListaCampos)
         if (!isCalculated(f))
             in.listaCampos << f;
-    const SearchUser user = currentUser();
-    in.todasEmpresas = user.todasEmpresas;
-    in.empresasUsuario = user.empresas;
+    const users::LoggedUser::Empresas empresas = users::loggedUser().empresas();
+    in.todasEmpresas = empresas.todas;
+    in.empresasUsuario = empresas.codigos;
     const QString tabela = Tabela;
     in.tableHasColumn = [tabela](const QString& c) { return TabelaTemCampo(tabela, c); };
     in.companyPanel = companyVisible_;
@@ -503,7 +499,7 @@ void TfgpPesqQ::FormActivate()
     if (CampoPesquisa.isEmpty() && ui_->DBGrid1->columnCount() > 0)
         CampoPesquisa = ui_->DBGrid1->fieldNameAt(0);
     if (!TabelaLocal || Modo == 100)
-        ui_->DBGrid1->setCodUsu(currentUser().id);
+        ui_->DBGrid1->setCodUsu(users::loggedUser().id());
 
     fillColumnList();
     const QString saved = SearchState(Tabela).readColumn().trimmed();

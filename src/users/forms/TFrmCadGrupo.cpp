@@ -24,11 +24,6 @@ namespace kv::users {
 namespace {
 
 // An empty default is no value at all.
-QVariant flagValue(const QString& flag)
-{
-    return flag.isEmpty() ? QVariant() : QVariant(flag);
-}
-
 }  // namespace
 
 TFrmCadGrupo::TFrmCadGrupo(db::DataSet& listaGrupos, db::DataSet& catalogoMenus, QWidget* parent)
@@ -280,7 +275,7 @@ void TFrmCadGrupo::GerarConfiguracaoMenus(db::Transaction& transaction)
     int feitos = 0;
     int percentualMostrado = -1;
     for (catalogoMenus_.first(); !catalogoMenus_.eof(); catalogoMenus_.next()) {
-        const MenuRightsFlags flags =
+        const StoredRights flags =
             defaultMenuRights(catalogoMenus_.field(QStringLiteral("ME_DISPONIVEL")).asString(),
                               int(catalogoMenus_.field(QStringLiteral("ME_TIPO")).asInteger()),
                               catalogoMenus_.field(QStringLiteral("ME_DESCRICAO")).asString());
@@ -288,12 +283,10 @@ void TFrmCadGrupo::GerarConfiguracaoMenus(db::Transaction& transaction)
         quItens_->setValue(QStringLiteral("GU_REGISTRO"), CodGrupo);
         quItens_->setValue(QStringLiteral("ME_REGISTRO"),
                            catalogoMenus_.value(QStringLiteral("ME_REGISTRO")));
-        quItens_->setValue(QStringLiteral("GI_ENABLE"), flagValue(flags.enable));
-        quItens_->setValue(QStringLiteral("GI_VISIBLE"), flagValue(flags.visible));
-        quItens_->setValue(QStringLiteral("GI_INCLUIR"), flagValue(flags.incluir));
-        quItens_->setValue(QStringLiteral("GI_EDITAR"), flagValue(flags.editar));
-        quItens_->setValue(QStringLiteral("GI_EXCLUIR"), flagValue(flags.excluir));
-        quItens_->setValue(QStringLiteral("GI_LOCALIZAR"), flagValue(flags.localizar));
+        flags.forEach([this](const QString& column, const QString& flag) {
+            if (!flag.isEmpty())
+                quItens_->setValue(column, flag);
+        });
         quItens_->post();
         ui_->Gauge->setValue(++feitos);
         // Repainting each step would cost more than the walk on a large catalogue.

@@ -2,25 +2,24 @@
 
 #include "ui_TFrmPropriedadesGrupo.h"
 
+#include "db/Abort.h"
 #include "db/DataSet.h"
 #include "db/DatabaseError.h"
-#include "db/Transaction.h"
 #include "db/UiErrors.h"
 #include "db/forms/FieldBinder.h"
 #include "platform/MessageService.h"
+#include "users/GroupProperties.h"
 #include "users/GroupRightsFlags.h"
 #include "users/MenuRightsSync.h"
 #include "users/ObjectIcons.h"
 #include "users/ProgramaAtual.h"
 #include "users/RightsBoxLayout.h"
-#include "users/RightsPropagation.h"
 #include "users/forms/EnterMovesFocus.h"
 #include "users/forms/RightsTree.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QListWidget>
-#include <QSet>
 #include <QShowEvent>
 #include <algorithm>
 
@@ -49,39 +48,17 @@ TFrmPropriedadesGrupo::TFrmPropriedadesGrupo(QWidget* parent)
     : QDialog(parent), Sistema(programaAtual()), ui_(std::make_unique<Ui::TFrmPropriedadesGrupo>())
 {
     ui_->setupUi(this);
+    data_ = std::make_unique<GroupProperties>(this);
     boxes_ = {ui_->ChBoVisivel, ui_->ChBoHabilitado, ui_->ChBoIncluir,     ui_->ChBoEditar,
               ui_->ChBoExcluir, ui_->ChBoLocalizar,  ui_->ChBoVisualizaLog};
+    boxColumns_ = {QStringLiteral("GI_VISIBLE"),     QStringLiteral("GI_ENABLE"),
+                   QStringLiteral("GI_INCLUIR"),     QStringLiteral("GI_EDITAR"),
+                   QStringLiteral("GI_EXCLUIR"),     QStringLiteral("GI_LOCALIZAR"),
+                   QStringLiteral("GI_VISUALIZALOG")};
 
-    QuGrupo = new db::DataSet(this);
-    QuGrupo->sql() = QStringList{QStringLiteral("select * from GrupoUsuarios")};
-    QuGrupo->setCachedUpdates(true);
-    QuGrupo->setModifySql(
-        QStringLiteral("update GrupoUsuarios set GU_REGISTRO = :GU_REGISTRO, GU_NOME = :GU_NOME, "
-                       "GU_PRIORIDADE = :GU_PRIORIDADE,"
-                       " GU_DESCRICAO = :GU_DESCRICAO, GU_AUTORIZACLIENTE = :GU_AUTORIZACLIENTE,"
-                       " GU_NAOEDITARNFNUMERO = :GU_NAOEDITARNFNUMERO where GU_REGISTRO = :OLD_GU_REGISTRO"));
-
-    QuUsuariosGrupos = new db::DataSet(this);
-    QuUsuariosGrupos->sql() = QStringList{QStringLiteral("select * from UsuariosGrupos"),
-                                          QStringLiteral("where GU_REGISTRO = :Grupo")};
-    QuUsuariosGrupos->setCachedUpdates(true);
-    QuUsuariosGrupos->setInsertSql(
-        QStringLiteral("insert into UsuariosGrupos (UG_REGISTRO, US_REGISTRO, GU_REGISTRO) values "
-                       "(:UG_REGISTRO, :US_REGISTRO, :GU_REGISTRO)"));
-    QuUsuariosGrupos->setDeleteSql(QStringLiteral("delete from UsuariosGrupos where UG_REGISTRO = "
-                                                  ":OLD_UG_REGISTRO and US_REGISTRO = :OLD_US_REGISTRO"));
-
-    // Only this group's rows: the tree never shows another group's.
-    QuMenuAlteracao = new db::DataSet(this);
-    QuMenuAlteracao->sql() = QStringList{QStringLiteral("select * from GrupoUsuariosItens a"),
-                                         QStringLiteral("left join menus b on a.me_registro = b.me_registro"),
-                                         QStringLiteral("where a.GU_REGISTRO = :Grupo")};
-    QuMenuAlteracao->setCachedUpdates(true);
-    QuMenuAlteracao->setModifySql(
-        QStringLiteral("update GrupoUsuariosItens set GI_ENABLE = :GI_ENABLE, GI_VISIBLE = :GI_VISIBLE, "
-                       "GI_INCLUIR = :GI_INCLUIR,"
-                       " GI_EDITAR = :GI_EDITAR, GI_EXCLUIR = :GI_EXCLUIR, GI_LOCALIZAR = :GI_LOCALIZAR,"
-                       " GI_VISUALIZALOG = :GI_VISUALIZALOG where GI_REGISTRO = :OLD_GI_REGISTRO"));
+    QuGrupo = data_->QuGrupo;
+    QuUsuariosGrupos = data_->QuUsuariosGrupos;
+    QuMenuAlteracao = data_->QuMenuAlteracao;
 
     new db::FieldBinder(QuGrupo, QStringLiteral("GU_NOME"), ui_->EdNome);
     new db::FieldBinder(QuGrupo, QStringLiteral("GU_PRIORIDADE"), ui_->EdPrioridade);
@@ -182,8 +159,7 @@ void TFrmPropriedadesGrupo::applyLayout(const RightsBoxLayout& layout)
 void TFrmPropriedadesGrupo::showRights(bool fromRow)
 {
     for (int i = 0; i < kRightsCount; ++i) {
-        const bool on =
-            fromRow && QuMenuAlteracao->value(rightsColumns()[i]).toString() == QLatin1String("S");
+        const bool on = fromRow && QuMenuAlteracao->value(boxColumns_[i]).toString() == QLatin1String("S");
         boxes_[i]->setChecked(on);
     }
 }
@@ -220,7 +196,7 @@ void TFrmPropriedadesGrupo::RightsBoxClick(int index)
     db::runFromUi([&] {
         if (!QuMenuAlteracao->isEditing())
             QuMenuAlteracao->edit();
-        QuMenuAlteracao->setValue(rightsColumns()[index], flag(boxes_[index]->isChecked()));
+        QuMenuAlteracao->setValue(boxColumns_[index], flag(boxes_[index]->isChecked()));
     });
     changed();
 }
@@ -281,81 +257,23 @@ void TFrmPropriedadesGrupo::BtnRemoverClick()
 
 // ---- saving ----
 
-void TFrmPropriedadesGrupo::IncluirMembros()
-{
-    QSet<QString> stored;
-    for (QuUsuariosGrupos->first(); !QuUsuariosGrupos->eof(); QuUsuariosGrupos->next())
-        stored.insert(QuUsuariosGrupos->value(QStringLiteral("US_REGISTRO")).toString());
-    for (const ObjectItem& member : members()) {
-        if (stored.contains(member.key))
-            continue;
-        QuUsuariosGrupos->append();
-        QuUsuariosGrupos->setValue(QStringLiteral("GU_REGISTRO"), CodGrupo);
-        QuUsuariosGrupos->setValue(QStringLiteral("US_REGISTRO"), member.key.toInt());
-        QuUsuariosGrupos->post();
-        stored.insert(member.key);
-    }
-}
-
-void TFrmPropriedadesGrupo::ExcluirMembros()
-{
-    QSet<QString> listed;
-    for (const ObjectItem& member : members())
-        listed.insert(member.key);
-    for (int recNo = QuUsuariosGrupos->recordCount(); recNo >= 1; --recNo) {
-        QuUsuariosGrupos->setRecNo(recNo);
-        if (!listed.contains(QuUsuariosGrupos->value(QStringLiteral("US_REGISTRO")).toString()))
-            QuUsuariosGrupos->deleteRecord();
-    }
-}
-
-void TFrmPropriedadesGrupo::GravarAcessos()
-{
-    QuMenuAlteracao->checkBrowseMode();
-    if (selectedRights_ == 0 || !QuMenuAlteracao->locate(QStringLiteral("GI_REGISTRO"), selectedRights_))
-        return;
-    PropagatedItem item;
-    item.guRegistro = QuMenuAlteracao->value(QStringLiteral("GU_REGISTRO")).toInt();
-    item.sistema = QuMenuAlteracao->value(QStringLiteral("ME_SISTEMA")).toString();
-    for (int i = 0; i < 6; ++i)
-        item.niveis[i] = QuMenuAlteracao->value(QStringLiteral("ME_NIVEL%1").arg(i + 1)).toString();
-    item.nomeForm = QuMenuAlteracao->value(QStringLiteral("ME_NOME_FORM")).toString();
-    item.flags = RightsFlags::of(*QuMenuAlteracao);
-    propagateRights(item);
-}
-
 bool TFrmPropriedadesGrupo::Gravar(bool fromOk)
 {
+    QStringList membros;
+    for (const ObjectItem& member : members())
+        membros << member.key;
     try {
-        db::Transaction transaction;
-        QuGrupo->checkBrowseMode();
-        QuGrupo->applyUpdates(transaction);
-
-        QuUsuariosGrupos->close();
-        QuUsuariosGrupos->setParam(QStringLiteral("Grupo"), CodGrupo);
-        QuUsuariosGrupos->open();
-        IncluirMembros();
-        ExcluirMembros();
-        QuUsuariosGrupos->applyUpdates(transaction);
-
-        QuMenuAlteracao->checkBrowseMode();
-        QuMenuAlteracao->applyUpdates(transaction);
-        GravarAcessos();
-
-        transaction.commit();
-        QuGrupo->commitUpdates();
-        QuMenuAlteracao->commitUpdates();
-        QuUsuariosGrupos->close();
+        data_->save(CodGrupo, membros, selectedRights_);
         return true;
-    } catch (const db::DatabaseError&) {
+    } catch (const std::exception& e) {
         // Nothing reached the database; the edits stay in the form to be
         // corrected and saved again.
-        QuUsuariosGrupos->close();
         if (QuGrupo->isOpen() && !QuGrupo->isEditing() && !QuGrupo->isEmpty())
             db::runFromUi([this] { QuGrupo->edit(); });
-        MessageService::error(
-            kCaption, fromOk ? QString::fromUtf8("Não foi possível Gravar este registro no momento.")
-                             : QString::fromUtf8("Não foi possível alterar este usuário no momento."));
+        if (!dynamic_cast<const db::Abort*>(&e))
+            MessageService::error(
+                kCaption, fromOk ? QString::fromUtf8("Não foi possível Gravar este registro no momento.")
+                                 : QString::fromUtf8("Não foi possível alterar este usuário no momento."));
         return false;
     }
 }

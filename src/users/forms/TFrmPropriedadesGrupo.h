@@ -22,6 +22,7 @@ class DataSet;
 
 namespace kv::users {
 
+class GroupProperties;
 struct RightsBoxLayout;
 
 // The modal form in which the administrator edits one existing group: its
@@ -72,18 +73,17 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Writes everything in one transaction; false (after the failure box)
-    // when anything was refused.
+    // Saves through GroupProperties; false (after the failure box, none for
+    // an abort) when anything failed.
     bool Gravar(bool fromOk);
-    void IncluirMembros();
-    void ExcluirMembros();
-    void GravarAcessos();
     void applyLayout(const RightsBoxLayout& layout);
     void showRights(bool fromRow);
     void changed();
 
     std::unique_ptr<Ui::TFrmPropriedadesGrupo> ui_;
+    std::unique_ptr<GroupProperties> data_;
     std::array<QCheckBox*, 7> boxes_{};
+    std::array<QString, 7> boxColumns_;  // the GRUPOUSUARIOSITENS column each box shows
     db::DataSet* QuGrupo = nullptr;
     db::DataSet* QuUsuariosGrupos = nullptr;
     db::DataSet* QuMenuAlteracao = nullptr;

@@ -3,9 +3,9 @@
 #include "ui_TFrmPropriedadesUsuario.h"
 
 #include "common/PasswordScrambler.h"
+#include "db/Abort.h"
 #include "db/DataSet.h"
 #include "db/DatabaseError.h"
-#include "db/Transaction.h"
 #include "db/UiErrors.h"
 #include "db/forms/FieldBinder.h"
 #include "platform/ApplicationTitle.h"
@@ -14,7 +14,9 @@
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/PasswordEdit.h"
 #include "users/PasswordExpiry.h"
+#include "users/Membership.h"
 #include "users/UserLogQuery.h"
+#include "users/UserSave.h"
 #include "users/UserScopes.h"
 #include "users/forms/EnterMovesFocus.h"
 #include "users/forms/TfrmInsEmp.h"
@@ -123,14 +125,7 @@ TFrmPropriedadesUsuario::TFrmPropriedadesUsuario(QWidget* parent)
         " US_ASSINATURA_EMAIL = :US_ASSINATURA_EMAIL where US_REGISTRO = :OLD_US_REGISTRO"));
 
     QuUsuariosGrupos = new db::DataSet(this);
-    QuUsuariosGrupos->sql() = QStringList{QStringLiteral("select * from UsuariosGrupos"),
-                                          QStringLiteral("where US_REGISTRO = :Usuario")};
-    QuUsuariosGrupos->setCachedUpdates(true);
-    QuUsuariosGrupos->setInsertSql(
-        QStringLiteral("insert into UsuariosGrupos (UG_REGISTRO, US_REGISTRO, GU_REGISTRO) values "
-                       "(:UG_REGISTRO, :US_REGISTRO, :GU_REGISTRO)"));
-    QuUsuariosGrupos->setDeleteSql(QStringLiteral("delete from UsuariosGrupos where UG_REGISTRO = "
-                                                  ":OLD_UG_REGISTRO and US_REGISTRO = :OLD_US_REGISTRO"));
+    setUpMembershipRows(*QuUsuariosGrupos, QStringLiteral("US_REGISTRO"), QStringLiteral("Usuario"));
 
     new db::FieldBinder(QuUsuario, QStringLiteral("US_NOMECOMPLETO"), ui_->EdNomeCompleto);
     new db::FieldBinder(QuUsuario, QStringLiteral("US_DESCRICAO"), ui_->EdDescricao);
@@ -596,35 +591,6 @@ void TFrmPropriedadesUsuario::gravarAssinatura(SignaturePicture& picture, const 
     picture = SignaturePicture::fromBytes(stored);
 }
 
-void TFrmPropriedadesUsuario::IncluirGrupos()
-{
-    QSet<QString> stored;
-    for (QuUsuariosGrupos->first(); !QuUsuariosGrupos->eof(); QuUsuariosGrupos->next())
-        stored.insert(QuUsuariosGrupos->value(QStringLiteral("GU_REGISTRO")).toString());
-    for (const ObjectItem& group : groups()) {
-        if (stored.contains(group.key))
-            continue;
-        QuUsuariosGrupos->append();
-        QuUsuariosGrupos->setValue(QStringLiteral("US_REGISTRO"), CodUsuario);
-        QuUsuariosGrupos->setValue(QStringLiteral("GU_REGISTRO"), group.key.toInt());
-        QuUsuariosGrupos->post();
-        stored.insert(group.key);
-    }
-}
-
-void TFrmPropriedadesUsuario::ExcluirGrupos()
-{
-    QSet<QString> listed;
-    for (const ObjectItem& group : groups())
-        listed.insert(group.key);
-    for (int recNo = QuUsuariosGrupos->recordCount(); recNo >= 1; --recNo) {
-        QuUsuariosGrupos->setRecNo(recNo);
-        if (QuUsuariosGrupos->state() == db::DataSet::State::Browse &&
-            !listed.contains(QuUsuariosGrupos->value(QStringLiteral("GU_REGISTRO")).toString()))
-            QuUsuariosGrupos->deleteRecord();
-    }
-}
-
 void TFrmPropriedadesUsuario::restoreEdit()
 {
     if (QuUsuario->isOpen() && !QuUsuario->isEditing() && !QuUsuario->isEmpty())
@@ -641,8 +607,10 @@ bool TFrmPropriedadesUsuario::Gravar(bool fromOk)
         ui_->EdDataExpirar->setFocus();
         return false;
     }
+    QStringList grupos;
+    for (const ObjectItem& group : groups())
+        grupos << group.key;
     try {
-        db::Transaction transaction;
         if (!QuUsuario->isEditing())
             QuUsuario->edit();
         QuUsuario->setValue(QStringLiteral("US_DATAEXPIRAR"), dataExpirar());
@@ -654,31 +622,16 @@ bool TFrmPropriedadesUsuario::Gravar(bool fromOk)
                              QString::fromUtf8("O tamanho da Assinatura do email é maior que 50Kb."));
         }
         QuUsuario->post();
-        QuUsuario->applyUpdates(transaction);
-        if (fromOk)
-            scopes_->applyUpdates(transaction);
-
-        QuUsuariosGrupos->close();
-        QuUsuariosGrupos->setParam(QStringLiteral("Usuario"), CodUsuario);
-        QuUsuariosGrupos->open();
-        IncluirGrupos();
-        ExcluirGrupos();
-        QuUsuariosGrupos->applyUpdates(transaction);
-
-        transaction.commit();
-        QuUsuario->commitUpdates();
-        if (fromOk)
-            scopes_->commitUpdates();
-        QuUsuariosGrupos->close();
+        saveUser(*QuUsuario, fromOk ? scopes_ : nullptr, *QuUsuariosGrupos, CodUsuario, grupos);
         return true;
-    } catch (const db::DatabaseError&) {
+    } catch (const std::exception& e) {
         // Nothing reached the database: the typed data stays in the form to
-        // be corrected and saved again.
-        QuUsuariosGrupos->close();
+        // be corrected and saved again. An abort has told the user already.
         restoreEdit();
-        MessageService::error(
-            kCaption, fromOk ? QString::fromUtf8("Não foi possível Gravar este registro no momento.")
-                             : QString::fromUtf8("Não foi possível alterar este usuário no momento."));
+        if (!dynamic_cast<const db::Abort*>(&e))
+            MessageService::error(
+                kCaption, fromOk ? QString::fromUtf8("Não foi possível Gravar este registro no momento.")
+                                 : QString::fromUtf8("Não foi possível alterar este usuário no momento."));
         return false;
     }
 }

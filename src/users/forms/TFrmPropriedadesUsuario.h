@@ -82,8 +82,6 @@ private:
     bool Gravar(bool fromOk);
     void gravarSenhaEmail();
     void gravarAssinatura(SignaturePicture& picture, const QString& column, const QString& message);
-    void IncluirGrupos();
-    void ExcluirGrupos();
     void mostrarAssinaturas();
     void changed();
     void restoreEdit();

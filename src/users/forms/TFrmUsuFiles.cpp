@@ -4,6 +4,7 @@
 #include "common/ConversionError.h"
 #include "db/Connection.h"
 #include "platform/MessageService.h"
+#include "users/LoggedUser.h"
 #include "users/TDadosUsuario.h"
 #include "users/UsersSql.h"
 
@@ -77,7 +78,11 @@ bool TFrmUsuFiles::ValidarConta(const QString& conta)
 
 TFrmUsuFiles& frmUsuFiles()
 {
-    static TFrmUsuFiles* instance = new TFrmUsuFiles();
+    static TFrmUsuFiles* instance = [] {
+        auto* holder = new TFrmUsuFiles();
+        loggedUser().bind(*holder);
+        return holder;
+    }();
     return *instance;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "users/UserHolder.h"
+
 #include <QObject>
 #include <QString>
 
@@ -11,17 +13,16 @@ namespace kv::users {
 
 class TDadosUsuario;
 
-// The invisible holder of the logged-in user's data, which checks the company
-// codes and bank accounts typed into the business forms against the user's
-// scopes.
-class TFrmUsuFiles : public QObject {
+// The invisible holder of a user's data, which checks the company codes and
+// bank accounts typed into the business forms against the user's scopes. Its
+// Usuario and IncluirVinculadas (from UserHolder) are its own, except on the
+// process-wide frmUsuFiles(), where they are the logged-in user's.
+class TFrmUsuFiles : public QObject, public UserHolder {
     Q_OBJECT
 public:
     explicit TFrmUsuFiles(QObject* parent = nullptr);
     ~TFrmUsuFiles() override;
 
-    int Usuario = 0;
-    bool IncluirVinculadas = false;
     QString EmpresaValidada;  // the last code validated, four digits
 
     // Created with every company-link option off.
@@ -40,7 +41,7 @@ private:
     std::unique_ptr<TDadosUsuario> dadosUsuario_;
 };
 
-// The process's holder, created on first use.
+// The process's holder of the logged-in user, created on first use.
 TFrmUsuFiles& frmUsuFiles();
 
 }  // namespace kv::users
