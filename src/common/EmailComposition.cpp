@@ -59,7 +59,10 @@ QString head(bool aviso)
     return out;
 }
 
-const QString tail = QStringLiteral("</table><p>&nbsp;</p></body></html>");
+QString tail()
+{
+    return QStringLiteral("</table><p>&nbsp;</p></body></html>");
+}
 
 QString row(const QString& text, const QString& cellEnd = QStringLiteral("</td>"),
             const QString& open = QStringLiteral("  <tr height=\"18px\">"))
@@ -97,7 +100,7 @@ QString MontarHtmlAvisoEnvio(const QString& razaoSocial, const QString& cnpj)
         QStringLiteral("    <td colspan=\"14\" align=\"right\" class=\"lb4\">Mensagem enviada pelo sistema "
                        "Korvane.</td>");
     out += QStringLiteral("  </tr>");
-    return out + tail;
+    return out + tail();
 }
 
 QString MontarHtmlCorpoEmail(const QStringList& corpo, const QStringList& identificacao,
@@ -124,7 +127,7 @@ QString MontarHtmlCorpoEmail(const QStringList& corpo, const QStringList& identi
     out += breaks;
     out += QStringLiteral("    <img src=\"cid:") + esc(QFileInfo(arquivoAssinatura).fileName()) +
            QStringLiteral("\" alt =\"Assinatura\">");
-    return out + tail;
+    return out + tail();
 }
 
 QString FormatarCnpjEmail(const QString& cnpj)

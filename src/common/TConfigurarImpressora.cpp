@@ -18,7 +18,7 @@ void TConfigurarImpressora::Carregar()
 
 void TConfigurarImpressora::Carregar(Registry& registry)
 {
-    registry.openKey(QLatin1Char('\\') + regkey::globalImpressora, true);
+    registry.openKey(QLatin1Char('\\') + regkey::globalImpressora(), true);
     try {
         Tipo = registry.readString(QStringLiteral("Tipo"));
         Compactada = registry.readBool(QStringLiteral("Compactada"));
@@ -56,7 +56,7 @@ void TConfigurarImpressora::Gravar()
 
 void TConfigurarImpressora::Gravar(Registry& registry)
 {
-    registry.openKey(QLatin1Char('\\') + regkey::globalImpressora, true);
+    registry.openKey(QLatin1Char('\\') + regkey::globalImpressora(), true);
     registry.writeString(QStringLiteral("Tipo"), Tipo);
     registry.writeBool(QStringLiteral("Compactada"), Compactada);
     registry.writeString(QStringLiteral("Codigo"), Codigo);

@@ -7,8 +7,11 @@ namespace kv {
 class Registry;
 
 namespace regkey {
-inline const QString globalImpressora = QStringLiteral("Software\\Korvane\\Global\\Impressora");
+inline QString globalImpressora()
+{
+    return QStringLiteral("Software\\Korvane\\Global\\Impressora");
 }
+}  // namespace regkey
 
 // The workstation's text-printer settings, one registry value per field
 // under Global\Impressora.

@@ -17,7 +17,7 @@ namespace kv {
 QString PegarPortaImpressora()
 {
     Registry registry;
-    registry.openKey(QLatin1Char('\\') + regkey::globalImpressora, true);
+    registry.openKey(QLatin1Char('\\') + regkey::globalImpressora(), true);
     const QString porta = registry.readString(QStringLiteral("Porta"));
     const QString path = registry.readString(QStringLiteral("PathImpressora"));
     registry.closeKey();

@@ -7,8 +7,11 @@
 namespace kv {
 
 namespace {
-const QString cupsPrefix = QStringLiteral("cups:");
+QString cupsPrefix()
+{
+    return QStringLiteral("cups:");
 }
+}  // namespace
 
 TextPrintStream::~TextPrintStream()
 {
@@ -20,7 +23,7 @@ TextPrintStream::~TextPrintStream()
 QString TextPrintStream::queueOf(const QString& destination)
 {
     const QString d = destination.trimmed();
-    return d.startsWith(cupsPrefix, Qt::CaseInsensitive) ? d.mid(cupsPrefix.size()) : QString();
+    return d.startsWith(cupsPrefix(), Qt::CaseInsensitive) ? d.mid(cupsPrefix().size()) : QString();
 }
 
 QString TextPrintStream::pathOf(const QString& destination)

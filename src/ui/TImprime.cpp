@@ -12,7 +12,10 @@ namespace kv::ui {
 
 namespace {
 
-const QString fonte = QStringLiteral("Courier New");
+QString fonte()
+{
+    return QStringLiteral("Courier New");
+}
 constexpr double tamanhoFonte = 7;
 
 TImprime::TextPreview& textPreview()
@@ -132,7 +135,7 @@ double TImprime::y() const
 
 double TImprime::w(int caracteres) const
 {
-    return caracteres * documento_.charWidth(fonte, tamanhoFonte);
+    return caracteres * documento_.charWidth(fonte(), tamanhoFonte);
 }
 
 void TImprime::desenharLinha(const QString& texto)
@@ -140,7 +143,7 @@ void TImprime::desenharLinha(const QString& texto)
     const QChar esc(27);
     const bool comCodigos = texto.contains(QString(esc) + u'E') || texto.contains(QString(esc) + u'G');
     if (SaidaImpressao == TSaidaImpressao::siTela || !comCodigos) {
-        documento_.text(QPointF(margem_, y()), texto, fonte, tamanhoFonte,
+        documento_.text(QPointF(margem_, y()), texto, fonte(), tamanhoFonte,
                         SaidaImpressao == TSaidaImpressao::siImpressora && negrito_);
         return;
     }
@@ -163,8 +166,8 @@ void TImprime::desenharLinha(const QString& texto)
         }
         if (pos >= rest.size())
             break;
-        documento_.text(QPointF(x, y()), QString(rest.at(pos)), fonte, tamanhoFonte, bold);
-        x += documento_.charWidth(fonte, tamanhoFonte, bold);
+        documento_.text(QPointF(x, y()), QString(rest.at(pos)), fonte(), tamanhoFonte, bold);
+        x += documento_.charWidth(fonte(), tamanhoFonte, bold);
     }
 }
 
@@ -253,7 +256,7 @@ void TImprime::cabecalhoGrafico()
         documento_.rect(QRectF(xx, 200, 1, 51), true);
 
     auto at = [&](double x, double yy, const QString& text) {
-        documento_.text(QPointF(x, yy + passo_), text, fonte, tamanhoFonte, negrito_);
+        documento_.text(QPointF(x, yy + passo_), text, fonte(), tamanhoFonte, negrito_);
     };
     at(m + 2, 54, cut(centre(Empresa, c - 25), c - 30) + CodEmpresa);
     at(m + 2, 104, cut(centre(textoDocumento(), c - 25), c - 26));

@@ -6,6 +6,7 @@
 #include "platform/PrinterQueues.h"
 #include "platform/TextPrintStream.h"
 #include "platform/gui/ModalRunner.h"
+#include "platform/gui/WaitCursor.h"
 #include "ui/forms/TfgaSaveF.h"
 
 #include <QApplication>
@@ -132,7 +133,7 @@ void TextPreviewForm::tick()
 void TextPreviewForm::carregar()
 {
     carregado_ = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor wait;
     view_->clear();
     marcas_.clear();
     if (file_.load(arquivoPedido_)) {
@@ -152,7 +153,6 @@ void TextPreviewForm::carregar()
     pages_.reset(int(marcas_.size()));
     pagina_->setText(QStringLiteral("Página .: 001 de ") +
                      QStringLiteral("%1").arg(marcas_.size(), 3, 10, QLatin1Char('0')));
-    QApplication::restoreOverrideCursor();
     aposCarregar();
 }
 
