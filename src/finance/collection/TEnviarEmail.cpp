@@ -1,0 +1,316 @@
+#include "finance/collection/TEnviarEmail.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <curl/curl.h>
+
+namespace kv::finance_collection {
+
+struct TEnviarEmail::Curl {
+    CURL* handle = nullptr;
+    curl_slist* recipients = nullptr;
+    char error[CURL_ERROR_SIZE] = {};
+    QByteArray upload;
+    qsizetype sent = 0;
+    QByteArray url, user, password, from, ca;
+
+    Curl() : handle(curl_easy_init()) {}
+    ~Curl()
+    {
+        if (recipients)
+            curl_slist_free_all(recipients);
+        if (handle)
+            curl_easy_cleanup(handle);
+        // The password does not linger in freed memory.
+        password.fill('\0');
+    }
+    static size_t read(char* buffer, size_t size, size_t count, void* self)
+    {
+        auto* c = static_cast<Curl*>(self);
+        const qsizetype n = qMin<qsizetype>(qsizetype(size * count), c->upload.size() - c->sent);
+        memcpy(buffer, c->upload.constData() + c->sent, size_t(n));
+        c->sent += n;
+        return size_t(n);
+    }
+    QString failure(CURLcode code) const
+    {
+        long response = 0;
+        curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response);
+        QString text = QString::fromUtf8(error[0] ? error : curl_easy_strerror(code));
+        if (response > 0)
+            text += QStringLiteral(" (resposta do servidor: %1)").arg(response);
+        return text;
+    }
+};
+
+TEnviarEmail::TEnviarEmail()
+{
+    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    Q_UNUSED(initialised);
+}
+
+TEnviarEmail::~TEnviarEmail() = default;
+
+bool TEnviarEmail::ValidarEmail(const QString& email)
+{
+    if (email.isEmpty())
+        return true;
+    const int at = int(email.indexOf(u'@'));
+    const int dot = int(email.indexOf(u'.'));
+    const int last = int(email.size()) - 1;
+    if (at < 0 || dot < 0)
+        return false;
+    if (at == 0 || at == last || dot == 0 || dot == last || email.contains(u' '))
+        return false;
+    if (qAbs(at - dot) == 1)
+        return false;
+    static const QString forbidden = QStringLiteral("!#$%¨&*()+=§¬¢¹²³£´`çÇ,;:<>~^?/|[]{}ºª°");
+    for (const QChar c : email)
+        if (forbidden.contains(c))
+            return false;
+    if (email.contains(QStringLiteral("..")) || email.count(u'@') > 1)
+        return false;
+    if (email.endsWith(u'.') || email.startsWith(u'.') || email.startsWith(u'_') || email.startsWith(u'-'))
+        return false;
+    const int com = int(email.indexOf(QStringLiteral(".com")));
+    if (com >= 0 && qAbs(at - com) == 1)
+        return false;
+    const int dash = int(email.indexOf(u'-'));
+    const int under = int(email.indexOf(u'_'));
+    if ((dash >= 0 && qAbs(at - dash) == 1) || (under >= 0 && qAbs(at - under) == 1))
+        return false;
+    return true;
+}
+
+ConfiguracaoConexao TEnviarEmail::ConfigurarConexao() const
+{
+    const QString conta = EmailConta.toLower();
+    ConfiguracaoConexao c;
+    c.autenticar = Autenticar;
+    c.ssl = UsarSSL;
+    c.starttls = UsarTLS;
+    const bool proprio =
+        !DominioProprio.trimmed().isEmpty() && conta.contains(DominioProprio.trimmed().toLower());
+    if (conta.contains(QStringLiteral("gmail")) || proprio) {
+        // negotiated version, every setting as asked
+    } else if (conta.contains(QStringLiteral("ig"))) {
+        c.autenticar = true;
+        c.ssl = false;
+        c.starttls = false;
+    } else if (conta.contains(QStringLiteral("uol"))) {
+        c.tlsV1 = true;
+    } else if (conta.contains(QStringLiteral("news"))) {
+        c.tlsV1 = true;
+        c.starttls = false;
+        c.usuarioSmtp = true;
+    } else if (conta.contains(QStringLiteral("bol"))) {
+    } else if (conta.contains(QStringLiteral("hotmail"))) {
+        c.tlsV1 = true;
+    }
+    return c;
+}
+
+bool TEnviarEmail::Validar()
+{
+    UltimoErro.clear();
+    if ((!HostSMTP.trimmed().isEmpty() || !HostPOP.trimmed().isEmpty()) && !Usuario.trimmed().isEmpty() &&
+        !Senha.trimmed().isEmpty()) {
+        if (ValidarEmail(Usuario))
+            return true;
+        UltimoErro = QStringLiteral("E-mail do usuário inválido: ") + Usuario;
+        return false;
+    }
+    if (HostSMTP.trimmed().isEmpty() && HostPOP.trimmed().isEmpty())
+        UltimoErro = QStringLiteral("Host em branco");
+    else if (Usuario.trimmed().isEmpty())
+        UltimoErro = QStringLiteral("E-mail do usuário em branco");
+    else
+        UltimoErro = QStringLiteral("Senha do usuário em branco");
+    return false;
+}
+
+QString TEnviarEmail::url() const
+{
+    const ConfiguracaoConexao c = ConfigurarConexao();
+    const QString scheme = c.ssl && !c.starttls ? QStringLiteral("smtps") : QStringLiteral("smtp");
+    return QStringLiteral("%1://%2:%3").arg(scheme, HostSMTP.trimmed()).arg(Porta);
+}
+
+void TEnviarEmail::configurar()
+{
+    const ConfiguracaoConexao c = ConfigurarConexao();
+    CURL* h = curl_->handle;
+    curl_->url = url().toUtf8();
+    curl_easy_setopt(h, CURLOPT_URL, curl_->url.constData());
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, curl_->error);
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(TempoLimite));
+    curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(qMax(1, TempoLimite / 1000)));
+    curl_easy_setopt(h, CURLOPT_USE_SSL, long(c.ssl ? CURLUSESSL_ALL : CURLUSESSL_NONE));
+    if (c.ssl && c.tlsV1)
+        curl_easy_setopt(h, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1));
+    if (!ArquivoCA.isEmpty()) {
+        curl_->ca = QFile::encodeName(ArquivoCA);
+        curl_easy_setopt(h, CURLOPT_CAINFO, curl_->ca.constData());
+    }
+    if (c.autenticar) {
+        const QString login = c.usuarioSmtp && !UsuarioSmtp.trimmed().isEmpty() ? UsuarioSmtp : Usuario;
+        curl_->user = login.toUtf8();
+        curl_->password = Senha.toUtf8();
+        curl_easy_setopt(h, CURLOPT_USERNAME, curl_->user.constData());
+        curl_easy_setopt(h, CURLOPT_PASSWORD, curl_->password.constData());
+    }
+}
+
+bool TEnviarEmail::Preparar()
+{
+    if (!Validar())
+        return false;
+    curl_ = std::make_unique<Curl>();
+    if (!curl_->handle) {
+        curl_.reset();
+        UltimoErro = QStringLiteral("Não foi possível iniciar o envio de e-mail");
+        return false;
+    }
+    configurar();
+    return true;
+}
+
+TErroConexao TEnviarEmail::Conectar()
+{
+    TErroConexao result;
+    if (!Preparar()) {
+        result.Mensagem = QStringLiteral("Erro - ") + UltimoErro;
+        return result;
+    }
+    // A NOOP opens the connection, with its TLS and login, and leaves it open
+    // for the messages that follow.
+    CURL* h = curl_->handle;
+    curl_->error[0] = '\0';
+    curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, "NOOP");
+    curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
+    const CURLcode code = curl_easy_perform(h);
+    curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, nullptr);
+    curl_easy_setopt(h, CURLOPT_NOBODY, 0L);
+    if (code != CURLE_OK) {
+        result.Mensagem = QStringLiteral("Erro - ") + curl_->failure(code);
+        return result;
+    }
+    conectado_ = true;
+    result.Conectado = true;
+    return result;
+}
+
+bool TEnviarEmail::Desconectar()
+{
+    conectado_ = false;
+    curl_.reset();
+    return true;
+}
+
+void TEnviarEmail::AdicionarAnexo(const QString& caminho)
+{
+    if (!Anexos.contains(caminho, Qt::CaseInsensitive))
+        Anexos << caminho;
+}
+
+void TEnviarEmail::MontarMensagem(const QString& TipoConteudo, bool ImagemEmbutida,
+                                  const QString& ArquivoImagem)
+{
+    Q_UNUSED(TipoConteudo);  // the message is always multipart/mixed
+    mensagem_.parts.clear();
+    if (corpo_.isEmpty()) {
+        mensagem_.parts.append(
+            {QStringLiteral("text/html; charset=UTF-8"), Html.join(u'\n').toUtf8(), {}, {}});
+    } else {
+        mensagem_.parts.append({QStringLiteral("text/plain; charset=UTF-8"),
+                                corpo_.join(QStringLiteral("\r\n")).toUtf8(),
+                                {},
+                                {}});
+    }
+    mensagem_.from = Usuario;
+    mensagem_.to = MimeMessage::parseAddresses(Para);
+    mensagem_.cc = CC.trimmed().isEmpty() ? QStringList() : MimeMessage::parseAddresses(CC);
+    destinatarios_ = mensagem_.to + mensagem_.cc;
+    if (!CCo.trimmed().isEmpty())
+        destinatarios_ += MimeMessage::parseAddresses(CCo);
+    mensagem_.subject = Assunto;
+    for (const QString& path : Anexos) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw EnvioError(QStringLiteral("%1: %2").arg(path, file.errorString()));
+        const QString name = QFileInfo(path).fileName();
+        mensagem_.parts.append({MimeMessage::contentTypeOf(name), file.readAll(), name, {}});
+    }
+    if (ImagemEmbutida && !ArquivoImagem.trimmed().isEmpty()) {
+        QFile file(ArquivoImagem);
+        if (!file.open(QIODevice::ReadOnly))
+            throw EnvioError(QStringLiteral("%1: %2").arg(ArquivoImagem, file.errorString()));
+        const QString name = QFileInfo(ArquivoImagem).fileName();
+        mensagem_.parts.append({QStringLiteral("image/jpeg"), file.readAll(), name, name});
+    }
+    mensagem_.priority = Prioridade == 0 ? 5 : Prioridade == 2 ? 1 : 3;
+    mensagem_.readReceiptTo = ConfirmarLeitura ? Usuario : QString();
+}
+
+void TEnviarEmail::EnviarSemRetorno()
+{
+    if (conectado_ && curl_) {
+        CURL* h = curl_->handle;
+        if (curl_->recipients) {
+            curl_slist_free_all(curl_->recipients);
+            curl_->recipients = nullptr;
+        }
+        for (const QString& r : destinatarios_) {
+            const QByteArray address = "<" + r.toUtf8() + ">";
+            curl_->recipients = curl_slist_append(curl_->recipients, address.constData());
+        }
+        curl_->from = "<" + Usuario.toUtf8() + ">";
+        curl_->upload = mensagem_.toBytes();
+        curl_->sent = 0;
+        curl_->error[0] = '\0';
+        curl_easy_setopt(h, CURLOPT_MAIL_FROM, curl_->from.constData());
+        curl_easy_setopt(h, CURLOPT_MAIL_RCPT, curl_->recipients);
+        curl_easy_setopt(h, CURLOPT_READFUNCTION, &Curl::read);
+        curl_easy_setopt(h, CURLOPT_READDATA, curl_.get());
+        curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, curl_off_t(curl_->upload.size()));
+        const CURLcode code = curl_easy_perform(h);
+        curl_easy_setopt(h, CURLOPT_UPLOAD, 0L);
+        if (code != CURLE_OK)
+            throw EnvioError(curl_->failure(code));
+    }
+    limparMensagem();
+}
+
+bool TEnviarEmail::Enviar()
+{
+    try {
+        EnviarSemRetorno();
+        return true;
+    } catch (const EnvioError&) {
+        limparMensagem();
+        return false;
+    }
+}
+
+void TEnviarEmail::limparMensagem()
+{
+    mensagem_ = MimeMessage();
+    corpo_.clear();
+    destinatarios_.clear();
+}
+
+void TEnviarEmail::LimparAnexos()
+{
+    Anexos.clear();
+    mensagem_.parts.clear();
+}
+
+void TEnviarEmail::LimparHtml()
+{
+    Html.clear();
+    mensagem_.parts.clear();
+}
+
+}  // namespace kv::finance_collection

@@ -1,0 +1,97 @@
+#include "platform/TextPrintStream.h"
+
+#include "platform/PrinterQueues.h"
+
+#include <QRegularExpression>
+
+namespace kv {
+
+namespace {
+QString cupsPrefix()
+{
+    return QStringLiteral("cups:");
+}
+}  // namespace
+
+TextPrintStream::~TextPrintStream()
+{
+    // A stream dropped by an error is not sent half-written to a queue.
+    if (file_)
+        file_->close();
+}
+
+QString TextPrintStream::queueOf(const QString& destination)
+{
+    const QString d = destination.trimmed();
+    return d.startsWith(cupsPrefix(), Qt::CaseInsensitive) ? d.mid(cupsPrefix().size()) : QString();
+}
+
+QString TextPrintStream::pathOf(const QString& destination)
+{
+    static const QRegularExpression port(QStringLiteral("^lpt([1-9])$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = port.match(destination.trimmed());
+    if (m.hasMatch())
+        return QStringLiteral("/dev/lp%1").arg(m.captured(1).toInt() - 1);
+    return destination;
+}
+
+void TextPrintStream::open(const QString& destination, Mode mode, const QString& title)
+{
+    close();
+    destination_ = destination;
+    title_ = title.isEmpty() ? QStringLiteral("Korvane") : title;
+    queue_ = queueOf(destination);
+    spool_.clear();
+    if (!queue_.isEmpty()) {
+        open_ = true;
+        return;
+    }
+    const QString path = pathOf(destination);
+    if (path.trimmed().isEmpty())
+        throw PrintError("No print destination");
+    file_ = std::make_unique<QFile>(path);
+    QIODevice::OpenMode flags = QIODevice::WriteOnly | QIODevice::Unbuffered;
+    flags |= mode == Mode::CreateNew ? QIODevice::NewOnly : QIODevice::Truncate;
+    if (!file_->open(flags)) {
+        const QString message = QStringLiteral("%1: %2").arg(path, file_->errorString());
+        file_.reset();
+        throw PrintError(message.toStdString());
+    }
+    open_ = true;
+}
+
+void TextPrintStream::write(const QByteArray& bytes)
+{
+    if (!open_)
+        throw PrintError("The print destination is not open");
+    if (!queue_.isEmpty()) {
+        spool_ += bytes;
+        return;
+    }
+    if (file_->write(bytes) != bytes.size())
+        throw PrintError(QStringLiteral("%1: %2").arg(file_->fileName(), file_->errorString()).toStdString());
+}
+
+void TextPrintStream::flush()
+{
+    if (file_)
+        file_->flush();
+}
+
+void TextPrintStream::close()
+{
+    if (!open_)
+        return;
+    open_ = false;
+    if (file_) {
+        file_->close();
+        file_.reset();
+        return;
+    }
+    const QByteArray data = spool_;
+    spool_.clear();
+    PrinterQueues::sendRaw(queue_, data, title_);
+}
+
+}  // namespace kv

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+class QPainter;
+
+namespace kv::ui {
+
+// The pages of a drawn report: what a banded report or the line report
+// engine's graphic output produces, and what the report preview shows,
+// prints and exports. Coordinates are in the document's own units (by
+// default 300 per inch on an A4 page), so the same pages render on the
+// screen at any zoom, on a printer and in a PDF file.
+class ReportDocument {
+public:
+    struct Element {
+        enum class Kind { Text, Rect, Line } kind = Kind::Text;
+        QRectF rect;  // text: top-left is the baseline start; rect/line: the box or the two ends
+        QString text;
+        QString family;
+        double pointSize = 0;
+        bool bold = false;
+        QColor color = Qt::black;
+        bool filled = false;
+    };
+    struct Page {
+        QList<Element> elements;
+    };
+
+    ReportDocument();
+
+    QString title;
+    double unitsPerInch = 300;
+    QSizeF pageSize;  // in units; A4 portrait by default
+    bool landscape = false;
+
+    int pageCount() const { return int(pages_.size()); }
+    const Page& page(int index) const { return pages_.at(index); }
+    // Starts a new, empty page and makes it the one drawn on.
+    void newPage();
+    // Draws on the current page (a page is started when there is none).
+    void text(const QPointF& baseline, const QString& text, const QString& family, double pointSize,
+              bool bold = false);
+    void rect(const QRectF& box, bool filled = false, const QColor& color = Qt::black);
+    void line(const QPointF& from, const QPointF& to);
+
+    // Width of `count` characters of a fixed-pitch font, in units.
+    double charWidth(const QString& family, double pointSize, bool bold = false) const;
+
+    // The texts of a page, top to bottom, left to right, one line per baseline.
+    QString pageText(int index) const;
+
+    // Paints page `index` scaled into `target` (device coordinates).
+    void render(int index, QPainter& painter, const QRectF& target) const;
+
+    // Writes the whole report. Each throws std::runtime_error with the
+    // file's error when it cannot be written.
+    void savePdf(const QString& file) const;
+    void saveHtml(const QString& file) const;  // the texts of each page, escaped
+    void saveRtf(const QString& file) const;   // the texts of each page, one page per section
+
+private:
+    Page& current();
+    QList<Page> pages_;
+};
+
+}  // namespace kv::ui

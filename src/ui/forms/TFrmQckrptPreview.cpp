@@ -1,0 +1,326 @@
+#include "ui/forms/TFrmQckrptPreview.h"
+
+#include "common/ConfiguracaoGlobal.h"
+#include "platform/MessageService.h"
+#include "platform/PrinterQueues.h"
+#include "ui/FormularioEmail.h"
+#include "ui/TImprime.h"
+#include "ui/forms/TextPreviewForm.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kv::ui {
+
+class ReportPageView : public QWidget {
+public:
+    ReportPageView(const ReportDocument& doc, QWidget* parent) : QWidget(parent), doc_(doc) {}
+    void show(int page, int zoom)
+    {
+        page_ = page;
+        const double scale = zoom / 100.0 * 96.0 / doc_.unitsPerInch;
+        setFixedSize(int(doc_.pageSize.width() * scale), int(doc_.pageSize.height() * scale));
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (page_ >= 0 && page_ < doc_.pageCount())
+            doc_.render(page_, painter, QRectF(rect()));
+        else
+            painter.fillRect(rect(), Qt::white);
+    }
+
+private:
+    const ReportDocument& doc_;
+    int page_ = 0;
+};
+
+namespace {
+QPointer<TFrmQckrptPreview>& shared()
+{
+    static QPointer<TFrmQckrptPreview> form;
+    return form;
+}
+
+void printDocument(const ReportDocument& doc)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    const QString queue = PrinterQueues::chosen();
+    if (!queue.isEmpty())
+        printer.setPrinterName(queue);
+    printer.setDocName(doc.title);
+    printer.setPageOrientation(doc.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw std::runtime_error("Impressora não preparada");
+    for (int i = 0; i < doc.pageCount(); ++i) {
+        if (i > 0)
+            printer.newPage();
+        doc.render(i, painter,
+                   QRectF(printer.pageLayout().paintRectPixels(printer.resolution()))
+                       .translated(-printer.pageLayout().paintRectPixels(printer.resolution()).topLeft()));
+    }
+    painter.end();
+}
+}  // namespace
+
+TFrmQckrptPreview::TFrmQckrptPreview(const ReportDocument& documento, QWidget* parent)
+    : QDialog(parent), documento_(documento)
+{
+    setObjectName(QStringLiteral("FrmQckrptPreview"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    const QString title = documento_.title.isEmpty()
+                              ? QStringLiteral("Preview de Relatórios - Korvane Informática Ltda")
+                              : documento_.title;
+    setWindowTitle(title);
+    resize(1000, 760);
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QHBoxLayout;
+    layout->addLayout(bar);
+    auto button = [&](const char* name, const QString& hint, const QString& text) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(hint);
+        b->setText(text);
+        bar->addWidget(b);
+        return b;
+    };
+    connect(button("tbPrimeira", QStringLiteral("Primeira página"), QStringLiteral("|<")),
+            &QToolButton::clicked, this, &TFrmQckrptPreview::primeiraPagina);
+    connect(button("tbAnterior", QStringLiteral("Página anterior"), QStringLiteral("<")),
+            &QToolButton::clicked, this, &TFrmQckrptPreview::paginaAnterior);
+    connect(button("tbProxima", QStringLiteral("Próxima página"), QStringLiteral(">")), &QToolButton::clicked,
+            this, &TFrmQckrptPreview::proximaPagina);
+    connect(button("tbUltima", QStringLiteral("Última página"), QStringLiteral(">|")), &QToolButton::clicked,
+            this, &TFrmQckrptPreview::ultimaPagina);
+    connect(button("tbImprimir", QStringLiteral("Imprimir"), QStringLiteral("Imprimir")),
+            &QToolButton::clicked, this, &TFrmQckrptPreview::imprimir);
+    connect(button("tbSalvar", QStringLiteral("Salvar"), QStringLiteral("Salvar")), &QToolButton::clicked,
+            this, [this] {
+                mensagem_->setText(QStringLiteral("Preparando para salvar relatório."));
+                QString selected = QStringLiteral("Documento Acrobat (*.Pdf)");
+                const QString filters =
+                    QStringLiteral("Documento HTML (*.Html);;Documento Acrobat (*.Pdf);;Documento Excell "
+                                   "(*.Xls);;Documento Word (*.Doc)");
+                const QString file =
+                    QFileDialog::getSaveFileName(this, QString(), QString(), filters, &selected);
+                if (file.isEmpty())
+                    return;
+                const int filtro = int(filters.split(QStringLiteral(";;")).indexOf(selected)) + 1;
+                try {
+                    salvar(file, filtro);
+                } catch (const std::exception& e) {
+                    MessageService::error(PegarNomeModulo(), QString::fromUtf8(e.what()));
+                }
+            });
+    connect(button("tbEmail", QStringLiteral("E-mail"), QStringLiteral("E-mail")), &QToolButton::clicked,
+            this, &TFrmQckrptPreview::email);
+    connect(button("tbFechar", QStringLiteral("Fechar"), QStringLiteral("Fechar")), &QToolButton::clicked,
+            this, &QDialog::close);
+    bar->addStretch();
+
+    auto* body = new QHBoxLayout;
+    layout->addLayout(body, 1);
+    scroll_ = new QScrollArea(this);
+    scroll_->setAlignment(Qt::AlignCenter);
+    scroll_->setBackgroundRole(QPalette::Dark);
+    view_ = new ReportPageView(documento_, scroll_);
+    view_->setObjectName(QStringLiteral("QRPreview"));
+    scroll_->setWidget(view_);
+    body->addWidget(scroll_, 1);
+    auto* zoomPanel = new QVBoxLayout;
+    zoomPanel->addWidget(new QLabel(QStringLiteral("Zoom"), this));
+    trackBar_ = new QSlider(Qt::Vertical, this);
+    trackBar_->setObjectName(QStringLiteral("TrackBar1"));
+    trackBar_->setRange(0, 500);
+    spin_ = new QSpinBox(this);
+    spin_->setObjectName(QStringLiteral("SpinEdit1"));
+    spin_->setRange(1, 500);
+    zoomPanel->addWidget(trackBar_, 1);
+    zoomPanel->addWidget(spin_);
+    body->addLayout(zoomPanel);
+    connect(trackBar_, &QSlider::valueChanged, this, [this](int v) { setZoom(v); });
+    connect(spin_, &QSpinBox::valueChanged, this, [this](int v) { setZoom(v); });
+
+    auto* status = new QStatusBar(this);
+    auto panel = [&](const char* name) {
+        auto* l = new QLabel(status);
+        l->setObjectName(QString::fromLatin1(name));
+        status->addWidget(l, 1);
+        return l;
+    };
+    progresso_ = panel("lbProgresso");
+    atual_ = panel("lbPaginaAtual");
+    total_ = panel("lbTotalPaginas");
+    mensagem_ = panel("lbMensagem");
+    layout->addWidget(status);
+
+    pages_.reset(documento_.pageCount());
+    progresso_->setText(QStringLiteral("100 %"));
+    setZoom(85);
+    atual_->setText(QStringLiteral("Página Atual: ") + QString::number(pages_.current()));
+    total_->setText(QStringLiteral("Total Página(s): ") + QString::number(pages_.count()));
+}
+
+TFrmQckrptPreview::~TFrmQckrptPreview()
+{
+    if (shared() == this)
+        shared() = nullptr;
+}
+
+TFrmQckrptPreview* TFrmQckrptPreview::instancia()
+{
+    return shared();
+}
+
+bool TFrmQckrptPreview::MostrarRelatorio(const ReportDocument& documento)
+{
+    if (shared())
+        return false;
+    shared() = new TFrmQckrptPreview(documento);
+    shared()->setAttribute(Qt::WA_DeleteOnClose, true);
+    shared()->showMaximized();
+    return false;
+}
+
+int TFrmQckrptPreview::zoom() const
+{
+    return spin_->value();
+}
+
+void TFrmQckrptPreview::setZoom(int percent)
+{
+    percent = qBound(1, percent, 500);
+    const QSignalBlocker a(trackBar_), b(spin_);
+    trackBar_->setValue(percent);
+    spin_->setValue(percent);
+    view_->show(pages_.current() - 1, percent);
+}
+
+void TFrmQckrptPreview::mostrarPagina()
+{
+    view_->show(pages_.current() - 1, zoom());
+    atual_->setText(QStringLiteral("Página Atual:") + QString::number(pages_.current()));
+}
+
+void TFrmQckrptPreview::primeiraPagina()
+{
+    pages_.first();
+    mostrarPagina();
+}
+void TFrmQckrptPreview::paginaAnterior()
+{
+    pages_.previous();
+    mostrarPagina();
+}
+void TFrmQckrptPreview::proximaPagina()
+{
+    pages_.next();
+    mostrarPagina();
+}
+void TFrmQckrptPreview::ultimaPagina()
+{
+    pages_.last();
+    mostrarPagina();
+}
+
+void TFrmQckrptPreview::salvar(const QString& arquivo, int filtro)
+{
+    mensagem_->setText(QStringLiteral("Preparando para salvar relatório."));
+    switch (filtro) {
+    case 1:
+        documento_.saveHtml(arquivo);
+        break;
+    case 3: {
+        // The spreadsheet form is the page texts, one row a line, tab-separated.
+        QFile out(arquivo);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw std::runtime_error(out.errorString().toStdString());
+        for (int i = 0; i < documento_.pageCount(); ++i)
+            out.write(documento_.pageText(i).toUtf8() + "\n");
+        break;
+    }
+    case 4:
+        documento_.saveRtf(arquivo);
+        break;
+    default:
+        documento_.savePdf(arquivo);
+        break;
+    }
+    ultimoSalvo_ = arquivo;
+    mensagem_->setText(QStringLiteral("Relatório salvo em: ") + arquivo);
+}
+
+void TFrmQckrptPreview::imprimir()
+{
+    try {
+        printDocument(documento_);
+    } catch (const std::exception& e) {
+        MessageService::error(PegarNomeModulo(), QString::fromUtf8(e.what()));
+    }
+}
+
+void TFrmQckrptPreview::email()
+{
+    const ConfiguracaoGlobal& config = configuracaoGlobal();
+    if (config.smtp.trimmed().isEmpty() || config.pop.trimmed().isEmpty()) {
+        MessageService::information(
+            QStringLiteral("ALERTA"),
+            QStringLiteral("Para enviar email é necessário antes configurar um servidor de POP e SMTP"));
+        return;
+    }
+    const int grupo = PegarGrupoModulo();
+    if (grupo != 6 && grupo != 7)
+        return;
+    mensagem_->setText(QStringLiteral("Preparando envio de email."));
+    PedidoEmail pedido;
+    if (MessageService::question(QStringLiteral("Questão"),
+                                 QStringLiteral("Deseja Salvar este Relatório para ser enviado ?")) ==
+        MessageButton::Yes) {
+        const QString file = QFileDialog::getSaveFileName(this, QString(), QString(),
+                                                          QStringLiteral("Documento Acrobat (*.Pdf)"));
+        if (!file.isEmpty())
+            salvar(file, 2);
+        pedido.TipoAnexo = 1;
+    } else {
+        pedido.TipoAnexo = 2;
+    }
+    pedido.Anexo1 = ultimoSalvo_;
+    mensagem_->setText(QStringLiteral("Arquivo :") + pedido.Anexo1 + QStringLiteral(" Sendo enviado."));
+    FormularioEmail::abrir(pedido);
+}
+
+void TFrmQckrptPreview::closeEvent(QCloseEvent* event)
+{
+    if (shared() == this)
+        shared() = nullptr;
+    QDialog::closeEvent(event);
+}
+
+void InstalarSaidasImpressao()
+{
+    TImprime::setTextPreview(&MostrarImpressao);
+    TImprime::setGraphicPreview([](const ReportDocument& doc) {
+        TFrmQckrptPreview preview(doc);
+        preview.exec();
+    });
+    TImprime::setGraphicPrinter(&printDocument);
+}
+
+}  // namespace kv::ui

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+#include "ui/PageModel.h"
+#include "ui/ReportDocument.h"
+
+class QLabel;
+class QSlider;
+class QSpinBox;
+class QScrollArea;
+
+namespace kv::ui {
+
+class ReportPageView;
+
+// The preview of drawn reports: zoom, page moves, printing, saving as HTML,
+// PDF, spreadsheet text or rich text, and mailing the saved file.
+class TFrmQckrptPreview : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrmQckrptPreview(const ReportDocument& documento, QWidget* parent = nullptr);
+    ~TFrmQckrptPreview() override;
+
+    // Shows the shared preview (not modally) unless one is open already.
+    static bool MostrarRelatorio(const ReportDocument& documento);
+    static TFrmQckrptPreview* instancia();
+
+    int paginaAtual() const { return pages_.current(); }
+    int zoom() const;
+    void setZoom(int percent);
+    void primeiraPagina();
+    void paginaAnterior();
+    void proximaPagina();
+    void ultimaPagina();
+    // Saves by the filter's number: 1 HTML, 2 PDF, 3 spreadsheet text, 4 rich text.
+    void salvar(const QString& arquivo, int filtro);
+    void imprimir();
+    void email();
+    const QString& ultimoSalvo() const { return ultimoSalvo_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void mostrarPagina();
+    ReportDocument documento_;
+    PageModel pages_;
+    ReportPageView* view_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    QSlider* trackBar_ = nullptr;
+    QSpinBox* spin_ = nullptr;
+    QLabel* progresso_ = nullptr;
+    QLabel* atual_ = nullptr;
+    QLabel* total_ = nullptr;
+    QLabel* mensagem_ = nullptr;
+    QString ultimoSalvo_;
+};
+
+// Installs the previews and the printer as the outputs of the line report engine.
+void InstalarSaidasImpressao();
+
+}  // namespace kv::ui

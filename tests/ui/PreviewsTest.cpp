@@ -1,0 +1,235 @@
+#include "common/ConfiguracaoGlobal.h"
+#include "common/TConfigurarImpressora.h"
+#include "support/FormDriving.h"
+#include "support/TestEnvironment.h"
+#include "ui/CalculadoraFita.h"
+#include "ui/NotasVersao.h"
+#include "ui/ReportDocument.h"
+#include "ui/TImprime.h"
+#include "ui/forms/TfgaShowP.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QToolButton>
+
+using namespace kv;
+using namespace kv::ui;
+
+namespace {
+
+QString pdfText(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class PreviewsTest : public kv::test::IsolatedTest {
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        configuracaoGlobal().dados = home();
+        TConfigurarImpressora c;
+        c.Tipo = QStringLiteral("1");
+        c.Porta = QStringLiteral("1");
+        c.PathImpressora = home() + QStringLiteral("/lpt.prn");
+        c.Linhas = 20;
+        c.Gravar();
+    }
+    void TearDown() override
+    {
+        TImprime::setTextPreview({});
+        IsolatedTest::TearDown();
+    }
+    // A three-page report written by the engine to a preview file.
+    QString threePages()
+    {
+        QString file;
+        TImprime::setTextPreview([&](const QString& f, int) { file = f; });
+        TImprime r;
+        r.SaidaImpressao = TSaidaImpressao::siTela;
+        r.Colunas = 80;
+        r.Linhas = 20;
+        r.ImprimeCabecalho = true;
+        r.Empresa = QStringLiteral("Ferragens Silva");
+        r.Sistema = QStringLiteral("KvMarlo");
+        r.Descricao = QStringLiteral("Clientes");
+        r.LinhaCabecalho1 = QStringLiteral("Codigo Nome");
+        r.IniciarImpressao();
+        for (int i = 0; i < 25; ++i)
+            r.ImprimirLinha(QStringLiteral("%1 CLIENTE TOTAL").arg(i, 4, 10, QLatin1Char('0')));
+        r.FinalizarImpressao();
+        return file;
+    }
+};
+
+TEST_F(PreviewsTest, PagesZoomAndTheFileGoingAway)
+{
+    const QString file = threePages();
+    ASSERT_TRUE(QFile::exists(file));
+    {
+        TfgaShowP form(file, 59);
+        form.carregar();
+        auto* page = kv::test::control<QLabel>(form, "lbPagina");
+        EXPECT_EQ(page->text(), QStringLiteral("Página .: 001 de 003"));
+        form.paginaPosterior();
+        form.paginaPosterior();
+        EXPECT_EQ(page->text(), QStringLiteral("Página .: 003 de 003"));
+        form.paginaPosterior();
+        EXPECT_EQ(form.paginaAtual(), 3);
+        form.paginaAnterior();
+        EXPECT_EQ(page->text(), QStringLiteral("Página .: 002 de 003"));
+        EXPECT_EQ(form.paginaMaxima(), 3);
+
+        auto* zoom = kv::test::control<QLabel>(form, "lbZoom");
+        auto* in = kv::test::control<QToolButton>(form, "sbAmplia");
+        EXPECT_EQ(zoom->text(), QStringLiteral("Zoom.: 25%"));
+        form.ampliar();
+        form.ampliar();
+        EXPECT_EQ(zoom->text(), QStringLiteral("Zoom.: 75%"));
+        form.ampliar();
+        EXPECT_EQ(zoom->text(), QStringLiteral("Zoom.: 100%"));
+        EXPECT_FALSE(in->isEnabled());
+        form.ampliar();
+        EXPECT_EQ(form.tamanhoFonte(), 14);
+        form.reduzir();
+        EXPECT_TRUE(in->isEnabled());
+
+        const QString pdf = home() + QStringLiteral("/texto.pdf");
+        form.salvarPdf(pdf);
+        const QString text = pdfText(pdf);
+        EXPECT_TRUE(text.contains(QStringLiteral("Ferragens Silva")));
+        EXPECT_TRUE(text.contains(QStringLiteral("0024 CLIENTE TOTAL")));
+        EXPECT_EQ(text.count(QChar(12)), 3);  // one form feed per PDF page
+        form.close();
+    }
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(PreviewsTest, SearchCountsHitsAndRestarts)
+{
+    TfgaShowP form(threePages(), 59);
+    form.carregar();
+    auto* box = kv::test::control<QComboBox>(form, "cbPesquisa");
+    box->setEditText(QStringLiteral("inexistente"));
+    form.pesquisar();
+    ASSERT_EQ(boxes_->count(), 1);
+    EXPECT_EQ(boxes_->last().text,
+              QStringLiteral("Não foi encontrada nenhuma ocorrência  com a palavra 'inexistente'"));
+    box->setEditText(QStringLiteral("0024"));
+    form.pesquisar();
+    EXPECT_EQ(form.contagemPesquisa(), 1);
+    form.pesquisar();
+    EXPECT_EQ(boxes_->count(), 2);
+    EXPECT_TRUE(boxes_->last().text.endsWith(QStringLiteral(" concluiu a pesquisa no relatório")));
+    EXPECT_EQ(form.contagemPesquisa(), 0);
+}
+
+TEST_F(PreviewsTest, ReportSavedAsPdfReadsBack)
+{
+    ReportDocument doc;
+    doc.title = QStringLiteral("Relação de Clientes");
+    for (int page = 1; page <= 2; ++page) {
+        doc.newPage();
+        doc.rect(QRectF(100, 100, 2000, 4), true);
+        doc.text(QPointF(150, 300), QStringLiteral("Relação de Clientes - Página %1").arg(page),
+                 QStringLiteral("Arial"), 14);
+        doc.text(QPointF(150, 500), QStringLiteral("Ferragens & Filhos <Ltda>"), QStringLiteral("Arial"), 10);
+    }
+    const QString pdf = home() + QStringLiteral("/relatorio.pdf");
+    doc.savePdf(pdf);
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Relação de Clientes - Página 1")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Relação de Clientes - Página 2")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Ferragens & Filhos <Ltda>")));
+
+    const QString html = home() + QStringLiteral("/relatorio.Html");
+    doc.saveHtml(html);
+    QFile in(html);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(in.readAll().contains("Ferragens &amp; Filhos &lt;Ltda&gt;"));
+    EXPECT_THROW(doc.savePdf(home() + QStringLiteral("/no/folder/x.pdf")), std::runtime_error);
+}
+
+TEST(CalculadoraFitaTest, TapeExamples)
+{
+    struct Case {
+        const char* keys;
+        const char* entry;
+        QStringList tape;
+    } cases[] = {
+        {"5+3=", "8,00", {"5,00  +", "3,00  +", "8,00  ="}},
+        {"5+3-2=", "0,00", {"5,00  +", "3,00  -", "2,00  -", "0,00  ="}},
+        {"2*3=", "6,00", {"2,00  *", "3,00  *", "6,00  ="}},
+        {"200+10%=", "20,00", {"200,00  +", "10,00  %", "10,00   ", "20,00  ="}},
+        {"200/10%=", "2.000,00", {"200,00  /", "10,00  %", "10,00   ", "2.000,00  ="}},
+        {"1234,5+0,5=", "1.235,00", {"1.234,50  +", "0,50  +", "1.235,00  ="}},
+    };
+    for (const Case& c : cases) {
+        CalculadoraFita calc;
+        for (const char k : QByteArray(c.keys)) {
+            const QChar key = QLatin1Char(k);
+            if (key.isDigit() || key == u',')
+                calc.digito(key);
+            else if (key == u'%')
+                calc.porcento();
+            else if (key == u'=')
+                calc.igual();
+            else
+                calc.operador(key);
+        }
+        EXPECT_EQ(calc.entrada(), QString::fromLatin1(c.entry)) << c.keys;
+        QStringList tape;
+        for (const auto& line : calc.fita())
+            tape << line.texto;
+        EXPECT_EQ(tape, c.tape) << c.keys;
+    }
+}
+
+TEST(CalculadoraFitaTest, NegativeResultsRedAndLimits)
+{
+    CalculadoraFita calc;
+    for (const QChar k : QStringLiteral("5+10-20"))
+        k.isDigit() ? calc.digito(k) : calc.operador(k);
+    calc.igual();
+    ASSERT_FALSE(calc.fita().isEmpty());
+    EXPECT_EQ(calc.fita().last().texto, QStringLiteral("-25,00  ="));
+    EXPECT_TRUE(calc.fita().last().vermelho);
+    EXPECT_FALSE(calc.fita().first().vermelho);
+
+    CalculadoraFita longEntry;
+    for (int i = 0; i < 27; ++i)
+        longEntry.digito(u'9');
+    EXPECT_EQ(longEntry.entrada().size(), CalculadoraFita::tamanhoMaximo);
+
+    CalculadoraFita byZero;
+    byZero.digito(u'8');
+    byZero.operador(u'/');
+    byZero.digito(u'0');
+    const auto before = byZero.fita().size();
+    EXPECT_THROW(byZero.igual(), std::domain_error);
+    EXPECT_EQ(byZero.fita().size(), before);
+}
+
+TEST(NotasVersaoTest, VersionsAndTopics)
+{
+    EXPECT_EQ(FormatarVersaoBanco(QStringLiteral("6014")), QStringLiteral("6.0.1.4"));
+    EXPECT_EQ(FormatarVersaoBanco(QStringLiteral("7")), QStringLiteral("7"));
+    QStringList lines{QStringLiteral("Novidades"), QStringLiteral("#3#Cadastro de clientes "),
+                      QStringLiteral("#12#Fora"), QStringLiteral("texto")};
+    const auto topics = ExtrairTopicos(lines);
+    ASSERT_EQ(topics.size(), 1);
+    EXPECT_EQ(topics.first().numero, 3);
+    EXPECT_EQ(topics.first().linha, 1);
+    EXPECT_EQ(lines.at(1), QStringLiteral("Cadastro de clientes"));
+    EXPECT_EQ(lines.at(2), QStringLiteral("#12#Fora"));
+    EXPECT_EQ(TextoRtf("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Vers\\'e3o\\par #1#Topo}"),
+              QStringLiteral("Versão\n#1#Topo"));
+}
+
+}  // namespace
