@@ -1,0 +1,270 @@
+#include "registries/ClientSaveService.h"
+
+#include "common/Formatting.h"
+#include "common/NextKeys.h"
+#include "db/Connection.h"
+#include "db/DatabaseError.h"
+#include "db/Statement.h"
+#include "db/StoredProcedure.h"
+#include "db/Transaction.h"
+
+#include <QSet>
+#include <QSqlQuery>
+
+namespace kv::registries {
+
+namespace {
+
+db::ParameterLookup valoresDe(const QVariantMap& m)
+{
+    return [m](const QString& nome) -> std::optional<QVariant> {
+        const auto it = m.constFind(nome.toUpper());
+        if (it == m.constEnd())
+            return std::nullopt;
+        return *it;
+    };
+}
+
+QSqlQuery executar(const QString& sql, const QVariantMap& valores = {})
+{
+    return db::executeStatement(db::connection(), sql, valoresDe(valores));
+}
+
+// The columns a table really has, so that only those of the catalogue reach
+// an insert or update built from a row of values.
+QSet<QString> colunasDe(const QString& tabela)
+{
+    QSqlQuery q = executar(QStringLiteral("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS "
+                                          "where RDB$RELATION_NAME = :T"),
+                           {{QStringLiteral("T"), tabela}});
+    QSet<QString> colunas;
+    while (q.next())
+        colunas.insert(q.value(0).toString());
+    return colunas;
+}
+
+// The row's columns that the table has (upper case), less those excluded.
+QStringList colunasGravaveis(const QVariantMap& linha, const QString& tabela, const QStringList& fora)
+{
+    const QSet<QString> existentes = colunasDe(tabela);
+    QStringList nomes;
+    for (auto it = linha.constBegin(); it != linha.constEnd(); ++it) {
+        const QString n = it.key().toUpper();
+        if (existentes.contains(n) && !fora.contains(n))
+            nomes << n;
+    }
+    return nomes;
+}
+
+QVariantMap emMaiusculas(const QVariantMap& linha)
+{
+    QVariantMap m;
+    for (auto it = linha.constBegin(); it != linha.constEnd(); ++it)
+        m.insert(it.key().toUpper(), it.value());
+    return m;
+}
+
+void inserir(const QString& tabela, const QVariantMap& linha, const QStringList& fora = {})
+{
+    const QStringList nomes = colunasGravaveis(linha, tabela, fora);
+    QStringList marcas;
+    for (const QString& n : nomes)
+        marcas << QLatin1Char(':') + n;
+    executar(QStringLiteral("insert into %1 (%2) values (%3)")
+                 .arg(tabela, nomes.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
+             emMaiusculas(linha));
+}
+
+void gravarNotas(int chave, const QStringList& notas)
+{
+    executar(QStringLiteral("delete from CLI_OBS where CFCODIGO = :C"), {{QStringLiteral("C"), chave}});
+    for (const QString& linha : notas)
+        executar(QStringLiteral("insert into CLI_OBS (CFCODIGO, CLO_DESCRICAO) values (:C, :D)"),
+                 {{QStringLiteral("C"), chave}, {QStringLiteral("D"), linha.left(70)}});
+}
+
+void gravarTransportadoras(const ClienteGravacao& g)
+{
+    const QVariantMap chave = {{QStringLiteral("E"), g.empresaAtual}, {QStringLiteral("C"), g.chave}};
+    executar(QStringLiteral("delete from CLIENTES_X_TRANSP where CECODEMP = :E and CFCODIGO = :C"), chave);
+    QSet<int> feitas;
+    for (int tr : g.transportadoras) {
+        if (feitas.contains(tr))
+            continue;
+        feitas.insert(tr);
+        QVariantMap v = chave;
+        v.insert(QStringLiteral("T"), tr);
+        executar(QStringLiteral("insert into CLIENTES_X_TRANSP (CECODEMP, CFCODIGO, TR_REGISTRO) "
+                                "values (:E, :C, :T)"),
+                 v);
+    }
+}
+
+// Contacts are written with the client's key whatever key they were typed
+// under, so those entered before the client had its row are kept.
+void gravarContatos(const ClienteGravacao& g)
+{
+    QList<int> mantidos;
+    for (const QVariantMap& c : g.contatos) {
+        QVariantMap linha = emMaiusculas(c);
+        linha.insert(QStringLiteral("CFCODIGO"), g.chave);
+        int registro = linha.value(QStringLiteral("CC_REGISTRO")).toInt();
+        if (registro == 0) {
+            QSqlQuery q = executar(QStringLiteral("select gen_id(CLICONTATOS, 1) from RDB$DATABASE"));
+            q.next();
+            registro = q.value(0).toInt();
+            linha.insert(QStringLiteral("CC_REGISTRO"), registro);
+        } else {
+            executar(QStringLiteral("delete from CLICONTATOS where CFCODIGO = :C and CC_REGISTRO = :R"),
+                     {{QStringLiteral("C"), g.chave}, {QStringLiteral("R"), registro}});
+        }
+        inserir(QStringLiteral("CLICONTATOS"), linha);
+        mantidos << registro;
+    }
+    QSqlQuery q = executar(QStringLiteral("select CC_REGISTRO from CLICONTATOS where CFCODIGO = :C"),
+                           {{QStringLiteral("C"), g.chave}});
+    QList<int> apagar;
+    while (q.next())
+        if (!mantidos.contains(q.value(0).toInt()))
+            apagar << q.value(0).toInt();
+    for (int r : apagar)
+        executar(QStringLiteral("delete from CLICONTATOS where CFCODIGO = :C and CC_REGISTRO = :R"),
+                 {{QStringLiteral("C"), g.chave}, {QStringLiteral("R"), r}});
+}
+
+}  // namespace
+
+int ClientSaveService::novaChave()
+{
+    db::StoredProcedure sp(QStringLiteral("SP_GENERATOR_CLIENTES"));
+    return sp.execute().value(QStringLiteral("REGISTRO")).toInt();
+}
+
+QString ClientSaveService::proximoReduzido(const QString& empresa)
+{
+    return StrZero(ProximoCodigoEmpresa(QStringLiteral("Clientes"), QStringLiteral("Cl_Reduzido"), empresa),
+                   5);
+}
+
+std::optional<int> ClientSaveService::chaveTransportadora(const QString& codigo)
+{
+    bool ok = false;
+    const int n = codigo.trimmed().toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    QSqlQuery q = executar(QStringLiteral("select TR_REGISTRO from TRANSPORTADORA where TR_CODIGO = :C"),
+                           {{QStringLiteral("C"), n}});
+    if (!q.next())
+        return std::nullopt;
+    return q.value(0).toInt();
+}
+
+void ClientSaveService::gravarNovo(ClienteGravacao& g)
+{
+    db::Transaction t;
+    QVariantMap cliente = emMaiusculas(g.cliente);
+    cliente.insert(QStringLiteral("CFCODIGO"), g.chave);
+    cliente.insert(QStringLiteral("CECODEMP"), g.empresaCadastro);
+    if (g.enderecosPendentes) {
+        const auto chaves = ClientAddresses::gerarPadrao(db::connection(), g.chave, cliente);
+        cliente.insert(QStringLiteral("CB_REGISTRO"), chaves[0]);
+        cliente.insert(QStringLiteral("CG_REGISTRO"), chaves[1]);
+        cliente.insert(QStringLiteral("CF_REGISTRO"), chaves[2]);
+    }
+    inserir(QStringLiteral("CLIENTES"), cliente, {QStringLiteral("TR_REGISTRO")});
+    gravarNotas(g.chave, g.notas);
+    gravarTransportadoras(g);
+    gravarContatos(g);
+    t.commit();
+    g.enderecosPendentes = false;
+    g.cliente = cliente;
+}
+
+void ClientSaveService::gravarEditado(const ClienteGravacao& g, const EscolhaEnderecos& escolher)
+{
+    db::Transaction t;
+    gravarNotas(g.chave, g.notas);
+    gravarContatos(g);
+    gravarTransportadoras(g);
+    const QVariantMap cliente = emMaiusculas(g.cliente);
+    const QStringList nomes = colunasGravaveis(
+        cliente, QStringLiteral("CLIENTES"),
+        {QStringLiteral("CFCODIGO"), QStringLiteral("CECODEMP"), QStringLiteral("TR_REGISTRO")});
+    QStringList partes;
+    for (const QString& n : nomes)
+        partes << QStringLiteral("%1 = :%1").arg(n);
+    QVariantMap valores = cliente;
+    valores.insert(QStringLiteral("CFCODIGO"), g.chave);
+    if (!partes.isEmpty())
+        executar(QStringLiteral("update CLIENTES set %1 where CFCODIGO = :CFCODIGO")
+                     .arg(partes.join(QStringLiteral(", "))),
+                 valores);
+    const QList<DiferencaEndereco> diferencas = ClientAddresses::conferir(db::connection(), g.chave);
+    if (!diferencas.isEmpty() && escolher) {
+        for (const DiferencaEndereco& d : escolher(diferencas))
+            ClientAddresses::aplicar(db::connection(), g.chave, d);
+    }
+    t.commit();
+}
+
+const QStringList& ClientSaveService::tabelasRelacionadas()
+{
+    static const QStringList t = {
+        QStringLiteral("CLI_OBS"),
+        QStringLiteral("CLICONTATOS"),
+        QStringLiteral("CLITITAVULSO"),
+        QStringLiteral("CLITITULOS"),
+        QStringLiteral("CODIGOS"),
+        QStringLiteral("DADOSCFGENC"),
+        QStringLiteral("ESTOQUE"),
+        QStringLiteral("FIXOS"),
+        QStringLiteral("FIXOS_RECEITAS"),
+        QStringLiteral("FIXOSRECEITAS"),
+        QStringLiteral("NOTASAIDA"),
+        QStringLiteral("PEDIDOVENDAS"),
+        QStringLiteral("SAIDA_AVULSA"),
+        QStringLiteral("ORDEMSERVICO"),
+        QStringLiteral("CLIENTES_X_TRANSP"),
+        QStringLiteral("CONSERTO"),
+        QStringLiteral("ESTOQUE_MOVIMENTO_DETALHE"),
+    };
+    return t;
+}
+
+QString ClientSaveService::tabelaComLancamentos(int chave)
+{
+    for (const QString& tabela : tabelasRelacionadas()) {
+        try {
+            // A table this database does not have holds nothing of anyone.
+            if (colunasDe(tabela).isEmpty())
+                continue;
+            QSqlQuery q = executar(QStringLiteral("select count(*) from %1 where CFCODIGO = :C").arg(tabela),
+                                   {{QStringLiteral("C"), chave}});
+            if (!q.next() || q.value(0).toLongLong() > 0)
+                return tabela;
+        } catch (const std::exception&) {
+            return tabela;  // unreadable: in use until shown otherwise
+        }
+    }
+    return {};
+}
+
+void ClientSaveService::excluir(int chave)
+{
+    db::Transaction t;
+    executar(QStringLiteral("delete from CLIENTES where CFCODIGO = :C"), {{QStringLiteral("C"), chave}});
+    t.commit();
+}
+
+QStringList ClientSaveService::notas(int chave)
+{
+    QSqlQuery q = executar(
+        QStringLiteral("select CLO_DESCRICAO from CLI_OBS where CFCODIGO = :C order by CLO_REGISTRO"),
+        {{QStringLiteral("C"), chave}});
+    QStringList linhas;
+    while (q.next())
+        linhas << q.value(0).toString();
+    return linhas;
+}
+
+}  // namespace kv::registries

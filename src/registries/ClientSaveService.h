@@ -1,0 +1,64 @@
+#pragma once
+
+#include "registries/ClientAddresses.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+namespace kv::registries {
+
+// What one save of a client writes, as the form collected it.
+struct ClienteGravacao {
+    int chave = 0;                    // the key in hand (drawn at Incluir, or the shown client's)
+    QString empresaCadastro;          // the client-registry company (CECODEMP)
+    QString empresaAtual;             // the current company (carrier links)
+    bool enderecosPendentes = false;  // a new client still without its default addresses
+    QVariantMap cliente;              // CLIENTES columns by name
+    QStringList notas;                // the notes memo, one CLI_OBS row a line
+    QList<QVariantMap> contatos;      // CLICONTATOS rows (CC_REGISTRO 0: new)
+    QList<int> transportadoras;       // carrier keys (TR_REGISTRO) linked to the client
+};
+
+// The save, delete and lookups of the client registry, each in one
+// transaction on the main connection. Throws DatabaseError; nothing stays
+// written after a failure.
+class ClientSaveService {
+public:
+    // Draws a new client key from SP_GENERATOR_CLIENTES (consumed even when
+    // the client is never saved).
+    static int novaChave();
+
+    // The highest reduced code of a company plus one, five digits.
+    static QString proximoReduzido(const QString& empresa);
+
+    // The carrier key for a typed carrier code, nullopt when none has it.
+    static std::optional<int> chaveTransportadora(const QString& codigo);
+
+    // Inserts a new client with its default addresses (when pending), notes,
+    // carrier links and contacts. Returns the default addresses' keys set.
+    static void gravarNovo(ClienteGravacao& g);
+
+    // Updates an edited client; `escolher` gets the kinds whose address
+    // differs from the main one and returns those to overwrite (may be none).
+    using EscolhaEnderecos = std::function<QList<DiferencaEndereco>(const QList<DiferencaEndereco>&)>;
+    static void gravarEditado(const ClienteGravacao& g, const EscolhaEnderecos& escolher);
+
+    // The first table holding rows of the client, in the order the delete
+    // checks them; a table whose count cannot be read counts as in use.
+    // Empty when the client may be deleted.
+    static QString tabelaComLancamentos(int chave);
+    static const QStringList& tabelasRelacionadas();
+
+    // Deletes the client's own row (nothing else).
+    static void excluir(int chave);
+
+    // The notes memo of a client, one line a row in order.
+    static QStringList notas(int chave);
+};
+
+}  // namespace kv::registries
