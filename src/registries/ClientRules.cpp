@@ -60,7 +60,8 @@ QString ClientRules::statusDoItem(int item)
 
 int ClientRules::itemDoStatus(const QString& status)
 {
-    return QStringLiteral("AIBN").indexOf(status.trimmed().left(1));
+    const QString s = status.trimmed().left(1);
+    return s.isEmpty() ? -1 : int(QStringLiteral("AIBN").indexOf(s));
 }
 
 int ClientRules::itemDoTipo(const QString& tipo)

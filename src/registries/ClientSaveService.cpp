@@ -3,10 +3,12 @@
 #include "common/Formatting.h"
 #include "common/NextKeys.h"
 #include "db/Connection.h"
+#include "db/DataSet.h"
 #include "db/DatabaseError.h"
 #include "db/Statement.h"
 #include "db/StoredProcedure.h"
 #include "db/Transaction.h"
+#include "registries/RegistryQueries.h"
 
 #include <QSet>
 #include <QSqlQuery>
@@ -159,9 +161,8 @@ std::optional<int> ClientSaveService::chaveTransportadora(const QString& codigo)
     return q.value(0).toInt();
 }
 
-void ClientSaveService::gravarNovo(ClienteGravacao& g)
+void ClientSaveService::gravarSatelitesNovo(ClienteGravacao& g)
 {
-    db::Transaction t;
     QVariantMap cliente = emMaiusculas(g.cliente);
     cliente.insert(QStringLiteral("CFCODIGO"), g.chave);
     cliente.insert(QStringLiteral("CECODEMP"), g.empresaCadastro);
@@ -171,13 +172,146 @@ void ClientSaveService::gravarNovo(ClienteGravacao& g)
         cliente.insert(QStringLiteral("CG_REGISTRO"), chaves[1]);
         cliente.insert(QStringLiteral("CF_REGISTRO"), chaves[2]);
     }
-    inserir(QStringLiteral("CLIENTES"), cliente, {QStringLiteral("TR_REGISTRO")});
+    g.cliente = cliente;
     gravarNotas(g.chave, g.notas);
     gravarTransportadoras(g);
     gravarContatos(g);
-    t.commit();
-    g.enderecosPendentes = false;
-    g.cliente = cliente;
+}
+
+void ClientSaveService::gravarNovo(ClienteGravacao& g)
+{
+    const ClienteGravacao antes = g;
+    try {
+        db::Transaction t;
+        gravarSatelitesNovo(g);
+        inserir(QStringLiteral("CLIENTES"), g.cliente, {QStringLiteral("TR_REGISTRO")});
+        t.commit();
+        g.enderecosPendentes = false;
+    } catch (...) {
+        g = antes;  // the typed values, and the addresses still to be made
+        throw;
+    }
+}
+
+const QStringList& ClientSaveService::colunasCliente()
+{
+    static const QStringList c = {QStringLiteral("CFCODIGO"),
+                                  QStringLiteral("CECODEMP"),
+                                  QStringLiteral("CL_REDUZIDO"),
+                                  QStringLiteral("CL_TIPO"),
+                                  QStringLiteral("CL_STATUS"),
+                                  QStringLiteral("CL_DATACAD"),
+                                  QStringLiteral("CL_CNPJ"),
+                                  QStringLiteral("CL_CPF"),
+                                  QStringLiteral("CL_RAZAO"),
+                                  QStringLiteral("RAZAOCPL"),
+                                  QStringLiteral("CL_FANTASIA"),
+                                  QStringLiteral("CL_COD_ATEND"),
+                                  QStringLiteral("CL_COMPRADOR"),
+                                  QStringLiteral("CL_DATAANI"),
+                                  QStringLiteral("CL_ENDERECO"),
+                                  QStringLiteral("CL_NUMERO"),
+                                  QStringLiteral("CL_COMPLEMENTO"),
+                                  QStringLiteral("CL_BAIRRO"),
+                                  QStringLiteral("MU_CODIGOMUNICIPIO"),
+                                  QStringLiteral("CL_CIDADE"),
+                                  QStringLiteral("CL_EST"),
+                                  QStringLiteral("CL_CEP"),
+                                  QStringLiteral("CL_PAIS"),
+                                  QStringLiteral("CL_PROXIMIDADE"),
+                                  QStringLiteral("CL_CXPOSTAL"),
+                                  QStringLiteral("CL_ZIPCODE"),
+                                  QStringLiteral("CL_TEL1"),
+                                  QStringLiteral("CL_TEL2"),
+                                  QStringLiteral("CL_FAX"),
+                                  QStringLiteral("CL_RAMALCOM1"),
+                                  QStringLiteral("CL_RAMALCOM2"),
+                                  QStringLiteral("CL_RAMALCOM3"),
+                                  QStringLiteral("CL_EMAIL_NEW"),
+                                  QStringLiteral("CL_EMAIL"),
+                                  QStringLiteral("CL_URL"),
+                                  QStringLiteral("CL_RG"),
+                                  QStringLiteral("CL_EXPEDIDOR"),
+                                  QStringLiteral("CL_ORIGINALDE"),
+                                  QStringLiteral("CL_TELRES1"),
+                                  QStringLiteral("CL_RAMALRES1"),
+                                  QStringLiteral("CL_TELRES2"),
+                                  QStringLiteral("CL_RAMALRES2"),
+                                  QStringLiteral("CL_TELRES3"),
+                                  QStringLiteral("CL_CCM"),
+                                  QStringLiteral("CL_INSC"),
+                                  QStringLiteral("CL_SUBSTRIB"),
+                                  QStringLiteral("CL_SUFRAMA"),
+                                  QStringLiteral("CL_CONTRIBUINTEICMS"),
+                                  QStringLiteral("CL_DESCONTAR_INSS"),
+                                  QStringLiteral("CL_DESCONTAR_IRRF"),
+                                  QStringLiteral("CL_DESTACAR_ISS"),
+                                  QStringLiteral("CL_DESCONTAR_CONTSOCIAL"),
+                                  QStringLiteral("CR_REGISTRO"),
+                                  QStringLiteral("CL_SEQCARIMBO"),
+                                  QStringLiteral("OBS_REGISTRO"),
+                                  QStringLiteral("NO_REGISTRO"),
+                                  QStringLiteral("AT_CODIGO"),
+                                  QStringLiteral("PL_CTA"),
+                                  QStringLiteral("CL_CONTACOMPLETA"),
+                                  QStringLiteral("CM_REGISTRO"),
+                                  QStringLiteral("CL_BLOQUETO1"),
+                                  QStringLiteral("CL_BLOQUETO2"),
+                                  QStringLiteral("CL_BLOQUETO3"),
+                                  QStringLiteral("CL_BLOQUETO4"),
+                                  QStringLiteral("CL_BLOQUETO5"),
+                                  QStringLiteral("CL_BLOQUETO6"),
+                                  QStringLiteral("CL_LIMITECREDITO"),
+                                  QStringLiteral("FO_REGISTRO"),
+                                  QStringLiteral("CL_DEBITOAUT"),
+                                  QStringLiteral("BC_CODIGO"),
+                                  QStringLiteral("CL_AGENCIA"),
+                                  QStringLiteral("CL_DIGITO"),
+                                  QStringLiteral("CL_CONTA"),
+                                  QStringLiteral("CL_CTADIGITO"),
+                                  QStringLiteral("CL_DETALHARFATURA"),
+                                  QStringLiteral("CL_CONTRATO"),
+                                  QStringLiteral("CL_IPIPRIMVENCTO"),
+                                  QStringLiteral("CL_SOIPIPRIMVENCTO"),
+                                  QStringLiteral("CL_ENVIARBOLETO"),
+                                  QStringLiteral("CB_REGISTRO"),
+                                  QStringLiteral("CG_REGISTRO"),
+                                  QStringLiteral("CF_REGISTRO"),
+                                  QStringLiteral("VE_REGISTRO"),
+                                  QStringLiteral("VE_REGISTRO2"),
+                                  QStringLiteral("VE_REGISTRO3"),
+                                  QStringLiteral("VE_REGISTRO4"),
+                                  QStringLiteral("CL_DIAENTREGA1"),
+                                  QStringLiteral("CL_DIAENTREGA2"),
+                                  QStringLiteral("CL_DIAENTREGA3"),
+                                  QStringLiteral("CL_DIAENTREGA4"),
+                                  QStringLiteral("CL_DIAENTREGA5"),
+                                  QStringLiteral("CL_DIAENTREGA6"),
+                                  QStringLiteral("CL_DIAENTREGA7"),
+                                  QStringLiteral("CL_PRINT_OBS_PED"),
+                                  QStringLiteral("CL_PRINT_OBS_NOTA"),
+                                  QStringLiteral("CL_GRUPO"),
+                                  QStringLiteral("CL_PRODUTOR"),
+                                  QStringLiteral("CLA_REGISTRO"),
+                                  QStringLiteral("US_NOME"),
+                                  QStringLiteral("US_DATA")};
+    return c;
+}
+
+db::DataSet* ClientSaveService::criarQuClientes(QObject* parent)
+{
+    auto* q = criarConsultaCadastro(
+        parent, QStringLiteral("Select * from clientes Where CFCODIGO = :Data2\nand CECODEMP = :Data1"),
+        QStringLiteral("CLIENTES"), colunasCliente(), QStringLiteral("CFCODIGO"));
+    q->setObjectName(QStringLiteral("QuClientes"));
+    return q;
+}
+
+bool ClientSaveService::numeracaoAutomatica(const QString& empresa)
+{
+    QSqlQuery q = executar(QStringLiteral("select EM_CLIENTEAUT from EMPRESAS where CECODEMP = :E"),
+                           {{QStringLiteral("E"), empresa}});
+    return q.next() && q.value(0).toString().trimmed() == QLatin1String("S");
 }
 
 void ClientSaveService::gravarEditado(const ClienteGravacao& g, const EscolhaEnderecos& escolher)

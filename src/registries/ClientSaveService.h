@@ -10,6 +10,12 @@
 #include <functional>
 #include <optional>
 
+namespace kv::db {
+class DataSet;
+}
+
+class QObject;
+
 namespace kv::registries {
 
 // What one save of a client writes, as the form collected it.
@@ -42,6 +48,10 @@ public:
     // Inserts a new client with its default addresses (when pending), notes,
     // carrier links and contacts. Returns the default addresses' keys set.
     static void gravarNovo(ClienteGravacao& g);
+    // The parts of a new client's save besides its own row, inside the
+    // caller's transaction: default addresses (keys written into
+    // g.cliente), notes, carrier links and contacts.
+    static void gravarSatelitesNovo(ClienteGravacao& g);
 
     // Updates an edited client; `escolher` gets the kinds whose address
     // differs from the main one and returns those to overwrite (may be none).
@@ -56,6 +66,14 @@ public:
 
     // Deletes the client's own row (nothing else).
     static void excluir(int chave);
+
+    // The client columns the form writes, in table order.
+    static const QStringList& colunasCliente();
+    // The form's main query: one client of a company (Data1 the company,
+    // Data2 the key), cached, writing the form's columns.
+    static db::DataSet* criarQuClientes(QObject* parent);
+    // Whether a company numbers its clients from their documents (EM_CLIENTEAUT).
+    static bool numeracaoAutomatica(const QString& empresa);
 
     // The notes memo of a client, one line a row in order.
     static QStringList notas(int chave);

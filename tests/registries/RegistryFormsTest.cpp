@@ -351,7 +351,7 @@ TEST_F(RegistryFormsTest, RegisteredFormsOpenByClassName)
         ASSERT_NE(form, nullptr) << classe;
         EXPECT_EQ(form->objectName(), QString(classe).mid(1));
     }
-    EXPECT_EQ(ui::RegisterForms::create("TfrmCadClient"), nullptr);
+    EXPECT_EQ(ui::RegisterForms::create("TFrmConsultaFornecedor"), nullptr);
 }
 
 TEST_F(RegistryFormsTest, SharedSettingsFromTheCompanysConfigurationRow)

@@ -39,13 +39,14 @@ TEST_F(KorvaneFormTest, ListsEveryFormClassAndTheBuiltOnes)
     ASSERT_EQ(r.exitCode, 0) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains("TfrmCadFormaPagto\t4\tbuilt"));
     EXPECT_TRUE(r.out.contains("TfrmCadOpEstoque\t5\tbuilt"));
-    EXPECT_TRUE(r.out.contains("TfrmCadClient\t5\t-"));
+    EXPECT_TRUE(r.out.contains("TfrmCadClient\t5\tbuilt"));
+    EXPECT_TRUE(r.out.contains("TFrmConsultaFornecedor\t5\t-"));
     EXPECT_GE(r.out.count('\n'), 178);
 }
 
 TEST_F(KorvaneFormTest, RefusesANameWithoutAForm)
 {
-    EXPECT_EQ(run(KV_KORVANE_FORM, {"TfrmCadClient"}, ambiente()).exitCode, 2);
+    EXPECT_EQ(run(KV_KORVANE_FORM, {"TFrmConsultaFornecedor"}, ambiente()).exitCode, 2);
     EXPECT_EQ(run(KV_KORVANE_FORM, {}, ambiente()).exitCode, 2);
 }
 

@@ -5,6 +5,7 @@
 #include "registries/forms/TFrmCadOBSPadrao.h"
 #include "registries/forms/TfrmCadAtividade.h"
 #include "registries/forms/TfrmCadCarimbos.h"
+#include "registries/forms/TfrmCadClient.h"
 #include "registries/forms/TfrmCadFormaPagto.h"
 #include "registries/forms/TfrmCadGrupoProdutos.h"
 #include "registries/forms/TfrmCadOpEstoque.h"
@@ -42,6 +43,7 @@ void installRegistryForms()
     registrar<TfrmCadTransportadora>(QStringLiteral("frmCadTransportadora"), QStringLiteral("TR_CODIGO"));
     registrar<TfrmCadAtividade>(QStringLiteral("frmCadAtividade"), QStringLiteral("AT_CODIGO"));
     registrar<TfrmCadGrupoProdutos>(QStringLiteral("frmCadGrupoProdutos"), QStringLiteral("GR_CODIGO"));
+    registrar<TfrmCadClient>(QStringLiteral("frmCadClient"), QStringLiteral("CFCODIGO"));
     registrar<TfrmCadCarimbos>(QStringLiteral("frmCadCarimbos"), QStringLiteral("CR_REGISTRO"));
     registrar<TFrmCadOBSPadrao>(QStringLiteral("FrmCadOBSPadrao"), QStringLiteral("OBS_REGISTRO"));
     registrar<TfrmCadOpEstoque>(QStringLiteral("frmCadOpEstoque"), QStringLiteral("OS_REGISTRO"));

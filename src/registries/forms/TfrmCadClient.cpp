@@ -1,0 +1,297 @@
+#include "registries/forms/TfrmCadClient.h"
+
+#include "common/ConfiguracaoEmpresa.h"
+#include "common/ConfiguracaoGlobal.h"
+#include "db/DataSet.h"
+#include "db/Statement.h"
+#include "db/forms/FieldBinder.h"
+#include "registries/ClientRules.h"
+#include "registries/ClientSaveService.h"
+#include "ui/forms/RegistrySearchPresets.h"
+#include "ui/forms/UpperCaseEdit.h"
+#include "ui_TfrmCadClient.h"
+#include "ui_TfrmCadClientCobranca.h"
+#include "ui_TfrmCadClientComercial.h"
+#include "ui_TfrmCadClientOutras.h"
+
+#include <QDateTime>
+#include <QPlainTextEdit>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace kv::registries {
+
+namespace {
+
+QStringList estados()
+{
+    QStringList ufs{QString()};
+    try {
+        QSqlQuery q =
+            db::executeStatement(db::connection(), QStringLiteral("SElect UF_UF from UF order by UF_UF"));
+        while (q.next())
+            ufs << q.value(0).toString().trimmed();
+    } catch (const std::exception&) {
+        // An empty list: the state is typed.
+    }
+    return ufs;
+}
+
+template <class U>
+std::unique_ptr<U> novaAba(QTabWidget* abas, QWidget*& aba, const char* nome, const QString& titulo)
+{
+    aba = new QWidget(abas);
+    aba->setObjectName(QString::fromLatin1(nome));
+    auto ui = std::make_unique<U>();
+    ui->setupUi(aba);
+    abas->addTab(aba, titulo);
+    return ui;
+}
+
+}  // namespace
+
+TfrmCadClient::TfrmCadClient(QWidget* parent)
+    : TKvRegistryForm(QStringLiteral("frmCadClient"), parent),
+      ui_(std::make_unique<Ui::TfrmCadClientPagina>())
+{
+    ui_->setupUi(TaShPadrao);
+    TaShPadrao->setObjectName(QStringLiteral("TaShPadrao"));
+    setWindowTitle(QStringLiteral("Clientes"));
+    PaCoPadrao->setTabText(0, QStringLiteral("Clientes"));
+    outras_ = novaAba<Ui::TfrmCadClientOutras>(PaCoPadrao, TabSheet2, "TabSheet2",
+                                               QString::fromUtf8("Outras Informações"));
+    cobranca_ =
+        novaAba<Ui::TfrmCadClientCobranca>(PaCoPadrao, TabSheet3, "TabSheet3", QString::fromUtf8("Cobrança"));
+    comercial_ =
+        novaAba<Ui::TfrmCadClientComercial>(PaCoPadrao, TabSheet5, "TabSheet5", QStringLiteral("Comercial"));
+    TabSheet4 = new QWidget(PaCoPadrao);
+    TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
+    auto* notas = new QTabWidget(TabSheet4);
+    MeObs = new QPlainTextEdit(notas);
+    MeObs->setObjectName(QStringLiteral("MeObs"));
+    notas->addTab(MeObs, QStringLiteral("BLOCO DE NOTAS"));
+    (new QVBoxLayout(TabSheet4))->addWidget(notas);
+    PaCoPadrao->addTab(TabSheet4, QString::fromUtf8("Observações"));
+
+    ui_->dbcbTipo->addItems(
+        {QString::fromUtf8("Jurídica"), QString::fromUtf8("Física"), QStringLiteral("Outras")});
+    ui_->DBCoBoSituacao->addItems({QStringLiteral("Ativo"), QStringLiteral("Inativo"),
+                                   QString::fromUtf8("Não Faturar"), QStringLiteral("Analise")});
+    ui_->DBCoBoCL_EST->setEditable(true);
+    ui_->DBCoBoCL_EST->addItems(estados());
+    outras_->DBCoBoCL_CONTRIBUINTEICMS->addItems({QString(), QStringLiteral("SIM"), QStringLiteral("NAO")});
+    ui_->DBEdCL_ENDERECO->setMaxLength(45);
+    for (QLineEdit* e : {ui_->DBEdCL_RAZAO, ui_->DBEdRAZAOCPL, ui_->DBEdCL_FANTASIA, ui_->DBEdCL_ENDERECO,
+                         ui_->DBEdCL_BAIRRO, ui_->DBEdCL_CIDADE, ui_->DBEdCL_PAIS})
+        ui::setUpperCase(e);
+
+    QuClientes = ClientSaveService::criarQuClientes(this);
+    auto ligar = [this](QObject* pai) {
+        for (QWidget* w : pai->findChildren<QWidget*>()) {
+            const QString nome = w->objectName();
+            QString coluna;
+            if (nome.startsWith(QLatin1String("DBEd")))
+                coluna = nome.mid(4);
+            else if (nome.startsWith(QLatin1String("DBCoBo")))
+                coluna = nome.mid(6);
+            else if (nome.startsWith(QLatin1String("EdVe_Registro")))
+                coluna = nome == QLatin1String("EdVe_Registro1")
+                             ? QStringLiteral("VE_REGISTRO")
+                             : QStringLiteral("VE_REGISTRO") + nome.right(1);
+            if (nome == QLatin1String("DBEdCNPJ"))
+                coluna = QStringLiteral("CL_CNPJ");
+            else if (nome == QLatin1String("DBEdCL_EMAIL"))
+                coluna = QStringLiteral("CL_EMAIL_NEW");
+            else if (nome == QLatin1String("DBEdCL_BANCO"))
+                coluna = QStringLiteral("BC_CODIGO");
+            if (coluna.isEmpty() || !ClientSaveService::colunasCliente().contains(coluna))
+                continue;
+            if (auto* e = qobject_cast<QLineEdit*>(w))
+                new db::FieldBinder(QuClientes, coluna, e);
+            else if (auto* c = qobject_cast<QComboBox*>(w))
+                new db::FieldBinder(QuClientes, coluna, c);
+        }
+    };
+    for (QWidget* p : {TaShPadrao, TabSheet2, TabSheet3, TabSheet5})
+        ligar(p);
+    ui_->DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
+    new db::FieldBinder(QuClientes, QStringLiteral("CL_URL"), ui_->DBEdit1);
+
+    connect(ui_->dbcbTipo, &QComboBox::currentIndexChanged, this, &TfrmCadClient::dbcbTipoChange);
+    connect(ui_->DBEdCL_REDUZIDO, &QLineEdit::editingFinished, this, &TfrmCadClient::DBEdCL_REDUZIDOExit);
+    connect(QuClientes, &db::DataSet::scrolled, this, &TfrmCadClient::atualizarRotulos);
+
+    setEmpresaRegistro(ui::empresaDoCadastro(configuracaoEmpresa().EM_CLIENTECOD));
+    setChave(Chave::Gerada, nullptr, QStringLiteral("CFCODIGO"));
+    setPrimeiroCampo(ui_->DBEdCL_REDUZIDO);
+    setDataSet(QuClientes);
+    abrirVazio();
+}
+
+TfrmCadClient::~TfrmCadClient() = default;
+
+QVariant TfrmCadClient::proporChave()
+{
+    // Drawn now, not at the save: a cancelled client still uses up its key.
+    chaveEmMaos_ = ClientSaveService::novaChave();
+    enderecosPendentes_ = true;
+    return chaveEmMaos_;
+}
+
+void TfrmCadClient::novoRegistro()
+{
+    const QString empresa = configuracaoEmpresa().CECODEMP;
+    auto valor = [this](const char* c, const QVariant& v) {
+        QuClientes->setValue(QString::fromLatin1(c), v);
+    };
+    valor("CL_STATUS", QStringLiteral("A"));
+    valor("CL_PAIS", QStringLiteral("BRA"));
+    valor("CL_DATACAD", QDateTime::currentDateTime());
+    for (const char* c : {"CL_DESCONTAR_IRRF", "CL_DESCONTAR_INSS", "CL_DESTACAR_ISS",
+                          "CL_DESCONTAR_CONTSOCIAL", "CL_IPIPRIMVENCTO", "CL_SOIPIPRIMVENCTO"})
+        valor(c, QStringLiteral("N"));
+    valor("CL_CONTRATO", QStringLiteral("S"));
+    valor("CL_DETALHARFATURA", QStringLiteral("S"));
+    valor("CL_EST", QStringLiteral("SP"));
+    for (int i = 1; i <= 7; ++i)
+        QuClientes->setValue(QStringLiteral("CL_DIAENTREGA%1").arg(i), QStringLiteral("0"));
+    valor("CL_PRINT_OBS_PED", QStringLiteral("0"));
+    valor("CL_PRINT_OBS_NOTA", QStringLiteral("0"));
+    const bool automatico = ClientSaveService::numeracaoAutomatica(empresa);
+    if (!automatico)
+        valor("CL_REDUZIDO", ClientSaveService::proximoReduzido(empresa));
+    ui_->DBEdCL_REDUZIDO->setEnabled(!automatico);
+    ui_->dbcbTipo->setCurrentIndex(0);
+    ui_->DBCoBoSituacao->setCurrentIndex(0);
+    MeObs->clear();
+}
+
+void TfrmCadClient::dbcbTipoChange()
+{
+    const bool cnpj = ClientRules::usaCnpj(ui_->dbcbTipo->currentIndex());
+    ui_->lbDBEdCNPJ->setText(cnpj ? QStringLiteral("C.N.P.J.") : QStringLiteral("C.P.F."));
+}
+
+void TfrmCadClient::DBEdCL_REDUZIDOExit()
+{
+    if (!QuClientes->isEditing() || !ui_->DBEdCL_REDUZIDO->isEnabled())
+        return;
+    QString mensagem;
+    const auto codigo = ClientRules::normalizarReduzido(ui_->DBEdCL_REDUZIDO->text(), &mensagem);
+    if (!codigo) {
+        MessageService::warning(legenda(), mensagem);
+        ui_->DBEdCL_REDUZIDO->setFocus();
+        return;
+    }
+    QuClientes->setValue(QStringLiteral("CL_REDUZIDO"), *codigo);
+}
+
+bool TfrmCadClient::validar()
+{
+    const int tipo = ui_->dbcbTipo->currentIndex();
+    QVariantMap cliente;
+    for (const QString& c : ClientSaveService::colunasCliente())
+        cliente.insert(c, QuClientes->value(c));
+    // One edit holds either document; it is bound to CL_CNPJ and shows the
+    // CPF of a person.
+    const QString documento = ui_->DBEdCNPJ->text().trimmed();
+    cliente.insert(ClientRules::usaCnpj(tipo) ? QStringLiteral("CL_CNPJ") : QStringLiteral("CL_CPF"),
+                   documento);
+    const QString empresa = configuracaoEmpresa().CECODEMP;
+    const bool automatico = ClientSaveService::numeracaoAutomatica(empresa);
+    QString reduzido = ui_->DBEdCL_REDUZIDO->text();
+    if (automatico && !documento.trimmed().isEmpty())
+        reduzido = ClientRules::reduzidoNaGravacao(tipo, documento);
+    switch (ClientRules::conferirGravacao(tipo, reduzido, cliente)) {
+    case ClientRules::Foco::Documento:
+        PaCoPadrao->setCurrentIndex(0);
+        ui_->DBEdCNPJ->setFocus();
+        return false;
+    case ClientRules::Foco::Estado:
+        PaCoPadrao->setCurrentIndex(0);
+        ui_->DBCoBoCL_EST->setFocus();
+        return false;
+    case ClientRules::Foco::Inscricao:
+        PaCoPadrao->setCurrentWidget(TabSheet2);
+        outras_->DBEdCL_INSC->setFocus();
+        return false;
+    case ClientRules::Foco::Nenhum:
+        break;
+    }
+    if (ui_->DBEdCL_CEP->text().trimmed().isEmpty() &&
+        MessageService::question(legenda(), QStringLiteral("O campo cep está em branco deseja continuar?"),
+                                 {MessageButton::Yes, MessageButton::No},
+                                 MessageButton::Yes) != MessageButton::Yes)
+        return false;
+    if (automatico)
+        QuClientes->setValue(QStringLiteral("CL_REDUZIDO"), reduzido);
+    if (!ClientRules::usaCnpj(tipo)) {
+        QuClientes->setValue(QStringLiteral("CL_CPF"), documento);
+        QuClientes->setValue(QStringLiteral("CL_CNPJ"), QVariant());
+    }
+    if (tipo == 1 && QuClientes->value(QStringLiteral("CL_TELRES1")).toString().trimmed().isEmpty())
+        QuClientes->setValue(QStringLiteral("CL_TELRES1"), QuClientes->value(QStringLiteral("CL_TEL1")));
+    const QString status = ClientRules::statusDoItem(ui_->DBCoBoSituacao->currentIndex());
+    if (!status.isEmpty())
+        QuClientes->setValue(QStringLiteral("CL_STATUS"), status);
+    QuClientes->setValue(QStringLiteral("CL_TIPO"), QString::number(tipo + 1));
+    return true;
+}
+
+void TfrmCadClient::antesDoPost(db::Transaction&)
+{
+    ClienteGravacao g;
+    const bool novo = QuClientes->state() == db::DataSet::State::Insert;
+    g.chave = novo ? chaveEmMaos_ : QuClientes->value(QStringLiteral("CFCODIGO")).toInt();
+    g.empresaCadastro = empresaRegistro();
+    g.empresaAtual = configuracaoEmpresa().CECODEMP;
+    g.enderecosPendentes = novo && enderecosPendentes_;
+    for (const QString& c : ClientSaveService::colunasCliente())
+        g.cliente.insert(c, QuClientes->value(c));
+    g.notas = MeObs->toPlainText().isEmpty() ? QStringList() : MeObs->toPlainText().split(QLatin1Char('\n'));
+    ClientSaveService::gravarSatelitesNovo(g);
+    if (novo) {
+        for (const char* c : {"CFCODIGO", "CECODEMP", "CB_REGISTRO", "CG_REGISTRO", "CF_REGISTRO"})
+            QuClientes->setValue(QString::fromLatin1(c), g.cliente.value(QString::fromLatin1(c)));
+    }
+}
+
+QVariant TfrmCadClient::pesquisar()
+{
+    ui::TSearchQuery pesquisa;
+    pesquisa.Tabela = QStringLiteral("Clientes");
+    pesquisa.CampoChave = QStringLiteral("CL_Reduzido");
+    pesquisa.CampoRegistro = QStringLiteral("CFCODIGO");
+    pesquisa.Titulo = QStringLiteral("Clientes");
+    db::DataSet lista;
+    pesquisa.Query = &lista;
+    pesquisa.Executar();
+    bool ok = false;
+    const int chave = pesquisa.Registro.trimmed().toInt(&ok);
+    return ok ? QVariant(chave) : chaveVazia();
+}
+
+void TfrmCadClient::atualizarRotulos()
+{
+    if (QuClientes->isEditing())
+        return;
+    const bool temRegistro = QuClientes->isOpen() && !QuClientes->isEmpty();
+    chaveEmMaos_ = temRegistro ? QuClientes->value(QStringLiteral("CFCODIGO")).toInt() : 0;
+    enderecosPendentes_ = false;
+    const QString tipo = temRegistro ? QuClientes->value(QStringLiteral("CL_TIPO")).toString() : QString();
+    ui_->dbcbTipo->setCurrentIndex(ClientRules::itemDoTipo(tipo));
+    ui_->DBCoBoSituacao->setCurrentIndex(
+        temRegistro ? ClientRules::itemDoStatus(QuClientes->value(QStringLiteral("CL_STATUS")).toString())
+                    : -1);
+    if (temRegistro && !ClientRules::usaCnpj(ClientRules::itemDoTipo(tipo)))
+        ui_->DBEdCNPJ->setText(QuClientes->value(QStringLiteral("CL_CPF")).toString());
+    ui_->DBEdCL_REDUZIDO->setEnabled(false);
+    MeObs->setPlainText(chaveEmMaos_ ? ClientSaveService::notas(chaveEmMaos_).join(QLatin1Char('\n'))
+                                     : QString());
+    dbcbTipoChange();
+}
+
+}  // namespace kv::registries

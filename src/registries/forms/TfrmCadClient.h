@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ui/forms/TKvRegistryForm.h"
+
+#include <memory>
+
+class QComboBox;
+class QPlainTextEdit;
+
+namespace Ui {
+class TfrmCadClientPagina;
+class TfrmCadClientOutras;
+class TfrmCadClientCobranca;
+class TfrmCadClientComercial;
+}  // namespace Ui
+
+namespace kv::registries {
+
+// Clients (CLIENTES) of the client-registry company: identity and main
+// address, personal or company data, collection, commercial data and the
+// notes memo. The client key is drawn when a new client is started; the
+// save adds the default addresses and the notes in the same transaction.
+class TfrmCadClient : public ui::TKvRegistryForm {
+    Q_OBJECT
+public:
+    explicit TfrmCadClient(QWidget* parent = nullptr);
+    ~TfrmCadClient() override;
+
+    db::DataSet* QuClientes = nullptr;
+    Ui::TfrmCadClientPagina* pagina() const { return ui_.get(); }
+    QPlainTextEdit* MeObs = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    QWidget* TabSheet3 = nullptr;
+    QWidget* TabSheet4 = nullptr;
+    QWidget* TabSheet5 = nullptr;
+
+    // The key of the client being entered or shown.
+    int chaveEmMaos() const { return chaveEmMaos_; }
+
+public slots:
+    void dbcbTipoChange();
+    void DBEdCL_REDUZIDOExit();
+
+protected:
+    QVariant proporChave() override;
+    void novoRegistro() override;
+    bool validar() override;
+    void antesDoPost(db::Transaction& t) override;
+    QVariant pesquisar() override;
+    void atualizarRotulos() override;
+
+private:
+    std::unique_ptr<Ui::TfrmCadClientPagina> ui_;
+    std::unique_ptr<Ui::TfrmCadClientOutras> outras_;
+    std::unique_ptr<Ui::TfrmCadClientCobranca> cobranca_;
+    std::unique_ptr<Ui::TfrmCadClientComercial> comercial_;
+    int chaveEmMaos_ = 0;
+    bool enderecosPendentes_ = false;
+};
+
+}  // namespace kv::registries

@@ -1,0 +1,114 @@
+#include "common/ConfiguracaoEmpresa.h"
+#include "db/DataSet.h"
+#include "registries/forms/TfrmCadClient.h"
+#include "support/FormDriving.h"
+#include "support/TestEnvironment.h"
+#include "users/TConfigModulos.h"
+#include <QLabel>
+#include <QLineEdit>
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+#include <memory>
+
+namespace kv::registries {
+namespace {
+
+class ClientFormTest : public test::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        ConfiguracaoEmpresa& c = configuracaoEmpresa();
+        c.caption = QStringLiteral("KvMarlo");
+        c.CECODEMP = QStringLiteral("0001");
+        c.EM_CLIENTECOD = QStringLiteral("0009");
+        users::configModulos().Usuario = 0;
+        exec("insert into EMPRESAS (CECODEMP, EM_RAZAO) values ('0001', 'MATRIZ')");
+        form_ = std::make_unique<TfrmCadClient>();
+        form_->show();
+        users::Rights r;
+        r.Incluir = r.Editar = r.Excluir = r.Localizar = true;
+        form_->setDireitos(r);
+    }
+    void TearDown() override
+    {
+        form_.reset();
+        configuracaoEmpresa() = ConfiguracaoEmpresa();
+        DatabaseTest::TearDown();
+    }
+    QLineEdit* edit(const char* nome) { return test::control<QLineEdit>(*form_, nome); }
+    QComboBox* combo(const char* nome) { return test::control<QComboBox>(*form_, nome); }
+    QLabel* rotulo(const char* nome) { return test::control<QLabel>(*form_, nome); }
+    std::unique_ptr<TfrmCadClient> form_;
+};
+
+TEST_F(ClientFormTest, NewClientIsSavedUnderTheRegistryCompanyWithItsDefaultAddresses)
+{
+    auto& f = *form_;
+    f.TBtnIncluirClick();
+    const int chave = f.chaveEmMaos();
+    EXPECT_GT(chave, 0);
+    EXPECT_EQ(edit("DBEdCL_REDUZIDO")->text(), "00001");
+    EXPECT_EQ(rotulo("lbDBEdCNPJ")->text(), "C.N.P.J.");
+    test::typeInto(edit("DBEdCNPJ"), "12345678000195");
+    test::typeInto(edit("DBEdCL_RAZAO"), "ACME LTDA");
+    test::typeInto(edit("DBEdCL_ENDERECO"), "RUA D'AVILA");
+    test::typeInto(edit("DBEdCL_INSC"), "ISENTO");
+    f.MeObs->setPlainText("linha 1\n\nlinha 3");
+
+    boxes_->reply(MessageButton::No);  // blank postal code: do not go on
+    f.BtnGravarClick();
+    EXPECT_EQ(boxes_->last().text, "O campo cep está em branco deseja continuar?");
+    EXPECT_EQ(f.QuClientes->state(), db::DataSet::State::Insert);
+    EXPECT_EQ(edit("DBEdCL_RAZAO")->text(), "ACME LTDA");
+    EXPECT_EQ(scalar("select count(*) from CLIENTES").toInt(), 0);
+
+    boxes_->reply(MessageButton::Yes);
+    f.BtnGravarClick();
+    EXPECT_EQ(scalar(QString("select CECODEMP || CL_REDUZIDO || CL_TIPO || CL_STATUS from CLIENTES where "
+                             "CFCODIGO = %1")
+                         .arg(chave))
+                  .toString(),
+              "0009000011A");
+    EXPECT_EQ(scalar(QString("select CB_ENDERECO from CLI_EDCOBRANCA C join CLIENTES L on L.CB_REGISTRO = "
+                             "C.CB_REGISTRO where L.CFCODIGO = %1 and C.CB_CODIGO = '000001'")
+                         .arg(chave))
+                  .toString(),
+              "RUA D'AVILA");
+    EXPECT_EQ(scalar(QString("select count(*) from CLI_OBS where CFCODIGO = %1").arg(chave)).toInt(), 3);
+    EXPECT_FALSE(f.QuClientes->isEditing());
+
+    // Shown again: the person/company type and the notes memo come back.
+    f.LocalizarRegistro(chave);
+    EXPECT_EQ(combo("dbcbTipo")->currentIndex(), 0);
+    EXPECT_EQ(f.MeObs->toPlainText(), "linha 1\n\nlinha 3");
+}
+
+TEST_F(ClientFormTest, PersonNeedsNoRegistrationAndCancelUsesUpTheKey)
+{
+    auto& f = *form_;
+    f.TBtnIncluirClick();
+    const int primeira = f.chaveEmMaos();
+    f.BtnCancelarClick();
+    f.TBtnIncluirClick();
+    const int segunda = f.chaveEmMaos();
+    EXPECT_GT(segunda, primeira);
+    combo("dbcbTipo")->setCurrentIndex(1);
+    EXPECT_EQ(rotulo("lbDBEdCNPJ")->text(), "C.P.F.");
+    f.BtnGravarClick();
+    EXPECT_EQ(boxes_->last().text, "CPF em branco.");
+    test::typeInto(edit("DBEdCNPJ"), "12345678909");
+    test::typeInto(edit("DBEdCL_CEP"), "01001000");
+    f.BtnGravarClick();
+    EXPECT_EQ(scalar(QString("select CL_CPF || '|' || coalesce(CL_CNPJ, '') || CL_TIPO from CLIENTES where "
+                             "CFCODIGO = %1")
+                         .arg(segunda))
+                  .toString(),
+              "12345678909|2");
+}
+
+}  // namespace
+}  // namespace kv::registries
