@@ -60,6 +60,7 @@ TfrmCadClient::TfrmCadClient(QWidget* parent)
     ui_->setupUi(TaShPadrao);
     TaShPadrao->setObjectName(QStringLiteral("TaShPadrao"));
     setWindowTitle(QStringLiteral("Clientes"));
+    resize(720, 820);
     PaCoPadrao->setTabText(0, QStringLiteral("Clientes"));
     outras_ = novaAba<Ui::TfrmCadClientOutras>(PaCoPadrao, TabSheet2, "TabSheet2",
                                                QString::fromUtf8("Outras Informações"));
