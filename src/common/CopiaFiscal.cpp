@@ -62,6 +62,14 @@ std::optional<TGravaFiscal> lerParte(const QString& tabela, const QString& prefi
     return g;
 }
 
+bool gravar(std::optional<TGravaFiscal> party)
+{
+    if (!party)
+        return false;
+    party->Gravar();
+    return true;
+}
+
 }  // namespace
 
 std::optional<TGravaFiscal> ClienteParaFiscal(int cfcodigo, const QString& grupo, const QString& conta)
@@ -78,20 +86,12 @@ std::optional<TGravaFiscal> FornecedorParaFiscal(int cfcodigo, const QString& gr
 
 bool CopiarClienteParaFiscal(int cfcodigo, const QString& grupo, const QString& conta)
 {
-    std::optional<TGravaFiscal> party = ClienteParaFiscal(cfcodigo, grupo, conta);
-    if (!party)
-        return false;
-    party->Gravar();
-    return true;
+    return gravar(ClienteParaFiscal(cfcodigo, grupo, conta));
 }
 
 bool CopiarFornecedorParaFiscal(int cfcodigo, const QString& grupo, const QString& conta)
 {
-    std::optional<TGravaFiscal> party = FornecedorParaFiscal(cfcodigo, grupo, conta);
-    if (!party)
-        return false;
-    party->Gravar();
-    return true;
+    return gravar(FornecedorParaFiscal(cfcodigo, grupo, conta));
 }
 
 }  // namespace kv

@@ -8,6 +8,7 @@
 #include "support/TestEnvironment.h"
 #include "ui/forms/TFDica.h"
 #include "ui/forms/TFgaNVersao.h"
+#include "ui/forms/TFgaPrint.h"
 #include "ui/forms/TfgaCalcu.h"
 
 #include <QApplication>
@@ -96,6 +97,19 @@ TEST_F(CalculatorWindowTest, ADataAwareEditTakesTheValueOnlyWhileItsRecordIsEdit
     EXPECT_TRUE(calc->Transportar());
     EXPECT_EQ(edit.text(), "1234,50");
     EXPECT_EQ(data.value("EM_RAZAO").toString(), "1234,50");  // a text field takes the text
+}
+
+TEST_F(CalculatorWindowTest, F3InThePrinterSettingsOpensTheCalculatorOnTheFocusedField)
+{
+    TFgaPrint settings;
+    settings.show();
+    QLineEdit* lines = settings.findChild<QLineEdit*>();
+    ASSERT_NE(lines, nullptr);
+    lines->setFocus();
+    QApplication::processEvents();
+    test::pressKey(lines, Qt::Key_F3);
+    ASSERT_NE(TfgaCalcu::aberta(), nullptr);
+    EXPECT_EQ(TfgaCalcu::aberta()->alvo(), settings.focusWidget());
 }
 
 class AboutBoxTest : public test::DatabaseTest {
@@ -192,6 +206,27 @@ TEST_F(AboutBoxTest, ReleaseNotesComeFromTheProgramFolderWithTheirTopics)
     EXPECT_EQ(ini.readString("DICA", "Show"), "N");
     EXPECT_EQ(ini.readString("DICA", "VER"), "6.0.1.14");
     QDir::setCurrent(before);
+}
+
+// Pictures of the calculator, the about box and the notes: KV_SHOTS names the folder.
+TEST_F(AboutBoxTest, Screenshots)
+{
+    if (qEnvironmentVariable("KV_SHOTS").isEmpty())
+        GTEST_SKIP() << "set KV_SHOTS to a folder to take the pictures";
+    QLineEdit field;
+    TfgaCalcu* calc = TfgaCalcu::Mostrar(&field);
+    test::typeKeys(test::control<QTextEdit>(*calc, "MmFita"), "200+10%=0-5=");
+    test::takeShot(*calc, "calculadora");
+    delete calc;
+    exec("insert into AAVERSAO (VERSAO) values (6014)");
+    TFgaNVersao about;
+    test::takeShot(about, "sobre");
+    notes(
+        "6.0.1.14",
+        "{\\rtf1\\ansi Novidades da vers\\'e3o\\par #1#Cadastro de clientes\\par Novo campo de e-mail.\\par "
+        "#2#Envio de e-mail\\par Destinat\\'e1rios escolhidos nos cadastros.\\par}");
+    TFDica dica;
+    test::takeShot(dica, "novidades");
 }
 
 }  // namespace

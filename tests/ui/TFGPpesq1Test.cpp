@@ -4,6 +4,7 @@
 #include "platform/IniFile.h"
 #include "platform/ParadoxTable.h"
 #include "platform/gui/ModalRunner.h"
+#include "support/FormDriving.h"
 #include "support/TestEnvironment.h"
 #include "ui/forms/PesquisasContabeis.h"
 
@@ -176,6 +177,32 @@ TEST_F(TFGPpesq1Test, TheAccountingCompanyAndChartSearchesWalkTheirLocalTables)
     configuracaoGlobal().dados = empty.path();
     EXPECT_EQ(ui::PesquisarEmpresaContabil("CEcodemp"), "");
     EXPECT_EQ(boxes_->count(), 1);
+}
+
+// A picture of the search over a chart of accounts: KV_SHOTS names the folder.
+TEST_F(TFGPpesq1Test, Screenshot)
+{
+    if (qEnvironmentVariable("KV_SHOTS").isEmpty())
+        GTEST_SKIP() << "set KV_SHOTS to a folder to take the picture";
+    ParadoxTable pca(data_.path(), "PCa");
+    pca.setFieldDefs({{"Pl_Cta", FieldType::Alpha, 5, false},
+                      {"Pl_Des", FieldType::Alpha, 40, false},
+                      {"Pl_Gra", FieldType::Short, 0, false}});
+    pca.createTable(1, "i_Pl_Cta");
+    pca.addIndex({"i_Pl_Des", {"Pl_Des"}, false, true});
+    pca.open();
+    const char* rows[][2] = {
+        {"00010", "Ativo"},    {"00020", "Ativo Circulante"}, {"00030", "Caixa Geral"}, {"00040", "Bancos"},
+        {"00050", "Clientes"}, {"00060", "Passivo"},          {"00070", "Fornecedores"}};
+    for (const auto& r : rows) {
+        pca.append();
+        pca.setValue("Pl_Cta", r[0]);
+        pca.setValue("Pl_Des", r[1]);
+        pca.setValue("Pl_Gra", 5);
+        pca.post();
+    }
+    ui::TFGPpesq1 form(pca, "Plano de Contas");
+    takeShot(form, "pesquisa_plano");
 }
 
 }  // namespace

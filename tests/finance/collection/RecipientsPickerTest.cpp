@@ -173,4 +173,15 @@ TEST_F(RecipientsPickerTest, TheEmailFormTakesThePickedAddressesAndACancelEmptie
     EXPECT_TRUE(cc->text().isEmpty());
 }
 
+// Pictures of the picker and the e-mail form: KV_SHOTS names the folder.
+TEST_F(RecipientsPickerTest, Screenshots)
+{
+    if (qEnvironmentVariable("KV_SHOTS").isEmpty())
+        GTEST_SKIP() << "set KV_SHOTS to a folder to take the pictures";
+    TFrmEmailDestinatario picker(nullptr, "KVMARLO");
+    test::takeShot(picker, "destinatarios");
+    TFrm_Email form;
+    test::takeShot(form, "email");
+}
+
 }  // namespace
