@@ -9,6 +9,7 @@
 #include "ui/forms/TFDica.h"
 #include "ui/forms/TFgaNVersao.h"
 #include "ui/forms/TFgaPrint.h"
+#include "ui/forms/TKvDBGrid.h"
 #include "ui/forms/TfgaCalcu.h"
 
 #include <QApplication>
@@ -97,6 +98,20 @@ TEST_F(CalculatorWindowTest, ADataAwareEditTakesTheValueOnlyWhileItsRecordIsEdit
     EXPECT_TRUE(calc->Transportar());
     EXPECT_EQ(edit.text(), "1234,50");
     EXPECT_EQ(data.value("EM_RAZAO").toString(), "1234,50");  // a text field takes the text
+    data.cancel();
+    delete TfgaCalcu::aberta();
+
+    // A grid: the field of its current column, again only while editing.
+    TKvDBGrid grid;
+    grid.setDataSet(&data, {"CECODEMP", "EM_RAZAO"});
+    grid.setCurrentIndex(grid.model()->index(0, 1));
+    calc = TfgaCalcu::Mostrar(&grid);
+    keys(calc, "77");
+    EXPECT_FALSE(calc->Transportar());
+    data.edit();
+    EXPECT_TRUE(calc->Transportar());
+    EXPECT_EQ(data.value("EM_RAZAO").toString().toDouble(), 77);
+    EXPECT_EQ(data.value("CECODEMP").toString(), "0001");
 }
 
 TEST_F(CalculatorWindowTest, F3InThePrinterSettingsOpensTheCalculatorOnTheFocusedField)
