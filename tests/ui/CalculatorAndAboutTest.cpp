@@ -181,6 +181,39 @@ TEST_F(AboutBoxTest, ShowsBothVersionsAndStoresTheStartUpOptionsOnClosing)
     EXPECT_FALSE(shown);
 }
 
+TEST_F(AboutBoxTest, TitlesAndHiddenOptionsFollowTheProgram)
+{
+    struct Case {
+        const char* exe;
+        const char* caption;
+        const char* title;
+        bool notes;
+        bool sideMenu;
+    };
+    const Case cases[] = {
+        {"KVFOLHA.EXE", "Sobre o KVFOLHA", "KVFOLHA - Folha de Pagamento", true, true},
+        {"VAZUV.EXE", "Sobre o VAZUV", "VAZUV", false, true},
+        {"KVSPED.EXE", "Sobre o KVSPED", "KVSPED", false, true},
+        {"KV_GATE.EXE", "Sobre o KV_GATE", "KV_GATE", true, false},
+    };
+    for (const Case& c : cases) {
+        setExecutablePathForTesting(QDir(home()).filePath(c.exe));
+        TFgaNVersao about;
+        EXPECT_EQ(about.windowTitle(), c.caption) << c.exe;
+        EXPECT_EQ(test::control<QLabel>(about, "LbTitulo")->text(), c.title) << c.exe;
+        EXPECT_EQ(!test::control<QCheckBox>(about, "CkNovidades")->isHidden(), c.notes) << c.exe;
+        EXPECT_EQ(!test::control<QPushButton>(about, "BtDetalhes")->isHidden(), c.notes) << c.exe;
+        EXPECT_EQ(!test::control<QCheckBox>(about, "CkMenuLateral")->isHidden(), c.sideMenu) << c.exe;
+        about.reject();
+    }
+    // The payroll program keeps its options in KvFolha.ini, and no side menu is written there.
+    setExecutablePathForTesting(QDir(home()).filePath("KVFOLHA.EXE"));
+    TFgaNVersao payroll;
+    EXPECT_TRUE(payroll.iniPrograma().endsWith("/KvFolha.ini"));
+    payroll.reject();
+    EXPECT_FALSE(IniFile(payroll.iniPrograma()).valueExists("MENU", "MenuVertical"));
+}
+
 TEST_F(AboutBoxTest, ReleaseNotesComeFromTheProgramFolderWithTheirTopics)
 {
     // Started from another folder: the notes beside the program are the ones read.
