@@ -1,21 +1,8 @@
--- The client's contact persons and its free notes memo, and the routines
--- that give a new client its first collection, invoicing and delivery
--- address.
+-- The key generator of client contacts, the client's free notes memo, and
+-- the routines that give a new client its first collection, invoicing and
+-- delivery address.
 
 CREATE GENERATOR CLICONTATOS;
-
-CREATE TABLE CLICONTATOS (
-    CFCODIGO                       INTEGER NOT NULL,
-    CC_REGISTRO                    INTEGER NOT NULL,
-    CC_NOME                        VARCHAR(60),
-    CC_TEL                         VARCHAR(15),
-    CC_RAMAL                       VARCHAR(5),
-    CC_EMAIL                       VARCHAR(60),
-    CC_DATANASC                    TIMESTAMP,
-    CC_ENVIARBOLETO                VARCHAR(1),
-    CC_ENVIARFATURA                VARCHAR(1),
-    CONSTRAINT PK_CLICONTATOS PRIMARY KEY (CFCODIGO, CC_REGISTRO)
-);
 
 CREATE GENERATOR GEN_CLI_OBS;
 
