@@ -7,6 +7,7 @@
 //   korvane-form --check TfrmCadAtividade   log in, open, print the form's name and caption, end
 //
 // KORVANE_FORM_USER and KORVANE_FORM_PASSWORD log in without showing the login.
+#include "ui/forms/LookupSearchForms.h"
 #include "FormToolSession.h"
 #include "db/FirebirdEnvironment.h"
 #include "platform/MessageService.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv)
     else
         kv::installMessageBoxPresenter();
     kv::Secrets::ensureSettingsFile();
+    kv::ui::installLookupSearchForms();
     kv::tools::FormToolSession session;
     if (!session.entrar())
         return 1;
