@@ -2,12 +2,12 @@
 #include "db/DataSet.h"
 #include "platform/AppPaths.h"
 #include "platform/IniFile.h"
+#include "platform/gui/ModalRunner.h"
 #include "support/FormDriving.h"
 #include "support/TestEnvironment.h"
 #include "ui/forms/LookupSearchForms.h"
 #include "ui/forms/TLookupMaskEdit.h"
 #include "ui/forms/TfgpPesqQ.h"
-#include "platform/gui/ModalRunner.h"
 
 #include <QApplication>
 #include <QCheckBox>

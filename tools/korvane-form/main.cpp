@@ -7,12 +7,12 @@
 //   korvane-form --check TfrmCadAtividade   log in, open, print the form's name and caption, end
 //
 // KORVANE_FORM_USER and KORVANE_FORM_PASSWORD log in without showing the login.
-#include "ui/forms/LookupSearchForms.h"
 #include "FormToolSession.h"
 #include "db/FirebirdEnvironment.h"
 #include "platform/MessageService.h"
 #include "platform/Secrets.h"
 #include "platform/gui/MessageBoxPresenter.h"
+#include "ui/forms/LookupSearchForms.h"
 
 #include <QApplication>
 #include <QTextStream>
