@@ -3,6 +3,8 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "db/DataSet.h"
+#include "ui/LookupKinds.h"
+#include "ui/forms/TFPesqGruProd.h"
 #include "ui/forms/TSearchQuery.h"
 #include "ui/forms/TfgpPesqQ.h"
 
@@ -877,6 +879,39 @@ void PesquisaDespesaFixa(const QString& formCadastro, const QString& ignorado, Q
         QStringLiteral(" select  f.fo_reduzido,  f.fo_razao,  fd.*  from fixosDespesas fd  "
                        "left join fornecedores f on (f.cfcodigo = fd.cfcodigo) "),
         formCadastro, registro, empresaLinha, 41, QStringLiteral("FD.CECODEMP"));
+}
+
+void PesquisaProdutoGrupo(const QString& ignorado, QString& codigo, const QString& tipo, QString& registro)
+{
+    Q_UNUSED(ignorado);
+    const ConfiguracaoEmpresa& c = configuracaoEmpresa();
+    db::DataSet lista;
+    TSearchQueryProd p;
+    p.Query = &lista;
+    p.Empresa = c.EM_PRODUTOCOD;
+    p.CodGrid = 18;
+    if (lookupCount(QStringLiteral("select count(*) from grupoproduto")) > 0) {
+        p.Tabela = QStringLiteral("GrupoProduto");
+        p.CampoChave = QStringLiteral("gr_codigo");
+        p.CampoRegistro = QStringLiteral("GR_CODIGO");
+        p.Titulo = QStringLiteral("Grupo Produtos");
+        p.Agrupar = true;
+    } else {
+        p.Tabela = QStringLiteral("Produtos");
+        p.CampoChave = c.campoCodigoCompras;
+        p.CampoAuxiliar = c.tipoCodigoCompras == QLatin1String("1") ? QStringLiteral("Pr_Digito") : QString();
+        if (!tipo.trimmed().isEmpty()) {
+            p.CampoFiltro = QStringLiteral("Pr_Tipo");
+            p.ValorFiltro = tipo;
+        }
+        p.NomeMenu = QStringLiteral("Produto2");
+        p.CampoRegistro = QStringLiteral("Pr_REGISTRO");
+        p.Titulo = QStringLiteral("Produtos");
+        p.Agrupar = false;
+    }
+    p.Executar();
+    codigo = p.Chave.trimmed() + p.Auxiliar.trimmed();
+    registro = p.Registro;
 }
 
 void PegarCodigoClientePorReduzido(const QString& reduzido, const QString& ignorado, QString& codigoCliente)

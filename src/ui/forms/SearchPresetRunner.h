@@ -160,6 +160,11 @@ void PesquisaTipoDivisaoProduto(const QString& formCadastro, QString& valor, con
 // registry number of the chosen row.
 void PesquisaDespesaFixa(const QString& formCadastro, const QString& ignorado, QString& registro);
 
+// Products by group (the grouped search, its Cadastro button disabled): the
+// product groups when there are any, else the products of the kind (blank:
+// any). C receives the chosen product's code, R its registry number.
+void PesquisaProdutoGrupo(const QString& ignorado, QString& codigo, const QString& tipo, QString& registro);
+
 // The resolvers: the registry number of a typed reduced code or seller code,
 // "0" when no row has it, the row's when one has, the user's choice among
 // several (searching at once; empty when cancelled). The second argument is
