@@ -9,6 +9,25 @@ namespace kv::ui {
 
 namespace {
 
+// The fixed filter: one column equal to the value, or, for several columns
+// separated by commas, any of them equal to it, as one parenthesised
+// condition with the value bound once per column.
+QString filterCondition(const QString& campo, const QString& param, const QString& valor, QVariantMap& params)
+{
+    const QStringList columns = campo.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (columns.size() < 2) {
+        params.insert(param, valor);
+        return campo + QStringLiteral(" = :") + param;
+    }
+    QStringList terms;
+    for (int k = 0; k < columns.size(); ++k) {
+        const QString name = param + QStringLiteral("_") + QString::number(k);
+        terms << columns.at(k).trimmed() + QStringLiteral(" = :") + name;
+        params.insert(name, valor);
+    }
+    return QStringLiteral("(") + terms.join(QStringLiteral(" or ")) + QStringLiteral(")");
+}
+
 QString upper(const QString& s)
 {
     return s.toUpper();
@@ -157,8 +176,8 @@ SearchStatement SearchStatementBuilder::firstOpening() const
             conditions << QStringLiteral("(CECODEMP in (%1))").arg(list);
         }
         if (!blank(in_.campoFiltro)) {
-            conditions << in_.campoFiltro + QStringLiteral(" = :Data21");
-            st.params.insert(QStringLiteral("Data21"), in_.valorFiltro);
+            conditions << filterCondition(in_.campoFiltro, QStringLiteral("Data21"), in_.valorFiltro,
+                                          st.params);
         }
         if (!blank(in_.campoRegistro) && !in_.mostrarTodos)
             conditions << in_.campoRegistro + QStringLiteral(" = 0");
@@ -358,8 +377,8 @@ SearchStatement SearchStatementBuilder::search() const
         }
         tableCompanyCondition(conditions);
         if (!blank(in_.campoFiltro)) {
-            conditions << in_.campoFiltro + QStringLiteral(" = :Data21");
-            st.params.insert(QStringLiteral("Data21"), in_.valorFiltro);
+            conditions << filterCondition(in_.campoFiltro, QStringLiteral("Data21"), in_.valorFiltro,
+                                          st.params);
             if (!blank(in_.campoFiltro2)) {
                 conditions << in_.campoFiltro2 + QStringLiteral(" = :Data31");
                 st.params.insert(QStringLiteral("Data31"), in_.valorFiltro2);

@@ -2,6 +2,7 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/Connection.h"
 #include "db/DataSet.h"
+#include "platform/gui/ModalRunner.h"
 #include "registries/ConfigurationRecord.h"
 #include "registries/forms/TFrmCadCodMun.h"
 #include "registries/forms/TFrmCadOBSPadrao.h"
@@ -14,7 +15,13 @@
 #include "support/FormDriving.h"
 #include "support/TestEnvironment.h"
 #include "ui/forms/RegisterForms.h"
+#include "ui/forms/SearchPresetRunner.h"
+#include "ui/forms/TKvRegistryForm.h"
+#include "ui/forms/TfgpPesqQ.h"
+
 #include "users/TConfigModulos.h"
+#include <QApplication>
+#include <QDialog>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -352,6 +359,54 @@ TEST_F(RegistryFormsTest, RegisteredFormsOpenByClassName)
         EXPECT_EQ(form->objectName(), QString(classe).mid(1));
     }
     EXPECT_EQ(ui::RegisterForms::create("TFrmConsultaFornecedor"), nullptr);
+}
+
+// "Cadastro" in a preset's search opens the registered registry form and
+// positions it on the search list's current row.
+TEST_F(RegistryFormsTest, CadastroOpensTheRegisteredFormOnTheListsRow)
+{
+    installRegistryForms();
+    exec("INSERT INTO ATIVIDADE (AT_CODIGO, AT_DESCRICAO) VALUES ('0001', 'UM')");
+    exec("INSERT INTO ATIVIDADE (AT_CODIGO, AT_DESCRICAO) VALUES ('0002', 'DOIS')");
+    exec("INSERT INTO TRANSPORTADORA (TR_REGISTRO, TR_CODIGO, TR_NOME) VALUES (1, 5, 'LEVA')");
+    exec("INSERT INTO TRANSPORTADORA (TR_REGISTRO, TR_CODIGO, TR_NOME) VALUES (2, 6, 'TRAZ')");
+    exec("INSERT INTO CARIMBOSNF (CR_REGISTRO, CR_TITULO) VALUES (3, 'A')");
+    exec("INSERT INTO CARIMBOSNF (CR_REGISTRO, CR_TITULO) VALUES (4, 'B')");
+    struct Case {
+        const char* form;
+        std::function<void(const QString&)> search;
+        const char* key;
+        QVariant row;
+    };
+    QString c, r;
+    const Case cases[] = {
+        {"frmCadAtividade", [&](const QString& f) { ui::PesquisaAtividade(f, c, r); }, "AT_CODIGO", "0002"},
+        {"frmCadTransportadora", [&](const QString& f) { ui::PesquisaTransportadora(f, c, r); }, "TR_CODIGO",
+         6},
+        {"frmCadCarimbos", [&](const QString& f) { ui::PesquisaCarimbo(f, c, r); }, "CR_REGISTRO", 4},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.form);
+        QVariant shown;
+        ModalRunner::setDriver([&](QDialog& dialog) {
+            auto& search = static_cast<ui::TfgpPesqQ&>(dialog);
+            search.show();
+            search.SpBtPesquisaClick();
+            EXPECT_TRUE(search.query()->locate(k.key, k.row));
+            search.btnCadastroClick();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == k.form)
+                    if (auto* reg = qobject_cast<ui::TKvRegistryForm*>(w)) {
+                        if (reg->dataSet() && reg->dataSet()->isOpen() && !reg->dataSet()->isEmpty())
+                            shown = reg->dataSet()->value(k.key);
+                        forms_.emplace_back(w);
+                    }
+            return int(QDialog::Rejected);
+        });
+        k.search(k.form);
+        EXPECT_EQ(shown.toString(), k.row.toString());
+    }
+    ModalRunner::setDriver({});
 }
 
 TEST_F(RegistryFormsTest, SharedSettingsFromTheCompanysConfigurationRow)

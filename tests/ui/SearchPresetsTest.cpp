@@ -1,62 +1,293 @@
 #include "ui/SearchPresets.h"
-#include "BinderFixture.h"
+#include "SearchFixture.h"
+#include "common/ConfiguracaoEmpresa.h"
+#include "common/ConfiguracaoGlobal.h"
 #include "db/DataSet.h"
+#include "platform/AppPaths.h"
 #include "platform/gui/ModalRunner.h"
+#include "ui/forms/SearchPresetRunner.h"
+#include "ui/forms/TSearchQuery.h"
+#include "ui/forms/TfgpPesqQ.h"
 
 #include <QDialog>
+#include <QRegularExpression>
+#include <QSet>
 
 namespace kv::test {
 namespace {
 
-class SearchPresetsTest : public BinderFixture {
+class SearchPresetsTest : public SearchFixture {
 protected:
+    void SetUp() override
+    {
+        SearchFixture::SetUp();
+        setExecutablePathForTesting("/opt/korvane/KVMARLO.EXE");
+        exec("UPDATE EMPRESAS SET EM_CLIENTECOD = '0001', EM_RECDESPCOD = '0002'");
+        exec(
+            "INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_CLIENTECOD, EM_RECDESPCOD) VALUES ('0003', 'TRES', "
+            "'0002', '0009')");
+        exec("UPDATE CLIENTES SET CL_REDUZIDO = '00010' WHERE CFCODIGO IN (1, 2)");
+        exec("UPDATE CLIENTES SET CL_REDUZIDO = '00020' WHERE CFCODIGO = 5");
+        exec("INSERT INTO VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO, VE_DESCRICAO) VALUES (10, '0001', 5, "
+             "'Ana')");
+        exec("INSERT INTO VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO, VE_DESCRICAO) VALUES (11, '0001', 6, "
+             "'Bruno')");
+        exec("INSERT INTO VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO, VE_DESCRICAO) VALUES (12, '0002', 6, "
+             "'Bia')");
+        exec("INSERT INTO VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO, VE_DESCRICAO) VALUES (13, '0003', 7, "
+             "'Oculto')");
+        configuracaoEmpresa() = ConfiguracaoEmpresa{};
+        configuracaoEmpresa().CECODEMP = "0001";
+        configuracaoEmpresa().EM_CLIENTECOD = "0001";
+        configuracaoGlobal().codigo = "0001";
+    }
     void TearDown() override
     {
         ModalRunner::setDriver({});
-        BinderFixture::TearDown();
+        setExecutablePathForTesting({});
+        configuracaoEmpresa() = ConfiguracaoEmpresa{};
+        configuracaoGlobal().codigo.clear();
+        SearchFixture::TearDown();
+    }
+
+    QSet<QString> relations()
+    {
+        QSet<QString> names;
+        db::DataSet ds;
+        ds.sql() << "select trim(rdb$relation_name) as n from rdb$relations";
+        ds.open();
+        for (ds.first(); !ds.eof(); ds.next())
+            names.insert(ds.field("n").asString().toUpper());
+        return names;
+    }
+
+    // Shows the search, lists with the form's own button (every row the
+    // limits allow) and chooses the first row; `companies` receives the
+    // CECODEMP of every listed row when the list has that column.
+    void listAndChooseFirst(QSet<QString>* companies, int* rows)
+    {
+        ModalRunner::setDriver([companies, rows](QDialog& dialog) {
+            auto& form = static_cast<ui::TfgpPesqQ&>(dialog);
+            form.show();
+            form.SpBtPesquisaClick();
+            db::DataSet* q = form.query();
+            if (rows)
+                *rows = q && q->isOpen() ? q->recordCount() : -1;
+            if (companies && q && q->isOpen() && q->hasField("CECODEMP"))
+                for (q->first(); !q->eof(); q->next())
+                    companies->insert(q->field("CECODEMP").asString());
+            if (!q || !q->isOpen() || q->isEmpty())
+                return int(QDialog::Rejected);
+            q->first();
+            form.DBGrid1DblClick();
+            return form.result();
+        });
     }
 };
 
-TEST_F(SearchPresetsTest, DescriptorsOfCompaniesSellersAndLevels)
+TEST_F(SearchPresetsTest, TheTableHoldsEveryPresetOnceWithWhatTheSearchNeeds)
 {
-    ui::TSearchQuery empresa;
-    ui::prepararPesquisaEmpresa(empresa, "TfrmEmpresas");
-    EXPECT_EQ(empresa.Tabela, "Empresas");
-    EXPECT_EQ(empresa.Empresa, "");
-    EXPECT_EQ(empresa.CampoChave, "CecodEmp");
-    EXPECT_EQ(empresa.CampoRegistro, "CeCodEmp");
-    EXPECT_EQ(empresa.Titulo, "Empresas");
-    EXPECT_EQ(empresa.NomeMenu, "EmpresasOriginais1");
-    EXPECT_EQ(empresa.CodGrid, 7);
-    EXPECT_EQ(empresa.FormCadastro, "TfrmEmpresas");
-    EXPECT_FALSE(empresa.MostrarTodos);
+    QSet<QString> names;
+    for (const ui::SearchPresetRow* row : ui::searchPresets()) {
+        SCOPED_TRACE(row->rotina);
+        EXPECT_FALSE(names.contains(row->rotina));
+        names.insert(row->rotina);
+        ui::TSearchQuery d;
+        ui::PresetArgs args;
+        args.formCadastro = "TfrmQualquer";
+        args.valor = "P";
+        ASSERT_TRUE(ui::prepararPreset(QString::fromUtf8(row->rotina), args, d));
+        EXPECT_FALSE(d.Tabela.isEmpty());
+        EXPECT_FALSE(d.CampoChave.isEmpty());
+        EXPECT_FALSE(d.Tabela.contains('"'));
+        EXPECT_EQ(d.FormCadastro.isEmpty(), bool(row->paineis & ui::SemCadastro));
+        EXPECT_EQ(d.MostrarTodos, QString(row->rotina) == "PesquisaOrdemServico");
+    }
+    // With the two that use other search forms (PesquisaDespesaFixa, PesquisaProdutoGrupo).
+    EXPECT_EQ(names.size(), 102);
+    EXPECT_EQ(ui::searchPreset("PesquisaNaoExiste"), nullptr);
+}
 
-    ui::TSearchQuery vendedor;
-    ui::prepararPesquisaVendedor(vendedor, "");
-    EXPECT_EQ(vendedor.Tabela, "Vendedores");
-    EXPECT_EQ(vendedor.Empresa, "0001");  // the selected company
-    EXPECT_EQ(vendedor.CampoChave, "Ve_Codigo");
-    EXPECT_EQ(vendedor.CampoRegistro, "Ve_Registro");
-    EXPECT_EQ(vendedor.NomeMenu, "Vendedores");
-    EXPECT_EQ(vendedor.CodGrid, 2);
+TEST_F(SearchPresetsTest, DescriptorsFollowTheirArguments)
+{
+    ui::TSearchQuery d;
+    ui::PresetArgs a;
+    // The supplier search of the configuration's suppliers' company, or of the one given.
+    configuracaoEmpresa().EM_FORNECEDORCOD = "0002";
+    ui::prepararPreset("PesquisaFornecedorReduzido", a, d);
+    EXPECT_EQ(d.Empresa, "0002");
+    EXPECT_EQ(d.Tabela, "VW_PESQFORNECEDORES");
+    EXPECT_EQ(d.CampoChave, "Fo_Reduzido");
+    EXPECT_EQ(d.CampoRegistro, "CfCodigo");
+    EXPECT_EQ(d.NomeMenu, "Fornecedores5");
+    EXPECT_EQ(d.CodGrid, 11);
+    EXPECT_TRUE(d.MostrarStatus && d.MostrarSituacao);
+    EXPECT_EQ(d.TituloStatus, "Tipo de Cadastro");
+    EXPECT_EQ(d.CampoStatus, "FO_TIPO");
+    EXPECT_EQ(d.CampoSituacao, "FO_STATUS");
+    d = {};
+    a.empresa = "0003";
+    ui::prepararPreset("PesquisaFornecedorReduzido", a, d);
+    EXPECT_EQ(d.Empresa, "0003");
 
-    ui::TSearchQuery mesmo;
-    ui::prepararPesquisaVendedorMesmoCodigo(mesmo, "6", true);
-    EXPECT_EQ(mesmo.CampoFiltro, "ve_codigo");
-    EXPECT_EQ(mesmo.ValorFiltro, "6");
-    EXPECT_TRUE(mesmo.PesquisarAoAbrir);
-    EXPECT_EQ(mesmo.FormCadastro, "");
-    EXPECT_FALSE(mesmo.MostrarStatus);
-    EXPECT_FALSE(mesmo.MostrarSituacao);
+    // Services: caption and no product-type panel; products: the type panel.
+    d = {};
+    a = {};
+    a.valor = "S";
+    ui::prepararPreset("PesquisaProduto", a, d);
+    EXPECT_EQ(d.Titulo, "Serviços");
+    EXPECT_FALSE(d.MostrarStatus);
+    EXPECT_EQ(d.CampoFiltro, "Pr_Tipo");
+    EXPECT_EQ(d.ValorFiltro, "S");
+    EXPECT_TRUE(d.FiltroGrupoProduto);
+    d = {};
+    a.valor = "P";
+    DefinirCodigoProdutoCompras(configuracaoEmpresa(), "1");
+    ui::prepararPreset("PesquisaProduto", a, d);
+    EXPECT_EQ(d.Titulo, "Produtos");
+    EXPECT_EQ(d.CampoStatus, "PR_TIPOPRODUTO");
+    EXPECT_EQ(d.CampoChave, "Pr_Codigo");
+    EXPECT_EQ(d.CampoAuxiliar, "Pr_Digito");
 
-    ui::TSearchQuery nivel;
-    ui::prepararPesquisaNivel(nivel, "");
-    EXPECT_EQ(nivel.Tabela, "pedidovendas_nivel");
-    EXPECT_EQ(nivel.CampoChave, "nv_nivel");
-    EXPECT_EQ(nivel.CampoRegistro, "nv_registro");
-    EXPECT_EQ(nivel.Titulo, "Nível");
-    EXPECT_EQ(nivel.NomeMenu, "Nivel1");
-    EXPECT_EQ(nivel.CodGrid, 85);
+    // Expense codes of an empty company: no EMPRESAS row, so every company's.
+    d = {};
+    a = {};
+    ui::prepararPreset("PesquisaDespesa", a, d);
+    EXPECT_EQ(d.Empresa, "");
+    a.empresa = "0003";
+    ui::prepararPreset("PesquisaDespesa", a, d);
+    EXPECT_EQ(d.Empresa, "0009");
+
+    // Operations by registry; title types with the company as the auxiliary column.
+    d = {};
+    a = {};
+    a.opcao = "S";
+    ui::prepararPreset("PesquisaOperacaoEntrada", a, d);
+    EXPECT_EQ(d.CampoChave, "OE_REGISTRO");
+    EXPECT_EQ(d.Empresa, "0001");
+    EXPECT_EQ(d.CampoFiltro, "Cecodemp");
+    EXPECT_EQ(d.ValorFiltro, "0001");
+    d = {};
+    ui::prepararPreset("PesquisaTipo", a, d);
+    EXPECT_EQ(d.CampoAuxiliar, "CECODEMP");
+
+    // Arguments of stored procedures are numbers or quoted literals.
+    d = {};
+    a = {};
+    a.valor = "12) or (1=1";
+    a.opcao = "x'y";
+    ui::prepararPreset("PesquisaItemNotaSaida", a, d);
+    EXPECT_EQ(d.Tabela, "SP_NOTASAIDA_ITENS(0,'x''y')");
+}
+
+TEST_F(SearchPresetsTest, ResultsByRule)
+{
+    struct Case {
+        const char* rotina;
+        const char* opcao;
+        const char* chave;
+        const char* auxiliar;
+        const char* registro;
+        bool temCodigo;
+        const char* codigo;
+        bool temRegistro;
+        const char* outRegistro;
+        int inteiro;
+    };
+    const Case cases[] = {
+        {"PesquisaEmpresa", "", " 0001 ", " ", "0001", true, "0001", true, "0001", 0},
+        {"PesquisaDespesa", "", "1", "12", "7", true, "001.012", true, "7", 0},
+        {"PesquisaDespesa", "", "1", "", "", true, "", true, "", 0},
+        {"PesquisaTipo", "S", "A", "0001", "12", false, "", true, "12 - 0001", 0},
+        {"PesquisaTipo", "", "A", "", "12", true, "A", true, "12", 0},
+        {"PesquisaClassificacaoFiscal", "", " 84 ", "", "3", true, "84", true, "3", 0},
+        {"PesquisaClassificacaoFiscal", "", "84", "10", "3", true, "84-10", true, "3", 0},
+        {"PesquisaPedidoVenda", "", "15", "", "99", true, "15", false, "", 99},
+        {"PesquisaPedidoVenda", "", "", "", "", true, "", false, "", 0},
+        {"PesquisaContaCorrenteCodigo", "", "x", "", "105", true, "105", false, "", 0},
+        {"PesquisaClienteRetornaReduzido", "", "1", " 00010 ", "1", true, "00010", true, "1", 0},
+        {"PesquisaImpostoContasPagar", "", " 4 ", "", "4", true, " 4 ", true, "4", 0},
+        {"PesquisaItemAprovadoCotacao", "", "8 ", "3", "2", true, "8 - 3", true, "2", 0},
+        {"PesquisaClienteMesmoReduzido", "", "1", "", "1", false, "", true, "1", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.rotina) + "/" + c.chave);
+        ui::SearchDescriptor d;
+        d.Chave = c.chave;
+        d.Auxiliar = c.auxiliar;
+        d.Registro = c.registro;
+        ui::PresetArgs a;
+        a.opcao = c.opcao;
+        const ui::PresetResults r = ui::resultadoPreset(*ui::searchPreset(c.rotina), a, d);
+        EXPECT_EQ(r.temCodigo, c.temCodigo);
+        if (c.temCodigo)
+            EXPECT_EQ(r.codigo, c.codigo);
+        EXPECT_EQ(r.temRegistro, c.temRegistro);
+        if (c.temRegistro)
+            EXPECT_EQ(r.registro, c.outRegistro);
+        EXPECT_EQ(r.inteiro, c.inteiro);
+    }
+}
+
+// Every preset over a table or view of the schema opens its list on the real
+// engine (its columns, filters and status columns exist) and lists no row
+// of a company the logged user may not see.
+TEST_F(SearchPresetsTest, EveryPresetOnTheSchemaListsOnlyTheUsersCompanies)
+{
+    const QSet<QString> tables = relations();
+    int ran = 0;
+    for (const ui::SearchPresetRow* row : ui::searchPresets()) {
+        ui::PresetArgs a;
+        a.valor = "1";
+        a.numero = 1;
+        ui::TSearchQuery d;
+        ui::prepararPreset(*row, a, d);
+        const QString table = d.Tabela.trimmed().toUpper();
+        if (!tables.contains(table))
+            continue;
+        SCOPED_TRACE(row->rotina);
+        QSet<QString> companies;
+        int rows = 0;
+        listAndChooseFirst(&companies, &rows);
+        EXPECT_NO_THROW(ui::executarPreset(QString::fromUtf8(row->rotina), a));
+        EXPECT_GE(rows, 0);
+        EXPECT_FALSE(companies.contains("0003"));
+        ++ran;
+    }
+    EXPECT_GE(ran, 30);
+}
+
+TEST_F(SearchPresetsTest, ClientsOfTheGivenCompanyComeBackAsCodeAndRegistry)
+{
+    listAndChooseFirst(nullptr, nullptr);
+    QString codigo, registro;
+    // Clients of the clients' company of 0003 (0002): client 3.
+    ui::PesquisaClienteReduzido("", codigo, "0003", "", registro);
+    EXPECT_EQ(registro, "3");
+    int rows = -1;
+    listAndChooseFirst(nullptr, &rows);
+    ui::PesquisaCliente("", codigo, registro);
+    EXPECT_EQ(rows, 1);  // of 1, 2 and 5 of company 0001 the situation "A" keeps 1
+    EXPECT_EQ(codigo, registro);
+}
+
+TEST_F(SearchPresetsTest, ClientsOfASellerMatchAnyOfTheFourSellersWithinTheCompany)
+{
+    exec("UPDATE CLIENTES SET VE_REGISTRO = 5 WHERE CFCODIGO = 1");
+    exec("UPDATE CLIENTES SET VE_REGISTRO3 = 5 WHERE CFCODIGO = 2");
+    exec("UPDATE CLIENTES SET VE_REGISTRO4 = 5 WHERE CFCODIGO IN (3, 4)");  // other companies
+    QSet<int> listed;
+    ModalRunner::setDriver([&](QDialog& dialog) {
+        auto& form = static_cast<ui::TfgpPesqQ&>(dialog);
+        form.show();
+        form.SpBtPesquisaClick();
+        for (form.query()->first(); !form.query()->eof(); form.query()->next())
+            listed.insert(int(form.query()->field("CFCODIGO").asInteger()));
+        return int(QDialog::Rejected);
+    });
+    QString codigo, registro;
+    ui::PesquisaClienteVendedor("", codigo, "5", registro);
+    EXPECT_EQ(listed, (QSet<int>{1, 2}));
 }
 
 TEST_F(SearchPresetsTest, CancelledSearchesGiveEmptyResults)
@@ -68,58 +299,47 @@ TEST_F(SearchPresetsTest, CancelledSearchesGiveEmptyResults)
     });
     QString codigo = "x", registro = "y";
     ui::PesquisaEmpresa("", codigo, registro);
-    EXPECT_EQ(codigo, "");
-    EXPECT_EQ(registro, "");
-    codigo = registro = "x";
-    ui::PesquisaVendedor("", codigo, registro);
     EXPECT_TRUE(codigo.isEmpty() && registro.isEmpty());
     codigo = registro = "x";
-    ui::PesquisaNivel("", codigo, registro);
+    ui::PesquisaDespesa("", codigo, "", registro);
     EXPECT_TRUE(codigo.isEmpty() && registro.isEmpty());
+    codigo = "x";
+    EXPECT_EQ(ui::PesquisaPedidoVenda("", codigo), 0);
     EXPECT_EQ(shown, 3);
 }
 
-TEST_F(SearchPresetsTest, SellerRegistryByCode)
+TEST_F(SearchPresetsTest, ResolversCountThenChoose)
 {
+    exec("UPDATE CLIENTES SET CL_STATUS = 'A' WHERE CFCODIGO = 2");
     int shown = 0;
+    ModalRunner::setDriver([&](QDialog& dialog) {
+        ++shown;
+        auto& form = static_cast<ui::TfgpPesqQ&>(dialog);
+        form.show();  // searching at once: the chooser lists the clients of that code
+        EXPECT_EQ(form.query()->recordCount(), 2);
+        return int(QDialog::Rejected);
+    });
+    QString r;
+    ui::PegarCodigoClientePorReduzido("00020", "", r);
+    EXPECT_EQ(r, "5");
+    ui::PegarCodigoClientePorReduzido("99999", "", r);
+    EXPECT_EQ(r, "0");
+    EXPECT_EQ(shown, 0);
+    ui::PegarCodigoClientePorReduzido("00010", "", r);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(r, "");
+
     ModalRunner::setDriver([&](QDialog&) {
         ++shown;
         return int(QDialog::Rejected);
     });
-    QString registro;
-    ui::PegarRegistroVendedor("5", "", registro);
-    EXPECT_EQ(registro, "10");
-    ui::PegarRegistroVendedor("42", "", registro);
-    EXPECT_EQ(registro, "0");
-    EXPECT_EQ(shown, 0);
-    ui::PegarRegistroVendedor("6", "", registro);  // two sellers: the chooser, cancelled
-    EXPECT_EQ(shown, 1);
-    EXPECT_EQ(registro, "");
-}
-
-}  // namespace
-}  // namespace kv::test
-
-#include "ui/forms/TfgpPesqQ.h"
-
-namespace kv::test {
-namespace {
-
-TEST_F(SearchPresetsTest, ChosenSellerComesBackAsCodeAndRegistry)
-{
-    ModalRunner::setDriver([](QDialog& dialog) {
-        auto& form = static_cast<ui::TfgpPesqQ&>(dialog);
-        form.show();
-        form.SpBtPesquisaClick();  // empty text: every seller of the company
-        if (!form.query() || !form.query()->locate("VE_REGISTRO", 11))
-            return int(QDialog::Rejected);
-        form.DBGrid1DblClick();
-        return form.result();
-    });
-    QString codigo, registro;
-    ui::PesquisaVendedor("", codigo, registro);
-    EXPECT_EQ(codigo, "6");
-    EXPECT_EQ(registro, "11");
+    ui::PegarRegistroVendedor("5", "", r);
+    EXPECT_EQ(r, "10");
+    ui::PegarRegistroVendedor("42", "", r);
+    EXPECT_EQ(r, "0");
+    ui::PegarRegistroVendedor("6", "", r);  // two sellers: the chooser, cancelled
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(r, "");
 }
 
 }  // namespace

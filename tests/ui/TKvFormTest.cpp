@@ -2,9 +2,12 @@
 #include "db/DataSet.h"
 #include "platform/AppPaths.h"
 #include "platform/IniFile.h"
+#include "platform/gui/ModalRunner.h"
 #include "support/FormDriving.h"
 #include "support/TestEnvironment.h"
+#include "ui/forms/LookupSearchForms.h"
 #include "ui/forms/TLookupMaskEdit.h"
+#include "ui/forms/TfgpPesqQ.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -224,6 +227,43 @@ TEST_F(KvFormTest, SearchButtonAndF2OpenTheSearchAndLookUpItsResult)
     EXPECT_EQ(form_->EdEmpresa->text(), "0007");
     EXPECT_EQ(form_->LbEmpresa->text(), "Empresa Sete");
     EXPECT_EQ(pesButton, 3);
+}
+
+// The program's hook: the search button and F2 open the generic search
+// form over the lookup's table, and the chosen row is looked up.
+TEST_F(KvFormTest, TheInstalledSearchFormAnswersTheSearchButtonAndF2)
+{
+    db::DataSet tabPesq("select * from EMPRESAS");
+    installLookupSearchForms();
+    QStringList captions;
+    ModalRunner::setDriver([&](QDialog& dialog) {
+        auto* form = dynamic_cast<TfgpPesqQ*>(&dialog);
+        if (!form)
+            return int(QDialog::Rejected);
+        form->show();
+        captions << form->windowTitle();
+        form->SpBtPesquisaClick();
+        if (!form->query() || !form->query()->locate("CECODEMP", "0007"))
+            return int(QDialog::Rejected);
+        form->DBGrid1DblClick();
+        return form->result();
+    });
+    form_->pesquisa(0).TabPesq = &tabPesq;
+    form_->SbEmpresa->click();
+    ASSERT_EQ(captions.size(), 1);
+    EXPECT_TRUE(captions[0].endsWith("Empresas"));
+    EXPECT_EQ(form_->EdEmpresa->text(), "0007");
+    EXPECT_EQ(form_->LbEmpresa->text(), "Empresa Sete");
+
+    form_->EdEmpresa->clear();
+    form_->LbEmpresa->clear();
+    form_->setF2Pesquisa(true);
+    form_->EdEmpresa->setFocus();
+    pressKey(form_->EdEmpresa, Qt::Key_F2);
+    EXPECT_EQ(captions.size(), 2);
+    EXPECT_EQ(form_->EdEmpresa->text(), "0007");
+    EXPECT_EQ(form_->LbEmpresa->text(), "Empresa Sete");
+    ModalRunner::setDriver({});
 }
 
 TEST_F(KvFormTest, KindsWithoutSearchStillCallPesButton)

@@ -12,6 +12,7 @@
 #include "platform/MessageService.h"
 #include "platform/Secrets.h"
 #include "platform/gui/MessageBoxPresenter.h"
+#include "ui/forms/LookupSearchForms.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -62,6 +63,7 @@ int main(int argc, char** argv)
     else
         kv::installMessageBoxPresenter();
     kv::Secrets::ensureSettingsFile();
+    kv::ui::installLookupSearchForms();
     kv::tools::FormToolSession session;
     if (!session.entrar())
         return 1;

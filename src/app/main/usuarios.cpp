@@ -7,6 +7,7 @@
 #include "platform/StartupCheck.h"
 #include "platform/gui/MessageBoxPresenter.h"
 #include "platform/gui/QtTranslations.h"
+#include "ui/forms/LookupSearchForms.h"
 
 #include <QApplication>
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     kv::installQtTranslations();
     kv::installMessageBoxPresenter();
+    kv::ui::installLookupSearchForms();
     // Ending the session or `kill`: what is pending is rolled back, the
     // connections close and the event loops end, so the program exits with 0.
     kv::ShutdownSignals::install([](int) {

@@ -6,7 +6,7 @@
 #include "db/forms/FieldBinder.h"
 #include "registries/RegistryQueries.h"
 #include "ui/RegistryRecord.h"
-#include "ui/forms/RegistrySearchPresets.h"
+#include "ui/forms/SearchPresetRunner.h"
 
 #include <QFontDatabase>
 #include <QFormLayout>

@@ -8,7 +8,7 @@
 #include "registries/PaymentTermRules.h"
 #include "registries/RegistryQueries.h"
 #include "ui/RegistryRecord.h"
-#include "ui/forms/RegistrySearchPresets.h"
+#include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/UpperCaseEdit.h"
 #include "ui_TfrmCadFormaPagto.h"
 

@@ -9,7 +9,7 @@
 #include "db/forms/FieldBinder.h"
 #include "registries/RegistryQueries.h"
 #include "ui/RegistryRecord.h"
-#include "ui/forms/RegistrySearchPresets.h"
+#include "ui/forms/SearchPresetRunner.h"
 
 #include <QFormLayout>
 #include <QIntValidator>
@@ -104,7 +104,7 @@ void TfrmCadGrupoProdutos::antesDoPost(db::Transaction& transaction)
 QVariant TfrmCadGrupoProdutos::pesquisar()
 {
     QString codigo, registro;
-    ui::PesquisaGrupoProduto(QString(), codigo, registro);
+    ui::PesquisaGrupoProduto(QString(), codigo, QString(), registro);
     return ui::RegistryRecord::chaveInteira(registro);
 }
 

@@ -5,7 +5,7 @@
 #include "db/forms/FieldBinder.h"
 #include "registries/RegistryQueries.h"
 #include "ui/RegistryRecord.h"
-#include "ui/forms/RegistrySearchPresets.h"
+#include "ui/forms/SearchPresetRunner.h"
 
 #include <QFormLayout>
 #include <QIntValidator>

@@ -11,7 +11,7 @@
 #include "registries/RegistryQueries.h"
 #include "registries/StateRegistrationValidator.h"
 #include "ui/RegistryRecord.h"
-#include "ui/forms/RegistrySearchPresets.h"
+#include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/UpperCaseEdit.h"
 #include "ui_TfrmCadTransportadora.h"
 

@@ -2,7 +2,7 @@
 
 #include "db/DataSet.h"
 #include "db/UiErrors.h"
-#include "ui/SearchPresets.h"
+#include "ui/forms/SearchPresetRunner.h"
 #include "users/UserScopes.h"
 
 #include <QLineEdit>

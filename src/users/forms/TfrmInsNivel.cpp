@@ -3,7 +3,7 @@
 #include "db/DataSet.h"
 #include "db/UiErrors.h"
 #include "platform/MessageService.h"
-#include "ui/SearchPresets.h"
+#include "ui/forms/SearchPresetRunner.h"
 #include "users/Captions.h"
 #include "users/UserScopes.h"
 
