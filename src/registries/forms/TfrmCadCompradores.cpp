@@ -76,7 +76,12 @@ TfrmCadCompradores::TfrmCadCompradores(QWidget* parent)
     abrirVazio();
 }
 
-TfrmCadCompradores::~TfrmCadCompradores() = default;
+TfrmCadCompradores::~TfrmCadCompradores()
+{
+    // The base closes the data set after this part is gone: nothing of
+    // this part may hear it.
+    disconnect(QuCompradores, nullptr, this, nullptr);
+}
 
 QVariant TfrmCadCompradores::proporChave()
 {

@@ -106,7 +106,12 @@ TfrmCadOpEntrada::TfrmCadOpEntrada(QWidget* parent)
     abrirVazio();
 }
 
-TfrmCadOpEntrada::~TfrmCadOpEntrada() = default;
+TfrmCadOpEntrada::~TfrmCadOpEntrada()
+{
+    // The base closes the data set after this part is gone: nothing of
+    // this part may hear it.
+    disconnect(QuOpEntrada, nullptr, this, nullptr);
+}
 
 void TfrmCadOpEntrada::LocalizarRegistro(const QVariant& chave)
 {

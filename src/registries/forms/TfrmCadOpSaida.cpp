@@ -126,7 +126,12 @@ TfrmCadOpSaida::TfrmCadOpSaida(QWidget* parent)
     abrirVazio();
 }
 
-TfrmCadOpSaida::~TfrmCadOpSaida() = default;
+TfrmCadOpSaida::~TfrmCadOpSaida()
+{
+    // The base closes the data set after this part is gone: nothing of
+    // this part may hear it.
+    disconnect(QuOpSaida, nullptr, this, nullptr);
+}
 
 void TfrmCadOpSaida::LocalizarRegistro(const QVariant& chave)
 {

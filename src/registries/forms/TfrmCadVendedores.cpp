@@ -198,7 +198,12 @@ TfrmCadVendedores::TfrmCadVendedores(QWidget* parent)
     abrirVazio();
 }
 
-TfrmCadVendedores::~TfrmCadVendedores() = default;
+TfrmCadVendedores::~TfrmCadVendedores()
+{
+    // The base closes the data set after this part is gone: nothing of
+    // this part may hear it.
+    disconnect(QuVendedores, nullptr, this, nullptr);
+}
 
 int TfrmCadVendedores::usuario() const
 {
