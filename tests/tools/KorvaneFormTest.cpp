@@ -60,6 +60,8 @@ TEST_F(KorvaneFormTest, LogsInAndOpensEachBuiltForm)
         {"TfrmCadTransportadora", "Transportadora"},  {"TfrmCadAtividade", "Atividades"},
         {"frmCadGrupoProdutos", "Grupo de Produtos"}, {"TfrmCadCarimbos", "Carimbos"},
         {"TFrmCadOBSPadrao", "Observação Padrão"},    {"TfrmCadOpEstoque", "Operação de Estoque"},
+        {"TfrmCadVendedores", "Vendedores"},          {"TfrmCadCompradores", "Compradores"},
+        {"TfrmCadOpSaida", "Operações de Saída"},     {"TfrmCadOpEntrada", "Operações de Entrada"},
     };
     for (const auto& [nome, titulo] : formularios) {
         const Result r = run(KV_KORVANE_FORM, {"--check", nome}, ambiente());
