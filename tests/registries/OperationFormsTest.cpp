@@ -217,18 +217,18 @@ TEST_F(OperationFormsTest, IncomingDefaultsCodesAndLinkMessages)
     EXPECT_TRUE(f.QuOpEntrada->isEmpty());
     EXPECT_EQ(scalar("SELECT OE_INTEGRA FROM OPENTRADA WHERE OE_CODIGO = '0001'").toString(), "N");
 
-    // Editing keeps the owning company; the next code is the highest plus one.
-    exec("UPDATE OPENTRADA SET CECODEMP = '0001'");
+    // The next code is the highest plus one; editing keeps the owning company.
     f.TBtnIncluirClick();
     EXPECT_EQ(edit(f, "DBEd_Cod")->text(), "0002");
     f.BtnCancelarClick();
     const int chave = scalar("SELECT OE_REGISTRO FROM OPENTRADA").toInt();
     f.LocalizarRegistro(chave);
     EXPECT_EQ(edit(f, "mkeDespesa")->text(), "012.003");
-    configuracaoEmpresa().CECODEMP = "0001";
+    configuracaoEmpresa().CECODEMP = "0002";
     f.TBtnEditarClick();
     test::typeInto(edit(f, "DBEdOE_DESCRICAO"), "COMPRA 2");
     f.BtnGravarClick();
+    EXPECT_EQ(scalar("SELECT CECODEMP FROM OPENTRADA").toString(), "0001");
     EXPECT_EQ(scalar("SELECT OE_DESCRICAO FROM OPENTRADA").toString(), "COMPRA 2");
 }
 
