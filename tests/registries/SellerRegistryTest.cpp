@@ -213,6 +213,13 @@ TEST_F(SellerRegistryTest, BlankMaskBecomesNonoOnTheNextSave)
     EXPECT_EQ(f.QuVendedores->value("MASCARACOMISSAO").toString(), "NONO");
     EXPECT_EQ(scalar("SELECT MASCARACOMISSAO FROM VENDEDORES WHERE VE_REGISTRO = 11").toString().trimmed(),
               "");
+    // A new seller saved meanwhile does not carry the shown seller's change.
+    f.TBtnIncluirClick();
+    test::typeInto(test::control<QLineEdit>(f, "DBEdVE_DESCRICAO"), "NOVO");
+    f.BtnGravarClick();
+    EXPECT_EQ(scalar("SELECT MASCARACOMISSAO FROM VENDEDORES WHERE VE_REGISTRO = 11").toString().trimmed(),
+              "");
+    f.LocalizarRegistro(11);
     f.TBtnEditarClick();
     f.BtnGravarClick();
     EXPECT_EQ(scalar("SELECT MASCARACOMISSAO FROM VENDEDORES WHERE VE_REGISTRO = 11").toString(), "NONO");

@@ -375,6 +375,11 @@ void TfrmCadVendedores::SbLimpaAssinaturaClick()
 
 QVariant TfrmCadVendedores::proporChave()
 {
+    // A new seller starts from the empty form: nothing pending of the seller
+    // shown before goes with its save, and the commission area is the one of
+    // a new row.
+    if (!QuVendedores->isEditing())
+        LocalizarRegistro(0);
     return ProximoCodigoEmpresa(QStringLiteral("Vendedores"), QStringLiteral("Ve_Codigo"), empresa());
 }
 
