@@ -152,4 +152,61 @@ db::DataSet* criarQuOPestoque(QObject* parent)
     return q;
 }
 
+namespace {
+
+QStringList lista(const char* nomes)
+{
+    return QString::fromLatin1(nomes).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+db::DataSet* criarQuCompradores(QObject* parent)
+{
+    auto* q = criarConsultaCadastro(
+        parent,
+        QStringLiteral(
+            "select * from compradores\nwhere cecodemp=:Data1 and Co_Registro = :Data2\nOrder by co_codigo"),
+        QStringLiteral("COMPRADORES"),
+        lista(
+            "CO_REGISTRO CECODEMP CO_CODIGO CO_DESCRICAO CO_CNPJ CO_CPF CO_ENDERECO CO_NUMERO CO_COMPLEMENTO "
+            "CO_BAIRRO CO_CIDADE CO_UF CO_CEP CO_FONE CO_GERENCIA EMAIL"),
+        QStringLiteral("CO_REGISTRO"));
+    q->setObjectName(QStringLiteral("QuCompradores"));
+    return q;
+}
+
+db::DataSet* criarQuOpSaida(QObject* parent)
+{
+    // The key is left to the database's trigger on insert.
+    auto* q = criarConsultaCadastro(
+        parent, QStringLiteral("Select * from OpSaida\nwhere cecodemp = :Data1 and Od_Registro = :Data2"),
+        QStringLiteral("OpSaida"),
+        lista(
+            "CECODEMP OD_CODIGO OD_DESCRICAO NO_REGISTRO NO_REGISTRO1 NO_REGISTRO2 NO_REGISTRO3 DE_REGISTRO "
+            "RTC_CODIGO RTI_CODIGO OE_ALTERA_VALOR_COMPRA OD_INTEGRA OD_INTEGRANANOTA RE_REGISTRO "
+            "TP_REGISTRO "
+            "CT_REGISTRO CR_REGISTRO CR_REGISTRO_2 OD_SEQCARIMBO1 OD_SEQCARIMBO2 DV_REGISTRO EMT_REGISTRO "
+            "OS_REGISTRO OD_USO_CONSUMO US_REGISTRO"),
+        QStringLiteral("OD_REGISTRO"));
+    q->setObjectName(QStringLiteral("QuOpSaida"));
+    return q;
+}
+
+db::DataSet* criarQuOpEntrada(QObject* parent)
+{
+    auto* q = criarConsultaCadastro(
+        parent,
+        QStringLiteral(
+            "select * from OpEntrada\nwhere cecodemp = :Data1 and oe_registro = :data2\norder by OE_Codigo"),
+        QStringLiteral("OPEntrada"),
+        lista(
+            "CECODEMP OE_CODIGO OE_DESCRICAO NO_REGISTRO NO_REGISTRO1 NO_REGISTRO2 NO_REGISTRO3 DE_REGISTRO "
+            "DS_REGISTRO TP_REGISTRO CT_REGISTRO OE_INTEGRA OE_ALTERA_VALOR_COMPRA DV_REGISTRO EMT_REGISTRO "
+            "OS_REGISTRO OE_COMPRASFIN"),
+        QStringLiteral("OE_REGISTRO"));
+    q->setObjectName(QStringLiteral("QuOpEntrada"));
+    return q;
+}
+
 }  // namespace kv::registries

@@ -27,6 +27,9 @@ db::DataSet* criarQuGrupoProduto(QObject* parent);
 db::DataSet* criarQuCarimbos(QObject* parent);
 db::DataSet* criarQuOBSPadrao(QObject* parent);
 db::DataSet* criarQuOPestoque(QObject* parent);
+db::DataSet* criarQuCompradores(QObject* parent);
+db::DataSet* criarQuOpSaida(QObject* parent);
+db::DataSet* criarQuOpEntrada(QObject* parent);
 
 // Columns of the payment-term row that its form writes (all but FP_TIPOTOTAL).
 QStringList colunasFormaPagto();

@@ -66,6 +66,10 @@ TEST_F(KorvaneFormTest, LogsInAndOpensEachBuiltForm)
         {"TFrmCadOBSPadrao", "Observação Padrão"},
         {"TfrmCadOpEstoque", "Operação de Estoque"},
         {"TfrmCadClient", "Clientes"},
+        {"TfrmCadVendedores", "Vendedores"},
+        {"TfrmCadCompradores", "Compradores"},
+        {"TfrmCadOpSaida", "Operações de Saída"},
+        {"TfrmCadOpEntrada", "Operações de Entrada"},
     };
     for (const auto& [nome, titulo] : formularios) {
         const Result r = run(KV_KORVANE_FORM, {"--check", nome}, ambiente());

@@ -6,10 +6,14 @@
 #include "registries/forms/TfrmCadAtividade.h"
 #include "registries/forms/TfrmCadCarimbos.h"
 #include "registries/forms/TfrmCadClient.h"
+#include "registries/forms/TfrmCadCompradores.h"
 #include "registries/forms/TfrmCadFormaPagto.h"
 #include "registries/forms/TfrmCadGrupoProdutos.h"
+#include "registries/forms/TfrmCadOpEntrada.h"
 #include "registries/forms/TfrmCadOpEstoque.h"
+#include "registries/forms/TfrmCadOpSaida.h"
 #include "registries/forms/TfrmCadTransportadora.h"
+#include "registries/forms/TfrmCadVendedores.h"
 #include "ui/forms/RegisterForms.h"
 
 namespace kv::registries {
@@ -47,6 +51,10 @@ void installRegistryForms()
     registrar<TfrmCadCarimbos>(QStringLiteral("frmCadCarimbos"), QStringLiteral("CR_REGISTRO"));
     registrar<TFrmCadOBSPadrao>(QStringLiteral("FrmCadOBSPadrao"), QStringLiteral("OBS_REGISTRO"));
     registrar<TfrmCadOpEstoque>(QStringLiteral("frmCadOpEstoque"), QStringLiteral("OS_REGISTRO"));
+    registrar<TfrmCadVendedores>(QStringLiteral("frmCadVendedores"), QStringLiteral("VE_REGISTRO"));
+    registrar<TfrmCadCompradores>(QStringLiteral("frmCadCompradores"), QStringLiteral("CO_REGISTRO"));
+    registrar<TfrmCadOpSaida>(QStringLiteral("frmCadOpSaida"), QStringLiteral("OD_REGISTRO"));
+    registrar<TfrmCadOpEntrada>(QStringLiteral("frmCadOpEntrada"), QStringLiteral("OE_REGISTRO"));
 }
 
 }  // namespace kv::registries

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "registries/LinkLookup.h"
+#include "registries/forms/RegistryLink.h"
+
+#include <QList>
+
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+
+namespace kv::registries {
+
+// The linked registries of the outgoing and incoming operations: where each
+// typed code is looked up and how its search opens. Companies come from the
+// shared settings record at the moment of the call.
+namespace operacoes {
+
+LinkTable natureza();
+LinkTable centroCusto();
+LinkTable receita();
+LinkTable despesa();
+LinkTable tipo();
+LinkTable conta();
+LinkTable carimbo();
+LinkTable divisao();
+LinkTable tipoMovimento();
+LinkTable icmsTributario();
+LinkTable ipiTributario();
+
+// The search over a link's table with the registry form its "Cadastro"
+// button opens; returns the chosen row's code as the link shows it.
+std::function<QString()> pesquisa(const LinkTable& tabela, const QString& titulo,
+                                  const QString& formCadastro);
+
+}  // namespace operacoes
+
+// The links of an operation form: made, refreshed together and cleared
+// together. Each link's search button and F2 run its search.
+class OperationLinks {
+public:
+    explicit OperationLinks(db::DataSet* dataSet, QObject* dono) : dataSet_(dataSet), dono_(dono) {}
+
+    RegistryLink* adicionar(const QString& coluna, QLineEdit* edit, QLabel* rotulo, QAbstractButton* botao,
+                            const LinkTable& tabela, const QString& titulo, const QString& formCadastro);
+    // Every link's code and description from the shown record.
+    void mostrar();
+    void limpar();
+    const QList<RegistryLink*>& links() const { return links_; }
+
+private:
+    db::DataSet* dataSet_;
+    QObject* dono_;
+    QList<RegistryLink*> links_;
+};
+
+}  // namespace kv::registries
