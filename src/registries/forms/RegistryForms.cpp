@@ -5,6 +5,7 @@
 #include "registries/forms/TFrmCadOBSPadrao.h"
 #include "registries/forms/TfrmCadAtividade.h"
 #include "registries/forms/TfrmCadCarimbos.h"
+#include "registries/forms/TfrmCadEmpresa.h"
 #include "registries/forms/TfrmCadFormaPagto.h"
 #include "registries/forms/TfrmCadGrupoProdutos.h"
 #include "registries/forms/TfrmCadOpEstoque.h"
@@ -45,6 +46,7 @@ void installRegistryForms()
     registrar<TfrmCadCarimbos>(QStringLiteral("frmCadCarimbos"), QStringLiteral("CR_REGISTRO"));
     registrar<TFrmCadOBSPadrao>(QStringLiteral("FrmCadOBSPadrao"), QStringLiteral("OBS_REGISTRO"));
     registrar<TfrmCadOpEstoque>(QStringLiteral("frmCadOpEstoque"), QStringLiteral("OS_REGISTRO"));
+    registrar<TfrmCadEmpresa>(QStringLiteral("frmCadEmpresa"), QStringLiteral("CECODEMP"));
 }
 
 }  // namespace kv::registries
