@@ -9,6 +9,8 @@
 #include "registries/forms/TfrmCadEmpresa.h"
 #include "registries/forms/TfrmCertificado.h"
 #include "registries/forms/TfrmDivisao.h"
+#include "registries/forms/TfrmEmpEdEntrega.h"
+#include "registries/forms/TfrmEndCobranca.h"
 #include "support/FormDriving.h"
 #include "support/TestEnvironment.h"
 #include "ui/forms/TKvPanelFerramentas.h"
@@ -195,9 +197,9 @@ protected:
     }
     int contar(const QString& sql) { return scalar(sql).toInt(); }
 
-    TfrmCadEmpresa& abrir()
+    template <typename Form = TfrmCadEmpresa> Form& abrir()
     {
-        auto* form = new TfrmCadEmpresa;
+        auto* form = new Form;
         form->setAttribute(Qt::WA_DeleteOnClose, false);
         forms_.emplace_back(form);
         form->show();
@@ -743,6 +745,54 @@ TEST_F(CompanyRegistryTest, DeliveryAddressAndCostCentreOfAnotherCompanyAreNotLi
                "where E.CECODEMP = '0002'")
             .toString(),
         "PROPRIO");
+}
+
+TEST_F(CompanyRegistryTest, DeliveryAddressCodesStartAtZeroAndADuplicateGetsTheNext)
+{
+    auto& f = abrir<TfrmEmpEdEntrega>();
+    f.TBtnIncluirClick();
+    EXPECT_EQ(f.QuEndEntrega->value("EG_CODIGO").toString(), "000000");
+    test::typeInto(test::control<QLineEdit>(f, "DBEdApelido"), "MATRIZ");
+    f.BtnGravarClick();
+    EXPECT_EQ(scalar("select CECODEMP || EG_CODIGO || EG_APELIDO from EMP_EDENTREGA").toString(),
+              "0001000000MATRIZ");
+    EXPECT_EQ(f.QuEndEntrega->value("EG_APELIDO").toString(), "MATRIZ");
+
+    f.TBtnIncluirClick();
+    EXPECT_EQ(f.QuEndEntrega->value("EG_CODIGO").toString(), "000001");
+    f.QuEndEntrega->setValue("EG_CODIGO", "000000");
+    f.BtnGravarClick();
+    EXPECT_EQ(boxes_->last().text, "Código já cadastrado.");
+    EXPECT_EQ(f.QuEndEntrega->value("EG_CODIGO").toString(), "000001");
+    f.BtnGravarClick();
+    EXPECT_EQ(contar("select count(*) from EMP_EDENTREGA where CECODEMP = '0001'"), 2);
+}
+
+TEST_F(CompanyRegistryTest, EditingACollectionAddressKeepsItsCompany)
+{
+    exec("insert into UF (UF_REGISTRO, UF_UF) values (1, 'SP')");
+    exec("insert into EMP_COBRANCA (EC_REGISTRO, CECODEMP, EC_APELIDO) values (4, '0009', 'ANTIGO')");
+    auto& f = abrir<TfrmEndCobranca>();
+    f.TBtnIncluirClick();
+    EXPECT_EQ(f.QuEndCobranca->value("EC_REGISTRO").toInt(), 5);  // the first would be 1
+    test::typeInto(test::control<QLineEdit>(f, "DBEdApelido"), "NOVO");
+    auto* uf = test::control<QComboBox>(f, "DBCoBoEstado");
+    uf->setCurrentIndex(1);
+    f.EstadoChange();
+    f.BtnGravarClick();
+    EXPECT_EQ(scalar("select CECODEMP || UF_REGISTRO from EMP_COBRANCA where EC_REGISTRO = 5").toString(),
+              "00011");
+
+    // An address of another company, opened and edited here, stays that company's.
+    configuracaoEmpresa().CECODEMP = QStringLiteral("0009");
+    auto& g = abrir<TfrmEndCobranca>();
+    g.LocalizarRegistro(4);
+    configuracaoEmpresa().CECODEMP = QStringLiteral("0001");
+    g.TBtnEditarClick();
+    test::typeInto(test::control<QLineEdit>(g, "DBEdApelido"), "ALTERADO");
+    g.BtnGravarClick();
+    EXPECT_EQ(scalar("select CECODEMP || EC_APELIDO from EMP_COBRANCA where EC_REGISTRO = 4").toString(),
+              "0009ALTERADO");
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "registries/forms/TfrmCadGrupoProdutos.h"
 #include "registries/forms/TfrmCadOpEstoque.h"
 #include "registries/forms/TfrmCadTransportadora.h"
+#include "registries/forms/TfrmEmpEdEntrega.h"
+#include "registries/forms/TfrmEndCobranca.h"
 #include "ui/forms/RegisterForms.h"
 
 namespace kv::registries {
@@ -47,6 +49,8 @@ void installRegistryForms()
     registrar<TFrmCadOBSPadrao>(QStringLiteral("FrmCadOBSPadrao"), QStringLiteral("OBS_REGISTRO"));
     registrar<TfrmCadOpEstoque>(QStringLiteral("frmCadOpEstoque"), QStringLiteral("OS_REGISTRO"));
     registrar<TfrmCadEmpresa>(QStringLiteral("frmCadEmpresa"), QStringLiteral("CECODEMP"));
+    registrar<TfrmEmpEdEntrega>(QStringLiteral("frmEmpEdEntrega"), QStringLiteral("EG_CODIGO"));
+    registrar<TfrmEndCobranca>(QStringLiteral("frmEndCobranca"), QStringLiteral("EC_REGISTRO"));
 }
 
 }  // namespace kv::registries
