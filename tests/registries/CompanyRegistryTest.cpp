@@ -722,6 +722,28 @@ TEST_F(CompanyRegistryTest, AFailedSaveWritesNothingAnywhere)
     EXPECT_EQ(contar("select count(*) from DIVISAO where CECODEMP = '0005'"), 1);
 }
 
+TEST_F(CompanyRegistryTest, ACertificateTheDatabaseRefusesKeepsTheListPending)
+{
+    auto& f = incluir("5");
+    f.QuEmpresa->setValue("EM_CODIGOCONFURADOR", "0005");
+    f.cdsCertificado->insert();
+    f.cdsCertificado->setValue("CERTIFICADO", "EMPRESA TESTE");
+    f.cdsCertificado->setValue("NUMEROSERIE", QString(40, 'A'));
+    f.cdsCertificado->post();
+    f.BtnGravarClick();
+    EXPECT_EQ(boxes_->last().text, "Não foi possível Gravar este registro no momento.");
+    EXPECT_EQ(contar("select count(*) from EMPRESAS where CECODEMP = '0005'"), 0);
+    EXPECT_EQ(contar("select count(*) from CODIGOS"), 0);
+    ASSERT_EQ(f.cdsCertificado->recordCount(), 1);
+    EXPECT_TRUE(f.cdsCertificado->updatesPending());
+    f.cdsCertificado->edit();
+    f.cdsCertificado->setValue("NUMEROSERIE", "1234");
+    f.cdsCertificado->post();
+    f.BtnGravarClick();
+    EXPECT_EQ(
+        contar("select count(*) from CERTIFICADOS_NFE where CECODEMP = '0005' and NUMEROSERIE = '1234'"), 1);
+}
+
 TEST_F(CompanyRegistryTest, DeliveryAddressAndCostCentreOfAnotherCompanyAreNotLinked)
 {
     empresa("0002");

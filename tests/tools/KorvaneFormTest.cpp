@@ -56,10 +56,17 @@ TEST_F(KorvaneFormTest, LogsInAndOpensEachBuiltForm)
     ASSERT_EQ(run(KV_KORVANE_DB, {"create", banco, "--supervisor", "admin"}, ambiente()).exitCode, 0);
     ASSERT_EQ(run(KV_KORVANE_DB, {"register", banco}, ambiente()).exitCode, 0);
     const std::pair<const char*, const char*> formularios[] = {
-        {"TFrmCadCodMun", "Códigos de Municipio"},    {"TfrmCadFormaPagto", "Forma de Pagamento"},
-        {"TfrmCadTransportadora", "Transportadora"},  {"TfrmCadAtividade", "Atividades"},
-        {"frmCadGrupoProdutos", "Grupo de Produtos"}, {"TfrmCadCarimbos", "Carimbos"},
-        {"TFrmCadOBSPadrao", "Observação Padrão"},    {"TfrmCadOpEstoque", "Operação de Estoque"},
+        {"TFrmCadCodMun", "Códigos de Municipio"},
+        {"TfrmCadFormaPagto", "Forma de Pagamento"},
+        {"TfrmCadTransportadora", "Transportadora"},
+        {"TfrmCadAtividade", "Atividades"},
+        {"frmCadGrupoProdutos", "Grupo de Produtos"},
+        {"TfrmCadCarimbos", "Carimbos"},
+        {"TFrmCadOBSPadrao", "Observação Padrão"},
+        {"TfrmCadOpEstoque", "Operação de Estoque"},
+        {"TfrmCadEmpresa", "Empresa / Filial"},
+        {"TfrmEmpEdEntrega", "Endereco Entrega de Empresa"},
+        {"TfrmEndCobranca", "Endereco Cobrança de Empresa"},
     };
     for (const auto& [nome, titulo] : formularios) {
         const Result r = run(KV_KORVANE_FORM, {"--check", nome}, ambiente());

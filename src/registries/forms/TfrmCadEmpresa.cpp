@@ -103,6 +103,17 @@ TfrmCadEmpresa::TfrmCadEmpresa(QWidget* parent)
     PaCoPadrao->addTab(ui_->PgNfe, QStringLiteral("NF-e"));
     TBtnExcluir->setVisible(false);
     resize(1100, 720);
+    ui_->layPgDivisoes->setStretch(0, 1);
+    ui_->layPgParametros->setStretch(0, 1);
+    ui_->layPgParametros->setStretch(1, 1);
+    ui_->layPgNfe->setStretch(0, 1);
+    ui_->layPgNfe->setStretch(1, 1);
+    for (QLineEdit* e :
+         {ui_->DBEdFornecedorCod, ui_->DBEdClienteCod, ui_->DBEdProdutoCod, ui_->DBEdRecDespCod,
+          ui_->DBEdDepartamentoCod, ui_->DBEdConfigurador, ui_->EdEndEntrega, ui_->EdEndCobranca,
+          ui_->EdCentroCusto, ui_->DBEdCarimbo, ui_->DBEdSeqCarimbo, ui_->EdReceita1, ui_->EdReceita2,
+          ui_->EdReceita3, ui_->EdReceita4, ui_->EdReceita5})
+        e->setMinimumWidth(70);
 
     ui_->DBCoBoEstado->setEditable(true);
     ui_->DBCoBoEstado->addItems(estados());
@@ -316,7 +327,7 @@ TfrmCadEmpresa::TfrmCadEmpresa(QWidget* parent)
     // An abandoned insert drops the state-registration rows prepared for it,
     // and the lists lose what was not saved.
     QuEmpresa->beforeCancel = [this](db::DataSet& d) {
-        if (d.state() != db::DataSet::State::Insert)
+        if (gravando_ || d.state() != db::DataSet::State::Insert)
             return;
         const QString codigo = CompanyRules::codigoEmpresa(d.value(QStringLiteral("CECODEMP")).toString());
         if (codigo.isEmpty())
@@ -328,6 +339,10 @@ TfrmCadEmpresa::TfrmCadEmpresa(QWidget* parent)
         }
     };
     QuEmpresa->afterCancel = [this](db::DataSet&) {
+        // A failed save puts the typed record back through a cancel: the
+        // lists keep their pending rows then.
+        if (gravando_)
+            return;
         cnpjGravavel_ = false;
         ui_->DBEdCnpj->setReadOnly(true);
         try {
@@ -570,6 +585,7 @@ void TfrmCadEmpresa::atualizarMemoCertificado()
 
 void TfrmCadEmpresa::atualizarRotulos()
 {
+    gravando_ = false;
     const bool temRegistro = QuEmpresa->isOpen() && (!QuEmpresa->isEmpty() || editando());
     ui_->DBEdCodigo->setText(temRegistro ? QuEmpresa->value(QStringLiteral("CECODEMP")).toString()
                                          : QString());
@@ -1109,11 +1125,13 @@ bool TfrmCadEmpresa::validar()
     const auto configuracao =
         CompanyRegistry::configuracaoDe(QuEmpresa->value(QStringLiteral("EM_CODIGOCONFURADOR")).toString());
     QuEmpresa->setValue(QStringLiteral("CO_REGISTRO"), configuracao.value_or(0));
+    gravando_ = true;
     return true;
 }
 
 bool TfrmCadEmpresa::chaveLivre()
 {
+    gravando_ = false;
     const QString codigo = QuEmpresa->value(QStringLiteral("CECODEMP")).toString().trimmed();
     if (codigo.isEmpty()) {
         MessageService::error(legenda(), QString::fromUtf8("Código inválido."));
@@ -1125,7 +1143,8 @@ bool TfrmCadEmpresa::chaveLivre()
     teste.campo = QStringLiteral("CECODEMP");
     teste.valor = codigo;
     teste.tipo = MessageKind::Error;
-    return testarDuplicidade(teste);
+    gravando_ = testarDuplicidade(teste);
+    return gravando_;
 }
 
 void TfrmCadEmpresa::antesDoPost(db::Transaction& transaction)
@@ -1281,8 +1300,6 @@ void TfrmCadEmpresa::escolherCertificado(bool editandoLinha)
     } else if (!nome.isEmpty()) {
         cdsCertificado->setValue(QStringLiteral("CERTIFICADO"), nome);
         cdsCertificado->setValue(QStringLiteral("DATA_VALIDADE"), validade);
-        if (cdsCertificado->value(QStringLiteral("NUMEROSERIE")).toString().trimmed().isEmpty())
-            cdsCertificado->setValue(QStringLiteral("NUMEROSERIE"), serie);
         cdsCertificado->post();
     } else if (editandoLinha && cdsCertificado->isEditing()) {
         cdsCertificado->post();

@@ -119,6 +119,7 @@ private:
     int registroEntrega_ = 0;
     int registroCobranca_ = 0;
     bool cnpjGravavel_ = false;
+    bool gravando_ = false;  // between the checks and the end of a save attempt
     struct Radio {
         QButtonGroup* grupo;
         QString campo;

@@ -13,6 +13,7 @@ TfrmCertificado::TfrmCertificado(CertificateStore& repositorio, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmCertificado"));
     setWindowTitle(QStringLiteral("Seleciona Certificado"));
+    resize(480, 300);
     auto* layout = new QVBoxLayout(this);
     LbCertificados = new QListWidget(this);
     LbCertificados->setObjectName(QStringLiteral("LbCertificados"));

@@ -23,6 +23,7 @@ TfrmDivisao::TfrmDivisao(db::DataSet* divisoes, QWidget* parent) : QDialog(paren
     DBEdCodigo = new QLineEdit(this);
     DBEdCodigo->setObjectName(QStringLiteral("DBEdCodigo"));
     DBEdCodigo->setReadOnly(true);
+    DBEdCodigo->setFocusPolicy(Qt::NoFocus);
     DBEdDescricao = new QLineEdit(this);
     DBEdDescricao->setObjectName(QStringLiteral("DBEdDescricao"));
     DBEdDescricao->setMaxLength(30);
@@ -40,6 +41,7 @@ TfrmDivisao::TfrmDivisao(db::DataSet* divisoes, QWidget* parent) : QDialog(paren
     form->addRow(botoes);
     new db::FieldBinder(divisoes_, QStringLiteral("DV_REGISTRO"), DBEdCodigo);
     new db::FieldBinder(divisoes_, QStringLiteral("DV_DESCRICAO"), DBEdDescricao);
+    DBEdDescricao->setFocus();
     connect(BtnGravar, &QPushButton::clicked, this, &TfrmDivisao::BtnGravarClick);
     connect(BtnCancelar, &QPushButton::clicked, this, &TfrmDivisao::BtnCancelarClick);
     connect(DBEdDescricao, &QLineEdit::returnPressed, BtnGravar, [this] { BtnGravar->setFocus(); });
