@@ -11,6 +11,7 @@
 
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <exception>
 
@@ -23,6 +24,7 @@ TfrmEmpEdEntrega::TfrmEmpEdEntrega(QWidget* parent)
     ui_->setupUi(TaShPadrao);
     TaShPadrao->setObjectName(QStringLiteral("TaShPadrao"));
     setWindowTitle(QStringLiteral("Endereco Entrega de Empresa"));
+    resize(520, 420);
     PaCoPadrao->setTabText(0, QString::fromUtf8("Endereço de Entrega"));
     ui_->DBCoBoEstado->setEditable(true);
     ui_->DBCoBoEstado->addItem(QString());
@@ -74,7 +76,8 @@ QVariant TfrmEmpEdEntrega::proporChave()
 
 void TfrmEmpEdEntrega::novoRegistro()
 {
-    ui_->DBEdApelido->setFocus();
+    // The proposed code is usually kept: typing starts on the nickname.
+    QTimer::singleShot(0, ui_->DBEdApelido, [e = ui_->DBEdApelido] { e->setFocus(); });
 }
 
 bool TfrmEmpEdEntrega::chaveLivre()

@@ -23,6 +23,7 @@ TfrmEndCobranca::TfrmEndCobranca(QWidget* parent)
     ui_->setupUi(TaShPadrao);
     TaShPadrao->setObjectName(QStringLiteral("TaShPadrao"));
     setWindowTitle(QString::fromUtf8("Endereco Cobrança de Empresa"));
+    resize(520, 400);
     PaCoPadrao->setTabText(0, QString::fromUtf8("Endereço de Entrega"));
     setLegendaFixa(QStringLiteral("KvMarlo"));
     ui_->DBEdCodigo->setReadOnly(true);
