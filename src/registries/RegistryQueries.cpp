@@ -1,6 +1,12 @@
 #include "registries/RegistryQueries.h"
 
+#include "db/Connection.h"
 #include "db/DataSet.h"
+#include "db/Statement.h"
+
+#include <QSqlQuery>
+
+#include <exception>
 
 namespace kv::registries {
 
@@ -150,6 +156,20 @@ db::DataSet* criarQuOPestoque(QObject* parent)
         QStringLiteral("OS_REGISTRO"));
     q->setObjectName(QStringLiteral("QuOPestoque"));
     return q;
+}
+
+QStringList siglasEstados()
+{
+    QStringList ufs{QString()};
+    try {
+        QSqlQuery q =
+            db::executeStatement(db::connection(), QStringLiteral("select UF_UF from UF order by UF_UF"));
+        while (q.next())
+            ufs << q.value(0).toString().trimmed();
+    } catch (const std::exception&) {
+        // Only the empty item: the state is typed.
+    }
+    return ufs;
 }
 
 }  // namespace kv::registries

@@ -28,6 +28,10 @@ db::DataSet* criarQuCarimbos(QObject* parent);
 db::DataSet* criarQuOBSPadrao(QObject* parent);
 db::DataSet* criarQuOPestoque(QObject* parent);
 
+// The states' abbreviations (UF_UF) in order, after an empty first item;
+// only the empty item when they cannot be read (the state is then typed).
+QStringList siglasEstados();
+
 // Columns of the payment-term row that its form writes (all but FP_TIPOTOTAL).
 QStringList colunasFormaPagto();
 

@@ -16,6 +16,7 @@
 #include "registries/CertificateStore.h"
 #include "registries/CompanyRegistry.h"
 #include "registries/CompanyRules.h"
+#include "registries/RegistryQueries.h"
 #include "registries/StateRegistrationValidator.h"
 #include "registries/forms/TFrmCadInscricaoEstadual.h"
 #include "registries/forms/TfrmCertificado.h"
@@ -45,20 +46,6 @@ namespace {
 const char* const kFiltroImagens =
     "Todos (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;Imagem JPEG (*.jpg *.jpeg);;Bitmaps (*.bmp);;"
     "Icones (*.ico);;Metafiles (*.emf *.wmf)";
-
-QStringList estados()
-{
-    QStringList ufs{QString()};
-    try {
-        QSqlQuery q =
-            db::executeStatement(db::connection(), QStringLiteral("select UF_UF from UF order by UF_UF"));
-        while (q.next())
-            ufs << q.value(0).toString().trimmed();
-    } catch (const std::exception&) {
-        // An empty list: the state is typed.
-    }
-    return ufs;
-}
 
 // A mask in the "999\.999;0;_" notation as a QLineEdit input mask.
 QString mascaraQt(QString mascara)
@@ -116,7 +103,7 @@ TfrmCadEmpresa::TfrmCadEmpresa(QWidget* parent)
         e->setMinimumWidth(70);
 
     ui_->DBCoBoEstado->setEditable(true);
-    ui_->DBCoBoEstado->addItems(estados());
+    ui_->DBCoBoEstado->addItems(siglasEstados());
     ui_->DBCoBoContabil->addItems({QString(), QStringLiteral("C"), QStringLiteral("F"), QStringLiteral("N")});
     for (QLineEdit* e : {ui_->DBEdRazao, ui_->DBEdFantasia, ui_->DBEdEndereco, ui_->DBEdComplemento,
                          ui_->DBEdBairro, ui_->DBEdCidade, ui_->DBEdInscEst})
@@ -200,60 +187,52 @@ TfrmCadEmpresa::TfrmCadEmpresa(QWidget* parent)
     connect(ui_->BtnCarregarBanner, &QPushButton::clicked, this, &TfrmCadEmpresa::BtnCarregarBannerClick);
     connect(ui_->BtnLimparBanner, &QPushButton::clicked, this, &TfrmCadEmpresa::BtnLimparBannerClick);
     connect(ui_->CkLocEquipto, &QCheckBox::toggled, ui_->GbContrato, &QWidget::setVisible);
-    connect(ui_->BtnDanfeRetrato, &QPushButton::clicked, this, [this] {
-        const QString f =
-            QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("Layout DANFE (*.rtm)"));
-        if (!f.isEmpty() && editando())
-            QuEmpresa->setValue(QStringLiteral("EM_CAMINHO_IMPDANFE_RETRATO"), f);
-    });
-    connect(ui_->BtnDanfePaisagem, &QPushButton::clicked, this, [this] {
-        const QString f =
-            QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("Layout DANFE (*.rtm)"));
-        if (!f.isEmpty() && editando())
-            QuEmpresa->setValue(QStringLiteral("EM_CAMINHO_IMPDANFE_PAISAGEM"), f);
-    });
-    connect(ui_->BtnPesqEndEntrega, &QToolButton::clicked, this, [this] {
-        ui::TSearchQuery p;
-        p.Tabela = QStringLiteral("Emp_EdEntrega");
-        p.CampoChave = QStringLiteral("eg_Codigo");
-        p.CampoRegistro = QStringLiteral("eg_registro");
-        p.Titulo = QString::fromUtf8("Endereço de Entrega");
-        p.FormCadastro = QStringLiteral("TfrmEmpEdEntrega");
-        p.Empresa = empresaAtual();
-        const QString codigo = p.Executar();
-        if (!codigo.isEmpty()) {
-            ui_->EdEndEntrega->setText(codigo);
-            EdEndEntregaExit();
-        }
-    });
-    connect(ui_->BtnPesqEndCobranca, &QToolButton::clicked, this, [this] {
-        ui::TSearchQuery p;
-        p.Tabela = QStringLiteral("Emp_Cobranca");
-        p.CampoChave = QStringLiteral("ec_registro");
-        p.CampoRegistro = QStringLiteral("ec_registro");
-        p.Titulo = QString::fromUtf8("Endereço de Cobrança");
-        p.FormCadastro = QStringLiteral("TfrmEndCobranca");
-        p.Empresa = empresaAtual();
-        const QString codigo = p.Executar();
-        if (!codigo.isEmpty()) {
-            ui_->EdEndCobranca->setText(codigo);
-            EdEndCobrancaExit();
-        }
-    });
-    connect(ui_->BtnPesqCentroCusto, &QToolButton::clicked, this, [this] {
-        ui::TSearchQuery p;
-        p.Tabela = QStringLiteral("Departamentos");
-        p.CampoChave = QStringLiteral("De_Codigo");
-        p.CampoRegistro = QStringLiteral("De_Registro");
-        p.Titulo = QStringLiteral("Centros de Custo");
-        p.FormCadastro = QStringLiteral("TfrmCadDepartamentos");
-        p.Empresa = empresaCentros();
-        const QString codigo = p.Executar();
-        if (!codigo.isEmpty()) {
-            ui_->EdCentroCusto->setText(codigo);
-            EdCentroCustoExit();
-        }
-    });
+    auto layoutDanfe = [this](const char* campo) {
+        return [this, campo] {
+            const QString f = QFileDialog::getOpenFileName(this, QString(), QString(),
+                                                           QStringLiteral("Layout DANFE (*.rtm)"));
+            if (!f.isEmpty() && editando())
+                QuEmpresa->setValue(QString::fromLatin1(campo), f);
+        };
+    };
+    connect(ui_->BtnDanfeRetrato, &QPushButton::clicked, this, layoutDanfe("EM_CAMINHO_IMPDANFE_RETRATO"));
+    connect(ui_->BtnDanfePaisagem, &QPushButton::clicked, this, layoutDanfe("EM_CAMINHO_IMPDANFE_PAISAGEM"));
+
+    // The link searches: the chosen code goes into the edit and is looked up
+    // as if typed, within the company (or its cost-centre company).
+    struct Ligacao {
+        QToolButton* botao;
+        QLineEdit* edit;
+        const char* tabela;
+        const char* chave;
+        const char* registro;
+        const char* titulo;
+        const char* form;
+        bool centros;
+        void (TfrmCadEmpresa::*sair)();
+    };
+    const Ligacao ligacoes[] = {
+        {ui_->BtnPesqEndEntrega, ui_->EdEndEntrega, "Emp_EdEntrega", "eg_Codigo", "eg_registro",
+         "Endereço de Entrega", "TfrmEmpEdEntrega", false, &TfrmCadEmpresa::EdEndEntregaExit},
+        {ui_->BtnPesqEndCobranca, ui_->EdEndCobranca, "Emp_Cobranca", "ec_registro", "ec_registro",
+         "Endereço de Cobrança", "TfrmEndCobranca", false, &TfrmCadEmpresa::EdEndCobrancaExit},
+        {ui_->BtnPesqCentroCusto, ui_->EdCentroCusto, "Departamentos", "De_Codigo", "De_Registro",
+         "Centros de Custo", "TfrmCadDepartamentos", true, &TfrmCadEmpresa::EdCentroCustoExit}};
+    for (const Ligacao& l : ligacoes)
+        connect(l.botao, &QToolButton::clicked, this, [this, l] {
+            ui::TSearchQuery p;
+            p.Tabela = QString::fromLatin1(l.tabela);
+            p.CampoChave = QString::fromLatin1(l.chave);
+            p.CampoRegistro = QString::fromLatin1(l.registro);
+            p.Titulo = QString::fromUtf8(l.titulo);
+            p.FormCadastro = QString::fromLatin1(l.form);
+            p.Empresa = l.centros ? empresaCentros() : empresaAtual();
+            const QString codigo = p.Executar();
+            if (!codigo.isEmpty()) {
+                l.edit->setText(codigo);
+                (this->*l.sair)();
+            }
+        });
     connect(ui_->BtnPesqCarimbo, &QToolButton::clicked, this, [this] {
         QString codigo, registro;
         ui::PesquisaCarimbo(QStringLiteral("TfrmCadCarimbos"), codigo, registro);

@@ -5,6 +5,7 @@
 #include "db/Statement.h"
 #include "db/forms/FieldBinder.h"
 #include "registries/CompanyAddresses.h"
+#include "registries/RegistryQueries.h"
 #include "ui/forms/TSearchQuery.h"
 #include "ui/forms/UpperCaseEdit.h"
 #include "ui_TfrmEmpEdEntrega.h"
@@ -27,15 +28,7 @@ TfrmEmpEdEntrega::TfrmEmpEdEntrega(QWidget* parent)
     resize(520, 420);
     PaCoPadrao->setTabText(0, QString::fromUtf8("Endereço de Entrega"));
     ui_->DBCoBoEstado->setEditable(true);
-    ui_->DBCoBoEstado->addItem(QString());
-    try {
-        QSqlQuery q =
-            db::executeStatement(db::connection(), QStringLiteral("select UF_UF from UF order by UF_UF"));
-        while (q.next())
-            ui_->DBCoBoEstado->addItem(q.value(0).toString().trimmed());
-    } catch (const std::exception&) {
-        // The state is typed.
-    }
+    ui_->DBCoBoEstado->addItems(siglasEstados());
     for (QLineEdit* e :
          {ui_->DBEdApelido, ui_->DBEdEndereco, ui_->DBEdComplemento, ui_->DBEdBairro, ui_->DBEdCidade})
         ui::setUpperCase(e);
