@@ -1,6 +1,12 @@
 #include "registries/RegistryQueries.h"
 
+#include "db/Connection.h"
 #include "db/DataSet.h"
+#include "db/Statement.h"
+
+#include <QSqlQuery>
+
+#include <exception>
 
 namespace kv::registries {
 
@@ -207,6 +213,20 @@ db::DataSet* criarQuOpEntrada(QObject* parent)
         QStringLiteral("OE_REGISTRO"));
     q->setObjectName(QStringLiteral("QuOpEntrada"));
     return q;
+}
+
+QStringList siglasEstados()
+{
+    QStringList ufs{QString()};
+    try {
+        QSqlQuery q =
+            db::executeStatement(db::connection(), QStringLiteral("select UF_UF from UF order by UF_UF"));
+        while (q.next())
+            ufs << q.value(0).toString().trimmed();
+    } catch (const std::exception&) {
+        // Only the empty item: the state is typed.
+    }
+    return ufs;
 }
 
 }  // namespace kv::registries

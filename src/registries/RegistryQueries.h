@@ -31,6 +31,10 @@ db::DataSet* criarQuCompradores(QObject* parent);
 db::DataSet* criarQuOpSaida(QObject* parent);
 db::DataSet* criarQuOpEntrada(QObject* parent);
 
+// The states' abbreviations (UF_UF) in order, after an empty first item;
+// only the empty item when they cannot be read (the state is then typed).
+QStringList siglasEstados();
+
 // Columns of the payment-term row that its form writes (all but FP_TIPOTOTAL).
 QStringList colunasFormaPagto();
 

@@ -70,6 +70,9 @@ TEST_F(KorvaneFormTest, LogsInAndOpensEachBuiltForm)
         {"TfrmCadCompradores", "Compradores"},
         {"TfrmCadOpSaida", "Operações de Saída"},
         {"TfrmCadOpEntrada", "Operações de Entrada"},
+        {"TfrmCadEmpresa", "Empresa / Filial"},
+        {"TfrmEmpEdEntrega", "Endereco Entrega de Empresa"},
+        {"TfrmEndCobranca", "Endereco Cobrança de Empresa"},
     };
     for (const auto& [nome, titulo] : formularios) {
         const Result r = run(KV_KORVANE_FORM, {"--check", nome}, ambiente());

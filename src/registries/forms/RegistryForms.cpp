@@ -7,6 +7,7 @@
 #include "registries/forms/TfrmCadCarimbos.h"
 #include "registries/forms/TfrmCadClient.h"
 #include "registries/forms/TfrmCadCompradores.h"
+#include "registries/forms/TfrmCadEmpresa.h"
 #include "registries/forms/TfrmCadFormaPagto.h"
 #include "registries/forms/TfrmCadGrupoProdutos.h"
 #include "registries/forms/TfrmCadOpEntrada.h"
@@ -14,6 +15,8 @@
 #include "registries/forms/TfrmCadOpSaida.h"
 #include "registries/forms/TfrmCadTransportadora.h"
 #include "registries/forms/TfrmCadVendedores.h"
+#include "registries/forms/TfrmEmpEdEntrega.h"
+#include "registries/forms/TfrmEndCobranca.h"
 #include "ui/forms/RegisterForms.h"
 
 namespace kv::registries {
@@ -55,6 +58,9 @@ void installRegistryForms()
     registrar<TfrmCadCompradores>(QStringLiteral("frmCadCompradores"), QStringLiteral("CO_REGISTRO"));
     registrar<TfrmCadOpSaida>(QStringLiteral("frmCadOpSaida"), QStringLiteral("OD_REGISTRO"));
     registrar<TfrmCadOpEntrada>(QStringLiteral("frmCadOpEntrada"), QStringLiteral("OE_REGISTRO"));
+    registrar<TfrmCadEmpresa>(QStringLiteral("frmCadEmpresa"), QStringLiteral("CECODEMP"));
+    registrar<TfrmEmpEdEntrega>(QStringLiteral("frmEmpEdEntrega"), QStringLiteral("EG_CODIGO"));
+    registrar<TfrmEndCobranca>(QStringLiteral("frmEndCobranca"), QStringLiteral("EC_REGISTRO"));
 }
 
 }  // namespace kv::registries

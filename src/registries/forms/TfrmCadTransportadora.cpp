@@ -24,24 +24,6 @@
 
 namespace kv::registries {
 
-namespace {
-
-QStringList estados()
-{
-    QStringList ufs{QString()};
-    try {
-        QSqlQuery q =
-            db::executeStatement(db::connection(), QStringLiteral("select UF_UF from UF order by UF_UF"));
-        while (q.next())
-            ufs << q.value(0).toString().trimmed();
-    } catch (const std::exception&) {
-        // An empty list: the state is typed.
-    }
-    return ufs;
-}
-
-}  // namespace
-
 TfrmCadTransportadora::TfrmCadTransportadora(QWidget* parent)
     : TKvRegistryForm(QStringLiteral("frmCadTransportadora"), parent),
       ui_(std::make_unique<Ui::TfrmCadTransportadoraPagina>())
@@ -51,7 +33,7 @@ TfrmCadTransportadora::TfrmCadTransportadora(QWidget* parent)
     setWindowTitle(QStringLiteral("Transportadora"));
     PaCoPadrao->setTabText(0, QStringLiteral("Transportadora"));
     ui_->DBEdCodigo->setValidator(new QIntValidator(0, 999999999, ui_->DBEdCodigo));
-    const QStringList ufs = estados();
+    const QStringList ufs = siglasEstados();
     for (QComboBox* c : {ui_->DBCoBoEstado, ui_->DBCoBoPlacaUF}) {
         c->setEditable(true);
         c->addItems(ufs);

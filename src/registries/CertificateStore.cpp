@@ -1,0 +1,180 @@
+#include "registries/CertificateStore.h"
+
+#include "platform/Registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimeZone>
+
+#include <openssl/bio.h>
+#include <openssl/bn.h>
+#include <openssl/err.h>
+#include <openssl/pkcs12.h>
+#include <openssl/provider.h>
+#include <openssl/x509.h>
+
+#include <mutex>
+
+namespace kv::registries {
+
+namespace {
+
+// Older A1 files are protected with algorithms OpenSSL 3 keeps in its legacy
+// provider; the default one must stay loaded beside it.
+void carregarProvedores()
+{
+    static std::once_flag feito;
+    std::call_once(feito, [] {
+        OSSL_PROVIDER_load(nullptr, "legacy");
+        OSSL_PROVIDER_load(nullptr, "default");
+    });
+}
+
+QString ultimoErro()
+{
+    char texto[256] = {};
+    const unsigned long e = ERR_get_error();
+    ERR_clear_error();
+    if (e == 0)
+        return QStringLiteral("arquivo ilegível");
+    ERR_error_string_n(e, texto, sizeof texto);
+    return QString::fromLatin1(texto);
+}
+
+QDateTime validade(const ASN1_TIME* t)
+{
+    struct tm tm = {};
+    if (!t || ASN1_TIME_to_tm(t, &tm) != 1)
+        return {};
+    return QDateTime(QDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday),
+                     QTime(tm.tm_hour, tm.tm_min, tm.tm_sec), Qt::UTC);
+}
+
+QString numeroSerie(const ASN1_INTEGER* serial)
+{
+    BIGNUM* bn = ASN1_INTEGER_to_BN(serial, nullptr);
+    if (!bn)
+        return {};
+    char* hex = BN_bn2hex(bn);
+    const QString s = QString::fromLatin1(hex);
+    OPENSSL_free(hex);
+    BN_free(bn);
+    return s;
+}
+
+QString nomeComum(X509* cert)
+{
+    char cn[256] = {};
+    const int n = X509_NAME_get_text_by_NID(X509_get_subject_name(cert), NID_commonName, cn, sizeof cn);
+    return n > 0 ? QString::fromUtf8(cn, n) : QString();
+}
+
+}  // namespace
+
+std::optional<CertificadoNfe> CertificateStore::certificado(const QString& nome)
+{
+    for (const CertificadoNfe& c : listar())
+        if (c.nome == nome)
+            return c;
+    return std::nullopt;
+}
+
+Pkcs12FolderStore::Pkcs12FolderStore(const QString& pasta, Senha senha)
+    : pasta_(pasta), senha_(std::move(senha))
+{
+}
+
+std::optional<CertificadoNfe> Pkcs12FolderStore::lerArquivo(const QString& arquivo, const QString& senha,
+                                                            QString* erro)
+{
+    carregarProvedores();
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (erro)
+            *erro = f.errorString();
+        return std::nullopt;
+    }
+    const QByteArray dados = f.readAll();
+    BIO* bio = BIO_new_mem_buf(dados.constData(), int(dados.size()));
+    PKCS12* p12 = d2i_PKCS12_bio(bio, nullptr);
+    BIO_free(bio);
+    if (!p12) {
+        if (erro)
+            *erro = ultimoErro();
+        return std::nullopt;
+    }
+    EVP_PKEY* chave = nullptr;
+    X509* cert = nullptr;
+    const QByteArray s = senha.toUtf8();
+    const int ok = PKCS12_parse(p12, s.constData(), &chave, &cert, nullptr);
+    PKCS12_free(p12);
+    EVP_PKEY_free(chave);
+    if (ok != 1 || !cert) {
+        if (erro)
+            *erro = ultimoErro();
+        X509_free(cert);
+        return std::nullopt;
+    }
+    CertificadoNfe c;
+    c.nome = nomeComum(cert);
+    if (c.nome.isEmpty())
+        c.nome = QFileInfo(arquivo).completeBaseName();
+    c.validade = validade(X509_get0_notAfter(cert));
+    c.numeroSerie = numeroSerie(X509_get0_serialNumber(cert));
+    c.arquivo = arquivo;
+    X509_free(cert);
+    return c;
+}
+
+QList<CertificadoNfe> Pkcs12FolderStore::listar()
+{
+    QList<CertificadoNfe> lista;
+    const QDir dir(pasta_);
+    const QStringList arquivos = dir.entryList(
+        {QStringLiteral("*.pfx"), QStringLiteral("*.p12"), QStringLiteral("*.PFX"), QStringLiteral("*.P12")},
+        QDir::Files, QDir::Name);
+    for (const QString& nome : arquivos) {
+        const QString caminho = dir.filePath(nome);
+        std::optional<CertificadoNfe> c = lerArquivo(caminho, QString());
+        if (!c && senha_) {
+            const QString s = senha_(caminho);
+            if (!s.isEmpty())
+                c = lerArquivo(caminho, s);
+        }
+        if (c)
+            lista << *c;
+    }
+    return lista;
+}
+
+bool Pkcs12FolderStore::remover(const QString& nome)
+{
+    const std::optional<CertificadoNfe> c = certificado(nome);
+    return c && QFile::remove(c->arquivo);
+}
+
+QString Pkcs12FolderStore::pastaConfigurada()
+{
+    const QString ambiente = qEnvironmentVariable("KORVANE_NFE_CERTIFICADOS");
+    if (!ambiente.isEmpty())
+        return ambiente;
+    try {
+        Registry registro;
+        if (registro.openKey(QStringLiteral("\\Software\\Korvane\\NFe"), false)) {
+            const QString pasta = registro.readString(QStringLiteral("PastaCertificados"));
+            if (!pasta.isEmpty())
+                return pasta;
+        }
+    } catch (const RegistryError&) {
+        // A settings file that cannot be read leaves the default folder.
+    }
+    return QFileInfo(Registry::defaultFilePath()).dir().filePath(QStringLiteral("certificados"));
+}
+
+std::unique_ptr<CertificateStore> criarRepositorioCertificados(Pkcs12FolderStore::Senha senha)
+{
+    return std::make_unique<Pkcs12FolderStore>(Pkcs12FolderStore::pastaConfigurada(), std::move(senha));
+}
+
+}  // namespace kv::registries
