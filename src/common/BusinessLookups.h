@@ -49,3 +49,35 @@ QString ConectorWhere(const QString& condicao);
 QString MontarCondicaoOr(const QString& campo, const QString& valores);
 
 }  // namespace kv
+
+namespace kv {
+
+// The code of a company's department by its register; empty when blank or none.
+QString CodigoDepartamento(const QString& empresa, int registro);
+// The register of a company's department by its code; 0 when none.
+int RegistroDepartamento(const QString& empresa, int codigo);
+// The register of the bank account with that code; 0 when none.
+int RegistroContaPorCodigo(int codigo);
+// Whether the account's portfolio (CT_CARTEIRA) is "112".
+bool ContaCarteira112(int conta);
+// The register of a company's outgoing operation by its code; 0 when none.
+int NaturezaDaOperacaoSaida(const QString& empresa, const QString& operacao);
+// The nature code of that operation, trimmed.
+QString CodigoNaturezaOperacaoSaida(const QString& empresa, const QString& operacao);
+// Whether the ICMS tax situation has substitution (SUBSTITUICAO "S").
+bool IcmsTemSubstituicao(const QString& codigo);
+// Whether the company's configuration keeps the title's notes as the bank
+// movement's history (CO_HIST_TIT_MOVTO_BANCO "S" of the configurator's row).
+bool HistoricoTituloNoMovimento(const QString& empresa);
+// Whether a notice number may be changed: CO_ALTERAR_NUMERO_AVISO of the
+// configurator's row, or the company's own without a configurator; null is "N".
+bool PermiteAlterarNumeroAviso(const QString& empresa);
+// "Korvane" when the configurator company's accounting (EM_CONTABIL) is "C",
+// "Outros" otherwise; empty when it has no row.
+QString SistemaContabilEmpresa(const QString& empresa);
+// The four notes of a receivable title, each trimmed and joined by a blank.
+QString ObservacoesTituloReceber(int registro);
+// The expense "001.002 - Description" of a company's expense register.
+QString DescricaoDespesa(int registro, const QString& empresa);
+
+}  // namespace kv

@@ -76,3 +76,56 @@ TEST(BusinessFragmentsTest, StatusesAndFilterFragments)
 
 }  // namespace
 }  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+class ConfigurationLookupsTest : public BusinessLookupsTest {};
+
+TEST_F(ConfigurationLookupsTest, RegistersCodesAndFlags)
+{
+    exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_CODIGOCONFURADOR, EM_CONTABIL) VALUES ('0001', "
+         "'Matriz', "
+         "'0001', 'C')");
+    exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO) VALUES ('0005', 'Sem configurador')");
+    exec("INSERT INTO CODIGOS (CO_REGISTRO, CECODEMP, CO_HIST_TIT_MOVTO_BANCO, CO_ALTERAR_NUMERO_AVISO) "
+         "VALUES (1, "
+         "'0001', 'S ', 'S')");
+    exec("INSERT INTO CODIGOS (CO_REGISTRO, CECODEMP, CO_ALTERAR_NUMERO_AVISO) VALUES (5, '0005', NULL)");
+    exec("INSERT INTO DEPARTAMENTOS (DE_REGISTRO, CECODEMP, DE_CODIGO, DE_DESCRICAO) VALUES (3, '0001', 12, "
+         "'Vendas')");
+    exec("INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_CARTEIRA) VALUES (40, '0001', 7, ' 112')");
+    exec("INSERT INTO NATUREZAOPE (NO_REGISTRO, NO_CODIGO) VALUES (2, '5102 ')");
+    exec("INSERT INTO OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, NO_REGISTRO) VALUES (8, '0001', '51', 2)");
+    exec("INSERT INTO ICMSTRIB (RTC_REGISTRO, RTC_CODIGO, SUBSTITUICAO) VALUES (1, '060', 'S')");
+    exec("INSERT INTO DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_DESC1) VALUES (4, '0001', 3, 12, "
+         "'Luz')");
+    exec("INSERT INTO CLITITULOS (TI_REGISTRO, CECODEMP, TI_OBSERVACAO1, TI_OBSERVACAO2, TI_OBSERVACAO3, "
+         "TI_OBSERVACAO4) VALUES (9, '0001', ' um ', '', 'tres', NULL)");
+
+    EXPECT_EQ(CodigoDepartamento("0001", 3), "12");
+    EXPECT_EQ(CodigoDepartamento("0002", 3), "");
+    EXPECT_EQ(RegistroDepartamento("0001", 12), 3);
+    EXPECT_EQ(RegistroDepartamento("0001", 13), 0);
+    EXPECT_EQ(RegistroContaPorCodigo(7), 40);
+    EXPECT_TRUE(ContaCarteira112(7));
+    EXPECT_FALSE(ContaCarteira112(8));
+    EXPECT_EQ(NaturezaDaOperacaoSaida("0001", "51"), 2);
+    EXPECT_EQ(CodigoNaturezaOperacaoSaida("0001", "51"), "5102");
+    EXPECT_EQ(CodigoNaturezaOperacaoSaida("0002", "51"), "");
+    EXPECT_TRUE(IcmsTemSubstituicao("060"));
+    EXPECT_FALSE(IcmsTemSubstituicao("000"));
+    EXPECT_TRUE(HistoricoTituloNoMovimento("0001"));
+    EXPECT_FALSE(HistoricoTituloNoMovimento("0005"));
+    EXPECT_TRUE(PermiteAlterarNumeroAviso("0001"));
+    EXPECT_FALSE(PermiteAlterarNumeroAviso("0005")) << "own record, null flag read as N";
+    EXPECT_EQ(SistemaContabilEmpresa("0001"), "Korvane");
+    EXPECT_EQ(SistemaContabilEmpresa("0005"), "");
+    EXPECT_EQ(DescricaoDespesa(4, "0001"), "003.012 - Luz");
+    EXPECT_EQ(DescricaoDespesa(4, "0002"), "");
+    EXPECT_EQ(ObservacoesTituloReceber(9), "um  tres");
+    EXPECT_EQ(ObservacoesTituloReceber(0), "");
+}
+
+}  // namespace
+}  // namespace kv::test
