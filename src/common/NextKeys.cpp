@@ -74,8 +74,9 @@ int ProximoCodigoCadastro(const QString& tabela, const QString& campo, int clien
 QString UltimaData(const QString& tabela, const QString& campo, QSqlDatabase db)
 {
     const QVariant max = maximum(db, select(tabela, campo), {});
+    // An empty table has no latest date.
     if (max.isNull())
-        return "30/12/1899";
+        return {};
     const QDateTime dt = max.toDateTime();
     if (dt.isValid())
         return dt.date().toString("dd/MM/yyyy");

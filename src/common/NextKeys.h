@@ -22,8 +22,8 @@ int ProximoCodigoEmpresaTipo(const QString& tabela, const QString& campo, const 
 int ProximoCodigoCadastro(const QString& tabela, const QString& campo, int cliente,
                           QSqlDatabase db = db::connection());
 
-// The latest date of a column as dd/mm/yyyy; an empty table gives 30/12/1899
-// (the zero of the date scale) and a value that is not a date the empty text.
+// The latest date of a column as dd/mm/yyyy; an empty table and a value that
+// is not a date give the empty text.
 QString UltimaData(const QString& tabela, const QString& campo, QSqlDatabase db = db::connection());
 
 }  // namespace kv

@@ -25,7 +25,7 @@ TEST_F(NextKeysTest, EmptyTableGivesOne)
 {
     EXPECT_EQ(ProximoCodigo("T_CHAVE", "CODIGO"), 1);
     EXPECT_EQ(ProximoCodigoEmpresa("T_CHAVE", "CODIGO", "0001"), 1);
-    EXPECT_EQ(UltimaData("T_CHAVE", "DATA"), "30/12/1899");
+    EXPECT_EQ(UltimaData("T_CHAVE", "DATA"), "") << "empty table";
 }
 
 TEST_F(NextKeysTest, EachVariantCountsOnlyItsRows)

@@ -1,0 +1,102 @@
+#include "common/TaxArithmetic.h"
+
+#include "common/Decimal.h"
+
+#include <cmath>
+
+namespace kv {
+
+namespace {
+
+double twoDecimals(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    return Decimal::fromDouble(value).rounded(2).toDouble();
+}
+
+// The shown pattern of a telephone of `length` characters ('9' a digit).
+QString phonePattern(qsizetype length)
+{
+    switch (length) {
+    case 8:
+        return QStringLiteral("9999-9999");
+    case 9:
+        return QStringLiteral("99999-9999");
+    case 10:
+        return QStringLiteral("(99)9999-9999");
+    case 11:
+        return QStringLiteral("(99)99999-9999");
+    case 12:
+        return QStringLiteral("(9999)9999-9999");
+    case 13:
+        return QStringLiteral("(9999)99999-9999");
+    default:
+        return {};
+    }
+}
+
+}  // namespace
+
+double Percentual(double parte, double total)
+{
+    if (total == 0)
+        return 0;
+    return twoDecimals(parte * 100 / total);
+}
+
+double RatearValor(double parte, double base, double valor)
+{
+    if (base == 0)
+        return 0;
+    return valor * Percentual(parte, base) / 100;
+}
+
+double CalcularBaseReduzida(double valor, double total, double reducao)
+{
+    return twoDecimals(valor * (total - reducao) / 100);
+}
+
+double CalcularPercentual(double valor, double taxa)
+{
+    return twoDecimals(valor * taxa / 100);
+}
+
+double CalcularPeso(double pesoUnitario, double quantidade)
+{
+    return pesoUnitario * quantidade;
+}
+
+double CalcularPesoEmbalagem(double pesoEmbalagem, double embalagens)
+{
+    return pesoEmbalagem * embalagens;
+}
+
+QString FormatarTelefoneMascara(const QString& telefone, bool limpar)
+{
+    const QString pattern = phonePattern(telefone.size());
+    if (limpar || pattern.isEmpty())
+        return {};
+    QString result;
+    int digit = 0;
+    for (const QChar c : pattern)
+        result += c == QLatin1Char('9') ? telefone.at(digit++) : c;
+    return result;
+}
+
+QString MascaraTelefone(const QString& texto, bool limpar, bool salvarLiterais)
+{
+    const QString pattern = phonePattern(texto.size());
+    if (limpar || pattern.isEmpty())
+        return {};
+    QString mask = QStringLiteral("!");
+    for (const QChar c : pattern) {
+        if (c == QLatin1Char('(') || c == QLatin1Char(')'))
+            mask += QLatin1Char('\\');
+        mask += c;
+    }
+    return mask + QLatin1Char(';') + (salvarLiterais ? QLatin1Char('1') : QLatin1Char('0')) +
+           QStringLiteral(";_");
+}
+
+}  // namespace kv
