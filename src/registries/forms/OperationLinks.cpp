@@ -1,8 +1,7 @@
 #include "registries/forms/OperationLinks.h"
 
 #include "common/ConfiguracaoEmpresa.h"
-#include "ui/SearchPresets.h"
-#include "ui/forms/RegistrySearchPresets.h"
+#include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TSearchQuery.h"
 
 namespace kv::registries {
@@ -116,7 +115,7 @@ std::function<QString()> pesquisa(const LinkTable& t, const QString& titulo, con
         if (!t.campoEmpresa.isEmpty())
             p.Empresa = t.empresa;
         QString codigo, registro;
-        ui::executarPreset(p, codigo, registro);
+        ui::executarPesquisa(p, codigo, registro);
         if (registro.trimmed().isEmpty())
             return QString();
         if (const auto linha = LinkLookup::porChave(t, registro.trimmed()))

@@ -8,7 +8,7 @@
 #include "registries/RegistryQueries.h"
 #include "registries/forms/PartyEdits.h"
 #include "ui/RegistryRecord.h"
-#include "ui/SearchPresets.h"
+#include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TSearchQuery.h"
 #include "ui_TfrmCadCompradores.h"
 
@@ -141,7 +141,7 @@ QVariant TfrmCadCompradores::pesquisar()
     pesquisa.CampoRegistro = QStringLiteral("Co_Registro");
     pesquisa.Titulo = QStringLiteral("Compradores");
     QString codigo, registro;
-    ui::executarPreset(pesquisa, codigo, registro);
+    ui::executarPesquisa(pesquisa, codigo, registro);
     return ui::RegistryRecord::chaveInteira(registro);
 }
 

@@ -22,7 +22,7 @@
 #include "registries/forms/TfrmCertificado.h"
 #include "registries/forms/TfrmDivisao.h"
 #include "ui/SearchPresets.h"
-#include "ui/forms/RegistrySearchPresets.h"
+#include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TKvPanelFerramentas.h"
 #include "ui/forms/TSearchQuery.h"
 #include "ui/forms/UpperCaseEdit.h"

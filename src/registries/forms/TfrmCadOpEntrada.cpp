@@ -7,7 +7,7 @@
 #include "registries/OperationRules.h"
 #include "registries/RegistryQueries.h"
 #include "ui/RegistryRecord.h"
-#include "ui/SearchPresets.h"
+#include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TSearchQuery.h"
 #include "ui_TfrmCadOpEntrada.h"
 
@@ -192,7 +192,7 @@ QVariant TfrmCadOpEntrada::pesquisar()
     p.Titulo = QString::fromUtf8("Operações de Entrada");
     p.Empresa = empresa();
     QString codigo, registro;
-    ui::executarPreset(p, codigo, registro);
+    ui::executarPesquisa(p, codigo, registro);
     return ui::RegistryRecord::chaveInteira(registro);
 }
 

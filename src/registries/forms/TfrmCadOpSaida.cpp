@@ -7,7 +7,7 @@
 #include "registries/OperationRules.h"
 #include "registries/RegistryQueries.h"
 #include "ui/RegistryRecord.h"
-#include "ui/SearchPresets.h"
+#include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TSearchQuery.h"
 #include "ui_TfrmCadOpSaida.h"
 
@@ -290,7 +290,7 @@ QVariant TfrmCadOpSaida::pesquisar()
     p.Titulo = QString::fromUtf8("Operações de Saída");
     p.Empresa = empresa();
     QString codigo, registro;
-    ui::executarPreset(p, codigo, registro);
+    ui::executarPesquisa(p, codigo, registro);
     return ui::RegistryRecord::chaveInteira(registro);
 }
 

@@ -11,7 +11,7 @@
 #include "registries/forms/PartyEdits.h"
 #include "registries/forms/RegistryLink.h"
 #include "ui/RegistryRecord.h"
-#include "ui/SearchPresets.h"
+#include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TSearchQuery.h"
 #include "ui_TfrmCadVendedores.h"
 #include "users/TConfigModulos.h"
@@ -151,7 +151,7 @@ TfrmCadVendedores::TfrmCadVendedores(QWidget* parent)
         p.CampoRegistro = QStringLiteral("US_Registro");
         p.Titulo = QString::fromUtf8("Usuários");
         QString codigo, registro;
-        ui::executarPreset(p, codigo, registro);
+        ui::executarPesquisa(p, codigo, registro);
         if (!registro.trimmed().isEmpty()) {
             ui_->EdUsuario->setText(registro.trimmed());
             EdUsuarioExit();

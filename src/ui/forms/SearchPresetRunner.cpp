@@ -60,6 +60,25 @@ PresetResults executarPreset(const QString& rotina, const PresetArgs& args)
     return resultadoPreset(*row, args, pesquisa);
 }
 
+void executarPesquisa(TSearchQuery& pesquisa, QString& codigo, QString& registro)
+{
+    db::DataSet lista;
+    const bool propria = !pesquisa.Query;
+    if (propria)
+        pesquisa.Query = &lista;
+    try {
+        pesquisa.Executar();
+    } catch (...) {
+        if (propria)
+            pesquisa.Query = nullptr;
+        throw;
+    }
+    if (propria)
+        pesquisa.Query = nullptr;
+    codigo = pesquisa.Chave.trimmed() + pesquisa.Auxiliar.trimmed();
+    registro = pesquisa.Registro;
+}
+
 void PesquisaPedidoCompra(const QString& formCadastro, QString& codigo, const QString& empresa,
                           QString& registro)
 {

@@ -12,6 +12,12 @@ namespace kv::ui {
 // freed. An unknown preset name shows nothing and gives empty results.
 PresetResults executarPreset(const QString& rotina, const PresetArgs& args);
 
+class TSearchQuery;
+// A form's own search, outside the table: runs the descriptor on a data set
+// of the call's own when it has none and gives the standard results,
+// codigo = trimmed Chave + trimmed Auxiliar, registro = Registro.
+void executarPesquisa(TSearchQuery& pesquisa, QString& codigo, QString& registro);
+
 // The named presets. F (formCadastro) is the registry form the search's
 // "Cadastro" button opens (empty disables it); C receives the code and R the
 // registry number, both empty (or 0) after a cancelled search.
