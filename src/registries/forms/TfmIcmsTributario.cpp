@@ -11,6 +11,7 @@
 #include "registries/CodeTableQueries.h"
 #include "registries/IcmsRules.h"
 #include "registries/forms/CodeTableSearches.h"
+#include "registries/forms/SaveButtons.h"
 #include "ui/RegistryRecord.h"
 #include "ui/forms/TKvPanelFerramentas.h"
 #include "ui/forms/TKvRegistryForm.h"
@@ -90,18 +91,10 @@ TfmIcmsTributario::TfmIcmsTributario(QWidget* parent) : QWidget(parent, Qt::Wind
     form->addRow(QString(), DBChSubstituicao);
     layout->addWidget(GbEdicao);
 
-    auto* rodape = new QHBoxLayout;
-    rodape->addStretch(1);
-    BtnGravar = new QPushButton(QStringLiteral("&Gravar"), this);
-    BtnGravar->setObjectName(QStringLiteral("BtnGravar"));
-    BtnCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    BtnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
-    BtnSair = new QPushButton(QStringLiteral("&Sair"), this);
-    BtnSair->setObjectName(QStringLiteral("BtnSair"));
-    rodape->addWidget(BtnGravar);
-    rodape->addWidget(BtnCancelar);
-    rodape->addWidget(BtnSair);
-    layout->addLayout(rodape);
+    const SaveButtons botoes = adicionarBotoesGravar(this, layout);
+    BtnGravar = botoes.gravar;
+    BtnCancelar = botoes.cancelar;
+    BtnSair = botoes.sair;
 
     new db::FieldBinder(QuIcmsTrib, QStringLiteral("RTC_CODIGO"), DBEdCodigo);
     new db::FieldBinder(QuIcmsTrib, QStringLiteral("RTC_ORIGINAL"), DBCoBoOriginal);

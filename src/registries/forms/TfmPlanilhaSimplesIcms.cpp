@@ -9,6 +9,7 @@
 #include "registries/CodeTableQueries.h"
 #include "registries/IcmsRules.h"
 #include "registries/forms/CodeTableSearches.h"
+#include "registries/forms/SaveButtons.h"
 #include "ui/RegistryRecord.h"
 #include "ui/forms/TKvRegistryForm.h"
 
@@ -104,18 +105,10 @@ TfmPlanilhaSimplesIcms::TfmPlanilhaSimplesIcms(QWidget* parent) : QWidget(parent
     new db::FieldBinder(cdsPlanilha, QStringLiteral("PSI_FAIXA_ATE"), DBEdAte);
     new db::FieldBinder(cdsPlanilha, QStringLiteral("PSI_ALIQ_ICMS"), DBEdIcms);
 
-    auto* rodape = new QHBoxLayout;
-    rodape->addStretch(1);
-    BtnGravar = new QPushButton(QStringLiteral("&Gravar"), this);
-    BtnGravar->setObjectName(QStringLiteral("BtnGravar"));
-    BtnCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    BtnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
-    BtnSair = new QPushButton(QStringLiteral("&Sair"), this);
-    BtnSair->setObjectName(QStringLiteral("BtnSair"));
-    rodape->addWidget(BtnGravar);
-    rodape->addWidget(BtnCancelar);
-    rodape->addWidget(BtnSair);
-    layout->addLayout(rodape);
+    const SaveButtons botoes = adicionarBotoesGravar(this, layout);
+    BtnGravar = botoes.gravar;
+    BtnCancelar = botoes.cancelar;
+    BtnSair = botoes.sair;
 
     connect(TBtnIncluir, &QToolButton::clicked, this, &TfmPlanilhaSimplesIcms::TBtnIncluirClick);
     connect(TBtnEditar, &QToolButton::clicked, this, &TfmPlanilhaSimplesIcms::TBtnEditarClick);
