@@ -437,6 +437,7 @@ TEST_F(CodeTableFormsTest, TaxSituationInUseIsRefusedBeforeTheQuestion)
     r.Incluir = r.Editar = r.Excluir = r.Localizar = true;
     f->setDireitos(r);
     f->show();
+    EXPECT_EQ(f->QuIcmsTrib->state(), State::Browse);  // filling the list edits nothing
     EXPECT_EQ(f->DBCoBoOriginal->count(), 1);
     f->PaFerramentas->bbExcluirClick();
     EXPECT_EQ(boxes_->count(), 1);

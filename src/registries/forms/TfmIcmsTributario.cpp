@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QToolButton>
@@ -143,6 +144,7 @@ TfmIcmsTributario::TfmIcmsTributario(QWidget* parent) : QWidget(parent, Qt::Wind
         carregarOriginais();
     });
     DaSoPadraoStateChange();
+    resize(720, 520);
 }
 
 TfmIcmsTributario::~TfmIcmsTributario()
@@ -198,6 +200,8 @@ void TfmIcmsTributario::DaSoPadraoStateChange()
 
 void TfmIcmsTributario::carregarOriginais()
 {
+    // Refilling the list is no edit of the row.
+    const QSignalBlocker bloqueio(DBCoBoOriginal);
     const QString atual = DBCoBoOriginal->currentText();
     DBCoBoOriginal->clear();
     QSqlQuery q = executarComValores(QStringLiteral("Select distinct rtc_original From ICMSTRIB"));

@@ -121,6 +121,7 @@ TfmPlanilhaSimplesIcms::TfmPlanilhaSimplesIcms(QWidget* parent) : QWidget(parent
     connect(cdsPlanilha, &db::DataSet::scrolled, this, &TfmPlanilhaSimplesIcms::mostrarCodigo);
     connect(cdsPlanilha, &db::DataSet::dataChanged, this, &TfmPlanilhaSimplesIcms::mostrarCodigo);
     estado();
+    resize(560, 440);
 }
 
 TfmPlanilhaSimplesIcms::~TfmPlanilhaSimplesIcms()
