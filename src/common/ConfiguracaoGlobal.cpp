@@ -304,6 +304,7 @@ ConfiguracaoGlobal& configuracaoGlobal()
 
 void LerConfiguracoes(Registry& registry)
 {
+    RegistryBatch batch(registry);  // the defaults of a first start, saved once
     ConfiguracaoGlobal& c = configuracaoGlobal();
     Leitor l(registry, c);
 
@@ -350,6 +351,7 @@ void LerConfiguracoes(Registry& registry)
     c.livros499Paginas = l.logico(QStringLiteral("Livros 499 Paginas"), true);
     l.textos(kContabilConfiguracoes);
     registry.closeKey();
+    batch.commit();
 
     // The main and the collection programs keep their data beside themselves
     // unless the workstation names a data folder.
@@ -367,6 +369,7 @@ void LerConfiguracoes()
 
 void GravarConfiguracoes(Registry& registry)
 {
+    RegistryBatch batch(registry);
     const ConfiguracaoGlobal& c = configuracaoGlobal();
     Gravador g(registry, c);
 
@@ -409,6 +412,7 @@ void GravarConfiguracoes(Registry& registry)
     registry.writeBool(QStringLiteral("Livros 499 Paginas"), c.livros499Paginas);
     g.textos(kContabilConfiguracoes);
     registry.closeKey();
+    batch.commit();
 }
 
 void GravarConfiguracoes()

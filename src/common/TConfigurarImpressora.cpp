@@ -56,6 +56,7 @@ void TConfigurarImpressora::Gravar()
 
 void TConfigurarImpressora::Gravar(Registry& registry)
 {
+    RegistryBatch batch(registry);
     registry.openKey(QLatin1Char('\\') + regkey::globalImpressora(), true);
     registry.writeString(QStringLiteral("Tipo"), Tipo);
     registry.writeBool(QStringLiteral("Compactada"), Compactada);
@@ -70,6 +71,7 @@ void TConfigurarImpressora::Gravar(Registry& registry)
     registry.writeBool(QStringLiteral("Imprime Negrito"), ImprimeNegrito);
     registry.writeBool(QStringLiteral("Fila Impressao"), FilaImpressao);
     registry.closeKey();
+    batch.commit();
     LinhasPorPagina() = Linhas;
 }
 

@@ -116,6 +116,8 @@ void Registry::fileError(const QString& what) const
 // Re-reads the file when it is not the version last loaded or saved.
 void Registry::refresh()
 {
+    if (pending_)
+        return;  // the open batch's changes win over the file until it commits
     bool exists = false;
     bool isFolder = false;
     const QByteArray stamp = fileStamp(filePath_, &exists, &isFolder);
@@ -231,10 +233,62 @@ void Registry::save()
     if (!ok || file.write(bytes) != bytes.size() || !file.commit())
         throw RegistryError("Cannot write the registry file " + filePath_.toStdString() + ": " +
                             file.errorString().toStdString());
+    ++fileWrites_;
     bool exists = false;
     bool isFolder = false;
     loadedStamp_ = fileStamp(filePath_, &exists, &isFolder);
     loaded_ = true;
+}
+
+void Registry::changed()
+{
+    if (batchDepth_ > 0)
+        pending_ = true;
+    else
+        save();
+}
+
+RegistryBatch::RegistryBatch(Registry& registry) : registry_(registry)
+{
+    if (registry_.batchDepth_ == 0)
+        registry_.refresh();  // start from the file as it is now
+    ++registry_.batchDepth_;
+}
+
+RegistryBatch::~RegistryBatch()
+{
+    if (open_)
+        end(false);
+}
+
+void RegistryBatch::commit()
+{
+    if (open_)
+        end(true);
+}
+
+void RegistryBatch::end(bool keep)
+{
+    open_ = false;
+    Registry& r = registry_;
+    if (!keep)
+        r.batchDropped_ = true;  // an outer batch may not save half of this one
+    if (--r.batchDepth_ > 0)
+        return;
+    const bool save = r.pending_ && !r.batchDropped_;
+    const bool reload = r.pending_ && r.batchDropped_;
+    r.pending_ = false;
+    r.batchDropped_ = false;
+    if (reload)
+        r.loaded_ = false;  // read the file again at the next call
+    if (!save)
+        return;
+    try {
+        r.save();
+    } catch (...) {
+        r.loaded_ = false;
+        throw;
+    }
 }
 
 void Registry::reindex()
@@ -287,7 +341,7 @@ void Registry::setValue(const QString& name, ValueType type, const QString& text
     value->type = type;
     value->text = text;
     value->number = number;
-    save();
+    changed();
 }
 
 bool Registry::openKey(const QString& key, bool canCreate)
@@ -322,7 +376,7 @@ bool Registry::createKey(const QString& key)
     if (path.isEmpty() || findKey(path))
         return true;
     ensureKey(path);
-    save();
+    changed();
     return true;
 }
 
@@ -334,7 +388,7 @@ bool Registry::deleteKey(const QString& key)
         return false;
     std::erase_if(keys_, [&](const Key& k) { return sameName(k.path, path) || isBelow(k.path, path); });
     reindex();
-    save();
+    changed();
     return true;
 }
 
@@ -382,7 +436,7 @@ bool Registry::deleteValue(const QString& name)
     const auto removed = std::erase_if(key->values, [&](const Value& v) { return sameName(v.name, name); });
     if (removed == 0)
         return false;
-    save();
+    changed();
     return true;
 }
 

@@ -29,7 +29,9 @@ public:
 // The tree lives in a JSON file. Every write is saved at once (atomically), and
 // every call first re-reads the file when another process replaced it (its
 // size, time or inode changed), so the suite's programs on one workstation
-// see each other's settings; an unchanged file is never read twice.
+// see each other's settings; an unchanged file is never read twice. Inside a
+// RegistryBatch the writes stay in memory and the whole batch is saved once
+// when it is committed, or dropped when it is not.
 //
 // A file that cannot be read, is not JSON, or is not shaped as a registry is
 // a RegistryError naming the file and what is wrong, and is never written
@@ -43,8 +45,9 @@ public:
 
     // Reads the file when it changed; RegistryError when it cannot be used.
     void load();
-    // How many times the file was read and parsed (diagnostics).
+    // How many times the file was read and parsed, and written (diagnostics).
     int fileReads() const { return fileReads_; }
+    int fileWrites() const { return fileWrites_; }
 
     // $KORVANE_REGISTRY when set, else <user configuration folder>/korvane/registry.json.
     static QString defaultFilePath();
@@ -82,6 +85,8 @@ public:
     void writeBool(const QString& name, bool value);
 
 private:
+    friend class RegistryBatch;
+
     struct Value {
         QString name;
         ValueType type = ValueType::String;
@@ -99,6 +104,8 @@ private:
     [[noreturn]] void fileError(const QString& what) const;
     void reindex();
     void save();
+    // A change of the tree: saved now, or when the open batch commits.
+    void changed();
     Key* findKey(const QString& path);
     Key& ensureKey(const QString& path);
     Value* findValue(const QString& name);
@@ -111,6 +118,32 @@ private:
     QByteArray loadedStamp_;
     bool loaded_ = false;
     int fileReads_ = 0;
+    int fileWrites_ = 0;
+    int batchDepth_ = 0;
+    bool pending_ = false;       // changes of an open batch not yet saved
+    bool batchDropped_ = false;  // an inner batch of the open one was dropped
+};
+
+// Groups a run of writes into one save of the file. commit() saves the batch
+// (once, whatever the number of writes; nothing when nothing changed); a batch
+// destroyed without commit() (an exception on the way) drops its changes and
+// the registry shows the file as it is. Batches nest: only the outermost one
+// saves, and any inner one dropped drops the whole batch.
+class RegistryBatch {
+public:
+    explicit RegistryBatch(Registry& registry);
+    ~RegistryBatch();
+    RegistryBatch(const RegistryBatch&) = delete;
+    RegistryBatch& operator=(const RegistryBatch&) = delete;
+
+    // RegistryError when the file cannot be written; the changes are dropped.
+    void commit();
+
+private:
+    void end(bool keep);
+
+    Registry& registry_;
+    bool open_ = true;
 };
 
 }  // namespace kv

@@ -88,6 +88,7 @@ TEST_F(ConfiguracaoGlobalTest, AFreshWorkstationGetsTheSevenKeysAndExactlyTheDef
 {
     Registry reg(registryFile());
     kv::LerConfiguracoes(reg);
+    EXPECT_EQ(reg.fileWrites(), 1);  // every default in one save
 
     const Tree expected = {
         {"Software", {}},
@@ -311,7 +312,9 @@ TEST_F(ConfiguracaoGlobalTest, TheWriterStoresEverySettingWithItsOwnRules)
     c.incluiPis = true;
     c.livros499Paginas = false;
     c.historicoPadrao = "001";
+    const int writes = reg.fileWrites();
     kv::GravarConfiguracoes(reg);
+    EXPECT_EQ(reg.fileWrites(), writes + 1);  // one save for every setting
 
     const Tree tree = dump(reg);
     const auto& empresa = tree.at("Software\\Korvane\\Global\\Empresa");

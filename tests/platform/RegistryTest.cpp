@@ -20,6 +20,7 @@ static void PrintTo(const QString& text, std::ostream* os)
 namespace {
 
 using kv::Registry;
+using kv::RegistryBatch;
 using kv::RegistryError;
 
 class RegistryTest : public kv::test::IsolatedTest {
@@ -258,6 +259,62 @@ TEST_F(RegistryTest, TheFileIsReadOncePerChangeNotPerValue)
     writer.writeString("a", "2");
     EXPECT_EQ(reader.readString("a"), "2");
     EXPECT_EQ(reader.fileReads(), 2);
+}
+
+// A batch is one save of the file, seen by others only once committed; a
+// batch left without commit (an exception on the way) changes nothing.
+TEST_F(RegistryTest, ABatchIsSavedOnceAndOnlyWhenCommitted)
+{
+    Registry writer(file());
+    ASSERT_TRUE(writer.openKey("Software\\Korvane", true));
+    writer.writeString("a", "0");
+    const int before = writer.fileWrites();
+    Registry reader(file());
+    {
+        RegistryBatch batch(writer);
+        ASSERT_TRUE(writer.openKey("\\Software\\Korvane\\Lote", true));
+        for (int i = 0; i < 20; ++i)
+            writer.writeInteger(QString("v%1").arg(i), i);
+        writer.openKey("\\Software\\Korvane", false);
+        writer.writeString("a", "1");
+        EXPECT_EQ(writer.readString("a"), "1");  // the batch sees its own changes
+        EXPECT_EQ(writer.fileWrites(), before);
+        ASSERT_TRUE(reader.openKey("\\Software\\Korvane", false));
+        EXPECT_EQ(reader.readString("a"), "0");
+        EXPECT_FALSE(reader.keyExists("\\Software\\Korvane\\Lote"));
+        batch.commit();
+    }
+    EXPECT_EQ(writer.fileWrites(), before + 1);
+    EXPECT_EQ(reader.readString("a"), "1");
+    ASSERT_TRUE(reader.openKey("\\Software\\Korvane\\Lote", false));
+    EXPECT_EQ(reader.readInteger("v19"), 19);
+
+    // Dropped, also when only an inner batch was dropped: nothing is written
+    // and the writer shows the file again.
+    for (bool innerCommits : {false, true}) {
+        {
+            RegistryBatch outer(writer);
+            writer.openKey("\\Software\\Korvane", false);
+            writer.writeString("a", "2");
+            {
+                RegistryBatch inner(writer);
+                writer.writeString("b", "2");
+                if (innerCommits)
+                    inner.commit();
+            }
+            if (!innerCommits)
+                outer.commit();  // too late: half of the batch is gone
+        }
+        EXPECT_EQ(writer.fileWrites(), before + 1) << innerCommits;
+        EXPECT_EQ(writer.readString("a"), "1") << innerCommits;
+        EXPECT_FALSE(writer.valueExists("b")) << innerCommits;
+    }
+
+    // A batch that changes nothing leaves the file alone.
+    RegistryBatch unchanged(writer);
+    writer.writeString("a", "1");
+    unchanged.commit();
+    EXPECT_EQ(writer.fileWrites(), before + 1);
 }
 
 TEST_F(RegistryTest, ANewFileIsForItsOwnerOnly)
