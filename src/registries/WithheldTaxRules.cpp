@@ -89,7 +89,8 @@ QString WithheldTaxRules::reduzido(const QString& digitado)
     return StrZero(ok ? n : 0, 5);
 }
 
-std::optional<WithheldTaxRules::Despesa> WithheldTaxRules::despesaPorCodigo(const QString& codigo)
+std::optional<WithheldTaxRules::Despesa> WithheldTaxRules::despesaPorCodigo(const QString& empresa,
+                                                                            const QString& codigo)
 {
     bool ok1 = false, ok2 = false;
     const int grupo = codigo.mid(0, 3).trimmed().toInt(&ok1);
@@ -97,8 +98,10 @@ std::optional<WithheldTaxRules::Despesa> WithheldTaxRules::despesaPorCodigo(cons
     if (!ok1 || !ok2)
         return std::nullopt;
     return despesa(QStringLiteral("select ds_registro, ds_cod1, ds_cod2, ds_desc1 from despesas "
-                                  "where ds_cod1 = :Grupo and ds_cod2 = :Item order by ds_registro"),
-                   {{QStringLiteral("Grupo"), grupo}, {QStringLiteral("Item"), item}});
+                                  "where cecodemp = :Empresa and ds_cod1 = :Grupo and ds_cod2 = :Item"),
+                   {{QStringLiteral("Empresa"), empresa},
+                    {QStringLiteral("Grupo"), grupo},
+                    {QStringLiteral("Item"), item}});
 }
 
 std::optional<WithheldTaxRules::Despesa> WithheldTaxRules::despesaPorRegistro(int registro)

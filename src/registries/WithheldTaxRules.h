@@ -32,8 +32,8 @@ public:
         QString codigo;  // "ggg.iii"
         QString descricao;
     };
-    // The first expense with that code over every company.
-    static std::optional<Despesa> despesaPorCodigo(const QString& codigo);
+    // The expense with that code in the revenue/expense registry company.
+    static std::optional<Despesa> despesaPorCodigo(const QString& empresa, const QString& codigo);
     static std::optional<Despesa> despesaPorRegistro(int registro);
 
     struct Fornecedor {

@@ -409,6 +409,10 @@ TEST_F(CodeTableFormsTest, SimplesFirstBandGetsKeyOneShownWithSixDigits)
     f->setAttribute(Qt::WA_DeleteOnClose, false);
     forms_.emplace_back(f);
     f->show();
+    EXPECT_FALSE(f->TBtnIncluir->isEnabled());  // no rights of the form loaded
+    users::Rights r;
+    r.Incluir = r.Editar = r.Excluir = r.Localizar = true;
+    f->setDireitos(r);
     EXPECT_FALSE(f->DBEdDe->isEnabled());
     f->TBtnIncluirClick();
     EXPECT_EQ(f->DBEdCodigo->text(), "000001");

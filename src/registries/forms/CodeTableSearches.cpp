@@ -61,9 +61,9 @@ QString PesquisaDepartamento(const QString& empresa, QString* codigo)
                     codigo);
 }
 
-QString PesquisaDespesa(QString* codigo)
+QString PesquisaDespesa(const QString& empresa, QString* codigo)
 {
-    return executar({"Sp_Vw_Despesas", "despesa", "ds_registro", "Código de Despesas", QString(), QString()},
+    return executar({"Sp_Vw_Despesas", "despesa", "ds_registro", "Código de Despesas", empresa, QString()},
                     codigo);
 }
 

@@ -10,7 +10,7 @@ namespace kv::registries {
 // that the search's register button opens.
 QString PesquisaReceita(const QString& empresa, const QString& formCadastro, QString* codigo = nullptr);
 QString PesquisaDepartamento(const QString& empresa, QString* codigo = nullptr);
-QString PesquisaDespesa(QString* codigo = nullptr);
+QString PesquisaDespesa(const QString& empresa, QString* codigo = nullptr);
 QString PesquisaFornecedorReduzido(const QString& empresa, const QString& formCadastro,
                                    QString* reduzido = nullptr);
 QString PesquisaImpostoContasPagar();

@@ -234,7 +234,8 @@ void TFrmImposto_CPagar::buscarDespesa(QLineEdit* edit)
     QLabel* nome = retencao ? LbDespesa : LbNovaDespesa;
     const QString campo = retencao ? QStringLiteral("DS_REGISTRO") : QStringLiteral("DS_NOVA_DESPESA");
     try {
-        const auto despesa = WithheldTaxRules::despesaPorCodigo(edit->text());
+        const auto despesa = WithheldTaxRules::despesaPorCodigo(
+            ui::empresaDoCadastro(configuracaoEmpresa().EM_RECDESPCOD), edit->text());
         if (!despesa) {
             MessageService::error(legenda(), QString::fromUtf8("Despesa não cadastrada."));
             return;
@@ -261,7 +262,7 @@ void TFrmImposto_CPagar::DespesaExit(QLineEdit* edit)
 void TFrmImposto_CPagar::DespesaPesquisa(QLineEdit* edit)
 {
     QString codigo;
-    PesquisaDespesa(&codigo);
+    PesquisaDespesa(ui::empresaDoCadastro(configuracaoEmpresa().EM_RECDESPCOD), &codigo);
     if (codigo.isEmpty())
         return;
     edit->setText(codigo.left(3) + QLatin1Char('.') + codigo.mid(codigo.size() > 6 ? 4 : 3, 3));

@@ -11,11 +11,11 @@
 #include "registries/CodeTableQueries.h"
 #include "registries/IcmsRules.h"
 #include "registries/forms/CodeTableSearches.h"
+#include "registries/forms/OwnRights.h"
 #include "registries/forms/SaveButtons.h"
 #include "ui/RegistryRecord.h"
 #include "ui/forms/TKvPanelFerramentas.h"
 #include "ui/forms/TKvRegistryForm.h"
-#include "users/TConfigModulos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -166,19 +166,8 @@ void TfmIcmsTributario::setDireitos(const users::Rights& direitos)
 
 void TfmIcmsTributario::DaSoPadraoStateChange()
 {
-    if (!direitosFixos_) {
-        db::runFromUi([this] {
-            users::TConfigModulos proprios;
-            proprios.Usuario = users::configModulos().Usuario;
-            proprios.Programa = users::configModulos().Programa;
-            proprios.NomeForm = objectName();
-            proprios.CarregarPermissoesForm();
-            direitos_.Incluir = proprios.Incluir;
-            direitos_.Editar = proprios.Editar;
-            direitos_.Excluir = proprios.Excluir;
-            direitos_.Localizar = proprios.Localizar;
-        });
-    }
+    if (!direitosFixos_)
+        direitos_ = direitosDoForm(objectName());
     ui::TPermissao p;
     if (direitos_.Incluir)
         p |= ui::peIncluir;

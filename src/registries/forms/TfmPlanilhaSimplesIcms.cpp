@@ -9,6 +9,7 @@
 #include "registries/CodeTableQueries.h"
 #include "registries/IcmsRules.h"
 #include "registries/forms/CodeTableSearches.h"
+#include "registries/forms/OwnRights.h"
 #include "registries/forms/SaveButtons.h"
 #include "ui/RegistryRecord.h"
 #include "ui/forms/TKvRegistryForm.h"
@@ -134,9 +135,18 @@ QString TfmPlanilhaSimplesIcms::legenda() const
     return ui::TKvRegistryForm::nomeModulo();
 }
 
+void TfmPlanilhaSimplesIcms::setDireitos(const users::Rights& direitos)
+{
+    direitosFixos_ = true;
+    direitos_ = direitos;
+    estado();
+}
+
 void TfmPlanilhaSimplesIcms::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (!direitosFixos_)
+        direitos_ = direitosDoForm(objectName());
     abrir();
 }
 
@@ -161,6 +171,10 @@ void TfmPlanilhaSimplesIcms::estado()
     const bool temRegistros = cdsPlanilha->isOpen() && (!cdsPlanilha->isEmpty() || cdsPlanilha->isEditing());
     DBEdDe->setEnabled(temRegistros);
     const bool editando = cdsPlanilha->isEditing();
+    TBtnIncluir->setEnabled(!editando && direitos_.Incluir);
+    TBtnEditar->setEnabled(!editando && direitos_.Editar);
+    TBtnExcluir->setEnabled(!editando && direitos_.Excluir);
+    TBtnLocalizar->setEnabled(!editando && direitos_.Localizar);
     BtnGravar->setEnabled(editando);
     BtnCancelar->setEnabled(editando);
     mostrarCodigo();
@@ -176,6 +190,8 @@ void TfmPlanilhaSimplesIcms::focarFaixa()
 
 void TfmPlanilhaSimplesIcms::TBtnIncluirClick()
 {
+    if (!direitos_.Incluir)
+        return;
     db::runFromUi([this] {
         if (!cdsPlanilha->isOpen())
             cdsPlanilha->open();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "users/Rights.h"
+
 #include <QWidget>
 
 class QLineEdit;
@@ -20,6 +22,10 @@ class TfmPlanilhaSimplesIcms : public QWidget {
     Q_OBJECT
 public:
     explicit TfmPlanilhaSimplesIcms(QWidget* parent = nullptr);
+
+    // The tool bar follows the user's rights on this form, loaded when it is
+    // shown; tests may fix them.
+    void setDireitos(const users::Rights& direitos);
     ~TfmPlanilhaSimplesIcms() override;
 
     db::DataSet* cdsPlanilha = nullptr;
@@ -53,6 +59,9 @@ private:
     void focarFaixa();
     void mostrarCodigo();
     QString legenda() const;
+
+    bool direitosFixos_ = false;
+    users::Rights direitos_;
 };
 
 }  // namespace kv::registries

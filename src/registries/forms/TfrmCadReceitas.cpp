@@ -388,7 +388,7 @@ QVariant TfrmCadReceitas::chaveAposGravar(bool novo)
 
 QVariant TfrmCadReceitas::pesquisar()
 {
-    return ui::RegistryRecord::chaveInteira(PesquisaReceita(configuracaoEmpresa().CECODEMP, QString()));
+    return ui::RegistryRecord::chaveInteira(PesquisaReceita(empresaRegistro(), QString()));
 }
 
 void TfrmCadReceitas::ExcluirClick()
