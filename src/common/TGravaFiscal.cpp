@@ -26,7 +26,8 @@ void TGravaFiscal::Gravar()
             cf.edit();
         else
             cf.append();
-        cf.setValue("CFCad", DataCadastro.date());
+        // A party saved without a registration date leaves the date blank.
+        cf.setValue("CFCad", DataCadastro.isValid() ? QVariant(DataCadastro.date()) : QVariant());
         cf.setValue("CFCNPJ", documento);
         cf.setValue("CFIns", InscricaoEstadual);
         cf.setValue("CFCno", NomeFantasia);

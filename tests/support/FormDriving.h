@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -71,6 +73,23 @@ inline QStringList captions(QListWidget* list)
     for (int i = 0; i < list->count(); ++i)
         texts << list->item(i)->text();
     return texts;
+}
+
+// Shows the form, lets it settle (a text preview loads after a second) and
+// saves its picture as KV_SHOTS/<name>.png, for a look at its layout. False
+// when KV_SHOTS is not set: the caller skips.
+inline bool takeShot(QWidget& form, const QString& name, int settleMs = 300)
+{
+    const QString folder = qEnvironmentVariable("KV_SHOTS");
+    if (folder.isEmpty())
+        return false;
+    form.show();
+    QDeadlineTimer settle(settleMs);
+    while (!settle.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QDir().mkpath(folder);
+    EXPECT_TRUE(form.window()->grab().save(folder + "/" + name + ".png"));
+    return true;
 }
 
 }  // namespace kv::test

@@ -232,4 +232,13 @@ TEST(NotasVersaoTest, VersionsAndTopics)
               QStringLiteral("Versão\n#1#Topo"));
 }
 
+// A picture of the text preview over a three-page report: KV_SHOTS names the folder.
+TEST_F(PreviewsTest, Screenshot)
+{
+    if (qEnvironmentVariable("KV_SHOTS").isEmpty())
+        GTEST_SKIP() << "set KV_SHOTS to a folder to take the picture";
+    TfgaShowP form(threePages(), 59);
+    kv::test::takeShot(form, "previa_texto", 1500);
+}
+
 }  // namespace

@@ -61,4 +61,13 @@ TEST_F(ReportPreviewTest, OneSharedPreviewAtATime)
     EXPECT_EQ(TFrmQckrptPreview::instancia(), nullptr);
 }
 
+// A picture of the report preview: KV_SHOTS names the folder.
+TEST_F(ReportPreviewTest, Screenshot)
+{
+    if (qEnvironmentVariable("KV_SHOTS").isEmpty())
+        GTEST_SKIP() << "set KV_SHOTS to a folder to take the picture";
+    TFrmQckrptPreview form(threePages());
+    kv::test::takeShot(form, "previa_relatorio");
+}
+
 }  // namespace

@@ -1,9 +1,12 @@
 #include "ui/forms/TFGPpesq1.h"
 #include "common/ConfiguracaoGlobal.h"
+#include "common/LocalAccountingTables.h"
 #include "platform/IniFile.h"
 #include "platform/ParadoxTable.h"
 #include "platform/gui/ModalRunner.h"
+#include "support/FormDriving.h"
 #include "support/TestEnvironment.h"
+#include "ui/forms/PesquisasContabeis.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -132,6 +135,74 @@ TEST_F(TFGPpesq1Test, ARangeKeepsOneValueAndIsGoneAfterTheSearch)
     EXPECT_EQ(chosen, "0003");
     EXPECT_FALSE(tabela_->hasRange());
     EXPECT_EQ(tabela_->recordCount(), 3);
+}
+
+TEST_F(TFGPpesq1Test, TheAccountingCompanyAndChartSearchesWalkTheirLocalTables)
+{
+    auto choose = [](const QString& typed) {
+        ModalRunner::setDriver([typed](QDialog& dialog) {
+            dialog.show();
+            dialog.findChild<QLineEdit*>("Edit1")->setText(typed);
+            key(&dialog, Qt::Key_Return);
+            return dialog.result();
+        });
+    };
+    tabela_.reset();
+    configuracaoGlobal().dados = data_.path();
+    choose("0002");
+    EXPECT_EQ(ui::PesquisarEmpresaContabil("CEcodemp"), "0002");
+
+    QTemporaryDir contabil;
+    ParadoxTable pca(contabil.path(), "PCa");
+    pca.setFieldDefs({{"Pl_Cta", FieldType::Alpha, 5, false}, {"Pl_Des", FieldType::Alpha, 40, false}});
+    pca.createTable(1, "i_Pl_Cta");
+    pca.addIndex({"i_Pl_Des", {"Pl_Des"}, false, true});
+    pca.open();
+    for (const auto& [conta, nome] : {std::pair{"00010", "Caixa"}, std::pair{"00020", "Bancos"}}) {
+        pca.append();
+        pca.setValue("Pl_Cta", conta);
+        pca.setValue("Pl_Des", nome);
+        pca.post();
+    }
+    pca.close();
+    LocalAccountingTables& tables = LocalAccountingTables::instance();
+    tables.setFolder(contabil.path());
+    choose("00020");
+    EXPECT_EQ(ui::PesquisarPlanoContas(), "00020");
+    EXPECT_FALSE(tables.planoContas()->active());  // the search's use released
+    tables.setFolder({});
+
+    // No company table in the data folder: said, nothing chosen.
+    QTemporaryDir empty;
+    configuracaoGlobal().dados = empty.path();
+    EXPECT_EQ(ui::PesquisarEmpresaContabil("CEcodemp"), "");
+    EXPECT_EQ(boxes_->count(), 1);
+}
+
+// A picture of the search over a chart of accounts: KV_SHOTS names the folder.
+TEST_F(TFGPpesq1Test, Screenshot)
+{
+    if (qEnvironmentVariable("KV_SHOTS").isEmpty())
+        GTEST_SKIP() << "set KV_SHOTS to a folder to take the picture";
+    ParadoxTable pca(data_.path(), "PCa");
+    pca.setFieldDefs({{"Pl_Cta", FieldType::Alpha, 5, false},
+                      {"Pl_Des", FieldType::Alpha, 40, false},
+                      {"Pl_Gra", FieldType::Short, 0, false}});
+    pca.createTable(1, "i_Pl_Cta");
+    pca.addIndex({"i_Pl_Des", {"Pl_Des"}, false, true});
+    pca.open();
+    const char* rows[][2] = {
+        {"00010", "Ativo"},    {"00020", "Ativo Circulante"}, {"00030", "Caixa Geral"}, {"00040", "Bancos"},
+        {"00050", "Clientes"}, {"00060", "Passivo"},          {"00070", "Fornecedores"}};
+    for (const auto& r : rows) {
+        pca.append();
+        pca.setValue("Pl_Cta", r[0]);
+        pca.setValue("Pl_Des", r[1]);
+        pca.setValue("Pl_Gra", 5);
+        pca.post();
+    }
+    ui::TFGPpesq1 form(pca, "Plano de Contas");
+    takeShot(form, "pesquisa_plano");
 }
 
 }  // namespace

@@ -97,3 +97,12 @@ void FieldBinder::write(const QVariant& value)
 }
 
 }  // namespace kv::db
+
+namespace kv::db {
+
+DataSet* FieldBinder::dataSet() const
+{
+    return dataSet_.data();
+}
+
+}  // namespace kv::db

@@ -36,6 +36,7 @@ public:
     FieldBinder(DataSet* dataSet, const QString& fieldName, QComboBox* combo);
 
     QString fieldName() const { return fieldName_; }
+    DataSet* dataSet() const;
     // Shows the current value again.
     void refresh();
 

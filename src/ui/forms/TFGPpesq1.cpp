@@ -9,6 +9,8 @@
 #include "platform/gui/ModalRunner.h"
 #include "ui/forms/ParadoxTableModel.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -145,6 +147,16 @@ void TFGPpesq1::FormActivate()
             ui_->Label2->setText(tabela_.displayLabel(remembered.mid(2)));
     }
     model_->reload();
+    // Each column as wide as its field shows in grids (or its title), as the
+    // desktop modules' grids size them.
+    const QFontMetrics metrics(ui_->DBGrid1->font());
+    ui_->DBGrid1->setWordWrap(false);
+    for (int c = 0; c < columns.size(); ++c) {
+        const paradox::FieldDef& f = tabela_.fields()[columns[c]];
+        const int chars = std::max<int>(f.type == paradox::FieldType::Alpha ? f.size : 11,
+                                        tabela_.displayLabel(f.name).size());
+        ui_->DBGrid1->setColumnWidth(c, metrics.horizontalAdvance('0') * (std::min(chars, 60) + 1) + 6);
+    }
     syncGrid();
     ui_->Edit1->setFocus();
 }

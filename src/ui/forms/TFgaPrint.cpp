@@ -5,7 +5,10 @@
 #include "platform/MessageService.h"
 #include "platform/PrinterQueues.h"
 #include "platform/gui/ModalRunner.h"
+#include "ui/forms/TfgaCalcu.h"
 #include "ui_TFgaPrint.h"
+
+#include <QKeyEvent>
 
 namespace kv::ui {
 
@@ -155,6 +158,15 @@ void TFgaPrint::BtnConfigurarClick()
     config.ImprimeNegrito = ui_->cbNegrito->isChecked();
     config.Gravar();
     accept();
+}
+
+void TFgaPrint::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F3) {
+        TfgaCalcu::Mostrar(focusWidget());
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 }  // namespace kv::ui

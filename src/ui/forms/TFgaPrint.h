@@ -27,6 +27,10 @@ public slots:
     void ImpressoraClick();
     void LinhasExit();
 
+protected:
+    // F3 opens the calculator on the focused field.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void carregar();
     void mostrarImpressora(const QString& queue);

@@ -9,6 +9,8 @@
 #include "platform/gui/ModalRunner.h"
 #include "ui/FormularioEmail.h"
 #include "ui_TFrm_Email.h"
+
+#include "finance/collection/forms/TFrmEmailDestinatario.h"
 #include "users/TDadosUsuario.h"
 
 #include <QDir>
@@ -28,6 +30,32 @@ TFrm_Email::TFrm_Email(QWidget* parent) : QDialog(parent), ui_(std::make_unique<
     connect(ui_->BtBtnAnexar, &QPushButton::clicked, this, &TFrm_Email::BtBtnAnexarClick);
     connect(ui_->BtBtnEnviar, &QPushButton::clicked, this, &TFrm_Email::BtBtnEnviarClick);
     connect(ui_->BtBtnFechar, &QPushButton::clicked, this, &QDialog::close);
+    connect(ui_->sbPara, &QPushButton::clicked, this, &TFrm_Email::sbParaClick);
+    connect(ui_->sbCC, &QPushButton::clicked, this, &TFrm_Email::sbCCClick);
+    connect(ui_->SpeedButton1, &QPushButton::clicked, this, &TFrm_Email::SpeedButton1Click);
+}
+
+void TFrm_Email::escolherDestinatarios(QLineEdit* edit)
+{
+    TFrmEmailDestinatario picker(this);
+    ModalRunner::exec(picker);
+    // A cancelled picker gives an empty result, which empties the edit.
+    edit->setText(picker.Destinatarios);
+}
+
+void TFrm_Email::sbParaClick()
+{
+    escolherDestinatarios(ui_->EditPara);
+}
+
+void TFrm_Email::sbCCClick()
+{
+    escolherDestinatarios(ui_->EditCC);
+}
+
+void TFrm_Email::SpeedButton1Click()
+{
+    escolherDestinatarios(ui_->EditCCo);
 }
 
 TFrm_Email::~TFrm_Email() = default;

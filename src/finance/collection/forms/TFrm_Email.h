@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QStringList>
 #include <memory>
 
@@ -42,12 +43,16 @@ public slots:
     void BtBtnAnexarClick();
     void BtBtnEnviarClick();
     void NovaLinha(const QString& linha);
+    void sbParaClick();
+    void sbCCClick();
+    void SpeedButton1Click();
 
 protected:
     bool event(QEvent* event) override;
 
 private:
     void MontarEmail(TEnviarEmail& sender);
+    void escolherDestinatarios(QLineEdit* edit);
     void anexar(const QString& path);
     std::unique_ptr<Ui::TFrm_Email> ui_;
     QStringList anexos_;
