@@ -1,22 +1,30 @@
 #include "registries/forms/RegistryForms.h"
 
 #include "db/DataSet.h"
+#include "registries/forms/TFrmAliquotasICMS.h"
 #include "registries/forms/TFrmCadCodMun.h"
 #include "registries/forms/TFrmCadOBSPadrao.h"
+#include "registries/forms/TFrmImposto_CPagar.h"
+#include "registries/forms/TfmIcmsTributario.h"
+#include "registries/forms/TfmPlanilhaSimplesIcms.h"
 #include "registries/forms/TfrmCadAtividade.h"
 #include "registries/forms/TfrmCadCarimbos.h"
 #include "registries/forms/TfrmCadClient.h"
 #include "registries/forms/TfrmCadCompradores.h"
+#include "registries/forms/TfrmCadDepartamentos.h"
 #include "registries/forms/TfrmCadEmpresa.h"
 #include "registries/forms/TfrmCadFormaPagto.h"
 #include "registries/forms/TfrmCadGrupoProdutos.h"
+#include "registries/forms/TfrmCadNfop.h"
 #include "registries/forms/TfrmCadOpEntrada.h"
 #include "registries/forms/TfrmCadOpEstoque.h"
 #include "registries/forms/TfrmCadOpSaida.h"
+#include "registries/forms/TfrmCadReceitas.h"
 #include "registries/forms/TfrmCadTransportadora.h"
 #include "registries/forms/TfrmCadVendedores.h"
 #include "registries/forms/TfrmEmpEdEntrega.h"
 #include "registries/forms/TfrmEndCobranca.h"
+#include "registries/forms/TfrmFatorICMS.h"
 #include "ui/forms/RegisterForms.h"
 
 namespace kv::registries {
@@ -41,6 +49,14 @@ template <typename Form> void registrar(const QString& nome, const QString& colu
     ui::RegisterForms::add(nome, std::move(entry));
 }
 
+// The ICMS grids, which are no registry forms: they load their own rights.
+template <typename Form> void registrarJanela(const QString& nome)
+{
+    ui::RegisterForms::Entry entry;
+    entry.create = [](const ui::MenuRights&) -> QWidget* { return new Form; };
+    ui::RegisterForms::add(nome, std::move(entry));
+}
+
 }  // namespace
 
 void installRegistryForms()
@@ -61,6 +77,14 @@ void installRegistryForms()
     registrar<TfrmCadEmpresa>(QStringLiteral("frmCadEmpresa"), QStringLiteral("CECODEMP"));
     registrar<TfrmEmpEdEntrega>(QStringLiteral("frmEmpEdEntrega"), QStringLiteral("EG_CODIGO"));
     registrar<TfrmEndCobranca>(QStringLiteral("frmEndCobranca"), QStringLiteral("EC_REGISTRO"));
+    registrar<TfrmCadReceitas>(QStringLiteral("frmCadReceitas"), QStringLiteral("RE_REGISTRO"));
+    registrar<TfrmCadDepartamentos>(QStringLiteral("frmCadDepartamentos"), QStringLiteral("DE_REGISTRO"));
+    registrar<TFrmImposto_CPagar>(QStringLiteral("FrmImposto_CPagar"), QStringLiteral("IP_REGISTRO"));
+    registrar<TfrmFatorICMS>(QStringLiteral("frmFatorICMS"), QStringLiteral("FI_REGISTRO"));
+    registrarJanela<TfmIcmsTributario>(QStringLiteral("fmIcmsTributario"));
+    registrarJanela<TFrmAliquotasICMS>(QStringLiteral("FrmAliquotasICMS"));
+    registrarJanela<TfmPlanilhaSimplesIcms>(QStringLiteral("fmPlanilhaSimplesIcms"));
+    registrar<TfrmCadNfop>(QStringLiteral("frmCadNfop"), QStringLiteral("NO_REGISTRO"));
 }
 
 }  // namespace kv::registries

@@ -1,0 +1,152 @@
+#include "registries/forms/CodeTableSearches.h"
+
+#include "common/LocalAccountingTables.h"
+#include "db/DataSet.h"
+#include "platform/ParadoxTable.h"
+#include "platform/gui/ModalRunner.h"
+#include "ui/forms/TSearchQuery.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace kv::registries {
+
+namespace {
+
+struct Busca {
+    const char* tabela;
+    const char* chave;
+    const char* registro;
+    const char* titulo;
+    QString empresa;
+    QString formCadastro;
+    const char* auxiliar = "";
+};
+
+QString executar(const Busca& b, QString* chave = nullptr, QString* auxiliar = nullptr)
+{
+    ui::TSearchQuery pesquisa;
+    db::DataSet lista;
+    pesquisa.Query = &lista;
+    pesquisa.Tabela = QString::fromUtf8(b.tabela);
+    pesquisa.CampoChave = QString::fromUtf8(b.chave);
+    pesquisa.CampoRegistro = QString::fromUtf8(b.registro);
+    pesquisa.CampoAuxiliar = QString::fromUtf8(b.auxiliar);
+    pesquisa.Titulo = QString::fromUtf8(b.titulo);
+    pesquisa.Empresa = b.empresa;
+    pesquisa.FormCadastro = b.formCadastro;
+    pesquisa.Executar();
+    pesquisa.Query = nullptr;
+    if (chave)
+        *chave = pesquisa.Chave.trimmed();
+    if (auxiliar)
+        *auxiliar = pesquisa.Auxiliar.trimmed();
+    return pesquisa.Registro.trimmed();
+}
+
+}  // namespace
+
+QString PesquisaReceita(const QString& empresa, const QString& formCadastro, QString* codigo)
+{
+    return executar({"Sp_Vw_Receitas", "receita", "re_registro", "Receitas", empresa, formCadastro}, codigo);
+}
+
+QString PesquisaDepartamento(const QString& empresa, QString* codigo)
+{
+    return executar({"Departamentos", "De_Codigo", "De_Registro", "Centro de Custos", empresa,
+                     QStringLiteral("frmCadDepartamentos")},
+                    codigo);
+}
+
+QString PesquisaDespesa(const QString& empresa, QString* codigo)
+{
+    return executar({"Sp_Vw_Despesas", "despesa", "ds_registro", "Código de Despesas", empresa, QString()},
+                    codigo);
+}
+
+QString PesquisaFornecedorReduzido(const QString& empresa, const QString& formCadastro, QString* reduzido)
+{
+    return executar({"Fornecedores", "Fo_Reduzido", "CfCodigo", "Fornecedores", empresa, formCadastro},
+                    reduzido);
+}
+
+QString PesquisaImpostoContasPagar()
+{
+    return executar({"Vw_Impostos_CPagar", "ip_registro", "ip_registro", "Impostos Contas a Pagar", QString(),
+                     QString()});
+}
+
+QString PesquisaFatorICMS()
+{
+    return executar({"FatorICMS", "Fi_Alq", "Fi_Registro", "Fator ICMS", QString(), QString()});
+}
+
+QString PesquisaSituacaoTributariaICMS()
+{
+    return executar({"IcmsTrib", "Rtc_Codigo", "Rtc_Registro", "ICMS Tributário", QString(), QString()});
+}
+
+QString PesquisaNaturezaOperacao()
+{
+    return executar({"NaturezaOpe", "No_Codigo", "No_Registro", "Natureza de Operação", QString(),
+                     QStringLiteral("frmCadNfop")});
+}
+
+QString PesquisaEmpresa(QString* razao)
+{
+    QString codigo;
+    executar({"Empresas", "CeCodEmp", "CeCodEmp", "Empresas", QString(), QString(), "Em_Razao"}, &codigo,
+             razao);
+    return codigo;
+}
+
+QString PesquisaSimplesIcms()
+{
+    return executar({"PLANILHA_SIMPLES_ICMS", "PSI_REGISTRO", "PSI_REGISTRO", "Planilha do Simples Icms",
+                     QString(), QString()});
+}
+
+QString PesquisarPlanoContas()
+{
+    LocalAccountingTables& tabelas = LocalAccountingTables::instance();
+    if (!tabelas.AbrirArquivoPlanoContas(1))
+        return {};
+    paradox::ParadoxTable& plano = *tabelas.planoContas();
+    QDialog dialogo;
+    dialogo.setObjectName(QStringLiteral("frmPesquisaPlanoContas"));
+    dialogo.setWindowTitle(QStringLiteral("Plano de Contas"));
+    auto* layout = new QVBoxLayout(&dialogo);
+    auto* grade = new QTableWidget(&dialogo);
+    grade->setObjectName(QStringLiteral("grdContas"));
+    grade->setColumnCount(3);
+    grade->setHorizontalHeaderLabels(
+        {QStringLiteral("Conta"), QString::fromUtf8("Descrição"), QStringLiteral("Grau")});
+    grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grade->setSelectionMode(QAbstractItemView::SingleSelection);
+    grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grade->horizontalHeader()->setStretchLastSection(true);
+    plano.first();
+    while (!plano.eof()) {
+        const int linha = grade->rowCount();
+        grade->insertRow(linha);
+        grade->setItem(linha, 0, new QTableWidgetItem(plano.text(QStringLiteral("Pl_Cta")).trimmed()));
+        grade->setItem(linha, 1, new QTableWidgetItem(plano.text(QStringLiteral("Pl_Des")).trimmed()));
+        grade->setItem(linha, 2, new QTableWidgetItem(plano.text(QStringLiteral("Pl_Gra")).trimmed()));
+        plano.next();
+    }
+    tabelas.AbrirArquivoPlanoContas(2);
+    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialogo);
+    QObject::connect(botoes, &QDialogButtonBox::accepted, &dialogo, &QDialog::accept);
+    QObject::connect(botoes, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
+    QObject::connect(grade, &QTableWidget::cellDoubleClicked, &dialogo, &QDialog::accept);
+    layout->addWidget(grade);
+    layout->addWidget(botoes);
+    if (ModalRunner::exec(dialogo) != QDialog::Accepted || grade->currentRow() < 0)
+        return {};
+    return grade->item(grade->currentRow(), 0)->text();
+}
+
+}  // namespace kv::registries
