@@ -293,6 +293,14 @@ TEST_F(OperationFormsTest, BuyerChangesAreAuditedAndVerLogFollowsTheRight)
                   .toInt(),
               1);
     EXPECT_EQ(scalar("SELECT VALOR_NOVO FROM CAMPLOG WHERE CAMPO = 'CO_DESCRICAO'").toString(), "PEDRO");
+    // The entry carries the buyer's code and the company; an edit of the
+    // shown buyer is logged under his code too.
+    EXPECT_EQ(scalar("SELECT TB_CODIGO || '|' || EMPRESA FROM TABLOG").toString(), "1|0001");
+    f.LocalizarRegistro(chave);
+    f.TBtnEditarClick();
+    test::typeInto(edit(f, "DBEdNome"), "PEDRO II");
+    f.BtnGravarClick();
+    EXPECT_EQ(scalar("SELECT TB_CODIGO FROM TABLOG WHERE OPERACAO = 'U'").toString(), "1");
 
     f.LocalizarRegistro(chave);
     QString titulo;

@@ -230,6 +230,7 @@ void TKvRegistryForm::LocalizarRegistro(const QVariant& chave)
         dataSet_->setParam(QStringLiteral("Data2"), chave);
     }
     dataSet_->open();
+    marcarCodigoDoLog();
     atualizarRotulos();
 }
 
@@ -301,7 +302,23 @@ void TKvRegistryForm::setVerLog(const QString& campoCodigo, const QString& titul
     verLogTitulo_ = tituloCodigo;
     verLogTipo_ = tipo;
     verLogOferecido_ = true;
+    // The log carries who changed the record, in which company, and stops
+    // growing at the configured number of rows.
+    if (auto* consulta = qobject_cast<TKvQuery*>(dataSet_)) {
+        consulta->User = users::loggedUser().id();
+        consulta->Empresa = configuracaoEmpresa().CECODEMP;
+        consulta->MaxLog = configuracaoEmpresa().maxLog;
+    }
     setPolitica(politica_);
+}
+
+void TKvRegistryForm::marcarCodigoDoLog()
+{
+    auto* consulta = qobject_cast<TKvQuery*>(dataSet_);
+    if (!verLogOferecido_ || !consulta || verLogCampo_.isEmpty() || !consulta->isOpen() ||
+        consulta->isEmpty())
+        return;
+    consulta->Codigo = consulta->value(verLogCampo_).toString().trimmed();
 }
 
 void TKvRegistryForm::sbVerLogClick()
@@ -450,7 +467,10 @@ void TKvRegistryForm::BtnGravarClick()
     if (inclusao && !chaveLivre())
         return;
     try {
-        RegistryRecord::gravar(*dataSet_, [this](db::Transaction& t) { antesDoPost(t); });
+        RegistryRecord::gravar(*dataSet_, [this](db::Transaction& t) {
+            antesDoPost(t);
+            marcarCodigoDoLog();
+        });
     } catch (const db::Abort&) {
         return;
     } catch (const std::exception&) {

@@ -202,6 +202,8 @@ protected:
 
 private:
     void mostrarPagina();
+    // The shown record's code, as the audit log stores it (forms with "Ver Log").
+    void marcarCodigoDoLog();
     void focar(QWidget* campo);
     void instalarTeclado();
     bool novo() const;
