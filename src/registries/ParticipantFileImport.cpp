@@ -9,6 +9,7 @@
 #include "db/Transaction.h"
 #include "platform/MessageService.h"
 #include "platform/ParadoxTable.h"
+#include "registries/BoundStatement.h"
 #include "registries/PartyDocuments.h"
 #include "registries/StandardClientAddress.h"
 
@@ -22,42 +23,6 @@
 namespace kv::registries {
 
 namespace {
-
-db::ParameterLookup valoresDe(const QVariantMap& m)
-{
-    return [&m](const QString& nome) -> std::optional<QVariant> {
-        const auto it = m.constFind(nome.toLower());
-        if (it == m.constEnd())
-            return std::nullopt;
-        return *it;
-    };
-}
-
-QSqlQuery executar(const QString& sql, const QVariantMap& valores = {})
-{
-    return db::executeStatement(db::connection(), sql, valoresDe(valores));
-}
-
-// An insert or an update of the columns of `valores`, with bound values.
-void gravar(const QString& tabela, const QVariantMap& valores, const QString& chave = {})
-{
-    QStringList colunas, marcadores, atribuicoes;
-    for (auto it = valores.constBegin(); it != valores.constEnd(); ++it) {
-        if (it.key() == chave)
-            continue;
-        colunas << it.key();
-        marcadores << QLatin1Char(':') + it.key();
-        atribuicoes << it.key() + QStringLiteral(" = :") + it.key();
-    }
-    if (chave.isEmpty())
-        executar(QStringLiteral("insert into %1 (%2) values (%3)")
-                     .arg(tabela, colunas.join(QStringLiteral(", ")), marcadores.join(QStringLiteral(", "))),
-                 valores);
-    else
-        executar(QStringLiteral("update %1 set %2 where %3 = :%3")
-                     .arg(tabela, atribuicoes.join(QStringLiteral(", ")), chave),
-                 valores);
-}
 
 class Linha {
 public:
@@ -78,14 +43,10 @@ QVariantMap endereco(const Linha& l, const char* rua, const char* numero, const 
 {
     // Complement, phone and e-mail become empty texts, not nulls.
     const QString vazio = QStringLiteral("");
-    return {{QStringLiteral("ENDERECO"), l(rua)},
-            {QStringLiteral("NUMERO"), l(numero)},
-            {QStringLiteral("COMPLEMENTO"), vazio},
-            {QStringLiteral("BAIRRO"), l(bairro)},
-            {QStringLiteral("CIDADE"), l(cidade)},
-            {QStringLiteral("ESTADO"), l(estado)},
-            {QStringLiteral("CEP"), l(cep)},
-            {QStringLiteral("TELEFONE"), vazio},
+    return {{QStringLiteral("ENDERECO"), l(rua)},   {QStringLiteral("NUMERO"), l(numero)},
+            {QStringLiteral("COMPLEMENTO"), vazio}, {QStringLiteral("BAIRRO"), l(bairro)},
+            {QStringLiteral("CIDADE"), l(cidade)},  {QStringLiteral("ESTADO"), l(estado)},
+            {QStringLiteral("CEP"), l(cep)},        {QStringLiteral("TELEFONE"), vazio},
             {QStringLiteral("EMAIL"), vazio}};
 }
 
@@ -96,7 +57,7 @@ public:
           clientes_(db::connection(), QStringLiteral("CLIENTES"), QStringLiteral("CL"), destino),
           fornecedores_(db::connection(), QStringLiteral("FORNECEDORES"), QStringLiteral("FO"), destino)
     {
-        QSqlQuery q = executar(
+        QSqlQuery q = executarComValores(
             QStringLiteral("select VE_CODIGO, VE_REGISTRO from VENDEDORES\nwhere CECODEMP = :empresa"),
             {{QStringLiteral("empresa"), atual}});
         while (q.next())
@@ -173,7 +134,7 @@ private:
         d.existente = chave != 0;
         if (d.existente) {
             v.insert(QStringLiteral("cfcodigo"), chave);
-            gravar(QStringLiteral("clientes"), v, QStringLiteral("cfcodigo"));
+            gravarLinha(QStringLiteral("clientes"), v, QStringLiteral("cfcodigo"));
         } else {
             db::StoredProcedure gerador(QStringLiteral("SP_GENERATOR_CLIENTES"));
             chave = gerador.execute().value(QStringLiteral("REGISTRO")).toInt();
@@ -181,7 +142,7 @@ private:
             v.insert(QStringLiteral("cecodemp"), destino_);
             v.insert(QStringLiteral("cl_reduzido"), d.reduzido);
             v.insert(QStringLiteral("cl_status"), QStringLiteral("A"));
-            gravar(QStringLiteral("clientes"), v);
+            gravarLinha(QStringLiteral("clientes"), v);
         }
         const QSqlDatabase db = db::connection();
         const int cobranca = StandardClientAddress::gravar(
@@ -194,14 +155,15 @@ private:
             StandardClientAddress::gravar(db, chave, TipoEnderecoCliente::Faturamento,
                                           endereco(l, "CFedr", "CFnum", "CFbai", "CFcep", "CFcid", "CFest"));
         // A client that names no address of a kind is given its standard one.
-        executar(QStringLiteral(
-                     "update clientes set cb_registro = coalesce(cb_registro, :cb), "
-                     "cg_registro = coalesce(cg_registro, :cg), cf_registro = coalesce(cf_registro, :cf) "
-                     "where cfcodigo = :cfcodigo"),
-                 {{QStringLiteral("cb"), cobranca},
-                  {QStringLiteral("cg"), entrega},
-                  {QStringLiteral("cf"), faturamento},
-                  {QStringLiteral("cfcodigo"), chave}});
+        executarComValores(
+            QStringLiteral(
+                "update clientes set cb_registro = coalesce(cb_registro, :cb), "
+                "cg_registro = coalesce(cg_registro, :cg), cf_registro = coalesce(cf_registro, :cf) "
+                "where cfcodigo = :cfcodigo"),
+            {{QStringLiteral("cb"), cobranca},
+             {QStringLiteral("cg"), entrega},
+             {QStringLiteral("cf"), faturamento},
+             {QStringLiteral("cfcodigo"), chave}});
         return chave;
     }
 
@@ -214,14 +176,14 @@ private:
         d.existente = chave != 0;
         if (d.existente) {
             v.insert(QStringLiteral("cfcodigo"), chave);
-            gravar(QStringLiteral("fornecedores"), v, QStringLiteral("cfcodigo"));
+            gravarLinha(QStringLiteral("fornecedores"), v, QStringLiteral("cfcodigo"));
         } else {
             chave = ProximoCodigo(QStringLiteral("Fornecedores"), QStringLiteral("Cfcodigo"));
             v.insert(QStringLiteral("cfcodigo"), chave);
             v.insert(QStringLiteral("cecodemp"), destino_);
             v.insert(QStringLiteral("fo_reduzido"), d.reduzido);
             v.insert(QStringLiteral("fo_status"), QStringLiteral("A"));
-            gravar(QStringLiteral("fornecedores"), v);
+            gravarLinha(QStringLiteral("fornecedores"), v);
         }
         return chave;
     }
@@ -241,12 +203,7 @@ bool ParticipantFileImport::pessoa(const QString& bruto)
 
 QString ParticipantFileImport::reduzido(const QString& bruto)
 {
-    if (pessoa(bruto)) {
-        const QString t = bruto.trimmed();
-        return t.mid(3, 3) + t.mid(9, 2);
-    }
-    const QString d = normalizarDocumento(bruto);
-    return d.mid(5, 3) + d.mid(12, 2);
+    return reduzidoDoDocumento(bruto);
 }
 
 std::optional<ParticipantFileImport::Resultado> ParticipantFileImport::importar(const QString& arquivo,

@@ -34,6 +34,16 @@ bool documentoDePessoa(const QString& documento)
     return n < 12;
 }
 
+QString reduzidoDoDocumento(const QString& documento)
+{
+    if (documentoDePessoa(documento)) {
+        const QString t = documento.trimmed();
+        return t.mid(3, 3) + t.mid(9, 2);
+    }
+    const QString d = normalizarDocumento(documento);
+    return d.mid(5, 3) + d.mid(12, 2);
+}
+
 IndiceDocumentos::IndiceDocumentos(QSqlDatabase db, const QString& tabela, const QString& prefixo,
                                    const QString& empresa)
 {

@@ -17,6 +17,11 @@ QString normalizarDocumento(const QString& documento);
 // characters once reduced to letters and digits.
 bool documentoDePessoa(const QString& documento);
 
+// The five-character reduced code of a party from its document: a CPF's
+// characters 4-6 and 10-11; a CNPJ's 6-8 and 13-14 of its normalised
+// (14-digit) form, so its check digits whatever length it came in.
+QString reduzidoDoDocumento(const QString& documento);
+
 // The parties of one registry company by their normalised documents, read
 // once from a table (CLIENTES, FORNECEDORES) and kept up to date by the
 // caller as it adds rows, so a run that writes many rows matches each one
