@@ -2,6 +2,7 @@
 
 #include "db/DataSet.h"
 #include "registries/forms/TFrmAliquotasICMS.h"
+#include "registries/forms/TFrmAtualizaClientes.h"
 #include "registries/forms/TFrmCadCodMun.h"
 #include "registries/forms/TFrmCadOBSPadrao.h"
 #include "registries/forms/TFrmCopiaDespRec.h"
@@ -90,6 +91,7 @@ void installRegistryForms()
     registrar<TfrmCadNfop>(QStringLiteral("frmCadNfop"), QStringLiteral("NO_REGISTRO"));
     registrarJanela<TFrmCopiaDespRec>(QStringLiteral("FrmCopiaDespRec"));
     registrarJanela<TFrmCopiaForCli>(QStringLiteral("FrmCopiaForCli"));
+    registrarJanela<TFrmAtualizaClientes>(QStringLiteral("FrmAtualizaClientes"));
 }
 
 }  // namespace kv::registries
