@@ -72,6 +72,30 @@ std::optional<Empresas> conferirEmpresas(const QString& origem, const QString& d
     return Empresas{*o, *d};
 }
 
+bool prepararDestino(db::Transaction& transacao, const Destino& destino, const QVariantMap& valores,
+                     Campo* foco)
+{
+    const auto temLinhas = [&valores](const QString& sql) { return executarComValores(sql, valores).next(); };
+    const auto parar = [&transacao](MessageKind tipo, const QString& texto) {
+        transacao.rollback();
+        MessageService::show({tipo, legenda(), texto, {MessageButton::Ok}, MessageButton::Ok});
+        return false;
+    };
+    if (!temLinhas(QStringLiteral("select first 1 1 from %1 where cecodemp = :Origem").arg(destino.tabela))) {
+        *foco = Campo::Origem;
+        return parar(MessageKind::Warning, destino.vazia);
+    }
+    if (!temLinhas(QStringLiteral("select first 1 1 from %1 where cecodemp = :Destino").arg(destino.tabela)))
+        return true;
+    if (MessageService::question(legenda(), destino.pergunta) != MessageButton::Yes)
+        return parar(MessageKind::Information, QStringLiteral("Processo cancelado."));
+    if (temLinhas(destino.uso))
+        return parar(MessageKind::Error, destino.recusa);
+    for (const QString& exclusao : destino.exclusoes)
+        executarComValores(exclusao, valores);
+    return true;
+}
+
 bool executarNaTransacao(const std::function<bool(db::Transaction&)>& corpo)
 {
     try {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
 
 #include <functional>
 #include <optional>
@@ -56,6 +58,24 @@ std::optional<Empresas> conferirEmpresas(const QString& origem, const QString& d
 // error rolls back and is shown as "Ocorreu o seguinte erro: \r" and its
 // message. True only when the work was committed.
 bool executarNaTransacao(const std::function<bool(db::Transaction&)>& corpo);
+
+// How a copy replaces the destination's rows.
+struct Destino {
+    QString tabela;         // the copied table, by company (CECODEMP)
+    QString uso;            // a query giving a row when titles use the destination's rows
+    QStringList exclusoes;  // the statements deleting the destination's rows, in order
+    QString vazia;          // the refusal of an origin without rows
+    QString pergunta;       // the question before replacing
+    QString recusa;         // the refusal when titles use them
+};
+
+// Inside the copy's transaction, with :Origem and :Destino bound from
+// `valores`: refuses an origin without rows, asks before replacing the
+// destination's rows, refuses when titles use them, and deletes them on Yes.
+// False when the copy is not to go on: the transaction is then already rolled
+// back and the user told why.
+bool prepararDestino(db::Transaction& transacao, const Destino& destino, const QVariantMap& valores,
+                     Campo* foco);
 
 // The caption of the copy tools' boxes.
 QString legenda();

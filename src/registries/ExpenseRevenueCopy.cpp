@@ -45,11 +45,6 @@ const Tabela kReceitas = {
     "Receitas copiadas.",
 };
 
-bool temLinhas(const QString& sql, const QVariantMap& valores)
-{
-    return executarComValores(sql, valores).next();
-}
-
 }  // namespace
 
 copia::Resultado ExpenseRevenueCopy::copiar(Tipo tipo, const QString& origem, const QString& destino,
@@ -68,34 +63,19 @@ copia::Resultado ExpenseRevenueCopy::copiar(Tipo tipo, const QString& origem, co
     const QVariantMap valores = {{QStringLiteral("Origem"), empresas->origem},
                                  {QStringLiteral("Destino"), empresas->destino}};
 
+    copia::Destino regra;
+    regra.tabela = tabela;
+    regra.uso =
+        QStringLiteral("select first 1 1 from %1 where %2 in (select %2 from %3 where cecodemp = :Destino)")
+            .arg(QString::fromLatin1(t.titulos), chave, tabela);
+    regra.exclusoes = {QStringLiteral("delete from %1 where cecodemp = :Destino").arg(tabela)};
+    regra.vazia = QString::fromUtf8(t.vazia);
+    regra.pergunta = QString::fromUtf8(t.pergunta);
+    regra.recusa = QString::fromUtf8(t.recusa);
+
     resultado.copiado = copia::executarNaTransacao([&](db::Transaction& transacao) {
-        if (!temLinhas(QStringLiteral("select first 1 1 from %1 where cecodemp = :Origem").arg(tabela),
-                       valores)) {
-            transacao.rollback();
-            MessageService::warning(copia::legenda(), QString::fromUtf8(t.vazia));
-            resultado.foco = copia::Campo::Origem;
+        if (!copia::prepararDestino(transacao, regra, valores, &resultado.foco))
             return false;
-        }
-        if (temLinhas(QStringLiteral("select first 1 1 from %1 where cecodemp = :Destino").arg(tabela),
-                      valores)) {
-            if (MessageService::question(copia::legenda(), QString::fromUtf8(t.pergunta)) !=
-                MessageButton::Yes) {
-                transacao.rollback();
-                MessageService::information(copia::legenda(), QStringLiteral("Processo cancelado."));
-                return false;
-            }
-            if (temLinhas(
-                    QStringLiteral("select first 1 1 from %1 where %2 in (select %2 from %3 where cecodemp = "
-                                   ":Destino)")
-                        .arg(QString::fromLatin1(t.titulos), chave, tabela),
-                    valores)) {
-                transacao.rollback();
-                MessageService::error(copia::legenda(), QString::fromUtf8(t.recusa));
-                return false;
-            }
-            executarComValores(QStringLiteral("delete from %1 where cecodemp = :Destino").arg(tabela),
-                               valores);
-        }
         const QString colunas = QString::fromLatin1(t.colunas);
         executarComValores(
             QStringLiteral("insert into %1 (cecodemp, %2)\nselect cast(:Destino as varchar(4)), %2\n"

@@ -48,11 +48,6 @@ const Tabela& tabelaDe(PartyCopy::Tipo tipo)
     return tipo == PartyCopy::Tipo::Clientes ? kClientes : kFornecedores;
 }
 
-bool temLinhas(const QString& sql, const QVariantMap& valores)
-{
-    return executarComValores(sql, valores).next();
-}
-
 }  // namespace
 
 QString PartyCopy::gerador(Tipo tipo)
@@ -90,42 +85,27 @@ copia::Resultado PartyCopy::copiar(Tipo tipo, const QString& origem, const QStri
     const QVariantMap valores = {{QStringLiteral("Origem"), empresas->origem},
                                  {QStringLiteral("Destino"), empresas->destino}};
 
+    copia::Destino regra;
+    regra.tabela = tabela;
+    regra.uso = QStringLiteral("select first 1 1 from %1 where cecodemp = :Destino")
+                      .arg(QString::fromLatin1(t.titulos));
+    if (tipo == Tipo::Clientes) {
+        // The replaced clients' own addresses go with them.
+        for (const char* enderecos : {"cli_edcobranca", "cli_edentrega", "cli_edfaturamento"})
+            regra.exclusoes << QStringLiteral(
+                                     "delete from %1 where cfcodigo in (select cfcodigo from clientes "
+                                     "where cecodemp = :Destino)")
+                                     .arg(QString::fromLatin1(enderecos));
+    }
+    regra.exclusoes << QStringLiteral("delete from %1 where cecodemp = :Destino").arg(tabela);
+    regra.vazia = QString::fromUtf8(t.vazia);
+    regra.pergunta = QString::fromUtf8(t.pergunta);
+    regra.recusa = QString::fromUtf8(t.recusa);
+
     resultado.copiado = copia::executarNaTransacao([&](db::Transaction& transacao) {
         elevarGerador(tipo);
-        if (!temLinhas(QStringLiteral("select first 1 1 from %1 where cecodemp = :Origem").arg(tabela),
-                       valores)) {
-            transacao.rollback();
-            MessageService::warning(copia::legenda(), QString::fromUtf8(t.vazia));
-            resultado.foco = copia::Campo::Origem;
+        if (!copia::prepararDestino(transacao, regra, valores, &resultado.foco))
             return false;
-        }
-        if (temLinhas(QStringLiteral("select first 1 1 from %1 where cecodemp = :Destino").arg(tabela),
-                      valores)) {
-            if (MessageService::question(copia::legenda(), QString::fromUtf8(t.pergunta)) !=
-                MessageButton::Yes) {
-                transacao.rollback();
-                MessageService::information(copia::legenda(), QStringLiteral("Processo cancelado."));
-                return false;
-            }
-            if (temLinhas(QStringLiteral("select first 1 1 from %1 where cecodemp = :Destino")
-                              .arg(QString::fromLatin1(t.titulos)),
-                          valores)) {
-                transacao.rollback();
-                MessageService::error(copia::legenda(), QString::fromUtf8(t.recusa));
-                return false;
-            }
-            if (tipo == Tipo::Clientes) {
-                // The replaced clients' own addresses go with them.
-                for (const char* enderecos : {"cli_edcobranca", "cli_edentrega", "cli_edfaturamento"})
-                    executarComValores(
-                        QStringLiteral("delete from %1 where cfcodigo in (select cfcodigo from "
-                                       "clientes where cecodemp = :Destino)")
-                            .arg(QString::fromLatin1(enderecos)),
-                        valores);
-            }
-            executarComValores(QStringLiteral("delete from %1 where cecodemp = :Destino").arg(tabela),
-                               valores);
-        }
         db::StoredProcedure sp(QString::fromLatin1(t.procedimento));
         sp.setParam(QStringLiteral("EMPRESA_ORIG"), empresas->origem);
         sp.setParam(QStringLiteral("EMPRESA_DEST"), empresas->destino);
