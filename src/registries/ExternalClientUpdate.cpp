@@ -189,6 +189,11 @@ ExternalClientUpdate::Desfecho ExternalClientUpdate::executar(const QDate& inici
                                                               const QString& empresaClientes,
                                                               const Acompanhamento& acompanhamento)
 {
+    // Clients written without their registry company would belong to none.
+    if (empresaClientes.trimmed().isEmpty()) {
+        MessageService::error(legenda(), QString::fromUtf8("Empresa não cadastrada."));
+        return Desfecho::Erro;
+    }
     const QVariantList periodo = {QDateTime(inicio, QTime(0, 0)), QDateTime(fim, QTime(23, 59, 59, 999))};
     struct Fechamento {
         ~Fechamento() { ExternalClientDatabase::fechar(); }

@@ -220,6 +220,11 @@ std::optional<ParticipantFileImport::Resultado> ParticipantFileImport::importar(
         MessageService::warning(legenda, QString::fromUtf8("Arquivo inválido."));
         return std::nullopt;
     }
+    // Rows written without their registry company would belong to none.
+    if (empresaDestino.trimmed().isEmpty()) {
+        MessageService::error(legenda, QString::fromUtf8("Empresa não cadastrada."));
+        return std::nullopt;
+    }
     Resultado r;
     try {
         tabela.open();

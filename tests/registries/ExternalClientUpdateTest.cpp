@@ -146,6 +146,12 @@ TEST_F(ExternalClientUpdateTest, WithoutTheDataSourceOrClientsInTheRangeNothingC
     EXPECT_EQ(executar(), Desfecho::Vazio);
     EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Nenhum cliente foi encontrado para importação."));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CLIENTES"), 0);
+
+    // Without a registry company nothing is read or written.
+    clienteExterno(2, "DENTRO", "2024-03-02 00:00:00", "12345678909", false);
+    EXPECT_EQ(ExternalClientUpdate::executar(QDate(2024, 3, 1), QDate(2024, 3, 31), " "), Desfecho::Erro);
+    EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Empresa não cadastrada."));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CLIENTES"), 0);
 }
 
 TEST_F(ExternalClientUpdateTest, ClientsAreMatchedByTheirNormalisedDocumentAndASecondRunChangesNothing)

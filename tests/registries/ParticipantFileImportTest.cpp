@@ -235,6 +235,9 @@ TEST_F(ParticipantFileImportTest, AMissingFileIsRefusedAndAnEmptyOneEndsAtOnce)
     EXPECT_EQ(boxes_->last().kind, MessageKind::Warning);
     EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Arquivo inválido."));
 
+    EXPECT_FALSE(ParticipantFileImport::importar(arquivo_, "", "0001"));
+    EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Empresa não cadastrada."));
+
     QList<std::pair<int, int>> passos;
     const auto r = ParticipantFileImport::importar(arquivo_, "0002", "0001", [&](int feito, int total) {
         passos.append({feito, total});
