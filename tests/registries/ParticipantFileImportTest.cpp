@@ -1,8 +1,14 @@
 #include "registries/ParticipantFileImport.h"
+#include "common/ConfiguracaoEmpresa.h"
 #include "common/LocalFiscalTables.h"
 #include "platform/ParadoxTable.h"
 #include "registries/PartyDocuments.h"
+#include "registries/forms/OrdaloClientImport.h"
+#include "registries/forms/RegistryForms.h"
+#include "ui/forms/RegisterForms.h"
+
 #include "support/TestEnvironment.h"
+#include <QProgressBar>
 
 #include <QDate>
 #include <QDir>
@@ -246,6 +252,31 @@ TEST_F(ParticipantFileImportTest, AMissingFileIsRefusedAndAnEmptyOneEndsAtOnce)
     EXPECT_EQ(r->linhas, 0);
     EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Operação concluida."));
     EXPECT_EQ(passos, (QList<std::pair<int, int>>{{0, 1}}));
+}
+
+TEST_F(ParticipantFileImportTest, TheConfiguratorsImportWindowImportsTheFileItIsGivenAndCloses)
+{
+    linha({{"CFcfc", "C0001"}, {"CFcnpj", "11222333000181"}, {"CFrso", "BOA"}});
+    ConfiguracaoEmpresa& c = configuracaoEmpresa();
+    c.CECODEMP = "0001";
+    c.EM_CLIENTECOD = "0002";
+
+    installRegistryForms();
+    std::unique_ptr<QWidget> w(ui::RegisterForms::create("TfrmImportaOrdalo"));
+    auto* f = qobject_cast<TfrmImportaOrdalo*>(w.get());
+    ASSERT_NE(f, nullptr);
+    f->setProperty("Arquivo", arquivo_);
+    f->executar();
+    EXPECT_TRUE(f->importou());
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_EQ(f->PbImportacao->value(), 1);
+    EXPECT_EQ(texto("SELECT CECODEMP || '|' || CL_RAZAO FROM CLIENTES"), "0002|BOA");
+
+    f->setProperty("Arquivo", QDir(pasta_.path()).filePath("NADA.DB"));
+    f->executar();
+    EXPECT_FALSE(f->importou());
+    EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Arquivo inválido."));
+    c = ConfiguracaoEmpresa();
 }
 
 }  // namespace

@@ -8,10 +8,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QLineEdit>
+#include <QGroupBox>
 #include <QProgressBar>
+#include <QTimer>
+#include <QVBoxLayout>
 
-namespace kv::registries::ordalo {
+namespace kv::registries {
+
+namespace ordalo {
 
 QString pastaProposta()
 {
@@ -31,39 +35,71 @@ QString escolherArquivo(QWidget* parent, const QString& atual)
                                         QStringLiteral("Arquivos de Cliente/Fornecedor (CFA*.DB CFA*.db)"));
 }
 
-bool importar(QLineEdit* arquivo, QProgressBar* barra, QWidget* painel)
+bool importar(const QString& arquivo, QProgressBar* barra, QWidget* painel)
 {
     struct Espera {
         QWidget* painel;
-        Espera(QWidget* p) : painel(p) { QApplication::setOverrideCursor(Qt::WaitCursor); }
+        explicit Espera(QWidget* p) : painel(p) { QApplication::setOverrideCursor(Qt::WaitCursor); }
         ~Espera()
         {
             QApplication::restoreOverrideCursor();
             if (painel)
                 painel->hide();
         }
-    };
+    } espera(painel);
+    if (barra)
+        barra->setFormat(QStringLiteral("Importando clientes/fornecedores... %p%"));
     const ConfiguracaoEmpresa& c = configuracaoEmpresa();
-    std::optional<ParticipantFileImport::Resultado> r;
-    {
-        Espera espera(painel);
-        if (barra)
-            barra->setFormat(QStringLiteral("Importando clientes/fornecedores..."));
-        r = ParticipantFileImport::importar(arquivo->text(), ui::empresaDoCadastro(c.EM_CLIENTECOD),
-                                            c.CECODEMP, [barra, painel](int feito, int total) {
-                                                if (painel)
-                                                    painel->show();
-                                                if (barra) {
-                                                    barra->setRange(0, total);
-                                                    barra->setValue(feito);
-                                                }
-                                                QApplication::processEvents(
-                                                    QEventLoop::ExcludeUserInputEvents);
-                                            });
-    }
-    if (!r)
-        arquivo->setFocus();
-    return r.has_value();
+    return ParticipantFileImport::importar(arquivo, ui::empresaDoCadastro(c.EM_CLIENTECOD), c.CECODEMP,
+                                           [barra, painel](int feito, int total) {
+                                               if (painel)
+                                                   painel->show();
+                                               if (barra) {
+                                                   barra->setRange(0, total);
+                                                   barra->setValue(feito);
+                                               }
+                                               QApplication::processEvents(
+                                                   QEventLoop::ExcludeUserInputEvents);
+                                           })
+        .has_value();
 }
 
-}  // namespace kv::registries::ordalo
+}  // namespace ordalo
+
+TfrmImportaOrdalo::TfrmImportaOrdalo(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmImportaOrdalo"));
+    setWindowTitle(QString::fromUtf8("Importação de clientes do Ordalo"));
+    auto* layout = new QVBoxLayout(this);
+    auto* painel = new QGroupBox(QString::fromUtf8("Progresso da importação de clientes"), this);
+    painel->setObjectName(QStringLiteral("GbProgresso"));
+    auto* l = new QVBoxLayout(painel);
+    PbImportacao = new QProgressBar(painel);
+    PbImportacao->setObjectName(QStringLiteral("PbImportacao"));
+    PbImportacao->setRange(0, 1);
+    PbImportacao->setValue(0);
+    l->addWidget(PbImportacao);
+    layout->addWidget(painel);
+    resize(420, 90);
+}
+
+void TfrmImportaOrdalo::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!iniciado_) {
+        iniciado_ = true;
+        QTimer::singleShot(0, this, &TfrmImportaOrdalo::executar);
+    }
+}
+
+void TfrmImportaOrdalo::executar()
+{
+    iniciado_ = true;
+    importou_ = ordalo::importar(property("Arquivo").toString(), PbImportacao, nullptr);
+    if (importou_)
+        accept();
+    else
+        reject();
+}
+
+}  // namespace kv::registries

@@ -1,6 +1,7 @@
 #include "registries/forms/RegistryForms.h"
 
 #include "db/DataSet.h"
+#include "registries/forms/OrdaloClientImport.h"
 #include "registries/forms/TFrmAliquotasICMS.h"
 #include "registries/forms/TFrmAtualizaClientes.h"
 #include "registries/forms/TFrmCadCodMun.h"
@@ -92,6 +93,7 @@ void installRegistryForms()
     registrarJanela<TFrmCopiaDespRec>(QStringLiteral("FrmCopiaDespRec"));
     registrarJanela<TFrmCopiaForCli>(QStringLiteral("FrmCopiaForCli"));
     registrarJanela<TFrmAtualizaClientes>(QStringLiteral("FrmAtualizaClientes"));
+    registrarJanela<TfrmImportaOrdalo>(QStringLiteral("frmImportaOrdalo"));
 }
 
 }  // namespace kv::registries
