@@ -3,6 +3,8 @@
 #include "db/Connection.h"
 #include "db/Statement.h"
 
+#include <QStringList>
+
 namespace kv::registries {
 
 QSqlQuery executarComValores(const QString& sql, const QVariantMap& valores)
@@ -14,6 +16,27 @@ QSqlQuery executarComValores(const QString& sql, const QVariantMap& valores)
                                         return std::nullopt;
                                     return it.value();
                                 });
+}
+
+void gravarLinha(const QString& tabela, const QVariantMap& valores, const QString& chave)
+{
+    QStringList colunas, marcadores, atribuicoes;
+    for (auto it = valores.constBegin(); it != valores.constEnd(); ++it) {
+        if (it.key() == chave)
+            continue;
+        colunas << it.key();
+        marcadores << QLatin1Char(':') + it.key();
+        atribuicoes << it.key() + QStringLiteral(" = :") + it.key();
+    }
+    if (chave.isEmpty())
+        executarComValores(
+            QStringLiteral("insert into %1 (%2) values (%3)")
+                .arg(tabela, colunas.join(QStringLiteral(", ")), marcadores.join(QStringLiteral(", "))),
+            valores);
+    else
+        executarComValores(QStringLiteral("update %1 set %2 where %3 = :%3")
+                               .arg(tabela, atribuicoes.join(QStringLiteral(", ")), chave),
+                           valores);
 }
 
 }  // namespace kv::registries

@@ -73,6 +73,9 @@ TEST_F(KorvaneFormTest, LogsInAndOpensEachBuiltForm)
         {"TfrmCadEmpresa", "Empresa / Filial"},
         {"TfrmEmpEdEntrega", "Endereco Entrega de Empresa"},
         {"TfrmEndCobranca", "Endereco Cobrança de Empresa"},
+        {"TFrmCopiaDespRec", "Copiar Despesa / Receita"},
+        {"FrmCopiaForCli", "Copiar Clientes / Fornecedores"},
+        {"TFrmAtualizaClientes", "Atualização de Clientes"},
     };
     for (const auto& [nome, titulo] : formularios) {
         const Result r = run(KV_KORVANE_FORM, {"--check", nome}, ambiente());

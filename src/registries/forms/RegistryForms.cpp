@@ -1,9 +1,13 @@
 #include "registries/forms/RegistryForms.h"
 
 #include "db/DataSet.h"
+#include "registries/forms/OrdaloClientImport.h"
 #include "registries/forms/TFrmAliquotasICMS.h"
+#include "registries/forms/TFrmAtualizaClientes.h"
 #include "registries/forms/TFrmCadCodMun.h"
 #include "registries/forms/TFrmCadOBSPadrao.h"
+#include "registries/forms/TFrmCopiaDespRec.h"
+#include "registries/forms/TFrmCopiaForCli.h"
 #include "registries/forms/TFrmImposto_CPagar.h"
 #include "registries/forms/TfmIcmsTributario.h"
 #include "registries/forms/TfmPlanilhaSimplesIcms.h"
@@ -49,7 +53,8 @@ template <typename Form> void registrar(const QString& nome, const QString& colu
     ui::RegisterForms::add(nome, std::move(entry));
 }
 
-// The ICMS grids, which are no registry forms: they load their own rights.
+// The windows that are no registry forms (the ICMS grids, the tools between
+// companies): they load their own rights.
 template <typename Form> void registrarJanela(const QString& nome)
 {
     ui::RegisterForms::Entry entry;
@@ -85,6 +90,10 @@ void installRegistryForms()
     registrarJanela<TFrmAliquotasICMS>(QStringLiteral("FrmAliquotasICMS"));
     registrarJanela<TfmPlanilhaSimplesIcms>(QStringLiteral("fmPlanilhaSimplesIcms"));
     registrar<TfrmCadNfop>(QStringLiteral("frmCadNfop"), QStringLiteral("NO_REGISTRO"));
+    registrarJanela<TFrmCopiaDespRec>(QStringLiteral("FrmCopiaDespRec"));
+    registrarJanela<TFrmCopiaForCli>(QStringLiteral("FrmCopiaForCli"));
+    registrarJanela<TFrmAtualizaClientes>(QStringLiteral("FrmAtualizaClientes"));
+    registrarJanela<TfrmImportaOrdalo>(QStringLiteral("frmImportaOrdalo"));
 }
 
 }  // namespace kv::registries

@@ -1,0 +1,27 @@
+-- The flags of an expense code that the copy between companies carries:
+-- reducing, interest, fine and discount codes, fixed expenses, automatic
+-- settlement and release to accounting. Each is added only when missing.
+
+SET TERM ^ ;
+
+EXECUTE BLOCK
+AS
+DECLARE VARIABLE COLUNA VARCHAR(63);
+DECLARE VARIABLE TIPO VARCHAR(60);
+BEGIN
+    FOR SELECT C, T FROM (
+            SELECT 'DS_REDUTOR' C, 'VARCHAR(1)' T FROM RDB$DATABASE
+            UNION ALL SELECT 'DS_JUROS', 'VARCHAR(1)' FROM RDB$DATABASE
+            UNION ALL SELECT 'DS_MULTA', 'VARCHAR(1)' FROM RDB$DATABASE
+            UNION ALL SELECT 'DS_DESCONTO', 'VARCHAR(1)' FROM RDB$DATABASE
+            UNION ALL SELECT 'DS_FIXA', 'VARCHAR(1)' FROM RDB$DATABASE
+            UNION ALL SELECT 'DS_BAIXA_AUTOMATICA', 'VARCHAR(1)' FROM RDB$DATABASE
+            UNION ALL SELECT 'DS_LIBERACONTABILIDADE', 'VARCHAR(1) DEFAULT ''S''' FROM RDB$DATABASE)
+        INTO :COLUNA, :TIPO
+    DO
+        IF (NOT EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS
+                         WHERE RDB$RELATION_NAME = 'DESPESAS' AND RDB$FIELD_NAME = :COLUNA)) THEN
+            EXECUTE STATEMENT 'ALTER TABLE DESPESAS ADD ' || COLUNA || ' ' || TIPO;
+END^
+
+SET TERM ; ^
