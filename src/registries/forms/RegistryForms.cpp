@@ -16,12 +16,14 @@
 #include "registries/forms/TfrmCadFormaPagto.h"
 #include "registries/forms/TfrmCadGrupoProdutos.h"
 #include "registries/forms/TfrmCadNfop.h"
+#include "registries/forms/TfrmCadObsCliente.h"
 #include "registries/forms/TfrmCadOpEntrada.h"
 #include "registries/forms/TfrmCadOpEstoque.h"
 #include "registries/forms/TfrmCadOpSaida.h"
 #include "registries/forms/TfrmCadReceitas.h"
 #include "registries/forms/TfrmCadTransportadora.h"
 #include "registries/forms/TfrmCadVendedores.h"
+#include "registries/forms/TfrmClassObsCliente.h"
 #include "registries/forms/TfrmEmpEdEntrega.h"
 #include "registries/forms/TfrmEndCobranca.h"
 #include "registries/forms/TfrmFatorICMS.h"
@@ -85,6 +87,8 @@ void installRegistryForms()
     registrarJanela<TFrmAliquotasICMS>(QStringLiteral("FrmAliquotasICMS"));
     registrarJanela<TfmPlanilhaSimplesIcms>(QStringLiteral("fmPlanilhaSimplesIcms"));
     registrar<TfrmCadNfop>(QStringLiteral("frmCadNfop"), QStringLiteral("NO_REGISTRO"));
+    registrarJanela<TfrmClassObsCliente>(QStringLiteral("frmClassObsCliente"));
+    registrarJanela<TfrmCadObsCliente>(QStringLiteral("frmCadObsCliente"));
 }
 
 }  // namespace kv::registries
