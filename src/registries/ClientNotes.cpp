@@ -4,7 +4,9 @@
 #include "db/DataSet.h"
 #include "db/Statement.h"
 
+#include <QDate>
 #include <QSqlQuery>
+#include <QTime>
 
 namespace kv::registries {
 
@@ -83,6 +85,30 @@ db::DataSet* ClientNotes::criarObservacoes(QObject* parent)
         "delete from OBSCLIENTE where CFCODIGO = :OLD_CFCODIGO and OBS_REGISTRO = :OLD_OBS_REGISTRO"));
     ds->onNewRecord = [](db::DataSet& d) { d.setValue(QStringLiteral("OBS_REGISTRO"), 0); };
     return ds;
+}
+
+db::DataSet* ClientNotes::criarHistorico(QObject* parent)
+{
+    auto* ds = new db::DataSet(QStringLiteral("SELECT * FROM OBSCLIENTE WHERE CFCODIGO IS NULL"), parent);
+    ds->addCalculatedField(QStringLiteral("DataHora"), [](const db::DataSet& d) {
+        return d.value(QStringLiteral("DATA")).toDate().toString(QStringLiteral("dd/MM/yyyy")) +
+               QLatin1Char(' ') +
+               d.value(QStringLiteral("HORA")).toTime().toString(QStringLiteral("hh:mm:ss"));
+    });
+    ds->addCalculatedField(QStringLiteral("TipoObs"), [](const db::DataSet& d) {
+        const QVariant c = d.value(QStringLiteral("CLASS_OBSCLIENTE_REGISTRO"));
+        return c.isNull() ? QString() : descricaoClassificacao(c.toInt()).value_or(QString()).left(80);
+    });
+    return ds;
+}
+
+void ClientNotes::lerHistorico(db::DataSet& ds, int cliente)
+{
+    ds.close();
+    ds.clearParams();
+    ds.setSql(QStringLiteral("SELECT * FROM OBSCLIENTE WHERE CFCODIGO = :C order by data desc, hora desc"));
+    ds.setParam(QStringLiteral("C"), cliente);
+    ds.open();
 }
 
 void ClientNotes::lerClassificacoes(db::DataSet& ds, int registro)

@@ -26,6 +26,11 @@ public:
     static db::DataSet* criarClassificacoes(QObject* parent);
     static db::DataSet* criarObservacoes(QObject* parent);
 
+    // A client's notes for the history, newest first, with DataHora
+    // ("dd/mm/yyyy hh:mm:ss") and TipoObs (the classification's description).
+    static db::DataSet* criarHistorico(QObject* parent);
+    static void lerHistorico(db::DataSet& ds, int cliente);
+
     // Rereads the classifications: one by number, or all (0).
     static void lerClassificacoes(db::DataSet& ds, int registro);
     // Rereads a client's notes: one by number, or all of them (0).
