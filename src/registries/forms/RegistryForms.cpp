@@ -4,6 +4,7 @@
 #include "registries/forms/TFrmAliquotasICMS.h"
 #include "registries/forms/TFrmCadCodMun.h"
 #include "registries/forms/TFrmCadOBSPadrao.h"
+#include "registries/forms/TFrmConsultaCliente.h"
 #include "registries/forms/TFrmImposto_CPagar.h"
 #include "registries/forms/TfmIcmsTributario.h"
 #include "registries/forms/TfmPlanilhaSimplesIcms.h"
@@ -89,6 +90,7 @@ void installRegistryForms()
     registrar<TfrmCadNfop>(QStringLiteral("frmCadNfop"), QStringLiteral("NO_REGISTRO"));
     registrarJanela<TfrmClassObsCliente>(QStringLiteral("frmClassObsCliente"));
     registrarJanela<TfrmCadObsCliente>(QStringLiteral("frmCadObsCliente"));
+    registrarJanela<TFrmConsultaCliente>(QStringLiteral("FrmConsultaCliente"));
 }
 
 }  // namespace kv::registries
