@@ -7,6 +7,7 @@
 #include "registries/forms/ClientHistoryPanel.h"
 #include "registries/forms/TfrmCadClient.h"
 #include "registries/forms/TfrmCadObsCliente.h"
+#include "registries/forms/TfrmPesqCliObs.h"
 #include "support/FormDriving.h"
 #include "support/TestEnvironment.h"
 #include "ui/forms/TKvDBGrid.h"
@@ -231,6 +232,35 @@ TEST_F(ClientContactsTest, HistoryListsNewestFirstAndOutlivesTheSave)
     // After the save the form is empty, the history still shows that client.
     EXPECT_TRUE(f.QuClientes->isEmpty());
     EXPECT_EQ(f.TabHistoricos->cdsObsCliente->recordCount(), 3);
+}
+
+TEST_F(ClientContactsTest, SearchByNotesStartsOnTheShownClientAndShowsTheOneChosen)
+{
+    auto& f = *form_;
+    int primeiro = 0;
+    novoCliente(primeiro);
+    f.BtnGravarClick();
+    int segundo = 0;
+    novoCliente(segundo);
+    f.BtnGravarClick();
+    exec(QString("insert into OBSCLIENTE (CFCODIGO, OBS_REGISTRO, DATA, HISTREDUZIDO) values (%1, 1, "
+                 "current_date, 'HOJE')")
+             .arg(segundo));
+    f.LocalizarRegistro(segundo);
+    QString reduzido;
+    int listados = -1;
+    ModalRunner::setDriver([&](QDialog& d) {
+        auto* p = qobject_cast<TfrmPesqCliObs*>(&d);
+        if (!p)
+            return int(QDialog::Rejected);
+        reduzido = p->edtCliente->text();
+        listados = p->cdsClientes->recordCount();
+        return int(QDialog::Accepted);
+    });
+    f.TabHistoricos->Office97Button1Click();
+    EXPECT_EQ(reduzido, "00002");
+    EXPECT_EQ(listados, 1);
+    EXPECT_EQ(f.QuClientes->value("CFCODIGO").toInt(), segundo);
 }
 
 }  // namespace

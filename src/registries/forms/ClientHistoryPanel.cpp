@@ -5,11 +5,16 @@
 #include "platform/gui/ModalRunner.h"
 #include "registries/ClientNotes.h"
 #include "registries/forms/TfrmCadObsCliente.h"
+#include "registries/forms/TfrmPesqCliObs.h"
 #include "ui/forms/TKvDBGrid.h"
+
+#include "db/Connection.h"
+#include "db/Statement.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QVBoxLayout>
 
 namespace kv::registries {
@@ -46,7 +51,7 @@ ClientHistoryPanel::ClientHistoryPanel(QWidget* parent) : QWidget(parent)
     connect(cdsObsCliente, &db::DataSet::rowsChanged, this, &ClientHistoryPanel::mostrarTexto);
     connect(BtnAnotacoes, &QPushButton::clicked, this, &ClientHistoryPanel::BtnAnotacoesClick);
     connect(DBGrid3, &QAbstractItemView::doubleClicked, this, &ClientHistoryPanel::BtnAnotacoesClick);
-    connect(Office97Button1, &QPushButton::clicked, this, &ClientHistoryPanel::pesquisarPorObservacao);
+    connect(Office97Button1, &QPushButton::clicked, this, &ClientHistoryPanel::Office97Button1Click);
     setEditando(false);
 }
 
@@ -84,6 +89,24 @@ void ClientHistoryPanel::BtnAnotacoesClick()
     ModalRunner::exec(notas);
     if (cdsObsCliente->isOpen())
         carregar(cliente_);
+}
+
+void ClientHistoryPanel::Office97Button1Click()
+{
+    QString reduzido;
+    db::runFromUi([&] {
+        if (cliente_ == 0)
+            return;
+        QSqlQuery q = db::executeStatement(
+            db::connection(), QStringLiteral("select CL_REDUZIDO from CLIENTES where CFCODIGO = :C"),
+            [this](const QString&) -> std::optional<QVariant> { return cliente_; });
+        if (q.next())
+            reduzido = q.value(0).toString().trimmed();
+    });
+    TfrmPesqCliObs pesquisa(this);
+    pesquisa.prepararParaCliente(reduzido, reduzido.isEmpty() ? 0 : cliente_);
+    if (ModalRunner::exec(pesquisa) == QDialog::Accepted && pesquisa.clienteSelecionado() != 0)
+        emit clienteEscolhido(pesquisa.clienteSelecionado());
 }
 
 }  // namespace kv::registries

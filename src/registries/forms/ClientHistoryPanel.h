@@ -35,10 +35,12 @@ public:
 
     // Opens the notes form for the shown client on the selected note.
     void BtnAnotacoesClick();
+    // "Pesquisa por Obs": the search by notes, narrowed to the shown client.
+    void Office97Button1Click();
 
 signals:
-    // "Pesquisa por Obs": the form runs the search by notes.
-    void pesquisarPorObservacao();
+    // The search by notes ended with a client chosen.
+    void clienteEscolhido(int cliente);
 
 private:
     void mostrarTexto();

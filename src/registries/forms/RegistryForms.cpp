@@ -28,6 +28,7 @@
 #include "registries/forms/TfrmEmpEdEntrega.h"
 #include "registries/forms/TfrmEndCobranca.h"
 #include "registries/forms/TfrmFatorICMS.h"
+#include "registries/forms/TfrmPesqCliObs.h"
 #include "ui/forms/RegisterForms.h"
 
 namespace kv::registries {
@@ -91,6 +92,7 @@ void installRegistryForms()
     registrarJanela<TfrmClassObsCliente>(QStringLiteral("frmClassObsCliente"));
     registrarJanela<TfrmCadObsCliente>(QStringLiteral("frmCadObsCliente"));
     registrarJanela<TFrmConsultaCliente>(QStringLiteral("FrmConsultaCliente"));
+    registrarJanela<TfrmPesqCliObs>(QStringLiteral("frmPesqCliObs"));
 }
 
 }  // namespace kv::registries

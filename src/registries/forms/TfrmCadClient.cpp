@@ -4,6 +4,7 @@
 #include "common/ConfiguracaoGlobal.h"
 #include "db/DataSet.h"
 #include "db/Statement.h"
+#include "db/UiErrors.h"
 #include "db/forms/FieldBinder.h"
 #include "registries/ClientCarriers.h"
 #include "registries/ClientRules.h"
@@ -316,6 +317,8 @@ void TfrmCadClient::montarContatosEHistorico(QTabWidget* notas)
         PaContatos->setEditando(editando);
         TabHistoricos->setEditando(editando);
     });
+    connect(TabHistoricos, &ClientHistoryPanel::clienteEscolhido, this,
+            [this](int cliente) { db::runFromUi([&] { LocalizarRegistro(cliente); }); });
     connect(PaContatos, &ClientContactsPanel::proximaPagina, this,
             [this] { PaCoPadrao->setCurrentWidget(TabSheet2); });
 }
