@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <memory>
 
@@ -261,6 +262,28 @@ TEST_F(ClientContactsTest, SearchByNotesStartsOnTheShownClientAndShowsTheOneChos
     EXPECT_EQ(reduzido, "00002");
     EXPECT_EQ(listados, 1);
     EXPECT_EQ(f.QuClientes->value("CFCODIGO").toInt(), segundo);
+}
+
+// Pictures of the client form's pages while a client is typed (KV_SHOTS names the folder).
+TEST_F(ClientContactsTest, PicturesOfThePagesWhileEditing)
+{
+    auto& f = *form_;
+    int chave = 0;
+    novoCliente(chave);
+    contato("MARIA", "01133334444");
+    f.MeObs->setPlainText("Cliente desde 2020");
+    auto* paginas = test::control<QTabWidget>(f, "PaCoPadrao");
+    ASSERT_NE(paginas, nullptr);
+    for (int i = 0; i < paginas->count(); ++i) {
+        paginas->setCurrentIndex(i);
+        if (!test::takeShot(f, QString("cliente-pagina-%1").arg(i)))
+            GTEST_SKIP() << "KV_SHOTS not set";
+    }
+    paginas->setCurrentWidget(f.TabSheet4);
+    auto* notas = f.TabSheet4->findChild<QTabWidget*>();
+    ASSERT_NE(notas, nullptr);
+    notas->setCurrentWidget(f.TabHistoricos);
+    test::takeShot(f, "cliente-historicos");
 }
 
 }  // namespace
