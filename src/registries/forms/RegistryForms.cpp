@@ -6,6 +6,7 @@
 #include "registries/forms/TFrmAtualizaClientes.h"
 #include "registries/forms/TFrmCadCodMun.h"
 #include "registries/forms/TFrmCadOBSPadrao.h"
+#include "registries/forms/TFrmConsultaCliente.h"
 #include "registries/forms/TFrmCopiaDespRec.h"
 #include "registries/forms/TFrmCopiaForCli.h"
 #include "registries/forms/TFrmImposto_CPagar.h"
@@ -20,15 +21,18 @@
 #include "registries/forms/TfrmCadFormaPagto.h"
 #include "registries/forms/TfrmCadGrupoProdutos.h"
 #include "registries/forms/TfrmCadNfop.h"
+#include "registries/forms/TfrmCadObsCliente.h"
 #include "registries/forms/TfrmCadOpEntrada.h"
 #include "registries/forms/TfrmCadOpEstoque.h"
 #include "registries/forms/TfrmCadOpSaida.h"
 #include "registries/forms/TfrmCadReceitas.h"
 #include "registries/forms/TfrmCadTransportadora.h"
 #include "registries/forms/TfrmCadVendedores.h"
+#include "registries/forms/TfrmClassObsCliente.h"
 #include "registries/forms/TfrmEmpEdEntrega.h"
 #include "registries/forms/TfrmEndCobranca.h"
 #include "registries/forms/TfrmFatorICMS.h"
+#include "registries/forms/TfrmPesqCliObs.h"
 #include "ui/forms/RegisterForms.h"
 
 namespace kv::registries {
@@ -94,6 +98,10 @@ void installRegistryForms()
     registrarJanela<TFrmCopiaForCli>(QStringLiteral("FrmCopiaForCli"));
     registrarJanela<TFrmAtualizaClientes>(QStringLiteral("FrmAtualizaClientes"));
     registrarJanela<TfrmImportaOrdalo>(QStringLiteral("frmImportaOrdalo"));
+    registrarJanela<TfrmClassObsCliente>(QStringLiteral("frmClassObsCliente"));
+    registrarJanela<TfrmCadObsCliente>(QStringLiteral("frmCadObsCliente"));
+    registrarJanela<TFrmConsultaCliente>(QStringLiteral("FrmConsultaCliente"));
+    registrarJanela<TfrmPesqCliObs>(QStringLiteral("frmPesqCliObs"));
 }
 
 }  // namespace kv::registries

@@ -4,9 +4,13 @@
 #include "common/ConfiguracaoGlobal.h"
 #include "db/DataSet.h"
 #include "db/Statement.h"
+#include "db/UiErrors.h"
 #include "db/forms/FieldBinder.h"
+#include "registries/ClientCarriers.h"
 #include "registries/ClientRules.h"
 #include "registries/ClientSaveService.h"
+#include "registries/forms/ClientContactsPanel.h"
+#include "registries/forms/ClientHistoryPanel.h"
 #include "ui/SearchPresets.h"
 #include "ui/forms/TSearchQuery.h"
 #include "ui/forms/UpperCaseEdit.h"
@@ -91,6 +95,7 @@ TfrmCadClient::TfrmCadClient(QWidget* parent)
         ui::setUpperCase(e);
 
     QuClientes = ClientSaveService::criarQuClientes(this);
+    montarContatosEHistorico(notas);
     auto ligar = [this](QObject* pai) {
         for (QWidget* w : pai->findChildren<QWidget*>()) {
             const QString nome = w->objectName();
@@ -169,6 +174,7 @@ void TfrmCadClient::novoRegistro()
     ui_->dbcbTipo->setCurrentIndex(0);
     ui_->DBCoBoSituacao->setCurrentIndex(0);
     MeObs->clear();
+    mostrarContatosEHistorico(chaveEmMaos_);
 }
 
 void TfrmCadClient::dbcbTipoChange()
@@ -254,6 +260,9 @@ void TfrmCadClient::antesDoPost(db::Transaction&)
     for (const QString& c : ClientSaveService::colunasCliente())
         g.cliente.insert(c, QuClientes->value(c));
     g.notas = MeObs->toPlainText().isEmpty() ? QStringList() : MeObs->toPlainText().split(QLatin1Char('\n'));
+    g.contatos = PaContatos->linhasParaGravar();
+    // The save rewrites the links: those of the client are carried over.
+    g.transportadoras = novo ? QList<int>() : ClientCarriers::vinculadas(g.empresaAtual, g.chave);
     ClientSaveService::gravarSatelitesNovo(g);
     if (novo) {
         for (const char* c : {"CFCODIGO", "CECODEMP", "CB_REGISTRO", "CG_REGISTRO", "CF_REGISTRO"})
@@ -293,7 +302,34 @@ void TfrmCadClient::atualizarRotulos()
     ui_->DBEdCL_REDUZIDO->setEnabled(false);
     MeObs->setPlainText(chaveEmMaos_ ? ClientSaveService::notas(chaveEmMaos_).join(QLatin1Char('\n'))
                                      : QString());
+    mostrarContatosEHistorico(chaveEmMaos_);
     dbcbTipoChange();
+}
+
+void TfrmCadClient::montarContatosEHistorico(QTabWidget* notas)
+{
+    PaContatos = new ClientContactsPanel(TaShPadrao);
+    ui_->gradePagina->addWidget(PaContatos, 22, 0, 1, 2);
+    TabHistoricos = new ClientHistoryPanel(notas);
+    notas->addTab(TabHistoricos, QString::fromUtf8("HISTÓRICOS"));
+    connect(QuClientes, &db::DataSet::stateChanged, this, [this] {
+        const bool editando = QuClientes->isEditing();
+        PaContatos->setEditando(editando);
+        TabHistoricos->setEditando(editando);
+    });
+    connect(TabHistoricos, &ClientHistoryPanel::clienteEscolhido, this,
+            [this](int cliente) { db::runFromUi([&] { LocalizarRegistro(cliente); }); });
+    connect(PaContatos, &ClientContactsPanel::proximaPagina, this,
+            [this] { PaCoPadrao->setCurrentWidget(TabSheet2); });
+}
+
+// Contacts follow the shown client (none for 0); the history keeps the last
+// client's notes when the form is emptied, as after a save.
+void TfrmCadClient::mostrarContatosEHistorico(int chave)
+{
+    PaContatos->setChaveNova(chave);
+    PaContatos->carregar(chave);
+    TabHistoricos->carregar(chave);
 }
 
 }  // namespace kv::registries

@@ -6,6 +6,7 @@
 
 class QComboBox;
 class QPlainTextEdit;
+class QTabWidget;
 
 namespace Ui {
 class TfrmCadClientPagina;
@@ -15,6 +16,9 @@ class TfrmCadClientComercial;
 }  // namespace Ui
 
 namespace kv::registries {
+
+class ClientContactsPanel;
+class ClientHistoryPanel;
 
 // Clients (CLIENTES) of the client-registry company: identity and main
 // address, personal or company data, collection, commercial data and the
@@ -33,6 +37,8 @@ public:
     QWidget* TabSheet3 = nullptr;
     QWidget* TabSheet4 = nullptr;
     QWidget* TabSheet5 = nullptr;
+    ClientContactsPanel* PaContatos = nullptr;    // contacts grid of the "Clientes" tab
+    ClientHistoryPanel* TabHistoricos = nullptr;  // note history of the "Observações" tab
 
     // The key of the client being entered or shown.
     int chaveEmMaos() const { return chaveEmMaos_; }
@@ -50,6 +56,8 @@ protected:
     void atualizarRotulos() override;
 
 private:
+    void montarContatosEHistorico(QTabWidget* notas);
+    void mostrarContatosEHistorico(int chave);
     std::unique_ptr<Ui::TfrmCadClientPagina> ui_;
     std::unique_ptr<Ui::TfrmCadClientOutras> outras_;
     std::unique_ptr<Ui::TfrmCadClientCobranca> cobranca_;
