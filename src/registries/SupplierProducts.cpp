@@ -75,6 +75,14 @@ std::optional<ProdutoEncontrado> SupplierProducts::localizar(const QString& codi
     return ProdutoEncontrado{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()};
 }
 
+QString SupplierProducts::codigoDoProduto(int registro, const QString& coluna)
+{
+    QSqlQuery q = executarComValores(
+        QStringLiteral("select %1 from PRODUTOS where PR_REGISTRO = :R").arg(colunaValida(coluna)),
+        {{QStringLiteral("R"), registro}});
+    return q.next() ? q.value(0).toString().trimmed() : QString();
+}
+
 bool SupplierProducts::jaAdicionado(int produto) const
 {
     // The list holds every stored link of the supplier and the pending ones.

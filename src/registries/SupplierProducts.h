@@ -46,6 +46,8 @@ public:
     // The product of the registry company whose purchases code is `codigo`.
     static std::optional<ProdutoEncontrado> localizar(const QString& codigo, const QString& coluna,
                                                       const QString& empresaProduto);
+    // The purchases code of the product with that key (what a search gives).
+    static QString codigoDoProduto(int registro, const QString& coluna);
     // The product is already linked to the supplier, stored or in the list.
     bool jaAdicionado(int produto) const;
 

@@ -217,6 +217,45 @@ QString SupplierSaveService::tabelaComLancamentos(int chave)
     return PartyRows::tabelaComLinhas(tabelasRelacionadas(), chave);
 }
 
+QString SupplierSaveService::tabelaComLancamentosEm(const QStringList& tabelas, int chave)
+{
+    return PartyRows::tabelaComLinhas(tabelas, chave);
+}
+
+int SupplierSaveService::titulos(int chave)
+{
+    QSqlQuery q = executarComValores(
+        QStringLiteral("Select Count(*) QTDE_TITULOS From FORTITULOS Where CFCODIGO = :Fornecedor"),
+        {{QStringLiteral("Fornecedor"), chave}});
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+bool SupplierSaveService::integraFiscal(const QString& empresa)
+{
+    try {
+        QSqlQuery q = executarComValores(
+            QStringLiteral(
+                "select CO_INTEGRAR_FISCAL from CODIGOS where CO_REGISTRO = (select CO_REGISTRO from "
+                "EMPRESAS where CECODEMP = :E)"),
+            {{QStringLiteral("E"), empresa}});
+        return q.next() && q.value(0).toString().trimmed() == QLatin1String("S");
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QString SupplierSaveService::tipoContabil(const QString& empresa)
+{
+    try {
+        QSqlQuery q =
+            executarComValores(QStringLiteral("select EM_CONTABIL from EMPRESAS where CECODEMP = :E"),
+                               {{QStringLiteral("E"), empresa}});
+        return q.next() ? q.value(0).toString().trimmed() : QString();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 int SupplierSaveService::pedidosDeCompra(int chave)
 {
     QSqlQuery q =

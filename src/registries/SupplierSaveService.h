@@ -61,12 +61,22 @@ public:
     static const QStringList& tabelasRelacionadas();
     // The first of them with a row of the supplier; empty when none has.
     static QString tabelaComLancamentos(int chave);
+    static QString tabelaComLancamentosEm(const QStringList& tabelas, int chave);
+    // The supplier's payable titles, of every company.
+    static int titulos(int chave);
     // The purchase orders of the supplier.
     static int pedidosDeCompra(int chave);
     // Marks the supplier inactive, in one transaction.
     static void inativar(int chave);
     // Deletes the supplier's row, in one transaction.
     static void excluir(int chave);
+
+    // Whether the company's configuration copies parties into the fiscal
+    // module (CO_INTEGRAR_FISCAL 'S'); false without a configuration row.
+    static bool integraFiscal(const QString& empresa);
+    // EM_CONTABIL of the company: 'C' the suite's accounting, 'O' another
+    // system's, anything else none.
+    static QString tipoContabil(const QString& empresa);
 
     // A client of any company with the same document: its CLIENTES columns
     // (CFCODIGO, CL_RAZAO, ...), none when there is no such client.

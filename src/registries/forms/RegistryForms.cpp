@@ -5,6 +5,7 @@
 #include "registries/forms/TFrmCadCodMun.h"
 #include "registries/forms/TFrmCadOBSPadrao.h"
 #include "registries/forms/TFrmImposto_CPagar.h"
+#include "registries/forms/TFrmTrocaFornecedorTitulos.h"
 #include "registries/forms/TfmIcmsTributario.h"
 #include "registries/forms/TfmPlanilhaSimplesIcms.h"
 #include "registries/forms/TfrmCadAtividade.h"
@@ -14,6 +15,7 @@
 #include "registries/forms/TfrmCadDepartamentos.h"
 #include "registries/forms/TfrmCadEmpresa.h"
 #include "registries/forms/TfrmCadFormaPagto.h"
+#include "registries/forms/TfrmCadFornecedor.h"
 #include "registries/forms/TfrmCadGrupoProdutos.h"
 #include "registries/forms/TfrmCadNfop.h"
 #include "registries/forms/TfrmCadOpEntrada.h"
@@ -85,6 +87,8 @@ void installRegistryForms()
     registrarJanela<TFrmAliquotasICMS>(QStringLiteral("FrmAliquotasICMS"));
     registrarJanela<TfmPlanilhaSimplesIcms>(QStringLiteral("fmPlanilhaSimplesIcms"));
     registrar<TfrmCadNfop>(QStringLiteral("frmCadNfop"), QStringLiteral("NO_REGISTRO"));
+    registrar<TfrmCadFornecedor>(QStringLiteral("frmCadFornecedor"), QStringLiteral("CFCODIGO"));
+    registrarJanela<TFrmTrocaFornecedorTitulos>(QStringLiteral("FrmTrocaFornecedorTitulos"));
 }
 
 }  // namespace kv::registries
