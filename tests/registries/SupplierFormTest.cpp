@@ -126,6 +126,35 @@ TEST_F(SupplierFormTest, NewSupplierIsSavedWithTheContactsTypedBeforeItHadAKey)
     EXPECT_TRUE(f.QuFornecedores->isEditing());
 }
 
+TEST_F(SupplierFormTest, CityFillsTheMunicipalityOnlyWhenOneMatches)
+{
+    exec("insert into CODMUN (MU_CODIGOMUNICIPIO, MU_DESCRICAO) values (3548500, 'SANTOS')");
+    exec("insert into CODMUN (MU_CODIGOMUNICIPIO, MU_DESCRICAO) values (3300100, 'BOM JESUS')");
+    exec("insert into CODMUN (MU_CODIGOMUNICIPIO, MU_DESCRICAO) values (4102000, 'BOM JESUS')");
+    exec("insert into TABELA_PAISES (CODIGO, SIGLA, NOME) values (1058, 'BRA', 'BRASIL')");
+    auto& f = *form_;
+    f.TBtnIncluirClick();
+    struct Caso {
+        const char* cidade;
+        const char* codigo;
+    };
+    for (const Caso& c : {Caso{"santos", "3548500"}, Caso{"BOM JESUS", ""}, Caso{"NENHUMA", ""}}) {
+        test::typeInto(edit("DBEdFO_CIDADE"), c.cidade);
+        test::leaveEdit(edit("DBEdFO_CIDADE"));
+        EXPECT_EQ(edit("DBEdMU_CODIGOMUNICIPIO")->text(), c.codigo) << c.cidade;
+    }
+    test::typeInto(edit("DBEdMU_CODIGOMUNICIPIO"), "4102000");
+    test::leaveEdit(edit("DBEdMU_CODIGOMUNICIPIO"));
+    EXPECT_EQ(edit("DBEdFO_CIDADE")->text(), "BOM JESUS");
+    EXPECT_EQ(combo("DBCoBoFO_EST")->currentText(), "PR");
+    test::typeInto(edit("DBEdMU_CODIGOMUNICIPIO"), "99");
+    test::leaveEdit(edit("DBEdMU_CODIGOMUNICIPIO"));
+    EXPECT_EQ(boxes_->last().text, "Código inválido");
+    test::typeInto(edit("DBEdFO_PAIS"), "XYZ");
+    test::leaveEdit(edit("DBEdFO_PAIS"));
+    EXPECT_EQ(boxes_->last().text, "Sigla inválida");
+}
+
 TEST_F(SupplierFormTest, DocumentChecksOnLeavingTheEdit)
 {
     fornecedor(30, "00012");

@@ -12,6 +12,7 @@
 #include "registries/ChartAccount.h"
 #include "registries/ClientRules.h"
 #include "registries/LinkLookup.h"
+#include "registries/PartyAddressLookups.h"
 #include "registries/PartyDocumentChecks.h"
 #include "registries/RegistryQueries.h"
 #include "registries/SupplierRules.h"
@@ -262,6 +263,10 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget* parent)
     connect(ui_->DBEdFO_REDUZIDO, &QLineEdit::editingFinished, this, &TfrmCadFornecedor::DBEdFO_REDUZIDOExit);
     connect(ui_->DBEdFO_RAZAO, &QLineEdit::editingFinished, this, &TfrmCadFornecedor::DBEdFO_RAZAOExit);
     connect(outras_->DBEdPL_CTA, &QLineEdit::editingFinished, this, &TfrmCadFornecedor::DBEdPL_CTAExit);
+    connect(ui_->DBEdFO_CIDADE, &QLineEdit::editingFinished, this, &TfrmCadFornecedor::DBEdFO_CIDADEExit);
+    connect(ui_->DBEdMU_CODIGOMUNICIPIO, &QLineEdit::editingFinished, this,
+            &TfrmCadFornecedor::DBEdMU_CODIGOMUNICIPIOExit);
+    connect(ui_->DBEdFO_PAIS, &QLineEdit::editingFinished, this, &TfrmCadFornecedor::DBEdFO_PAISExit);
     connect(PaCoPadrao, &QTabWidget::currentChanged, this, &TfrmCadFornecedor::PaCoPadraoChange);
     disconnect(TBtnExcluir, &QToolButton::clicked, this, &TKvRegistryForm::TBtnExcluirClick);
     connect(TBtnExcluir, &QToolButton::clicked, this, &TfrmCadFornecedor::ExcluirClick);
@@ -395,6 +400,51 @@ void TfrmCadFornecedor::DBEdFO_RAZAOExit()
         return;
     QuFornecedores->setValue(QStringLiteral("FO_FANTASIA"),
                              SupplierRules::fantasiaProposta(ui_->DBEdFO_RAZAO->text()));
+}
+
+void TfrmCadFornecedor::DBEdFO_CIDADEExit()
+{
+    if (!QuFornecedores->isEditing())
+        return;
+    QuFornecedores->setValue(QStringLiteral("MU_CODIGOMUNICIPIO"), QVariant());
+    tentar(legenda(), [this] {
+        if (const auto m = PartyAddressLookups::daCidade(ui_->DBEdFO_CIDADE->text())) {
+            QuFornecedores->setValue(QStringLiteral("MU_CODIGOMUNICIPIO"), m->codigo);
+            if (!m->estado.isEmpty())
+                QuFornecedores->setValue(QStringLiteral("FO_EST"), m->estado);
+        }
+    });
+}
+
+void TfrmCadFornecedor::DBEdMU_CODIGOMUNICIPIOExit()
+{
+    const QString texto = ui_->DBEdMU_CODIGOMUNICIPIO->text().trimmed();
+    if (!QuFornecedores->isEditing() || texto.isEmpty())
+        return;
+    tentar(legenda(), [&] {
+        const auto m = PartyAddressLookups::doCodigo(texto.toInt());
+        if (!m) {
+            MessageService::error(legenda(), QString::fromUtf8("Código inválido"));
+            ui_->DBEdMU_CODIGOMUNICIPIO->setFocus();
+            return;
+        }
+        QuFornecedores->setValue(QStringLiteral("FO_CIDADE"), m->descricao);
+        if (!m->estado.isEmpty())
+            QuFornecedores->setValue(QStringLiteral("FO_EST"), m->estado);
+    });
+}
+
+void TfrmCadFornecedor::DBEdFO_PAISExit()
+{
+    const QString sigla = ui_->DBEdFO_PAIS->text().trimmed();
+    if (!QuFornecedores->isEditing() || sigla.isEmpty())
+        return;
+    tentar(legenda(), [&] {
+        if (!PartyAddressLookups::paisExiste(sigla)) {
+            MessageService::error(legenda(), QString::fromUtf8("Sigla inválida"));
+            ui_->DBEdFO_PAIS->setFocus();
+        }
+    });
 }
 
 void TfrmCadFornecedor::DBEdCNPJExit()

@@ -58,6 +58,9 @@ public slots:
     void DBEdFO_REDUZIDOExit();
     void DBEdFO_RAZAOExit();
     void DBEdPL_CTAExit();
+    void DBEdFO_CIDADEExit();
+    void DBEdMU_CODIGOMUNICIPIOExit();
+    void DBEdFO_PAISExit();
     void ExcluirClick();
     void PaCoPadraoChange();
     void SpeedButton5Click();
