@@ -8,6 +8,7 @@
 #include "db/Statement.h"
 #include "db/StoredProcedure.h"
 #include "db/Transaction.h"
+#include "registries/PartyRows.h"
 #include "registries/RegistryQueries.h"
 
 #include <QSet>
@@ -32,57 +33,12 @@ QSqlQuery executar(const QString& sql, const QVariantMap& valores = {})
     return db::executeStatement(db::connection(), sql, valoresDe(valores));
 }
 
-// The columns a table really has, so that only those of the catalogue reach
-// an insert or update built from a row of values.
-QSet<QString> colunasDe(const QString& tabela)
-{
-    QSqlQuery q = executar(QStringLiteral("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS "
-                                          "where RDB$RELATION_NAME = :T"),
-                           {{QStringLiteral("T"), tabela}});
-    QSet<QString> colunas;
-    while (q.next())
-        colunas.insert(q.value(0).toString());
-    return colunas;
-}
-
-// The row's columns that the table has (upper case), less those excluded.
-QStringList colunasGravaveis(const QVariantMap& linha, const QString& tabela, const QStringList& fora)
-{
-    const QSet<QString> existentes = colunasDe(tabela);
-    QStringList nomes;
-    for (auto it = linha.constBegin(); it != linha.constEnd(); ++it) {
-        const QString n = it.key().toUpper();
-        if (existentes.contains(n) && !fora.contains(n))
-            nomes << n;
-    }
-    return nomes;
-}
-
-QVariantMap emMaiusculas(const QVariantMap& linha)
-{
-    QVariantMap m;
-    for (auto it = linha.constBegin(); it != linha.constEnd(); ++it)
-        m.insert(it.key().toUpper(), it.value());
-    return m;
-}
-
-void inserir(const QString& tabela, const QVariantMap& linha, const QStringList& fora = {})
-{
-    const QStringList nomes = colunasGravaveis(linha, tabela, fora);
-    QStringList marcas;
-    for (const QString& n : nomes)
-        marcas << QLatin1Char(':') + n;
-    executar(QStringLiteral("insert into %1 (%2) values (%3)")
-                 .arg(tabela, nomes.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
-             emMaiusculas(linha));
-}
+using PartyRows::emMaiusculas;
+using PartyRows::inserir;
 
 void gravarNotas(int chave, const QStringList& notas)
 {
-    executar(QStringLiteral("delete from CLI_OBS where CFCODIGO = :C"), {{QStringLiteral("C"), chave}});
-    for (const QString& linha : notas)
-        executar(QStringLiteral("insert into CLI_OBS (CFCODIGO, CLO_DESCRICAO) values (:C, :D)"),
-                 {{QStringLiteral("C"), chave}, {QStringLiteral("D"), linha.left(70)}});
+    PartyRows::gravarNotas(QStringLiteral("CLI_OBS"), QStringLiteral("CLO_DESCRICAO"), chave, notas);
 }
 
 void gravarTransportadoras(const ClienteGravacao& g)
@@ -106,32 +62,9 @@ void gravarTransportadoras(const ClienteGravacao& g)
 // under, so those entered before the client had its row are kept.
 void gravarContatos(const ClienteGravacao& g)
 {
-    QList<int> mantidos;
-    for (const QVariantMap& c : g.contatos) {
-        QVariantMap linha = emMaiusculas(c);
-        linha.insert(QStringLiteral("CFCODIGO"), g.chave);
-        int registro = linha.value(QStringLiteral("CC_REGISTRO")).toInt();
-        if (registro == 0) {
-            QSqlQuery q = executar(QStringLiteral("select gen_id(CLICONTATOS, 1) from RDB$DATABASE"));
-            q.next();
-            registro = q.value(0).toInt();
-            linha.insert(QStringLiteral("CC_REGISTRO"), registro);
-        } else {
-            executar(QStringLiteral("delete from CLICONTATOS where CFCODIGO = :C and CC_REGISTRO = :R"),
-                     {{QStringLiteral("C"), g.chave}, {QStringLiteral("R"), registro}});
-        }
-        inserir(QStringLiteral("CLICONTATOS"), linha);
-        mantidos << registro;
-    }
-    QSqlQuery q = executar(QStringLiteral("select CC_REGISTRO from CLICONTATOS where CFCODIGO = :C"),
-                           {{QStringLiteral("C"), g.chave}});
-    QList<int> apagar;
-    while (q.next())
-        if (!mantidos.contains(q.value(0).toInt()))
-            apagar << q.value(0).toInt();
-    for (int r : apagar)
-        executar(QStringLiteral("delete from CLICONTATOS where CFCODIGO = :C and CC_REGISTRO = :R"),
-                 {{QStringLiteral("C"), g.chave}, {QStringLiteral("R"), r}});
+    PartyRows::gravarDetalhes(
+        {QStringLiteral("CLICONTATOS"), QStringLiteral("CC_REGISTRO"), QStringLiteral("CLICONTATOS")},
+        g.chave, g.contatos);
 }
 
 }  // namespace
@@ -320,19 +253,10 @@ void ClientSaveService::gravarEditado(const ClienteGravacao& g, const EscolhaEnd
     gravarNotas(g.chave, g.notas);
     gravarContatos(g);
     gravarTransportadoras(g);
-    const QVariantMap cliente = emMaiusculas(g.cliente);
-    const QStringList nomes = colunasGravaveis(
-        cliente, QStringLiteral("CLIENTES"),
-        {QStringLiteral("CFCODIGO"), QStringLiteral("CECODEMP"), QStringLiteral("TR_REGISTRO")});
-    QStringList partes;
-    for (const QString& n : nomes)
-        partes << QStringLiteral("%1 = :%1").arg(n);
-    QVariantMap valores = cliente;
-    valores.insert(QStringLiteral("CFCODIGO"), g.chave);
-    if (!partes.isEmpty())
-        executar(QStringLiteral("update CLIENTES set %1 where CFCODIGO = :CFCODIGO")
-                     .arg(partes.join(QStringLiteral(", "))),
-                 valores);
+    QVariantMap cliente = emMaiusculas(g.cliente);
+    cliente.insert(QStringLiteral("CFCODIGO"), g.chave);
+    PartyRows::atualizar(QStringLiteral("CLIENTES"), cliente, QStringLiteral("CFCODIGO"),
+                         {QStringLiteral("CECODEMP"), QStringLiteral("TR_REGISTRO")});
     const QList<DiferencaEndereco> diferencas = ClientAddresses::conferir(db::connection(), g.chave);
     if (!diferencas.isEmpty() && escolher) {
         for (const DiferencaEndereco& d : escolher(diferencas))
@@ -367,20 +291,7 @@ const QStringList& ClientSaveService::tabelasRelacionadas()
 
 QString ClientSaveService::tabelaComLancamentos(int chave)
 {
-    for (const QString& tabela : tabelasRelacionadas()) {
-        try {
-            // A table this database does not have holds nothing of anyone.
-            if (colunasDe(tabela).isEmpty())
-                continue;
-            QSqlQuery q = executar(QStringLiteral("select count(*) from %1 where CFCODIGO = :C").arg(tabela),
-                                   {{QStringLiteral("C"), chave}});
-            if (!q.next() || q.value(0).toLongLong() > 0)
-                return tabela;
-        } catch (const std::exception&) {
-            return tabela;  // unreadable: in use until shown otherwise
-        }
-    }
-    return {};
+    return PartyRows::tabelaComLinhas(tabelasRelacionadas(), chave);
 }
 
 void ClientSaveService::excluir(int chave)
@@ -392,13 +303,8 @@ void ClientSaveService::excluir(int chave)
 
 QStringList ClientSaveService::notas(int chave)
 {
-    QSqlQuery q = executar(
-        QStringLiteral("select CLO_DESCRICAO from CLI_OBS where CFCODIGO = :C order by CLO_REGISTRO"),
-        {{QStringLiteral("C"), chave}});
-    QStringList linhas;
-    while (q.next())
-        linhas << q.value(0).toString();
-    return linhas;
+    return PartyRows::notas(QStringLiteral("CLI_OBS"), QStringLiteral("CLO_DESCRICAO"),
+                            QStringLiteral("CLO_REGISTRO"), chave);
 }
 
 }  // namespace kv::registries

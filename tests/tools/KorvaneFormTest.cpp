@@ -80,6 +80,8 @@ TEST_F(KorvaneFormTest, LogsInAndOpensEachBuiltForm)
         {"TFrmCopiaDespRec", "Copiar Despesa / Receita"},
         {"FrmCopiaForCli", "Copiar Clientes / Fornecedores"},
         {"TFrmAtualizaClientes", "Atualização de Clientes"},
+        {"TfrmCadFornecedor", "Fornecedores"},
+        {"TFrmTrocaFornecedorTitulos", "Trocar fornecedor dos títulos"},
     };
     for (const auto& [nome, titulo] : formularios) {
         const Result r = run(KV_KORVANE_FORM, {"--check", nome}, ambiente());

@@ -10,6 +10,7 @@
 #include "registries/forms/TFrmCopiaDespRec.h"
 #include "registries/forms/TFrmCopiaForCli.h"
 #include "registries/forms/TFrmImposto_CPagar.h"
+#include "registries/forms/TFrmTrocaFornecedorTitulos.h"
 #include "registries/forms/TfmIcmsTributario.h"
 #include "registries/forms/TfmPlanilhaSimplesIcms.h"
 #include "registries/forms/TfrmCadAtividade.h"
@@ -19,6 +20,7 @@
 #include "registries/forms/TfrmCadDepartamentos.h"
 #include "registries/forms/TfrmCadEmpresa.h"
 #include "registries/forms/TfrmCadFormaPagto.h"
+#include "registries/forms/TfrmCadFornecedor.h"
 #include "registries/forms/TfrmCadGrupoProdutos.h"
 #include "registries/forms/TfrmCadNfop.h"
 #include "registries/forms/TfrmCadObsCliente.h"
@@ -102,6 +104,8 @@ void installRegistryForms()
     registrarJanela<TfrmCadObsCliente>(QStringLiteral("frmCadObsCliente"));
     registrarJanela<TFrmConsultaCliente>(QStringLiteral("FrmConsultaCliente"));
     registrarJanela<TfrmPesqCliObs>(QStringLiteral("frmPesqCliObs"));
+    registrar<TfrmCadFornecedor>(QStringLiteral("frmCadFornecedor"), QStringLiteral("CFCODIGO"));
+    registrarJanela<TFrmTrocaFornecedorTitulos>(QStringLiteral("FrmTrocaFornecedorTitulos"));
 }
 
 }  // namespace kv::registries

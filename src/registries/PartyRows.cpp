@@ -1,0 +1,148 @@
+#include "registries/PartyRows.h"
+
+#include "registries/BoundStatement.h"
+
+#include <QSqlQuery>
+
+#include <exception>
+
+namespace kv::registries::PartyRows {
+
+QSet<QString> colunasDaTabela(const QString& tabela)
+{
+    QSqlQuery q = executarComValores(QStringLiteral("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS "
+                                                    "where RDB$RELATION_NAME = :T"),
+                                     {{QStringLiteral("T"), tabela.toUpper()}});
+    QSet<QString> colunas;
+    while (q.next())
+        colunas.insert(q.value(0).toString());
+    return colunas;
+}
+
+QVariantMap emMaiusculas(const QVariantMap& linha)
+{
+    QVariantMap m;
+    for (auto it = linha.constBegin(); it != linha.constEnd(); ++it)
+        m.insert(it.key().toUpper(), it.value());
+    return m;
+}
+
+namespace {
+
+// The row's columns that the table has (upper case), less those excluded.
+QStringList gravaveis(const QVariantMap& linha, const QString& tabela, const QStringList& fora)
+{
+    const QSet<QString> existentes = colunasDaTabela(tabela);
+    QStringList nomes;
+    for (auto it = linha.constBegin(); it != linha.constEnd(); ++it) {
+        const QString n = it.key().toUpper();
+        if (existentes.contains(n) && !fora.contains(n))
+            nomes << n;
+    }
+    return nomes;
+}
+
+}  // namespace
+
+void inserir(const QString& tabela, const QVariantMap& linha, const QStringList& fora)
+{
+    const QStringList nomes = gravaveis(linha, tabela, fora);
+    QStringList marcas;
+    for (const QString& n : nomes)
+        marcas << QLatin1Char(':') + n;
+    executarComValores(QStringLiteral("insert into %1 (%2) values (%3)")
+                           .arg(tabela, nomes.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
+                       emMaiusculas(linha));
+}
+
+void atualizar(const QString& tabela, const QVariantMap& linha, const QString& chave, const QStringList& fora)
+{
+    const QVariantMap valores = emMaiusculas(linha);
+    const QString colunaChave = chave.toUpper();
+    QStringList excluidas = fora;
+    excluidas << colunaChave;
+    QStringList partes;
+    for (const QString& n : gravaveis(valores, tabela, excluidas))
+        partes << QStringLiteral("%1 = :%1").arg(n);
+    if (partes.isEmpty())
+        return;
+    executarComValores(QStringLiteral("update %1 set %2 where %3 = :%3")
+                           .arg(tabela, partes.join(QStringLiteral(", ")), colunaChave),
+                       valores);
+}
+
+void gravarNotas(const QString& tabela, const QString& colunaTexto, int cfcodigo, const QStringList& linhas)
+{
+    executarComValores(QStringLiteral("delete from %1 where CFCODIGO = :C").arg(tabela),
+                       {{QStringLiteral("C"), cfcodigo}});
+    for (const QString& linha : linhas)
+        executarComValores(
+            QStringLiteral("insert into %1 (CFCODIGO, %2) values (:C, :D)").arg(tabela, colunaTexto),
+            {{QStringLiteral("C"), cfcodigo}, {QStringLiteral("D"), linha.left(70)}});
+}
+
+QStringList notas(const QString& tabela, const QString& colunaTexto, const QString& colunaNumero,
+                  int cfcodigo)
+{
+    QSqlQuery q = executarComValores(QStringLiteral("select %1 from %2 where CFCODIGO = :C order by %3")
+                                         .arg(colunaTexto, tabela, colunaNumero),
+                                     {{QStringLiteral("C"), cfcodigo}});
+    QStringList linhas;
+    while (q.next())
+        linhas << q.value(0).toString();
+    return linhas;
+}
+
+void gravarDetalhes(const Detalhe& d, int cfcodigo, const QList<QVariantMap>& linhas)
+{
+    const QVariantMap doParte = {{QStringLiteral("C"), cfcodigo}};
+    QList<int> mantidos;
+    for (const QVariantMap& l : linhas) {
+        QVariantMap linha = emMaiusculas(l);
+        linha.insert(QStringLiteral("CFCODIGO"), cfcodigo);
+        int numero = linha.value(d.colunaNumero).toInt();
+        if (numero == 0) {
+            QSqlQuery q =
+                executarComValores(QStringLiteral("select gen_id(%1, 1) from RDB$DATABASE").arg(d.gerador));
+            q.next();
+            numero = q.value(0).toInt();
+            linha.insert(d.colunaNumero, numero);
+        } else {
+            executarComValores(QStringLiteral("delete from %1 where CFCODIGO = :C and %2 = :R")
+                                   .arg(d.tabela, d.colunaNumero),
+                               {{QStringLiteral("C"), cfcodigo}, {QStringLiteral("R"), numero}});
+        }
+        inserir(d.tabela, linha);
+        mantidos << numero;
+    }
+    QSqlQuery q = executarComValores(
+        QStringLiteral("select %1 from %2 where CFCODIGO = :C").arg(d.colunaNumero, d.tabela), doParte);
+    QList<int> apagar;
+    while (q.next())
+        if (!mantidos.contains(q.value(0).toInt()))
+            apagar << q.value(0).toInt();
+    for (int r : apagar)
+        executarComValores(
+            QStringLiteral("delete from %1 where CFCODIGO = :C and %2 = :R").arg(d.tabela, d.colunaNumero),
+            {{QStringLiteral("C"), cfcodigo}, {QStringLiteral("R"), r}});
+}
+
+QString tabelaComLinhas(const QStringList& tabelas, int cfcodigo)
+{
+    for (const QString& tabela : tabelas) {
+        try {
+            if (colunasDaTabela(tabela).isEmpty())
+                continue;
+            QSqlQuery q =
+                executarComValores(QStringLiteral("select count(*) from %1 where CFCODIGO = :C").arg(tabela),
+                                   {{QStringLiteral("C"), cfcodigo}});
+            if (!q.next() || q.value(0).toLongLong() > 0)
+                return tabela;
+        } catch (const std::exception&) {
+            return tabela;  // unreadable: in use until shown otherwise
+        }
+    }
+    return {};
+}
+
+}  // namespace kv::registries::PartyRows

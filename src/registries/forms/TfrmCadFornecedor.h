@@ -1,0 +1,108 @@
+#pragma once
+
+#include "registries/SupplierBankAccounts.h"
+#include "registries/SupplierProducts.h"
+#include "ui/forms/TKvRegistryForm.h"
+
+#include <memory>
+
+class QPlainTextEdit;
+class QTableWidget;
+class QToolButton;
+
+namespace Ui {
+class TfrmCadFornecedorPagina;
+class TfrmCadFornecedorOutras;
+class TfrmCadFornecedorProdutos;
+class TfrmCadFornecedorBancos;
+}  // namespace Ui
+
+namespace kv::registries {
+
+class OperationLinks;
+
+// Suppliers (FORNECEDORES) of the supplier-registry company with their
+// contacts, notes, products and bank accounts. The key is drawn at the
+// save, inside its transaction; contacts and notes typed for a new supplier
+// are stored under it. Products and bank accounts are kept while a saved
+// supplier is edited.
+class TfrmCadFornecedor : public ui::TKvRegistryForm {
+    Q_OBJECT
+public:
+    explicit TfrmCadFornecedor(QWidget* parent = nullptr);
+    ~TfrmCadFornecedor() override;
+
+    db::DataSet* QuFornecedores = nullptr;
+    Ui::TfrmCadFornecedorPagina* pagina() const { return ui_.get(); }
+    QPlainTextEdit* MeObs = nullptr;
+    QWidget* TabSheet1 = nullptr;      // "Outras Informações"
+    QWidget* tsProdutos = nullptr;     // "Produtos"
+    QWidget* TabSheet2 = nullptr;      // "Informações Bancárias"
+    QWidget* tsObservacoes = nullptr;  // "Observações"
+    QToolButton* pfContatosIncluir = nullptr;
+    QToolButton* pfContatosExcluir = nullptr;
+    QToolButton* pfProForIncluir = nullptr;
+    QToolButton* pfProForEditar = nullptr;
+    QToolButton* pfProForExcluir = nullptr;
+
+    SupplierBankAccounts& contas() { return contas_; }
+    SupplierProducts& produtos() { return produtos_; }
+    // The supplier-registry company (EM_FORNECEDORCOD or the company itself).
+    QString empresaCadastro() const { return empresaRegistro(); }
+    // Whether the user may keep the suppliers' bank accounts.
+    void setPermissaoContas(bool permite);
+
+public slots:
+    void dbcbTipoChange();
+    void DBEdCNPJExit();
+    void DBEdFO_REDUZIDOExit();
+    void DBEdFO_RAZAOExit();
+    void DBEdPL_CTAExit();
+    void DBEdFO_CIDADEExit();
+    void DBEdMU_CODIGOMUNICIPIOExit();
+    void DBEdFO_PAISExit();
+    void ExcluirClick();
+    void PaCoPadraoChange();
+    void SpeedButton5Click();
+    void SpeedButton6Click();
+    void SpeedButton7Click();
+    void pfProForBeforeButtonInsert();
+    void pfProForBeforeButtonEdit();
+    void pfProForExcluirClick();
+    void pfContatosIncluirClick();
+    void pfContatosExcluirClick();
+
+protected:
+    void novoRegistro() override;
+    bool validar() override;
+    void antesDoPost(db::Transaction& t) override;
+    void aposGravar(bool novo) override;
+    QVariant pesquisar() override;
+    void atualizarRotulos() override;
+
+private:
+    void aplicarEstado();
+    void mostrarContas();
+    void mostrarProdutos();
+    void mostrarContatos(const QList<QVariantMap>& contatos);
+    QList<QVariantMap> contatosDaGrade() const;
+    void verificarClienteMesmoDocumento(bool oferecerImportacao);
+    // Offers to move the supplier's payable titles; true when they moved.
+    bool oferecerTrocaDeTitulos(int chave);
+    int chaveMostrada() const;
+    bool cnpj() const;
+
+    std::unique_ptr<Ui::TfrmCadFornecedorPagina> ui_;
+    std::unique_ptr<Ui::TfrmCadFornecedorOutras> outras_;
+    std::unique_ptr<Ui::TfrmCadFornecedorProdutos> produtosUi_;
+    std::unique_ptr<Ui::TfrmCadFornecedorBancos> bancosUi_;
+    std::unique_ptr<OperationLinks> links_;
+    SupplierBankAccounts contas_;
+    SupplierBankAccounts contasAGravar_;
+    SupplierProducts produtos_;
+    bool permissaoContas_ = false;
+    bool integrarFiscal_ = false;
+    int chaveGravada_ = 0;
+};
+
+}  // namespace kv::registries
