@@ -5,6 +5,7 @@
 #include "registries/forms/TFrmCadCodMun.h"
 #include "registries/forms/TFrmCadOBSPadrao.h"
 #include "registries/forms/TFrmImposto_CPagar.h"
+#include "registries/forms/TfmClassFiscal.h"
 #include "registries/forms/TfmIcmsTributario.h"
 #include "registries/forms/TfmPlanilhaSimplesIcms.h"
 #include "registries/forms/TfrmCadAtividade.h"
@@ -85,6 +86,7 @@ void installRegistryForms()
     registrarJanela<TFrmAliquotasICMS>(QStringLiteral("FrmAliquotasICMS"));
     registrarJanela<TfmPlanilhaSimplesIcms>(QStringLiteral("fmPlanilhaSimplesIcms"));
     registrar<TfrmCadNfop>(QStringLiteral("frmCadNfop"), QStringLiteral("NO_REGISTRO"));
+    registrar<TfmClassFiscal>(QStringLiteral("fmClassFiscal"), QStringLiteral("CF_REGISTRO"));
 }
 
 }  // namespace kv::registries
