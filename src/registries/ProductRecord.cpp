@@ -165,64 +165,76 @@ int ProductRecord::proximoItemGrade(const db::DataSet& grade)
     return grade.isOpen() ? grade.recordCount() + 1 : 1;
 }
 
+void ProductRecord::prepararGravacao(db::DataSet& produto, db::DataSet& descricao, db::DataSet& grade,
+                                     const QStringList& linhas, ProductRules::SituacoesCompra& situacoes,
+                                     db::Transaction& t)
+{
+    if (grade.isOpen() && grade.isEditing())
+        grade.post();
+    if (const auto falha = ProductRules::resolverSituacoesCompra(produto, situacoes))
+        throw SituacaoInvalida(*falha);
+    int registro = produto.value(QStringLiteral("PR_REGISTRO")).toInt();
+    if (produto.state() == db::DataSet::State::Insert) {
+        const QString codigo = produto.value(QStringLiteral("PR_CODIGO")).toString().trimmed();
+        if (ProductRules::codigoExiste(codigo))
+            produto.setValue(QStringLiteral("PR_CODIGO"), StrZero(ProductRules::proximoCodigo(), 6));
+        registro = ui::RegistryRecord::chaveDoGerador(t, QStringLiteral("SP_GENERATOR_PRODUTO")).toInt();
+        produto.setValue(QStringLiteral("PR_TIPO"), QStringLiteral("P"));
+        produto.setValue(QStringLiteral("PR_REGISTRO"), registro);
+        produto.setValue(QStringLiteral("CECODEMP"), ProductRules::empresaCadastro());
+    }
+    // The description is rewritten whole: the product's lines go and one row
+    // per memo line comes.
+    descricao.cancelUpdates();
+    descricao.close();
+    descricao.clearParams();
+    descricao.setParam(QStringLiteral("PR_Registro"), registro);
+    descricao.open();
+    while (!descricao.isEmpty()) {
+        descricao.first();
+        descricao.deleteRecord();
+    }
+    for (const QString& linha : linhas) {
+        descricao.append();
+        descricao.setValue(QStringLiteral("PR_REGISTRO"), registro);
+        descricao.setValue(QStringLiteral("PD_DESCRICAO"), linha);
+        descricao.post();
+    }
+    descricao.applyUpdates(t);
+    if (grade.isOpen()) {
+        for (int i = 1; i <= grade.recordCount(); ++i) {
+            grade.setRecNo(i);
+            if (grade.value(QStringLiteral("PR_REGISTRO")).toInt() != registro) {
+                grade.edit();
+                grade.setValue(QStringLiteral("PR_REGISTRO"), registro);
+                grade.post();
+            }
+        }
+        grade.applyUpdates(t);
+    }
+}
+
+void ProductRecord::concluirGravacao(db::DataSet& descricao, db::DataSet& grade)
+{
+    if (descricao.isOpen())
+        descricao.commitUpdates();
+    if (grade.isOpen())
+        grade.commitUpdates();
+}
+
 int ProductRecord::gravar(db::DataSet& produto, db::DataSet& descricao, db::DataSet& grade,
                           const QStringList& linhas, ProductRules::SituacoesCompra& situacoes)
 {
-    const bool inclusao = produto.state() == db::DataSet::State::Insert;
-    int registro = produto.value(QStringLiteral("PR_REGISTRO")).toInt();
-    if (grade.isOpen() && grade.isEditing())
-        grade.post();
     try {
         ui::RegistryRecord::gravar(produto, [&](db::Transaction& t) {
-            if (const auto falha = ProductRules::resolverSituacoesCompra(produto, situacoes))
-                throw SituacaoInvalida(*falha);
-            if (inclusao) {
-                const QString codigo = produto.value(QStringLiteral("PR_CODIGO")).toString().trimmed();
-                if (ProductRules::codigoExiste(codigo))
-                    produto.setValue(QStringLiteral("PR_CODIGO"), StrZero(ProductRules::proximoCodigo(), 6));
-                registro =
-                    ui::RegistryRecord::chaveDoGerador(t, QStringLiteral("SP_GENERATOR_PRODUTO")).toInt();
-                produto.setValue(QStringLiteral("PR_TIPO"), QStringLiteral("P"));
-                produto.setValue(QStringLiteral("PR_REGISTRO"), registro);
-                produto.setValue(QStringLiteral("CECODEMP"), ProductRules::empresaCadastro());
-            }
-            // The description is rewritten whole: the product's lines go and
-            // one row per memo line comes.
-            if (!descricao.isOpen()) {
-                descricao.setParam(QStringLiteral("PR_Registro"), registro);
-                descricao.open();
-            }
-            while (!descricao.isEmpty()) {
-                descricao.first();
-                descricao.deleteRecord();
-            }
-            for (const QString& linha : linhas) {
-                descricao.append();
-                descricao.setValue(QStringLiteral("PR_REGISTRO"), registro);
-                descricao.setValue(QStringLiteral("PD_DESCRICAO"), linha);
-                descricao.post();
-            }
-            descricao.applyUpdates(t);
-            if (grade.isOpen()) {
-                for (int i = 1; i <= grade.recordCount(); ++i) {
-                    grade.setRecNo(i);
-                    if (grade.value(QStringLiteral("PR_REGISTRO")).toInt() != registro) {
-                        grade.edit();
-                        grade.setValue(QStringLiteral("PR_REGISTRO"), registro);
-                        grade.post();
-                    }
-                }
-                grade.applyUpdates(t);
-            }
+            prepararGravacao(produto, descricao, grade, linhas, situacoes, t);
         });
     } catch (...) {
         descricao.cancelUpdates();
         throw;
     }
-    descricao.commitUpdates();
-    if (grade.isOpen())
-        grade.commitUpdates();
-    return registro;
+    concluirGravacao(descricao, grade);
+    return produto.value(QStringLiteral("PR_REGISTRO")).toInt();
 }
 
 void ProductRecord::excluir(db::DataSet& produto)

@@ -10,7 +10,8 @@
 
 namespace kv::db {
 class DataSet;
-}
+class Transaction;
+}  // namespace kv::db
 
 namespace kv::registries {
 
@@ -45,6 +46,13 @@ public:
     // values, and the error is rethrown. Returns the product's key.
     static int gravar(db::DataSet& produto, db::DataSet& descricao, db::DataSet& grade,
                       const QStringList& linhas, ProductRules::SituacoesCompra& situacoes);
+
+    // The part of that save inside the caller's transaction, before the
+    // product's post; and what follows the commit.
+    static void prepararGravacao(db::DataSet& produto, db::DataSet& descricao, db::DataSet& grade,
+                                 const QStringList& linhas, ProductRules::SituacoesCompra& situacoes,
+                                 db::Transaction& transaction);
+    static void concluirGravacao(db::DataSet& descricao, db::DataSet& grade);
 
     // Deletes the current product in one transaction.
     static void excluir(db::DataSet& produto);

@@ -150,6 +150,25 @@ std::optional<QString> ProductRules::resolverSituacoesCompra(db::DataSet& produt
     return std::nullopt;
 }
 
+QList<int> ProductRules::produtosPorCampo(const QString& coluna, const QString& codigo)
+{
+    static const QStringList permitidas{QStringLiteral("PR_CODIGO"), QStringLiteral("PR_CHAVE01"),
+                                        QStringLiteral("PR_CHAVE02"), QStringLiteral("PR_CHAVE03"),
+                                        QStringLiteral("PR_BARRAS")};
+    const QString c = coluna.toUpper();
+    QList<int> r;
+    if (!permitidas.contains(c) || codigo.trimmed().isEmpty())
+        return r;
+    QSqlQuery q = executarComValores(
+        QStringLiteral(
+            "select PR_REGISTRO from PRODUTOS where CECODEMP = :E and %1 = :V order by PR_REGISTRO")
+            .arg(c),
+        {{QStringLiteral("E"), empresaCadastro()}, {QStringLiteral("V"), codigo.trimmed()}});
+    while (q.next())
+        r << q.value(0).toInt();
+    return r;
+}
+
 bool ProductRules::referenciado(int registro)
 {
     QStringList tabelas;

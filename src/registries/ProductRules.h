@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -66,6 +67,10 @@ public:
         QString ipi;
     };
     static std::optional<QString> resolverSituacoesCompra(db::DataSet& produto, SituacoesCompra& digitadas);
+
+    // The products of the registry company whose code column (PR_CODIGO,
+    // PR_CHAVE01..03, PR_BARRAS) holds the typed code: their keys.
+    static QList<int> produtosPorCampo(const QString& coluna, const QString& codigo);
 
     // Whether any other table names the product in a PR_REGISTRO column.
     static bool referenciado(int registro);

@@ -20,6 +20,7 @@
 #include "registries/forms/TfrmCadOpEntrada.h"
 #include "registries/forms/TfrmCadOpEstoque.h"
 #include "registries/forms/TfrmCadOpSaida.h"
+#include "registries/forms/TfrmCadProdutos.h"
 #include "registries/forms/TfrmCadReceitas.h"
 #include "registries/forms/TfrmCadTransportadora.h"
 #include "registries/forms/TfrmCadVendedores.h"
@@ -87,6 +88,7 @@ void installRegistryForms()
     registrarJanela<TfmPlanilhaSimplesIcms>(QStringLiteral("fmPlanilhaSimplesIcms"));
     registrar<TfrmCadNfop>(QStringLiteral("frmCadNfop"), QStringLiteral("NO_REGISTRO"));
     registrar<TfmClassFiscal>(QStringLiteral("fmClassFiscal"), QStringLiteral("CF_REGISTRO"));
+    registrar<TfrmCadProdutos>(QStringLiteral("frmCadProdutos"), QStringLiteral("PR_REGISTRO"));
 }
 
 }  // namespace kv::registries

@@ -179,7 +179,12 @@ TfmClassFiscal::TfmClassFiscal(QWidget* parent)
     estadoMudou();
 }
 
-TfmClassFiscal::~TfmClassFiscal() = default;
+TfmClassFiscal::~TfmClassFiscal()
+{
+    // The base closes the data set after this part is gone: nothing here
+    // may hear of it.
+    quClass->disconnect(this);
+}
 
 QLineEdit* TfmClassFiscal::edit(const QString& nome) const
 {
