@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QDoubleValidator>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -173,6 +174,9 @@ TfmClassFiscal::TfmClassFiscal(QWidget* parent)
     connect(quClass, &db::DataSet::stateChanged, this, &TfmClassFiscal::estadoMudou);
     connect(BtnCancelar, &QPushButton::clicked, this, &TfmClassFiscal::cancelarEstados);
 
+    for (QWidget* lado : {static_cast<QWidget*>(ui_->gbENT), static_cast<QWidget*>(ui_->gbSAI)})
+        for (QLineEdit* e : lado->findChildren<QLineEdit*>())
+            e->setMinimumWidth(80);
     setPrimeiroCampo(ui_->DBECF_DESCRICAO);
     setDataSet(quClass);
     abrirVazio();

@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -144,6 +145,16 @@ TfrmCadProdutos::TfrmCadProdutos(QWidget* parent)
 
     ligarCampos();
     ligarImagens();
+    for (QWidget* lado :
+         {static_cast<QWidget*>(pedidos_->gbEntrada), static_cast<QWidget*>(pedidos_->gbSaida)})
+        for (QLineEdit* e : lado->findChildren<QLineEdit*>())
+            e->setMinimumWidth(80);
+    // Edits share the width of their boxes.
+    for (auto* grade : findChildren<QGridLayout*>())
+        if (grade->columnCount() >= 4) {
+            grade->setColumnStretch(1, 1);
+            grade->setColumnStretch(3, 1);
+        }
 
     // The description limits come from the selected company's configuration.
     db::runFromUi([this] {
@@ -499,15 +510,20 @@ void TfrmCadProdutos::LocalizarRegistro(const QVariant& chave)
     quProdutoGrade->close();
     QuPrdDescricao->close();
     ProductRecord::abrirProdutos(*QuProdutos, ProductRules::empresaCadastro(), registro);
-    if (registro > 0) {
+    // The description and the grid follow the product shown.
+    const int mostrado = registro > 0            ? registro
+                         : QuProdutos->isEmpty() ? 0
+                                                 : QuProdutos->value(QStringLiteral("PR_REGISTRO")).toInt();
+    if (mostrado > 0) {
         QuPrdDescricao->clearParams();
-        QuPrdDescricao->setParam(QStringLiteral("PR_Registro"), registro);
+        QuPrdDescricao->setParam(QStringLiteral("PR_Registro"), mostrado);
         QuPrdDescricao->open();
         quProdutoGrade->clearParams();
-        quProdutoGrade->setParam(QStringLiteral("Data1"), registro);
+        quProdutoGrade->setParam(QStringLiteral("Data1"), mostrado);
         quProdutoGrade->open();
-        carregarImagens(registro);
     }
+    if (registro > 0)
+        carregarImagens(registro);
     atualizarRotulos();
 }
 
