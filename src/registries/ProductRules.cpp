@@ -169,6 +169,48 @@ QList<int> ProductRules::produtosPorCampo(const QString& coluna, const QString& 
     return r;
 }
 
+std::optional<ProductRules::Achado> ProductRules::codigoFinanceiro(char tipo, const QString& digitado)
+{
+    QString digitos;
+    for (const QChar c : digitado)
+        if (c.isDigit())
+            digitos += c;
+    if (digitos.isEmpty())
+        return std::nullopt;
+    digitos = digitos.rightJustified(6, QLatin1Char('0')).left(6);
+    const ConfiguracaoEmpresa& c = configuracaoEmpresa();
+    const QString empresa = c.EM_RECDESPCOD.trimmed().isEmpty() ? c.CECODEMP : c.EM_RECDESPCOD;
+    const bool despesa = tipo == 'D';
+    const QString sql =
+        despesa ? QStringLiteral(
+                      "Select ds_registro, ds_desc1 From despesas where ds_cod1 = :A and ds_cod2 = :B and "
+                      "cecodemp = :E")
+                : QStringLiteral(
+                      "Select re_registro, re_desc1 From receitas where re_cod1 = :A and re_cod2 = :B and "
+                      "cecodemp = :E");
+    QSqlQuery q = executarComValores(sql, {{QStringLiteral("A"), digitos.left(3).toInt()},
+                                           {QStringLiteral("B"), digitos.mid(3).toInt()},
+                                           {QStringLiteral("E"), empresa}});
+    if (!q.next())
+        return std::nullopt;
+    return Achado{q.value(0).toInt(), q.value(1).toString().trimmed()};
+}
+
+std::optional<ProductRules::Achado> ProductRules::grupo(const QString& digitado)
+{
+    bool ok = false;
+    const int codigo = digitado.trimmed().toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    QSqlQuery q = executarComValores(
+        QStringLiteral(
+            "select GR_REGISTRO, GR_DESCRICAO from GRUPOPRODUTO where CECODEMP = :E and GR_CODIGO = :C"),
+        {{QStringLiteral("E"), empresaCadastro()}, {QStringLiteral("C"), codigo}});
+    if (!q.next())
+        return std::nullopt;
+    return Achado{q.value(0).toInt(), q.value(1).toString().trimmed()};
+}
+
 bool ProductRules::referenciado(int registro)
 {
     QStringList tabelas;

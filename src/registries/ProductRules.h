@@ -72,6 +72,17 @@ public:
     // PR_CHAVE01..03, PR_BARRAS) holds the typed code: their keys.
     static QList<int> produtosPorCampo(const QString& coluna, const QString& codigo);
 
+    // An expense ('D', DESPESAS) or revenue ('R', RECEITAS) code typed as
+    // "ggg.iii" (or its six digits), looked up in the revenue and expense
+    // registry company: its key and description.
+    struct Achado {
+        int registro = 0;
+        QString descricao;
+    };
+    static std::optional<Achado> codigoFinanceiro(char tipo, const QString& digitado);
+    // A product group by its code, in the product-registry company.
+    static std::optional<Achado> grupo(const QString& digitado);
+
     // Whether any other table names the product in a PR_REGISTRO column.
     static bool referenciado(int registro);
 };

@@ -252,6 +252,24 @@ TEST_F(ProductRulesTest, ReferencedProductIsFound)
     EXPECT_FALSE(ProductRules::referenciado(2));  // named as an item, not by PR_REGISTRO
 }
 
+TEST_F(ProductRulesTest, ExpenseAndRevenueCodesLookInTheirRegistryCompany)
+{
+    configuracaoEmpresa().EM_RECDESPCOD = QStringLiteral("0005");
+    exec("insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_DESC1) values (10, '0005', 1, 2, "
+         "'FRETE')");
+    exec("insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_DESC1) values (11, '0001', 1, 3, "
+         "'OUTRA')");
+    exec("insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) values (20, '0005', 4, 5, "
+         "'VENDAS')");
+    const auto d = ProductRules::codigoFinanceiro('D', "001.002");
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->registro, 10);
+    EXPECT_EQ(d->descricao, QStringLiteral("FRETE"));
+    EXPECT_FALSE(ProductRules::codigoFinanceiro('D', "001.003"));  // another company's
+    EXPECT_EQ(ProductRules::codigoFinanceiro('R', "004005").value_or(ProductRules::Achado{}).registro, 20);
+    EXPECT_FALSE(ProductRules::codigoFinanceiro('R', "..."));
+}
+
 TEST_F(ProductRulesTest, SituationDates)
 {
     novo();

@@ -404,6 +404,37 @@ void TfrmCadProdutos::ligarCampos()
             QuProdutos->setValue(QStringLiteral("RTI_CODIGO"), codigo.trimmed());
     });
 
+    // Expense, revenue and group codes: typed codes, stored keys.
+    const auto financeiro = [this](QLineEdit* edit, QLabel* rotulo, char tipo, const char* campo,
+                                   const char* falta) {
+        connect(edit, &QLineEdit::editingFinished, this, [=, this] {
+            if (!QuProdutos->isEditing() || ui::IgnorarValidacao(edit) || edit->text().trimmed().isEmpty())
+                return;
+            std::optional<ProductRules::Achado> achado;
+            if (!db::runFromUi([&] { achado = ProductRules::codigoFinanceiro(tipo, edit->text()); }))
+                return;
+            rotulo->setText(achado ? achado->descricao : QString());
+            QuProdutos->setValue(QString::fromLatin1(campo),
+                                 achado ? QVariant(achado->registro) : QVariant(0));
+            if (!achado) {
+                MessageService::warning(kKvMarlo, QString::fromUtf8(falta));
+                edit->setFocus();
+            }
+        });
+    };
+    financeiro(e->MaDespesa, e->stDespesa, 'D', "DS_REGISTRO", "Despesa não cadastrada.");
+    financeiro(e->MaReceita, e->stReceita, 'R', "RE_REGISTRO", "Receita não cadastrada.");
+    connect(e->MaGr_Registro, &QLineEdit::editingFinished, this, [this] {
+        QLineEdit* g = estoque_->MaGr_Registro;
+        if (!QuProdutos->isEditing() || ui::IgnorarValidacao(g))
+            return;
+        std::optional<ProductRules::Achado> achado;
+        if (!db::runFromUi([&] { achado = ProductRules::grupo(g->text()); }))
+            return;
+        estoque_->StGr_Registro->setText(achado ? achado->descricao : QString());
+        QuProdutos->setValue(QStringLiteral("GR_REGISTRO"), achado ? QVariant(achado->registro) : QVariant());
+    });
+
     connect(compras_->pfGradeIncluir, &QToolButton::clicked, this, &TfrmCadProdutos::pfGradeIncluirClick);
     connect(compras_->pfGradeEditar, &QToolButton::clicked, this, &TfrmCadProdutos::pfGradeEditarClick);
     connect(compras_->pfGradeExcluir, &QToolButton::clicked, this, &TfrmCadProdutos::pfGradeExcluirClick);
