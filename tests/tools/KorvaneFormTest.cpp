@@ -82,6 +82,8 @@ TEST_F(KorvaneFormTest, LogsInAndOpensEachBuiltForm)
         {"TFrmAtualizaClientes", "Atualização de Clientes"},
         {"TfrmCadFornecedor", "Fornecedores"},
         {"TFrmTrocaFornecedorTitulos", "Trocar fornecedor dos títulos"},
+        {"TfmClassFiscal", "Classificação Fiscal"},
+        {"TfrmCadProdutos", "Produtos"},
     };
     for (const auto& [nome, titulo] : formularios) {
         const Result r = run(KV_KORVANE_FORM, {"--check", nome}, ambiente());

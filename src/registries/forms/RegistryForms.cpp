@@ -11,6 +11,7 @@
 #include "registries/forms/TFrmCopiaForCli.h"
 #include "registries/forms/TFrmImposto_CPagar.h"
 #include "registries/forms/TFrmTrocaFornecedorTitulos.h"
+#include "registries/forms/TfmClassFiscal.h"
 #include "registries/forms/TfmIcmsTributario.h"
 #include "registries/forms/TfmPlanilhaSimplesIcms.h"
 #include "registries/forms/TfrmCadAtividade.h"
@@ -27,6 +28,7 @@
 #include "registries/forms/TfrmCadOpEntrada.h"
 #include "registries/forms/TfrmCadOpEstoque.h"
 #include "registries/forms/TfrmCadOpSaida.h"
+#include "registries/forms/TfrmCadProdutos.h"
 #include "registries/forms/TfrmCadReceitas.h"
 #include "registries/forms/TfrmCadTransportadora.h"
 #include "registries/forms/TfrmCadVendedores.h"
@@ -106,6 +108,8 @@ void installRegistryForms()
     registrarJanela<TfrmPesqCliObs>(QStringLiteral("frmPesqCliObs"));
     registrar<TfrmCadFornecedor>(QStringLiteral("frmCadFornecedor"), QStringLiteral("CFCODIGO"));
     registrarJanela<TFrmTrocaFornecedorTitulos>(QStringLiteral("FrmTrocaFornecedorTitulos"));
+    registrar<TfmClassFiscal>(QStringLiteral("fmClassFiscal"), QStringLiteral("CF_REGISTRO"));
+    registrar<TfrmCadProdutos>(QStringLiteral("frmCadProdutos"), QStringLiteral("PR_REGISTRO"));
 }
 
 }  // namespace kv::registries

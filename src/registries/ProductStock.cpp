@@ -1,0 +1,54 @@
+#include "registries/ProductStock.h"
+
+#include "common/ConfiguracaoGlobal.h"
+#include "registries/BoundStatement.h"
+
+#include <QDateTime>
+#include <QSqlQuery>
+
+namespace kv::registries {
+
+namespace {
+
+double primeiro(const QString& sql, const QVariantMap& valores)
+{
+    QSqlQuery q = executarComValores(sql, valores);
+    return q.next() ? q.value(0).toDouble() : 0.0;
+}
+
+}  // namespace
+
+double ProductStock::ultimaCompra(int registro)
+{
+    return primeiro(
+        QStringLiteral(
+            "select b.it_vlrunitario from notaentrada a inner join notaentradaitens b on a.nf_registro = "
+            "b.nf_registro where (a.nf_dtaentrada = (select max(nf_dtaentrada) from notaentrada c inner "
+            "join notaentradaitens d on c.nf_registro = d.nf_registro where d.pr_registro = :R)) and "
+            "(b.pr_registro = :R)"),
+        {{QStringLiteral("R"), registro}});
+}
+
+ProductStock::Figuras ProductStock::calcular(const QString& empresa, int registro)
+{
+    Figuras f;
+    if (registro <= 0)
+        return f;
+    const QVariantMap chave{{QStringLiteral("E"), empresa}, {QStringLiteral("R"), registro}};
+    f.atual = primeiro(QStringLiteral("select SALDO from ESTOQUE_OBTER_SALDO_EMPRESA(:E, :R)"), chave);
+    f.reservado = primeiro(QStringLiteral("select QTDE from ESTOQUE_OBTER_RESERVA(:R)"),
+                           {{QStringLiteral("R"), registro}});
+    f.disponivel = f.atual - f.reservado;
+    const int divisao = configuracaoGlobal().divisao.trimmed().toInt();
+    f.custoMedio =
+        primeiro(QStringLiteral("select ULTIMO_CUSTO from SP_ULTIMO_CUSTO_MEDIO(:E, :D, :R, 0, :B)"),
+                 {{QStringLiteral("E"), empresa},
+                  {QStringLiteral("D"), divisao},
+                  {QStringLiteral("R"), registro},
+                  {QStringLiteral("B"), QDateTime::currentDateTime()}});
+    f.ultimaCompra = ultimaCompra(registro);
+    f.valorTotal = f.custoMedio * f.atual;
+    return f;
+}
+
+}  // namespace kv::registries
