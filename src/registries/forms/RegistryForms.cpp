@@ -10,6 +10,7 @@
 #include "registries/forms/TfrmCadAtividade.h"
 #include "registries/forms/TfrmCadCarimbos.h"
 #include "registries/forms/TfrmCadClient.h"
+#include "registries/forms/TfrmCadCodigos.h"
 #include "registries/forms/TfrmCadCompradores.h"
 #include "registries/forms/TfrmCadDepartamentos.h"
 #include "registries/forms/TfrmCadEmpresa.h"
@@ -85,6 +86,8 @@ void installRegistryForms()
     registrarJanela<TFrmAliquotasICMS>(QStringLiteral("FrmAliquotasICMS"));
     registrarJanela<TfmPlanilhaSimplesIcms>(QStringLiteral("fmPlanilhaSimplesIcms"));
     registrar<TfrmCadNfop>(QStringLiteral("frmCadNfop"), QStringLiteral("NO_REGISTRO"));
+    // The configurator loads and applies its own rights on the form.
+    registrarJanela<TfrmCadCodigos>(QStringLiteral("frmCadCodigos"));
 }
 
 }  // namespace kv::registries
