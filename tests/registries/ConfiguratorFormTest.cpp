@@ -257,6 +257,9 @@ TEST_F(ConfiguratorFormTest, EmissionKindSetsAndZeroesTheContingencyDate)
     auto* scan = control<QRadioButton>(f, "DBRadioGroup7_1");
     auto* normal = control<QRadioButton>(f, "DBRadioGroup7_0");
     EXPECT_TRUE(aba("Nota Eletrônica")->isEnabled());
+    // A null kind checks none of its choices.
+    for (const char* nome : {"DBRadioGroupCO_NFECERTIFICADO_0", "DBRadioGroupCO_NFECERTIFICADO_2"})
+        EXPECT_FALSE(control<QRadioButton>(f, nome)->isChecked()) << nome;
     botao("TBtnEditar")->click();
     EXPECT_TRUE(normal->isChecked());
     EXPECT_FALSE(control<QGroupBox>(f, "GbContigencia")->isEnabled());

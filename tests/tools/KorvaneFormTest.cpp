@@ -73,6 +73,7 @@ TEST_F(KorvaneFormTest, LogsInAndOpensEachBuiltForm)
         {"TfrmCadEmpresa", "Empresa / Filial"},
         {"TfrmEmpEdEntrega", "Endereco Entrega de Empresa"},
         {"TfrmEndCobranca", "Endereco Cobrança de Empresa"},
+        {"TfrmCadCodigos", "Configurador do Sistema"},
     };
     for (const auto& [nome, titulo] : formularios) {
         const Result r = run(KV_KORVANE_FORM, {"--check", nome}, ambiente());

@@ -37,10 +37,10 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
-#include <QToolBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -325,7 +325,8 @@ void TfrmCadCodigos::mostrarRadios()
 {
     const bool temLinha = QuCodigo->isOpen() && (!QuCodigo->isEmpty() || editando());
     for (const Radio& r : radios_) {
-        const QString valor = temLinha ? QuCodigo->value(r.campo).toString().trimmed() : QString();
+        const QVariant v = temLinha ? QuCodigo->value(r.campo) : QVariant();
+        const QString valor = v.isNull() ? QString() : v.toString().trimmed();
         r.grupo->setExclusive(false);
         for (int i = 0; i < r.valores.size(); ++i)
             r.grupo->button(i)->setChecked(!valor.isEmpty() && r.valores.at(i).toString() == valor);
