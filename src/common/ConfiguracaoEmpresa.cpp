@@ -8,6 +8,14 @@ ConfiguracaoEmpresa& configuracaoEmpresa()
     return config;
 }
 
+bool ConfiguracaoEmpresa::flag(const QString& coluna) const
+{
+    const QVariant v = codigos.value(coluna.toUpper());
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool();
+    return v.toString() == QLatin1String("S");
+}
+
 namespace {
 // The product column of a code kind, or an empty text for an unknown kind.
 QString productColumn(const QString& tipo)

@@ -51,6 +51,16 @@ struct ConfiguracaoEmpresa {
     QHash<QString, QVariant> codigos;
     // CO_CASASENTRADA as that many "0" characters ("00" below 1).
     QString casasEntrada;
+    // The company whose CODIGOS row this company uses.
+    QString codigoConfiguracao;
+    // Further EMPRESAS columns the configurator refreshes (invoice kinds,
+    // withholding flags and revenue keys, automatic codes, accounting kind),
+    // by column name in upper case; flags as booleans.
+    QHash<QString, QVariant> empresa;
+
+    // A flag of the shared configuration columns: set when the refresh stored
+    // true, or when the value is exactly "S".
+    bool flag(const QString& coluna) const;
 
     int carregado = 0;          // 1 once the loader has filled it
     bool cacheLookups = false;  // binders reuse an open lookup query

@@ -215,6 +215,18 @@ QStringList ConfigurationRecord::colunasCompartilhadas()
     return nomes;
 }
 
+bool ConfigurationRecord::ehFlag(const Coluna& coluna)
+{
+    static const QStringList naoFlags = {
+        QStringLiteral("CO_CARACTER_SUFIXO"),      QStringLiteral("CO_DEFAULT_TIPO_SUFIXO"),
+        QStringLiteral("CO_COMPRASFIN"),           QStringLiteral("CO_VENDASFIN"),
+        QStringLiteral("CO_COMPRASPRODUTO"),       QStringLiteral("CO_VENDASPRODUTO"),
+        QStringLiteral("CO_RETENCAOIMPFONTE"),     QStringLiteral("CON_CLI_PELO_VENDEDOR"),
+        QStringLiteral("CO_CONDENSADO_OBS_PADRAO")};
+    return coluna.tipo == Tipo::Texto && coluna.tamanho == 1 &&
+           !naoFlags.contains(QString::fromLatin1(coluna.nome));
+}
+
 QVariantMap ConfigurationRecord::padroesNovoRegistro()
 {
     return {
@@ -304,8 +316,13 @@ QVariantMap ConfigurationRecord::linhaDaEmpresa(const QString& empresa, QSqlData
 void ConfigurationRecord::atualizarCompartilhada(ConfiguracaoEmpresa& config, const QVariantMap& linha)
 {
     config.codigos.clear();
-    for (const QString& nome : colunasCompartilhadas())
-        config.codigos.insert(nome, linha.value(nome));
+    for (const Coluna& c : colunas()) {
+        if (!c.compartilhada)
+            continue;
+        const QString nome = QString::fromLatin1(c.nome);
+        const QVariant valor = linha.value(nome);
+        config.codigos.insert(nome, ehFlag(c) ? QVariant(flag(valor)) : valor);
+    }
     DefinirCodigoProdutoCompras(config, linha.value(QStringLiteral("CO_COMPRASPRODUTO")).toString());
     DefinirCodigoProdutoVendas(config, linha.value(QStringLiteral("CO_VENDASPRODUTO")).toString());
     DefinirMaximoLog(config, linha.value(QStringLiteral("CO_MAXLOG")).toInt());

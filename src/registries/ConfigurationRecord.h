@@ -30,6 +30,9 @@ public:
     static const QList<Coluna>& colunas();
     static const Coluna* coluna(const QString& nome);
     static QStringList colunasCompartilhadas();
+    // A one-character 'S'/'N' column (not a code kind, a radio's value or
+    // the suffix character).
+    static bool ehFlag(const Coluna& coluna);
 
     // The values a row created by the configurator starts with; every other
     // column starts null. CO_REGISTRO and CECODEMP are set at the save.
@@ -52,9 +55,9 @@ public:
     // The CODIGOS row the company uses (by EMPRESAS.CO_REGISTRO), column by
     // column; empty when it names none. Throws db::DatabaseError.
     static QVariantMap linhaDaEmpresa(const QString& empresa, QSqlDatabase db);
-    // Copies the shared columns of the row into the settings record, with the
-    // product-code kinds and the audit-log limit, as the configurator does
-    // after each save.
+    // Copies the shared columns of the row into the settings record (flags as
+    // booleans, true only for exactly 'S'), with the product-code kinds and
+    // the audit-log limit, as the configurator does after each save.
     static void atualizarCompartilhada(ConfiguracaoEmpresa& config, const QVariantMap& linha);
 };
 

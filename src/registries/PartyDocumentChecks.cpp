@@ -26,8 +26,7 @@ bool conferir(const QString& digitos, bool valido, const QString& legenda, const
 
 bool PartyDocumentChecks::aceitaInvalido()
 {
-    return configuracaoEmpresa().codigos.value(QStringLiteral("CO_CONSISTECNPJ")).toString() ==
-           QLatin1String("S");
+    return configuracaoEmpresa().flag(QStringLiteral("CO_CONSISTECNPJ"));
 }
 
 bool PartyDocumentChecks::cnpj(const QString& digitos, const QString& legenda)

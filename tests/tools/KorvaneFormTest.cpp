@@ -84,6 +84,7 @@ TEST_F(KorvaneFormTest, LogsInAndOpensEachBuiltForm)
         {"TFrmTrocaFornecedorTitulos", "Trocar fornecedor dos títulos"},
         {"TfmClassFiscal", "Classificação Fiscal"},
         {"TfrmCadProdutos", "Produtos"},
+        {"TfrmCadCodigos", "Configurador do Sistema"},
     };
     for (const auto& [nome, titulo] : formularios) {
         const Result r = run(KV_KORVANE_FORM, {"--check", nome}, ambiente());

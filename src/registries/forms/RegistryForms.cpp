@@ -17,6 +17,7 @@
 #include "registries/forms/TfrmCadAtividade.h"
 #include "registries/forms/TfrmCadCarimbos.h"
 #include "registries/forms/TfrmCadClient.h"
+#include "registries/forms/TfrmCadCodigos.h"
 #include "registries/forms/TfrmCadCompradores.h"
 #include "registries/forms/TfrmCadDepartamentos.h"
 #include "registries/forms/TfrmCadEmpresa.h"
@@ -110,6 +111,8 @@ void installRegistryForms()
     registrarJanela<TFrmTrocaFornecedorTitulos>(QStringLiteral("FrmTrocaFornecedorTitulos"));
     registrar<TfmClassFiscal>(QStringLiteral("fmClassFiscal"), QStringLiteral("CF_REGISTRO"));
     registrar<TfrmCadProdutos>(QStringLiteral("frmCadProdutos"), QStringLiteral("PR_REGISTRO"));
+    // The configurator loads and applies its own rights on the form.
+    registrarJanela<TfrmCadCodigos>(QStringLiteral("frmCadCodigos"));
 }
 
 }  // namespace kv::registries
