@@ -73,6 +73,8 @@ TEST_F(KorvaneFormTest, LogsInAndOpensEachBuiltForm)
         {"TfrmCadEmpresa", "Empresa / Filial"},
         {"TfrmEmpEdEntrega", "Endereco Entrega de Empresa"},
         {"TfrmEndCobranca", "Endereco Cobrança de Empresa"},
+        {"TfrmCadServicos", "Serviços"},
+        {"TFcaAlqIss", "Alíquotas de ISS"},
     };
     for (const auto& [nome, titulo] : formularios) {
         const Result r = run(KV_KORVANE_FORM, {"--check", nome}, ambiente());

@@ -1,6 +1,7 @@
 #include "registries/forms/RegistryForms.h"
 
 #include "db/DataSet.h"
+#include "registries/forms/TFcaAlqIss.h"
 #include "registries/forms/TFrmAliquotasICMS.h"
 #include "registries/forms/TFrmCadCodMun.h"
 #include "registries/forms/TFrmCadOBSPadrao.h"
@@ -20,6 +21,7 @@
 #include "registries/forms/TfrmCadOpEstoque.h"
 #include "registries/forms/TfrmCadOpSaida.h"
 #include "registries/forms/TfrmCadReceitas.h"
+#include "registries/forms/TfrmCadServicos.h"
 #include "registries/forms/TfrmCadTransportadora.h"
 #include "registries/forms/TfrmCadVendedores.h"
 #include "registries/forms/TfrmEmpEdEntrega.h"
@@ -85,6 +87,8 @@ void installRegistryForms()
     registrarJanela<TFrmAliquotasICMS>(QStringLiteral("FrmAliquotasICMS"));
     registrarJanela<TfmPlanilhaSimplesIcms>(QStringLiteral("fmPlanilhaSimplesIcms"));
     registrar<TfrmCadNfop>(QStringLiteral("frmCadNfop"), QStringLiteral("NO_REGISTRO"));
+    registrarJanela<TFcaAlqIss>(QStringLiteral("FcaAlqIss"));
+    registrar<TfrmCadServicos>(QStringLiteral("frmCadServicos"), QStringLiteral("PR_REGISTRO"));
 }
 
 }  // namespace kv::registries
