@@ -5,6 +5,7 @@
 #include "registries/forms/TFrmAliquotasICMS.h"
 #include "registries/forms/TFrmCadCodMun.h"
 #include "registries/forms/TFrmCadOBSPadrao.h"
+#include "registries/forms/TFrmConsultaFornecedor.h"
 #include "registries/forms/TFrmImposto_CPagar.h"
 #include "registries/forms/TfmIcmsTributario.h"
 #include "registries/forms/TfmPlanilhaSimplesIcms.h"
@@ -89,6 +90,7 @@ void installRegistryForms()
     registrar<TfrmCadNfop>(QStringLiteral("frmCadNfop"), QStringLiteral("NO_REGISTRO"));
     registrarJanela<TFcaAlqIss>(QStringLiteral("FcaAlqIss"));
     registrar<TfrmCadServicos>(QStringLiteral("frmCadServicos"), QStringLiteral("PR_REGISTRO"));
+    registrarJanela<TFrmConsultaFornecedor>(QStringLiteral("FrmConsultaFornecedor"));
 }
 
 }  // namespace kv::registries
