@@ -58,7 +58,8 @@ ActivityFilterList::ActivityFilterList(QWidget* parent) : QWidget(parent)
     g->addWidget(SpeedButton1, 0, 2);
     g->addWidget(SpeedButton3, 0, 3);
     g->addWidget(SpeedButton4, 0, 4);
-    g->addWidget(lbItens, 1, 0, 1, 5);
+    g->addWidget(lbItens, 1, 0, 1, 6);
+    g->setColumnStretch(5, 1);
     connect(btBusca, &QToolButton::clicked, this, &ActivityFilterList::btBuscaClick);
     connect(SpeedButton1, &QToolButton::clicked, this, &ActivityFilterList::SpeedButton1Click);
     connect(SpeedButton3, &QToolButton::clicked, this, &ActivityFilterList::SpeedButton3Click);

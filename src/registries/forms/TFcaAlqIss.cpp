@@ -11,6 +11,7 @@
 
 #include <QAbstractItemView>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,13 +70,7 @@ TFcaAlqIss::TFcaAlqIss(QWidget* parent) : TKvRegistryForm(QStringLiteral("FcaAlq
     adicionarNavegacao();
     adicionarPaginaLista();
     if (auto* grade = qobject_cast<QTableView*>(DBGrid1)) {
-        if (auto* modelo = qobject_cast<db::DataSetModel*>(grade->model())) {
-            modelo->setColumns({QStringLiteral("MU_CODIGOMUNICIPIO"), QStringLiteral("Municipio"),
-                                QStringLiteral("AS_ALIQUOTA")});
-            modelo->setTitle(QStringLiteral("MU_CODIGOMUNICIPIO"), QStringLiteral("Cod.Mun."));
-            modelo->setTitle(QStringLiteral("Municipio"), QStringLiteral("Municipio"));
-            modelo->setTitle(QStringLiteral("AS_ALIQUOTA"), QStringLiteral("Aliquota"));
-        }
+        configurarGrade(*grade);
         connect(grade, &QAbstractItemView::doubleClicked, this,
                 [this] { PaCoPadrao->setCurrentWidget(TaShPadrao); });
     }
@@ -84,6 +79,25 @@ TFcaAlqIss::TFcaAlqIss(QWidget* parent) : TKvRegistryForm(QStringLiteral("FcaAlq
 }
 
 TFcaAlqIss::~TFcaAlqIss() = default;
+
+void TFcaAlqIss::configurarGrade(QTableView& grade)
+{
+    auto* modelo = qobject_cast<db::DataSetModel*>(grade.model());
+    if (!modelo)
+        return;
+    modelo->setColumns(
+        {QStringLiteral("MU_CODIGOMUNICIPIO"), QStringLiteral("Municipio"), QStringLiteral("AS_ALIQUOTA")});
+    modelo->setTitle(QStringLiteral("MU_CODIGOMUNICIPIO"), QStringLiteral("Cod.Mun."));
+    modelo->setTitle(QStringLiteral("Municipio"), QStringLiteral("Municipio"));
+    modelo->setTitle(QStringLiteral("AS_ALIQUOTA"), QStringLiteral("Aliquota"));
+    modelo->setFormatter([](const QString& campo, const QVariant& valor) {
+        if (campo.compare(QLatin1String("AS_ALIQUOTA"), Qt::CaseInsensitive) == 0)
+            return DecimalFieldBinder::texto(valor, 2, false);
+        return db::Field::toText(valor);
+    });
+    grade.setColumnWidth(1, 280);
+    grade.horizontalHeader()->setStretchLastSection(true);
+}
 
 void TFcaAlqIss::setServico(int servico)
 {

@@ -4,6 +4,7 @@
 
 class QLabel;
 class QLineEdit;
+class QTableView;
 class QToolButton;
 
 namespace kv::registries {
@@ -23,6 +24,9 @@ public:
     int servico() const { return servico_; }
 
     void LocalizarRegistro(const QVariant& chave) override;
+
+    // The columns of a list of rates: "Cod.Mun.", the name, "Aliquota" (##0.00).
+    static void configurarGrade(QTableView& grade);
 
     db::DataSet* QuAlqISS = nullptr;
     QLineEdit* DBEdMunicipio = nullptr;

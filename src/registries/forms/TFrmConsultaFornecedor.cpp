@@ -46,6 +46,11 @@ TFrmConsultaFornecedor::TFrmConsultaFornecedor(QWidget* parent)
     frmListFilt = new ActivityFilterList(ui_->gbRamoAtividade);
     ui_->layRamo->addWidget(frmListFilt);
 
+    for (auto [edit, largura] : {std::pair{ui_->MaEmpresa, 60}, std::pair{ui_->edtFornecedorInicial, 70},
+                                 std::pair{ui_->meDtaIni, 90}, std::pair{ui_->meDtaFim, 90}})
+        edit->setFixedWidth(largura);
+    frmListFilt->meText->setFixedWidth(90);
+    ui_->layPagina->setColumnStretch(3, 1);
     ui_->MaEmpresa->setValidator(new QIntValidator(0, 9999, ui_->MaEmpresa));
     ui_->edtFornecedorInicial->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), this));

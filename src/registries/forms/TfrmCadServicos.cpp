@@ -94,6 +94,18 @@ TfrmCadServicos::TfrmCadServicos(QWidget* parent)
     QuProdutos = ServiceRules::criarQuProdutos(this);
     QuAlqISS = IssRateRules::criarQuAlqISS(this);
 
+    // Short codes and rates keep their width; descriptions take the rest.
+    for (auto [edit, largura] :
+         {std::pair{ui_->DBEdCodigo, 80}, std::pair{ui_->DBEdDigito, 40},
+          std::pair{ui_->DBEdDataCadastro, 100}, std::pair{ui_->DBEdChave01, 130},
+          std::pair{ui_->DBEdChave02, 130}, std::pair{ui_->DBEdChave03, 130}, std::pair{ui_->MaCodigo, 80},
+          std::pair{ui_->EdDe_Registro, 80}, std::pair{ui_->DBEdCodServico, 100},
+          std::pair{ui_->DBEdVlrVenda, 130}, std::pair{ui_->DBEdAlqIss, 80}, std::pair{ui_->DBEdAlqInss, 80},
+          std::pair{ui_->DBEdAlqIrrf, 80}, std::pair{ui_->DBEdAlqPis, 80}, std::pair{ui_->DBEdAlqCofins, 80},
+          std::pair{ui_->dbedtContaContabil, 130}, std::pair{ui_->dbedtCentroCusto, 130}})
+        edit->setFixedWidth(largura);
+    for (QHBoxLayout* l : {ui_->layReceita, ui_->layDepartamento, ui_->layContaContabil, ui_->layCentroCusto})
+        l->setStretch(2, 1);
     auto* digitos = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}")), this);
     ui_->DBEdCodigo->setValidator(digitos);
     for (QLineEdit* e : {ui_->DBEdChave01, ui_->DBEdChave02, ui_->DBEdChave03})
@@ -260,13 +272,8 @@ void TfrmCadServicos::montarAliquotas()
     DBGridAliquotas->setObjectName(QStringLiteral("DBGridAliquotas"));
     DBGridAliquotas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* modelo = new db::DataSetModel(QuAlqISS, DBGridAliquotas);
-    modelo->setColumns(
-        {QStringLiteral("MU_CODIGOMUNICIPIO"), QStringLiteral("Municipio"), QStringLiteral("AS_ALIQUOTA")});
-    modelo->setTitle(QStringLiteral("MU_CODIGOMUNICIPIO"), QStringLiteral("Cod.Mun."));
-    modelo->setTitle(QStringLiteral("Municipio"), QStringLiteral("Municipio"));
-    modelo->setTitle(QStringLiteral("AS_ALIQUOTA"), QStringLiteral("Aliquota"));
     DBGridAliquotas->setModel(modelo);
-    DBGridAliquotas->horizontalHeader()->setStretchLastSection(true);
+    TFcaAlqIss::configurarGrade(*DBGridAliquotas);
     v->addWidget(DBGridAliquotas, 1);
     auto* rodape = new QHBoxLayout;
     rodape->addStretch(1);
