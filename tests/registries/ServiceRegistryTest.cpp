@@ -481,5 +481,45 @@ TEST_F(ServicesTest, AccountsAreCompletedFromTheChart)
     EXPECT_EQ(scalar("SELECT CTACONTABIL FROM PRODUTOS WHERE PR_DESCRICAO = 'NOVO'").toString(), "");
 }
 
+TEST_F(ServicesTest, TheServicesCostCentreMustBeOfGrade4)
+{
+    {
+        using paradox::FieldType;
+        paradox::ParadoxTable cca(contabil_.path(), QStringLiteral("CCa"));
+        cca.setFieldDefs({{"Cc_Grp", FieldType::Alpha, 8, false},
+                          {"Cc_Gra", FieldType::Short, 0, false},
+                          {"Cc_Cus", FieldType::Alpha, 4, false},
+                          {"Cc_Des", FieldType::Alpha, 40, false}});
+        cca.createTable();
+        cca.open();
+        for (const auto& [grupo, grau, codigo, descricao] :
+             {std::tuple{"01.02.", 4, "0007", "OFICINA"}, std::tuple{"01.", 3, "0001", "PRODUCAO"}}) {
+            cca.append();
+            cca.setValue("Cc_Grp", grupo);
+            cca.setValue("Cc_Gra", grau);
+            cca.setValue("Cc_Cus", codigo);
+            cca.setValue("Cc_Des", descricao);
+            cca.post();
+        }
+        cca.close();
+    }
+    exec("UPDATE CODIGOS SET FLGCCSP = 'S'");
+    produto(201, "0002", "000003", "S");
+    auto& f = abrir();
+    f.LocalizarRegistro(201);
+    f.TBtnEditarClick();
+    auto* centro = test::control<QLineEdit>(f, "dbedtCentroCusto");
+    test::typeInto(centro, "0001");
+    test::leaveEdit(centro);
+    EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Só é permitido Centro de Custo de Grau 4!!"));
+    EXPECT_TRUE(centro->text().isEmpty());
+    test::typeInto(centro, "0007");
+    test::leaveEdit(centro);
+    EXPECT_EQ(centro->text(), "01.02.0007");
+    EXPECT_EQ(test::control<QLabel>(f, "LbCentroCusto")->text(), "OFICINA");
+    f.BtnGravarClick();
+    EXPECT_EQ(scalar("SELECT CENTROCUSTO FROM PRODUTOS WHERE PR_REGISTRO = 201").toString(), "0007");
+}
+
 }  // namespace
 }  // namespace kv::registries
