@@ -85,9 +85,4 @@ QString IssRateRules::mensagem(Municipio resultado)
     return {};
 }
 
-QString IssRateRules::sqlPesquisaMunicipio()
-{
-    return QStringLiteral("Select * from CODMUN Where MU_CODIGOMUNICIPIO>100");
-}
-
 }  // namespace kv::registries

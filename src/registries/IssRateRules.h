@@ -33,9 +33,6 @@ public:
     enum class Municipio { Valido, CodigoInvalido, JaCadastrado };
     static Municipio verificar(int servico, const QString& codigo);
     static QString mensagem(Municipio resultado);
-
-    // The statement of the municipality search.
-    static QString sqlPesquisaMunicipio();
 };
 
 }  // namespace kv::registries

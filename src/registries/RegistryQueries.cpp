@@ -51,6 +51,11 @@ db::DataSet* criarQuCodMun(QObject* parent)
     return q;
 }
 
+QString pesquisaCodMunSql()
+{
+    return QStringLiteral("Select * from CODMUN Where MU_CODIGOMUNICIPIO>100");
+}
+
 QStringList colunasFormaPagto()
 {
     QStringList c{QStringLiteral("FO_REGISTRO"),

@@ -4,7 +4,7 @@
 #include "db/DataSet.h"
 #include "platform/ParadoxTable.h"
 #include "platform/gui/ModalRunner.h"
-#include "registries/IssRateRules.h"
+#include "registries/RegistryQueries.h"
 #include "ui/forms/TSearchQuery.h"
 #include "ui/forms/TfgpPesqQ.h"
 
@@ -157,7 +157,7 @@ QString PesquisaMunicipio()
     QString chave, empresa;
     ui::TfgpPesqQ::PesquisarSQL(&lista, QString(), QStringLiteral("CODMUN"),
                                 QStringLiteral("MU_CODIGOMUNICIPIO"), QString::fromUtf8("Código Municipio"),
-                                IssRateRules::sqlPesquisaMunicipio(), QString(), chave, empresa, 30,
+                                pesquisaCodMunSql(), QString(), chave, empresa, 30,
                                 QStringLiteral("CECODEMP"));
     return chave.trimmed();
 }
