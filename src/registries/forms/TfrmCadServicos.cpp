@@ -172,7 +172,6 @@ TfrmCadServicos::TfrmCadServicos(QWidget* parent)
     montarContabil();
     montarAliquotas();
     connect(PaCoPadrao, &QTabWidget::currentChanged, this, &TfrmCadServicos::PaCoPadraoChange);
-    connect(sbVerLog, &QToolButton::clicked, this, &TfrmCadServicos::sbVerLogClick);
 
     db::runFromUi([this] {
         contaPorServico_ = ServiceRules::contaPorServico(empresa_);
@@ -186,11 +185,11 @@ TfrmCadServicos::TfrmCadServicos(QWidget* parent)
     ui::RegistryStateRules::Policy politica;
     politica.incluir = politica.editar = politica.excluir = politica.localizar =
         ui::RegistryStateRules::Gate::Always;
-    politica.temVerLog = true;
     setPolitica(politica);
     setEmpresaRegistro(empresa_);
     setPrimeiroCampo(ui_->DBEdCodigo);
     setDataSet(QuProdutos);
+    setVerLog(colunaCodigo_, legendaCodigo_, QStringLiteral("S"));
     connect(QuProdutos, &db::DataSet::stateChanged, this, &TfrmCadServicos::estadoMudou);
     connect(QuProdutos, &db::DataSet::dataChanged, this, [this] {
         const QString s = QuProdutos->isOpen() && !QuProdutos->isEmpty()
@@ -557,14 +556,6 @@ void TfrmCadServicos::BitBtn1Click()
             &QDialog::accept);
     ModalRunner::exec(dialogo);
     estadoMudou();
-}
-
-void TfrmCadServicos::sbVerLogClick()
-{
-    db::runFromUi([this] {
-        ui::VerLogCodigo(*QuProdutos, colunaCodigo_, legendaCodigo_, QStringLiteral("S"),
-                         ui::CompanyScope::everyCompany());
-    });
 }
 
 }  // namespace kv::registries

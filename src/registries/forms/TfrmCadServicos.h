@@ -62,7 +62,6 @@ public slots:
     void btnContaContabilClick();
     void btnCentroCustoClick();
     void PaCoPadraoChange();
-    void sbVerLogClick();
 
 protected:
     QVariant proporChave() override;
