@@ -57,6 +57,7 @@ const Entrada kClasses[] = {
     {"TfrmFornContas", 5},
     {"TfmGradeItens", 5},
     {"TfrmCadServicos", 5},
+    {"TFcaAlqIss", 5},
     {"TFrmConsultaCliente", 5},
     {"TFrmConsultaFornecedor", 5},
     {"TfrmBaixaCliente", 6},

@@ -19,8 +19,8 @@ bool liberado(RegistryStateRules::Gate gate, bool direito)
 
 }  // namespace
 
-RegistryStateRules::Controls RegistryStateRules::controles(db::DataSet::State state, const users::Rights& rights,
-                                                           const Policy& policy)
+RegistryStateRules::Controls RegistryStateRules::controles(db::DataSet::State state,
+                                                           const users::Rights& rights, const Policy& policy)
 {
     const bool edicao = editando(state);
     Controls c;
@@ -32,7 +32,7 @@ RegistryStateRules::Controls RegistryStateRules::controles(db::DataSet::State st
     c.cancelar = edicao;
     c.sair = !edicao;
     c.paginaEdicao = edicao;
-    c.listaVisivel = false;
+    c.listaVisivel = policy.listaAoNavegar && !edicao;
     c.verLogVisivel = policy.temVerLog && rights.VisualizaLog;
     c.chaveHabilitada = policy.chaveDigitada && state != db::DataSet::State::Edit;
     return c;

@@ -27,8 +27,9 @@ public:
         Gate editar = Gate::Right;
         Gate excluir = Gate::Right;
         Gate localizar = Gate::Right;
-        bool temVerLog = false;      // the form offers "Ver Log"
-        bool chaveDigitada = false;  // the user types the key (enabled while browsing or inserting)
+        bool temVerLog = false;       // the form offers "Ver Log"
+        bool chaveDigitada = false;   // the user types the key (enabled while browsing or inserting)
+        bool listaAoNavegar = false;  // the list page shows while not editing (hidden otherwise)
     };
 
     struct Controls {

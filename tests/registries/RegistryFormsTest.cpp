@@ -373,7 +373,7 @@ TEST_F(RegistryFormsTest, RegisteredFormsOpenByClassName)
         ASSERT_NE(form, nullptr) << classe;
         EXPECT_EQ(form->objectName(), QString(classe).mid(1));
     }
-    EXPECT_EQ(ui::RegisterForms::create("TFrmConsultaFornecedor"), nullptr);
+    EXPECT_EQ(ui::RegisterForms::create("TfrmBaixaCliente"), nullptr);
 }
 
 // "Cadastro" in a preset's search opens the registered registry form and

@@ -40,13 +40,13 @@ TEST_F(KorvaneFormTest, ListsEveryFormClassAndTheBuiltOnes)
     EXPECT_TRUE(r.out.contains("TfrmCadFormaPagto\t4\tbuilt"));
     EXPECT_TRUE(r.out.contains("TfrmCadOpEstoque\t5\tbuilt"));
     EXPECT_TRUE(r.out.contains("TfrmCadClient\t5\tbuilt"));
-    EXPECT_TRUE(r.out.contains("TFrmConsultaFornecedor\t5\t-"));
+    EXPECT_TRUE(r.out.contains("TfrmBaixaCliente\t6\t-"));
     EXPECT_GE(r.out.count('\n'), 178);
 }
 
 TEST_F(KorvaneFormTest, RefusesANameWithoutAForm)
 {
-    EXPECT_EQ(run(KV_KORVANE_FORM, {"TFrmConsultaFornecedor"}, ambiente()).exitCode, 2);
+    EXPECT_EQ(run(KV_KORVANE_FORM, {"TfrmBaixaCliente"}, ambiente()).exitCode, 2);
     EXPECT_EQ(run(KV_KORVANE_FORM, {}, ambiente()).exitCode, 2);
 }
 
@@ -85,6 +85,9 @@ TEST_F(KorvaneFormTest, LogsInAndOpensEachBuiltForm)
         {"TfmClassFiscal", "Classificação Fiscal"},
         {"TfrmCadProdutos", "Produtos"},
         {"TfrmCadCodigos", "Configurador do Sistema"},
+        {"TfrmCadServicos", "Serviços"},
+        {"TFcaAlqIss", "Alíquotas de ISS"},
+        {"TFrmConsultaFornecedor", "Relatório de Fornecedores"},
     };
     for (const auto& [nome, titulo] : formularios) {
         const Result r = run(KV_KORVANE_FORM, {"--check", nome}, ambiente());

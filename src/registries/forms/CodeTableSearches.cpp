@@ -4,7 +4,9 @@
 #include "db/DataSet.h"
 #include "platform/ParadoxTable.h"
 #include "platform/gui/ModalRunner.h"
+#include "registries/RegistryQueries.h"
 #include "ui/forms/TSearchQuery.h"
+#include "ui/forms/TfgpPesqQ.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -147,6 +149,17 @@ QString PesquisarPlanoContas()
     if (ModalRunner::exec(dialogo) != QDialog::Accepted || grade->currentRow() < 0)
         return {};
     return grade->item(grade->currentRow(), 0)->text();
+}
+
+QString PesquisaMunicipio()
+{
+    db::DataSet lista;
+    QString chave, empresa;
+    ui::TfgpPesqQ::PesquisarSQL(&lista, QString(), QStringLiteral("CODMUN"),
+                                QStringLiteral("MU_CODIGOMUNICIPIO"), QString::fromUtf8("Código Municipio"),
+                                pesquisaCodMunSql(), QString(), chave, empresa, 30,
+                                QStringLiteral("CECODEMP"));
+    return chave.trimmed();
 }
 
 }  // namespace kv::registries

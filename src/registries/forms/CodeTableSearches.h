@@ -19,6 +19,8 @@ QString PesquisaSituacaoTributariaICMS();
 QString PesquisaNaturezaOperacao();
 QString PesquisaEmpresa(QString* razao = nullptr);
 QString PesquisaSimplesIcms();
+// The municipalities (codes above 100): the chosen MU_CODIGOMUNICIPIO.
+QString PesquisaMunicipio();
 
 // The chart-of-accounts search: the chosen account's reduced code (Pl_Cta),
 // empty when cancelled or when the chart cannot be opened.

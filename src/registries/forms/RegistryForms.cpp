@@ -2,11 +2,13 @@
 
 #include "db/DataSet.h"
 #include "registries/forms/OrdaloClientImport.h"
+#include "registries/forms/TFcaAlqIss.h"
 #include "registries/forms/TFrmAliquotasICMS.h"
 #include "registries/forms/TFrmAtualizaClientes.h"
 #include "registries/forms/TFrmCadCodMun.h"
 #include "registries/forms/TFrmCadOBSPadrao.h"
 #include "registries/forms/TFrmConsultaCliente.h"
+#include "registries/forms/TFrmConsultaFornecedor.h"
 #include "registries/forms/TFrmCopiaDespRec.h"
 #include "registries/forms/TFrmCopiaForCli.h"
 #include "registries/forms/TFrmImposto_CPagar.h"
@@ -31,6 +33,7 @@
 #include "registries/forms/TfrmCadOpSaida.h"
 #include "registries/forms/TfrmCadProdutos.h"
 #include "registries/forms/TfrmCadReceitas.h"
+#include "registries/forms/TfrmCadServicos.h"
 #include "registries/forms/TfrmCadTransportadora.h"
 #include "registries/forms/TfrmCadVendedores.h"
 #include "registries/forms/TfrmClassObsCliente.h"
@@ -113,6 +116,9 @@ void installRegistryForms()
     registrar<TfrmCadProdutos>(QStringLiteral("frmCadProdutos"), QStringLiteral("PR_REGISTRO"));
     // The configurator loads and applies its own rights on the form.
     registrarJanela<TfrmCadCodigos>(QStringLiteral("frmCadCodigos"));
+    registrarJanela<TFcaAlqIss>(QStringLiteral("FcaAlqIss"));
+    registrar<TfrmCadServicos>(QStringLiteral("frmCadServicos"), QStringLiteral("PR_REGISTRO"));
+    registrarJanela<TFrmConsultaFornecedor>(QStringLiteral("FrmConsultaFornecedor"));
 }
 
 }  // namespace kv::registries

@@ -1,5 +1,7 @@
 #include "registries/forms/TFrmCadCodMun.h"
 
+#include "registries/forms/CodeTableSearches.h"
+
 #include "db/DataSet.h"
 #include "db/forms/FieldBinder.h"
 #include "registries/RegistryQueries.h"
@@ -64,14 +66,8 @@ QVariant TFrmCadCodMun::chaveAposGravar(bool)
 
 QVariant TFrmCadCodMun::pesquisar()
 {
-    db::DataSet lista;
-    QString chave, empresa;
-    ui::TfgpPesqQ::PesquisarSQL(&lista, QString(), QStringLiteral("CODMUN"),
-                                QStringLiteral("MU_CODIGOMUNICIPIO"), QString::fromUtf8("Código Municipio"),
-                                pesquisaCodMunSql(), QString(), chave, empresa, 30,
-                                QStringLiteral("CECODEMP"));
     bool ok = false;
-    const int codigo = chave.trimmed().toInt(&ok);
+    const int codigo = PesquisaMunicipio().toInt(&ok);
     return ok ? QVariant(codigo) : QVariant(-1);
 }
 

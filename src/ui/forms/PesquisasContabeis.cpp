@@ -39,4 +39,20 @@ QString PesquisarPlanoContas(const QString& campo)
     return chosen;
 }
 
+QString PesquisarCentroCustoContabil(const QString& campo)
+{
+    LocalAccountingTables& contabil = LocalAccountingTables::instance();
+    if (!contabil.AbrirArquivoCentroCusto(1))
+        return {};
+    QString chosen;
+    try {
+        chosen = TFGPpesq1::Pesquisar(*contabil.centroCusto(), campo, QStringLiteral("Centro de Custo"),
+                                      QString(), false, QString(), QString());
+    } catch (const paradox::ParadoxError& e) {
+        MessageService::error(PegarNomeModulo(), e.message());
+    }
+    contabil.AbrirArquivoCentroCusto(2);
+    return chosen;
+}
+
 }  // namespace kv::ui

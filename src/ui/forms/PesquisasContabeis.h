@@ -15,5 +15,7 @@ QString PesquisarEmpresaContabil(const QString& campo = QStringLiteral("CEcodemp
 // The accounts of the chart `PCa` of the accounting folder (title "Plano de
 // Contas"), by reduced account `Pl_Cta` unless told otherwise.
 QString PesquisarPlanoContas(const QString& campo = QStringLiteral("Pl_Cta"));
+// The accounting cost centres (title "Centro de Custo"), by `Cc_Cus` unless told otherwise.
+QString PesquisarCentroCustoContabil(const QString& campo = QStringLiteral("Cc_Cus"));
 
 }  // namespace kv::ui

@@ -364,7 +364,9 @@ void TKvRegistryForm::DaSoPadraoStateChange()
     BtnSair->setEnabled(c.sair);
     for (int i = 0; i < PaCoPadrao->count(); ++i)
         if (PaCoPadrao->widget(i) != TaSh02)
-            PaCoPadrao->widget(i)->setEnabled(c.paginaEdicao);
+            PaCoPadrao->widget(i)->setEnabled(paginasConsulta_.contains(PaCoPadrao->widget(i))
+                                                  ? !RegistryStateRules::editando(estado)
+                                                  : c.paginaEdicao);
     if (TaSh02)
         PaCoPadrao->setTabVisible(PaCoPadrao->indexOf(TaSh02), c.listaVisivel);
     for (QToolButton* b : {TBtnPrimeiro, TBtnAnterior, TBtnProximo, TBtnUltimo})
@@ -499,8 +501,9 @@ void TKvRegistryForm::TBtnExcluirClick()
 {
     if (!dataSet_ || !dataSet_->isOpen() || dataSet_->isEmpty() || dataSet_->isEditing())
         return;
-    if (MessageService::question(legenda(), QString::fromUtf8(kConfirmaExcluir),
-                                 {MessageButton::Yes, MessageButton::No},
+    const QString confirmacao =
+        confirmacaoExcluir_.isEmpty() ? QString::fromUtf8(kConfirmaExcluir) : confirmacaoExcluir_;
+    if (MessageService::question(legenda(), confirmacao, {MessageButton::Yes, MessageButton::No},
                                  excluirPadrao_) != MessageButton::Yes)
         return;
     try {

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QLineEdit>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -118,6 +119,8 @@ protected:
     QVariant chaveVazia() const { return chaveVazia_; }
     void setLegendaFixa(const QString& legenda) { legendaFixa_ = legenda; }
     void setExcluirPadrao(MessageButton botao) { excluirPadrao_ = botao; }
+    // The question asked before a delete, where the form words it otherwise.
+    void setConfirmacaoExcluir(const QString& texto) { confirmacaoExcluir_ = texto; }
     // The form loads its own rights by its form name on activation.
     void setDireitosProprios(bool proprios) { direitosProprios_ = proprios; }
     // Per-company tables: LocalizarRegistro sets Data1 to this company and
@@ -139,6 +142,13 @@ protected:
     // DBGrid1 over the loaded rows, which the state rules keep hidden.
     void adicionarNavegacao();
     void adicionarPaginaLista();
+    // A page that works while browsing and is disabled while editing (the
+    // record's satellites kept in their own window).
+    void adicionarPaginaConsulta(QWidget* pagina)
+    {
+        paginasConsulta_ << pagina;
+        DaSoPadraoStateChange();
+    }
 
     // The form's opening: no record shown (LocalizarRegistro on the empty
     // key); a failure is shown, not raised.
@@ -222,6 +232,8 @@ private:
     QVariant chaveVazia_ = 0;
     QString legendaFixa_;
     MessageButton excluirPadrao_ = MessageButton::No;
+    QString confirmacaoExcluir_;
+    QList<QWidget*> paginasConsulta_;
     bool direitosProprios_ = false;
     bool porEmpresa_ = false;
     QString empresaRegistro_;

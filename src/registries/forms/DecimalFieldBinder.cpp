@@ -1,0 +1,77 @@
+#include "registries/forms/DecimalFieldBinder.h"
+
+#include "db/DataSet.h"
+#include "db/UiErrors.h"
+#include "registries/WithheldTaxRules.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+
+namespace kv::registries {
+
+DecimalFieldBinder::DecimalFieldBinder(db::DataSet* dataSet, const QString& fieldName, QLineEdit* edit,
+                                       int decimals, bool thousands)
+    : QObject(edit), dataSet_(dataSet), fieldName_(fieldName), edit_(edit), decimals_(decimals),
+      thousands_(thousands)
+{
+    connect(dataSet, &db::DataSet::scrolled, this, &DecimalFieldBinder::refresh);
+    connect(dataSet, &db::DataSet::dataChanged, this, &DecimalFieldBinder::refresh);
+    connect(dataSet, &db::DataSet::stateChanged, this, &DecimalFieldBinder::refresh);
+    connect(dataSet, &db::DataSet::rowsChanged, this, &DecimalFieldBinder::refresh);
+    connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (!dataSet_ || !dataSet_->isOpen() || !dataSet_->hasField(fieldName_))
+            return;
+        const auto valor = WithheldTaxRules::percentual(text);
+        if (!valor && !text.trimmed().isEmpty())
+            return;  // not a number yet ("1," while typing): the field keeps its value
+        writing_ = true;
+        db::runFromUi([&] {
+            if (!dataSet_->isEditing())
+                dataSet_->edit();
+            dataSet_->setValue(fieldName_, valor ? QVariant(*valor) : QVariant());
+        });
+        writing_ = false;
+    });
+    // Shown formatted again once the user leaves it.
+    connect(edit, &QLineEdit::editingFinished, this, [this] { refresh(); });
+    edit->installEventFilter(this);
+    refresh();
+}
+
+QString DecimalFieldBinder::texto(const QVariant& valor, int decimals, bool thousands)
+{
+    if (valor.isNull() || !valor.isValid())
+        return {};
+    QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    if (!thousands)
+        brasil.setNumberOptions(QLocale::OmitGroupSeparator);
+    return brasil.toString(valor.toDouble(), 'f', decimals);
+}
+
+void DecimalFieldBinder::refresh()
+{
+    if (writing_ || !edit_)
+        return;
+    QString text;
+    if (dataSet_ && dataSet_->isOpen() && !dataSet_->isEmpty() && dataSet_->hasField(fieldName_))
+        text = texto(dataSet_->value(fieldName_), decimals_, thousands_);
+    if (edit_->text() != text)
+        edit_->setText(text);
+}
+
+bool DecimalFieldBinder::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edit_ && event->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(event);
+        if (tecla->text() == QLatin1String(".")) {
+            QKeyEvent virgula(QEvent::KeyPress, Qt::Key_Comma, tecla->modifiers(), QStringLiteral(","));
+            QApplication::sendEvent(edit_, &virgula);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace kv::registries
