@@ -171,11 +171,7 @@ void DataSet::open()
         defs.push_back(def);
     }
 
-    // The driver answers next() forever for the single output row of an
-    // executable procedure.
-    static const QRegularExpression executeProcedure(QStringLiteral("^\\s*EXECUTE\\s+PROCEDURE\\b"),
-                                                     QRegularExpression::CaseInsensitiveOption);
-    singleRow_ = executeProcedure.match(sqlText()).hasMatch();
+    singleRow_ = returnsSingletonRow(query, sqlText());
 
     {
         RowsChange change(this);
