@@ -397,6 +397,25 @@ void DataSet::writeValue(int index, const QVariant& value)
     emit dataChanged();
 }
 
+void DataSet::setEditMask(const QString& fieldName, const QString& mask)
+{
+    if (isOpen())
+        field(fieldName);  // the field-not-found error
+    const QString key = fieldName.toUpper();
+    if (editMasks_.value(key) == mask)
+        return;
+    if (mask.isEmpty())
+        editMasks_.remove(key);
+    else
+        editMasks_.insert(key, mask);
+    emit editMaskChanged(fieldName);
+}
+
+QString DataSet::editMask(const QString& fieldName) const
+{
+    return editMasks_.value(fieldName.toUpper());
+}
+
 void DataSet::addCalculatedField(const QString& name, Calculation calculation)
 {
     calculated_.push_back({name, std::move(calculation)});
