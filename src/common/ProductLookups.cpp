@@ -1,5 +1,6 @@
 #include "common/ProductLookups.h"
 
+#include "common/BusinessLookups.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/FirstValue.h"
 #include "db/DataSet.h"
@@ -70,6 +71,24 @@ bool ExisteValorCampo(const QString& tabela, const QString& campo, const QString
                 .toString()
                 .trimmed()
                 .isEmpty();
+}
+
+QString CestDaClassificacaoFiscal(const QString& codigo)
+{
+    return firstValue(
+               QStringLiteral("select CF_SAI_CEST from CLASSIFICACAO_FISCAL where CF_CODIGO = :Codigo"),
+               {{QStringLiteral("Codigo"), codigo}})
+        .toString();
+}
+
+bool ItemSemCest(db::DataSet& itens)
+{
+    for (itens.first(); !itens.eof(); itens.next()) {
+        if (IcmsTemSubstituicao(itens.field(QStringLiteral("IT_RTICMS")).asString()) &&
+            itens.field(QStringLiteral("IT_CEST")).asString().trimmed().isEmpty())
+            return true;
+    }
+    return false;
 }
 
 }  // namespace kv

@@ -29,4 +29,18 @@ double UltimoCustoMedio(const QString& empresa, int produto);
 // holds a non-blank value there. Table and column are named by the calling code.
 bool ExisteValorCampo(const QString& tabela, const QString& campo, const QString& valor);
 
+// The sales CEST of the fiscal classification with that code; empty when none.
+QString CestDaClassificacaoFiscal(const QString& codigo);
+
+namespace db {
+class DataSet;
+}
+
+// Whether an invoice item has an ICMS situation with substitution
+// (IT_RTICMS) and no CEST (IT_CEST blank): walks the items from the first
+// and stops on the first such item, which stays current; otherwise the data
+// set is left after the last item. The invoice form then warns "Produto com
+// Situação Tributária precisa de um código CEST Válido!!! ".
+bool ItemSemCest(db::DataSet& itens);
+
 }  // namespace kv

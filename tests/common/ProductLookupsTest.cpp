@@ -65,3 +65,50 @@ TEST_F(ProductLookupsTest, NewestAverageCostAndFieldValues)
 
 }  // namespace
 }  // namespace kv::test
+
+#include "db/DataSet.h"
+
+namespace kv::test {
+namespace {
+
+TEST_F(ProductLookupsTest, CestOfFiscalClassesAndInvoiceItems)
+{
+    exec("INSERT INTO CLASSIFICACAO_FISCAL (CF_REGISTRO, CECODEMP, CF_CODIGO, CF_SAI_CEST) "
+         "VALUES (1, '0001', '8471.30.12', '2105700')");
+    exec("INSERT INTO ICMSTRIB (RTC_REGISTRO, RTC_CODIGO, SUBSTITUICAO) VALUES (1, '060', 'S')");
+    exec("INSERT INTO ICMSTRIB (RTC_REGISTRO, RTC_CODIGO, SUBSTITUICAO) VALUES (2, '000', 'N')");
+    EXPECT_EQ(CestDaClassificacaoFiscal("8471.30.12"), "2105700");
+    EXPECT_EQ(CestDaClassificacaoFiscal("0000.00.00"), "");
+
+    exec("CREATE TABLE T_ITENS (N INTEGER, IT_RTICMS VARCHAR(3), IT_CEST VARCHAR(7))");
+    const auto items = [this](const QStringList& rows) {
+        exec("DELETE FROM T_ITENS");
+        for (int i = 0; i < rows.size(); ++i)
+            exec(QStringLiteral("INSERT INTO T_ITENS VALUES (%1, %2)").arg(i + 1).arg(rows[i]));
+    };
+    const struct {
+        QStringList rows;
+        bool expected;
+        int stopsAt;  // record number left current, 0 for after the last
+    } cases[] = {
+        {{"'000', NULL", "'060', '2105700'", "'060', '  '", "'060', NULL"}, true, 3},
+        {{"'000', NULL", "'060', '2105700'"}, false, 0},
+        {{"'060', NULL"}, true, 1},
+        {{}, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows.join(" | ").toStdString());
+        items(c.rows);
+        db::DataSet itens("select * from T_ITENS order by N");
+        itens.open();
+        itens.last();
+        EXPECT_EQ(ItemSemCest(itens), c.expected);
+        if (c.stopsAt)
+            EXPECT_EQ(itens.recNo(), c.stopsAt);
+        else
+            EXPECT_TRUE(itens.eof());
+    }
+}
+
+}  // namespace
+}  // namespace kv::test
