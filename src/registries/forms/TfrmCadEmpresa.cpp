@@ -350,9 +350,9 @@ TfrmCadEmpresa::TfrmCadEmpresa(QWidget* parent)
     setMensagemGravarUnica(true);
     ui::RegistryStateRules::Policy politica;
     politica.excluir = ui::RegistryStateRules::Gate::Never;
-    politica.temVerLog = true;
     setPolitica(politica);
     setDataSet(QuEmpresa);
+    setVerLog(QStringLiteral("CECODEMP"), QStringLiteral("Empresa"));
     abrirVazio();
 }
 
