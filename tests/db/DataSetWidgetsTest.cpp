@@ -165,6 +165,13 @@ TEST_F(DataSetWidgetsTest, BoundEditFollowsTheFieldsEditMask)
     EXPECT_EQ(edit.inputMask(), "");
     EXPECT_EQ(ds.editMask("FONE"), "");
     EXPECT_THROW(ds.setEditMask("NAO_HA", "9"), db::DatabaseError);
+
+    // An edit whose field has no mask keeps the input mask its form gave it.
+    QLineEdit data;
+    data.setInputMask("99/99/9999");
+    const QString own = data.inputMask();
+    new db::FieldBinder(&ds, "NOME", &data);
+    EXPECT_EQ(data.inputMask(), own);
 }
 
 }  // namespace

@@ -65,7 +65,11 @@ void FieldBinder::applyEditMask()
 {
     if (!edit_ || !dataSet_)
         return;
-    mask_ = EditMask(dataSet_->editMask(fieldName_));
+    const EditMask mask(dataSet_->editMask(fieldName_));
+    // An edit whose field never had a mask keeps the input mask its form gave it.
+    if (mask.isEmpty() && mask_.isEmpty())
+        return;
+    mask_ = mask;
     const bool was = showing_;
     showing_ = true;
     edit_->setInputMask(mask_.inputMask());
