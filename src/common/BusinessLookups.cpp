@@ -2,6 +2,7 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
+#include "common/FirstValue.h"
 #include "db/DataSet.h"
 
 #include <QRegularExpression>
@@ -10,16 +11,6 @@
 namespace kv {
 
 namespace {
-
-// The first column of the first row, or an invalid value for none.
-QVariant firstValue(const QString& sql, const QVariantMap& params)
-{
-    db::DataSet query(sql);
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        query.setParam(it.key(), it.value());
-    query.open();
-    return query.isEmpty() ? QVariant() : query.field(0).value();
-}
 
 QString companyColumn(const QString& column, const QString& empresa)
 {
@@ -270,6 +261,95 @@ QString DescricaoDespesa(int registro, const QString& empresa)
         return {};
     return StrZero(query.field(0).asInteger(), 3) + QLatin1Char('.') +
            StrZero(query.field(1).asInteger(), 3) + QStringLiteral(" - ") + desc;
+}
+
+int NumeracaoPedidoConfigurada(const QString& empresa)
+{
+    return one("select c.CO_PEDIDO from CODIGOS c join EMPRESAS e on e.CO_REGISTRO = c.CO_REGISTRO "
+               "where e.CECODEMP = :Empresa",
+               {{kEmpresa, empresa}})
+        .toInt();
+}
+
+bool CodigoAjusteInvalido(const QString& empresa)
+{
+    const QVariant ajuste = one("select c.CO_AJUSTE from EMPRESAS e join CODIGOS c "
+                                "on c.CECODEMP = coalesce(e.EM_PRODUTOCOD, e.CECODEMP) "
+                                "where e.CECODEMP = e.EM_CODIGOCONFURADOR and e.CECODEMP = :Produtos",
+                                {{QStringLiteral("Produtos"), EmpresaProdutos(empresa)}});
+    return ajuste.isNull() || ajuste.toString().isEmpty();
+}
+
+bool TipoGeraMovimentoBancario(int tipoRegistro)
+{
+    return one("select CT_MOVBANCARIA from TIPOS where TP_REGISTRO = :T", {{"T", tipoRegistro}}).toString() ==
+           QLatin1String("S");
+}
+
+namespace {
+
+// Whether the row's pending flag for the origin keeps a value out; false for
+// a missing row or an origin other than CP and CR.
+bool excluiDoPendente(const char* tabela, const char* chave, const QString& registro, const QString& empresa,
+                      const QString& origem)
+{
+    const char* coluna = origem == QLatin1String("CP")   ? "CT_DEBPENDENTES"
+                         : origem == QLatin1String("CR") ? "CT_CREPENDENTES"
+                                                         : nullptr;
+    if (!coluna)
+        return false;
+    return firstValue(QStringLiteral("select %1 from %2 where CECODEMP = :Empresa and %3 = :R")
+                          .arg(QLatin1String(coluna), QLatin1String(tabela), QLatin1String(chave)),
+                      {{kEmpresa, empresa}, {QStringLiteral("R"), registro}})
+               .toString() == QLatin1String("S");
+}
+
+}  // namespace
+
+double FiltrarValorPendente(const QString& tipoRegistro, const QString& contaRegistro, const QString& empresa,
+                            const QString& origem, double valor)
+{
+    if (origem != QLatin1String("CP") && origem != QLatin1String("CR"))
+        return 0;
+    if (excluiDoPendente("TIPOS", "TP_REGISTRO", tipoRegistro, empresa, origem))
+        return 0;
+    return excluiDoPendente("CONTAS", "CT_REGISTRO", contaRegistro, empresa, origem) ? 0 : valor;
+}
+
+QDateTime DataApuracaoTitulo(int titulo)
+{
+    return one("select DT_APURACAO_REC from FORTITULOS where TI_REGISTRO = :T", {{"T", titulo}}).toDateTime();
+}
+
+QString ObservacoesTitulo(const QString& tabela, const QString& empresa, const QString& cliente,
+                          const QString& titulo)
+{
+    if (!HistoricoTituloNoMovimento(empresa))
+        return {};
+    db::DataSet query(QStringLiteral("select TI_OBSERVACAO1, TI_OBSERVACAO2, TI_OBSERVACAO3, TI_OBSERVACAO4 "
+                                     "from %1 where CECODEMP = :Empresa and CFCODIGO = :Cliente "
+                                     "and TI_REGISTRO = :Titulo")
+                          .arg(tabela));
+    query.setParam(kEmpresa, empresa);
+    query.setParam(QStringLiteral("Cliente"), cliente);
+    query.setParam(QStringLiteral("Titulo"), titulo);
+    query.open();
+    if (query.isEmpty())
+        return {};
+    QString history = query.field(0).asString().trimmed();
+    for (int i = 1; i < 4; ++i) {
+        const QString note = query.field(i).asString().trimmed();
+        if (!note.isEmpty())
+            history += QLatin1Char(' ') + note;
+    }
+    return history.left(40).trimmed();
+}
+
+QString CodigoAtendimentoCliente(const QString& empresa, const QString& cliente)
+{
+    return one("select CL_COD_ATEND from CLIENTES where CFCODIGO = :Cliente and CECODEMP = :Empresa",
+               {{kEmpresa, empresa}, {"Cliente", cliente}})
+        .toString();
 }
 
 }  // namespace kv

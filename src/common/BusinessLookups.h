@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 namespace kv {
@@ -79,5 +80,34 @@ QString SistemaContabilEmpresa(const QString& empresa);
 QString ObservacoesTituloReceber(int registro);
 // The expense "001.002 - Description" of a company's expense register.
 QString DescricaoDespesa(int registro, const QString& empresa);
+
+// The order numbering of the company's configuration record (CO_PEDIDO of the
+// CODIGOS row the company's CO_REGISTRO names); 0 when none.
+int NumeracaoPedidoConfigurada(const QString& empresa);
+// Whether the stock-adjustment code (CO_AJUSTE) is missing from the
+// configuration of the company whose products `empresa` uses; true when that
+// company has no such row. The inventory form refuses to post while it is.
+bool CodigoAjusteInvalido(const QString& empresa);
+
+// Whether titles of the type generate bank movements (CT_MOVBANCARIA "S").
+bool TipoGeraMovimentoBancario(int tipoRegistro);
+// The value that enters a pending total: 0 when the title type's or the
+// account's flag for the origin ("CP" payables: CT_DEBPENDENTES, "CR"
+// receivables: CT_CREPENDENTES) keeps it out, `valor` otherwise; 0 for any
+// other origin. A missing row counts as a flag that is not "S".
+double FiltrarValorPendente(const QString& tipoRegistro, const QString& contaRegistro, const QString& empresa,
+                            const QString& origem, double valor);
+
+// The calculation date (DT_APURACAO_REC) of a payable title; invalid when
+// none or null.
+QDateTime DataApuracaoTitulo(int titulo);
+// The notes of a title of a client or supplier as a bank movement's history:
+// the non-blank notes trimmed and joined by a blank, at most 40 characters;
+// empty unless the company keeps titles' notes as history. `tabela` is the
+// title table (CLITITULOS or FORTITULOS), named by the calling code.
+QString ObservacoesTitulo(const QString& tabela, const QString& empresa, const QString& cliente,
+                          const QString& titulo);
+// A client's service code (CL_COD_ATEND); empty when none.
+QString CodigoAtendimentoCliente(const QString& empresa, const QString& cliente);
 
 }  // namespace kv

@@ -1,9 +1,12 @@
 #include "common/GenericSqlLookups.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "common/ConfiguracaoGlobal.h"
 #include "common/TFind.h"
 #include "db/Connection.h"
 #include "db/DataSet.h"
+
+#include <memory>
 
 namespace kv {
 
@@ -196,6 +199,54 @@ QString EmpresaDepartamentos(const QString& empresa)
 QString EmpresaReceitasDespesas(const QString& empresa)
 {
     return registerCompany(QStringLiteral("EM_RECDESPCOD"), empresa);
+}
+
+std::pair<QVariant, QVariant> LerCamposCalculados(const QString& tabela, const QString& campoChave,
+                                                  const QString& campo1, const QString& campo2,
+                                                  const QString& valor, bool filtrarEmpresa)
+{
+    if (valor.trimmed().isEmpty())
+        return {};
+    db::DataSet query(QStringLiteral("Select * From %1 Where %2 = :Valor").arg(tabela, campoChave));
+    query.setParam(QStringLiteral("Valor"), valor);
+    if (filtrarEmpresa) {
+        const QString table = tabela.trimmed().toUpper();
+        const QString empresa = table == QLatin1String("CLIENTES") ? configuracaoEmpresa().EM_CLIENTECOD
+                                : table == QLatin1String("FORNECEDORES")
+                                    ? configuracaoEmpresa().EM_FORNECEDORCOD
+                                    : configuracaoGlobal().codigo;
+        query.sql() << QStringLiteral("and CECODEMP = :Empresa");
+        query.setParam(QStringLiteral("Empresa"), empresa);
+    }
+    query.open();
+    if (query.isEmpty())
+        return {};
+    return {query.value(campo1), query.value(campo2)};
+}
+
+void PreencherCamposCalculados(db::DataSet& dataSet, const QString& tabela, const QString& campoChave,
+                               const QString& campo1, const QString& campo2, const QString& campoValor,
+                               const QString& sufixo, bool filtrarEmpresa)
+{
+    // The first field reads the row and keeps both values; the second, which
+    // is computed right after it, takes its value from there.
+    struct Lido {
+        QString valor;
+        std::pair<QVariant, QVariant> campos;
+    };
+    auto lido = std::make_shared<Lido>();
+    dataSet.addCalculatedField(QStringLiteral("Calc") + campo1 + sufixo, [=](const db::DataSet& ds) {
+        lido->valor = ds.field(campoValor).asString();
+        lido->campos = LerCamposCalculados(tabela, campoChave, campo1, campo2, lido->valor, filtrarEmpresa);
+        return lido->campos.first;
+    });
+    dataSet.addCalculatedField(QStringLiteral("Calc") + campo2 + sufixo, [=](const db::DataSet& ds) {
+        if (ds.field(campoValor).asString() != lido->valor)
+            return LerCamposCalculados(tabela, campoChave, campo1, campo2, ds.field(campoValor).asString(),
+                                       filtrarEmpresa)
+                .second;
+        return lido->campos.second;
+    });
 }
 
 }  // namespace kv

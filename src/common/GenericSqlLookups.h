@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <utility>
+
 namespace kv {
 
 // Single values and rows of the suite's tables, read on a temporary query of
@@ -54,5 +56,24 @@ bool BuscarCampos(const QString& tabela, const QString& campos, const QString& c
 // read on the second connection; empty for a blank empresa or no row.
 QString EmpresaDepartamentos(const QString& empresa);
 QString EmpresaReceitasDespesas(const QString& empresa);
+
+namespace db {
+class DataSet;
+}
+
+// The two values (campo1, campo2) of the row of `tabela` whose campoChave is
+// `valor` (bound as text); with filtrarEmpresa the row must belong to the
+// clients' company for CLIENTES, the suppliers' company for FORNECEDORES and
+// the selected company for any other table. Both null for a blank value or
+// no row.
+std::pair<QVariant, QVariant> LerCamposCalculados(const QString& tabela, const QString& campoChave,
+                                                  const QString& campo1, const QString& campo2,
+                                                  const QString& valor, bool filtrarEmpresa);
+// Gives `dataSet` the two calculated fields "Calc" + campo1 + sufixo and
+// "Calc" + campo2 + sufixo, filled on each row by LerCamposCalculados with
+// the row's own `campoValor` as the key. One read serves both fields of a row.
+void PreencherCamposCalculados(db::DataSet& dataSet, const QString& tabela, const QString& campoChave,
+                               const QString& campo1, const QString& campo2, const QString& campoValor,
+                               const QString& sufixo, bool filtrarEmpresa);
 
 }  // namespace kv

@@ -1,5 +1,7 @@
 #include "common/TaxArithmetic.h"
 
+#include "db/DataSet.h"
+
 #include "common/Decimal.h"
 
 #include <cmath>
@@ -97,6 +99,32 @@ QString MascaraTelefone(const QString& texto, bool limpar, bool salvarLiterais)
     }
     return mask + QLatin1Char(';') + (salvarLiterais ? QLatin1Char('1') : QLatin1Char('0')) +
            QStringLiteral(";_");
+}
+
+namespace {
+
+// The field named with or without the data set's name before it.
+QString nomeDoCampo(const db::DataSet& dataSet, const QString& campo)
+{
+    QString nome = campo;
+    if (!dataSet.objectName().isEmpty())
+        nome.remove(dataSet.objectName());
+    return dataSet.field(nome).name();
+}
+
+}  // namespace
+
+void DefinirMascaraTelefone(db::DataSet& dataSet, const QString& campo, bool limpar, bool salvarLiterais)
+{
+    const QString nome = nomeDoCampo(dataSet, campo);
+    dataSet.setEditMask(nome, MascaraTelefone(dataSet.field(nome).asString(), limpar, salvarLiterais));
+}
+
+void RemoverMascaraCampo(db::DataSet& dataSet, const QString& campo)
+{
+    const QString nome = nomeDoCampo(dataSet, campo);
+    if (!dataSet.editMask(nome).isEmpty())
+        dataSet.setEditMask(nome, QString());
 }
 
 }  // namespace kv

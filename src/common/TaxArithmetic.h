@@ -29,4 +29,15 @@ QString FormatarTelefoneMascara(const QString& telefone, bool limpar);
 // length has no pattern.
 QString MascaraTelefone(const QString& texto, bool limpar, bool salvarLiterais);
 
+namespace db {
+class DataSet;
+}
+
+// Sets the edit mask of a data set's telephone field to the pattern of its
+// current text's length (MascaraTelefone). `campo` may carry the data set's
+// name as a prefix, which is removed; a field the data set lacks throws.
+void DefinirMascaraTelefone(db::DataSet& dataSet, const QString& campo, bool limpar, bool salvarLiterais);
+// Clears the field's edit mask.
+void RemoverMascaraCampo(db::DataSet& dataSet, const QString& campo);
+
 }  // namespace kv

@@ -171,11 +171,7 @@ void DataSet::open()
         defs.push_back(def);
     }
 
-    // The driver answers next() forever for the single output row of an
-    // executable procedure.
-    static const QRegularExpression executeProcedure(QStringLiteral("^\\s*EXECUTE\\s+PROCEDURE\\b"),
-                                                     QRegularExpression::CaseInsensitiveOption);
-    singleRow_ = executeProcedure.match(sqlText()).hasMatch();
+    singleRow_ = returnsSingletonRow(query, sqlText());
 
     {
         RowsChange change(this);
@@ -399,6 +395,25 @@ void DataSet::writeValue(int index, const QVariant& value)
     rows_[current_].values[index] = value;
     recalculate(current_);
     emit dataChanged();
+}
+
+void DataSet::setEditMask(const QString& fieldName, const QString& mask)
+{
+    if (isOpen())
+        field(fieldName);  // the field-not-found error
+    const QString key = fieldName.toUpper();
+    if (editMasks_.value(key) == mask)
+        return;
+    if (mask.isEmpty())
+        editMasks_.remove(key);
+    else
+        editMasks_.insert(key, mask);
+    emit editMaskChanged(fieldName);
+}
+
+QString DataSet::editMask(const QString& fieldName) const
+{
+    return editMasks_.value(fieldName.toUpper());
 }
 
 void DataSet::addCalculatedField(const QString& name, Calculation calculation)

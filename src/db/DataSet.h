@@ -184,6 +184,12 @@ public:
     // Drops the pending changes and restores the rows as fetched.
     void cancelUpdates();
 
+    // A field's edit mask (db/EditMask.h), which edits bound to the field
+    // follow; kept by name across close and open. Setting one on a field the
+    // open data set lacks throws as field() does; an empty mask clears it.
+    void setEditMask(const QString& fieldName, const QString& mask);
+    QString editMask(const QString& fieldName) const;
+
     // A number the owner keeps with the data set (the original's Tag).
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
@@ -204,6 +210,7 @@ signals:
     // rows first .. last; then they were.
     void rowsAboutToBeFetched(int first, int last);
     void rowsFetched();
+    void editMaskChanged(const QString& fieldName);
 
 protected:
     // Runs the update statement of one change. Called inside the transaction
@@ -263,7 +270,8 @@ private:
     int tag_ = 0;
 
     std::vector<FieldDef> defs_;
-    QHash<QString, int> nameIndex_;  // key: upper-case name
+    QHash<QString, int> nameIndex_;      // key: upper-case name
+    QHash<QString, QString> editMasks_;  // key: upper-case name
     std::vector<CalculatedField> calculated_;
     RowFilter filter_;
 

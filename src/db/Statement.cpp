@@ -5,9 +5,50 @@
 #include "db/SqlParameters.h"
 #include "db/StatementCache.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
+#include <QSqlResult>
+
+#include <ibase.h>
 
 namespace kv::db {
+
+namespace {
+
+// The server's statement type of an executed query; nullopt when the driver
+// gives no statement handle.
+std::optional<ISC_LONG> statementType(const QSqlQuery& query)
+{
+    const QSqlResult* result = query.result();
+    if (!result)
+        return std::nullopt;
+    const QVariant handle = result->handle();
+    if (!handle.isValid() || handle.metaType().sizeOf() != int(sizeof(isc_stmt_handle)))
+        return std::nullopt;
+    isc_stmt_handle statement = *static_cast<const isc_stmt_handle*>(handle.constData());
+    if (!statement)
+        return std::nullopt;
+    ISC_STATUS_ARRAY status;
+    char item = isc_info_sql_stmt_type;
+    char buffer[16] = {};
+    if (isc_dsql_sql_info(status, &statement, 1, &item, sizeof buffer, buffer) ||
+        buffer[0] != isc_info_sql_stmt_type)
+        return std::nullopt;
+    const short length = short(isc_vax_integer(buffer + 1, 2));
+    return ISC_LONG(isc_vax_integer(buffer + 3, length));
+}
+
+}  // namespace
+
+bool returnsSingletonRow(const QSqlQuery& query, const QString& sql)
+{
+    if (const std::optional<ISC_LONG> type = statementType(query))
+        return *type == isc_info_sql_stmt_exec_procedure;
+    static const QRegularExpression singleton(
+        QStringLiteral("^\\s*(EXECUTE\\s+PROCEDURE\\b|(INSERT|UPDATE|DELETE|MERGE)\\b.*\\bRETURNING\\b)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    return singleton.match(sql).hasMatch();
+}
 
 QString serverMessage(const QSqlQuery& query)
 {

@@ -21,6 +21,13 @@ using ParameterLookup = std::function<std::optional<QVariant>(const QString& nam
 // connection is not open or a parameter has no value.
 QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const ParameterLookup& values = {});
 
+// Whether the executed query answers with one output row at most: an
+// EXECUTE PROCEDURE or an INSERT, UPDATE, DELETE or MERGE with RETURNING.
+// The driver keeps answering next() on those with the same row, so readers
+// stop after the first. Asked of the server's statement type; the text
+// decides only when the driver gives no handle.
+bool returnsSingletonRow(const QSqlQuery& query, const QString& sql);
+
 // The server's text of a failed query (falls back to the driver's text).
 QString serverMessage(const QSqlQuery& query);
 

@@ -11,6 +11,7 @@ struct Entrada {
 
 // The suite's form classes, in the order of their subsystems.
 const Entrada kClasses[] = {
+    {"TFRMCadFechamento_Mensal", 3},
     {"TFrmCadCodMun", 4},
     {"TfrmCadEmpresa", 4},
     {"TfrmCadFormaPagto", 4},

@@ -8,7 +8,7 @@ namespace kv::ui {
 // One form class of the suite's business modules.
 struct FormClass {
     QString classe;      // the class name, "TfrmCadFormaPagto"
-    int subsistema = 0;  // the business subsystem that owns it (4 to 24)
+    int subsistema = 0;  // the subsystem that owns it (3, the shared forms, to 24)
     // The form's name, which the menu catalogue (ME_NOME_FORM), the rights
     // and the search's register button use: the class without its "T".
     QString nome() const;

@@ -129,3 +129,113 @@ TEST_F(ConfigurationLookupsTest, RegistersCodesAndFlags)
 
 }  // namespace
 }  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+class CompanyConfigurationTest : public BusinessLookupsTest {};
+
+// Order numbering follows the company's CO_REGISTRO; the adjustment code is
+// read from the configuration of the company whose products it uses.
+TEST_F(CompanyConfigurationTest, OrderNumberingAndAdjustmentCode)
+{
+    exec("INSERT INTO CODIGOS (CO_REGISTRO, CECODEMP, CO_PEDIDO, CO_AJUSTE) VALUES (1, '0001', 3, '12')");
+    exec("INSERT INTO CODIGOS (CO_REGISTRO, CECODEMP, CO_PEDIDO, CO_AJUSTE) VALUES (2, '0003', 0, NULL)");
+    // 0001 keeps its own products and configuration; 0003 too, without an
+    // adjustment code; 0004 uses 0001's products; 0006 uses the products of
+    // 0002, which is configured by another company.
+    exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, CO_REGISTRO, EM_CODIGOCONFURADOR, EM_PRODUTOCOD) "
+         "VALUES ('0001', 'Matriz', 1, '0001', NULL)");
+    exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, CO_REGISTRO, EM_CODIGOCONFURADOR, EM_PRODUTOCOD) "
+         "VALUES ('0003', 'Outra', 2, '0003', '0003')");
+    exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, CO_REGISTRO, EM_CODIGOCONFURADOR, EM_PRODUTOCOD) "
+         "VALUES ('0004', 'Filial', 1, '0001', '0001')");
+    exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_PRODUTOCOD) VALUES ('0006', 'Loja', '0002')");
+
+    EXPECT_EQ(NumeracaoPedidoConfigurada("0001"), 3);
+    EXPECT_EQ(NumeracaoPedidoConfigurada("0004"), 3);
+    EXPECT_EQ(NumeracaoPedidoConfigurada("0006"), 0) << "no configuration record";
+    EXPECT_EQ(NumeracaoPedidoConfigurada("9999"), 0);
+
+    const std::pair<const char*, bool> ajustes[] = {
+        {"0004", false},  // through 0001's products
+        {"0003", true},   // no code
+        {"0006", true},   // 0002 is not its own configurator
+        {"0001", true},   // names no products company
+        {"9999", true},
+    };
+    for (const auto& [empresa, invalido] : ajustes)
+        EXPECT_EQ(CodigoAjusteInvalido(empresa), invalido) << empresa;
+}
+
+// Pending totals: the type's flag first, then the account's, for the
+// origin's flag only.
+TEST_F(CompanyConfigurationTest, TitleTypesAndPendingValues)
+{
+    exec("INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, CT_MOVBANCARIA, CT_DEBPENDENTES, "
+         "CT_CREPENDENTES) "
+         "VALUES (1, '0001', '0001', 'S', 'S', 'N')");
+    exec("INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, CT_MOVBANCARIA) VALUES (2, '0001', '0002', "
+         "'N')");
+    exec("INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_DEBPENDENTES, CT_CREPENDENTES) "
+         "VALUES (10, '0001', 1, 'N', 'S')");
+    exec("INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO) VALUES (11, '0001', 2)");
+
+    EXPECT_TRUE(TipoGeraMovimentoBancario(1));
+    EXPECT_FALSE(TipoGeraMovimentoBancario(2));
+    EXPECT_FALSE(TipoGeraMovimentoBancario(3));
+
+    const struct {
+        const char *tipo, *conta, *empresa, *origem;
+        double expected;
+    } cases[] = {
+        {"1", "11", "0001", "CP", 0},   // the type keeps debits out
+        {"1", "11", "0001", "CR", 50},  // but not credits
+        {"1", "10", "0001", "CR", 0},   // the account keeps credits out
+        {"2", "10", "0001", "CP", 50},  // neither
+        {"2", "11", "0001", "CP", 50},  // account without flags
+        {"9", "99", "0001", "CP", 50},  // missing rows are not "S"
+        {"1", "11", "0002", "CP", 50},  // another company's type
+        {"2", "11", "0001", "XX", 0},   // an unknown origin
+        {"2", "11", "0001", "", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(FiltrarValorPendente(c.tipo, c.conta, c.empresa, c.origem, 50), c.expected)
+            << c.tipo << " " << c.conta << " " << c.empresa << " " << c.origem;
+}
+
+TEST_F(CompanyConfigurationTest, TitleNotesDatesAndClientCodes)
+{
+    exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_CODIGOCONFURADOR) VALUES ('0001', 'Matriz', '0001')");
+    exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_CODIGOCONFURADOR) VALUES ('0005', 'Sem', '0005')");
+    exec("INSERT INTO CODIGOS (CO_REGISTRO, CECODEMP, CO_HIST_TIT_MOVTO_BANCO) VALUES (1, '0001', 'S')");
+    exec("INSERT INTO CLITITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_OBSERVACAO1, TI_OBSERVACAO2, "
+         "TI_OBSERVACAO3, TI_OBSERVACAO4) VALUES (9, '0001', 3, ' Parcela 1 ', '  ', 'Cliente bom', NULL)");
+    exec("INSERT INTO CLITITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_OBSERVACAO1, TI_OBSERVACAO2, "
+         "TI_OBSERVACAO3, TI_OBSERVACAO4) VALUES (10, '0001', 3, 'Primeira nota longa', 'segunda nota', "
+         "'terceira', 'quarta')");
+    exec("INSERT INTO CLITITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_OBSERVACAO1) VALUES (11, '0005', 3, "
+         "'x')");
+    exec("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, DT_APURACAO_REC) "
+         "VALUES (20, '0001', 4, '2024-03-15')");
+    exec("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO) VALUES (21, '0001', 4)");
+    exec("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_RAZAO, CL_COD_ATEND) VALUES (3, '0001', 'C', 'AT7')");
+
+    EXPECT_EQ(ObservacoesTitulo("CLITITULOS", "0001", "3", "9"), "Parcela 1 Cliente bom")
+        << "blank notes skipped";
+    const QString longa = ObservacoesTitulo("CLITITULOS", "0001", "3", "10");
+    EXPECT_EQ(longa, "Primeira nota longa segunda nota terceir");
+    EXPECT_EQ(longa.size(), 40);
+    EXPECT_EQ(ObservacoesTitulo("CLITITULOS", "0001", "4", "9"), "") << "another client";
+    EXPECT_EQ(ObservacoesTitulo("CLITITULOS", "0005", "3", "11"), "") << "the company keeps no history";
+
+    EXPECT_EQ(DataApuracaoTitulo(20), QDateTime(QDate(2024, 3, 15), QTime(0, 0)));
+    EXPECT_FALSE(DataApuracaoTitulo(21).isValid()) << "null date";
+    EXPECT_FALSE(DataApuracaoTitulo(99).isValid());
+
+    EXPECT_EQ(CodigoAtendimentoCliente("0001", "3"), "AT7");
+    EXPECT_EQ(CodigoAtendimentoCliente("0002", "3"), "");
+}
+
+}  // namespace
+}  // namespace kv::test

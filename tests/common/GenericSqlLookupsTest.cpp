@@ -179,3 +179,48 @@ TEST_F(OdbcSourceTest, NamesCompareWithoutCase)
 
 }  // namespace
 }  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+// The description fields of a list: two columns of the row the list's own
+// column names, from the company that keeps that register.
+TEST_F(GenericSqlLookupsTest, CalculatedDescriptionFieldsOfAList)
+{
+    exec("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_RAZAO, CL_EST) VALUES (1, '0007', 'Rio Ltda', 'RJ')");
+    exec("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_RAZAO, CL_EST) VALUES (3, '0001', 'Outra', 'SP')");
+    exec("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_RAZAO, CL_EST) VALUES (2, '0007', 'Sul SA', 'RS')");
+    exec("CREATE TABLE T_NOTAS (NF INTEGER, CLIENTE VARCHAR(10))");
+    exec("INSERT INTO T_NOTAS VALUES (1, '1')");
+    exec("INSERT INTO T_NOTAS VALUES (2, '2')");
+    exec("INSERT INTO T_NOTAS VALUES (3, '  ')");
+    exec("INSERT INTO T_NOTAS VALUES (4, '3')");  // another company's client
+    configuracaoEmpresa() = ConfiguracaoEmpresa{};
+    configuracaoEmpresa().EM_CLIENTECOD = "0007";
+
+    db::DataSet notas("select * from T_NOTAS order by NF");
+    PreencherCamposCalculados(notas, "CLIENTES", "CFCODIGO", "CL_RAZAO", "CL_EST", "CLIENTE", "Cli", true);
+    notas.open();
+    const struct {
+        QVariant razao, uf;
+    } expected[] = {{"Rio Ltda", "RJ"}, {"Sul SA", "RS"}, {QVariant(), QVariant()}, {QVariant(), QVariant()}};
+    for (int row = 0; row < 4; ++row) {
+        SCOPED_TRACE(row);
+        notas.setRecNo(row + 1);
+        EXPECT_EQ(notas.value("CalcCL_RAZAOCli").toString(), expected[row].razao.toString());
+        EXPECT_EQ(notas.value("CalcCL_ESTCli").toString(), expected[row].uf.toString());
+        EXPECT_EQ(notas.value("CalcCL_ESTCli").isNull(), expected[row].uf.isNull());
+    }
+    // The key is a value, never a condition.
+    EXPECT_TRUE(
+        LerCamposCalculados("CLIENTES", "CFCODIGO", "CL_RAZAO", "CL_EST", "1 or 1=1", false).first.isNull());
+
+    // Without the company filter any company's row counts.
+    const auto semFiltro = LerCamposCalculados("CLIENTES", "CFCODIGO", "CL_RAZAO", "CL_EST", "3", false);
+    EXPECT_EQ(semFiltro.second.toString(), "SP");
+    EXPECT_TRUE(LerCamposCalculados("CLIENTES", "CFCODIGO", "CL_RAZAO", "CL_EST", "9", false).first.isNull());
+    configuracaoEmpresa() = ConfiguracaoEmpresa{};
+}
+
+}  // namespace
+}  // namespace kv::test

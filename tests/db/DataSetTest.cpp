@@ -320,3 +320,47 @@ TEST_F(DataSetTest, RowsFetchedOnDemandComeAsTheyAreNeeded)
 
 }  // namespace
 }  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+// A DML statement with RETURNING gives its one output row and stops: the
+// driver answers next() on it forever, so reading on would never end.
+TEST_F(DataSetTest, ReturningStatementsGiveOneRow)
+{
+    const struct {
+        const char* sql;
+        QVariant expected;
+    } cases[] = {
+        {"INSERT INTO PESSOA (ID, NOME) VALUES (7, 'Rui') RETURNING ID", 7},
+        {"UPDATE PESSOA SET NOME = 'Ana B' WHERE ID = 1 RETURNING NOME", "Ana B"},
+        {"update or insert into PESSOA (ID, NOME) values (8, 'Lia') matching (ID) returning NOME", "Lia"},
+        {"  delete from PESSOA where ID = 2 returning ID", 2},
+        // Told by the server's statement type, not by the text.
+        {"/* nova */ insert into PESSOA (ID, NOME) values (10, 'Bia') returning NOME", "Bia"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        DataSet ds(c.sql);
+        ds.setFetchOnDemand(5);
+        ds.open();
+        ASSERT_EQ(ds.recordCount(), 1);
+        EXPECT_FALSE(ds.canFetchMore());
+        EXPECT_EQ(ds.field(0).value().toString(), c.expected.toString());
+    }
+    // Inside a transaction the data set reads everything at open.
+    {
+        db::Transaction tx;
+        DataSet ds("INSERT INTO PESSOA (ID, NOME) VALUES (9, 'Eva') RETURNING ID, NOME");
+        ds.open();
+        ASSERT_EQ(ds.recordCount(), 1);
+        EXPECT_EQ(ds.field("NOME").asString(), "Eva");
+        tx.rollback();
+    }
+    DataSet count("SELECT COUNT(*) FROM PESSOA WHERE ID IN (7, 8, 9)");
+    count.open();
+    EXPECT_EQ(count.field(0).asInteger(), 2) << "one insert each, the last one rolled back";
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,5 +1,7 @@
 #include "db/DataSet.h"
 #include "db/DataSetModel.h"
+#include "db/DatabaseError.h"
+#include "db/EditMask.h"
 #include "db/forms/FieldBinder.h"
 #include "support/FormDriving.h"
 #include "support/TestEnvironment.h"
@@ -103,6 +105,73 @@ TEST_F(DataSetWidgetsTest, BindersShowAndEditTheField)
     typeKeys(&edit, "x");
     ds.cancel();
     EXPECT_EQ(edit.text(), "Bruno Lima");  // the edit shows the restored value
+}
+
+}  // namespace
+}  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+TEST(EditMaskTest, SuiteMasksAsInputMasks)
+{
+    const struct {
+        const char* mask;
+        const char* inputMask;
+        bool saveLiterals;
+    } cases[] = {
+        {"!\\(99\\)9999-9999;0;_", "(00)0000-0000;_", false},
+        {"!99999-9999;1;_", "00000-0000;_", true},
+        {"000.000;0; ", "999.999; ", false},
+        {">LL-0000", ">AA-9999;_", true},
+        {"", "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mask);
+        const db::EditMask mask(QString::fromUtf8(c.mask));
+        EXPECT_EQ(mask.saveLiterals(), c.saveLiterals);
+        EXPECT_EQ(mask.inputMask(), QString::fromUtf8(c.inputMask));
+    }
+    const db::EditMask phone("!\\(99\\)9999-9999;0;_");
+    EXPECT_EQ(phone.valueOf("(11)9876-5432"), "1198765432");
+    EXPECT_EQ(phone.valueOf("(11)98__-____"), "1198");
+    EXPECT_EQ(db::EditMask("!\\(99\\)9999-9999;1;_").valueOf("(11)9876-5432"), "(11)9876-5432");
+}
+
+// A bound edit follows its field's mask: it shows the stored digits in the
+// pattern and writes what the mask says to store.
+TEST_F(DataSetWidgetsTest, BoundEditFollowsTheFieldsEditMask)
+{
+    exec("ALTER TABLE CLIENTE ADD FONE VARCHAR(20)");
+    exec("UPDATE CLIENTE SET FONE = '1198765432' WHERE ID = 1");
+    ds.close();
+    ds.setModifySql("UPDATE CLIENTE SET FONE = :FONE WHERE ID = :OLD_ID");
+    ds.open();
+    QLineEdit edit;
+    new db::FieldBinder(&ds, "FONE", &edit);
+    EXPECT_EQ(edit.text(), "1198765432");
+
+    ds.setEditMask("fone", "!\\(99\\)9999-9999;0;_");
+    EXPECT_EQ(edit.inputMask(), "(00)0000-0000;_");
+    EXPECT_EQ(edit.displayText(), "(11)9876-5432");
+
+    edit.selectAll();
+    typeKeys(&edit, "2133334444");
+    EXPECT_EQ(ds.field("FONE").asString(), "2133334444");
+    ds.post();
+    EXPECT_EQ(scalar("SELECT FONE FROM CLIENTE WHERE ID = 1").toString(), "2133334444");
+
+    ds.setEditMask("FONE", "");
+    EXPECT_EQ(edit.inputMask(), "");
+    EXPECT_EQ(ds.editMask("FONE"), "");
+    EXPECT_THROW(ds.setEditMask("NAO_HA", "9"), db::DatabaseError);
+
+    // An edit whose field has no mask keeps the input mask its form gave it.
+    QLineEdit data;
+    data.setInputMask("99/99/9999");
+    const QString own = data.inputMask();
+    new db::FieldBinder(&ds, "NOME", &data);
+    EXPECT_EQ(data.inputMask(), own);
 }
 
 }  // namespace

@@ -246,3 +246,78 @@ TEST_F(FechamentoMensalFormTest, UserWithoutTheDeleteRightSeesDeleteDisabled)
 
 }  // namespace
 }  // namespace kv::test
+
+#include "platform/gui/ModalRunner.h"
+#include "ui/FormCatalogue.h"
+#include "ui/forms/RegisterForms.h"
+#include "ui/forms/SharedForms.h"
+#include "ui/forms/TfgpPesqQ.h"
+
+namespace kv::test {
+namespace {
+
+// "&Localizar" runs the shared monthly-closing preset in the generic search;
+// the row chosen there is the closing the form shows.
+TEST_F(FechamentoMensalFormTest, SearchingThroughTheGenericSearchShowsTheChosenClosing)
+{
+    openSecondConnection();
+    LoggedUserSession session(users::kSuperUsuario);
+    ui::FechamentosMensais::gravar({.mes = 4, .ano = 2024}, "0002");
+    const int maio = ui::FechamentosMensais::gravar({.mes = 5, .ano = 2024, .estoque = false}, "0002");
+    QString title;
+    int rows = -1;
+    ModalRunner::setDriver([&](QDialog& dialog) {
+        auto& search = static_cast<ui::TfgpPesqQ&>(dialog);
+        title = search.windowTitle();
+        search.show();
+        search.SpBtPesquisaClick();
+        db::DataSet* q = search.query();
+        rows = q && q->isOpen() ? q->recordCount() : -1;
+        if (!q || !q->locate("MES", 5))
+            return int(QDialog::Rejected);
+        search.DBGrid1DblClick();
+        return search.result();
+    });
+    ui::TFRMCadFechamento_Mensal form;
+    control<QToolButton>(form, "TBtnLocalizar")->click();
+    ModalRunner::setDriver({});
+    EXPECT_TRUE(title.contains("Fechamento Mensal")) << title.toStdString();
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(form.registroMostrado(), maio);
+    EXPECT_EQ(control<QLineEdit>(form, "edtMes")->text(), "5");
+    EXPECT_FALSE(control<QCheckBox>(form, "chkEstoque")->isChecked());
+
+    // Cancelling the search keeps what is shown.
+    ModalRunner::setDriver([](QDialog&) { return int(QDialog::Rejected); });
+    control<QToolButton>(form, "TBtnLocalizar")->click();
+    ModalRunner::setDriver({});
+    EXPECT_EQ(form.registroMostrado(), maio);
+}
+
+// The menus and the form tool open the form by its class or form name.
+TEST_F(FechamentoMensalFormTest, TheFormIsInTheCatalogueAndRegistered)
+{
+    const ui::FormClass* classe = ui::FormCatalogue::find("FRMCadFechamento_Mensal");
+    ASSERT_NE(classe, nullptr);
+    EXPECT_EQ(classe->classe, "TFRMCadFechamento_Mensal");
+    EXPECT_EQ(classe->subsistema, 3);
+
+    ui::installSharedForms();
+    LoggedUserSession session(users::kSuperUsuario);
+    std::unique_ptr<QWidget> form(ui::RegisterForms::create("TFRMCadFechamento_Mensal"));
+    ASSERT_NE(form, nullptr);
+    EXPECT_NE(qobject_cast<ui::TFRMCadFechamento_Mensal*>(form.get()), nullptr);
+    EXPECT_EQ(form->windowTitle(), "Fechamento Mensal");
+
+    const int registro = ui::FechamentosMensais::gravar({.mes = 7, .ano = 2024}, "0002");
+    db::DataSet lista("select * from FECHAMENTO_MENSAL");
+    lista.open();
+    ui::RegisterForms::Context context;
+    context.list = &lista;
+    ui::RegisterForms::find("FRMCadFechamento_Mensal")->locate(*form, context);
+    EXPECT_EQ(static_cast<ui::TFRMCadFechamento_Mensal&>(*form).registroMostrado(), registro);
+    ui::RegisterForms::remove("FRMCadFechamento_Mensal");
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -9,6 +9,7 @@
 #include "ui/FormCatalogue.h"
 #include "ui/TDaMoSig.h"
 #include "ui/forms/RegisterForms.h"
+#include "ui/forms/SharedForms.h"
 #include "users/TDaMoGer.h"
 #include "users/TGeneralStatus.h"
 #include "users/forms/TFrmUsuFiles.h"
@@ -47,6 +48,7 @@ void FormToolSession::registrarFormularios()
         return;
     registrados = true;
     registries::installRegistryForms();
+    ui::installSharedForms();
 }
 
 QString FormToolSession::legendaDoPrograma(const QString& programa)

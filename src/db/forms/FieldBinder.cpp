@@ -22,11 +22,17 @@ FieldBinder::FieldBinder(DataSet* dataSet, const QString& fieldName, QLineEdit* 
     : FieldBinder(dataSet, fieldName, static_cast<QWidget*>(edit))
 {
     edit_ = edit;
-    connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
+    connect(edit, &QLineEdit::textEdited, this, [this](const QString& typed) {
         const bool isText = dataSet_ && dataSet_->hasField(fieldName_) &&
                             dataSet_->fieldDef(dataSet_->fieldIndex(fieldName_)).isText();
+        const QString text = mask_.isEmpty() ? typed : mask_.valueOf(edit_->displayText());
         write(text.isEmpty() && !isText ? QVariant() : QVariant(text));
     });
+    connect(dataSet, &DataSet::editMaskChanged, this, [this](const QString& name) {
+        if (name.compare(fieldName_, Qt::CaseInsensitive) == 0)
+            applyEditMask();
+    });
+    applyEditMask();
     refresh();
 }
 
@@ -55,6 +61,22 @@ FieldBinder::FieldBinder(DataSet* dataSet, const QString& fieldName, QComboBox* 
     refresh();
 }
 
+void FieldBinder::applyEditMask()
+{
+    if (!edit_ || !dataSet_)
+        return;
+    const EditMask mask(dataSet_->editMask(fieldName_));
+    // An edit whose field never had a mask keeps the input mask its form gave it.
+    if (mask.isEmpty() && mask_.isEmpty())
+        return;
+    mask_ = mask;
+    const bool was = showing_;
+    showing_ = true;
+    edit_->setInputMask(mask_.inputMask());
+    showing_ = was;
+    refresh();
+}
+
 QString FieldBinder::currentText() const
 {
     if (!dataSet_ || !dataSet_->isOpen() || dataSet_->isEmpty() || !dataSet_->hasField(fieldName_))
@@ -68,7 +90,10 @@ void FieldBinder::refresh()
         return;
     showing_ = true;
     const QString text = currentText();
-    if (edit_ && edit_->text() != text)
+    const auto shown = [this] {
+        return mask_.isEmpty() ? edit_->text() : mask_.valueOf(edit_->displayText());
+    };
+    if (edit_ && shown() != text)
         edit_->setText(text);
     if (box_)
         box_->setChecked(text == checkedValue_);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/EditMask.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -43,6 +45,8 @@ public:
 private:
     FieldBinder(DataSet* dataSet, const QString& fieldName, QWidget* widget);
     void write(const QVariant& value);
+    // Gives the edit the field's edit mask as its input mask.
+    void applyEditMask();
     QString currentText() const;
 
     QPointer<DataSet> dataSet_;
@@ -53,6 +57,7 @@ private:
     QString checkedValue_;
     QString uncheckedValue_;
     bool showing_ = false;
+    EditMask mask_;
 };
 
 }  // namespace kv::db

@@ -3,7 +3,7 @@
 #include "common/ConfiguracaoGlobal.h"
 #include "db/DataSet.h"
 #include "platform/MessageService.h"
-#include "ui/forms/TSearchQuery.h"
+#include "ui/forms/SearchPresetRunner.h"
 #include "ui_TFRMCadFechamento_Mensal.h"
 #include "users/TConfigModulos.h"
 
@@ -19,18 +19,13 @@ const QString kCaption = QStringLiteral("KvMarlo");
 
 QString PesquisaFechamentoMensal()
 {
-    TSearchQuery pesquisa;
-    db::DataSet query;
-    pesquisa.Query = &query;
-    pesquisa.Tabela = QStringLiteral("Fechamento_Mensal");
-    pesquisa.CampoChave = QStringLiteral("fm_registro");
-    pesquisa.Titulo = QStringLiteral("Fechamento Mensal");
-    pesquisa.MostrarTodos = true;
-    return pesquisa.Executar();
+    QString codigo, registro;
+    PesquisaFechamentoMensal(QString(), codigo, registro);
+    return codigo.trimmed();
 }
 
 TFRMCadFechamento_Mensal::TFRMCadFechamento_Mensal(QWidget* parent)
-    : QWidget(parent), localizar(PesquisaFechamentoMensal),
+    : QWidget(parent), localizar([] { return PesquisaFechamentoMensal(); }),
       ui_(std::make_unique<Ui::TFRMCadFechamento_Mensal>())
 {
     ui_->setupUi(this);
@@ -88,6 +83,12 @@ void TFRMCadFechamento_Mensal::reabrir(int registro)
         MessageService::error(kCaption, QString::fromUtf8(e.what()));
         mostrar(std::nullopt);
     }
+}
+
+void TFRMCadFechamento_Mensal::LocalizarRegistro(const QVariant& registro)
+{
+    if (!registro.toString().trimmed().isEmpty())
+        reabrir(registro.toInt());
 }
 
 void TFRMCadFechamento_Mensal::TBtnIncluirClick()

@@ -29,6 +29,9 @@ public:
     // none was chosen. By default the monthly-closing search.
     std::function<QString()> localizar;
 
+    // Shows the closing with that FM_REGISTRO (a search's chosen row).
+    void LocalizarRegistro(const QVariant& registro);
+
     bool editando() const { return editando_; }
     int registroMostrado() const { return mostrado_ ? mostrado_->registro : 0; }
 
@@ -54,7 +57,8 @@ private:
     bool inserindo_ = false;
 };
 
-// The monthly-closing search ("Fechamento Mensal"): the chosen FM_REGISTRO.
+// The monthly-closing search ("Fechamento Mensal", the preset
+// PesquisaFechamentoMensal): the chosen FM_REGISTRO, empty when none.
 QString PesquisaFechamentoMensal();
 
 }  // namespace kv::ui

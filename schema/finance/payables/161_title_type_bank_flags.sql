@@ -1,0 +1,7 @@
+-- Whether a title type generates bank movements, and whether titles of a
+-- type or an account stay out of the pending debit and credit totals.
+ALTER TABLE TIPOS ADD CT_MOVBANCARIA VARCHAR(1);
+ALTER TABLE TIPOS ADD CT_DEBPENDENTES VARCHAR(1);
+ALTER TABLE TIPOS ADD CT_CREPENDENTES VARCHAR(1);
+ALTER TABLE CONTAS ADD CT_DEBPENDENTES VARCHAR(1);
+ALTER TABLE CONTAS ADD CT_CREPENDENTES VARCHAR(1);

@@ -1,0 +1,21 @@
+#include "ui/forms/SharedForms.h"
+
+#include "db/DataSet.h"
+#include "ui/forms/RegisterForms.h"
+#include "ui/forms/TFRMCadFechamento_Mensal.h"
+
+namespace kv::ui {
+
+void installSharedForms()
+{
+    RegisterForms::Entry fechamento;
+    // The form loads the user's rights on its own form name.
+    fechamento.create = [](const MenuRights&) -> QWidget* { return new TFRMCadFechamento_Mensal; };
+    fechamento.locate = [](QWidget& w, const RegisterForms::Context& c) {
+        if (auto* form = qobject_cast<TFRMCadFechamento_Mensal*>(&w))
+            form->LocalizarRegistro(c.list->value(QStringLiteral("FM_REGISTRO")));
+    };
+    RegisterForms::add(QString::fromLatin1(TFRMCadFechamento_Mensal::kNomeForm), std::move(fechamento));
+}
+
+}  // namespace kv::ui

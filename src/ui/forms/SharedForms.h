@@ -1,0 +1,10 @@
+#pragma once
+
+namespace kv::ui {
+
+// Puts the factories of the shared forms that the menus open by name (the
+// monthly closing) in the table of registered forms. Programs call it at
+// start-up.
+void installSharedForms();
+
+}  // namespace kv::ui
