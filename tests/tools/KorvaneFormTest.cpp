@@ -73,6 +73,9 @@ TEST_F(KorvaneFormTest, LogsInAndOpensEachBuiltForm)
         {"TfrmCadEmpresa", "Empresa / Filial"},
         {"TfrmEmpEdEntrega", "Endereco Entrega de Empresa"},
         {"TfrmEndCobranca", "Endereco Cobrança de Empresa"},
+        {"TfrmCliEdCobranca", "Endereço de Cobrança"},
+        {"TfrmCliEdEntrega", "Endereço de Entrega"},
+        {"TfrmCliEdFaturamento", "Endereço de Faturamento"},
     };
     for (const auto& [nome, titulo] : formularios) {
         const Result r = run(KV_KORVANE_FORM, {"--check", nome}, ambiente());
