@@ -1,4 +1,5 @@
 #include "registries/forms/TfrmCadClient.h"
+#include "registries/forms/TfrmMsgAlteraEndereco.h"
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
@@ -255,6 +256,8 @@ void TfrmCadClient::antesDoPost(db::Transaction&)
         g.cliente.insert(c, QuClientes->value(c));
     g.notas = MeObs->toPlainText().isEmpty() ? QStringList() : MeObs->toPlainText().split(QLatin1Char('\n'));
     ClientSaveService::gravarSatelitesNovo(g);
+    if (!novo)  // the chosen kinds are written inside this save
+        TfrmMsgAlteraEndereco::ConferirEnderecos(this, g.chave, g.cliente);
     if (novo) {
         for (const char* c : {"CFCODIGO", "CECODEMP", "CB_REGISTRO", "CG_REGISTRO", "CF_REGISTRO"})
             QuClientes->setValue(QString::fromLatin1(c), g.cliente.value(QString::fromLatin1(c)));
