@@ -104,6 +104,58 @@ bool ClientAddressBook::codigoCadastrado(TipoEnderecoCliente tipo, int cliente, 
     return acha.Achar();
 }
 
+QString ClientAddressBook::Resumo::nome() const
+{
+    return apelido.trimmed().isEmpty() ? endereco : apelido + QStringLiteral(" - ") + endereco;
+}
+
+namespace {
+
+std::optional<ClientAddressBook::Resumo> resumo(TipoEnderecoCliente tipo, TAchaRegistro& acha)
+{
+    db::DataSet query;
+    acha.Query = &query;
+    acha.Tabela = QString::fromLatin1(tabelaEndereco(tipo).tabela);
+    if (!acha.Achar())
+        return std::nullopt;
+    auto valor = [&](const char* campo) {
+        return query.value(ClientAddressBook::coluna(tipo, campo)).toString();
+    };
+    ClientAddressBook::Resumo r;
+    r.registro = query.value(ClientAddressBook::coluna(tipo, "REGISTRO")).toInt();
+    r.codigo = valor("CODIGO");
+    r.apelido = valor("APELIDO");
+    r.endereco = valor("ENDERECO");
+    r.estado = valor("ESTADO");
+    return r;
+}
+
+}  // namespace
+
+std::optional<ClientAddressBook::Resumo> ClientAddressBook::porRegistro(TipoEnderecoCliente tipo,
+                                                                        int registro)
+{
+    if (registro == 0)
+        return std::nullopt;
+    TAchaRegistro acha;
+    acha.Campo1 = coluna(tipo, "REGISTRO");
+    acha.Valor1 = QString::number(registro);
+    return resumo(tipo, acha);
+}
+
+std::optional<ClientAddressBook::Resumo> ClientAddressBook::porCodigo(TipoEnderecoCliente tipo, int cliente,
+                                                                      const QString& codigo)
+{
+    if (codigo.trimmed().isEmpty())
+        return std::nullopt;
+    TAchaRegistro acha;
+    acha.Campo1 = QStringLiteral("cfcodigo");
+    acha.Valor1 = QString::number(cliente);
+    acha.Campo2 = coluna(tipo, "CODIGO");
+    acha.Valor2 = codigo.trimmed();
+    return resumo(tipo, acha);
+}
+
 QString ClientAddressBook::normalizarCodigo(const QString& texto)
 {
     bool ok = false;

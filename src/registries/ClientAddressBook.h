@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace kv::db {
 class DataSet;
 }
@@ -34,6 +36,21 @@ public:
     static QString proximoCodigo(TipoEnderecoCliente tipo, int cliente);
     // Whether the client already has an address of that kind with this code.
     static bool codigoCadastrado(TipoEnderecoCliente tipo, int cliente, const QString& codigo);
+
+    // One address as the client form's links show it.
+    struct Resumo {
+        int registro = 0;
+        QString codigo;
+        QString apelido;
+        QString endereco;
+        QString estado;
+        // "Apelido - Endereço", or the street alone without a nickname.
+        QString nome() const;
+    };
+    // The address with that key (the client's default link).
+    static std::optional<Resumo> porRegistro(TipoEnderecoCliente tipo, int registro);
+    // The client's address of that kind with that code.
+    static std::optional<Resumo> porCodigo(TipoEnderecoCliente tipo, int cliente, const QString& codigo);
 
     // The code edit's text as a six-digit code; empty when it is no number.
     static QString normalizarCodigo(const QString& texto);

@@ -8,6 +8,7 @@
 #include "users/TConfigModulos.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <memory>
@@ -155,6 +156,44 @@ TEST_F(ClientAddressPropagationTest, AFailingAddressWriteRollsTheWholeSaveBack)
               "RUA A");
     EXPECT_EQ(rua("CLI_EDENTREGA", "CG", "000001"), "RUA A");
     EXPECT_TRUE(form_->QuClientes->isEditing());  // the typed values stay
+}
+
+}  // namespace
+}  // namespace kv::registries
+
+namespace kv::registries {
+namespace {
+
+TEST_F(ClientAddressPropagationTest, TheCommercialTabLinksShowAndChooseTheDefaultAddresses)
+{
+    exec(QString("insert into CLI_EDENTREGA (CG_REGISTRO, CFCODIGO, CG_CODIGO, CG_APELIDO, CG_ENDERECO, "
+                 "CG_ESTADO) values (900, %1, '000002', 'DEPOSITO', 'RUA Z', 'RJ')")
+             .arg(chave_));
+    auto rotulo = [this](const char* nome) { return test::control<QLabel>(*form_, nome)->text(); };
+    form_->LocalizarRegistro(chave_);
+    EXPECT_EQ(edit("edtEndCobr")->text(), "000001");
+    EXPECT_EQ(rotulo("lbNomeEndCobr"), "RUA A");  // no nickname: the street alone
+    EXPECT_EQ(rotulo("lbUfEndCobr"), "SP");
+
+    form_->TBtnEditarClick();
+    QLineEdit* entrega = edit("edtEndEntr");
+    test::typeInto(entrega, "000009");
+    test::leaveEdit(entrega);
+    EXPECT_EQ(boxes_->last().text, "Endereço de Entrega inexistente.");
+    EXPECT_EQ(form_->QuClientes->value("CG_REGISTRO").toInt(), 0);
+    test::typeInto(entrega, "000002");
+    test::leaveEdit(entrega);
+    EXPECT_EQ(rotulo("lbNomeEndEntr"), "DEPOSITO");
+    EXPECT_EQ(rotulo("lbUfEndEntr"), "RJ");
+    ModalRunner::setDriver([](QDialog& d) {
+        static_cast<TfrmMsgAlteraEndereco&>(d).BitBtn2Click();
+        return d.result();
+    });
+    form_->BtnGravarClick();
+    EXPECT_EQ(scalar(QString("select CG_REGISTRO from CLIENTES where CFCODIGO = %1").arg(chave_)).toInt(),
+              900);
+    form_->LocalizarRegistro(chave_);
+    EXPECT_EQ(rotulo("lbNomeEndEntr"), "DEPOSITO - RUA Z");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "registries/forms/TfrmCadClient.h"
+#include "registries/forms/ClientAddressLinks.h"
 #include "registries/forms/TfrmMsgAlteraEndereco.h"
 
 #include "common/ConfiguracaoEmpresa.h"
@@ -126,6 +127,9 @@ TfrmCadClient::TfrmCadClient(QWidget* parent)
     connect(ui_->dbcbTipo, &QComboBox::currentIndexChanged, this, &TfrmCadClient::dbcbTipoChange);
     connect(ui_->DBEdCL_REDUZIDO, &QLineEdit::editingFinished, this, &TfrmCadClient::DBEdCL_REDUZIDOExit);
     connect(QuClientes, &db::DataSet::scrolled, this, &TfrmCadClient::atualizarRotulos);
+    new ClientAddressLinks(
+        QuClientes, comercial_->edtEndCobr, comercial_->edtEndEntr, comercial_->edtEndFat,
+        [this] { return chaveEmMaos_; }, this);
 
     setEmpresaRegistro(ui::empresaDoCadastro(configuracaoEmpresa().EM_CLIENTECOD));
     setChave(Chave::Gerada, nullptr, QStringLiteral("CFCODIGO"));
