@@ -1,5 +1,6 @@
 #include "registries/forms/TfrmCadClient.h"
 #include "registries/forms/ClientAddressLinks.h"
+#include "registries/forms/ClientMainAddressEdits.h"
 #include "registries/forms/TfrmMsgAlteraEndereco.h"
 
 #include "common/ConfiguracaoEmpresa.h"
@@ -19,6 +20,7 @@
 
 #include <QDateTime>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -130,6 +132,7 @@ TfrmCadClient::TfrmCadClient(QWidget* parent)
     new ClientAddressLinks(
         QuClientes, comercial_->edtEndCobr, comercial_->edtEndEntr, comercial_->edtEndFat,
         [this] { return chaveEmMaos_; }, this);
+    new ClientMainAddressEdits(*this, QuClientes, BtnCancelar);
 
     setEmpresaRegistro(ui::empresaDoCadastro(configuracaoEmpresa().EM_CLIENTECOD));
     setChave(Chave::Gerada, nullptr, QStringLiteral("CFCODIGO"));

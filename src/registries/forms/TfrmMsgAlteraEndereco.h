@@ -21,9 +21,9 @@ public:
     explicit TfrmMsgAlteraEndereco(int cliente, QWidget* parent = nullptr);
 
     // The change of each kind; a kind without columns has nothing to write.
-    DiferencaEndereco ComandoCobranca{TipoEnderecoCliente::Cobranca};
-    DiferencaEndereco ComandoEntrega{TipoEnderecoCliente::Entrega};
-    DiferencaEndereco ComandoFaturamento{TipoEnderecoCliente::Faturamento};
+    DiferencaEndereco ComandoCobranca{TipoEnderecoCliente::Cobranca, 0, {}, {}};
+    DiferencaEndereco ComandoEntrega{TipoEnderecoCliente::Entrega, 0, {}, {}};
+    DiferencaEndereco ComandoFaturamento{TipoEnderecoCliente::Faturamento, 0, {}, {}};
 
     QCheckBox* CkEntrega = nullptr;
     QCheckBox* CkFaturamento = nullptr;
