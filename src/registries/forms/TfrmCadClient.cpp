@@ -1,5 +1,6 @@
 #include "registries/forms/TfrmCadClient.h"
 #include "registries/forms/ClientAddressLinks.h"
+#include "registries/forms/ClientDocumentEdits.h"
 #include "registries/forms/ClientMainAddressEdits.h"
 #include "registries/forms/TfrmMsgAlteraEndereco.h"
 
@@ -133,6 +134,10 @@ TfrmCadClient::TfrmCadClient(QWidget* parent)
         QuClientes, comercial_->edtEndCobr, comercial_->edtEndEntr, comercial_->edtEndFat,
         [this] { return chaveEmMaos_; }, this);
     new ClientMainAddressEdits(*this, QuClientes, BtnCancelar);
+    new ClientDocumentEdits(*this, QuClientes, BtnCancelar, BtnSair, [this](int aba) {
+        PaCoPadrao->setCurrentIndex(aba);
+        return PaCoPadrao->currentWidget();
+    });
 
     setEmpresaRegistro(ui::empresaDoCadastro(configuracaoEmpresa().EM_CLIENTECOD));
     setChave(Chave::Gerada, nullptr, QStringLiteral("CFCODIGO"));
