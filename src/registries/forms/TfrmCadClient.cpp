@@ -1,4 +1,5 @@
 #include "registries/forms/TfrmCadClient.h"
+#include "registries/forms/ClientAccountEdits.h"
 #include "registries/forms/ClientAddressLinks.h"
 #include "registries/forms/ClientDocumentEdits.h"
 #include "registries/forms/ClientMainAddressEdits.h"
@@ -134,6 +135,7 @@ TfrmCadClient::TfrmCadClient(QWidget* parent)
         QuClientes, comercial_->edtEndCobr, comercial_->edtEndEntr, comercial_->edtEndFat,
         [this] { return chaveEmMaos_; }, this);
     new ClientMainAddressEdits(*this, QuClientes, BtnCancelar);
+    new ClientAccountEdits(*this, QuClientes);
     new ClientDocumentEdits(*this, QuClientes, BtnCancelar, BtnSair, [this](int aba) {
         PaCoPadrao->setCurrentIndex(aba);
         return PaCoPadrao->currentWidget();
@@ -268,12 +270,19 @@ void TfrmCadClient::antesDoPost(db::Transaction&)
         g.cliente.insert(c, QuClientes->value(c));
     g.notas = MeObs->toPlainText().isEmpty() ? QStringList() : MeObs->toPlainText().split(QLatin1Char('\n'));
     ClientSaveService::gravarSatelitesNovo(g);
+    findChild<ClientAccountEdits*>()->capturar(g.chave);
     if (!novo)  // the chosen kinds are written inside this save
         TfrmMsgAlteraEndereco::ConferirEnderecos(this, g.chave, g.cliente);
     if (novo) {
         for (const char* c : {"CFCODIGO", "CECODEMP", "CB_REGISTRO", "CG_REGISTRO", "CF_REGISTRO"})
             QuClientes->setValue(QString::fromLatin1(c), g.cliente.value(QString::fromLatin1(c)));
     }
+}
+
+void TfrmCadClient::aposGravar(bool)
+{
+    // Outside the committed transaction: each reports its own failure.
+    findChild<ClientAccountEdits*>()->aposGravar();
 }
 
 QVariant TfrmCadClient::pesquisar()
