@@ -27,6 +27,8 @@ struct ConfiguracaoEmpresa {
     QString EM_RECDESPCOD;       // revenue and expense codes
     QString EM_DEPARTAMENTOCOD;  // cost centres
 
+    QString EM_CONTABIL;  // accounting system: 'C' the suite's own, 'O' another
+
     // Mail.
     QString EM_SMTP;
     QString EM_POP;

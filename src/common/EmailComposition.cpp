@@ -153,7 +153,7 @@ EmpresaDadosEmail PegarDadosEmpresaEmail(const QString& empresa)
     return dados;
 }
 
-bool ValidarEmail(const QString& email)
+bool FormaEmailValida(const QString& email, QStringView colado)
 {
     if (email.isEmpty())
         return false;
@@ -180,7 +180,7 @@ bool ValidarEmail(const QString& email)
         return false;
     if (email.endsWith(u'.') || email.startsWith(u'.') || email.startsWith(u'_') || email.startsWith(u'-'))
         return false;
-    const int com = int(email.indexOf(QStringLiteral("com")));
+    const int com = int(email.indexOf(colado));
     if (com >= 0 && qAbs(at - com) == 1)
         return false;
     const int dash = int(email.indexOf(u'-'));
@@ -188,6 +188,11 @@ bool ValidarEmail(const QString& email)
     if ((dash >= 0 && qAbs(at - dash) == 1) || (under >= 0 && qAbs(at - under) == 1))
         return false;
     return true;
+}
+
+bool ValidarEmail(const QString& email)
+{
+    return FormaEmailValida(email, u"com");
 }
 
 QString JuntarEmailsValidos(const TResultEmail& emails, const QString& destinos)

@@ -39,8 +39,11 @@ QString FormatarCnpjEmail(const QString& cnpj);
 // characters of `empresa`; both empty when there is none.
 EmpresaDadosEmail PegarDadosEmpresaEmail(const QString& empresa);
 
-// Whether a text has the form of one e-mail address.
+// Whether a text has the form of one e-mail address (an empty text has not).
 bool ValidarEmail(const QString& email);
+// The form rules behind it, with the text whose place right after the "@"
+// refuses the address ("com" here, ".com" for the mail sender's check).
+bool FormaEmailValida(const QString& email, QStringView colado);
 // The valid addresses of `emails` (up to the first blank one) that do not
 // occur yet in `destinos`, joined with ";" and with a leading ";" when
 // `destinos` already holds addresses.

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 
 #include <exception>
+#include <optional>
 
 namespace kv::registries {
 
@@ -24,6 +25,20 @@ int PaymentTermRules::proximoCodigo(QSqlDatabase db)
     } catch (const std::exception&) {
         return 0;
     }
+}
+
+bool PaymentTermRules::codigoEmUso(QSqlDatabase db, const QString& codigo, const QVariant& registro)
+{
+    QSqlQuery q = db::executeStatement(
+        db,
+        QStringLiteral("SELECT COUNT(*) FROM FORMAPAGTO WHERE UPPER(FO_CODIGO) = UPPER(:CODIGO) AND "
+                       "FO_REGISTRO <> :REGISTRO"),
+        [&](const QString& nome) -> std::optional<QVariant> {
+            if (nome.compare(QLatin1String("CODIGO"), Qt::CaseInsensitive) == 0)
+                return codigo;
+            return registro.isNull() ? QVariant(0) : registro;
+        });
+    return q.next() && q.value(0).toInt() > 0;
 }
 
 QStringList PaymentTermRules::inicios()

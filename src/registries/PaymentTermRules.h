@@ -24,6 +24,9 @@ public:
     // The proposed code of a new term: the highest numeric FO_CODIGO plus
     // one; 0 on an empty table and when any stored code is not a number.
     static int proximoCodigo(QSqlDatabase db);
+    // Whether another term (any key but `registro`; null for a new row)
+    // already has the code, compared without case. Throws when the count fails.
+    static bool codigoEmUso(QSqlDatabase db, const QString& codigo, const QVariant& registro);
 
     // Drop-down items; the whole text is stored, its first character is the code.
     static QStringList inicios();

@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/DataSet.h"
 #include "db/Statement.h"
+#include "ui/TKvQuery.h"
 
 #include <QSqlQuery>
 
@@ -25,7 +26,11 @@ QStringList numeradas(const QString& prefixo, int de, int ate, int largura = 0)
 db::DataSet* criarConsultaCadastro(QObject* parent, const QString& select, const QString& tabela,
                                    const QStringList& colunas, const QString& chave)
 {
-    auto* q = new db::DataSet(parent);
+    // The registries' main queries are audited: each change is logged, in the
+    // save's own transaction, under the row's key.
+    auto* q = new ui::TKvQuery(parent);
+    q->Log = true;
+    q->PrimaryKeys = QStringList{chave};
     q->setSql(select);
     q->setCachedUpdates(true);
     QStringList valores, atribuicoes;
@@ -49,6 +54,11 @@ db::DataSet* criarQuCodMun(QObject* parent)
         QStringLiteral("MU_CODIGOMUNICIPIO"));
     q->setObjectName(QStringLiteral("QuCodMun"));
     return q;
+}
+
+QString pesquisaCodMunSql()
+{
+    return QStringLiteral("Select * from CODMUN Where MU_CODIGOMUNICIPIO>100");
 }
 
 QStringList colunasFormaPagto()

@@ -20,6 +20,9 @@ db::DataSet* criarConsultaCadastro(QObject* parent, const QString& select, const
                                    const QStringList& colunas, const QString& chave);
 
 db::DataSet* criarQuCodMun(QObject* parent);
+// The statement the municipality search lists: the codes above 100 (those up
+// to 100 are not municipalities).
+QString pesquisaCodMunSql();
 db::DataSet* criarQuFoPagto(QObject* parent);
 db::DataSet* criarQuTransp(QObject* parent);
 db::DataSet* criarQuAtividades(QObject* parent);

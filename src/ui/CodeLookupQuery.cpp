@@ -6,6 +6,27 @@
 
 namespace kv::ui {
 
+void montarConsultaLookup(db::DataSet& query, const QString& tabela, const QString& empresa,
+                          const QList<FiltroLookup>& filtros)
+{
+    query.close();
+    query.clearParams();
+    query.setSql(QStringLiteral("Select * from ") + tabela);
+    QString connector = QStringLiteral("where ");
+    if (!empresa.trimmed().isEmpty()) {
+        query.sql() << QStringLiteral("Where CeCodEmp = :Data1");
+        query.setParam(QStringLiteral("Data1"), empresa);
+        connector = QStringLiteral("and ");
+    }
+    for (const FiltroLookup& f : filtros) {
+        if (f.campo.trimmed().isEmpty())
+            continue;
+        query.sql() << connector + f.campo + QStringLiteral(" = :") + f.parametro;
+        query.setParam(f.parametro, f.valor);
+        connector = QStringLiteral("and ");
+    }
+}
+
 CodeLookupRow readCodeLookupRow(const LookupKind& kind, const QString& codeField, const QString& code,
                                 const QString& empresa, const std::array<QString, 4>& camposAux)
 {

@@ -2,11 +2,31 @@
 
 #include "ui/LookupKinds.h"
 
+#include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <array>
 
+namespace kv::db {
+class DataSet;
+}
+
 namespace kv::ui {
+
+// One "column = :parameter" condition of a caption lookup; a blank column
+// adds nothing.
+struct FiltroLookup {
+    QString campo;
+    QString parametro;
+    QVariant valor;
+};
+
+// Rewrites `query` (closed, parameters cleared) as "Select * from <tabela>",
+// limited to the company when one is given (bound as Data1) and by each
+// filter whose column is set. Table and columns come from the program.
+void montarConsultaLookup(db::DataSet& query, const QString& tabela, const QString& empresa,
+                          const QList<FiltroLookup>& filtros);
 
 // What the lookup of one typed code found: the description, the further
 // fields asked for, and the type key of a title type.

@@ -19,6 +19,20 @@ public:
     static bool registrado();
     // Shows the form modally; does nothing when none is registered.
     static void abrir(const PedidoEmail& pedido);
+
+    // The e-mail step of the report previews. Without POP and SMTP servers it
+    // says so and stops; outside the modules of groups 6 and 7 it does
+    // nothing. Otherwise `preparando` runs, the user is asked whether to save
+    // the report first (Yes: `salvar` runs and the file goes as attachment;
+    // No: nothing is attached), `enviando` gets the attachment's name, and
+    // the form opens with the preview's last saved file.
+    struct Relatorio {
+        std::function<void()> salvar;
+        std::function<QString()> ultimoSalvo;
+        std::function<void()> preparando;
+        std::function<void(const QString& anexo)> enviando;
+    };
+    static void enviarRelatorio(const Relatorio& relatorio);
 };
 
 }  // namespace kv::ui

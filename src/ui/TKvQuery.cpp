@@ -37,8 +37,15 @@ QStringList texts(const QVariantList& values, int count)
 {
     QStringList result;
     result.reserve(count);
-    for (int i = 0; i < count; ++i)
-        result << db::Field::toText(values.value(i));
+    for (int i = 0; i < count; ++i) {
+        const QVariant v = values.value(i);
+        // A picture or a file is no text: its bytes go as hex, which any
+        // character set takes and which still shows when they changed.
+        if (v.typeId() == QMetaType::QByteArray && !QUtf8StringView(v.toByteArray()).isValidUtf8())
+            result << QString::fromLatin1(v.toByteArray().toHex());
+        else
+            result << db::Field::toText(v);
+    }
     return result;
 }
 

@@ -20,7 +20,8 @@ namespace kv::ui {
 // makes the save fail (and roll back) instead of vanishing silently.
 //
 // Values are the fields' plain texts (Field::toText), calculated fields
-// included. Texts longer than their audit column are cut to it.
+// included; binary values (pictures, files) are their bytes in hex. Texts
+// longer than their audit column are cut to it.
 class TKvQuery : public db::DataSet {
     Q_OBJECT
 public:

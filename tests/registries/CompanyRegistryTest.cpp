@@ -549,6 +549,26 @@ TEST_F(CompanyRegistryTest, BannerAboveOneMegabyteIsRefusedAndAJpegIsStored)
     f.BtnGravarClick();
     const QByteArray gravado = scalar("select EM_BANNER from EMPRESAS where CECODEMP = '0001'").toByteArray();
     EXPECT_TRUE(gravado.startsWith("\xFF\xD8"));
+    // The picture is audited with the rest of the row, in hex.
+    EXPECT_TRUE(
+        scalar("select VALOR_NOVO from CAMPLOG where CAMPO = 'EM_BANNER'").toString().startsWith("ffd8"));
+}
+
+TEST_F(CompanyRegistryTest, ClosingHandsTheShownCompanysAccountingChoiceToTheWorkstation)
+{
+    empresa("0002", "11222333000181");
+    exec("update EMPRESAS set EM_CONTABIL = 'O' where CECODEMP = '0002'");
+    configuracaoEmpresa().EM_CONTABIL = "C";
+    auto& f = abrir();
+    f.LocalizarRegistro("0002");
+    f.close();
+    EXPECT_EQ(configuracaoEmpresa().EM_CONTABIL, "O");
+
+    exec("update EMPRESAS set EM_CONTABIL = NULL where CECODEMP = '0002'");
+    auto& g = abrir();
+    g.LocalizarRegistro("0002");
+    g.close();
+    EXPECT_EQ(configuracaoEmpresa().EM_CONTABIL, "O");  // a blank choice changes nothing
 }
 
 TEST_F(CompanyRegistryTest, DivisionsAreNumberedAndSavedWithTheCompany)

@@ -1,5 +1,6 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/DataSet.h"
+#include "platform/gui/ModalRunner.h"
 #include "registries/LinkLookup.h"
 #include "registries/OperationRules.h"
 #include "registries/forms/TfrmCadCompradores.h"
@@ -9,10 +10,12 @@
 #include "support/TestEnvironment.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include <memory>
 
@@ -268,6 +271,46 @@ TEST_F(OperationFormsTest, BuyersNumberedPerCompanyWithTheGeneratorKey)
     EXPECT_EQ(boxes_->last().caption, "Supervisor");
     EXPECT_EQ(f.QuCompradores->state(), State::Insert);
     EXPECT_EQ(f.QuCompradores->value("CO_CODIGO").toInt(), 2);
+}
+
+TEST_F(OperationFormsTest, BuyerChangesAreAuditedAndVerLogFollowsTheRight)
+{
+    auto& f = abrir<TfrmCadCompradores>();
+    auto* verLog = test::control<QToolButton>(f, "sbVerLog");
+    EXPECT_FALSE(verLog->isVisibleTo(&f));  // without the VisualizaLog right
+    users::Rights r;
+    r.Incluir = r.Editar = r.Excluir = r.Localizar = r.VisualizaLog = true;
+    f.setDireitos(r);
+    EXPECT_TRUE(verLog->isVisibleTo(&f));
+
+    f.TBtnIncluirClick();
+    test::typeInto(edit(f, "DBEdNome"), "PEDRO");
+    f.BtnGravarClick();
+    const int chave = scalar("SELECT CO_REGISTRO FROM COMPRADORES WHERE CO_DESCRICAO = 'PEDRO'").toInt();
+    ASSERT_GT(chave, 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TABLOG WHERE OPERACAO = 'I' AND CHAVE_PRIMARIA = 'CO_REGISTRO=" +
+                     QString::number(chave) + "'")
+                  .toInt(),
+              1);
+    EXPECT_EQ(scalar("SELECT VALOR_NOVO FROM CAMPLOG WHERE CAMPO = 'CO_DESCRICAO'").toString(), "PEDRO");
+    // The entry carries the buyer's code and the company; an edit of the
+    // shown buyer is logged under his code too.
+    EXPECT_EQ(scalar("SELECT TB_CODIGO || '|' || EMPRESA FROM TABLOG").toString(), "1|0001");
+    f.LocalizarRegistro(chave);
+    f.TBtnEditarClick();
+    test::typeInto(edit(f, "DBEdNome"), "PEDRO II");
+    f.BtnGravarClick();
+    EXPECT_EQ(scalar("SELECT TB_CODIGO FROM TABLOG WHERE OPERACAO = 'U'").toString(), "1");
+
+    f.LocalizarRegistro(chave);
+    QString titulo;
+    ModalRunner::setDriver([&](QDialog& d) {
+        titulo = d.windowTitle();
+        return QDialog::Rejected;
+    });
+    verLog->click();
+    ModalRunner::setDriver({});
+    EXPECT_TRUE(titulo.startsWith("Análise de Log")) << titulo.toStdString();
 }
 
 }  // namespace

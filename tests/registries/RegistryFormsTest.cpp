@@ -4,6 +4,7 @@
 #include "db/DataSet.h"
 #include "platform/gui/ModalRunner.h"
 #include "registries/ConfigurationRecord.h"
+#include "registries/PaymentTermRules.h"
 #include "registries/forms/TFrmCadCodMun.h"
 #include "registries/forms/TFrmCadOBSPadrao.h"
 #include "registries/forms/TfrmCadAtividade.h"
@@ -192,6 +193,20 @@ TEST_F(RegistryFormsTest, PaymentTermInstalmentCount)
     EXPECT_EQ(boxes_->last().caption, "Supervisor");
     EXPECT_EQ(boxes_->last().text, "Código já cadastrado.");
     EXPECT_EQ(contar("SELECT COUNT(*) FROM FORMAPAGTO"), 1);
+}
+
+TEST_F(RegistryFormsTest, PaymentTermCodeInUseIgnoresCaseAndTheRowItself)
+{
+    exec("INSERT INTO FORMAPAGTO (FO_REGISTRO, FO_CODIGO, FO_DESCRICAO) VALUES (7, 'AB1', 'TRINTA')");
+    const QSqlDatabase db = db::connection();
+    struct Caso {
+        const char* codigo;
+        QVariant registro;
+        bool emUso;
+    };
+    for (const Caso& c : {Caso{"ab1", QVariant(), true}, Caso{"AB1", 8, true}, Caso{"AB1", 7, false},
+                          Caso{"AB2", QVariant(), false}, Caso{"' OR 1=1 --", QVariant(), false}})
+        EXPECT_EQ(PaymentTermRules::codigoEmUso(db, c.codigo, c.registro), c.emUso) << c.codigo;
 }
 
 TEST_F(RegistryFormsTest, PaymentTermAlternateIntervals)

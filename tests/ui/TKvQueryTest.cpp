@@ -148,6 +148,34 @@ TEST_F(TKvQueryTest, LongValuesAreCutToTheirAuditColumns)
     EXPECT_EQ(scalar("SELECT CHAR_LENGTH(IT_OBS) FROM PEDIDOITENS").toInt(), 150);
 }
 
+TEST_F(TKvQueryTest, APictureIsLoggedAsItsBytesInHexAndAChangedPictureIsSeen)
+{
+    exec("CREATE TABLE FOTOS (FT_REGISTRO INTEGER NOT NULL PRIMARY KEY, FT_IMAGEM BLOB SUB_TYPE 0)");
+    TKvQuery q;
+    q.setSql("Select FT_REGISTRO, FT_IMAGEM From Fotos");
+    q.setInsertSql("INSERT INTO FOTOS (FT_REGISTRO, FT_IMAGEM) VALUES (:FT_REGISTRO, :FT_IMAGEM)");
+    q.setModifySql("UPDATE FOTOS SET FT_IMAGEM = :FT_IMAGEM WHERE FT_REGISTRO = :OLD_FT_REGISTRO");
+    q.Log = true;
+    q.Empresa = "0001";
+    q.PrimaryKeys = QStringList{"FT_REGISTRO"};
+    q.open();
+    // Bytes that are no text in any encoding the database knows.
+    const QByteArray png = QByteArray::fromHex("89504e470d0a1a0a0000000d4948445281908d9d");
+    q.append();
+    q.setValue("FT_REGISTRO", 1);
+    q.setValue("FT_IMAGEM", png);
+    ASSERT_NO_THROW(q.post());
+    EXPECT_EQ(scalar("SELECT VALOR_NOVO FROM CAMPLOG WHERE CAMPO = 'FT_IMAGEM'").toString(),
+              QString::fromLatin1(png.toHex()));
+
+    q.edit();
+    q.setValue("FT_IMAGEM", QByteArray(png).append('\xff'));
+    ASSERT_NO_THROW(q.post());
+    EXPECT_EQ(fieldRows(), QStringList{"FT_IMAGEM:" + QString::fromLatin1(png.toHex()) + "->" +
+                                       QString::fromLatin1(png.toHex()) + "ff"});
+    EXPECT_EQ(scalar("SELECT OCTET_LENGTH(FT_IMAGEM) FROM FOTOS").toInt(), png.size() + 1);
+}
+
 // 100 entries of company 0001 and older entries of company 0002, the oldest
 // 0001 entry with two field rows.
 class TKvQueryMaxLogTest : public AuditFixture {

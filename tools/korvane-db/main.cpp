@@ -352,10 +352,8 @@ int registerPath(const QString& path)
 
 }  // namespace
 
-int main(int argc, char** argv)
+static int run(const QStringList& args)
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
     if (args.size() == 1 && args[0] == "environment")
         return environment();
     if (args.size() < 2)
@@ -406,5 +404,15 @@ int main(int argc, char** argv)
         return usage();
     }
     kv::db::closeConnection(connectionName);
+    return result;
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int result = run(app.arguments().mid(1));
+    // The embedded engine's threads must end before the program's statics go:
+    // a backup or restore that succeeded could otherwise crash on the way out.
+    kv::db::rollBackAndCloseAll();
     return result;
 }

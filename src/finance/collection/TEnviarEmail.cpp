@@ -1,5 +1,7 @@
 #include "finance/collection/TEnviarEmail.h"
 
+#include "common/EmailComposition.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <curl/curl.h>
@@ -53,33 +55,7 @@ TEnviarEmail::~TEnviarEmail() = default;
 
 bool TEnviarEmail::ValidarEmail(const QString& email)
 {
-    if (email.isEmpty())
-        return true;
-    const int at = int(email.indexOf(u'@'));
-    const int dot = int(email.indexOf(u'.'));
-    const int last = int(email.size()) - 1;
-    if (at < 0 || dot < 0)
-        return false;
-    if (at == 0 || at == last || dot == 0 || dot == last || email.contains(u' '))
-        return false;
-    if (qAbs(at - dot) == 1)
-        return false;
-    static const QString forbidden = QStringLiteral("!#$%¨&*()+=§¬¢¹²³£´`çÇ,;:<>~^?/|[]{}ºª°");
-    for (const QChar c : email)
-        if (forbidden.contains(c))
-            return false;
-    if (email.contains(QStringLiteral("..")) || email.count(u'@') > 1)
-        return false;
-    if (email.endsWith(u'.') || email.startsWith(u'.') || email.startsWith(u'_') || email.startsWith(u'-'))
-        return false;
-    const int com = int(email.indexOf(QStringLiteral(".com")));
-    if (com >= 0 && qAbs(at - com) == 1)
-        return false;
-    const int dash = int(email.indexOf(u'-'));
-    const int under = int(email.indexOf(u'_'));
-    if ((dash >= 0 && qAbs(at - dash) == 1) || (under >= 0 && qAbs(at - under) == 1))
-        return false;
-    return true;
+    return email.isEmpty() || FormaEmailValida(email, u".com");
 }
 
 ConfiguracaoConexao TEnviarEmail::ConfigurarConexao() const

@@ -68,8 +68,8 @@ QVariant TFrmCadCodMun::pesquisar()
     QString chave, empresa;
     ui::TfgpPesqQ::PesquisarSQL(&lista, QString(), QStringLiteral("CODMUN"),
                                 QStringLiteral("MU_CODIGOMUNICIPIO"), QString::fromUtf8("Código Municipio"),
-                                QStringLiteral("Select * from CODMUN Where MU_CODIGOMUNICIPIO>100"),
-                                QString(), chave, empresa, 30, QStringLiteral("CECODEMP"));
+                                pesquisaCodMunSql(), QString(), chave, empresa, 30,
+                                QStringLiteral("CECODEMP"));
     bool ok = false;
     const int codigo = chave.trimmed().toInt(&ok);
     return ok ? QVariant(codigo) : QVariant(-1);

@@ -73,6 +73,7 @@ TfrmCadCompradores::TfrmCadCompradores(QWidget* parent)
     setChave(Chave::Inteira, ui_->DBEdCodigo, QStringLiteral("CO_CODIGO"));
     setPrimeiroCampo(ui_->DBEdNome);
     setDataSet(QuCompradores);
+    setVerLog(QStringLiteral("CO_CODIGO"), QString::fromUtf8("Código"));
     abrirVazio();
 }
 

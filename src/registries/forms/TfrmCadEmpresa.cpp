@@ -29,6 +29,7 @@
 #include "ui_TfrmCadEmpresa.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -350,9 +351,9 @@ TfrmCadEmpresa::TfrmCadEmpresa(QWidget* parent)
     setMensagemGravarUnica(true);
     ui::RegistryStateRules::Policy politica;
     politica.excluir = ui::RegistryStateRules::Gate::Never;
-    politica.temVerLog = true;
     setPolitica(politica);
     setDataSet(QuEmpresa);
+    setVerLog(QStringLiteral("CECODEMP"), QStringLiteral("Empresa"));
     abrirVazio();
 }
 
@@ -364,6 +365,18 @@ TfrmCadEmpresa::~TfrmCadEmpresa()
     QuEmpresa->afterCancel = nullptr;
     for (db::DataSet* ds : {cdsDivisao, cdsCertificado})
         ds->disconnect(this);
+}
+
+void TfrmCadEmpresa::closeEvent(QCloseEvent* event)
+{
+    TKvRegistryForm::closeEvent(event);
+    // The shown company's accounting choice becomes the workstation's, so
+    // the forms opened next show the accounts of that system.
+    if (event->isAccepted() && QuEmpresa->isOpen() && !QuEmpresa->isEmpty()) {
+        const QString contabil = QuEmpresa->value(QStringLiteral("EM_CONTABIL")).toString().trimmed();
+        if (!contabil.isEmpty())
+            configuracaoEmpresa().EM_CONTABIL = contabil;
+    }
 }
 
 void TfrmCadEmpresa::ligarCampos()

@@ -79,6 +79,7 @@ public slots:
     void BtnPesqMunicipioClick();
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void novoRegistro() override;
     bool validar() override;
     bool chaveLivre() override;

@@ -2,7 +2,6 @@
 
 #include "db/Connection.h"
 #include "db/DataSet.h"
-#include "db/Statement.h"
 #include "db/Transaction.h"
 #include "db/forms/FieldBinder.h"
 #include "registries/PaymentTermRules.h"
@@ -13,7 +12,6 @@
 #include "ui_TfrmCadFormaPagto.h"
 
 #include <QIntValidator>
-#include <QSqlQuery>
 #include <QTabWidget>
 
 #include <exception>
@@ -122,18 +120,8 @@ bool TfrmCadFormaPagto::codigoCadastrado() const
     const QString codigo = QuFoPagto->value(QStringLiteral("FO_CODIGO")).toString().trimmed();
     if (codigo.isEmpty())
         return false;
-    QSqlQuery q = db::executeStatement(
-        db::connection(QuFoPagto->connectionName()),
-        QStringLiteral("SELECT COUNT(*) FROM FORMAPAGTO WHERE UPPER(FO_CODIGO) = UPPER(:CODIGO) AND "
-                       "FO_REGISTRO <> :REGISTRO"),
-        [&](const QString& nome) -> std::optional<QVariant> {
-            if (nome.compare(QLatin1String("CODIGO"), Qt::CaseInsensitive) == 0)
-                return codigo;
-            return QuFoPagto->value(QStringLiteral("FO_REGISTRO")).isNull()
-                       ? QVariant(0)
-                       : QuFoPagto->value(QStringLiteral("FO_REGISTRO"));
-        });
-    return q.next() && q.value(0).toInt() > 0;
+    return PaymentTermRules::codigoEmUso(db::connection(QuFoPagto->connectionName()), codigo,
+                                         QuFoPagto->value(QStringLiteral("FO_REGISTRO")));
 }
 
 void TfrmCadFormaPagto::DBEdCodigoExit()

@@ -225,6 +225,7 @@ TfrmCadNfop::TfrmCadNfop(QWidget* parent)
 
     setPrimeiroCampo(DBEdDescricao);
     setDataSet(QuNatureza);
+    setVerLog(QStringLiteral("NO_CODIGO"), QString::fromUtf8("Código"));
     connect(QuNatureza, &db::DataSet::stateChanged, this,
             [this] { DBEdCodigo->setEnabled(QuNatureza->state() == db::DataSet::State::Insert); });
     DBEdCodigo->setEnabled(false);

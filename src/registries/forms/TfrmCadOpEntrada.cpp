@@ -103,6 +103,7 @@ TfrmCadOpEntrada::TfrmCadOpEntrada(QWidget* parent)
     setChave(Chave::Texto, ui_->DBEd_Cod, QStringLiteral("OE_CODIGO"));
     setPrimeiroCampo(ui_->DBEdOE_DESCRICAO);
     setDataSet(QuOpEntrada);
+    setVerLog(QStringLiteral("OE_CODIGO"), QString::fromUtf8("Operação"));
     abrirVazio();
 }
 

@@ -123,6 +123,7 @@ TfrmCadOpSaida::TfrmCadOpSaida(QWidget* parent)
     setChave(Chave::Texto, ui_->DBEdOD_CODIGO, QStringLiteral("OD_CODIGO"));
     setPrimeiroCampo(ui_->DBEdOD_DESCRICAO);
     setDataSet(QuOpSaida);
+    setVerLog(QStringLiteral("OD_CODIGO"), QString::fromUtf8("Operação"));
     abrirVazio();
 }
 

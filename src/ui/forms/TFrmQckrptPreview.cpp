@@ -278,32 +278,19 @@ void TFrmQckrptPreview::imprimir()
 
 void TFrmQckrptPreview::email()
 {
-    const ConfiguracaoGlobal& config = configuracaoGlobal();
-    if (config.smtp.trimmed().isEmpty() || config.pop.trimmed().isEmpty()) {
-        MessageService::information(
-            QStringLiteral("ALERTA"),
-            QStringLiteral("Para enviar email é necessário antes configurar um servidor de POP e SMTP"));
-        return;
-    }
-    const int grupo = PegarGrupoModulo();
-    if (grupo != 6 && grupo != 7)
-        return;
-    mensagem_->setText(QStringLiteral("Preparando envio de email."));
-    PedidoEmail pedido;
-    if (MessageService::question(QStringLiteral("Questão"),
-                                 QStringLiteral("Deseja Salvar este Relatório para ser enviado ?")) ==
-        MessageButton::Yes) {
+    FormularioEmail::Relatorio r;
+    r.salvar = [this] {
         const QString file = QFileDialog::getSaveFileName(this, QString(), QString(),
                                                           QStringLiteral("Documento Acrobat (*.Pdf)"));
         if (!file.isEmpty())
             salvar(file, 2);
-        pedido.TipoAnexo = 1;
-    } else {
-        pedido.TipoAnexo = 2;
-    }
-    pedido.Anexo1 = ultimoSalvo_;
-    mensagem_->setText(QStringLiteral("Arquivo :") + pedido.Anexo1 + QStringLiteral(" Sendo enviado."));
-    FormularioEmail::abrir(pedido);
+    };
+    r.ultimoSalvo = [this] { return ultimoSalvo_; };
+    r.preparando = [this] { mensagem_->setText(QStringLiteral("Preparando envio de email.")); };
+    r.enviando = [this](const QString& anexo) {
+        mensagem_->setText(QStringLiteral("Arquivo :") + anexo + QStringLiteral(" Sendo enviado."));
+    };
+    FormularioEmail::enviarRelatorio(r);
 }
 
 void TFrmQckrptPreview::closeEvent(QCloseEvent* event)

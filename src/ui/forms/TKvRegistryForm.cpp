@@ -9,6 +9,9 @@
 #include "db/DatabaseError.h"
 #include "db/Transaction.h"
 #include "ui/RegistryRecord.h"
+#include "ui/TKvQuery.h"
+#include "ui/forms/TfrmAnaliseLog.h"
+#include "users/LoggedUser.h"
 #include "users/TConfigModulos.h"
 
 #include <QAbstractButton>
@@ -141,6 +144,7 @@ TKvRegistryForm::TKvRegistryForm(const QString& formName, QWidget* parent)
     connect(TBtnEditar, &QToolButton::clicked, this, &TKvRegistryForm::TBtnEditarClick);
     connect(TBtnExcluir, &QToolButton::clicked, this, &TKvRegistryForm::TBtnExcluirClick);
     connect(TBtnLocalizar, &QToolButton::clicked, this, &TKvRegistryForm::TBtnLocalizarClick);
+    connect(sbVerLog, &QToolButton::clicked, this, &TKvRegistryForm::sbVerLogClick);
     connect(BtnGravar, &QPushButton::clicked, this, &TKvRegistryForm::BtnGravarClick);
     connect(BtnCancelar, &QPushButton::clicked, this, &TKvRegistryForm::BtnCancelarClick);
     connect(BtnSair, &QPushButton::clicked, this, &TKvRegistryForm::BtnSairClick);
@@ -197,6 +201,7 @@ void TKvRegistryForm::setPolitica(const RegistryStateRules::Policy& politica)
     const bool chaveDigitada = politica_.chaveDigitada;
     politica_ = politica;
     politica_.chaveDigitada = chaveDigitada;
+    politica_.temVerLog = politica.temVerLog || verLogOferecido_;
     DaSoPadraoStateChange();
 }
 
@@ -225,6 +230,7 @@ void TKvRegistryForm::LocalizarRegistro(const QVariant& chave)
         dataSet_->setParam(QStringLiteral("Data2"), chave);
     }
     dataSet_->open();
+    marcarCodigoDoLog();
     atualizarRotulos();
 }
 
@@ -288,6 +294,43 @@ void TKvRegistryForm::FormActivate()
     mostrarPagina();
     if (direitosProprios_)
         carregarDireitosDoForm();
+}
+
+void TKvRegistryForm::setVerLog(const QString& campoCodigo, const QString& tituloCodigo, const QString& tipo)
+{
+    verLogCampo_ = campoCodigo;
+    verLogTitulo_ = tituloCodigo;
+    verLogTipo_ = tipo;
+    verLogOferecido_ = true;
+    // The log carries who changed the record, in which company, and stops
+    // growing at the configured number of rows.
+    if (auto* consulta = qobject_cast<TKvQuery*>(dataSet_)) {
+        consulta->User = users::loggedUser().id();
+        consulta->Empresa = configuracaoEmpresa().CECODEMP;
+        consulta->MaxLog = configuracaoEmpresa().maxLog;
+    }
+    setPolitica(politica_);
+}
+
+void TKvRegistryForm::marcarCodigoDoLog()
+{
+    auto* consulta = qobject_cast<TKvQuery*>(dataSet_);
+    if (!verLogOferecido_ || !consulta || verLogCampo_.isEmpty() || !consulta->isOpen() ||
+        consulta->isEmpty())
+        return;
+    consulta->Codigo = consulta->value(verLogCampo_).toString().trimmed();
+}
+
+void TKvRegistryForm::sbVerLogClick()
+{
+    auto* consulta = qobject_cast<TKvQuery*>(dataSet_);
+    if (!consulta || !direitos_.VisualizaLog)
+        return;
+    executar(legenda(), [&] {
+        const users::LoggedUser::Empresas e = users::loggedUser().empresas();
+        VerLogCodigo(*consulta, verLogCampo_, verLogTitulo_, verLogTipo_,
+                     e.todas ? CompanyScope::everyCompany() : CompanyScope::only(e.codigos));
+    });
 }
 
 void TKvRegistryForm::carregarDireitosDoForm()
@@ -424,7 +467,10 @@ void TKvRegistryForm::BtnGravarClick()
     if (inclusao && !chaveLivre())
         return;
     try {
-        RegistryRecord::gravar(*dataSet_, [this](db::Transaction& t) { antesDoPost(t); });
+        RegistryRecord::gravar(*dataSet_, [this](db::Transaction& t) {
+            antesDoPost(t);
+            marcarCodigoDoLog();
+        });
     } catch (const db::Abort&) {
         return;
     } catch (const std::exception&) {

@@ -78,6 +78,8 @@ public slots:
     void TBtnEditarClick();
     void TBtnExcluirClick();
     void TBtnLocalizarClick();
+    // The audit log of the shown record (forms that offer "Ver Log").
+    void sbVerLogClick();
     void BtnGravarClick();
     void BtnCancelarClick();
     void BtnSairClick();
@@ -108,6 +110,9 @@ protected:
     void setChave(Chave chave, QLineEdit* edit, const QString& campo, int largura = 4);
     void setPrimeiroCampo(QWidget* campo) { primeiroCampo_ = campo; }
     void setPolitica(const RegistryStateRules::Policy& politica);
+    // Offers "Ver Log" (shown with the user's VisualizaLog right): the audit
+    // log of the shown record, with the table's code column and its title.
+    void setVerLog(const QString& campoCodigo, const QString& tituloCodigo, const QString& tipo = {});
     const RegistryStateRules::Policy& politica() const { return politica_; }
     void setChaveVazia(const QVariant& chave) { chaveVazia_ = chave; }
     QVariant chaveVazia() const { return chaveVazia_; }
@@ -197,12 +202,16 @@ protected:
 
 private:
     void mostrarPagina();
+    // The shown record's code, as the audit log stores it (forms with "Ver Log").
+    void marcarCodigoDoLog();
     void focar(QWidget* campo);
     void instalarTeclado();
     bool novo() const;
 
     QString formName_;
     db::DataSet* dataSet_ = nullptr;
+    QString verLogCampo_, verLogTitulo_, verLogTipo_;
+    bool verLogOferecido_ = false;
     users::Rights direitos_;
     RegistryStateRules::Policy politica_;
     Chave chave_ = Chave::Gerada;

@@ -4,6 +4,7 @@
 #include "common/FieldText.h"
 #include "common/GenericSqlLookups.h"
 #include "db/DataSet.h"
+#include "ui/CodeLookupQuery.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -91,23 +92,9 @@ bool TMostraCaption::Mostrar()
             if (!configuracaoEmpresa().cacheLookups)
                 Query->close();
             if (!Query->isOpen()) {
-                Query->clearParams();
-                Query->setSql(QStringLiteral("Select * from ") + Tabela);
-                QString connector = QStringLiteral("where ");
-                if (!Empresa.trimmed().isEmpty()) {
-                    Query->sql() << QStringLiteral("Where CeCodEmp = :Data1");
-                    Query->setParam(QStringLiteral("Data1"), Empresa);
-                    connector = QStringLiteral("and ");
-                }
-                if (!CampoCodigo.trimmed().isEmpty()) {
-                    Query->sql() << connector + CampoCodigo + QStringLiteral(" = :Data2");
-                    Query->setParam(QStringLiteral("Data2"), codigo);
-                    connector = QStringLiteral("and ");
-                }
-                if (!CampoCondicao.trimmed().isEmpty()) {
-                    Query->sql() << connector + CampoCondicao + QStringLiteral(" = :DataCond1");
-                    Query->setParam(QStringLiteral("DataCond1"), ValorCondicao);
-                }
+                montarConsultaLookup(*Query, Tabela, Empresa,
+                                     {{CampoCodigo, QStringLiteral("Data2"), codigo},
+                                      {CampoCondicao, QStringLiteral("DataCond1"), ValorCondicao}});
                 Query->open();
                 opened = true;
             }

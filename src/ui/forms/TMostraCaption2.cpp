@@ -3,6 +3,7 @@
 #include "common/FieldText.h"
 #include "common/Formatting.h"
 #include "db/DataSet.h"
+#include "ui/CodeLookupQuery.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -57,24 +58,9 @@ bool TMostraCaption2::Mostrar()
             result = false;
         } else {
             built = true;
-            Query->close();
-            Query->clearParams();
-            Query->setSql(QStringLiteral("Select * from ") + Tabela);
-            QString connector = QStringLiteral("where ");
-            if (!Empresa.trimmed().isEmpty()) {
-                Query->sql() << QStringLiteral("Where CeCodEmp = :Data1");
-                Query->setParam(QStringLiteral("Data1"), Empresa);
-                connector = QStringLiteral("and ");
-            }
-            if (!CampoCodigo1.trimmed().isEmpty()) {
-                Query->sql() << connector + CampoCodigo1 + QStringLiteral(" = :Data2");
-                Query->setParam(QStringLiteral("Data2"), Codigo1);
-                connector = QStringLiteral("and ");
-            }
-            if (!CampoCodigo2.trimmed().isEmpty()) {
-                Query->sql() << connector + CampoCodigo2 + QStringLiteral(" = :Data3");
-                Query->setParam(QStringLiteral("Data3"), Codigo2);
-            }
+            montarConsultaLookup(*Query, Tabela, Empresa,
+                                 {{CampoCodigo1, QStringLiteral("Data2"), Codigo1},
+                                  {CampoCodigo2, QStringLiteral("Data3"), Codigo2}});
             Query->open();
             if (Query->locate(CampoCodigo1 + QLatin1Char(';') + CampoCodigo2, QVariantList{Codigo1, Codigo2},
                               {true, false})) {

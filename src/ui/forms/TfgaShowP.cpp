@@ -225,27 +225,10 @@ void TfgaShowP::salvarComoPdf()
 
 void TfgaShowP::email()
 {
-    const ConfiguracaoGlobal& config = configuracaoGlobal();
-    if (config.smtp.trimmed().isEmpty() || config.pop.trimmed().isEmpty()) {
-        MessageService::information(
-            QStringLiteral("ALERTA"),
-            QStringLiteral("Para enviar email é necessário antes configurar um servidor de POP e SMTP"));
-        return;
-    }
-    const int grupo = PegarGrupoModulo();
-    if (grupo != 6 && grupo != 7)
-        return;
-    PedidoEmail pedido;
-    if (MessageService::question(QStringLiteral("Questão"),
-                                 QStringLiteral("Deseja Salvar este Relatório para ser enviado ?")) ==
-        MessageButton::Yes) {
-        salvar();
-        pedido.TipoAnexo = 1;
-    } else {
-        pedido.TipoAnexo = 2;
-    }
-    pedido.Anexo1 = ultimoSalvo_;
-    FormularioEmail::abrir(pedido);
+    FormularioEmail::Relatorio r;
+    r.salvar = [this] { salvar(); };
+    r.ultimoSalvo = [this] { return ultimoSalvo_; };
+    FormularioEmail::enviarRelatorio(r);
 }
 
 void TfgaShowP::abrirArquivo(const QString& arquivo)
