@@ -103,18 +103,27 @@ std::array<int, 3> ClientAddresses::gerarPadrao(QSqlDatabase db, int cliente, co
 
 QList<DiferencaEndereco> ClientAddresses::conferir(QSqlDatabase db, int cliente)
 {
-    const db::ParameterLookup chave = valoresDe({{QStringLiteral("C"), cliente}});
-    QSqlQuery qc =
-        db::executeStatement(db, QStringLiteral("select * from CLIENTES where CFCODIGO = :C"), chave);
+    QSqlQuery qc = db::executeStatement(db, QStringLiteral("select * from CLIENTES where CFCODIGO = :C"),
+                                        valoresDe({{QStringLiteral("C"), cliente}}));
     if (!qc.next())
         return {};
+    QVariantMap principal;
+    for (const char* c : kCamposPrincipal)
+        principal.insert(QString::fromLatin1(c), qc.value(QString::fromLatin1(c)));
+    for (const TabelaEnderecoCliente& t : tabelasEnderecoCliente())
+        principal.insert(col(t, "REGISTRO"), qc.value(col(t, "REGISTRO")));
+    return conferir(db, cliente, principal);
+}
+
+QList<DiferencaEndereco> ClientAddresses::conferir(QSqlDatabase db, int cliente, const QVariantMap& valores)
+{
     QStringList principal;
     for (const char* c : kCamposPrincipal)
-        principal << qc.value(QString::fromLatin1(c)).toString();
+        principal << valores.value(QString::fromLatin1(c)).toString();
 
     QList<DiferencaEndereco> diferencas;
     for (const TabelaEnderecoCliente& t : tabelasEnderecoCliente()) {
-        const int padrao = qc.value(col(t, "REGISTRO")).toInt();
+        const int padrao = valores.value(col(t, "REGISTRO")).toInt();
         // The default row when it is the client's, else the last one by code.
         QSqlQuery q =
             db::executeStatement(db,

@@ -46,6 +46,9 @@ public:
 
     // The kinds whose address differs from the client's stored main address.
     static QList<DiferencaEndereco> conferir(QSqlDatabase db, int cliente);
+    // The same against main-address values in hand (CL_ENDERECO ... by
+    // column name), such as those a save is about to write.
+    static QList<DiferencaEndereco> conferir(QSqlDatabase db, int cliente, const QVariantMap& principal);
 
     // Writes one kind's difference with bound values: only its row is
     // updated; a kind without rows gets a new row with the next code.

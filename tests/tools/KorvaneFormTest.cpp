@@ -88,6 +88,9 @@ TEST_F(KorvaneFormTest, LogsInAndOpensEachBuiltForm)
         {"TfrmCadServicos", "Serviços"},
         {"TFcaAlqIss", "Alíquotas de ISS"},
         {"TFrmConsultaFornecedor", "Relatório de Fornecedores"},
+        {"TfrmCliEdCobranca", "Endereço de Cobrança"},
+        {"TfrmCliEdEntrega", "Endereço de Entrega"},
+        {"TfrmCliEdFaturamento", "Endereço de Faturamento"},
     };
     for (const auto& [nome, titulo] : formularios) {
         const Result r = run(KV_KORVANE_FORM, {"--check", nome}, ambiente());

@@ -37,6 +37,9 @@
 #include "registries/forms/TfrmCadTransportadora.h"
 #include "registries/forms/TfrmCadVendedores.h"
 #include "registries/forms/TfrmClassObsCliente.h"
+#include "registries/forms/TfrmCliEdCobranca.h"
+#include "registries/forms/TfrmCliEdEntrega.h"
+#include "registries/forms/TfrmCliEdFaturamento.h"
 #include "registries/forms/TfrmEmpEdEntrega.h"
 #include "registries/forms/TfrmEndCobranca.h"
 #include "registries/forms/TfrmFatorICMS.h"
@@ -71,6 +74,19 @@ template <typename Form> void registrarJanela(const QString& nome)
 {
     ui::RegisterForms::Entry entry;
     entry.create = [](const ui::MenuRights&) -> QWidget* { return new Form; };
+    ui::RegisterForms::add(nome, std::move(entry));
+}
+
+// A client's address form: the search's client filter is the form's client,
+// and the chosen row is located by its key.
+template <typename Form> void registrarEnderecoCliente(const QString& nome, const QString& coluna)
+{
+    registrar<Form>(nome, coluna);
+    ui::RegisterForms::Entry entry = *ui::RegisterForms::find(nome);
+    entry.prepare = [](QWidget& w, const ui::RegisterForms::Context& c) {
+        if (auto* form = qobject_cast<ClientAddressForm*>(&w))
+            form->CodigoCliente = c.valorFiltro.trimmed().toInt();
+    };
     ui::RegisterForms::add(nome, std::move(entry));
 }
 
@@ -119,6 +135,12 @@ void installRegistryForms()
     registrarJanela<TFcaAlqIss>(QStringLiteral("FcaAlqIss"));
     registrar<TfrmCadServicos>(QStringLiteral("frmCadServicos"), QStringLiteral("PR_REGISTRO"));
     registrarJanela<TFrmConsultaFornecedor>(QStringLiteral("FrmConsultaFornecedor"));
+    registrarEnderecoCliente<TfrmCliEdCobranca>(QStringLiteral("frmCliEdCobranca"),
+                                                QStringLiteral("CB_REGISTRO"));
+    registrarEnderecoCliente<TfrmCliEdEntrega>(QStringLiteral("frmCliEdEntrega"),
+                                               QStringLiteral("CG_REGISTRO"));
+    registrarEnderecoCliente<TfrmCliEdFaturamento>(QStringLiteral("frmCliEdFaturamento"),
+                                                   QStringLiteral("CF_REGISTRO"));
 }
 
 }  // namespace kv::registries

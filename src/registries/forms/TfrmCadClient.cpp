@@ -1,4 +1,9 @@
 #include "registries/forms/TfrmCadClient.h"
+#include "registries/forms/ClientAccountEdits.h"
+#include "registries/forms/ClientAddressLinks.h"
+#include "registries/forms/ClientDocumentEdits.h"
+#include "registries/forms/ClientMainAddressEdits.h"
+#include "registries/forms/TfrmMsgAlteraEndereco.h"
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
@@ -21,6 +26,7 @@
 
 #include <QDateTime>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -130,6 +136,15 @@ TfrmCadClient::TfrmCadClient(QWidget* parent)
     connect(ui_->dbcbTipo, &QComboBox::currentIndexChanged, this, &TfrmCadClient::dbcbTipoChange);
     connect(ui_->DBEdCL_REDUZIDO, &QLineEdit::editingFinished, this, &TfrmCadClient::DBEdCL_REDUZIDOExit);
     connect(QuClientes, &db::DataSet::scrolled, this, &TfrmCadClient::atualizarRotulos);
+    new ClientAddressLinks(
+        QuClientes, comercial_->edtEndCobr, comercial_->edtEndEntr, comercial_->edtEndFat,
+        [this] { return chaveEmMaos_; }, this);
+    new ClientMainAddressEdits(*this, QuClientes, BtnCancelar);
+    new ClientAccountEdits(*this, QuClientes);
+    new ClientDocumentEdits(*this, QuClientes, BtnCancelar, BtnSair, [this](int aba) {
+        PaCoPadrao->setCurrentIndex(aba);
+        return PaCoPadrao->currentWidget();
+    });
 
     setEmpresaRegistro(ui::empresaDoCadastro(configuracaoEmpresa().EM_CLIENTECOD));
     setChave(Chave::Gerada, nullptr, QStringLiteral("CFCODIGO"));
@@ -264,10 +279,19 @@ void TfrmCadClient::antesDoPost(db::Transaction&)
     // The save rewrites the links: those of the client are carried over.
     g.transportadoras = novo ? QList<int>() : ClientCarriers::vinculadas(g.empresaAtual, g.chave);
     ClientSaveService::gravarSatelitesNovo(g);
+    findChild<ClientAccountEdits*>()->capturar(g.chave);
+    if (!novo)  // the chosen kinds are written inside this save
+        TfrmMsgAlteraEndereco::ConferirEnderecos(this, g.chave, g.cliente);
     if (novo) {
         for (const char* c : {"CFCODIGO", "CECODEMP", "CB_REGISTRO", "CG_REGISTRO", "CF_REGISTRO"})
             QuClientes->setValue(QString::fromLatin1(c), g.cliente.value(QString::fromLatin1(c)));
     }
+}
+
+void TfrmCadClient::aposGravar(bool)
+{
+    // Outside the committed transaction: each reports its own failure.
+    findChild<ClientAccountEdits*>()->aposGravar();
 }
 
 QVariant TfrmCadClient::pesquisar()

@@ -52,6 +52,7 @@ protected:
     void novoRegistro() override;
     bool validar() override;
     void antesDoPost(db::Transaction& t) override;
+    void aposGravar(bool novo) override;
     QVariant pesquisar() override;
     void atualizarRotulos() override;
 

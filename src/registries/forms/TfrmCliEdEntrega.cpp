@@ -1,0 +1,24 @@
+#include "registries/forms/TfrmCliEdEntrega.h"
+
+namespace kv::registries {
+
+namespace {
+
+ClientAddressForm::Variante variante()
+{
+    ClientAddressForm::Variante v{TipoEnderecoCliente::Entrega, "frmCliEdEntrega", "Endereço de Entrega"};
+    v.navegacaoNaEdicao = true;
+    v.focoApelido = true;
+    v.legendaCodigo = "Supervisor";
+    v.clienteDoCadastro = true;
+    v.ocultarAoFechar = true;
+    v.limparAoFechar = true;
+    v.listaAbreEdicao = false;
+    return v;
+}
+
+}  // namespace
+
+TfrmCliEdEntrega::TfrmCliEdEntrega(QWidget* parent) : ClientAddressForm(variante(), parent) {}
+
+}  // namespace kv::registries

@@ -1,0 +1,191 @@
+#include "registries/ClientAccounting.h"
+#include "common/ConfiguracaoEmpresa.h"
+#include "common/LocalAccountingTables.h"
+#include "db/DataSet.h"
+#include "platform/ParadoxTable.h"
+#include "platform/gui/ModalRunner.h"
+#include "registries/ChartAccount.h"
+#include "registries/forms/TfrmCadClient.h"
+#include "support/FormDriving.h"
+#include "support/TestEnvironment.h"
+#include "users/TConfigModulos.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <tuple>
+
+namespace kv::registries {
+namespace {
+
+using paradox::FieldType;
+
+TEST(ClientAccounting, TheCheckDigitIsModulusElevenOfTheLastFourDigits)
+{
+    // Digits 2 to 5 weighted 5, 4, 3, 2; 11 less the remainder, 10 and 11 give 0.
+    const std::pair<const char*, const char*> casos[] = {
+        {"00013", "2"}, {"13", "2"},    {"90000", "0"}, {"00011", "6"},
+        {"00100", "7"}, {"01000", "6"}, {"00009", "4"}, {"03320", "0"},
+    };
+    for (const auto& [conta, digito] : casos)
+        EXPECT_EQ(ClientAccounting::CalcularDigitoConta(conta), digito) << conta;
+}
+
+class ClientAccountingTest : public test::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        ConfiguracaoEmpresa& c = configuracaoEmpresa();
+        c.caption = QStringLiteral("KvMarlo");
+        c.CECODEMP = QStringLiteral("0001");
+        c.EM_CLIENTECOD = QStringLiteral("0001");
+        users::configModulos().Usuario = 0;
+        LocalAccountingTables::instance().setFolder(contabil_.path());
+        exec(
+            "insert into CODIGOS (CO_REGISTRO, CECODEMP, CO_GRUPOCONTABILCLIENTE, CO_INTEGRAR_FISCAL) values "
+            "(3, '0001', '11201', 'S')");
+        exec("insert into EMPRESAS (CECODEMP, EM_RAZAO, CO_REGISTRO, EM_CONTABIL) values ('0001', 'MATRIZ', "
+             "3, "
+             "'C')");
+        paradox::ParadoxTable pca(contabil_.path(), QStringLiteral("PCa"));
+        pca.setFieldDefs({{"Pl_Gp1", FieldType::Alpha, 5, false},
+                          {"Pl_Gp2", FieldType::Alpha, 2, false},
+                          {"Pl_Gra", FieldType::Short, 0, false},
+                          {"Pl_Cta", FieldType::Alpha, 5, false},
+                          {"Pl_Dig", FieldType::Alpha, 1, false},
+                          {"Pl_Des", FieldType::Alpha, 40, false}});
+        pca.createTable();
+        LocalAccountingTables& t = LocalAccountingTables::instance();
+        ASSERT_TRUE(t.AbrirArquivoPlanoContas(1));
+        const std::tuple<const char*, int, const char*, const char*> contas[] = {
+            {"11201", 5, "00010", "CLIENTE A"},
+            {"11201", 5, "00011", "CLIENTE B"},
+            {"21101", 5, "00012", "FORNECEDOR"},  // the next number, taken by another group
+            {"11201", 4, "00004", "CLIENTES"},
+        };
+        paradox::ParadoxTable& edicao = *t.planoContasEdicao();
+        for (const auto& [gp1, grau, cta, des] : contas) {
+            edicao.append();
+            edicao.setValue("Pl_Gp1", gp1);
+            edicao.setValue("Pl_Gra", grau);
+            edicao.setValue("Pl_Cta", cta);
+            edicao.setValue("Pl_Des", des);
+            edicao.post();
+        }
+        t.AbrirArquivoPlanoContas(2);
+    }
+    void TearDown() override
+    {
+        form_.reset();
+        LocalAccountingTables& t = LocalAccountingTables::instance();
+        while (t.planoContas()->active())
+            t.AbrirArquivoPlanoContas(2);
+        t.setFolder({});
+        configuracaoEmpresa() = ConfiguracaoEmpresa();
+        DatabaseTest::TearDown();
+    }
+    TfrmCadClient& abrir()
+    {
+        form_ = std::make_unique<TfrmCadClient>();
+        form_->show();
+        users::Rights r;
+        r.Incluir = r.Editar = true;
+        form_->setDireitos(r);
+        return *form_;
+    }
+    QLineEdit* edit(const char* nome) { return test::control<QLineEdit>(*form_, nome); }
+    // A new client with its documents typed; the account as proposed unless given.
+    int gravarNovo(const QString& conta = {}, const QString& cnpj = "11222333000181")
+    {
+        form_->TBtnIncluirClick();
+        const int chave = form_->chaveEmMaos();
+        test::typeInto(edit("DBEdCNPJ"), cnpj);
+        test::typeInto(edit("DBEdCL_RAZAO"), "NOVO CLIENTE LTDA");
+        test::typeInto(edit("DBEdCL_CEP"), "01001000");
+        test::typeInto(edit("DBEdCL_INSC"), "ISENTO");
+        if (!conta.isEmpty())
+            form_->QuClientes->setValue("PL_CTA", conta);
+        form_->BtnGravarClick();
+        return chave;
+    }
+    QTemporaryDir contabil_;
+    std::unique_ptr<TfrmCadClient> form_;
+};
+
+TEST_F(ClientAccountingTest, ANewClientGetsTheGroupsNextFreeAccountCreatedInTheChartAfterTheSave)
+{
+    abrir();
+    form_->TBtnIncluirClick();
+    EXPECT_EQ(edit("DBEdPL_CTA")->text(), "00013");
+    form_->BtnCancelarClick();
+    const int chave = gravarNovo();
+    EXPECT_EQ(scalar(QString("select PL_CTA from CLIENTES where CFCODIGO = %1").arg(chave)).toString(),
+              "00013");
+    const auto criada = ChartAccount::localizar("00013");
+    ASSERT_TRUE(criada);
+    EXPECT_EQ(criada->grupo.trimmed(), "11201");
+    EXPECT_EQ(criada->grau, 5);
+    EXPECT_EQ(criada->descricao, "NOVO CLIENTE LTDA");
+}
+
+TEST_F(ClientAccountingTest, TheAccountCreatedIsTheOneStoredNotTheOneProposed)
+{
+    abrir();
+    gravarNovo("00077");
+    EXPECT_TRUE(ChartAccount::localizar("00077"));
+    EXPECT_FALSE(ChartAccount::localizar("00013"));
+}
+
+TEST_F(ClientAccountingTest, AnEditedClientNeverCreatesAnAccountAndAGradeFourAccountIsRefused)
+{
+    exec("insert into CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_TIPO, CL_EST, CL_CNPJ, CL_INSC, CL_CEP, "
+         "PL_CTA) values (-3, '0001', '00003', '1', 'SP', '11444777000161', 'ISENTO', '01001000', '00055')");
+    abrir();
+    form_->LocalizarRegistro(-3);
+    form_->TBtnEditarClick();
+    test::typeInto(edit("DBEdPL_CTA"), "4");
+    boxes_->reply(MessageButton::Ok);
+    boxes_->reply(MessageButton::No);
+    test::leaveEdit(edit("DBEdPL_CTA"));
+    ASSERT_GE(boxes_->count(), 2);
+    EXPECT_EQ(boxes_->shown()[boxes_->count() - 2].text, "Só é permitido conta do Grau 5 ou 6");
+    EXPECT_EQ(edit("DBEdPL_CTA")->text(), "");
+    test::typeInto(edit("DBEdPL_CTA"), "99");
+    boxes_->reply(MessageButton::Yes);  // keep an unknown account
+    test::leaveEdit(edit("DBEdPL_CTA"));
+    EXPECT_EQ(edit("DBEdPL_CTA")->text(), "00099");
+    ModalRunner::setDriver([](QDialog& d) { return d.result(); });  // the address question: no
+    form_->BtnGravarClick();
+    ModalRunner::setDriver({});
+    EXPECT_EQ(scalar("select PL_CTA from CLIENTES where CFCODIGO = -3").toString(), "00099");
+    EXPECT_FALSE(ChartAccount::localizar("00099"));
+}
+
+TEST_F(ClientAccountingTest, AnAccountOfAnotherGroupIsNotCopiedToTheFiscalModule)
+{
+    abrir();
+    gravarNovo("00012");  // the supplier group's account
+    EXPECT_EQ(boxes_->last().text, "Cliente não gravado na Escrita Fiscal");
+    // A client whose account and document give nothing to check is copied
+    // silently (no document: nothing to copy).
+    const int antes = boxes_->count();
+    EXPECT_TRUE(ClientAccounting::GravarEscritaFiscal(-99, QString(), "11201"));
+    EXPECT_EQ(boxes_->count(), antes);
+}
+
+TEST_F(ClientAccountingTest, AnotherAccountingSystemShowsTheCompleteAccountInstead)
+{
+    exec("update EMPRESAS set EM_CONTABIL = 'O'");
+    abrir();
+    EXPECT_TRUE(edit("DBEdPL_CTA")->isHidden());
+    EXPECT_FALSE(edit("DBEdCL_CONTACOMPLETA")->isHidden());
+    exec("delete from CODIGOS");  // no configuration: no proposal
+    form_->TBtnIncluirClick();
+    EXPECT_EQ(edit("DBEdPL_CTA")->text(), "");
+}
+
+}  // namespace
+}  // namespace kv::registries
