@@ -1,14 +1,10 @@
 #include "registries/forms/PartyEdits.h"
 
-#include "db/Connection.h"
-#include "db/Statement.h"
+#include "registries/RegistryQueries.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
-#include <QSqlQuery>
-
-#include <exception>
 
 namespace kv::registries {
 
@@ -25,17 +21,8 @@ void soDigitos(QLineEdit* edit)
 
 void preencherEstados(QComboBox* combo)
 {
-    QStringList ufs{QString()};
-    try {
-        QSqlQuery q =
-            db::executeStatement(db::connection(), QStringLiteral("select UF_UF from UF order by UF_UF"));
-        while (q.next())
-            ufs << q.value(0).toString().trimmed();
-    } catch (const std::exception&) {
-        // No state table: the state is typed.
-    }
     combo->setEditable(true);
-    combo->addItems(ufs);
+    combo->addItems(siglasEstados());
 }
 
 }  // namespace kv::registries
