@@ -1,16 +1,18 @@
 #include "registries/ClientListReport.h"
 #include "common/ConfiguracaoEmpresa.h"
-#include "registries/forms/CodeListFrame.h"
 #include "registries/forms/TFrmConsultaCliente.h"
 #include "support/FormDriving.h"
 #include "support/TestEnvironment.h"
 #include "ui/forms/TFrmQckrptPreview.h"
+#include "ui/forms/TfrmListFilt.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <stdexcept>
 
@@ -188,6 +190,29 @@ TEST_F(ClientListReportTest, FormPrintsTheGroupsAndTotalsAndThePdfReadsBack)
     f.BitBtnImprimirClick();
     EXPECT_EQ(boxes_->last().text, "Nenhum cliente selecionado.");
     EXPECT_EQ(boxes_->last().caption, "KvMarlo");
+}
+
+TEST_F(ClientListReportTest, TheFramesCodesFilterTheReport)
+{
+    TFrmConsultaCliente f;
+    f.show();
+    f.rbTodos->setChecked(true);
+    // A seller typed by its code is listed, and filtered, by its key.
+    test::typeInto(f.frmListFiltVendedor->meText, "2");
+    f.frmListFiltVendedor->SpeedButton1->click();
+    EXPECT_EQ(test::captions(f.frmListFiltVendedor->lbItens), QStringList{"20-BETO"});
+    EXPECT_EQ(razoes(ClientListReport::consultar(f.filtro())), "BRAVO,GOLF");
+
+    // Every activity, then one removed: the report keeps the other.
+    f.PageControl1->setCurrentWidget(f.TabAtividade);
+    f.frmListFiltAtividade->SpeedButton2->click();
+    QStringList todas = test::captions(f.frmListFiltAtividade->lbItens);
+    todas.sort();
+    EXPECT_EQ(todas, (QStringList{"1-COMERCIO", "2-INDUSTRIA"}));
+    test::selectCaption(f.frmListFiltAtividade->lbItens, "1-COMERCIO");
+    f.frmListFiltAtividade->SpeedButton3->click();
+    EXPECT_EQ(f.filtro().codigos, QStringList{"2"});
+    EXPECT_EQ(razoes(ClientListReport::consultar(f.filtro())), "BRAVO,GOLF");
 }
 
 TEST_F(ClientListReportTest, ClientEditTakesTheReducedCodeOfTheCurrentCompany)

@@ -1,10 +1,10 @@
 #include "registries/SupplierListReport.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/DataSet.h"
-#include "registries/forms/ActivityFilterList.h"
 #include "registries/forms/TFrmConsultaFornecedor.h"
 #include "support/FormDriving.h"
 #include "support/TestEnvironment.h"
+#include "ui/forms/TfrmListFilt.h"
 #include "users/TConfigModulos.h"
 
 #include <QCheckBox>

@@ -6,10 +6,10 @@
 #include "db/DatabaseError.h"
 #include "db/Statement.h"
 #include "platform/MessageService.h"
-#include "registries/forms/CodeListFrame.h"
 #include "ui/SearchPresets.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFrmQckrptPreview.h"
+#include "ui/forms/TfrmListFilt.h"
 #include "users/TDadosUsuario.h"
 
 #include <QCheckBox>
@@ -139,37 +139,25 @@ TFrmConsultaCliente::TFrmConsultaCliente(QWidget* parent) : QDialog(parent)
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    auto entrada = [](const QString& codigo, const QString& registro, const QString& descricaoSql) {
-        if (codigo.trimmed().isEmpty())
-            return QString();
-        QString descricao;
-        try {
-            QSqlQuery q =
-                consultar(descricaoSql, {{QStringLiteral("C"), registro.isEmpty() ? codigo : registro}});
-            if (q.next())
-                descricao = q.value(0).toString().trimmed();
-        } catch (const std::exception&) {
-        }
-        return (registro.isEmpty() ? codigo.trimmed() : registro.trimmed()) + QLatin1Char('-') + descricao;
-    };
-    frmListFiltVendedor = new CodeListFrame(QStringLiteral("Vendedor"), [entrada] {
-        QString codigo, registro;
-        ui::PesquisaVendedor(QStringLiteral("TfrmCadVendedores"), codigo, registro);
-        return entrada(codigo, registro,
-                       QStringLiteral("select VE_DESCRICAO from VENDEDORES where VE_REGISTRO = :C"));
-    });
-    frmListFiltAtividade = new CodeListFrame(QStringLiteral("Atividade"), [entrada] {
-        QString codigo, registro;
-        ui::PesquisaAtividade(QStringLiteral("TfrmCadAtividade"), codigo, registro);
-        return entrada(codigo, QString(),
-                       QStringLiteral("select AT_DESCRICAO from ATIVIDADE where AT_CODIGO = :C"));
-    });
-    TabVendedor = frmListFiltVendedor;
+    // The seller frame lists sellers by key, the activity frame activities by code.
+    TabVendedor = new QWidget(PageControl1);
     TabVendedor->setObjectName(QStringLiteral("TabVendedor"));
-    TabAtividade = frmListFiltAtividade;
+    frmListFiltVendedor = new ui::TfrmListFilt(TabVendedor);
+    frmListFiltVendedor->setObjectName(QStringLiteral("frmListFiltVendedor"));
+    frmListFiltVendedor->setTipPes(ui::TTipPes::Vendedor);
+    frmListFiltVendedor->setTitulo(QStringLiteral("Vendedores"));
+    TabAtividade = new QWidget(PageControl1);
     TabAtividade->setObjectName(QStringLiteral("TabAtividade"));
-    frmListFiltVendedor->edCodigo->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), frmListFiltVendedor));
+    frmListFiltAtividade = new ui::TfrmListFilt(TabAtividade);
+    frmListFiltAtividade->setObjectName(QStringLiteral("frmListFiltAtividade"));
+    frmListFiltAtividade->setTitulo(QStringLiteral("Atividades"));
+    for (auto [aba, frame] :
+         {std::pair{TabVendedor, frmListFiltVendedor}, std::pair{TabAtividade, frmListFiltAtividade}}) {
+        auto* l = new QVBoxLayout(aba);
+        l->addWidget(frame);
+        frame->meText->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), frame->meText));
+    }
     PageControl1->addTab(TabVendedor, QStringLiteral("Vendedor"));
     PageControl1->addTab(TabAtividade, QStringLiteral("Atividade"));
     PageControl1->setCurrentWidget(TabVendedor);

@@ -13,9 +13,11 @@ class QSpinBox;
 class QTabWidget;
 class QToolButton;
 
-namespace kv::registries {
+namespace kv::ui {
+class TfrmListFilt;
+}
 
-class CodeListFrame;
+namespace kv::registries {
 
 // The client list report's filter and printer panel: clients grouped by
 // seller or by activity, shown in the report preview or printed at once.
@@ -37,8 +39,8 @@ public:
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabVendedor = nullptr;
     QWidget* TabAtividade = nullptr;
-    CodeListFrame* frmListFiltVendedor = nullptr;
-    CodeListFrame* frmListFiltAtividade = nullptr;
+    ui::TfrmListFilt* frmListFiltVendedor = nullptr;
+    ui::TfrmListFilt* frmListFiltAtividade = nullptr;
     QCheckBox* CheckBoxEndereco = nullptr;
     QComboBox* cbImpressora = nullptr;
     QSpinBox* edVias = nullptr;

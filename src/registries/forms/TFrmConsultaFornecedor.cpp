@@ -6,12 +6,12 @@
 #include "platform/MessageService.h"
 #include "platform/PrinterQueues.h"
 #include "registries/SupplierListReport.h"
-#include "registries/forms/ActivityFilterList.h"
 #include "ui/forms/IgnorarValidacao.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFgaPrint.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 #include "ui/forms/TKvRegistryForm.h"
+#include "ui/forms/TfrmListFilt.h"
 #include "ui_TFrmConsultaFornecedor.h"
 #include "users/TDadosUsuario.h"
 
@@ -43,13 +43,18 @@ TFrmConsultaFornecedor::TFrmConsultaFornecedor(QWidget* parent)
     setObjectName(QStringLiteral("FrmConsultaFornecedor"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8("Relatório de Fornecedores"));
-    frmListFilt = new ActivityFilterList(ui_->gbRamoAtividade);
+    frmListFilt = new ui::TfrmListFilt(this);
+    frmListFilt->setObjectName(QStringLiteral("frmListFilt"));
+    frmListFilt->setTitulo(QStringLiteral("Ramo de Atividade"));
     ui_->layRamo->addWidget(frmListFilt);
+    // Lines of business: codes of digits only, eight at most.
+    frmListFilt->meText->setMaxLength(8);
+    frmListFilt->meText->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), frmListFilt->meText));
 
     for (auto [edit, largura] : {std::pair{ui_->MaEmpresa, 60}, std::pair{ui_->edtFornecedorInicial, 70},
                                  std::pair{ui_->meDtaIni, 90}, std::pair{ui_->meDtaFim, 90}})
         edit->setFixedWidth(largura);
-    frmListFilt->meText->setFixedWidth(90);
     ui_->layPagina->setColumnStretch(3, 1);
     ui_->MaEmpresa->setValidator(new QIntValidator(0, 9999, ui_->MaEmpresa));
     ui_->edtFornecedorInicial->setValidator(

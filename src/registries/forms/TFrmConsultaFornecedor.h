@@ -11,11 +11,10 @@ class TFrmConsultaFornecedor;
 
 namespace kv::ui {
 class ReportDocument;
-}
+class TfrmListFilt;
+}  // namespace kv::ui
 
 namespace kv::registries {
-
-class ActivityFilterList;
 
 // "Relatório de Fornecedores": the suppliers filtered by company, one
 // supplier, registration type, situation (with a range of inactivation
@@ -27,7 +26,7 @@ public:
     ~TFrmConsultaFornecedor() override;
 
     Ui::TFrmConsultaFornecedor* pagina() const { return ui_.get(); }
-    ActivityFilterList* frmListFilt = nullptr;
+    ui::TfrmListFilt* frmListFilt = nullptr;
     // The key of the supplier chosen in the supplier filter; 0 when none.
     int fornecedor() const { return fornecedor_; }
 

@@ -7,10 +7,15 @@
 
 namespace kv::ui {
 
-QString ListaEmpresasReceitasDespesas(const QListWidget& lista)
+namespace {
+
+// The linked company (by `vinculada`) of each selected "code-name" entry,
+// skipping companies without one; `semSelecao` when nothing is selected.
+QString empresasVinculadas(const QListWidget& lista, QString (*vinculada)(const QString&),
+                           const QString& semSelecao)
 {
     if (lista.selectedItems().isEmpty())
-        return configuracaoEmpresa().EM_RECDESPCOD;
+        return semSelecao;
     const QString separator = QStringLiteral("\",\"");
     QString result;
     for (int i = 0; i < lista.count(); ++i) {
@@ -19,12 +24,24 @@ QString ListaEmpresasReceitasDespesas(const QListWidget& lista)
             continue;
         const QString text = item->text();
         const int hyphen = text.indexOf(QLatin1Char('-'));
-        const QString company = EmpresaReceitasDespesas(hyphen < 0 ? text : text.left(hyphen));
+        const QString company = vinculada(hyphen < 0 ? text : text.left(hyphen));
         if (!company.trimmed().isEmpty())
             result += company + separator;
     }
     result.chop(separator.size());
     return result;
+}
+
+}  // namespace
+
+QString ListaEmpresasReceitasDespesas(const QListWidget& lista)
+{
+    return empresasVinculadas(lista, &EmpresaReceitasDespesas, configuracaoEmpresa().EM_RECDESPCOD);
+}
+
+QString ListaEmpresasDepartamentos(const QListWidget& lista)
+{
+    return empresasVinculadas(lista, &EmpresaDepartamentos, configuracaoEmpresa().EM_DEPARTAMENTOCOD);
 }
 
 }  // namespace kv::ui

@@ -1,9 +1,9 @@
 #include "users/forms/TFrmUsuFiles.h"
 
 #include "common/ConfiguracaoGlobal.h"
-#include "common/ConversionError.h"
 #include "db/Connection.h"
 #include "platform/MessageService.h"
+#include "users/CompanyAccess.h"
 #include "users/LoggedUser.h"
 #include "users/TDadosUsuario.h"
 #include "users/UsersSql.h"
@@ -23,27 +23,12 @@ TFrmUsuFiles::~TFrmUsuFiles() = default;
 bool TFrmUsuFiles::ValidarEmpresa(const QString& codigo, QLineEdit* edit, bool incluirVinculadas)
 {
     IncluirVinculadas = incluirVinculadas;
-    if (codigo.trimmed().isEmpty())
-        return false;
-
-    bool ok = false;
-    const int numero = codigo.trimmed().toInt(&ok);
-    if (!ok)
-        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(codigo));
-    const QString empresa = QStringLiteral("%1").arg(numero, 4, 10, QLatin1Char('0'));
-    EmpresaValidada = empresa;
-
-    const bool found = dadosUsuario_->PegarEmpresas().contains(empresa);
-    if (found || dadosUsuario_->TodasEmpresas)
-        return found;
-
-    MessageService::error(PegarNomeModulo(),
-                          QString::fromUtf8("Este Usuário não tem direito de acessar esta empresa!"));
-    if (edit) {
+    const CompanyAccess acesso = checkCompanyAccess(*dadosUsuario_, codigo, &EmpresaValidada);
+    if (acesso == CompanyAccess::Refused && edit) {
         edit->clear();
         edit->setFocus();
     }
-    return false;
+    return acesso == CompanyAccess::Allowed;
 }
 
 bool TFrmUsuFiles::ValidarConta(const QString& conta)
