@@ -1,11 +1,14 @@
 #include "ui/forms/TfrmListFilt.h"
 #include "common/ConfiguracaoEmpresa.h"
+#include "db/DataSet.h"
 #include "db/DatabaseError.h"
+#include "platform/gui/ModalRunner.h"
 #include "support/FormDriving.h"
 #include "support/LoggedUserSession.h"
 #include "support/TestEnvironment.h"
 #include "ui/FilterListKinds.h"
 #include "ui/FilterListRules.h"
+#include "ui/forms/TfgpPesqQ.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -49,6 +52,7 @@ protected:
     void TearDown() override
     {
         frame_.reset();
+        ModalRunner::setDriver({});
         configuracaoEmpresa() = ConfiguracaoEmpresa();
         DatabaseTest::TearDown();
     }
@@ -339,6 +343,48 @@ TEST_F(TfrmListFiltTest, SearchFillsTheEditAndCompanyFramesGiveTheirLinkedCompan
     EXPECT_EQ(frame_->PegarTextoEmpresaDepartamento(), "0008");
     frame_->setTipPes(TTipPes::Atividade);
     EXPECT_EQ(frame_->PegarTextoEmpresaRecDesp(), "");
+}
+
+// The search button runs the kind's own search, limited to the filter's company.
+TEST_F(TfrmListFiltTest, TheSearchButtonRunsTheKindsSearch)
+{
+    QStringList listados;
+    ModalRunner::setDriver([&listados](QDialog& dialog) {
+        auto& form = static_cast<ui::TfgpPesqQ&>(dialog);
+        form.show();
+        form.SpBtPesquisaClick();
+        db::DataSet* q = form.query();
+        listados.clear();
+        if (!q || !q->isOpen() || q->isEmpty())
+            return int(QDialog::Rejected);
+        for (q->first(); !q->eof(); q->next())
+            listados << q->field("CECODEMP").asString();
+        q->first();
+        form.DBGrid1DblClick();
+        return form.result();
+    });
+    insert("INSERT INTO FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_RAZAO) VALUES (?, ?, ?, ?)",
+           {1, "0001", "00001", "ALFA"});
+    insert("INSERT INTO FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_RAZAO) VALUES (?, ?, ?, ?)",
+           {2, "0002", "00002", "BETA"});
+    frame_->setTipPes(TTipPes::Fornecedor);
+    frame_->EmpresasFiltro = "0002";
+    frame_->btBusca->click();
+    EXPECT_EQ(listados, QStringList{"0002"});
+    EXPECT_EQ(frame_->meText->text(), "00002");
+    EXPECT_TRUE(itens().isEmpty());
+    frame_->SpeedButton1->click();
+    EXPECT_EQ(itens(), QStringList{"2-BETA"});
+
+    // An expense group's search gives the edit the group's three digits.
+    insert("INSERT INTO DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_DESC1) VALUES (?, ?, ?, ?, ?)",
+           {1, "0001", 12, 0, "PESSOAL"});
+    frame_->setTipPes(TTipPes::GrpDespesa);
+    frame_->EmpresasFiltro.clear();
+    frame_->btBusca->click();
+    EXPECT_EQ(frame_->meText->text(), "012");
+    frame_->SpeedButton1->click();
+    EXPECT_EQ(itens().last(), "012.000-PESSOAL");
 }
 
 }  // namespace
