@@ -9,6 +9,7 @@
 #include "registries/FiscalClassification.h"
 #include "registries/TaxSituationLookups.h"
 #include "registries/forms/EditableDataSetModel.h"
+#include "registries/forms/ProductTaxSearches.h"
 #include "ui/RegistryRecord.h"
 #include "ui/forms/IgnorarValidacao.h"
 #include "ui/forms/SearchPresetRunner.h"
@@ -179,6 +180,7 @@ TfmClassFiscal::TfmClassFiscal(QWidget* parent)
             e->setMinimumWidth(80);
     setPrimeiroCampo(ui_->DBECF_DESCRICAO);
     setDataSet(quClass);
+    setVerLog(QStringLiteral("CF_CODIGO"), QString::fromUtf8("Código"));
     abrirVazio();
     estadoMudou();
 }
@@ -429,6 +431,28 @@ void TfmClassFiscal::ligarLado(const QString& lado)
             quClass->setValue(QStringLiteral("CF_%1_CEST").arg(lado), QString());
             cest->setFocus();
         }
+    });
+    registrarPesquisaF2(cest, [this, cest, lado] {
+        if (!quClass->isEditing() || !cest->isEnabled())
+            return;
+        QString codigo;
+        if (!db::runFromUi([&] { codigo = PesquisaCest(); }) || codigo.isEmpty())
+            return;
+        quClass->setValue(QStringLiteral("CF_%1_CEST").arg(lado), codigo);
+        db::runFromUi([&] {
+            rotulo(QStringLiteral("lblCF_%1_CEST").arg(lado))
+                ->setText(TaxSituationLookups::cest(codigo).value_or(QString()));
+        });
+        cest->setFocus();
+    });
+    registrarPesquisaF2(enquadramento, [this, enquadramento, lado] {
+        if (!quClass->isEditing())
+            return;
+        QString codigo;
+        if (!db::runFromUi([&] { codigo = PesquisaEnquadramentoIpi(); }) || codigo.isEmpty())
+            return;
+        quClass->setValue(QStringLiteral("CF_%1_ENQUADRAMENTOIPI").arg(lado), codigo);
+        enquadramento->setFocus();
     });
 }
 
