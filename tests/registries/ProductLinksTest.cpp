@@ -12,6 +12,7 @@
 #include "support/FormDriving.h"
 #include "support/TestEnvironment.h"
 #include "ui/forms/TKvDBGrid.h"
+#include "ui/forms/TfgpPesqQ.h"
 #include "users/TConfigModulos.h"
 
 #include <QAction>
@@ -593,6 +594,94 @@ TEST_F(ProductLinksTest, APictureChosenWhileEditingIsStoredBySave)
     EXPECT_TRUE(scalar("select IMAGEM1 from BLOBSDOPRODUTO where PR_REGISTRO = 1").isNull());
     EXPECT_FALSE(scalar("select IMAGEM2 from BLOBSDOPRODUTO where PR_REGISTRO = 1").toByteArray().isEmpty());
     EXPECT_FALSE(f.imagensMostradas[1].isEmpty());
+}
+
+// Every code of the product has its search, on the button beside it and on
+// F2 in the edit; the chosen row's code lands where typing it would.
+TEST_F(ProductLinksTest, EveryCodeIsSearchedFromItsButtonAndF2)
+{
+    exec("insert into ICMSTRIB (RTC_REGISTRO, RTC_CODIGO, RTC_DESCRICAO, SUBSTITUICAO) values (2, '010', "
+         "'Com ST', 'S')");
+    exec("insert into TAB_CEST (COD_CEST, DES_CEST) values ('0100100', 'PECAS')");
+    exec("insert into TAB_ENQUADRAMENTO_IPI (EN_CODIGO, EN_GRUPOCST, EN_DESCRICAO) values ('999', 'G', "
+         "'OUTROS')");
+    exec("insert into GRUPOPRODUTO (GR_REGISTRO, CECODEMP, GR_CODIGO, GR_DESCRICAO) values (4, '0009', 12, "
+         "'FERRAGENS')");
+    exec("insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_DESC1) values (8, '0001', 2, 5, "
+         "'MATERIAL')");
+    exec("insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) values (9, '0001', 1, 3, "
+         "'VENDAS')");
+    produto(1, "000001");
+    auto& f = abrir();
+    clicar("TBtnEditar");
+    QString titulo, campo, valor;
+    ModalRunner::setDriver([&](QDialog& d) {
+        auto& pesquisa = static_cast<ui::TfgpPesqQ&>(d);
+        pesquisa.show();
+        titulo = pesquisa.windowTitle();
+        pesquisa.SpBtPesquisaClick();
+        db::DataSet* q = pesquisa.query();
+        if (!q || !q->isOpen() || !q->locate(campo, valor))
+            return int(QDialog::Rejected);
+        pesquisa.DBGrid1DblClick();
+        return pesquisa.result();
+    });
+    const auto escolher = [&](const char* c, const char* v) {
+        campo = QString::fromLatin1(c);
+        valor = QString::fromLatin1(v);
+        titulo.clear();
+    };
+
+    escolher("RTC_CODIGO", "010");
+    clicar("btnSitIcms");
+    EXPECT_TRUE(titulo.contains(QString::fromUtf8("ICMS Tributário"))) << titulo.toStdString();
+    EXPECT_EQ(edit("edtSitIcms")->text(), "010");
+    EXPECT_EQ(f.QuProdutos->value("ICM_REGISTRO").toInt(), 2);
+    EXPECT_TRUE(edit("edtPR_ENT_CEST")->isEnabled());  // the chosen situation has substitution
+
+    escolher("RTI_CODIGO", "050");
+    edit("edtSitIPI")->clear();
+    test::pressKey(edit("edtSitIPI"), Qt::Key_F2);
+    EXPECT_TRUE(titulo.contains(QString::fromUtf8("Tributação IPI"))) << titulo.toStdString();
+    EXPECT_EQ(edit("edtSitIPI")->text(), "050");
+    EXPECT_EQ(test::control<QLabel>(f, "IpiDescCompra")->text(), "Saida");
+
+    escolher("COD_CEST", "0100100");
+    clicar("btnPR_ENT_CEST");
+    EXPECT_TRUE(titulo.contains(QStringLiteral("CEST"))) << titulo.toStdString();
+    EXPECT_EQ(f.QuProdutos->value("PR_ENT_CEST").toString(), "0100100");
+    EXPECT_EQ(test::control<QLabel>(f, "lblPR_ENT_CEST")->text(), "PECAS");
+
+    escolher("EN_CODIGO", "999");
+    test::pressKey(edit("DBEdPR_SAI_ENQUADRAMENTOIPI"), Qt::Key_F2);
+    EXPECT_TRUE(titulo.contains(QStringLiteral("Enquadramento IPI"))) << titulo.toStdString();
+    EXPECT_EQ(f.QuProdutos->value("PR_SAI_ENQUADRAMENTOIPI").toString(), "999");
+
+    escolher("GR_CODIGO", "12");
+    test::pressKey(edit("MaGr_Registro"), Qt::Key_F2);
+    EXPECT_EQ(f.QuProdutos->value("GR_REGISTRO").toInt(), 4);
+    EXPECT_EQ(test::control<QLabel>(f, "StGr_Registro")->text(), "FERRAGENS");
+
+    escolher("DS_REGISTRO", "8");
+    clicar("btnDespesa");
+    EXPECT_EQ(f.QuProdutos->value("DS_REGISTRO").toInt(), 8);
+    EXPECT_EQ(test::control<QLabel>(f, "stDespesa")->text(), "MATERIAL");
+
+    escolher("RE_REGISTRO", "9");
+    test::pressKey(edit("MaReceita"), Qt::Key_F2);
+    EXPECT_EQ(f.QuProdutos->value("RE_REGISTRO").toInt(), 9);
+    EXPECT_EQ(test::control<QLabel>(f, "stReceita")->text(), "VENDAS");
+
+    // A cancelled search changes nothing.
+    escolher("RTC_CODIGO", "999");
+    clicar("btnSitIcms");
+    EXPECT_EQ(edit("edtSitIcms")->text(), "010");
+    f.BtnGravarClick();
+    EXPECT_EQ(
+        scalar("select ICM_REGISTRO || '|' || PR_ENT_CEST || '|' || GR_REGISTRO || '|' || DS_REGISTRO || "
+               "'|' || RE_REGISTRO from PRODUTOS")
+            .toString(),
+        "2|0100100|4|8|9");
 }
 
 }  // namespace
