@@ -167,6 +167,14 @@ TfrmCadProdutos::TfrmCadProdutos(QWidget* parent)
         {"PR_LUCROSUBTRIB", "Margem"}};
     for (const auto& [campo, titulo] : titulos)
         gradeModelo->setTitle(QString::fromLatin1(campo), QString::fromUtf8(titulo));
+    gradeModelo->setFormatter([](const QString& campo, const QVariant& valor) -> QString {
+        if (valor.isNull())
+            return {};
+        if (campo.compare(QLatin1String("PR_VLRVENDA"), Qt::CaseInsensitive) == 0 ||
+            campo.compare(QLatin1String("PR_LUCROSUBTRIB"), Qt::CaseInsensitive) == 0)
+            return numeroTexto(valor.toDouble(), 2);
+        return valor.toString().trimmed();
+    });
     compras_->dbGridGrade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     compras_->dbGridGrade->setCodGrid(80);
     compras_->dbGridPedido->setCodGrid(80);
@@ -189,6 +197,10 @@ TfrmCadProdutos::TfrmCadProdutos(QWidget* parent)
     for (const auto& [campo, titulo] : titulosPedido)
         pedidosModelo->setTitle(QString::fromLatin1(campo), QString::fromUtf8(titulo));
     pedidosModelo->setFormatter(&ProductPurchaseOrders::texto);
+    // Widths as designed, before the users' own layouts are read.
+    const int larguras[] = {70, 85, 130, 150, 230, 150, 90, 100, 100};
+    for (int i = 0; i < int(std::size(larguras)); ++i)
+        compras_->dbGridPedido->setColumnWidth(i, larguras[i]);
     for (ui::TKvDBGrid* g : {compras_->dbGridGrade, compras_->dbGridPedido})
         g->setCodUsu(users::loggedUser().id());
     pmGrid = new QMenu(this);
