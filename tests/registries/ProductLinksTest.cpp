@@ -684,5 +684,58 @@ TEST_F(ProductLinksTest, EveryCodeIsSearchedFromItsButtonAndF2)
         "2|0100100|4|8|9");
 }
 
+// The classification searches its CEST (only under substitution) and IPI
+// framework codes like the product.
+TEST_F(ProductLinksTest, TheClassificationSearchesItsCestAndFrameworkCodes)
+{
+    exec("insert into ICMSTRIB (RTC_REGISTRO, RTC_CODIGO, RTC_DESCRICAO, SUBSTITUICAO) values (2, '010', "
+         "'Com ST', 'S')");
+    exec("insert into TAB_CEST (COD_CEST, DES_CEST) values ('0100100', 'PECAS')");
+    exec("insert into TAB_ENQUADRAMENTO_IPI (EN_CODIGO, EN_GRUPOCST, EN_DESCRICAO) values ('999', 'G', "
+         "'OUTROS')");
+    TfmClassFiscal f;
+    f.setAttribute(Qt::WA_DeleteOnClose, false);
+    users::Rights r;
+    r.Incluir = r.Editar = r.Excluir = r.Localizar = true;
+    f.setDireitos(r);
+    f.show();
+    f.TBtnIncluirClick();
+    QString campo, valor;
+    int vezes = 0;
+    ModalRunner::setDriver([&](QDialog& d) {
+        ++vezes;
+        auto& pesquisa = static_cast<ui::TfgpPesqQ&>(d);
+        pesquisa.show();
+        pesquisa.SpBtPesquisaClick();
+        db::DataSet* q = pesquisa.query();
+        if (!q || !q->isOpen() || !q->locate(campo, valor))
+            return int(QDialog::Rejected);
+        pesquisa.DBGrid1DblClick();
+        return pesquisa.result();
+    });
+    auto* botaoCest = test::control<QToolButton>(f, "btnCF_SAI_CEST");
+    auto* icms = test::control<QLineEdit>(f, "DBECF_SAI_RTC_CODIGO");
+    test::typeInto(icms, "0");
+    emit icms->returnPressed();
+    emit icms->editingFinished();
+    EXPECT_FALSE(botaoCest->isEnabled());  // no substitution, no CEST
+    test::typeInto(icms, "10");
+    emit icms->returnPressed();
+    emit icms->editingFinished();
+    ASSERT_TRUE(botaoCest->isEnabled());
+    campo = "COD_CEST";
+    valor = "0100100";
+    botaoCest->click();
+    EXPECT_EQ(f.quClass->value("CF_SAI_CEST").toString(), "0100100");
+    EXPECT_EQ(test::control<QLabel>(f, "lblCF_SAI_CEST")->text(), "PECAS");
+    campo = "EN_CODIGO";
+    valor = "999";
+    test::pressKey(test::control<QLineEdit>(f, "DBECF_ENT_ENQUADRAMENTOIPI"), Qt::Key_F2);
+    EXPECT_EQ(f.quClass->value("CF_ENT_ENQUADRAMENTOIPI").toString(), "999");
+    test::control<QToolButton>(f, "btnCF_SAI_ENQUADRAMENTOIPI")->click();
+    EXPECT_EQ(f.quClass->value("CF_SAI_ENQUADRAMENTOIPI").toString(), "999");
+    EXPECT_EQ(vezes, 3);
+}
+
 }  // namespace
 }  // namespace kv::registries

@@ -28,6 +28,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -432,7 +433,7 @@ void TfmClassFiscal::ligarLado(const QString& lado)
             cest->setFocus();
         }
     });
-    registrarPesquisaF2(cest, [this, cest, lado] {
+    const auto pesquisarCest = [this, cest, lado] {
         if (!quClass->isEditing() || !cest->isEnabled())
             return;
         QString codigo;
@@ -444,8 +445,8 @@ void TfmClassFiscal::ligarLado(const QString& lado)
                 ->setText(TaxSituationLookups::cest(codigo).value_or(QString()));
         });
         cest->setFocus();
-    });
-    registrarPesquisaF2(enquadramento, [this, enquadramento, lado] {
+    };
+    const auto pesquisarEnquadramento = [this, enquadramento, lado] {
         if (!quClass->isEditing())
             return;
         QString codigo;
@@ -453,7 +454,13 @@ void TfmClassFiscal::ligarLado(const QString& lado)
             return;
         quClass->setValue(QStringLiteral("CF_%1_ENQUADRAMENTOIPI").arg(lado), codigo);
         enquadramento->setFocus();
-    });
+    };
+    registrarPesquisaF2(cest, pesquisarCest);
+    registrarPesquisaF2(enquadramento, pesquisarEnquadramento);
+    if (auto* b = TaShPadrao->findChild<QToolButton*>(QStringLiteral("btnCF_%1_CEST").arg(lado)))
+        connect(b, &QToolButton::clicked, this, pesquisarCest);
+    if (auto* b = TaShPadrao->findChild<QToolButton*>(QStringLiteral("btnCF_%1_ENQUADRAMENTOIPI").arg(lado)))
+        connect(b, &QToolButton::clicked, this, pesquisarEnquadramento);
 }
 
 bool TfmClassFiscal::icmsExit(const QString& lado)
@@ -480,6 +487,8 @@ void TfmClassFiscal::cestSegueIcms(const QString& lado, bool moverFoco)
     QLineEdit* cest = edit(QStringLiteral("edtCF_%1_CEST").arg(lado));
     cest->setEnabled(st);
     rotulo(QStringLiteral("lblCF_%1_CEST").arg(lado))->setEnabled(st);
+    if (auto* b = TaShPadrao->findChild<QToolButton*>(QStringLiteral("btnCF_%1_CEST").arg(lado)))
+        b->setEnabled(st);
     if (!st && quClass->isEditing())
         quClass->setValue(QStringLiteral("CF_%1_CEST").arg(lado), QString());
     if (st && moverFoco)

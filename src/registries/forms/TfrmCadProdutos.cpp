@@ -938,6 +938,7 @@ void TfrmCadProdutos::cestSegue(QLineEdit* icms, QLineEdit* cest, QLabel* rotulo
     const bool st = s && s->substituicao;
     cest->setEnabled(st);
     rotulo->setEnabled(st);
+    (cest == pedidos_->edtPR_ENT_CEST ? pedidos_->btnPR_ENT_CEST : pedidos_->btnPR_SAI_CEST)->setEnabled(st);
     if (!st && QuProdutos->isEditing())
         QuProdutos->setValue(campoCest, QString());
     if (moverFoco)
