@@ -7,6 +7,7 @@
 #include "db/Transaction.h"
 #include "registries/RegistryQueries.h"
 #include "ui/RegistryRecord.h"
+#include "ui/TKvQuery.h"
 #include "users/LoggedUser.h"
 
 #include <QSqlQuery>
@@ -117,7 +118,11 @@ db::DataSet* FiscalClassification::criarQuClassUF(QObject* parent)
                               QStringLiteral("CF_ICMSINTERNO_CONSUMO"),
                               QStringLiteral("CF_ICMSINTERNO_REVENDA"),
                               QStringLiteral("CF_SAI_ALIQUOTA_IPI")};
-    auto* q = new db::DataSet(parent);
+    // Audited like the classification; the rows carry no user or company
+    // of their own.
+    auto* q = new ui::TKvQuery(parent);
+    q->Log = true;
+    q->PrimaryKeys = QStringList{QStringLiteral("CFU_REGISTRO"), QStringLiteral("CF_REGISTRO")};
     q->setObjectName(QStringLiteral("quClassUF"));
     q->setSql(QStringLiteral(
         "select * from classificacao_fiscal_UF\nwhere cf_registro = :Data1\norder by cfu_registro"));

@@ -5,6 +5,7 @@
 #include "db/Transaction.h"
 #include "registries/RegistryQueries.h"
 #include "ui/RegistryRecord.h"
+#include "ui/TKvQuery.h"
 
 namespace kv::registries {
 
@@ -130,7 +131,11 @@ void ProductRecord::abrirProdutos(db::DataSet& produtos, const QString& empresa,
 
 db::DataSet* ProductRecord::criarQuPrdDescricao(QObject* parent)
 {
-    auto* q = new db::DataSet(parent);
+    // The description lines and the grid items are part of the product:
+    // their changes are audited like the product row's.
+    auto* q = new ui::TKvQuery(parent);
+    q->Log = true;
+    q->PrimaryKeys = QStringList{QStringLiteral("PD_REGISTRO")};
     q->setObjectName(QStringLiteral("QuPrdDescricao"));
     q->setSql(
         QStringLiteral("Select * from PrdDescricao\nWhere PR_Registro = :PR_Registro\nOrder By PD_Registro"));
@@ -145,7 +150,9 @@ db::DataSet* ProductRecord::criarQuPrdDescricao(QObject* parent)
 
 db::DataSet* ProductRecord::criarQuProdutoGrade(QObject* parent)
 {
-    auto* q = new db::DataSet(parent);
+    auto* q = new ui::TKvQuery(parent);
+    q->Log = true;
+    q->PrimaryKeys = QStringList{QStringLiteral("PR_REGISTRO")};
     q->setObjectName(QStringLiteral("quProdutoGrade"));
     q->setSql(QStringLiteral("select * from produto_grade\nwhere pr_registro = :Data1\norder by gr_numero"));
     q->setCachedUpdates(true);

@@ -1,10 +1,12 @@
 #include "registries/ProductRules.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "common/LocalFiscalTables.h"
 #include "common/NextKeys.h"
 #include "common/ProductCodes.h"
 #include "db/DataSet.h"
 #include "registries/BoundStatement.h"
+#include "registries/ServiceRules.h"
 #include "registries/TaxSituationLookups.h"
 
 #include <QRegularExpression>
@@ -236,6 +238,34 @@ bool ProductRules::referenciado(int registro)
             return true;
     }
     return false;
+}
+
+bool ProductRules::contabilEmUso()
+{
+    // Products and services of one registry company share the setting.
+    return ServiceRules::contaPorServico(empresaCadastro());
+}
+
+int ProductRules::grauConta(const QString& empresa)
+{
+    LocalFiscalTables& t = LocalFiscalTables::instance();
+    if (!t.AbrirTabelaFiscal(1))
+        return 5;
+    const bool seis = t.PlanoSeisNiveis(empresa);
+    t.FecharTabelaFiscal(1);
+    return seis ? 6 : 5;
+}
+
+QString ProductRules::contaDoTexto(const QString& texto, const QString& atual)
+{
+    const QString t = texto.trimmed();
+    return t.size() > 5 ? t.right(5) : atual;
+}
+
+QString ProductRules::centroCustoDoTexto(const QString& texto, const QString& atual)
+{
+    const QString t = texto.trimmed();
+    return t.size() > 5 ? t.right(4) : atual;
 }
 
 }  // namespace kv::registries

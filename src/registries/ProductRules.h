@@ -85,6 +85,19 @@ public:
 
     // Whether any other table names the product in a PR_REGISTRO column.
     static bool referenciado(int registro);
+
+    // Whether the product keeps an accounting account and a cost centre:
+    // FLGCCSP 'S' in the configuration of the product-registry company.
+    static bool contabilEmUso();
+    // The grade an account linked to a product must have: 6 when the fiscal
+    // base's parameters say the company's chart has six levels, else 5. The
+    // parameters are opened for this read and released after it.
+    static int grauConta(const QString& empresa);
+    // The held account and cost-centre codes as the edits' text gives them:
+    // a text longer than five characters is a shown full code, whose last
+    // five (account) or four (cost centre) characters are the code.
+    static QString contaDoTexto(const QString& texto, const QString& atual);
+    static QString centroCustoDoTexto(const QString& texto, const QString& atual);
 };
 
 }  // namespace kv::registries

@@ -104,7 +104,7 @@ TEST_F(SearchPresetsTest, TheTableHoldsEveryPresetOnceWithWhatTheSearchNeeds)
         EXPECT_EQ(d.MostrarTodos, QString(row->rotina) == "PesquisaOrdemServico");
     }
     // With the two that use other search forms (PesquisaDespesaFixa, PesquisaProdutoGrupo).
-    EXPECT_EQ(names.size(), 102);
+    EXPECT_EQ(names.size(), 104);
     EXPECT_EQ(ui::searchPreset("PesquisaNaoExiste"), nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include "registries/FiscalClassification.h"
 #include "registries/TaxSituationLookups.h"
 #include "registries/forms/EditableDataSetModel.h"
+#include "registries/forms/ProductTaxSearches.h"
 #include "ui/RegistryRecord.h"
 #include "ui/forms/IgnorarValidacao.h"
 #include "ui/forms/SearchPresetRunner.h"
@@ -27,6 +28,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -179,6 +181,7 @@ TfmClassFiscal::TfmClassFiscal(QWidget* parent)
             e->setMinimumWidth(80);
     setPrimeiroCampo(ui_->DBECF_DESCRICAO);
     setDataSet(quClass);
+    setVerLog(QStringLiteral("CF_CODIGO"), QString::fromUtf8("Código"));
     abrirVazio();
     estadoMudou();
 }
@@ -430,6 +433,34 @@ void TfmClassFiscal::ligarLado(const QString& lado)
             cest->setFocus();
         }
     });
+    const auto pesquisarCest = [this, cest, lado] {
+        if (!quClass->isEditing() || !cest->isEnabled())
+            return;
+        QString codigo;
+        if (!db::runFromUi([&] { codigo = PesquisaCest(); }) || codigo.isEmpty())
+            return;
+        quClass->setValue(QStringLiteral("CF_%1_CEST").arg(lado), codigo);
+        db::runFromUi([&] {
+            rotulo(QStringLiteral("lblCF_%1_CEST").arg(lado))
+                ->setText(TaxSituationLookups::cest(codigo).value_or(QString()));
+        });
+        cest->setFocus();
+    };
+    const auto pesquisarEnquadramento = [this, enquadramento, lado] {
+        if (!quClass->isEditing())
+            return;
+        QString codigo;
+        if (!db::runFromUi([&] { codigo = PesquisaEnquadramentoIpi(); }) || codigo.isEmpty())
+            return;
+        quClass->setValue(QStringLiteral("CF_%1_ENQUADRAMENTOIPI").arg(lado), codigo);
+        enquadramento->setFocus();
+    };
+    registrarPesquisaF2(cest, pesquisarCest);
+    registrarPesquisaF2(enquadramento, pesquisarEnquadramento);
+    if (auto* b = TaShPadrao->findChild<QToolButton*>(QStringLiteral("btnCF_%1_CEST").arg(lado)))
+        connect(b, &QToolButton::clicked, this, pesquisarCest);
+    if (auto* b = TaShPadrao->findChild<QToolButton*>(QStringLiteral("btnCF_%1_ENQUADRAMENTOIPI").arg(lado)))
+        connect(b, &QToolButton::clicked, this, pesquisarEnquadramento);
 }
 
 bool TfmClassFiscal::icmsExit(const QString& lado)
@@ -456,6 +487,8 @@ void TfmClassFiscal::cestSegueIcms(const QString& lado, bool moverFoco)
     QLineEdit* cest = edit(QStringLiteral("edtCF_%1_CEST").arg(lado));
     cest->setEnabled(st);
     rotulo(QStringLiteral("lblCF_%1_CEST").arg(lado))->setEnabled(st);
+    if (auto* b = TaShPadrao->findChild<QToolButton*>(QStringLiteral("btnCF_%1_CEST").arg(lado)))
+        b->setEnabled(st);
     if (!st && quClass->isEditing())
         quClass->setValue(QStringLiteral("CF_%1_CEST").arg(lado), QString());
     if (st && moverFoco)

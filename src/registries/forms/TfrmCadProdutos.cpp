@@ -10,13 +10,18 @@
 #include "platform/gui/ModalRunner.h"
 #include "registries/BoundStatement.h"
 #include "registries/ProductPictures.h"
+#include "registries/ProductPurchaseOrders.h"
 #include "registries/ProductRecord.h"
 #include "registries/ProductStock.h"
+#include "registries/ServiceRules.h"
 #include "registries/TCampo.h"
 #include "registries/TaxSituationLookups.h"
+#include "registries/forms/ProductTaxSearches.h"
 #include "registries/forms/TfmGradeItens.h"
 #include "ui/RegistryRecord.h"
+#include "ui/TKvQuery.h"
 #include "ui/forms/IgnorarValidacao.h"
+#include "ui/forms/PesquisasContabeis.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TKvDBGrid.h"
 #include "ui/forms/UpperCaseEdit.h"
@@ -25,13 +30,16 @@
 #include "ui_TfrmCadProdutosDescricao.h"
 #include "ui_TfrmCadProdutosImagens.h"
 #include "ui_TfrmCadProdutosPedidos.h"
+#include "users/LoggedUser.h"
 
+#include <QAction>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -55,6 +63,27 @@ QString texto(const db::DataSet* ds, const char* campo)
 {
     return ds->isOpen() && !ds->isEmpty() ? ds->value(QString::fromLatin1(campo)).toString().trimmed()
                                           : QString();
+}
+
+// A file chosen in the program's own file dialog (shown through the modal
+// runner); empty when cancelled.
+QString escolherArquivo(QWidget* janela, const char* nome, QFileDialog::AcceptMode modo,
+                        const QString& titulo, const QString& arquivoProposto, const QString& filtro = {})
+{
+    QFileDialog dialog(janela, titulo);
+    dialog.setObjectName(QString::fromLatin1(nome));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(modo);
+    dialog.setFileMode(modo == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!filtro.isEmpty())
+        dialog.setNameFilter(filtro);
+    const QFileInfo proposto(arquivoProposto);
+    dialog.setDirectory(proposto.isDir() ? arquivoProposto : proposto.path());
+    if (!proposto.isDir())
+        dialog.selectFile(proposto.fileName());
+    if (ModalRunner::exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
 }
 
 QString numeroTexto(double v, int casas)
@@ -138,13 +167,65 @@ TfrmCadProdutos::TfrmCadProdutos(QWidget* parent)
         {"PR_LUCROSUBTRIB", "Margem"}};
     for (const auto& [campo, titulo] : titulos)
         gradeModelo->setTitle(QString::fromLatin1(campo), QString::fromUtf8(titulo));
+    gradeModelo->setFormatter([](const QString& campo, const QVariant& valor) -> QString {
+        if (valor.isNull())
+            return {};
+        if (campo.compare(QLatin1String("PR_VLRVENDA"), Qt::CaseInsensitive) == 0 ||
+            campo.compare(QLatin1String("PR_LUCROSUBTRIB"), Qt::CaseInsensitive) == 0)
+            return numeroTexto(valor.toDouble(), 2);
+        return valor.toString().trimmed();
+    });
     compras_->dbGridGrade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     compras_->dbGridGrade->setCodGrid(80);
     compras_->dbGridPedido->setCodGrid(80);
     compras_->dbGridPedido->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    quPedidos = ProductPurchaseOrders::criarQuPedidos(this);
+    auto* pedidosModelo = compras_->dbGridPedido->setDataSet(
+        quPedidos,
+        {QStringLiteral("OC_CODIGO"), QStringLiteral("OC_DTACOMPRA"), QStringLiteral("OC_DTAPREVISAO"),
+         QStringLiteral("status"), QStringLiteral("FO_RAZAO"), QStringLiteral("FO_DESCRICAO"),
+         QStringLiteral("IT_QUANTIDADE"), QStringLiteral("IT_VLRUNITARIO"), QStringLiteral("IT_VLRTOTAL")});
+    const std::pair<const char*, const char*> titulosPedido[] = {{"OC_CODIGO", "Número"},
+                                                                 {"OC_DTACOMPRA", "Emissão"},
+                                                                 {"OC_DTAPREVISAO", "Previsão de Entrega"},
+                                                                 {"status", "Status"},
+                                                                 {"FO_RAZAO", "Fornecedor"},
+                                                                 {"FO_DESCRICAO", "Formas de Pagamento"},
+                                                                 {"IT_QUANTIDADE", "Quantidade"},
+                                                                 {"IT_VLRUNITARIO", "Valor Unitário"},
+                                                                 {"IT_VLRTOTAL", "Valor Total"}};
+    for (const auto& [campo, titulo] : titulosPedido)
+        pedidosModelo->setTitle(QString::fromLatin1(campo), QString::fromUtf8(titulo));
+    pedidosModelo->setFormatter(&ProductPurchaseOrders::texto);
+    // Widths as designed, before the users' own layouts are read.
+    const int larguras[] = {70, 85, 130, 150, 230, 150, 90, 100, 100};
+    for (int i = 0; i < int(std::size(larguras)); ++i)
+        compras_->dbGridPedido->setColumnWidth(i, larguras[i]);
+    for (ui::TKvDBGrid* g : {compras_->dbGridGrade, compras_->dbGridPedido})
+        g->setCodUsu(users::loggedUser().id());
+    pmGrid = new QMenu(this);
+    pmGrid->setObjectName(QStringLiteral("pmGrid"));
+    const std::pair<const char*, void (ui::TKvDBGrid::*)()> acoes[] = {
+        {"Remover", &ui::TKvDBGrid::RemoverColuna},
+        {"Configurar", &ui::TKvDBGrid::ConfigurarColunas},
+        {"Restaurar", &ui::TKvDBGrid::RestaurarColunas}};
+    for (const auto& [nome, acao] : acoes) {
+        QAction* a = pmGrid->addAction(QString::fromLatin1(nome));
+        a->setObjectName(QString::fromLatin1(nome));
+        connect(a, &QAction::triggered, this, [this, acao = acao] { (gradeDoMenu()->*acao)(); });
+    }
+    compras_->dbGridGrade->setPopupMenu(pmGrid);
+    compras_->dbGridPedido->setPopupMenu(pmGrid);
+    connect(PaCoPadrao, &QTabWidget::currentChanged, this, [this] {
+        if (PaCoPadrao->currentWidget() == tsCompras && !pedidosAbertos_) {
+            pedidosAbertos_ = true;
+            db::runFromUi([this] { abrirPedidos(); });
+        }
+    });
 
     ligarCampos();
     ligarImagens();
+    ligarPesquisas();
     for (QWidget* lado :
          {static_cast<QWidget*>(pedidos_->gbEntrada), static_cast<QWidget*>(pedidos_->gbSaida)})
         for (QLineEdit* e : lado->findChildren<QLineEdit*>())
@@ -167,19 +248,40 @@ TfrmCadProdutos::TfrmCadProdutos(QWidget* parent)
         }
     });
 
+    // The accounting fields, and the account grade they require.
+    db::runFromUi([this] {
+        contabil_ = ProductRules::contabilEmUso();
+        grauConta_ = ProductRules::grauConta(configuracaoEmpresa().CECODEMP);
+    });
+    colunaCodigo_ = ServiceRules::colunaCodigo(configuracaoEmpresa().tipoCodigoCompras).coluna;
+    if (auto* d = qobject_cast<ui::TKvQuery*>(QuPrdDescricao)) {
+        d->User = users::loggedUser().id();
+        d->Empresa = configuracaoEmpresa().CECODEMP;
+        d->MaxLog = configuracaoEmpresa().maxLog;
+    }
+
     // The edit cycle's own steps around the base's.
     disconnect(TBtnEditar, &QToolButton::clicked, this, &TKvRegistryForm::TBtnEditarClick);
     connect(TBtnEditar, &QToolButton::clicked, this, &TfrmCadProdutos::editarClick);
     disconnect(TBtnExcluir, &QToolButton::clicked, this, &TKvRegistryForm::TBtnExcluirClick);
     connect(TBtnExcluir, &QToolButton::clicked, this, &TfrmCadProdutos::excluirClick);
     connect(BtnCancelar, &QPushButton::clicked, this, &TfrmCadProdutos::cancelarClick);
-    connect(QuProdutos, &db::DataSet::stateChanged, this, &TfrmCadProdutos::estadoMudou);
     connect(QuProdutos, &db::DataSet::scrolled, this, &TfrmCadProdutos::atualizarRotulos);
 
     setDireitosProprios(true);
     setChaveVazia(0);
     setPrimeiroCampo(estoque_->DBEdPR_DESCRICAO);
     setDataSet(QuProdutos);
+    {
+        const auto coluna = ServiceRules::colunaCodigo(configuracaoEmpresa().tipoCodigoCompras);
+        setVerLog(coluna.coluna, coluna.legenda, QStringLiteral("P"));
+    }
+    // After the base's own handling of the state, which enables the edit
+    // pages only while editing.
+    connect(QuProdutos, &db::DataSet::stateChanged, this, &TfrmCadProdutos::estadoMudou);
+    // "Compras" also lists the open purchase orders, read while browsing:
+    // the page stays enabled and only its edit boxes follow the state.
+    tsCompras->installEventFilter(this);
     // Opens on the first product of the registry company.
     abrirVazio();
     estadoMudou();
@@ -286,20 +388,7 @@ void TfrmCadProdutos::ligarCampos()
             [this] { dbPR_ChaveExit(pedidos_->dbPR_Chave3, QStringLiteral("PR_CHAVE03")); });
     connect(p->edtSitIcms, &QLineEdit::returnPressed, this, &TfrmCadProdutos::edtSitIcmsEnter);
     connect(p->DBEdRTC_CODIGO, &QLineEdit::returnPressed, this, &TfrmCadProdutos::DBEdRTC_CODIGOEnter);
-    connect(p->edtSitIPI, &QLineEdit::editingFinished, this, [this] {
-        QLineEdit* e = pedidos_->edtSitIPI;
-        if (e->text().trimmed().isEmpty()) {
-            pedidos_->IpiDescCompra->clear();
-            return;
-        }
-        e->setText(TaxSituationLookups::codigoNumerico(e->text(), 3));
-        const auto d = TaxSituationLookups::ipi(e->text());
-        pedidos_->IpiDescCompra->setText(d.value_or(QString()));
-        if (!d) {
-            MessageService::error(kSupervisor, QString::fromUtf8("Código não encontrado!"));
-            e->setFocus();
-        }
-    });
+    connect(p->edtSitIPI, &QLineEdit::editingFinished, this, &TfrmCadProdutos::edtSitIPIExit);
     connect(p->DBEdRTI_CODIGO, &QLineEdit::editingFinished, this, [this] {
         QLineEdit* e = pedidos_->DBEdRTI_CODIGO;
         if (!QuProdutos->isEditing() || e->text().trimmed().isEmpty()) {
@@ -315,12 +404,12 @@ void TfrmCadProdutos::ligarCampos()
             e->setFocus();
         }
     });
-    const std::tuple<QLineEdit*, QLabel*, const char*> pis[] = {
-        {p->DBEdRTP_ENT_CODIGO_PIS, p->stPisEnt, "RTP_ENT_CODIGO_PIS"},
-        {p->DBEdRTP_ENT_CODIGO_COFINS, p->stCofinsEnt, "RTP_ENT_CODIGO_COFINS"},
-        {p->DBEdRTP_SAI_CODIGO_PIS, p->stPisSai, "RTP_SAI_CODIGO_PIS"},
-        {p->DBEdRTP_SAI_CODIGO_COFINS, p->stCofinsSai, "RTP_SAI_CODIGO_COFINS"}};
-    for (const auto& [edit, rotulo, campo] : pis) {
+    const std::tuple<QLineEdit*, QLabel*, const char*, QToolButton*> pis[] = {
+        {p->DBEdRTP_ENT_CODIGO_PIS, p->stPisEnt, "RTP_ENT_CODIGO_PIS", p->btnRTP_ENT_CODIGO_PIS},
+        {p->DBEdRTP_ENT_CODIGO_COFINS, p->stCofinsEnt, "RTP_ENT_CODIGO_COFINS", p->btnRTP_ENT_CODIGO_COFINS},
+        {p->DBEdRTP_SAI_CODIGO_PIS, p->stPisSai, "RTP_SAI_CODIGO_PIS", p->btnRTP_SAI_CODIGO_PIS},
+        {p->DBEdRTP_SAI_CODIGO_COFINS, p->stCofinsSai, "RTP_SAI_CODIGO_COFINS", p->btnRTP_SAI_CODIGO_COFINS}};
+    for (const auto& [edit, rotulo, campo, botao] : pis) {
         connect(edit, &QLineEdit::editingFinished, this, [this, edit = edit, rotulo = rotulo, campo = campo] {
             if (!QuProdutos->isEditing() || ui::IgnorarValidacao(edit))
                 return;
@@ -338,7 +427,7 @@ void TfrmCadProdutos::ligarCampos()
                 edit->setFocus();
             }
         });
-        registrarPesquisaF2(edit, [this, edit = edit, campo = campo] {
+        pesquisa(botao, edit, [this, edit = edit, campo = campo] {
             QString codigo, registro;
             ui::PesquisaSituacaoTributariaPisCofins(QString(), codigo, registro);
             if (!codigo.isEmpty() && QuProdutos->isEditing()) {
@@ -391,13 +480,13 @@ void TfrmCadProdutos::ligarCampos()
     };
     connect(p->btnClassificacao, &QToolButton::clicked, this, pesquisarClassificacao);
     registrarPesquisaF2(p->dbeClassificacao, pesquisarClassificacao);
-    registrarPesquisaF2(p->DBEdRTC_CODIGO, [this] {
+    pesquisa(p->btnRTC_CODIGO, p->DBEdRTC_CODIGO, [this] {
         QString codigo, registro;
         ui::PesquisaSituacaoTributariaICMS(QString(), codigo, registro);
         if (!codigo.isEmpty() && QuProdutos->isEditing())
             QuProdutos->setValue(QStringLiteral("RTC_CODIGO"), codigo.trimmed());
     });
-    registrarPesquisaF2(p->DBEdRTI_CODIGO, [this] {
+    pesquisa(p->btnRTI_CODIGO, p->DBEdRTI_CODIGO, [this] {
         QString codigo, registro;
         ui::PesquisaSituacaoTributariaIPI(QString(), codigo, registro);
         if (!codigo.isEmpty() && QuProdutos->isEditing())
@@ -406,10 +495,15 @@ void TfrmCadProdutos::ligarCampos()
 
     // Expense, revenue and group codes: typed codes, stored keys.
     const auto financeiro = [this](QLineEdit* edit, QLabel* rotulo, char tipo, const char* campo,
-                                   const char* falta) {
+                                   const char* falta, std::function<void()> depois) {
         connect(edit, &QLineEdit::editingFinished, this, [=, this] {
-            if (!QuProdutos->isEditing() || ui::IgnorarValidacao(edit) || edit->text().trimmed().isEmpty())
+            if (!QuProdutos->isEditing() || ui::IgnorarValidacao(edit))
                 return;
+            if (edit->text().trimmed().isEmpty()) {
+                if (depois)
+                    depois();
+                return;
+            }
             std::optional<ProductRules::Achado> achado;
             if (!db::runFromUi([&] { achado = ProductRules::codigoFinanceiro(tipo, edit->text()); }))
                 return;
@@ -419,21 +513,18 @@ void TfrmCadProdutos::ligarCampos()
             if (!achado) {
                 MessageService::warning(kKvMarlo, QString::fromUtf8(falta));
                 edit->setFocus();
+            } else if (depois) {
+                depois();
             }
         });
     };
-    financeiro(e->MaDespesa, e->stDespesa, 'D', "DS_REGISTRO", "Despesa não cadastrada.");
-    financeiro(e->MaReceita, e->stReceita, 'R', "RE_REGISTRO", "Receita não cadastrada.");
-    connect(e->MaGr_Registro, &QLineEdit::editingFinished, this, [this] {
-        QLineEdit* g = estoque_->MaGr_Registro;
-        if (!QuProdutos->isEditing() || ui::IgnorarValidacao(g))
-            return;
-        std::optional<ProductRules::Achado> achado;
-        if (!db::runFromUi([&] { achado = ProductRules::grupo(g->text()); }))
-            return;
-        estoque_->StGr_Registro->setText(achado ? achado->descricao : QString());
-        QuProdutos->setValue(QStringLiteral("GR_REGISTRO"), achado ? QVariant(achado->registro) : QVariant());
+    financeiro(e->MaDespesa, e->stDespesa, 'D', "DS_REGISTRO", "Despesa não cadastrada.", {});
+    // Without the cost centre, the revenue is the last field of "Estoque".
+    financeiro(e->MaReceita, e->stReceita, 'R', "RE_REGISTRO", "Receita não cadastrada.", [this] {
+        if (!estoque_->dbedtCentroCusto->isEnabled())
+            irParaLocalizacao();
     });
+    connect(e->MaGr_Registro, &QLineEdit::editingFinished, this, &TfrmCadProdutos::grupoExit);
 
     connect(compras_->pfGradeIncluir, &QToolButton::clicked, this, &TfrmCadProdutos::pfGradeIncluirClick);
     connect(compras_->pfGradeEditar, &QToolButton::clicked, this, &TfrmCadProdutos::pfGradeEditarClick);
@@ -460,8 +551,9 @@ void TfrmCadProdutos::ligarImagens()
     QPushButton* limpa[] = {imagens_->btnLimpa1, imagens_->btnLimpa2, imagens_->btnLimpa3};
     for (int i = 0; i < 3; ++i) {
         connect(seleciona[i], &QPushButton::clicked, this, [this, i] {
-            const QString arquivo = QFileDialog::getOpenFileName(
-                this, QStringLiteral("Selecionar logotipo"), ProductPictures::pastaInicial(),
+            const QString arquivo = escolherArquivo(
+                this, "dlgSelecionaLogotipo", QFileDialog::AcceptOpen, QStringLiteral("Selecionar logotipo"),
+                ProductPictures::pastaInicial(),
                 QStringLiteral(
                     "Todos (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;Imagem JPEG (*.jpg *.jpeg);;Bitmaps "
                     "(*.bmp);;Icones (*.ico);;Metafiles (*.emf *.wmf)"));
@@ -479,16 +571,16 @@ void TfrmCadProdutos::ligarImagens()
         });
     }
     connect(imagens_->btnImportar, &QPushButton::clicked, this, [this] {
-        const QString arquivo =
-            QFileDialog::getOpenFileName(this, QString(), ProductPictures::pastaInicial());
+        const QString arquivo = escolherArquivo(this, "dlgImportar", QFileDialog::AcceptOpen, QString(),
+                                                ProductPictures::pastaInicial());
         projetoPath = arquivo;
         imagens_->sttImport->setText(QFileInfo(arquivo).fileName());
     });
     connect(imagens_->btnExportar, &QPushButton::clicked, this, [this] {
         db::runFromUi([this] {
             const auto linha = ProductPictures::carregar(configuracaoEmpresa().CECODEMP, localizado_);
-            const QString destino = QFileDialog::getSaveFileName(
-                this, QString(),
+            const QString destino = escolherArquivo(
+                this, "dlgExportar", QFileDialog::AcceptSave, QString(),
                 ProductPictures::pastaInicial() + QLatin1Char('/') +
                     ProductPictures::nomeParaVisualizar(linha.pathOrigem).value_or(QString()));
             if (destino.isEmpty())
@@ -555,7 +647,13 @@ void TfrmCadProdutos::LocalizarRegistro(const QVariant& chave)
     }
     if (registro > 0)
         carregarImagens(registro);
+    marcarLog();
     atualizarRotulos();
+    const bool temRegistro = QuProdutos->isOpen() && !QuProdutos->isEmpty();
+    contaContabil_ = temRegistro ? texto(QuProdutos, "CTACONTABIL") : QString();
+    centroCusto_ = temRegistro ? texto(QuProdutos, "CENTROCUSTO") : QString();
+    mostrarConta();
+    mostrarCentroCusto();
 }
 
 void TfrmCadProdutos::AbrirProduto(int Registro, const QString& Empresa)
@@ -566,6 +664,7 @@ void TfrmCadProdutos::AbrirProduto(int Registro, const QString& Empresa)
     QuPrdDescricao->setParam(QStringLiteral("PR_Registro"), Registro);
     QuPrdDescricao->open();
     mostrarDescricaoTecnica();
+    marcarLog();
 }
 
 void TfrmCadProdutos::atualizarRotulos()
@@ -600,6 +699,8 @@ void TfrmCadProdutos::atualizarRotulos()
         mostrarFiguras();
     });
     aplicarLimites();
+    if (pedidosAbertos_)
+        db::runFromUi([this] { abrirPedidos(); });
     estadoMudou();
 }
 
@@ -715,16 +816,20 @@ void TfrmCadProdutos::mostrarFiguras()
 void TfrmCadProdutos::estadoMudou()
 {
     const bool editando = QuProdutos->isEditing();
-    for (QWidget* w : {tsCompras, tsDescricao, tsImagens})
+    for (QWidget* w : {tsDescricao, tsImagens})
         w->setEnabled(editando);
+    tsCompras->setEnabled(true);
+    compras_->gbCompras->setEnabled(editando);
     compras_->pfGrade->setEnabled(editando);
     estoque_->DBEDCodPed->setEnabled(QuProdutos->state() != db::DataSet::State::Edit);
-    const bool contabil =
-        configuracaoEmpresa().codigos.value(QStringLiteral("FLGCCSP")).toString().trimmed() ==
-        QLatin1String("S");
-    for (QWidget* w : {static_cast<QWidget*>(estoque_->dbedtContaContabil),
-                       static_cast<QWidget*>(estoque_->dbedtCentroCusto)})
-        w->setEnabled(editando && contabil);
+    for (QWidget* w :
+         {static_cast<QWidget*>(estoque_->dbedtContaContabil),
+          static_cast<QWidget*>(estoque_->dbedtCentroCusto),
+          static_cast<QWidget*>(estoque_->btnContaContabil), static_cast<QWidget*>(estoque_->btnCentroCusto),
+          static_cast<QWidget*>(estoque_->sttContaContabil), static_cast<QWidget*>(estoque_->sttCentroCusto),
+          static_cast<QWidget*>(estoque_->lbdbedtContaContabil),
+          static_cast<QWidget*>(estoque_->lbdbedtCentroCusto)})
+        w->setEnabled(contabil_);
     atualizarBotoesProjeto();
 }
 
@@ -761,6 +866,13 @@ void TfrmCadProdutos::novoRegistro()
     estoque_->MaDespesa->clear();
     estoque_->MaReceita->clear();
     estoque_->MaGr_Registro->clear();
+    contaContabil_.clear();
+    centroCusto_.clear();
+    for (QLineEdit* e : {estoque_->dbedtContaContabil, estoque_->dbedtCentroCusto})
+        e->clear();
+    for (QLabel* l : {estoque_->sttContaContabil, estoque_->sttCentroCusto, pedidos_->lblPR_ENT_CEST,
+                      pedidos_->lblPR_SAI_CEST})
+        l->clear();
     ProductRules::novoProduto(*QuProdutos);
     estoque_->CoEan->setCurrentIndex(0);
     estoque_->rbRevenda->setChecked(true);
@@ -826,6 +938,7 @@ void TfrmCadProdutos::cestSegue(QLineEdit* icms, QLineEdit* cest, QLabel* rotulo
     const bool st = s && s->substituicao;
     cest->setEnabled(st);
     rotulo->setEnabled(st);
+    (cest == pedidos_->edtPR_ENT_CEST ? pedidos_->btnPR_ENT_CEST : pedidos_->btnPR_SAI_CEST)->setEnabled(st);
     if (!st && QuProdutos->isEditing())
         QuProdutos->setValue(campoCest, QString());
     if (moverFoco)
@@ -945,6 +1058,7 @@ void TfrmCadProdutos::excluirClick()
                 "Não foi possível Excluir este registro no momento por motivo de Integridade Relacional."));
         return;
     }
+    marcarLog();
     TBtnExcluirClick();
 }
 
@@ -963,6 +1077,11 @@ void TfrmCadProdutos::cancelarClick()
             mostrarImagem(i);
         mostrarDespesaReceita();
     });
+    const bool temRegistro = QuProdutos->isOpen() && !QuProdutos->isEmpty();
+    contaContabil_ = temRegistro ? texto(QuProdutos, "CTACONTABIL") : QString();
+    centroCusto_ = temRegistro ? texto(QuProdutos, "CENTROCUSTO") : QString();
+    mostrarConta();
+    mostrarCentroCusto();
 }
 
 void TfrmCadProdutos::mostrarFalha(const ProductRules::Falha& falha)
@@ -988,14 +1107,9 @@ bool TfrmCadProdutos::validar()
         mostrarFalha(*falha);
         return false;
     }
-    const bool contabil =
-        configuracaoEmpresa().codigos.value(QStringLiteral("FLGCCSP")).toString().trimmed() ==
-        QLatin1String("S");
-    if (contabil) {
-        QuProdutos->setValue(QStringLiteral("CTACONTABIL"),
-                             estoque_->dbedtContaContabil->text().trimmed().right(5));
-        QuProdutos->setValue(QStringLiteral("CENTROCUSTO"),
-                             estoque_->dbedtCentroCusto->text().trimmed().right(4));
+    if (contabil_) {
+        QuProdutos->setValue(QStringLiteral("CTACONTABIL"), contaContabil_);
+        QuProdutos->setValue(QStringLiteral("CENTROCUSTO"), centroCusto_);
     }
     return true;
 }
@@ -1008,6 +1122,8 @@ QStringList TfrmCadProdutos::linhasDescricao() const
 
 void TfrmCadProdutos::antesDoPost(db::Transaction& transaction)
 {
+    imagensGravar_ = imagensMostradas;
+    projetoGravar_ = projetoPath;
     situacoes_ = {pedidos_->edtSitIcms->text().trimmed(), pedidos_->edtSitIPI->text().trimmed()};
     try {
         ProductRecord::prepararGravacao(*QuProdutos, *QuPrdDescricao, *quProdutoGrade, linhasDescricao(),
@@ -1018,6 +1134,7 @@ void TfrmCadProdutos::antesDoPost(db::Transaction& transaction)
         (e.texto.contains(QStringLiteral("ICMS")) ? pedidos_->edtSitIcms : pedidos_->edtSitIPI)->setFocus();
         throw db::Abort();
     }
+    marcarLog();
 }
 
 QVariant TfrmCadProdutos::chaveAposGravar(bool)
@@ -1036,7 +1153,7 @@ void TfrmCadProdutos::aposGravar(bool)
     localizado_ = registro;
     db::runFromUi([&] {
         const QStringList msgs =
-            ProductPictures::gravar(configuracaoEmpresa().CECODEMP, registro, imagensMostradas, projetoPath);
+            ProductPictures::gravar(configuracaoEmpresa().CECODEMP, registro, imagensGravar_, projetoGravar_);
         for (const QString& m : msgs)
             MessageService::warning(nomeModulo(), m);
         carregarImagens(registro);
@@ -1145,6 +1262,8 @@ void TfrmCadProdutos::colarDividido()
 
 bool TfrmCadProdutos::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == tsCompras && event->type() == QEvent::EnabledChange && !tsCompras->isEnabled())
+        tsCompras->setEnabled(true);
     if (watched == descricao_->MeObs && event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
         QPlainTextEdit* m = descricao_->MeObs;
@@ -1191,6 +1310,250 @@ bool TfrmCadProdutos::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     return TKvRegistryForm::eventFilter(watched, event);
+}
+
+void TfrmCadProdutos::grupoExit()
+{
+    QLineEdit* g = estoque_->MaGr_Registro;
+    if (!QuProdutos->isEditing() || ui::IgnorarValidacao(g))
+        return;
+    std::optional<ProductRules::Achado> achado;
+    if (!db::runFromUi([&] { achado = ProductRules::grupo(g->text()); }))
+        return;
+    estoque_->StGr_Registro->setText(achado ? achado->descricao : QString());
+    QuProdutos->setValue(QStringLiteral("GR_REGISTRO"), achado ? QVariant(achado->registro) : QVariant());
+}
+
+void TfrmCadProdutos::edtSitIPIExit()
+{
+    QLineEdit* e = pedidos_->edtSitIPI;
+    if (e->text().trimmed().isEmpty()) {
+        pedidos_->IpiDescCompra->clear();
+        return;
+    }
+    e->setText(TaxSituationLookups::codigoNumerico(e->text(), 3));
+    std::optional<QString> d;
+    if (!db::runFromUi([&] { d = TaxSituationLookups::ipi(e->text()); }))
+        return;
+    pedidos_->IpiDescCompra->setText(d.value_or(QString()));
+    if (!d) {
+        MessageService::error(kSupervisor, QString::fromUtf8("Código não encontrado!"));
+        e->setFocus();
+    }
+}
+
+void TfrmCadProdutos::pesquisa(QToolButton* botao, QLineEdit* edit, std::function<void()> acao)
+{
+    connect(botao, &QToolButton::clicked, this, [this, acao] {
+        if (QuProdutos->isEditing())
+            acao();
+    });
+    registrarPesquisaF2(edit, std::move(acao));
+}
+
+void TfrmCadProdutos::ligarPesquisas()
+{
+    auto* e = estoque_.get();
+    auto* p = pedidos_.get();
+    pesquisa(e->btnGrupo, e->MaGr_Registro, [this] { pesquisarGrupo(); });
+    pesquisa(e->btnDespesa, e->MaDespesa, [this] { pesquisarFinanceiro('D'); });
+    pesquisa(e->btnReceita, e->MaReceita, [this] { pesquisarFinanceiro('R'); });
+    pesquisa(e->btnContaContabil, e->dbedtContaContabil, [this] { btnContaContabilClick(); });
+    pesquisa(e->btnCentroCusto, e->dbedtCentroCusto, [this] { btnCentroCustoClick(); });
+
+    // The purchase situations: the chosen code, then looked up as typed.
+    pesquisa(p->btnSitIcms, p->edtSitIcms, [this] {
+        QString codigo;
+        if (!db::runFromUi([&] { codigo = PesquisaIcmsTribCompra(); }) || codigo.isEmpty())
+            return;
+        pedidos_->edtSitIcms->setText(codigo);
+        edtSitIcmsEnter();
+    });
+    pesquisa(p->btnSitIPI, p->edtSitIPI, [this] {
+        QString codigo;
+        if (!db::runFromUi([&] { codigo = PesquisaIpiTribCompra(); }) || codigo.isEmpty())
+            return;
+        pedidos_->edtSitIPI->setText(codigo);
+        edtSitIPIExit();
+        pedidos_->edtSitIPI->setFocus();
+    });
+
+    // CEST and IPI framework codes: the chosen code into the column.
+    const std::tuple<QToolButton*, QLineEdit*, QLabel*, const char*> cests[] = {
+        {p->btnPR_ENT_CEST, p->edtPR_ENT_CEST, p->lblPR_ENT_CEST, "PR_ENT_CEST"},
+        {p->btnPR_SAI_CEST, p->edtPR_SAI_CEST, p->lblPR_SAI_CEST, "PR_SAI_CEST"}};
+    for (const auto& [botao, edit, rotulo, campo] : cests)
+        pesquisa(botao, edit, [this, edit = edit, rotulo = rotulo, campo = campo] {
+            if (!edit->isEnabled())
+                return;
+            QString codigo;
+            if (!db::runFromUi([&] { codigo = PesquisaCest(); }) || codigo.isEmpty())
+                return;
+            QuProdutos->setValue(QString::fromLatin1(campo), codigo);
+            db::runFromUi([&] { rotulo->setText(TaxSituationLookups::cest(codigo).value_or(QString())); });
+            edit->setFocus();
+        });
+    const std::tuple<QToolButton*, QLineEdit*, const char*> enquadramentos[] = {
+        {p->btnPR_ENT_ENQUADRAMENTOIPI, p->DBEdPR_ENT_ENQUADRAMENTOIPI, "PR_ENT_ENQUADRAMENTOIPI"},
+        {p->btnPR_SAI_ENQUADRAMENTOIPI, p->DBEdPR_SAI_ENQUADRAMENTOIPI, "PR_SAI_ENQUADRAMENTOIPI"}};
+    for (const auto& [botao, edit, campo] : enquadramentos)
+        pesquisa(botao, edit, [this, edit = edit, campo = campo] {
+            QString codigo;
+            if (!db::runFromUi([&] { codigo = PesquisaEnquadramentoIpi(); }) || codigo.isEmpty())
+                return;
+            QuProdutos->setValue(QString::fromLatin1(campo), codigo);
+            edit->setFocus();
+        });
+
+    // The accounting codes: every key typed makes the edit's text the held
+    // code; leaving the edit shows it.
+    connect(e->dbedtContaContabil, &QLineEdit::textEdited, this,
+            [this](const QString& t) { contaContabil_ = t; });
+    connect(e->dbedtCentroCusto, &QLineEdit::textEdited, this,
+            [this](const QString& t) { centroCusto_ = t; });
+    connect(e->dbedtContaContabil, &QLineEdit::editingFinished, this,
+            &TfrmCadProdutos::dbedtContaContabilExit);
+    connect(e->dbedtCentroCusto, &QLineEdit::editingFinished, this, &TfrmCadProdutos::dbedtCentroCustoExit);
+    pesquisaPlano = [] { return ui::PesquisarPlanoContas(QStringLiteral("Pl_Cta")); };
+    pesquisaCentroCusto = [] { return ui::PesquisarCentroCustoContabil(QStringLiteral("Cc_Cus")); };
+}
+
+void TfrmCadProdutos::pesquisarGrupo()
+{
+    QString codigo, registro;
+    if (!db::runFromUi([&] {
+            ui::PesquisaGrupoProduto(QStringLiteral("TfrmCadGrupoProdutos"), codigo,
+                                     ProductRules::empresaCadastro(), registro);
+        }) ||
+        codigo.trimmed().isEmpty())
+        return;
+    estoque_->MaGr_Registro->setText(codigo.trimmed());
+    grupoExit();
+    estoque_->MaGr_Registro->setFocus();
+}
+
+void TfrmCadProdutos::pesquisarFinanceiro(char tipo)
+{
+    QString codigo, registro;
+    const QString empresa = configuracaoEmpresa().CECODEMP;
+    if (!db::runFromUi([&] {
+            if (tipo == 'D')
+                ui::PesquisaDespesa(QStringLiteral("TfrmCadDespesas"), codigo, empresa, registro);
+            else
+                ui::PesquisaReceita(QStringLiteral("TfrmCadReceitas"), codigo, empresa, registro);
+        }) ||
+        codigo.trimmed().isEmpty())
+        return;
+    QLineEdit* edit = tipo == 'D' ? estoque_->MaDespesa : estoque_->MaReceita;
+    edit->setText(codigo.trimmed());
+    // The chosen code is shown and stored as a typed one would be.
+    emit edit->editingFinished();
+}
+
+void TfrmCadProdutos::btnContaContabilClick()
+{
+    if (!contabil_ || !QuProdutos->isEditing() || !pesquisaPlano)
+        return;
+    const QString escolhida = pesquisaPlano().trimmed();
+    if (escolhida.isEmpty())
+        return;
+    contaContabil_ = escolhida;
+    mostrarConta();
+}
+
+void TfrmCadProdutos::btnCentroCustoClick()
+{
+    if (!contabil_ || !QuProdutos->isEditing() || !pesquisaCentroCusto)
+        return;
+    const QString escolhido = pesquisaCentroCusto().trimmed();
+    if (escolhido.isEmpty())
+        return;
+    centroCusto_ = escolhido;
+    mostrarCentroCusto();
+}
+
+void TfrmCadProdutos::mostrarConta()
+{
+    QLineEdit* edit = estoque_->dbedtContaContabil;
+    edit->clear();
+    estoque_->sttContaContabil->clear();
+    if (!contabil_ || contaContabil_.trimmed().isEmpty())
+        return;
+    db::runFromUi([&] {
+        const ServiceRules::Vinculo v = ServiceRules::contaServico(contaContabil_.trimmed(), grauConta_);
+        if (v.resultado == ServiceRules::Vinculo::Resultado::GrauErrado) {
+            MessageService::warning(nomeModulo(), ServiceRules::avisoGrauConta(grauConta_));
+            edit->setFocus();
+            return;
+        }
+        edit->setText(v.texto);
+        estoque_->sttContaContabil->setText(v.descricao);
+    });
+}
+
+void TfrmCadProdutos::mostrarCentroCusto()
+{
+    QLineEdit* edit = estoque_->dbedtCentroCusto;
+    edit->clear();
+    estoque_->sttCentroCusto->clear();
+    if (!contabil_ || centroCusto_.trimmed().isEmpty())
+        return;
+    db::runFromUi([&] {
+        const ServiceRules::Vinculo v = ServiceRules::centroCustoServico(centroCusto_.trimmed());
+        if (v.resultado == ServiceRules::Vinculo::Resultado::GrauErrado) {
+            MessageService::warning(nomeModulo(), ServiceRules::avisoGrauCentroCusto());
+            edit->setFocus();
+            return;
+        }
+        edit->setText(v.texto);
+        estoque_->sttCentroCusto->setText(v.descricao);
+    });
+}
+
+void TfrmCadProdutos::dbedtContaContabilExit()
+{
+    if (!contabil_ || !QuProdutos->isEditing() || ui::IgnorarValidacao(estoque_->dbedtContaContabil))
+        return;
+    contaContabil_ = ProductRules::contaDoTexto(estoque_->dbedtContaContabil->text(), contaContabil_);
+    mostrarConta();
+}
+
+void TfrmCadProdutos::dbedtCentroCustoExit()
+{
+    if (!contabil_ || !QuProdutos->isEditing() || ui::IgnorarValidacao(estoque_->dbedtCentroCusto))
+        return;
+    centroCusto_ = ProductRules::centroCustoDoTexto(estoque_->dbedtCentroCusto->text(), centroCusto_);
+    mostrarCentroCusto();
+    irParaLocalizacao();
+}
+
+void TfrmCadProdutos::irParaLocalizacao()
+{
+    PaCoPadrao->setCurrentWidget(tsPedidos);
+    pedidos_->dbPR_LOCALIZACAO->setFocus();
+}
+
+void TfrmCadProdutos::abrirPedidos()
+{
+    const bool temRegistro =
+        QuProdutos->isOpen() && !QuProdutos->isEmpty() && QuProdutos->state() != db::DataSet::State::Insert;
+    ProductPurchaseOrders::abrir(
+        *quPedidos, temRegistro ? QuProdutos->value(QStringLiteral("PR_REGISTRO")).toInt() : 0,
+        temRegistro ? texto(QuProdutos, "CECODEMP") : ProductRules::empresaCadastro());
+}
+
+void TfrmCadProdutos::marcarLog()
+{
+    auto* q = qobject_cast<ui::TKvQuery*>(QuProdutos);
+    if (!q || !q->isOpen() || q->isEmpty())
+        return;
+    q->Codigo = q->value(colunaCodigo_).toString().trimmed();
+    q->Tipo = QStringLiteral("P");
+}
+
+ui::TKvDBGrid* TfrmCadProdutos::gradeDoMenu() const
+{
+    return compras_->dbGridGrade->hasFocus() ? compras_->dbGridGrade : compras_->dbGridPedido;
 }
 
 }  // namespace kv::registries

@@ -7,10 +7,17 @@
 #include <QByteArray>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QToolButton;
+
+namespace kv::ui {
+class TKvDBGrid;
+}
 
 namespace Ui {
 class TfrmCadProdutosEstoque;
@@ -56,6 +63,19 @@ public:
     // The pictures the three boxes show (empty: none).
     std::array<QByteArray, 3> imagensMostradas;
     QString projetoPath;  // the held project path
+    // The pop-up menu of both grids of "Compras", and the grid it acts on:
+    // the product grid when it has the focus, else the purchase orders.
+    QMenu* pmGrid = nullptr;
+    ui::TKvDBGrid* gradeDoMenu() const;
+    // The held accounting codes (the reduced account, the cost centre), the
+    // grade an account must have, and whether the fields are in use.
+    const QString& contaContabil() const { return contaContabil_; }
+    const QString& centroCusto() const { return centroCusto_; }
+    int grauConta() const { return grauConta_; }
+    bool contabilEmUso() const { return contabil_; }
+    // The chart searches (replaceable where no chart can be shown).
+    std::function<QString()> pesquisaPlano;
+    std::function<QString()> pesquisaCentroCusto;
 
 public slots:
     void DBEDCodPedExit();
@@ -69,6 +89,11 @@ public slots:
     void pfGradeExcluirClick();
     void aplicarLimites();
     void MeObsKeyUp();
+    void edtSitIPIExit();
+    void dbedtContaContabilExit();
+    void dbedtCentroCustoExit();
+    void btnContaContabilClick();
+    void btnCentroCustoClick();
 
 protected:
     void novoRegistro() override;
@@ -81,6 +106,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void mostrarConta();
+    void mostrarCentroCusto();
+    void irParaLocalizacao();
+    void abrirPedidos();
+    void marcarLog();
+    void ligarPesquisas();
+    // The search runs from the button and from F2 in the edit.
+    void pesquisa(QToolButton* botao, QLineEdit* edit, std::function<void()> acao);
+    void pesquisarGrupo();
+    void pesquisarFinanceiro(char tipo);
+    void grupoExit();
     void estadoMudou();
     void editarClick();
     void excluirClick();
@@ -114,6 +150,16 @@ private:
     bool colando_ = false;
     bool projetoGuardado_ = false;
     ProductRules::SituacoesCompra situacoes_;
+    QString contaContabil_;
+    QString centroCusto_;
+    bool contabil_ = false;
+    int grauConta_ = 5;
+    bool pedidosAbertos_ = false;  // the open orders load once "Compras" was shown
+    QString colunaCodigo_;         // the column that names the product in the audit log
+    // The pictures and project file as the save found them: showing the saved
+    // product reloads the boxes before they are written.
+    std::array<QByteArray, 3> imagensGravar_;
+    QString projetoGravar_;
 };
 
 }  // namespace kv::registries
