@@ -248,12 +248,7 @@ bool ProductRules::contabilEmUso()
 
 int ProductRules::grauConta(const QString& empresa)
 {
-    LocalFiscalTables& t = LocalFiscalTables::instance();
-    if (!t.AbrirTabelaFiscal(1))
-        return 5;
-    const bool seis = t.PlanoSeisNiveis(empresa);
-    t.FecharTabelaFiscal(1);
-    return seis ? 6 : 5;
+    return ServiceRules::grauAnalitico(empresa);
 }
 
 QString ProductRules::contaDoTexto(const QString& texto, const QString& atual)

@@ -125,7 +125,14 @@ bool ServiceRules::contaPorServico(const QString& empresa)
 
 int ServiceRules::grauAnalitico(const QString& empresa)
 {
-    return LocalFiscalTables::instance().PlanoSeisNiveis(empresa) ? 6 : 5;
+    // The parameters table is opened for this one read and released again,
+    // so the answer follows what the accounting module has set meanwhile.
+    LocalFiscalTables& t = LocalFiscalTables::instance();
+    if (!t.AbrirTabelaFiscal(1))
+        return 5;
+    const bool seis = t.PlanoSeisNiveis(empresa);
+    t.FecharTabelaFiscal(1);
+    return seis ? 6 : 5;
 }
 
 ServiceRules::ColunaCodigo ServiceRules::colunaCodigo(const QString& tipoCompras)

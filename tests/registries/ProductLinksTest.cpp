@@ -7,6 +7,7 @@
 #include "platform/gui/ModalRunner.h"
 #include "registries/ProductPurchaseOrders.h"
 #include "registries/ProductRules.h"
+#include "registries/ServiceRules.h"
 #include "registries/forms/TfmClassFiscal.h"
 #include "registries/forms/TfrmCadProdutos.h"
 #include "support/FormDriving.h"
@@ -284,6 +285,7 @@ TEST_F(ProductLinksTest, AccountGradeIsFiveOrSixByTheFiscalBaseAndOtherGradesAre
     parametros("0001", true);
     EXPECT_EQ(ProductRules::grauConta("0001"), 6);
     EXPECT_EQ(ProductRules::grauConta("0002"), 5);
+    EXPECT_EQ(ServiceRules::grauAnalitico("0001"), 6);  // services read the same parameter
     boxes_->clear();
     abrir();
     EXPECT_EQ(form_->grauConta(), 6);
