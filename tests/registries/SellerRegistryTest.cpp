@@ -446,6 +446,13 @@ TEST_F(SellerRegistryTest, DocumentsPostalCodeAndPhoneGoThroughTheirMasksAndAreS
     f.DBEdVE_CNPJExit();
     EXPECT_EQ(boxes_->last().text, "CNPJ inválido.");
     EXPECT_EQ(cnpj->inputMask(), "000000000000000;_");
+    // Kept on the user's word, it is stored and shown punctuated.
+    configuracaoEmpresa().codigos.insert("CO_CONSISTECNPJ", "S");
+    boxes_->reply(MessageButton::Yes);
+    f.DBEdVE_CNPJExit();
+    EXPECT_EQ(boxes_->last().text, "CNPJ inválido. Deseja Continuar ?.");
+    EXPECT_EQ(f.QuVendedores->value("VE_CNPJ").toString(), "11222333000100");
+    EXPECT_EQ(cnpj->inputMask(), "00.000.000/0000-00;_");
 }
 
 TEST_F(SellerRegistryTest, TheCommissionMaskTakesLettersOnlyAndNoBackspace)

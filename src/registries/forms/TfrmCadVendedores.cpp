@@ -1,6 +1,7 @@
 #include "registries/forms/TfrmCadVendedores.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "common/DocumentNumbers.h"
 #include "common/Formatting.h"
 #include "common/NextKeys.h"
 #include "db/DataSet.h"
@@ -341,6 +342,10 @@ void TfrmCadVendedores::DBEdVE_CNPJExit()
             return;
         }
         QuVendedores->setValue(QStringLiteral("VE_CNPJ"), digitos);
+        // An invalid number kept on the user's word goes on to the state
+        // registration, as a valid one would.
+        if (!digitos.isEmpty() && !ValidarCnpj(digitos))
+            ui_->DBEdVE_INSC->setFocus();
     }
     QuVendedores->setEditMask(QStringLiteral("VE_CNPJ"), QString::fromLatin1(mascaras::kCnpj));
 }
