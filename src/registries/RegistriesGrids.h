@@ -14,8 +14,12 @@ inline constexpr GridNumber kFornecedores{11, "Fornecedores"};
 inline constexpr GridNumber kDepartamentos{16, "Departamentos"};
 inline constexpr GridNumber kFornecedoresReduzido{17, "Fornecedores pelo nome reduzido"};
 inline constexpr GridNumber kGrupoProdutos{18, "Grupo Produtos"};
+// The operations' searches over their tax situations and stock movement types.
+inline constexpr GridNumber kIcmsTributario{28, "ICMS Tributário"};
+inline constexpr GridNumber kTributacaoIpi{29, "Tributação IPI"};
+inline constexpr GridNumber kTipoMovimentacao{29, "Tipo de Movimentação", "Tributação IPI"};
 
-inline constexpr std::array kAll{kProdutos, kFornecedores, kDepartamentos, kFornecedoresReduzido,
-                                 kGrupoProdutos};
+inline constexpr std::array kAll{kProdutos,      kFornecedores,   kDepartamentos, kFornecedoresReduzido,
+                                 kGrupoProdutos, kIcmsTributario, kTributacaoIpi, kTipoMovimentacao};
 
 }  // namespace kv::registries::grids

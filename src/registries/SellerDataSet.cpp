@@ -8,8 +8,10 @@
 
 namespace kv::registries {
 
-SellerDataSet::SellerDataSet(QObject* parent) : db::DataSet(parent)
+SellerDataSet::SellerDataSet(QObject* parent) : ui::TKvQuery(parent)
 {
+    Log = true;
+    PrimaryKeys = QStringList{QStringLiteral("VE_CODIGO")};
     setObjectName(QStringLiteral("QuVendedores"));
     setCachedUpdates(true);
     setDeleteSql(QStringLiteral("delete from vendedores where VE_REGISTRO = :OLD_VE_REGISTRO"));
@@ -63,7 +65,7 @@ QStringList SellerDataSet::colunas()
 void SellerDataSet::applyChange(const RowChange& change, db::Transaction& transaction)
 {
     if (change.kind != RowChange::Kind::Insert) {
-        db::DataSet::applyChange(change, transaction);
+        ui::TKvQuery::applyChange(change, transaction);
         return;
     }
     const QStringList c = colunas();
@@ -82,6 +84,11 @@ void SellerDataSet::applyChange(const RowChange& change, db::Transaction& transa
     if (!q.next())
         throw db::DatabaseError(QStringLiteral("The new seller's key did not come back"));
     chaveInserida_ = q.value(0).toInt();
+    // The log shows the key the database gave, as it would for a row read back.
+    RowChange gravada = change;
+    if (const int i = fieldIndex(QStringLiteral("VE_REGISTRO")); i >= 0 && i < gravada.newValues.size())
+        gravada.newValues[i] = chaveInserida_;
+    logChange(gravada, transaction);
     if (aposInserir)
         aposInserir(chaveInserida_, transaction);
 }

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "db/DataSet.h"
+#include "ui/TKvQuery.h"
 
 #include <functional>
 
 namespace kv::registries {
 
-// The seller's cached-update query. A new seller is inserted with its key
-// left to the database and read back from the same statement (RETURNING),
-// so two sellers of the same code in different companies cannot be mixed
-// up; then, in the same transaction, the rows that hang on the seller (its
-// notes) are written for that key.
-class SellerDataSet : public db::DataSet {
+// The seller's audited cached-update query. A new seller is inserted with
+// its key left to the database and read back from the same statement
+// (RETURNING), so two sellers of the same code in different companies cannot
+// be mixed up; then, in the same transaction, its audit rows and the rows
+// that hang on the seller (its notes) are written for that key. Edits and
+// deletes are logged as any audited query logs them, under VE_CODIGO.
+class SellerDataSet : public ui::TKvQuery {
     Q_OBJECT
 public:
     explicit SellerDataSet(QObject* parent = nullptr);

@@ -91,6 +91,11 @@ QString TKvQuery::currentKeyText() const
 void TKvQuery::applyChange(const RowChange& change, db::Transaction& transaction)
 {
     DataSet::applyChange(change, transaction);
+    logChange(change, transaction);
+}
+
+void TKvQuery::logChange(const RowChange& change, db::Transaction& transaction)
+{
     if (Log)
         writeEntry(change, transaction);
 }

@@ -54,6 +54,10 @@ public:
 
 protected:
     void applyChange(const RowChange& change, db::Transaction& transaction) override;
+    // Writes the audit rows of a change already applied, when Log is on. A
+    // subclass that runs a change by statements of its own (an insert that
+    // reads its key back) calls it in the same transaction.
+    void logChange(const RowChange& change, db::Transaction& transaction);
     void beginApplying(int count, db::Transaction& transaction) override;
     void endApplying() override;
 

@@ -331,10 +331,10 @@ TEST_F(ConfiguratorFormTest, LayoutItemCountsAndEditLimits)
 TEST_F(ConfiguratorFormTest, InventoryAdjustmentTakesOnlyAdjustmentTypes)
 {
     linhaValida();
-    exec("CREATE TABLE ESTOQUE_MOVIMENTO_TIPO (EMT_REGISTRO INTEGER, EMT_TIPO VARCHAR(1), EMT_DESCRICAO "
-         "VARCHAR(40))");
-    exec("INSERT INTO ESTOQUE_MOVIMENTO_TIPO VALUES (4, 'A', 'AJUSTE')");
-    exec("INSERT INTO ESTOQUE_MOVIMENTO_TIPO VALUES (5, 'E', 'ENTRADA')");
+    exec("INSERT INTO ESTOQUE_MOVIMENTO_TIPO (EMT_REGISTRO, EMT_TIPO, EMT_DESCRICAO) VALUES (4, 'A', "
+         "'AJUSTE')");
+    exec("INSERT INTO ESTOQUE_MOVIMENTO_TIPO (EMT_REGISTRO, EMT_TIPO, EMT_DESCRICAO) VALUES (5, 'E', "
+         "'ENTRADA')");
     auto& f = abrir();
     botao("TBtnEditar")->click();
     auto* e = control<QLineEdit>(f, "EdCO_AJUSTE");

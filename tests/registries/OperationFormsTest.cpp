@@ -1,3 +1,4 @@
+#include "PartyMaskCases.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/DataSet.h"
 #include "platform/gui/ModalRunner.h"
@@ -8,9 +9,13 @@
 #include "registries/forms/TfrmCadOpSaida.h"
 #include "support/FormDriving.h"
 #include "support/TestEnvironment.h"
+#include "ui/forms/TKvDBGrid.h"
+#include "ui/forms/TfgpPesqQ.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -311,6 +316,234 @@ TEST_F(OperationFormsTest, BuyerChangesAreAuditedAndVerLogFollowsTheRight)
     verLog->click();
     ModalRunner::setDriver({});
     EXPECT_TRUE(titulo.startsWith("Análise de Log")) << titulo.toStdString();
+}
+
+// What one run of the generic search showed, and the row chosen in it.
+struct Vista {
+    QString titulo, tabela, empresa, cadastro;
+    int grade = 0;
+    QStringList linhas;  // the chosen column of every row listed
+};
+
+// Answers the next searches: records what each shows and chooses the row
+// whose `campo` is `valor`.
+void responder(Vista& vista, const QString& campo, const QVariant& valor)
+{
+    ModalRunner::setDriver([&vista, campo, valor](QDialog& dialog) {
+        auto& busca = static_cast<ui::TfgpPesqQ&>(dialog);
+        busca.show();
+        busca.SpBtPesquisaClick();
+        vista.titulo = busca.windowTitle();
+        vista.tabela = busca.Tabela;
+        vista.empresa = busca.Empresa;
+        vista.cadastro = busca.FormCadastro;
+        vista.grade = busca.grid()->CodGrid();
+        db::DataSet& q = *busca.query();
+        for (q.first(); !q.eof(); q.next())
+            vista.linhas << q.value(campo).toString();
+        if (!q.locate(campo, valor))
+            return int(QDialog::Rejected);
+        busca.DBGrid1DblClick();
+        return int(QDialog::Accepted);
+    });
+}
+
+TEST_F(OperationFormsTest, SearchesRunTheNamedPresetsOfTheirEntities)
+{
+    exec("INSERT INTO COMPRADORES (CO_REGISTRO, CECODEMP, CO_CODIGO, CO_DESCRICAO) VALUES (21, '0001', 1, "
+         "'ANA')");
+    exec("INSERT INTO COMPRADORES (CO_REGISTRO, CECODEMP, CO_CODIGO, CO_DESCRICAO) VALUES (22, '0002', 1, "
+         "'OUTRA')");
+    exec("INSERT INTO OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_DESCRICAO) VALUES (31, '0001', '0001', "
+         "'VENDA')");
+    exec("INSERT INTO OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_DESCRICAO) VALUES (32, '0002', '0001', "
+         "'OUTRA')");
+    exec("INSERT INTO OPENTRADA (OE_REGISTRO, CECODEMP, OE_CODIGO, OE_DESCRICAO) VALUES (41, '0001', '0001', "
+         "'COMPRA')");
+    exec("INSERT INTO OPENTRADA (OE_REGISTRO, CECODEMP, OE_CODIGO, OE_DESCRICAO) VALUES (42, '0002', '0001', "
+         "'OUTRA')");
+    exec("INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO) VALUES (5, '0002', '0013', "
+         "'OUTRO')");
+    exec("INSERT INTO ESTOQUE_MOVIMENTO_TIPO (EMT_REGISTRO, EMT_DESCRICAO, EMT_TIPO) VALUES (7, 'ENTRADA', "
+         "'E')");
+
+    auto& compradores = abrir<TfrmCadCompradores>();
+    auto& saida = abrir<TfrmCadOpSaida>();
+    auto& entrada = abrir<TfrmCadOpEntrada>();
+    struct Caso {
+        const char* nome;
+        std::function<void()> abrir;
+        const char* campo;  // the column the row is chosen by
+        QVariant valor;
+        const char* titulo;
+        const char* tabela;
+        int grade;
+        const char* cadastro;
+        QStringList linhas;
+        std::function<QString()> resultado;  // what the form shows of the choice
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"Localizar buyers",
+         [&] { compradores.TBtnLocalizarClick(); },
+         "CO_REGISTRO",
+         21,
+         "Compradores",
+         "Compradores",
+         13,
+         "",
+         {"21"},
+         [&] { return compradores.QuCompradores->value("CO_DESCRICAO").toString(); },
+         "ANA"},
+        {"Localizar outgoing",
+         [&] { saida.TBtnLocalizarClick(); },
+         "OD_REGISTRO",
+         31,
+         "Operação Mercantil",
+         "OpSaida",
+         19,
+         "",
+         {"31"},
+         [&] { return saida.QuOpSaida->value("OD_DESCRICAO").toString(); },
+         "VENDA"},
+        {"Localizar incoming",
+         [&] { entrada.TBtnLocalizarClick(); },
+         "OE_REGISTRO",
+         41,
+         "Operação de Entrada",
+         "OpEntrada",
+         15,
+         "",
+         {"41"},
+         [&] { return entrada.QuOpEntrada->value("OE_DESCRICAO").toString(); },
+         "COMPRA"},
+        {"nature link",
+         [&] {
+             saida.TBtnIncluirClick();
+             test::control<QToolButton>(saida, "spbCFOP1")->click();
+         },
+         "NO_REGISTRO",
+         3,
+         "Natureza de Operação",
+         "NATUREZAOPE",
+         17,
+         "TfrmCadNfop",
+         {"3"},
+         [&] { return edit(saida, "CFOP1")->text(); },
+         "5102"},
+        {"outgoing type link, the company's types",
+         [&] { test::control<QToolButton>(saida, "SpTP_REGISTRO")->click(); },
+         "TP_REGISTRO",
+         4,
+         "Tipos",
+         "Tipos",
+         39,
+         "TfrmTipos",
+         {"4"},
+         [&] { return edit(saida, "MaTP_REGISTRO")->text(); },
+         "0012"},
+        {"incoming type link, every company's types",
+         [&] {
+             entrada.TBtnIncluirClick();
+             test::control<QToolButton>(entrada, "SpTipo")->click();
+         },
+         "TP_REGISTRO",
+         5,
+         "Tipos",
+         "Tipos",
+         39,
+         "TfrmTipos",
+         {"4", "5"},
+         [&] { return edit(entrada, "mkeTipo")->text(); },
+         "0013"},
+        {"stock movement type link",
+         [&] { test::control<QToolButton>(entrada, "sbEMT_REGISTRO")->click(); },
+         "EMT_REGISTRO",
+         7,
+         "Tipo de Movimentação",
+         "ESTOQUE_MOVIMENTO_TIPO",
+         29,
+         "",
+         {"7"},
+         [&] { return test::control<QLabel>(entrada, "LbEMT_REGISTRO")->text(); },
+         "ENTRADA"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Vista vista;
+        responder(vista, c.campo, c.valor);
+        c.abrir();
+        ModalRunner::setDriver({});
+        EXPECT_TRUE(vista.titulo.endsWith(c.titulo)) << vista.titulo.toStdString();
+        EXPECT_EQ(vista.tabela.toUpper(), QString(c.tabela).toUpper());
+        EXPECT_EQ(vista.grade, c.grade);
+        EXPECT_EQ(vista.cadastro, c.cadastro);
+        QStringList linhas = vista.linhas;
+        linhas.sort();
+        EXPECT_EQ(linhas, c.linhas);
+        EXPECT_EQ(c.resultado(), c.esperado);
+    }
+}
+
+TEST_F(OperationFormsTest, IncomingStockMovementTypeIsStoredByKeyAndUnknownOnesClearSilently)
+{
+    exec("INSERT INTO ESTOQUE_MOVIMENTO_TIPO (EMT_DESCRICAO, EMT_TIPO, EMT_MOVIMENTA_ESTOQUE) VALUES "
+         "('AJUSTE', 'A', 'S')");
+    const int tipo = scalar("SELECT EMT_REGISTRO FROM ESTOQUE_MOVIMENTO_TIPO").toInt();
+    ASSERT_GT(tipo, 0);  // the database numbers a type typed without one
+
+    auto& f = abrir<TfrmCadOpEntrada>();
+    f.TBtnIncluirClick();
+    test::typeInto(edit(f, "DBEdOE_DESCRICAO"), "COMPRA");
+    edit(f, "DBEdEMT_REGISTRO")->setText("99");
+    sair(edit(f, "DBEdEMT_REGISTRO"));
+    EXPECT_TRUE(f.QuOpEntrada->value("EMT_REGISTRO").isNull());
+    EXPECT_EQ(boxes_->count(), 0);
+    edit(f, "DBEdEMT_REGISTRO")->setText(QString::number(tipo));
+    sair(edit(f, "DBEdEMT_REGISTRO"));
+    EXPECT_EQ(test::control<QLabel>(f, "LbEMT_REGISTRO")->text(), "AJUSTE");
+    f.BtnGravarClick();
+    const int chave = scalar("SELECT OE_REGISTRO FROM OPENTRADA WHERE OE_DESCRICAO = 'COMPRA'").toInt();
+    EXPECT_EQ(
+        scalar("SELECT EMT_REGISTRO FROM OPENTRADA WHERE OE_REGISTRO = " + QString::number(chave)).toInt(),
+        tipo);
+    f.LocalizarRegistro(chave);
+    EXPECT_EQ(edit(f, "DBEdEMT_REGISTRO")->text(), QString::number(tipo));
+    EXPECT_EQ(test::control<QLabel>(f, "LbEMT_REGISTRO")->text(), "AJUSTE");
+}
+
+TEST_F(OperationFormsTest, BuyerDocumentsPostalCodeAndPhoneGoThroughTheirMasks)
+{
+    auto& f = abrir<TfrmCadCompradores>();
+    f.TBtnIncluirClick();
+    test::typeInto(edit(f, "DBEdNome"), "PEDRO");
+    const char* const nomes[3][2] = {
+        {"DBEDFo_CPF", "CO_CPF"}, {"DBEdCep", "CO_CEP"}, {"DBEdFone", "CO_FONE"}};
+    test_masks::digitarPelasMascaras(f, *f.QuCompradores, nomes);
+    sair(edit(f, "DBEDFo_CPF"));
+    EXPECT_EQ(boxes_->count(), 0);
+
+    // The CNPJ is typed as 14 digits and shown punctuated once left.
+    QLineEdit* cnpj = edit(f, "DbEdFo_Cnpj");
+    EXPECT_EQ(cnpj->inputMask(), "00.000.000/0000-00;_");
+    QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(cnpj, &entra);
+    EXPECT_EQ(cnpj->inputMask(), "00000000000000;_");
+    test::typeInto(cnpj, "11222333000181");
+    sair(cnpj);
+    EXPECT_EQ(boxes_->count(), 0);
+    EXPECT_EQ(cnpj->inputMask(), "00.000.000/0000-00;_");
+    EXPECT_EQ(cnpj->displayText(), "11.222.333/0001-81");
+    f.BtnGravarClick();
+    EXPECT_EQ(scalar("SELECT CO_CNPJ || '|' || CO_CPF || '|' || CO_CEP || '|' || CO_FONE FROM COMPRADORES")
+                  .toString(),
+              "11222333000181|52998224725|01310100|001133334444");
+
+    // A stored 15-character CNPJ with a leading zero shows its 14 digits.
+    exec("UPDATE COMPRADORES SET CO_CNPJ = '011222333000181'");
+    f.LocalizarRegistro(scalar("SELECT CO_REGISTRO FROM COMPRADORES").toInt());
+    EXPECT_EQ(cnpj->displayText(), "11.222.333/0001-81");
+    EXPECT_EQ(edit(f, "DBEdCep")->displayText(), "01310-100");
 }
 
 }  // namespace

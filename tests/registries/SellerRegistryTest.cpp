@@ -1,17 +1,23 @@
+#include "PartyMaskCases.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "db/DataSet.h"
 #include "platform/Registry.h"
+#include "platform/gui/ModalRunner.h"
 #include "registries/SellerDataSet.h"
 #include "registries/SellerRules.h"
 #include "registries/forms/TfrmCadVendedores.h"
 #include "support/FormDriving.h"
 #include "support/TestEnvironment.h"
+#include "ui/forms/TfrmAnaliseLog.h"
 #include "users/TConfigModulos.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFile>
+#include <QFocusEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -306,6 +312,162 @@ TEST_F(SellerRegistryTest, DeleteRefusedByTheDatabaseKeepsTheUserLinks)
     f.ExcluirClick();
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM VENDEDORES WHERE VE_REGISTRO = 11").toInt(), 0);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM USUARIOS_VEND WHERE VE_REGISTRO = 11").toInt(), 0);
+}
+
+TEST_F(SellerRegistryTest, SavesAndDeletesWriteAuditRowsThatVerLogShows)
+{
+    TfrmCadVendedores& f = abrir();
+    // A new seller: one insert entry under its code, the key the database
+    // gave among its fields, in the save's own transaction.
+    f.TBtnIncluirClick();
+    test::typeInto(test::control<QLineEdit>(f, "DBEdVE_DESCRICAO"), "NOVO");
+    f.BtnGravarClick();
+    const int chave =
+        scalar("SELECT VE_REGISTRO FROM VENDEDORES WHERE CECODEMP = '0001' AND VE_CODIGO = 3").toInt();
+    ASSERT_GT(chave, 0);
+    EXPECT_EQ(scalar("SELECT OPERACAO || '|' || UPPER(NOME_TABELA) || '|' || CHAVE_PRIMARIA || '|' || "
+                     "TB_CODIGO || '|' || EMPRESA FROM TABLOG")
+                  .toString(),
+              "I|VENDEDORES|VE_CODIGO=3|3|0001");
+    EXPECT_EQ(scalar("SELECT VALOR_NOVO FROM CAMPLOG WHERE CAMPO = 'VE_REGISTRO'").toInt(), chave);
+    EXPECT_EQ(scalar("SELECT VALOR_NOVO FROM CAMPLOG WHERE CAMPO = 'VE_DESCRICAO'").toString(), "NOVO");
+
+    // An edit logs the fields it changed, old and new.
+    f.LocalizarRegistro(10);
+    f.TBtnEditarClick();
+    test::typeInto(test::control<QLineEdit>(f, "DBEdVE_DESCRICAO"), "JOAO SILVA");
+    f.BtnGravarClick();
+    EXPECT_EQ(scalar("SELECT TB_CODIGO || '|' || CHAVE_PRIMARIA FROM TABLOG WHERE OPERACAO = 'U'").toString(),
+              "1|VE_CODIGO=1");
+    EXPECT_EQ(scalar("SELECT c.VALOR_ANTIGO || '>' || c.VALOR_NOVO FROM CAMPLOG c JOIN TABLOG t ON "
+                     "t.TB_REGISTRO = c.TB_REGISTRO WHERE t.OPERACAO = 'U' AND c.CAMPO = 'VE_DESCRICAO'")
+                  .toString(),
+              "JOAO>JOAO SILVA");
+
+    // A save that fails leaves no audit row behind.
+    const int antes = scalar("SELECT COUNT(*) FROM TABLOG").toInt();
+    exec("ALTER TABLE VENDEDORES ADD CONSTRAINT CK_TESTE CHECK (VE_DESCRICAO <> 'FALHA')");
+    f.TBtnIncluirClick();
+    test::typeInto(test::control<QLineEdit>(f, "DBEdVE_DESCRICAO"), "FALHA");
+    f.BtnGravarClick();
+    EXPECT_EQ(boxes_->last().text, "Não foi possível Gravar este registro no momento.");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TABLOG").toInt(), antes);
+    f.BtnCancelarClick();
+
+    // "Ver Log" follows the right and opens the viewer on the shown seller.
+    auto* verLog = test::control<QToolButton>(f, "sbVerLog");
+    EXPECT_FALSE(verLog->isVisibleTo(&f));
+    users::Rights r;
+    r.Incluir = r.Editar = r.Excluir = r.Localizar = r.VisualizaLog = true;
+    f.setDireitos(r);
+    EXPECT_TRUE(verLog->isVisibleTo(&f));
+    f.LocalizarRegistro(10);
+    QString titulo;
+    QStringList operacoes;
+    ModalRunner::setDriver([&](QDialog& d) {
+        titulo = d.windowTitle();
+        if (auto* log = qobject_cast<ui::TfrmAnaliseLog*>(&d)) {
+            db::DataSet& e = log->data().entries();
+            for (e.first(); !e.eof(); e.next())
+                operacoes << e.value("OPERACAO").toString().trimmed();
+        }
+        return QDialog::Rejected;
+    });
+    verLog->click();
+    ModalRunner::setDriver({});
+    EXPECT_TRUE(titulo.startsWith("Análise de Log")) << titulo.toStdString();
+    EXPECT_EQ(operacoes, QStringList{"U"});  // seller 1's entries only
+
+    // A delete is logged too.
+    boxes_->reply(MessageButton::Yes);
+    f.ExcluirClick();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM VENDEDORES WHERE VE_REGISTRO = 10").toInt(), 0);
+    EXPECT_EQ(scalar("SELECT TB_CODIGO FROM TABLOG WHERE OPERACAO = 'D'").toString(), "1");
+}
+
+TEST_F(SellerRegistryTest, TheLogOfAUserWhoMayNotSeeTheRateNeverHoldsIt)
+{
+    exec("INSERT INTO USUARIOS_VEND (US_REGISTRO, VE_REGISTRO) VALUES (6, 10)");
+    usuario(6);
+    TfrmCadVendedores& f = abrir();
+    f.LocalizarRegistro(10);
+    f.TBtnEditarClick();
+    test::typeInto(test::control<QLineEdit>(f, "DBEdVE_DESCRICAO"), "JOAO SILVA");
+    f.BtnGravarClick();
+    ASSERT_EQ(scalar("SELECT COUNT(*) FROM TABLOG WHERE OPERACAO = 'U'").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CAMPLOG WHERE CAMPO = 'VE_COMISSAO'").toInt(), 0);
+    EXPECT_EQ(
+        scalar("SELECT COUNT(*) FROM CAMPLOG WHERE VALOR_ANTIGO LIKE '3%5' OR VALOR_NOVO LIKE '3%5'").toInt(),
+        0);
+}
+
+TEST_F(SellerRegistryTest, DocumentsPostalCodeAndPhoneGoThroughTheirMasksAndAreStoredAsDigits)
+{
+    TfrmCadVendedores& f = abrir();
+    f.TBtnIncluirClick();
+    test::typeInto(test::control<QLineEdit>(f, "DBEdVE_DESCRICAO"), "NOVO");
+    const char* const nomes[3][2] = {
+        {"DBEdVE_CPF", "VE_CPF"}, {"DBEdVE_CEP", "VE_CEP"}, {"DBEdVE_FONE", "VE_FONE"}};
+    test_masks::digitarPelasMascaras(f, *f.QuVendedores, nomes);
+    // An empty CPF edit shows only its literals: that is no number to refuse.
+    auto* cpf = test::control<QLineEdit>(f, "DBEdVE_CPF");
+    test::typeInto(cpf, "");
+    f.DBEdVE_CPFExit();
+    EXPECT_EQ(boxes_->count(), 0);
+    test::typeInto(cpf, "52998224725");
+
+    // The CNPJ takes a plain mask of 15 digits while it has the focus and
+    // the punctuated one back once it is left.
+    auto* cnpj = test::control<QLineEdit>(f, "DBEdVE_CNPJ");
+    EXPECT_EQ(cnpj->inputMask(), "00.000.000/0000-00;_");
+    QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(cnpj, &entra);
+    EXPECT_EQ(cnpj->inputMask(), "000000000000000;_");
+    test::typeInto(cnpj, "11222333000181");
+    f.DBEdVE_CNPJExit();
+    EXPECT_EQ(boxes_->count(), 0);
+    EXPECT_EQ(cnpj->inputMask(), "00.000.000/0000-00;_");
+    EXPECT_EQ(cnpj->displayText(), "11.222.333/0001-81");
+    f.BtnGravarClick();
+    EXPECT_EQ(scalar("SELECT VE_CNPJ || '|' || VE_CPF || '|' || VE_CEP || '|' || VE_FONE FROM VENDEDORES "
+                     "WHERE VE_DESCRICAO = 'NOVO'")
+                  .toString(),
+              "11222333000181|52998224725|01310100|001133334444");
+
+    // A stored 15-character CNPJ with a leading zero shows its 14 digits;
+    // a wrong one typed is refused and keeps the typing mask.
+    exec("UPDATE VENDEDORES SET VE_CNPJ = '011222333000181', VE_CEP = '01310100' WHERE VE_REGISTRO = 10");
+    f.LocalizarRegistro(10);
+    EXPECT_EQ(cnpj->displayText(), "11.222.333/0001-81");
+    EXPECT_EQ(test::control<QLineEdit>(f, "DBEdVE_CEP")->displayText(), "01310-100");
+    f.TBtnEditarClick();
+    QApplication::sendEvent(cnpj, &entra);
+    test::typeInto(cnpj, "11222333000100");
+    f.DBEdVE_CNPJExit();
+    EXPECT_EQ(boxes_->last().text, "CNPJ inválido.");
+    EXPECT_EQ(cnpj->inputMask(), "000000000000000;_");
+    // Kept on the user's word, it is stored and shown punctuated.
+    configuracaoEmpresa().codigos.insert("CO_CONSISTECNPJ", "S");
+    boxes_->reply(MessageButton::Yes);
+    f.DBEdVE_CNPJExit();
+    EXPECT_EQ(boxes_->last().text, "CNPJ inválido. Deseja Continuar ?.");
+    EXPECT_EQ(f.QuVendedores->value("VE_CNPJ").toString(), "11222333000100");
+    EXPECT_EQ(cnpj->inputMask(), "00.000.000/0000-00;_");
+}
+
+TEST_F(SellerRegistryTest, TheCommissionMaskTakesLettersOnlyAndNoBackspace)
+{
+    TfrmCadVendedores& f = abrir();
+    f.TBtnIncluirClick();
+    auto* mascara = test::control<QLineEdit>(f, "DBEdMASCARACOMISSAO");
+    mascara->setFocus();
+    test::typeKeys(mascara, "Ab1-c");
+    EXPECT_EQ(mascara->text(), "Abc");
+    test::pressKey(mascara, Qt::Key_Backspace);
+    EXPECT_EQ(mascara->text(), "Abc");
+    test::typeKeys(mascara, "DEF");
+    EXPECT_EQ(mascara->text(), "AbcDE");  // five letters at most
+    EXPECT_EQ(f.QuVendedores->value("MASCARACOMISSAO").toString(), "AbcDE");
 }
 
 }  // namespace

@@ -81,7 +81,14 @@ QString FieldBinder::currentText() const
 {
     if (!dataSet_ || !dataSet_->isOpen() || dataSet_->isEmpty() || !dataSet_->hasField(fieldName_))
         return {};
-    return dataSet_->field(fieldName_).asString();
+    const QString text = dataSet_->field(fieldName_).asString();
+    return shownText_ ? shownText_(text) : text;
+}
+
+void FieldBinder::setShownText(std::function<QString(const QString&)> shown)
+{
+    shownText_ = std::move(shown);
+    refresh();
 }
 
 void FieldBinder::refresh()

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -38,6 +40,9 @@ public:
     FieldBinder(DataSet* dataSet, const QString& fieldName, QComboBox* combo);
 
     QString fieldName() const { return fieldName_; }
+    // How the edit shows the field's text, for a stored value its edit mask
+    // cannot show as it stands (default: as stored).
+    void setShownText(std::function<QString(const QString&)> shown);
     DataSet* dataSet() const;
     // Shows the current value again.
     void refresh();
@@ -58,6 +63,7 @@ private:
     QString uncheckedValue_;
     bool showing_ = false;
     EditMask mask_;
+    std::function<QString(const QString&)> shownText_;
 };
 
 }  // namespace kv::db

@@ -103,25 +103,95 @@ LinkTable ipiTributario()
     return tabela("IPITRIB", "Rti_Codigo", "Rti_Codigo", "Rti_Descricao");
 }
 
-std::function<QString()> pesquisa(const LinkTable& t, const QString& titulo, const QString& formCadastro)
+namespace {
+
+// The code the link shows for the key a search chose.
+QString codigoDaChave(const LinkTable& t, const QString& codigo, const QString& registro)
 {
-    return [t, titulo, formCadastro]() -> QString {
+    if (registro.trimmed().isEmpty())
+        return QString();
+    if (const auto linha = LinkLookup::porChave(t, registro.trimmed()))
+        return linha->codigo;
+    return codigo;
+}
+
+}  // namespace
+
+std::function<QString()> pesquisa(const LinkTable& t, const QString& titulo, const QString& formCadastro,
+                                  int codGrid)
+{
+    return [t, titulo, formCadastro, codGrid]() -> QString {
         ui::TSearchQuery p;
         p.Tabela = t.tabela;
         p.CampoChave = t.campoCodigo;
         p.CampoRegistro = t.campoChave;
         p.Titulo = titulo;
         p.FormCadastro = formCadastro;
+        p.CodGrid = codGrid;
         if (!t.campoEmpresa.isEmpty())
             p.Empresa = t.empresa;
         QString codigo, registro;
         ui::executarPesquisa(p, codigo, registro);
-        if (registro.trimmed().isEmpty())
-            return QString();
-        if (const auto linha = LinkLookup::porChave(t, registro.trimmed()))
-            return linha->codigo;
-        return codigo;
+        return codigoDaChave(t, codigo, registro);
     };
+}
+
+std::function<QString()> pesquisa(const LinkTable& t, Preset preset)
+{
+    return [t, preset]() -> QString {
+        QString codigo, registro;
+        preset(codigo, registro);
+        return codigoDaChave(t, codigo, registro);
+    };
+}
+
+Preset pesquisaNatureza()
+{
+    return [](QString& c, QString& r) { ui::PesquisaNaturezaOperacao(QStringLiteral("TfrmCadNfop"), c, r); };
+}
+
+Preset pesquisaCentroCusto()
+{
+    return [](QString& c, QString& r) {
+        ui::PesquisaDepartamento(QStringLiteral("TfrmCadDepartamentos"), c, QString(), r);
+    };
+}
+
+Preset pesquisaReceita()
+{
+    return [](QString& c, QString& r) {
+        ui::PesquisaReceitaEmpresa(QStringLiteral("TfrmCadReceitas"), c, atual(), r);
+    };
+}
+
+Preset pesquisaDespesa()
+{
+    return [](QString& c, QString& r) {
+        ui::PesquisaDespesaEmpresa(QStringLiteral("TfrmCadDespesas"), c, atual(), r);
+    };
+}
+
+Preset pesquisaTipo(const QString& empresa)
+{
+    return [empresa](QString& c, QString& r) {
+        ui::PesquisaTipo(QStringLiteral("TfrmTipos"), c, empresa, QString(), r);
+    };
+}
+
+Preset pesquisaConta()
+{
+    return
+        [](QString& c, QString& r) { ui::PesquisaContaCorrente(QStringLiteral("TfrmCadCCorrente"), c, r); };
+}
+
+Preset pesquisaCarimbo()
+{
+    return [](QString& c, QString& r) { ui::PesquisaCarimbo(QStringLiteral("TfrmCadCarimbos"), c, r); };
+}
+
+Preset pesquisaDivisao()
+{
+    return [](QString& c, QString& r) { ui::PesquisaDivisao(QStringLiteral("TfrmCadEmpresa"), c, r); };
 }
 
 }  // namespace operacoes
@@ -130,9 +200,16 @@ RegistryLink* OperationLinks::adicionar(const QString& coluna, QLineEdit* edit, 
                                         QAbstractButton* botao, const LinkTable& tabela,
                                         const QString& titulo, const QString& formCadastro)
 {
+    return adicionar(coluna, edit, rotulo, botao, tabela, operacoes::pesquisa(tabela, titulo, formCadastro));
+}
+
+RegistryLink* OperationLinks::adicionar(const QString& coluna, QLineEdit* edit, QLabel* rotulo,
+                                        QAbstractButton* botao, const LinkTable& tabela,
+                                        std::function<QString()> pesquisa)
+{
     auto* link = new RegistryLink(dataSet_, coluna, edit, rotulo, botao, dono_);
     link->tabela = tabela;
-    link->pesquisa = operacoes::pesquisa(tabela, titulo, formCadastro);
+    link->pesquisa = std::move(pesquisa);
     links_ << link;
     return link;
 }

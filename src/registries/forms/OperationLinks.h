@@ -29,9 +29,29 @@ LinkTable icmsTributario();
 LinkTable ipiTributario();
 
 // The search over a link's table with the registry form its "Cadastro"
-// button opens; returns the chosen row's code as the link shows it.
-std::function<QString()> pesquisa(const LinkTable& tabela, const QString& titulo,
-                                  const QString& formCadastro);
+// button opens and the users' layout of its grid; returns the chosen row's
+// code as the link shows it.
+std::function<QString()> pesquisa(const LinkTable& tabela, const QString& titulo, const QString& formCadastro,
+                                  int codGrid = 0);
+
+// A named search preset: fills the chosen row's code and key, both empty
+// when the user cancels.
+using Preset = std::function<void(QString& codigo, QString& registro)>;
+// The search of a link through its entity's named preset; returns the code
+// of the chosen key as the link shows it.
+std::function<QString()> pesquisa(const LinkTable& tabela, Preset preset);
+
+// The named presets of the operations' links, each with the registry form
+// its "Cadastro" button opens.
+Preset pesquisaNatureza();
+Preset pesquisaCentroCusto();
+Preset pesquisaReceita();  // of the current company
+Preset pesquisaDespesa();  // of the current company
+// Title types of a company; an empty company lists every company's types.
+Preset pesquisaTipo(const QString& empresa);
+Preset pesquisaConta();
+Preset pesquisaCarimbo();
+Preset pesquisaDivisao();
 
 }  // namespace operacoes
 
@@ -43,6 +63,8 @@ public:
 
     RegistryLink* adicionar(const QString& coluna, QLineEdit* edit, QLabel* rotulo, QAbstractButton* botao,
                             const LinkTable& tabela, const QString& titulo, const QString& formCadastro);
+    RegistryLink* adicionar(const QString& coluna, QLineEdit* edit, QLabel* rotulo, QAbstractButton* botao,
+                            const LinkTable& tabela, std::function<QString()> pesquisa);
     // Every link's code and description from the shown record.
     void mostrar();
     void limpar();

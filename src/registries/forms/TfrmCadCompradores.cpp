@@ -1,6 +1,7 @@
 #include "registries/forms/TfrmCadCompradores.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "common/Formatting.h"
 #include "common/NextKeys.h"
 #include "db/DataSet.h"
 #include "db/forms/FieldBinder.h"
@@ -9,7 +10,6 @@
 #include "registries/forms/PartyEdits.h"
 #include "ui/RegistryRecord.h"
 #include "ui/forms/SearchPresetRunner.h"
-#include "ui/forms/TSearchQuery.h"
 #include "ui_TfrmCadCompradores.h"
 
 #include <QCheckBox>
@@ -36,8 +36,6 @@ TfrmCadCompradores::TfrmCadCompradores(QWidget* parent)
     setWindowTitle(QStringLiteral("Compradores"));
     PaCoPadrao->setTabText(0, QStringLiteral("Compradores"));
     ui_->DBEdCodigo->setValidator(new QIntValidator(0, 999999999, ui_->DBEdCodigo));
-    for (QLineEdit* e : {ui_->DbEdFo_Cnpj, ui_->DBEDFo_CPF, ui_->DBEdCep, ui_->DBEdFone})
-        soDigitos(e);
     semLetras(ui_->DBEdit5);
     preencherEstados(ui_->DBCoBoUF);
     connect(ui_->DBEdEmail, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -49,12 +47,20 @@ TfrmCadCompradores::TfrmCadCompradores(QWidget* parent)
     });
 
     QuCompradores = criarQuCompradores(this);
+    // Documents, postal code and phone are typed through their masks and
+    // stored as digits.
+    QuCompradores->setEditMask(QStringLiteral("CO_CNPJ"), QString::fromLatin1(mascaras::kCnpj));
+    QuCompradores->setEditMask(QStringLiteral("CO_CPF"), QString::fromLatin1(mascaras::kCpf));
+    QuCompradores->setEditMask(QStringLiteral("CO_CEP"), QString::fromLatin1(mascaras::kCep));
+    QuCompradores->setEditMask(QStringLiteral("CO_FONE"), QString::fromLatin1(mascaras::kTelefone));
     auto ligar = [this](const char* campo, auto* w) {
-        new db::FieldBinder(QuCompradores, QString::fromLatin1(campo), w);
+        return new db::FieldBinder(QuCompradores, QString::fromLatin1(campo), w);
     };
     ligar("CO_CODIGO", ui_->DBEdCodigo);
     ligar("CO_DESCRICAO", ui_->DBEdNome);
-    ligar("CO_CNPJ", ui_->DbEdFo_Cnpj);
+    ligar("CO_CNPJ", ui_->DbEdFo_Cnpj)->setShownText(&cnpjMostrado);
+    mascaraAoDigitar(ui_->DbEdFo_Cnpj, QuCompradores, QStringLiteral("CO_CNPJ"),
+                     QStringLiteral("!99999999999999;0;_"));
     ligar("CO_CPF", ui_->DBEDFo_CPF);
     ligar("CO_ENDERECO", ui_->DBEdEndereco);
     ligar("CO_NUMERO", ui_->DBEdit5);
@@ -96,13 +102,21 @@ void TfrmCadCompradores::novoRegistro()
 
 void TfrmCadCompradores::DbEdFo_CnpjExit()
 {
-    if (QuCompradores->isEditing() && !PartyDocumentChecks::cnpj(ui_->DbEdFo_Cnpj->text(), legenda()))
-        ui_->DbEdFo_Cnpj->setFocus();
+    const QString digitos = SomenteNumeros(ui_->DbEdFo_Cnpj->text());
+    if (QuCompradores->isEditing() && !digitos.isEmpty()) {
+        if (!PartyDocumentChecks::cnpj(digitos, legenda())) {
+            ui_->DbEdFo_Cnpj->setFocus();
+            return;
+        }
+        QuCompradores->setValue(QStringLiteral("CO_CNPJ"), digitos);
+    }
+    QuCompradores->setEditMask(QStringLiteral("CO_CNPJ"), QString::fromLatin1(mascaras::kCnpj));
 }
 
 void TfrmCadCompradores::DBEDFo_CPFExit()
 {
-    if (QuCompradores->isEditing() && !PartyDocumentChecks::cpf(ui_->DBEDFo_CPF->text(), legenda()))
+    if (QuCompradores->isEditing() &&
+        !PartyDocumentChecks::cpf(SomenteNumeros(ui_->DBEDFo_CPF->text()), legenda()))
         ui_->DBEDFo_CPF->setFocus();
 }
 
@@ -135,14 +149,8 @@ void TfrmCadCompradores::antesDoPost(db::Transaction& transacao)
 
 QVariant TfrmCadCompradores::pesquisar()
 {
-    ui::TSearchQuery pesquisa;
-    pesquisa.Empresa = empresa();
-    pesquisa.Tabela = QStringLiteral("Compradores");
-    pesquisa.CampoChave = QStringLiteral("Co_Codigo");
-    pesquisa.CampoRegistro = QStringLiteral("Co_Registro");
-    pesquisa.Titulo = QStringLiteral("Compradores");
     QString codigo, registro;
-    ui::executarPesquisa(pesquisa, codigo, registro);
+    ui::PesquisaComprador(QString(), codigo, empresa(), registro);
     return ui::RegistryRecord::chaveInteira(registro);
 }
 

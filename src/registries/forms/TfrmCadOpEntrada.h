@@ -1,7 +1,6 @@
 #pragma once
 
-#include "registries/forms/OperationLinks.h"
-#include "ui/forms/TKvRegistryForm.h"
+#include "registries/forms/OperationForm.h"
 
 #include <memory>
 
@@ -13,7 +12,7 @@ namespace kv::registries {
 
 // Incoming operations of the current company (OPENTRADA): how an incoming
 // invoice, a purchase order or a goods entry naming the operation is booked.
-class TfrmCadOpEntrada : public ui::TKvRegistryForm {
+class TfrmCadOpEntrada : public OperationForm {
     Q_OBJECT
 public:
     explicit TfrmCadOpEntrada(QWidget* parent = nullptr);
@@ -21,26 +20,18 @@ public:
 
     db::DataSet* QuOpEntrada = nullptr;
     Ui::TfrmCadOpEntradaPagina* pagina() const { return ui_.get(); }
-    OperationLinks& links() { return links_; }
-
-    void LocalizarRegistro(const QVariant& chave) override;
 
 public slots:
-    void DaSoPadraoDataChange();
-    void DBEd_CodExit();
+    void DBEd_CodExit() { codigoExit(); }
 
 protected:
     QVariant proporChave() override;
     void novoRegistro() override;
     bool validar() override;
-    bool chaveLivre() override;
     void antesDoPost(db::Transaction& transacao) override;
-    QVariant pesquisar() override;
-    void atualizarRotulos() override;
 
 private:
     std::unique_ptr<Ui::TfrmCadOpEntradaPagina> ui_;
-    OperationLinks links_;
 };
 
 }  // namespace kv::registries

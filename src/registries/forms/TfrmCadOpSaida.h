@@ -1,7 +1,6 @@
 #pragma once
 
-#include "registries/forms/OperationLinks.h"
-#include "ui/forms/TKvRegistryForm.h"
+#include "registries/forms/OperationForm.h"
 
 #include <memory>
 
@@ -14,7 +13,7 @@ namespace kv::registries {
 // Outgoing operations of the current company (OPSAIDA): how an invoice or a
 // sales order naming the operation is booked. Its linked registries are
 // typed by code and stored by key.
-class TfrmCadOpSaida : public ui::TKvRegistryForm {
+class TfrmCadOpSaida : public OperationForm {
     Q_OBJECT
 public:
     explicit TfrmCadOpSaida(QWidget* parent = nullptr);
@@ -22,14 +21,10 @@ public:
 
     db::DataSet* QuOpSaida = nullptr;
     Ui::TfrmCadOpSaidaPagina* pagina() const { return ui_.get(); }
-    OperationLinks& links() { return links_; }
-    RegistryLink* linkTipo() const { return tipo_; }
-
-    void LocalizarRegistro(const QVariant& chave) override;
+    RegistryLink* linkTipo() const { return tipo(); }
 
 public slots:
-    void DaSoPadraoDataChange();
-    void DBEdOD_CODIGOExit();
+    void DBEdOD_CODIGOExit() { codigoExit(); }
     void ChIntegraClick();
     // False (after the message) when the sequence is outside 0 to 5.
     bool QuOpSaidaOD_SEQCARIMBO1Validate();
@@ -39,19 +34,14 @@ protected:
     QVariant proporChave() override;
     void novoRegistro() override;
     bool validar() override;
-    bool chaveLivre() override;
     void antesDoPost(db::Transaction& transacao) override;
-    QVariant pesquisar() override;
-    void atualizarRotulos() override;
+    // The integration box and its choice follow the shown operation.
+    void mostrarOutros() override;
 
 private:
     bool validarSequencia(const char* campo, QLineEdit* edit);
 
     std::unique_ptr<Ui::TfrmCadOpSaidaPagina> ui_;
-    OperationLinks links_;
-    RegistryLink* tipo_ = nullptr;
-    RegistryLink* conta_ = nullptr;
-    RegistryLink* divisao_ = nullptr;
     bool atualizando_ = false;
 };
 

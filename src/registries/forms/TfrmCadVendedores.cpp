@@ -1,6 +1,8 @@
 #include "registries/forms/TfrmCadVendedores.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "common/DocumentNumbers.h"
+#include "common/Formatting.h"
 #include "common/NextKeys.h"
 #include "db/DataSet.h"
 #include "db/DatabaseError.h"
@@ -12,7 +14,6 @@
 #include "registries/forms/RegistryLink.h"
 #include "ui/RegistryRecord.h"
 #include "ui/forms/SearchPresetRunner.h"
-#include "ui/forms/TSearchQuery.h"
 #include "ui_TfrmCadVendedores.h"
 #include "users/TConfigModulos.h"
 
@@ -83,24 +84,29 @@ TfrmCadVendedores::TfrmCadVendedores(QWidget* parent)
     PaCoPadrao->addTab(paginaObs, QString::fromUtf8("Observações"));
 
     ui_->DBEdVE_CODIGO->setValidator(new QIntValidator(0, 999999999, ui_->DBEdVE_CODIGO));
-    for (QLineEdit* e : {ui_->DBEdVE_CNPJ, ui_->DBEdVE_CPF, ui_->DBEdVE_CEP, ui_->DBEdVE_FONE, ui_->EdUsuario,
-                         ui_->EdGerencia})
+    for (QLineEdit* e : {ui_->EdUsuario, ui_->EdGerencia})
         soDigitos(e);
     semLetras(ui_->DBEdVE_NUMERO);
     ui_->DBEdVE_COMISSAO->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,3}([.,][0-9]{0,2})?")), ui_->DBEdVE_COMISSAO));
-    ui_->DBEdMASCARACOMISSAO->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[A-Za-z]{0,5}")), ui_->DBEdMASCARACOMISSAO));
+    soLetras(ui_->DBEdMASCARACOMISSAO, 5);
     preencherEstados(ui_->DBCoBoVE_UF);
 
     auto* q = new SellerDataSet(this);
     QuVendedores = q;
+    // Documents, postal code and phone are typed through their masks and
+    // stored as digits.
+    q->setEditMask(QStringLiteral("VE_CNPJ"), QString::fromLatin1(mascaras::kCnpj));
+    q->setEditMask(QStringLiteral("VE_CPF"), QString::fromLatin1(mascaras::kCpf));
+    q->setEditMask(QStringLiteral("VE_CEP"), QString::fromLatin1(mascaras::kCep));
+    q->setEditMask(QStringLiteral("VE_FONE"), QString::fromLatin1(mascaras::kTelefone));
     auto ligar = [this](const char* campo, auto* w) {
-        new db::FieldBinder(QuVendedores, QString::fromLatin1(campo), w);
+        return new db::FieldBinder(QuVendedores, QString::fromLatin1(campo), w);
     };
     ligar("VE_CODIGO", ui_->DBEdVE_CODIGO);
     ligar("VE_DESCRICAO", ui_->DBEdVE_DESCRICAO);
-    ligar("VE_CNPJ", ui_->DBEdVE_CNPJ);
+    ligar("VE_CNPJ", ui_->DBEdVE_CNPJ)->setShownText(&cnpjMostrado);
+    mascaraAoDigitar(ui_->DBEdVE_CNPJ, q, QStringLiteral("VE_CNPJ"), QStringLiteral("!999999999999999;0;_"));
     ligar("VE_CPF", ui_->DBEdVE_CPF);
     ligar("VE_RG", ui_->DBEdVE_RG);
     ligar("VE_INSC", ui_->DBEdVE_INSC);
@@ -145,13 +151,8 @@ TfrmCadVendedores::TfrmCadVendedores(QWidget* parent)
     registrarPesquisaF2(ui_->EdGerencia, [this] { gerencia_->pesquisar(); });
 
     auto pesquisarUsuario = [this] {
-        ui::TSearchQuery p;
-        p.Tabela = QStringLiteral("Usuarios");
-        p.CampoChave = QStringLiteral("US_Registro");
-        p.CampoRegistro = QStringLiteral("US_Registro");
-        p.Titulo = QString::fromUtf8("Usuários");
         QString codigo, registro;
-        ui::executarPesquisa(p, codigo, registro);
+        ui::PesquisaUsuario(QString(), codigo, registro);
         if (!registro.trimmed().isEmpty()) {
             ui_->EdUsuario->setText(registro.trimmed());
             EdUsuarioExit();
@@ -194,6 +195,7 @@ TfrmCadVendedores::TfrmCadVendedores(QWidget* parent)
     setChave(Chave::Inteira, ui_->DBEdVE_CODIGO, QStringLiteral("VE_CODIGO"));
     setPrimeiroCampo(ui_->DBEdVE_DESCRICAO);
     setDataSet(QuVendedores);
+    setVerLog(QStringLiteral("VE_CODIGO"), QString::fromUtf8("Código"));
     connect(QuVendedores, &db::DataSet::stateChanged, this, &TfrmCadVendedores::aplicarBotoes);
     abrirVazio();
 }
@@ -333,13 +335,25 @@ void TfrmCadVendedores::EdUsuarioExit()
 
 void TfrmCadVendedores::DBEdVE_CNPJExit()
 {
-    if (QuVendedores->isEditing() && !PartyDocumentChecks::cnpj(ui_->DBEdVE_CNPJ->text(), legenda()))
-        ui_->DBEdVE_CNPJ->setFocus();
+    const QString digitos = SomenteNumeros(ui_->DBEdVE_CNPJ->text());
+    if (QuVendedores->isEditing()) {
+        if (!PartyDocumentChecks::cnpj(digitos, legenda())) {
+            ui_->DBEdVE_CNPJ->setFocus();
+            return;
+        }
+        QuVendedores->setValue(QStringLiteral("VE_CNPJ"), digitos);
+        // An invalid number kept on the user's word goes on to the state
+        // registration, as a valid one would.
+        if (!digitos.isEmpty() && !ValidarCnpj(digitos))
+            ui_->DBEdVE_INSC->setFocus();
+    }
+    QuVendedores->setEditMask(QStringLiteral("VE_CNPJ"), QString::fromLatin1(mascaras::kCnpj));
 }
 
 void TfrmCadVendedores::DBEdVE_CPFExit()
 {
-    if (QuVendedores->isEditing() && !PartyDocumentChecks::cpf(ui_->DBEdVE_CPF->text(), legenda()))
+    if (QuVendedores->isEditing() &&
+        !PartyDocumentChecks::cpf(SomenteNumeros(ui_->DBEdVE_CPF->text()), legenda()))
         ui_->DBEdVE_CPF->setFocus();
 }
 
