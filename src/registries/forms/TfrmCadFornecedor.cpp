@@ -1,7 +1,6 @@
 #include "registries/forms/TfrmCadFornecedor.h"
 
 #include "common/ConfiguracaoEmpresa.h"
-#include "common/CopiaFiscal.h"
 #include "common/DocumentNumbers.h"
 #include "common/Formatting.h"
 #include "db/DataSet.h"
@@ -9,7 +8,6 @@
 #include "db/forms/FieldBinder.h"
 #include "platform/gui/ModalRunner.h"
 #include "registries/BoundStatement.h"
-#include "registries/ChartAccount.h"
 #include "registries/ClientRules.h"
 #include "registries/LinkLookup.h"
 #include "registries/PartyAddressLookups.h"
@@ -18,6 +16,7 @@
 #include "registries/SupplierRules.h"
 #include "registries/SupplierSaveService.h"
 #include "registries/forms/OperationLinks.h"
+#include "registries/forms/PartyAccountEdits.h"
 #include "registries/forms/RegistryLink.h"
 #include "registries/forms/TFProFor.h"
 #include "registries/forms/TFrmTrocaFornecedorTitulos.h"
@@ -250,19 +249,11 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget* parent)
     for (RegistryLink* l : links_->links())
         registrarPesquisaF2(l->edit(), [l] { l->pesquisar(); });
     outras_->ckConcessionaria->setEnabled(false);
-    const QString contabil = SupplierSaveService::tipoContabil(configuracaoEmpresa().CECODEMP);
-    for (QWidget* w : {static_cast<QWidget*>(outras_->DBEdPL_CTA), static_cast<QWidget*>(outras_->SpConta),
-                       static_cast<QWidget*>(outras_->lbConta), static_cast<QWidget*>(outras_->lbDBEdPL_CTA)})
-        w->setVisible(contabil == QLatin1String("C"));
-    for (QWidget* w : {static_cast<QWidget*>(outras_->DBEdFO_CONTACOMPLETA),
-                       static_cast<QWidget*>(outras_->lbDBEdFO_CONTACOMPLETA)})
-        w->setVisible(contabil == QLatin1String("O"));
 
     connect(ui_->dbcbTipo, &QComboBox::currentIndexChanged, this, &TfrmCadFornecedor::dbcbTipoChange);
     connect(ui_->DBEdCNPJ, &QLineEdit::editingFinished, this, &TfrmCadFornecedor::DBEdCNPJExit);
     connect(ui_->DBEdFO_REDUZIDO, &QLineEdit::editingFinished, this, &TfrmCadFornecedor::DBEdFO_REDUZIDOExit);
     connect(ui_->DBEdFO_RAZAO, &QLineEdit::editingFinished, this, &TfrmCadFornecedor::DBEdFO_RAZAOExit);
-    connect(outras_->DBEdPL_CTA, &QLineEdit::editingFinished, this, &TfrmCadFornecedor::DBEdPL_CTAExit);
     connect(ui_->DBEdFO_CIDADE, &QLineEdit::editingFinished, this, &TfrmCadFornecedor::DBEdFO_CIDADEExit);
     connect(ui_->DBEdMU_CODIGOMUNICIPIO, &QLineEdit::editingFinished, this,
             &TfrmCadFornecedor::DBEdMU_CODIGOMUNICIPIOExit);
@@ -280,6 +271,19 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget* parent)
     } catch (const std::exception&) {
         permissaoContas_ = false;
     }
+
+    PartyAccountSetup contabil;
+    contabil.parte = PartyAccounting::Parte::Fornecedor;
+    contabil.colunaNome = QStringLiteral("FO_RAZAO");
+    contabil.editContaCompleta = QStringLiteral("DBEdFO_CONTACOMPLETA");
+    contabil.colunaGrupo = QStringLiteral("CO_GRUPOCONTABILFORNECEDOR");
+    contabil.mensagemFiscal = QString::fromUtf8("Fornecedor não gravado na Escrita Fiscal");
+    contabil.legenda = kKvMarlo;
+    contabil.ambasSemContabilidade = false;
+    contabil.subGrupoNoGrupo = true;
+    contabil.contaSoNaInclusao = true;
+    contabil.semConferencia = {BtnCancelar, BtnSair};
+    contaContabil_ = new PartyAccountEdits(*this, QuFornecedores, contabil);
 
     setEmpresaRegistro(ui::empresaDoCadastro(configuracaoEmpresa().EM_FORNECEDORCOD));
     setChave(Chave::Gerada, nullptr, QStringLiteral("CFCODIGO"));
@@ -350,7 +354,6 @@ void TfrmCadFornecedor::novoRegistro()
     valor("FO_DATACAD", QDate::currentDate());
     valor("FO_PAIS", QStringLiteral("BRA"));
     valor("FO_EST", QStringLiteral("SP"));
-    valor("PL_CTA", QVariant());
     for (const auto& r : kRadios)
         valor(r[1], QStringLiteral("N"));
     const bool automatico = SupplierSaveService::numeracaoAutomatica(configuracaoEmpresa().CECODEMP);
@@ -362,7 +365,6 @@ void TfrmCadFornecedor::novoRegistro()
     MeObs->clear();
     mostrarContatos({});
     links_->limpar();
-    outras_->lbConta->clear();
     ui_->lbClienteCadastrado->hide();
     aplicarEstado();
     PaCoPadrao->setCurrentIndex(0);
@@ -551,39 +553,6 @@ void TfrmCadFornecedor::verificarClienteMesmoDocumento(bool oferecerImportacao)
     mostrarContatos(contatos);
 }
 
-void TfrmCadFornecedor::DBEdPL_CTAExit()
-{
-    if (!QuFornecedores->isEditing())
-        return;
-    QWidget* foco = QApplication::focusWidget();
-    if (foco == static_cast<QWidget*>(BtnCancelar) || foco == static_cast<QWidget*>(BtnSair))
-        return;
-    bool ok = false;
-    const int n = outras_->DBEdPL_CTA->text().trimmed().toInt(&ok);
-    const QString conta = ok ? StrZero(n, 5) : QString();
-    QuFornecedores->setValue(QStringLiteral("PL_CTA"), conta.isEmpty() ? QVariant() : QVariant(conta));
-    outras_->lbConta->clear();
-    if (conta.isEmpty())
-        return;
-    const auto achada = ChartAccount::localizar(conta);
-    if (achada && !achada->analitica()) {
-        MessageService::show(
-            {MessageKind::Information, kKvMarlo, QString::fromUtf8("Só é permitido conta do Grau 5 ou 6")});
-        QuFornecedores->setValue(QStringLiteral("PL_CTA"), QVariant());
-        return;
-    }
-    if (achada) {
-        outras_->lbConta->setText(achada->descricao);
-        return;
-    }
-    if (MessageService::question(
-            kKvMarlo, QString::fromUtf8("Esta conta contábil não foi encotrada,\rdeseja utlizá-la mesmo "
-                                        "assim?")) != MessageButton::Yes) {
-        QuFornecedores->setValue(QStringLiteral("PL_CTA"), QVariant());
-        outras_->DBEdPL_CTA->setFocus();
-    }
-}
-
 bool TfrmCadFornecedor::validar()
 {
     const int tipo = ui_->dbcbTipo->currentIndex();
@@ -699,25 +668,18 @@ void TfrmCadFornecedor::antesDoPost(db::Transaction&)
     } else {
         produtos_.gravar();
     }
-    chaveGravada_ = g.chave;
+    contaContabil_->capturar(g.chave);
     // The accounts are stored after the supplier's transaction commits.
     contasAGravar_ = contas_;
 }
 
-void TfrmCadFornecedor::aposGravar(bool)
+void TfrmCadFornecedor::aposGravar(bool novo)
 {
     for (const QString& erro : contasAGravar_.aplicar())
         MessageService::error(legenda(), erro);
     contasAGravar_.fechar();
-    if (!integrarFiscal_)
-        return;
-    try {
-        if (!CopiarFornecedorParaFiscal(chaveGravada_))
-            MessageService::information(kKvMarlo,
-                                        QString::fromUtf8("Fornecedor não gravado na Escrita Fiscal"));
-    } catch (const std::exception&) {
-        MessageService::information(kKvMarlo, QString::fromUtf8("Fornecedor não gravado na Escrita Fiscal"));
-    }
+    // Outside the committed transaction: each reports its own failure.
+    contaContabil_->aposGravar(novo);
 }
 
 QVariant TfrmCadFornecedor::pesquisar()
@@ -749,16 +711,11 @@ void TfrmCadFornecedor::atualizarRotulos()
     }
     links_->mostrar();
     outras_->ckConcessionaria->setChecked(false);
-    outras_->lbConta->clear();
     if (temRegistro) {
         QSqlQuery q = executarComValores(
             QStringLiteral("SELECT AT_CONCESSIONARIA FROM ATIVIDADE WHERE AT_CODIGO = :AT_CODIGO"),
             {{QStringLiteral("AT_CODIGO"), valor("AT_CODIGO")}});
         outras_->ckConcessionaria->setChecked(q.next() && q.value(0).toString() == QLatin1String("S"));
-        const QString conta = valor("PL_CTA").toString().trimmed();
-        if (!conta.isEmpty())
-            if (const auto c = ChartAccount::localizar(conta); c && c->analitica())
-                outras_->lbConta->setText(c->descricao);
     }
     mostrarContatos(temRegistro ? SupplierSaveService::contatos(chave) : QList<QVariantMap>());
     MeObs->setPlainText(temRegistro ? SupplierSaveService::notas(chave).join(QLatin1Char('\n')) : QString());
@@ -780,7 +737,6 @@ void TfrmCadFornecedor::atualizarRotulos()
     verificarClienteMesmoDocumento(false);
     if (!temRegistro)
         ui_->lbClienteCadastrado->hide();
-    integrarFiscal_ = SupplierSaveService::integraFiscal(configuracaoEmpresa().CECODEMP);
     aplicarEstado();
 }
 

@@ -20,6 +20,7 @@ class TfrmCadFornecedorBancos;
 namespace kv::registries {
 
 class OperationLinks;
+class PartyAccountEdits;
 
 // Suppliers (FORNECEDORES) of the supplier-registry company with their
 // contacts, notes, products and bank accounts. The key is drawn at the
@@ -57,7 +58,6 @@ public slots:
     void DBEdCNPJExit();
     void DBEdFO_REDUZIDOExit();
     void DBEdFO_RAZAOExit();
-    void DBEdPL_CTAExit();
     void DBEdFO_CIDADEExit();
     void DBEdMU_CODIGOMUNICIPIOExit();
     void DBEdFO_PAISExit();
@@ -101,8 +101,7 @@ private:
     SupplierBankAccounts contasAGravar_;
     SupplierProducts produtos_;
     bool permissaoContas_ = false;
-    bool integrarFiscal_ = false;
-    int chaveGravada_ = 0;
+    PartyAccountEdits* contaContabil_ = nullptr;
 };
 
 }  // namespace kv::registries
