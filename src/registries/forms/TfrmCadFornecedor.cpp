@@ -3,20 +3,22 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/DocumentNumbers.h"
 #include "common/Formatting.h"
+#include "common/TaxArithmetic.h"
 #include "db/DataSet.h"
 #include "db/DatabaseError.h"
 #include "db/forms/FieldBinder.h"
 #include "platform/gui/ModalRunner.h"
 #include "registries/BoundStatement.h"
+#include "registries/ClientContacts.h"
 #include "registries/ClientRules.h"
 #include "registries/LinkLookup.h"
-#include "registries/PartyAddressLookups.h"
 #include "registries/PartyDocumentChecks.h"
 #include "registries/RegistryQueries.h"
 #include "registries/SupplierRules.h"
 #include "registries/SupplierSaveService.h"
 #include "registries/forms/OperationLinks.h"
 #include "registries/forms/PartyAccountEdits.h"
+#include "registries/forms/PartyMainAddressEdits.h"
 #include "registries/forms/RegistryLink.h"
 #include "registries/forms/TFProFor.h"
 #include "registries/forms/TFrmTrocaFornecedorTitulos.h"
@@ -38,6 +40,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -84,6 +88,22 @@ void cabecalhos(QTableWidget* grade, const QStringList& titulos)
 QString textoData(const QVariant& v)
 {
     return v.isNull() ? QString() : v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+// The contact's birth date cell keeps its last accepted text here.
+constexpr int kDataAceita = Qt::UserRole + 1;
+
+QString semMascaraTelefone(QString telefone)
+{
+    static const QRegularExpression literais(QStringLiteral("[()\\-]"));
+    return telefone.remove(literais).trimmed();
+}
+
+// A contact's phone as its mask by length shows it; as typed when no mask fits.
+QString telefoneComMascara(const QString& telefone)
+{
+    const QString mascarado = FormatarTelefoneMascara(telefone, false);
+    return mascarado.isEmpty() ? telefone : mascarado;
 }
 
 RegistryLink* comMensagem(RegistryLink* link, const char* mensagem)
@@ -190,6 +210,7 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget* parent)
             ui_->gridContatos->editItem(i);
     });
     connect(pfContatosExcluir, &QToolButton::clicked, this, &TfrmCadFornecedor::pfContatosExcluirClick);
+    connect(ui_->gridContatos, &QTableWidget::itemChanged, this, &TfrmCadFornecedor::gridContatosItemChanged);
 
     // Products.
     produtosUi_->pfProFor->setLayout(new QHBoxLayout);
@@ -254,10 +275,6 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget* parent)
     connect(ui_->DBEdCNPJ, &QLineEdit::editingFinished, this, &TfrmCadFornecedor::DBEdCNPJExit);
     connect(ui_->DBEdFO_REDUZIDO, &QLineEdit::editingFinished, this, &TfrmCadFornecedor::DBEdFO_REDUZIDOExit);
     connect(ui_->DBEdFO_RAZAO, &QLineEdit::editingFinished, this, &TfrmCadFornecedor::DBEdFO_RAZAOExit);
-    connect(ui_->DBEdFO_CIDADE, &QLineEdit::editingFinished, this, &TfrmCadFornecedor::DBEdFO_CIDADEExit);
-    connect(ui_->DBEdMU_CODIGOMUNICIPIO, &QLineEdit::editingFinished, this,
-            &TfrmCadFornecedor::DBEdMU_CODIGOMUNICIPIOExit);
-    connect(ui_->DBEdFO_PAIS, &QLineEdit::editingFinished, this, &TfrmCadFornecedor::DBEdFO_PAISExit);
     connect(PaCoPadrao, &QTabWidget::currentChanged, this, &TfrmCadFornecedor::PaCoPadraoChange);
     disconnect(TBtnExcluir, &QToolButton::clicked, this, &TKvRegistryForm::TBtnExcluirClick);
     connect(TBtnExcluir, &QToolButton::clicked, this, &TfrmCadFornecedor::ExcluirClick);
@@ -284,6 +301,19 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget* parent)
     contabil.contaSoNaInclusao = true;
     contabil.semConferencia = {BtnCancelar, BtnSair};
     contaContabil_ = new PartyAccountEdits(*this, QuFornecedores, contabil);
+    PartyAddressSetup endereco;
+    endereco.prefixo = QStringLiteral("FO_");
+    endereco.editEmail = QStringLiteral("DBEdFO_EMAIL");
+    endereco.editSite = QStringLiteral("DBEdFO_URL");
+    endereco.telefonesMascarados = {QStringLiteral("FO_TEL1"),    QStringLiteral("FO_TEL2"),
+                                    QStringLiteral("FO_FAX"),     QStringLiteral("FO_TELRES1"),
+                                    QStringLiteral("FO_TELRES2"), QStringLiteral("FO_TELRES3")};
+    endereco.telefonesDigitados = {QStringLiteral("FO_TEL1"), QStringLiteral("FO_TEL2"),
+                                   QStringLiteral("FO_FAX")};
+    endereco.maoSoEmEmailValido = true;
+    endereco.botaoMunicipio = QStringLiteral("SpCodMun");
+    endereco.botaoPais = QStringLiteral("SpPais");
+    new PartyMainAddressEdits(*this, QuFornecedores, BtnCancelar, endereco);
 
     setEmpresaRegistro(ui::empresaDoCadastro(configuracaoEmpresa().EM_FORNECEDORCOD));
     setChave(Chave::Gerada, nullptr, QStringLiteral("CFCODIGO"));
@@ -402,51 +432,6 @@ void TfrmCadFornecedor::DBEdFO_RAZAOExit()
         return;
     QuFornecedores->setValue(QStringLiteral("FO_FANTASIA"),
                              SupplierRules::fantasiaProposta(ui_->DBEdFO_RAZAO->text()));
-}
-
-void TfrmCadFornecedor::DBEdFO_CIDADEExit()
-{
-    if (!QuFornecedores->isEditing())
-        return;
-    QuFornecedores->setValue(QStringLiteral("MU_CODIGOMUNICIPIO"), QVariant());
-    tentar(legenda(), [this] {
-        if (const auto m = PartyAddressLookups::daCidade(ui_->DBEdFO_CIDADE->text())) {
-            QuFornecedores->setValue(QStringLiteral("MU_CODIGOMUNICIPIO"), m->codigo);
-            if (!m->estado.isEmpty())
-                QuFornecedores->setValue(QStringLiteral("FO_EST"), m->estado);
-        }
-    });
-}
-
-void TfrmCadFornecedor::DBEdMU_CODIGOMUNICIPIOExit()
-{
-    const QString texto = ui_->DBEdMU_CODIGOMUNICIPIO->text().trimmed();
-    if (!QuFornecedores->isEditing() || texto.isEmpty())
-        return;
-    tentar(legenda(), [&] {
-        const auto m = PartyAddressLookups::doCodigo(texto.toInt());
-        if (!m) {
-            MessageService::error(legenda(), QString::fromUtf8("Código inválido"));
-            ui_->DBEdMU_CODIGOMUNICIPIO->setFocus();
-            return;
-        }
-        QuFornecedores->setValue(QStringLiteral("FO_CIDADE"), m->descricao);
-        if (!m->estado.isEmpty())
-            QuFornecedores->setValue(QStringLiteral("FO_EST"), m->estado);
-    });
-}
-
-void TfrmCadFornecedor::DBEdFO_PAISExit()
-{
-    const QString sigla = ui_->DBEdFO_PAIS->text().trimmed();
-    if (!QuFornecedores->isEditing() || sigla.isEmpty())
-        return;
-    tentar(legenda(), [&] {
-        if (!PartyAddressLookups::paisExiste(sigla)) {
-            MessageService::error(legenda(), QString::fromUtf8("Sigla inválida"));
-            ui_->DBEdFO_PAIS->setFocus();
-        }
-    });
 }
 
 void TfrmCadFornecedor::DBEdCNPJExit()
@@ -603,11 +588,11 @@ QList<QVariantMap> TfrmCadFornecedor::contatosDaGrade() const
     const QTableWidget* g = ui_->gridContatos;
     auto texto = [g](int r, int c) { return g->item(r, c) ? g->item(r, c)->text().trimmed() : QString(); };
     for (int r = 0; r < g->rowCount(); ++r) {
-        const QDate nascimento = QDate::fromString(texto(r, 4), QStringLiteral("dd/MM/yyyy"));
+        const QDate nascimento = ClientContacts::dataNascimento(texto(r, 4)).value_or(QDate());
         linhas << QVariantMap{
             {QStringLiteral("FC_REGISTRO"), g->item(r, 0) ? g->item(r, 0)->data(Qt::UserRole) : 0},
             {QStringLiteral("FC_NOME"), texto(r, 0).left(60)},
-            {QStringLiteral("FC_TEL"), texto(r, 1).left(15)},
+            {QStringLiteral("FC_TEL"), semMascaraTelefone(texto(r, 1)).left(15)},
             {QStringLiteral("FC_RAMAL"), texto(r, 2).left(5)},
             {QStringLiteral("FC_EMAIL"), texto(r, 3).left(60)},
             {QStringLiteral("FC_DATANASC"), nascimento.isValid() ? QVariant(nascimento) : QVariant()}};
@@ -618,16 +603,41 @@ QList<QVariantMap> TfrmCadFornecedor::contatosDaGrade() const
 void TfrmCadFornecedor::mostrarContatos(const QList<QVariantMap>& contatos)
 {
     QTableWidget* g = ui_->gridContatos;
+    const QSignalBlocker mostrando(g);
     g->setRowCount(int(contatos.size()));
     for (int r = 0; r < contatos.size(); ++r) {
         const QVariantMap& c = contatos.at(r);
-        const QStringList textos = {c.value("FC_NOME").toString(), c.value("FC_TEL").toString(),
+        const QStringList textos = {c.value("FC_NOME").toString(),
+                                    telefoneComMascara(c.value("FC_TEL").toString()),
                                     c.value("FC_RAMAL").toString(), c.value("FC_EMAIL").toString(),
                                     textoData(c.value("FC_DATANASC"))};
         for (int col = 0; col < textos.size(); ++col)
             g->setItem(r, col, new QTableWidgetItem(textos.at(col)));
         g->item(r, 0)->setData(Qt::UserRole, c.value("FC_REGISTRO").toInt());
+        g->item(r, 4)->setData(kDataAceita, textos.at(4));
     }
+}
+
+void TfrmCadFornecedor::gridContatosItemChanged(QTableWidgetItem* item)
+{
+    QTableWidget* g = ui_->gridContatos;
+    const QSignalBlocker ajustando(g);
+    if (item->column() == 1) {
+        // Typed without the mask, shown with the one of its length.
+        item->setText(telefoneComMascara(semMascaraTelefone(item->text())));
+        return;
+    }
+    if (item->column() != 4)
+        return;
+    const auto data = ClientContacts::dataNascimento(item->text());
+    if (!data) {
+        MessageService::error(kKvMarlo, QString::fromUtf8("Data Inválida!"));
+        item->setText(item->data(kDataAceita).toString());
+        return;
+    }
+    const QString texto = textoData(data->isValid() ? QVariant(*data) : QVariant());
+    item->setText(texto);
+    item->setData(kDataAceita, texto);
 }
 
 void TfrmCadFornecedor::pfContatosIncluirClick()

@@ -8,6 +8,7 @@
 
 class QPlainTextEdit;
 class QTableWidget;
+class QTableWidgetItem;
 class QToolButton;
 
 namespace Ui {
@@ -58,9 +59,6 @@ public slots:
     void DBEdCNPJExit();
     void DBEdFO_REDUZIDOExit();
     void DBEdFO_RAZAOExit();
-    void DBEdFO_CIDADEExit();
-    void DBEdMU_CODIGOMUNICIPIOExit();
-    void DBEdFO_PAISExit();
     void ExcluirClick();
     void PaCoPadraoChange();
     void SpeedButton5Click();
@@ -71,6 +69,7 @@ public slots:
     void pfProForExcluirClick();
     void pfContatosIncluirClick();
     void pfContatosExcluirClick();
+    void gridContatosItemChanged(QTableWidgetItem* item);
 
 protected:
     void novoRegistro() override;
