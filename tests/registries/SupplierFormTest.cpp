@@ -359,3 +359,53 @@ TEST_F(SupplierFormTest, ProductsPerSupplierRefuseADuplicate)
 
 }  // namespace
 }  // namespace kv::registries
+
+namespace kv::registries {
+namespace {
+
+TEST_F(SupplierFormTest, ChangesAreLoggedUnderTheReducedCodeAndVerLogFollowsTheRight)
+{
+    auto& f = *form_;
+    auto* verLog = test::control<QToolButton>(f, "sbVerLog");
+    EXPECT_FALSE(verLog->isVisibleTo(&f));  // without the VisualizaLog right
+    users::Rights r;
+    r.Incluir = r.Editar = r.Excluir = r.Localizar = r.VisualizaLog = true;
+    f.setDireitos(r);
+    EXPECT_TRUE(verLog->isVisibleTo(&f));
+
+    f.TBtnIncluirClick();
+    test::typeInto(edit("DBEdCNPJ"), "11222333000181");
+    test::typeInto(edit("DBEdFO_RAZAO"), "AUDITADO LTDA");
+    f.BtnGravarClick();
+    const int chave = scalar("select CFCODIGO from FORNECEDORES where FO_RAZAO = 'AUDITADO LTDA'").toInt();
+    ASSERT_GT(chave, 0);
+    f.LocalizarRegistro(chave);
+    f.TBtnEditarClick();
+    test::typeInto(edit("DBEdFO_RAZAO"), "AUDITADO SA");
+    f.BtnGravarClick();
+    f.LocalizarRegistro(chave);
+    boxes_->reply(MessageButton::Yes);
+    f.ExcluirClick();
+    EXPECT_EQ(scalar("select count(*) from FORNECEDORES").toInt(), 0);
+    EXPECT_EQ(scalar("select list(OPERACAO || TB_CODIGO || '|' || EMPRESA) from (select OPERACAO, TB_CODIGO, "
+                     "EMPRESA from TABLOG order by 1 desc)")
+                  .toString(),
+              "U00001|0001,I00001|0001,D00001|0001");
+    EXPECT_EQ(scalar("select VALOR_NOVO from CAMPLOG where CAMPO = 'FO_RAZAO' and VALOR_ANTIGO = 'AUDITADO "
+                     "LTDA'")
+                  .toString(),
+              "AUDITADO SA");
+
+    fornecedor(30, "00012");
+    f.LocalizarRegistro(30);
+    QString titulo;
+    ModalRunner::setDriver([&](QDialog& d) {
+        titulo = d.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    verLog->click();
+    EXPECT_TRUE(titulo.startsWith("Análise de Log")) << titulo.toStdString();
+}
+
+}  // namespace
+}  // namespace kv::registries

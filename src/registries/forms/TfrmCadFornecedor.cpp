@@ -23,6 +23,7 @@
 #include "registries/forms/TFProFor.h"
 #include "registries/forms/TFrmTrocaFornecedorTitulos.h"
 #include "registries/forms/TfrmFornContas.h"
+#include "ui/RegistryRecord.h"
 #include "ui/SearchPresets.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/UpperCaseEdit.h"
@@ -319,6 +320,8 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget* parent)
     setChave(Chave::Gerada, nullptr, QStringLiteral("CFCODIGO"));
     setPrimeiroCampo(ui_->DBEdFO_DATACAD);
     setDataSet(QuFornecedores);
+    // The log names a supplier by its reduced code, of any kind of change.
+    setVerLog(QStringLiteral("FO_REDUZIDO"), QStringLiteral("Reduzido"));
     connect(QuFornecedores, &db::DataSet::stateChanged, this, &TfrmCadFornecedor::aplicarEstado);
     abrirVazio();
     aplicarEstado();
@@ -944,7 +947,8 @@ void TfrmCadFornecedor::ExcluirClick()
         if (MessageService::question(QString::fromUtf8("Atenção"),
                                      QStringLiteral("Deseja excluir o registro ?")) != MessageButton::Yes)
             return;
-        SupplierSaveService::excluir(chave);
+        // Through the audited query, so the delete is logged; in one transaction.
+        ui::RegistryRecord::excluir(*QuFornecedores);
         LocalizarRegistro(chaveVazia());
     });
 }
