@@ -18,6 +18,7 @@
 #include "registries/SupplierSaveService.h"
 #include "registries/forms/OperationLinks.h"
 #include "registries/forms/PartyAccountEdits.h"
+#include "registries/forms/PartyFormWiring.h"
 #include "registries/forms/PartyMainAddressEdits.h"
 #include "registries/forms/RegistryLink.h"
 #include "registries/forms/TFProFor.h"
@@ -57,17 +58,6 @@ namespace kv::registries {
 namespace {
 
 const QString kKvMarlo = QStringLiteral("KvMarlo");
-
-template <class U>
-std::unique_ptr<U> novaAba(QTabWidget* abas, QWidget*& aba, const char* nome, const QString& titulo)
-{
-    aba = new QWidget(abas);
-    aba->setObjectName(QString::fromLatin1(nome));
-    auto ui = std::make_unique<U>();
-    ui->setupUi(aba);
-    abas->addTab(aba, titulo);
-    return ui;
-}
 
 QToolButton* botao(QWidget* barra, const char* nome, const QString& texto)
 {
@@ -180,18 +170,9 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget* parent)
         ui::setUpperCase(e);
 
     QuFornecedores = SupplierSaveService::criarQuFornecedores(this);
-    const QStringList& colunas = SupplierSaveService::colunasFornecedor();
-    for (QWidget* pai : {TaShPadrao, TabSheet1}) {
-        for (QLineEdit* e : pai->findChildren<QLineEdit*>()) {
-            const QString nome = e->objectName();
-            QString coluna = nome.startsWith(QLatin1String("DBEd")) ? nome.mid(4) : QString();
-            if (nome == QLatin1String("DBEdFO_NR_INSCR_PJ"))
-                coluna = QStringLiteral("FO_NR_INSCR");
-            if (colunas.contains(coluna))
-                new db::FieldBinder(QuFornecedores, coluna, e);
-        }
-    }
-    new db::FieldBinder(QuFornecedores, QStringLiteral("FO_EST"), ui_->DBCoBoFO_EST);
+    // The document edit holds either document; the save writes it.
+    ligarCampos(QuFornecedores, {TaShPadrao, TabSheet1}, SupplierSaveService::colunasFornecedor(),
+                {{QStringLiteral("DBEdFO_NR_INSCR_PJ"), QStringLiteral("FO_NR_INSCR")}});
     ui_->DBEdCNPJ->setMaxLength(18);
     ui_->DBEdFO_REDUZIDO->setMaxLength(5);
 
