@@ -1,3 +1,4 @@
+#include "PartyFixtures.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/LocalAccountingTables.h"
@@ -23,8 +24,6 @@
 namespace kv::registries {
 namespace {
 
-using paradox::FieldType;
-
 // A supplier form over a chart with accounts of the supplier group 21101
 // (00010, 00011, and 00009 of its sub-group 03), of the client group (00012,
 // so the next number is taken) and a grade-4 account (00004).
@@ -38,7 +37,6 @@ protected:
         c.CECODEMP = QStringLiteral("0001");
         c.EM_FORNECEDORCOD = QStringLiteral("0001");
         users::configModulos().Usuario = 0;
-        LocalAccountingTables::instance().setFolder(contabil_.path());
         LerConfiguracoes();
         configuracaoGlobal().dados = dados_.path();
         configuracaoGlobal().codigo = QStringLiteral("0001");
@@ -48,41 +46,17 @@ protected:
              "values (3, '0001', '21101', 'S')");
         exec("insert into EMPRESAS (CECODEMP, EM_RAZAO, CO_REGISTRO, EM_CONTABIL) values ('0001', 'MATRIZ', "
              "3, 'C')");
-        paradox::ParadoxTable pca(contabil_.path(), QStringLiteral("PCa"));
-        pca.setFieldDefs({{"Pl_Gp1", FieldType::Alpha, 5, false},
-                          {"Pl_Gp2", FieldType::Alpha, 2, false},
-                          {"Pl_Gra", FieldType::Short, 0, false},
-                          {"Pl_Cta", FieldType::Alpha, 5, false},
-                          {"Pl_Dig", FieldType::Alpha, 1, false},
-                          {"Pl_Des", FieldType::Alpha, 40, false}});
-        pca.createTable();
-        LocalAccountingTables& t = LocalAccountingTables::instance();
-        ASSERT_TRUE(t.AbrirArquivoPlanoContas(1));
-        const std::tuple<const char*, const char*, int, const char*, const char*> contas[] = {
-            {"21101", "", 5, "00010", "FORNECEDOR A"},   {"21101", "", 5, "00011", "FORNECEDOR B"},
-            {"11201", "", 5, "00012", "CLIENTE"},        {"21101", "", 4, "00004", "FORNECEDORES"},
-            {"21101", "03", 6, "00009", "FORNECEDOR C"},
-        };
-        paradox::ParadoxTable& edicao = *t.planoContasEdicao();
-        for (const auto& [gp1, gp2, grau, cta, des] : contas) {
-            edicao.append();
-            edicao.setValue("Pl_Gp1", gp1);
-            edicao.setValue("Pl_Gp2", gp2);
-            edicao.setValue("Pl_Gra", grau);
-            edicao.setValue("Pl_Cta", cta);
-            edicao.setValue("Pl_Des", des);
-            edicao.post();
-        }
-        t.AbrirArquivoPlanoContas(2);
+        test::criarPlanoDeContas(contabil_.path(), {{"21101", "", 5, "00010", "FORNECEDOR A"},
+                                                    {"21101", "", 5, "00011", "FORNECEDOR B"},
+                                                    {"11201", "", 5, "00012", "CLIENTE"},
+                                                    {"21101", "", 4, "00004", "FORNECEDORES"},
+                                                    {"21101", "03", 6, "00009", "FORNECEDOR C"}});
     }
     void TearDown() override
     {
         ModalRunner::setDriver({});
         form_.reset();
-        LocalAccountingTables& t = LocalAccountingTables::instance();
-        while (t.planoContas()->active())
-            t.AbrirArquivoPlanoContas(2);
-        t.setFolder({});
+        test::fecharPlanoDeContas();
         configuracaoEmpresa() = ConfiguracaoEmpresa();
         DatabaseTest::TearDown();
     }
