@@ -409,3 +409,31 @@ TEST_F(SupplierFormTest, ChangesAreLoggedUnderTheReducedCodeAndVerLogFollowsTheR
 
 }  // namespace
 }  // namespace kv::registries
+
+namespace kv::registries {
+namespace {
+
+TEST_F(SupplierFormTest, TheFormLoadsItsOwnRightsByItsNameWhenShown)
+{
+    users::configModulos().Usuario = 7;
+    users::configModulos().Programa = "KVMARLO";
+    exec("insert into USUARIOS (US_REGISTRO, US_NOME) values (7, 'ANA')");
+    exec("insert into GRUPOUSUARIOS (GU_REGISTRO, GU_NOME, GU_PRIORIDADE) values (901, 'COMPRAS', 1)");
+    exec("insert into USUARIOSGRUPOS (UG_REGISTRO, US_REGISTRO, GU_REGISTRO) values (901, 7, 901)");
+    exec("insert into MENUS (ME_REGISTRO, ME_SISTEMA, ME_NOME, ME_NOME_FORM) values (901, 'KVMARLO', "
+         "'mnuFornecedores', 'frmCadFornecedor')");
+    exec("insert into GRUPOUSUARIOSITENS (GI_REGISTRO, GU_REGISTRO, ME_REGISTRO, GI_VISIBLE, GI_ENABLE, "
+         "GI_INCLUIR, GI_EDITAR, GI_EXCLUIR, GI_LOCALIZAR, GI_VISUALIZALOG) values (901, 901, 901, 'S', 'S', "
+         "'S', "
+         "'N', "
+         "'N', 'S', 'S')");
+    form_->hide();
+    form_->show();
+    EXPECT_TRUE(form_->direitos().Incluir);
+    EXPECT_FALSE(form_->direitos().Excluir);
+    EXPECT_TRUE(test::control<QToolButton>(*form_, "sbVerLog")->isVisibleTo(form_.get()));
+    users::configModulos().Programa.clear();
+}
+
+}  // namespace
+}  // namespace kv::registries

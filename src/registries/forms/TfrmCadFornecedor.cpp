@@ -303,6 +303,8 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget* parent)
     setDataSet(QuFornecedores);
     // The log names a supplier by its reduced code, of any kind of change.
     setVerLog(QStringLiteral("FO_REDUZIDO"), QStringLiteral("Reduzido"));
+    // The form's rights are its own, loaded by its name when it is shown.
+    setDireitosProprios(true);
     connect(QuFornecedores, &db::DataSet::stateChanged, this, &TfrmCadFornecedor::aplicarEstado);
     abrirVazio();
     aplicarEstado();
