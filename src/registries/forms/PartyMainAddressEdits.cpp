@@ -54,7 +54,7 @@ PartyMainAddressEdits::PartyMainAddressEdits(QWidget& form, db::DataSet* partes,
             tel->setValidator(
                 new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), tel));
             tel->installEventFilter(this);
-            telefones_ << tel;
+            telefones_.insert(tel, c);
         }
     // A hand over an e-mail or site that can be opened.
     const bool soValido = setup_.maoSoEmEmailValido;
@@ -89,9 +89,13 @@ void PartyMainAddressEdits::aplicarMascaras()
 {
     if (!partes_->isOpen())
         return;
-    for (const QString& c : setup_.telefonesMascarados)
+    for (const QString& c : setup_.telefonesMascarados) {
+        // The phone being typed keeps its edit unmasked until it is left.
+        if (QLineEdit* tel = telefones_.key(c); tel && tel->hasFocus())
+            continue;
         if (partes_->hasField(c))
             DefinirMascaraTelefone(*partes_, c, false, false);
+    }
 }
 
 bool PartyMainAddressEdits::consultarCep() const
@@ -226,10 +230,9 @@ bool PartyMainAddressEdits::eventFilter(QObject* watched, QEvent* event)
 {
     try {
         auto* tel = qobject_cast<QLineEdit*>(watched);
-        const int indice = tel ? int(telefones_.indexOf(tel)) : -1;
-        if (indice >= 0 && setup_.telefonesMascarados.contains(setup_.telefonesDigitados.at(indice))) {
+        const QString c = tel ? telefones_.value(tel) : QString();
+        if (!c.isEmpty() && setup_.telefonesMascarados.contains(c)) {
             // Typed without its mask; masked again by the length typed.
-            const QString c = setup_.telefonesDigitados.at(indice);
             if (event->type() == QEvent::FocusIn)
                 RemoverMascaraCampo(*partes_, c);
             else if (event->type() == QEvent::FocusOut && !tel->text().trimmed().isEmpty())

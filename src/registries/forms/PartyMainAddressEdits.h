@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -78,7 +79,7 @@ private:
     QLineEdit* email_;
     QLineEdit* site_;
     QComboBox* estado_;
-    QList<QLineEdit*> telefones_;  // in the order of telefonesDigitados
+    QHash<QLineEdit*, QString> telefones_;  // the digits-only edits and their columns
 };
 
 }  // namespace kv::registries
