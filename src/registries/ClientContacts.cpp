@@ -64,10 +64,11 @@ std::optional<QDate> ClientContacts::dataNascimento(const QString& texto)
     QString limpo = texto.trimmed();
     if (limpo.isEmpty() || limpo.remove(QRegularExpression(QStringLiteral("[\\s/_]"))).isEmpty())
         return QDate();
-    const QDate d = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid())
-        return std::nullopt;
-    return d;
+    // Day and month may be typed with one digit where no mask pads them.
+    for (const QString& formato : {QStringLiteral("dd/MM/yyyy"), QStringLiteral("d/M/yyyy")})
+        if (const QDate d = QDate::fromString(texto.trimmed(), formato); d.isValid())
+            return d;
+    return std::nullopt;
 }
 
 void ClientContacts::aoSairDaGrade(db::DataSet& contatos)

@@ -30,7 +30,7 @@ public:
 
     // The send flags toggle: 'S' becomes 'N', anything else 'S'.
     static QString alternarEnvio(const QString& valor);
-    // A typed birth date (dd/mm/yyyy, the mask's blanks allowed for "no
+    // A typed birth date (dd/mm/yyyy or d/m/yyyy, the mask's blanks allowed for "no
     // date"); nullopt when the text is not a date. An empty date is a null QDate.
     static std::optional<QDate> dataNascimento(const QString& texto);
     // Leaving the grid with a row being typed: kept (posted) when it has a

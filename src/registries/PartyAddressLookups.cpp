@@ -12,9 +12,10 @@ std::optional<PartyAddressLookups::Municipio> PartyAddressLookups::daCidade(cons
     const QString nome = cidade.trimmed().toUpper();
     if (nome.isEmpty())
         return std::nullopt;
-    QSqlQuery q = executarComValores(QStringLiteral("select MU_CODIGOMUNICIPIO, MU_DESCRICAO from CODMUN "
-                                                    "where MU_CODIGOMUNICIPIO > 100 and MU_DESCRICAO = :D"),
-                                     {{QStringLiteral("D"), nome}});
+    QSqlQuery q =
+        executarComValores(QStringLiteral("select MU_CODIGOMUNICIPIO, MU_DESCRICAO from CODMUN "
+                                          "where MU_CODIGOMUNICIPIO > 100 and upper(MU_DESCRICAO) = :D"),
+                           {{QStringLiteral("D"), nome}});
     if (!q.next())
         return std::nullopt;
     Municipio m{q.value(0).toInt(), q.value(1).toString(), users::estadoDoMunicipio(q.value(0).toLongLong())};
@@ -35,8 +36,9 @@ std::optional<PartyAddressLookups::Municipio> PartyAddressLookups::doCodigo(int 
 
 bool PartyAddressLookups::paisExiste(const QString& sigla)
 {
-    QSqlQuery q = executarComValores(QStringLiteral("select count(*) from TABELA_PAISES where SIGLA = :S"),
-                                     {{QStringLiteral("S"), sigla.trimmed().toUpper()}});
+    QSqlQuery q =
+        executarComValores(QStringLiteral("select count(*) from TABELA_PAISES where upper(SIGLA) = :S"),
+                           {{QStringLiteral("S"), sigla.trimmed().toUpper()}});
     return q.next() && q.value(0).toInt() > 0;
 }
 

@@ -15,11 +15,11 @@ public:
         QString descricao;
         QString estado;  // from the code's state digits
     };
-    // The municipality named exactly so (upper case), when only one has the
+    // The municipality of that name (without regard to case), when only one has the
     // name; none when no or several municipalities do.
     static std::optional<Municipio> daCidade(const QString& cidade);
     static std::optional<Municipio> doCodigo(int codigo);
-    // The country initials are in TABELA_PAISES.
+    // The country initials are in TABELA_PAISES, without regard to case.
     static bool paisExiste(const QString& sigla);
 };
 

@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/DataSet.h"
+#include "db/SqlQuote.h"
 #include "db/Statement.h"
 #include "ui/TKvQuery.h"
 
@@ -59,6 +60,13 @@ db::DataSet* criarQuCodMun(QObject* parent)
 QString pesquisaCodMunSql()
 {
     return QStringLiteral("Select * from CODMUN Where MU_CODIGOMUNICIPIO>100");
+}
+
+QString pesquisaCodMunSql(const QString& cidade)
+{
+    // The search takes a whole statement: the typed city goes in quoted.
+    return pesquisaCodMunSql() + QStringLiteral(" and mu_descricao like ") +
+           db::quoteLiteral(QLatin1Char('%') + cidade.trimmed().toUpper() + QLatin1Char('%'));
 }
 
 QStringList colunasFormaPagto()

@@ -23,6 +23,8 @@ db::DataSet* criarQuCodMun(QObject* parent);
 // The statement the municipality search lists: the codes above 100 (those up
 // to 100 are not municipalities).
 QString pesquisaCodMunSql();
+// The same, of the municipalities whose name holds the city (upper case).
+QString pesquisaCodMunSql(const QString& cidade);
 db::DataSet* criarQuFoPagto(QObject* parent);
 db::DataSet* criarQuTransp(QObject* parent);
 db::DataSet* criarQuAtividades(QObject* parent);

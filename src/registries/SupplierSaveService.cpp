@@ -230,32 +230,6 @@ int SupplierSaveService::titulos(int chave)
     return q.next() ? q.value(0).toInt() : 0;
 }
 
-bool SupplierSaveService::integraFiscal(const QString& empresa)
-{
-    try {
-        QSqlQuery q = executarComValores(
-            QStringLiteral(
-                "select CO_INTEGRAR_FISCAL from CODIGOS where CO_REGISTRO = (select CO_REGISTRO from "
-                "EMPRESAS where CECODEMP = :E)"),
-            {{QStringLiteral("E"), empresa}});
-        return q.next() && q.value(0).toString().trimmed() == QLatin1String("S");
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-QString SupplierSaveService::tipoContabil(const QString& empresa)
-{
-    try {
-        QSqlQuery q =
-            executarComValores(QStringLiteral("select EM_CONTABIL from EMPRESAS where CECODEMP = :E"),
-                               {{QStringLiteral("E"), empresa}});
-        return q.next() ? q.value(0).toString().trimmed() : QString();
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
 int SupplierSaveService::pedidosDeCompra(int chave)
 {
     QSqlQuery q =

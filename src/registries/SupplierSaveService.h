@@ -71,13 +71,6 @@ public:
     // Deletes the supplier's row, in one transaction.
     static void excluir(int chave);
 
-    // Whether the company's configuration copies parties into the fiscal
-    // module (CO_INTEGRAR_FISCAL 'S'); false without a configuration row.
-    static bool integraFiscal(const QString& empresa);
-    // EM_CONTABIL of the company: 'C' the suite's accounting, 'O' another
-    // system's, anything else none.
-    static QString tipoContabil(const QString& empresa);
-
     // A client of any company with the same document: its CLIENTES columns
     // (CFCODIGO, CL_RAZAO, ...), none when there is no such client.
     static std::optional<QVariantMap> clienteMesmoDocumento(const QString& documento, bool cnpj);

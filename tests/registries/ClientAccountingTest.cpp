@@ -1,8 +1,8 @@
 #include "registries/ClientAccounting.h"
+#include "PartyFixtures.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/LocalAccountingTables.h"
 #include "db/DataSet.h"
-#include "platform/ParadoxTable.h"
 #include "platform/gui/ModalRunner.h"
 #include "registries/ChartAccount.h"
 #include "registries/forms/TfrmCadClient.h"
@@ -15,12 +15,9 @@
 #include <QTemporaryDir>
 
 #include <memory>
-#include <tuple>
 
 namespace kv::registries {
 namespace {
-
-using paradox::FieldType;
 
 TEST(ClientAccounting, TheCheckDigitIsModulusElevenOfTheLastFourDigits)
 {
@@ -43,47 +40,23 @@ protected:
         c.CECODEMP = QStringLiteral("0001");
         c.EM_CLIENTECOD = QStringLiteral("0001");
         users::configModulos().Usuario = 0;
-        LocalAccountingTables::instance().setFolder(contabil_.path());
         exec(
             "insert into CODIGOS (CO_REGISTRO, CECODEMP, CO_GRUPOCONTABILCLIENTE, CO_INTEGRAR_FISCAL) values "
             "(3, '0001', '11201', 'S')");
         exec("insert into EMPRESAS (CECODEMP, EM_RAZAO, CO_REGISTRO, EM_CONTABIL) values ('0001', 'MATRIZ', "
              "3, "
              "'C')");
-        paradox::ParadoxTable pca(contabil_.path(), QStringLiteral("PCa"));
-        pca.setFieldDefs({{"Pl_Gp1", FieldType::Alpha, 5, false},
-                          {"Pl_Gp2", FieldType::Alpha, 2, false},
-                          {"Pl_Gra", FieldType::Short, 0, false},
-                          {"Pl_Cta", FieldType::Alpha, 5, false},
-                          {"Pl_Dig", FieldType::Alpha, 1, false},
-                          {"Pl_Des", FieldType::Alpha, 40, false}});
-        pca.createTable();
-        LocalAccountingTables& t = LocalAccountingTables::instance();
-        ASSERT_TRUE(t.AbrirArquivoPlanoContas(1));
-        const std::tuple<const char*, int, const char*, const char*> contas[] = {
-            {"11201", 5, "00010", "CLIENTE A"},
-            {"11201", 5, "00011", "CLIENTE B"},
-            {"21101", 5, "00012", "FORNECEDOR"},  // the next number, taken by another group
-            {"11201", 4, "00004", "CLIENTES"},
-        };
-        paradox::ParadoxTable& edicao = *t.planoContasEdicao();
-        for (const auto& [gp1, grau, cta, des] : contas) {
-            edicao.append();
-            edicao.setValue("Pl_Gp1", gp1);
-            edicao.setValue("Pl_Gra", grau);
-            edicao.setValue("Pl_Cta", cta);
-            edicao.setValue("Pl_Des", des);
-            edicao.post();
-        }
-        t.AbrirArquivoPlanoContas(2);
+        test::criarPlanoDeContas(
+            contabil_.path(),
+            {{"11201", "", 5, "00010", "CLIENTE A"},
+             {"11201", "", 5, "00011", "CLIENTE B"},
+             {"21101", "", 5, "00012", "FORNECEDOR"},  // the next number, taken by another group
+             {"11201", "", 4, "00004", "CLIENTES"}});
     }
     void TearDown() override
     {
         form_.reset();
-        LocalAccountingTables& t = LocalAccountingTables::instance();
-        while (t.planoContas()->active())
-            t.AbrirArquivoPlanoContas(2);
-        t.setFolder({});
+        test::fecharPlanoDeContas();
         configuracaoEmpresa() = ConfiguracaoEmpresa();
         DatabaseTest::TearDown();
     }

@@ -1,3 +1,4 @@
+#include "PartyFixtures.h"
 #include "common/CepDatabase.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/Connection.h"
@@ -234,14 +235,7 @@ protected:
     void SetUp() override
     {
         ClientAddressFormsTest::SetUp();
-        const QString file = home() + "/cep.fdb";
-        QString error;
-        ASSERT_TRUE(CriarBancoCep(file, &error)) << error.toStdString();
-        ASSERT_TRUE(ConectarCep(&error, file)) << error.toStdString();
-        QSqlQuery q(db::connection(kCepConnection));
-        ASSERT_TRUE(q.exec("INSERT INTO CEP VALUES ('01310100', 'AV', 'PAULISTA', '', 'BELA VISTA', "
-                           "'SAO PAULO', 'SP')"))
-            << q.lastError().text().toStdString();
+        test::conectarCepDeTeste(home() + "/cep.fdb");
     }
     void TearDown() override
     {

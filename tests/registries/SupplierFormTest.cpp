@@ -359,3 +359,81 @@ TEST_F(SupplierFormTest, ProductsPerSupplierRefuseADuplicate)
 
 }  // namespace
 }  // namespace kv::registries
+
+namespace kv::registries {
+namespace {
+
+TEST_F(SupplierFormTest, ChangesAreLoggedUnderTheReducedCodeAndVerLogFollowsTheRight)
+{
+    auto& f = *form_;
+    auto* verLog = test::control<QToolButton>(f, "sbVerLog");
+    EXPECT_FALSE(verLog->isVisibleTo(&f));  // without the VisualizaLog right
+    users::Rights r;
+    r.Incluir = r.Editar = r.Excluir = r.Localizar = r.VisualizaLog = true;
+    f.setDireitos(r);
+    EXPECT_TRUE(verLog->isVisibleTo(&f));
+
+    f.TBtnIncluirClick();
+    test::typeInto(edit("DBEdCNPJ"), "11222333000181");
+    test::typeInto(edit("DBEdFO_RAZAO"), "AUDITADO LTDA");
+    f.BtnGravarClick();
+    const int chave = scalar("select CFCODIGO from FORNECEDORES where FO_RAZAO = 'AUDITADO LTDA'").toInt();
+    ASSERT_GT(chave, 0);
+    f.LocalizarRegistro(chave);
+    f.TBtnEditarClick();
+    test::typeInto(edit("DBEdFO_RAZAO"), "AUDITADO SA");
+    f.BtnGravarClick();
+    f.LocalizarRegistro(chave);
+    boxes_->reply(MessageButton::Yes);
+    f.ExcluirClick();
+    EXPECT_EQ(scalar("select count(*) from FORNECEDORES").toInt(), 0);
+    EXPECT_EQ(scalar("select list(OPERACAO || TB_CODIGO || '|' || EMPRESA) from (select OPERACAO, TB_CODIGO, "
+                     "EMPRESA from TABLOG order by 1 desc)")
+                  .toString(),
+              "U00001|0001,I00001|0001,D00001|0001");
+    EXPECT_EQ(scalar("select VALOR_NOVO from CAMPLOG where CAMPO = 'FO_RAZAO' and VALOR_ANTIGO = 'AUDITADO "
+                     "LTDA'")
+                  .toString(),
+              "AUDITADO SA");
+
+    fornecedor(30, "00012");
+    f.LocalizarRegistro(30);
+    QString titulo;
+    ModalRunner::setDriver([&](QDialog& d) {
+        titulo = d.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    verLog->click();
+    EXPECT_TRUE(titulo.startsWith("Análise de Log")) << titulo.toStdString();
+}
+
+}  // namespace
+}  // namespace kv::registries
+
+namespace kv::registries {
+namespace {
+
+TEST_F(SupplierFormTest, TheFormLoadsItsOwnRightsByItsNameWhenShown)
+{
+    users::configModulos().Usuario = 7;
+    users::configModulos().Programa = "KVMARLO";
+    exec("insert into USUARIOS (US_REGISTRO, US_NOME) values (7, 'ANA')");
+    exec("insert into GRUPOUSUARIOS (GU_REGISTRO, GU_NOME, GU_PRIORIDADE) values (901, 'COMPRAS', 1)");
+    exec("insert into USUARIOSGRUPOS (UG_REGISTRO, US_REGISTRO, GU_REGISTRO) values (901, 7, 901)");
+    exec("insert into MENUS (ME_REGISTRO, ME_SISTEMA, ME_NOME, ME_NOME_FORM) values (901, 'KVMARLO', "
+         "'mnuFornecedores', 'frmCadFornecedor')");
+    exec("insert into GRUPOUSUARIOSITENS (GI_REGISTRO, GU_REGISTRO, ME_REGISTRO, GI_VISIBLE, GI_ENABLE, "
+         "GI_INCLUIR, GI_EDITAR, GI_EXCLUIR, GI_LOCALIZAR, GI_VISUALIZALOG) values (901, 901, 901, 'S', 'S', "
+         "'S', "
+         "'N', "
+         "'N', 'S', 'S')");
+    form_->hide();
+    form_->show();
+    EXPECT_TRUE(form_->direitos().Incluir);
+    EXPECT_FALSE(form_->direitos().Excluir);
+    EXPECT_TRUE(test::control<QToolButton>(*form_, "sbVerLog")->isVisibleTo(form_.get()));
+    users::configModulos().Programa.clear();
+}
+
+}  // namespace
+}  // namespace kv::registries

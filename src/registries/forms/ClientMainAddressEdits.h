@@ -1,55 +1,15 @@
 #pragma once
 
-#include <QObject>
-#include <QString>
-
-class QAbstractButton;
-class QComboBox;
-class QLineEdit;
-class QWidget;
-
-namespace kv::db {
-class DataSet;
-}
+#include "registries/forms/PartyMainAddressEdits.h"
 
 namespace kv::registries {
 
-// The client form's main address: the postal-code look-ups while inserting,
-// the municipality code and the country checked on leaving their edits, the
-// phones typed as digits, and the e-mail and site opened by a click.
-class ClientMainAddressEdits : public QObject {
+// The client form's main address: the party address edits over the
+// client's columns.
+class ClientMainAddressEdits : public PartyMainAddressEdits {
     Q_OBJECT
 public:
-    // `form` holds the edits by their component names; `cancelar` is the
-    // button whose focus skips the look-ups.
     ClientMainAddressEdits(QWidget& form, db::DataSet* clientes, QAbstractButton* cancelar);
-
-    void DBEdCL_CEPExit();
-    void DBEdCL_ENDERECOExit();
-    bool DBEdMU_CODIGOMUNICIPIOExit();
-    void DBEdCL_CIDADEExit();
-    bool DBEdCL_PAISExit();
-    void DBEdCL_EMAILClick();
-    void DBEdit1Click();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    bool consultarCep() const;
-    void escreverBusca(const QString& cep, const QString& rua, const QString& bairro, const QString& cidade,
-                       const QString& uf);
-
-    db::DataSet* clientes_;
-    QAbstractButton* cancelar_;
-    QLineEdit* cep_;
-    QLineEdit* endereco_;
-    QLineEdit* municipio_;
-    QLineEdit* cidade_;
-    QLineEdit* pais_;
-    QLineEdit* email_;
-    QLineEdit* site_;
-    QComboBox* estado_;
 };
 
 }  // namespace kv::registries

@@ -3,6 +3,7 @@
 #include "registries/forms/ClientAddressLinks.h"
 #include "registries/forms/ClientDocumentEdits.h"
 #include "registries/forms/ClientMainAddressEdits.h"
+#include "registries/forms/PartyFormWiring.h"
 #include "registries/forms/TfrmMsgAlteraEndereco.h"
 
 #include "common/ConfiguracaoEmpresa.h"
@@ -14,6 +15,7 @@
 #include "registries/ClientCarriers.h"
 #include "registries/ClientRules.h"
 #include "registries/ClientSaveService.h"
+#include "registries/RegistryQueries.h"
 #include "registries/forms/ClientContactsPanel.h"
 #include "registries/forms/ClientHistoryPanel.h"
 #include "ui/SearchPresets.h"
@@ -34,35 +36,6 @@
 #include <exception>
 
 namespace kv::registries {
-
-namespace {
-
-QStringList estados()
-{
-    QStringList ufs{QString()};
-    try {
-        QSqlQuery q =
-            db::executeStatement(db::connection(), QStringLiteral("SElect UF_UF from UF order by UF_UF"));
-        while (q.next())
-            ufs << q.value(0).toString().trimmed();
-    } catch (const std::exception&) {
-        // An empty list: the state is typed.
-    }
-    return ufs;
-}
-
-template <class U>
-std::unique_ptr<U> novaAba(QTabWidget* abas, QWidget*& aba, const char* nome, const QString& titulo)
-{
-    aba = new QWidget(abas);
-    aba->setObjectName(QString::fromLatin1(nome));
-    auto ui = std::make_unique<U>();
-    ui->setupUi(aba);
-    abas->addTab(aba, titulo);
-    return ui;
-}
-
-}  // namespace
 
 TfrmCadClient::TfrmCadClient(QWidget* parent)
     : TKvRegistryForm(QStringLiteral("frmCadClient"), parent),
@@ -93,7 +66,7 @@ TfrmCadClient::TfrmCadClient(QWidget* parent)
     ui_->DBCoBoSituacao->addItems({QStringLiteral("Ativo"), QStringLiteral("Inativo"),
                                    QString::fromUtf8("Não Faturar"), QStringLiteral("Analise")});
     ui_->DBCoBoCL_EST->setEditable(true);
-    ui_->DBCoBoCL_EST->addItems(estados());
+    ui_->DBCoBoCL_EST->addItems(siglasEstados());
     outras_->DBCoBoCL_CONTRIBUINTEICMS->addItems({QString(), QStringLiteral("SIM"), QStringLiteral("NAO")});
     ui_->DBEdCL_ENDERECO->setMaxLength(45);
     for (QLineEdit* e : {ui_->DBEdCL_RAZAO, ui_->DBEdRAZAOCPL, ui_->DBEdCL_FANTASIA, ui_->DBEdCL_ENDERECO,
@@ -102,34 +75,15 @@ TfrmCadClient::TfrmCadClient(QWidget* parent)
 
     QuClientes = ClientSaveService::criarQuClientes(this);
     montarContatosEHistorico(notas);
-    auto ligar = [this](QObject* pai) {
-        for (QWidget* w : pai->findChildren<QWidget*>()) {
-            const QString nome = w->objectName();
-            QString coluna;
-            if (nome.startsWith(QLatin1String("DBEd")))
-                coluna = nome.mid(4);
-            else if (nome.startsWith(QLatin1String("DBCoBo")))
-                coluna = nome.mid(6);
-            else if (nome.startsWith(QLatin1String("EdVe_Registro")))
-                coluna = nome == QLatin1String("EdVe_Registro1")
-                             ? QStringLiteral("VE_REGISTRO")
-                             : QStringLiteral("VE_REGISTRO") + nome.right(1);
-            if (nome == QLatin1String("DBEdCNPJ"))
-                coluna = QStringLiteral("CL_CNPJ");
-            else if (nome == QLatin1String("DBEdCL_EMAIL"))
-                coluna = QStringLiteral("CL_EMAIL_NEW");
-            else if (nome == QLatin1String("DBEdCL_BANCO"))
-                coluna = QStringLiteral("BC_CODIGO");
-            if (coluna.isEmpty() || !ClientSaveService::colunasCliente().contains(coluna))
-                continue;
-            if (auto* e = qobject_cast<QLineEdit*>(w))
-                new db::FieldBinder(QuClientes, coluna, e);
-            else if (auto* c = qobject_cast<QComboBox*>(w))
-                new db::FieldBinder(QuClientes, coluna, c);
-        }
-    };
-    for (QWidget* p : {TaShPadrao, TabSheet2, TabSheet3, TabSheet5})
-        ligar(p);
+    ligarCampos(QuClientes, {TaShPadrao, TabSheet2, TabSheet3, TabSheet5},
+                ClientSaveService::colunasCliente(),
+                {{QStringLiteral("DBEdCNPJ"), QStringLiteral("CL_CNPJ")},
+                 {QStringLiteral("DBEdCL_EMAIL"), QStringLiteral("CL_EMAIL_NEW")},
+                 {QStringLiteral("DBEdCL_BANCO"), QStringLiteral("BC_CODIGO")},
+                 {QStringLiteral("EdVe_Registro1"), QStringLiteral("VE_REGISTRO")},
+                 {QStringLiteral("EdVe_Registro2"), QStringLiteral("VE_REGISTRO2")},
+                 {QStringLiteral("EdVe_Registro3"), QStringLiteral("VE_REGISTRO3")},
+                 {QStringLiteral("EdVe_Registro4"), QStringLiteral("VE_REGISTRO4")}});
     ui_->DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
     new db::FieldBinder(QuClientes, QStringLiteral("CL_URL"), ui_->DBEdit1);
 

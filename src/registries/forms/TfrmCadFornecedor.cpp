@@ -1,27 +1,30 @@
 #include "registries/forms/TfrmCadFornecedor.h"
 
 #include "common/ConfiguracaoEmpresa.h"
-#include "common/CopiaFiscal.h"
 #include "common/DocumentNumbers.h"
 #include "common/Formatting.h"
+#include "common/TaxArithmetic.h"
 #include "db/DataSet.h"
 #include "db/DatabaseError.h"
 #include "db/forms/FieldBinder.h"
 #include "platform/gui/ModalRunner.h"
 #include "registries/BoundStatement.h"
-#include "registries/ChartAccount.h"
+#include "registries/ClientContacts.h"
 #include "registries/ClientRules.h"
 #include "registries/LinkLookup.h"
-#include "registries/PartyAddressLookups.h"
 #include "registries/PartyDocumentChecks.h"
 #include "registries/RegistryQueries.h"
 #include "registries/SupplierRules.h"
 #include "registries/SupplierSaveService.h"
 #include "registries/forms/OperationLinks.h"
+#include "registries/forms/PartyAccountEdits.h"
+#include "registries/forms/PartyFormWiring.h"
+#include "registries/forms/PartyMainAddressEdits.h"
 #include "registries/forms/RegistryLink.h"
 #include "registries/forms/TFProFor.h"
 #include "registries/forms/TFrmTrocaFornecedorTitulos.h"
 #include "registries/forms/TfrmFornContas.h"
+#include "ui/RegistryRecord.h"
 #include "ui/SearchPresets.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/UpperCaseEdit.h"
@@ -39,6 +42,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -53,17 +58,6 @@ namespace kv::registries {
 namespace {
 
 const QString kKvMarlo = QStringLiteral("KvMarlo");
-
-template <class U>
-std::unique_ptr<U> novaAba(QTabWidget* abas, QWidget*& aba, const char* nome, const QString& titulo)
-{
-    aba = new QWidget(abas);
-    aba->setObjectName(QString::fromLatin1(nome));
-    auto ui = std::make_unique<U>();
-    ui->setupUi(aba);
-    abas->addTab(aba, titulo);
-    return ui;
-}
 
 QToolButton* botao(QWidget* barra, const char* nome, const QString& texto)
 {
@@ -85,6 +79,22 @@ void cabecalhos(QTableWidget* grade, const QStringList& titulos)
 QString textoData(const QVariant& v)
 {
     return v.isNull() ? QString() : v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+// The contact's birth date cell keeps its last accepted text here.
+constexpr int kDataAceita = Qt::UserRole + 1;
+
+QString semMascaraTelefone(QString telefone)
+{
+    static const QRegularExpression literais(QStringLiteral("[()\\-]"));
+    return telefone.remove(literais).trimmed();
+}
+
+// A contact's phone as its mask by length shows it; as typed when no mask fits.
+QString telefoneComMascara(const QString& telefone)
+{
+    const QString mascarado = FormatarTelefoneMascara(telefone, false);
+    return mascarado.isEmpty() ? telefone : mascarado;
 }
 
 RegistryLink* comMensagem(RegistryLink* link, const char* mensagem)
@@ -160,18 +170,9 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget* parent)
         ui::setUpperCase(e);
 
     QuFornecedores = SupplierSaveService::criarQuFornecedores(this);
-    const QStringList& colunas = SupplierSaveService::colunasFornecedor();
-    for (QWidget* pai : {TaShPadrao, TabSheet1}) {
-        for (QLineEdit* e : pai->findChildren<QLineEdit*>()) {
-            const QString nome = e->objectName();
-            QString coluna = nome.startsWith(QLatin1String("DBEd")) ? nome.mid(4) : QString();
-            if (nome == QLatin1String("DBEdFO_NR_INSCR_PJ"))
-                coluna = QStringLiteral("FO_NR_INSCR");
-            if (colunas.contains(coluna))
-                new db::FieldBinder(QuFornecedores, coluna, e);
-        }
-    }
-    new db::FieldBinder(QuFornecedores, QStringLiteral("FO_EST"), ui_->DBCoBoFO_EST);
+    // The document edit holds either document; the save writes it.
+    ligarCampos(QuFornecedores, {TaShPadrao, TabSheet1}, SupplierSaveService::colunasFornecedor(),
+                {{QStringLiteral("DBEdFO_NR_INSCR_PJ"), QStringLiteral("FO_NR_INSCR")}});
     ui_->DBEdCNPJ->setMaxLength(18);
     ui_->DBEdFO_REDUZIDO->setMaxLength(5);
 
@@ -191,6 +192,7 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget* parent)
             ui_->gridContatos->editItem(i);
     });
     connect(pfContatosExcluir, &QToolButton::clicked, this, &TfrmCadFornecedor::pfContatosExcluirClick);
+    connect(ui_->gridContatos, &QTableWidget::itemChanged, this, &TfrmCadFornecedor::gridContatosItemChanged);
 
     // Products.
     produtosUi_->pfProFor->setLayout(new QHBoxLayout);
@@ -250,23 +252,11 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget* parent)
     for (RegistryLink* l : links_->links())
         registrarPesquisaF2(l->edit(), [l] { l->pesquisar(); });
     outras_->ckConcessionaria->setEnabled(false);
-    const QString contabil = SupplierSaveService::tipoContabil(configuracaoEmpresa().CECODEMP);
-    for (QWidget* w : {static_cast<QWidget*>(outras_->DBEdPL_CTA), static_cast<QWidget*>(outras_->SpConta),
-                       static_cast<QWidget*>(outras_->lbConta), static_cast<QWidget*>(outras_->lbDBEdPL_CTA)})
-        w->setVisible(contabil == QLatin1String("C"));
-    for (QWidget* w : {static_cast<QWidget*>(outras_->DBEdFO_CONTACOMPLETA),
-                       static_cast<QWidget*>(outras_->lbDBEdFO_CONTACOMPLETA)})
-        w->setVisible(contabil == QLatin1String("O"));
 
     connect(ui_->dbcbTipo, &QComboBox::currentIndexChanged, this, &TfrmCadFornecedor::dbcbTipoChange);
     connect(ui_->DBEdCNPJ, &QLineEdit::editingFinished, this, &TfrmCadFornecedor::DBEdCNPJExit);
     connect(ui_->DBEdFO_REDUZIDO, &QLineEdit::editingFinished, this, &TfrmCadFornecedor::DBEdFO_REDUZIDOExit);
     connect(ui_->DBEdFO_RAZAO, &QLineEdit::editingFinished, this, &TfrmCadFornecedor::DBEdFO_RAZAOExit);
-    connect(outras_->DBEdPL_CTA, &QLineEdit::editingFinished, this, &TfrmCadFornecedor::DBEdPL_CTAExit);
-    connect(ui_->DBEdFO_CIDADE, &QLineEdit::editingFinished, this, &TfrmCadFornecedor::DBEdFO_CIDADEExit);
-    connect(ui_->DBEdMU_CODIGOMUNICIPIO, &QLineEdit::editingFinished, this,
-            &TfrmCadFornecedor::DBEdMU_CODIGOMUNICIPIOExit);
-    connect(ui_->DBEdFO_PAIS, &QLineEdit::editingFinished, this, &TfrmCadFornecedor::DBEdFO_PAISExit);
     connect(PaCoPadrao, &QTabWidget::currentChanged, this, &TfrmCadFornecedor::PaCoPadraoChange);
     disconnect(TBtnExcluir, &QToolButton::clicked, this, &TKvRegistryForm::TBtnExcluirClick);
     connect(TBtnExcluir, &QToolButton::clicked, this, &TfrmCadFornecedor::ExcluirClick);
@@ -281,10 +271,40 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget* parent)
         permissaoContas_ = false;
     }
 
+    PartyAccountSetup contabil;
+    contabil.parte = PartyAccounting::Parte::Fornecedor;
+    contabil.colunaNome = QStringLiteral("FO_RAZAO");
+    contabil.editContaCompleta = QStringLiteral("DBEdFO_CONTACOMPLETA");
+    contabil.colunaGrupo = QStringLiteral("CO_GRUPOCONTABILFORNECEDOR");
+    contabil.mensagemFiscal = QString::fromUtf8("Fornecedor não gravado na Escrita Fiscal");
+    contabil.legenda = kKvMarlo;
+    contabil.ambasSemContabilidade = false;
+    contabil.subGrupoNoGrupo = true;
+    contabil.contaSoNaInclusao = true;
+    contabil.semConferencia = {BtnCancelar, BtnSair};
+    contaContabil_ = new PartyAccountEdits(*this, QuFornecedores, contabil);
+    PartyAddressSetup endereco;
+    endereco.prefixo = QStringLiteral("FO_");
+    endereco.editEmail = QStringLiteral("DBEdFO_EMAIL");
+    endereco.editSite = QStringLiteral("DBEdFO_URL");
+    endereco.telefonesMascarados = {QStringLiteral("FO_TEL1"),    QStringLiteral("FO_TEL2"),
+                                    QStringLiteral("FO_FAX"),     QStringLiteral("FO_TELRES1"),
+                                    QStringLiteral("FO_TELRES2"), QStringLiteral("FO_TELRES3")};
+    endereco.telefonesDigitados = {QStringLiteral("FO_TEL1"), QStringLiteral("FO_TEL2"),
+                                   QStringLiteral("FO_FAX")};
+    endereco.maoSoEmEmailValido = true;
+    endereco.botaoMunicipio = QStringLiteral("SpCodMun");
+    endereco.botaoPais = QStringLiteral("SpPais");
+    new PartyMainAddressEdits(*this, QuFornecedores, BtnCancelar, endereco);
+
     setEmpresaRegistro(ui::empresaDoCadastro(configuracaoEmpresa().EM_FORNECEDORCOD));
     setChave(Chave::Gerada, nullptr, QStringLiteral("CFCODIGO"));
     setPrimeiroCampo(ui_->DBEdFO_DATACAD);
     setDataSet(QuFornecedores);
+    // The log names a supplier by its reduced code, of any kind of change.
+    setVerLog(QStringLiteral("FO_REDUZIDO"), QStringLiteral("Reduzido"));
+    // The form's rights are its own, loaded by its name when it is shown.
+    setDireitosProprios(true);
     connect(QuFornecedores, &db::DataSet::stateChanged, this, &TfrmCadFornecedor::aplicarEstado);
     abrirVazio();
     aplicarEstado();
@@ -350,7 +370,6 @@ void TfrmCadFornecedor::novoRegistro()
     valor("FO_DATACAD", QDate::currentDate());
     valor("FO_PAIS", QStringLiteral("BRA"));
     valor("FO_EST", QStringLiteral("SP"));
-    valor("PL_CTA", QVariant());
     for (const auto& r : kRadios)
         valor(r[1], QStringLiteral("N"));
     const bool automatico = SupplierSaveService::numeracaoAutomatica(configuracaoEmpresa().CECODEMP);
@@ -362,7 +381,6 @@ void TfrmCadFornecedor::novoRegistro()
     MeObs->clear();
     mostrarContatos({});
     links_->limpar();
-    outras_->lbConta->clear();
     ui_->lbClienteCadastrado->hide();
     aplicarEstado();
     PaCoPadrao->setCurrentIndex(0);
@@ -400,51 +418,6 @@ void TfrmCadFornecedor::DBEdFO_RAZAOExit()
         return;
     QuFornecedores->setValue(QStringLiteral("FO_FANTASIA"),
                              SupplierRules::fantasiaProposta(ui_->DBEdFO_RAZAO->text()));
-}
-
-void TfrmCadFornecedor::DBEdFO_CIDADEExit()
-{
-    if (!QuFornecedores->isEditing())
-        return;
-    QuFornecedores->setValue(QStringLiteral("MU_CODIGOMUNICIPIO"), QVariant());
-    tentar(legenda(), [this] {
-        if (const auto m = PartyAddressLookups::daCidade(ui_->DBEdFO_CIDADE->text())) {
-            QuFornecedores->setValue(QStringLiteral("MU_CODIGOMUNICIPIO"), m->codigo);
-            if (!m->estado.isEmpty())
-                QuFornecedores->setValue(QStringLiteral("FO_EST"), m->estado);
-        }
-    });
-}
-
-void TfrmCadFornecedor::DBEdMU_CODIGOMUNICIPIOExit()
-{
-    const QString texto = ui_->DBEdMU_CODIGOMUNICIPIO->text().trimmed();
-    if (!QuFornecedores->isEditing() || texto.isEmpty())
-        return;
-    tentar(legenda(), [&] {
-        const auto m = PartyAddressLookups::doCodigo(texto.toInt());
-        if (!m) {
-            MessageService::error(legenda(), QString::fromUtf8("Código inválido"));
-            ui_->DBEdMU_CODIGOMUNICIPIO->setFocus();
-            return;
-        }
-        QuFornecedores->setValue(QStringLiteral("FO_CIDADE"), m->descricao);
-        if (!m->estado.isEmpty())
-            QuFornecedores->setValue(QStringLiteral("FO_EST"), m->estado);
-    });
-}
-
-void TfrmCadFornecedor::DBEdFO_PAISExit()
-{
-    const QString sigla = ui_->DBEdFO_PAIS->text().trimmed();
-    if (!QuFornecedores->isEditing() || sigla.isEmpty())
-        return;
-    tentar(legenda(), [&] {
-        if (!PartyAddressLookups::paisExiste(sigla)) {
-            MessageService::error(legenda(), QString::fromUtf8("Sigla inválida"));
-            ui_->DBEdFO_PAIS->setFocus();
-        }
-    });
 }
 
 void TfrmCadFornecedor::DBEdCNPJExit()
@@ -551,39 +524,6 @@ void TfrmCadFornecedor::verificarClienteMesmoDocumento(bool oferecerImportacao)
     mostrarContatos(contatos);
 }
 
-void TfrmCadFornecedor::DBEdPL_CTAExit()
-{
-    if (!QuFornecedores->isEditing())
-        return;
-    QWidget* foco = QApplication::focusWidget();
-    if (foco == static_cast<QWidget*>(BtnCancelar) || foco == static_cast<QWidget*>(BtnSair))
-        return;
-    bool ok = false;
-    const int n = outras_->DBEdPL_CTA->text().trimmed().toInt(&ok);
-    const QString conta = ok ? StrZero(n, 5) : QString();
-    QuFornecedores->setValue(QStringLiteral("PL_CTA"), conta.isEmpty() ? QVariant() : QVariant(conta));
-    outras_->lbConta->clear();
-    if (conta.isEmpty())
-        return;
-    const auto achada = ChartAccount::localizar(conta);
-    if (achada && !achada->analitica()) {
-        MessageService::show(
-            {MessageKind::Information, kKvMarlo, QString::fromUtf8("Só é permitido conta do Grau 5 ou 6")});
-        QuFornecedores->setValue(QStringLiteral("PL_CTA"), QVariant());
-        return;
-    }
-    if (achada) {
-        outras_->lbConta->setText(achada->descricao);
-        return;
-    }
-    if (MessageService::question(
-            kKvMarlo, QString::fromUtf8("Esta conta contábil não foi encotrada,\rdeseja utlizá-la mesmo "
-                                        "assim?")) != MessageButton::Yes) {
-        QuFornecedores->setValue(QStringLiteral("PL_CTA"), QVariant());
-        outras_->DBEdPL_CTA->setFocus();
-    }
-}
-
 bool TfrmCadFornecedor::validar()
 {
     const int tipo = ui_->dbcbTipo->currentIndex();
@@ -634,11 +574,11 @@ QList<QVariantMap> TfrmCadFornecedor::contatosDaGrade() const
     const QTableWidget* g = ui_->gridContatos;
     auto texto = [g](int r, int c) { return g->item(r, c) ? g->item(r, c)->text().trimmed() : QString(); };
     for (int r = 0; r < g->rowCount(); ++r) {
-        const QDate nascimento = QDate::fromString(texto(r, 4), QStringLiteral("dd/MM/yyyy"));
+        const QDate nascimento = ClientContacts::dataNascimento(texto(r, 4)).value_or(QDate());
         linhas << QVariantMap{
             {QStringLiteral("FC_REGISTRO"), g->item(r, 0) ? g->item(r, 0)->data(Qt::UserRole) : 0},
             {QStringLiteral("FC_NOME"), texto(r, 0).left(60)},
-            {QStringLiteral("FC_TEL"), texto(r, 1).left(15)},
+            {QStringLiteral("FC_TEL"), semMascaraTelefone(texto(r, 1)).left(15)},
             {QStringLiteral("FC_RAMAL"), texto(r, 2).left(5)},
             {QStringLiteral("FC_EMAIL"), texto(r, 3).left(60)},
             {QStringLiteral("FC_DATANASC"), nascimento.isValid() ? QVariant(nascimento) : QVariant()}};
@@ -649,16 +589,41 @@ QList<QVariantMap> TfrmCadFornecedor::contatosDaGrade() const
 void TfrmCadFornecedor::mostrarContatos(const QList<QVariantMap>& contatos)
 {
     QTableWidget* g = ui_->gridContatos;
+    const QSignalBlocker mostrando(g);
     g->setRowCount(int(contatos.size()));
     for (int r = 0; r < contatos.size(); ++r) {
         const QVariantMap& c = contatos.at(r);
-        const QStringList textos = {c.value("FC_NOME").toString(), c.value("FC_TEL").toString(),
+        const QStringList textos = {c.value("FC_NOME").toString(),
+                                    telefoneComMascara(c.value("FC_TEL").toString()),
                                     c.value("FC_RAMAL").toString(), c.value("FC_EMAIL").toString(),
                                     textoData(c.value("FC_DATANASC"))};
         for (int col = 0; col < textos.size(); ++col)
             g->setItem(r, col, new QTableWidgetItem(textos.at(col)));
         g->item(r, 0)->setData(Qt::UserRole, c.value("FC_REGISTRO").toInt());
+        g->item(r, 4)->setData(kDataAceita, textos.at(4));
     }
+}
+
+void TfrmCadFornecedor::gridContatosItemChanged(QTableWidgetItem* item)
+{
+    QTableWidget* g = ui_->gridContatos;
+    const QSignalBlocker ajustando(g);
+    if (item->column() == 1) {
+        // Typed without the mask, shown with the one of its length.
+        item->setText(telefoneComMascara(semMascaraTelefone(item->text())));
+        return;
+    }
+    if (item->column() != 4)
+        return;
+    const auto data = ClientContacts::dataNascimento(item->text());
+    if (!data) {
+        MessageService::error(kKvMarlo, QString::fromUtf8("Data Inválida!"));
+        item->setText(item->data(kDataAceita).toString());
+        return;
+    }
+    const QString texto = textoData(data->isValid() ? QVariant(*data) : QVariant());
+    item->setText(texto);
+    item->setData(kDataAceita, texto);
 }
 
 void TfrmCadFornecedor::pfContatosIncluirClick()
@@ -699,25 +664,18 @@ void TfrmCadFornecedor::antesDoPost(db::Transaction&)
     } else {
         produtos_.gravar();
     }
-    chaveGravada_ = g.chave;
+    contaContabil_->capturar(g.chave);
     // The accounts are stored after the supplier's transaction commits.
     contasAGravar_ = contas_;
 }
 
-void TfrmCadFornecedor::aposGravar(bool)
+void TfrmCadFornecedor::aposGravar(bool novo)
 {
     for (const QString& erro : contasAGravar_.aplicar())
         MessageService::error(legenda(), erro);
     contasAGravar_.fechar();
-    if (!integrarFiscal_)
-        return;
-    try {
-        if (!CopiarFornecedorParaFiscal(chaveGravada_))
-            MessageService::information(kKvMarlo,
-                                        QString::fromUtf8("Fornecedor não gravado na Escrita Fiscal"));
-    } catch (const std::exception&) {
-        MessageService::information(kKvMarlo, QString::fromUtf8("Fornecedor não gravado na Escrita Fiscal"));
-    }
+    // Outside the committed transaction: each reports its own failure.
+    contaContabil_->aposGravar(novo);
 }
 
 QVariant TfrmCadFornecedor::pesquisar()
@@ -749,16 +707,11 @@ void TfrmCadFornecedor::atualizarRotulos()
     }
     links_->mostrar();
     outras_->ckConcessionaria->setChecked(false);
-    outras_->lbConta->clear();
     if (temRegistro) {
         QSqlQuery q = executarComValores(
             QStringLiteral("SELECT AT_CONCESSIONARIA FROM ATIVIDADE WHERE AT_CODIGO = :AT_CODIGO"),
             {{QStringLiteral("AT_CODIGO"), valor("AT_CODIGO")}});
         outras_->ckConcessionaria->setChecked(q.next() && q.value(0).toString() == QLatin1String("S"));
-        const QString conta = valor("PL_CTA").toString().trimmed();
-        if (!conta.isEmpty())
-            if (const auto c = ChartAccount::localizar(conta); c && c->analitica())
-                outras_->lbConta->setText(c->descricao);
     }
     mostrarContatos(temRegistro ? SupplierSaveService::contatos(chave) : QList<QVariantMap>());
     MeObs->setPlainText(temRegistro ? SupplierSaveService::notas(chave).join(QLatin1Char('\n')) : QString());
@@ -780,7 +733,6 @@ void TfrmCadFornecedor::atualizarRotulos()
     verificarClienteMesmoDocumento(false);
     if (!temRegistro)
         ui_->lbClienteCadastrado->hide();
-    integrarFiscal_ = SupplierSaveService::integraFiscal(configuracaoEmpresa().CECODEMP);
     aplicarEstado();
 }
 
@@ -978,7 +930,8 @@ void TfrmCadFornecedor::ExcluirClick()
         if (MessageService::question(QString::fromUtf8("Atenção"),
                                      QStringLiteral("Deseja excluir o registro ?")) != MessageButton::Yes)
             return;
-        SupplierSaveService::excluir(chave);
+        // Through the audited query, so the delete is logged; in one transaction.
+        ui::RegistryRecord::excluir(*QuFornecedores);
         LocalizarRegistro(chaveVazia());
     });
 }

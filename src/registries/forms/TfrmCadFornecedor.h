@@ -8,6 +8,7 @@
 
 class QPlainTextEdit;
 class QTableWidget;
+class QTableWidgetItem;
 class QToolButton;
 
 namespace Ui {
@@ -20,6 +21,7 @@ class TfrmCadFornecedorBancos;
 namespace kv::registries {
 
 class OperationLinks;
+class PartyAccountEdits;
 
 // Suppliers (FORNECEDORES) of the supplier-registry company with their
 // contacts, notes, products and bank accounts. The key is drawn at the
@@ -57,10 +59,6 @@ public slots:
     void DBEdCNPJExit();
     void DBEdFO_REDUZIDOExit();
     void DBEdFO_RAZAOExit();
-    void DBEdPL_CTAExit();
-    void DBEdFO_CIDADEExit();
-    void DBEdMU_CODIGOMUNICIPIOExit();
-    void DBEdFO_PAISExit();
     void ExcluirClick();
     void PaCoPadraoChange();
     void SpeedButton5Click();
@@ -71,6 +69,7 @@ public slots:
     void pfProForExcluirClick();
     void pfContatosIncluirClick();
     void pfContatosExcluirClick();
+    void gridContatosItemChanged(QTableWidgetItem* item);
 
 protected:
     void novoRegistro() override;
@@ -101,8 +100,7 @@ private:
     SupplierBankAccounts contasAGravar_;
     SupplierProducts produtos_;
     bool permissaoContas_ = false;
-    bool integrarFiscal_ = false;
-    int chaveGravada_ = 0;
+    PartyAccountEdits* contaContabil_ = nullptr;
 };
 
 }  // namespace kv::registries
