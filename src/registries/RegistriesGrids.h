@@ -14,8 +14,14 @@ inline constexpr GridNumber kFornecedores{11, "Fornecedores"};
 inline constexpr GridNumber kDepartamentos{16, "Departamentos"};
 inline constexpr GridNumber kFornecedoresReduzido{17, "Fornecedores pelo nome reduzido"};
 inline constexpr GridNumber kGrupoProdutos{18, "Grupo Produtos"};
+inline constexpr GridNumber kEnderecoEntregaEmpresa{12, "Endereço de Entrega da empresa"};
+inline constexpr GridNumber kEnderecoCobrancaEmpresa{18, "Endereço de Cobrança da empresa", "Grupo Produtos"};
+inline constexpr GridNumber kMunicipios{30, "Municípios"};
+inline constexpr GridNumber kReceitas{37, "Código de Receita"};
 
-inline constexpr std::array kAll{kProdutos, kFornecedores, kDepartamentos, kFornecedoresReduzido,
-                                 kGrupoProdutos};
+inline constexpr std::array kAll{
+    kProdutos,      kFornecedores,           kDepartamentos,           kFornecedoresReduzido,
+    kGrupoProdutos, kEnderecoEntregaEmpresa, kEnderecoCobrancaEmpresa, kMunicipios,
+    kReceitas};
 
 }  // namespace kv::registries::grids
