@@ -47,6 +47,8 @@ TfrmEmpEdEntrega::TfrmEmpEdEntrega(QWidget* parent)
     for (const auto& [campo, edit] : campos)
         new db::FieldBinder(QuEndEntrega, QString::fromLatin1(campo), edit);
     new db::FieldBinder(QuEndEntrega, QStringLiteral("EG_ESTADO"), ui_->DBCoBoEstado);
+    QuEndEntrega->setEditMask(QStringLiteral("EG_CEP"), QStringLiteral("99999-999;0;_"));
+    QuEndEntrega->setEditMask(QStringLiteral("EG_TELEFONE"), QStringLiteral("(9999)9999-9999;0;_"));
 
     ui::RegistryStateRules::Policy politica;
     politica.incluir = politica.editar = politica.excluir = politica.localizar =
@@ -112,6 +114,16 @@ QVariant TfrmEmpEdEntrega::pesquisar()
     p.FormCadastro = QStringLiteral("TfrmEmpEdEntrega");
     const QString codigo = p.Executar();
     return codigo.isEmpty() ? chaveVazia() : QVariant(codigo);
+}
+
+void TfrmEmpEdEntrega::mostrarFalhaGravar(bool inclusao, const QString& erro)
+{
+    // A new address is refused with the server's reason on the next line.
+    MessageService::error(legenda(), inclusao ? QString::fromUtf8("Não foi possível Gravar este registro no "
+                                                                  "momento.\r") +
+                                                    erro
+                                              : QString::fromUtf8("Não foi possível alterar este registro no "
+                                                                  "momento."));
 }
 
 void TfrmEmpEdEntrega::atualizarRotulos()
