@@ -1,3 +1,4 @@
+#include "SearchDriver.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/Abort.h"
 #include "db/DataSet.h"
@@ -9,8 +10,6 @@
 #include "registries/forms/TfrmEndCobranca.h"
 #include "support/FormDriving.h"
 #include "support/TestEnvironment.h"
-#include "ui/forms/TKvDBGrid.h"
-#include "ui/forms/TfgpPesqQ.h"
 #include "users/TConfigModulos.h"
 
 #include <QCheckBox>
@@ -70,37 +69,6 @@ protected:
         f.LocalizarRegistro("0002");
         f.TBtnEditarClick();
         return f;
-    }
-
-    // What a search showed: its grid number, register form and the key
-    // column of every listed row; the row with `valor` in `coluna` is chosen.
-    struct Vista {
-        int grade = -1;
-        QString cadastro;
-        QStringList linhas;
-    };
-    Vista escolher(const QString& coluna, const QVariant& valor, const std::function<void()>& pesquisar)
-    {
-        Vista v;
-        ModalRunner::setDriver([&](QDialog& dialog) {
-            auto& s = static_cast<ui::TfgpPesqQ&>(dialog);
-            s.show();
-            s.SpBtPesquisaClick();
-            v.grade = s.grid()->CodGrid();
-            v.cadastro = s.FormCadastro;
-            db::DataSet* q = s.query();
-            for (int i = 1; i <= q->recordCount(); ++i) {
-                q->setRecNo(i);
-                v.linhas << q->value(coluna).toString().trimmed();
-            }
-            if (!q->locate(coluna, valor))
-                return int(QDialog::Rejected);
-            s.DBGrid1DblClick();
-            return s.result();
-        });
-        pesquisar();
-        ModalRunner::setDriver({});
-        return v;
     }
 
     std::vector<std::unique_ptr<QWidget>> forms_;
@@ -170,8 +138,9 @@ TEST_F(CompanyFormLinksTest, LinkSearchesListTheCompanysRowsInTheirGridsAndFillT
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.botao);
-        const Vista v = escolher(QString::fromLatin1(c.coluna), c.escolhida,
-                                 [&] { test::control<QToolButton>(f, c.botao)->click(); });
+        const test::SearchView v = test::chooseInSearch(QString::fromLatin1(c.coluna), c.escolhida, [&] {
+            test::control<QToolButton>(f, c.botao)->click();
+        });
         EXPECT_EQ(v.grade, c.grade);
         EXPECT_EQ(v.cadastro, c.cadastro);
         EXPECT_EQ(v.linhas, c.linhas);
@@ -182,8 +151,8 @@ TEST_F(CompanyFormLinksTest, LinkSearchesListTheCompanysRowsInTheirGridsAndFillT
 
     // The INSS retention's revenue code, from the revenue registry company.
     test::control<QCheckBox>(f, "CkRetencao1")->setChecked(true);
-    const Vista r =
-        escolher("RE_REGISTRO", 101, [&] { test::control<QToolButton>(f, "BtnReceita1")->click(); });
+    const test::SearchView r = test::chooseInSearch(
+        "RE_REGISTRO", 101, [&] { test::control<QToolButton>(f, "BtnReceita1")->click(); });
     EXPECT_EQ(r.grade, 37);
     EXPECT_EQ(r.cadastro, "TfrmCadReceitas");
     EXPECT_EQ(r.linhas, QStringList{"101"});
@@ -207,7 +176,8 @@ TEST_F(CompanyFormLinksTest, MunicipalitySearchListsTheTypedCitysMunicipalitiesA
     exec("insert into CODMUN (MU_CODIGOMUNICIPIO, MU_DESCRICAO) values (35, 'SAO PAULO (ESTADO)')");
     auto& f = editarFilial();
     test::typeInto(test::control<QLineEdit>(f, "DBEdCidade"), "sa");
-    const Vista v = escolher("MU_CODIGOMUNICIPIO", 3550308, [&] { f.BtnPesqMunicipioClick(); });
+    const test::SearchView v =
+        test::chooseInSearch("MU_CODIGOMUNICIPIO", 3550308, [&] { f.BtnPesqMunicipioClick(); });
     EXPECT_EQ(v.grade, 30);
     EXPECT_EQ(v.linhas, QStringList({"3547809", "3550308"}));
     EXPECT_EQ(f.QuEmpresa->value("MU_CODIGOMUNICIPIO").toInt(), 3550308);
@@ -217,7 +187,8 @@ TEST_F(CompanyFormLinksTest, MunicipalitySearchListsTheTypedCitysMunicipalitiesA
     // A quote in the typed city is a letter of the name, not the statement's end.
     exec("insert into CODMUN (MU_CODIGOMUNICIPIO, MU_DESCRICAO) values (3500001, 'PINGO D''AGUA')");
     test::typeInto(test::control<QLineEdit>(f, "DBEdCidade"), "d'agua");
-    const Vista q = escolher("MU_CODIGOMUNICIPIO", 3500001, [&] { f.BtnPesqMunicipioClick(); });
+    const test::SearchView q =
+        test::chooseInSearch("MU_CODIGOMUNICIPIO", 3500001, [&] { f.BtnPesqMunicipioClick(); });
     EXPECT_EQ(q.linhas, QStringList{"3500001"});
     EXPECT_EQ(f.QuEmpresa->value("EM_CIDADE").toString(), "PINGO D'AGUA");
 }

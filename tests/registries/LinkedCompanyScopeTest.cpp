@@ -1,4 +1,5 @@
 #include "registries/LinkedCompanyScope.h"
+#include "SearchDriver.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/DataSet.h"
 #include "platform/AppPaths.h"
@@ -8,7 +9,6 @@
 #include "support/FormDriving.h"
 #include "support/LoggedUserSession.h"
 #include "support/TestEnvironment.h"
-#include "ui/forms/TfgpPesqQ.h"
 #include "users/LoggedUser.h"
 
 #include <QLabel>
@@ -62,30 +62,8 @@ protected:
         form->setDireitos(r);
         return *form;
     }
-    // Drives the next search: lists everything, records the rows' values of
-    // `coluna` and chooses the row with `valor` there.
-    void escolherNaPesquisa(const QString& coluna, const QVariant& valor)
-    {
-        ModalRunner::setDriver([this, coluna, valor](QDialog& dialog) {
-            auto& s = static_cast<ui::TfgpPesqQ&>(dialog);
-            s.show();
-            s.SpBtPesquisaClick();
-            db::DataSet* q = s.query();
-            listadas_.clear();
-            for (int i = 1; i <= q->recordCount(); ++i) {
-                q->setRecNo(i);
-                listadas_ << q->value(coluna).toString().trimmed();
-            }
-            if (!q->locate(coluna, valor))
-                return int(QDialog::Rejected);
-            s.DBGrid1DblClick();
-            return s.result();
-        });
-    }
-
     std::unique_ptr<test::LoggedUserSession> session_;
     std::vector<std::unique_ptr<QWidget>> forms_;
-    QStringList listadas_;
 };
 
 TEST_F(LinkedCompanyScopeTest, WidensTheUsersCompaniesWithTheRegistryCompaniesWhileItLasts)
@@ -109,9 +87,8 @@ TEST_F(LinkedCompanyScopeTest, CostCentreSearchListsTheCostCentreCompanysRows)
     exec("insert into DEPARTAMENTOS (DE_REGISTRO, CECODEMP, DE_CODIGO, DE_DESCRICAO) values (61, '0001', 2, "
          "'PROPRIO')");
     auto& f = abrir<TfrmCadDepartamentos>();
-    escolherNaPesquisa("DE_REGISTRO", 60);
-    f.TBtnLocalizarClick();
-    EXPECT_EQ(listadas_, QStringList{"60"});
+    const auto v = test::chooseInSearch("DE_REGISTRO", 60, [&] { f.TBtnLocalizarClick(); });
+    EXPECT_EQ(v.linhas, QStringList{"60"});
     EXPECT_EQ(f.QuDepartamentos->value("DE_REGISTRO").toInt(), 60);
     EXPECT_EQ(f.DBEdDescricao->text(), "COMPARTILHADO");
     // The user's own companies again once the search is over.
@@ -126,9 +103,8 @@ TEST_F(LinkedCompanyScopeTest, WithheldTaxSupplierSearchListsTheSupplierRegistry
          "'LOCAL')");
     auto& f = abrir<TFrmImposto_CPagar>();
     f.TBtnIncluirClick();
-    escolherNaPesquisa("CFCODIGO", 7);
-    f.SbFornecedorClick();
-    EXPECT_EQ(listadas_, QStringList{"7"});
+    const auto v = test::chooseInSearch("CFCODIGO", 7, [&] { f.SbFornecedorClick(); });
+    EXPECT_EQ(v.linhas, QStringList{"7"});
     EXPECT_EQ(f.QuImpostos->value("CFCODIGO").toInt(), 7);
     EXPECT_EQ(f.EdFornecedor->text(), "00012");
     EXPECT_EQ(f.LbFornecedor->text(), "RECEITA FEDERAL");
