@@ -84,6 +84,7 @@ void TFrmTrocaReceitaTitulos::setReceita(int registro)
         QryTitulos->close();
         QryTitulos->setParam(QStringLiteral("Receita"), registro);
         QryTitulos->open();
+        ui_->DBGrid1->resizeColumnsToContents();
     } catch (const db::DatabaseError& e) {
         MessageService::error(ui::TKvRegistryForm::nomeModulo(), e.message());
     }
