@@ -259,6 +259,25 @@ TEST_F(CompanyFormLinksTest, AddressFormsReportTheServersReasonAndTheirOwnCaptio
     EXPECT_EQ(boxes_->last().text, "Não foi possível alterar este registro no momento.");
 }
 
+TEST_F(CompanyFormLinksTest, AddressFormsLocateTheCurrentCompanysAddressesInTheirGrids)
+{
+    exec("insert into EMP_EDENTREGA (EG_CODIGO, CECODEMP, EG_APELIDO) values ('000003', '0001', 'DEPOSITO')");
+    exec("insert into EMP_EDENTREGA (EG_CODIGO, CECODEMP, EG_APELIDO) values ('000004', '0002', 'ALHEIO')");
+    exec("insert into EMP_COBRANCA (EC_REGISTRO, CECODEMP, EC_APELIDO) values (5, '0001', 'COBRANCA')");
+    exec("insert into EMP_COBRANCA (EC_REGISTRO, CECODEMP, EC_APELIDO) values (6, '0002', 'ALHEIA')");
+    auto& e = abrir<TfrmEmpEdEntrega>();
+    const test::SearchView v = test::chooseInSearch("EG_CODIGO", "000003", [&] { e.TBtnLocalizarClick(); });
+    EXPECT_EQ(v.grade, 12);
+    EXPECT_EQ(v.linhas, QStringList{"000003"});
+    EXPECT_EQ(e.QuEndEntrega->value("EG_APELIDO").toString(), "DEPOSITO");
+
+    auto& c = abrir<TfrmEndCobranca>();
+    const test::SearchView w = test::chooseInSearch("EC_REGISTRO", 5, [&] { c.TBtnLocalizarClick(); });
+    EXPECT_EQ(w.grade, 18);
+    EXPECT_EQ(w.linhas, QStringList{"5"});
+    EXPECT_EQ(c.QuEndCobranca->value("EC_APELIDO").toString(), "COBRANCA");
+}
+
 TEST_F(CompanyFormLinksTest, StateRegistrationsAreWrittenTogetherOrStayPending)
 {
     exec("insert into EMPRESA_INSCRICAO_ESTADUAL (CECODEMP, EM_UF) values ('0002', 'SP')");

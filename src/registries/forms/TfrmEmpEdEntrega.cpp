@@ -5,7 +5,9 @@
 #include "db/Statement.h"
 #include "db/forms/FieldBinder.h"
 #include "registries/CompanyAddresses.h"
+#include "registries/RegistriesGrids.h"
 #include "registries/RegistryQueries.h"
+#include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TSearchQuery.h"
 #include "ui/forms/UpperCaseEdit.h"
 #include "ui_TfrmEmpEdEntrega.h"
@@ -110,9 +112,12 @@ QVariant TfrmEmpEdEntrega::pesquisar()
     p.Tabela = QStringLiteral("Emp_EdEntrega");
     p.CampoChave = QStringLiteral("eg_Codigo");
     p.CampoRegistro = QStringLiteral("eg_registro");
+    p.CodGrid = grids::kEnderecoEntregaEmpresa.number;
     p.Titulo = QString::fromUtf8("Endereço de Entrega");
     p.FormCadastro = QStringLiteral("TfrmEmpEdEntrega");
-    const QString codigo = p.Executar();
+    // The search lists on a data set of its own.
+    QString codigo, registro;
+    ui::executarPesquisa(p, codigo, registro);
     return codigo.isEmpty() ? chaveVazia() : QVariant(codigo);
 }
 

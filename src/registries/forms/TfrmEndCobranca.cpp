@@ -5,6 +5,8 @@
 #include "db/Statement.h"
 #include "db/forms/FieldBinder.h"
 #include "registries/CompanyAddresses.h"
+#include "registries/RegistriesGrids.h"
+#include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TSearchQuery.h"
 #include "ui/forms/UpperCaseEdit.h"
 #include "ui_TfrmEndCobranca.h"
@@ -111,9 +113,12 @@ QVariant TfrmEndCobranca::pesquisar()
     p.Tabela = QStringLiteral("Emp_Cobranca");
     p.CampoChave = QStringLiteral("ec_registro");
     p.CampoRegistro = QStringLiteral("ec_registro");
+    p.CodGrid = grids::kEnderecoCobrancaEmpresa.number;
     p.Titulo = QString::fromUtf8("Endereço de Cobrança");
     p.FormCadastro = QStringLiteral("TfrmEndCobranca");
-    const QString codigo = p.Executar();
+    // The search lists on a data set of its own.
+    QString codigo, registro;
+    ui::executarPesquisa(p, codigo, registro);
     bool ok = false;
     const int chave = codigo.toInt(&ok);
     return ok ? QVariant(chave) : chaveVazia();
