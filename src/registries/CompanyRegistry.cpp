@@ -4,6 +4,7 @@
 #include "db/Connection.h"
 #include "db/DataSet.h"
 #include "db/DatabaseError.h"
+#include "db/SqlQuote.h"
 #include "db/Statement.h"
 #include "db/StoredProcedure.h"
 #include "db/Transaction.h"
@@ -508,14 +509,10 @@ QString CompanyRegistry::padraoContendo(const QString& texto)
     return QLatin1Char('%') + t + QLatin1Char('%');
 }
 
-db::DataSet* CompanyRegistry::criarQuMunicipios(QObject* parent, const QString& cidade)
+QString CompanyRegistry::sqlPesquisaMunicipios(const QString& cidade)
 {
-    auto* q = new db::DataSet(parent);
-    q->setObjectName(QStringLiteral("QuCodMun"));
-    q->setSql(QStringLiteral("Select * from CODMUN Where MU_CODIGOMUNICIPIO>100 and "
-                             "upper(mu_descricao) like :padrao escape '\\' order by MU_DESCRICAO"));
-    q->setParam(QStringLiteral("padrao"), padraoContendo(cidade.toUpper()));
-    return q;
+    return QStringLiteral("Select * from CODMUN Where MU_CODIGOMUNICIPIO>100 and upper(mu_descricao) like ") +
+           db::quoteLiteral(padraoContendo(cidade.toUpper())) + QStringLiteral(" escape '\\'");
 }
 
 namespace {

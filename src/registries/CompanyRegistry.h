@@ -89,9 +89,11 @@ public:
     // The title of an invoice stamp (empty when there is none).
     static QString tituloCarimbo(int registro);
 
-    // Municipalities (code above 100) whose name contains the text: a bound
-    // LIKE with its wildcards escaped, so a typed "%" or "_" matches itself.
-    static db::DataSet* criarQuMunicipios(QObject* parent, const QString& cidade);
+    // The search statement of the municipalities (code above 100) whose name
+    // contains the text. The search rebuilds its statements from this text,
+    // so the pattern is inlined through the quoting helper, with its
+    // wildcards escaped: a typed "%" or "_" matches itself.
+    static QString sqlPesquisaMunicipios(const QString& cidade);
     // The single municipality named exactly so (upper case); none when there
     // is none or more than one.
     struct Municipio {

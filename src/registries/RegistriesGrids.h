@@ -18,8 +18,14 @@ inline constexpr GridNumber kGrupoProdutos{18, "Grupo Produtos"};
 inline constexpr GridNumber kIcmsTributario{28, "ICMS Tributário"};
 inline constexpr GridNumber kTributacaoIpi{29, "Tributação IPI"};
 inline constexpr GridNumber kTipoMovimentacao{29, "Tipo de Movimentação", "Tributação IPI"};
+inline constexpr GridNumber kEnderecoEntregaEmpresa{12, "Endereço de Entrega da empresa"};
+inline constexpr GridNumber kEnderecoCobrancaEmpresa{18, "Endereço de Cobrança da empresa", "Grupo Produtos"};
+inline constexpr GridNumber kMunicipios{30, "Municípios"};
+inline constexpr GridNumber kReceitas{37, "Código de Receita"};
 
-inline constexpr std::array kAll{kProdutos,      kFornecedores,   kDepartamentos, kFornecedoresReduzido,
-                                 kGrupoProdutos, kIcmsTributario, kTributacaoIpi, kTipoMovimentacao};
+inline constexpr std::array kAll{
+    kProdutos,       kFornecedores,  kDepartamentos,    kFornecedoresReduzido,   kGrupoProdutos,
+    kIcmsTributario, kTributacaoIpi, kTipoMovimentacao, kEnderecoEntregaEmpresa, kEnderecoCobrancaEmpresa,
+    kMunicipios,     kReceitas};
 
 }  // namespace kv::registries::grids

@@ -260,16 +260,16 @@ TEST_F(CompanyRegistryTest, ConfigurationLinkFindsCreatesOrExplains)
     EXPECT_EQ(contar("select count(*) from CODIGOS"), 1);
 }
 
-TEST_F(CompanyRegistryTest, MunicipalitySearchBindsTheTypedCity)
+TEST_F(CompanyRegistryTest, MunicipalitySearchMatchesTheTypedCityLiterally)
 {
     exec("insert into UF (UF_REGISTRO, UF_UF, UF_CD) values (1, 'SP', '35')");
     exec("insert into CODMUN (MU_CODIGOMUNICIPIO, MU_DESCRICAO) values (3550308, 'SAO PAULO')");
     exec("insert into CODMUN (MU_CODIGOMUNICIPIO, MU_DESCRICAO) values (3547809, 'SANTO ANDRE')");
     exec("insert into CODMUN (MU_CODIGOMUNICIPIO, MU_DESCRICAO) values (3500001, 'VILA 50% D''OESTE')");
     auto contarCidade = [&](const QString& cidade) {
-        std::unique_ptr<db::DataSet> q(CompanyRegistry::criarQuMunicipios(nullptr, cidade));
-        q->open();
-        return q->recordCount();
+        db::DataSet q(CompanyRegistry::sqlPesquisaMunicipios(cidade));
+        q.open();
+        return q.recordCount();
     };
     EXPECT_EQ(contarCidade("sa"), 2);
     EXPECT_EQ(contarCidade("%"), 1);  // the literal percent sign only

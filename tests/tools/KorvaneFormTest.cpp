@@ -91,6 +91,7 @@ TEST_F(KorvaneFormTest, LogsInAndOpensEachBuiltForm)
         {"TfrmCliEdCobranca", "Endereço de Cobrança"},
         {"TfrmCliEdEntrega", "Endereço de Entrega"},
         {"TfrmCliEdFaturamento", "Endereço de Faturamento"},
+        {"TFrmTrocaReceitaTitulos", "Trocar código de receita dos títulos"},
     };
     for (const auto& [nome, titulo] : formularios) {
         const Result r = run(KV_KORVANE_FORM, {"--check", nome}, ambiente());

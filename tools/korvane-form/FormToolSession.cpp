@@ -4,6 +4,7 @@
 #include "app/forms/TfrmLogin.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
+#include "finance/receivables/forms/ReceivablesForms.h"
 #include "platform/gui/ModalRunner.h"
 #include "registries/forms/RegistryForms.h"
 #include "ui/FormCatalogue.h"
@@ -48,6 +49,7 @@ void FormToolSession::registrarFormularios()
         return;
     registrados = true;
     registries::installRegistryForms();
+    finance::receivables::installReceivablesForms();
     ui::installSharedForms();
 }
 

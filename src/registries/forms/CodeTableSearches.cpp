@@ -4,6 +4,7 @@
 #include "db/DataSet.h"
 #include "platform/ParadoxTable.h"
 #include "platform/gui/ModalRunner.h"
+#include "registries/RegistriesGrids.h"
 #include "registries/RegistryQueries.h"
 #include "ui/forms/TSearchQuery.h"
 #include "ui/forms/TfgpPesqQ.h"
@@ -26,6 +27,7 @@ struct Busca {
     QString empresa;
     QString formCadastro;
     const char* auxiliar = "";
+    int codGrid = 0;  // the users' layout of the list
 };
 
 QString executar(const Busca& b, QString* chave = nullptr, QString* auxiliar = nullptr)
@@ -40,6 +42,7 @@ QString executar(const Busca& b, QString* chave = nullptr, QString* auxiliar = n
     pesquisa.Titulo = QString::fromUtf8(b.titulo);
     pesquisa.Empresa = b.empresa;
     pesquisa.FormCadastro = b.formCadastro;
+    pesquisa.CodGrid = b.codGrid;
     pesquisa.Executar();
     pesquisa.Query = nullptr;
     if (chave)
@@ -53,13 +56,15 @@ QString executar(const Busca& b, QString* chave = nullptr, QString* auxiliar = n
 
 QString PesquisaReceita(const QString& empresa, const QString& formCadastro, QString* codigo)
 {
-    return executar({"Sp_Vw_Receitas", "receita", "re_registro", "Receitas", empresa, formCadastro}, codigo);
+    return executar({"Sp_Vw_Receitas", "receita", "re_registro", "Receitas", empresa, formCadastro, "",
+                     grids::kReceitas.number},
+                    codigo);
 }
 
 QString PesquisaDepartamento(const QString& empresa, QString* codigo)
 {
     return executar({"Departamentos", "De_Codigo", "De_Registro", "Centro de Custos", empresa,
-                     QStringLiteral("frmCadDepartamentos")},
+                     QStringLiteral("frmCadDepartamentos"), "", grids::kDepartamentos.number},
                     codigo);
 }
 

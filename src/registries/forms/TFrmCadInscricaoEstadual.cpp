@@ -1,11 +1,10 @@
 #include "registries/forms/TFrmCadInscricaoEstadual.h"
 
-#include "db/Abort.h"
 #include "db/DataSet.h"
 #include "db/DataSetModel.h"
-#include "db/Transaction.h"
 #include "db/forms/FieldBinder.h"
 #include "platform/MessageService.h"
+#include "registries/CompanyStateRegistrations.h"
 #include "ui/forms/TKvRegistryForm.h"
 
 #include <QFormLayout>
@@ -38,19 +37,7 @@ TFrmCadInscricaoEstadual::TFrmCadInscricaoEstadual(const QString& empresa, const
     cabecalho->addRow(QString::fromUtf8("Razão Social"), nome);
     layout->addLayout(cabecalho);
 
-    cdsInscricoes = new db::DataSet(this);
-    cdsInscricoes->setObjectName(QStringLiteral("cdsInscricoes"));
-    cdsInscricoes->setSql(QStringLiteral("select * from EMPRESA_INSCRICAO_ESTADUAL where CECODEMP = :Empresa "
-                                         "order by EM_UF"));
-    cdsInscricoes->setCachedUpdates(true);
-    cdsInscricoes->setModifySql(
-        QStringLiteral("update EMPRESA_INSCRICAO_ESTADUAL set EM_INSCRICAO_ESTADUAL = "
-                       ":EM_INSCRICAO_ESTADUAL where CECODEMP = :OLD_CECODEMP and "
-                       "EM_UF = :OLD_EM_UF"));
-    // The list is the database's: a row is never added from here.
-    cdsInscricoes->beforeInsert = [](db::DataSet&) { throw db::Abort(); };
-    cdsInscricoes->setParam(QStringLiteral("Empresa"), empresa);
-    cdsInscricoes->open();
+    cdsInscricoes = CompanyStateRegistrations::criarLista(this, empresa);
 
     auto* grupo = new QGroupBox(QStringLiteral("Inscrições Cadastradas"), this);
     auto* gl = new QVBoxLayout(grupo);
@@ -88,11 +75,7 @@ TFrmCadInscricaoEstadual::TFrmCadInscricaoEstadual(const QString& empresa, const
 void TFrmCadInscricaoEstadual::BtnOkClick()
 {
     try {
-        cdsInscricoes->checkBrowseMode();
-        db::Transaction t;
-        cdsInscricoes->applyUpdates(t);
-        t.commit();
-        cdsInscricoes->commitUpdates();
+        CompanyStateRegistrations::gravar(*cdsInscricoes);
         accept();
     } catch (const std::exception& e) {
         // The typed registrations stay in the list to retry or cancel.

@@ -4,6 +4,7 @@
 #include "db/DataSet.h"
 #include "db/forms/FieldBinder.h"
 #include "registries/CodeTableQueries.h"
+#include "registries/LinkedCompanyScope.h"
 #include "registries/WithheldTaxRules.h"
 #include "registries/forms/CodeTableSearches.h"
 #include "ui/RegistryRecord.h"
@@ -315,8 +316,13 @@ void TFrmImposto_CPagar::SbFornecedorClick()
     if (!QuImpostos->isEditing())
         return;
     QString reduzido;
-    const QString codigo =
-        PesquisaFornecedorReduzido(empresaFornecedores(), QStringLiteral("frmCadFornecedores"), &reduzido);
+    QString codigo;
+    {
+        // Suppliers of the supplier registries the user's companies use.
+        const LinkedCompanyScope escopo(LinkedCompanyScope::Registro::Fornecedores);
+        codigo =
+            PesquisaFornecedorReduzido(empresaFornecedores(), QStringLiteral("frmCadFornecedor"), &reduzido);
+    }
     if (codigo.isEmpty())
         return;
     QuImpostos->setValue(QStringLiteral("CFCODIGO"), codigo.toInt());

@@ -9,6 +9,7 @@
 #include "registries/CodeTableQueries.h"
 #include "registries/CostCentreRules.h"
 #include "registries/EditMask.h"
+#include "registries/LinkedCompanyScope.h"
 #include "registries/forms/CodeTableSearches.h"
 #include "ui/RegistryRecord.h"
 #include "ui/SearchPresets.h"
@@ -240,7 +241,13 @@ void TfrmCadDepartamentos::SbEmpresaClick()
 QVariant TfrmCadDepartamentos::pesquisar()
 {
     QString codigo;
-    const QString registro = PesquisaDepartamento(empresaRegistro(), &codigo);
+    QString registro;
+    {
+        // The cost centres of a company the user has no row for, but whose
+        // cost-centre registry his companies use, are listed too.
+        const LinkedCompanyScope escopo(LinkedCompanyScope::Registro::CentrosDeCusto);
+        registro = PesquisaDepartamento(empresaRegistro(), &codigo);
+    }
     const int chave = ui::RegistryRecord::chaveInteira(registro);
     centroPesquisado_.clear();
     if (chave > 0) {

@@ -9,6 +9,7 @@
 #include "db/DataSet.h"
 #include "db/DataSetModel.h"
 #include "db/DatabaseError.h"
+#include "db/EditMask.h"
 #include "db/Statement.h"
 #include "db/Transaction.h"
 #include "db/forms/FieldBinder.h"
@@ -16,8 +17,10 @@
 #include "registries/CertificateStore.h"
 #include "registries/CompanyRegistry.h"
 #include "registries/CompanyRules.h"
+#include "registries/RegistriesGrids.h"
 #include "registries/RegistryQueries.h"
 #include "registries/StateRegistrationValidator.h"
+#include "registries/forms/CodeTableSearches.h"
 #include "registries/forms/TFrmCadInscricaoEstadual.h"
 #include "registries/forms/TfrmCertificado.h"
 #include "registries/forms/TfrmDivisao.h"
@@ -25,6 +28,7 @@
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TKvPanelFerramentas.h"
 #include "ui/forms/TSearchQuery.h"
+#include "ui/forms/TfgpPesqQ.h"
 #include "ui/forms/UpperCaseEdit.h"
 #include "ui_TfrmCadEmpresa.h"
 
@@ -48,16 +52,17 @@ const char* const kFiltroImagens =
     "Todos (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;Imagem JPEG (*.jpg *.jpeg);;Bitmaps (*.bmp);;"
     "Icones (*.ico);;Metafiles (*.emf *.wmf)";
 
-// A mask in the "999\.999;0;_" notation as a QLineEdit input mask.
-QString mascaraQt(QString mascara)
+// A mask in the suite's notation ("999\.999;0;_") as a QLineEdit input mask.
+QString mascaraQt(const QString& mascara)
 {
-    const int fim = mascara.indexOf(QLatin1Char(';'));
-    if (fim >= 0)
-        mascara.truncate(fim);
-    if (mascara.startsWith(QLatin1Char('!')))
-        mascara.remove(0, 1);
-    return mascara + QStringLiteral(";_");
+    return db::EditMask(mascara).inputMask();
 }
+
+// The edit masks of the company's postal code, phones and activity code; the
+// values are stored without the literals.
+const char* const kMascaraCep = "99999\\-999;0;_";
+const char* const kMascaraTelefone = "!\\(9999\\)9999-9999;0;_";
+const char* const kMascaraCnae = "99.99-9/99;0;_";
 
 // Metafiles are Windows drawing records this program cannot render.
 bool metafile(const QString& arquivo)
@@ -123,6 +128,10 @@ TfrmCadEmpresa::TfrmCadEmpresa(QWidget* parent)
     cdsDivisao = CompanyRegistry::criarQuDivisoes(this);
     cdsCertificado = CompanyRegistry::criarQuCertificados(this);
     ligarCampos();
+    QuEmpresa->setEditMask(QStringLiteral("EM_CEP"), QString::fromLatin1(kMascaraCep));
+    for (const char* telefone : {"EM_TELEFONE", "EM_TELEFONE2", "EM_FAX"})
+        QuEmpresa->setEditMask(QString::fromLatin1(telefone), QString::fromLatin1(kMascaraTelefone));
+    QuEmpresa->setEditMask(QStringLiteral("EM_CODIGOCNAE"), QString::fromLatin1(kMascaraCnae));
 
     retencoes_ = {ui_->CkRetencao1, ui_->CkRetencao2, ui_->CkRetencao3, ui_->CkRetencao4, ui_->CkRetencao5};
     receitas_ = {ui_->EdReceita1, ui_->EdReceita2, ui_->EdReceita3, ui_->EdReceita4, ui_->EdReceita5};
@@ -143,22 +152,7 @@ TfrmCadEmpresa::TfrmCadEmpresa(QWidget* parent)
             if (t.size() == 6)
                 ReceitaExit(i, true);
         });
-        connect(botoesReceita_[i], &QToolButton::clicked, this, [this, i] {
-            ui::TSearchQuery p;
-            p.Empresa = ui::empresaDoCadastro(configuracaoEmpresa().EM_RECDESPCOD);
-            p.Tabela = QStringLiteral("Receitas");
-            p.CampoChave = QStringLiteral("Re_Registro");
-            p.CampoRegistro = QStringLiteral("Re_Registro");
-            p.Titulo = QStringLiteral("Receitas");
-            p.FormCadastro = QStringLiteral("TfrmCadReceitas");
-            bool ok = false;
-            const int chave = p.Executar().toInt(&ok);
-            if (ok)
-                if (const auto r = CompanyRegistry::receitaPorRegistro(chave)) {
-                    receitas_[i]->setText(r->codigo);
-                    ReceitaExit(i, false);
-                }
-        });
+        connect(botoesReceita_[i], &QToolButton::clicked, this, [this, i] { BtnReceitaClick(i); });
     }
 
     connect(ui_->DBEdCodigo, &QLineEdit::editingFinished, this, &TfrmCadEmpresa::DBEdCodigoExit);
@@ -201,39 +195,9 @@ TfrmCadEmpresa::TfrmCadEmpresa(QWidget* parent)
 
     // The link searches: the chosen code goes into the edit and is looked up
     // as if typed, within the company (or its cost-centre company).
-    struct Ligacao {
-        QToolButton* botao;
-        QLineEdit* edit;
-        const char* tabela;
-        const char* chave;
-        const char* registro;
-        const char* titulo;
-        const char* form;
-        bool centros;
-        void (TfrmCadEmpresa::*sair)();
-    };
-    const Ligacao ligacoes[] = {
-        {ui_->BtnPesqEndEntrega, ui_->EdEndEntrega, "Emp_EdEntrega", "eg_Codigo", "eg_registro",
-         "Endereço de Entrega", "TfrmEmpEdEntrega", false, &TfrmCadEmpresa::EdEndEntregaExit},
-        {ui_->BtnPesqEndCobranca, ui_->EdEndCobranca, "Emp_Cobranca", "ec_registro", "ec_registro",
-         "Endereço de Cobrança", "TfrmEndCobranca", false, &TfrmCadEmpresa::EdEndCobrancaExit},
-        {ui_->BtnPesqCentroCusto, ui_->EdCentroCusto, "Departamentos", "De_Codigo", "De_Registro",
-         "Centros de Custo", "TfrmCadDepartamentos", true, &TfrmCadEmpresa::EdCentroCustoExit}};
-    for (const Ligacao& l : ligacoes)
-        connect(l.botao, &QToolButton::clicked, this, [this, l] {
-            ui::TSearchQuery p;
-            p.Tabela = QString::fromLatin1(l.tabela);
-            p.CampoChave = QString::fromLatin1(l.chave);
-            p.CampoRegistro = QString::fromLatin1(l.registro);
-            p.Titulo = QString::fromUtf8(l.titulo);
-            p.FormCadastro = QString::fromLatin1(l.form);
-            p.Empresa = l.centros ? empresaCentros() : empresaAtual();
-            const QString codigo = p.Executar();
-            if (!codigo.isEmpty()) {
-                l.edit->setText(codigo);
-                (this->*l.sair)();
-            }
-        });
+    connect(ui_->BtnPesqEndEntrega, &QToolButton::clicked, this, &TfrmCadEmpresa::BtnPesqEndEntregaClick);
+    connect(ui_->BtnPesqEndCobranca, &QToolButton::clicked, this, &TfrmCadEmpresa::BtnPesqEndCobrancaClick);
+    connect(ui_->BtnPesqCentroCusto, &QToolButton::clicked, this, &TfrmCadEmpresa::BtnPesqCentroCustoClick);
     connect(ui_->BtnPesqCarimbo, &QToolButton::clicked, this, [this] {
         QString codigo, registro;
         ui::PesquisaCarimbo(QStringLiteral("TfrmCadCarimbos"), codigo, registro);
@@ -365,6 +329,9 @@ TfrmCadEmpresa::~TfrmCadEmpresa()
     QuEmpresa->afterCancel = nullptr;
     for (db::DataSet* ds : {cdsDivisao, cdsCertificado})
         ds->disconnect(this);
+    // Closing the query unticks the retention boxes; their rows are gone by then.
+    for (QCheckBox* caixa : retencoes_)
+        caixa->disconnect(this);
 }
 
 void TfrmCadEmpresa::closeEvent(QCloseEvent* event)
@@ -986,21 +953,78 @@ void TfrmCadEmpresa::BtnPesqMunicipioClick()
     if (!editando())
         return;
     try {
-        ui::TSearchQuery p;
-        p.Query = CompanyRegistry::criarQuMunicipios(this, ui_->DBEdCidade->text());
-        p.Tabela = QStringLiteral("CodMun");
-        p.CampoChave = QStringLiteral("MU_CODIGOMUNICIPIO");
-        p.CampoRegistro = QStringLiteral("MU_CODIGOMUNICIPIO");
-        p.Empresa = QStringLiteral("CECODEMP");
-        p.Titulo = QString::fromUtf8("Municípios");
-        p.CodGrid = 30;
-        const QString codigo = p.Executar();
-        p.Query->deleteLater();
+        db::DataSet lista;
+        QString codigo, empresaLinha;
+        ui::TfgpPesqQ::PesquisarSQL(
+            &lista, QString(), QStringLiteral("CODMUN"), QStringLiteral("MU_CODIGOMUNICIPIO"),
+            QString::fromUtf8("Municípios"), CompanyRegistry::sqlPesquisaMunicipios(ui_->DBEdCidade->text()),
+            QString(), codigo, empresaLinha, grids::kMunicipios.number, QStringLiteral("CECODEMP"));
+        codigo = codigo.trimmed();
         if (codigo.isEmpty())
             return;
         ui_->DBEdCodMunicipio->setText(codigo);
         QuEmpresa->setValue(QStringLiteral("MU_CODIGOMUNICIPIO"), codigo.toInt());
         DBEdCodMunicipioExit();
+    } catch (const std::exception& e) {
+        MessageService::error(legenda(), QString::fromUtf8(e.what()));
+    }
+}
+
+void TfrmCadEmpresa::BtnPesqEndEntregaClick()
+{
+    // The company's own addresses when its code is a number above 0, else all.
+    ui::TSearchQuery p;
+    ui::PresetArgs args;
+    args.formCadastro = QStringLiteral("TfrmEmpEdEntrega");
+    ui::prepararPreset(QStringLiteral("PesquisaEnderecoEntregaEmpresa"), args, p);
+    bool numero = false;
+    const QString empresa = empresaAtual();
+    if (empresa.toInt(&numero) > 0 && numero) {
+        p.CampoFiltro = QStringLiteral("Cecodemp");
+        p.ValorFiltro = empresa;
+    }
+    QString codigo, registro;
+    ui::executarPesquisa(p, codigo, registro);
+    if (codigo.trimmed().isEmpty())
+        return;
+    ui_->EdEndEntrega->setText(codigo.trimmed());
+    EdEndEntregaExit();
+}
+
+void TfrmCadEmpresa::BtnPesqEndCobrancaClick()
+{
+    QString codigo, registro;
+    ui::PesquisaEnderecoCobrancaEmpresa(QStringLiteral("TfrmEndCobranca"), codigo, empresaAtual(), registro);
+    if (codigo.trimmed().isEmpty())
+        return;
+    ui_->EdEndCobranca->setText(codigo.trimmed());
+    EdEndCobrancaExit();
+}
+
+void TfrmCadEmpresa::BtnPesqCentroCustoClick()
+{
+    // The cost centres of the company's cost-centre registry only.
+    QString codigo;
+    PesquisaDepartamento(empresaCentros(), &codigo);
+    if (codigo.trimmed().isEmpty())
+        return;
+    ui_->EdCentroCusto->setText(codigo.trimmed());
+    EdCentroCustoExit();
+}
+
+void TfrmCadEmpresa::BtnReceitaClick(int linha)
+{
+    QString codigo, registro;
+    ui::PesquisaReceita(QStringLiteral("TfrmCadReceitas"), codigo, configuracaoEmpresa().CECODEMP, registro);
+    bool ok = false;
+    const int chave = registro.trimmed().toInt(&ok);
+    if (!ok || chave <= 0)
+        return;
+    try {
+        if (const auto r = CompanyRegistry::receitaPorRegistro(chave)) {
+            receitas_[linha]->setText(r->codigo);
+            ReceitaExit(linha, false);
+        }
     } catch (const std::exception& e) {
         MessageService::error(legenda(), QString::fromUtf8(e.what()));
     }

@@ -77,6 +77,11 @@ public slots:
     void DBEdCodMunicipioExit();
     void DBEdCidadeExit();
     void BtnPesqMunicipioClick();
+    void BtnPesqEndEntregaClick();
+    void BtnPesqEndCobrancaClick();
+    void BtnPesqCentroCustoClick();
+    // The search of retention row `linha` (0 to 4).
+    void BtnReceitaClick(int linha);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

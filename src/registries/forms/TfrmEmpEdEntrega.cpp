@@ -5,7 +5,9 @@
 #include "db/Statement.h"
 #include "db/forms/FieldBinder.h"
 #include "registries/CompanyAddresses.h"
+#include "registries/RegistriesGrids.h"
 #include "registries/RegistryQueries.h"
+#include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TSearchQuery.h"
 #include "ui/forms/UpperCaseEdit.h"
 #include "ui_TfrmEmpEdEntrega.h"
@@ -47,6 +49,8 @@ TfrmEmpEdEntrega::TfrmEmpEdEntrega(QWidget* parent)
     for (const auto& [campo, edit] : campos)
         new db::FieldBinder(QuEndEntrega, QString::fromLatin1(campo), edit);
     new db::FieldBinder(QuEndEntrega, QStringLiteral("EG_ESTADO"), ui_->DBCoBoEstado);
+    QuEndEntrega->setEditMask(QStringLiteral("EG_CEP"), QStringLiteral("99999-999;0;_"));
+    QuEndEntrega->setEditMask(QStringLiteral("EG_TELEFONE"), QStringLiteral("(9999)9999-9999;0;_"));
 
     ui::RegistryStateRules::Policy politica;
     politica.incluir = politica.editar = politica.excluir = politica.localizar =
@@ -108,10 +112,23 @@ QVariant TfrmEmpEdEntrega::pesquisar()
     p.Tabela = QStringLiteral("Emp_EdEntrega");
     p.CampoChave = QStringLiteral("eg_Codigo");
     p.CampoRegistro = QStringLiteral("eg_registro");
+    p.CodGrid = grids::kEnderecoEntregaEmpresa.number;
     p.Titulo = QString::fromUtf8("Endereço de Entrega");
     p.FormCadastro = QStringLiteral("TfrmEmpEdEntrega");
-    const QString codigo = p.Executar();
+    // The search lists on a data set of its own.
+    QString codigo, registro;
+    ui::executarPesquisa(p, codigo, registro);
     return codigo.isEmpty() ? chaveVazia() : QVariant(codigo);
+}
+
+void TfrmEmpEdEntrega::mostrarFalhaGravar(bool inclusao, const QString& erro)
+{
+    // A new address is refused with the server's reason on the next line.
+    MessageService::error(legenda(), inclusao ? QString::fromUtf8("Não foi possível Gravar este registro no "
+                                                                  "momento.\r") +
+                                                    erro
+                                              : QString::fromUtf8("Não foi possível alterar este registro no "
+                                                                  "momento."));
 }
 
 void TfrmEmpEdEntrega::atualizarRotulos()

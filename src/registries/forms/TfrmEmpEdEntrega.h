@@ -28,6 +28,7 @@ protected:
     QVariant chaveAposGravar(bool novo) override;
     QVariant pesquisar() override;
     void atualizarRotulos() override;
+    void mostrarFalhaGravar(bool inclusao, const QString& erro) override;
 
 private:
     std::unique_ptr<Ui::TfrmEmpEdEntregaPagina> ui_;

@@ -5,6 +5,8 @@
 #include "db/Statement.h"
 #include "db/forms/FieldBinder.h"
 #include "registries/CompanyAddresses.h"
+#include "registries/RegistriesGrids.h"
+#include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TSearchQuery.h"
 #include "ui/forms/UpperCaseEdit.h"
 #include "ui_TfrmEndCobranca.h"
@@ -48,6 +50,8 @@ TfrmEndCobranca::TfrmEndCobranca(QWidget* parent)
         {"EC_TELEFONE", ui_->DBEdTelefone},       {"EC_EMAIL", ui_->DBEdEmail}};
     for (const auto& [campo, edit] : campos)
         new db::FieldBinder(QuEndCobranca, QString::fromLatin1(campo), edit);
+    QuEndCobranca->setEditMask(QStringLiteral("EC_CEP"), QStringLiteral("99999-999;0;_"));
+    QuEndCobranca->setEditMask(QStringLiteral("EC_TELEFONE"), QStringLiteral("(9999)9999-9999;0;_"));
     connect(ui_->DBCoBoEstado, &QComboBox::activated, this, &TfrmEndCobranca::EstadoChange);
     connect(QuEndCobranca, &db::DataSet::scrolled, this, &TfrmEndCobranca::atualizarRotulos);
 
@@ -109,12 +113,28 @@ QVariant TfrmEndCobranca::pesquisar()
     p.Tabela = QStringLiteral("Emp_Cobranca");
     p.CampoChave = QStringLiteral("ec_registro");
     p.CampoRegistro = QStringLiteral("ec_registro");
+    p.CodGrid = grids::kEnderecoCobrancaEmpresa.number;
     p.Titulo = QString::fromUtf8("Endereço de Cobrança");
     p.FormCadastro = QStringLiteral("TfrmEndCobranca");
-    const QString codigo = p.Executar();
+    // The search lists on a data set of its own.
+    QString codigo, registro;
+    ui::executarPesquisa(p, codigo, registro);
     bool ok = false;
     const int chave = codigo.toInt(&ok);
     return ok ? QVariant(chave) : chaveVazia();
+}
+
+void TfrmEndCobranca::mostrarFalhaGravar(bool, const QString& erro)
+{
+    // Inserts and edits alike, with the server's reason on the next line.
+    MessageService::error(legenda(),
+                          QString::fromUtf8("Não foi possível Gravar este registro no momento.\r") + erro);
+}
+
+void TfrmEndCobranca::mostrarFalhaExcluir(const QString&)
+{
+    MessageService::error(QStringLiteral("Vimbra"),
+                          QString::fromUtf8("Não foi possível Excluir este registro no momento."));
 }
 
 void TfrmEndCobranca::atualizarRotulos()

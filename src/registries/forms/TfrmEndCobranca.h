@@ -30,6 +30,8 @@ protected:
     QVariant chaveAposGravar(bool novo) override;
     QVariant pesquisar() override;
     void atualizarRotulos() override;
+    void mostrarFalhaGravar(bool inclusao, const QString& erro) override;
+    void mostrarFalhaExcluir(const QString& erro) override;
 
 private:
     std::unique_ptr<Ui::TfrmEndCobrancaPagina> ui_;

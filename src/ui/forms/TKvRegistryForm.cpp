@@ -475,14 +475,28 @@ void TKvRegistryForm::BtnGravarClick()
         });
     } catch (const db::Abort&) {
         return;
-    } catch (const std::exception&) {
-        const bool textoGravar = inclusao || mensagemGravarUnica_;
-        MessageService::error(legenda(), QString::fromUtf8(textoGravar ? kFalhaGravar : kFalhaAlterar));
+    } catch (const db::DatabaseError& e) {
+        mostrarFalhaGravar(inclusao, e.message());
+        atualizarRotulos();
+        return;
+    } catch (const std::exception& e) {
+        mostrarFalhaGravar(inclusao, QString::fromUtf8(e.what()));
         atualizarRotulos();
         return;
     }
     executar(legenda(), [&] { LocalizarRegistro(chaveAposGravar(inclusao)); });
     aposGravar(inclusao);
+}
+
+void TKvRegistryForm::mostrarFalhaGravar(bool inclusao, const QString&)
+{
+    const bool textoGravar = inclusao || mensagemGravarUnica_;
+    MessageService::error(legenda(), QString::fromUtf8(textoGravar ? kFalhaGravar : kFalhaAlterar));
+}
+
+void TKvRegistryForm::mostrarFalhaExcluir(const QString&)
+{
+    MessageService::error(legenda(), QString::fromUtf8(kFalhaExcluir));
 }
 
 void TKvRegistryForm::BtnCancelarClick()
@@ -508,8 +522,10 @@ void TKvRegistryForm::TBtnExcluirClick()
         return;
     try {
         RegistryRecord::excluir(*dataSet_);
-    } catch (const std::exception&) {
-        MessageService::error(legenda(), QString::fromUtf8(kFalhaExcluir));
+    } catch (const db::DatabaseError& e) {
+        mostrarFalhaExcluir(e.message());
+    } catch (const std::exception& e) {
+        mostrarFalhaExcluir(QString::fromUtf8(e.what()));
     }
     executar(legenda(), [this] { LocalizarRegistro(chaveVazia_); });
 }

@@ -176,6 +176,10 @@ protected:
     virtual QVariant pesquisar() { return chaveVazia_; }
     // Description labels and unbound controls after the record changed.
     virtual void atualizarRotulos() {}
+    // A save or a delete the database refused (`erro`: the server's text),
+    // shown after the rollback. The defaults show the fixed sentences.
+    virtual void mostrarFalhaGravar(bool inclusao, const QString& erro);
+    virtual void mostrarFalhaExcluir(const QString& erro);
 
     // The duplicate test as the forms run it: a duplicate shows the message
     // (and proposes a new key where the form proposes keys); a count that

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class QComboBox;
+
+namespace Ui {
+class TFrmTrocaReceitaTitulos;
+}
+
+namespace kv::db {
+class DataSet;
+}
+
+namespace kv::finance::receivables {
+
+// "Trocar código de receita dos títulos": lists the receivable title lines of
+// one revenue code and moves them all to the revenue the user picks. The
+// revenue registry opens it by class name and sets its properties: the old
+// code's heading (Titulo), then the old revenue's key for the titles list
+// (Receita) and for the candidate revenues (ReceitaAntiga); each setting
+// reopens its list.
+class TFrmTrocaReceitaTitulos : public QDialog {
+    Q_OBJECT
+    Q_PROPERTY(QString Titulo READ titulo WRITE setTitulo)
+    Q_PROPERTY(int Receita READ receita WRITE setReceita)
+    Q_PROPERTY(int ReceitaAntiga READ receitaAntiga WRITE setReceitaAntiga)
+public:
+    explicit TFrmTrocaReceitaTitulos(QWidget* parent = nullptr);
+    ~TFrmTrocaReceitaTitulos() override;
+
+    QString titulo() const;
+    void setTitulo(const QString& titulo);
+    int receita() const { return receita_; }
+    void setReceita(int registro);
+    int receitaAntiga() const { return receitaAntiga_; }
+    void setReceitaAntiga(int registro);
+
+    Ui::TFrmTrocaReceitaTitulos* ui() const { return ui_.get(); }
+    db::DataSet* QryTitulos = nullptr;
+    db::DataSet* QryReceitasNovas = nullptr;
+    // The candidate chosen in the combo (its RE_REGISTRO), 0 for none.
+    int receitaEscolhida() const;
+    // Chooses the candidate with that code ("ggg.iii"); false when none has it.
+    bool escolherReceita(const QString& codigo);
+
+public slots:
+    void BtnOkClick();
+
+private:
+    void preencherReceitas();
+
+    std::unique_ptr<Ui::TFrmTrocaReceitaTitulos> ui_;
+    int receita_ = 0;
+    int receitaAntiga_ = 0;
+};
+
+}  // namespace kv::finance::receivables
