@@ -91,6 +91,9 @@ TEST_F(KorvaneFormTest, LogsInAndOpensEachBuiltForm)
         {"TfrmCliEdCobranca", "Endereço de Cobrança"},
         {"TfrmCliEdEntrega", "Endereço de Entrega"},
         {"TfrmCliEdFaturamento", "Endereço de Faturamento"},
+        {"TFgaRetornaEmpresa", "Selecionar a empresa"},
+        {"frmSelecaoEmpresa", "Selecione a empresa desejada"},
+        {"TFRMSelecionaNota", "Seleção de Nota"},
     };
     for (const auto& [nome, titulo] : formularios) {
         const Result r = run(KV_KORVANE_FORM, {"--check", nome}, ambiente());
