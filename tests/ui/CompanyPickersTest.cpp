@@ -121,6 +121,7 @@ TEST_F(CompanyPickersTest, TypingACodeShowsTheCompanyAndOkReturnsIt)
             digitar(form, "7");
             EXPECT_EQ(control<QLineEdit>(form, "EdCodigo")->text(), "0007");
             EXPECT_EQ(control<QLabel>(form, "LbEmpresa")->text(), " SETE LTDA");
+            takeShot(form, "TFgaRetornaEmpresa");
             control<QPushButton>(form, "BtnOk")->click();
         },
         codigo, nome, cnpj);
@@ -393,6 +394,7 @@ TEST_F(InvoicePickerTest, ADoubleClickHidesTheDialogOnTheChosenRow)
     dialogo.primeiro();
     EXPECT_EQ(dialogo.nf_registro(), 3);
     EXPECT_EQ(dialogo.nf_numero(), 10);
+    takeShot(dialogo, "TFRMSelecionaNota");
 }
 
 }  // namespace

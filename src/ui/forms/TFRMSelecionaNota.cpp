@@ -39,6 +39,7 @@ TFRMSelecionaNota::TFRMSelecionaNota(QWidget* parent) : QDialog(parent)
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->verticalHeader()->hide();
+    DBGrid1->verticalHeader()->setDefaultSectionSize(DBGrid1->fontMetrics().height() + 6);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int linha, int coluna) {
         DBGrid1->setCurrentCell(linha, coluna);

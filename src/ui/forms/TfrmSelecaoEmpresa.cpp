@@ -5,6 +5,7 @@
 #include "platform/ApplicationTitle.h"
 #include "platform/MessageService.h"
 
+#include <QHeaderView>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -17,6 +18,7 @@ TfrmSelecaoEmpresa::TfrmSelecaoEmpresa(QWidget* parent)
     ui_->setupUi(this);
     setObjectName(QStringLiteral("frmSelecaoEmpresa"));
     ui_->DBGrid1->setColumnWidth(0, 70);
+    ui_->DBGrid1->verticalHeader()->setDefaultSectionSize(ui_->DBGrid1->fontMetrics().height() + 6);
 
     connect(ui_->DBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int linha, int coluna) {
         ui_->DBGrid1->setCurrentCell(linha, coluna);
