@@ -21,7 +21,7 @@ QString sixDigits(const QString& text)
 }
 
 bool localizar(db::DataSet& ds, const QString& coluna, const QString& valor, const QString& coluna2,
-               const QString& valor2, bool servicos)
+               const QString& valor2, bool servicos, QString* digito = nullptr)
 {
     ds.close();
     ds.sql().clear();
@@ -36,7 +36,11 @@ bool localizar(db::DataSet& ds, const QString& coluna, const QString& valor, con
     if (!coluna2.isEmpty())
         ds.setParam(QStringLiteral("Valor2"), valor2);
     ds.open();
-    return !ds.isEmpty();
+    if (ds.isEmpty())
+        return false;
+    if (digito)
+        *digito = ds.field(QStringLiteral("Pr_Digito")).asString();
+    return true;
 }
 
 bool existe(const QString& typed, db::DataSet& ds, bool servicos)
@@ -127,9 +131,28 @@ bool ExisteServico(const QString& codigo, db::DataSet& produtos)
 bool ExisteCodigoProduto(const QString& codigo)
 {
     db::DataSet ds;
-    const bool found = localizar(ds, QStringLiteral("PR_CODIGO"), codigo, {}, {}, false);
-    ds.close();
-    return found;
+    QString digito;
+    return LocalizarCodigoProduto(ds, QStringLiteral("PR_CODIGO"), {}, codigo, {}, digito);
+}
+
+bool LocalizarProduto(db::DataSet& produtos, const QString& coluna, const QString& coluna2,
+                      const QString& valor, const QString& valor2, QString& digito)
+{
+    return localizar(produtos, coluna, valor, coluna2, valor2, false, &digito);
+}
+
+bool LocalizarServico(db::DataSet& produtos, const QString& coluna, const QString& coluna2,
+                      const QString& valor, const QString& valor2, QString& digito)
+{
+    return localizar(produtos, coluna, valor, coluna2, valor2, true, &digito);
+}
+
+bool LocalizarCodigoProduto(db::DataSet& produtos, const QString& coluna, const QString& coluna2,
+                            const QString& valor, const QString& valor2, QString& digito)
+{
+    const bool achou = localizar(produtos, coluna, valor, coluna2, valor2, false, &digito);
+    produtos.close();
+    return achou;
 }
 
 QString PegarCodigoProduto(const db::DataSet& produtos)

@@ -40,6 +40,19 @@ bool ExisteServico(const QString& codigo, db::DataSet& produtos);
 // True when a product of the product company has that PR_CODIGO.
 bool ExisteCodigoProduto(const QString& codigo);
 
+// The lookups behind them: the rows of the product company whose `coluna`
+// equals `valor` and, when `coluna2` is given, whose `coluna2` equals
+// `valor2` (columns named by the calling code, values bound), among the
+// services only for LocalizarServico. True when there are rows; `digito` then
+// receives PR_DIGITO of the first. LocalizarCodigoProduto closes `produtos`
+// again; the other two leave it open on the rows found.
+bool LocalizarProduto(db::DataSet& produtos, const QString& coluna, const QString& coluna2,
+                      const QString& valor, const QString& valor2, QString& digito);
+bool LocalizarServico(db::DataSet& produtos, const QString& coluna, const QString& coluna2,
+                      const QString& valor, const QString& valor2, QString& digito);
+bool LocalizarCodigoProduto(db::DataSet& produtos, const QString& coluna, const QString& coluna2,
+                            const QString& valor, const QString& valor2, QString& digito);
+
 // The code of the current row of `produtos` as the purchases kind shows it:
 // PR_CODIGO ("0"), PR_CODIGO "-" PR_DIGITO ("1"), an access key ("2".."4") or
 // the bar code ("5"); empty for any other kind or without a row.

@@ -79,6 +79,23 @@ TEST_F(ProductLookupTest, LookupsByKindCompanyAndServices)
     EXPECT_FALSE(ExisteCodigoProduto("000300"));
 }
 
+TEST_F(ProductLookupTest, TheLookupsGiveTheCheckDigitAndCloseOnlyForTheCodeLookup)
+{
+    db::DataSet ds;
+    QString digito = "x";
+    EXPECT_TRUE(LocalizarProduto(ds, "PR_CODIGO", "PR_TIPO", "000123", "P", digito));
+    EXPECT_EQ(digito, "6");
+    EXPECT_TRUE(ds.isOpen());
+    digito = "x";
+    EXPECT_FALSE(LocalizarServico(ds, "PR_CODIGO", {}, "000123", {}, digito));
+    EXPECT_EQ(digito, "x") << "left as it was when nothing is found";
+    EXPECT_TRUE(LocalizarServico(ds, "PR_CODIGO", {}, "000200", {}, digito));
+    EXPECT_EQ(digito, "4");
+    EXPECT_TRUE(LocalizarCodigoProduto(ds, "PR_CODIGO", {}, "000200", {}, digito));
+    EXPECT_FALSE(ds.isOpen());
+    EXPECT_FALSE(LocalizarProduto(ds, "PR_CODIGO", {}, "000300", {}, digito)) << "another company's";
+}
+
 // A blank product company means the configured company's own register.
 TEST_F(ProductLookupTest, ABlankProductCompanyIsTheConfiguredCompanyItself)
 {
