@@ -55,4 +55,10 @@ void DefinirMaximoLog(ConfiguracaoEmpresa& config, int valor)
     config.maxLog = valor;
 }
 
+QString EmpresaDoRegistro(const QString& compartilhada)
+{
+    const QString codigo = compartilhada.trimmed();
+    return codigo.isEmpty() ? configuracaoEmpresa().CECODEMP : codigo;
+}
+
 }  // namespace kv

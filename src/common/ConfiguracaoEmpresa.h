@@ -78,4 +78,9 @@ void DefinirCodigoProdutoVendas(ConfiguracaoEmpresa& config, const QString& tipo
 // Stores the audit-log limit.
 void DefinirMaximoLog(ConfiguracaoEmpresa& config, int valor);
 
+// The company whose register the configured company uses, from one of its
+// sharing codes (EM_PRODUTOCOD, EM_CLIENTECOD ...): the code trimmed, or the
+// configured company itself when the code is blank.
+QString EmpresaDoRegistro(const QString& compartilhada);
+
 }  // namespace kv

@@ -12,6 +12,9 @@ struct Entrada {
 // The suite's form classes, in the order of their subsystems.
 const Entrada kClasses[] = {
     {"TFRMCadFechamento_Mensal", 3},
+    {"TFgaRetornaEmpresa", 3},
+    {"TfrmSelecaoEmpresa", 3},
+    {"TFRMSelecionaNota", 3},
     {"TFrmCadCodMun", 4},
     {"TfrmCadEmpresa", 4},
     {"TfrmCadFormaPagto", 4},

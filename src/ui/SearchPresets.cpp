@@ -2422,7 +2422,7 @@ QString twoLevel(const QString& chave, const QString& auxiliar)
 
 QString empresaDoCadastro(const QString& compartilhada)
 {
-    return compartilhada.trimmed().isEmpty() ? configuracaoEmpresa().CECODEMP : compartilhada.trimmed();
+    return EmpresaDoRegistro(compartilhada);
 }
 
 QString empresaDoPreset(PresetEmpresa regra, const QString& e)

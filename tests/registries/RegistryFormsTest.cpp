@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace kv::registries {
@@ -420,6 +421,51 @@ TEST_F(RegistryFormsTest, CadastroOpensTheRegisteredFormOnTheListsRow)
         });
         k.search(k.form);
         EXPECT_EQ(shown.toString(), k.row.toString());
+    }
+    ModalRunner::setDriver({});
+}
+
+// The payment terms are positioned on the FO_REGISTRO of the list's row, or
+// on 0 (no record) when the search's list has no such column.
+TEST_F(RegistryFormsTest, CadastroPositionsThePaymentTermsOnTheListsFoRegistroOrZero)
+{
+    installRegistryForms();
+    exec("INSERT INTO FORMAPAGTO (FO_REGISTRO, FO_CODIGO, FO_DESCRICAO) VALUES (7, '30', 'TRINTA')");
+    exec("INSERT INTO FORMAPAGTO (FO_REGISTRO, FO_CODIGO, FO_DESCRICAO) VALUES (8, '60', 'SESSENTA')");
+    const struct {
+        const char* sql;
+        QVariant shown;  // FO_REGISTRO of the record shown; invalid: none
+    } cases[] = {
+        {"select FO_REGISTRO, FO_CODIGO, FO_DESCRICAO from FORMAPAGTO", 8},
+        {"select FO_CODIGO, FO_DESCRICAO from FORMAPAGTO", QVariant()},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.sql);
+        QVariant shown;
+        bool opened = false;
+        ModalRunner::setDriver([&](QDialog& dialog) {
+            auto& search = static_cast<ui::TfgpPesqQ&>(dialog);
+            search.show();
+            EXPECT_TRUE(search.query()->locate("FO_CODIGO", "60"));
+            search.btnCadastroClick();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "frmCadFormaPagto")
+                    if (auto* reg = qobject_cast<ui::TKvRegistryForm*>(w)) {
+                        opened = true;
+                        if (reg->dataSet()->isOpen() && !reg->dataSet()->isEmpty())
+                            shown = reg->dataSet()->value("FO_REGISTRO");
+                        if (std::none_of(forms_.begin(), forms_.end(),
+                                         [w](const auto& f) { return f.get() == w; }))
+                            forms_.emplace_back(w);  // the second search reuses the open form
+                    }
+            return int(QDialog::Rejected);
+        });
+        db::DataSet lista;
+        QString chave, empresa;
+        ui::TfgpPesqQ::PesquisarSQL(&lista, QString(), "FORMAPAGTO", "FO_CODIGO", "Formas", k.sql,
+                                    "frmCadFormaPagto", chave, empresa, 0);
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(shown.isValid() ? shown.toInt() : -1, k.shown.isValid() ? k.shown.toInt() : -1);
     }
     ModalRunner::setDriver({});
 }

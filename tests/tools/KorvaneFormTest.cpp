@@ -92,6 +92,9 @@ TEST_F(KorvaneFormTest, LogsInAndOpensEachBuiltForm)
         {"TfrmCliEdEntrega", "Endereço de Entrega"},
         {"TfrmCliEdFaturamento", "Endereço de Faturamento"},
         {"TFrmTrocaReceitaTitulos", "Trocar código de receita dos títulos"},
+        {"TFgaRetornaEmpresa", "Selecionar a empresa"},
+        {"frmSelecaoEmpresa", "Selecione a empresa desejada"},
+        {"TFRMSelecionaNota", "Seleção de Nota"},
     };
     for (const auto& [nome, titulo] : formularios) {
         const Result r = run(KV_KORVANE_FORM, {"--check", nome}, ambiente());

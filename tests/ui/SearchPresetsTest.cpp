@@ -2,9 +2,12 @@
 #include "SearchFixture.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
+#include "common/ProductCodes.h"
 #include "db/DataSet.h"
 #include "platform/AppPaths.h"
 #include "platform/gui/ModalRunner.h"
+#include "ui/LookupSearch.h"
+#include "ui/forms/LookupSearchForms.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TSearchQuery.h"
 #include "ui/forms/TfgpPesqQ.h"
@@ -340,6 +343,43 @@ TEST_F(SearchPresetsTest, ResolversCountThenChoose)
     ui::PegarRegistroVendedor("6", "", r);  // two sellers: the chooser, cancelled
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(r, "");
+}
+
+// In the program, several products with one bar code open the product search
+// by that column, already searching, and the chosen row's register returns.
+TEST_F(SearchPresetsTest, ProductsSharingAValueAreChosenInTheSearch)
+{
+    configuracaoEmpresa().EM_PRODUTOCOD = "0001";
+    for (const auto& [registro, empresa] :
+         {std::pair{21, "0001"}, std::pair{22, "0001"}, std::pair{23, "0003"}, std::pair{24, "0001"}})
+        insert("INSERT INTO PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_TIPO, PR_BARRAS) VALUES (?, ?, ?, "
+               "'P', ?)",
+               {registro, empresa, QString::number(registro).rightJustified(6, '0'),
+                registro == 24 ? "999" : "7891"});
+    ui::installLookupSearchForms();
+    QSet<int> listed;
+    ModalRunner::setDriver([&](QDialog& dialog) {
+        auto& form = static_cast<ui::TfgpPesqQ&>(dialog);
+        form.show();  // searching at once
+        db::DataSet* q = form.query();
+        listed = keys(*q, "PR_REGISTRO");
+        q->locate("PR_REGISTRO", 22);
+        form.DBGrid1DblClick();
+        return form.result();
+    });
+    EXPECT_EQ(PegarRegistroProdutoPorCampo("PR_BARRAS", "7891"), "22");
+    EXPECT_EQ(listed, (QSet<int>{21, 22})) << "the product company's rows only";
+    listed.clear();
+    EXPECT_EQ(PegarRegistroProdutoPorCampo("PR_BARRAS", "999"), "24");
+    EXPECT_TRUE(listed.isEmpty()) << "one row: no search";
+
+    ModalRunner::setDriver([&](QDialog& dialog) {
+        dialog.show();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(PegarRegistroProdutoPorCampo("PR_BARRAS", "7891"), "");
+    setEscolhaProdutoPorCampo({});
+    ui::lookupSearchHook() = {};
 }
 
 }  // namespace

@@ -392,6 +392,76 @@ TEST_F(TfgpPesqQTest, RegisterButtonOpensTheFormWithItsOwnRightsSnapshot)
     opened->close();
 }
 
+// "Cadastro" reuses the open instance of the form (maximising it when it is
+// minimised) and positions only when the list has rows.
+TEST_F(TfgpPesqQTest, RegisterButtonReusesTheOpenFormAndPositionsOnlyOnARow)
+{
+    int created = 0;
+    QList<int> located;
+    ui::RegisterForms::add("frmCadReuso", {[&](const ui::MenuRights&) {
+                                               ++created;
+                                               auto* w = new QWidget;
+                                               w->resize(200, 100);
+                                               return w;
+                                           },
+                                           [&](QWidget&, const ui::RegisterForms::Context& c) {
+                                               located << int(c.list->field("CFCODIGO").asInteger());
+                                           },
+                                           {}});
+    ui::TSearchQuery d = clientes();
+    d.FormCadastro = "frmCadReuso";
+    d.MostrarTodos = true;
+    const auto pressCadastro = [&](const QString& typed) {
+        execute(d, [&](QDialog& form) {
+            if (!typed.isEmpty()) {
+                control<QLineEdit>(form, "Edit1")->setText(typed);
+                control<QPushButton>(form, "SpBtPesquisa")->click();
+            }
+            control<QPushButton>(form, "btnCadastro")->click();
+        });
+    };
+    pressCadastro({});
+    QWidget* form = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "frmCadReuso")
+            form = w;
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(located.size(), 1);
+
+    form->showMinimized();
+    pressCadastro({});
+    EXPECT_EQ(created, 1) << "the minimised instance is taken";
+    EXPECT_FALSE(form->isMinimized());
+    EXPECT_TRUE(form->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(located.size(), 2);
+
+    // A list without rows opens (brings forward) the form without positioning it.
+    d.MostrarTodos = false;
+    pressCadastro("NINGUEM");
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(located.size(), 2);
+    ui::RegisterForms::remove("frmCadReuso");
+    delete form;
+}
+
+// A saved search column whose title the grid no longer has leaves the first
+// column that is not calculated as the search column.
+TEST_F(TfgpPesqQTest, ASavedColumnThatIsGoneFallsBackToTheFirstColumn)
+{
+    ini().writeString("TSearchQuery", "CLIENTES", "CL_APELIDO_ANTIGO");
+    ui::TSearchQuery d = clientes();
+    execute(d, [&](QDialog& form) {
+        auto* cb = control<QComboBox>(form, "cbLisPes");
+        EXPECT_EQ(cb->currentIndex(), 0);
+        EXPECT_EQ(control<ui::TKvDBGrid>(form, "DBGrid1")->NomeColOrd(), cb->itemText(0));
+        control<QLineEdit>(form, "Edit1")->setText("3");
+        control<QPushButton>(form, "SpBtPesquisa")->click();
+        EXPECT_EQ(keys(*query_, cb->itemText(0)), (QSet<int>{3})) << "searched on the first column";
+    });
+    EXPECT_EQ(ini().readString("TSearchQuery", "CLIENTES"), "CFCODIGO");
+}
+
 TEST_F(TfgpPesqQTest, CallerStatementClassMethod)
 {
     QString chave, empresa;

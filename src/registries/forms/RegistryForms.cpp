@@ -90,12 +90,25 @@ template <typename Form> void registrarEnderecoCliente(const QString& nome, cons
     ui::RegisterForms::add(nome, std::move(entry));
 }
 
+// The payment terms are positioned on the FO_REGISTRO the search took before
+// the form opened: 0 when its list has no such column.
+void registrarFormaPagto()
+{
+    registrar<TfrmCadFormaPagto>(QStringLiteral("frmCadFormaPagto"), QString());
+    ui::RegisterForms::Entry entry = *ui::RegisterForms::find(QStringLiteral("frmCadFormaPagto"));
+    entry.locate = [](QWidget& w, const ui::RegisterForms::Context& c) {
+        if (auto* form = qobject_cast<ui::TKvRegistryForm*>(&w))
+            form->LocalizarRegistro(c.foRegistro);
+    };
+    ui::RegisterForms::add(QStringLiteral("frmCadFormaPagto"), std::move(entry));
+}
+
 }  // namespace
 
 void installRegistryForms()
 {
     registrar<TFrmCadCodMun>(QStringLiteral("FrmCadCodMun"), QString());
-    registrar<TfrmCadFormaPagto>(QStringLiteral("frmCadFormaPagto"), QStringLiteral("FO_REGISTRO"));
+    registrarFormaPagto();
     registrar<TfrmCadTransportadora>(QStringLiteral("frmCadTransportadora"), QStringLiteral("TR_CODIGO"));
     registrar<TfrmCadAtividade>(QStringLiteral("frmCadAtividade"), QStringLiteral("AT_CODIGO"));
     registrar<TfrmCadGrupoProdutos>(QStringLiteral("frmCadGrupoProdutos"), QStringLiteral("GR_CODIGO"));

@@ -1,7 +1,9 @@
 #include "ui/forms/LookupSearchForms.h"
 
+#include "common/ProductCodes.h"
 #include "db/DataSet.h"
 #include "ui/LookupSearch.h"
+#include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TSearchQuery.h"
 
 namespace kv::ui {
@@ -46,6 +48,13 @@ void installLookupSearchForms()
     // The grouped kinds' request already names the level that has rows (the
     // groups when any exist), which the generic search lists the same way.
     lookupSearchHook() = [](const LookupSearchRequest& r) { return runGeneric(r); };
+    // Several products with one value in a column: the user picks one in
+    // the product search by that column, which opens already searching.
+    setEscolhaProdutoPorCampo([](const QString& coluna, const QString& valor) {
+        QString registro;
+        PesquisaProdutoPorCampo(coluna, valor, true, registro);
+        return registro;
+    });
 }
 
 }  // namespace kv::ui
