@@ -1,7 +1,11 @@
 #include "registries/ClientMainAddress.h"
 
+#include "common/TaxArithmetic.h"
 #include "db/Connection.h"
+#include "db/DataSet.h"
+#include "db/SqlQuote.h"
 #include "db/Statement.h"
+#include "registries/RegistryQueries.h"
 #include "users/MunicipioEstado.h"
 
 #include <QSqlQuery>
@@ -51,6 +55,37 @@ std::optional<ClientMainAddress::Municipio> ClientMainAddress::municipioDaCidade
     if (q.next())
         return std::nullopt;  // two of the same name: the user chooses
     return m;
+}
+
+QString ClientMainAddress::pesquisaMunicipioSql(const QString& cidade)
+{
+    return pesquisaCodMunSql() + QStringLiteral(" and mu_descricao like ") +
+           db::quoteLiteral(QLatin1Char('%') + cidade.trimmed().toUpper() + QLatin1Char('%'));
+}
+
+QString ClientMainAddress::pesquisaPaisesSql()
+{
+    return QStringLiteral("Select * from TABELA_PAISES");
+}
+
+const QStringList& ClientMainAddress::colunasTelefone()
+{
+    static const QStringList c{QStringLiteral("CL_TEL1"),    QStringLiteral("CL_TEL2"),
+                               QStringLiteral("CL_FAX"),     QStringLiteral("CL_TELRES1"),
+                               QStringLiteral("CL_TELRES2"), QStringLiteral("CL_TELRES3")};
+    return c;
+}
+
+const QStringList& ClientMainAddress::telefonesDigitados()
+{
+    static const QStringList c = colunasTelefone().mid(0, 3);
+    return c;
+}
+
+void ClientMainAddress::definirMascarasTelefone(db::DataSet& clientes)
+{
+    for (const QString& c : colunasTelefone())
+        DefinirMascaraTelefone(clientes, c, false, false);
 }
 
 bool ClientMainAddress::paisExiste(const QString& sigla)

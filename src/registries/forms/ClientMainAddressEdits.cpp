@@ -2,18 +2,25 @@
 
 #include "common/BuscaEndereco.h"
 #include "common/CepDatabase.h"
+#include "common/TaxArithmetic.h"
 #include "db/DataSet.h"
+#include "db/UiErrors.h"
 #include "platform/MessageService.h"
 #include "registries/ClientMainAddress.h"
 #include "registries/ClientWebLinks.h"
 #include "ui/forms/TKvRegistryForm.h"
+#include "ui/forms/TfgpPesqQ.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRegularExpressionValidator>
+#include <QToolButton>
 
 #include <exception>
 
@@ -36,14 +43,113 @@ ClientMainAddressEdits::ClientMainAddressEdits(QWidget& form, db::DataSet* clien
         x->installEventFilter(this);
     // The phones take digits only.
     for (const char* nome : {"DBEdCL_TEL1", "DBEdCL_TEL2", "DBEdCL_FAX"})
-        if (QLineEdit* tel = e(nome))
+        if (QLineEdit* tel = e(nome)) {
             tel->setValidator(
                 new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), tel));
+            tel->installEventFilter(this);
+            telefones_ << tel;
+        }
+    SpBtMU_CODIGOMUNICIPIO = botaoAoLado(municipio_, "SpBtMU_CODIGOMUNICIPIO");
+    spbPaises = botaoAoLado(pais_, "spbPaises");
+    connect(SpBtMU_CODIGOMUNICIPIO, &QToolButton::clicked, this,
+            [this] { db::runFromUi([this] { SpBtMU_CODIGOMUNICIPIOClick(); }); });
+    connect(spbPaises, &QToolButton::clicked, this, [this] { db::runFromUi([this] { spbPaisesClick(); }); });
+    connect(clientes_, &db::DataSet::scrolled, this, [this] {
+        if (!clientes_->isEditing())
+            definirMascarasTelefone();
+    });
     // A hand over an e-mail or site that can be opened.
     for (QLineEdit* x : {email_, site_})
         connect(x, &QLineEdit::textChanged, x, [x](const QString& t) {
             x->setCursor(t.trimmed().isEmpty() ? Qt::IBeamCursor : Qt::PointingHandCursor);
         });
+}
+
+// The edit and a search button together in the edit's cell of its grid.
+QToolButton* ClientMainAddressEdits::botaoAoLado(QLineEdit* edit, const char* nome)
+{
+    QWidget* pai = edit->parentWidget();
+    auto* botao = new QToolButton(pai);
+    botao->setObjectName(QString::fromLatin1(nome));
+    botao->setText(QStringLiteral("..."));
+    botao->setFocusPolicy(Qt::NoFocus);
+    if (auto* grade = qobject_cast<QGridLayout*>(pai->layout())) {
+        const int indice = grade->indexOf(edit);
+        if (indice >= 0) {
+            int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+            grade->getItemPosition(indice, &linha, &coluna, &linhas, &colunas);
+            auto* celula = new QHBoxLayout;
+            grade->removeWidget(edit);
+            celula->addWidget(edit, 1);
+            celula->addWidget(botao);
+            grade->addLayout(celula, linha, coluna, linhas, colunas);
+        }
+    }
+    return botao;
+}
+
+void ClientMainAddressEdits::SpBtMU_CODIGOMUNICIPIOClick()
+{
+    if (!clientes_->isEditing())
+        return;
+    db::DataSet lista;
+    QString chave, empresa;
+    ui::TfgpPesqQ::PesquisarSQL(
+        &lista, QString(), QStringLiteral("CODMUN"), QStringLiteral("MU_CODIGOMUNICIPIO"),
+        QString::fromUtf8("Código Municipio"), ClientMainAddress::pesquisaMunicipioSql(cidade_->text()),
+        QStringLiteral("FrmCadCodMun"), chave, empresa, 30, QStringLiteral("CECODEMP"));
+    bool ok = false;
+    const int codigo = chave.trimmed().toInt(&ok);
+    if (!ok)
+        return;
+    if (const auto m = ClientMainAddress::municipio(codigo)) {
+        clientes_->setValue(QStringLiteral("MU_CODIGOMUNICIPIO"), m->codigo);
+        clientes_->setValue(QStringLiteral("CL_CIDADE"), m->descricao);
+        clientes_->setValue(QStringLiteral("CL_EST"), m->estado);
+    }
+    municipio_->setFocus();
+}
+
+void ClientMainAddressEdits::spbPaisesClick()
+{
+    if (!clientes_->isEditing())
+        return;
+    db::DataSet lista;
+    QString chave, empresa;
+    ui::TfgpPesqQ::PesquisarSQL(&lista, QString(), QStringLiteral("TABELA_PAISES"), QStringLiteral("SIGLA"),
+                                QStringLiteral("Sigla"), ClientMainAddress::pesquisaPaisesSql(), QString(),
+                                chave, empresa, 0);
+    if (!chave.trimmed().isEmpty())
+        clientes_->setValue(QStringLiteral("CL_PAIS"), chave.trimmed());
+    pais_->setFocus();
+}
+
+void ClientMainAddressEdits::definirMascarasTelefone()
+{
+    db::runFromUi([this] {
+        if (clientes_->isOpen())
+            ClientMainAddress::definirMascarasTelefone(*clientes_);
+    });
+}
+
+void ClientMainAddressEdits::telefoneEntrou(QLineEdit* edit)
+{
+    const int i = telefones_.indexOf(edit);
+    db::runFromUi([&] {
+        if (clientes_->isOpen())
+            RemoverMascaraCampo(*clientes_, ClientMainAddress::telefonesDigitados().at(i));
+    });
+}
+
+void ClientMainAddressEdits::telefoneSaiu(QLineEdit* edit)
+{
+    const int i = telefones_.indexOf(edit);
+    if (edit->text().trimmed().isEmpty())
+        return;
+    db::runFromUi([&] {
+        if (clientes_->isOpen())
+            DefinirMascaraTelefone(*clientes_, ClientMainAddress::telefonesDigitados().at(i), false, false);
+    });
 }
 
 bool ClientMainAddressEdits::consultarCep() const
@@ -140,6 +246,23 @@ void ClientMainAddressEdits::DBEdit1Click()
 bool ClientMainAddressEdits::eventFilter(QObject* watched, QEvent* event)
 {
     try {
+        if (auto* tel = qobject_cast<QLineEdit*>(watched); tel && telefones_.contains(tel)) {
+            if (event->type() == QEvent::FocusIn)
+                telefoneEntrou(tel);
+            else if (event->type() == QEvent::FocusOut)
+                telefoneSaiu(tel);
+            return QObject::eventFilter(watched, event);
+        }
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
+            if (watched == municipio_) {
+                SpBtMU_CODIGOMUNICIPIOClick();
+                return true;
+            }
+            if (watched == pais_) {
+                spbPaisesClick();
+                return true;
+            }
+        }
         if (event->type() == QEvent::FocusOut) {
             if (watched == cep_)
                 DBEdCL_CEPExit();

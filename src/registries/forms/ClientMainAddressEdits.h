@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
 class QAbstractButton;
 class QComboBox;
 class QLineEdit;
+class QToolButton;
 class QWidget;
 
 namespace kv::db {
@@ -31,12 +33,24 @@ public:
     bool DBEdCL_PAISExit();
     void DBEdCL_EMAILClick();
     void DBEdit1Click();
+    // The municipality search over the typed city, and the country search
+    // (button or F2).
+    void SpBtMU_CODIGOMUNICIPIOClick();
+    void spbPaisesClick();
+    // The phone masks of the shown client (by each value's length).
+    void definirMascarasTelefone();
+
+    QToolButton* SpBtMU_CODIGOMUNICIPIO = nullptr;
+    QToolButton* spbPaises = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool consultarCep() const;
+    QToolButton* botaoAoLado(QLineEdit* edit, const char* nome);
+    void telefoneEntrou(QLineEdit* edit);
+    void telefoneSaiu(QLineEdit* edit);
     void escreverBusca(const QString& cep, const QString& rua, const QString& bairro, const QString& cidade,
                        const QString& uf);
 
@@ -50,6 +64,7 @@ private:
     QLineEdit* email_;
     QLineEdit* site_;
     QComboBox* estado_;
+    QList<QLineEdit*> telefones_;  // typed as bare digits
 };
 
 }  // namespace kv::registries
