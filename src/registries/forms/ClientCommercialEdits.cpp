@@ -223,9 +223,8 @@ QList<int> ClientCommercialEdits::chavesTransportadoras() const
     return chaves;
 }
 
-bool ClientCommercialEdits::mkeTranspExit()
+bool ClientCommercialEdits::mkeTranspExit(const QWidget* destino)
 {
-    const QWidget* destino = QApplication::focusWidget();
     if (!clientes_->isEditing() || destino == cancelar_ || destino == sair_)
         return true;
     btnIncluir->setEnabled(false);
@@ -338,7 +337,7 @@ bool ClientCommercialEdits::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (watched == MaTr_Registro) {
         if (event->type() == QEvent::FocusOut)
-            mkeTranspExit();
+            mkeTranspExit(QApplication::focusWidget());
         else if (f2) {
             SpTranspClick();
             return true;

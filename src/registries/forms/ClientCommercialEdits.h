@@ -53,8 +53,9 @@ public:
     QPushButton* btnDeletar = nullptr;
     QTableWidget* DBGrid2 = nullptr;
     void CarregarTransportadoras();
-    // Leaving the code edit; false when it was refused (the focus is back).
-    bool mkeTranspExit();
+    // Leaving the code edit for `destino`; false when it was refused (the
+    // focus is back).
+    bool mkeTranspExit(const QWidget* destino = nullptr);
     void SpTranspClick();
     void DBGrid2CellClick(int linha);
     void btnIncluirClick();
