@@ -68,7 +68,9 @@ void ClientConsultationButtons::habilitar()
     const bool aberto = clientes_->isOpen();
     Office97Button_consulpedido->setEnabled(aberto);
     Office97Button_consultitulo->setEnabled(aberto);
-    Office97Button3->setEnabled(aberto && !clientes_->isEmpty());
+    // The record of a client not saved yet has nothing to show.
+    Office97Button3->setEnabled(aberto && !clientes_->isEmpty() &&
+                                clientes_->state() != db::DataSet::State::Insert);
 }
 
 ClientConsultations::Cliente ClientConsultationButtons::cliente() const
@@ -115,7 +117,7 @@ void ClientConsultationButtons::Office97Button_consultituloClick()
 void ClientConsultationButtons::Office97Button3Click()
 {
     const ClientConsultations::Cliente c = cliente();
-    if (c.cfcodigo == 0)
+    if (c.cfcodigo == 0 || clientes_->state() == db::DataSet::State::Insert)
         return;
     const auto a = ClientConsultations::fichaFinanceira(c);
     abrirFormularioModal(&form_, a.classe, a.propriedades, a.metodo);
