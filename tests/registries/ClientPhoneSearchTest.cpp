@@ -3,6 +3,7 @@
 #include "db/EditMask.h"
 #include "platform/gui/ModalRunner.h"
 #include "registries/ClientMainAddress.h"
+#include "registries/forms/ClientContactsPanel.h"
 #include "registries/forms/ClientMainAddressEdits.h"
 #include "registries/forms/TfrmCadClient.h"
 #include "registries/forms/TfrmCliEdCobranca.h"
@@ -121,6 +122,20 @@ TEST_F(ClientPhoneSearchTest, PhonesShowTheMaskOfTheirLengthAndAreTypedAsDigits)
     ClientMainAddress::definirMascarasTelefone(clientes);
     EXPECT_EQ(clientes.editMask("CL_TEL1"), "!\\(99\\)99999-9999;0;_");
     EXPECT_EQ(clientes.editMask("CL_FAX"), "");
+}
+
+TEST_F(ClientPhoneSearchTest, ContactPhonesShowTheMaskOfTheirLengthAndEditAsDigits)
+{
+    exec("insert into CLICONTATOS (CFCODIGO, CC_REGISTRO, CC_NOME, CC_TEL) values (900, 1, 'ANA', "
+         "'08001234567')");
+    exec("insert into CLICONTATOS (CFCODIGO, CC_REGISTRO, CC_NOME, CC_TEL) values (900, 2, 'RUI', '12345')");
+    abrir();
+    form_->LocalizarRegistro(900);
+    QAbstractItemModel* m = form_->PaContatos->gridContatos->model();
+    ASSERT_EQ(m->rowCount(), 2);
+    EXPECT_EQ(m->index(0, 1).data().toString(), "(08)00123-4567");
+    EXPECT_EQ(m->index(0, 1).data(Qt::EditRole).toString(), "08001234567");
+    EXPECT_EQ(m->index(1, 1).data().toString(), "12345");  // no pattern for five digits
 }
 
 TEST_F(ClientPhoneSearchTest, MunicipalitySearchListsTheCityAndFillsCodeCityAndState)
