@@ -8,6 +8,7 @@
 #include "db/Statement.h"
 #include "db/StoredProcedure.h"
 #include "db/Transaction.h"
+#include "registries/ClientCarriers.h"
 #include "registries/PartyRows.h"
 #include "registries/RegistryQueries.h"
 
@@ -81,17 +82,19 @@ QString ClientSaveService::proximoReduzido(const QString& empresa)
                    5);
 }
 
+QString ClientSaveService::reduzido(int chave)
+{
+    if (chave == 0)
+        return {};
+    QSqlQuery q = executar(QStringLiteral("select CL_REDUZIDO from CLIENTES where CFCODIGO = :C"),
+                           {{QStringLiteral("C"), chave}});
+    return q.next() ? q.value(0).toString().trimmed() : QString();
+}
+
 std::optional<int> ClientSaveService::chaveTransportadora(const QString& codigo)
 {
-    bool ok = false;
-    const int n = codigo.trimmed().toInt(&ok);
-    if (!ok)
-        return std::nullopt;
-    QSqlQuery q = executar(QStringLiteral("select TR_REGISTRO from TRANSPORTADORA where TR_CODIGO = :C"),
-                           {{QStringLiteral("C"), n}});
-    if (!q.next())
-        return std::nullopt;
-    return q.value(0).toInt();
+    const auto t = ClientCarriers::porCodigo(codigo);
+    return t ? std::optional<int>(t->registro) : std::nullopt;
 }
 
 void ClientSaveService::gravarSatelitesNovo(ClienteGravacao& g)

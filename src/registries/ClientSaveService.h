@@ -75,6 +75,10 @@ public:
     // Whether a company numbers its clients from their documents (EM_CLIENTEAUT).
     static bool numeracaoAutomatica(const QString& empresa);
 
+    // The reduced code (CL_REDUZIDO) of a client, trimmed; empty when no
+    // client has the key.
+    static QString reduzido(int chave);
+
     // The notes memo of a client, one line a row in order.
     static QStringList notas(int chave);
 };

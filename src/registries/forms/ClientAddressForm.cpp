@@ -93,6 +93,8 @@ ClientAddressForm::ClientAddressForm(const Variante& v, QWidget* parent)
 
     QuEndereco = ClientAddressBook::criarQuery(this, v.tipo);
     QuEndereco->setObjectName(QStringLiteral("QuEndereco"));
+    // The phone is typed into a mask and stored as its digits alone.
+    QuEndereco->setEditMask(col("TELEFONE"), QStringLiteral("!\\(9999\\)9999-9999;0;_"));
     for (const QString& c : ClientAddressBook::colunas(v.tipo)) {
         const QString nome = QStringLiteral("DBEd") + c.mid(3, 1) + c.mid(4).toLower();
         if (QLineEdit* e = edit(nome.toLatin1().constData()))

@@ -1,6 +1,7 @@
 #include "registries/forms/ClientContactsPanel.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "common/TaxArithmetic.h"
 #include "db/DataSet.h"
 #include "db/UiErrors.h"
 #include "platform/MessageService.h"
@@ -34,6 +35,15 @@ bool ehEnvio(const QString& campo)
 class ModeloContatos : public EditableDataSetModel {
 public:
     ModeloContatos(db::DataSet* ds, QObject* parent) : EditableDataSetModel(ds, kColunas.mid(0, 5), parent) {}
+    // The phone shows the mask of its length; it is typed and stored as digits.
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const QVariant v = EditableDataSetModel::data(index, role);
+        if (role != Qt::DisplayRole || fieldNameAt(index.column()) != QLatin1String("CC_TEL"))
+            return v;
+        const QString mascarado = FormatarTelefoneMascara(v.toString().trimmed(), false);
+        return mascarado.isEmpty() ? v : QVariant(mascarado);
+    }
     bool setData(const QModelIndex& index, const QVariant& value, int role) override
     {
         if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))

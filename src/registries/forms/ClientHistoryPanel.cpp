@@ -4,17 +4,14 @@
 #include "db/UiErrors.h"
 #include "platform/gui/ModalRunner.h"
 #include "registries/ClientNotes.h"
+#include "registries/ClientSaveService.h"
 #include "registries/forms/TfrmCadObsCliente.h"
 #include "registries/forms/TfrmPesqCliObs.h"
 #include "ui/forms/TKvDBGrid.h"
 
-#include "db/Connection.h"
-#include "db/Statement.h"
-
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 namespace kv::registries {
@@ -94,15 +91,7 @@ void ClientHistoryPanel::BtnAnotacoesClick()
 void ClientHistoryPanel::Office97Button1Click()
 {
     QString reduzido;
-    db::runFromUi([&] {
-        if (cliente_ == 0)
-            return;
-        QSqlQuery q = db::executeStatement(
-            db::connection(), QStringLiteral("select CL_REDUZIDO from CLIENTES where CFCODIGO = :C"),
-            [this](const QString&) -> std::optional<QVariant> { return cliente_; });
-        if (q.next())
-            reduzido = q.value(0).toString().trimmed();
-    });
+    db::runFromUi([&] { reduzido = ClientSaveService::reduzido(cliente_); });
     TfrmPesqCliObs pesquisa(this);
     pesquisa.prepararParaCliente(reduzido, reduzido.isEmpty() ? 0 : cliente_);
     if (ModalRunner::exec(pesquisa) == QDialog::Accepted && pesquisa.clienteSelecionado() != 0)

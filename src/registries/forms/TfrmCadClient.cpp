@@ -1,6 +1,9 @@
 #include "registries/forms/TfrmCadClient.h"
 #include "registries/forms/ClientAccountEdits.h"
 #include "registries/forms/ClientAddressLinks.h"
+#include "registries/forms/ClientBillingEdits.h"
+#include "registries/forms/ClientCommercialEdits.h"
+#include "registries/forms/ClientConsultationButtons.h"
 #include "registries/forms/ClientDocumentEdits.h"
 #include "registries/forms/ClientMainAddressEdits.h"
 #include "registries/forms/PartyFormWiring.h"
@@ -12,7 +15,6 @@
 #include "db/Statement.h"
 #include "db/UiErrors.h"
 #include "db/forms/FieldBinder.h"
-#include "registries/ClientCarriers.h"
 #include "registries/ClientRules.h"
 #include "registries/ClientSaveService.h"
 #include "registries/RegistryQueries.h"
@@ -99,6 +101,8 @@ TfrmCadClient::TfrmCadClient(QWidget* parent)
         PaCoPadrao->setCurrentIndex(aba);
         return PaCoPadrao->currentWidget();
     });
+
+    montarComercialECobranca();
 
     setEmpresaRegistro(ui::empresaDoCadastro(configuracaoEmpresa().EM_CLIENTECOD));
     setChave(Chave::Gerada, nullptr, QStringLiteral("CFCODIGO"));
@@ -230,8 +234,8 @@ void TfrmCadClient::antesDoPost(db::Transaction&)
         g.cliente.insert(c, QuClientes->value(c));
     g.notas = MeObs->toPlainText().isEmpty() ? QStringList() : MeObs->toPlainText().split(QLatin1Char('\n'));
     g.contatos = PaContatos->linhasParaGravar();
-    // The save rewrites the links: those of the client are carried over.
-    g.transportadoras = novo ? QList<int>() : ClientCarriers::vinculadas(g.empresaAtual, g.chave);
+    // The save rewrites the links with those of the carrier grid.
+    g.transportadoras = comercial->chavesTransportadoras();
     ClientSaveService::gravarSatelitesNovo(g);
     findChild<ClientAccountEdits*>()->capturar(g.chave);
     if (!novo)  // the chosen kinds are written inside this save
@@ -308,6 +312,21 @@ void TfrmCadClient::mostrarContatosEHistorico(int chave)
     PaContatos->setChaveNova(chave);
     PaContatos->carregar(chave);
     TabHistoricos->carregar(chave);
+}
+
+// The "Comercial" and "Cobrança" tabs and the consultations; built after the
+// field editors, since the seller slots show codes, not the stored keys.
+void TfrmCadClient::montarComercialECobranca()
+{
+    auto chave = [this] { return chaveEmMaos_; };
+    comercial = new ClientCommercialEdits(*this, QuClientes, BtnCancelar, BtnSair, chave);
+    cobranca =
+        new ClientBillingEdits(*this, QuClientes, chave, [this] { PaCoPadrao->setCurrentWidget(TabSheet3); });
+    consultas = new ClientConsultationButtons(*this, QuClientes, sbVerLog);
+    connect(PaCoPadrao, &QTabWidget::currentChanged, this, [this] {
+        if (PaCoPadrao->currentWidget() == TabSheet3)
+            cobranca->ajustarColunasServicos();
+    });
 }
 
 }  // namespace kv::registries

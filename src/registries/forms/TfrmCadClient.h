@@ -17,6 +17,9 @@ class TfrmCadClientComercial;
 
 namespace kv::registries {
 
+class ClientBillingEdits;
+class ClientCommercialEdits;
+class ClientConsultationButtons;
 class ClientContactsPanel;
 class ClientHistoryPanel;
 
@@ -37,8 +40,11 @@ public:
     QWidget* TabSheet3 = nullptr;
     QWidget* TabSheet4 = nullptr;
     QWidget* TabSheet5 = nullptr;
-    ClientContactsPanel* PaContatos = nullptr;    // contacts grid of the "Clientes" tab
-    ClientHistoryPanel* TabHistoricos = nullptr;  // note history of the "Observações" tab
+    ClientContactsPanel* PaContatos = nullptr;       // contacts grid of the "Clientes" tab
+    ClientHistoryPanel* TabHistoricos = nullptr;     // note history of the "Observações" tab
+    ClientCommercialEdits* comercial = nullptr;      // sellers and carriers ("Comercial")
+    ClientBillingEdits* cobranca = nullptr;          // collection, billing and services ("Cobrança")
+    ClientConsultationButtons* consultas = nullptr;  // the bottom panel's consultations
 
     // The key of the client being entered or shown.
     int chaveEmMaos() const { return chaveEmMaos_; }
@@ -59,6 +65,7 @@ protected:
 private:
     void montarContatosEHistorico(QTabWidget* notas);
     void mostrarContatosEHistorico(int chave);
+    void montarComercialECobranca();
     std::unique_ptr<Ui::TfrmCadClientPagina> ui_;
     std::unique_ptr<Ui::TfrmCadClientOutras> outras_;
     std::unique_ptr<Ui::TfrmCadClientCobranca> cobranca_;
