@@ -13,7 +13,12 @@ def medians(paths):
     found = {}
     for path in paths:
         with open(path) as f:
-            data = json.load(f)
+            text = f.read()
+        # A program none of whose benchmarks matched the filter leaves an
+        # empty file.
+        if not text.strip():
+            continue
+        data = json.loads(text)
         for b in data.get("benchmarks", []):
             if b.get("aggregate_name", "median") != "median":
                 continue

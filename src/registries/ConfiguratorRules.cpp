@@ -95,6 +95,7 @@ ConfiguratorRules::Controles ConfiguratorRules::controles(db::DataSet::State est
     c.editar = !editando && direitos.Editar;
     c.gravar = c.cancelar = editando;
     c.sair = !editando;
+    c.importar = direitos.Incluir && direitos.Editar;
     for (const QString& aba : abas())
         c.abas.insert(aba, editando || abaSempreHabilitada(aba));
     return c;

@@ -29,6 +29,8 @@ public:
         bool gravar = false;
         bool cancelar = false;
         bool sair = false;
+        // "Importar" of the participant file writes clients and suppliers.
+        bool importar = false;
         QHash<QString, bool> abas;  // by caption
     };
     // A company has one configuration row: Incluir only while none is shown.

@@ -1,6 +1,7 @@
 #include "registries/ConfiguratorService.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "common/LocalFiscalTables.h"
 #include "common/NextKeys.h"
 #include "db/Connection.h"
 #include "db/DataSet.h"
@@ -217,6 +218,22 @@ std::optional<ConfiguratorService::TipoMovimento> ConfiguratorService::tipoMovim
         // An installation without the stock tables has no movement types.
         return std::nullopt;
     }
+}
+
+QString ConfiguratorService::mascaraGrupoContabil(const QString& empresaRegistro)
+{
+    LocalFiscalTables& tabelas = LocalFiscalTables::instance();
+    if (!tabelas.AbrirArquivoParamt(1))
+        return {};
+    struct Liberacao {
+        LocalFiscalTables& tabelas;
+        ~Liberacao() { tabelas.AbrirArquivoParamt(2); }
+    } liberacao{tabelas};
+    paradox::ParadoxTable* paramt = tabelas.paramt();
+    if (!paramt->locate({QStringLiteral("PaCodEmp")}, {empresaRegistro}, true))
+        return {};
+    return paramt->value(QStringLiteral("PactCFGPlano")).toBool() ? QStringLiteral("9.9.9.99.99;0;_")
+                                                                  : QStringLiteral("9.9.9.99;0;_");
 }
 
 }  // namespace kv::registries

@@ -59,6 +59,14 @@ public:
         QString descricao;
     };
     static std::optional<TipoMovimento> tipoMovimento(const QVariant& registro);
+
+    // The edit mask of the two account-group edits, from the accounting
+    // module's parameters (PARAMT) of the workstation's registry company:
+    // "9.9.9.99.99;0;_" for a six-level chart of accounts, "9.9.9.99;0;_"
+    // for five levels; empty (no mask) when the table cannot be opened or
+    // has no row for the company. A table that opens but cannot be read
+    // throws paradox::ParadoxError.
+    static QString mascaraGrupoContabil(const QString& empresaRegistro);
 };
 
 }  // namespace kv::registries

@@ -1,5 +1,7 @@
 #include "db/Connection.h"
+#include "db/DataSet.h"
 #include "db/Transaction.h"
+#include "platform/gui/ModalRunner.h"
 #include "registries/ExpenseRevenueCopy.h"
 #include "registries/PartyCopy.h"
 #include "registries/forms/TFrmCopiaDespRec.h"
@@ -7,12 +9,15 @@
 #include "support/FormDriving.h"
 #include "support/LoggedUserSession.h"
 #include "support/TestEnvironment.h"
+#include "ui/forms/TfgpPesqQ.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QToolButton>
 
 #include <memory>
 #include <optional>
@@ -400,6 +405,43 @@ TEST_F(CompanyCopyFormTest, CompanyEditsTakeDigitsAndShowTheCompanysName)
     EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Empresa não cadastrada."));
     EXPECT_EQ(boxes_->last().caption, "KvMarlo");
     EXPECT_TRUE(f.EdEmpresaDestino->text().isEmpty());
+}
+
+TEST_F(CompanyCopyFormTest, TheSearchButtonWritesTheChosenCompanyAndItsName)
+{
+    auto& f = abrir<TFrmCopiaForCli>();
+    // The generic search over the companies: the row picked, or a cancel.
+    QVariant escolhida;
+    int linhas = 0;
+    ModalRunner::setDriver([&](QDialog& dialog) {
+        auto& pesquisa = static_cast<ui::TfgpPesqQ&>(dialog);
+        pesquisa.show();
+        pesquisa.SpBtPesquisaClick();
+        db::DataSet* q = pesquisa.query();
+        linhas = q && q->isOpen() ? q->recordCount() : -1;
+        if (escolhida.isNull() || !q || !q->locate("CECODEMP", escolhida))
+            return int(QDialog::Rejected);
+        pesquisa.DBGrid1DblClick();
+        return pesquisa.result();
+    });
+    escolhida = "0012";
+    f.findChild<QToolButton*>("SbEmpresaOrigem")->click();
+    EXPECT_EQ(linhas, scalar("SELECT COUNT(*) FROM EMPRESAS").toInt()) << "every company is offered";
+    EXPECT_EQ(f.EdEmpresaOrigem->text(), "0012");
+    EXPECT_EQ(f.LbEmpresaOrigem->text(), "EMPRESA 0012");
+
+    escolhida = "0003";
+    f.findChild<QToolButton*>("SbEmpresaDestino")->click();
+    EXPECT_EQ(f.EdEmpresaDestino->text(), "0003");
+    EXPECT_EQ(f.LbEmpresaDestino->text(), "EMPRESA 0003");
+
+    // A cancelled search leaves the edit and its name as they were.
+    escolhida = QVariant();
+    f.findChild<QToolButton*>("SbEmpresaDestino")->click();
+    EXPECT_EQ(f.EdEmpresaDestino->text(), "0003");
+    EXPECT_EQ(f.LbEmpresaDestino->text(), "EMPRESA 0003");
+    ModalRunner::setDriver({});
+    EXPECT_EQ(boxes_->count(), 0);
 }
 
 TEST_F(CompanyCopyFormTest, CopyingNeedsTheRightsAndBothCompaniesInTheUsersScope)

@@ -1,5 +1,8 @@
 #include "common/ConfiguracaoEmpresa.h"
+#include "common/ConfiguracaoGlobal.h"
+#include "common/LocalFiscalTables.h"
 #include "db/DataSet.h"
+#include "platform/ParadoxTable.h"
 #include "registries/forms/TfrmCadCodigos.h"
 #include "support/FormDriving.h"
 #include "support/LoggedUserSession.h"
@@ -8,14 +11,19 @@
 #include "users/TConfigModulos.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -35,10 +43,16 @@ protected:
         c.caption = QStringLiteral("KvMarlo");
         c.CECODEMP = QStringLiteral("0001");
         exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, CO_REGISTRO) VALUES ('0001', 'UM', NULL)");
+        // The workstation's data folder (and its fiscal tables) and registry company.
+        global_ = configuracaoGlobal();
+        configuracaoGlobal().dados = home() + QStringLiteral("/dados");
+        configuracaoGlobal().codigo = QStringLiteral("0001");
+        QDir().mkpath(LocalFiscalTables::folder());
     }
     void TearDown() override
     {
         form_.reset();
+        configuracaoGlobal() = global_;
         configuracaoEmpresa() = ConfiguracaoEmpresa();
         DatabaseTest::TearDown();
     }
@@ -76,8 +90,42 @@ protected:
             ->tabText(control<QTabWidget>(*form_, "PaCoPadrao")->currentIndex());
     }
 
+    // The accounting module's parameters: one row per company with its
+    // six-level flag.
+    void paramt(const std::vector<std::pair<QString, bool>>& linhas)
+    {
+        paradox::ParadoxTable t(LocalFiscalTables::folder(), QStringLiteral("PARAMT"));
+        t.setFieldDefs({{QStringLiteral("PaCodEmp"), paradox::FieldType::Alpha, 4, true},
+                        {QStringLiteral("PactCFGPlano"), paradox::FieldType::Logical, 0, false}});
+        t.createTable(1);
+        t.open();
+        for (const auto& [empresa, seisNiveis] : linhas) {
+            t.append();
+            t.setValue(QStringLiteral("PaCodEmp"), empresa);
+            t.setValue(QStringLiteral("PactCFGPlano"), seisNiveis);
+            t.post();
+        }
+    }
+    // Gives the user ANA (7) of group 2 these rights on the configurator.
+    void direitosDeAna(const char* incluir, const char* editar)
+    {
+        if (scalar("SELECT COUNT(*) FROM USUARIOS WHERE US_REGISTRO = 7").toInt() == 0) {
+            exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (7, 'ANA')");
+            exec("INSERT INTO GRUPOUSUARIOS (GU_REGISTRO, GU_NOME, GU_PRIORIDADE) VALUES (2, 'Fiscal', 1)");
+            exec("INSERT INTO USUARIOSGRUPOS (US_REGISTRO, GU_REGISTRO) VALUES (7, 2)");
+            exec("INSERT INTO MENUS (ME_REGISTRO, ME_CODIGO, ME_SISTEMA, ME_NOME, ME_NOME_FORM, ME_TIPO) "
+                 "VALUES (100, 1, 'KVMARLO', 'MNUCONFIGURADOR', 'FRMCADCODIGOS', 1)");
+        }
+        exec("DELETE FROM GRUPOUSUARIOSITENS");
+        insert("INSERT INTO GRUPOUSUARIOSITENS (GU_REGISTRO, ME_REGISTRO, GI_VISIBLE, GI_ENABLE, GI_INCLUIR, "
+               "GI_EDITAR, GI_EXCLUIR, GI_LOCALIZAR, GI_VISUALIZALOG) VALUES (2, 100, 'S', 'S', ?, ?, 'N', "
+               "'N', 'N')",
+               {incluir, editar});
+    }
+
     test::LoggedUserSession session_{users::kSuperUsuario};
     std::unique_ptr<TfrmCadCodigos> form_;
+    ConfiguracaoGlobal global_;
 };
 
 TEST_F(ConfiguratorFormTest, CompanyWithoutARowIncludesOneWithTheDefaults)
@@ -185,31 +233,25 @@ TEST_F(ConfiguratorFormTest, EditCancelLeavesTheRowAndSaveRefreshesTheSettings)
 
 TEST_F(ConfiguratorFormTest, ToolButtonsNeedTheRightsOnTheForm)
 {
-    exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (7, 'ANA')");
-    exec("INSERT INTO GRUPOUSUARIOS (GU_REGISTRO, GU_NOME, GU_PRIORIDADE) VALUES (2, 'Fiscal', 1)");
-    exec("INSERT INTO USUARIOSGRUPOS (US_REGISTRO, GU_REGISTRO) VALUES (7, 2)");
-    exec("INSERT INTO MENUS (ME_REGISTRO, ME_CODIGO, ME_SISTEMA, ME_NOME, ME_NOME_FORM, ME_TIPO) "
-         "VALUES (100, 1, 'KVMARLO', 'MNUCONFIGURADOR', 'FRMCADCODIGOS', 1)");
-    const auto direitos = [&](const char* incluir, const char* editar) {
-        exec("DELETE FROM GRUPOUSUARIOSITENS");
-        insert("INSERT INTO GRUPOUSUARIOSITENS (GU_REGISTRO, ME_REGISTRO, GI_VISIBLE, GI_ENABLE, GI_INCLUIR, "
-               "GI_EDITAR, GI_EXCLUIR, GI_LOCALIZAR, GI_VISUALIZALOG) VALUES (2, 100, 'S', 'S', ?, ?, 'N', "
-               "'N', 'N')",
-               {incluir, editar});
-    };
     test::LoggedUserSession ana(7);
-    direitos("N", "N");
+    direitosDeAna("N", "N");
     auto& f = abrir();
     EXPECT_FALSE(botao("TBtnIncluir")->isEnabled());
     EXPECT_FALSE(botao("TBtnEditar")->isEnabled());
+    EXPECT_FALSE(pushButton("BitBtn3")->isEnabled());
     f.TBtnEditarCodigosClick();
     EXPECT_FALSE(f.QuCodigo->isEditing()) << "no edit without the right";
 
-    direitos("S", "N");
+    direitosDeAna("S", "N");
     auto& g = abrir();
     EXPECT_TRUE(botao("TBtnIncluir")->isEnabled());
     EXPECT_FALSE(botao("TBtnEditar")->isEnabled());
+    EXPECT_FALSE(pushButton("BitBtn3")->isEnabled()) << "the import also updates clients";
     EXPECT_FALSE(g.QuCodigo->isEditing());
+
+    direitosDeAna("S", "S");
+    abrir();
+    EXPECT_TRUE(pushButton("BitBtn3")->isEnabled());
 }
 
 TEST_F(ConfiguratorFormTest, EqualInterestAndDiscountCodesAreRefusedUnlessZero)
@@ -412,6 +454,144 @@ TEST_F(ConfiguratorFormTest, HistoryLinesTakeDropsMarkPlaceholdersAndFollowTheRo
     pushButton("BtnGravar")->click();
     EXPECT_EQ(scalar("SELECT CO_DESCRDEB1 FROM CODIGOS").toString(), "PAGO <CHEQUE>");
     EXPECT_EQ(scalar("SELECT CO_PROVCLIDESCRCRED2 FROM CODIGOS").toString(), "RECEBIDO");
+}
+
+TEST_F(ConfiguratorFormTest, AccountGroupsAreTypedThroughTheMaskOfTheChartsLevels)
+{
+    linhaValida();
+    exec("UPDATE CODIGOS SET CO_GRUPOCONTABILCLIENTE = '1122334' WHERE CO_REGISTRO = 3");
+    struct Caso {
+        const char* nome;
+        std::vector<std::pair<QString, bool>> paramt;  // none: no table at all
+        bool semTabela;
+        QString mostrado;  // the stored client group as shown
+        QString gravado;   // "1234567" typed into the supplier group
+    };
+    const Caso casos[] = {
+        {"six levels", {{"0002", false}, {"0001", true}}, false, "1.1.2.23.34", "1234567"},
+        {"five levels", {{"0001", false}}, false, "1.1.2.23", "12345"},
+        {"no row for the company", {{"0002", true}}, false, "1122334", "1234567"},
+        {"no PARAMT", {}, true, "1122334", "1234567"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QDir(LocalFiscalTables::folder()).removeRecursively();
+        QDir().mkpath(LocalFiscalTables::folder());
+        if (!c.semTabela)
+            paramt(c.paramt);
+
+        auto& f = abrir();
+        auto* cliente = control<QLineEdit>(f, "DBEdCO_GRUPOCONTABILCLIENTE");
+        auto* fornecedor = control<QLineEdit>(f, "DBEdCO_GRUPOCONTABILFORNECEDOR");
+        EXPECT_EQ(cliente->displayText(), c.mostrado);
+        EXPECT_EQ(fornecedor->inputMask().isEmpty(), c.mostrado == "1122334");
+
+        botao("TBtnEditar")->click();
+        fornecedor->setFocus();
+        fornecedor->setCursorPosition(0);
+        test::typeKeys(fornecedor, "1234567");
+        EXPECT_EQ(f.QuCodigo->value("CO_GRUPOCONTABILFORNECEDOR").toString(), c.gravado)
+            << "stored without the points";
+        test::typeInto(fornecedor, "12a");
+        EXPECT_EQ(f.QuCodigo->value("CO_GRUPOCONTABILFORNECEDOR").toString(), "12") << "digits only";
+        pushButton("BtnCancelar")->click();
+        EXPECT_EQ(boxes_->count(), 0) << "a missing table is no error";
+    }
+    EXPECT_EQ(LocalFiscalTables::instance().paramt()->active(), false) << "released after the read";
+}
+
+TEST_F(ConfiguratorFormTest, ImportarReadsTheParticipantFileTheUserPicked)
+{
+    configuracaoEmpresa().EM_CLIENTECOD = QStringLiteral("0002");
+    // The Ordalo module's participant file.
+    QDir().mkpath(LocalFiscalTables::folder());
+    const QDir fiscal(LocalFiscalTables::folder());
+    {
+        paradox::ParadoxTable t(LocalFiscalTables::folder(), QStringLiteral("CFA"));
+        t.setFieldDefs(LocalFiscalTables::estruturaClientesFornecedores());
+        t.createTable();
+        t.open();
+        for (const auto& [tipo, cnpj, razao] : {std::tuple{"C0001", "11222333000181", "CLIENTE BOM"},
+                                                std::tuple{"F0001", "12345678909", "FORN"}}) {
+            t.append();
+            t.setValue(QStringLiteral("CFcfc"), QString::fromLatin1(tipo));
+            t.setValue(QStringLiteral("CFcnpj"), QString::fromLatin1(cnpj));
+            t.setValue(QStringLiteral("CFrso"), QString::fromLatin1(razao));
+            t.post();
+        }
+    }
+    const QString arquivo = fiscal.filePath(fiscal.entryList({"CFA.*"}, QDir::Files).value(0));
+
+    auto& f = abrir();
+    auto* edit = control<QLineEdit>(f, "EdArquivoOrdalo");
+    EXPECT_EQ(edit->text(), fiscal.filePath("CFA.DB")) << "the data folder's fiscal CFA.DB";
+
+    // The picker opens in the file's folder with the Part's title and filter.
+    QString titulo, pasta;
+    QStringList filtros;
+    // (Cancelled: what the picker shows is this form's; a chosen file is
+    // written into the edit by the same lines.)
+    const auto escolher = [&] {
+        // Answers the picker once it is up; anything else modal is closed
+        // after a while so that a fault cannot hang the test.
+        QTimer espera;
+        int tentativas = 0;
+        QObject::connect(&espera, &QTimer::timeout, [&] {
+            QFileDialog* d = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* fd = qobject_cast<QFileDialog*>(w); fd && fd->isVisible())
+                    d = fd;
+            if (!d || !titulo.isEmpty()) {
+                if (++tentativas > 100 && QApplication::activeModalWidget())
+                    QApplication::activeModalWidget()->close();
+                return;
+            }
+            titulo = d->windowTitle();
+            pasta = d->directory().absolutePath();
+            filtros = d->nameFilters();
+            d->reject();
+        });
+        espera.start(20);
+        control<QToolButton>(f, "BtnArquivoOrdalo")->click();
+    };
+    edit->setText(QDir(LocalFiscalTables::folder()).filePath("NADA.DB"));
+    escolher();
+    EXPECT_EQ(titulo, "Selecionar arquivo de clientes do Ordalo");
+    EXPECT_EQ(QDir::cleanPath(pasta), QDir::cleanPath(LocalFiscalTables::folder()));
+    ASSERT_FALSE(filtros.isEmpty());
+    EXPECT_TRUE(filtros.first().startsWith("Arquivos de Cliente/Fornecedor (CFA*.DB"))
+        << filtros.first().toStdString();
+    EXPECT_TRUE(edit->text().endsWith("NADA.DB")) << "a cancelled picker keeps the file";
+
+    // A file that is not there: refused, the picker gets the focus.
+    pushButton("BitBtn3")->click();
+    ASSERT_EQ(boxes_->count(), 1);
+    EXPECT_EQ(boxes_->last().text, "Arquivo inválido.");
+    EXPECT_EQ(f.focusWidget(), edit);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CLIENTES").toInt(), 0);
+
+    edit->setText(arquivo);
+    pushButton("BitBtn3")->click();
+    ASSERT_EQ(boxes_->count(), 2);
+    EXPECT_TRUE(boxes_->last().text.startsWith("Operação concluida.")) << boxes_->last().text.toStdString();
+    EXPECT_EQ(scalar("SELECT CECODEMP || '|' || CL_RAZAO FROM CLIENTES").toString(), "0002|CLIENTE BOM");
+    EXPECT_EQ(scalar("SELECT CECODEMP || '|' || FO_RAZAO FROM FORNECEDORES").toString(), "0002|FORN");
+    auto* barra = control<QProgressBar>(f, "PbImportacao");
+    EXPECT_EQ(barra->maximum(), 3) << "the rows plus one";
+    EXPECT_EQ(barra->value(), 2) << "one step per row";
+    EXPECT_FALSE(control<QGroupBox>(f, "GbProgresso")->isVisible()) << "the panel is hidden afterwards";
+    EXPECT_EQ(f.QuCodigo->state(), State::Browse) << "the import leaves the configuration row alone";
+
+    // Without the rights to include and edit, nothing is imported.
+    exec("DELETE FROM CLIENTES");
+    exec("DELETE FROM FORNECEDORES");
+    test::LoggedUserSession ana(7);
+    direitosDeAna("S", "N");
+    auto& g = abrir();
+    control<QLineEdit>(g, "EdArquivoOrdalo")->setText(arquivo);
+    g.BitBtn3Click();
+    EXPECT_EQ(boxes_->count(), 2);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CLIENTES").toInt(), 0);
 }
 
 }  // namespace

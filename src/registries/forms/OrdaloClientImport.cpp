@@ -2,6 +2,7 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
+#include "common/LocalFiscalTables.h"
 #include "registries/ParticipantFileImport.h"
 #include "ui/SearchPresets.h"
 
@@ -19,7 +20,7 @@ namespace ordalo {
 
 QString pastaProposta()
 {
-    return QDir(configuracaoGlobal().dados).filePath(QStringLiteral("Fiscal"));
+    return LocalFiscalTables::folder();
 }
 
 QString arquivoProposto()

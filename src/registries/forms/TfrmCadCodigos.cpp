@@ -15,6 +15,7 @@
 #include "registries/ConfiguratorService.h"
 #include "registries/HistoryTemplates.h"
 #include "registries/LinkLookup.h"
+#include "registries/forms/OrdaloClientImport.h"
 #include "registries/forms/OwnRights.h"
 #include "registries/forms/TFSelOp.h"
 #include "ui/SearchPresets.h"
@@ -89,6 +90,7 @@ TfrmCadCodigos::TfrmCadCodigos(QWidget* parent)
 
     dados_ = configuracaoGlobal().dados;
     empresaReg_ = configuracaoGlobal().codigo;
+    aplicarMascarasContabeis();
     setChaveVazia(empresaAtual());
     setPrimeiroCampo(codigos_.front()->edit);
 
@@ -140,7 +142,7 @@ TfrmCadCodigos::TfrmCadCodigos(QWidget* parent)
     if (QFileInfo::exists(ini))
         ui_->EdDirAtualizacao->setText(
             IniFile(ini).readString(QString::fromLatin1(kSecao), QString::fromLatin1(kChaveAtualizacao)));
-    ui_->EdArquivoOrdalo->setText(dados_ + QStringLiteral("Fiscal\\CFA.DB"));
+    ui_->EdArquivoOrdalo->setText(ordalo::arquivoProposto());
     aplicarEstado();
 }
 
@@ -232,10 +234,6 @@ void TfrmCadCodigos::ligarCampos()
         for (const char* k : {"CO_SERIEM", "CO_SERIES"})
             ui::setUpperCase(
                 findChild<QLineEdit*>(QStringLiteral("DBEd%1%2").arg(QString::fromLatin1(k)).arg(i)));
-    for (const char* c : {"CO_GRUPOCONTABILCLIENTE", "CO_GRUPOCONTABILFORNECEDOR"})
-        findChild<QLineEdit*>(QStringLiteral("DBEd") + QString::fromLatin1(c))
-            ->setValidator(
-                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,15}")), this));
 
     const auto s = [](const char* t) { return QVariant(QString::fromLatin1(t)); };
     ligarRadio("DBRadioGroupCO_DEFAULT_TIPO_SUFIXO", QStringLiteral("CO_DEFAULT_TIPO_SUFIXO"),
@@ -288,9 +286,7 @@ void TfrmCadCodigos::ligarCampos()
             ui_->EdDirAtualizacao->setText(pasta);
     });
     connect(ui_->BtnArquivoOrdalo, &QToolButton::clicked, this, [this] {
-        const QString arquivo = QFileDialog::getOpenFileName(
-            this, QStringLiteral("Selecionar arquivo de clientes do Ordalo"),
-            dados_ + QStringLiteral("Fiscal/"), QStringLiteral("Arquivos de Cliente/Fornecedor (CFA*.DB)"));
+        const QString arquivo = ordalo::escolherArquivo(this, ui_->EdArquivoOrdalo->text());
         if (!arquivo.isEmpty())
             ui_->EdArquivoOrdalo->setText(arquivo);
     });
@@ -706,6 +702,25 @@ void TfrmCadCodigos::mostrarCodigos()
         c->mostrar();
 }
 
+void TfrmCadCodigos::aplicarMascarasContabeis()
+{
+    QString mascara;
+    try {
+        mascara = ConfiguratorService::mascaraGrupoContabil(empresaReg_);
+    } catch (const std::exception& e) {
+        MessageService::error(QString(), QString::fromUtf8(e.what()));
+    }
+    for (const char* c : {"CO_GRUPOCONTABILCLIENTE", "CO_GRUPOCONTABILFORNECEDOR"}) {
+        const QString coluna = QString::fromLatin1(c);
+        QuCodigo->setEditMask(coluna, mascara);
+        // Without the chart's mask the group is typed as its digits alone.
+        auto* edit = findChild<QLineEdit*>(QStringLiteral("DBEd") + coluna);
+        edit->setValidator(mascara.isEmpty() ? new QRegularExpressionValidator(
+                                                   QRegularExpression(QStringLiteral("[0-9]{0,15}")), edit)
+                                             : nullptr);
+    }
+}
+
 void TfrmCadCodigos::abrirLinha()
 {
     try {
@@ -749,6 +764,7 @@ void TfrmCadCodigos::aplicarEstado()
     BtnGravar->setEnabled(c.gravar);
     BtnCancelar->setEnabled(c.cancelar);
     BtnSair->setEnabled(c.sair);
+    ui_->BitBtn3->setEnabled(c.importar);
     for (int i = 0; i < PaCoPadrao->count(); ++i)
         PaCoPadrao->widget(i)->setEnabled(c.abas.value(PaCoPadrao->tabText(i)));
 }
@@ -1043,13 +1059,12 @@ void TfrmCadCodigos::BitBtn1Click()
 
 void TfrmCadCodigos::BitBtn3Click()
 {
-    QWidget* form = ui::RegisterForms::create(QStringLiteral("TfrmImportaOrdalo"));
-    if (!form)
+    const users::Rights& d = direitos();
+    if (!d.Incluir || !d.Editar)
         return;
-    form->setProperty("Arquivo", ui_->EdArquivoOrdalo->text());
-    if (auto* d = qobject_cast<QDialog*>(form))
-        ModalRunner::exec(*d);
-    delete form;
+    const QString arquivo = ui_->EdArquivoOrdalo->text();
+    if (!ordalo::importar(arquivo, ui_->PbImportacao, ui_->GbProgresso) && !QFileInfo::exists(arquivo))
+        ui_->EdArquivoOrdalo->setFocus();
 }
 
 // The accounting history lines.

@@ -99,6 +99,7 @@ private:
     void focarCampo(const QString& campo);
     void abrirModal(const QString& classe);
     void abrirLinha();
+    void aplicarMascarasContabeis();
     bool editando() const;
     QString empresaAtual() const;
     QString empresaRecDesp() const;
