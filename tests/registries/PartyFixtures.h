@@ -53,6 +53,36 @@ inline void criarPlanoDeContas(const QString& pasta, const std::vector<ContaDoPl
     t.AbrirArquivoPlanoContas(2);
 }
 
+// One cost centre of the accounting module's CCa table of a test.
+struct CentroDeCusto {
+    const char* grupo;
+    int grau;
+    const char* codigo;
+    const char* descricao;
+};
+
+// The cost-centre table CCa of `pasta` with these rows.
+inline void criarCentrosDeCusto(const QString& pasta, const std::vector<CentroDeCusto>& centros)
+{
+    using paradox::FieldType;
+    paradox::ParadoxTable cca(pasta, QStringLiteral("CCa"));
+    cca.setFieldDefs({{"Cc_Grp", FieldType::Alpha, 8, false},
+                      {"Cc_Gra", FieldType::Short, 0, false},
+                      {"Cc_Cus", FieldType::Alpha, 4, false},
+                      {"Cc_Des", FieldType::Alpha, 40, false}});
+    cca.createTable();
+    cca.open();
+    for (const CentroDeCusto& c : centros) {
+        cca.append();
+        cca.setValue("Cc_Grp", c.grupo);
+        cca.setValue("Cc_Gra", c.grau);
+        cca.setValue("Cc_Cus", c.codigo);
+        cca.setValue("Cc_Des", c.descricao);
+        cca.post();
+    }
+    cca.close();
+}
+
 // Releases every use of the chart and forgets its folder.
 inline void fecharPlanoDeContas()
 {

@@ -1,3 +1,4 @@
+#include "PartyFixtures.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/LocalAccountingTables.h"
@@ -96,26 +97,9 @@ protected:
                {registro, empresa, codigo, QStringLiteral("P%1").arg(registro)});
     }
     // The chart of accounts: group, sub-group, grade, reduced code, description.
-    void plano(const QList<std::tuple<const char*, const char*, int, const char*, const char*>>& contas)
+    void plano(const std::vector<test::ContaDoPlano>& contas)
     {
-        paradox::ParadoxTable pca(contabil_.path(), QStringLiteral("PCa"));
-        pca.setFieldDefs({{"Pl_Gp1", FieldType::Alpha, 5, false},
-                          {"Pl_Gp2", FieldType::Alpha, 2, false},
-                          {"Pl_Gra", FieldType::Short, 0, false},
-                          {"Pl_Cta", FieldType::Alpha, 5, false},
-                          {"Pl_Des", FieldType::Alpha, 40, false}});
-        pca.createTable();
-        pca.open();
-        for (const auto& [gp1, gp2, grau, cta, des] : contas) {
-            pca.append();
-            pca.setValue("Pl_Gp1", gp1);
-            pca.setValue("Pl_Gp2", gp2);
-            pca.setValue("Pl_Gra", grau);
-            pca.setValue("Pl_Cta", cta);
-            pca.setValue("Pl_Des", des);
-            pca.post();
-        }
-        pca.close();
+        test::criarPlanoDeContas(contabil_.path(), contas);
     }
     // The fiscal base's parameters: whether the company's chart has six levels.
     void parametros(const char* empresa, bool seisNiveis)
@@ -309,25 +293,8 @@ TEST_F(ProductLinksTest, AccountGradeIsFiveOrSixByTheFiscalBaseAndOtherGradesAre
 
 TEST_F(ProductLinksTest, CostCentreMustBeOfGrade4AndLeadsToThePedidosTab)
 {
-    {
-        paradox::ParadoxTable cca(contabil_.path(), QStringLiteral("CCa"));
-        cca.setFieldDefs({{"Cc_Grp", FieldType::Alpha, 8, false},
-                          {"Cc_Gra", FieldType::Short, 0, false},
-                          {"Cc_Cus", FieldType::Alpha, 4, false},
-                          {"Cc_Des", FieldType::Alpha, 40, false}});
-        cca.createTable();
-        cca.open();
-        for (const auto& [grupo, grau, codigo, descricao] :
-             {std::tuple{"01.02.", 4, "0007", "OFICINA"}, std::tuple{"01.", 3, "0001", "PRODUCAO"}}) {
-            cca.append();
-            cca.setValue("Cc_Grp", grupo);
-            cca.setValue("Cc_Gra", grau);
-            cca.setValue("Cc_Cus", codigo);
-            cca.setValue("Cc_Des", descricao);
-            cca.post();
-        }
-        cca.close();
-    }
+    test::criarCentrosDeCusto(contabil_.path(),
+                              {{"01.02.", 4, "0007", "OFICINA"}, {"01.", 3, "0001", "PRODUCAO"}});
     exec("update CODIGOS set FLGCCSP = 'S'");
     produto(1, "000001");
     auto& f = abrir();

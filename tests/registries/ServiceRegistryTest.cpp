@@ -1,3 +1,4 @@
+#include "PartyFixtures.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/LocalAccountingTables.h"
 #include "common/ProductCodes.h"
@@ -254,29 +255,9 @@ protected:
                {registro, empresa, codigo, tipo, situacao});
     }
     // A chart of accounts: group, sub-group, grade, reduced code, description.
-    void plano(const QList<std::tuple<const char*, const char*, int, const char*, const char*>>& contas)
+    void plano(const std::vector<test::ContaDoPlano>& contas)
     {
-        using paradox::FieldType;
-        paradox::ParadoxTable pca(contabil_.path(), QStringLiteral("PCa"));
-        pca.setFieldDefs({{"Pl_Gp1", FieldType::Alpha, 5, false},
-                          {"Pl_Gp2", FieldType::Alpha, 2, false},
-                          {"Pl_Gra", FieldType::Short, 0, false},
-                          {"Pl_Cta", FieldType::Alpha, 5, false},
-                          {"Pl_Des", FieldType::Alpha, 40, false}});
-        pca.createTable();
-        LocalAccountingTables& t = LocalAccountingTables::instance();
-        ASSERT_TRUE(t.AbrirArquivoPlanoContas(1));
-        paradox::ParadoxTable& edicao = *t.planoContasEdicao();
-        for (const auto& [gp1, gp2, grau, cta, des] : contas) {
-            edicao.append();
-            edicao.setValue("Pl_Gp1", gp1);
-            edicao.setValue("Pl_Gp2", gp2);
-            edicao.setValue("Pl_Gra", grau);
-            edicao.setValue("Pl_Cta", cta);
-            edicao.setValue("Pl_Des", des);
-            edicao.post();
-        }
-        t.AbrirArquivoPlanoContas(2);
+        test::criarPlanoDeContas(contabil_.path(), contas);
     }
     bool temDescricoes()
     {
@@ -483,26 +464,8 @@ TEST_F(ServicesTest, AccountsAreCompletedFromTheChart)
 
 TEST_F(ServicesTest, TheServicesCostCentreMustBeOfGrade4)
 {
-    {
-        using paradox::FieldType;
-        paradox::ParadoxTable cca(contabil_.path(), QStringLiteral("CCa"));
-        cca.setFieldDefs({{"Cc_Grp", FieldType::Alpha, 8, false},
-                          {"Cc_Gra", FieldType::Short, 0, false},
-                          {"Cc_Cus", FieldType::Alpha, 4, false},
-                          {"Cc_Des", FieldType::Alpha, 40, false}});
-        cca.createTable();
-        cca.open();
-        for (const auto& [grupo, grau, codigo, descricao] :
-             {std::tuple{"01.02.", 4, "0007", "OFICINA"}, std::tuple{"01.", 3, "0001", "PRODUCAO"}}) {
-            cca.append();
-            cca.setValue("Cc_Grp", grupo);
-            cca.setValue("Cc_Gra", grau);
-            cca.setValue("Cc_Cus", codigo);
-            cca.setValue("Cc_Des", descricao);
-            cca.post();
-        }
-        cca.close();
-    }
+    test::criarCentrosDeCusto(contabil_.path(),
+                              {{"01.02.", 4, "0007", "OFICINA"}, {"01.", 3, "0001", "PRODUCAO"}});
     exec("UPDATE CODIGOS SET FLGCCSP = 'S'");
     produto(201, "0002", "000003", "S");
     auto& f = abrir();
