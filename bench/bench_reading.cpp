@@ -79,35 +79,54 @@ void ReadAll_Bare(benchmark::State& state)
 
 // The search's data set opened as the search form opens it (the first rows
 // at once, the rest as the grid scrolls), until the grid's model can give the
-// first row's first cell.
-void SearchFirstRow(benchmark::State& state)
+// first row's first cell; false when it found none.
+bool searchFirstRow()
+{
+    kv::db::DataSet ds(kSearch);
+    ds.setParam(QStringLiteral("Data41"), QStringLiteral("%ITEM%"));
+    ds.setFetchOnDemand(100);
+    kv::db::DataSetModel model(&ds);
+    ds.open();
+    if (model.rowCount() == 0)
+        return false;
+    benchmark::DoNotOptimize(model.data(model.index(0, 0)));
+    return true;
+}
+
+bool searchFirstRowBare()
+{
+    QSqlQuery q(kv::bench::mainDatabase());
+    q.setForwardOnly(true);
+    q.prepare(kSearchBare);
+    q.bindValue(0, QStringLiteral("%ITEM%"));
+    q.exec();
+    if (!q.next())
+        return false;
+    benchmark::DoNotOptimize(q.value(0));
+    return true;
+}
+
+// The first search on a freshly opened file costs several times a later one
+// (the engine's cache is cold), and each side runs only a few iterations:
+// one untimed search first, so both sides time the same warm work.
+void timeSearch(benchmark::State& state, bool (*search)())
 {
     kv::bench::openMain(kv::bench::itemsDatabase(int(state.range(0))));
+    search();
     for (auto _ : state) {
-        kv::db::DataSet ds(kSearch);
-        ds.setParam(QStringLiteral("Data41"), QStringLiteral("%ITEM%"));
-        ds.setFetchOnDemand(100);
-        kv::db::DataSetModel model(&ds);
-        ds.open();
-        if (model.rowCount() == 0)
+        if (!search())
             state.SkipWithError("no rows");
-        benchmark::DoNotOptimize(model.data(model.index(0, 0)));
     }
+}
+
+void SearchFirstRow(benchmark::State& state)
+{
+    timeSearch(state, searchFirstRow);
 }
 
 void SearchFirstRow_Bare(benchmark::State& state)
 {
-    kv::bench::openMain(kv::bench::itemsDatabase(int(state.range(0))));
-    for (auto _ : state) {
-        QSqlQuery q(kv::bench::mainDatabase());
-        q.setForwardOnly(true);
-        q.prepare(kSearchBare);
-        q.bindValue(0, QStringLiteral("%ITEM%"));
-        q.exec();
-        if (!q.next())
-            state.SkipWithError("no rows");
-        benchmark::DoNotOptimize(q.value(0));
-    }
+    timeSearch(state, searchFirstRowBare);
 }
 
 }  // namespace
