@@ -42,4 +42,9 @@ bool PartyAddressLookups::paisExiste(const QString& sigla)
     return q.next() && q.value(0).toInt() > 0;
 }
 
+QString PartyAddressLookups::pesquisaPaisesSql()
+{
+    return QStringLiteral("Select * from TABELA_PAISES");
+}
+
 }  // namespace kv::registries

@@ -21,6 +21,8 @@ public:
     static std::optional<Municipio> doCodigo(int codigo);
     // The country initials are in TABELA_PAISES, without regard to case.
     static bool paisExiste(const QString& sigla);
+    // The country search's statement.
+    static QString pesquisaPaisesSql();
 };
 
 }  // namespace kv::registries

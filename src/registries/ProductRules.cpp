@@ -152,14 +152,48 @@ std::optional<QString> ProductRules::resolverSituacoesCompra(db::DataSet& produt
     return std::nullopt;
 }
 
-QList<int> ProductRules::produtosPorCampo(const QString& coluna, const QString& codigo)
+namespace {
+
+// The product columns a typed code may be looked up in.
+bool colunaDeCodigo(const QString& coluna)
 {
     static const QStringList permitidas{QStringLiteral("PR_CODIGO"), QStringLiteral("PR_CHAVE01"),
                                         QStringLiteral("PR_CHAVE02"), QStringLiteral("PR_CHAVE03"),
                                         QStringLiteral("PR_BARRAS")};
+    return permitidas.contains(coluna);
+}
+
+}  // namespace
+
+std::optional<ProductRules::CodigoDescricao> ProductRules::codigoEDescricao(const QString& coluna,
+                                                                            int registro)
+{
+    const QString c = coluna.toUpper();
+    if (!colunaDeCodigo(c))
+        return std::nullopt;
+    QSqlQuery q = executarComValores(
+        QStringLiteral("select %1, PR_DESCRICAO from PRODUTOS where PR_REGISTRO = :R").arg(c),
+        {{QStringLiteral("R"), registro}});
+    if (!q.next())
+        return std::nullopt;
+    return CodigoDescricao{q.value(0).toString().trimmed(), q.value(1).toString().trimmed()};
+}
+
+std::optional<QString> ProductRules::descricaoProduto(int registro)
+{
+    QSqlQuery q =
+        executarComValores(QStringLiteral("select PR_DESCRICAO from PRODUTOS where PR_REGISTRO = :R"),
+                           {{QStringLiteral("R"), registro}});
+    if (!q.next())
+        return std::nullopt;
+    return q.value(0).toString().trimmed();
+}
+
+QList<int> ProductRules::produtosPorCampo(const QString& coluna, const QString& codigo)
+{
     const QString c = coluna.toUpper();
     QList<int> r;
-    if (!permitidas.contains(c) || codigo.trimmed().isEmpty())
+    if (!colunaDeCodigo(c) || codigo.trimmed().isEmpty())
         return r;
     QSqlQuery q = executarComValores(
         QStringLiteral(

@@ -71,6 +71,15 @@ public:
     // The products of the registry company whose code column (PR_CODIGO,
     // PR_CHAVE01..03, PR_BARRAS) holds the typed code: their keys.
     static QList<int> produtosPorCampo(const QString& coluna, const QString& codigo);
+    // A product's value in that code column and its description; none when
+    // no product has the key or the column is not one of those.
+    struct CodigoDescricao {
+        QString codigo;
+        QString descricao;
+    };
+    static std::optional<CodigoDescricao> codigoEDescricao(const QString& coluna, int registro);
+    // A product's description; none when no product has the key.
+    static std::optional<QString> descricaoProduto(int registro);
 
     // An expense ('D', DESPESAS) or revenue ('R', RECEITAS) code typed as
     // "ggg.iii" (or its six digits), looked up in the revenue and expense

@@ -203,8 +203,8 @@ void PartyMainAddressEdits::PesquisarPais()
     db::DataSet lista;
     QString chave, empresa;
     ui::TfgpPesqQ::PesquisarSQL(&lista, QString(), QStringLiteral("TABELA_PAISES"), QStringLiteral("SIGLA"),
-                                QStringLiteral("Sigla"), QStringLiteral("Select * from TABELA_PAISES"),
-                                QString(), chave, empresa, 30);
+                                QStringLiteral("Sigla"), PartyAddressLookups::pesquisaPaisesSql(), QString(),
+                                chave, empresa, 30);
     if (!chave.trimmed().isEmpty())
         partes_->setValue(coluna("PAIS"), chave.trimmed());
     pais_->setFocus();

@@ -3,7 +3,6 @@
 #include "db/DataSet.h"
 #include "db/UiErrors.h"
 #include "platform/MessageService.h"
-#include "registries/BoundStatement.h"
 #include "registries/ProductRules.h"
 #include "ui/forms/SearchPresetRunner.h"
 
@@ -15,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QToolButton>
 
 namespace kv::registries {
@@ -100,15 +98,11 @@ void TfmGradeItens::mostrar(int registro)
 {
     if (campo.Campo.isEmpty())
         return;
-    QSqlQuery q =
-        executarComValores(QStringLiteral(" select %1, PR_REGISTRO,PR_DESCRICAO,PR_UNDVENDA,PR_VLRVENDA from "
-                                          "PRODUTOS  where PR_REGISTRO = :R")
-                               .arg(campo.Campo),
-                           {{QStringLiteral("R"), registro}});
-    if (!q.next())
+    const auto produto = ProductRules::codigoEDescricao(campo.Campo, registro);
+    if (!produto)
         return;
-    EdCodigo->setText(q.value(0).toString().trimmed());
-    lbDescricao->setText(q.value(2).toString().trimmed());
+    EdCodigo->setText(produto->codigo);
+    lbDescricao->setText(produto->descricao);
 }
 
 void TfmGradeItens::EdCodigoExit()
@@ -123,11 +117,8 @@ void TfmGradeItens::EdCodigoExit()
             // Several products share the code: the user picks one.
             QStringList opcoes;
             for (int r : achados) {
-                QSqlQuery q = executarComValores(
-                    QStringLiteral("select PR_DESCRICAO from PRODUTOS where PR_REGISTRO = :R"),
-                    {{QStringLiteral("R"), r}});
-                opcoes << QStringLiteral("%1 - %2").arg(r).arg(q.next() ? q.value(0).toString().trimmed()
-                                                                        : QString());
+                opcoes << QStringLiteral("%1 - %2").arg(r).arg(
+                    ProductRules::descricaoProduto(r).value_or(QString()));
             }
             bool ok = false;
             const QString escolha =
@@ -135,18 +126,16 @@ void TfmGradeItens::EdCodigoExit()
             registro = ok ? escolha.section(QLatin1Char(' '), 0, 0).toInt() : 0;
         }
         resolvido_ = true;
-        QSqlQuery q = executarComValores(
-            QStringLiteral("select PR_REGISTRO, PR_DESCRICAO from PRODUTOS where PR_REGISTRO = :R"),
-            {{QStringLiteral("R"), registro}});
-        if (!q.next()) {
+        const auto descricao = ProductRules::descricaoProduto(registro);
+        if (!descricao) {
             MessageService::warning(kKvMarlo, QStringLiteral("Produto não localizado."));
             EdCodigo->setFocus();
             return;
         }
         if (!grade_->isEditing())
             grade_->edit();
-        grade_->setValue(QStringLiteral("GR_PRODUTO"), q.value(0).toInt());
-        lbDescricao->setText(q.value(1).toString().trimmed());
+        grade_->setValue(QStringLiteral("GR_PRODUTO"), registro);
+        lbDescricao->setText(*descricao);
         EdQuantidade->setFocus();
     });
 }
