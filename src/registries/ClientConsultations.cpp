@@ -2,50 +2,50 @@
 
 namespace kv::registries {
 
-ClientConsultations::Abertura ClientConsultations::consultaPedidos(const Cliente& c)
+sales::OrderQueryRequest ClientConsultations::consultaPedidos(const Cliente& c)
 {
-    return {QStringLiteral("TFrmConsultaPedidos"),
-            {{QStringLiteral("Selecao"), 0},
-             {QStringLiteral("Vendedor"), c.codigoVendedor},
-             {QStringLiteral("ClienteInicial"), c.reduzido},
-             {QStringLiteral("ClienteFinal"), c.reduzido},
-             {QStringLiteral("Empresa"), c.empresa}},
-            QStringLiteral("Localizar")};
+    sales::OrderQueryRequest r;
+    r.selecao = 0;
+    r.vendedor = c.codigoVendedor;
+    r.clienteInicial = c.reduzido;
+    r.clienteFinal = c.reduzido;
+    r.empresa = c.empresa;
+    return r;
 }
 
-ClientConsultations::Abertura ClientConsultations::consultaDuplicatas(const Cliente& c)
+finance::receivables::ClientTitlesRequest ClientConsultations::consultaDuplicatas(const Cliente& c)
 {
-    return {QStringLiteral("TfrmConsultaCliTitulos"),
-            {{QStringLiteral("Ordem"), 4},
-             {QStringLiteral("ReduzidoInicial"), c.reduzido},
-             {QStringLiteral("ReduzidoFinal"), c.reduzido},
-             {QStringLiteral("Cliente"), c.cfcodigo},
-             {QStringLiteral("Empresa"), c.empresa},
-             {QStringLiteral("IrParaUltimo"), true}},
-            QStringLiteral("Localizar")};
+    finance::receivables::ClientTitlesRequest r;
+    r.ordem = 4;
+    r.reduzidoInicial = c.reduzido;
+    r.reduzidoFinal = c.reduzido;
+    r.cliente = c.cfcodigo;
+    r.empresa = c.empresa;
+    r.irParaUltimo = true;
+    return r;
 }
 
-ClientConsultations::Abertura ClientConsultations::fichaFinanceira(const Cliente& c)
+finance::receivables::FinancialRecordRequest ClientConsultations::fichaFinanceira(const Cliente& c)
 {
     const bool pessoa = c.tipo.trimmed() == QLatin1String("2");
-    return {
-        QStringLiteral("TFrmFichaFinanceiraCliente"),
-        {{QStringLiteral("Cliente"), c.cfcodigo},
-         {QStringLiteral("RotuloDocumento"), pessoa ? QStringLiteral("CPF") : QStringLiteral("CNPJ")},
-         {QStringLiteral("Documento"), pessoa ? c.cpf : c.cnpj},
-         {QStringLiteral("RotuloInscricao"), pessoa ? QStringLiteral("RG") : QStringLiteral("Insc.Estadual")},
-         {QStringLiteral("Inscricao"), pessoa ? c.rg : c.inscricao}},
-        QStringLiteral("Visualizar")};
+    finance::receivables::FinancialRecordRequest r;
+    r.cliente = c.cfcodigo;
+    r.rotuloDocumento = pessoa ? QStringLiteral("CPF") : QStringLiteral("CNPJ");
+    r.documento = pessoa ? c.cpf : c.cnpj;
+    r.rotuloInscricao = pessoa ? QStringLiteral("RG") : QStringLiteral("Insc.Estadual");
+    r.inscricao = pessoa ? c.rg : c.inscricao;
+    return r;
 }
 
-ClientConsultations::Abertura ClientConsultations::contratos(int chaveEmMaos, const QString& cfcodigoMostrado)
+finance::recurring::FixedRevenuesRequest ClientConsultations::contratos(int chaveEmMaos,
+                                                                        const QString& cfcodigoMostrado)
 {
-    return {QStringLiteral("TFrmFixosReceitas"),
-            {{QStringLiteral("Cliente"), chaveEmMaos},
-             {QStringLiteral("CodigoCliente"), cfcodigoMostrado},
-             {QStringLiteral("Escopo"), QStringLiteral("CLIENTE")},
-             {QStringLiteral("DoCadastroCliente"), true}},
-            QString()};
+    finance::recurring::FixedRevenuesRequest r;
+    r.cliente = chaveEmMaos;
+    r.codigoCliente = cfcodigoMostrado;
+    r.escopo = QStringLiteral("CLIENTE");
+    r.doCadastroCliente = true;
+    return r;
 }
 
 }  // namespace kv::registries

@@ -1,6 +1,7 @@
 #include "registries/RegistriesRegistrations.h"
 
 #include "db/DataSet.h"
+#include "registries/RegistriesFormCalls.h"
 #include "registries/RegistriesGrids.h"
 #include "ui/GridNumbers.h"
 #include "ui/LookupKinds.h"
@@ -174,6 +175,7 @@ void registerExtensions()
     registerGridNumbers("registries", grids::kAll);
     registerSearchRules();
     registerLookupKinds();
+    formcalls::declare();
 }
 
 }  // namespace kv::registries

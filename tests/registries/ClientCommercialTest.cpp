@@ -29,6 +29,24 @@
 namespace kv::registries {
 namespace {
 
+// Stand-ins for forms of subsystems not built here.
+class OrderQueryStandIn : public QDialog {
+public:
+    using Request = sales::OrderQueryRequest;
+    using Result = sales::OrderQueryResult;
+    static inline Request received;
+    void applyRequest(const Request& r) { received = r; }
+    Result handBack() const { return {}; }
+};
+
+class FinancialRecordStandIn : public QDialog {
+public:
+    using Request = finance::receivables::FinancialRecordRequest;
+    using Result = finance::receivables::FinancialRecordResult;
+    void applyRequest(const Request&) {}
+    Result handBack() const { return {}; }
+};
+
 // Sellers and carriers of two companies; carrier keys differ from the codes
 // users type (code 7 is key 70, code 8 is key 80).
 void cadastrosBasicos(test::DatabaseTest& t, const std::function<void(const QString&)>& exec)
@@ -209,12 +227,11 @@ TEST(ClientConsultationsRules, FinancialRecordOfAPersonShowsCpfAndRg)
     for (const Case& k : cases) {
         c.tipo = k.tipo;
         const auto a = ClientConsultations::fichaFinanceira(c);
-        EXPECT_EQ(a.classe, "TFrmFichaFinanceiraCliente");
-        EXPECT_EQ(a.propriedades.value("Cliente").toInt(), 9);
-        EXPECT_EQ(a.propriedades.value("RotuloDocumento").toString(), k.rotuloDoc) << k.tipo;
-        EXPECT_EQ(a.propriedades.value("Documento").toString(), k.doc) << k.tipo;
-        EXPECT_EQ(a.propriedades.value("RotuloInscricao").toString(), k.rotuloInsc) << k.tipo;
-        EXPECT_EQ(a.propriedades.value("Inscricao").toString(), k.insc) << k.tipo;
+        EXPECT_EQ(a.cliente, 9);
+        EXPECT_EQ(a.rotuloDocumento, k.rotuloDoc) << k.tipo;
+        EXPECT_EQ(a.documento, k.doc) << k.tipo;
+        EXPECT_EQ(a.rotuloInscricao, k.rotuloInsc) << k.tipo;
+        EXPECT_EQ(a.inscricao, k.insc) << k.tipo;
     }
 }
 
@@ -482,23 +499,29 @@ TEST_F(ClientCommercialForm, ConsultationsOpenTheFormsByClassWithTheShownClient)
     EXPECT_EQ(boxes_->count(), caixas);
 
     // A stand-in for the order portfolio records what the client form hands it.
-    QVariantMap recebido;
-    ModalRunner::setDriver([&](QDialog& d) {
+    OrderQueryStandIn::received = {};
+    ModalRunner::setDriver([&](QDialog&) {
         ++modais;
-        for (const QByteArray& nome : d.dynamicPropertyNames())
-            recebido.insert(QString::fromLatin1(nome), d.property(nome.constData()));
         return int(QDialog::Accepted);
     });
-    ui::RegisterForms::add("TFrmConsultaPedidos",
-                           {[](const ui::MenuRights&) -> QWidget* { return new QDialog; }, {}, {}});
+    ui::RegisterForms::addEntryPoint<OrderQueryStandIn>(
+        "TFrmConsultaPedidos", [](const ui::MenuRights&) { return new OrderQueryStandIn; });
     k->Office97Button_consulpedido->click();
     ui::RegisterForms::remove("TFrmConsultaPedidos");
     EXPECT_EQ(modais, 1);
-    EXPECT_EQ(recebido.value("Vendedor").toString(), "5");
-    EXPECT_EQ(recebido.value("ClienteInicial").toString(), "00042");
-    EXPECT_EQ(recebido.value("ClienteFinal").toString(), "00042");
-    EXPECT_EQ(recebido.value("Empresa").toString(), "0001");
-    EXPECT_EQ(recebido.value("Selecao").toInt(), 0);
+    const sales::OrderQueryRequest& recebido = OrderQueryStandIn::received;
+    EXPECT_EQ(recebido.vendedor, "5");
+    EXPECT_EQ(recebido.clienteInicial, "00042");
+    EXPECT_EQ(recebido.clienteFinal, "00042");
+    EXPECT_EQ(recebido.empresa, "0001");
+    EXPECT_EQ(recebido.selecao, 0);
+
+    // A stand-in registered with another request is refused before it opens.
+    ui::RegisterForms::addEntryPoint<FinancialRecordStandIn>(
+        "TFrmConsultaPedidos", [](const ui::MenuRights&) { return new FinancialRecordStandIn; });
+    EXPECT_THROW(k->Office97Button_consulpedidoClick(), ui::FormEntryMismatch);
+    ui::RegisterForms::remove("TFrmConsultaPedidos");
+    EXPECT_EQ(modais, 1);
 
     f.LocalizarRegistro(0);
     k->Office97Button_consultituloClick();

@@ -7,8 +7,9 @@
 #include "registries/ClientBilling.h"
 #include "registries/ClientConsultations.h"
 #include "registries/ClientServices.h"
-#include "registries/forms/ModalFormByClass.h"
+#include "registries/RegistriesFormCalls.h"
 #include "registries/forms/OperationLinks.h"
+#include "ui/forms/OpenForm.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TKvDBGrid.h"
 #include "ui/forms/TKvRegistryForm.h"
@@ -260,9 +261,9 @@ void ClientBillingEdits::Office97Button2Click()
         return;
     const QVariant mostrado =
         temCliente || clientes_->isEditing() ? clientes_->value(QStringLiteral("CFCODIGO")) : QVariant();
-    const auto a =
-        ClientConsultations::contratos(chave_(), mostrado.isNull() ? QString() : mostrado.toString());
-    abrirFormularioModal(qobject_cast<QWidget*>(parent()), a.classe, a.propriedades, a.metodo);
+    ui::openForm(
+        qobject_cast<QWidget*>(parent()), formcalls::kFixosReceitas,
+        ClientConsultations::contratos(chave_(), mostrado.isNull() ? QString() : mostrado.toString()));
     CarregarServicos(chave_());
     if (mostrarAba_)
         mostrarAba_();

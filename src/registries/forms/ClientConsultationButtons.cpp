@@ -5,7 +5,8 @@
 #include "db/UiErrors.h"
 #include "platform/MessageService.h"
 #include "registries/ClientSellers.h"
-#include "registries/forms/ModalFormByClass.h"
+#include "registries/RegistriesFormCalls.h"
+#include "ui/forms/OpenForm.h"
 
 #include <QBoxLayout>
 #include <QLayout>
@@ -99,8 +100,7 @@ void ClientConsultationButtons::Office97Button_consulpedidoClick()
 {
     if (!clientes_->isOpen())
         return;
-    const auto a = ClientConsultations::consultaPedidos(cliente());
-    abrirFormularioModal(&form_, a.classe, a.propriedades, a.metodo);
+    ui::openForm(&form_, formcalls::kConsultaPedidos, ClientConsultations::consultaPedidos(cliente()));
 }
 
 void ClientConsultationButtons::Office97Button_consultituloClick()
@@ -110,8 +110,7 @@ void ClientConsultationButtons::Office97Button_consultituloClick()
         MessageService::error(QString::fromUtf8("Atenção"), QStringLiteral("Selecione um cliente !"));
         return;
     }
-    const auto a = ClientConsultations::consultaDuplicatas(c);
-    abrirFormularioModal(&form_, a.classe, a.propriedades, a.metodo);
+    ui::openForm(&form_, formcalls::kConsultaCliTitulos, ClientConsultations::consultaDuplicatas(c));
 }
 
 void ClientConsultationButtons::Office97Button3Click()
@@ -119,8 +118,7 @@ void ClientConsultationButtons::Office97Button3Click()
     const ClientConsultations::Cliente c = cliente();
     if (c.cfcodigo == 0 || clientes_->state() == db::DataSet::State::Insert)
         return;
-    const auto a = ClientConsultations::fichaFinanceira(c);
-    abrirFormularioModal(&form_, a.classe, a.propriedades, a.metodo);
+    ui::openForm(&form_, formcalls::kFichaFinanceiraCliente, ClientConsultations::fichaFinanceira(c));
 }
 
 }  // namespace kv::registries

@@ -4,17 +4,16 @@
 #include "common/Formatting.h"
 #include "db/DataSet.h"
 #include "db/forms/FieldBinder.h"
-#include "platform/gui/ModalRunner.h"
 #include "registries/ChartAccount.h"
 #include "registries/CodeTableQueries.h"
+#include "registries/RegistriesFormCalls.h"
 #include "registries/RevenueRules.h"
 #include "registries/forms/CodeTableSearches.h"
 #include "ui/RegistryRecord.h"
-#include "ui/forms/RegisterForms.h"
 #include "ui/SearchPresets.h"
+#include "ui/forms/OpenForm.h"
 
 #include <QCheckBox>
-#include <QDialog>
 #include <QDoubleValidator>
 #include <QGridLayout>
 #include <QIntValidator>
@@ -422,16 +421,11 @@ void TfrmCadReceitas::ExcluirClick()
         return;
     }
     // The receivables' re-coding dialog moves the titles; the revenue stays.
-    QWidget* dialogo = ui::RegisterForms::create(QStringLiteral("TFrmTrocaReceitaTitulos"));
-    if (!dialogo)
-        return;
-    dialogo->setProperty("Titulo",
-                         QStringLiteral(" ") + LbCodigo->text() + QStringLiteral(" ") + DBEdDesc1->text());
-    dialogo->setProperty("Receita", registro);
-    dialogo->setProperty("ReceitaAntiga", registro);
-    if (auto* d = qobject_cast<QDialog*>(dialogo))
-        ModalRunner::exec(*d);
-    delete dialogo;
+    finance::receivables::RevenueSwapRequest pedido;
+    pedido.titulo = QStringLiteral(" ") + LbCodigo->text() + QStringLiteral(" ") + DBEdDesc1->text();
+    pedido.receita = registro;
+    pedido.receitaAntiga = registro;
+    ui::openForm(this, formcalls::kTrocaReceitaTitulos, pedido);
 }
 
 TfrmCadReceitas::~TfrmCadReceitas()

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "ui/FormEntryTypes.h"
 #include "ui/SearchHooks.h"
 
 #include <QHash>
 #include <QString>
 #include <QWidget>
 
+#include <any>
 #include <functional>
+#include <optional>
 
 namespace kv::db {
 class DataSet;
@@ -35,11 +38,40 @@ public:
     // client code from the fixed filter value here).
     using Prepare = std::function<void(QWidget& form, const Context& context)>;
 
+    // How a form opened by another subsystem takes its typed request and
+    // gives back its typed result (see openForm).
+    struct EntryPoint {
+        FormEntryTypes types;
+        std::function<void(QWidget& form, const std::any& request)> start;
+        std::function<std::any(QWidget& form)> finish;
+    };
+
     struct Entry {
         Factory create;
         Locate locate;
         Prepare prepare;
+        std::optional<EntryPoint> entryPoint;  // none: the form takes no typed request
     };
+
+    // Registers a form that other subsystems open with a typed request. The
+    // form declares `using Request = ...; using Result = ...;`, takes the
+    // request in `applyRequest(const Request&)` before it is shown, and
+    // gives the result back in `Result handBack() const` after it closes.
+    template <class Form>
+    static void addEntryPoint(const QString& formName, std::function<Form*(const MenuRights&)> create)
+    {
+        using Request = typename Form::Request;
+        using Result = typename Form::Result;
+        Entry entry;
+        entry.create = [create](const MenuRights& rights) -> QWidget* { return create(rights); };
+        entry.entryPoint =
+            EntryPoint{FormEntryTypes::of<Request, Result>(),
+                       [](QWidget& form, const std::any& request) {
+                           static_cast<Form&>(form).applyRequest(std::any_cast<const Request&>(request));
+                       },
+                       [](QWidget& form) -> std::any { return static_cast<Form&>(form).handBack(); }};
+        add(formName, std::move(entry));
+    }
 
     static void add(const QString& formName, Entry entry);
     static void remove(const QString& formName);

@@ -4,9 +4,11 @@
 #include "finance/receivables/forms/ReceivablesForms.h"
 #include "finance/receivables/forms/TFrmTrocaReceitaTitulos.h"
 #include "platform/gui/ModalRunner.h"
+#include "registries/RegistriesFormCalls.h"
 #include "registries/forms/TfrmCadReceitas.h"
 #include "support/FormDriving.h"
 #include "support/TestEnvironment.h"
+#include "ui/forms/OpenForm.h"
 #include "ui/forms/RegisterForms.h"
 #include "users/TConfigModulos.h"
 
@@ -92,9 +94,7 @@ protected:
     {
         auto* d = new TFrmTrocaReceitaTitulos;
         forms_.emplace_back(d);
-        d->setProperty("Titulo", QStringLiteral(" 001.001 VENDAS"));
-        d->setProperty("Receita", antiga);
-        d->setProperty("ReceitaAntiga", antiga);
+        d->applyRequest({QStringLiteral(" 001.001 VENDAS"), antiga, antiga});
         return *d;
     }
 
@@ -205,6 +205,33 @@ TEST_F(RevenueCodeSwapTest, RegistryOpensTheSwapAndStillRefusesTheDeleteUntilNoL
     f->ExcluirClick();
     EXPECT_EQ(boxes_->last().text, "Deseja excluir este registro?");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM RECEITAS WHERE RE_REGISTRO = 101").toInt(), 0);
+}
+
+// Opened by class name with a typed request, the dialog gives back whether
+// and where the lines moved; cancelled, that nothing moved.
+TEST_F(RevenueCodeSwapTest, TheDialogGivesBackWhereTheLinesMoved)
+{
+    installReceivablesForms();
+    const RevenueSwapRequest pedido{QStringLiteral(" 001.001 VENDAS"), 101, 101};
+
+    ModalRunner::setDriver([](QDialog&) { return int(QDialog::Rejected); });
+    auto r = ui::openForm(nullptr, registries::formcalls::kTrocaReceitaTitulos, pedido);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_FALSE(r->trocou);
+    EXPECT_EQ(r->linhas, 0);
+
+    ModalRunner::setDriver([](QDialog& dialog) {
+        auto& d = static_cast<TFrmTrocaReceitaTitulos&>(dialog);
+        EXPECT_TRUE(d.escolherReceita("002.001"));
+        d.BtnOkClick();
+        return d.result();
+    });
+    r = ui::openForm(nullptr, registries::formcalls::kTrocaReceitaTitulos, pedido);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_TRUE(r->trocou);
+    EXPECT_EQ(r->receitaNova, 103);
+    EXPECT_EQ(r->linhas, 3);
+    EXPECT_EQ(linhas(1), "103/002001/ALUGUEIS 103/002001/ALUGUEIS");
 }
 
 }  // namespace

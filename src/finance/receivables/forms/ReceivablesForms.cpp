@@ -7,9 +7,9 @@ namespace kv::finance::receivables {
 
 void installReceivablesForms()
 {
-    ui::RegisterForms::Entry entry;
-    entry.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmTrocaReceitaTitulos; };
-    ui::RegisterForms::add(QStringLiteral("FrmTrocaReceitaTitulos"), std::move(entry));
+    ui::RegisterForms::addEntryPoint<TFrmTrocaReceitaTitulos>(
+        QStringLiteral("FrmTrocaReceitaTitulos"),
+        [](const ui::MenuRights&) { return new TFrmTrocaReceitaTitulos; });
 }
 
 }  // namespace kv::finance::receivables

@@ -77,6 +77,13 @@ void TFrmTrocaReceitaTitulos::setTitulo(const QString& titulo)
     ui_->StaticText1->setText(titulo);
 }
 
+void TFrmTrocaReceitaTitulos::applyRequest(const RevenueSwapRequest& pedido)
+{
+    setTitulo(pedido.titulo);
+    setReceita(pedido.receita);
+    setReceitaAntiga(pedido.receitaAntiga);
+}
+
 void TFrmTrocaReceitaTitulos::setReceita(int registro)
 {
     receita_ = registro;
@@ -144,8 +151,9 @@ void TFrmTrocaReceitaTitulos::BtnOkClick()
         ui_->DBLookupComboBox1->setFocus();
         return;
     }
+    int linhas = 0;
     try {
-        RevenueCodeSwap::trocar(receitaAntiga_, nova);
+        linhas = RevenueCodeSwap::trocar(receitaAntiga_, nova);
     } catch (const db::DatabaseError& e) {
         MessageService::error(legenda, e.message());
         return;
@@ -153,6 +161,7 @@ void TFrmTrocaReceitaTitulos::BtnOkClick()
         MessageService::error(legenda, QString::fromUtf8(e.what()));
         return;
     }
+    resultado_ = {true, nova, linhas};
     MessageService::warning(legenda, QString::fromUtf8("Processo concluído com sucesso."));
     accept();
 }

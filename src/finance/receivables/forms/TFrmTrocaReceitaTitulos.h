@@ -1,5 +1,7 @@
 #pragma once
 
+#include "finance/receivables/ReceivablesServices.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -18,16 +20,19 @@ namespace kv::finance::receivables {
 
 // "Trocar código de receita dos títulos": lists the receivable title lines of
 // one revenue code and moves them all to the revenue the user picks. The
-// revenue registry opens it by class name and sets its properties: the old
+// revenue registry opens it by class name with a RevenueSwapRequest: the old
 // code's heading (Titulo), then the old revenue's key for the titles list
 // (Receita) and for the candidate revenues (ReceitaAntiga); each setting
-// reopens its list.
+// reopens its list. It gives back whether the lines moved, and where.
 class TFrmTrocaReceitaTitulos : public QDialog {
     Q_OBJECT
     Q_PROPERTY(QString Titulo READ titulo WRITE setTitulo)
     Q_PROPERTY(int Receita READ receita WRITE setReceita)
     Q_PROPERTY(int ReceitaAntiga READ receitaAntiga WRITE setReceitaAntiga)
 public:
+    using Request = RevenueSwapRequest;
+    using Result = RevenueSwapResult;
+
     explicit TFrmTrocaReceitaTitulos(QWidget* parent = nullptr);
     ~TFrmTrocaReceitaTitulos() override;
 
@@ -37,6 +42,9 @@ public:
     void setReceita(int registro);
     int receitaAntiga() const { return receitaAntiga_; }
     void setReceitaAntiga(int registro);
+
+    void applyRequest(const RevenueSwapRequest& pedido);
+    RevenueSwapResult handBack() const { return resultado_; }
 
     Ui::TFrmTrocaReceitaTitulos* ui() const { return ui_.get(); }
     db::DataSet* QryTitulos = nullptr;
@@ -55,6 +63,7 @@ private:
     std::unique_ptr<Ui::TFrmTrocaReceitaTitulos> ui_;
     int receita_ = 0;
     int receitaAntiga_ = 0;
+    RevenueSwapResult resultado_;
 };
 
 }  // namespace kv::finance::receivables

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// What the sales offer other subsystems: the requests their windows take
+// when another subsystem opens them by class name, and what those windows
+// give back when they close.
+namespace kv::sales {
+
+// TFrmConsultaPedidos: the order portfolio, searched at once.
+struct OrderQueryRequest {
+    int selecao = 0;  // the first selection: "Pedido"
+    QString vendedor;
+    QString clienteInicial, clienteFinal;
+    QString empresa;
+};
+struct OrderQueryResult {};
+
+}  // namespace kv::sales
