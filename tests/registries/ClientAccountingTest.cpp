@@ -1,6 +1,7 @@
 #include "registries/ClientAccounting.h"
 #include "PartyFixtures.h"
 #include "common/ConfiguracaoEmpresa.h"
+#include "common/ConfiguracaoGlobal.h"
 #include "common/LocalAccountingTables.h"
 #include "db/DataSet.h"
 #include "platform/gui/ModalRunner.h"
@@ -40,6 +41,11 @@ protected:
         c.CECODEMP = QStringLiteral("0001");
         c.EM_CLIENTECOD = QStringLiteral("0001");
         users::configModulos().Usuario = 0;
+        // The copy into the tax-bookkeeping module writes under the data
+        // folder, which it reads back from the registry.
+        LerConfiguracoes();
+        configuracaoGlobal().dados = home();
+        GravarConfiguracoes();
         exec(
             "insert into CODIGOS (CO_REGISTRO, CECODEMP, CO_GRUPOCONTABILCLIENTE, CO_INTEGRAR_FISCAL) values "
             "(3, '0001', '11201', 'S')");
@@ -58,6 +64,7 @@ protected:
         form_.reset();
         test::fecharPlanoDeContas();
         configuracaoEmpresa() = ConfiguracaoEmpresa();
+        configuracaoGlobal().dados.clear();
         DatabaseTest::TearDown();
     }
     TfrmCadClient& abrir()

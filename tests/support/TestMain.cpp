@@ -1,6 +1,10 @@
+#include "support/StrayFiles.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -8,5 +12,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    kv::test::StrayFiles::install(QStringLiteral(KV_SOURCE_DIR));
+    int result = RUN_ALL_TESTS();
+    for (const QString& offence : kv::test::StrayFiles::offences()) {
+        std::fprintf(stderr, "stray files: %s\n", qPrintable(offence));
+        result = 1;
+    }
+    return result;
 }
