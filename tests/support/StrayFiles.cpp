@@ -2,6 +2,7 @@
 
 #include "support/TestDatabase.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -15,10 +16,16 @@ QStringList entries(const QDir& dir)
     return dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// A folder whose top level must hold, after each test, what it held at start.
+struct Watched {
+    QString folder;
+    QString what;  // "the source tree"
+    QStringList entries;
+};
+
 struct State {
     QString workingFolder;
-    QString sourceDir;
-    QStringList sourceEntries;
+    QList<Watched> watched;
     QStringList offences;
 };
 
@@ -47,13 +54,13 @@ class Listener : public ::testing::EmptyTestEventListener {
                     QFile::remove(info.filePath());
             }
         }
-        if (!s.sourceDir.isEmpty()) {
-            QStringList added = entries(QDir(s.sourceDir));
-            for (const QString& e : s.sourceEntries)
+        for (Watched& w : s.watched) {
+            QStringList added = entries(QDir(w.folder));
+            for (const QString& e : w.entries)
                 added.removeAll(e);
             if (!added.isEmpty()) {
-                s.offences << QStringLiteral("%1 left %2 in the source tree").arg(name, added.join(", "));
-                s.sourceEntries += added;
+                s.offences << QStringLiteral("%1 left %2 in %3").arg(name, added.join(", "), w.what);
+                w.entries += added;
             }
         }
     }
@@ -67,9 +74,12 @@ void StrayFiles::install(const QString& sourceDir)
     s.workingFolder = testScratchFolder() + QStringLiteral("/cwd");
     QDir().mkpath(s.workingFolder);
     QDir::setCurrent(s.workingFolder);
-    s.sourceDir = sourceDir;
     if (!sourceDir.isEmpty())
-        s.sourceEntries = entries(QDir(sourceDir));
+        s.watched.append({sourceDir, QStringLiteral("the source tree"), entries(QDir(sourceDir))});
+    // The program's own folder, where the suite keeps files beside the
+    // executable; a test points executablePath() elsewhere to write there.
+    const QString program = QCoreApplication::applicationDirPath();
+    s.watched.append({program, QStringLiteral("the test program's folder"), entries(QDir(program))});
     ::testing::UnitTest::GetInstance()->listeners().Append(new Listener);
 }
 

@@ -8,8 +8,9 @@ namespace kv::test {
 // Keeps tests from writing beside themselves. The test program runs in an
 // empty working folder of its own under the scratch folder, so a relative
 // path a test forgot to root lands there and not in the source tree; after
-// each test that folder must be empty again, and the source tree's top level
-// must hold what it held at start.
+// each test that folder must be empty again, and the top levels of the
+// source tree and of the test program's folder must hold what they held at
+// start.
 class StrayFiles {
 public:
     // Moves into the empty working folder and installs the check after each

@@ -3,6 +3,7 @@
 #include "common/PasswordScrambler.h"
 #include "finance/collection/TEnviarEmail.h"
 #include "finance/collection/forms/TFrm_Email.h"
+#include "platform/AppPaths.h"
 #include "platform/Secrets.h"
 #include "support/FormDriving.h"
 #include "support/SmtpTestPeer.h"
@@ -13,7 +14,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -27,6 +30,9 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
+        // The messages are put together in an "Email" folder beside the
+        // program: here, under the test's home, under the program's own name.
+        setExecutablePathForTesting(QDir(home()).filePath(QFileInfo(executablePath()).fileName()));
         qputenv("KORVANE_SCRAMBLING_KEY", "77");
         users::frmUsuFiles();  // the holder of the logged-in user the form reads
         exec(QStringLiteral("insert into EMPRESAS (CECODEMP, EM_RAZAO, EM_CNPJ, EM_SSL) values "
@@ -53,6 +59,7 @@ protected:
         users::dadosUsuario().Conta.clear();
         users::dadosUsuario().SenhaEmail.clear();
         qunsetenv("KORVANE_SCRAMBLING_KEY");
+        setExecutablePathForTesting({});
         DatabaseTest::TearDown();
     }
     static void write(const QString& path, const QByteArray& bytes)
