@@ -10,8 +10,8 @@
 namespace kv::layers {
 namespace {
 
-// A small source tree in the test's temporary folder: a base layer "ui" with
-// shared forms, and business subsystems "alpha" (using "gamma"), "beta",
+// A small source tree in the test's temporary folder: base layers "db" and
+// "ui" above it with shared forms, and business subsystems "alpha" (using "gamma"), "beta",
 // "gamma" and the nested "fin/recv" and "fin/pay".
 class LayerScanTest : public ::testing::Test {
 protected:
@@ -23,6 +23,7 @@ protected:
         write("qt/QtWidgets/qwidget.h", "");
         manifest_ =
             Manifest::parse(QStringLiteral("widgets %1\n"
+                                           "subsystem db db forms base shared-forms -\n"
                                            "subsystem ui ui forms base shared-forms -\n"
                                            "subsystem alpha alpha forms business private-forms gamma\n"
                                            "subsystem beta beta forms business private-forms -\n"
@@ -66,6 +67,9 @@ TEST_F(LayerScanTest, EachRuleCatchesItsIncludeAndLetsTheAllowedOnesPass)
         {"alpha/Engine.cpp", "#include \"gamma/GammaServices.h\"", nullptr},
         {"alpha/Engine.cpp", "#include \"beta/BetaServices.h\"", "business root beta"},
         {"ui/Lookups.cpp", "#include \"alpha/AlphaServices.h\"", "business root alpha"},
+        {"ui/Lookups.cpp", "#include \"db/Connection.h\"", nullptr},
+        {"db/Connection.cpp", "#include \"ui/Lookups.h\"", "a base root includes ui, a base layer above it"},
+        {"db/forms/Binder.cpp", "#include \"ui/Lookups.h\"", nullptr},
         {"alpha/forms/AlphaForm.cpp", "#include <QWidget>", nullptr},
         {"alpha/forms/AlphaForm.cpp", "#include \"ui/forms/Grid.h\"", nullptr},
         {"alpha/forms/AlphaForm.cpp", "#include \"alpha/forms/Other.h\"", nullptr},

@@ -155,6 +155,9 @@ QList<Violation> scanIncludes(const Manifest& m, const QString& srcDir)
                 report(QStringLiteral("a root includes a forms header"));
             else if (from.part != Part::Root && to.part == Part::Forms && !same && !other.sharedForms)
                 report(QStringLiteral("a forms library includes another business subsystem's forms"));
+            // The base layers are listed lowest first: a base root looks down only.
+            if (from.part == Part::Root && own.base && other.base && &other > &own)
+                report(QStringLiteral("a base root includes %1, a base layer above it").arg(other.name));
             if (!same && !other.base && !own.uses.contains(other.name))
                 report(
                     QStringLiteral("includes the business root %1, which kv_subsystem(%2) does not declare "

@@ -18,7 +18,8 @@ struct Subsystem {
     QStringList uses;          // the business roots it declares
 };
 
-// What the configure writes to kv_layers.manifest: one line per subsystem,
+// What the configure writes to kv_layers.manifest: one line per subsystem, in
+// the order the configure adds them (the base layers lowest first),
 // "subsystem NAME FOLDER FORMS_DIR base|business shared-forms|private-forms USES,...|-",
 // and "widgets DIR" for each folder of Qt headers a root may not include.
 struct Manifest {
@@ -40,6 +41,7 @@ struct Violation {
 
 // Every include of every .h and .cpp under `srcDir` that breaks a rule:
 // a root includes a Qt Widgets header or a forms header (its own included);
+// a base root includes a base layer listed after it;
 // a forms library includes another business subsystem's forms; anything
 // includes a business root its subsystem does not declare in USES.
 QList<Violation> scanIncludes(const Manifest& manifest, const QString& srcDir);
