@@ -1,4 +1,4 @@
-# cmake -DKORVANE=<source dir> -DWORK=<scratch dir> -DGENERATOR=<generator> -P LayerRulesConfigure.cmake
+# cmake -DKORVANE=<source dir> -DGENERATOR=<generator> -P LayerRulesConfigure.cmake
 #
 # Configures a small project of three subsystems once per case and checks
 # that the configure fails exactly where a layer rule is broken: a forms
@@ -7,6 +7,13 @@
 # a business root it does not declare. The clean case also shows a
 # subsystem's RESOURCES folder built into its root.
 cmake_minimum_required(VERSION 3.25)
+# The fixture lives in the temporary folder, never beside the test programs.
+set(_tmp "$ENV{TMPDIR}")
+if(NOT _tmp)
+  set(_tmp /tmp)
+endif()
+string(RANDOM LENGTH 10 _r)
+set(WORK ${_tmp}/korvane-layer-rules-${_r})
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(WRITE ${WORK}/CMakeLists.txt "cmake_minimum_required(VERSION 3.25)
@@ -100,7 +107,7 @@ foreach(_c ${_cases})
   message(STATUS "${_name}: checked")
   file(REMOVE ${WORK}/build/CMakeCache.txt)
 endforeach()
+file(REMOVE_RECURSE ${WORK})
 if(_failed)
   message(FATAL_ERROR "the layer rules of the configure do not hold")
 endif()
-file(REMOVE_RECURSE ${WORK})
