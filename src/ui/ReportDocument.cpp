@@ -96,6 +96,24 @@ void ReportDocument::line(const QPointF& from, const QPointF& to)
     current().elements.append(e);
 }
 
+void ReportDocument::image(const QRectF& box, const QImage& picture)
+{
+    Element e;
+    e.kind = Element::Kind::Image;
+    e.rect = box;
+    e.picture = picture;
+    current().elements.append(e);
+}
+
+double ReportDocument::textWidth(const QString& text, const QString& family, double pointSize, bool bold) const
+{
+    Element e;
+    e.family = family;
+    e.pointSize = pointSize;
+    e.bold = bold;
+    return QFontMetricsF(fontOf(e, unitsPerInch)).horizontalAdvance(text);
+}
+
 double ReportDocument::charWidth(const QString& family, double pointSize, bool bold) const
 {
     Element e;
@@ -146,6 +164,9 @@ void ReportDocument::render(int index, QPainter& painter, const QRectF& target) 
         case Element::Kind::Line:
             painter.setPen(QPen(e.color, 1));
             painter.drawLine(e.rect.topLeft(), e.rect.bottomRight());
+            break;
+        case Element::Kind::Image:
+            painter.drawImage(e.rect, e.picture);
             break;
         }
     }

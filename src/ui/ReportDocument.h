@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QPointF>
 #include <QRectF>
@@ -19,7 +20,7 @@ namespace kv::ui {
 class ReportDocument {
 public:
     struct Element {
-        enum class Kind { Text, Rect, Line } kind = Kind::Text;
+        enum class Kind { Text, Rect, Line, Image } kind = Kind::Text;
         QRectF rect;  // text: top-left is the baseline start; rect/line: the box or the two ends
         QString text;
         QString family;
@@ -27,6 +28,7 @@ public:
         bool bold = false;
         QColor color = Qt::black;
         bool filled = false;
+        QImage picture;  // Image: drawn stretched into rect
     };
     struct Page {
         QList<Element> elements;
@@ -48,9 +50,12 @@ public:
               bool bold = false);
     void rect(const QRectF& box, bool filled = false, const QColor& color = Qt::black);
     void line(const QPointF& from, const QPointF& to);
+    void image(const QRectF& box, const QImage& picture);
 
     // Width of `count` characters of a fixed-pitch font, in units.
     double charWidth(const QString& family, double pointSize, bool bold = false) const;
+    // Width of `text` as drawn, in units.
+    double textWidth(const QString& text, const QString& family, double pointSize, bool bold = false) const;
 
     // The texts of a page, top to bottom, left to right, one line per baseline.
     QString pageText(int index) const;
