@@ -283,7 +283,8 @@ QString BandedReportRun::textOf(const ReportItem& item, const ReportContext& c) 
         }
         return {};
     case K::Total:
-        return item.text + formatNumber(c.sum(item.name), item.mask.isEmpty() ? kDefaultMoneyMask : item.mask);
+        return item.text +
+               formatNumber(c.sum(item.name), item.mask.isEmpty() ? kDefaultMoneyMask : item.mask);
     case K::Count:
         return item.text + QString::number(c.count());
     case K::Line:

@@ -38,11 +38,11 @@ struct ReportItem {
     enum class Align { Left, Right, Center };
 
     Kind kind = Kind::Label;
-    QPointF at;   // texts: left end of the baseline (with Right/Center: of the box `width` wide)
+    QPointF at;  // texts: left end of the baseline (with Right/Center: of the box `width` wide)
     double width = 0;
-    QRectF box;   // Line: from top-left to bottom-right; Rect and Picture: the box
-    QString text; // Label: the text; System, Total, Count, Field: written in front of the value
-    QString name; // Field: the field; Total: the total
+    QRectF box;    // Line: from top-left to bottom-right; Rect and Picture: the box
+    QString text;  // Label: the text; System, Total, Count, Field: written in front of the value
+    QString name;  // Field: the field; Total: the total
     SystemValue system = SystemValue::PageNumber;
     std::function<QString(const ReportContext&)> expression;
     QString mask;  // numbers (Field, Total): a display mask, see formatNumber
@@ -136,7 +136,7 @@ struct ReportGroup {
 // for the whole report, each reset where its scope starts.
 struct ReportTotal {
     QString name;
-    QString field;                                    // the field summed
+    QString field;                                       // the field summed
     std::function<Decimal(const ReportContext&)> value;  // or this value of each row
 };
 
@@ -200,12 +200,12 @@ public:
 
     std::shared_ptr<ReportDataSource> source;  // none: no rows
 
-    QList<ReportBand> pageHeader;  // every page
-    QList<ReportBand> titleBands;  // first page, under the page header
+    QList<ReportBand> pageHeader;    // every page
+    QList<ReportBand> titleBands;    // first page, under the page header
     QList<ReportBand> columnHeader;  // every page, under the page header (and title)
     QList<ReportGroup> groups;
-    QList<ReportBand> detail;  // once a row
-    QList<ReportBand> summary;  // after the last row
+    QList<ReportBand> detail;      // once a row
+    QList<ReportBand> summary;     // after the last row
     QList<ReportBand> pageFooter;  // at the foot of every page
     QList<ReportTotal> totals;
 

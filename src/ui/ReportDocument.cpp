@@ -105,7 +105,8 @@ void ReportDocument::image(const QRectF& box, const QImage& picture)
     current().elements.append(e);
 }
 
-double ReportDocument::textWidth(const QString& text, const QString& family, double pointSize, bool bold) const
+double ReportDocument::textWidth(const QString& text, const QString& family, double pointSize,
+                                 bool bold) const
 {
     Element e;
     e.family = family;

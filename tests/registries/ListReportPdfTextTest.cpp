@@ -44,8 +44,8 @@ protected:
                    "(?, '0001', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                    {i, QString::number(i).rightJustified(5, '0'),
                     QStringLiteral("CLIENTE %1 DE SÃO PAULO").arg(i, 2, 10, QLatin1Char('0')),
-                    statuses[i % 4], company ? "1" : "2", "12345678000195", "12345678909",
-                    activities[i % 3], i % 5 == 0 ? QVariant() : QVariant(i % 2 ? 10 : 20),
+                    statuses[i % 4], company ? "1" : "2", "12345678000195", "12345678909", activities[i % 3],
+                    i % 5 == 0 ? QVariant() : QVariant(i % 2 ? 10 : 20),
                     QDateTime(QDate(2024, 1 + i % 12, 1 + i % 28), QTime(9, 30)),
                     QStringLiteral("0011%1").arg(55550000 + i), i % 4 ? QVariant("001133334444") : QVariant(),
                     QStringLiteral("RUA DAS FLORES"), QString::number(100 + i), QStringLiteral("CENTRO"),
@@ -54,19 +54,33 @@ protected:
         // 40 suppliers: three lines of business and some without one.
         for (int i = 1; i <= 40; ++i) {
             const bool legal = i % 4 != 0;
-            insert("insert into FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_RAZAO, FO_FANTASIA, FO_TIPO, "
-                   "FO_STATUS, AT_CODIGO, FO_CNPJ, FO_CPF, FO_DATACAD, FO_INSC, FO_ENDERECO, FO_NUMERO, "
-                   "FO_BAIRRO, FO_CIDADE, FO_EST, FO_CEP, FO_CONTATO, FO_EMAIL, FO_TEL1, FO_TEL2, FO_FAX) "
-                   "values (?, '0001', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                   {i, QString::number(i).rightJustified(5, '0'),
-                    QStringLiteral("FORNECEDOR %1 INDÚSTRIA").arg(i, 2, 10, QLatin1Char('0')),
-                    QStringLiteral("FORN %1").arg(i), legal ? "J" : "F", i % 6 ? "A" : "I",
-                    i % 7 == 0 ? QVariant() : QVariant(activities[i % 3]), "12345678000195", "12345678901",
-                    QDate(2023, 1 + i % 12, 1 + i % 28), i % 2 ? QVariant("123.456.789.110") : QVariant(),
-                    QStringLiteral("AVENIDA BRASIL"), QString::number(i * 10), QStringLiteral("JARDIM"),
-                    QStringLiteral("SANTOS"), "SP", "11010000", QStringLiteral("JOSÉ %1").arg(i),
-                    QStringLiteral("contato%1@exemplo.com.br").arg(i), "001132221111",
-                    i % 3 ? QVariant("001132222222") : QVariant(), "001132223333"});
+            insert(
+                "insert into FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_RAZAO, FO_FANTASIA, FO_TIPO, "
+                "FO_STATUS, AT_CODIGO, FO_CNPJ, FO_CPF, FO_DATACAD, FO_INSC, FO_ENDERECO, FO_NUMERO, "
+                "FO_BAIRRO, FO_CIDADE, FO_EST, FO_CEP, FO_CONTATO, FO_EMAIL, FO_TEL1, FO_TEL2, FO_FAX) "
+                "values (?, '0001', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                {i,
+                 QString::number(i).rightJustified(5, '0'),
+                 QStringLiteral("FORNECEDOR %1 INDÚSTRIA").arg(i, 2, 10, QLatin1Char('0')),
+                 QStringLiteral("FORN %1").arg(i),
+                 legal ? "J" : "F",
+                 i % 6 ? "A" : "I",
+                 i % 7 == 0 ? QVariant() : QVariant(activities[i % 3]),
+                 "12345678000195",
+                 "12345678901",
+                 QDate(2023, 1 + i % 12, 1 + i % 28),
+                 i % 2 ? QVariant("123.456.789.110") : QVariant(),
+                 QStringLiteral("AVENIDA BRASIL"),
+                 QString::number(i * 10),
+                 QStringLiteral("JARDIM"),
+                 QStringLiteral("SANTOS"),
+                 "SP",
+                 "11010000",
+                 QStringLiteral("JOSÉ %1").arg(i),
+                 QStringLiteral("contato%1@exemplo.com.br").arg(i),
+                 "001132221111",
+                 i % 3 ? QVariant("001132222222") : QVariant(),
+                 "001132223333"});
         }
     }
 
@@ -157,7 +171,8 @@ TEST_F(ListReportPdfTextTest, SupplierListKeepsItsText)
             rows.setParam(it.key(), it.value());
         rows.open();
         ASSERT_FALSE(rows.isEmpty()) << c.name;
-        expectGolden(SupplierListReport::desenhar(rows, h, c.address, q.agrupar), QString::fromLatin1(c.name));
+        expectGolden(SupplierListReport::desenhar(rows, h, c.address, q.agrupar),
+                     QString::fromLatin1(c.name));
     }
 }
 

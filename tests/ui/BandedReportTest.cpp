@@ -150,7 +150,8 @@ TEST_F(BandedReportTest, OverflowingRowsBreakThePagesAndKeepHeadersWithTheirRows
         const QStringList lines = doc.pageText(p).split('\n');
         SCOPED_TRACE(doc.pageText(p).toStdString());
         EXPECT_EQ(lines.first(), QString::fromUtf8("RELATÓRIO DE VALORES Emissão : 15/03/2026"));
-        EXPECT_TRUE(lines.last().startsWith(QString::fromUtf8("Página %1 de %2").arg(p + 1).arg(doc.pageCount())))
+        EXPECT_TRUE(
+            lines.last().startsWith(QString::fromUtf8("Página %1 de %2").arg(p + 1).arg(doc.pageCount())))
             << lines.last().toStdString();
         EXPECT_LE(lines.size() - 2, 20);
         // Every page opens with the header of the group it continues or starts.
@@ -164,7 +165,8 @@ TEST_F(BandedReportTest, OverflowingRowsBreakThePagesAndKeepHeadersWithTheirRows
                 ++rows;
             }
         }
-        EXPECT_TRUE(lines.last().endsWith(' ' + formatNumber(onPage, "#,0.00"))) << lines.last().toStdString();
+        EXPECT_TRUE(lines.last().endsWith(' ' + formatNumber(onPage, "#,0.00")))
+            << lines.last().toStdString();
         body << lines.mid(1, lines.size() - 2);
     }
     EXPECT_EQ(rows, 70);
@@ -194,7 +196,7 @@ TEST_F(BandedReportTest, CallbacksDisabledGroupsAndEmptyReports)
         };
         const QString text = r.render().pageText(0);
         EXPECT_TRUE(text.contains("Total do grupo A: 9,30 Qtd.: 3")) << text.toStdString();  // 1, 3, 5
-        EXPECT_TRUE(text.contains("Total do grupo B: 16,20 Qtd.: 2"));                      // 7, 9
+        EXPECT_TRUE(text.contains("Total do grupo B: 16,20 Qtd.: 2"));                       // 7, 9
         EXPECT_TRUE(text.contains("Total geral: 25,50 Qtd.: 5"));
         EXPECT_FALSE(text.contains("\n2 2,10"));
     }
@@ -269,8 +271,8 @@ TEST_F(BandedReportTest, NewPageAfterGroupsTitleOnTheFirstPageAndDrawnShapes)
     r.groups << g;
     QImage picture(10, 10, QImage::Format_RGB32);
     picture.fill(Qt::red);
-    r.detail << line({Item::field(100, 30, "valor").withMask("0.00"),
-                      Item::rect(QRectF(90, 0, 600, 38)), Item::line(QPointF(90, 39), QPointF(690, 39)),
+    r.detail << line({Item::field(100, 30, "valor").withMask("0.00"), Item::rect(QRectF(90, 0, 600, 38)),
+                      Item::line(QPointF(90, 39), QPointF(690, 39)),
                       Item::image(QRectF(700, 0, 38, 38), picture)});
     const ReportDocument doc = r.render();
     ASSERT_EQ(doc.pageCount(), 2);
