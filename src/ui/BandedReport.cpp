@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <utility>
+
 namespace kv::ui {
 
 // ---- items ------------------------------------------------------------------
@@ -133,7 +135,9 @@ private:
         ReportContext c;
         c.report_ = &r_;
         c.run_ = this;
+        c.source_ = sub_;
         c.row_ = row_;
+        c.subRow_ = sub_ ? subRow_ : -1;
         c.page_ = page_;
         c.pageCount_ = pageCount_;
         c.scopeGroup_ = scopeGroup;
@@ -164,6 +168,7 @@ private:
     bool place(ReportBand& band, int scopeGroup = -1);
     void drawItem(const ReportItem& item, const ReportContext& c, double top);
     QString textOf(const ReportItem& item, const ReportContext& c) const;
+    void printSubDetail(ReportSubDetail& sub);
     void openGroups(int from);
     void closeGroups(int from);
     double headerRoom(int from) const;
@@ -177,6 +182,8 @@ private:
     double footerHeight_ = 0;
     int page_ = 0;
     int row_ = -1;
+    ReportDataSource* sub_ = nullptr;  // the sub-detail printing
+    int subRow_ = -1;
     double y_ = 0;
     bool pageHasBody_ = false;
     bool pendingNewPage_ = false;
@@ -184,6 +191,9 @@ private:
 
 void BandedReportRun::newPage()
 {
+    // The page's own bands read the report's row, also when a sub-detail
+    // moves to a new page.
+    ReportDataSource* const sub = std::exchange(sub_, nullptr);
     if (page_ > 0)
         finishPage(false);
     doc_.newPage();
@@ -205,6 +215,7 @@ void BandedReportRun::newPage()
                 draw(b, g, false);
     pageHasBody_ = false;
     pendingNewPage_ = false;
+    sub_ = sub;
 }
 
 void BandedReportRun::finishPage(bool last)
@@ -366,6 +377,30 @@ void BandedReportRun::closeGroups(int from)
     }
 }
 
+void BandedReportRun::printSubDetail(ReportSubDetail& sub)
+{
+    if (!sub.rows)
+        return;
+    const std::shared_ptr<ReportDataSource> rows = sub.rows(context());
+    const int count = rows ? rows->rowCount() : 0;
+    if (count == 0)
+        return;
+    sub_ = rows.get();
+    for (int i = 0; i < count; ++i) {
+        subRow_ = i;
+        rows->moveTo(i);
+        if (i == 0)
+            for (ReportBand& b : sub.header)
+                place(b);
+        for (ReportBand& b : sub.detail)
+            place(b);
+    }
+    for (ReportBand& b : sub.footer)
+        place(b);
+    sub_ = nullptr;
+    subRow_ = -1;
+}
+
 ReportDocument BandedReportRun::run()
 {
     if (r_.onStart)
@@ -373,6 +408,10 @@ ReportDocument BandedReportRun::run()
     const int rows = r_.source ? r_.source->rowCount() : 0;
     if (rows == 0 && !r_.printIfEmpty)
         return doc_;
+    // The first page's header sees the first row, as the later pages see the
+    // row that starts them.
+    if (rows > 0)
+        moveTo(0);
     newPage();
     QList<QVariant> keys(active_.size());
     for (int row = 0; row < rows; ++row) {
@@ -395,6 +434,8 @@ ReportDocument BandedReportRun::run()
             printed = place(b) || printed;
         if (!printed)
             continue;
+        for (ReportSubDetail& sub : r_.subDetails)
+            printSubDetail(sub);
         const ReportContext c = context();
         for (int t = 0; t < r_.totals.size(); ++t) {
             const ReportTotal& total = r_.totals.at(t);
@@ -422,6 +463,13 @@ ReportDocument BandedReportRun::run()
 
 QVariant ReportContext::value(const QString& field) const
 {
+    if (source_)
+        return source_->value(field);
+    return masterValue(field);
+}
+
+QVariant ReportContext::masterValue(const QString& field) const
+{
     if (!report_ || !report_->source || row_ < 0)
         return {};
     return report_->source->value(field);
@@ -434,6 +482,8 @@ QString ReportContext::text(const QString& field) const
 
 Decimal ReportContext::decimal(const QString& field) const
 {
+    if (source_)
+        return source_->decimal(field);
     if (!report_ || !report_->source || row_ < 0)
         return {};
     return report_->source->decimal(field);
@@ -531,6 +581,9 @@ bool BandedReport::usesPageCount() const
         return true;
     for (const ReportGroup& g : groups)
         if (inBands(g.header) || inBands(g.footer))
+            return true;
+    for (const ReportSubDetail& s : subDetails)
+        if (inBands(s.header) || inBands(s.detail) || inBands(s.footer))
             return true;
     return false;
 }

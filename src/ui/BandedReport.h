@@ -45,7 +45,8 @@ struct ReportItem {
     QString name;  // Field: the field; Total: the total
     SystemValue system = SystemValue::PageNumber;
     std::function<QString(const ReportContext&)> expression;
-    QString mask;  // numbers (Field, Total): a display mask, see formatNumber
+    QString mask;  // numbers (Field, Total): a display mask, see formatNumber; a Field that
+                   // is not a number throws kv::ConversionError
     QString dateFormat = QStringLiteral("dd/MM/yyyy");
     Align align = Align::Left;
     QString family;        // empty: the report's font
@@ -132,6 +133,18 @@ struct ReportGroup {
     bool reprintHeaderOnNewPage = false;  // the header again at the top of each page the group spans
 };
 
+// Rows printed under each row of the report (the lines of a title, the items
+// of an invoice): its header, one detail a row of its own source, and its
+// footer. Its bands read the sub-row's fields (ReportContext::masterValue
+// reads the report's row); the report's totals do not see them.
+struct ReportSubDetail {
+    std::function<std::shared_ptr<ReportDataSource>(const ReportContext&)> rows;
+    QList<ReportBand> header;  // printed only when there are rows
+    QList<ReportBand> detail;
+    QList<ReportSubDetail> subDetails;  // after the detail of each row printed
+    QList<ReportBand> footer;           // printed only when there are rows
+};
+
 // A running sum of money over the rows printed: kept per group, per page and
 // for the whole report, each reset where its scope starts.
 struct ReportTotal {
@@ -144,11 +157,15 @@ struct ReportTotal {
 class ReportContext {
 public:
     // The row being printed (for a group footer: the last row of the group;
-    // for the summary and page bands: the last row printed).
+    // for the summary and page bands: the last row printed; in a sub-detail:
+    // the sub-row).
     QVariant value(const QString& field) const;
+    // The report's row, also from a sub-detail band.
+    QVariant masterValue(const QString& field) const;
     QString text(const QString& field) const;  // the value as text, blanks cut
     Decimal decimal(const QString& field) const;
-    int row() const { return row_; }  // 0-based; -1 before the first row
+    int row() const { return row_; }        // 0-based; -1 before the first row
+    int subRow() const { return subRow_; }  // in a sub-detail: 0-based; -1 elsewhere
     int pageNumber() const { return page_; }
     // The number of pages. Known from the first page on when the report uses
     // it (a PageCount or PageOfPages item, or BandedReport::twoPass); 0
@@ -173,7 +190,9 @@ private:
     friend class BandedReportRun;
     const class BandedReport* report_ = nullptr;
     const class BandedReportRun* run_ = nullptr;
+    ReportDataSource* source_ = nullptr;  // the sub-detail's rows; null: the report's
     int row_ = -1;
+    int subRow_ = -1;
     int page_ = 0;
     int pageCount_ = 0;
     int scopeGroup_ = -1;  // the group of the band printing; -1 none
@@ -181,10 +200,31 @@ private:
 };
 
 // A report made of bands, the way the suite's printed reports are laid out:
-// page header, title, column header, group headers, detail, group footers,
-// summary and page footer, over the rows of a data source. render() lays the
-// bands out on pages of a ReportDocument, which the preview shows, prints and
-// writes to PDF.
+// page header, title, column header, group headers, detail, sub-details,
+// group footers, summary and page footer, over the rows of a data source.
+// render() lays the bands out on pages of a ReportDocument, which the preview
+// shows, prints and writes to PDF.
+//
+//     BandedReport r;
+//     r.source = ReportDataSource::fromDataSet(quRel);
+//     r.totals << ReportTotal{"valor", "TI_VLRTITULO", {}};
+//     r.pageHeader << ReportBand(60, {ReportItem::label(100, 40, empresa).size(10),
+//                                     ReportItem::sys(2000, 40, ReportItem::SystemValue::PageNumber,
+//                                                     "Folha : ")});
+//     ReportGroup cliente;
+//     cliente.name = "cliente";
+//     cliente.field = "CFCODIGO";
+//     cliente.footer << ReportBand(40, {ReportItem::label(100, 30, "Total Cliente:").setBold(),
+//                                       ReportItem::total(1800, 30, "valor", "###,###,##0.00")});
+//     r.groups << cliente;
+//     r.detail << ReportBand(40, {ReportItem::field(100, 30, "TI_DUPLICATA"),
+//                                 ReportItem::field(1800, 30, "TI_VLRTITULO").withMask("#,0.00")});
+//     r.pageFooter << ReportBand(40, {ReportItem::sys(2000, 30, ReportItem::SystemValue::PageOfPages,
+//                                                     "Página ")});
+//     ui::ReportDocument doc = r.render();
+//
+// A band's handler (beforePrint) runs in each pass; sums of its own are reset
+// in onStart. Amounts are summed as Decimal, never as binary floats.
 class BandedReport {
 public:
     BandedReport();
@@ -204,9 +244,10 @@ public:
     QList<ReportBand> titleBands;    // first page, under the page header
     QList<ReportBand> columnHeader;  // every page, under the page header (and title)
     QList<ReportGroup> groups;
-    QList<ReportBand> detail;      // once a row
-    QList<ReportBand> summary;     // after the last row
-    QList<ReportBand> pageFooter;  // at the foot of every page
+    QList<ReportBand> detail;           // once a row
+    QList<ReportSubDetail> subDetails;  // after the detail of each row printed
+    QList<ReportBand> summary;          // after the last row
+    QList<ReportBand> pageFooter;       // at the foot of every page
     QList<ReportTotal> totals;
 
     bool pageHeaderOnFirstPage = true;

@@ -292,6 +292,57 @@ TEST_F(BandedReportTest, NewPageAfterGroupsTitleOnTheFirstPageAndDrawnShapes)
     EXPECT_NEAR(rightEdge, 500, 0.5);
 }
 
+TEST_F(BandedReportTest, SubDetailRowsUnderEachRow)
+{
+    // Three titles with 2, 0 and 25 lines; the 25 lines overflow the page.
+    QList<QVariantMap> titles;
+    for (int t = 1; t <= 3; ++t)
+        titles << QVariantMap{{"TITULO", t}, {"LINHAS", t == 1 ? 2 : t == 2 ? 0 : 25}, {"VALOR", "10.00"}};
+    BandedReport r;
+    r.pageSize = QSizeF(2480, 150 + 20 * kLine + 150);
+    r.source = ReportDataSource::fromRows(titles);
+    r.totals << ReportTotal{"valor", "VALOR", {}};
+    r.pageHeader << line({Item::expr(100, 30, [](const ReportContext& c) {
+        return QStringLiteral("Página %1 título %2").arg(c.pageNumber()).arg(c.value("TITULO").toInt());
+    })});
+    r.detail << line({Item::field(100, 30, "TITULO"), Item::field(600, 30, "VALOR").withMask("#,0.00")});
+    r.detail.first().items.first().text = QStringLiteral("Título ");
+    ReportSubDetail lines;
+    lines.rows = [](const ReportContext& c) {
+        QList<QVariantMap> rows;
+        for (int i = 1; i <= c.value("LINHAS").toInt(); ++i)
+            rows << QVariantMap{{"ITEM", i}, {"VALOR", "1.50"}};
+        return ReportDataSource::fromRows(rows);
+    };
+    lines.header << line({Item::label(150, 30, "Itens:")});
+    lines.detail << line({Item::expr(150, 30,
+                                     [](const ReportContext& c) {
+                                         return QStringLiteral("%1.%2 %3")
+                                             .arg(c.masterValue("TITULO").toInt())
+                                             .arg(c.subRow() + 1)
+                                             .arg(c.value("ITEM").toInt());
+                                     }),
+                          Item::field(600, 30, "VALOR").withMask("#,0.00")});
+    lines.footer << line({Item::label(150, 30, "Fim dos itens")});
+    r.subDetails << lines;
+    r.summary << line({Item::total(600, 30, "valor", "#,0.00")});
+    const ReportDocument doc = r.render();
+    ASSERT_EQ(doc.pageCount(), 2);
+    const QStringList first = doc.pageText(0).split('\n');
+    EXPECT_EQ(first.mid(0, 7),
+              (QStringList{QString::fromUtf8("Página 1 título 1"), QString::fromUtf8("Título 1 10,00"),
+                           "Itens:", "1.1 1 1,50", "1.2 2 1,50", "Fim dos itens",
+                           QString::fromUtf8("Título 2 10,00")}));
+    EXPECT_EQ(first.at(7), QString::fromUtf8("Título 3 10,00"));
+    EXPECT_EQ(first.last(), "3.11 11 1,50");  // 20 lines a page
+    const QStringList second = doc.pageText(1).split('\n');
+    // The page header reads the title's row, not the line's.
+    EXPECT_EQ(second.first(), QString::fromUtf8("Página 2 título 3"));
+    EXPECT_EQ(second.at(1), "3.12 12 1,50");
+    EXPECT_EQ(second.at(second.size() - 2), "Fim dos itens");
+    EXPECT_EQ(second.last(), "30,00");  // the lines' amounts are not the report's
+}
+
 TEST(NumberMaskTest, FormatsAmountsTheBrazilianWay)
 {
     struct Case {
