@@ -40,7 +40,8 @@ struct ReportItem {
     Kind kind = Kind::Label;
     QPointF at;  // texts: left end of the baseline (with Right/Center: of the box `width` wide)
     double width = 0;
-    QRectF box;    // Line: from top-left to bottom-right; Rect and Picture: the box
+    QRectF box;    // Line: from top-left to bottom-right; Rect: the box; Picture: the box it
+                   // is scaled into, keeping its proportions
     QString text;  // Label: the text; System, Total, Count, Field: written in front of the value
     QString name;  // Field: the field; Total: the total
     SystemValue system = SystemValue::PageNumber;

@@ -21,14 +21,14 @@ class ReportDocument {
 public:
     struct Element {
         enum class Kind { Text, Rect, Line, Image } kind = Kind::Text;
-        QRectF rect;  // text: top-left is the baseline start; rect/line: the box or the two ends
+        QRectF rect;  // text: top-left is the baseline start; rect/line/image: the box or the two ends
         QString text;
         QString family;
         double pointSize = 0;
         bool bold = false;
         QColor color = Qt::black;
         bool filled = false;
-        QImage picture;  // Image: drawn stretched into rect
+        QImage image;
     };
     struct Page {
         QList<Element> elements;
@@ -50,10 +50,13 @@ public:
               bool bold = false);
     void rect(const QRectF& box, bool filled = false, const QColor& color = Qt::black);
     void line(const QPointF& from, const QPointF& to);
-    void image(const QRectF& box, const QImage& picture);
+    // A picture scaled into the box, keeping its proportions, on the current
+    // page or on page `pagina` (a null picture draws nothing).
+    void image(const QRectF& box, const QImage& picture, int pagina = -1);
 
     // Width of `count` characters of a fixed-pitch font, in units.
     double charWidth(const QString& family, double pointSize, bool bold = false) const;
+
     // Width of `text` as drawn, in units.
     double textWidth(const QString& text, const QString& family, double pointSize, bool bold = false) const;
 
