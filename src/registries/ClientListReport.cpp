@@ -187,7 +187,9 @@ ui::ReportDocument ClientListReport::desenhar(const QList<ClientListRow>& linhas
             t += i < larguras.size() ? L::coluna(textos.at(i), larguras.at(i)) : textos.at(i);
         return t;
     };
-    const QList<int> larguras = {7, 36, 20, 15, 15, 12};
+    // A formatted phone is 16 characters: its columns are 17 wide so that no
+    // digit is cut and the next column does not touch it.
+    const QList<int> larguras = {7, 36, 20, 17, 17, 13};
     const QList<int> largurasEndereco = {7, 36, 20, 20, 8};
 
     rel.pageHeader << linha(
@@ -215,7 +217,7 @@ ui::ReportDocument ClientListReport::desenhar(const QList<ClientListRow>& linhas
                           QStringLiteral("Cidade"), QStringLiteral("Estado"), QStringLiteral("Cep")},
                          largurasEndereco)),
             true);
-    rel.pageHeader << linha(fixo(QString(110, QLatin1Char('-'))));
+    rel.pageHeader << linha(fixo(QString(121, QLatin1Char('-'))));
 
     auto valores = [](const QStringList& nomes) {
         return [nomes](const ReportContext& c) {

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace kv::registries {
 namespace {
@@ -142,7 +143,15 @@ TEST_F(ListReportPdfTextTest, ClientListKeepsItsText)
         f.codigos = c.codes;
         const QList<ClientListRow> rows = ClientListReport::consultar(f);
         ASSERT_FALSE(rows.isEmpty()) << c.name;
-        expectGolden(ClientListReport::desenhar(rows, f, h), QString::fromLatin1(c.name));
+        const ui::ReportDocument doc = ClientListReport::desenhar(rows, f, h);
+        // The phones whole, apart from the next column (only inactive
+        // clients have a second phone here).
+        EXPECT_TRUE(doc.pageText(0).contains(QRegularExpression("\\(0011\\) 5555-00\\d\\d ")));
+        if (!c.activeOnly)
+            EXPECT_TRUE(
+                doc.pageText(0).contains(QRegularExpression("\\(0011\\) 3333-4444 \\d\\d/\\d\\d/2024")))
+                << c.name;
+        expectGolden(doc, QString::fromLatin1(c.name));
     }
 }
 
