@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <utility>
 
 namespace kv::ui {
@@ -167,6 +168,8 @@ private:
     // Prints a band of the body, moving to a new page when it does not fit.
     bool place(ReportBand& band, int scopeGroup = -1);
     void drawItem(const ReportItem& item, const ReportContext& c, double top);
+    double lineHeight(const ReportItem& item) const;
+    double growth(const ReportBand& band, const ReportContext& c) const;
     QString textOf(const ReportItem& item, const ReportContext& c) const;
     void printSubDetail(ReportSubDetail& sub);
     void openGroups(int from);
@@ -232,9 +235,27 @@ void BandedReportRun::draw(ReportBand& band, int scopeGroup, bool pageScope)
     const ReportContext c = context(scopeGroup, pageScope);
     if (band.beforePrint && !band.beforePrint(band, c))
         return;
+    const double height = band.height + growth(band, c);
     for (const ReportItem& item : band.items)
         drawItem(item, c, y_);
-    y_ += band.height + band.spaceAfter;
+    y_ += height + band.spaceAfter;
+}
+
+double BandedReportRun::lineHeight(const ReportItem& item) const
+{
+    return (item.pointSize > 0 ? item.pointSize : r_.pointSize) / 72.0 * doc_.unitsPerInch * 1.2;
+}
+
+double BandedReportRun::growth(const ReportBand& band, const ReportContext& c) const
+{
+    if (!band.stretch)
+        return 0;
+    double extra = 0;
+    for (const ReportItem& item : band.items)
+        if (item.kind != ReportItem::Kind::Line && item.kind != ReportItem::Kind::Rect &&
+            item.kind != ReportItem::Kind::Picture)
+            extra = std::max(extra, double(textOf(item, c).count(u'\n')) * lineHeight(item));
+    return extra;
 }
 
 bool BandedReportRun::place(ReportBand& band, int scopeGroup)
@@ -244,13 +265,14 @@ bool BandedReportRun::place(ReportBand& band, int scopeGroup)
     if (pendingNewPage_ && pageHasBody_)
         newPage();
     pendingNewPage_ = false;
+    const double height = band.height + growth(band, context(scopeGroup));
     // A band taller than an empty page is printed there all the same.
-    if (pageHasBody_ && y_ + band.height > bodyLimit())
+    if (pageHasBody_ && y_ + height > bodyLimit())
         newPage();
     const ReportContext c = context(scopeGroup);
     for (const ReportItem& item : band.items)
         drawItem(item, c, y_);
-    y_ += band.height + band.spaceAfter;
+    y_ += height + band.spaceAfter;
     pageHasBody_ = true;
     return true;
 }
@@ -328,12 +350,18 @@ void BandedReportRun::drawItem(const ReportItem& item, const ReportContext& c, d
         return;
     const QString family = item.family.isEmpty() ? r_.family : item.family;
     const double size = item.pointSize > 0 ? item.pointSize : r_.pointSize;
-    double x = item.at.x();
-    if (item.align != ReportItem::Align::Left) {
-        const double w = doc_.textWidth(text, family, size, item.bold);
-        x += item.align == ReportItem::Align::Right ? item.width - w : (item.width - w) / 2;
+    const QStringList lines = text.split(u'\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString& l = lines.at(i);
+        if (l.isEmpty())
+            continue;
+        double x = item.at.x();
+        if (item.align != ReportItem::Align::Left) {
+            const double w = doc_.textWidth(l, family, size, item.bold);
+            x += item.align == ReportItem::Align::Right ? item.width - w : (item.width - w) / 2;
+        }
+        doc_.text(QPointF(x, top + item.at.y() + i * lineHeight(item)), l, family, size, item.bold);
     }
-    doc_.text(QPointF(x, top + item.at.y()), text, family, size, item.bold);
 }
 
 double BandedReportRun::headerRoom(int from) const

@@ -103,6 +103,10 @@ struct ReportBand {
     // Extra room left under the band once it is printed. It does not count
     // when deciding whether the band fits, so the next band may start a page.
     double spaceAfter = 0;
+    // A text of several lines ('\n') is written one line under the other,
+    // 1.2 times its size apart. With stretch the band grows by the extra
+    // lines of its tallest text, and moves to the next page whole.
+    bool stretch = false;
     QList<ReportItem> items;
     // Asked just before the band prints, with the context of the row it
     // prints; false leaves the band out (a detail left out is not counted in

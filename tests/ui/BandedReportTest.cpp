@@ -343,6 +343,38 @@ TEST_F(BandedReportTest, SubDetailRowsUnderEachRow)
     EXPECT_EQ(second.last(), "30,00");  // the lines' amounts are not the report's
 }
 
+TEST_F(BandedReportTest, ATextOfSeveralLinesStretchesItsBandOntoOnePage)
+{
+    QList<QVariantMap> rows;
+    for (int i = 1; i <= 3; ++i)
+        rows << QVariantMap{{"LINHA", i}, {"LINHAS", i == 2 ? 12 : 2}};
+    BandedReport r;
+    r.pageSize = QSizeF(2480, 150 + 10 * kLine + 150);  // room for 10 lines
+    r.pointSize = 8;                                    // lines 8 / 72 x 300 x 1.2 = 40 units apart
+    r.source = ReportDataSource::fromRows(rows);
+    ReportBand b(kLine,
+                 {Item::expr(100, 30,
+                             [](const ReportContext& c) {
+                                 QStringList l;
+                                 for (int i = 1; i <= c.value("LINHAS").toInt(); ++i)
+                                     l << QStringLiteral("linha %1.%2").arg(c.value("LINHA").toInt()).arg(i);
+                                 return l.join('\n');
+                             }),
+                  Item::label(1000, 30, "fim").aligned(ReportItem::Align::Right, 200)});
+    b.stretch = true;
+    r.detail << b;
+    const ReportDocument doc = r.render();
+    // Row 1 takes 2 lines; row 2's 12 lines do not fit under it, nor on an
+    // empty page, and print whole on a page of their own; row 3 follows.
+    ASSERT_EQ(doc.pageCount(), 3);
+    EXPECT_EQ(doc.pageText(0), "linha 1.1 fim\nlinha 1.2");
+    const QStringList second = doc.pageText(1).split('\n');
+    ASSERT_EQ(second.size(), 12);
+    EXPECT_EQ(second.first(), "linha 2.1 fim");
+    EXPECT_EQ(second.last(), "linha 2.12");
+    EXPECT_EQ(doc.pageText(2), "linha 3.1 fim\nlinha 3.2");
+}
+
 TEST(NumberMaskTest, FormatsAmountsTheBrazilianWay)
 {
     struct Case {
