@@ -267,6 +267,8 @@ public:
     // keeps sums of its own resets them here.
     std::function<void()> onStart;
 
+    // The pages. Throws kv::ConversionError when a summed field, or a field
+    // written through a mask, holds something that is not a number.
     ReportDocument render();
 
     // Every group's index by name; -1 when there is none.
