@@ -4,6 +4,7 @@
 #include "db/Connection.h"
 #include "db/Statement.h"
 #include "registries/ReportLines.h"
+#include "ui/BandedReport.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -28,6 +29,13 @@ QString emLista(const QString& coluna, const QStringList& itens, const QString& 
         return QStringLiteral("1 = 0");
     return coluna + QStringLiteral(" In (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
+
+// The lines of the list as ReportLines writes them: half an inch above and
+// below, 0.4 inch from the left, a line 1.25 times the font's size.
+constexpr double kMargem = 150;
+constexpr double kEsquerda = 120;
+constexpr double kPontos = 7.5;
+constexpr double kPasso = kPontos / 72.0 * 300 * 1.25;
 
 }  // namespace
 
@@ -153,60 +161,110 @@ QList<ClientListRow> ClientListReport::consultar(const ClientListFilter& f)
 ui::ReportDocument ClientListReport::desenhar(const QList<ClientListRow>& linhas, const ClientListFilter& f,
                                               const ClientListHeader& h)
 {
-    ui::ReportDocument doc;
-    doc.title = QStringLiteral("Relatório de Clientes");
     using L = ReportLines;
-    auto detalhe = [](const QString& a, const QString& b, const QString& c, const QString& d,
-                      const QString& e, const QString& g, const QString& s) {
-        return L::coluna(a, 7) + L::coluna(b, 36) + L::coluna(c, 20) + L::coluna(d, 15) + L::coluna(e, 15) +
-               L::coluna(g, 12) + s;
+    using ui::ReportBand;
+    using ui::ReportContext;
+    using Texto = std::function<QString(const ReportContext&)>;
+    // A fixed-pitch line report: every band is one line of text.
+    ui::BandedReport rel;
+    rel.title = QStringLiteral("Relatório de Clientes");
+    rel.family = QStringLiteral("DejaVu Sans Mono");
+    rel.pointSize = kPontos;
+    rel.topMargin = rel.bottomMargin = kMargem;
+    rel.printIfEmpty = true;
+    auto linha = [](Texto texto, bool negrito = false) {
+        return ReportBand(kPasso,
+                          {ui::ReportItem::expr(kEsquerda, kPasso, std::move(texto)).setBold(negrito)});
     };
-    ReportLines out(
-        doc,
-        [&](ReportLines& o) {
-            o.linha(L::coluna(h.tituloEmpresa, 80) + QStringLiteral("Folha : %1").arg(o.pagina()), true);
-            o.linha(QStringLiteral("Relatórios de Clientes"), true);
-            o.linha(QStringLiteral("Ordem  : ") +
-                    L::coluna(f.somenteAtivos ? QStringLiteral("Somente Ativos")
-                                              : QStringLiteral("Todos os Clientes"),
-                              40) +
-                    QStringLiteral("Usuário   : ") + L::coluna(h.usuario, 20) + QStringLiteral("Emissão : ") +
-                    h.emissao);
-            o.linha(QString());
-            o.linha(detalhe(QStringLiteral("Código"), QStringLiteral("Razão"), QStringLiteral("CNPJ/CPF"),
-                            QStringLiteral("Telefone 1"), QStringLiteral("Telefone 2"),
-                            QStringLiteral("Dt. Cadastro"), QStringLiteral("Status")),
-                    true);
-            if (f.exibirEndereco)
-                o.linha(QStringLiteral("       ") + L::coluna(QStringLiteral("Endereço"), 36) +
-                            L::coluna(QStringLiteral("Bairro"), 20) +
-                            L::coluna(QStringLiteral("Cidade"), 20) + L::coluna(QStringLiteral("Estado"), 8) +
-                            QStringLiteral("Cep"),
-                        true);
-            o.linha(QString(110, QLatin1Char('-')));
-        },
-        7.5);
-    const bool grupos = agrupado(f);
-    int contagem = 0;
-    for (int i = 0; i < linhas.size(); ++i) {
-        const ClientListRow& r = linhas.at(i);
-        if (grupos && (i == 0 || linhas.at(i - 1).grupo != r.grupo)) {
-            out.linha(QString());
-            out.linha(r.grupoDescricao, true);
-            contagem = 0;
-        }
-        out.linha(
-            detalhe(r.reduzido, r.razao, r.documento, r.telefone1, r.telefone2, r.dataCadastro, r.status));
-        if (f.exibirEndereco)
-            out.linha(QStringLiteral("       ") + L::coluna(r.endereco, 36) + L::coluna(r.bairro, 20) +
-                      L::coluna(r.cidade, 20) + L::coluna(r.estado, 8) + r.cep);
-        ++contagem;
-        if (grupos && (i + 1 == linhas.size() || linhas.at(i + 1).grupo != r.grupo))
-            out.linha(QStringLiteral("Total %1: %2").arg(r.grupoDescricao).arg(contagem), true);
+    auto fixo = [](const QString& texto) -> Texto { return [texto](const ReportContext&) { return texto; }; };
+    auto campo = [](const char* nome) -> Texto {
+        return
+            [nome = QString::fromLatin1(nome)](const ReportContext& c) { return c.value(nome).toString(); };
+    };
+    auto colunas = [](const QStringList& textos, const QList<int>& larguras) {
+        QString t;
+        for (int i = 0; i < textos.size(); ++i)
+            t += i < larguras.size() ? L::coluna(textos.at(i), larguras.at(i)) : textos.at(i);
+        return t;
+    };
+    // A formatted phone is 16 characters: its columns are 17 wide so that no
+    // digit is cut and the next column does not touch it.
+    const QList<int> larguras = {7, 36, 20, 17, 17, 13};
+    const QList<int> largurasEndereco = {7, 36, 20, 20, 8};
+
+    rel.pageHeader << linha(
+                          [titulo = L::coluna(h.tituloEmpresa, 80)](const ReportContext& c) {
+                              return titulo + QStringLiteral("Folha : %1").arg(c.pageNumber());
+                          },
+                          true)
+                   << linha(fixo(QStringLiteral("Relatórios de Clientes")), true)
+                   << linha(fixo(QStringLiteral("Ordem  : ") +
+                                 L::coluna(f.somenteAtivos ? QStringLiteral("Somente Ativos")
+                                                           : QStringLiteral("Todos os Clientes"),
+                                           40) +
+                                 QStringLiteral("Usuário   : ") + L::coluna(h.usuario, 20) +
+                                 QStringLiteral("Emissão : ") + h.emissao))
+                   << ReportBand(kPasso)
+                   << linha(fixo(colunas({QStringLiteral("Código"), QStringLiteral("Razão"),
+                                          QStringLiteral("CNPJ/CPF"), QStringLiteral("Telefone 1"),
+                                          QStringLiteral("Telefone 2"), QStringLiteral("Dt. Cadastro"),
+                                          QStringLiteral("Status")},
+                                         larguras)),
+                            true);
+    if (f.exibirEndereco)
+        rel.pageHeader << linha(
+            fixo(colunas({QString(), QStringLiteral("Endereço"), QStringLiteral("Bairro"),
+                          QStringLiteral("Cidade"), QStringLiteral("Estado"), QStringLiteral("Cep")},
+                         largurasEndereco)),
+            true);
+    rel.pageHeader << linha(fixo(QString(121, QLatin1Char('-'))));
+
+    auto valores = [](const QStringList& nomes) {
+        return [nomes](const ReportContext& c) {
+            QStringList v;
+            for (const QString& n : nomes)
+                v << c.value(n).toString();
+            return v;
+        };
+    };
+    rel.detail << linha(
+        [=, v = valores({"REDUZIDO", "RAZAO", "DOCUMENTO", "TELEFONE1", "TELEFONE2", "DATACADASTRO",
+                         "STATUS"})](const ReportContext& c) { return colunas(v(c), larguras); });
+    if (f.exibirEndereco)
+        rel.detail << linha(
+            [=, v = valores({"ENDERECO", "BAIRRO", "CIDADE", "ESTADO", "CEP"})](const ReportContext& c) {
+                return colunas(QStringList{QString()} + v(c), largurasEndereco);
+            });
+    // By seller or activity: a blank line and its description over its
+    // clients, their count under them.
+    if (agrupado(f)) {
+        ui::ReportGroup g;
+        g.name = QStringLiteral("grupo");
+        g.field = QStringLiteral("GRUPO");
+        g.header << ReportBand(kPasso) << linha(campo("GRUPODESCRICAO"), true);
+        g.footer << linha(
+            [](const ReportContext& c) {
+                return QStringLiteral("Total %1: %2")
+                    .arg(c.value("GRUPODESCRICAO").toString())
+                    .arg(c.count());
+            },
+            true);
+        rel.groups << g;
     }
-    if (linhas.isEmpty())
-        out.linha(QString());
-    return doc;
+
+    QList<QVariantMap> linhasDoRelatorio;
+    linhasDoRelatorio.reserve(linhas.size());
+    for (const ClientListRow& r : linhas)
+        linhasDoRelatorio << QVariantMap{
+            {QStringLiteral("GRUPO"), r.grupo},         {QStringLiteral("GRUPODESCRICAO"), r.grupoDescricao},
+            {QStringLiteral("REDUZIDO"), r.reduzido},   {QStringLiteral("RAZAO"), r.razao},
+            {QStringLiteral("DOCUMENTO"), r.documento}, {QStringLiteral("TELEFONE1"), r.telefone1},
+            {QStringLiteral("TELEFONE2"), r.telefone2}, {QStringLiteral("DATACADASTRO"), r.dataCadastro},
+            {QStringLiteral("STATUS"), r.status},       {QStringLiteral("ENDERECO"), r.endereco},
+            {QStringLiteral("BAIRRO"), r.bairro},       {QStringLiteral("CIDADE"), r.cidade},
+            {QStringLiteral("ESTADO"), r.estado},       {QStringLiteral("CEP"), r.cep}};
+    rel.source = ui::ReportDataSource::fromRows(linhasDoRelatorio);
+    return rel.render();
 }
 
 }  // namespace kv::registries

@@ -3,6 +3,7 @@
 #include "common/DocumentNumbers.h"
 #include "db/DataSet.h"
 #include "registries/BoundStatement.h"
+#include "ui/BandedReport.h"
 #include "ui/FilterListRules.h"
 
 #include <QDate>
@@ -35,70 +36,6 @@ const Coluna kEndereco[] = {
     {kMargem, "Endereço"}, {900, "Bairro"}, {1380, "Cidade"}, {1900, "Estado"}, {2050, "Cep"}};
 const Coluna kContato[] = {
     {kMargem, "Contato"}, {700, "Email"}, {1380, "Telefone 1"}, {1750, "Telefone 2"}, {2120, "Fax"}};
-
-QString texto(db::DataSet& ds, const char* campo)
-{
-    return ds.value(QString::fromLatin1(campo)).toString().trimmed();
-}
-
-class Paginas {
-public:
-    Paginas(ui::ReportDocument& doc, const SupplierListReport::Cabecalho& c, bool endereco)
-        : doc_(doc), cabecalho_(c), endereco_(endereco)
-    {
-    }
-    // Room for `linhas` more lines on the page, starting a new one when needed.
-    void reservar(int linhas)
-    {
-        if (pagina_ == 0 || y_ + linhas * kLinha > kRodape)
-            novaPagina();
-    }
-    void escrever(double x, const QString& t, bool negrito = false)
-    {
-        if (!t.isEmpty())
-            doc_.text(QPointF(x, y_), t, kFonte, kCorpo, negrito);
-    }
-    void avancar(double linhas = 1) { y_ += linhas * kLinha; }
-
-private:
-    void novaPagina()
-    {
-        doc_.newPage();
-        ++pagina_;
-        y_ = kTopo;
-        doc_.text(QPointF(kMargem, y_), cabecalho_.titulo, kFonte, 11, true);
-        doc_.text(QPointF(2050, y_), QStringLiteral("Folha : %1").arg(pagina_), kFonte, kCorpo);
-        y_ += 60;
-        doc_.text(QPointF(kMargem, y_), QString::fromUtf8("Relatórios de Fornecedores"), kFonte, 10, true);
-        y_ += 55;
-        doc_.text(QPointF(kMargem, y_), QString::fromUtf8("Usuário   : ") + cabecalho_.usuario, kFonte,
-                  kCorpo);
-        doc_.text(QPointF(2050, y_),
-                  QString::fromUtf8("Emissão : ") + cabecalho_.emissao.toString("dd/MM/yyyy"), kFonte,
-                  kCorpo);
-        y_ += 25;
-        doc_.line(QPointF(kMargem, y_), QPointF(kLargura - kMargem, y_));
-        y_ += kLinha;
-        auto titulos = [this](const auto& colunas) {
-            for (const Coluna& c : colunas)
-                doc_.text(QPointF(c.x, y_), QString::fromUtf8(c.titulo), kFonte, kCorpo, true);
-            y_ += kLinha;
-        };
-        titulos(kDetalhe);
-        if (endereco_) {
-            titulos(kEndereco);
-            titulos(kContato);
-        }
-        doc_.line(QPointF(kMargem, y_ - kLinha + 12), QPointF(kLargura - kMargem, y_ - kLinha + 12));
-        y_ += 10;
-    }
-
-    ui::ReportDocument& doc_;
-    SupplierListReport::Cabecalho cabecalho_;
-    bool endereco_;
-    int pagina_ = 0;
-    double y_ = 0;
-};
 
 }  // namespace
 
@@ -233,67 +170,92 @@ QString SupplierListReport::cep(const QString& cep)
 ui::ReportDocument SupplierListReport::desenhar(db::DataSet& ds, const Cabecalho& cabecalho, bool endereco,
                                                 bool agrupar)
 {
-    ui::ReportDocument doc;
-    doc.title = QStringLiteral("Relatório de Fornecedores");
-    doc.pageSize = QSizeF(kLargura, kAltura);
-    Paginas p(doc, cabecalho, endereco);
-    const int linhasPorFornecedor = endereco ? 3 : 1;
-    QString grupo;
-    QString descricaoGrupo;
-    int contagem = 0;
-    bool primeiro = true;
-    auto rodapeGrupo = [&] {
-        p.reservar(1);
-        p.escrever(260, QStringLiteral("Total Atividade:"), true);
-        p.escrever(700, QString::number(contagem), true);
-        p.avancar(1.5);
+    using ui::ReportBand;
+    using ui::ReportContext;
+    using ui::ReportItem;
+    ui::BandedReport rel;
+    rel.title = QStringLiteral("Relatório de Fornecedores");
+    rel.pageSize = QSizeF(kLargura, kAltura);
+    rel.topMargin = kTopo;
+    rel.bottomMargin = kAltura - kRodape;
+    rel.family = kFonte;
+    rel.pointSize = kCorpo;
+    rel.date = cabecalho.emissao;
+    rel.printIfEmpty = true;
+
+    // Page header: the company, the title, user and date, and the column
+    // headings of one, or with the address three, lines.
+    ReportBand topo;
+    topo.items
+        << ReportItem::label(kMargem, 0, cabecalho.titulo).size(11).setBold()
+        << ReportItem::sys(2050, 0, ReportItem::SystemValue::PageNumber, QStringLiteral("Folha : "))
+        << ReportItem::label(kMargem, 60, QString::fromUtf8("Relatórios de Fornecedores")).size(10).setBold()
+        << ReportItem::label(kMargem, 115, QString::fromUtf8("Usuário   : ") + cabecalho.usuario)
+        << ReportItem::sys(2050, 115, ReportItem::SystemValue::Date, QString::fromUtf8("Emissão : "))
+        << ReportItem::line(QPointF(kMargem, 140), QPointF(kLargura - kMargem, 140));
+    double y = 140 + kLinha;
+    auto titulos = [&](const auto& colunas) {
+        for (const Coluna& c : colunas)
+            topo.items << ReportItem::label(c.x, y, QString::fromUtf8(c.titulo)).setBold();
+        y += kLinha;
     };
-    for (ds.first(); !ds.eof(); ds.next()) {
-        if (agrupar) {
-            const QString atual = texto(ds, "AT_CODIGO");
-            if (primeiro || atual != grupo) {
-                if (!primeiro)
-                    rodapeGrupo();
-                grupo = atual;
-                descricaoGrupo = texto(ds, "AT_DESCRICAO");
-                contagem = 0;
-                p.reservar(1 + linhasPorFornecedor);
-                p.escrever(kMargem, descricaoGrupo, true);
-                p.avancar();
-            }
-        }
-        primeiro = false;
-        ++contagem;
-        p.reservar(linhasPorFornecedor);
-        const QDate cadastro = ds.value(QStringLiteral("FO_DATACAD")).toDate();
-        const QString linha[] = {texto(ds, "FO_REDUZIDO"),
-                                 texto(ds, "FO_RAZAO"),
-                                 documento(texto(ds, "FO_TIPO"), texto(ds, "FO_CNPJ"), texto(ds, "FO_CPF")),
-                                 cadastro.isValid() ? cadastro.toString("dd/MM/yyyy") : QString(),
-                                 texto(ds, "FO_INSC"),
-                                 texto(ds, "FO_FANTASIA")};
-        for (int i = 0; i < 6; ++i)
-            p.escrever(kDetalhe[i].x, linha[i]);
-        p.avancar();
-        if (endereco) {
-            const QString end[] = {texto(ds, "FO_ENDERECO"), texto(ds, "FO_BAIRRO"), texto(ds, "FO_CIDADE"),
-                                   texto(ds, "FO_EST"), cep(texto(ds, "FO_CEP"))};
-            for (int i = 0; i < 5; ++i)
-                p.escrever(kEndereco[i].x, end[i]);
-            p.avancar();
-            const QString contato[] = {texto(ds, "FO_CONTATO"), texto(ds, "FO_EMAIL"),
-                                       telefone(texto(ds, "FO_TEL1")), telefone(texto(ds, "FO_TEL2")),
-                                       telefone(texto(ds, "FO_FAX"))};
-            for (int i = 0; i < 5; ++i)
-                p.escrever(kContato[i].x, contato[i]);
-            p.avancar(1.3);
-        }
+    titulos(kDetalhe);
+    if (endereco) {
+        titulos(kEndereco);
+        titulos(kContato);
     }
-    if (agrupar && !primeiro)
-        rodapeGrupo();
-    if (primeiro)
-        p.reservar(1);
-    return doc;
+    topo.items << ReportItem::line(QPointF(kMargem, y - kLinha + 12),
+                                   QPointF(kLargura - kMargem, y - kLinha + 12));
+    topo.height = y + 10;
+    rel.pageHeader << topo;
+
+    // One supplier: its line, and with the address its address and contact lines.
+    auto campo = [](double x, double linha, const char* nome) {
+        return ReportItem::field(x, linha * kLinha, QString::fromLatin1(nome));
+    };
+    auto calculado = [](double x, double linha, std::function<QString(const ReportContext&)> f) {
+        return ReportItem::expr(x, linha * kLinha, std::move(f));
+    };
+    ReportBand fornecedor(endereco ? 3 * kLinha : kLinha);
+    fornecedor.items << campo(kDetalhe[0].x, 0, "FO_REDUZIDO") << campo(kDetalhe[1].x, 0, "FO_RAZAO")
+                     << calculado(kDetalhe[2].x, 0,
+                                  [](const ReportContext& c) {
+                                      return documento(c.text("FO_TIPO"), c.text("FO_CNPJ"),
+                                                       c.text("FO_CPF"));
+                                  })
+                     << campo(kDetalhe[3].x, 0, "FO_DATACAD") << campo(kDetalhe[4].x, 0, "FO_INSC")
+                     << campo(kDetalhe[5].x, 0, "FO_FANTASIA");
+    if (endereco) {
+        fornecedor.spaceAfter = 0.3 * kLinha;
+        fornecedor.items << campo(kEndereco[0].x, 1, "FO_ENDERECO") << campo(kEndereco[1].x, 1, "FO_BAIRRO")
+                         << campo(kEndereco[2].x, 1, "FO_CIDADE") << campo(kEndereco[3].x, 1, "FO_EST")
+                         << calculado(kEndereco[4].x, 1,
+                                      [](const ReportContext& c) { return cep(c.text("FO_CEP")); })
+                         << campo(kContato[0].x, 2, "FO_CONTATO") << campo(kContato[1].x, 2, "FO_EMAIL");
+        const char* telefones[] = {"FO_TEL1", "FO_TEL2", "FO_FAX"};
+        for (int i = 0; i < 3; ++i)
+            fornecedor.items << calculado(kContato[2 + i].x, 2,
+                                          [nome = QString::fromLatin1(telefones[i])](const ReportContext& c) {
+                                              return telefone(c.text(nome));
+                                          });
+    }
+    rel.detail << fornecedor;
+
+    // By line of business: its description over its suppliers, their count under them.
+    if (agrupar) {
+        ui::ReportGroup atividade;
+        atividade.name = QStringLiteral("atividade");
+        atividade.key = [](const ReportContext& c) { return QVariant(c.text("AT_CODIGO")); };
+        atividade.keepWithDetail = true;
+        atividade.header << ReportBand(kLinha, {campo(kMargem, 0, "AT_DESCRICAO").setBold()});
+        ReportBand total(kLinha, {ReportItem::label(260, 0, QStringLiteral("Total Atividade:")).setBold(),
+                                  ReportItem::count(700, 0).setBold()});
+        total.spaceAfter = 0.5 * kLinha;
+        atividade.footer << total;
+        rel.groups << atividade;
+    }
+    rel.source = ui::ReportDataSource::fromDataSet(ds);
+    return rel.render();
 }
 
 }  // namespace kv::registries

@@ -1,0 +1,91 @@
+#include "ui/ReportDataSource.h"
+
+#include "common/ConversionError.h"
+#include "db/DataSet.h"
+#include "db/Field.h"
+
+#include <QHash>
+
+namespace kv::ui {
+
+namespace {
+
+Decimal decimalOf(const QVariant& value)
+{
+    if (value.isNull())
+        return Decimal();
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+        return Decimal(value.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return Decimal::fromDouble(value.toDouble());
+    default:
+        break;
+    }
+    const QString text = value.toString().trimmed();
+    return text.isEmpty() ? Decimal() : Decimal::fromString(text);
+}
+
+class RowsSource : public ReportDataSource {
+public:
+    explicit RowsSource(const QList<QVariantMap>& rows)
+    {
+        rows_.reserve(rows.size());
+        for (const QVariantMap& row : rows) {
+            QHash<QString, QVariant> upper;
+            for (auto it = row.cbegin(); it != row.cend(); ++it)
+                upper.insert(it.key().toUpper(), it.value());
+            rows_.append(upper);
+        }
+    }
+    int rowCount() const override { return int(rows_.size()); }
+    void moveTo(int row) override { current_ = row; }
+    QVariant value(const QString& field) const override
+    {
+        if (current_ < 0 || current_ >= rows_.size())
+            return {};
+        return rows_.at(current_).value(field.toUpper());
+    }
+
+private:
+    QList<QHash<QString, QVariant>> rows_;
+    int current_ = -1;
+};
+
+class DataSetSource : public ReportDataSource {
+public:
+    explicit DataSetSource(db::DataSet& ds) : ds_(ds) { ds_.fetchAll(); }
+    int rowCount() const override { return ds_.recordCount(); }
+    void moveTo(int row) override { ds_.setRecNo(row + 1); }
+    QVariant value(const QString& field) const override { return ds_.value(field); }
+    Decimal decimal(const QString& field) const override
+    {
+        const QString text = ds_.field(field).asDecimalText().trimmed();
+        return text.isEmpty() ? Decimal() : Decimal::fromString(text);
+    }
+
+private:
+    db::DataSet& ds_;
+};
+
+}  // namespace
+
+Decimal ReportDataSource::decimal(const QString& field) const
+{
+    return decimalOf(value(field));
+}
+
+std::shared_ptr<ReportDataSource> ReportDataSource::fromRows(const QList<QVariantMap>& rows)
+{
+    return std::make_shared<RowsSource>(rows);
+}
+
+std::shared_ptr<ReportDataSource> ReportDataSource::fromDataSet(db::DataSet& dataSet)
+{
+    return std::make_shared<DataSetSource>(dataSet);
+}
+
+}  // namespace kv::ui
