@@ -20,8 +20,8 @@
 #include <QSqlQuery>
 
 #include <algorithm>
-#include <functional>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 
 namespace kv::test {
@@ -66,9 +66,11 @@ bool largeRow(int row)
 const QSet<QString>& largeAmountColumns()
 {
     static const QSet<QString> columns{
-        "CLITITULOS.TI_VLRTITULO", "CONTROLE_SALDOS.VLR_MOVIMENTO", "PEDIDOVENDAS.PV_VLRTOTALNF",
-        "NOTAENTRADAITENS.IT_VLRTOTAL", "FORTITULOS.TI_VLRTITULO",     "EMPRESAS.EM_CAPITALSOCIAL",
-        "BANCOMOV.MB_VALOR",           "NOTASAIDA_LOG.NF_VLRTOTALNF",   "NOTASAIDA.NF_VLRTOTALNF",
+        "CLITITULOS.TI_VLRTITULO",    "CONTROLE_SALDOS.VLR_MOVIMENTO",
+        "PEDIDOVENDAS.PV_VLRTOTALNF", "NOTAENTRADAITENS.IT_VLRTOTAL",
+        "FORTITULOS.TI_VLRTITULO",    "EMPRESAS.EM_CAPITALSOCIAL",
+        "BANCOMOV.MB_VALOR",          "NOTASAIDA_LOG.NF_VLRTOTALNF",
+        "NOTASAIDA.NF_VLRTOTALNF",
     };
     return columns;
 }
@@ -79,24 +81,42 @@ const QSet<QString>& largeAmountColumns()
 const QSet<QString>& measureColumns()
 {
     static const QSet<QString> columns{
-        "AVULSAENTRADAITENS.IT_QUANTIDADE",   "ESTOQUE_MOVIMENTO.EM_QUANTIDADE",
-        "FATORICMS.FI_FATOR",                 "INDICESECONOMICOSITENS.IT_VALOR",
-        "ITENSAPROVADOS_REQ.IA_QUANTIDADE",   "NOTAENTRADA.NF_PESOBRUTO1",
-        "NOTAENTRADA.NF_PESOBRUTO2",          "NOTAENTRADA.NF_PESOLIQ1",
-        "NOTAENTRADA.NF_PESOLIQ2",            "NOTAENTRADA.NF_QUANTIDADE1",
-        "NOTAENTRADA.NF_QUANTIDADE2",         "NOTAENTRADAITENS.IT_DSC",
-        "NOTAENTRADAITENS.IT_QUANTIDADE",     "NOTASAIDA.NF_PESOBRUTO1",
-        "NOTASAIDA.NF_PESOBRUTO2",            "NOTASAIDA.NF_PESOLIQ1",
-        "NOTASAIDA.NF_PESOLIQ2",              "NOTASAIDA.NF_QUANTIDADE1",
-        "NOTASAIDA.NF_QUANTIDADE2",           "NOTASAIDAITENS.IT_QUANTIDADE",
-        "ORDCITENS.IT_QUANTIDADE",            "PEDIDOVENDAS.NO_REGISTRO",
-        "PEDIDOVENDASITENS.IT_QUANTIDADE",    "PRODUTOS.PR_MAXIMO",
-        "PRODUTOS.PR_MINIMO",                 "PRODUTOS.PR_PESO",
-        "PRODUTOS.PR_PESOEMBALAGEM",          "PRODUTOS.PR_PONTOPEDIDO",
-        "PRODUTOS.PR_QTDEMBALAGEM",           "PRODUTOS.PR_QTDMINCOMP",
-        "PRODUTO_GRADE.GR_QUANTIDADE",        "REQUISICAO_ITENS.IT_QTDAPROVADA",
-        "REQUISICAO_ITENS.IT_QTDATENDIMENTO", "REQUISICAO_ITENS.IT_QTDBAIXADA",
-        "REQUISICAO_ITENS.IT_QTDREQUISITADA", "SAIDA_AVULSA_ITENS.IT_QUANTIDADE",
+        "AVULSAENTRADAITENS.IT_QUANTIDADE",
+        "ESTOQUE_MOVIMENTO.EM_QUANTIDADE",
+        "FATORICMS.FI_FATOR",
+        "INDICESECONOMICOSITENS.IT_VALOR",
+        "ITENSAPROVADOS_REQ.IA_QUANTIDADE",
+        "NOTAENTRADA.NF_PESOBRUTO1",
+        "NOTAENTRADA.NF_PESOBRUTO2",
+        "NOTAENTRADA.NF_PESOLIQ1",
+        "NOTAENTRADA.NF_PESOLIQ2",
+        "NOTAENTRADA.NF_QUANTIDADE1",
+        "NOTAENTRADA.NF_QUANTIDADE2",
+        "NOTAENTRADAITENS.IT_DSC",
+        "NOTAENTRADAITENS.IT_QUANTIDADE",
+        "NOTASAIDA.NF_PESOBRUTO1",
+        "NOTASAIDA.NF_PESOBRUTO2",
+        "NOTASAIDA.NF_PESOLIQ1",
+        "NOTASAIDA.NF_PESOLIQ2",
+        "NOTASAIDA.NF_QUANTIDADE1",
+        "NOTASAIDA.NF_QUANTIDADE2",
+        "NOTASAIDAITENS.IT_QUANTIDADE",
+        "ORDCITENS.IT_QUANTIDADE",
+        "PEDIDOVENDAS.NO_REGISTRO",
+        "PEDIDOVENDASITENS.IT_QUANTIDADE",
+        "PRODUTOS.PR_MAXIMO",
+        "PRODUTOS.PR_MINIMO",
+        "PRODUTOS.PR_PESO",
+        "PRODUTOS.PR_PESOEMBALAGEM",
+        "PRODUTOS.PR_PONTOPEDIDO",
+        "PRODUTOS.PR_QTDEMBALAGEM",
+        "PRODUTOS.PR_QTDMINCOMP",
+        "PRODUTO_GRADE.GR_QUANTIDADE",
+        "REQUISICAO_ITENS.IT_QTDAPROVADA",
+        "REQUISICAO_ITENS.IT_QTDATENDIMENTO",
+        "REQUISICAO_ITENS.IT_QTDBAIXADA",
+        "REQUISICAO_ITENS.IT_QTDREQUISITADA",
+        "SAIDA_AVULSA_ITENS.IT_QUANTIDADE",
     };
     return columns;
 }
@@ -129,16 +149,15 @@ void run(QSqlQuery& q, const QString& sql)
 QList<Column> columnsOf(const QSqlDatabase& db, bool withViews)
 {
     QSqlQuery q(db);
-    run(q, QStringLiteral(
-               "SELECT TRIM(RF.RDB$RELATION_NAME), TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, "
-               "COALESCE(F.RDB$FIELD_SCALE, 0), COALESCE(F.RDB$FIELD_PRECISION, 0), "
-               "COALESCE(F.RDB$CHARACTER_LENGTH, 0) "
-               "FROM RDB$RELATION_FIELDS RF "
-               "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
-               "JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = RF.RDB$RELATION_NAME "
-               "WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 AND (R.RDB$VIEW_BLR IS NULL OR %1) "
-               "AND RF.RDB$RELATION_NAME NOT STARTING WITH 'KV_' "
-               "ORDER BY 1, 2")
+    run(q, QStringLiteral("SELECT TRIM(RF.RDB$RELATION_NAME), TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, "
+                          "COALESCE(F.RDB$FIELD_SCALE, 0), COALESCE(F.RDB$FIELD_PRECISION, 0), "
+                          "COALESCE(F.RDB$CHARACTER_LENGTH, 0) "
+                          "FROM RDB$RELATION_FIELDS RF "
+                          "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                          "JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = RF.RDB$RELATION_NAME "
+                          "WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 AND (R.RDB$VIEW_BLR IS NULL OR %1) "
+                          "AND RF.RDB$RELATION_NAME NOT STARTING WITH 'KV_' "
+                          "ORDER BY 1, 2")
                .arg(withViews ? "1 = 1" : "1 = 0"));
     QList<Column> columns;
     while (q.next())
@@ -201,7 +220,7 @@ QVariant sampleFor(const Column& c, int row)
 }
 
 // Fills every table that has an amount column with one row per sample, and
-// keeps what each amount column held before the upgrade in KV_TEST_ANTES.
+// keeps what each amount column held before the upgrade in KV_TEST_BEFORE.
 void fillOlderDatabase(QSqlDatabase db)
 {
     const QList<Column> columns = columnsOf(db, false);
@@ -209,8 +228,8 @@ void fillOlderDatabase(QSqlDatabase db)
     for (const Column& c : columns)
         byTable[c.table].append(c);
     QSqlQuery q(db);
-    run(q, "CREATE TABLE KV_TEST_ANTES (TABELA VARCHAR(31), COLUNA VARCHAR(31), TIPO INTEGER, "
-           "LINHA INTEGER, TEXTO VARCHAR(40))");
+    run(q, "CREATE TABLE KV_TEST_BEFORE (TABLE_NAME VARCHAR(31), COLUMN_NAME VARCHAR(31), TYPE_CODE INTEGER, "
+           "ROW_KEY INTEGER, SHOWN VARCHAR(40))");
     for (auto it = byTable.begin(); it != byTable.end(); ++it) {
         const QList<Column>& cols = it.value();
         if (std::none_of(cols.begin(), cols.end(), [](const Column& c) { return c.amountLike(); }))
@@ -235,12 +254,13 @@ void fillOlderDatabase(QSqlDatabase db)
             if (!c.amountLike())
                 continue;
             QSqlQuery keep(db);
-            run(keep, QString("INSERT INTO KV_TEST_ANTES (TABELA, COLUNA, TIPO, LINHA, TEXTO) "
-                              "SELECT '%1', '%2', %3, CAST(%4 AS INTEGER), CAST(%2 AS VARCHAR(40)) "
-                              "FROM %1 WHERE %5")
-                              .arg(c.table, c.name)
-                              .arg(c.type)
-                              .arg(primaryKeyColumn(db, c.table), fillerRows(db, c.table)));
+            run(keep,
+                QString("INSERT INTO KV_TEST_BEFORE (TABLE_NAME, COLUMN_NAME, TYPE_CODE, ROW_KEY, SHOWN) "
+                        "SELECT '%1', '%2', %3, CAST(%4 AS INTEGER), CAST(%2 AS VARCHAR(40)) "
+                        "FROM %1 WHERE %5")
+                    .arg(c.table, c.name)
+                    .arg(c.type)
+                    .arg(primaryKeyColumn(db, c.table), fillerRows(db, c.table)));
         }
     }
     // A fixed-revenue entry for each item, which the fixed-revenue view joins.
@@ -265,7 +285,7 @@ void withDatabase(const QString& file, const std::function<void(QSqlDatabase)>& 
 QString keptFile(const QString& kind, const std::function<QString()>& build)
 {
     const QString shared =
-        QDir::tempPath() + "/korvane-test-" + kind + "-v3-" + db::bundledSchemaDigest() + ".fdb";
+        QDir::tempPath() + "/korvane-test-" + kind + "-v4-" + db::bundledSchemaDigest() + ".fdb";
     if (QFileInfo::exists(shared))
         return shared;
     const QString file = build();
@@ -343,9 +363,10 @@ protected:
         QStringList keys;
         for (int row = 1; row <= samples().size(); ++row)
             keys << QString("'%1'").arg(row);
-        EXPECT_TRUE(q.exec(QString("SELECT CAST(%2 AS VARCHAR(40)) FROM %1 WHERE CAST(%3 AS VARCHAR(20)) IN (%4) "
-                                   "ORDER BY CAST(%3 AS INTEGER)")
-                               .arg(relation, column, order, keys.join(", "))))
+        EXPECT_TRUE(
+            q.exec(QString("SELECT CAST(%2 AS VARCHAR(40)) FROM %1 WHERE CAST(%3 AS VARCHAR(20)) IN (%4) "
+                           "ORDER BY CAST(%3 AS INTEGER)")
+                       .arg(relation, column, order, keys.join(", "))))
             << relation.toStdString() << '.' << column.toStdString() << ": "
             << q.lastError().text().toStdString();
         QStringList out;
@@ -363,7 +384,7 @@ TEST_F(AmountColumnsUpgradeTest, EveryAmountKeepsItsValueToFourPlaces)
     for (const Column& c : columnsOf(db(), false))
         now.insert(c.key(), c);
     QSqlQuery q(db());
-    ASSERT_TRUE(q.exec("SELECT DISTINCT TRIM(TABELA), TRIM(COLUNA), TIPO FROM KV_TEST_ANTES"));
+    ASSERT_TRUE(q.exec("SELECT DISTINCT TRIM(TABLE_NAME), TRIM(COLUMN_NAME), TYPE_CODE FROM KV_TEST_BEFORE"));
     int doubles = 0, converted = 0;
     QSet<QString> stillDouble;
     while (q.next()) {
@@ -375,9 +396,10 @@ TEST_F(AmountColumnsUpgradeTest, EveryAmountKeepsItsValueToFourPlaces)
         const Column& c = now[key];
         QStringList before;
         QSqlQuery b(db());
-        ASSERT_TRUE(b.exec(QString("SELECT TEXTO FROM KV_TEST_ANTES WHERE TABELA = '%1' AND COLUNA = '%2' "
-                                   "ORDER BY LINHA")
-                               .arg(table, column)));
+        ASSERT_TRUE(
+            b.exec(QString("SELECT SHOWN FROM KV_TEST_BEFORE WHERE TABLE_NAME = '%1' AND COLUMN_NAME = '%2' "
+                           "ORDER BY ROW_KEY")
+                       .arg(table, column)));
         while (b.next())
             before << (b.value(0).isNull() ? QString() : b.value(0).toString());
         doubles += wasDouble;
@@ -415,15 +437,24 @@ TEST_F(AmountColumnsUpgradeTest, AmountsAndRatesHaveTheirWidth)
         const char* column;
         int precision;
     } cases[] = {
-        {"PEDIDOVENDAS.PV_VLRTOTALNF", 18},  {"PEDIDOVENDAS.PV_ALQICMS", 9},
-        {"PEDIDOVENDASITENS.IT_VLRUNITARIO", 18}, {"NOTAENTRADAITENS.IT_ALIQVLRISS", 9},
-        {"NOTAENTRADA.NFDIFALIQ", 18},       {"NOTAENTRADA.NFDIFALIQINTERNO", 9},
-        {"NOTASAIDA.NF_VLRTOTALNF", 18},     {"NOTASAIDA.NF_COMISSAO_VENDEDOR1", 9},
-        {"NOTASAIDA_LOG.NF_VLRFRETE", 18},   {"NOTASAIDAITENS_LOG.IT_ALQIPI", 9},
-        {"BANCOMOV.MB_VALOR", 18},           {"ALQICMS.SP_", 9},
-        {"CLASSIFICACAO_FISCAL.CF_ENT_PAUTA", 18}, {"EMPRESAS.EM_ACIDENTETRABALHO", 9},
-        {"VW_PESQPEDIDO.PV_VLRTOTALNF", 18}, {"VW_IMPOSTOS_CPAGAR.IP_PERCENTUAL", 9},
-        {"VW_FIXOSRECEITAS.IT_VALOR", 18},   {"VW_BANCOMOV.MB_VALOR", 18},
+        {"PEDIDOVENDAS.PV_VLRTOTALNF", 18},
+        {"PEDIDOVENDAS.PV_ALQICMS", 9},
+        {"PEDIDOVENDASITENS.IT_VLRUNITARIO", 18},
+        {"NOTAENTRADAITENS.IT_ALIQVLRISS", 9},
+        {"NOTAENTRADA.NFDIFALIQ", 18},
+        {"NOTAENTRADA.NFDIFALIQINTERNO", 9},
+        {"NOTASAIDA.NF_VLRTOTALNF", 18},
+        {"NOTASAIDA.NF_COMISSAO_VENDEDOR1", 9},
+        {"NOTASAIDA_LOG.NF_VLRFRETE", 18},
+        {"NOTASAIDAITENS_LOG.IT_ALQIPI", 9},
+        {"BANCOMOV.MB_VALOR", 18},
+        {"ALQICMS.SP_", 9},
+        {"CLASSIFICACAO_FISCAL.CF_ENT_PAUTA", 18},
+        {"EMPRESAS.EM_ACIDENTETRABALHO", 9},
+        {"VW_PESQPEDIDO.PV_VLRTOTALNF", 18},
+        {"VW_IMPOSTOS_CPAGAR.IP_PERCENTUAL", 9},
+        {"VW_FIXOSRECEITAS.IT_VALOR", 18},
+        {"VW_BANCOMOV.MB_VALOR", 18},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(now.contains(c.column)) << c.column;
@@ -441,7 +472,12 @@ TEST_F(AmountColumnsUpgradeTest, TheUpgradedSchemaIsTheSchemaOfANewDatabase)
     const auto describe = [](const QList<Column>& columns) {
         QStringList out;
         for (const Column& c : columns)
-            out << QString("%1 %2 %3 %4 %5").arg(c.key()).arg(c.type).arg(c.scale).arg(c.precision).arg(c.length);
+            out << QString("%1 %2 %3 %4 %5")
+                       .arg(c.key())
+                       .arg(c.type)
+                       .arg(c.scale)
+                       .arg(c.precision)
+                       .arg(c.length);
         return out;
     };
     const QStringList upgraded = describe(columnsOf(db(), true));
@@ -503,13 +539,15 @@ TEST_F(AmountColumnsUpgradeTest, TheRoutinesMadeAgainRunOnTheNewAmounts)
     ASSERT_TRUE(db().transaction());
     {
         QSqlQuery ins(db());
-        ASSERT_TRUE(ins.prepare("EXECUTE PROCEDURE SP_ESTOQUE_INSERT('1', 1, '2026-02-01', ?, ?, 0, 1, 777, 0)"));
+        ASSERT_TRUE(
+            ins.prepare("EXECUTE PROCEDURE SP_ESTOQUE_INSERT('1', 1, '2026-02-01', ?, ?, 0, 1, 777, 0)"));
         ins.bindValue(0, 2.0);
         ins.bindValue(1, 0.1 + 0.2);
         ASSERT_TRUE(ins.exec()) << ins.lastError().text().toStdString();
     }
     ASSERT_TRUE(db().commit());
-    ASSERT_TRUE(q.exec("SELECT CAST(EM_VLRUNITARIO AS VARCHAR(40)) FROM ESTOQUE_MOVIMENTO WHERE REGISTRO_TAB = 777"));
+    ASSERT_TRUE(
+        q.exec("SELECT CAST(EM_VLRUNITARIO AS VARCHAR(40)) FROM ESTOQUE_MOVIMENTO WHERE REGISTRO_TAB = 777"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), "0.3000");
 }
@@ -601,8 +639,8 @@ TEST(NumericPrecisionTest, AmountsBelowAHundredBillionSurviveTheDriverExactly)
     ASSERT_TRUE(db::openConnection("kv-precision", embeddedSettings(file), &error)) << error.toStdString();
     {
         QSqlDatabase db = db::connection("kv-precision");
-        const char* values[] = {"0.0001", "-0.0001", "0.3000", "12345678.9999", "99999999999.9999",
-                                "-99999999999.9999", "1.0050"};
+        const char* values[] = {"0.0001",           "-0.0001",           "0.3000", "12345678.9999",
+                                "99999999999.9999", "-99999999999.9999", "1.0050"};
         int key = 0;
         for (const char* value : values) {
             QSqlQuery q(db);
@@ -610,9 +648,10 @@ TEST(NumericPrecisionTest, AmountsBelowAHundredBillionSurviveTheDriverExactly)
             q.bindValue(0, ++key);
             q.bindValue(1, QString::fromLatin1(value));
             ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
-            ASSERT_TRUE(q.exec(QString("SELECT TI_VLRTITULO, CAST(TI_VLRTITULO AS VARCHAR(40)) FROM CLITITULOS "
-                                       "WHERE TI_REGISTRO = %1")
-                                   .arg(key)));
+            ASSERT_TRUE(
+                q.exec(QString("SELECT TI_VLRTITULO, CAST(TI_VLRTITULO AS VARCHAR(40)) FROM CLITITULOS "
+                               "WHERE TI_REGISTRO = %1")
+                           .arg(key)));
             ASSERT_TRUE(q.next());
             EXPECT_EQ(q.value(1).toString(), value) << "stored";
             EXPECT_EQ(fourPlacesOf(q.value(0).toString()), value) << "read";
