@@ -26,17 +26,19 @@ QTemporaryDir& scratch()
     return dir;
 }
 
-QString buildTemplateAt(const QString& file)
+std::atomic<int> fileCounter{0};
+
+QString buildDatabaseAt(const QString& file, const QList<db::SchemaScript>& scripts)
 {
     const db::ConnectionSettings settings = embeddedSettings(file);
     QString error;
     if (!db::createDatabase(settings, &error))
-        throw std::runtime_error(("cannot create the template database: " + error).toStdString());
-    const QString name = "kv-test-template";
+        throw std::runtime_error(("cannot create the database: " + error).toStdString());
+    const QString name = "kv-test-build";
     if (!db::openConnection(name, settings, &error))
-        throw std::runtime_error(("cannot open the template database: " + error).toStdString());
+        throw std::runtime_error(("cannot open the database: " + error).toStdString());
     {
-        db::SchemaUpgrader upgrader(db::connection(name));
+        db::SchemaUpgrader upgrader(db::connection(name), scripts);
         if (!upgrader.upgrade(nullptr, &error))
             throw std::runtime_error(("cannot apply the schema: " + error).toStdString());
     }
@@ -53,7 +55,7 @@ QString buildTemplate()
     const QString shared = QDir::tempPath() + "/korvane-test-template-" + db::bundledSchemaDigest() + ".fdb";
     if (QFileInfo::exists(shared))
         return shared;
-    const QString own = buildTemplateAt(scratch().filePath("template.fdb"));
+    const QString own = buildDatabaseAt(scratch().filePath("template.fdb"), db::bundledSchemaScripts());
     const QString partial = shared + QString(".%1").arg(QCoreApplication::applicationPid());
     if (QFile::copy(own, partial))
         ::rename(QFile::encodeName(partial).constData(), QFile::encodeName(shared).constData());
@@ -76,11 +78,22 @@ db::ConnectionSettings embeddedSettings(const QString& file)
     return s;
 }
 
+QString databaseFileWithScripts(const std::function<bool(const QString& scriptName)>& keep)
+{
+    QList<db::SchemaScript> scripts;
+    for (const db::SchemaScript& script : db::bundledSchemaScripts()) {
+        if (keep(script.name))
+            scripts << script;
+    }
+    const QString file = scratch().filePath(QString("older-%1.fdb").arg(++fileCounter));
+    QFile::remove(file);
+    return buildDatabaseAt(file, scripts);
+}
+
 QString freshDatabaseFile()
 {
     static const QString templateFile = buildTemplate();
-    static std::atomic<int> counter{0};
-    const QString file = scratch().filePath(QString("db-%1.fdb").arg(++counter));
+    const QString file = scratch().filePath(QString("db-%1.fdb").arg(++fileCounter));
     QFile::remove(file);
     if (!QFile::copy(templateFile, file))
         throw std::runtime_error("cannot copy the template database");

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace kv::test {
 
 // The user every test database belongs to.
@@ -12,6 +14,12 @@ inline constexpr const char* kTestDatabaseUser = "NGKTEB";
 // A new database file built from the schema, unique to the caller. The schema
 // is applied once per test binary to a template, which is then copied.
 QString freshDatabaseFile();
+
+// A new database file built with only the schema scripts `keep` accepts (by
+// file name), applied in their usual order: a database as an older program
+// left it, for tests of the upgrade to the current schema. Built anew on
+// every call.
+QString databaseFileWithScripts(const std::function<bool(const QString& scriptName)>& keep);
 
 // Settings for the embedded engine on that file.
 db::ConnectionSettings embeddedSettings(const QString& file);
