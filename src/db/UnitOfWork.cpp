@@ -7,7 +7,10 @@ namespace kv::db {
 namespace {
 
 thread_local UnitOfWork* openUnit = nullptr;
-Guard guardInForce = Guard::Off;
+// Nothing landed writes on another connection inside a unit, so the
+// programs refuse that too; the strict guard waits until every service
+// writes inside units.
+Guard guardInForce = Guard::OtherConnections;
 
 }  // namespace
 

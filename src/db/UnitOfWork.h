@@ -25,13 +25,15 @@ namespace kv::db {
 // by destruction without commit, rolls back the whole unit, as a service that
 // fails must not leave half its writes for the caller to commit.
 //
-// Guards (the programs run without, the tests with one): a statement that
+// Guards: a statement that
 // writes is refused with DatabaseError, before it reaches the server, when it
 // would run outside the open unit of work:
 // - Guard::OtherConnections: on any other connection while a unit is open
 //   (the second connection is not part of the unit's transaction, so its
 //   writes would survive the unit's rollback);
 // - Guard::Strict: that, and on the unit's connection while none is open.
+// The programs and the tests run with OtherConnections; the tests of code
+// that writes only inside units run Strict.
 enum class Guard { Off, OtherConnections, Strict };
 
 class UnitOfWork {
@@ -64,7 +66,7 @@ public:
     // The open unit of work of this thread (the outermost), or null.
     static UnitOfWork* current();
 
-    // The guard in force, see above. Off by default.
+    // The guard in force, see above. OtherConnections by default.
     static void setGuard(Guard guard);
     static Guard guard();
 

@@ -6,6 +6,7 @@
 #include "support/LoggedUserSession.h"
 #include "support/TestEnvironment.h"
 #include "users/TConfigModulos.h"
+#include "db/UnitOfWork.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +28,9 @@ namespace {
 
 class FrmPrincipalTest : public kv::test::DatabaseTest {
 protected:
+    // Every change the user manager makes is written inside a unit of work.
+    kv::db::UnitOfWork::GuardScope strict_{kv::db::Guard::Strict};
+
     void SetUp() override
     {
         DatabaseTest::SetUp();
