@@ -12,12 +12,13 @@ namespace {
 
 QVariant firstColumn(db::UnitOfWork& work, const QString& sql, const QVariantMap& values)
 {
-    QSqlQuery q = db::executeStatement(work.database(), sql, [&](const QString& name) -> std::optional<QVariant> {
-        const auto it = values.constFind(name);
-        if (it == values.constEnd())
-            return std::nullopt;
-        return *it;
-    });
+    QSqlQuery q =
+        db::executeStatement(work.database(), sql, [&](const QString& name) -> std::optional<QVariant> {
+            const auto it = values.constFind(name);
+            if (it == values.constEnd())
+                return std::nullopt;
+            return *it;
+        });
     if (!q.next())
         return {};
     return q.value(0);
@@ -72,11 +73,13 @@ qint64 DocumentSequence::last(db::UnitOfWork& work, const QString& empresa, cons
                                  {QStringLiteral("K"), kind_}}));
 }
 
-qint64 DocumentSequence::highestStored(db::UnitOfWork& work, const QString& empresa, const QString& serie) const
+qint64 DocumentSequence::highestStored(db::UnitOfWork& work, const QString& empresa,
+                                       const QString& serie) const
 {
     if (!source_)
         return 0;
-    QString sql = QStringLiteral("select max(%1) from %2 where 1 = 1").arg(source_->numberColumn, source_->table);
+    QString sql =
+        QStringLiteral("select max(%1) from %2 where 1 = 1").arg(source_->numberColumn, source_->table);
     QVariantMap values;
     if (!source_->companyColumn.isEmpty()) {
         sql += QStringLiteral(" and %1 = :E").arg(source_->companyColumn);
@@ -98,7 +101,8 @@ qint64 DocumentSequence::next(db::UnitOfWork& work, const QString& empresa, cons
         highest = highestStored(work, empresa, serie);
     // The procedure walks on from the candidate past numbers that others
     // have taken since this unit's snapshot was made.
-    return asNumber(firstColumn(work, QStringLiteral("execute procedure KV_DRAW_DOCUMENT_NUMBER :E, :S, :K, :N"),
+    return asNumber(firstColumn(work,
+                                QStringLiteral("execute procedure KV_DRAW_DOCUMENT_NUMBER :E, :S, :K, :N"),
                                 {{QStringLiteral("E"), blankIfNull(empresa)},
                                  {QStringLiteral("S"), blankIfNull(serie)},
                                  {QStringLiteral("K"), kind_},

@@ -18,8 +18,8 @@ UnitOfWork::UnitOfWork(const QString& connectionName)
 {
     UnitOfWork* open = openUnit && openUnit->isActive() ? openUnit : nullptr;
     if (open && open->connectionName() != connectionName)
-        throw DatabaseError(QStringLiteral("A unit of work is already open on connection '%1'")
-                                .arg(open->connectionName()));
+        throw DatabaseError(
+            QStringLiteral("A unit of work is already open on connection '%1'").arg(open->connectionName()));
     // Inside a bare transaction the unit would not know when its writes
     // are committed (or rolled back).
     if (!open && Transaction::isActiveOn(connectionName))

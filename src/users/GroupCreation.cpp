@@ -30,9 +30,8 @@ void GroupCreation::prepare()
     // no existing row.
     membros_.setSql(QStringLiteral("select * from UsuariosGrupos where GU_REGISTRO = :Grupo"));
     membros_.setCachedUpdates(true);
-    membros_.setInsertSql(
-        QStringLiteral("insert into USUARIOSGRUPOS (UG_REGISTRO, US_REGISTRO, GU_REGISTRO) "
-                       "values (:UG_REGISTRO, :US_REGISTRO, :GU_REGISTRO)"));
+    membros_.setInsertSql(QStringLiteral("insert into USUARIOSGRUPOS (UG_REGISTRO, US_REGISTRO, GU_REGISTRO) "
+                                         "values (:UG_REGISTRO, :US_REGISTRO, :GU_REGISTRO)"));
     itens_.setSql(QStringLiteral("select * from GrupoUsuariosItens where GU_REGISTRO = :Grupo"));
     itens_.setCachedUpdates(true);
     itens_.setInsertSql(QStringLiteral(

@@ -7,8 +7,8 @@
 
 namespace kv::users {
 
-void saveUser(db::UnitOfWork& work, db::DataSet& usuario, UserScopes* scopes, db::DataSet& memberships, int codUsuario,
-              const QStringList& grupos)
+void saveUser(db::UnitOfWork& work, db::DataSet& usuario, UserScopes* scopes, db::DataSet& memberships,
+              int codUsuario, const QStringList& grupos)
 {
     try {
         usuario.applyUpdates(work.transaction());

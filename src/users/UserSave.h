@@ -17,7 +17,7 @@ class UserScopes;
 // `grupos` (the listed groups' GU_REGISTRO). The rows are marked stored once
 // the unit commits. On failure the edits stay pending and the error is thrown
 // (db::DatabaseError, or db::Abort from an event handler).
-void saveUser(db::UnitOfWork& work, db::DataSet& usuario, UserScopes* scopes, db::DataSet& memberships, int codUsuario,
-              const QStringList& grupos);
+void saveUser(db::UnitOfWork& work, db::DataSet& usuario, UserScopes* scopes, db::DataSet& memberships,
+              int codUsuario, const QStringList& grupos);
 
 }  // namespace kv::users

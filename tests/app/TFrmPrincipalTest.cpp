@@ -2,11 +2,11 @@
 #include "app/AccountIcon.h"
 #include "app/UserAdminForms.h"
 #include "app/forms/ListColumnSort.h"
+#include "db/UnitOfWork.h"
 #include "platform/AppPaths.h"
 #include "support/LoggedUserSession.h"
 #include "support/TestEnvironment.h"
 #include "users/TConfigModulos.h"
-#include "db/UnitOfWork.h"
 
 #include <QAction>
 #include <QApplication>

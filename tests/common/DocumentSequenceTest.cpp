@@ -73,9 +73,9 @@ TEST_F(DocumentSequenceTest, NumbersRunPerCompanySeriesAndKind)
         qint64 expected;
     };
     const Draw draws[] = {
-        {invoices, "01", "1", 42},  {invoices, "01", "1", 43},  {invoices, "01", "2", 1},
-        {invoices, "02", "1", 901}, {invoices, "03", "1", 1},   {orders, "01", "1", 1},
-        {orders, "01", "", 1},      {invoices, "01", "1", 44},  {orders, "01", "1", 2},
+        {invoices, "01", "1", 42},  {invoices, "01", "1", 43}, {invoices, "01", "2", 1},
+        {invoices, "02", "1", 901}, {invoices, "03", "1", 1},  {orders, "01", "1", 1},
+        {orders, "01", "", 1},      {invoices, "01", "1", 44}, {orders, "01", "1", 2},
     };
     for (const Draw& d : draws) {
         SCOPED_TRACE(std::string(d.sequence.kind().toStdString()) + " " + d.empresa + "/" + d.serie);
@@ -99,8 +99,9 @@ TEST_F(DocumentSequenceTest, ARolledBackUnitGivesItsNumberBack)
         EXPECT_EQ(2, titles.last(work, "01"));
     }
     EXPECT_EQ(1, drawCommitted(titles, "01", {}));
-    EXPECT_THROW(DocumentSequence(QStringLiteral("X"), DocumentNumberSource{"NOTASAIDA; DROP", "NF_NUMERO", {}, {}}),
-                 db::DatabaseError);
+    EXPECT_THROW(
+        DocumentSequence(QStringLiteral("X"), DocumentNumberSource{"NOTASAIDA; DROP", "NF_NUMERO", {}, {}}),
+        db::DatabaseError);
 }
 
 // A second workstation drawing from the series while the first one's unit
@@ -142,7 +143,8 @@ TEST_F(DocumentSequenceTest, TwoProcessesDrawingAtOnceGetDistinctConsecutiveNumb
 
     QList<qint64> numbers;
     for (QProcess* p : {a.get(), b.get()}) {
-        const QStringList lines = QString::fromUtf8(p->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        const QStringList lines =
+            QString::fromUtf8(p->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
         EXPECT_EQ(500, lines.size());
         qint64 previous = 0;
         for (const QString& line : lines) {

@@ -1,6 +1,6 @@
+#include "db/UnitOfWork.h"
 #include "db/DatabaseError.h"
 #include "db/Statement.h"
-#include "db/UnitOfWork.h"
 #include "support/TestEnvironment.h"
 
 #include <QSqlQuery>
@@ -130,11 +130,12 @@ TEST_F(UnitOfWorkTest, WritesOutsideTheOpenUnitAreRefused)
          "EXECUTE BLOCK AS BEGIN DELETE FROM PERFIL; END", true},
         {"table without a unit", false, db::kMainConnection, "CREATE TABLE NOVA (ID INTEGER)", true},
         {"read without a unit", false, db::kMainConnection, "SELECT COUNT(*) FROM PEDIDO", false},
-        {"second connection inside a unit", true, db::kSecondConnection, "INSERT INTO PERFIL (ID) VALUES (6)", true},
+        {"second connection inside a unit", true, db::kSecondConnection, "INSERT INTO PERFIL (ID) VALUES (6)",
+         true},
         {"read of the second connection inside a unit", true, db::kSecondConnection, "SELECT ID FROM PERFIL",
          false},
-        {"second connection without a unit", false, db::kSecondConnection, "INSERT INTO PERFIL (ID) VALUES (7)",
-         false},
+        {"second connection without a unit", false, db::kSecondConnection,
+         "INSERT INTO PERFIL (ID) VALUES (7)", false},
         {"inside the unit", true, db::kMainConnection, "INSERT INTO PERFIL (ID) VALUES (8)", false},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,6 @@
 #include "users/forms/TFrmPropriedadesUsuario.h"
-#include "db/UnitOfWork.h"
 #include "common/PasswordScrambler.h"
+#include "db/UnitOfWork.h"
 #include "platform/Secrets.h"
 #include "platform/gui/ModalRunner.h"
 #include "ui/forms/TKvDBGrid.h"

@@ -83,9 +83,9 @@ TEST_F(UserServicesUnitOfWorkTest, TheServicesWriteInsideTheCallersUnitAndNeverE
     EXPECT_FALSE(members.isOpen());
     const int carla = scalar("SELECT US_REGISTRO FROM USUARIOS WHERE US_NOME = 'carla'").toInt();
     EXPECT_TRUE(UserPassword::verify(db(), carla, "segredo"));
-    EXPECT_EQ(2, scalar(QStringLiteral("SELECT COUNT(*) FROM GRUPOUSUARIOSITENS WHERE GU_REGISTRO = %1")
-                            .arg(grupo))
-                     .toInt());
+    EXPECT_EQ(
+        2, scalar(QStringLiteral("SELECT COUNT(*) FROM GRUPOUSUARIOSITENS WHERE GU_REGISTRO = %1").arg(grupo))
+               .toInt());
 }
 
 }  // namespace

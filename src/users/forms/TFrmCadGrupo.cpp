@@ -4,8 +4,8 @@
 
 #include "db/DataSet.h"
 #include "db/DatabaseError.h"
-#include "db/UnitOfWork.h"
 #include "db/UiErrors.h"
+#include "db/UnitOfWork.h"
 #include "db/forms/FieldBinder.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
@@ -23,7 +23,8 @@ namespace kv::users {
 TFrmCadGrupo::TFrmCadGrupo(db::DataSet& listaGrupos, db::DataSet& catalogoMenus, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TFrmCadGrupo>()), listaGrupos_(listaGrupos),
       catalogoMenus_(catalogoMenus), quGrupo_(new db::DataSet(this)), quMembros_(new db::DataSet(this)),
-      quItens_(new db::DataSet(this)), creation_(std::make_unique<GroupCreation>(*quGrupo_, *quMembros_, *quItens_))
+      quItens_(new db::DataSet(this)),
+      creation_(std::make_unique<GroupCreation>(*quGrupo_, *quMembros_, *quItens_))
 {
     ui_->setupUi(this);
     ui_->LvMembros->setIconSize(QSize(19, 19));

@@ -3,8 +3,8 @@
 #include "ui_TfrmMenus.h"
 
 #include "db/DataSet.h"
-#include "db/UnitOfWork.h"
 #include "db/UiErrors.h"
+#include "db/UnitOfWork.h"
 #include "db/forms/FieldBinder.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
