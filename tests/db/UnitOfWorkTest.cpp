@@ -111,6 +111,34 @@ TEST_F(UnitOfWorkTest, AJoinedRollbackEndsTheWholeUnit)
     EXPECT_EQ(before, contents());
 }
 
+// Steps after the commit run once, in order, only when the owner commits;
+// a joined unit's steps wait for the owner, and a rollback drops them all.
+TEST_F(UnitOfWorkTest, StepsAfterTheCommitRunOnlyOnceTheOwnerCommits)
+{
+    QStringList ran;
+    {
+        db::UnitOfWork work;
+        work.afterCommit([&] { ran << "um"; });
+        {
+            db::UnitOfWork joined;
+            joined.afterCommit([&] { ran << "dois"; });
+            joined.commit();
+        }
+        EXPECT_TRUE(ran.isEmpty());
+        work.commit();
+        EXPECT_EQ(QStringList({"um", "dois"}), ran);
+    }
+    EXPECT_EQ(2, ran.size());
+    {
+        db::UnitOfWork work;
+        work.afterCommit([&] { ran << "tres"; });
+        work.rollback();
+    }
+    db::UnitOfWork after;
+    after.commit();
+    EXPECT_EQ(2, ran.size());
+}
+
 // Under the strict guard a write is refused before it reaches the server
 // when it runs outside the open unit; reads are never refused, and writes on
 // the second connection are its own when no unit is open.
