@@ -1,6 +1,7 @@
 #include "app/UserAdminDelete.h"
 
 #include "db/DataSet.h"
+#include "db/UnitOfWork.h"
 
 namespace kv::app::UserAdminDelete {
 
@@ -32,16 +33,18 @@ QString groupQuestion(const QString& guNome)
            QStringLiteral("\n\nDeseja realmente excluir o grupo ") + guNome + QStringLiteral(" ?");
 }
 
-void deleteUser(int usRegistro)
+void deleteUser(db::UnitOfWork& work, int usRegistro)
 {
     db::DataSet query(QStringLiteral("Delete from usuarios where US_REGISTRO = :US_REGISTRO"));
+    query.setConnectionName(work.connectionName());
     query.setParam(QStringLiteral("US_REGISTRO"), usRegistro);
     query.execSql();
 }
 
-void deleteGroup(int guRegistro)
+void deleteGroup(db::UnitOfWork& work, int guRegistro)
 {
     db::DataSet query(QStringLiteral("Delete from GrupoUsuarios where GU_REGISTRO = :GU_REGISTRO"));
+    query.setConnectionName(work.connectionName());
     query.setParam(QStringLiteral("GU_REGISTRO"), guRegistro);
     query.execSql();
 }

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace kv::db {
+class UnitOfWork;
+}
+
 namespace kv::app {
 
 // The main window's delete of a user or a group: the question it asks, the
@@ -18,9 +22,9 @@ QString groupQuestion(const QString& guNome);
 QString userFailure();
 QString groupFailure();
 
-// Run on the main connection; a database error throws db::DatabaseError.
-void deleteUser(int usRegistro);
-void deleteGroup(int guRegistro);
+// Run inside `work`; a database error throws db::DatabaseError.
+void deleteUser(db::UnitOfWork& work, int usRegistro);
+void deleteGroup(db::UnitOfWork& work, int guRegistro);
 
 }  // namespace UserAdminDelete
 

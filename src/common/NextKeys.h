@@ -9,7 +9,8 @@ namespace kv {
 
 // Next numeric keys: the highest stored value plus one (1 when there is none
 // or it is not a number). Nothing reserves the key: two workstations asking at
-// once get the same value and the insert meets the clash.
+// once get the same value and the insert meets the clash. They serve registry
+// codes; documents draw their numbers from DocumentSequence.
 //
 // Table and column names come from the program's own code. The company, kind
 // and client go into the statement as bound values. A statement the server

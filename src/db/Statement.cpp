@@ -4,6 +4,7 @@
 #include "db/SqlLog.h"
 #include "db/SqlParameters.h"
 #include "db/StatementCache.h"
+#include "db/UnitOfWork.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -36,6 +37,32 @@ std::optional<ISC_LONG> statementType(const QSqlQuery& query)
         return std::nullopt;
     const short length = short(isc_vax_integer(buffer + 1, 2));
     return ISC_LONG(isc_vax_integer(buffer + 3, length));
+}
+
+// Whether the prepared statement changes data or schema: asked of the
+// server's statement type, the first word deciding only without a handle.
+// An executed procedure counts as a write, as it may change rows.
+bool writes(const QSqlQuery& query, const QString& sql)
+{
+    if (const std::optional<ISC_LONG> type = statementType(query)) {
+        switch (*type) {
+        case isc_info_sql_stmt_insert:
+        case isc_info_sql_stmt_update:
+        case isc_info_sql_stmt_delete:
+        case isc_info_sql_stmt_ddl:
+        case isc_info_sql_stmt_put_segment:
+        case isc_info_sql_stmt_exec_procedure:
+        case isc_info_sql_stmt_set_generator:
+            return true;
+        default:
+            return false;
+        }
+    }
+    static const QRegularExpression writing(
+        QStringLiteral("^\\s*(INSERT|UPDATE|DELETE|MERGE|UPDATE\\s+OR\\s+INSERT|EXECUTE|CREATE|ALTER|DROP|"
+                       "RECREATE|SET\\s+GENERATOR|GRANT|REVOKE)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return writing.match(sql).hasMatch();
 }
 
 }  // namespace
@@ -88,6 +115,7 @@ QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const Par
     // since its caller may still be reading the rows of an earlier run.
     const QString connectionName = db.connectionName();
     if (QSqlQuery* kept = StatementCache::find(connectionName, text)) {
+        UnitOfWork::checkWrite(connectionName, sql);  // only writes are kept
         for (int i = 0; i < nonNull.size(); ++i)
             kept->bindValue(i, nonNull[i]);
         if (!kept->exec())
@@ -103,6 +131,8 @@ QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const Par
     query.setForwardOnly(true);
     if (!query.prepare(text))
         throw DatabaseError(serverMessage(query), sql);
+    if (UnitOfWork::guard() != Guard::Off && writes(query, text))
+        UnitOfWork::checkWrite(connectionName, sql);
     for (int i = 0; i < nonNull.size(); ++i)
         query.bindValue(i, nonNull[i]);
     if (!query.exec())

@@ -1,7 +1,7 @@
 #include "users/GroupProperties.h"
 
 #include "db/DataSet.h"
-#include "db/Transaction.h"
+#include "db/UnitOfWork.h"
 #include "users/GroupRightsFlags.h"
 #include "users/Membership.h"
 #include "users/RightsPropagation.h"
@@ -49,28 +49,28 @@ void GroupProperties::propagateSelected(int selectedRights)
     propagateRights(item);
 }
 
-void GroupProperties::save(int codGrupo, const QStringList& membros, int selectedRights)
+void GroupProperties::save(db::UnitOfWork& work, int codGrupo, const QStringList& membros, int selectedRights)
 {
     try {
-        db::Transaction transaction;
         QuGrupo->checkBrowseMode();
-        QuGrupo->applyUpdates(transaction);
+        QuGrupo->applyUpdates(work.transaction());
 
         QuUsuariosGrupos->close();
         QuUsuariosGrupos->setParam(QStringLiteral("Grupo"), codGrupo);
         QuUsuariosGrupos->open();
         applyMembership(*QuUsuariosGrupos, QStringLiteral("GU_REGISTRO"), codGrupo,
                         QStringLiteral("US_REGISTRO"), membros);
-        QuUsuariosGrupos->applyUpdates(transaction);
+        QuUsuariosGrupos->applyUpdates(work.transaction());
 
         QuMenuAlteracao->checkBrowseMode();
-        QuMenuAlteracao->applyUpdates(transaction);
+        QuMenuAlteracao->applyUpdates(work.transaction());
         propagateSelected(selectedRights);
 
-        transaction.commit();
-        QuGrupo->commitUpdates();
-        QuMenuAlteracao->commitUpdates();
-        QuUsuariosGrupos->close();
+        work.afterCommit([this] {
+            QuGrupo->commitUpdates();
+            QuMenuAlteracao->commitUpdates();
+            QuUsuariosGrupos->close();
+        });
     } catch (...) {
         QuUsuariosGrupos->close();
         throw;

@@ -6,7 +6,8 @@ class QObject;
 
 namespace kv::db {
 class DataSet;
-}
+class UnitOfWork;
+}  // namespace kv::db
 
 namespace kv::users {
 
@@ -21,13 +22,14 @@ public:
     db::DataSet* const QuUsuariosGrupos;  // the group's memberships, opened by save()
     db::DataSet* const QuMenuAlteracao;   // the group's rights rows joined to MENUS (parameter Grupo)
 
-    // Writes, in one transaction on the main connection, the group row, the
+    // Writes, inside `work`, the group row, the
     // memberships brought to `membros` (the listed users' US_REGISTRO) and
     // the rights edits; then carries the rights of the row `selectedRights`
-    // (GI_REGISTRO, 0 for none) to the items that must follow it. On failure
-    // nothing is written, the edits stay pending and the error is thrown
-    // (db::DatabaseError, or db::Abort from an event handler).
-    void save(int codGrupo, const QStringList& membros, int selectedRights);
+    // (GI_REGISTRO, 0 for none) to the items that must follow it. The rows
+    // are marked stored once the unit commits. On failure the edits stay
+    // pending and the error is thrown (db::DatabaseError, or db::Abort from
+    // an event handler).
+    void save(db::UnitOfWork& work, int codGrupo, const QStringList& membros, int selectedRights);
 
 private:
     void propagateSelected(int selectedRights);

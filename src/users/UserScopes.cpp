@@ -2,6 +2,7 @@
 
 #include "db/DataSet.h"
 #include "db/Transaction.h"
+#include "db/UnitOfWork.h"
 
 namespace kv::users {
 
@@ -190,24 +191,29 @@ bool UserScopes::updatesPending() const
     return vendedores_->updatesPending() || empresas_->updatesPending() || niveis_->updatesPending();
 }
 
-void UserScopes::excluirTodosVendedores()
+void UserScopes::excluirTodosVendedores(db::UnitOfWork& work)
 {
     db::DataSet statement;
     statement.sql() =
         QStringList{QStringLiteral("delete from USUARIOS_VEND where us_registro = :us_registro")};
+    statement.setConnectionName(work.connectionName());
     statement.setParam(QStringLiteral("us_registro"), usuario_);
     statement.execSql();
     vendedores_->close();
     vendedores_->open();
 }
 
-void UserScopes::gravarNiveis()
+void UserScopes::gravarNiveis(db::UnitOfWork& work)
 {
     dropPending(*niveis_);
-    niveis_->applyUpdates();
-    // Stored rows get their keys from the database; read them back so that
-    // later edits find them.
-    niveis_->refresh();
+    niveis_->checkBrowseMode();
+    niveis_->applyUpdates(work.transaction());
+    work.afterCommit([this] {
+        niveis_->commitUpdates();
+        // Stored rows get their keys from the database; read them back so
+        // that later edits find them.
+        niveis_->refresh();
+    });
 }
 
 }  // namespace kv::users

@@ -6,6 +6,7 @@
 namespace kv::db {
 class DataSet;
 class Transaction;
+class UnitOfWork;
 }  // namespace kv::db
 
 namespace kv::users {
@@ -55,11 +56,12 @@ public:
     void cancelUpdates();
     bool updatesPending() const;
 
-    // Deletes every stored seller row of the user at once and reloads the
-    // seller list (its pending changes are dropped).
-    void excluirTodosVendedores();
-    // Writes the level list's pending changes at once and reloads it.
-    void gravarNiveis();
+    // Deletes every stored seller row of the user inside `work` and reloads
+    // the seller list (its pending changes are dropped).
+    void excluirTodosVendedores(db::UnitOfWork& work);
+    // Writes the level list's pending changes inside `work`; the list is
+    // reloaded once the unit commits.
+    void gravarNiveis(db::UnitOfWork& work);
 
 private:
     bool contains(const db::DataSet& list, const QString& field, const QVariant& value) const;

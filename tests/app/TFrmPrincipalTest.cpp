@@ -2,6 +2,7 @@
 #include "app/AccountIcon.h"
 #include "app/UserAdminForms.h"
 #include "app/forms/ListColumnSort.h"
+#include "db/UnitOfWork.h"
 #include "platform/AppPaths.h"
 #include "support/LoggedUserSession.h"
 #include "support/TestEnvironment.h"
@@ -27,6 +28,9 @@ namespace {
 
 class FrmPrincipalTest : public kv::test::DatabaseTest {
 protected:
+    // Every change the user manager makes is written inside a unit of work.
+    kv::db::UnitOfWork::GuardScope strict_{kv::db::Guard::Strict};
+
     void SetUp() override
     {
         DatabaseTest::SetUp();

@@ -1,5 +1,6 @@
 #include "common/UserPassword.h"
 #include "db/DataSet.h"
+#include "db/UnitOfWork.h"
 #include "platform/gui/ModalRunner.h"
 #include "ui/forms/TKvPanelFerramentas.h"
 #include "users/LoggedUser.h"
@@ -48,6 +49,9 @@ void click(QWidget& form, const char* button)
 // one company; then the rights, scope and password seen as that user.
 class UserAdminScenarioTest : public DatabaseTest {
 protected:
+    // Every change the user manager makes is written inside a unit of work.
+    kv::db::UnitOfWork::GuardScope strict_{kv::db::Guard::Strict};
+
     void SetUp() override
     {
         DatabaseTest::SetUp();

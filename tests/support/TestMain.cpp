@@ -1,3 +1,4 @@
+#include "db/UnitOfWork.h"
 #include "support/StrayFiles.h"
 
 #include <QApplication>
@@ -11,6 +12,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // No write may escape the open unit of work; the tests of code that
+    // writes only inside units also refuse writes outside any.
+    kv::db::UnitOfWork::setGuard(kv::db::Guard::OtherConnections);
     ::testing::InitGoogleTest(&argc, argv);
     kv::test::StrayFiles::install(QStringLiteral(KV_SOURCE_DIR));
     int result = RUN_ALL_TESTS();

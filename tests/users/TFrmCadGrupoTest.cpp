@@ -1,5 +1,6 @@
 #include "users/forms/TFrmCadGrupo.h"
 #include "db/DataSet.h"
+#include "db/UnitOfWork.h"
 #include "platform/gui/ModalRunner.h"
 #include "users/ObjectIcons.h"
 #include "users/forms/TFrmSelObjetos.h"
@@ -25,6 +26,9 @@ const QString kCaption = QString::fromUtf8("Gerenciador de Usuários");
 
 class CadGrupoTest : public UsersFixture {
 protected:
+    // Every save of the form writes inside a unit of work.
+    db::UnitOfWork::GuardScope strict_{db::Guard::Strict};
+
     void SetUp() override
     {
         UsersFixture::SetUp();

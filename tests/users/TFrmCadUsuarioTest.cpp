@@ -1,5 +1,6 @@
 #include "users/forms/TFrmCadUsuario.h"
 #include "db/DataSet.h"
+#include "db/UnitOfWork.h"
 
 #include "UsersFixture.h"
 #include "support/FormDriving.h"
@@ -17,6 +18,9 @@ const QString kCaption = QString::fromUtf8("Gerenciador de Usuários");
 
 class CadUsuarioTest : public UsersFixture {
 protected:
+    // Every save of the form writes inside a unit of work.
+    db::UnitOfWork::GuardScope strict_{db::Guard::Strict};
+
     void SetUp() override
     {
         UsersFixture::SetUp();

@@ -1,5 +1,6 @@
 #include "users/forms/TFrmPropriedadesUsuario.h"
 #include "common/PasswordScrambler.h"
+#include "db/UnitOfWork.h"
 #include "platform/Secrets.h"
 #include "platform/gui/ModalRunner.h"
 #include "ui/forms/TKvDBGrid.h"
@@ -31,6 +32,9 @@ const QString kGravarFalhou = QString::fromUtf8("Não foi possível Gravar este 
 
 class TFrmPropriedadesUsuarioTest : public UsersFixture {
 protected:
+    // Every save of the form writes inside a unit of work.
+    db::UnitOfWork::GuardScope strict_{db::Guard::Strict};
+
     void SetUp() override
     {
         UsersFixture::SetUp();

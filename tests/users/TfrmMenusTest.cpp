@@ -1,5 +1,6 @@
 #include "users/forms/TfrmMenus.h"
 #include "db/DataSet.h"
+#include "db/UnitOfWork.h"
 #include "platform/gui/ModalRunner.h"
 #include "ui/forms/TKvDBGrid.h"
 #include "users/MenuCodeRules.h"
@@ -89,6 +90,9 @@ TEST(MenuCodeRulesTest, TypedLevelsGetThreeDigits)
 
 class TfrmMenusTest : public UsersFixture {
 protected:
+    // Every save of the form writes inside a unit of work.
+    db::UnitOfWork::GuardScope strict_{db::Guard::Strict};
+
     void SetUp() override
     {
         UsersFixture::SetUp();

@@ -9,6 +9,7 @@
 #include "app/UserAdminLists.h"
 #include "db/Connection.h"
 #include "db/DatabaseError.h"
+#include "db/UnitOfWork.h"
 #include "platform/AppPaths.h"
 #include "platform/MessageService.h"
 #include "users/Captions.h"
@@ -474,10 +475,12 @@ void TFrmPrincipal::Excluir1Click()
         usuarios ? UserAdminDelete::userQuestion(name) : UserAdminDelete::groupQuestion(name);
     if (MessageService::question(users::userManagerQuestionCaption(), question) == MessageButton::Yes) {
         try {
+            db::UnitOfWork work;
             if (usuarios)
-                UserAdminDelete::deleteUser(id);
+                UserAdminDelete::deleteUser(work, id);
             else
-                UserAdminDelete::deleteGroup(id);
+                UserAdminDelete::deleteGroup(work, id);
+            work.commit();
         } catch (const db::DatabaseError& e) {
             MessageService::error(users::userManagerCaption(), (usuarios ? UserAdminDelete::userFailure()
                                                                          : UserAdminDelete::groupFailure()) +

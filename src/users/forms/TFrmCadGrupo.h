@@ -13,10 +13,11 @@ class TFrmCadGrupo;
 
 namespace kv::db {
 class DataSet;
-class Transaction;
 }  // namespace kv::db
 
 namespace kv::users {
+
+class GroupCreation;
 
 // The modal "Novo grupo" form, which creates groups one after another.
 // `listaGrupos` is the shared list of all groups by name (used for the
@@ -24,7 +25,7 @@ namespace kv::users {
 // the form); `catalogoMenus` is the shared menu catalogue of every module
 // ("select * from menus"), from which the new group's rights rows are made.
 //
-// A group is written in one transaction: its row, one membership row per
+// A group is written in one unit of work (GroupCreation): its row, one membership row per
 // listed member and one rights row per catalogue item (defaultMenuRights).
 // When any of it fails nothing is written, the failure is shown and the
 // form keeps the typed values and the members.
@@ -62,10 +63,6 @@ protected:
 private:
     void novoRegistro();
     void mostrarPrioridade();
-    void gravar(const QString& nome, db::Transaction& transaction);
-    void GravarMembros(db::Transaction& transaction);
-    void GerarConfiguracaoMenus(db::Transaction& transaction);
-    void descartarFilhos();
 
     std::unique_ptr<Ui::TFrmCadGrupo> ui_;
     db::DataSet& listaGrupos_;
@@ -73,6 +70,7 @@ private:
     db::DataSet* quGrupo_;
     db::DataSet* quMembros_;
     db::DataSet* quItens_;
+    std::unique_ptr<GroupCreation> creation_;
 };
 
 }  // namespace kv::users

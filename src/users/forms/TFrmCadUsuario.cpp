@@ -5,9 +5,8 @@
 #include "common/UserPassword.h"
 #include "db/DataSet.h"
 #include "db/DatabaseError.h"
-#include "db/Generator.h"
-#include "db/Transaction.h"
 #include "db/UiErrors.h"
+#include "db/UnitOfWork.h"
 #include "db/forms/FieldBinder.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
@@ -15,6 +14,7 @@
 #include "platform/gui/WaitCursor.h"
 #include "users/Captions.h"
 #include "users/PasswordExpiry.h"
+#include "users/UserCreation.h"
 #include "users/forms/EnterMovesFocus.h"
 
 #include <QApplication>
@@ -22,20 +22,6 @@
 #include <exception>
 
 namespace kv::users {
-
-namespace {
-
-// The expiry edit's text as stored: nothing when no digit was typed (the
-// mask alone leaves only its slashes), else the text as typed.
-QVariant expiryValue(const QString& text)
-{
-    for (const QChar c : text)
-        if (c.isDigit())
-            return text;
-    return {};
-}
-
-}  // namespace
 
 TFrmCadUsuario::TFrmCadUsuario(db::DataSet& listaUsuarios, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TFrmCadUsuario>()), listaUsuarios_(listaUsuarios),
@@ -47,26 +33,7 @@ TFrmCadUsuario::TFrmCadUsuario(db::DataSet& listaUsuarios, QWidget* parent)
         edit->setToolTip(UserPassword::limitText());
     }
 
-    quUsuarios_->sql() =
-        QStringList{QStringLiteral("select * from Usuarios"), QStringLiteral("order by US_NOME")};
-    quUsuarios_->setCachedUpdates(true);
-    // US_SENHA is not part of the row: the password goes through UserPassword.
-    quUsuarios_->setInsertSql(QStringLiteral(
-        "insert into USUARIOS (US_REGISTRO, US_NOME, US_NOMECOMPLETO, US_TROCARSENHA, US_DATAEXPIRAR, "
-        "US_DESATIVADA, GU_REGISTRO, US_DESCRICAO, CECODEMP, US_CONTAFORNECEDOR) "
-        "values (:US_REGISTRO, :US_NOME, :US_NOMECOMPLETO, :US_TROCARSENHA, :US_DATAEXPIRAR, "
-        ":US_DESATIVADA, :GU_REGISTRO, :US_DESCRICAO, :CECODEMP, :US_CONTAFORNECEDOR)"));
-    quUsuarios_->setModifySql(QStringLiteral(
-        "update USUARIOS set US_NOME = :US_NOME, US_NOMECOMPLETO = :US_NOMECOMPLETO, "
-        "US_TROCARSENHA = :US_TROCARSENHA, US_DATAEXPIRAR = :US_DATAEXPIRAR, US_DESATIVADA = :US_DESATIVADA, "
-        "GU_REGISTRO = :GU_REGISTRO, US_DESCRICAO = :US_DESCRICAO, CECODEMP = :CECODEMP, "
-        "US_CONTAFORNECEDOR = :US_CONTAFORNECEDOR where US_REGISTRO = :OLD_US_REGISTRO"));
-    quUsuarios_->setDeleteSql(QStringLiteral("delete from USUARIOS where US_REGISTRO = :OLD_US_REGISTRO"));
-    quUsuarios_->onNewRecord = [](db::DataSet& ds) {
-        ds.setValue(QStringLiteral("US_DESATIVADA"), QStringLiteral("N"));
-        ds.setValue(QStringLiteral("US_TROCARSENHA"), QStringLiteral("S"));
-        ds.setValue(QStringLiteral("US_CONTAFORNECEDOR"), QStringLiteral("N"));
-    };
+    prepareNewUser(*quUsuarios_);
 
     new db::FieldBinder(quUsuarios_, QStringLiteral("US_NOME"), ui_->EdNome);
     new db::FieldBinder(quUsuarios_, QStringLiteral("US_NOMECOMPLETO"), ui_->EdNomeCompleto);
@@ -168,26 +135,12 @@ bool TFrmCadUsuario::gravar(const QString& nome)
     db::DataSet& ds = *quUsuarios_;
     const WaitCursor wait;  // the password's hash takes a moment
     try {
-        db::Transaction transaction(ds.connectionName());
-        // The key the insert trigger would draw, taken first so that the
-        // password can be stored for the new row in the same transaction.
-        const qint64 registro =
-            db::nextGeneratorValue(transaction.database(), QStringLiteral("GEN_USUARIOS"));
-        if (!ds.isEditing())
-            ds.edit();  // a row posted by an attempt that failed
-        ds.setValue(QStringLiteral("US_REGISTRO"), registro);
-        ds.setValue(QStringLiteral("US_NOME"), nome);
-        ds.setValue(QStringLiteral("US_DATAEXPIRAR"), expiryValue(ui_->EdDataExpirar->text()));
-        ds.post();
-        ds.applyUpdates(transaction);
-        QString error;
-        if (!UserPassword::store(transaction.database(), int(registro), ui_->EdSenha->text(), &error))
-            throw db::DatabaseError(error);
-        transaction.commit();
-        ds.commitUpdates();
+        db::UnitOfWork work;
+        createUser(work, ds, nome, ui_->EdDataExpirar->text(), ui_->EdSenha->text());
+        work.commit();
         return true;
     } catch (const std::exception&) {
-        // Rolled back by the transaction; the pending row keeps the typed values.
+        // Rolled back by the unit; the pending row keeps the typed values.
         return false;
     }
 }

@@ -6,6 +6,7 @@
 #include "db/DataSet.h"
 #include "db/DatabaseError.h"
 #include "db/UiErrors.h"
+#include "db/UnitOfWork.h"
 #include "db/forms/FieldBinder.h"
 #include "platform/MessageService.h"
 #include "users/GroupProperties.h"
@@ -263,7 +264,9 @@ bool TFrmPropriedadesGrupo::Gravar(bool fromOk)
     for (const ObjectItem& member : members())
         membros << member.key;
     try {
-        data_->save(CodGrupo, membros, selectedRights_);
+        db::UnitOfWork work;
+        data_->save(work, CodGrupo, membros, selectedRights_);
+        work.commit();
         return true;
     } catch (const std::exception& e) {
         // Nothing reached the database; the edits stay in the form to be

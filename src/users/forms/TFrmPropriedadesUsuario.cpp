@@ -7,14 +7,15 @@
 #include "db/DataSet.h"
 #include "db/DatabaseError.h"
 #include "db/UiErrors.h"
+#include "db/UnitOfWork.h"
 #include "db/forms/FieldBinder.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/MessageService.h"
 #include "platform/Secrets.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/PasswordEdit.h"
-#include "users/PasswordExpiry.h"
 #include "users/Membership.h"
+#include "users/PasswordExpiry.h"
 #include "users/UserLogQuery.h"
 #include "users/UserSave.h"
 #include "users/UserScopes.h"
@@ -546,7 +547,9 @@ void TFrmPropriedadesUsuario::VendedoresAfterDelete()
                                  MessageButton::No) != MessageButton::Yes)
         return;
     try {
-        scopes_->excluirTodosVendedores();
+        db::UnitOfWork work;
+        scopes_->excluirTodosVendedores(work);
+        work.commit();
         ui_->PageControl1->setCurrentWidget(ui_->TsGeral);
     } catch (const db::DatabaseError&) {
         MessageService::error(kCaption,
@@ -622,7 +625,9 @@ bool TFrmPropriedadesUsuario::Gravar(bool fromOk)
                              QString::fromUtf8("O tamanho da Assinatura do email é maior que 50Kb."));
         }
         QuUsuario->post();
-        saveUser(*QuUsuario, fromOk ? scopes_ : nullptr, *QuUsuariosGrupos, CodUsuario, grupos);
+        db::UnitOfWork work;
+        saveUser(work, *QuUsuario, fromOk ? scopes_ : nullptr, *QuUsuariosGrupos, CodUsuario, grupos);
+        work.commit();
         return true;
     } catch (const std::exception& e) {
         // Nothing reached the database: the typed data stays in the form to

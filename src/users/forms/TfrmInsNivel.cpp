@@ -2,6 +2,7 @@
 
 #include "db/DataSet.h"
 #include "db/UiErrors.h"
+#include "db/UnitOfWork.h"
 #include "platform/MessageService.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "users/Captions.h"
@@ -125,7 +126,9 @@ void TfrmInsNivel::BtnGravarClick()
         list_.setValue(QStringLiteral("NV_NIVEL"), nvNivel_);
         list_.setValue(QStringLiteral("NV_DESCRICAO"), descricao_);
         list_.post();
-        scopes_.gravarNiveis();
+        db::UnitOfWork work;
+        scopes_.gravarNiveis(work);
+        work.commit();
         scopes_.startPending(list_);
         nvRegistro_ = 0;
         limpar();

@@ -3,14 +3,15 @@
 #include "ui_TfrmMenus.h"
 
 #include "db/DataSet.h"
-#include "db/Transaction.h"
 #include "db/UiErrors.h"
+#include "db/UnitOfWork.h"
 #include "db/forms/FieldBinder.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
 #include "ui/forms/TSearchQuery.h"
 #include "users/Captions.h"
 #include "users/MenuCodeRules.h"
+#include "users/MenuEntrySave.h"
 #include "users/forms/EnterMovesFocus.h"
 
 #include <QEvent>
@@ -42,20 +43,7 @@ TfrmMenus::TfrmMenus(db::DataSet& catalogoMenus, QWidget* parent)
 {
     ui_->setupUi(this);
 
-    quMenus_->setCachedUpdates(true);
-    quMenus_->setInsertSql(QStringLiteral(
-        "insert into MENUS (ME_REGISTRO, ME_CODIGO, ME_SISTEMA, ME_DESCRICAO, ME_NOME, ME_BOTAO, ME_TIPO, "
-        "ME_NIVEL1, ME_NIVEL2, ME_NIVEL3, ME_NIVEL4, ME_NIVEL5, ME_NIVEL6, ME_DISPONIVEL, ME_NOME_FORM) "
-        "values (:ME_REGISTRO, :ME_CODIGO, :ME_SISTEMA, :ME_DESCRICAO, :ME_NOME, :ME_BOTAO, :ME_TIPO, "
-        ":ME_NIVEL1, :ME_NIVEL2, :ME_NIVEL3, :ME_NIVEL4, :ME_NIVEL5, :ME_NIVEL6, :ME_DISPONIVEL, "
-        ":ME_NOME_FORM)"));
-    quMenus_->setModifySql(QStringLiteral(
-        "update MENUS set ME_REGISTRO = :ME_REGISTRO, ME_CODIGO = :ME_CODIGO, ME_SISTEMA = :ME_SISTEMA, "
-        "ME_DESCRICAO = :ME_DESCRICAO, ME_NOME = :ME_NOME, ME_BOTAO = :ME_BOTAO, ME_TIPO = :ME_TIPO, "
-        "ME_NIVEL1 = :ME_NIVEL1, ME_NIVEL2 = :ME_NIVEL2, ME_NIVEL3 = :ME_NIVEL3, ME_NIVEL4 = :ME_NIVEL4, "
-        "ME_NIVEL5 = :ME_NIVEL5, ME_NIVEL6 = :ME_NIVEL6, ME_DISPONIVEL = :ME_DISPONIVEL, "
-        "ME_NOME_FORM = :ME_NOME_FORM where ME_REGISTRO = :OLD_ME_REGISTRO"));
-    quMenus_->setDeleteSql(QStringLiteral("delete from MENUS where ME_REGISTRO = :OLD_ME_REGISTRO"));
+    prepareMenuEntry(*quMenus_);
     quMenus_->onNewRecord = [this](db::DataSet& ds) { QuMenusNewRecord(ds); };
 
     niveis_ = {ui_->EdNivel1, ui_->EdNivel2, ui_->EdNivel3, ui_->EdNivel4, ui_->EdNivel5, ui_->EdNivel6};
@@ -180,10 +168,9 @@ void TfrmMenus::BtnGravarClick()
         return;
     const bool novo = novo_;
     try {
-        db::Transaction transaction(quMenus_->connectionName());
-        quMenus_->post();
-        quMenus_->applyUpdates(transaction);
-        transaction.commit();
+        db::UnitOfWork work;
+        saveMenuEntry(work, *quMenus_);
+        work.commit();
     } catch (const std::exception&) {
         // Rolled back; the row keeps what was typed and can be corrected.
         db::runFromUi([this] {
@@ -195,7 +182,6 @@ void TfrmMenus::BtnGravarClick()
                                    : QString::fromUtf8("Não foi possível alterar este registro no momento."));
         return;
     }
-    quMenus_->commitUpdates();
     if (!db::runFromUi([this] { AbrirMenu(QStringLiteral("0")); }))
         return;
     if (novo)
@@ -211,17 +197,15 @@ void TfrmMenus::BtnExcluirClick()
         MessageButton::Yes)
         return;
     try {
-        quMenus_->deleteRecord();
-        db::Transaction transaction(quMenus_->connectionName());
-        quMenus_->applyUpdates(transaction);
-        transaction.commit();
+        db::UnitOfWork work;
+        deleteMenuEntry(work, *quMenus_);
+        work.commit();
     } catch (const std::exception&) {
         quMenus_->cancelUpdates();
         MessageService::error(users::userManagerCaption(),
                               QString::fromUtf8("Não foi possível Excluir este registro no momento."));
         return;
     }
-    quMenus_->commitUpdates();
     db::runFromUi([this] { AbrirMenu(QStringLiteral("0")); });
 }
 
