@@ -32,6 +32,10 @@ QString buildTemplateAt(const QString& file)
     QString error;
     if (!db::createDatabase(settings, &error))
         throw std::runtime_error(("cannot create the template database: " + error).toStdString());
+    // The copies are scratch files that nothing needs after a crash of the
+    // machine: without forced writes a commit does not wait on the disk.
+    if (!db::setForcedWrites(settings, false, &error))
+        throw std::runtime_error(("cannot turn forced writes off: " + error).toStdString());
     const QString name = "kv-test-template";
     if (!db::openConnection(name, settings, &error))
         throw std::runtime_error(("cannot open the template database: " + error).toStdString());
@@ -50,7 +54,8 @@ QString buildTemplateAt(const QString& file)
 // place so a process never copies half a file.
 QString buildTemplate()
 {
-    const QString shared = QDir::tempPath() + "/korvane-test-template-" + db::bundledSchemaDigest() + ".fdb";
+    const QString shared =
+        QDir::tempPath() + "/korvane-test-template-async-" + db::bundledSchemaDigest() + ".fdb";
     if (QFileInfo::exists(shared))
         return shared;
     const QString own = buildTemplateAt(scratch().filePath("template.fdb"));
