@@ -296,6 +296,5 @@ function(kv_add_test name)
   add_executable(${name} ${_src})
   target_link_libraries(${name} PRIVATE kv_testsupport ${ARGN} GTest::gtest GTest::gmock)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  kv_test_groups(${name})
 endfunction()

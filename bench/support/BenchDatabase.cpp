@@ -51,6 +51,11 @@ db::ConnectionSettings settingsFor(const QString& file)
 
 }  // namespace
 
+QString scratchFolder()
+{
+    return scratch().path();
+}
+
 void initialise(int& argc, char** argv)
 {
     application() = std::make_unique<QCoreApplication>(argc, argv);

@@ -26,6 +26,9 @@ void mustExec(QSqlDatabase db, const QString& sql);
 // Starts a transaction, runs `body` with it and commits.
 void inTransaction(QSqlDatabase db, const std::function<void()>& body);
 
+// The folder of this run's files (removed at the end).
+QString scratchFolder();
+
 // QCoreApplication, the engine's environment and a scratch folder; call first in main.
 void initialise(int& argc, char** argv);
 

@@ -6,7 +6,13 @@
 #include "platform/ShutdownSignals.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
 #include <QStringList>
+#include <QThread>
+
+#include <algorithm>
 
 #include <ibase.h>
 
@@ -58,6 +64,15 @@ private:
     QByteArray bytes_;
 };
 
+// The kernel ids of this process's threads.
+QSet<int> processThreads()
+{
+    QSet<int> ids;
+    for (const QString& name : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        ids.insert(name.toInt());
+    return ids;
+}
+
 // The service manager of the engine that serves the database: the embedded
 // one for a file, the server's for server:path.
 class Service {
@@ -69,6 +84,7 @@ public:
             ISC_STATUS_ARRAY status{};
             isc_service_detach(status, &handle_);
         }
+        awaitServiceThread();
     }
     Service(const Service&) = delete;
     Service& operator=(const Service&) = delete;
@@ -98,9 +114,16 @@ public:
     bool run(const Block& action, QString* error)
     {
         ISC_STATUS_ARRAY status{};
+        const QSet<int> before = processThreads();
         if (isc_service_start(status, &handle_, nullptr, static_cast<unsigned short>(action.bytes().size()),
                               action.bytes().constData()))
             return fail(error, interpretStatus(status));
+        // The embedded engine runs the action on a thread of its own, the
+        // first one made after `before`; the threads it starts in turn come
+        // later and have higher ids.
+        const QSet<int> added = processThreads() - before;
+        if (settings_.server.trimmed().isEmpty() && !added.isEmpty())
+            serviceThread_ = *std::min_element(added.begin(), added.end());
         const char request[] = {isc_info_svc_line};
         char buffer[16384];
         for (;;) {
@@ -124,8 +147,23 @@ private:
         return false;
     }
 
+    // The embedded engine's service thread goes on for a moment after it has
+    // sent its last line and after the detach; the engine is unloaded at the
+    // program's end (fb_shutdown) without waiting for it, and a thread still
+    // on its way out then runs into unmapped code. Waits until it has ended.
+    void awaitServiceThread()
+    {
+        if (serviceThread_ == 0)
+            return;
+        const QString task = QString("/proc/self/task/%1").arg(serviceThread_);
+        for (int waited = 0; QFileInfo::exists(task) && waited < 30000; waited += 2)
+            QThread::msleep(2);
+        serviceThread_ = 0;
+    }
+
     ConnectionSettings settings_;
     isc_svc_handle handle_ = 0;
+    int serviceThread_ = 0;
 };
 
 }  // namespace

@@ -118,4 +118,34 @@ bool createDatabase(const ConnectionSettings& settings, QString* error)
     return true;
 }
 
+bool setForcedWrites(const ConnectionSettings& settings, bool on, QString* error)
+{
+    if (!engineReady(error))
+        return false;
+    QByteArray dpb;
+    dpb.append(char(isc_dpb_version1));
+    const auto add = [&dpb](char tag, const QByteArray& value) {
+        dpb.append(tag);
+        dpb.append(char(value.size()));
+        dpb.append(value);
+    };
+    add(isc_dpb_user_name, settings.user.toUtf8());
+    if (!settings.password.isEmpty())
+        add(isc_dpb_password, settings.password.toUtf8());
+    add(isc_dpb_force_write, QByteArray(1, on ? 1 : 0));
+    const QByteArray name = settings.databaseName().toUtf8();
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle handle = 0;
+    const bool failed = isc_attach_database(status, 0, name.constData(), &handle,
+                                            static_cast<short>(dpb.size()), dpb.constData());
+    ShutdownSignals::reinstall();
+    if (failed) {
+        if (error)
+            *error = interpretStatus(status);
+        return false;
+    }
+    isc_detach_database(status, &handle);
+    return true;
+}
+
 }  // namespace kv::db

@@ -30,4 +30,11 @@ QSqlDatabase connection(const QString& connectionName = kMainConnection);
 // Creates an empty database file (character set WIN1252) owned by settings.user.
 bool createDatabase(const ConnectionSettings& settings, QString* error = nullptr);
 
+// Turns the database's forced writes on (every page written through to the
+// disk at each commit: what a database in use needs) or off (the system
+// writes the pages back when it likes: for a file that is still being built,
+// or a scratch copy). Kept in the database's header; nobody else may have the
+// database open.
+bool setForcedWrites(const ConnectionSettings& settings, bool on, QString* error = nullptr);
+
 }  // namespace kv::db

@@ -159,6 +159,8 @@ bool SchemaUpgrader::upgrade(QStringList* appliedNow, QString* error)
         }
         if (appliedNow)
             *appliedNow << script.name;
+        if (report_)
+            report_(script.name);
     }
     return true;
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace kv::db {
 
 struct SchemaScript {
@@ -27,6 +29,8 @@ public:
     explicit SchemaUpgrader(QSqlDatabase db, QList<SchemaScript> scripts = bundledSchemaScripts());
 
     QStringList appliedScripts() const;
+    // Called with each script's name as soon as it is applied and recorded.
+    void onApplied(std::function<void(const QString& script)> report) { report_ = std::move(report); }
     // Returns false on the first failing statement; the statements before it stay applied.
     bool upgrade(QStringList* appliedNow = nullptr, QString* error = nullptr);
 
@@ -37,6 +41,7 @@ private:
 
     QSqlDatabase db_;
     QList<SchemaScript> scripts_;
+    std::function<void(const QString&)> report_;
 };
 
 }  // namespace kv::db

@@ -28,6 +28,10 @@ protected:
         registry.writeString("Senha", CodificarSenha("segredo", 77));
         registry.writeBool("Lembrar Senha", true);
         db::closeConnection(db::kMainConnection);
+        // The program is stopped under load here, as it is in use: on a file
+        // written through at each commit.
+        QString error;
+        ASSERT_TRUE(db::setForcedWrites(embeddedSettings(databaseFile_), true, &error)) << error.toStdString();
 
         xvfb_.setProcessChannelMode(QProcess::SeparateChannels);
         xvfb_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});

@@ -84,5 +84,23 @@ TEST_F(EmbeddedDatabaseTest, TwoProcessesShareOneDatabaseFile)
     EXPECT_TRUE(out.contains("ok-")) << out.toStdString();
 }
 
+TEST_F(EmbeddedDatabaseTest, ForcedWritesAreOffOnACopyAndTurnOnAndOffAgain)
+{
+    const auto forced = [this] { return scalar("SELECT MON$FORCED_WRITES FROM MON$DATABASE").toInt(); };
+    EXPECT_EQ(forced(), 0);
+    db::closeConnection(db::kMainConnection);
+    for (const bool on : {true, false}) {
+        QString error;
+        ASSERT_TRUE(db::setForcedWrites(embeddedSettings(databaseFile_), on, &error)) << error.toStdString();
+        ASSERT_TRUE(db::openConnection(db::kMainConnection, embeddedSettings(databaseFile_), &error))
+            << error.toStdString();
+        EXPECT_EQ(forced(), on ? 1 : 0);
+        db::closeConnection(db::kMainConnection);
+    }
+    QString error;
+    EXPECT_FALSE(db::setForcedWrites(embeddedSettings(testScratchFolder() + "/nao-existe.fdb"), true, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
 }  // namespace
 }  // namespace kv::test

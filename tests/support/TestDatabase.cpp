@@ -34,6 +34,10 @@ QString buildDatabaseAt(const QString& file, const QList<db::SchemaScript>& scri
     QString error;
     if (!db::createDatabase(settings, &error))
         throw std::runtime_error(("cannot create the database: " + error).toStdString());
+    // The copies are scratch files that nothing needs after a crash of the
+    // machine: without forced writes a commit does not wait on the disk.
+    if (!db::setForcedWrites(settings, false, &error))
+        throw std::runtime_error(("cannot turn forced writes off: " + error).toStdString());
     const QString name = "kv-test-build";
     if (!db::openConnection(name, settings, &error))
         throw std::runtime_error(("cannot open the database: " + error).toStdString());
@@ -52,7 +56,8 @@ QString buildDatabaseAt(const QString& file, const QList<db::SchemaScript>& scri
 // place so a process never copies half a file.
 QString buildTemplate()
 {
-    const QString shared = QDir::tempPath() + "/korvane-test-template-" + db::bundledSchemaDigest() + ".fdb";
+    const QString shared =
+        QDir::tempPath() + "/korvane-test-template-async-" + db::bundledSchemaDigest() + ".fdb";
     if (QFileInfo::exists(shared))
         return shared;
     const QString own = buildDatabaseAt(scratch().filePath("template.fdb"), db::bundledSchemaScripts());

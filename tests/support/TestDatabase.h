@@ -12,7 +12,9 @@ namespace kv::test {
 inline constexpr const char* kTestDatabaseUser = "NGKTEB";
 
 // A new database file built from the schema, unique to the caller. The schema
-// is applied once per test binary to a template, which is then copied.
+// is applied once per schema to a template, which is then copied. The copy has
+// forced writes off; a test of what survives a crash turns them on
+// (db::setForcedWrites) before it starts.
 QString freshDatabaseFile();
 
 // A new database file built with only the schema scripts `keep` accepts (by

@@ -7,6 +7,15 @@
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
+
+#include <csignal>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace kv::test {
 namespace {
@@ -35,6 +44,67 @@ protected:
         return {p.exitCode(), QString::fromLocal8Bit(p.readAll())};
     }
     QString file() const { return home() + "/suite.fdb"; }
+
+    // Starts korvane-db with its standard output on a pipe that is already
+    // full: the first line it writes holds it up until the pipe is read,
+    // which it never is. Returns its process id (0 when it did not start).
+    pid_t startWithFullOutput(const QStringList& args)
+    {
+        int ends[2];
+        if (::pipe(ends) != 0)
+            return 0;
+        ::fcntl(ends[1], F_SETPIPE_SZ, 4096);
+        ::fcntl(ends[1], F_SETFL, O_NONBLOCK);
+        const QByteArray filler(4096, 'x');
+        while (::write(ends[1], filler.constData(), filler.size()) > 0) {
+        }
+        ::fcntl(ends[1], F_SETFL, 0);  // the program's writes must wait, not fail
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, ends[0]);
+        const QByteArray program = KV_KORVANE_DB;
+        std::vector<QByteArray> texts{program};
+        for (const QString& a : args)
+            texts.push_back(a.toLocal8Bit());
+        std::vector<char*> argv;
+        for (QByteArray& t : texts)
+            argv.push_back(t.data());
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        if (posix_spawn(&pid, program.constData(), &actions, nullptr, argv.data(), environ) != 0)
+            pid = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(ends[1]);
+        heldOutput_ = ends[0];  // kept open, unread, until the test ends
+        return pid;
+    }
+
+    // Whether the process comes to wait on writing to a full pipe (within a
+    // minute; it does so in about a second).
+    static bool waitUntilWritingOutput(pid_t pid)
+    {
+        QFile wchan(QString("/proc/%1/wchan").arg(pid));
+        for (int i = 0; i < 6000; ++i) {
+            if (wchan.open(QIODevice::ReadOnly)) {
+                const bool writing = wchan.readAll().contains("pipe_write");
+                wchan.close();
+                if (writing)
+                    return true;
+            }
+            QThread::msleep(10);
+        }
+        return false;
+    }
+
+    void TearDown() override
+    {
+        if (heldOutput_ >= 0)
+            ::close(heldOutput_);
+        IsolatedTest::TearDown();
+    }
+
+    int heldOutput_ = -1;
 };
 
 TEST_F(KorvaneDbTest, CreateMakesADatabaseThatUpgradeLeavesAlone)
@@ -54,7 +124,8 @@ TEST_F(KorvaneDbTest, CreateMakesADatabaseThatUpgradeLeavesAlone)
     ASSERT_TRUE(isql.waitForStarted());
     isql.write("SELECT 'grupo=' || TRIM(GU_NOME) FROM GRUPOUSUARIOS WHERE GU_REGISTRO = 1;\n"
                "SELECT 'membros=' || COUNT(*) FROM USUARIOSGRUPOS WHERE GU_REGISTRO = 1;\n"
-               "SELECT 'nome=' || US_NOME FROM USUARIOS;\n");
+               "SELECT 'nome=' || US_NOME FROM USUARIOS;\n"
+               "SELECT 'gravacao=' || MON$FORCED_WRITES FROM MON$DATABASE;\n");
     isql.closeWriteChannel();
     ASSERT_TRUE(isql.waitForFinished(60000));
     const QString out = QString::fromLocal8Bit(isql.readAll());
@@ -62,6 +133,15 @@ TEST_F(KorvaneDbTest, CreateMakesADatabaseThatUpgradeLeavesAlone)
     EXPECT_TRUE(out.contains("membros=1")) << out.toStdString();
     EXPECT_TRUE(out.contains("nome=admin")) << out.toStdString();
     EXPECT_FALSE(out.contains("Inicial9"));
+    // Built without forced writes, handed over with them on, and whole.
+    EXPECT_TRUE(out.contains("gravacao=1")) << out.toStdString();
+    QProcess gfix;
+    gfix.setProcessChannelMode(QProcess::MergedChannels);
+    gfix.start("gfix", {"-v", "-full", "-user", kTestDatabaseUser, file()});
+    ASSERT_TRUE(gfix.waitForFinished(60000));
+    const QString checked = QString::fromLocal8Bit(gfix.readAll());
+    EXPECT_EQ(gfix.exitCode(), 0) << checked.toStdString();
+    EXPECT_FALSE(checked.contains("error", Qt::CaseInsensitive)) << checked.toStdString();
 }
 
 TEST_F(KorvaneDbTest, SupervisorNeedsAPasswordAndAFreeName)
@@ -99,19 +179,34 @@ TEST_F(KorvaneDbTest, BadUsageIsRefused)
 
 TEST_F(KorvaneDbTest, ACreateStoppedHalfWayLeavesNoDatabaseAndTheNextOneSucceeds)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("KORVANE_SUPERVISOR_PASSWORD", "Inicial9");
-    p.setProcessEnvironment(env);
-    p.start(KV_KORVANE_DB, {"create", file(), "--supervisor", "admin"});
-    ASSERT_TRUE(p.waitForStarted());
-    // Killed once the first script is in: the schema is half there.
-    QByteArray out;
-    while (!out.contains("applied ") && p.waitForReadyRead(60000))
-        out += p.readAllStandardOutput();
-    ASSERT_TRUE(out.contains("applied ")) << out.toStdString();
-    p.kill();
-    p.waitForFinished();
+    // Stopped for good right after its first script has committed: its
+    // first line of output ("applied <script>") finds the pipe full and
+    // waits there until it is killed.
+    qputenv("KORVANE_SUPERVISOR_PASSWORD", "Inicial9");
+    const pid_t pid = startWithFullOutput({"create", file(), "--supervisor", "admin"});
+    qunsetenv("KORVANE_SUPERVISOR_PASSWORD");
+    ASSERT_GT(pid, 0);
+    const bool blocked = waitUntilWritingOutput(pid);
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(blocked) << "korvane-db never wrote its first line";
+    EXPECT_FALSE(QFile::exists(file()));
+
+    // The killed run's own file holds the first script alone.
+    const QStringList partial = QDir(home()).entryList({".suite.fdb.partial-*"}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(partial.size(), 1);
+    QString error;
+    ASSERT_TRUE(db::openConnection("partial", embeddedSettings(home() + "/" + partial[0]), &error))
+        << error.toStdString();
+    QSqlQuery q(db::connection("partial"));
+    ASSERT_TRUE(q.exec("SELECT COUNT(*) FROM KV_SCHEMA_SCRIPTS") && q.next()) << q.lastError().text().toStdString();
+    EXPECT_EQ(q.value(0).toInt(), 1);
+    db::closeConnection("partial");
+    // What is left of the schema is what an upgrade applies.
+    const Result finished = run({"upgrade", home() + "/" + partial[0]});
+    EXPECT_EQ(finished.exitCode, 0) << finished.out.toStdString();
+    EXPECT_TRUE(finished.out.contains("applied ")) << finished.out.toStdString();
     EXPECT_FALSE(QFile::exists(file()));
 
     const Result again = run({"create", file(), "--supervisor", "admin"});

@@ -125,11 +125,10 @@ kv::db::ConnectionSettings settingsFor(const QString& path)
 bool upgrade(QSqlDatabase db)
 {
     kv::db::SchemaUpgrader upgrader(db);
+    upgrader.onApplied([](const QString& name) { std::cout << "applied " << name.toStdString() << std::endl; });
     QStringList applied;
     QString error;
     const bool ok = upgrader.upgrade(&applied, &error);
-    for (const QString& name : applied)
-        std::cout << "applied " << name.toStdString() << std::endl;
     if (!ok) {
         fail(error);
         return false;
@@ -222,9 +221,24 @@ QString partialBeside(const QString& target)
                                            .arg(QRandomGenerator::system()->generate(), 8, 16, QChar('0')));
 }
 
-// Moves the finished file into place; never over an existing one.
+// Writes what the system still holds of the file (or folder) to the disk.
+bool syncToDisk(const QString& path, QString* error)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const bool ok = fd >= 0 && ::fsync(fd) == 0;
+    if (!ok)
+        *error = QString("cannot write %1 to the disk: %2").arg(path, QString::fromLocal8Bit(strerror(errno)));
+    if (fd >= 0)
+        ::close(fd);
+    return ok;
+}
+
+// Moves the finished file into place; never over an existing one. The file
+// is on the disk before its name appears, and the name before this returns.
 bool moveIntoPlace(const QString& partial, const QString& target, QString* error)
 {
+    if (!syncToDisk(partial, error))
+        return false;
     // link() fails when the target exists, where rename() would replace it.
     if (::link(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0) {
         *error = QString("cannot move the new database to %1: %2")
@@ -232,15 +246,22 @@ bool moveIntoPlace(const QString& partial, const QString& target, QString* error
         return false;
     }
     ::unlink(QFile::encodeName(partial).constData());
-    return true;
+    return syncToDisk(QFileInfo(target).absolutePath(), error);
 }
 
 // Builds a complete database at `work` (schema and optional supervisor).
-int build(const kv::db::ConnectionSettings& work, const QString& supervisor, const QString& password)
+// `aside`: the file is built where nobody uses it and moved into place when
+// complete, so it is built without forced writes (a commit per schema
+// statement would otherwise wait on the disk each time) and has them turned
+// on at the end, before the move.
+int build(const kv::db::ConnectionSettings& work, const QString& supervisor, const QString& password,
+          bool aside)
 {
     const char* connectionName = "korvane-db";
     QString error;
     if (!kv::db::createDatabase(work, &error))
+        return fail(error);
+    if (aside && !kv::db::setForcedWrites(work, false, &error))
         return fail(error);
     if (!kv::db::openConnection(connectionName, work, &error))
         return fail(error);
@@ -248,6 +269,8 @@ int build(const kv::db::ConnectionSettings& work, const QString& supervisor, con
     if (result == 0 && !supervisor.isEmpty())
         result = addSupervisor(kv::db::connection(connectionName), supervisor, password);
     kv::db::closeConnection(connectionName);
+    if (result == 0 && aside && !kv::db::setForcedWrites(work, true, &error))
+        result = fail(error);
     return result;
 }
 
@@ -258,14 +281,14 @@ int create(const kv::db::ConnectionSettings& settings, const QString& rawSupervi
     if (!rawSupervisor.isNull() && !askSupervisor(rawSupervisor, &supervisor, &password))
         return 1;
     if (!isLocal(settings))
-        return build(settings, supervisor, password);  // a server builds in place
+        return build(settings, supervisor, password, false);  // a server builds in place
     if (QFileInfo::exists(settings.path) || QFileInfo(settings.path).isSymLink())
         return fail(settings.path + " already exists");
     // Built aside and moved into place only when complete, so a run that is
     // stopped half-way never leaves a database that looks finished.
     kv::db::ConnectionSettings work = settings;
     work.path = partialBeside(settings.path);
-    int result = build(work, supervisor, password);
+    int result = build(work, supervisor, password, true);
     QString error;
     if (result == 0 && !moveIntoPlace(work.path, settings.path, &error))
         result = fail(error);

@@ -1,0 +1,81 @@
+// A new database with the whole schema: `korvane-db create`, as a user runs it
+// (the file built aside, one commit per statement with its ledger line, forced
+// writes turned on before the move), beside isql-fb running the same scripts
+// on a database created with forced writes off.
+
+#include "support/BenchDatabase.h"
+
+#include "db/SchemaUpgrader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr const char* kUser = "NGKTEB";
+
+// Runs a program to its end; false (with its output as the error) when it fails.
+bool runProgram(benchmark::State& state, const QString& program, const QStringList& args,
+                const QByteArray& input = {})
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    p.write(input);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(600000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        state.SkipWithError(qPrintable(program + ": " + QString::fromLocal8Bit(p.readAll())));
+        return false;
+    }
+    return true;
+}
+
+QString newFile(const QString& name)
+{
+    static int counter = 0;
+    const QString file = QDir(kv::bench::scratchFolder()).filePath(QString("%1-%2.fdb").arg(name).arg(++counter));
+    QFile::remove(file);
+    return file;
+}
+
+void Create(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const QString file = newFile("create");
+        if (!runProgram(state, KV_KORVANE_DB, {"create", file}))
+            break;
+        state.PauseTiming();
+        QFile::remove(file);
+        state.ResumeTiming();
+    }
+}
+
+void Create_Bare(benchmark::State& state)
+{
+    // Every script in the program's order, each committed as isql-fb runs it.
+    QByteArray scripts = "SET BAIL ON;\n";
+    for (const auto& script : kv::db::bundledSchemaScripts())
+        scripts += script.text.toUtf8() + "\nCOMMIT;\n";
+    for (auto _ : state) {
+        const QString file = newFile("bare");
+        const QByteArray create = "CREATE DATABASE '" + QFile::encodeName(file) + "' USER '" + kUser +
+                                  "' PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1252;\n";
+        if (!runProgram(state, "isql-fb", {"-q"}, create) ||
+            !runProgram(state, "gfix", {"-write", "async", "-user", kUser, file}) ||
+            !runProgram(state, "isql-fb", {"-q", "-ch", "UTF8", "-user", kUser, file}, scripts))
+            break;
+        state.PauseTiming();
+        QFile::remove(file);
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(Create)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(Create_Bare)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+}  // namespace
+
+KV_BENCH_MAIN()

@@ -1,0 +1,3 @@
+// Precompiled once per test binary.
+
+#include <gtest/gtest.h>
