@@ -1,6 +1,6 @@
 #include "common/SimplesIcmsRate.h"
 
-#include "common/Decimal.h"
+#include "platform/Decimal.h"
 #include "db/Connection.h"
 #include "db/DataSet.h"
 

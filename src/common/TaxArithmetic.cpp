@@ -2,7 +2,7 @@
 
 #include "db/DataSet.h"
 
-#include "common/Decimal.h"
+#include "platform/Decimal.h"
 
 #include <cmath>
 

@@ -2,6 +2,7 @@
 
 #include "db/DataSet.h"
 #include "db/DatabaseError.h"
+#include "platform/ConversionError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,6 +95,34 @@ QString Field::asDecimalText() const
     return toText(v);
 }
 
+Decimal Field::asDecimal() const
+{
+    const QVariant v = value();
+    if (v.isNull())
+        return Decimal();
+    if (v.metaType() == QMetaType::fromType<Decimal>())
+        return v.value<Decimal>();
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+        return Decimal(v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return Decimal::fromDouble(v.toDouble());
+    default:
+        break;
+    }
+    try {
+        const Decimal exact = Decimal::fromString(toText(v));
+        const FieldDef& d = def();
+        return d.isExactNumeric() ? exact.rounded(d.scale) : exact;
+    } catch (const ConversionError&) {
+        throw DatabaseError(
+            QStringLiteral("'%1' is not a valid decimal value for field '%2'").arg(toText(v), name()));
+    }
+}
+
 double Field::asDouble() const
 {
     return value().toDouble();
@@ -137,6 +166,11 @@ QDateTime Field::asDateTime() const
 void Field::setValue(const QVariant& value) const
 {
     const_cast<DataSet*>(dataSet_)->writeValue(index_, value);
+}
+
+void Field::setValue(const Decimal& value) const
+{
+    setValue(QVariant(value.toString()));
 }
 
 }  // namespace kv::db
