@@ -419,7 +419,9 @@ void DataSet::writeValue(int index, const QVariant& value)
     if (defs_[index].calculated)
         throw DatabaseError(
             QStringLiteral("Field '%1' is calculated and cannot be modified").arg(defs_[index].name));
-    rows_[current_].values[index] = value;
+    // A Decimal is kept as its text, as NUMERIC values are fetched.
+    rows_[current_].values[index] =
+        value.metaType() == QMetaType::fromType<Decimal>() ? QVariant(value.value<Decimal>().toString()) : value;
     recalculate(current_);
     emit dataChanged();
 }

@@ -116,7 +116,9 @@ Decimal Field::asDecimal() const
     try {
         const Decimal exact = Decimal::fromString(toText(v));
         const FieldDef& d = def();
-        return d.isExactNumeric() ? exact.rounded(d.scale) : exact;
+        // Fetched texts are already at the column's places (DataSet); a value
+        // written and not yet posted keeps every place it was given.
+        return d.isExactNumeric() && exact.scale() < d.scale ? exact.rounded(d.scale) : exact;
     } catch (const ConversionError&) {
         throw DatabaseError(
             QStringLiteral("'%1' is not a valid decimal value for field '%2'").arg(toText(v), name()));

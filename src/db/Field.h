@@ -40,7 +40,8 @@ public:
     QString asDecimalText() const;
     // The amount as stored, at the column's scale (NUMERIC(15,2) gives
     // "12.50"); exact while it has at most 15 significant digits, since the
-    // driver reads scaled values through a double (docs/database.md). Null
+    // driver reads scaled values through a double (docs/database.md). A
+    // value written and not yet posted reads with all its places. Null
     // gives 0, as sums and balances want: ask isNull() where an empty amount
     // means something else. A DOUBLE PRECISION value is read with 15
     // significant digits (Decimal::fromDouble). Throws DatabaseError when the

@@ -57,6 +57,14 @@ QString digitsOf(Units u)  // u >= 0
     return s;
 }
 
+// A Decimal in a QVariant converts to its text and to a double
+// (QVariant::value, qvariant_cast, QMetaType::convert).
+[[maybe_unused]] const bool kConvertersRegistered = [] {
+    QMetaType::registerConverter<Decimal, QString>([](const Decimal& d) { return d.toString(); });
+    QMetaType::registerConverter<Decimal, double>([](const Decimal& d) { return d.toDouble(); });
+    return true;
+}();
+
 }  // namespace
 
 Decimal::Decimal(qint64 value) : m_units(value), m_scale(0) {}

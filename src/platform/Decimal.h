@@ -1,12 +1,13 @@
 #pragma once
 
-#include <compare>
-#include <iosfwd>
-
+// The Qt headers first: moc cannot read <compare> before them.
 #include <QList>
 #include <QMetaType>
 #include <QString>
 #include <QtGlobal>
+
+#include <compare>
+#include <iosfwd>
 
 namespace kv {
 

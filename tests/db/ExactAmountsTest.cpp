@@ -60,8 +60,9 @@ TEST_F(ExactAmountsTest, DecimalParametersWithFourPlacesRoundTripExactly)
         read.setParam("N", dec(c.value));
         read.open();
         ASSERT_FALSE(read.isEmpty()) << "the equality on the exact value finds the row";
-        if (c.readsBack)
+        if (c.readsBack) {
             EXPECT_EQ(read.field("N").asDecimal().toString().toStdString(), c.value);
+        }
     }
     // In arithmetic the parameter is a number too.
     db::DataSet sum("SELECT CAST(N + :A AS VARCHAR(40)) FROM VALORES WHERE ID = 1");
@@ -155,6 +156,12 @@ TEST_F(ExactAmountsTest, PostingARowKeepsItsAmountsExact)
     EXPECT_EQ(ds.field("N").asString(), "-0.0001") << "a Decimal reads as the fetched text does";
     ds.post();
     EXPECT_EQ(stored("N"), "-0.0001");
+
+    ds.edit();
+    ds.setValue("C", QVariant::fromValue(Decimal::fromString("0.10")));
+    EXPECT_EQ(ds.field("C").asString(), "0.10") << "a Decimal in a QVariant is kept as its text too";
+    ds.post();
+    EXPECT_EQ(stored("C"), "0.10");
 }
 
 TEST_F(ExactAmountsTest, FieldsReadAsDecimal)

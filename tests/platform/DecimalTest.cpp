@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QVariant>
+
 #include "platform/ConversionError.h"
 #include "platform/Decimal.h"
 
@@ -185,6 +187,17 @@ TEST(Decimal, ConvertsToNumbers)
     EXPECT_EQ(dec("1234.56").toDouble(), 1234.56);
     EXPECT_EQ(dec("-1234.99").toInt64(), -1234);
     EXPECT_THROW(dec("99999999999999999999").toInt64(), std::overflow_error);
+}
+
+// Through QVariant::value and qvariant_cast; this Qt's QVariant::toString()
+// and toDouble() know only the built-in conversions.
+TEST(Decimal, ReadsAsTextAndNumberInAVariant)
+{
+    const QVariant v = QVariant::fromValue(dec("-1234.50"));
+    EXPECT_EQ(v.value<QString>(), "-1234.50");
+    EXPECT_EQ(v.value<double>(), -1234.5);
+    EXPECT_EQ(v.value<Decimal>(), dec("-1234.5"));
+    EXPECT_TRUE(v.canConvert<QString>());
 }
 
 TEST(Decimal, OverflowThrowsInsteadOfWrapping)
