@@ -94,6 +94,13 @@ bool matches(const QVariant& value, const FieldDef& def, const QVariant& wanted,
 {
     if (wanted.isNull() || value.isNull())
         return wanted.isNull() && value.isNull();
+    if (def.isNumeric() && !options.partialKey && wanted.metaType() == QMetaType::fromType<Decimal>()) {
+        try {
+            return Decimal::fromString(Field::toText(value)) == wanted.value<Decimal>();
+        } catch (const ConversionError&) {
+            return false;
+        }
+    }
     if (def.isNumeric() && !options.partialKey) {
         bool ok = false;
         const double w = wanted.toDouble(&ok);

@@ -38,6 +38,8 @@ QString Field::toText(const QVariant& value)
 {
     if (value.isNull())
         return {};
+    if (value.metaType() == QMetaType::fromType<Decimal>())
+        return value.value<Decimal>().toString();
     switch (value.typeId()) {
     case QMetaType::QDate:
         return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));

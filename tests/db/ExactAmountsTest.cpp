@@ -162,6 +162,10 @@ TEST_F(ExactAmountsTest, PostingARowKeepsItsAmountsExact)
     EXPECT_EQ(ds.field("C").asString(), "0.10") << "a Decimal in a QVariant is kept as its text too";
     ds.post();
     EXPECT_EQ(stored("C"), "0.10");
+
+    // Found by an exact amount, whatever its places.
+    EXPECT_TRUE(ds.locate("N", QVariant::fromValue(Decimal::fromString("-0.00010"))));
+    EXPECT_FALSE(ds.locate("N", QVariant::fromValue(Decimal::fromString("-0.0002"))));
 }
 
 TEST_F(ExactAmountsTest, FieldsReadAsDecimal)
