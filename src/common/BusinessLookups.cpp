@@ -32,14 +32,18 @@ bool EhUfValida(const QString& uf)
     return states.contains(uf.trimmed().toUpper());
 }
 
-double AliquotaICMS(const QString& origem, const QString& destino)
+Decimal AliquotaICMS(const QString& origem, const QString& destino)
 {
     if (!EhUfValida(origem))
-        return 0;
+        return Decimal();
     const QVariant rate = firstValue(QStringLiteral("select ") + origem.trimmed().toUpper() +
                                          QStringLiteral("_ from ALQICMS where AL_DESTINO = :Destino"),
                                      {{QStringLiteral("Destino"), destino}});
-    return rate.isValid() ? rate.toDouble() : 0;
+    // A DOUBLE PRECISION column gives a double, a NUMERIC one its text.
+    if (rate.isNull() || rate.toString().isEmpty())
+        return Decimal();
+    return rate.typeId() == QMetaType::Double ? Decimal::fromDouble(rate.toDouble())
+                                              : Decimal::fromString(rate.toString());
 }
 
 QString UfDoCliente(int cliente)
@@ -49,13 +53,13 @@ QString UfDoCliente(int cliente)
         .toString();
 }
 
-double AliquotaIcmsDestino(int cliente)
+Decimal AliquotaIcmsDestino(int cliente)
 {
     const QString uf = UfDoCliente(cliente).trimmed();
     return AliquotaICMS(uf, uf);
 }
 
-double AliquotaIcmsInterestadual(int cliente)
+Decimal AliquotaIcmsInterestadual(int cliente)
 {
     return AliquotaICMS(configuracaoEmpresa().EM_ESTADO, UfDoCliente(cliente).trimmed());
 }
@@ -306,14 +310,14 @@ bool excluiDoPendente(const char* tabela, const char* chave, const QString& regi
 
 }  // namespace
 
-double FiltrarValorPendente(const QString& tipoRegistro, const QString& contaRegistro, const QString& empresa,
-                            const QString& origem, double valor)
+Decimal FiltrarValorPendente(const QString& tipoRegistro, const QString& contaRegistro, const QString& empresa,
+                             const QString& origem, const Decimal& valor)
 {
     if (origem != QLatin1String("CP") && origem != QLatin1String("CR"))
-        return 0;
+        return Decimal();
     if (excluiDoPendente("TIPOS", "TP_REGISTRO", tipoRegistro, empresa, origem))
-        return 0;
-    return excluiDoPendente("CONTAS", "CT_REGISTRO", contaRegistro, empresa, origem) ? 0 : valor;
+        return Decimal();
+    return excluiDoPendente("CONTAS", "CT_REGISTRO", contaRegistro, empresa, origem) ? Decimal() : valor;
 }
 
 QDateTime DataApuracaoTitulo(int titulo)

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "platform/Decimal.h"
+
 namespace kv {
 
 // Single-purpose reads of the business forms: company configuration, tax
@@ -17,15 +19,15 @@ bool EhUfValida(const QString& uf);
 // The ICMS rate in percent from the origin state to the destination state:
 // the origin's column of the ALQICMS row of the destination; 0 when the
 // destination has no row or the origin is not a state code.
-double AliquotaICMS(const QString& origem, const QString& destino);
+Decimal AliquotaICMS(const QString& origem, const QString& destino);
 
 // The state of a client (CL_EST of CLIENTES by CFCODIGO); empty when none.
 QString UfDoCliente(int cliente);
 // The internal ICMS rate of the client's state.
-double AliquotaIcmsDestino(int cliente);
+Decimal AliquotaIcmsDestino(int cliente);
 // The rate from the selected company's state (EM_ESTADO of the company's
 // configuration) to the client's.
-double AliquotaIcmsInterestadual(int cliente);
+Decimal AliquotaIcmsInterestadual(int cliente);
 
 // The company whose configuration record a company uses, trimmed; empty when
 // the company has no row.
@@ -95,8 +97,8 @@ bool TipoGeraMovimentoBancario(int tipoRegistro);
 // account's flag for the origin ("CP" payables: CT_DEBPENDENTES, "CR"
 // receivables: CT_CREPENDENTES) keeps it out, `valor` otherwise; 0 for any
 // other origin. A missing row counts as a flag that is not "S".
-double FiltrarValorPendente(const QString& tipoRegistro, const QString& contaRegistro, const QString& empresa,
-                            const QString& origem, double valor);
+Decimal FiltrarValorPendente(const QString& tipoRegistro, const QString& contaRegistro, const QString& empresa,
+                             const QString& origem, const Decimal& valor);
 
 // The calculation date (DT_APURACAO_REC) of a payable title; invalid when
 // none or null.

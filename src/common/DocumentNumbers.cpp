@@ -1,6 +1,6 @@
 #include "common/DocumentNumbers.h"
 
-#include "common/ConversionError.h"
+#include "platform/ConversionError.h"
 
 namespace kv {
 namespace {

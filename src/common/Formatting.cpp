@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "common/ConversionError.h"
+#include "platform/ConversionError.h"
 
 namespace kv {
 

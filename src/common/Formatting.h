@@ -5,7 +5,7 @@
 #include <QVariant>
 #include <QtGlobal>
 
-#include "common/Decimal.h"
+#include "platform/Decimal.h"
 
 // Free text, number and date routines used by every form and text-print
 // layout: padding of codes and columns, rounding of money, amounts in words,

@@ -1,6 +1,6 @@
 #include "common/ImportTextRoutines.h"
 
-#include "common/ConversionError.h"
+#include "platform/ConversionError.h"
 #include "db/DataSet.h"
 #include "platform/MessageService.h"
 

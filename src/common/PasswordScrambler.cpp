@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "common/ConversionError.h"
+#include "platform/ConversionError.h"
 #include "platform/Win1252.h"
 
 namespace kv {

@@ -54,13 +54,16 @@ TDadosProduto PegarDadosProdutoNumerico(const QString& empresa, const QString& c
     return dadosProduto(empresa, campo, valor);
 }
 
-double UltimoCustoMedio(const QString& empresa, int produto)
+Decimal UltimoCustoMedio(const QString& empresa, int produto)
 {
     const QVariant cost = firstValue(
         QStringLiteral("select first 1 CP_CUSTOMEDIO from CUSTO_MEDIO_PRODUTO "
                        "where CECODEMP = :Empresa and PR_REGISTRO = :Produto order by CP_DATA desc"),
         {{QStringLiteral("Empresa"), empresa}, {QStringLiteral("Produto"), produto}});
-    return std::round(cost.toDouble() * 10000.0) / 10000.0;
+    if (cost.isNull() || cost.toString().isEmpty())
+        return Decimal::fromUnits(0, 4);
+    // The driver's text passed a double on its way (docs/database.md).
+    return Decimal::fromString(cost.toString()).rounded(4);
 }
 
 bool ExisteValorCampo(const QString& tabela, const QString& campo, const QString& valor)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/Decimal.h"
+
 namespace kv {
 
 // What the product lookups give of a PRODUTOS row; 0 and empty texts when
@@ -24,7 +26,7 @@ TDadosProduto PegarDadosProduto(const QString& empresa, const QString& campo, co
 // The same with `valor` compared as a number.
 TDadosProduto PegarDadosProdutoNumerico(const QString& empresa, const QString& campo, qint64 valor);
 // The newest average cost of a company's product (4 decimals); 0 without history.
-double UltimoCustoMedio(const QString& empresa, int produto);
+Decimal UltimoCustoMedio(const QString& empresa, int produto);
 // Whether the first row of `tabela` whose `campo` equals `valor` (as text)
 // holds a non-blank value there. Table and column are named by the calling code.
 bool ExisteValorCampo(const QString& tabela, const QString& campo, const QString& valor);

@@ -1,6 +1,6 @@
 #include "common/TAchaRegistro.h"
 
-#include "common/ConversionError.h"
+#include "platform/ConversionError.h"
 #include "db/DataSet.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "common/UserPassword.h"
 
-#include "common/ConversionError.h"
+#include "platform/ConversionError.h"
 #include "common/PasswordHash.h"
 #include "common/PasswordScrambler.h"
 #include "platform/Secrets.h"

@@ -4,6 +4,7 @@
 #include "db/SqlParameters.h"
 #include "db/Statement.h"
 #include "db/Transaction.h"
+#include "platform/ConversionError.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -65,10 +66,41 @@ FieldDef defOf(const QSqlField& field, const QString& name)
     return def;
 }
 
+// The driver writes a scaled value through a double ("1234567.8900000001"
+// for 1234567.89): rounded back to the column's places it is the stored value
+// again while that has at most 15 significant digits. Trailing zeros stay
+// off, as the driver writes them.
+QString exactNumericText(const QString& text, int scale)
+{
+    const qsizetype dot = text.indexOf(u'.');
+    const bool exponent = text.contains(u'e') || text.contains(u'E');
+    if (!exponent && (dot < 0 || text.size() - dot - 1 <= scale))
+        return text;
+    try {
+        QString exact = Decimal::fromString(text).rounded(scale).toString();
+        if (exact.contains(u'.')) {
+            while (exact.endsWith(u'0'))
+                exact.chop(1);
+            if (exact.endsWith(u'.'))
+                exact.chop(1);
+        }
+        return exact;
+    } catch (const ConversionError&) {
+        return text;
+    }
+}
+
 bool matches(const QVariant& value, const FieldDef& def, const QVariant& wanted, const LocateOptions& options)
 {
     if (wanted.isNull() || value.isNull())
         return wanted.isNull() && value.isNull();
+    if (def.isNumeric() && !options.partialKey && wanted.metaType() == QMetaType::fromType<Decimal>()) {
+        try {
+            return Decimal::fromString(Field::toText(value)) == wanted.value<Decimal>();
+        } catch (const ConversionError&) {
+            return false;
+        }
+    }
     if (def.isNumeric() && !options.partialKey) {
         bool ok = false;
         const double w = wanted.toDouble(&ok);
@@ -230,6 +262,8 @@ std::vector<DataSet::Row> DataSet::readRows(QSqlQuery& query, int limit, bool& f
                 QVariant v = query.value(i);
                 if (defs_[i].isChar() && !v.isNull())
                     v = v.toString().left(defs_[i].size);
+                else if (defs_[i].isExactNumeric() && !v.isNull() && v.typeId() == QMetaType::QString)
+                    v = exactNumericText(v.toString(), defs_[i].scale);
                 row.values << v;
             }
             for (int i = stored; i < fieldCount(); ++i)
@@ -392,7 +426,9 @@ void DataSet::writeValue(int index, const QVariant& value)
     if (defs_[index].calculated)
         throw DatabaseError(
             QStringLiteral("Field '%1' is calculated and cannot be modified").arg(defs_[index].name));
-    rows_[current_].values[index] = value;
+    // A Decimal is kept as its text, as NUMERIC values are fetched.
+    rows_[current_].values[index] =
+        value.metaType() == QMetaType::fromType<Decimal>() ? QVariant(value.value<Decimal>().toString()) : value;
     recalculate(current_);
     emit dataChanged();
 }
@@ -731,16 +767,33 @@ void DataSet::deleteRecord()
 
 // ---- update statements ----
 
+namespace {
+
+// An exact amount's text as a Decimal, so that it is bound exactly; any
+// other value (a double, a text that is no number) as it is.
+QVariant exactWhereNumeric(const FieldDef& def, const QVariant& value)
+{
+    if (!def.isExactNumeric() || value.isNull() || value.typeId() != QMetaType::QString)
+        return value;
+    try {
+        return QVariant::fromValue(Decimal::fromString(value.toString()).rounded(def.scale));
+    } catch (const ConversionError&) {
+        return value;
+    }
+}
+
+}  // namespace
+
 std::optional<QVariant> DataSet::updateValue(const RowChange& change, const QString& name) const
 {
     if (name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive)) {
         const int i = fieldIndex(name.mid(4));
         if (i >= 0)
-            return change.oldValues.value(i);
+            return exactWhereNumeric(defs_[i], change.oldValues.value(i));
     }
     const int i = fieldIndex(name);
     if (i >= 0)
-        return change.newValues.value(i);
+        return exactWhereNumeric(defs_[i], change.newValues.value(i));
     return paramValue(name);
 }
 

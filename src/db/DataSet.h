@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/Field.h"
 #include "db/FieldDef.h"
+#include "platform/Decimal.h"
 
 #include <QHash>
 #include <QObject>
@@ -43,7 +44,8 @@ struct LocateOptions {
 //
 // Update statements use :FIELD for the row's new values and :OLD_FIELD for its
 // values as fetched; a name that is no field is looked up in the data set's
-// own parameters.
+// own parameters. The text of a NUMERIC/DECIMAL field (fetched, or written as
+// text or Decimal) is bound as a Decimal, so amounts are posted exactly.
 class DataSet : public QObject {
     Q_OBJECT
 public:
@@ -84,6 +86,8 @@ public:
     // the SQL text; a parameter without a value makes open()/execSql() throw.
     QVariant param(const QString& name) const;
     void setParam(const QString& name, const QVariant& value);
+    // Bound as an exact NUMERIC (executeStatement).
+    void setParam(const QString& name, const Decimal& value) { setParam(name, QVariant::fromValue(value)); }
     bool hasParamValue(const QString& name) const;
     QStringList paramNames() const;  // those the current SQL text uses
     void clearParams() { params_.clear(); }
@@ -123,6 +127,8 @@ public:
     Field field(int index) const;
     QVariant value(const QString& fieldName) const { return field(fieldName).value(); }
     void setValue(const QString& fieldName, const QVariant& value) { field(fieldName).setValue(value); }
+    // Kept as exact text and posted exactly (Field::setValue).
+    void setValue(const QString& fieldName, const Decimal& value) { field(fieldName).setValue(value); }
     // Any row's value (for grids); row counts from 0.
     QVariant value(int row, int column) const;
 

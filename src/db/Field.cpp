@@ -2,6 +2,7 @@
 
 #include "db/DataSet.h"
 #include "db/DatabaseError.h"
+#include "platform/ConversionError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +38,8 @@ QString Field::toText(const QVariant& value)
 {
     if (value.isNull())
         return {};
+    if (value.metaType() == QMetaType::fromType<Decimal>())
+        return value.value<Decimal>().toString();
     switch (value.typeId()) {
     case QMetaType::QDate:
         return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
@@ -94,6 +97,36 @@ QString Field::asDecimalText() const
     return toText(v);
 }
 
+Decimal Field::asDecimal() const
+{
+    const QVariant v = value();
+    if (v.isNull())
+        return Decimal();
+    if (v.metaType() == QMetaType::fromType<Decimal>())
+        return v.value<Decimal>();
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+        return Decimal(v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return Decimal::fromDouble(v.toDouble());
+    default:
+        break;
+    }
+    try {
+        const Decimal exact = Decimal::fromString(toText(v));
+        const FieldDef& d = def();
+        // Fetched texts are already at the column's places (DataSet); a value
+        // written and not yet posted keeps every place it was given.
+        return d.isExactNumeric() && exact.scale() < d.scale ? exact.rounded(d.scale) : exact;
+    } catch (const ConversionError&) {
+        throw DatabaseError(
+            QStringLiteral("'%1' is not a valid decimal value for field '%2'").arg(toText(v), name()));
+    }
+}
+
 double Field::asDouble() const
 {
     return value().toDouble();
@@ -137,6 +170,11 @@ QDateTime Field::asDateTime() const
 void Field::setValue(const QVariant& value) const
 {
     const_cast<DataSet*>(dataSet_)->writeValue(index_, value);
+}
+
+void Field::setValue(const Decimal& value) const
+{
+    setValue(QVariant(value.toString()));
 }
 
 }  // namespace kv::db

@@ -16,4 +16,10 @@ bool FieldDef::isNumeric() const
     }
 }
 
+bool FieldDef::isExactNumeric() const
+{
+    const bool scaledInteger = sqlType == 580 || sqlType == 496 || sqlType == 500;  // INT64, LONG, SHORT
+    return scaledInteger && scale > 0;
+}
+
 }  // namespace kv::db

@@ -18,6 +18,8 @@ struct FieldDef {
     bool isChar() const { return sqlType == 452; }
     bool isText() const { return sqlType == 452 || sqlType == 448; }
     bool isNumeric() const;
+    // NUMERIC/DECIMAL with decimals: a scaled integer on the server.
+    bool isExactNumeric() const;
 };
 
 }  // namespace kv::db

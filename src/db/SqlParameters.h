@@ -14,9 +14,14 @@ struct ParsedSql {
     // The text with marker i written as NULL where nullAt(i) is true, else as ?.
     template <typename Pred> QString withNulls(Pred nullAt) const
     {
+        return withMarkers([&](int i) { return nullAt(i) ? QStringLiteral("NULL") : QStringLiteral("?"); });
+    }
+    // The text with marker i written as markerAt(i).
+    template <typename Fn> QString withMarkers(Fn markerAt) const
+    {
         QString text = pieces.value(0);
         for (int i = 0; i < names.size(); ++i)
-            text += (nullAt(i) ? QStringLiteral("NULL") : QStringLiteral("?")) + pieces.value(i + 1);
+            text += markerAt(i) + pieces.value(i + 1);
         return text;
     }
 };

@@ -5,12 +5,15 @@
 #include "db/SqlParameters.h"
 #include "db/StatementCache.h"
 #include "db/UnitOfWork.h"
+#include "platform/Decimal.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlResult>
 
 #include <ibase.h>
+
+#include <algorithm>
 
 namespace kv::db {
 
@@ -65,6 +68,17 @@ bool writes(const QSqlQuery& query, const QString& sql)
     return writing.match(sql).hasMatch();
 }
 
+constexpr int kNumericPrecision = 18;
+
+// The places a Decimal keeps in NUMERIC(18, places): all of them while the
+// digits fit, fewer as the whole part grows.
+int numericPlaces(const Decimal& value)
+{
+    const QString whole = value.abs().truncated(0).toString();
+    const int wholeDigits = whole == QLatin1String("0") ? 0 : int(whole.size());
+    return std::clamp(kNumericPrecision - wholeDigits, 0, std::min(value.scale(), kNumericPrecision));
+}
+
 }  // namespace
 
 bool returnsSingletonRow(const QSqlQuery& query, const QString& sql)
@@ -103,12 +117,21 @@ QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const Par
     // The driver turns a bound null into '' or 0 when the server describes the
     // parameter as not nullable (a NOT NULL column), which would let nulls
     // past the server's checks; so nulls are written into the text instead.
+    // Decimals go as their text into a cast (see the header).
     QVariantList nonNull;
-    const QString text = parsed.withNulls([&](int i) { return bound[i].isNull(); });
-    for (const QVariant& value : bound) {
-        if (!value.isNull())
-            nonNull << value;
-    }
+    const QString text = parsed.withMarkers([&](int i) -> QString {
+        const QVariant& value = bound[i];
+        if (value.isNull())
+            return QStringLiteral("NULL");
+        if (value.metaType() == QMetaType::fromType<Decimal>()) {
+            const Decimal decimal = value.value<Decimal>();
+            const int places = numericPlaces(decimal);
+            nonNull << decimal.rounded(places).toString();
+            return QStringLiteral("CAST(CAST(? AS VARCHAR(48)) AS NUMERIC(%1,%2))").arg(kNumericPrecision).arg(places);
+        }
+        nonNull << value;
+        return QStringLiteral("?");
+    });
 
     // Inside a transaction a statement that writes is prepared once and run
     // again with new values; one that returns rows is always prepared anew,

@@ -16,7 +16,11 @@ using ParameterLookup = std::function<std::optional<QVariant>(const QString& nam
 // The single path by which every statement of the layer reaches the server:
 // parses :name parameters (outside quotes and comments), binds each from the
 // lookup, writes the text to the connection's SQL log when it has one, and
-// executes. Returns the executed query, positioned before its first row.
+// executes. A kv::Decimal value (QVariant::fromValue) reaches the engine
+// exactly: the driver would carry it through a double, which keeps only
+// about 16 significant digits, so it travels as text cast to NUMERIC(18, its
+// scale) (decimals beyond 18 digits in all are rounded half away from zero;
+// more than 18 whole digits is the engine's overflow error). Returns the executed query, positioned before its first row.
 // Throws DatabaseError with the server's message on failure, or when the
 // connection is not open or a parameter has no value.
 QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const ParameterLookup& values = {});

@@ -31,6 +31,8 @@ public:
     QString connectionName() const { return connectionName_; }
 
     void setParam(const QString& name, const QVariant& value);
+    // Bound as an exact NUMERIC (executeStatement).
+    void setParam(const QString& name, const Decimal& value) { setParam(name, QVariant::fromValue(value)); }
     QVariant param(const QString& name) const;
     void clearParams() { params_.clear(); }
     // The procedure's input and output parameter names, in order.

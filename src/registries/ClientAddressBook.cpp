@@ -1,6 +1,6 @@
 #include "registries/ClientAddressBook.h"
 
-#include "common/ConversionError.h"
+#include "platform/ConversionError.h"
 #include "common/DocumentNumbers.h"
 #include "common/Formatting.h"
 #include "common/TAchaRegistro.h"

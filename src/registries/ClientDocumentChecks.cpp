@@ -2,7 +2,7 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
-#include "common/ConversionError.h"
+#include "platform/ConversionError.h"
 #include "common/DocumentNumbers.h"
 #include "common/Formatting.h"
 #include "db/Connection.h"

@@ -1,6 +1,6 @@
 #include "registries/ClientMainAddress.h"
 
-#include "common/TaxArithmetic.h"
+#include "common/TelephoneMasks.h"
 #include "db/DataSet.h"
 #include "registries/RegistryQueries.h"
 

@@ -204,8 +204,8 @@ void FiscalClassification::excluir(db::DataSet& classe)
     ui::RegistryRecord::excluir(classe);
 }
 
-void FiscalClassification::replicar(db::DataSet& uf, const QList<int>& linhas, double iva, double icms,
-                                    double reducao)
+void FiscalClassification::replicar(db::DataSet& uf, const QList<int>& linhas, const Decimal& iva,
+                                    const Decimal& icms, const Decimal& reducao)
 {
     if (uf.isEditing())
         uf.post();

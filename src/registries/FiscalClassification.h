@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Decimal.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -49,7 +51,8 @@ public:
 
     // Writes IVA, ICMS and base reduction into the state rows at `linhas`
     // (0-based row numbers), leaving the others as they are.
-    static void replicar(db::DataSet& uf, const QList<int>& linhas, double iva, double icms, double reducao);
+    static void replicar(db::DataSet& uf, const QList<int>& linhas, const Decimal& iva, const Decimal& icms,
+                         const Decimal& reducao);
 
     // The typed internal-rate flag, upper case; nullopt when it is neither
     // "S" nor "N" (the caller shows the message and stores "N").

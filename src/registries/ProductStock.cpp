@@ -16,11 +16,21 @@ double primeiro(const QString& sql, const QVariantMap& valores)
     return q.next() ? q.value(0).toDouble() : 0.0;
 }
 
+// An amount to four places: the driver's text passed a double on its way
+// (docs/database.md), and the amounts here have four places at most.
+Decimal primeiroValor(const QString& sql, const QVariantMap& valores)
+{
+    QSqlQuery q = executarComValores(sql, valores);
+    if (!q.next() || q.value(0).isNull() || q.value(0).toString().isEmpty())
+        return Decimal::fromUnits(0, 4);
+    return Decimal::fromString(q.value(0).toString()).rounded(4);
+}
+
 }  // namespace
 
-double ProductStock::ultimaCompra(int registro)
+Decimal ProductStock::ultimaCompra(int registro)
 {
-    return primeiro(
+    return primeiroValor(
         QStringLiteral(
             "select b.it_vlrunitario from notaentrada a inner join notaentradaitens b on a.nf_registro = "
             "b.nf_registro where (a.nf_dtaentrada = (select max(nf_dtaentrada) from notaentrada c inner "
@@ -41,13 +51,13 @@ ProductStock::Figuras ProductStock::calcular(const QString& empresa, int registr
     f.disponivel = f.atual - f.reservado;
     const int divisao = configuracaoGlobal().divisao.trimmed().toInt();
     f.custoMedio =
-        primeiro(QStringLiteral("select ULTIMO_CUSTO from SP_ULTIMO_CUSTO_MEDIO(:E, :D, :R, 0, :B)"),
+        primeiroValor(QStringLiteral("select ULTIMO_CUSTO from SP_ULTIMO_CUSTO_MEDIO(:E, :D, :R, 0, :B)"),
                  {{QStringLiteral("E"), empresa},
                   {QStringLiteral("D"), divisao},
                   {QStringLiteral("R"), registro},
                   {QStringLiteral("B"), QDateTime::currentDateTime()}});
     f.ultimaCompra = ultimaCompra(registro);
-    f.valorTotal = f.custoMedio * f.atual;
+    f.valorTotal = (f.custoMedio * Decimal::fromDouble(f.atual)).rounded(4);
     return f;
 }
 

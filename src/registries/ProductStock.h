@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Decimal.h"
+
 #include <QString>
 
 namespace kv::registries {
@@ -9,12 +11,14 @@ namespace kv::registries {
 class ProductStock {
 public:
     struct Figuras {
-        double atual = 0;         // Estoque Atual
-        double reservado = 0;     // Estoque Reservado
-        double disponivel = 0;    // Estoque Disponível
-        double custoMedio = 0;    // Custo Médio
-        double ultimaCompra = 0;  // Valor Ult Compra
-        double valorTotal = 0;    // Valor Tot Estoque
+        // Quantities (measures).
+        double atual = 0;       // Estoque Atual
+        double reservado = 0;   // Estoque Reservado
+        double disponivel = 0;  // Estoque Disponível
+        // Amounts, to four places.
+        Decimal custoMedio;    // Custo Médio
+        Decimal ultimaCompra;  // Valor Ult Compra
+        Decimal valorTotal;    // Valor Tot Estoque: custoMedio x atual
     };
 
     // The figures of the product `registro` of company `empresa` in the
@@ -22,7 +26,7 @@ public:
     static Figuras calcular(const QString& empresa, int registro);
     // The unit price of the product's item in its latest incoming invoice; 0
     // when there is none.
-    static double ultimaCompra(int registro);
+    static Decimal ultimaCompra(int registro);
 };
 
 }  // namespace kv::registries

@@ -1,6 +1,7 @@
 #include "registries/WithheldTaxRules.h"
 
 #include "common/Formatting.h"
+#include "platform/ConversionError.h"
 #include "registries/BoundStatement.h"
 
 #include <QSqlQuery>
@@ -40,16 +41,16 @@ bool WithheldTaxRules::codigoVazio(const QString& codigo)
     return SomenteNumeros(codigo).isEmpty();
 }
 
-std::optional<double> WithheldTaxRules::percentual(const QString& digitado)
+std::optional<Decimal> WithheldTaxRules::percentual(const QString& digitado)
 {
     QString t = digitado.trimmed();
     if (t.contains(QLatin1Char(',')))
         t = t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok)
+    try {
+        return Decimal::fromString(t);
+    } catch (const ConversionError&) {
         return std::nullopt;
-    return v;
+    }
 }
 
 WithheldTaxRules::Falta WithheldTaxRules::faltando(const Campos& c)

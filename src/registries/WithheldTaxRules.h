@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Decimal.h"
+
 #include <QString>
 
 #include <optional>
@@ -25,7 +27,7 @@ public:
     // A typed supplier reduced code, as an integer zero-padded to five digits.
     static QString reduzido(const QString& digitado);
     // A rate typed with either decimal separator, as a number.
-    static std::optional<double> percentual(const QString& digitado);
+    static std::optional<Decimal> percentual(const QString& digitado);
 
     struct Despesa {
         int registro = 0;

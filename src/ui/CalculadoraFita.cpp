@@ -1,6 +1,6 @@
 #include "ui/CalculadoraFita.h"
 
-#include "common/ConversionError.h"
+#include "platform/ConversionError.h"
 #include "common/Formatting.h"
 
 #include <QLocale>

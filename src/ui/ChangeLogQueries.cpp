@@ -1,6 +1,6 @@
 #include "ui/ChangeLogQueries.h"
 
-#include "common/ConversionError.h"
+#include "platform/ConversionError.h"
 #include "common/Formatting.h"
 #include "db/DataSet.h"
 #include "ui/ChangeLogWindows.h"

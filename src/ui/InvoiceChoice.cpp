@@ -24,7 +24,7 @@ QList<NotaCandidata> notasComNumero(const QString& empresa, int numero, const QS
         notas.append({int(ds.field(QStringLiteral("NF_REGISTRO")).asInteger()),
                       int(ds.field(QStringLiteral("NF_NUMERO")).asInteger()),
                       ds.field(QStringLiteral("NF_DTAEMISSAO")).asDate(),
-                      ds.field(QStringLiteral("NF_VLRTOTALNF")).asDouble()});
+                      ds.field(QStringLiteral("NF_VLRTOTALNF")).asDecimal()});
     ds.close();
     return notas;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Decimal.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -11,7 +13,7 @@ struct NotaCandidata {
     int registro = 0;  // NF_REGISTRO
     int numero = 0;    // NF_NUMERO
     QDate emissao;     // NF_DTAEMISSAO
-    double valor = 0;  // NF_VLRTOTALNF
+    Decimal valor;     // NF_VLRTOTALNF
 };
 
 // The outgoing invoices of a company with one number and kind (NF_TIPO) that

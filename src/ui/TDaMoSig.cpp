@@ -8,7 +8,6 @@
 #include "ui/TKvQuery.h"
 #include "users/TDaMoGer.h"
 
-#include <cmath>
 
 namespace kv::ui {
 
@@ -217,35 +216,35 @@ TKvQuery* TDaMoSig::auditedQuery(const QStringList& lines, const QString& primar
     return dataSet;
 }
 
-double TDaMoSig::Saldos(int conta, const QDate& data)
+Decimal TDaMoSig::Saldos(int conta, const QDate& data)
 {
     Query_Saldo->close();
     Query_Saldo->setParam(QStringLiteral("Data0"), conta);
     Query_Saldo->setParam(QStringLiteral("Data1"), data);
     Query_Saldo->setParam(QStringLiteral("Data2"), conta);
     Query_Saldo->open();
-    const double salvo =
-        Query_Saldo->isEmpty() ? 0.0 : Query_Saldo->value(QStringLiteral("SB_VLRREAL")).toDouble();
+    const Decimal salvo =
+        Query_Saldo->isEmpty() ? Decimal() : Query_Saldo->field(QStringLiteral("SB_VLRREAL")).asDecimal();
     Query_Saldo->close();
 
     Query_Movimento->close();
     Query_Movimento->setParam(QStringLiteral("Data1"), data);
     Query_Movimento->setParam(QStringLiteral("Data2"), conta);
     Query_Movimento->open();
-    double creditos = 0.0;
-    double debitos = 0.0;
+    Decimal creditos;
+    Decimal debitos;
     for (Query_Movimento->first(); !Query_Movimento->eof(); Query_Movimento->next()) {
         if (Query_Movimento->value(QStringLiteral("CT_REGISTRO")).toInt() != conta)
             continue;
         const QString tipo = Query_Movimento->value(QStringLiteral("MB_TIPO")).toString().trimmed();
-        const double valor = Query_Movimento->value(QStringLiteral("Valor")).toDouble();
+        const Decimal valor = Query_Movimento->field(QStringLiteral("Valor")).asDecimal();
         if (tipo == QLatin1String("D"))
             creditos += valor;
         else if (tipo == QLatin1String("C"))
             debitos += valor;
     }
     Query_Movimento->close();
-    return std::round((salvo + creditos - debitos) * 10000.0) / 10000.0;
+    return (salvo + creditos - debitos).rounded(4);
 }
 
 TDaMoSig* daMoSig()

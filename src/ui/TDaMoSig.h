@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include "platform/Decimal.h"
+
 namespace kv::db {
 class DataSet;
 }
@@ -95,8 +97,8 @@ public:
     // The cleared balance of a bank account at the end of the day of its
     // latest saved balance on or before `data`: that balance plus the credits
     // ('D') minus the debits ('C') cleared on that day; 0 without a saved
-    // balance. Rounded to four decimals.
-    double Saldos(int conta, const QDate& data);
+    // balance. Exact, to four decimals.
+    Decimal Saldos(int conta, const QDate& data);
 
 private:
     db::DataSet* query(const QStringList& lines);

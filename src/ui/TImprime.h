@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/Decimal.h"
 #include "platform/TextPrintStream.h"
 #include "ui/ReportDocument.h"
 
@@ -40,7 +41,7 @@ struct TConfigLinha {
 struct TCheque {
     bool Cheque = false;
     bool PegadoBanco = false;
-    double Valor = 0;
+    Decimal Valor;
     QString Favorecido;
     QDateTime Data = QDateTime::currentDateTime();
     int LayOut = 0;

@@ -1,7 +1,7 @@
 #include "users/CompanyAccess.h"
 
 #include "common/ConfiguracaoGlobal.h"
-#include "common/ConversionError.h"
+#include "platform/ConversionError.h"
 #include "platform/MessageService.h"
 #include "users/TDadosUsuario.h"
 

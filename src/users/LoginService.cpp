@@ -1,7 +1,7 @@
 #include "users/LoginService.h"
 
 #include "common/ConfiguracaoGlobal.h"
-#include "common/ConversionError.h"
+#include "platform/ConversionError.h"
 #include "common/PasswordScrambler.h"
 #include "common/UserPassword.h"
 #include "db/Connection.h"

@@ -223,9 +223,9 @@ TEST_F(TDaMoSigTest, BalanceAddsCreditsAndSubtractsDebitsClearedOnTheSavedDay)
         exec(QString("INSERT INTO BANCOMOV (CT_REGISTRO, MB_TIPO, MB_VALOR, MB_DATAEFETIVA) VALUES %1")
                  .arg(m));
     connectMain();
-    EXPECT_DOUBLE_EQ(sig().Saldos(1, QDate(2026, 3, 15)), 1899.9);
-    EXPECT_DOUBLE_EQ(sig().Saldos(1, QDate(2026, 3, 5)), 1000.0);
-    EXPECT_DOUBLE_EQ(sig().Saldos(1, QDate(2026, 2, 1)), 0.0);  // no saved balance yet
+    EXPECT_EQ(sig().Saldos(1, QDate(2026, 3, 15)), Decimal::fromString("1899.9"));
+    EXPECT_EQ(sig().Saldos(1, QDate(2026, 3, 5)), Decimal(1000));
+    EXPECT_EQ(sig().Saldos(1, QDate(2026, 2, 1)), Decimal());  // no saved balance yet
 }
 
 TEST_F(TDaMoSigTest, SharedLookupsOpenByUseCount)

@@ -1,5 +1,5 @@
 #include "common/BankReturnTitleSearch.h"
-#include "common/ConversionError.h"
+#include "platform/ConversionError.h"
 #include "db/DataSet.h"
 #include "support/TestEnvironment.h"
 

@@ -35,17 +35,17 @@ protected:
 
 TEST_F(BusinessLookupsTest, IcmsRatesByStateColumn)
 {
-    EXPECT_DOUBLE_EQ(AliquotaICMS("SP", "RJ"), 12);
-    EXPECT_DOUBLE_EQ(AliquotaICMS("rj", "RJ"), 20);
-    EXPECT_DOUBLE_EQ(AliquotaICMS("SP", "BA"), 0) << "no row for the destination";
+    EXPECT_EQ(AliquotaICMS("SP", "RJ"), Decimal(12));
+    EXPECT_EQ(AliquotaICMS("rj", "RJ"), Decimal(20));
+    EXPECT_EQ(AliquotaICMS("SP", "BA"), Decimal(0)) << "no row for the destination";
     // Only a state code names a column.
-    EXPECT_DOUBLE_EQ(AliquotaICMS("AL_REGISTRO from ALQICMS --", "RJ"), 0);
-    EXPECT_DOUBLE_EQ(AliquotaICMS("XX", "RJ"), 0);
+    EXPECT_EQ(AliquotaICMS("AL_REGISTRO from ALQICMS --", "RJ"), Decimal(0));
+    EXPECT_EQ(AliquotaICMS("XX", "RJ"), Decimal(0));
     EXPECT_EQ(UfDoCliente(1), "RJ");
-    EXPECT_DOUBLE_EQ(AliquotaIcmsDestino(1), 20);
-    EXPECT_DOUBLE_EQ(AliquotaIcmsInterestadual(1), 12);
-    EXPECT_DOUBLE_EQ(AliquotaIcmsDestino(2), 0);
-    EXPECT_DOUBLE_EQ(AliquotaIcmsInterestadual(99), 0);
+    EXPECT_EQ(AliquotaIcmsDestino(1), Decimal(20));
+    EXPECT_EQ(AliquotaIcmsInterestadual(1), Decimal(12));
+    EXPECT_EQ(AliquotaIcmsDestino(2), Decimal(0));
+    EXPECT_EQ(AliquotaIcmsInterestadual(99), Decimal(0));
 }
 
 TEST_F(BusinessLookupsTest, CompanyRedirectionsAndOperations)
@@ -187,7 +187,7 @@ TEST_F(CompanyConfigurationTest, TitleTypesAndPendingValues)
 
     const struct {
         const char *tipo, *conta, *empresa, *origem;
-        double expected;
+        int expected;
     } cases[] = {
         {"1", "11", "0001", "CP", 0},   // the type keeps debits out
         {"1", "11", "0001", "CR", 50},  // but not credits
@@ -200,7 +200,7 @@ TEST_F(CompanyConfigurationTest, TitleTypesAndPendingValues)
         {"2", "11", "0001", "", 0},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(FiltrarValorPendente(c.tipo, c.conta, c.empresa, c.origem, 50), c.expected)
+        EXPECT_EQ(FiltrarValorPendente(c.tipo, c.conta, c.empresa, c.origem, Decimal(50)), Decimal(c.expected))
             << c.tipo << " " << c.conta << " " << c.empresa << " " << c.origem;
 }
 

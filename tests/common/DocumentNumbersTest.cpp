@@ -1,5 +1,5 @@
 #include "common/DocumentNumbers.h"
-#include "common/ConversionError.h"
+#include "platform/ConversionError.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/ConversionError.h"
+#include "platform/ConversionError.h"
 #include "common/Formatting.h"
 
 namespace {

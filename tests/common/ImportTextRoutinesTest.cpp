@@ -1,5 +1,5 @@
 #include "common/ImportTextRoutines.h"
-#include "common/ConversionError.h"
+#include "platform/ConversionError.h"
 #include "support/ScriptedAnswerer.h"
 #include "support/TestEnvironment.h"
 

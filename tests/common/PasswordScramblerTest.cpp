@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/ConversionError.h"
+#include "platform/ConversionError.h"
 #include "common/PasswordScrambler.h"
 #include "platform/Win1252.h"
 

@@ -1,7 +1,7 @@
 #include "common/ProductCodes.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
-#include "common/ConversionError.h"
+#include "platform/ConversionError.h"
 #include "db/DataSet.h"
 #include "support/TestEnvironment.h"
 

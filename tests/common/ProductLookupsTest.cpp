@@ -53,9 +53,9 @@ TEST_F(ProductLookupsTest, NewestAverageCostAndFieldValues)
          "VALUES (2, '0001', 7, '2024-02-10', 12.5678)");
     exec("INSERT INTO CUSTO_MEDIO_PRODUTO (CP_REGISTRO, CECODEMP, PR_REGISTRO, CP_DATA, CP_CUSTOMEDIO) "
          "VALUES (3, '0002', 7, '2024-03-10', 99)");
-    EXPECT_DOUBLE_EQ(UltimoCustoMedio("0001", 7), 12.5678);
-    EXPECT_DOUBLE_EQ(UltimoCustoMedio("0002", 7), 99);
-    EXPECT_DOUBLE_EQ(UltimoCustoMedio("0001", 8), 0) << "no cost history";
+    EXPECT_EQ(UltimoCustoMedio("0001", 7), Decimal::fromString("12.5678"));
+    EXPECT_EQ(UltimoCustoMedio("0002", 7), Decimal(99));
+    EXPECT_EQ(UltimoCustoMedio("0001", 8), Decimal()) << "no cost history";
 
     EXPECT_TRUE(ExisteValorCampo("PRODUTOS", "PR_BARRAS", "789"));
     EXPECT_TRUE(ExisteValorCampo("PRODUTOS", "PR_REGISTRO", "7"));

@@ -1,6 +1,6 @@
 #include "common/TAchaRegistro.h"
 #include "LookupFixture.h"
-#include "common/ConversionError.h"
+#include "platform/ConversionError.h"
 #include "db/DataSet.h"
 
 namespace kv::test {

@@ -103,7 +103,7 @@ TEST_F(FiscalClassificationTest, ReplicateChangesOnlyTheSelectedStates)
     classe->edit();
     const QStringList& e = FiscalClassification::estados();
     const QList<int> linhas{int(e.indexOf("MG")), int(e.indexOf("SP")), int(e.indexOf("RJ"))};
-    FiscalClassification::replicar(*uf, linhas, 40, 12, 0);
+    FiscalClassification::replicar(*uf, linhas, Decimal(40), Decimal(12), Decimal(0));
     FiscalClassification::gravar(*classe, *uf);
     EXPECT_EQ(scalar("select count(*) from CLASSIFICACAO_FISCAL_UF where CF_SAI_IVA_ST = 40 and "
                      "CF_SAI_ALIQUOTA_ICMS = 12 and CF_SAI_REDUCAO_BASE = 0")

@@ -414,8 +414,8 @@ TEST_F(ProductRulesTest, StockFiguresWithoutIncomingInvoice)
     const auto f = ProductStock::calcular("0009", 1);
     EXPECT_EQ(f.atual, 7);
     EXPECT_EQ(f.disponivel, 7);
-    EXPECT_EQ(f.ultimaCompra, 0);
-    EXPECT_EQ(f.valorTotal, f.custoMedio * f.atual);
+    EXPECT_EQ(f.ultimaCompra, Decimal());
+    EXPECT_EQ(f.valorTotal, (f.custoMedio * Decimal::fromDouble(f.atual)).rounded(4));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "users/TDadosUsuario.h"
 #include "common/ConfiguracaoGlobal.h"
-#include "common/ConversionError.h"
+#include "platform/ConversionError.h"
 #include "db/Connection.h"
 #include "users/TConfigModulos.h"
 #include "users/forms/TFrmUsuFiles.h"

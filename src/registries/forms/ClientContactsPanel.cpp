@@ -1,7 +1,7 @@
 #include "registries/forms/ClientContactsPanel.h"
 
 #include "common/ConfiguracaoEmpresa.h"
-#include "common/TaxArithmetic.h"
+#include "common/TelephoneMasks.h"
 #include "db/DataSet.h"
 #include "db/UiErrors.h"
 #include "platform/MessageService.h"

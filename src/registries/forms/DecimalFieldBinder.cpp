@@ -30,7 +30,10 @@ DecimalFieldBinder::DecimalFieldBinder(db::DataSet* dataSet, const QString& fiel
         db::runFromUi([&] {
             if (!dataSet_->isEditing())
                 dataSet_->edit();
-            dataSet_->setValue(fieldName_, valor ? QVariant(*valor) : QVariant());
+            if (valor)
+                dataSet_->setValue(fieldName_, *valor);
+            else
+                dataSet_->setValue(fieldName_, QVariant());
         });
         writing_ = false;
     });

@@ -2,7 +2,7 @@
 
 #include "common/BuscaEndereco.h"
 #include "common/CepDatabase.h"
-#include "common/TaxArithmetic.h"
+#include "common/TelephoneMasks.h"
 #include "db/DataSet.h"
 #include "platform/MessageService.h"
 #include "registries/ClientWebLinks.h"

@@ -340,7 +340,10 @@ bool TFrmImposto_CPagar::validar()
                                           std::pair{DBEdValRecolhimentoGuia, "VAL_RECOLHIMENTO_GUIA"},
                                           std::pair{DBEdValLimiteBaseCalc, "VAL_LIMITE_BASE_CALC"}}) {
             const auto valor = WithheldTaxRules::percentual(edit->text());
-            QuImpostos->setValue(QString::fromLatin1(campo), valor ? QVariant(*valor) : QVariant());
+            if (valor)
+                QuImpostos->setValue(QString::fromLatin1(campo), *valor);
+            else
+                QuImpostos->setValue(QString::fromLatin1(campo), QVariant());
         }
         return true;
     }

@@ -2,6 +2,7 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/DataSet.h"
+#include "platform/ConversionError.h"
 #include "db/DataSetModel.h"
 #include "db/DatabaseError.h"
 #include "db/UiErrors.h"
@@ -527,8 +528,13 @@ void TfmClassFiscal::btnReplicarClick()
         QList<int> linhas;
         for (const QModelIndex& i : dbgTributacao->selectionModel()->selectedRows())
             linhas << i.row();
+        // A text that is no number counts 0.
         const auto numero = [](QLineEdit* e) {
-            return e->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+            try {
+                return Decimal::fromString(e->text().replace(QLatin1Char(','), QLatin1Char('.')));
+            } catch (const ConversionError&) {
+                return Decimal();
+            }
         };
         db::runFromUi([&] {
             FiscalClassification::replicar(*quClassUF, linhas, numero(edIva), numero(edIcms),

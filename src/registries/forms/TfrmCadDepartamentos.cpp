@@ -1,7 +1,7 @@
 #include "registries/forms/TfrmCadDepartamentos.h"
 
 #include "common/ConfiguracaoEmpresa.h"
-#include "common/ConversionError.h"
+#include "platform/ConversionError.h"
 #include "common/NextKeys.h"
 #include "db/DataSet.h"
 #include "db/forms/FieldBinder.h"

@@ -3,7 +3,7 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/DocumentNumbers.h"
 #include "common/Formatting.h"
-#include "common/TaxArithmetic.h"
+#include "common/TelephoneMasks.h"
 #include "db/DataSet.h"
 #include "db/DatabaseError.h"
 #include "db/forms/FieldBinder.h"

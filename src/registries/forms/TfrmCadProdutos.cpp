@@ -1,5 +1,6 @@
 #include "registries/forms/TfrmCadProdutos.h"
 
+#include "common/AmountText.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ProductCodes.h"
 #include "db/Abort.h"
@@ -808,9 +809,9 @@ void TfrmCadProdutos::mostrarFiguras()
     compras_->stCalcEstoqueAtu2->setText(numeroTexto(f.atual, 2));
     e->stCalcEstoqueRes->setText(numeroTexto(f.reservado, 2));
     e->stCalcEstoqueDis->setText(numeroTexto(f.disponivel, 2));
-    e->stCustoMedio->setText(numeroTexto(f.custoMedio, 3));
-    e->stUltimaCompra->setText(numeroTexto(f.ultimaCompra, 2));
-    e->stValTotEstoque->setText(numeroTexto(f.valorTotal, 2));
+    e->stCustoMedio->setText(amountText(f.custoMedio, 3));
+    e->stUltimaCompra->setText(amountText(f.ultimaCompra, 2));
+    e->stValTotEstoque->setText(amountText(f.valorTotal, 2));
 }
 
 void TfrmCadProdutos::estadoMudou()

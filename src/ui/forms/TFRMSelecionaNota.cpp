@@ -1,5 +1,6 @@
 #include "ui/forms/TFRMSelecionaNota.h"
 
+#include "common/AmountText.h"
 #include "platform/gui/ModalRunner.h"
 
 #include <QApplication>
@@ -62,7 +63,7 @@ void TFRMSelecionaNota::adicionar(const NotaCandidata& nota)
     DBGrid1->setItem(linha, Emissao, celula(nota.emissao.toString(QStringLiteral("dd/MM/yyyy"))));
     DBGrid1->setItem(
         linha, Valor,
-        celula(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(nota.valor, 'f', 2), direita));
+        celula(amountText(nota.valor), direita));
     notas_.append(nota);
 }
 

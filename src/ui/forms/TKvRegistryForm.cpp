@@ -2,7 +2,7 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
-#include "common/ConversionError.h"
+#include "platform/ConversionError.h"
 #include "db/Abort.h"
 #include "db/DataSet.h"
 #include "db/DataSetModel.h"

@@ -1,7 +1,7 @@
 #include "ui/forms/TfrmListFilt.h"
 
 #include "common/ConfiguracaoEmpresa.h"
-#include "common/ConversionError.h"
+#include "platform/ConversionError.h"
 #include "db/UiErrors.h"
 #include "platform/MessageService.h"
 #include "ui/FilterListRules.h"

@@ -1,10 +1,13 @@
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "common/ConversionError.h"
-#include "common/Decimal.h"
+#include <QVariant>
+
+#include "platform/ConversionError.h"
+#include "platform/Decimal.h"
 
 namespace {
 
@@ -120,11 +123,81 @@ TEST(Decimal, Rounds)
     EXPECT_EQ(dec("7").toString(2), "7.00");
 }
 
+TEST(Decimal, DividesToTheGivenPlaces)
+{
+    const struct {
+        const char* a;
+        const char* b;
+        int decimals;
+        Rounding mode;
+        const char* expected;
+    } cases[] = {
+        {"100", "3", 2, Rounding::HalfAwayFromZero, "33.33"},
+        {"200", "3", 2, Rounding::HalfAwayFromZero, "66.67"},
+        {"200", "3", 2, Rounding::TowardZero, "66.66"},
+        {"-200", "3", 2, Rounding::HalfAwayFromZero, "-66.67"},
+        {"-200", "3", 2, Rounding::TowardZero, "-66.66"},
+        {"200", "-3", 2, Rounding::HalfAwayFromZero, "-66.67"},
+        {"1.005", "1", 2, Rounding::HalfAwayFromZero, "1.01"},  // a half, exactly
+        {"0.125", "1", 2, Rounding::HalfAwayFromZero, "0.13"},
+        {"-0.125", "1", 2, Rounding::HalfAwayFromZero, "-0.13"},
+        {"1", "0.0003", 4, Rounding::HalfAwayFromZero, "3333.3333"},
+        {"123.4567", "1000", 0, Rounding::HalfAwayFromZero, "0"},
+        {"7", "7", 0, Rounding::TowardZero, "1"},
+        {"0.00001", "100000000000000000000000000000000000", 2, Rounding::HalfAwayFromZero, "0.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << " / " << c.b << " to " << c.decimals);
+        EXPECT_EQ(dec(c.a).divided(dec(c.b), c.decimals, c.mode).toString(), QString::fromLatin1(c.expected));
+    }
+    EXPECT_THROW(dec("1").divided(dec("0.00"), 2), std::domain_error);
+}
+
+TEST(Decimal, SplitsIntoSharesThatAddUpExactly)
+{
+    const struct {
+        const char* value;
+        int parts;
+        std::vector<const char*> shares;
+    } cases[] = {
+        {"100.00", 3, {"33.33", "33.33", "33.34"}},
+        {"-100.00", 3, {"-33.33", "-33.33", "-33.34"}},
+        {"0.01", 3, {"0.00", "0.00", "0.01"}},
+        {"10", 4, {"2.50", "2.50", "2.50", "2.50"}},
+        {"100.005", 2, {"50.00", "50.01"}},  // the value is rounded to cents first
+        {"5", 1, {"5.00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " in " << c.parts);
+        const QList<Decimal> shares = dec(c.value).split(c.parts);
+        ASSERT_EQ(shares.size(), qsizetype(c.shares.size()));
+        Decimal sum;
+        for (qsizetype i = 0; i < shares.size(); ++i) {
+            EXPECT_EQ(shares[i].toString(), QString::fromLatin1(c.shares[i]));
+            sum += shares[i];
+        }
+        EXPECT_EQ(sum, dec(c.value).rounded(2));
+    }
+    EXPECT_EQ(dec("1").split(3, 4).back().toString(), "0.3334");
+    EXPECT_THROW(dec("1").split(0), std::invalid_argument);
+}
+
 TEST(Decimal, ConvertsToNumbers)
 {
     EXPECT_EQ(dec("1234.56").toDouble(), 1234.56);
     EXPECT_EQ(dec("-1234.99").toInt64(), -1234);
     EXPECT_THROW(dec("99999999999999999999").toInt64(), std::overflow_error);
+}
+
+// Through QVariant::value and qvariant_cast; this Qt's QVariant::toString()
+// and toDouble() know only the built-in conversions.
+TEST(Decimal, ReadsAsTextAndNumberInAVariant)
+{
+    const QVariant v = QVariant::fromValue(dec("-1234.50"));
+    EXPECT_EQ(v.value<QString>(), "-1234.50");
+    EXPECT_EQ(v.value<double>(), -1234.5);
+    EXPECT_EQ(v.value<Decimal>(), dec("-1234.5"));
+    EXPECT_TRUE(v.canConvert<QString>());
 }
 
 TEST(Decimal, OverflowThrowsInsteadOfWrapping)

@@ -1,27 +1,11 @@
-#include "common/TaxArithmetic.h"
-#include "common/TimeZoneOffset.h"
+#include "common/TelephoneMasks.h"
 
 #include <gtest/gtest.h>
 
 namespace kv::test {
 namespace {
 
-TEST(TaxArithmeticTest, PercentagesAndBases)
-{
-    EXPECT_DOUBLE_EQ(Percentual(1, 3), 33.33);
-    EXPECT_DOUBLE_EQ(Percentual(2, 3), 66.67);
-    EXPECT_DOUBLE_EQ(Percentual(5, 0), 0);
-    EXPECT_DOUBLE_EQ(Percentual(1.005, 100), 1.01);  // half away from zero on the decimal value
-    EXPECT_DOUBLE_EQ(RatearValor(1, 3, 100), 33.33);
-    EXPECT_DOUBLE_EQ(RatearValor(1, 0, 100), 0);
-    EXPECT_DOUBLE_EQ(CalcularBaseReduzida(1000, 100, 33.33), 666.7);
-    EXPECT_DOUBLE_EQ(CalcularPercentual(200, 10), 20);
-    EXPECT_DOUBLE_EQ(CalcularPercentual(-0.5, 1), -0.01);
-    EXPECT_DOUBLE_EQ(CalcularPeso(0.333, 3), 0.999);
-    EXPECT_DOUBLE_EQ(CalcularPesoEmbalagem(1.25, 4), 5);
-}
-
-TEST(TaxArithmeticTest, TelephonePatterns)
+TEST(TelephoneMasksTest, TelephonePatterns)
 {
     const struct {
         const char* digits;
@@ -44,16 +28,6 @@ TEST(TaxArithmeticTest, TelephonePatterns)
     }
     EXPECT_EQ(MascaraTelefone("33334444", false, true), "!9999-9999;1;_");
     EXPECT_EQ(MascaraTelefone("", false, true), "");
-}
-
-TEST(TimeZoneOffsetTest, OffsetTexts)
-{
-    EXPECT_EQ(FusoHorarioDoDesvio(180), "-03:00");
-    EXPECT_EQ(FusoHorarioDoDesvio(120), "-02:00");
-    EXPECT_EQ(FusoHorarioDoDesvio(210), "-03:30");
-    EXPECT_EQ(FusoHorarioDoDesvio(-60), "-00:00");  // east of UTC
-    EXPECT_EQ(FusoHorarioDoDesvio(24 * 60), "-00:00");
-    EXPECT_EQ(FusoHorario().size(), 6);
 }
 
 }  // namespace

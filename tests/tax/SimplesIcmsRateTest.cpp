@@ -1,8 +1,13 @@
-#include "common/SimplesIcmsRate.h"
+#include "tax/SimplesIcmsRate.h"
 #include "support/TestEnvironment.h"
 
 namespace kv::test {
 namespace {
+
+Decimal dec(const char* text)
+{
+    return Decimal::fromString(QString::fromLatin1(text));
+}
 
 class SimplesIcmsRateTest : public DatabaseTest {
 protected:
@@ -39,7 +44,7 @@ TEST_F(SimplesIcmsRateTest, WindowIsTheTwelveMonthsBefore)
         {{2023, 3, 1}, {2022, 3, 1}, {2023, 2, 28}},
     };
     for (const auto& c : cases) {
-        const JanelaFaturamento j = JanelaFaturamentoSimples(c.data);
+        const tax::JanelaFaturamento j = tax::JanelaFaturamentoSimples(c.data);
         EXPECT_EQ(j.inicio, c.inicio) << c.data.toString().toStdString();
         EXPECT_EQ(j.fim, c.fim) << c.data.toString().toStdString();
     }
@@ -55,20 +60,31 @@ TEST_F(SimplesIcmsRateTest, RevenueCountsBilledInvoicesOfTheWindowOnce)
     invoice(6, "0001", "2023-06-01T00:00:00", 0, 9000, "M", "2");     // status 2
     invoice(7, "0001", "2023-06-01T00:00:00", 0, 9000, "E");          // kind not billed
     invoice(8, "0001", "2023-06-01T00:00:00", 0, 9000, "M", "1", 2);  // nature that does not bill
-    const JanelaFaturamento janela = JanelaFaturamentoSimples(QDate(2024, 3, 15));
-    EXPECT_DOUBLE_EQ(FaturamentoSimples("0001", janela), 1100);
-    EXPECT_DOUBLE_EQ(AliquotaIcmsSimples("0001", QDate(2024, 3, 15)), 2.5);
+    const tax::JanelaFaturamento janela = tax::JanelaFaturamentoSimples(QDate(2024, 3, 15));
+    EXPECT_EQ(tax::FaturamentoSimples("0001", janela), Decimal(1100));
+    EXPECT_EQ(tax::AliquotaIcmsSimples("0001", QDate(2024, 3, 15)), dec("2.5"));
 }
 
 TEST_F(SimplesIcmsRateTest, BandsAtTheEdges)
 {
-    EXPECT_DOUBLE_EQ(AliquotaIcmsSimples("0001", QDate(2024, 3, 15)), 1.25) << "no revenue: the band from 0";
+    EXPECT_EQ(tax::AliquotaIcmsSimples("0001", QDate(2024, 3, 15)), dec("1.25")) << "no revenue: the band from 0";
     invoice(1, "0001", "2023-05-01T00:00:00", 0, 1000);
-    EXPECT_DOUBLE_EQ(AliquotaIcmsSimples("0001", QDate(2024, 3, 15)), 1.25) << "top of the first band";
+    EXPECT_EQ(tax::AliquotaIcmsSimples("0001", QDate(2024, 3, 15)), dec("1.25")) << "top of the first band";
     invoice(2, "0001", "2023-05-02T00:00:00", 0, 20000);
-    EXPECT_DOUBLE_EQ(AliquotaIcmsSimples("0001", QDate(2024, 3, 15)), 3.75) << "above the last band";
+    EXPECT_EQ(tax::AliquotaIcmsSimples("0001", QDate(2024, 3, 15)), dec("3.75")) << "above the last band";
     exec("DELETE FROM PLANILHA_SIMPLES_ICMS");
-    EXPECT_DOUBLE_EQ(AliquotaIcmsSimples("0001", QDate(2024, 3, 15)), 0);
+    EXPECT_EQ(tax::AliquotaIcmsSimples("0001", QDate(2024, 3, 15)), dec("0"));
+}
+
+// Summed as Decimals, 0.1 + 0.2 + 999.7 is the band's top of 1000 exactly,
+// where floating point gave 1000.0000000000001.
+TEST_F(SimplesIcmsRateTest, RevenueIsSummedExactly)
+{
+    invoice(1, "0001", "2023-05-01T00:00:00", 0.1, 0);
+    invoice(2, "0001", "2023-05-02T00:00:00", 0.2, 0);
+    invoice(3, "0001", "2023-05-03T00:00:00", 0, 999.7);
+    EXPECT_EQ(tax::FaturamentoSimples("0001", tax::JanelaFaturamentoSimples(QDate(2024, 3, 15))), dec("1000"));
+    EXPECT_EQ(tax::AliquotaIcmsSimples("0001", QDate(2024, 3, 15)), dec("1.25"));
 }
 
 }  // namespace

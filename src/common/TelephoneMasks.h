@@ -4,21 +4,8 @@
 
 namespace kv {
 
-// Percentages, apportioned values, reduced bases and weights of the title and
-// invoice forms. Amounts round to the nearest hundredth, halves away from zero
-// (decimal rounding of the written value, not of its binary float).
-
-// parte * 100 / total to two decimals; 0 for a total of 0.
-double Percentual(double parte, double total);
-// valor * Percentual(parte, base) / 100, the percentage rounded first and the
-// product not; 0 for a base of 0.
-double RatearValor(double parte, double base, double valor);
-// valor * (total - reducao) / 100, to two decimals.
-double CalcularBaseReduzida(double valor, double total, double reducao);
-// valor * taxa / 100, to two decimals.
-double CalcularPercentual(double valor, double taxa);
-double CalcularPeso(double pesoUnitario, double quantidade);
-double CalcularPesoEmbalagem(double pesoEmbalagem, double embalagens);
+// The telephone patterns of the party registries and the quotation report,
+// chosen by the length of the text.
 
 // The digits laid into the telephone pattern of their count (8 to 13
 // characters): "1133334444" gives "(11)3333-4444". Empty when limpar is set

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Decimal.h"
+
 #include <QSet>
 #include <QString>
 
@@ -9,7 +11,7 @@ namespace kv::db {
 class DataSet;
 }
 
-namespace kv::ui {
+namespace kv::tax {
 
 // The user chose to type another tax situation instead of going on.
 class TributacaoNaoEncontrada : public std::runtime_error {
@@ -42,7 +44,8 @@ struct CamposCalculaNF {
 // tax situations and keeps the header's tax totals in step with the items.
 // The owner hands in the datasets (header and items being edited, the
 // situations, the products positioned on the chosen one) and the field names.
-// Arithmetic is plain floating point, unrounded. The fields it writes that
+// Amounts are Decimals and the arithmetic is exact and unrounded: the
+// columns round what they store. The fields it writes that
 // the form keeps read-only are listed by somenteLeitura().
 class TCalculaNF {
 public:
@@ -52,12 +55,12 @@ public:
     CamposCalculaNF& campos() { return campos_; }
     // The ICMS rate given to items (nothing sets it in the sales orders, so
     // their items get 0).
-    double aliquotaIcms = 0;
+    Decimal aliquotaIcms;
     // Take the item's IPI rate from the product and lock it.
     bool ipiDoProduto = false;
 
     void CarregarProduto();
-    void CalcularItem(double quantidade);
+    void CalcularItem(const Decimal& quantidade);
     void AplicarTributacaoIPI(const QString& situacao);
     void AplicarTributacaoICMS(const QString& situacao);
     // 1 forgets the remembered item, 2 remembers the current item, 3 adds its
@@ -68,13 +71,14 @@ public:
 
 private:
     struct Lembrado {
-        double icms = 0, isentasIcms = 0, outrasIcms = 0, ipi = 0, isentasIpi = 0, outrasIpi = 0;
-        double subtotal = 0, baseIcms = 0, baseIpi = 0;
+        Decimal icms, isentasIcms, outrasIcms, ipi, isentasIpi, outrasIpi;
+        Decimal subtotal, baseIcms, baseIpi;
         QString rtIpi, rtIcms;
     };
 
-    double itemValue(const QString& field) const;
+    Decimal itemValue(const QString& field) const;
     void setItem(const QString& field, const QVariant& value, bool lock = false);
+    void setItem(const QString& field, const Decimal& value, bool lock = false);
     bool askToContinue(const QString& first);
     void applyTotals();
 
@@ -88,4 +92,4 @@ private:
     QSet<QString> locked_;
 };
 
-}  // namespace kv::ui
+}  // namespace kv::tax

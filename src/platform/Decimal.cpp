@@ -1,4 +1,4 @@
-#include "common/Decimal.h"
+#include "platform/Decimal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "common/ConversionError.h"
+#include "platform/ConversionError.h"
 
 namespace kv {
 
@@ -56,6 +56,14 @@ QString digitsOf(Units u)  // u >= 0
     }
     return s;
 }
+
+// A Decimal in a QVariant converts to its text and to a double
+// (QVariant::value, qvariant_cast, QMetaType::convert).
+[[maybe_unused]] const bool kConvertersRegistered = [] {
+    QMetaType::registerConverter<Decimal, QString>([](const Decimal& d) { return d.toString(); });
+    QMetaType::registerConverter<Decimal, double>([](const Decimal& d) { return d.toDouble(); });
+    return true;
+}();
 
 }  // namespace
 
@@ -257,6 +265,40 @@ Decimal operator*(const Decimal& a, const Decimal& b)
     if (product.m_scale > Decimal::maxScale)
         return product.rounded(Decimal::maxScale);
     return product;
+}
+
+Decimal Decimal::divided(const Decimal& divisor, int decimals, Rounding mode) const
+{
+    if (divisor.m_units == 0)
+        throw std::domain_error("Decimal: division by zero");
+    if (decimals < 0 || decimals > maxScale)
+        throw std::invalid_argument("Decimal::divided: decimals out of range");
+    // a / b * 10^d = A * 10^(sb + d - sa) / B with a = A / 10^sa, b = B / 10^sb.
+    const int shift = divisor.m_scale + decimals - m_scale;
+    Units numerator = m_units;
+    Units denominator = divisor.m_units;
+    if (shift >= 0)
+        numerator = checkedMul(numerator, pow10(shift));
+    else if (-shift <= kMaxDigits)
+        denominator = checkedMul(denominator, pow10(-shift));
+    else
+        return Decimal(Units(0), decimals);  // far below the last place kept
+    Units quotient = numerator / denominator;
+    const Units rest = magnitude(numerator % denominator);
+    if (mode == Rounding::HalfAwayFromZero && rest >= magnitude(denominator) - rest)
+        quotient += (numerator < 0) != (denominator < 0) ? -1 : 1;
+    return Decimal(quotient, decimals);
+}
+
+QList<Decimal> Decimal::split(int parts, int decimals) const
+{
+    if (parts < 1)
+        throw std::invalid_argument("Decimal::split: fewer than one part");
+    const Decimal whole = rounded(decimals);
+    const Decimal share = whole.divided(Decimal(qint64(parts)), whole.m_scale, Rounding::TowardZero);
+    QList<Decimal> shares(parts, share);
+    shares.back() = whole - share * qint64(parts - 1);
+    return shares;
 }
 
 int Decimal::compare(const Decimal& a, const Decimal& b)

@@ -1,21 +1,10 @@
-#include "common/TaxArithmetic.h"
+#include "common/TelephoneMasks.h"
 
 #include "db/DataSet.h"
-
-#include "common/Decimal.h"
-
-#include <cmath>
 
 namespace kv {
 
 namespace {
-
-double twoDecimals(double value)
-{
-    if (!std::isfinite(value))
-        return 0;
-    return Decimal::fromDouble(value).rounded(2).toDouble();
-}
 
 // The shown pattern of a telephone of `length` characters ('9' a digit).
 QString phonePattern(qsizetype length)
@@ -39,40 +28,6 @@ QString phonePattern(qsizetype length)
 }
 
 }  // namespace
-
-double Percentual(double parte, double total)
-{
-    if (total == 0)
-        return 0;
-    return twoDecimals(parte * 100 / total);
-}
-
-double RatearValor(double parte, double base, double valor)
-{
-    if (base == 0)
-        return 0;
-    return valor * Percentual(parte, base) / 100;
-}
-
-double CalcularBaseReduzida(double valor, double total, double reducao)
-{
-    return twoDecimals(valor * (total - reducao) / 100);
-}
-
-double CalcularPercentual(double valor, double taxa)
-{
-    return twoDecimals(valor * taxa / 100);
-}
-
-double CalcularPeso(double pesoUnitario, double quantidade)
-{
-    return pesoUnitario * quantidade;
-}
-
-double CalcularPesoEmbalagem(double pesoEmbalagem, double embalagens)
-{
-    return pesoEmbalagem * embalagens;
-}
 
 QString FormatarTelefoneMascara(const QString& telefone, bool limpar)
 {

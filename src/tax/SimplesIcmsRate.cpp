@@ -1,10 +1,10 @@
-#include "common/SimplesIcmsRate.h"
+#include "tax/SimplesIcmsRate.h"
 
-#include "common/Decimal.h"
 #include "db/Connection.h"
 #include "db/DataSet.h"
+#include "tax/TaxRounding.h"
 
-namespace kv {
+namespace kv::tax {
 
 namespace {
 
@@ -21,7 +21,7 @@ JanelaFaturamento JanelaFaturamentoSimples(const QDate& data)
     return {primeiroDoMes.addYears(-1), primeiroDoMes.addDays(-1)};
 }
 
-double FaturamentoSimples(const QString& empresa, const JanelaFaturamento& janela)
+Decimal FaturamentoSimples(const QString& empresa, const JanelaFaturamento& janela)
 {
     // Grouped by invoice: two invoices with equal other expenses each count
     // theirs.
@@ -45,18 +45,16 @@ double FaturamentoSimples(const QString& empresa, const JanelaFaturamento& janel
     query.setParam(QStringLiteral("Fim"), QDateTime(janela.fim.addDays(1), QTime(0, 0)));
     query.setParam(QStringLiteral("Empresa"), empresa);
     query.open();
-    double total = 0;
+    Decimal total;
     for (query.first(); !query.eof(); query.next())
-        total += query.field(QStringLiteral("OutrasDespesas")).asDouble() +
-                 query.field(QStringLiteral("Faturamento")).asDouble();
+        total += query.field(QStringLiteral("OutrasDespesas")).asDecimal() +
+                 query.field(QStringLiteral("Faturamento")).asDecimal();
     return total;
 }
 
-double AliquotaIcmsSimples(const QString& empresa, const QDate& data)
+Decimal AliquotaIcmsSimples(const QString& empresa, const QDate& data)
 {
-    const double receita = Decimal::fromDouble(FaturamentoSimples(empresa, JanelaFaturamentoSimples(data)))
-                               .rounded(2)
-                               .toDouble();
+    const Decimal receita = roundCents(FaturamentoSimples(empresa, JanelaFaturamentoSimples(data)));
     db::DataSet band;
     band.setConnectionName(secondConnection());
     band.sql() << QStringLiteral("select psi_Aliq_Icms from planilha_simples_icms")
@@ -65,12 +63,12 @@ double AliquotaIcmsSimples(const QString& empresa, const QDate& data)
     band.setParam(QStringLiteral("Receita"), receita);
     band.open();
     if (!band.isEmpty())
-        return band.field(0).asDouble();
+        return band.field(0).asDecimal();
     db::DataSet highest;
     highest.setConnectionName(secondConnection());
     highest.setSql(QStringLiteral("select Max(psi_Aliq_Icms) as psi_Aliq_Icms from planilha_simples_icms"));
     highest.open();
-    return highest.isEmpty() || highest.field(0).isNull() ? 0 : highest.field(0).asDouble();
+    return highest.isEmpty() ? Decimal() : highest.field(0).asDecimal();
 }
 
-}  // namespace kv
+}  // namespace kv::tax

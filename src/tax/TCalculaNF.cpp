@@ -1,11 +1,12 @@
-#include "ui/TCalculaNF.h"
+#include "tax/TCalculaNF.h"
 
 #include "common/ConfiguracaoGlobal.h"
 #include "common/Formatting.h"
 #include "db/DataSet.h"
 #include "platform/MessageService.h"
+#include "tax/TaxRounding.h"
 
-namespace kv::ui {
+namespace kv::tax {
 
 CamposCalculaNF CamposCalculaNF::pedidoVendas()
 {
@@ -63,9 +64,9 @@ TCalculaNF::TCalculaNF(db::DataSet& cabecalho, db::DataSet& itens, db::DataSet& 
 {
 }
 
-double TCalculaNF::itemValue(const QString& field) const
+Decimal TCalculaNF::itemValue(const QString& field) const
 {
-    return field.isEmpty() ? 0 : itens_.field(field).asDouble();
+    return field.isEmpty() ? Decimal() : itens_.field(field).asDecimal();
 }
 
 void TCalculaNF::setItem(const QString& field, const QVariant& value, bool lock)
@@ -77,6 +78,11 @@ void TCalculaNF::setItem(const QString& field, const QVariant& value, bool lock)
         locked_.insert(field.toUpper());
     else
         locked_.remove(field.toUpper());
+}
+
+void TCalculaNF::setItem(const QString& field, const Decimal& value, bool lock)
+{
+    setItem(field, QVariant(value.toString()), lock);
 }
 
 bool TCalculaNF::askToContinue(const QString& first)
@@ -99,9 +105,9 @@ void TCalculaNF::CarregarProduto()
     if (c.itProduto.isEmpty())
         return;
     if (!c.itUnitario.isEmpty() && !c.prVenda.isEmpty())
-        setItem(c.itUnitario, produtos_.field(c.prVenda).asDouble());
+        setItem(c.itUnitario, produtos_.field(c.prVenda).asDecimal());
     if (ipiDoProduto && !c.itAlqIpi.isEmpty() && !c.prAlqIpi.isEmpty())
-        setItem(c.itAlqIpi, produtos_.field(c.prAlqIpi).asDouble(), true);
+        setItem(c.itAlqIpi, produtos_.field(c.prAlqIpi).asDecimal(), true);
     if (!c.prRtIpi.isEmpty())
         setItem(c.itRtIpi, produtos_.field(c.prRtIpi).asString());
     if (!c.prRtIcms.isEmpty())
@@ -120,7 +126,7 @@ void TCalculaNF::CarregarProduto()
         AplicarTributacaoICMS(itens_.field(c.itRtIcms).asString());
 }
 
-void TCalculaNF::CalcularItem(double quantidade)
+void TCalculaNF::CalcularItem(const Decimal& quantidade)
 {
     const CamposCalculaNF& c = campos_;
     if (!c.itSubtotal.isEmpty() && !c.itUnitario.isEmpty())
@@ -130,7 +136,7 @@ void TCalculaNF::CalcularItem(double quantidade)
         if (!situacao.isEmpty())
             AplicarTributacaoIPI(situacao);
     }
-    if (quantidade != 0 && !c.itRtIcms.isEmpty())
+    if (!quantidade.isZero() && !c.itRtIcms.isEmpty())
         AplicarTributacaoICMS(itens_.field(c.itRtIcms).asString());
 }
 
@@ -147,14 +153,14 @@ void TCalculaNF::AplicarTributacaoIPI(const QString& situacao)
             askToContinue(QStringLiteral("Rotina de Tributação de IPI não Encontrada."));
             return;
         }
-        setItem(c.itBaseIpi, 0.0, true);
-        setItem(c.itIsentasIpi, 0.0, true);
-        setItem(c.itOutrasIpi, 0.0, true);
-        const double subtotal = itemValue(c.itSubtotal);
+        setItem(c.itBaseIpi, Decimal(), true);
+        setItem(c.itIsentasIpi, Decimal(), true);
+        setItem(c.itOutrasIpi, Decimal(), true);
+        const Decimal subtotal = itemValue(c.itSubtotal);
         if (code == QLatin1String("001")) {
             setItem(c.itBaseIpi, subtotal, true);
             if (!c.itIpi.isEmpty() && !c.itSubtotal.isEmpty() && !c.itAlqIpi.isEmpty())
-                setItem(c.itIpi, itemValue(c.itAlqIpi) * subtotal / 100, true);
+                setItem(c.itIpi, percentOf(subtotal, itemValue(c.itAlqIpi)), true);
         } else if (code == QLatin1String("002")) {
             setItem(c.itIsentasIpi, subtotal, true);
         } else if (code == QLatin1String("003")) {
@@ -182,7 +188,7 @@ void TCalculaNF::AplicarTributacaoICMS(const QString& situacao)
         }
         const QString tipo = icms_.field(c.icmsTipo).asString();
         const bool semIcms = tipo == QLatin1String("2") || tipo == QLatin1String("3");
-        setItem(c.itAlqIcms, semIcms ? 0.0 : aliquotaIcms);
+        setItem(c.itAlqIcms, semIcms ? Decimal() : aliquotaIcms);
         setItem(c.itRtIcmsTipo, tipo);
     } else if (!code.isEmpty()) {
         bool ok = false;
@@ -197,7 +203,7 @@ void TCalculaNF::AtualizarTotais(int operacao)
     struct Pair {
         QString header;
         QString item;
-        double Lembrado::*remembered;
+        Decimal Lembrado::*remembered;
     };
     const Pair pairs[] = {
         {c.pvBaseIcms, c.itSubtotal, &Lembrado::baseIcms},
@@ -228,8 +234,8 @@ void TCalculaNF::AtualizarTotais(int operacao)
         for (const Pair& p : pairs) {
             if (p.header.isEmpty() || p.item.isEmpty())
                 continue;
-            const double current = cabecalho_.field(p.header).asDouble();
-            const double item = itemValue(p.item);
+            const Decimal current = cabecalho_.field(p.header).asDecimal();
+            const Decimal item = itemValue(p.item);
             cabecalho_.setValue(p.header,
                                 operacao == 3 ? current - lembrado_.*p.remembered + item : current - item);
         }
@@ -246,12 +252,12 @@ void TCalculaNF::applyTotals()
     if (c.pvFrete.isEmpty() || c.pvTotal.isEmpty())
         return;
     auto header = [this](const QString& field) {
-        return field.isEmpty() ? 0.0 : cabecalho_.field(field).asDouble();
+        return field.isEmpty() ? Decimal() : cabecalho_.field(field).asDecimal();
     };
-    double total = header(c.pvIpi) + header(c.pvSubtotal);
+    Decimal total = header(c.pvIpi) + header(c.pvSubtotal);
     if (cabecalho_.field(c.pvFrete).asString() == QLatin1String("N"))
         total += header(c.pvVlrFrete) + header(c.pvSeguro) + header(c.pvOutrasDesp);
     cabecalho_.setValue(c.pvTotal, total);
 }
 
-}  // namespace kv::ui
+}  // namespace kv::tax

@@ -1,4 +1,4 @@
-#include "ui/TCalculaNF.h"
+#include "tax/TCalculaNF.h"
 #include "db/DataSet.h"
 #include "support/ScriptedAnswerer.h"
 #include "support/TestEnvironment.h"
@@ -36,31 +36,31 @@ protected:
         pedido.edit();
         itens.edit();
     }
-    double item(const char* f) { return itens.field(f).asDouble(); }
-    double header(const char* f) { return pedido.field(f).asDouble(); }
+    Decimal item(const char* f) { return itens.field(f).asDecimal(); }
+    Decimal header(const char* f) { return pedido.field(f).asDecimal(); }
 
     db::DataSet pedido, itens, ipi, icms, produtos;
 };
 
 TEST_F(TCalculaNFTest, ProductFillsTheItemAndIpiSituationsMoveTheSubtotal)
 {
-    ui::TCalculaNF calc(pedido, itens, ipi, icms, produtos);
+    tax::TCalculaNF calc(pedido, itens, ipi, icms, produtos);
     calc.ipiDoProduto = true;
     calc.CarregarProduto();
     EXPECT_EQ(itens.field("IT_DESCRICAO").asString(), "Parafuso");
     EXPECT_EQ(itens.field("IT_UNIDADE").asString(), "PC");
     EXPECT_EQ(itens.field("IT_COMPL_DESCR").asString(), "Inox");
-    EXPECT_DOUBLE_EQ(item("IT_VLRSUBTOTAL"), 200);
-    EXPECT_DOUBLE_EQ(item("IT_VLRBASEIPI"), 200);
-    EXPECT_DOUBLE_EQ(item("IT_VLRIPI"), 20);
+    EXPECT_EQ(item("IT_VLRSUBTOTAL"), Decimal(200));
+    EXPECT_EQ(item("IT_VLRBASEIPI"), Decimal(200));
+    EXPECT_EQ(item("IT_VLRIPI"), Decimal(20));
     EXPECT_TRUE(calc.somenteLeitura("It_ALQIPI"));
-    EXPECT_DOUBLE_EQ(item("IT_ALQICMS"), 0) << "the rate nobody sets";
+    EXPECT_EQ(item("IT_ALQICMS"), Decimal(0)) << "the rate nobody sets";
     EXPECT_EQ(itens.field("IT_RTICMSTIPO").asString(), "1");
 
     calc.AplicarTributacaoIPI("002");
-    EXPECT_DOUBLE_EQ(item("IT_VLRISENTASIPI"), 200);
-    EXPECT_DOUBLE_EQ(item("IT_VLRBASEIPI"), 0);
-    EXPECT_DOUBLE_EQ(item("IT_VLRIPI"), 20) << "only 001 changes the IPI value";
+    EXPECT_EQ(item("IT_VLRISENTASIPI"), Decimal(200));
+    EXPECT_EQ(item("IT_VLRBASEIPI"), Decimal(0));
+    EXPECT_EQ(item("IT_VLRIPI"), Decimal(20)) << "only 001 changes the IPI value";
     calc.AplicarTributacaoIPI("3");
     EXPECT_EQ(itens.field("IT_RTIPI").asString(), "003");
     calc.AplicarTributacaoIPI("");
@@ -69,53 +69,85 @@ TEST_F(TCalculaNFTest, ProductFillsTheItemAndIpiSituationsMoveTheSubtotal)
 
 TEST_F(TCalculaNFTest, IcmsSituationOfTypeThreeZeroesTheRate)
 {
-    ui::TCalculaNF calc(pedido, itens, ipi, icms, produtos);
-    calc.aliquotaIcms = 18;
+    tax::TCalculaNF calc(pedido, itens, ipi, icms, produtos);
+    calc.aliquotaIcms = Decimal(18);
     calc.AplicarTributacaoICMS("000");
-    EXPECT_DOUBLE_EQ(item("IT_ALQICMS"), 18);
+    EXPECT_EQ(item("IT_ALQICMS"), Decimal(18));
     calc.AplicarTributacaoICMS("040");
-    EXPECT_DOUBLE_EQ(item("IT_ALQICMS"), 0);
+    EXPECT_EQ(item("IT_ALQICMS"), Decimal(0));
     EXPECT_EQ(itens.field("IT_RTICMSTIPO").asString(), "3");
     calc.AplicarTributacaoICMS("40");
     EXPECT_EQ(itens.field("IT_RTICMS").asString(), "040");
 
     // A quantity of 0 does not apply the ICMS situation.
     itens.setValue("IT_RTICMS", "000");
-    calc.CalcularItem(0);
-    EXPECT_DOUBLE_EQ(item("IT_ALQICMS"), 0);
-    calc.CalcularItem(1);
-    EXPECT_DOUBLE_EQ(item("IT_ALQICMS"), 18);
+    calc.CalcularItem(Decimal(0));
+    EXPECT_EQ(item("IT_ALQICMS"), Decimal(0));
+    calc.CalcularItem(Decimal(1));
+    EXPECT_EQ(item("IT_ALQICMS"), Decimal(18));
 }
 
 TEST_F(TCalculaNFTest, HeaderTotalsFollowTheItem)
 {
-    ui::TCalculaNF calc(pedido, itens, ipi, icms, produtos);
+    tax::TCalculaNF calc(pedido, itens, ipi, icms, produtos);
     calc.ipiDoProduto = true;
     calc.AtualizarTotais(1);
     calc.AtualizarTotais(2);
     calc.CarregarProduto();
     calc.AtualizarTotais(3);
-    EXPECT_DOUBLE_EQ(header("PV_VLRSUBTOTAL"), 200);
-    EXPECT_DOUBLE_EQ(header("PV_VLRIPI"), 20);
-    EXPECT_DOUBLE_EQ(header("PV_VLRBASEICMS"), 200);
-    EXPECT_DOUBLE_EQ(header("PV_VLRTOTALNF"), 237);
+    EXPECT_EQ(header("PV_VLRSUBTOTAL"), Decimal(200));
+    EXPECT_EQ(header("PV_VLRIPI"), Decimal(20));
+    EXPECT_EQ(header("PV_VLRBASEICMS"), Decimal(200));
+    EXPECT_EQ(header("PV_VLRTOTALNF"), Decimal(237));
     pedido.setValue("PV_FRETE", "C");
     calc.AtualizarTotais(2);
     calc.AtualizarTotais(3);  // no change to the item
-    EXPECT_DOUBLE_EQ(header("PV_VLRSUBTOTAL"), 200);
-    EXPECT_DOUBLE_EQ(header("PV_VLRTOTALNF"), 220);
+    EXPECT_EQ(header("PV_VLRSUBTOTAL"), Decimal(200));
+    EXPECT_EQ(header("PV_VLRTOTALNF"), Decimal(220));
     calc.AtualizarTotais(4);
-    EXPECT_DOUBLE_EQ(header("PV_VLRSUBTOTAL"), 0);
-    EXPECT_DOUBLE_EQ(header("PV_VLRIPI"), 0);
-    EXPECT_DOUBLE_EQ(header("PV_VLRTOTALNF"), 0);
+    EXPECT_EQ(header("PV_VLRSUBTOTAL"), Decimal(0));
+    EXPECT_EQ(header("PV_VLRIPI"), Decimal(0));
+    EXPECT_EQ(header("PV_VLRTOTALNF"), Decimal(0));
+}
+
+// Sums a binary float would get wrong come out exact: 0.1 three times is 0.3,
+// and 10% of it is 0.03, not 0.030000000000000006.
+TEST_F(TCalculaNFTest, ItemsAndTotalsAreExact)
+{
+    exec("UPDATE PRODUTOS SET PR_VLRVENDA = 0.1 WHERE PR_REGISTRO = 1");
+    exec("UPDATE PEDIDOVENDASITENS SET IT_QUANTIDADE = 3");
+    for (db::DataSet* d : {&itens, &produtos})
+        d->refresh();
+    itens.edit();
+    tax::TCalculaNF calc(pedido, itens, ipi, icms, produtos);
+    calc.ipiDoProduto = true;
+    calc.AtualizarTotais(1);
+    calc.AtualizarTotais(2);
+    calc.CarregarProduto();
+    EXPECT_EQ(item("IT_VLRSUBTOTAL").toString(), "0.3");
+    EXPECT_EQ(item("IT_VLRIPI"), Decimal::fromString("0.03"));
+    calc.AtualizarTotais(3);
+    EXPECT_EQ(header("PV_VLRSUBTOTAL"), Decimal::fromString("0.3"));
+    EXPECT_EQ(header("PV_VLRTOTALNF"), Decimal::fromString("17.33")) << "0.3 + 0.03 + 10 + 5 + 2";
+
+    // The same item changed to 1.005 a unit: unrounded in the item, the
+    // header moves by the exact difference.
+    calc.AtualizarTotais(2);
+    itens.setValue("IT_VLRUNITARIO", Decimal::fromString("1.005"));
+    calc.CalcularItem(Decimal(1));
+    EXPECT_EQ(item("IT_VLRSUBTOTAL"), Decimal::fromString("1.005"));
+    EXPECT_EQ(item("IT_VLRIPI"), Decimal::fromString("0.1005"));
+    calc.AtualizarTotais(3);
+    EXPECT_EQ(header("PV_VLRSUBTOTAL"), Decimal::fromString("1.005"));
+    EXPECT_EQ(header("PV_VLRIPI"), Decimal::fromString("0.1005"));
 }
 
 TEST_F(TCalculaNFTest, UnknownSituationAsksWhetherToGoOn)
 {
-    ui::TCalculaNF calc(pedido, itens, ipi, icms, produtos);
+    tax::TCalculaNF calc(pedido, itens, ipi, icms, produtos);
     ScriptedAnswerer answers;
     answers.reply(MessageButton::Yes);
-    EXPECT_THROW(calc.AplicarTributacaoIPI("999"), ui::TributacaoNaoEncontrada);
+    EXPECT_THROW(calc.AplicarTributacaoIPI("999"), tax::TributacaoNaoEncontrada);
     ASSERT_EQ(answers.count(), 1);
     EXPECT_EQ(answers.last().text, "Rotina de Tributação de IPI não Encontrada.\nDeseja Continuar ?");
     EXPECT_EQ(answers.last().kind, MessageKind::Question);
