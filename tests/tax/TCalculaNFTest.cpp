@@ -124,7 +124,7 @@ TEST_F(TCalculaNFTest, ItemsAndTotalsAreExact)
     calc.AtualizarTotais(1);
     calc.AtualizarTotais(2);
     calc.CarregarProduto();
-    EXPECT_EQ(item("IT_VLRSUBTOTAL").toString(), "0.3");
+    EXPECT_EQ(item("IT_VLRSUBTOTAL"), Decimal::fromString("0.3"));
     EXPECT_EQ(item("IT_VLRIPI"), Decimal::fromString("0.03"));
     calc.AtualizarTotais(3);
     EXPECT_EQ(header("PV_VLRSUBTOTAL"), Decimal::fromString("0.3"));
