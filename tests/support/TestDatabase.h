@@ -11,7 +11,14 @@ inline constexpr const char* kTestDatabaseUser = "NGKTEB";
 
 // A new database file built from the schema, unique to the caller. The schema
 // is applied once per test binary to a template, which is then copied.
+// The tables the schema fills with reference rows (states, municipalities,
+// countries, ICMS rates, the registry windows' menu items) come empty, so a
+// test owns the rows it needs.
 QString freshDatabaseFile();
+// The same with the reference rows, as a new installation has them.
+QString freshDatabaseFileWithReferenceData();
+// A copy of a template database under a new name.
+QString copyOfTemplate(const QString& templateFile);
 
 // Settings for the embedded engine on that file.
 db::ConnectionSettings embeddedSettings(const QString& file);
