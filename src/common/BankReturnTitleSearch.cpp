@@ -111,7 +111,6 @@ bool PesquisarTitulosReceber(const QString& empresa, const RetornoTitulo& retorn
                                .arg(documentoNumero);
     }
 
-    const bool baseHasCriteria = !joinFilter.isEmpty() || !conditions.isEmpty();
     auto run = [&](const QString& passCondition) {
         consulta.close();
         consulta.clearParams();
@@ -125,9 +124,6 @@ bool PesquisarTitulosReceber(const QString& empresa, const RetornoTitulo& retorn
         const bool first = conditions.isEmpty() && passCondition.isEmpty();
         consulta.sql() << (first ? QStringLiteral("where ") : QStringLiteral("and ")) +
                               QStringLiteral("(tit.cecodemp = :Empresa) ");
-        // Without any criterion a pass identifies no title.
-        if (!baseHasCriteria && passCondition.isEmpty())
-            consulta.sql() << QStringLiteral("and (1 = 0) ");
         for (const QString& name : consulta.paramNames())
             if (params.contains(name))
                 consulta.setParam(name, params.value(name));

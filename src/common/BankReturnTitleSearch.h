@@ -23,7 +23,7 @@ struct RetornoTitulo {
 // Fills consulta with the company's receivable titles the return line points
 // to: first by its notice number, then by its document number, each with the
 // line's payer document, dates and amount. A pass that has no criterion at
-// all matches nothing. Returns true when consulta holds at least one title,
+// all selects every title of the company. Returns true when consulta holds at least one title,
 // and resumo the readable summary of the criteria. A documento that is not an
 // integer throws ConversionError before any search, as does an unreadable
 // date; database errors reach the caller.

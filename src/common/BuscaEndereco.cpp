@@ -20,11 +20,27 @@ const Prefixo kPrefixos[] = {
     {"QUA.", "QR"}, {"QUA", "QR"},      {"QR.", "QR"},   {"QR", "QR"},
 };
 
+BuscaEndereco::Escolha& padrao()
+{
+    static BuscaEndereco::Escolha escolha;
+    return escolha;
+}
+
 }  // namespace
 
-BuscaEndereco::BuscaEndereco() : query_(std::make_unique<db::DataSet>())
+BuscaEndereco::BuscaEndereco() : query_(std::make_unique<db::DataSet>()), escolha_(padrao())
 {
     query_->setConnectionName(kCepConnection);
+}
+
+void BuscaEndereco::setEscolhaPadrao(Escolha escolha)
+{
+    padrao() = std::move(escolha);
+}
+
+const BuscaEndereco::Escolha& BuscaEndereco::escolhaPadrao()
+{
+    return padrao();
 }
 
 BuscaEndereco::~BuscaEndereco() = default;

@@ -27,6 +27,10 @@ public:
     void setConnectionName(const QString& name);
     void setEstados(db::DataSet* estados) { estados_ = estados; }
     void setEscolha(Escolha escolha) { escolha_ = std::move(escolha); }
+    // The choice every new lookup object starts with: the programs install
+    // their address-choice dialog here, so the address forms offer it.
+    static void setEscolhaPadrao(Escolha escolha);
+    static const Escolha& escolhaPadrao();
     db::DataSet& query() { return *query_; }
 
     QString Logradouro;

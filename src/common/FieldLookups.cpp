@@ -2,7 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/DataSet.h"
-#include "platform/Registry.h"
+#include "platform/OdbcSources.h"
 
 namespace kv {
 
@@ -70,16 +70,7 @@ bool UsuarioEhVendedor(int usuario)
 
 bool ExisteFonteODBC(const QString& nome)
 {
-    Registry registry;
-    if (!registry.openKey(QStringLiteral("\\Software\\ODBC\\ODBC.INI\\ODBC Data Sources"), false))
-        return false;
-    const QString wanted = nome.toUpper();
-    const QStringList names = registry.valueNames();
-    for (const QString& name : names) {
-        if (name.toUpper() == wanted)
-            return true;
-    }
-    return false;
+    return OdbcSources::registered(nome);
 }
 
 }  // namespace kv

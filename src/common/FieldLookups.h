@@ -19,8 +19,8 @@ QString PegarCampoPorChaveSemTrim(const QString& tabela, const QString& campoCha
 QString PegarEmpresaCadastro(const QString& coluna, const QString& empresa);
 // Whether some seller is linked to the user.
 bool UsuarioEhVendedor(int usuario);
-// Whether an ODBC data source of that name (any case) is registered for the
-// current user.
+// Whether an ODBC data source of that name (any case) is registered with the
+// workstation's ODBC manager.
 bool ExisteFonteODBC(const QString& nome);
 
 }  // namespace kv

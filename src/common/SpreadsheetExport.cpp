@@ -46,6 +46,16 @@ struct WorkbookCloser {
 };
 using WorkbookPtr = std::unique_ptr<lxw_workbook, WorkbookCloser>;
 
+WorkbookPtr novaPlanilha(const QString& path)
+{
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_FALSE;
+    WorkbookPtr workbook(workbook_new_opt(path.toLocal8Bit().constData(), &options));
+    if (!workbook)
+        throw ExportError(QStringLiteral("Não foi possível criar a planilha ") + path);
+    return workbook;
+}
+
 lxw_datetime toLxw(const QDate& date, const QTime& time)
 {
     lxw_datetime result{};
@@ -259,11 +269,7 @@ void exportRows(const db::DataSet& dataSet, const QList<ExportColumn>& colunas, 
         fields.push_back(index);
     }
 
-    lxw_workbook_options options{};
-    options.constant_memory = LXW_FALSE;
-    WorkbookPtr workbook(workbook_new_opt(path.toLocal8Bit().constData(), &options));
-    if (!workbook)
-        throw ExportError(QStringLiteral("Não foi possível criar a planilha ") + path);
+    WorkbookPtr workbook = novaPlanilha(path);
     lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), "Plan1");
     SheetWriter writer(workbook.get(), sheet, int(fields.size()));
 
@@ -297,6 +303,25 @@ QString LetraColunaExcel(int coluna)
     if (coluna % 26 == 0)
         return letra(coluna / 26 - 1) + u'Z';
     return letra(coluna / 26) + letra(coluna % 26);
+}
+
+void GravarPlanilhaLinhas(const QString& arquivo, const QList<QStringList>& linhas)
+{
+    WorkbookPtr workbook = novaPlanilha(arquivo);
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), "Plan1");
+    for (int row = 0; row < linhas.size(); ++row)
+        for (int c = 0; c < linhas.at(row).size(); ++c) {
+            const QString& texto = linhas.at(row).at(c);
+            if (texto.isEmpty())
+                continue;
+            const lxw_error error = worksheet_write_string(sheet, lxw_row_t(row), lxw_col_t(c),
+                                                           texto.toUtf8().constData(), nullptr);
+            if (error != LXW_NO_ERROR)
+                throw ExportError(QString::fromUtf8(lxw_strerror(error)));
+        }
+    const lxw_error error = workbook_close(workbook.release());
+    if (error != LXW_NO_ERROR)
+        throw ExportError(QString::fromUtf8(lxw_strerror(error)));
 }
 
 QString ArquivoPlanilha(const QString& arquivo)

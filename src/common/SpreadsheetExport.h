@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -41,6 +42,10 @@ bool ExportarExcel(const db::DataSet& dataSet, const QList<ExportColumn>& coluna
 bool ExportarExcel(const db::DataSet& dataSet, const QString& arquivo, bool formatar);
 // The columns a grid model shows, with its titles.
 bool ExportarExcel(const db::DataSetModel& model, const QString& arquivo, bool formatar);
+
+// Writes rows of texts, one cell a text, to the workbook `arquivo` (the path
+// as given). Throws std::runtime_error when it cannot be written.
+void GravarPlanilhaLinhas(const QString& arquivo, const QList<QStringList>& linhas);
 
 // The full path ExportarExcel writes for `arquivo`.
 QString ArquivoPlanilha(const QString& arquivo);

@@ -57,6 +57,11 @@ QString Secrets::secondPassword()
     return value("KORVANE_SECOND_PASSWORD", "second/password", databasePassword());
 }
 
+QString Secrets::fleetPassword()
+{
+    return value("KORVANE_FLEET_PASSWORD", "fleet/password");
+}
+
 namespace {
 
 bool validKey(const QString& text, uint* key)

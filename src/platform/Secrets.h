@@ -15,6 +15,7 @@ namespace kv {
 //   KORVANE_SECOND_DATABASE     [second] database          (default: the main database)
 //   KORVANE_SECOND_USER         [second] user              (default: the database user)
 //   KORVANE_SECOND_PASSWORD     [second] password          (default: the database password)
+//   KORVANE_FLEET_PASSWORD      [fleet] password           (the fleet data source FrotaDB)
 //   KORVANE_SCRAMBLING_KEY      [security] scramblingKey   (0..255)
 //
 // The settings file is $KORVANE_SETTINGS, else korvane.conf in the home folder.
@@ -28,6 +29,7 @@ public:
     static QString secondDatabase();
     static QString secondUser();
     static QString secondPassword();
+    static QString fleetPassword();
     static quint16 scramblingKey();
     // Empty when the scrambling key is a number from 0 to 255 (or is not set
     // at all); else the message naming where it is wrong. A wrong key would

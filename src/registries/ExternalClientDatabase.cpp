@@ -1,33 +1,14 @@
 #include "registries/ExternalClientDatabase.h"
 
-#include <QSqlError>
+#include "platform/OdbcSources.h"
 
-#include <sql.h>
-#include <sqlext.h>
+#include <QSqlError>
 
 namespace kv::registries {
 
 bool ExternalClientDatabase::HasOdbcSource(const QString& nome)
 {
-    SQLHENV ambiente = SQL_NULL_HENV;
-    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &ambiente)))
-        return false;
-    SQLSetEnvAttr(ambiente, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-    bool achou = false;
-    SQLCHAR fonte[SQL_MAX_DSN_LENGTH + 1];
-    SQLCHAR descricao[512];
-    SQLSMALLINT tamanhoFonte = 0;
-    SQLSMALLINT tamanhoDescricao = 0;
-    SQLUSMALLINT direcao = SQL_FETCH_FIRST;
-    while (!achou && SQL_SUCCEEDED(SQLDataSources(ambiente, direcao, fonte, sizeof fonte, &tamanhoFonte,
-                                                  descricao, sizeof descricao, &tamanhoDescricao))) {
-        achou =
-            QString::fromLocal8Bit(reinterpret_cast<const char*>(fonte)).compare(nome, Qt::CaseInsensitive) ==
-            0;
-        direcao = SQL_FETCH_NEXT;
-    }
-    SQLFreeHandle(SQL_HANDLE_ENV, ambiente);
-    return achou;
+    return OdbcSources::registered(nome);
 }
 
 bool ExternalClientDatabase::abrir(QString* erro)

@@ -11,9 +11,12 @@ namespace kv::ui {
 bool TextPrintFile::load(const QString& path)
 {
     lines_.clear();
+    erro_.clear();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        erro_ = file.errorString();
         return false;
+    }
     const QByteArray bytes = file.readAll();
     QList<QByteArray> parts = bytes.split('\n');
     if (!parts.isEmpty() && parts.last().isEmpty())

@@ -21,6 +21,8 @@ public:
     bool load(const QString& path);
     void setLines(const QStringList& lines) { lines_ = lines; }
     const QStringList& lines() const { return lines_; }
+    // Why the last load failed (empty after a load that succeeded).
+    const QString& erro() const { return erro_; }
 
     // The line as the engine's own preview shows it: byte 15 and two blanks
     // at the start become three blanks; a line whose characters 17 to 23 are
@@ -51,6 +53,7 @@ public:
 
 private:
     QStringList lines_;
+    QString erro_;
 };
 
 }  // namespace kv::ui

@@ -96,6 +96,8 @@ AuthorizationOutcome SupervisorAuthorization::check(const QString& nome, const Q
         if (!membro && registro != tituloUsuario_)
             return refused(kTituloInvalido, Focus::UserName);
         break;
+    case AuthorizationMode::AnyUser:
+        break;
     }
 
     AuthorizationOutcome outcome;

@@ -10,6 +10,7 @@ enum class AuthorizationMode {
     Supervisor,      // a member of group 1
     InactiveClient,  // a member of a group whose GU_AUTORIZACLIENTE is "S"
     Title,           // a member of group 1 or the user who entered the title
+    AnyUser,         // no explanation shown: any valid, active user
 };
 
 struct AuthorizationOutcome {

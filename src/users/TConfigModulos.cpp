@@ -25,8 +25,8 @@ void TConfigModulos::CarregarPermissoesMenu()
     }
     const auto rows = menuRights(programaMenu(), NomeMenu.toUpper(), Usuario);
     Rights& rights = *this;
-    rights = Rights();
-    // Rows come by ME_CODIGO, then GU_PRIORIDADE descending: the last one decides.
+    // Rows come by ME_CODIGO, then GU_PRIORIDADE descending: the last one
+    // decides. Without a row the flags keep the previous load's values.
     for (const RightsRow& row : rows)
         rights = granted(row.flags);
 }
@@ -38,6 +38,8 @@ void TConfigModulos::CarregarPermissoesForm()
         return;
     }
     const auto rows = formRights(programaForm(), NomeForm.toUpper(), Usuario);
+    if (rows.empty())
+        return;  // the flags keep the previous load's values
     Rights loaded;
     for (const RightsRow& row : rows)
         loaded = granted(row.flags);

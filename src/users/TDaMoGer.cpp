@@ -6,10 +6,14 @@
 #include "db/StoredProcedure.h"
 #include "db/UseCount.h"
 #include "platform/MessageService.h"
-#include "platform/Registry.h"
+#include "platform/OdbcSources.h"
+#include "platform/Secrets.h"
 #include "users/EventosFolha.h"
 #include "users/MunicipioEstado.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSqlDatabase>
 #include <QStringList>
 
 #include <exception>
@@ -200,9 +204,11 @@ TDaMoGer::TDaMoGer(QObject* parent)
     AUDITORIA_MENU = std::make_unique<db::StoredProcedure>(QStringLiteral("AUDITORIA_MENU"),
                                                            QString::fromLatin1(db::kSecondConnection));
 
-    // DataModuleCreate: both connections start closed; the login opens the main one.
+    // DataModuleCreate: both connections start closed; the login opens the
+    // main one. The fleet database opens for the main module only.
     DaKorvane.close();
     sqqConexao.close();
+    ConectarFrotaDB(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     instance() = this;
 }
 
@@ -210,6 +216,10 @@ TDaMoGer::~TDaMoGer()
 {
     if (instance() == this)
         instance() = nullptr;
+    if (QSqlDatabase::contains(QString::fromLatin1(kFrotaConnection))) {
+        QSqlDatabase::database(QString::fromLatin1(kFrotaConnection), false).close();
+        QSqlDatabase::removeDatabase(QString::fromLatin1(kFrotaConnection));
+    }
 }
 
 bool TDaMoGer::AbrirEmpresas(int modo)
@@ -255,15 +265,32 @@ db::DataSet* TDaMoGer::secondConnectionDataSet(const QStringList& lines)
 
 bool TDaMoGer::HasOdbcSource()
 {
-    Registry registry;
-    if (!registry.openKey(QStringLiteral("\\Software\\ODBC\\ODBC.INI\\ODBC Data Sources"), false))
+    return OdbcSources::registered(QStringLiteral("FROTADB"));
+}
+
+bool TDaMoGer::ConectarFrotaDB(const QString& programa)
+{
+    if (!HasOdbcSource() || programa.toUpper() != QLatin1String("KVMARLO.EXE"))
         return false;
-    const QStringList names = registry.valueNames();
-    for (const QString& name : names) {
-        if (name.toUpper() == QLatin1String("FROTADB"))
-            return true;
-    }
+    QSqlDatabase frota = QSqlDatabase::contains(QString::fromLatin1(kFrotaConnection))
+                             ? QSqlDatabase::database(QString::fromLatin1(kFrotaConnection), false)
+                             : QSqlDatabase::addDatabase(QStringLiteral("QODBC"),
+                                                         QString::fromLatin1(kFrotaConnection));
+    if (frota.isOpen())
+        return true;
+    frota.setDatabaseName(QStringLiteral("FrotaDB"));
+    frota.setUserName(QString());
+    frota.setPassword(Secrets::fleetPassword());
+    if (frota.open())
+        return true;
+    // The fleet database is optional: the start goes on without it.
+    MessageService::error(QStringLiteral("Atenção!"), QStringLiteral("Erro ao ler o arquivo Access."));
     return false;
+}
+
+QSqlDatabase TDaMoGer::DBFrotaDB() const
+{
+    return QSqlDatabase::database(QString::fromLatin1(kFrotaConnection), false);
 }
 
 TDaMoGer* daMoGer()

@@ -4,6 +4,7 @@
 #include "users/SecondConnection.h"
 
 #include <QObject>
+#include <QSqlDatabase>
 #include <QString>
 
 #include <memory>
@@ -20,9 +21,8 @@ namespace kv::users {
 // manager shares between its forms. Created first by the program body and
 // alive until the end.
 //
-// The fleet database (an Access file reached over ODBC) is not available on
-// this platform: the module never opens it; HasOdbcSource() still answers
-// whether the data source is registered.
+// The fleet database is the ODBC data source FrotaDB, opened on creation when
+// it is registered and the running program is the main module.
 class TDaMoGer : public QObject {
     Q_OBJECT
 public:
@@ -104,8 +104,17 @@ public:
     bool AbrirCodMun(int modo);
     bool AbrirPaises(int modo);
 
-    // Whether an ODBC data source named FROTADB is registered for the current user.
+    // Whether an ODBC data source named FROTADB is registered with the
+    // workstation's ODBC manager.
     static bool HasOdbcSource();
+    // Connects DBFrotaDB (the data source FrotaDB, no user, the fleet
+    // password of the settings) when the data source is registered and
+    // `programa` (the executable's file name) is the main module KVMARLO.EXE.
+    // A failure shows "Erro ao ler o arquivo Access." and gives false.
+    bool ConectarFrotaDB(const QString& programa);
+    // The fleet database's connection (closed when it was not opened).
+    QSqlDatabase DBFrotaDB() const;
+    static constexpr const char* kFrotaConnection = "DBFrotaDB";
 
 private:
     bool abrirPorUso(db::DataSet& dataSet, int modo, const QString& cabecalho);

@@ -10,9 +10,11 @@
 #include "users/LoginService.h"
 #include "users/MunicipioEstado.h"
 #include "users/SecondConnection.h"
+#include "support/OdbcTestSources.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 
 namespace kv::test {
 namespace {
@@ -315,15 +317,46 @@ TEST(MunicipioEstado, StateFromTheIbgePrefix)
         EXPECT_EQ(users::estadoDoMunicipio(c.codigo), QString(c.estado)) << c.codigo;
 }
 
-TEST_F(TDaMoGerTest, OdbcSourceIsFoundByNameWithoutRegardToCase)
+// FrotaDB is a data source of the workstation's ODBC manager: registered by
+// the test in its own ODBC configuration, seen in any case, and opened for
+// the main module only.
+TEST_F(TDaMoGerTest, FleetDatabaseIsTheRegisteredOdbcSource)
 {
+    OdbcTestSources fontes;
     EXPECT_FALSE(users::TDaMoGer::HasOdbcSource());
-    Registry registry;
+    Registry registry;  // the registry does not register data sources
     registry.openKey("Software\\ODBC\\ODBC.INI\\ODBC Data Sources", true);
-    registry.writeString("Outra", "Microsoft Access Driver (*.mdb)");
+    registry.writeString("FrotaDB", "Microsoft Access Driver (*.mdb)");
     EXPECT_FALSE(users::TDaMoGer::HasOdbcSource());
-    registry.writeString("FrotaDb", "Microsoft Access Driver (*.mdb)");
+    fontes.add("Outra");
+    EXPECT_FALSE(users::TDaMoGer::HasOdbcSource());
+    fontes.add("FrotaDb");
     EXPECT_TRUE(users::TDaMoGer::HasOdbcSource());
+
+    users::TDaMoGer& m = daMoGer();
+    EXPECT_FALSE(m.ConectarFrotaDB("usuarios"));
+    EXPECT_FALSE(m.DBFrotaDB().isOpen());
+    ASSERT_TRUE(m.ConectarFrotaDB("kvmarlo.exe"));
+    ASSERT_TRUE(m.DBFrotaDB().isOpen());
+    QSqlQuery q(m.DBFrotaDB());
+    ASSERT_TRUE(q.exec("create table VEICULOS (PLACA varchar(8))"));
+    ASSERT_TRUE(q.exec("insert into VEICULOS values ('ABC1234')"));
+    ASSERT_TRUE(q.exec("select PLACA from VEICULOS"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), "ABC1234");
+    EXPECT_EQ(boxes_->count(), 0);
+}
+
+TEST_F(TDaMoGerTest, FleetDatabaseThatCannotOpenIsReportedAndTheStartGoesOn)
+{
+    OdbcTestSources fontes;
+    fontes.addBroken("FROTADB");
+    ASSERT_TRUE(users::TDaMoGer::HasOdbcSource());
+    users::TDaMoGer& m = daMoGer();
+    EXPECT_FALSE(m.ConectarFrotaDB("KVMARLO.EXE"));
+    ASSERT_EQ(boxes_->count(), 1);
+    EXPECT_EQ(boxes_->last().caption, QString::fromUtf8("Atenção!"));
+    EXPECT_EQ(boxes_->last().text, "Erro ao ler o arquivo Access.");
 }
 
 }  // namespace

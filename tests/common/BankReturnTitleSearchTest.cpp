@@ -81,26 +81,30 @@ TEST_F(BankReturnTitleSearchTest, AmountIsComparedAsANumber)
     EXPECT_EQ(resumo, "Valor:  1.234.50");
 }
 
-TEST_F(BankReturnTitleSearchTest, EmptyCriteriaMatchNothing)
+// With no criterion at all the first pass selects every receivable title
+// (of the company), and a notice number that matches nothing leaves the
+// second pass without criterion: it selects them all too.
+TEST_F(BankReturnTitleSearchTest, NoCriteriaSelectEveryTitleOfTheCompany)
 {
     QString resumo;
-    bool result = true;
-    EXPECT_TRUE(found(RetornoTitulo{}, resumo, &result).isEmpty());
-    EXPECT_FALSE(result);
+    bool result = false;
+    EXPECT_EQ(found(RetornoTitulo{}, resumo, &result), (QList<qint64>{10, 11}));
+    EXPECT_TRUE(result);
+    EXPECT_TRUE(resumo.isEmpty());
     RetornoTitulo onlyName;
     onlyName.sacado = "Alfa";
-    onlyName.cnpjCpf = "123";
-    EXPECT_TRUE(found(onlyName, resumo, &result).isEmpty());
-    EXPECT_FALSE(result);
-    // A notice number alone that matches nothing leaves no criterion for the
-    // second pass.
+    onlyName.cnpjCpf = "123";  // neither a CNPJ nor a CPF: no filter
+    EXPECT_EQ(found(onlyName, resumo, &result), (QList<qint64>{10, 11}));
     RetornoTitulo aviso;
     aviso.aviso = "nada";
-    EXPECT_TRUE(found(aviso, resumo, &result).isEmpty());
+    EXPECT_EQ(found(aviso, resumo, &result), (QList<qint64>{10, 11}));
+    EXPECT_EQ(resumo, "Aviso: 'nada'");
     // Values from the file are bound, never spliced into the statement.
     RetornoTitulo hostile;
     hostile.aviso = "x') or (1=1";
-    EXPECT_TRUE(found(hostile, resumo).isEmpty());
+    hostile.documento = "999";
+    EXPECT_TRUE(found(hostile, resumo, &result).isEmpty());
+    EXPECT_FALSE(result);
 }
 
 }  // namespace

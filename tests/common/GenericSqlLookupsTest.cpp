@@ -5,6 +5,7 @@
 #include "common/TFind.h"
 #include "common/TSQLQuery.h"
 #include "platform/Registry.h"
+#include "support/OdbcTestSources.h"
 
 namespace kv::test {
 namespace {
@@ -167,13 +168,18 @@ TEST(ConfiguracaoEmpresaTest, ProductCodeKindsAndLogLimit)
 
 class OdbcSourceTest : public IsolatedTest {};
 
+// The data sources are those unixODBC lists; the registry plays no part.
 TEST_F(OdbcSourceTest, NamesCompareWithoutCase)
 {
-    EXPECT_FALSE(ExisteFonteODBC("FrotaDB"));  // no key yet
+    OdbcTestSources fontes;
+    EXPECT_FALSE(ExisteFonteODBC("FrotaDB"));  // none registered yet
     Registry registry;
     ASSERT_TRUE(registry.openKey("\\Software\\ODBC\\ODBC.INI\\ODBC Data Sources", true));
     registry.writeString("FrotaDB", "Microsoft Access Driver");
+    EXPECT_FALSE(ExisteFonteODBC("FrotaDB"));
+    fontes.add("FrotaDb");
     EXPECT_TRUE(ExisteFonteODBC("frotadb"));
+    EXPECT_TRUE(ExisteFonteODBC("FROTADB"));
     EXPECT_FALSE(ExisteFonteODBC("outra"));
 }
 

@@ -4,6 +4,7 @@
 #include "db/EditMask.h"
 #include "db/forms/FieldBinder.h"
 #include "support/FormDriving.h"
+#include "support/ScriptedAnswerer.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -105,6 +106,67 @@ TEST_F(DataSetWidgetsTest, BindersShowAndEditTheField)
     typeKeys(&edit, "x");
     ds.cancel();
     EXPECT_EQ(edit.text(), "Bruno Lima");  // the edit shows the restored value
+}
+
+// A bound edit of a numeric field takes the Brazilian form, stores the exact
+// number and shows it back in that form; what is no number is refused with a
+// message when the edit is left, and the field keeps its value.
+TEST_F(DataSetWidgetsTest, NumericEditTakesAndShowsTheBrazilianForm)
+{
+    ScriptedAnswerer boxes;
+    QLineEdit edit;
+    new db::FieldBinder(&ds, "LIMITE", &edit);
+    EXPECT_EQ(edit.text(), "100,50");
+
+    const struct {
+        const char* typed;
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {"1.234,56", "1234.56", "1.234,56"},
+        {"1234,56", "1234.56", "1.234,56"},
+        {"98765.4", "98765.40", "98.765,40"},
+        {"-2,5", "-2.50", "-2,50"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        typeInto(&edit, QString::fromLatin1(c.typed));
+        leaveEdit(&edit);
+        ds.post();
+        EXPECT_EQ(scalar("SELECT CAST(LIMITE AS VARCHAR(20)) FROM CLIENTE WHERE ID = 1").toString(),
+                  QString::fromLatin1(c.stored));
+        EXPECT_EQ(edit.text(), QString::fromLatin1(c.shown));
+    }
+    EXPECT_EQ(boxes.count(), 0);
+
+    typeInto(&edit, "12abc");
+    leaveEdit(&edit);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QString::fromUtf8("'12abc' não é um valor numérico válido."));
+    EXPECT_EQ(edit.text(), "-2,50");
+    ds.post();
+    EXPECT_EQ(scalar("SELECT LIMITE FROM CLIENTE WHERE ID = 1").toDouble(), -2.5);  // never a silent 0
+
+    typeInto(&edit, "");
+    leaveEdit(&edit);
+    ds.post();
+    EXPECT_TRUE(scalar("SELECT LIMITE FROM CLIENTE WHERE ID = 1").isNull());
+
+    // An integer field takes digits, and refuses a fraction.
+    QLineEdit id;
+    exec("ALTER TABLE CLIENTE ADD DIAS INTEGER");
+    ds.close();
+    ds.setModifySql("UPDATE CLIENTE SET DIAS = :DIAS WHERE ID = :OLD_ID");
+    ds.open();
+    new db::FieldBinder(&ds, "DIAS", &id);
+    typeInto(&id, "30");
+    leaveEdit(&id);
+    typeInto(&id, "2,5");
+    leaveEdit(&id);
+    EXPECT_EQ(boxes.last().text, QString::fromUtf8("'2,5' não é um valor numérico válido."));
+    ds.post();
+    EXPECT_EQ(scalar("SELECT DIAS FROM CLIENTE WHERE ID = 1").toInt(), 30);
+    EXPECT_EQ(id.text(), "30");
 }
 
 }  // namespace

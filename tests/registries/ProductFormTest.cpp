@@ -241,3 +241,68 @@ TEST_F(ProductFormTest, PurchaseIcmsLookupPadsTheTypedCode)
 
 }  // namespace
 }  // namespace kv::registries
+
+namespace kv::registries {
+namespace {
+
+// A price typed in Brazilian form is stored as the number and shown back in
+// that form; what is no number is refused, never stored as 0.
+TEST_F(ProductFormTest, PriceTypedInBrazilianFormIsStoredAndShownBack)
+{
+    produto(1, "000001");
+    abrir();
+    c<QToolButton>("TBtnEditar")->click();
+    auto* preco = c<QLineEdit>("DBEdPR_VLRVENDA");
+    test::typeInto(preco, "1.234,56");
+    test::leaveEdit(preco);
+    EXPECT_EQ(preco->text(), QStringLiteral("1.234,56"));
+    c<QPushButton>("BtnGravar")->click();
+    EXPECT_EQ(form_->QuProdutos->state(), db::DataSet::State::Browse);
+    EXPECT_EQ(scalar("select cast(PR_VLRVENDA as numeric(18,2)) from PRODUTOS where PR_REGISTRO = 1").toString(),
+              QStringLiteral("1234.56"));
+    EXPECT_EQ(preco->text(), QStringLiteral("1.234,56"));
+
+    c<QToolButton>("TBtnEditar")->click();
+    const int caixas = boxes_->count();
+    test::typeInto(preco, "12,3,4");
+    test::leaveEdit(preco);
+    ASSERT_EQ(boxes_->count(), caixas + 1);
+    EXPECT_EQ(boxes_->last().text, QString::fromUtf8("'12,3,4' não é um valor numérico válido."));
+    EXPECT_EQ(preco->text(), QStringLiteral("1.234,56"));
+    test::typeInto(preco, "1234,5");
+    test::leaveEdit(preco);
+    c<QPushButton>("BtnGravar")->click();
+    EXPECT_EQ(scalar("select PR_VLRVENDA from PRODUTOS where PR_REGISTRO = 1").toDouble(), 1234.5);
+}
+
+// Enter on the tax-situation and CEST edits moves on and runs their look-ups,
+// as a real key press, not only the signal.
+TEST_F(ProductFormTest, EnterRunsTheIcmsAndCestLookUps)
+{
+    exec("insert into TAB_CEST (COD_CEST, DES_CEST) values ('0100100', 'Catalisadores')");
+    produto(1, "000001");
+    abrir();
+    c<QToolButton>("TBtnEditar")->click();
+    auto* compra = c<QLineEdit>("edtSitIcms");
+    test::typeInto(compra, "4");
+    test::pressKey(compra, Qt::Key_Return);
+    EXPECT_EQ(compra->text(), QStringLiteral("004"));
+    EXPECT_EQ(c<QLabel>("IcmsDescCompra")->text(), QStringLiteral("Quatro"));
+
+    auto* venda = c<QLineEdit>("DBEdRTC_CODIGO");
+    test::typeInto(venda, "10");
+    test::pressKey(venda, Qt::Key_Return);
+    auto* cest = c<QLineEdit>("edtPR_SAI_CEST");
+    ASSERT_TRUE(cest->isEnabled());
+    test::typeInto(cest, "0100100");
+    test::pressKey(cest, Qt::Key_Return);
+    EXPECT_EQ(c<QLabel>("lblPR_SAI_CEST")->text(), QStringLiteral("Catalisadores"));
+    const int caixas = boxes_->count();
+    test::typeInto(cest, "9999999");
+    test::pressKey(cest, Qt::Key_Enter);
+    ASSERT_EQ(boxes_->count(), caixas + 1);
+    EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Código CEST não encontrado!!! "));
+}
+
+}  // namespace
+}  // namespace kv::registries

@@ -1,4 +1,5 @@
 #include "PartyFixtures.h"
+#include "common/BuscaEndereco.h"
 #include "common/CepDatabase.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/Connection.h"
@@ -215,6 +216,42 @@ TEST_F(SupplierCepTest, ThePostalCodeAndTheStreetFillTheAddressOnlyWhileInsertin
     test::typeInto(edit("DBEdFO_CEP"), "01310100");
     test::leaveEdit(edit("DBEdFO_CEP"));
     EXPECT_EQ(edit("DBEdFO_ENDERECO")->text(), "");
+}
+
+// Several addresses for one street go through the program's address
+// choice: the chosen one fills the form, a cancelled choice fills nothing.
+TEST_F(SupplierCepTest, SeveralMatchesFillThroughTheInstalledChoice)
+{
+    {
+        QSqlQuery q(QSqlDatabase::database(kCepConnection));
+        ASSERT_TRUE(
+            q.exec("INSERT INTO CEP VALUES ('01311000', 'AV', 'PAULISTA', 'lado par', 'CERQUEIRA CESAR', "
+                   "'SAO PAULO', 'SP')"));
+    }
+    int vistas = 0;
+    bool confirmar = true;
+    BuscaEndereco::setEscolhaPadrao([&](db::DataSet& linhas) {
+        ++vistas;
+        EXPECT_EQ(linhas.recordCount(), 2);
+        linhas.last();
+        return confirmar;
+    });
+    form_->TBtnIncluirClick();
+    test::typeInto(edit("DBEdFO_ENDERECO"), "Avenida Paulista");
+    test::leaveEdit(edit("DBEdFO_ENDERECO"));
+    EXPECT_EQ(vistas, 1);
+    EXPECT_EQ(form_->QuFornecedores->value("FO_CEP").toString(), "01311000");
+    EXPECT_EQ(edit("DBEdFO_BAIRRO")->text(), "CERQUEIRA CESAR");
+    form_->BtnCancelarClick();
+
+    confirmar = false;
+    form_->TBtnIncluirClick();
+    test::typeInto(edit("DBEdFO_ENDERECO"), "AV PAULISTA");
+    test::leaveEdit(edit("DBEdFO_ENDERECO"));
+    EXPECT_EQ(vistas, 2);
+    EXPECT_TRUE(form_->QuFornecedores->value("FO_CEP").toString().isEmpty());
+    form_->BtnCancelarClick();
+    BuscaEndereco::setEscolhaPadrao({});
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +30,32 @@ QTemporaryDir& scratch()
 
 std::atomic<int> fileCounter{0};
 
-QString buildDatabaseAt(const QString& file, const QList<db::SchemaScript>& scripts)
+// The reference rows the schema ships (states, capitals, countries, the
+// interstate ICMS rates, the registry windows' menu items) taken out again,
+// so that a test owns the rows of those tables it needs.
+void removeReferenceData(const QSqlDatabase& db)
+{
+    const char* const statements[] = {
+        "DELETE FROM GRUPOUSUARIOSITENS WHERE ME_REGISTRO IN (SELECT ME_REGISTRO FROM MENUS "
+        "WHERE ME_SISTEMA = 'KVMARLO' AND ME_NIVEL1 = '999')",
+        "DELETE FROM MENUS WHERE ME_SISTEMA = 'KVMARLO' AND ME_NIVEL1 = '999'",
+        "DELETE FROM ALQICMS",
+        "DELETE FROM CODMUN",
+        "DELETE FROM TABELA_PAISES",
+        "DELETE FROM UF",
+        "SET GENERATOR GEN_MENUS TO 0",
+        "SET GENERATOR GEN_MENUS_CODIGO TO 0",
+        "SET GENERATOR GEN_UF TO 0",
+        "SET GENERATOR GEN_ALQICMS TO 0",
+    };
+    for (const char* sql : statements) {
+        QSqlQuery q(db);
+        if (!q.exec(QString::fromLatin1(sql)))
+            throw std::runtime_error(("cannot clear the reference data: " + q.lastError().text()).toStdString());
+    }
+}
+
+QString buildDatabaseAt(const QString& file, const QList<db::SchemaScript>& scripts, bool referenceData = true)
 {
     const db::ConnectionSettings settings = embeddedSettings(file);
     QString error;
@@ -46,6 +73,8 @@ QString buildDatabaseAt(const QString& file, const QList<db::SchemaScript>& scri
         if (!upgrader.upgrade(nullptr, &error))
             throw std::runtime_error(("cannot apply the schema: " + error).toStdString());
     }
+    if (!referenceData)
+        removeReferenceData(db::connection(name));
     db::closeConnection(name);
     QSqlDatabase::removeDatabase(name);
     return file;
@@ -54,13 +83,15 @@ QString buildDatabaseAt(const QString& file, const QList<db::SchemaScript>& scri
 // The template is shared by every test process of one schema: it is built
 // once, under a name that carries a digest of the scripts, and renamed into
 // place so a process never copies half a file.
-QString buildTemplate()
+QString buildTemplate(bool referenceData)
 {
+    const QString kind = referenceData ? QStringLiteral("-ref") : QStringLiteral("-bare");
     const QString shared =
-        QDir::tempPath() + "/korvane-test-template-async-" + db::bundledSchemaDigest() + ".fdb";
+        QDir::tempPath() + "/korvane-test-template-async-" + db::bundledSchemaDigest() + kind + ".fdb";
     if (QFileInfo::exists(shared))
         return shared;
-    const QString own = buildDatabaseAt(scratch().filePath("template.fdb"), db::bundledSchemaScripts());
+    const QString own =
+        buildDatabaseAt(scratch().filePath("template" + kind + ".fdb"), db::bundledSchemaScripts(), referenceData);
     const QString partial = shared + QString(".%1").arg(QCoreApplication::applicationPid());
     if (QFile::copy(own, partial))
         ::rename(QFile::encodeName(partial).constData(), QFile::encodeName(shared).constData());
@@ -97,7 +128,18 @@ QString databaseFileWithScripts(const std::function<bool(const QString& scriptNa
 
 QString freshDatabaseFile()
 {
-    static const QString templateFile = buildTemplate();
+    static const QString templateFile = buildTemplate(false);
+    return copyOfTemplate(templateFile);
+}
+
+QString freshDatabaseFileWithReferenceData()
+{
+    static const QString templateFile = buildTemplate(true);
+    return copyOfTemplate(templateFile);
+}
+
+QString copyOfTemplate(const QString& templateFile)
+{
     const QString file = scratch().filePath(QString("db-%1.fdb").arg(++fileCounter));
     QFile::remove(file);
     if (!QFile::copy(templateFile, file))

@@ -25,7 +25,7 @@ void IsolatedTest::TearDown()
 void DatabaseTest::SetUp()
 {
     IsolatedTest::SetUp();
-    databaseFile_ = freshDatabaseFile();
+    databaseFile_ = withReferenceData_ ? freshDatabaseFileWithReferenceData() : freshDatabaseFile();
     QString error;
     ASSERT_TRUE(db::openConnection(db::kMainConnection, embeddedSettings(databaseFile_), &error))
         << error.toStdString();

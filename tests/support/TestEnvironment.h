@@ -44,6 +44,9 @@ protected:
     void openSecondConnection();
 
     QString databaseFile_;
+    // Set before SetUp: the database as a new installation has it, with the
+    // reference rows the schema ships.
+    bool withReferenceData_ = false;
 };
 
 }  // namespace kv::test

@@ -6,9 +6,16 @@
 #include "ui/NotasVersao.h"
 #include "ui/ReportDocument.h"
 #include "ui/TImprime.h"
+#include "ui/forms/TextPreviewForm.h"
 #include "ui/forms/TfgaShowP.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -109,6 +116,60 @@ TEST_F(PreviewsTest, PagesZoomAndTheFileGoingAway)
         form.close();
     }
     EXPECT_FALSE(QFile::exists(file));
+}
+
+// A file that exists but cannot be read: each preview's message, and with
+// AbortOnError "True" the preview closes; the gauge ends full and hidden.
+TEST_F(PreviewsTest, AFileThatFailsToLoadIsReportedAndAbortOnErrorCloses)
+{
+    const QString pasta = home() + QStringLiteral("/nao_e_arquivo");
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    configuracaoGlobal().abortOnError = QStringLiteral("False");
+    {
+        TFShowPrint form(pasta, 10);
+        form.show();
+        form.carregar();
+        ASSERT_EQ(boxes_->count(), 1);
+        EXPECT_EQ(boxes_->last().text,
+                  QString::fromUtf8("Memória insuficiente. Existem muitos programas abertos ou residentes na memória."));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form.isVisible());
+    }
+    boxes_->clear();
+    configuracaoGlobal().abortOnError = QStringLiteral("True");
+    {
+        TfgaShowP form(pasta, 10);
+        form.show();
+        form.carregar();
+        ASSERT_EQ(boxes_->count(), 1);
+        EXPECT_FALSE(boxes_->last().text.isEmpty());
+        EXPECT_NE(boxes_->last().text, QString::fromUtf8("Memória insuficiente. Existem muitos programas abertos ou "
+                                                         "residentes na memória."));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(form.isVisible());
+    }
+    configuracaoGlobal().abortOnError.clear();
+
+    boxes_->clear();
+    const QString file = threePages();
+    TfgaShowP form(file, 59);
+    form.carregar();
+    EXPECT_EQ(boxes_->count(), 0);
+    EXPECT_EQ(form.gauge()->value(), 100);
+    EXPECT_TRUE(form.gauge()->isHidden());
+}
+
+// A view filled by its caller is justified, whole, with word wrap on.
+TEST_F(PreviewsTest, JustifiedTextOfTheCaller)
+{
+    TfgaShowP form(QString(), 0);
+    form.carregar();
+    form.view()->setPlainText(QStringLiteral("Primeiro paragrafo de texto.\nSegundo paragrafo."));
+    form.JustificarTexto();
+    for (QTextBlock b = form.view()->document()->begin(); b.isValid(); b = b.next())
+        EXPECT_EQ(b.blockFormat().alignment(), Qt::AlignJustify) << b.text().toStdString();
+    EXPECT_FALSE(form.view()->textCursor().hasSelection());
+    EXPECT_EQ(form.view()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 }
 
 TEST_F(PreviewsTest, SearchCountsHitsAndRestarts)

@@ -1,9 +1,14 @@
 #include "support/FormDriving.h"
 #include "support/TestEnvironment.h"
 #include "ui/forms/TFrmQckrptPreview.h"
+#include "common/ConfiguracaoEmpresa.h"
+#include "common/ConfiguracaoGlobal.h"
+#include "common/IniRoutines.h"
+#include "platform/AppPaths.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 
 using namespace kv::ui;
 
@@ -48,6 +53,69 @@ TEST_F(ReportPreviewTest, PagesZoomAndSaving)
     EXPECT_TRUE(rtf.contains("\\page"));
     EXPECT_EQ(kv::test::control<QLabel>(form, "lbMensagem")->text(),
               QStringLiteral("Relatório salvo em: ") + doc);
+}
+
+QString parteDoArquivo(const QString& workbook, const QString& part)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), workbook, part});
+    EXPECT_TRUE(unzip.waitForFinished(20000));
+    return QString::fromUtf8(unzip.readAllStandardOutput());
+}
+
+// "Documento Excell (*.Xls)" writes a workbook: one row per printed line, one
+// cell per text on it.
+TEST_F(ReportPreviewTest, TheSpreadsheetChoiceWritesAWorkbook)
+{
+    ReportDocument doc = threePages();
+    doc.text(QPointF(900, 300), QStringLiteral("Total"), QStringLiteral("Arial"), 12);
+    doc.text(QPointF(200, 360), QStringLiteral("Linha abaixo"), QStringLiteral("Arial"), 12);
+    TFrmQckrptPreview form(doc);
+    form.salvar(home() + QStringLiteral("/relatorio.Xls"), 3);
+    const QString planilha = home() + QStringLiteral("/relatorio.xlsx");
+    ASSERT_TRUE(QFile::exists(planilha));
+    EXPECT_EQ(kv::test::control<QLabel>(form, "lbMensagem")->text(),
+              QStringLiteral("Relatório salvo em: ") + planilha);
+    const QString folha = parteDoArquivo(planilha, QStringLiteral("xl/worksheets/sheet1.xml"));
+    EXPECT_EQ(folha.count(QStringLiteral("<row ")), 4);  // pages 1 and 2, then page 3's two lines
+    EXPECT_TRUE(folha.contains(QStringLiteral("r=\"B3\"")));  // "Total" beside page 3's text
+    const QString textos = parteDoArquivo(planilha, QStringLiteral("xl/sharedStrings.xml"));
+    EXPECT_TRUE(textos.contains(QString::fromUtf8("Página 1 do relatório")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Linha abaixo")));
+}
+
+// The mail servers the e-mail button checks come from the payroll module's
+// INI file or the main module's company; other programs keep the registry's.
+TEST_F(ReportPreviewTest, MailSettingsFollowTheRunningModule)
+{
+    kv::ConfiguracaoGlobal& global = kv::configuracaoGlobal();
+    const kv::ConfiguracaoGlobal antes = global;
+    global.smtp = QStringLiteral("smtp.registro");
+    global.pop = QStringLiteral("pop.registro");
+    global.porta = QStringLiteral("25");
+    kv::configuracaoEmpresa().EM_SMTP = QStringLiteral("smtp.empresa");
+    kv::configuracaoEmpresa().EM_POP = QStringLiteral("pop.empresa");
+    kv::configuracaoEmpresa().EM_AUTENTICACAO = QStringLiteral("S");
+    kv::configuracaoEmpresa().porta = 587;
+
+    TFrmQckrptPreview::LerConfiguracaoEmail(QStringLiteral("USUARIOS"));
+    EXPECT_EQ(global.smtp, "smtp.registro");
+
+    ASSERT_TRUE(kv::GravarIni("Opcoes", "SMTP", "smtp.folha", kv::iniFilePath("KvFolha.Ini")));
+    ASSERT_TRUE(kv::GravarIni("Opcoes", "Autenticacao", "N", kv::iniFilePath("KvFolha.Ini")));
+    TFrmQckrptPreview::LerConfiguracaoEmail(QStringLiteral("KVFOLHA"));
+    EXPECT_EQ(global.smtp, "smtp.folha");
+    EXPECT_EQ(global.pop, "");  // a missing key gives an empty value
+    EXPECT_EQ(global.autenticaEmail, "N");
+    EXPECT_EQ(global.porta, "25");
+
+    TFrmQckrptPreview::LerConfiguracaoEmail(QStringLiteral("KVMARLO"));
+    EXPECT_EQ(global.smtp, "smtp.empresa");
+    EXPECT_EQ(global.pop, "pop.empresa");
+    EXPECT_EQ(global.porta, "587");
+    EXPECT_EQ(global.autenticaEmail, "S");
+    global = antes;
+    kv::configuracaoEmpresa() = kv::ConfiguracaoEmpresa();
 }
 
 TEST_F(ReportPreviewTest, OneSharedPreviewAtATime)

@@ -351,6 +351,43 @@ TEST_F(TKvRegistryFormTest, EnterMovesToTheNextField)
     EXPECT_EQ(f.focusWidget(), f.nome);
 }
 
+// Enter moves on and then runs what the edit does on Enter.
+TEST_F(TKvRegistryFormTest, EnterMovesOnAndRunsTheEditsEnterAction)
+{
+    FormCadTeste& f = abrir();
+    f.TBtnIncluirClick();
+    QStringList vistos;
+    QObject::connect(f.codigo, &QLineEdit::returnPressed, [&] {
+        vistos << (f.focusWidget() ? f.focusWidget()->objectName() : QString());
+    });
+    f.codigo->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Enter, Qt::NoModifier);
+    QApplication::sendEvent(f.codigo, &enter);
+    EXPECT_EQ(vistos, QStringList({"DBEdNome"}));  // once, after the focus moved on
+}
+
+// A record with a company column is not saved while no company is selected:
+// it could never be shown again.
+TEST_F(TKvRegistryFormTest, ASaveWithoutACompanyIsRefused)
+{
+    exec("ALTER TABLE KV_TESTE ADD CECODEMP VARCHAR(4)");
+    FormCadTeste& f = abrir();
+    f.TBtnIncluirClick();
+    test::typeInto(f.nome, "SEM EMPRESA");
+    rodape("BtnGravar")->click();
+    ASSERT_EQ(boxes_->count(), 1);
+    EXPECT_EQ(boxes_->last().text,
+              QString::fromUtf8("Nenhuma empresa selecionada. Selecione a empresa antes de gravar."));
+    EXPECT_EQ(linhas(), 0);
+    EXPECT_TRUE(f.query->isEditing());
+
+    configuracaoEmpresa().CECODEMP = QStringLiteral("0001");
+    rodape("BtnGravar")->click();
+    configuracaoEmpresa().CECODEMP.clear();
+    EXPECT_EQ(boxes_->count(), 1);
+    EXPECT_EQ(linhas(), 1);
+}
+
 TEST_F(TKvRegistryFormTest, NavigationButtonsAndTheHiddenListPage)
 {
     exec("INSERT INTO KV_TESTE VALUES ('0001', 'UM')");

@@ -338,7 +338,16 @@ TEST_F(TfgpPesqQTest, RegisterButtonOpensTheFormWithItsOwnRightsSnapshot)
 {
     ui::TSearchQuery d = clientes();
     d.FormCadastro = "frmCadClient";
-    execute(d, [&](QDialog& form) { EXPECT_FALSE(control<QPushButton>(form, "btnCadastro")->isEnabled()); });
+    // A register form that is not built yet: the button says so in a box.
+    execute(d, [&](QDialog& form) {
+        auto* button = control<QPushButton>(form, "btnCadastro");
+        EXPECT_TRUE(button->isEnabled());
+        button->click();
+    });
+    ASSERT_EQ(boxes_->count(), 1);
+    EXPECT_EQ(boxes_->last().text,
+              QString::fromUtf8("O cadastro frmCadClient ainda não está disponível neste programa."));
+    boxes_->clear();
 
     // The logged-in user (7) may insert and search clients, nothing more.
     exec("INSERT INTO GRUPOUSUARIOS (GU_REGISTRO, GU_NOME, GU_PRIORIDADE) VALUES (2, 'Caixa', 1)");

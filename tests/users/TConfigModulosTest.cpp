@@ -105,7 +105,8 @@ TEST_F(TConfigModulosTest, TheTaxModuleReadsTheMainModulesMenuRightsButNotItsFor
     config.Programa = "KVM01";
     EXPECT_EQ(config.programaMenu(), "KVMARLO");
     EXPECT_EQ(menu("MNUCLIENTES"), "SSSSSSS");
-    EXPECT_EQ(form("TFRMCLIENTES"), "SSNNNNN");
+    setAll(config, false);
+    EXPECT_EQ(form("TFRMCLIENTES"), "NNNNNNN");  // no form rights row for KVM01
 }
 
 TEST_F(TConfigModulosTest, AmongItemsOfOneNameTheHighestCodeDecides)
@@ -117,17 +118,19 @@ TEST_F(TConfigModulosTest, AmongItemsOfOneNameTheHighestCodeDecides)
     EXPECT_EQ(menu("MNUCLIENTES"), "SSNNNNN");
 }
 
-TEST_F(TConfigModulosTest, ALoadWithoutARightsRowGrantsNothing)
+// A load that finds no rights row leaves the flags of the previous load.
+TEST_F(TConfigModulosTest, ALoadWithoutARightsRowKeepsThePreviousFlags)
 {
     addMember(10, 2);
     addRights(2, 100, "SSSSSSS");
     addMenu(101, 2, "KVMARLO", "MNUPRODUTOS", "TFRMPRODUTOS");
+    addRights(2, 101, "NNNNNNN");
     ASSERT_EQ(menu("MNUCLIENTES"), "SSSSSSS");
+    EXPECT_EQ(menu("MNUNENHUM"), "SSSSSSS");
+    EXPECT_EQ(form("TFRMNENHUM"), "SSSSSSS");
     EXPECT_EQ(menu("MNUPRODUTOS"), "NNNNNNN");
-
-    ASSERT_EQ(menu("MNUCLIENTES"), "SSSSSSS");
-    // The form loader clears what it loads; Visible and Enable are not its business.
-    EXPECT_EQ(form("TFRMPRODUTOS"), "SSNNNNN");
+    EXPECT_EQ(menu("MNUNENHUM"), "NNNNNNN");
+    EXPECT_EQ(form("TFRMNENHUM"), "NNNNNNN");
 }
 
 TEST_F(TConfigModulosTest, TheFormLoaderLeavesVisibleAndEnableAlone)
@@ -222,8 +225,9 @@ TEST_F(TConfigModulosTest, TheProcessWideHolderUsesTheCurrentProgram)
     EXPECT_EQ(flags(global), "SSSSSSS");
     users::setProgramaAtual("kvfolha");
     EXPECT_EQ(users::programaAtual(), "KVFOLHA");
+    setAll(global, false);
     global.CarregarPermissoesMenu();
-    EXPECT_EQ(flags(global), "NNNNNNN");
+    EXPECT_EQ(flags(global), "NNNNNNN");  // the payroll module has no such item
 }
 
 }  // namespace

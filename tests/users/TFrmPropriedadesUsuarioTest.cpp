@@ -137,7 +137,7 @@ TEST_F(TFrmPropriedadesUsuarioTest, BitmapSignatureIsStoredAsJpeg)
     EXPECT_EQ(stored.left(2), QByteArray("\xFF\xD8", 2));
 }
 
-TEST_F(TFrmPropriedadesUsuarioTest, EmailPasswordIsScrambledAndKeptWhenTheBoxStaysEmpty)
+TEST_F(TFrmPropriedadesUsuarioTest, EmailPasswordIsScrambledAndShownBackBehindTheMask)
 {
     open();
     auto* senha = child<QLineEdit>("EdSenhaEmail");
@@ -148,8 +148,11 @@ TEST_F(TFrmPropriedadesUsuarioTest, EmailPasswordIsScrambledAndKeptWhenTheBoxSta
     EXPECT_EQ(stored, CodificarSenha("segredo", Secrets::scramblingKey()));
     EXPECT_NE(stored, QStringLiteral("segredo"));
 
+    // Reopened, the box holds the stored password, unscrambled, behind the mask.
     open();
-    EXPECT_TRUE(child<QLineEdit>("EdSenhaEmail")->text().isEmpty());
+    EXPECT_EQ(child<QLineEdit>("EdSenhaEmail")->text(), QStringLiteral("segredo"));
+    EXPECT_EQ(child<QLineEdit>("EdSenhaEmail")->echoMode(), QLineEdit::Password);
+    EXPECT_NE(child<QLineEdit>("EdSenhaEmail")->displayText(), QStringLiteral("segredo"));
     typeInto(child<QLineEdit>("EdDescricao"), "outra");
     click("BtnGravar");
     EXPECT_EQ(scalar("SELECT US_SENHAEMAIL FROM USUARIOS WHERE US_REGISTRO = 10").toString(), stored);

@@ -155,19 +155,25 @@ TEST_F(TfrmValidaUsuarioTest, CancellingGivesNoConsent)
     EXPECT_EQ(boxes_->count(), 0);
 }
 
-TEST_F(TfrmValidaUsuarioTest, WithoutItsTextTheSupervisorModeStillWantsAValidSupervisor)
+// Without its text no explanation is shown and any valid, active user
+// consents; the account checks still hold.
+TEST_F(TfrmValidaUsuarioTest, WithoutItsTextAnyValidUserConsents)
 {
     attempts = {{"comum", "senha"}};
-    EXPECT_FALSE(TfrmValidaUsuario::AutorizarSupervisor(false));
-    expectOneError("Este usuário não é um Supervisor. Tente novamente.");
+    EXPECT_TRUE(TfrmValidaUsuario::AutorizarSupervisor(false));
+    EXPECT_EQ(boxes_->count(), 0);
     EXPECT_FALSE(seen.supervisorVisible);
     EXPECT_FALSE(seen.clienteVisible);
     EXPECT_FALSE(seen.titulosVisible);
 
-    boxes_->clear();
     attempts = {{"vencido", "senha"}};
     EXPECT_FALSE(TfrmValidaUsuario::AutorizarSupervisor(false));
     expectOneError("Esta conta expirou, entre em contato com o Supervisor do programa");
+
+    boxes_->clear();
+    attempts = {{"comum", "errada"}};
+    EXPECT_FALSE(TfrmValidaUsuario::AutorizarSupervisor(false));
+    expectOneError("Senha inválida");
 
     boxes_->clear();
     attempts = {{"sup", "Segredo"}};
@@ -191,10 +197,11 @@ TEST_F(TfrmValidaUsuarioTest, AnInactiveClientNeedsAnAuthorisingGroup)
     EXPECT_EQ(autorizador, 7);
     EXPECT_EQ(boxes_->count(), 0);
 
+    // Without its text any valid user consents.
     attempts = {{"comum", "senha"}};
-    EXPECT_FALSE(TfrmValidaUsuario::AutorizarCliente(false, autorizador));
-    EXPECT_EQ(autorizador, 0);
+    EXPECT_TRUE(TfrmValidaUsuario::AutorizarCliente(false, autorizador));
     EXPECT_FALSE(seen.clienteVisible);
+    EXPECT_FALSE(seen.supervisorVisible);
 }
 
 TEST_F(TfrmValidaUsuarioTest, TheTitlesOwnUserMayConsent)

@@ -1,15 +1,21 @@
 #include "FormToolSession.h"
 
 #include "app/SearchHooksSetup.h"
+#include "app/forms/EscolhaEndereco.h"
+#include "app/forms/TFrmDuplicado.h"
+#include "common/BuscaEndereco.h"
 #include "app/forms/TfrmLogin.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
+#include "finance/collection/forms/TFrm_Email.h"
 #include "finance/receivables/forms/ReceivablesForms.h"
+#include "platform/Registry.h"
 #include "platform/gui/ModalRunner.h"
 #include "registries/forms/RegistryForms.h"
 #include "ui/FormCatalogue.h"
 #include "ui/TDaMoSig.h"
 #include "ui/forms/RegisterForms.h"
+#include "ui/forms/TFgaRetornaEmpresa.h"
 #include "ui/forms/SharedForms.h"
 #include "users/TDaMoGer.h"
 #include "users/TGeneralStatus.h"
@@ -26,6 +32,8 @@ FormToolSession::FormToolSession() = default;
 
 FormToolSession::~FormToolSession()
 {
+    BuscaEndereco::setEscolhaPadrao({});
+    frmDuplicado_.reset();
     daMoSig_.reset();
     daMoGer_.reset();
 }
@@ -51,6 +59,7 @@ void FormToolSession::registrarFormularios()
     registries::installRegistryForms();
     finance::receivables::installReceivablesForms();
     ui::installSharedForms();
+    finance_collection::TFrm_Email::registrar();
 }
 
 QString FormToolSession::legendaDoPrograma(const QString& programa)
@@ -72,6 +81,8 @@ bool FormToolSession::entrar()
     auto login = std::make_unique<app::TfrmLogin>(*daMoGer_);
     daMoSig_ = std::make_unique<ui::TDaMoSig>(*daMoGer_);
     users::frmUsuFiles();
+    frmDuplicado_ = std::make_unique<app::TFrmDuplicado>();
+    BuscaEndereco::setEscolhaPadrao(app::escolhaPorFrmDuplicado(frmDuplicado_.get()));
     app::installSearchHooks();
     registrarFormularios();
     // A test or a script logs in unattended: the user and password come
@@ -98,8 +109,31 @@ bool FormToolSession::entrar()
     ConfiguracaoEmpresa& config = configuracaoEmpresa();
     config.caption = legendaDoPrograma(programa);
     if (config.CECODEMP.isEmpty())
-        config.CECODEMP = configuracaoGlobal().codigo;
+        config.CECODEMP = empresaDaEstacao();
     return true;
+}
+
+bool& FormToolSession::perguntarEmpresa()
+{
+    static bool perguntar = true;
+    return perguntar;
+}
+
+QString FormToolSession::empresaDaEstacao()
+{
+    // The workstation's company, as the suite's modules keep it; asked for
+    // once when there is none, and kept for the next start.
+    QString codigo = configuracaoGlobal().codigo.trimmed();
+    if (!codigo.isEmpty() || !perguntarEmpresa())
+        return codigo;
+    QString nome, cnpj;
+    if (!ui::TFgaRetornaEmpresa::Selecionar(codigo, nome, cnpj) || codigo.trimmed().isEmpty())
+        return {};
+    Registry registry;
+    if (registry.openKey(regkey::globalEmpresa, true))
+        registry.writeString(QStringLiteral("Codigo"), codigo);
+    configuracaoGlobal().codigo = codigo;
+    return codigo;
 }
 
 QWidget* FormToolSession::abrir(const QString& nome)

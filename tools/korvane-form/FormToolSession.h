@@ -13,6 +13,9 @@ class TDaMoGer;
 namespace kv::ui {
 class TDaMoSig;
 }
+namespace kv::app {
+class TFrmDuplicado;
+}
 
 namespace kv::tools {
 
@@ -37,8 +40,16 @@ public:
     // Creates and shows the form; null when the name has no factory.
     QWidget* abrir(const QString& nome);
 
+    // The workstation's company (registry Empresa "Codigo"); asked for, and
+    // kept there, when there is none; empty when the user chose none.
+    static QString empresaDaEstacao();
+    // Whether a workstation without company asks for one (not in a check
+    // or an unattended login).
+    static bool& perguntarEmpresa();
+
 private:
     std::unique_ptr<users::TDaMoGer> daMoGer_;
+    std::unique_ptr<app::TFrmDuplicado> frmDuplicado_;
     std::unique_ptr<ui::TDaMoSig> daMoSig_;
 };
 

@@ -12,6 +12,7 @@
 #include "platform/MessageService.h"
 #include "platform/Secrets.h"
 #include "platform/gui/MessageBoxPresenter.h"
+#include "platform/gui/QtTranslations.h"
 #include "ui/forms/LookupSearchForms.h"
 
 #include <QApplication>
@@ -25,6 +26,10 @@ int main(int argc, char** argv)
     kv::db::prepareFirebirdEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Korvane"));
+    // The boxes say "Sim"/"Não" and the calendars name the months in
+    // Portuguese, as in the program, whatever the session's language.
+    kv::installQtTranslations();
+    kv::useBrazilianLocale();
     QStringList args = QApplication::arguments().mid(1);
     const bool verificar = args.removeAll(QStringLiteral("--check")) > 0;
     QTextStream out(stdout);
@@ -64,6 +69,8 @@ int main(int argc, char** argv)
         kv::installMessageBoxPresenter();
     kv::Secrets::ensureSettingsFile();
     kv::ui::installLookupSearchForms();
+    kv::tools::FormToolSession::perguntarEmpresa() =
+        !verificar && qEnvironmentVariable("KORVANE_FORM_USER").isEmpty();
     kv::tools::FormToolSession session;
     if (!session.entrar())
         return 1;

@@ -3,6 +3,7 @@
 #include "app/SearchHooksSetup.h"
 #include "app/SubsystemRegistrations.h"
 #include "app/UserAdminForms.h"
+#include "app/forms/EscolhaEndereco.h"
 #include "app/forms/TFrmDuplicado.h"
 #include "app/forms/TFrmPrincipal.h"
 #include "app/forms/TfrmLogin.h"
@@ -29,6 +30,7 @@ UserManagerProgram::UserManagerProgram() = default;
 UserManagerProgram::~UserManagerProgram()
 {
     mainWindow_.reset();
+    BuscaEndereco::setEscolhaPadrao({});
     frmDuplicado_.reset();
     daMoSig_.reset();
     daMoGer_.reset();
@@ -54,6 +56,9 @@ bool UserManagerProgram::start()
     daMoSig_ = std::make_unique<ui::TDaMoSig>(*daMoGer_);
     users::frmUsuFiles();
     frmDuplicado_ = std::make_unique<TFrmDuplicado>();
+    // Several addresses for one postal code or street: the address forms
+    // offer them in the address-choice dialog.
+    BuscaEndereco::setEscolhaPadrao(escolhaPorFrmDuplicado(frmDuplicado_.get()));
     installSearchHooks();
 
     {

@@ -1,6 +1,7 @@
 #include "app/forms/UserManagerProgram.h"
 #include "db/Connection.h"
 #include "db/FirebirdEnvironment.h"
+#include "finance/collection/forms/TFrm_Email.h"
 #include "platform/MessageService.h"
 #include "platform/Secrets.h"
 #include "platform/ShutdownSignals.h"
@@ -17,8 +18,10 @@ int main(int argc, char** argv)
     kv::db::prepareFirebirdEnvironment(&engineProblem);
     QApplication app(argc, argv);
     kv::installQtTranslations();
+    kv::useBrazilianLocale();
     kv::installMessageBoxPresenter();
     kv::ui::installLookupSearchForms();
+    kv::finance_collection::TFrm_Email::registrar();
     // Ending the session or `kill`: what is pending is rolled back, the
     // connections close and the event loops end, so the program exits with 0.
     kv::ShutdownSignals::install([](int) {

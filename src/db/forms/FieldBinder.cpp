@@ -1,11 +1,17 @@
 #include "db/forms/FieldBinder.h"
 
+#include "db/BrazilianNumber.h"
 #include "db/DataSet.h"
 #include "db/UiErrors.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/MessageService.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+
+#include <algorithm>
+#include <utility>
 
 namespace kv::db {
 
@@ -26,7 +32,27 @@ FieldBinder::FieldBinder(DataSet* dataSet, const QString& fieldName, QLineEdit* 
         const bool isText = dataSet_ && dataSet_->hasField(fieldName_) &&
                             dataSet_->fieldDef(dataSet_->fieldIndex(fieldName_)).isText();
         const QString text = mask_.isEmpty() ? typed : mask_.valueOf(edit_->displayText());
+        if (numberKind() != NumberKind::None) {
+            writeNumber(text);
+            return;
+        }
         write(text.isEmpty() && !isText ? QVariant() : QVariant(text));
+    });
+    // A number is shown in its own form again once the user leaves the
+    // edit; what is not a number is refused there, and the edit shows the
+    // stored value again.
+    connect(edit, &QLineEdit::editingFinished, this, [this] {
+        if (numberKind() == NumberKind::None || !edit_)
+            return;
+        const QString text = mask_.isEmpty() ? edit_->text() : mask_.valueOf(edit_->displayText());
+        const auto before = std::exchange(beforeTyping_, std::nullopt);
+        if (!text.trimmed().isEmpty() && !BrazilianNumber::parse(text, numberKind() == NumberKind::Integer)) {
+            // What was written while the text still read as a number goes.
+            if (before)
+                write(*before);
+            MessageService::error(applicationTitle(), BrazilianNumber::invalidMessage(text));
+        }
+        refresh();
     });
     connect(dataSet, &DataSet::editMaskChanged, this, [this](const QString& name) {
         if (name.compare(fieldName_, Qt::CaseInsensitive) == 0)
@@ -77,10 +103,44 @@ void FieldBinder::applyEditMask()
     refresh();
 }
 
+FieldBinder::NumberKind FieldBinder::numberKind() const
+{
+    if (!edit_ || !mask_.isEmpty() || !dataSet_ || !dataSet_->hasField(fieldName_))
+        return NumberKind::None;
+    const FieldDef& def = dataSet_->fieldDef(dataSet_->fieldIndex(fieldName_));
+    if (def.calculated || !def.isNumeric())
+        return NumberKind::None;
+    switch (def.type.id()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return NumberKind::Decimal;
+    default:
+        return def.scale > 0 ? NumberKind::Decimal : NumberKind::Integer;
+    }
+}
+
+void FieldBinder::writeNumber(const QString& text)
+{
+    if (!beforeTyping_ && dataSet_ && dataSet_->isOpen() && !dataSet_->isEmpty())
+        beforeTyping_ = dataSet_->value(fieldName_);
+    if (text.trimmed().isEmpty()) {
+        write(QVariant());
+        return;
+    }
+    // A text that is not a number yet ("1.", "-" while typing) leaves the
+    // field as it was; leaving the edit then refuses it.
+    if (const auto number = BrazilianNumber::parse(text, numberKind() == NumberKind::Integer))
+        write(*number);
+}
+
 QString FieldBinder::currentText() const
 {
     if (!dataSet_ || !dataSet_->isOpen() || dataSet_->isEmpty() || !dataSet_->hasField(fieldName_))
         return {};
+    if (numberKind() == NumberKind::Decimal && !shownText_) {
+        const FieldDef& def = dataSet_->fieldDef(dataSet_->fieldIndex(fieldName_));
+        return BrazilianNumber::format(dataSet_->value(fieldName_), 2, std::max(2, def.scale > 0 ? def.scale : 4));
+    }
     const QString text = dataSet_->field(fieldName_).asString();
     return shownText_ ? shownText_(text) : text;
 }

@@ -5,8 +5,10 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -28,6 +30,9 @@ class DataSet;
 //     new FieldBinder(query, "US_ATIVO", ui->CkAtivo);         // "S" / "N"
 //
 // An emptied edit writes null to a field that is no text; text fields get "".
+// An edit of a numeric field takes and shows the number in Brazilian form
+// ("1.234,56"), and refuses with a message, when the user leaves it, a text
+// that is no number; the field keeps its value then.
 class FieldBinder : public QObject {
     Q_OBJECT
 public:
@@ -48,7 +53,11 @@ public:
     void refresh();
 
 private:
+    enum class NumberKind { None, Integer, Decimal };
+
     FieldBinder(DataSet* dataSet, const QString& fieldName, QWidget* widget);
+    NumberKind numberKind() const;
+    void writeNumber(const QString& text);
     void write(const QVariant& value);
     // Gives the edit the field's edit mask as its input mask.
     void applyEditMask();
@@ -64,6 +73,8 @@ private:
     bool showing_ = false;
     EditMask mask_;
     std::function<QString(const QString&)> shownText_;
+    // The numeric field's value before the user began typing in the edit.
+    std::optional<QVariant> beforeTyping_;
 };
 
 }  // namespace kv::db

@@ -7,5 +7,8 @@ namespace kv {
 // "Yes"/"No". Buttons whose caption the program sets keep it. Needs the
 // application object; false when the translation file is not installed.
 bool installQtTranslations();
+// Makes Brazilian Portuguese the widgets' locale, so calendars name months and
+// days in Portuguese whatever the session's language is.
+void useBrazilianLocale();
 
 }  // namespace kv

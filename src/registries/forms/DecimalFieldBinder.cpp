@@ -1,13 +1,14 @@
 #include "registries/forms/DecimalFieldBinder.h"
 
+#include "db/BrazilianNumber.h"
 #include "db/DataSet.h"
 #include "db/UiErrors.h"
-#include "registries/WithheldTaxRules.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/MessageService.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 
 namespace kv::registries {
 
@@ -23,9 +24,9 @@ DecimalFieldBinder::DecimalFieldBinder(db::DataSet* dataSet, const QString& fiel
     connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (!dataSet_ || !dataSet_->isOpen() || !dataSet_->hasField(fieldName_))
             return;
-        const auto valor = WithheldTaxRules::percentual(text);
+        const auto valor = db::BrazilianNumber::parse(text);
         if (!valor && !text.trimmed().isEmpty())
-            return;  // not a number yet ("1," while typing): the field keeps its value
+            return;  // not a number yet ("1." while typing): the field keeps its value
         writing_ = true;
         db::runFromUi([&] {
             if (!dataSet_->isEditing())
@@ -37,20 +38,20 @@ DecimalFieldBinder::DecimalFieldBinder(db::DataSet* dataSet, const QString& fiel
         });
         writing_ = false;
     });
-    // Shown formatted again once the user leaves it.
-    connect(edit, &QLineEdit::editingFinished, this, [this] { refresh(); });
+    // Shown formatted again once the user leaves it; a text that is no number
+    // is refused there and the stored value shown again.
+    connect(edit, &QLineEdit::editingFinished, this, [this] {
+        if (edit_ && !edit_->text().trimmed().isEmpty() && !db::BrazilianNumber::parse(edit_->text()))
+            MessageService::error(applicationTitle(), db::BrazilianNumber::invalidMessage(edit_->text()));
+        refresh();
+    });
     edit->installEventFilter(this);
     refresh();
 }
 
 QString DecimalFieldBinder::texto(const QVariant& valor, int decimals, bool thousands)
 {
-    if (valor.isNull() || !valor.isValid())
-        return {};
-    QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
-    if (!thousands)
-        brasil.setNumberOptions(QLocale::OmitGroupSeparator);
-    return brasil.toString(valor.toDouble(), 'f', decimals);
+    return db::BrazilianNumber::format(valor, decimals, decimals, thousands);
 }
 
 void DecimalFieldBinder::refresh()
@@ -68,7 +69,9 @@ bool DecimalFieldBinder::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == edit_ && event->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(event);
-        if (tecla->text() == QLatin1String(".")) {
+        // A point types the comma: in an edit without thousands any point,
+        // in one with thousands points only the numeric keypad's.
+        if (tecla->text() == QLatin1String(".") && (!thousands_ || (tecla->modifiers() & Qt::KeypadModifier))) {
             QKeyEvent virgula(QEvent::KeyPress, Qt::Key_Comma, tecla->modifiers(), QStringLiteral(","));
             QApplication::sendEvent(edit_, &virgula);
             return true;

@@ -14,9 +14,11 @@ namespace kv::registries {
 
 // Ties an edit to a numeric field as the rate and value edits show it: the
 // value with a decimal comma and a fixed number of decimals ("##0.00",
-// "###,###,###,##0.00" with thousands points), and what the user types, with
-// a comma or a point, written as a number (an empty edit writes null). A typed
-// "." becomes "," so the numeric keypad's point types the comma.
+// "###,###,###,##0.00" with thousands points), and what the user types in
+// Brazilian form ("1.234,56") written as a number (an empty edit writes
+// null; what is no number is refused with a message). A typed point becomes
+// the comma in an edit without thousands points; in one with them only the
+// numeric keypad's point does.
 class DecimalFieldBinder : public QObject {
     Q_OBJECT
 public:

@@ -1,6 +1,8 @@
 #include "ui/forms/RegisterForms.h"
 
 #include "db/DataSet.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/MessageService.h"
 #include "ui/FormCatalogue.h"
 #include "users/LoggedUser.h"
 
@@ -52,6 +54,20 @@ QWidget* RegisterForms::create(const QString& formOrClassName, const MenuRights&
 {
     const Entry* entry = find(formOrClassName);
     return entry && entry->create ? entry->create(rights) : nullptr;
+}
+
+QWidget* RegisterForms::openRegister(const QString& formName, const QString& menuName, const Context& context)
+{
+    if (!find(formName)) {
+        MessageService::information(applicationTitle(), notBuiltMessage(formName));
+        return nullptr;
+    }
+    return open(formName, menuName, context);
+}
+
+QString RegisterForms::notBuiltMessage(const QString& formName)
+{
+    return QString::fromUtf8("O cadastro %1 ainda não está disponível neste programa.").arg(formName);
 }
 
 QWidget* RegisterForms::open(const QString& formName, const QString& menuName, const Context& context)

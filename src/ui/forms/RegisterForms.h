@@ -89,6 +89,10 @@ public:
     // reuses the open form of that name (maximising it when minimised) or
     // creates one, shows it and positions it. Returns the form.
     static QWidget* open(const QString& formName, const QString& menuName, const Context& context);
+    // The search's "Cadastro": opens the form, or tells the user that this
+    // register is not available yet when no factory has the name.
+    static QWidget* openRegister(const QString& formName, const QString& menuName, const Context& context);
+    static QString notBuiltMessage(const QString& formName);
 
 private:
     static QHash<QString, Entry>& entries();

@@ -88,7 +88,7 @@ TFPesqGruProd::TFPesqGruProd(QWidget* parent) : QDialog(parent), itens_(std::mak
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TFPesqGruProd::DBGrid1DblClick);
     connect(SpBtSair, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnCadastro, &QPushButton::clicked, this,
-            [this] { RegisterForms::open(FormCadastro, QString(), RegisterForms::Context{}); });
+            [this] { RegisterForms::openRegister(FormCadastro, QString(), RegisterForms::Context{}); });
     connect(Edit1, &QLineEdit::textEdited, this, [this] { EnterPesquisa = true; });
     connect(Edit1, &QLineEdit::returnPressed, this, &TFPesqGruProd::EnterClick);
     resize(760, 480);

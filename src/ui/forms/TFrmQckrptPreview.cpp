@@ -1,6 +1,11 @@
 #include "ui/forms/TFrmQckrptPreview.h"
 
+
+#include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
+#include "common/IniRoutines.h"
+#include "common/SpreadsheetExport.h"
+#include "platform/AppPaths.h"
 #include "platform/MessageService.h"
 #include "platform/PrinterQueues.h"
 #include "ui/FormularioEmail.h"
@@ -8,7 +13,9 @@
 #include "ui/forms/TextPreviewForm.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -80,9 +87,30 @@ void printDocument(const ReportDocument& doc)
 }
 }  // namespace
 
+void TFrmQckrptPreview::LerConfiguracaoEmail(const QString& programa)
+{
+    ConfiguracaoGlobal& global = configuracaoGlobal();
+    const QString m = programa.toUpper().left(7);
+    if (m == QLatin1String("KVFOLHA")) {
+        // The payroll module keeps its mail servers in its own INI file; the
+        // port stays as it was.
+        const QString ini = QDir(iniFolder()).filePath(QStringLiteral("KvFolha.Ini"));
+        global.smtp = LerIni(QStringLiteral("Opcoes"), QStringLiteral("SMTP"), QString(), ini);
+        global.pop = LerIni(QStringLiteral("Opcoes"), QStringLiteral("POP"), QString(), ini);
+        global.autenticaEmail = LerIni(QStringLiteral("Opcoes"), QStringLiteral("Autenticacao"), QString(), ini);
+    } else if (m == QLatin1String("KVMARLO")) {
+        const ConfiguracaoEmpresa& empresa = configuracaoEmpresa();
+        global.smtp = empresa.EM_SMTP;
+        global.pop = empresa.EM_POP;
+        global.porta = QString::number(empresa.porta);
+        global.autenticaEmail = empresa.EM_AUTENTICACAO;
+    }
+}
+
 TFrmQckrptPreview::TFrmQckrptPreview(const ReportDocument& documento, QWidget* parent)
     : QDialog(parent), documento_(documento)
 {
+    LerConfiguracaoEmail(moduleCode());
     setObjectName(QStringLiteral("FrmQckrptPreview"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     const QString title = documento_.title.isEmpty()
@@ -240,6 +268,20 @@ void TFrmQckrptPreview::ultimaPagina()
     mostrarPagina();
 }
 
+QList<QStringList> TFrmQckrptPreview::linhasDaPlanilha(const ReportDocument& documento)
+{
+    QList<QStringList> linhas;
+    for (int p = 0; p < documento.pageCount(); ++p) {
+        QMap<double, QMap<double, QString>> porLinha;  // baseline, then x
+        for (const ReportDocument::Element& e : documento.page(p).elements)
+            if (e.kind == ReportDocument::Element::Kind::Text && !e.text.trimmed().isEmpty())
+                porLinha[e.rect.top()].insert(e.rect.left(), e.text);
+        for (const auto& linha : std::as_const(porLinha))
+            linhas << QStringList(linha.values());
+    }
+    return linhas;
+}
+
 void TFrmQckrptPreview::salvar(const QString& arquivo, int filtro)
 {
     mensagem_->setText(QStringLiteral("Preparando para salvar relatório."));
@@ -248,13 +290,13 @@ void TFrmQckrptPreview::salvar(const QString& arquivo, int filtro)
         documento_.saveHtml(arquivo);
         break;
     case 3: {
-        // The spreadsheet form is the page texts, one row a line, tab-separated.
-        QFile out(arquivo);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw std::runtime_error(out.errorString().toStdString());
-        for (int i = 0; i < documento_.pageCount(); ++i)
-            out.write(documento_.pageText(i).toUtf8() + "\n");
-        break;
+        // A spreadsheet workbook: one row per printed line of the pages, one
+        // cell per text on it, left to right.
+        const QString planilha = ArquivoPlanilha(arquivo);
+        GravarPlanilhaLinhas(planilha, linhasDaPlanilha(documento_));
+        ultimoSalvo_ = planilha;
+        mensagem_->setText(QStringLiteral("Relatório salvo em: ") + planilha);
+        return;
     }
     case 4:
         documento_.saveRtf(arquivo);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
+#include <QStringList>
 #include <memory>
 
 #include "ui/PageModel.h"
@@ -36,6 +38,13 @@ public:
     void ultimaPagina();
     // Saves by the filter's number: 1 HTML, 2 PDF, 3 spreadsheet text, 4 rich text.
     void salvar(const QString& arquivo, int filtro);
+    // The texts of the pages as spreadsheet rows: one row per baseline, the
+    // texts on it left to right.
+    static QList<QStringList> linhasDaPlanilha(const ReportDocument& documento);
+    // The mail servers the e-mail button checks, by the running program (its
+    // first seven letters): the payroll module's own INI file, the main
+    // module's company; any other program keeps the registry's.
+    static void LerConfiguracaoEmail(const QString& programa);
     void imprimir();
     void email();
     const QString& ultimoSalvo() const { return ultimoSalvo_; }

@@ -260,6 +260,9 @@ bool TKvForm::previewKey(QWidget* focused, QKeyEvent* event)
     if (!grid && !memo) {
         if (enter && enterAvanca_) {
             focusNextChild();
+            // An edit still runs what it does on Enter, after its exit check.
+            if (auto* edit = qobject_cast<QLineEdit*>(focused); edit && edit->hasAcceptableInput())
+                emit edit->returnPressed();
             // Taken here: passed on, it would also press the default button.
             return true;
         }

@@ -41,6 +41,7 @@ namespace kv::ui {
 namespace {
 
 const char* const kFalhaGravar = "Não foi possível Gravar este registro no momento.";
+const char* const kSemEmpresa = "Nenhuma empresa selecionada. Selecione a empresa antes de gravar.";
 const char* const kFalhaAlterar = "Não foi possível alterar este registro no momento.";
 const char* const kFalhaExcluir = "Não foi possível Excluir este registro no momento.";
 const char* const kConfirmaExcluir = "Deseja realmente excluir este registro?";
@@ -463,6 +464,11 @@ void TKvRegistryForm::BtnGravarClick()
         return;
     if (chave_ == Chave::Texto)
         ChaveExit();
+    if (semEmpresa()) {
+        // A record of no company could never be shown again.
+        MessageService::error(legenda(), QString::fromUtf8(kSemEmpresa));
+        return;
+    }
     if (!validar())
         return;
     const bool inclusao = novo();
@@ -486,6 +492,13 @@ void TKvRegistryForm::BtnGravarClick()
     }
     executar(legenda(), [&] { LocalizarRegistro(chaveAposGravar(inclusao)); });
     aposGravar(inclusao);
+}
+
+bool TKvRegistryForm::semEmpresa() const
+{
+    const QString campo = QStringLiteral("CECODEMP");
+    return dataSet_->hasField(campo) && dataSet_->value(campo).toString().trimmed().isEmpty() &&
+           configuracaoEmpresa().CECODEMP.trimmed().isEmpty();
 }
 
 void TKvRegistryForm::mostrarFalhaGravar(bool inclusao, const QString&)
@@ -561,6 +574,15 @@ void TKvRegistryForm::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
+void TKvRegistryForm::avancarComEnter(QWidget* campo)
+{
+    // Leave the field as Tab would, so its exit checks run, then let an edit
+    // run what it does on Enter (a look-up may put the focus back on it).
+    focusNextChild();
+    if (auto* edit = qobject_cast<QLineEdit*>(campo); edit && edit->hasAcceptableInput())
+        emit edit->returnPressed();
+}
+
 void TKvRegistryForm::instalarTeclado()
 {
     if (tecladoInstalado_)
@@ -585,8 +607,7 @@ bool TKvRegistryForm::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && campoDeEntrada(watched)) {
-        // Leave the edit as Tab would, so its exit checks run.
-        focusNextChild();
+        avancarComEnter(qobject_cast<QWidget*>(watched));
         return true;
     }
     return QWidget::eventFilter(watched, event);

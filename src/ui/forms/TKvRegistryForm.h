@@ -219,8 +219,12 @@ private:
     // The shown record's code, as the audit log stores it (forms with "Ver Log").
     void marcarCodigoDoLog();
     void focar(QWidget* campo);
+    // Enter on a field: on to the next field, then the edit's own Enter action.
+    void avancarComEnter(QWidget* campo);
     void instalarTeclado();
     bool novo() const;
+    // The record has a company column left blank and no company is selected.
+    bool semEmpresa() const;
 
     QString formName_;
     db::DataSet* dataSet_ = nullptr;

@@ -13,17 +13,21 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTime>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kv::ui {
 
@@ -95,6 +99,13 @@ TextPreviewForm::TextPreviewForm(const QString& arquivo, int totalLinhas, bool f
     zoomTexto_ = panel("lbZoom", QString::fromUtf8(TextZoom::texto(zoom_.size())), 1);
     data_ = panel("lbData", QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")), 1);
     hora_ = panel("lbHora", QStringLiteral("Hora"), 1);
+    // The pie gauge of the load, shown while the file is read.
+    gauge_ = new QProgressBar(status);
+    gauge_->setObjectName(QStringLiteral("Gauge"));
+    gauge_->setRange(0, 100);
+    gauge_->setValue(0);
+    gauge_->hide();
+    status->addPermanentWidget(gauge_);
     layout_->addWidget(status);
 
     relogio_ = new QTimer(this);
@@ -136,8 +147,13 @@ void TextPreviewForm::carregar()
     const WaitCursor wait;
     view_->clear();
     marcas_.clear();
-    if (file_.load(arquivoPedido_)) {
+    const bool existe = QFileInfo::exists(arquivoPedido_);
+    if (existe && file_.load(arquivoPedido_)) {
         arquivoCarregado_ = arquivoPedido_;
+        gauge_->setValue(0);
+        gauge_->show();
+        // One step every total/100 lines (every line under 100).
+        const int passo = std::max(1, totalLinhas_ / 100);
         QString text;
         const QStringList& lines = file_.lines();
         for (int i = 0; i < lines.size(); ++i) {
@@ -147,13 +163,36 @@ void TextPreviewForm::carregar()
             text += line;
             if (lines.at(i).startsWith(QChar(12)))
                 marcas_ << int(text.size());
+            if ((i + 1) % passo == 0)
+                gauge_->setValue(std::min(100, gauge_->value() + 1));
         }
+        gauge_->setValue(100);
         view_->setPlainText(text);
+        gauge_->hide();
+    } else if (existe) {
+        falhaAoCarregar(file_.erro());
+        return;
     }
     pages_.reset(int(marcas_.size()));
     pagina_->setText(QStringLiteral("Página .: 001 de ") +
                      QStringLiteral("%1").arg(marcas_.size(), 3, 10, QLatin1Char('0')));
     aposCarregar();
+}
+
+void TextPreviewForm::falhaAoCarregar(const QString& erro)
+{
+    gauge_->hide();
+    view_->clear();
+    pagina_->setText(QStringLiteral("Página .: 001 de 000"));
+    MessageService::error(PegarNomeModulo(), mensagemFalhaCarga(erro));
+    // The workstation's setting decides whether the preview stays open empty.
+    if (configuracaoGlobal().abortOnError == QLatin1String("True"))
+        QTimer::singleShot(0, this, &QWidget::close);
+}
+
+QString TextPreviewForm::mensagemFalhaCarga(const QString& erro) const
+{
+    return erro;
 }
 
 void TextPreviewForm::mostrarPagina()
@@ -317,6 +356,11 @@ void TextPreviewForm::closeEvent(QCloseEvent* event)
 {
     apagarArquivo();
     QDialog::closeEvent(event);
+}
+
+QString TFShowPrint::mensagemFalhaCarga(const QString&) const
+{
+    return QString::fromUtf8("Memória insuficiente. Existem muitos programas abertos ou residentes na memória.");
 }
 
 TFShowPrint::TFShowPrint(const QString& arquivo, int totalLinhas, QWidget* parent)

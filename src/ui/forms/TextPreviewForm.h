@@ -10,6 +10,7 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QProgressBar;
 class QToolButton;
 class QComboBox;
 class QListWidget;
@@ -37,6 +38,8 @@ public:
     int paginaAtual() const { return pages_.current(); }
     int contagemPesquisa() const { return hits_; }
     int tamanhoFonte() const { return zoom_.size(); }
+    QProgressBar* gauge() const { return gauge_; }
+    QPlainTextEdit* view() const { return view_; }
 
     void ampliar();
     void reduzir();
@@ -55,6 +58,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     virtual void aposCarregar() {}
+    // The error box of a file that exists but cannot be read.
+    virtual QString mensagemFalhaCarga(const QString& erro) const;
 
     QToolButton* botao(const char* objectName, const QString& hint, const QString& texto);
     void mostrarPagina();
@@ -86,9 +91,13 @@ protected:
     QLabel* hora_ = nullptr;
     QTimer* relogio_ = nullptr;
 
+    QProgressBar* gauge_ = nullptr;
+
 private:
     void tick();
     void apagarArquivo();
+    // Tells the user (and closes when AbortOnError is "True").
+    void falhaAoCarregar(const QString& erro);
 };
 
 // The engine's own screen output: shows the print file with the leading
@@ -100,6 +109,9 @@ public:
     // Copies the file, raw, to the text printer's destination.
     void imprimir();
     void salvar();
+
+protected:
+    QString mensagemFalhaCarga(const QString& erro) const override;
 };
 
 // Shows a print file through TFShowPrint, modally; the file is deleted when

@@ -16,6 +16,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -120,6 +123,30 @@ bool TfgaShowP::confirmarIntervalo()
     return true;
 }
 
+void TfgaShowP::EnviarParaFila(const QString& arquivo, const QString& titulo)
+{
+    QFile in(arquivo);
+    if (!in.open(QIODevice::ReadOnly))
+        throw PrintError(in.errorString().toStdString());
+    const QString queue = PrinterQueues::chosen();
+    if (queue.isEmpty())
+        throw PrintError("Nenhuma impressora instalada");
+    PrinterQueues::sendRaw(queue, in.readAll(), titulo);
+}
+
+void TfgaShowP::JustificarTexto()
+{
+    QTextCursor cursor = view_->textCursor();
+    if (!cursor.hasSelection())
+        cursor.select(QTextCursor::Document);
+    QTextBlockFormat justificado;
+    justificado.setAlignment(Qt::AlignJustify);
+    cursor.mergeBlockFormat(justificado);
+    cursor.clearSelection();
+    view_->setTextCursor(cursor);
+    view_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+}
+
 void TfgaShowP::imprimir()
 {
     const bool comFaixa = de_->value() > 0;
@@ -144,10 +171,7 @@ void TfgaShowP::imprimir()
                 throw PrintError(in.errorString().toStdString());
             const QByteArray whole = in.readAll();
             if (config.FilaImpressao) {
-                const QString queue = PrinterQueues::chosen();
-                if (queue.isEmpty())
-                    throw PrintError("Nenhuma impressora instalada");
-                PrinterQueues::sendRaw(queue, whole, windowTitle());
+                EnviarParaFila(arquivoCarregado_, windowTitle());
             } else {
                 QByteArray bytes = whole;
                 if (comFaixa) {

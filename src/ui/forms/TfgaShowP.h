@@ -25,6 +25,12 @@ public:
     void configuracoes();
     void propriedadesImpressora();
     void salvarComoPdf();
+    // For a view the caller filled with text of its own: its paragraphs (the
+    // selected ones, else all) justified, word wrap on.
+    void JustificarTexto();
+    // The whole file as one raw job to the chosen print queue. Throws
+    // PrintError with the print system's message.
+    static void EnviarParaFila(const QString& arquivo, const QString& titulo);
 
     int paginaMaxima() const { return paginaMaxima_; }
     const QString& ultimoSalvo() const { return ultimoSalvo_; }

@@ -426,7 +426,7 @@ SearchInput TfgpPesqQ::searchInput(const QString& column) const
 void TfgpPesqQ::FormShow()
 {
     resize(width(), 430);
-    ui_->btnCadastro->setEnabled(!FormCadastro.isEmpty() && RegisterForms::contains(FormCadastro));
+    ui_->btnCadastro->setEnabled(!FormCadastro.isEmpty());
     if (statusVisible_) {
         PreencherStatus();
         ui_->cbStatus->setCurrentIndex(ui_->cbStatus->count() > 0 ? 0 : -1);
@@ -712,7 +712,7 @@ void TfgpPesqQ::btnCadastroClick()
     context.valorFiltro = ValorFiltro;
     if (query_ && query_->isOpen() && !query_->isEmpty() && query_->hasField(QStringLiteral("FO_REGISTRO")))
         context.foRegistro = int(query_->field(QStringLiteral("FO_REGISTRO")).asInteger());
-    RegisterForms::open(FormCadastro, NomeMenu, context);
+    RegisterForms::openRegister(FormCadastro, NomeMenu, context);
 }
 
 void TfgpPesqQ::ExportarExcelClick()
@@ -720,10 +720,12 @@ void TfgpPesqQ::ExportarExcelClick()
     if (!query_ || !query_->isOpen())
         return;
     QString file = QFileDialog::getSaveFileName(this, QString(), QString(),
-                                                QStringLiteral("Planilha do Microsoft Excel (*.xls)"));
+                                                QStringLiteral("Planilha do Microsoft Excel (*.xlsx)"));
     if (file.isEmpty())
         return;
-    if (file.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
+    if (file.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+        file.chop(5);
+    else if (file.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
         file.chop(4);
     // The grid's model holds the visible fields, in the order shown; the
     // export takes every row, not only those fetched so far.

@@ -355,9 +355,7 @@ void TFrmPropriedadesUsuario::FormShow()
             QuUsuario->value(QStringLiteral("US_ASSINATURA_EMAIL")).toByteArray());
         mostrarAssinaturas();
     }
-    // The password is never shown: the box stays empty until a new one is typed.
-    ui_->EdSenhaEmail->clear();
-    senhaEmailDigitada_ = false;
+    mostrarSenhaEmail();
 
     QuTabelas->close();
     QuTabelas->open();
@@ -653,8 +651,18 @@ void TFrmPropriedadesUsuario::BtnAplicarClick()
         return;
     ui_->BtnAplicar->setEnabled(false);
     restoreEdit();
+    mostrarSenhaEmail();
+}
+
+void TFrmPropriedadesUsuario::mostrarSenhaEmail()
+{
+    // The stored password, behind the box's mask.
+    const QString guardada = QuUsuario->isOpen() && !QuUsuario->isEmpty()
+                                 ? QuUsuario->value(QStringLiteral("US_SENHAEMAIL")).toString().trimmed()
+                                 : QString();
+    ui_->EdSenhaEmail->setText(guardada.isEmpty() ? QString()
+                                                  : DecodificarSenha(guardada, Secrets::scramblingKey()));
     senhaEmailDigitada_ = false;
-    ui_->EdSenhaEmail->clear();
 }
 
 void TFrmPropriedadesUsuario::BtnCancelarClick()

@@ -81,6 +81,7 @@ private:
     // memberships in one transaction; false after the failure box.
     bool Gravar(bool fromOk);
     void gravarSenhaEmail();
+    void mostrarSenhaEmail();
     void gravarAssinatura(SignaturePicture& picture, const QString& column, const QString& message);
     void mostrarAssinaturas();
     void changed();

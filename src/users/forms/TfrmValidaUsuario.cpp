@@ -106,7 +106,8 @@ void TfrmValidaUsuario::Button2Click()
 
 bool TfrmValidaUsuario::AutorizarSupervisor(bool mostrarTexto)
 {
-    TfrmValidaUsuario dialog(AuthorizationMode::Supervisor, mostrarTexto);
+    // Without its text the dialog asks only for a valid user.
+    TfrmValidaUsuario dialog(mostrarTexto ? AuthorizationMode::Supervisor : AuthorizationMode::AnyUser, mostrarTexto);
     dialog.FormShow();
     dialog.execAndRethrow();
     return dialog.autorizado();
@@ -115,7 +116,8 @@ bool TfrmValidaUsuario::AutorizarSupervisor(bool mostrarTexto)
 bool TfrmValidaUsuario::AutorizarCliente(bool mostrarTexto, int& usuarioAutorizador)
 {
     usuarioAutorizador = 0;
-    TfrmValidaUsuario dialog(AuthorizationMode::InactiveClient, mostrarTexto);
+    TfrmValidaUsuario dialog(mostrarTexto ? AuthorizationMode::InactiveClient : AuthorizationMode::AnyUser,
+                             mostrarTexto);
     dialog.FormShow();
     dialog.execAndRethrow();
     usuarioAutorizador = dialog.autorizado() ? dialog.usuarioAutorizador() : 0;

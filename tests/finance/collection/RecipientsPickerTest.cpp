@@ -5,10 +5,17 @@
 #include "platform/AppPaths.h"
 #include "platform/ParadoxTable.h"
 #include "platform/gui/ModalRunner.h"
+#include "common/EmailContacts.h"
 #include "support/FormDriving.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QApplication>
+#include <QTextDocument>
+#include <QTextCursor>
+#include <QTextBlock>
+#include <QPlainTextEdit>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -171,6 +178,50 @@ TEST_F(RecipientsPickerTest, TheEmailFormTakesThePickedAddressesAndACancelEmptie
     ModalRunner::setDriver({});
     setExecutablePathForTesting({});
     EXPECT_TRUE(cc->text().isEmpty());
+}
+
+// The client chosen for e-mail fills "Para:" when the form shows, whatever
+// the caller put there; a double click on an attachment line removes it.
+TEST_F(RecipientsPickerTest, TheChosenClientPrefillsAndADoubleClickRemovesAnAttachment)
+{
+    exec("insert into CLICONTATOS (CFCODIGO, CC_REGISTRO, CC_NOME, CC_EMAIL) values (1, 3, 'Zeca', "
+         "'zeca@cli.br')");
+    ClienteEmail() = QStringLiteral("1");
+    {
+        TFrm_Email form;
+        auto* para = test::control<QLineEdit>(form, "EditPara");
+        para->setText("caller@x.br");
+        form.show();
+        EXPECT_EQ(para->text(), "ana@cli.br,beta@cli.br,zeca@cli.br");  // Ana, Beta, Zeca
+    }
+    ClienteEmail() = QStringLiteral("2");
+    {
+        TFrm_Email form;
+        auto* para = test::control<QLineEdit>(form, "EditPara");
+        para->setText("caller@x.br");
+        form.show();
+        EXPECT_TRUE(para->text().isEmpty());  // a client without addresses
+    }
+    ClienteEmail().clear();
+
+    TFrm_Email form;
+    form.TipoAnexo = 1;
+    form.Anexo1 = home() + "/a.pdf";
+    form.ListaAnexo1 = {home() + "/b.xml", home() + "/c.xml"};
+    form.FormActivate();
+    form.mmAnexosDblClick(1);
+    EXPECT_EQ(form.anexos(), QStringList({home() + "/a.pdf", home() + "/c.xml"}));
+    auto* box = test::control<QPlainTextEdit>(form, "mmAnexos");
+    EXPECT_EQ(box->toPlainText(), home() + "/a.pdf\n" + home() + "/c.xml");
+    form.mmAnexosDblClick(7);  // no such line
+    EXPECT_EQ(form.anexos().size(), 2);
+    // The real double click on the box's first line.
+    form.show();
+    const QPoint linha = box->cursorRect(QTextCursor(box->document()->firstBlock())).center();
+    QMouseEvent duplo(QEvent::MouseButtonDblClick, QPointF(linha), box->viewport()->mapToGlobal(QPointF(linha)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box->viewport(), &duplo);
+    EXPECT_EQ(form.anexos(), QStringList({home() + "/c.xml"}));
 }
 
 // Pictures of the picker and the e-mail form: KV_SHOTS names the folder.

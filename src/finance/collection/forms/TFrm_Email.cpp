@@ -2,6 +2,7 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/EmailComposition.h"
+#include "common/EmailContacts.h"
 #include "finance/collection/ConfiguracaoSmtp.h"
 #include "finance/collection/TEnviarEmail.h"
 #include "platform/AppPaths.h"
@@ -16,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QMouseEvent>
+#include <QTextBlock>
 #include <QTime>
 
 #include "db/DatabaseError.h"
@@ -33,6 +36,32 @@ TFrm_Email::TFrm_Email(QWidget* parent) : QDialog(parent), ui_(std::make_unique<
     connect(ui_->sbPara, &QPushButton::clicked, this, &TFrm_Email::sbParaClick);
     connect(ui_->sbCC, &QPushButton::clicked, this, &TFrm_Email::sbCCClick);
     connect(ui_->SpeedButton1, &QPushButton::clicked, this, &TFrm_Email::SpeedButton1Click);
+    ui_->mmAnexos->viewport()->installEventFilter(this);
+}
+
+void TFrm_Email::FormShow()
+{
+    // The client chosen for e-mail replaces whatever the caller put there.
+    if (!ClienteEmail().trimmed().isEmpty())
+        ui_->EditPara->setText(EnderecosEmailCliente(ClienteEmail()));
+}
+
+void TFrm_Email::mmAnexosDblClick(int linha)
+{
+    if (linha < 0 || linha >= anexos_.size())
+        return;
+    anexos_.removeAt(linha);
+    ui_->mmAnexos->setPlainText(anexos_.join(QLatin1Char('\n')));
+}
+
+bool TFrm_Email::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == ui_->mmAnexos->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+        const auto* clique = static_cast<QMouseEvent*>(e);
+        mmAnexosDblClick(ui_->mmAnexos->cursorForPosition(clique->position().toPoint()).blockNumber());
+        return true;
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 void TFrm_Email::escolherDestinatarios(QLineEdit* edit)
@@ -75,6 +104,8 @@ bool TFrm_Email::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate)
         FormActivate();
+    if (e->type() == QEvent::Show)
+        FormShow();
     return QDialog::event(e);
 }
 

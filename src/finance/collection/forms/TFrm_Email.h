@@ -39,7 +39,11 @@ public:
     static void registrar();
 
 public slots:
+    // Starts EditPara with the addresses of the client chosen for e-mail.
+    void FormShow();
     void FormActivate();
+    // Removes the attachment of that line of the box from the box and the list.
+    void mmAnexosDblClick(int linha);
     void BtBtnAnexarClick();
     void BtBtnEnviarClick();
     void NovaLinha(const QString& linha);
@@ -49,6 +53,7 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void MontarEmail(TEnviarEmail& sender);
