@@ -347,7 +347,11 @@ TEST_F(TDaMoGerTest, FleetDatabaseIsTheRegisteredOdbcSource)
     EXPECT_EQ(boxes_->count(), 0);
 }
 
-TEST_F(TDaMoGerTest, FleetDatabaseThatCannotOpenIsReportedAndTheStartGoesOn)
+// unixODBC reads its configuration once per process, so a data source that
+// cannot open is tested in a process of its own (a suite of its own).
+class TDaMoGerBrokenFleetTest : public TDaMoGerTest {};
+
+TEST_F(TDaMoGerBrokenFleetTest, FleetDatabaseThatCannotOpenIsReportedAndTheStartGoesOn)
 {
     OdbcTestSources fontes;
     fontes.addBroken("FROTADB");

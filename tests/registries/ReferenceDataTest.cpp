@@ -1,4 +1,5 @@
 #include "common/BusinessLookups.h"
+#include "platform/Decimal.h"
 #include "registries/PartyAddressLookups.h"
 #include "support/TestEnvironment.h"
 #include "users/MunicipioEstado.h"
@@ -65,14 +66,14 @@ TEST_F(ReferenceDataTest, InterstateIcmsRatesFollowTheRule)
     const struct {
         const char* origem;
         const char* destino;
-        double aliquota;
+        int aliquota;
     } cases[] = {
         {"SP", "BA", 7},  {"SP", "ES", 7},  {"RS", "AM", 7},  {"MG", "DF", 7},  {"PR", "GO", 7},
         {"SP", "RJ", 12}, {"SC", "MG", 12}, {"ES", "SP", 12}, {"ES", "BA", 12}, {"BA", "SP", 12},
         {"AM", "PE", 12}, {"DF", "GO", 12}, {"SP", "SP", 0},  {"BA", "BA", 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(AliquotaICMS(QLatin1String(c.origem), QLatin1String(c.destino)), c.aliquota)
+        EXPECT_EQ(AliquotaICMS(QLatin1String(c.origem), QLatin1String(c.destino)), Decimal(c.aliquota))
             << c.origem << " -> " << c.destino;
     EXPECT_EQ(scalar("select count(*) from ALQICMS").toInt(), 27);
 }

@@ -153,7 +153,11 @@ QList<Violation> scanIncludes(const Manifest& m, const QString& srcDir)
             const bool same = &own == &other;
             if (from.part == Part::Root && to.part == Part::Forms)
                 report(QStringLiteral("a root includes a forms header"));
-            else if (from.part != Part::Root && to.part == Part::Forms && !same && !other.sharedForms)
+            // A program's own folder (app/main) is where the subsystems are put
+            // together: it installs every subsystem's forms and links what it needs.
+            if (from.part == Part::Other)
+                continue;
+            if (from.part == Part::Forms && to.part == Part::Forms && !same && !other.sharedForms)
                 report(QStringLiteral("a forms library includes another business subsystem's forms"));
             // The base layers are listed lowest first: a base root looks down only.
             if (from.part == Part::Root && own.base && other.base && &other > &own)
