@@ -96,6 +96,17 @@ void ReportDocument::line(const QPointF& from, const QPointF& to)
     current().elements.append(e);
 }
 
+void ReportDocument::image(const QRectF& box, const QImage& picture, int pagina)
+{
+    if (picture.isNull() || box.isEmpty() || pagina >= pageCount())
+        return;
+    Element e;
+    e.kind = Element::Kind::Image;
+    e.rect = box;
+    e.image = picture;
+    (pagina < 0 ? current() : pages_[pagina]).elements.append(e);
+}
+
 double ReportDocument::charWidth(const QString& family, double pointSize, bool bold) const
 {
     Element e;
@@ -147,6 +158,11 @@ void ReportDocument::render(int index, QPainter& painter, const QRectF& target) 
             painter.setPen(QPen(e.color, 1));
             painter.drawLine(e.rect.topLeft(), e.rect.bottomRight());
             break;
+        case Element::Kind::Image: {
+            const QSizeF tamanho = QSizeF(e.image.size()).scaled(e.rect.size(), Qt::KeepAspectRatio);
+            painter.drawImage(QRectF(e.rect.topLeft(), tamanho), e.image);
+            break;
+        }
         }
     }
     painter.restore();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QPointF>
 #include <QRectF>
@@ -19,14 +20,15 @@ namespace kv::ui {
 class ReportDocument {
 public:
     struct Element {
-        enum class Kind { Text, Rect, Line } kind = Kind::Text;
-        QRectF rect;  // text: top-left is the baseline start; rect/line: the box or the two ends
+        enum class Kind { Text, Rect, Line, Image } kind = Kind::Text;
+        QRectF rect;  // text: top-left is the baseline start; rect/line/image: the box or the two ends
         QString text;
         QString family;
         double pointSize = 0;
         bool bold = false;
         QColor color = Qt::black;
         bool filled = false;
+        QImage image;
     };
     struct Page {
         QList<Element> elements;
@@ -48,6 +50,9 @@ public:
               bool bold = false);
     void rect(const QRectF& box, bool filled = false, const QColor& color = Qt::black);
     void line(const QPointF& from, const QPointF& to);
+    // A picture scaled into the box, keeping its proportions, on the current
+    // page or on page `pagina` (a null picture draws nothing).
+    void image(const QRectF& box, const QImage& picture, int pagina = -1);
 
     // Width of `count` characters of a fixed-pitch font, in units.
     double charWidth(const QString& family, double pointSize, bool bold = false) const;
