@@ -24,17 +24,6 @@ template <class W> W* achar(QWidget& form, const QString& nome)
     return form.findChild<W*>(nome);
 }
 
-LinkTable tabela(const char* nome, const char* codigo, const char* chave, const char* descricao, bool numerico)
-{
-    LinkTable t;
-    t.tabela = QString::fromLatin1(nome);
-    t.campoCodigo = QString::fromLatin1(codigo);
-    t.campoChave = QString::fromLatin1(chave);
-    t.campoDescricao = QString::fromLatin1(descricao);
-    t.codigoNumerico = numerico;
-    return t;
-}
-
 void comMensagem(RegistryLink* link, const char* mensagem)
 {
     link->desconhecido = RegistryLink::Desconhecido::Mensagem;
@@ -84,14 +73,14 @@ ClientTaxEdits::ClientTaxEdits(QWidget& form, db::DataSet* clientes)
                           operacoes::pesquisaCarimbo()),
                 "CARIMBO inexistente.");
     comMensagem(adicionar("OBS_REGISTRO", "DBEdOBS_REGISTRO", "SpObsPadrao", "lbObsPadrao",
-                          tabela("OBSERVACAO_PADRAO", "OBS_Registro", "OBS_Registro", "OBS_Titulo", true),
+                          operacoes::tabelaDeLink("OBSERVACAO_PADRAO", "OBS_Registro", "OBS_Registro", "OBS_Titulo", true),
                           preset(&ui::PesquisaObservacaoPadrao, "TFrmCadOBSPadrao")),
                 "Observação-padrão inexistente.");
     adicionar("NO_REGISTRO", "MaNo_Registro2", "SpNatureza", "lbNatureza", operacoes::natureza(),
               operacoes::pesquisaNatureza());
     RegistryLink* atividade =
         adicionar("AT_CODIGO", "DBEdAT_CODIGO", "SpAtividade", "lbAtividade",
-                  tabela("Atividade", "At_Codigo", "At_Codigo", "At_Descricao", false),
+                  operacoes::tabelaDeLink("Atividade", "At_Codigo", "At_Codigo", "At_Descricao", false),
                   preset(&ui::PesquisaAtividade, "TfrmCadAtividade"));
     comMensagem(atividade, "Atividade inexistente.");
     atividade->normalizar = [](const QString& t) { return ClientRules::codigoAtividade(t); };
