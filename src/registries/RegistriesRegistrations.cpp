@@ -58,14 +58,6 @@ void registerSearchRules()
     clientes.statusConditions = [](const StatusChoice& c, QStringList& conditions, QVariantMap&) {
         partyStatus(true, c, conditions);
     };
-    clientes.columnTitles = {{QStringLiteral("CL_REDUZIDO"), QStringLiteral("Reduzido")},
-                             {QStringLiteral("CL_RAZAO"), QStringLiteral("Razão Social")},
-                             {QStringLiteral("CL_FANTASIA"), QStringLiteral("Fantasia")},
-                             {QStringLiteral("Identificador"), QStringLiteral("CNPJ/CPF")},
-                             {QStringLiteral("Telefone"), QStringLiteral("Telefone")},
-                             {QStringLiteral("CL_CIDADE"), QStringLiteral("Cidade")},
-                             {QStringLiteral("CL_EST"), QStringLiteral("UF")},
-                             {QStringLiteral("CL_STATUS"), QStringLiteral("Situação")}};
     registerTableSearchRules(clientes);
 
     TableSearchRules fornecedores;

@@ -1,12 +1,10 @@
 #pragma once
 
 #include <QString>
-#include <QList>
 #include <QStringList>
 #include <QVariantMap>
 
 #include <functional>
-#include <utility>
 
 namespace kv::ui {
 
@@ -48,9 +46,6 @@ struct TableSearchRules {
     bool keepsRowsWithoutCompany = false;
     // The invoice panel limits by suffix, month and year only (no party, kind or status).
     bool invoiceSuffixMonthYearOnly = false;
-    // The grid's columns with their titles, in this order; when set, the
-    // list's other columns stay in the data set but out of sight.
-    QList<std::pair<QString, QString>> columnTitles;
 };
 
 // What the generic search does differently for one column, in any table.

@@ -2,12 +2,9 @@
 #include "db/DataSet.h"
 #include "platform/gui/ModalRunner.h"
 #include "registries/ClientSaveService.h"
-#include "registries/RegistriesRegistrations.h"
 #include "registries/forms/TfrmCadClient.h"
 #include "support/FormDriving.h"
 #include "support/TestEnvironment.h"
-#include "ui/forms/TKvDBGrid.h"
-#include "ui/forms/TfgpPesqQ.h"
 #include "ui/forms/TfrmAnaliseLog.h"
 #include "users/TConfigModulos.h"
 
@@ -368,32 +365,6 @@ TEST_F(ClientRegistryFieldsTest, VerLogFollowsTheRightAndOpensTheClientsLog)
     verLog->click();
     EXPECT_TRUE(titulo.startsWith("Análise de Log")) << titulo.toStdString();
     EXPECT_EQ(entradas, QStringList{"I00001"});
-}
-
-TEST_F(ClientRegistryFieldsTest, TheSearchTitlesItsColumnsInWords)
-{
-    insert("insert into CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_RAZAO, CL_TIPO, CL_STATUS, CL_CNPJ) values "
-           "(?, '0009', ?, ?, '1', 'A', ?)",
-           {60, "00060", "PROCURADO LTDA", "11222333000181"});
-    registerExtensions();  // the program registers the tables' search rules at start-up
-    QStringList titulos;
-    int linhas = 0;
-    ModalRunner::setDriver([&](QDialog& d) {
-        auto& pesquisa = static_cast<ui::TfgpPesqQ&>(d);
-        pesquisa.show();
-        pesquisa.SpBtPesquisaClick();
-        QAbstractItemModel* m = pesquisa.grid()->model();
-        linhas = m->rowCount();
-        for (int c = 0; c < m->columnCount(); ++c)
-            if (!pesquisa.grid()->isColumnHidden(c))
-                titulos << m->headerData(c, Qt::Horizontal).toString();
-        return int(QDialog::Rejected);
-    });
-    form_->TBtnLocalizarClick();
-    EXPECT_EQ(linhas, 1);
-    // The titled columns in order; CNPJ/CPF and the phone are calculated by
-    // the lookup module's client list, which this test does not create.
-    EXPECT_EQ(titulos, (QStringList{"Reduzido", "Razão Social", "Fantasia", "Cidade", "UF", "Situação"}));
 }
 
 }  // namespace

@@ -445,24 +445,6 @@ void TfgpPesqQ::FormShow()
     ui_->Edit1->setFocus();
 }
 
-// The table's titled columns, when its rules name them, in their order.
-void TfgpPesqQ::aplicarTitulos()
-{
-    const TableSearchRules* rules = tableSearchRules(Tabela);
-    auto* modelo = qobject_cast<db::DataSetModel*>(ui_->DBGrid1->model());
-    if (!rules || rules->columnTitles.isEmpty() || !modelo || !query_)
-        return;
-    QStringList colunas;
-    for (const auto& [coluna, titulo] : rules->columnTitles)
-        if (query_->hasField(coluna))
-            colunas << coluna;
-    if (colunas.isEmpty())
-        return;
-    modelo->setColumns(colunas);
-    for (const auto& [coluna, titulo] : rules->columnTitles)
-        modelo->setTitle(coluna, titulo);
-}
-
 void TfgpPesqQ::openFirstList()
 {
     if (!query_ || CampoChave.trimmed().isEmpty())
@@ -516,7 +498,6 @@ void TfgpPesqQ::FormActivate()
     firstListOpen_ = false;
     if (ui_->DBGrid1->dataSet() != query_ || ui_->DBGrid1->columnCount() != query_->fieldCount())
         ui_->DBGrid1->setDataSet(query_);
-    aplicarTitulos();
     ListaCampos = query_->fieldNames();
     CampoPesquisa = SearchStatementBuilder::orderColumn(query_->sql());
     if (CampoPesquisa.isEmpty() && ui_->DBGrid1->columnCount() > 0)

@@ -74,8 +74,6 @@ public:
     static QString Pesquisar(db::DataSet* query, const QString& empresa, const QString& tabela,
                              const QString& campoChave, const QString& titulo, const QString& campoFiltro,
                              const QString& valorFiltro, const QString& formCadastro, int codGrid);
-    // The grid's columns and titles from the table's search rules.
-    void aplicarTitulos();
     static void PesquisarSQL(db::DataSet* query, const QString& empresa, const QString& tabela,
                              const QString& campoChave, const QString& titulo, const QString& sql,
                              const QString& formCadastro, QString& chave, QString& empresaLinha, int codGrid,
