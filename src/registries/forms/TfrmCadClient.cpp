@@ -239,11 +239,13 @@ bool TfrmCadClient::validar()
     case ClientRules::Foco::Nenhum:
         break;
     }
-    for (QLineEdit* recusado : {fiscais->conferir(), cobranca->conferir()})
-        if (recusado) {
-            mostrarPaginaDe(recusado);
-            return false;
-        }
+    QLineEdit* recusado = fiscais->conferir();
+    if (!recusado)
+        recusado = cobranca->conferir();
+    if (recusado) {
+        mostrarPaginaDe(recusado);
+        return false;
+    }
     const bool novo = QuClientes->state() == db::DataSet::State::Insert;
     const QString reduzidoFinal = automatico ? reduzido : QuClientes->value(QStringLiteral("CL_REDUZIDO")).toString();
     if (ClientSaveService::reduzidoEmUso(empresaRegistro(), reduzidoFinal,
