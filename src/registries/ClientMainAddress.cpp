@@ -6,9 +6,14 @@
 
 namespace kv::registries {
 
-QString ClientMainAddress::pesquisaMunicipioSql(const QString& cidade)
+QString ClientMainAddress::pesquisaMunicipioSql()
 {
-    return pesquisaCodMunSql(cidade);
+    return pesquisaCodMunCidadeSql();
+}
+
+QVariantMap ClientMainAddress::pesquisaMunicipioParametros(const QString& cidade)
+{
+    return pesquisaCodMunParametros(cidade);
 }
 
 const QStringList& ClientMainAddress::colunasTelefone()

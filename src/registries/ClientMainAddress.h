@@ -3,6 +3,7 @@
 #include "registries/PartyAddressLookups.h"
 
 #include <QStringList>
+#include <QVariantMap>
 
 namespace kv::db {
 class DataSet;
@@ -22,8 +23,10 @@ public:
     }
     static bool paisExiste(const QString& sigla) { return PartyAddressLookups::paisExiste(sigla); }
 
-    // The municipality search's statement over the typed city.
-    static QString pesquisaMunicipioSql(const QString& cidade);
+    // The municipality search's statement over the typed city, and the
+    // value of its city parameter.
+    static QString pesquisaMunicipioSql();
+    static QVariantMap pesquisaMunicipioParametros(const QString& cidade);
     // The phone columns of the client that show a mask chosen by the length
     // of their value, and the three of them typed as bare digits (their mask
     // is taken off while typed).

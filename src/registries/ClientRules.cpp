@@ -52,6 +52,35 @@ std::optional<QString> ClientRules::normalizarReduzido(const QString& digitado, 
     return StrZero(n, 5);
 }
 
+QString ClientRules::codigoAtividade(const QString& digitado)
+{
+    bool ok = false;
+    const qint64 n = digitado.trimmed().toLongLong(&ok);
+    return ok && n >= 0 ? StrZero(n, 4) : QString();
+}
+
+QString ClientRules::codigoBanco(const QString& digitado)
+{
+    bool ok = false;
+    const qint64 n = digitado.trimmed().toLongLong(&ok);
+    return ok && n >= 0 ? StrZero(n, 3) : digitado.trimmed();
+}
+
+bool ClientRules::dataDigitada(const QString& texto, QDateTime* data)
+{
+    QString digitos = texto;
+    digitos.remove(QLatin1Char('/')).remove(QLatin1Char(' ')).remove(QLatin1Char('_'));
+    if (digitos.isEmpty()) {
+        *data = QDateTime();
+        return true;
+    }
+    const QDate d = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid())
+        return false;
+    *data = QDateTime(d, QTime(0, 0));
+    return true;
+}
+
 QString ClientRules::statusDoItem(int item)
 {
     static const char* const status[] = {"A", "I", "B", "N"};

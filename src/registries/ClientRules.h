@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QVariantMap>
 
@@ -23,6 +24,17 @@ public:
     // The reduced-code edit's exit: a number written back with five digits;
     // nullopt with the message to show when blank or not a number.
     static std::optional<QString> normalizarReduzido(const QString& digitado, QString* mensagem);
+
+    // The activity code as the client stores it: four digits; text that is
+    // not a number gives a blank code.
+    static QString codigoAtividade(const QString& digitado);
+    // The bank code of the automatic debit: three digits; other text as typed.
+    static QString codigoBanco(const QString& digitado);
+    // A date typed as dd/mm/yyyy (the edit's mask puts the slashes): false
+    // when it is no date; a blank edit gives a null date.
+    static bool dataDigitada(const QString& texto, QDateTime* data);
+    // The stamp sequence takes one digit from 0 to 5.
+    static bool sequenciaCarimboValida(int sequencia) { return sequencia >= 0 && sequencia <= 5; }
 
     // CL_STATUS and CL_TIPO against the combos' items.
     static QString statusDoItem(int item);  // empty for no item

@@ -82,6 +82,16 @@ QString ClientSaveService::proximoReduzido(const QString& empresa)
                    5);
 }
 
+bool ClientSaveService::reduzidoEmUso(const QString& empresa, const QString& reduzido, int exceto)
+{
+    QSqlQuery q = executar(QStringLiteral("select count(*) from CLIENTES where CECODEMP = :E and CL_REDUZIDO = :R "
+                                          "and CFCODIGO <> :C"),
+                           {{QStringLiteral("E"), empresa},
+                            {QStringLiteral("R"), reduzido.trimmed()},
+                            {QStringLiteral("C"), exceto}});
+    return q.next() && q.value(0).toInt() > 0;
+}
+
 QString ClientSaveService::reduzido(int chave)
 {
     if (chave == 0)

@@ -39,8 +39,11 @@ public:
     // the client is never saved).
     static int novaChave();
 
-    // The highest reduced code of a company plus one, five digits.
+    // The highest reduced code of a client registry plus one, five digits.
     static QString proximoReduzido(const QString& empresa);
+    // Whether another client of the registry (any but `exceto`) has that
+    // reduced code.
+    static bool reduzidoEmUso(const QString& empresa, const QString& reduzido, int exceto);
 
     // The carrier key for a typed carrier code, nullopt when none has it.
     static std::optional<int> chaveTransportadora(const QString& codigo);

@@ -6,6 +6,7 @@
 #include "db/Transaction.h"
 #include "registries/BoundStatement.h"
 
+#include <QSet>
 #include <QSqlQuery>
 
 namespace kv::registries {
@@ -51,6 +52,41 @@ QStringList IcmsRules::estados()
             QStringLiteral("PI"), QStringLiteral("PR"), QStringLiteral("RJ"), QStringLiteral("RN"),
             QStringLiteral("RO"), QStringLiteral("RR"), QStringLiteral("RS"), QStringLiteral("SC"),
             QStringLiteral("SE"), QStringLiteral("SP"), QStringLiteral("TO")};
+}
+
+QStringList IcmsRules::destinosFaltantes(const db::DataSet& aliquotas)
+{
+    QSet<QString> presentes;
+    const int destino = aliquotas.fieldIndex(QStringLiteral("AL_DESTINO"));
+    for (int i = 0; destino >= 0 && i < aliquotas.recordCount(); ++i)
+        presentes.insert(aliquotas.value(i, destino).toString().trimmed().toUpper());
+    QStringList faltantes;
+    for (const QString& uf : estados())
+        if (!presentes.contains(uf))
+            faltantes << uf;
+    return faltantes;
+}
+
+int IcmsRules::incluirDestinosFaltantes(db::DataSet& aliquotas)
+{
+    const QStringList faltantes = destinosFaltantes(aliquotas);
+    if (faltantes.isEmpty())
+        return 0;
+    int chave = ProximoCodigo(QStringLiteral("ALQICMS"), QStringLiteral("AL_REGISTRO"),
+                              QSqlDatabase::database(aliquotas.connectionName()));
+    // Rows of this cache not yet written hold keys above the stored ones.
+    const int registro = aliquotas.fieldIndex(QStringLiteral("AL_REGISTRO"));
+    for (int i = 0; i < aliquotas.recordCount(); ++i)
+        chave = qMax(chave, aliquotas.value(i, registro).toInt() + 1);
+    if (aliquotas.isEditing())
+        aliquotas.post();
+    for (const QString& uf : faltantes) {
+        aliquotas.append();
+        aliquotas.setValue(QStringLiteral("AL_REGISTRO"), chave++);
+        aliquotas.setValue(QStringLiteral("AL_DESTINO"), uf);
+        aliquotas.post();
+    }
+    return int(faltantes.size());
 }
 
 void IcmsRules::gravarAliquotas(db::DataSet& aliquotas)

@@ -25,6 +25,13 @@ public:
     // The rate table's column of a state of origin ("SP" -> "SP_").
     static QString colunaOrigem(const QString& uf) { return uf + QLatin1Char('_'); }
 
+    // The destination states the rate table (as loaded) has no row for, in
+    // the order of estados().
+    static QStringList destinosFaltantes(const db::DataSet& aliquotas);
+    // Appends a row for each missing destination state, in the cache, keyed
+    // from the table's highest key; the rates stay empty. Returns how many.
+    static int incluirDestinosFaltantes(db::DataSet& aliquotas);
+
     // Writes the rate table's pending changes in one transaction on its
     // connection; on failure rolls back, keeps the changes pending and
     // rethrows, so the caller can report and the user retry.

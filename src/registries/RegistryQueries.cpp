@@ -2,7 +2,6 @@
 
 #include "db/Connection.h"
 #include "db/DataSet.h"
-#include "db/SqlQuote.h"
 #include "db/Statement.h"
 #include "ui/TKvQuery.h"
 
@@ -62,11 +61,14 @@ QString pesquisaCodMunSql()
     return QStringLiteral("Select * from CODMUN Where MU_CODIGOMUNICIPIO>100");
 }
 
-QString pesquisaCodMunSql(const QString& cidade)
+QString pesquisaCodMunCidadeSql()
 {
-    // The search takes a whole statement: the typed city goes in quoted.
-    return pesquisaCodMunSql() + QStringLiteral(" and mu_descricao like ") +
-           db::quoteLiteral(QLatin1Char('%') + cidade.trimmed().toUpper() + QLatin1Char('%'));
+    return pesquisaCodMunSql() + QStringLiteral(" and mu_descricao like :Cidade");
+}
+
+QVariantMap pesquisaCodMunParametros(const QString& cidade)
+{
+    return {{QStringLiteral("Cidade"), QLatin1Char('%') + cidade.trimmed().toUpper() + QLatin1Char('%')}};
 }
 
 QStringList colunasFormaPagto()

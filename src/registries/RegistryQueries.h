@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <QStringList>
 
 namespace kv::db {
@@ -23,8 +24,10 @@ db::DataSet* criarQuCodMun(QObject* parent);
 // The statement the municipality search lists: the codes above 100 (those up
 // to 100 are not municipalities).
 QString pesquisaCodMunSql();
-// The same, of the municipalities whose name holds the city (upper case).
-QString pesquisaCodMunSql(const QString& cidade);
+// The same, of the municipalities whose name holds the city: the statement
+// with its parameter :Cidade, and the parameter's value for a typed city.
+QString pesquisaCodMunCidadeSql();
+QVariantMap pesquisaCodMunParametros(const QString& cidade);
 db::DataSet* criarQuFoPagto(QObject* parent);
 db::DataSet* criarQuTransp(QObject* parent);
 db::DataSet* criarQuAtividades(QObject* parent);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
 
 namespace kv::db {
 class DataSet;
@@ -38,6 +39,9 @@ struct SearchDescriptor {
     bool TabelaLocal = false;
     int Modo = 0;
     QString SQL;
+    // Values of the named parameters SQL holds (":Cidade"), bound at every
+    // opening of the list.
+    QVariantMap ParametrosSQL;
     int PainelSerie = 0;
     bool FiltroGrupoProduto = false;
     bool FiltroTipoProduto = false;

@@ -4,7 +4,9 @@
 #include "registries/forms/TfmClassFiscal.h"
 #include "support/FormDriving.h"
 #include "support/TestEnvironment.h"
+#include "platform/gui/ModalRunner.h"
 #include "ui/forms/TKvDBGrid.h"
+#include "ui/forms/TfgpPesqQ.h"
 #include "users/TConfigModulos.h"
 
 #include <QLabel>
@@ -123,6 +125,42 @@ TEST_F(ClassificationFormTest, DeleteTakesTheStateRows)
     c<QToolButton>("TBtnExcluir")->click();
     EXPECT_EQ(scalar("select count(*) from CLASSIFICACAO_FISCAL").toInt(), 0);
     EXPECT_EQ(scalar("select count(*) from CLASSIFICACAO_FISCAL_UF").toInt(), 0);
+}
+
+}  // namespace
+}  // namespace kv::registries
+
+namespace kv::registries {
+namespace {
+
+TEST_F(ClassificationFormTest, EachSituationEditHasASearchButtonThatFillsItAndItsDescription)
+{
+    // Browsing, the buttons search nothing.
+    int pesquisas = 0;
+    ModalRunner::setDriver([&](QDialog& d) {
+        ++pesquisas;
+        auto& s = static_cast<ui::TfgpPesqQ&>(d);
+        s.show();
+        s.SpBtPesquisaClick();
+        db::DataSet* q = s.query();
+        if (!q->locate("RTC_CODIGO", QStringLiteral("010")))
+            return int(QDialog::Rejected);
+        s.DBGrid1DblClick();
+        return s.result();
+    });
+    for (const char* lado : {"ENT", "SAI"})
+        for (const char* campo : {"CF_%1_RTC_CODIGO", "CF_%1_RTI_CODIGO", "RTP_%1_CODIGO_PIS", "RTP_%1_CODIGO_COFINS"}) {
+            const QString nome = QStringLiteral("btn") + QString::fromLatin1(campo).arg(QLatin1String(lado));
+            EXPECT_NE(form_->findChild<QToolButton*>(nome), nullptr) << nome.toStdString();
+        }
+    c<QToolButton>("btnCF_SAI_RTC_CODIGO")->click();
+    EXPECT_EQ(pesquisas, 0);
+    c<QToolButton>("TBtnIncluir")->click();
+    c<QToolButton>("btnCF_SAI_RTC_CODIGO")->click();
+    ModalRunner::setDriver({});
+    EXPECT_EQ(pesquisas, 1);
+    EXPECT_EQ(form_->quClass->value("CF_SAI_RTC_CODIGO").toString(), QStringLiteral("010"));
+    EXPECT_EQ(c<QLabel>("stSaiIcms")->text(), QStringLiteral("Com ST"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "registries/ClientListReport.h"
 #include "common/ConfiguracaoEmpresa.h"
+#include "registries/ReportLogoCases.h"
+#include "registries/forms/PrinterPanel.h"
 #include "registries/forms/TFrmConsultaCliente.h"
 #include "support/FormDriving.h"
 #include "support/TestEnvironment.h"
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -190,6 +193,38 @@ TEST_F(ClientListReportTest, FormPrintsTheGroupsAndTotalsAndThePdfReadsBack)
     f.BitBtnImprimirClick();
     EXPECT_EQ(boxes_->last().text, "Nenhum cliente selecionado.");
     EXPECT_EQ(boxes_->last().caption, "KvMarlo");
+}
+
+TEST_F(ClientListReportTest, TheCompanyLogoIsOnEveryPageAndThePrinterPanelShowsItsLines)
+{
+    for (int i = 10; i < 150; ++i)  // enough clients for several pages
+        cliente(i, "0001", qPrintable(QString::number(i).rightJustified(5, '0')), "CLIENTE", "A", "1", "1", 10, 0);
+    casos::logoNaEmpresa(db(), "0001");
+    TFrmConsultaCliente f;
+    f.show();
+    for (const char* nome : {"LbTipo", "LbOnde", "BitBtnSetup", "BitBtn1"})
+        EXPECT_NE(f.findChild<QWidget*>(nome), nullptr) << nome;
+    EXPECT_EQ(test::control<QPushButton>(f, "BitBtnSetup")->text(), "Propriedades");
+    EXPECT_EQ(test::control<QPushButton>(f, "BitBtn1")->text(), "Configura");
+    f.BitBtnImprimirClick();
+    ASSERT_GT(f.relatorio().pageCount(), 1);
+    EXPECT_EQ(casos::imagensNoPdf(f.relatorio(), home() + "/logo.pdf"), f.relatorio().pageCount());
+
+    // A company without a logo prints without one.
+    ui::TFrmQckrptPreview::instancia()->close();
+    exec("update EMPRESAS set EM_IMAGEM = null");
+    TFrmConsultaCliente semLogo;
+    semLogo.BitBtnImprimirClick();
+    EXPECT_EQ(casos::imagensNoPdf(semLogo.relatorio(), home() + "/semlogo.pdf"), 0);
+    configuracaoGlobal().codigo.clear();
+}
+
+TEST(PrinterPanel, TipoJoinsDeviceDriverAndPortOrShowsTheDeviceAlone)
+{
+    EXPECT_EQ(PrinterPanel::tipo("FISCAL", "", "usb://Epson/TM"), "FISCAL");
+    EXPECT_EQ(PrinterPanel::tipo("FISCAL", "  ", "usb://Epson/TM"), "FISCAL");
+    EXPECT_EQ(PrinterPanel::tipo("LASER", "HP LaserJet 4", "ipp://10.0.0.5/ipp"),
+              "LASER, HP LaserJet 4, ipp://10.0.0.5/ipp");
 }
 
 TEST_F(ClientListReportTest, TheFramesCodesFilterTheReport)

@@ -140,9 +140,10 @@ TEST_F(ClientPhoneSearchTest, ContactPhonesShowTheMaskOfTheirLengthAndEditAsDigi
 
 TEST_F(ClientPhoneSearchTest, MunicipalitySearchListsTheCityAndFillsCodeCityAndState)
 {
-    EXPECT_EQ(
-        ClientMainAddress::pesquisaMunicipioSql(" palmeiras d'oeste"),
-        "Select * from CODMUN Where MU_CODIGOMUNICIPIO>100 and mu_descricao like '%PALMEIRAS D''OESTE%'");
+    // The typed city is a bound value, never part of the statement.
+    EXPECT_FALSE(ClientMainAddress::pesquisaMunicipioSql().contains("PALMEIRAS"));
+    EXPECT_EQ(ClientMainAddress::pesquisaMunicipioParametros(" palmeiras d'oeste").value("Cidade").toString(),
+              "%PALMEIRAS D'OESTE%");
     abrir();
     form_->LocalizarRegistro(900);
     form_->TBtnEditarClick();

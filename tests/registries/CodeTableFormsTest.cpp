@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -368,6 +369,7 @@ TEST_F(CodeTableFormsTest, RateTableIsSavedOnClosingAndAFailedApplyKeepsTheRates
         insert("INSERT INTO ALQICMS (AL_REGISTRO, AL_DESTINO) VALUES (?, ?)", {i + 1, ufs.at(i)});
     exec("ALTER TABLE ALQICMS ADD CONSTRAINT CK_ALQ_TESTE CHECK (SP_ IS NULL OR SP_ < 100)");
 
+    users::configModulos().Usuario = users::kSuperUsuario;  // every right on the form
     auto* f = new TFrmAliquotasICMS;
     f->setAttribute(Qt::WA_DeleteOnClose, false);
     forms_.emplace_back(f);
@@ -400,6 +402,70 @@ TEST_F(CodeTableFormsTest, RateTableIsSavedOnClosingAndAFailedApplyKeepsTheRates
     boxes_->reply(MessageButton::Yes);
     EXPECT_TRUE(f->close());
     EXPECT_DOUBLE_EQ(scalar("SELECT SP_ FROM ALQICMS WHERE AL_DESTINO = 'MG'").toDouble(), 12.5);
+}
+
+TEST_F(CodeTableFormsTest, RateTableChangesFollowTheUsersOwnRightsOnTheForm)
+{
+    users::configModulos().Usuario = 7;
+    users::configModulos().Programa = "KVMARLO";
+    exec("insert into USUARIOS (US_REGISTRO, US_NOME) values (7, 'ANA')");
+    exec("insert into GRUPOUSUARIOS (GU_REGISTRO, GU_NOME, GU_PRIORIDADE) values (901, 'FISCAL', 1)");
+    exec("insert into USUARIOSGRUPOS (UG_REGISTRO, US_REGISTRO, GU_REGISTRO) values (901, 7, 901)");
+    exec("insert into MENUS (ME_REGISTRO, ME_SISTEMA, ME_NOME, ME_NOME_FORM) values (901, 'KVMARLO', "
+         "'mnuAliquotas', 'FrmAliquotasICMS')");
+    auto direitos = [this](const char* incluir, const char* editar) {
+        exec(QStringLiteral("update or insert into GRUPOUSUARIOSITENS (GI_REGISTRO, GU_REGISTRO, ME_REGISTRO, "
+                            "GI_VISIBLE, GI_ENABLE, GI_INCLUIR, GI_EDITAR, GI_EXCLUIR, GI_LOCALIZAR, "
+                            "GI_VISUALIZALOG) values (901, 901, 901, 'S', 'S', '%1', '%2', 'N', 'S', 'N') "
+                            "matching (GI_REGISTRO)")
+                 .arg(QLatin1String(incluir), QLatin1String(editar)));
+    };
+    auto abrirTabela = [this] {
+        auto* f = new TFrmAliquotasICMS;
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        forms_.emplace_back(f);
+        f->show();
+        return f;
+    };
+    insert("INSERT INTO ALQICMS (AL_REGISTRO, AL_DESTINO, SP_) VALUES (?, ?, ?)", {5, "MG", 12});
+
+    // Without a right nothing changes: no cell edits, no new state, nothing written.
+    direitos("N", "N");
+    TFrmAliquotasICMS* f = abrirTabela();
+    QAbstractItemModel* m = f->DBGrid1->model();
+    ASSERT_EQ(m->rowCount(), 1);
+    EXPECT_FALSE(m->flags(m->index(0, 26)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(m->setData(m->index(0, 26), "4"));
+    EXPECT_FALSE(f->BtnIncluir->isEnabled());
+    f->BtnIncluirClick();
+    EXPECT_EQ(m->rowCount(), 1);
+    EXPECT_TRUE(f->close());
+    EXPECT_EQ(scalar("SELECT count(*) || ':' || cast(max(SP_) as integer) FROM ALQICMS").toString(), "1:12");
+
+    // Incluir adds the 26 destination states the table lacks, each once,
+    // keyed after the stored rows; closing writes them.
+    direitos("S", "N");
+    f = abrirTabela();
+    m = f->DBGrid1->model();
+    EXPECT_TRUE(f->BtnIncluir->isEnabled());
+    EXPECT_FALSE(m->flags(m->index(0, 26)) & Qt::ItemIsEditable);
+    f->BtnIncluirClick();
+    EXPECT_EQ(m->rowCount(), 27);
+    EXPECT_FALSE(f->BtnIncluir->isEnabled());
+    EXPECT_TRUE(f->close());
+    EXPECT_EQ(scalar("SELECT count(*) || ':' || count(distinct AL_DESTINO) || ':' || min(AL_REGISTRO) || ':' || "
+                     "max(AL_REGISTRO) FROM ALQICMS")
+                  .toString(),
+              "27:27:5:31");
+
+    // Editar lets the rates be typed.
+    direitos("N", "S");
+    f = abrirTabela();
+    m = f->DBGrid1->model();
+    ASSERT_EQ(m->rowCount(), 27);
+    EXPECT_TRUE(m->flags(m->index(0, 26)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(f->BtnIncluir->isEnabled());
+    users::configModulos().Programa.clear();
 }
 
 TEST_F(CodeTableFormsTest, SimplesFirstBandGetsKeyOneShownWithSixDigits)

@@ -839,3 +839,57 @@ TEST_F(CompanyRegistryTest, EditingACollectionAddressKeepsItsCompany)
 
 }  // namespace
 }  // namespace kv::registries
+
+namespace kv::registries {
+namespace {
+
+TEST_F(CompanyRegistryTest, TheAccountingSystemAndCrtShowTheirNamesAndStoreTheirCodes)
+{
+    empresa("0002");
+    exec("update EMPRESAS set EM_CONTABIL = 'O', EM_CRT = 1, EM_INSCESTADUAL = 'ISENTO' where CECODEMP = '0002'");
+    auto& f = abrir();
+    auto* contabil = test::control<QComboBox>(f, "DBCoBoContabil");
+    ASSERT_EQ(contabil->count(), 2);
+    EXPECT_EQ(contabil->itemText(0), "Korvane");
+    EXPECT_EQ(contabil->itemText(1), "Outros");
+    const std::pair<const char*, const char*> crt[] = {
+        {"RgCrt_1", "Simples Nacional"},
+        {"RgCrt_2", "Simples Nacional - Excesso sublimite de receita bruta"},
+        {"RgCrt_3", "Regime Normal"}};
+    for (const auto& [nome, texto] : crt)
+        EXPECT_EQ(test::control<QRadioButton>(f, nome)->text(), QString::fromUtf8(texto)) << nome;
+    const std::pair<const char*, const char*> legendas[] = {
+        {"lbDBCoBoContabil", " Sistema Contábil "},
+        {"lbDBEdTituloRelatorio", "Cabeçalho Relatório"}};
+    for (const auto& [nome, texto] : legendas)
+        EXPECT_EQ(test::control<QLabel>(f, nome)->text(), QString::fromUtf8(texto)) << nome;
+    const std::pair<const char*, const char*> caixas[] = {
+        {"CkFornecedorAut", "Código do Fornecedor Automático"},
+        {"CkClienteAut", "Código do Cliente Automático"},
+        {"CkAutenticacao", "Servidor de Email requer Autenticação."}};
+    for (const auto& [nome, texto] : caixas)
+        EXPECT_EQ(test::control<QCheckBox>(f, nome)->text(), QString::fromUtf8(texto)) << nome;
+
+    f.LocalizarRegistro(QStringLiteral("0002"));
+    EXPECT_EQ(contabil->currentText(), "Outros");
+    EXPECT_TRUE(test::control<QRadioButton>(f, "RgCrt_1")->isChecked());
+    // Chosen while browsing, nothing changes.
+    contabil->setCurrentIndex(0);
+    emit contabil->activated(0);
+    EXPECT_EQ(contabil->currentText(), "Outros");
+    f.TBtnEditarClick();
+    contabil->setCurrentIndex(0);
+    emit contabil->activated(0);
+    EXPECT_EQ(f.QuEmpresa->value("EM_CONTABIL").toString(), "C");
+    contabil->setCurrentIndex(1);
+    emit contabil->activated(1);
+    f.BtnGravarClick();
+    EXPECT_EQ(scalar("select EM_CONTABIL from EMPRESAS where CECODEMP = '0002'").toString(), "O");
+
+    // The links' descriptions have room for their text.
+    for (const char* nome : {"LbEndEntrega", "LbEndCobranca", "LbCentroCusto", "LbCarimbo", "LbReceita1"})
+        EXPECT_GE(test::control<QLabel>(f, nome)->minimumWidth(), 200) << nome;
+}
+
+}  // namespace
+}  // namespace kv::registries

@@ -26,12 +26,12 @@
 namespace kv::registries {
 namespace {
 
-TEST(SupplierAddress, TheMunicipalitySearchListsTheCitysMunicipalitiesQuoted)
+TEST(SupplierAddress, TheMunicipalitySearchBindsTheCity)
 {
-    EXPECT_EQ(pesquisaCodMunSql(" santos "),
-              "Select * from CODMUN Where MU_CODIGOMUNICIPIO>100 and mu_descricao like '%SANTOS%'");
-    EXPECT_EQ(pesquisaCodMunSql("D'OESTE"),
-              "Select * from CODMUN Where MU_CODIGOMUNICIPIO>100 and mu_descricao like '%D''OESTE%'");
+    EXPECT_EQ(pesquisaCodMunCidadeSql(),
+              "Select * from CODMUN Where MU_CODIGOMUNICIPIO>100 and mu_descricao like :Cidade");
+    EXPECT_EQ(pesquisaCodMunParametros(" santos ").value("Cidade").toString(), "%SANTOS%");
+    EXPECT_EQ(pesquisaCodMunParametros("D'OESTE").value("Cidade").toString(), "%D'OESTE%");
 }
 
 class SupplierAddressTest : public test::DatabaseTest {

@@ -1,3 +1,4 @@
+#include "registries/ReportLogoCases.h"
 #include "registries/SupplierListReport.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/DataSet.h"
@@ -191,6 +192,16 @@ TEST_F(SupplierListReportTest, TheFormPreviewsTheGroupedListWithCounts)
     EXPECT_LT(bebidas, metal);
     EXPECT_EQ(pagina.count("Total Atividade:"), 2);
     EXPECT_TRUE(pagina.contains("12.345.678/0001-95"));
+}
+
+TEST_F(SupplierListReportTest, TheCompanyLogoIsDrawnInThePageHeader)
+{
+    casos::logoNaEmpresa(db(), "0001");
+    auto& f = abrir();
+    f.BitBtnImprimirClick();
+    ASSERT_TRUE(mostrado_.has_value());
+    EXPECT_EQ(casos::imagensNoPdf(*mostrado_, home() + "/fornecedores.pdf"), mostrado_->pageCount());
+    configuracaoGlobal().codigo.clear();
 }
 
 TEST_F(SupplierListReportTest, TheFormsMessages)

@@ -5,6 +5,7 @@
 #include "db/forms/FieldBinder.h"
 #include "platform/MessageService.h"
 #include "registries/ClientBilling.h"
+#include "registries/ClientRules.h"
 #include "registries/ClientConsultations.h"
 #include "registries/ClientServices.h"
 #include "registries/RegistriesFormCalls.h"
@@ -105,10 +106,19 @@ ClientBillingEdits::ClientBillingEdits(QWidget& form, db::DataSet* clientes, std
                           QString::fromUtf8("Condição de Pagamento"), QStringLiteral("TfrmCadFormaPagto"));
     pagamento->desconhecido = RegistryLink::Desconhecido::Mensagem;
     pagamento->mensagem = QString::fromUtf8("Condição de Pagamento inexistente.");
-    links_->adicionar(QStringLiteral("BC_CODIGO"), achar<QLineEdit>(form, "DBEdCL_BANCO"),
-                      achar<QLabel>(form, "lbBanco"), achar<QToolButton>(form, "SpBanco"),
-                      tabela("Bancos", "Bc_Codigo", "Bc_Codigo", "Bc_Descricao"), QStringLiteral("Bancos"),
-                      QString());
+    // The bank edit is bound to BC_CODIGO, the bank's code padded to three.
+    RegistryLink* banco =
+        links_->adicionar(QString(), achar<QLineEdit>(form, "DBEdCL_BANCO"), achar<QLabel>(form, "lbBanco"),
+                          achar<QToolButton>(form, "SpBanco"),
+                          tabela("Bancos", "Bc_Codigo", "Bc_Codigo", "Bc_Descricao"),
+                          operacoes::pesquisa(tabela("Bancos", "Bc_Codigo", "Bc_Codigo", "Bc_Descricao"),
+                                              [](QString& c, QString& r) {
+                                                  ui::PesquisaBanco(QStringLiteral("TfrmBancos"), c, r);
+                                              }));
+    banco->campoDoEdit = QStringLiteral("BC_CODIGO");
+    banco->desconhecido = RegistryLink::Desconhecido::Mensagem;
+    banco->mensagem = QStringLiteral("Banco inexistente.");
+    banco->normalizar = [](const QString& t) { return ClientRules::codigoBanco(t); };
     for (RegistryLink* l : links_->links())
         l->edit()->installEventFilter(this);
 
@@ -173,6 +183,14 @@ void ClientBillingEdits::mostrar()
     const QVariant cobranca = temCliente ? clientes_->value(QStringLiteral("CM_REGISTRO")) : QVariant();
     MostrarDadosCobranca(cobranca.isNull() ? 0 : cobranca.toInt());
     CarregarServicos(temCliente ? clientes_->value(QStringLiteral("CFCODIGO")).toInt() : 0);
+}
+
+QLineEdit* ClientBillingEdits::conferir()
+{
+    for (RegistryLink* l : links_->links())
+        if (!l->edit()->text().trimmed().isEmpty() && !l->sair())
+            return l->edit();
+    return nullptr;
 }
 
 void ClientBillingEdits::MostrarDadosCobranca(int registro)

@@ -58,6 +58,9 @@ public:
     void DBChBoCL_IPIPRIMVENCTOClick();
     void CarregarServicos(int cliente);
     void Office97Button2Click();
+    // The save's check of the typed payment form and bank codes: the edit of
+    // the first that names no row (its message shown), or null.
+    QLineEdit* conferir();
     // Gives the first eight service columns their widths.
     void ajustarColunasServicos();
 

@@ -1,4 +1,5 @@
 #include "registries/forms/ClientContactsPanel.h"
+#include "registries/forms/GridHeaders.h"
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/TelephoneMasks.h"
@@ -92,6 +93,7 @@ ClientContactsPanel::ClientContactsPanel(QWidget* parent) : QWidget(parent)
     gridContatos->setDataSetModel(modelo);
     gridContatos->setCodGrid(68);
     gridContatos->setCodUsu(users::configModulos().Usuario);
+    caberTitulos(gridContatos);
     gridContatos->setAddMenu(true);
     gridContatos->setMinimumHeight(110);
     gridContatos->installEventFilter(this);

@@ -24,8 +24,8 @@ namespace {
 // The fields of each layout on "Outras Informações".
 const char* const kPessoaJuridica[] = {"CL_CCM", "CL_INSC", "CL_SUBSTRIB", "CL_SUFRAMA",
                                        "CL_CONTRIBUINTEICMS"};
-const char* const kPessoaFisica[] = {"CL_RG",      "CL_EXPEDIDOR", "CL_ORIGINALDE",
-                                     "CL_TELRES1", "CL_TELRES2",   "CL_TELRES3"};
+const char* const kPessoaFisica[] = {"CL_RG",      "CL_EXPEDIDOR", "CL_ORIGINALDE", "CL_TELRES1",
+                                     "CL_RAMALRES1", "CL_TELRES2", "CL_RAMALRES2",  "CL_TELRES3"};
 
 }  // namespace
 

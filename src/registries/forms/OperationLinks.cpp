@@ -13,13 +13,7 @@ namespace {
 LinkTable tabela(const char* nome, const char* codigo, const char* chave, const char* descricao,
                  bool numerico = false)
 {
-    LinkTable t;
-    t.tabela = QString::fromLatin1(nome);
-    t.campoCodigo = QString::fromLatin1(codigo);
-    t.campoChave = QString::fromLatin1(chave);
-    t.campoDescricao = QString::fromLatin1(descricao);
-    t.codigoNumerico = numerico;
-    return t;
+    return tabelaDeLink(nome, codigo, chave, descricao, numerico);
 }
 
 LinkTable daEmpresa(LinkTable t, const QString& empresa)
@@ -35,6 +29,18 @@ QString atual()
 }
 
 }  // namespace
+
+LinkTable tabelaDeLink(const char* nome, const char* codigo, const char* chave, const char* descricao,
+                       bool numerico)
+{
+    LinkTable t;
+    t.tabela = QString::fromLatin1(nome);
+    t.campoCodigo = QString::fromLatin1(codigo);
+    t.campoChave = QString::fromLatin1(chave);
+    t.campoDescricao = QString::fromLatin1(descricao);
+    t.codigoNumerico = numerico;
+    return t;
+}
 
 LinkTable natureza()
 {

@@ -16,6 +16,10 @@ namespace kv::registries {
 // shared settings record at the moment of the call.
 namespace operacoes {
 
+// A link table over `nome`: the typed code, the stored key and the description.
+LinkTable tabelaDeLink(const char* nome, const char* codigo, const char* chave, const char* descricao,
+                       bool numerico = false);
+
 LinkTable natureza();
 LinkTable centroCusto();
 LinkTable receita();

@@ -182,8 +182,8 @@ void PartyMainAddressEdits::PesquisarMunicipio()
     QString chave, empresa;
     ui::TfgpPesqQ::PesquisarSQL(&lista, QString(), QStringLiteral("CODMUN"),
                                 QStringLiteral("MU_CODIGOMUNICIPIO"), QString::fromUtf8("Código Municipio"),
-                                pesquisaCodMunSql(cidade_->text()), QStringLiteral("TFrmCadCodMun"), chave,
-                                empresa, 30);
+                                pesquisaCodMunCidadeSql(), QStringLiteral("TFrmCadCodMun"), chave, empresa, 30,
+                                QString(), pesquisaCodMunParametros(cidade_->text()));
     bool ok = false;
     const int codigo = chave.trimmed().toInt(&ok);
     if (!ok)

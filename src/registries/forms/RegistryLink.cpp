@@ -41,6 +41,9 @@ bool RegistryLink::sair()
         texto = normalizar(texto);
         edit_->setText(texto);
     }
+    if (coluna_.isEmpty() && !campoDoEdit.isEmpty() && dataSet_->isEditing() &&
+        dataSet_->value(campoDoEdit).toString().trimmed() != texto)
+        dataSet_->setValue(campoDoEdit, texto.isEmpty() ? QVariant() : QVariant(texto));
     std::optional<LinkRow> linha;
     try {
         linha = LinkLookup::porCodigo(tabela, texto);

@@ -46,6 +46,10 @@ public:
     QString legendaMensagem;  // empty: the plain message dialog, no caption
     // Rewrites the typed text before the look-up (padding); empty: as typed.
     std::function<QString(const QString&)> normalizar;
+    // For a link whose edit is bound to the record's column: that column,
+    // which takes the code the link itself puts into the edit (padded, or
+    // chosen in the search), since only typing reaches the edit's binder.
+    QString campoDoEdit;
     // Runs the entity's search; returns the chosen code, empty when cancelled.
     std::function<QString()> pesquisa;
 

@@ -18,7 +18,7 @@ TFProFor::TFProFor(SupplierProducts& lista, int indiceEditado, const QString& co
 {
     ui_->setupUi(this);
     setObjectName(QStringLiteral("FProFor"));
-    setWindowTitle(QStringLiteral("Produtos do Fornecedor"));
+    setWindowTitle(QStringLiteral("Produtos por Fornecedores"));
     ui_->edPrdCod->setMaxLength(30);
     ui_->edProFor->setMaxLength(30);
     if (indice_ >= 0) {

@@ -6,6 +6,7 @@
 #include "registries/CodeTableQueries.h"
 #include "registries/IcmsRules.h"
 #include "registries/forms/EditableDataSetModel.h"
+#include "registries/forms/OwnRights.h"
 #include "ui/forms/TKvRegistryForm.h"
 
 #include <QCloseEvent>
@@ -25,10 +26,11 @@ TFrmAliquotasICMS::TFrmAliquotasICMS(QWidget* parent) : QWidget(parent, Qt::Wind
     setObjectName(QStringLiteral("FrmAliquotasICMS"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8("Tabela de Alíquota"));
+    direitos_ = direitosDoForm(objectName());
     QuAliquotas = criarQuAliquotas(this);
     // The rows are the states; none is added from the grid.
     connect(QuAliquotas, &db::DataSet::stateChanged, this, [this](db::DataSet::State estado) {
-        if (estado == db::DataSet::State::Insert)
+        if (estado == db::DataSet::State::Insert && !incluindo_)
             QuAliquotas->cancel();
     });
 
@@ -50,7 +52,8 @@ TFrmAliquotasICMS::TFrmAliquotasICMS(QWidget* parent) : QWidget(parent, Qt::Wind
     QStringList editaveis;
     for (const QString& uf : IcmsRules::estados()) {
         colunas << IcmsRules::colunaOrigem(uf);
-        editaveis << IcmsRules::colunaOrigem(uf);
+        if (direitos_.Editar)
+            editaveis << IcmsRules::colunaOrigem(uf);
     }
     auto* modelo = new EditableDataSetModel(QuAliquotas, editaveis, DBGrid1);
     modelo->setColumns(colunas);
@@ -63,15 +66,38 @@ TFrmAliquotasICMS::TFrmAliquotasICMS(QWidget* parent) : QWidget(parent, Qt::Wind
     meio->addWidget(DBGrid1, 1);
     layout->addLayout(meio, 1);
     auto* rodape = new QHBoxLayout;
+    BtnIncluir = new QPushButton(QStringLiteral("&Incluir"), this);
+    BtnIncluir->setObjectName(QStringLiteral("BtnIncluir"));
+    BtnIncluir->setToolTip(QString::fromUtf8("Inclui os estados de destino que faltam na tabela"));
+    rodape->addWidget(BtnIncluir);
     rodape->addStretch(1);
     BtnSair = new QPushButton(QStringLiteral("&Sair"), this);
     BtnSair->setObjectName(QStringLiteral("BtnSair"));
     rodape->addWidget(BtnSair);
     layout->addLayout(rodape);
     connect(BtnSair, &QPushButton::clicked, this, &QWidget::close);
+    connect(BtnIncluir, &QPushButton::clicked, this, &TFrmAliquotasICMS::BtnIncluirClick);
     resize(1000, 560);
 
     db::runFromUi([this] { QuAliquotas->open(); });
+    atualizarBotoes();
+}
+
+void TFrmAliquotasICMS::atualizarBotoes()
+{
+    bool faltam = false;
+    db::runFromUi([&] { faltam = QuAliquotas->isOpen() && !IcmsRules::destinosFaltantes(*QuAliquotas).isEmpty(); });
+    BtnIncluir->setEnabled(direitos_.Incluir && faltam);
+}
+
+void TFrmAliquotasICMS::BtnIncluirClick()
+{
+    if (!direitos_.Incluir)
+        return;
+    incluindo_ = true;
+    db::runFromUi([this] { IcmsRules::incluirDestinosFaltantes(*QuAliquotas); });
+    incluindo_ = false;
+    atualizarBotoes();
 }
 
 TFrmAliquotasICMS::~TFrmAliquotasICMS()
@@ -81,6 +107,16 @@ TFrmAliquotasICMS::~TFrmAliquotasICMS()
 
 void TFrmAliquotasICMS::closeEvent(QCloseEvent* event)
 {
+    // Without a right to change, nothing typed can be pending: drop it all.
+    if (!direitos_.Editar && !direitos_.Incluir) {
+        db::runFromUi([this] {
+            if (QuAliquotas->isEditing())
+                QuAliquotas->cancel();
+            QuAliquotas->cancelUpdates();
+        });
+        QWidget::closeEvent(event);
+        return;
+    }
     try {
         IcmsRules::gravarAliquotas(*QuAliquotas);
     } catch (const std::exception& e) {

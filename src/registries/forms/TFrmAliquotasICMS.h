@@ -1,5 +1,7 @@
 #pragma once
 
+#include "users/Rights.h"
+
 #include <QWidget>
 
 class QPushButton;
@@ -13,7 +15,9 @@ namespace kv::registries {
 
 // The interstate ICMS rates (ALQICMS): one row per destination state, one
 // column per state of origin, typed in the grid and written when the window
-// closes. No row is added or removed here.
+// closes. The grid adds no row of its own; "&Incluir" adds the destination
+// states the table lacks. The user's own rights on the form gate the
+// changes: Editar the rates, Incluir the new states.
 class TFrmAliquotasICMS : public QWidget {
     Q_OBJECT
 public:
@@ -22,10 +26,22 @@ public:
 
     db::DataSet* QuAliquotas = nullptr;
     QTableView* DBGrid1 = nullptr;
+    QPushButton* BtnIncluir = nullptr;
     QPushButton* BtnSair = nullptr;
+
+    const users::Rights& direitos() const { return direitos_; }
+
+public slots:
+    void BtnIncluirClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    void atualizarBotoes();
+
+    users::Rights direitos_;
+    bool incluindo_ = false;
 };
 
 }  // namespace kv::registries

@@ -6,6 +6,8 @@
 #include "db/DatabaseError.h"
 #include "db/Statement.h"
 #include "platform/MessageService.h"
+#include "registries/ReportLogo.h"
+#include "registries/forms/PrinterPanel.h"
 #include "ui/SearchPresets.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFrmQckrptPreview.h"
@@ -173,6 +175,28 @@ TFrmConsultaCliente::TFrmConsultaCliente(QWidget* parent) : QDialog(parent)
     cbImpressora->addItems(QPrinterInfo::availablePrinterNames());
     cbImpressora->setCurrentText(QPrinterInfo::defaultPrinterName());
     li->addRow(QStringLiteral("Nome"), cbImpressora);
+    LbTipo = new QLabel(impressora);
+    LbTipo->setObjectName(QStringLiteral("LbTipo"));
+    li->addRow(QStringLiteral("Tipo"), LbTipo);
+    LbOnde = new QLabel(impressora);
+    LbOnde->setObjectName(QStringLiteral("LbOnde"));
+    li->addRow(QStringLiteral("Onde"), LbOnde);
+    auto* ajustes = new QHBoxLayout;
+    auto* propriedades = new QPushButton(QStringLiteral("Propriedades"), impressora);
+    propriedades->setObjectName(QStringLiteral("BitBtnSetup"));
+    propriedades->setAutoDefault(false);
+    auto* configura = new QPushButton(QStringLiteral("Configura"), impressora);
+    configura->setObjectName(QStringLiteral("BitBtn1"));
+    configura->setAutoDefault(false);
+    ajustes->addWidget(propriedades);
+    ajustes->addWidget(configura);
+    ajustes->addStretch();
+    li->addRow(ajustes);
+    connect(cbImpressora, &QComboBox::currentTextChanged, this,
+            [this] { PrinterPanel::mostrar(cbImpressora, LbTipo, LbOnde); });
+    PrinterPanel::mostrar(cbImpressora, LbTipo, LbOnde);
+    connect(propriedades, &QPushButton::clicked, this, [this] { PrinterPanel::propriedades(this, cbImpressora); });
+    connect(configura, &QPushButton::clicked, this, [] { PrinterPanel::configura(); });
     edVias = new QSpinBox(impressora);
     edVias->setObjectName(QStringLiteral("edVias"));
     edVias->setRange(1, 99);
@@ -195,7 +219,8 @@ TFrmConsultaCliente::TFrmConsultaCliente(QWidget* parent) : QDialog(parent)
     botoes->addWidget(imprimir);
     botoes->addWidget(sair);
     layout->addLayout(botoes);
-    resize(640, 620);
+    resize(640, 680);
+    logo_ = ReportLogo::carregar();
 
     connect(imprimir, &QPushButton::clicked, this, &TFrmConsultaCliente::BitBtnImprimirClick);
     connect(sair, &QPushButton::clicked, this, &QDialog::close);
@@ -343,6 +368,7 @@ void TFrmConsultaCliente::BitBtnImprimirClick()
     h.usuario = usuario;
     h.emissao = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     relatorio_ = ClientListReport::desenhar(linhas, f, h);
+    ReportLogo::desenhar(relatorio_, logo_, ReportLogo::caixaDireita(relatorio_, 0.4, 0.6));
     if (ckVisualizar->isChecked()) {
         ui::TFrmQckrptPreview::MostrarRelatorio(relatorio_);
         return;

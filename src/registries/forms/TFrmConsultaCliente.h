@@ -3,6 +3,7 @@
 #include "registries/ClientListReport.h"
 
 #include <QDialog>
+#include <QImage>
 
 class QCheckBox;
 class QComboBox;
@@ -45,6 +46,8 @@ public:
     QComboBox* cbImpressora = nullptr;
     QSpinBox* edVias = nullptr;
     QCheckBox* ckVisualizar = nullptr;
+    QLabel* LbTipo = nullptr;
+    QLabel* LbOnde = nullptr;
 
     int clienteEscolhido() const { return cliente_; }
     // The filter as the panel stands.
@@ -67,6 +70,7 @@ protected:
 
 private:
     int cliente_ = 0;
+    QImage logo_;  // the company's, loaded when the form opens
     ui::ReportDocument relatorio_;
     int viasImpressas_ = 0;
 };

@@ -5,10 +5,11 @@
 #include "db/UiErrors.h"
 #include "platform/MessageService.h"
 #include "platform/PrinterQueues.h"
+#include "registries/ReportLogo.h"
 #include "registries/SupplierListReport.h"
+#include "registries/forms/PrinterPanel.h"
 #include "ui/forms/IgnorarValidacao.h"
 #include "ui/forms/SearchPresetRunner.h"
-#include "ui/forms/TFgaPrint.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 #include "ui/forms/TKvRegistryForm.h"
 #include "ui/forms/TfrmListFilt.h"
@@ -17,8 +18,6 @@
 
 #include <QIntValidator>
 #include <QKeyEvent>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QRegularExpressionValidator>
 
 #include <exception>
@@ -88,6 +87,7 @@ TFrmConsultaFornecedor::TFrmConsultaFornecedor(QWidget* parent)
         ui_->cbImpressora->setCurrentText(padrao);
     connect(ui_->cbImpressora, &QComboBox::currentTextChanged, this, [this] { mostrarImpressora(); });
     mostrarImpressora();
+    logo_ = ReportLogo::carregar();
 
     visualizar = [](const ui::ReportDocument& doc) { ui::TFrmQckrptPreview::MostrarRelatorio(doc); };
     imprimir = [](const ui::ReportDocument& doc, int copias) {
@@ -102,11 +102,8 @@ TFrmConsultaFornecedor::~TFrmConsultaFornecedor() = default;
 
 void TFrmConsultaFornecedor::mostrarImpressora()
 {
-    const QString fila = ui_->cbImpressora->currentText();
-    const QString uri = fila.isEmpty() ? QString() : PrinterQueues::deviceUri(fila);
-    ui_->LbStatus->setText(fila.isEmpty() ? QString() : QStringLiteral("Pronta"));
-    ui_->LbTipo->setText(fila.isEmpty() ? QString() : QStringList{fila, uri}.join(QStringLiteral(", ")));
-    ui_->LbOnde->setText(uri);
+    ui_->LbStatus->setText(ui_->cbImpressora->currentText().isEmpty() ? QString() : QStringLiteral("Pronta"));
+    PrinterPanel::mostrar(ui_->cbImpressora, ui_->LbTipo, ui_->LbOnde);
 }
 
 void TFrmConsultaFornecedor::rbTodosClick()
@@ -222,8 +219,9 @@ void TFrmConsultaFornecedor::BitBtnImprimirClick()
         cabecalho.titulo = c.tituloRelatorio.trimmed().isEmpty() ? c.EM_RAZAO : c.tituloRelatorio;
         cabecalho.usuario = users::dadosUsuario().Nome;
         cabecalho.emissao = QDate::currentDate();
-        const ui::ReportDocument doc = SupplierListReport::desenhar(
-            quRel, cabecalho, ui_->CheckBoxEndereco->isChecked(), consulta.agrupar);
+        ui::ReportDocument doc = SupplierListReport::desenhar(quRel, cabecalho,
+                                                              ui_->CheckBoxEndereco->isChecked(), consulta.agrupar);
+        ReportLogo::desenhar(doc, logo_, ReportLogo::caixaDireita(doc, 0.08, 0.38));
         if (ui_->cbVisualizar->isChecked()) {
             if (visualizar)
                 visualizar(doc);
@@ -244,17 +242,12 @@ void TFrmConsultaFornecedor::BitBtnSairClick()
 
 void TFrmConsultaFornecedor::BitBtnSetupClick()
 {
-    QPrinter printer;
-    if (!ui_->cbImpressora->currentText().isEmpty())
-        printer.setPrinterName(ui_->cbImpressora->currentText());
-    QPrintDialog dialogo(&printer, this);
-    if (dialogo.exec() == QDialog::Accepted)
-        ui_->cbImpressora->setCurrentText(printer.printerName());
+    PrinterPanel::propriedades(this, ui_->cbImpressora);
 }
 
 void TFrmConsultaFornecedor::BitBtn1Click()
 {
-    ui::TFgaPrint::Executar();
+    PrinterPanel::configura();
 }
 
 bool TFrmConsultaFornecedor::eventFilter(QObject* watched, QEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+
 #include <QWidget>
 
 #include <functional>
@@ -54,6 +56,7 @@ private:
 
     std::unique_ptr<Ui::TFrmConsultaFornecedor> ui_;
     int fornecedor_ = 0;
+    QImage logo_;  // the company's, loaded when the form opens
 };
 
 }  // namespace kv::registries

@@ -1,4 +1,5 @@
 #include "registries/forms/TFrmTrocaFornecedorTitulos.h"
+#include "registries/forms/GridHeaders.h"
 
 #include "platform/MessageService.h"
 #include "registries/SupplierTitleMove.h"
@@ -37,6 +38,7 @@ TFrmTrocaFornecedorTitulos::TFrmTrocaFornecedorTitulos(QWidget* parent)
                                       QStringLiteral("Data Baixa")});
     grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grade->horizontalHeader()->setStretchLastSection(true);
+    caberTitulos(grade);
     ui_->btnCancelar->setAutoDefault(false);
     connect(ui_->btnOK, &QPushButton::clicked, this, &TFrmTrocaFornecedorTitulos::btnOKClick);
     connect(ui_->btnCancelar, &QPushButton::clicked, this, &QDialog::reject);

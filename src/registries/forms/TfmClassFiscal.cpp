@@ -336,6 +336,26 @@ QVariant TfmClassFiscal::pesquisar()
     return ui::RegistryRecord::chaveInteira(registro);
 }
 
+// A tax-situation edit's search: F2 in the edit and a button beside it.
+void TfmClassFiscal::pesquisaComBotao(QLineEdit* edit, std::function<void()> pesquisa)
+{
+    registrarPesquisaF2(edit, pesquisa);
+    auto* grade = qobject_cast<QGridLayout*>(edit->parentWidget()->layout());
+    if (!grade)
+        return;
+    int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+    grade->getItemPosition(grade->indexOf(edit), &linha, &coluna, &linhas, &colunas);
+    auto* botao = new QToolButton(edit->parentWidget());
+    botao->setObjectName(QStringLiteral("btn") + edit->objectName().mid(3));
+    botao->setText(QStringLiteral("..."));
+    botao->setFocusPolicy(Qt::NoFocus);
+    grade->addWidget(botao, linha, coluna + 1, Qt::AlignLeft);
+    connect(botao, &QToolButton::clicked, this, [this, pesquisa] {
+        if (quClass->isEditing())
+            pesquisa();
+    });
+}
+
 void TfmClassFiscal::ligarLado(const QString& lado)
 {
     QLineEdit* icms = edit(QStringLiteral("DBECF_%1_RTC_CODIGO").arg(lado));
@@ -348,11 +368,12 @@ void TfmClassFiscal::ligarLado(const QString& lado)
         if (icmsExit(lado))
             cestSegueIcms(lado, false);
     });
-    registrarPesquisaF2(icms, [this, icms, lado] {
+    pesquisaComBotao(icms, [this, icms, lado] {
         QString codigo, registro;
         ui::PesquisaSituacaoTributariaICMS(QString(), codigo, registro);
         if (!codigo.isEmpty() && quClass->isEditing()) {
             quClass->setValue(QStringLiteral("CF_%1_RTC_CODIGO").arg(lado), codigo.trimmed());
+            mostrarDescricoes();
             icms->setFocus();
         }
     });
@@ -368,10 +389,11 @@ void TfmClassFiscal::ligarLado(const QString& lado)
         if (!d) {
             MessageService::error(kSupervisor,
                                   QString::fromUtf8("Situação Tributária de IPI não encontrada."));
+            mostrarDescricoes();
             ipi->setFocus();
         }
     });
-    registrarPesquisaF2(ipi, [this, ipi, lado] {
+    pesquisaComBotao(ipi, [this, ipi, lado] {
         QString codigo, registro;
         ui::PesquisaSituacaoTributariaIPI(QString(), codigo, registro);
         if (!codigo.isEmpty() && quClass->isEditing()) {
@@ -399,11 +421,12 @@ void TfmClassFiscal::ligarLado(const QString& lado)
                 e->setFocus();
             }
         });
-        registrarPesquisaF2(e, [this, e, campo] {
+        pesquisaComBotao(e, [this, e, campo] {
             QString codigo, registro;
             ui::PesquisaSituacaoTributariaPisCofins(QString(), codigo, registro);
             if (!codigo.isEmpty() && quClass->isEditing()) {
                 quClass->setValue(campo, codigo.trimmed());
+                mostrarDescricoes();
                 e->setFocus();
             }
         });

@@ -62,6 +62,7 @@ private:
     void cancelarEstados();
     // Field rules of one side ("ENT" or "SAI").
     void ligarLado(const QString& lado);
+    void pesquisaComBotao(QLineEdit* edit, std::function<void()> pesquisa);
     bool icmsExit(const QString& lado);
     void cestSegueIcms(const QString& lado, bool moverFoco);
     void limparRotulos();

@@ -6,6 +6,7 @@
 #include "registries/forms/ClientConsultationButtons.h"
 #include "registries/forms/ClientDocumentEdits.h"
 #include "registries/forms/ClientMainAddressEdits.h"
+#include "registries/forms/ClientTaxEdits.h"
 #include "registries/forms/PartyFormWiring.h"
 #include "registries/forms/TfrmMsgAlteraEndereco.h"
 
@@ -21,6 +22,7 @@
 #include "registries/forms/ClientContactsPanel.h"
 #include "registries/forms/ClientHistoryPanel.h"
 #include "ui/SearchPresets.h"
+#include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TSearchQuery.h"
 #include "ui/forms/UpperCaseEdit.h"
 #include "ui_TfrmCadClient.h"
@@ -71,6 +73,10 @@ TfrmCadClient::TfrmCadClient(QWidget* parent)
     ui_->DBCoBoCL_EST->addItems(siglasEstados());
     outras_->DBCoBoCL_CONTRIBUINTEICMS->addItems({QString(), QStringLiteral("SIM"), QStringLiteral("NAO")});
     ui_->DBEdCL_ENDERECO->setMaxLength(45);
+    for (QLineEdit* data : {ui_->DBEdCL_DATACAD, ui_->DBEdCL_DATAANI}) {
+        data->setInputMask(QStringLiteral("99/99/9999;_"));
+        connect(data, &QLineEdit::editingFinished, this, [this] { converterDatas(false); });
+    }
     for (QLineEdit* e : {ui_->DBEdCL_RAZAO, ui_->DBEdRAZAOCPL, ui_->DBEdCL_FANTASIA, ui_->DBEdCL_ENDERECO,
                          ui_->DBEdCL_BAIRRO, ui_->DBEdCL_CIDADE, ui_->DBEdCL_PAIS})
         ui::setUpperCase(e);
@@ -103,11 +109,15 @@ TfrmCadClient::TfrmCadClient(QWidget* parent)
     });
 
     montarComercialECobranca();
+    fiscais = new ClientTaxEdits(*this, QuClientes);
 
+    setConfirmacaoExcluir(QStringLiteral("Deseja excluir o registro ?"));
+    setLegendaExcluir(QString::fromUtf8("Atenção"));
     setEmpresaRegistro(ui::empresaDoCadastro(configuracaoEmpresa().EM_CLIENTECOD));
     setChave(Chave::Gerada, nullptr, QStringLiteral("CFCODIGO"));
     setPrimeiroCampo(ui_->DBEdCL_REDUZIDO);
     setDataSet(QuClientes);
+    setVerLog(QStringLiteral("CL_REDUZIDO"), QStringLiteral("Reduzido"));
     abrirVazio();
 }
 
@@ -141,8 +151,9 @@ void TfrmCadClient::novoRegistro()
     valor("CL_PRINT_OBS_PED", QStringLiteral("0"));
     valor("CL_PRINT_OBS_NOTA", QStringLiteral("0"));
     const bool automatico = ClientSaveService::numeracaoAutomatica(empresa);
+    // Numbered over the whole client registry, which other companies may share.
     if (!automatico)
-        valor("CL_REDUZIDO", ClientSaveService::proximoReduzido(empresa));
+        valor("CL_REDUZIDO", ClientSaveService::proximoReduzido(empresaRegistro()));
     ui_->DBEdCL_REDUZIDO->setEnabled(!automatico);
     ui_->dbcbTipo->setCurrentIndex(0);
     ui_->DBCoBoSituacao->setCurrentIndex(0);
@@ -170,8 +181,34 @@ void TfrmCadClient::DBEdCL_REDUZIDOExit()
     QuClientes->setValue(QStringLiteral("CL_REDUZIDO"), *codigo);
 }
 
+// The date edits hold typed text until they are left: it becomes a date,
+// and text that is no date is refused (with its message when `avisar`).
+bool TfrmCadClient::converterDatas(bool avisar)
+{
+    if (!QuClientes->isEditing())
+        return true;
+    for (const auto& [coluna, edit] : {std::pair{QStringLiteral("CL_DATACAD"), ui_->DBEdCL_DATACAD},
+                                       std::pair{QStringLiteral("CL_DATAANI"), ui_->DBEdCL_DATAANI}}) {
+        const QVariant v = QuClientes->value(coluna);
+        if (v.typeId() != QMetaType::QString)
+            continue;
+        QDateTime data;
+        if (!ClientRules::dataDigitada(v.toString(), &data)) {
+            if (avisar) {
+                MessageService::warning(legenda(), QString::fromUtf8("Data inválida."));
+                mostrarPaginaDe(edit);
+            }
+            return false;
+        }
+        QuClientes->setValue(coluna, data.isNull() ? QVariant() : QVariant(data));
+    }
+    return true;
+}
+
 bool TfrmCadClient::validar()
 {
+    if (!converterDatas(true))
+        return false;
     const int tipo = ui_->dbcbTipo->currentIndex();
     QVariantMap cliente;
     for (const QString& c : ClientSaveService::colunasCliente())
@@ -201,6 +238,23 @@ bool TfrmCadClient::validar()
         return false;
     case ClientRules::Foco::Nenhum:
         break;
+    }
+    QLineEdit* recusado = fiscais->conferir();
+    if (!recusado)
+        recusado = cobranca->conferir();
+    if (recusado) {
+        mostrarPaginaDe(recusado);
+        return false;
+    }
+    const bool novo = QuClientes->state() == db::DataSet::State::Insert;
+    const QString reduzidoFinal = automatico ? reduzido : QuClientes->value(QStringLiteral("CL_REDUZIDO")).toString();
+    if (ClientSaveService::reduzidoEmUso(empresaRegistro(), reduzidoFinal,
+                                         novo ? 0 : QuClientes->value(QStringLiteral("CFCODIGO")).toInt())) {
+        MessageService::error(legenda(), QString::fromUtf8("Código já cadastrado."));
+        PaCoPadrao->setCurrentIndex(0);
+        if (ui_->DBEdCL_REDUZIDO->isEnabled())
+            ui_->DBEdCL_REDUZIDO->setFocus();
+        return false;
     }
     if (ui_->DBEdCL_CEP->text().trimmed().isEmpty() &&
         MessageService::question(legenda(), QStringLiteral("O campo cep está em branco deseja continuar?"),
@@ -246,6 +300,36 @@ void TfrmCadClient::antesDoPost(db::Transaction&)
     }
 }
 
+bool TfrmCadClient::podeExcluir()
+{
+    const int chave = QuClientes->value(QStringLiteral("CFCODIGO")).toInt();
+    if (ClientSaveService::tabelaComLancamentos(chave).isEmpty())
+        return true;
+    MessageService::information(
+        QStringLiteral("KVMARLO"),
+        QString::fromUtf8("Existem lançamentos relacionados com esse cliente.\r\n Exclusão não permitida."));
+    return false;
+}
+
+void TfrmCadClient::mostrarFalhaGravar(bool inclusao, const QString& erro)
+{
+    if (inclusao)
+        MessageService::error(legenda(),
+                              QString::fromUtf8("Não foi possível Gravar este registro no momento.\r") + erro);
+    else
+        MessageService::error(legenda(), QString::fromUtf8("Não foi possível alterar este registro no momento."));
+}
+
+void TfrmCadClient::mostrarPaginaDe(QWidget* campo)
+{
+    for (int i = 0; i < PaCoPadrao->count(); ++i)
+        if (PaCoPadrao->widget(i)->isAncestorOf(campo)) {
+            PaCoPadrao->setCurrentIndex(i);
+            break;
+        }
+    campo->setFocus();
+}
+
 void TfrmCadClient::aposGravar(bool)
 {
     // Outside the committed transaction: each reports its own failure.
@@ -254,16 +338,12 @@ void TfrmCadClient::aposGravar(bool)
 
 QVariant TfrmCadClient::pesquisar()
 {
-    ui::TSearchQuery pesquisa;
-    pesquisa.Tabela = QStringLiteral("Clientes");
-    pesquisa.CampoChave = QStringLiteral("CL_Reduzido");
-    pesquisa.CampoRegistro = QStringLiteral("CFCODIGO");
-    pesquisa.Titulo = QStringLiteral("Clientes");
-    db::DataSet lista;
-    pesquisa.Query = &lista;
-    pesquisa.Executar();
+    // The client preset: its grid titles the columns and offers the clients
+    // of the companies the user may use.
+    QString codigo, registro;
+    ui::PesquisaCliente(QString(), codigo, registro);
     bool ok = false;
-    const int chave = pesquisa.Registro.trimmed().toInt(&ok);
+    const int chave = registro.trimmed().toInt(&ok);
     return ok ? QVariant(chave) : chaveVazia();
 }
 
@@ -291,7 +371,7 @@ void TfrmCadClient::atualizarRotulos()
 void TfrmCadClient::montarContatosEHistorico(QTabWidget* notas)
 {
     PaContatos = new ClientContactsPanel(TaShPadrao);
-    ui_->gradePagina->addWidget(PaContatos, 22, 0, 1, 2);
+    ui_->gradePagina->addWidget(PaContatos, 22, 0, 1, 4);
     TabHistoricos = new ClientHistoryPanel(notas);
     notas->addTab(TabHistoricos, QString::fromUtf8("HISTÓRICOS"));
     connect(QuClientes, &db::DataSet::stateChanged, this, [this] {

@@ -22,6 +22,7 @@ class ClientCommercialEdits;
 class ClientConsultationButtons;
 class ClientContactsPanel;
 class ClientHistoryPanel;
+class ClientTaxEdits;
 
 // Clients (CLIENTES) of the client-registry company: identity and main
 // address, personal or company data, collection, commercial data and the
@@ -45,6 +46,7 @@ public:
     ClientCommercialEdits* comercial = nullptr;      // sellers and carriers ("Comercial")
     ClientBillingEdits* cobranca = nullptr;          // collection, billing and services ("Cobrança")
     ClientConsultationButtons* consultas = nullptr;  // the bottom panel's consultations
+    ClientTaxEdits* fiscais = nullptr;              // invoicing data ("Outras Informações")
 
     // The key of the client being entered or shown.
     int chaveEmMaos() const { return chaveEmMaos_; }
@@ -60,12 +62,16 @@ protected:
     void antesDoPost(db::Transaction& t) override;
     void aposGravar(bool novo) override;
     QVariant pesquisar() override;
+    bool podeExcluir() override;
+    void mostrarFalhaGravar(bool inclusao, const QString& erro) override;
     void atualizarRotulos() override;
 
 private:
     void montarContatosEHistorico(QTabWidget* notas);
     void mostrarContatosEHistorico(int chave);
     void montarComercialECobranca();
+    void mostrarPaginaDe(QWidget* campo);
+    bool converterDatas(bool avisar);
     std::unique_ptr<Ui::TfrmCadClientPagina> ui_;
     std::unique_ptr<Ui::TfrmCadClientOutras> outras_;
     std::unique_ptr<Ui::TfrmCadClientCobranca> cobranca_;

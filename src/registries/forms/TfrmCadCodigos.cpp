@@ -732,6 +732,13 @@ void TfrmCadCodigos::abrirLinha()
     }
 }
 
+void TfrmCadCodigos::mostrarFalhaGravar(bool inclusao, const QString&)
+{
+    MessageService::error(legenda(), inclusao
+                                         ? QString::fromUtf8("Não foi possível gravar este registro no momento.")
+                                         : QString::fromUtf8("Não foi possível alterar este registro no momento."));
+}
+
 void TfrmCadCodigos::atualizarRotulos()
 {
     if (!editando())

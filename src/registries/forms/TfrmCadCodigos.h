@@ -72,6 +72,7 @@ protected:
     void antesDoPost(db::Transaction& transaction) override;
     QVariant chaveAposGravar(bool novo) override;
     void aposGravar(bool novo) override;
+    void mostrarFalhaGravar(bool inclusao, const QString& erro) override;
     void atualizarRotulos() override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

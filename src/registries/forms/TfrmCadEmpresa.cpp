@@ -20,6 +20,7 @@
 #include "registries/RegistriesGrids.h"
 #include "registries/RegistryQueries.h"
 #include "registries/StateRegistrationValidator.h"
+#include "registries/forms/CodeComboBinder.h"
 #include "registries/forms/CodeTableSearches.h"
 #include "registries/forms/TFrmCadInscricaoEstadual.h"
 #include "registries/forms/TfrmCertificado.h"
@@ -107,10 +108,15 @@ TfrmCadEmpresa::TfrmCadEmpresa(QWidget* parent)
           ui_->EdCentroCusto, ui_->DBEdCarimbo, ui_->DBEdSeqCarimbo, ui_->EdReceita1, ui_->EdReceita2,
           ui_->EdReceita3, ui_->EdReceita4, ui_->EdReceita5})
         e->setMinimumWidth(70);
+    // The descriptions beside the link codes take the rest of their group.
+    for (QLabel* l : {ui_->LbEndEntrega, ui_->LbEndCobranca, ui_->LbCentroCusto, ui_->LbCarimbo, ui_->LbReceita1,
+                      ui_->LbReceita2, ui_->LbReceita3, ui_->LbReceita4, ui_->LbReceita5})
+        l->setMinimumWidth(200);
+    ui_->layLigacoes->setColumnStretch(3, 1);
+    ui_->layRetencoes->setColumnStretch(3, 1);
 
     ui_->DBCoBoEstado->setEditable(true);
     ui_->DBCoBoEstado->addItems(siglasEstados());
-    ui_->DBCoBoContabil->addItems({QString(), QStringLiteral("C"), QStringLiteral("F"), QStringLiteral("N")});
     for (QLineEdit* e : {ui_->DBEdRazao, ui_->DBEdFantasia, ui_->DBEdEndereco, ui_->DBEdComplemento,
                          ui_->DBEdBairro, ui_->DBEdCidade, ui_->DBEdInscEst})
         ui::setUpperCase(e);
@@ -385,7 +391,8 @@ void TfrmCadEmpresa::ligarCampos()
     for (const auto& [campo, w] : campos)
         new db::FieldBinder(QuEmpresa, QString::fromLatin1(campo), static_cast<QLineEdit*>(w));
     new db::FieldBinder(QuEmpresa, QStringLiteral("EM_ESTADO"), ui_->DBCoBoEstado);
-    new db::FieldBinder(QuEmpresa, QStringLiteral("EM_CONTABIL"), ui_->DBCoBoContabil);
+    new CodeComboBinder(QuEmpresa, QStringLiteral("EM_CONTABIL"), ui_->DBCoBoContabil,
+                        {QStringLiteral("C"), QStringLiteral("O")}, {QStringLiteral("Korvane"), QStringLiteral("Outros")});
     const std::pair<const char*, QCheckBox*> caixas[] = {{"EM_FORNECEDORAUT", ui_->CkFornecedorAut},
                                                          {"EM_CLIENTEAUT", ui_->CkClienteAut},
                                                          {"EM_NOTAMERCANTIL", ui_->CkNotaMercantil},

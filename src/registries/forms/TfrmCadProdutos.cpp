@@ -261,6 +261,10 @@ TfrmCadProdutos::TfrmCadProdutos(QWidget* parent)
         d->MaxLog = configuracaoEmpresa().maxLog;
     }
 
+    // The record tool bar's own question.
+    setConfirmacaoExcluir(QStringLiteral("Deseja excluir o registro ?"));
+    setLegendaExcluir(QString::fromUtf8("Atenção"));
+
     // The edit cycle's own steps around the base's.
     disconnect(TBtnEditar, &QToolButton::clicked, this, &TKvRegistryForm::TBtnEditarClick);
     connect(TBtnEditar, &QToolButton::clicked, this, &TfrmCadProdutos::editarClick);

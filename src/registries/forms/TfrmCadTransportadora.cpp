@@ -1,4 +1,5 @@
 #include "registries/forms/TfrmCadTransportadora.h"
+#include "registries/forms/PartyEdits.h"
 
 #include "common/ConfiguracaoGlobal.h"
 #include "common/DocumentNumbers.h"
@@ -24,6 +25,10 @@
 
 namespace kv::registries {
 
+namespace {
+const char* const kMascaraCnpj = "999\\.999\\.999\\/9999\\-99;0;_";
+}
+
 TfrmCadTransportadora::TfrmCadTransportadora(QWidget* parent)
     : TKvRegistryForm(QStringLiteral("frmCadTransportadora"), parent),
       ui_(std::make_unique<Ui::TfrmCadTransportadoraPagina>())
@@ -43,6 +48,12 @@ TfrmCadTransportadora::TfrmCadTransportadora(QWidget* parent)
         ui::setUpperCase(e);
 
     QuTransp = criarQuTransp(this);
+    // The documents, postal code and phone show punctuated; the CNPJ is
+    // typed as bare digits.
+    QuTransp->setEditMask(QStringLiteral("TR_CNPJ"), QString::fromLatin1(kMascaraCnpj));
+    QuTransp->setEditMask(QStringLiteral("TR_CPF"), QStringLiteral("999\\.999\\.999\\-99;0;_"));
+    QuTransp->setEditMask(QStringLiteral("TR_CEP"), QStringLiteral("99999\\-999;0;_"));
+    QuTransp->setEditMask(QStringLiteral("TR_FONE"), QStringLiteral("!\\(9999\\)9999-9999;0;_"));
     auto ligar = [this](const char* campo, auto* w) {
         new db::FieldBinder(QuTransp, QString::fromLatin1(campo), w);
     };
@@ -66,6 +77,7 @@ TfrmCadTransportadora::TfrmCadTransportadora(QWidget* parent)
     connect(ui_->RbCnpj, &QRadioButton::clicked, this, &TfrmCadTransportadora::RadiosClick);
     connect(ui_->RbCpf, &QRadioButton::clicked, this, &TfrmCadTransportadora::RadiosClick);
     connect(ui_->DBEdCnpj, &QLineEdit::editingFinished, this, &TfrmCadTransportadora::DBEdCnpjExit);
+    mascaraAoDigitar(ui_->DBEdCnpj, QuTransp, QStringLiteral("TR_CNPJ"), QStringLiteral("!999999999999999;0;_"));
     connect(QuTransp, &db::DataSet::scrolled, this, &TfrmCadTransportadora::atualizarRotulos);
 
     setChave(Chave::Inteira, ui_->DBEdCodigo, QStringLiteral("TR_CODIGO"));
@@ -111,7 +123,7 @@ void TfrmCadTransportadora::DBEdCnpjExit()
 {
     if (!QuTransp->isEditing())
         return;
-    const QString cnpj = CarrierRules::cnpjParaGravar(ui_->DBEdCnpj->text());
+    const QString cnpj = CarrierRules::cnpjParaGravar(SomenteNumeros(ui_->DBEdCnpj->text()));
     if (!cnpj.isEmpty() && !ValidarCnpj(cnpj)) {
         if (MessageService::question(legenda(), QString::fromUtf8("CNPJ inválido. Deseja Continuar ?.")) !=
             MessageButton::Yes) {
@@ -120,7 +132,7 @@ void TfrmCadTransportadora::DBEdCnpjExit()
         }
     }
     QuTransp->setValue(QStringLiteral("TR_CNPJ"), cnpj);
-    ui_->DBEdCnpj->setText(cnpj);
+    QuTransp->setEditMask(QStringLiteral("TR_CNPJ"), QString::fromLatin1(kMascaraCnpj));
 }
 
 bool TfrmCadTransportadora::validar()

@@ -18,7 +18,7 @@ TfrmFornContas::TfrmFornContas(const ContaFornecedor& conta, QWidget* parent)
 {
     ui_->setupUi(this);
     setObjectName(QStringLiteral("frmFornContas"));
-    setWindowTitle(QStringLiteral("Conta Corrente do Fornecedor"));
+    setWindowTitle(QStringLiteral("Fornecedores Contas"));
     ui_->dbcbTipo->addItems({QStringLiteral("Conta Corrente"), QString::fromUtf8("Poupança")});
     ui_->dbeBanco->setText(conta.banco);
     ui_->lbBanco->setText(conta.bancoDescricao);

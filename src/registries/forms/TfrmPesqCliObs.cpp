@@ -1,4 +1,5 @@
 #include "registries/forms/TfrmPesqCliObs.h"
+#include "registries/forms/GridHeaders.h"
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/Connection.h"
@@ -157,6 +158,8 @@ TfrmPesqCliObs::TfrmPesqCliObs(QWidget* parent) : QDialog(parent)
     mo->setTitle(QStringLiteral("DataHora"), QStringLiteral("Data"));
     mo->setTitle(QStringLiteral("HISTREDUZIDO"), QString::fromUtf8("Histórico"));
     mo->setTitle(QStringLiteral("DESCRICAO"), QString::fromUtf8("Classificação da Observação"));
+    caberTitulos(DBGrid1);
+    caberTitulos(DBGrid2);
     DBMemo1 = new QPlainTextEdit(this);
     DBMemo1->setObjectName(QStringLiteral("DBMemo1"));
     DBMemo1->setReadOnly(true);

@@ -528,10 +528,13 @@ void TKvRegistryForm::TBtnExcluirClick()
 {
     if (!dataSet_ || !dataSet_->isOpen() || dataSet_->isEmpty() || dataSet_->isEditing())
         return;
+    bool pode = false;
+    if (!executar(legenda(), [&] { pode = podeExcluir(); }) || !pode)
+        return;
     const QString confirmacao =
         confirmacaoExcluir_.isEmpty() ? QString::fromUtf8(kConfirmaExcluir) : confirmacaoExcluir_;
-    if (MessageService::question(legenda(), confirmacao, {MessageButton::Yes, MessageButton::No},
-                                 excluirPadrao_) != MessageButton::Yes)
+    if (MessageService::question(legendaExcluir_.isEmpty() ? legenda() : legendaExcluir_, confirmacao,
+                                 {MessageButton::Yes, MessageButton::No}, excluirPadrao_) != MessageButton::Yes)
         return;
     try {
         RegistryRecord::excluir(*dataSet_);
@@ -558,6 +561,14 @@ void TKvRegistryForm::BtnSairClick()
 
 void TKvRegistryForm::showEvent(QShowEvent* event)
 {
+    // A registry of a few short fields would open as narrow as its tool
+    // bar, its edits too short for their codes and names.
+    if (!larguraAjustada_) {
+        larguraAjustada_ = true;
+        constexpr int kLarguraMinima = 560;
+        if (width() < kLarguraMinima)
+            resize(kLarguraMinima, height());
+    }
     QWidget::showEvent(event);
     instalarTeclado();
     FormActivate();

@@ -121,6 +121,8 @@ protected:
     void setExcluirPadrao(MessageButton botao) { excluirPadrao_ = botao; }
     // The question asked before a delete, where the form words it otherwise.
     void setConfirmacaoExcluir(const QString& texto) { confirmacaoExcluir_ = texto; }
+    // Its caption, where it is not the form's.
+    void setLegendaExcluir(const QString& legenda) { legendaExcluir_ = legenda; }
     // The form loads its own rights by its form name on activation.
     void setDireitosProprios(bool proprios) { direitosProprios_ = proprios; }
     // Per-company tables: LocalizarRegistro sets Data1 to this company and
@@ -162,6 +164,9 @@ protected:
     // Form checks before anything is written; a refusal shows its message,
     // focuses the edit and returns false.
     virtual bool validar() { return true; }
+    // Before the delete question: false refuses the delete (the form showed
+    // why). The default lets every record go.
+    virtual bool podeExcluir() { return true; }
     // The duplicate test of a new record; true when the key is free. The
     // default has none.
     virtual bool chaveLivre() { return true; }
@@ -241,12 +246,14 @@ private:
     QString legendaFixa_;
     MessageButton excluirPadrao_ = MessageButton::No;
     QString confirmacaoExcluir_;
+    QString legendaExcluir_;
     QList<QWidget*> paginasConsulta_;
     bool direitosProprios_ = false;
     bool porEmpresa_ = false;
     QString empresaRegistro_;
     bool mensagemGravarUnica_ = false;
     bool tecladoInstalado_ = false;
+    bool larguraAjustada_ = false;
     QHash<QLineEdit*, std::function<void()>> pesquisasF2_;
 };
 

@@ -231,6 +231,7 @@ void TfgpPesqQ::applyDescriptor(const TSearchQuery& d)
     TabelaLocal = d.TabelaLocal;
     Modo = d.Modo;
     SQL = d.SQL;
+    ParametrosSQL = d.ParametrosSQL;
 
     ui_->pnSufixo->setVisible(suffixVisible_);
     ui_->pnNF->setVisible(invoiceVisible_);
@@ -466,6 +467,9 @@ void TfgpPesqQ::run(const SearchStatement& st)
     query_->clearParams();
     for (auto it = st.params.constBegin(); it != st.params.constEnd(); ++it)
         query_->setParam(it.key(), it.value());
+    for (auto it = ParametrosSQL.constBegin(); it != ParametrosSQL.constEnd(); ++it)
+        if (query_->sqlText().contains(QLatin1Char(':') + it.key(), Qt::CaseInsensitive))
+            query_->setParam(it.key(), it.value());
     if (st.localFilter.active) {
         const LocalFilter f = st.localFilter;
         query_->setFilter([f](const db::DataSet& ds) {
@@ -948,7 +952,7 @@ QString rowCompany(const db::DataSet* ds)
 void TfgpPesqQ::PesquisarSQL(db::DataSet* query, const QString& empresa, const QString& tabela,
                              const QString& campoChave, const QString& titulo, const QString& sql,
                              const QString& formCadastro, QString& chave, QString& empresaLinha, int codGrid,
-                             const QString& campoEmpresa)
+                             const QString& campoEmpresa, const QVariantMap& parametrosSql)
 {
     chave.clear();
     empresaLinha.clear();
@@ -959,6 +963,7 @@ void TfgpPesqQ::PesquisarSQL(db::DataSet* query, const QString& empresa, const Q
     d.CampoChave = campoChave;
     d.Titulo = titulo;
     d.SQL = sql;
+    d.ParametrosSQL = parametrosSql;
     d.Modo = 1;
     d.MostrarTodos = true;
     d.FormCadastro = formCadastro;

@@ -47,6 +47,7 @@ public:
     QString Tabela, Empresa, CampoFiltro, ValorFiltro, CampoFiltro2, ValorFiltro2;
     QString CampoChave, CampoRegistro, FormCadastro, NomeMenu;
     QString ItensStatus, CampoStatus, CampoSituacao, SQL;
+    QVariantMap ParametrosSQL;
     QString CampoEmpresa = QStringLiteral("CECODEMP");
     bool MostrarTodos = false;
     bool PesquisarAoAbrir = false;
@@ -76,7 +77,7 @@ public:
     static void PesquisarSQL(db::DataSet* query, const QString& empresa, const QString& tabela,
                              const QString& campoChave, const QString& titulo, const QString& sql,
                              const QString& formCadastro, QString& chave, QString& empresaLinha, int codGrid,
-                             const QString& campoEmpresa = QString());
+                             const QString& campoEmpresa = QString(), const QVariantMap& parametrosSql = {});
     // The client-data-set search works on the provider's data set itself;
     // its sort is done by the server (the statement is reopened with the
     // ORDER BY of the clicked column).
