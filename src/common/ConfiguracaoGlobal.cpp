@@ -248,10 +248,12 @@ public:
     }
 
     // The stored text, or `padrao` written and taken when the value is missing.
+    // A value of the other type is taken as absent, but left as it is.
     QString texto(const QString& nome, const char16_t* padrao = nullptr)
     {
-        if (padrao && !reg_.valueExists(nome)) {
-            reg_.writeString(nome, QString::fromUtf16(padrao));
+        if (padrao && !reg_.valueExists(nome, Registry::ValueType::String)) {
+            if (!reg_.valueExists(nome))
+                reg_.writeString(nome, QString::fromUtf16(padrao));
             return QString::fromUtf16(padrao);
         }
         return reg_.readString(nome);
@@ -265,8 +267,11 @@ public:
 
     bool logico(const QString& nome, bool padrao)
     {
-        if (!reg_.valueExists(nome))
-            reg_.writeBool(nome, padrao);
+        if (!reg_.valueExists(nome, Registry::ValueType::Integer)) {
+            if (!reg_.valueExists(nome))
+                reg_.writeBool(nome, padrao);
+            return padrao;
+        }
         return reg_.readBool(nome);
     }
 

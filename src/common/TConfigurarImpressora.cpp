@@ -29,7 +29,7 @@ void TConfigurarImpressora::Carregar(Registry& registry)
         FilaImpressao = registry.readBool(QStringLiteral("Fila Impressao"));
         auto optional = [&](const char* name, int fallback) {
             const QString key = QString::fromLatin1(name);
-            return registry.valueExists(key) ? registry.readInteger(key) : fallback;
+            return registry.valueExists(key, Registry::ValueType::Integer) ? registry.readInteger(key) : fallback;
         };
         Margem = optional("Margem", 70);
         AlturaLinha = optional("Altura Linha", 30);

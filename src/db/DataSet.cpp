@@ -1,6 +1,7 @@
 #include "db/DataSet.h"
 
 #include "db/DatabaseError.h"
+#include "db/FieldValueCheck.h"
 #include "db/SqlParameters.h"
 #include "db/Statement.h"
 #include "db/Transaction.h"
@@ -687,6 +688,11 @@ void DataSet::post()
         return;
     fire(beforePost);
     Row& row = rows_[current_];
+    // What the user changed must fit its column; the row stays in edit with
+    // its values when it does not.
+    for (size_t i = 0; i < defs_.size() && i < row.values.size(); ++i)
+        if (state_ != State::Edit || i >= editSaved_.values.size() || row.values[i] != editSaved_.values[i])
+            checkStorable(defs_[i], row.values[i]);
     if (state_ == State::Edit) {
         if (row.values == editSaved_.values) {
             // nothing to write

@@ -1,6 +1,7 @@
 #include "platform/ParadoxFile.h"
 
 #include "platform/ParadoxCompare.h"
+#include "platform/ParadoxHeaderCheck.h"
 #include "platform/Win1252.h"
 
 #include <QDate>
@@ -50,6 +51,19 @@ public:
     Doc& operator=(const Doc&) = delete;
 
     pxdoc_t* get() const { return doc_; }
+    // Opens `path` with the library once its header has been checked; false
+    // (with the reason in error()) when the header or the library refuses it.
+    bool open(const QString& path)
+    {
+        if (const QString problem = headerProblem(path); !problem.isEmpty()) {
+            error_ = QStringLiteral("the file %1").arg(problem);
+            return false;
+        }
+        if (PX_open_file(doc_, QFile::encodeName(path).constData()) < 0)
+            return false;
+        opened_ = true;
+        return true;
+    }
     void markOpen() { opened_ = true; }
     void close()
     {
@@ -265,9 +279,8 @@ QList<FieldDef> readFields(pxdoc_t* doc)
 QString headerName(const QString& path)
 {
     Doc doc;
-    if (PX_open_file(doc.get(), QFile::encodeName(path).constData()) < 0)
+    if (!doc.open(path))
         doc.fail("Cannot open " + path);
-    doc.markOpen();
     const char* name = doc.get()->px_head->px_tablename;
     return name ? win1252::decode(QByteArray(name)) : QString();
 }
@@ -405,9 +418,8 @@ TableData openStructure(Doc& doc, const QString& dbPath)
 {
     if (!QFile::exists(dbPath))
         throw ParadoxError("Table does not exist.\nTable: " + dbPath);
-    if (PX_open_file(doc.get(), QFile::encodeName(dbPath).constData()) < 0)
+    if (!doc.open(dbPath))
         doc.fail("Cannot open " + dbPath);
-    doc.markOpen();
     TableData data;
     data.fields = readFields(doc.get());
     data.keyFieldCount = doc.get()->px_head->px_primarykeyfields;
@@ -451,9 +463,8 @@ TableData readTable(const QString& dbPath)
     }
     for (const QString& file : filesOfTable(folder, base, {".XG?"})) {
         Doc index;
-        if (PX_open_file(index.get(), QFile::encodeName(file).constData()) < 0)
+        if (!index.open(file))
             continue;  // a damaged index file is left for the rebuild
-        index.markOpen();
         IndexDef def;
         QString name = index.get()->px_head->px_tablename
                            ? win1252::decode(QByteArray(index.get()->px_head->px_tablename))

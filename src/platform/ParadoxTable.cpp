@@ -601,7 +601,7 @@ QStringList ParadoxTable::currentIndexFields() const
     if (indexNumber_ >= 0)
         return data_.secondary[indexNumber_].fields;
     QStringList keys;
-    for (int i = 0; i < data_.keyFieldCount; ++i)
+    for (int i = 0; i < std::min<qsizetype>(data_.keyFieldCount, data_.fields.size()); ++i)
         keys.append(data_.fields[i].name);
     return keys;
 }

@@ -84,8 +84,64 @@ void PrinterQueues::choose(const QString& queue)
     chosenQueue = queue;
 }
 
+// The administrator's reason for the queue's state ("Sem papel"), which the
+// list of destinations does not carry.
+QString stateMessage(const QByteArray& queue)
+{
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0, "/printers/%s",
+                     queue.constData());
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "printer-state-message");
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    QString message;
+    if (response) {
+        if (ipp_attribute_t* a = ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT))
+            message = QString::fromUtf8(ippGetString(a, 0, nullptr)).trimmed();
+        ippDelete(response);
+    }
+    return message;
+}
+
+// A job given to a stopped queue, or one that refuses jobs, waits there
+// without a word; a missing queue or server shows only the system's errno
+// text. Each is said before anything is sent, naming the queue and server.
+void checkQueueTakesJobs(const QString& queue)
+{
+    Dests dests;
+    const QString server = QString::fromUtf8(cupsServer());
+    const QByteArray name = queue.toUtf8();
+    cups_dest_t* dest = cupsGetDest(name.constData(), nullptr, dests.count, dests.list);
+    if (!dest) {
+        if (dests.count == 0 && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+            throw PrintError(QStringLiteral("O servidor de impressão %1 não respondeu (%2): a fila %3 não pôde ser usada.")
+                                 .arg(server, lastError(), queue)
+                                 .toStdString());
+        throw PrintError(QStringLiteral("A fila de impressão %1 não existe no servidor de impressão %2.")
+                             .arg(queue, server)
+                             .toStdString());
+    }
+    auto option = [&](const char* key) {
+        const char* v = cupsGetOption(key, dest->num_options, dest->options);
+        return v ? QString::fromUtf8(v) : QString();
+    };
+    const QString message = stateMessage(name);
+    const QString why = message.isEmpty() ? QString() : QStringLiteral(": %1").arg(message);
+    if (option("printer-state") == QLatin1String("5"))
+        throw PrintError(QStringLiteral("A fila de impressão %1 do servidor %2 está parada%3.")
+                             .arg(queue, server, why)
+                             .toStdString());
+    if (option("printer-is-accepting-jobs") == QLatin1String("false"))
+        throw PrintError(QStringLiteral("A fila de impressão %1 do servidor %2 não está aceitando trabalhos%3.")
+                             .arg(queue, server, why)
+                             .toStdString());
+}
+
 void PrinterQueues::sendRaw(const QString& queue, const QByteArray& data, const QString& title)
 {
+    checkQueueTakesJobs(queue);
     refreshServer();
     const QByteArray name = queue.toUtf8();
     const QByteArray jobTitle = title.toUtf8();

@@ -8,12 +8,19 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDebug>
 #include <QSaveFile>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <algorithm>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace kv {
 
@@ -100,6 +107,39 @@ QByteArray fileStamp(const QString& path, bool* exists, bool* isFolder)
 
 }  // namespace
 
+// Only a regular file of registry size is read. A FIFO or a device would
+// block the start (and the signals with it) or never end; a file of many
+// megabytes is no registry and would stall every read of a setting.
+QByteArray Registry::readFile() const
+{
+    const int fd = ::open(QFile::encodeName(filePath_).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        fileError(QStringLiteral("não pode ser lido (%1)").arg(QString::fromLocal8Bit(std::strerror(errno))));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        fileError(QStringLiteral("não é um arquivo comum"));
+    if (st.st_size > maxFileSize)
+        fileError(QStringLiteral("tem %1 bytes, mais que os %2 de um registro").arg(st.st_size).arg(maxFileSize));
+    QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            fileError(QStringLiteral("não pode ser lido (%1)").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        if (n == 0)
+            break;
+        done += n;
+    }
+    bytes.truncate(done);
+    return bytes;
+}
+
 void Registry::load()
 {
     refresh();
@@ -126,14 +166,8 @@ void Registry::refresh()
     if (isFolder)
         fileError(QStringLiteral("é uma pasta, não um arquivo"));
     QByteArray bytes;
-    if (exists) {
-        QFile file(filePath_);
-        if (!file.open(QIODevice::ReadOnly))
-            fileError(QStringLiteral("não pode ser lido (%1)").arg(file.errorString()));
-        bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            fileError(QStringLiteral("não pode ser lido (%1)").arg(file.errorString()));
-    }
+    if (exists)
+        bytes = readFile();
     ++fileReads_;
     parse(bytes);
     loadedStamp_ = stamp;
@@ -410,6 +444,14 @@ bool Registry::valueExists(const QString& name)
     return valueType(name) != ValueType::None;
 }
 
+bool Registry::valueExists(const QString& name, ValueType type)
+{
+    const ValueType stored = valueType(name);
+    if (stored != ValueType::None && stored != type)
+        warnWrongType(name, type);
+    return stored == type;
+}
+
 Registry::ValueType Registry::valueType(const QString& name)
 {
     refresh();
@@ -440,14 +482,29 @@ bool Registry::deleteValue(const QString& name)
     return true;
 }
 
+void Registry::warnWrongType(const QString& name, ValueType expected) const
+{
+    // Once per process and value: a program that reads a setting on every
+    // form would otherwise fill the terminal.
+    static QSet<QString> warned;
+    const QString where = current_.isEmpty() ? name : current_ + u'\\' + name;
+    if (warned.contains(filePath_ + u'|' + where.toLower()))
+        return;
+    warned.insert(filePath_ + u'|' + where.toLower());
+    qWarning().noquote() << QStringLiteral("O valor %1 do arquivo de registro %2 não é do tipo %3; foi tratado como ausente.")
+                                .arg(where, QDir::toNativeSeparators(filePath_), typeName(expected));
+}
+
 QString Registry::readString(const QString& name)
 {
     refresh();
     const Value* value = findValue(name);
     if (!value)
         return QString();
-    if (value->type != ValueType::String)
-        throw RegistryError("Invalid data type for " + quoted(name));
+    if (value->type != ValueType::String) {
+        warnWrongType(name, ValueType::String);
+        return QString();
+    }
     return value->text;
 }
 
@@ -462,8 +519,11 @@ int Registry::readInteger(const QString& name)
     const Value* value = findValue(name);
     if (!value)
         throw RegistryError("Failed to get data for " + quoted(name));
-    if (value->type != ValueType::Integer)
-        throw RegistryError("Invalid data type for " + quoted(name));
+    if (value->type != ValueType::Integer) {
+        // Taken as absent: the caller's handling of a missing value applies.
+        warnWrongType(name, ValueType::Integer);
+        throw RegistryError("Failed to get data for " + quoted(name));
+    }
     return value->number;
 }
 

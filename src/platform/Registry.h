@@ -43,6 +43,9 @@ public:
     // `filePath` empty: defaultFilePath().
     explicit Registry(const QString& filePath = QString());
 
+    // A registry file is kilobytes: a larger one is refused as not a registry.
+    static constexpr qint64 maxFileSize = 1024 * 1024;
+
     // Reads the file when it changed; RegistryError when it cannot be used.
     void load();
     // How many times the file was read and parsed, and written (diagnostics).
@@ -69,14 +72,19 @@ public:
     QStringList keyNames();
 
     bool valueExists(const QString& name);
+    // A value of `type`. One of the other type is taken as absent (a warning
+    // on stderr names the file and the value, once per process).
+    bool valueExists(const QString& name, ValueType type);
     ValueType valueType(const QString& name);
     QStringList valueNames();
     bool deleteValue(const QString& name);
 
-    // Empty for a missing value; RegistryError for a value that is not a text.
+    // Empty for a missing value, and for one that is not a text (taken as
+    // absent, with the warning of valueExists(name, type)).
     QString readString(const QString& name);
     void writeString(const QString& name, const QString& value);
-    // RegistryError for a missing value or one that is not an integer.
+    // RegistryError for a missing value, and for one that is not an integer
+    // (taken as absent, with the warning of valueExists(name, type)).
     int readInteger(const QString& name);
     void writeInteger(const QString& name, int value);
     // readInteger(name) != 0.
@@ -100,8 +108,10 @@ private:
 
     QString resolve(const QString& key) const;
     void refresh();
+    QByteArray readFile() const;
     void parse(const QByteArray& bytes);
     [[noreturn]] void fileError(const QString& what) const;
+    void warnWrongType(const QString& name, ValueType expected) const;
     void reindex();
     void save();
     // A change of the tree: saved now, or when the open batch commits.

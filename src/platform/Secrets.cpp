@@ -9,6 +9,8 @@
 #include <QRandomGenerator>
 #include <QSettings>
 
+#include <algorithm>
+
 namespace kv {
 
 QString Secrets::settingsFile()
@@ -64,11 +66,16 @@ QString Secrets::fleetPassword()
 
 namespace {
 
+// Decimal digits only: "010" is ten, and "0x10" or "0b11" are no keys (read
+// with C's prefixes they silently became other numbers).
 bool validKey(const QString& text, uint* key)
 {
-    bool ok = false;
-    *key = text.trimmed().toUInt(&ok, 0);
-    return ok && *key <= 255;
+    const QString digits = text.trimmed();
+    if (digits.isEmpty() || digits.size() > 3 ||
+        !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return false;
+    *key = digits.toUInt();
+    return *key <= 255;
 }
 
 }  // namespace

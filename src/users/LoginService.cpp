@@ -24,15 +24,9 @@ namespace {
 // A registry text; a number stored in its place reads as its digits.
 QString texto(Registry& registry, const QString& name)
 {
-    try {
-        return registry.readString(name);
-    } catch (const RegistryError&) {
-        try {
-            return QString::number(registry.readInteger(name));
-        } catch (const RegistryError&) {
-            return {};
-        }
-    }
+    if (registry.valueType(name) == Registry::ValueType::Integer)
+        return QString::number(registry.readInteger(name));
+    return registry.readString(name);
 }
 
 bool booleano(Registry& registry, const QString& name)

@@ -182,6 +182,26 @@ TEST_F(ConfiguracaoGlobalTest, StoredValuesAreReadAndNotOverwrittenByDefaults)
     EXPECT_EQ(reg.readString("SMTP"), "smtp.example.test");
 }
 
+// A value written by hand with the wrong type (a flag as text, a text as a
+// number) is taken as absent: the start goes on with the default and leaves
+// the value as it found it.
+TEST_F(ConfiguracaoGlobalTest, AValueOfTheWrongTypeTakesTheDefaultAndIsLeftAlone)
+{
+    preset(kv::regkey::globalAcesso, "AutenticaEmail", "verdadeiro");
+    {
+        Registry reg(registryFile());
+        ASSERT_TRUE(reg.openKey(kv::regkey::globalAcesso, true));
+        reg.writeInteger("SMTP", 25);
+    }
+    Registry reg(registryFile());
+    ASSERT_NO_THROW(kv::LerConfiguracoes(reg));
+    EXPECT_EQ(config().autenticaEmail, "N");
+    EXPECT_EQ(config().smtp, "");
+    ASSERT_TRUE(reg.openKey(kv::regkey::globalAcesso, false));
+    EXPECT_EQ(reg.valueType("AutenticaEmail"), Registry::ValueType::String);
+    EXPECT_EQ(reg.valueType("SMTP"), Registry::ValueType::Integer);
+}
+
 TEST_F(ConfiguracaoGlobalTest, TheWorkingMonthReadsAsANumberAndIsWrittenWithSixDigits)
 {
     preset(kv::regkey::globalAcesso, "Mes Ano", "052023");

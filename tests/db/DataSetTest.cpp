@@ -1,5 +1,6 @@
 #include "db/DataSet.h"
 #include "db/DatabaseError.h"
+#include "db/FieldValueCheck.h"
 #include "db/Transaction.h"
 #include "support/TestEnvironment.h"
 
@@ -58,6 +59,45 @@ TEST_F(DataSetTest, ValuesKeepTheirExactForm)
     back.setParam("v", QVariant());
     back.execSql();
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM VALORES WHERE T IS NULL AND V IS NULL").toInt(), 1);
+}
+
+// A text too long for its column, or with a character Windows-1252 cannot
+// hold, is refused before the server is asked, naming the field and why;
+// the row stays in edit with what was typed, and nothing reaches the table.
+TEST_F(DataSetTest, AValueItsColumnCannotHoldIsRefusedNamingTheFieldAndWhy)
+{
+    struct Case {
+        QString value;
+        const char* says;
+    };
+    const Case cases[] = {
+        {QString(41, u'x'), "aceita no máximo 40 caracteres, e o texto tem 41"},
+        {QString::fromUtf8("Loja \xF0\x9F\x98\x80 Centro"), "não pode ser gravado: \"\xF0\x9F\x98\x80\""},
+        {QString::fromUtf8("Ωmega"), "não pode ser gravado: \"Ω\""},
+    };
+    DataSet ds;
+    prepare(ds);
+    ds.open();
+    for (const Case& c : cases) {
+        ds.edit();
+        ds.field("NOME").setValue(c.value);
+        try {
+            ds.post();
+            ADD_FAILURE() << "posted " << c.value.toStdString();
+        } catch (const db::FieldValueError& e) {
+            EXPECT_EQ(e.field(), "NOME");
+            EXPECT_TRUE(e.message().contains("O campo NOME")) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.says))) << e.message().toStdString();
+        }
+        EXPECT_TRUE(ds.isEditing());
+        EXPECT_EQ(ds.field("NOME").asString(), c.value);
+        ds.cancel();
+    }
+    // Accented Windows-1252 text of the full length goes through.
+    ds.edit();
+    ds.field("NOME").setValue(QString::fromUtf8("Ação ") + QString(35, u'é'));
+    EXPECT_NO_THROW(ds.post());
+    EXPECT_EQ(scalar("SELECT NOME FROM PESSOA WHERE ID = 1").toString(), QString::fromUtf8("Ação ") + QString(35, u'é'));
 }
 
 TEST_F(DataSetTest, FieldsByNameWithoutRegardToCase)

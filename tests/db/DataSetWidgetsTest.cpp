@@ -84,6 +84,7 @@ TEST_F(DataSetWidgetsTest, BindersShowAndEditTheField)
     EXPECT_EQ(edit.text(), "Ana");
     EXPECT_TRUE(box.isChecked());
     EXPECT_EQ(combo.currentText(), "SP");
+    EXPECT_EQ(edit.maxLength(), 30);  // the column's length: no more can be typed
 
     ds.next();
     EXPECT_EQ(edit.text(), "Bruno");

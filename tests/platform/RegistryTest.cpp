@@ -6,7 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+
+#include <chrono>
+#include <future>
 
 #include <gtest/gtest.h>
 
@@ -105,14 +109,14 @@ TEST_F(RegistryTest, ValuesAreTypedAndBooleansAreIntegers)
     EXPECT_FALSE(reg.readBool("AutenticaEmail"));
     EXPECT_TRUE(reg.readBool("Contador"));  // any integer but 0
 
-    // A missing text reads empty; a missing integer, or a value of the other
-    // type, is an error as it is for the Windows registry.
+    // A missing text reads empty and a missing integer is an error, as for
+    // the Windows registry; a value of the other type reads as missing.
     EXPECT_EQ(reg.readString("Ausente"), "");
     EXPECT_FALSE(reg.valueExists("Ausente"));
     EXPECT_THROW(reg.readInteger("Ausente"), RegistryError);
     EXPECT_THROW(reg.readBool("Ausente"), RegistryError);
     EXPECT_THROW(reg.readInteger("Usuario"), RegistryError);
-    EXPECT_THROW(reg.readString("Lembrar Senha"), RegistryError);
+    EXPECT_EQ(reg.readString("Lembrar Senha"), "");
 
     // A write may change a value's type.
     reg.writeString("Contador", "7");
@@ -243,6 +247,63 @@ TEST_F(RegistryTest, ABrokenFileIsAMessageNamingItAndIsLeftUntouched)
     QDir().mkpath(home_->filePath("pasta.json"));
     Registry folder(home_->filePath("pasta.json"));
     EXPECT_THROW(folder.load(), RegistryError);
+}
+
+// A value of the wrong type (a text where a flag is kept, written by hand or
+// by another program) is taken as absent, with one warning naming the file
+// and the value, however often it is read.
+TEST_F(RegistryTest, AValueOfTheWrongTypeIsAbsentWithOneWarningNamingFileAndValue)
+{
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
+    Registry reg(file());
+    ASSERT_TRUE(reg.openKey("Software\\Korvane\\Global\\Acesso", true));
+    reg.writeString("AutenticaEmail", "Sim");
+    reg.writeInteger("Porta", 25);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(reg.valueExists("AutenticaEmail", Registry::ValueType::Integer));
+        EXPECT_THROW(reg.readBool("AutenticaEmail"), RegistryError);
+        EXPECT_EQ(reg.readString("Porta"), "");
+    }
+    EXPECT_TRUE(reg.valueExists("Porta", Registry::ValueType::Integer));
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(warnings.size(), 2) << warnings.join('\n').toStdString();
+    EXPECT_TRUE(warnings[0].contains(file())) << warnings[0].toStdString();
+    EXPECT_TRUE(warnings[0].contains("Acesso\\AutenticaEmail")) << warnings[0].toStdString();
+    EXPECT_TRUE(warnings[1].contains("Acesso\\Porta")) << warnings[1].toStdString();
+    // The value itself is left as it was.
+    EXPECT_EQ(reg.valueType("AutenticaEmail"), Registry::ValueType::String);
+}
+
+// Only a regular file of registry size is read: a FIFO or a device would
+// hang the start, a file of megabytes would stall every setting read.
+TEST_F(RegistryTest, AnythingButASmallRegularFileIsRefusedAtOnce)
+{
+    const QString fifo = home_->filePath("fifo.json");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QFile big(home_->filePath("big.json"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(30 * 1024 * 1024));
+    big.close();
+    for (const QString& path : {fifo, QString("/dev/zero"), big.fileName()}) {
+        // On a thread, so that a read that blocks fails the test instead of hanging it.
+        auto reading = std::async(std::launch::async, [path] {
+            try {
+                Registry(path).load();
+            } catch (const RegistryError& e) {
+                return QString::fromStdString(e.what());
+            }
+            return QString();
+        });
+        ASSERT_EQ(reading.wait_for(std::chrono::seconds(30)), std::future_status::ready) << path.toStdString();
+        const QString message = reading.get();
+        EXPECT_TRUE(message.contains(path)) << path.toStdString() << ": " << message.toStdString();
+    }
+    // A FIFO opened for reading with no writer must not be left blocking anyone:
+    // open it for writing now, which succeeds only while a reader holds it.
+    EXPECT_LT(::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK), 0);
 }
 
 TEST_F(RegistryTest, TheFileIsReadOncePerChangeNotPerValue)

@@ -30,15 +30,19 @@ protected:
 
 TEST_F(StartupSettingsTest, AScramblingKeyOutsideTheRangeStopsTheStartNamingFileAndKey)
 {
-    for (const char* key : {"256", "-1", "abc", "12x"}) {
+    // Decimal digits only: C's prefixes would silently make "010" eight and
+    // "0x10" sixteen.
+    for (const char* key : {"256", "-1", "abc", "12x", "0x10", "0b11", "0x1F", "+5", "1e2", "1.0", "0255 0"}) {
         writeSettings(QByteArray("[security]\nscramblingKey=") + key + "\n");
         const QString problem = startupSettingsProblem();
         EXPECT_TRUE(problem.contains(Secrets::settingsFile())) << key << ": " << problem.toStdString();
         EXPECT_TRUE(problem.contains("scramblingKey")) << key;
     }
-    for (const char* key : {"0", "255", "0x1F"}) {
+    const std::pair<const char*, int> valid[] = {{"0", 0}, {"255", 255}, {"010", 10}, {" 77 ", 77}, {"007", 7}};
+    for (const auto& [key, value] : valid) {
         writeSettings(QByteArray("[security]\nscramblingKey=") + key + "\n");
         EXPECT_EQ(startupSettingsProblem(), QString()) << key;
+        EXPECT_EQ(Secrets::scramblingKey(), value) << key;
     }
     qputenv("KORVANE_SCRAMBLING_KEY", "300");
     EXPECT_TRUE(startupSettingsProblem().contains("KORVANE_SCRAMBLING_KEY"));

@@ -727,7 +727,9 @@ TEST_F(CompanyRegistryTest, AFailedSaveWritesNothingAnywhere)
     // after the configuration row and the division were written.
     f.QuEmpresa->setValue("EM_CEP", "123456789012345");
     f.BtnGravarClick();
-    EXPECT_EQ(boxes_->last().text, "Não foi possível Gravar este registro no momento.");
+    EXPECT_TRUE(boxes_->last().text.startsWith("Não foi possível Gravar este registro no momento.\n"))
+        << boxes_->last().text.toStdString();
+    EXPECT_TRUE(boxes_->last().text.contains("O campo EM_CEP aceita no máximo"));
     EXPECT_EQ(f.QuEmpresa->state(), State::Insert);
     EXPECT_EQ(contar("select count(*) from EMPRESAS where CECODEMP = '0005'"), 0);
     EXPECT_EQ(contar("select count(*) from CODIGOS"), 0);
@@ -746,9 +748,12 @@ TEST_F(CompanyRegistryTest, ACertificateTheDatabaseRefusesKeepsTheListPending)
 {
     auto& f = incluir("5");
     f.QuEmpresa->setValue("EM_CODIGOCONFURADOR", "0005");
+    exec("create exception E_CERTIFICADO_RECUSADO 'certificado recusado'");
+    exec("create trigger T_CERTIFICADO_RECUSADO for CERTIFICADOS_NFE before insert as begin "
+         "if (new.NUMEROSERIE = 'RECUSADO') then exception E_CERTIFICADO_RECUSADO; end");
     f.cdsCertificado->insert();
     f.cdsCertificado->setValue("CERTIFICADO", "EMPRESA TESTE");
-    f.cdsCertificado->setValue("NUMEROSERIE", QString(40, 'A'));
+    f.cdsCertificado->setValue("NUMEROSERIE", "RECUSADO");
     f.cdsCertificado->post();
     f.BtnGravarClick();
     EXPECT_EQ(boxes_->last().text, "Não foi possível Gravar este registro no momento.");

@@ -118,6 +118,18 @@ bool CupsTestServer::addRawQueue(const QString& name, const QString& outputFile)
     return true;
 }
 
+bool CupsTestServer::stopQueue(const QString& name, const QString& reason)
+{
+    QProcess disable;
+    disable.setProcessChannelMode(QProcess::MergedChannels);
+    disable.start(QStringLiteral("/usr/sbin/cupsdisable"), {QStringLiteral("-r"), reason, name});
+    if (!disable.waitForFinished(15000) || disable.exitCode() != 0) {
+        error_ = QString::fromUtf8(disable.readAll());
+        return false;
+    }
+    return true;
+}
+
 QByteArray CupsTestServer::waitForOutput(const QString& file, int timeoutMs) const
 {
     QElapsedTimer clock;

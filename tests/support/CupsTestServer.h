@@ -20,6 +20,8 @@ public:
     const QString& error() const { return error_; }
     // Adds a raw queue whose jobs land in `outputFile`.
     bool addRawQueue(const QString& name, const QString& outputFile);
+    // Stops the queue (jobs wait in it) with `reason`, as an administrator would.
+    bool stopQueue(const QString& name, const QString& reason);
     // Waits until `file` exists and stops growing; its bytes.
     QByteArray waitForOutput(const QString& file, int timeoutMs = 20000) const;
     QString folder() const { return dir_.path(); }

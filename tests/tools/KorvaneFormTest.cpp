@@ -1,5 +1,8 @@
 #include "support/TestEnvironment.h"
 
+#include "platform/Registry.h"
+
+#include <QFile>
 #include <QProcess>
 
 namespace kv::test {
@@ -102,6 +105,32 @@ TEST_F(KorvaneFormTest, LogsInAndOpensEachBuiltForm)
         EXPECT_TRUE(r.out.contains(QString("\t") + QString::fromUtf8(titulo)))
             << nome << ": " << r.out.toStdString();
     }
+}
+
+// No registry file ends the tool with a crash: one it cannot read stops it
+// with the message naming the file; a value of the wrong type is taken as
+// absent with a warning, and the form opens.
+TEST_F(KorvaneFormTest, ARegistryFileNeverAbortsTheTool)
+{
+    const QString banco = home() + "/suite.fdb";
+    ASSERT_EQ(run(KV_KORVANE_DB, {"create", banco, "--supervisor", "admin"}, ambiente()).exitCode, 0);
+    ASSERT_EQ(run(KV_KORVANE_DB, {"register", banco}, ambiente()).exitCode, 0);
+    {
+        Registry registry(registryFile());
+        ASSERT_TRUE(registry.openKey("\\Software\\Korvane\\Global\\Acesso", true));
+        registry.writeString("AutenticaEmail", "verdadeiro");
+    }
+    const Result typed = run(KV_KORVANE_FORM, {"--check", "TfrmCadAtividade"}, ambiente());
+    EXPECT_EQ(typed.exitCode, 0) << typed.out.toStdString();
+    EXPECT_TRUE(typed.out.contains("AutenticaEmail")) << typed.out.toStdString();
+
+    QFile file(registryFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("{\"korvane-registry\": 1, \"keys\": [");
+    file.close();
+    const Result broken = run(KV_KORVANE_FORM, {"--check", "TfrmCadAtividade"}, ambiente());
+    EXPECT_EQ(broken.exitCode, 1) << broken.out.toStdString();
+    EXPECT_TRUE(broken.out.contains(registryFile())) << broken.out.toStdString();
 }
 
 }  // namespace

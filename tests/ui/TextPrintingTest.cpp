@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace kv;
@@ -359,6 +360,36 @@ TEST_F(TextPrintingTest, JobThroughARawPrintQueue)
     EXPECT_EQ(received.size(), expected.size());
     EXPECT_EQ(received, expected);
     PrinterQueues::choose(QString());
+}
+
+// A stopped queue would keep the job without a word, and a missing one gave
+// only "No such file or directory": both are said before anything is sent,
+// naming the queue, the server and the administrator's reason.
+TEST_F(TextPrintingTest, AStoppedOrMissingQueueIsSaidBeforeTheJobIsSent)
+{
+    kv::test::CupsTestServer server;
+    ASSERT_TRUE(server.start()) << server.error().toStdString();
+    const QString printed = server.folder() + QStringLiteral("/out/parada.prn");
+    ASSERT_TRUE(server.addRawQueue(QStringLiteral("Parada"), printed)) << server.error().toStdString();
+    ASSERT_TRUE(server.stopQueue(QStringLiteral("Parada"), QStringLiteral("Sem papel"))) << server.error().toStdString();
+    try {
+        PrinterQueues::sendRaw(QStringLiteral("Parada"), "linha\r\n", QStringLiteral("teste"));
+        ADD_FAILURE() << "a stopped queue took the job";
+    } catch (const PrintError& e) {
+        const QString message = QString::fromUtf8(e.what());
+        EXPECT_TRUE(message.contains(QStringLiteral("Parada"))) << e.what();
+        EXPECT_TRUE(message.contains(QStringLiteral("parada"))) << e.what();
+        EXPECT_TRUE(message.contains(QStringLiteral("Sem papel"))) << e.what();
+    }
+    try {
+        PrinterQueues::sendRaw(QStringLiteral("Inexistente"), "linha\r\n", QStringLiteral("teste"));
+        ADD_FAILURE() << "a missing queue took the job";
+    } catch (const PrintError& e) {
+        const QString message = QString::fromUtf8(e.what());
+        EXPECT_TRUE(message.contains(QStringLiteral("A fila de impressão Inexistente não existe"))) << e.what();
+        EXPECT_TRUE(message.contains(server.folder())) << e.what();  // the server is its socket in the folder
+    }
+    EXPECT_FALSE(QFileInfo::exists(printed));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "db/FirebirdEnvironment.h"
 #include "platform/MessageService.h"
 #include "platform/Secrets.h"
+#include "platform/StartupCheck.h"
 #include "platform/gui/MessageBoxPresenter.h"
 #include "platform/gui/QtTranslations.h"
 #include "ui/forms/LookupSearchForms.h"
@@ -68,6 +69,13 @@ int main(int argc, char** argv)
     else
         kv::installMessageBoxPresenter();
     kv::Secrets::ensureSettingsFile();
+    // A registry or settings file the program cannot use ends the tool with
+    // the program's own message, before anything reads a setting from it.
+    if (const QString problem = kv::startupSettingsProblem(); !problem.isEmpty()) {
+        kv::MessageService::error(QStringLiteral("Korvane"), problem);
+        err << problem << '\n';
+        return 1;
+    }
     kv::ui::installLookupSearchForms();
     kv::tools::FormToolSession::perguntarEmpresa() =
         !verificar && qEnvironmentVariable("KORVANE_FORM_USER").isEmpty();

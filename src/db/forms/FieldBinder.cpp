@@ -160,6 +160,12 @@ void FieldBinder::refresh()
     const auto shown = [this] {
         return mask_.isEmpty() ? edit_->text() : mask_.valueOf(edit_->displayText());
     };
+    // A text edit takes no more than its column holds.
+    if (edit_ && mask_.isEmpty() && dataSet_ && dataSet_->isOpen() && dataSet_->hasField(fieldName_)) {
+        const FieldDef& def = dataSet_->fieldDef(dataSet_->fieldIndex(fieldName_));
+        if (def.isText() && def.size > 0 && edit_->maxLength() != def.size)
+            edit_->setMaxLength(def.size);
+    }
     if (edit_ && shown() != text)
         edit_->setText(text);
     if (box_)

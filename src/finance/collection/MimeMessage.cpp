@@ -51,6 +51,20 @@ QStringList MimeMessage::parseAddresses(const QString& text)
     return out;
 }
 
+QString MimeMessage::addressProblem(const QString& address)
+{
+    bool fits = address.count(u'@') == 1 && !address.startsWith(u'@') && !address.endsWith(u'@');
+    QString shown;
+    for (const QChar c : address) {
+        const bool control = c.unicode() < 0x20 || c.unicode() == 0x7f;
+        if (control || c.isSpace() || QStringLiteral(",;<>()[]\\\"").contains(c))
+            fits = false;
+        // Control characters are shown as escapes so that the log line stays one line.
+        shown += control ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0')) : QString(c);
+    }
+    return fits ? QString() : QStringLiteral("Endereço de e-mail inválido: \"%1\"").arg(shown);
+}
+
 QByteArray MimeMessage::encodeHeader(const QString& text)
 {
     QString clean = text;

@@ -28,6 +28,9 @@ public:
 
     // The addresses of a list typed as text, separated by "," or ";".
     static QStringList parseAddresses(const QString& text);
+    // Empty when `address` is one plain address (one '@', no blank, no
+    // control character, no separator or bracket); else the message naming it.
+    static QString addressProblem(const QString& address);
     // A header text, encoded (RFC 2047) when it is not plain ASCII.
     static QByteArray encodeHeader(const QString& text);
     // The MIME type of a file by its name ("application/octet-stream" when

@@ -4,7 +4,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <curl/curl.h>
+
+#include <algorithm>
 
 namespace kv::finance_collection {
 
@@ -210,6 +213,17 @@ void TEnviarEmail::MontarMensagem(const QString& TipoConteudo, bool ImagemEmbuti
     destinatarios_ = mensagem_.to + mensagem_.cc;
     if (!CCo.trimmed().isEmpty())
         destinatarios_ += MimeMessage::parseAddresses(CCo);
+    // An address goes into an SMTP command line as it is: a line break in a
+    // stored address would become a command of its own (another RCPT TO).
+    // The fields are checked as typed or stored, before a "Name <address>"
+    // is cut down to its address, so nothing around the brackets slips by.
+    for (const QString& campo : {Para, CC, CCo})
+        for (const QString& parte : campo.split(QRegularExpression(QStringLiteral("[,;]")), Qt::SkipEmptyParts))
+            if (std::any_of(parte.begin(), parte.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; }))
+                throw EnvioError(MimeMessage::addressProblem(parte.trimmed()));
+    for (const QString& endereco : QStringList{Usuario} + destinatarios_)
+        if (const QString problema = MimeMessage::addressProblem(endereco); !problema.isEmpty())
+            throw EnvioError(problema);
     mensagem_.subject = Assunto;
     for (const QString& path : Anexos) {
         QFile file(path);

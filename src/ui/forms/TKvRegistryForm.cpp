@@ -7,6 +7,7 @@
 #include "db/DataSet.h"
 #include "db/DataSetModel.h"
 #include "db/DatabaseError.h"
+#include "db/FieldValueCheck.h"
 #include "db/Transaction.h"
 #include "ui/RegistryRecord.h"
 #include "ui/TKvQuery.h"
@@ -481,6 +482,13 @@ void TKvRegistryForm::BtnGravarClick()
         });
     } catch (const db::Abort&) {
         return;
+    } catch (const db::FieldValueError& e) {
+        // Which field and why: the user can mend it, the form keeps what was typed.
+        falhaDeCampo_ = true;
+        mostrarFalhaGravar(inclusao, e.message());
+        falhaDeCampo_ = false;
+        atualizarRotulos();
+        return;
     } catch (const db::DatabaseError& e) {
         mostrarFalhaGravar(inclusao, e.message());
         atualizarRotulos();
@@ -501,10 +509,13 @@ bool TKvRegistryForm::semEmpresa() const
            configuracaoEmpresa().CECODEMP.trimmed().isEmpty();
 }
 
-void TKvRegistryForm::mostrarFalhaGravar(bool inclusao, const QString&)
+void TKvRegistryForm::mostrarFalhaGravar(bool inclusao, const QString& erro)
 {
     const bool textoGravar = inclusao || mensagemGravarUnica_;
-    MessageService::error(legenda(), QString::fromUtf8(textoGravar ? kFalhaGravar : kFalhaAlterar));
+    // The server's own text stays out of the box; a value its column cannot
+    // hold is said, since the user can mend it.
+    MessageService::error(legenda(), QString::fromUtf8(textoGravar ? kFalhaGravar : kFalhaAlterar) +
+                                         (falhaDeCampo_ ? u'\n' + erro : QString()));
 }
 
 void TKvRegistryForm::mostrarFalhaExcluir(const QString&)

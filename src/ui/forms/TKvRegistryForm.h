@@ -183,7 +183,10 @@ protected:
     virtual void atualizarRotulos() {}
     // A save or a delete the database refused (`erro`: the server's text),
     // shown after the rollback. The defaults show the fixed sentences.
+    // `erro` is the server's text, or the field and reason when a value
+    // does not fit its column (falhaDeCampo() then is true).
     virtual void mostrarFalhaGravar(bool inclusao, const QString& erro);
+    bool falhaDeCampo() const { return falhaDeCampo_; }
     virtual void mostrarFalhaExcluir(const QString& erro);
 
     // The duplicate test as the forms run it: a duplicate shows the message
@@ -252,6 +255,7 @@ private:
     bool porEmpresa_ = false;
     QString empresaRegistro_;
     bool mensagemGravarUnica_ = false;
+    bool falhaDeCampo_ = false;
     bool tecladoInstalado_ = false;
     bool larguraAjustada_ = false;
     QHash<QLineEdit*, std::function<void()>> pesquisasF2_;

@@ -1,6 +1,7 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/EmailComposition.h"
 #include "common/PasswordScrambler.h"
+#include "finance/collection/MimeMessage.h"
 #include "finance/collection/TEnviarEmail.h"
 #include "finance/collection/forms/TFrm_Email.h"
 #include "platform/AppPaths.h"
@@ -136,6 +137,42 @@ TEST_F(EmailSendTest, RefusedSendIsLoggedAsAFailure)
     EXPECT_TRUE(log.contains(QStringLiteral("550"))) << log.toStdString();
     EXPECT_FALSE(log.contains(QStringLiteral(">>> FIM <<<")));
     EXPECT_TRUE(peer.messages().isEmpty());
+}
+
+// A line break inside a stored address (a client's e-mail read from the
+// database) must not become an SMTP command of its own: the message is
+// refused naming the address, and the peer sees no recipient at all.
+TEST_F(EmailSendTest, AnAddressWithALineBreakIsRefusedBeforeAnyCommand)
+{
+    kv::test::SmtpTestPeer peer;
+    ASSERT_TRUE(peer.start({false, {}, {}, false})) << peer.error().toStdString();
+    const char* bad[] = {"cliente@example.com.br\r\nRCPT TO:<intruso@example.com>",
+                         "cliente@example.com.br\nintruso@example.com", "cli ente@example.com.br",
+                         "cliente@@example.com.br", "cliente@example.com.br\x7f"};
+    for (const char* address : bad) {
+        TEnviarEmail sender;
+        sender.HostSMTP = QStringLiteral("127.0.0.1");
+        sender.Porta = peer.port();
+        sender.Usuario = QStringLiteral("vendas@korvane.test");
+        sender.Senha = QStringLiteral("x");
+        sender.EmailConta = sender.Usuario;
+        ASSERT_TRUE(sender.Conectar().Conectado) << address;
+        sender.Para = QStringLiteral("bom@example.com.br");
+        sender.CCo = QString::fromUtf8(address);
+        sender.Assunto = QStringLiteral("Boleto");
+        try {
+            sender.MontarMensagem(QStringLiteral("multipart/mixed"));
+            sender.EnviarSemRetorno();
+            ADD_FAILURE() << "sent to " << address;
+        } catch (const EnvioError& e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Endereço de e-mail inválido: \"cli")))
+                << e.message().toStdString();
+            EXPECT_FALSE(e.message().contains(u'\n')) << e.message().toStdString();
+        }
+        sender.Desconectar();
+    }
+    EXPECT_TRUE(peer.messages().isEmpty());
+    EXPECT_EQ(kv::finance_collection::MimeMessage::addressProblem(QStringLiteral("a.b@example.com.br")), QString());
 }
 
 TEST_F(EmailSendTest, WrongPasswordFailsTheConnection)
