@@ -4,6 +4,8 @@
 #include "app/forms/TfrmLogin.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
+#include "finance/bank/forms/BankForms.h"
+#include "finance/payables/forms/PayablesForms.h"
 #include "finance/receivables/forms/ReceivablesForms.h"
 #include "platform/gui/ModalRunner.h"
 #include "registries/forms/RegistryForms.h"
@@ -50,6 +52,8 @@ void FormToolSession::registrarFormularios()
     registrados = true;
     registries::installRegistryForms();
     finance::receivables::installReceivablesForms();
+    finance::payables::installPayablesForms();
+    finance::bank::installBankForms();
     ui::installSharedForms();
 }
 

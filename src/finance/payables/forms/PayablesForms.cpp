@@ -1,0 +1,36 @@
+#include "finance/payables/forms/PayablesForms.h"
+
+#include "common/ConfiguracaoEmpresa.h"
+#include "db/DataSet.h"
+#include "finance/payables/forms/TfrmTipos.h"
+#include "ui/forms/RegisterForms.h"
+
+namespace kv::finance::payables {
+
+namespace {
+
+template <typename Form> ui::RegisterForms::Entry entrada()
+{
+    ui::RegisterForms::Entry entry;
+    entry.create = [](const ui::MenuRights&) -> QWidget* {
+        auto* form = new Form;
+        form->carregarDireitosDoForm();
+        return form;
+    };
+    return entry;
+}
+
+}  // namespace
+
+void installPayablesForms()
+{
+    auto tipos = entrada<TfrmTipos>();
+    tipos.locate = [](QWidget& w, const ui::RegisterForms::Context& c) {
+        if (auto* form = qobject_cast<TfrmTipos*>(&w))
+            form->LocalizarRegistro(c.list->value(QStringLiteral("TP_REGISTRO")).toInt(),
+                                    configuracaoEmpresa().CECODEMP);
+    };
+    ui::RegisterForms::add(QStringLiteral("frmTipos"), std::move(tipos));
+}
+
+}  // namespace kv::finance::payables
