@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/TestEnvironment.h"
+#include "../RegistryFormFixture.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -9,11 +9,11 @@ namespace kv::finance::payables::test {
 
 // A database with two registry companies' expense codes, a supplier and
 // payable titles to hang expense lines on.
-class PayablesFixture : public kv::test::DatabaseTest {
+class PayablesFixture : public kv::finance::test::RegistryFormFixture {
 protected:
     void SetUp() override
     {
-        DatabaseTest::SetUp();
+        RegistryFormFixture::SetUp();
         exec("INSERT INTO FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_RAZAO) VALUES (1, '0001', '00001', "
              "'PAPELARIA CENTRAL')");
     }

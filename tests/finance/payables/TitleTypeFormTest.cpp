@@ -1,4 +1,4 @@
-#include "FormFixture.h"
+#include "PayablesFixture.h"
 #include "db/DataSet.h"
 #include "finance/payables/forms/TfrmTipos.h"
 
@@ -13,7 +13,7 @@ namespace {
 using kv::test::leaveEdit;
 using kv::test::typeInto;
 
-class TitleTypeFormTest : public test::FormFixture {
+class TitleTypeFormTest : public test::PayablesFixture {
 protected:
     // A new type of company 0001 started, as the user does.
     TfrmTipos& incluir()

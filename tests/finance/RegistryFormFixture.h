@@ -1,24 +1,28 @@
 #pragma once
 
-#include "PayablesFixture.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "platform/gui/ModalRunner.h"
 #include "support/FormDriving.h"
+#include "support/TestEnvironment.h"
 #include "ui/forms/TKvRegistryForm.h"
 #include "users/TConfigModulos.h"
+
+#include <QAbstractButton>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
 
-namespace kv::finance::payables::test {
+namespace kv::finance::test {
 
-// The payables' forms over the fixture's database, shown with every right,
-// as user 0 in company 0001 whose expense table is company 0009's.
-class FormFixture : public PayablesFixture {
+// The finance registry forms over a fresh database, shown with every right,
+// as user 0 in company 0001 (MATRIZ, beside 0002 FILIAL) whose expense
+// table is company 0009's.
+class RegistryFormFixture : public kv::test::DatabaseTest {
 protected:
     void SetUp() override
     {
-        PayablesFixture::SetUp();
+        DatabaseTest::SetUp();
         ConfiguracaoEmpresa& c = configuracaoEmpresa();
         c.caption = QStringLiteral("KvMarlo");
         c.CECODEMP = QStringLiteral("0001");
@@ -32,7 +36,7 @@ protected:
         forms_.clear();
         ModalRunner::setDriver({});
         configuracaoEmpresa() = ConfiguracaoEmpresa();
-        PayablesFixture::TearDown();
+        DatabaseTest::TearDown();
     }
 
     template <typename Form> Form& abrir()
@@ -47,6 +51,7 @@ protected:
         return *form;
     }
     static void clicar(QWidget& f, const char* nome) { kv::test::control<QAbstractButton>(f, nome)->click(); }
+    // The texts of every box shown so far.
     QStringList textos() const
     {
         QStringList l;
@@ -58,4 +63,4 @@ protected:
     std::vector<std::unique_ptr<QWidget>> forms_;
 };
 
-}  // namespace kv::finance::payables::test
+}  // namespace kv::finance::test
