@@ -32,7 +32,7 @@ db::DataSet* BankAccountRules::criarQuContas(QObject* parent)
                           "CT_NUMCHEQUE", "CT_MOVBANCARIA", "CT_DEBPENDENTES", "CT_CREPENDENTES",
                           "CT_LIBERACONTABILIDADE"})
         colunas << QString::fromLatin1(c);
-    auto* q = registries::criarConsultaCadastro(parent, QStringLiteral("select * from contas\nwhere ct_registro = :Data2"),
+    auto* q = registries::criarConsultaCadastro(parent, QStringLiteral("select * from contas\nwhere ct_registro = :Data1"),
                                                 QStringLiteral("CONTAS"), colunas, QStringLiteral("CT_REGISTRO"));
     q->setObjectName(QStringLiteral("QuContas"));
     return q;

@@ -17,7 +17,7 @@ namespace kv::finance::bank {
 // the accounting chart, the remittance layout and the movement flags.
 class BankAccountRules {
 public:
-    // The registry's query: the account whose key is Data2, cached, written
+    // The registry's query: the account whose key is Data1, cached, written
     // by CT_REGISTRO (the database gives a new row its key).
     static db::DataSet* criarQuContas(QObject* parent);
 

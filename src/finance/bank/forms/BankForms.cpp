@@ -2,6 +2,7 @@
 
 #include "db/DataSet.h"
 #include "finance/bank/forms/TfrmBancos.h"
+#include "finance/bank/forms/TfrmCadCCorrente.h"
 #include "ui/forms/RegisterForms.h"
 
 namespace kv::finance::bank {
@@ -28,6 +29,7 @@ template <typename Form> void registrar(const QString& nome, const QString& colu
 void installBankForms()
 {
     registrar<TfrmBancos>(QStringLiteral("frmBancos"), QStringLiteral("BC_CODIGO"));
+    registrar<TfrmCadCCorrente>(QStringLiteral("frmCadCCorrente"), QStringLiteral("CT_REGISTRO"));
 }
 
 }  // namespace kv::finance::bank
