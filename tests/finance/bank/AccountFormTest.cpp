@@ -69,6 +69,7 @@ TEST_F(AccountFormTest, ANewAccountGetsTheNextCodeItsDefaultsAndAPaddedAgency)
     leaveEdit(f.DBEdApelido);
     EXPECT_EQ(f.DBEdAgencia->text(), "000012");
     typeInto(f.DBEdConta, "45-6");
+    kv::test::takeShot(f, "TfrmCadCCorrente-new");  // only where KV_SHOTS asks for pictures
     clicar(f, "BtnGravar");
     EXPECT_EQ(scalar("SELECT CT_CODIGO || '/' || CT_AGENCIA || '/' || CT_CONTA || '/' || CT_TIPO || '/' || "
                      "CT_MOVBANCARIA || CT_LIBERACONTABILIDADE || '/' || CT_LAYOUT_COBREBEMX FROM CONTAS")

@@ -97,6 +97,7 @@ TEST_F(ExpenseFormTest, AccountsAreZeroPaddedAndMustBeOfGradeFiveOrSix)
     leaveEdit(f.DBEdCtCre);
     EXPECT_EQ(f.LbGrauCre->text(), "6");
     EXPECT_EQ(f.LbGrupoCre->text(), "3.1.1.11.02");
+    kv::test::takeShot(f, "TfrmCadDespesas-edit");  // only where KV_SHOTS asks for pictures
     clicar(f, "BtnGravar");
     EXPECT_EQ(scalar("SELECT DS_CTDEB || '/' || DS_CTCRE FROM DESPESAS WHERE DS_REGISTRO = 31").toString(),
               "00123/00124");

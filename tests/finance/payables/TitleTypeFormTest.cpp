@@ -54,6 +54,7 @@ TEST_F(TitleTypeFormTest, ANewTypeGetsTheNextCodeAndTheDefaultsAndSavesThem)
     typeInto(f.EdVlrFinal, "1500");
     leaveEdit(f.EdVlrFinal);
     EXPECT_EQ(f.EdVlrInicial->text(), "10,50");
+    kv::test::takeShot(f, "TfrmTipos-new");  // only where KV_SHOTS asks for pictures
     clicar(f, "BtnGravar");
     EXPECT_EQ(boxes_->count(), 0) << textos().join("|").toStdString();
     EXPECT_EQ(coluna("TP_PAGAMENTO", "0013").toInt(), 5);

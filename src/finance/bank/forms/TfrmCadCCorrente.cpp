@@ -57,6 +57,18 @@ QToolButton* botao(QWidget* pai, const char* nome)
     return b;
 }
 
+// An edit with its search button right after it, in one grid cell.
+QWidget* comBotao(QWidget* pai, QLineEdit* edit, QToolButton* botao)
+{
+    auto* w = new QWidget(pai);
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(edit);
+    l->addWidget(botao);
+    l->addStretch();
+    return w;
+}
+
 QString resultado(void (*pesquisa)(const QString&, QString&, QString&), const QString& formCadastro = {})
 {
     QString codigo, registro;
@@ -130,12 +142,10 @@ TfrmCadCCorrente::TfrmCadCCorrente(QWidget* parent)
     g->addWidget(rotulo(QString::fromUtf8("Código da Conta")), l, 0);
     g->addWidget(DBEdCodigo, l++, 1);
     g->addWidget(rotulo(QString::fromUtf8("Cód. Empresa")), l, 0);
-    g->addWidget(DBEdEmpresa, l, 1);
-    g->addWidget(SbEmpresa, l, 2);
+    g->addWidget(comBotao(p, DBEdEmpresa, SbEmpresa), l, 1, 1, 2);
     g->addWidget(LbEmpresa, l++, 3, 1, 4);
     g->addWidget(rotulo(QStringLiteral("Banco")), l, 0);
-    g->addWidget(DBEdBanco, l, 1);
-    g->addWidget(SbBanco, l, 2);
+    g->addWidget(comBotao(p, DBEdBanco, SbBanco), l, 1, 1, 2);
     g->addWidget(LbBanco, l++, 3, 1, 4);
     g->addWidget(rotulo(QString::fromUtf8("Agência")), l, 0);
     g->addWidget(DBEdAgencia, l, 1);
@@ -151,8 +161,7 @@ TfrmCadCCorrente::TfrmCadCCorrente(QWidget* parent)
     g->addWidget(DBEdContaCompleta, l++, 5, 1, 2);
     g->addWidget(tipo, l++, 0, 1, 7);
     g->addWidget(rotulo(QString::fromUtf8("Conta Contábil")), l, 0);
-    g->addWidget(DBEdCtCtb, l, 1);
-    g->addWidget(SbCtCtb, l, 2);
+    g->addWidget(comBotao(p, DBEdCtCtb, SbCtCtb), l, 1, 1, 2);
     g->addWidget(LbCtCtb, l++, 3, 1, 4);
     g->addWidget(rotulo(QStringLiteral("Grau")), l, 0);
     g->addWidget(LbGrau, l, 1);
@@ -165,8 +174,7 @@ TfrmCadCCorrente::TfrmCadCCorrente(QWidget* parent)
     g->addWidget(rotulo(QString::fromUtf8("Cód. Empresa no Banco")), l, 0);
     g->addWidget(DBEdCodEmpresaBanco, l++, 1, 1, 3);
     g->addWidget(rotulo(QStringLiteral("LayOut Remessa Títulos a Pagar")), l, 0);
-    g->addWidget(DBEdLayout, l, 1);
-    g->addWidget(SbLayout, l, 2);
+    g->addWidget(comBotao(p, DBEdLayout, SbLayout), l, 1, 1, 2);
     g->addWidget(LbLayout, l++, 3, 1, 4);
     g->addWidget(rotulo(QStringLiteral("Layout para Sistema de Boletos")), l, 0);
     g->addWidget(DBCbLayoutBoleto, l++, 1, 1, 4);

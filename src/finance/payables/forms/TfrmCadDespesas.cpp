@@ -95,7 +95,7 @@ TfrmCadDespesas::TfrmCadDespesas(QWidget* parent)
     LbGrupoCre = criar<QLabel>(p, "LbGrupoCre");
     for (QLineEdit* e : {DBEdCtDeb, DBEdCtCre}) {
         e->setMaxLength(5);
-        e->setMaximumWidth(70);
+        e->setMaximumWidth(80);
     }
     for (QToolButton* b : {SbCtDeb, SbCtCre})
         b->setText(QStringLiteral("..."));
@@ -199,6 +199,8 @@ TfrmCadDespesas::TfrmCadDespesas(QWidget* parent)
     DBGrRetencoes->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrRetencoes->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrRetencoes->horizontalHeader()->setStretchLastSection(true);
+    DBGrRetencoes->setColumnWidth(0, 130);
+    DBGrRetencoes->setColumnWidth(1, 160);
 
     pesquisaPlano = [] { return ui::PesquisarPlanoContas(); };
     pesquisaDespesa = [] {
