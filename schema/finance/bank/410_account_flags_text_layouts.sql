@@ -5,10 +5,15 @@ ALTER TABLE CONTAS ADD CT_LIBERACONTABILIDADE VARCHAR(1) DEFAULT 'S';
 
 CREATE GENERATOR GEN_LAYOUT_TEXTO;
 
--- Text-file layouts, by code.
+-- Text-file layouts, by code; LT_PROGRAMA names the module that owns the
+-- layout, LT_NOMEVAR1 to 3 the names of its variables.
 CREATE TABLE LAYOUT_TEXTO (
     LT_CODIGO                      INTEGER NOT NULL,
-    LT_DESCRICAO                   VARCHAR(60),
+    LT_DESCRICAO                   VARCHAR(100),
+    LT_NOMEVAR1                    VARCHAR(30),
+    LT_NOMEVAR2                    VARCHAR(30),
+    LT_NOMEVAR3                    VARCHAR(30),
+    LT_PROGRAMA                    VARCHAR(10),
     CONSTRAINT PK_LAYOUT_TEXTO PRIMARY KEY (LT_CODIGO)
 );
 
