@@ -49,7 +49,7 @@ TEST_F(TitleTypeFormTest, ANewTypeGetsTheNextCodeAndTheDefaultsAndSavesThem)
     EXPECT_FALSE(f.opcaoPagamento(1)->isChecked());
     EXPECT_TRUE(f.opcaoPagamento(5)->isChecked());
     typeInto(f.DBEdDescricao, "GPS");
-    typeInto(f.EdVlrInicial, "10,5");
+    typeInto(f.EdVlrInicial, "10.5");  // the keypad's point types the comma
     leaveEdit(f.EdVlrInicial);
     typeInto(f.EdVlrFinal, "1500");
     leaveEdit(f.EdVlrFinal);

@@ -112,6 +112,7 @@ TfrmTipos::TfrmTipos(QWidget* parent)
         e->setMaximumWidth(120);
         e->setValidator(
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), e));
+        e->installEventFilter(this);
     }
     lv->addWidget(new QLabel(QStringLiteral("De"), valores), 0, 0);
     lv->addWidget(EdVlrInicial, 0, 1);
@@ -261,6 +262,18 @@ void TfrmTipos::regrasDasFlags()
     DBChDebPendentes->setEnabled(h.debitosPendentes);
     DBChCrePendentes->setEnabled(h.creditosPendentes);
     DBChAltDataPagComp->setEnabled(h.informarDatas);
+}
+
+bool TfrmTipos::eventFilter(QObject* watched, QEvent* event)
+{
+    // A typed point (the keypad's) is the decimal comma: the points of
+    // thousands are the form's own.
+    if ((watched == EdVlrInicial || watched == EdVlrFinal) && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->text() == QLatin1String(".")) {
+        static_cast<QLineEdit*>(watched)->insert(QStringLiteral(","));
+        return true;
+    }
+    return TKvRegistryForm::eventFilter(watched, event);
 }
 
 void TfrmTipos::valorExit(QLineEdit* edit, const char* campo)

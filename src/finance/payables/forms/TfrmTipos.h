@@ -69,6 +69,7 @@ protected:
     void aposGravar(bool novo) override;
     QVariant pesquisar() override;
     void atualizarRotulos() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void regrasDasFlags();
