@@ -44,6 +44,8 @@ TEST_F(KorvaneFormTest, ListsEveryFormClassAndTheBuiltOnes)
     EXPECT_TRUE(r.out.contains("TfrmCadOpEstoque\t5\tbuilt"));
     EXPECT_TRUE(r.out.contains("TfrmCadClient\t5\tbuilt"));
     EXPECT_TRUE(r.out.contains("TfrmBaixaCliente\t6\t-"));
+    EXPECT_TRUE(r.out.contains("TfrmTipos\t7\tbuilt"));
+    EXPECT_TRUE(r.out.contains("TfrmCadCCorrente\t8\tbuilt"));
     EXPECT_GE(r.out.count('\n'), 178);
 }
 
@@ -95,6 +97,11 @@ TEST_F(KorvaneFormTest, LogsInAndOpensEachBuiltForm)
         {"TfrmCliEdEntrega", "Endereço de Entrega"},
         {"TfrmCliEdFaturamento", "Endereço de Faturamento"},
         {"TFrmTrocaReceitaTitulos", "Trocar código de receita dos títulos"},
+        {"TfrmTipos", "Tipos"},
+        {"TfrmCadDespesas", "Despesas Financeiras"},
+        {"TFrmTrocaDespesaTitulos", "Trocar código de despesa dos títulos"},
+        {"TfrmBancos", "Cadastro de Bancos"},
+        {"TfrmCadCCorrente", "Cadastro de Contas Bancarias"},
         {"TFgaRetornaEmpresa", "Selecionar a empresa"},
         {"frmSelecaoEmpresa", "Selecione a empresa desejada"},
         {"TFRMSelecionaNota", "Seleção de Nota"},

@@ -7,6 +7,8 @@
 #include "app/forms/TfrmLogin.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
+#include "finance/bank/forms/BankForms.h"
+#include "finance/payables/forms/PayablesForms.h"
 #include "finance/collection/forms/TFrm_Email.h"
 #include "finance/receivables/forms/ReceivablesForms.h"
 #include "platform/Registry.h"
@@ -58,6 +60,8 @@ void FormToolSession::registrarFormularios()
     registrados = true;
     registries::installRegistryForms();
     finance::receivables::installReceivablesForms();
+    finance::payables::installPayablesForms();
+    finance::bank::installBankForms();
     ui::installSharedForms();
     finance_collection::TFrm_Email::registrar();
 }

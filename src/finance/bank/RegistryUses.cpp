@@ -1,0 +1,15 @@
+#include "finance/bank/RegistryUses.h"
+
+#include "registries/BoundStatement.h"
+
+namespace kv::finance::bank {
+
+int RegistryUses::contar(const QString& tabela, int registro)
+{
+    QSqlQuery q = registries::executarComValores(
+        QStringLiteral("select TOTAL from SP_VERIFICA_INTEGRIDADE(:TABELA, :REGISTRO)"),
+        {{QStringLiteral("TABELA"), tabela}, {QStringLiteral("REGISTRO"), registro}});
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+}  // namespace kv::finance::bank

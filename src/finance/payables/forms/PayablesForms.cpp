@@ -1,0 +1,49 @@
+#include "finance/payables/forms/PayablesForms.h"
+
+#include "common/ConfiguracaoEmpresa.h"
+#include "db/DataSet.h"
+#include "finance/payables/forms/TFrmTrocaDespesaTitulos.h"
+#include "finance/payables/forms/TfrmCadDespesas.h"
+#include "finance/payables/forms/TfrmTipos.h"
+#include "ui/forms/RegisterForms.h"
+
+namespace kv::finance::payables {
+
+namespace {
+
+template <typename Form> ui::RegisterForms::Entry entrada()
+{
+    ui::RegisterForms::Entry entry;
+    entry.create = [](const ui::MenuRights&) -> QWidget* {
+        auto* form = new Form;
+        form->carregarDireitosDoForm();
+        return form;
+    };
+    return entry;
+}
+
+}  // namespace
+
+void installPayablesForms()
+{
+    auto tipos = entrada<TfrmTipos>();
+    tipos.locate = [](QWidget& w, const ui::RegisterForms::Context& c) {
+        if (auto* form = qobject_cast<TfrmTipos*>(&w))
+            form->LocalizarRegistro(c.list->value(QStringLiteral("TP_REGISTRO")).toInt(),
+                                    configuracaoEmpresa().CECODEMP);
+    };
+    ui::RegisterForms::add(QStringLiteral("frmTipos"), std::move(tipos));
+
+    auto despesas = entrada<TfrmCadDespesas>();
+    despesas.locate = [](QWidget& w, const ui::RegisterForms::Context& c) {
+        if (auto* form = qobject_cast<TfrmCadDespesas*>(&w))
+            form->LocalizarRegistro(c.list->value(QStringLiteral("DS_REGISTRO")));
+    };
+    ui::RegisterForms::add(QStringLiteral("frmCadDespesas"), std::move(despesas));
+
+    ui::RegisterForms::Entry troca;
+    troca.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmTrocaDespesaTitulos; };
+    ui::RegisterForms::add(QStringLiteral("FrmTrocaDespesaTitulos"), std::move(troca));
+}
+
+}  // namespace kv::finance::payables
