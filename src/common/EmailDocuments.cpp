@@ -1,6 +1,6 @@
 #include "common/EmailDocuments.h"
 
-#include "common/ConversionError.h"
+#include "platform/ConversionError.h"
 #include "common/Formatting.h"
 #include "common/ImportTextRoutines.h"
 #include "db/DataSet.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Decimal.h"
+#include "platform/Decimal.h"
 #include "ui/ReportDataSource.h"
 #include "ui/ReportDocument.h"
 

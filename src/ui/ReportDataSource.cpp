@@ -1,6 +1,6 @@
 #include "ui/ReportDataSource.h"
 
-#include "common/ConversionError.h"
+#include "platform/ConversionError.h"
 #include "db/DataSet.h"
 #include "db/Field.h"
 

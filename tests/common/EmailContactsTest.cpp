@@ -1,4 +1,4 @@
-#include "common/ConversionError.h"
+#include "platform/ConversionError.h"
 #include "common/EmailContacts.h"
 #include "common/EmailDocuments.h"
 #include "common/ReportDataBinding.h"

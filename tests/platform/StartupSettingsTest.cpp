@@ -39,8 +39,11 @@ TEST_F(StartupSettingsTest, AScramblingKeyOutsideTheRangeStopsTheStartNamingFile
         EXPECT_TRUE(problem.contains("scramblingKey")) << key;
     }
     const std::pair<const char*, int> valid[] = {{"0", 0}, {"255", 255}, {"010", 10}, {" 77 ", 77}, {"007", 7}};
+    int round = 0;
     for (const auto& [key, value] : valid) {
-        writeSettings(QByteArray("[security]\nscramblingKey=") + key + "\n");
+        // A file of another size each time: a rewrite within the same second
+        // and of the same size looks unchanged to the settings reader.
+        writeSettings(QByteArray("[security]\nscramblingKey=") + key + "\n" + QByteArray(10 * ++round, ';') + "\n");
         EXPECT_EQ(startupSettingsProblem(), QString()) << key;
         EXPECT_EQ(Secrets::scramblingKey(), value) << key;
     }

@@ -1,9 +1,13 @@
 #include "support/TestEnvironment.h"
 
+#include "db/Connection.h"
 #include "platform/Registry.h"
+#include "support/TestDatabase.h"
 
 #include <QFile>
 #include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace kv::test {
 namespace {
@@ -138,6 +142,42 @@ TEST_F(KorvaneFormTest, ARegistryFileNeverAbortsTheTool)
     const Result broken = run(KV_KORVANE_FORM, {"--check", "TfrmCadAtividade"}, ambiente());
     EXPECT_EQ(broken.exitCode, 1) << broken.out.toStdString();
     EXPECT_TRUE(broken.out.contains(registryFile())) << broken.out.toStdString();
+}
+
+// A user limited to company 0001 on a workstation set to company 0002 is
+// refused, as when he picks a company himself: he never sees another
+// company's records by changing the workstation's setting.
+TEST_F(KorvaneFormTest, TheWorkstationsCompanyMustBeOneOfTheUsers)
+{
+    const QString banco = home() + "/suite.fdb";
+    ASSERT_EQ(run(KV_KORVANE_DB, {"create", banco, "--supervisor", "admin"}, ambiente()).exitCode, 0);
+    ASSERT_EQ(run(KV_KORVANE_DB, {"register", banco}, ambiente()).exitCode, 0);
+    {
+        QString error;
+        ASSERT_TRUE(db::openConnection("kv-form-test", embeddedSettings(banco), &error)) << error.toStdString();
+        QSqlQuery q(db::connection("kv-form-test"));
+        for (const char* sql :
+             {"insert into EMPRESAS (CECODEMP, EM_RAZAO) values ('0001', 'MATRIZ')",
+              "insert into EMPRESAS (CECODEMP, EM_RAZAO) values ('0002', 'FILIAL')",
+              "insert into USUARIOS_EMP (US_REGISTRO, CECODEMP) select US_REGISTRO, '0001' from USUARIOS"})
+            ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql << ": " << q.lastError().text().toStdString();
+        db::closeConnection("kv-form-test");
+        QSqlDatabase::removeDatabase("kv-form-test");
+    }
+    auto workstation = [&](const char* codigo) {
+        Registry registry(registryFile());
+        ASSERT_TRUE(registry.openKey("\\Software\\Korvane\\Global\\Empresa", true));
+        registry.writeString("Codigo", codigo);
+    };
+    workstation("0002");
+    const Result other = run(KV_KORVANE_FORM, {"--check", "TfrmCadAtividade"}, ambiente());
+    EXPECT_EQ(other.exitCode, 1) << other.out.toStdString();
+    EXPECT_TRUE(other.out.contains(QString::fromUtf8("Este Usuário não tem direito de acessar esta empresa!")))
+        << other.out.toStdString();
+    EXPECT_FALSE(other.out.contains("opened"));
+    workstation("0001");
+    const Result own = run(KV_KORVANE_FORM, {"--check", "TfrmCadAtividade"}, ambiente());
+    EXPECT_EQ(own.exitCode, 0) << own.out.toStdString();
 }
 
 }  // namespace

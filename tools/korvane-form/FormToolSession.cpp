@@ -11,6 +11,7 @@
 #include "finance/payables/forms/PayablesForms.h"
 #include "finance/collection/forms/TFrm_Email.h"
 #include "finance/receivables/forms/ReceivablesForms.h"
+#include "platform/MessageService.h"
 #include "platform/Registry.h"
 #include "platform/gui/ModalRunner.h"
 #include "registries/forms/RegistryForms.h"
@@ -20,6 +21,8 @@
 #include "ui/forms/TFgaRetornaEmpresa.h"
 #include "ui/forms/SharedForms.h"
 #include "users/TDaMoGer.h"
+#include "users/CompanyAccess.h"
+#include "users/TDadosUsuario.h"
 #include "users/TGeneralStatus.h"
 #include "users/forms/TFrmUsuFiles.h"
 
@@ -114,6 +117,22 @@ bool FormToolSession::entrar()
     config.caption = legendaDoPrograma(programa);
     if (config.CECODEMP.isEmpty())
         config.CECODEMP = empresaDaEstacao();
+    // The workstation's company must be one of the user's, as for every
+    // company the user picks: a user limited to one company never sees
+    // another's records by changing the workstation's setting.
+    if (!config.CECODEMP.trimmed().isEmpty()) {
+        users::CompanyAccess acesso = users::CompanyAccess::Refused;
+        try {
+            acesso = users::checkCompanyAccess(users::dadosUsuario(), config.CECODEMP);
+        } catch (const std::exception&) {
+            acesso = users::CompanyAccess::NotACompany;
+        }
+        if (acesso == users::CompanyAccess::NotACompany || acesso == users::CompanyAccess::Blank)
+            MessageService::error(config.caption,
+                                  QStringLiteral("A empresa %1 desta estação não está cadastrada.").arg(config.CECODEMP));
+        if (acesso != users::CompanyAccess::Allowed)
+            return false;
+    }
     return true;
 }
 
