@@ -1,6 +1,7 @@
 #include "registries/RegistriesRegistrations.h"
 
 #include "db/DataSet.h"
+#include "registries/ClientSearchTitles.h"
 #include "registries/RegistriesFormCalls.h"
 #include "registries/RegistriesGrids.h"
 #include "ui/GridNumbers.h"
@@ -59,6 +60,7 @@ void registerSearchRules()
     clientes.statusConditions = [](const StatusChoice& c, QStringList& conditions, QVariantMap&) {
         partyStatus(true, c, conditions);
     };
+    clientes.columnTitles = clientSearchTitles();
     registerTableSearchRules(clientes);
 
     TableSearchRules fornecedores;

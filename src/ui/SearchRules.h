@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
 
 #include <functional>
+#include <utility>
 
 namespace kv::ui {
 
@@ -46,6 +48,11 @@ struct TableSearchRules {
     bool keepsRowsWithoutCompany = false;
     // The invoice panel limits by suffix, month and year only (no party, kind or status).
     bool invoiceSuffixMonthYearOnly = false;
+    // Header titles of the list's columns (field name, title). Only the
+    // headers read them: the column chooser, the sort column and the
+    // remembered search column go by field name, and every column stays in
+    // the grid.
+    QList<std::pair<QString, QString>> columnTitles;
 };
 
 // What the generic search does differently for one column, in any table.

@@ -450,16 +450,18 @@ int TKvDBGrid::sortColumn() const
                                                              : horizontalHeader()->visualIndex(sortLogical_);
 }
 
-void TKvDBGrid::setNomeColOrd(const QString& title)
+// A titled column is named by its field name or by its title; the sort column
+// is kept by field name.
+void TKvDBGrid::setNomeColOrd(const QString& name)
 {
-    for (int i = 0; i < columnCount(); ++i) {
-        if (titleAt(i) == title) {
-            sortLogical_ = logicalAt(i);
-            break;
-        }
-    }
+    int index = indexOfField(name);
+    for (int i = 0; index < 0 && i < columnCount(); ++i)
+        if (titleAt(i) == name)
+            index = i;
+    if (index >= 0)
+        sortLogical_ = logicalAt(index);
     placeArrow();
-    nomeColOrd_ = model() ? model()->headerData(sortLogical_, Qt::Horizontal).toString() : title;
+    nomeColOrd_ = model() ? fieldNames_.value(sortLogical_, name) : name;
 }
 
 void TKvDBGrid::titleClick(int logical)

@@ -83,9 +83,9 @@ public:
     void setImageTitleDec(const QPixmap& image);
     bool ShowImageTitle() const { return showImageTitle_; }
     void setShowImageTitle(bool show);
-    // Title of the sort column.
+    // Field name of the sort column; set by field name or by title.
     QString NomeColOrd() const { return nomeColOrd_; }
-    void setNomeColOrd(const QString& title);
+    void setNomeColOrd(const QString& name);
     // Sort column (index in column order) and direction.
     int sortColumn() const;
     bool sortAscending() const { return sortAscending_; }

@@ -498,6 +498,7 @@ void TfgpPesqQ::FormActivate()
     firstListOpen_ = false;
     if (ui_->DBGrid1->dataSet() != query_ || ui_->DBGrid1->columnCount() != query_->fieldCount())
         ui_->DBGrid1->setDataSet(query_);
+    applyColumnTitles();
     ListaCampos = query_->fieldNames();
     CampoPesquisa = SearchStatementBuilder::orderColumn(query_->sql());
     if (CampoPesquisa.isEmpty() && ui_->DBGrid1->columnCount() > 0)
@@ -509,10 +510,10 @@ void TfgpPesqQ::FormActivate()
     const QString saved = SearchState(Tabela).readColumn().trimmed();
     int index = 0;
     if (!saved.isEmpty()) {
-        const int item = ui_->cbLisPes->findText(saved);
+        const int item = columnListItem(saved);
         if (item >= 0)
             ui_->cbLisPes->setCurrentIndex(item);
-        const int col = gridIndexOfTitle(ui_->cbLisPes->currentText());
+        const int col = ui_->DBGrid1->indexOfField(ui_->cbLisPes->currentText());
         index = col >= 0 ? col : 0;
     }
     if (ui_->DBGrid1->columnCount() > 0) {
@@ -525,27 +526,46 @@ void TfgpPesqQ::FormActivate()
                 }
         }
         CampoPesquisa = ui_->DBGrid1->fieldNameAt(index);
-        ui_->DBGrid1->setNomeColOrd(ui_->DBGrid1->titleAt(index));
+        ui_->DBGrid1->setNomeColOrd(ui_->DBGrid1->fieldNameAt(index));
     }
     if (PesquisarAoAbrir)
         SpBtPesquisaClick();
 }
 
+// The headers show the titles the table's rules give; the columns keep their
+// field names for everything else.
+void TfgpPesqQ::applyColumnTitles()
+{
+    const TableSearchRules* rules = tableSearchRules(Tabela);
+    db::DataSetModel* model = ui_->DBGrid1->dataSetModel();
+    if (!rules || !model)
+        return;
+    for (const auto& [field, title] : rules->columnTitles)
+        model->setTitle(field, title);
+}
+
+// The chooser lists the columns by field name, so that a search column
+// remembered before the headers had titles is still found.
 void TfgpPesqQ::fillColumnList()
 {
     ui_->cbLisPes->clear();
     for (int i = 0; i < ui_->DBGrid1->columnCount(); ++i)
         if (!isCalculated(ui_->DBGrid1->fieldNameAt(i)))
-            ui_->cbLisPes->addItem(ui_->DBGrid1->titleAt(i));
+            ui_->cbLisPes->addItem(ui_->DBGrid1->fieldNameAt(i));
     if (ui_->cbLisPes->count() > 0)
         ui_->cbLisPes->setCurrentIndex(0);
 }
 
-int TfgpPesqQ::gridIndexOfTitle(const QString& title) const
+// The chooser's item of a remembered column: its field name in any case, or
+// the title its header shows.
+int TfgpPesqQ::columnListItem(const QString& saved) const
 {
+    const int item = ui_->cbLisPes->findText(saved, Qt::MatchFixedString);
+    if (item >= 0)
+        return item;
     for (int i = 0; i < ui_->DBGrid1->columnCount(); ++i)
-        if (ui_->DBGrid1->titleAt(i) == title)
-            return i;
+        if (ui_->DBGrid1->titleAt(i) == saved)
+            return ui_->cbLisPes->findText(ui_->DBGrid1->fieldNameAt(i), Qt::MatchFixedString);
     return -1;
 }
 
@@ -600,7 +620,7 @@ void TfgpPesqQ::MontarPesquisa(const QString& column)
         throw;
     }
     ui_->DBGrid1->setUpdatesEnabled(true);
-    const int item = ui_->cbLisPes->findText(ui_->DBGrid1->titleAt(ui_->DBGrid1->indexOfField(column)));
+    const int item = ui_->cbLisPes->findText(column, Qt::MatchFixedString);
     if (item >= 0)
         ui_->cbLisPes->setCurrentIndex(item);
     // Listing every row, the search does not filter by the typed text: the
@@ -659,7 +679,7 @@ void TfgpPesqQ::makeSearchColumn(int index)
 void TfgpPesqQ::cbLisPesChange(int)
 {
     EnterPesquisa = true;
-    const int index = gridIndexOfTitle(ui_->cbLisPes->currentText());
+    const int index = ui_->DBGrid1->indexOfField(ui_->cbLisPes->currentText());
     makeSearchColumn(index);
     ui_->DBGrid1->setNomeColOrd(ui_->cbLisPes->currentText());
     ui_->cbLisPes->setFocus();

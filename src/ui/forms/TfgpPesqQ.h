@@ -130,7 +130,8 @@ private:
     void makeSearchColumn(int index);
     ColumnKind kindOf(const QString& field) const;
     bool isCalculated(const QString& field) const;
-    int gridIndexOfTitle(const QString& title) const;
+    int columnListItem(const QString& saved) const;
+    void applyColumnTitles();
     void chooseRow();
     void restoreState();
     SearchStateValues stateVisibility() const;
