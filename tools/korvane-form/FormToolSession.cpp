@@ -118,20 +118,19 @@ bool FormToolSession::entrar()
     if (config.CECODEMP.isEmpty())
         config.CECODEMP = empresaDaEstacao();
     // The workstation's company must be one of the user's, as for every
-    // company the user picks: a user limited to one company never sees
-    // another's records by changing the workstation's setting.
+    // company the user picks: a user limited to some companies never sees
+    // another's records by changing the workstation's setting. A user of
+    // every company may work in one not registered yet (the first company
+    // of a new database is registered that way).
     if (!config.CECODEMP.trimmed().isEmpty()) {
-        users::CompanyAccess acesso = users::CompanyAccess::Refused;
         try {
-            acesso = users::checkCompanyAccess(users::dadosUsuario(), config.CECODEMP);
+            if (users::checkCompanyAccess(users::dadosUsuario(), config.CECODEMP) == users::CompanyAccess::Refused)
+                return false;
         } catch (const std::exception&) {
-            acesso = users::CompanyAccess::NotACompany;
-        }
-        if (acesso == users::CompanyAccess::NotACompany || acesso == users::CompanyAccess::Blank)
             MessageService::error(config.caption,
-                                  QStringLiteral("A empresa %1 desta estação não está cadastrada.").arg(config.CECODEMP));
-        if (acesso != users::CompanyAccess::Allowed)
+                                  QStringLiteral("O código de empresa %1 desta estação não é válido.").arg(config.CECODEMP));
             return false;
+        }
     }
     return true;
 }
