@@ -91,6 +91,13 @@ TEST_F(ReferenceDataTest, TheRegistryWindowsAreItemsOfTheMenuCatalogue)
               1);
     EXPECT_EQ(scalar("select count(distinct ME_NIVEL2) - count(*) from MENUS where ME_NIVEL1 = '999'").toInt(),
               0);
+    // The payables and bank registries too, under the names their forms load their rights by.
+    for (const char* form : {"FRMTIPOS", "FRMCADDESPESAS", "FRMBANCOS", "FRMCADCCORRENTE", "FRMTROCADESPESATITULOS"})
+        EXPECT_EQ(scalar(QString("select count(*) from MENUS where ME_SISTEMA = 'KVMARLO' and ME_NOME_FORM = '%1'")
+                             .arg(form))
+                      .toInt(),
+                  1)
+            << form;
 }
 
 }  // namespace
