@@ -12,6 +12,7 @@
 #include "ui/RegistryRecord.h"
 #include "ui/SearchPresets.h"
 #include "ui/forms/OpenForm.h"
+#include "ui/forms/NamedWidgets.h"
 
 #include <QCheckBox>
 #include <QDoubleValidator>
@@ -28,20 +29,6 @@ namespace kv::registries {
 
 namespace {
 
-template <typename W> W* criar(QWidget* pai, const char* nome)
-{
-    auto* w = new W(pai);
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
-QCheckBox* caixa(QWidget* pai, const char* nome, const QString& texto)
-{
-    auto* c = criar<QCheckBox>(pai, nome);
-    c->setText(texto);
-    return c;
-}
-
 }  // namespace
 
 TfrmCadReceitas::TfrmCadReceitas(QWidget* parent)
@@ -50,54 +37,54 @@ TfrmCadReceitas::TfrmCadReceitas(QWidget* parent)
     setWindowTitle(QStringLiteral("Receitas Financeiras"));
     PaCoPadrao->setTabText(0, QStringLiteral("Receitas"));
     auto* g = new QGridLayout(TaShPadrao);
-    DBEdCod1 = criar<QLineEdit>(TaShPadrao, "DBEdCod1");
-    DBEdCod2 = criar<QLineEdit>(TaShPadrao, "DBEdCod2");
+    DBEdCod1 = ui::namedWidget<QLineEdit>(TaShPadrao, "DBEdCod1");
+    DBEdCod2 = ui::namedWidget<QLineEdit>(TaShPadrao, "DBEdCod2");
     for (QLineEdit* e : {DBEdCod1, DBEdCod2}) {
         e->setMaxLength(3);
         e->setValidator(new QIntValidator(0, 999, e));
         e->setMaximumWidth(60);
     }
-    LbCodigo = criar<QLabel>(TaShPadrao, "LbCodigo");
-    DBEdDesc1 = criar<QLineEdit>(TaShPadrao, "DBEdDesc1");
+    LbCodigo = ui::namedWidget<QLabel>(TaShPadrao, "LbCodigo");
+    DBEdDesc1 = ui::namedWidget<QLineEdit>(TaShPadrao, "DBEdDesc1");
     DBEdDesc1->setMaxLength(40);
-    DBEdDesc2 = criar<QLineEdit>(TaShPadrao, "DBEdDesc2");
+    DBEdDesc2 = ui::namedWidget<QLineEdit>(TaShPadrao, "DBEdDesc2");
     DBEdDesc2->setMaxLength(40);
-    DBEdCtDeb = criar<QLineEdit>(TaShPadrao, "DBEdCtDeb");
-    DBEdCtCre = criar<QLineEdit>(TaShPadrao, "DBEdCtCre");
-    SbCtDeb = criar<QToolButton>(TaShPadrao, "SbCtDeb");
-    SbCtCre = criar<QToolButton>(TaShPadrao, "SbCtCre");
-    LbCtDeb = criar<QLabel>(TaShPadrao, "LbCtDeb");
-    LbCtCre = criar<QLabel>(TaShPadrao, "LbCtCre");
-    LbGrauDeb = criar<QLabel>(TaShPadrao, "LbGrauDeb");
-    LbGrauCre = criar<QLabel>(TaShPadrao, "LbGrauCre");
-    LbGrupoDeb = criar<QLabel>(TaShPadrao, "LbGrupoDeb");
-    LbGrupoCre = criar<QLabel>(TaShPadrao, "LbGrupoCre");
+    DBEdCtDeb = ui::namedWidget<QLineEdit>(TaShPadrao, "DBEdCtDeb");
+    DBEdCtCre = ui::namedWidget<QLineEdit>(TaShPadrao, "DBEdCtCre");
+    SbCtDeb = ui::namedWidget<QToolButton>(TaShPadrao, "SbCtDeb");
+    SbCtCre = ui::namedWidget<QToolButton>(TaShPadrao, "SbCtCre");
+    LbCtDeb = ui::namedWidget<QLabel>(TaShPadrao, "LbCtDeb");
+    LbCtCre = ui::namedWidget<QLabel>(TaShPadrao, "LbCtCre");
+    LbGrauDeb = ui::namedWidget<QLabel>(TaShPadrao, "LbGrauDeb");
+    LbGrauCre = ui::namedWidget<QLabel>(TaShPadrao, "LbGrauCre");
+    LbGrupoDeb = ui::namedWidget<QLabel>(TaShPadrao, "LbGrupoDeb");
+    LbGrupoCre = ui::namedWidget<QLabel>(TaShPadrao, "LbGrupoCre");
     for (QLineEdit* e : {DBEdCtDeb, DBEdCtCre}) {
         e->setMaxLength(5);
         e->setMaximumWidth(80);
     }
     for (QToolButton* b :
-         {SbCtDeb, SbCtCre, (SbRecVinculada = criar<QToolButton>(TaShPadrao, "SbRecVinculada"))})
+         {SbCtDeb, SbCtCre, (SbRecVinculada = ui::namedWidget<QToolButton>(TaShPadrao, "SbRecVinculada"))})
         b->setText(QStringLiteral("..."));
-    DBEdContaCompleta = criar<QLineEdit>(TaShPadrao, "DBEdContaCompleta");
+    DBEdContaCompleta = ui::namedWidget<QLineEdit>(TaShPadrao, "DBEdContaCompleta");
     DBEdContaCompleta->setMaxLength(15);
-    DBEdContaCompletaCred = criar<QLineEdit>(TaShPadrao, "DBEdContaCompletaCred");
+    DBEdContaCompletaCred = ui::namedWidget<QLineEdit>(TaShPadrao, "DBEdContaCompletaCred");
     DBEdContaCompletaCred->setMaxLength(15);
-    DBChRedutor = caixa(TaShPadrao, "DBChRedutor", QStringLiteral("Redutor"));
-    DBChJuros = caixa(TaShPadrao, "DBChJuros", QStringLiteral("Juros"));
-    DBChMulta = caixa(TaShPadrao, "DBChMulta", QStringLiteral("Multa"));
-    DBChDesconto = caixa(TaShPadrao, "DBChDesconto", QStringLiteral("Desconto"));
+    DBChRedutor = ui::namedCheckBox(TaShPadrao, "DBChRedutor", QStringLiteral("Redutor"));
+    DBChJuros = ui::namedCheckBox(TaShPadrao, "DBChJuros", QStringLiteral("Juros"));
+    DBChMulta = ui::namedCheckBox(TaShPadrao, "DBChMulta", QStringLiteral("Multa"));
+    DBChDesconto = ui::namedCheckBox(TaShPadrao, "DBChDesconto", QStringLiteral("Desconto"));
     DBChLiberaContabilidade =
-        caixa(TaShPadrao, "DBChLiberaContabilidade", QStringLiteral("Liberar para Contabilidade"));
+        ui::namedCheckBox(TaShPadrao, "DBChLiberaContabilidade", QStringLiteral("Liberar para Contabilidade"));
     DBChLibPeloVlrLiquido =
-        caixa(TaShPadrao, "DBChLibPeloVlrLiquido", QString::fromUtf8("Pelo Valor Líquido do Título"));
-    EdRecVinculada = criar<QLineEdit>(TaShPadrao, "EdRecVinculada");
+        ui::namedCheckBox(TaShPadrao, "DBChLibPeloVlrLiquido", QString::fromUtf8("Pelo Valor Líquido do Título"));
+    EdRecVinculada = ui::namedWidget<QLineEdit>(TaShPadrao, "EdRecVinculada");
     EdRecVinculada->setInputMask(QStringLiteral("999\\.999;_"));
     EdRecVinculada->setMaximumWidth(80);
-    LbRecVinculada = criar<QLabel>(TaShPadrao, "LbRecVinculada");
-    DBEdPercVinculada = criar<QLineEdit>(TaShPadrao, "DBEdPercVinculada");
+    LbRecVinculada = ui::namedWidget<QLabel>(TaShPadrao, "LbRecVinculada");
+    DBEdPercVinculada = ui::namedWidget<QLineEdit>(TaShPadrao, "DBEdPercVinculada");
     DBEdPercVinculada->setMaximumWidth(80);
-    DBChRedVinculada = caixa(TaShPadrao, "DBChRedVinculada", QStringLiteral("Redutor"));
+    DBChRedVinculada = ui::namedCheckBox(TaShPadrao, "DBChRedVinculada", QStringLiteral("Redutor"));
 
     int l = 0;
     g->addWidget(new QLabel(QString::fromUtf8("Código"), TaShPadrao), l, 0);

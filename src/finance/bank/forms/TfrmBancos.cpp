@@ -6,6 +6,7 @@
 #include "finance/bank/BankRules.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/UpperCaseEdit.h"
+#include "ui/forms/NamedWidgets.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -23,13 +24,6 @@ namespace kv::finance::bank {
 
 namespace {
 
-template <typename W> W* criar(QWidget* pai, const char* nome)
-{
-    auto* w = new W(pai);
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
 QString buscarBanco()
 {
     QString codigo, registro;
@@ -46,22 +40,22 @@ TfrmBancos::TfrmBancos(QWidget* parent)
     PaCoPadrao->setTabText(0, QStringLiteral("Bancos"));
     TBtnLocalizar->setText(QStringLiteral("  Localizar  "));
     auto* g = new QGridLayout(TaShPadrao);
-    DBEdCodigo = criar<QLineEdit>(TaShPadrao, "DBEdCodigo");
+    DBEdCodigo = ui::namedWidget<QLineEdit>(TaShPadrao, "DBEdCodigo");
     DBEdCodigo->setMaxLength(6);
     DBEdCodigo->setMaximumWidth(80);
     // Blanks around the number are allowed; the save reads it trimmed.
     DBEdCodigo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral(" *[0-9]* *")), DBEdCodigo));
-    DBEdDescricao = criar<QLineEdit>(TaShPadrao, "DBEdDescricao");
+    DBEdDescricao = ui::namedWidget<QLineEdit>(TaShPadrao, "DBEdDescricao");
     DBEdDescricao->setMaxLength(40);
     ui::setUpperCase(DBEdDescricao);
-    DBEdNumeroArquivo = criar<QLineEdit>(TaShPadrao, "DBEdNumeroArquivo");
+    DBEdNumeroArquivo = ui::namedWidget<QLineEdit>(TaShPadrao, "DBEdNumeroArquivo");
     DBEdNumeroArquivo->setValidator(new QIntValidator(0, 999999999, DBEdNumeroArquivo));
     DBEdNumeroArquivo->setMaximumWidth(120);
-    ImLogo = criar<QLabel>(TaShPadrao, "ImLogo");
+    ImLogo = ui::namedWidget<QLabel>(TaShPadrao, "ImLogo");
     ImLogo->setFixedSize(160, 80);
     ImLogo->setFrameShape(QFrame::StyledPanel);
     ImLogo->setAlignment(Qt::AlignCenter);
-    SbLogo = criar<QToolButton>(TaShPadrao, "SbLogo");
+    SbLogo = ui::namedWidget<QToolButton>(TaShPadrao, "SbLogo");
     SbLogo->setText(QStringLiteral("..."));
 
     int l = 0;

@@ -10,6 +10,7 @@
 #include "ui/forms/PesquisasContabeis.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "users/forms/TFrmUsuFiles.h"
+#include "ui/forms/NamedWidgets.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -32,16 +33,9 @@ namespace kv::finance::bank {
 
 namespace {
 
-template <typename W> W* criar(QWidget* pai, const char* nome)
-{
-    auto* w = new W(pai);
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
 QLineEdit* edit(QWidget* pai, const char* nome, int tamanho, int largura, bool digitos = false)
 {
-    auto* e = criar<QLineEdit>(pai, nome);
+    auto* e = ui::namedWidget<QLineEdit>(pai, nome);
     e->setMaxLength(tamanho);
     if (largura > 0)
         e->setMaximumWidth(largura);
@@ -52,7 +46,7 @@ QLineEdit* edit(QWidget* pai, const char* nome, int tamanho, int largura, bool d
 
 QToolButton* botao(QWidget* pai, const char* nome)
 {
-    auto* b = criar<QToolButton>(pai, nome);
+    auto* b = ui::namedWidget<QToolButton>(pai, nome);
     b->setText(QStringLiteral("..."));
     return b;
 }
@@ -89,10 +83,10 @@ TfrmCadCCorrente::TfrmCadCCorrente(QWidget* parent)
     DBEdCodigo = edit(p, "DBEdCodigo", 8, 100, true);
     DBEdEmpresa = edit(p, "DBEdEmpresa", 4, 60);
     SbEmpresa = botao(p, "SbEmpresa");
-    LbEmpresa = criar<QLabel>(p, "LbEmpresa");
+    LbEmpresa = ui::namedWidget<QLabel>(p, "LbEmpresa");
     DBEdBanco = edit(p, "DBEdBanco", 6, 80, true);
     SbBanco = botao(p, "SbBanco");
-    LbBanco = criar<QLabel>(p, "LbBanco");
+    LbBanco = ui::namedWidget<QLabel>(p, "LbBanco");
     DBEdAgencia = edit(p, "DBEdAgencia", 6, 80);
     DBEdAgenciaDig = edit(p, "DBEdAgenciaDig", 1, 30);
     DBEdApelido = edit(p, "DBEdApelido", 40, 0);
@@ -103,27 +97,27 @@ TfrmCadCCorrente::TfrmCadCCorrente(QWidget* parent)
     DBEdRelacao->hide();
     DBEdCtCtb = edit(p, "DBEdCtCtb", 5, 80, true);
     SbCtCtb = botao(p, "SbCtCtb");
-    LbCtCtb = criar<QLabel>(p, "LbCtCtb");
-    LbGrau = criar<QLabel>(p, "LbGrau");
-    LbGrupo = criar<QLabel>(p, "LbGrupo");
+    LbCtCtb = ui::namedWidget<QLabel>(p, "LbCtCtb");
+    LbGrau = ui::namedWidget<QLabel>(p, "LbGrau");
+    LbGrupo = ui::namedWidget<QLabel>(p, "LbGrupo");
     DBEdCarteira = edit(p, "DBEdCarteira", 4, 60);
     DBEdNossoNumero = edit(p, "DBEdNossoNumero", 8, 100, true);
     DBEdCodEmpresaBanco = edit(p, "DBEdCodEmpresaBanco", 20, 160);
     DBEdLayout = edit(p, "DBEdLayout", 6, 80, true);
     SbLayout = botao(p, "SbLayout");
-    LbLayout = criar<QLabel>(p, "LbLayout");
-    DBCbLayoutBoleto = criar<QComboBox>(p, "DBCbLayoutBoleto");
+    LbLayout = ui::namedWidget<QLabel>(p, "LbLayout");
+    DBCbLayoutBoleto = ui::namedWidget<QComboBox>(p, "DBCbLayoutBoleto");
     DBCbLayoutBoleto->addItems(BankAccountRules::layoutsBoleto());
-    DBChMovBancaria = criar<QCheckBox>(p, "DBChMovBancaria");
+    DBChMovBancaria = ui::namedWidget<QCheckBox>(p, "DBChMovBancaria");
     DBChMovBancaria->setText(QString::fromUtf8("Gerar Movimento Bancário"));
-    DBChDebPendentes = criar<QCheckBox>(p, "DBChDebPendentes");
+    DBChDebPendentes = ui::namedWidget<QCheckBox>(p, "DBChDebPendentes");
     DBChDebPendentes->setText(QString::fromUtf8("Deixar Débitos Pendentes"));
-    DBChCrePendentes = criar<QCheckBox>(p, "DBChCrePendentes");
+    DBChCrePendentes = ui::namedWidget<QCheckBox>(p, "DBChCrePendentes");
     DBChCrePendentes->setText(QString::fromUtf8("Deixar Créditos Pendentes"));
-    DBChLiberaContabilidade = criar<QCheckBox>(p, "DBChLiberaContabilidade");
+    DBChLiberaContabilidade = ui::namedWidget<QCheckBox>(p, "DBChLiberaContabilidade");
     DBChLiberaContabilidade->setText(QStringLiteral("Liberar para Contabilidade"));
 
-    auto* tipo = criar<QGroupBox>(p, "GbTipo");
+    auto* tipo = ui::namedWidget<QGroupBox>(p, "GbTipo");
     tipo->setTitle(QStringLiteral(" Tipo "));
     auto* lt = new QHBoxLayout(tipo);
     RgTipo = new QButtonGroup(this);

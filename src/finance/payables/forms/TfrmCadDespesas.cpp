@@ -15,6 +15,7 @@
 #include "ui/SearchPresets.h"
 #include "ui/forms/PesquisasContabeis.h"
 #include "ui/forms/SearchPresetRunner.h"
+#include "ui/forms/NamedWidgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,20 +38,6 @@ namespace kv::finance::payables {
 
 namespace {
 
-template <typename W> W* criar(QWidget* pai, const char* nome)
-{
-    auto* w = new W(pai);
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
-QCheckBox* caixa(QWidget* pai, const char* nome, const QString& texto)
-{
-    auto* c = criar<QCheckBox>(pai, nome);
-    c->setText(texto);
-    return c;
-}
-
 QString empresaDaTabela()
 {
     return ui::empresaDoCadastro(configuracaoEmpresa().EM_RECDESPCOD);
@@ -71,60 +58,60 @@ TfrmCadDespesas::TfrmCadDespesas(QWidget* parent)
     TBtnLocalizar->setText(QStringLiteral("  Localizar  "));
     QWidget* p = TaShPadrao;
     auto* g = new QGridLayout(p);
-    DBEdCod1 = criar<QLineEdit>(p, "DBEdCod1");
-    DBEdCod2 = criar<QLineEdit>(p, "DBEdCod2");
+    DBEdCod1 = ui::namedWidget<QLineEdit>(p, "DBEdCod1");
+    DBEdCod2 = ui::namedWidget<QLineEdit>(p, "DBEdCod2");
     for (QLineEdit* e : {DBEdCod1, DBEdCod2}) {
         e->setMaxLength(3);
         e->setValidator(new QIntValidator(0, 999, e));
         e->setMaximumWidth(50);
     }
-    LbCodigo = criar<QLabel>(p, "LbCodigo");
-    DBEdDesc1 = criar<QLineEdit>(p, "DBEdDesc1");
+    LbCodigo = ui::namedWidget<QLabel>(p, "LbCodigo");
+    DBEdDesc1 = ui::namedWidget<QLineEdit>(p, "DBEdDesc1");
     DBEdDesc1->setMaxLength(40);
-    DBEdDesc2 = criar<QLineEdit>(p, "DBEdDesc2");
+    DBEdDesc2 = ui::namedWidget<QLineEdit>(p, "DBEdDesc2");
     DBEdDesc2->setMaxLength(40);
-    DBEdCtDeb = criar<QLineEdit>(p, "DBEdCtDeb");
-    DBEdCtCre = criar<QLineEdit>(p, "DBEdCtCre");
-    SbCtDeb = criar<QToolButton>(p, "SbCtDeb");
-    SbCtCre = criar<QToolButton>(p, "SbCtCre");
-    LbCtDeb = criar<QLabel>(p, "LbCtDeb");
-    LbCtCre = criar<QLabel>(p, "LbCtCre");
-    LbGrauDeb = criar<QLabel>(p, "LbGrauDeb");
-    LbGrauCre = criar<QLabel>(p, "LbGrauCre");
-    LbGrupoDeb = criar<QLabel>(p, "LbGrupoDeb");
-    LbGrupoCre = criar<QLabel>(p, "LbGrupoCre");
+    DBEdCtDeb = ui::namedWidget<QLineEdit>(p, "DBEdCtDeb");
+    DBEdCtCre = ui::namedWidget<QLineEdit>(p, "DBEdCtCre");
+    SbCtDeb = ui::namedWidget<QToolButton>(p, "SbCtDeb");
+    SbCtCre = ui::namedWidget<QToolButton>(p, "SbCtCre");
+    LbCtDeb = ui::namedWidget<QLabel>(p, "LbCtDeb");
+    LbCtCre = ui::namedWidget<QLabel>(p, "LbCtCre");
+    LbGrauDeb = ui::namedWidget<QLabel>(p, "LbGrauDeb");
+    LbGrauCre = ui::namedWidget<QLabel>(p, "LbGrauCre");
+    LbGrupoDeb = ui::namedWidget<QLabel>(p, "LbGrupoDeb");
+    LbGrupoCre = ui::namedWidget<QLabel>(p, "LbGrupoCre");
     for (QLineEdit* e : {DBEdCtDeb, DBEdCtCre}) {
         e->setMaxLength(5);
         e->setMaximumWidth(80);
     }
     for (QToolButton* b : {SbCtDeb, SbCtCre})
         b->setText(QStringLiteral("..."));
-    DBEdContaCompleta = criar<QLineEdit>(p, "DBEdContaCompleta");
+    DBEdContaCompleta = ui::namedWidget<QLineEdit>(p, "DBEdContaCompleta");
     DBEdContaCompleta->setMaxLength(15);
-    DBEdContaCompletaCred = criar<QLineEdit>(p, "DBEdContaCompletaCred");
+    DBEdContaCompletaCred = ui::namedWidget<QLineEdit>(p, "DBEdContaCompletaCred");
     DBEdContaCompletaCred->setMaxLength(15);
     // The role flags are kept in step with the record but not shown.
-    DBChRedutor = caixa(p, "DBChRedutor", QStringLiteral("Redutor"));
-    DBChJuros = caixa(p, "DBChJuros", QStringLiteral("Juros"));
-    DBChMulta = caixa(p, "DBChMulta", QStringLiteral("Multa"));
-    DBChDesconto = caixa(p, "DBChDesconto", QStringLiteral("Desconto"));
+    DBChRedutor = ui::namedCheckBox(p, "DBChRedutor", QStringLiteral("Redutor"));
+    DBChJuros = ui::namedCheckBox(p, "DBChJuros", QStringLiteral("Juros"));
+    DBChMulta = ui::namedCheckBox(p, "DBChMulta", QStringLiteral("Multa"));
+    DBChDesconto = ui::namedCheckBox(p, "DBChDesconto", QStringLiteral("Desconto"));
     for (QCheckBox* c : {DBChRedutor, DBChJuros, DBChMulta, DBChDesconto})
         c->hide();
-    DBChFixa = caixa(p, "DBChFixa", QStringLiteral("Despesa Fixa"));
-    DBChBaixaAutomatica = caixa(p, "DBChBaixaAutomatica", QString::fromUtf8("Forçar Baixa Automática"));
-    DBChLiberaContabilidade = caixa(p, "DBChLiberaContabilidade", QStringLiteral("Liberar para Contabilidade"));
-    DBChLibPeloVlrLiquido = caixa(p, "DBChLibPeloVlrLiquido", QString::fromUtf8("Pelo Valor Líquido do Título"));
-    DBChUsaRateioCC = caixa(p, "DBChUsaRateioCC", QStringLiteral("Usa Rateio por Centro de Custo"));
-    DBChRegimeCaixa = caixa(p, "DBChRegimeCaixa", QStringLiteral("Regime Caixa"));
+    DBChFixa = ui::namedCheckBox(p, "DBChFixa", QStringLiteral("Despesa Fixa"));
+    DBChBaixaAutomatica = ui::namedCheckBox(p, "DBChBaixaAutomatica", QString::fromUtf8("Forçar Baixa Automática"));
+    DBChLiberaContabilidade = ui::namedCheckBox(p, "DBChLiberaContabilidade", QStringLiteral("Liberar para Contabilidade"));
+    DBChLibPeloVlrLiquido = ui::namedCheckBox(p, "DBChLibPeloVlrLiquido", QString::fromUtf8("Pelo Valor Líquido do Título"));
+    DBChUsaRateioCC = ui::namedCheckBox(p, "DBChUsaRateioCC", QStringLiteral("Usa Rateio por Centro de Custo"));
+    DBChRegimeCaixa = ui::namedCheckBox(p, "DBChRegimeCaixa", QStringLiteral("Regime Caixa"));
 
-    auto* retencoes = criar<QGroupBox>(p, "GbRetencoes");
+    auto* retencoes = ui::namedWidget<QGroupBox>(p, "GbRetencoes");
     retencoes->setTitle(QString::fromUtf8(" Cadastro das Retenções "));
     auto* lr = new QGridLayout(retencoes);
-    DBGrRetencoes = criar<QTableView>(retencoes, "DBGrRetencoes");
-    SbIncluirRetencao = criar<QToolButton>(retencoes, "SbIncluirRetencao");
+    DBGrRetencoes = ui::namedWidget<QTableView>(retencoes, "DBGrRetencoes");
+    SbIncluirRetencao = ui::namedWidget<QToolButton>(retencoes, "SbIncluirRetencao");
     SbIncluirRetencao->setText(QStringLiteral("+"));
     SbIncluirRetencao->setToolTip(QString::fromUtf8("Incluir retenção"));
-    SbExcluirRetencao = criar<QToolButton>(retencoes, "SbExcluirRetencao");
+    SbExcluirRetencao = ui::namedWidget<QToolButton>(retencoes, "SbExcluirRetencao");
     SbExcluirRetencao->setText(QStringLiteral("-"));
     SbExcluirRetencao->setToolTip(QString::fromUtf8("Excluir retenção"));
     lr->addWidget(DBGrRetencoes, 0, 0, 3, 1);

@@ -8,6 +8,7 @@
 #include "finance/payables/TitleTypeRules.h"
 #include "ui/forms/IgnorarValidacao.h"
 #include "ui/forms/SearchPresetRunner.h"
+#include "ui/forms/NamedWidgets.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -29,20 +30,6 @@
 namespace kv::finance::payables {
 
 namespace {
-
-template <typename W> W* criar(QWidget* pai, const char* nome)
-{
-    auto* w = new W(pai);
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
-QCheckBox* caixa(QWidget* pai, const char* nome, const QString& texto)
-{
-    auto* c = criar<QCheckBox>(pai, nome);
-    c->setText(texto);
-    return c;
-}
 
 QString empresaAtual()
 {
@@ -71,22 +58,22 @@ TfrmTipos::TfrmTipos(QWidget* parent)
     setWindowTitle(QStringLiteral("Tipos"));
     PaCoPadrao->setTabText(0, QStringLiteral("Tipos"));
     auto* g = new QGridLayout(TaShPadrao);
-    EdEmpresa = criar<QLineEdit>(TaShPadrao, "EdEmpresa");
+    EdEmpresa = ui::namedWidget<QLineEdit>(TaShPadrao, "EdEmpresa");
     EdEmpresa->setMaxLength(4);
     EdEmpresa->setMaximumWidth(60);
-    SbEmpresa = criar<QToolButton>(TaShPadrao, "SbEmpresa");
+    SbEmpresa = ui::namedWidget<QToolButton>(TaShPadrao, "SbEmpresa");
     SbEmpresa->setText(QStringLiteral("..."));
-    LbEmpresa = criar<QLabel>(TaShPadrao, "LbEmpresa");
-    DBEdCodigo = criar<QLineEdit>(TaShPadrao, "DBEdCodigo");
+    LbEmpresa = ui::namedWidget<QLabel>(TaShPadrao, "LbEmpresa");
+    DBEdCodigo = ui::namedWidget<QLineEdit>(TaShPadrao, "DBEdCodigo");
     DBEdCodigo->setMaxLength(4);
     DBEdCodigo->setMaximumWidth(60);
-    DBEdDescricao = criar<QLineEdit>(TaShPadrao, "DBEdDescricao");
+    DBEdDescricao = ui::namedWidget<QLineEdit>(TaShPadrao, "DBEdDescricao");
     DBEdDescricao->setMaxLength(40);
 
     pagamentos_ = new QButtonGroup(this);
     pagamentos_->setExclusive(false);  // the two groups are cleared by hand
     const auto grupo = [this](const char* nome, const QString& titulo, const QStringList& opcoes, int primeiro) {
-        auto* box = criar<QGroupBox>(TaShPadrao, nome);
+        auto* box = ui::namedWidget<QGroupBox>(TaShPadrao, nome);
         box->setTitle(titulo);
         auto* l = new QVBoxLayout(box);
         for (int i = 0; i < opcoes.size(); ++i) {
@@ -102,11 +89,11 @@ TfrmTipos::TfrmTipos(QWidget* parent)
     RgTributos = grupo("RgTributos", QStringLiteral("Tributos"), TitleTypeRules::tributos(),
                        TitleTypeRules::primeiroTributo);
 
-    auto* valores = criar<QGroupBox>(TaShPadrao, "GbValores");
+    auto* valores = ui::namedWidget<QGroupBox>(TaShPadrao, "GbValores");
     valores->setTitle(QStringLiteral("Valores Permitidos "));
     auto* lv = new QGridLayout(valores);
-    EdVlrInicial = criar<QLineEdit>(valores, "EdVlrInicial");
-    EdVlrFinal = criar<QLineEdit>(valores, "EdVlrFinal");
+    EdVlrInicial = ui::namedWidget<QLineEdit>(valores, "EdVlrInicial");
+    EdVlrFinal = ui::namedWidget<QLineEdit>(valores, "EdVlrFinal");
     for (QLineEdit* e : {EdVlrInicial, EdVlrFinal}) {
         e->setAlignment(Qt::AlignRight);
         e->setMaximumWidth(120);
@@ -119,13 +106,13 @@ TfrmTipos::TfrmTipos(QWidget* parent)
     lv->addWidget(new QLabel(QString::fromUtf8("Até"), valores), 0, 2);
     lv->addWidget(EdVlrFinal, 0, 3);
 
-    DBChBaixaAutomatica = caixa(TaShPadrao, "DBChBaixaAutomatica", QString::fromUtf8("Baixa automática"));
-    DBChMovBancaria = caixa(TaShPadrao, "DBChMovBancaria", QString::fromUtf8("Gerar Movimento Bancário"));
-    DBChDebPendentes = caixa(TaShPadrao, "DBChDebPendentes", QString::fromUtf8("Deixar Débitos Pendentes"));
-    DBChCrePendentes = caixa(TaShPadrao, "DBChCrePendentes", QString::fromUtf8("Deixar Créditos Pendentes"));
-    DBChAltDataPagComp = caixa(TaShPadrao, "DBChAltDataPagComp", QStringLiteral("Informar Datas de Baixa"));
-    DBChDiasForaSemana = caixa(TaShPadrao, "DBChDiasForaSemana", QStringLiteral("Fora Semana"));
-    DBEdDiasVencimento = criar<QLineEdit>(TaShPadrao, "DBEdDiasVencimento");
+    DBChBaixaAutomatica = ui::namedCheckBox(TaShPadrao, "DBChBaixaAutomatica", QString::fromUtf8("Baixa automática"));
+    DBChMovBancaria = ui::namedCheckBox(TaShPadrao, "DBChMovBancaria", QString::fromUtf8("Gerar Movimento Bancário"));
+    DBChDebPendentes = ui::namedCheckBox(TaShPadrao, "DBChDebPendentes", QString::fromUtf8("Deixar Débitos Pendentes"));
+    DBChCrePendentes = ui::namedCheckBox(TaShPadrao, "DBChCrePendentes", QString::fromUtf8("Deixar Créditos Pendentes"));
+    DBChAltDataPagComp = ui::namedCheckBox(TaShPadrao, "DBChAltDataPagComp", QStringLiteral("Informar Datas de Baixa"));
+    DBChDiasForaSemana = ui::namedCheckBox(TaShPadrao, "DBChDiasForaSemana", QStringLiteral("Fora Semana"));
+    DBEdDiasVencimento = ui::namedWidget<QLineEdit>(TaShPadrao, "DBEdDiasVencimento");
     DBEdDiasVencimento->setValidator(new QIntValidator(0, 9999, DBEdDiasVencimento));
     DBEdDiasVencimento->setMaximumWidth(60);
 
