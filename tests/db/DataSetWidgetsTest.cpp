@@ -295,8 +295,8 @@ TEST_F(DataSetWidgetsTest, DateEditRefusesAnImpossibleDateAndStoresNullWhenEmpti
     ds.post();
     EXPECT_TRUE(scalar("SELECT DATACAD FROM CLIENTE WHERE ID = 1").isNull());
 
-    // A timestamp field takes the day at midnight.
-    typeInto(ultima, "05/06/2021");
+    // A timestamp field takes the day at midnight, its slashes typed.
+    typeInto(ultima, "5/6/2021");
     typeInto(outro, "z");
     ds.post();
     EXPECT_EQ(scalar("SELECT ULTIMA FROM CLIENTE WHERE ID = 1").toDateTime(), QDateTime(QDate(2021, 6, 5), QTime(0, 0)));

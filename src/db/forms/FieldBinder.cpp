@@ -194,10 +194,13 @@ std::optional<QVariant> FieldBinder::typedDate(const QString& text) const
     digits.remove(QLatin1Char('/')).remove(QLatin1Char(' ')).remove(QLatin1Char('_'));
     if (digits.isEmpty())
         return QVariant();
-    // Only the day, the month and the four-digit year, as the mask shows them.
+    // The day, the month and the four-digit year, as the mask shows them or
+    // typed with their slashes in an edit without a mask ("5/6/2021").
     QDate date;
     if (digits.size() == 8 && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
         date = QDate::fromString(digits, QStringLiteral("ddMMyyyy"));
+    if (!date.isValid())
+        date = QDate::fromString(text.trimmed(), QStringLiteral("d/M/yyyy"));
     if (!date.isValid())
         return std::nullopt;
     if (dateKind() == DateKind::DateTime)
