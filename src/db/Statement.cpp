@@ -7,6 +7,7 @@
 #include "db/UnitOfWork.h"
 #include "platform/Decimal.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlResult>
@@ -97,6 +98,24 @@ QString serverMessage(const QSqlQuery& query)
     return error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
 
+namespace {
+
+bool validTemporal(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+        return value.toDate().isValid();
+    case QMetaType::QDateTime:
+        return value.toDateTime().isValid();
+    case QMetaType::QTime:
+        return value.toTime().isValid();
+    default:
+        return true;
+    }
+}
+
+}  // namespace
+
 QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const ParameterLookup& values)
 {
     if (!db.isOpen())
@@ -121,7 +140,9 @@ QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const Par
     QVariantList nonNull;
     const QString text = parsed.withMarkers([&](int i) -> QString {
         const QVariant& value = bound[i];
-        if (value.isNull())
+        // A date that is no date (QDate(), QDateTime()) would reach the
+        // server as its day zero; it means "no date".
+        if (value.isNull() || !validTemporal(value))
             return QStringLiteral("NULL");
         if (value.metaType() == QMetaType::fromType<Decimal>()) {
             const Decimal decimal = value.value<Decimal>();

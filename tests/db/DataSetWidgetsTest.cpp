@@ -237,5 +237,78 @@ TEST_F(DataSetWidgetsTest, BoundEditFollowsTheFieldsEditMask)
     EXPECT_EQ(data.inputMask(), own);
 }
 
+// A bound edit of a date field writes the date once its text is one and null
+// when emptied; an impossible date is refused when the edit is left, with
+// the focus back and the field as it was. A date that is no date never
+// reaches the database as the server's day zero (17/11/1858).
+TEST_F(DataSetWidgetsTest, DateEditRefusesAnImpossibleDateAndStoresNullWhenEmptied)
+{
+    exec("ALTER TABLE CLIENTE ADD DATACAD DATE");
+    exec("ALTER TABLE CLIENTE ADD ULTIMA TIMESTAMP");
+    exec("UPDATE CLIENTE SET DATACAD = '2020-01-15', ULTIMA = '2020-01-15 10:30:00' WHERE ID = 1");
+    ds.close();
+    ds.setModifySql("UPDATE CLIENTE SET DATACAD = :DATACAD, ULTIMA = :ULTIMA WHERE ID = :OLD_ID");
+    ds.open();
+    ScriptedAnswerer boxes;
+    QWidget janela;
+    auto* data = new QLineEdit(&janela);
+    auto* ultima = new QLineEdit(&janela);
+    auto* outro = new QLineEdit(&janela);
+    data->setInputMask("99/99/9999;_");
+    new db::FieldBinder(&ds, "DATACAD", data);
+    auto* ultimaBinder = new db::FieldBinder(&ds, "ULTIMA", ultima);
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    EXPECT_EQ(data->text(), "15/01/2020");
+    EXPECT_FALSE(ultimaBinder->holdsInvalidDate());  // the stored time of day is no typing
+
+    const struct {
+        const char* typed;
+        bool refused;
+    } cases[] = {{"31022023", true}, {"00132020", true}, {"29022023", true}, {"3102", true},
+                 {"29022024", false}, {"31122023", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QVariant before = ds.value("DATACAD");
+        const int shown = boxes.count();
+        typeInto(data, QString::fromLatin1(c.typed));
+        typeInto(outro, "x");  // the focus leaves the date edit
+        if (c.refused) {
+            ASSERT_EQ(boxes.count(), shown + 1);
+            EXPECT_EQ(boxes.last().text, QString::fromUtf8("Data inválida."));
+            EXPECT_EQ(QApplication::focusWidget(), data);
+            EXPECT_EQ(ds.value("DATACAD"), before);
+            auto* binder = data->findChild<db::FieldBinder*>();
+            EXPECT_TRUE(binder->holdsInvalidDate());
+        } else {
+            EXPECT_EQ(boxes.count(), shown);
+            EXPECT_EQ(ds.value("DATACAD").toDate(),
+                      QDate::fromString(QString::fromLatin1(c.typed), "ddMMyyyy"));
+        }
+    }
+    ds.post();
+    EXPECT_EQ(scalar("SELECT DATACAD FROM CLIENTE WHERE ID = 1").toDate(), QDate(2023, 12, 31));
+
+    // Emptied, the date is stored as null.
+    typeInto(data, "");
+    typeInto(outro, "y");
+    EXPECT_FALSE(data->findChild<db::FieldBinder*>()->holdsInvalidDate());
+    ds.post();
+    EXPECT_TRUE(scalar("SELECT DATACAD FROM CLIENTE WHERE ID = 1").isNull());
+
+    // A timestamp field takes the day at midnight, its slashes typed.
+    typeInto(ultima, "5/6/2021");
+    typeInto(outro, "z");
+    ds.post();
+    EXPECT_EQ(scalar("SELECT ULTIMA FROM CLIENTE WHERE ID = 1").toDateTime(), QDateTime(QDate(2021, 6, 5), QTime(0, 0)));
+
+    // Written by code as an invalid date, the field is stored as null.
+    ds.edit();
+    ds.setValue("DATACAD", QDate());
+    ds.setValue("ULTIMA", QDateTime());
+    ds.post();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CLIENTE WHERE ID = 1 AND DATACAD IS NULL AND ULTIMA IS NULL").toInt(), 1);
+}
+
 }  // namespace
 }  // namespace kv::test

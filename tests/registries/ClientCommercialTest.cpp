@@ -369,7 +369,7 @@ TEST_F(ClientCommercialForm, CarrierLinkedWhileInsertingIsStoredByKeyUnderTheNew
     EXPECT_TRUE(c->btnDeletar->isEnabled());
     EXPECT_FALSE(c->btnIncluir->isEnabled());
 
-    test::typeInto(edit("DBEdCNPJ"), "12345678000195");
+    test::typeInto(edit("DBEdCNPJ"), "11444777000161");  // the shown client holds 12345678000195
     test::typeInto(edit("DBEdCL_RAZAO"), "NOVO CLIENTE");
     test::typeInto(edit("DBEdCL_INSC"), "ISENTO");
     test::typeInto(edit("DBEdCL_CEP"), "01001000");

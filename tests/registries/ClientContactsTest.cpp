@@ -55,11 +55,14 @@ protected:
         auto& f = *form_;
         f.TBtnIncluirClick();
         chave = f.chaveEmMaos();
-        test::typeInto(test::control<QLineEdit>(f, "DBEdCNPJ"), "12345678000195");
+        // Each new client its own document: a registered one is refused.
+        const char* const documentos[] = {"12345678000195", "11444777000161", "11222333000181"};
+        test::typeInto(test::control<QLineEdit>(f, "DBEdCNPJ"), documentos[novos_++ % 3]);
         test::typeInto(test::control<QLineEdit>(f, "DBEdCL_RAZAO"), "ACME LTDA");
         test::typeInto(test::control<QLineEdit>(f, "DBEdCL_INSC"), "ISENTO");
         test::typeInto(test::control<QLineEdit>(f, "DBEdCL_CEP"), "01001000");
     }
+    int novos_ = 0;
     // Types a contact's cells as the grid would.
     void contato(const QString& nome, const QString& telefone = {})
     {

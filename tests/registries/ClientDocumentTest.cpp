@@ -6,6 +6,7 @@
 #include "support/TestEnvironment.h"
 #include "users/TConfigModulos.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -146,6 +147,82 @@ TEST_F(ClientDocumentTest, ASupplierWithTheDocumentOffersItsDataAndTheNameFillsT
     EXPECT_EQ(form_->QuClientes->value("CL_CIDADE").toString(), "SANTOS");
     EXPECT_EQ(form_->QuClientes->value("CL_EMAIL").toString(), "f@f.com");
     EXPECT_EQ(form_->QuClientes->value("CL_CNPJ").toString(), "11444777000161");
+}
+
+// A refusal at the exit used to leave the typed document in the record, and
+// the save then wrote it; the save stops on a refused document, and a
+// question lets it through only when answered Yes.
+TEST_F(ClientDocumentTest, ARefusedDocumentStopsTheSaveAndOnlyAYesLetsItThrough)
+{
+    struct Caso {
+        const char* documento;
+        bool aceitaInvalido;
+        MessageButton resposta;  // to every question asked
+        const char* mensagem;
+        bool gravado;
+    };
+    QApplication::setActiveWindow(form_.get());
+    const Caso casos[] = {
+        {"11.222.333/0001-82", false, MessageButton::Yes, "CNPJ inválido.", false},
+        {"11222333000181", false, MessageButton::Yes, "CNPJ já cadastrado.", false},
+        {"11.222.333/0001-82", true, MessageButton::No, "CNPJ inválido. Deseja Continuar ?.", false},
+        {"11222333000181", true, MessageButton::No, "CNPJ já cadastrado, deseja continuar?", false},
+        {"11.222.333/0001-82", true, MessageButton::Yes, "CNPJ inválido. Deseja Continuar ?.", true},
+        {"11222333000181", true, MessageButton::Yes, "CNPJ já cadastrado, deseja continuar?", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.documento) + (c.aceitaInvalido ? " aceita " : " recusa ") +
+                     (c.resposta == MessageButton::Yes ? "Sim" : "Nao"));
+        exec("delete from CLIENTES where CFCODIGO > 0");
+        boxes_.reset();  // no answer is left over from the case before
+        boxes_ = std::make_unique<test::ScriptedAnswerer>();
+        aceitarInvalido(c.aceitaInvalido);
+        form_->TBtnIncluirClick();
+        const int chave = form_->chaveEmMaos();
+        for (int i = 0; i < 8; ++i)
+            boxes_->reply(c.resposta);
+        // Left once (its box shown), then saved with the same text in the edit.
+        EXPECT_EQ(sair(c.documento), c.mensagem);
+        test::typeInto(edit("DBEdCL_RAZAO"), "ACME LTDA");
+        test::typeInto(edit("DBEdCL_INSC"), "ISENTO");
+        test::typeInto(edit("DBEdCL_CEP"), "01001000");
+        const int antes = boxes_->count();
+        form_->BtnGravarClick();
+        const int salvos =
+            scalar(QString("select count(*) from CLIENTES where CFCODIGO = %1").arg(chave)).toInt();
+        EXPECT_EQ(salvos, c.gravado ? 1 : 0);
+        if (!c.gravado) {
+            ASSERT_GT(boxes_->count(), antes);
+            EXPECT_EQ(boxes_->last().text, c.mensagem);
+            EXPECT_EQ(form_->QuClientes->state(), db::DataSet::State::Insert);
+            EXPECT_EQ(QApplication::focusWidget(), edit("DBEdCNPJ"));
+            form_->BtnCancelarClick();
+        } else {
+            // The question answered Yes when the edit was left is not asked again.
+            for (int i = antes; i < boxes_->count(); ++i)
+                EXPECT_NE(boxes_->shown().at(i).text, c.mensagem);
+        }
+    }
+}
+
+// The save checks the document even when its edit was never left (a save
+// asked from the keyboard while the edit still has the focus).
+TEST_F(ClientDocumentTest, TheSaveChecksADocumentWhoseEditWasNeverLeft)
+{
+    aceitarInvalido(false);
+    form_->TBtnIncluirClick();
+    const int chave = form_->chaveEmMaos();
+    test::typeInto(edit("DBEdCL_RAZAO"), "ACME LTDA");
+    test::typeInto(edit("DBEdCL_INSC"), "ISENTO");
+    test::typeInto(edit("DBEdCL_CEP"), "01001000");
+    test::typeInto(edit("DBEdCNPJ"), "11222333000182");
+    form_->BtnGravarClick();
+    EXPECT_EQ(boxes_->last().text, "CNPJ inválido.");
+    EXPECT_EQ(scalar(QString("select count(*) from CLIENTES where CFCODIGO = %1").arg(chave)).toInt(), 0);
+    test::typeInto(edit("DBEdCNPJ"), "11444777000161");  // valid; another company's client only
+    form_->BtnGravarClick();
+    EXPECT_EQ(scalar(QString("select CL_CNPJ from CLIENTES where CFCODIGO = %1").arg(chave)).toString(),
+              "11444777000161");
 }
 
 TEST_F(ClientDocumentTest, ThePointerOverCancelSkipsTheChecksAndTheTypeSwitchesTheFields)

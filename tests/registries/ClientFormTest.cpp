@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -108,6 +109,43 @@ TEST_F(ClientFormTest, PersonNeedsNoRegistrationAndCancelUsesUpTheKey)
                          .arg(segunda))
                   .toString(),
               "12345678909|2");
+}
+
+// A registration date that is no date stops the save with its message and
+// the focus on the edit, however it was typed; an emptied date is stored as
+// null, never as the server's day zero.
+TEST_F(ClientFormTest, AnImpossibleRegistrationDateStopsTheSaveAndAnEmptyOneIsNull)
+{
+    auto& f = *form_;
+    QApplication::setActiveWindow(&f);
+    f.TBtnIncluirClick();
+    const int chave = f.chaveEmMaos();
+    test::typeInto(edit("DBEdCNPJ"), "12345678000195");
+    test::typeInto(edit("DBEdCL_RAZAO"), "ACME LTDA");
+    test::typeInto(edit("DBEdCL_INSC"), "ISENTO");
+    test::typeInto(edit("DBEdCL_CEP"), "01001000");
+    for (const char* data : {"31022023", "00132020", "3102"}) {
+        SCOPED_TRACE(data);
+        test::typeInto(edit("DBEdCL_DATACAD"), data);
+        f.BtnGravarClick();
+        EXPECT_EQ(boxes_->last().text, "Data inválida.");
+        EXPECT_EQ(QApplication::focusWidget(), edit("DBEdCL_DATACAD"));
+        EXPECT_EQ(scalar(QString("select count(*) from CLIENTES where CFCODIGO = %1").arg(chave)).toInt(), 0);
+    }
+    test::typeInto(edit("DBEdCL_DATACAD"), "");
+    f.BtnGravarClick();
+    EXPECT_EQ(scalar(QString("select count(*) from CLIENTES where CFCODIGO = %1 and CL_DATACAD is null")
+                         .arg(chave))
+                  .toInt(),
+              1);
+
+    f.LocalizarRegistro(chave);
+    f.TBtnEditarClick();
+    test::typeInto(edit("DBEdCL_DATACAD"), "29022024");
+    f.BtnGravarClick();
+    EXPECT_EQ(scalar(QString("select cast(CL_DATACAD as date) from CLIENTES where CFCODIGO = %1").arg(chave))
+                  .toDate(),
+              QDate(2024, 2, 29));
 }
 
 }  // namespace

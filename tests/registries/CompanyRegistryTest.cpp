@@ -381,6 +381,34 @@ TEST_F(CompanyRegistryTest, CnpjIsStoredWithFifteenDigitsAndMasked)
     EXPECT_TRUE(test::control<QLineEdit>(f, "DBEdCnpj")->isReadOnly());
 }
 
+// The CNPJ in the edit is what a save stores, or the save stops: an invalid
+// one typed and never left, or typed over a valid one already taken, is
+// refused at the save and nothing is stored.
+TEST_F(CompanyRegistryTest, AnInvalidCnpjInTheEditStopsTheSave)
+{
+    auto& f = incluir("1");
+    auto* cnpj = test::control<QLineEdit>(f, "DBEdCnpj");
+    f.DBEdCnpjEnter();
+    test::typeInto(cnpj, "11222333000180");
+    f.BtnGravarClick();
+    EXPECT_EQ(boxes_->last().text, "CNPJ inválido. Digite Novamente.");
+    EXPECT_EQ(contar("select count(*) from EMPRESAS where CECODEMP = '0001'"), 0);
+    EXPECT_FALSE(cnpj->isReadOnly());  // still to be typed again
+
+    test::typeInto(cnpj, "11222333000181");
+    EXPECT_TRUE(f.DBEdCnpjExit());
+    EXPECT_EQ(f.QuEmpresa->value("EM_CNPJ").toString(), "011222333000181");
+    f.DBEdCnpjEnter();
+    test::typeInto(cnpj, "11444777000160");
+    f.BtnGravarClick();
+    EXPECT_EQ(boxes_->last().text, "CNPJ inválido. Digite Novamente.");
+    EXPECT_EQ(contar("select count(*) from EMPRESAS where CECODEMP = '0001'"), 0);
+
+    test::typeInto(cnpj, "11444777000161");
+    f.BtnGravarClick();
+    EXPECT_EQ(scalar("select EM_CNPJ from EMPRESAS where CECODEMP = '0001'").toString(), "011444777000161");
+}
+
 TEST_F(CompanyRegistryTest, DuplicateCnpjIsRefusedOnInsertOnly)
 {
     for (const char* existente : {"11222333000181", "011222333000181"}) {

@@ -272,6 +272,26 @@ TEST_F(RegistryFormsTest, CarrierCnpjAndStateRegistration)
               "110.042.490.114");
 }
 
+// An invalid CNPJ is saved only after a Yes to the question; a No stops the save.
+TEST_F(RegistryFormsTest, CarrierInvalidCnpjIsSavedOnlyAfterYes)
+{
+    auto& f = abrir<TfrmCadTransportadora>();
+    f.TBtnIncluirClick();
+    test::typeInto(test::control<QLineEdit>(f, "DBEdNome"), "RAPIDO");
+    test::typeInto(test::control<QLineEdit>(f, "DBEdCnpj"), "11222333000182");
+    test::control<QComboBox>(f, "DBCoBoEstado")->setEditText("EX");
+    test::typeInto(test::control<QLineEdit>(f, "DBEdInscEst"), "ISENTO");
+    boxes_->reply(MessageButton::No);
+    f.BtnGravarClick();
+    EXPECT_EQ(boxes_->last().text, "CNPJ inválido. Deseja Continuar ?.");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM TRANSPORTADORA"), 0);
+    EXPECT_EQ(f.QuTransp->state(), State::Insert);
+
+    boxes_->reply(MessageButton::Yes);
+    f.BtnGravarClick();
+    EXPECT_EQ(scalar("SELECT TR_CNPJ FROM TRANSPORTADORA WHERE TR_CODIGO = 1").toString(), "011222333000182");
+}
+
 TEST_F(RegistryFormsTest, ProductGroupsOfTheProductRegistryCompany)
 {
     exec("INSERT INTO GRUPOPRODUTO (GR_REGISTRO, CECODEMP, GR_CODIGO, GR_DESCRICAO) VALUES (90, '0002', 1, "

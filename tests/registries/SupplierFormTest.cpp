@@ -120,7 +120,7 @@ TEST_F(SupplierFormTest, NewSupplierIsSavedWithTheContactsTypedBeforeItHadAKey)
     // A second supplier with the same reduced code is refused.
     f.TBtnIncluirClick();
     test::typeInto(edit("DBEdFO_REDUZIDO"), "00007");
-    test::typeInto(edit("DBEdCNPJ"), "12345678000195");
+    test::typeInto(edit("DBEdCNPJ"), "11444777000161");
     f.BtnGravarClick();
     EXPECT_EQ(boxes_->last().text, "Código já cadastrado.");
     EXPECT_TRUE(f.QuFornecedores->isEditing());
@@ -196,6 +196,58 @@ TEST_F(SupplierFormTest, DocumentChecksOnLeavingTheEdit)
                      "F.CFCODIGO")
                   .toString(),
               "12345678909RJFMARIA");
+}
+
+// The save stops on a refused document, whether its edit was left (its box
+// shown) or not; with invalid documents accepted, only a Yes lets it through.
+TEST_F(SupplierFormTest, ARefusedDocumentStopsTheSaveAndOnlyAYesLetsItThrough)
+{
+    fornecedor(30, "00012");  // holds 12345678000195
+    struct Caso {
+        const char* documento;
+        bool sair;  // the edit is left before the save
+        bool aceitaInvalido;
+        MessageButton resposta;
+        const char* mensagem;
+        bool gravado;
+    };
+    const Caso casos[] = {
+        {"12345678000100", true, false, MessageButton::Yes, "CNPJ inválido.", false},
+        {"12345678000100", false, false, MessageButton::Yes, "CNPJ inválido.", false},
+        {"12.345.678/0001-95", false, false, MessageButton::Yes, "CNPJ já cadastrado.", false},
+        {"12345678000100", false, true, MessageButton::No, "CNPJ inválido. Deseja Continuar ?.", false},
+        {"12345678000195", true, true, MessageButton::No, "CNPJ já cadastrado, deseja continuar?", false},
+        {"12345678000100", false, true, MessageButton::Yes, "CNPJ inválido. Deseja Continuar ?.", true},
+        {"12345678000195", true, true, MessageButton::Yes, "CNPJ já cadastrado, deseja continuar?", true},
+    };
+    auto& f = *form_;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.documento) + (c.sair ? " saindo" : "") + (c.aceitaInvalido ? " aceita" : ""));
+        exec("delete from FORNECEDORES where CFCODIGO <> 30");
+        boxes_.reset();  // no answer is left over from the case before
+        boxes_ = std::make_unique<test::ScriptedAnswerer>();
+        configuracaoEmpresa().codigos.insert("CO_CONSISTECNPJ", c.aceitaInvalido ? "S" : "N");
+        f.TBtnIncluirClick();
+        for (int i = 0; i < 6; ++i)
+            boxes_->reply(c.resposta);
+        test::typeInto(edit("DBEdFO_REDUZIDO"), "00020");
+        test::typeInto(edit("DBEdFO_RAZAO"), "ACME LTDA");
+        combo("DBCoBoFO_EST")->setEditText("SP");
+        test::typeInto(edit("DBEdCNPJ"), c.documento);
+        if (c.sair)
+            test::leaveEdit(edit("DBEdCNPJ"));
+        const int antes = boxes_->count();
+        f.BtnGravarClick();
+        EXPECT_EQ(scalar("select count(*) from FORNECEDORES where CFCODIGO <> 30").toInt(), c.gravado ? 1 : 0);
+        if (c.gravado) {
+            EXPECT_FALSE(f.QuFornecedores->isEditing());
+            continue;
+        }
+        ASSERT_GT(boxes_->count(), antes);
+        EXPECT_EQ(boxes_->last().text, c.mensagem);
+        EXPECT_TRUE(f.QuFornecedores->isEditing());
+        f.BtnCancelarClick();
+    }
 }
 
 TEST_F(SupplierFormTest, DeleteIsRefusedByRelatedRowsAndOffersInactivationForOrders)

@@ -8,6 +8,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
+#include <QFocusEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -36,13 +38,26 @@ FieldBinder::FieldBinder(DataSet* dataSet, const QString& fieldName, QLineEdit* 
             writeNumber(text);
             return;
         }
+        if (dateKind() != DateKind::None) {
+            // A text that is no date yet leaves the field as it was;
+            // leaving the edit refuses it.
+            if (!beforeTyping_ && dataSet_ && dataSet_->isOpen() && !dataSet_->isEmpty())
+                beforeTyping_ = dataSet_->value(fieldName_);
+            if (const auto date = typedDate(text))
+                write(*date);
+            else if (dataSet_ && dataSet_->isOpen() && !dataSet_->isEditing())
+                runFromUi([this] { dataSet_->edit(); });
+            return;
+        }
         write(text.isEmpty() && !isText ? QVariant() : QVariant(text));
     });
     // A number is shown in its own form again once the user leaves the
     // edit; what is not a number is refused there, and the edit shows the
     // stored value again.
     connect(edit, &QLineEdit::editingFinished, this, [this] {
-        if (numberKind() == NumberKind::None || !edit_)
+        if (!edit_)
+            return;
+        if (numberKind() == NumberKind::None)
             return;
         const QString text = mask_.isEmpty() ? edit_->text() : mask_.valueOf(edit_->displayText());
         const auto before = std::exchange(beforeTyping_, std::nullopt);
@@ -54,6 +69,9 @@ FieldBinder::FieldBinder(DataSet* dataSet, const QString& fieldName, QLineEdit* 
         }
         refresh();
     });
+    // A date is judged when the edit loses the focus: an incomplete masked
+    // text never finishes the editing.
+    edit->installEventFilter(this);
     connect(dataSet, &DataSet::editMaskChanged, this, [this](const QString& name) {
         if (name.compare(fieldName_, Qt::CaseInsensitive) == 0)
             applyEditMask();
@@ -117,6 +135,86 @@ FieldBinder::NumberKind FieldBinder::numberKind() const
     default:
         return def.scale > 0 ? NumberKind::Decimal : NumberKind::Integer;
     }
+}
+
+bool FieldBinder::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != edit_ || event->type() != QEvent::FocusOut || refusingDate_ || dateKind() == DateKind::None)
+        return QObject::eventFilter(watched, event);
+    // The focus going to another window (the refusal's own box among them)
+    // is no leaving; the save judges the date then.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return QObject::eventFilter(watched, event);
+    const auto before = std::exchange(beforeTyping_, std::nullopt);
+    if (!holdsInvalidDate())
+        return QObject::eventFilter(watched, event);
+    // What a shorter text wrote (a blank edit writes null) goes back.
+    if (before)
+        write(*before);
+    refusingDate_ = true;
+    MessageService::warning(applicationTitle(), QString::fromUtf8(invalidDateMessage()));
+    edit_->setFocus();
+    refusingDate_ = false;
+    return QObject::eventFilter(watched, event);
+}
+
+FieldBinder::DateKind FieldBinder::dateKind() const
+{
+    if (!edit_ || !dataSet_ || !dataSet_->hasField(fieldName_))
+        return DateKind::None;
+    const FieldDef& def = dataSet_->fieldDef(dataSet_->fieldIndex(fieldName_));
+    if (def.calculated)
+        return DateKind::None;
+    switch (def.type.id()) {
+    case QMetaType::QDate:
+        return DateKind::Date;
+    case QMetaType::QDateTime:
+        return DateKind::DateTime;
+    default:
+        return DateKind::None;
+    }
+}
+
+const char* FieldBinder::invalidDateMessage()
+{
+    return "Data inválida.";
+}
+
+QString FieldBinder::typedText() const
+{
+    if (!edit_)
+        return {};
+    return mask_.isEmpty() ? edit_->text() : mask_.valueOf(edit_->displayText());
+}
+
+std::optional<QVariant> FieldBinder::typedDate(const QString& text) const
+{
+    QString digits = text;
+    digits.remove(QLatin1Char('/')).remove(QLatin1Char(' ')).remove(QLatin1Char('_'));
+    if (digits.isEmpty())
+        return QVariant();
+    // The day, the month and the four-digit year, as the mask shows them or
+    // typed with their slashes in an edit without a mask ("5/6/2021").
+    QDate date;
+    if (digits.size() == 8 && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
+        date = QDate::fromString(digits, QStringLiteral("ddMMyyyy"));
+    if (!date.isValid())
+        date = QDate::fromString(text.trimmed(), QStringLiteral("d/M/yyyy"));
+    if (!date.isValid())
+        return std::nullopt;
+    if (dateKind() == DateKind::DateTime)
+        return QVariant(QDateTime(date, QTime(0, 0)));
+    return QVariant(date);
+}
+
+bool FieldBinder::holdsInvalidDate() const
+{
+    if (!edit_ || dateKind() == DateKind::None || !dataSet_ || !dataSet_->isEditing())
+        return false;
+    // What the field itself shows (a time of day included) is no typing.
+    const QString text = typedText();
+    return text != currentText() && !typedDate(text).has_value();
 }
 
 void FieldBinder::writeNumber(const QString& text)
@@ -201,6 +299,11 @@ namespace kv::db {
 DataSet* FieldBinder::dataSet() const
 {
     return dataSet_.data();
+}
+
+QLineEdit* FieldBinder::edit() const
+{
+    return edit_.data();
 }
 
 }  // namespace kv::db

@@ -32,7 +32,10 @@ class DataSet;
 // An emptied edit writes null to a field that is no text; text fields get "".
 // An edit of a numeric field takes and shows the number in Brazilian form
 // ("1.234,56"), and refuses with a message, when the user leaves it, a text
-// that is no number; the field keeps its value then.
+// that is no number; the field keeps its value then. An edit of a date field
+// writes the date once the text is one ("dd/mm/yyyy", or its eight digits),
+// null when emptied, and refuses an impossible date ("31/02/2023") when left
+// with "Data inválida." and the focus back; the field keeps its value.
 class FieldBinder : public QObject {
     Q_OBJECT
 public:
@@ -51,12 +54,26 @@ public:
     DataSet* dataSet() const;
     // Shows the current value again.
     void refresh();
+    // The edit of a date field holds text that is no date (the field kept
+    // its value); a save must not go on.
+    bool holdsInvalidDate() const;
+    QLineEdit* edit() const;
+    static const char* invalidDateMessage();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class NumberKind { None, Integer, Decimal };
+    enum class DateKind { None, Date, DateTime };
 
     FieldBinder(DataSet* dataSet, const QString& fieldName, QWidget* widget);
     NumberKind numberKind() const;
+    DateKind dateKind() const;
+    // The typed text as the field's date: nullopt when it is no date, an
+    // invalid variant (null) when it is blank.
+    std::optional<QVariant> typedDate(const QString& text) const;
+    QString typedText() const;
     void writeNumber(const QString& text);
     void write(const QVariant& value);
     // Gives the edit the field's edit mask as its input mask.
@@ -75,6 +92,7 @@ private:
     std::function<QString(const QString&)> shownText_;
     // The numeric field's value before the user began typing in the edit.
     std::optional<QVariant> beforeTyping_;
+    bool refusingDate_ = false;
 };
 
 }  // namespace kv::db

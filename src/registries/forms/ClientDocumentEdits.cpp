@@ -43,6 +43,8 @@ ClientDocumentEdits::ClientDocumentEdits(QWidget& form, db::DataSet* clientes, Q
     cancelar_->setMouseTracking(true);
     sair_->setMouseTracking(true);
     connect(tipo_, &QComboBox::currentIndexChanged, this, &ClientDocumentEdits::dbcbTipoChange);
+    connect(clientes_, &db::DataSet::stateChanged, this, [this] { tipoAceito_ = -1; });
+    connect(clientes_, &db::DataSet::scrolled, this, [this] { tipoAceito_ = -1; });
     dbcbTipoChange();
 }
 
@@ -83,10 +85,13 @@ bool ClientDocumentEdits::DBEdCNPJExit()
     const int t = tipo();
     if (!ClientDocumentChecks::conferirSaida(t, documento_->text(), inserindo, empresa,
                                              PartyDocumentChecks::aceitaInvalido())) {
+        tipoAceito_ = -1;
         mostrarAba_(0);
         documento_->setFocus();
         return false;
     }
+    aceito_ = SomenteNumeros(documento_->text()).trimmed();
+    tipoAceito_ = t;
     const QString digitos = SomenteNumeros(documento_->text()).trimmed();
     const bool automatico = ClientSaveService::numeracaoAutomatica(empresa);
     if (ClientRules::usaCnpj(t)) {
@@ -103,6 +108,23 @@ bool ClientDocumentEdits::DBEdCNPJExit()
         clientes_->setValue(QStringLiteral("CL_TIPO"), QStringLiteral("2"));
     }
     ProcuraFornecedor();
+    return true;
+}
+
+bool ClientDocumentEdits::conferirNaGravacao()
+{
+    const int t = tipo();
+    if (t == tipoAceito_ && SomenteNumeros(documento_->text()).trimmed() == aceito_)
+        return true;
+    const bool inserindo = clientes_->state() == db::DataSet::State::Insert;
+    if (!ClientDocumentChecks::conferirSaida(t, documento_->text(), inserindo, configuracaoEmpresa().CECODEMP,
+                                             PartyDocumentChecks::aceitaInvalido())) {
+        mostrarAba_(0);
+        documento_->setFocus();
+        return false;
+    }
+    aceito_ = SomenteNumeros(documento_->text()).trimmed();
+    tipoAceito_ = t;
     return true;
 }
 

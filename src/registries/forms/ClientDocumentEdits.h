@@ -28,6 +28,10 @@ public:
     void dbcbTipoChange();
     void DBEdCNPJEnter();
     bool DBEdCNPJExit();
+    // The save checks the document as leaving its edit does, unless the
+    // edit was left with this same document accepted (a question answered
+    // Yes is not asked again); false stops the save.
+    bool conferirNaGravacao();
     void BtnCancelarMouseMove() { ponteiroNosBotoes_ = true; }
     void ProcuraFornecedor();
     void DBEdCL_RAZAOExit();
@@ -47,6 +51,9 @@ private:
     QLineEdit* razao_;
     QComboBox* tipo_;
     bool ponteiroNosBotoes_ = false;
+    // The document and type last accepted, until the record changes.
+    QString aceito_;
+    int tipoAceito_ = -1;
 };
 
 }  // namespace kv::registries

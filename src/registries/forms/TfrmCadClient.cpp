@@ -239,6 +239,9 @@ bool TfrmCadClient::validar()
     case ClientRules::Foco::Nenhum:
         break;
     }
+    // A refused document stops the save, wherever the save was asked from.
+    if (!findChild<ClientDocumentEdits*>()->conferirNaGravacao())
+        return false;
     QLineEdit* recusado = fiscais->conferir();
     if (!recusado)
         recusado = cobranca->conferir();

@@ -710,23 +710,24 @@ void TfrmCadEmpresa::DBEdCnpjEnter()
     ui_->DBEdCnpj->setText(digitos);
 }
 
-void TfrmCadEmpresa::DBEdCnpjExit()
+bool TfrmCadEmpresa::DBEdCnpjExit()
 {
     if (!cnpjGravavel_ || !editando())
-        return;
+        return true;
     const QString cnpj = CompanyRules::cnpjParaGravar(SomenteNumeros(ui_->DBEdCnpj->text()));
     if (cnpj.isEmpty())
-        return;
+        return true;
     if (!ValidarCnpj(cnpj)) {
         MessageService::warning(legenda(), QString::fromUtf8("CNPJ inválido. Digite Novamente."));
         ui_->DBEdCnpj->setFocus();
-        return;
+        return false;
     }
     QuEmpresa->setValue(QStringLiteral("EM_CNPJ"), cnpj);
     const QString mascara = QStringLiteral("!999\\.999\\.999\\/9999\\-99;0;_");
     ui_->DBEdCnpj->setProperty("mascara", mascara);
     ui_->DBEdCnpj->setInputMask(mascaraQt(mascara));
     ui_->DBEdCnpj->setText(cnpj);
+    return true;
 }
 
 void TfrmCadEmpresa::SufixoExit(QLineEdit* edit, const QString& campo)
@@ -1111,6 +1112,10 @@ void TfrmCadEmpresa::BtnLimparBannerClick()
 bool TfrmCadEmpresa::validar()
 {
     DBEdCodigoExit();
+    // The CNPJ typed is what is saved, or nothing is: a refused one stops
+    // the save even when its edit was never left.
+    if (!DBEdCnpjExit())
+        return false;
     if (QuEmpresa->value(QStringLiteral("EM_ESTADO")).toString().trimmed().isEmpty()) {
         MessageService::error(legenda(), QString::fromUtf8("Estado não Preenchido."));
         ui_->DBCoBoEstado->setFocus();

@@ -59,7 +59,8 @@ public:
 public slots:
     void DBEdCodigoExit();
     void DBEdCnpjEnter();
-    void DBEdCnpjExit();
+    // False when the typed CNPJ is refused (the save stops then).
+    bool DBEdCnpjExit();
     void SufixoExit(QLineEdit* edit, const QString& campo);
     void BtnInscricoesClick();
     void EstadoChange();

@@ -306,6 +306,8 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget* parent)
     // The form's rights are its own, loaded by its name when it is shown.
     setDireitosProprios(true);
     connect(QuFornecedores, &db::DataSet::stateChanged, this, &TfrmCadFornecedor::aplicarEstado);
+    connect(QuFornecedores, &db::DataSet::stateChanged, this, [this] { tipoAceito_ = -1; });
+    connect(QuFornecedores, &db::DataSet::scrolled, this, [this] { tipoAceito_ = -1; });
     abrirVazio();
     aplicarEstado();
 }
@@ -428,21 +430,38 @@ void TfrmCadFornecedor::DBEdCNPJExit()
     QWidget* foco = QApplication::focusWidget();
     if (foco == static_cast<QWidget*>(BtnCancelar) || foco == static_cast<QWidget*>(BtnSair))
         return;
+    if (!conferirDocumento())
+        return;
+    const int tipo = ui_->dbcbTipo->currentIndex();
+    const bool j = SupplierRules::usaCnpj(tipo);
+    const QString doc = SupplierRules::documentoNormalizado(ui_->DBEdCNPJ->text().trimmed(), j);
+    QuFornecedores->setValue(j ? QStringLiteral("FO_CNPJ") : QStringLiteral("FO_CPF"), doc);
+    ui_->DBEdCNPJ->setText(doc);
+    if (SupplierSaveService::numeracaoAutomatica(configuracaoEmpresa().CECODEMP))
+        QuFornecedores->setValue(QStringLiteral("FO_REDUZIDO"),
+                                 SupplierRules::reduzidoDoDocumento(tipo, doc));
+    verificarClienteMesmoDocumento(true);
+}
+
+bool TfrmCadFornecedor::conferirDocumento()
+{
     const int tipo = ui_->dbcbTipo->currentIndex();
     const bool j = SupplierRules::usaCnpj(tipo);
     const QString texto = ui_->DBEdCNPJ->text().trimmed();
+    auto recusar = [this] {
+        PaCoPadrao->setCurrentIndex(0);
+        ui_->DBEdCNPJ->setFocus();
+        tipoAceito_ = -1;
+        return false;
+    };
     const QString incompleto = SupplierRules::documentoIncompleto(tipo, texto);
     if (!incompleto.isEmpty()) {
         MessageService::warning(kKvMarlo, incompleto);
-        PaCoPadrao->setCurrentIndex(0);
-        ui_->DBEdCNPJ->setFocus();
-        return;
+        return recusar();
     }
     const QString doc = SupplierRules::documentoNormalizado(texto, j);
-    if (!(j ? PartyDocumentChecks::cnpj(doc, legenda()) : PartyDocumentChecks::cpf(doc, legenda()))) {
-        ui_->DBEdCNPJ->setFocus();
-        return;
-    }
+    if (!(j ? PartyDocumentChecks::cnpj(doc, legenda()) : PartyDocumentChecks::cpf(doc, legenda())))
+        return recusar();
     if (QuFornecedores->state() == db::DataSet::State::Insert &&
         SupplierSaveService::documentoEmUso(empresaRegistro(), doc, j)) {
         const QString nome = j ? QStringLiteral("CNPJ") : QStringLiteral("CPF");
@@ -451,22 +470,16 @@ void TfrmCadFornecedor::DBEdCNPJExit()
                                       kKvMarlo,
                                       nome + QStringLiteral(" já cadastrado, deseja continuar?"),
                                       {MessageButton::Yes, MessageButton::No},
-                                      MessageButton::No}) != MessageButton::Yes) {
-                ui_->DBEdCNPJ->setFocus();
-                return;
-            }
+                                      MessageButton::No}) != MessageButton::Yes)
+                return recusar();
         } else {
             MessageService::error(kKvMarlo, nome + QString::fromUtf8(" já cadastrado."));
-            ui_->DBEdCNPJ->setFocus();
-            return;
+            return recusar();
         }
     }
-    QuFornecedores->setValue(j ? QStringLiteral("FO_CNPJ") : QStringLiteral("FO_CPF"), doc);
-    ui_->DBEdCNPJ->setText(doc);
-    if (SupplierSaveService::numeracaoAutomatica(configuracaoEmpresa().CECODEMP))
-        QuFornecedores->setValue(QStringLiteral("FO_REDUZIDO"),
-                                 SupplierRules::reduzidoDoDocumento(tipo, doc));
-    verificarClienteMesmoDocumento(true);
+    aceito_ = doc;
+    tipoAceito_ = tipo;
+    return true;
 }
 
 void TfrmCadFornecedor::verificarClienteMesmoDocumento(bool oferecerImportacao)
@@ -542,6 +555,10 @@ bool TfrmCadFornecedor::validar()
     }
     const bool j = SupplierRules::usaCnpj(tipo);
     const QString doc = SupplierRules::documentoNormalizado(documento, j);
+    // A refused document stops the save; one accepted when its edit was left
+    // (a question answered Yes included) is not asked about again.
+    if ((tipo != tipoAceito_ || doc != aceito_) && !conferirDocumento())
+        return false;
     QuFornecedores->setValue(j ? QStringLiteral("FO_CNPJ") : QStringLiteral("FO_CPF"), doc);
     if (SupplierSaveService::numeracaoAutomatica(configuracaoEmpresa().CECODEMP) &&
         QuFornecedores->state() == db::DataSet::State::Insert)

@@ -86,10 +86,17 @@ private:
     void mostrarContatos(const QList<QVariantMap>& contatos);
     QList<QVariantMap> contatosDaGrade() const;
     void verificarClienteMesmoDocumento(bool oferecerImportacao);
+    // Completeness, check digits and, while inserting, duplicates of the
+    // document typed: the refusal or the question (when invalid documents
+    // are accepted); false stops the exit or the save.
+    bool conferirDocumento();
     // Offers to move the supplier's payable titles; true when they moved.
     bool oferecerTrocaDeTitulos(int chave);
     int chaveMostrada() const;
     bool cnpj() const;
+    // The document and type last accepted, until the record changes.
+    QString aceito_;
+    int tipoAceito_ = -1;
 
     std::unique_ptr<Ui::TfrmCadFornecedorPagina> ui_;
     std::unique_ptr<Ui::TfrmCadFornecedorOutras> outras_;

@@ -119,25 +119,28 @@ void TfrmCadTransportadora::atualizarRotulos()
     RadiosClick();
 }
 
-void TfrmCadTransportadora::DBEdCnpjExit()
+bool TfrmCadTransportadora::DBEdCnpjExit()
 {
     if (!QuTransp->isEditing())
-        return;
+        return true;
     const QString cnpj = CarrierRules::cnpjParaGravar(SomenteNumeros(ui_->DBEdCnpj->text()));
     if (!cnpj.isEmpty() && !ValidarCnpj(cnpj)) {
         if (MessageService::question(legenda(), QString::fromUtf8("CNPJ inválido. Deseja Continuar ?.")) !=
             MessageButton::Yes) {
             ui_->DBEdCnpj->setFocus();
-            return;
+            return false;
         }
     }
     QuTransp->setValue(QStringLiteral("TR_CNPJ"), cnpj);
     QuTransp->setEditMask(QStringLiteral("TR_CNPJ"), QString::fromLatin1(kMascaraCnpj));
+    return true;
 }
 
 bool TfrmCadTransportadora::validar()
 {
-    DBEdCnpjExit();
+    // Only a Yes to the question lets an invalid CNPJ be saved.
+    if (!DBEdCnpjExit())
+        return false;
     const QString inscricao = QuTransp->value(QStringLiteral("TR_INSCEST")).toString();
     const QString uf = QuTransp->value(QStringLiteral("TR_ESTADO")).toString();
     int resultado = 0;

@@ -23,7 +23,8 @@ public:
     Ui::TfrmCadTransportadoraPagina* pagina() const { return ui_.get(); }
 
 public slots:
-    void DBEdCnpjExit();
+    // False when the typed CNPJ is refused (the save stops then).
+    bool DBEdCnpjExit();
     void RadiosClick();
 
 protected:

@@ -9,6 +9,7 @@
 #include "db/DatabaseError.h"
 #include "db/FieldValueCheck.h"
 #include "db/Transaction.h"
+#include "db/forms/FieldBinder.h"
 #include "ui/RegistryRecord.h"
 #include "ui/TKvQuery.h"
 #include "ui/forms/TfrmAnaliseLog.h"
@@ -459,6 +460,25 @@ bool TKvRegistryForm::testarDuplicidade(const Duplicidade& teste)
     return false;
 }
 
+bool TKvRegistryForm::datasAceitas()
+{
+    for (db::FieldBinder* binder : findChildren<db::FieldBinder*>()) {
+        if (binder->dataSet() != dataSet_ || !binder->holdsInvalidDate())
+            continue;
+        MessageService::warning(legenda(), QString::fromUtf8(db::FieldBinder::invalidDateMessage()));
+        // The pages that hold the edit are shown.
+        QLineEdit* edit = binder->edit();
+        for (QWidget* w = edit; w && w != this; w = w->parentWidget())
+            if (auto* abas = qobject_cast<QTabWidget*>(w))
+                for (int i = 0; i < abas->count(); ++i)
+                    if (abas->widget(i)->isAncestorOf(edit))
+                        abas->setCurrentIndex(i);
+        focar(edit);
+        return false;
+    }
+    return true;
+}
+
 void TKvRegistryForm::BtnGravarClick()
 {
     if (!dataSet_ || !dataSet_->isEditing())
@@ -470,7 +490,7 @@ void TKvRegistryForm::BtnGravarClick()
         MessageService::error(legenda(), QString::fromUtf8(kSemEmpresa));
         return;
     }
-    if (!validar())
+    if (!datasAceitas() || !validar())
         return;
     const bool inclusao = novo();
     if (inclusao && !chaveLivre())

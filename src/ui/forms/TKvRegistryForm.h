@@ -227,6 +227,9 @@ private:
     // The shown record's code, as the audit log stores it (forms with "Ver Log").
     void marcarCodigoDoLog();
     void focar(QWidget* campo);
+    // No date edit of the form's record holds an impossible date; else its
+    // refusal is shown and the focus goes there.
+    bool datasAceitas();
     // Enter on a field: on to the next field, then the edit's own Enter action.
     void avancarComEnter(QWidget* campo);
     void instalarTeclado();
