@@ -87,8 +87,10 @@ bool SchemaUpgrader::ensureLedger(QString* error)
         }
         return true;
     };
-    return create(kLedger, "NOME VARCHAR(100) NOT NULL PRIMARY KEY, APLICADO TIMESTAMP DEFAULT CURRENT_TIMESTAMP") &&
-           create(kStatementLedger, "NOME VARCHAR(100) NOT NULL, NUMERO INTEGER NOT NULL, PRIMARY KEY (NOME, NUMERO)");
+    return create(kLedger,
+                  "NOME VARCHAR(100) NOT NULL PRIMARY KEY, APLICADO TIMESTAMP DEFAULT CURRENT_TIMESTAMP") &&
+           create(kStatementLedger,
+                  "NOME VARCHAR(100) NOT NULL, NUMERO INTEGER NOT NULL, PRIMARY KEY (NOME, NUMERO)");
 }
 
 int SchemaUpgrader::statementsDone(const QString& script)

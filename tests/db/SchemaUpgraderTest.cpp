@@ -1,5 +1,5 @@
-#include "db/Connection.h"
 #include "db/SchemaUpgrader.h"
+#include "db/Connection.h"
 #include "support/TestDatabase.h"
 
 #include <QSqlDatabase>
@@ -13,10 +13,8 @@ TEST(SchemaUpgraderTest, AFailingStatementIsNamedByScriptAndNumberAndResumedTher
 {
     const QString name = "upgrader-test";
     QString error;
-    ASSERT_TRUE(db::openConnection(name, embeddedSettings(databaseFileWithScripts([](const QString&) {
-                                       return false;
-                                   })),
-                                   &error))
+    ASSERT_TRUE(db::openConnection(
+        name, embeddedSettings(databaseFileWithScripts([](const QString&) { return false; })), &error))
         << error.toStdString();
     {
         QSqlDatabase db = db::connection(name);
