@@ -71,18 +71,26 @@ SchemaUpgrader::SchemaUpgrader(QSqlDatabase db, QList<SchemaScript> scripts)
 bool SchemaUpgrader::ensureLedger(QString* error)
 {
     const QStringList tables = db_.tables();
-    QSqlQuery q(db_);
-    if (!tables.contains(kLedger, Qt::CaseInsensitive) &&
-        !q.exec(QString("CREATE TABLE %1 (NOME VARCHAR(100) NOT NULL PRIMARY KEY, "
-                        "APLICADO TIMESTAMP DEFAULT CURRENT_TIMESTAMP)")
-                    .arg(kLedger)))
-        return fail(error, q.lastError().text());
-    if (!tables.contains(kStatementLedger, Qt::CaseInsensitive) &&
-        !q.exec(QString("CREATE TABLE %1 (NOME VARCHAR(100) NOT NULL, NUMERO INTEGER NOT NULL, "
-                        "PRIMARY KEY (NOME, NUMERO))")
-                    .arg(kStatementLedger)))
-        return fail(error, q.lastError().text());
-    return true;
+    const auto create = [&](const char* table, const QString& columns) {
+        if (tables.contains(table, Qt::CaseInsensitive))
+            return true;
+        // In a transaction of its own: the engine reports a table it could
+        // not make at the commit, which the driver's own commit after a
+        // statement would keep to itself.
+        if (!db_.transaction())
+            return fail(error, db_.lastError().text());
+        QSqlQuery q(db_);
+        if (!q.exec(QString("CREATE TABLE %1 (%2)").arg(table, columns)) || !db_.commit()) {
+            const QString text = q.lastError().text() + db_.lastError().text();
+            db_.rollback();
+            return fail(error, QString("%1: %2").arg(table, text));
+        }
+        return true;
+    };
+    return create(kLedger,
+                  "NOME VARCHAR(100) NOT NULL PRIMARY KEY, APLICADO TIMESTAMP DEFAULT CURRENT_TIMESTAMP") &&
+           create(kStatementLedger,
+                  "NOME VARCHAR(100) NOT NULL, NUMERO INTEGER NOT NULL, PRIMARY KEY (NOME, NUMERO)");
 }
 
 int SchemaUpgrader::statementsDone(const QString& script)
@@ -93,6 +101,23 @@ int SchemaUpgrader::statementsDone(const QString& script)
     if (q.exec() && q.next() && !q.value(0).isNull())
         return q.value(0).toInt() + 1;
     return 0;
+}
+
+QString SchemaUpgrader::tableIdsWithoutTable() const
+{
+    // The engine writes a table's page rows outside the transaction that
+    // creates it, so a process killed while committing that transaction
+    // leaves the rows and loses the table.
+    QSqlQuery q(db_);
+    if (!q.exec("SELECT DISTINCT P.RDB$RELATION_ID FROM RDB$PAGES P "
+                "WHERE P.RDB$RELATION_ID IS NOT NULL AND NOT EXISTS "
+                "(SELECT 1 FROM RDB$RELATIONS R WHERE R.RDB$RELATION_ID = P.RDB$RELATION_ID) "
+                "ORDER BY 1"))
+        return {};
+    QStringList ids;
+    while (q.next())
+        ids << q.value(0).toString();
+    return ids.join(", ");
 }
 
 QStringList SchemaUpgrader::appliedScripts() const
@@ -110,8 +135,22 @@ QStringList SchemaUpgrader::appliedScripts() const
 
 bool SchemaUpgrader::upgrade(QStringList* appliedNow, QString* error)
 {
+    leftovers_ = false;
+    // Every failure ends here: where the engine keeps pages of a table that
+    // is not there, the failure is one a rerun on this file meets again.
+    const auto failed = [&](QString text) {
+        db_.rollback();
+        const QString ids = tableIdsWithoutTable();
+        leftovers_ = !ids.isEmpty();
+        if (leftovers_)
+            text += QString("\nUma atualização interrompida à força deixou no banco páginas de tabelas "
+                            "que não existem (números %1); o mesmo erro voltará em toda nova tentativa "
+                            "neste arquivo.")
+                        .arg(ids);
+        return fail(error, text);
+    };
     if (!ensureLedger(error))
-        return false;
+        return failed(error ? *error : QString());
     const QStringList done = appliedScripts();
     for (const SchemaScript& script : scripts_) {
         if (done.contains(script.name))
@@ -123,40 +162,37 @@ bool SchemaUpgrader::upgrade(QStringList* appliedNow, QString* error)
         // neither, and the next run goes on from there.
         const QStringList statements = splitSqlScript(script.text);
         for (int i = statementsDone(script.name); i < statements.size(); ++i) {
+            const auto where = [&](const QString& engine) {
+                return QString("%1, comando %2: %3\n%4")
+                    .arg(script.name)
+                    .arg(i + 1)
+                    .arg(engine, statements[i].left(400));
+            };
             if (!db_.transaction())
-                return fail(error, db_.lastError().text());
+                return failed(where(db_.lastError().text()));
             QSqlQuery q(db_);
-            if (!q.exec(statements[i])) {
-                const QString text =
-                    QString("%1: %2\n%3").arg(script.name, q.lastError().text(), statements[i].left(400));
-                db_.rollback();
-                return fail(error, text);
-            }
+            if (!q.exec(statements[i]))
+                return failed(where(q.lastError().text()));
             QSqlQuery record(db_);
             record.prepare(
                 QString("INSERT INTO %1 (NOME, NUMERO) VALUES (:nome, :numero)").arg(kStatementLedger));
             record.bindValue(":nome", script.name);
             record.bindValue(":numero", i);
-            if (!record.exec() || !db_.commit()) {
-                const QString text = record.lastError().text() + db_.lastError().text();
-                db_.rollback();
-                return fail(error, text);
-            }
+            // A table's statement fails at the commit, where the engine makes it.
+            if (!record.exec() || !db_.commit())
+                return failed(where(record.lastError().text() + db_.lastError().text()));
         }
         if (!db_.transaction())
-            return fail(error, db_.lastError().text());
+            return failed(db_.lastError().text());
         QSqlQuery record(db_);
         record.prepare(QString("INSERT INTO %1 (NOME) VALUES (:nome)").arg(kLedger));
         record.bindValue(":nome", script.name);
         QSqlQuery forget(db_);
         forget.prepare(QString("DELETE FROM %1 WHERE NOME = :nome").arg(kStatementLedger));
         forget.bindValue(":nome", script.name);
-        if (!record.exec() || !forget.exec() || !db_.commit()) {
-            const QString text =
-                record.lastError().text() + forget.lastError().text() + db_.lastError().text();
-            db_.rollback();
-            return fail(error, text);
-        }
+        if (!record.exec() || !forget.exec() || !db_.commit())
+            return failed(script.name + ": " + record.lastError().text() + forget.lastError().text() +
+                          db_.lastError().text());
         if (appliedNow)
             *appliedNow << script.name;
         if (report_)

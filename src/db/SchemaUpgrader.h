@@ -33,15 +33,24 @@ public:
     void onApplied(std::function<void(const QString& script)> report) { report_ = std::move(report); }
     // Returns false on the first failing statement; the statements before it stay applied.
     bool upgrade(QStringList* appliedNow = nullptr, QString* error = nullptr);
+    // After a failed upgrade: whether the database holds what a run killed
+    // while committing a table leaves behind (pages recorded for a table id
+    // no table has). The engine then refuses the same statement on every
+    // rerun; a backup restored into a new file drops those pages, and the
+    // copy upgrades.
+    bool leftoversOfAKilledRun() const { return leftovers_; }
 
 private:
     bool ensureLedger(QString* error);
     // The number of leading statements of the script already run.
     int statementsDone(const QString& script);
+    // The table ids that have pages but no table, as a list ("" when none).
+    QString tableIdsWithoutTable() const;
 
     QSqlDatabase db_;
     QList<SchemaScript> scripts_;
     std::function<void(const QString&)> report_;
+    bool leftovers_ = false;
 };
 
 }  // namespace kv::db

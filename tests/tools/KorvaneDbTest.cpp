@@ -1,4 +1,6 @@
 #include "db/Connection.h"
+#include "db/SchemaUpgrader.h"
+#include "support/TestDatabase.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <iostream>
 #include <vector>
 
 #include <fcntl.h>
@@ -97,6 +100,44 @@ protected:
         return false;
     }
 
+    // What `gfix -v -full` reports on `path` ("" when it finds nothing wrong).
+    // `warningsToo`: page warnings count as well; without, only errors do (a
+    // process killed on a file without forced writes leaves pages allocated
+    // and unused, which gfix reports as warnings and releases).
+    static QString validationProblems(const QString& path, bool warningsToo = true)
+    {
+        QProcess gfix;
+        gfix.setProcessChannelMode(QProcess::MergedChannels);
+        gfix.start("gfix", {"-v", "-full", "-user", kTestDatabaseUser, path});
+        if (!gfix.waitForFinished(60000))
+            return "gfix did not finish";
+        const QString checked = QString::fromLocal8Bit(gfix.readAll());
+        bool bad = gfix.exitCode() != 0;
+        for (const QString& line : checked.split('\n')) {
+            if (line.startsWith("Summary of validation"))
+                continue;
+            if (line.contains("error", Qt::CaseInsensitive) || (warningsToo && line.contains("warning")))
+                bad = true;
+        }
+        return bad ? QString("gfix status %1: %2").arg(gfix.exitCode()).arg(checked) : QString();
+    }
+
+    // Runs `korvane-db upgrade` on `path`, killed (SIGKILL) by the library
+    // preloaded into it as it makes its write number `write`: inside the
+    // commit of some statement, at the same point on every run. Returns
+    // whether it was killed there.
+    static bool upgradeKilledAtWrite(const QString& path, int write)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LD_PRELOAD", KV_KILL_AT_WRITE_LIBRARY);
+        env.insert("KV_KILL_AT_WRITE", QString::number(write));
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(KV_KORVANE_DB, {"upgrade", path});
+        return p.waitForFinished(120000) && p.exitStatus() == QProcess::CrashExit;
+    }
+
     void TearDown() override
     {
         if (heldOutput_ >= 0)
@@ -135,13 +176,59 @@ TEST_F(KorvaneDbTest, CreateMakesADatabaseThatUpgradeLeavesAlone)
     EXPECT_FALSE(out.contains("Inicial9"));
     // Built without forced writes, handed over with them on, and whole.
     EXPECT_TRUE(out.contains("gravacao=1")) << out.toStdString();
-    QProcess gfix;
-    gfix.setProcessChannelMode(QProcess::MergedChannels);
-    gfix.start("gfix", {"-v", "-full", "-user", kTestDatabaseUser, file()});
-    ASSERT_TRUE(gfix.waitForFinished(60000));
-    const QString checked = QString::fromLocal8Bit(gfix.readAll());
-    EXPECT_EQ(gfix.exitCode(), 0) << checked.toStdString();
-    EXPECT_FALSE(checked.contains("error", Qt::CaseInsensitive)) << checked.toStdString();
+    const QString problems = validationProblems(file());
+    EXPECT_TRUE(problems.isEmpty()) << problems.toStdString();
+}
+
+TEST_F(KorvaneDbTest, AnUpgradeKilledAnywhereIsFinishedByTheNextOrRefusedWithAWayOutThatWorks)
+{
+    // A run killed while the engine commits a new table can leave pages for
+    // a table id no table has; the same statement then fails on every rerun
+    // of that file, and the upgrade has to say so and how to go on.
+    int refused = 0;
+    for (const int write : {50, 300, 700, 1000, 1500, 2500}) {
+        SCOPED_TRACE("killed at write " + std::to_string(write));
+        const QString path = home() + QString("/morto-%1.fdb").arg(write);
+        ASSERT_TRUE(QFile::copy(databaseFileWithScripts([](const QString&) { return false; }), path));
+        ASSERT_TRUE(upgradeKilledAtWrite(path, write));
+
+        const Result next = run({"upgrade", path});
+        QString upgraded = path;
+        if (next.exitCode != 0) {
+            ++refused;
+            // Refused, naming the script and its statement, with the commands
+            // that go on from a restored copy.
+            EXPECT_TRUE(next.out.contains(", comando ")) << next.out.toStdString();
+            EXPECT_TRUE(next.out.contains("o mesmo erro voltará")) << next.out.toStdString();
+            const QString backupCommand = "  korvane-db backup " + path + " ";
+            ASSERT_TRUE(next.out.contains(backupCommand)) << next.out.toStdString();
+            QStringList wayOut;
+            for (const QString& line : next.out.split('\n')) {
+                if (line.startsWith("  korvane-db "))
+                    wayOut << line.mid(QString("  korvane-db ").size());
+            }
+            ASSERT_EQ(wayOut.size(), 3) << next.out.toStdString();
+            for (const QString& command : wayOut) {
+                const QStringList args = command.split(' ');
+                const Result step = run(args);
+                ASSERT_EQ(step.exitCode, 0) << command.toStdString() << "\n" << step.out.toStdString();
+                upgraded = args.last();
+            }
+            // The same file is still refused the same way: the copy is the way on.
+            const Result again = run({"upgrade", path});
+            EXPECT_NE(again.exitCode, 0);
+            EXPECT_TRUE(again.out.contains(backupCommand)) << again.out.toStdString();
+        }
+        const QString problems = validationProblems(upgraded, false);
+        EXPECT_TRUE(problems.isEmpty()) << problems.toStdString();
+        const Result last = run({"upgrade", upgraded});
+        EXPECT_EQ(last.exitCode, 0) << last.out.toStdString();
+        EXPECT_TRUE(last.out.contains("nothing to apply")) << last.out.toStdString();
+    }
+    // Some of these points are inside the commit of a new table, where the
+    // engine leaves the pages behind.
+    EXPECT_GT(refused, 0);
+    std::cout << refused << " of 6 killed upgrades needed a restored copy" << std::endl;
 }
 
 TEST_F(KorvaneDbTest, SupervisorNeedsAPasswordAndAFreeName)

@@ -122,7 +122,25 @@ kv::db::ConnectionSettings settingsFor(const QString& path)
     return s;
 }
 
-bool upgrade(QSqlDatabase db)
+// The commands that take a database the engine can no longer upgrade in
+// place through a backup into a new file, which the restore builds afresh.
+QString wayOutThroughARestore(const QString& path)
+{
+    QString base = path;
+    if (base.endsWith(".fdb", Qt::CaseInsensitive))
+        base.chop(4);
+    const QString backupFile = base + "-copia.fbk";
+    const QString restored = base + "-restaurado.fdb";
+    return QString("Para continuar, atualize uma cópia restaurada do banco:\n"
+                   "  korvane-db backup %1 %2\n"
+                   "  korvane-db restore %2 %3\n"
+                   "  korvane-db upgrade %3\n"
+                   "e passe a usar %3 no lugar de %1.")
+        .arg(path, backupFile, restored);
+}
+
+// `path`: the database as the user named it, for the way out of a failure.
+bool upgrade(QSqlDatabase db, const QString& path = QString())
 {
     kv::db::SchemaUpgrader upgrader(db);
     upgrader.onApplied([](const QString& name) { std::cout << "applied " << name.toStdString() << std::endl; });
@@ -130,6 +148,8 @@ bool upgrade(QSqlDatabase db)
     QString error;
     const bool ok = upgrader.upgrade(&applied, &error);
     if (!ok) {
+        if (upgrader.leftoversOfAKilledRun() && !path.isEmpty())
+            error += "\n" + wayOutThroughARestore(path);
         fail(error);
         return false;
     }
@@ -412,7 +432,7 @@ static int run(const QStringList& args)
             return usage();
         if (!kv::db::openConnection(connectionName, settings, &error))
             return fail(error);
-        result = upgrade(kv::db::connection(connectionName)) ? 0 : 1;
+        result = upgrade(kv::db::connection(connectionName), path) ? 0 : 1;
     } else if (command == "add-supervisor") {
         if (args.size() != 3)
             return usage();

@@ -1,0 +1,43 @@
+#include "db/SchemaUpgrader.h"
+#include "db/Connection.h"
+#include "support/TestDatabase.h"
+
+#include <QSqlDatabase>
+
+#include <gtest/gtest.h>
+
+namespace kv::test {
+namespace {
+
+TEST(SchemaUpgraderTest, AFailingStatementIsNamedByScriptAndNumberAndResumedThere)
+{
+    const QString name = "upgrader-test";
+    QString error;
+    ASSERT_TRUE(db::openConnection(
+        name, embeddedSettings(databaseFileWithScripts([](const QString&) { return false; })), &error))
+        << error.toStdString();
+    {
+        QSqlDatabase db = db::connection(name);
+        const QString good = "CREATE TABLE KV_T1 (A INTEGER NOT NULL PRIMARY KEY);\n";
+        db::SchemaUpgrader broken(db, {{"900_t.sql", good + "INSERT INTO KV_NOT_THERE VALUES (1);\n"}});
+        EXPECT_FALSE(broken.upgrade(nullptr, &error));
+        EXPECT_TRUE(error.startsWith("900_t.sql, comando 2: ")) << error.toStdString();
+        EXPECT_TRUE(error.contains("KV_NOT_THERE")) << error.toStdString();
+        // A healthy database: the failure is the statement's own, not one
+        // every rerun would meet.
+        EXPECT_FALSE(broken.leftoversOfAKilledRun()) << error.toStdString();
+        EXPECT_FALSE(error.contains("interrompida")) << error.toStdString();
+
+        // The table made by the first statement is kept and not made again.
+        QStringList applied;
+        db::SchemaUpgrader fixed(db, {{"900_t.sql", good + "INSERT INTO KV_T1 VALUES (1);\n"}});
+        ASSERT_TRUE(fixed.upgrade(&applied, &error)) << error.toStdString();
+        EXPECT_EQ(applied, QStringList{"900_t.sql"});
+        EXPECT_FALSE(fixed.leftoversOfAKilledRun());
+    }
+    db::closeConnection(name);
+    QSqlDatabase::removeDatabase(name);
+}
+
+}  // namespace
+}  // namespace kv::test
