@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -17,6 +18,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -434,13 +436,34 @@ TableData readStructure(const QString& dbPath)
     return openStructure(doc, dbPath);
 }
 
+namespace {
+
+std::atomic<int> readTimeLimitMs{60000};
+
+}  // namespace
+
+void setReadTimeLimit(int milliseconds)
+{
+    readTimeLimitMs = milliseconds;
+}
+
 TableData readTable(const QString& dbPath)
 {
     Doc doc;
     TableData data = openStructure(doc, dbPath);
     const int n = PX_get_num_records(doc.get());
     QByteArray buffer(PX_get_recordsize(doc.get()), 0);
+    // A guard beside the header check: a table whose rows take longer than
+    // any table of the local modules would is given up, not read for ever.
+    QElapsedTimer clock;
+    clock.start();
     for (int r = 0; r < n; ++r) {
+        if (clock.elapsed() > readTimeLimitMs)
+            throw ParadoxError(QStringLiteral("Reading %1 was stopped after %2 s, at record %3 of %4.")
+                                   .arg(dbPath)
+                                   .arg(readTimeLimitMs / 1000.0)
+                                   .arg(r + 1)
+                                   .arg(n));
         if (!PX_get_record(doc.get(), r, buffer.data()))
             doc.fail("Cannot read a record of " + dbPath);
         Row row;

@@ -35,8 +35,12 @@ QStringList filesOfTable(const QString& folder, const QString& baseName, const Q
 // "CFA.db" -> "CFA"; "CFA" -> "CFA".
 QString tableBaseName(const QString& tableName);
 
-// Reads the table's structure, rows and index definitions. Throws ParadoxError.
+// Reads the table's structure, rows and index definitions. Throws ParadoxError,
+// also when reading the rows runs past the read time limit.
 TableData readTable(const QString& dbPath);
+// The longest a table's rows may take to read (60 s; tests set less). A
+// table of the local modules reads in well under a second.
+void setReadTimeLimit(int milliseconds);
 // The structure alone (field list and key count).
 TableData readStructure(const QString& dbPath);
 

@@ -14,6 +14,9 @@ namespace kv {
 namespace {
 
 int sockets[2] = {-1, -1};
+// Set by the signal handler itself, so that a long job running on the main
+// thread (which the notifier cannot interrupt) can see it and stop.
+volatile std::sig_atomic_t signalled = 0;
 
 std::function<void(int)>& handler()
 {
@@ -24,6 +27,7 @@ std::function<void(int)>& handler()
 extern "C" void writeSignal(int number)
 {
     const int saved = errno;
+    signalled = 1;
     const unsigned char byte = static_cast<unsigned char>(number);
     [[maybe_unused]] const ssize_t n = ::write(sockets[0], &byte, 1);
     errno = saved;
@@ -62,6 +66,11 @@ void ShutdownSignals::reinstall()
 {
     if (installed())
         setHandlers();
+}
+
+bool ShutdownSignals::requested()
+{
+    return signalled != 0;
 }
 
 bool ShutdownSignals::installed()

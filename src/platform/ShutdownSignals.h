@@ -21,6 +21,9 @@ public:
     // Puts this class's handlers back in place, when install() was called.
     static void reinstall();
     static bool installed();
+    // Whether SIGTERM or SIGINT has arrived since install(): a long job on the
+    // main thread asks between its steps and stops.
+    static bool requested();
 };
 
 }  // namespace kv

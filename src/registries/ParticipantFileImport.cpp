@@ -209,7 +209,8 @@ QString ParticipantFileImport::reduzido(const QString& bruto)
 std::optional<ParticipantFileImport::Resultado> ParticipantFileImport::importar(const QString& arquivo,
                                                                                 const QString& empresaDestino,
                                                                                 const QString& empresaAtual,
-                                                                                const Progresso& progresso)
+                                                                                const Progresso& progresso,
+                                                                                const Parar& parar)
 {
     const QString legenda = PegarNomeModulo();
     // The folder is the table's location and the file name its name; the
@@ -233,6 +234,10 @@ std::optional<ParticipantFileImport::Resultado> ParticipantFileImport::importar(
         if (progresso)
             progresso(0, total);
         for (tabela.first(); !tabela.eof(); tabela.next()) {
+            if (parar && parar()) {
+                tabela.close();
+                return std::nullopt;
+            }
             ++r.linhas;
             const Linha l(tabela);
             try {

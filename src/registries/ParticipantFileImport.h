@@ -26,6 +26,9 @@ public:
     };
     // Called after each row with the rows done and the bar's end (rows + 1).
     using Progresso = std::function<void(int feito, int total)>;
+    // Asked before each row: true stops the import there (the program is
+    // being ended); the rows already written stay.
+    using Parar = std::function<bool()>;
 
     // The derived values of a row's raw CFcnpj text.
     static bool pessoa(const QString& bruto);
@@ -38,8 +41,10 @@ public:
     // current company. A missing file shows "Arquivo inválido." and gives
     // nullopt; a file that cannot be read shows the reader's message. The end
     // shows "Operação concluida.", followed by the rows left out, if any.
+    // Stopped by `parar`, it shows nothing and gives nullopt.
     static std::optional<Resultado> importar(const QString& arquivo, const QString& empresaDestino,
-                                             const QString& empresaAtual, const Progresso& progresso = {});
+                                             const QString& empresaAtual, const Progresso& progresso = {},
+                                             const Parar& parar = {});
 };
 
 }  // namespace kv::registries

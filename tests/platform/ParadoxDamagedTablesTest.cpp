@@ -1,3 +1,4 @@
+#include "platform/ParadoxFile.h"
 #include "platform/ParadoxHeaderCheck.h"
 #include "platform/ParadoxTable.h"
 
@@ -122,6 +123,23 @@ TEST_F(ParadoxDamagedTablesTest, NoDamagedTableCrashesOrHangsTheReader)
     for (const char* name : {"SENHA", "SENHA2", "CICLO", "CHAVES", "BLOCOS", "CABECALHO", "CAMPOS", "REGISTRO",
                              "PRIMEIRO", "CURTO", "VAZIO"})
         EXPECT_TRUE(lines.contains(dir_.filePath(QString(name) + ".db: error"))) << name;
+}
+
+// Beside the header check, a table whose rows read past the time limit is
+// given up with a message naming it, and the limit is the only thing between.
+TEST_F(ParadoxDamagedTablesTest, ReadingPastTheTimeLimitIsGivenUp)
+{
+    const QString file = write("LENTA", db_, px_);
+    setReadTimeLimit(-1);
+    try {
+        readTable(file);
+        ADD_FAILURE() << "read past the limit";
+    } catch (const ParadoxError& e) {
+        EXPECT_TRUE(e.message().contains(file)) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("stopped")) << e.message().toStdString();
+    }
+    setReadTimeLimit(60000);
+    EXPECT_EQ(readTable(file).rows.size(), 120);
 }
 
 // The reason a table is refused names what is wrong, for the message the

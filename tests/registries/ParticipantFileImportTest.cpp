@@ -235,6 +235,24 @@ TEST_F(ParticipantFileImportTest, ARowThatFailsIsLeftOutWholeAndListedAtTheEnd)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM FORNECEDORES"), 1);
 }
 
+// Ending the program stops a long import at the next row: the rows already
+// written stay, nothing more is written, and no box waits for an answer.
+TEST_F(ParticipantFileImportTest, AnImportIsStoppedBeforeItsNextRow)
+{
+    linha({{"CFcfc", "C0001"}, {"CFcnpj", "11222333000181"}, {"CFrso", "PRIMEIRO"}});
+    linha({{"CFcfc", "C0002"}, {"CFcnpj", "12345678909"}, {"CFrso", "SEGUNDO"}});
+    linha({{"CFcfc", "F0003"}, {"CFcnpj", "98765432100"}, {"CFrso", "TERCEIRO"}});
+    int feitas = 0;
+    const int caixas = boxes_->count();
+    const auto r = ParticipantFileImport::importar(
+        arquivo_, "0002", "0001", [&](int feito, int) { feitas = feito; }, [&] { return feitas >= 2; });
+    EXPECT_FALSE(r);
+    EXPECT_EQ(feitas, 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CLIENTES"), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM FORNECEDORES"), 0);
+    EXPECT_EQ(boxes_->count(), caixas);
+}
+
 TEST_F(ParticipantFileImportTest, AMissingFileIsRefusedAndAnEmptyOneEndsAtOnce)
 {
     EXPECT_FALSE(ParticipantFileImport::importar(QDir(pasta_.path()).filePath("CFA9.DB"), "0002", "0001"));

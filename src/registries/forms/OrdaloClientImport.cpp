@@ -3,6 +3,7 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/LocalFiscalTables.h"
+#include "platform/ShutdownSignals.h"
 #include "registries/ParticipantFileImport.h"
 #include "ui/SearchPresets.h"
 
@@ -61,7 +62,10 @@ bool importar(const QString& arquivo, QProgressBar* barra, QWidget* painel)
                                                }
                                                QApplication::processEvents(
                                                    QEventLoop::ExcludeUserInputEvents);
-                                           })
+                                           },
+                                           // Ending the program (SIGTERM, SIGINT) stops the import
+                                           // at the next row instead of waiting for its end.
+                                           [] { return ShutdownSignals::requested(); })
         .has_value();
 }
 
