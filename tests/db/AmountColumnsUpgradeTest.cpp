@@ -33,6 +33,16 @@ bool olderScript(const QString& name)
     return name < QStringLiteral("300");
 }
 
+// Amount columns that a later script gave another name: the value is looked
+// for under the new one.
+QString nameAfterUpgrade(const QString& tableDotColumn)
+{
+    static const QMap<QString, QString> renamed = {
+        {QStringLiteral("CLITITITENS.IT_VALOR"), QStringLiteral("CLITITITENS.IT_VLRTOTAL")},
+    };
+    return renamed.value(tableDotColumn, tableDotColumn);
+}
+
 // Every amount or rate column of the older database takes one of these per
 // row: binary values that are not what was typed (0.1 + 0.2, 1.005), more
 // places than four, halves, negatives and a null. Rows 7 and 8 hold amounts
@@ -388,9 +398,10 @@ TEST_F(AmountColumnsUpgradeTest, EveryAmountKeepsItsValueToFourPlaces)
     int doubles = 0, converted = 0;
     QSet<QString> stillDouble;
     while (q.next()) {
-        const QString table = q.value(0).toString(), column = q.value(1).toString();
+        const QString oldTable = q.value(0).toString(), oldColumn = q.value(1).toString();
         const bool wasDouble = q.value(2).toInt() == kDouble;
-        const QString key = table + '.' + column;
+        const QString key = nameAfterUpgrade(oldTable + '.' + oldColumn);
+        const QString table = key.section('.', 0, 0), column = key.section('.', 1);
         SCOPED_TRACE(key.toStdString());
         ASSERT_TRUE(now.contains(key));
         const Column& c = now[key];
@@ -399,7 +410,7 @@ TEST_F(AmountColumnsUpgradeTest, EveryAmountKeepsItsValueToFourPlaces)
         ASSERT_TRUE(
             b.exec(QString("SELECT SHOWN FROM KV_TEST_BEFORE WHERE TABLE_NAME = '%1' AND COLUMN_NAME = '%2' "
                            "ORDER BY ROW_KEY")
-                       .arg(table, column)));
+                       .arg(oldTable, oldColumn)));
         while (b.next())
             before << (b.value(0).isNull() ? QString() : b.value(0).toString());
         doubles += wasDouble;

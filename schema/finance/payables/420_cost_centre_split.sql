@@ -29,3 +29,7 @@ BEGIN
 END^
 
 SET TERM ; ^
+
+-- A document number of nine digits, a separator and a three-character
+-- instalment suffix takes thirteen characters.
+ALTER TABLE FORTITULOS ALTER COLUMN TI_DUPLICATA TYPE VARCHAR(15);
