@@ -538,7 +538,8 @@ void TdmNotaSaida::GravarTributacao(db::UnitOfWork& work)
         sp.execute();
         acao = QStringLiteral("X");
     }
-    cdsTributacaoTemp.limpar();
+    // Kept until the unit commits, so that a failed save can be tried again.
+    work.afterCommit([this] { cdsTributacaoTemp.limpar(); });
 }
 
 AcumuladoMes TdmNotaSaida::PegarAcumuladoMes()

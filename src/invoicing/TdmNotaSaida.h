@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/DataSet.h"
+#include "invoicing/DadosImportacao.h"
 #include "invoicing/NotaSaidaFormState.h"
 #include "invoicing/ResumoTributacao.h"
 #include "invoicing/TIDNFe.h"
@@ -79,6 +80,9 @@ public:
     std::vector<PesoItem> cdsPeso;
 
     TIDNFe IDNFe;
+
+    // The import processes' data sets (the process forms and their portfolio).
+    DadosImportacao importacao;
 
     // Working state shared with the invoice and item forms.
     ValoresAnterioresItem valoresAnteriores;

@@ -57,3 +57,61 @@ TEST_F(InvoiceSchemaTest, AnImportProcessKeepsExactAmounts)
 
 }  // namespace
 }  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+TEST_F(InvoiceSchemaTest, NewImportRowsTakeKeysNumbersAndDefaults)
+{
+    auto& im = dm->importacao;
+    im.quImportacao.setParam("data1", "0001");
+    im.quImportacao.setParam("data2", 0);
+    im.quImportacao.open();
+    im.quImportacao.append();
+    im.quImportacao.setValue("CECODEMP", "0001");
+    const int processo = int(im.quImportacao.field("IP_REGISTRO").asInteger());
+    EXPECT_GT(processo, 0);
+    im.quImportacao.post();
+
+    im.quAdicao.setParam("data1", processo);
+    im.quAdicao.open();
+    for (int n = 1; n <= 2; ++n) {
+        im.quAdicao.append();
+        EXPECT_EQ(im.quAdicao.field("IA_NUMERO").asInteger(), n);
+        EXPECT_EQ(im.quAdicao.field("IP_REGISTRO").asInteger(), processo);
+        EXPECT_EQ(im.quAdicao.field("IA_RTICMSTIPO").asString(), "1");
+        EXPECT_EQ(im.quAdicao.field("IA_CALC_ICMS_VALOR").asString(), "S");
+        EXPECT_EQ(im.quAdicao.field("IA_CALC_II_VALOR").asString(), "N");
+        im.quAdicao.post();
+    }
+    const int adicao = int(im.quAdicao.field("IA_REGISTRO").asInteger());
+    im.quAdicaoItens.setParam("data1", processo);
+    im.quAdicaoItens.setParam("data2", adicao);
+    im.quAdicaoItens.open();
+    im.quAdicaoItens.append();
+    EXPECT_EQ(im.quAdicaoItens.field("IT_NUMERO").asInteger(), 1);
+    EXPECT_EQ(im.quAdicaoItens.field("IA_REGISTRO").asInteger(), adicao);
+    im.quAdicaoItens.post();
+
+    {
+        db::UnitOfWork work;
+        im.quImportacao.applyUpdates(work.transaction());
+        im.quAdicao.applyUpdates(work.transaction());
+        im.quAdicaoItens.applyUpdates(work.transaction());
+        work.commit();
+    }
+    EXPECT_EQ(scalar("select count(*) from PROCESSOIMPORTACAO_ADICOES where IP_REGISTRO = " +
+                     QString::number(processo)).toInt(), 2);
+    EXPECT_GT(scalar("select count(*) from TABLOG").toInt(), 0);
+
+    im.cdsConsultaImportacao_Ad.setParam("data1", processo);
+    im.cdsConsultaImportacao_Ad.open();
+    EXPECT_EQ(im.cdsConsultaImportacao_Ad.recordCount(), 2);
+    im.cdsConsultaImportacao.sql().append(QStringLiteral(" and I.CECODEMP = :empresa"));
+    im.cdsConsultaImportacao.setParam("empresa", "0001");
+    im.cdsConsultaImportacao.open();
+    EXPECT_EQ(im.cdsConsultaImportacao.recordCount(), 1);
+}
+
+}  // namespace
+}  // namespace kv::test
