@@ -3,27 +3,13 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/FirstValue.h"
 #include "invoicing/NotaSaidaTotais.h"
+#include "invoicing/CamposNota.h"
 #include "invoicing/TdmNotaSaida.h"
 #include "tax/TaxRounding.h"
 
 namespace kv::invoicing {
 
 namespace {
-
-Decimal valor(const db::DataSet& ds, const char* campo)
-{
-    return ds.field(QLatin1String(campo)).asDecimal();
-}
-
-Decimal decimalDe(const QVariant& v)
-{
-    return v.isValid() && !v.isNull() && !v.toString().isEmpty() ? Decimal::fromString(v.toString()) : Decimal();
-}
-
-bool ligado(const db::DataSet& ds, const char* campo)
-{
-    return ds.field(QLatin1String(campo)).asString().trimmed() == QLatin1String("S");
-}
 
 // The company's CODIGOS row (through its EMPRESAS row).
 QVariant configuracao(const QString& coluna)
@@ -89,7 +75,7 @@ void VerificarRetencaoProduto(TdmNotaSaida& dm, int produto)
         return;
     NotaSaidaFormState& f = dm.formulario;
     const auto ligar = [&](QString& flag, const char* empresa, const char* produtoCampo, const char* cliente) {
-        if (ligado(q, empresa) && ligado(q, produtoCampo) && ligado(q, cliente))
+        if (marcado(q, empresa) && marcado(q, produtoCampo) && marcado(q, cliente))
             flag = QStringLiteral("S");
     };
     ligar(f.RetemIss, "EM_DESTACAR_ISS", "PR_ISSRETIDOFONTE", "CL_DESTACAR_ISS");

@@ -3,22 +3,13 @@
 #include "common/BusinessLookups.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/Formatting.h"
+#include "invoicing/CamposNota.h"
 #include "invoicing/TdmNotaSaida.h"
 #include "tax/TaxRounding.h"
 
 namespace kv::invoicing {
 
 namespace {
-
-Decimal valor(const db::DataSet& ds, const char* campo)
-{
-    return ds.field(QLatin1String(campo)).asDecimal();
-}
-
-bool marcado(const db::DataSet& ds, const char* campo)
-{
-    return ds.field(QLatin1String(campo)).asString() == QLatin1String("S");
-}
 
 // The sum of a column over every row of a data set, the current row kept.
 Decimal soma(const db::DataSet& ds, const char* campo, bool (*aceita)(const db::DataSet&, int) = nullptr)

@@ -4,6 +4,7 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/FirstValue.h"
 #include "common/Formatting.h"
+#include "invoicing/CamposNota.h"
 #include "invoicing/TdmNotaSaida.h"
 #include "tax/TaxRounding.h"
 
@@ -11,19 +12,9 @@ namespace kv::invoicing {
 
 namespace {
 
-Decimal valor(const db::DataSet& ds, const char* campo)
-{
-    return ds.field(QLatin1String(campo)).asDecimal();
-}
-
 QString texto(const db::DataSet& ds, const char* campo)
 {
     return ds.field(QLatin1String(campo)).asString();
-}
-
-Decimal decimalDe(const QVariant& v)
-{
-    return v.isValid() && !v.isNull() && !v.toString().isEmpty() ? Decimal::fromString(v.toString()) : Decimal();
 }
 
 // The steps one item goes through with its new subtotal S, total T and

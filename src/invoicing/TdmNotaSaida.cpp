@@ -1,3 +1,4 @@
+#include "invoicing/CamposNota.h"
 #include "invoicing/TdmNotaSaida.h"
 
 #include "common/ConfiguracaoEmpresa.h"
@@ -21,11 +22,6 @@ std::unique_ptr<TdmNotaSaida>& unica()
 {
     static std::unique_ptr<TdmNotaSaida> dm;
     return dm;
-}
-
-Decimal valor(const db::DataSet& ds, const char* campo)
-{
-    return ds.field(QLatin1String(campo)).asDecimal();
 }
 
 // header := header - anterior + atual (or - anterior alone on a delete).
@@ -191,11 +187,14 @@ void TdmNotaSaida::LimparEstado()
     ItemReposicionar = 0;
 }
 
+int& TdmNotaSaida::contadorItens(QChar tipo)
+{
+    return tipo == QLatin1Char('S') ? ProximoItemServico : tipo == QLatin1Char('R') ? ProximoItemRemessa : ProximoItemProduto;
+}
+
 void TdmNotaSaida::DevolverNumeroItem(QChar tipo)
 {
-    int& contador = tipo == QLatin1Char('S')   ? ProximoItemServico
-                    : tipo == QLatin1Char('R') ? ProximoItemRemessa
-                                               : ProximoItemProduto;
+    int& contador = contadorItens(tipo);
     if (contador > 0)
         --contador;
 }
@@ -203,9 +202,7 @@ void TdmNotaSaida::DevolverNumeroItem(QChar tipo)
 void TdmNotaSaida::numerarItem(db::DataSet& it, QChar tipo)
 {
     it.setValue(QStringLiteral("NF_REGISTRO"), registroNota());
-    int& contador = tipo == QLatin1Char('S')   ? ProximoItemServico
-                    : tipo == QLatin1Char('R') ? ProximoItemRemessa
-                                               : ProximoItemProduto;
+    int& contador = contadorItens(tipo);
     if (contador > 0) {
         ++contador;
     } else {

@@ -132,6 +132,8 @@ public:
     void editarCabecalho();
 
 private:
+    // The counter of an item kind ('P', 'S', 'R').
+    int& contadorItens(QChar tipo);
     void prepararItens(db::DataSet& itens, QChar tipo);
     void numerarItem(db::DataSet& itens, QChar tipo);
     void cargaTributariaAproximada(db::DataSet& itens);
