@@ -168,6 +168,20 @@ void DescontoValorDigitado(TdmNotaSaida& dm)
     CalcularTotaisNota(dm, true);
 }
 
+void BaseIcmsDigitada(TdmNotaSaida& dm, bool baseSomenteLeitura)
+{
+    db::DataSet& h = dm.QuNfSaida;
+    if (h.isEditing() && !baseSomenteLeitura)
+        h.setValue(QStringLiteral("NF_VLRBASEICMS"), valor(h, "NF_VLRBASEICMS_CALC"));
+}
+
+void IcmsDigitado(TdmNotaSaida& dm, bool baseSomenteLeitura)
+{
+    db::DataSet& h = dm.QuNfSaida;
+    if (h.isEditing() && !baseSomenteLeitura)
+        h.setValue(QStringLiteral("NF_VLRICMS_CALC"), valor(h, "NF_VLRICMS"));
+}
+
 void RecalcularTotalNota(TdmNotaSaida& dm)
 {
     Decimal subtotal, ipi, outrasIpi, servicos, iss, irrf, inss, pis, cofins, outras, baseIcms;

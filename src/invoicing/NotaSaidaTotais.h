@@ -24,6 +24,12 @@ void DescontoTaxaDigitada(TdmNotaSaida& dm);
 // A discount value typed: the rate from the value (0 on a base of 0).
 void DescontoValorDigitado(TdmNotaSaida& dm);
 
+// The ICMS base or value typed in the summary tab becomes the invoice's
+// (NF_VLRBASEICMS_CALC into NF_VLRBASEICMS, NF_VLRICMS into NF_VLRICMS_CALC),
+// while the header is edited and the base can be typed.
+void BaseIcmsDigitada(TdmNotaSaida& dm, bool baseSomenteLeitura = false);
+void IcmsDigitado(TdmNotaSaida& dm, bool baseSomenteLeitura = false);
+
 // The goods items' ICMS when the goods page was last touched, else 0.
 Decimal SomarIcmsItens(const TdmNotaSaida& dm);
 // The rate of goods item 1, or the interstate rate to the party's state.

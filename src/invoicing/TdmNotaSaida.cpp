@@ -8,6 +8,7 @@
 #include "db/DatabaseError.h"
 #include "db/StoredProcedure.h"
 #include "db/TableUpdates.h"
+#include "db/Transaction.h"
 #include "db/UnitOfWork.h"
 #include "invoicing/NotaSaidaTotais.h"
 #include "tax/TaxRounding.h"
@@ -617,6 +618,20 @@ void TdmNotaSaida::LocalizarRegistro(int registro)
     }
     formulario.notaServico = tipoNota() == QLatin1String("S");
     CalculaTotalProdutos(*this);
+}
+
+bool TdmNotaSaida::NumeroJaUtilizado()
+{
+    const QString segunda = QString::fromLatin1(db::kSecondConnection);
+    db::Transaction transacao(segunda);
+    db::StoredProcedure sp(QStringLiteral("SP_NOTASAIDA_SEQUENCIA"), segunda);
+    sp.setParam(QStringLiteral("PCECODEMP"), QuNfSaida.field(QStringLiteral("CECODEMP")).asString());
+    sp.setParam(QStringLiteral("PSERIE"), QuNfSaida.field(QStringLiteral("NF_SERIE")).asString());
+    sp.setParam(QStringLiteral("PNF_NUMERO"), QuNfSaida.field(QStringLiteral("NF_NUMERO")).asInteger());
+    sp.setParam(QStringLiteral("PNF_STATUS"), QuNfSaida.field(QStringLiteral("NF_STATUS")).asString());
+    const int numero = sp.execute().value(QStringLiteral("RNUMERO")).toInt();
+    transacao.commit();
+    return numero > 0;
 }
 
 void TdmNotaSaida::NovaNota()

@@ -110,6 +110,12 @@ public:
     // unit of work; their caches are marked stored once the unit commits.
     void AplicarNota(db::UnitOfWork& work);
 
+    // Whether the header's number is taken in its company and series; when
+    // it is not, it is reserved for this invoice. Runs in a transaction of its
+    // own on the second connection, committed whatever the answer, before
+    // the save's unit of work opens.
+    bool NumeroJaUtilizado();
+
     // The summary rules.
     void calcula_tributacao(int noRegistro);
     void atualiza_tributacao(int noRegistro, const QString& codigo);

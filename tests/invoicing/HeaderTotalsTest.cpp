@@ -135,3 +135,24 @@ TEST_F(HeaderTotalsTest, TheOrderItemRateFollowsItsSources)
 
 }  // namespace
 }  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+TEST_F(HeaderTotalsTest, ATypedBaseOrIcmsBecomesTheInvoicesUnlessTheBaseIsReadOnly)
+{
+    novaNota();
+    h().setValue("NF_VLRBASEICMS_CALC", dec("123.45"));
+    h().setValue("NF_VLRICMS", dec("22.22"));
+    invoicing::BaseIcmsDigitada(*dm, true);
+    invoicing::IcmsDigitado(*dm, true);
+    EXPECT_EQ(cab("NF_VLRBASEICMS"), dec("0"));
+    EXPECT_EQ(cab("NF_VLRICMS_CALC"), dec("0"));
+    invoicing::BaseIcmsDigitada(*dm);
+    invoicing::IcmsDigitado(*dm);
+    EXPECT_EQ(cab("NF_VLRBASEICMS"), dec("123.45"));
+    EXPECT_EQ(cab("NF_VLRICMS_CALC"), dec("22.22"));
+}
+
+}  // namespace
+}  // namespace kv::test

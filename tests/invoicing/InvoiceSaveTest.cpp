@@ -98,3 +98,31 @@ TEST_F(InvoiceSaveTest, MoneyColumnsOfTheInvoiceTablesAreExact)
 
 }  // namespace
 }  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+TEST_F(InvoiceSaveTest, TheNumberIsReservedOutsideTheSavesUnitAndKeptWhenItRollsBack)
+{
+    novaNota();
+    h().setValue("NF_NUMERO", 55);
+    EXPECT_FALSE(dm->NumeroJaUtilizado());
+    {
+        db::UnitOfWork work;
+        dm->AplicarNota(work);
+        work.rollback();
+    }
+    // The reservation stands: a second try of the same number finds it taken.
+    EXPECT_TRUE(dm->NumeroJaUtilizado());
+    h().edit();
+    h().setValue("NF_NUMERO", 56);
+    EXPECT_FALSE(dm->NumeroJaUtilizado());
+    // While a unit of work is open the reservation is refused, as it would
+    // not roll back with it.
+    db::UnitOfWork work;
+    h().setValue("NF_NUMERO", 57);
+    EXPECT_THROW(dm->NumeroJaUtilizado(), db::DatabaseError);
+}
+
+}  // namespace
+}  // namespace kv::test
