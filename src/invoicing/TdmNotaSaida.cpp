@@ -607,9 +607,12 @@ void TdmNotaSaida::LocalizarRegistro(int registro)
         cliente.open();
         formulario.ufParceiro = cliente.field(QStringLiteral("CL_EST")).asString();
         formulario.contribuinteIcms = cliente.field(QStringLiteral("CL_CONTRIBUINTEICMS")).asString();
-        const QString consumidor =
-            configuracaoEmpresa().codigos.value(QStringLiteral("CFCODIGO")).toString();
-        if (!consumidor.isEmpty() && consumidor == QString::number(parte))
+        // The walk-in client's invoices carry the consumer's own state.
+        const QVariant consumidor = firstValue(
+            QStringLiteral("select CFCODIGO from CODIGOS where CO_REGISTRO = "
+                           "(select CO_REGISTRO from EMPRESAS where CECODEMP = :empresa)"),
+            {{QStringLiteral("empresa"), configuracaoEmpresa().CECODEMP}});
+        if (!consumidor.isNull() && consumidor.isValid() && consumidor.toInt() == parte)
             formulario.ufParceiro = QuNfSaida.field(QStringLiteral("NF_ESTADO")).asString();
         const QVariant uso =
             firstValue(QStringLiteral("select OD_USO_CONSUMO from OPSAIDA where OD_REGISTRO = :o"),

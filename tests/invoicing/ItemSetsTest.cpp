@@ -42,6 +42,21 @@ TEST_F(ItemSetsTest, NumbersGoOnFromTheHighestStored)
     EXPECT_EQ(dm->cdsNfItensRemessa.field("IT_NUMERO").asInteger(), 20001);
 }
 
+TEST_F(ItemSetsTest, TheCounterOnlyRisesWhileTheInvoiceStaysOpen)
+{
+    novaNota();
+    for (int n = 0; n < 3; ++n)
+        adicionarItem({});
+    excluirItem(2);
+    itens().append();
+    EXPECT_EQ(itens().field("IT_NUMERO").asInteger(), 4);
+    itens().cancel();
+    dm->LimparEstado();
+    // Cleared, the counter starts again from the stored items (none yet).
+    itens().append();
+    EXPECT_EQ(itens().field("IT_NUMERO").asInteger(), 1);
+}
+
 TEST_F(ItemSetsTest, NewItemsTakeTheirKindsDefaults)
 {
     novaNota();
@@ -155,6 +170,12 @@ TEST_F(ItemSetsTest, ASavedInvoiceOpensWithItsItemsSummaryAndParty)
     EXPECT_EQ(dm->formulario.contribuinteIcms, "NAO");
     EXPECT_EQ(cab("NF_VLRSUBTOTAL"), dec("100"));
     EXPECT_EQ(cab("NF_VLRTOTALSRV"), dec("70"));
+
+    // Made out to the walk-in client, the invoice's own state counts.
+    exec("update CODIGOS set CFCODIGO = 1 where CO_REGISTRO = 1");
+    exec("update NOTASAIDA set NF_ESTADO = 'MG' where NF_REGISTRO = " + QString::number(registro));
+    dm->LocalizarRegistro(registro);
+    EXPECT_EQ(dm->formulario.ufParceiro, "MG");
 }
 
 }  // namespace

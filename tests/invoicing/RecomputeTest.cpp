@@ -152,6 +152,19 @@ TEST_F(RecomputeTest, TheHeaderTotalsComeFromOneKindOfItems)
     EXPECT_EQ(cab("NF_VLRTOTALSRV"), dec("300"));
     EXPECT_EQ(cab("NF_VLRISS"), dec("15"));
     EXPECT_EQ(cab("NF_VLRSUBTOTAL"), dec("0"));
+
+    // With others alone, their subtotals (the post rule sums their totals).
+    s.first();
+    s.deleteRecord();
+    db::DataSet& r = dm->cdsNfItensRemessa;
+    r.append();
+    r.setValue("IT_VLRSUBTOTAL", dec("40"));
+    r.setValue("IT_VLRTOTAL", dec("44"));
+    r.post();
+    EXPECT_EQ(cab("NF_VLRSOPERACAO"), dec("44"));
+    invoicing::RecalcularTotalNota(*dm);
+    EXPECT_EQ(cab("NF_VLRSOPERACAO"), dec("40"));
+    EXPECT_EQ(cab("NF_VLRTOTALSRV"), dec("0"));
 }
 
 }  // namespace
