@@ -1,15 +1,18 @@
 #include "registries/CertificateStore.h"
 
 #include "platform/Registry.h"
+#include "platform/Secrets.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTimeZone>
 
 #include <openssl/bio.h>
 #include <openssl/bn.h>
 #include <openssl/err.h>
+#include <openssl/pem.h>
 #include <openssl/pkcs12.h>
 #include <openssl/provider.h>
 #include <openssl/x509.h>
@@ -125,6 +128,99 @@ std::optional<CertificadoNfe> Pkcs12FolderStore::lerArquivo(const QString& arqui
     c.arquivo = arquivo;
     X509_free(cert);
     return c;
+}
+
+namespace {
+
+QByteArray pemDoBio(BIO* bio)
+{
+    char* dados = nullptr;
+    const long n = BIO_get_mem_data(bio, &dados);
+    return n > 0 ? QByteArray(dados, int(n)) : QByteArray();
+}
+
+}  // namespace
+
+std::optional<ChaveCertificado> Pkcs12FolderStore::abrirChave(const QString& arquivo, const QString& senha,
+                                                              QString* erro)
+{
+    carregarProvedores();
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (erro)
+            *erro = f.errorString();
+        return std::nullopt;
+    }
+    const QByteArray dados = f.readAll();
+    BIO* bio = BIO_new_mem_buf(dados.constData(), int(dados.size()));
+    PKCS12* p12 = d2i_PKCS12_bio(bio, nullptr);
+    BIO_free(bio);
+    if (!p12) {
+        if (erro)
+            *erro = ultimoErro();
+        return std::nullopt;
+    }
+    EVP_PKEY* chave = nullptr;
+    X509* cert = nullptr;
+    STACK_OF(X509)* cadeia = nullptr;
+    const QByteArray s = senha.toUtf8();
+    const int ok = PKCS12_parse(p12, s.constData(), &chave, &cert, &cadeia);
+    PKCS12_free(p12);
+    std::optional<ChaveCertificado> resultado;
+    if (ok == 1 && cert && chave) {
+        ChaveCertificado c;
+        BIO* b = BIO_new(BIO_s_mem());
+        PEM_write_bio_PrivateKey(b, chave, nullptr, nullptr, 0, nullptr, nullptr);
+        c.chavePem = pemDoBio(b);
+        BIO_free(b);
+        b = BIO_new(BIO_s_mem());
+        PEM_write_bio_X509(b, cert);
+        c.certificadoPem = pemDoBio(b);
+        BIO_free(b);
+        b = BIO_new(BIO_s_mem());
+        for (int i = 0; cadeia && i < sk_X509_num(cadeia); ++i)
+            PEM_write_bio_X509(b, sk_X509_value(cadeia, i));
+        c.cadeiaPem = pemDoBio(b);
+        BIO_free(b);
+        resultado = std::move(c);
+    } else if (erro) {
+        *erro = ultimoErro();
+    }
+    EVP_PKEY_free(chave);
+    X509_free(cert);
+    sk_X509_pop_free(cadeia, X509_free);
+    return resultado;
+}
+
+std::optional<ChaveCertificado> Pkcs12FolderStore::chave(const QString& nome, QString* erro)
+{
+    const QString senha = senhaConfigurada();
+    const QDir dir(pasta_);
+    const QStringList arquivos = dir.entryList(
+        {QStringLiteral("*.pfx"), QStringLiteral("*.p12"), QStringLiteral("*.PFX"), QStringLiteral("*.P12")},
+        QDir::Files, QDir::Name);
+    for (const QString& arquivo : arquivos) {
+        const QString caminho = dir.filePath(arquivo);
+        std::optional<CertificadoNfe> c = lerArquivo(caminho, QString());
+        if (!c)
+            c = lerArquivo(caminho, senha);
+        if (c && c->nome == nome) {
+            std::optional<ChaveCertificado> k = abrirChave(caminho, QString());
+            return k ? k : abrirChave(caminho, senha, erro);
+        }
+    }
+    if (erro)
+        *erro = QStringLiteral("Certificado %1 não encontrado").arg(nome);
+    return std::nullopt;
+}
+
+QString Pkcs12FolderStore::senhaConfigurada()
+{
+    const QString ambiente = qEnvironmentVariable("KORVANE_NFE_SENHA_CERTIFICADO");
+    if (!ambiente.isEmpty())
+        return ambiente;
+    QSettings ajustes(Secrets::settingsFile(), QSettings::IniFormat);
+    return ajustes.value(QStringLiteral("nfe/certificatePassword")).toString();
 }
 
 QList<CertificadoNfe> Pkcs12FolderStore::listar()
