@@ -35,7 +35,7 @@ void iniciar()
              xmlSecCryptoInit() >= 0;
         // No line breaks inside the digest, the signature or the certificate:
         // the authorities refuse edit characters in the message.
-        xmlSecBase64SetDefaultLineSize(0);
+        xmlSecBase64SetDefaultLineSize(1 << 20);
     });
     if (!ok)
         throw NfeError(QStringLiteral("Não foi possível iniciar a assinatura XML"));
@@ -132,10 +132,11 @@ QString NfeSigner::assinar(const QString& xml, const QString& elemento, const re
         ctx->signKey = xmlSecKeyDuplicate(chave.get());
         if (!ctx->signKey || xmlSecDSigCtxSign(ctx.get(), assinatura) < 0)
             throw NfeError(QStringLiteral("Falha ao assinar o elemento %1").arg(elemento));
-        // The certificate's text lies outside what is signed; its edges
-        // lose the line breaks the writer puts there.
+        // The signature value and the certificate lie outside what is
+        // signed; their edges lose the line breaks the writer puts there.
         QList<xmlNode*> certificados;
         coletar(assinatura, u("X509Certificate"), certificados);
+        coletar(assinatura, u("SignatureValue"), certificados);
         for (xmlNode* cert : certificados) {
             xmlChar* t = xmlNodeGetContent(cert);
             QByteArray limpo(reinterpret_cast<const char*>(t));
