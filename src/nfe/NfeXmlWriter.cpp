@@ -102,6 +102,17 @@ public:
         texto(elemento, v);
         return true;
     }
+    // The element when its field holds a value other than zero: the layout
+    // refuses a zero in these optional amounts.
+    bool naoZero(const Registro& r, const char* elemento, const char* nome)
+    {
+        const QString v = valor(r, nome);
+        bool ok = false;
+        if (v.isEmpty() || (v.toDouble(&ok) == 0 && ok))
+            return false;
+        texto(elemento, v);
+        return true;
+    }
     // The element always, with a default for an empty field.
     void exigido(const Registro& r, const char* elemento, const char* nome, const QString& padrao)
     {
@@ -433,10 +444,10 @@ void item(Escritor& x, const Registro& i, int ordem)
     x.campo(i, "uTrib", "uTrib_I13");
     x.campo(i, "qTrib", "qTrib_I14");
     x.campo(i, "vUnTrib", "vUnTrib_I14a");
-    x.campo(i, "vFrete", "vFrete_I15");
-    x.campo(i, "vSeg", "vSeg_I16");
-    x.campo(i, "vDesc", "vDesc_I17");
-    x.campo(i, "vOutro", "vOutro_I17a");
+    x.naoZero(i, "vFrete", "vFrete_I15");
+    x.naoZero(i, "vSeg", "vSeg_I16");
+    x.naoZero(i, "vDesc", "vDesc_I17");
+    x.naoZero(i, "vOutro", "vOutro_I17a");
     x.exigido(i, "indTot", "indTot_I17b", QStringLiteral("1"));
     if (!i.value(QStringLiteral("nDI_I19")).isEmpty()) {
         x.abrir("DI");
@@ -452,7 +463,7 @@ void item(Escritor& x, const Registro& i, int ordem)
         x.campo(i, "nAdicao", "nAdicao_I26");
         x.campo(i, "nSeqAdic", "nSeqAdic_I27");
         x.campo(i, "cFabricante", "cFabricante_I28");
-        x.campo(i, "vDescDI", "vDescDI_I29");
+        x.naoZero(i, "vDescDI", "vDescDI_I29");
         x.fechar();
         x.fechar();
     }

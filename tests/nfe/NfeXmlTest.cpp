@@ -27,7 +27,7 @@ TEST(NfeXml, TheSignedDocumentIsValidAndItsSignatureHolds)
     auto nfe = documentoValido();
     NfeDataSets ds;
     const QString xml = assinado(*nfe, ds);
-    EXPECT_EQ(errosDeEsquema(comoNFe(xml), "nfe_v4.00.xsd"), QString());
+    EXPECT_EQ(errosDeEsquema(comoNFe(xml), "nfe_v4.00.xsd").toStdString(), "");
     QString saida;
     EXPECT_TRUE(assinaturaConfere(xml, "infNFe", &saida)) << qPrintable(saida);
     EXPECT_FALSE(xml.contains('\n'));
