@@ -1,6 +1,7 @@
 #include "nfe/NfeAccessKey.h"
 
 #include "common/CheckDigits.h"
+#include "nfe/NfeText.h"
 
 namespace kv::nfe {
 
@@ -8,10 +9,7 @@ namespace {
 
 QString digitos(const QString& texto, int largura)
 {
-    QString d;
-    for (const QChar c : texto)
-        if (c.isDigit())
-            d.append(c);
+    QString d = somenteDigitos(texto);
     if (d.size() > largura)
         d = d.right(largura);
     return d.rightJustified(largura, QLatin1Char('0'));

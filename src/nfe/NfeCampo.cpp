@@ -1,6 +1,7 @@
 #include "nfe/NfeCampo.h"
 
 #include "nfe/NfeExceptions.h"
+#include "nfe/NfeText.h"
 #include "nfe/TNfeUtils.h"
 
 namespace kv::nfe {
@@ -9,11 +10,7 @@ namespace {
 
 int digitos(const QString& texto)
 {
-    int n = 0;
-    for (const QChar c : texto)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            ++n;
-    return n;
+    return int(somenteDigitos(texto).size());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "nfe/NfeSigner.h"
 #include "nfe/NfeSoapClient.h"
 #include "nfe/NfeStates.h"
+#include "nfe/NfeText.h"
 #include "nfe/NfeXmlWriter.h"
 
 #include <QDir>
@@ -25,11 +26,7 @@ QString escapar(const QString& s)
 
 QString digitos(const QString& s)
 {
-    QString d;
-    for (const QChar c : s)
-        if (c.isDigit())
-            d.append(c);
-    return d;
+    return somenteDigitos(s);
 }
 
 QString semZerosAEsquerda(const QString& s)

@@ -2,6 +2,7 @@
 
 #include "nfe/NfeAccessKey.h"
 #include "nfe/NfeExceptions.h"
+#include "nfe/NfeText.h"
 
 #include <QSet>
 #include <QStringList>
@@ -65,11 +66,7 @@ const QSet<QString>& campos()
 
 QString soDigitos(const QString& s)
 {
-    QString d;
-    for (const QChar c : s)
-        if (c.isDigit())
-            d.append(c);
-    return d;
+    return somenteDigitos(s);
 }
 
 // The fields whose XML holds digits only, however the document wrote them.

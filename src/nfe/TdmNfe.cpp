@@ -3,6 +3,7 @@
 #include "nfe/DescricaoRetorno.h"
 #include "nfe/NfeExceptions.h"
 #include "nfe/NfeMapping.h"
+#include "nfe/NfeText.h"
 #include "platform/AppPaths.h"
 #include "platform/Registry.h"
 #include "registries/CertificateStore.h"
@@ -185,10 +186,7 @@ void TdmNfe::spdNFeLog(const QString& tipo, const QString& caminho)
 
 QString TdmNfe::FormatarDigitos(const QString& texto, int n)
 {
-    QString d;
-    for (const QChar ch : texto)
-        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))
-            d.append(ch);
+    const QString d = somenteDigitos(texto);
     return d.size() < n ? d.rightJustified(n, QLatin1Char('0')) : d.right(n);
 }
 

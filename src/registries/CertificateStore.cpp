@@ -73,6 +73,50 @@ QString nomeComum(X509* cert)
     return n > 0 ? QString::fromUtf8(cn, n) : QString();
 }
 
+// The contents of one PKCS#12 file opened with a password; empty members
+// (and the reason in `erro`) when it does not open.
+struct Pkcs12Aberto {
+    EVP_PKEY* chave = nullptr;
+    X509* cert = nullptr;
+    STACK_OF(X509)* cadeia = nullptr;
+    ~Pkcs12Aberto()
+    {
+        EVP_PKEY_free(chave);
+        X509_free(cert);
+        sk_X509_pop_free(cadeia, X509_free);
+    }
+    bool ok() const { return cert != nullptr; }
+};
+
+void abrirPkcs12(const QString& arquivo, const QString& senha, Pkcs12Aberto& aberto, QString* erro)
+{
+    carregarProvedores();
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (erro)
+            *erro = f.errorString();
+        return;
+    }
+    const QByteArray dados = f.readAll();
+    BIO* bio = BIO_new_mem_buf(dados.constData(), int(dados.size()));
+    PKCS12* p12 = d2i_PKCS12_bio(bio, nullptr);
+    BIO_free(bio);
+    if (!p12) {
+        if (erro)
+            *erro = ultimoErro();
+        return;
+    }
+    const QByteArray s = senha.toUtf8();
+    const int ok = PKCS12_parse(p12, s.constData(), &aberto.chave, &aberto.cert, &aberto.cadeia);
+    PKCS12_free(p12);
+    if (ok != 1 || !aberto.cert) {
+        if (erro)
+            *erro = ultimoErro();
+        X509_free(aberto.cert);
+        aberto.cert = nullptr;
+    }
+}
+
 }  // namespace
 
 std::optional<CertificadoNfe> CertificateStore::certificado(const QString& nome)
@@ -91,34 +135,11 @@ Pkcs12FolderStore::Pkcs12FolderStore(const QString& pasta, Senha senha)
 std::optional<CertificadoNfe> Pkcs12FolderStore::lerArquivo(const QString& arquivo, const QString& senha,
                                                             QString* erro)
 {
-    carregarProvedores();
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (erro)
-            *erro = f.errorString();
+    Pkcs12Aberto aberto;
+    abrirPkcs12(arquivo, senha, aberto, erro);
+    if (!aberto.ok())
         return std::nullopt;
-    }
-    const QByteArray dados = f.readAll();
-    BIO* bio = BIO_new_mem_buf(dados.constData(), int(dados.size()));
-    PKCS12* p12 = d2i_PKCS12_bio(bio, nullptr);
-    BIO_free(bio);
-    if (!p12) {
-        if (erro)
-            *erro = ultimoErro();
-        return std::nullopt;
-    }
-    EVP_PKEY* chave = nullptr;
-    X509* cert = nullptr;
-    const QByteArray s = senha.toUtf8();
-    const int ok = PKCS12_parse(p12, s.constData(), &chave, &cert, nullptr);
-    PKCS12_free(p12);
-    EVP_PKEY_free(chave);
-    if (ok != 1 || !cert) {
-        if (erro)
-            *erro = ultimoErro();
-        X509_free(cert);
-        return std::nullopt;
-    }
+    X509* cert = aberto.cert;
     CertificadoNfe c;
     c.nome = nomeComum(cert);
     if (c.nome.isEmpty())
@@ -126,7 +147,6 @@ std::optional<CertificadoNfe> Pkcs12FolderStore::lerArquivo(const QString& arqui
     c.validade = validade(X509_get0_notAfter(cert));
     c.numeroSerie = numeroSerie(X509_get0_serialNumber(cert));
     c.arquivo = arquivo;
-    X509_free(cert);
     return c;
 }
 
@@ -144,52 +164,28 @@ QByteArray pemDoBio(BIO* bio)
 std::optional<ChaveCertificado> Pkcs12FolderStore::abrirChave(const QString& arquivo, const QString& senha,
                                                               QString* erro)
 {
-    carregarProvedores();
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (erro)
-            *erro = f.errorString();
+    Pkcs12Aberto aberto;
+    abrirPkcs12(arquivo, senha, aberto, erro);
+    if (!aberto.ok() || !aberto.chave) {
+        if (aberto.ok() && erro)
+            *erro = QStringLiteral("arquivo sem chave privada");
         return std::nullopt;
     }
-    const QByteArray dados = f.readAll();
-    BIO* bio = BIO_new_mem_buf(dados.constData(), int(dados.size()));
-    PKCS12* p12 = d2i_PKCS12_bio(bio, nullptr);
-    BIO_free(bio);
-    if (!p12) {
-        if (erro)
-            *erro = ultimoErro();
-        return std::nullopt;
-    }
-    EVP_PKEY* chave = nullptr;
-    X509* cert = nullptr;
-    STACK_OF(X509)* cadeia = nullptr;
-    const QByteArray s = senha.toUtf8();
-    const int ok = PKCS12_parse(p12, s.constData(), &chave, &cert, &cadeia);
-    PKCS12_free(p12);
-    std::optional<ChaveCertificado> resultado;
-    if (ok == 1 && cert && chave) {
-        ChaveCertificado c;
-        BIO* b = BIO_new(BIO_s_mem());
-        PEM_write_bio_PrivateKey(b, chave, nullptr, nullptr, 0, nullptr, nullptr);
-        c.chavePem = pemDoBio(b);
-        BIO_free(b);
-        b = BIO_new(BIO_s_mem());
-        PEM_write_bio_X509(b, cert);
-        c.certificadoPem = pemDoBio(b);
-        BIO_free(b);
-        b = BIO_new(BIO_s_mem());
-        for (int i = 0; cadeia && i < sk_X509_num(cadeia); ++i)
-            PEM_write_bio_X509(b, sk_X509_value(cadeia, i));
-        c.cadeiaPem = pemDoBio(b);
-        BIO_free(b);
-        resultado = std::move(c);
-    } else if (erro) {
-        *erro = ultimoErro();
-    }
-    EVP_PKEY_free(chave);
-    X509_free(cert);
-    sk_X509_pop_free(cadeia, X509_free);
-    return resultado;
+    ChaveCertificado c;
+    BIO* b = BIO_new(BIO_s_mem());
+    PEM_write_bio_PrivateKey(b, aberto.chave, nullptr, nullptr, 0, nullptr, nullptr);
+    c.chavePem = pemDoBio(b);
+    BIO_free(b);
+    b = BIO_new(BIO_s_mem());
+    PEM_write_bio_X509(b, aberto.cert);
+    c.certificadoPem = pemDoBio(b);
+    BIO_free(b);
+    b = BIO_new(BIO_s_mem());
+    for (int i = 0; aberto.cadeia && i < sk_X509_num(aberto.cadeia); ++i)
+        PEM_write_bio_X509(b, sk_X509_value(aberto.cadeia, i));
+    c.cadeiaPem = pemDoBio(b);
+    BIO_free(b);
+    return c;
 }
 
 std::optional<ChaveCertificado> Pkcs12FolderStore::chave(const QString& nome, QString* erro)

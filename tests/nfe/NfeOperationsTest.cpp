@@ -121,6 +121,30 @@ TEST_F(NfeOperations, TheStandInRefusesABrokenSignatureOrSchema)
     EXPECT_TRUE(pedidos[1].errors.join("").contains("schema:"));
 }
 
+TEST_F(NfeOperations, ContingencyGoesToTheVirtualAuthority)
+{
+    // The state's own address answers nothing; only SVC-AN is up.
+    QFile lista(pasta_.filePath("nfeServidoresHom.ini"));
+    ASSERT_TRUE(lista.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    lista.write(QStringLiteral("[SP]\nNFeAutorizacao4=https://127.0.0.1:1/ws/NFeAutorizacao4\n"
+                               "[SVC-AN]\nNFeAutorizacao4=%1\n")
+                    .arg(autoridade_.url(kAutorizacao))
+                    .toUtf8());
+    lista.close();
+    auto dm = modulo(NfeTestPki::instance().caCertificate(), 3);
+    EXPECT_EQ(dm->tpEmisAtivo(), "6");
+    auto nfe = documentoValido();
+    nfe->DadosNF.tpEmis = "3";
+    nfe->DadosNF.dhCont = "2024-09-05T09:00:00-03:00";
+    nfe->DadosNF.xJust = "Autorizador fora do ar ha mais de uma hora";
+    ASSERT_TRUE(dm->AssinarNFe(*nfe));
+    EXPECT_EQ(nfe->Retorno.NFeId.mid(34, 1), "6");  // the emission type inside the key
+    nfe->Retorno.Lote = "78";
+    autoridade_.script(kAutorizacao, NfeAuthorityStandIn::retEnviNFe(103, kRecibo));
+    EXPECT_TRUE(dm->EnviarNFe(*nfe));
+    todosValidos();
+}
+
 TEST_F(NfeOperations, ReceiptCodesGiveTheirStatus)
 {
     const struct {

@@ -55,5 +55,27 @@ TEST(NfeXml, OneChangedByteBreaksTheSignature)
     EXPECT_FALSE(assinaturaConfere(xml, "infNFe"));
 }
 
+TEST(NfeXml, TheLegacyA1OpensOnlyWithItsPassword)
+{
+    const auto& pki = kv::test::NfeTestPki::instance();
+    QString erro;
+    EXPECT_FALSE(registries::Pkcs12FolderStore::abrirChave(pki.a1File(), "errada", &erro));
+    EXPECT_FALSE(erro.isEmpty());
+    const auto chave = registries::Pkcs12FolderStore::abrirChave(pki.a1File(), pki.a1Password());
+    ASSERT_TRUE(chave);
+    EXPECT_TRUE(chave->chavePem.contains("PRIVATE KEY"));
+    EXPECT_TRUE(chave->certificadoPem.contains("BEGIN CERTIFICATE"));
+    EXPECT_TRUE(chave->cadeiaPem.contains("BEGIN CERTIFICATE"));
+
+    // By name, with the password setting.
+    registries::Pkcs12FolderStore loja(pki.a1Folder());
+    qunsetenv("KORVANE_NFE_SENHA_CERTIFICADO");
+    EXPECT_FALSE(loja.chave(pki.a1Name()));
+    qputenv("KORVANE_NFE_SENHA_CERTIFICADO", pki.a1Password().toUtf8());
+    EXPECT_TRUE(loja.chave(pki.a1Name()));
+    EXPECT_FALSE(loja.chave("OUTRO CERTIFICADO"));
+    qunsetenv("KORVANE_NFE_SENHA_CERTIFICADO");
+}
+
 }  // namespace
 }  // namespace kv::nfe::test
