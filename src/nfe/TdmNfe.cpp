@@ -5,7 +5,6 @@
 #include "nfe/NfeMapping.h"
 #include "nfe/NfeText.h"
 #include "platform/AppPaths.h"
-#include "platform/Registry.h"
 #include "registries/CertificateStore.h"
 
 #include <QDir>
@@ -84,20 +83,8 @@ QString TdmNfe::FusoHorario(const QDateTime& momento)
 
 QString TdmNfe::caBundleConfigurado()
 {
-    const QString ambiente = qEnvironmentVariable("KORVANE_NFE_CA_BUNDLE");
-    if (!ambiente.isEmpty())
-        return ambiente;
-    try {
-        Registry registro;
-        if (registro.openKey(QStringLiteral("\\Software\\Korvane\\NFe"), false)) {
-            const QString arquivo = registro.readString(QStringLiteral("CadeiaCertificados"));
-            if (!arquivo.isEmpty())
-                return arquivo;
-        }
-    } catch (const RegistryError&) {
-        // An unreadable settings file leaves the system's bundle.
-    }
-    return QStringLiteral("/etc/ssl/certs/ca-certificates.crt");
+    const QString arquivo = registries::ajusteNfe("KORVANE_NFE_CA_BUNDLE", QStringLiteral("CadeiaCertificados"));
+    return arquivo.isEmpty() ? QStringLiteral("/etc/ssl/certs/ca-certificates.crt") : arquivo;
 }
 
 TdmNfe::TdmNfe(const Opcoes& o)

@@ -246,21 +246,26 @@ bool Pkcs12FolderStore::remover(const QString& nome)
     return c && QFile::remove(c->arquivo);
 }
 
-QString Pkcs12FolderStore::pastaConfigurada()
+QString ajusteNfe(const char* variavel, const QString& valor)
 {
-    const QString ambiente = qEnvironmentVariable("KORVANE_NFE_CERTIFICADOS");
+    const QString ambiente = qEnvironmentVariable(variavel);
     if (!ambiente.isEmpty())
         return ambiente;
     try {
         Registry registro;
-        if (registro.openKey(QStringLiteral("\\Software\\Korvane\\NFe"), false)) {
-            const QString pasta = registro.readString(QStringLiteral("PastaCertificados"));
-            if (!pasta.isEmpty())
-                return pasta;
-        }
+        if (registro.openKey(QStringLiteral("\\Software\\Korvane\\NFe"), false))
+            return registro.readString(valor);
     } catch (const RegistryError&) {
-        // A settings file that cannot be read leaves the default folder.
+        // A settings file that cannot be read leaves the caller's default.
     }
+    return {};
+}
+
+QString Pkcs12FolderStore::pastaConfigurada()
+{
+    const QString pasta = ajusteNfe("KORVANE_NFE_CERTIFICADOS", QStringLiteral("PastaCertificados"));
+    if (!pasta.isEmpty())
+        return pasta;
     return QFileInfo(Registry::defaultFilePath()).dir().filePath(QStringLiteral("certificados"));
 }
 

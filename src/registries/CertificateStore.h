@@ -81,6 +81,11 @@ private:
     Senha senha_;
 };
 
+// An NF-e setting: the environment variable when it is set, else the value
+// of that name under Software\Korvane\NFe of the user's settings; empty
+// when neither has it.
+QString ajusteNfe(const char* variavel, const QString& valor);
+
 // The store the program uses: the PKCS#12 folder of the setting.
 std::unique_ptr<CertificateStore> criarRepositorioCertificados(Pkcs12FolderStore::Senha senha = {});
 

@@ -214,7 +214,10 @@ TEST_F(NfeOperations, AnUnknownAuthorityCertificateIsRefused)
 {
     auto dm = modulo(NfeTestPki::instance().otherCaCertificate());
     auto nfe = assinado(*dm);
+    // An earlier answer's receipt must not pass for this sending's.
+    nfe->Retorno.XMLRetorno = QStringLiteral("<retEnviNFe><infRec><nRec>351000000000001</nRec></infRec></retEnviNFe>");
     EXPECT_THROW(dm->EnviarNFe(*nfe), NfeError);
+    EXPECT_TRUE(nfe->Retorno.Recibo.isEmpty());
     // The lot's log and the status are recorded before the failure goes on.
     EXPECT_EQ(nfe->Retorno.NomeArqEnvio, "77-env-lot.xml");
     EXPECT_EQ(nfe->Retorno.Status, "R");

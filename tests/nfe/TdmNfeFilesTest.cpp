@@ -83,6 +83,13 @@ TEST(TdmNfeFiles, EmissionTypeEnvironmentAndCnpj)
     }
 }
 
+TEST(TdmNfeFiles, TheCaBundleSetting)
+{
+    qputenv("KORVANE_NFE_CA_BUNDLE", "/etc/korvane/sefaz-cadeia.pem");
+    EXPECT_EQ(TdmNfe::caBundleConfigurado(), "/etc/korvane/sefaz-cadeia.pem");
+    qunsetenv("KORVANE_NFE_CA_BUNDLE");
+}
+
 TEST(TdmNfeFiles, TextRoutines)
 {
     EXPECT_EQ(TdmNfe::FormatarDigitos("12.345.678/0001-95", 14), "12345678000195");
