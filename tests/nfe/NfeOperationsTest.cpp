@@ -60,6 +60,7 @@ protected:
         auto nfe = documentoValido();
         EXPECT_TRUE(dm.AssinarNFe(*nfe)) << qPrintable(nfe->Retorno.Mensagem);
         EXPECT_EQ(nfe->Retorno.Status, "S");
+        EXPECT_EQ("NFe" + nfe->Retorno.NFeId, dm.spdNFeDataSets().campo("Id_A03"));
         nfe->Retorno.Lote = QStringLiteral("77");
         return nfe;
     }
@@ -143,6 +144,27 @@ TEST_F(NfeOperations, ContingencyGoesToTheVirtualAuthority)
     autoridade_.script(kAutorizacao, NfeAuthorityStandIn::retEnviNFe(103, kRecibo));
     EXPECT_TRUE(dm->EnviarNFe(*nfe));
     todosValidos();
+}
+
+TEST_F(NfeOperations, SigningWithoutAKeyFailsButKeepsTheKey)
+{
+    TdmNfe::Opcoes o;
+    o.pastaPrograma = pasta_.path();
+    o.empresa = QStringLiteral("0001");
+    o.certificados = loja_.get();  // no certificate name: the module only lists
+    TdmNfe dm(o);
+    auto nfe = documentoValido();
+    nfe->Retorno.Recibo = "1";
+    nfe->Retorno.Protocolo = "2";
+    EXPECT_FALSE(dm.AssinarNFe(*nfe));
+    EXPECT_EQ(nfe->Retorno.Status, "X");
+    EXPECT_TRUE(nfe->Retorno.XML.isEmpty());
+    EXPECT_EQ(nfe->Retorno.NFeId.size(), 44);
+    EXPECT_TRUE(nfe->Retorno.Recibo.isEmpty());
+    EXPECT_TRUE(nfe->Retorno.Protocolo.isEmpty());
+    // A document the data sets cannot take (no items) reaches the caller.
+    TKvNFe vazio;
+    EXPECT_THROW(dm.AssinarNFe(vazio), NfeError);
 }
 
 TEST_F(NfeOperations, ReceiptCodesGiveTheirStatus)
