@@ -1,15 +1,18 @@
 #include "registries/CertificateStore.h"
 
 #include "platform/Registry.h"
+#include "platform/Secrets.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTimeZone>
 
 #include <openssl/bio.h>
 #include <openssl/bn.h>
 #include <openssl/err.h>
+#include <openssl/pem.h>
 #include <openssl/pkcs12.h>
 #include <openssl/provider.h>
 #include <openssl/x509.h>
@@ -70,6 +73,50 @@ QString nomeComum(X509* cert)
     return n > 0 ? QString::fromUtf8(cn, n) : QString();
 }
 
+// The contents of one PKCS#12 file opened with a password; empty members
+// (and the reason in `erro`) when it does not open.
+struct Pkcs12Aberto {
+    EVP_PKEY* chave = nullptr;
+    X509* cert = nullptr;
+    STACK_OF(X509)* cadeia = nullptr;
+    ~Pkcs12Aberto()
+    {
+        EVP_PKEY_free(chave);
+        X509_free(cert);
+        sk_X509_pop_free(cadeia, X509_free);
+    }
+    bool ok() const { return cert != nullptr; }
+};
+
+void abrirPkcs12(const QString& arquivo, const QString& senha, Pkcs12Aberto& aberto, QString* erro)
+{
+    carregarProvedores();
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (erro)
+            *erro = f.errorString();
+        return;
+    }
+    const QByteArray dados = f.readAll();
+    BIO* bio = BIO_new_mem_buf(dados.constData(), int(dados.size()));
+    PKCS12* p12 = d2i_PKCS12_bio(bio, nullptr);
+    BIO_free(bio);
+    if (!p12) {
+        if (erro)
+            *erro = ultimoErro();
+        return;
+    }
+    const QByteArray s = senha.toUtf8();
+    const int ok = PKCS12_parse(p12, s.constData(), &aberto.chave, &aberto.cert, &aberto.cadeia);
+    PKCS12_free(p12);
+    if (ok != 1 || !aberto.cert) {
+        if (erro)
+            *erro = ultimoErro();
+        X509_free(aberto.cert);
+        aberto.cert = nullptr;
+    }
+}
+
 }  // namespace
 
 std::optional<CertificadoNfe> CertificateStore::certificado(const QString& nome)
@@ -88,34 +135,11 @@ Pkcs12FolderStore::Pkcs12FolderStore(const QString& pasta, Senha senha)
 std::optional<CertificadoNfe> Pkcs12FolderStore::lerArquivo(const QString& arquivo, const QString& senha,
                                                             QString* erro)
 {
-    carregarProvedores();
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (erro)
-            *erro = f.errorString();
+    Pkcs12Aberto aberto;
+    abrirPkcs12(arquivo, senha, aberto, erro);
+    if (!aberto.ok())
         return std::nullopt;
-    }
-    const QByteArray dados = f.readAll();
-    BIO* bio = BIO_new_mem_buf(dados.constData(), int(dados.size()));
-    PKCS12* p12 = d2i_PKCS12_bio(bio, nullptr);
-    BIO_free(bio);
-    if (!p12) {
-        if (erro)
-            *erro = ultimoErro();
-        return std::nullopt;
-    }
-    EVP_PKEY* chave = nullptr;
-    X509* cert = nullptr;
-    const QByteArray s = senha.toUtf8();
-    const int ok = PKCS12_parse(p12, s.constData(), &chave, &cert, nullptr);
-    PKCS12_free(p12);
-    EVP_PKEY_free(chave);
-    if (ok != 1 || !cert) {
-        if (erro)
-            *erro = ultimoErro();
-        X509_free(cert);
-        return std::nullopt;
-    }
+    X509* cert = aberto.cert;
     CertificadoNfe c;
     c.nome = nomeComum(cert);
     if (c.nome.isEmpty())
@@ -123,8 +147,76 @@ std::optional<CertificadoNfe> Pkcs12FolderStore::lerArquivo(const QString& arqui
     c.validade = validade(X509_get0_notAfter(cert));
     c.numeroSerie = numeroSerie(X509_get0_serialNumber(cert));
     c.arquivo = arquivo;
-    X509_free(cert);
     return c;
+}
+
+namespace {
+
+QByteArray pemDoBio(BIO* bio)
+{
+    char* dados = nullptr;
+    const long n = BIO_get_mem_data(bio, &dados);
+    return n > 0 ? QByteArray(dados, int(n)) : QByteArray();
+}
+
+}  // namespace
+
+std::optional<ChaveCertificado> Pkcs12FolderStore::abrirChave(const QString& arquivo, const QString& senha,
+                                                              QString* erro)
+{
+    Pkcs12Aberto aberto;
+    abrirPkcs12(arquivo, senha, aberto, erro);
+    if (!aberto.ok() || !aberto.chave) {
+        if (aberto.ok() && erro)
+            *erro = QStringLiteral("arquivo sem chave privada");
+        return std::nullopt;
+    }
+    ChaveCertificado c;
+    BIO* b = BIO_new(BIO_s_mem());
+    PEM_write_bio_PrivateKey(b, aberto.chave, nullptr, nullptr, 0, nullptr, nullptr);
+    c.chavePem = pemDoBio(b);
+    BIO_free(b);
+    b = BIO_new(BIO_s_mem());
+    PEM_write_bio_X509(b, aberto.cert);
+    c.certificadoPem = pemDoBio(b);
+    BIO_free(b);
+    b = BIO_new(BIO_s_mem());
+    for (int i = 0; aberto.cadeia && i < sk_X509_num(aberto.cadeia); ++i)
+        PEM_write_bio_X509(b, sk_X509_value(aberto.cadeia, i));
+    c.cadeiaPem = pemDoBio(b);
+    BIO_free(b);
+    return c;
+}
+
+std::optional<ChaveCertificado> Pkcs12FolderStore::chave(const QString& nome, QString* erro)
+{
+    const QString senha = senhaConfigurada();
+    const QDir dir(pasta_);
+    const QStringList arquivos = dir.entryList(
+        {QStringLiteral("*.pfx"), QStringLiteral("*.p12"), QStringLiteral("*.PFX"), QStringLiteral("*.P12")},
+        QDir::Files, QDir::Name);
+    for (const QString& arquivo : arquivos) {
+        const QString caminho = dir.filePath(arquivo);
+        std::optional<CertificadoNfe> c = lerArquivo(caminho, QString());
+        if (!c)
+            c = lerArquivo(caminho, senha);
+        if (c && c->nome == nome) {
+            std::optional<ChaveCertificado> k = abrirChave(caminho, QString());
+            return k ? k : abrirChave(caminho, senha, erro);
+        }
+    }
+    if (erro)
+        *erro = QStringLiteral("Certificado %1 não encontrado").arg(nome);
+    return std::nullopt;
+}
+
+QString Pkcs12FolderStore::senhaConfigurada()
+{
+    const QString ambiente = qEnvironmentVariable("KORVANE_NFE_SENHA_CERTIFICADO");
+    if (!ambiente.isEmpty())
+        return ambiente;
+    QSettings ajustes(Secrets::settingsFile(), QSettings::IniFormat);
+    return ajustes.value(QStringLiteral("nfe/certificatePassword")).toString();
 }
 
 QList<CertificadoNfe> Pkcs12FolderStore::listar()
@@ -154,21 +246,26 @@ bool Pkcs12FolderStore::remover(const QString& nome)
     return c && QFile::remove(c->arquivo);
 }
 
-QString Pkcs12FolderStore::pastaConfigurada()
+QString ajusteNfe(const char* variavel, const QString& valor)
 {
-    const QString ambiente = qEnvironmentVariable("KORVANE_NFE_CERTIFICADOS");
+    const QString ambiente = qEnvironmentVariable(variavel);
     if (!ambiente.isEmpty())
         return ambiente;
     try {
         Registry registro;
-        if (registro.openKey(QStringLiteral("\\Software\\Korvane\\NFe"), false)) {
-            const QString pasta = registro.readString(QStringLiteral("PastaCertificados"));
-            if (!pasta.isEmpty())
-                return pasta;
-        }
+        if (registro.openKey(QStringLiteral("\\Software\\Korvane\\NFe"), false))
+            return registro.readString(valor);
     } catch (const RegistryError&) {
-        // A settings file that cannot be read leaves the default folder.
+        // A settings file that cannot be read leaves the caller's default.
     }
+    return {};
+}
+
+QString Pkcs12FolderStore::pastaConfigurada()
+{
+    const QString pasta = ajusteNfe("KORVANE_NFE_CERTIFICADOS", QStringLiteral("PastaCertificados"));
+    if (!pasta.isEmpty())
+        return pasta;
     return QFileInfo(Registry::defaultFilePath()).dir().filePath(QStringLiteral("certificados"));
 }
 

@@ -18,6 +18,15 @@ struct CertificadoNfe {
     QString arquivo;      // where it is kept
 };
 
+// An A1 opened for signing and for the client side of TLS: its private key
+// and certificate (and the chain the file carries) as PEM, kept in memory
+// only.
+struct ChaveCertificado {
+    QByteArray chavePem;
+    QByteArray certificadoPem;
+    QByteArray cadeiaPem;
+};
+
 // The certificates installed for this workstation, as the NF-e issue and the
 // company's certificate choice use them.
 class CertificateStore {
@@ -50,6 +59,18 @@ public:
     static std::optional<CertificadoNfe> lerArquivo(const QString& arquivo, const QString& senha,
                                                     QString* erro = nullptr);
 
+    // Opens the key of one PKCS#12 file; none (and the reason in `erro`) when
+    // the password does not open it.
+    static std::optional<ChaveCertificado> abrirChave(const QString& arquivo, const QString& senha,
+                                                      QString* erro = nullptr);
+    // The key of the named certificate, opened with the password setting.
+    std::optional<ChaveCertificado> chave(const QString& nome, QString* erro = nullptr);
+
+    // The A1's password setting: $KORVANE_NFE_SENHA_CERTIFICADO, else
+    // [nfe] certificatePassword of the deployment settings file (never the
+    // registry, never a log).
+    static QString senhaConfigurada();
+
     // The folder setting: $KORVANE_NFE_CERTIFICADOS, else the value
     // "PastaCertificados" of the key Software\Korvane\NFe of the user's
     // settings, else "certificados" beside the settings file.
@@ -59,6 +80,11 @@ private:
     QString pasta_;
     Senha senha_;
 };
+
+// An NF-e setting: the environment variable when it is set, else the value
+// of that name under Software\Korvane\NFe of the user's settings; empty
+// when neither has it.
+QString ajusteNfe(const char* variavel, const QString& valor);
 
 // The store the program uses: the PKCS#12 folder of the setting.
 std::unique_ptr<CertificateStore> criarRepositorioCertificados(Pkcs12FolderStore::Senha senha = {});

@@ -1,4 +1,5 @@
 #include "support/SmtpTestPeer.h"
+#include "support/ReadyPort.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,17 +52,8 @@ bool SmtpTestPeer::start(const Options& options)
         error_ = process_->errorString();
         return false;
     }
-    while (process_->waitForReadyRead(15000) || process_->canReadLine()) {
-        while (process_->canReadLine()) {
-            const QByteArray line = process_->readLine().trimmed();
-            if (line.startsWith("READY ")) {
-                port_ = line.mid(6).toInt();
-                return true;
-            }
-        }
-    }
-    error_ = QString::fromUtf8(process_->readAllStandardError());
-    return false;
+    port_ = waitForReadyPort(*process_, error_);
+    return port_ != 0;
 }
 
 QStringList SmtpTestPeer::messages() const
