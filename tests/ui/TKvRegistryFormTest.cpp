@@ -427,5 +427,30 @@ TEST_F(TKvRegistryFormTest, RightsOffKeepTheirButtonsOff)
     EXPECT_FALSE(test::control<QToolButton>(f, "sbVerLog")->isVisible());
 }
 
+// A form that follows its data set's state, as the address and contact forms
+// do; its destructor marks when its own members are gone.
+class FormQueSegueOEstado : public FormCadTeste {
+public:
+    static inline bool destruido = false;
+    static inline bool ouviuDepois = false;
+    FormQueSegueOEstado()
+    {
+        destruido = ouviuDepois = false;
+        connect(query, &db::DataSet::stateChanged, this, [] { ouviuDepois = ouviuDepois || destruido; });
+    }
+    ~FormQueSegueOEstado() override { destruido = true; }
+};
+
+TEST_F(TKvRegistryFormTest, ADerivedFormNeverHearsTheCloseOfItsDestruction)
+{
+    {
+        FormQueSegueOEstado f;
+        f.show();
+        ASSERT_TRUE(f.query->isOpen());
+    }
+    EXPECT_TRUE(FormQueSegueOEstado::destruido);
+    EXPECT_FALSE(FormQueSegueOEstado::ouviuDepois);
+}
+
 }  // namespace
 }  // namespace kv::ui

@@ -165,8 +165,12 @@ TKvRegistryForm::TKvRegistryForm(const QString& formName, QWidget* parent)
 
 TKvRegistryForm::~TKvRegistryForm()
 {
-    if (dataSet_)
+    // The derived form's members are gone by now: its slots must not hear
+    // the close.
+    if (dataSet_) {
+        QObject::disconnect(dataSet_, nullptr, this, nullptr);
         dataSet_->close();
+    }
 }
 
 QString TKvRegistryForm::nomeModulo()
