@@ -1,6 +1,7 @@
 #include "finance/payables/forms/TfrmPagarTit.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "common/ConfiguracaoGlobal.h"
 #include "common/Formatting.h"
 #include "db/DataSet.h"
 #include "db/DatabaseError.h"
@@ -18,6 +19,7 @@
 #include "ui/forms/NamedWidgets.h"
 #include "ui/forms/OpenForm.h"
 #include "ui/forms/SearchPresetRunner.h"
+#include "ui/forms/TfrmAnaliseLog.h"
 #include "ui/forms/TKvRegistryForm.h"
 #include "users/LoggedUser.h"
 #include "users/TDadosUsuario.h"
@@ -37,6 +39,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -88,6 +91,25 @@ Decimal lerValorBr(const QString& t)
 QString codigoComPonto(const QString& c)
 {
     return c.size() == 6 ? c.left(3) + QLatin1Char('.') + c.mid(3) : c;
+}
+
+// The company the user works in: the business module's, or the
+// workstation's from its settings.
+QString empresaAtual()
+{
+    const QString e = configuracaoEmpresa().CECODEMP.trimmed();
+    return e.isEmpty() ? configuracaoGlobal().codigo.trimmed() : e;
+}
+
+// A code typed in the expense cell as "group.item" ("1.2", "001.002"), or
+// as the six characters of the mask "999999".
+QString codigoDigitado(const QString& t)
+{
+    const int ponto = int(t.indexOf(QLatin1Char('.')));
+    if (ponto < 0)
+        return t.leftJustified(6, QLatin1Char(' '));
+    return t.left(ponto).trimmed().rightJustified(3, QLatin1Char('0')).right(3) +
+           t.mid(ponto + 1).trimmed().rightJustified(3, QLatin1Char('0')).right(3);
 }
 
 QString escolha(void (*pesquisa)(const QString&, QString&, QString&), const char* cadastro)
@@ -210,7 +232,8 @@ void TfrmPagarTit::construir()
                 "LbEmpresa");
     campoCodigo(1, QStringLiteral("Fornecedor"), MaFo_Reduzido, "MaFo_Reduzido", 5, SpCliente, "SpCliente",
                 LbFornecedor, "LbFornecedor");
-    MaFo_Reduzido->setInputMask(QStringLiteral("99999;_"));
+    MaFo_Reduzido->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), MaFo_Reduzido));
     campoCodigo(2, QStringLiteral("Centro de Custo"), EdDe_Registro, "EdDe_Registro", 5, SpDe_Registro,
                 "SpDe_Registro", LbCentroCusto, "LbCentroCusto");
     campoCodigo(3, QStringLiteral("Tipo"), EdTp_Codigo, "EdTp_Codigo", 4, SpTipo, "SpTipo", LbTipo, "LbTipo");
@@ -323,6 +346,11 @@ void TfrmPagarTit::construir()
     auto* tot = new QHBoxLayout;
     lbTotalPerc = ui::namedWidget<QLabel>(pnlRateio, "lbTotalPerc");
     lbTotalValor = ui::namedWidget<QLabel>(pnlRateio, "lbTotalValor");
+    for (QLabel* l : {lbTotalPerc, lbTotalValor}) {
+        l->setMinimumWidth(90);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setText(QStringLiteral("0,00"));
+    }
     btnF2 = ui::namedWidget<QPushButton>(pnlRateio, "btnF2");
     btnF2->setText(QStringLiteral("F2"));
     tot->addWidget(btnF2);
@@ -362,6 +390,7 @@ void TfrmPagarTit::construir()
     connect(TBtnIncluir, &QToolButton::clicked, this, &TfrmPagarTit::TBtnIncluirClick);
     connect(TBtnEditar, &QToolButton::clicked, this, &TfrmPagarTit::TBtnEditarClick);
     connect(TBtnLocalizar, &QToolButton::clicked, this, &TfrmPagarTit::TBtnLocalizarClick);
+    connect(sbVerLog, &QToolButton::clicked, this, &TfrmPagarTit::sbVerLogClick);
     connect(BtnGravar, &QPushButton::clicked, this, &TfrmPagarTit::BtnGravarClick);
     connect(BtnCancelar, &QPushButton::clicked, this, &TfrmPagarTit::BtnCancelarClick);
     connect(BtnSair, &QPushButton::clicked, this, &TfrmPagarTit::BtnSairClick);
@@ -382,6 +411,15 @@ void TfrmPagarTit::construir()
     connect(btnCCCancelar, &QPushButton::clicked, this, &TfrmPagarTit::btnCCCancelarClick);
     connect(btnF2, &QPushButton::clicked, this, &TfrmPagarTit::btnF2Click);
     connect(DBGrid2, &QTableWidget::cellChanged, this, &TfrmPagarTit::DBGrid2ItemChanged);
+    // A cell typed and confirmed with Enter closes its editor, which takes
+    // the key: the change itself runs the row's rules.
+    connect(sgdCentroCusto, &QTableWidget::cellChanged, this, [this](int linha, int coluna) {
+        if (preenchendo_ || !rateio_)
+            return;
+        QScopedValueRollback<bool> guarda(preenchendo_, true);
+        sgdCentroCusto->setCurrentCell(linha, coluna);
+        sgdCentroCustoEnter();
+    });
     connect(DBGrid2, &QTableWidget::currentCellChanged, this, [this](int linha, int coluna, int, int) {
         if (preenchendo_)
             return;
@@ -594,7 +632,7 @@ QString TfrmPagarTit::Localizar_CNPJ()
 {
     CnpjFornecedor = MaFo_Reduzido->text().trimmed().isEmpty()
                          ? QString()
-                         : L::cnpjFornecedor(MaFo_Reduzido->text(), configuracaoEmpresa().CECODEMP);
+                         : L::cnpjFornecedor(MaFo_Reduzido->text(), empresaAtual());
     return CnpjFornecedor;
 }
 
@@ -633,7 +671,7 @@ void TfrmPagarTit::TBtnIncluirClick()
     ConfigurarBotoes(true);
     PaCoPadrao->setCurrentIndex(0);
     if (Edt_Empresa->isEnabled()) {
-        Edt_Empresa->setText(configuracaoEmpresa().CECODEMP);
+        Edt_Empresa->setText(empresaAtual());
         Edt_Empresa->setFocus();
         Edt_Empresa->selectAll();
     }
@@ -707,6 +745,17 @@ void TfrmPagarTit::BtnGravarClick()
     ConfigurarBotoes(false);
 }
 
+void TfrmPagarTit::sbVerLogClick()
+{
+    try {
+        const users::LoggedUser::Empresas e = users::loggedUser().empresas();
+        ui::VerLogCodigo(*entrada->QuPagarTit, QStringLiteral("TI_DUPLICATA"), QString::fromUtf8("Título"), {},
+                         e.todas ? ui::CompanyScope::everyCompany() : ui::CompanyScope::only(e.codigos));
+    } catch (const std::exception& ex) {
+        MessageService::error(legenda(), QString::fromUtf8(ex.what()));
+    }
+}
+
 void TfrmPagarTit::BtnSairClick()
 {
     close();
@@ -745,7 +794,7 @@ void TfrmPagarTit::Edt_EmpresaExit()
         return;
     QScopedValueRollback<bool> guarda(validando_, true);
     if (Edt_Empresa->text().trimmed().isEmpty())
-        Edt_Empresa->setText(configuracaoEmpresa().CECODEMP);
+        Edt_Empresa->setText(empresaAtual());
     if (Edt_Empresa->text().trimmed().isEmpty())
         return;
     if (!MostrarEmpresa()) {
@@ -1217,17 +1266,16 @@ void TfrmPagarTit::DBGrid2ItemChanged(int linha, int coluna)
     const bool linhaNova = linha >= l.recordCount() || (entrada->IncluindoItem && linha == l.recNo() - 1);
     try {
         if (coluna == 0) {
-            QString digitado = t;
-            digitado.remove(QLatin1Char('.'));
-            if (digitado.trimmed().isEmpty())
+            if (QString(t).remove(QLatin1Char('.')).trimmed().isEmpty())
                 return;
+            const QString digitado = codigoDigitado(t);
             if (linha >= l.recordCount()) {
                 if (!entrada->novaLinha())
                     return;
             } else if (!l.isEditing()) {
                 l.setRecNo(linha + 1);
             }
-            const QString erro = entrada->definirDespesa(digitado.leftJustified(6, QLatin1Char(' ')));
+            const QString erro = entrada->definirDespesa(digitado);
             if (!erro.isEmpty()) {
                 MessageService::error(legenda(), erro);
                 if (linhaNova && l.field(QStringLiteral("IT_RECEITA")).asString().trimmed().isEmpty())
@@ -1280,9 +1328,7 @@ void TfrmPagarTit::PesquisarDespesaItem()
     db::DataSet& l = *entrada->QuForTitItens;
     if (!l.isEditing() && !entrada->novaLinha())
         return;
-    QString digitado = codigo;
-    digitado.remove(QLatin1Char('.'));
-    const QString erro = entrada->definirDespesa(digitado);
+    const QString erro = entrada->definirDespesa(codigoDigitado(codigo));
     if (!erro.isEmpty())
         MessageService::error(legenda(), erro);
     mostrarItens();
@@ -1355,10 +1401,17 @@ void TfrmPagarTit::mostrarGradeRateio()
     sgdCentroCusto->setRowCount(qMin(CostCentreSplitEditor::linhasMaximas, livre ? n : n + 1));
     for (int r = 0; r < sgdCentroCusto->rowCount(); ++r)
         for (int c = 0; c < 3; ++c) {
-            auto* item = new QTableWidgetItem(rateio_->celula(r, c));
+            // Items are kept: this runs while the grid reports an edit of one.
+            QTableWidgetItem* item = sgdCentroCusto->item(r, c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                if (c > 0)
+                    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                sgdCentroCusto->setItem(r, c, item);
+            }
             if (c > 0)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            sgdCentroCusto->setItem(r, c, item);
+            item->setText(rateio_->celula(r, c));
         }
     btnCCOk->setEnabled(rateio_->okHabilitado());
 }

@@ -101,6 +101,7 @@ public slots:
     void BtnGravarClick();
     void BtnCancelarClick();
     void BtnSairClick();
+    void sbVerLogClick();
     void Edt_EmpresaExit();
     void SpCecodEmpClick();
     void MaFo_ReduzidoExit();
