@@ -176,19 +176,23 @@ CostCentreSplitEditor::Resultado CostCentreSplitEditor::enter(int r, int c)
         res.coluna = colunaCentro;
         return res;
     };
+    // A row that would take more than is left takes what the other rows
+    // leave; when they leave nothing it cannot be kept.
+    const auto oQueResta = [&](Decimal& p, Decimal& v) {
+        const Decimal sobra = total_ - outrosValores;
+        if (sobra.sign() < 0)
+            return false;
+        p = (cem - outrosPercentuais).abs();
+        v = sobra.rounded(2);
+        return true;
+    };
     if (c == colunaPercentual && !cel.percentual.trimmed().isEmpty()) {
         Decimal p = lerNumeroDaCelula(cel.percentual).rounded(2);
         if (p.sign() <= 0)
             return limparEVoltar();
         Decimal v = (p * total_).divided(cem, 2);
-        if (outrosPercentuais + p > cem) {
-            const Decimal resto = (cem - outrosPercentuais).abs();
-            const Decimal sobra = total_ - outrosValores;
-            if (sobra.sign() < 0)
-                return limparEVoltar();
-            p = resto;
-            v = sobra.rounded(2);
-        }
+        if (outrosPercentuais + p > cem && !oQueResta(p, v))
+            return limparEVoltar();
         cel.percentual = formatar(p);
         cel.valor = formatar(v);
     } else if (c == colunaValor && !cel.valor.trimmed().isEmpty()) {
@@ -196,16 +200,10 @@ CostCentreSplitEditor::Resultado CostCentreSplitEditor::enter(int r, int c)
         if (v.sign() <= 0)
             return limparEVoltar();
         Decimal p;
-        if (v <= total_ - outrosValores) {
+        if (v <= total_ - outrosValores)
             p = total_.isZero() ? Decimal() : (v * cem).divided(total_, 2);
-        } else {
-            const Decimal resto = (cem - outrosPercentuais).abs();
-            const Decimal sobra = total_ - outrosValores;
-            if (sobra.sign() < 0)
-                return limparEVoltar();
-            p = resto;
-            v = sobra.rounded(2);
-        }
+        else if (!oQueResta(p, v))
+            return limparEVoltar();
         cel.percentual = formatar(p);
         cel.valor = formatar(v);
     }

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
@@ -183,6 +184,15 @@ TEST_F(PayableTitleFormTest, TheBearerIsKeptWhileBrowsing)
     f.Btn_Copia_ChequeClick();
     f.btn_baixatituloClick();
     EXPECT_TRUE(textos().isEmpty());
+
+    // The last title stored is the highest key of every company.
+    exec("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_OBSERVACAO1, TI_OBSERVACAO2) VALUES (900, "
+         "'0002', 1, 'PRIMEIRA', 'SEGUNDA')");
+    f.LocalizarUltimoRegistroGravado();
+    EXPECT_EQ(f.DBEdTI_REGISTRO->text(), "900");
+    EXPECT_EQ(f.Edt_Empresa->text(), "0002");
+    EXPECT_EQ(f.LbEmpresa->text(), "FILIAL");
+    EXPECT_TRUE(f.MeObservacao->toPlainText().startsWith(QStringLiteral("PRIMEIRA\nSEGUNDA")));
 }
 
 TEST_F(PayableTitleFormTest, TheTypesPaymentKindSteersTheSupplierAccountAndTheTaxDialog)
