@@ -5,6 +5,7 @@
 #include "finance/payables/forms/TfrmPagarTit.h"
 #include "platform/gui/ModalRunner.h"
 #include "ui/TKvQuery.h"
+#include "users/forms/TFrmUsuFiles.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -168,6 +169,21 @@ TEST_F(PayableTitleFormTest, HeaderFieldsLookUpAndRewriteWhatIsTyped)
     EXPECT_EQ(boxes_->shown().at(2).caption, "AVISO");
 }
 
+TEST_F(PayableTitleFormTest, ACompanyTheUserMayNotWorkInIsRefused)
+{
+    exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (11, 'BIA')");
+    exec("INSERT INTO USUARIOS_EMP (US_REGISTRO, CECODEMP) VALUES (11, '0002')");
+    users::frmUsuFiles().Usuario = 11;
+    auto& f = abrirForm();
+    f.TBtnIncluirClick();
+    sair(f.Edt_Empresa, QStringLiteral("1"), &TfrmPagarTit::Edt_EmpresaExit, f);
+    EXPECT_EQ(f.Edt_Empresa->text(), "");
+    sair(f.Edt_Empresa, QStringLiteral("2"), &TfrmPagarTit::Edt_EmpresaExit, f);
+    EXPECT_EQ(f.Edt_Empresa->text(), "0002");
+    users::frmUsuFiles().Usuario = 0;
+    EXPECT_EQ(textos(), QStringList{QString::fromUtf8("Este Usuário não tem direito de acessar esta empresa!")});
+}
+
 TEST_F(PayableTitleFormTest, TheBearerIsKeptWhileBrowsing)
 {
     titulo600();
@@ -296,6 +312,14 @@ TEST_F(PayableTitleFormTest, EntryAidsOfTheSettledValueDocumentAndDefaultExpense
     ASSERT_GE(f.DBGrid2->rowCount(), 1);
     EXPECT_EQ(f.DBGrid2->item(0, 0)->text(), "003.012");
     EXPECT_EQ(f.DBGrid2->item(0, 1)->text(), "SERVICOS PRESTADOS");
+
+    // The observation memo keeps four lines of forty characters.
+    kv::test::typeKeys(f.MeObservacao, QString(45, QLatin1Char('a')));
+    for (int i = 0; i < 4; ++i) {
+        kv::test::pressKey(f.MeObservacao, Qt::Key_Return);
+        kv::test::typeKeys(f.MeObservacao, QStringLiteral("b%1").arg(i));
+    }
+    EXPECT_EQ(f.MeObservacao->toPlainText(), QString(40, QLatin1Char('a')) + QStringLiteral("\nb0\nb1\nb2b3"));
 
     // The bar-code line is completed on leaving and drawn under the edit.
     f.dbedBarra->setText(QStringLiteral("23790001234567890123456789012345678901234567"));

@@ -24,6 +24,7 @@
 #include "users/LoggedUser.h"
 #include "users/TDadosUsuario.h"
 #include "users/TConfigModulos.h"
+#include "users/forms/TFrmUsuFiles.h"
 
 #include "common/MessageBoxes.h"
 #include "registries/BoundStatement.h"
@@ -43,6 +44,7 @@
 #include <QScopedValueRollback>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -310,6 +312,7 @@ void TfrmPagarTit::construir()
     g->addWidget(new QLabel(QString::fromUtf8("Observação:"), p), 12, 0);
     MeObservacao = ui::namedWidget<QPlainTextEdit>(p, "MeObservacao");
     MeObservacao->setMaximumHeight(70);
+    MeObservacao->installEventFilter(this);
     g->addWidget(MeObservacao, 12, 1, 1, 3);
 
     PnBaixa = ui::namedWidget<QGroupBox>(p, "PnBaixa");
@@ -803,6 +806,15 @@ void TfrmPagarTit::Edt_EmpresaExit()
         Edt_Empresa->setFocus();
         return;
     }
+    // A company the user may not work in: the service says so and empties the field.
+    try {
+        if (!users::frmUsuFiles().ValidarEmpresa(Edt_Empresa->text(), Edt_Empresa, false))
+            return;
+    } catch (const std::exception& e) {
+        MessageService::error(legenda(), QString::fromUtf8(e.what()));
+        Edt_Empresa->clear();
+        return;
+    }
     entrada->empresa = Edt_Empresa->text();
     CarregarDepartamentoEmpresa();
 }
@@ -1077,6 +1089,22 @@ void TfrmPagarTit::MaCt_CodigoExit()
         MessageService::warning(legenda(), QString::fromUtf8("Conta não encontrada."));
         MaCt_Codigo->setFocus();
         return;
+    }
+    // An account of a company the user may not work in: the service says so.
+    if (c->registro != 0) {
+        bool permitida = false;
+        try {
+            permitida = users::frmUsuFiles().ValidarConta(MaCt_Codigo->text().trimmed());
+        } catch (const std::exception& e) {
+            MessageService::error(legenda(), QString::fromUtf8(e.what()));
+        }
+        if (!permitida) {
+            MaCt_Codigo->clear();
+            MaCt_Codigo->setFocus();
+            if (t.isEditing())
+                t.setValue(QStringLiteral("CT_REGISTRO"), QVariant());
+            return;
+        }
     }
     LbConta->setText(c->descricao);
     if (t.isEditing())
@@ -1556,6 +1584,23 @@ SettlementRequest TfrmPagarTit::pedidoDeBaixa() const
     return p;
 }
 
+bool TfrmPagarTit::observacaoKeyPress(const QKeyEvent& k)
+{
+    // Four lines of forty characters, one per observation column.
+    const QTextCursor cursor = MeObservacao->textCursor();
+    const int linha = cursor.blockNumber();
+    const QString texto = cursor.block().text();
+    const bool enter = k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter;
+    if (enter && (linha >= 3 || MeObservacao->document()->blockCount() >= 4)) {
+        focusNextChild();
+        return true;
+    }
+    if (linha >= 3 && (k.key() == Qt::Key_PageDown || k.key() == Qt::Key_Down))
+        return true;
+    const bool caractere = !k.text().isEmpty() && k.text().at(0).isPrint();
+    return caractere && !enter && !cursor.hasSelection() && texto.size() >= 40;
+}
+
 void TfrmPagarTit::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Insert && !editandoTitulo()) {
@@ -1621,6 +1666,8 @@ bool TfrmPagarTit::eventFilter(QObject* watched, QEvent* event)
                 btnF2Click();
             return true;
         }
+        if (watched == MeObservacao)
+            return observacaoKeyPress(*k);
         if (watched == sgdCentroCusto && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
             sgdCentroCustoEnter();
             return true;

@@ -141,6 +141,7 @@ protected:
 
 private:
     void construir();
+    bool observacaoKeyPress(const QKeyEvent& k);
     void ligarCampos();
     QString legenda() const;
     void DaSoPadraoDataChange();
