@@ -8,6 +8,7 @@
 #include "db/UnitOfWork.h"
 #include "finance/payables/PayableHeaderRules.h"
 #include "finance/payables/PayableTitleLookups.h"
+#include "platform/MessageService.h"
 #include "registries/BoundStatement.h"
 #include "ui/TKvQuery.h"
 
@@ -538,6 +539,28 @@ bool PayableTitleEntry::CalcularRetencoes()
 void PayableTitleEntry::incluirItemRetencao(const Decimal& valor, const WithheldTax& imposto, int origem)
 {
     db::DataSet& l = *QuForTitItens;
+    try {
+        adicionarItemRetencao(valor, imposto, origem);
+    } catch (const db::Abort&) {
+        throw;
+    } catch (const std::exception& e) {
+        // The lines stay as far as they were posted.
+        MessageService::error(QStringLiteral("KvMarlo"),
+                              QStringLiteral("Ocorreu o seguinte erro.\n") + QString::fromUtf8(e.what()));
+        if (l.isEditing())
+            com(silencioso_, [&] { l.cancel(); });
+        IncluindoItem = false;
+        return;
+    }
+    TitleTotals t = totais();
+    t.linhaGravada({}, std::nullopt, valor, papeis(imposto.dsRetencao));
+    aplicarNosTotais(t);
+    IncluindoItem = false;
+}
+
+void PayableTitleEntry::adicionarItemRetencao(const Decimal& valor, const WithheldTax& imposto, int origem)
+{
+    db::DataSet& l = *QuForTitItens;
     com(retendo_, [&] {
         com(silencioso_, [&] {
             l.edit();
@@ -557,10 +580,6 @@ void PayableTitleEntry::incluirItemRetencao(const Decimal& valor, const Withheld
             l.post();
         });
     });
-    TitleTotals t = totais();
-    t.linhaGravada({}, std::nullopt, valor, papeis(imposto.dsRetencao));
-    aplicarNosTotais(t);
-    IncluindoItem = false;
 }
 
 QList<SplitRow> PayableTitleEntry::rateioDaLinha(int item) const

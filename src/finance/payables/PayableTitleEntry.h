@@ -110,6 +110,7 @@ private:
     void abrirItens(int registro);
     void abrirRateio(int registro);
     void incluirItemRetencao(const Decimal& valor, const WithheldTax& imposto, int origem);
+    void adicionarItemRetencao(const Decimal& valor, const WithheldTax& imposto, int origem);
     void aplicarNosTotais(const TitleTotals& t);
     std::optional<ExpenseRoles> papeis(const QVariant& despesa) const;
     void valorDaLinhaMudou(int item, const Decimal& valor);

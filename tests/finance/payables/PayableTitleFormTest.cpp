@@ -278,8 +278,13 @@ TEST_F(PayableTitleFormTest, TaxDialogShowsThePanelsOfItsKind)
             p += w->isVisible() ? QLatin1Char('1') : QLatin1Char('0');
         EXPECT_EQ(p, c.paineis) << c.k;
         EXPECT_EQ(d.lbCodigo->text(), QString::fromUtf8(c.legenda)) << c.k;
-        if (c.k == 9)
+        if (c.k == 9) {
             fotografar(d, "tax-dialog-9");
+            // Seventeen characters typed, thirteen kept by the title.
+            kv::test::typeInto(d.edNotificacao, QStringLiteral("12345678901234567"));
+            EXPECT_EQ(d.edNotificacao->text().size(), 17);
+            EXPECT_EQ(campo(f, "NUMPARCNOTIFICA"), "1234567890123");
+        }
     }
 }
 

@@ -78,7 +78,15 @@ TfmCadInfoTributos::TfmCadInfoTributos(db::DataSet* titulo, QWidget* parent) : Q
         new db::FieldBinder(titulo, QStringLiteral("REFERENCIA"), edReferencia);
         new db::FieldBinder(titulo, QStringLiteral("TI_DTAEMISSAO"), edApuracao);
         new db::FieldBinder(titulo, QStringLiteral("NUMDIVATIVA"), edDividaAtiva);
-        new db::FieldBinder(titulo, QStringLiteral("NUMPARCNOTIFICA"), edNotificacao);
+        // Seventeen characters are typed and the column keeps thirteen.
+        edNotificacao->setText(titulo->isOpen() && !titulo->isEmpty()
+                                   ? titulo->field(QStringLiteral("NUMPARCNOTIFICA")).asString()
+                                   : QString());
+        connect(edNotificacao, &QLineEdit::textEdited, this, [titulo](const QString& t) {
+            if (!titulo->isEditing())
+                titulo->edit();
+            titulo->setValue(QStringLiteral("NUMPARCNOTIFICA"), t.left(13));
+        });
     }
 }
 
