@@ -88,6 +88,17 @@ TEST_F(PayableTitleEntryTest, LinesKeepTheTitlesTotals)
     EXPECT_EQ(campo("TI_VLRJUROS"), d("0.0000"));
     EXPECT_EQ(campo("TI_VLRTOTAL"), d("1020.0000"));
 
+    // Deleting a plain line right after posting an interest line leaves the interest.
+    linha("001003", "7");
+    entrada->QuForTitItens->setRecNo(3);
+    entrada->excluirLinha();
+    EXPECT_EQ(campo("TI_VLRJUROS"), d("7"));
+    EXPECT_EQ(campo("TI_VLRTITULO"), d("957"));
+    linha("001002", "20");
+    entrada->QuForTitItens->setRecNo(3);
+    ASSERT_EQ(entrada->QuForTitItens->field("IT_RECEITA").asString(), "001003");
+    entrada->excluirLinha();
+
     // Deleting the reducer raises the value back.
     entrada->QuForTitItens->setRecNo(2);
     entrada->excluirLinha();

@@ -29,6 +29,7 @@
 #include "common/MessageBoxes.h"
 #include "registries/BoundStatement.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -394,6 +395,14 @@ void TfrmPagarTit::construir()
     connect(TBtnEditar, &QToolButton::clicked, this, &TfrmPagarTit::TBtnEditarClick);
     connect(TBtnLocalizar, &QToolButton::clicked, this, &TfrmPagarTit::TBtnLocalizarClick);
     connect(sbVerLog, &QToolButton::clicked, this, &TfrmPagarTit::sbVerLogClick);
+    // The items' own change log, from the grid's pop-up.
+    auto* logItens = new QAction(QStringLiteral("Ver Log"), DBGrid2);
+    logItens->setObjectName(QStringLiteral("VerLogItens"));
+    DBGrid2->addAction(logItens);
+    DBGrid2->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(logItens, &QAction::triggered, this, [this] {
+        verLog(*entrada->QuForTitItens, QStringLiteral("IT_RECEITA"), QStringLiteral("Despesa"));
+    });
     connect(BtnGravar, &QPushButton::clicked, this, &TfrmPagarTit::BtnGravarClick);
     connect(BtnCancelar, &QPushButton::clicked, this, &TfrmPagarTit::BtnCancelarClick);
     connect(BtnSair, &QPushButton::clicked, this, &TfrmPagarTit::BtnSairClick);
@@ -750,9 +759,14 @@ void TfrmPagarTit::BtnGravarClick()
 
 void TfrmPagarTit::sbVerLogClick()
 {
+    verLog(*entrada->QuPagarTit, QStringLiteral("TI_DUPLICATA"), QString::fromUtf8("Título"));
+}
+
+void TfrmPagarTit::verLog(ui::TKvQuery& consulta, const QString& campo, const QString& titulo)
+{
     try {
         const users::LoggedUser::Empresas e = users::loggedUser().empresas();
-        ui::VerLogCodigo(*entrada->QuPagarTit, QStringLiteral("TI_DUPLICATA"), QString::fromUtf8("Título"), {},
+        ui::VerLogCodigo(consulta, campo, titulo, {},
                          e.todas ? ui::CompanyScope::everyCompany() : ui::CompanyScope::only(e.codigos));
     } catch (const std::exception& ex) {
         MessageService::error(legenda(), QString::fromUtf8(ex.what()));

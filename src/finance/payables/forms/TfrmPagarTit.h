@@ -20,6 +20,10 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 
+namespace kv::ui {
+class TKvQuery;
+}
+
 namespace kv::finance::payables {
 
 class PayableTitleEntry;
@@ -142,6 +146,7 @@ protected:
 private:
     void construir();
     bool observacaoKeyPress(const QKeyEvent& k);
+    void verLog(ui::TKvQuery& consulta, const QString& campo, const QString& titulo);
     void ligarCampos();
     QString legenda() const;
     void DaSoPadraoDataChange();
