@@ -1,8 +1,11 @@
 #include "finance/payables/forms/TfrmPagarTit.h"
 
+#include "ui_TfrmPagarTit.h"
+
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/Formatting.h"
+#include "common/MessageBoxes.h"
 #include "db/DataSet.h"
 #include "db/DatabaseError.h"
 #include "db/forms/FieldBinder.h"
@@ -14,6 +17,7 @@
 #include "finance/payables/forms/TfmCadInfoTributos.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
+#include "registries/BoundStatement.h"
 #include "ui/TKvQuery.h"
 #include "ui/forms/IgnorarValidacao.h"
 #include "ui/forms/NamedWidgets.h"
@@ -25,9 +29,6 @@
 #include "users/TDadosUsuario.h"
 #include "users/TConfigModulos.h"
 #include "users/forms/TFrmUsuFiles.h"
-
-#include "common/MessageBoxes.h"
-#include "registries/BoundStatement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -124,7 +125,7 @@ QString escolha(void (*pesquisa)(const QString&, QString&, QString&), const char
 
 }  // namespace
 
-TfrmPagarTit::TfrmPagarTit(QWidget* parent) : QWidget(parent)
+TfrmPagarTit::TfrmPagarTit(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TfrmPagarTit>())
 {
     setObjectName(QStringLiteral("frmPagarTit"));
     setWindowTitle(QString::fromUtf8("Títulos a Pagar"));
@@ -183,155 +184,72 @@ QString TfrmPagarTit::legenda() const
 
 void TfrmPagarTit::construir()
 {
-    auto* raiz = new QVBoxLayout(this);
-    auto* barra = new QHBoxLayout;
-    const auto ferramenta = [&](QToolButton*& b, const char* nome, const QString& t) {
-        b = ui::namedWidget<QToolButton>(this, nome);
-        b->setText(t);
+    ui_->setupUi(this);
+    TBtnIncluir = ui_->TBtnIncluir;
+    TBtnEditar = ui_->TBtnEditar;
+    TBtnExcluir = ui_->TBtnExcluir;
+    TBtnLocalizar = ui_->TBtnLocalizar;
+    sbVerLog = ui_->sbVerLog;
+    PaCoPadrao = ui_->PaCoPadrao;
+    TaShPadrao = ui_->TaShPadrao;
+    Edt_Empresa = ui_->Edt_Empresa;
+    MaFo_Reduzido = ui_->MaFo_Reduzido;
+    EdDe_Registro = ui_->EdDe_Registro;
+    EdTp_Codigo = ui_->EdTp_Codigo;
+    MaCt_Codigo = ui_->MaCt_Codigo;
+    DBEdTI_DTAEMISSAO = ui_->DBEdTI_DTAEMISSAO;
+    DBEdTI_DTAVENCIMENTO = ui_->DBEdTI_DTAVENCIMENTO;
+    DBEdTI_DUPLICATA = ui_->DBEdTI_DUPLICATA;
+    MaParcela = ui_->MaParcela;
+    DBEdTI_CHEQUE = ui_->DBEdTI_CHEQUE;
+    DBEdTI_PORTADOR = ui_->DBEdTI_PORTADOR;
+    edtCotaCedente = ui_->edtCotaCedente;
+    dbedBarra = ui_->dbedBarra;
+    SpCecodEmp = ui_->SpCecodEmp;
+    SpCliente = ui_->SpCliente;
+    SpDe_Registro = ui_->SpDe_Registro;
+    SpTipo = ui_->SpTipo;
+    SpConta = ui_->SpConta;
+    spbContaCedente = ui_->spbContaCedente;
+    LbEmpresa = ui_->LbEmpresa;
+    LbFornecedor = ui_->LbFornecedor;
+    LbCentroCusto = ui_->LbCentroCusto;
+    LbTipo = ui_->LbTipo;
+    LbConta = ui_->LbConta;
+    LbContaCedente = ui_->LbContaCedente;
+    imgBarra = ui_->imgBarra;
+    LbUsuario = ui_->LbUsuario;
+    MeObservacao = ui_->MeObservacao;
+    ChAdiantamento = ui_->ChAdiantamento;
+    DBEdTI_VLRTOTAL = ui_->DBEdTI_VLRTOTAL;
+    DBEdTI_VLRJUROS = ui_->DBEdTI_VLRJUROS;
+    DBEdTI_VLRMULTA = ui_->DBEdTI_VLRMULTA;
+    DBEdTI_VLRDESCONTO = ui_->DBEdTI_VLRDESCONTO;
+    DBEdTI_VLRTITULO = ui_->DBEdTI_VLRTITULO;
+    PnBaixa = ui_->PnBaixa;
+    DBEdTI_DTABAIXA = ui_->DBEdTI_DTABAIXA;
+    DBEdTI_VLRBAIXADO = ui_->DBEdTI_VLRBAIXADO;
+    DBEdTI_REGISTRO = ui_->DBEdTI_REGISTRO;
+    DBEdTI_CHEQUEBAIXA = ui_->DBEdTI_CHEQUEBAIXA;
+    DBGrid2 = ui_->DBGrid2;
+    DBGrid1 = ui_->DBGrid1;
+    btnCCF2 = ui_->btnCCF2;
+    Btn_Cheque = ui_->Btn_Cheque;
+    Btn_Copia_Cheque = ui_->Btn_Copia_Cheque;
+    btn_baixatitulo = ui_->btn_baixatitulo;
+    BtnGravar = ui_->BtnGravar;
+    BtnCancelar = ui_->BtnCancelar;
+    BtnSair = ui_->BtnSair;
+    for (QToolButton* b : {TBtnIncluir, TBtnEditar, TBtnExcluir, TBtnLocalizar, sbVerLog})
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        barra->addWidget(b);
-    };
-    ferramenta(TBtnIncluir, "TBtnIncluir", QStringLiteral("&Incluir"));
-    ferramenta(TBtnEditar, "TBtnEditar", QStringLiteral("&Editar"));
-    ferramenta(TBtnExcluir, "TBtnExcluir", QStringLiteral("E&xcluir"));
-    ferramenta(TBtnLocalizar, "TBtnLocalizar", QStringLiteral(" &Localizar "));
-    ferramenta(sbVerLog, "sbVerLog", QStringLiteral("Ver Log"));
-    barra->addStretch();
-    raiz->addLayout(barra);
-
-    PaCoPadrao = ui::namedWidget<QTabWidget>(this, "PaCoPadrao");
-    TaShPadrao = ui::namedWidget<QWidget>(PaCoPadrao, "TaShPadrao");
-    PaCoPadrao->addTab(TaShPadrao, QStringLiteral("Contas a Pagar"));
-    raiz->addWidget(PaCoPadrao, 1);
-    QWidget* p = TaShPadrao;
-    auto* g = new QGridLayout(p);
-
-    const auto edit = [&](QLineEdit*& e, const char* nome, int limite, int largura) {
-        e = ui::namedWidget<QLineEdit>(p, nome);
-        if (limite > 0)
-            e->setMaxLength(limite);
-        if (largura > 0)
-            e->setMaximumWidth(largura);
-        return e;
-    };
-    const auto botao = [&](QToolButton*& b, const char* nome) {
-        b = ui::namedWidget<QToolButton>(p, nome);
-        b->setText(QStringLiteral("..."));
-        return b;
-    };
-    const auto rotulo = [&](QLabel*& l, const char* nome) {
-        l = ui::namedWidget<QLabel>(p, nome);
-        l->setMinimumWidth(220);
-        return l;
-    };
-    const auto campoCodigo = [&](int linha, const QString& legenda, QLineEdit*& e, const char* nomeE, int limite,
-                                 QToolButton*& b, const char* nomeB, QLabel*& l, const char* nomeL) {
-        g->addWidget(new QLabel(legenda, p), linha, 0);
-        g->addWidget(edit(e, nomeE, limite, 70), linha, 1);
-        g->addWidget(botao(b, nomeB), linha, 2);
-        g->addWidget(rotulo(l, nomeL), linha, 3, 1, 3);
-    };
-    campoCodigo(0, QStringLiteral("Empresa"), Edt_Empresa, "Edt_Empresa", 4, SpCecodEmp, "SpCecodEmp", LbEmpresa,
-                "LbEmpresa");
-    campoCodigo(1, QStringLiteral("Fornecedor"), MaFo_Reduzido, "MaFo_Reduzido", 5, SpCliente, "SpCliente",
-                LbFornecedor, "LbFornecedor");
+    PaCoPadrao->setCurrentIndex(0);
     MaFo_Reduzido->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), MaFo_Reduzido));
-    campoCodigo(2, QStringLiteral("Centro de Custo"), EdDe_Registro, "EdDe_Registro", 5, SpDe_Registro,
-                "SpDe_Registro", LbCentroCusto, "LbCentroCusto");
-    campoCodigo(3, QStringLiteral("Tipo"), EdTp_Codigo, "EdTp_Codigo", 4, SpTipo, "SpTipo", LbTipo, "LbTipo");
-    campoCodigo(4, QStringLiteral("Conta Sacado"), MaCt_Codigo, "MaCt_Codigo", 0, SpConta, "SpConta", LbConta,
-                "LbConta");
-    campoCodigo(5, QStringLiteral("Conta Cedente"), edtCotaCedente, "edtCotaCedente", 10, spbContaCedente,
-                "spbContaCedente", LbContaCedente, "LbContaCedente");
-    LbContaCedente->setWordWrap(true);
-
-    auto* datas = new QHBoxLayout;
-    const auto par = [&](const QString& legenda, QLineEdit*& e, const char* nome, int limite, int largura) {
-        datas->addWidget(new QLabel(legenda, p));
-        datas->addWidget(edit(e, nome, limite, largura));
-    };
-    par(QString::fromUtf8("Emissão"), DBEdTI_DTAEMISSAO, "DBEdTI_DTAEMISSAO", 10, 90);
-    par(QStringLiteral("Vencimento"), DBEdTI_DTAVENCIMENTO, "DBEdTI_DTAVENCIMENTO", 10, 90);
-    par(QString::fromUtf8("Nº Documento"), DBEdTI_DUPLICATA, "DBEdTI_DUPLICATA", 12, 110);
-    par(QStringLiteral("Parcela"), MaParcela, "MaParcela", 0, 70);
-    MaParcela->setMaxLength(7);
-    par(QStringLiteral("Cheque"), DBEdTI_CHEQUE, "DBEdTI_CHEQUE", 12, 110);
-    datas->addStretch();
-    g->addLayout(datas, 6, 0, 1, 6);
-
-    g->addWidget(new QLabel(QStringLiteral("Portador:"), p), 7, 0);
-    g->addWidget(edit(DBEdTI_PORTADOR, "DBEdTI_PORTADOR", 40, 0), 7, 1, 1, 3);
-    ChAdiantamento = ui::namedCheckBox(p, "ChAdiantamento", QStringLiteral("Adiantamento"));
-    g->addWidget(ChAdiantamento, 7, 4);
-
-    g->addWidget(new QLabel(QString::fromUtf8("Cód. Barra:"), p), 8, 0);
-    g->addWidget(edit(dbedBarra, "dbedBarra", R::limiteCodigoBarras, 0), 8, 1, 1, 5);
-    imgBarra = ui::namedWidget<QLabel>(p, "imgBarra");
-    imgBarra->setMinimumHeight(24);
-    g->addWidget(imgBarra, 9, 1, 1, 5);
-
-    // Expense lines, their split and the totals.
-    DBGrid2 = ui::namedWidget<QTableWidget>(p, "DBGrid2");
-    DBGrid2->setColumnCount(3);
-    DBGrid2->setHorizontalHeaderLabels({QStringLiteral("Despesa"), QString::fromUtf8("Descrição"),
-                                        QStringLiteral("Valor Total")});
     DBGrid2->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     DBGrid2->setColumnWidth(0, 80);
     DBGrid2->setColumnWidth(2, 110);
-    DBGrid2->verticalHeader()->setVisible(false);
-    DBGrid2->setMinimumHeight(140);
-    g->addWidget(DBGrid2, 10, 0, 1, 4);
-    auto* lado = new QVBoxLayout;
-    btnCCF2 = ui::namedWidget<QPushButton>(p, "btnCCF2");
-    btnCCF2->setText(QStringLiteral("Rateio C.Custo"));
-    lado->addWidget(btnCCF2);
-    DBGrid1 = ui::namedWidget<QTableWidget>(p, "DBGrid1");
-    DBGrid1->setColumnCount(3);
-    DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Centro de Custo"), QStringLiteral("Perc (%)"),
-                                        QStringLiteral("Valor (R$)")});
-    DBGrid1->verticalHeader()->setVisible(false);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setMaximumWidth(300);
-    lado->addWidget(DBGrid1);
-    g->addLayout(lado, 10, 4, 1, 2);
-
-    auto* totais = new QGridLayout;
-    const auto total = [&](int c, const QString& legenda, QLineEdit*& e, const char* nome) {
-        totais->addWidget(new QLabel(legenda, p), 0, c);
-        totais->addWidget(edit(e, nome, 0, 130), 1, c);
-        e->setReadOnly(true);
-        e->setAlignment(Qt::AlignRight);
-    };
-    total(0, QStringLiteral("Sub Total"), DBEdTI_VLRTOTAL, "DBEdTI_VLRTOTAL");
-    total(1, QStringLiteral("Valor Juro"), DBEdTI_VLRJUROS, "DBEdTI_VLRJUROS");
-    total(2, QStringLiteral("Valor Multa"), DBEdTI_VLRMULTA, "DBEdTI_VLRMULTA");
-    total(3, QStringLiteral("Valor Desconto"), DBEdTI_VLRDESCONTO, "DBEdTI_VLRDESCONTO");
-    total(4, QString::fromUtf8("Valor do Título"), DBEdTI_VLRTITULO, "DBEdTI_VLRTITULO");
-    g->addLayout(totais, 11, 0, 1, 6);
-
-    g->addWidget(new QLabel(QString::fromUtf8("Observação:"), p), 12, 0);
-    MeObservacao = ui::namedWidget<QPlainTextEdit>(p, "MeObservacao");
-    MeObservacao->setMaximumHeight(70);
     MeObservacao->installEventFilter(this);
-    g->addWidget(MeObservacao, 12, 1, 1, 3);
-
-    PnBaixa = ui::namedWidget<QGroupBox>(p, "PnBaixa");
-    auto* lb = new QGridLayout(PnBaixa);
-    const auto baixa = [&](int linha, const QString& legenda, QLineEdit*& e, const char* nome) {
-        lb->addWidget(new QLabel(legenda, PnBaixa), linha, 0);
-        e = ui::namedWidget<QLineEdit>(PnBaixa, nome);
-        lb->addWidget(e, linha, 1);
-    };
-    baixa(0, QStringLiteral("Data da Baixa"), DBEdTI_DTABAIXA, "DBEdTI_DTABAIXA");
-    baixa(1, QStringLiteral("Valor Baixado"), DBEdTI_VLRBAIXADO, "DBEdTI_VLRBAIXADO");
-    baixa(2, QString::fromUtf8("Lançamento"), DBEdTI_REGISTRO, "DBEdTI_REGISTRO");
-    baixa(3, QStringLiteral("Cheque"), DBEdTI_CHEQUEBAIXA, "DBEdTI_CHEQUEBAIXA");
-    lb->addWidget(new QLabel(QString::fromUtf8("Usuário"), PnBaixa), 4, 0);
-    LbUsuario = ui::namedWidget<QLabel>(PnBaixa, "LbUsuario");
-    lb->addWidget(LbUsuario, 4, 1);
-    PnBaixa->setEnabled(false);
-    g->addWidget(PnBaixa, 12, 4, 1, 2);
 
     // The split editor, over the form while it is open.
     pnlRateio = ui::namedWidget<QGroupBox>(this, "pnlRateio");
@@ -375,20 +293,6 @@ void TfrmPagarTit::construir()
     pnlRateio->resize(420, 300);
     pnlRateio->hide();
 
-    auto* rodape = new QHBoxLayout;
-    const auto inferior = [&](QPushButton*& b, const char* nome, const QString& t) {
-        b = ui::namedWidget<QPushButton>(this, nome);
-        b->setText(t);
-        rodape->addWidget(b);
-    };
-    inferior(Btn_Cheque, "Btn_Cheque", QString::fromUtf8("&Emissão Cheques"));
-    inferior(Btn_Copia_Cheque, "Btn_Copia_Cheque", QString::fromUtf8("&Cópia de Cheque"));
-    inferior(btn_baixatitulo, "btn_baixatitulo", QStringLiteral("&Baixar Titulo"));
-    rodape->addStretch();
-    inferior(BtnGravar, "BtnGravar", QStringLiteral("&Gravar"));
-    inferior(BtnCancelar, "BtnCancelar", QStringLiteral("&Cancelar"));
-    inferior(BtnSair, "BtnSair", QStringLiteral("&Sair"));
-    raiz->addLayout(rodape);
     resize(900, 680);
 
     connect(TBtnIncluir, &QToolButton::clicked, this, &TfrmPagarTit::TBtnIncluirClick);

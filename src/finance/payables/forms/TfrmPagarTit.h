@@ -20,6 +20,10 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 
+namespace Ui {
+class TfrmPagarTit;
+}
+
 namespace kv::ui {
 class TKvQuery;
 }
@@ -172,6 +176,7 @@ private:
     SettlementRequest pedidoDeBaixa() const;
     bool editandoTitulo() const;
 
+    std::unique_ptr<Ui::TfrmPagarTit> ui_;
     users::Rights direitos_;
     users::Rights direitosBaixa_;
     std::unique_ptr<CostCentreSplitEditor> rateio_;
