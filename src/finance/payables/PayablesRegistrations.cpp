@@ -1,6 +1,7 @@
 #include "finance/payables/PayablesRegistrations.h"
 
 #include "db/DataSet.h"
+#include "finance/payables/PayablesFormCalls.h"
 #include "finance/payables/PayablesGrids.h"
 #include "ui/GridNumbers.h"
 #include "ui/LookupKinds.h"
@@ -69,6 +70,7 @@ TypedCode expenseByGroupAndItem(const QString& text, const LookupContext& contex
 void registerExtensions()
 {
     registerGridNumbers("finance/payables", grids::kAll);
+    formcalls::declare();
 
     LookupKind despesas =
         makeLookupKind({tpDespesas, "", 0, "Sp_Vw_Despesas", "ds_registro", false, "ds_cod1||'.'||ds_cod2",

@@ -4,6 +4,8 @@
 #include "db/DataSet.h"
 #include "finance/payables/forms/TFrmTrocaDespesaTitulos.h"
 #include "finance/payables/forms/TfrmCadDespesas.h"
+#include "finance/payables/PayableTitleEntry.h"
+#include "finance/payables/forms/TfrmPagarTit.h"
 #include "finance/payables/forms/TfrmTipos.h"
 #include "ui/forms/RegisterForms.h"
 
@@ -40,6 +42,15 @@ void installPayablesForms()
             form->LocalizarRegistro(c.list->value(QStringLiteral("DS_REGISTRO")));
     };
     ui::RegisterForms::add(QStringLiteral("frmCadDespesas"), std::move(despesas));
+
+    auto pagar = entrada<TfrmPagarTit>();
+    pagar.locate = [](QWidget& w, const ui::RegisterForms::Context& c) {
+        if (auto* form = qobject_cast<TfrmPagarTit*>(&w)) {
+            form->entrada->RegistroAtual = c.list->value(QStringLiteral("TI_REGISTRO")).toInt();
+            form->LocalizarRegistro();
+        }
+    };
+    ui::RegisterForms::add(QStringLiteral("frmPagarTit"), std::move(pagar));
 
     ui::RegisterForms::Entry troca;
     troca.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmTrocaDespesaTitulos; };

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "finance/bank/BankServices.h"
+#include "finance/payables/PayablesServices.h"
+#include "ui/FormEntryTypes.h"
+
+// The payable title form's calls of the forms that settle a title and issue
+// or copy its cheques. Each is declared by registerExtensions().
+namespace kv::finance::payables::formcalls {
+
+inline constexpr ui::FormCall<SettlementRequest, SettlementResult> kBaixaFornecedor{"TfrmBaixaFornecedor",
+                                                                                    "finance/payables"};
+inline constexpr ui::FormCall<bank::ChequeIssueRequest, bank::ChequeIssueResult> kSelecaoCheque{
+    "TFrmSelecaoCheque", "finance/payables"};
+inline constexpr ui::FormCall<bank::ChequeCopyRequest, bank::ChequeCopyResult> kSelecaoCopia{"TFrmSelecaoCopia",
+                                                                                             "finance/payables"};
+
+inline constexpr ui::FormCall<PortfolioPickRequest, PortfolioPickResult> kConsultaForTitulos{
+    "TfrmConsultaForTitulos", "finance/payables"};
+
+inline void declare()
+{
+    ui::FormCalls::declare(kConsultaForTitulos);
+    ui::FormCalls::declare(kBaixaFornecedor);
+    ui::FormCalls::declare(kSelecaoCheque);
+    ui::FormCalls::declare(kSelecaoCopia);
+}
+
+}  // namespace kv::finance::payables::formcalls
