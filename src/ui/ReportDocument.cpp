@@ -107,6 +107,18 @@ void ReportDocument::image(const QRectF& box, const QImage& picture, int pagina)
     (pagina < 0 ? current() : pages_[pagina]).elements.append(e);
 }
 
+void ReportDocument::stretchedImage(const QRectF& box, const QImage& picture)
+{
+    if (picture.isNull() || box.isEmpty())
+        return;
+    Element e;
+    e.kind = Element::Kind::Image;
+    e.rect = box;
+    e.image = picture;
+    e.stretch = true;
+    current().elements.append(e);
+}
+
 double ReportDocument::charWidth(const QString& family, double pointSize, bool bold) const
 {
     Element e;
@@ -168,7 +180,8 @@ void ReportDocument::render(int index, QPainter& painter, const QRectF& target) 
             painter.drawLine(e.rect.topLeft(), e.rect.bottomRight());
             break;
         case Element::Kind::Image: {
-            const QSizeF tamanho = QSizeF(e.image.size()).scaled(e.rect.size(), Qt::KeepAspectRatio);
+            const QSizeF tamanho =
+                e.stretch ? e.rect.size() : QSizeF(e.image.size()).scaled(e.rect.size(), Qt::KeepAspectRatio);
             painter.drawImage(QRectF(e.rect.topLeft(), tamanho), e.image);
             break;
         }
