@@ -90,12 +90,12 @@ void parte(Pagina& pg, const BoletoDados& b, int numero, const QImage& logo)
     pg.direita(direita, 15.8, data(b.Vencimento), 9, true);
 
     pg.legenda(0, 17.2, L("Cedente"));
-    pg.texto(0.5, 20.0, b.Cedente, 7, true);
-    pg.texto(88.0, 19.4, QStringLiteral("CNPJ"), 6);
-    pg.texto(94.0, 20.0, b.CedenteCnpj, 7, true);
-    pg.texto(0.5, 22.7, b.CedenteEndereco, 6, true);
+    pg.texto(17.5, 20.4, b.Cedente, 7, true);
+    pg.texto(88.0, 20.4, QStringLiteral("CNPJ"), 6);
+    pg.texto(94.0, 20.4, b.CedenteCnpj, 7, true);
+    pg.texto(0.5, 22.9, b.CedenteEndereco, 6, true);
     pg.legenda(colDireita, 17.2, L("Agência/Código Cedente"));
-    pg.direita(direita, 22.5, b.AgConta);
+    pg.direita(direita, 22.8, b.AgConta);
 
     pg.legenda(0, 23.5, QStringLiteral("Data do Documento"));
     pg.texto(0.5, 29.0, data(b.Data));
@@ -121,7 +121,7 @@ void parte(Pagina& pg, const BoletoDados& b, int numero, const QImage& logo)
     pg.direita(direita, 35.6, FormatarMoeda(b.VlrTitulo), 8, true);
 
     pg.legenda(0, 36.5, L("Instruções (Todas as informações deste bloqueto são de exclusiva responsabilidade do cedente.)"));
-    double y = 41.0;
+    double y = 42.0;
     for (const QString& linha : b.Instrucao.split(QLatin1Char('\n'))) {
         if (y > 66.5)
             break;
@@ -135,11 +135,11 @@ void parte(Pagina& pg, const BoletoDados& b, int numero, const QImage& logo)
     pg.legenda(colDireita, 60.9, QStringLiteral("(=) Valor Cobrado"));
 
     pg.legenda(0, 67.5, L("Sacado"));
-    pg.texto(0.5, 71.3, b.Cliente);
-    pg.texto(0.5, 74.8, b.Endereco);
-    pg.texto(0.5, 78.3, QStringList{b.Cep, b.Bairro, b.Cidade}.join(QStringLiteral("  ")).trimmed(), 7);
+    pg.texto(0.5, 72.4, b.Cliente);
+    pg.texto(0.5, 75.8, b.Endereco);
+    pg.texto(0.5, 79.2, QStringList{b.Cep, b.Bairro, b.Cidade}.join(QStringLiteral("  ")).trimmed(), 7);
     pg.legenda(colDireita, 67.5, L("CPF/CNPJ do Sacado"));
-    pg.direita(direita, 72.3, b.Cnpj);
+    pg.direita(direita, 72.6, b.Cnpj);
     pg.legenda(colDireita, 73.3, QStringLiteral("Código de Baixa"));
     pg.direita(direita, 78.6, b.NossoNumero);
     pg.legenda(0, 80.4, QStringLiteral("Sacador/Avalista"));

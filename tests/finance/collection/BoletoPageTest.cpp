@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -73,6 +74,13 @@ TEST_F(BoletoPageTest, TheBarCodeOfThePrintedPageDecodesToTheFortyFourDigits)
     ASSERT_EQ(imagens.size(), 1);
     const QString lido = rodar("zbarimg", {"-q", "-Sdisable", "-Si25.enable", pasta.filePath(imagens[0])}).trimmed();
     EXPECT_EQ(lido, "I2/5:" + codigo);
+    // Where pictures are asked for, the page as it prints.
+    const QString shots = qEnvironmentVariable("KV_SHOTS");
+    if (!shots.isEmpty()) {
+        QDir().mkpath(shots);
+        QFile::remove(shots + "/TfrmBoletoprint-page.png");
+        QFile::copy(pasta.filePath(imagens[0]), shots + "/TfrmBoletoprint-page.png");
+    }
 }
 
 TEST_F(BoletoPageTest, ThePageTextFollowsTheBankWording)

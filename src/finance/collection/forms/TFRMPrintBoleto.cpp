@@ -474,7 +474,9 @@ void TFRMPrintBoleto::BtnImprimirClick()
         return;
     }
     QDate di, df;
-    const int erro = EmissaoBoletos::ValidarDatas(maDataInicial->text(), maDataFinal->text(), di, df);
+    // A masked edit left empty reads as its separators alone.
+    auto texto = [](const QLineEdit* e) { return QString(e->text()).remove(u'/').trimmed().isEmpty() ? QString() : e->text(); };
+    const int erro = EmissaoBoletos::ValidarDatas(texto(maDataInicial), texto(maDataFinal), di, df);
     if (erro != 0) {
         (erro == 1 ? maDataInicial : maDataFinal)->setFocus();
         return;

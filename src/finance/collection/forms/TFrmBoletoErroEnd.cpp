@@ -32,6 +32,7 @@ TFrmBoletoErroEnd::TFrmBoletoErroEnd(QWidget* parent) : QDialog(parent)
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->horizontalHeader()->setStretchLastSection(true);
+    Grid->verticalHeader()->hide();
     raiz->addWidget(Grid, 1);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
