@@ -98,25 +98,24 @@ void ReportDocument::line(const QPointF& from, const QPointF& to)
 
 void ReportDocument::image(const QRectF& box, const QImage& picture, int pagina)
 {
+    addImage(box, picture, pagina, false);
+}
+
+void ReportDocument::addImage(const QRectF& box, const QImage& picture, int pagina, bool stretch)
+{
     if (picture.isNull() || box.isEmpty() || pagina >= pageCount())
         return;
     Element e;
     e.kind = Element::Kind::Image;
     e.rect = box;
     e.image = picture;
+    e.stretch = stretch;
     (pagina < 0 ? current() : pages_[pagina]).elements.append(e);
 }
 
 void ReportDocument::stretchedImage(const QRectF& box, const QImage& picture)
 {
-    if (picture.isNull() || box.isEmpty())
-        return;
-    Element e;
-    e.kind = Element::Kind::Image;
-    e.rect = box;
-    e.image = picture;
-    e.stretch = true;
-    current().elements.append(e);
+    addImage(box, picture, -1, true);
 }
 
 double ReportDocument::charWidth(const QString& family, double pointSize, bool bold) const

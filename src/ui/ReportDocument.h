@@ -77,6 +77,7 @@ public:
 
 private:
     Page& current();
+    void addImage(const QRectF& box, const QImage& picture, int pagina, bool stretch);
     QList<Page> pages_;
 };
 

@@ -1,6 +1,7 @@
 #include "finance/collection/BankModule.h"
 
 #include "common/Formatting.h"
+#include "finance/collection/CollectionBanks.h"
 #include "finance/collection/OwnLayoutBanks.h"
 
 #include <QHash>
@@ -25,7 +26,11 @@ struct Registro {
         modulos.clear();
         for (auto m : {std::shared_ptr<const BankModule>(std::make_shared<BancoSantander>(33)),
                        std::shared_ptr<const BankModule>(std::make_shared<BancoSantander>(353)),
-                       std::shared_ptr<const BankModule>(std::make_shared<BancoReal>())})
+                       std::shared_ptr<const BankModule>(std::make_shared<BancoReal>()),
+                       std::shared_ptr<const BankModule>(std::make_shared<BancoDoBrasil>()),
+                       std::shared_ptr<const BankModule>(std::make_shared<BancoCaixa>()),
+                       std::shared_ptr<const BankModule>(std::make_shared<BancoBradesco>()),
+                       std::shared_ptr<const BankModule>(std::make_shared<BancoItau>())})
             modulos.insert(m->codigo(), m);
     }
     Registro() { embutidos(); }

@@ -40,9 +40,9 @@ public:
     explicit BancoSemModulo(const QString& banco);
 };
 
-// The modules the pack has, by bank code. Banks 033, 353 and 356 are there
-// from the start; others are registered by whoever provides them (and tests
-// register stand-ins).
+// The modules the pack has, by bank code. Banks 001, 033, 104, 237, 341,
+// 353 and 356 are there from the start; others are registered by whoever
+// provides them (and tests register stand-ins).
 class BankModules {
 public:
     // The module of the bank (any zero-filling of the code), or null.

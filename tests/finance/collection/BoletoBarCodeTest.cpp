@@ -7,6 +7,8 @@
 
 #include <QProcess>
 
+#include "BoletoReading.h"
+
 #include <gtest/gtest.h>
 
 using namespace kv;
@@ -14,36 +16,7 @@ using namespace kv::finance_collection;
 
 namespace {
 
-// A reading of the standard written apart from the program: modulo 10 with
-// weights 2, 1 from the right.
-int referenciaModulo10(const QString& digitos)
-{
-    int soma = 0;
-    bool dois = true;
-    for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
-        int p = digitos[i].digitValue() * (dois ? 2 : 1);
-        soma += p / 10 + p % 10;
-        dois = !dois;
-    }
-    return (10 - soma % 10) % 10;
-}
-
-// The bar code back from a typing line: fields 1-3 lose their check digit
-// (each recomputed on the way), field 4 is the general digit, field 5 the
-// factor and value.
-QString codigoDaLinha(const QString& linha)
-{
-    const QStringList campos = linha.split(u' ');
-    EXPECT_EQ(campos.size(), 5) << linha.toStdString();
-    QStringList semPonto;
-    for (int i = 0; i < 3; ++i) {
-        QString c = campos.value(i);
-        c.remove(u'.');
-        EXPECT_EQ(referenciaModulo10(c.left(c.size() - 1)), c.right(1).toInt()) << "campo " << i + 1;
-        semPonto << c.left(c.size() - 1);
-    }
-    return semPonto[0].left(4) + campos.value(3) + campos.value(4) + semPonto[0].mid(4) + semPonto[1] + semPonto[2];
-}
+using namespace kv::finance_collection::test;
 
 TgbTitulo tituloSantander(int banco, const QString& codigo, const QString& nosso, const QString& carteira,
                           const QDate& vencimento, const char* valor)

@@ -13,18 +13,14 @@
 
 #include <gtest/gtest.h>
 
+#include "BoletoReading.h"
+
 using namespace kv;
 using namespace kv::finance_collection;
 
 namespace {
 
-QString rodar(const QString& programa, const QStringList& argumentos)
-{
-    QProcess p;
-    p.start(programa, argumentos);
-    EXPECT_TRUE(p.waitForFinished(60000)) << programa.toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using namespace kv::finance_collection::test;
 
 BoletoDados boleto(const QString& banco, const QString& codigo)
 {
@@ -56,7 +52,7 @@ BoletoDados boleto(const QString& banco, const QString& codigo)
 
 class BoletoPageTest : public ::testing::Test {
 protected:
-    QTemporaryDir pasta{test::testScratchFolder() + "/pagina-XXXXXX"};
+    QTemporaryDir pasta{kv::test::testScratchFolder() + "/pagina-XXXXXX"};
     QString pdf(const ui::ReportDocument& doc, const char* nome)
     {
         const QString arquivo = pasta.filePath(QString::fromLatin1(nome));
