@@ -55,6 +55,24 @@ std::optional<ClienteBoleto> ClientePorReduzido(const QString& reduzido)
     return ClienteBoleto{int(q.field(0).asInteger()), q.field(1).asString()};
 }
 
+std::optional<ClienteChave> ClientePorChave(int cfcodigo)
+{
+    db::DataSet q(QStringLiteral("select CL_REDUZIDO, CL_FANTASIA, CFCODIGO from CLIENTES where CFCODIGO = :Cliente"));
+    q.setParam(QStringLiteral("Cliente"), cfcodigo);
+    q.open();
+    if (q.isEmpty())
+        return std::nullopt;
+    return ClienteChave{cfcodigo, q.field(0).asString(), q.field(1).asString()};
+}
+
+QString DescricaoTipo(int tpRegistro)
+{
+    db::DataSet q(QStringLiteral("select TP_DESCRICAO from TIPOS where TP_REGISTRO = :Tipo"));
+    q.setParam(QStringLiteral("Tipo"), tpRegistro);
+    q.open();
+    return q.isEmpty() ? QString() : q.field(0).asString();
+}
+
 std::optional<TipoBoleto> TipoPorCodigo(const QString& empresa, const QString& codigo)
 {
     db::DataSet q(QStringLiteral("select TP_REGISTRO, TP_DESCRICAO from TIPOS\n"

@@ -161,3 +161,27 @@ TEST_F(BoletoFormTest, TheLongAddressListPrintsOnlyWhenItHasEntries)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BoletoFormTest, TheMessageMemoTakesFourLinesAndEnterElsewhereMovesOn)
+{
+    BoletoFixture::conta(1, 33);
+    auto f = abrir();
+    conta(*f, "1");
+    f->mmInstrucoes->setFocus();
+    f->mmInstrucoes->setPlainText("UM\nDOIS\nTRES");
+    f->mmInstrucoes->moveCursor(QTextCursor::End);
+    kv::test::pressKey(f->mmInstrucoes, Qt::Key_Return);
+    EXPECT_EQ(f->mmInstrucoes->blockCount(), 4);
+    EXPECT_TRUE(textos().isEmpty());
+    kv::test::pressKey(f->mmInstrucoes, Qt::Key_Return);
+    EXPECT_EQ(f->mmInstrucoes->blockCount(), 4);
+    EXPECT_EQ(textos(), QStringList({"O número máximo de linhas permitido são 4 com 80 colunas."}));
+
+    f->edtTipo->setFocus();
+    kv::test::pressKey(f->edtTipo, Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), f->edtTipo);
+}
+
+}  // namespace

@@ -9,11 +9,13 @@
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
 #include "ui/forms/RegisterForms.h"
+#include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -266,6 +268,10 @@ TFRMPrintBoleto::TFRMPrintBoleto(QWidget* parent) : QDialog(parent)
     connect(BtnImprimir, &QPushButton::clicked, this, &TFRMPrintBoleto::BtnImprimirClick);
     connect(BtnSair, &QPushButton::clicked, this, &QDialog::close);
 
+    for (QObject* o : std::initializer_list<QObject*>{edtClienteInicial, edtTipo, edtConta, maDataInicial,
+                                                      maDataFinal, mmInstrucoes})
+        o->installEventFilter(this);
+
     emissao_.Saida = [this](const BoletoDados& b) { mostrarBoleto(b); };
     emissao_.AssumirConta = [this](int ctCodigo) {
         edtConta->setText(QString::number(ctCodigo));
@@ -289,6 +295,81 @@ void TFRMPrintBoleto::registrar()
 QString TFRMPrintBoleto::caption() const
 {
     return configuracaoEmpresa().caption;
+}
+
+bool TFRMPrintBoleto::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(objeto, evento);
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    const bool enter = tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+    if (objeto == mmInstrucoes) {
+        // Enter breaks the line there, within the bank's line limit.
+        if (enter) {
+            const QString limite = LimiteLinhasMensagem(CodigoBanco, edtCarteira->text(), mmInstrucoes->blockCount());
+            if (!limite.isEmpty()) {
+                MessageService::information(caption(), limite);
+                return true;
+            }
+        }
+        return false;
+    }
+    if (tecla == Qt::Key_F2) {
+        QWidget* foco = focusWidget();
+        if (objeto == edtClienteInicial || foco == edtClienteInicial)
+            pesquisarCliente();
+        else if (objeto == edtTipo)
+            pesquisarTipo();
+        else if (objeto == edtConta || foco == edtConta)
+            pesquisarConta();
+        return true;
+    }
+    if (enter) {
+        focusNextChild();
+        return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void TFRMPrintBoleto::pesquisarCliente()
+{
+    QString codigo, registro;
+    ui::PesquisaCliente(QString(), codigo, registro);
+    if (codigo.isEmpty() && registro.isEmpty())
+        return;
+    const std::optional<ClienteChave> c = ClientePorChave((registro.isEmpty() ? codigo : registro).toInt());
+    if (!c) {
+        MessageService::warning(caption(), QStringLiteral("Não foi possível localizar o cliente."));
+        return;
+    }
+    edtClienteInicial->setText(c->CL_REDUZIDO);
+    stClienteInicial->setText(c->CL_FANTASIA);
+    edtClienteInicial->setProperty("tag", c->CFCODIGO);
+}
+
+void TFRMPrintBoleto::pesquisarTipo()
+{
+    QString codigo, registro;
+    ui::PesquisaTipo(QStringLiteral("TfrmTipos"), codigo, EmpresaTitulos, QStringLiteral("S"), registro);
+    if (registro.isEmpty()) {
+        edtTipo->clear();
+        sTipo->clear();
+    } else {
+        edtTipo->setProperty("tag", registro.toInt());
+        edtTipo->setText(codigo);
+        sTipo->setText(DescricaoTipo(registro.toInt()));
+    }
+    edtClienteInicial->setFocus();
+}
+
+void TFRMPrintBoleto::pesquisarConta()
+{
+    QString codigo, registro;
+    ui::PesquisaContaCorrente(QStringLiteral("TfrmCadCCorrente"), codigo, registro);
+    if (codigo.isEmpty())
+        return;
+    edtConta->setText(codigo);
+    CarregarConta();
 }
 
 void TFRMPrintBoleto::showEvent(QShowEvent* event)

@@ -70,6 +70,7 @@ public:
     const EmissaoBoletos& emissao() const { return emissao_; }
 
 protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -79,6 +80,9 @@ private:
     void clienteExit();
     void tipoExit();
     void carregarInstrucoesBanco();
+    void pesquisarCliente();
+    void pesquisarTipo();
+    void pesquisarConta();
     OpcoesBoleto lerOpcoes() const;
     void mostrarBoleto(const BoletoDados& boleto);
     QString caption() const;
