@@ -45,9 +45,10 @@ Registro& registro()
 }  // namespace
 
 BancoSemModulo::BancoSemModulo(const QString& banco)
-    : std::runtime_error(QStringLiteral("O componente de cobrança não tem o banco %1 (boleto e dígito do nosso número).")
-                             .arg(banco)
-                             .toStdString())
+    : std::runtime_error(
+          QStringLiteral("O componente de cobrança não tem o banco %1 (boleto e dígito do nosso número).")
+              .arg(banco)
+              .toStdString())
 {
 }
 

@@ -23,10 +23,10 @@ private:
 
 // The parts the 44 digits are made of.
 struct PartesCodigoBarras {
-    int banco = 0;            // the bank's code, three digits
-    QDate vencimento;         // gives the due factor
-    Decimal valor;            // gives the ten digits of cents
-    QString campoLivre;       // positions 20 to 44, the bank's own 25 digits
+    int banco = 0;       // the bank's code, three digits
+    QDate vencimento;    // gives the due factor
+    Decimal valor;       // gives the ten digits of cents
+    QString campoLivre;  // positions 20 to 44, the bank's own 25 digits
 };
 
 // Bank (3), "9" (real), the check digit, the due factor (4), the value (10)

@@ -8,7 +8,8 @@ namespace kv::finance_collection {
 
 QString ContaBoleto::texto() const
 {
-    return CT_AGENCIA + u' ' + CT_AGENCIADIG + QStringLiteral(" / ") + CT_CONTA + u' ' + CT_DIG + u' ' + BC_DESCRICAO;
+    return CT_AGENCIA + u' ' + CT_AGENCIADIG + QStringLiteral(" / ") + CT_CONTA + u' ' + CT_DIG + u' ' +
+           BC_DESCRICAO;
 }
 
 std::optional<ContaBoleto> ContaPorCodigo(const QString& ctCodigo)
@@ -17,10 +18,11 @@ std::optional<ContaBoleto> ContaPorCodigo(const QString& ctCodigo)
     const int codigo = ctCodigo.trimmed().toInt(&ok);
     if (!ok)
         return std::nullopt;
-    db::DataSet q(QStringLiteral("select a.CT_REGISTRO, a.CT_AGENCIA, a.CT_AGENCIADIG, a.CT_CONTA, a.CT_DIG,\n"
-                                 "  b.BC_DESCRICAO, b.BC_CODIGO, a.CT_CARTEIRA, a.CT_CODIGO\n"
-                                 "from CONTAS a join BANCOS b on b.BC_CODIGO = a.BC_CODIGO\n"
-                                 "where a.CT_CODIGO = :Codigo"));
+    db::DataSet q(
+        QStringLiteral("select a.CT_REGISTRO, a.CT_AGENCIA, a.CT_AGENCIADIG, a.CT_CONTA, a.CT_DIG,\n"
+                       "  b.BC_DESCRICAO, b.BC_CODIGO, a.CT_CARTEIRA, a.CT_CODIGO\n"
+                       "from CONTAS a join BANCOS b on b.BC_CODIGO = a.BC_CODIGO\n"
+                       "where a.CT_CODIGO = :Codigo"));
     q.setParam(QStringLiteral("Codigo"), codigo);
     q.open();
     if (q.isEmpty())
@@ -41,11 +43,12 @@ std::optional<ClienteBoleto> ClientePorReduzido(const QString& reduzido)
 {
     const ConfiguracaoEmpresa& cfg = configuracaoEmpresa();
     const QString empresa = cfg.EM_CLIENTECOD.trimmed().isEmpty() ? cfg.CECODEMP : cfg.EM_CLIENTECOD;
-    db::DataSet q(empresa.trimmed().isEmpty()
-                      ? QStringLiteral("select first 1 CFCODIGO, CL_FANTASIA from CLIENTES\n"
-                                       "where CL_REDUZIDO = :Reduzido order by CFCODIGO")
-                      : QStringLiteral("select first 1 CFCODIGO, CL_FANTASIA from CLIENTES\n"
-                                       "where CL_REDUZIDO = :Reduzido and CECODEMP = :Empresa order by CFCODIGO"));
+    db::DataSet q(
+        empresa.trimmed().isEmpty()
+            ? QStringLiteral("select first 1 CFCODIGO, CL_FANTASIA from CLIENTES\n"
+                             "where CL_REDUZIDO = :Reduzido order by CFCODIGO")
+            : QStringLiteral("select first 1 CFCODIGO, CL_FANTASIA from CLIENTES\n"
+                             "where CL_REDUZIDO = :Reduzido and CECODEMP = :Empresa order by CFCODIGO"));
     q.setParam(QStringLiteral("Reduzido"), CompletarZeros(reduzido.trimmed(), 5));
     if (!empresa.trimmed().isEmpty())
         q.setParam(QStringLiteral("Empresa"), empresa);
@@ -57,7 +60,8 @@ std::optional<ClienteBoleto> ClientePorReduzido(const QString& reduzido)
 
 std::optional<ClienteChave> ClientePorChave(int cfcodigo)
 {
-    db::DataSet q(QStringLiteral("select CL_REDUZIDO, CL_FANTASIA, CFCODIGO from CLIENTES where CFCODIGO = :Cliente"));
+    db::DataSet q(
+        QStringLiteral("select CL_REDUZIDO, CL_FANTASIA, CFCODIGO from CLIENTES where CFCODIGO = :Cliente"));
     q.setParam(QStringLiteral("Cliente"), cfcodigo);
     q.open();
     if (q.isEmpty())

@@ -128,9 +128,11 @@ QString BancoDoBrasil::CampoLivre(const TgbTitulo& t) const
                               {"zeros", "000000"},
                               {"servico", "21"}};
     if (conv.size() == 7)
-        return MontarCampoLivre({{"zeros", 6, "Zeros"}, {"nosso", 17, "Nosso Número"}, {"carteira", 2, "Carteira"}}, p);
+        return MontarCampoLivre(
+            {{"zeros", 6, "Zeros"}, {"nosso", 17, "Nosso Número"}, {"carteira", 2, "Carteira"}}, p);
     if (nn.size() == 17)
-        return MontarCampoLivre({{"convenio", 6, "Convênio"}, {"nosso", 17, "Nosso Número"}, {"servico", 2, "Serviço"}}, p);
+        return MontarCampoLivre(
+            {{"convenio", 6, "Convênio"}, {"nosso", 17, "Nosso Número"}, {"servico", 2, "Serviço"}}, p);
     return MontarCampoLivre({{"nosso", 11, "Nosso Número"},
                              {"agencia", 4, "Agência"},
                              {"conta", 8, "Conta"},
@@ -148,8 +150,9 @@ QString BancoCaixa::DigitoCaixa(const QString& digitos)
 QString BancoCaixa::NossoNumero17(const TgbTitulo& t)
 {
     const QString carteira = t.Carteira.trimmed().toUpper();
-    const QString modalidade =
-        carteira.startsWith(u'2') || carteira.startsWith(QLatin1String("SR")) ? QStringLiteral("2") : QStringLiteral("1");
+    const QString modalidade = carteira.startsWith(u'2') || carteira.startsWith(QLatin1String("SR"))
+                                   ? QStringLiteral("2")
+                                   : QStringLiteral("1");
     const QString n = t.NossoNumero.trimmed();
     // A number already in the 17-digit form keeps it.
     if (n.size() == 17 && soDigitos(n))
@@ -173,10 +176,11 @@ QString BancoCaixa::CampoLivre(const TgbTitulo& t) const
     const QString beneficiario = ajustar(t.CodCedenteBanco, 6);
     if (!soDigitos(beneficiario) || beneficiario.size() != 6)
         throw CodigoBarrasInvalido(QStringLiteral("Código do Beneficiário"));
-    const QHash<QString, QString> p{{"beneficiario", beneficiario},  {"dvBeneficiario", DigitoCaixa(beneficiario)},
-                                    {"seq1", nn.mid(2, 3)},          {"constante1", nn.mid(0, 1)},
-                                    {"seq2", nn.mid(5, 3)},          {"constante2", nn.mid(1, 1)},
-                                    {"seq3", nn.mid(8, 9)}};
+    const QHash<QString, QString> p{
+        {"beneficiario", beneficiario}, {"dvBeneficiario", DigitoCaixa(beneficiario)},
+        {"seq1", nn.mid(2, 3)},         {"constante1", nn.mid(0, 1)},
+        {"seq2", nn.mid(5, 3)},         {"constante2", nn.mid(1, 1)},
+        {"seq3", nn.mid(8, 9)}};
     const QString semDigito = MontarCampoLivre({{"beneficiario", 6, "Código do Beneficiário"},
                                                 {"dvBeneficiario", 1, "Código do Beneficiário"},
                                                 {"seq1", 3, "Nosso Número"},
@@ -191,7 +195,8 @@ QString BancoCaixa::CampoLivre(const TgbTitulo& t) const
 QString BancoCaixa::AgenciaCodigoImpresso(const TgbTitulo& t) const
 {
     const QString beneficiario = ajustar(t.CodCedenteBanco, 6);
-    return ajustar(t.Cedente.ContaBancaria.CodigoAgencia, 4) + u'/' + beneficiario + u'-' + DigitoCaixa(beneficiario);
+    return ajustar(t.Cedente.ContaBancaria.CodigoAgencia, 4) + u'/' + beneficiario + u'-' +
+           DigitoCaixa(beneficiario);
 }
 
 // ---- 237 ------------------------------------------------------------------
@@ -250,7 +255,8 @@ QString BancoItau::CalcularDigitoNossoNumero(const TgbTitulo& t) const
     case Grupo::SemAgenciaConta:
         return digito(CalcularModulo10(carteiraNosso));
     case Grupo::ComSeuNumero:
-        return digito(CalcularModulo10(carteiraNosso + ajustar(t.NumeroDocumento, 7) + ajustar(t.CodCedenteBanco, 5)));
+        return digito(
+            CalcularModulo10(carteiraNosso + ajustar(t.NumeroDocumento, 7) + ajustar(t.CodCedenteBanco, 5)));
     case Grupo::Padrao:
         break;
     }

@@ -59,8 +59,9 @@ Decimal numeroDigitado(const QString& texto)
 QString documentoFormatado(const QString& tipo, const QString& cnpj, const QString& cpf)
 {
     auto digitos = [](QString x) { return x.remove(QRegularExpression(QStringLiteral("[^0-9]"))); };
-    return tipo.trimmed() == QLatin1String("1") ? AplicarMascara(digitos(cnpj), QStringLiteral("99.999.999/9999-99"))
-                                                : AplicarMascara(digitos(cpf), QStringLiteral("999.999.999-99"));
+    return tipo.trimmed() == QLatin1String("1")
+               ? AplicarMascara(digitos(cnpj), QStringLiteral("99.999.999/9999-99"))
+               : AplicarMascara(digitos(cpf), QStringLiteral("999.999.999-99"));
 }
 
 }  // namespace
@@ -99,13 +100,16 @@ int EmissaoBoletos::ValidarDatas(const QString& inicial, const QString& final_, 
 QString EmissaoBoletos::SqlSelecao(QVariantMap& v) const
 {
     QString sql = QStringLiteral(
-        "select a.CL_RAZAO, a.CL_TIPO, a.CL_CNPJ, a.CL_CPF, a.CFCODIGO, a.CL_EST, a.CL_NUMERO, a.CL_COMPLEMENTO,\n"
+        "select a.CL_RAZAO, a.CL_TIPO, a.CL_CNPJ, a.CL_CPF, a.CFCODIGO, a.CL_EST, a.CL_NUMERO, "
+        "a.CL_COMPLEMENTO,\n"
         "  a.CL_ENDERECO, a.CL_CIDADE, a.CL_CEP, a.CL_BAIRRO, a.CL_DEBITOAUT, a.CL_REDUZIDO,\n"
-        "  b.TI_DTAVENCIMENTO, b.TI_DTAEMISSAO, b.TI_VLRDESCONTO, b.TI_VLRTOTAL, b.TI_DUPLICATA, b.TI_PARCELA,\n"
+        "  b.TI_DTAVENCIMENTO, b.TI_DTAEMISSAO, b.TI_VLRDESCONTO, b.TI_VLRTOTAL, b.TI_DUPLICATA, "
+        "b.TI_PARCELA,\n"
         "  b.TI_REGISTRO, b.TI_OBSERVACAO1, cast(b.TI_OBSERVACAO2 as varchar(70)) as TI_OBSERVACAO2,\n"
         "  b.TI_OBSERVACAO3, b.TI_OBSERVACAO4, b.TI_VLRJUROS, b.TI_VLRMULTA, b.TI_VLRTITULO, b.CT_REGISTRO,\n"
         "  b.CECODEMP, b.TI_AVISO, d.CT_CONTA, d.CT_DIG, d.CT_AGENCIA, d.CT_AGENCIADIG, d.CT_CARTEIRA,\n"
-        "  d.CT_CODEMPRESABANCO, d.CT_CODIGO, d.CT_COBRANCAEXTERNA, e.BC_CODIGO, e.BC_DESCRICAO, e.BC_IMAGEM,\n"
+        "  d.CT_CODEMPRESABANCO, d.CT_CODIGO, d.CT_COBRANCAEXTERNA, e.BC_CODIGO, e.BC_DESCRICAO, "
+        "e.BC_IMAGEM,\n"
         "  c.NF_NUMERO\n"
         "from CLITITULOS b\n"
         "join CLIENTES a on a.CFCODIGO = b.CFCODIGO\n"
@@ -127,7 +131,8 @@ QString EmissaoBoletos::SqlSelecao(QVariantMap& v) const
             sql += QStringLiteral("  and b.TP_REGISTRO = :Tipo\n");
             v.insert(QStringLiteral("Tipo"), opcoes.Tipo);
         }
-        const QString coluna = opcoes.PorEmissao ? QStringLiteral("b.TI_DTAEMISSAO") : QStringLiteral("b.TI_DTAVENCIMENTO");
+        const QString coluna =
+            opcoes.PorEmissao ? QStringLiteral("b.TI_DTAEMISSAO") : QStringLiteral("b.TI_DTAVENCIMENTO");
         const QDate& di = opcoes.DataInicial;
         const QDate& df = opcoes.DataFinal;
         if (di.isValid() && df.isValid()) {
@@ -161,8 +166,9 @@ std::unique_ptr<db::DataSet> EmissaoBoletos::SelecionarTitulos() const
 DadosCedente EmissaoBoletos::CarregarDadosCedente(const QString& empresa)
 {
     DadosCedente c;
-    db::DataSet q(QStringLiteral("select EM_RAZAO, EM_ENDERECO, EM_NUMERO, EM_COMPLEMENTO, EM_BAIRRO, EM_CIDADE,\n"
-                                 "  EM_CEP, EM_EMAIL, EM_ESTADO, EM_CNPJ from EMPRESAS where CECODEMP = :Empresa"));
+    db::DataSet q(
+        QStringLiteral("select EM_RAZAO, EM_ENDERECO, EM_NUMERO, EM_COMPLEMENTO, EM_BAIRRO, EM_CIDADE,\n"
+                       "  EM_CEP, EM_EMAIL, EM_ESTADO, EM_CNPJ from EMPRESAS where CECODEMP = :Empresa"));
     q.setParam(QStringLiteral("Empresa"), empresa);
     q.open();
     if (q.isEmpty())
@@ -199,7 +205,8 @@ EmissaoBoletos::Endereco EmissaoBoletos::EnderecoCliente(int cfcodigo)
         "  cast(CG_CEP as varchar(8)), CG_COMPLEMENTO, 'Ent.' from CLI_EDENTREGA where CFCODIGO = :Cliente\n"
         "union\n"
         "select cast(CF_ENDERECO as varchar(50)), CF_NUMERO, CF_BAIRRO, CF_CIDADE, CF_ESTADO,\n"
-        "  cast(CF_CEP as varchar(8)), CF_COMPLEMENTO, 'Fat.' from CLI_EDFATURAMENTO where CFCODIGO = :Cliente\n"
+        "  cast(CF_CEP as varchar(8)), CF_COMPLEMENTO, 'Fat.' from CLI_EDFATURAMENTO where CFCODIGO = "
+        ":Cliente\n"
         "union\n"
         "select CL_ENDERECO, CL_NUMERO, CL_BAIRRO, cast(CL_CIDADE as varchar(30)), CL_EST,\n"
         "  cast(CL_CEP as varchar(8)), CL_COMPLEMENTO, 'Loc.' from CLIENTES where CFCODIGO = :Cliente\n"
@@ -261,7 +268,8 @@ bool EmissaoBoletos::GerarBoletos()
         std::unique_ptr<db::DataSet> titulos = SelecionarTitulos();
         TitulosSelecionados = titulos->recordCount();
         if (titulos->isEmpty()) {
-            MessageService::information(caption(), QStringLiteral("Não foram encontrados títulos para o filtro informado."));
+            MessageService::information(
+                caption(), QStringLiteral("Não foram encontrados títulos para o filtro informado."));
             return false;
         }
         titulos->first();
@@ -290,9 +298,10 @@ bool EmissaoBoletos::GerarBoletos()
         }
         return true;
     } catch (const std::exception& e) {
-        MessageService::error(caption(), QStringLiteral("Não foi possível realizar o processo de boletos! Um erro ocorreu!\n"
-                                                        "Descrição do erro:\n") +
-                                             QString::fromUtf8(e.what()));
+        MessageService::error(
+            caption(), QStringLiteral("Não foi possível realizar o processo de boletos! Um erro ocorreu!\n"
+                                      "Descrição do erro:\n") +
+                           QString::fromUtf8(e.what()));
         return false;
     }
 }
@@ -308,11 +317,13 @@ bool EmissaoBoletos::prepararCobranca(const db::DataSet&)
         Cobranca.LayoutArquivo = TLayoutArquivo::laCNAB240;
     else if (banco == 237 || banco == 341 || banco == 347 || banco == 356)
         Cobranca.LayoutArquivo = TLayoutArquivo::laCNAB400;
-    const QVariant codigo = primeiro(QStringLiteral("select CT_CODEMPRESABANCO from CONTAS where CT_REGISTRO = :Conta"),
-                                     {{QStringLiteral("Conta"), opcoes.ContaRegistro}});
+    const QVariant codigo =
+        primeiro(QStringLiteral("select CT_CODEMPRESABANCO from CONTAS where CT_REGISTRO = :Conta"),
+                 {{QStringLiteral("Conta"), opcoes.ContaRegistro}});
     if (codigo.toString().trimmed().isEmpty()) {
-        MessageService::warning(caption(), QStringLiteral("Não existe um código de cadastro da empresa no banco.\n"
-                                                          "Favor verificar no cadastro de contas bancarias."));
+        MessageService::warning(caption(),
+                                QStringLiteral("Não existe um código de cadastro da empresa no banco.\n"
+                                               "Favor verificar no cadastro de contas bancarias."));
         return false;
     }
     const QVariant numero = primeiro(QStringLiteral("select b.BC_NUMEROARQUIVO from CONTAS c\n"
@@ -321,7 +332,8 @@ bool EmissaoBoletos::prepararCobranca(const db::DataSet&)
                                      {{QStringLiteral("Conta"), opcoes.ContaRegistro}});
     NumeroArquivo = numero.isValid() ? numero.toInt() : 0;
     if (NumeroArquivo <= 0) {
-        MessageService::warning(caption(), QStringLiteral("Verificar se existe um número de arquivo no cadastro de bancos."));
+        MessageService::warning(
+            caption(), QStringLiteral("Verificar se existe um número de arquivo no cadastro de bancos."));
         return false;
     }
     Cobranca.NumeroArquivo = NumeroArquivo;
@@ -360,25 +372,31 @@ void EmissaoBoletos::gerarBoletoCobranca(const db::DataSet& t)
             sorteio.resultado = SorteioNossoNumero::Resultado::SemConta;
         }
         if (sorteio.resultado == SorteioNossoNumero::Resultado::ContaTravada) {
-            MessageService::warning(caption(), QStringLiteral("Não é possível gerar o boleto nesse momento."));
+            MessageService::warning(caption(),
+                                    QStringLiteral("Não é possível gerar o boleto nesse momento."));
             return;
         }
         if (sorteio.resultado != SorteioNossoNumero::Resultado::Sorteado) {
-            MessageService::warning(caption(),
-                                    QStringLiteral("Não foi possível atualizar o nosso numero no cadastro de contas."));
+            MessageService::warning(
+                caption(),
+                QStringLiteral("Não foi possível atualizar o nosso numero no cadastro de contas."));
             return;
         }
         n = sorteio.numero;
     }
     if (n < 1) {
         const MessageButton r = MessageService::show(
-            {MessageKind::Warning, caption(),
-             QStringLiteral("Não foi encontrado um número válido para o campo\nnosso numero, no cadastro de contas "
-                            "bancarias.\n\nDeseja gerar sem o nosso numero?"),
-             {MessageButton::Yes, MessageButton::No}, MessageButton::No});
+            {MessageKind::Warning,
+             caption(),
+             QStringLiteral(
+                 "Não foi encontrado um número válido para o campo\nnosso numero, no cadastro de contas "
+                 "bancarias.\n\nDeseja gerar sem o nosso numero?"),
+             {MessageButton::Yes, MessageButton::No},
+             MessageButton::No});
         if (r != MessageButton::Yes) {
-            MessageService::warning(caption(), QStringLiteral("Favor verificar se existe valor para o campo\n"
-                                                              "nosso número no cadastro de contas bancarias."));
+            MessageService::warning(caption(),
+                                    QStringLiteral("Favor verificar se existe valor para o campo\n"
+                                                   "nosso número no cadastro de contas bancarias."));
             return;
         }
     }
@@ -398,8 +416,8 @@ void EmissaoBoletos::gerarBoletoCobranca(const db::DataSet& t)
     c.ContaBancaria.NomeCliente = s(t, "CL_RAZAO");
     c.TipoInscricao = TTipoInscricao::tiPessoaJuridica;
     c.DebitoAuto = s(t, "CL_DEBITOAUT");
-    c.Endereco = {s(t, "CL_ENDERECO"), s(t, "CL_NUMERO"), s(t, "CL_COMPLEMENTO"), s(t, "CL_BAIRRO"),
-                  s(t, "CL_CIDADE"), s(t, "CL_EST").left(2), s(t, "CL_CEP").left(8)};
+    c.Endereco = {s(t, "CL_ENDERECO"), s(t, "CL_NUMERO"),      s(t, "CL_COMPLEMENTO"), s(t, "CL_BAIRRO"),
+                  s(t, "CL_CIDADE"),   s(t, "CL_EST").left(2), s(t, "CL_CEP").left(8)};
     c.Nome = cedente_.NomeCedente;
     c.NumeroCPFCGC = cedente_.CnpjCedente;
     Boleto.DataVencimento = t.field(QStringLiteral("TI_DTAVENCIMENTO")).asDate();
@@ -417,7 +435,8 @@ void EmissaoBoletos::gerarBoletoCobranca(const db::DataSet& t)
     Boleto.TipoMulta = opcoes.Percentual ? QStringLiteral("1") : QStringLiteral("0");
     Boleto.CodCedenteBanco = codEmpresaBanco;
     const Endereco e = EnderecoCliente(int(t.field(QStringLiteral("CFCODIGO")).asInteger()));
-    Boleto.Sacado.Endereco = {e.Endereco, e.Numero, e.Complemento, e.Bairro, e.Cidade, e.Estado.left(2), e.Cep.left(8)};
+    Boleto.Sacado.Endereco = {e.Endereco, e.Numero,         e.Complemento, e.Bairro,
+                              e.Cidade,   e.Estado.left(2), e.Cep.left(8)};
     Boleto.Sacado.Nome = s(t, "CL_RAZAO");
 
     // Step 6: a payer address the bank's 40 characters cannot take is listed.
@@ -489,7 +508,8 @@ void EmissaoBoletos::gerarBoletoCobranca(const db::DataSet& t)
             Boleto.DataProtesto = QDate();
         }
     }
-    Boleto.EmissaoBoleto = opcoes.ClienteEmite ? TEmissaoBoleto::ebClienteEmite : TEmissaoBoleto::ebBancoEmite;
+    Boleto.EmissaoBoleto =
+        opcoes.ClienteEmite ? TEmissaoBoleto::ebClienteEmite : TEmissaoBoleto::ebBancoEmite;
     Boleto.LocalPagamento = opcoes.LocalPagamento.trimmed().isEmpty()
                                 ? QStringLiteral("PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO")
                                 : opcoes.LocalPagamento.trimmed();
@@ -499,7 +519,8 @@ void EmissaoBoletos::gerarBoletoCobranca(const db::DataSet& t)
         try {
             dados = dadosDoTitulo(Boleto, t);
         } catch (const CodigoBarrasInvalido& erro) {
-            MessageService::warning(caption(), QStringLiteral("Título %1: %2").arg(s(t, "TI_DUPLICATA"), erro.mensagem()));
+            MessageService::warning(
+                caption(), QStringLiteral("Título %1: %2").arg(s(t, "TI_DUPLICATA"), erro.mensagem()));
             return;
         }
         if (Saida)
@@ -514,15 +535,16 @@ void EmissaoBoletos::gerarBoletoCobranca(const db::DataSet& t)
         if (banco237)
             novo += Boleto.CalcularDigitoNossoNumero();
         db::UnitOfWork work;
-        db::executeStatement(work.database(),
-                             QStringLiteral("update CLITITULOS set TI_AVISO = :Aviso where TI_REGISTRO = :Titulo"),
-                             [&](const QString& nome) -> std::optional<QVariant> {
-                                 if (nome == QLatin1String("Aviso"))
-                                     return novo;
-                                 if (nome == QLatin1String("Titulo"))
-                                     return t.field(QStringLiteral("TI_REGISTRO")).asInteger();
-                                 return std::nullopt;
-                             });
+        db::executeStatement(
+            work.database(),
+            QStringLiteral("update CLITITULOS set TI_AVISO = :Aviso where TI_REGISTRO = :Titulo"),
+            [&](const QString& nome) -> std::optional<QVariant> {
+                if (nome == QLatin1String("Aviso"))
+                    return novo;
+                if (nome == QLatin1String("Titulo"))
+                    return t.field(QStringLiteral("TI_REGISTRO")).asInteger();
+                return std::nullopt;
+            });
         work.commit();
     }
 }
@@ -559,9 +581,9 @@ BoletoDados EmissaoBoletos::dadosDoTitulo(const TgbTitulo& titulo, const db::Dat
         b.VlrMulta = titulo.ValorMulta;
     b.Imagem = t.field(QStringLiteral("BC_IMAGEM")).value().toByteArray();
     b.CedenteEndereco = cedente_.EnderecoCedente;
-    b.CedenteCnpj = AplicarMascara(cedente_.CnpjCedente.mid(1, 14),
-                                   cedente_.CnpjCedente.size() >= 14 ? QStringLiteral("99.999.999/9999-99")
-                                                                     : QStringLiteral("999.999.999-99"));
+    b.CedenteCnpj = AplicarMascara(cedente_.CnpjCedente.mid(1, 14), cedente_.CnpjCedente.size() >= 14
+                                                                        ? QStringLiteral("99.999.999/9999-99")
+                                                                        : QStringLiteral("999.999.999-99"));
     b.LocalPagamento = titulo.LocalPagamento;
     b.cortar();
     return b;
@@ -574,17 +596,18 @@ void EmissaoBoletos::imprimirBoletoProprio(const db::DataSet& t)
     BoletoDados b;
     b.CedenteEndereco = cedente_.EnderecoCedente;
     if (bancoTitulo == 1)
-        b.CedenteEndereco += QStringLiteral(" - ") +
-                             AplicarMascara(cedente_.CnpjCedente.mid(1, 14), QStringLiteral("99.999.999/9999-99"));
-    b.CedenteCnpj = AplicarMascara(cedente_.CnpjCedente.mid(1, 14),
-                                   cedente_.CnpjCedente.size() >= 14 ? QStringLiteral("99.999.999/9999-99")
-                                                                     : QStringLiteral("999.999.999-99"));
+        b.CedenteEndereco += QStringLiteral(" - ") + AplicarMascara(cedente_.CnpjCedente.mid(1, 14),
+                                                                    QStringLiteral("99.999.999/9999-99"));
+    b.CedenteCnpj = AplicarMascara(cedente_.CnpjCedente.mid(1, 14), cedente_.CnpjCedente.size() >= 14
+                                                                        ? QStringLiteral("99.999.999/9999-99")
+                                                                        : QStringLiteral("999.999.999-99"));
 
     // The title as the bank module reads it.
     TgbTitulo titulo;
     TgbContaBancaria& conta = titulo.Cedente.ContaBancaria;
-    const QString moduloBanco =
-        banco356 ? QStringLiteral("356") : (bancoTitulo == 353 ? QStringLiteral("353") : QStringLiteral("033"));
+    const QString moduloBanco = banco356
+                                    ? QStringLiteral("356")
+                                    : (bancoTitulo == 353 ? QStringLiteral("353") : QStringLiteral("033"));
     conta.Banco.setCodigo(moduloBanco);
     conta.CodigoAgencia = s(t, "CT_AGENCIA");
     conta.DigitoAgencia = s(t, "CT_AGENCIADIG");
@@ -601,7 +624,8 @@ void EmissaoBoletos::imprimirBoletoProprio(const db::DataSet& t)
     b.NomeBanco = s(t, "BC_DESCRICAO");
     b.Cedente = cedente_.NomeCedente;
     b.Data = t.field(QStringLiteral("TI_DTAEMISSAO")).asDate();
-    b.NroDocumento = NumeroDocumento13(s(t, "TI_DUPLICATA"), int(t.field(QStringLiteral("TI_REGISTRO")).asInteger()));
+    b.NroDocumento =
+        NumeroDocumento13(s(t, "TI_DUPLICATA"), int(t.field(QStringLiteral("TI_REGISTRO")).asInteger()));
 
     const QString duplicata = s(t, "TI_DUPLICATA");
     try {

@@ -35,11 +35,12 @@ SorteioNossoNumero NossoNumeroConta::Sortear(int ctRegistro, const QString& cone
     for (int tentativa = 0;; ++tentativa) {
         try {
             db::UnitOfWork work(conexao);
-            QSqlQuery q = executar(work.database(),
-                                   QStringLiteral("update CONTAS set CT_NOSSONUMERO = coalesce(CT_NOSSONUMERO, 0) + 1\n"
-                                                  "where CT_REGISTRO = :Registro and coalesce(CT_LOCADO, 'N') <> 'S'\n"
-                                                  "returning CT_NOSSONUMERO"),
-                                   ctRegistro);
+            QSqlQuery q =
+                executar(work.database(),
+                         QStringLiteral("update CONTAS set CT_NOSSONUMERO = coalesce(CT_NOSSONUMERO, 0) + 1\n"
+                                        "where CT_REGISTRO = :Registro and coalesce(CT_LOCADO, 'N') <> 'S'\n"
+                                        "returning CT_NOSSONUMERO"),
+                         ctRegistro);
             SorteioNossoNumero s;
             if (q.next() && !q.value(0).isNull()) {
                 s.resultado = SorteioNossoNumero::Resultado::Sorteado;
@@ -50,7 +51,7 @@ SorteioNossoNumero NossoNumeroConta::Sortear(int ctRegistro, const QString& cone
             if (s.resultado == SorteioNossoNumero::Resultado::Sorteado)
                 return s;
             s.resultado = ContaTravada(ctRegistro, conexao) ? SorteioNossoNumero::Resultado::ContaTravada
-                                                             : SorteioNossoNumero::Resultado::SemConta;
+                                                            : SorteioNossoNumero::Resultado::SemConta;
             return s;
         } catch (const db::DatabaseError& e) {
             if (!conflito(e) || tentativa >= 50)
@@ -62,16 +63,18 @@ SorteioNossoNumero NossoNumeroConta::Sortear(int ctRegistro, const QString& cone
 
 bool NossoNumeroConta::ContaTravada(int ctRegistro, const QString& conexao)
 {
-    QSqlQuery q = executar(db::connection(conexao),
-                           QStringLiteral("select CT_LOCADO from CONTAS where CT_REGISTRO = :Registro"), ctRegistro);
+    QSqlQuery q =
+        executar(db::connection(conexao),
+                 QStringLiteral("select CT_LOCADO from CONTAS where CT_REGISTRO = :Registro"), ctRegistro);
     return q.next() && q.value(0).toString().trimmed() == QLatin1String("S");
 }
 
 void NossoNumeroConta::TravarConta(int ctRegistro, bool travar, const QString& conexao)
 {
     db::UnitOfWork work(conexao);
-    executar(work.database(), QStringLiteral("update CONTAS set CT_LOCADO = :Flag where CT_REGISTRO = :Registro"),
-             ctRegistro, travar ? QStringLiteral("S") : QStringLiteral("N"));
+    executar(work.database(),
+             QStringLiteral("update CONTAS set CT_LOCADO = :Flag where CT_REGISTRO = :Registro"), ctRegistro,
+             travar ? QStringLiteral("S") : QStringLiteral("N"));
     work.commit();
 }
 

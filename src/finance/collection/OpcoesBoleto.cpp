@@ -92,8 +92,10 @@ QStringList InstrucoesBanco(const QString& codigoBanco)
                 QStringLiteral("02 - Devolver se não pago até 15 dias após o vencimento"),
                 QStringLiteral("03 - Devolver se não pago até 30 dias após o vencimento"),
                 QStringLiteral("04 - Devolver só a pedido"),
-                QStringLiteral("05 - Acatar as instruções contidas no título"), QStringLiteral("06 - Protestar"),
-                QStringLiteral("07 - Não protestar"), QStringLiteral("08 - Não cobrar juros de mora")};
+                QStringLiteral("05 - Acatar as instruções contidas no título"),
+                QStringLiteral("06 - Protestar"),
+                QStringLiteral("07 - Não protestar"),
+                QStringLiteral("08 - Não cobrar juros de mora")};
     if (banco == 341)
         return {QStringLiteral("00 - Sem instrução"),
                 QStringLiteral("02 - Devolver se não pago até 05 dias após o vencimento"),
@@ -101,7 +103,8 @@ QStringList InstrucoesBanco(const QString& codigoBanco)
                 QStringLiteral("05 - Acatar as instruções contidas no título"),
                 QStringLiteral("06 - Devolver se não pago até 10 dias após o vencimento"),
                 QStringLiteral("07 - Devolver se não pago até 15 dias após o vencimento"),
-                QStringLiteral("09 - Protestar"), QStringLiteral("10 - Não protestar"),
+                QStringLiteral("09 - Protestar"),
+                QStringLiteral("10 - Não protestar"),
                 QStringLiteral("47 - Não cobrar juros de mora")};
     return {QStringLiteral("00 - Sem instrução")};
 }
@@ -109,10 +112,13 @@ QStringList InstrucoesBanco(const QString& codigoBanco)
 QString LimiteLinhasMensagem(const QString& codigoBanco, const QString& carteira, int linhas)
 {
     if (codigoBanco.toInt() != 341)
-        return linhas > 3 ? QStringLiteral("O número máximo de linhas permitido são 4 com 80 colunas.") : QString();
+        return linhas > 3 ? QStringLiteral("O número máximo de linhas permitido são 4 com 80 colunas.")
+                          : QString();
     if (carteira.trimmed() == QLatin1String("112"))
-        return linhas > 81 ? QStringLiteral("O número máximo de 81 linhas permitido para esta carteira.") : QString();
-    return linhas > 5 ? QStringLiteral("O número máximo de linhas permitido são 6 com 90 colunas.") : QString();
+        return linhas > 81 ? QStringLiteral("O número máximo de 81 linhas permitido para esta carteira.")
+                           : QString();
+    return linhas > 5 ? QStringLiteral("O número máximo de linhas permitido são 6 com 90 colunas.")
+                      : QString();
 }
 
 }  // namespace kv::finance_collection

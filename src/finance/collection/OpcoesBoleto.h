@@ -11,22 +11,22 @@ struct OpcoesBoleto {
     int TipoOperacao = 0;  // 0 print, 1 remittance, 2 test remittance
     bool remessa() const { return TipoOperacao == 1 || TipoOperacao == 2; }
 
-    QString ClienteTexto;  // the client edit (reduced code)
-    int Cliente = 0;       // its CFCODIGO
-    int Tipo = 0;          // TP_REGISTRO of the type edit, 0 for none
-    QString ContaTexto;    // the account edit (CT_CODIGO)
-    int ContaRegistro = 0; // CT_REGISTRO of the account shown
-    QString ContaMostrada; // the account's text beside the edit
+    QString ClienteTexto;   // the client edit (reduced code)
+    int Cliente = 0;        // its CFCODIGO
+    int Tipo = 0;           // TP_REGISTRO of the type edit, 0 for none
+    QString ContaTexto;     // the account edit (CT_CODIGO)
+    int ContaRegistro = 0;  // CT_REGISTRO of the account shown
+    QString ContaMostrada;  // the account's text beside the edit
     QString Carteira;
-    QString Arquivo;       // the remittance file
+    QString Arquivo;  // the remittance file
 
-    bool PorEmissao = false;  // dates on the issue date (else the due date)
+    bool PorEmissao = false;       // dates on the issue date (else the due date)
     QDate DataInicial, DataFinal;  // null when not given
 
     bool ClienteEmite = true;
     bool Percentual = true;  // fine and interest as percentages
     QString Multa, Mora, Protesto;
-    QString Mensagem;         // the message memo's text
+    QString Mensagem;  // the message memo's text
     bool GeraRegistro = true;
     QString Flash;
     QString TextoDemonstrativo;

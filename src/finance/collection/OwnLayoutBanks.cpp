@@ -76,7 +76,8 @@ QString BancoSantander::CampoLivre(const TgbTitulo& titulo) const
     const QString carteira = Carteira3(titulo.Carteira);
     if (!digitos(carteira, 3))
         throw CodigoBarrasInvalido(QStringLiteral("Carteira"));
-    return u'9' + cedente + nossoNumeroConferido(titulo, 12) + CalcularDigitoNossoNumero(titulo) + u'0' + carteira;
+    return u'9' + cedente + nossoNumeroConferido(titulo, 12) + CalcularDigitoNossoNumero(titulo) + u'0' +
+           carteira;
 }
 
 QString BancoReal::Agencia4(const TgbTitulo& titulo)

@@ -14,7 +14,10 @@ public:
     QString digitoBanco() const override;
     QString CalcularDigitoNossoNumero(const TgbTitulo& titulo) const override;
     QString CampoLivre(const TgbTitulo& titulo) const override;
-    EstiloLinhaDigitavel estiloLinhaDigitavel() const override { return EstiloLinhaDigitavel::PontoAntesDigito; }
+    EstiloLinhaDigitavel estiloLinhaDigitavel() const override
+    {
+        return EstiloLinhaDigitavel::PontoAntesDigito;
+    }
 
     // The carteira as the free field takes it: trimmed, zero-filled to 3,
     // cut to 3.

@@ -31,8 +31,8 @@ ui::ReportDocument RelBoletoEndereco::Documento(const QList<EnderecoLongo>& entr
         direita(18, QStringLiteral("Usuário: ") + usuario);
         direita(22, QStringLiteral("Página: %1 / %2").arg(p + 1).arg(paginas));
         const QString titulo = QStringLiteral("TÍTULOS COM PROBLEMAS NO ENDEREÇO");
-        doc.text(QPointF(x(0) + (largura - doc.textWidth(titulo, kArial, 12, true)) / 2, 30 * mm), titulo, kArial, 12,
-                 true);
+        doc.text(QPointF(x(0) + (largura - doc.textWidth(titulo, kArial, 12, true)) / 2, 30 * mm), titulo,
+                 kArial, 12, true);
         doc.rect(QRectF(QPointF(x(0), 33 * mm), QPointF(x(0) + largura, 43 * mm)));
         doc.text(QPointF(x(2), 37.5 * mm), QStringLiteral("CÓDIGO"), kArial, 8, true);
         doc.text(QPointF(x(22), 37.5 * mm), QStringLiteral("CLIENTE"), kArial, 8, true);

@@ -120,7 +120,9 @@ void parte(Pagina& pg, const BoletoDados& b, int numero, const QImage& logo)
     pg.legenda(colDireita, 30.2, QStringLiteral("(=) Valor do Documento"));
     pg.direita(direita, 35.6, FormatarMoeda(b.VlrTitulo), 8, true);
 
-    pg.legenda(0, 36.5, L("Instruções (Todas as informações deste bloqueto são de exclusiva responsabilidade do cedente.)"));
+    pg.legenda(
+        0, 36.5,
+        L("Instruções (Todas as informações deste bloqueto são de exclusiva responsabilidade do cedente.)"));
     double y = 42.0;
     for (const QString& linha : b.Instrucao.split(QLatin1Char('\n'))) {
         if (y > 66.5)
@@ -145,9 +147,12 @@ void parte(Pagina& pg, const BoletoDados& b, int numero, const QImage& logo)
     pg.legenda(0, 80.4, QStringLiteral("Sacador/Avalista"));
 
     if (numero == 1) {
-        pg.texto(0.5, 86.8, QStringLiteral("Recebimento através do cheque núm.") + QString(29, u' ') +
-                                QStringLiteral("do banco"), 7);
-        pg.texto(0.5, 89.8, QStringLiteral("Esta quitação só terá validade após o pagamento do cheque pelo"), 7);
+        pg.texto(0.5, 86.8,
+                 QStringLiteral("Recebimento através do cheque núm.") + QString(29, u' ') +
+                     QStringLiteral("do banco"),
+                 7);
+        pg.texto(0.5, 89.8, QStringLiteral("Esta quitação só terá validade após o pagamento do cheque pelo"),
+                 7);
         pg.texto(0.5, 92.8, QStringLiteral("banco sacado."), 7);
         pg.direita(direita, 86.8, QStringLiteral("Autenticação mecânica"), 7);
     } else if (numero == 2) {
@@ -192,10 +197,12 @@ QString TfrmBoletoprint::Legenda(const QString& legendaProjeto, const QString& b
         {QStringLiteral("Cedente"), QStringLiteral("Beneficiário")},
         {QStringLiteral("Sacado"), QStringLiteral("Pagador")},
         {QStringLiteral("Agência/Código Cedente"), QStringLiteral("Agência/Código Beneficiário")},
-        {QStringLiteral("Instruções (Todas as informações deste bloqueto são de exclusiva responsabilidade do "
-                        "cedente.)"),
-         QStringLiteral("Instruções (Todas as informações deste bloqueto são de exclusiva responsabilidade do "
-                        "Beneficiário.)")},
+        {QStringLiteral(
+             "Instruções (Todas as informações deste bloqueto são de exclusiva responsabilidade do "
+             "cedente.)"),
+         QStringLiteral(
+             "Instruções (Todas as informações deste bloqueto são de exclusiva responsabilidade do "
+             "Beneficiário.)")},
         {QStringLiteral("CPF/CNPJ do Sacado"), QStringLiteral("CPF/CNPJ do Pagador")}};
     return novas.value(legendaProjeto, legendaProjeto);
 }

@@ -19,7 +19,13 @@ enum class TTipoInscricao { tiPessoaFisica, tiPessoaJuridica, tiOutro };
 enum class TEmissaoBoleto { ebBancoEmite, ebClienteEmite, ebBancoReemite, ebBancoNaoReemite };
 enum class TTipoOcorrencia { toRemessaRegistrar, toRemessaBaixar, toRemessaOutrasOcorrencias };
 enum class TAceiteDocumento { adSim, adNao };
-enum class TEspecieDocumento { edDuplicataMercantil, edDuplicataServico, edRecibo, edNotaPromissoria, edOutros };
+enum class TEspecieDocumento {
+    edDuplicataMercantil,
+    edDuplicataServico,
+    edRecibo,
+    edNotaPromissoria,
+    edOutros
+};
 
 struct TgbEndereco {
     QString Rua, Numero, Complemento, Bairro, Cidade;

@@ -1,5 +1,5 @@
-#include "finance/collection/BankModule.h"
 #include "finance/collection/BoletoBarCode.h"
+#include "finance/collection/BankModule.h"
 #include "finance/collection/BoletoDigits.h"
 #include "finance/collection/OwnLayoutBanks.h"
 #include "finance/collection/TgbCobCodBar.h"
@@ -42,9 +42,9 @@ TEST(BoletoDigitsTest, NossoNumeroDigitForRemaindersZeroOneAndTen)
 
 TEST(BoletoDigitsTest, TheBarCodeDigitIsOneWhereTheRuleGivesZeroOrTen)
 {
-    EXPECT_EQ(CalcularDigitoCodigoBarras(QString(43, u'0')), 1);           // remainder 0: 11
-    EXPECT_EQ(CalcularDigitoCodigoBarras(QString(42, u'0') + u'6'), 1);    // remainder 1: 10
-    EXPECT_EQ(CalcularDigitoCodigoBarras(QString(42, u'0') + u'1'), 9);    // remainder 2
+    EXPECT_EQ(CalcularDigitoCodigoBarras(QString(43, u'0')), 1);         // remainder 0: 11
+    EXPECT_EQ(CalcularDigitoCodigoBarras(QString(42, u'0') + u'6'), 1);  // remainder 1: 10
+    EXPECT_EQ(CalcularDigitoCodigoBarras(QString(42, u'0') + u'1'), 9);  // remainder 2
 }
 
 TEST(BoletoDigitsTest, DueFactorRestartsAtOneThousandOnTheTenThousandthDay)
@@ -69,7 +69,8 @@ TEST(BoletoBarCodeTest, TheWorkedExampleOfBank033)
 
 TEST(BoletoBarCodeTest, Banks353And356)
 {
-    const TgbTitulo santander = tituloSantander(353, "7654321", "000000004567", "102", QDate(2025, 4, 15), "250.00");
+    const TgbTitulo santander =
+        tituloSantander(353, "7654321", "000000004567", "102", QDate(2025, 4, 15), "250.00");
     EXPECT_EQ(santander.CodigoBarras(), "35398105200000250009765432100000000456750102");
     EXPECT_EQ(santander.LinhaDigitavel(), "353997654.2 3210000000.2 0456750102.0 8 10520000025000");
 
@@ -90,8 +91,8 @@ TEST(BoletoBarCodeTest, Banks353And356)
 
 TEST(BoletoBarCodeTest, ACarteiraOfOneOrFourCharactersStillGivesFortyFourDigits)
 {
-    for (const auto& [carteira, esperada] :
-         {std::pair{"2", "002"}, std::pair{" 12 ", "012"}, std::pair{"101", "101"}, std::pair{"1234", "123"}}) {
+    for (const auto& [carteira, esperada] : {std::pair{"2", "002"}, std::pair{" 12 ", "012"},
+                                             std::pair{"101", "101"}, std::pair{"1234", "123"}}) {
         const TgbTitulo t =
             tituloSantander(33, "1234567", "000000000123", carteira, QDate(2025, 3, 10), "1234.56");
         const QString codigo = t.CodigoBarras();
@@ -122,7 +123,8 @@ TEST(BoletoBarCodeTest, ABarCodeThatWouldNotBeFortyFourDigitsIsRefusedNamingTheF
          "Valor do Documento"},
         {tituloSantander(33, "12345678", "000000000123", "101", QDate(2025, 3, 10), "10.00"),
          "Código da Empresa no Banco"},
-        {tituloSantander(33, "12A", "000000000123", "101", QDate(2025, 3, 10), "10.00"), "Código da Empresa no Banco"},
+        {tituloSantander(33, "12A", "000000000123", "101", QDate(2025, 3, 10), "10.00"),
+         "Código da Empresa no Banco"},
         {real, "Nosso Número"},
         {semConta, "Agência/Conta"},
     };

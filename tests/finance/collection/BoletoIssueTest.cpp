@@ -1,3 +1,4 @@
+#include "BoletoFixture.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/Formatting.h"
 #include "db/Connection.h"
@@ -8,7 +9,6 @@
 #include "finance/collection/OpcoesBoleto.h"
 #include "finance/collection/TgbTitulo.h"
 #include "support/TestEnvironment.h"
-#include "BoletoFixture.h"
 
 #include <QSet>
 #include <thread>
@@ -81,8 +81,10 @@ TEST_F(BoletoIssueTest, OwnLayoutTitlesThatCannotMakeFortyFourDigitsAreRefusedAn
     const QStringList t = textos();
     ASSERT_EQ(t.size(), 3) << t.join("|").toStdString();
     EXPECT_EQ(t[0], "Título 1: O campo Código da Empresa no Banco não cabe no código de barras do boleto.");
-    EXPECT_EQ(t[1], "É necessário cadastrar o \"CÓDIGO DA EMPRESA NO BANCO\"\nnas \"CONTAS BANCÁRIAS\" para imprimir "
-                    "este boleto.");
+    EXPECT_EQ(
+        t[1],
+        "É necessário cadastrar o \"CÓDIGO DA EMPRESA NO BANCO\"\nnas \"CONTAS BANCÁRIAS\" para imprimir "
+        "este boleto.");
     EXPECT_EQ(t[2], "Título 3: O campo Valor do Documento não cabe no código de barras do boleto.");
 }
 
@@ -137,7 +139,8 @@ TEST_F(BoletoIssueTest, NossoNumeroTextsByBankNewAndExisting)
         ASSERT_EQ(emissao.Cobranca.Titulos.size(), 1) << c.banco << " " << c.texto;
         EXPECT_EQ(emissao.Cobranca.Titulos[0].NossoNumero, c.texto) << c.banco << " " << c.carteira;
         EXPECT_EQ(aviso(registro), c.avisoDepois) << c.banco;
-        EXPECT_EQ(nossoNumero(registro), c.aviso.isValid() ? c.ultimo : c.ultimo + 1) << "existing numbers stay";
+        EXPECT_EQ(nossoNumero(registro), c.aviso.isValid() ? c.ultimo : c.ultimo + 1)
+            << "existing numbers stay";
     }
     EXPECT_TRUE(textos().isEmpty()) << textos().join("|").toStdString();
 }
@@ -147,9 +150,11 @@ TEST_F(BoletoIssueTest, TheTitlePropertiesAndTheLongAddressList)
     conta(1, 237, "09");
     titulo(1, 1, "1");
     titulo(2, 1, "2");
-    exec("UPDATE CLITITULOS SET TI_VLRDESCONTO = 1.005, TI_OBSERVACAO1 = ' ITEM A ', TI_OBSERVACAO3 = 'ITEM C'");
+    exec("UPDATE CLITITULOS SET TI_VLRDESCONTO = 1.005, TI_OBSERVACAO1 = ' ITEM A ', TI_OBSERVACAO3 = 'ITEM "
+         "C'");
     // 40 characters joined without separators: not listed.
-    exec("UPDATE CLIENTES SET CL_ENDERECO = 'RUA DAS FLORES AMARELAS', CL_NUMERO = '1234', CL_COMPLEMENTO = 'AP1', "
+    exec("UPDATE CLIENTES SET CL_ENDERECO = 'RUA DAS FLORES AMARELAS', CL_NUMERO = '1234', CL_COMPLEMENTO = "
+         "'AP1', "
          "CL_BAIRRO = 'CENTRO', CL_CIDADE = 'SA', CL_EST = 'SP'");
     emissao.opcoes.Multa = "2";
     emissao.opcoes.Mora = "0,5";
@@ -200,8 +205,9 @@ TEST_F(BoletoIssueTest, PackChecksAndTheLockedAccount)
     conta(1, 237, "09", "");
     titulo(1, 1, "1");
     ASSERT_TRUE(gerar(1));
-    EXPECT_EQ(textos(), QStringList({"Não existe um código de cadastro da empresa no banco.\nFavor verificar no "
-                                     "cadastro de contas bancarias."}));
+    EXPECT_EQ(textos(),
+              QStringList({"Não existe um código de cadastro da empresa no banco.\nFavor verificar no "
+                           "cadastro de contas bancarias."}));
     boxes_->clear();
     exec("UPDATE CONTAS SET CT_CODEMPRESABANCO = '1234567'");
     exec("UPDATE BANCOS SET BC_NUMEROARQUIVO = 0 WHERE BC_CODIGO = 237");
@@ -288,9 +294,11 @@ TEST_F(BoletoIssueTest, TheSelectionRules)
 
 TEST_F(BoletoIssueTest, TheAddressWithTheLowestPostalCodeIsUsed)
 {
-    exec("INSERT INTO CLI_EDCOBRANCA (CB_REGISTRO, CFCODIGO, CB_ENDERECO, CB_NUMERO, CB_CEP, CB_CIDADE, CB_ESTADO) "
+    exec("INSERT INTO CLI_EDCOBRANCA (CB_REGISTRO, CFCODIGO, CB_ENDERECO, CB_NUMERO, CB_CEP, CB_CIDADE, "
+         "CB_ESTADO) "
          "VALUES (1, 1, 'RUA DA COBRANCA', '5', '30000000', 'BH', 'MG')");
-    exec("INSERT INTO CLI_EDENTREGA (CG_REGISTRO, CFCODIGO, CG_ENDERECO, CG_NUMERO, CG_CEP, CG_CIDADE, CG_ESTADO) "
+    exec("INSERT INTO CLI_EDENTREGA (CG_REGISTRO, CFCODIGO, CG_ENDERECO, CG_NUMERO, CG_CEP, CG_CIDADE, "
+         "CG_ESTADO) "
          "VALUES (1, 1, 'RUA DA ENTREGA', '7', '10000000', 'SAO PAULO', 'SP')");
     const EmissaoBoletos::Endereco e = EmissaoBoletos::EnderecoCliente(1);
     EXPECT_EQ(e.Endereco, "RUA DA ENTREGA");
@@ -373,9 +381,11 @@ TEST_F(BoletoIssueTest, TheOptionsSurviveTheIniAndTheInstructionListsFollowTheBa
     EXPECT_EQ(InstrucoesBanco("341").value(8), "47 - Não cobrar juros de mora");
     EXPECT_EQ(InstrucoesBanco("033"), QStringList({"00 - Sem instrução"}));
     EXPECT_EQ(LimiteLinhasMensagem("033", "101", 3), "");
-    EXPECT_EQ(LimiteLinhasMensagem("033", "101", 4), "O número máximo de linhas permitido são 4 com 80 colunas.");
+    EXPECT_EQ(LimiteLinhasMensagem("033", "101", 4),
+              "O número máximo de linhas permitido são 4 com 80 colunas.");
     EXPECT_EQ(LimiteLinhasMensagem("341", "112", 81), "");
-    EXPECT_EQ(LimiteLinhasMensagem("341", "175", 6), "O número máximo de linhas permitido são 6 com 90 colunas.");
+    EXPECT_EQ(LimiteLinhasMensagem("341", "175", 6),
+              "O número máximo de linhas permitido são 6 com 90 colunas.");
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ TEST_F(BoletoPageTest, TheBarCodeOfThePrintedPageDecodesToTheFortyFourDigits)
     rodar("pdftoppm", {"-r", "150", "-png", arquivo, pasta.filePath("pagina")});
     const QStringList imagens = QDir(pasta.path()).entryList({"pagina*.png"});
     ASSERT_EQ(imagens.size(), 1);
-    const QString lido = rodar("zbarimg", {"-q", "-Sdisable", "-Si25.enable", pasta.filePath(imagens[0])}).trimmed();
+    const QString lido =
+        rodar("zbarimg", {"-q", "-Sdisable", "-Si25.enable", pasta.filePath(imagens[0])}).trimmed();
     EXPECT_EQ(lido, "I2/5:" + codigo);
     // Where pictures are asked for, the page as it prints.
     const QString shots = qEnvironmentVariable("KV_SHOTS");
@@ -82,17 +83,20 @@ TEST_F(BoletoPageTest, TheBarCodeOfThePrintedPageDecodesToTheFortyFourDigits)
 TEST_F(BoletoPageTest, ThePageTextFollowsTheBankWording)
 {
     const QString codigo = "03391101600001234569123456700000000012360101";
-    const QString novo = rodar("pdftotext", {"-layout", pdf(TfrmBoletoprint::Documento({boleto("033-7", codigo)}), "a.pdf"), "-"});
-    for (const char* t : {"Recibo do Pagador", "Beneficiário", "Pagador", "Agência/Código Beneficiário",
-                          "CPF/CNPJ do Pagador", "Ficha de Caixa", "Autenticação mecânica - Ficha de Compensação",
-                          "033991234.7 5670000000.5 0012360101.5 1 10160000123456", "1.234,56", "24,69",
-                          "PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO", "000000000123-6", "MULTA DE 2%"})
+    const QString novo = rodar(
+        "pdftotext", {"-layout", pdf(TfrmBoletoprint::Documento({boleto("033-7", codigo)}), "a.pdf"), "-"});
+    for (const char* t :
+         {"Recibo do Pagador", "Beneficiário", "Pagador", "Agência/Código Beneficiário",
+          "CPF/CNPJ do Pagador", "Ficha de Caixa", "Autenticação mecânica - Ficha de Compensação",
+          "033991234.7 5670000000.5 0012360101.5 1 10160000123456", "1.234,56", "24,69",
+          "PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO", "000000000123-6", "MULTA DE 2%"})
         EXPECT_TRUE(novo.contains(QString::fromUtf8(t))) << t;
     EXPECT_FALSE(novo.contains("Sacado "));
     EXPECT_FALSE(novo.contains("Cedente"));
 
     BoletoDados antigo = boleto("356-5", codigo);
-    const QString texto = rodar("pdftotext", {"-layout", pdf(TfrmBoletoprint::Documento({antigo}), "b.pdf"), "-"});
+    const QString texto =
+        rodar("pdftotext", {"-layout", pdf(TfrmBoletoprint::Documento({antigo}), "b.pdf"), "-"});
     for (const char* t : {"Recibo do Sacado", "Cedente", "Agência/Código Cedente", "CPF/CNPJ do Sacado",
                           "responsabilidade do cedente."})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
@@ -111,7 +115,8 @@ TEST_F(BoletoPageTest, OnePagePerRecordAndAnInvalidCodePrintsNoBars)
             n += e.kind == ui::ReportDocument::Element::Kind::Rect && e.filled;
         return n;
     };
-    EXPECT_EQ(preenchidos(0), 2 + 44 * 5 / 2 + 2);  // the start's two, five per pair of digits, the stop's two
+    EXPECT_EQ(preenchidos(0),
+              2 + 44 * 5 / 2 + 2);  // the start's two, five per pair of digits, the stop's two
     EXPECT_EQ(preenchidos(1), 0);
 }
 
@@ -140,13 +145,16 @@ TEST_F(BoletoPageTest, ALogoThatIsNoPictureLeavesTheLogoBoxesEmpty)
 
 TEST_F(BoletoPageTest, TheLongAddressReportListsEachEntryWithItsWholeAddress)
 {
-    const QList<EnderecoLongo> entradas{
-        {"00012", "CLIENTE UM LTDA", "RUA DAS PALMEIRAS MUITO LONGA 1234 SALA ", "RUA DAS PALMEIRAS MUITO LONGA 1234 SALA 5 CENTRO CAMPINAS SP"},
-        {"00034", "CLIENTE DOIS", "AV X 1 CJ 2 BAIRRO COM NOME COMPRIDO CID", "AV X 1 CJ 2 BAIRRO COM NOME COMPRIDO CIDADE SP"}};
+    const QList<EnderecoLongo> entradas{{"00012", "CLIENTE UM LTDA",
+                                         "RUA DAS PALMEIRAS MUITO LONGA 1234 SALA ",
+                                         "RUA DAS PALMEIRAS MUITO LONGA 1234 SALA 5 CENTRO CAMPINAS SP"},
+                                        {"00034", "CLIENTE DOIS", "AV X 1 CJ 2 BAIRRO COM NOME COMPRIDO CID",
+                                         "AV X 1 CJ 2 BAIRRO COM NOME COMPRIDO CIDADE SP"}};
     const QString texto = rodar(
-        "pdftotext", {"-layout", pdf(RelBoletoEndereco::Documento(entradas, "MARIA", QDate(2025, 3, 1)), "r.pdf"), "-"});
-    for (const char* t : {"TÍTULOS COM PROBLEMAS NO ENDEREÇO", "Usuário: MARIA", "Página: 1 / 1", "Data: 01/03/2025",
-                          "CÓDIGO", "ENDEREÇO COMPLETO", "00012", "CLIENTE DOIS",
+        "pdftotext",
+        {"-layout", pdf(RelBoletoEndereco::Documento(entradas, "MARIA", QDate(2025, 3, 1)), "r.pdf"), "-"});
+    for (const char* t : {"TÍTULOS COM PROBLEMAS NO ENDEREÇO", "Usuário: MARIA", "Página: 1 / 1",
+                          "Data: 01/03/2025", "CÓDIGO", "ENDEREÇO COMPLETO", "00012", "CLIENTE DOIS",
                           "RUA DAS PALMEIRAS MUITO LONGA 1234 SALA 5 CENTRO CAMPINAS SP"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
     EXPECT_LT(texto.indexOf("00012"), texto.indexOf("00034"));

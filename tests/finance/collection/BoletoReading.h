@@ -38,7 +38,8 @@ inline QString codigoDaLinha(const QString& linha)
         EXPECT_EQ(referenciaModulo10(c.left(c.size() - 1)), c.right(1).toInt()) << "campo " << i + 1;
         semPonto << c.left(c.size() - 1);
     }
-    return semPonto[0].left(4) + campos.value(3) + campos.value(4) + semPonto[0].mid(4) + semPonto[1] + semPonto[2];
+    return semPonto[0].left(4) + campos.value(3) + campos.value(4) + semPonto[0].mid(4) + semPonto[1] +
+           semPonto[2];
 }
 
 inline QString rodar(const QString& programa, const QStringList& argumentos)

@@ -1,5 +1,5 @@
-#include "finance/collection/BankModule.h"
 #include "finance/collection/CollectionBanks.h"
+#include "finance/collection/BankModule.h"
 #include "finance/collection/TfrmBoletoprint.h"
 #include "finance/collection/TgbTitulo.h"
 #include "support/TestDatabase.h"
@@ -42,7 +42,8 @@ struct Exemplo {
 
 std::vector<Exemplo> exemplos()
 {
-    TgbTitulo itau198 = titulo(341, "0057", "12345", "198", "54321", "12345678", QDate(2025, 7, 15), "1500.50");
+    TgbTitulo itau198 =
+        titulo(341, "0057", "12345", "198", "54321", "12345678", QDate(2025, 7, 15), "1500.50");
     itau198.NumeroDocumento = "1234";
     return {
         {"237", titulo(237, "1234", "0012345", "09", "1", "125", QDate(2025, 6, 30), "150.00"), "5",
@@ -52,12 +53,12 @@ std::vector<Exemplo> exemplos()
         {"341 198", itau198, "5", "34196114300001500501981234567800012345432150"},
         {"104", titulo(104, "1234", "1", "RG", "005507", "19", QDate(2025, 8, 1), "321.00"), "7",
          "10491116000000321000055077000100040000000190"},
-        {"001 convênio 7", titulo(1, "1584", "00210169", "17", "1234567", "89", QDate(2025, 9, 10), "99.99"), "",
-         "00193120000000099990000001234567000000008917"},
-        {"001 convênio 6", titulo(1, "1584", "00210169", "18", "123456", "77", QDate(2025, 9, 10), "99.99"), "7",
-         "00199120000000099991234560007715840021016918"},
-        {"001 convênio 4", titulo(1, "1584", "00210169", "18", "1234", "77", QDate(2025, 9, 10), "99.99"), "1",
-         "00193120000000099991234000007715840021016918"},
+        {"001 convênio 7", titulo(1, "1584", "00210169", "17", "1234567", "89", QDate(2025, 9, 10), "99.99"),
+         "", "00193120000000099990000001234567000000008917"},
+        {"001 convênio 6", titulo(1, "1584", "00210169", "18", "123456", "77", QDate(2025, 9, 10), "99.99"),
+         "7", "00199120000000099991234560007715840021016918"},
+        {"001 convênio 4", titulo(1, "1584", "00210169", "18", "1234", "77", QDate(2025, 9, 10), "99.99"),
+         "1", "00193120000000099991234000007715840021016918"},
     };
 }
 
@@ -80,7 +81,8 @@ TEST(CollectionBanksTest, TheBanksDigitRules)
         TgbTitulo t = titulo(237, "1234", "1", carteira, "", nosso, QDate(2025, 1, 1), "1");
         EXPECT_EQ(bradesco.CalcularDigitoNossoNumero(t), digito) << carteira << "/" << nosso;
     }
-    EXPECT_EQ(bradesco.NossoNumeroImpresso(titulo(237, "1", "1", "19", "", "2", QDate(), "1")), "19/00000000002-8");
+    EXPECT_EQ(bradesco.NossoNumeroImpresso(titulo(237, "1", "1", "19", "", "2", QDate(), "1")),
+              "19/00000000002-8");
 
     // Itaú: agency 0057 and account 12345 have the DAC 7; the carteiras that
     // leave agency and account out of the number's DAC do not follow them.
@@ -104,9 +106,11 @@ TEST(CollectionBanksTest, TheBanksDigitRules)
                   titulo(1, "1", "1", "18", "1234", "2", QDate(), "1")),
               "X");
     EXPECT_EQ(BancoCaixa::DigitoCaixa("005507"), "7");
-    EXPECT_EQ(BankModules::exigir("104").AgenciaCodigoImpresso(titulo(104, "1234", "", "", "5507", "", QDate(), "1")),
+    EXPECT_EQ(BankModules::exigir("104").AgenciaCodigoImpresso(
+                  titulo(104, "1234", "", "", "5507", "", QDate(), "1")),
               "1234/005507-7");
-    EXPECT_EQ(BancoCaixa::NossoNumero17(titulo(104, "", "", "SR", "", "19", QDate(), "1")), "24000000000000019");
+    EXPECT_EQ(BancoCaixa::NossoNumero17(titulo(104, "", "", "SR", "", "19", QDate(), "1")),
+              "24000000000000019");
 }
 
 TEST(CollectionBanksTest, FieldsThatDoNotFitAreRefusedByName)

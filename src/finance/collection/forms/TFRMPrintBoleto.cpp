@@ -15,13 +15,13 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -133,8 +133,8 @@ TFRMPrintBoleto::TFRMPrintBoleto(QWidget* parent) : QDialog(parent)
     cbEmissao = nomeado<QCheckBox>(gbData, "cbEmissao");
     cbEmissao->setText(QStringLiteral("Cliente Emite Boleto"));
     cbEmissao->setChecked(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{ckEmissao, ckVencimento, maDataInicial, new QLabel("a", gbData),
-                                                      maDataFinal, cbEmissao})
+    for (QWidget* w : std::initializer_list<QWidget*>{ckEmissao, ckVencimento, maDataInicial,
+                                                      new QLabel("a", gbData), maDataFinal, cbEmissao})
         ld->addWidget(w);
     raiz->addWidget(gbData);
 
@@ -278,8 +278,9 @@ TFRMPrintBoleto::TFRMPrintBoleto(QWidget* parent) : QDialog(parent)
         edtContaExit();
     };
     emissao_.CobrancaExterna = [this] {
-        MessageService::warning(caption(), QStringLiteral("Os boletos desta conta são emitidos pelo sistema externo "
-                                                          "de cobrança, que não está instalado nesta estação."));
+        MessageService::warning(caption(),
+                                QStringLiteral("Os boletos desta conta são emitidos pelo sistema externo "
+                                               "de cobrança, que não está instalado nesta estação."));
     };
 }
 
@@ -306,7 +307,8 @@ bool TFRMPrintBoleto::eventFilter(QObject* objeto, QEvent* evento)
     if (objeto == mmInstrucoes) {
         // Enter breaks the line there, within the bank's line limit.
         if (enter) {
-            const QString limite = LimiteLinhasMensagem(CodigoBanco, edtCarteira->text(), mmInstrucoes->blockCount());
+            const QString limite =
+                LimiteLinhasMensagem(CodigoBanco, edtCarteira->text(), mmInstrucoes->blockCount());
             if (!limite.isEmpty()) {
                 MessageService::information(caption(), limite);
                 return true;
@@ -451,8 +453,8 @@ void TFRMPrintBoleto::rgTipoOperacaoClick()
         carregarInstrucoesBanco();
     const bool remessa = !rgImprimir->isChecked();
     BtnImprimir->setText(remessa ? QStringLiteral("Gerar Remessa") : QStringLiteral("&Imprimir"));
-    for (QWidget* w : std::initializer_list<QWidget*>{gbInstrucoesRemessa, cbInstrucao1, cbInstrucao2, edtArquivo,
-                                                      spArquivo})
+    for (QWidget* w : std::initializer_list<QWidget*>{gbInstrucoesRemessa, cbInstrucao1, cbInstrucao2,
+                                                      edtArquivo, spArquivo})
         w->setEnabled(remessa);
     edtImprimeItens->setChecked(!remessa);
     if (remessa) {
@@ -556,7 +558,9 @@ void TFRMPrintBoleto::BtnImprimirClick()
     }
     QDate di, df;
     // A masked edit left empty reads as its separators alone.
-    auto texto = [](const QLineEdit* e) { return QString(e->text()).remove(u'/').trimmed().isEmpty() ? QString() : e->text(); };
+    auto texto = [](const QLineEdit* e) {
+        return QString(e->text()).remove(u'/').trimmed().isEmpty() ? QString() : e->text();
+    };
     const int erro = EmissaoBoletos::ValidarDatas(texto(maDataInicial), texto(maDataFinal), di, df);
     if (erro != 0) {
         (erro == 1 ? maDataInicial : maDataFinal)->setFocus();
@@ -582,9 +586,10 @@ void TFRMPrintBoleto::BtnImprimirClick()
     const bool ok = emissao_.GerarBoletos();
     EmpresaTitulos = emissao_.EmpresaTitulos;
     if (ok && o.remessa() && emissao_.TituloDoPacote) {
-        MessageService::information(caption(), QStringLiteral("O arquivo de remessa do banco %1 ainda não é gerado "
-                                                              "por este programa: nenhum arquivo foi gravado.")
-                                                   .arg(emissao_.CodigoBanco));
+        MessageService::information(caption(),
+                                    QStringLiteral("O arquivo de remessa do banco %1 ainda não é gerado "
+                                                   "por este programa: nenhum arquivo foi gravado.")
+                                        .arg(emissao_.CodigoBanco));
         if (!emissao_.MemEndereco.isEmpty()) {
             TFrmBoletoErroEnd lista(this);
             lista.Carregar(emissao_.MemEndereco);

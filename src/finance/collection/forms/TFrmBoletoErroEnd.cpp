@@ -20,15 +20,17 @@ TFrmBoletoErroEnd::TFrmBoletoErroEnd(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Boletos"));
     resize(760, 360);
     auto* raiz = new QVBoxLayout(this);
-    auto* aviso = new QLabel(QStringLiteral("Os títulos abaixo excederam o limite máximo de 40 caractéres para o campo endereço."), this);
+    auto* aviso = new QLabel(
+        QStringLiteral("Os títulos abaixo excederam o limite máximo de 40 caractéres para o campo endereço."),
+        this);
     QFont f = aviso->font();
     f.setBold(true);
     aviso->setFont(f);
     raiz->addWidget(aviso);
     Grid = new QTableWidget(0, 4, this);
     Grid->setObjectName(QStringLiteral("DBGrid1"));
-    Grid->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Razão"), QStringLiteral("Endereço Boleto"),
-                                     QStringLiteral("Endereço Completo")});
+    Grid->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Razão"),
+                                     QStringLiteral("Endereço Boleto"), QStringLiteral("Endereço Completo")});
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->horizontalHeader()->setStretchLastSection(true);
@@ -64,7 +66,8 @@ void TFrmBoletoErroEnd::BtnImprimirClick()
 {
     if (memEndereco_.isEmpty())
         return;
-    ui::TFrmQckrptPreview preview(RelBoletoEndereco::Documento(memEndereco_, users::dadosUsuario().Nome), this);
+    ui::TFrmQckrptPreview preview(RelBoletoEndereco::Documento(memEndereco_, users::dadosUsuario().Nome),
+                                  this);
     ModalRunner::exec(preview);
 }
 
