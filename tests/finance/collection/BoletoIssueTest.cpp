@@ -54,6 +54,31 @@ TEST_F(BoletoIssueTest, Bank033PrintsItsOwnPageFromTheDocumentNumberAndWritesNot
     EXPECT_TRUE(paginas.value(0).Instrucao.isEmpty());
 }
 
+TEST_F(BoletoIssueTest, Banks356And353OnTheirOwnPage)
+{
+    conta(1, 356);
+    titulo(1, 1, "98765", QDate(2025, 2, 1), "99.90");
+    ASSERT_TRUE(gerar(1));
+    ASSERT_EQ(paginas.size(), 1) << textos().join("|").toStdString();
+    EXPECT_EQ(paginas[0].Banco, "356-5");
+    EXPECT_EQ(paginas[0].NossoNumero, "0000000098765");
+    EXPECT_EQ(paginas[0].AgConta, "1234-5678901/4");
+    EXPECT_EQ(paginas[0].Conta, "5678901");
+    EXPECT_EQ(paginas[0].CodigoBarra, "35694997900000099901234567890140000000098765");
+    EXPECT_EQ(paginas[0].LinhaDigit, "35691.23452 67890.140006 00000.987651 4 99790000009990");
+
+    paginas.clear();
+    exec("DELETE FROM CLITITULOS");
+    conta(2, 353, "102", "7654321");
+    titulo(2, 2, "4567", QDate(2025, 4, 15), "250.00");
+    emissao.opcoes.Carteira = "102";
+    ASSERT_TRUE(gerar(2));
+    ASSERT_EQ(paginas.size(), 1) << textos().join("|").toStdString();
+    EXPECT_EQ(paginas[0].Banco, "353-0");
+    EXPECT_EQ(paginas[0].CodigoBarra, "35398105200000250009765432100000000456750102");
+    EXPECT_EQ(paginas[0].LinhaDigit, "353997654.2 3210000000.2 0456750102.0 8 10520000025000");
+}
+
 TEST_F(BoletoIssueTest, ADocumentThatIsNoNumberTakesTheTitleKeyZeroFilled)
 {
     conta(1, 33);
