@@ -7,14 +7,6 @@ namespace kv::finance_collection {
 
 namespace {
 
-bool soDigitos(const QString& texto)
-{
-    for (const QChar c : texto)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
-
 QString campoConferido(const QString& digitos, EstiloLinhaDigitavel estilo)
 {
     const QString dv = QString::number(CalcularModulo10(digitos));
@@ -43,7 +35,7 @@ QString MontarCodigoBarras(const PartesCodigoBarras& partes)
     const QString valor = ValorCodigoBarras(partes.valor);
     if (valor.size() != 10 || partes.valor.sign() < 0)
         throw CodigoBarrasInvalido(QStringLiteral("Valor do Documento"));
-    if (partes.campoLivre.size() != 25 || !soDigitos(partes.campoLivre))
+    if (partes.campoLivre.size() != 25 || !SoDigitos(partes.campoLivre))
         throw CodigoBarrasInvalido(QStringLiteral("Campo Livre"));
     const QString semDigito = banco + u'9' + FatorVencimento(partes.vencimento) + valor + partes.campoLivre;
     const int dac = CalcularDigitoCodigoBarras(semDigito);
@@ -52,7 +44,7 @@ QString MontarCodigoBarras(const PartesCodigoBarras& partes)
 
 QString MontarLinhaDigitavel(const QString& codigoBarras, EstiloLinhaDigitavel estilo)
 {
-    if (codigoBarras.size() != 44 || !soDigitos(codigoBarras))
+    if (codigoBarras.size() != 44 || !SoDigitos(codigoBarras))
         throw CodigoBarrasInvalido(QStringLiteral("Código de Barras"));
     const QString livre = codigoBarras.mid(19);
     return QStringList{campoConferido(codigoBarras.left(4) + livre.left(5), estilo),

@@ -5,6 +5,14 @@
 
 namespace kv::finance_collection {
 
+bool SoDigitos(QStringView texto)
+{
+    for (const QChar c : texto)
+        if (c < u'0' || c > u'9')
+            return false;
+    return !texto.isEmpty();
+}
+
 int CalcularModulo10(QStringView digitos)
 {
     int soma = 0;

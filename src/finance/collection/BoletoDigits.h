@@ -11,6 +11,9 @@
 // three checked fields of its typing line.
 namespace kv::finance_collection {
 
+// Whether the text is not empty and holds only the digits 0 to 9.
+bool SoDigitos(QStringView texto);
+
 // Modulo 10: weights 2, 1, 2, 1 ... from the rightmost digit, a product over 9
 // counted as the sum of its digits; 10 less the remainder, 0 for remainder 0.
 // Used for the typing line's fields and the collection digit of bank 356.

@@ -11,21 +11,13 @@ namespace kv::finance_collection {
 
 namespace {
 
-bool soDigitos(const QString& t)
-{
-    for (const QChar c : t)
-        if (c < u'0' || c > u'9')
-            return false;
-    return !t.isEmpty();
-}
-
 // A number typed in a registry field as `tamanho` digits: leading zeros
 // beyond the width dropped, zeros put in front up to it. Anything but digits
 // comes back as it is, for the table to refuse.
 QString ajustar(const QString& texto, int tamanho)
 {
     QString t = texto.trimmed();
-    if (!soDigitos(t))
+    if (!SoDigitos(t))
         return t;
     while (t.size() > tamanho && t.startsWith(u'0'))
         t.remove(0, 1);
@@ -45,7 +37,7 @@ QString MontarCampoLivre(std::initializer_list<CampoLivreCampo> tabela, const QH
     for (const CampoLivreCampo& c : tabela) {
         const QString chave = QString::fromLatin1(c.peca);
         QString valor = pecas.value(chave);
-        if (!soDigitos(valor) && !valor.isEmpty())
+        if (!SoDigitos(valor) && !valor.isEmpty())
             throw CodigoBarrasInvalido(QString::fromUtf8(c.nome));
         valor = CompletarZeros(valor, c.tamanho);
         if (valor.size() != c.tamanho)
@@ -77,7 +69,7 @@ namespace {
 QString convenio(const TgbTitulo& t)
 {
     const QString c = t.CodCedenteBanco.trimmed();
-    if (!soDigitos(c) || (c.size() != 4 && c.size() != 6 && c.size() != 7))
+    if (!SoDigitos(c) || (c.size() != 4 && c.size() != 6 && c.size() != 7))
         throw CodigoBarrasInvalido(QStringLiteral("Convênio"));
     return c;
 }
@@ -155,7 +147,7 @@ QString BancoCaixa::NossoNumero17(const TgbTitulo& t)
                                    : QStringLiteral("1");
     const QString n = t.NossoNumero.trimmed();
     // A number already in the 17-digit form keeps it.
-    if (n.size() == 17 && soDigitos(n))
+    if (n.size() == 17 && SoDigitos(n))
         return n;
     return modalidade + u'4' + ajustar(n, 15);
 }
@@ -163,7 +155,7 @@ QString BancoCaixa::NossoNumero17(const TgbTitulo& t)
 QString BancoCaixa::CalcularDigitoNossoNumero(const TgbTitulo& t) const
 {
     const QString nn = NossoNumero17(t);
-    if (!soDigitos(nn) || nn.size() != 17)
+    if (!SoDigitos(nn) || nn.size() != 17)
         throw CodigoBarrasInvalido(QStringLiteral("Nosso Número"));
     return DigitoCaixa(nn);
 }
@@ -171,10 +163,10 @@ QString BancoCaixa::CalcularDigitoNossoNumero(const TgbTitulo& t) const
 QString BancoCaixa::CampoLivre(const TgbTitulo& t) const
 {
     const QString nn = NossoNumero17(t);
-    if (!soDigitos(nn) || nn.size() != 17)
+    if (!SoDigitos(nn) || nn.size() != 17)
         throw CodigoBarrasInvalido(QStringLiteral("Nosso Número"));
     const QString beneficiario = ajustar(t.CodCedenteBanco, 6);
-    if (!soDigitos(beneficiario) || beneficiario.size() != 6)
+    if (!SoDigitos(beneficiario) || beneficiario.size() != 6)
         throw CodigoBarrasInvalido(QStringLiteral("Código do Beneficiário"));
     const QHash<QString, QString> p{
         {"beneficiario", beneficiario}, {"dvBeneficiario", DigitoCaixa(beneficiario)},

@@ -10,12 +10,7 @@ namespace {
 
 bool digitos(const QString& texto, int tamanho)
 {
-    if (texto.size() != tamanho)
-        return false;
-    for (const QChar c : texto)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
+    return texto.size() == tamanho && SoDigitos(texto);
 }
 
 QString nossoNumeroConferido(const TgbTitulo& titulo, int tamanho)
