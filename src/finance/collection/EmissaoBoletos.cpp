@@ -530,7 +530,7 @@ void EmissaoBoletos::gerarBoletoCobranca(const db::DataSet& t)
         ++titulosTeste_;
     }
 
-    if (aviso.isEmpty()) {
+    if (aviso.isEmpty() && !Boleto.NossoNumero.isEmpty()) {
         QString novo = Boleto.NossoNumero;
         if (banco237)
             novo += Boleto.CalcularDigitoNossoNumero();
