@@ -1,5 +1,6 @@
 #include "finance/collection/EmissaoBoletos.h"
 
+#include "common/BusinessLookups.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/Formatting.h"
 #include "common/ImportTextRoutines.h"
@@ -482,7 +483,8 @@ void EmissaoBoletos::gerarBoletoCobranca(const db::DataSet& t)
         } else {
             texto = QString::number(n);
         }
-        if (existente && s(t, "CT_CARTEIRA").trimmed() == QLatin1String("112")) {
+        // The carteira of the account chosen on the form, as the issue reads it.
+        if (existente && ContaCarteira112(opcoes.ContaTexto.trimmed().toInt())) {
             const int tamanho = banco == 1 && (codEmpresaBanco.size() == 6 || codEmpresaBanco.size() == 7)
                                     ? int(texto.size())
                                     : int(FormatarNossoNumero(CodigoBanco, n).size());
