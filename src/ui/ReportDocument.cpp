@@ -98,13 +98,24 @@ void ReportDocument::line(const QPointF& from, const QPointF& to)
 
 void ReportDocument::image(const QRectF& box, const QImage& picture, int pagina)
 {
+    addImage(box, picture, pagina, false);
+}
+
+void ReportDocument::addImage(const QRectF& box, const QImage& picture, int pagina, bool stretch)
+{
     if (picture.isNull() || box.isEmpty() || pagina >= pageCount())
         return;
     Element e;
     e.kind = Element::Kind::Image;
     e.rect = box;
     e.image = picture;
+    e.stretch = stretch;
     (pagina < 0 ? current() : pages_[pagina]).elements.append(e);
+}
+
+void ReportDocument::stretchedImage(const QRectF& box, const QImage& picture)
+{
+    addImage(box, picture, -1, true);
 }
 
 double ReportDocument::charWidth(const QString& family, double pointSize, bool bold) const
@@ -168,7 +179,8 @@ void ReportDocument::render(int index, QPainter& painter, const QRectF& target) 
             painter.drawLine(e.rect.topLeft(), e.rect.bottomRight());
             break;
         case Element::Kind::Image: {
-            const QSizeF tamanho = QSizeF(e.image.size()).scaled(e.rect.size(), Qt::KeepAspectRatio);
+            const QSizeF tamanho =
+                e.stretch ? e.rect.size() : QSizeF(e.image.size()).scaled(e.rect.size(), Qt::KeepAspectRatio);
             painter.drawImage(QRectF(e.rect.topLeft(), tamanho), e.image);
             break;
         }

@@ -29,6 +29,7 @@ public:
         QColor color = Qt::black;
         bool filled = false;
         QImage image;
+        bool stretch = false;  // image: fills the whole box instead of keeping its proportions
     };
     struct Page {
         QList<Element> elements;
@@ -53,6 +54,8 @@ public:
     // A picture scaled into the box, keeping its proportions, on the current
     // page or on page `pagina` (a null picture draws nothing).
     void image(const QRectF& box, const QImage& picture, int pagina = -1);
+    // A picture stretched over the whole box (a logo box of a fixed size).
+    void stretchedImage(const QRectF& box, const QImage& picture);
 
     // Width of `count` characters of a fixed-pitch font, in units.
     double charWidth(const QString& family, double pointSize, bool bold = false) const;
@@ -74,6 +77,7 @@ public:
 
 private:
     Page& current();
+    void addImage(const QRectF& box, const QImage& picture, int pagina, bool stretch);
     QList<Page> pages_;
 };
 

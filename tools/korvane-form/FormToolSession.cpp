@@ -10,6 +10,7 @@
 #include "finance/bank/forms/BankForms.h"
 #include "finance/payables/forms/PayablesForms.h"
 #include "finance/collection/forms/TFrm_Email.h"
+#include "finance/collection/forms/TFRMPrintBoleto.h"
 #include "finance/receivables/forms/ReceivablesForms.h"
 #include "platform/MessageService.h"
 #include "platform/Registry.h"
@@ -67,6 +68,7 @@ void FormToolSession::registrarFormularios()
     finance::bank::installBankForms();
     ui::installSharedForms();
     finance_collection::TFrm_Email::registrar();
+    finance_collection::TFRMPrintBoleto::registrar();
 }
 
 QString FormToolSession::legendaDoPrograma(const QString& programa)

@@ -30,7 +30,7 @@ db::DataSet* BankAccountRules::criarQuContas(QObject* parent)
                           "CT_CONTA", "CT_DIG", "CT_CONTACOMPLETA", "CT_TIPO", "CT_RELACAO", "CT_CTCTB",
                           "CT_CARTEIRA", "CT_NOSSONUMERO", "CT_CODEMPRESABANCO", "LT_CODIGO", "CT_LAYOUT_COBREBEMX",
                           "CT_NUMCHEQUE", "CT_MOVBANCARIA", "CT_DEBPENDENTES", "CT_CREPENDENTES",
-                          "CT_LIBERACONTABILIDADE"})
+                          "CT_LIBERACONTABILIDADE", "CT_COBRANCAEXTERNA"})
         colunas << QString::fromLatin1(c);
     auto* q = registries::criarConsultaCadastro(parent, QStringLiteral("select * from contas\nwhere ct_registro = :Data1"),
                                                 QStringLiteral("CONTAS"), colunas, QStringLiteral("CT_REGISTRO"));
@@ -61,6 +61,7 @@ void BankAccountRules::preencherNovo(db::DataSet& contas, int codigo)
     contas.setValue(QStringLiteral("CT_DEBPENDENTES"), QStringLiteral("N"));
     contas.setValue(QStringLiteral("CT_CREPENDENTES"), QStringLiteral("N"));
     contas.setValue(QStringLiteral("CT_LIBERACONTABILIDADE"), QStringLiteral("S"));
+    contas.setValue(QStringLiteral("CT_COBRANCAEXTERNA"), QStringLiteral("N"));
 }
 
 QString BankAccountRules::agencia(const QString& digitada)

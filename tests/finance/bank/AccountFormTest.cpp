@@ -75,6 +75,7 @@ TEST_F(AccountFormTest, ANewAccountGetsTheNextCodeItsDefaultsAndAPaddedAgency)
                      "CT_MOVBANCARIA || CT_LIBERACONTABILIDADE || '/' || CT_LAYOUT_COBREBEMX FROM CONTAS")
                   .toString(),
               "1/000012/45-6/C/NS/Padrao");
+    EXPECT_EQ(scalar("SELECT CT_COBRANCAEXTERNA FROM CONTAS").toString(), "N");
     EXPECT_GT(scalar("SELECT CT_REGISTRO FROM CONTAS").toInt(), 0);
     clicar(f, "TBtnIncluir");
     EXPECT_EQ(f.DBEdCodigo->text(), "2");

@@ -116,6 +116,8 @@ TfrmCadCCorrente::TfrmCadCCorrente(QWidget* parent)
     DBChCrePendentes->setText(QString::fromUtf8("Deixar Créditos Pendentes"));
     DBChLiberaContabilidade = ui::namedWidget<QCheckBox>(p, "DBChLiberaContabilidade");
     DBChLiberaContabilidade->setText(QStringLiteral("Liberar para Contabilidade"));
+    DBChCobrancaExterna = ui::namedWidget<QCheckBox>(p, "DBChCobrancaExterna");
+    DBChCobrancaExterna->setText(QString::fromUtf8("Boletos pelo sistema externo de cobrança"));
 
     auto* tipo = ui::namedWidget<QGroupBox>(p, "GbTipo");
     tipo->setTitle(QStringLiteral(" Tipo "));
@@ -175,7 +177,8 @@ TfrmCadCCorrente::TfrmCadCCorrente(QWidget* parent)
     g->addWidget(DBChMovBancaria, l, 0);
     g->addWidget(DBChDebPendentes, l, 1, 1, 3);
     g->addWidget(DBChCrePendentes, l++, 4, 1, 3);
-    g->addWidget(DBChLiberaContabilidade, l++, 0);
+    g->addWidget(DBChLiberaContabilidade, l, 0);
+    g->addWidget(DBChCobrancaExterna, l++, 1, 1, 4);
     g->setRowStretch(l, 1);
     g->setColumnStretch(6, 1);
 
@@ -203,6 +206,7 @@ TfrmCadCCorrente::TfrmCadCCorrente(QWidget* parent)
     ligar("CT_DEBPENDENTES", DBChDebPendentes);
     ligar("CT_CREPENDENTES", DBChCrePendentes);
     ligar("CT_LIBERACONTABILIDADE", DBChLiberaContabilidade);
+    ligar("CT_COBRANCAEXTERNA", DBChCobrancaExterna);
 
     pesquisaBanco = [] { return resultado(&ui::PesquisaBanco, QStringLiteral("TfrmBancos")); };
     pesquisaPlano = [] { return ui::PesquisarPlanoContas(); };

@@ -57,6 +57,7 @@ public:
     QCheckBox* DBChDebPendentes = nullptr;
     QCheckBox* DBChCrePendentes = nullptr;
     QCheckBox* DBChLiberaContabilidade = nullptr;
+    QCheckBox* DBChCobrancaExterna = nullptr;
     QButtonGroup* RgTipo = nullptr;
 
     // The searches the buttons run (the search dialogs by default), each

@@ -1,0 +1,91 @@
+#include "finance/collection/BankModule.h"
+
+#include "common/Formatting.h"
+#include "finance/collection/CollectionBanks.h"
+#include "finance/collection/OwnLayoutBanks.h"
+
+#include <QHash>
+#include <QMutex>
+
+namespace kv::finance_collection {
+
+namespace {
+
+QString chave(const QString& codigo)
+{
+    bool ok = false;
+    const int n = codigo.trimmed().toInt(&ok);
+    return ok ? StrZero(n, 3) : codigo.trimmed();
+}
+
+struct Registro {
+    QMutex mutex;
+    QHash<QString, std::shared_ptr<const BankModule>> modulos;
+    void embutidos()
+    {
+        modulos.clear();
+        for (auto m : {std::shared_ptr<const BankModule>(std::make_shared<BancoSantander>(33)),
+                       std::shared_ptr<const BankModule>(std::make_shared<BancoSantander>(353)),
+                       std::shared_ptr<const BankModule>(std::make_shared<BancoReal>()),
+                       std::shared_ptr<const BankModule>(std::make_shared<BancoDoBrasil>()),
+                       std::shared_ptr<const BankModule>(std::make_shared<BancoCaixa>()),
+                       std::shared_ptr<const BankModule>(std::make_shared<BancoBradesco>()),
+                       std::shared_ptr<const BankModule>(std::make_shared<BancoItau>())})
+            modulos.insert(m->codigo(), m);
+    }
+    Registro() { embutidos(); }
+};
+
+Registro& registro()
+{
+    static Registro r;
+    return r;
+}
+
+}  // namespace
+
+BancoSemModulo::BancoSemModulo(const QString& banco)
+    : std::runtime_error(
+          QStringLiteral("O componente de cobrança não tem o banco %1 (boleto e dígito do nosso número).")
+              .arg(banco)
+              .toStdString())
+{
+}
+
+const BankModule* BankModules::modulo(const QString& codigo)
+{
+    Registro& r = registro();
+    QMutexLocker lock(&r.mutex);
+    return r.modulos.value(chave(codigo)).get();
+}
+
+const BankModule& BankModules::exigir(const QString& codigo)
+{
+    const BankModule* m = modulo(codigo);
+    if (!m)
+        throw BancoSemModulo(chave(codigo));
+    return *m;
+}
+
+void BankModules::registrar(std::shared_ptr<const BankModule> modulo)
+{
+    Registro& r = registro();
+    QMutexLocker lock(&r.mutex);
+    r.modulos.insert(chave(modulo->codigo()), std::move(modulo));
+}
+
+void BankModules::remover(const QString& codigo)
+{
+    Registro& r = registro();
+    QMutexLocker lock(&r.mutex);
+    r.modulos.remove(chave(codigo));
+}
+
+void BankModules::restaurar()
+{
+    Registro& r = registro();
+    QMutexLocker lock(&r.mutex);
+    r.embutidos();
+}
+
+}  // namespace kv::finance_collection

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <initializer_list>
+
+#include "finance/collection/BankModule.h"
+
+namespace kv::finance_collection {
+
+// One field of a free field: the piece of the title it takes, its width
+// (digits, zero-filled on the left) and the name a refusal gives it.
+struct CampoLivreCampo {
+    const char* peca;
+    int tamanho;
+    const char* nome;
+};
+
+// The free field laid out by its table: each piece of `pecas` zero-filled to
+// its width. A piece longer than its width, or not all digits, refuses the
+// bar code naming the field.
+QString MontarCampoLivre(std::initializer_list<CampoLivreCampo> tabela, const QHash<QString, QString>& pecas);
+
+// The modulo-11 digit of the banks that write 10 as "X" (or another
+// character) and 11 as 0: 11 less the weighted sum's remainder, weights 2 to
+// `pesoMaximo` from the right.
+QString DigitoModulo11(const QString& digitos, int pesoMaximo, const QString& dez, const QString& onze);
+
+// 001: the convênio (the company's code at the bank) of 4, 6 or 7 digits
+// decides the nosso número (convênio and sequence, 11 digits with a digit, or
+// 17 without) and the free field.
+class BancoDoBrasil : public BankModule {
+public:
+    QString codigo() const override { return QStringLiteral("001"); }
+    QString digitoBanco() const override { return QStringLiteral("9"); }
+    QString CalcularDigitoNossoNumero(const TgbTitulo& titulo) const override;
+    QString CampoLivre(const TgbTitulo& titulo) const override;
+    QString NossoNumeroImpresso(const TgbTitulo& titulo) const override;
+    // The whole nosso número: the convênio followed by the sequence.
+    static QString NossoNumeroCompleto(const TgbTitulo& titulo);
+};
+
+// 104, the beneficiary-code collection: the beneficiary code with its digit,
+// the 17-digit nosso número spread over the free field with its two
+// constants, and the free field's own digit.
+class BancoCaixa : public BankModule {
+public:
+    QString codigo() const override { return QStringLiteral("104"); }
+    QString digitoBanco() const override { return QStringLiteral("0"); }
+    QString CalcularDigitoNossoNumero(const TgbTitulo& titulo) const override;
+    QString CampoLivre(const TgbTitulo& titulo) const override;
+    QString AgenciaCodigoImpresso(const TgbTitulo& titulo) const override;
+    // Modalidade (1 registered, 2 unregistered, by the carteira), issue by
+    // the beneficiary (4), then the sequence in 15 digits.
+    static QString NossoNumero17(const TgbTitulo& titulo);
+    static QString DigitoCaixa(const QString& digitos);
+};
+
+// 237: agency, carteira, the 11-digit nosso número, account and a zero; the
+// nosso-número digit is modulo 11 base 7 over the carteira and the number,
+// "P" for remainder 1.
+class BancoBradesco : public BankModule {
+public:
+    QString codigo() const override { return QStringLiteral("237"); }
+    QString digitoBanco() const override { return QStringLiteral("2"); }
+    QString CalcularDigitoNossoNumero(const TgbTitulo& titulo) const override;
+    QString CampoLivre(const TgbTitulo& titulo) const override;
+    QString NossoNumeroImpresso(const TgbTitulo& titulo) const override;
+};
+
+// 341: carteira, the 8-digit nosso número and its DAC (over agency, account,
+// carteira and number, or carteira and number alone for the carteiras that
+// leave the account out), agency, account and their DAC. The carteiras with
+// the client's own number carry the document and client codes instead.
+class BancoItau : public BankModule {
+public:
+    QString codigo() const override { return QStringLiteral("341"); }
+    QString digitoBanco() const override { return QStringLiteral("7"); }
+    QString CalcularDigitoNossoNumero(const TgbTitulo& titulo) const override;
+    QString CampoLivre(const TgbTitulo& titulo) const override;
+    QString NossoNumeroImpresso(const TgbTitulo& titulo) const override;
+    QString AgenciaCodigoImpresso(const TgbTitulo& titulo) const override;
+    // The DAC of agency and account.
+    static QString DacAgenciaConta(const TgbTitulo& titulo);
+    enum class Grupo { Padrao, SemAgenciaConta, ComSeuNumero };
+    static Grupo GrupoDaCarteira(const QString& carteira);
+};
+
+}  // namespace kv::finance_collection

@@ -1,0 +1,81 @@
+#include "finance/collection/NossoNumeroConta.h"
+
+#include "db/DatabaseError.h"
+#include "db/Statement.h"
+#include "db/UnitOfWork.h"
+
+#include <QThread>
+
+namespace kv::finance_collection {
+
+namespace {
+
+QSqlQuery executar(const QSqlDatabase& db, const QString& sql, int ctRegistro, const QString& flag = {})
+{
+    return db::executeStatement(db, sql, [&](const QString& nome) -> std::optional<QVariant> {
+        if (nome.compare(QLatin1String("Registro"), Qt::CaseInsensitive) == 0)
+            return ctRegistro;
+        if (nome.compare(QLatin1String("Flag"), Qt::CaseInsensitive) == 0)
+            return flag;
+        return std::nullopt;
+    });
+}
+
+bool conflito(const db::DatabaseError& e)
+{
+    const QString m = QString::fromUtf8(e.what()).toLower();
+    return m.contains(QLatin1String("concurrent update")) || m.contains(QLatin1String("deadlock")) ||
+           m.contains(QLatin1String("lock conflict"));
+}
+
+}  // namespace
+
+SorteioNossoNumero NossoNumeroConta::Sortear(int ctRegistro, const QString& conexao)
+{
+    for (int tentativa = 0;; ++tentativa) {
+        try {
+            db::UnitOfWork work(conexao);
+            QSqlQuery q =
+                executar(work.database(),
+                         QStringLiteral("update CONTAS set CT_NOSSONUMERO = coalesce(CT_NOSSONUMERO, 0) + 1\n"
+                                        "where CT_REGISTRO = :Registro and coalesce(CT_LOCADO, 'N') <> 'S'\n"
+                                        "returning CT_NOSSONUMERO"),
+                         ctRegistro);
+            SorteioNossoNumero s;
+            if (q.next() && !q.value(0).isNull()) {
+                s.resultado = SorteioNossoNumero::Resultado::Sorteado;
+                s.numero = q.value(0).toLongLong();
+            }
+            q.finish();
+            work.commit();
+            if (s.resultado == SorteioNossoNumero::Resultado::Sorteado)
+                return s;
+            s.resultado = ContaTravada(ctRegistro, conexao) ? SorteioNossoNumero::Resultado::ContaTravada
+                                                            : SorteioNossoNumero::Resultado::SemConta;
+            return s;
+        } catch (const db::DatabaseError& e) {
+            if (!conflito(e) || tentativa >= 50)
+                throw;
+            QThread::msleep(5);
+        }
+    }
+}
+
+bool NossoNumeroConta::ContaTravada(int ctRegistro, const QString& conexao)
+{
+    QSqlQuery q =
+        executar(db::connection(conexao),
+                 QStringLiteral("select CT_LOCADO from CONTAS where CT_REGISTRO = :Registro"), ctRegistro);
+    return q.next() && q.value(0).toString().trimmed() == QLatin1String("S");
+}
+
+void NossoNumeroConta::TravarConta(int ctRegistro, bool travar, const QString& conexao)
+{
+    db::UnitOfWork work(conexao);
+    executar(work.database(),
+             QStringLiteral("update CONTAS set CT_LOCADO = :Flag where CT_REGISTRO = :Registro"), ctRegistro,
+             travar ? QStringLiteral("S") : QStringLiteral("N"));
+    work.commit();
+}
+
+}  // namespace kv::finance_collection

@@ -1,0 +1,618 @@
+#include "finance/collection/forms/TFRMPrintBoleto.h"
+
+#include "common/ConfiguracaoEmpresa.h"
+#include "common/Formatting.h"
+#include "finance/collection/BoletoLookups.h"
+#include "finance/collection/NossoNumeroConta.h"
+#include "finance/collection/TfrmBoletoprint.h"
+#include "finance/collection/forms/TFrmBoletoErroEnd.h"
+#include "platform/MessageService.h"
+#include "platform/gui/ModalRunner.h"
+#include "ui/forms/RegisterForms.h"
+#include "ui/forms/SearchPresetRunner.h"
+#include "ui/forms/TFrmQckrptPreview.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace kv::finance_collection {
+
+namespace {
+
+template <typename W> W* nomeado(QWidget* pai, const char* nome)
+{
+    auto* w = new W(pai);
+    w->setObjectName(QString::fromLatin1(nome));
+    return w;
+}
+
+QLineEdit* numerico(QWidget* pai, const char* nome, int tamanho)
+{
+    auto* e = nomeado<QLineEdit>(pai, nome);
+    e->setMaxLength(tamanho);
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+    return e;
+}
+
+// The field's exit, as the form's edits answer it.
+template <typename F> void aoSair(QLineEdit* e, F f)
+{
+    QObject::connect(e, &QLineEdit::editingFinished, e, f);
+}
+
+}  // namespace
+
+TFRMPrintBoleto::TFRMPrintBoleto(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FRMPrintBoleto"));
+    setWindowTitle(QStringLiteral("Emissão de Boletos"));
+    setFixedSize(700, 600);
+    EmpresaTitulos = configuracaoEmpresa().CECODEMP;
+
+    auto* raiz = new QVBoxLayout(this);
+    auto* operacao = nomeado<QGroupBox>(this, "rgTipoOperacao");
+    auto* lo = new QHBoxLayout(operacao);
+    rgImprimir = nomeado<QRadioButton>(operacao, "rgImprimir");
+    rgImprimir->setText(QStringLiteral("Imprimir Boleto"));
+    rgRemessa = nomeado<QRadioButton>(operacao, "rgRemessa");
+    rgRemessa->setText(QStringLiteral("Gerar Arquivo de Remessa"));
+    rgRemessaTeste = nomeado<QRadioButton>(operacao, "rgRemessaTeste");
+    rgRemessaTeste->setText(QStringLiteral("Gerar Arquivo de Remessa para Teste"));
+    rgImprimir->setChecked(true);
+    for (auto* r : {rgImprimir, rgRemessa, rgRemessaTeste}) {
+        lo->addWidget(r);
+        connect(r, &QRadioButton::clicked, this, &TFRMPrintBoleto::rgTipoOperacaoClick);
+    }
+    raiz->addWidget(operacao);
+
+    auto* filtros = new QGridLayout;
+    int l = 0;
+    edtClienteInicial = numerico(this, "edtClienteInicial", 5);
+    stClienteInicial = nomeado<QLabel>(this, "stClienteInicial");
+    edtTipo = numerico(this, "edtTipo", 5);
+    sTipo = nomeado<QLabel>(this, "sTipo");
+    edtConta = numerico(this, "edtConta", 10);
+    staticTextConta = nomeado<QLabel>(this, "staticTextConta");
+    edtCarteira = nomeado<QLineEdit>(this, "edtCarteira");
+    edtCarteira->setReadOnly(true);
+    edtArquivo = nomeado<QLineEdit>(this, "edtArquivo");
+    edtArquivo->setReadOnly(true);
+    spArquivo = nomeado<QPushButton>(this, "spArquivo");
+    spArquivo->setText(QStringLiteral("..."));
+    auto linha = [&](const QString& rotulo, QWidget* a, QWidget* b = nullptr) {
+        filtros->addWidget(new QLabel(rotulo, this), l, 0);
+        filtros->addWidget(a, l, 1);
+        if (b)
+            filtros->addWidget(b, l, 2);
+        ++l;
+    };
+    linha(QStringLiteral("Cliente"), edtClienteInicial, stClienteInicial);
+    linha(QStringLiteral("Tipo"), edtTipo, sTipo);
+    linha(QStringLiteral("Conta"), edtConta, staticTextConta);
+    linha(QStringLiteral("Carteira"), edtCarteira);
+    auto* arquivo = new QHBoxLayout;
+    arquivo->addWidget(edtArquivo);
+    arquivo->addWidget(spArquivo);
+    filtros->addWidget(new QLabel(QStringLiteral("Arquivo"), this), l, 0);
+    filtros->addLayout(arquivo, l++, 1, 1, 2);
+    filtros->setColumnStretch(2, 1);
+    raiz->addLayout(filtros);
+
+    auto* gbData = nomeado<QGroupBox>(this, "gbData");
+    gbData->setTitle(QStringLiteral(" Data "));
+    auto* ld = new QHBoxLayout(gbData);
+    ckEmissao = nomeado<QRadioButton>(gbData, "ckEmissao");
+    ckEmissao->setText(QStringLiteral("Emissão"));
+    ckVencimento = nomeado<QRadioButton>(gbData, "ckVencimento");
+    ckVencimento->setText(QStringLiteral("Vencimento"));
+    ckVencimento->setChecked(true);
+    maDataInicial = nomeado<QLineEdit>(gbData, "maDataInicial");
+    maDataFinal = nomeado<QLineEdit>(gbData, "maDataFinal");
+    for (auto* m : {maDataInicial, maDataFinal})
+        m->setInputMask(QStringLiteral("99/99/9999;_"));
+    cbEmissao = nomeado<QCheckBox>(gbData, "cbEmissao");
+    cbEmissao->setText(QStringLiteral("Cliente Emite Boleto"));
+    cbEmissao->setChecked(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{ckEmissao, ckVencimento, maDataInicial,
+                                                      new QLabel("a", gbData), maDataFinal, cbEmissao})
+        ld->addWidget(w);
+    raiz->addWidget(gbData);
+
+    auto* abas = nomeado<QTabWidget>(this, "PageControl");
+    auto* multa = new QWidget;
+    auto* lm = new QFormLayout(multa);
+    rbPercentual = nomeado<QRadioButton>(multa, "rbPercentual");
+    rbPercentual->setText(QStringLiteral("Percentual"));
+    rbPercentual->setChecked(true);
+    rbValor = nomeado<QRadioButton>(multa, "rbValor");
+    rbValor->setText(QStringLiteral("Valor"));
+    auto* tipos = new QHBoxLayout;
+    tipos->addWidget(rbPercentual);
+    tipos->addWidget(rbValor);
+    lm->addRow(tipos);
+    edtMulta = nomeado<QLineEdit>(multa, "edtMulta");
+    edtMora = nomeado<QLineEdit>(multa, "edtMora");
+    edtProtesto = numerico(multa, "edtProtesto", 2);
+    auto* lbMulta = new QLabel(QStringLiteral("Percentual Multa.:"), multa);
+    auto* lbMora = new QLabel(QStringLiteral("Percentual Mora.:"), multa);
+    lm->addRow(lbMulta, edtMulta);
+    lm->addRow(lbMora, edtMora);
+    lm->addRow(QStringLiteral("Dias Protesto.:"), edtProtesto);
+    connect(rbValor, &QRadioButton::toggled, this, [lbMulta, lbMora](bool valor) {
+        lbMulta->setText(valor ? QStringLiteral("Valor Multa.:") : QStringLiteral("Percentual Multa.:"));
+        lbMora->setText(valor ? QStringLiteral("Valor Mora.:") : QStringLiteral("Percentual Mora.:"));
+    });
+    abas->addTab(multa, QStringLiteral("Multa / Juros"));
+
+    auto* textos = new QWidget;
+    auto* lt = new QGridLayout(textos);
+    mmInstrucoes = nomeado<QPlainTextEdit>(textos, "mmInstrucoes");
+    chkMsg = nomeado<QCheckBox>(textos, "chkMsg");
+    chkMsg->setText(QStringLiteral("Gera Registro"));
+    chkMsg->setChecked(true);
+    edtMsgFlash = nomeado<QLineEdit>(textos, "edtMsgFlash");
+    edtMsgFlash->setMaxLength(3);
+    connect(edtMsgFlash, &QLineEdit::textEdited, edtMsgFlash,
+            [this](const QString& t) { edtMsgFlash->setText(t.toUpper()); });
+    edtTextoDemonstrativo = nomeado<QPlainTextEdit>(textos, "edtTextoDemonstrativo");
+    edtImprimeItens = nomeado<QCheckBox>(textos, "edtImprimeItens");
+    edtImprimeItens->setText(QStringLiteral("Imprimir os itens do título no demonstrativo"));
+    edtImprimeItens->setChecked(true);
+    edtLocalPagamento = nomeado<QLineEdit>(textos, "edtLocalPagamento");
+    edtLocalPagamento->setMaxLength(160);
+    lt->addWidget(new QLabel(QStringLiteral("Mensagem"), textos), 0, 0);
+    lt->addWidget(chkMsg, 0, 1);
+    lt->addWidget(new QLabel(QStringLiteral("Flash:"), textos), 0, 2);
+    lt->addWidget(edtMsgFlash, 0, 3);
+    lt->addWidget(mmInstrucoes, 1, 0, 1, 4);
+    lt->addWidget(new QLabel(QStringLiteral(" Instruções de Pagamento "), textos), 2, 0, 1, 4);
+    lt->addWidget(edtTextoDemonstrativo, 3, 0, 1, 4);
+    lt->addWidget(edtImprimeItens, 4, 0, 1, 4);
+    lt->addWidget(new QLabel(QStringLiteral(" Instruções Local de Pagamento "), textos), 5, 0, 1, 4);
+    lt->addWidget(edtLocalPagamento, 6, 0, 1, 4);
+    abas->addTab(textos, QStringLiteral(" Texto do Demonstrativo - Sistema de Impressão de Boletos "));
+
+    auto* cobranca = new QWidget;
+    auto* lc = new QFormLayout(cobranca);
+    gbInstrucoesRemessa = nomeado<QGroupBox>(cobranca, "gbInstrucoesRemessa");
+    gbInstrucoesRemessa->setTitle(
+        QStringLiteral(" Instruções de Cobrança do Arquivo Remessa (Impresso na ficha de compensação) "));
+    auto* li = new QVBoxLayout(gbInstrucoesRemessa);
+    cbInstrucao1 = nomeado<QComboBox>(gbInstrucoesRemessa, "cbInstrucao1");
+    cbInstrucao2 = nomeado<QComboBox>(gbInstrucoesRemessa, "cbInstrucao2");
+    li->addWidget(cbInstrucao1);
+    li->addWidget(cbInstrucao2);
+    lc->addRow(gbInstrucoesRemessa);
+    SpEdVias = nomeado<QSpinBox>(cobranca, "SpEdVias");
+    SpEdVias->setRange(1, 99);
+    edtMargem = nomeado<QLineEdit>(cobranca, "edtMargem");
+    edtMargem->setText(QStringLiteral("10,00"));
+    lc->addRow(QStringLiteral("No. Vias .: "), SpEdVias);
+    lc->addRow(QStringLiteral("Margem Sup. Sist. Boletos:"), edtMargem);
+    abas->addTab(cobranca, QStringLiteral("Cobrança"));
+
+    auto* impressora = new QWidget;
+    auto* lp = new QFormLayout(impressora);
+    CBPreview = nomeado<QCheckBox>(impressora, "CBPreview");
+    CBPreview->setText(QStringLiteral("Visualizar Impressão"));
+    CBPreview->setChecked(true);
+    CBprinter = nomeado<QComboBox>(impressora, "CBprinter");
+    STtipo = nomeado<QLabel>(impressora, "STtipo");
+    STonde = nomeado<QLabel>(impressora, "STonde");
+    lp->addRow(CBPreview);
+    lp->addRow(QStringLiteral("Impressora"), CBprinter);
+    lp->addRow(QStringLiteral("Tipo"), STtipo);
+    lp->addRow(QStringLiteral("Onde"), STonde);
+    abas->addTab(impressora, QStringLiteral(" Configuração da Impressora "));
+    raiz->addWidget(abas, 1);
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    BtnImprimir = nomeado<QPushButton>(this, "BtnImprimir");
+    BtnImprimir->setText(QStringLiteral("&Imprimir"));
+    BtnSair = nomeado<QPushButton>(this, "BtnSair");
+    BtnSair->setText(QStringLiteral("&Sair"));
+    botoes->addWidget(BtnImprimir);
+    botoes->addWidget(BtnSair);
+    raiz->addLayout(botoes);
+
+    // The printers of the workstation; the choice stays in this form.
+    for (const QPrinterInfo& p : QPrinterInfo::availablePrinters())
+        CBprinter->addItem(p.printerName());
+    const QString padrao = QPrinterInfo::defaultPrinterName();
+    if (!padrao.isEmpty())
+        CBprinter->setCurrentText(padrao);
+    auto mostrarImpressora = [this] {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(CBprinter->currentText());
+        STtipo->setText(u' ' + info.makeAndModel());
+        STonde->setText(u' ' + info.location());
+    };
+    connect(CBprinter, &QComboBox::currentTextChanged, this, mostrarImpressora);
+    mostrarImpressora();
+
+    cbInstrucao1->addItems(InstrucoesBanco(QStringLiteral("409")));
+    cbInstrucao2->addItems(InstrucoesBanco(QStringLiteral("409")));
+    cbInstrucao1->setCurrentIndex(5);
+    rgTipoOperacaoClick();
+
+    aoSair(edtConta, [this] { edtContaExit(); });
+    aoSair(edtClienteInicial, [this] { clienteExit(); });
+    aoSair(edtTipo, [this] { tipoExit(); });
+    connect(edtClienteInicial, &QLineEdit::textEdited, stClienteInicial, &QLabel::clear);
+    connect(spArquivo, &QPushButton::clicked, this, [this] {
+        const QString f = QFileDialog::getSaveFileName(this, QStringLiteral("Arquivo de Remessa"),
+                                                       OpcoesBoletoIni::PastaArquivo());
+        if (!f.isEmpty())
+            edtArquivo->setText(f);
+    });
+    connect(BtnImprimir, &QPushButton::clicked, this, &TFRMPrintBoleto::BtnImprimirClick);
+    connect(BtnSair, &QPushButton::clicked, this, &QDialog::close);
+
+    for (QObject* o : std::initializer_list<QObject*>{edtClienteInicial, edtTipo, edtConta, maDataInicial,
+                                                      maDataFinal, mmInstrucoes})
+        o->installEventFilter(this);
+
+    emissao_.Saida = [this](const BoletoDados& b) { mostrarBoleto(b); };
+    emissao_.AssumirConta = [this](int ctCodigo) {
+        edtConta->setText(QString::number(ctCodigo));
+        edtContaExit();
+    };
+    emissao_.CobrancaExterna = [this] {
+        MessageService::warning(caption(),
+                                QStringLiteral("Os boletos desta conta são emitidos pelo sistema externo "
+                                               "de cobrança, que não está instalado nesta estação."));
+    };
+}
+
+TFRMPrintBoleto::~TFRMPrintBoleto() = default;
+
+void TFRMPrintBoleto::registrar()
+{
+    ui::RegisterForms::Entry entry;
+    entry.create = [](const ui::MenuRights&) -> QWidget* { return new TFRMPrintBoleto; };
+    ui::RegisterForms::add(QStringLiteral("FRMPrintBoleto"), std::move(entry));
+}
+
+QString TFRMPrintBoleto::caption() const
+{
+    return configuracaoEmpresa().caption;
+}
+
+bool TFRMPrintBoleto::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(objeto, evento);
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    const bool enter = tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+    if (objeto == mmInstrucoes) {
+        // Enter breaks the line there, within the bank's line limit.
+        if (enter) {
+            const QString limite =
+                LimiteLinhasMensagem(CodigoBanco, edtCarteira->text(), mmInstrucoes->blockCount());
+            if (!limite.isEmpty()) {
+                MessageService::information(caption(), limite);
+                return true;
+            }
+        }
+        return false;
+    }
+    if (tecla == Qt::Key_F2) {
+        QWidget* foco = focusWidget();
+        if (objeto == edtClienteInicial || foco == edtClienteInicial)
+            pesquisarCliente();
+        else if (objeto == edtTipo)
+            pesquisarTipo();
+        else if (objeto == edtConta || foco == edtConta)
+            pesquisarConta();
+        return true;
+    }
+    if (enter) {
+        focusNextChild();
+        return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void TFRMPrintBoleto::pesquisarCliente()
+{
+    QString codigo, registro;
+    ui::PesquisaCliente(QString(), codigo, registro);
+    if (codigo.isEmpty() && registro.isEmpty())
+        return;
+    const std::optional<ClienteChave> c = ClientePorChave((registro.isEmpty() ? codigo : registro).toInt());
+    if (!c) {
+        MessageService::warning(caption(), QStringLiteral("Não foi possível localizar o cliente."));
+        return;
+    }
+    edtClienteInicial->setText(c->CL_REDUZIDO);
+    stClienteInicial->setText(c->CL_FANTASIA);
+    edtClienteInicial->setProperty("tag", c->CFCODIGO);
+}
+
+void TFRMPrintBoleto::pesquisarTipo()
+{
+    QString codigo, registro;
+    ui::PesquisaTipo(QStringLiteral("TfrmTipos"), codigo, EmpresaTitulos, QStringLiteral("S"), registro);
+    if (registro.isEmpty()) {
+        edtTipo->clear();
+        sTipo->clear();
+    } else {
+        edtTipo->setProperty("tag", registro.toInt());
+        edtTipo->setText(codigo);
+        sTipo->setText(DescricaoTipo(registro.toInt()));
+    }
+    edtClienteInicial->setFocus();
+}
+
+void TFRMPrintBoleto::pesquisarConta()
+{
+    QString codigo, registro;
+    ui::PesquisaContaCorrente(QStringLiteral("TfrmCadCCorrente"), codigo, registro);
+    if (codigo.isEmpty())
+        return;
+    edtConta->setText(codigo);
+    CarregarConta();
+}
+
+void TFRMPrintBoleto::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    const bool filtros = RegistroTitulo <= 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{edtClienteInicial, edtTipo, edtConta, maDataInicial,
+                                                      maDataFinal, ckEmissao, ckVencimento})
+        w->setEnabled(filtros);
+    CarregarConfiguracao();
+    if (!edtConta->text().trimmed().isEmpty())
+        CarregarConta();
+    rgImprimir->setFocus();
+}
+
+void TFRMPrintBoleto::closeEvent(QCloseEvent* event)
+{
+    OpcoesBoletoIni::Gravar(lerOpcoes());
+    if (ultimaConta_ > 0) {
+        try {
+            NossoNumeroConta::TravarConta(ultimaConta_, false);
+        } catch (const std::exception&) {
+        }
+    }
+    QDialog::closeEvent(event);
+}
+
+void TFRMPrintBoleto::CarregarConfiguracao()
+{
+    OpcoesBoleto o = lerOpcoes();
+    OpcoesBoletoIni::Carregar(o);
+    mmInstrucoes->setPlainText(o.Mensagem);
+    edtLocalPagamento->setText(o.LocalPagamento);
+    edtTextoDemonstrativo->setPlainText(o.TextoDemonstrativo);
+    edtMulta->setText(o.Multa);
+    edtMora->setText(o.Mora);
+    edtProtesto->setText(o.Protesto);
+    cbInstrucao1->setCurrentIndex(qMin(o.Instrucao1, cbInstrucao1->count() - 1));
+    cbInstrucao2->setCurrentIndex(qMin(o.Instrucao2, cbInstrucao2->count() - 1));
+    SpEdVias->setValue(o.Vias);
+    edtMargem->setText(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(o.Margem, 'f', 2));
+    edtImprimeItens->setChecked(o.ImprimeItens);
+    chkMsg->setChecked(o.GeraRegistro);
+    cbEmissao->setChecked(o.ClienteEmite);
+}
+
+void TFRMPrintBoleto::edtContaExit()
+{
+    if (!edtConta->text().trimmed().isEmpty())
+        CarregarConta();
+}
+
+void TFRMPrintBoleto::CarregarConta()
+{
+    const std::optional<ContaBoleto> c = ContaPorCodigo(edtConta->text());
+    if (!c) {
+        MessageService::warning(caption(), QStringLiteral("Conta não cadastrada."));
+        edtConta->setFocus();
+        return;
+    }
+    staticTextConta->setText(c->texto());
+    edtConta->setProperty("tag", c->CT_REGISTRO);
+    edtCarteira->setText(c->CT_CARTEIRA);
+    CodigoBanco = StrZero(c->BC_CODIGO, 3);
+    carregarInstrucoesBanco();
+}
+
+void TFRMPrintBoleto::carregarInstrucoesBanco()
+{
+    for (QComboBox* c : {cbInstrucao1, cbInstrucao2}) {
+        c->clear();
+        c->addItems(InstrucoesBanco(CodigoBanco));
+    }
+}
+
+void TFRMPrintBoleto::rgTipoOperacaoClick()
+{
+    if (!CodigoBanco.isEmpty())
+        carregarInstrucoesBanco();
+    const bool remessa = !rgImprimir->isChecked();
+    BtnImprimir->setText(remessa ? QStringLiteral("Gerar Remessa") : QStringLiteral("&Imprimir"));
+    for (QWidget* w : std::initializer_list<QWidget*>{gbInstrucoesRemessa, cbInstrucao1, cbInstrucao2,
+                                                      edtArquivo, spArquivo})
+        w->setEnabled(remessa);
+    edtImprimeItens->setChecked(!remessa);
+    if (remessa) {
+        OpcoesBoleto o;
+        OpcoesBoletoIni::Carregar(o);
+        cbEmissao->setChecked(o.ClienteEmite);
+        edtArquivo->setText(OpcoesBoletoIni::PastaArquivo());
+    } else {
+        cbEmissao->setChecked(true);
+        edtArquivo->clear();
+    }
+}
+
+void TFRMPrintBoleto::clienteExit()
+{
+    if (edtClienteInicial->text().trimmed().isEmpty())
+        return;
+    edtClienteInicial->setText(CompletarZeros(edtClienteInicial->text().trimmed(), 5));
+    const std::optional<ClienteBoleto> c = ClientePorReduzido(edtClienteInicial->text());
+    if (!c) {
+        MessageService::warning(caption(), QStringLiteral("Cliente não encontrado!"));
+        edtClienteInicial->setProperty("tag", 0);
+        stClienteInicial->clear();
+        edtClienteInicial->setFocus();
+        return;
+    }
+    edtClienteInicial->setProperty("tag", c->CFCODIGO);
+    stClienteInicial->setText(c->CL_FANTASIA);
+}
+
+void TFRMPrintBoleto::tipoExit()
+{
+    edtTipo->setProperty("tag", 0);
+    sTipo->clear();
+    if (edtTipo->text().trimmed().isEmpty())
+        return;
+    edtTipo->setText(CompletarZeros(edtTipo->text().trimmed(), 4));
+    const std::optional<TipoBoleto> t = TipoPorCodigo(EmpresaTitulos, edtTipo->text());
+    if (!t) {
+        MessageService::warning(caption(), QStringLiteral("Tipo inválido."));
+        edtTipo->clear();
+        return;
+    }
+    edtTipo->setProperty("tag", t->TP_REGISTRO);
+    sTipo->setText(t->TP_DESCRICAO);
+}
+
+OpcoesBoleto TFRMPrintBoleto::lerOpcoes() const
+{
+    OpcoesBoleto o;
+    o.TipoOperacao = rgImprimir->isChecked() ? 0 : (rgRemessa->isChecked() ? 1 : 2);
+    o.ClienteTexto = edtClienteInicial->text();
+    o.Cliente = edtClienteInicial->property("tag").toInt();
+    o.Tipo = edtTipo->property("tag").toInt();
+    o.ContaTexto = edtConta->text();
+    o.ContaRegistro = edtConta->property("tag").toInt();
+    o.ContaMostrada = staticTextConta->text();
+    o.Carteira = edtCarteira->text();
+    o.Arquivo = edtArquivo->text();
+    o.PorEmissao = ckEmissao->isChecked();
+    o.ClienteEmite = cbEmissao->isChecked();
+    o.Percentual = rbPercentual->isChecked();
+    o.Multa = edtMulta->text();
+    o.Mora = edtMora->text();
+    o.Protesto = edtProtesto->text();
+    o.Mensagem = mmInstrucoes->toPlainText();
+    o.GeraRegistro = chkMsg->isChecked();
+    o.Flash = edtMsgFlash->text();
+    o.TextoDemonstrativo = edtTextoDemonstrativo->toPlainText();
+    o.ImprimeItens = edtImprimeItens->isChecked();
+    o.LocalPagamento = edtLocalPagamento->text();
+    o.Instrucao1 = qMax(0, cbInstrucao1->currentIndex());
+    o.Instrucao2 = qMax(0, cbInstrucao2->currentIndex());
+    o.Vias = SpEdVias->value();
+    o.Margem = QString(edtMargem->text()).replace(u',', u'.').toDouble();
+    o.Visualizar = CBPreview->isChecked();
+    return o;
+}
+
+QString TFRMPrintBoleto::impressoraEscolhida() const
+{
+    return CBprinter->currentText();
+}
+
+void TFRMPrintBoleto::BtnImprimirClick()
+{
+    const OpcoesBoleto o = lerOpcoes();
+    if (o.remessa() && o.Arquivo.trimmed().isEmpty()) {
+        MessageService::information(caption(), QStringLiteral("Informe o nome do arquivo remessa."));
+        edtArquivo->setFocus();
+        return;
+    }
+    if (o.remessa() && CodigoBanco == QLatin1String("341") && o.GeraRegistro && o.Flash.trimmed().isEmpty()) {
+        MessageService::warning(caption(), QStringLiteral("Favor informar o código Flash."));
+        edtMsgFlash->setFocus();
+        return;
+    }
+    if (o.ContaMostrada.trimmed().isEmpty()) {
+        MessageService::warning(caption(), QStringLiteral("Favor selecionar uma conta."));
+        return;
+    }
+    QDate di, df;
+    // A masked edit left empty reads as its separators alone.
+    auto texto = [](const QLineEdit* e) {
+        return QString(e->text()).remove(u'/').trimmed().isEmpty() ? QString() : e->text();
+    };
+    const int erro = EmissaoBoletos::ValidarDatas(texto(maDataInicial), texto(maDataFinal), di, df);
+    if (erro != 0) {
+        (erro == 1 ? maDataInicial : maDataFinal)->setFocus();
+        return;
+    }
+    emissao_.opcoes = o;
+    emissao_.opcoes.DataInicial = di;
+    emissao_.opcoes.DataFinal = df;
+    emissao_.RegistroTitulo = RegistroTitulo;
+    emissao_.EmpresaTitulos = EmpresaTitulos;
+    emissao_.CarteiraAberta = RegistroTitulo > 0;
+    // The account the run took over from its first title is read again.
+    emissao_.AssumirConta = [this](int ctCodigo) {
+        edtConta->setText(QString::number(ctCodigo));
+        edtContaExit();
+        const OpcoesBoleto atual = lerOpcoes();
+        emissao_.opcoes.ContaTexto = atual.ContaTexto;
+        emissao_.opcoes.ContaRegistro = atual.ContaRegistro;
+        emissao_.opcoes.ContaMostrada = atual.ContaMostrada;
+        emissao_.opcoes.Carteira = atual.Carteira;
+    };
+    ultimaConta_ = o.ContaRegistro;
+    const bool ok = emissao_.GerarBoletos();
+    EmpresaTitulos = emissao_.EmpresaTitulos;
+    if (ok && o.remessa() && emissao_.TituloDoPacote) {
+        MessageService::information(caption(),
+                                    QStringLiteral("O arquivo de remessa do banco %1 ainda não é gerado "
+                                                   "por este programa: nenhum arquivo foi gravado.")
+                                        .arg(emissao_.CodigoBanco));
+        if (!emissao_.MemEndereco.isEmpty()) {
+            TFrmBoletoErroEnd lista(this);
+            lista.Carregar(emissao_.MemEndereco);
+            ModalRunner::exec(lista);
+        }
+    }
+}
+
+void TFRMPrintBoleto::mostrarBoleto(const BoletoDados& boleto)
+{
+    const ui::ReportDocument documento = TfrmBoletoprint::Documento({boleto});
+    if (CBPreview->isChecked()) {
+        ui::TFrmQckrptPreview preview(documento, this);
+        ModalRunner::exec(preview);
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(impressoraEscolhida());
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    documento.render(0, painter, QRectF(QPointF(0, 0), QSizeF(printer.width(), printer.height())));
+    painter.end();
+}
+
+}  // namespace kv::finance_collection

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QDialog>
+
+#include "finance/collection/EmissaoBoletos.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+
+namespace kv::finance_collection {
+
+// "Emissão de Boletos": filters the open titles of a company and turns them
+// into boletos (the page previewed or printed) or into the titles of a
+// remittance, by the bank of the first title.
+class TFRMPrintBoleto : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFRMPrintBoleto(QWidget* parent = nullptr);
+    ~TFRMPrintBoleto() override;
+
+    int RegistroTitulo = 0;
+    QString EmpresaTitulos;
+    QString CodigoBanco;
+
+    QRadioButton *rgImprimir, *rgRemessa, *rgRemessaTeste;
+    QLineEdit *edtClienteInicial, *edtTipo, *edtConta, *edtCarteira, *edtArquivo;
+    QLabel *stClienteInicial, *sTipo, *staticTextConta;
+    QPushButton* spArquivo;
+    QRadioButton *ckEmissao, *ckVencimento;
+    QLineEdit *maDataInicial, *maDataFinal;
+    QCheckBox* cbEmissao;
+    QRadioButton *rbPercentual, *rbValor;
+    QLineEdit *edtMulta, *edtMora, *edtProtesto;
+    QPlainTextEdit* mmInstrucoes;
+    QCheckBox* chkMsg;
+    QLineEdit* edtMsgFlash;
+    QPlainTextEdit* edtTextoDemonstrativo;
+    QCheckBox* edtImprimeItens;
+    QLineEdit* edtLocalPagamento;
+    QGroupBox* gbInstrucoesRemessa;
+    QComboBox *cbInstrucao1, *cbInstrucao2;
+    QSpinBox* SpEdVias;
+    QLineEdit* edtMargem;
+    QCheckBox* CBPreview;
+    QComboBox* CBprinter;
+    QLabel *STtipo, *STonde;
+    QPushButton *BtnImprimir, *BtnSair;
+
+    // Loads the account of the account edit (CarregarConta) when it is not blank.
+    void edtContaExit();
+    void CarregarConfiguracao();
+    // The main button: the checks, then the run.
+    void BtnImprimirClick();
+    // The printer chosen for direct printing; the system's default printer is
+    // never changed.
+    QString impressoraEscolhida() const;
+
+    // Puts the form in the table of registered forms.
+    static void registrar();
+
+    // The last run (its remittance titles and long addresses).
+    const EmissaoBoletos& emissao() const { return emissao_; }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CarregarConta();
+    void rgTipoOperacaoClick();
+    void clienteExit();
+    void tipoExit();
+    void carregarInstrucoesBanco();
+    void pesquisarCliente();
+    void pesquisarTipo();
+    void pesquisarConta();
+    OpcoesBoleto lerOpcoes() const;
+    void mostrarBoleto(const BoletoDados& boleto);
+    QString caption() const;
+
+    EmissaoBoletos emissao_;
+    int ultimaConta_ = 0;
+};
+
+}  // namespace kv::finance_collection

@@ -1,0 +1,187 @@
+#include "BoletoFixture.h"
+#include "common/IniRoutines.h"
+#include "finance/collection/forms/TFRMPrintBoleto.h"
+#include "finance/collection/forms/TFrmBoletoErroEnd.h"
+#include "platform/gui/ModalRunner.h"
+#include "support/FormDriving.h"
+#include "ui/forms/TFrmQckrptPreview.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace kv;
+using namespace kv::finance_collection;
+
+namespace {
+
+class BoletoFormTest : public kv::finance_collection::test::BoletoFixture {
+protected:
+    void SetUp() override
+    {
+        BoletoFixture::SetUp();
+        ModalRunner::setDriver([this](QDialog& d) {
+            dialogos << d.metaObject()->className();
+            if (auto* lista = qobject_cast<TFrmBoletoErroEnd*>(&d)) {
+                linhasDaLista = lista->Grid->rowCount();
+                kv::test::takeShot(d, "TFrmBoletoErroEnd");
+            } else if (qobject_cast<ui::TFrmQckrptPreview*>(&d) && !previewTirado) {
+                previewTirado = true;
+                d.resize(900, 1000);
+                kv::test::takeShot(d, "TfrmBoletoprint-preview");
+            }
+            return 0;
+        });
+    }
+    void TearDown() override
+    {
+        ModalRunner::setDriver({});
+        BoletoFixture::TearDown();
+    }
+    std::unique_ptr<TFRMPrintBoleto> abrir()
+    {
+        auto f = std::make_unique<TFRMPrintBoleto>();
+        f->show();
+        return f;
+    }
+    void conta(TFRMPrintBoleto& f, const char* codigo)
+    {
+        kv::test::typeInto(f.edtConta, codigo);
+        kv::test::leaveEdit(f.edtConta);
+    }
+    QStringList dialogos;
+    int linhasDaLista = -1;
+    bool previewTirado = false;
+};
+
+TEST_F(BoletoFormTest, AnAccountLoadsItsTextCarteiraAndTheBanksInstructions)
+{
+    BoletoFixture::conta(1, 33);
+    auto f = abrir();
+    EXPECT_EQ(f->cbInstrucao1->count(), 9);  // the design's list until an account is loaded
+    conta(*f, "1");
+    EXPECT_EQ(f->staticTextConta->text(), "001234 5 / 0005678901 6 BANCO 33");
+    EXPECT_EQ(f->edtCarteira->text(), "101");
+    EXPECT_EQ(f->CodigoBanco, "033");
+    EXPECT_EQ(f->cbInstrucao1->count(), 1);
+    conta(*f, "9");
+    EXPECT_EQ(textos(), QStringList({"Conta não cadastrada."}));
+}
+
+TEST_F(BoletoFormTest, PrintingPreviewsEachBoletoAndTheChecksComeFirst)
+{
+    BoletoFixture::conta(1, 33);
+    titulo(10, 1, "123");
+    titulo(11, 1, "124");
+    auto f = abrir();
+    f->BtnImprimir->click();
+    EXPECT_EQ(textos(), QStringList({"Favor selecionar uma conta."}));
+    boxes_->clear();
+    conta(*f, "1");
+    f->mmInstrucoes->setPlainText("NAO RECEBER APOS O VENCIMENTO");
+    kv::test::takeShot(*f, "TFRMPrintBoleto");
+    f->BtnImprimir->click();
+    EXPECT_TRUE(textos().isEmpty()) << textos().join("|").toStdString();
+    EXPECT_EQ(dialogos, QStringList({"kv::ui::TFrmQckrptPreview", "kv::ui::TFrmQckrptPreview"}));
+
+    f->maDataInicial->setText("31/02/2025");
+    f->BtnImprimir->click();
+    EXPECT_EQ(textos(), QStringList({"Data inválida."}));
+}
+
+TEST_F(BoletoFormTest, RemittanceModeAsksForTheFileAndListsTheLongAddresses)
+{
+    BoletoFixture::conta(1, 237, "09");
+    titulo(1, 1, "1");
+    exec("UPDATE CLIENTES SET CL_ENDERECO = 'RUA DAS FLORES AMARELAS DO JARDIM BOTANICO'");
+    auto f = abrir();
+    conta(*f, "1");
+    f->rgRemessa->click();
+    EXPECT_EQ(f->BtnImprimir->text(), "Gerar Remessa");
+    EXPECT_TRUE(f->gbInstrucoesRemessa->isEnabled());
+    EXPECT_FALSE(f->edtImprimeItens->isChecked());
+    f->BtnImprimir->click();
+    EXPECT_EQ(textos(), QStringList({"Informe o nome do arquivo remessa."}));
+    boxes_->clear();
+    f->edtArquivo->setText(home() + "/cb0101.rem");
+    f->BtnImprimir->click();
+    ASSERT_EQ(textos().size(), 1);
+    EXPECT_TRUE(textos()[0].startsWith("O arquivo de remessa do banco 237"));
+    EXPECT_EQ(dialogos, QStringList({"kv::finance_collection::TFrmBoletoErroEnd"}));
+    EXPECT_EQ(linhasDaLista, 1);
+    EXPECT_EQ(f->emissao().Cobranca.Titulos.size(), 1);
+    EXPECT_FALSE(scalar("SELECT TI_AVISO FROM CLITITULOS").toString().isEmpty());
+
+    f->rgImprimir->click();
+    EXPECT_EQ(f->BtnImprimir->text(), "&Imprimir");
+    EXPECT_FALSE(f->gbInstrucoesRemessa->isEnabled());
+    EXPECT_TRUE(f->edtArquivo->text().isEmpty());
+}
+
+TEST_F(BoletoFormTest, ClosingKeepsTheOptionsAndReleasesTheAccount)
+{
+    BoletoFixture::conta(1, 237, "09");
+    titulo(1, 1, "1");
+    {
+        auto f = abrir();
+        conta(*f, "1");
+        f->mmInstrucoes->setPlainText("LINHA UM\nLINHA DOIS");
+        f->edtMulta->setText("2");
+        f->edtProtesto->setText("05");
+        f->BtnImprimir->click();
+        exec("UPDATE CONTAS SET CT_LOCADO = 'S'");
+        f->close();
+    }
+    EXPECT_EQ(scalar("SELECT CT_LOCADO FROM CONTAS").toString(), "N");
+    EXPECT_EQ(LerIni("FRMPrintBoleto", "mmInstrucoes2", "", "KVMARLO.INI"), "LINHA DOIS");
+    auto g = abrir();
+    EXPECT_EQ(g->mmInstrucoes->toPlainText(), "LINHA UM\nLINHA DOIS");
+    EXPECT_EQ(g->edtMulta->text(), "2");
+    EXPECT_EQ(g->edtProtesto->text(), "05");
+}
+
+TEST_F(BoletoFormTest, TheLongAddressListPrintsOnlyWhenItHasEntries)
+{
+    previewTirado = true;
+    TFrmBoletoErroEnd lista;
+    lista.BtnImprimirClick();
+    EXPECT_TRUE(dialogos.isEmpty());
+    lista.Carregar({{"00001", "CLIENTE", "A", "A B"}});
+    EXPECT_EQ(lista.Grid->item(0, 3)->text(), "A B");
+    lista.BtnImprimirClick();
+    EXPECT_EQ(dialogos, QStringList({"kv::ui::TFrmQckrptPreview"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoletoFormTest, TheMessageMemoTakesFourLinesAndEnterElsewhereMovesOn)
+{
+    BoletoFixture::conta(1, 33);
+    auto f = abrir();
+    conta(*f, "1");
+    f->mmInstrucoes->setFocus();
+    f->mmInstrucoes->setPlainText("UM\nDOIS\nTRES");
+    f->mmInstrucoes->moveCursor(QTextCursor::End);
+    kv::test::pressKey(f->mmInstrucoes, Qt::Key_Return);
+    EXPECT_EQ(f->mmInstrucoes->blockCount(), 4);
+    EXPECT_TRUE(textos().isEmpty());
+    kv::test::pressKey(f->mmInstrucoes, Qt::Key_Return);
+    EXPECT_EQ(f->mmInstrucoes->blockCount(), 4);
+    EXPECT_EQ(textos(), QStringList({"O número máximo de linhas permitido são 4 com 80 colunas."}));
+
+    f->edtTipo->setFocus();
+    kv::test::pressKey(f->edtTipo, Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), f->edtTipo);
+}
+
+}  // namespace
