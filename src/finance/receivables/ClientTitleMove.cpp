@@ -1,6 +1,7 @@
 #include "finance/receivables/ClientTitleMove.h"
 
 #include "finance/receivables/TitleStatements.h"
+#include "users/LoggedUser.h"
 
 #include <QSqlQuery>
 
@@ -67,6 +68,18 @@ QList<QVariantMap> ClientTitleMove::titulos(int cliente, const QStringList& empr
         linhas << l;
     }
     return linhas;
+}
+
+QStringList ClientTitleMove::empresasDoUsuario()
+{
+    const auto empresas = users::loggedUser().empresas();
+    if (!empresas.todas)
+        return empresas.codigos;
+    QStringList todas;
+    QSqlQuery q = executarTitulos(QStringLiteral("select CECODEMP from EMPRESAS order by CECODEMP"));
+    while (q.next())
+        todas << q.value(0).toString().trimmed();
+    return todas;
 }
 
 QString ClientTitleMove::recusa(int antigo, int novo)

@@ -31,6 +31,10 @@ public:
     // TI_DTABAIXA, CECODEMP).
     static QList<QVariantMap> titulos(int cliente, const QStringList& empresas);
 
+    // The companies the logged-in user may work in (every company when he
+    // is limited to none).
+    static QStringList empresasDoUsuario();
+
     // The refusal of OK, empty when the move may go on: no new client, the
     // old one itself, or one of another registry company.
     static QString recusa(int antigo, int novo);

@@ -72,6 +72,48 @@ std::optional<ReceivableSettlement::TipoTitulo> ReceivableSettlement::tipo(const
     return t;
 }
 
+namespace {
+std::optional<ReceivableSettlement::ContaBancaria> lerConta(QSqlQuery q)
+{
+    if (!q.next())
+        return std::nullopt;
+    ReceivableSettlement::ContaBancaria c;
+    c.registro = q.value(0).toInt();
+    c.codigo = q.value(1).toInt();
+    QStringList partes;
+    auto juntar = [](const QVariant& a, const QVariant& b) {
+        const QString digito = b.toString().trimmed();
+        return a.toString().trimmed() + (digito.isEmpty() ? QString() : QLatin1Char('-') + digito);
+    };
+    if (!q.value(2).isNull())
+        partes << QStringLiteral("Banco ") + q.value(2).toString();
+    partes << QString::fromUtf8("Ag. ") + juntar(q.value(3), q.value(4));
+    partes << QStringLiteral("C/C ") + juntar(q.value(5), q.value(6));
+    const QString apelido = q.value(7).toString().trimmed();
+    if (!apelido.isEmpty())
+        partes << apelido;
+    c.descricao = partes.join(QStringLiteral("  "));
+    return c;
+}
+const char* const kColunasConta =
+    "select CT_REGISTRO, CT_CODIGO, BC_CODIGO, CT_AGENCIA, CT_AGENCIADIG, CT_CONTA, CT_DIG, CT_APELIDO_AGENCIA "
+    "from CONTAS ";
+}  // namespace
+
+std::optional<ReceivableSettlement::ContaBancaria> ReceivableSettlement::conta(const QString& empresa, int codigo)
+{
+    return lerConta(executarTitulos(
+        QString::fromLatin1(kColunasConta) +
+            QStringLiteral("where CT_CODIGO = :C and (CECODEMP = :E or CECODEMP is null) order by CECODEMP"),
+        {{QStringLiteral("C"), codigo}, {QStringLiteral("E"), empresa}}));
+}
+
+std::optional<ReceivableSettlement::ContaBancaria> ReceivableSettlement::contaPorRegistro(int registro)
+{
+    return lerConta(executarTitulos(QString::fromLatin1(kColunasConta) + QStringLiteral("where CT_REGISTRO = :R"),
+                                    {{QStringLiteral("R"), registro}}));
+}
+
 ReceivableSettlement::Valores ReceivableSettlement::aoSairDoValorBaixado(const Decimal& valorTitulo,
                                                                         const Decimal& valorBaixado)
 {

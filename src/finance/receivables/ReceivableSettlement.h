@@ -42,6 +42,16 @@ public:
     };
     static std::optional<TipoTitulo> tipo(const QString& empresa, const QString& codigo);
 
+    // A bank account of the company (or of none) by its code: its key and
+    // the bank, agency, account and nickname as the form shows them.
+    struct ContaBancaria {
+        int registro = 0;
+        int codigo = 0;
+        QString descricao;
+    };
+    static std::optional<ContaBancaria> conta(const QString& empresa, int codigo);
+    static std::optional<ContaBancaria> contaPorRegistro(int registro);
+
     // The amounts after "Valor Baixado" is left: above the title the excess
     // is interest (editable) and there is no discount; below it the
     // difference is a discount; equal, neither. The fine starts at 0.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/Decimal.h"
+
+#include <QDate>
 #include <QString>
 
 // What the receivables offer other subsystems: the requests their windows
@@ -37,5 +40,44 @@ struct FinancialRecordRequest {
     QString rotuloInscricao, inscricao;
 };
 struct FinancialRecordResult {};
+
+// TFrmTrocaClienteTitulos: moves every title of one client (of the user's
+// companies) to another client of the same client registry.
+struct ClientTitleMoveRequest {
+    QString titulo;   // the old client's heading (" 00001 PADARIA")
+    int cliente = 0;  // CFCODIGO of the old client
+};
+struct ClientTitleMoveResult {
+    bool movidos = false;  // the titles moved (the dialog closed with OK)
+    int clienteNovo = 0;
+    int titulos = 0;
+};
+
+// TfrmReceberTitBx: a title settled for less than its value; should the
+// difference become a new title (with its due date) or a discount?
+struct SettlementChoiceRequest {};
+struct SettlementChoiceResult {
+    bool confirmado = false;
+    bool novoTitulo = false;  // RaPendente checked
+    QDate dataPendente;       // due date of the new title
+};
+
+// TfrmBaixaCliente: settles one receivable title, or shows its settlement
+// and cancels it.
+struct ClientSettlementRequest {
+    int registro = 0;  // TI_REGISTRO
+    int modo = 1;      // 1 settle an open title; 3 show a settled one
+    QString aviso;
+    QString codigoTipo;
+    int codigoConta = 0;
+    QDate vencimento;
+    Decimal valorTitulo;  // 0: the title's own value
+    QString empresa;
+};
+struct ClientSettlementResult {
+    bool baixado = false;    // settled here
+    bool cancelado = false;  // its settlement was cancelled here
+    QString empresa;
+};
 
 }  // namespace kv::finance::receivables

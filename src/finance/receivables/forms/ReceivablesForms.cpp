@@ -1,6 +1,9 @@
 #include "finance/receivables/forms/ReceivablesForms.h"
 
+#include "finance/receivables/forms/TFrmTrocaClienteTitulos.h"
 #include "finance/receivables/forms/TFrmTrocaReceitaTitulos.h"
+#include "finance/receivables/forms/TfrmBaixaCliente.h"
+#include "finance/receivables/forms/TfrmReceberTitBx.h"
 #include "ui/forms/RegisterForms.h"
 
 namespace kv::finance::receivables {
@@ -10,6 +13,17 @@ void installReceivablesForms()
     ui::RegisterForms::addEntryPoint<TFrmTrocaReceitaTitulos>(
         QStringLiteral("FrmTrocaReceitaTitulos"),
         [](const ui::MenuRights&) { return new TFrmTrocaReceitaTitulos; });
+    ui::RegisterForms::addEntryPoint<TFrmTrocaClienteTitulos>(
+        QStringLiteral("FrmTrocaClienteTitulos"),
+        [](const ui::MenuRights&) { return new TFrmTrocaClienteTitulos; });
+    ui::RegisterForms::addEntryPoint<TfrmReceberTitBx>(QStringLiteral("frmReceberTitBx"),
+                                                        [](const ui::MenuRights&) { return new TfrmReceberTitBx; });
+    ui::RegisterForms::addEntryPoint<TfrmBaixaCliente>(QStringLiteral("frmBaixaCliente"),
+                                                        [](const ui::MenuRights& direitos) {
+                                                            auto* f = new TfrmBaixaCliente;
+                                                            f->setPodeExcluir(direitos.Excluir);
+                                                            return f;
+                                                        });
 }
 
 }  // namespace kv::finance::receivables
