@@ -87,8 +87,12 @@ std::optional<ReceivableSettlement::ContaBancaria> lerConta(QSqlQuery q)
     };
     if (!q.value(2).isNull())
         partes << QStringLiteral("Banco ") + q.value(2).toString();
-    partes << QString::fromUtf8("Ag. ") + juntar(q.value(3), q.value(4));
-    partes << QStringLiteral("C/C ") + juntar(q.value(5), q.value(6));
+    const QString agencia = juntar(q.value(3), q.value(4));
+    if (!agencia.isEmpty())
+        partes << QString::fromUtf8("Ag. ") + agencia;
+    const QString numero = juntar(q.value(5), q.value(6));
+    if (!numero.isEmpty())
+        partes << QStringLiteral("C/C ") + numero;
     const QString apelido = q.value(7).toString().trimmed();
     if (!apelido.isEmpty())
         partes << apelido;

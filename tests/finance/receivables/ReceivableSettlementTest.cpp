@@ -259,7 +259,6 @@ TEST_F(ReceivableSettlementTest, RemainderTitleChecksAndRevenueCodes)
     t.emissao = QDate(2025, 12, 1);
     EXPECT_EQ(RemainderTitles::verificar(t), "Favor informar os itens.");
 
-    exec("INSERT INTO RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) VALUES (101, '0009', 1, 1, 'VENDAS')");
     exec("INSERT INTO RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) VALUES (100, '0009', 1, 0, 'GRUPO')");
     const auto boa = RemainderTitles::verificarReceita(QStringLiteral("001.001"), QStringLiteral("0009"));
     EXPECT_TRUE(boa.texto.isEmpty());

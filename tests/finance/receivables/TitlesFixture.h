@@ -15,9 +15,9 @@ inline Decimal dec(const char* texto)
     return Decimal::fromString(QString::fromLatin1(texto));
 }
 
-// Company 0001 (client registry 0009) with a client, accounts and title
-// types: 11 records a bank movement, 12 does not, 13 records one but keeps
-// credits pending.
+// Company 0001 (client and revenue registry 0009) with a client, a revenue,
+// accounts and title types: 11 records a bank movement, 12 does not, 13
+// records one but keeps credits pending, 5 allows another clearing date.
 class TitlesTest : public kv::test::DatabaseTest {
 protected:
     void SetUp() override
@@ -35,6 +35,8 @@ protected:
         exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_CLIENTECOD) VALUES ('0002', 'EMPRESA DOIS', '0009')");
         exec("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_FANTASIA, CL_RAZAO) "
              "VALUES (1, '0009', '00001', 'PADARIA', 'PADARIA PAO BOM LTDA')");
+        exec("INSERT INTO RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) "
+             "VALUES (101, '0009', 1, 1, 'VENDAS')");
         exec("INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO) VALUES (7, '0001', 70)");
         exec("INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO) VALUES (8, '0001', 80)");
         exec("INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, CT_MOVBANCARIA) "

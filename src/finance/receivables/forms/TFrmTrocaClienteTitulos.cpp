@@ -93,7 +93,7 @@ TFrmTrocaClienteTitulos::TFrmTrocaClienteTitulos(QWidget* parent) : QDialog(pare
     botoes->addWidget(Button2);
     lay->addLayout(botoes, 4, 0, 1, 2);
     lay->setColumnStretch(1, 1);
-    resize(660, 440);
+    resize(780, 440);
 
     connect(Button1, &QPushButton::clicked, this, &TFrmTrocaClienteTitulos::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
