@@ -5,6 +5,7 @@
 #include "db/DataSet.h"
 #include "db/StoredProcedure.h"
 #include "finance/receivables/TitleStatements.h"
+#include "users/LoggedUser.h"
 
 #include <exception>
 
@@ -42,6 +43,38 @@ QVariant TitleCreationBase::texto(const QString& t)
 }
 
 void TitleCreationBase::posicionar(db::DataSet&) const {}
+
+void TitleCreationBase::preencherComuns(QVariantMap& t) const
+{
+    t.insert(QStringLiteral("CECODEMP"), empresaDoTitulo());
+    t.insert(QStringLiteral("DE_REGISTRO"), CentroCusto);
+    t.insert(QStringLiteral("CT_REGISTRO"), Conta);
+    t.insert(QStringLiteral("TP_REGISTRO"), Tipo);
+    t.insert(QStringLiteral("TI_DTAEMISSAO"), data(DataEmissao));
+    t.insert(QStringLiteral("TI_DTAVENCIMENTO"), data(DataVencimento));
+    t.insert(QStringLiteral("TI_DTABAIXA"), dataDeBaixa(DataBaixa));
+    t.insert(QStringLiteral("TI_DUPLICATA"), texto(Duplicata));
+    t.insert(QStringLiteral("TI_PARCELA"), Parcela);
+    t.insert(QStringLiteral("TI_PARCELATOTAL"), TotalParcelas);
+    t.insert(QStringLiteral("TI_OBSERVACAO1"), texto(Observacao1));
+    t.insert(QStringLiteral("TI_OBSERVACAO2"), texto(Observacao2));
+    t.insert(QStringLiteral("TI_OBSERVACAO3"), texto(Observacao3));
+    t.insert(QStringLiteral("TI_OBSERVACAO4"), texto(Observacao4));
+    t.insert(QStringLiteral("TI_PORTADOR"), texto(Portador));
+    t.insert(QStringLiteral("TI_VLRTITULO"), QVariant::fromValue(ValorTitulo));
+    t.insert(QStringLiteral("TI_VLRTOTAL"), QVariant::fromValue(ValorTotal));
+    t.insert(QStringLiteral("TI_VLRORIGINAL"), QVariant::fromValue(ValorOriginal));
+    t.insert(QStringLiteral("TI_VLRBAIXADO"), QVariant::fromValue(ValorBaixado));
+    t.insert(QStringLiteral("TI_PENDENTE"), texto(Pendente));
+    t.insert(QStringLiteral("TI_BAIXADO"), texto(Baixado));
+    t.insert(QStringLiteral("NF_REGISTRO"), NotaFiscal);
+    t.insert(QStringLiteral("FLG_ANTECIPACAO"), texto(Antecipacao));
+    t.insert(QStringLiteral("FLG_UTILIZACAO"), texto(Utilizacao));
+    t.insert(QStringLiteral("TI_REGISTROPAI"), TituloPai);
+    t.insert(QStringLiteral("TI_REGISTROPAISALDO"), TituloPaiSaldo);
+    if (Utilizacao == QLatin1String("S"))
+        t.insert(QStringLiteral("US_REGISTRO_BAIXA"), users::loggedUser().id());
+}
 
 void TitleCreationBase::MontarTitulo()
 {
@@ -174,26 +207,33 @@ QVariant TitleCreationBase::dataEfetivaPendente()
     return data(DataVencimento);
 }
 
+int TitleCreationBase::manterMovimentoBancario(int tipo, int movimento, const QVariant& dataEfetiva)
+{
+    db::StoredProcedure sp(QStringLiteral("SP_BANCOMOV_MANUTENCAO"));
+    sp.setParam(QStringLiteral("TIPO"), tipo);
+    sp.setParam(QStringLiteral("MB_REGISTRO"), movimento);
+    sp.setParam(QStringLiteral("CT_REGISTRO"), Conta);
+    sp.setParam(QStringLiteral("RE_REGISTRO"), 0);
+    sp.setParam(QStringLiteral("DS_REGISTRO"), 0);
+    sp.setParam(QStringLiteral("MB_TIPO"), tipoMovimento());
+    sp.setParam(QStringLiteral("MB_HISTORICO"), QStringLiteral(" "));
+    sp.setParam(QStringLiteral("MB_DOCUMENTO"), QString());
+    sp.setParam(QStringLiteral("MB_DATAEFETIVA"), dataEfetiva);
+    sp.setParam(QStringLiteral("MB_DATALACTO"), data(DataBaixa));
+    sp.setParam(QStringLiteral("MB_VALORBAIXA"), ValorTitulo);
+    sp.setParam(QStringLiteral("MB_EFETIVADO"), QStringLiteral("S"));
+    sp.setParam(QStringLiteral("TP_REGISTRO"), Tipo);
+    sp.setParam(QStringLiteral("MB_ORIGEM"), QStringLiteral("B"));
+    sp.execute();
+    return int(sp.output(QStringLiteral("RET_REGISTRO")).asInteger());
+}
+
 void TitleCreationBase::manterMovimento()
 {
-    for (int chamada = 0; chamada < 2; ++chamada) {
-        db::StoredProcedure sp(QStringLiteral("SP_BANCOMOV_MANUTENCAO"));
-        sp.setParam(QStringLiteral("TIPO"), 3);
-        sp.setParam(QStringLiteral("MB_REGISTRO"), MovimentoBancario);
-        sp.setParam(QStringLiteral("CT_REGISTRO"), Conta);
-        sp.setParam(QStringLiteral("RE_REGISTRO"), 0);
-        sp.setParam(QStringLiteral("DS_REGISTRO"), 0);
-        sp.setParam(QStringLiteral("MB_TIPO"), tipoMovimento());
-        sp.setParam(QStringLiteral("MB_HISTORICO"), QStringLiteral(" "));
-        sp.setParam(QStringLiteral("MB_DOCUMENTO"), QString());
-        sp.setParam(QStringLiteral("MB_DATAEFETIVA"), chamada == 0 ? dataEfetivaPendente() : data(DataVencimento));
-        sp.setParam(QStringLiteral("MB_DATALACTO"), data(DataBaixa));
-        sp.setParam(QStringLiteral("MB_VALORBAIXA"), ValorTitulo);
-        sp.setParam(QStringLiteral("MB_EFETIVADO"), QStringLiteral("S"));
-        sp.setParam(QStringLiteral("TP_REGISTRO"), Tipo);
-        sp.setParam(QStringLiteral("MB_ORIGEM"), QStringLiteral("B"));
-        sp.execute();
-    }
+    // Refreshes the title's movement, when it has one, before the
+    // settlement rewrites it.
+    manterMovimentoBancario(3, MovimentoBancario, dataEfetivaPendente());
+    manterMovimentoBancario(3, MovimentoBancario, data(DataVencimento));
 }
 
 bool TitleCreationBase::ProcessarBaixa(db::DataSet& titulo)
@@ -252,23 +292,7 @@ bool TitleCreationBase::GerarMovimentoBancario()
 
 void TitleCreationBase::gerarMovimentoNaTransacao()
 {
-    db::StoredProcedure sp(QStringLiteral("SP_BANCOMOV_MANUTENCAO"));
-    sp.setParam(QStringLiteral("TIPO"), 1);
-    sp.setParam(QStringLiteral("MB_REGISTRO"), 0);
-    sp.setParam(QStringLiteral("CT_REGISTRO"), Conta);
-    sp.setParam(QStringLiteral("RE_REGISTRO"), 0);
-    sp.setParam(QStringLiteral("DS_REGISTRO"), 0);
-    sp.setParam(QStringLiteral("MB_TIPO"), tipoMovimento());
-    sp.setParam(QStringLiteral("MB_HISTORICO"), QStringLiteral(" "));
-    sp.setParam(QStringLiteral("MB_DOCUMENTO"), QString());
-    sp.setParam(QStringLiteral("MB_DATAEFETIVA"), dataEfetivaPendente());
-    sp.setParam(QStringLiteral("MB_DATALACTO"), data(DataBaixa));
-    sp.setParam(QStringLiteral("MB_VALORBAIXA"), ValorTitulo);
-    sp.setParam(QStringLiteral("MB_EFETIVADO"), QStringLiteral("S"));
-    sp.setParam(QStringLiteral("TP_REGISTRO"), Tipo);
-    sp.setParam(QStringLiteral("MB_ORIGEM"), QStringLiteral("B"));
-    sp.execute();
-    MovimentoBancario = int(sp.output(QStringLiteral("RET_REGISTRO")).asInteger());
+    MovimentoBancario = manterMovimentoBancario(1, 0, dataEfetivaPendente());
     executarTitulos(QStringLiteral("update %1 set MB_REGISTRO = :M where TI_REGISTRO = :T").arg(tabela()),
                     {{QStringLiteral("M"), MovimentoBancario}, {QStringLiteral("T"), TituloMovimento}});
 }

@@ -134,6 +134,8 @@ protected:
     // Payables go to the first row first.
     virtual void posicionar(db::DataSet& titulo) const;
 
+    // The columns both title tables take alike.
+    void preencherComuns(QVariantMap& linha) const;
     QString empresaDoTitulo() const;
     static QVariant data(const QDate& d);
     static QVariant dataDeBaixa(const QDate& d);
@@ -144,6 +146,9 @@ protected:
     QList<QVariantMap> itens_;
 
 private:
+    // SP_BANCOMOV_MANUTENCAO with the title's account, type, value and
+    // dates; answers RET_REGISTRO.
+    int manterMovimentoBancario(int tipo, int movimento, const QVariant& dataEfetiva);
     void manterMovimento();
     void baixarNaTransacao();
     void gerarMovimentoNaTransacao();
