@@ -55,12 +55,12 @@ std::optional<ReceivableSettlement::TipoTitulo> ReceivableSettlement::tipo(const
 {
     bool ok = false;
     const int numero = codigo.trimmed().toInt(&ok);
-    if (!ok)
+    if (codigo.trimmed().isEmpty())
         return std::nullopt;
     QSqlQuery q = executarTitulos(
         QStringLiteral("select TP_REGISTRO, TP_CODIGO, TP_DESCRICAO, CT_CREPENDENTES, TP_ALTDATAPAGCOMP "
                        "from TIPOS where CECODEMP = :E and TP_CODIGO = :C"),
-        {{QStringLiteral("E"), empresa}, {QStringLiteral("C"), StrZero(numero, 4)}});
+        {{QStringLiteral("E"), empresa}, {QStringLiteral("C"), ok ? StrZero(numero, 4) : codigo.trimmed()}});
     if (!q.next())
         return std::nullopt;
     TipoTitulo t;
@@ -80,6 +80,11 @@ std::optional<ReceivableSettlement::ContaBancaria> lerConta(QSqlQuery q)
     ReceivableSettlement::ContaBancaria c;
     c.registro = q.value(0).toInt();
     c.codigo = q.value(1).toInt();
+    c.agencia = q.value(3).toString().trimmed();
+    c.agenciaDigito = q.value(4).toString().trimmed();
+    c.numero = q.value(5).toString().trimmed();
+    c.digito = q.value(6).toString().trimmed();
+    c.apelido = q.value(7).toString().trimmed();
     QStringList partes;
     auto juntar = [](const QVariant& a, const QVariant& b) {
         const QString digito = b.toString().trimmed();
@@ -110,6 +115,23 @@ std::optional<ReceivableSettlement::ContaBancaria> ReceivableSettlement::conta(c
         QString::fromLatin1(kColunasConta) +
             QStringLiteral("where CT_CODIGO = :C and (CECODEMP = :E or CECODEMP is null) order by CECODEMP"),
         {{QStringLiteral("C"), codigo}, {QStringLiteral("E"), empresa}}));
+}
+
+std::optional<ReceivableSettlement::ContaBancaria> ReceivableSettlement::contaDasEmpresas(int codigo,
+                                                                                         const QStringList& empresas)
+{
+    QVariantMap v{{QStringLiteral("C"), codigo}};
+    QStringList marcas;
+    for (int i = 0; i < empresas.size(); ++i) {
+        marcas << QStringLiteral(":E%1").arg(i);
+        v.insert(QStringLiteral("E%1").arg(i), empresas.at(i));
+    }
+    const QString filtro = marcas.isEmpty() ? QStringLiteral("CECODEMP is null")
+                                            : QStringLiteral("(CECODEMP in (%1) or CECODEMP is null)")
+                                                  .arg(marcas.join(QStringLiteral(", ")));
+    return lerConta(executarTitulos(QString::fromLatin1(kColunasConta) +
+                                        QStringLiteral("where CT_CODIGO = :C and %1 order by CECODEMP").arg(filtro),
+                                    v));
 }
 
 std::optional<ReceivableSettlement::ContaBancaria> ReceivableSettlement::contaPorRegistro(int registro)

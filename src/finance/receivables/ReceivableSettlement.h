@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <optional>
@@ -33,7 +34,8 @@ public:
     // The clearing date of the title's bank movement; invalid when none.
     static QDate compensacaoDoMovimento(int movimento);
 
-    // A title type of the company by its typed code (padded to four digits).
+    // A title type of the company by its typed code (a number padded to four
+    // digits, anything else as typed).
     struct TipoTitulo {
         int registro = 0;
         QString codigo;
@@ -48,8 +50,11 @@ public:
         int registro = 0;
         int codigo = 0;
         QString descricao;
+        QString agencia, agenciaDigito, numero, digito, apelido;
     };
     static std::optional<ContaBancaria> conta(const QString& empresa, int codigo);
+    // An account of one of the companies (or of none) by its code.
+    static std::optional<ContaBancaria> contaDasEmpresas(int codigo, const QStringList& empresas);
     static std::optional<ContaBancaria> contaPorRegistro(int registro);
 
     // The amounts after "Valor Baixado" is left: above the title the excess

@@ -1,8 +1,10 @@
 #include "finance/receivables/forms/ReceivablesForms.h"
 
+#include "finance/receivables/forms/TFConsultarSaldoAntecipacao.h"
 #include "finance/receivables/forms/TFrmTrocaClienteTitulos.h"
 #include "finance/receivables/forms/TFrmTrocaReceitaTitulos.h"
 #include "finance/receivables/forms/TfrmBaixaCliente.h"
+#include "finance/receivables/forms/TfrmGerarTitulo.h"
 #include "finance/receivables/forms/TfrmReceberTitBx.h"
 #include "ui/forms/RegisterForms.h"
 
@@ -24,6 +26,11 @@ void installReceivablesForms()
                                                             f->setPodeExcluir(direitos.Excluir);
                                                             return f;
                                                         });
+    ui::RegisterForms::addEntryPoint<TfrmGerarTitulo>(QStringLiteral("frmGerarTitulo"),
+                                                       [](const ui::MenuRights&) { return new TfrmGerarTitulo; });
+    ui::RegisterForms::addEntryPoint<TFConsultarSaldoAntecipacao>(
+        QStringLiteral("FConsultarSaldoAntecipacao"),
+        [](const ui::MenuRights&) { return new TFConsultarSaldoAntecipacao; });
 }
 
 }  // namespace kv::finance::receivables
