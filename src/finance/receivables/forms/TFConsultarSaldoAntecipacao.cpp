@@ -171,8 +171,12 @@ void TFConsultarSaldoAntecipacao::BT_ConsultarClick()
                                     data(l.value("DTA_INCLUSAO")),       data(l.value("DTA_BAIXA")),
                                     l.value("DES_TIPOLANCTO").toString(), dinheiro(l.value("VLR_TITULO")),
                                     dinheiro(l.value("VLR_SALDO"))};
-        for (int c = 0; c < textos.size(); ++c)
-            DG_Dados->setItem(i, c, new QTableWidgetItem(textos.at(c)));
+        for (int c = 0; c < textos.size(); ++c) {
+            auto* item = new QTableWidgetItem(textos.at(c));
+            if (c >= 5)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            DG_Dados->setItem(i, c, item);
+        }
     }
     DG_Dados->resizeColumnsToContents();
 }

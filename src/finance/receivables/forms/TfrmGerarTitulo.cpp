@@ -149,6 +149,7 @@ void TfrmGerarTitulo::mostrarParcelas()
             g->setItem(i, c, item);
         }
     }
+    g->resizeColumnsToContents();
     if (g->rowCount() > 0)
         g->selectRow(0);
 }
