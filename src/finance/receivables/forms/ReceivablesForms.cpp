@@ -1,6 +1,11 @@
 #include "finance/receivables/forms/ReceivablesForms.h"
 
+#include "finance/receivables/forms/TFConsultarSaldoAntecipacao.h"
+#include "finance/receivables/forms/TFrmTrocaClienteTitulos.h"
 #include "finance/receivables/forms/TFrmTrocaReceitaTitulos.h"
+#include "finance/receivables/forms/TfrmBaixaCliente.h"
+#include "finance/receivables/forms/TfrmGerarTitulo.h"
+#include "finance/receivables/forms/TfrmReceberTitBx.h"
 #include "ui/forms/RegisterForms.h"
 
 namespace kv::finance::receivables {
@@ -10,6 +15,22 @@ void installReceivablesForms()
     ui::RegisterForms::addEntryPoint<TFrmTrocaReceitaTitulos>(
         QStringLiteral("FrmTrocaReceitaTitulos"),
         [](const ui::MenuRights&) { return new TFrmTrocaReceitaTitulos; });
+    ui::RegisterForms::addEntryPoint<TFrmTrocaClienteTitulos>(
+        QStringLiteral("FrmTrocaClienteTitulos"),
+        [](const ui::MenuRights&) { return new TFrmTrocaClienteTitulos; });
+    ui::RegisterForms::addEntryPoint<TfrmReceberTitBx>(QStringLiteral("frmReceberTitBx"),
+                                                        [](const ui::MenuRights&) { return new TfrmReceberTitBx; });
+    ui::RegisterForms::addEntryPoint<TfrmBaixaCliente>(QStringLiteral("frmBaixaCliente"),
+                                                        [](const ui::MenuRights& direitos) {
+                                                            auto* f = new TfrmBaixaCliente;
+                                                            f->setPodeExcluir(direitos.Excluir);
+                                                            return f;
+                                                        });
+    ui::RegisterForms::addEntryPoint<TfrmGerarTitulo>(QStringLiteral("frmGerarTitulo"),
+                                                       [](const ui::MenuRights&) { return new TfrmGerarTitulo; });
+    ui::RegisterForms::addEntryPoint<TFConsultarSaldoAntecipacao>(
+        QStringLiteral("FConsultarSaldoAntecipacao"),
+        [](const ui::MenuRights&) { return new TFConsultarSaldoAntecipacao; });
 }
 
 }  // namespace kv::finance::receivables

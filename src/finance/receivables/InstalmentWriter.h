@@ -1,0 +1,77 @@
+#pragma once
+
+#include "finance/receivables/InstalmentPlan.h"
+#include "finance/receivables/TIncluiContasApagar.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace kv::finance::receivables {
+
+// Writes a confirmed instalment plan as titles: one receivable (or payable)
+// title per instalment not wholly paid by the advance, each with one line,
+// and for every instalment that uses the advance a pair of settled titles
+// recording the use, linked to the first ordinary title of the run. A run is
+// one unit of work (the caller's when open): a failed write ends it with the
+// service's text and nothing of the run stays once the caller rolls back.
+class InstalmentWriter {
+public:
+    // The receivable document.
+    struct Receber {
+        int operacao = 0;  // OD_REGISTRO of the outgoing operation
+        QString empresaCliente;
+        QDate dataCondicao;
+        bool dataFixa = false;
+        QString produto;  // the product code of the document's current item
+        int produtoRegistro = 0;  // its PR_REGISTRO (the advance titles' cost centre)
+        QDate emissao;
+        int registro = 0;  // NF_REGISTRO
+        int numero = 0;    // document number
+        int cliente = 0;   // CFCODIGO
+    };
+    // The payable document.
+    struct Pagar {
+        int operacao = 0;  // OE_REGISTRO of the entry operation
+        int fornecedor = 0;
+        QDate emissao;
+        int registro = 0;
+        int numero = 0;
+        bool utilizarSaldo = false;  // the dialog's "Utilizar Saldo" box
+        QList<TIncluiContasApagar::Rateio> rateios;
+        QHash<int, int> itensNota;  // document line -> cost centre
+        bool ratear = false;
+    };
+    // The settlement of marked instalments, and whether the user may settle
+    // at once: a snapshot of the rights of the caller's menu item.
+    struct Baixa {
+        int conta = 0;  // CT_REGISTRO; settles only above 0
+        int tipo = 0;   // TP_REGISTRO
+        QString codigoTipo;
+        bool permitida = false;
+    };
+    struct Resultado {
+        int primeiroTitulo = 0;
+        int ultimoTitulo = 0;
+        int qtdUtilizacao = 0;
+        QStringList valoresTitulos;  // payables: each value as "0000000000.00"
+    };
+
+    // Receivable titles; the advance titles are settled only when the user
+    // may settle receivables ("FrmBaixaCliente"), read once for the run.
+    // Throws std::runtime_error with the service's text, or
+    // db::DatabaseError, when a write fails; an unknown operation writes
+    // nothing.
+    static Resultado CarregarParcelas(const InstalmentPlan& plano, const Receber& documento, const Baixa& baixa);
+    // Payable titles, never settled here but the advance ones.
+    static Resultado CarregarParcelasPAGAR(const InstalmentPlan& plano, const Pagar& documento);
+
+    // The IPI share of instalment `numero` of `quantidade`.
+    static Decimal parteIpi(const InstalmentPlan& plano, int numero, int quantidade);
+    // The document number of an instalment's title.
+    static QString duplicata(const InstalmentPlan& plano, int numero, const Parcela& parcela);
+};
+
+}  // namespace kv::finance::receivables

@@ -1,0 +1,104 @@
+#include "finance/receivables/TIncluiContasApagar.h"
+
+#include "db/DataSet.h"
+#include "db/StoredProcedure.h"
+#include "finance/receivables/TitleRounding.h"
+#include "finance/receivables/TitleStatements.h"
+#include "users/LoggedUser.h"
+
+#include <algorithm>
+
+namespace kv::finance::receivables {
+
+Decimal TIncluiContasApagar::Percentual(const Decimal& valorLinha, const Decimal& parte)
+{
+    if (valorLinha.isZero())
+        return Decimal();
+    return (parte * 100).divided(valorLinha, 2);
+}
+
+Decimal TIncluiContasApagar::ParteDaParcela(const Decimal& valorLinhaDocumento, int parcelas)
+{
+    return arredondarCentavos(valorLinhaDocumento.divided(Decimal(std::max(parcelas, 1)), 10));
+}
+
+void TIncluiContasApagar::preencherTitulo(QVariantMap& t) const
+{
+    preencherComuns(t);
+    t.insert(QStringLiteral("CFCODIGO"), Fornecedor);
+    t.insert(QStringLiteral("TI_CHEQUE"), texto(Cheque));
+    t.insert(QStringLiteral("OC_REGISTRO"), OrdemCompra);
+    t.insert(QStringLiteral("EN_REGISTRO"), EntradaAvulsa);
+}
+
+void TIncluiContasApagar::preencherItem(QVariantMap& linha) const
+{
+    linha.insert(QStringLiteral("IT_RECEITA"), texto(ItemDespesa));
+    linha.insert(QStringLiteral("DS_REGISTRO"), ItemRegistroDespesa);
+}
+
+void TIncluiContasApagar::limparItem()
+{
+    ItemDespesa.clear();
+    ItemRegistroDespesa = 0;
+}
+
+void TIncluiContasApagar::ajustarAntesDeGravar(QVariantMap& t)
+{
+    t.insert(QStringLiteral("TI_GERADOAUTO"), QStringLiteral("N"));
+}
+
+void TIncluiContasApagar::depoisDosItens()
+{
+    if (!Ratear)
+        return;
+    for (const QVariantMap& linha : itens_) {
+        const Decimal valorLinha = linha.value(QStringLiteral("IT_VLRTOTAL")).value<Decimal>();
+        for (const Rateio& r : Rateios) {
+            const Decimal parte = ParteDaParcela(r.IT_VLRTOTAL, TotalParcelas);
+            db::StoredProcedure gerador(QStringLiteral("SP_GEN_RATEIOCENTROCUSTO"));
+            gerador.execute();
+            inserirLinha(QStringLiteral("RATEIOCENTROCUSTO"),
+                         {{QStringLiteral("RCC_REGISTRO"), gerador.output(QStringLiteral("REGISTRO")).asInteger()},
+                          {QStringLiteral("CECODEMP"), empresaDoTitulo()},
+                          {QStringLiteral("TI_REGISTRO"), linha.value(QStringLiteral("TI_REGISTRO"))},
+                          {QStringLiteral("IT_REGISTRO"), linha.value(QStringLiteral("IT_REGISTRO"))},
+                          {QStringLiteral("DE_REGISTRO"), DepartamentoDoItem(r.IT_NUMERO)},
+                          {QStringLiteral("RCC_PERCRAT"), QVariant::fromValue(Percentual(valorLinha, parte))},
+                          {QStringLiteral("RCC_VALOR"), QVariant::fromValue(parte)}});
+        }
+    }
+}
+
+void TIncluiContasApagar::chamarBaixa()
+{
+    db::StoredProcedure sp(QStringLiteral("SP_FORTITULOS_BAIXA"));
+    sp.setParam(QStringLiteral("EMPRESA"), empresaDoTitulo());
+    sp.setParam(QStringLiteral("TITULO"), Titulo);
+    sp.setParam(QStringLiteral("DATAPAGAMENTO"), data(DataVencimento));
+    sp.setParam(QStringLiteral("VALORBAIXADO"), ValorTitulo);
+    sp.setParam(QStringLiteral("VALORTITULO"), ValorTitulo);
+    sp.setParam(QStringLiteral("VALORJUROS"), Decimal());
+    sp.setParam(QStringLiteral("VALORMULTA"), Decimal());
+    sp.setParam(QStringLiteral("VALORCORRECAO"), Decimal());
+    sp.setParam(QStringLiteral("VALORDESCONTO"), Decimal());
+    sp.setParam(QStringLiteral("CONTA"), Conta);
+    sp.setParam(QStringLiteral("CHEQUE"), Cheque);
+    sp.setParam(QStringLiteral("TP_REGISTRO"), TipoBaixa);
+    sp.setParam(QStringLiteral("US_REGISTRO"), users::loggedUser().id());
+    sp.setParam(QStringLiteral("HISTORICO"), QString());
+    sp.setParam(QStringLiteral("DT_APURACAO_REC"), QVariant());
+    sp.execute();
+}
+
+void TIncluiContasApagar::tomarDaLinha(const db::DataSet& titulo)
+{
+    Cheque = titulo.value(QStringLiteral("TI_CHEQUE")).toString();
+}
+
+void TIncluiContasApagar::posicionar(db::DataSet& titulo) const
+{
+    titulo.first();
+}
+
+}  // namespace kv::finance::receivables

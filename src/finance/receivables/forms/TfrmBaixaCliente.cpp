@@ -1,0 +1,431 @@
+#include "finance/receivables/forms/TfrmBaixaCliente.h"
+
+#include "common/BusinessLookups.h"
+#include "common/ConfiguracaoEmpresa.h"
+#include "db/BrazilianNumber.h"
+#include "db/UnitOfWork.h"
+#include "finance/receivables/ReceivableSettlement.h"
+#include "finance/receivables/TitleStatements.h"
+#include "finance/receivables/forms/TFrmSaldoReceita.h"
+#include "platform/MessageService.h"
+#include "platform/gui/ModalRunner.h"
+#include "ui/forms/SearchPresetRunner.h"
+#include "ui/forms/TKvRegistryForm.h"
+#include "ui_TfrmBaixaCliente.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <exception>
+
+namespace kv::finance::receivables {
+
+namespace {
+const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
+const QString kMascaraData = QStringLiteral("99/99/9999;_");
+
+// An amount column as the driver reads it, to the column's four places; a
+// null one is 0.
+Decimal valorDaColuna(const QVariant& v)
+{
+    const QString texto = v.toString().trimmed();
+    return texto.isEmpty() ? Decimal() : Decimal::fromString(texto).rounded(4);
+}
+}  // namespace
+
+TfrmBaixaCliente::TfrmBaixaCliente(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::TfrmBaixaCliente>())
+{
+    ui_->setupUi(this);
+    setObjectName(QStringLiteral("frmBaixaCliente"));
+    setWindowTitle(QString::fromUtf8("Baixa de Títulos a Receber"));
+    ui_->MaBaixa->setInputMask(kMascaraData);
+    ui_->MaCompensacao->setInputMask(kMascaraData);
+    for (QPushButton* b : {ui_->BtnBaixar, ui_->BtnCancelar, ui_->BtnSair})
+        b->setAutoDefault(false);
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        e->installEventFilter(this);
+    resize(620, 420);
+
+    connect(ui_->MaTipo, &QLineEdit::editingFinished, this, &TfrmBaixaCliente::MaTipoExit);
+    connect(ui_->MaConta, &QLineEdit::editingFinished, this, &TfrmBaixaCliente::MaContaExit);
+    connect(ui_->MaBaixa, &QLineEdit::editingFinished, this, &TfrmBaixaCliente::MaBaixaExit);
+    connect(ui_->NuValorBaixado, &QLineEdit::editingFinished, this, &TfrmBaixaCliente::NuValorBaixadoExit);
+    connect(ui_->NuJuros, &QLineEdit::editingFinished, this, &TfrmBaixaCliente::NuJurosExit);
+    connect(ui_->BtTipo, &QToolButton::clicked, this, &TfrmBaixaCliente::BtTipoClick);
+    connect(ui_->BtConta, &QToolButton::clicked, this, &TfrmBaixaCliente::BtContaClick);
+    connect(ui_->BtnBaixar, &QPushButton::clicked, this, &TfrmBaixaCliente::BtnBaixarClick);
+    connect(ui_->BtnCancelar, &QPushButton::clicked, this, &TfrmBaixaCliente::BtnSairClick);
+    connect(ui_->BtnSair, &QPushButton::clicked, this, &TfrmBaixaCliente::BtnSairClick);
+    connect(ui_->BtnCancelarBaixa, &QToolButton::clicked, this, &TfrmBaixaCliente::BtnCancelarBaixaClick);
+}
+
+TfrmBaixaCliente::~TfrmBaixaCliente()
+{
+    terminarUnidade();
+}
+
+void TfrmBaixaCliente::applyRequest(const Request& p)
+{
+    Registro = p.registro;
+    Modo = p.modo;
+    Aviso = p.aviso;
+    CodigoTipo = p.codigoTipo;
+    CodigoConta = p.codigoConta;
+    Vencimento = p.vencimento;
+    ValorTitulo = p.valorTitulo;
+    Empresa = p.empresa;
+    PorTitulo = true;
+    resultado_.empresa = Empresa;
+    FormShow();
+}
+
+void TfrmBaixaCliente::showEvent(QShowEvent* event)
+{
+    if (!carregado_)
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+Decimal TfrmBaixaCliente::valorDe(const char* campo) const
+{
+    auto* e = findChild<QLineEdit*>(QString::fromLatin1(campo));
+    const auto lido = db::BrazilianNumber::parse(e->text().trimmed());
+    return lido ? Decimal::fromString(*lido) : Decimal();
+}
+
+void TfrmBaixaCliente::mostrarValor(const char* campo, const Decimal& valor)
+{
+    findChild<QLineEdit*>(QString::fromLatin1(campo))
+        ->setText(db::BrazilianNumber::format(QVariant(valor.toString(2))));
+}
+
+QDate TfrmBaixaCliente::dataDe(const char* campo) const
+{
+    return QDate::fromString(findChild<QLineEdit*>(QString::fromLatin1(campo))->text(), kFormatoData);
+}
+
+void TfrmBaixaCliente::mostrarData(const char* campo, const QDate& data)
+{
+    findChild<QLineEdit*>(QString::fromLatin1(campo))->setText(data.isValid() ? data.toString(kFormatoData) : QString());
+}
+
+void TfrmBaixaCliente::focar(const QString& campo)
+{
+    if (auto* w = findChild<QWidget*>(campo))
+        w->setFocus();
+}
+
+void TfrmBaixaCliente::FormShow()
+{
+    carregado_ = true;
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        e->clear();
+    ui_->StCliente->clear();
+    ui_->StConta->clear();
+    ui_->StTipo->clear();
+    ContaRegistro = 0;
+    std::optional<QVariantMap> t;
+    try {
+        t = ReceivableSettlement::carregar(Registro);
+    } catch (const std::exception& e) {
+        MessageService::error(ui::TKvRegistryForm::nomeModulo(), textoDoErro(e));
+    }
+    if (t) {
+        ui_->StCliente->setText(t->value(QStringLiteral("CL_RAZAO")).toString());
+        ui_->MaDocumento->setText(t->value(QStringLiteral("TI_DUPLICATA")).toString());
+        ui_->MaCliente->setText(t->value(QStringLiteral("CL_REDUZIDO")).toString());
+        mostrarData("MaVencimento", t->value(QStringLiteral("TI_DTAVENCIMENTO")).toDate());
+        valorDoTitulo_ = valorDaColuna(t->value(QStringLiteral("TI_VLRTITULO")));
+        if (!ValorTitulo.isZero())
+            valorDoTitulo_ = ValorTitulo;
+        if (Empresa.isEmpty())
+            Empresa = t->value(QStringLiteral("CECODEMP")).toString();
+        mostrarValor("NuValorBaixado", valorDoTitulo_);
+        try {
+            ui_->edtHistorico->setText(ObservacoesTitulo(QStringLiteral("CLITITULOS"), Empresa,
+                                                         t->value(QStringLiteral("CFCODIGO")).toString(),
+                                                         QString::number(Registro)));
+        } catch (const std::exception&) {
+            ui_->edtHistorico->clear();
+        }
+        const bool baixado = t->value(QStringLiteral("TI_BAIXADO")).toString().trimmed() == QLatin1String("S");
+        if (!baixado || Modo < 3) {
+            if (Vencimento.isValid()) {
+                mostrarData("MaBaixa", Vencimento);
+                mostrarData("MaCompensacao", Vencimento);
+            }
+            ui_->MaAviso->setText(Aviso);
+            ui_->MaTipo->setText(CodigoTipo);
+            MaTipoExit();
+            if (CodigoConta != 0) {
+                ui_->MaConta->setText(QString::number(CodigoConta));
+                MaContaExit();
+            }
+            for (const char* c : {"NuDesconto", "NuJuros", "NuMulta"})
+                mostrarValor(c, Decimal());
+        } else {
+            mostrarValor("NuDesconto", valorDaColuna(t->value(QStringLiteral("TI_VLRDESCONTO"))));
+            mostrarValor("NuJuros", valorDaColuna(t->value(QStringLiteral("TI_VLRJUROS"))));
+            mostrarValor("NuMulta", valorDaColuna(t->value(QStringLiteral("TI_VLRMULTA"))));
+            if (!t->value(QStringLiteral("TI_VLRBAIXADO")).isNull())
+                mostrarValor("NuValorBaixado", valorDaColuna(t->value(QStringLiteral("TI_VLRBAIXADO"))));
+            try {
+                mostrarData("MaCompensacao",
+                            ReceivableSettlement::compensacaoDoMovimento(t->value(QStringLiteral("MB_REGISTRO")).toInt()));
+            } catch (const std::exception&) {
+            }
+            mostrarData("MaBaixa", t->value(QStringLiteral("TI_DTABAIXA")).toDate());
+            ui_->MaAviso->setText(t->value(QStringLiteral("TI_AVISO")).toString());
+            ui_->MaTipo->setText(t->value(QStringLiteral("TP_CODIGO")).toString());
+            MaTipoExit();
+            const int conta = t->value(QStringLiteral("CT_CODIGO")).toInt();
+            if (conta != 0) {
+                ui_->MaConta->setText(QString::number(conta));
+                MaContaExit();
+            }
+        }
+    }
+    ativar();
+}
+
+void TfrmBaixaCliente::ativar()
+{
+    ui_->PnCliente->setEnabled(false);
+    const bool mostrar = Modo > 2;
+    ui_->TabSheet1->setEnabled(!mostrar);
+    ui_->BtnBaixar->setEnabled(!mostrar);
+    ui_->BtnCancelar->setEnabled(!mostrar);
+    ui_->BtnSair->setEnabled(mostrar);
+    ui_->BtnCancelarBaixa->setEnabled(mostrar && podeExcluir_);
+    if (!mostrar && PorTitulo) {
+        ui_->PnDocumento->setEnabled(false);
+        const bool contaLivre = CodigoConta == 0;
+        ui_->MaConta->setEnabled(contaLivre);
+        ui_->BtConta->setEnabled(contaLivre);
+        ui_->LbConta->setEnabled(contaLivre);
+        const bool avisoLivre = Aviso.trimmed().isEmpty();
+        ui_->MaAviso->setEnabled(avisoLivre);
+        ui_->LbAviso->setEnabled(avisoLivre);
+    }
+}
+
+void TfrmBaixaCliente::MaTipoExit()
+{
+    compensacaoEditavel_ = false;
+    std::optional<ReceivableSettlement::TipoTitulo> t;
+    try {
+        t = ReceivableSettlement::tipo(configuracaoEmpresa().CECODEMP.isEmpty() ? Empresa : configuracaoEmpresa().CECODEMP,
+                                       ui_->MaTipo->text());
+    } catch (const std::exception& e) {
+        MessageService::error(ui::TKvRegistryForm::nomeModulo(), textoDoErro(e));
+    }
+    if (!t) {
+        ui_->MaTipo->clear();
+        ui_->StTipo->clear();
+    } else {
+        ui_->MaTipo->setText(t->codigo);
+        ui_->StTipo->setText(t->descricao);
+        compensacaoEditavel_ = t->compensacaoEditavel;
+    }
+    ui_->MaCompensacao->setEnabled(compensacaoEditavel_);
+    ui_->LbCompensacao->setEnabled(compensacaoEditavel_);
+    if (!compensacaoEditavel_)
+        ui_->MaCompensacao->setText(ui_->MaBaixa->text());
+}
+
+void TfrmBaixaCliente::MaContaExit()
+{
+    const QString codigo = ui_->MaConta->text().trimmed();
+    ContaRegistro = 0;
+    if (codigo.isEmpty()) {
+        ui_->StConta->clear();
+        return;
+    }
+    std::optional<ReceivableSettlement::ContaBancaria> c;
+    try {
+        c = ReceivableSettlement::conta(configuracaoEmpresa().CECODEMP.isEmpty() ? Empresa
+                                                                                  : configuracaoEmpresa().CECODEMP,
+                                        codigo.toInt());
+    } catch (const std::exception& e) {
+        MessageService::error(ui::TKvRegistryForm::nomeModulo(), textoDoErro(e));
+    }
+    if (!c) {
+        ui_->MaConta->clear();
+        ui_->StConta->clear();
+        return;
+    }
+    ContaRegistro = c->registro;
+    ui_->StConta->setText(c->descricao);
+}
+
+void TfrmBaixaCliente::MaBaixaExit()
+{
+    if (!ui_->MaCompensacao->isEnabled())
+        ui_->MaCompensacao->setText(ui_->MaBaixa->text());
+}
+
+void TfrmBaixaCliente::NuValorBaixadoExit()
+{
+    const auto v = ReceivableSettlement::aoSairDoValorBaixado(valorDoTitulo_, valorDe("NuValorBaixado"));
+    mostrarValor("NuMulta", Decimal());
+    mostrarValor("NuJuros", v.juros);
+    mostrarValor("NuDesconto", v.desconto);
+    ui_->NuJuros->setReadOnly(!v.jurosEditavel);
+}
+
+void TfrmBaixaCliente::NuJurosExit()
+{
+    const Decimal baixado = valorDe("NuValorBaixado");
+    if (!(baixado > valorDoTitulo_))
+        return;
+    try {
+        mostrarValor("NuMulta", ReceivableSettlement::multaPelosJuros(valorDoTitulo_, baixado, valorDe("NuJuros")));
+    } catch (const SettlementRefused& e) {
+        MessageService::warning(ui::TKvRegistryForm::nomeModulo(), e.texto());
+        ui_->NuJuros->setFocus();
+    }
+}
+
+void TfrmBaixaCliente::BtTipoClick()
+{
+    QString codigo, registro;
+    ui::PesquisaTipo(QStringLiteral("TfrmTipos"), codigo, Empresa, Empresa, registro);
+    if (!codigo.isEmpty()) {
+        ui_->MaTipo->setText(codigo);
+        MaTipoExit();
+    }
+}
+
+void TfrmBaixaCliente::BtContaClick()
+{
+    QString codigo, registro;
+    ui::PesquisaContaCorrente(QStringLiteral("TfrmCadCCorrente"), codigo, registro);
+    if (!codigo.isEmpty()) {
+        ui_->MaConta->setText(codigo);
+        MaContaExit();
+    }
+}
+
+void TfrmBaixaCliente::BtnBaixarClick()
+{
+    const QString modulo = ui::TKvRegistryForm::nomeModulo();
+    try {
+        const QString jaBaixado = ReceivableSettlement::jaBaixado(Registro);
+        if (!jaBaixado.isEmpty()) {
+            MessageService::error(modulo, jaBaixado);
+            return;
+        }
+        ReceivableSettlement::Pedido p;
+        p.registro = Registro;
+        p.empresa = configuracaoEmpresa().CECODEMP.isEmpty() ? Empresa : configuracaoEmpresa().CECODEMP;
+        p.dataBaixa = dataDe("MaBaixa");
+        p.dataCompensacao = ui_->MaCompensacao->isEnabled() ? dataDe("MaCompensacao") : p.dataBaixa;
+        p.aviso = ui_->MaAviso->text().trimmed();
+        p.contaRegistro = ui_->MaConta->text().trimmed().isEmpty() ? 0 : ContaRegistro;
+        p.tipoCodigo = ui_->MaTipo->text().trimmed();
+        p.valorTitulo = valorDoTitulo_;
+        p.valorBaixado = valorDe("NuValorBaixado");
+        p.juros = valorDe("NuJuros");
+        p.multa = valorDe("NuMulta");
+        p.desconto = valorDe("NuDesconto");
+        p.historico = ui_->edtHistorico->text();
+        if (const auto r = ReceivableSettlement::verificar(p)) {
+            const QString legenda = r->legenda.isEmpty() ? modulo : r->legenda;
+            if (r->erro)
+                MessageService::error(legenda, r->texto);
+            else
+                MessageService::warning(legenda, r->texto);
+            if (r->dataForcada.isValid())
+                mostrarData("MaBaixa", r->dataForcada);
+            focar(r->campo);
+            return;
+        }
+        if (!unidade_)
+            unidade_ = std::make_unique<db::UnitOfWork>();
+        if (ReceivableSettlement::faltaValor(p.valorTitulo, p.valorBaixado)) {
+            TFrmSaldoReceita saldo(this);
+            saldo.Diferenca = p.valorTitulo - p.valorBaixado;
+            saldo.TituloOrigem = Registro;
+            ModalRunner::exec(saldo);
+            if (!saldo.Confirmado) {
+                // Whatever the remainder dialog wrote goes with the unit.
+                terminarUnidade();
+                return;
+            }
+            p.gerarTitulos = saldo.GerarTitulos;
+        }
+        ReceivableSettlement::baixar(p);
+        unidade_->commit();
+        unidade_.reset();
+    } catch (const SettlementRefused& e) {
+        terminarUnidade();
+        MessageService::error(modulo, e.texto());
+        return;
+    } catch (const std::exception& e) {
+        terminarUnidade();
+        MessageService::error(modulo, QString::fromUtf8("Problemas na Baixa. Baixa não Efetuada\n") + textoDoErro(e));
+        return;
+    }
+    resultado_.baixado = true;
+    accept();
+}
+
+void TfrmBaixaCliente::BtnCancelarBaixaClick()
+{
+    const QString modulo = ui::TKvRegistryForm::nomeModulo();
+    if (MessageService::question(modulo, QString::fromUtf8("Deseja realmente Cancelar a Baixa deste Título.")) !=
+        MessageButton::Yes)
+        return;
+    try {
+        ReceivableSettlement::cancelarBaixa(Registro, configuracaoEmpresa().CECODEMP.isEmpty()
+                                                          ? Empresa
+                                                          : configuracaoEmpresa().CECODEMP);
+    } catch (const std::exception& e) {
+        MessageService::error(modulo, QStringLiteral("Problemas ao Cancelar Baixa. \n") + textoDoErro(e));
+        return;
+    }
+    resultado_.cancelado = true;
+    accept();
+}
+
+void TfrmBaixaCliente::BtnSairClick()
+{
+    reject();
+}
+
+void TfrmBaixaCliente::terminarUnidade()
+{
+    if (unidade_) {
+        if (unidade_->isActive())
+            unidade_->rollback();
+        unidade_.reset();
+    }
+}
+
+void TfrmBaixaCliente::done(int resultado)
+{
+    terminarUnidade();
+    QDialog::done(resultado);
+}
+
+bool TfrmBaixaCliente::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(event);
+        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+        if (tecla->key() == Qt::Key_F2) {
+            if (watched == ui_->MaTipo)
+                BtTipoClick();
+            else if (watched == ui_->MaConta)
+                BtContaClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace kv::finance::receivables
