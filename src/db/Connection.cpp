@@ -2,6 +2,7 @@
 
 #include "db/FirebirdEnvironment.h"
 #include "db/FirebirdStatus.h"
+#include "db/Reconnect.h"
 #include "platform/PrivateFiles.h"
 #include "platform/ShutdownSignals.h"
 
@@ -53,6 +54,8 @@ bool openConnection(const QString& connectionName, const ConnectionSettings& set
     const bool opened = db.open();
     // The engine takes SIGTERM and SIGINT over at its first attach.
     ShutdownSignals::reinstall();
+    if (opened)
+        clearConnectionLost(connectionName);
     if (!opened) {
         if (error)
             *error = db.lastError().text();

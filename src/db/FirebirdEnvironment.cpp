@@ -154,6 +154,11 @@ QString firebirdRootBase()
 
 QString prepareFirebirdRoot(const QString& base, QString* error)
 {
+    return prepareFirebirdRootWith(base, kConfiguration, error);
+}
+
+QString prepareFirebirdRootWith(const QString& base, const QByteArray& configuration, QString* error)
+{
     const QString sys = systemRoot();
     if (sys.isEmpty()) {
         refuse(error, QStringLiteral("O Firebird 3 não está instalado (pasta plugins não encontrada)."));
@@ -173,7 +178,7 @@ QString prepareFirebirdRoot(const QString& base, QString* error)
     if (!privateFolder(root, error) || !privateFolder(root + "/intl", error) ||
         !privateFolder(root + "/lock", error))
         return {};
-    if (!ensureContent(root + "/firebird.conf", kConfiguration, error) ||
+    if (!ensureContent(root + "/firebird.conf", configuration, error) ||
         !ensureContent(root + "/databases.conf", QByteArray(), error))
         return {};
     // The character-set module is refused when it is reached through a link,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace kv::db {
@@ -24,6 +25,10 @@ QString prepareFirebirdEnvironment(QString* error = nullptr);
 // The checks and writes of prepareFirebirdEnvironment() for a root below
 // `base`, without touching the environment. Empty with `error` when refused.
 QString prepareFirebirdRoot(const QString& base, QString* error = nullptr);
+
+// The same root with another firebird.conf (a server of the tests' own, with
+// its port, security database and wire settings).
+QString prepareFirebirdRootWith(const QString& base, const QByteArray& configuration, QString* error = nullptr);
 
 // The folder prepareFirebirdEnvironment() builds the root in.
 QString firebirdRootBase();

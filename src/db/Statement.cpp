@@ -1,6 +1,10 @@
 #include "db/Statement.h"
 
 #include "db/DatabaseError.h"
+#include "db/LockWait.h"
+#include "db/Reconnect.h"
+#include "db/ServerFailureError.h"
+#include "db/Transaction.h"
 #include "db/SqlLog.h"
 #include "db/SqlParameters.h"
 #include "db/StatementCache.h"
@@ -80,6 +84,33 @@ int numericPlaces(const Decimal& value)
     return std::clamp(kNumericPrecision - wholeDigits, 0, std::min(value.scale(), kNumericPrecision));
 }
 
+// Throws the error of a refused statement: the data layer's sentence for a
+// conflict with another workstation, a lock waited on too long or the
+// connection lost (which marks the connection to be reopened), else the
+// server's text.
+[[noreturn]] void refuse(const QString& connectionName, const QSqlQuery& query, const QString& sql,
+                         bool lockWaitCancelled)
+{
+    const QString text = engineText(query.lastError());
+    ServerFailure kind = classifyServerText(text);
+    if (lockWaitCancelled && kind == ServerFailure::Other)
+        kind = ServerFailure::LockTimeout;
+    if (kind == ServerFailure::ConnectionLost)
+        markConnectionLost(connectionName);
+    throwRefusal(text, sql, kind);
+}
+
+// A connection lost earlier is reopened before its next statement, unless a
+// transaction begun before the loss is still active on it (its writes are
+// gone with the old attachment, so it must end first).
+void reconnectBeforeUse(const QString& connectionName, const QString& sql)
+{
+    if (!connectionMarkedLost(connectionName))
+        return;
+    if (Transaction::isActiveOn(connectionName) || !reconnectIfLost(connectionName))
+        throw ServerFailureError(ServerFailure::ConnectionLost, sql);
+}
+
 }  // namespace
 
 bool returnsSingletonRow(const QSqlQuery& query, const QString& sql)
@@ -118,6 +149,7 @@ bool validTemporal(const QVariant& value)
 
 QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const ParameterLookup& values)
 {
+    reconnectBeforeUse(db.connectionName(), sql);
     if (!db.isOpen())
         throw DatabaseError(QStringLiteral("Connection '%1' is not open").arg(db.connectionName()), sql);
 
@@ -158,12 +190,16 @@ QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const Par
     // again with new values; one that returns rows is always prepared anew,
     // since its caller may still be reading the rows of an earlier run.
     const QString connectionName = db.connectionName();
+    const bool bounded = canWaitOnRowLocks(text);
     if (QSqlQuery* kept = StatementCache::find(connectionName, text)) {
         UnitOfWork::checkWrite(connectionName, sql);  // only writes are kept
         for (int i = 0; i < nonNull.size(); ++i)
             kept->bindValue(i, nonNull[i]);
-        if (!kept->exec())
-            throw DatabaseError(serverMessage(*kept), sql);
+        LockWaitWatch watch(db, bounded);
+        const bool ran = kept->exec();
+        const bool cancelled = watch.disarm();
+        if (!ran)
+            refuse(connectionName, *kept, sql, cancelled);
         // The caller's handle shares the kept statement.
         QT_WARNING_PUSH
         QT_WARNING_DISABLE_DEPRECATED
@@ -174,13 +210,16 @@ QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const Par
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(text))
-        throw DatabaseError(serverMessage(query), sql);
+        refuse(connectionName, query, sql, false);
     if (UnitOfWork::guard() != Guard::Off && writes(query, text))
         UnitOfWork::checkWrite(connectionName, sql);
     for (int i = 0; i < nonNull.size(); ++i)
         query.bindValue(i, nonNull[i]);
-    if (!query.exec())
-        throw DatabaseError(serverMessage(query), sql);
+    LockWaitWatch watch(db, bounded);
+    const bool ran = query.exec();
+    const bool cancelled = watch.disarm();
+    if (!ran)
+        refuse(connectionName, query, sql, cancelled);
     if (!query.isSelect())
         StatementCache::keep(connectionName, text, query);
     return query;

@@ -1,6 +1,8 @@
 #include "db/Transaction.h"
 
 #include "db/DatabaseError.h"
+#include "db/Reconnect.h"
+#include "db/ServerFailureError.h"
 #include "db/StatementCache.h"
 
 #include <QHash>
@@ -33,10 +35,16 @@ unsigned nextGeneration()
     return ++counter;
 }
 
-QString errorText(const QSqlDatabase& db)
+// The error of a refused begin or commit, in the data layer's words when
+// the connection was lost (marked to be reopened) or another workstation
+// got in the way.
+[[noreturn]] void refuse(const QSqlDatabase& db)
 {
-    const QSqlError error = db.lastError();
-    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    const QString text = engineText(db.lastError());
+    const ServerFailure kind = classifyServerText(text);
+    if (kind == ServerFailure::ConnectionLost)
+        markConnectionLost(db.connectionName());
+    throwRefusal(text, {}, kind);
 }
 
 }  // namespace
@@ -48,11 +56,13 @@ Transaction::Transaction(const QString& connectionName) : connectionName_(connec
         generation_ = it->generation;
         return;
     }
+    if (connectionMarkedLost(connectionName) && !reconnectIfLost(connectionName))
+        throw ServerFailureError(ServerFailure::ConnectionLost);
     QSqlDatabase db = database();
     if (!db.isOpen())
         throw DatabaseError(QStringLiteral("Connection '%1' is not open").arg(connectionName));
     if (!db.transaction())
-        throw DatabaseError(errorText(db));
+        refuse(db);
     owner_ = true;
     generation_ = nextGeneration();
     active.insert(connectionName, ActiveTransaction{generation_, {}});
@@ -83,7 +93,7 @@ void Transaction::commit()
     }
     QSqlDatabase db = database();
     if (!db.commit())
-        throw DatabaseError(errorText(db));  // still active: the destructor rolls back
+        refuse(db);  // still active: the destructor rolls back
     done_ = true;
     activeTransactions().remove(connectionName_);  // with its prepared statements
 }

@@ -5,6 +5,7 @@
 #include "db/Connection.h"
 #include "db/DataSet.h"
 #include "db/DatabaseError.h"
+#include "db/RowVersion.h"
 #include "db/Statement.h"
 #include "db/StoredProcedure.h"
 #include "db/Transaction.h"
@@ -260,9 +261,16 @@ bool ClientSaveService::numeracaoAutomatica(const QString& empresa)
     return q.next() && q.value(0).toString().trimmed() == QLatin1String("S");
 }
 
+qint64 ClientSaveService::versao(int chave)
+{
+    return db::rowVersion(QStringLiteral("CLIENTES"), QStringLiteral("CFCODIGO"), chave);
+}
+
 void ClientSaveService::gravarEditado(const ClienteGravacao& g, const EscolhaEnderecos& escolher)
 {
     db::Transaction t;
+    // First, so that nothing of this save is written over another's.
+    db::claimUnchangedRow(QStringLiteral("CLIENTES"), QStringLiteral("CFCODIGO"), g.chave, g.versao);
     gravarNotas(g.chave, g.notas);
     gravarContatos(g);
     gravarTransportadoras(g);

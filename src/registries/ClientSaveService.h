@@ -28,6 +28,10 @@ struct ClienteGravacao {
     QStringList notas;                // the notes memo, one CLI_OBS row a line
     QList<QVariantMap> contatos;      // CLICONTATOS rows (CC_REGISTRO 0: new)
     QList<int> transportadoras;       // carrier keys (TR_REGISTRO) linked to the client
+    // The client row's version when it was read for this edit (db::rowVersion);
+    // an edited save refuses to overwrite a row another workstation has saved
+    // since. 0: not checked.
+    qint64 versao = 0;
 };
 
 // The save, delete and lookups of the client registry, each in one
@@ -55,6 +59,9 @@ public:
     // caller's transaction: default addresses (keys written into
     // g.cliente), notes, carrier links and contacts.
     static void gravarSatelitesNovo(ClienteGravacao& g);
+
+    // The version of the client's row now (db::rowVersion), for ClienteGravacao::versao.
+    static qint64 versao(int chave);
 
     // Updates an edited client; `escolher` gets the kinds whose address
     // differs from the main one and returns those to overwrite (may be none).

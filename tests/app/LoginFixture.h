@@ -3,6 +3,7 @@
 #include "common/UserPassword.h"
 #include "db/Connection.h"
 #include "platform/Registry.h"
+#include "support/FirebirdTestServer.h"
 #include "support/TestEnvironment.h"
 #include "users/TDaMoGer.h"
 
@@ -22,7 +23,7 @@ protected:
     {
         DatabaseTest::SetUp();
         setAcesso("Path Servidor KvM", databaseFile_);
-        setAcesso("Servidor KvM", "");
+        setAcesso("Servidor KvM", testServerName());
     }
 
     void TearDown() override
@@ -36,7 +37,7 @@ protected:
     void reopen()
     {
         if (!db().isOpen()) {
-            ASSERT_TRUE(db::openConnection(db::kMainConnection, embeddedSettings(databaseFile_)));
+            ASSERT_TRUE(db::openConnection(db::kMainConnection, testSettings(databaseFile_)));
         }
     }
 

@@ -1,6 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "db/Connection.h"
+#include "support/FirebirdTestServer.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -27,7 +28,7 @@ void DatabaseTest::SetUp()
     IsolatedTest::SetUp();
     databaseFile_ = withReferenceData_ ? freshDatabaseFileWithReferenceData() : freshDatabaseFile();
     QString error;
-    ASSERT_TRUE(db::openConnection(db::kMainConnection, embeddedSettings(databaseFile_), &error))
+    ASSERT_TRUE(db::openConnection(db::kMainConnection, testSettings(databaseFile_), &error))
         << error.toStdString();
 }
 
@@ -71,7 +72,7 @@ void DatabaseTest::insert(const QString& sql, const QVariantList& values)
 void DatabaseTest::openSecondConnection()
 {
     QString error;
-    ASSERT_TRUE(db::openConnection(db::kSecondConnection, embeddedSettings(databaseFile_), &error))
+    ASSERT_TRUE(db::openConnection(db::kSecondConnection, testSettings(databaseFile_), &error))
         << error.toStdString();
 }
 

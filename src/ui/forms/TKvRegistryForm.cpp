@@ -8,9 +8,11 @@
 #include "db/DataSetModel.h"
 #include "db/DatabaseError.h"
 #include "db/FieldValueCheck.h"
+#include "db/ServerFailureError.h"
 #include "db/Transaction.h"
 #include "db/forms/FieldBinder.h"
 #include "ui/RegistryRecord.h"
+#include "ui/RegistryRowVersion.h"
 #include "ui/TKvQuery.h"
 #include "ui/forms/TfrmAnaliseLog.h"
 #include "users/LoggedUser.h"
@@ -237,6 +239,7 @@ void TKvRegistryForm::LocalizarRegistro(const QVariant& chave)
         dataSet_->setParam(QStringLiteral("Data2"), chave);
     }
     dataSet_->open();
+    RegistryRowVersion::remember(*dataSet_);
     marcarCodigoDoLog();
     atualizarRotulos();
 }
@@ -500,7 +503,9 @@ void TKvRegistryForm::BtnGravarClick()
     if (inclusao && !chaveLivre())
         return;
     try {
-        RegistryRecord::gravar(*dataSet_, [this](db::Transaction& t) {
+        RegistryRecord::gravar(*dataSet_, [this, inclusao](db::Transaction& t) {
+            if (!inclusao)  // nothing of the save goes over another workstation's
+                RegistryRowVersion::claim(*dataSet_);
             antesDoPost(t);
             marcarCodigoDoLog();
         });
@@ -511,6 +516,12 @@ void TKvRegistryForm::BtnGravarClick()
         falhaDeCampo_ = true;
         mostrarFalhaGravar(inclusao, e.message());
         falhaDeCampo_ = false;
+        atualizarRotulos();
+        return;
+    } catch (const db::ServerFailureError& e) {
+        // Another workstation or the server got in the way: the data layer's
+        // sentence says so and that the typed values are kept.
+        MessageService::error(legenda(), e.message());
         atualizarRotulos();
         return;
     } catch (const db::DatabaseError& e) {

@@ -1,0 +1,194 @@
+#include "db/LockWait.h"
+
+#include "platform/Secrets.h"
+
+#include <QSettings>
+
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QVariant>
+
+#include <ibase.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace kv::db {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::atomic<int> timeoutMs{-1};
+
+// One thread watches every armed statement of the process. It is never
+// stopped: it sleeps while nothing is armed and outlives the connections.
+class Watchdog {
+public:
+    static Watchdog& instance()
+    {
+        static Watchdog* dog = new Watchdog;  // never destroyed: the thread may outlive main()
+        return *dog;
+    }
+
+    std::uint64_t arm(isc_db_handle handle, Clock::time_point deadline)
+    {
+        std::lock_guard lock(mutex_);
+        const std::uint64_t id = ++next_;
+        const bool earliest = armed_.empty() || deadline < earliestLocked();
+        armed_.emplace(id, Entry{handle, deadline, false});
+        if (!thread_.joinable())
+            thread_ = std::thread([this] { run(); });
+        if (earliest)
+            wake_.notify_one();
+        return id;
+    }
+
+    // Whether the entry had been cancelled.
+    bool disarm(std::uint64_t id)
+    {
+        std::lock_guard lock(mutex_);
+        const auto it = armed_.find(id);
+        if (it == armed_.end())
+            return false;
+        const bool fired = it->second.fired;
+        armed_.erase(it);
+        return fired;
+    }
+
+private:
+    struct Entry {
+        isc_db_handle handle;
+        Clock::time_point deadline;
+        bool fired;
+    };
+
+    Clock::time_point earliestLocked() const
+    {
+        Clock::time_point t = Clock::time_point::max();
+        for (const auto& [id, e] : armed_) {
+            if (!e.fired && e.deadline < t)
+                t = e.deadline;
+        }
+        return t;
+    }
+
+    void run()
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            const Clock::time_point next = earliestLocked();
+            if (next == Clock::time_point::max())
+                wake_.wait(lock);
+            else
+                wake_.wait_until(lock, next);
+            const Clock::time_point now = Clock::now();
+            for (auto& [id, e] : armed_) {
+                if (e.fired || e.deadline > now)
+                    continue;
+                e.fired = true;
+                // Under the lock: the statement's owner cannot disarm (and
+                // go on to detach) while its attachment is being cancelled.
+                ISC_STATUS_ARRAY status{};
+                fb_cancel_operation(status, &e.handle, fb_cancel_raise);
+            }
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::map<std::uint64_t, Entry> armed_;
+    std::uint64_t next_ = 0;
+    std::thread thread_;
+};
+
+// KORVANE_DB_LOCK_TIMEOUT, else [database] lockTimeout of the settings
+// file, in seconds; 30 when neither is a whole number of 0 or more.
+int configuredSeconds()
+{
+    constexpr int kDefault = 30;
+    QString text = qEnvironmentVariable("KORVANE_DB_LOCK_TIMEOUT");
+    if (!qEnvironmentVariableIsSet("KORVANE_DB_LOCK_TIMEOUT"))
+        text = QSettings(Secrets::settingsFile(), QSettings::IniFormat).value("database/lockTimeout").toString();
+    bool ok = false;
+    const int seconds = text.trimmed().toInt(&ok);
+    return ok && seconds >= 0 ? seconds : kDefault;
+}
+
+isc_db_handle handleOf(const QSqlDatabase& db)
+{
+    const QSqlDriver* driver = db.driver();
+    if (!driver)
+        return 0;
+    const QVariant v = driver->handle();
+    if (!v.isValid() || v.metaType().sizeOf() != int(sizeof(isc_db_handle)))
+        return 0;
+    return *static_cast<const isc_db_handle*>(v.constData());
+}
+
+}  // namespace
+
+int lockWaitTimeoutMs()
+{
+    int ms = timeoutMs.load();
+    if (ms < 0) {
+        ms = configuredSeconds() * 1000;
+        timeoutMs.store(ms);
+    }
+    return ms;
+}
+
+void setLockWaitTimeout(int milliseconds)
+{
+    timeoutMs.store(std::max(0, milliseconds));
+}
+
+bool canWaitOnRowLocks(const QString& sql)
+{
+    static const QRegularExpression writing(QStringLiteral("^\\s*(INSERT|UPDATE|DELETE|MERGE)\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression locking(QStringLiteral("\\bWITH\\s+LOCK\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return writing.match(sql).hasMatch() || locking.match(sql).hasMatch();
+}
+
+LockWaitWatch::LockWaitWatch(const QSqlDatabase& db, bool arm)
+{
+    if (!arm)
+        return;
+    const int ms = lockWaitTimeoutMs();
+    if (ms <= 0)
+        return;
+    handle_ = handleOf(db);
+    if (!handle_)
+        return;
+    id_ = Watchdog::instance().arm(handle_, Clock::now() + std::chrono::milliseconds(ms));
+}
+
+LockWaitWatch::~LockWaitWatch()
+{
+    disarm();
+}
+
+bool LockWaitWatch::disarm()
+{
+    if (id_ != 0) {
+        fired_ = Watchdog::instance().disarm(id_);
+        id_ = 0;
+        if (fired_) {
+            // A cancel that reached the engine after the statement ended
+            // would stop the next one: clear it.
+            ISC_STATUS_ARRAY status{};
+            isc_db_handle h = handle_;
+            fb_cancel_operation(status, &h, fb_cancel_disable);
+            fb_cancel_operation(status, &h, fb_cancel_enable);
+        }
+    }
+    return fired_;
+}
+
+}  // namespace kv::db
