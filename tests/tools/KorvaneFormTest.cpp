@@ -104,6 +104,7 @@ TEST_F(KorvaneFormTest, LogsInAndOpensEachBuiltForm)
         {"TfrmBaixaCliente", "Baixa de Títulos a Receber"},
         {"TfrmReceberTitBx", "Baixa de Títulos"},
         {"TFrmTrocaClienteTitulos", "Trocar cliente dos títulos"},
+        {"TfrmGerarTitulo", "Parcelas das Duplicatas"},
         {"TfrmTipos", "Tipos"},
         {"TfrmCadDespesas", "Despesas Financeiras"},
         {"TFrmTrocaDespesaTitulos", "Trocar código de despesa dos títulos"},

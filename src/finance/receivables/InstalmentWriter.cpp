@@ -182,51 +182,59 @@ InstalmentWriter::Resultado InstalmentWriter::CarregarParcelas(const InstalmentP
         const QString portador = nome("CLIENTES", "CL_RAZAO", doc.cliente);
         const Codigo receita = receitaDoProduto(doc.produto, op->receita);
         TIncluiContasAReceber s;
+        // What every title of the run takes alike.
+        auto preencher = [&](const Parcela& p, int departamento) {
+            s.Registro = 0;
+            s.Cliente = doc.cliente;
+            s.Portador = portador;
+            s.Empresa = empresa;
+            s.Tipo = op->tipo;
+            s.CentroCusto = departamento;
+            s.DataEmissao = doc.emissao;
+            s.Duplicata = duplicata(plano, doc.numero, p);
+            s.Parcela = p.TI_PARCELA;
+            s.Pendente = QStringLiteral("N");
+            s.NotaFiscal = doc.registro;
+            s.Antecipacao = QStringLiteral("N");
+        };
+        auto linha = [&](const Parcela& p, const QString& descricao, const Decimal& valor) {
+            s.Item = 1;
+            s.ItemReceita = receita.codigo;
+            s.ItemDescricao = descricao;
+            s.ItemRegistroReceita = receita.registro;
+            s.ItemValorIPI = parteIpi(plano, p.TI_PARCELA, n);
+            s.ValorTotal = valor;
+            s.IncluirItem();
+        };
         for (const Parcela& p : plano.parcelas) {
             if (p.FLG_UTILIZACAO == QLatin1String("S"))
                 ++r.qtdUtilizacao;
             const auto valor = valorDoTitulo(p);
             if (!valor)
                 continue;
-            s.Registro = 0;
-            s.Cliente = doc.cliente;
-            s.Portador = portador;
-            s.Empresa = empresa;
-            s.Tipo = op->tipo;
-            s.CentroCusto = op->departamento;
+            preencher(p, op->departamento);
             s.Conta = op->conta;
-            s.DataEmissao = doc.emissao;
             s.DataVencimento = doc.dataFixa && doc.cliente == 0 ? doc.dataCondicao : p.TI_DTAVENCIMENTO;
             s.DataBaixa = {};
             s.ValorTitulo = arredondarCentavos(*valor);
             s.ValorTotal = s.ValorTitulo;
             s.ValorOriginal = Decimal();
             s.ValorBaixado = Decimal();
-            s.Duplicata = duplicata(plano, doc.numero, p);
-            s.Parcela = p.TI_PARCELA;
             s.TotalParcelas = n;
-            s.Pendente = QStringLiteral("N");
             s.Baixado = QStringLiteral("N");
-            s.NotaFiscal = doc.registro;
-            s.Antecipacao = QStringLiteral("N");
             s.Utilizacao = p.FLG_UTILIZACAO == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
             s.TituloPai = 0;
             s.TituloPaiSaldo = 0;
-            const bool baixar = baixa.permitida && baixa.conta > 0 && p.TI_BAIXADO == QLatin1String("S");
             s.TipoBaixa = 0;
             s.MontarTitulo();
-            s.Item = 1;
-            s.ItemReceita = receita.codigo;
-            s.ItemDescricao = receita.descricao;
-            s.ItemRegistroReceita = receita.registro;
-            s.ItemValorIPI = parteIpi(plano, p.TI_PARCELA, n);
-            s.ValorTotal = s.ValorTitulo;
-            s.IncluirItem();
+            linha(p, receita.descricao, s.ValorTitulo);
             gravarOuFalhar(s);
             if (r.primeiroTitulo == 0)
                 r.primeiroTitulo = s.Titulo;
             r.ultimoTitulo = s.Titulo;
-            if (baixar && baixa.tipo > 0) {
+            // Settled after the write, so that the settlement procedure finds
+            // the title open and records its movement.
+            if (baixa.permitida && baixa.conta > 0 && baixa.tipo > 0 && p.TI_BAIXADO == QLatin1String("S")) {
                 s.ContaBaixa = baixa.conta;
                 s.TipoBaixa = baixa.tipo;
                 s.CodigoTipoBaixa = baixa.codigoTipo;
@@ -246,39 +254,22 @@ InstalmentWriter::Resultado InstalmentWriter::CarregarParcelas(const InstalmentP
                                    .toInt();
             int anterior = 0;
             for (int vez = 0; vez < (p.VALOR_UTILIZADO.sign() > 0 ? 2 : 1); ++vez) {
-                s.Registro = 0;
-                s.Cliente = doc.cliente;
-                s.Empresa = empresa;
-                s.Tipo = op->tipo;
-                s.CentroCusto = departamento;
+                preencher(p, departamento);
                 s.Conta = 0;
-                s.DataEmissao = doc.emissao;
                 s.DataVencimento = doc.emissao;
                 s.DataBaixa = doc.emissao;
                 s.ValorTitulo = p.VALOR_UTILIZADO;
                 s.ValorTotal = p.VALOR_UTILIZADO;
                 s.ValorBaixado = p.VALOR_UTILIZADO;
-                s.Duplicata = duplicata(plano, doc.numero, p);
-                s.Parcela = p.TI_PARCELA;
                 s.TotalParcelas = r.qtdUtilizacao;
                 s.Baixado = QStringLiteral("S");
-                s.Pendente = QStringLiteral("N");
-                s.Antecipacao = QStringLiteral("N");
                 s.Utilizacao = QStringLiteral("S");
-                s.NotaFiscal = doc.registro;
-                s.Portador = nome("CLIENTES", "CL_RAZAO", doc.cliente);
                 s.TituloPai = r.primeiroTitulo;
                 s.TituloPaiSaldo = anterior;
                 s.ContaBaixa = baixarUso && baixa.conta > 0 ? baixa.conta : 0;
                 s.TipoBaixa = baixarUso && baixa.tipo > 0 ? baixa.tipo : 0;
                 s.MontarTitulo();
-                s.Item = 1;
-                s.ItemReceita = receita.codigo;
-                s.ItemDescricao = kAproveitamento;
-                s.ItemRegistroReceita = receita.registro;
-                s.ItemValorIPI = parteIpi(plano, p.TI_PARCELA, n);
-                s.ValorTotal = p.VALOR_UTILIZADO;
-                s.IncluirItem();
+                linha(p, kAproveitamento, p.VALOR_UTILIZADO);
                 gravarOuFalhar(s);
                 anterior = s.Titulo;
             }

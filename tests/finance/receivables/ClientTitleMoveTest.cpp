@@ -1,4 +1,5 @@
 #include "finance/receivables/ClientTitleMove.h"
+#include "db/UnitOfWork.h"
 #include "finance/receivables/TitlesFixture.h"
 
 #include <stdexcept>
@@ -26,7 +27,10 @@ TEST_F(ClientTitleMoveTest, TheTitlesOfTheUsersCompaniesMoveOpenOrSettled)
 {
     const QStringList empresas{QStringLiteral("0001"), QStringLiteral("0002")};
     EXPECT_EQ(ClientTitleMove::titulos(1, empresas).size(), 2);
-    EXPECT_EQ(ClientTitleMove::mover(1, 2, empresas), 2);
+    {
+        db::UnitOfWork::GuardScope estrito(db::Guard::Strict);
+        EXPECT_EQ(ClientTitleMove::mover(1, 2, empresas), 2);
+    }
     EXPECT_EQ(donos(), "2,2,1");
     EXPECT_EQ(ClientTitleMove::mover(1, 2, {}), 0);  // no company: nothing
 }

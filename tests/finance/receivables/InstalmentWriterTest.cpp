@@ -73,6 +73,7 @@ protected:
 TEST_F(InstalmentWriterTest, EachInstalmentIsOneTitleOfOneLine)
 {
     auto p = plano("100", 3);
+    db::UnitOfWork::GuardScope estrito(db::Guard::Strict);  // the run opens its own unit
     const auto r = InstalmentWriter::CarregarParcelas(p, nota(), {});
     EXPECT_EQ(titulos("TI_DUPLICATA"), QStringList({"000001234/A", "000001234/B", "000001234/C"}));
     EXPECT_EQ(titulos("TI_PARCELA || '/' || TI_PARCELATOTAL"), QStringList({"1/3", "2/3", "3/3"}));

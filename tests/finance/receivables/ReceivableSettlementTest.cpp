@@ -115,7 +115,10 @@ TEST_F(ReceivableSettlementTest, AShortfallAsDiscountSettlesTheWholeTitle)
     auto p = pedido(1, "100", "80");
     p.aviso = QStringLiteral("N-1");
     p.historico = QStringLiteral("RECEBIDO EM DINHEIRO");
-    ReceivableSettlement::baixar(p);
+    {
+        db::UnitOfWork::GuardScope estrito(db::Guard::Strict);
+        ReceivableSettlement::baixar(p);
+    }
     db::DataSet t(QStringLiteral("select * from CLITITULOS where TI_REGISTRO = 1"));
     t.open();
     EXPECT_EQ(t.value(QStringLiteral("TI_BAIXADO")).toString(), "S");

@@ -322,3 +322,34 @@ TEST_F(TitleCreationServiceTest, ProcessarBaixaSettlesAnOpenTitleWithASettlement
 
 }  // namespace
 }  // namespace kv::finance::receivables
+
+namespace kv::finance::receivables {
+namespace {
+
+// Every write of the services runs inside a unit of work: the strict guard,
+// which refuses a write on the main connection outside one, lets them all
+// through.
+TEST_F(TitleCreationServiceTest, EveryWriteRunsInsideAUnitOfWork)
+{
+    titulo(1, "100");
+    db::UnitOfWork::GuardScope estrito(db::Guard::Strict);
+    TIncluiContasAReceber s;
+    s.DataBaixa = QDate(2026, 4, 1);
+    s.ContaBaixa = 7;
+    s.TipoBaixa = 11;
+    preparar(s, "10");
+    EXPECT_TRUE(s.Gravar()) << s.Erro.toStdString();
+    s.TituloMovimento = s.Titulo;
+    s.Conta = 7;
+    EXPECT_TRUE(s.GerarMovimentoBancario()) << s.Erro.toStdString();
+    TIncluiContasApagar p;
+    p.Fornecedor = 3;
+    p.ValorTitulo = dec("5");
+    p.MontarTitulo();
+    p.IncluirItem();
+    EXPECT_TRUE(p.Gravar()) << p.Erro.toStdString();
+    EXPECT_EQ(contar("select count(*) from CLITITULOS"), 2);
+}
+
+}  // namespace
+}  // namespace kv::finance::receivables
