@@ -1125,30 +1125,15 @@ void TfmCadPedidoVendas::edtCondEntradaExit()
 
 void TfmCadPedidoVendas::edtEndEntregaExit()
 {
-    if (!editando() || mostrando_)
-        return;
-    const int cliente = integerOf(pedido_.header, QStringLiteral("CFCODIGO"));
-    if (cliente <= 0) {
-        MessageService::warning(QStringLiteral("KvMarlo"), QStringLiteral("Favor selecionar um cliente."));
-        return;
-    }
-    const auto e = enderecoEntrega(cliente, edtEndEntrega->text());
-    lbEndEntrega->setText(e ? e->descricao : QString());
-    pedido_.header.insert(QStringLiteral("CG_REGISTRO"), e ? QVariant(e->registro) : QVariant());
-    if (e) {
-        edtEndEntrega->setText(e->codigo);
-        edtEE_ENDERECO->setText(e->endereco);
-        edtEE_NUMERO->setText(e->numero);
-        edtEE_BAIRRO->setText(e->bairro);
-        edtEE_CIDADE->setText(e->cidade);
-        edtEE_ESTADO->setText(e->estado);
-        edtEE_CEP->setText(e->cep);
-    } else if (!edtEndEntrega->text().trimmed().isEmpty()) {
-        MessageService::warning(QStringLiteral("AVISO"), QString::fromUtf8("End. Entrega Inválido!!!"));
-    }
+    escolherEndereco(false);
 }
 
 void TfmCadPedidoVendas::edtEndCobrancaExit()
+{
+    escolherEndereco(true);
+}
+
+void TfmCadPedidoVendas::escolherEndereco(bool cobranca)
 {
     if (!editando() || mostrando_)
         return;
@@ -1157,20 +1142,25 @@ void TfmCadPedidoVendas::edtEndCobrancaExit()
         MessageService::warning(QStringLiteral("KvMarlo"), QStringLiteral("Favor selecionar um cliente."));
         return;
     }
-    const auto e = enderecoCobranca(cliente, edtEndCobranca->text());
-    lbEndCobranca->setText(e ? e->descricao : QString());
-    pedido_.header.insert(QStringLiteral("CF_REGISTRO"), e ? QVariant(e->registro) : QVariant());
-    if (e) {
-        edtEndCobranca->setText(e->codigo);
-        edtEF_ENDERECO->setText(e->endereco);
-        edtEF_NUMERO->setText(e->numero);
-        edtEF_BAIRRO->setText(e->bairro);
-        edtEF_CIDADE->setText(e->cidade);
-        edtEF_ESTADO->setText(e->estado);
-        edtEF_CEP->setText(e->cep);
-    } else if (!edtEndCobranca->text().trimmed().isEmpty()) {
-        MessageService::warning(QStringLiteral("AVISO"), QString::fromUtf8("End. Cobrança Inválido!!!"));
+    QLineEdit* codigoEdit = cobranca ? edtEndCobranca : edtEndEntrega;
+    QLabel* descricao = cobranca ? lbEndCobranca : lbEndEntrega;
+    const auto e = cobranca ? enderecoCobranca(cliente, codigoEdit->text()) : enderecoEntrega(cliente, codigoEdit->text());
+    descricao->setText(e ? e->descricao : QString());
+    pedido_.header.insert(cobranca ? QStringLiteral("CF_REGISTRO") : QStringLiteral("CG_REGISTRO"),
+                          e ? QVariant(e->registro) : QVariant());
+    if (!e) {
+        if (!codigoEdit->text().trimmed().isEmpty())
+            MessageService::warning(QStringLiteral("AVISO"), cobranca ? QString::fromUtf8("End. Cobrança Inválido!!!")
+                                                                      : QString::fromUtf8("End. Entrega Inválido!!!"));
+        return;
     }
+    codigoEdit->setText(e->codigo);
+    QLineEdit* const entrega[] = {edtEE_ENDERECO, edtEE_NUMERO, edtEE_BAIRRO, edtEE_CIDADE, edtEE_ESTADO, edtEE_CEP};
+    QLineEdit* const faturamento[] = {edtEF_ENDERECO, edtEF_NUMERO, edtEF_BAIRRO, edtEF_CIDADE, edtEF_ESTADO, edtEF_CEP};
+    QLineEdit* const* campos = cobranca ? faturamento : entrega;
+    const QString valores[] = {e->endereco, e->numero, e->bairro, e->cidade, e->estado, e->cep};
+    for (int i = 0; i < 6; ++i)
+        campos[i]->setText(valores[i]);
 }
 
 void TfmCadPedidoVendas::edtDataInicioLocacaoExit()

@@ -163,6 +163,9 @@ private:
     void mostrarCliente(bool padroes);
     bool mostrarVendedor(int indice, const std::optional<VendedorDoPedido>& v);
     void HabilitarEntrada();
+    // The delivery (billing) address typed in its edit: described, its key
+    // in the header and its fields copied into the order.
+    void escolherEndereco(bool cobranca);
     bool gravarRentalEdits(QString* erro);
     void abrirItem(bool servico, int indice);
     void focarCampo(int campo);
