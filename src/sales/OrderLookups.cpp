@@ -251,4 +251,32 @@ std::optional<EnderecoDoPedido> enderecoCobrancaPorChave(int cfRegistro)
                     QStringLiteral("CF_"));
 }
 
+QString nomeContato(int cfcodigo, int ccRegistro)
+{
+    return readValue(QStringLiteral("select CC_NOME from CLICONTATOS where CFCODIGO = :C and CC_REGISTRO = :R"),
+                     {{QStringLiteral("C"), cfcodigo}, {QStringLiteral("R"), ccRegistro}})
+        .toString();
+}
+
+bool pedidoJaExiste(const QString& empresa, int numero)
+{
+    return readValue(QStringLiteral("select first 1 PV_NUMERO from PEDIDOVENDAS where CECODEMP = :E and PV_NUMERO = :N"),
+                     {{QStringLiteral("E"), empresa}, {QStringLiteral("N"), numero}})
+        .isValid();
+}
+
+QStringList tecnicos(bool montagem, const QString& inicio)
+{
+    QStringList l;
+    if (inicio.trimmed().isEmpty())
+        return l;
+    const QString coluna = montagem ? QStringLiteral("PV_LOC_TECNICOM") : QStringLiteral("PV_LOC_TECNICOD");
+    for (const OrderRow& r : readRows(QStringLiteral("select distinct %1 as TECNICO from PEDIDOVENDAS where %1 like :P "
+                                                     "order by %1")
+                                          .arg(coluna),
+                                      {{QStringLiteral("P"), inicio + QLatin1Char('%')}}))
+        l << textOf(r, QStringLiteral("TECNICO"));
+    return l;
+}
+
 }  // namespace kv::sales

@@ -3,6 +3,7 @@
 #include "platform/Decimal.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -71,5 +72,16 @@ std::optional<EnderecoDoPedido> enderecoEntrega(int cfcodigo, const QString& cod
 std::optional<EnderecoDoPedido> enderecoCobranca(int cfcodigo, const QString& codigo);
 std::optional<EnderecoDoPedido> enderecoEntregaPorChave(int cgRegistro);
 std::optional<EnderecoDoPedido> enderecoCobrancaPorChave(int cfRegistro);
+
+// A contact's name of the client (the buyer chosen in the contact search).
+QString nomeContato(int cfcodigo, int ccRegistro);
+
+// Whether a stored document of the company (any type, any suffix) has the
+// number.
+bool pedidoJaExiste(const QString& empresa, int numero);
+
+// The distinct assembly (or dismantling) technicians of every stored
+// document that begin with `inicio`, in order; none for a blank start.
+QStringList tecnicos(bool montagem, const QString& inicio);
 
 }  // namespace kv::sales

@@ -3,6 +3,7 @@
 #include "sales/SalesOrderStore.h"
 #include "sales/forms/TfmCadPedidoVendas.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -10,6 +11,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QListWidget>
+#include <QTextCursor>
 
 #include <memory>
 
@@ -273,6 +276,141 @@ TEST_F(OrderFormTest, ImportingCopiesAnOrderIntoTheNewOne)
     EXPECT_EQ(coluna("select coalesce(VE_APROVADO, '-') || NV_REGISTRO from PEDIDOVENDAS where PV_REGISTRO = " +
                      QString::number(novo)),
               (QStringList{"-4"}));
+}
+
+TEST_F(OrderFormTest, TheClientsDefaultsFillOnlyANewDocumentAndOnlyWhereBlank)
+{
+    exec("UPDATE CLIENTES SET TR_REGISTRO = 61, VE_REGISTRO = 22, FO_REGISTRO = 51, CF_REGISTRO = 31");
+    auto& f = abrir<TfmPedidoVendas>();
+    f.TBtnIncluir->click();
+    typeInto(f.edtVendedor[0], "5");
+    leaveEdit(f.edtVendedor[0]);
+    typeInto(f.edtCliente, "12");
+    leaveEdit(f.edtCliente);
+    EXPECT_EQ(f.edtTransportadora->text(), "8");
+    EXPECT_EQ(f.lbTransportadora->text(), "RAPIDO");
+    EXPECT_EQ(f.edtVendedor[0]->text(), "5") << "a typed seller stays";
+    EXPECT_EQ(f.edtFormaPagto->text(), "00030");
+    EXPECT_EQ(f.edtEndCobranca->text(), "000001");
+    EXPECT_EQ(f.edtEF_ENDERECO->text(), "RUA A");
+    typeInto(f.edtOperacao, "5");
+    leaveEdit(f.edtOperacao);
+    itemDriver("000100", "1");
+    f.btnIncluirItens->click();
+    f.BitBtnGravar->click();
+    ASSERT_EQ(boxes_->count(), 0) << textos().join("|").toStdString();
+    EXPECT_EQ(scalar("select TR_CODIGO || '/' || CF_REGISTRO || '/' || PV_EF_ENDERECO from PEDIDOVENDAS").toString(),
+              "8/31/RUA A");
+
+    // Editing: the client typed again proposes nothing.
+    f.TBtnEditar->click();
+    typeInto(f.edtTransportadora, "");
+    leaveEdit(f.edtTransportadora);
+    typeInto(f.edtCliente, "12");
+    leaveEdit(f.edtCliente);
+    EXPECT_TRUE(f.edtTransportadora->text().isEmpty());
+}
+
+TEST_F(OrderFormTest, RentalDataDailyRatesContractsAndTechnicians)
+{
+    configuracaoEmpresa().empresa.insert("EM_LOC_EQUIPTO", "S");
+    exec("INSERT INTO PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_LOC_NUMCONTRATO, PV_LOC_TECNICOM) "
+         "VALUES (800, '0002', '0099', 'JOAO SILVA')");
+    exec("INSERT INTO PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_LOC_TECNICOM) VALUES (801, '0001', 'JOSE')");
+    auto& f = novoPedido();
+    EXPECT_TRUE(f.pgcInterno->isTabVisible(1));
+    EXPECT_EQ(f.edtNumContrato->text(), "100");
+    EXPECT_EQ(f.edtQtdeDiarias->text(), "1");
+    f.edtDataInicioLocacao->setText("10/03/2026");
+    f.edtDataTerminoLocacao->setText("11/03/2026");
+    emit f.edtDataTerminoLocacao->editingFinished();
+    EXPECT_EQ(f.edtQtdeDiarias->text(), "2");
+    f.medtHoraInicioLocacao->setText("08:30");
+    f.pgcInterno->setCurrentIndex(1);
+    kv::test::takeShot(f, "TfmPedidoVendas-locacao");
+
+    f.edtMontagem->setText("JO");
+    emit f.edtMontagem->textEdited("JO");
+    EXPECT_TRUE(f.pnlListaTecnico->isVisibleTo(&f));
+    EXPECT_EQ(f.GrdTecnico->count(), 2);
+    f.GrdTecnico->setCurrentRow(1);
+    f.GrdTecnicoDblClick();
+    EXPECT_EQ(f.edtMontagem->text(), "JOSE");
+    EXPECT_FALSE(f.pnlListaTecnico->isVisibleTo(&f));
+    f.edtMontagem->setText("XYZ");
+    emit f.edtMontagem->textEdited("XYZ");
+    EXPECT_FALSE(f.pnlListaTecnico->isVisibleTo(&f));
+    f.edtMontagem->setText("JOSE");
+
+    // A service item of a rental order starts with the count of daily rates.
+    ModalRunner::setDriver([](QDialog& d) {
+        auto& item = static_cast<TfmCadItensPedidoVenda&>(d);
+        item.DBTipo->setCurrentIndex(1);
+        EXPECT_EQ(item.rxQtde->text(), "2,00");
+        return int(QDialog::Rejected);
+    });
+    f.btnIncluirItens->click();
+    itemDriver("000100", "1");
+    f.btnIncluirItens->click();
+    f.BitBtnGravar->click();
+    ASSERT_EQ(boxes_->count(), 0) << textos().join("|").toStdString();
+    EXPECT_EQ(scalar("select PV_LOC_NUMCONTRATO || '/' || PV_QTDE_DIARIAS || '/' || PV_LOC_TECNICOM || '/' || "
+                     "coalesce(cast(PV_DTHR_INICIO as varchar(30)), '-') || '/' || "
+                     "coalesce(cast(PV_DTHR_TERMINO as varchar(30)), '-') from PEDIDOVENDAS where CECODEMP = '0001' "
+                     "and PV_NUMERO > 0")
+                  .toString(),
+              "100/2/JOSE/2026-03-10 08:30:00.0000/-")
+        << "a date without its time is not stored";
+    EXPECT_EQ(f.medtHoraTerminoLocacao->text(), "00:00");
+}
+
+TEST_F(OrderFormTest, TheFourLineMessagesStopAtTheirFourthLine)
+{
+    auto& f = novoPedido();
+    f.PaCoPadrao->setCurrentWidget(f.TaShComerciais);
+    f.Memo1->setFocus();
+    f.Memo1->setPlainText("um\ndois\ntres\nquatro");
+    f.Memo1->moveCursor(QTextCursor::End);
+    kv::test::pressKey(f.Memo1, Qt::Key_Return);
+    EXPECT_EQ(f.Memo1->toPlainText().count('\n'), 3) << "no fifth line";
+    EXPECT_EQ(f.PaCoPadrao->currentWidget(), f.TaShFinanceiro);
+    f.mmMsgNaNota->setPlainText("a\nb\nc\n" + QString(70, 'x'));
+    f.mmMsgNaNota->moveCursor(QTextCursor::End);
+    kv::test::typeKeys(f.mmMsgNaNota, "yz");
+    EXPECT_EQ(f.mmMsgNaNota->toPlainText().section('\n', 3), QString(70, 'x'));
+    f.mmMsgNaNota->moveCursor(QTextCursor::Start);
+    kv::test::typeKeys(f.mmMsgNaNota, "w");
+    EXPECT_TRUE(f.mmMsgNaNota->toPlainText().startsWith("wa")) << "the first lines are plain";
+}
+
+TEST_F(OrderFormTest, AServiceItemShowsItsNumberLessTenThousand)
+{
+    SalesOrder o = pedido(0);
+    o.servicos << servico(10003, 1, "80");
+    int k = 0;
+    {
+        db::UnitOfWork work;
+        OrderSaveContext c;
+        c.empresa = "0001";
+        o.header.insert("DESCRICAO_FORMAPAGTO", "X");
+        k = gravarPedido(work, o, c).registro;
+        work.commit();
+    }
+    auto& f = abrir<TfmPedidoVendas>();
+    f.LocalizarRegistro(k);
+    f.TBtnEditar->click();
+    QString numero;
+    bool tipoTravado = false;
+    ModalRunner::setDriver([&](QDialog& d) {
+        auto& item = static_cast<TfmCadItensPedidoVenda&>(d);
+        numero = item.lbNumero->text();
+        tipoTravado = !item.DBTipo->isEnabled();
+        EXPECT_FALSE(item.gbProgramacao->isVisibleTo(&item)) << "a service has no schedule";
+        return int(QDialog::Rejected);
+    });
+    f.btnAlteraItem->click();
+    EXPECT_EQ(numero, "3");
+    EXPECT_TRUE(tipoTravado);
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include "sales/OrderTitles.h"
 #include "sales/OrderValues.h"
 #include "ui/forms/NamedWidgets.h"
+#include "ui/forms/SearchPresetRunner.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,7 +45,8 @@ double lerQuantidade(const QString& t)
 
 TfmCadItensPedidoVenda::TfmCadItensPedidoVenda(const ItemFormContext& contexto, const OrderRow& item, bool servico,
                                                const QList<DeliveryRow>& programacao, bool alteracao, QWidget* parent)
-    : QDialog(parent), contexto_(contexto), item_(item), servico_(servico), programacao_(programacao)
+    : QDialog(parent), contexto_(contexto), item_(item), servico_(servico), programacao_(programacao),
+      alteracao_(alteracao)
 {
     setObjectName(QStringLiteral("TfmCadItensPedidoVenda"));
     setWindowTitle(QStringLiteral("Itens do Pedido "));
@@ -188,6 +191,8 @@ TfmCadItensPedidoVenda::TfmCadItensPedidoVenda(const ItemFormContext& contexto, 
     for (QLineEdit* e : {rxVlrUnit, edtAlqDesconto, edtAlqIpi, edtIcms_Iss, edtReducao})
         connect(e, &QLineEdit::editingFinished, this, &TfmCadItensPedidoVenda::CalcularValoresItem);
     connect(dbcbTipoIcms, &QComboBox::currentIndexChanged, this, &TfmCadItensPedidoVenda::CalcularValoresItem);
+    connect(sbPesProd, &QToolButton::clicked, this, &TfmCadItensPedidoVenda::sbPesProdClick);
+    dbeCodProduto->installEventFilter(this);
     connect(SpeedButton1, &QToolButton::clicked, this, &TfmCadItensPedidoVenda::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TfmCadItensPedidoVenda::SpeedButton2Click);
     connect(BtnGravar, &QPushButton::clicked, this, &TfmCadItensPedidoVenda::BtnGravarClick);
@@ -198,7 +203,19 @@ TfmCadItensPedidoVenda::TfmCadItensPedidoVenda(const ItemFormContext& contexto, 
 
 void TfmCadItensPedidoVenda::DBTipoChange()
 {
+    const bool antes = servico_;
     servico_ = DBTipo->currentIndex() == 1;
+    if (!alteracao_ && antes != servico_) {
+        // A new item of the other kind starts afresh: a service has none of a
+        // product's defaults and, in a rental order, the count of daily rates.
+        if (servico_) {
+            item_.remove(QStringLiteral("IT_ESTOQUE"));
+            rxQtde->setText(quantidade(contexto_.diarias.trimmed().isEmpty() ? 0 : contexto_.diarias.trimmed().toDouble()));
+        } else {
+            item_.insert(QStringLiteral("IT_ESTOQUE"), QStringLiteral("S"));
+            rxQtde->setText(quantidade(1));
+        }
+    }
     lbCodigo->setText(servico_ ? QString::fromUtf8("Serviço") : QStringLiteral("Produto"));
     lbIpi->setText(servico_ ? QStringLiteral("% ISS") : QStringLiteral("% IPI"));
     lbNumero->setText(numeroExibido(integerOf(item_, QStringLiteral("IT_NUMERO")), servico_));
@@ -262,6 +279,32 @@ void TfmCadItensPedidoVenda::dbeCodProdutoExit()
         MessageService::error(QStringLiteral("KVMARLO"), QString::fromUtf8(e.what()));
     }
     CalcularValoresItem();
+}
+
+void TfmCadItensPedidoVenda::sbPesProdClick()
+{
+    QString codigo, registro;
+    const QString form = servico_ ? QStringLiteral("TfrmCadServicos") : QStringLiteral("TfrmCadProdutos");
+    if (servico_)
+        ui::PesquisaServico(form, codigo, QStringLiteral("S"), registro);
+    else
+        ui::PesquisaProdutoVendas(form, codigo, QStringLiteral("P"), contexto_.empresaProdutos, QString(), registro);
+    if (codigo.trimmed().isEmpty())
+        return;
+    dbeCodProduto->setText(codigo.trimmed());
+    dbeCodProduto->setModified(true);
+    dbeCodProdutoExit();
+    dbeCodProduto->setFocus();
+}
+
+bool TfmCadItensPedidoVenda::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == dbeCodProduto && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
+        sbPesProdClick();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfmCadItensPedidoVenda::rxQtdeExit()

@@ -79,6 +79,10 @@ public slots:
     void SpeedButton1Click();
     void SpeedButton2Click();
     void BtnGravarClick();
+    void sbPesProdClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool carregarProduto();
@@ -90,6 +94,7 @@ private:
     OrderRow item_;
     bool servico_ = false;
     QList<DeliveryRow> programacao_;
+    bool alteracao_ = false;
     bool movimentaEstoque_ = false;
     double disponivel_ = 0;
     QString codigoCarregado_;

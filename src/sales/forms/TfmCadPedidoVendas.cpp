@@ -1,6 +1,7 @@
 #include "sales/forms/TfmCadPedidoVendas.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "common/IniRoutines.h"
 #include "db/DatabaseError.h"
 #include "db/UnitOfWork.h"
 #include "platform/MessageService.h"
@@ -16,7 +17,11 @@
 #include "ui/forms/SearchPresetRunner.h"
 #include "users/TConfigModulos.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QListWidget>
+#include <QStyle>
 #include <QComboBox>
 #include <QDateTime>
 #include <QGridLayout>
@@ -121,6 +126,14 @@ const QStringList kObservacoes{QStringLiteral("PV_OBSERVACAO"), QStringLiteral("
 const QStringList kMsgNota{QStringLiteral("PV_MSGNANOTA1"), QStringLiteral("PV_MSGNANOTA2"),
                            QStringLiteral("PV_MSGNANOTA3"), QStringLiteral("PV_MSGNANOTA4")};
 
+QString chaveIni(const char* nome)
+{
+    return QString::fromLatin1(nome) + empresaAtual();
+}
+
+const QString kSecao = QStringLiteral("TfmCadPedidoVendas");
+const QString kIni = QStringLiteral("KVMARLO.INI");
+
 QString colunaVendedor(int i)
 {
     return i == 0 ? QStringLiteral("VE_REGISTRO") : QStringLiteral("VE_REGISTRO%1").arg(i + 1);
@@ -152,7 +165,10 @@ TfmCadPedidoVendas::TfmCadPedidoVendas(const QString& tipoDocumento, QWidget* pa
     botao(TBtnExcluir, "TBtnExcluir", QStringLiteral("E&xcluir"));
     botao(TBtnLocalizar, "TBtnLocalizar", QStringLiteral("&Localizar"));
     botao(TBtnImportar, "TBtnImportar", QStringLiteral("Importar"));
-    botao(sbVerLog, "sbVerLog", QStringLiteral("Ver Log"));
+    sbVerLog = ui::namedWidget<QToolButton>(barra, "sbVerLog");
+    sbVerLog->setText(QStringLiteral("Ver Log"));
+    sbVerLog->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    acVerLog_ = barra->addWidget(sbVerLog);
     v->addWidget(barra);
 
     PaCoPadrao = ui::namedWidget<QTabWidget>(this, "PaCoPadrao");
@@ -200,9 +216,33 @@ TfmCadPedidoVendas::TfmCadPedidoVendas(const QString& tipoDocumento, QWidget* pa
         return chave;
     };
 
-    tsLocacao->setEnabled(true);
     pgcInterno->setTabVisible(1, alugaEquipamento());
+    for (QLineEdit* e : {edtCliente, edtVendedor[0], edtVendedor[1], edtVendedor[2], edtVendedor[3], edtOperacao,
+                         edtTransportadora, edtFormaPagto, edtCondEntrada, edtComprador, edtEndEntrega, edtEndCobranca})
+        adicionarPesquisa(e);
+    connect(DBEdPV_PEDIDO, &QLineEdit::editingFinished, this, &TfmCadPedidoVendas::DBEdPV_NUMEROExit);
+    mmMsgNoPedido->installEventFilter(this);
+    pnlListaTecnico = ui::namedWidget<QWidget>(tsLocacao, "pnlListaTecnico");
+    pnlListaTecnico->setAutoFillBackground(true);
+    auto* tl = new QVBoxLayout(pnlListaTecnico);
+    tl->setContentsMargins(2, 2, 2, 2);
+    auto* titulo = new QHBoxLayout;
+    titulo->addWidget(new QLabel(QString::fromUtf8("Selecione o Técnico"), pnlListaTecnico), 1);
+    auto* fechar = ui::namedWidget<QToolButton>(pnlListaTecnico, "SpeedButton1");
+    fechar->setText(QStringLiteral("X"));
+    titulo->addWidget(fechar);
+    tl->addLayout(titulo);
+    GrdTecnico = ui::namedWidget<QListWidget>(pnlListaTecnico, "GrdTecnico");
+    tl->addWidget(GrdTecnico);
+    pnlListaTecnico->hide();
+    connect(fechar, &QToolButton::clicked, pnlListaTecnico, &QWidget::hide);
+    connect(GrdTecnico, &QListWidget::itemDoubleClicked, this, &TfmCadPedidoVendas::GrdTecnicoDblClick);
+    for (QLineEdit* e : {edtMontagem, edtDesmontagem}) {
+        connect(e, &QLineEdit::textEdited, this, [this, e] { ListarTecnicos(e); });
+        e->installEventFilter(this);
+    }
     LimparCamposPedido();
+    lerIni();
     DaSoPadraoStateChange();
 }
 
@@ -632,7 +672,7 @@ void TfmCadPedidoVendas::DaSoPadraoStateChange()
     TBtnExcluir->setEnabled(b.excluir);
     TBtnLocalizar->setEnabled(b.localizar);
     TBtnImportar->setEnabled(b.importar);
-    sbVerLog->setVisible(b.verLog);
+    acVerLog_->setVisible(b.verLog);
     BitBtnGravar->setEnabled(b.gravar);
     BtnCancelar->setEnabled(b.cancelar);
     BtnSair->setEnabled(b.sair);
@@ -856,7 +896,8 @@ void TfmCadPedidoVendas::mostrarDocumento()
     for (const auto& [d, t, c] : datas) {
         const QDateTime dt = h.value(QString::fromLatin1(c)).toDateTime();
         d->setText(dt.isValid() ? dt.date().toString(kFormato) : QString());
-        t->setText(dt.isValid() ? dt.time().toString(QStringLiteral("hh:mm")) : QStringLiteral("00:00"));
+        if (estado_ != Estado::Insert)
+            t->setText(dt.isValid() ? dt.time().toString(QStringLiteral("hh:mm")) : QStringLiteral("00:00"));
     }
     edtValidadeProposta->setText(dataTexto(h.value(QStringLiteral("PV_DATA_VALIDADE"))));
     if (!h.isEmpty() && estado_ != Estado::Insert)
@@ -1409,6 +1450,7 @@ void TfmCadPedidoVendas::BitBtnGravarClick()
         MessageService::error(legendaModulo(), QString::fromUtf8(e.what()));
         return;
     }
+    GravarIni(kSecao, chaveIni("edtSufixo"), edtSufixo->text(), kIni);
     const bool inclusao = estado_ == Estado::Insert;
     SalesOrder copia = pedido_;
     try {
@@ -1440,6 +1482,131 @@ void TfmCadPedidoVendas::BtnSairClick()
     close();
 }
 
+void TfmCadPedidoVendas::closeEvent(QCloseEvent* event)
+{
+    gravarIni();
+    QWidget::closeEvent(event);
+}
+
+void TfmCadPedidoVendas::lerIni()
+{
+    try {
+        cbDestinoProduto->setCurrentIndex(LerIni(kSecao, chaveIni("cbDestinoProduto"), QStringLiteral("0"), kIni).toInt());
+        chDestacaFreteNF->setChecked(LerIni(kSecao, chaveIni("dbcnDestacaFreteNF"), QStringLiteral("N"), kIni) ==
+                                     QLatin1String("S"));
+        cbTipoTransp->setCurrentIndex(LerIni(kSecao, chaveIni("cbTipoTransp"), QStringLiteral("0"), kIni).toInt());
+        cbTipoFrete->setCurrentIndex(LerIni(kSecao, chaveIni("cbTipoFrete"), QStringLiteral("0"), kIni).toInt());
+    } catch (const std::exception&) {
+        // A settings file that cannot be read leaves the defaults.
+    }
+}
+
+void TfmCadPedidoVendas::gravarIni()
+{
+    GravarIni(kSecao, chaveIni("cbDestinoProduto"), QString::number(cbDestinoProduto->currentIndex()), kIni);
+    GravarIni(kSecao, chaveIni("dbcnDestacaFreteNF"), chDestacaFreteNF->isChecked() ? QStringLiteral("S") : QStringLiteral("N"),
+              kIni);
+    GravarIni(kSecao, chaveIni("cbTipoTransp"), QString::number(cbTipoTransp->currentIndex()), kIni);
+    GravarIni(kSecao, chaveIni("cbTipoFrete"), QString::number(cbTipoFrete->currentIndex()), kIni);
+}
+
+void TfmCadPedidoVendas::adicionarPesquisa(QLineEdit* edit)
+{
+    comPesquisa_ << edit;
+    QAction* a = edit->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+    a->setToolTip(QStringLiteral("Pesquisar (F2)"));
+    connect(a, &QAction::triggered, this, [this, edit] { pesquisar(edit); });
+    edit->installEventFilter(this);
+}
+
+void TfmCadPedidoVendas::pesquisar(QLineEdit* edit)
+{
+    if (!editando())
+        return;
+    const QString form = QStringLiteral("TfmCadPedidoVendas");
+    QString codigo, registro;
+    const int cliente = integerOf(pedido_.header, QStringLiteral("CFCODIGO"));
+    const auto semCliente = [&] {
+        MessageService::warning(QStringLiteral("KvMarlo"), QStringLiteral("Favor selecionar um cliente."));
+    };
+    if (edit == edtCliente) {
+        ui::PesquisaClienteReduzido(form, codigo, empresaClientes(), QString(), registro);
+    } else if (edit == edtOperacao) {
+        ui::PesquisaOperacaoMercantil(form, codigo, empresaAtual(), registro);
+    } else if (edit == edtTransportadora) {
+        ui::PesquisaTransportadora(form, codigo, registro);
+    } else if (edit == edtFormaPagto || edit == edtCondEntrada) {
+        ui::PesquisaFormaPagamento(form, codigo, registro);
+    } else if (edit == edtEndEntrega || edit == edtEndCobranca) {
+        if (cliente <= 0)
+            return semCliente();
+        if (edit == edtEndEntrega)
+            ui::PesquisaEnderecoEntregaCliente(form, codigo, cliente, registro);
+        else
+            ui::PesquisaEnderecoFaturamentoCliente(form, codigo, cliente, registro);
+    } else if (edit == edtComprador) {
+        if (cliente <= 0) {
+            MessageService::error(legendaModulo(),
+                                  QString::fromUtf8("Não será possível selecionar um comprador,\r porque nenhum cliente foi selecionado."));
+            return;
+        }
+        ui::PesquisaContatoCliente(form, codigo, QString::number(cliente), registro);
+        const QString nome = nomeContato(cliente, (registro.isEmpty() ? codigo : registro).toInt());
+        if (!nome.isEmpty()) {
+            edtComprador->setText(nome.left(30));
+            pedido_.header.insert(QStringLiteral("PV_COMPRADOR"), nome.left(30));
+        }
+        return;
+    } else {
+        ui::PesquisaVendedor(form, codigo, registro);
+    }
+    if (codigo.trimmed().isEmpty())
+        return;
+    edit->setText(codigo.trimmed());
+    emit edit->editingFinished();
+}
+
+void TfmCadPedidoVendas::DBEdPV_NUMEROExit()
+{
+    const int numero = integerOf(pedido_.header, QStringLiteral("PV_NUMERO"));
+    const QString empresa = textOf(pedido_.header, QStringLiteral("CECODEMP"));
+    if (estado_ != Estado::Insert || numero == 0 || empresa.isEmpty())
+        return;
+    if (pedidoJaExiste(empresa, numero))
+        MessageService::warning(QStringLiteral("AVISO"), QString::fromUtf8("Pedido já existente com este número!!!"));
+}
+
+void TfmCadPedidoVendas::mmMsgNoPedidoExit()
+{
+    if (!editando() || (!pedido_.produtos.isEmpty() && !pedido_.servicos.isEmpty()))
+        return;
+    PaCoPadrao->setCurrentWidget(TaShItens);
+    btnIncluirItens->setFocus();
+}
+
+void TfmCadPedidoVendas::ListarTecnicos(QLineEdit* edit)
+{
+    const bool montagem = edit == edtMontagem;
+    GrdTecnico->clear();
+    QStringList lista;
+    try {
+        lista = tecnicos(montagem, edit->text().trimmed().isEmpty() ? QString() : edit->text());
+    } catch (const std::exception&) {
+    }
+    GrdTecnico->addItems(lista);
+    GrdTecnico->setProperty("montagem", montagem);
+    pnlListaTecnico->setGeometry(montagem ? 70 : 343, 0, 185, 97);
+    pnlListaTecnico->setVisible(!lista.isEmpty());
+    pnlListaTecnico->raise();
+}
+
+void TfmCadPedidoVendas::GrdTecnicoDblClick()
+{
+    if (QListWidgetItem* i = GrdTecnico->currentItem())
+        (GrdTecnico->property("montagem").toBool() ? edtMontagem : edtDesmontagem)->setText(i->text());
+    pnlListaTecnico->hide();
+}
+
 void TfmCadPedidoVendas::TBtnImportarClick()
 {
     if (estado_ != Estado::Insert || !regras_.importa)
@@ -1464,6 +1631,20 @@ void TfmCadPedidoVendas::TBtnImportarClick()
 
 bool TfmCadPedidoVendas::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (k->key() == Qt::Key_F2)
+            for (QLineEdit* e : comPesquisa_)
+                if (e == watched) {
+                    pesquisar(e);
+                    return true;
+                }
+    }
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        (watched == edtMontagem || watched == edtDesmontagem))
+        pnlListaTecnico->hide();
+    if (event->type() == QEvent::FocusOut && watched == mmMsgNoPedido)
+        mmMsgNoPedidoExit();
     if (event->type() == QEvent::FocusIn) {
         if (watched == dbgProduto || watched == dbgServico) {
             ultimoGridProduto_ = watched == dbgProduto;

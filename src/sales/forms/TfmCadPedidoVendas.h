@@ -22,6 +22,8 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 class QSpinBox;
+class QAction;
+class QListWidget;
 
 namespace kv::sales {
 
@@ -114,6 +116,10 @@ public:
     QLineEdit *edtContatoEntrega = nullptr, *edtFoneEntrega = nullptr, *edtCelEntrega = nullptr,
               *edtContatoRetirada = nullptr, *edtFoneRetirada = nullptr, *edtCelRetirada = nullptr;
 
+    // The technician pick list over "Dados da locação".
+    QWidget* pnlListaTecnico = nullptr;
+    QListWidget* GrdTecnico = nullptr;
+
     // "Financeiro".
     QLabel* lbTotalTitulos = nullptr;
     QTableWidget* grdTitulos = nullptr;
@@ -141,9 +147,14 @@ public slots:
     void edtEndEntregaExit();
     void edtEndCobrancaExit();
     void edtDataInicioLocacaoExit();
+    void DBEdPV_NUMEROExit();
+    void mmMsgNoPedidoExit();
+    void ListarTecnicos(QLineEdit* edit);
+    void GrdTecnicoDblClick();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     enum class Estado { Browse, Insert, Edit };
@@ -169,6 +180,13 @@ private:
     bool gravarRentalEdits(QString* erro);
     void abrirItem(bool servico, int indice);
     void focarCampo(int campo);
+    // The search of a code edit (its trailing button and F2).
+    void pesquisar(QLineEdit* edit);
+    void adicionarPesquisa(QLineEdit* edit);
+    void lerIni();
+    void gravarIni();
+    QList<QLineEdit*> comPesquisa_;
+    QAction* acVerLog_ = nullptr;
     QString legendaModulo() const;
 
     SalesOrder pedido_;
