@@ -14,8 +14,19 @@
 namespace kv::sales {
 namespace {
 
+// The store writes only inside units of work: a write outside one fails.
 class OrderStoreTest : public test::SalesFixture {
 protected:
+    void SetUp() override
+    {
+        SalesFixture::SetUp();
+        db::UnitOfWork::setGuard(db::Guard::Strict);
+    }
+    void TearDown() override
+    {
+        db::UnitOfWork::setGuard(db::Guard::OtherConnections);
+        SalesFixture::TearDown();
+    }
     OrderSaveResult gravar(SalesOrder& o, bool inclusao = true, const QString& sufixo = {})
     {
         if (!sufixo.isNull())
@@ -37,7 +48,8 @@ TEST_F(OrderStoreTest, ANewOrderIsWrittenWithItsItemsSchedulesAndLines)
     calcularItemProduto(o.produtos[0]);
     calcularItemProduto(o.produtos[1]);
     calcularItemServico(o.servicos[0]);
-    o.programacao << DeliveryRow{1, 1, QDate(2026, 12, 10), 1.5} << DeliveryRow{1, 2, QDate(2026, 12, 20), 0.5};
+    o.programacao << DeliveryRow{1, 1, QDate(2026, 12, 10), 1.5} << DeliveryRow{1, 2, QDate(2026, 12, 20), 0.5}
+                  << DeliveryRow{2, 1, QDate(2026, 12, 10), 2};
     o.observacao = QStringList{"LINHA UM", "", "LINHA " + QString(80, 'X')};
     const OrderSaveResult r = gravar(o);
     EXPECT_GT(r.registro, 0);
@@ -50,9 +62,9 @@ TEST_F(OrderStoreTest, ANewOrderIsWrittenWithItsItemsSchedulesAndLines)
     EXPECT_EQ(coluna("select IT_NUMERO from PEDIDOVENDASITENS where PV_REGISTRO = " + k + " order by 1"),
               (QStringList{"1", "2", "10001"}));
     // Quantities as typed, not through a whole number.
-    EXPECT_EQ(coluna("select PE_REGISTRO || '=' || cast(PE_QTDE * 10 as integer) from PROGRAMACAOENTREGA where PV_REGISTRO = " + k +
-                     " order by PE_REGISTRO"),
-              (QStringList{"1=15", "2=5"}));
+    EXPECT_EQ(coluna("select IT_REGISTRO || '.' || PE_REGISTRO || '=' || cast(PE_QTDE * 10 as integer) from "
+                     "PROGRAMACAOENTREGA where PV_REGISTRO = " + k + " order by IT_REGISTRO, PE_REGISTRO"),
+              (QStringList{"1.1=15", "1.2=5", "2.1=20"}));
     EXPECT_EQ(coluna("select PED_REGISTRO || ':' || char_length(PED_DESCRICAO) from PED_MSGNOPEDIDO where PV_REGISTRO = " +
                      k + " order by PED_REGISTRO"),
               (QStringList{"0:8", "1:0", "2:70"}));
@@ -61,13 +73,15 @@ TEST_F(OrderStoreTest, ANewOrderIsWrittenWithItsItemsSchedulesAndLines)
     SalesOrder e = carregarPedido(r.registro);
     ASSERT_EQ(e.produtos.size(), 2);
     EXPECT_EQ(e.programacaoDoItem(1).size(), 2);
-    e.programacao.removeLast();
+    e.definirProgramacao(1, e.programacaoDoItem(1).mid(0, 1));
     e.removerProduto(1);
     e.observacao = QStringList{"A", "B"};
     gravar(e, false);
     EXPECT_EQ(coluna("select IT_NUMERO from PEDIDOVENDASITENS where PV_REGISTRO = " + k + " order by 1"),
               (QStringList{"1", "10001"}));
-    EXPECT_EQ(coluna("select PE_REGISTRO from PROGRAMACAOENTREGA where PV_REGISTRO = " + k), (QStringList{"1"}));
+    EXPECT_EQ(coluna("select IT_REGISTRO || '.' || PE_REGISTRO from PROGRAMACAOENTREGA where PV_REGISTRO = " + k),
+              (QStringList{"1.1"}))
+        << "a deleted row and the rows of a deleted item are not kept";
     EXPECT_EQ(coluna("select PED_REGISTRO || PED_DESCRICAO from PED_MSGNOPEDIDO where PV_REGISTRO = " + k +
                      " order by PED_REGISTRO"),
               (QStringList{"0A", "1B"}));
@@ -159,6 +173,15 @@ TEST_F(OrderStoreTest, TwoConcurrentSavesNeverShareANumber)
     EXPECT_TRUE(pronto);
     EXPECT_EQ(segundo, 2);
     EXPECT_EQ(contratoSegundo, "8");
+}
+
+TEST_F(OrderStoreTest, TheItemLimitIsOfProductsOnly)
+{
+    SalesOrder o = pedido(199);
+    for (int i = 0; i < 30; ++i)
+        o.servicos << servico(10001 + i, 1, "1");
+    const int k = gravar(o).registro;
+    EXPECT_EQ(scalar(QString("select count(*) from PEDIDOVENDASITENS where PV_REGISTRO = %1").arg(k)).toInt(), 229);
 }
 
 TEST_F(OrderStoreTest, ARefusingTriggerLeavesNoRow)
