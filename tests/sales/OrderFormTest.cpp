@@ -135,6 +135,20 @@ TEST_F(OrderFormTest, AnOrderIsEnteredWithItsItemsAndSaved)
               (QStringList{"PRIMEIRA", "SEGUNDA"}));
     EXPECT_EQ(f.DBEdPV_NUMERO->text(), "1");
     EXPECT_TRUE(f.TBtnEditar->isEnabled());
+
+    // "Financeiro" lists the order's receivable titles with their sum.
+    exec("INSERT INTO CLITITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, PV_REGISTRO, TI_DUPLICATA, TI_PARCELA, "
+         "TI_PARCELATOTAL, TI_DTAVENCIMENTO, TI_VLRTITULO) VALUES (1, '0001', 1, " + ks +
+         ", '000001/A', 1, 2, '2027-01-15', 175.5)");
+    exec("INSERT INTO CLITITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, PV_REGISTRO, TI_DUPLICATA, TI_PARCELA, "
+         "TI_PARCELATOTAL, TI_DTAVENCIMENTO, TI_VLRTITULO) VALUES (2, '0001', 1, " + ks +
+         ", '000001/B', 2, 2, '2027-02-15', 174.5)");
+    f.LocalizarRegistro(k);
+    f.PaCoPadrao->setCurrentWidget(f.TaShFinanceiro);
+    EXPECT_EQ(f.lbTotalTitulos->text(), "350,00");
+    ASSERT_EQ(f.grdTitulos->rowCount(), 2);
+    EXPECT_EQ(f.grdTitulos->item(1, 4)->text(), "2/2");
+    kv::test::takeShot(f, "TfmPedidoVendas-financeiro");
 }
 
 TEST_F(OrderFormTest, ARefusedOrFailedSaveKeepsWhatWasTyped)

@@ -415,6 +415,7 @@ void TfmCadPedidoVendas::montarOperacionais()
     ll->addWidget(edtMontagem, 4, 1, 1, 2);
     ll->addWidget(new QLabel(QStringLiteral("Desmontagem"), tsLocacao), 4, 3);
     ll->addWidget(edtDesmontagem, 4, 4);
+    pgcInterno->setMinimumHeight(220);
     g->addWidget(pgcInterno, l++, 0, 1, 8);
     g->setRowStretch(l - 1, 1);
 
@@ -1513,6 +1514,10 @@ void TfmCadPedidoVendas::gravarIni()
 void TfmCadPedidoVendas::adicionarPesquisa(QLineEdit* edit)
 {
     comPesquisa_ << edit;
+    // Room for the search button beside the code.
+    if (edit->maximumWidth() < QWIDGETSIZE_MAX)
+        edit->setMaximumWidth(edit->maximumWidth() + 28);
+    edit->setMinimumWidth(std::min(edit->maximumWidth(), 96));
     QAction* a = edit->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
     a->setToolTip(QStringLiteral("Pesquisar (F2)"));
     connect(a, &QAction::triggered, this, [this, edit] { pesquisar(edit); });
