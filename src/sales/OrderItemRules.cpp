@@ -1,6 +1,8 @@
 #include "sales/OrderItemRules.h"
 
+#include "common/BusinessLookups.h"
 #include "sales/OrderReads.h"
+#include "tax/SimplesIcmsRate.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -115,6 +117,18 @@ std::optional<ProdutoDoItem> produtoPorCodigo(const QString& codigo, const QStri
     return p;
 }
 
+Decimal aliquotaInterestadual(const QString& estadoEmpresa, const QString& estadoCliente)
+{
+    return AliquotaICMS(estadoEmpresa, estadoCliente);
+}
+
+std::optional<Decimal> aliquotaSimplesDoPedido(bool eppme, const QString& empresa, const QDate& emissao)
+{
+    if (!eppme)
+        return std::nullopt;
+    return tax::AliquotaIcmsSimples(empresa, emissao);
+}
+
 QString tipoIcmsTrib(const QString& rtcCodigo)
 {
     if (rtcCodigo.trimmed().isEmpty())
@@ -135,7 +149,8 @@ void preencherItemServico(OrderRow& item, const QString& codigo, const ProdutoDo
 }
 
 void preencherItemProduto(OrderRow& item, const QString& codigo, const ProdutoDoItem& p,
-                          const Decimal& aliquotaInterestadual, const QString& rtcTipo)
+                          const Decimal& aliquotaInterestadual, const QString& rtcTipo,
+                          const std::optional<Decimal>& aliquotaSimples)
 {
     preencherItemServico(item, codigo.trimmed(), p);
     item.insert(QStringLiteral("IT_RTICMS"), p.rtIcms);
@@ -147,6 +162,8 @@ void preencherItemProduto(OrderRow& item, const QString& codigo, const ProdutoDo
         if (decimalOf(item, QStringLiteral("IT_ALQICMS")).isZero())
             setDecimal(item, QStringLiteral("IT_ALQICMS"),
                        p.aliquotaIcms.sign() > 0 ? p.aliquotaIcms : aliquotaInterestadual);
+        if (aliquotaSimples)
+            setDecimal(item, QStringLiteral("IT_ALQICMS"), *aliquotaSimples);
         if (p.reducaoIcms.sign() > 0)
             setDecimal(item, QStringLiteral("IT_REDUCAOICMS"), p.reducaoIcms);
     } else {

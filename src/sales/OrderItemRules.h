@@ -66,6 +66,12 @@ struct ProdutoDoItem {
 std::optional<ProdutoDoItem> produtoPorCodigo(const QString& codigo, const QString& colunaCodigo,
                                               const QString& tipo, const QString& empresaProdutos);
 
+// The ICMS rates an item may take: from the company's state to the client's,
+// and an EPP/ME company's Simples rate at the issue date (none for other
+// companies).
+Decimal aliquotaInterestadual(const QString& estadoEmpresa, const QString& estadoCliente);
+std::optional<Decimal> aliquotaSimplesDoPedido(bool eppme, const QString& empresa, const QDate& emissao);
+
 // The kind of an ICMS tax situation (RTC_TIPO of ICMSTRIB), blank when none.
 QString tipoIcmsTrib(const QString& rtcCodigo);
 
@@ -73,9 +79,11 @@ QString tipoIcmsTrib(const QString& rtcCodigo);
 // the IPI rate of its situation (or of its fiscal classification when the
 // product has no rate and its situation reads as 1), the unit price when
 // still 0, the ICMS rate (the product's, else the interstate rate given)
-// when the ICMS situation is of kind 1, none otherwise.
+// when the ICMS situation is of kind 1 (an EPP/ME company's Simples rate,
+// when given, in place of either), none otherwise.
 void preencherItemProduto(OrderRow& item, const QString& codigo, const ProdutoDoItem& produto,
-                          const Decimal& aliquotaInterestadual, const QString& rtcTipo);
+                          const Decimal& aliquotaInterestadual, const QString& rtcTipo,
+                          const std::optional<Decimal>& aliquotaSimples = std::nullopt);
 // A service item takes code, key and texts only.
 void preencherItemServico(OrderRow& item, const QString& codigo, const ProdutoDoItem& produto);
 

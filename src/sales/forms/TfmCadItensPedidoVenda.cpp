@@ -241,7 +241,7 @@ bool TfmCadItensPedidoVenda::carregarProduto()
         preencherItemServico(item_, codigo, *p);
     } else {
         const QString rtc = tipoIcmsTrib(p->rtIcms);
-        preencherItemProduto(item_, codigo, *p, Decimal(), rtc);
+        preencherItemProduto(item_, codigo, *p, contexto_.aliquotaInterestadual, rtc, contexto_.aliquotaSimples);
         disponivel_ = estoqueDisponivel(contexto_.empresa, contexto_.divisaoEstoque, p->registro);
         lbEstoque->setText(QString::fromUtf8("Estoque Disponível %1").arg(QString::number(disponivel_, 'f', 3)));
     }

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -26,6 +28,8 @@ struct ItemFormContext {
     QString produtoNegativoPedido;  // CO_PRODUTO_NEGATIVO_PEDIDO
     bool mostraEstoque = false;
     QString diarias;  // the order's count of daily rates ("" when none)
+    Decimal aliquotaInterestadual;          // ICMS from the company's state to the client's
+    std::optional<Decimal> aliquotaSimples; // an EPP/ME company's Simples ICMS rate
     QString vendedores[4];
     bool comissaoVisivel[4] = {false, false, false, false};
 };

@@ -7,6 +7,7 @@
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
 #include "sales/OrderImport.h"
+#include "sales/OrderItemRules.h"
 #include "sales/OrderNumbering.h"
 #include "sales/OrderSaveChecks.h"
 #include "sales/OrderTitles.h"
@@ -1231,6 +1232,13 @@ void TfmCadPedidoVendas::abrirItem(bool servico, int indice)
     c.estadoEmpresa = configuracaoEmpresa().EM_ESTADO;
     if (const auto cli = clientePorChave(integerOf(pedido_.header, QStringLiteral("CFCODIGO")), empresaClientes()))
         c.estadoCliente = cli->estado;
+    try {
+        c.aliquotaInterestadual = aliquotaInterestadual(c.estadoEmpresa, c.estadoCliente);
+        c.aliquotaSimples = aliquotaSimplesDoPedido(codigo(QStringLiteral("CO_EPPME")) == QLatin1String("S"),
+                                                    empresaAtual(), lerData(DBEdPV_DTAEMISSAO->text()));
+    } catch (const std::exception& e) {
+        MessageService::error(legendaModulo(), QString::fromUtf8(e.what()));
+    }
     c.divisaoEstoque = operacao_ ? operacao_->divisaoEstoque : 1;
     c.tipoMovimentoEstoque = operacao_ ? operacao_->tipoMovimentoEstoque : 0;
     c.destinoProduto = cbDestinoProduto->currentIndex();
@@ -1535,7 +1543,15 @@ void TfmCadPedidoVendas::pesquisar(QLineEdit* edit)
         MessageService::warning(QStringLiteral("KvMarlo"), QStringLiteral("Favor selecionar um cliente."));
     };
     if (edit == edtCliente) {
-        ui::PesquisaClienteReduzido(form, codigo, empresaClientes(), QString(), registro);
+        // Limited to seller 1's clients where the company says so, until F2
+        // has once asked for the general search.
+        const int vendedor = integerOf(pedido_.header, QStringLiteral("VE_REGISTRO"));
+        if (configuracaoEmpresa().codigos.value(QStringLiteral("CON_CLI_PELO_VENDEDOR")).toString().trimmed() ==
+                QLatin1String("S") &&
+            vendedor > 0 && !f2Cliente_)
+            ui::PesquisaClienteVendedor(form, codigo, QString::number(vendedor), registro);
+        else
+            ui::PesquisaClienteReduzido(form, codigo, empresaClientes(), QString(), registro);
     } else if (edit == edtOperacao) {
         ui::PesquisaOperacaoMercantil(form, codigo, empresaAtual(), registro);
     } else if (edit == edtTransportadora) {
@@ -1641,6 +1657,8 @@ bool TfmCadPedidoVendas::eventFilter(QObject* watched, QEvent* event)
         if (k->key() == Qt::Key_F2)
             for (QLineEdit* e : comPesquisa_)
                 if (e == watched) {
+                    if (e == edtCliente)
+                        f2Cliente_ = true;
                     pesquisar(e);
                     return true;
                 }

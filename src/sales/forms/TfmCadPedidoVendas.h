@@ -187,6 +187,7 @@ private:
     void gravarIni();
     QList<QLineEdit*> comPesquisa_;
     QAction* acVerLog_ = nullptr;
+    bool f2Cliente_ = false;
     QString legendaModulo() const;
 
     SalesOrder pedido_;
