@@ -1,6 +1,7 @@
 #include "sales/SalesOrderStore.h"
 
 #include "db/UnitOfWork.h"
+#include "sales/AuditedRows.h"
 #include "sales/OrderNumbering.h"
 #include "sales/OrderReads.h"
 #include "sales/OrderValues.h"
@@ -19,43 +20,17 @@ QVariantMap chave(int pvRegistro)
     return {{QStringLiteral("K"), pvRegistro}};
 }
 
-// The statement that writes a row's columns that the table has, every value
-// bound. Column names come from the table's own definition.
-void gravarLinha(const QString& tabela, const OrderRow& row, const QStringList& chaves)
+void gravarItens(db::UnitOfWork& work, int pv, const QList<OrderRow>& itens, bool servicos, const AuditContext& audit)
 {
-    QStringList colunas;
-    QVariantMap valores;
-    for (const QString& c : tableColumns(tabela)) {
-        if (!row.contains(c))
-            continue;
-        colunas << c;
-        valores.insert(QStringLiteral("V_") + c, row.value(c));
-    }
-    QStringList marcadores;
-    for (const QString& c : colunas)
-        marcadores << QStringLiteral(":V_") + c;
-    writeStatement(QStringLiteral("update or insert into %1 (%2) values (%3) matching (%4)")
-                       .arg(tabela, colunas.join(QStringLiteral(", ")), marcadores.join(QStringLiteral(", ")),
-                            chaves.join(QStringLiteral(", "))),
-                   valores);
-}
-
-void gravarItens(int pv, const QList<OrderRow>& itens, bool servicos)
-{
-    QSet<int> atuais;
-    for (const OrderRow& i : itens)
-        atuais.insert(integerOf(i, kItem));
-    const QString faixa = servicos ? QStringLiteral("IT_NUMERO > 10000") : QStringLiteral("IT_NUMERO < 10000");
-    for (const OrderRow& r : readRows(
-             QStringLiteral("select IT_NUMERO from PEDIDOVENDASITENS where PV_REGISTRO = :K and %1").arg(faixa),
-             chave(pv)))
-        if (!atuais.contains(integerOf(r, kItem)))
-            writeStatement(QStringLiteral("delete from PEDIDOVENDASITENS where PV_REGISTRO = :K and IT_NUMERO = :I"),
-                           {{QStringLiteral("K"), pv}, {QStringLiteral("I"), integerOf(r, kItem)}});
+    QList<OrderRow> linhas;
     for (OrderRow item : itens) {
         item.insert(kPv, pv);
-        gravarLinha(QStringLiteral("PEDIDOVENDASITENS"), item, {kPv, kItem});
+        linhas << item;
     }
+    gravarLinhasAuditadas(work, QStringLiteral("PEDIDOVENDASITENS"), {kPv, kItem},
+                          servicos ? QStringLiteral("PV_REGISTRO = :K and IT_NUMERO > 10000")
+                                   : QStringLiteral("PV_REGISTRO = :K and IT_NUMERO < 10000"),
+                          chave(pv), linhas, audit);
 }
 
 void gravarMensagensPedido(int pv, const QStringList& linhas)
@@ -169,9 +144,16 @@ OrderSaveResult gravarPedido(db::UnitOfWork& work, SalesOrder& order, const Orde
     if (!context.inclusao || temDesconto(order))
         calcularDescontoRateado(order);
 
-    gravarLinha(QStringLiteral("PEDIDOVENDAS"), h, {kPv});
-    gravarItens(pv, order.produtos, false);
-    gravarItens(pv, order.servicos, true);
+    AuditContext audit;
+    audit.usuario = context.usuario;
+    audit.empresa = context.empresa;
+    audit.maxLog = context.maxLog;
+    audit.codigo = textOf(h, QStringLiteral("PV_NUMERO"));
+    audit.tipo = textOf(h, QStringLiteral("PV_TIPO"));
+    gravarLinhasAuditadas(work, QStringLiteral("PEDIDOVENDAS"), {kPv}, QStringLiteral("PV_REGISTRO = :K"), chave(pv), {h},
+                          audit);
+    gravarItens(work, pv, order.produtos, false, audit);
+    gravarItens(work, pv, order.servicos, true, audit);
     gravarMensagensPedido(pv, order.observacao);
     gravarProgramacaoEntrega(pv, order);
 
@@ -181,9 +163,15 @@ OrderSaveResult gravarPedido(db::UnitOfWork& work, SalesOrder& order, const Orde
     return result;
 }
 
-void excluirPedido(db::UnitOfWork&, int pvRegistro)
+void excluirPedido(db::UnitOfWork& work, int pvRegistro, const AuditContext& audit)
 {
-    writeStatement(QStringLiteral("delete from PEDIDOVENDAS where PV_REGISTRO = :K"), chave(pvRegistro));
+    AuditContext a = audit;
+    const OrderRow h = readRow(QStringLiteral("select PV_NUMERO, PV_TIPO from PEDIDOVENDAS where PV_REGISTRO = :K"),
+                               chave(pvRegistro));
+    a.codigo = textOf(h, QStringLiteral("PV_NUMERO"));
+    a.tipo = textOf(h, QStringLiteral("PV_TIPO"));
+    gravarLinhasAuditadas(work, QStringLiteral("PEDIDOVENDAS"), {kPv}, QStringLiteral("PV_REGISTRO = :K"),
+                          chave(pvRegistro), {}, a);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sales/AuditedRows.h"
 #include "sales/SalesOrder.h"
 
 #include <QString>
@@ -32,6 +33,9 @@ struct OrderSaveContext {
     // A new rental document whose contract number is still the one proposed
     // when it was begun gets its number drawn at the save.
     QString contratoProposto;
+    // The audit log's user and row limit (CO_MAXLOG); its company is `empresa`.
+    int usuario = 0;
+    int maxLog = 0;
 };
 
 struct OrderSaveResult {
@@ -47,14 +51,16 @@ struct OrderSaveResult {
 // always, so no discount leaves every share at 0; on a new document when
 // there is one); then the header, the items (those removed since the read
 // are deleted), the observation lines (replaced) and the delivery schedules
-// as they stand (rows no longer in the document are deleted). `order` is
+// as they stand (rows no longer in the document are deleted); the header's
+// and the items' inserts, changes and deletes go into the audit log with the
+// document's number and type. `order` is
 // updated with what was written. Throws db::DatabaseError when the server
 // refuses; the caller's unit then rolls everything back.
 OrderSaveResult gravarPedido(db::UnitOfWork& work, SalesOrder& order, const OrderSaveContext& context);
 
 // Deletes the document inside the caller's unit; its items, schedules and
-// observation lines go with it.
-void excluirPedido(db::UnitOfWork& work, int pvRegistro);
+// observation lines go with it. The header's delete is in the audit log.
+void excluirPedido(db::UnitOfWork& work, int pvRegistro, const AuditContext& audit = {});
 
 // A refusal of the order form: its text and its caption.
 struct OrderRefusal {

@@ -35,6 +35,7 @@ protected:
         OrderSaveContext c;
         c.empresa = "0001";
         c.inclusao = inclusao;
+        c.usuario = 7;
         const OrderSaveResult r = gravarPedido(work, o, c);
         work.commit();
         return r;
@@ -87,12 +88,24 @@ TEST_F(OrderStoreTest, ANewOrderIsWrittenWithItsItemsSchedulesAndLines)
               (QStringList{"0A", "1B"}));
     EXPECT_EQ(scalar("select PV_NUMERO from PEDIDOVENDAS where PV_REGISTRO = " + k).toInt(), 1) << "a change keeps its number";
 
+    // The header's and the items' writes are in the audit log.
+    EXPECT_EQ(coluna("select NOME_TABELA || ':' || OPERACAO || ':' || TB_TIPO || ':' || TB_CODIGO || ':' || COD_USUARIO "
+                     "from TABLOG order by TB_REGISTRO"),
+              (QStringList{"PEDIDOVENDAS:I:PV:1:7", "PEDIDOVENDASITENS:I:PV:1:7", "PEDIDOVENDASITENS:I:PV:1:7",
+                           "PEDIDOVENDASITENS:I:PV:1:7", "PEDIDOVENDAS:U:PV:1:7", "PEDIDOVENDASITENS:D:PV:1:7",
+                           "PEDIDOVENDASITENS:U:PV:1:7"}))
+        << "a change logs what changed: the totals, the removed item, item 1's share set to 0";
+
     // Deleted: its items, schedules and lines go with it.
     {
         db::UnitOfWork work;
-        excluirPedido(work, r.registro);
+        AuditContext audit;
+        audit.usuario = 7;
+        audit.empresa = "0001";
+        excluirPedido(work, r.registro, audit);
         work.commit();
     }
+    EXPECT_EQ(scalar("select first 1 OPERACAO || TB_CODIGO from TABLOG order by TB_REGISTRO desc").toString(), "D1");
     for (const char* t : {"PEDIDOVENDAS", "PEDIDOVENDASITENS", "PROGRAMACAOENTREGA", "PED_MSGNOPEDIDO"})
         EXPECT_EQ(scalar(QString("select count(*) from %1 where PV_REGISTRO = %2").arg(t, k)).toInt(), 0) << t;
 }

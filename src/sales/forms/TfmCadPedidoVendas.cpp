@@ -798,7 +798,11 @@ void TfmCadPedidoVendas::TBtnExcluirClick()
         return;
     try {
         db::UnitOfWork work;
-        excluirPedido(work, k);
+        AuditContext audit;
+        audit.usuario = users::configModulos().Usuario;
+        audit.empresa = empresaAtual();
+        audit.maxLog = configuracaoEmpresa().maxLog;
+        excluirPedido(work, k, audit);
         work.commit();
     } catch (const std::exception&) {
         MessageService::error(QStringLiteral("KVMARLO"), QString::fromUtf8("Não foi possível Excluir este registro no momento."));
@@ -1469,6 +1473,8 @@ void TfmCadPedidoVendas::BitBtnGravarClick()
         contexto.inclusao = inclusao;
         contexto.alugaEquipamento = alugaEquipamento();
         contexto.contratoProposto = contratoProposto_;
+        contexto.usuario = users::configModulos().Usuario;
+        contexto.maxLog = configuracaoEmpresa().maxLog;
         const OrderSaveResult r = gravarPedido(work, copia, contexto);
         work.commit();
         LocalizarRegistro(r.registro);
