@@ -88,4 +88,19 @@ void gravarLinhasAuditadas(db::UnitOfWork& work, const QString& tabela, const QS
     work.afterCommit([q] { q->commitUpdates(); });
 }
 
+std::unique_ptr<ui::TKvQuery> consultaAuditadaDoPedido(int pvRegistro, const AuditContext& audit)
+{
+    auto q = std::make_unique<ui::TKvQuery>(QStringLiteral("select * from PEDIDOVENDAS where PV_REGISTRO = :K"));
+    q->setParam(QStringLiteral("K"), pvRegistro);
+    q->Log = true;
+    q->User = audit.usuario;
+    q->Empresa = audit.empresa;
+    q->MaxLog = audit.maxLog;
+    q->PrimaryKeys = QStringList{QStringLiteral("PV_REGISTRO")};
+    q->open();
+    q->Codigo = q->isEmpty() ? QString() : q->field(QStringLiteral("PV_NUMERO")).asString();
+    q->Tipo = audit.tipo;
+    return q;
+}
+
 }  // namespace kv::sales

@@ -7,8 +7,13 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <memory>
+
 namespace kv::db {
 class UnitOfWork;
+}
+namespace kv::ui {
+class TKvQuery;
 }
 
 namespace kv::sales {
@@ -30,5 +35,8 @@ struct AuditContext {
 void gravarLinhasAuditadas(db::UnitOfWork& work, const QString& tabela, const QStringList& chaves,
                            const QString& filtro, const QVariantMap& params, const QList<OrderRow>& linhas,
                            const AuditContext& audit);
+
+// The document's header as an open audited query, for the audit log viewer.
+std::unique_ptr<ui::TKvQuery> consultaAuditadaDoPedido(int pvRegistro, const AuditContext& audit);
 
 }  // namespace kv::sales

@@ -14,7 +14,10 @@
 #include "sales/RentalData.h"
 #include "sales/SalesOrderStore.h"
 #include "sales/forms/TfmCadItensPedidoVenda.h"
+#include "ui/TKvQuery.h"
 #include "ui/forms/NamedWidgets.h"
+#include "ui/forms/TfrmAnaliseLog.h"
+#include "users/LoggedUser.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "users/TConfigModulos.h"
 
@@ -202,6 +205,7 @@ TfmCadPedidoVendas::TfmCadPedidoVendas(const QString& tipoDocumento, QWidget* pa
     connect(BtnCancelar, &QPushButton::clicked, this, &TfmCadPedidoVendas::BtnCancelarClick);
     connect(BtnSair, &QPushButton::clicked, this, &TfmCadPedidoVendas::BtnSairClick);
     connect(PaCoPadrao, &QTabWidget::currentChanged, this, &TfmCadPedidoVendas::PaCoPadraoChange);
+    connect(sbVerLog, &QToolButton::clicked, this, &TfmCadPedidoVendas::sbVerLogClick);
 
     pesquisaPedido = [this] {
         QString chave;
@@ -1591,6 +1595,24 @@ void TfmCadPedidoVendas::pesquisar(QLineEdit* edit)
         return;
     edit->setText(codigo.trimmed());
     emit edit->editingFinished();
+}
+
+void TfmCadPedidoVendas::sbVerLogClick()
+{
+    if (!direitos_.VisualizaLog)
+        return;
+    try {
+        AuditContext audit;
+        audit.usuario = users::configModulos().Usuario;
+        audit.empresa = empresaAtual();
+        audit.tipo = QStringLiteral("PV");
+        const auto consulta = consultaAuditadaDoPedido(pedido_.key(), audit);
+        const users::LoggedUser::Empresas e = users::loggedUser().empresas();
+        ui::VerLogCodigo(*consulta, QStringLiteral("PV_NUMERO"), QStringLiteral("Pedido"), QStringLiteral("PV"),
+                         e.todas ? ui::CompanyScope::everyCompany() : ui::CompanyScope::only(e.codigos));
+    } catch (const std::exception& ex) {
+        MessageService::error(legendaModulo(), QString::fromUtf8(ex.what()));
+    }
 }
 
 void TfmCadPedidoVendas::DBEdPV_NUMEROExit()

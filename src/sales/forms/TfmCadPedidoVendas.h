@@ -148,6 +148,7 @@ public slots:
     void edtEndCobrancaExit();
     void edtDataInicioLocacaoExit();
     void DBEdPV_NUMEROExit();
+    void sbVerLogClick();
     void mmMsgNoPedidoExit();
     void ListarTecnicos(QLineEdit* edit);
     void GrdTecnicoDblClick();
