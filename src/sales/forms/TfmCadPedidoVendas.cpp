@@ -1501,6 +1501,16 @@ void TfmCadPedidoVendas::BtnSairClick()
     close();
 }
 
+void TfmCadPedidoVendas::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !qobject_cast<QPlainTextEdit*>(focusWidget())) {
+        focusNextChild();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void TfmCadPedidoVendas::closeEvent(QCloseEvent* event)
 {
     gravarIni();

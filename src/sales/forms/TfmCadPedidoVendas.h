@@ -23,6 +23,7 @@ class QTableWidget;
 class QToolButton;
 class QSpinBox;
 class QAction;
+class QKeyEvent;
 class QListWidget;
 
 namespace kv::sales {
@@ -156,6 +157,8 @@ public slots:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Enter moves to the next field, except in a memo.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     enum class Estado { Browse, Insert, Edit };
