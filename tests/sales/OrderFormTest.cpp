@@ -205,6 +205,9 @@ TEST_F(OrderFormTest, RefusalsOfEditDeleteAndSearch)
     EXPECT_EQ(f.DBEdPV_NUMERO->text(), "10") << "an order without seller opens";
 
     f.LocalizarRegistro(500);
+    exec("UPDATE PEDIDOVENDAS SET VE_GERENCIA = 22, PV_DTAAPROVACAO = '2026-05-04' WHERE PV_REGISTRO = 500");
+    f.LocalizarRegistro(500);
+    EXPECT_EQ(f.lbAprovacao->text(), QString::fromUtf8("Data Aprovação 04/05/2026   Aprovado por 6 DORA"));
     boxes_->clear();
     f.TBtnEditar->click();
     EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Pedido já está Aprovado."));

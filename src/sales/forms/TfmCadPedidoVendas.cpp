@@ -918,13 +918,19 @@ void TfmCadPedidoVendas::mostrarDocumento()
     edtNumContrato->setText(textOf(h, QStringLiteral("PV_LOC_NUMCONTRATO")));
     edtMontagem->setText(textOf(h, QStringLiteral("PV_LOC_TECNICOM")));
     edtDesmontagem->setText(textOf(h, QStringLiteral("PV_LOC_TECNICOD")));
+    // The manager who approved or cancelled, beside the date.
+    const auto gerente = vendedorPorChave(integerOf(h, QStringLiteral("VE_GERENCIA")));
+    const QString nomeGerente = gerente ? QStringLiteral("%1 %2").arg(gerente->codigo).arg(gerente->nome) : QString();
     if (textOf(h, QStringLiteral("VE_CANCELADO")) == QLatin1String("S")) {
         lbAprovacao->setStyleSheet(QStringLiteral("color: red"));
-        lbAprovacao->setText(QStringLiteral("CANCELADO %1").arg(dataTexto(h.value(QStringLiteral("VE_DTACANCELAMENTO")))));
+        lbAprovacao->setText(QStringLiteral("CANCELADO %1   CANCELADO POR %2")
+                                 .arg(dataTexto(h.value(QStringLiteral("VE_DTACANCELAMENTO"))), nomeGerente));
     } else {
         lbAprovacao->setStyleSheet(QString());
         const QString data = dataTexto(h.value(QStringLiteral("PV_DTAAPROVACAO")));
-        lbAprovacao->setText(data.isEmpty() ? QString() : QString::fromUtf8("Data Aprovação %1").arg(data));
+        lbAprovacao->setText(data.isEmpty() && nomeGerente.isEmpty()
+                                 ? QString()
+                                 : QString::fromUtf8("Data Aprovação %1   Aprovado por %2").arg(data, nomeGerente));
     }
     mostrando_ = false;
     mostrarItens();
