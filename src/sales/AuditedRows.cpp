@@ -90,7 +90,8 @@ void gravarLinhasAuditadas(db::UnitOfWork& work, const QString& tabela, const QS
 
 std::unique_ptr<ui::TKvQuery> consultaAuditadaDoPedido(int pvRegistro, const AuditContext& audit)
 {
-    auto q = std::make_unique<ui::TKvQuery>(QStringLiteral("select * from PEDIDOVENDAS where PV_REGISTRO = :K"));
+    auto q =
+        std::make_unique<ui::TKvQuery>(QStringLiteral("select * from PEDIDOVENDAS where PV_REGISTRO = :K"));
     q->setParam(QStringLiteral("K"), pvRegistro);
     q->Log = true;
     q->User = audit.usuario;

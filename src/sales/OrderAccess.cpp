@@ -32,7 +32,8 @@ OrderButtons estadoBotoes(const OrderFormState& s, const users::Rights& rights, 
     b.sair = livre;
     b.imprimir = s.temRegistro;
     b.itensTotaisVisiveis = s.editando || s.temRegistro;
-    b.comerciaisFinanceiroVisiveis = s.temRegistro || (s.editando && regrasDoTipo(tipo).abasComerciaisAoIncluir);
+    b.comerciaisFinanceiroVisiveis =
+        s.temRegistro || (s.editando && regrasDoTipo(tipo).abasComerciaisAoIncluir);
     b.verLog = rights.VisualizaLog;
     return b;
 }

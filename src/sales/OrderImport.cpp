@@ -12,10 +12,10 @@ bool copiarPedido(int origem, SalesOrder& destino, int primeiroNivelPedido)
     const SalesOrder fonte = carregarPedido(origem);
     if (fonte.header.isEmpty())
         return false;
-    static const QSet<QString> fora{QStringLiteral("PV_NUMERO"),       QStringLiteral("PV_REGISTRO"),
-                                    QStringLiteral("VE_APROVADO"),     QStringLiteral("PV_DTAAPROVACAO"),
-                                    QStringLiteral("VE_GERENCIA"),     QStringLiteral("VE_DESCRICAO"),
-                                    QStringLiteral("PV_DTAEMISSAO"),   QStringLiteral("PV_DTASAIDA")};
+    static const QSet<QString> fora{QStringLiteral("PV_NUMERO"),     QStringLiteral("PV_REGISTRO"),
+                                    QStringLiteral("VE_APROVADO"),   QStringLiteral("PV_DTAAPROVACAO"),
+                                    QStringLiteral("VE_GERENCIA"),   QStringLiteral("VE_DESCRICAO"),
+                                    QStringLiteral("PV_DTAEMISSAO"), QStringLiteral("PV_DTASAIDA")};
     for (auto it = fonte.header.constBegin(); it != fonte.header.constEnd(); ++it)
         if (!fora.contains(it.key()))
             destino.header.insert(it.key(), it.value());

@@ -31,33 +31,37 @@ IpiDaSituacao ipiPorSituacao(const QString& rtIpi, const Decimal& aliquotaProdut
 
 Decimal aliquotaIpiClassificacao(int prRegistro)
 {
-    const OrderRow r = readRow(QStringLiteral("select CF.CF_SAI_ALIQUOTA_IPI from PRODUTOS P, CLASSIFICACAO_FISCAL CF "
-                                              "where CF.CF_CODIGO = P.PR_CLASSFISCAL and CF.CF_SAI_ALIQUOTA_IPI > 0 "
-                                              "and P.PR_REGISTRO = :PR_REGISTRO"),
-                               {{QStringLiteral("PR_REGISTRO"), prRegistro}});
+    const OrderRow r =
+        readRow(QStringLiteral("select CF.CF_SAI_ALIQUOTA_IPI from PRODUTOS P, CLASSIFICACAO_FISCAL CF "
+                               "where CF.CF_CODIGO = P.PR_CLASSFISCAL and CF.CF_SAI_ALIQUOTA_IPI > 0 "
+                               "and P.PR_REGISTRO = :PR_REGISTRO"),
+                {{QStringLiteral("PR_REGISTRO"), prRegistro}});
     return decimalOf(r, QStringLiteral("CF_SAI_ALIQUOTA_IPI"));
 }
 
 double estoqueDisponivel(const QString& empresa, int divisao, int prRegistro)
 {
-    const double saldo = readValue(QStringLiteral("select SALDO from ESTOQUE_OBTER_SALDO(:E, :D, :P, :DATA, 1)"),
-                                   {{QStringLiteral("E"), empresa},
-                                    {QStringLiteral("D"), divisao},
-                                    {QStringLiteral("P"), prRegistro},
-                                    {QStringLiteral("DATA"), QDateTime::currentDateTime()}})
-                             .toDouble();
-    const double reserva =
-        readValue(QStringLiteral("select QTDE from ESTOQUE_OBTER_RESERVA(:P)"), {{QStringLiteral("P"), prRegistro}})
+    const double saldo =
+        readValue(QStringLiteral("select SALDO from ESTOQUE_OBTER_SALDO(:E, :D, :P, :DATA, 1)"),
+                  {{QStringLiteral("E"), empresa},
+                   {QStringLiteral("D"), divisao},
+                   {QStringLiteral("P"), prRegistro},
+                   {QStringLiteral("DATA"), QDateTime::currentDateTime()}})
             .toDouble();
+    const double reserva = readValue(QStringLiteral("select QTDE from ESTOQUE_OBTER_RESERVA(:P)"),
+                                     {{QStringLiteral("P"), prRegistro}})
+                               .toDouble();
     return saldo - reserva;
 }
 
 StockCheck verificarEstoque(const QString& tipoDocumento, bool produtoMovimenta, bool operacaoMovimenta,
                             const QString& produtoNegativoPedido, double quantidade, double disponivel)
 {
-    if (tipoDocumento != QLatin1String("PV") || !produtoMovimenta || !operacaoMovimenta || quantidade <= disponivel)
+    if (tipoDocumento != QLatin1String("PV") || !produtoMovimenta || !operacaoMovimenta ||
+        quantidade <= disponivel)
         return {};
-    return {produtoNegativoPedido == QLatin1String("S"), QStringLiteral("Produto com saldo insuficiente em estoque!!!")};
+    return {produtoNegativoPedido == QLatin1String("S"),
+            QStringLiteral("Produto com saldo insuficiente em estoque!!!")};
 }
 
 namespace {
@@ -84,20 +88,25 @@ int diasReserva(const QDate& emissao, const QDate& saida)
     return int(std::max<qint64>(0, emissao.daysTo(saida)));
 }
 
-std::optional<ProdutoDoItem> produtoPorCodigo(const QString& codigo, const QString& colunaCodigo, const QString& tipo,
-                                              const QString& empresaProdutos)
+std::optional<ProdutoDoItem> produtoPorCodigo(const QString& codigo, const QString& colunaCodigo,
+                                              const QString& tipo, const QString& empresaProdutos)
 {
-    static const QRegularExpression coluna(QStringLiteral("^(PR_CODIGO|PR_CHAVE01|PR_CHAVE02|PR_CHAVE03|PR_BARRAS)$"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    const QString c = coluna.match(colunaCodigo).hasMatch() ? colunaCodigo.toUpper() : QStringLiteral("PR_CODIGO");
+    static const QRegularExpression coluna(
+        QStringLiteral("^(PR_CODIGO|PR_CHAVE01|PR_CHAVE02|PR_CHAVE03|PR_BARRAS)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QString c =
+        coluna.match(colunaCodigo).hasMatch() ? colunaCodigo.toUpper() : QStringLiteral("PR_CODIGO");
     if (codigo.trimmed().isEmpty() || codigo.trimmed().size() > 13)
         return std::nullopt;
     const OrderRow r = readRow(
-        QStringLiteral("select PR_REGISTRO, PR_DESCRICAO, PR_COMPL_DESCR, PR_UNDVENDA, PR_ALQIPI, PR_VLRVENDA, "
-                       "RTC_CODIGO, PR_ALQICMS, RTI_CODIGO, PR_REDUCAOICMS, PR_MOV_ESTOQUE, PR_SITUACAO from PRODUTOS "
-                       "where %1 = :C and CECODEMP = :E and (PR_TIPO = :T or :T = 'P' and PR_TIPO is null)")
+        QStringLiteral(
+            "select PR_REGISTRO, PR_DESCRICAO, PR_COMPL_DESCR, PR_UNDVENDA, PR_ALQIPI, PR_VLRVENDA, "
+            "RTC_CODIGO, PR_ALQICMS, RTI_CODIGO, PR_REDUCAOICMS, PR_MOV_ESTOQUE, PR_SITUACAO from PRODUTOS "
+            "where %1 = :C and CECODEMP = :E and (PR_TIPO = :T or :T = 'P' and PR_TIPO is null)")
             .arg(c),
-        {{QStringLiteral("C"), codigo.trimmed()}, {QStringLiteral("E"), empresaProdutos}, {QStringLiteral("T"), tipo}});
+        {{QStringLiteral("C"), codigo.trimmed()},
+         {QStringLiteral("E"), empresaProdutos},
+         {QStringLiteral("T"), tipo}});
     if (r.isEmpty() || textOf(r, QStringLiteral("PR_REGISTRO")).isEmpty())
         return std::nullopt;
     ProdutoDoItem p;

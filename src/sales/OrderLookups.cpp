@@ -56,8 +56,8 @@ std::optional<VendedorDoPedido> vendedor(const OrderRow& r)
     return v;
 }
 
-const QString kCamposVendedor =
-    QStringLiteral("select VE_REGISTRO, VE_CODIGO, VE_DESCRICAO, VE_COMISSAO, MASCARACOMISSAO from VENDEDORES ");
+const QString kCamposVendedor = QStringLiteral(
+    "select VE_REGISTRO, VE_CODIGO, VE_DESCRICAO, VE_COMISSAO, MASCARACOMISSAO from VENDEDORES ");
 
 std::optional<OperacaoDoPedido> operacao(const OrderRow& r)
 {
@@ -75,14 +75,15 @@ std::optional<OperacaoDoPedido> operacao(const OrderRow& r)
     return o;
 }
 
-const QString kCamposOperacao = QStringLiteral(
-    "select OD_REGISTRO, OD_CODIGO, OD_DESCRICAO, OD_INTEGRA, OD_INTEGRANANOTA, DV_REGISTRO, EMT_REGISTRO from OPSAIDA ");
+const QString kCamposOperacao = QStringLiteral("select OD_REGISTRO, OD_CODIGO, OD_DESCRICAO, OD_INTEGRA, "
+                                               "OD_INTEGRANANOTA, DV_REGISTRO, EMT_REGISTRO from OPSAIDA ");
 
 std::optional<FormaPagamentoDoPedido> forma(const OrderRow& r)
 {
     if (r.isEmpty())
         return std::nullopt;
-    return FormaPagamentoDoPedido{integerOf(r, QStringLiteral("FO_REGISTRO")), textOf(r, QStringLiteral("FO_CODIGO")),
+    return FormaPagamentoDoPedido{integerOf(r, QStringLiteral("FO_REGISTRO")),
+                                  textOf(r, QStringLiteral("FO_CODIGO")),
                                   textOf(r, QStringLiteral("FO_DESCRICAO"))};
 }
 
@@ -144,7 +145,8 @@ std::optional<VendedorDoPedido> vendedorPorChave(int veRegistro)
 {
     if (veRegistro <= 0)
         return std::nullopt;
-    return vendedor(readRow(kCamposVendedor + QStringLiteral("where VE_REGISTRO = :R"), {{QStringLiteral("R"), veRegistro}}));
+    return vendedor(readRow(kCamposVendedor + QStringLiteral("where VE_REGISTRO = :R"),
+                            {{QStringLiteral("R"), veRegistro}}));
 }
 
 bool usuarioVeComissao(int veRegistro, int usuario)
@@ -203,34 +205,38 @@ std::optional<FormaPagamentoDoPedido> formaPagamentoPorCodigo(const QString& cod
 {
     if (codigo.trimmed().isEmpty() || codigo.trimmed().size() > 5)
         return std::nullopt;
-    return forma(readRow(QStringLiteral("select FO_REGISTRO, FO_CODIGO, FO_DESCRICAO from FORMAPAGTO where FO_CODIGO = :C"),
-                         {{QStringLiteral("C"), codigo.trimmed()}}));
+    return forma(readRow(
+        QStringLiteral("select FO_REGISTRO, FO_CODIGO, FO_DESCRICAO from FORMAPAGTO where FO_CODIGO = :C"),
+        {{QStringLiteral("C"), codigo.trimmed()}}));
 }
 
 std::optional<FormaPagamentoDoPedido> formaPagamentoPorChave(int foRegistro)
 {
     if (foRegistro <= 0)
         return std::nullopt;
-    return forma(readRow(QStringLiteral("select FO_REGISTRO, FO_CODIGO, FO_DESCRICAO from FORMAPAGTO where FO_REGISTRO = :R"),
-                         {{QStringLiteral("R"), foRegistro}}));
+    return forma(readRow(
+        QStringLiteral("select FO_REGISTRO, FO_CODIGO, FO_DESCRICAO from FORMAPAGTO where FO_REGISTRO = :R"),
+        {{QStringLiteral("R"), foRegistro}}));
 }
 
 std::optional<EnderecoDoPedido> enderecoEntrega(int cfcodigo, const QString& codigo)
 {
     if (codigo.trimmed().isEmpty() || codigo.trimmed().size() > 6)
         return std::nullopt;
-    return endereco(readRow(QStringLiteral("select * from CLI_EDENTREGA where CFCODIGO = :C and CG_CODIGO = :G"),
-                            {{QStringLiteral("C"), cfcodigo}, {QStringLiteral("G"), pad(codigo, 6)}}),
-                    QStringLiteral("CG_"));
+    return endereco(
+        readRow(QStringLiteral("select * from CLI_EDENTREGA where CFCODIGO = :C and CG_CODIGO = :G"),
+                {{QStringLiteral("C"), cfcodigo}, {QStringLiteral("G"), pad(codigo, 6)}}),
+        QStringLiteral("CG_"));
 }
 
 std::optional<EnderecoDoPedido> enderecoCobranca(int cfcodigo, const QString& codigo)
 {
     if (codigo.trimmed().isEmpty() || codigo.trimmed().size() > 6)
         return std::nullopt;
-    return endereco(readRow(QStringLiteral("select * from CLI_EDFATURAMENTO where CFCODIGO = :C and CF_CODIGO = :G"),
-                            {{QStringLiteral("C"), cfcodigo}, {QStringLiteral("G"), pad(codigo, 6)}}),
-                    QStringLiteral("CF_"));
+    return endereco(
+        readRow(QStringLiteral("select * from CLI_EDFATURAMENTO where CFCODIGO = :C and CF_CODIGO = :G"),
+                {{QStringLiteral("C"), cfcodigo}, {QStringLiteral("G"), pad(codigo, 6)}}),
+        QStringLiteral("CF_"));
 }
 
 std::optional<EnderecoDoPedido> enderecoEntregaPorChave(int cgRegistro)
@@ -253,14 +259,16 @@ std::optional<EnderecoDoPedido> enderecoCobrancaPorChave(int cfRegistro)
 
 QString nomeContato(int cfcodigo, int ccRegistro)
 {
-    return readValue(QStringLiteral("select CC_NOME from CLICONTATOS where CFCODIGO = :C and CC_REGISTRO = :R"),
-                     {{QStringLiteral("C"), cfcodigo}, {QStringLiteral("R"), ccRegistro}})
+    return readValue(
+               QStringLiteral("select CC_NOME from CLICONTATOS where CFCODIGO = :C and CC_REGISTRO = :R"),
+               {{QStringLiteral("C"), cfcodigo}, {QStringLiteral("R"), ccRegistro}})
         .toString();
 }
 
 bool pedidoJaExiste(const QString& empresa, int numero)
 {
-    return readValue(QStringLiteral("select first 1 PV_NUMERO from PEDIDOVENDAS where CECODEMP = :E and PV_NUMERO = :N"),
+    return readValue(QStringLiteral(
+                         "select first 1 PV_NUMERO from PEDIDOVENDAS where CECODEMP = :E and PV_NUMERO = :N"),
                      {{QStringLiteral("E"), empresa}, {QStringLiteral("N"), numero}})
         .isValid();
 }
@@ -271,10 +279,11 @@ QStringList tecnicos(bool montagem, const QString& inicio)
     if (inicio.trimmed().isEmpty())
         return l;
     const QString coluna = montagem ? QStringLiteral("PV_LOC_TECNICOM") : QStringLiteral("PV_LOC_TECNICOD");
-    for (const OrderRow& r : readRows(QStringLiteral("select distinct %1 as TECNICO from PEDIDOVENDAS where %1 like :P "
-                                                     "order by %1")
-                                          .arg(coluna),
-                                      {{QStringLiteral("P"), inicio + QLatin1Char('%')}}))
+    for (const OrderRow& r :
+         readRows(QStringLiteral("select distinct %1 as TECNICO from PEDIDOVENDAS where %1 like :P "
+                                 "order by %1")
+                      .arg(coluna),
+                  {{QStringLiteral("P"), inicio + QLatin1Char('%')}}))
         l << textOf(r, QStringLiteral("TECNICO"));
     return l;
 }

@@ -41,9 +41,9 @@ bool usuarioVeComissao(int veRegistro, int usuario);
 struct OperacaoDoPedido {
     int registro = 0;
     QString codigo, descricao;
-    bool integraEntrada = false;  // OD_INTEGRA and OD_INTEGRANANOTA both 'S'
-    int divisaoEstoque = 1;       // DV_REGISTRO, 1 when none
-    int tipoMovimentoEstoque = 0; // EMT_REGISTRO
+    bool integraEntrada = false;   // OD_INTEGRA and OD_INTEGRANANOTA both 'S'
+    int divisaoEstoque = 1;        // DV_REGISTRO, 1 when none
+    int tipoMovimentoEstoque = 0;  // EMT_REGISTRO
 };
 // An operation code padded to 4 digits.
 QString codigoOperacao(const QString& typed);

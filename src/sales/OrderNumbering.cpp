@@ -76,7 +76,8 @@ QString proximoContrato()
 QString sortearContrato(db::UnitOfWork& work, const QString& proposto)
 {
     qint64 candidato = std::max<qint64>(asNumber(proposto), asNumber(proximoContrato()));
-    return QString::number(sortear(work, QStringLiteral(""), QStringLiteral(""), kKindContrato, std::max<qint64>(candidato, 1)));
+    return QString::number(
+        sortear(work, QStringLiteral(""), QStringLiteral(""), kKindContrato, std::max<qint64>(candidato, 1)));
 }
 
 }  // namespace kv::sales

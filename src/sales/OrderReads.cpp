@@ -93,9 +93,10 @@ const QStringList& tableColumns(const QString& table)
     auto it = known.find(key);
     if (it == known.end()) {
         QStringList columns;
-        for (const OrderRow& r : readRows(QStringLiteral("select trim(RDB$FIELD_NAME) as NOME from RDB$RELATION_FIELDS "
-                                                         "where RDB$RELATION_NAME = :T order by RDB$FIELD_POSITION"),
-                                          {{QStringLiteral("T"), key}}))
+        for (const OrderRow& r :
+             readRows(QStringLiteral("select trim(RDB$FIELD_NAME) as NOME from RDB$RELATION_FIELDS "
+                                     "where RDB$RELATION_NAME = :T order by RDB$FIELD_POSITION"),
+                      {{QStringLiteral("T"), key}}))
             columns << textOf(r, QStringLiteral("NOME")).trimmed().toUpper();
         it = known.insert(key, columns);
     }

@@ -16,9 +16,9 @@ struct OrderSaveInput {
     QString empresaClientes;  // the company whose clients it uses
     QString operacao, cliente, vendedor1, vendedor2, vendedor3, vendedor4, transportadora;
     QString enderecoEntrega, enderecoCobranca;
-    QString formaPagamento;       // code of the order's payment form
+    QString formaPagamento;  // code of the order's payment form
     QString descricaoFormaPagamento;
-    QString condicaoEntrada;      // code of the down payment's payment form
+    QString condicaoEntrada;  // code of the down payment's payment form
     bool entradaHabilitada = false;
     Decimal valorEntrada;
     int produtos = 0, servicos = 0;
@@ -27,8 +27,20 @@ struct OrderSaveInput {
 
 // The field a refusal puts the focus on.
 enum class OrderField {
-    Operacao, Cliente, Vendedor1, Vendedor2, Vendedor3, Vendedor4, Transportadora, EnderecoEntrega,
-    EnderecoCobranca, CondicaoEntrada, Itens, Emissao, FormaPagamento, DescricaoFormaPagamento
+    Operacao,
+    Cliente,
+    Vendedor1,
+    Vendedor2,
+    Vendedor3,
+    Vendedor4,
+    Transportadora,
+    EnderecoEntrega,
+    EnderecoCobranca,
+    CondicaoEntrada,
+    Itens,
+    Emissao,
+    FormaPagamento,
+    DescricaoFormaPagamento
 };
 
 struct OrderSaveRefusal {

@@ -11,16 +11,18 @@ QList<TituloDoPedido> titulosDoPedido(int pv)
     QList<TituloDoPedido> l;
     if (pv <= 0)
         return l;
-    for (const OrderRow& r : readRows(QStringLiteral("select CFCODIGO, CT_REGISTRO, TP_REGISTRO, TI_PARCELA, "
-                                                     "TI_PARCELATOTAL, TI_DUPLICATA, TI_DTAVENCIMENTO, TI_DTABAIXA, "
-                                                     "TI_VLRTITULO from CLITITULOS where PV_REGISTRO = :K "
-                                                     "order by TI_DTAVENCIMENTO, TI_REGISTRO"),
-                                      {{QStringLiteral("K"), pv}})) {
+    for (const OrderRow& r :
+         readRows(QStringLiteral("select CFCODIGO, CT_REGISTRO, TP_REGISTRO, TI_PARCELA, "
+                                 "TI_PARCELATOTAL, TI_DUPLICATA, TI_DTAVENCIMENTO, TI_DTABAIXA, "
+                                 "TI_VLRTITULO from CLITITULOS where PV_REGISTRO = :K "
+                                 "order by TI_DTAVENCIMENTO, TI_REGISTRO"),
+                  {{QStringLiteral("K"), pv}})) {
         TituloDoPedido t;
         t.cliente = integerOf(r, QStringLiteral("CFCODIGO"));
         t.conta = integerOf(r, QStringLiteral("CT_REGISTRO"));
         t.tipo = integerOf(r, QStringLiteral("TP_REGISTRO"));
-        t.parcela = textOf(r, QStringLiteral("TI_PARCELA")) + QLatin1Char('/') + textOf(r, QStringLiteral("TI_PARCELATOTAL"));
+        t.parcela = textOf(r, QStringLiteral("TI_PARCELA")) + QLatin1Char('/') +
+                    textOf(r, QStringLiteral("TI_PARCELATOTAL"));
         t.duplicata = textOf(r, QStringLiteral("TI_DUPLICATA"));
         t.vencimento = r.value(QStringLiteral("TI_DTAVENCIMENTO")).toDate();
         t.baixa = r.value(QStringLiteral("TI_DTABAIXA")).toDate();

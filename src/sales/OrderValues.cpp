@@ -55,8 +55,10 @@ void calcularItemServico(OrderRow& item)
     const Decimal discount = percentual(decimalOf(item, QStringLiteral("IT_ALQDESCONTO")), gross);
     const Decimal net = gross - discount - decimalOf(item, QStringLiteral("IT_VLRDESCRATEIO"));
     setDecimal(item, QStringLiteral("IT_VLRDESCONTO"), discount);
-    setDecimal(item, QStringLiteral("IT_VLRICMS"), percentual(decimalOf(item, QStringLiteral("IT_ALQICMS")), net));
-    setDecimal(item, QStringLiteral("IT_VLRIPI"), percentual(decimalOf(item, QStringLiteral("IT_ALQIPI")), net));
+    setDecimal(item, QStringLiteral("IT_VLRICMS"),
+               percentual(decimalOf(item, QStringLiteral("IT_ALQICMS")), net));
+    setDecimal(item, QStringLiteral("IT_VLRIPI"),
+               percentual(decimalOf(item, QStringLiteral("IT_ALQIPI")), net));
     setDecimal(item, QStringLiteral("IT_VLRSUBTOTAL"), net);
     setDecimal(item, QStringLiteral("IT_VLRTOTAL"), net);
 }
@@ -92,7 +94,8 @@ OrderTotals calcularTotaisPedido(const SalesOrder& order)
     if (p2.sign() > 0)
         t.desconto2 = percentual(p2, t.base - t.desconto1);
     t.totalPedido = t.produtos + t.servicos - (t.desconto1 + t.desconto2) + t.ipi;
-    t.totalComDespesas = decimalOf(h, QStringLiteral("PV_VLRFRETE")) + decimalOf(h, QStringLiteral("PV_VLROUTRASDESP")) +
+    t.totalComDespesas = decimalOf(h, QStringLiteral("PV_VLRFRETE")) +
+                         decimalOf(h, QStringLiteral("PV_VLROUTRASDESP")) +
                          decimalOf(h, QStringLiteral("PV_VLRSEGURO")) +
                          (t.base - t.desconto1 - t.desconto2 + t.encargos) + t.ipi;
     return t;

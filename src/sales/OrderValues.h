@@ -18,17 +18,17 @@ void calcularItemServico(OrderRow& item);
 // The figures of the order's value captions and the two totals the save
 // stores (PV_VLRSUBTOTAL = base, PV_VLRTOTALNF = totalPedido).
 struct OrderTotals {
-    Decimal produtos;        // P: subtotals + shares (quantity x price + share for a zero subtotal)
-    Decimal servicos;        // S: service totals
-    Decimal base;            // B = P + S
-    Decimal encargos;        // E: financial charges on B
-    Decimal desconto1;       // D1 on B
-    Decimal desconto2;       // D2 on B - D1
-    Decimal descontoItens;   // DI: item discounts
+    Decimal produtos;       // P: subtotals + shares (quantity x price + share for a zero subtotal)
+    Decimal servicos;       // S: service totals
+    Decimal base;           // B = P + S
+    Decimal encargos;       // E: financial charges on B
+    Decimal desconto1;      // D1 on B
+    Decimal desconto2;      // D2 on B - D1
+    Decimal descontoItens;  // DI: item discounts
     Decimal icms, ipi, iss;
-    double quantidade = 0;   // Q: all items' quantities
-    int itens = 0;           // N: products and services
-    Decimal totalPedido;     // P + S - (D1 + D2) + IPI
+    double quantidade = 0;     // Q: all items' quantities
+    int itens = 0;             // N: products and services
+    Decimal totalPedido;       // P + S - (D1 + D2) + IPI
     Decimal totalComDespesas;  // freight + other + insurance + (B - D1 - D2 + E) + IPI
 
     Decimal descontoTotal() const { return descontoItens + desconto1 + desconto2; }

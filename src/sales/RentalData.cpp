@@ -31,8 +31,9 @@ std::optional<QDateTime> dataHoraLocacao(const QString& data, const QString& hor
     const bool horaVazia = h.isEmpty() || QString(h).remove(QLatin1Char(':')).trimmed().isEmpty();
     if (dataVazia || horaVazia)
         return std::nullopt;
-    const QDateTime dt = QDateTime::fromString(data.trimmed() + QLatin1Char(' ') + hora.trimmed() + QStringLiteral(":00"),
-                                               QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    const QDateTime dt =
+        QDateTime::fromString(data.trimmed() + QLatin1Char(' ') + hora.trimmed() + QStringLiteral(":00"),
+                              QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     if (!dt.isValid()) {
         if (invalida)
             *invalida = true;

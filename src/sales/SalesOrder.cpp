@@ -42,7 +42,8 @@ OrderRow SalesOrder::novoItemProduto() const
     OrderRow item;
     item.insert(QStringLiteral("PV_REGISTRO"), key());
     item.insert(kNumero, proximoItemProduto());
-    setDecimal(item, QStringLiteral("IT_ALQCOMISSAO"), decimalOf(header, QStringLiteral("PV_COMISSAOVENDEDOR")));
+    setDecimal(item, QStringLiteral("IT_ALQCOMISSAO"),
+               decimalOf(header, QStringLiteral("PV_COMISSAOVENDEDOR")));
     item.insert(QStringLiteral("IT_QUANTIDADE"), 1.0);
     item.insert(QStringLiteral("IT_ESTOQUE"), QStringLiteral("S"));
     return item;
@@ -62,7 +63,8 @@ QList<DeliveryRow> SalesOrder::programacaoDoItem(int item) const
     for (const DeliveryRow& r : programacao)
         if (r.item == item)
             rows << r;
-    std::sort(rows.begin(), rows.end(), [](const DeliveryRow& a, const DeliveryRow& b) { return a.numero < b.numero; });
+    std::sort(rows.begin(), rows.end(),
+              [](const DeliveryRow& a, const DeliveryRow& b) { return a.numero < b.numero; });
     return rows;
 }
 

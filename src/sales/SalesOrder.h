@@ -12,13 +12,16 @@ namespace kv::sales {
 // Product items are numbered from 1 up to 9999, service items from 10001 up;
 // 10000 belongs to neither.
 inline constexpr int kPrimeiroServico = 10001;
-inline bool isServiceItem(int itNumero) { return itNumero > 10000; }
+inline bool isServiceItem(int itNumero)
+{
+    return itNumero > 10000;
+}
 
 // One delivery date of a product item (PROGRAMACAOENTREGA).
 struct DeliveryRow {
-    int item = 0;     // IT_REGISTRO: the product item's IT_NUMERO
-    int numero = 0;   // PE_REGISTRO: 1-based within the item
-    QDate prazo;      // PE_PRAZO
+    int item = 0;           // IT_REGISTRO: the product item's IT_NUMERO
+    int numero = 0;         // PE_REGISTRO: 1-based within the item
+    QDate prazo;            // PE_PRAZO
     double quantidade = 0;  // PE_QTDE, as typed
 
     bool operator==(const DeliveryRow&) const = default;

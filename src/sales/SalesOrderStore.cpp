@@ -20,7 +20,8 @@ QVariantMap chave(int pvRegistro)
     return {{QStringLiteral("K"), pvRegistro}};
 }
 
-void gravarItens(db::UnitOfWork& work, int pv, const QList<OrderRow>& itens, bool servicos, const AuditContext& audit)
+void gravarItens(db::UnitOfWork& work, int pv, const QList<OrderRow>& itens, bool servicos,
+                 const AuditContext& audit)
 {
     QList<OrderRow> linhas;
     for (OrderRow item : itens) {
@@ -37,9 +38,12 @@ void gravarMensagensPedido(int pv, const QStringList& linhas)
 {
     writeStatement(QStringLiteral("delete from PED_MSGNOPEDIDO where PV_REGISTRO = :K"), chave(pv));
     for (int i = 0; i < linhas.size(); ++i)
-        writeStatement(QStringLiteral("insert into PED_MSGNOPEDIDO (PV_REGISTRO, PED_REGISTRO, PED_DESCRICAO) "
-                                      "values (:K, :L, :D)"),
-                       {{QStringLiteral("K"), pv}, {QStringLiteral("L"), i}, {QStringLiteral("D"), linhas.at(i).left(70)}});
+        writeStatement(
+            QStringLiteral("insert into PED_MSGNOPEDIDO (PV_REGISTRO, PED_REGISTRO, PED_DESCRICAO) "
+                           "values (:K, :L, :D)"),
+            {{QStringLiteral("K"), pv},
+             {QStringLiteral("L"), i},
+             {QStringLiteral("D"), linhas.at(i).left(70)}});
 }
 
 void gravarProgramacaoEntrega(int pv, const SalesOrder& order)
@@ -52,22 +56,26 @@ void gravarProgramacaoEntrega(int pv, const SalesOrder& order)
         if (produtos.contains(r.item))
             atuais.insert({r.item, r.numero});
     for (const OrderRow& r : readRows(
-             QStringLiteral("select IT_REGISTRO, PE_REGISTRO from PROGRAMACAOENTREGA where PV_REGISTRO = :K"), chave(pv))) {
-        const QPair<int, int> k{integerOf(r, QStringLiteral("IT_REGISTRO")), integerOf(r, QStringLiteral("PE_REGISTRO"))};
+             QStringLiteral("select IT_REGISTRO, PE_REGISTRO from PROGRAMACAOENTREGA where PV_REGISTRO = :K"),
+             chave(pv))) {
+        const QPair<int, int> k{integerOf(r, QStringLiteral("IT_REGISTRO")),
+                                integerOf(r, QStringLiteral("PE_REGISTRO"))};
         if (!atuais.contains(k))
-            writeStatement(QStringLiteral("delete from PROGRAMACAOENTREGA where PV_REGISTRO = :K and IT_REGISTRO = :I "
-                                          "and PE_REGISTRO = :P"),
-                           {{QStringLiteral("K"), pv}, {QStringLiteral("I"), k.first}, {QStringLiteral("P"), k.second}});
+            writeStatement(
+                QStringLiteral("delete from PROGRAMACAOENTREGA where PV_REGISTRO = :K and IT_REGISTRO = :I "
+                               "and PE_REGISTRO = :P"),
+                {{QStringLiteral("K"), pv}, {QStringLiteral("I"), k.first}, {QStringLiteral("P"), k.second}});
     }
     for (const DeliveryRow& r : order.programacao) {
         if (!produtos.contains(r.item))
             continue;
-        writeStatement(QStringLiteral("execute procedure SP_PROGRAMACAOENTREGA :PV, :IT, :PE, :PRAZO, :QTDE"),
-                       {{QStringLiteral("PV"), pv},
-                        {QStringLiteral("IT"), r.item},
-                        {QStringLiteral("PE"), r.numero},
-                        {QStringLiteral("PRAZO"), r.prazo.isValid() ? QVariant(r.prazo.startOfDay()) : QVariant()},
-                        {QStringLiteral("QTDE"), r.quantidade}});
+        writeStatement(
+            QStringLiteral("execute procedure SP_PROGRAMACAOENTREGA :PV, :IT, :PE, :PRAZO, :QTDE"),
+            {{QStringLiteral("PV"), pv},
+             {QStringLiteral("IT"), r.item},
+             {QStringLiteral("PE"), r.numero},
+             {QStringLiteral("PRAZO"), r.prazo.isValid() ? QVariant(r.prazo.startOfDay()) : QVariant()},
+             {QStringLiteral("QTDE"), r.quantidade}});
     }
 }
 
@@ -82,7 +90,8 @@ bool temDesconto(const SalesOrder& order)
 SalesOrder carregarPedido(int pvRegistro)
 {
     SalesOrder order;
-    order.header = readRow(QStringLiteral("select * from PEDIDOVENDAS where PV_REGISTRO = :K"), chave(pvRegistro));
+    order.header =
+        readRow(QStringLiteral("select * from PEDIDOVENDAS where PV_REGISTRO = :K"), chave(pvRegistro));
     if (order.header.isEmpty())
         return order;
     order.produtos = readRows(QStringLiteral("select * from PEDIDOVENDASITENS where PV_REGISTRO = :K "
@@ -91,10 +100,11 @@ SalesOrder carregarPedido(int pvRegistro)
     order.servicos = readRows(QStringLiteral("select * from PEDIDOVENDASITENS where PV_REGISTRO = :K "
                                              "and IT_NUMERO > 10000 order by PV_REGISTRO, IT_NUMERO"),
                               chave(pvRegistro));
-    for (const OrderRow& r : readRows(QStringLiteral("select IT_REGISTRO, PE_REGISTRO, PE_PRAZO, PE_QTDE from "
-                                                     "PROGRAMACAOENTREGA where PV_REGISTRO = :K "
-                                                     "order by IT_REGISTRO, PE_REGISTRO"),
-                                      chave(pvRegistro))) {
+    for (const OrderRow& r :
+         readRows(QStringLiteral("select IT_REGISTRO, PE_REGISTRO, PE_PRAZO, PE_QTDE from "
+                                 "PROGRAMACAOENTREGA where PV_REGISTRO = :K "
+                                 "order by IT_REGISTRO, PE_REGISTRO"),
+                  chave(pvRegistro))) {
         DeliveryRow d;
         d.item = integerOf(r, QStringLiteral("IT_REGISTRO"));
         d.numero = integerOf(r, QStringLiteral("PE_REGISTRO"));
@@ -102,9 +112,10 @@ SalesOrder carregarPedido(int pvRegistro)
         d.quantidade = measureOf(r, QStringLiteral("PE_QTDE"));
         order.programacao << d;
     }
-    for (const OrderRow& r : readRows(QStringLiteral("select PED_DESCRICAO from PED_MSGNOPEDIDO where PV_REGISTRO = :K "
-                                                     "order by PV_REGISTRO, PED_REGISTRO"),
-                                      chave(pvRegistro)))
+    for (const OrderRow& r :
+         readRows(QStringLiteral("select PED_DESCRICAO from PED_MSGNOPEDIDO where PV_REGISTRO = :K "
+                                 "order by PV_REGISTRO, PED_REGISTRO"),
+                  chave(pvRegistro)))
         order.observacao << textOf(r, QStringLiteral("PED_DESCRICAO"));
     return order;
 }
@@ -150,8 +161,8 @@ OrderSaveResult gravarPedido(db::UnitOfWork& work, SalesOrder& order, const Orde
     audit.maxLog = context.maxLog;
     audit.codigo = textOf(h, QStringLiteral("PV_NUMERO"));
     audit.tipo = textOf(h, QStringLiteral("PV_TIPO"));
-    gravarLinhasAuditadas(work, QStringLiteral("PEDIDOVENDAS"), {kPv}, QStringLiteral("PV_REGISTRO = :K"), chave(pv), {h},
-                          audit);
+    gravarLinhasAuditadas(work, QStringLiteral("PEDIDOVENDAS"), {kPv}, QStringLiteral("PV_REGISTRO = :K"),
+                          chave(pv), {h}, audit);
     gravarItens(work, pv, order.produtos, false, audit);
     gravarItens(work, pv, order.servicos, true, audit);
     gravarMensagensPedido(pv, order.observacao);
@@ -166,8 +177,9 @@ OrderSaveResult gravarPedido(db::UnitOfWork& work, SalesOrder& order, const Orde
 void excluirPedido(db::UnitOfWork& work, int pvRegistro, const AuditContext& audit)
 {
     AuditContext a = audit;
-    const OrderRow h = readRow(QStringLiteral("select PV_NUMERO, PV_TIPO from PEDIDOVENDAS where PV_REGISTRO = :K"),
-                               chave(pvRegistro));
+    const OrderRow h =
+        readRow(QStringLiteral("select PV_NUMERO, PV_TIPO from PEDIDOVENDAS where PV_REGISTRO = :K"),
+                chave(pvRegistro));
     a.codigo = textOf(h, QStringLiteral("PV_NUMERO"));
     a.tipo = textOf(h, QStringLiteral("PV_TIPO"));
     gravarLinhasAuditadas(work, QStringLiteral("PEDIDOVENDAS"), {kPv}, QStringLiteral("PV_REGISTRO = :K"),
@@ -189,16 +201,18 @@ bool faturado(int pv)
 std::optional<OrderRefusal> recusaEdicao(int pv, const QString& empresa)
 {
     const QString kvmarlo = QStringLiteral("KVMARLO");
-    const OrderRow h = readRow(QStringLiteral("select VE_APROVADO, VE_CANCELADO from PEDIDOVENDAS where PV_REGISTRO = :K"),
-                               chave(pv));
+    const OrderRow h =
+        readRow(QStringLiteral("select VE_APROVADO, VE_CANCELADO from PEDIDOVENDAS where PV_REGISTRO = :K"),
+                chave(pv));
     if (textOf(h, QStringLiteral("VE_APROVADO")) == QLatin1String("S"))
         return OrderRefusal{QString::fromUtf8("Pedido já está Aprovado."), kvmarlo};
     if (textOf(h, QStringLiteral("VE_CANCELADO")) == QLatin1String("S"))
         return OrderRefusal{QStringLiteral("Pedido Cancelado."), kvmarlo};
     if (faturado(pv))
         return OrderRefusal{QString::fromUtf8("Pedido já Faturado."), kvmarlo};
-    if (readValue(QStringLiteral("select first 1 TI_BAIXADO from CLITITULOS where CECODEMP = :E and PV_REGISTRO = :K "
-                                 "and TI_BAIXADO = 'S'"),
+    if (readValue(QStringLiteral(
+                      "select first 1 TI_BAIXADO from CLITITULOS where CECODEMP = :E and PV_REGISTRO = :K "
+                      "and TI_BAIXADO = 'S'"),
                   {{QStringLiteral("E"), empresa}, {QStringLiteral("K"), pv}})
             .isValid())
         return OrderRefusal{QString::fromUtf8("Este Título já está baixado, não será permitido edita-lo."),
@@ -209,8 +223,8 @@ std::optional<OrderRefusal> recusaEdicao(int pv, const QString& empresa)
 std::optional<OrderRefusal> recusaExclusao(int pv)
 {
     const QString kvmarlo = QStringLiteral("KVMARLO");
-    if (readValue(QStringLiteral("select VE_APROVADO from PEDIDOVENDAS where PV_REGISTRO = :K"), chave(pv)).toString() ==
-        QLatin1String("S"))
+    if (readValue(QStringLiteral("select VE_APROVADO from PEDIDOVENDAS where PV_REGISTRO = :K"), chave(pv))
+            .toString() == QLatin1String("S"))
         return OrderRefusal{QString::fromUtf8("Pedido já está Aprovado."), kvmarlo};
     if (faturado(pv))
         return OrderRefusal{QString::fromUtf8("Pedido já Faturado."), kvmarlo};

@@ -27,8 +27,8 @@ int primeiroNivel(const QString& nvTipo);
 
 // What the save needs besides the document.
 struct OrderSaveContext {
-    QString empresa;          // the current company (CECODEMP of a new document)
-    bool inclusao = true;     // a new document, or a change of a stored one
+    QString empresa;       // the current company (CECODEMP of a new document)
+    bool inclusao = true;  // a new document, or a change of a stored one
     bool alugaEquipamento = false;
     // A new rental document whose contract number is still the one proposed
     // when it was begun gets its number drawn at the save.

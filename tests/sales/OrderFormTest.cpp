@@ -1,18 +1,18 @@
 #include "SalesFixture.h"
-#include "sales/forms/TfmCadItensPedidoVenda.h"
 #include "sales/SalesOrderStore.h"
+#include "sales/forms/TfmCadItensPedidoVenda.h"
 #include "sales/forms/TfmCadPedidoVendas.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QToolButton>
-#include <QListWidget>
 #include <QTextCursor>
+#include <QToolButton>
 
 #include <memory>
 
@@ -56,7 +56,8 @@ protected:
         return f;
     }
     // The item form's answer: code, quantity and the save button.
-    static void itemDriver(const QString& codigo, const QString& qtde, bool servico = false, const QString& preco = {})
+    static void itemDriver(const QString& codigo, const QString& qtde, bool servico = false,
+                           const QString& preco = {})
     {
         ModalRunner::setDriver([=](QDialog& d) {
             auto& item = static_cast<TfmCadItensPedidoVenda&>(d);
@@ -121,28 +122,35 @@ TEST_F(OrderFormTest, AnOrderIsEnteredWithItsItemsAndSaved)
     const int k = f.pedido().key();
     ASSERT_GT(k, 0);
     const QString ks = QString::number(k);
-    EXPECT_EQ(scalar("select PV_NUMERO || PV_TIPO || CECODEMP || NV_REGISTRO || VE_REGISTRO || OD_REGISTRO || FO_REGISTRO "
-                     "from PEDIDOVENDAS where PV_REGISTRO = " + ks)
+    EXPECT_EQ(scalar("select PV_NUMERO || PV_TIPO || CECODEMP || NV_REGISTRO || VE_REGISTRO || OD_REGISTRO "
+                     "|| FO_REGISTRO "
+                     "from PEDIDOVENDAS where PV_REGISTRO = " +
+                     ks)
                   .toString(),
-              "1PV000142111" "51");
-    EXPECT_EQ(scalar("select PV_OBSERVACAO from PEDIDOVENDAS where PV_REGISTRO = " + ks).toString(), "MSG PEDIDO");
+              "1PV000142111"
+              "51");
+    EXPECT_EQ(scalar("select PV_OBSERVACAO from PEDIDOVENDAS where PV_REGISTRO = " + ks).toString(),
+              "MSG PEDIDO");
     EXPECT_EQ(coluna("select IT_NUMERO || '=' || cast(IT_VLRTOTAL as varchar(20)) from PEDIDOVENDASITENS "
-                     "where PV_REGISTRO = " + ks + " order by IT_NUMERO"),
+                     "where PV_REGISTRO = " +
+                     ks + " order by IT_NUMERO"),
               (QStringList{"1=110.0000", "10001=240.0000"}));
-    EXPECT_EQ(coluna("select cast(PE_QTDE as integer) from PROGRAMACAOENTREGA where PV_REGISTRO = " + ks), (QStringList{"2"}))
+    EXPECT_EQ(coluna("select cast(PE_QTDE as integer) from PROGRAMACAOENTREGA where PV_REGISTRO = " + ks),
+              (QStringList{"2"}))
         << "the first schedule row takes the quantity";
-    EXPECT_EQ(coluna("select PED_DESCRICAO from PED_MSGNOPEDIDO where PV_REGISTRO = " + ks + " order by PED_REGISTRO"),
+    EXPECT_EQ(coluna("select PED_DESCRICAO from PED_MSGNOPEDIDO where PV_REGISTRO = " + ks +
+                     " order by PED_REGISTRO"),
               (QStringList{"PRIMEIRA", "SEGUNDA"}));
     EXPECT_EQ(f.DBEdPV_NUMERO->text(), "1");
     EXPECT_TRUE(f.TBtnEditar->isEnabled());
 
     // "Financeiro" lists the order's receivable titles with their sum.
     exec("INSERT INTO CLITITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, PV_REGISTRO, TI_DUPLICATA, TI_PARCELA, "
-         "TI_PARCELATOTAL, TI_DTAVENCIMENTO, TI_VLRTITULO) VALUES (1, '0001', 1, " + ks +
-         ", '000001/A', 1, 2, '2027-01-15', 175.5)");
+         "TI_PARCELATOTAL, TI_DTAVENCIMENTO, TI_VLRTITULO) VALUES (1, '0001', 1, " +
+         ks + ", '000001/A', 1, 2, '2027-01-15', 175.5)");
     exec("INSERT INTO CLITITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, PV_REGISTRO, TI_DUPLICATA, TI_PARCELA, "
-         "TI_PARCELATOTAL, TI_DTAVENCIMENTO, TI_VLRTITULO) VALUES (2, '0001', 1, " + ks +
-         ", '000001/B', 2, 2, '2027-02-15', 174.5)");
+         "TI_PARCELATOTAL, TI_DTAVENCIMENTO, TI_VLRTITULO) VALUES (2, '0001', 1, " +
+         ks + ", '000001/B', 2, 2, '2027-02-15', 174.5)");
     f.LocalizarRegistro(k);
     f.PaCoPadrao->setCurrentWidget(f.TaShFinanceiro);
     EXPECT_EQ(f.lbTotalTitulos->text(), "350,00");
@@ -170,7 +178,8 @@ TEST_F(OrderFormTest, ARefusedOrFailedSaveKeepsWhatWasTyped)
     itemDriver("000100", "2");
     f.btnIncluirItens->click();
     exec("CREATE EXCEPTION KV_TESTE_RECUSA 'nao pode'");
-    exec("CREATE TRIGGER KV_TESTE_PEDIDO FOR PEDIDOVENDAS ACTIVE BEFORE INSERT AS BEGIN EXCEPTION KV_TESTE_RECUSA; END");
+    exec("CREATE TRIGGER KV_TESTE_PEDIDO FOR PEDIDOVENDAS ACTIVE BEFORE INSERT AS BEGIN EXCEPTION "
+         "KV_TESTE_RECUSA; END");
     boxes_->clear();
     f.BitBtnGravar->click();
     ASSERT_EQ(boxes_->count(), 1);
@@ -184,16 +193,19 @@ TEST_F(OrderFormTest, ARefusedOrFailedSaveKeepsWhatWasTyped)
     boxes_->clear();
     f.BitBtnGravar->click();
     EXPECT_EQ(boxes_->count(), 0) << textos().join("|").toStdString();
-    EXPECT_EQ(scalar("select PV_NUMERO from PEDIDOVENDAS").toInt(), 1) << "the number given back is used again";
+    EXPECT_EQ(scalar("select PV_NUMERO from PEDIDOVENDAS").toInt(), 1)
+        << "the number given back is used again";
 }
 
 TEST_F(OrderFormTest, RefusalsOfEditDeleteAndSearch)
 {
     exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (7, 'ANA')");
     exec("INSERT INTO USUARIOS_VEND (USU_VENDCOD, US_REGISTRO, VE_REGISTRO) VALUES (1, 7, 21)");
-    exec("INSERT INTO PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_TIPO, PV_NUMERO, VE_REGISTRO, VE_APROVADO, CFCODIGO) "
+    exec("INSERT INTO PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_TIPO, PV_NUMERO, VE_REGISTRO, VE_APROVADO, "
+         "CFCODIGO) "
          "VALUES (500, '0001', 'PV', 9, 22, 'S', 1)");
-    exec("INSERT INTO PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_TIPO, PV_NUMERO, VE_REGISTRO) VALUES (501, '0001', 'PV', 10, NULL)");
+    exec("INSERT INTO PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_TIPO, PV_NUMERO, VE_REGISTRO) VALUES (501, "
+         "'0001', 'PV', 10, NULL)");
     auto& f = abrir<TfmPedidoVendas>();
     f.pesquisaPedido = [] { return QStringLiteral("500"); };
     f.TBtnLocalizar->click();
@@ -290,9 +302,10 @@ TEST_F(OrderFormTest, ImportingCopiesAnOrderIntoTheNewOne)
     boxes_->clear();
     f.BitBtnGravar->click();
     EXPECT_EQ(boxes_->count(), 0) << textos().join("|").toStdString();
-    EXPECT_EQ(coluna("select coalesce(VE_APROVADO, '-') || NV_REGISTRO from PEDIDOVENDAS where PV_REGISTRO = " +
-                     QString::number(novo)),
-              (QStringList{"-4"}));
+    EXPECT_EQ(
+        coluna("select coalesce(VE_APROVADO, '-') || NV_REGISTRO from PEDIDOVENDAS where PV_REGISTRO = " +
+               QString::number(novo)),
+        (QStringList{"-4"}));
 }
 
 TEST_F(OrderFormTest, TheClientsDefaultsFillOnlyANewDocumentAndOnlyWhereBlank)
@@ -316,7 +329,8 @@ TEST_F(OrderFormTest, TheClientsDefaultsFillOnlyANewDocumentAndOnlyWhereBlank)
     f.btnIncluirItens->click();
     f.BitBtnGravar->click();
     ASSERT_EQ(boxes_->count(), 0) << textos().join("|").toStdString();
-    EXPECT_EQ(scalar("select TR_CODIGO || '/' || CF_REGISTRO || '/' || PV_EF_ENDERECO from PEDIDOVENDAS").toString(),
+    EXPECT_EQ(scalar("select TR_CODIGO || '/' || CF_REGISTRO || '/' || PV_EF_ENDERECO from PEDIDOVENDAS")
+                  .toString(),
               "8/31/RUA A");
 
     // Editing: the client typed again proposes nothing.
@@ -371,12 +385,14 @@ TEST_F(OrderFormTest, RentalDataDailyRatesContractsAndTechnicians)
     f.btnIncluirItens->click();
     f.BitBtnGravar->click();
     ASSERT_EQ(boxes_->count(), 0) << textos().join("|").toStdString();
-    EXPECT_EQ(scalar("select PV_LOC_NUMCONTRATO || '/' || PV_QTDE_DIARIAS || '/' || PV_LOC_TECNICOM || '/' || "
-                     "coalesce(cast(PV_DTHR_INICIO as varchar(30)), '-') || '/' || "
-                     "coalesce(cast(PV_DTHR_TERMINO as varchar(30)), '-') from PEDIDOVENDAS where CECODEMP = '0001' "
-                     "and PV_NUMERO > 0")
-                  .toString(),
-              "100/2/JOSE/2026-03-10 08:30:00.0000/-")
+    EXPECT_EQ(
+        scalar(
+            "select PV_LOC_NUMCONTRATO || '/' || PV_QTDE_DIARIAS || '/' || PV_LOC_TECNICOM || '/' || "
+            "coalesce(cast(PV_DTHR_INICIO as varchar(30)), '-') || '/' || "
+            "coalesce(cast(PV_DTHR_TERMINO as varchar(30)), '-') from PEDIDOVENDAS where CECODEMP = '0001' "
+            "and PV_NUMERO > 0")
+            .toString(),
+        "100/2/JOSE/2026-03-10 08:30:00.0000/-")
         << "a date without its time is not stored";
     EXPECT_EQ(f.medtHoraTerminoLocacao->text(), "00:00");
 }

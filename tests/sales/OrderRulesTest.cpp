@@ -38,25 +38,102 @@ TEST_F(OrderRulesTest, TheSaveChecksRunInTheirOrder)
         void (*quebrar)(OrderSaveInput&);
         const char* texto;
     } cases[] = {
-        {"operation blank", [](OrderSaveInput& i) { i.operacao = ""; i.cliente = ""; }, "A Operação de Saída deve ser informada!!!"},
-        {"operation unknown", [](OrderSaveInput& i) { i.operacao = "77"; i.cliente = "99"; }, "Operação inválida!!"},
-        {"client blank", [](OrderSaveInput& i) { i.cliente = ""; i.vendedor1 = "99"; }, "O Cliente deve ser informado!!!"},
-        {"client unknown", [](OrderSaveInput& i) { i.cliente = "99"; i.vendedor1 = "99"; }, "Cliente inválido!!!"},
-        {"seller 1", [](OrderSaveInput& i) { i.vendedor1 = "99"; i.vendedor2 = "99"; }, "Vendedor inválido!!!"},
+        {"operation blank",
+         [](OrderSaveInput& i) {
+             i.operacao = "";
+             i.cliente = "";
+         },
+         "A Operação de Saída deve ser informada!!!"},
+        {"operation unknown",
+         [](OrderSaveInput& i) {
+             i.operacao = "77";
+             i.cliente = "99";
+         },
+         "Operação inválida!!"},
+        {"client blank",
+         [](OrderSaveInput& i) {
+             i.cliente = "";
+             i.vendedor1 = "99";
+         },
+         "O Cliente deve ser informado!!!"},
+        {"client unknown",
+         [](OrderSaveInput& i) {
+             i.cliente = "99";
+             i.vendedor1 = "99";
+         },
+         "Cliente inválido!!!"},
+        {"seller 1",
+         [](OrderSaveInput& i) {
+             i.vendedor1 = "99";
+             i.vendedor2 = "99";
+         },
+         "Vendedor inválido!!!"},
         {"seller of another company", [](OrderSaveInput& i) { i.vendedor1 = "9"; }, "Vendedor inválido!!!"},
-        {"seller 2", [](OrderSaveInput& i) { i.vendedor2 = "99"; i.vendedor3 = "99"; }, "Vendedor2 inválido!!!"},
-        {"seller 3 before 4", [](OrderSaveInput& i) { i.vendedor3 = "98"; i.vendedor4 = "99"; }, "Vendedor3 inválido!!!"},
-        {"seller 4 before carrier", [](OrderSaveInput& i) { i.vendedor4 = "99"; i.transportadora = "99"; }, "Vendedor4 inválido!!!"},
-        {"carrier before address", [](OrderSaveInput& i) { i.transportadora = "99"; i.enderecoEntrega = "9"; }, "Transportadora Inválida!!!"},
-        {"delivery address", [](OrderSaveInput& i) { i.enderecoEntrega = "9"; i.vendedor2 = "5"; }, "End. Entrega Inválido!!!"},
-        {"same sellers", [](OrderSaveInput& i) { i.vendedor2 = "05"; i.produtos = 0; }, "Os vendedores precisam ser diferentes."},
-        {"down payment", [](OrderSaveInput& i) { i.entradaHabilitada = true; i.valorEntrada = Decimal(10); i.produtos = 0; },
+        {"seller 2",
+         [](OrderSaveInput& i) {
+             i.vendedor2 = "99";
+             i.vendedor3 = "99";
+         },
+         "Vendedor2 inválido!!!"},
+        {"seller 3 before 4",
+         [](OrderSaveInput& i) {
+             i.vendedor3 = "98";
+             i.vendedor4 = "99";
+         },
+         "Vendedor3 inválido!!!"},
+        {"seller 4 before carrier",
+         [](OrderSaveInput& i) {
+             i.vendedor4 = "99";
+             i.transportadora = "99";
+         },
+         "Vendedor4 inválido!!!"},
+        {"carrier before address",
+         [](OrderSaveInput& i) {
+             i.transportadora = "99";
+             i.enderecoEntrega = "9";
+         },
+         "Transportadora Inválida!!!"},
+        {"delivery address",
+         [](OrderSaveInput& i) {
+             i.enderecoEntrega = "9";
+             i.vendedor2 = "5";
+         },
+         "End. Entrega Inválido!!!"},
+        {"same sellers",
+         [](OrderSaveInput& i) {
+             i.vendedor2 = "05";
+             i.produtos = 0;
+         },
+         "Os vendedores precisam ser diferentes."},
+        {"down payment",
+         [](OrderSaveInput& i) {
+             i.entradaHabilitada = true;
+             i.valorEntrada = Decimal(10);
+             i.produtos = 0;
+         },
          "A Forma de Pagamento do Valor de Entrada deve ser informada!!!"},
-        {"no items", [](OrderSaveInput& i) { i.produtos = 0; i.emissao = {}; }, "O Pedido não pode ser gravado sem Itens!!!"},
-        {"issue date", [](OrderSaveInput& i) { i.emissao = {}; i.produtos = 300; }, "Data De Emissão não Preenchida"},
-        {"200 products", [](OrderSaveInput& i) { i.produtos = 200; i.formaPagamento = "X"; }, "Limite de Itens do Pedido.Ultrapassado 1"},
-        {"payment form", [](OrderSaveInput& i) { i.formaPagamento = "X"; }, "Forma de Pagamento não encontrado."},
-        {"payment description", [](OrderSaveInput& i) { i.formaPagamento = ""; }, "Descrição Forma de Pagamento não Preenchido."},
+        {"no items",
+         [](OrderSaveInput& i) {
+             i.produtos = 0;
+             i.emissao = {};
+         },
+         "O Pedido não pode ser gravado sem Itens!!!"},
+        {"issue date",
+         [](OrderSaveInput& i) {
+             i.emissao = {};
+             i.produtos = 300;
+         },
+         "Data De Emissão não Preenchida"},
+        {"200 products",
+         [](OrderSaveInput& i) {
+             i.produtos = 200;
+             i.formaPagamento = "X";
+         },
+         "Limite de Itens do Pedido.Ultrapassado 1"},
+        {"payment form", [](OrderSaveInput& i) { i.formaPagamento = "X"; },
+         "Forma de Pagamento não encontrado."},
+        {"payment description", [](OrderSaveInput& i) { i.formaPagamento = ""; },
+         "Descrição Forma de Pagamento não Preenchido."},
     };
     for (const Case& c : cases) {
         OrderSaveInput i = valido();
@@ -81,7 +158,11 @@ TEST_F(OrderRulesTest, TheSaveChecksRunInTheirOrder)
     i.produtos = 0;
     i.servicos = 3;
     EXPECT_FALSE(verificarGravacao(i));
-    const auto data = verificarGravacao([] { auto v = valido(); v.emissao = {}; return v; }());
+    const auto data = verificarGravacao([] {
+        auto v = valido();
+        v.emissao = {};
+        return v;
+    }());
     EXPECT_EQ(data->legenda, "Supervisor");
     EXPECT_EQ(data->segundoTexto, QString::fromUtf8("O pedido não será gravado."));
 }
@@ -222,7 +303,8 @@ TEST_F(OrderRulesTest, ItemDetails)
     EXPECT_EQ(decimalOf(item, "IT_ALQIPI"), Decimal(10));
     EXPECT_EQ(decimalOf(item, "IT_ALQICMS"), Decimal(12)) << "no rate of its own: the interstate rate";
     EXPECT_FALSE(produtoPorCodigo("000100", "PR_CODIGO", "S", "0001")) << "a product is no service";
-    EXPECT_TRUE(produtoPorCodigo("000200", "pr_codigo; drop table x", "S", "0001")) << "an odd column is the code";
+    EXPECT_TRUE(produtoPorCodigo("000200", "pr_codigo; drop table x", "S", "0001"))
+        << "an odd column is the code";
 }
 
 TEST_F(OrderRulesTest, RentalDaysContractsDatesAndTheFourthLine)

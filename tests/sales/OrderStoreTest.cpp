@@ -49,24 +49,28 @@ TEST_F(OrderStoreTest, ANewOrderIsWrittenWithItsItemsSchedulesAndLines)
     calcularItemProduto(o.produtos[0]);
     calcularItemProduto(o.produtos[1]);
     calcularItemServico(o.servicos[0]);
-    o.programacao << DeliveryRow{1, 1, QDate(2026, 12, 10), 1.5} << DeliveryRow{1, 2, QDate(2026, 12, 20), 0.5}
-                  << DeliveryRow{2, 1, QDate(2026, 12, 10), 2};
+    o.programacao << DeliveryRow{1, 1, QDate(2026, 12, 10), 1.5}
+                  << DeliveryRow{1, 2, QDate(2026, 12, 20), 0.5} << DeliveryRow{2, 1, QDate(2026, 12, 10), 2};
     o.observacao = QStringList{"LINHA UM", "", "LINHA " + QString(80, 'X')};
     const OrderSaveResult r = gravar(o);
     EXPECT_GT(r.registro, 0);
     EXPECT_EQ(r.numero, 1);
     const QString k = QString::number(r.registro);
-    EXPECT_EQ(scalar("select CECODEMP || PV_TIPO || PV_NUMERO from PEDIDOVENDAS where PV_REGISTRO = " + k).toString(),
+    EXPECT_EQ(scalar("select CECODEMP || PV_TIPO || PV_NUMERO from PEDIDOVENDAS where PV_REGISTRO = " + k)
+                  .toString(),
               "0001PV1");
-    EXPECT_EQ(scalar("select cast(PV_VLRTOTALNF as varchar(20)) from PEDIDOVENDAS where PV_REGISTRO = " + k).toString(),
+    EXPECT_EQ(scalar("select cast(PV_VLRTOTALNF as varchar(20)) from PEDIDOVENDAS where PV_REGISTRO = " + k)
+                  .toString(),
               "280.0000");
     EXPECT_EQ(coluna("select IT_NUMERO from PEDIDOVENDASITENS where PV_REGISTRO = " + k + " order by 1"),
               (QStringList{"1", "2", "10001"}));
     // Quantities as typed, not through a whole number.
     EXPECT_EQ(coluna("select IT_REGISTRO || '.' || PE_REGISTRO || '=' || cast(PE_QTDE * 10 as integer) from "
-                     "PROGRAMACAOENTREGA where PV_REGISTRO = " + k + " order by IT_REGISTRO, PE_REGISTRO"),
+                     "PROGRAMACAOENTREGA where PV_REGISTRO = " +
+                     k + " order by IT_REGISTRO, PE_REGISTRO"),
               (QStringList{"1.1=15", "1.2=5", "2.1=20"}));
-    EXPECT_EQ(coluna("select PED_REGISTRO || ':' || char_length(PED_DESCRICAO) from PED_MSGNOPEDIDO where PV_REGISTRO = " +
+    EXPECT_EQ(coluna("select PED_REGISTRO || ':' || char_length(PED_DESCRICAO) from PED_MSGNOPEDIDO where "
+                     "PV_REGISTRO = " +
                      k + " order by PED_REGISTRO"),
               (QStringList{"0:8", "1:0", "2:70"}));
 
@@ -80,20 +84,24 @@ TEST_F(OrderStoreTest, ANewOrderIsWrittenWithItsItemsSchedulesAndLines)
     gravar(e, false);
     EXPECT_EQ(coluna("select IT_NUMERO from PEDIDOVENDASITENS where PV_REGISTRO = " + k + " order by 1"),
               (QStringList{"1", "10001"}));
-    EXPECT_EQ(coluna("select IT_REGISTRO || '.' || PE_REGISTRO from PROGRAMACAOENTREGA where PV_REGISTRO = " + k),
-              (QStringList{"1.1"}))
+    EXPECT_EQ(
+        coluna("select IT_REGISTRO || '.' || PE_REGISTRO from PROGRAMACAOENTREGA where PV_REGISTRO = " + k),
+        (QStringList{"1.1"}))
         << "a deleted row and the rows of a deleted item are not kept";
     EXPECT_EQ(coluna("select PED_REGISTRO || PED_DESCRICAO from PED_MSGNOPEDIDO where PV_REGISTRO = " + k +
                      " order by PED_REGISTRO"),
               (QStringList{"0A", "1B"}));
-    EXPECT_EQ(scalar("select PV_NUMERO from PEDIDOVENDAS where PV_REGISTRO = " + k).toInt(), 1) << "a change keeps its number";
+    EXPECT_EQ(scalar("select PV_NUMERO from PEDIDOVENDAS where PV_REGISTRO = " + k).toInt(), 1)
+        << "a change keeps its number";
 
     // The header's and the items' writes are in the audit log.
-    EXPECT_EQ(coluna("select NOME_TABELA || ':' || OPERACAO || ':' || TB_TIPO || ':' || TB_CODIGO || ':' || COD_USUARIO "
-                     "from TABLOG order by TB_REGISTRO"),
-              (QStringList{"PEDIDOVENDAS:I:PV:1:7", "PEDIDOVENDASITENS:I:PV:1:7", "PEDIDOVENDASITENS:I:PV:1:7",
-                           "PEDIDOVENDASITENS:I:PV:1:7", "PEDIDOVENDAS:U:PV:1:7", "PEDIDOVENDASITENS:D:PV:1:7",
-                           "PEDIDOVENDASITENS:U:PV:1:7"}))
+    EXPECT_EQ(
+        coluna("select NOME_TABELA || ':' || OPERACAO || ':' || TB_TIPO || ':' || TB_CODIGO || ':' || "
+               "COD_USUARIO "
+               "from TABLOG order by TB_REGISTRO"),
+        (QStringList{"PEDIDOVENDAS:I:PV:1:7", "PEDIDOVENDASITENS:I:PV:1:7", "PEDIDOVENDASITENS:I:PV:1:7",
+                     "PEDIDOVENDASITENS:I:PV:1:7", "PEDIDOVENDAS:U:PV:1:7", "PEDIDOVENDASITENS:D:PV:1:7",
+                     "PEDIDOVENDASITENS:U:PV:1:7"}))
         << "a change logs what changed: the totals, the removed item, item 1's share set to 0";
 
     // Deleted: its items, schedules and lines go with it.
@@ -105,9 +113,11 @@ TEST_F(OrderStoreTest, ANewOrderIsWrittenWithItsItemsSchedulesAndLines)
         excluirPedido(work, r.registro, audit);
         work.commit();
     }
-    EXPECT_EQ(scalar("select first 1 OPERACAO || TB_CODIGO from TABLOG order by TB_REGISTRO desc").toString(), "D1");
+    EXPECT_EQ(scalar("select first 1 OPERACAO || TB_CODIGO from TABLOG order by TB_REGISTRO desc").toString(),
+              "D1");
     for (const char* t : {"PEDIDOVENDAS", "PEDIDOVENDASITENS", "PROGRAMACAOENTREGA", "PED_MSGNOPEDIDO"})
-        EXPECT_EQ(scalar(QString("select count(*) from %1 where PV_REGISTRO = %2").arg(t, k)).toInt(), 0) << t;
+        EXPECT_EQ(scalar(QString("select count(*) from %1 where PV_REGISTRO = %2").arg(t, k)).toInt(), 0)
+            << t;
 }
 
 TEST_F(OrderStoreTest, AChangeWithoutDiscountsZeroesEveryShare)
@@ -115,18 +125,23 @@ TEST_F(OrderStoreTest, AChangeWithoutDiscountsZeroesEveryShare)
     SalesOrder o = pedido(1);
     setDecimal(o.header, "PV_PERCDESC1", Decimal(10));
     const int k = gravar(o).registro;
-    EXPECT_EQ(scalar(QString("select cast(IT_VLRDESCRATEIO as varchar(20)) from PEDIDOVENDASITENS where PV_REGISTRO = %1")
-                         .arg(k))
-                  .toString(),
-              "10.0000");
+    EXPECT_EQ(
+        scalar(
+            QString(
+                "select cast(IT_VLRDESCRATEIO as varchar(20)) from PEDIDOVENDASITENS where PV_REGISTRO = %1")
+                .arg(k))
+            .toString(),
+        "10.0000");
     SalesOrder e = carregarPedido(k);
     setDecimal(e.header, "PV_PERCDESC1", Decimal());
     gravar(e, false);
-    EXPECT_EQ(scalar(QString("select cast(IT_VLRDESCRATEIO as varchar(20)) || '/' || cast(IT_VLRTOTAL as varchar(20)) "
-                             "from PEDIDOVENDASITENS where PV_REGISTRO = %1")
-                         .arg(k))
-                  .toString(),
-              "0.0000/100.0000");
+    EXPECT_EQ(
+        scalar(
+            QString("select cast(IT_VLRDESCRATEIO as varchar(20)) || '/' || cast(IT_VLRTOTAL as varchar(20)) "
+                    "from PEDIDOVENDASITENS where PV_REGISTRO = %1")
+                .arg(k))
+            .toString(),
+        "0.0000/100.0000");
 }
 
 TEST_F(OrderStoreTest, NumbersRunPerSuffixFromOne)
@@ -194,7 +209,8 @@ TEST_F(OrderStoreTest, TheItemLimitIsOfProductsOnly)
     for (int i = 0; i < 30; ++i)
         o.servicos << servico(10001 + i, 1, "1");
     const int k = gravar(o).registro;
-    EXPECT_EQ(scalar(QString("select count(*) from PEDIDOVENDASITENS where PV_REGISTRO = %1").arg(k)).toInt(), 229);
+    EXPECT_EQ(scalar(QString("select count(*) from PEDIDOVENDASITENS where PV_REGISTRO = %1").arg(k)).toInt(),
+              229);
 }
 
 TEST_F(OrderStoreTest, ARefusingTriggerLeavesNoRow)
@@ -219,9 +235,11 @@ TEST_F(OrderStoreTest, TheServersRefusalsHaveTheirSentences)
     } catch (const db::DatabaseError& e) {
         erro = e.message();
     }
-    EXPECT_EQ(mensagemFalhaGravacao(erro), QString::fromUtf8("Endereço de cobrança inválido!\rO pedido não será gravado."));
-    EXPECT_EQ(mensagemFalhaGravacao("violation of PRIMARY or UNIQUE KEY constraint \"PK_PEDIDOVENDAS\" on table"),
-              QString::fromUtf8("ID do pedido já cadastrado!\rO pedido não será gravado."));
+    EXPECT_EQ(mensagemFalhaGravacao(erro),
+              QString::fromUtf8("Endereço de cobrança inválido!\rO pedido não será gravado."));
+    EXPECT_EQ(
+        mensagemFalhaGravacao("violation of PRIMARY or UNIQUE KEY constraint \"PK_PEDIDOVENDAS\" on table"),
+        QString::fromUtf8("ID do pedido já cadastrado!\rO pedido não será gravado."));
     EXPECT_EQ(mensagemFalhaGravacao("violation of PRIMARY or UNIQUE KEY constraint \"PK_PEDIDOVENDASITENS\""),
               "violation of PRIMARY or UNIQUE KEY constraint \"PK_PEDIDOVENDASITENS\"");
     EXPECT_EQ(mensagemFalhaGravacao("Operation aborted"), QString::fromUtf8("O pedido não será gravado."));
@@ -242,7 +260,8 @@ TEST_F(OrderStoreTest, EditAndDeleteRefusals)
     EXPECT_EQ(recusaEdicao(k, "0001")->texto, QString::fromUtf8("Pedido já Faturado."));
     EXPECT_EQ(recusaExclusao(k)->texto, QString::fromUtf8("Pedido já Faturado."));
     exec("DELETE FROM NOTASAIDA");
-    exec("INSERT INTO CLITITULOS (TI_REGISTRO, CECODEMP, PV_REGISTRO, TI_BAIXADO) VALUES (1, '0001', " + ks + ", 'S')");
+    exec("INSERT INTO CLITITULOS (TI_REGISTRO, CECODEMP, PV_REGISTRO, TI_BAIXADO) VALUES (1, '0001', " + ks +
+         ", 'S')");
     const auto titulo = recusaEdicao(k, "0001");
     EXPECT_EQ(titulo->texto, QString::fromUtf8("Este Título já está baixado, não será permitido edita-lo."));
     EXPECT_EQ(titulo->legenda, "KvMarlo");
@@ -263,7 +282,8 @@ TEST_F(OrderStoreTest, AnImportCopiesTheHeaderAndItemsButNotTheTextsNorTheApprov
     o.programacao << DeliveryRow{1, 1, QDate(2026, 12, 5), 2};
     o.header.insert("PV_COMPRADOR", "JOANA");
     const int origem = gravar(o).registro;
-    exec(QString("UPDATE PEDIDOVENDAS SET VE_APROVADO = 'S', NV_REGISTRO = 3, VE_CANCELADO = 'S' WHERE PV_REGISTRO = %1")
+    exec(QString("UPDATE PEDIDOVENDAS SET VE_APROVADO = 'S', NV_REGISTRO = 3, VE_CANCELADO = 'S' WHERE "
+                 "PV_REGISTRO = %1")
              .arg(origem));
 
     SalesOrder novo;

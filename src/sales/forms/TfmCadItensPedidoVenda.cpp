@@ -43,8 +43,9 @@ double lerQuantidade(const QString& t)
 
 }  // namespace
 
-TfmCadItensPedidoVenda::TfmCadItensPedidoVenda(const ItemFormContext& contexto, const OrderRow& item, bool servico,
-                                               const QList<DeliveryRow>& programacao, bool alteracao, QWidget* parent)
+TfmCadItensPedidoVenda::TfmCadItensPedidoVenda(const ItemFormContext& contexto, const OrderRow& item,
+                                               bool servico, const QList<DeliveryRow>& programacao,
+                                               bool alteracao, QWidget* parent)
     : QDialog(parent), contexto_(contexto), item_(item), servico_(servico), programacao_(programacao),
       alteracao_(alteracao)
 {
@@ -77,7 +78,8 @@ TfmCadItensPedidoVenda::TfmCadItensPedidoVenda(const ItemFormContext& contexto, 
     edtDataConclusao->setInputMask(QStringLiteral("99/99/9999;_"));
     lbEstoque = ui::namedWidget<QLabel>(this, "lbEstoque");
     lbValores = ui::namedWidget<QLabel>(this, "lbValores");
-    for (QLineEdit* e : {rxQtde, rxVlrUnit, edtAlqDesconto, edtAlqIpi, edtIcms_Iss, edtReducao, rxDiasReserva})
+    for (QLineEdit* e :
+         {rxQtde, rxVlrUnit, edtAlqDesconto, edtAlqIpi, edtIcms_Iss, edtReducao, rxDiasReserva})
         e->setAlignment(Qt::AlignRight);
 
     int l = 0;
@@ -135,11 +137,14 @@ TfmCadItensPedidoVenda::TfmCadItensPedidoVenda(const ItemFormContext& contexto, 
     auto* cl = new QGridLayout(gbComissao);
     bool algum = false;
     for (int i = 0; i < 4; ++i) {
-        edtComissao[i] = ui::namedWidget<QLineEdit>(gbComissao, QStringLiteral("edtComissao%1").arg(i + 1).toLatin1());
-        const QString coluna = i == 0 ? QStringLiteral("IT_ALQCOMISSAO") : QStringLiteral("ALQCOMISSAO%1").arg(i + 1);
+        edtComissao[i] =
+            ui::namedWidget<QLineEdit>(gbComissao, QStringLiteral("edtComissao%1").arg(i + 1).toLatin1());
+        const QString coluna =
+            i == 0 ? QStringLiteral("IT_ALQCOMISSAO") : QStringLiteral("ALQCOMISSAO%1").arg(i + 1);
         edtComissao[i]->setText(texto(decimalOf(item_, coluna)));
-        auto* rot = new QLabel(QStringLiteral("%1 %2").arg(i + 1, 2, 10, QLatin1Char('0')).arg(contexto.vendedores[i]),
-                               gbComissao);
+        auto* rot = new QLabel(
+            QStringLiteral("%1 %2").arg(i + 1, 2, 10, QLatin1Char('0')).arg(contexto.vendedores[i]),
+            gbComissao);
         cl->addWidget(rot, i, 0);
         cl->addWidget(edtComissao[i], i, 1);
         rot->setVisible(contexto.comissaoVisivel[i]);
@@ -175,7 +180,8 @@ TfmCadItensPedidoVenda::TfmCadItensPedidoVenda(const ItemFormContext& contexto, 
     edtAlqIpi->setText(texto(decimalOf(item_, QStringLiteral("IT_ALQIPI"))));
     edtIcms_Iss->setText(texto(decimalOf(item_, QStringLiteral("IT_ALQICMS"))));
     edtReducao->setText(texto(decimalOf(item_, QStringLiteral("IT_REDUCAOICMS"))));
-    dbcbTipoIcms->setCurrentIndex(textOf(item_, QStringLiteral("IT_RTICMSTIPO")) == QLatin1String("2") ? 1 : 0);
+    dbcbTipoIcms->setCurrentIndex(textOf(item_, QStringLiteral("IT_RTICMSTIPO")) == QLatin1String("2") ? 1
+                                                                                                       : 0);
     if (item_.value(QStringLiteral("IT_DIAS_RESERVA")).isNull() && !alteracao)
         item_.insert(QStringLiteral("IT_DIAS_RESERVA"), diasReserva(contexto.emissao, contexto.saida));
     rxDiasReserva->setText(QString::number(integerOf(item_, QStringLiteral("IT_DIAS_RESERVA"))));
@@ -190,7 +196,8 @@ TfmCadItensPedidoVenda::TfmCadItensPedidoVenda(const ItemFormContext& contexto, 
     connect(rxQtde, &QLineEdit::editingFinished, this, &TfmCadItensPedidoVenda::rxQtdeExit);
     for (QLineEdit* e : {rxVlrUnit, edtAlqDesconto, edtAlqIpi, edtIcms_Iss, edtReducao})
         connect(e, &QLineEdit::editingFinished, this, &TfmCadItensPedidoVenda::CalcularValoresItem);
-    connect(dbcbTipoIcms, &QComboBox::currentIndexChanged, this, &TfmCadItensPedidoVenda::CalcularValoresItem);
+    connect(dbcbTipoIcms, &QComboBox::currentIndexChanged, this,
+            &TfmCadItensPedidoVenda::CalcularValoresItem);
     connect(sbPesProd, &QToolButton::clicked, this, &TfmCadItensPedidoVenda::sbPesProdClick);
     dbeCodProduto->installEventFilter(this);
     connect(SpeedButton1, &QToolButton::clicked, this, &TfmCadItensPedidoVenda::SpeedButton1Click);
@@ -210,7 +217,8 @@ void TfmCadItensPedidoVenda::DBTipoChange()
         // product's defaults and, in a rental order, the count of daily rates.
         if (servico_) {
             item_.remove(QStringLiteral("IT_ESTOQUE"));
-            rxQtde->setText(quantidade(contexto_.diarias.trimmed().isEmpty() ? 0 : contexto_.diarias.trimmed().toDouble()));
+            rxQtde->setText(quantidade(
+                contexto_.diarias.trimmed().isEmpty() ? 0 : contexto_.diarias.trimmed().toDouble()));
         } else {
             item_.insert(QStringLiteral("IT_ESTOQUE"), QStringLiteral("S"));
             rxQtde->setText(quantidade(1));
@@ -228,8 +236,9 @@ void TfmCadItensPedidoVenda::DBTipoChange()
 bool TfmCadItensPedidoVenda::carregarProduto()
 {
     const QString codigo = dbeCodProduto->text();
-    const auto p = produtoPorCodigo(codigo, contexto_.colunaCodigo, servico_ ? QStringLiteral("S") : QStringLiteral("P"),
-                                    contexto_.empresaProdutos);
+    const auto p =
+        produtoPorCodigo(codigo, contexto_.colunaCodigo, servico_ ? QStringLiteral("S") : QStringLiteral("P"),
+                         contexto_.empresaProdutos);
     if (!p)
         return false;
     if (p->inativo) {
@@ -241,9 +250,11 @@ bool TfmCadItensPedidoVenda::carregarProduto()
         preencherItemServico(item_, codigo, *p);
     } else {
         const QString rtc = tipoIcmsTrib(p->rtIcms);
-        preencherItemProduto(item_, codigo, *p, contexto_.aliquotaInterestadual, rtc, contexto_.aliquotaSimples);
+        preencherItemProduto(item_, codigo, *p, contexto_.aliquotaInterestadual, rtc,
+                             contexto_.aliquotaSimples);
         disponivel_ = estoqueDisponivel(contexto_.empresa, contexto_.divisaoEstoque, p->registro);
-        lbEstoque->setText(QString::fromUtf8("Estoque Disponível %1").arg(QString::number(disponivel_, 'f', 3)));
+        lbEstoque->setText(
+            QString::fromUtf8("Estoque Disponível %1").arg(QString::number(disponivel_, 'f', 3)));
     }
     lbDescricao->setText(textOf(item_, QStringLiteral("IT_DESCRICAO")));
     rxVlrUnit->setText(texto(decimalOf(item_, QStringLiteral("IT_VLRUNITARIO"))));
@@ -269,12 +280,14 @@ void TfmCadItensPedidoVenda::dbeCodProdutoExit()
     dbeCodProduto->setModified(false);
     if (dbeCodProduto->text().trimmed().isEmpty()) {
         MessageService::warning(QStringLiteral("KVMARLO"),
-                                QString::fromUtf8("É necessário especificar o código do ") + lbCodigo->text());
+                                QString::fromUtf8("É necessário especificar o código do ") +
+                                    lbCodigo->text());
         return;
     }
     try {
         if (!carregarProduto())
-            MessageService::warning(QStringLiteral("KVMARLO"), QString::fromUtf8("Produto não localizado!!! "));
+            MessageService::warning(QStringLiteral("KVMARLO"),
+                                    QString::fromUtf8("Produto não localizado!!! "));
     } catch (const std::exception& e) {
         MessageService::error(QStringLiteral("KVMARLO"), QString::fromUtf8(e.what()));
     }
@@ -288,7 +301,8 @@ void TfmCadItensPedidoVenda::sbPesProdClick()
     if (servico_)
         ui::PesquisaServico(form, codigo, QStringLiteral("S"), registro);
     else
-        ui::PesquisaProdutoVendas(form, codigo, QStringLiteral("P"), contexto_.empresaProdutos, QString(), registro);
+        ui::PesquisaProdutoVendas(form, codigo, QStringLiteral("P"), contexto_.empresaProdutos, QString(),
+                                  registro);
     if (codigo.trimmed().isEmpty())
         return;
     dbeCodProduto->setText(codigo.trimmed());
@@ -327,14 +341,16 @@ void TfmCadItensPedidoVenda::lerCampos()
     setDecimal(item_, QStringLiteral("IT_ALQICMS"), lerValorDigitado(edtIcms_Iss->text()));
     setDecimal(item_, QStringLiteral("IT_REDUCAOICMS"), lerValorDigitado(edtReducao->text()));
     if (!servico_)
-        item_.insert(QStringLiteral("IT_RTICMSTIPO"), dbcbTipoIcms->currentIndex() == 1 ? QStringLiteral("2")
-                                                                                         : QStringLiteral("1"));
+        item_.insert(QStringLiteral("IT_RTICMSTIPO"),
+                     dbcbTipoIcms->currentIndex() == 1 ? QStringLiteral("2") : QStringLiteral("1"));
     item_.insert(QStringLiteral("IT_DIAS_RESERVA"), rxDiasReserva->text().trimmed().toInt());
     const QDate conclusao = QDate::fromString(edtDataConclusao->text(), QStringLiteral("dd/MM/yyyy"));
-    item_.insert(QStringLiteral("IT_DATACONCLUSAO"), servico_ && conclusao.isValid() ? QVariant(conclusao) : QVariant());
+    item_.insert(QStringLiteral("IT_DATACONCLUSAO"),
+                 servico_ && conclusao.isValid() ? QVariant(conclusao) : QVariant());
     for (int i = 0; i < 4; ++i)
         if (edtComissao[i]->isVisible() || !edtComissao[i]->text().isEmpty())
-            setDecimal(item_, i == 0 ? QStringLiteral("IT_ALQCOMISSAO") : QStringLiteral("ALQCOMISSAO%1").arg(i + 1),
+            setDecimal(item_,
+                       i == 0 ? QStringLiteral("IT_ALQCOMISSAO") : QStringLiteral("ALQCOMISSAO%1").arg(i + 1),
                        lerValorDigitado(edtComissao[i]->text()));
 }
 
@@ -391,7 +407,8 @@ void TfmCadItensPedidoVenda::SpeedButton2Click()
     const int row = DBGrid1->currentRow();
     if (row < 0 || row >= programacao_.size())
         return;
-    if (MessageService::question(QStringLiteral("KvMarlo"), QStringLiteral("Deseja realmente excluir este registro.")) !=
+    if (MessageService::question(QStringLiteral("KvMarlo"),
+                                 QStringLiteral("Deseja realmente excluir este registro.")) !=
         MessageButton::Yes)
         return;
     programacao_.removeAt(row);
@@ -409,14 +426,15 @@ void TfmCadItensPedidoVenda::BtnGravarClick()
     }
     const double q = measureOf(item_, QStringLiteral("IT_QUANTIDADE"));
     if (q == 0) {
-        MessageService::warning(QStringLiteral("AVISO"), QStringLiteral("A Quantidade deve ser informado!!!"));
+        MessageService::warning(QStringLiteral("AVISO"),
+                                QStringLiteral("A Quantidade deve ser informado!!!"));
         rxQtde->setFocus();
         return;
     }
     if (!servico_) {
-        const StockCheck estoque = verificarEstoque(contexto_.tipoDocumento, movimentaEstoque_,
-                                                    contexto_.tipoMovimentoEstoque >= 1,
-                                                    contexto_.produtoNegativoPedido, q, disponivel_);
+        const StockCheck estoque =
+            verificarEstoque(contexto_.tipoDocumento, movimentaEstoque_, contexto_.tipoMovimentoEstoque >= 1,
+                             contexto_.produtoNegativoPedido, q, disponivel_);
         if (!estoque.aviso.isEmpty())
             MessageService::warning(QStringLiteral("AVISO"), estoque.aviso);
         if (!estoque.aceito) {
@@ -424,7 +442,8 @@ void TfmCadItensPedidoVenda::BtnGravarClick()
             return;
         }
         if (!programacaoConfere(q, programacao_)) {
-            MessageService::warning(QStringLiteral("AVISO"), QString::fromUtf8("Quantidade Total de Entrega Inválida!!!"));
+            MessageService::warning(QStringLiteral("AVISO"),
+                                    QString::fromUtf8("Quantidade Total de Entrega Inválida!!!"));
             DBGrid1->setFocus();
             return;
         }

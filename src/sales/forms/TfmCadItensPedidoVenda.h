@@ -27,9 +27,9 @@ struct ItemFormContext {
     QDate emissao, saida;
     QString produtoNegativoPedido;  // CO_PRODUTO_NEGATIVO_PEDIDO
     bool mostraEstoque = false;
-    QString diarias;  // the order's count of daily rates ("" when none)
-    Decimal aliquotaInterestadual;          // ICMS from the company's state to the client's
-    std::optional<Decimal> aliquotaSimples; // an EPP/ME company's Simples ICMS rate
+    QString diarias;                         // the order's count of daily rates ("" when none)
+    Decimal aliquotaInterestadual;           // ICMS from the company's state to the client's
+    std::optional<Decimal> aliquotaSimples;  // an EPP/ME company's Simples ICMS rate
     QString vendedores[4];
     bool comissaoVisivel[4] = {false, false, false, false};
 };

@@ -16,16 +16,14 @@
 #include "sales/forms/TfmCadItensPedidoVenda.h"
 #include "ui/TKvQuery.h"
 #include "ui/forms/NamedWidgets.h"
+#include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TfrmAnaliseLog.h"
 #include "users/LoggedUser.h"
-#include "ui/forms/SearchPresetRunner.h"
 #include "users/TConfigModulos.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QListWidget>
-#include <QStyle>
 #include <QComboBox>
 #include <QDateTime>
 #include <QGridLayout>
@@ -35,9 +33,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBlock>
@@ -70,7 +70,8 @@ QString codigo(const QString& name)
 
 bool alugaEquipamento()
 {
-    return configuracaoEmpresa().empresa.value(QStringLiteral("EM_LOC_EQUIPTO")).toString() == QLatin1String("S") ||
+    return configuracaoEmpresa().empresa.value(QStringLiteral("EM_LOC_EQUIPTO")).toString() ==
+               QLatin1String("S") ||
            configuracaoEmpresa().empresa.value(QStringLiteral("EM_LOC_EQUIPTO")).toBool();
 }
 
@@ -145,7 +146,8 @@ QString colunaVendedor(int i)
 
 QString colunaComissao(int i)
 {
-    return i == 0 ? QStringLiteral("PV_COMISSAOVENDEDOR") : QStringLiteral("PV_COMISSAOVENDEDOR%1").arg(i + 1);
+    return i == 0 ? QStringLiteral("PV_COMISSAOVENDEDOR")
+                  : QStringLiteral("PV_COMISSAOVENDEDOR%1").arg(i + 1);
 }
 
 }  // namespace
@@ -222,8 +224,9 @@ TfmCadPedidoVendas::TfmCadPedidoVendas(const QString& tipoDocumento, QWidget* pa
     };
 
     pgcInterno->setTabVisible(1, alugaEquipamento());
-    for (QLineEdit* e : {edtCliente, edtVendedor[0], edtVendedor[1], edtVendedor[2], edtVendedor[3], edtOperacao,
-                         edtTransportadora, edtFormaPagto, edtCondEntrada, edtComprador, edtEndEntrega, edtEndCobranca})
+    for (QLineEdit* e :
+         {edtCliente, edtVendedor[0], edtVendedor[1], edtVendedor[2], edtVendedor[3], edtOperacao,
+          edtTransportadora, edtFormaPagto, edtCondEntrada, edtComprador, edtEndEntrega, edtEndCobranca})
         adicionarPesquisa(e);
     connect(DBEdPV_PEDIDO, &QLineEdit::editingFinished, this, &TfmCadPedidoVendas::DBEdPV_NUMEROExit);
     mmMsgNoPedido->installEventFilter(this);
@@ -315,7 +318,8 @@ void TfmCadPedidoVendas::montarOperacionais()
         c->addWidget(edtMascara[i]);
         g->addLayout(c, l, col + 3);
         const int indice = i;
-        connect(edtVendedor[i], &QLineEdit::editingFinished, this, [this, indice] { edtVendedorExit(indice); });
+        connect(edtVendedor[i], &QLineEdit::editingFinished, this,
+                [this, indice] { edtVendedorExit(indice); });
     }
     ++l;
     g->addWidget(new QLabel(QStringLiteral("Transportadora"), p), l, 0);
@@ -326,13 +330,15 @@ void TfmCadPedidoVendas::montarOperacionais()
     g->addWidget(DBEdDescricaoFormaPagto, l++, 6, 1, 2);
 
     cbTipoTransp = ui::namedWidget<QComboBox>(p, "cbTipoTransp");
-    cbTipoTransp->addItems({QString::fromUtf8("Rodoviário"), QString::fromUtf8("Aéreo"), QString::fromUtf8("Ferroviário"),
-                            QString::fromUtf8("Náutico")});
+    cbTipoTransp->addItems({QString::fromUtf8("Rodoviário"), QString::fromUtf8("Aéreo"),
+                            QString::fromUtf8("Ferroviário"), QString::fromUtf8("Náutico")});
     cbTipoFrete = ui::namedWidget<QComboBox>(p, "cbTipoFrete");
     cbTipoFrete->addItems({QStringLiteral("CIF"), QStringLiteral("FOB")});
     cbDestinoProduto = ui::namedWidget<QComboBox>(p, "cbDestinoProduto");
-    cbDestinoProduto->addItems({QStringLiteral("Consumo"), QStringLiteral("Revenda"), QString::fromUtf8("Industrialização")});
-    chDestacaFreteNF = ui::namedCheckBox(p, "chDestacaFreteNF", QStringLiteral("Destacar Valor do Frete na Nota Fiscal"));
+    cbDestinoProduto->addItems(
+        {QStringLiteral("Consumo"), QStringLiteral("Revenda"), QString::fromUtf8("Industrialização")});
+    chDestacaFreteNF =
+        ui::namedCheckBox(p, "chDestacaFreteNF", QStringLiteral("Destacar Valor do Frete na Nota Fiscal"));
     g->addWidget(new QLabel(QStringLiteral("Tipo de Transporte"), p), l, 0);
     g->addWidget(cbTipoTransp, l, 1);
     g->addWidget(new QLabel(QStringLiteral("Tipo de Frete"), p), l, 2);
@@ -382,8 +388,8 @@ void TfmCadPedidoVendas::montarOperacionais()
     tsLocacao->setObjectName(QStringLiteral("tsLocacao"));
     pgcInterno->addTab(tsLocacao, QString::fromUtf8("Dados da locação"));
     auto* ll = new QGridLayout(tsLocacao);
-    const auto par = [&](QLineEdit*& data, QLineEdit*& hora, const char* nd, const char* nh, const QString& titulo,
-                         int row, int col) {
+    const auto par = [&](QLineEdit*& data, QLineEdit*& hora, const char* nd, const char* nh,
+                         const QString& titulo, int row, int col) {
         data = edit(tsLocacao, nd, 0, 100);
         data->setInputMask(QStringLiteral("99/99/9999;_"));
         hora = edit(tsLocacao, nh, 0, 60);
@@ -392,7 +398,8 @@ void TfmCadPedidoVendas::montarOperacionais()
         ll->addWidget(data, row, col + 1);
         ll->addWidget(hora, row, col + 2);
     };
-    par(edtDataMontagem, medtHoraMotagem, "edtDataMontagem", "medtHoraMotagem", QStringLiteral("Data e Hora da Montagem"), 0, 0);
+    par(edtDataMontagem, medtHoraMotagem, "edtDataMontagem", "medtHoraMotagem",
+        QStringLiteral("Data e Hora da Montagem"), 0, 0);
     par(edtDataInicioLocacao, medtHoraInicioLocacao, "edtDataInicioLocacao", "medtHoraInicioLocacao",
         QString::fromUtf8("Data de Início da locação"), 1, 0);
     par(edtDataTerminoLocacao, medtHoraTerminoLocacao, "edtDataTerminoLocacao", "medtHoraTerminoLocacao",
@@ -405,7 +412,8 @@ void TfmCadPedidoVendas::montarOperacionais()
     edtQtdeDiarias->setAlignment(Qt::AlignRight);
     edtLocalEvento = edit(tsLocacao, "edtLocalEvento", 50);
     edtNumContrato = edit(tsLocacao, "edtNumContrato", 10, 100);
-    edtNumContrato->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtNumContrato));
+    edtNumContrato->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtNumContrato));
     edtMontagem = edit(tsLocacao, "edtMontagem", 35);
     edtDesmontagem = edit(tsLocacao, "edtDesmontagem", 35);
     ll->addWidget(new QLabel(QStringLiteral("Data Validade"), tsLocacao), 0, 3);
@@ -429,11 +437,14 @@ void TfmCadPedidoVendas::montarOperacionais()
     connect(edtTransportadora, &QLineEdit::editingFinished, this, &TfmCadPedidoVendas::edtTransportadoraExit);
     connect(edtFormaPagto, &QLineEdit::editingFinished, this, &TfmCadPedidoVendas::edtFormaPagtoExit);
     connect(edtCondEntrada, &QLineEdit::editingFinished, this, &TfmCadPedidoVendas::edtCondEntradaExit);
-    connect(edtDataInicioLocacao, &QLineEdit::editingFinished, this, &TfmCadPedidoVendas::edtDataInicioLocacaoExit);
-    connect(edtDataTerminoLocacao, &QLineEdit::editingFinished, this, &TfmCadPedidoVendas::edtDataInicioLocacaoExit);
+    connect(edtDataInicioLocacao, &QLineEdit::editingFinished, this,
+            &TfmCadPedidoVendas::edtDataInicioLocacaoExit);
+    connect(edtDataTerminoLocacao, &QLineEdit::editingFinished, this,
+            &TfmCadPedidoVendas::edtDataInicioLocacaoExit);
     connect(cbDestinoProduto, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (editando())
-            pedido_.header.insert(QStringLiteral("PV_DESTINOPRODUTO"), QString(QStringLiteral("CRI").at(qBound(0, i, 2))));
+            pedido_.header.insert(QStringLiteral("PV_DESTINOPRODUTO"),
+                                  QString(QStringLiteral("CRI").at(qBound(0, i, 2))));
     });
 }
 
@@ -443,7 +454,8 @@ void TfmCadPedidoVendas::montarItens()
     TaShItens->setObjectName(QStringLiteral("TaShItens"));
     PaCoPadrao->addTab(TaShItens, QStringLiteral("Itens"));
     auto* v = new QVBoxLayout(TaShItens);
-    const auto grade = [&](QTableWidget*& t, const char* nome, const QString& titulo, const QStringList& colunas) {
+    const auto grade = [&](QTableWidget*& t, const char* nome, const QString& titulo,
+                           const QStringList& colunas) {
         v->addWidget(new QLabel(titulo, TaShItens));
         t = ui::namedWidget<QTableWidget>(TaShItens, nome);
         t->setColumnCount(int(colunas.size()));
@@ -455,13 +467,14 @@ void TfmCadPedidoVendas::montarItens()
         v->addWidget(t, 1);
     };
     grade(dbgProduto, "dbgProduto", QStringLiteral("     Produtos"),
-          {QString::fromUtf8("Código"), QString::fromUtf8("Descrição"), QStringLiteral("Unid."), QStringLiteral("Quantidade"),
-           QString::fromUtf8("Vlr. Unitário"), QStringLiteral("Aliq. Desconto Item"), QStringLiteral("% ICMS"),
-           QStringLiteral("% IPI"), QStringLiteral("Desconto Pedido"), QStringLiteral("Sub Total"), QStringLiteral("Valor Total")});
+          {QString::fromUtf8("Código"), QString::fromUtf8("Descrição"), QStringLiteral("Unid."),
+           QStringLiteral("Quantidade"), QString::fromUtf8("Vlr. Unitário"),
+           QStringLiteral("Aliq. Desconto Item"), QStringLiteral("% ICMS"), QStringLiteral("% IPI"),
+           QStringLiteral("Desconto Pedido"), QStringLiteral("Sub Total"), QStringLiteral("Valor Total")});
     grade(dbgServico, "dbgServico", QString::fromUtf8("     Serviços"),
-          {QString::fromUtf8("Código"), QString::fromUtf8("Descrição"), QStringLiteral("Unid."), QStringLiteral("Quantidade"),
-           QString::fromUtf8("Vlr. Unitário"), QStringLiteral("Aliq. Desconto"), QStringLiteral("Sub Total"),
-           QStringLiteral("% ISS"), QStringLiteral("Valor Total")});
+          {QString::fromUtf8("Código"), QString::fromUtf8("Descrição"), QStringLiteral("Unid."),
+           QStringLiteral("Quantidade"), QString::fromUtf8("Vlr. Unitário"), QStringLiteral("Aliq. Desconto"),
+           QStringLiteral("Sub Total"), QStringLiteral("% ISS"), QStringLiteral("Valor Total")});
     auto* b = new QHBoxLayout;
     btnIncluirItens = ui::namedWidget<QPushButton>(TaShItens, "btnIncluirItens");
     btnIncluirItens->setText(QStringLiteral("Inc&luir"));
@@ -522,7 +535,8 @@ void TfmCadPedidoVendas::montarTotais()
     campo(edtVlrSeguro, "edtVlrSeguro", QStringLiteral("Seguro"));
     campo(edtPercDesc1, "edtPercDesc1", QStringLiteral("% Desconto 1"));
     campo(edtPercDesc2, "edtPercDesc2", QStringLiteral("% Desconto 2"));
-    g->addWidget(new QLabel(QString::fromUtf8("Peso Líquido  0,00    Peso Bruto  0,00"), TaShTotais), l, 3, 1, 2);
+    g->addWidget(new QLabel(QString::fromUtf8("Peso Líquido  0,00    Peso Bruto  0,00"), TaShTotais), l, 3, 1,
+                 2);
     g->setRowStretch(13, 1);
     g->setColumnStretch(2, 1);
 }
@@ -534,8 +548,8 @@ void TfmCadPedidoVendas::montarComerciais()
     PaCoPadrao->addTab(TaShComerciais, QStringLiteral("Comerciais"));
     auto* g = new QGridLayout(TaShComerciais);
     QWidget* p = TaShComerciais;
-    const auto endereco = [&](const QString& titulo, QLineEdit*& cod, const char* nc, QLabel*& lb, const char* nl,
-                              QLineEdit** campos, const char* prefixo, int row) {
+    const auto endereco = [&](const QString& titulo, QLineEdit*& cod, const char* nc, QLabel*& lb,
+                              const char* nl, QLineEdit** campos, const char* prefixo, int row) {
         auto* box = new QGroupBox(titulo, p);
         auto* bl = new QGridLayout(box);
         cod = edit(box, nc, 6, 80);
@@ -544,8 +558,9 @@ void TfmCadPedidoVendas::montarComerciais()
         bl->addWidget(cod, 0, 1);
         bl->addWidget(lb, 0, 2, 1, 3);
         const char* nomes[] = {"ENDERECO", "NUMERO", "BAIRRO", "CIDADE", "ESTADO", "CEP"};
-        const QString titulos[] = {QString::fromUtf8("Endereço"), QString::fromUtf8("Número"), QStringLiteral("Bairro"),
-                                   QStringLiteral("Cidade"), QStringLiteral("Estado"), QStringLiteral("CEP")};
+        const QString titulos[] = {QString::fromUtf8("Endereço"), QString::fromUtf8("Número"),
+                                   QStringLiteral("Bairro"),      QStringLiteral("Cidade"),
+                                   QStringLiteral("Estado"),      QStringLiteral("CEP")};
         for (int i = 0; i < 6; ++i) {
             campos[i] = edit(box, (QByteArray("edt") + prefixo + "_" + nomes[i]).constData());
             bl->addWidget(new QLabel(titulos[i], box), 1 + i / 3, (i % 3) * 2);
@@ -555,13 +570,14 @@ void TfmCadPedidoVendas::montarComerciais()
     };
     QLineEdit* ee[6];
     QLineEdit* ef[6];
-    endereco(QStringLiteral("Endereço de Entrega"), edtEndEntrega, "edtEndEntrega", lbEndEntrega, "lbEndEntrega", ee, "EE", 0);
-    endereco(QString::fromUtf8("Endereço de Cobrança"), edtEndCobranca, "edtEndCobranca", lbEndCobranca, "lbEndCobranca", ef,
-             "EF", 1);
-    edtEE_ENDERECO = ee[0], edtEE_NUMERO = ee[1], edtEE_BAIRRO = ee[2], edtEE_CIDADE = ee[3], edtEE_ESTADO = ee[4],
-    edtEE_CEP = ee[5];
-    edtEF_ENDERECO = ef[0], edtEF_NUMERO = ef[1], edtEF_BAIRRO = ef[2], edtEF_CIDADE = ef[3], edtEF_ESTADO = ef[4],
-    edtEF_CEP = ef[5];
+    endereco(QStringLiteral("Endereço de Entrega"), edtEndEntrega, "edtEndEntrega", lbEndEntrega,
+             "lbEndEntrega", ee, "EE", 0);
+    endereco(QString::fromUtf8("Endereço de Cobrança"), edtEndCobranca, "edtEndCobranca", lbEndCobranca,
+             "lbEndCobranca", ef, "EF", 1);
+    edtEE_ENDERECO = ee[0], edtEE_NUMERO = ee[1], edtEE_BAIRRO = ee[2], edtEE_CIDADE = ee[3],
+    edtEE_ESTADO = ee[4], edtEE_CEP = ee[5];
+    edtEF_ENDERECO = ef[0], edtEF_NUMERO = ef[1], edtEF_BAIRRO = ef[2], edtEF_CIDADE = ef[3],
+    edtEF_ESTADO = ef[4], edtEF_CEP = ef[5];
     edtProximidade = edit(p, "edtProximidade", 50);
     g->addWidget(new QLabel(QString::fromUtf8("Referência"), p), 2, 0);
     g->addWidget(edtProximidade, 2, 1);
@@ -579,8 +595,9 @@ void TfmCadPedidoVendas::montarComerciais()
     };
     memo(Memo1, "Memo1", QStringLiteral("Mensagem no Pedido"), 0);
     memo(mmMsgNaNota, "mmMsgNaNota", QStringLiteral("Mensagem na Nota Fiscal"), 1);
-    const auto contato = [&](QWidget*& box, const char* nb, const QString& titulo, QLineEdit*& c, const char* nc,
-                             QLineEdit*& f, const char* nf, QLineEdit*& cel, const char* ncel, int col) {
+    const auto contato = [&](QWidget*& box, const char* nb, const QString& titulo, QLineEdit*& c,
+                             const char* nc, QLineEdit*& f, const char* nf, QLineEdit*& cel, const char* ncel,
+                             int col) {
         auto* gb = ui::namedWidget<QGroupBox>(p, nb);
         gb->setTitle(titulo);
         box = gb;
@@ -596,10 +613,12 @@ void TfmCadPedidoVendas::montarComerciais()
         bl->addWidget(cel, 2, 1);
         g->addWidget(gb, 4, col);
     };
-    contato(gbContatoEntrega, "gbContatoEntrega", QStringLiteral("Contato entrega Equipamento"), edtContatoEntrega,
-            "edtContatoEntrega", edtFoneEntrega, "edtFoneEntrega", edtCelEntrega, "edtCelEntrega", 0);
-    contato(gbContatoRetirada, "gbContatoRetirada", QStringLiteral("Contato Retirada Equipamento"), edtContatoRetirada,
-            "edtContatoRetirada", edtFoneRetirada, "edtFoneRetirada", edtCelRetirada, "edtCelRetirada", 1);
+    contato(gbContatoEntrega, "gbContatoEntrega", QStringLiteral("Contato entrega Equipamento"),
+            edtContatoEntrega, "edtContatoEntrega", edtFoneEntrega, "edtFoneEntrega", edtCelEntrega,
+            "edtCelEntrega", 0);
+    contato(gbContatoRetirada, "gbContatoRetirada", QStringLiteral("Contato Retirada Equipamento"),
+            edtContatoRetirada, "edtContatoRetirada", edtFoneRetirada, "edtFoneRetirada", edtCelRetirada,
+            "edtCelRetirada", 1);
     g->setRowStretch(5, 1);
     connect(edtEndEntrega, &QLineEdit::editingFinished, this, &TfmCadPedidoVendas::edtEndEntregaExit);
     connect(edtEndCobranca, &QLineEdit::editingFinished, this, &TfmCadPedidoVendas::edtEndCobrancaExit);
@@ -619,10 +638,10 @@ void TfmCadPedidoVendas::montarFinanceiro()
     v->addLayout(h);
     grdTitulos = ui::namedWidget<QTableWidget>(TaShFinanceiro, "grdTitulos");
     grdTitulos->setColumnCount(8);
-    grdTitulos->setHorizontalHeaderLabels({QStringLiteral("Cliente"), QStringLiteral("Conta"), QStringLiteral("Tipo"),
-                                           QString::fromUtf8("Nº Documento"), QStringLiteral("Parcela"),
-                                           QStringLiteral("Vencimento"), QStringLiteral("Baixa"),
-                                           QString::fromUtf8("Valor do Título")});
+    grdTitulos->setHorizontalHeaderLabels({QStringLiteral("Cliente"), QStringLiteral("Conta"),
+                                           QStringLiteral("Tipo"), QString::fromUtf8("Nº Documento"),
+                                           QStringLiteral("Parcela"), QStringLiteral("Vencimento"),
+                                           QStringLiteral("Baixa"), QString::fromUtf8("Valor do Título")});
     grdTitulos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdTitulos->horizontalHeader()->setStretchLastSection(true);
     v->addWidget(grdTitulos, 1);
@@ -630,7 +649,8 @@ void TfmCadPedidoVendas::montarFinanceiro()
 
 QString TfmCadPedidoVendas::legendaModulo() const
 {
-    return configuracaoEmpresa().caption.isEmpty() ? QStringLiteral("KvMarlo") : configuracaoEmpresa().caption;
+    return configuracaoEmpresa().caption.isEmpty() ? QStringLiteral("KvMarlo")
+                                                   : configuracaoEmpresa().caption;
 }
 
 void TfmCadPedidoVendas::applyRequest(const Request& request)
@@ -703,10 +723,11 @@ void TfmCadPedidoVendas::LimparCamposPedido()
     mostrando_ = true;
     for (QLineEdit* e : findChildren<QLineEdit*>())
         e->clear();
-    for (QLabel* l : {lbCliente, lbOperacao, lbTransportadora, lbCondEntrada, lbEndEntrega, lbEndCobranca, lbAprovacao,
-                      lbVendedor[0], lbVendedor[1], lbVendedor[2], lbVendedor[3]})
+    for (QLabel* l : {lbCliente, lbOperacao, lbTransportadora, lbCondEntrada, lbEndEntrega, lbEndCobranca,
+                      lbAprovacao, lbVendedor[0], lbVendedor[1], lbVendedor[2], lbVendedor[3]})
         l->clear();
-    for (QLineEdit* e : {edtVlrFrete, edtVlrOutrasDesp, edtVlrSeguro, edtPercDesc1, edtPercDesc2, edtEncFinanc, edtVlrEntrada})
+    for (QLineEdit* e : {edtVlrFrete, edtVlrOutrasDesp, edtVlrSeguro, edtPercDesc1, edtPercDesc2,
+                         edtEncFinanc, edtVlrEntrada})
         e->setText(QStringLiteral("0,00"));
     chDestacaFreteNF->setChecked(false);
     for (QPlainTextEdit* m : {mmMsgNoPedido, Memo1, mmMsgNaNota})
@@ -723,9 +744,10 @@ void TfmCadPedidoVendas::LimparCamposPedido()
     grdTitulos->setRowCount(0);
     lbTotalTitulos->setText(QStringLiteral("0,00"));
     totais_ = OrderTotals();
-    for (QLabel* l : {lbValorProdutosOp, lbValorServicosOp, lbValorIcmsOp, lbValorIpiOp, lbValorIssOp, lbDescontoTotalOp,
-                      lbValorTotalOp, lbValorProdutos, lbValorServicos, lbEncargos, lbDescontoItens, lbDesconto1,
-                      lbDesconto2, lbDescontoTotal, lbValorIcms, lbValorIpi, lbValorIss, lbValorTotal})
+    for (QLabel* l :
+         {lbValorProdutosOp, lbValorServicosOp, lbValorIcmsOp, lbValorIpiOp, lbValorIssOp, lbDescontoTotalOp,
+          lbValorTotalOp, lbValorProdutos, lbValorServicos, lbEncargos, lbDescontoItens, lbDesconto1,
+          lbDesconto2, lbDescontoTotal, lbValorIcms, lbValorIpi, lbValorIss, lbValorTotal})
         l->setText(QStringLiteral("0,00"));
     lbQtdeItens->setText(QStringLiteral("0"));
     lbTotalProdutos->setText(QStringLiteral("0"));
@@ -743,7 +765,8 @@ void TfmCadPedidoVendas::TBtnIncluirClick()
         const QDate hoje = QDate::currentDate();
         pedido_.header.insert(QStringLiteral("PV_DTAEMISSAO"), hoje);
         pedido_.header.insert(QStringLiteral("PV_DTASAIDA"), hoje);
-        pedido_.header.insert(QStringLiteral("PV_HORASAIDA"), QTime::currentTime().toString(QStringLiteral("HHmm")));
+        pedido_.header.insert(QStringLiteral("PV_HORASAIDA"),
+                              QTime::currentTime().toString(QStringLiteral("HHmm")));
         pedido_.header.insert(QStringLiteral("PV_TIPO"), TipoDocumento);
         pedido_.header.insert(QStringLiteral("PV_TRANSPORTE"), QStringLiteral("R"));
         pedido_.header.insert(QStringLiteral("PV_NUMERO"), 0);
@@ -797,7 +820,8 @@ void TfmCadPedidoVendas::TBtnExcluirClick()
         MessageService::error(recusa->legenda, recusa->texto);
         return;
     }
-    if (MessageService::question(QStringLiteral("KvMarlo"), QStringLiteral("Deseja realmente excluir este registro.")) !=
+    if (MessageService::question(QStringLiteral("KvMarlo"),
+                                 QStringLiteral("Deseja realmente excluir este registro.")) !=
         MessageButton::Yes)
         return;
     try {
@@ -809,7 +833,8 @@ void TfmCadPedidoVendas::TBtnExcluirClick()
         excluirPedido(work, k, audit);
         work.commit();
     } catch (const std::exception&) {
-        MessageService::error(QStringLiteral("KVMARLO"), QString::fromUtf8("Não foi possível Excluir este registro no momento."));
+        MessageService::error(QStringLiteral("KVMARLO"),
+                              QString::fromUtf8("Não foi possível Excluir este registro no momento."));
         return;
     }
     LocalizarRegistro(0);
@@ -846,7 +871,8 @@ void TfmCadPedidoVendas::mostrarDocumento()
 {
     mostrando_ = true;
     const OrderRow& h = pedido_.header;
-    DBEdPV_NUMERO->setText(integerOf(h, QStringLiteral("PV_NUMERO")) > 0 ? textOf(h, QStringLiteral("PV_NUMERO")) : QString());
+    DBEdPV_NUMERO->setText(
+        integerOf(h, QStringLiteral("PV_NUMERO")) > 0 ? textOf(h, QStringLiteral("PV_NUMERO")) : QString());
     edtSufixo->setText(textOf(h, QStringLiteral("SUFIXO")));
     DBEdPV_DTAEMISSAO->setText(dataTexto(h.value(QStringLiteral("PV_DTAEMISSAO"))));
     DBEdPV_DTASAIDA->setText(dataTexto(h.value(QStringLiteral("PV_DTASAIDA"))));
@@ -884,10 +910,15 @@ void TfmCadPedidoVendas::mostrarDocumento()
     mmMsgNoPedido->setPlainText(pedido_.observacao.join(QLatin1Char('\n')));
     cbTipoFrete->setCurrentIndex(textOf(h, QStringLiteral("PV_FRETE")) == QLatin1String("S") ? 0 : 1);
     const QString transp = textOf(h, QStringLiteral("PV_TRANSPORTE"));
-    cbTipoTransp->setCurrentIndex(transp == QLatin1String("R") ? 0 : transp == QLatin1String("A") ? 1 : transp == QLatin1String("F") ? 2 : 3);
+    cbTipoTransp->setCurrentIndex(transp == QLatin1String("R")   ? 0
+                                  : transp == QLatin1String("A") ? 1
+                                  : transp == QLatin1String("F") ? 2
+                                                                 : 3);
     const QString destino = textOf(h, QStringLiteral("PV_DESTINOPRODUTO"));
     if (!destino.isEmpty())
-        cbDestinoProduto->setCurrentIndex(destino == QLatin1String("C") ? 0 : destino == QLatin1String("R") ? 1 : 2);
+        cbDestinoProduto->setCurrentIndex(destino == QLatin1String("C")   ? 0
+                                          : destino == QLatin1String("R") ? 1
+                                                                          : 2);
     chDestacaFreteNF->setChecked(textOf(h, QStringLiteral("PV_DESTACAFRETENANOTA")) == QLatin1String("S"));
     const auto ee = enderecoEntregaPorChave(integerOf(h, QStringLiteral("CG_REGISTRO")));
     edtEndEntrega->setText(ee ? ee->codigo : QString());
@@ -920,7 +951,8 @@ void TfmCadPedidoVendas::mostrarDocumento()
     edtDesmontagem->setText(textOf(h, QStringLiteral("PV_LOC_TECNICOD")));
     // The manager who approved or cancelled, beside the date.
     const auto gerente = vendedorPorChave(integerOf(h, QStringLiteral("VE_GERENCIA")));
-    const QString nomeGerente = gerente ? QStringLiteral("%1 %2").arg(gerente->codigo).arg(gerente->nome) : QString();
+    const QString nomeGerente =
+        gerente ? QStringLiteral("%1 %2").arg(gerente->codigo).arg(gerente->nome) : QString();
     if (textOf(h, QStringLiteral("VE_CANCELADO")) == QLatin1String("S")) {
         lbAprovacao->setStyleSheet(QStringLiteral("color: red"));
         lbAprovacao->setText(QStringLiteral("CANCELADO %1   CANCELADO POR %2")
@@ -928,9 +960,10 @@ void TfmCadPedidoVendas::mostrarDocumento()
     } else {
         lbAprovacao->setStyleSheet(QString());
         const QString data = dataTexto(h.value(QStringLiteral("PV_DTAAPROVACAO")));
-        lbAprovacao->setText(data.isEmpty() && nomeGerente.isEmpty()
-                                 ? QString()
-                                 : QString::fromUtf8("Data Aprovação %1   Aprovado por %2").arg(data, nomeGerente));
+        lbAprovacao->setText(
+            data.isEmpty() && nomeGerente.isEmpty()
+                ? QString()
+                : QString::fromUtf8("Data Aprovação %1   Aprovado por %2").arg(data, nomeGerente));
     }
     mostrando_ = false;
     mostrarItens();
@@ -940,16 +973,25 @@ void TfmCadPedidoVendas::mostrarDocumento()
 
 QList<std::pair<QLineEdit*, QString>> TfmCadPedidoVendas::camposDeTexto() const
 {
-    return {{edtEE_ENDERECO, QStringLiteral("PV_EE_ENDERECO")},   {edtEE_NUMERO, QStringLiteral("PV_EE_NUMERO")},
-            {edtEE_BAIRRO, QStringLiteral("PV_EE_BAIRRO")},       {edtEE_CIDADE, QStringLiteral("PV_EE_CIDADE")},
-            {edtEE_ESTADO, QStringLiteral("PV_EE_ESTADO")},       {edtEE_CEP, QStringLiteral("PV_EE_CEP")},
-            {edtEF_ENDERECO, QStringLiteral("PV_EF_ENDERECO")},   {edtEF_NUMERO, QStringLiteral("PV_EF_NUMERO")},
-            {edtEF_BAIRRO, QStringLiteral("PV_EF_BAIRRO")},       {edtEF_CIDADE, QStringLiteral("PV_EF_CIDADE")},
-            {edtEF_ESTADO, QStringLiteral("PV_EF_ESTADO")},       {edtEF_CEP, QStringLiteral("PV_EF_CEP")},
-            {edtProximidade, QStringLiteral("PV_PROXIMIDADE")},   {edtContatoEntrega, QStringLiteral("PV_CONTATO_ENTREGA")},
-            {edtFoneEntrega, QStringLiteral("PV_FONE_ENTREGA")},  {edtCelEntrega, QStringLiteral("PV_CEL_ENTREGA")},
+    return {{edtEE_ENDERECO, QStringLiteral("PV_EE_ENDERECO")},
+            {edtEE_NUMERO, QStringLiteral("PV_EE_NUMERO")},
+            {edtEE_BAIRRO, QStringLiteral("PV_EE_BAIRRO")},
+            {edtEE_CIDADE, QStringLiteral("PV_EE_CIDADE")},
+            {edtEE_ESTADO, QStringLiteral("PV_EE_ESTADO")},
+            {edtEE_CEP, QStringLiteral("PV_EE_CEP")},
+            {edtEF_ENDERECO, QStringLiteral("PV_EF_ENDERECO")},
+            {edtEF_NUMERO, QStringLiteral("PV_EF_NUMERO")},
+            {edtEF_BAIRRO, QStringLiteral("PV_EF_BAIRRO")},
+            {edtEF_CIDADE, QStringLiteral("PV_EF_CIDADE")},
+            {edtEF_ESTADO, QStringLiteral("PV_EF_ESTADO")},
+            {edtEF_CEP, QStringLiteral("PV_EF_CEP")},
+            {edtProximidade, QStringLiteral("PV_PROXIMIDADE")},
+            {edtContatoEntrega, QStringLiteral("PV_CONTATO_ENTREGA")},
+            {edtFoneEntrega, QStringLiteral("PV_FONE_ENTREGA")},
+            {edtCelEntrega, QStringLiteral("PV_CEL_ENTREGA")},
             {edtContatoRetirada, QStringLiteral("PV_CONTATO_RETIRADA")},
-            {edtFoneRetirada, QStringLiteral("PV_FONE_RETIRADA")}, {edtCelRetirada, QStringLiteral("PV_CEL_RETIRADA")}};
+            {edtFoneRetirada, QStringLiteral("PV_FONE_RETIRADA")},
+            {edtCelRetirada, QStringLiteral("PV_CEL_RETIRADA")}};
 }
 
 bool TfmCadPedidoVendas::mostrarVendedor(int i, const std::optional<VendedorDoPedido>& v)
@@ -980,7 +1022,8 @@ void TfmCadPedidoVendas::mostrarItens()
               {textOf(i, QStringLiteral("IT_PRODUTO")), textOf(i, QStringLiteral("IT_DESCRICAO")),
                textOf(i, QStringLiteral("IT_UNIDADE")), qtde(i), valorTexto(i, "IT_VLRUNITARIO"),
                valorTexto(i, "IT_ALQDESCONTO"), valorTexto(i, "IT_ALQICMS"), valorTexto(i, "IT_ALQIPI"),
-               valorTexto(i, "IT_VLRDESCRATEIO"), valorTexto(i, "IT_VLRSUBTOTAL"), valorTexto(i, "IT_VLRTOTAL")});
+               valorTexto(i, "IT_VLRDESCRATEIO"), valorTexto(i, "IT_VLRSUBTOTAL"),
+               valorTexto(i, "IT_VLRTOTAL")});
     }
     dbgServico->setRowCount(int(pedido_.servicos.size()));
     for (int r = 0; r < pedido_.servicos.size(); ++r) {
@@ -1000,8 +1043,14 @@ void TfmCadPedidoVendas::mostrarTitulos()
     grdTitulos->setRowCount(int(titulos.size()));
     for (int r = 0; r < titulos.size(); ++r) {
         const TituloDoPedido& t = titulos.at(r);
-        const QStringList v{QString::number(t.cliente), QString::number(t.conta), QString::number(t.tipo), t.duplicata,
-                            t.parcela, t.vencimento.toString(kFormato), t.baixa.toString(kFormato), formatarValor(t.valor)};
+        const QStringList v{QString::number(t.cliente),
+                            QString::number(t.conta),
+                            QString::number(t.tipo),
+                            t.duplicata,
+                            t.parcela,
+                            t.vencimento.toString(kFormato),
+                            t.baixa.toString(kFormato),
+                            formatarValor(t.valor)};
         for (int c = 0; c < v.size(); ++c)
             grdTitulos->setItem(r, c, new QTableWidgetItem(v.at(c)));
     }
@@ -1012,11 +1061,13 @@ void TfmCadPedidoVendas::CalcularTotaisPedido()
 {
     if (editando() && !mostrando_) {
         setDecimal(pedido_.header, QStringLiteral("PV_VLRFRETE"), lerValorDigitado(edtVlrFrete->text()));
-        setDecimal(pedido_.header, QStringLiteral("PV_VLROUTRASDESP"), lerValorDigitado(edtVlrOutrasDesp->text()));
+        setDecimal(pedido_.header, QStringLiteral("PV_VLROUTRASDESP"),
+                   lerValorDigitado(edtVlrOutrasDesp->text()));
         setDecimal(pedido_.header, QStringLiteral("PV_VLRSEGURO"), lerValorDigitado(edtVlrSeguro->text()));
         setDecimal(pedido_.header, QStringLiteral("PV_PERCDESC1"), lerValorDigitado(edtPercDesc1->text()));
         setDecimal(pedido_.header, QStringLiteral("PV_PERCDESC2"), lerValorDigitado(edtPercDesc2->text()));
-        setDecimal(pedido_.header, QStringLiteral("PV_PERCENCARGOSFINANC"), lerValorDigitado(edtEncFinanc->text()));
+        setDecimal(pedido_.header, QStringLiteral("PV_PERCENCARGOSFINANC"),
+                   lerValorDigitado(edtEncFinanc->text()));
     }
     totais_ = calcularTotaisPedido(pedido_);
     const OrderTotals& t = totais_;
@@ -1130,7 +1181,8 @@ void TfmCadPedidoVendas::edtOperacaoExit()
     operacao_ = operacaoPorCodigo(edtOperacao->text(), empresaAtual());
     lbOperacao->setText(operacao_ ? operacao_->descricao : QString());
     if (editando())
-        pedido_.header.insert(QStringLiteral("OD_REGISTRO"), operacao_ ? QVariant(operacao_->registro) : QVariant());
+        pedido_.header.insert(QStringLiteral("OD_REGISTRO"),
+                              operacao_ ? QVariant(operacao_->registro) : QVariant());
     if (!operacao_ && !edtOperacao->text().isEmpty() && editando())
         MessageService::error(QString::fromUtf8("Atenção"), QString::fromUtf8("Operação não cadastrada !"));
     HabilitarEntrada();
@@ -1201,19 +1253,23 @@ void TfmCadPedidoVendas::escolherEndereco(bool cobranca)
     }
     QLineEdit* codigoEdit = cobranca ? edtEndCobranca : edtEndEntrega;
     QLabel* descricao = cobranca ? lbEndCobranca : lbEndEntrega;
-    const auto e = cobranca ? enderecoCobranca(cliente, codigoEdit->text()) : enderecoEntrega(cliente, codigoEdit->text());
+    const auto e = cobranca ? enderecoCobranca(cliente, codigoEdit->text())
+                            : enderecoEntrega(cliente, codigoEdit->text());
     descricao->setText(e ? e->descricao : QString());
     pedido_.header.insert(cobranca ? QStringLiteral("CF_REGISTRO") : QStringLiteral("CG_REGISTRO"),
                           e ? QVariant(e->registro) : QVariant());
     if (!e) {
         if (!codigoEdit->text().trimmed().isEmpty())
-            MessageService::warning(QStringLiteral("AVISO"), cobranca ? QString::fromUtf8("End. Cobrança Inválido!!!")
-                                                                      : QString::fromUtf8("End. Entrega Inválido!!!"));
+            MessageService::warning(QStringLiteral("AVISO"),
+                                    cobranca ? QString::fromUtf8("End. Cobrança Inválido!!!")
+                                             : QString::fromUtf8("End. Entrega Inválido!!!"));
         return;
     }
     codigoEdit->setText(e->codigo);
-    QLineEdit* const entrega[] = {edtEE_ENDERECO, edtEE_NUMERO, edtEE_BAIRRO, edtEE_CIDADE, edtEE_ESTADO, edtEE_CEP};
-    QLineEdit* const faturamento[] = {edtEF_ENDERECO, edtEF_NUMERO, edtEF_BAIRRO, edtEF_CIDADE, edtEF_ESTADO, edtEF_CEP};
+    QLineEdit* const entrega[] = {edtEE_ENDERECO, edtEE_NUMERO, edtEE_BAIRRO,
+                                  edtEE_CIDADE,   edtEE_ESTADO, edtEE_CEP};
+    QLineEdit* const faturamento[] = {edtEF_ENDERECO, edtEF_NUMERO, edtEF_BAIRRO,
+                                      edtEF_CIDADE,   edtEF_ESTADO, edtEF_CEP};
     QLineEdit* const* campos = cobranca ? faturamento : entrega;
     const QString valores[] = {e->endereco, e->numero, e->bairro, e->cidade, e->estado, e->cep};
     for (int i = 0; i < 6; ++i)
@@ -1222,7 +1278,8 @@ void TfmCadPedidoVendas::escolherEndereco(bool cobranca)
 
 void TfmCadPedidoVendas::edtDataInicioLocacaoExit()
 {
-    if (const auto n = calcularDiarias(lerData(edtDataInicioLocacao->text()), lerData(edtDataTerminoLocacao->text())))
+    if (const auto n =
+            calcularDiarias(lerData(edtDataInicioLocacao->text()), lerData(edtDataTerminoLocacao->text())))
         edtQtdeDiarias->setText(QString::number(*n));
 }
 
@@ -1244,7 +1301,8 @@ void TfmCadPedidoVendas::abrirItem(bool servico, int indice)
     c.empresaProdutos = EmpresaDoRegistro(configuracaoEmpresa().EM_PRODUTOCOD);
     c.colunaCodigo = configuracaoEmpresa().campoCodigoVendas;
     c.estadoEmpresa = configuracaoEmpresa().EM_ESTADO;
-    if (const auto cli = clientePorChave(integerOf(pedido_.header, QStringLiteral("CFCODIGO")), empresaClientes()))
+    if (const auto cli =
+            clientePorChave(integerOf(pedido_.header, QStringLiteral("CFCODIGO")), empresaClientes()))
         c.estadoCliente = cli->estado;
     try {
         c.aliquotaInterestadual = aliquotaInterestadual(c.estadoEmpresa, c.estadoCliente);
@@ -1391,10 +1449,14 @@ void TfmCadPedidoVendas::copiarEditsParaCabecalho()
     for (int i = 0; i < 4; ++i)
         if (DBEdComissao[i]->isEnabled())
             setDecimal(h, colunaComissao(i), lerValorDigitado(DBEdComissao[i]->text()));
-    h.insert(QStringLiteral("PV_TRANSPORTE"), QString(QStringLiteral("RAFN").at(qBound(0, cbTipoTransp->currentIndex(), 3))));
-    h.insert(QStringLiteral("PV_FRETE"), cbTipoFrete->currentIndex() == 0 ? QStringLiteral("S") : QStringLiteral("N"));
-    h.insert(QStringLiteral("PV_DESTINOPRODUTO"), QString(QStringLiteral("CRI").at(qBound(0, cbDestinoProduto->currentIndex(), 2))));
-    h.insert(QStringLiteral("PV_DESTACAFRETENANOTA"), chDestacaFreteNF->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
+    h.insert(QStringLiteral("PV_TRANSPORTE"),
+             QString(QStringLiteral("RAFN").at(qBound(0, cbTipoTransp->currentIndex(), 3))));
+    h.insert(QStringLiteral("PV_FRETE"),
+             cbTipoFrete->currentIndex() == 0 ? QStringLiteral("S") : QStringLiteral("N"));
+    h.insert(QStringLiteral("PV_DESTINOPRODUTO"),
+             QString(QStringLiteral("CRI").at(qBound(0, cbDestinoProduto->currentIndex(), 2))));
+    h.insert(QStringLiteral("PV_DESTACAFRETENANOTA"),
+             chDestacaFreteNF->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
     for (const auto& [e, c] : camposDeTexto())
         h.insert(c, e->text());
     pedido_.observacao = linhasObservacao(mmMsgNoPedido->toPlainText());
@@ -1405,23 +1467,52 @@ void TfmCadPedidoVendas::focarCampo(int campo)
     const OrderField f = static_cast<OrderField>(campo);
     QWidget* alvo = nullptr;
     switch (f) {
-    case OrderField::Operacao: alvo = edtOperacao; break;
-    case OrderField::Cliente: alvo = edtCliente; break;
-    case OrderField::Vendedor1: alvo = edtVendedor[0]; break;
-    case OrderField::Vendedor2: alvo = edtVendedor[1]; break;
-    case OrderField::Vendedor3: alvo = edtVendedor[2]; break;
-    case OrderField::Vendedor4: alvo = edtVendedor[3]; break;
-    case OrderField::Transportadora: alvo = edtTransportadora; break;
-    case OrderField::EnderecoEntrega: alvo = edtEndEntrega; break;
-    case OrderField::EnderecoCobranca: alvo = edtEndCobranca; break;
-    case OrderField::CondicaoEntrada: alvo = edtCondEntrada; break;
-    case OrderField::Itens: alvo = btnIncluirItens; break;
-    case OrderField::Emissao: alvo = DBEdPV_DTAEMISSAO; break;
-    case OrderField::FormaPagamento: alvo = edtFormaPagto; break;
-    case OrderField::DescricaoFormaPagamento: alvo = DBEdDescricaoFormaPagto; break;
+    case OrderField::Operacao:
+        alvo = edtOperacao;
+        break;
+    case OrderField::Cliente:
+        alvo = edtCliente;
+        break;
+    case OrderField::Vendedor1:
+        alvo = edtVendedor[0];
+        break;
+    case OrderField::Vendedor2:
+        alvo = edtVendedor[1];
+        break;
+    case OrderField::Vendedor3:
+        alvo = edtVendedor[2];
+        break;
+    case OrderField::Vendedor4:
+        alvo = edtVendedor[3];
+        break;
+    case OrderField::Transportadora:
+        alvo = edtTransportadora;
+        break;
+    case OrderField::EnderecoEntrega:
+        alvo = edtEndEntrega;
+        break;
+    case OrderField::EnderecoCobranca:
+        alvo = edtEndCobranca;
+        break;
+    case OrderField::CondicaoEntrada:
+        alvo = edtCondEntrada;
+        break;
+    case OrderField::Itens:
+        alvo = btnIncluirItens;
+        break;
+    case OrderField::Emissao:
+        alvo = DBEdPV_DTAEMISSAO;
+        break;
+    case OrderField::FormaPagamento:
+        alvo = edtFormaPagto;
+        break;
+    case OrderField::DescricaoFormaPagamento:
+        alvo = DBEdDescricaoFormaPagto;
+        break;
     }
-    if (alvo && (f == OrderField::Operacao || f == OrderField::CondicaoEntrada || f == OrderField::FormaPagamento ||
-                 f == OrderField::DescricaoFormaPagamento || f == OrderField::Emissao))
+    if (alvo &&
+        (f == OrderField::Operacao || f == OrderField::CondicaoEntrada || f == OrderField::FormaPagamento ||
+         f == OrderField::DescricaoFormaPagamento || f == OrderField::Emissao))
         PaCoPadrao->setCurrentIndex(0);
     if (alvo)
         alvo->setFocus();
@@ -1437,8 +1528,10 @@ void TfmCadPedidoVendas::BitBtnGravarClick()
     input.operacao = edtOperacao->text();
     input.cliente = edtCliente->text();
     for (int i = 0; i < 4; ++i)
-        (i == 0 ? input.vendedor1 : i == 1 ? input.vendedor2 : i == 2 ? input.vendedor3 : input.vendedor4) =
-            edtVendedor[i]->text();
+        (i == 0   ? input.vendedor1
+         : i == 1 ? input.vendedor2
+         : i == 2 ? input.vendedor3
+                  : input.vendedor4) = edtVendedor[i]->text();
     input.transportadora = edtTransportadora->text();
     input.enderecoEntrega = edtEndEntrega->text();
     input.enderecoCobranca = edtEndCobranca->text();
@@ -1490,8 +1583,9 @@ void TfmCadPedidoVendas::BitBtnGravarClick()
         LocalizarRegistro(r.registro);
     } catch (const std::exception& e) {
         // What was typed stays: the document is still being inserted or edited.
-        const QString texto = inclusao ? mensagemFalhaGravacao(QString::fromUtf8(e.what()))
-                                       : QString::fromUtf8("Não foi possível alterar este registro no momento.");
+        const QString texto = inclusao
+                                  ? mensagemFalhaGravacao(QString::fromUtf8(e.what()))
+                                  : QString::fromUtf8("Não foi possível alterar este registro no momento.");
         MessageService::error(legendaModulo(), texto);
         DaSoPadraoStateChange();
     }
@@ -1526,11 +1620,14 @@ void TfmCadPedidoVendas::closeEvent(QCloseEvent* event)
 void TfmCadPedidoVendas::lerIni()
 {
     try {
-        cbDestinoProduto->setCurrentIndex(LerIni(kSecao, chaveIni("cbDestinoProduto"), QStringLiteral("0"), kIni).toInt());
-        chDestacaFreteNF->setChecked(LerIni(kSecao, chaveIni("dbcnDestacaFreteNF"), QStringLiteral("N"), kIni) ==
-                                     QLatin1String("S"));
-        cbTipoTransp->setCurrentIndex(LerIni(kSecao, chaveIni("cbTipoTransp"), QStringLiteral("0"), kIni).toInt());
-        cbTipoFrete->setCurrentIndex(LerIni(kSecao, chaveIni("cbTipoFrete"), QStringLiteral("0"), kIni).toInt());
+        cbDestinoProduto->setCurrentIndex(
+            LerIni(kSecao, chaveIni("cbDestinoProduto"), QStringLiteral("0"), kIni).toInt());
+        chDestacaFreteNF->setChecked(
+            LerIni(kSecao, chaveIni("dbcnDestacaFreteNF"), QStringLiteral("N"), kIni) == QLatin1String("S"));
+        cbTipoTransp->setCurrentIndex(
+            LerIni(kSecao, chaveIni("cbTipoTransp"), QStringLiteral("0"), kIni).toInt());
+        cbTipoFrete->setCurrentIndex(
+            LerIni(kSecao, chaveIni("cbTipoFrete"), QStringLiteral("0"), kIni).toInt());
     } catch (const std::exception&) {
         // A settings file that cannot be read leaves the defaults.
     }
@@ -1539,8 +1636,8 @@ void TfmCadPedidoVendas::lerIni()
 void TfmCadPedidoVendas::gravarIni()
 {
     GravarIni(kSecao, chaveIni("cbDestinoProduto"), QString::number(cbDestinoProduto->currentIndex()), kIni);
-    GravarIni(kSecao, chaveIni("dbcnDestacaFreteNF"), chDestacaFreteNF->isChecked() ? QStringLiteral("S") : QStringLiteral("N"),
-              kIni);
+    GravarIni(kSecao, chaveIni("dbcnDestacaFreteNF"),
+              chDestacaFreteNF->isChecked() ? QStringLiteral("S") : QStringLiteral("N"), kIni);
     GravarIni(kSecao, chaveIni("cbTipoTransp"), QString::number(cbTipoTransp->currentIndex()), kIni);
     GravarIni(kSecao, chaveIni("cbTipoFrete"), QString::number(cbTipoFrete->currentIndex()), kIni);
 }
@@ -1552,7 +1649,8 @@ void TfmCadPedidoVendas::adicionarPesquisa(QLineEdit* edit)
     if (edit->maximumWidth() < QWIDGETSIZE_MAX)
         edit->setMaximumWidth(edit->maximumWidth() + 28);
     edit->setMinimumWidth(std::min(edit->maximumWidth(), 96));
-    QAction* a = edit->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+    QAction* a = edit->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                                 QLineEdit::TrailingPosition);
     a->setToolTip(QStringLiteral("Pesquisar (F2)"));
     connect(a, &QAction::triggered, this, [this, edit] { pesquisar(edit); });
     edit->installEventFilter(this);
@@ -1572,8 +1670,10 @@ void TfmCadPedidoVendas::pesquisar(QLineEdit* edit)
         // Limited to seller 1's clients where the company says so, until F2
         // has once asked for the general search.
         const int vendedor = integerOf(pedido_.header, QStringLiteral("VE_REGISTRO"));
-        if (configuracaoEmpresa().codigos.value(QStringLiteral("CON_CLI_PELO_VENDEDOR")).toString().trimmed() ==
-                QLatin1String("S") &&
+        if (configuracaoEmpresa()
+                    .codigos.value(QStringLiteral("CON_CLI_PELO_VENDEDOR"))
+                    .toString()
+                    .trimmed() == QLatin1String("S") &&
             vendedor > 0 && !f2Cliente_)
             ui::PesquisaClienteVendedor(form, codigo, QString::number(vendedor), registro);
         else
@@ -1593,8 +1693,10 @@ void TfmCadPedidoVendas::pesquisar(QLineEdit* edit)
             ui::PesquisaEnderecoFaturamentoCliente(form, codigo, cliente, registro);
     } else if (edit == edtComprador) {
         if (cliente <= 0) {
-            MessageService::error(legendaModulo(),
-                                  QString::fromUtf8("Não será possível selecionar um comprador,\r porque nenhum cliente foi selecionado."));
+            MessageService::error(
+                legendaModulo(),
+                QString::fromUtf8(
+                    "Não será possível selecionar um comprador,\r porque nenhum cliente foi selecionado."));
             return;
         }
         ui::PesquisaContatoCliente(form, codigo, QString::number(cliente), registro);
@@ -1624,7 +1726,8 @@ void TfmCadPedidoVendas::sbVerLogClick()
         audit.tipo = QStringLiteral("PV");
         const auto consulta = consultaAuditadaDoPedido(pedido_.key(), audit);
         const users::LoggedUser::Empresas e = users::loggedUser().empresas();
-        ui::VerLogCodigo(*consulta, QStringLiteral("PV_NUMERO"), QStringLiteral("Pedido"), QStringLiteral("PV"),
+        ui::VerLogCodigo(*consulta, QStringLiteral("PV_NUMERO"), QStringLiteral("Pedido"),
+                         QStringLiteral("PV"),
                          e.todas ? ui::CompanyScope::everyCompany() : ui::CompanyScope::only(e.codigos));
     } catch (const std::exception& ex) {
         MessageService::error(legendaModulo(), QString::fromUtf8(ex.what()));
@@ -1638,7 +1741,8 @@ void TfmCadPedidoVendas::DBEdPV_NUMEROExit()
     if (estado_ != Estado::Insert || numero == 0 || empresa.isEmpty())
         return;
     if (pedidoJaExiste(empresa, numero))
-        MessageService::warning(QStringLiteral("AVISO"), QString::fromUtf8("Pedido já existente com este número!!!"));
+        MessageService::warning(QStringLiteral("AVISO"),
+                                QString::fromUtf8("Pedido já existente com este número!!!"));
 }
 
 void TfmCadPedidoVendas::mmMsgNoPedidoExit()
@@ -1688,7 +1792,8 @@ void TfmCadPedidoVendas::TBtnImportarClick()
         mostrarDocumento();
         DBEdPV_NUMERO->setText(numero);
         mmMsgNoPedido->clear();
-        MessageService::information(QStringLiteral("KvMarlo"), QStringLiteral("Pedido importado com sucesso."));
+        MessageService::information(QStringLiteral("KvMarlo"),
+                                    QStringLiteral("Pedido importado com sucesso."));
     } catch (const std::exception& e) {
         MessageService::error(legendaModulo(), QString::fromUtf8(e.what()));
     }
@@ -1718,8 +1823,7 @@ bool TfmCadPedidoVendas::eventFilter(QObject* watched, QEvent* event)
             gridEntrado_ = true;
         }
     }
-    if ((watched == Memo1 || watched == mmMsgNaNota) &&
-        (event->type() == QEvent::KeyPress)) {
+    if ((watched == Memo1 || watched == mmMsgNaNota) && (event->type() == QEvent::KeyPress)) {
         auto* memo = static_cast<QPlainTextEdit*>(watched);
         auto* k = static_cast<QKeyEvent*>(event);
         const QTextCursor c = memo->textCursor();
@@ -1729,11 +1833,20 @@ bool TfmCadPedidoVendas::eventFilter(QObject* watched, QEvent* event)
         MemoKey tecla = MemoKey::Other;
         switch (k->key()) {
         case Qt::Key_Return:
-        case Qt::Key_Enter: tecla = MemoKey::Enter; break;
-        case Qt::Key_PageDown: tecla = MemoKey::PageDown; break;
-        case Qt::Key_Down: tecla = MemoKey::Down; break;
-        case Qt::Key_Right: tecla = MemoKey::Right; break;
-        default: break;
+        case Qt::Key_Enter:
+            tecla = MemoKey::Enter;
+            break;
+        case Qt::Key_PageDown:
+            tecla = MemoKey::PageDown;
+            break;
+        case Qt::Key_Down:
+            tecla = MemoKey::Down;
+            break;
+        case Qt::Key_Right:
+            tecla = MemoKey::Right;
+            break;
+        default:
+            break;
         }
         if (tecla != MemoKey::Other && !teclaAceita(linhas, linha, coluna, tecla)) {
             if (tecla == MemoKey::Enter && linha == 3) {

@@ -61,20 +61,22 @@ public:
     std::function<QString()> pesquisaImportacao;
 
     // Toolbar, bottom panel, tabs.
-    QToolButton *TBtnIncluir = nullptr, *TBtnEditar = nullptr, *TBtnExcluir = nullptr, *TBtnLocalizar = nullptr,
-                *TBtnImportar = nullptr, *sbVerLog = nullptr;
-    QPushButton *BitBtnGravar = nullptr, *BtnCancelar = nullptr, *BtnSair = nullptr, *Office97Button1 = nullptr;
+    QToolButton *TBtnIncluir = nullptr, *TBtnEditar = nullptr, *TBtnExcluir = nullptr,
+                *TBtnLocalizar = nullptr, *TBtnImportar = nullptr, *sbVerLog = nullptr;
+    QPushButton *BitBtnGravar = nullptr, *BtnCancelar = nullptr, *BtnSair = nullptr,
+                *Office97Button1 = nullptr;
     QTabWidget* PaCoPadrao = nullptr;
-    QWidget *TaShOperacionais = nullptr, *TaShItens = nullptr, *TaShTotais = nullptr, *TaShComerciais = nullptr,
-            *TaShFinanceiro = nullptr;
+    QWidget *TaShOperacionais = nullptr, *TaShItens = nullptr, *TaShTotais = nullptr,
+            *TaShComerciais = nullptr, *TaShFinanceiro = nullptr;
     QTabWidget* pgcInterno = nullptr;
     QWidget* tsLocacao = nullptr;
 
     // "Operacionais".
-    QLineEdit *DBEdPV_NUMERO = nullptr, *edtSufixo = nullptr, *DBEdPV_DTAEMISSAO = nullptr, *DBEdPV_DTASAIDA = nullptr,
-              *DBEdPV_PEDIDO = nullptr, *edtCliente = nullptr, *edtComprador = nullptr, *edtOperacao = nullptr,
-              *edtTransportadora = nullptr, *edtFormaPagto = nullptr, *DBEdDescricaoFormaPagto = nullptr,
-              *edtVlrEntrada = nullptr, *edtEncFinanc = nullptr, *edtCondEntrada = nullptr;
+    QLineEdit *DBEdPV_NUMERO = nullptr, *edtSufixo = nullptr, *DBEdPV_DTAEMISSAO = nullptr,
+              *DBEdPV_DTASAIDA = nullptr, *DBEdPV_PEDIDO = nullptr, *edtCliente = nullptr,
+              *edtComprador = nullptr, *edtOperacao = nullptr, *edtTransportadora = nullptr,
+              *edtFormaPagto = nullptr, *DBEdDescricaoFormaPagto = nullptr, *edtVlrEntrada = nullptr,
+              *edtEncFinanc = nullptr, *edtCondEntrada = nullptr;
     QLabel *lbCliente = nullptr, *lbOperacao = nullptr, *lbTransportadora = nullptr, *lbCondEntrada = nullptr,
            *lbAprovacao = nullptr;
     QLineEdit* edtVendedor[4] = {};
@@ -83,34 +85,36 @@ public:
     QLineEdit* edtMascara[4] = {};
     QComboBox *cbTipoTransp = nullptr, *cbTipoFrete = nullptr, *cbDestinoProduto = nullptr;
     QCheckBox* chDestacaFreteNF = nullptr;
-    QLabel *lbValorProdutosOp = nullptr, *lbValorServicosOp = nullptr, *lbValorIcmsOp = nullptr, *lbValorIpiOp = nullptr,
-           *lbValorIssOp = nullptr, *lbDescontoTotalOp = nullptr, *lbValorTotalOp = nullptr;
+    QLabel *lbValorProdutosOp = nullptr, *lbValorServicosOp = nullptr, *lbValorIcmsOp = nullptr,
+           *lbValorIpiOp = nullptr, *lbValorIssOp = nullptr, *lbDescontoTotalOp = nullptr,
+           *lbValorTotalOp = nullptr;
     QPlainTextEdit* mmMsgNoPedido = nullptr;
     // "Dados da locação".
     QLineEdit *edtDataMontagem = nullptr, *medtHoraMotagem = nullptr, *edtDataInicioLocacao = nullptr,
-              *medtHoraInicioLocacao = nullptr, *edtDataTerminoLocacao = nullptr, *medtHoraTerminoLocacao = nullptr,
-              *edtDataDesmontagem = nullptr, *medtHoraDesmotagem = nullptr, *edtValidadeProposta = nullptr,
-              *edtQtdeDiarias = nullptr, *edtLocalEvento = nullptr, *edtNumContrato = nullptr, *edtMontagem = nullptr,
-              *edtDesmontagem = nullptr;
+              *medtHoraInicioLocacao = nullptr, *edtDataTerminoLocacao = nullptr,
+              *medtHoraTerminoLocacao = nullptr, *edtDataDesmontagem = nullptr, *medtHoraDesmotagem = nullptr,
+              *edtValidadeProposta = nullptr, *edtQtdeDiarias = nullptr, *edtLocalEvento = nullptr,
+              *edtNumContrato = nullptr, *edtMontagem = nullptr, *edtDesmontagem = nullptr;
 
     // "Itens".
     QTableWidget *dbgProduto = nullptr, *dbgServico = nullptr;
     QPushButton *btnIncluirItens = nullptr, *btnAlteraItem = nullptr, *btnExcluirItens = nullptr;
 
     // "Totais".
-    QLineEdit *edtVlrFrete = nullptr, *edtVlrOutrasDesp = nullptr, *edtVlrSeguro = nullptr, *edtPercDesc1 = nullptr,
-              *edtPercDesc2 = nullptr;
-    QLabel *lbValorProdutos = nullptr, *lbValorServicos = nullptr, *lbEncargos = nullptr, *lbDescontoItens = nullptr,
-           *lbDesconto1 = nullptr, *lbDesconto2 = nullptr, *lbDescontoTotal = nullptr, *lbValorIcms = nullptr,
-           *lbValorIpi = nullptr, *lbValorIss = nullptr, *lbValorTotal = nullptr, *lbQtdeItens = nullptr,
-           *lbTotalProdutos = nullptr;
+    QLineEdit *edtVlrFrete = nullptr, *edtVlrOutrasDesp = nullptr, *edtVlrSeguro = nullptr,
+              *edtPercDesc1 = nullptr, *edtPercDesc2 = nullptr;
+    QLabel *lbValorProdutos = nullptr, *lbValorServicos = nullptr, *lbEncargos = nullptr,
+           *lbDescontoItens = nullptr, *lbDesconto1 = nullptr, *lbDesconto2 = nullptr,
+           *lbDescontoTotal = nullptr, *lbValorIcms = nullptr, *lbValorIpi = nullptr, *lbValorIss = nullptr,
+           *lbValorTotal = nullptr, *lbQtdeItens = nullptr, *lbTotalProdutos = nullptr;
 
     // "Comerciais".
     QLineEdit *edtEndEntrega = nullptr, *edtEndCobranca = nullptr;
     QLabel *lbEndEntrega = nullptr, *lbEndCobranca = nullptr;
-    QLineEdit *edtEE_ENDERECO = nullptr, *edtEE_NUMERO = nullptr, *edtEE_BAIRRO = nullptr, *edtEE_CIDADE = nullptr,
-              *edtEE_ESTADO = nullptr, *edtEE_CEP = nullptr, *edtEF_ENDERECO = nullptr, *edtEF_NUMERO = nullptr,
-              *edtEF_BAIRRO = nullptr, *edtEF_CIDADE = nullptr, *edtEF_ESTADO = nullptr, *edtEF_CEP = nullptr,
+    QLineEdit *edtEE_ENDERECO = nullptr, *edtEE_NUMERO = nullptr, *edtEE_BAIRRO = nullptr,
+              *edtEE_CIDADE = nullptr, *edtEE_ESTADO = nullptr, *edtEE_CEP = nullptr,
+              *edtEF_ENDERECO = nullptr, *edtEF_NUMERO = nullptr, *edtEF_BAIRRO = nullptr,
+              *edtEF_CIDADE = nullptr, *edtEF_ESTADO = nullptr, *edtEF_CEP = nullptr,
               *edtProximidade = nullptr;
     QPlainTextEdit *Memo1 = nullptr, *mmMsgNaNota = nullptr;
     QWidget *gbContatoEntrega = nullptr, *gbContatoRetirada = nullptr;
