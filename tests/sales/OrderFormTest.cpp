@@ -109,6 +109,17 @@ TEST_F(OrderFormTest, AnOrderIsEnteredWithItsItemsAndSaved)
     EXPECT_EQ(f.dbgServico->item(0, 0)->text(), "000200");
     EXPECT_EQ(integerOf(f.pedido().servicos[0], "IT_NUMERO"), 10001);
     EXPECT_EQ(f.lbValorTotalOp->text(), "350,00") << "2 x 50 + 10% IPI + 3 x 80";
+    // A third item deleted again: the question names its kind, the totals follow.
+    itemDriver("000200", "1", true, "5,00");
+    f.btnIncluirItens->click();
+    EXPECT_EQ(f.lbValorTotalOp->text(), "355,00");
+    f.dbgServico->setCurrentCell(1, 0);
+    boxes_->reply(MessageButton::Yes);
+    f.btnExcluirItens->click();
+    EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Deseja realmente excluir este SERVIÇO? "));
+    EXPECT_EQ(f.pedido().servicos.size(), 1);
+    EXPECT_EQ(f.lbValorTotalOp->text(), "350,00");
+    boxes_->clear();
     f.mmMsgNoPedido->setPlainText("PRIMEIRA\nSEGUNDA");
     f.Memo1->setPlainText("MSG PEDIDO");
 

@@ -490,6 +490,14 @@ void TfmCadPedidoVendas::montarItens()
     connect(btnIncluirItens, &QPushButton::clicked, this, &TfmCadPedidoVendas::btnIncluirItensClick);
     connect(btnAlteraItem, &QPushButton::clicked, this, &TfmCadPedidoVendas::btnAlteraItemClick);
     connect(btnExcluirItens, &QPushButton::clicked, this, &TfmCadPedidoVendas::btnExcluirItensClick);
+    // The item buttons act on the grid last entered, by focus or by a row chosen.
+    for (QTableWidget* t : {dbgProduto, dbgServico})
+        connect(t, &QTableWidget::currentCellChanged, this, [this, t](int row) {
+            if (row < 0)
+                return;
+            ultimoGridProduto_ = t == dbgProduto;
+            gridEntrado_ = true;
+        });
     connect(dbgProduto, &QTableWidget::cellDoubleClicked, this, [this] {
         ultimoGridProduto_ = true;
         btnAlteraItemClick();
