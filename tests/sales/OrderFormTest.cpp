@@ -173,6 +173,16 @@ TEST_F(OrderFormTest, AnOrderIsEnteredWithItsItemsAndSaved)
 TEST_F(OrderFormTest, ARefusedOrFailedSaveKeepsWhatWasTyped)
 {
     auto& f = novoPedido();
+    // Leaving the payment form with an unknown code says so; a known one
+    // writes its description.
+    typeInto(f.edtFormaPagto, "99999");
+    leaveEdit(f.edtFormaPagto);
+    EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Forma de Pagamento não cadastrada !"));
+    EXPECT_EQ(boxes_->last().caption, QString::fromUtf8("Atenção"));
+    typeInto(f.edtFormaPagto, "00030");
+    leaveEdit(f.edtFormaPagto);
+    EXPECT_EQ(f.DBEdDescricaoFormaPagto->text(), "30 DIAS");
+    boxes_->clear();
     typeInto(f.edtVendedor[1], "5");
     leaveEdit(f.edtVendedor[1]);
     f.BitBtnGravar->click();

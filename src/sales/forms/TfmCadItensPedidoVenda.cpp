@@ -4,9 +4,11 @@
 #include "sales/OrderItemRules.h"
 #include "sales/OrderTitles.h"
 #include "sales/OrderValues.h"
+#include "ui/forms/IgnorarValidacao.h"
 #include "ui/forms/NamedWidgets.h"
 #include "ui/forms/SearchPresetRunner.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -278,6 +280,8 @@ void TfmCadItensPedidoVenda::dbeCodProdutoExit()
     if (!dbeCodProduto->isModified() && dbeCodProduto->text().trimmed() == codigoCarregado_)
         return;
     dbeCodProduto->setModified(false);
+    if (ui::IgnorarValidacao(dbeCodProduto) || QApplication::focusWidget() == DBTipo)
+        return;
     if (dbeCodProduto->text().trimmed().isEmpty()) {
         MessageService::warning(QStringLiteral("KVMARLO"),
                                 QString::fromUtf8("É necessário especificar o código do ") +

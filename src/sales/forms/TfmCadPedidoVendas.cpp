@@ -15,6 +15,7 @@
 #include "sales/SalesOrderStore.h"
 #include "sales/forms/TfmCadItensPedidoVenda.h"
 #include "ui/TKvQuery.h"
+#include "ui/forms/IgnorarValidacao.h"
 #include "ui/forms/NamedWidgets.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TfrmAnaliseLog.h"
@@ -1152,7 +1153,11 @@ void TfmCadPedidoVendas::edtClienteExit()
         return;
     edtCliente->setText(reduzidoCliente(edtCliente->text()));
     mostrarCliente(true);
-    if (!edtCliente->text().isEmpty() && lbCliente->text().isEmpty())
+    if (ui::IgnorarValidacao(edtCliente))
+        return;
+    if (edtCliente->text().isEmpty())
+        MessageService::warning(QStringLiteral("AVISO"), QStringLiteral("O Cliente deve ser informado!!!"));
+    else if (lbCliente->text().isEmpty())
         MessageService::warning(QStringLiteral("AVISO"), QString::fromUtf8("Cliente inválido!!!"));
 }
 
@@ -1224,6 +1229,13 @@ void TfmCadPedidoVendas::edtFormaPagtoExit()
     if (f) {
         DBEdDescricaoFormaPagto->setText(f->descricao.left(20));
         pedido_.header.insert(QStringLiteral("DESCRICAO_FORMAPAGTO"), f->descricao.left(20));
+        DBEdDescricaoFormaPagto->setFocus();
+    } else if (!ui::IgnorarValidacao(edtFormaPagto)) {
+        MessageService::error(QString::fromUtf8("Atenção"),
+                              edtFormaPagto->text().trimmed().isEmpty()
+                                  ? QStringLiteral("Informe uma Forma de Pagamento !")
+                                  : QString::fromUtf8("Forma de Pagamento não cadastrada !"));
+        edtFormaPagto->setFocus();
     }
 }
 
@@ -1231,6 +1243,10 @@ void TfmCadPedidoVendas::edtCondEntradaExit()
 {
     if (!editando() || mostrando_)
         return;
+    if (edtCondEntrada->text().trimmed().isEmpty() && lerValorDigitado(edtVlrEntrada->text()).sign() > 0 &&
+        !ui::IgnorarValidacao(edtCondEntrada))
+        MessageService::warning(QStringLiteral("AVISO"),
+                                QStringLiteral("A Forma de Pagamento deve ser informada!!!"));
     const auto f = formaPagamentoPorCodigo(edtCondEntrada->text());
     lbCondEntrada->setText(f ? f->descricao : QString());
     pedido_.header.insert(QStringLiteral("FO_REGISTRO1"), f ? QVariant(f->registro) : QVariant());
