@@ -1,5 +1,7 @@
 #include "sales/OrderValues.h"
 
+#include <algorithm>
+
 namespace kv::sales {
 
 namespace {
@@ -138,16 +140,18 @@ OrderTotals calcularDescontoRateado(SalesOrder& order)
     return calcularTotaisPedido(order);
 }
 
-QString formatarValor(const Decimal& value)
+QString formatarValor(const Decimal& value, int casas)
 {
-    QString text = value.toString(2);
+    QString text = value.toString(std::max(casas, 0));
     const bool negative = text.startsWith(QLatin1Char('-'));
     if (negative)
         text.remove(0, 1);
     const qsizetype point = text.indexOf(QLatin1Char('.'));
-    QString whole = text.left(point);
+    QString whole = point < 0 ? text : text.left(point);
     for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
         whole.insert(i, QLatin1Char('.'));
+    if (point < 0)
+        return (negative ? QStringLiteral("-") : QString()) + whole;
     return (negative ? QStringLiteral("-") : QString()) + whole + QLatin1Char(',') + text.mid(point + 1);
 }
 

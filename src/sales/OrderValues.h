@@ -45,7 +45,8 @@ OrderTotals calcularTotaisPedido(const SalesOrder& order);
 // discount every share is 0. Returns the totals after the apportionment.
 OrderTotals calcularDescontoRateado(SalesOrder& order);
 
-// The Brazilian text of an amount as the captions show it ("1.234,56").
-QString formatarValor(const Decimal& value);
+// The Brazilian text of an amount as the captions show it ("1.234,56"), with
+// two decimals or `casas`.
+QString formatarValor(const Decimal& value, int casas = 2);
 
 }  // namespace kv::sales

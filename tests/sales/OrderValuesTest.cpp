@@ -73,6 +73,8 @@ TEST(OrderValuesTest, TheDiscountsCascadeAndTheTotalsAddUp)
     EXPECT_EQ(t.itens, 2);
     EXPECT_DOUBLE_EQ(t.quantidade, 11);
     EXPECT_EQ(formatarValor(d("1234567.891")), "1.234.567,89");
+    EXPECT_EQ(formatarValor(d("-1234.5"), 3), "-1.234,500");
+    EXPECT_EQ(formatarValor(d("999.5"), 0), "1.000");
 }
 
 // Three items whose shares do not round evenly, with and without IPI: the

@@ -1,5 +1,6 @@
 #include "sales/forms/TfmCadItensPedidoVenda.h"
 
+#include "common/ConfiguracaoEmpresa.h"
 #include "platform/MessageService.h"
 #include "sales/OrderItemRules.h"
 #include "sales/OrderTitles.h"
@@ -33,9 +34,17 @@ QString texto(const Decimal& d)
     return formatarValor(d);
 }
 
+// The decimal places of the quantity and the unit price: the company's
+// CO_CASASENTRADA (two when it names none).
+int casasEntrada()
+{
+    const int n = int(configuracaoEmpresa().casasEntrada.size());
+    return n > 0 ? n : 2;
+}
+
 QString quantidade(double q)
 {
-    return QString::number(q, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+    return QString::number(q, 'f', casasEntrada()).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 double lerQuantidade(const QString& t)
@@ -177,7 +186,7 @@ TfmCadItensPedidoVenda::TfmCadItensPedidoVenda(const ItemFormContext& contexto, 
     if (servico_ && q == 0 && !contexto.diarias.trimmed().isEmpty())
         q = contexto.diarias.trimmed().toDouble();
     rxQtde->setText(quantidade(q));
-    rxVlrUnit->setText(texto(decimalOf(item_, QStringLiteral("IT_VLRUNITARIO"))));
+    rxVlrUnit->setText(formatarValor(decimalOf(item_, QStringLiteral("IT_VLRUNITARIO")), casasEntrada()));
     edtAlqDesconto->setText(texto(decimalOf(item_, QStringLiteral("IT_ALQDESCONTO"))));
     edtAlqIpi->setText(texto(decimalOf(item_, QStringLiteral("IT_ALQIPI"))));
     edtIcms_Iss->setText(texto(decimalOf(item_, QStringLiteral("IT_ALQICMS"))));
@@ -259,7 +268,7 @@ bool TfmCadItensPedidoVenda::carregarProduto()
             QString::fromUtf8("Estoque Disponível %1").arg(QString::number(disponivel_, 'f', 3)));
     }
     lbDescricao->setText(textOf(item_, QStringLiteral("IT_DESCRICAO")));
-    rxVlrUnit->setText(texto(decimalOf(item_, QStringLiteral("IT_VLRUNITARIO"))));
+    rxVlrUnit->setText(formatarValor(decimalOf(item_, QStringLiteral("IT_VLRUNITARIO")), casasEntrada()));
     edtAlqIpi->setText(texto(decimalOf(item_, QStringLiteral("IT_ALQIPI"))));
     edtIcms_Iss->setText(texto(decimalOf(item_, QStringLiteral("IT_ALQICMS"))));
     edtReducao->setText(texto(decimalOf(item_, QStringLiteral("IT_REDUCAOICMS"))));
