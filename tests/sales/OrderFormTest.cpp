@@ -1,7 +1,9 @@
 #include "SalesFixture.h"
 #include "sales/SalesOrderStore.h"
+#include "sales/forms/SalesForms.h"
 #include "sales/forms/TfmCadItensPedidoVenda.h"
 #include "sales/forms/TfmCadPedidoVendas.h"
+#include "ui/forms/RegisterForms.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -465,6 +467,31 @@ TEST_F(OrderFormTest, AServiceItemShowsItsNumberLessTenThousand)
     f.btnAlteraItem->click();
     EXPECT_EQ(numero, "3");
     EXPECT_TRUE(tipoTravado);
+}
+
+// The portfolio shows one order in the base form, with "&Localizar" kept off.
+TEST_F(OrderFormTest, ThePortfolioOpensTheBaseFormOnOneOrder)
+{
+    exec("INSERT INTO PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_TIPO, PV_NUMERO, CFCODIGO) VALUES (700, "
+         "'0001', 'PV', 44, 1)");
+    installSalesForms();
+    for (const char* nome : {"TfmPedidoVendas", "TfmOrcamentoVendas"})
+        EXPECT_TRUE(ui::RegisterForms::contains(nome)) << nome;
+    const ui::RegisterForms::Entry* entry = ui::RegisterForms::find("TfmCadPedidoVendas");
+    ASSERT_TRUE(entry && entry->entryPoint);
+    std::unique_ptr<QWidget> w(entry->create({}));
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    auto& f = static_cast<TfmCadPedidoVendas&>(*w);
+    users::Rights r;
+    r.Localizar = r.Incluir = true;
+    f.setDireitos(r);
+    entry->entryPoint->start(f, std::any(OrderFormRequest{700, true}));
+    EXPECT_EQ(f.DBEdPV_NUMERO->text(), "44");
+    EXPECT_EQ(f.lbCliente->text(), "ACME LTDA");
+    EXPECT_TRUE(f.AbertoPelaCarteira);
+    EXPECT_FALSE(f.TBtnLocalizar->isEnabled());
+    EXPECT_TRUE(f.TBtnIncluir->isEnabled());
+    EXPECT_TRUE(f.TipoDocumento.isEmpty());
 }
 
 }  // namespace
