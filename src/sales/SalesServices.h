@@ -16,4 +16,12 @@ struct OrderQueryRequest {
 };
 struct OrderQueryResult {};
 
+// TfmCadPedidoVendas, the base order form: the portfolio shows one order in
+// it, with "&Localizar" kept off.
+struct OrderFormRequest {
+    int pvRegistro = 0;
+    bool abertoPelaCarteira = true;
+};
+struct OrderFormResult {};
+
 }  // namespace kv::sales

@@ -16,6 +16,7 @@
 #include "platform/Registry.h"
 #include "platform/gui/ModalRunner.h"
 #include "registries/forms/RegistryForms.h"
+#include "sales/forms/SalesForms.h"
 #include "ui/FormCatalogue.h"
 #include "ui/TDaMoSig.h"
 #include "ui/forms/RegisterForms.h"
@@ -66,6 +67,7 @@ void FormToolSession::registrarFormularios()
     finance::receivables::installReceivablesForms();
     finance::payables::installPayablesForms();
     finance::bank::installBankForms();
+    sales::installSalesForms();
     ui::installSharedForms();
     finance_collection::TFrm_Email::registrar();
     finance_collection::TFRMPrintBoleto::registrar();

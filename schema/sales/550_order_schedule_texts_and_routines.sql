@@ -1,0 +1,95 @@
+-- The delivery schedule and the observation lines of a sales document, the
+-- kind of its approval levels, and the routines the order form calls.
+
+-- Approval levels: 'I' the levels of quotes, 'M' those of orders.
+ALTER TABLE PEDIDOVENDAS_NIVEL ADD NV_TIPO VARCHAR(1);
+
+-- Delivery schedule of an order's product items: one row per date, numbered
+-- from 1 within the item. Quantities are measures in the product's unit.
+CREATE TABLE PROGRAMACAOENTREGA (
+    PV_REGISTRO                    INTEGER NOT NULL,
+    IT_REGISTRO                    INTEGER NOT NULL,
+    PE_REGISTRO                    INTEGER NOT NULL,
+    PE_PRAZO                       TIMESTAMP,
+    PE_QTDE                        DOUBLE PRECISION,
+    CONSTRAINT PK_PROGRAMACAOENTREGA PRIMARY KEY (PV_REGISTRO, IT_REGISTRO, PE_REGISTRO)
+);
+
+-- The observation text of a document, one row per line from line 0.
+CREATE TABLE PED_MSGNOPEDIDO (
+    PV_REGISTRO                    INTEGER NOT NULL,
+    PED_REGISTRO                   INTEGER NOT NULL,
+    PED_DESCRICAO                  VARCHAR(70),
+    CONSTRAINT PK_PED_MSGNOPEDIDO PRIMARY KEY (PV_REGISTRO, PED_REGISTRO)
+);
+
+-- An order's billing address must be one of the client's billing addresses.
+-- Orders written before kept 0 for "none" (or a key since deleted): none is
+-- now empty.
+UPDATE PEDIDOVENDAS P SET P.CF_REGISTRO = NULL
+ WHERE P.CF_REGISTRO IS NOT NULL
+   AND NOT EXISTS (SELECT 1 FROM CLI_EDFATURAMENTO F WHERE F.CF_REGISTRO = P.CF_REGISTRO);
+ALTER TABLE PEDIDOVENDAS ADD CONSTRAINT FK_PEDIDOVENDAS_EDFATURAMENTO
+    FOREIGN KEY (CF_REGISTRO) REFERENCES CLI_EDFATURAMENTO (CF_REGISTRO);
+
+SET TERM ^ ;
+
+-- The key of a new order header.
+CREATE PROCEDURE SP_GENERATOR_PEDIDOVENDAS
+RETURNS (REGISTRO INTEGER)
+AS
+BEGIN
+    REGISTRO = GEN_ID(GEN_PEDIDOVENDAS, 1);
+    SUSPEND;
+END^
+
+-- Writes one schedule row, replacing the row of the same key.
+CREATE PROCEDURE SP_PROGRAMACAOENTREGA (PV_REGISTRO INTEGER, IT_REGISTRO INTEGER, PE_REGISTRO INTEGER,
+    PE_PRAZO TIMESTAMP, PE_QTDE DOUBLE PRECISION)
+AS
+BEGIN
+    UPDATE OR INSERT INTO PROGRAMACAOENTREGA (PV_REGISTRO, IT_REGISTRO, PE_REGISTRO, PE_PRAZO, PE_QTDE)
+    VALUES (:PV_REGISTRO, :IT_REGISTRO, :PE_REGISTRO, :PE_PRAZO, :PE_QTDE)
+    MATCHING (PV_REGISTRO, IT_REGISTRO, PE_REGISTRO);
+END^
+
+-- Stock of a product in a company up to a date: the sum of its movements.
+-- Movements are not kept per division, so every division has the company's
+-- stock; inventories are movements like the others.
+CREATE PROCEDURE ESTOQUE_OBTER_SALDO (CECODEMP VARCHAR(4), DV_REGISTRO INTEGER, PR_REGISTRO INTEGER,
+    DATA_BASE TIMESTAMP, CONTARINVENT INTEGER)
+RETURNS (SALDO DOUBLE PRECISION)
+AS
+BEGIN
+    SELECT COALESCE(SUM(M.EM_QUANTIDADE), 0) FROM ESTOQUE_MOVIMENTO M
+     WHERE M.CECODEMP = :CECODEMP AND M.PR_REGISTRO = :PR_REGISTRO
+       AND COALESCE(M.REG_EXCLUIDO, 0) = 0
+       AND (:DATA_BASE IS NULL OR M.EM_DATA IS NULL OR M.EM_DATA <= :DATA_BASE)
+      INTO :SALDO;
+    SUSPEND;
+END^
+
+-- The contacts of a client, for choosing the buyer of an order.
+CREATE PROCEDURE SP_CLICONTATOS (CFCODIGO INTEGER)
+RETURNS (CC_REGISTRO INTEGER, CC_NOME VARCHAR(60), CC_TEL VARCHAR(15), CC_RAMAL VARCHAR(5), CC_EMAIL VARCHAR(70))
+AS
+BEGIN
+    FOR SELECT C.CC_REGISTRO, C.CC_NOME, C.CC_TEL, C.CC_RAMAL, C.CC_EMAIL
+          FROM CLICONTATOS C
+         WHERE C.CFCODIGO = :CFCODIGO
+         ORDER BY C.CC_NOME
+          INTO :CC_REGISTRO, :CC_NOME, :CC_TEL, :CC_RAMAL, :CC_EMAIL
+    DO SUSPEND;
+END^
+
+-- A deleted document takes its items, schedules and observation lines along.
+CREATE TRIGGER TAD_PEDIDOVENDAS FOR PEDIDOVENDAS
+ACTIVE AFTER DELETE POSITION 0
+AS
+BEGIN
+    DELETE FROM PROGRAMACAOENTREGA WHERE PV_REGISTRO = OLD.PV_REGISTRO;
+    DELETE FROM PED_MSGNOPEDIDO WHERE PV_REGISTRO = OLD.PV_REGISTRO;
+    DELETE FROM PEDIDOVENDASITENS WHERE PV_REGISTRO = OLD.PV_REGISTRO;
+END^
+
+SET TERM ; ^

@@ -1,0 +1,41 @@
+#include "sales/forms/SalesForms.h"
+
+#include "db/DataSet.h"
+
+#include "sales/forms/TfmCadPedidoVendas.h"
+#include "ui/forms/RegisterForms.h"
+
+namespace kv::sales {
+
+namespace {
+
+template <typename Form> ui::RegisterForms::Entry entrada()
+{
+    ui::RegisterForms::Entry entry;
+    entry.create = [](const ui::MenuRights&) -> QWidget* {
+        auto* form = new Form;
+        form->carregarDireitosDoForm();
+        return form;
+    };
+    entry.locate = [](QWidget& w, const ui::RegisterForms::Context& c) {
+        if (auto* form = qobject_cast<TfmCadPedidoVendas*>(&w))
+            form->LocalizarRegistro(c.list->value(QStringLiteral("PV_REGISTRO")).toInt());
+    };
+    return entry;
+}
+
+}  // namespace
+
+void installSalesForms()
+{
+    ui::RegisterForms::addEntryPoint<TfmCadPedidoVendas>(QStringLiteral("TfmCadPedidoVendas"),
+                                                         [](const ui::MenuRights&) {
+                                                             auto* form = new TfmCadPedidoVendas;
+                                                             form->carregarDireitosDoForm();
+                                                             return form;
+                                                         });
+    ui::RegisterForms::add(QStringLiteral("TfmPedidoVendas"), entrada<TfmPedidoVendas>());
+    ui::RegisterForms::add(QStringLiteral("TfmOrcamentoVendas"), entrada<TfmOrcamentoVendas>());
+}
+
+}  // namespace kv::sales

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "common/ConfiguracaoEmpresa.h"
+#include "db/UnitOfWork.h"
+#include "platform/gui/ModalRunner.h"
+#include "sales/SalesOrder.h"
+#include "support/FormDriving.h"
+#include "support/TestEnvironment.h"
+#include "users/TConfigModulos.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+
+#include <ostream>
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace kv::sales::test {
+
+// Company 0001 (MATRIZ) with a client, two sellers, an operation that moves
+// stock and integrates the down payment, a payment form, a carrier, a
+// product (3 in stock) and a service, the approval levels of quotes and orders, and
+// user 7 as the logged-in user.
+class SalesFixture : public kv::test::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        ConfiguracaoEmpresa& c = configuracaoEmpresa();
+        c.caption = QStringLiteral("KvMarlo");
+        c.CECODEMP = QStringLiteral("0001");
+        c.EM_ESTADO = QStringLiteral("SP");
+        users::configModulos().Usuario = 7;
+        exec("UPDATE OR INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO) VALUES ('0001', 'MATRIZ') MATCHING "
+             "(CECODEMP)");
+        exec("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_RAZAO, CL_EST, CL_COMPRADOR) "
+             "VALUES (1, '0001', '00012', 'ACME LTDA', 'MG', 'JOANA')");
+        exec("INSERT INTO CLI_EDFATURAMENTO (CF_REGISTRO, CFCODIGO, CF_CODIGO, CF_ENDERECO, CF_NUMERO) "
+             "VALUES (31, 1, '000001', 'RUA A', '10')");
+        exec("INSERT INTO CLI_EDENTREGA (CG_REGISTRO, CFCODIGO, CG_CODIGO, CG_ENDERECO, CG_NUMERO) "
+             "VALUES (41, 1, '000001', 'RUA B', '20')");
+        exec("INSERT INTO VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO, VE_DESCRICAO, VE_COMISSAO) "
+             "VALUES (21, '0001', 5, 'CARLOS', 3)");
+        exec("INSERT INTO VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO, VE_DESCRICAO, VE_COMISSAO, "
+             "MASCARACOMISSAO) "
+             "VALUES (22, '0001', 6, 'DORA', 2, 'XX')");
+        exec("INSERT INTO VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO, VE_DESCRICAO) VALUES (23, '0002', 9, "
+             "'OUTRA')");
+        exec("INSERT INTO OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_DESCRICAO, OD_INTEGRA, "
+             "OD_INTEGRANANOTA, "
+             "DV_REGISTRO, EMT_REGISTRO) VALUES (11, '0001', '0005', 'VENDA', 'S', 'S', NULL, 1)");
+        exec("INSERT INTO FORMAPAGTO (FO_REGISTRO, FO_CODIGO, FO_DESCRICAO) VALUES (51, '00030', '30 DIAS')");
+        exec("INSERT INTO TRANSPORTADORA (TR_REGISTRO, TR_CODIGO, TR_NOME) VALUES (61, 8, 'RAPIDO')");
+        exec(
+            "INSERT INTO PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_DESCRICAO, PR_UNDVENDA, PR_VLRVENDA, "
+            "PR_TIPO, PR_MOV_ESTOQUE, RTI_CODIGO, PR_ALQIPI) VALUES (71, '0001', '000100', 'PARAFUSO', 'UN', "
+            "50, 'P', "
+            "'S', '050', 10)");
+        exec("INSERT INTO PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_DESCRICAO, PR_UNDVENDA, "
+             "PR_VLRVENDA, PR_TIPO) "
+             "VALUES (72, '0001', '000200', 'MONTAGEM', 'HR', 80, 'S')");
+        exec("INSERT INTO ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_DATA, EM_QUANTIDADE) "
+             "VALUES (900, '0001', 71, '2026-01-01', 3)");
+        exec("INSERT INTO PEDIDOVENDAS_NIVEL (NV_REGISTRO, NV_NIVEL, NV_DESCRICAO, NV_TIPO) VALUES (3, 2, "
+             "'GERENTE', 'M')");
+        exec("INSERT INTO PEDIDOVENDAS_NIVEL (NV_REGISTRO, NV_NIVEL, NV_DESCRICAO, NV_TIPO) VALUES (4, 1, "
+             "'VENDEDOR', 'M')");
+        exec("INSERT INTO PEDIDOVENDAS_NIVEL (NV_REGISTRO, NV_NIVEL, NV_DESCRICAO, NV_TIPO) VALUES (5, 0, "
+             "'ORCAMENTO', 'I')");
+    }
+    void TearDown() override
+    {
+        ModalRunner::setDriver({});
+        configuracaoEmpresa() = ConfiguracaoEmpresa();
+        DatabaseTest::TearDown();
+    }
+
+    // A product item of `qtde` x `preco` with its values computed.
+    static OrderRow produto(int numero, double qtde, const char* preco, const char* ipi = "0")
+    {
+        OrderRow item;
+        item.insert("IT_NUMERO", numero);
+        item.insert("IT_PRODUTO", "000100");
+        item.insert("PR_REGISTRO", 71);
+        item.insert("IT_DESCRICAO", "PARAFUSO");
+        item.insert("IT_QUANTIDADE", qtde);
+        setDecimal(item, "IT_VLRUNITARIO", Decimal::fromString(preco));
+        setDecimal(item, "IT_ALQIPI", Decimal::fromString(ipi));
+        item.insert("IT_RTICMSTIPO", "1");
+        return item;
+    }
+    static OrderRow servico(int numero, double qtde, const char* preco)
+    {
+        OrderRow item = produto(numero, qtde, preco);
+        item.insert("IT_PRODUTO", "000200");
+        item.insert("PR_REGISTRO", 72);
+        return item;
+    }
+    // A new order of client 1 with `n` product items.
+    static SalesOrder pedido(int produtos = 1, const QString& tipo = QStringLiteral("PV"))
+    {
+        SalesOrder o;
+        o.header.insert("PV_TIPO", tipo);
+        o.header.insert("CFCODIGO", 1);
+        o.header.insert("PV_DTAEMISSAO", QDate(2026, 12, 1));
+        o.header.insert("NV_REGISTRO", 4);
+        for (int i = 1; i <= produtos; ++i)
+            o.produtos << produto(i, 2, "50.00");
+        return o;
+    }
+    QStringList coluna(const QString& sql)
+    {
+        QSqlQuery q(db());
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+        QStringList l;
+        while (q.next())
+            l << q.value(0).toString();
+        return l;
+    }
+    static QString amount(const Decimal& d) { return d.toString(2); }
+};
+
+}  // namespace kv::sales::test
