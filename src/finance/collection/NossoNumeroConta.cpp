@@ -1,6 +1,7 @@
 #include "finance/collection/NossoNumeroConta.h"
 
 #include "db/DatabaseError.h"
+#include "db/ServerFailureError.h"
 #include "db/Statement.h"
 #include "db/UnitOfWork.h"
 
@@ -21,11 +22,13 @@ QSqlQuery executar(const QSqlDatabase& db, const QString& sql, int ctRegistro, c
     });
 }
 
+// Another station drawing from the same account at the same moment: the
+// draw is simply tried again.
 bool conflito(const db::DatabaseError& e)
 {
-    const QString m = QString::fromUtf8(e.what()).toLower();
-    return m.contains(QLatin1String("concurrent update")) || m.contains(QLatin1String("deadlock")) ||
-           m.contains(QLatin1String("lock conflict"));
+    if (const auto* falha = dynamic_cast<const db::ServerFailureError*>(&e))
+        return falha->failure() == db::ServerFailure::Conflict;
+    return db::classifyServerText(QString::fromUtf8(e.what())) == db::ServerFailure::Conflict;
 }
 
 }  // namespace
