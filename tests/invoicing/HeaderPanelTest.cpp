@@ -1,6 +1,8 @@
 #include "CabecalhoFixture.h"
 
 #include "invoicing/forms/InvoiceHeaderPanel.h"
+#include "invoicing/forms/InvoicingForms.h"
+#include "ui/forms/RegisterForms.h"
 #include "support/FormDriving.h"
 
 #include <QApplication>
@@ -92,6 +94,19 @@ TEST_F(HeaderPanelTest, LeavingTheEditsRunsTheHeaderRulesAndShowsWhatTheyLeft)
     EXPECT_TRUE(w<QGroupBox>("pnComprador", painel)->isVisible());
     EXPECT_FALSE(w<QGroupBox>("pnVendedor", painel)->isVisible());
     takeShot(painel, "InvoiceHeaderPanel-supplier");
+}
+
+TEST_F(HeaderPanelTest, ThePanelOpensByItsClassNameOnANewInvoice)
+{
+    invoicing::installInvoicingForms();
+    std::unique_ptr<QWidget> painel(ui::RegisterForms::create("InvoiceHeaderPanel"));
+    ASSERT_TRUE(painel);
+    EXPECT_TRUE(painel->findChild<QLineEdit*>("MaCfCodigo"));
+    EXPECT_EQ(painel->windowTitle(), QStringLiteral("Nota Fiscal de Saida"));
+    EXPECT_EQ(invoicing::TdmNotaSaida::instancia().QuNfSaida.state(), db::DataSet::State::Insert);
+    painel.reset();
+    invoicing::TdmNotaSaida::liberar();
+    ui::RegisterForms::remove("InvoiceHeaderPanel");
 }
 
 }  // namespace
