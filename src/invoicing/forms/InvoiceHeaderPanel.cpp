@@ -1,5 +1,8 @@
 #include "invoicing/forms/InvoiceHeaderPanel.h"
 
+#include "invoicing/forms/TFrmClienteAvulso.h"
+#include "platform/gui/ModalRunner.h"
+
 #include "db/DataSet.h"
 #include "db/forms/FieldBinder.h"
 #include "invoicing/CamposCabecalho.h"
@@ -11,6 +14,7 @@
 #include "ui_InvoiceHeaderPanel.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -59,6 +63,7 @@ InvoiceHeaderPanel::InvoiceHeaderPanel(TdmNotaSaida& dm, QWidget* parent)
         binders_.push_back(new db::FieldBinder(h, QLatin1String(campo), edit));
 
     connect(ui_->cbCliFor, &QComboBox::activated, this, &InvoiceHeaderPanel::cbCliForChange);
+    ui_->cbCliFor->installEventFilter(this);
     connect(ui_->MaCfCodigo, &QLineEdit::editingFinished, this, &InvoiceHeaderPanel::MaCfCodigoExit);
     connect(ui_->dbeSerie, &QLineEdit::editingFinished, this, &InvoiceHeaderPanel::dbeSerieExit);
     connect(ui_->MaOd_Registro, &QLineEdit::editingFinished, this, &InvoiceHeaderPanel::MaOd_RegistroExit);
@@ -79,6 +84,7 @@ InvoiceHeaderPanel::~InvoiceHeaderPanel()
     // Closing takes the focus away from an edit: no rule runs then.
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         edit->disconnect(this);
+    ui_->cbCliFor->removeEventFilter(this);
 }
 
 void InvoiceHeaderPanel::atualizar()
@@ -142,12 +148,25 @@ void InvoiceHeaderPanel::cbCliForChange(int tipo)
 {
     const QString foco = MudarTipoParceiro(dm_, tipo, false);
     atualizar();
-    if (tipo == 2) {
-        // The walk-in consumer's name and address are typed in their dialog
-        // (TFrmClienteAvulso), which the invoice form opens on leaving the combo.
-        return;
-    }
     focar(foco);
+}
+
+void InvoiceHeaderPanel::cbCliForExit()
+{
+    if (dm_.formulario.tela.tipoParceiro != 2)
+        return;
+    // The walk-in consumer's own name and address, however the dialog closes.
+    TFrmClienteAvulso dialogo(ClienteAvulsoDaNota(dm_), this);
+    ModalRunner::exec(dialogo);
+    GravarClienteAvulso(dm_, dialogo.dados());
+    atualizar();
+}
+
+bool InvoiceHeaderPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui_->cbCliFor && event->type() == QEvent::FocusOut && !atualizando_)
+        cbCliForExit();
+    return QWidget::eventFilter(watched, event);
 }
 
 void InvoiceHeaderPanel::MaCfCodigoExit()

@@ -43,6 +43,7 @@ public:
 
 public slots:
     void cbCliForChange(int tipo);
+    void cbCliForExit();
     void MaCfCodigoExit();
     void dbeSerieExit();
     void MaOd_RegistroExit();
@@ -53,6 +54,9 @@ public slots:
     void EdVe_RegistroExit(int n);
     void EdCompradorExit();
     void EvPedidoExit();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void focar(const QString& nome);
