@@ -4,29 +4,8 @@
 #include "invoicing/CabecalhoLeitura.h"
 
 #include <exception>
-#include <utility>
 
 namespace kv::invoicing {
-
-namespace {
-
-// The states by the IBGE code that begins their municipalities' codes.
-QString ufDoMunicipio(int codigo)
-{
-    static const std::pair<int, const char*> estados[] = {
-        {11, "RO"}, {12, "AC"}, {13, "AM"}, {14, "RR"}, {15, "PA"}, {16, "AP"}, {17, "TO"},
-        {21, "MA"}, {22, "PI"}, {23, "CE"}, {24, "RN"}, {25, "PB"}, {26, "PE"}, {27, "AL"},
-        {28, "SE"}, {29, "BA"}, {31, "MG"}, {32, "ES"}, {33, "RJ"}, {35, "SP"}, {41, "PR"},
-        {42, "SC"}, {43, "RS"}, {50, "MS"}, {51, "MT"}, {52, "GO"}, {53, "DF"},
-    };
-    const int prefixo = QString::number(codigo).left(2).toInt();
-    for (const auto& [cd, uf] : estados)
-        if (cd == prefixo)
-            return QString::fromLatin1(uf);
-    return {};
-}
-
-}  // namespace
 
 DocumentoAvulso VerificarDocumentoAvulso(const QString& digitos)
 {
@@ -68,7 +47,10 @@ MunicipioAvulso LocalizarMunicipio(int codigo)
         return m;
     m.achado = true;
     m.nome = textoDe(linha, "MU_DESCRICAO");
-    m.uf = ufDoMunicipio(codigo);
+    // The state is the one whose IBGE code begins the municipality's.
+    m.uf = textoDe(primeiraLinha(QStringLiteral("select UF_UF from UF where UF_CD = :cd"),
+                                 {{QStringLiteral("cd"), QString::number(codigo).left(2)}}),
+                   "UF_UF");
     return m;
 }
 

@@ -22,8 +22,8 @@ protected:
         exec("insert into CODMUN (MU_CODIGOMUNICIPIO, MU_DESCRICAO) values (3550308, 'SAO PAULO')");
         exec("insert into CODMUN (MU_CODIGOMUNICIPIO, MU_DESCRICAO) values (99, 'BAIXO')");
         exec("insert into CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_EST) values (9, '0001', '00009', 'SP')");
-        if (scalar("select count(*) from UF where UF_UF = 'SP'").toInt() == 0)
-            exec("insert into UF (UF_REGISTRO, UF_UF, UF_CD) values (35, 'SP', '35')");
+        // The test database starts without states; SP's IBGE code begins its municipalities'.
+        exec("insert into UF (UF_REGISTRO, UF_UF, UF_CD) values (35, 'SP', '35')");
         configuracaoEmpresa().codigos.insert(QStringLiteral("CFCODIGO"), 9);
     }
     void TearDown() override
