@@ -14,7 +14,7 @@
 #include "ui_InvoiceHeaderPanel.h"
 
 #include <QComboBox>
-#include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -164,7 +164,9 @@ void InvoiceHeaderPanel::cbCliForExit()
 
 bool InvoiceHeaderPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui_->cbCliFor && event->type() == QEvent::FocusOut && !atualizando_)
+    // Opening the combo's own list is not leaving it.
+    if (watched == ui_->cbCliFor && event->type() == QEvent::FocusOut && !atualizando_ &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
         cbCliForExit();
     return QWidget::eventFilter(watched, event);
 }
