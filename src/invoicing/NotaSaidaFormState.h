@@ -1,10 +1,25 @@
 #pragma once
 
+#include "invoicing/CabecalhoTela.h"
 #include "platform/Decimal.h"
 
 #include <QString>
 
+#include <array>
+
 namespace kv::invoicing {
+
+// The instalment data of the invoice's payment form, read by the titles step
+// of the save.
+struct DadosFormaPagto {
+    int Parcelas = 0;
+    int IntervaloDias = 0;
+    int TotalDias = 0;
+    QString Inicio;
+    QString DesSabado;
+    QString DesDomingo;
+    QString DesFeriado;
+};
 
 // The invoice form's state that the data module's rules and the invoice
 // routines read. The invoice form fills it as the user works; tests set it.
@@ -31,6 +46,46 @@ struct NotaSaidaFormState {
     bool freteHabilitado = true;
     // The logged-in user's key, written into US_REGISTRO before a post.
     int usuario = 0;
+
+    // The party, as its load left it.
+    QString StatusCliente;           // CL_STATUS ('I' inactive, 'B' blocked)
+    QString CnpjParceiro;            // CL_CNPJ or FO_CNPJ
+    int MunicipioCliente = 0;        // the client's MU_CODIGOMUNICIPIO
+    QString CodigoParceiroDigitado;  // the party code as the edit was last left
+    DadosFormaPagto dadosFormaPagto;
+
+    // The operation and its nature, as the operation's load left them.
+    bool OperacaoIntegra = false;       // the operation integrates with finance
+    QString IntegraFinanceiro;          // OD_INTEGRA of the outgoing operation
+    QString IntegraFinanceiroTitulos;   // its copy for the titles step
+    QString CstIcmsOperacao;            // the operation's ICMS situation
+    QString CstIpiOperacao;             // the operation's IPI situation
+    QString TipoCstOperacao;            // RTC_TIPO of CstIcmsOperacao
+    std::array<QString, 4> NaturezasOperacao;  // NO_REGISTRO .. NO_REGISTRO3 of the operation
+    int RegistroNaturezaOperacao = 0;   // NO_REGISTRO of the operation
+    QString CodigoNaturezaOperacao;     // NO_CODIGO of that nature
+    int TipoMovimentoEstoque = 0;       // EMT_REGISTRO of the operation, then of the nature
+    bool MovimentaEstoque = false;      // the stock operation's code is 100 to 199
+    QString TipoTituloOperacao;         // TP_CODIGO of the operation's title type
+    QString ContaOperacao;              // CT_CODIGO of the operation's account
+    // The last checked nature's ICMS and IPI situations.
+    QString CstIcmsNaturezaNota;
+    QString CstIpiNaturezaNota;
+
+    // The kind of invoice (with notaServico above) and its numbering.
+    bool notaMercantil = false;    // NotaMercantil
+    bool notaConsolidada = false;  // NotaConsolidada
+    int NumeroProposto = 0;        // the number last proposed
+    QString SerieUltimaNota;       // the series that proposal was based on
+
+    // The body-line budget of the configuration (CO_NFSAIDAITENS and its switch).
+    int TotalLinhasCorpo = 20;
+    bool LimitarLinhasCorpo = true;
+    // 1 once a sales order was filled into the invoice.
+    int PedidoCarregado = 0;
+
+    // The header's edits and labels as the header's rules leave them.
+    CabecalhoTela tela;
 
     // Withholding of the invoice, worked out by DeterminarRetencoes.
     QString RetemIss = QStringLiteral("N");

@@ -12,6 +12,7 @@
 #include "finance/collection/forms/TFrm_Email.h"
 #include "finance/collection/forms/TFRMPrintBoleto.h"
 #include "finance/receivables/forms/ReceivablesForms.h"
+#include "invoicing/forms/InvoicingForms.h"
 #include "platform/MessageService.h"
 #include "platform/Registry.h"
 #include "platform/gui/ModalRunner.h"
@@ -71,6 +72,7 @@ void FormToolSession::registrarFormularios()
     ui::installSharedForms();
     finance_collection::TFrm_Email::registrar();
     finance_collection::TFRMPrintBoleto::registrar();
+    invoicing::installInvoicingForms();
 }
 
 QString FormToolSession::legendaDoPrograma(const QString& programa)

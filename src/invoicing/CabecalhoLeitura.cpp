@@ -1,0 +1,75 @@
+#include "invoicing/CabecalhoLeitura.h"
+
+#include "common/ConfiguracaoEmpresa.h"
+#include "db/DataSet.h"
+#include "invoicing/TdmNotaSaida.h"
+
+namespace kv::invoicing {
+
+QVariantMap primeiraLinha(const QString& sql, const QVariantMap& params)
+{
+    db::DataSet query(sql);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        query.setParam(it.key(), it.value());
+    query.open();
+    QVariantMap linha;
+    if (query.isEmpty())
+        return linha;
+    for (int i = 0; i < query.fieldCount(); ++i)
+        linha.insert(query.fieldDef(i).name.toUpper(), query.field(i).value());
+    return linha;
+}
+
+QString textoDe(const QVariantMap& linha, const char* coluna)
+{
+    return linha.value(QLatin1String(coluna)).toString().trimmed();
+}
+
+int inteiroDe(const QVariantMap& linha, const char* coluna)
+{
+    return codigoDigitado(textoDe(linha, coluna));
+}
+
+int codigoDigitado(const QString& texto)
+{
+    bool ok = false;
+    const int n = texto.trimmed().toInt(&ok);
+    if (ok)
+        return n;
+    // A stored number may come back as "7.0" from a DOUBLE column.
+    const double d = texto.trimmed().toDouble(&ok);
+    return ok ? static_cast<int>(d) : 0;
+}
+
+QVariantMap linhaConfiguracao(const QString& empresa)
+{
+    return primeiraLinha(QStringLiteral("select * from CODIGOS where CECODEMP = :empresa order by CO_REGISTRO"),
+                         {{QStringLiteral("empresa"), empresa}});
+}
+
+int tipoEmissaoNfe(const QString& empresa)
+{
+    const int tipo = inteiroDe(linhaConfiguracao(empresa), "NFE_TIPO_EMISSAO");
+    return tipo == 0 ? 1 : tipo;
+}
+
+void proporCarimbo(TdmNotaSaida& dm, int carimbo, int sequencia)
+{
+    if (carimbo == 0)
+        return;
+    const QVariantMap c = primeiraLinha(QStringLiteral("select CR_REGISTRO from CARIMBOSNF where CR_REGISTRO = :c"),
+                                        {{QStringLiteral("c"), carimbo}});
+    if (c.isEmpty())
+        return;
+    const int slot = sequencia >= 2 && sequencia <= 5 ? sequencia : 1;
+    dm.formulario.tela.carimbosPropostos[slot - 1] = carimbo;
+    if (dm.QuNfSaida.isEditing())
+        dm.QuNfSaida.setValue(QStringLiteral("CR_CARIMBO0%1").arg(slot), carimbo);
+}
+
+QString legendaModulo()
+{
+    return configuracaoEmpresa().caption;
+}
+
+}  // namespace kv::invoicing

@@ -1,0 +1,105 @@
+#include "invoicing/CamposCabecalho.h"
+
+#include "common/ConfiguracaoEmpresa.h"
+#include "invoicing/CabecalhoLeitura.h"
+#include "invoicing/PagamentoVendedores.h"
+#include "invoicing/TdmNotaSaida.h"
+#include "platform/MessageService.h"
+
+#include <QStringList>
+
+namespace kv::invoicing {
+
+bool CarregarComprador(TdmNotaSaida& dm)
+{
+    CabecalhoTela& tela = dm.formulario.tela;
+    const QVariantMap c = primeiraLinha(
+        QStringLiteral("Select CO_REGISTRO, CO_CODIGO, CO_DESCRICAO From COMPRADORES Where CO_codigo = :codigo"),
+        {{QStringLiteral("codigo"), codigoDigitado(tela.codigoComprador)}});
+    if (c.isEmpty())
+        return false;
+    tela.descricaoComprador = textoDe(c, "CO_DESCRICAO");
+    if (dm.QuNfSaida.isEditing())
+        dm.QuNfSaida.setValue(QStringLiteral("VE_REGISTRO"), inteiroDe(c, "CO_REGISTRO"));
+    return true;
+}
+
+QString SemLinhasEmBranco(const QString& texto)
+{
+    QString normalizado = texto;
+    normalizado.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList linhas;
+    for (const QString& linha : normalizado.split(QLatin1Char('\n')))
+        if (!linha.trimmed().isEmpty())
+            linhas << linha;
+    return linhas.join(QLatin1Char('\n'));
+}
+
+bool SairCarimbo5(QString& texto)
+{
+    texto = SemLinhasEmBranco(texto);
+    const int linhas = texto.isEmpty() ? 0 : static_cast<int>(texto.count(QLatin1Char('\n'))) + 1;
+    if (linhas <= 5)
+        return true;
+    MessageService::information(legendaModulo(), QStringLiteral("O limite máximo de 5 linhas para esse carimbo foi "
+                                                                "ultrapassado, favor verificar..."));
+    return false;
+}
+
+bool TrocarParaItens(int carimbo, bool ignorarValidacao, bool carimbo4Habilitado, bool abaItensVisivel)
+{
+    if (ignorarValidacao || !abaItensVisivel)
+        return false;
+    if (carimbo == 3)
+        return !carimbo4Habilitado;
+    return carimbo == 4;
+}
+
+bool TrocaDeAbaPermitida(TdmNotaSaida& dm)
+{
+    if (!dm.QuNfSaida.isEditing())
+        return true;
+    const CabecalhoTela& tela = dm.formulario.tela;
+    if (tela.codigoOperacao.trimmed().isEmpty()) {
+        MessageService::information(legendaModulo(), QStringLiteral("Informe a operação!"));
+        return false;
+    }
+    if (tela.codigoParceiro.trimmed().isEmpty()) {
+        MessageService::information(legendaModulo(), QStringLiteral("Informe o cliente!"));
+        return false;
+    }
+    return true;
+}
+
+bool MarcarDataSaida(TdmNotaSaida& dm, bool marcado)
+{
+    db::DataSet& h = dm.QuNfSaida;
+    if (!marcado && h.isEditing()) {
+        h.setValue(QStringLiteral("NF_DTASAIDA"), QVariant());
+        h.setValue(QStringLiteral("NF_HORASAIDA"), QVariant());
+    }
+    return marcado;
+}
+
+bool SairFormaPagto(TdmNotaSaida& dm, bool ignorarValidacao)
+{
+    if (dm.formulario.tela.codigoFormaPagto.trimmed().isEmpty() || ignorarValidacao || CarregarFormaPagto(dm))
+        return true;
+    MessageService::error(legendaModulo(), QStringLiteral(" Forma de pagamento não localizada."));
+    return false;
+}
+
+void CarregarLinhasCorpo(TdmNotaSaida& dm)
+{
+    const QVariantMap c = linhaConfiguracao(configuracaoEmpresa().CECODEMP);
+    NotaSaidaFormState& f = dm.formulario;
+    if (c.isEmpty()) {
+        f.TotalLinhasCorpo = 20;
+        f.LimitarLinhasCorpo = true;
+        return;
+    }
+    f.TotalLinhasCorpo = inteiroDe(c, "CO_NFSAIDAITENS");
+    f.LimitarLinhasCorpo = textoDe(c, "CO_NFSAIDAITENS_LIMITE") == QLatin1String("S");
+}
+
+}  // namespace kv::invoicing

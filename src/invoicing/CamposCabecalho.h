@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+namespace kv::invoicing {
+
+class TdmNotaSaida;
+
+// The header's small field events: the buyer, the stamp memos and their
+// exits, the main tab change, the exit-date box and the payment-form exit,
+// and the body-line settings of the configuration.
+
+// The buyer typed in the buyer edit ("007" is buyer 7): its name and, on an
+// open invoice, its key into VE_REGISTRO. False when there is none.
+bool CarregarComprador(TdmNotaSaida& dm);
+
+// The text without its blank lines (blank after trimming).
+QString SemLinhasEmBranco(const QString& texto);
+// Leaving the stamp-5 memo: blank lines are removed from `texto`; more than
+// five lines left give the limit message and false (the focus stays).
+bool SairCarimbo5(QString& texto);
+
+// Leaving stamp edit 3 or 4: whether the main tabs switch to "Itens".
+// `ignorarValidacao`: the focus moved backwards or to a cancelling button.
+bool TrocarParaItens(int carimbo, bool ignorarValidacao, bool carimbo4Habilitado, bool abaItensVisivel);
+
+// A main tab change on an open invoice: false (with its message) sends the
+// user back to the first tab while the operation or the client is blank.
+bool TrocaDeAbaPermitida(TdmNotaSaida& dm);
+
+// The exit-date box: clearing it on an open invoice empties the exit date
+// and hour. Gives whether the date and hour edits are enabled.
+bool MarcarDataSaida(TdmNotaSaida& dm, bool marcado);
+
+// Leaving the payment-form edit: a typed form that is not found gives its
+// error and false (the focus goes back).
+bool SairFormaPagto(TdmNotaSaida& dm, bool ignorarValidacao);
+
+// The body-line budget of the configuration: CO_NFSAIDAITENS and its switch
+// (20 and on without a configuration row).
+void CarregarLinhasCorpo(TdmNotaSaida& dm);
+
+}  // namespace kv::invoicing

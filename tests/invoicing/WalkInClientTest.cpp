@@ -1,0 +1,134 @@
+#include "CabecalhoFixture.h"
+
+#include "invoicing/ClienteAvulso.h"
+#include "invoicing/forms/InvoiceHeaderPanel.h"
+#include "invoicing/forms/TFrmClienteAvulso.h"
+#include "platform/gui/ModalRunner.h"
+#include "support/FormDriving.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace kv::test {
+namespace {
+
+class WalkInClientTest : public CabecalhoTest {
+protected:
+    void SetUp() override
+    {
+        CabecalhoTest::SetUp();
+        exec("insert into CODMUN (MU_CODIGOMUNICIPIO, MU_DESCRICAO) values (3550308, 'SAO PAULO')");
+        exec("insert into CODMUN (MU_CODIGOMUNICIPIO, MU_DESCRICAO) values (99, 'BAIXO')");
+        exec("insert into CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_EST) values (9, '0001', '00009', 'SP')");
+        // The test database starts without states; SP's IBGE code begins its municipalities'.
+        exec("insert into UF (UF_REGISTRO, UF_UF, UF_CD) values (35, 'SP', '35')");
+        configuracaoEmpresa().codigos.insert(QStringLiteral("CFCODIGO"), 9);
+    }
+    void TearDown() override
+    {
+        ModalRunner::setDriver({});
+        CabecalhoTest::TearDown();
+    }
+};
+
+TEST_F(WalkInClientTest, TheDocumentIsACpfByItsLengthOtherwiseACnpj)
+{
+    struct Caso {
+        const char* digitos;
+        const char* mascara;
+        bool valido;
+    } casos[] = {
+        {"52998224725", "999.999.999-99;0;_", true},        {"52998224724", "999.999.999-99;0;_", false},
+        {"11222333000181", "99.999.999/9999-99;0;_", true}, {"112223330001", "99.999.999/9999-99;0;_", false},
+        {"", "", true},
+    };
+    for (const Caso& c : casos) {
+        const invoicing::DocumentoAvulso d = invoicing::VerificarDocumentoAvulso(QString::fromLatin1(c.digitos));
+        EXPECT_EQ(d.mascara, QString::fromLatin1(c.mascara)) << c.digitos;
+        EXPECT_EQ(d.valido, c.valido) << c.digitos;
+    }
+    EXPECT_TRUE(invoicing::UfCadastrada("sp"));
+    EXPECT_FALSE(invoicing::UfCadastrada("XX"));
+    const invoicing::MunicipioAvulso m = invoicing::LocalizarMunicipio(3550308);
+    EXPECT_TRUE(m.achado);
+    EXPECT_EQ(m.nome, QStringLiteral("SAO PAULO"));
+    EXPECT_EQ(m.uf, QStringLiteral("SP"));
+    EXPECT_FALSE(invoicing::LocalizarMunicipio(99).achado);
+}
+
+TEST_F(WalkInClientTest, TheDialogChecksItsFieldsAndHandsBackWhatIsTyped)
+{
+    invoicing::DadosClienteAvulso dados;
+    dados.EdRazao = QStringLiteral("CONSUMIDOR FINAL");
+    invoicing::TFrmClienteAvulso dialogo(dados);
+    dialogo.show();
+    QApplication::setActiveWindow(&dialogo);
+    auto campo = [&](const char* nome) { return dialogo.findChild<QLineEdit*>(QLatin1String(nome)); };
+    EXPECT_EQ(dialogo.windowTitle(), QStringLiteral("Dados do Cliente"));
+    EXPECT_EQ(campo("EdRazao")->text(), QStringLiteral("CONSUMIDOR FINAL"));
+
+    typeInto(campo("MaEdCNPJ"), "112223330001");  // 12 digits: a CNPJ that fails
+    leaveEdit(campo("MaEdCNPJ"));
+    ASSERT_EQ(caixas().count(), 1);
+    EXPECT_EQ(caixas().last().text, QStringLiteral("C.N.P.J. Inválido. Deseja continuar?"));
+    EXPECT_EQ(caixas().last().defaultButton, MessageButton::No);
+
+    typeInto(campo("MaEdCNPJ"), "52998224725");
+    leaveEdit(campo("MaEdCNPJ"));
+    EXPECT_EQ(campo("MaEdCNPJ")->text(), QStringLiteral("529.982.247-25"));
+    EXPECT_EQ(caixas().count(), 1);
+
+    typeInto(campo("EdCodigoMunicipio"), "99");
+    leaveEdit(campo("EdCodigoMunicipio"));
+    EXPECT_EQ(caixas().last().text, QStringLiteral("Código inválido"));
+    typeInto(campo("EdCodigoMunicipio"), "3550308");
+    leaveEdit(campo("EdCodigoMunicipio"));
+    EXPECT_EQ(campo("EdMunicipio")->text(), QStringLiteral("SAO PAULO"));
+    EXPECT_EQ(campo("EdUF")->text(), QStringLiteral("SP"));
+
+    typeInto(campo("EdUF"), "xx");
+    leaveEdit(campo("EdUF"));
+    EXPECT_EQ(caixas().last().text, QStringLiteral("UF inválida."));
+    typeInto(campo("EdUF"), "sp");
+    leaveEdit(campo("EdUF"));
+    EXPECT_EQ(campo("EdUF")->text(), QStringLiteral("SP"));
+    typeInto(campo("EdRazao"), "MARIA DA SILVA");
+    typeInto(campo("MaEdCEP"), "01001000");
+    takeShot(dialogo, "TFrmClienteAvulso");
+
+    const invoicing::DadosClienteAvulso lidos = dialogo.dados();
+    EXPECT_EQ(lidos.EdRazao, QStringLiteral("MARIA DA SILVA"));
+    EXPECT_EQ(lidos.MaEdCNPJ, QStringLiteral("52998224725"));
+    EXPECT_EQ(lidos.MaEdCEP, QStringLiteral("01001000"));
+    EXPECT_EQ(lidos.EdCodigoMunicipio, QStringLiteral("3550308"));
+}
+
+TEST_F(WalkInClientTest, LeavingTheComboOnTheWalkInConsumerOpensTheDialogAndKeepsWhatItGives)
+{
+    novaNota();
+    invoicing::InvoiceHeaderPanel painel(*dm);
+    painel.show();
+    QString nomeMostrado;
+    ModalRunner::setDriver([&](QDialog& d) {
+        auto& dialogo = static_cast<invoicing::TFrmClienteAvulso&>(d);
+        nomeMostrado = dialogo.findChild<QLineEdit*>("EdRazao")->text();
+        dialogo.findChild<QLineEdit*>("EdRazao")->setText(QStringLiteral("JOSE PEREIRA"));
+        dialogo.findChild<QLineEdit*>("EdUF")->setText(QStringLiteral("MG"));
+        return int(QDialog::Rejected);  // closed however: the values are kept
+    });
+    painel.findChild<QComboBox*>("cbCliFor")->setCurrentIndex(2);
+    painel.cbCliForChange(2);
+    EXPECT_EQ(h().field("CFCODIGO").asInteger(), 9);
+    painel.cbCliForExit();
+    EXPECT_EQ(nomeMostrado, QStringLiteral("CONSUMIDOR FINAL"));
+    EXPECT_EQ(h().field("NF_RAZAO").asString(), QStringLiteral("JOSE PEREIRA"));
+    EXPECT_EQ(h().field("NF_ESTADO").asString(), QStringLiteral("MG"));
+    EXPECT_EQ(painel.findChild<QLabel*>("StCliente")->text(), QStringLiteral("JOSE PEREIRA"));
+    EXPECT_EQ(painel.findChild<QLabel*>("stUF")->text(), QStringLiteral("MG"));
+    EXPECT_FALSE(painel.findChild<QLineEdit*>("MaCfCodigo")->isEnabled());
+}
+
+}  // namespace
+}  // namespace kv::test
