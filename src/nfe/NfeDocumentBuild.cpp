@@ -81,9 +81,13 @@ void identificacao(TKvNFe& nfe, const NotaNfe& n, const MontagemNfe& m)
 
 void referencias(TKvNFe& nfe, const QVariantMap& h)
 {
-    auto chave = std::make_unique<TNFeDadosNRef>();
-    chave->refNFe = bruto(h, "NF_ID_NFE_REFERENCIA");
-    nfe.AddNRef(std::move(chave));
+    // An empty reference would reach the XML as an empty group, which the
+    // layout refuses: the key goes only when there is one.
+    if (!aparado(h, "NF_ID_NFE_REFERENCIA").isEmpty()) {
+        auto chave = std::make_unique<TNFeDadosNRef>();
+        chave->refNFe = bruto(h, "NF_ID_NFE_REFERENCIA");
+        nfe.AddNRef(std::move(chave));
+    }
     if (aparado(h, "NF_CUPOM_REFERENCIADO") != QLatin1String("S"))
         return;
     for (const QString& cupom : bruto(h, "NF_CUPOM_REFERENCIADO_MEMO").split(u',', Qt::SkipEmptyParts)) {
@@ -229,7 +233,8 @@ void adicionaisDoFisco(TKvNFe& nfe, const QVariantMap& h)
     for (int i = 1; i <= 5; ++i)
         linhas << TrocarQuebras(LimparTexto(h.value(QStringLiteral("NF_CARIMBO1LINHA%1").arg(i)).toString()).trimmed(),
                                 QStringLiteral(" "));
-    nfe.Adicionais.infAdFisco = TrocarQuebras(linhas.join(u' '), QStringLiteral(" "));
+    // Blank stamps leave no blanks behind (the layout refuses a text of blanks).
+    nfe.Adicionais.infAdFisco = TrocarQuebras(linhas.join(u' '), QStringLiteral(" ")).trimmed();
 }
 
 struct Somas {

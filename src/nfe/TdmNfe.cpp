@@ -379,6 +379,10 @@ bool TdmNfe::ConsultarNFe(TKvNFe& nfe)
         QStringList datas;
         r.DataHoraRecebimento = DataHoraRecebimento(UltimoValorTag(QStringLiteral("dhRecbto"), r.XMLRetorno, datas));
         r.Status = statusDoCodigo(codigo, true);
+        // An authorised NF-e comes back as its recipient file, written from
+        // the sent lot and the protocol.
+        if (r.Status == QLatin1String("A"))
+            r.XML = CarregarXmlAutorizado(r.NFeId.trimmed());
         return true;
     } catch (const std::exception& e) {
         r.Mensagem = QStringLiteral("ERRO: ") + mensagemDe(e);
