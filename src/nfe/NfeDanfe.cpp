@@ -240,7 +240,7 @@ ui::ReportDocument desenharDanfe(const QString& xml, const DanfeOpcoes& o)
         const double x0 = xChave + std::max(30.0, (wChave - larguraSimbolo * modulo) / 2);
         for (const QRectF& b : barras)
             doc.rect(QRectF(x0 + b.x() * modulo, y + 30, b.width() * modulo, 140), true);
-        p.caixa(wEmit + wDanfe, y + 200, wChave, 90, QStringLiteral("CHAVE DE ACESSO"), chaveEmGrupos(d.chave), 7, true);
+        p.caixa(wEmit + wDanfe, y + 200, wChave, 90, QStringLiteral("CHAVE DE ACESSO"), chaveEmGrupos(d.chave), 6, true);
         p.texto(wEmit + wDanfe + 20, y + 340, QStringLiteral("Consulta de autenticidade no portal nacional da NF-e"), 5);
         p.texto(wEmit + wDanfe + 20, y + 370, QStringLiteral("www.nfe.fazenda.gov.br/portal ou no site da Sefaz Autorizadora"), 5);
         y += 420;
@@ -343,6 +343,8 @@ ui::ReportDocument desenharDanfe(const QString& xml, const DanfeOpcoes& o)
                 if (campo.startsWith(QLatin1String("ICMS/")) || campo.startsWith(QLatin1String("IPITrib/")) ||
                     campo == QLatin1String("prod/vProd"))
                     v = v.isEmpty() ? QString() : dinheiroBr(v);
+                else if (campo == QLatin1String("prod/qCom") || campo == QLatin1String("prod/vUnCom"))
+                    v.replace(u'.', u',');
                 p.mono(x + 6, y + 28, v.left(caber));
                 x += c.fracao * largura;
             }
@@ -369,8 +371,9 @@ ui::ReportDocument desenharDanfe(const QString& xml, const DanfeOpcoes& o)
         if (contingencia)
             p.texto(largura * 0.2, margem + alturaCabecalho + 20,
                     QStringLiteral("DANFE EM CONTINGÊNCIA, IMPRESSO EM DECORRÊNCIA DE PROBLEMAS TÉCNICOS"), 9, true);
+        // Below the items, clear of the boxes.
         if (homologacao)
-            p.texto(largura * 0.25, doc.pageSize.height() / 2, QStringLiteral("SEM VALOR FISCAL"), 40, true);
+            p.texto(largura * 0.3, altura - (pagina == 1 ? rodape : 0) - 60, QStringLiteral("SEM VALOR FISCAL"), 28, true);
     }
     return doc;
 }

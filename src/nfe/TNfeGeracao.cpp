@@ -591,36 +591,58 @@ bool TNfeGeracao::PodeEmitirCCe()
 }
 
 // DANFE.
-QString TNfeGeracao::DanfePdf(bool paisagem)
+void TNfeGeracao::modelosDanfe()
+{
+    // A blank model path leaves the module's model as it was.
+    const QString retrato = nota_.texto(QStringLiteral("EM_CAMINHO_IMPDANFE_RETRATO")).trimmed();
+    const QString paisagem = nota_.texto(QStringLiteral("EM_CAMINHO_IMPDANFE_PAISAGEM")).trimmed();
+    if (!retrato.isEmpty())
+        dm_->ModeloRetrato = retrato;
+    if (!paisagem.isEmpty())
+        dm_->ModeloPaisagem = paisagem;
+}
+
+QString TNfeGeracao::DanfePdf()
 {
     TKvNFe nfe;
     nfe.Retorno.NFeId = nota_.texto(QStringLiteral("NFE_ID"));
     nfe.Retorno.XML = nota_.texto(QStringLiteral("NFE_XMLASSINADO"));
     if (status() == u'A')
         dm_->SalvarXml(nfe);
-    DanfeOpcoes d;
-    d.paisagem = paisagem || nota_.texto(QStringLiteral("EM_TPIMP_DANFE")).trimmed() == QLatin1String("2");
-    d.homologacao = ambiente != 1;
-    const QString pasta = o_.pastaPrograma + QStringLiteral("NFE/PDF/");
-    QDir().mkpath(pasta);
-    const QString arquivo = pasta + nfe.Retorno.NFeId.trimmed() + QStringLiteral(".PDF");
-    try {
-        salvarDanfePdf(nfe.Retorno.XML, arquivo, d);
-    } catch (const std::exception& e) {
-        AdicionarLog(HoraLog() + QStringLiteral("ERRO: ") + texto(e));
+    modelosDanfe();
+    dm_->MaxColunasInfCpl = 140;
+    dm_->MaxLinhasInfCpl = 6;
+    QString xml, pdf;
+    if (!dm_->GerarDanfe(nfe, 1, xml, pdf, false)) {
+        AdicionarLog(HoraLog() + QStringLiteral("ERRO: ") + nfe.Retorno.Mensagem);
         return {};
     }
-    return arquivo;
+    return pdf;
 }
 
-void TNfeGeracao::Danfe(bool paisagem)
+std::optional<ui::ReportDocument> TNfeGeracao::DocumentoDanfe()
+{
+    modelosDanfe();
+    const QString xml = nota_.texto(QStringLiteral("NFE_XMLASSINADO"));
+    DanfeOpcoes d;
+    d.paisagem = dm_->DanfePaisagem(xml);
+    d.homologacao = ambiente != 1;
+    try {
+        return desenharDanfe(xml, d);
+    } catch (const std::exception& e) {
+        AdicionarLog(HoraLog() + QStringLiteral("ERRO: ") + texto(e));
+        return std::nullopt;
+    }
+}
+
+void TNfeGeracao::Danfe()
 {
     const QChar s = status();
     if (s != u'A' && s != u'G') {
         MessageService::information(Modulo(), QStringLiteral("Nota Fiscal Eletrônica Inválida!"));
         return;
     }
-    DanfePdf(paisagem);
+    DanfePdf();
 }
 
 // E-mail.
@@ -648,6 +670,7 @@ void TNfeGeracao::Email()
     nfe.Retorno.XML = nota_.texto(QStringLiteral("NFE_XMLASSINADO"));
     nfe.Retorno.XMLLog = nota_.texto(QStringLiteral("NFE_XMLLOG"));
     nfe.Retorno.Lote = QString::number(registro_);
+    modelosDanfe();
     QString caminhoXml, caminhoPdf;
     if (!dm_->GerarDanfe(nfe, 1, caminhoXml, caminhoPdf, true) || caminhoPdf.isEmpty()) {
         MessageService::information(QStringLiteral("ALERTA"), QStringLiteral("O Sistema não esta conseguindo gerar os "

@@ -3,6 +3,7 @@
 #include "nfe/NfeStatus.h"
 #include "nfe/NotaNfe.h"
 #include "nfe/TdmNfe.h"
+#include "ui/ReportDocument.h"
 
 #include <QDateTime>
 #include <QString>
@@ -72,9 +73,12 @@ public:
     void ConsultarRecibo();
     void ConsultarNFe();
     void Cancelar();
-    void Danfe(bool paisagem = false);
+    void Danfe();
     // Writes the DANFE PDF and returns its path; empty when it failed.
-    QString DanfePdf(bool paisagem = false);
+    QString DanfePdf();
+    // The DANFE pages of the invoice's XML, to be looked at; none when the
+    // XML cannot be drawn (the reason in the log).
+    std::optional<ui::ReportDocument> DocumentoDanfe();
     void Email();
     // Consults every invoice of the processing list by key.
     void AtualizarProcessamento();
@@ -110,6 +114,7 @@ public:
 
 private:
     void reabrir();
+    void modelosDanfe();
     void lerConfiguracao();
     void criarModulo(const QString& certificado);
     void lerProcessamento();
