@@ -274,16 +274,23 @@ void TNfeGeracao::AtualizarProcessamento()
         MessageService::information(Modulo(), QStringLiteral("Número da nota fiscal não encontrado."));
 }
 
+// An authorised, cancelled or voided NF-e is neither generated nor sent again.
+bool TNfeGeracao::recusadoPorStatus()
+{
+    const QChar s = status();
+    if (s != u'A' && s != u'C' && s != u'I')
+        return false;
+    MessageService::information(Modulo(), s == u'A'   ? QStringLiteral("Nota Eletrônica Protocolada!")
+                                          : s == u'C' ? QStringLiteral("Nota Eletrônica Cancelada!")
+                                                      : QStringLiteral("Nota Eletrônica Inutilizada!"));
+    return true;
+}
+
 // Generation and signing.
 void TNfeGeracao::Gerar()
 {
-    const QChar s = status();
-    if (s == u'A' || s == u'C' || s == u'I') {
-        MessageService::information(Modulo(), s == u'A'   ? QStringLiteral("Nota Eletrônica Protocolada!")
-                                              : s == u'C' ? QStringLiteral("Nota Eletrônica Cancelada!")
-                                                          : QStringLiteral("Nota Eletrônica Inutilizada!"));
+    if (recusadoPorStatus())
         return;
-    }
     AdicionarLog(QStringLiteral(" "));
     AdicionarLog(HoraLog() + QStringLiteral("Gerando XML... "));
     bool assinado = false;
@@ -348,14 +355,9 @@ void TNfeGeracao::Enviar()
     recibo.clear();
     protocolo.clear();
     xml.clear();
-    const QChar s = status();
-    if (s == u'A' || s == u'C' || s == u'I') {
-        MessageService::information(Modulo(), s == u'A'   ? QStringLiteral("Nota Eletrônica Protocolada!")
-                                              : s == u'C' ? QStringLiteral("Nota Eletrônica Cancelada!")
-                                                          : QStringLiteral("Nota Eletrônica Inutilizada!"));
+    if (recusadoPorStatus())
         return;
-    }
-    if (s == u'X' && !nota_.texto(QStringLiteral("NFE_RECIBO")).trimmed().isEmpty()) {
+    if (status() == u'X' && !nota_.texto(QStringLiteral("NFE_RECIBO")).trimmed().isEmpty()) {
         if (!nota_.texto(QStringLiteral("NFE_PROTOCOLO")).trimmed().isEmpty() &&
             !nota_.texto(QStringLiteral("NFE_NOMEARQENVIO")).trimmed().isEmpty()) {
             if (MessageService::question(Modulo(), QStringLiteral("Nota Eletrônica Já Enviada Anteriormente! Deseja "
@@ -401,10 +403,9 @@ void TNfeGeracao::Enviar()
 }
 
 // Retries while the NF-e is in processing; true when it left processing.
-bool TNfeGeracao::tentarNovamente(TKvNFe& nfe, const QString& rotulo)
+bool TNfeGeracao::tentarNovamente(TKvNFe& nfe)
 {
     AdicionarLog(HoraLog() + QStringLiteral("Realizando novas tentativas... "));
-    Q_UNUSED(rotulo);
     for (int n = 1; n <= Tentativas; ++n) {
         AnexarLog(QString::number(n) + QStringLiteral("ª... "));
         if (o_.esperar)
@@ -456,7 +457,7 @@ void TNfeGeracao::consultarRecibo(TKvNFe* emCurso)
                 AdicionarLog(HoraLog() + nfe.Retorno.Mensagem);
             } else {
                 AdicionarLog(HoraLog() + nfe.Retorno.Mensagem);
-                if (nfe.Retorno.Status == QLatin1String("X") && !tentarNovamente(nfe, {}))
+                if (nfe.Retorno.Status == QLatin1String("X") && !tentarNovamente(nfe))
                     AdicionarLog(HoraLog() + nfe.Retorno.Mensagem);
                 gravarConsulta(nfe);
             }
@@ -499,7 +500,7 @@ void TNfeGeracao::consultarPorChave(TKvNFe* emCurso)
                 AnexarLog(HoraLog() + QStringLiteral("OK! "));
                 AdicionarLog(HoraLog() + nfe.Retorno.Mensagem);
                 AnexarLog(HoraLog() + QStringLiteral("OK! "));
-                if (nfe.Retorno.Status == QLatin1String("X") && !tentarNovamente(nfe, {})) {
+                if (nfe.Retorno.Status == QLatin1String("X") && !tentarNovamente(nfe)) {
                     AdicionarLog(HoraLog() + nfe.Retorno.Mensagem);
                     AnexarLog(HoraLog() + QStringLiteral("TENTAR NOVAMENTE! "));
                 }

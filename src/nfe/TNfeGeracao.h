@@ -119,7 +119,8 @@ private:
     void criarModulo(const QString& certificado);
     void lerProcessamento();
     void mostrarColunas();
-    bool tentarNovamente(TKvNFe& nfe, const QString& rotulo);
+    bool tentarNovamente(TKvNFe& nfe);
+    bool recusadoPorStatus();
     void gravarConsulta(TKvNFe& nfe);
     void consultarPorChave(TKvNFe* emCurso);
     void consultarRecibo(TKvNFe* emCurso);

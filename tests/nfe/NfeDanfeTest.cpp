@@ -40,19 +40,7 @@ Leitura lerPdf(const QString& pdf, const QString& pasta)
     return l;
 }
 
-class DanfeTest : public GeracaoTest {
-protected:
-    void autorizar()
-    {
-        abrir();
-        chave = assinar();
-        autoridade.script(kAutorizacao, NfeAuthorityStandIn::retEnviNFe(103, kRecibo));
-        autoridade.script(kRetorno, NfeAuthorityStandIn::retConsReciNFe(kRecibo, 104, chave, 100, "135240000012345"));
-        geracao->Enviar();
-        ASSERT_EQ(coluna("NFE_STATUS"), "A");
-    }
-    QString chave;
-};
+class DanfeTest : public GeracaoTest {};
 
 TEST_F(DanfeTest, AuthorisedDanfeReadsBackWithItsBarCode)
 {

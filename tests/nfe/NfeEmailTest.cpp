@@ -56,16 +56,6 @@ protected:
         setExecutablePathForTesting({});
         GeracaoTest::TearDown();
     }
-    void autorizar()
-    {
-        abrir();
-        chave = assinar();
-        autoridade.script(kAutorizacao, NfeAuthorityStandIn::retEnviNFe(103, kRecibo));
-        autoridade.script(kRetorno, NfeAuthorityStandIn::retConsReciNFe(kRecibo, 104, chave, 100, "135240000012345"));
-        geracao->Enviar();
-        ASSERT_EQ(coluna("NFE_STATUS"), "A");
-    }
-    QString chave;
 };
 
 TEST_F(EmailTest, TheDanfeAndTheXmlReachTheRecipient)

@@ -114,7 +114,19 @@ protected:
         return coluna("NFE_ID");
     }
 
-    QString pasta;
+    // Signs, sends and has invoice 10 authorised; its key in `chave`.
+    void autorizar()
+    {
+        abrir();
+        chave = assinar();
+        autoridade.script(kAutorizacao, kv::test::NfeAuthorityStandIn::retEnviNFe(103, kRecibo));
+        autoridade.script(kRetorno, kv::test::NfeAuthorityStandIn::retConsReciNFe(kRecibo, 104, chave, 100,
+                                                                                  "135240000012345"));
+        geracao->Enviar();
+        ASSERT_EQ(coluna("NFE_STATUS"), "A");
+    }
+
+    QString pasta, chave;
     kv::test::NfeAuthorityStandIn autoridade;
     std::unique_ptr<registries::Pkcs12FolderStore> loja;
     std::unique_ptr<TNfeGeracao> geracao;

@@ -21,7 +21,6 @@ protected:
         ASSERT_EQ(chave.size(), 44);
         boxes_->clear();
     }
-    QString chave;
     QList<int> papel;
 };
 

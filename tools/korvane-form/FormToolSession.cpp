@@ -11,6 +11,7 @@
 #include "finance/payables/forms/PayablesForms.h"
 #include "finance/collection/forms/TFrm_Email.h"
 #include "finance/receivables/forms/ReceivablesForms.h"
+#include "nfe/forms/NfeForms.h"
 #include "platform/MessageService.h"
 #include "platform/Registry.h"
 #include "platform/gui/ModalRunner.h"
@@ -67,6 +68,7 @@ void FormToolSession::registrarFormularios()
     finance::bank::installBankForms();
     ui::installSharedForms();
     finance_collection::TFrm_Email::registrar();
+    nfe::installNfeForms();
 }
 
 QString FormToolSession::legendaDoPrograma(const QString& programa)

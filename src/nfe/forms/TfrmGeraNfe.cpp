@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QTimer>
 
@@ -39,6 +40,8 @@ TfrmGeraNfe::TfrmGeraNfe(QWidget* parent) : QDialog(parent), ui_(std::make_uniqu
                                             QStringLiteral("NF-e Recibo")});
     ui_->dbgNfe->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui_->dbgNfe->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui_->dbgNfe->verticalHeader()->hide();
+    ui_->dbgNfe->horizontalHeader()->setStretchLastSection(true);
 
     opcoesBase.empresa = configuracaoEmpresa().CECODEMP;
     opcoesBase.usuario = users::dadosUsuario().Usuario;
@@ -227,6 +230,7 @@ void TfrmGeraNfe::AtualizarBotoes()
         for (int c = 0; c < valores.size(); ++c)
             ui_->dbgNfe->setItem(i, c, new QTableWidgetItem(valores.at(c)));
     }
+    ui_->dbgNfe->resizeColumnsToContents();
 }
 
 }  // namespace kv::nfe
