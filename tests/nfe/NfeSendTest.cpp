@@ -1,6 +1,7 @@
 #include "NfeGeracaoFixture.h"
 
 #include "nfe/DescricaoRetorno.h"
+#include "nfe/NfeStatusWrite.h"
 
 #include <QFile>
 
@@ -104,6 +105,23 @@ TEST_F(SendTest, AnEmptyReceiptOrKeyReachesNothing)
     ASSERT_TRUE(semArquivo.Abrir());
     semArquivo.ConsultarNFe();
     EXPECT_TRUE(semArquivo.log().isEmpty());
+}
+
+TEST_F(SendTest, AFailedStatusWriteStoresNothingAndIsLogged)
+{
+    // The authority answers a protocol longer than its column: the write of
+    // the consultation fails as a whole and the invoice keeps what it had.
+    const QString longo(70, u'1');
+    autoridade.script(kAutorizacao, NfeAuthorityStandIn::retEnviNFe(103, kRecibo));
+    autoridade.script(kRetorno, NfeAuthorityStandIn::retConsReciNFe(kRecibo, 104, chave, 100, longo));
+    const QString assinado = coluna("NFE_XMLASSINADO");
+    geracao->Enviar();
+    EXPECT_EQ(coluna("NFE_STATUS"), "E");  // the sending's own write stands
+    EXPECT_EQ(coluna("NFE_PROTOCOLO"), "");
+    EXPECT_EQ(coluna("NFE_XMLASSINADO"), assinado);
+    EXPECT_TRUE(geracao->log().last().startsWith("[11:00:00] ERRO: ")) << qPrintable(geracao->log().last());
+    // Only the NF-e columns can be written this way.
+    EXPECT_THROW(gravarColunasNfe(10, {{QStringLiteral("NF_VLRTOTALNF"), 0}}), std::invalid_argument);
 }
 
 TEST_F(SendTest, Cancellation)
