@@ -184,6 +184,22 @@ TEST_F(GeracaoTest, GenerationIsRefusedOnAuthorisedCancelledAndVoided)
     }
 }
 
+TEST_F(GeracaoTest, TheCorrectionLetterIsOnlyForAnAuthorisedInvoice)
+{
+    for (const char* status : {"S", "C", "A"}) {
+        exec(QStringLiteral("update NOTASAIDA set NFE_STATUS = '%1'").arg(status));
+        boxes_->clear();
+        TNfeGeracao& g = abrir();
+        EXPECT_TRUE(g.botoes().cce);
+        const bool pode = g.PodeEmitirCCe();
+        EXPECT_EQ(pode, QString(status) == "A") << status;
+        if (!pode)
+            EXPECT_EQ(boxes_->last().text, "Nota Fiscal Inválida para Emissão de Carta Eletrônica.");
+        else
+            EXPECT_EQ(boxes_->count(), 0);
+    }
+}
+
 TEST_F(GeracaoTest, ARefusedFieldIsReportedAndNothingStored)
 {
     exec("update PRODUTOS set PR_CLASSFISCAL = '8471'");  // an NCM of 4 digits
