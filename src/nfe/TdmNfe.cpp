@@ -1,5 +1,7 @@
 #include "nfe/TdmNfe.h"
 
+#include "nfe/NfeDanfe.h"
+
 #include "nfe/DescricaoRetorno.h"
 #include "nfe/NfeExceptions.h"
 #include "nfe/NfeMapping.h"
@@ -283,7 +285,7 @@ QString TdmNfe::CarregarXmlAutorizado(const QString& chave) const
     const QString caminho = pasta_ + diretorioXmlDestinatario_ + chave + QStringLiteral("-nfe.xml");
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
-        throw NfeError(QString::fromUtf16(u"XML autorizado %1 não encontrado").arg(caminho));
+        throw NfeError(QString::fromUtf16(u"Não foi possível encontrar o arquivo XML %1 .Verifique se NFe está Autorizada.").arg(caminho));
     return QString::fromUtf8(f.readAll());
 }
 
@@ -377,6 +379,10 @@ bool TdmNfe::ConsultarNFe(TKvNFe& nfe)
         QStringList datas;
         r.DataHoraRecebimento = DataHoraRecebimento(UltimoValorTag(QStringLiteral("dhRecbto"), r.XMLRetorno, datas));
         r.Status = statusDoCodigo(codigo, true);
+        // An authorised NF-e comes back as its recipient file, written from
+        // the sent lot and the protocol.
+        if (r.Status == QLatin1String("A"))
+            r.XML = CarregarXmlAutorizado(r.NFeId.trimmed());
         return true;
     } catch (const std::exception& e) {
         r.Mensagem = QStringLiteral("ERRO: ") + mensagemDe(e);
@@ -509,14 +515,42 @@ bool TdmNfe::EnviarCCe(TKvNFe& nfe)
 
 bool TdmNfe::GerarDanfe(TKvNFe& nfe, int tipo, QString& caminhoXml, QString& caminhoDanfe, bool salvarXml)
 {
-    Q_UNUSED(tipo);
     caminhoDanfe.clear();
     if (nfe.Retorno.XML.isEmpty())
         return false;
-    nfe.Retorno.Mensagem = QStringLiteral("Impressão do DANFE não disponível nesta versão");
+    const QString pasta = pasta_ + QStringLiteral("NFE/PDF/");
+    QDir().mkpath(pasta);
+    DanfeOpcoes o;
+    o.homologacao = ambienteAtivo() != 1;
+    o.colunasInfCpl = MaxColunasInfCpl;
+    o.linhasInfCpl = MaxLinhasInfCpl;
+    o.paisagem = DanfePaisagem(nfe.Retorno.XML);
+    const QString arquivo = pasta + nfe.Retorno.NFeId.trimmed() + (tipo == 1 ? QStringLiteral(".PDF") : QStringLiteral(".JPG"));
+    try {
+        if (tipo == 1)
+            salvarDanfePdf(nfe.Retorno.XML, arquivo, o);
+        else
+            salvarDanfeJpg(nfe.Retorno.XML, arquivo, o);
+    } catch (const std::exception& e) {
+        nfe.Retorno.Mensagem = QString::fromUtf8(e.what());
+        return false;
+    }
+    caminhoDanfe = arquivo;
     if (salvarXml && !GravarXmlDestinatario(nfe.Retorno.NFeId, nfe.Retorno.XML, caminhoXml))
         caminhoXml.clear();
     return true;
+}
+
+bool TdmNfe::DanfePaisagem(const QString& xml) const
+{
+    // The XML's print kind chooses the page; a kind whose model path is
+    // blank falls back to the other when that one is set.
+    const bool pedePaisagem = ValorTag(QStringLiteral("tpImp"), xml).trimmed() == QLatin1String("2");
+    if (pedePaisagem && ModeloPaisagem.trimmed().isEmpty() && !ModeloRetrato.trimmed().isEmpty())
+        return false;
+    if (!pedePaisagem && ModeloRetrato.trimmed().isEmpty() && !ModeloPaisagem.trimmed().isEmpty())
+        return true;
+    return pedePaisagem;
 }
 
 }  // namespace kv::nfe

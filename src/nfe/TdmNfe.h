@@ -55,10 +55,16 @@ public:
                              const QString& serie, const QString& inicio, const QString& fim,
                              const QString& justificativa);
     bool EnviarCCe(TKvNFe& nfe);
-    // The DANFE drawing is not built yet: no DANFE file is made (its path
-    // comes back empty and the return's message says so); with `salvarXml`
-    // the XML is still written. True when the document has an XML.
+    // Draws the DANFE of nfe.Retorno.XML into NFE/PDF/<key>.PDF (tipo 1) or
+    // .JPG, and with `salvarXml` writes the recipient file too. False when
+    // there is no XML or the DANFE cannot be made (the reason in Mensagem).
     bool GerarDanfe(TKvNFe& nfe, int tipo, QString& caminhoXml, QString& caminhoDanfe, bool salvarXml);
+    // The DANFE settings: the company's two model paths (a blank one is not
+    // set) and the additional-information box.
+    QString ModeloRetrato, ModeloPaisagem;
+    int MaxColunasInfCpl = 140, MaxLinhasInfCpl = 6;
+    // Whether the DANFE of that XML prints in landscape.
+    bool DanfePaisagem(const QString& xml) const;
 
     // The working component's log event.
     void spdNFeLog(const QString& tipo, const QString& caminho);

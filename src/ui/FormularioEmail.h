@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace kv::ui {
@@ -8,8 +9,12 @@ namespace kv::ui {
 // The shared e-mail form of the collection subsystem, reached by the
 // previews without linking it: that subsystem registers how the form opens.
 struct PedidoEmail {
-    int TipoAnexo = 2;  // 1 attach Anexo1, 2 attach nothing
+    int TipoAnexo = 2;  // 1 attach Anexo1 (and Anexo2), 2 attach nothing
     QString Anexo1;
+    QString Anexo2;
+    // What the form starts with; empty leaves the form's own.
+    QString Para, CCo, Assunto;
+    QStringList Mensagem;  // the body, one line each
 };
 
 class FormularioEmail {

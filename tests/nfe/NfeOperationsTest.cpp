@@ -202,9 +202,13 @@ TEST_F(NfeOperations, ConsultationByKey)
     EXPECT_TRUE(dm->ConsultarNFe(nfe));
     EXPECT_EQ(nfe.Retorno.Status, "R");
     EXPECT_EQ(nfe.Retorno.DataHoraRecebimento, "05/09/2024 14:03:27");
-    EXPECT_TRUE(dm->ConsultarNFe(nfe));
+    // Authorised, but this workstation never sent it: without its recipient
+    // file the consultation fails with the file's message.
+    EXPECT_FALSE(dm->ConsultarNFe(nfe));
     EXPECT_EQ(nfe.Retorno.Status, "A");
     EXPECT_EQ(nfe.Retorno.Protocolo, "135240000012345");
+    EXPECT_TRUE(nfe.Retorno.Mensagem.startsWith(QString::fromUtf16(u"ERRO: Não foi possível encontrar o arquivo XML ")))
+        << qPrintable(nfe.Retorno.Mensagem);
 
     TKvNFe semChave;
     EXPECT_FALSE(dm->ConsultarNFe(semChave));

@@ -162,11 +162,12 @@ TEST(TdmNfeFiles, GerarDanfeWithoutXmlWritesNothing)
     EXPECT_FALSE(dm.GerarDanfe(nfe, 1, xml, danfe, true));
     EXPECT_TRUE(danfe.isEmpty());
     EXPECT_FALSE(QFileInfo(p.filePath("NFE/PDF")).exists());
+    // An XML without an NF-e gives no DANFE and no recipient file.
     nfe.Retorno.XML = "<nfeProc/>";
     nfe.Retorno.NFeId = "35240912345678000195550010000001231000012345";
-    EXPECT_TRUE(dm.GerarDanfe(nfe, 1, xml, danfe, true));
-    EXPECT_TRUE(danfe.isEmpty());  // the drawing is not built yet
-    EXPECT_EQ(ler(xml), "<nfeProc/>");
+    EXPECT_FALSE(dm.GerarDanfe(nfe, 1, xml, danfe, true));
+    EXPECT_TRUE(danfe.isEmpty());
+    EXPECT_FALSE(nfe.Retorno.Mensagem.isEmpty());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "finance/collection/forms/TFRMPrintBoleto.h"
 #include "finance/receivables/forms/ReceivablesForms.h"
 #include "invoicing/forms/InvoicingForms.h"
+#include "nfe/forms/NfeForms.h"
 #include "platform/MessageService.h"
 #include "platform/Registry.h"
 #include "platform/gui/ModalRunner.h"
@@ -73,6 +74,7 @@ void FormToolSession::registrarFormularios()
     finance_collection::TFrm_Email::registrar();
     finance_collection::TFRMPrintBoleto::registrar();
     invoicing::installInvoicingForms();
+    nfe::installNfeForms();
 }
 
 QString FormToolSession::legendaDoPrograma(const QString& programa)

@@ -260,7 +260,16 @@ void TFrm_Email::registrar()
         TFrm_Email form;
         form.TipoAnexo = pedido.TipoAnexo;
         form.Anexo1 = pedido.Anexo1;
+        form.Anexo2 = pedido.Anexo2;
         form.FormActivate();
+        if (!pedido.Para.isEmpty())
+            form.ui()->EditPara->setText(pedido.Para);
+        if (!pedido.CCo.isEmpty())
+            form.ui()->EditCCo->setText(pedido.CCo);
+        if (!pedido.Assunto.isEmpty())
+            form.ui()->editAssunto->setText(pedido.Assunto);
+        if (!pedido.Mensagem.isEmpty())
+            form.ui()->MmMensagem->setPlainText(pedido.Mensagem.join(QLatin1Char('\n')));
         ModalRunner::exec(form);
     });
 }

@@ -1,0 +1,184 @@
+#include "NfeGeracaoFixture.h"
+#include "NfeTestSupport.h"
+
+#include "nfe/NfeDocumentBuild.h"
+#include "nfe/NfeTextForms.h"
+
+#include <QFile>
+
+namespace kv::nfe::test {
+namespace {
+
+class DocumentBuildTest : public GeracaoTest {
+protected:
+    std::unique_ptr<TKvNFe> montar(const NotaNfe& n, int casas = 2)
+    {
+        MontagemNfe m;
+        m.fuso = QStringLiteral("-03:00");
+        m.casasSaida = casas;
+        return montarNfe(n, m);
+    }
+    QString xmlAssinado()
+    {
+        abrir();
+        assinar();
+        return coluna("NFE_XMLASSINADO");
+    }
+};
+
+TEST_F(DocumentBuildTest, WithoutTitlesNothingIsDueAndNoBillingGoes)
+{
+    const QString xml = xmlAssinado();
+    EXPECT_TRUE(xml.contains("<detPag><tPag>90</tPag><vPag>0.00</vPag></detPag>")) << qPrintable(xml);
+    EXPECT_FALSE(xml.contains("<indPag>"));
+    EXPECT_FALSE(xml.contains("<cobr>"));
+    EXPECT_EQ(errosDeEsquema(xml, "nfe_v4.00.xsd").toStdString(), "");
+}
+
+TEST_F(DocumentBuildTest, TitlesBecomeTheBillingWithTheItemsDiscount)
+{
+    exec("update NOTASAIDAITENS set IT_VLRDESCONTO = 4.004, IT_VLRDESCRATEIO = 1.004, IT_VLRSUBTOTAL = 95");
+    exec("update NOTASAIDA set NF_VLRTOTALNF = 95");
+    exec("insert into CLITITULOS (TI_REGISTRO, CECODEMP, NF_REGISTRO, CFCODIGO, TI_DUPLICATA, TI_DTAVENCIMENTO, "
+         "TI_VLRTITULO) values (1, '0001', 10, 1, '123/2', '2024-11-10', 47.50)");
+    exec("insert into CLITITULOS (TI_REGISTRO, CECODEMP, NF_REGISTRO, CFCODIGO, TI_DUPLICATA, TI_DTAVENCIMENTO, "
+         "TI_VLRTITULO) values (2, '0001', 10, 1, '123/1', '2024-10-10', 47.50)");
+    auto nfe = montar(lerNotaNfe(10));
+    ASSERT_EQ(nfe->CobrancaCount(), 2);
+    EXPECT_EQ(nfe->Cobranca(0)->nDup.texto(), "123/1");  // due order
+    EXPECT_EQ(nfe->Cobranca(0)->dVenc.texto(), "2024-10-10");
+    EXPECT_EQ(nfe->Cobranca(0)->vDup.texto(), "47.50");
+    EXPECT_EQ(nfe->Cobranca(0)->vDesc.texto(), "5.00");
+    EXPECT_EQ(nfe->Item(0)->vDesc.texto(), "5.00");
+    EXPECT_EQ(nfe->Item(0)->vProd.texto(), "100.00");
+    EXPECT_EQ(nfe->Totalizadores.vDesc.texto(), "5.00");
+    EXPECT_EQ(nfe->DadosNF.indPag.texto(), "2");  // the payment form is not "1" or "2"
+}
+
+TEST_F(DocumentBuildTest, RecipientAbroadAndCarrier)
+{
+    NotaNfe n = lerNotaNfe(10);
+    n.nota["CL_EST"] = "EX";
+    n.nota["CODIGO_PAIS"] = "0132";
+    n.nota["NOME_PAIS"] = "ARGENTINA";
+    n.nota["TR_NOME"] = "TRANSPORTES & CIA";
+    n.nota["NF_PLACA"] = "ABC1234";
+    n.nota["NF_VEICULOUF"] = "SP";
+    n.nota["ANTT"] = "123";
+    n.nota["NF_QUANTIDADE1"] = 0;
+    n.nota["NF_PESOLIQ1"] = 0.0;
+    n.nota["NF_PESOBRUTO1"] = 0.0;
+    auto nfe = montar(n);
+    EXPECT_EQ(nfe->DadosNF.idDest.texto(), "3");
+    EXPECT_EQ(nfe->Destinatario.cMun.texto(), "9999999");
+    EXPECT_EQ(nfe->Destinatario.xMun.texto(), "EXTERIOR");
+    EXPECT_EQ(nfe->Destinatario.CNPJCPF.texto(), "");
+    EXPECT_EQ(nfe->Destinatario.cPais.texto(), "0132");
+    // A carrier without documents: its name alone.
+    EXPECT_EQ(nfe->Transporte.xNome.texto(), "TRANSPORTES   CIA");
+    EXPECT_EQ(nfe->Transporte.placa.texto(), "");
+    EXPECT_EQ(nfe->Transporte.UFVeic.texto(), "");
+    EXPECT_EQ(nfe->Transporte.RNTC.texto(), "");
+    EXPECT_EQ(nfe->Transporte.qVol.texto(), "");
+    EXPECT_EQ(nfe->Transporte.pesoL.texto(), "");
+    EXPECT_EQ(nfe->Transporte.pesoB.texto(), "");
+    // With a CNPJ the carrier's documents and the vehicle go.
+    n.nota["TR_CNPJ"] = "11.222.333/0001-81";
+    n.nota["NF_QUANTIDADE1"] = 3;
+    n.nota["NF_PESOBRUTO1"] = 12.5;
+    n.nota["CL_EST"] = "RJ";
+    nfe = montar(n);
+    EXPECT_EQ(nfe->DadosNF.idDest.texto(), "2");
+    EXPECT_EQ(nfe->Transporte.CNPJ.texto(), "11222333000181");
+    EXPECT_EQ(nfe->Transporte.placa.texto(), "ABC1234");
+    EXPECT_EQ(nfe->Transporte.qVol.texto(), "3");
+    EXPECT_EQ(nfe->Transporte.pesoB.texto(), "12.500");
+}
+
+TEST_F(DocumentBuildTest, ItemValues)
+{
+    // Bar codes of 8, 12, 13 and 14 characters are GTINs; 9 is not.
+    for (const auto& [barras, esperado] : {std::pair{"12345670", "12345670"}, std::pair{"123456789012", "123456789012"},
+                                           std::pair{"7891234567895", "7891234567895"},
+                                           std::pair{"17891234567892", "17891234567892"},
+                                           std::pair{"123456789", ""}}) {
+        NotaNfe n = lerNotaNfe(10);
+        n.itens[0]["PR_BARRAS"] = QString::fromLatin1(barras);
+        auto nfe = montar(n);
+        EXPECT_EQ(nfe->Item(0)->cEAN.texto(), QString::fromLatin1(esperado)) << barras;
+        EXPECT_EQ(nfe->Item(0)->cEANTrib.texto(), QString::fromLatin1(esperado)) << barras;
+    }
+    NotaNfe n = lerNotaNfe(10);
+    // 119 letters, an apostrophe and two more: cut to 120, then cleaned to 119.
+    n.itens[0]["IT_DESCRICAO"] = QString(119, u'a') + "'bc";
+    n.itens[0]["IT_QUANTIDADE"] = 2.5;
+    n.itens[0]["IT_VLRUNITARIO"] = 40;
+    auto nfe = montar(n, 3);
+    EXPECT_EQ(nfe->Item(0)->xProd.texto(), QString(119, u'A'));
+    EXPECT_EQ(nfe->Item(0)->qCom.texto(), "2.500");
+    EXPECT_EQ(nfe->Item(0)->vUnCom.texto(), "40.000");
+    EXPECT_EQ(montar(n, 0)->Item(0)->qCom.texto(), "3");
+    // CST 00 sends zero reduction, margin and ST base; CST 90 sends them empty.
+    EXPECT_EQ(nfe->Item(0)->CST.texto(), "00");
+    EXPECT_EQ(nfe->Item(0)->pRedBC.texto(), "0.00");
+    EXPECT_EQ(nfe->Item(0)->vBCST.texto(), "0.00");
+    EXPECT_EQ(nfe->Item(0)->modBCST.texto(), "3");
+    n.itens[0]["IT_RTICMS"] = "090";
+    nfe = montar(n);
+    EXPECT_EQ(nfe->Item(0)->CST.texto(), "90");
+    EXPECT_EQ(nfe->Item(0)->pRedBC.texto(), "");
+    EXPECT_EQ(nfe->Item(0)->vBCST.texto(), "");
+    EXPECT_EQ(nfe->Item(0)->pMVAST.texto(), "");
+    EXPECT_EQ(nfe->Item(0)->modBCST.texto(), "");
+    EXPECT_EQ(nfe->Item(0)->pICMSST.texto(), "");
+    EXPECT_EQ(nfe->Item(0)->CFOP.texto(), "6102");
+    EXPECT_EQ(nfe->Item(0)->NCM.texto(), "84713012");
+}
+
+TEST_F(DocumentBuildTest, ReferencesIdentificationAndTexts)
+{
+    NotaNfe n = lerNotaNfe(10);
+    n.nota["NF_ID_NFE_REFERENCIA"] = "35240912345678000195550010000001001000012340";
+    n.nota["NF_CUPOM_REFERENCIADO"] = "S";
+    n.nota["NF_CUPOM_REFERENCIADO_MEMO"] = "ECF0001230012D,ECF0004560022C";
+    n.nota["NF_DADOSADICIONAIS"] = QString::fromUtf8("Pedido nº 55\r\nEntrega às 8h");
+    n.nota["TIPO_PGTO"] = "1";
+    auto nfe = montar(n);
+    ASSERT_EQ(nfe->NRefCount(), 3);
+    // Without a referenced key the coupons alone are referenced.
+    NotaNfe semChave = n;
+    semChave.nota["NF_ID_NFE_REFERENCIA"] = QString();
+    EXPECT_EQ(montar(semChave)->NRefCount(), 2);
+    EXPECT_EQ(nfe->NRef(0)->refNFe.texto(), "35240912345678000195550010000001001000012340");
+    EXPECT_EQ(nfe->NRef(1)->nCOO.texto(), "000123");
+    EXPECT_EQ(nfe->NRef(1)->nECF.texto(), "001");
+    EXPECT_EQ(nfe->NRef(1)->modECF.texto(), "2D");
+    EXPECT_EQ(nfe->NRef(2)->nCOO.texto(), "000456");
+    EXPECT_EQ(nfe->Adicionais.infCpl.texto(), "Pedido n. 55 |Entrega as 8h");
+    EXPECT_EQ(nfe->DadosNF.cNF.texto(), "00000010");
+    EXPECT_EQ(nfe->DadosNF.cUF.texto(), "35");
+    EXPECT_EQ(nfe->DadosNF.dhEmi.texto(), "2024-09-10T10:00:00-03:00");
+    EXPECT_EQ(nfe->DadosNF.indFinal.texto(), "0");  // a company recipient
+    EXPECT_EQ(nfe->DadosNF.tpNF.texto(), "1");
+    EXPECT_EQ(nfe->DadosNF.tpEmis.texto(), "1");
+    EXPECT_EQ(nfe->DadosNF.dhCont.texto(), "");
+    EXPECT_EQ(nfe->Emitente.CNPJ.texto(), "12345678000195");
+    EXPECT_EQ(nfe->Emitente.IE.texto(), "111222333444");
+    EXPECT_EQ(nfe->Destinatario.indIEDest.texto(), "1");
+    EXPECT_EQ(nfe->Destinatario.email.texto(), "compras@cliente.com.br");
+}
+
+TEST(NfeTextForms, CleaningAndNumbers)
+{
+    EXPECT_EQ(LimparTexto(QString::fromUtf8("  Ação & <Cia> 'x' \"y\"\t#1*  ")), "Acao    Cia  x  y  1");
+    EXPECT_EQ(LimparTexto(QString::fromUtf8("1ª linha\nº")), "1. linha\n.");
+    EXPECT_EQ(FormatarValorXml(Decimal::fromString("2.5"), 3), "2.500");
+    EXPECT_EQ(FormatarValorXml(Decimal::fromString("0.0004"), 3, true), "");
+    EXPECT_EQ(DinheiroOuVazio(Decimal()), "");
+    EXPECT_EQ(Dinheiro(Decimal()), "0.00");
+    EXPECT_EQ(UltimosDigitos("(11) 3333-4444 r.2", 10), "1333344442");
+    EXPECT_EQ(UltimosDigitos("12-3", 10), "123");
+}
+
+}  // namespace
+}  // namespace kv::nfe::test
