@@ -5,7 +5,9 @@
 #include "db/SchemaUpgrader.h"
 #include "platform/Secrets.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,9 +58,16 @@ QString scratchFolder()
     return scratch().path();
 }
 
-void initialise(int& argc, char** argv)
+void initialise(int& argc, char** argv, bool widgets)
 {
-    application() = std::make_unique<QCoreApplication>(argc, argv);
+    if (widgets) {
+        // Forms and grids are built and shown without a display.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application() = std::make_unique<QApplication>(argc, argv);
+    } else {
+        application() = std::make_unique<QCoreApplication>(argc, argv);
+    }
     db::prepareFirebirdEnvironment();
     if (qEnvironmentVariableIsEmpty("KORVANE_DB_USER"))
         qputenv("KORVANE_DB_USER", kUser);
@@ -128,8 +137,15 @@ QString fixtureDatabase(const QString& fixtureName, const std::function<void(QSq
         std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(cached).constData());
         QFile::remove(building);
     }
+    // One copy per fixture at a time: the one made before is no longer
+    // used (the engine keeps a file still open until it is closed), and
+    // interleaved repetitions would otherwise fill the disk with them.
+    static QHash<QString, QString> copies;
     static int counter = 0;
+    if (copies.contains(fixtureName))
+        QFile::remove(copies.value(fixtureName));
     const QString copy = scratch().filePath(QString("%1-%2.fdb").arg(fixtureName).arg(++counter));
+    copies.insert(fixtureName, copy);
     QFile::remove(copy);
     if (!QFile::copy(cached, copy))
         fail("cannot copy the fixture " + cached);

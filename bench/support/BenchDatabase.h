@@ -29,16 +29,20 @@ void inTransaction(QSqlDatabase db, const std::function<void()>& body);
 // The folder of this run's files (removed at the end).
 QString scratchFolder();
 
-// QCoreApplication, the engine's environment and a scratch folder; call first in main.
-void initialise(int& argc, char** argv);
+// QCoreApplication (QApplication on the offscreen platform with `widgets`),
+// the engine's environment and a scratch folder; call first in main.
+void initialise(int& argc, char** argv, bool widgets = false);
 
 }  // namespace kv::bench
 
 // The benchmark program's main: the environment first, then Google Benchmark.
-#define KV_BENCH_MAIN()                                                                                      \
+#define KV_BENCH_MAIN() KV_BENCH_MAIN_WITH(false)
+// The same for benchmarks of forms and grids.
+#define KV_BENCH_MAIN_WIDGETS() KV_BENCH_MAIN_WITH(true)
+#define KV_BENCH_MAIN_WITH(widgets)                                                                          \
     int main(int argc, char** argv)                                                                          \
     {                                                                                                        \
-        kv::bench::initialise(argc, argv);                                                                   \
+        kv::bench::initialise(argc, argv, widgets);                                                          \
         ::benchmark::Initialize(&argc, argv);                                                                \
         if (::benchmark::ReportUnrecognizedArguments(argc, argv))                                            \
             return 1;                                                                                        \
