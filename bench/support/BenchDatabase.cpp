@@ -37,12 +37,6 @@ QTemporaryDir& scratch()
     return dir;
 }
 
-[[noreturn]] void fail(const QString& what)
-{
-    std::fprintf(stderr, "bench: %s\n", qPrintable(what));
-    std::exit(2);
-}
-
 db::ConnectionSettings settingsFor(const QString& file)
 {
     db::ConnectionSettings s;
@@ -52,6 +46,12 @@ db::ConnectionSettings settingsFor(const QString& file)
 }
 
 }  // namespace
+
+void fail(const QString& what)
+{
+    std::fprintf(stderr, "bench: %s\n", qPrintable(what));
+    std::exit(2);
+}
 
 QString scratchFolder()
 {

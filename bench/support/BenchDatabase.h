@@ -20,6 +20,9 @@ QString fixtureDatabase(const QString& fixtureName, const std::function<void(QSq
 // Opens the main connection on a file (closing any earlier one).
 void openMain(const QString& file);
 
+// Ends the run with a message on stderr (a fixture that cannot be built).
+[[noreturn]] void fail(const QString& what);
+
 // Runs a statement with no result; aborts the run on failure (fixtures only).
 void mustExec(QSqlDatabase db, const QString& sql);
 
