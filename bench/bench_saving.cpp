@@ -204,7 +204,12 @@ QString auditedDatabase(int logRows)
         for (const char* empresa : {"0001", "0002"}) {
             QSqlQuery fold(db);
             fold.exec(QStringLiteral("SELECT LINHAS FROM SP_TABLOG_LINHAS('%1')").arg(empresa));
+            fold.next();  // a selectable procedure runs as its row is fetched
         }
+        // The folded rows' old versions collected now, not by the first change.
+        QSqlQuery sweep(db);
+        sweep.exec(QStringLiteral("SELECT COUNT(*) FROM TABLOG_CONTAGEM"));
+        sweep.next();
     });
 }
 
@@ -225,11 +230,14 @@ void trimmedChange(benchmark::State& state, int maxLog)
     ds.MaxLog = maxLog;
     ds.open();
     int n = 0;
-    for (auto _ : state) {
+    auto change = [&] {
         ds.edit();
         ds.field(QStringLiteral("IT_OBS")).setValue(QStringLiteral("mudança %1").arg(++n));
         ds.post();
-    }
+    };
+    change();  // untimed: the fresh copy's pages read once, on both sides
+    for (auto _ : state)
+        change();
 }
 
 // The same statements as the audited change: the update, the company's
@@ -240,7 +248,7 @@ void trimmedChangeBare(benchmark::State& state, int maxLog)
     kv::bench::openMain(auditedDatabase(int(state.range(0))));
     QSqlDatabase db = kv::bench::mainDatabase();
     int n = 0;
-    for (auto _ : state) {
+    auto change = [&] {
         db.transaction();
         QSqlQuery update(db), count(db), trim(db), gen(db), tablog(db), camplog(db);
         update.prepare("UPDATE BENCH_ITENS SET IT_OBS = ? WHERE IT_REGISTRO = 7");
@@ -268,7 +276,10 @@ void trimmedChangeBare(benchmark::State& state, int maxLog)
         for (QSqlQuery* q : {&update, &count, &trim, &gen, &tablog, &camplog})
             q->clear();
         db.commit();
-    }
+    };
+    change();
+    for (auto _ : state)
+        change();
 }
 
 // A limit far above the log: the company never reaches it.
