@@ -53,6 +53,15 @@ void fail(const QString& what)
     std::exit(2);
 }
 
+void finish()
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    // The scratch folder is a static too: removed here, as its destructor would.
+    scratch().remove();
+    std::_Exit(0);
+}
+
 QString scratchFolder()
 {
     return scratch().path();

@@ -32,6 +32,11 @@ void inTransaction(QSqlDatabase db, const std::function<void()>& body);
 // The folder of this run's files (removed at the end).
 QString scratchFolder();
 
+// Ends the program once the results are written, without the destructors
+// of statics (forms, connections and the application object go in no safe
+// order at exit).
+[[noreturn]] void finish();
+
 // QCoreApplication (QApplication on the offscreen platform with `widgets`),
 // the engine's environment and a scratch folder; call first in main.
 void initialise(int& argc, char** argv, bool widgets = false);
@@ -51,5 +56,5 @@ void initialise(int& argc, char** argv, bool widgets = false);
             return 1;                                                                                        \
         ::benchmark::RunSpecifiedBenchmarks();                                                               \
         ::benchmark::Shutdown();                                                                             \
-        return 0;                                                                                            \
+        kv::bench::finish();                                                                                 \
     }
