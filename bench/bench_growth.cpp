@@ -28,16 +28,7 @@ namespace {
 
 constexpr int kChanged = 100;
 
-bool execOrSkip(QSqlQuery& q, const QVariantList& values, benchmark::State& state)
-{
-    for (int c = 0; c < values.size(); ++c)
-        q.bindValue(c, values[c]);
-    if (!q.exec()) {
-        state.SkipWithError(qPrintable(q.lastError().text()));
-        return false;
-    }
-    return true;
-}
+using kv::bench::bindAndExec;
 
 // ---- clients ----
 
@@ -93,7 +84,7 @@ void NextClientCode_Bare(benchmark::State& state)
     q.setForwardOnly(true);
     q.prepare("SELECT Max(Cl_Reduzido) FROM Clientes Where CeCodEmp = ?");
     for (auto _ : state) {
-        if (!execOrSkip(q, {QStringLiteral("0001")}, state))
+        if (!bindAndExec(q, {QStringLiteral("0001")}, state))
             return;
         q.next();
         benchmark::DoNotOptimize(q.value(0));
@@ -158,17 +149,17 @@ void ClientSave_Bare(benchmark::State& state)
                        "VALUES (?, '0001', ?, ?, '1', 'A', ?, ?, ?, ?, ?, ?)");
         QVariantList keys;
         for (QSqlQuery* q : {&cobranca, &faturamento, &entrega}) {
-            if (!execOrSkip(*q, {g.chave, g.cliente.value("CL_ENDERECO"), g.cliente.value("CL_CIDADE"),
+            if (!bindAndExec(*q, {g.chave, g.cliente.value("CL_ENDERECO"), g.cliente.value("CL_CIDADE"),
                                  g.cliente.value("CL_EST")},
                             state))
                 return;
             q->next();
             keys << q->value(0);
         }
-        if (!execOrSkip(semNotas, {g.chave}, state) || !execOrSkip(nota, {g.chave, g.notas.value(0)}, state) ||
-            !execOrSkip(semTransp, {g.empresaAtual, g.chave}, state))
+        if (!bindAndExec(semNotas, {g.chave}, state) || !bindAndExec(nota, {g.chave, g.notas.value(0)}, state) ||
+            !bindAndExec(semTransp, {g.empresaAtual, g.chave}, state))
             return;
-        if (!execOrSkip(client,
+        if (!bindAndExec(client,
                         {g.chave, g.cliente.value("CL_REDUZIDO"), g.cliente.value("CL_RAZAO"),
                          g.cliente.value("CL_ENDERECO"), g.cliente.value("CL_CIDADE"), g.cliente.value("CL_EST"),
                          keys.value(0), keys.value(1), keys.value(2)},
@@ -216,7 +207,7 @@ void CachedSaveChanged_Bare(benchmark::State& state)
         QSqlQuery q(db);
         q.prepare("UPDATE BENCH_ITENS SET IT_OBS = ? WHERE IT_REGISTRO = ?");
         for (int i = 0; i < kChanged; ++i)
-            if (!execOrSkip(q, {QStringLiteral("mudança %1").arg(++n), 1 + i * (rows / kChanged)}, state))
+            if (!bindAndExec(q, {QStringLiteral("mudança %1").arg(++n), 1 + i * (rows / kChanged)}, state))
                 return;
         q.clear();
         db.commit();
@@ -246,6 +237,14 @@ QString paradoxFolder()
     return folder;
 }
 
+// The keyed table COPIA, empty, as each run starts from.
+void createCopyTable()
+{
+    kv::paradox::ParadoxTable t(paradoxFolder(), "COPIA");
+    t.setFieldDefs(kParadoxFields);
+    t.createTable(1);
+}
+
 // A bulk copy: the table open exclusive, every row posted, the files written
 // once at the end.
 void ParadoxPost(benchmark::State& state)
@@ -253,9 +252,8 @@ void ParadoxPost(benchmark::State& state)
     const std::vector<int> keys = shuffledKeys(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
+        createCopyTable();
         kv::paradox::ParadoxTable t(paradoxFolder(), "COPIA");
-        t.setFieldDefs(kParadoxFields);
-        t.createTable(1);
         t.setExclusive(true);
         t.open();
         t.setDeferredWrites(true);
@@ -278,11 +276,7 @@ void ParadoxPost_Bare(benchmark::State& state)
     const std::vector<int> keys = shuffledKeys(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        {
-            kv::paradox::ParadoxTable t(paradoxFolder(), "COPIA");
-            t.setFieldDefs(kParadoxFields);
-            t.createTable(1);
-        }
+        createCopyTable();
         const QString path = kv::paradox::resolveFile(paradoxFolder(), "COPIA.DB");
         state.ResumeTiming();
         kv::paradox::TableData data = kv::paradox::readTable(path);

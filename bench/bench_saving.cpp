@@ -39,16 +39,7 @@ void prepareItems(kv::db::DataSet& ds, const QString& where)
     ds.setDeleteSql(kv::bench::itemDelete());
 }
 
-bool bindAndExec(QSqlQuery& q, const QVariantList& values, benchmark::State& state)
-{
-    for (int c = 0; c < values.size(); ++c)
-        q.bindValue(c, values[c]);
-    if (!q.exec()) {
-        state.SkipWithError(qPrintable(q.lastError().text()));
-        return false;
-    }
-    return true;
-}
+using kv::bench::bindAndExec;
 
 // ---- live post into a large data set ----
 

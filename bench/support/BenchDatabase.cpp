@@ -15,6 +15,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <benchmark/benchmark.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -107,6 +109,17 @@ void mustExec(QSqlDatabase db, const QString& sql)
     QSqlQuery q(db);
     if (!q.exec(sql))
         fail(sql + ": " + q.lastError().text());
+}
+
+bool bindAndExec(QSqlQuery& q, const QVariantList& values, benchmark::State& state)
+{
+    for (int c = 0; c < values.size(); ++c)
+        q.bindValue(c, values[c]);
+    if (!q.exec()) {
+        state.SkipWithError(qPrintable(q.lastError().text()));
+        return false;
+    }
+    return true;
 }
 
 void inTransaction(QSqlDatabase db, const std::function<void()>& body)

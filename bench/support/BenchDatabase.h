@@ -1,9 +1,15 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariantList>
 #include <QString>
 
 #include <functional>
+
+namespace benchmark {
+class State;
+}
 
 namespace kv::bench {
 
@@ -25,6 +31,10 @@ void openMain(const QString& file);
 
 // Runs a statement with no result; aborts the run on failure (fixtures only).
 void mustExec(QSqlDatabase db, const QString& sql);
+
+// Binds `values` in order and runs the prepared statement; on failure the
+// benchmark is skipped with the server's message and false is returned.
+bool bindAndExec(QSqlQuery& q, const QVariantList& values, benchmark::State& state);
 
 // Starts a transaction, runs `body` with it and commits.
 void inTransaction(QSqlDatabase db, const std::function<void()>& body);
