@@ -1,6 +1,8 @@
 // Costs that must follow the work, not the size of what is already stored:
-// the next client code, a client saved with its default addresses, and a
-// cached save of 100 changed rows, each against 10k and 100k rows; 1k and 8k
+// the next client code, a client saved with its default addresses, 100 rows
+// of a participant file imported (no twin: the import's own lookups are the
+// work), and a cached save of 100 changed rows, each against 10k and 100k
+// rows; 1k and 8k
 // rows posted into a keyed Paradox table. Each beside the bare work of the
 // same rows: the same statements through the driver, prepared once per
 // transaction, or the same rows written once to the same table file.
@@ -11,7 +13,10 @@
 #include "db/DataSet.h"
 #include "platform/ParadoxFile.h"
 #include "platform/ParadoxTable.h"
+#include "common/LocalFiscalTables.h"
+#include "platform/MessageService.h"
 #include "registries/ClientSaveService.h"
+#include "registries/ParticipantFileImport.h"
 
 #include <QDir>
 #include <QHash>
@@ -171,6 +176,58 @@ void ClientSave_Bare(benchmark::State& state)
     }
 }
 
+// ---- the participant file imported ----
+
+constexpr int kParticipants = 100;
+int nextDocument = 100'000'000;
+
+// A participant file of 50 new clients and 50 new suppliers, each with a
+// CPF not seen before.
+QString participantFile()
+{
+    const QString folder = kv::bench::scratchFolder() + "/participantes";
+    QDir().mkpath(folder);
+    kv::paradox::ParadoxTable t(folder, "CFA0001");
+    t.setFieldDefs(kv::LocalFiscalTables::estruturaClientesFornecedores());
+    t.createTable();
+    t.setExclusive(true);
+    t.open();
+    t.setDeferredWrites(true);
+    for (int i = 0; i < kParticipants; ++i) {
+        const int n = ++nextDocument;
+        t.append();
+        t.setValue("CFcfc", QStringLiteral("%1%2").arg(i % 2 ? "F" : "C").arg(n % 10000, 4, 10, QChar('0')));
+        t.setValue("CFcnpj", QStringLiteral("%1").arg(n, 11, 10, QChar('0')));
+        t.setValue("CFrso", QStringLiteral("PARTICIPANTE %1").arg(n));
+        t.setValue("CFedr", QStringLiteral("RUA %1").arg(n));
+        t.post();
+    }
+    t.flush();
+    t.close();
+    return folder + "/CFA0001.DB";
+}
+
+// 100 rows of a participant file into a registry of 10k and 100k clients:
+// each row looks its document up and is written in its own transaction.
+void ParticipantImport(benchmark::State& state)
+{
+    kv::bench::openMain(clientsDatabase(int(state.range(0))));
+    kv::MessageService::setAnswerer([](const kv::MessageRequest& r) { return r.defaultButton; });
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString file = participantFile();
+        state.ResumeTiming();
+        const auto result = kv::registries::ParticipantFileImport::importar(file, QStringLiteral("0001"),
+                                                                           QStringLiteral("0001"));
+        if (!result || !result->falhas.isEmpty() ||
+            result->clientesIncluidos + result->fornecedoresIncluidos != kParticipants) {
+            state.SkipWithError("the rows were not all imported");
+            break;
+        }
+    }
+    kv::MessageService::setAnswerer({});
+}
+
 // ---- a cached save of 100 changed rows among many ----
 
 void CachedSaveChanged(benchmark::State& state)
@@ -296,6 +353,7 @@ BENCHMARK(NextClientCode)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond
 BENCHMARK(NextClientCode_Bare)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(ClientSave)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(ClientSave_Bare)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(ParticipantImport)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(CachedSaveChanged)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(CachedSaveChanged_Bare)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(ParadoxPost)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(1);
