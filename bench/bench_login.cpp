@@ -1,16 +1,19 @@
 // Login against a users table of 1k, 10k and 100k rows: the login service
 // beside the bare driver doing what a login must (connect, one bound lookup
-// of the user, the membership check and the same password hash check).
+// of the user, the membership check and the same password hash check); and
+// the login's lookups alone, without the connection and the hash.
 
 #include "support/BenchDatabase.h"
 
 #include "common/PasswordHash.h"
 #include "common/UserPassword.h"
+#include "db/DataSet.h"
 #include "users/LoginService.h"
 #include "users/ParameterConnection.h"
 
 #include <QHash>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 #include <benchmark/benchmark.h>
@@ -112,8 +115,64 @@ void Login_Bare(benchmark::State& state)
     }
 }
 
+// The login's own reads alone, on an open connection: the user by name and
+// the supervisors' membership, as the login service runs them. The
+// connection and the password hash, most of a login, stay out of it, so
+// that a lookup growing with the users is seen.
+void LoginLookup(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    kv::bench::openMain(usersDatabase(count));
+    const QString name = userName(count / 2).toLower();
+    for (auto _ : state) {
+        kv::db::DataSet quUsuario;
+        quUsuario.sql() = kv::users::LoginService::QuUsuarioSql();
+        quUsuario.setParam(QStringLiteral("US_NOME"), name);
+        quUsuario.open();
+        kv::db::LocateOptions semCaixa;
+        semCaixa.caseInsensitive = true;
+        if (!quUsuario.locate(QStringLiteral("US_NOME"), name, semCaixa)) {
+            state.SkipWithError("no user");
+            break;
+        }
+        kv::db::DataSet quValida;
+        quValida.sql() = kv::users::LoginService::QuValidaSql();
+        quValida.setParam(QStringLiteral("US_REGISTRO"), quUsuario.field(QStringLiteral("US_REGISTRO")).asInteger());
+        quValida.open();
+        benchmark::DoNotOptimize(quValida.isEmpty());
+    }
+}
+
+// The same two statements prepared once, every column of the user read.
+void LoginLookup_Bare(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    kv::bench::openMain(usersDatabase(count));
+    const QString name = userName(count / 2).toLower();
+    QSqlQuery user(kv::bench::mainDatabase()), member(kv::bench::mainDatabase());
+    user.setForwardOnly(true);
+    member.setForwardOnly(true);
+    user.prepare(kv::users::LoginService::QuUsuarioSql().join('\n').replace(QStringLiteral(":US_NOME"), "?"));
+    member.prepare(kv::users::LoginService::QuValidaSql().join('\n').replace(QStringLiteral(":US_REGISTRO"), "?"));
+    for (auto _ : state) {
+        user.bindValue(0, name);
+        user.exec();
+        if (!user.next()) {
+            state.SkipWithError("no user");
+            break;
+        }
+        for (int c = 0; c < user.record().count(); ++c)
+            benchmark::DoNotOptimize(user.value(c));
+        member.bindValue(0, user.value(QStringLiteral("US_REGISTRO")));
+        member.exec();
+        benchmark::DoNotOptimize(member.next());
+    }
+}
+
 }  // namespace
 
+BENCHMARK(LoginLookup)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(LoginLookup_Bare)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(Login)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(Login_Bare)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -1,7 +1,8 @@
 // Reading: a data set of 1k, 10k and 100k rows of ten columns opened whole
 // (with the memory each row takes), and a "contains" search that every row
-// matches, timed until its first row can be shown. Each beside the bare
-// driver on the same statement.
+// matches through the data set and its grid model alone (bench_search asks
+// it from the search form), timed until its first row can be shown. Each
+// beside the bare driver on the same statement.
 
 #include "support/BenchDatabase.h"
 #include "support/ItemsTable.h"
@@ -119,12 +120,12 @@ void timeSearch(benchmark::State& state, bool (*search)())
     }
 }
 
-void SearchFirstRow(benchmark::State& state)
+void SearchDataSetFirstRow(benchmark::State& state)
 {
     timeSearch(state, searchFirstRow);
 }
 
-void SearchFirstRow_Bare(benchmark::State& state)
+void SearchDataSetFirstRow_Bare(benchmark::State& state)
 {
     timeSearch(state, searchFirstRowBare);
 }
@@ -133,8 +134,8 @@ void SearchFirstRow_Bare(benchmark::State& state)
 
 BENCHMARK(ReadAll)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ReadAll_Bare)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(SearchFirstRow)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(SearchFirstRow_Bare)
+BENCHMARK(SearchDataSetFirstRow)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(SearchDataSetFirstRow_Bare)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)

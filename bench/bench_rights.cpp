@@ -1,13 +1,16 @@
 // Rights: one lookup of a user's rights on a menu item, and the rights of a
 // whole module, in a catalogue of 1k, 2k and 8k menu items of which every one
 // carries rights for each of the user's five groups. Beside the bare driver
-// with a plan that starts from MENUS.
+// running the same statements prepared once: the item's statement for a
+// lookup and for the module item by item, the module's for a whole module.
 
 #include "support/BenchDatabase.h"
 
+#include "db/SqlParameters.h"
 #include "users/RightsQueries.h"
 
 #include <QHash>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -17,6 +20,8 @@ namespace {
 
 constexpr int kGroups = 5;
 constexpr int kUser = 1;
+// Keys above those of the menu catalogue the schema brings.
+constexpr int kFirstKey = 1'000'000;
 
 QString menuName(int i)
 {
@@ -57,20 +62,22 @@ QString rightsDatabase(int menus)
                 const int total = menus + menus / 4;
                 for (int m = 1; m <= total; ++m) {
                     const bool own = m <= menus;
-                    menu.bindValue(0, m);
-                    menu.bindValue(1, m);
+                    menu.bindValue(0, kFirstKey + m);
+                    menu.bindValue(1, kFirstKey + m);
                     menu.bindValue(2, own ? QStringLiteral("KVMARLO") : QStringLiteral("KVFOLHA"));
                     menu.bindValue(3, QStringLiteral("Item de menu %1").arg(m));
                     menu.bindValue(4, menuName(m));
                     menu.bindValue(5, QStringLiteral("%1").arg(m / 100 % 1000, 3, 10, QLatin1Char('0')));
                     menu.bindValue(6, QStringLiteral("%1").arg(m % 100, 3, 10, QLatin1Char('0')));
                     menu.bindValue(7, QStringLiteral("TfrmItem%1").arg(m));
-                    menu.exec();
+                    if (!menu.exec())
+                        kv::bench::fail("menu: " + menu.lastError().text());
                     for (int g = 1; g <= kGroups; ++g) {
-                        item.bindValue(0, ++gi);
+                        item.bindValue(0, kFirstKey + ++gi);
                         item.bindValue(1, g);
-                        item.bindValue(2, m);
-                        item.exec();
+                        item.bindValue(2, kFirstKey + m);
+                        if (!item.exec())
+                            kv::bench::fail("rights: " + item.lastError().text());
                     }
                 }
             });
@@ -78,20 +85,6 @@ QString rightsDatabase(int menus)
     files.insert(menus, file);
     return file;
 }
-
-const char* kBareRights =
-    "SELECT GI.GI_VISIBLE, GI.GI_ENABLE, GI.GI_INCLUIR, GI.GI_EDITAR, GI.GI_EXCLUIR, GI.GI_LOCALIZAR, "
-    "GI.GI_VISUALIZALOG, M.ME_CODIGO, G.GU_PRIORIDADE, M.ME_DESCRICAO, M.ME_NOME, M.ME_BOTAO, M.ME_TIPO "
-    "FROM %1 "
-    "JOIN GRUPOUSUARIOS G ON G.GU_REGISTRO = UG.GU_REGISTRO "
-    "WHERE M.ME_SISTEMA = ? AND UG.US_REGISTRO = ? %2 ORDER BY M.ME_CODIGO, G.GU_PRIORIDADE DESC";
-
-// One item: from the item through its name's index (the outer joins keep the
-// order written); a module: from the user's memberships.
-const char* kFromItem = "MENUS M LEFT JOIN GRUPOUSUARIOSITENS GI ON GI.ME_REGISTRO = M.ME_REGISTRO "
-                        "LEFT JOIN USUARIOSGRUPOS UG ON UG.GU_REGISTRO = GI.GU_REGISTRO";
-const char* kFromUser = "USUARIOSGRUPOS UG JOIN GRUPOUSUARIOSITENS GI ON GI.GU_REGISTRO = UG.GU_REGISTRO "
-                        "JOIN MENUS M ON M.ME_REGISTRO = GI.ME_REGISTRO";
 
 int readAll(QSqlQuery& q)
 {
@@ -117,21 +110,40 @@ void RightsLookup(benchmark::State& state)
     }
 }
 
+// A statement of the rights routines prepared once, bound and read whole on
+// each run.
+class BareRights {
+public:
+    explicit BareRights(const QString& sql) : parsed_(kv::db::parseParameters(sql)), q_(kv::bench::mainDatabase())
+    {
+        q_.setForwardOnly(true);
+        q_.prepare(parsed_.positional);
+    }
+    int rows(const QString& menu = {})
+    {
+        for (int i = 0; i < parsed_.names.size(); ++i) {
+            const QString& name = parsed_.names[i];
+            q_.bindValue(i, name.compare(QLatin1String("Programa"), Qt::CaseInsensitive) == 0 ? QVariant("KVMARLO")
+                            : name.compare(QLatin1String("Menu"), Qt::CaseInsensitive) == 0   ? QVariant(menu)
+                                                                                             : QVariant(kUser));
+        }
+        q_.exec();
+        return readAll(q_);
+    }
+
+private:
+    kv::db::ParsedSql parsed_;
+    QSqlQuery q_;
+};
+
 void RightsLookup_Bare(benchmark::State& state)
 {
     const int menus = int(state.range(0));
     kv::bench::openMain(rightsDatabase(menus));
-    QSqlQuery q(kv::bench::mainDatabase());
-    q.setForwardOnly(true);
-    q.prepare(QString::fromLatin1(kBareRights)
-                  .arg(QString::fromLatin1(kFromItem), QStringLiteral("AND UPPER(M.ME_NOME) = ?")));
+    BareRights rights(kv::users::kQuMenusPesq);
     int i = 0;
     for (auto _ : state) {
-        q.bindValue(0, QStringLiteral("KVMARLO"));
-        q.bindValue(1, kUser);
-        q.bindValue(2, menuName(1 + (i++ * 7919) % menus).toUpper());
-        q.exec();
-        if (readAll(q) != kGroups)
+        if (rights.rows(menuName(1 + (i++ * 7919) % menus).toUpper()) != kGroups)
             state.SkipWithError("wrong rights");
     }
 }
@@ -145,6 +157,17 @@ void RightsModule_ItemByItem(benchmark::State& state)
         for (int m = 1; m <= menus; ++m)
             benchmark::DoNotOptimize(
                 kv::users::menuRights(QStringLiteral("KVMARLO"), menuName(m).toUpper(), kUser));
+    }
+}
+
+void RightsModule_ItemByItem_Bare(benchmark::State& state)
+{
+    const int menus = int(state.range(0));
+    kv::bench::openMain(rightsDatabase(menus));
+    BareRights rights(kv::users::kQuMenusPesq);
+    for (auto _ : state) {
+        for (int m = 1; m <= menus; ++m)
+            benchmark::DoNotOptimize(rights.rows(menuName(m).toUpper()));
     }
 }
 
@@ -163,14 +186,9 @@ void RightsModule_Bare(benchmark::State& state)
 {
     const int menus = int(state.range(0));
     kv::bench::openMain(rightsDatabase(menus));
-    QSqlQuery q(kv::bench::mainDatabase());
-    q.setForwardOnly(true);
-    q.prepare(QString::fromLatin1(kBareRights).arg(QString::fromLatin1(kFromUser), QString()));
+    BareRights rights(kv::users::kQuMenusPesqModulo);
     for (auto _ : state) {
-        q.bindValue(0, QStringLiteral("KVMARLO"));
-        q.bindValue(1, kUser);
-        q.exec();
-        if (readAll(q) != menus * kGroups)
+        if (rights.rows() != menus * kGroups)
             state.SkipWithError("wrong rights");
     }
 }
@@ -180,6 +198,7 @@ void RightsModule_Bare(benchmark::State& state)
 BENCHMARK(RightsLookup)->Arg(1000)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(RightsLookup_Bare)->Arg(1000)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(RightsModule_ItemByItem)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(RightsModule_ItemByItem_Bare)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(RightsModule)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(RightsModule_Bare)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

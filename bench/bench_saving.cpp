@@ -1,7 +1,7 @@
 // Writing rows: a live post of 100 rows into a data set of 1k, 10k and 100k
 // rows (each post commits on its own, so the disk's flush dominates); a cached save and an audited save of
-// 1,000 rows; one audited change while the company's audit log holds 1k, 10k or 100k rows and MaxLog trims
-// it. Each beside the bare driver with its statements prepared once.
+// 1,000 rows; one audited change while the company's audit log holds 10k or 100k rows, below MaxLog and
+// at it. Each beside the bare driver with its statements prepared once per transaction.
 
 #include "support/BenchDatabase.h"
 #include "support/ItemsTable.h"
@@ -39,16 +39,7 @@ void prepareItems(kv::db::DataSet& ds, const QString& where)
     ds.setDeleteSql(kv::bench::itemDelete());
 }
 
-bool bindAndExec(QSqlQuery& q, const QVariantList& values, benchmark::State& state)
-{
-    for (int c = 0; c < values.size(); ++c)
-        q.bindValue(c, values[c]);
-    if (!q.exec()) {
-        state.SkipWithError(qPrintable(q.lastError().text()));
-        return false;
-    }
-    return true;
-}
+using kv::bench::bindAndExec;
 
 // ---- live post into a large data set ----
 
@@ -200,38 +191,61 @@ QString auditedDatabase(int logRows)
                 q.exec();
             }
         });
+        // The company counts folded once, as the first change would.
+        for (const char* empresa : {"0001", "0002"}) {
+            QSqlQuery fold(db);
+            fold.exec(QStringLiteral("SELECT LINHAS FROM SP_TABLOG_LINHAS('%1')").arg(empresa));
+            fold.next();  // a selectable procedure runs as its row is fetched
+        }
+        // The folded rows' old versions collected now, not by the first change.
+        QSqlQuery sweep(db);
+        sweep.exec(QStringLiteral("SELECT COUNT(*) FROM TABLOG_CONTAGEM"));
+        sweep.next();
     });
 }
 
-constexpr int kMaxLog = 100;
+// The log's company holds two thirds of its rows. Below the limit a change
+// only reads the company's count; at it each change also removes the
+// company's oldest entry. Both must cost the same whatever the log's size.
+int companyRows(int logRows)
+{
+    return logRows - logRows / 3;
+}
 
-void TrimmedChange(benchmark::State& state)
+void trimmedChange(benchmark::State& state, int maxLog)
 {
     kv::bench::openMain(auditedDatabase(int(state.range(0))));
     kv::ui::TKvQuery ds;
     prepareItems(ds, QStringLiteral("WHERE IT_REGISTRO = 7"));
     configureAudit(ds);
-    ds.MaxLog = kMaxLog;
+    ds.MaxLog = maxLog;
     ds.open();
     int n = 0;
-    for (auto _ : state) {
+    auto change = [&] {
         ds.edit();
         ds.field(QStringLiteral("IT_OBS")).setValue(QStringLiteral("mudança %1").arg(++n));
         ds.post();
-    }
+    };
+    change();  // untimed: the fresh copy's pages read once, on both sides
+    for (auto _ : state)
+        change();
 }
 
-void TrimmedChange_Bare(benchmark::State& state)
+// The same statements as the audited change: the update, the company's
+// count, the oldest entry's removal when the count is at the limit, the key,
+// the entry and its field row, in one transaction.
+void trimmedChangeBare(benchmark::State& state, int maxLog)
 {
     kv::bench::openMain(auditedDatabase(int(state.range(0))));
     QSqlDatabase db = kv::bench::mainDatabase();
     int n = 0;
-    for (auto _ : state) {
+    auto change = [&] {
         db.transaction();
-        QSqlQuery update(db), oldest(db), trim(db), gen(db), tablog(db), camplog(db);
+        QSqlQuery update(db), count(db), trim(db), gen(db), tablog(db), camplog(db);
         update.prepare("UPDATE BENCH_ITENS SET IT_OBS = ? WHERE IT_REGISTRO = 7");
-        oldest.prepare("SELECT FIRST 1 TB_REGISTRO FROM TABLOG WHERE EMPRESA = ? ORDER BY TB_REGISTRO");
-        trim.prepare("DELETE FROM TABLOG WHERE TB_REGISTRO = ?");
+        count.prepare("SELECT LINHAS FROM SP_TABLOG_LINHAS(?)");
+        trim.prepare("DELETE FROM TABLOG WHERE TB_REGISTRO = (SELECT FIRST 1 TB_REGISTRO FROM TABLOG "
+                     "WHERE EMPRESA = ? ORDER BY EMPRESA, TB_REGISTRO)");
         gen.prepare("SELECT GEN_ID(TABLOG, 1) FROM RDB$DATABASE");
         tablog.prepare("INSERT INTO TABLOG (TB_REGISTRO,COD_USUARIO,OPERACAO,NOME_TABELA,EMPRESA,"
                        "CHAVE_PRIMARIA,TB_CODIGO,TB_TIPO) VALUES (?,?,?,?,?,?,?,?)");
@@ -239,9 +253,9 @@ void TrimmedChange_Bare(benchmark::State& state)
                         "VALUES (?, gen_id(CampLog,1),?,?,?)");
         const QString text = QStringLiteral("mudança %1").arg(++n);
         bindAndExec(update, {text}, state);
-        bindAndExec(oldest, {QStringLiteral("0001")}, state);
-        if (oldest.next())
-            bindAndExec(trim, {oldest.value(0)}, state);
+        bindAndExec(count, {QStringLiteral("0001")}, state);
+        if (count.next() && count.value(0).toInt() >= maxLog)
+            bindAndExec(trim, {QStringLiteral("0001")}, state);
         gen.exec();
         gen.next();
         const qint64 registro = gen.value(0).toLongLong();
@@ -250,10 +264,36 @@ void TrimmedChange_Bare(benchmark::State& state)
                      QStringLiteral("IT_REGISTRO=7"), QStringLiteral("BENCH"), QString()},
                     state);
         bindAndExec(camplog, {registro, QStringLiteral("IT_OBS"), text, QString()}, state);
-        for (QSqlQuery* q : {&update, &oldest, &trim, &gen, &tablog, &camplog})
+        for (QSqlQuery* q : {&update, &count, &trim, &gen, &tablog, &camplog})
             q->clear();
         db.commit();
-    }
+    };
+    change();
+    for (auto _ : state)
+        change();
+}
+
+// A limit far above the log: the company never reaches it.
+constexpr int kFarLimit = 10'000'000;
+
+void TrimmedChange(benchmark::State& state)
+{
+    trimmedChange(state, kFarLimit);
+}
+
+void TrimmedChange_Bare(benchmark::State& state)
+{
+    trimmedChangeBare(state, kFarLimit);
+}
+
+void TrimmedChange_AtLimit(benchmark::State& state)
+{
+    trimmedChange(state, companyRows(int(state.range(0))));
+}
+
+void TrimmedChange_AtLimit_Bare(benchmark::State& state)
+{
+    trimmedChangeBare(state, companyRows(int(state.range(0))));
 }
 
 }  // namespace
@@ -264,12 +304,9 @@ BENCHMARK(CachedSave)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(CachedSave_Bare)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(AuditedSave)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(AuditedSave_Bare)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(TrimmedChange)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(TrimmedChange_Bare)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(20);
+BENCHMARK(TrimmedChange)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(TrimmedChange_Bare)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(TrimmedChange_AtLimit)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(TrimmedChange_AtLimit_Bare)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 KV_BENCH_MAIN()

@@ -1,15 +1,26 @@
 #!/usr/bin/env python3
-"""Prints the table of scripts/bench from Google Benchmark JSON files.
+"""Prints the tables of scripts/bench from Google Benchmark JSON files.
 
 A benchmark "X/size" is paired with "X_Bare/size"; one named "X_Variant/size"
-without its own bare counterpart is paired with "X_Bare/size". Times are the
-medians of the repetitions, in milliseconds.
+without its own bare counterpart is paired with "X_Bare/size". Every
+repetition is kept: a time is the median of the repetitions, in milliseconds,
+with its spread (lowest to highest, as a percentage of the median). The
+repetitions of all benchmarks of a program run interleaved in random order
+(scripts/bench asks for it), so that load which comes and goes falls on both
+sides of a pair; the ratio is the median of the ratios of the n-th repetition
+of each side, with the lowest and highest of them.
+
+The growth table gives, for each benchmark run at two sizes, how its median
+grew from the smaller to the larger size beside its bare twin's growth: a
+benchmark that grows where its twin stays flat costs more than its work.
 """
 import json
+import statistics
 import sys
 
 
-def medians(paths):
+def runs(paths):
+    """name -> {"times": [ms by repetition], "extra": {...}, "error": text}"""
     found = {}
     for path in paths:
         with open(path) as f:
@@ -20,47 +31,123 @@ def medians(paths):
             continue
         data = json.loads(text)
         for b in data.get("benchmarks", []):
-            if b.get("aggregate_name", "median") != "median":
+            if b.get("run_type", "iteration") != "iteration":
                 continue
             name = b.get("run_name", b["name"]).split("/iterations:")[0]
             scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b.get("time_unit", "ns")]
-            extra = {k: v for k, v in b.items() if k == "bytes_per_row"}
-            found[name] = (b["real_time"] * scale, extra, b.get("error_message"))
+            entry = found.setdefault(name, {"times": {}, "extra": {}, "error": None})
+            if b.get("error_occurred"):
+                entry["error"] = b.get("error_message", "error")
+                continue
+            entry["times"][b.get("repetition_index", len(entry["times"]))] = b["real_time"] * scale
+            for k, v in b.items():
+                if k in ("bytes_per_row", "reads", "statements"):
+                    entry["extra"][k] = v
     return found
 
 
-def main(paths):
-    found = medians(paths)
-    rows = []
-    for name in sorted(found, key=lambda n: (n.split("/")[0].split("_")[0], n)):
-        base, _, size = name.partition("/")
-        if base.endswith("_Bare"):
-            continue
-        bare_name = base + "_Bare"
-        if bare_name + "/" + size not in found and "_" in base:
-            bare_name = base.rsplit("_", 1)[0] + "_Bare"
-        bare = found.get(bare_name + "/" + size)
-        own, extra, error = found[name]
-        if error:
-            rows.append((name, "error: " + error, "", "", ""))
-            continue
-        note = ""
-        if "bytes_per_row" in extra:
-            note = "%.0f B/row" % extra["bytes_per_row"]
-            if bare and "bytes_per_row" in bare[1]:
-                note += " (bare %.0f)" % bare[1]["bytes_per_row"]
-        if bare and not bare[2]:
-            ratio = own / bare[0] if bare[0] > 0 else float("inf")
-            rows.append((name, "%.2f" % own, "%.2f" % bare[0], "%.2fx" % ratio, note))
-        else:
-            rows.append((name, "%.2f" % own, "-", "-", note))
-    header = ("benchmark", "ms", "bare ms", "ratio", "")
-    widths = [max(len(str(r[i])) for r in rows + [header]) for i in range(5)]
+def median(entry):
+    return statistics.median(entry["times"].values()) if entry["times"] else None
+
+
+def spread(entry):
+    values = list(entry["times"].values())
+    m = median(entry)
+    if not values or not m:
+        return ""
+    return "±%.0f%%" % (50.0 * (max(values) - min(values)) / m)
+
+
+def ratios(own, bare):
+    common = sorted(set(own["times"]) & set(bare["times"]))
+    return [own["times"][i] / bare["times"][i] for i in common if bare["times"][i] > 0]
+
+
+def bare_of(name, found):
+    base, _, size = name.partition("/")
+    bare_name = base + "_Bare"
+    if bare_name + "/" + size not in found and "_" in base:
+        bare_name = base.rsplit("_", 1)[0] + "_Bare"
+    suffix = "/" + size if size else ""
+    return found.get(bare_name + suffix)
+
+
+def sort_key(name):
+    base, _, size = name.partition("/")
+    return (base.split("_")[0], base, int(size) if size.isdigit() else 0, size)
+
+
+def note_of(entry, bare):
+    notes = []
+    extra = entry["extra"]
+    if "bytes_per_row" in extra:
+        text = "%.0f B/row" % extra["bytes_per_row"]
+        if bare and "bytes_per_row" in bare["extra"]:
+            text += " (bare %.0f)" % bare["extra"]["bytes_per_row"]
+        notes.append(text)
+    for k in ("reads", "statements"):
+        if k in extra:
+            notes.append("%s %g" % (k, extra[k]))
+    return ", ".join(notes)
+
+
+def print_table(header, rows):
+    widths = [max(len(str(r[i])) for r in rows + [header]) for i in range(len(header))]
     line = lambda r: "| " + " | ".join(str(c).ljust(w) for c, w in zip(r, widths)) + " |"
     print(line(header))
     print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
     for r in rows:
         print(line(r))
+
+
+def main(paths):
+    found = runs(paths)
+    rows = []
+    for name in sorted(found, key=sort_key):
+        base = name.partition("/")[0]
+        if base.endswith("_Bare"):
+            continue
+        own = found[name]
+        bare = bare_of(name, found)
+        if own["error"]:
+            rows.append((name, "error: " + own["error"], "", "", "", "", ""))
+            continue
+        if not own["times"]:
+            continue
+        note = note_of(own, bare)
+        if bare and not bare["error"] and bare["times"]:
+            r = ratios(own, bare)
+            ratio = "%.2fx" % statistics.median(r) if r else "-"
+            ratio_range = "%.2f–%.2f" % (min(r), max(r)) if r else ""
+            rows.append((name, "%.3f" % median(own), spread(own), "%.3f" % median(bare), spread(bare), ratio,
+                         ratio_range, note))
+        else:
+            rows.append((name, "%.3f" % median(own), spread(own), "-", "", "-", "", note))
+    print_table(("benchmark", "ms", "spread", "bare ms", "spread", "ratio", "ratio range", ""), rows)
+
+    # Growth between the two largest sizes each benchmark ran at.
+    sizes = {}
+    for name in found:
+        base, _, size = name.partition("/")
+        if size.isdigit() and found[name]["times"]:
+            sizes.setdefault(base, []).append(int(size))
+    growth = []
+    for base in sorted(sizes, key=lambda b: (b.split("_")[0], b)):
+        if base.endswith("_Bare") or len(sizes[base]) < 2:
+            continue
+        small, large = sorted(sizes[base])[-2:]
+        own_small, own_large = found["%s/%d" % (base, small)], found["%s/%d" % (base, large)]
+        bare_small = bare_of("%s/%d" % (base, small), found)
+        bare_large = bare_of("%s/%d" % (base, large), found)
+        own_growth = median(own_large) / median(own_small)
+        bare_growth = "-"
+        if bare_small and bare_large and bare_small["times"] and bare_large["times"]:
+            bare_growth = "%.2fx" % (median(bare_large) / median(bare_small))
+        growth.append((base, "%d → %d" % (small, large), "%.3f → %.3f" % (median(own_small), median(own_large)),
+                       "%.2fx" % own_growth, bare_growth))
+    if growth:
+        print()
+        print_table(("benchmark", "size", "ms", "growth", "bare growth"), growth)
 
 
 if __name__ == "__main__":

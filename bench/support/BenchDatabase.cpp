@@ -5,13 +5,17 @@
 #include "db/SchemaUpgrader.h"
 #include "platform/Secrets.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,12 +39,6 @@ QTemporaryDir& scratch()
     return dir;
 }
 
-[[noreturn]] void fail(const QString& what)
-{
-    std::fprintf(stderr, "bench: %s\n", qPrintable(what));
-    std::exit(2);
-}
-
 db::ConnectionSettings settingsFor(const QString& file)
 {
     db::ConnectionSettings s;
@@ -51,14 +49,36 @@ db::ConnectionSettings settingsFor(const QString& file)
 
 }  // namespace
 
+void fail(const QString& what)
+{
+    std::fprintf(stderr, "bench: %s\n", qPrintable(what));
+    std::exit(2);
+}
+
+void finish()
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    // The scratch folder is a static too: removed here, as its destructor would.
+    scratch().remove();
+    std::_Exit(0);
+}
+
 QString scratchFolder()
 {
     return scratch().path();
 }
 
-void initialise(int& argc, char** argv)
+void initialise(int& argc, char** argv, bool widgets)
 {
-    application() = std::make_unique<QCoreApplication>(argc, argv);
+    if (widgets) {
+        // Forms and grids are built and shown without a display.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application() = std::make_unique<QApplication>(argc, argv);
+    } else {
+        application() = std::make_unique<QCoreApplication>(argc, argv);
+    }
     db::prepareFirebirdEnvironment();
     if (qEnvironmentVariableIsEmpty("KORVANE_DB_USER"))
         qputenv("KORVANE_DB_USER", kUser);
@@ -89,6 +109,17 @@ void mustExec(QSqlDatabase db, const QString& sql)
     QSqlQuery q(db);
     if (!q.exec(sql))
         fail(sql + ": " + q.lastError().text());
+}
+
+bool bindAndExec(QSqlQuery& q, const QVariantList& values, benchmark::State& state)
+{
+    for (int c = 0; c < values.size(); ++c)
+        q.bindValue(c, values[c]);
+    if (!q.exec()) {
+        state.SkipWithError(qPrintable(q.lastError().text()));
+        return false;
+    }
+    return true;
 }
 
 void inTransaction(QSqlDatabase db, const std::function<void()>& body)
@@ -128,8 +159,15 @@ QString fixtureDatabase(const QString& fixtureName, const std::function<void(QSq
         std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(cached).constData());
         QFile::remove(building);
     }
+    // One copy per fixture at a time: the one made before is no longer
+    // used (the engine keeps a file still open until it is closed), and
+    // interleaved repetitions would otherwise fill the disk with them.
+    static QHash<QString, QString> copies;
     static int counter = 0;
+    if (copies.contains(fixtureName))
+        QFile::remove(copies.value(fixtureName));
     const QString copy = scratch().filePath(QString("%1-%2.fdb").arg(fixtureName).arg(++counter));
+    copies.insert(fixtureName, copy);
     QFile::remove(copy);
     if (!QFile::copy(cached, copy))
         fail("cannot copy the fixture " + cached);

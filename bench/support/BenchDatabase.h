@@ -1,9 +1,15 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariantList>
 #include <QString>
 
 #include <functional>
+
+namespace benchmark {
+class State;
+}
 
 namespace kv::bench {
 
@@ -20,8 +26,15 @@ QString fixtureDatabase(const QString& fixtureName, const std::function<void(QSq
 // Opens the main connection on a file (closing any earlier one).
 void openMain(const QString& file);
 
+// Ends the run with a message on stderr (a fixture that cannot be built).
+[[noreturn]] void fail(const QString& what);
+
 // Runs a statement with no result; aborts the run on failure (fixtures only).
 void mustExec(QSqlDatabase db, const QString& sql);
+
+// Binds `values` in order and runs the prepared statement; on failure the
+// benchmark is skipped with the server's message and false is returned.
+bool bindAndExec(QSqlQuery& q, const QVariantList& values, benchmark::State& state);
 
 // Starts a transaction, runs `body` with it and commits.
 void inTransaction(QSqlDatabase db, const std::function<void()>& body);
@@ -29,20 +42,29 @@ void inTransaction(QSqlDatabase db, const std::function<void()>& body);
 // The folder of this run's files (removed at the end).
 QString scratchFolder();
 
-// QCoreApplication, the engine's environment and a scratch folder; call first in main.
-void initialise(int& argc, char** argv);
+// Ends the program once the results are written, without the destructors
+// of statics (forms, connections and the application object go in no safe
+// order at exit).
+[[noreturn]] void finish();
+
+// QCoreApplication (QApplication on the offscreen platform with `widgets`),
+// the engine's environment and a scratch folder; call first in main.
+void initialise(int& argc, char** argv, bool widgets = false);
 
 }  // namespace kv::bench
 
 // The benchmark program's main: the environment first, then Google Benchmark.
-#define KV_BENCH_MAIN()                                                                                      \
+#define KV_BENCH_MAIN() KV_BENCH_MAIN_WITH(false)
+// The same for benchmarks of forms and grids.
+#define KV_BENCH_MAIN_WIDGETS() KV_BENCH_MAIN_WITH(true)
+#define KV_BENCH_MAIN_WITH(widgets)                                                                          \
     int main(int argc, char** argv)                                                                          \
     {                                                                                                        \
-        kv::bench::initialise(argc, argv);                                                                   \
+        kv::bench::initialise(argc, argv, widgets);                                                          \
         ::benchmark::Initialize(&argc, argv);                                                                \
         if (::benchmark::ReportUnrecognizedArguments(argc, argv))                                            \
             return 1;                                                                                        \
         ::benchmark::RunSpecifiedBenchmarks();                                                               \
         ::benchmark::Shutdown();                                                                             \
-        return 0;                                                                                            \
+        kv::bench::finish();                                                                                 \
     }

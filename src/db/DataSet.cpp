@@ -232,10 +232,8 @@ void DataSet::open()
             nameIndex_.clear();
             throw;
         }
-        if (cachedUpdates_)
-            snapshot_ = rows_;
-        else
-            snapshot_.clear();
+        changedRows_.clear();
+        undo_.clear();
         deleted_.clear();
         current_ = rows_.empty() ? -1 : 0;
         bof_ = true;
@@ -297,8 +295,6 @@ void DataSet::appendFetched(std::vector<Row> rows)
         return;
     const int first = recordCount();
     emit rowsAboutToBeFetched(first, first + int(rows.size()) - 1);
-    if (cachedUpdates_)
-        snapshot_.insert(snapshot_.end(), rows.begin(), rows.end());
     rows_.insert(rows_.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
     if (current_ < 0) {
         current_ = 0;
@@ -346,7 +342,8 @@ void DataSet::close()
         pending_.reset();
         rows_.clear();
         deleted_.clear();
-        snapshot_.clear();
+        changedRows_.clear();
+        undo_.clear();
         defs_.clear();
         nameIndex_.clear();
         current_ = -1;
@@ -465,12 +462,15 @@ void DataSet::addCalculatedField(const QString& name, Calculation calculation)
         def.calculated = true;
         defs_.push_back(def);
         rebuildNameIndex();
-        for (auto* rows : {&rows_, &deleted_, &snapshot_}) {
-            for (Row& row : *rows) {
-                row.values << QVariant();
-                row.original << QVariant();
-            }
-        }
+        auto widen = [](Row& row) {
+            row.values << QVariant();
+            row.original << QVariant();
+        };
+        for (auto* rows : {&rows_, &deleted_})
+            std::for_each(rows->begin(), rows->end(), widen);
+        for (Undo& undo : undo_)
+            if (undo.kind != Undo::Kind::Inserted)
+                widen(undo.row);
         for (int i = 0; i < recordCount(); ++i)
             recalculate(i);
     }
@@ -576,7 +576,7 @@ bool DataSet::locate(const QString& fieldNames, const QVariant& values, LocateOp
         columns.push_back(field(name.trimmed()).index());
     if (int(columns.size()) != keys.size())
         throw DatabaseError(QStringLiteral("Locate needs one value per field"));
-    for (int r = 0;; ++r) {
+    for (int r = std::max(0, options.fromRow);; ++r) {
         fetchUpTo(r);
         if (r >= recordCount())
             break;
@@ -639,6 +639,8 @@ void DataSet::beginInsert(int position)
         row.original = row.values;
         row.status = RowStatus::Inserted;
         rows_.insert(rows_.begin() + position, row);
+        rowInserted(position);
+        markChanged(position);
         current_ = position;
         bof_ = eof_ = false;
     }
@@ -700,16 +702,20 @@ void DataSet::post()
             if (row.status == RowStatus::Unchanged)
                 row.status = RowStatus::Modified;
             row.sequence = ++sequence_;
+            markChanged(current_);
+            undo_.push_back({Undo::Kind::Modified, current_, editSaved_});
         } else {
             applyNow(changeOf(row, RowChange::Kind::Modify));
             row.original = row.values;
         }
     } else if (cachedUpdates_) {
         row.sequence = ++sequence_;
+        undo_.push_back({Undo::Kind::Inserted, current_, {}});
     } else {
         applyNow(changeOf(row, RowChange::Kind::Insert));
         row.original = row.values;
         row.status = RowStatus::Unchanged;
+        unmarkChanged(current_);
     }
     insertedFrom_ = -1;
     setState(State::Browse);
@@ -726,6 +732,7 @@ void DataSet::cancel()
         {
             RowsChange change(this);
             rows_.erase(rows_.begin() + current_);
+            rowErased(current_);
             current_ = isEmpty() ? -1 : std::clamp(insertedFrom_, 0, recordCount() - 1);
             bof_ = eof_ = isEmpty();
         }
@@ -754,6 +761,7 @@ void DataSet::deleteRecord()
     fire(beforeDelete);
     Row row = rows_[current_];
     if (cachedUpdates_) {
+        undo_.push_back({Undo::Kind::Deleted, current_, row});
         if (row.status != RowStatus::Inserted) {
             row.sequence = ++sequence_;
             deleted_.push_back(row);
@@ -764,11 +772,40 @@ void DataSet::deleteRecord()
     {
         RowsChange change(this);
         rows_.erase(rows_.begin() + current_);
+        rowErased(current_);
         current_ = std::min(current_, recordCount() - 1);
         bof_ = eof_ = isEmpty();
     }
     emit scrolled();
     fire(afterDelete);
+}
+
+// ---- changed rows ----
+
+void DataSet::markChanged(int row)
+{
+    if (std::find(changedRows_.begin(), changedRows_.end(), row) == changedRows_.end())
+        changedRows_.push_back(row);
+}
+
+void DataSet::unmarkChanged(int row)
+{
+    changedRows_.erase(std::remove(changedRows_.begin(), changedRows_.end(), row), changedRows_.end());
+}
+
+void DataSet::rowInserted(int position)
+{
+    for (int& row : changedRows_)
+        if (row >= position)
+            ++row;
+}
+
+void DataSet::rowErased(int position)
+{
+    unmarkChanged(position);
+    for (int& row : changedRows_)
+        if (row > position)
+            --row;
 }
 
 // ---- update statements ----
@@ -833,16 +870,13 @@ void DataSet::setCachedUpdates(bool cached)
         return;
     cachedUpdates_ = cached;
     // Turned on while open: what is shown now is what cancelUpdates() restores.
-    if (cached && isOpen())
-        snapshot_ = rows_;
-    else if (!cached && !updatesPending())
-        snapshot_.clear();
+    if (cached || !updatesPending())
+        undo_.clear();
 }
 
 bool DataSet::updatesPending() const
 {
-    return !deleted_.empty() || std::any_of(rows_.begin(), rows_.end(),
-                                            [](const Row& r) { return r.status != RowStatus::Unchanged; });
+    return !deleted_.empty() || !changedRows_.empty();
 }
 
 void DataSet::applyUpdates(Transaction& transaction)
@@ -851,7 +885,8 @@ void DataSet::applyUpdates(Transaction& transaction)
     std::vector<std::pair<quint64, RowChange>> changes;
     for (const Row& row : deleted_)
         changes.emplace_back(row.sequence, changeOf(row, RowChange::Kind::Delete));
-    for (const Row& row : rows_) {
+    for (const int index : changedRows_) {
+        const Row& row = rows_[index];
         if (row.status == RowStatus::Inserted)
             changes.emplace_back(row.sequence, changeOf(row, RowChange::Kind::Insert));
         else if (row.status == RowStatus::Modified)
@@ -888,13 +923,14 @@ void DataSet::applyUpdates()
 
 void DataSet::commitUpdates()
 {
-    for (Row& row : rows_) {
+    for (const int index : changedRows_) {
+        Row& row = rows_[index];
         row.original = row.values;
         row.status = RowStatus::Unchanged;
     }
+    changedRows_.clear();
     deleted_.clear();
-    if (cachedUpdates_)
-        snapshot_ = rows_;
+    undo_.clear();
 }
 
 void DataSet::cancelUpdates()
@@ -905,7 +941,27 @@ void DataSet::cancelUpdates()
         return;
     {
         RowsChange change(this);
-        rows_ = snapshot_;
+        // Newest first, each change is undone on the rows as it left them.
+        for (auto undo = undo_.rbegin(); undo != undo_.rend(); ++undo) {
+            switch (undo->kind) {
+            case Undo::Kind::Inserted:
+                rows_.erase(rows_.begin() + undo->position);
+                rowErased(undo->position);
+                break;
+            case Undo::Kind::Modified:
+                rows_[undo->position] = std::move(undo->row);
+                if (rows_[undo->position].status == RowStatus::Unchanged)
+                    unmarkChanged(undo->position);
+                break;
+            case Undo::Kind::Deleted:
+                rows_.insert(rows_.begin() + undo->position, std::move(undo->row));
+                rowInserted(undo->position);
+                if (rows_[undo->position].status != RowStatus::Unchanged)
+                    markChanged(undo->position);
+                break;
+            }
+        }
+        undo_.clear();
         deleted_.clear();
         current_ = isEmpty() ? -1 : std::clamp(current_, 0, recordCount() - 1);
         bof_ = eof_ = isEmpty();

@@ -27,6 +27,7 @@ class Transaction;
 struct LocateOptions {
     bool caseInsensitive = false;
     bool partialKey = false;  // the field's text starts with the value
+    int fromRow = 0;          // rows before it are not looked at
 };
 
 // The query of the forms: SQL text with :named parameters, all rows fetched
@@ -267,6 +268,11 @@ private:
     void appendFetched(std::vector<Row> rows);
     // Fetches until row `index` exists or no row is left.
     void fetchUpTo(int index);
+    // Keep changedRows_ in step with rows_.
+    void markChanged(int row);
+    void unmarkChanged(int row);
+    void rowInserted(int position);
+    void rowErased(int position);
 
     QString connectionName_ = kMainConnection;
     QStringList sql_;
@@ -287,10 +293,19 @@ private:
 
     std::vector<Row> rows_;
     std::vector<Row> deleted_;  // cached deletes of fetched rows
-    // Rows as of open/commitUpdates, for cancelUpdates; kept only while
-    // updates are cached, so that a live post costs the same whatever the
-    // number of rows.
-    std::vector<Row> snapshot_;
+    // Positions in rows_ of the rows not Unchanged: a save and its commit
+    // visit those alone, whatever the number of rows.
+    std::vector<int> changedRows_;
+    // While updates are cached, what undoes each posted change, oldest
+    // first: cancelUpdates() plays it backwards to the rows as of open or
+    // commitUpdates, so no copy of every row is kept.
+    struct Undo {
+        enum class Kind { Inserted, Modified, Deleted };
+        Kind kind;
+        int position;
+        Row row;  // the row before the change (none for an insert)
+    };
+    std::vector<Undo> undo_;
     quint64 sequence_ = 0;
     int current_ = -1;
     bool bof_ = true;

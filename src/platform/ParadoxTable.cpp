@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <functional>
 
 namespace kv::paradox {
 
@@ -158,6 +159,17 @@ void ParadoxTable::load()
     for (const Row& r : data_.rows)
         rows_.append(Entry{nextId_++, r});
     data_.rows.clear();
+    // Rows are kept in key order, as posting keeps them: a file written out
+    // of order is put in order once here.
+    if (data_.keyFieldCount > 0) {
+        QList<int> keys;
+        for (int i = 0; i < data_.keyFieldCount; ++i)
+            keys.append(i);
+        if (!std::is_sorted(rows_.begin(), rows_.end(), [&](const Entry& a, const Entry& b) {
+                return compareRows(a.values, b.values, keys, false) < 0;
+            }))
+            sortByKey(rows_);
+    }
 }
 
 bool ParadoxTable::reloadIfChanged()
@@ -425,18 +437,32 @@ void ParadoxTable::cancel()
 int ParadoxTable::findEntry(const Row& original) const
 {
     if (data_.keyFieldCount > 0) {
-        QList<int> keys;
-        for (int i = 0; i < data_.keyFieldCount; ++i)
-            keys.append(i);
-        for (int i = 0; i < rows_.size(); ++i)
-            if (compareRows(rows_[i].values, original, keys, false) == 0)
-                return i;
-        return -1;
+        const int at = keyPosition(original);
+        return keyTaken(at, original) ? at : -1;
     }
     for (int i = 0; i < rows_.size(); ++i)
         if (sameRow(rows_[i].values, original))
             return i;
     return -1;
+}
+
+int ParadoxTable::keyPosition(const Row& values) const
+{
+    QList<int> keys;
+    for (int i = 0; i < data_.keyFieldCount; ++i)
+        keys.append(i);
+    const auto at = std::lower_bound(rows_.begin(), rows_.end(), values, [&](const Entry& e, const Row& v) {
+        return compareRows(e.values, v, keys, false) < 0;
+    });
+    return int(at - rows_.begin());
+}
+
+bool ParadoxTable::keyTaken(int position, const Row& values) const
+{
+    QList<int> keys;
+    for (int i = 0; i < data_.keyFieldCount; ++i)
+        keys.append(i);
+    return position < rows_.size() && compareRows(rows_[position].values, values, keys, false) == 0;
 }
 
 void ParadoxTable::post()
@@ -449,40 +475,59 @@ void ParadoxTable::post()
         if (f.required && f.type != FieldType::AutoInc && (!buffer_[i].isValid() || buffer_[i].isNull()))
             throw ParadoxError("Field value required.\nField: " + f.name);
     }
-    QList<Entry> rows = rows_;
+    // The row goes in its place among rows kept in key order: no copy or
+    // sort of the table per row. What is changed in rows_ is put back when
+    // the key is taken or the file cannot be written.
+    const bool keyed = data_.keyFieldCount > 0;
     quint64 id = 0;
+    std::function<void()> undo;
     if (state_ == State::Insert) {
-        if (reloadIfChanged())
-            rows = rows_;
+        reloadIfChanged();
         for (int i = 0; i < data_.fields.size(); ++i) {
             if (data_.fields[i].type != FieldType::AutoInc || (buffer_[i].isValid() && !buffer_[i].isNull()))
                 continue;
             int highest = 0;
-            for (const Entry& e : rows)
+            for (const Entry& e : rows_)
                 highest = std::max(highest, e.values[i].toInt());
             buffer_[i] = highest + 1;
         }
+        const int at = keyed ? keyPosition(buffer_) : int(rows_.size());
+        if (keyed && keyTaken(at, buffer_))
+            throw ParadoxError("Key violation.");
         id = nextId_++;
-        rows.append(Entry{id, buffer_});
+        rows_.insert(at, Entry{id, buffer_});
+        undo = [this, at] { rows_.removeAt(at); };
     } else {
         int at = -1;
         if (reloadIfChanged()) {
-            rows = rows_;
             at = findEntry(original_);
         } else {
-            for (int i = 0; i < rows.size(); ++i)
-                if (rows[i].id == editId_)
+            for (int i = 0; i < rows_.size(); ++i)
+                if (rows_[i].id == editId_)
                     at = i;
         }
         if (at < 0)
             throw ParadoxError("Record has been changed or deleted by another user.");
-        id = rows[at].id;
-        rows[at].values = buffer_;
+        Entry old = rows_[at];
+        id = old.id;
+        rows_.removeAt(at);
+        const int to = keyed ? keyPosition(buffer_) : at;
+        if (keyed && keyTaken(to, buffer_)) {
+            rows_.insert(at, old);
+            throw ParadoxError("Key violation.");
+        }
+        rows_.insert(to, Entry{id, buffer_});
+        undo = [this, at, to, old] {
+            rows_.removeAt(to);
+            rows_.insert(at, old);
+        };
     }
-    sortByKey(rows);
-    checkKeys(rows);
-    persist(rows);
-    rows_ = rows;
+    try {
+        persist(rows_);
+    } catch (...) {
+        undo();
+        throw;
+    }
     state_ = State::Browse;
     buffer_.clear();
     rebuildView(id);
@@ -505,10 +550,13 @@ void ParadoxTable::deleteRecord()
     const int at = findEntry(original);
     if (at < 0)
         throw ParadoxError("Record has been changed or deleted by another user.");
-    QList<Entry> rows = rows_;
-    rows.removeAt(at);
-    persist(rows);
-    rows_ = rows;
+    const Entry removed = rows_.takeAt(at);
+    try {
+        persist(rows_);
+    } catch (...) {
+        rows_.insert(at, removed);
+        throw;
+    }
     rebuildView(0);
     setCurrent(position);
 }

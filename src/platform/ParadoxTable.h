@@ -156,6 +156,10 @@ private:
     void persist(const QList<Entry>& rows);
     QList<int> positionsOf(const QStringList& names) const;
     int findEntry(const Row& original) const;
+    // Where a row with these key values goes among the rows in key order,
+    // and whether a row there already has them.
+    int keyPosition(const Row& values) const;
+    bool keyTaken(int position, const Row& values) const;
     void setCurrent(int index);
     void notify();
     QList<int> currentPositions() const;

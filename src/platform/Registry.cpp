@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 #include <QDebug>
 #include <QSaveFile>
 #include <QSet>
@@ -107,6 +108,32 @@ QByteArray fileStamp(const QString& path, bool* exists, bool* isFolder)
 
 }  // namespace
 
+// The tree last read from each file by this process, with the version it was
+// read from: a Registry made later (the program makes several as it starts)
+// takes it instead of reading and parsing the same file again.
+struct Registry::ProcessCache {
+    struct Entry {
+        QByteArray stamp;
+        std::vector<Key> keys;
+    };
+    QMutex mutex;
+    QHash<QString, Entry> files;
+    int reads = 0;
+
+    static ProcessCache& instance()
+    {
+        static ProcessCache cache;
+        return cache;
+    }
+};
+
+int Registry::processFileReads()
+{
+    ProcessCache& cache = ProcessCache::instance();
+    const QMutexLocker lock(&cache.mutex);
+    return cache.reads;
+}
+
 // Only a regular file of registry size is read. A FIFO or a device would
 // block the start (and the signals with it) or never end; a file of many
 // megabytes is no registry and would stall every read of a setting.
@@ -165,6 +192,18 @@ void Registry::refresh()
         return;
     if (isFolder)
         fileError(QStringLiteral("é uma pasta, não um arquivo"));
+    ProcessCache& cache = ProcessCache::instance();
+    {
+        const QMutexLocker lock(&cache.mutex);
+        const auto known = cache.files.constFind(filePath_);
+        if (exists && known != cache.files.constEnd() && known->stamp == stamp) {
+            keys_ = known->keys;
+            reindex();
+            loadedStamp_ = stamp;
+            loaded_ = true;
+            return;
+        }
+    }
     QByteArray bytes;
     if (exists)
         bytes = readFile();
@@ -172,6 +211,10 @@ void Registry::refresh()
     parse(bytes);
     loadedStamp_ = stamp;
     loaded_ = true;
+    const QMutexLocker lock(&cache.mutex);
+    ++cache.reads;
+    if (exists)
+        cache.files.insert(filePath_, {stamp, keys_});
 }
 
 void Registry::parse(const QByteArray& bytes)

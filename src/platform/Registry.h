@@ -29,7 +29,8 @@ public:
 // The tree lives in a JSON file. Every write is saved at once (atomically), and
 // every call first re-reads the file when another process replaced it (its
 // size, time or inode changed), so the suite's programs on one workstation
-// see each other's settings; an unchanged file is never read twice. Inside a
+// see each other's settings; an unchanged file is never read twice, not even
+// by two Registry objects of one process. Inside a
 // RegistryBatch the writes stay in memory and the whole batch is saved once
 // when it is committed, or dropped when it is not.
 //
@@ -51,6 +52,9 @@ public:
     // How many times the file was read and parsed, and written (diagnostics).
     int fileReads() const { return fileReads_; }
     int fileWrites() const { return fileWrites_; }
+    // Reads of any file by every Registry of this process. A Registry made
+    // on a file another one already read, unchanged since, reads nothing.
+    static int processFileReads();
 
     // $KORVANE_REGISTRY when set, else <user configuration folder>/korvane/registry.json.
     static QString defaultFilePath();
@@ -105,6 +109,7 @@ private:
         QString path;
         std::vector<Value> values;
     };
+    struct ProcessCache;
 
     QString resolve(const QString& key) const;
     void refresh();

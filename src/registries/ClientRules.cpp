@@ -45,11 +45,26 @@ std::optional<QString> ClientRules::normalizarReduzido(const QString& digitado, 
     }
     bool ok = false;
     const qint64 n = t.toLongLong(&ok);
-    if (!ok || n < 0 || n > 99999) {
+    if (!ok || n < 0) {
         *mensagem = QString::fromUtf8("Reduzido inválido.");
         return std::nullopt;
     }
+    if (n > kMaiorReduzido) {
+        *mensagem = QString::fromUtf8("Reduzido inválido: o maior código é %1.").arg(kMaiorReduzido);
+        return std::nullopt;
+    }
     return StrZero(n, 5);
+}
+
+QString ClientRules::mensagemSemReduzidoLivre()
+{
+    return QString::fromUtf8("Não há reduzido livre: o maior código é %1. Digite um código não usado.")
+        .arg(kMaiorReduzido);
+}
+
+QString ClientRules::reduzidoSeguinte(int proximo)
+{
+    return proximo > kMaiorReduzido ? QString() : StrZero(proximo, 5);
 }
 
 QString ClientRules::codigoAtividade(const QString& digitado)

@@ -22,8 +22,15 @@ public:
     static QString reduzidoNaGravacao(int tipoItem, const QString& documento);
 
     // The reduced-code edit's exit: a number written back with five digits;
-    // nullopt with the message to show when blank or not a number.
+    // nullopt with the message to show when blank, not a number or above
+    // the highest code five digits hold.
     static std::optional<QString> normalizarReduzido(const QString& digitado, QString* mensagem);
+    // The highest reduced code, and what is shown when the next one would
+    // pass it (the registry is full: codes are typed by hand from then on).
+    static constexpr int kMaiorReduzido = 99999;
+    static QString mensagemSemReduzidoLivre();
+    // `proximo` as a reduced code of five digits; empty past kMaiorReduzido.
+    static QString reduzidoSeguinte(int proximo);
 
     // The activity code as the client stores it: four digits; text that is
     // not a number gives a blank code.

@@ -9,6 +9,7 @@
 #include "db/Statement.h"
 #include "db/StoredProcedure.h"
 #include "db/Transaction.h"
+#include "registries/ClientRules.h"
 #include "registries/ClientCarriers.h"
 #include "registries/PartyRows.h"
 #include "registries/RegistryQueries.h"
@@ -79,8 +80,8 @@ int ClientSaveService::novaChave()
 
 QString ClientSaveService::proximoReduzido(const QString& empresa)
 {
-    return StrZero(ProximoCodigoEmpresa(QStringLiteral("Clientes"), QStringLiteral("Cl_Reduzido"), empresa),
-                   5);
+    return ClientRules::reduzidoSeguinte(
+        ProximoCodigoEmpresa(QStringLiteral("Clientes"), QStringLiteral("Cl_Reduzido"), empresa));
 }
 
 bool ClientSaveService::reduzidoEmUso(const QString& empresa, const QString& reduzido, int exceto)

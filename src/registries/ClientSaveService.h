@@ -43,7 +43,8 @@ public:
     // the client is never saved).
     static int novaChave();
 
-    // The highest reduced code of a client registry plus one, five digits.
+    // The highest reduced code of a client registry plus one, five digits;
+    // empty when that passes the highest code five digits hold.
     static QString proximoReduzido(const QString& empresa);
     // Whether another client of the registry (any but `exceto`) has that
     // reduced code.

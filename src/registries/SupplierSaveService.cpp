@@ -7,6 +7,7 @@
 #include "registries/BoundStatement.h"
 #include "registries/PartyRows.h"
 #include "registries/RegistryQueries.h"
+#include "registries/ClientRules.h"
 #include "registries/SupplierRules.h"
 
 #include <QSqlQuery>
@@ -134,7 +135,7 @@ int SupplierSaveService::proximaChave()
 
 QString SupplierSaveService::proximoReduzido()
 {
-    return StrZero(ProximoCodigo(QStringLiteral("Fornecedores"), QStringLiteral("Fo_Reduzido")), 5);
+    return ClientRules::reduzidoSeguinte(ProximoCodigo(QStringLiteral("Fornecedores"), QStringLiteral("Fo_Reduzido")));
 }
 
 bool SupplierSaveService::numeracaoAutomatica(const QString& empresa)

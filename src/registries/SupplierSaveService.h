@@ -35,7 +35,8 @@ public:
 
     // The highest supplier key of all companies plus one.
     static int proximaChave();
-    // The highest reduced code of the whole table plus one, five digits.
+    // The highest reduced code of the whole table plus one, five digits;
+    // empty when that passes the highest code five digits hold.
     static QString proximoReduzido();
     // Whether the company numbers its suppliers from their documents
     // (EM_FORNECEDORAUT 'S').

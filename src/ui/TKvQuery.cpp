@@ -130,15 +130,13 @@ qint64 TKvQuery::nextRegistro(db::Transaction& transaction)
 
 void TKvQuery::trimCompanyLog(db::Transaction& transaction)
 {
-    // Whether the company holds MaxLog rows or more, read by walking the
-    // index of (EMPRESA, TB_REGISTRO) up to the MaxLog-th row rather than
-    // counting them all: the cost follows MaxLog, not the log's size.
+    // The company's row count is kept by the database beside the log
+    // (SP_TABLOG_LINHAS): the cost of the check stays flat however long the
+    // log grows, below the limit as at it.
     const QString empresa = Empresa.left(kEmpresaWidth);
-    QSqlQuery atLimit = run(transaction,
-                            QStringLiteral("Select First 1 Skip :Salto TB_Registro From TabLog "
-                                           "Where (Empresa = :Empresa) Order By Empresa, TB_Registro"),
-                            {{QStringLiteral("EMPRESA"), empresa}, {QStringLiteral("SALTO"), MaxLog - 1}});
-    if (!atLimit.next())
+    QSqlQuery count = run(transaction, QStringLiteral("Select Linhas From SP_TABLOG_LINHAS(:Empresa)"),
+                          {{QStringLiteral("EMPRESA"), empresa}});
+    if (!count.next() || count.value(0).toLongLong() < MaxLog)
         return;
     // The company's oldest entry goes; its CAMPLOG rows follow it by the
     // cascading foreign key.

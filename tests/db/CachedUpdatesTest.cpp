@@ -142,6 +142,47 @@ TEST_F(CachedUpdatesTest, CancelUpdatesRestoresTheRows)
     EXPECT_EQ(tableRows(), rows);
 }
 
+// Rows inserted and deleted between others move the rows after them: each
+// pending change still belongs to its own row, at the save as at a cancel.
+TEST_F(CachedUpdatesTest, ChangesAroundRowsInsertedAndDeletedInTheMiddleStayWithTheirRows)
+{
+    for (const bool apply : {false, true}) {
+        SCOPED_TRACE(apply);
+        DataSet ds;
+        prepare(ds);
+        ds.locate("ID", 3);
+        ds.edit();
+        ds.setValue("NOME", "tres");
+        ds.post();
+        ds.locate("ID", 2);
+        ds.insert();  // before item 2
+        ds.setValue("ID", 6);
+        ds.setValue("NOME", "seis");
+        ds.post();
+        ds.locate("ID", 1);
+        ds.deleteRecord();
+        ds.locate("ID", 2);
+        ds.edit();
+        ds.setValue("NOME", "dois");
+        ds.post();
+        QStringList shown;
+        for (ds.first(); !ds.eof(); ds.next())
+            shown << ds.field("ID").asString() + ':' + ds.field("NOME").asString();
+        EXPECT_EQ(shown, QStringList({"6:seis", "2:dois", "3:tres"}));
+        if (apply) {
+            ds.applyUpdates();
+            EXPECT_EQ(tableRows(), QStringList({"2:dois", "3:tres", "6:seis"}));
+        } else {
+            ds.cancelUpdates();
+            shown.clear();
+            for (ds.first(); !ds.eof(); ds.next())
+                shown << ds.field("ID").asString() + ':' + ds.field("NOME").asString();
+            EXPECT_EQ(shown, QStringList({"1:item 1", "2:item 2", "3:item 3"}));
+        }
+        EXPECT_FALSE(ds.updatesPending());
+    }
+}
+
 TEST_F(CachedUpdatesTest, DataSetsShareOneTransaction)
 {
     DataSet a;

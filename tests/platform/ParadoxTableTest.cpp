@@ -166,6 +166,32 @@ TEST_F(ParadoxTableTest, PrimaryKeyOrdersRowsAndRefusesDuplicates)
     EXPECT_EQ(column(again, "NOME"), QStringList({"Bê", "C"}));
 }
 
+// A row whose key is edited moves to its new place; a key another row has
+// is refused and leaves the table, in memory and on disk, as it was.
+TEST_F(ParadoxTableTest, AnEditedKeyMovesItsRowOrIsRefused)
+{
+    createClients();
+    ParadoxTable t(folder(), "CLIENTES");
+    t.open();
+    for (const char* code : {"0001", "0003", "0005"})
+        insert(t, code, QString("N") + code);
+    ASSERT_TRUE(t.findKey({"0001"}));
+    t.edit();
+    t.setValue("CODIGO", "0004");
+    t.post();
+    EXPECT_EQ(t.text("NOME"), "N0001");  // the moved row stays current
+    EXPECT_EQ(column(t, "CODIGO"), QStringList({"0003", "0004", "0005"}));
+    ASSERT_TRUE(t.findKey({"0003"}));
+    t.edit();
+    t.setValue("CODIGO", "0005");
+    EXPECT_THROW(t.post(), ParadoxError);
+    t.cancel();
+    ParadoxTable again(folder(), "CLIENTES");
+    again.open();
+    for (ParadoxTable* table : {&t, &again})
+        EXPECT_EQ(column(*table, "NOME"), QStringList({"N0003", "N0001", "N0005"}));
+}
+
 TEST_F(ParadoxTableTest, SecondaryIndexesOrderSearchAndStayWithTheTable)
 {
     createClients();

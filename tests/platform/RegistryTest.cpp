@@ -322,6 +322,31 @@ TEST_F(RegistryTest, TheFileIsReadOncePerChangeNotPerValue)
     EXPECT_EQ(reader.fileReads(), 2);
 }
 
+// The program makes several Registry objects as it starts: the file is read
+// by the first alone while it stays as it was, and again once it changes.
+TEST_F(RegistryTest, RegistriesOfOneProcessShareOneReadOfAnUnchangedFile)
+{
+    {
+        Registry writer(file());
+        ASSERT_TRUE(writer.openKey("Software\\Korvane", true));
+        writer.writeString("a", "1");
+    }
+    const int before = Registry::processFileReads();
+    for (int i = 0; i < 3; ++i) {
+        Registry reader(file());
+        ASSERT_TRUE(reader.openKey("Software\\Korvane", false));
+        EXPECT_EQ(reader.readString("a"), "1");
+    }
+    EXPECT_EQ(Registry::processFileReads(), before + 1);
+    Registry writer(file());
+    ASSERT_TRUE(writer.openKey("Software\\Korvane", false));
+    writer.writeString("a", "2");
+    Registry reader(file());
+    ASSERT_TRUE(reader.openKey("Software\\Korvane", false));
+    EXPECT_EQ(reader.readString("a"), "2");
+    EXPECT_EQ(reader.fileReads(), 1);
+}
+
 // A batch is one save of the file, seen by others only once committed; a
 // batch left without commit (an exception on the way) changes nothing.
 TEST_F(RegistryTest, ABatchIsSavedOnceAndOnlyWhenCommitted)

@@ -1,5 +1,6 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/DataSet.h"
+#include "registries/ClientRules.h"
 #include "registries/forms/TfrmCadClient.h"
 #include "support/FormDriving.h"
 #include "support/TestEnvironment.h"
@@ -146,6 +147,42 @@ TEST_F(ClientFormTest, AnImpossibleRegistrationDateStopsTheSaveAndAnEmptyOneIsNu
     EXPECT_EQ(scalar(QString("select cast(CL_DATACAD as date) from CLIENTES where CFCODIGO = %1").arg(chave))
                   .toDate(),
               QDate(2024, 2, 29));
+}
+
+// With the highest reduced code taken no code is proposed (one of six digits
+// fits no client), and a reduced code and a document that are both refused
+// each keep the focus in turn without calling the other's check without end.
+TEST_F(ClientFormTest, PastTheHighestReducedCodeNoneIsProposedAndTwoRefusedExitsDoNotRecurse)
+{
+    auto& f = *form_;
+    exec("insert into CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO) values (-7, '0009', '99999')");
+    QApplication::setActiveWindow(&f);
+    f.TBtnIncluirClick();
+    EXPECT_EQ(boxes_->last().text, "Não há reduzido livre: o maior código é 99999. Digite um código não usado.");
+    EXPECT_EQ(edit("DBEdCL_REDUZIDO")->text(), "");
+
+    configuracaoEmpresa().codigos.insert("CO_CONSISTECNPJ", "N");
+    QLineEdit* reduzido = edit("DBEdCL_REDUZIDO");
+    QLineEdit* documento = edit("DBEdCNPJ");
+    reduzido->setFocus();
+    documento->setFocus();
+    documento->setText("123");
+    // Going to and fro between the refused document and the code: one
+    // message per move, and the focus kept by the document.
+    for (int vez = 0; vez < 3; ++vez) {
+        SCOPED_TRACE(vez);
+        const int antes = boxes_->count();
+        reduzido->setFocus();
+        ASSERT_EQ(boxes_->count(), antes + 1);
+        EXPECT_EQ(boxes_->last().text, "CNPJ incompleto, favor preencher corretamente.");
+        EXPECT_EQ(QApplication::focusWidget(), documento);
+    }
+    // A code typed past five digits is cut to five by the edit; one above
+    // the highest code is refused with the limit by the code's own check.
+    QString mensagem;
+    EXPECT_FALSE(ClientRules::normalizarReduzido("100000", &mensagem));
+    EXPECT_EQ(mensagem, "Reduzido inválido: o maior código é 99999.");
+    f.BtnCancelarClick();
 }
 
 }  // namespace

@@ -264,6 +264,26 @@ TEST_F(TKvQueryMaxLogTest, ASaveOfSeveralRowsTrimsEntryByEntry)
               "PV_REGISTRO=120,IT_NUMERO=4");
 }
 
+// The limit is read from the company's count, which follows entries removed
+// by hand and folds its partial rows into one once they pile up.
+TEST_F(TKvQueryMaxLogTest, TheCountFollowsEntriesRemovedByHandAndFoldsItsParts)
+{
+    exec(QString("DELETE FROM TABLOG WHERE EMPRESA = '0001' AND TB_REGISTRO < %1").arg(oldest_ + 50));
+    TKvQuery q;
+    prepare(q);
+    q.MaxLog = 51;
+    addItem(q, 120, 3, "P1");  // 50 entries: room for this one
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TABLOG WHERE EMPRESA = '0001'").toInt(), 51);
+    EXPECT_LE(scalar("SELECT COUNT(*) FROM TABLOG_CONTAGEM WHERE EMPRESA = '0001'").toInt(), 2);
+    addItem(q, 120, 4, "P2");  // full: the oldest goes
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TABLOG WHERE EMPRESA = '0001'").toInt(), 51);
+    EXPECT_EQ(scalar(QString("SELECT COUNT(*) FROM TABLOG WHERE TB_REGISTRO = %1").arg(oldest_ + 50)).toInt(), 0);
+    for (const char* empresa : {"0001", "0002"})
+        EXPECT_EQ(scalar(QString("SELECT SUM(LINHAS) FROM TABLOG_CONTAGEM WHERE EMPRESA = '%1'").arg(empresa)).toLongLong(),
+                  scalar(QString("SELECT COUNT(*) FROM TABLOG WHERE EMPRESA = '%1'").arg(empresa)).toLongLong())
+            << empresa;
+}
+
 TEST_F(TKvQueryTest, CachedChangesAreLoggedWhenApplied)
 {
     exec("INSERT INTO PEDIDOITENS VALUES (120, 3, 'P1', 5, NULL)");

@@ -187,6 +187,29 @@ TEST_F(TfgpPesqQTest, WithEveryRowListedTheTypedTextPositionsTheCursor)
     EXPECT_EQ(rows, (QSet<int>{1, 2, 3, 5}));
 }
 
+// Each key typed moves the cursor to the first row listed that starts with
+// the text so far, going on from the row found before; a text nothing starts
+// with finds nothing however it goes on, and one made shorter looks again
+// from the first row.
+TEST_F(TfgpPesqQTest, TypingOnFindsTheFirstRowThatStartsWithTheTextSoFar)
+{
+    ui::TSearchQuery d = clientes();
+    d.MostrarTodos = true;
+    QStringList found;
+    execute(d, [&](QDialog& form) {
+        chooseColumn(form, "CL_RAZAO");
+        auto* edit = control<QLineEdit>(form, "Edit1");
+        auto* pesquisa = dynamic_cast<ui::TfgpPesqQ*>(&form);
+        ASSERT_NE(pesquisa, nullptr);
+        for (const char* typed : {"A", "ALFA", "ALFAB", "ALFABX", "ALFABXY", "ALFA", "G"}) {
+            edit->setText(typed);
+            emit edit->textEdited(edit->text());  // as a key typed or erased would
+            found << (pesquisa->Escolheu ? query_->field("CL_RAZAO").asString() : QString("-"));
+        }
+    });
+    EXPECT_EQ(found, (QStringList{"ALFA", "ALFA", "ALFABETO", "-", "-", "ALFA", "GAMA ALFA"}));
+}
+
 // However many rows match, the grid gets the first ones at once and the rest
 // as it scrolls or the cursor moves; the caller's data set fetches all its
 // rows again afterwards.

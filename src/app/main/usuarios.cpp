@@ -3,14 +3,20 @@
 #include "db/FirebirdEnvironment.h"
 #include "finance/collection/forms/TFrm_Email.h"
 #include "platform/MessageService.h"
+#include "platform/Registry.h"
 #include "platform/Secrets.h"
 #include "platform/ShutdownSignals.h"
 #include "platform/StartupCheck.h"
 #include "platform/gui/MessageBoxPresenter.h"
+#include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtTranslations.h"
 #include "ui/forms/LookupSearchForms.h"
 
 #include <QApplication>
+#include <QDialog>
+
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv)
 {
@@ -47,6 +53,18 @@ int main(int argc, char** argv)
         kv::MessageService::error(caption, problem);
         return 1;
     }
+    // For the start-up benchmark: with KORVANE_STOP_AT_LOGIN set, the first
+    // modal window (the login) is shown, one line tells so (with the reads
+    // of the registry file so far) and the program ends there.
+    if (qEnvironmentVariableIsSet("KORVANE_STOP_AT_LOGIN"))
+        kv::ModalRunner::setDriver([](QDialog& dialog) {
+            dialog.show();
+            QCoreApplication::processEvents();
+            std::printf("login shown; registry reads %d\n", kv::Registry::processFileReads());
+            std::fflush(stdout);
+            std::_Exit(0);
+            return 0;
+        });
     kv::app::UserManagerProgram program;
     return program.run();
 }

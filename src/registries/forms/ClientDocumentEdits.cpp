@@ -8,6 +8,7 @@
 #include "registries/ClientRules.h"
 #include "registries/ClientSaveService.h"
 #include "registries/PartyDocumentChecks.h"
+#include "ui/ExitCheckScope.h"
 #include "ui/forms/TKvRegistryForm.h"
 
 #include <QComboBox>
@@ -78,7 +79,8 @@ void ClientDocumentEdits::DBEdCNPJEnter()
 
 bool ClientDocumentEdits::DBEdCNPJExit()
 {
-    if (ponteiroNosBotoes_ || !clientes_->isEditing())
+    const ui::ExitCheckScope scope;
+    if (scope.nested() || ponteiroNosBotoes_ || !clientes_->isEditing())
         return true;
     const bool inserindo = clientes_->state() == db::DataSet::State::Insert;
     const QString empresa = configuracaoEmpresa().CECODEMP;

@@ -21,6 +21,7 @@
 #include "registries/RegistryQueries.h"
 #include "registries/forms/ClientContactsPanel.h"
 #include "registries/forms/ClientHistoryPanel.h"
+#include "ui/ExitCheckScope.h"
 #include "ui/SearchPresets.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TSearchQuery.h"
@@ -152,8 +153,14 @@ void TfrmCadClient::novoRegistro()
     valor("CL_PRINT_OBS_NOTA", QStringLiteral("0"));
     const bool automatico = ClientSaveService::numeracaoAutomatica(empresa);
     // Numbered over the whole client registry, which other companies may share.
-    if (!automatico)
-        valor("CL_REDUZIDO", ClientSaveService::proximoReduzido(empresaRegistro()));
+    if (!automatico) {
+        const QString reduzido = ClientSaveService::proximoReduzido(empresaRegistro());
+        // Past the highest code none is proposed: the user types a free one.
+        if (reduzido.isEmpty())
+            MessageService::warning(legenda(), ClientRules::mensagemSemReduzidoLivre());
+        else
+            valor("CL_REDUZIDO", reduzido);
+    }
     ui_->DBEdCL_REDUZIDO->setEnabled(!automatico);
     ui_->dbcbTipo->setCurrentIndex(0);
     ui_->DBCoBoSituacao->setCurrentIndex(0);
@@ -169,7 +176,8 @@ void TfrmCadClient::dbcbTipoChange()
 
 void TfrmCadClient::DBEdCL_REDUZIDOExit()
 {
-    if (!QuClientes->isEditing() || !ui_->DBEdCL_REDUZIDO->isEnabled())
+    const ui::ExitCheckScope scope;
+    if (scope.nested() || !QuClientes->isEditing() || !ui_->DBEdCL_REDUZIDO->isEnabled())
         return;
     QString mensagem;
     const auto codigo = ClientRules::normalizarReduzido(ui_->DBEdCL_REDUZIDO->text(), &mensagem);

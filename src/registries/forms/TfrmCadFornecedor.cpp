@@ -24,6 +24,7 @@
 #include "registries/forms/TFProFor.h"
 #include "registries/forms/TFrmTrocaFornecedorTitulos.h"
 #include "registries/forms/TfrmFornContas.h"
+#include "ui/ExitCheckScope.h"
 #include "ui/RegistryRecord.h"
 #include "ui/SearchPresets.h"
 #include "ui/forms/SearchPresetRunner.h"
@@ -375,8 +376,14 @@ void TfrmCadFornecedor::novoRegistro()
     for (const auto& r : kRadios)
         valor(r[1], QStringLiteral("N"));
     const bool automatico = SupplierSaveService::numeracaoAutomatica(configuracaoEmpresa().CECODEMP);
-    if (!automatico)
-        valor("FO_REDUZIDO", SupplierSaveService::proximoReduzido());
+    if (!automatico) {
+        const QString reduzido = SupplierSaveService::proximoReduzido();
+        // Past the highest code none is proposed: the user types a free one.
+        if (reduzido.isEmpty())
+            MessageService::warning(kKvMarlo, ClientRules::mensagemSemReduzidoLivre());
+        else
+            valor("FO_REDUZIDO", reduzido);
+    }
     ui_->dbcbTipo->setCurrentIndex(0);
     ui_->dbSituacao->setCurrentIndex(0);
     ui_->DBEdCNPJ->clear();
@@ -402,7 +409,8 @@ void TfrmCadFornecedor::dbcbTipoChange()
 
 void TfrmCadFornecedor::DBEdFO_REDUZIDOExit()
 {
-    if (!QuFornecedores->isEditing() || !ui_->DBEdFO_REDUZIDO->isEnabled())
+    const ui::ExitCheckScope scope;
+    if (scope.nested() || !QuFornecedores->isEditing() || !ui_->DBEdFO_REDUZIDO->isEnabled())
         return;
     QString mensagem;
     const auto codigo = ClientRules::normalizarReduzido(ui_->DBEdFO_REDUZIDO->text(), &mensagem);

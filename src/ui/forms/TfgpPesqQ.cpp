@@ -133,6 +133,9 @@ void TfgpPesqQ::setQuery(db::DataSet* query)
     query_ = query;
     if (query_)
         callerFetchOnDemand_ = query_->fetchOnDemand();
+    typed_ = {};
+    if (query_)
+        connect(query_, &db::DataSet::rowsChanged, this, [this] { typed_ = {}; });
     if (query_)
         connect(query_, &db::DataSet::scrolled, this, [this] {
             if (query_ && query_->isOpen() && !query_->isEmpty() && query_->hasField(CampoChave))
@@ -698,7 +701,19 @@ void TfgpPesqQ::Edit1Change()
             if (number && query_->hasField(CampoPesquisa))
                 t = StrZero(n, query_->fieldDef(query_->fieldIndex(CampoPesquisa)).size);
         }
-        Escolheu = query_->locate(CampoPesquisa, t, {true, true});
+        // A row that starts with the text typed so far also starts with
+        // what was typed before it: typing on, the search goes on from the
+        // row found last (and a text nothing started with still finds
+        // nothing), whatever the statement's order.
+        const bool onwards = !typed_.text.isEmpty() && typed_.column == CampoPesquisa &&
+                             t.startsWith(typed_.text, Qt::CaseInsensitive);
+        if (onwards && typed_.row < 0) {
+            typed_.text = t;
+            Escolheu = false;
+            return;
+        }
+        Escolheu = query_->locate(CampoPesquisa, t, {true, true, onwards ? typed_.row : 0});
+        typed_ = {CampoPesquisa, t, Escolheu ? query_->recNo() - 1 : -1};
     } catch (const std::exception&) {
     }
 }

@@ -156,6 +156,13 @@ private:
     bool searchedAtOpen_ = false;
     QString sortColumn_;
     bool descending_ = false;
+    // The last text the typing searched for, in which column, and the row it
+    // found (-1: none); forgotten when the rows change.
+    struct Typed {
+        QString column;
+        QString text;
+        int row = -1;
+    } typed_;
 };
 
 }  // namespace kv::ui

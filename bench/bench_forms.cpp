@@ -1,0 +1,124 @@
+// Work the forms start: the client registry form opened (built, shown and
+// left on an empty record) over 10k and 100k clients, which must not grow
+// with them; and a data set of 10k and 100k items written to a spreadsheet
+// workbook, beside the spreadsheet library writing the same cells itself.
+
+#include "support/BenchDatabase.h"
+#include "support/ItemsTable.h"
+
+#include "common/ConfiguracaoEmpresa.h"
+#include "common/SpreadsheetExport.h"
+#include "db/DataSet.h"
+#include "registries/forms/TfrmCadClient.h"
+#include "users/TConfigModulos.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <xlsxwriter.h>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QString clientsDatabase(int count)
+{
+    return kv::bench::fixtureDatabase(QStringLiteral("form-clients-%1").arg(count), [count](QSqlDatabase db) {
+        kv::bench::mustExec(db, "INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO) VALUES ('0001', 'MATRIZ')");
+        kv::bench::inTransaction(db, [&] {
+            QSqlQuery q(db);
+            q.prepare("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_RAZAO, CL_TIPO, CL_STATUS) "
+                      "VALUES (?, '0001', ?, ?, '1', 'A')");
+            for (int i = 1; i <= count; ++i) {
+                q.bindValue(0, i);
+                q.bindValue(1, QStringLiteral("%1").arg(i % 90000 + 1, 5, 10, QLatin1Char('0')));
+                q.bindValue(2, QStringLiteral("CLIENTE %1").arg(i));
+                q.exec();
+            }
+        });
+        kv::bench::mustExec(db, QStringLiteral("SET GENERATOR GEN_CLIENTES TO %1").arg(count + 1));
+    });
+}
+
+void RegistryFormOpen(benchmark::State& state)
+{
+    kv::bench::openMain(clientsDatabase(int(state.range(0))));
+    kv::ConfiguracaoEmpresa& c = kv::configuracaoEmpresa();
+    c.caption = QStringLiteral("KvMarlo");
+    c.CECODEMP = QStringLiteral("0001");
+    c.EM_CLIENTECOD = QStringLiteral("0001");
+    kv::users::configModulos().Usuario = 0;
+    for (auto _ : state) {
+        kv::registries::TfrmCadClient form;
+        form.show();
+        QApplication::processEvents();
+    }
+}
+
+// ---- spreadsheet export ----
+
+void openItems(kv::db::DataSet& ds, int rows)
+{
+    kv::bench::openMain(kv::bench::itemsDatabase(rows));
+    ds.setSql(QStringLiteral("SELECT ") + kv::bench::itemColumns() + " FROM BENCH_ITENS");
+    ds.open();
+}
+
+void SpreadsheetExport(benchmark::State& state)
+{
+    kv::db::DataSet ds;
+    openItems(ds, int(state.range(0)));
+    kv::setSpreadsheetOpener([](const QString&) {});
+    const QString file = kv::bench::scratchFolder() + "/itens";
+    for (auto _ : state)
+        if (!kv::ExportarExcel(ds, file, true))
+            state.SkipWithError("the export failed");
+    kv::restoreDefaultSpreadsheetOpener();
+}
+
+// The same cells through the library: a bold title row, then each value as
+// a number, a date or a text.
+void SpreadsheetExport_Bare(benchmark::State& state)
+{
+    kv::db::DataSet ds;
+    openItems(ds, int(state.range(0)));
+    const QByteArray file = (kv::bench::scratchFolder() + "/itens-bare.xlsx").toLocal8Bit();
+    for (auto _ : state) {
+        lxw_workbook* workbook = workbook_new(file.constData());
+        lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
+        lxw_format* bold = workbook_add_format(workbook);
+        format_set_bold(bold);
+        lxw_format* date = workbook_add_format(workbook);
+        format_set_num_format(date, "dd/mm/yyyy");
+        for (int c = 0; c < ds.fieldCount(); ++c)
+            worksheet_write_string(sheet, 0, lxw_col_t(c), ds.fieldDef(c).name.toUtf8().constData(), bold);
+        for (int r = 0; r < ds.recordCount(); ++r) {
+            for (int c = 0; c < ds.fieldCount(); ++c) {
+                const QVariant v = ds.value(r, c);
+                const auto row = lxw_row_t(r + 1);
+                const auto col = lxw_col_t(c);
+                if (v.typeId() == QMetaType::QDate) {
+                    const QDate d = v.toDate();
+                    lxw_datetime dt{d.year(), d.month(), d.day(), 0, 0, 0};
+                    worksheet_write_datetime(sheet, row, col, &dt, date);
+                } else if (ds.fieldDef(c).isNumeric()) {
+                    worksheet_write_number(sheet, row, col, v.toDouble(), nullptr);
+                } else {
+                    worksheet_write_string(sheet, row, col, v.toString().toUtf8().constData(), nullptr);
+                }
+            }
+        }
+        if (workbook_close(workbook) != LXW_NO_ERROR)
+            state.SkipWithError("the workbook was not written");
+    }
+}
+
+}  // namespace
+
+BENCHMARK(RegistryFormOpen)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(SpreadsheetExport)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(SpreadsheetExport_Bare)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+KV_BENCH_MAIN_WIDGETS()

@@ -1,0 +1,131 @@
+// The program's start: from starting the process to its login window shown
+// (the program stopped there by KORVANE_STOP_AT_LOGIN, with the number of
+// reads of the registry file it made), beside a bare Qt program that shows
+// one dialog; and one read of the registry file the program leaves, beside
+// reading and parsing the same bytes as JSON.
+
+#include "support/BenchDatabase.h"
+
+#include "platform/Registry.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QString home()
+{
+    const QString folder = kv::bench::scratchFolder() + "/start-home";
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QProcessEnvironment programEnvironment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("KORVANE_STOP_AT_LOGIN"), QStringLiteral("1"));
+    env.insert(QStringLiteral("KORVANE_HOME"), home());
+    env.insert(QStringLiteral("KORVANE_REGISTRY"), home() + "/registry.json");
+    env.insert(QStringLiteral("KORVANE_SETTINGS"), home() + "/korvane.conf");
+    return env;
+}
+
+// Starts `program` and waits for its one line; the milliseconds it took.
+double timeToLine(const QString& program, QString* line)
+{
+    QProcess p;
+    p.setProcessEnvironment(programEnvironment());
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    QElapsedTimer timer;
+    timer.start();
+    p.start(program, {});
+    QByteArray out;
+    while (!out.contains('\n') && p.waitForReadyRead(30000))
+        out += p.readAllStandardOutput();
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    p.waitForFinished(30000);
+    *line = QString::fromUtf8(out).trimmed();
+    return ms;
+}
+
+void timeStart(benchmark::State& state, const QString& program, const char* expected)
+{
+    QString line;
+    timeToLine(program, &line);  // the first start writes the settings and registry files
+    int reads = -1;
+    for (auto _ : state) {
+        const double ms = timeToLine(program, &line);
+        if (!line.startsWith(QLatin1String(expected))) {
+            state.SkipWithError(qPrintable("unexpected output: " + line));
+            break;
+        }
+        state.SetIterationTime(ms / 1000.0);
+        const QRegularExpressionMatch m = QRegularExpression("registry reads (\\d+)").match(line);
+        if (m.hasMatch())
+            reads = m.captured(1).toInt();
+    }
+    if (reads >= 0)
+        state.counters["reads"] = reads;
+}
+
+void StartToLogin(benchmark::State& state)
+{
+    timeStart(state, QStringLiteral(KV_PROGRAM), "login shown");
+}
+
+void StartToLogin_Bare(benchmark::State& state)
+{
+    timeStart(state, QStringLiteral(KV_BARE_DIALOG), "dialog shown");
+}
+
+// The registry the program left, read by a Registry of its own (one read of
+// the file: nothing else in this process has read it).
+QString registryFile()
+{
+    QString line;
+    timeToLine(QStringLiteral(KV_PROGRAM), &line);
+    return home() + "/registry.json";
+}
+
+void RegistryRead(benchmark::State& state)
+{
+    const QString file = registryFile();
+    for (auto _ : state) {
+        // Replaced by a copy of itself, so that each read finds a new version.
+        state.PauseTiming();
+        QFile::remove(file + ".copy");
+        QFile::copy(file, file + ".copy");
+        QFile::remove(file);
+        QFile::rename(file + ".copy", file);
+        state.ResumeTiming();
+        kv::Registry registry(file);
+        benchmark::DoNotOptimize(registry.openKey(QStringLiteral("Software\\Korvane"), false));
+    }
+}
+
+void RegistryRead_Bare(benchmark::State& state)
+{
+    const QString file = registryFile();
+    for (auto _ : state) {
+        QFile f(file);
+        f.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(QJsonDocument::fromJson(f.readAll()).isObject());
+    }
+}
+
+}  // namespace
+
+BENCHMARK(StartToLogin)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(StartToLogin_Bare)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(RegistryRead)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(RegistryRead_Bare)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+KV_BENCH_MAIN()

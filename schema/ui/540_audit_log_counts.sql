@@ -1,0 +1,78 @@
+-- How many TABLOG rows each company holds, for the audited query's MaxLog
+-- trim: read as a sum of a few rows instead of walking the company's log.
+-- Each insert and delete of TABLOG adds a row of +1 or -1, so that saves of
+-- one company at once never update the same row; SP_TABLOG_LINHAS folds a
+-- company's rows into one when they pile up.
+CREATE TABLE TABLOG_CONTAGEM (
+    EMPRESA              VARCHAR(4),
+    LINHAS               INTEGER NOT NULL
+);
+
+CREATE INDEX IX_TABLOG_CONTAGEM_EMPRESA ON TABLOG_CONTAGEM (EMPRESA);
+
+INSERT INTO TABLOG_CONTAGEM (EMPRESA, LINHAS)
+    SELECT EMPRESA, COUNT(*) FROM TABLOG GROUP BY EMPRESA;
+
+SET TERM ^ ;
+
+CREATE TRIGGER TAI_TABLOG_CONTAGEM FOR TABLOG
+ACTIVE AFTER INSERT POSITION 10
+AS
+BEGIN
+    INSERT INTO TABLOG_CONTAGEM (EMPRESA, LINHAS) VALUES (NEW.EMPRESA, 1);
+END^
+
+CREATE TRIGGER TAD_TABLOG_CONTAGEM FOR TABLOG
+ACTIVE AFTER DELETE POSITION 10
+AS
+BEGIN
+    INSERT INTO TABLOG_CONTAGEM (EMPRESA, LINHAS) VALUES (OLD.EMPRESA, -1);
+END^
+
+CREATE TRIGGER TAU_TABLOG_CONTAGEM FOR TABLOG
+ACTIVE AFTER UPDATE POSITION 10
+AS
+BEGIN
+    IF (NEW.EMPRESA IS DISTINCT FROM OLD.EMPRESA) THEN
+    BEGIN
+        INSERT INTO TABLOG_CONTAGEM (EMPRESA, LINHAS) VALUES (OLD.EMPRESA, -1);
+        INSERT INTO TABLOG_CONTAGEM (EMPRESA, LINHAS) VALUES (NEW.EMPRESA, 1);
+    END
+END^
+
+-- The company's TABLOG rows as the caller's transaction sees them. Past 32
+-- partial rows the committed ones are folded into one, in a transaction of
+-- their own that gives way (and leaves them for the next call) when another
+-- workstation folds them at the same time.
+CREATE PROCEDURE SP_TABLOG_LINHAS (EMPRESA VARCHAR(4))
+RETURNS (LINHAS INTEGER)
+AS
+DECLARE VARIABLE PARCELAS INTEGER;
+DECLARE VARIABLE PARCELA INTEGER;
+DECLARE VARIABLE TOTAL INTEGER;
+BEGIN
+    SELECT COALESCE(SUM(C.LINHAS), 0), COUNT(*) FROM TABLOG_CONTAGEM C
+     WHERE C.EMPRESA = :EMPRESA
+      INTO :LINHAS, :PARCELAS;
+    IF (PARCELAS > 32) THEN
+    BEGIN
+        IN AUTONOMOUS TRANSACTION DO
+        BEGIN
+            TOTAL = 0;
+            FOR SELECT C.LINHAS FROM TABLOG_CONTAGEM C WHERE C.EMPRESA = :EMPRESA
+                INTO :PARCELA AS CURSOR PARTES
+            DO
+            BEGIN
+                TOTAL = TOTAL + PARCELA;
+                DELETE FROM TABLOG_CONTAGEM WHERE CURRENT OF PARTES;
+            END
+            INSERT INTO TABLOG_CONTAGEM (EMPRESA, LINHAS) VALUES (:EMPRESA, :TOTAL);
+            WHEN ANY DO
+            BEGIN
+            END
+        END
+    END
+    SUSPEND;
+END^
+
+SET TERM ; ^
