@@ -66,8 +66,10 @@ ParcelaDigitada lerParcela(const QString& digitado)
     t.remove(QLatin1Char('_'));
     if (t.trimmed().isEmpty() || t.trimmed() == QLatin1String("/"))
         return p;
-    p.parcela = parteInteira(t.mid(0, 3), 1);
-    p.total = parteInteira(t.mid(4, 3), 1);
+    // The edit's mask gives "ppp/ttt"; without it the parts may be shorter.
+    const bool barra = t.contains(QLatin1Char('/'));
+    p.parcela = parteInteira(barra ? t.section(QLatin1Char('/'), 0, 0) : t.mid(0, 3), 1);
+    p.total = parteInteira(barra ? t.section(QLatin1Char('/'), 1, 1) : t.mid(4, 3), 1);
     return p;
 }
 

@@ -34,7 +34,7 @@ TEST(ReceivableTitleRulesTest, InstalmentFieldReadsNumberAndCount)
         const char* texto;
     };
     for (const Caso& c : {Caso{"2  /5  ", 2, 5, "002/005"}, Caso{"   /   ", 1, 1, "001/001"}, Caso{"", 1, 1, "001/001"},
-                          Caso{"AB /3  ", 1, 3, "001/003"}, Caso{"010/012", 10, 12, "010/012"}}) {
+                          Caso{"AB /3  ", 1, 3, "001/003"}, Caso{"010/012", 10, 12, "010/012"}, Caso{"1/3", 1, 3, "001/003"}}) {
         const R::ParcelaDigitada p = R::lerParcela(QString::fromLatin1(c.digitado));
         EXPECT_EQ(p.parcela, c.parcela) << c.digitado;
         EXPECT_EQ(p.total, c.total) << c.digitado;

@@ -163,14 +163,20 @@ void TfrmReceberTit::montar()
     StConta = legendaDe(pagina, "StConta");
     par("Conta", maCT_Codigo, StConta);
 
+    for (QLineEdit* e : {Edt_Empresa, MaCl_Reduzido, EdDe_Registro, EdTp_Codigo, maCT_Codigo})
+        e->setFixedWidth(90);
+    g->setColumnStretch(2, 1);
     auto* datas = new QHBoxLayout;
     DBEdTI_DTAEMISSAO = edit(pagina, "DBEdTI_DTAEMISSAO");
     DBEdTI_DTAVENCIMENTO = edit(pagina, "DBEdTI_DTAVENCIMENTO");
     for (QLineEdit* d : {DBEdTI_DTAEMISSAO, DBEdTI_DTAVENCIMENTO})
         d->setInputMask(QStringLiteral("99/99/9999;_"));
+    for (QLineEdit* d : {DBEdTI_DTAEMISSAO, DBEdTI_DTAVENCIMENTO})
+        d->setMinimumWidth(100);
     DBEdTI_DUPLICATA = edit(pagina, "DBEdTI_DUPLICATA", 15);
     MaParcela = edit(pagina, "MaParcela");
     MaParcela->setInputMask(QStringLiteral("999/999;_"));
+    MaParcela->setMinimumWidth(75);
     RxEdValor = edit(pagina, "RxEdValor");
     Label21 = new QLabel(QStringLiteral("Valor Total"), pagina);
     Label21->setObjectName(QStringLiteral("Label21"));
@@ -200,6 +206,7 @@ void TfrmReceberTit::montar()
     DBGrid2->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     DBGrid2->setColumnWidth(0, 70);
     DBGrid2->setColumnWidth(2, 110);
+    DBGrid2->setMinimumHeight(160);
     g->addWidget(DBGrid2, linha++, 0, 1, 5);
     connect(DBGrid2, &QTableWidget::cellChanged, this, &TfrmReceberTit::aoMudarCelula);
 
@@ -215,6 +222,7 @@ void TfrmReceberTit::montar()
         e = edit(pagina, nome);
         e->setReadOnly(true);
         e->setAlignment(Qt::AlignRight);
+        e->setMinimumWidth(85);
         valores->addWidget(new QLabel(QString::fromUtf8(rotulo), pagina));
         valores->addWidget(e);
     };
@@ -226,7 +234,8 @@ void TfrmReceberTit::montar()
     g->addLayout(valores, linha++, 0, 1, 5);
     DBEdTI_PORTADOR = edit(pagina, "DBEdTI_PORTADOR");
     DBEdTI_PORTADOR->setFocusPolicy(Qt::ClickFocus);
-    par("Portador", DBEdTI_PORTADOR);
+    g->addWidget(new QLabel(QStringLiteral("Portador"), pagina), linha, 0);
+    g->addWidget(DBEdTI_PORTADOR, linha++, 1, 1, 4);
 
     PnBaixa = new QGroupBox(pagina);
     PnBaixa->setObjectName(QStringLiteral("PnBaixa"));
@@ -282,7 +291,7 @@ void TfrmReceberTit::montar()
     connect(DBEdTI_DTAEMISSAO, &QLineEdit::editingFinished, this, &TfrmReceberTit::DBEdTI_DTAEMISSAOExit);
     connect(DBEdTI_DUPLICATA, &QLineEdit::editingFinished, this, &TfrmReceberTit::DBEdTI_DUPLICATAExit);
     connect(MaParcela, &QLineEdit::editingFinished, this, &TfrmReceberTit::MaParcelaExit);
-    resize(760, 600);
+    resize(900, 720);
 }
 
 void TfrmReceberTit::setDireitos(const users::Rights& direitos)
