@@ -85,6 +85,10 @@ TEST_F(ReceivableTitleFormTest, ANewTitleAndTheInstalmentTotal)
     digitar(form->MaParcela, QStringLiteral("1  /3  "));
     EXPECT_FALSE(form->RxEdValor->isHidden());
     EXPECT_EQ(form->MaParcela->text(), QStringLiteral("001/003"));
+    // The first line with no value typed takes its share of "Valor Total".
+    form->RxEdValor->setText(QStringLiteral("300,00"));
+    ASSERT_TRUE(form->lancarLinha(QStringLiteral("1.1"), QString()));
+    EXPECT_EQ(form->DBGrid2->item(0, 2)->text(), QStringLiteral("100,00"));
     digitar(form->MaParcela, QStringLiteral("1  /1  "));
     EXPECT_TRUE(form->RxEdValor->isHidden());
 }

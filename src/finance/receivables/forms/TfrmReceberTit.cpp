@@ -291,6 +291,8 @@ void TfrmReceberTit::montar()
     connect(DBEdTI_DTAEMISSAO, &QLineEdit::editingFinished, this, &TfrmReceberTit::DBEdTI_DTAEMISSAOExit);
     connect(DBEdTI_DUPLICATA, &QLineEdit::editingFinished, this, &TfrmReceberTit::DBEdTI_DUPLICATAExit);
     connect(MaParcela, &QLineEdit::editingFinished, this, &TfrmReceberTit::MaParcelaExit);
+    connect(RxEdValor, &QLineEdit::textChanged, this,
+            [this](const QString& texto) { entrada->valorTotalParcelas = lerDinheiro(texto); });
     resize(900, 720);
 }
 
