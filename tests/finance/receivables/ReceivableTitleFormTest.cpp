@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
@@ -333,6 +334,47 @@ TEST_F(ReceivableTitleFormTest, OpenedByClassNameOnOneTitleAndInReplication)
                      "where k.CL_CNPJ = '99888777000166' and c.TI_VLRTITULO = 250"),
               1);
     ui::RegisterForms::remove(QStringLiteral("FrmTrocaReceitaTitulos"));
+}
+
+TEST_F(ReceivableTitleFormTest, AnEditAsksForTheAuthorisationOnlyWhenItMust)
+{
+    exec("INSERT INTO RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) VALUES (102, '0009', 1, 2, 'OUTRA')");
+    QList<int> pedidos;
+    bool autoriza = false;
+    form->autorizarTitulo = [&](int usuario) {
+        pedidos << usuario;
+        return autoriza;
+    };
+    titulo(40, "100");
+    exec("UPDATE CLITITULOS SET US_REGISTRO_LANCAMENTO = 6 WHERE TI_REGISTRO = 40");
+    // Another user's title with only its observation changed.
+    form->LocalizarRegistroGravado(40);
+    form->TBtnEditarClick();
+    form->Memo1->setPlainText(QStringLiteral("NOTA NOVA"));
+    form->BitBtnGravarClick();
+    EXPECT_EQ(pedidos, QList<int>{6});
+    EXPECT_TRUE(form->entrada->editando());
+    EXPECT_EQ(scalar("select TI_OBSERVACAO1 from CLITITULOS where TI_REGISTRO = 40").toString(), QStringLiteral("NOTA"));
+    autoriza = true;
+    form->BitBtnGravarClick();
+    EXPECT_FALSE(form->entrada->editando());
+    EXPECT_EQ(scalar("select TI_OBSERVACAO1 from CLITITULOS where TI_REGISTRO = 40").toString(), QStringLiteral("NOTA NOVA"));
+
+    // The author changes the header freely, but a new revenue needs it too.
+    exec("UPDATE CLITITULOS SET US_REGISTRO_LANCAMENTO = 5 WHERE TI_REGISTRO = 40");
+    pedidos.clear();
+    form->LocalizarRegistroGravado(40);
+    form->TBtnEditarClick();
+    form->DBEdTI_DUPLICATA->setText(QStringLiteral("D41"));
+    form->BitBtnGravarClick();
+    EXPECT_TRUE(pedidos.isEmpty());
+    EXPECT_EQ(scalar("select TI_DUPLICATA from CLITITULOS where TI_REGISTRO = 40").toString(), QStringLiteral("D41"));
+    form->TBtnEditarClick();
+    ASSERT_TRUE(form->lancarLinha(QStringLiteral("1.2"), QStringLiteral("5")));
+    autoriza = false;
+    form->BitBtnGravarClick();
+    EXPECT_EQ(pedidos, QList<int>{5});
+    EXPECT_EQ(contar("select count(*) from CLITITITENS where TI_REGISTRO = 40"), 1);
 }
 
 TEST_F(ReceivableTitleFormTest, Screenshots)
