@@ -326,8 +326,7 @@ void ReceivableTitleEntry::acrescentarVinculada(const Receita& vinculada, Decima
 
 bool ReceivableTitleEntry::novaLinha()
 {
-    if (IncluindoItem && QuCliTitItens->isEditing())
-        return false;
+    // One new line at a time, and none after a line posted at 0 or below.
     if (IncluindoItem)
         return false;
     try {
