@@ -94,6 +94,26 @@ TEST_F(ReceivableTitleFormTest, ANewTitleAndTheInstalmentTotal)
     EXPECT_TRUE(form->RxEdValor->isHidden());
 }
 
+TEST_F(ReceivableTitleFormTest, NoticeNumberFromTheClientAndTheFourObservationLines)
+{
+    exec("UPDATE CODIGOS SET CO_ALTERAR_NUMERO_AVISO = 'S' WHERE CECODEMP = '0001'");
+    exec("UPDATE CLIENTES SET CL_COD_ATEND = 'AT77' WHERE CFCODIGO = 12");
+    form->TBtnIncluirClick();
+    digitar(form->MaCl_Reduzido, QStringLiteral("12"));
+    EXPECT_EQ(form->DBEdTI_AVISO->text(), QStringLiteral("AT77"));
+    EXPECT_EQ(form->DBEdTI_DUPLICATA->text(), QStringLiteral("AT77"));
+    EXPECT_TRUE(form->DBEdTI_AVISO->isEnabled());
+    // Once the title has a notice, the client does not change it.
+    digitar(form->MaCl_Reduzido, QStringLiteral("1"));
+    EXPECT_EQ(form->DBEdTI_AVISO->text(), QStringLiteral("AT77"));
+    EXPECT_FALSE(form->DBEdTI_AVISO->isEnabled());
+
+    form->Memo1->setPlainText(QStringLiteral("1\n2\n3\n4\n5"));
+    EXPECT_EQ(form->Memo1->toPlainText(), QStringLiteral("1\n2\n3\n4"));
+    form->Memo1->setPlainText(QString(50, QLatin1Char('x')));
+    EXPECT_EQ(form->Memo1->toPlainText().size(), 40);
+}
+
 TEST_F(ReceivableTitleFormTest, HeaderLookUps)
 {
     form->TBtnIncluirClick();

@@ -1,6 +1,8 @@
 #include "finance/receivables/forms/TfrmReceberTit.h"
 
+#include "common/BusinessLookups.h"
 #include "common/ConfiguracaoEmpresa.h"
+#include "common/IniRoutines.h"
 #include "common/MonthClosingChecks.h"
 #include "finance/receivables/AdvanceBalance.h"
 #include "finance/receivables/ReceivableTitleEntry.h"
@@ -29,6 +31,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QTextCursor>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -214,6 +218,18 @@ void TfrmReceberTit::montar()
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setFont(QFont(QStringLiteral("Monospace")));
     Memo1->setMaximumHeight(80);
+    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
+        const QStringList linhas = Memo1->toPlainText().split(QLatin1Char('\n'));
+        QStringList cortadas;
+        for (int i = 0; i < std::min<int>(4, linhas.size()); ++i)
+            cortadas << linhas[i].left(40);
+        const QString texto = cortadas.join(QLatin1Char('\n'));
+        if (texto != Memo1->toPlainText()) {
+            const QSignalBlocker bloqueio(Memo1);
+            Memo1->setPlainText(texto);
+            Memo1->moveCursor(QTextCursor::End);
+        }
+    });
     g->addWidget(new QLabel(QStringLiteral("Observação"), pagina), linha, 0);
     g->addWidget(Memo1, linha++, 1, 1, 4);
 
@@ -705,6 +721,22 @@ bool TfrmReceberTit::MaCl_ReduzidoExit()
     CnpjCliente = c->documento;
     entrada->QuTitulosR->setValue(QStringLiteral("TI_PORTADOR"), c->razao);
     DBEdTI_PORTADOR->setText(c->razao);
+    // The notice number comes from the client's service code when the
+    // company lets it be changed and the title has none yet.
+    const bool temAviso = !entrada->QuTitulosR->field(QStringLiteral("TI_AVISO")).asString().trimmed().isEmpty();
+    if (!PermiteAlterarNumeroAviso(Edt_Empresa->text()) || temAviso) {
+        DBEdTI_AVISO->setEnabled(false);
+    } else {
+        DBEdTI_AVISO->setEnabled(true);
+        const QString aviso = CodigoAtendimentoCliente(L::empresaCadastro(QStringLiteral("EM_CLIENTECOD"), Edt_Empresa->text()),
+                                                       QString::number(c->registro));
+        entrada->QuTitulosR->setValue(QStringLiteral("TI_AVISO"), aviso);
+        DBEdTI_AVISO->setText(aviso);
+        if (!aviso.isEmpty()) {
+            entrada->QuTitulosR->setValue(QStringLiteral("TI_DUPLICATA"), aviso);
+            DBEdTI_DUPLICATA->setText(aviso);
+        }
+    }
     return true;
 }
 
@@ -957,8 +989,18 @@ void TfrmReceberTit::BitBtnGravarClick()
                     .toString()
                     .trimmed();
             novo.separador = separador;
-            if (Replicacao)
+            if (Replicacao) {
                 novo.fornecedor = MaCl_Reduzido->text();
+                // The next copy starts from this company, revenue and type.
+                const db::DataSet& l = *entrada->QuCliTitItens;
+                const QString receita =
+                    l.isEmpty() ? QString() : l.field(QStringLiteral("IT_RECEITA")).asString();
+                GravarIni(QStringLiteral("BaixaFornecedor"), QStringLiteral("EMPRESA"), Edt_Empresa->text(),
+                          QStringLiteral("KVMARLO.INI"));
+                GravarIni(QStringLiteral("BaixaFornecedor"), QStringLiteral("RECEITA"), receita, QStringLiteral("KVMARLO.INI"));
+                GravarIni(QStringLiteral("BaixaFornecedor"), QStringLiteral("TIPO"), EdTp_Codigo->text(),
+                          QStringLiteral("KVMARLO.INI"));
+            }
             const ReceivableTitleSave::Escrito e = ReceivableTitleSave::gravarNovo(*entrada, novo);
             entrada->Modo.clear();
             if (Replicacao) {
