@@ -105,6 +105,7 @@ TEST_F(KorvaneFormTest, LogsInAndOpensEachBuiltForm)
         {"TfrmReceberTitBx", "Baixa de Títulos"},
         {"TFrmTrocaClienteTitulos", "Trocar cliente dos títulos"},
         {"TfrmGerarTitulo", "Parcelas das Duplicatas"},
+        {"TfrmReceberTit", "Títulos a Receber"},
         {"TfrmTipos", "Tipos"},
         {"TfrmCadDespesas", "Despesas Financeiras"},
         {"TFrmTrocaDespesaTitulos", "Trocar código de despesa dos títulos"},

@@ -5,6 +5,9 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 // What the receivables offer other subsystems: the requests their windows
 // take when another subsystem opens them by class name, and what those
@@ -105,5 +108,30 @@ struct AdvanceConsultRequest {
     QString tipo = QStringLiteral("C");  // 'C' clients, 'F' suppliers
 };
 struct AdvanceConsultResult {};
+
+// TfrmReceberTit: the receivable title form opened on one title (the
+// portfolio, the bank-movement consult, the cash flow, the invoice), or in
+// replication mode by the payables settlement, which copies a settled
+// payable as a receivable of the client that stands for its supplier.
+struct ReceivableTitleRequest {
+    int registro = 0;         // TI_REGISTRO to show
+    QString empresa;          // its company, validated against the user's
+    bool semLocalizar = false;  // the portfolio: " &Localizar " stays off
+    struct Replicacao {
+        QString fornecedorReduzido;  // the supplier's reduced code
+        QString fornecedorRazao;
+        QDate emissao, vencimento;
+        QString documento;
+        QString centroCusto;  // cost-centre code
+        QStringList observacoes;
+        QString receita;  // revenue code of the one line
+        QString tipo;     // type code
+        Decimal valor;
+    };
+    std::optional<Replicacao> replicacao;
+};
+struct ReceivableTitleResult {
+    int replicado = 0;  // 1 when the receivable was saved, else 0
+};
 
 }  // namespace kv::finance::receivables

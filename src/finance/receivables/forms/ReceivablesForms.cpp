@@ -5,6 +5,7 @@
 #include "finance/receivables/forms/TFrmTrocaReceitaTitulos.h"
 #include "finance/receivables/forms/TfrmBaixaCliente.h"
 #include "finance/receivables/forms/TfrmGerarTitulo.h"
+#include "finance/receivables/forms/TfrmReceberTit.h"
 #include "finance/receivables/forms/TfrmReceberTitBx.h"
 #include "ui/forms/RegisterForms.h"
 
@@ -18,6 +19,11 @@ void installReceivablesForms()
     ui::RegisterForms::addEntryPoint<TFrmTrocaClienteTitulos>(
         QStringLiteral("FrmTrocaClienteTitulos"),
         [](const ui::MenuRights&) { return new TFrmTrocaClienteTitulos; });
+    ui::RegisterForms::addEntryPoint<TfrmReceberTit>(QStringLiteral("frmReceberTit"), [](const ui::MenuRights&) {
+        auto* f = new TfrmReceberTit;
+        f->carregarDireitosDoForm();
+        return f;
+    });
     ui::RegisterForms::addEntryPoint<TfrmReceberTitBx>(QStringLiteral("frmReceberTitBx"),
                                                         [](const ui::MenuRights&) { return new TfrmReceberTitBx; });
     ui::RegisterForms::addEntryPoint<TfrmBaixaCliente>(QStringLiteral("frmBaixaCliente"),

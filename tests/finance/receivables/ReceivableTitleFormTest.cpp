@@ -1,0 +1,416 @@
+#include "finance/receivables/ReceivableTitleEntry.h"
+#include "finance/receivables/forms/ReceivablesForms.h"
+#include "finance/receivables/forms/TfrmReceberTit.h"
+#include "finance/receivables/TitlesFixture.h"
+#include "support/FormDriving.h"
+#include "support/ScriptedAnswerer.h"
+#include "ui/TKvQuery.h"
+#include "ui/forms/RegisterForms.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <memory>
+
+namespace kv::finance::receivables {
+namespace {
+
+using test::dec;
+
+// The receivable title form on company 0001, revenues in 0009 (001.001
+// plain), type 12 'CARTEIRA', 21 with 10 days kept off the week, 22 with
+// automatic settlement.
+class ReceivableTitleFormTest : public test::TitlesTest {
+protected:
+    void SetUp() override
+    {
+        TitlesTest::SetUp();
+        exec("UPDATE EMPRESAS SET EM_RECDESPCOD = '0009', EM_DEPARTAMENTOCOD = '0009', EM_FORNECEDORCOD = '0009'");
+        exec("INSERT INTO CODIGOS (CO_REGISTRO, CECODEMP, CO_CARACTER_SUFIXO) VALUES (1, '0001', '/')");
+        exec("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_RAZAO) VALUES (12, '0009', '00012', 'DOZE LTDA')");
+        exec("INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, TP_DIASVENCIMENTO, TP_DIASFORASEMANA) "
+             "VALUES (21, '0001', '0007', 'DEZ DIAS', 10, 'S')");
+        exec("INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, TP_BAIXA_AUTOMATICA) "
+             "VALUES (22, '0001', '0008', 'A VISTA', 'S')");
+        respostas = std::make_unique<kv::test::ScriptedAnswerer>();
+        form = std::make_unique<TfrmReceberTit>();
+        users::Rights todos;
+        todos.Incluir = todos.Editar = todos.Excluir = todos.Localizar = true;
+        form->setDireitos(todos);
+        form->entrada->usuario = 5;
+    }
+    void TearDown() override
+    {
+        form.reset();
+        respostas.reset();
+        TitlesTest::TearDown();
+    }
+    static void digitar(QLineEdit* e, const QString& texto)
+    {
+        e->setText(texto);
+        emit e->editingFinished();
+    }
+    // A new title of client 1, due on `vencimento`, with one line.
+    void novo(const char* valor = "100", const QString& vencimento = QStringLiteral("10/04/2026"),
+              const char* parcela = "001/001")
+    {
+        form->TBtnIncluirClick();
+        digitar(form->MaCl_Reduzido, QStringLiteral("1"));
+        digitar(form->EdTp_Codigo, QStringLiteral("2"));
+        form->DBEdTI_DTAVENCIMENTO->setText(vencimento);
+        form->DBEdTI_DUPLICATA->setText(QStringLiteral("555"));
+        digitar(form->MaParcela, QString::fromLatin1(parcela));
+        ASSERT_TRUE(form->lancarLinha(QStringLiteral("1.1"), QString::fromLatin1(valor)));
+    }
+    // The text of the last box shown, empty when none was.
+    QString ultima() const { return respostas->count() ? respostas->last().text : QString(); }
+
+    std::unique_ptr<kv::test::ScriptedAnswerer> respostas;
+    std::unique_ptr<TfrmReceberTit> form;
+};
+
+TEST_F(ReceivableTitleFormTest, ANewTitleAndTheInstalmentTotal)
+{
+    form->TBtnIncluirClick();
+    EXPECT_EQ(form->DBEdTI_DTAEMISSAO->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(form->Edt_Empresa->text(), QStringLiteral("0001"));
+    EXPECT_TRUE(form->Edt_Empresa->isEnabled());
+    EXPECT_TRUE(form->MaCl_Reduzido->isEnabled());
+    EXPECT_FALSE(form->TBtnIncluir->isEnabled());
+    EXPECT_TRUE(form->BtnGravar->isEnabled());
+    EXPECT_TRUE(form->RxEdValor->isHidden());
+    digitar(form->MaParcela, QStringLiteral("1  /3  "));
+    EXPECT_FALSE(form->RxEdValor->isHidden());
+    EXPECT_EQ(form->MaParcela->text(), QStringLiteral("001/003"));
+    // The first line with no value typed takes its share of "Valor Total".
+    form->RxEdValor->setText(QStringLiteral("300,00"));
+    ASSERT_TRUE(form->lancarLinha(QStringLiteral("1.1"), QString()));
+    EXPECT_EQ(form->DBGrid2->item(0, 2)->text(), QStringLiteral("100,00"));
+    digitar(form->MaParcela, QStringLiteral("1  /1  "));
+    EXPECT_TRUE(form->RxEdValor->isHidden());
+}
+
+TEST_F(ReceivableTitleFormTest, NoticeNumberFromTheClientAndTheFourObservationLines)
+{
+    exec("UPDATE CODIGOS SET CO_ALTERAR_NUMERO_AVISO = 'S' WHERE CECODEMP = '0001'");
+    exec("UPDATE CLIENTES SET CL_COD_ATEND = 'AT77' WHERE CFCODIGO = 12");
+    form->TBtnIncluirClick();
+    digitar(form->MaCl_Reduzido, QStringLiteral("12"));
+    EXPECT_EQ(form->DBEdTI_AVISO->text(), QStringLiteral("AT77"));
+    EXPECT_EQ(form->DBEdTI_DUPLICATA->text(), QStringLiteral("AT77"));
+    EXPECT_TRUE(form->DBEdTI_AVISO->isEnabled());
+    // Once the title has a notice, the client does not change it.
+    digitar(form->MaCl_Reduzido, QStringLiteral("1"));
+    EXPECT_EQ(form->DBEdTI_AVISO->text(), QStringLiteral("AT77"));
+    EXPECT_FALSE(form->DBEdTI_AVISO->isEnabled());
+
+    form->Memo1->setPlainText(QStringLiteral("1\n2\n3\n4\n5"));
+    EXPECT_EQ(form->Memo1->toPlainText(), QStringLiteral("1\n2\n3\n4"));
+    form->Memo1->setPlainText(QString(50, QLatin1Char('x')));
+    EXPECT_EQ(form->Memo1->toPlainText().size(), 40);
+}
+
+TEST_F(ReceivableTitleFormTest, HeaderLookUps)
+{
+    form->TBtnIncluirClick();
+    digitar(form->MaCl_Reduzido, QStringLiteral("12"));
+    EXPECT_EQ(form->MaCl_Reduzido->text(), QStringLiteral("00012"));
+    EXPECT_EQ(form->StCliente->text(), QStringLiteral("DOZE LTDA"));
+    EXPECT_EQ(form->entrada->QuTitulosR->field(QStringLiteral("CFCODIGO")).asInteger(), 12);
+    digitar(form->MaCl_Reduzido, QStringLiteral("99"));
+    EXPECT_EQ(ultima(), QStringLiteral("Cliente não encontrado."));
+    EXPECT_EQ(form->entrada->QuTitulosR->field(QStringLiteral("CFCODIGO")).asInteger(), 0);
+
+    digitar(form->EdTp_Codigo, QStringLiteral("7"));
+    EXPECT_EQ(form->EdTp_Codigo->text(), QStringLiteral("0007"));
+    EXPECT_EQ(form->DBEdTI_DTAVENCIMENTO->text(), QDate::currentDate().addDays(17).toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(form->entrada->QuTitulosR->field(QStringLiteral("TI_DTAVENCIMENTO")).value().toDateTime().time(), QTime(0, 0));
+    // A due date already there stays.
+    form->DBEdTI_DTAVENCIMENTO->setText(QStringLiteral("01/05/2026"));
+    digitar(form->EdTp_Codigo, QStringLiteral("7"));
+    EXPECT_EQ(form->DBEdTI_DTAVENCIMENTO->text(), QStringLiteral("01/05/2026"));
+    digitar(form->EdTp_Codigo, QStringLiteral("A1"));
+    EXPECT_EQ(form->EdTp_Codigo->text(), QStringLiteral("0000"));
+    EXPECT_EQ(ultima(), QStringLiteral("Tipo não encontrado."));
+
+    digitar(form->MaParcela, QStringLiteral("2  /5  "));
+    EXPECT_EQ(form->MaParcela->text(), QStringLiteral("002/005"));
+    EXPECT_EQ(form->entrada->QuTitulosR->field(QStringLiteral("TI_PARCELATOTAL")).asInteger(), 5);
+    configuracaoEmpresa().codigos.insert(QStringLiteral("CO_COMPL_CAMPO_DOCUMENTO"), QStringLiteral("S"));
+    digitar(form->DBEdTI_DUPLICATA, QStringLiteral("123"));
+    EXPECT_EQ(form->DBEdTI_DUPLICATA->text(), QStringLiteral("000123"));
+    digitar(form->DBEdTI_DUPLICATA, QStringLiteral("NF123"));
+    EXPECT_EQ(form->DBEdTI_DUPLICATA->text(), QStringLiteral("NF123"));
+}
+
+TEST_F(ReceivableTitleFormTest, OneInstalmentIsSavedWithoutTheDialogAndShown)
+{
+    bool dialogo = false;
+    form->dialogoParcelas = [&](const InstalmentDialogRequest&) {
+        dialogo = true;
+        return std::optional<InstalmentDialogResult>();
+    };
+    titulo(900, "1");  // a higher key of another save must not be shown
+    novo("100");
+    form->BitBtnGravarClick();
+    EXPECT_FALSE(dialogo);
+    ASSERT_EQ(contar("select count(*) from CLITITULOS where TI_REGISTRO <> 900"), 1);
+    const int chave = contar("select TI_REGISTRO from CLITITULOS where TI_REGISTRO <> 900");
+    EXPECT_EQ(form->DBEdTI_REGISTRO->text().toInt(), chave);
+    EXPECT_EQ(form->DBEdTI_VLRTITULO->text(), QStringLiteral("100,00"));
+    EXPECT_FALSE(form->entrada->editando());
+    EXPECT_EQ(scalar(QStringLiteral("select TI_DUPLICATA || TI_BAIXADO || US_REGISTRO_LANCAMENTO from CLITITULOS where "
+                                    "TI_REGISTRO = %1")
+                         .arg(chave))
+                  .toString(),
+              QStringLiteral("555N5"));
+}
+
+TEST_F(ReceivableTitleFormTest, ATotalThatDiffersFromTheLinesAsks)
+{
+    InstalmentDialogRequest recebido;
+    form->dialogoParcelas = [&](const InstalmentDialogRequest& p) {
+        recebido = p;
+        InstalmentDialogResult r;
+        r.confirmado = true;
+        r.plano = p.plano;
+        return std::optional<InstalmentDialogResult>(r);
+    };
+    novo("90", QStringLiteral("10/04/2026"), "001/003");
+    form->RxEdValor->setText(QStringLiteral("300,00"));
+    respostas->reply(MessageButton::No);
+    form->BitBtnGravarClick();
+    EXPECT_EQ(ultima(), QStringLiteral("O Valor Recebido é diferente do Valor Total. Continua ?"));
+    EXPECT_EQ(contar("select count(*) from CLITITULOS"), 0);
+    EXPECT_TRUE(form->entrada->inserindo());
+    respostas->reply(MessageButton::Yes);
+    form->BitBtnGravarClick();
+    EXPECT_EQ(recebido.plano.ValorTotal, dec("270"));
+    EXPECT_EQ(contar("select count(*) from CLITITULOS where TI_VLRTITULO = 90"), 3);
+}
+
+TEST_F(ReceivableTitleFormTest, SaveChecks)
+{
+    // An automatic-settlement type needs an account, then settles on the due
+    // date (which may not be earlier than the emission).
+    const QDate vence = QDate::currentDate().addDays(10);
+    novo("100", vence.toString(QStringLiteral("dd/MM/yyyy")));
+    digitar(form->EdTp_Codigo, QStringLiteral("8"));
+    form->BitBtnGravarClick();
+    EXPECT_EQ(ultima(), QStringLiteral("É necessário informar a conta."));
+    EXPECT_EQ(contar("select count(*) from CLITITULOS"), 0);
+    digitar(form->maCT_Codigo, QStringLiteral("80"));
+    form->DBEdTI_DTAVENCIMENTO->setText(QDate::currentDate().addDays(-1).toString(QStringLiteral("dd/MM/yyyy")));
+    form->BitBtnGravarClick();
+    EXPECT_EQ(ultima(), QStringLiteral("Data de emissão esta maior que a data da baixa."));
+    form->DBEdTI_DTAVENCIMENTO->setText(vence.toString(QStringLiteral("dd/MM/yyyy")));
+    form->BitBtnGravarClick();
+    ASSERT_EQ(contar("select count(*) from CLITITULOS"), 1) << ultima().toStdString();
+    EXPECT_EQ(scalar("select TI_BAIXADO || TI_VLRBAIXADO from CLITITULOS").toString(), QStringLiteral("S100.0000"));
+    EXPECT_EQ(scalar("select TI_DTABAIXA from CLITITULOS").toDate(), vence);
+
+    // Emission eleven years back is refused, ten passes.
+    const int ano = QDate::currentDate().year();
+    novo("100", QStringLiteral("10/04/%1").arg(ano));
+    form->DBEdTI_DTAEMISSAO->setText(QStringLiteral("01/01/%1").arg(ano - 11));
+    form->BitBtnGravarClick();
+    EXPECT_EQ(ultima(), QStringLiteral("Data de Emissão Inválida."));
+    EXPECT_TRUE(form->entrada->inserindo());
+    form->DBEdTI_DTAEMISSAO->setText(QStringLiteral("01/01/%1").arg(ano - 10));
+    form->BitBtnGravarClick();
+    EXPECT_EQ(contar("select count(*) from CLITITULOS"), 2);
+
+    // No line.
+    form->TBtnIncluirClick();
+    digitar(form->MaCl_Reduzido, QStringLiteral("1"));
+    form->DBEdTI_DTAVENCIMENTO->setText(QStringLiteral("10/04/2026"));
+    form->BitBtnGravarClick();
+    EXPECT_EQ(ultima(), QStringLiteral("É necessário especificar pelo menos 1 item."));
+}
+
+TEST_F(ReceivableTitleFormTest, AFailedSaveShowsItsMessageAndKeepsTheTitleTyped)
+{
+    exec("CREATE EXCEPTION E_TESTE_GRAVAR 'recusado pelo servidor'");
+    exec("CREATE TRIGGER T_TESTE_GRAVAR FOR CLITITULOS BEFORE INSERT AS BEGIN EXCEPTION E_TESTE_GRAVAR; END");
+    novo("100");
+    form->BitBtnGravarClick();
+    EXPECT_TRUE(ultima().startsWith(QStringLiteral("Não foi possível Gravar este registro no momento.")));
+    EXPECT_TRUE(ultima().contains(QStringLiteral("recusado pelo servidor"))) << ultima().toStdString();
+    EXPECT_EQ(contar("select count(*) from CLITITULOS"), 0);
+    EXPECT_TRUE(form->entrada->inserindo());
+    EXPECT_EQ(form->MaCl_Reduzido->text(), QStringLiteral("00001"));
+    EXPECT_EQ(form->DBGrid2->item(0, 2)->text(), QStringLiteral("100,00"));
+}
+
+TEST_F(ReceivableTitleFormTest, LockedFieldsOfAnInvoiceTitleAndOfASettledOne)
+{
+    titulo(40, "100");
+    exec("UPDATE CLITITULOS SET NF_REGISTRO = 3, US_REGISTRO_LANCAMENTO = 5 WHERE TI_REGISTRO = 40");
+    form->LocalizarRegistroGravado(40);
+    form->TBtnEditarClick();
+    ASSERT_TRUE(form->entrada->editando());
+    EXPECT_FALSE(form->Edt_Empresa->isEnabled());
+    EXPECT_FALSE(form->MaCl_Reduzido->isEnabled());
+    EXPECT_TRUE(form->DBEdTI_DTAVENCIMENTO->isEnabled());
+    form->BtnCancelarClick();
+
+    titulo(41, "100");
+    exec("UPDATE CLITITULOS SET TI_BAIXADO = 'S', TI_DTABAIXA = '2026-04-10' WHERE TI_REGISTRO = 41");
+    form->LocalizarRegistroGravado(41);
+    configuracaoEmpresa().codigos.insert(QStringLiteral("CO_ALTERATITULOBAIXADO"), QStringLiteral("N"));
+    form->TBtnEditarClick();
+    EXPECT_EQ(ultima(), QStringLiteral("Título já baixado, não é possível alterar."));
+    EXPECT_FALSE(form->entrada->editando());
+    configuracaoEmpresa().codigos.insert(QStringLiteral("CO_ALTERATITULOBAIXADO"), QStringLiteral("S"));
+    form->TBtnEditarClick();
+    ASSERT_TRUE(form->entrada->editando());
+    for (QWidget* w : std::initializer_list<QWidget*>{form->DBEdTI_DTAEMISSAO, form->DBEdTI_DTAVENCIMENTO,
+                                                      form->DBEdTI_DUPLICATA, form->MaParcela, form->maCT_Codigo,
+                                                      form->EdTp_Codigo, form->Edt_Empresa})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(form->EdDe_Registro->isEnabled());
+    EXPECT_TRUE(form->DBGrid2->isEnabled());
+    EXPECT_FALSE(form->DBGrid2->item(0, 2)->flags() & Qt::ItemIsEditable);
+}
+
+TEST_F(ReceivableTitleFormTest, DeleteRules)
+{
+    int autorizacoes = 0;
+    bool autoriza = false;
+    form->autorizarTitulo = [&](int) {
+        ++autorizacoes;
+        return autoriza;
+    };
+    // The author's own title: only the confirmation.
+    titulo(40, "100");
+    exec("UPDATE CLITITULOS SET US_REGISTRO_LANCAMENTO = 5 WHERE TI_REGISTRO = 40");
+    form->LocalizarRegistroGravado(40);
+    respostas->reply(MessageButton::Yes);
+    form->TBtnExcluirClick();
+    EXPECT_EQ(autorizacoes, 0);
+    EXPECT_EQ(contar("select count(*) from CLITITULOS where TI_REGISTRO = 40"), 0);
+    EXPECT_EQ(contar("select count(*) from CLITITITENS where TI_REGISTRO = 40"), 0);
+    // Another user's meets the authorisation; refused, it stays.
+    titulo(41, "100");
+    exec("UPDATE CLITITULOS SET US_REGISTRO_LANCAMENTO = 6 WHERE TI_REGISTRO = 41");
+    form->LocalizarRegistroGravado(41);
+    respostas->reply(MessageButton::Yes);
+    form->TBtnExcluirClick();
+    EXPECT_EQ(autorizacoes, 1);
+    EXPECT_EQ(contar("select count(*) from CLITITULOS where TI_REGISTRO = 41"), 1);
+    // A settled title is refused.
+    exec("UPDATE CLITITULOS SET US_REGISTRO_LANCAMENTO = 5, TI_BAIXADO = 'S' WHERE TI_REGISTRO = 41");
+    form->LocalizarRegistroGravado(41);
+    respostas->reply(MessageButton::Yes);
+    form->TBtnExcluirClick();
+    EXPECT_EQ(ultima(), QStringLiteral("Favor excluir a baixa antes de excluir o título."));
+    EXPECT_EQ(contar("select count(*) from CLITITULOS where TI_REGISTRO = 41"), 1);
+}
+
+TEST_F(ReceivableTitleFormTest, OpenedByClassNameOnOneTitleAndInReplication)
+{
+    installReceivablesForms();
+    titulo(40, "100");
+    TfrmReceberTit::Request pedido;
+    pedido.registro = 40;
+    pedido.empresa = QStringLiteral("0001");
+    pedido.semLocalizar = true;
+    TfrmReceberTit mostrado;
+    mostrado.applyRequest(pedido);
+    EXPECT_EQ(mostrado.DBEdTI_REGISTRO->text(), QStringLiteral("40"));
+    EXPECT_EQ(mostrado.MaCl_Reduzido->text(), QStringLiteral("00001"));
+    EXPECT_EQ(mostrado.StCecodEmp->text(), QStringLiteral("EMPRESA UM"));
+    EXPECT_FALSE(mostrado.TBtnLocalizar->isEnabled());
+    EXPECT_TRUE(ui::RegisterForms::contains(QStringLiteral("frmReceberTit")));
+
+    // A payable copied as a receivable of the client made from its supplier.
+    exec("INSERT INTO FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_TIPO, FO_RAZAO, FO_CNPJ) "
+         "VALUES (3, '0009', '00030', 'J', 'FORNECEDOR SA', '99888777000166')");
+    TfrmReceberTit::Request r;
+    r.empresa = QStringLiteral("0001");
+    TfrmReceberTit::Request::Replicacao rep;
+    rep.fornecedorReduzido = QStringLiteral("00030");
+    rep.fornecedorRazao = QStringLiteral("FORNECEDOR SA");
+    rep.emissao = QDate(2026, 4, 1);
+    rep.vencimento = QDate(2026, 4, 10);
+    rep.documento = QStringLiteral("777");
+    rep.receita = QStringLiteral("001001");
+    rep.tipo = QStringLiteral("2");
+    rep.valor = dec("250");
+    r.replicacao = rep;
+    TfrmReceberTit replica;
+    replica.applyRequest(r);
+    EXPECT_FALSE(replica.TBtnIncluir->isEnabled());
+    EXPECT_FALSE(replica.MaCl_Reduzido->isEnabled());
+    EXPECT_EQ(replica.handBack().replicado, 0);
+    replica.BitBtnGravarClick();
+    EXPECT_EQ(replica.handBack().replicado, 1);
+    EXPECT_EQ(contar("select count(*) from CLIENTES where CL_CNPJ = '99888777000166' and CECODEMP = '0009'"), 1);
+    EXPECT_EQ(contar("select count(*) from CLITITULOS c join CLIENTES k on k.CFCODIGO = c.CFCODIGO "
+                     "where k.CL_CNPJ = '99888777000166' and c.TI_VLRTITULO = 250"),
+              1);
+    ui::RegisterForms::remove(QStringLiteral("FrmTrocaReceitaTitulos"));
+}
+
+TEST_F(ReceivableTitleFormTest, AnEditAsksForTheAuthorisationOnlyWhenItMust)
+{
+    exec("INSERT INTO RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) VALUES (102, '0009', 1, 2, 'OUTRA')");
+    QList<int> pedidos;
+    bool autoriza = false;
+    form->autorizarTitulo = [&](int usuario) {
+        pedidos << usuario;
+        return autoriza;
+    };
+    titulo(40, "100");
+    exec("UPDATE CLITITULOS SET US_REGISTRO_LANCAMENTO = 6 WHERE TI_REGISTRO = 40");
+    // Another user's title with only its observation changed.
+    form->LocalizarRegistroGravado(40);
+    form->TBtnEditarClick();
+    form->Memo1->setPlainText(QStringLiteral("NOTA NOVA"));
+    form->BitBtnGravarClick();
+    EXPECT_EQ(pedidos, QList<int>{6});
+    EXPECT_TRUE(form->entrada->editando());
+    EXPECT_EQ(scalar("select TI_OBSERVACAO1 from CLITITULOS where TI_REGISTRO = 40").toString(), QStringLiteral("NOTA"));
+    autoriza = true;
+    form->BitBtnGravarClick();
+    EXPECT_FALSE(form->entrada->editando());
+    EXPECT_EQ(scalar("select TI_OBSERVACAO1 from CLITITULOS where TI_REGISTRO = 40").toString(), QStringLiteral("NOTA NOVA"));
+
+    // The author changes the header freely, but a new revenue needs it too.
+    exec("UPDATE CLITITULOS SET US_REGISTRO_LANCAMENTO = 5 WHERE TI_REGISTRO = 40");
+    pedidos.clear();
+    form->LocalizarRegistroGravado(40);
+    form->TBtnEditarClick();
+    form->DBEdTI_DUPLICATA->setText(QStringLiteral("D41"));
+    form->BitBtnGravarClick();
+    EXPECT_TRUE(pedidos.isEmpty());
+    EXPECT_EQ(scalar("select TI_DUPLICATA from CLITITULOS where TI_REGISTRO = 40").toString(), QStringLiteral("D41"));
+    form->TBtnEditarClick();
+    ASSERT_TRUE(form->lancarLinha(QStringLiteral("1.2"), QStringLiteral("5")));
+    autoriza = false;
+    form->BitBtnGravarClick();
+    EXPECT_EQ(pedidos, QList<int>{5});
+    EXPECT_EQ(contar("select count(*) from CLITITITENS where TI_REGISTRO = 40"), 1);
+}
+
+TEST_F(ReceivableTitleFormTest, Screenshots)
+{
+    titulo(40, "100", {"60", "40"});
+    exec("UPDATE CLITITULOS SET TI_OBSERVACAO2 = 'SEGUNDA LINHA' WHERE TI_REGISTRO = 40");
+    form->LocalizarRegistroGravado(40);
+    if (!kv::test::takeShot(*form, QStringLiteral("TfrmReceberTit")))
+        GTEST_SKIP() << "KV_SHOTS not set";
+    form->TBtnEditarClick();
+    form->lancarLinha(QStringLiteral("1.1"), QStringLiteral("12,50"));
+    kv::test::takeShot(*form, QStringLiteral("TfrmReceberTit-edicao"));
+    form->BtnCancelarClick();
+    novo("90", QStringLiteral("10/04/2026"), "001/003");
+    kv::test::takeShot(*form, QStringLiteral("TfrmReceberTit-novo"));
+}
+
+}  // namespace
+}  // namespace kv::finance::receivables
