@@ -293,15 +293,16 @@ std::optional<SaveRefusal> PayableTitleSave::verificar(PayableTitleEntry& e, con
                 const Decimal de = Decimal::fromString(q.value(0).toString()).rounded(2);
                 const Decimal ate = Decimal::fromString(q.value(1).toString()).rounded(2);
                 if (!(valor > de && valor < ate))
-                    return SaveRefusal{u("O Valor do titulo é maior que a faixa permitida do Tipo!!!"), {}};
+                    return SaveRefusal{u("O Valor do titulo é maior que a faixa permitida do Tipo!!!"), {}, Caixa::Aviso};
             }
             const QString pagamento = q.value(2).toString().trimmed();
             if (pagamento == QLatin1String("2") || pagamento == QLatin1String("3")) {
                 if (c.contaCedente.trimmed().isEmpty())
-                    return SaveRefusal{u("A Conta do Cedente deve ser informada!!!"), QStringLiteral("edtCotaCedente")};
+                    return SaveRefusal{u("A Conta do Cedente deve ser informada!!!"), QStringLiteral("edtCotaCedente"),
+                                       Caixa::Aviso};
                 const auto conta = PayableTitleLookups::contaFornecedor(c.contaCedente, inteiro(t, "CFCODIGO"));
                 if (conta && conta->conta.trimmed().isEmpty())
-                    return SaveRefusal{u("Conta do Cedente inválido!!!"), QStringLiteral("edtCotaCedente")};
+                    return SaveRefusal{u("Conta do Cedente inválido!!!"), QStringLiteral("edtCotaCedente"), Caixa::Aviso};
             }
         }
     }

@@ -31,10 +31,12 @@ struct SaveFields {
 // A check that stopped the save: its text (empty for a silent stop), the
 // widget to focus and the box it is shown in.
 struct SaveRefusal {
-    enum class Caixa { Nenhuma, Aviso, Erro, Atencao };
+    // Advertencia: a warning captioned with the module's name; Aviso: the
+    // shared "AVISO" box; Atencao: an error captioned "Atenção!".
+    enum class Caixa { Nenhuma, Advertencia, Erro, Atencao, Aviso };
     QString texto;
     QString foco;
-    Caixa caixa = Caixa::Aviso;
+    Caixa caixa = Caixa::Advertencia;
 };
 
 // A question with Yes and No, No by default; true for Yes.
