@@ -670,6 +670,7 @@ int PayableTitleSave::gravarEdicao(PayableTitleEntry& e, const SaveFields& c, co
         s.Tipo = inteiro(t, "TP_REGISTRO");
         s.MovimentoBancario = inteiro(t, "MB_REGISTRO");
         s.Titulo = chave;
+        s.TituloMovimento = chave;  // the movement is linked to this title
         s.Empresa = txt(t, "CECODEMP");
         if (!s.ProcessarBaixa(t))
             throw std::runtime_error(s.Erro.toStdString());

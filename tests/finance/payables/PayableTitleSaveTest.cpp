@@ -334,6 +334,13 @@ TEST_F(PayableTitleSaveTest, TheInclusionPlanCarriesTheWholeDocument)
 
     campos.parcela = QStringLiteral("001/001");
     EXPECT_FALSE(PayableTitleSave::planoDaInclusao(*entrada, campos, false).mostrarDialogo);
+    // With an advance balance one instalment is shown, so that it can be used.
+    exec("INSERT INTO CONTROLE_SALDOS (CS_REGISTRO, CECODEMP, DES_CNPJ, DES_TIPOCONTROLE, VLR_MOVIMENTO) VALUES (1, "
+         "'0001', '12345678000190', 'F', -50)");
+    const auto comSaldo = PayableTitleSave::planoDaInclusao(*entrada, campos, false);
+    EXPECT_TRUE(comSaldo.mostrarDialogo);
+    EXPECT_EQ(comSaldo.saldoAdiantamento, d("-50"));
+    EXPECT_EQ(comSaldo.documentoFornecedor, "12345678000190");
 
     set("TI_DTAVENCIMENTO", QVariant());
     auto r = PayableTitleSave::planoDaInclusao(*entrada, campos, false);
@@ -566,6 +573,50 @@ TEST_F(PayableTitleSaveTest, AFailedDeleteLeavesEverythingAsItWas)
     EXPECT_ANY_THROW(PayableTitleDelete::excluir(*PayableTitleDelete::ler(91), true));
     EXPECT_EQ(linhasDe("select TI_REGISTRO, TI_BAIXADO, FLG_UTILIZACAO from FORTITULOS order by TI_REGISTRO"),
               (QStringList{"90|S|S", "91|S|S"}));
+}
+
+}  // namespace
+}  // namespace kv::finance::payables
+
+namespace kv::finance::payables {
+namespace {
+
+TEST_F(PayableTitleSaveTest, ASettledEditGetsItsBankMovementInTheSameUnitOrFailsWhole)
+{
+    tipo(9, "0001", "0009");
+    exec("UPDATE TIPOS SET CT_MOVBANCARIA = 'S' WHERE TP_REGISTRO = 9");
+    for (bool falhar : {false, true}) {
+        SCOPED_TRACE(falhar);
+        exec("DELETE FROM FORTITULOS");
+        tituloGravado(73, "100");
+        exec("UPDATE FORTITULOS SET TP_REGISTRO = 9");
+        if (falhar)
+            exec("CREATE TRIGGER T_TESTE_MOVIMENTO FOR BANCOMOV BEFORE INSERT AS BEGIN "
+                 "EXCEPTION E_TESTE_RECUSA; END");
+        else
+            exec("CREATE EXCEPTION E_TESTE_RECUSA 'recusado pelo teste'");
+        entrada->localizar(73);
+        ASSERT_EQ(entrada->editar(true), "");
+        campos.tipo = QStringLiteral("0009");
+        set("TI_DTABAIXA", QDate(2026, 4, 1));
+        set("TI_VLRBAIXADO", QVariant::fromValue(d("100")));
+        campos.dataBaixa = QStringLiteral("01/04/2026");
+        ASSERT_FALSE(PayableTitleSave::baixaParcial(*entrada, campos));
+        PayableTitleSave::prepararLinha(*entrada, campos, {});
+        if (falhar) {
+            EXPECT_ANY_THROW(PayableTitleSave::gravarEdicao(*entrada, campos, {}));
+            EXPECT_EQ(linhasDe("select TI_BAIXADO, TI_VLRBAIXADO, MB_REGISTRO from FORTITULOS"), QStringList{"N|0|-"});
+            EXPECT_EQ(contar("select count(*) from BANCOMOV"), 0);
+            EXPECT_TRUE(entrada->editando());
+        } else {
+            PayableTitleSave::gravarEdicao(*entrada, campos, {});
+            EXPECT_EQ(linhasDe("select T.TI_BAIXADO, T.TI_VLRBAIXADO, B.MB_REGISTRO from FORTITULOS T join BANCOMOV B "
+                               "on B.MB_REGISTRO = T.MB_REGISTRO"),
+                      QStringList{QStringLiteral("S|100|%1").arg(contar("select max(MB_REGISTRO) from BANCOMOV"))});
+            exec("DELETE FROM BANCOMOV");
+            exec("UPDATE FORTITULOS SET MB_REGISTRO = NULL");
+        }
+    }
 }
 
 }  // namespace
