@@ -19,14 +19,7 @@
 namespace kv::finance::payables {
 namespace {
 
-// With KV_SCREENSHOTS naming a folder, the form's pictures are written
-// there for a person to look at; the tests do not depend on them.
-void fotografar(QWidget& w, const char* nome)
-{
-    const QString pasta = qEnvironmentVariable("KV_SCREENSHOTS");
-    if (!pasta.isEmpty())
-        w.grab().save(QDir(pasta).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")));
-}
+using test::fotografar;
 
 class PayableTitleFormTest : public test::PayableTitleFixture {
 protected:

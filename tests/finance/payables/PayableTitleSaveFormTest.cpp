@@ -18,12 +18,7 @@
 namespace kv::finance::payables {
 namespace {
 
-void fotografar(QWidget& w, const char* nome)
-{
-    const QString pasta = qEnvironmentVariable("KV_SCREENSHOTS");
-    if (!pasta.isEmpty())
-        w.grab().save(QDir(pasta).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")));
-}
+using test::fotografar;
 
 class PayableTitleSaveFormTest : public test::PayableTitleFixture {
 protected:

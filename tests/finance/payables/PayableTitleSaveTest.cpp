@@ -108,6 +108,16 @@ protected:
                "IT_VLRTOTAL) VALUES (?, 1, 11, '001002', 'MATERIAL DE ESCRITORIO', CAST(? AS NUMERIC(18,4)))",
                {registro, valor});
     }
+    // A stored open title of 100 put into edit, settled on 01/04/2026 for `pago`.
+    void editarComBaixa(int registro, const char* pago)
+    {
+        tituloGravado(registro, "100");
+        entrada->localizar(registro);
+        ASSERT_EQ(entrada->editar(true), "");
+        set("TI_DTABAIXA", QDate(2026, 4, 1));
+        set("TI_VLRBAIXADO", QVariant::fromValue(d(pago)));
+        campos.dataBaixa = QStringLiteral("01/04/2026");
+    }
     // A title the generation would fail on: the database refuses it.
     void recusarTitulos(const char* condicao)
     {
@@ -461,12 +471,7 @@ TEST_F(PayableTitleSaveTest, ATitleTheDatabaseRefusesLeavesNoneOfTheDocument)
 
 TEST_F(PayableTitleSaveTest, APartialSettlementWithTheDiscountChoiceAddsADiscountLine)
 {
-    tituloGravado(70, "100");
-    entrada->localizar(70);
-    ASSERT_EQ(entrada->editar(true), "");
-    set("TI_DTABAIXA", QDate(2026, 4, 1));
-    set("TI_VLRBAIXADO", QVariant::fromValue(d("60")));
-    campos.dataBaixa = QStringLiteral("01/04/2026");
+    editarComBaixa(70, "60");
     ASSERT_TRUE(PayableTitleSave::baixaParcial(*entrada, campos));
     PartialSettlementChoice e{true, false, true, {}};
     PayableTitleSave::prepararLinha(*entrada, campos, e);
@@ -479,12 +484,7 @@ TEST_F(PayableTitleSaveTest, APartialSettlementWithTheDiscountChoiceAddsADiscoun
 
 TEST_F(PayableTitleSaveTest, APartialSettlementWithTheNewTitleChoiceWritesTheDifferenceTitle)
 {
-    tituloGravado(71, "100");
-    entrada->localizar(71);
-    ASSERT_EQ(entrada->editar(true), "");
-    set("TI_DTABAIXA", QDate(2026, 4, 1));
-    set("TI_VLRBAIXADO", QVariant::fromValue(d("60")));
-    campos.dataBaixa = QStringLiteral("01/04/2026");
+    editarComBaixa(71, "60");
     PartialSettlementChoice e{true, true, false, QDate(2026, 5, 15)};
     PayableTitleSave::prepararLinha(*entrada, campos, e);
     PayableTitleSave::gravarEdicao(*entrada, campos, e);
@@ -499,12 +499,7 @@ TEST_F(PayableTitleSaveTest, APartialSettlementWithTheNewTitleChoiceWritesTheDif
 
 TEST_F(PayableTitleSaveTest, AFailedDifferenceTitleLeavesTheEditedTitleAsItWas)
 {
-    tituloGravado(72, "100");
-    entrada->localizar(72);
-    ASSERT_EQ(entrada->editar(true), "");
-    set("TI_DTABAIXA", QDate(2026, 4, 1));
-    set("TI_VLRBAIXADO", QVariant::fromValue(d("60")));
-    campos.dataBaixa = QStringLiteral("01/04/2026");
+    editarComBaixa(72, "60");
     PartialSettlementChoice e{true, true, false, QDate(2026, 5, 15)};
     PayableTitleSave::prepararLinha(*entrada, campos, e);
     recusarTitulos("NEW.TI_VLRTITULO = 40");
