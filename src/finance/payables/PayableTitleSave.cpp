@@ -627,6 +627,7 @@ int PayableTitleSave::gravarEdicao(PayableTitleEntry& e, const SaveFields& c, co
     const QString empresa = c.empresa.trimmed();
     const bool mostraBaixa = PayableHeaderRules::temData(c.dataBaixa);
     int chave = 0;
+    int linhaDesconto = 0;
     try {
         db::UnitOfWork unidade;
         if (!t.isEditing())
@@ -647,8 +648,9 @@ int PayableTitleSave::gravarEdicao(PayableTitleEntry& e, const SaveFields& c, co
                     i.setValue(QStringLiteral("IT_DESCRICAO"), d->descricao);
                 }
                 e.definirValor(valorAntes - pago);
+                linhaDesconto = inteiro(i, "IT_REGISTRO");
                 if (!e.gravarLinha())
-                    throw std::runtime_error("discount line not posted");
+                    throw std::runtime_error(kFalhaAlterar);
             }
         }
         if (!t.isEditing())
@@ -727,6 +729,19 @@ int PayableTitleSave::gravarEdicao(PayableTitleEntry& e, const SaveFields& c, co
         unidade.commit();
     } catch (...) {
         e.voltarAEditar();
+        // The discount line belongs to this try only: another try asks again.
+        if (linhaDesconto > 0) {
+            db::DataSet& i = *e.QuForTitItens;
+            if (i.isEditing())
+                i.cancel();
+            for (int r = i.recordCount(); r >= 1; --r) {
+                i.setRecNo(r);
+                if (inteiro(i, "IT_REGISTRO") == linhaDesconto) {
+                    e.excluirLinha();
+                    break;
+                }
+            }
+        }
         throw;
     }
     e.MemImpostos.clear();

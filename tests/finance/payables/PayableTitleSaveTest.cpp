@@ -482,6 +482,26 @@ TEST_F(PayableTitleSaveTest, APartialSettlementWithTheDiscountChoiceAddsADiscoun
               (QStringList{"1|001002|100", "2|001004|40"}));
 }
 
+TEST_F(PayableTitleSaveTest, AFailedDiscountSaveTakesItsLineBackForAnotherTry)
+{
+    editarComBaixa(74, "60");
+    PartialSettlementChoice e{true, false, true, {}};
+    PayableTitleSave::prepararLinha(*entrada, campos, e);
+    exec("CREATE EXCEPTION E_TESTE_RECUSA 'recusado pelo teste'");
+    exec("CREATE TRIGGER T_TESTE_RECUSA FOR FORTITULOS BEFORE UPDATE AS BEGIN IF (NEW.TI_VLRDESCONTO = 40) THEN "
+         "EXCEPTION E_TESTE_RECUSA; END");
+    EXPECT_ANY_THROW(PayableTitleSave::gravarEdicao(*entrada, campos, e));
+    EXPECT_EQ(linhasDe("select TI_VLRTITULO, TI_VLRDESCONTO, TI_BAIXADO from FORTITULOS"), QStringList{"100|0|N"});
+    EXPECT_EQ(contar("select count(*) from FORTITITENS"), 1);
+    EXPECT_TRUE(entrada->editando());
+    EXPECT_EQ(entrada->QuForTitItens->recordCount(), 1);
+    EXPECT_EQ(entrada->QuPagarTit->field("TI_VLRTITULO").asDecimal(), d("100"));
+    exec("DROP TRIGGER T_TESTE_RECUSA");
+    PayableTitleSave::gravarEdicao(*entrada, campos, e);
+    EXPECT_EQ(linhasDe("select TI_VLRTITULO, TI_VLRDESCONTO, TI_BAIXADO from FORTITULOS"), QStringList{"60|40|S"});
+    EXPECT_EQ(contar("select count(*) from FORTITITENS"), 2);
+}
+
 TEST_F(PayableTitleSaveTest, APartialSettlementWithTheNewTitleChoiceWritesTheDifferenceTitle)
 {
     editarComBaixa(71, "60");
