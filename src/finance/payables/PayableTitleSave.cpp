@@ -69,6 +69,14 @@ QDate dia(const db::DataSet& d, const char* campo)
     return d.value(QString::fromLatin1(campo)).toDate();
 }
 
+// A settlement date shown: typed in its field, or put in the row (by an
+// automatic-settlement type) after the field's text was read.
+bool mostraBaixa(const db::DataSet& t, const SaveFields& c)
+{
+    return PayableHeaderRules::temData(c.dataBaixa) ||
+           TIncluiContasApagar::dataDeBaixaValida(t.value(QStringLiteral("TI_DTABAIXA")).toDate());
+}
+
 Decimal centavos(const Decimal& v)
 {
     return v.rounded(2);
@@ -263,8 +271,7 @@ std::optional<SaveRefusal> PayableTitleSave::verificar(PayableTitleEntry& e, con
     if (vencimento.isValid() && emissao.isValid() && vencimento < emissao)
         return SaveRefusal{u("Data de Vencimento Incompatível com a data de Emissão."),
                            QStringLiteral("DBEdTI_DTAVENCIMENTO")};
-    const bool mostraBaixa = PayableHeaderRules::temData(c.dataBaixa);
-    if (mostraBaixa && emissao.isValid() && dia(t, "TI_DTABAIXA").isValid() && emissao > dia(t, "TI_DTABAIXA"))
+    if (PayableHeaderRules::temData(c.dataBaixa) && emissao.isValid() && dia(t, "TI_DTABAIXA").isValid() && emissao > dia(t, "TI_DTABAIXA"))
         return SaveRefusal{u("Data de emissão esta maior que a data da baixa."), QStringLiteral("DBEdTI_DTABAIXA")};
     if (emissao.isValid() && DataMuitoAntiga(10, emissao))
         return SaveRefusal{u("Data de Emissão Inválida."), QStringLiteral("DBEdTI_DTAEMISSAO")};
@@ -367,7 +374,7 @@ QStringList PayableTitleSave::valoresDoCabecalho(const PayableTitleEntry& e, con
 bool PayableTitleSave::baixaParcial(const PayableTitleEntry& e, const SaveFields& c)
 {
     const db::DataSet& t = *e.QuPagarTit;
-    return PayableHeaderRules::temData(c.dataBaixa) && dec(t, "TI_VLRTITULO") > dec(t, "TI_VLRBAIXADO")
+    return mostraBaixa(t, c) && dec(t, "TI_VLRTITULO") > dec(t, "TI_VLRBAIXADO")
            && txt(t, "TI_BAIXADO") != QLatin1String("S");
 }
 
@@ -382,8 +389,7 @@ void PayableTitleSave::prepararLinha(PayableTitleEntry& e, const SaveFields& c, 
     }
     e.QuPagarTit->Codigo = txt(t, "TI_DUPLICATA");
     t.setValue(QStringLiteral("TI_PENDENTE"), escolha.comoTitulo ? QStringLiteral("S") : QStringLiteral("N"));
-    t.setValue(QStringLiteral("TI_BAIXADO"),
-               PayableHeaderRules::temData(c.dataBaixa) ? QStringLiteral("S") : QStringLiteral("N"));
+    t.setValue(QStringLiteral("TI_BAIXADO"), mostraBaixa(t, c) ? QStringLiteral("S") : QStringLiteral("N"));
 }
 
 PayableTitleSave::PlanoInclusao PayableTitleSave::planoDaInclusao(const PayableTitleEntry& e, const SaveFields& c,
@@ -625,7 +631,7 @@ int PayableTitleSave::gravarEdicao(PayableTitleEntry& e, const SaveFields& c, co
 {
     db::DataSet& t = *e.QuPagarTit;
     const QString empresa = c.empresa.trimmed();
-    const bool mostraBaixa = PayableHeaderRules::temData(c.dataBaixa);
+    const bool baixaMostrada = mostraBaixa(t, c);
     int chave = 0;
     int linhaDesconto = 0;
     try {
@@ -638,7 +644,7 @@ int PayableTitleSave::gravarEdicao(PayableTitleEntry& e, const SaveFields& c, co
         const Decimal pago = dec(t, "TI_VLRBAIXADO");
         // The unpaid part as a discount line: its line events lower the
         // title to what was paid.
-        if (mostraBaixa && escolha.verificada && escolha.comoDesconto) {
+        if (baixaMostrada && escolha.verificada && escolha.comoDesconto) {
             const auto d = despesa(configuracao(QStringLiteral("CO_DESDESPESA"), empresaAtual()));
             if (e.novaLinha()) {
                 db::DataSet& i = *e.QuForTitItens;
@@ -655,7 +661,7 @@ int PayableTitleSave::gravarEdicao(PayableTitleEntry& e, const SaveFields& c, co
         }
         if (!t.isEditing())
             t.edit();
-        t.setValue(QStringLiteral("TI_BAIXADO"), mostraBaixa ? QStringLiteral("S") : QStringLiteral("N"));
+        t.setValue(QStringLiteral("TI_BAIXADO"), baixaMostrada ? QStringLiteral("S") : QStringLiteral("N"));
         e.QuPagarTit->Codigo = txt(t, "TI_DUPLICATA");
         chave = e.gravarNaUnidade(unidade);
 
@@ -681,7 +687,7 @@ int PayableTitleSave::gravarEdicao(PayableTitleEntry& e, const SaveFields& c, co
             gravarTitulosImposto(e.MemImpostos, chave);
 
         // The unpaid part as a new open title, in the same unit.
-        if (mostraBaixa && escolha.verificada && escolha.comoTitulo) {
+        if (baixaMostrada && escolha.verificada && escolha.comoTitulo) {
             const auto d = despesa(configuracao(QStringLiteral("CO_SLDDESPESA"), empresaAtual()));
             const Decimal diferenca = valorAntes - pago;
             TIncluiContasApagar n;

@@ -258,7 +258,14 @@ TEST_F(PayableTitleSaveTest, AnAutomaticSettlementTypeSettlesOnTheDueDateAndASet
     EXPECT_EQ(entrada->QuPagarTit->field("TI_BAIXADO").asString(), "S");
     EXPECT_EQ(entrada->QuPagarTit->value("TI_DTABAIXA").toDate(), QDate(2026, 4, 9));
     EXPECT_EQ(entrada->QuPagarTit->field("TI_VLRBAIXADO").asDecimal(), d("100"));
-    entrada->cancelar();
+    // Saved: the one instalment is written settled on its due date.
+    PayableTitleSave::prepararLinha(*entrada, campos, {});
+    auto p = PayableTitleSave::planoDaInclusao(*entrada, campos, true);
+    ASSERT_FALSE(p.mostrarDialogo);
+    PayableTitleSave::gravarInclusao(*entrada, campos, {p.plano, false, {}});
+    EXPECT_EQ(linhasDe("select TI_BAIXADO, TI_DTABAIXA, TI_VLRBAIXADO, TI_VLRTITULO, CT_REGISTRO from FORTITULOS"),
+              QStringList{"S|2026-04-09|100|100|5"});
+    exec("DELETE FROM FORTITULOS");
 
     // A settled title being edited: no automatic settlement and its due
     // month, though closed, is not tested; its emission month still is.
