@@ -2,7 +2,7 @@
 
 #include "platform/gui/ModalRunner.h"
 #include "registries/BoundStatement.h"
-#include "ui/forms/NamedWidgets.h"
+#include "ui/NumberMask.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -115,8 +115,7 @@ void TFrmLancamentosExistentes::irPara(int indice)
         gridItens->setItem(r, 0, new QTableWidgetItem(receita.left(3) + QLatin1Char('.') + receita.mid(3)));
         gridItens->setItem(r, 1, new QTableWidgetItem(q.value(QStringLiteral("IT_DESCRICAO")).toString()));
         auto* total = new QTableWidgetItem(
-            Decimal::fromString(q.value(QStringLiteral("IT_VLRTOTAL")).toString()).toString(2).replace(QLatin1Char('.'),
-                                                                                                      QLatin1Char(',')));
+            ui::formatNumber(Decimal::fromString(q.value(QStringLiteral("IT_VLRTOTAL")).toString()), QStringLiteral("#,0.00")));
         total->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         gridItens->setItem(r, 2, total);
     }
