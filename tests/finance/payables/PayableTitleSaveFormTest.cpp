@@ -6,6 +6,9 @@
 #include "finance/payables/TDmPagarTitulos.h"
 #include "finance/payables/forms/TFrmLancamentosExistentes.h"
 #include "finance/payables/forms/TfrmPagarTit.h"
+#include "finance/receivables/forms/ReceivablesForms.h"
+#include "finance/receivables/forms/TfrmGerarTitulo.h"
+#include "finance/receivables/forms/TfrmReceberTitBx.h"
 #include "platform/gui/ModalRunner.h"
 #include "ui/TKvQuery.h"
 
@@ -13,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 
 namespace kv::finance::payables {
@@ -103,6 +107,72 @@ TEST_F(PayableTitleSaveFormTest, TheDuplicateDialogCancelsEditsOrContinues)
     EXPECT_EQ(f.entrada->QuPagarTit->field("TI_REGISTRO").asInteger(), vistos.value(2).toInt());
     EXPECT_NE(vistos.value(2).toInt(), 0);
     ModalRunner::setDriver({});
+}
+
+TEST_F(PayableTitleSaveFormTest, ANewDocumentGoesThroughTheInstalmentDialogByClassName)
+{
+    receivables::installReceivablesForms();
+    auto& f = abrirForm();
+    novoTitulo(f);
+    f.entrada->QuPagarTit->setValue(QStringLiteral("TI_DUPLICATA"), QStringLiteral("77"));
+    f.MaParcela->setText(QStringLiteral("002/003"));
+    int linhas = 0;
+    QString total;
+    const auto responder = [&](bool gravar) {
+        ModalRunner::setDriver([&, gravar](QDialog& d) {
+            auto& dialogo = dynamic_cast<receivables::TfrmGerarTitulo&>(d);
+            linhas = dialogo.findChild<QTableWidget*>(QStringLiteral("DG_Dados"))->rowCount();
+            fotografar(dialogo, "instalment-dialog");
+            dialogo.findChild<QPushButton*>(gravar ? QStringLiteral("BT_Gravar") : QStringLiteral("BtnCancelar"))
+                ->click();
+            return dialogo.result();
+        });
+    };
+    // Left without confirming: nothing written, the document still in insert.
+    responder(false);
+    f.BtnGravarClick();
+    EXPECT_EQ(linhas, 2);  // instalments 2 and 3 of the 3000 handed over
+    EXPECT_EQ(titulos(), 0);
+    EXPECT_TRUE(f.entrada->editando());
+    responder(true);
+    f.BtnGravarClick();
+    ModalRunner::setDriver({});
+    EXPECT_TRUE(textos().isEmpty()) << textos().join(" | ").toStdString();
+    EXPECT_EQ(scalar("select list(TI_PARCELA || ':' || TI_VLRTITULO || ':' || TI_DUPLICATA, ' ') from "
+                     "(select * from FORTITULOS order by TI_PARCELA)")
+                  .toString(),
+              "2:1000.0000:7702 3:1000.0000:7703");  // no configuration row: no separator
+    EXPECT_FALSE(f.entrada->editando());
+}
+
+TEST_F(PayableTitleSaveFormTest, APartialSettlementAsksItsChoiceAndWritesTheDifferenceTitle)
+{
+    receivables::installReceivablesForms();
+    exec("INSERT INTO CODIGOS (CO_REGISTRO, CECODEMP, CO_SLDDESPESA, CO_DESDESPESA) VALUES (1, '0001', 11, 13)");
+    titulo(600, 1);
+    auto& f = abrirForm();
+    f.LocalizarRegistro(600);
+    f.TBtnEditarClick();
+    ASSERT_TRUE(f.entrada->editando());
+    f.DBEdTI_DTABAIXA->setText(QStringLiteral("05/04/2026"));
+    f.DBEdTI_DTABAIXAExit();
+    f.entrada->QuPagarTit->setValue(QStringLiteral("TI_DTABAIXA"), QDate(2026, 4, 5));
+    f.entrada->QuPagarTit->setValue(QStringLiteral("TI_VLRBAIXADO"), QVariant::fromValue(d("200.75")));
+    ModalRunner::setDriver([&](QDialog& dlg) {
+        auto& escolha = dynamic_cast<receivables::TfrmReceberTitBx&>(dlg);
+        escolha.RaPendente->click();
+        escolha.MaPendente->setText(QStringLiteral("10/05/2026"));
+        escolha.BtnGravar->click();
+        return escolha.result();
+    });
+    f.BtnGravarClick();
+    ModalRunner::setDriver({});
+    EXPECT_TRUE(textos().isEmpty()) << textos().join(" | ").toStdString();
+    EXPECT_EQ(scalar("select list(TI_VLRTITULO || ':' || TI_VLRBAIXADO || ':' || TI_BAIXADO || ':' || TI_PENDENTE, ' ') "
+                     "from (select * from FORTITULOS order by TI_VLRTITULO desc)")
+                  .toString(),
+              "250.7500:200.7500:S:S 50.0000:0.0000:N:N");
+    EXPECT_EQ(scalar("select TI_DTAVENCIMENTO from FORTITULOS where TI_REGISTRO <> 600").toDate(), QDate(2026, 5, 10));
 }
 
 TEST_F(PayableTitleSaveFormTest, ExcluirAsksThenDeletesOrShowsTheRefusal)
