@@ -133,7 +133,16 @@ QList<int> gravarTitulosImposto(const TaxTitleList& impostos, int origem)
 {
     QList<int> chaves;
     for (const TaxTitle& t : impostos.linhas()) {
-        const int existente = t.tiRegistro.isNull() ? 0 : t.tiRegistro.toInt();
+        int existente = t.tiRegistro.isNull() ? 0 : t.tiRegistro.toInt();
+        // An edit works the taxes out again: the open tax title of the same
+        // expense already generated from this title is brought up to date
+        // rather than written a second time.
+        if (existente == 0)
+            existente = primeiro(QStringLiteral("select first 1 T.TI_REGISTRO from FORTITULOS T join FORTITITENS I on "
+                                                "I.TI_REGISTRO = T.TI_REGISTRO where T.TI_ORIGEM = :O and "
+                                                "T.TI_DTABAIXA is null and I.DS_REGISTRO = :D order by T.TI_REGISTRO"),
+                                 {{QStringLiteral("O"), origem}, {QStringLiteral("D"), t.dsRegistro}})
+                            .toInt();
         if (existente > 0) {
             registries::executarComValores(
                 QStringLiteral("update FORTITULOS set TI_VLRTITULO = :V, TI_VLRTOTAL = :V, TI_DTAVENCIMENTO = :Vc, "

@@ -414,6 +414,28 @@ TEST_F(PayableTitleSaveTest, ADocumentOfThreeInstalmentsIsWrittenWithItsItemsTax
     EXPECT_EQ(entrada->QuPagarTit->field("TI_REGISTRO").asInteger(), r.ultimoTitulo);
 }
 
+TEST_F(PayableTitleSaveTest, EditingATitleUpdatesItsOpenTaxTitleInsteadOfAddingOne)
+{
+    imposto("N", "1.5", "10", "0", 0);
+    novoTitulo(nullptr);
+    linha("003012", "1000");
+    auto p = PayableTitleSave::planoDaInclusao(*entrada, campos, false);
+    const auto r = PayableTitleSave::gravarInclusao(*entrada, campos, {p.plano, false, {}});
+    ASSERT_EQ(r.titulosImposto.size(), 1);
+    entrada->localizar(r.primeiroTitulo);
+    ASSERT_EQ(entrada->editar(true), "");
+    TaxTitle t = entrada->MemImpostos.linhas().value(0);
+    t.dsRegistro = 16;
+    t.valorTotal = d("30");
+    t.vencimento = QDate(2026, 4, 20);
+    t.emissao = QDate(2026, 3, 10);
+    entrada->MemImpostos.gravar(t);
+    PayableTitleSave::gravarEdicao(*entrada, campos, {});
+    EXPECT_EQ(linhasDe("select T.TI_VLRTITULO, T.TI_DTAVENCIMENTO, I.IT_VLRTOTAL from FORTITULOS T join FORTITITENS I "
+                       "on I.TI_REGISTRO = T.TI_REGISTRO where T.TI_ORIGEM is not null"),
+              QStringList{"30|2026-04-20|30"});
+}
+
 TEST_F(PayableTitleSaveTest, AnInstalmentOfAnotherValueSharesTheItemsAndABalanceRowWritesItsPair)
 {
     novoTitulo("60");
