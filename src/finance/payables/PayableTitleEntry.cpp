@@ -219,7 +219,7 @@ void PayableTitleEntry::cancelar()
     localizar(0);
 }
 
-int PayableTitleEntry::gravar()
+int PayableTitleEntry::gravarNaUnidade(db::UnitOfWork& unidade)
 {
     RetencaoAtiva = false;
     sairDasLinhas();
@@ -244,34 +244,63 @@ int PayableTitleEntry::gravar()
             }
         });
         QuPagarTit->User = QuForTitItens->User = usuario;
-        db::UnitOfWork unidade;
         QuPagarTit->applyUpdates(unidade.transaction());
         QuForTitItens->applyUpdates(unidade.transaction());
         registries::executarComValores(QStringLiteral("delete from RATEIOCENTROCUSTO where TI_REGISTRO = :Titulo"),
                                        {{QStringLiteral("Titulo"), chave}});
-        for (const SplitEntry& s : rateio_) {
-            registries::executarComValores(
-                QStringLiteral("insert into RATEIOCENTROCUSTO (RCC_REGISTRO, CECODEMP, TI_REGISTRO, IT_REGISTRO, "
-                               "DE_REGISTRO, RCC_PERCRAT, RCC_VALOR) values (:Registro, :Empresa, :Titulo, :Item, "
-                               ":Centro, :Percentual, :Valor)"),
-                {{QStringLiteral("Registro"), chaveNova("SP_GEN_RATEIOCENTROCUSTO")},
-                 {QStringLiteral("Empresa"), empresaTitulo},
-                 {QStringLiteral("Titulo"), chave},
-                 {QStringLiteral("Item"), s.item},
-                 {QStringLiteral("Centro"), s.linha.deRegistro},
-                 {QStringLiteral("Percentual"), QVariant::fromValue(s.linha.percentual)},
-                 {QStringLiteral("Valor"), QVariant::fromValue(s.linha.valor)}});
-        }
+        gravarRateio(chave, empresaTitulo);
         unidade.afterCommit([this] {
             QuPagarTit->commitUpdates();
             QuForTitItens->commitUpdates();
         });
-        unidade.commit();
     } catch (...) {
-        // The title goes back into edit with what was typed, for another try.
-        if (!QuPagarTit->isEditing())
-            QuPagarTit->edit();
+        voltarAEditar();
         throw;
+    }
+    return chave;
+}
+
+void PayableTitleEntry::voltarAEditar()
+{
+    // The title goes back into edit with what was typed, for another try.
+    if (QuPagarTit->isOpen() && !QuPagarTit->isEmpty() && !QuPagarTit->isEditing())
+        QuPagarTit->edit();
+}
+
+void PayableTitleEntry::gravarRateio(int titulo, const QString& empresaTitulo)
+{
+    for (const SplitEntry& s : rateio_) {
+        registries::executarComValores(
+            QStringLiteral("insert into RATEIOCENTROCUSTO (RCC_REGISTRO, CECODEMP, TI_REGISTRO, IT_REGISTRO, "
+                           "DE_REGISTRO, RCC_PERCRAT, RCC_VALOR) values (:Registro, :Empresa, :Titulo, :Item, "
+                           ":Centro, :Percentual, :Valor)"),
+            {{QStringLiteral("Registro"), chaveNova("SP_GEN_RATEIOCENTROCUSTO")},
+             {QStringLiteral("Empresa"), empresaTitulo},
+             {QStringLiteral("Titulo"), titulo},
+             {QStringLiteral("Item"), s.item},
+             {QStringLiteral("Centro"), s.linha.deRegistro},
+             {QStringLiteral("Percentual"), QVariant::fromValue(s.linha.percentual)},
+             {QStringLiteral("Valor"), QVariant::fromValue(s.linha.valor)}});
+    }
+}
+
+bool PayableTitleEntry::linhaTemRateio(int item) const
+{
+    for (const SplitEntry& s : rateio_)
+        if (s.item == item)
+            return true;
+    return false;
+}
+
+int PayableTitleEntry::gravar()
+{
+    int chave = 0;
+    QString empresaTitulo;
+    {
+        db::UnitOfWork unidade;
+        chave = gravarNaUnidade(unidade);
+        empresaTitulo = QuPagarTit->field(QStringLiteral("CECODEMP")).asString().trimmed();
+        unidade.commit();
     }
     ModoEdicao.clear();
     RegistroAtual = chave;

@@ -13,6 +13,9 @@
 namespace kv::ui {
 class TKvQuery;
 }
+namespace kv::db {
+class UnitOfWork;
+}
 
 namespace kv::finance::payables {
 
@@ -61,6 +64,14 @@ public:
     // Writes the title, its lines and its split in one unit of work; the
     // title's key. Throws DatabaseError with nothing written.
     int gravar();
+    // The same writes inside the caller's unit of work, which commits; the
+    // cached changes are marked stored once it does. On a failure the title
+    // is back in edit with what was typed.
+    int gravarNaUnidade(db::UnitOfWork& unidade);
+    // Appends the split entered on the form to the stored split of a title.
+    void gravarRateio(int titulo, const QString& empresaTitulo);
+    bool linhaTemRateio(int item) const;
+    void voltarAEditar();
 
     bool temTitulo() const;
     bool editando() const;

@@ -2,6 +2,7 @@
 
 #include "finance/bank/BankServices.h"
 #include "finance/payables/PayablesServices.h"
+#include "finance/receivables/ReceivablesServices.h"
 #include "ui/FormEntryTypes.h"
 
 // The payable title form's calls of the forms that settle a title and issue
@@ -18,8 +19,17 @@ inline constexpr ui::FormCall<bank::ChequeCopyRequest, bank::ChequeCopyResult> k
 inline constexpr ui::FormCall<PortfolioPickRequest, PortfolioPickResult> kConsultaForTitulos{
     "TfrmConsultaForTitulos", "finance/payables"};
 
+// The receivables' instalment dialog, handed the document's plan, and its
+// choice of what a partial settlement leaves unpaid.
+inline constexpr ui::FormCall<receivables::InstalmentDialogRequest, receivables::InstalmentDialogResult> kGerarTitulo{
+    "TfrmGerarTitulo", "finance/payables"};
+inline constexpr ui::FormCall<receivables::SettlementChoiceRequest, receivables::SettlementChoiceResult>
+    kReceberTitBx{"TfrmReceberTitBx", "finance/payables"};
+
 inline void declare()
 {
+    ui::FormCalls::declare(kGerarTitulo);
+    ui::FormCalls::declare(kReceberTitBx);
     ui::FormCalls::declare(kConsultaForTitulos);
     ui::FormCalls::declare(kBaixaFornecedor);
     ui::FormCalls::declare(kSelecaoCheque);

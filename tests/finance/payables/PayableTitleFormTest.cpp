@@ -19,14 +19,7 @@
 namespace kv::finance::payables {
 namespace {
 
-// With KV_SCREENSHOTS naming a folder, the form's pictures are written
-// there for a person to look at; the tests do not depend on them.
-void fotografar(QWidget& w, const char* nome)
-{
-    const QString pasta = qEnvironmentVariable("KV_SCREENSHOTS");
-    if (!pasta.isEmpty())
-        w.grab().save(QDir(pasta).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")));
-}
+using test::fotografar;
 
 class PayableTitleFormTest : public test::PayableTitleFixture {
 protected:
@@ -376,9 +369,13 @@ TEST_F(PayableTitleFormTest, TheSplitOfALineIsEditedInItsPanel)
     EXPECT_EQ(f.DBGrid1->rowCount(), 2);
     EXPECT_EQ(f.entrada->rateioDaLinha(1).at(1), (SplitRow{3, "20", d("60"), d("600")}));
 
+    // A single instalment without an advance balance is written without the dialog.
+    f.entrada->QuPagarTit->setValue(QStringLiteral("TI_DTAVENCIMENTO"), QDate::currentDate().addDays(30));
     f.BtnGravarClick();
     EXPECT_TRUE(textos().isEmpty()) << textos().join(" | ").toStdString();
     EXPECT_EQ(scalar("select count(*) from RATEIOCENTROCUSTO").toInt(), 2);
+    EXPECT_EQ(scalar("select count(*) from FORTITULOS").toInt(), 1);
+    EXPECT_FALSE(f.entrada->editando());
     EXPECT_EQ(scalar("select TI_PORTADOR from FORTITULOS").toString(), "PAPELARIA CENTRAL");
 }
 

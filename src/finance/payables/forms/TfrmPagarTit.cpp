@@ -11,7 +11,9 @@
 #include "db/forms/FieldBinder.h"
 #include "finance/payables/Code39Picture.h"
 #include "finance/payables/PayableHeaderRules.h"
+#include "finance/payables/PayableTitleDelete.h"
 #include "finance/payables/PayableTitleEntry.h"
+#include "finance/payables/forms/TFrmLancamentosExistentes.h"
 #include "finance/payables/PayableTitleLookups.h"
 #include "finance/payables/PayablesFormCalls.h"
 #include "finance/payables/forms/TfmCadInfoTributos.h"
@@ -29,6 +31,7 @@
 #include "users/TDadosUsuario.h"
 #include "users/TConfigModulos.h"
 #include "users/forms/TFrmUsuFiles.h"
+#include "users/forms/TfrmValidaUsuario.h"
 
 #include <QAction>
 #include <QApplication>
@@ -308,6 +311,7 @@ void TfrmPagarTit::construir()
         verLog(*entrada->QuForTitItens, QStringLiteral("IT_RECEITA"), QStringLiteral("Despesa"));
     });
     connect(BtnGravar, &QPushButton::clicked, this, &TfrmPagarTit::BtnGravarClick);
+    connect(TBtnExcluir, &QToolButton::clicked, this, &TfrmPagarTit::TBtnExcluirClick);
     connect(BtnCancelar, &QPushButton::clicked, this, &TfrmPagarTit::BtnCancelarClick);
     connect(BtnSair, &QPushButton::clicked, this, &TfrmPagarTit::BtnSairClick);
     connect(SpCecodEmp, &QToolButton::clicked, this, &TfrmPagarTit::SpCecodEmpClick);
@@ -618,6 +622,8 @@ void TfrmPagarTit::TBtnEditarClick()
         DBEdTI_DTAEMISSAO->setFocus();
     LbUsuario->setText(L::nomeUsuario(entrada->usuario));
     mostrarItens();
+    valoresAoEditar_ = PayableTitleSave::valoresDoCabecalho(*entrada, camposDoSalvamento());
+    despesasAoEditar_ = despesasDasLinhas();
 }
 
 void TfrmPagarTit::BtnCancelarClick()
@@ -632,33 +638,217 @@ void TfrmPagarTit::BtnCancelarClick()
     EdTp_Codigo->clear();
 }
 
+SaveFields TfrmPagarTit::camposDoSalvamento() const
+{
+    SaveFields c;
+    c.empresa = Edt_Empresa->text().trimmed();
+    c.fornecedor = MaFo_Reduzido->text().trimmed();
+    c.tipo = EdTp_Codigo->text().trimmed();
+    c.contaCedente = edtCotaCedente->text().trimmed();
+    c.dataBaixa = DBEdTI_DTABAIXA->text();
+    c.parcela = MaParcela->text();
+    c.observacao = MeObservacao->toPlainText().split(QLatin1Char('\n'));
+    c.adiantamento = ChAdiantamento->isChecked();
+    return c;
+}
+
+QStringList TfrmPagarTit::despesasDasLinhas() const
+{
+    QStringList l;
+    db::DataSet& i = *entrada->QuForTitItens;
+    if (!i.isOpen())
+        return l;
+    for (int r = 1; r <= i.recordCount(); ++r) {
+        i.setRecNo(r);
+        l << texto(i, "IT_RECEITA");
+    }
+    return l;
+}
+
+void TfrmPagarTit::mostrarRecusa(const SaveRefusal& r)
+{
+    using Caixa = SaveRefusal::Caixa;
+    switch (r.caixa) {
+    case Caixa::Nenhuma:
+        break;
+    case Caixa::Advertencia:
+        MessageService::warning(legenda(), r.texto);
+        break;
+    case Caixa::Erro:
+        MessageService::error(legenda(), r.texto);
+        break;
+    case Caixa::Atencao:
+        MessageService::error(QString::fromUtf8("Atenção!"), r.texto);
+        break;
+    case Caixa::Aviso:
+        Aviso(r.texto);
+        break;
+    }
+    if (!r.foco.isEmpty())
+        if (auto* w = findChild<QWidget*>(r.foco); w && w->isEnabled())
+            w->setFocus();
+}
+
 void TfrmPagarTit::BtnGravarClick()
 {
     DBGrid2Exit();
-    db::DataSet& t = *entrada->QuPagarTit;
     if (!editandoTitulo())
         return;
-    // The header's own values go into the title before it is written.
-    const QStringList obs = MeObservacao->toPlainText().split(QLatin1Char('\n'));
-    for (int i = 0; i < 4; ++i)
-        t.setValue(QStringLiteral("TI_OBSERVACAO%1").arg(i + 1), obs.value(i).left(40));
-    const R::Parcela parcela = R::lerParcela(MaParcela->text());
-    t.setValue(QStringLiteral("TI_PARCELA"), parcela.parcela);
-    t.setValue(QStringLiteral("TI_PARCELATOTAL"), parcela.total);
+    db::DataSet& t = *entrada->QuPagarTit;
+    if (!Edt_Empresa->text().trimmed().isEmpty()
+        && !users::frmUsuFiles().ValidarEmpresa(Edt_Empresa->text(), Edt_Empresa, false))
+        Edt_Empresa->clear();
     t.setValue(QStringLiteral("FB_REGISTRO"), edtCotaCedente->text().trimmed().isEmpty()
                                                    ? QVariant()
                                                    : QVariant(edtCotaCedente->text().trimmed().toInt()));
     entrada->empresa = Edt_Empresa->text().trimmed();
+    const SaveFields campos = camposDoSalvamento();
+    const SaveQuestion perguntar = [this](const QString& texto) {
+        return MessageService::question(legenda(), texto) == MessageButton::Yes;
+    };
     try {
-        const int chave = entrada->gravar();
-        entrada->RegistroAtual = chave;
+        if (const auto recusa = PayableTitleSave::verificar(*entrada, campos, perguntar)) {
+            mostrarRecusa(*recusa);
+            return;
+        }
+        // Another title of the same document and due date.
+        const auto existentes = PayableTitleSave::lancamentosExistentes(
+            texto(t, "TI_DUPLICATA"), t.value(QStringLiteral("TI_DTAVENCIMENTO")).toDate(),
+            int(t.field(QStringLiteral("TI_REGISTRO")).asInteger()));
+        if (!existentes.isEmpty()) {
+            TFrmLancamentosExistentes dialogo(existentes, this);
+            const auto escolha = dialogo.mostrar();
+            if (escolha == TFrmLancamentosExistentes::Cancelar)
+                return;
+            if (escolha == TFrmLancamentosExistentes::Editar) {
+                const int registro = dialogo.registroAtual();
+                BtnCancelarClick();
+                LocalizarRegistro(registro);
+                Edt_EmpresaExit();
+                TBtnEditarClick();
+                return;
+            }
+        }
+        PartialSettlementChoice escolha;
+        if (PayableTitleSave::baixaParcial(*entrada, campos)) {
+            escolha.verificada = true;
+            const auto r = ui::openForm(this, formcalls::kReceberTitBx, receivables::SettlementChoiceRequest{});
+            if (!r || !r->confirmado)
+                return;
+            escolha.comoTitulo = r->novoTitulo;
+            escolha.comoDesconto = !r->novoTitulo;
+            escolha.vencimento = r->dataPendente;
+        }
+        PayableTitleSave::prepararLinha(*entrada, campos, escolha);
+        const bool ok = entrada->ModoEdicao == QLatin1String("I") || t.state() == db::DataSet::State::Insert
+                            ? gravarInclusao(campos)
+                            : gravarEdicao(campos, escolha);
+        if (!ok)
+            return;
     } catch (const std::exception& e) {
-        MessageService::error(legenda(), QString::fromUtf8("Não foi possível Gravar este registro no momento.\n") +
-                                             QString::fromUtf8(e.what()));
+        MessageService::error(legenda(), QString::fromUtf8(e.what()));
         return;
     }
-    LocalizarRegistro();
     ConfigurarBotoes(false);
+    setFocus();
+}
+
+bool TfrmPagarTit::gravarInclusao(const SaveFields& campos)
+{
+    db::DataSet& t = *entrada->QuPagarTit;
+    auto plano = PayableTitleSave::planoDaInclusao(*entrada, campos, TipoBaixaAutomatica());
+    if (plano.recusa) {
+        mostrarRecusa(*plano.recusa);
+        return false;
+    }
+    ConfirmedInstalments confirmadas{plano.plano, false, plano.saldoAdiantamento};
+    if (plano.mostrarDialogo) {
+        receivables::InstalmentDialogRequest pedido;
+        pedido.plano = plano.plano;
+        pedido.documentoParte = plano.documentoFornecedor;
+        pedido.contaBaixa = int(t.field(QStringLiteral("CT_REGISTRO")).asInteger());
+        pedido.tipoBaixa = int(t.field(QStringLiteral("TP_REGISTRO")).asInteger());
+        pedido.codigoTipoBaixa = EdTp_Codigo->text().trimmed();
+        const auto r = ui::openForm(this, formcalls::kGerarTitulo, pedido);
+        if (!r || !r->confirmado) {
+            DBGrid2->setFocus();
+            return false;
+        }
+        confirmadas.plano = r->plano;
+        confirmadas.utilizarSaldo = r->utilizarSaldo;
+    }
+    try {
+        PayableTitleSave::gravarInclusao(*entrada, campos, confirmadas);
+    } catch (const std::exception& e) {
+        MessageService::error(legenda(), QString::fromUtf8(PayableTitleSave::kFalhaIncluir) + QLatin1Char('\n') +
+                                             QString::fromUtf8(e.what()));
+        return false;
+    }
+    LocalizarRegistro();
+    return true;
+}
+
+bool TfrmPagarTit::gravarEdicao(const SaveFields& campos, const PartialSettlementChoice& escolha)
+{
+    db::DataSet& t = *entrada->QuPagarTit;
+    const users::TDadosUsuario& dados = users::dadosUsuario();
+    const TitleUser usuario{entrada->usuario, users::loggedUser().supervisor(), dados.NaoSolicitar,
+                            dados.AutorizaTerceiros};
+    const int lancou = int(t.field(QStringLiteral("US_REGISTRO_LANCAMENTO")).asInteger());
+    if (PayableTitleSave::precisaAutorizacao(valoresAoEditar_, PayableTitleSave::valoresDoCabecalho(*entrada, campos),
+                                             despesasAoEditar_, despesasDasLinhas(), lancou, usuario)
+        && !users::TfrmValidaUsuario::AutorizarTitulo(lancou))
+        return false;
+    const SaveQuestion perguntar = [this](const QString& texto) {
+        return MessageService::question(legenda(), texto) == MessageButton::Yes;
+    };
+    if (!PayableTitleSave::confirmarSemRateio(*entrada, perguntar))
+        return false;
+    try {
+        PayableTitleSave::gravarEdicao(*entrada, campos, escolha);
+    } catch (const std::exception&) {
+        MessageService::error(legenda(), QString::fromUtf8(PayableTitleSave::kFalhaAlterar));
+        return false;
+    }
+    LocalizarRegistro();
+    return true;
+}
+
+void TfrmPagarTit::TBtnExcluirClick()
+{
+    entrada->ModoEdicao.clear();
+    if (!entrada->temTitulo() || editandoTitulo())
+        return;
+    if (MessageService::question(legenda(), QStringLiteral("Deseja realmente excluir este registro?"))
+        != MessageButton::Yes)
+        return;
+    try {
+        const auto titulo = PayableTitleDelete::ler(int(entrada->QuPagarTit->field(QStringLiteral("TI_REGISTRO")).asInteger()));
+        if (!titulo)
+            return;
+        const users::TDadosUsuario& dados = users::dadosUsuario();
+        if (titulo->usuarioLancamento != entrada->usuario && !users::loggedUser().supervisor() && !dados.NaoSolicitar
+            && !dados.AutorizaTerceiros && !users::TfrmValidaUsuario::AutorizarTitulo(titulo->usuarioLancamento))
+            return;
+        const QString recusa = PayableTitleDelete::recusa(*titulo);
+        if (!recusa.isEmpty()) {
+            MessageService::warning(legenda(), recusa);
+            return;
+        }
+        std::optional<bool> manter;
+        if (PayableTitleDelete::perguntaManterAberto(*titulo))
+            manter = MessageService::question(legenda(), PayableTitleDelete::textoManterAberto()) == MessageButton::Yes;
+        try {
+            PayableTitleDelete::excluir(*titulo, manter);
+        } catch (const std::exception&) {
+            MessageService::error(legenda(), QString::fromUtf8("Não foi possível Excluir este registro no momento."));
+        }
+    } catch (const std::exception& e) {
+        MessageService::error(legenda(), QString::fromUtf8(e.what()));
+        return;
+    }
+    ConfigurarBotoes(false);
+    LocalizarRegistro(0);
 }
 
 void TfrmPagarTit::sbVerLogClick()

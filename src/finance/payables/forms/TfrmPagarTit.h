@@ -2,6 +2,7 @@
 
 #include "finance/payables/CostCentreSplitEditor.h"
 #include "finance/payables/PayableTitleEnabling.h"
+#include "finance/payables/PayableTitleSave.h"
 #include "finance/payables/PayablesServices.h"
 #include "users/Rights.h"
 
@@ -107,6 +108,7 @@ public slots:
     void TBtnEditarClick();
     void TBtnLocalizarClick();
     void BtnGravarClick();
+    void TBtnExcluirClick();
     void BtnCancelarClick();
     void BtnSairClick();
     void sbVerLogClick();
@@ -175,6 +177,13 @@ private:
     PayableTitleEnabling::Estado estado() const;
     SettlementRequest pedidoDeBaixa() const;
     bool editandoTitulo() const;
+    // What the header fields hold for the save.
+    SaveFields camposDoSalvamento() const;
+    QStringList despesasDasLinhas() const;
+    void mostrarRecusa(const SaveRefusal& recusa);
+    bool gravarInclusao(const SaveFields& campos);
+    bool gravarEdicao(const SaveFields& campos, const PartialSettlementChoice& escolha);
+    QStringList valoresAoEditar_, despesasAoEditar_;
 
     std::unique_ptr<Ui::TfrmPagarTit> ui_;
     users::Rights direitos_;
