@@ -90,12 +90,14 @@ QString tituloDoPedido(const QString& pvTipo, const OrderPrintSettings& s)
 QList<OrderPrintLine> linhasDoPedido(const QList<OrderRow>& itens, const OrderPrintSettings& s)
 {
     QList<OrderPrintLine> out;
+    const int porPagina = s.locacao ? kLinhasPorPaginaLocacao : kLinhasPorPaginaPedido;
+    const bool complementos = s.comComplemento || s.locacao;
     int contadas = 0;
     int altura = 0;  // of the current page's grid
-    auto imprimir = [&](OrderPrintLine l) {
+    auto imprimir = [&](OrderPrintLine l, int alturaLinha = kAlturaLinha) {
         out << l;
-        altura += kAlturaLinha;
-        if (out.size() % kLinhasPorPaginaPedido == 0)
+        altura += alturaLinha;
+        if (out.size() % porPagina == 0)
             altura = 0;  // the page footer prints: a new page starts
     };
     for (const OrderRow& i : itens) {
@@ -103,19 +105,19 @@ QList<OrderPrintLine> linhasDoPedido(const QList<OrderRow>& itens, const OrderPr
         l.tipo = OrderPrintLine::Tipo::Item;
         l.produto = t(i, "IT_PRODUTO");
         l.descricao = QLatin1Char(' ') + textOf(i, QStringLiteral("IT_DESCRICAO"));
-        if (!s.comComplemento)
+        if (!complementos)
             l.descricao = l.descricao.left(40);
         l.unidade = t(i, "IT_UNIDADE");
         l.quantidade = mascara(quantityAsDecimal(measureOf(i, QStringLiteral("IT_QUANTIDADE"))));
-        l.desconto =
-            mascara(decimalOf(i, QStringLiteral("IT_VLRDESCONTO")) + decimalOf(i, QStringLiteral("IT_VLRDESCRATEIO")));
+        l.desconto = mascara(decimalOf(i, QStringLiteral("IT_VLRDESCONTO")) +
+                             (s.locacao ? Decimal() : decimalOf(i, QStringLiteral("IT_VLRDESCRATEIO"))));
         if (s.imprimirTotais)
             l.total = mascara(decimalOf(i, QStringLiteral("IT_VLRTOTAL")));
         if (s.imprimirUnitario)
             l.unitario = mascara(decimalOf(i, QStringLiteral("IT_VLRUNITARIO")));
         imprimir(l);
         ++contadas;
-        if (!s.comComplemento)
+        if (!complementos)
             continue;
         const QString complemento = textOf(i, QStringLiteral("IT_COMPL_DESCR"));
         const qsizetype n = complemento.trimmed().size();
@@ -127,14 +129,14 @@ QList<OrderPrintLine> linhasDoPedido(const QList<OrderRow>& itens, const OrderPr
         c.tipo = OrderPrintLine::Tipo::Complemento;
         if (altura <= kAlturaMaxima && !complemento.left(39).trimmed().isEmpty()) {
             c.descricao = n >= 40 ? QLatin1Char(' ') + complemento.left(39) : complemento;
-            imprimir(c);
+            imprimir(c, s.locacao ? kAlturaLinha + 1 : kAlturaLinha);
         }
         if (altura <= kAlturaMaxima && n > 39 && !complemento.mid(39, n - 39).trimmed().isEmpty()) {
             c.descricao = QLatin1Char(' ') + complemento.mid(39, n - 39);
             imprimir(c);
         }
     }
-    while (contadas % kLinhasPorPaginaPedido != 0) {
+    while (contadas % porPagina != 0) {
         out << OrderPrintLine{};
         ++contadas;
     }

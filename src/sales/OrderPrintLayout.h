@@ -19,6 +19,7 @@ struct OrderPrintSettings {
     bool imprimirTotais = false;
     bool imprimirUnitario = false;
     bool comComplemento = false;  // the second layout
+    bool locacao = false;         // the rental proposal: 13 lines a page, the item discount alone
     // The company's print flags and titles (CO_PVLOGO, CO_PVFONE, CO_PVCNPJ,
     // CO_TITPED, CO_TITORC) and its logo.
     bool logo = false, fone = false, cnpj = false;
@@ -27,6 +28,7 @@ struct OrderPrintSettings {
 };
 
 inline constexpr int kLinhasPorPaginaPedido = 44;
+inline constexpr int kLinhasPorPaginaLocacao = 13;
 
 // One printed line of the item grid: an item, a complement line under it, or
 // a blank ruled line. The texts as printed.
