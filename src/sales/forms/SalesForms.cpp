@@ -3,6 +3,7 @@
 #include "db/DataSet.h"
 
 #include "sales/forms/TfmCadPedidoVendas.h"
+#include "sales/forms/TfmPrintPedidoVendas.h"
 #include "ui/forms/RegisterForms.h"
 
 namespace kv::sales {
@@ -36,6 +37,8 @@ void installSalesForms()
                                                          });
     ui::RegisterForms::add(QStringLiteral("TfmPedidoVendas"), entrada<TfmPedidoVendas>());
     ui::RegisterForms::add(QStringLiteral("TfmOrcamentoVendas"), entrada<TfmOrcamentoVendas>());
+    ui::RegisterForms::addEntryPoint<TfmPrintPedidoVendas>(
+        QStringLiteral("TfmPrintPedidoVendas"), [](const ui::MenuRights&) { return new TfmPrintPedidoVendas; });
 }
 
 }  // namespace kv::sales
