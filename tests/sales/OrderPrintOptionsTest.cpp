@@ -3,6 +3,7 @@
 #include "sales/OrderPrintOptions.h"
 #include "sales/RentalContract.h"
 #include "sales/forms/SalesForms.h"
+#include "sales/forms/TfmCadPedidoVendas.h"
 #include "sales/forms/TfmPrintPedidoVendas.h"
 #include "ui/PrintedDocumentClient.h"
 #include "ui/forms/RegisterForms.h"
@@ -124,6 +125,25 @@ TEST_F(OrderPrintOptionsTest, EachTypePrintsTheOrderAndNamesItsClient)
     QFile out(contratos.first());
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
     EXPECT_EQ(out.readAll(), QByteArray("{\\rtf1 Proposta 000021}"));
+}
+
+TEST_F(OrderPrintOptionsTest, TheOrderFormsPrintButtonOpensTheOptionsOnItsOrder)
+{
+    TfmCadPedidoVendas form;
+    form.carregarDireitosDoForm();
+    form.LocalizarRegistro(600);
+    int numero = 0;
+    QString cliente;
+    ModalRunner::setDriver([&](QDialog& d) {
+        if (auto* p = qobject_cast<TfmPrintPedidoVendas*>(&d)) {
+            numero = p->NumeroPedido;
+            cliente = p->CodigoCliente;
+        }
+        return int(QDialog::Rejected);
+    });
+    form.Office97Button1Click();
+    EXPECT_EQ(numero, 21);
+    EXPECT_EQ(cliente, "1");
 }
 
 TEST_F(OrderPrintOptionsTest, TheFormIsRegisteredByClassName)
