@@ -154,3 +154,89 @@ TEST_F(OrderPrintOptionsTest, TheFormIsRegisteredByClassName)
 
 }  // namespace
 }  // namespace kv::sales
+
+#include "common/ConfiguracaoGlobal.h"
+#include "common/TConfigurarImpressora.h"
+#include "platform/MessageService.h"
+#include "sales/forms/TFrmImpPedido.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace kv::sales {
+namespace {
+
+// The order print dialog: the text print to its preview file, the graphic
+// hand-over, and a range that is not valid.
+class OrderPrintDialogTest : public test::SalesFixture {
+protected:
+    void SetUp() override
+    {
+        SalesFixture::SetUp();
+        configuracaoGlobal().dados = home() + "/dados";
+        QDir().mkpath(configuracaoGlobal().dados);
+        TConfigurarImpressora c;
+        c.Tipo = "1";
+        c.Compactada = false;
+        c.Linhas = 60;
+        c.Gravar();
+        exec("INSERT INTO PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_NUMERO, CFCODIGO, PV_DTAEMISSAO) VALUES (700, "
+             "'0001', 31, 1, '2026-12-01')");
+        exec("INSERT INTO PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_NUMERO, CFCODIGO, PV_DTAEMISSAO) VALUES (701, "
+             "'0001', 32, 1, '2026-12-02')");
+        TFrmImpPedido::setTextPreview([this](const QString& f, int) { previews << f; });
+        MessageService::setAnswerer([this](const MessageRequest& r) {
+            mensagens << r.text;
+            return r.defaultButton;
+        });
+    }
+    void TearDown() override
+    {
+        TFrmImpPedido::setTextPreview({});
+        MessageService::setAnswerer({});
+        configuracaoGlobal().dados.clear();
+        SalesFixture::TearDown();
+    }
+    QStringList previews, mensagens;
+};
+
+TEST_F(OrderPrintDialogTest, TextPrintOfARangeGoesToThePreview)
+{
+    TFrmImpPedido d;
+    EXPECT_EQ(d.edtINicial->text(), "32");  // the highest number of the company
+    d.edtINicial->setText("31");
+    d.rbTexto->setChecked(true);
+    d.btnImprimir->click();
+    ASSERT_EQ(previews.size(), 1);
+    QFile f(previews.first());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_EQ(bytes.at(0), char(18));
+    EXPECT_EQ(QString::fromLatin1(bytes).count(" Pag: 0001"), 2);
+    EXPECT_TRUE(bytes.endsWith(char(12)));
+
+    d.edtFinal->setText("3x");
+    d.btnImprimir->click();
+    EXPECT_EQ(previews.size(), 1);
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens.first().contains("3x"));
+}
+
+TEST_F(OrderPrintDialogTest, GraphicModeHandsTheFirstOrderToThePrintOptions)
+{
+    TFrmImpPedido d;
+    d.edtINicial->setText("31");
+    int numero = 0;
+    ModalRunner::setDriver([&](QDialog& dlg) {
+        if (auto* p = qobject_cast<TfmPrintPedidoVendas*>(&dlg))
+            numero = p->NumeroPedido;
+        return int(QDialog::Rejected);
+    });
+    d.btnImprimir->click();
+    EXPECT_EQ(numero, 31);
+    kv::test::takeShot(d, "print-dialog");
+}
+
+}  // namespace
+}  // namespace kv::sales

@@ -3,6 +3,7 @@
 #include "db/DataSet.h"
 
 #include "sales/forms/TfmCadPedidoVendas.h"
+#include "sales/forms/TFrmImpPedido.h"
 #include "sales/forms/TfmPrintPedidoVendas.h"
 #include "ui/forms/RegisterForms.h"
 
@@ -39,6 +40,9 @@ void installSalesForms()
     ui::RegisterForms::add(QStringLiteral("TfmOrcamentoVendas"), entrada<TfmOrcamentoVendas>());
     ui::RegisterForms::addEntryPoint<TfmPrintPedidoVendas>(
         QStringLiteral("TfmPrintPedidoVendas"), [](const ui::MenuRights&) { return new TfmPrintPedidoVendas; });
+    ui::RegisterForms::Entry impressao;
+    impressao.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmImpPedido; };
+    ui::RegisterForms::add(QStringLiteral("TFrmImpPedido"), impressao);
 }
 
 }  // namespace kv::sales
