@@ -31,12 +31,6 @@ QString t(const OrderRow& r, const char* c)
     return textOf(r, QString::fromLatin1(c)).trimmed();
 }
 
-OrderRow primeira(const QString& sql, const QVariant& chave)
-{
-    const QList<OrderRow> r = readRows(sql, {{QStringLiteral("K"), chave}});
-    return r.isEmpty() ? OrderRow() : r.first();
-}
-
 QString enderecoPedido(const OrderRow& p, const char* prefixo)
 {
     auto c = [&](const char* s) { return t(p, (QByteArray(prefixo) + s).constData()); };
@@ -69,6 +63,20 @@ ReportItem rotulo(double x, double y, const QString& l, const QString& v)
 }
 
 }  // namespace
+
+OrderRow pedidoImpresso(const OrderPrintSettings& s)
+{
+    return readRow(QStringLiteral("select first 1 * from PEDIDOVENDAS where PV_NUMERO between :A and :B and "
+                                  "CECODEMP = :E order by PV_NUMERO, PV_REGISTRO"),
+                   {{QStringLiteral("A"), s.pedidoInicial},
+                    {QStringLiteral("B"), s.pedidoFinal},
+                    {QStringLiteral("E"), s.empresa}});
+}
+
+OrderRow primeiraDe(const QString& sql, const QVariant& chave)
+{
+    return readRow(sql, {{QStringLiteral("K"), chave}});
+}
 
 double quantidadeTotal(const QList<OrderRow>& itens)
 {
@@ -145,19 +153,15 @@ QList<OrderPrintLine> linhasDoPedido(const QList<OrderRow>& itens, const OrderPr
 
 ui::ReportDocument imprimirPedidoGrafico(const OrderPrintSettings& s)
 {
-    const QList<OrderRow> pedidos = readRows(
-        QStringLiteral("select first 1 * from PEDIDOVENDAS where PV_NUMERO between :A and :B and CECODEMP = :E "
-                       "order by PV_NUMERO, PV_REGISTRO"),
-        {{QStringLiteral("A"), s.pedidoInicial}, {QStringLiteral("B"), s.pedidoFinal}, {QStringLiteral("E"), s.empresa}});
-    const OrderRow p = pedidos.isEmpty() ? OrderRow() : pedidos.first();
-    const OrderRow em = primeira(QStringLiteral("select * from EMPRESAS where CECODEMP = :K"), s.empresa);
-    const OrderRow cl = primeira(QStringLiteral("select * from CLIENTES where CFCODIGO = :K"), p.value("CFCODIGO"));
+    const OrderRow p = pedidoImpresso(s);
+    const OrderRow em = primeiraDe(QStringLiteral("select * from EMPRESAS where CECODEMP = :K"), s.empresa);
+    const OrderRow cl = primeiraDe(QStringLiteral("select * from CLIENTES where CFCODIGO = :K"), p.value("CFCODIGO"));
     const OrderRow fo =
-        primeira(QStringLiteral("select FO_DESCRICAO from FORMAPAGTO where FO_REGISTRO = :K"), p.value("FO_REGISTRO"));
-    const OrderRow tr = primeira(QStringLiteral("select TR_NOME, TR_FONE from TRANSPORTADORA where TR_CODIGO = :K"),
+        primeiraDe(QStringLiteral("select FO_DESCRICAO from FORMAPAGTO where FO_REGISTRO = :K"), p.value("FO_REGISTRO"));
+    const OrderRow tr = primeiraDe(QStringLiteral("select TR_NOME, TR_FONE from TRANSPORTADORA where TR_CODIGO = :K"),
                                  p.value("TR_CODIGO"));
     const OrderRow ve =
-        primeira(QStringLiteral("select VE_DESCRICAO from VENDEDORES where VE_REGISTRO = :K"), p.value("VE_REGISTRO"));
+        primeiraDe(QStringLiteral("select VE_DESCRICAO from VENDEDORES where VE_REGISTRO = :K"), p.value("VE_REGISTRO"));
     const QList<OrderRow> itens =
         p.isEmpty() ? QList<OrderRow>()
                     : readRows(QStringLiteral("select * from PEDIDOVENDASITENS where PV_REGISTRO = :K order by IT_NUMERO"),

@@ -45,6 +45,12 @@ struct OrderPrintLine {
 // number of pages counted as the layout counts them.
 QList<OrderPrintLine> linhasDoPedido(const QList<OrderRow>& itens, const OrderPrintSettings& settings);
 
+// The first order of the settings' range of its company (an empty row
+// when there is none).
+OrderRow pedidoImpresso(const OrderPrintSettings& settings);
+// The first row of a statement over one key bound as :K.
+OrderRow primeiraDe(const QString& sql, const QVariant& chave);
+
 // The "Qtd. Total": the quantities rounded to whole numbers, halves to even.
 double quantidadeTotal(const QList<OrderRow>& itens);
 

@@ -21,12 +21,6 @@ QString t(const OrderRow& r, const char* c)
     return textOf(r, QString::fromLatin1(c)).trimmed();
 }
 
-OrderRow primeira(const QString& sql, const QVariant& chave)
-{
-    const QList<OrderRow> r = readRows(sql, {{QStringLiteral("K"), chave}});
-    return r.isEmpty() ? OrderRow() : r.first();
-}
-
 QString dataHora(const OrderRow& r, const char* c)
 {
     const QVariant v = r.value(QString::fromLatin1(c));
@@ -133,21 +127,17 @@ ui::ReportDocument imprimirLocacao(const OrderPrintSettings& settings)
 {
     OrderPrintSettings s = settings;
     s.locacao = true;
-    const QList<OrderRow> pedidos = readRows(
-        QStringLiteral("select first 1 * from PEDIDOVENDAS where PV_NUMERO between :A and :B and CECODEMP = :E "
-                       "order by PV_NUMERO, PV_REGISTRO"),
-        {{QStringLiteral("A"), s.pedidoInicial}, {QStringLiteral("B"), s.pedidoFinal}, {QStringLiteral("E"), s.empresa}});
-    const OrderRow p = pedidos.isEmpty() ? OrderRow() : pedidos.first();
-    const OrderRow em = primeira(QStringLiteral("select * from EMPRESAS where CECODEMP = :K"), s.empresa);
-    const OrderRow cl = primeira(QStringLiteral("select * from CLIENTES where CFCODIGO = :K"), p.value("CFCODIGO"));
+    const OrderRow p = pedidoImpresso(s);
+    const OrderRow em = primeiraDe(QStringLiteral("select * from EMPRESAS where CECODEMP = :K"), s.empresa);
+    const OrderRow cl = primeiraDe(QStringLiteral("select * from CLIENTES where CFCODIGO = :K"), p.value("CFCODIGO"));
     const OrderRow fo =
-        primeira(QStringLiteral("select FO_DESCRICAO from FORMAPAGTO where FO_REGISTRO = :K"), p.value("FO_REGISTRO"));
-    const OrderRow ve = primeira(
+        primeiraDe(QStringLiteral("select FO_DESCRICAO from FORMAPAGTO where FO_REGISTRO = :K"), p.value("FO_REGISTRO"));
+    const OrderRow ve = primeiraDe(
         QStringLiteral("select VE_DESCRICAO, VE_DEPARTAMENTO, VE_ASSINATURA from VENDEDORES where VE_REGISTRO = :K"),
         p.value("VE_REGISTRO"));
-    const OrderRow ee = primeira(
+    const OrderRow ee = primeiraDe(
         QStringLiteral("select first 1 * from CLI_EDENTREGA where CFCODIGO = :K order by CG_REGISTRO"), p.value("CFCODIGO"));
-    const OrderRow cc = primeira(
+    const OrderRow cc = primeiraDe(
         QStringLiteral("select first 1 CC_NOME, CC_TEL, CC_RAMAL, CC_EMAIL from CLICONTATOS where CFCODIGO = :K "
                        "order by CC_REGISTRO"),
         p.value("CFCODIGO"));
