@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // What the sales offer other subsystems: the requests their windows take
 // when another subsystem opens them by class name, and what those windows
@@ -23,5 +24,16 @@ struct OrderFormRequest {
     bool abertoPelaCarteira = true;
 };
 struct OrderFormResult {};
+
+// TfmPrintPedidoVendas, the print options of one order.
+struct OrderPrintRequest {
+    QString reduzidoCliente;
+    QString codigoCliente;  // CFCODIGO
+    int numeroPedido = 0;
+    QString empresaPedido;
+    QString valorTotal;     // as the caller shows it
+    QStringList mensagem;   // the order's four observation lines
+};
+struct OrderPrintResult {};
 
 }  // namespace kv::sales

@@ -3,6 +3,8 @@
 #include "db/DataSet.h"
 
 #include "sales/forms/TfmCadPedidoVendas.h"
+#include "sales/forms/TFrmImpPedido.h"
+#include "sales/forms/TfmPrintPedidoVendas.h"
 #include "ui/forms/RegisterForms.h"
 
 namespace kv::sales {
@@ -36,6 +38,11 @@ void installSalesForms()
                                                          });
     ui::RegisterForms::add(QStringLiteral("TfmPedidoVendas"), entrada<TfmPedidoVendas>());
     ui::RegisterForms::add(QStringLiteral("TfmOrcamentoVendas"), entrada<TfmOrcamentoVendas>());
+    ui::RegisterForms::addEntryPoint<TfmPrintPedidoVendas>(
+        QStringLiteral("TfmPrintPedidoVendas"), [](const ui::MenuRights&) { return new TfmPrintPedidoVendas; });
+    ui::RegisterForms::Entry impressao;
+    impressao.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmImpPedido; };
+    ui::RegisterForms::add(QStringLiteral("TFrmImpPedido"), impressao);
 }
 
 }  // namespace kv::sales

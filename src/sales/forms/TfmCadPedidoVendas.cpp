@@ -14,6 +14,7 @@
 #include "sales/RentalData.h"
 #include "sales/SalesOrderStore.h"
 #include "sales/forms/TfmCadItensPedidoVenda.h"
+#include "sales/forms/TfmPrintPedidoVendas.h"
 #include "ui/TKvQuery.h"
 #include "ui/forms/IgnorarValidacao.h"
 #include "ui/forms/NamedWidgets.h"
@@ -199,6 +200,7 @@ TfmCadPedidoVendas::TfmCadPedidoVendas(const QString& tipoDocumento, QWidget* pa
     botaoRodape(Office97Button1, "Office97Button1", QStringLiteral("&Imprimir"));
     v->addLayout(rodape);
 
+    connect(Office97Button1, &QPushButton::clicked, this, &TfmCadPedidoVendas::Office97Button1Click);
     connect(TBtnIncluir, &QToolButton::clicked, this, &TfmCadPedidoVendas::TBtnIncluirClick);
     connect(TBtnEditar, &QToolButton::clicked, this, &TfmCadPedidoVendas::TBtnEditarClick);
     connect(TBtnExcluir, &QToolButton::clicked, this, &TfmCadPedidoVendas::TBtnExcluirClick);
@@ -1897,6 +1899,28 @@ TfmOrcamentoVendas::TfmOrcamentoVendas(QWidget* parent) : TfmCadPedidoVendas(QSt
 {
     setObjectName(QStringLiteral("TfmOrcamentoVendas"));
     setWindowTitle(QString::fromUtf8("Orçamento de Vendas"));
+}
+
+}  // namespace kv::sales
+
+namespace kv::sales {
+
+void TfmCadPedidoVendas::Office97Button1Click()
+{
+    const OrderRow& h = pedido_.header;
+    if (pedido_.key() <= 0)
+        return;
+    OrderPrintRequest r;
+    r.reduzidoCliente = edtCliente->text();
+    r.codigoCliente = textOf(h, QStringLiteral("CFCODIGO"));
+    r.numeroPedido = integerOf(h, QStringLiteral("PV_NUMERO"));
+    r.empresaPedido = textOf(h, QStringLiteral("CECODEMP"));
+    r.valorTotal = formatarValor(decimalOf(h, QStringLiteral("PV_VLRTOTALNF")).rounded(2), 2);
+    for (const char* c : {"PV_OBSERVACAO", "PV_OBSERVACAO2", "PV_OBSERVACAO3", "PV_OBSERVACAO4"})
+        r.mensagem << textOf(h, QString::fromLatin1(c));
+    TfmPrintPedidoVendas options(this);
+    options.applyRequest(r);
+    ModalRunner::exec(options);
 }
 
 }  // namespace kv::sales

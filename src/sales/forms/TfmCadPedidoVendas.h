@@ -138,6 +138,7 @@ public slots:
     void BitBtnGravarClick();
     void BtnCancelarClick();
     void BtnSairClick();
+    void Office97Button1Click();
     void btnIncluirItensClick();
     void btnAlteraItemClick();
     void btnExcluirItensClick();

@@ -1,0 +1,242 @@
+#include "SalesFixture.h"
+#include "common/IniRoutines.h"
+#include "sales/OrderPrintOptions.h"
+#include "sales/RentalContract.h"
+#include "sales/forms/SalesForms.h"
+#include "sales/forms/TfmCadPedidoVendas.h"
+#include "sales/forms/TfmPrintPedidoVendas.h"
+#include "ui/PrintedDocumentClient.h"
+#include "ui/forms/RegisterForms.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace kv::sales {
+namespace {
+
+// The order print options, offscreen: saved choices, the client's
+// observations and what each print type hands its preview.
+class OrderPrintOptionsTest : public test::SalesFixture {
+protected:
+    void SetUp() override
+    {
+        SalesFixture::SetUp();
+        TfmPrintPedidoVendas::setPreview([this](const ui::ReportDocument& d) { mostrados << d.pageText(0); });
+        TfmPrintPedidoVendas::setContractViewer([this](const QString& f) { contratos << f; });
+        exec("INSERT INTO PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_NUMERO, CFCODIGO, PV_DTAEMISSAO, PV_VLRTOTALNF) "
+             "VALUES (600, '0001', 21, 1, '2026-12-01', 150)");
+        exec("INSERT INTO PEDIDOVENDASITENS (PV_REGISTRO, IT_NUMERO, IT_PRODUTO, IT_DESCRICAO, IT_QUANTIDADE, "
+             "IT_VLRUNITARIO, IT_VLRTOTAL, PR_REGISTRO) VALUES (600, 1, '000100', 'PARAFUSO', 3, 50, 150, 71)");
+    }
+    void TearDown() override
+    {
+        TfmPrintPedidoVendas::setPreview({});
+        TfmPrintPedidoVendas::setContractViewer({});
+        TfmPrintPedidoVendas::setPastaModelos({});
+        ui::clienteDoDocumentoImpresso().clear();
+        SalesFixture::TearDown();
+    }
+    std::unique_ptr<TfmPrintPedidoVendas> abrir(const QString& cliente = "1")
+    {
+        auto f = std::make_unique<TfmPrintPedidoVendas>();
+        OrderPrintRequest r;
+        r.codigoCliente = cliente;
+        r.numeroPedido = 21;
+        r.empresaPedido = "0001";
+        r.valorTotal = "150,00";
+        r.mensagem = QStringList{"LINHA 1", "", "LINHA 3", ""};
+        f->applyRequest(r);
+        f->show();
+        return f;
+    }
+    QStringList mostrados;
+    QStringList contratos;
+};
+
+TEST_F(OrderPrintOptionsTest, FirstUseAndSavedChoices)
+{
+    OrderPrintChoices c = lerEscolhasImpressao();
+    EXPECT_EQ(c.tipo, 0);
+    EXPECT_FALSE(c.totais);
+    EXPECT_FALSE(c.unitario);
+    GravarIni("fmPrintPedidoVendas", "cbImprimeNoPedido", "S", "KVMARLO.INI");
+    GravarIni("fmPrintPedidoVendas", "rgTipoImpressao", "7", "KVMARLO.INI");
+    c = lerEscolhasImpressao();
+    EXPECT_TRUE(c.totais);
+    EXPECT_EQ(c.tipo, 0);
+    auto f = abrir();
+    EXPECT_TRUE(f->totais()->isChecked());
+    EXPECT_FALSE(f->unitario()->isChecked());
+    f->definirTipoImpressao(2);
+    f->unitario()->setChecked(true);
+    f->close();
+    c = lerEscolhasImpressao();
+    EXPECT_EQ(c.tipo, 2);
+    EXPECT_TRUE(c.unitario);
+    EXPECT_EQ(LerIni("fmPrintPedidoVendas", "cbImprimeVlrUnitario", "", "KVMARLO.INI"), "1");
+}
+
+TEST_F(OrderPrintOptionsTest, AKnownClientShowsItsObservations)
+{
+    auto f = abrir();
+    EXPECT_EQ(f->height(), 500);
+    EXPECT_TRUE(f->painelObservacao()->isVisible());
+    EXPECT_TRUE(f->observacoes()->toPlainText().isEmpty());
+    exec("INSERT INTO CLI_OBS (CLO_REGISTRO, CFCODIGO, CLO_DESCRICAO) VALUES (1, 1, 'PAGA SEMPRE EM DIA')");
+    f = abrir();
+    EXPECT_EQ(f->observacoes()->toPlainText(), "PAGA SEMPRE EM DIA");
+    kv::test::takeShot(*f, "print-options");
+    f = abrir("999");
+    EXPECT_LT(f->height(), 500);  // as small as its layout allows
+    EXPECT_FALSE(f->painelObservacao()->isVisible());
+}
+
+TEST_F(OrderPrintOptionsTest, EachTypePrintsTheOrderAndNamesItsClient)
+{
+    auto f = abrir();
+    f->definirTipoImpressao(0);
+    f->botaoImprimir()->click();
+    f->botaoImprimir()->click();  // the form stays open for another print
+    ASSERT_EQ(mostrados.size(), 2);
+    EXPECT_TRUE(mostrados.at(0).contains("Pedido de Venda"));
+    EXPECT_EQ(mostrados.at(0), mostrados.at(1));
+    EXPECT_EQ(ui::clienteDoDocumentoImpresso(), "1");
+    f->definirTipoImpressao(2);
+    f->botaoImprimir()->click();
+    EXPECT_TRUE(mostrados.last().contains("Pedido Nº 000021"));
+
+    // The contract: nothing without a template, the filled file with one.
+    const QString pasta = home() + "/modelos";
+    QDir().mkpath(pasta);
+    TfmPrintPedidoVendas::setPastaModelos(pasta);
+    f->definirTipoImpressao(3);
+    f->botaoImprimir()->click();
+    EXPECT_TRUE(contratos.isEmpty());
+    QFile m(QDir(pasta).filePath(modeloContrato(1)));
+    ASSERT_TRUE(m.open(QIODevice::WriteOnly));
+    m.write("{\\rtf1 Proposta \\{[PROPOSTA]\\}}");
+    m.close();
+    f->botaoImprimir()->click();
+    ASSERT_EQ(contratos.size(), 1);
+    QFile out(contratos.first());
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_EQ(out.readAll(), QByteArray("{\\rtf1 Proposta 000021}"));
+}
+
+TEST_F(OrderPrintOptionsTest, TheOrderFormsPrintButtonOpensTheOptionsOnItsOrder)
+{
+    TfmCadPedidoVendas form;
+    form.carregarDireitosDoForm();
+    form.LocalizarRegistro(600);
+    int numero = 0;
+    QString cliente;
+    ModalRunner::setDriver([&](QDialog& d) {
+        if (auto* p = qobject_cast<TfmPrintPedidoVendas*>(&d)) {
+            numero = p->NumeroPedido;
+            cliente = p->CodigoCliente;
+        }
+        return int(QDialog::Rejected);
+    });
+    form.Office97Button1Click();
+    EXPECT_EQ(numero, 21);
+    EXPECT_EQ(cliente, "1");
+}
+
+TEST_F(OrderPrintOptionsTest, TheFormIsRegisteredByClassName)
+{
+    installSalesForms();
+    EXPECT_TRUE(ui::RegisterForms::contains("TfmPrintPedidoVendas"));
+}
+
+}  // namespace
+}  // namespace kv::sales
+
+#include "common/ConfiguracaoGlobal.h"
+#include "common/TConfigurarImpressora.h"
+#include "platform/MessageService.h"
+#include "sales/forms/TFrmImpPedido.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace kv::sales {
+namespace {
+
+// The order print dialog: the text print to its preview file, the graphic
+// hand-over, and a range that is not valid.
+class OrderPrintDialogTest : public test::SalesFixture {
+protected:
+    void SetUp() override
+    {
+        SalesFixture::SetUp();
+        configuracaoGlobal().dados = home() + "/dados";
+        QDir().mkpath(configuracaoGlobal().dados);
+        TConfigurarImpressora c;
+        c.Tipo = "1";
+        c.Compactada = false;
+        c.Linhas = 60;
+        c.Gravar();
+        exec("INSERT INTO PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_NUMERO, CFCODIGO, PV_DTAEMISSAO) VALUES (700, "
+             "'0001', 31, 1, '2026-12-01')");
+        exec("INSERT INTO PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_NUMERO, CFCODIGO, PV_DTAEMISSAO) VALUES (701, "
+             "'0001', 32, 1, '2026-12-02')");
+        TFrmImpPedido::setTextPreview([this](const QString& f, int) { previews << f; });
+        MessageService::setAnswerer([this](const MessageRequest& r) {
+            mensagens << r.text;
+            return r.defaultButton;
+        });
+    }
+    void TearDown() override
+    {
+        TFrmImpPedido::setTextPreview({});
+        MessageService::setAnswerer({});
+        configuracaoGlobal().dados.clear();
+        SalesFixture::TearDown();
+    }
+    QStringList previews, mensagens;
+};
+
+TEST_F(OrderPrintDialogTest, TextPrintOfARangeGoesToThePreview)
+{
+    TFrmImpPedido d;
+    EXPECT_EQ(d.edtINicial->text(), "32");  // the highest number of the company
+    d.edtINicial->setText("31");
+    d.rbTexto->setChecked(true);
+    d.btnImprimir->click();
+    ASSERT_EQ(previews.size(), 1);
+    QFile f(previews.first());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_EQ(bytes.at(0), char(18));
+    EXPECT_EQ(QString::fromLatin1(bytes).count(" Pag: 0001"), 2);
+    EXPECT_TRUE(bytes.endsWith(char(12)));
+
+    d.edtFinal->setText("3x");
+    d.btnImprimir->click();
+    EXPECT_EQ(previews.size(), 1);
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens.first().contains("3x"));
+}
+
+TEST_F(OrderPrintDialogTest, GraphicModeHandsTheFirstOrderToThePrintOptions)
+{
+    TFrmImpPedido d;
+    d.edtINicial->setText("31");
+    int numero = 0;
+    ModalRunner::setDriver([&](QDialog& dlg) {
+        if (auto* p = qobject_cast<TfmPrintPedidoVendas*>(&dlg))
+            numero = p->NumeroPedido;
+        return int(QDialog::Rejected);
+    });
+    d.btnImprimir->click();
+    EXPECT_EQ(numero, 31);
+    kv::test::takeShot(d, "print-dialog");
+}
+
+}  // namespace
+}  // namespace kv::sales
