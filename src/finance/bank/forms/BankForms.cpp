@@ -2,6 +2,8 @@
 
 #include "db/DataSet.h"
 #include "finance/bank/forms/TfrmBancos.h"
+#include "finance/bank/forms/TFrmRecalculoSaldo.h"
+#include "finance/bank/forms/TFrmTela_RelSaldo.h"
 #include "finance/bank/forms/TfrmCadCCorrente.h"
 #include "ui/forms/RegisterForms.h"
 
@@ -30,6 +32,11 @@ void installBankForms()
 {
     registrar<TfrmBancos>(QStringLiteral("frmBancos"), QStringLiteral("BC_CODIGO"));
     registrar<TfrmCadCCorrente>(QStringLiteral("frmCadCCorrente"), QStringLiteral("CT_REGISTRO"));
+    ui::RegisterForms::addEntryPoint<TFrmTela_RelSaldo>(
+        QStringLiteral("FrmTela_RelSaldo"), [](const ui::MenuRights&) { return new TFrmTela_RelSaldo; });
+    ui::RegisterForms::Entry recalculo;
+    recalculo.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmRecalculoSaldo; };
+    ui::RegisterForms::add(QStringLiteral("FrmRecalculoSaldo"), std::move(recalculo));
 }
 
 }  // namespace kv::finance::bank
