@@ -1,7 +1,6 @@
 #include "finance/bank/AccountStatement.h"
 
-#include "db/Connection.h"
-#include "db/Statement.h"
+#include "finance/bank/BankSql.h"
 
 #include <QSqlQuery>
 #include <QVariantMap>
@@ -11,17 +10,6 @@
 namespace kv::finance::bank {
 
 namespace {
-
-QSqlQuery consultar(const QString& sql, const QVariantMap& valores)
-{
-    return db::executeStatement(db::connection(), sql,
-                                [&valores](const QString& nome) -> std::optional<QVariant> {
-                                    const auto it = valores.constFind(nome.toUpper());
-                                    if (it == valores.constEnd())
-                                        return std::nullopt;
-                                    return *it;
-                                });
-}
 
 Decimal decimal(const QVariant& v)
 {

@@ -26,15 +26,15 @@ namespace kv::finance::bank {
 // The form looks the account code up as if it had been typed (its
 // MaContaCorrenteExit) before it is shown.
 struct StatementRequest {
-    QString conta;        // CT_CODIGO as typed
+    QString conta;  // CT_CODIGO as typed
     QDate inicio;
     QDate fim;
-    int ordem = 0;        // 0 "Data", 1 "Documento", 2 "Valor"
+    int ordem = 0;  // 0 "Data", 1 "Documento", 2 "Valor"
     QString documentoInicial;
     QString documentoFinal;
     QString valorInicial;
     QString valorFinal;
-    int tipoData = 1;     // 0 "Pagamento", 1 "Compensação"
+    int tipoData = 1;  // 0 "Pagamento", 1 "Compensação"
 };
 struct StatementResult {};
 

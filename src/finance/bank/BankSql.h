@@ -15,6 +15,15 @@ namespace kv::finance::bank {
 // Runs a statement of the bank root inside the unit of work, its :NAME
 // parameters bound from the map by upper-case name. Throws db::DatabaseError.
 QSqlQuery executarNaUnidade(db::UnitOfWork& work, const QString& sql, const QVariantMap& valores = {});
+// The same for a read on the main connection, outside any unit of work.
+QSqlQuery consultar(const QString& sql, const QVariantMap& valores = {});
+
+// The condition that keeps a query to the companies of the logged-in user,
+// on `coluna`, each company a bound value added to `valores`; empty when he
+// may use every company. Companies he may use come as they are stored.
+QString condicaoEmpresasDoUsuario(const QString& coluna, QVariantMap& valores);
+// Whether he may use the company (zero-padded to four digits).
+bool empresaDoUsuario(const QString& empresa);
 
 // Runs one posting in a unit of work on the connection and commits it. A
 // posting to an account whose balances another transaction was rebuilding

@@ -1,10 +1,8 @@
 #include "finance/bank/MovementsByCode.h"
 
-#include "db/Connection.h"
-#include "db/Statement.h"
+#include "finance/bank/BankSql.h"
 #include "ui/BandedReport.h"
 #include "ui/NumberMask.h"
-#include "users/LoggedUser.h"
 
 #include <QSqlQuery>
 #include <QVariantMap>
@@ -12,17 +10,6 @@
 namespace kv::finance::bank {
 
 namespace {
-
-QSqlQuery consultar(const QString& sql, const QVariantMap& valores)
-{
-    return db::executeStatement(db::connection(), sql,
-                                [&valores](const QString& nome) -> std::optional<QVariant> {
-                                    const auto it = valores.constFind(nome.toUpper());
-                                    if (it == valores.constEnd())
-                                        return std::nullopt;
-                                    return *it;
-                                });
-}
 
 QString tresDigitos(const QString& parte)
 {
@@ -96,10 +83,9 @@ QString MovementsByCode::textoFiltro(const Pedido& p)
 
 QList<MovementsByCode::Linha> MovementsByCode::linhas(const Pedido& p)
 {
-    const users::LoggedUser::Empresas doUsuario = users::loggedUser().empresas();
     const QString empresa =
         p.empresa.trimmed().isEmpty() ? QString() : p.empresa.trimmed().rightJustified(4, QLatin1Char('0'));
-    if (!empresa.isEmpty() && !doUsuario.todas && !doUsuario.codigos.contains(empresa))
+    if (!empresa.isEmpty() && !empresaDoUsuario(empresa))
         throw EmpresaRecusada("Empresa não permitida para o usuário.");
 
     const bool despesa = p.grupo == Grupo::Despesa;
@@ -119,16 +105,10 @@ QList<MovementsByCode::Linha> MovementsByCode::linhas(const Pedido& p)
                               : QStringLiteral("M.MB_DATAEFETIVA between :INICIO and :FIM")};
     if (!empresa.isEmpty()) {
         condicoes << QStringLiteral("C.CECODEMP = :EMPRESA");
-    } else if (!doUsuario.todas) {
-        // The user's own companies, each a bound value.
-        QStringList marcas;
-        for (int i = 0; i < doUsuario.codigos.size(); ++i) {
-            marcas << QStringLiteral(":EMP%1").arg(i);
-            v.insert(QStringLiteral("EMP%1").arg(i), doUsuario.codigos.at(i));
-        }
-        condicoes << (marcas.isEmpty()
-                          ? QStringLiteral("1 = 0")
-                          : QStringLiteral("C.CECODEMP in (%1)").arg(marcas.join(QStringLiteral(", "))));
+    } else {
+        const QString empresas = condicaoEmpresasDoUsuario(QStringLiteral("C.CECODEMP"), v);
+        if (!empresas.isEmpty())
+            condicoes << empresas;
     }
     if (p.conta != 0 || !p.contaTexto.trimmed().isEmpty())
         condicoes << QStringLiteral("M.CT_REGISTRO = :CONTA");

@@ -1,30 +1,13 @@
 #include "finance/bank/SettledPayablesListing.h"
 
-#include "db/Connection.h"
-#include "db/Statement.h"
+#include "finance/bank/BankSql.h"
 #include "platform/ConversionError.h"
 #include "ui/BandedReport.h"
-#include "users/LoggedUser.h"
 
 #include <QSqlQuery>
 #include <QVariantMap>
 
 namespace kv::finance::bank {
-
-namespace {
-
-QSqlQuery consultar(const QString& sql, const QVariantMap& valores)
-{
-    return db::executeStatement(db::connection(), sql,
-                                [&valores](const QString& nome) -> std::optional<QVariant> {
-                                    const auto it = valores.constFind(nome.toUpper());
-                                    if (it == valores.constEnd())
-                                        return std::nullopt;
-                                    return *it;
-                                });
-}
-
-}  // namespace
 
 std::optional<SettledPayablesListing::TipoTitulo> SettledPayablesListing::tipo(const QString& texto)
 {
@@ -54,17 +37,9 @@ QList<SettledPayablesListing::Linha> SettledPayablesListing::linhas(const Pedido
     if (!p.conta.trimmed().isEmpty()) {
         condicoes << QStringLiteral("C.CT_CODIGO = :CONTA");
     } else {
-        const users::LoggedUser::Empresas doUsuario = users::loggedUser().empresas();
-        if (!doUsuario.todas) {
-            QStringList marcas;
-            for (int i = 0; i < doUsuario.codigos.size(); ++i) {
-                marcas << QStringLiteral(":EMP%1").arg(i);
-                v.insert(QStringLiteral("EMP%1").arg(i), doUsuario.codigos.at(i));
-            }
-            condicoes << (marcas.isEmpty()
-                              ? QStringLiteral("1 = 0")
-                              : QStringLiteral("T.CECODEMP in (%1)").arg(marcas.join(QStringLiteral(", "))));
-        }
+        const QString empresas = condicaoEmpresasDoUsuario(QStringLiteral("T.CECODEMP"), v);
+        if (!empresas.isEmpty())
+            condicoes << empresas;
     }
     if (!p.tipo.trimmed().isEmpty())
         condicoes << QStringLiteral("TP.TP_CODIGO = :TIPO");

@@ -3,9 +3,9 @@
 #include "common/ConfiguracaoGlobal.h"
 #include "db/DatabaseError.h"
 #include "finance/bank/BalanceRecalculation.h"
+#include "finance/bank/forms/BankAccountPanel.h"
 #include "platform/MessageService.h"
 #include "ui/forms/FormMessages.h"
-#include "ui/forms/SearchPresetRunner.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,30 +27,15 @@ TFrmRecalculoSaldo::TFrmRecalculoSaldo(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("FrmRecalculoSaldo"));
     setWindowTitle(QStringLiteral("Recalculo de Saldos"));
     auto* raiz = new QVBoxLayout(this);
-    auto* grade = new QGridLayout;
-    grade->addWidget(new QLabel(QStringLiteral("Código da Conta "), this), 0, 0);
-    MaContaCorrente = new QLineEdit(this);
-    MaContaCorrente->setObjectName(QStringLiteral("MaContaCorrente"));
-    MaContaCorrente->setMaxLength(4);
-    MaContaCorrente->setMaximumWidth(70);
-    grade->addWidget(MaContaCorrente, 0, 1);
-    SpConta = new QToolButton(this);
-    SpConta->setText(QStringLiteral("Pesquisar"));
-    grade->addWidget(SpConta, 0, 2);
-    LbNomeBanco = new QLabel(this);
-    grade->addWidget(LbNomeBanco, 0, 3, 1, 3);
-    grade->addWidget(new QLabel(QStringLiteral("Banco"), this), 1, 0);
-    LbBanco = new QLabel(this);
-    grade->addWidget(LbBanco, 1, 1);
-    grade->addWidget(new QLabel(QStringLiteral("Agencia"), this), 1, 2);
-    LbAgencia = new QLabel(this);
-    grade->addWidget(LbAgencia, 1, 3);
-    LbConta = new QLabel(this);
-    grade->addWidget(LbConta, 1, 4);
-    LbApelido = new QLabel(this);
-    grade->addWidget(LbApelido, 1, 5);
-    grade->setColumnStretch(5, 1);
-    raiz->addLayout(grade);
+    painel_ = new BankAccountPanel(this);
+    MaContaCorrente = painel_->MaContaCorrente;
+    SpConta = painel_->SpConta;
+    LbBanco = painel_->LbBanco;
+    LbAgencia = painel_->LbAgencia;
+    LbConta = painel_->LbConta;
+    LbApelido = painel_->LbApelido;
+    LbNomeBanco = painel_->LbNomeBanco;
+    raiz->addWidget(painel_);
 
     auto* linha = new QHBoxLayout;
     auto* ordem = new QGroupBox(QStringLiteral("Ordem"), this);
@@ -93,28 +78,13 @@ TFrmRecalculoSaldo::TFrmRecalculoSaldo(QWidget* parent) : QDialog(parent)
 
 void TFrmRecalculoSaldo::MaContaCorrenteExit()
 {
-    conta_ = contaPorCodigo(MaContaCorrente->text());
-    if (!conta_) {
-        bool numero = false;
-        MaContaCorrente->text().trimmed().toInt(&numero);
-        if (!numero)
-            MaContaCorrente->clear();
-    }
-    LbBanco->setText(conta_ ? conta_->banco : QString());
-    LbAgencia->setText(conta_ ? conta_->agencia : QString());
-    LbConta->setText(conta_ ? conta_->conta : QString());
-    LbApelido->setText(conta_ ? conta_->apelido : QString());
-    LbNomeBanco->setText(conta_ ? conta_->bancoNome : QString());
+    conta_ = painel_->procurar();
 }
 
 void TFrmRecalculoSaldo::SpContaClick()
 {
-    QString codigo, registro;
-    ui::PesquisaContaCorrente(QStringLiteral("frmCadCCorrente"), codigo, registro);
-    if (codigo.isEmpty())
-        return;
-    MaContaCorrente->setText(codigo);
-    MaContaCorrenteExit();
+    if (auto conta = painel_->pesquisar())
+        conta_ = conta;
 }
 
 void TFrmRecalculoSaldo::BtnRecalcularClick()

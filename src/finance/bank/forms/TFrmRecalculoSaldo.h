@@ -45,6 +45,7 @@ public slots:
     void BtnRecalcularClick();
 
 private:
+    class BankAccountPanel* painel_ = nullptr;
     std::optional<ContaBancaria> conta_;
 };
 

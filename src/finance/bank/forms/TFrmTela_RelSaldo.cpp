@@ -3,10 +3,10 @@
 #include "common/IniRoutines.h"
 #include "db/DatabaseError.h"
 #include "finance/bank/AccountStatementReport.h"
+#include "finance/bank/forms/BankAccountPanel.h"
 #include "platform/PrinterQueues.h"
 #include "ui/ReportDocument.h"
 #include "ui/forms/FormMessages.h"
-#include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 #include "users/TGeneralStatus.h"
 
@@ -67,30 +67,16 @@ TFrmTela_RelSaldo::TFrmTela_RelSaldo(QWidget* parent) : QDialog(parent)
     auto* raiz = new QVBoxLayout(this);
 
     auto* grupoConta = new QGroupBox(QStringLiteral("Conta"), this);
-    auto* lc = new QGridLayout(grupoConta);
-    lc->addWidget(new QLabel(QStringLiteral("Código da Conta "), grupoConta), 0, 0);
-    MaContaCorrente = new QLineEdit(grupoConta);
-    MaContaCorrente->setObjectName(QStringLiteral("MaContaCorrente"));
-    MaContaCorrente->setMaxLength(4);
-    MaContaCorrente->setMaximumWidth(70);
-    lc->addWidget(MaContaCorrente, 0, 1);
-    SpConta = new QToolButton(grupoConta);
-    SpConta->setText(QStringLiteral("Pesquisar"));
-    SpConta->setToolTip(QStringLiteral("Pesquisar"));
-    lc->addWidget(SpConta, 0, 2);
-    LbNomeBanco = new QLabel(grupoConta);
-    lc->addWidget(LbNomeBanco, 0, 3, 1, 3);
-    lc->addWidget(new QLabel(QStringLiteral("Banco"), grupoConta), 1, 0);
-    LbBanco = new QLabel(grupoConta);
-    lc->addWidget(LbBanco, 1, 1);
-    lc->addWidget(new QLabel(QStringLiteral("Agencia"), grupoConta), 1, 2);
-    LbAgencia = new QLabel(grupoConta);
-    lc->addWidget(LbAgencia, 1, 3);
-    LbConta = new QLabel(grupoConta);
-    lc->addWidget(LbConta, 1, 4);
-    LbApelido = new QLabel(grupoConta);
-    lc->addWidget(LbApelido, 1, 5);
-    lc->setColumnStretch(5, 1);
+    auto* lc = new QVBoxLayout(grupoConta);
+    painel_ = new BankAccountPanel(grupoConta);
+    lc->addWidget(painel_);
+    MaContaCorrente = painel_->MaContaCorrente;
+    SpConta = painel_->SpConta;
+    LbBanco = painel_->LbBanco;
+    LbAgencia = painel_->LbAgencia;
+    LbConta = painel_->LbConta;
+    LbApelido = painel_->LbApelido;
+    LbNomeBanco = painel_->LbNomeBanco;
     raiz->addWidget(grupoConta);
 
     auto* linha = new QHBoxLayout;
@@ -272,28 +258,13 @@ void TFrmTela_RelSaldo::setTipoData(int tipo)
 
 void TFrmTela_RelSaldo::MaContaCorrenteExit()
 {
-    conta_ = contaPorCodigo(MaContaCorrente->text());
-    if (!conta_) {
-        bool numero = false;
-        MaContaCorrente->text().trimmed().toInt(&numero);
-        if (!numero)
-            MaContaCorrente->clear();
-    }
-    LbBanco->setText(conta_ ? conta_->banco : QString());
-    LbAgencia->setText(conta_ ? conta_->agencia : QString());
-    LbConta->setText(conta_ ? conta_->conta : QString());
-    LbApelido->setText(conta_ ? conta_->apelido : QString());
-    LbNomeBanco->setText(conta_ ? conta_->bancoNome : QString());
+    conta_ = painel_->procurar();
 }
 
 void TFrmTela_RelSaldo::SpContaClick()
 {
-    QString codigo, registro;
-    ui::PesquisaContaCorrente(QStringLiteral("frmCadCCorrente"), codigo, registro);
-    if (codigo.isEmpty())
-        return;
-    MaContaCorrente->setText(codigo);
-    MaContaCorrenteExit();
+    if (auto conta = painel_->pesquisar())
+        conta_ = conta;
 }
 
 void TFrmTela_RelSaldo::ComboBox_TipoDataChange()

@@ -103,6 +103,7 @@ public slots:
     void BitBtnImprimirClick();
 
 private:
+    class BankAccountPanel* painel_ = nullptr;
     std::optional<ContaBancaria> conta_;
 };
 
