@@ -66,6 +66,17 @@ std::optional<MovementsByCode::Codigo> MovementsByCode::procurarCodigo(Grupo gru
     return Codigo{q.value(0).toInt(), q.value(1).toString().trimmed()};
 }
 
+std::optional<MovementsByCode::Empresa> MovementsByCode::empresa(const QString& codigo)
+{
+    const QString c = codigo.trimmed().rightJustified(4, QLatin1Char('0'));
+    QSqlQuery q =
+        consultar(QStringLiteral("select EM_FANTASIA, EM_RAZAO from EMPRESAS where CECODEMP = :EMPRESA"),
+                  {{QStringLiteral("EMPRESA"), c}});
+    if (codigo.trimmed().isEmpty() || !q.next())
+        return std::nullopt;
+    return Empresa{c, q.value(0).toString().trimmed(), q.value(1).toString().trimmed()};
+}
+
 QString MovementsByCode::textoFiltro(const Pedido& p)
 {
     QString t;

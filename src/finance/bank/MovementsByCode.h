@@ -72,6 +72,14 @@ public:
     // unknown codes give none.
     static std::optional<Codigo> procurarCodigo(Grupo grupo, const QString& codigo);
 
+    struct Empresa {
+        QString codigo;  // zero-padded to four digits
+        QString fantasia;
+        QString razao;
+    };
+    // The company of the typed code, any company; none when unknown.
+    static std::optional<Empresa> empresa(const QString& codigo);
+
     // Throws EmpresaRecusada, db::DatabaseError.
     static QList<Linha> linhas(const Pedido& pedido);
     // The filter text of the heading ("Conta: 70 Despesa: 001.002 ...").

@@ -1,10 +1,11 @@
 #include "finance/bank/forms/BankForms.h"
 
 #include "db/DataSet.h"
-#include "finance/bank/forms/TfrmBancos.h"
 #include "finance/bank/forms/TFrmRecalculoSaldo.h"
 #include "finance/bank/forms/TFrmTela_RelSaldo.h"
+#include "finance/bank/forms/TfrmBancos.h"
 #include "finance/bank/forms/TfrmCadCCorrente.h"
+#include "finance/bank/forms/TfrmParamRelMovDesp.h"
 #include "ui/forms/RegisterForms.h"
 
 namespace kv::finance::bank {
@@ -37,6 +38,9 @@ void installBankForms()
     ui::RegisterForms::Entry recalculo;
     recalculo.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmRecalculoSaldo; };
     ui::RegisterForms::add(QStringLiteral("FrmRecalculoSaldo"), std::move(recalculo));
+    ui::RegisterForms::Entry movDesp;
+    movDesp.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmParamRelMovDesp; };
+    ui::RegisterForms::add(QStringLiteral("frmParamRelMovDesp"), std::move(movDesp));
 }
 
 }  // namespace kv::finance::bank
