@@ -21,7 +21,7 @@ std::optional<ContaBancaria> contaPorCodigo(const QString& texto)
     return ContaBancaria{q.value(0).toInt(),
                          q.value(1).toInt(),
                          q.value(2).toString().trimmed(),
-                         q.value(3).toString().trimmed(),
+                         q.value(3).isNull() ? QString() : q.value(3).toString().trimmed(),
                          q.value(4).toString().trimmed(),
                          q.value(5).toString().trimmed(),
                          q.value(6).toString().trimmed(),

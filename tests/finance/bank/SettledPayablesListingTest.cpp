@@ -1,9 +1,15 @@
 #include "finance/bank/SettledPayablesListing.h"
 #include "finance/bank/BankMovements.h"
+#include "finance/bank/forms/BankAccountPanel.h"
+#include "finance/bank/forms/TFrmRelContaCorrente.h"
 #include "platform/ConversionError.h"
 #include "support/LoggedUserSession.h"
 #include "support/TestEnvironment.h"
 
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -97,6 +103,32 @@ TEST_F(SettledPayablesListingTest, WithoutAnAccountOnlyTheUsersCompaniesAreListe
     exec("INSERT INTO USUARIOS_EMP (US_REGISTRO, CECODEMP) VALUES (10, '0001')");
     test::LoggedUserSession ana(10);
     EXPECT_EQ(L::linhas(periodo()).size(), 4);
+}
+
+TEST_F(SettledPayablesListingTest, TheListingWindowPadsTheTypeAndWarnsOfAnEmptyPeriod)
+{
+    TFrmRelContaCorrente form;
+    form.EditTipo->setText("7");
+    form.EditTipoExit();
+    EXPECT_EQ(form.EditTipo->text(), "0007");
+    EXPECT_EQ(form.LbTipo->text(), "CHEQUE");
+    form.conta->MaContaCorrente->setText("70");
+    form.MaContaCorrenteExit();
+    form.MaDataI->setDate({2026, 3, 1});
+    form.MaDataF->setDate({2026, 3, 31});
+    const auto doc = form.documento();
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->pageCount(), 1);
+    EXPECT_EQ(boxes_->count(), 0);
+    form.MaDataI->setDate({2026, 5, 1});
+    form.MaDataF->setDate({2026, 5, 31});
+    EXPECT_FALSE(form.documento());
+    ASSERT_EQ(boxes_->count(), 1);
+    EXPECT_EQ(boxes_->last().text, "Não há dados para serem impressos.");
+    const QString pasta = qEnvironmentVariable("KV_SCREENSHOTS");
+    form.show();
+    if (!pasta.isEmpty())
+        form.grab().save(QDir(pasta).filePath("listagem_de_lancamentos.png"));
 }
 
 }  // namespace

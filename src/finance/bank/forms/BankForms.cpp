@@ -2,6 +2,7 @@
 
 #include "db/DataSet.h"
 #include "finance/bank/forms/TFrmRecalculoSaldo.h"
+#include "finance/bank/forms/TFrmRelContaCorrente.h"
 #include "finance/bank/forms/TFrmTela_RelSaldo.h"
 #include "finance/bank/forms/TfrmBancos.h"
 #include "finance/bank/forms/TfrmCadCCorrente.h"
@@ -41,6 +42,9 @@ void installBankForms()
     ui::RegisterForms::Entry movDesp;
     movDesp.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmParamRelMovDesp; };
     ui::RegisterForms::add(QStringLiteral("frmParamRelMovDesp"), std::move(movDesp));
+    ui::RegisterForms::Entry listagem;
+    listagem.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmRelContaCorrente; };
+    ui::RegisterForms::add(QStringLiteral("FrmRelContaCorrente"), std::move(listagem));
 }
 
 }  // namespace kv::finance::bank
