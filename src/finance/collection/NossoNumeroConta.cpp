@@ -22,14 +22,13 @@ QSqlQuery executar(const QSqlDatabase& db, const QString& sql, int ctRegistro, c
     });
 }
 
+// Another station drawing from the same account at the same moment: the
+// draw is simply tried again.
 bool conflito(const db::DatabaseError& e)
 {
-    // The data layer reports another workstation's row as its own sentence.
-    if (const auto* f = dynamic_cast<const db::ServerFailureError*>(&e))
-        return f->failure() == db::ServerFailure::Conflict;
-    const QString m = QString::fromUtf8(e.what()).toLower();
-    return m.contains(QLatin1String("concurrent update")) || m.contains(QLatin1String("deadlock")) ||
-           m.contains(QLatin1String("lock conflict"));
+    if (const auto* falha = dynamic_cast<const db::ServerFailureError*>(&e))
+        return falha->failure() == db::ServerFailure::Conflict;
+    return db::classifyServerText(QString::fromUtf8(e.what())) == db::ServerFailure::Conflict;
 }
 
 }  // namespace
