@@ -53,6 +53,7 @@ struct ReportItem {
     QString family;        // empty: the report's font
     double pointSize = 0;  // 0: the report's size
     bool bold = false;
+    bool italic = false;
     bool filled = false;
     QColor color = Qt::black;
     QImage picture;
@@ -81,6 +82,11 @@ struct ReportItem {
     ReportItem& setBold(bool on = true)
     {
         bold = on;
+        return *this;
+    }
+    ReportItem& setItalic(bool on = true)
+    {
+        italic = on;
         return *this;
     }
     ReportItem& aligned(Align a, double boxWidth)

@@ -22,6 +22,7 @@ QFont fontOf(const ReportDocument::Element& e, double unitsPerInch)
     // in units (pixels of a device with unitsPerInch).
     font.setPixelSize(qMax(1, qRound(e.pointSize * unitsPerInch / 72.0)));
     font.setBold(e.bold);
+    font.setItalic(e.italic);
     return font;
 }
 
@@ -66,7 +67,7 @@ ReportDocument::Page& ReportDocument::current()
 }
 
 void ReportDocument::text(const QPointF& baseline, const QString& text, const QString& family,
-                          double pointSize, bool bold)
+                          double pointSize, bool bold, bool italic)
 {
     Element e;
     e.kind = Element::Kind::Text;
@@ -75,6 +76,7 @@ void ReportDocument::text(const QPointF& baseline, const QString& text, const QS
     e.family = family;
     e.pointSize = pointSize;
     e.bold = bold;
+    e.italic = italic;
     current().elements.append(e);
 }
 

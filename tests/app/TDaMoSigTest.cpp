@@ -208,9 +208,6 @@ TEST_F(TDaMoSigTest, DisplayTextsOfPartiesFollowTheirKind)
 
 TEST_F(TDaMoSigTest, BalanceAddsCreditsAndSubtractsDebitsClearedOnTheSavedDay)
 {
-    exec("INSERT INTO BANCOSLD (CT_REGISTRO, SB_DATA, SB_VLRREAL) VALUES (1, '2026-03-01', 1000)");
-    exec("INSERT INTO BANCOSLD (CT_REGISTRO, SB_DATA, SB_VLRREAL) VALUES (1, '2026-03-10', 2000)");
-    exec("INSERT INTO BANCOSLD (CT_REGISTRO, SB_DATA, SB_VLRREAL) VALUES (2, '2026-03-10', 777)");
     const char* moves[] = {
         "(1, 'D', 150.25, '2026-03-10')",
         "(1, 'D', 49.75, '2026-03-10')",
@@ -222,10 +219,43 @@ TEST_F(TDaMoSigTest, BalanceAddsCreditsAndSubtractsDebitsClearedOnTheSavedDay)
     for (const char* m : moves)
         exec(QString("INSERT INTO BANCOMOV (CT_REGISTRO, MB_TIPO, MB_VALOR, MB_DATAEFETIVA) VALUES %1")
                  .arg(m));
+    // Saved rows of their own in place of those the movements' triggers keep.
+    exec("DELETE FROM BANCOSLD");
+    exec("INSERT INTO BANCOSLD (CT_REGISTRO, SB_DATA, SB_VLRREAL) VALUES (1, '2026-03-01', 1000)");
+    exec("INSERT INTO BANCOSLD (CT_REGISTRO, SB_DATA, SB_VLRREAL) VALUES (1, '2026-03-10', 2000)");
+    exec("INSERT INTO BANCOSLD (CT_REGISTRO, SB_DATA, SB_VLRREAL) VALUES (2, '2026-03-10', 777)");
     connectMain();
     EXPECT_EQ(sig().Saldos(1, QDate(2026, 3, 15)), Decimal::fromString("1899.9"));
     EXPECT_EQ(sig().Saldos(1, QDate(2026, 3, 5)), Decimal(1000));
     EXPECT_EQ(sig().Saldos(1, QDate(2026, 2, 1)), Decimal());  // no saved balance yet
+}
+
+TEST_F(TDaMoSigTest, BalanceOnKeptRowsIsTheClearedBalanceBeforeTheNextDay)
+{
+    exec("INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO) VALUES (1, '0001', 1)");
+    const char* moves[] = {
+        "('D', 1000.0001, '2026-03-01', '2026-03-01')", "('C', 0.0002, '2026-03-02', '2026-03-04')",
+        "('C', 250.5, '2026-03-03', NULL)",              "('D', 80.25, '2026-03-02', '2026-03-06')",
+        "('C', 30, '2026-03-05', '2026-03-06')",
+    };
+    for (const char* m : moves)
+        exec(QString("INSERT INTO BANCOMOV (CT_REGISTRO, MB_TIPO, MB_VALOR, MB_DATALACTO, MB_DATAEFETIVA) "
+                     "VALUES (1, %1)").arg(QString::fromLatin1(m).mid(1, qsizetype(strlen(m)) - 2)));
+    const struct {
+        QDate data;
+        const char* saldo;
+    } casos[] = {{QDate(2026, 2, 28), "0"},          {QDate(2026, 3, 1), "1000.0001"},
+                 {QDate(2026, 3, 3), "1000.0001"},   {QDate(2026, 3, 4), "999.9999"},
+                 {QDate(2026, 3, 6), "1050.2499"},   {QDate(2026, 4, 1), "1050.2499"}};
+    QStringList finais;
+    for (const auto& c : casos)
+        finais << scalar(QString("SELECT CAST(SALDOFINAL AS VARCHAR(30)) FROM SP_SALDOCOMPENSADO('%1', 1)")
+                             .arg(c.data.addDays(1).toString(Qt::ISODate))).toString();
+    connectMain();
+    for (int i = 0; i < int(std::size(casos)); ++i) {
+        EXPECT_EQ(sig().Saldos(1, casos[i].data), Decimal::fromString(casos[i].saldo)) << casos[i].saldo;
+        EXPECT_EQ(Decimal::fromString(finais[i]), Decimal::fromString(casos[i].saldo)) << casos[i].saldo;
+    }
 }
 
 TEST_F(TDaMoSigTest, SharedLookupsOpenByUseCount)

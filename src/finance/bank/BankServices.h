@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QDate>
+#include <QString>
+
 // What the bank module offers other subsystems: the requests its windows
 // take when another subsystem opens them by class name.
 namespace kv::finance::bank {
@@ -14,5 +17,25 @@ struct ChequeIssueResult {};
 // TFrmSelecaoCopia: the cheque copies; nothing of the caller is passed.
 struct ChequeCopyRequest {};
 struct ChequeCopyResult {};
+
+}  // namespace kv::finance::bank
+
+namespace kv::finance::bank {
+
+// TFrmTela_RelSaldo: the account statement, filled by the statement hub.
+// The form looks the account code up as if it had been typed (its
+// MaContaCorrenteExit) before it is shown.
+struct StatementRequest {
+    QString conta;  // CT_CODIGO as typed
+    QDate inicio;
+    QDate fim;
+    int ordem = 0;  // 0 "Data", 1 "Documento", 2 "Valor"
+    QString documentoInicial;
+    QString documentoFinal;
+    QString valorInicial;
+    QString valorFinal;
+    int tipoData = 1;  // 0 "Pagamento", 1 "Compensação"
+};
+struct StatementResult {};
 
 }  // namespace kv::finance::bank

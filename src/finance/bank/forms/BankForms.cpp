@@ -1,8 +1,12 @@
 #include "finance/bank/forms/BankForms.h"
 
 #include "db/DataSet.h"
+#include "finance/bank/forms/TFrmRecalculoSaldo.h"
+#include "finance/bank/forms/TFrmRelContaCorrente.h"
+#include "finance/bank/forms/TFrmTela_RelSaldo.h"
 #include "finance/bank/forms/TfrmBancos.h"
 #include "finance/bank/forms/TfrmCadCCorrente.h"
+#include "finance/bank/forms/TfrmParamRelMovDesp.h"
 #include "ui/forms/RegisterForms.h"
 
 namespace kv::finance::bank {
@@ -30,6 +34,17 @@ void installBankForms()
 {
     registrar<TfrmBancos>(QStringLiteral("frmBancos"), QStringLiteral("BC_CODIGO"));
     registrar<TfrmCadCCorrente>(QStringLiteral("frmCadCCorrente"), QStringLiteral("CT_REGISTRO"));
+    ui::RegisterForms::addEntryPoint<TFrmTela_RelSaldo>(
+        QStringLiteral("FrmTela_RelSaldo"), [](const ui::MenuRights&) { return new TFrmTela_RelSaldo; });
+    ui::RegisterForms::Entry recalculo;
+    recalculo.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmRecalculoSaldo; };
+    ui::RegisterForms::add(QStringLiteral("FrmRecalculoSaldo"), std::move(recalculo));
+    ui::RegisterForms::Entry movDesp;
+    movDesp.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmParamRelMovDesp; };
+    ui::RegisterForms::add(QStringLiteral("frmParamRelMovDesp"), std::move(movDesp));
+    ui::RegisterForms::Entry listagem;
+    listagem.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmRelContaCorrente; };
+    ui::RegisterForms::add(QStringLiteral("FrmRelContaCorrente"), std::move(listagem));
 }
 
 }  // namespace kv::finance::bank

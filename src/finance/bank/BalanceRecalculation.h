@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDate>
+
+#include <functional>
+
+namespace kv::finance::bank {
+
+// The repair of one account's daily balances over a date range: settlement
+// movements whose title no longer points at them are deleted, then the
+// account's BANCOSLD rows of the range are written again from its
+// movements. The whole run is one transaction holding the account's row, so
+// postings to the account from other connections wait for it, and a failure
+// leaves every movement and balance as it was.
+class BalanceRecalculation {
+public:
+    // Which date of a movement selects it for the purge.
+    enum class Ordem { Pagamento, Compensacao };
+
+    struct Pedido {
+        int conta = 0;  // CT_REGISTRO
+        QDate inicio;
+        QDate fim;
+        Ordem ordem = Ordem::Pagamento;
+    };
+
+    struct Resultado {
+        int movimentosExaminados = 0;
+        int movimentosExcluidos = 0;
+        int saldosGravados = 0;
+    };
+
+    // Called after each movement of the purge with (done, total).
+    using Progresso = std::function<void(int feitos, int total)>;
+
+    // Throws db::DatabaseError (the run is then rolled back).
+    static Resultado executar(const Pedido& pedido, const Progresso& progresso = {});
+};
+
+}  // namespace kv::finance::bank

@@ -1,0 +1,72 @@
+#include "finance/bank/BankSql.h"
+
+#include "db/Connection.h"
+#include "db/ServerFailureError.h"
+#include "db/Statement.h"
+#include "db/UnitOfWork.h"
+#include "users/LoggedUser.h"
+
+namespace kv::finance::bank {
+
+namespace {
+
+QSqlQuery executarEm(const QSqlDatabase& db, const QString& sql, const QVariantMap& valores)
+{
+    return db::executeStatement(db, sql, [&valores](const QString& nome) -> std::optional<QVariant> {
+        const auto it = valores.constFind(nome.toUpper());
+        if (it == valores.constEnd())
+            return std::nullopt;
+        return *it;
+    });
+}
+
+}  // namespace
+
+QSqlQuery executarNaUnidade(db::UnitOfWork& work, const QString& sql, const QVariantMap& valores)
+{
+    return executarEm(work.database(), sql, valores);
+}
+
+QSqlQuery consultar(const QString& sql, const QVariantMap& valores)
+{
+    return executarEm(db::connection(), sql, valores);
+}
+
+QString condicaoEmpresasDoUsuario(const QString& coluna, QVariantMap& valores)
+{
+    const users::LoggedUser::Empresas doUsuario = users::loggedUser().empresas();
+    if (doUsuario.todas)
+        return {};
+    QStringList marcas;
+    for (int i = 0; i < doUsuario.codigos.size(); ++i) {
+        marcas << QStringLiteral(":EMP%1").arg(i);
+        valores.insert(QStringLiteral("EMP%1").arg(i), doUsuario.codigos.at(i));
+    }
+    return marcas.isEmpty() ? QStringLiteral("1 = 0")
+                            : QStringLiteral("%1 in (%2)").arg(coluna, marcas.join(QStringLiteral(", ")));
+}
+
+bool empresaDoUsuario(const QString& empresa)
+{
+    const users::LoggedUser::Empresas doUsuario = users::loggedUser().empresas();
+    return doUsuario.todas || doUsuario.codigos.contains(empresa);
+}
+
+void lancarNaUnidade(const QString& conexao, const std::function<void(db::UnitOfWork&)>& lancamento)
+{
+    constexpr int tentativas = 3;
+    for (int tentativa = 1;; ++tentativa) {
+        db::UnitOfWork work(conexao);
+        try {
+            lancamento(work);
+            work.commit();
+            return;
+        } catch (const db::ServerFailureError& e) {
+            if (e.failure() != db::ServerFailure::Conflict || !work.isOwner() || tentativa == tentativas)
+                throw;
+            work.rollback();
+        }
+    }
+}
+
+}  // namespace kv::finance::bank

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+
+namespace kv::db {
+class UnitOfWork;
+}
+
+namespace kv::finance::bank {
+
+// Runs a statement of the bank root inside the unit of work, its :NAME
+// parameters bound from the map by upper-case name. Throws db::DatabaseError.
+QSqlQuery executarNaUnidade(db::UnitOfWork& work, const QString& sql, const QVariantMap& valores = {});
+// The same for a read on the main connection, outside any unit of work.
+QSqlQuery consultar(const QString& sql, const QVariantMap& valores = {});
+
+// The condition that keeps a query to the companies of the logged-in user,
+// on `coluna`, each company a bound value added to `valores`; empty when he
+// may use every company. Companies he may use come as they are stored.
+QString condicaoEmpresasDoUsuario(const QString& coluna, QVariantMap& valores);
+// Whether he may use the company (zero-padded to four digits).
+bool empresaDoUsuario(const QString& empresa);
+
+// Runs one posting in a unit of work on the connection and commits it. A
+// posting to an account whose balances another transaction was rebuilding
+// waits for it and then meets that transaction's rows as an update conflict:
+// when this call owns the unit, the posting is rolled back and run again
+// (its new transaction sees the other one's work); inside a caller's unit
+// the error goes to the caller, whose transaction it is.
+void lancarNaUnidade(const QString& conexao, const std::function<void(db::UnitOfWork&)>& lancamento);
+
+}  // namespace kv::finance::bank

@@ -1,0 +1,116 @@
+#include "finance/bank/forms/TFrmRecalculoSaldo.h"
+
+#include "common/ConfiguracaoGlobal.h"
+#include "db/DatabaseError.h"
+#include "finance/bank/BalanceRecalculation.h"
+#include "finance/bank/forms/BankAccountPanel.h"
+#include "platform/MessageService.h"
+#include "ui/forms/FormMessages.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kv::finance::bank {
+
+TFrmRecalculoSaldo::TFrmRecalculoSaldo(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FrmRecalculoSaldo"));
+    setWindowTitle(QStringLiteral("Recalculo de Saldos"));
+    auto* raiz = new QVBoxLayout(this);
+    painel_ = new BankAccountPanel(this);
+    MaContaCorrente = painel_->MaContaCorrente;
+    SpConta = painel_->SpConta;
+    LbBanco = painel_->LbBanco;
+    LbAgencia = painel_->LbAgencia;
+    LbConta = painel_->LbConta;
+    LbApelido = painel_->LbApelido;
+    LbNomeBanco = painel_->LbNomeBanco;
+    raiz->addWidget(painel_);
+
+    auto* linha = new QHBoxLayout;
+    auto* ordem = new QGroupBox(QStringLiteral("Ordem"), this);
+    auto* lo = new QVBoxLayout(ordem);
+    CoData = new QComboBox(ordem);
+    CoData->addItems({QStringLiteral("Pagamento"), QStringLiteral("Compensação")});
+    lo->addWidget(CoData);
+    linha->addWidget(ordem);
+    auto* periodo = new QGroupBox(QStringLiteral("Período"), this);
+    auto* lp = new QHBoxLayout(periodo);
+    MaDataI = new QDateEdit(QDate::currentDate(), periodo);
+    MaDataF = new QDateEdit(QDate::currentDate(), periodo);
+    for (QDateEdit* e : {MaDataI, MaDataF}) {
+        e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        e->setCalendarPopup(true);
+    }
+    lp->addWidget(new QLabel(QStringLiteral("Inicial"), periodo));
+    lp->addWidget(MaDataI);
+    lp->addWidget(new QLabel(QStringLiteral("Final"), periodo));
+    lp->addWidget(MaDataF);
+    linha->addWidget(periodo);
+    raiz->addLayout(linha);
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setValue(0);
+    raiz->addWidget(ProgressBar1);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    BtnRecalcular = new QPushButton(QStringLiteral("&Recalcular"), this);
+    BtnFechar = new QPushButton(QStringLiteral("&Fechar"), this);
+    botoes->addWidget(BtnRecalcular);
+    botoes->addWidget(BtnFechar);
+    raiz->addLayout(botoes);
+
+    connect(MaContaCorrente, &QLineEdit::editingFinished, this, &TFrmRecalculoSaldo::MaContaCorrenteExit);
+    connect(SpConta, &QToolButton::clicked, this, &TFrmRecalculoSaldo::SpContaClick);
+    connect(BtnRecalcular, &QPushButton::clicked, this, &TFrmRecalculoSaldo::BtnRecalcularClick);
+    connect(BtnFechar, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFrmRecalculoSaldo::MaContaCorrenteExit()
+{
+    conta_ = painel_->procurar();
+}
+
+void TFrmRecalculoSaldo::SpContaClick()
+{
+    if (auto conta = painel_->pesquisar())
+        conta_ = conta;
+}
+
+void TFrmRecalculoSaldo::BtnRecalcularClick()
+{
+    const QString caixa = QStringLiteral("KV MARLO");
+    if (!conta_) {
+        ExibirMensagem(1, QStringLiteral("Conta não Encontrada."), caixa, MaContaCorrente);
+        return;
+    }
+    BalanceRecalculation::Pedido pedido{conta_->registro, MaDataI->date(), MaDataF->date(),
+                                        CoData->currentIndex() == 0
+                                            ? BalanceRecalculation::Ordem::Pagamento
+                                            : BalanceRecalculation::Ordem::Compensacao};
+    try {
+        BalanceRecalculation::executar(pedido, [this](int feitos, int total) {
+            ProgressBar1->setMaximum(std::max(total, 1));
+            ProgressBar1->setValue(feitos);
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+        ProgressBar1->setValue(0);
+        MessageService::information(PegarNomeModulo(), QStringLiteral("Processo concluido."));
+    } catch (const db::DatabaseError& e) {
+        // Nothing of the run was kept.
+        ProgressBar1->setValue(0);
+        ExibirMensagem(1, e.message(), caixa, nullptr);
+    }
+}
+
+}  // namespace kv::finance::bank

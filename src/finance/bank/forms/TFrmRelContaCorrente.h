@@ -1,0 +1,49 @@
+#pragma once
+
+#include "finance/bank/BankAccountByCode.h"
+#include "finance/bank/SettledPayablesListing.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kv::finance::bank {
+
+class BankAccountPanel;
+
+// "Listagem de lançamentos": the expense lines of the payables settled in a
+// period through a bank account, grouped by the cheque that paid them.
+class TFrmRelContaCorrente : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrmRelContaCorrente(QWidget* parent = nullptr);
+
+    SettledPayablesListing::Pedido pedido() const;
+    // The listing "&Imprimir" shows; none (after the warning) when it has no row.
+    std::optional<ui::ReportDocument> documento();
+
+    BankAccountPanel* conta;
+    QLineEdit* EditTipo;
+    QLabel* LbTipo;
+    QDateEdit* MaDataI;
+    QDateEdit* MaDataF;
+    QCheckBox* CBPreview;
+    QPushButton* BitBtnImprimir;
+    QPushButton* BitBtnSair;
+
+public slots:
+    void MaContaCorrenteExit();
+    void EditTipoExit();
+    void BitBtnImprimirClick();
+
+private:
+    std::optional<ContaBancaria> conta_;
+};
+
+}  // namespace kv::finance::bank
