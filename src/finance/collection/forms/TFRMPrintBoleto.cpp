@@ -277,11 +277,6 @@ TFRMPrintBoleto::TFRMPrintBoleto(QWidget* parent) : QDialog(parent)
         edtConta->setText(QString::number(ctCodigo));
         edtContaExit();
     };
-    emissao_.CobrancaExterna = [this] {
-        MessageService::warning(caption(),
-                                QStringLiteral("Os boletos desta conta são emitidos pelo sistema externo "
-                                               "de cobrança, que não está instalado nesta estação."));
-    };
 }
 
 TFRMPrintBoleto::~TFRMPrintBoleto() = default;
@@ -585,11 +580,7 @@ void TFRMPrintBoleto::BtnImprimirClick()
     ultimaConta_ = o.ContaRegistro;
     const bool ok = emissao_.GerarBoletos();
     EmpresaTitulos = emissao_.EmpresaTitulos;
-    if (ok && o.remessa() && emissao_.TituloDoPacote) {
-        MessageService::information(caption(),
-                                    QStringLiteral("O arquivo de remessa do banco %1 ainda não é gerado "
-                                                   "por este programa: nenhum arquivo foi gravado.")
-                                        .arg(emissao_.CodigoBanco));
+    if (ok && o.remessa() && emissao_.ArquivoGerado) {
         if (!emissao_.MemEndereco.isEmpty()) {
             TFrmBoletoErroEnd lista(this);
             lista.Carregar(emissao_.MemEndereco);
