@@ -212,9 +212,20 @@ bool BaixaAutomaticaTitulos::Baixar()
     Linhas.clear();
     Log.clear();
     DataArquivo = QDate();
+    CampoErro.clear();
+    if (Arquivo.trimmed().isEmpty()) {
+        MessageService::warning(caption, QStringLiteral("Favor selecionar o arquivo de retorno."));
+        CampoErro = QStringLiteral("edtArquivo");
+        return false;
+    }
+    if (TipoRegistro < 1) {
+        MessageService::warning(caption, QStringLiteral("Favor selecionar o tipo."));
+        CampoErro = QStringLiteral("edtTipo");
+        return false;
+    }
     RetornoLido lido;
     try {
-        RetornoArquivo::Ler(Arquivo, lido);
+        RetornoArquivo::Ler(Arquivo.trimmed(), lido);
     } catch (const std::exception& e) {
         MessageService::error(caption, QStringLiteral("Erro ao ler o arquivo de retorno.\r") + QString::fromUtf8(e.what()));
     }

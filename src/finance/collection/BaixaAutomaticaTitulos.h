@@ -69,6 +69,7 @@ public:
     QList<LinhaRetorno> Linhas;
     QStringList Log;
     QDate DataArquivo;
+    QString CampoErro;  // the edit to focus after a refusal of the run
     QList<LinhaRetorno> Filtradas(bool somenteRejeitados) const;
 
 private:

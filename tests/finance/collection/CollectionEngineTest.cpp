@@ -3,6 +3,7 @@
 #include "finance/collection/ArquivoRemessa.h"
 #include "finance/collection/BoletosCobreBemX.h"
 #include "finance/collection/MecanismoCobranca.h"
+#include "finance/collection/NossoNumeroConta.h"
 
 #include <QDir>
 #include <QFile>
@@ -304,6 +305,62 @@ TEST_F(CollectionEngineTest, WithoutAnEngineTheRunSaysWhy)
               "Descrição do erro:\nO objeto de automação \"CobreBemX.ContaCorrente\" não está registrado nesta "
               "estação.");
     EXPECT_EQ(aviso(10), "");
+}
+
+}  // namespace kv::finance_collection::test
+
+namespace kv::finance_collection::test {
+
+namespace {
+
+// A bank whose pack module writes one record per title: its nosso número.
+class ModuloComRemessa : public ModuloDeTeste {
+public:
+    using ModuloDeTeste::ModuloDeTeste;
+    QStringList GerarRemessa(const TgbCobranca& c) const override
+    {
+        QStringList l{QStringLiteral("0%1").arg(c.NumeroArquivo)};
+        for (const TgbTitulo& t : c.Titulos)
+            l << QStringLiteral("1") + t.NossoNumero;
+        return l;
+    }
+};
+
+}  // namespace
+
+TEST_F(CollectionEngineTest, PackFileWrittenThenNumberStored)
+{
+    BankModules::registrar(std::make_shared<ModuloComRemessa>(237));
+    conta(1, 237, "09");
+    titulo(10, 1, "1");
+    titulo(11, 1, "2");
+    ASSERT_TRUE(gerarRemessa(1, 2));
+    EXPECT_TRUE(emissao.ArquivoGerado);
+    EXPECT_EQ(ArquivoRemessa::Ler(dir.filePath("REM.TXT")), (QStringList{"05", "1" + emissao.Cobranca.Titulos[0].NossoNumero,
+                                                                        "1" + emissao.Cobranca.Titulos[1].NossoNumero}));
+    EXPECT_EQ(numeroArquivo(237), 6);
+    EXPECT_TRUE(textos().contains("Arquivo gerado com sucesso."));
+}
+
+TEST_F(CollectionEngineTest, EveryTitleSkippedWritesNoFileAndKeepsTheNumber)
+{
+    BankModules::registrar(std::make_shared<ModuloComRemessa>(237));
+    conta(1, 237, "09");
+    titulo(10, 1, "1");
+    NossoNumeroConta::TravarConta(1, true);
+    EXPECT_FALSE(gerarRemessa(1));
+    EXPECT_FALSE(QFile::exists(dir.filePath("REM.TXT")));
+    EXPECT_EQ(numeroArquivo(237), 5);
+    EXPECT_TRUE(textos().contains("Não é possível gerar o boleto nesse momento."));
+    EXPECT_TRUE(boxes_->last().text.contains("Não há títulos para gerar o arquivo de remessa."));
+
+    // A bank whose module has no remittance file: the same, with the reason.
+    NossoNumeroConta::TravarConta(1, false);
+    BankModules::registrar(std::make_shared<ModuloDeTeste>(237));
+    EXPECT_FALSE(gerarRemessa(1));
+    EXPECT_FALSE(QFile::exists(dir.filePath("REM.TXT")));
+    EXPECT_EQ(numeroArquivo(237), 5);
+    EXPECT_TRUE(boxes_->last().text.contains("não gera arquivo de remessa do banco 237"));
 }
 
 }  // namespace kv::finance_collection::test
