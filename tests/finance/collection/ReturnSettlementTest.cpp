@@ -1,7 +1,9 @@
 #include "BoletoFixture.h"
+#include "BoletoReading.h"
 
 #include "finance/collection/ArquivoRemessa.h"
 #include "finance/collection/BaixaAutomaticaTitulos.h"
+#include "finance/collection/RelBaixaAutomaticaTitulos.h"
 #include "finance/collection/TituloRetorno.h"
 
 #include <QTemporaryDir>
@@ -303,6 +305,61 @@ TEST_F(ReturnSettlementTest, RefusalsBeforeReadingAndAFileThatBreaksOff)
     ArquivoRemessa::Gravar(baixa.Arquivo, {"CURTO"});
     EXPECT_FALSE(baixa.Baixar());
     EXPECT_TRUE(textos().join("|").contains("Erro ao ler o arquivo de retorno.\rO arquivo não é um retorno CNAB 240 nem CNAB 400."));
+}
+
+TEST_F(ReturnSettlementTest, ReportGroupsTotalsLegendAndLog)
+{
+    titulo(10, 1, "1001", QDate(2025, 3, 10), "100.00", "555");
+    titulo(11, 1, "1002", QDate(2025, 3, 10), "50.00", "556");
+    titulo(15, 1, "1006", QDate(2025, 3, 10), "60.00", "559");
+    Registro curto{"06", "556"};
+    curto.documento = "5000";
+    curto.pago = "4999";
+    Registro confirmado{"02", "559"};
+    confirmado.documento = "6000";
+    Registro inexistente{"03", "777", "4242"};
+    inexistente.documento = "12345";
+    inexistente.motivo = "CEP INVALIDO";
+    arquivo({Registro{"06", "555"}, curto, confirmado, inexistente});
+    ASSERT_TRUE(baixa.Baixar());
+
+    RelBaixaAutomaticaTitulos::Opcoes o;
+    o.dataArquivo = baixa.DataArquivo;
+    o.usuario = "MARIA";
+    o.empresa = "EMPRESA MODELO LTDA";
+    o.emissao = QDate(2025, 3, 14);
+    auto texto = [&](const QList<LinhaRetorno>& linhas, const char* nome) {
+        const QString arquivo = dir.filePath(QString::fromLatin1(nome));
+        RelBaixaAutomaticaTitulos::Documento(linhas, baixa.Log, o).savePdf(arquivo);
+        return rodar("pdftotext", {"-layout", arquivo, "-"});
+    };
+    const QString todos = texto(baixa.Filtradas(false), "todos.pdf");
+    EXPECT_TRUE(todos.contains("Análise do Retorno Bancário")) << todos.toStdString();
+    EXPECT_FALSE(todos.contains("Somente Rejeitados"));
+    for (const char* t : {"EMPRESA MODELO LTDA", "Usuário: MARIA", "Data Arquivo: 13/03/2025", "Emissão: 14/03/2025",
+                          "Total Ocorrência: 06", "Total Ocorrência: 02", "Total Ocorrência: 03",
+                          "Banco/Ag/CC/Carteira: 999 / 0057 / 12345 / 109", "Títulos: 2", "Títulos Baixados: 1",
+                          "Total de Títulos: 4", "Total de Títulos Baixados: 1", "Legenda:", "06-OCORRENCIA 06",
+                          "Título não localizado no sistema.", "Valor pago diferente", "02.Entrada Confirmada"})
+        EXPECT_TRUE(todos.contains(QString::fromUtf8(t))) << t;
+    // Group 06: documents 100.00 + 50.00, paid 100.00 + 49.99; overall with 60.00 and 123.45.
+    EXPECT_TRUE(todos.contains("150,00")) << todos.toStdString();
+    EXPECT_TRUE(todos.contains("149,99"));
+    EXPECT_TRUE(todos.contains("333,45"));
+    EXPECT_EQ(todos.count("06-OCORRENCIA 06"), 3);  // two rows and the legend once
+    EXPECT_FALSE(todos.contains("Log de Pesquisa:"));
+
+    o.exibirLog = true;
+    o.somenteRejeitados = true;
+    const QString rejeitados = texto(baixa.Filtradas(true), "rejeitados.pdf");
+    EXPECT_TRUE(rejeitados.contains("Análise do Retorno Bancário - Somente Rejeitados"));
+    EXPECT_TRUE(rejeitados.contains("Log de Pesquisa:"));
+    EXPECT_TRUE(rejeitados.contains("777"));
+    EXPECT_TRUE(rejeitados.contains("Total de Títulos: 2"));
+    EXPECT_FALSE(rejeitados.contains("02.Entrada Confirmada"));
+
+    // A reprint counts again from zero.
+    EXPECT_EQ(texto(baixa.Filtradas(false), "de-novo.pdf").count("Total de Títulos: 4"), 1);
 }
 
 }  // namespace kv::finance_collection::test
