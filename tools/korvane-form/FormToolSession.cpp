@@ -11,6 +11,7 @@
 #include "finance/payables/forms/PayablesForms.h"
 #include "finance/collection/forms/TFrm_Email.h"
 #include "finance/collection/forms/TFRMPrintBoleto.h"
+#include "finance/collection/forms/TFRMBaixaAutomaticaTitulos.h"
 #include "finance/receivables/forms/ReceivablesForms.h"
 #include "platform/MessageService.h"
 #include "platform/Registry.h"
@@ -69,6 +70,7 @@ void FormToolSession::registrarFormularios()
     ui::installSharedForms();
     finance_collection::TFrm_Email::registrar();
     finance_collection::TFRMPrintBoleto::registrar();
+    finance_collection::TFRMBaixaAutomaticaTitulos::registrar();
 }
 
 QString FormToolSession::legendaDoPrograma(const QString& programa)

@@ -45,6 +45,17 @@ QString aviso(const QString& doTitulo, const QString& doBanco)
 
 }  // namespace
 
+std::pair<int, QString> BaixaAutomaticaTitulos::TipoPorCodigo(const QString& codigo)
+{
+    db::DataSet q(QStringLiteral("select TP_REGISTRO, TP_DESCRICAO from TIPOS where TP_CODIGO = :Codigo "
+                                 "order by TP_REGISTRO"));
+    q.setParam(QStringLiteral("Codigo"), codigo);
+    q.open();
+    if (q.isEmpty())
+        return {0, QString()};
+    return {int(q.field(0).asInteger()), q.field(1).asString()};
+}
+
 QString BaixaAutomaticaTitulos::NumeroDocumento(const TituloRetorno& r)
 {
     const QString n = numeroCurto(r.NumeroDocumento);

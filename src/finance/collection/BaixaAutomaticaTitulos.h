@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 
 #include "finance/collection/TituloRetorno.h"
 #include "platform/Decimal.h"
@@ -60,6 +61,9 @@ public:
     // The message of an occurrence code other than 06, and whether it
     // rejects the record.
     static QString TextoOcorrencia(int codigo, const QString& motivo, bool& rejeitado);
+    // A title type of any company by its code (zero-filled to 4): its key
+    // and description; key 0 when there is none.
+    static std::pair<int, QString> TipoPorCodigo(const QString& codigo);
     // The document number shown for a record.
     static QString NumeroDocumento(const TituloRetorno& r);
     // The amount settled: document, fine, interest and IOF less the discount.

@@ -8,6 +8,7 @@
 #include "finance/collection/forms/TFrmBoletoErroEnd.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
+#include "finance/collection/ArquivoRemessa.h"
 #include "ui/forms/RegisterForms.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFrmQckrptPreview.h"
@@ -17,6 +18,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -259,12 +261,7 @@ TFRMPrintBoleto::TFRMPrintBoleto(QWidget* parent) : QDialog(parent)
     aoSair(edtClienteInicial, [this] { clienteExit(); });
     aoSair(edtTipo, [this] { tipoExit(); });
     connect(edtClienteInicial, &QLineEdit::textEdited, stClienteInicial, &QLabel::clear);
-    connect(spArquivo, &QPushButton::clicked, this, [this] {
-        const QString f = QFileDialog::getSaveFileName(this, QStringLiteral("Arquivo de Remessa"),
-                                                       OpcoesBoletoIni::PastaArquivo());
-        if (!f.isEmpty())
-            edtArquivo->setText(f);
-    });
+    connect(spArquivo, &QPushButton::clicked, this, &TFRMPrintBoleto::spArquivoClick);
     connect(BtnImprimir, &QPushButton::clicked, this, &TFRMPrintBoleto::BtnImprimirClick);
     connect(BtnSair, &QPushButton::clicked, this, &QDialog::close);
 
@@ -587,6 +584,34 @@ void TFRMPrintBoleto::BtnImprimirClick()
             ModalRunner::exec(lista);
         }
     }
+}
+
+void TFRMPrintBoleto::spArquivoClick()
+{
+    if (staticTextConta->text().trimmed().isEmpty()) {
+        MessageService::warning(caption(), QStringLiteral("Favor selecionar uma conta."));
+        return;
+    }
+    const int modo = rgImprimir->isChecked() ? 0 : (rgRemessa->isChecked() ? 1 : 2);
+    const ArquivoRemessa::DialogoRemessa d = ArquivoRemessa::ConfigurarDialogo(CodigoBanco, modo);
+    if (d.limparArquivo)
+        edtArquivo->clear();
+    // "Remessa|*.TXT|Teste|*.TXT": pairs of a caption and a pattern.
+    QStringList filtros;
+    const QStringList partes = d.filtro.split(QLatin1Char('|'));
+    for (int i = 0; i + 1 < partes.size(); i += 2)
+        filtros << partes[i] + QStringLiteral(" (") + partes[i + 1] + QLatin1Char(')');
+    QString pasta = edtArquivo->text().trimmed().isEmpty() ? OpcoesBoletoIni::PastaArquivo()
+                                                           : QFileInfo(edtArquivo->text().trimmed()).path();
+    QFileDialog dialogo(this, d.titulo, pasta);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setNameFilters(filtros);
+    if (d.indiceFiltro >= 1 && d.indiceFiltro <= filtros.size())
+        dialogo.selectNameFilter(filtros[d.indiceFiltro - 1]);
+    dialogo.setDefaultSuffix(d.extensao.mid(d.extensao.indexOf(QLatin1Char('.')) + 1));
+    dialogo.selectFile(ArquivoRemessa::NomeArquivo(CodigoBanco, modo, QDate::currentDate()));
+    if (ModalRunner::exec(dialogo) == QDialog::Accepted && !dialogo.selectedFiles().isEmpty())
+        edtArquivo->setText(dialogo.selectedFiles().first());
 }
 
 void TFRMPrintBoleto::mostrarBoleto(const BoletoDados& boleto)

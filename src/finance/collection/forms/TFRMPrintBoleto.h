@@ -65,6 +65,8 @@ public:
 
     // Puts the form in the table of registered forms.
     static void registrar();
+    // The file button: the bank's proposed name and save dialog by mode.
+    void spArquivoClick();
 
     // The last run (its remittance titles and long addresses).
     const EmissaoBoletos& emissao() const { return emissao_; }
