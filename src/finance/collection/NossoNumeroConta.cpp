@@ -1,6 +1,7 @@
 #include "finance/collection/NossoNumeroConta.h"
 
 #include "db/DatabaseError.h"
+#include "db/ServerFailureError.h"
 #include "db/Statement.h"
 #include "db/UnitOfWork.h"
 
@@ -23,6 +24,9 @@ QSqlQuery executar(const QSqlDatabase& db, const QString& sql, int ctRegistro, c
 
 bool conflito(const db::DatabaseError& e)
 {
+    // The data layer reports a conflict or a lock wait in its own words.
+    if (const auto* falha = dynamic_cast<const db::ServerFailureError*>(&e))
+        return falha->failure() == db::ServerFailure::Conflict || falha->failure() == db::ServerFailure::LockTimeout;
     const QString m = QString::fromUtf8(e.what()).toLower();
     return m.contains(QLatin1String("concurrent update")) || m.contains(QLatin1String("deadlock")) ||
            m.contains(QLatin1String("lock conflict"));

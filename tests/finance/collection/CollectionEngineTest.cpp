@@ -326,6 +326,13 @@ public:
     }
 };
 
+// A bank the pack serves for boletos only.
+class ModuloSemRemessa : public ModuloDeTeste {
+public:
+    using ModuloDeTeste::ModuloDeTeste;
+    QStringList GerarRemessa(const TgbCobranca& c) const override { return BankModule::GerarRemessa(c); }
+};
+
 }  // namespace
 
 TEST_F(CollectionEngineTest, PackFileWrittenThenNumberStored)
@@ -356,7 +363,7 @@ TEST_F(CollectionEngineTest, EveryTitleSkippedWritesNoFileAndKeepsTheNumber)
 
     // A bank whose module has no remittance file: the same, with the reason.
     NossoNumeroConta::TravarConta(1, false);
-    BankModules::registrar(std::make_shared<ModuloDeTeste>(237));
+    BankModules::registrar(std::make_shared<ModuloSemRemessa>(237));
     EXPECT_FALSE(gerarRemessa(1));
     EXPECT_FALSE(QFile::exists(dir.filePath("REM.TXT")));
     EXPECT_EQ(numeroArquivo(237), 5);
