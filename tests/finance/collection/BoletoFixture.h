@@ -90,7 +90,7 @@ protected:
         emissao.opcoes.TipoOperacao = operacao;
         emissao.opcoes.ContaRegistro = ctRegistro;
         emissao.opcoes.ContaMostrada = "CONTA";
-        emissao.opcoes.Arquivo = operacao ? "remessa.rem" : "";
+        emissao.opcoes.Arquivo = operacao ? home() + "/remessa.rem" : QString();
         emissao.CarteiraAberta = true;
         return emissao.GerarBoletos();
     }

@@ -166,6 +166,30 @@ TFRMPrintBoleto::TFRMPrintBoleto(QWidget* parent) : QDialog(parent)
     });
     abas->addTab(multa, QStringLiteral("Multa / Juros"));
 
+    // The discounts only bank 341's remittance writes.
+    auto* descontos = new QWidget;
+    auto* lDesc = new QFormLayout(descontos);
+    rbPercDesc = nomeado<QRadioButton>(descontos, "rbPercDesc");
+    rbPercDesc->setText(QStringLiteral("Percentual"));
+    rbPercDesc->setChecked(true);
+    rbVDesc = nomeado<QRadioButton>(descontos, "rbVDesc");
+    rbVDesc->setText(QStringLiteral("Valor"));
+    auto* tiposDesc = new QHBoxLayout;
+    tiposDesc->addWidget(rbPercDesc);
+    tiposDesc->addWidget(rbVDesc);
+    lDesc->addRow(tiposDesc);
+    edDesc1 = nomeado<QLineEdit>(descontos, "edDesc1");
+    edDtDesc1 = nomeado<QLineEdit>(descontos, "edDtDesc1");
+    edDesc2 = nomeado<QLineEdit>(descontos, "edDesc2");
+    edDtDesc2 = nomeado<QLineEdit>(descontos, "edDtDesc2");
+    for (QLineEdit* e : {edDtDesc1, edDtDesc2})
+        e->setInputMask(QStringLiteral("99/99/9999;_"));
+    lDesc->addRow(QStringLiteral("Desconto 1 :"), edDesc1);
+    lDesc->addRow(QStringLiteral("Data Limite:"), edDtDesc1);
+    lDesc->addRow(QStringLiteral("Desconto 2:"), edDesc2);
+    lDesc->addRow(QStringLiteral("Data Limite :"), edDtDesc2);
+    abas->addTab(descontos, QStringLiteral("Descontos"));
+
     auto* textos = new QWidget;
     auto* lt = new QGridLayout(textos);
     mmInstrucoes = nomeado<QPlainTextEdit>(textos, "mmInstrucoes");
@@ -523,6 +547,18 @@ OpcoesBoleto TFRMPrintBoleto::lerOpcoes() const
     o.Vias = SpEdVias->value();
     o.Margem = QString(edtMargem->text()).replace(u',', u'.').toDouble();
     o.Visualizar = CBPreview->isChecked();
+    o.DescontoPercentual = rbPercDesc->isChecked();
+    auto desconto = [](const QLineEdit* e) {
+        try {
+            return e->text().trimmed().isEmpty() ? Decimal() : TextoParaValor(e->text().trimmed());
+        } catch (...) {
+            return Decimal();
+        }
+    };
+    o.Desconto1 = desconto(edDesc1);
+    o.Desconto2 = desconto(edDesc2);
+    o.LimiteDesconto1 = QDate::fromString(edDtDesc1->text(), QStringLiteral("dd/MM/yyyy"));
+    o.LimiteDesconto2 = QDate::fromString(edDtDesc2->text(), QStringLiteral("dd/MM/yyyy"));
     return o;
 }
 

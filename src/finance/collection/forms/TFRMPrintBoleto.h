@@ -39,6 +39,8 @@ public:
     QCheckBox* cbEmissao;
     QRadioButton *rbPercentual, *rbValor;
     QLineEdit *edtMulta, *edtMora, *edtProtesto;
+    QRadioButton *rbPercDesc, *rbVDesc;
+    QLineEdit *edDesc1, *edDtDesc1, *edDesc2, *edDtDesc2;
     QPlainTextEdit* mmInstrucoes;
     QCheckBox* chkMsg;
     QLineEdit* edtMsgFlash;
