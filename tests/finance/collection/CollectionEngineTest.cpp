@@ -1,4 +1,5 @@
 #include "BoletoFixture.h"
+#include "RecordText.h"
 
 #include "finance/collection/ArquivoRemessa.h"
 #include "finance/collection/BoletosCobreBemX.h"
@@ -62,14 +63,6 @@ private:
     Gravacao& g_;
     std::vector<std::unique_ptr<Documento>> docs_;
 };
-
-QString rec(const std::vector<std::pair<int, QString>>& partes)
-{
-    QString l(400, QLatin1Char(' '));
-    for (const auto& [p, t] : partes)
-        l.replace(p - 1, t.size(), t);
-    return l;
-}
 
 }  // namespace
 

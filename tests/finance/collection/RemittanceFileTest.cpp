@@ -1,4 +1,5 @@
 #include "finance/collection/ArquivoRemessa.h"
+#include "RecordText.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,15 +14,6 @@ namespace kv::finance_collection::test {
 using namespace ArquivoRemessa;
 
 namespace {
-
-// A 400-character record with each text at its 1-based position.
-QString rec(const std::vector<std::pair<int, QString>>& partes)
-{
-    QString l(400, QLatin1Char(' '));
-    for (const auto& [p, t] : partes)
-        l.replace(p - 1, t.size(), t);
-    return l;
-}
 
 QString vezes(QChar c, int n)
 {

@@ -1,4 +1,5 @@
 #include "BoletoFixture.h"
+#include "RecordText.h"
 #include "BoletoReading.h"
 
 #include "finance/collection/ArquivoRemessa.h"
@@ -11,14 +12,6 @@
 namespace kv::finance_collection::test {
 
 namespace {
-
-QString rec(const std::vector<std::pair<int, QString>>& partes)
-{
-    QString l(400, QLatin1Char(' '));
-    for (const auto& [p, t] : partes)
-        l.replace(p - 1, t.size(), t);
-    return l;
-}
 
 QDate dataDe(const QString& t)
 {
