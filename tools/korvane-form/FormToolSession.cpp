@@ -11,6 +11,7 @@
 #include "finance/payables/forms/PayablesForms.h"
 #include "finance/collection/forms/TFrm_Email.h"
 #include "finance/collection/forms/TFRMPrintBoleto.h"
+#include "finance/collection/forms/TFRMBaixaAutomaticaTitulos.h"
 #include "finance/receivables/forms/ReceivablesForms.h"
 #include "invoicing/forms/InvoicingForms.h"
 #include "nfe/forms/NfeForms.h"
@@ -75,6 +76,7 @@ void FormToolSession::registrarFormularios()
     finance_collection::TFRMPrintBoleto::registrar();
     invoicing::installInvoicingForms();
     nfe::installNfeForms();
+    finance_collection::TFRMBaixaAutomaticaTitulos::registrar();
 }
 
 QString FormToolSession::legendaDoPrograma(const QString& programa)

@@ -89,3 +89,19 @@ void BankModules::restaurar()
 }
 
 }  // namespace kv::finance_collection
+
+namespace kv::finance_collection {
+
+QStringList BankModule::GerarRemessa(const TgbCobranca&) const
+{
+    throw std::runtime_error(
+        QStringLiteral("O componente de cobrança não gera arquivo de remessa do banco %1.").arg(codigo()).toStdString());
+}
+
+void BankModule::LerRetorno(const QStringList&, TLayoutArquivo, RetornoLido&) const
+{
+    throw std::runtime_error(
+        QStringLiteral("O componente de cobrança não lê arquivo de retorno do banco %1.").arg(codigo()).toStdString());
+}
+
+}  // namespace kv::finance_collection

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <stdexcept>
 
@@ -9,6 +10,9 @@
 namespace kv::finance_collection {
 
 class TgbTitulo;
+class TgbCobranca;
+struct RetornoLido;
+enum class TLayoutArquivo;
 
 // A bank the collection pack serves: its nosso-número digit and its free
 // field (positions 20 to 44 of the bar code), and how its boleto prints the
@@ -31,6 +35,13 @@ public:
     // "Agência/Código" as printed: by default the agency, "-" its digit, "/"
     // the account, "-" its digit, each part only when given.
     virtual QString AgenciaCodigoImpresso(const TgbTitulo& titulo) const;
+    // The remittance records (without line ends) of the collection's titles in
+    // its layout. By default the bank has none: throws naming the bank.
+    virtual QStringList GerarRemessa(const TgbCobranca& cobranca) const;
+    // Reads a return file's lines in the layout its header gave into `lido`;
+    // an error throws after the records read before it were added. By
+    // default the bank has no return file: throws naming the bank.
+    virtual void LerRetorno(const QStringList& linhas, TLayoutArquivo layout, RetornoLido& lido) const;
 };
 
 // A title of a bank the pack has no module for: the boleto run stops with

@@ -1,5 +1,8 @@
 #include "finance/collection/EmissaoBoletos.h"
 
+#include "finance/collection/ArquivoRemessa.h"
+#include "finance/collection/BoletosCobreBemX.h"
+
 #include "common/BusinessLookups.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/Formatting.h"
@@ -263,6 +266,8 @@ bool EmissaoBoletos::GerarBoletos()
     Cobranca = TgbCobranca();
     MemEndereco.clear();
     TituloDoPacote = false;
+    ArquivoGerado = false;
+    CobrancaExterna = false;
     titulosTeste_ = 0;
     TitulosSelecionados = 0;
     try {
@@ -282,9 +287,15 @@ bool EmissaoBoletos::GerarBoletos()
         Cobranca.Titulos.clear();
         CodigoBanco = StrZero(titulos->field(QStringLiteral("BC_CODIGO")).asInteger(), 3);
         if (s(*titulos, "CT_COBRANCAEXTERNA").trimmed() == QLatin1String("S")) {
-            if (CobrancaExterna)
-                CobrancaExterna();
-            return false;
+            CobrancaExterna = true;
+            BoletosCobreBemX externa;
+            externa.opcoes = opcoes;
+            externa.CodigoBanco = CodigoBanco;
+            externa.caption = caption();
+            externa.ListaRemessa = ListaRemessa;
+            const bool ok = externa.GerarBoletosCobreBemX(*titulos);
+            ArquivoGerado = externa.ArquivoGerado;
+            return ok;
         }
         // A bank the pack has no module for stops the run before any number is drawn.
         BankModules::exigir(CodigoBanco);
@@ -297,6 +308,8 @@ bool EmissaoBoletos::GerarBoletos()
                 TituloDoPacote = true;
             }
         }
+        if (opcoes.remessa() && TituloDoPacote)
+            concluirRemessa();
         return true;
     } catch (const std::exception& e) {
         MessageService::error(
@@ -305,6 +318,18 @@ bool EmissaoBoletos::GerarBoletos()
                            QString::fromUtf8(e.what()));
         return false;
     }
+}
+
+void EmissaoBoletos::concluirRemessa()
+{
+    // The pack raises on an empty list or a bank without remittance file:
+    // nothing is written and the bank's number stays where it was.
+    ArquivoRemessa::GerarRemessaPacote(Cobranca, CodigoBanco);
+    ArquivoRemessa::AtualizarNumeroArquivo(opcoes.ContaRegistro, NumeroArquivo);
+    ArquivoGerado = true;
+    if (ListaRemessa)
+        ListaRemessa();
+    MessageService::information(caption(), QStringLiteral("Arquivo gerado com sucesso."));
 }
 
 bool EmissaoBoletos::prepararCobranca(const db::DataSet&)

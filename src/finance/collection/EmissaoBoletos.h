@@ -48,9 +48,8 @@ public:
     // Each boleto page, in print mode or for the own-layout banks: the form
     // previews or prints it.
     std::function<void(const BoletoDados&)> Saida;
-    // Whether an account sends its boletos to the external engine; its run is
-    // not built here (the form reports it).
-    std::function<void()> CobrancaExterna;
+    // After a remittance file was written: the form previews its list.
+    std::function<void()> ListaRemessa;
 
     // Results of the last run.
     TgbCobranca Cobranca;
@@ -58,6 +57,8 @@ public:
     int NumeroArquivo = 0;
     int TitulosSelecionados = 0;
     bool TituloDoPacote = false;
+    bool ArquivoGerado = false;  // a remittance file was written
+    bool CobrancaExterna = false;  // the run went to the external engine
 
     // The whole run (GerarBoletos); false when it stopped on a message.
     bool GerarBoletos();
@@ -86,6 +87,7 @@ public:
 
 private:
     bool prepararCobranca(const db::DataSet& t);
+    void concluirRemessa();
     void gerarBoletoCobranca(const db::DataSet& t);
     void imprimirBoletoProprio(const db::DataSet& t);
     BoletoDados dadosDoTitulo(const TgbTitulo& titulo, const db::DataSet& t) const;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/Decimal.h"
+
 namespace kv::finance_collection {
 
 // What the boleto issue form holds when its main button is pressed.
@@ -36,6 +38,11 @@ struct OpcoesBoleto {
     int Vias = 1;
     double Margem = 10;
     bool Visualizar = true;
+    // The "Descontos" tab: two discounts with their limit dates, as a
+    // percentage of the title or as an amount (bank 341's remittance).
+    bool DescontoPercentual = true;
+    Decimal Desconto1, Desconto2;
+    QDate LimiteDesconto1, LimiteDesconto2;
 
     // Whether the message and demonstrative texts go on the boleto: always
     // when printing, with "Gera Registro" in the remittance modes.

@@ -11,8 +11,9 @@
 
 namespace kv::finance_collection::test {
 
-// A stand-in for a bank the pack serves: its digit is fixed and its free
-// field is the nosso número zero-filled to 25.
+// A stand-in for a bank the pack serves: its digit is fixed, its free
+// field is the nosso número zero-filled to 25 and its remittance one record
+// per title.
 class ModuloDeTeste : public BankModule {
 public:
     explicit ModuloDeTeste(int codigo) : codigo_(codigo) {}
@@ -20,6 +21,14 @@ public:
     QString digitoBanco() const override { return "9"; }
     QString CalcularDigitoNossoNumero(const TgbTitulo&) const override { return "7"; }
     QString CampoLivre(const TgbTitulo& t) const override { return CompletarZeros(t.NossoNumero, 25); }
+    // One record per title of the remittance: its nosso número.
+    QStringList GerarRemessa(const TgbCobranca& c) const override
+    {
+        QStringList l;
+        for (const TgbTitulo& t : c.Titulos)
+            l << QStringLiteral("1") + t.NossoNumero;
+        return l;
+    }
 
 private:
     int codigo_;
@@ -81,7 +90,7 @@ protected:
         emissao.opcoes.TipoOperacao = operacao;
         emissao.opcoes.ContaRegistro = ctRegistro;
         emissao.opcoes.ContaMostrada = "CONTA";
-        emissao.opcoes.Arquivo = operacao ? "remessa.rem" : "";
+        emissao.opcoes.Arquivo = operacao ? home() + "/remessa.rem" : QString();
         emissao.CarteiraAberta = true;
         return emissao.GerarBoletos();
     }

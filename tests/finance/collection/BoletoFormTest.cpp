@@ -7,6 +7,7 @@
 #include "ui/forms/TFrmQckrptPreview.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -113,8 +114,8 @@ TEST_F(BoletoFormTest, RemittanceModeAsksForTheFileAndListsTheLongAddresses)
     boxes_->clear();
     f->edtArquivo->setText(home() + "/cb0101.rem");
     f->BtnImprimir->click();
-    ASSERT_EQ(textos().size(), 1);
-    EXPECT_TRUE(textos()[0].startsWith("O arquivo de remessa do banco 237"));
+    EXPECT_EQ(textos(), QStringList({"Arquivo gerado com sucesso."}));
+    EXPECT_TRUE(QFile::exists(home() + "/cb0101.rem"));
     EXPECT_EQ(dialogos, QStringList({"kv::finance_collection::TFrmBoletoErroEnd"}));
     EXPECT_EQ(linhasDaLista, 1);
     EXPECT_EQ(f->emissao().Cobranca.Titulos.size(), 1);

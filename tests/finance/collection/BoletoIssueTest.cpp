@@ -167,7 +167,10 @@ TEST_F(BoletoIssueTest, NossoNumeroTextsByBankNewAndExisting)
         EXPECT_EQ(nossoNumero(registro), c.aviso.isValid() ? c.ultimo : c.ultimo + 1)
             << "existing numbers stay";
     }
-    EXPECT_TRUE(textos().isEmpty()) << textos().join("|").toStdString();
+    // Each remittance run ends with its file written, and says nothing else.
+    QStringList outros = textos();
+    outros.removeAll("Arquivo gerado com sucesso.");
+    EXPECT_TRUE(outros.isEmpty()) << outros.join("|").toStdString();
 }
 
 TEST_F(BoletoIssueTest, TheTitlePropertiesAndTheLongAddressList)

@@ -8,6 +8,7 @@
 #include "finance/collection/forms/TFrmBoletoErroEnd.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
+#include "finance/collection/ArquivoRemessa.h"
 #include "ui/forms/RegisterForms.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFrmQckrptPreview.h"
@@ -17,6 +18,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -164,6 +166,30 @@ TFRMPrintBoleto::TFRMPrintBoleto(QWidget* parent) : QDialog(parent)
     });
     abas->addTab(multa, QStringLiteral("Multa / Juros"));
 
+    // The discounts only bank 341's remittance writes.
+    auto* descontos = new QWidget;
+    auto* lDesc = new QFormLayout(descontos);
+    rbPercDesc = nomeado<QRadioButton>(descontos, "rbPercDesc");
+    rbPercDesc->setText(QStringLiteral("Percentual"));
+    rbPercDesc->setChecked(true);
+    rbVDesc = nomeado<QRadioButton>(descontos, "rbVDesc");
+    rbVDesc->setText(QStringLiteral("Valor"));
+    auto* tiposDesc = new QHBoxLayout;
+    tiposDesc->addWidget(rbPercDesc);
+    tiposDesc->addWidget(rbVDesc);
+    lDesc->addRow(tiposDesc);
+    edDesc1 = nomeado<QLineEdit>(descontos, "edDesc1");
+    edDtDesc1 = nomeado<QLineEdit>(descontos, "edDtDesc1");
+    edDesc2 = nomeado<QLineEdit>(descontos, "edDesc2");
+    edDtDesc2 = nomeado<QLineEdit>(descontos, "edDtDesc2");
+    for (QLineEdit* e : {edDtDesc1, edDtDesc2})
+        e->setInputMask(QStringLiteral("99/99/9999;_"));
+    lDesc->addRow(QStringLiteral("Desconto 1 :"), edDesc1);
+    lDesc->addRow(QStringLiteral("Data Limite:"), edDtDesc1);
+    lDesc->addRow(QStringLiteral("Desconto 2:"), edDesc2);
+    lDesc->addRow(QStringLiteral("Data Limite :"), edDtDesc2);
+    abas->addTab(descontos, QStringLiteral("Descontos"));
+
     auto* textos = new QWidget;
     auto* lt = new QGridLayout(textos);
     mmInstrucoes = nomeado<QPlainTextEdit>(textos, "mmInstrucoes");
@@ -259,12 +285,7 @@ TFRMPrintBoleto::TFRMPrintBoleto(QWidget* parent) : QDialog(parent)
     aoSair(edtClienteInicial, [this] { clienteExit(); });
     aoSair(edtTipo, [this] { tipoExit(); });
     connect(edtClienteInicial, &QLineEdit::textEdited, stClienteInicial, &QLabel::clear);
-    connect(spArquivo, &QPushButton::clicked, this, [this] {
-        const QString f = QFileDialog::getSaveFileName(this, QStringLiteral("Arquivo de Remessa"),
-                                                       OpcoesBoletoIni::PastaArquivo());
-        if (!f.isEmpty())
-            edtArquivo->setText(f);
-    });
+    connect(spArquivo, &QPushButton::clicked, this, &TFRMPrintBoleto::spArquivoClick);
     connect(BtnImprimir, &QPushButton::clicked, this, &TFRMPrintBoleto::BtnImprimirClick);
     connect(BtnSair, &QPushButton::clicked, this, &QDialog::close);
 
@@ -276,11 +297,6 @@ TFRMPrintBoleto::TFRMPrintBoleto(QWidget* parent) : QDialog(parent)
     emissao_.AssumirConta = [this](int ctCodigo) {
         edtConta->setText(QString::number(ctCodigo));
         edtContaExit();
-    };
-    emissao_.CobrancaExterna = [this] {
-        MessageService::warning(caption(),
-                                QStringLiteral("Os boletos desta conta são emitidos pelo sistema externo "
-                                               "de cobrança, que não está instalado nesta estação."));
     };
 }
 
@@ -531,6 +547,18 @@ OpcoesBoleto TFRMPrintBoleto::lerOpcoes() const
     o.Vias = SpEdVias->value();
     o.Margem = QString(edtMargem->text()).replace(u',', u'.').toDouble();
     o.Visualizar = CBPreview->isChecked();
+    o.DescontoPercentual = rbPercDesc->isChecked();
+    auto desconto = [](const QLineEdit* e) {
+        try {
+            return e->text().trimmed().isEmpty() ? Decimal() : TextoParaValor(e->text().trimmed());
+        } catch (...) {
+            return Decimal();
+        }
+    };
+    o.Desconto1 = desconto(edDesc1);
+    o.Desconto2 = desconto(edDesc2);
+    o.LimiteDesconto1 = QDate::fromString(edDtDesc1->text(), QStringLiteral("dd/MM/yyyy"));
+    o.LimiteDesconto2 = QDate::fromString(edDtDesc2->text(), QStringLiteral("dd/MM/yyyy"));
     return o;
 }
 
@@ -585,17 +613,41 @@ void TFRMPrintBoleto::BtnImprimirClick()
     ultimaConta_ = o.ContaRegistro;
     const bool ok = emissao_.GerarBoletos();
     EmpresaTitulos = emissao_.EmpresaTitulos;
-    if (ok && o.remessa() && emissao_.TituloDoPacote) {
-        MessageService::information(caption(),
-                                    QStringLiteral("O arquivo de remessa do banco %1 ainda não é gerado "
-                                                   "por este programa: nenhum arquivo foi gravado.")
-                                        .arg(emissao_.CodigoBanco));
+    if (ok && o.remessa() && emissao_.ArquivoGerado) {
         if (!emissao_.MemEndereco.isEmpty()) {
             TFrmBoletoErroEnd lista(this);
             lista.Carregar(emissao_.MemEndereco);
             ModalRunner::exec(lista);
         }
     }
+}
+
+void TFRMPrintBoleto::spArquivoClick()
+{
+    if (staticTextConta->text().trimmed().isEmpty()) {
+        MessageService::warning(caption(), QStringLiteral("Favor selecionar uma conta."));
+        return;
+    }
+    const int modo = rgImprimir->isChecked() ? 0 : (rgRemessa->isChecked() ? 1 : 2);
+    const ArquivoRemessa::DialogoRemessa d = ArquivoRemessa::ConfigurarDialogo(CodigoBanco, modo);
+    if (d.limparArquivo)
+        edtArquivo->clear();
+    // "Remessa|*.TXT|Teste|*.TXT": pairs of a caption and a pattern.
+    QStringList filtros;
+    const QStringList partes = d.filtro.split(QLatin1Char('|'));
+    for (int i = 0; i + 1 < partes.size(); i += 2)
+        filtros << partes[i] + QStringLiteral(" (") + partes[i + 1] + QLatin1Char(')');
+    QString pasta = edtArquivo->text().trimmed().isEmpty() ? OpcoesBoletoIni::PastaArquivo()
+                                                           : QFileInfo(edtArquivo->text().trimmed()).path();
+    QFileDialog dialogo(this, d.titulo, pasta);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setNameFilters(filtros);
+    if (d.indiceFiltro >= 1 && d.indiceFiltro <= filtros.size())
+        dialogo.selectNameFilter(filtros[d.indiceFiltro - 1]);
+    dialogo.setDefaultSuffix(d.extensao.mid(d.extensao.indexOf(QLatin1Char('.')) + 1));
+    dialogo.selectFile(ArquivoRemessa::NomeArquivo(CodigoBanco, modo, QDate::currentDate()));
+    if (ModalRunner::exec(dialogo) == QDialog::Accepted && !dialogo.selectedFiles().isEmpty())
+        edtArquivo->setText(dialogo.selectedFiles().first());
 }
 
 void TFRMPrintBoleto::mostrarBoleto(const BoletoDados& boleto)

@@ -39,6 +39,8 @@ public:
     QCheckBox* cbEmissao;
     QRadioButton *rbPercentual, *rbValor;
     QLineEdit *edtMulta, *edtMora, *edtProtesto;
+    QRadioButton *rbPercDesc, *rbVDesc;
+    QLineEdit *edDesc1, *edDtDesc1, *edDesc2, *edDtDesc2;
     QPlainTextEdit* mmInstrucoes;
     QCheckBox* chkMsg;
     QLineEdit* edtMsgFlash;
@@ -65,6 +67,8 @@ public:
 
     // Puts the form in the table of registered forms.
     static void registrar();
+    // The file button: the bank's proposed name and save dialog by mode.
+    void spArquivoClick();
 
     // The last run (its remittance titles and long addresses).
     const EmissaoBoletos& emissao() const { return emissao_; }
