@@ -38,7 +38,7 @@ bool nulo(const QSqlQuery& q, const char* campo)
 
 bool sim(const QSqlQuery& q, const char* campo)
 {
-    return txt(q, campo) == QLatin1String("S");
+    return txt(q, campo).trimmed() == QLatin1String("S");
 }
 
 // "#0.00" with a decimal comma.
