@@ -1,4 +1,5 @@
 #include "nfe/ArquivoRps.h"
+#include "nfe/ArquivoTexto.h"
 
 #include "common/Formatting.h"
 #include "common/ImportTextRoutines.h"
@@ -52,16 +53,6 @@ qint64 centavos(const Decimal& v)
     return (v * 100).rounded(0).toString(0).toLongLong();
 }
 
-// An integer read the strict way: the run stops on a text that is not one.
-qint64 inteiro(const QString& texto)
-{
-    bool ok = false;
-    const qint64 n = texto.trimmed().toLongLong(&ok);
-    if (!ok)
-        throw ConversionError(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
-    return n;
-}
-
 // An integer that reads 0 when it is not a number (or out of range).
 qint64 inteiroOuZero(const QString& texto)
 {
@@ -78,14 +69,6 @@ QString maiusculasAZ(const QString& s)
         if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
             c = QChar(c.unicode() - 32);
     return r;
-}
-
-// A state registration reduced to its digits the way both files do it.
-QString inscricaoSemLetras(QString s)
-{
-    for (const char* tirar : {".", "-", "ISENT", "A", "O"})
-        s.remove(QLatin1String(tirar), Qt::CaseSensitive);
-    return s;
 }
 
 QString data8(const QVariant& v)
@@ -169,29 +152,17 @@ public:
         delimitado_ = delimitado;
         const QString nome = ArquivoRps::nomeParaArquivo(p_.razaoSocial.trimmed().isEmpty() ? p_.nomeCurto
                                                                                              : p_.razaoSocial);
-        QString pasta = p_.pasta;
-        if (!pasta.endsWith(QLatin1Char('/')) && !pasta.endsWith(QLatin1Char('\\')))
-            pasta += QLatin1Char('/');
+        const QString pasta = pastaComSeparador(p_.pasta);
         r_.arquivo = pasta + QStringLiteral("NFEMUNI%1%2-%3.txt")
                                  .arg(nome)
                                  .arg(p_.notaInicial)
                                  .arg(p_.notaFinal);
-        arquivo_.setFileName(r_.arquivo);
-        if (!arquivo_.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw std::runtime_error(QStringLiteral("Não foi possível criar o arquivo %1: %2")
-                                         .arg(r_.arquivo, arquivo_.errorString())
-                                         .toStdString());
-        try {
+        escreverArquivoTexto(r_.arquivo, QByteArray(), [this](const std::function<void(const QByteArray&)>& linha) {
+            linha_ = &linha;
             escreverTudo();
-        } catch (...) {
-            // A file left half written is of no use to the municipality.
-            arquivo_.close();
-            QFile::remove(r_.arquivo);
-            throw;
-        }
-        arquivo_.close();
-        if (r_.erro)
-            QFile::remove(r_.arquivo);
+            linha_ = nullptr;
+            return r_.erro;
+        });
     }
 
 private:
@@ -201,7 +172,7 @@ private:
         empresa.prepare(QStringLiteral("select EM_CNPJ, EM_CEI, EM_TIPOTRIB, EM_DTADESAOSN, EM_ALQISSSN "
                                        "from EMPRESAS where CECODEMP = ?"));
         empresa.addBindValue(p_.empresa);
-        executar(empresa);
+        executarConsulta(empresa);
         const bool temEmpresa = empresa.next();
 
         QSqlQuery notas(db::connection(p_.conexao));
@@ -219,7 +190,7 @@ private:
         notas.addBindValue(p_.serie.trimmed());
         notas.addBindValue(p_.notaInicial);
         notas.addBindValue(p_.notaFinal);
-        executar(notas);
+        executarConsulta(notas);
 
         int quantas = 0;
         QVariant primeira, ultima, ccmEmpresa;
@@ -274,7 +245,7 @@ private:
             "from NOTASAIDAITENS I left join PRODUTOS P on P.PR_REGISTRO = I.PR_REGISTRO "
             "where I.NF_REGISTRO = ? and I.IT_TIPOPRODUTO = 'S' order by I.IT_NUMERO"));
         itens.addBindValue(nota.value(QStringLiteral("NF_REGISTRO")));
-        executar(itens);
+        executarConsulta(itens);
         const QString separador = delimitado_ ? QStringLiteral("\\\\") : QStringLiteral("|");
         const bool empresaDestaca = sim(nota, "EM_DESTACAR_ISS");
         const bool clienteDestaca = sim(nota, "CL_DESTACAR_ISS");
@@ -364,7 +335,7 @@ private:
             r_.erro = true;
             return;
         }
-        l.numero(inteiro(s.codigo), 5, "código de serviço");
+        l.numero(inteiroEstrito(s.codigo), 5, "código de serviço");
         l.numero((s.aliquota * 100).rounded(0).toString(0).toLongLong(), 4, "alíquota");
         l.fixo(QString(retencaoFixa(n, s.retido)));
         if (!nulo(n, "CL_CPF")) {
@@ -397,7 +368,7 @@ private:
         l.texto(txt(n, "CL_CIDADE"), 50, "cidade");
         l.texto(txt(n, "CL_EST"), 2, "estado");
         const QString cep = txt(n, "CL_CEP").trimmed();
-        l.numero(cep.isEmpty() ? 0 : inteiro(cep), 8, "CEP");
+        l.numero(cep.isEmpty() ? 0 : inteiroEstrito(cep), 8, "CEP");
         l.texto(txt(n, "CL_EMAIL_NEW"), 75, "e-mail");
         l.fixo(s.texto);
         escrever(l.str());
@@ -430,7 +401,7 @@ private:
                             sim(n, "CL_DESTACAR_ISS") && s.retido;
         f << (retido ? QStringLiteral("SIM") : QStringLiteral("NAO"));
         const QString codigo = s.codigo.trimmed();
-        f << (codigo.size() >= 5 ? codigo : codigo.isEmpty() ? QString() : StrZero(inteiro(codigo), 5));
+        f << (codigo.size() >= 5 ? codigo : codigo.isEmpty() ? QString() : StrZero(inteiroEstrito(codigo), 5));
         f << s.texto.trimmed() << virgula(s.valor) << virgula(Decimal());
         QString nota;
         const std::pair<const char*, const char*> retencoes[] = {
@@ -464,7 +435,7 @@ private:
         } else {
             const QString cep = txt(n, "CL_CEP").trimmed();
             f << txt(n, "CL_CIDADE").trimmed() << txt(n, "CL_EST").trimmed()
-              << StrZero(cep.isEmpty() ? 0 : inteiro(cep), 8);
+              << StrZero(cep.isEmpty() ? 0 : inteiroEstrito(cep), 8);
         }
         f << txt(n, "CL_TEL1").trimmed().left(10) << txt(n, "CL_CCM").trimmed();
         for (int i = 0; i < 8; ++i)
@@ -473,22 +444,12 @@ private:
         escrever(f.join(QLatin1Char('|')) + QLatin1Char('|'));
     }
 
-    void escrever(const QString& linha)
-    {
-        const QByteArray bytes = win1252::encode(linha) + "\r\n";
-        if (arquivo_.write(bytes) != bytes.size())
-            throw std::runtime_error(arquivo_.errorString().toStdString());
-    }
+    void escrever(const QString& linha) { (*linha_)(win1252::encode(linha)); }
 
-    static void executar(QSqlQuery& q)
-    {
-        if (!q.exec())
-            throw std::runtime_error(q.lastError().text().toStdString());
-    }
 
     const ParametrosRps& p_;
     ResultadoRps& r_;
-    QFile arquivo_;
+    const std::function<void(const QByteArray&)>* linha_ = nullptr;
     bool delimitado_ = false;
     Decimal totalServicos_;
     Decimal totalIss_;

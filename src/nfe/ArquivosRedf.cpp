@@ -1,4 +1,5 @@
 #include "nfe/ArquivosRedf.h"
+#include "nfe/ArquivoTexto.h"
 
 #include "common/Formatting.h"
 #include "platform/ConversionError.h"
@@ -55,25 +56,9 @@ QString numeroSimples(const QSqlRecord& r, const char* campo)
     return t.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-qint64 inteiro(const QString& texto)
-{
-    bool ok = false;
-    const qint64 n = texto.trimmed().toLongLong(&ok);
-    if (!ok)
-        throw ConversionError(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
-    return n;
-}
-
 QString carimbo(const QDateTime& d)
 {
     return d.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-}
-
-QString inscricaoSemLetras(QString t)
-{
-    for (const char* tirar : {".", "-", "ISENT", "A", "O"})
-        t.remove(QLatin1String(tirar), Qt::CaseSensitive);
-    return t;
 }
 
 QString telefone(const QString& t)
@@ -99,27 +84,15 @@ public:
     void gerar()
     {
         const char* prefixo = tipo_ == Tipo::Emitidas ? "MOD1" : tipo_ == Tipo::Alteradas ? "MOD1R" : "MOD1C";
-        QString pasta = p_.pasta;
-        if (!pasta.endsWith(QLatin1Char('/')) && !pasta.endsWith(QLatin1Char('\\')))
-            pasta += QLatin1Char('/');
+        const QString pasta = pastaComSeparador(p_.pasta);
         r_.arquivo = pasta + QLatin1String(prefixo) + p_.fim.toString(QStringLiteral("ddMMyy")) +
                      QStringLiteral(".txt");
-        arquivo_.setFileName(r_.arquivo);
-        if (!arquivo_.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw std::runtime_error(QStringLiteral("Não foi possível criar o arquivo %1: %2")
-                                         .arg(r_.arquivo, arquivo_.errorString())
-                                         .toStdString());
-        try {
-            arquivo_.write("\xEF\xBB\xBF");
+        escreverArquivoTexto(r_.arquivo, QByteArray("\xEF\xBB\xBF"), [this](const std::function<void(const QByteArray&)>& linha) {
+            linha_ = &linha;
             escreverTudo();
-        } catch (...) {
-            arquivo_.close();
-            QFile::remove(r_.arquivo);
-            throw;
-        }
-        arquivo_.close();
-        if (r_.erro)
-            QFile::remove(r_.arquivo);
+            linha_ = nullptr;
+            return r_.erro;
+        });
     }
 
 private:
@@ -160,7 +133,7 @@ private:
         notas.addBindValue(p_.empresa);
         notas.addBindValue(p_.inicio);
         notas.addBindValue(p_.fim);
-        executar(notas);
+        executarConsulta(notas);
         QList<QSqlRecord> linhas;
         while (notas.next())
             linhas << notas.record();
@@ -178,7 +151,7 @@ private:
                           .arg(datas, condicoes()));
         itens.addBindValue(p_.inicio);
         itens.addBindValue(p_.fim);
-        executar(itens);
+        executarConsulta(itens);
         QHash<int, QList<QSqlRecord>> itensDaNota;
         while (itens.next())
             itensDaNota[itens.value(QStringLiteral("NF_REGISTRO")).toInt()] << itens.record();
@@ -246,7 +219,7 @@ private:
         const QString cfop = s(n, "NO_CODIGO");
         const QChar primeiro = cfop.isEmpty() ? QChar() : cfop.at(0);
         const bool exterior = primeiro == QLatin1Char('3') || primeiro == QLatin1Char('7');
-        const bool entrada = inteiro(QString(primeiro)) < 4;
+        const bool entrada = inteiroEstrito(QString(primeiro)) < 4;
         const QString serie = s(n, "NF_SERIE");
         QString inscricao = s(n, "EM_INSCRICAO_ESTADUAL");
         inscricao.remove(QLatin1Char('.'));
@@ -256,7 +229,7 @@ private:
             QString c = s(n, "EM_CCM");
             c.remove(QLatin1Char('-'));
             c.remove(QLatin1Char('.'));
-            ccm = StrZero(inteiro(c.isEmpty() ? QStringLiteral("0") : c), 8);
+            ccm = StrZero(inteiroEstrito(c.isEmpty() ? QStringLiteral("0") : c), 8);
         }
         const char kinds[] = {'I', 'R', 'C'};
         QStringList f{QStringLiteral("20"), QString(QLatin1Char(kinds[static_cast<int>(tipo_)])),
@@ -299,7 +272,7 @@ private:
                                  c("BAIRRO"),
                                  exterior ? QStringLiteral("EXTERIOR") : c("CIDADE"),
                                  exterior ? QStringLiteral("EX") : c("EST"),
-                                 cep.isEmpty() ? Zeros(8) : StrZero(inteiro(cep), 8),
+                                 cep.isEmpty() ? Zeros(8) : StrZero(inteiroEstrito(cep), 8),
                                  c("PAIS"),
                                  telefone(c("TEL1")),
                                  inscricaoSemLetras(c("INSC"))}
@@ -379,24 +352,14 @@ private:
         ++c60_;
     }
 
-    void escrever(const QString& linha)
-    {
-        const QByteArray bytes = linha.toUtf8() + "\r\n";
-        if (arquivo_.write(bytes) != bytes.size())
-            throw std::runtime_error(arquivo_.errorString().toStdString());
-    }
+    void escrever(const QString& linha) { (*linha_)(linha.toUtf8()); }
 
-    static void executar(QSqlQuery& q)
-    {
-        if (!q.exec())
-            throw std::runtime_error(q.lastError().text().toStdString());
-    }
 
     const ArquivosRedf::Parametros& p_;
     Tipo tipo_;
     QStringList& log_;
     ArquivoRedf& r_;
-    QFile arquivo_;
+    const std::function<void(const QByteArray&)>* linha_ = nullptr;
     Decimal aliquotaIss_;
     int c20_ = 0, c30_ = 0, c40_ = 0, c50_ = 0, c60_ = 0;
 };
