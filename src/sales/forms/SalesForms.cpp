@@ -5,6 +5,7 @@
 #include "sales/forms/TfmCadPedidoVendas.h"
 #include "sales/forms/TFrmImpPedido.h"
 #include "sales/forms/TfmPrintPedidoVendas.h"
+#include "sales/forms/TfrmPedidoVendas.h"
 #include "ui/forms/RegisterForms.h"
 
 namespace kv::sales {
@@ -43,6 +44,13 @@ void installSalesForms()
     ui::RegisterForms::Entry impressao;
     impressao.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmImpPedido; };
     ui::RegisterForms::add(QStringLiteral("TFrmImpPedido"), impressao);
+    ui::RegisterForms::Entry antigo;
+    antigo.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmPedidoVendas; };
+    antigo.locate = [](QWidget& w, const ui::RegisterForms::Context& c) {
+        if (auto* form = qobject_cast<TfrmPedidoVendas*>(&w))
+            form->AbrirPedido(c.list->value(QStringLiteral("PV_REGISTRO")).toInt());
+    };
+    ui::RegisterForms::add(QStringLiteral("TfrmPedidoVendas"), antigo);
 }
 
 }  // namespace kv::sales
