@@ -100,8 +100,11 @@ TEST_F(OlderOrderFormTest, GravarSavesTheOrderWithItsTitlesAndShowsThem)
     EXPECT_EQ(form.GrTitulos->rowCount(), 3);
     EXPECT_EQ(form.GrTitulos->item(0, 0)->text(), "1/3");
     EXPECT_TRUE(form.LaTotalParcelas->text().contains("300,00"));
-    if (kv::test::takeShot(form, "pedido_antigo"))
+    if (kv::test::takeShot(form, "pedido_antigo")) {
+        form.PaCoPadrao->setCurrentIndex(2);
+        kv::test::takeShot(form, "pedido_antigo_titulos");
         form.close();
+    }
 }
 
 TEST_F(OlderOrderFormTest, ARefusedCheckOrACancelledDialogWritesNothing)

@@ -208,7 +208,9 @@ void TfrmPedidoVendas::montar()
     Memo1 = new QPlainTextEdit(aba);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setFixedHeight(70);
-    rotulo(QStringLiteral("&Observação"), l, 0);
+    auto* rotuloObs = new QLabel(QStringLiteral("&Observação"), aba);
+    rotuloObs->setBuddy(Memo1);
+    g->addWidget(rotuloObs, l, 0);
     g->addWidget(Memo1, l, 1, 1, 5);
     auto* v = new QVBoxLayout(aba);
     v->addLayout(g);
