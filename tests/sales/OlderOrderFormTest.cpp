@@ -126,6 +126,31 @@ TEST_F(OlderOrderFormTest, ARefusedCheckOrACancelledDialogWritesNothing)
     EXPECT_EQ(scalar("select count(*) from CLITITULOS").toInt(), 0);
 }
 
+TEST_F(OlderOrderFormTest, HeaderValuesFollowTheTotalAsTypedAndAreSaved)
+{
+    configuracaoEmpresa().codigos.insert("CO_VENDASFIN", "3");  // no titles
+    digitar();
+    form.EdPV_VLRFRETE->setText("10,00");
+    emit form.EdPV_VLRFRETE->editingFinished();
+    form.DBEdit3->setText("10");
+    emit form.DBEdit3->editingFinished();
+    // 300,00 less 10 % plus 10,00 freight; the item IPI (10 % of 300,00) stays outside.
+    EXPECT_EQ(form.LaValorTotal->text(), "280,00");
+    EXPECT_EQ(form.EdPV_VLRDESCONTO->text(), "30,00");
+    EXPECT_FALSE(form.LaValorIpi->isHidden());
+    EXPECT_TRUE(form.LaValorIpi->text().contains("30,00"));
+    form.BitBtnGravarClick();
+    ASSERT_TRUE(mensagens.isEmpty()) << mensagens.join(" | ").toStdString();
+    EXPECT_EQ(dialogos, 0);
+    EXPECT_EQ(scalar("select cast(PV_VLRTOTALNF as numeric(18,2)) || ':' || cast(PV_VLRDESCONTO as numeric(18,2)) "
+                     "|| ':' || cast(PV_VLRFRETE as numeric(18,2)) || ':' || cast(PV_VLRIPI as numeric(18,2)) from "
+                     "PEDIDOVENDAS")
+                  .toString(),
+              "280.00:30.00:10.00:30.00");
+    EXPECT_EQ(scalar("select count(*) from CLITITULOS").toInt(), 0);
+    EXPECT_EQ(form.EdPV_VLRFRETE->text(), "10,00");  // read back from the stored order
+}
+
 TEST_F(OlderOrderFormTest, TheFormIsRegisteredByClassName)
 {
     installSalesForms();

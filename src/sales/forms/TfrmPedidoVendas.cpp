@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -217,6 +218,20 @@ void TfrmPedidoVendas::montar()
     GrProdutos = grade(aba, "GrProdutos");
     v->addWidget(GrProdutos, 1);
     auto* totais = new QHBoxLayout;
+    auto valor = [&](QLineEdit*& e, const char* nome, const QString& texto) {
+        totais->addWidget(new QLabel(texto, aba));
+        e = edicao(aba, nome, 18, 80);
+        e->setAlignment(Qt::AlignRight);
+        totais->addWidget(e);
+    };
+    LaValorIpi = new QLabel(aba);
+    LaValorIpi->setObjectName(QStringLiteral("LaValorIpi"));
+    totais->addWidget(LaValorIpi);
+    valor(EdPV_VLRFRETE, "EdPV_VLRFRETE", QStringLiteral("Valor Frete"));
+    valor(EdPV_VLRSEGURO, "EdPV_VLRSEGURO", QStringLiteral("Valor Seguro"));
+    valor(EdPV_VLROUTRASDESP, "EdPV_VLROUTRASDESP", QStringLiteral("Valor Outras Desp."));
+    valor(DBEdit3, "DBEdit3", QStringLiteral("Desconto %"));
+    valor(EdPV_VLRDESCONTO, "EdPV_VLRDESCONTO", QStringLiteral("Desconto"));
     totais->addStretch();
     totais->addWidget(new QLabel(QStringLiteral("Valor Total Pedido"), aba));
     LaValorTotal = new QLabel(aba);
@@ -233,6 +248,15 @@ void TfrmPedidoVendas::montar()
     GrServicos = grade(abaServ, "GrServicos");
     vs->addWidget(GrServicos);
     PaCoPadrao->addTab(abaServ, QStringLiteral("Serviço"));
+
+    auto* abaResumo = new QWidget(PaCoPadrao);
+    auto* vr = new QVBoxLayout(abaResumo);
+    LaResumo = new QLabel(abaResumo);
+    LaResumo->setObjectName(QStringLiteral("LaResumo"));
+    LaResumo->setTextFormat(Qt::PlainText);
+    vr->addWidget(LaResumo);
+    vr->addStretch();
+    PaCoPadrao->addTab(abaResumo, QStringLiteral("Resumo do Pedido de Vendas"));
 
     auto* abaTit = new QWidget(PaCoPadrao);
     auto* vt = new QVBoxLayout(abaTit);
@@ -273,7 +297,11 @@ void TfrmPedidoVendas::montar()
     connect(DBEdPV_TRANSPORTADORA, &QLineEdit::editingFinished, this, &TfrmPedidoVendas::MostrarTransportadora);
     connect(MaEndEntrega, &QLineEdit::editingFinished, this, &TfrmPedidoVendas::MostrarEnderecoEntrega);
     connect(DBEdNF_FORMAFPG, &QLineEdit::editingFinished, this, &TfrmPedidoVendas::MostrarFormaPagamento);
-    resize(820, 720);
+    for (QLineEdit* e : {EdPV_VLRFRETE, EdPV_VLRSEGURO, EdPV_VLROUTRASDESP, DBEdit3, EdPV_VLRDESCONTO})
+        connect(e, &QLineEdit::editingFinished, this, &TfrmPedidoVendas::recalcular);
+    for (QTableWidget* g : {GrProdutos, GrServicos})
+        connect(g, &QTableWidget::cellChanged, this, [this] { recalcular(); });
+    resize(980, 720);
 }
 
 void TfrmPedidoVendas::habilitar(bool edicao)
@@ -282,7 +310,8 @@ void TfrmPedidoVendas::habilitar(bool edicao)
     for (QWidget* w : std::initializer_list<QWidget*>{
              DBEdPV_DTAEMISSAO, DBEdPV_DTASAIDA, MaOd_Registro, MaskEdit_Reduzido, DBEdPV_TRANSPORTADORA, MaEndEntrega,
              DBEdNF_FORMAFPG, DBEdDESCRICAO_FORMAPAGTO, DBEdPV_COMPRADOR, DBEdPV_PEDIDO, Memo1, GrProdutos,
-             GrServicos, BitBtnGravar, BtnCancelar})
+             GrServicos, BitBtnGravar, BtnCancelar, EdPV_VLRFRETE, EdPV_VLRSEGURO, EdPV_VLROUTRASDESP, DBEdit3,
+             EdPV_VLRDESCONTO})
         w->setEnabled(edicao);
     for (int i = 0; i < 4; ++i) {
         EdVe_Registro[i]->setEnabled(edicao);
@@ -296,9 +325,11 @@ void TfrmPedidoVendas::habilitar(bool edicao)
 void TfrmPedidoVendas::limparCabecalho()
 {
     for (QLineEdit* e : {DBEdPV_NUMERO, MaOd_Registro, MaskEdit_Reduzido, DBEdPV_TRANSPORTADORA, MaEndEntrega,
-                         DBEdNF_FORMAFPG, DBEdDESCRICAO_FORMAPAGTO, DBEdPV_COMPRADOR, DBEdPV_PEDIDO})
+                         DBEdNF_FORMAFPG, DBEdDESCRICAO_FORMAPAGTO, DBEdPV_COMPRADOR, DBEdPV_PEDIDO, EdPV_VLRFRETE,
+                         EdPV_VLRSEGURO, EdPV_VLROUTRASDESP, DBEdit3, EdPV_VLRDESCONTO})
         e->clear();
-    for (QLabel* c : {LaOperacao, LaCliente, LaTransportadora, LaEndEntrega, LaFormaPagto, LaValorTotal})
+    for (QLabel* c : {LaOperacao, LaCliente, LaTransportadora, LaEndEntrega, LaFormaPagto, LaValorTotal, LaValorIpi,
+                      LaResumo})
         c->clear();
     for (int i = 0; i < 4; ++i) {
         EdVe_Registro[i]->clear();
@@ -396,13 +427,15 @@ void TfrmPedidoVendas::MostrarFormaPagamento()
     LaFormaPagto->setText(f ? f->descricao : QString());
 }
 
-bool TfrmPedidoVendas::coletarItens(QTableWidget* g, bool servico, QList<OrderRow>& itens)
+bool TfrmPedidoVendas::coletarItens(QTableWidget* g, bool servico, QList<OrderRow>& itens, bool avisar)
 {
     itens.clear();
     const QString empresaProdutos = EmpresaDoRegistro(configuracaoEmpresa().EM_PRODUTOCOD);
     QString coluna = configuracaoEmpresa().campoCodigoVendas;
     if (coluna.isEmpty())
         coluna = QStringLiteral("PR_CODIGO");
+    const QString tipo = codigo("CO_COMPRASPRODUTO");
+    const bool tipoNumerico = tipo == QLatin1String("0") || tipo == QLatin1String("1");
     int numero = servico ? 10000 : 0;
     for (int r = 0; r < g->rowCount(); ++r) {
         const QString cod = celula(g, r, ColCodigo);
@@ -411,14 +444,34 @@ bool TfrmPedidoVendas::coletarItens(QTableWidget* g, bool servico, QList<OrderRo
         const auto p = produtoPorCodigo(cod, coluna, servico ? QStringLiteral("S") : QStringLiteral("P"),
                                         empresaProdutos);
         if (!p) {
-            MessageService::warning(QStringLiteral("AVISO"), QStringLiteral("Produto não cadastrado: %1").arg(cod));
+            if (!avisar)
+                continue;
+            MessageService::warning(QStringLiteral("AVISO"),
+                                    (servico ? QStringLiteral("Serviço não Encontrado: %1")
+                                             : QStringLiteral("Produto não Encontrado: %1"))
+                                        .arg(cod));
             g->setCurrentCell(r, ColCodigo);
             return false;
+        }
+        int registro = p->registro;
+        if (tipoNumerico) {
+            // These code kinds name the product by its number: the key is
+            // read again from the code taken as a number.
+            const ProdutoPorCodigo n = produtoPorCodigoNumerico(cod, empresaAtual());
+            if (!n.erro.isEmpty()) {
+                if (!avisar)
+                    continue;
+                MessageService::warning(QStringLiteral("AVISO"), n.erro);
+                g->setCurrentCell(r, ColCodigo);
+                return false;
+            }
+            if (n.registro)
+                registro = *n.registro;
         }
         OrderRow item;
         item.insert(QStringLiteral("IT_NUMERO"), ++numero);
         item.insert(QStringLiteral("IT_PRODUTO"), cod);
-        item.insert(QStringLiteral("PR_REGISTRO"), p->registro);
+        item.insert(QStringLiteral("PR_REGISTRO"), registro);
         const QString desc = celula(g, r, ColDescricao);
         item.insert(QStringLiteral("IT_DESCRICAO"), desc.isEmpty() ? p->descricao : desc);
         item.insert(QStringLiteral("IT_UNIDADE"), p->unidade);
@@ -436,7 +489,7 @@ bool TfrmPedidoVendas::coletarItens(QTableWidget* g, bool servico, QList<OrderRo
     return true;
 }
 
-bool TfrmPedidoVendas::coletar(SalesOrder& order)
+bool TfrmPedidoVendas::coletar(SalesOrder& order, bool avisar)
 {
     OrderRow& h = order.header;
     h.insert(QStringLiteral("PV_DTAEMISSAO"), DBEdPV_DTAEMISSAO->date());
@@ -460,9 +513,18 @@ bool TfrmPedidoVendas::coletar(SalesOrder& order)
     const QStringList linhas = Memo1->toPlainText().split(QLatin1Char('\n'));
     for (int i = 0; i < 4; ++i)
         h.insert(QString::fromLatin1(kObservacoes[i]), linhas.value(i).left(70));
-    if (!coletarItens(GrProdutos, false, order.produtos) || !coletarItens(GrServicos, true, order.servicos))
+    setDecimal(h, QStringLiteral("PV_VLRFRETE"), numeroDigitado(EdPV_VLRFRETE->text()));
+    setDecimal(h, QStringLiteral("PV_VLRSEGURO"), numeroDigitado(EdPV_VLRSEGURO->text()));
+    setDecimal(h, QStringLiteral("PV_VLROUTRASDESP"), numeroDigitado(EdPV_VLROUTRASDESP->text()));
+    setDecimal(h, QStringLiteral("PV_ALQDESCONTO"), numeroDigitado(DBEdit3->text()));
+    setDecimal(h, QStringLiteral("PV_VLRDESCONTO"), numeroDigitado(EdPV_VLRDESCONTO->text()));
+    if (!coletarItens(GrProdutos, false, order.produtos, avisar) ||
+        !coletarItens(GrServicos, true, order.servicos, avisar))
         return false;
-    calcularTotalPedidoAntigo(h, order.produtos, order.servicos);
+    const OlderOrderTotals t = calcularTotalPedidoAntigo(h, order.produtos, order.servicos);
+    // A discount by rate keeps the value it took from the products.
+    if (decimalOf(h, QStringLiteral("PV_ALQDESCONTO")) > Decimal())
+        setDecimal(h, QStringLiteral("PV_VLRDESCONTO"), t.descontoProdutos);
     return true;
 }
 
@@ -479,9 +541,12 @@ void TfrmPedidoVendas::BitBtnGravarClick()
     MostrarFormaPagamento();
 
     SalesOrder order = pedido_;
-    if (!coletar(order))
+    recalculando_ = true;
+    const bool coletado = coletar(order);
+    recalculando_ = false;
+    if (!coletado)
         return;
-    LaValorTotal->setText(formatar(decimalOf(order.header, QStringLiteral("PV_VLRTOTALNF")), 2));
+    mostrarValores(order.header);
 
     OlderOrderInput in;
     in.operacao = MaOd_Registro->text().trimmed();
@@ -562,7 +627,34 @@ void TfrmPedidoVendas::BitBtnGravarClick()
 
 void TfrmPedidoVendas::mostrarTotal()
 {
-    LaValorTotal->setText(formatar(decimalOf(pedido_.header, QStringLiteral("PV_VLRTOTALNF")), 2));
+    mostrarValores(pedido_.header);
+}
+
+void TfrmPedidoVendas::mostrarValores(const OrderRow& h)
+{
+    const Decimal total = decimalOf(h, QStringLiteral("PV_VLRTOTALNF"));
+    const Decimal ipi = decimalOf(h, QStringLiteral("PV_VLRIPI"));
+    LaValorTotal->setText(formatar(total, 2));
+    LaValorIpi->setVisible(ipi > Decimal());
+    LaValorIpi->setText(QStringLiteral("Valor IPI %1").arg(formatar(ipi, 2)));
+    if (decimalOf(h, QStringLiteral("PV_ALQDESCONTO")) > Decimal())
+        EdPV_VLRDESCONTO->setText(formatar(decimalOf(h, QStringLiteral("PV_VLRDESCONTO")), 2));
+    LaResumo->setText(QStringLiteral("Valor Frete: %1\nValor Seguro: %2\nValor Outras Despesas: %3\n"
+                                     "Valor Total do Pedido: %4")
+                          .arg(formatar(decimalOf(h, QStringLiteral("PV_VLRFRETE")), 2),
+                               formatar(decimalOf(h, QStringLiteral("PV_VLRSEGURO")), 2),
+                               formatar(decimalOf(h, QStringLiteral("PV_VLROUTRASDESP")), 2), formatar(total, 2)));
+}
+
+void TfrmPedidoVendas::recalcular()
+{
+    if (!editando_ || recalculando_)
+        return;
+    recalculando_ = true;
+    SalesOrder order = pedido_;
+    if (coletar(order, false))
+        mostrarValores(order.header);
+    recalculando_ = false;
 }
 
 void TfrmPedidoVendas::AbrirPedido(int pvRegistro)
@@ -575,6 +667,7 @@ void TfrmPedidoVendas::AbrirPedido(int pvRegistro)
 
 void TfrmPedidoVendas::mostrarPedido()
 {
+    const QScopedValueRollback<bool> semRecalculo(recalculando_, true);
     limparCabecalho();
     const OrderRow& h = pedido_.header;
     DBEdPV_NUMERO->setText(textOf(h, QStringLiteral("PV_NUMERO")));
@@ -612,6 +705,11 @@ void TfrmPedidoVendas::mostrarPedido()
     DBEdDESCRICAO_FORMAPAGTO->setText(textOf(h, QStringLiteral("DESCRICAO_FORMAPAGTO")));
     DBEdPV_COMPRADOR->setText(textOf(h, QStringLiteral("PV_COMPRADOR")));
     DBEdPV_PEDIDO->setText(textOf(h, QStringLiteral("PV_PEDIDO")));
+    EdPV_VLRFRETE->setText(formatar(decimalOf(h, QStringLiteral("PV_VLRFRETE")), 2));
+    EdPV_VLRSEGURO->setText(formatar(decimalOf(h, QStringLiteral("PV_VLRSEGURO")), 2));
+    EdPV_VLROUTRASDESP->setText(formatar(decimalOf(h, QStringLiteral("PV_VLROUTRASDESP")), 2));
+    DBEdit3->setText(formatar(decimalOf(h, QStringLiteral("PV_ALQDESCONTO")), 2));
+    EdPV_VLRDESCONTO->setText(formatar(decimalOf(h, QStringLiteral("PV_VLRDESCONTO")), 2));
     QStringList linhas;
     for (const char* c : kObservacoes)
         linhas << textOf(h, QString::fromLatin1(c));

@@ -51,6 +51,13 @@ public:
     QLineEdit* DBEdPV_PEDIDO = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QLabel* LaValorTotal = nullptr;
+    QLabel* LaValorIpi = nullptr;
+    QLineEdit* EdPV_VLRFRETE = nullptr;
+    QLineEdit* EdPV_VLRSEGURO = nullptr;
+    QLineEdit* EdPV_VLROUTRASDESP = nullptr;
+    QLineEdit* DBEdit3 = nullptr;  // "Desconto %"
+    QLineEdit* EdPV_VLRDESCONTO = nullptr;
+    QLabel* LaResumo = nullptr;
     QTableWidget* GrProdutos = nullptr;
     QTableWidget* GrServicos = nullptr;
     QTableWidget* GrTitulos = nullptr;
@@ -95,11 +102,15 @@ private:
     void MostrarFormaPagamento();
     // The header and the grids into `order` (values computed); false with a
     // message when a grid's code names no product.
-    bool coletar(SalesOrder& order);
-    bool coletarItens(QTableWidget* grade, bool servico, QList<OrderRow>& itens);
+    bool coletar(SalesOrder& order, bool avisar = true);
+    bool coletarItens(QTableWidget* grade, bool servico, QList<OrderRow>& itens, bool avisar);
+    // Recomputes rows and totals after an edit of a grid or of a header value.
+    void recalcular();
+    void mostrarValores(const OrderRow& header);
 
     SalesOrder pedido_;
     bool editando_ = false;
+    bool recalculando_ = false;
     bool inclusao_ = false;
     int formaPagtoOriginal_ = 0;
     int cliente_ = 0;
