@@ -1,5 +1,6 @@
 #include "support/FormDriving.h"
 #include "SalesFixture.h"
+#include "common/ConfiguracaoGlobal.h"
 #include "platform/MessageService.h"
 #include "sales/forms/SalesForms.h"
 #include "sales/forms/TfrmPedidoVendas.h"
@@ -149,6 +150,38 @@ TEST_F(OlderOrderFormTest, HeaderValuesFollowTheTotalAsTypedAndAreSaved)
               "280.00:30.00:10.00:30.00");
     EXPECT_EQ(scalar("select count(*) from CLITITULOS").toInt(), 0);
     EXPECT_EQ(form.EdPV_VLRFRETE->text(), "10,00");  // read back from the stored order
+}
+
+TEST_F(OlderOrderFormTest, TheStockPanelFollowsTheRowsAndRefusesTooMuch)
+{
+    configuracaoEmpresa().codigos.insert("CO_MOSTRA_ESTOQUE_PEDIDO", "S");
+    configuracaoEmpresa().codigos.insert("CO_PRODUTO_NEGATIVO_PEDIDO", "N");
+    configuracaoEmpresa().codigos.insert("CO_VENDASFIN", "3");
+    const QString empresaSelecionada = configuracaoGlobal().codigo;
+    configuracaoGlobal().codigo = "0001";  // where the stock balance is read
+    struct Volta {
+        QString empresa;
+        ~Volta() { configuracaoGlobal().codigo = empresa; }
+    } volta{empresaSelecionada};
+    digitar();  // 3 of the 3 in stock
+    EXPECT_EQ(form.LaSaldoFinal->text(), "Saldo Final: 0,000");
+    form.GrProdutos->setRowCount(2);
+    form.GrProdutos->setItem(1, 0, new QTableWidgetItem("000100"));
+    EXPECT_EQ(form.LaSaldoEstoque->text(), "Saldo Estoque: 0,000");  // the first row's take counts
+    form.GrProdutos->setItem(1, 2, new QTableWidgetItem("1"));
+    ASSERT_EQ(mensagens, QStringList{"Saldo de estoque insuficiente para atender."});
+    form.BitBtnGravarClick();  // refused while a row does not fit
+    EXPECT_EQ(mensagens.size(), 2);
+    EXPECT_EQ(scalar("select count(*) from PEDIDOVENDAS").toInt(), 0);
+
+    // The first row lowered to 2 gives one back; the save checks the second row again and it fits.
+    form.GrProdutos->item(0, 2)->setText("2");
+    EXPECT_EQ(form.LaSaldoFinal->text(), "Saldo Final: 1,000");
+    mensagens.clear();
+    form.BitBtnGravarClick();
+    ASSERT_TRUE(mensagens.isEmpty()) << mensagens.join(" | ").toStdString();
+    EXPECT_EQ(scalar("select count(*) || ':' || cast(sum(IT_QUANTIDADE) as integer) from PEDIDOVENDASITENS").toString(),
+              "2:3");
 }
 
 TEST_F(OlderOrderFormTest, TheFormIsRegisteredByClassName)

@@ -1,6 +1,7 @@
 #include "sales/forms/TfrmPedidoVendas.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "common/ProductCodes.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
 #include "sales/OlderOrderSave.h"
@@ -120,6 +121,7 @@ TfrmPedidoVendas::TfrmPedidoVendas(QWidget* parent) : QWidget(parent)
                                                                                pedido);
     };
     habilitar(false);
+    mostrarPainel({});
 }
 
 void TfrmPedidoVendas::montar()
@@ -217,6 +219,16 @@ void TfrmPedidoVendas::montar()
     v->addLayout(g);
     GrProdutos = grade(aba, "GrProdutos");
     v->addWidget(GrProdutos, 1);
+    auto* painel = new QHBoxLayout;
+    for (QLabel** l : {&LaSaldoEstoque, &LaLancado, &LaSaldoFinal}) {
+        *l = new QLabel(aba);
+        painel->addWidget(*l);
+    }
+    LaSaldoEstoque->setObjectName(QStringLiteral("LaSaldoEstoque"));
+    LaLancado->setObjectName(QStringLiteral("LaLancado"));
+    LaSaldoFinal->setObjectName(QStringLiteral("LaSaldoFinal"));
+    painel->addStretch();
+    v->addLayout(painel);
     auto* totais = new QHBoxLayout;
     auto valor = [&](QLineEdit*& e, const char* nome, const QString& texto) {
         totais->addWidget(new QLabel(texto, aba));
@@ -299,6 +311,10 @@ void TfrmPedidoVendas::montar()
     connect(DBEdNF_FORMAFPG, &QLineEdit::editingFinished, this, &TfrmPedidoVendas::MostrarFormaPagamento);
     for (QLineEdit* e : {EdPV_VLRFRETE, EdPV_VLRSEGURO, EdPV_VLROUTRASDESP, DBEdit3, EdPV_VLRDESCONTO})
         connect(e, &QLineEdit::editingFinished, this, &TfrmPedidoVendas::recalcular);
+    connect(GrProdutos, &QTableWidget::cellChanged, this, [this](int linha, int coluna) {
+        if (!recalculando_)
+            verificarEstoque(linha, coluna);
+    });
     for (QTableWidget* g : {GrProdutos, GrServicos})
         connect(g, &QTableWidget::cellChanged, this, [this] { recalcular(); });
     resize(980, 720);
@@ -355,6 +371,10 @@ void TfrmPedidoVendas::TBtnIncluirClick()
     GrTitulos->setRowCount(0);
     LaTotalParcelas->clear();
     formaPagtoOriginal_ = 0;
+    estoque_.fechar();
+    lancados_.clear();
+    recusadas_.clear();
+    mostrarPainel({});
     inclusao_ = true;
     PaCoPadrao->setCurrentIndex(0);
     habilitar(true);
@@ -366,6 +386,13 @@ void TfrmPedidoVendas::TBtnEditarClick()
     if (pedido_.key() <= 0)
         return;
     inclusao_ = false;
+    // The stored items already hold their quantities: a change gives the
+    // former quantity back first.
+    lancados_.clear();
+    recusadas_.clear();
+    for (int r = 0; r < pedido_.produtos.size(); ++r)
+        lancados_.insert(r, {integerOf(pedido_.produtos.at(r), QStringLiteral("PR_REGISTRO")),
+                             measureOf(pedido_.produtos.at(r), QStringLiteral("IT_QUANTIDADE"))});
     GrProdutos->setRowCount(GrProdutos->rowCount() + 1);
     GrServicos->setRowCount(GrServicos->rowCount() + 1);
     habilitar(true);
@@ -374,6 +401,9 @@ void TfrmPedidoVendas::TBtnEditarClick()
 
 void TfrmPedidoVendas::BtnCancelarClick()
 {
+    estoque_.fechar();
+    lancados_.clear();
+    recusadas_.clear();
     if (pedido_.key() > 0)
         AbrirPedido(pedido_.key());
     else {
@@ -540,6 +570,15 @@ void TfrmPedidoVendas::BitBtnGravarClick()
     MostrarEnderecoEntrega();
     MostrarFormaPagamento();
 
+    // A row the stock refused is checked again, as posting it would; the
+    // check tells the user when it still does not fit.
+    for (int linha : QList<int>(recusadas_.cbegin(), recusadas_.cend()))
+        verificarEstoque(linha, ColQuantidade);
+    if (!recusadas_.isEmpty()) {
+        GrProdutos->setCurrentCell(*recusadas_.cbegin(), ColQuantidade);
+        GrProdutos->setFocus();
+        return;
+    }
     SalesOrder order = pedido_;
     recalculando_ = true;
     const bool coletado = coletar(order);
@@ -657,8 +696,72 @@ void TfrmPedidoVendas::recalcular()
     recalculando_ = false;
 }
 
+bool TfrmPedidoVendas::mostraEstoque() const
+{
+    return codigo("CO_MOSTRA_ESTOQUE_PEDIDO") == QLatin1String("S");
+}
+
+void TfrmPedidoVendas::mostrarPainel(const StockMemory::Painel& p)
+{
+    const bool visivel = mostraEstoque();
+    for (QLabel* l : {LaSaldoEstoque, LaLancado, LaSaldoFinal})
+        l->setVisible(visivel);
+    LaSaldoEstoque->setText(QStringLiteral("Saldo Estoque: %1").arg(StockMemory::formatar(p.saldoEstoque)));
+    LaLancado->setText(QStringLiteral("Lançado: %1").arg(StockMemory::formatar(p.lancado)));
+    LaSaldoFinal->setText(QStringLiteral("Saldo Final: %1").arg(StockMemory::formatar(p.saldoFinal)));
+}
+
+void TfrmPedidoVendas::verificarEstoque(int linha, int coluna)
+{
+    if (!editando_ || !mostraEstoque() || (coluna != ColCodigo && coluna != ColQuantidade))
+        return;
+    const QString cod = celula(GrProdutos, linha, ColCodigo);
+    if (cod.isEmpty())
+        return;
+    QString colunaCodigo = configuracaoEmpresa().campoCodigoVendas;
+    if (colunaCodigo.isEmpty())
+        colunaCodigo = QStringLiteral("PR_CODIGO");
+    const auto p = produtoPorCodigo(cod, colunaCodigo, QStringLiteral("P"),
+                                    EmpresaDoRegistro(configuracaoEmpresa().EM_PRODUTOCOD));
+    if (!p)
+        return;
+    StockMemory::Painel painel;
+    if (coluna == ColCodigo || !estoque_.lembrado(p->registro)) {
+        painel.saldoEstoque =
+            estoque_.entrada(p->registro, SaldoEstoqueProduto(cod, DBEdPV_DTAEMISSAO->date()));
+        mostrarPainel(painel);
+    }
+    const double quantidade = numeroDigitado(celula(GrProdutos, linha, ColQuantidade)).toDouble();
+    if (quantidade <= 0)
+        return;
+    const bool negativo = codigo("CO_PRODUTO_NEGATIVO_PEDIDO") != QLatin1String("N");
+    StockMemory::Lancamento l;
+    const auto anterior = lancados_.constFind(linha);
+    if (anterior != lancados_.cend() && anterior->produto == p->registro) {
+        l = estoque_.lancarAlteracao(p->registro, quantidade, anterior->quantidade, negativo);
+    } else {
+        if (anterior != lancados_.cend())
+            estoque_.excluido(anterior->produto, anterior->quantidade);
+        l = estoque_.lancarNovo(p->registro, quantidade, negativo);
+    }
+    mostrarPainel(l.painel);
+    if (!l.aceito) {
+        // The row keeps nothing from the memory until its quantity fits.
+        lancados_.remove(linha);
+        recusadas_.insert(linha);
+        MessageService::warning(configuracaoEmpresa().caption,
+                                QStringLiteral("Saldo de estoque insuficiente para atender."));
+        return;
+    }
+    recusadas_.remove(linha);
+    lancados_.insert(linha, {p->registro, quantidade});
+}
+
 void TfrmPedidoVendas::AbrirPedido(int pvRegistro)
 {
+    estoque_.esvaziar();
+    lancados_.clear();
+    recusadas_.clear();
     pedido_ = carregarPedido(pvRegistro);
     inclusao_ = false;
     mostrarPedido();

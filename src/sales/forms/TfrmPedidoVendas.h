@@ -2,6 +2,10 @@
 
 #include "finance/receivables/ReceivablesServices.h"
 #include "sales/SalesOrder.h"
+#include "sales/StockMemory.h"
+
+#include <QHash>
+#include <QSet>
 
 #include <QWidget>
 
@@ -58,6 +62,9 @@ public:
     QLineEdit* DBEdit3 = nullptr;  // "Desconto %"
     QLineEdit* EdPV_VLRDESCONTO = nullptr;
     QLabel* LaResumo = nullptr;
+    QLabel* LaSaldoEstoque = nullptr;  // the stock panel, when the company shows stock
+    QLabel* LaLancado = nullptr;
+    QLabel* LaSaldoFinal = nullptr;
     QTableWidget* GrProdutos = nullptr;
     QTableWidget* GrServicos = nullptr;
     QTableWidget* GrTitulos = nullptr;
@@ -107,8 +114,19 @@ private:
     // Recomputes rows and totals after an edit of a grid or of a header value.
     void recalcular();
     void mostrarValores(const OrderRow& header);
+    // The stock check of a product row whose code or quantity changed.
+    void verificarEstoque(int linha, int coluna);
+    bool mostraEstoque() const;
+    void mostrarPainel(const StockMemory::Painel& painel);
 
     SalesOrder pedido_;
+    StockMemory estoque_;
+    struct Lancado {
+        int produto = 0;
+        double quantidade = 0;
+    };
+    QHash<int, Lancado> lancados_;  // product grid row -> what it took from the memory
+    QSet<int> recusadas_;          // rows whose quantity the stock refused
     bool editando_ = false;
     bool recalculando_ = false;
     bool inclusao_ = false;
