@@ -1,9 +1,9 @@
-#include "support/FormDriving.h"
 #include "SalesFixture.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "platform/MessageService.h"
 #include "sales/forms/SalesForms.h"
 #include "sales/forms/TfrmPedidoVendas.h"
+#include "support/FormDriving.h"
 #include "ui/forms/RegisterForms.h"
 
 #include <QDateEdit>
@@ -24,13 +24,16 @@ protected:
     void SetUp() override
     {
         SalesFixture::SetUp();
-        exec("INSERT INTO RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) VALUES (81, '0001', 4, 12, "
+        exec("INSERT INTO RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) VALUES (81, '0001', "
+             "4, 12, "
              "'VENDAS')");
         exec("INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO) VALUES (82, '0001', 70)");
         exec("INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO) VALUES (83, '0001', '0001', "
              "'CARTEIRA')");
-        exec("UPDATE OPSAIDA SET TP_REGISTRO = 83, CT_REGISTRO = 82, RE_REGISTRO = 81 WHERE OD_REGISTRO = 11");
-        exec("UPDATE FORMAPAGTO SET FO_QTDPARCELAS = 3, FO_INTERVALODIAS = 30, FO_INICIO = '1' WHERE FO_REGISTRO = "
+        exec(
+            "UPDATE OPSAIDA SET TP_REGISTRO = 83, CT_REGISTRO = 82, RE_REGISTRO = 81 WHERE OD_REGISTRO = 11");
+        exec("UPDATE FORMAPAGTO SET FO_QTDPARCELAS = 3, FO_INTERVALODIAS = 30, FO_INICIO = '1' WHERE "
+             "FO_REGISTRO = "
              "51");
         configuracaoEmpresa().codigos.insert("CO_VENDASFIN", "1");
         MessageService::setAnswerer([this](const MessageRequest& r) {
@@ -86,17 +89,19 @@ TEST_F(OlderOrderFormTest, GravarSavesTheOrderWithItsTitlesAndShowsThem)
     ASSERT_TRUE(mensagens.isEmpty()) << mensagens.join(" | ").toStdString();
     EXPECT_EQ(dialogos, 1);
     EXPECT_FALSE(form.editando());
-    EXPECT_EQ(scalar("select PV_NUMERO || ':' || OD_REGISTRO || ':' || CFCODIGO || ':' || VE_REGISTRO || ':' || "
-                     "VE_REGISTRO2 || ':' || CG_REGISTRO || ':' || FO_REGISTRO || ':' || "
-                     "cast(PV_VLRTOTALNF as numeric(18,2)) || ':' || PV_COMPRADOR from PEDIDOVENDAS")
-                  .toString(),
-              "1:11:1:21:22:41:51:300.00:JOANA");
+    EXPECT_EQ(
+        scalar("select PV_NUMERO || ':' || OD_REGISTRO || ':' || CFCODIGO || ':' || VE_REGISTRO || ':' || "
+               "VE_REGISTRO2 || ':' || CG_REGISTRO || ':' || FO_REGISTRO || ':' || "
+               "cast(PV_VLRTOTALNF as numeric(18,2)) || ':' || PV_COMPRADOR from PEDIDOVENDAS")
+            .toString(),
+        "1:11:1:21:22:41:51:300.00:JOANA");
     EXPECT_EQ(scalar("select IT_PRODUTO || ':' || PR_REGISTRO || ':' || IT_DESCRICAO || ':' || "
                      "cast(IT_VLRTOTAL as numeric(18,2)) from PEDIDOVENDASITENS")
                   .toString(),
               "000100:71:PARAFUSO:300.00");
-    EXPECT_EQ(coluna("select cast(TI_VLRTITULO as numeric(18,2)) from CLITITULOS order by TI_PARCELA").join(' '),
-              "100 100 100");
+    EXPECT_EQ(
+        coluna("select cast(TI_VLRTITULO as numeric(18,2)) from CLITITULOS order by TI_PARCELA").join(' '),
+        "100 100 100");
     EXPECT_EQ(form.DBEdPV_NUMERO->text(), "1");
     EXPECT_EQ(form.GrTitulos->rowCount(), 3);
     EXPECT_EQ(form.GrTitulos->item(0, 0)->text(), "1/3");
@@ -143,11 +148,12 @@ TEST_F(OlderOrderFormTest, HeaderValuesFollowTheTotalAsTypedAndAreSaved)
     form.BitBtnGravarClick();
     ASSERT_TRUE(mensagens.isEmpty()) << mensagens.join(" | ").toStdString();
     EXPECT_EQ(dialogos, 0);
-    EXPECT_EQ(scalar("select cast(PV_VLRTOTALNF as numeric(18,2)) || ':' || cast(PV_VLRDESCONTO as numeric(18,2)) "
-                     "|| ':' || cast(PV_VLRFRETE as numeric(18,2)) || ':' || cast(PV_VLRIPI as numeric(18,2)) from "
-                     "PEDIDOVENDAS")
-                  .toString(),
-              "280.00:30.00:10.00:30.00");
+    EXPECT_EQ(
+        scalar("select cast(PV_VLRTOTALNF as numeric(18,2)) || ':' || cast(PV_VLRDESCONTO as numeric(18,2)) "
+               "|| ':' || cast(PV_VLRFRETE as numeric(18,2)) || ':' || cast(PV_VLRIPI as numeric(18,2)) from "
+               "PEDIDOVENDAS")
+            .toString(),
+        "280.00:30.00:10.00:30.00");
     EXPECT_EQ(scalar("select count(*) from CLITITULOS").toInt(), 0);
     EXPECT_EQ(form.EdPV_VLRFRETE->text(), "10,00");  // read back from the stored order
 }
@@ -180,7 +186,8 @@ TEST_F(OlderOrderFormTest, TheStockPanelFollowsTheRowsAndRefusesTooMuch)
     mensagens.clear();
     form.BitBtnGravarClick();
     ASSERT_TRUE(mensagens.isEmpty()) << mensagens.join(" | ").toStdString();
-    EXPECT_EQ(scalar("select count(*) || ':' || cast(sum(IT_QUANTIDADE) as integer) from PEDIDOVENDASITENS").toString(),
+    EXPECT_EQ(scalar("select count(*) || ':' || cast(sum(IT_QUANTIDADE) as integer) from PEDIDOVENDASITENS")
+                  .toString(),
               "2:3");
 }
 

@@ -2,8 +2,8 @@
 
 #include "db/DataSet.h"
 
-#include "sales/forms/TfmCadPedidoVendas.h"
 #include "sales/forms/TFrmImpPedido.h"
+#include "sales/forms/TfmCadPedidoVendas.h"
 #include "sales/forms/TfmPrintPedidoVendas.h"
 #include "sales/forms/TfrmPedidoVendas.h"
 #include "ui/forms/RegisterForms.h"
@@ -40,7 +40,8 @@ void installSalesForms()
     ui::RegisterForms::add(QStringLiteral("TfmPedidoVendas"), entrada<TfmPedidoVendas>());
     ui::RegisterForms::add(QStringLiteral("TfmOrcamentoVendas"), entrada<TfmOrcamentoVendas>());
     ui::RegisterForms::addEntryPoint<TfmPrintPedidoVendas>(
-        QStringLiteral("TfmPrintPedidoVendas"), [](const ui::MenuRights&) { return new TfmPrintPedidoVendas; });
+        QStringLiteral("TfmPrintPedidoVendas"),
+        [](const ui::MenuRights&) { return new TfmPrintPedidoVendas; });
     ui::RegisterForms::Entry impressao;
     impressao.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmImpPedido; };
     ui::RegisterForms::add(QStringLiteral("TFrmImpPedido"), impressao);

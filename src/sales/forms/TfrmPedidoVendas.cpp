@@ -76,9 +76,9 @@ QTableWidget* grade(QWidget* pai, const char* nome)
 {
     auto* g = new QTableWidget(0, NumColunas, pai);
     g->setObjectName(QString::fromLatin1(nome));
-    g->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Quantidade"),
-                                  QStringLiteral("Vlr. Unitário"), QStringLiteral("Desc. %"),
-                                  QStringLiteral("Vlr. Total")});
+    g->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descrição"),
+                                  QStringLiteral("Quantidade"), QStringLiteral("Vlr. Unitário"),
+                                  QStringLiteral("Desc. %"), QStringLiteral("Vlr. Total")});
     g->horizontalHeader()->setSectionResizeMode(ColDescricao, QHeaderView::Stretch);
     return g;
 }
@@ -117,8 +117,8 @@ TfrmPedidoVendas::TfrmPedidoVendas(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Pedido de Venda"));
     montar();
     dialogoParcelas = [this](const InstalmentDialogRequest& pedido) {
-        return ui::openForm<InstalmentDialogRequest, InstalmentDialogResult>(this, QStringLiteral("TfrmGerarTitulo"),
-                                                                               pedido);
+        return ui::openForm<InstalmentDialogRequest, InstalmentDialogResult>(
+            this, QStringLiteral("TfrmGerarTitulo"), pedido);
     };
     habilitar(false);
     mostrarPainel({});
@@ -145,7 +145,9 @@ void TfrmPedidoVendas::montar()
     auto* aba = new QWidget(PaCoPadrao);
     auto* g = new QGridLayout;
     int l = 0;
-    auto rotulo = [&](const QString& t, int linha, int coluna) { g->addWidget(new QLabel(t, aba), linha, coluna); };
+    auto rotulo = [&](const QString& t, int linha, int coluna) {
+        g->addWidget(new QLabel(t, aba), linha, coluna);
+    };
     DBEdPV_NUMERO = edicao(aba, "DBEdPV_NUMERO", 10, 90);
     DBEdPV_NUMERO->setEnabled(false);
     DBEdPV_DTAEMISSAO = new QDateEdit(aba);
@@ -176,8 +178,8 @@ void TfrmPedidoVendas::montar()
     LaCliente = legenda(aba);
     codigoLegenda(QStringLiteral("Cliente"), MaskEdit_Reduzido, LaCliente);
     for (int i = 0; i < 4; ++i) {
-        EdVe_Registro[i] = edicao(aba, i == 0 ? "EdVe_Registro" : qPrintable(QStringLiteral("EdVe_Registro%1").arg(i + 1)),
-                                  5, 90);
+        EdVe_Registro[i] = edicao(
+            aba, i == 0 ? "EdVe_Registro" : qPrintable(QStringLiteral("EdVe_Registro%1").arg(i + 1)), 5, 90);
         LaVendedor[i] = legenda(aba);
         EdComissao[i] = edicao(aba, qPrintable(QStringLiteral("EdComissao%1").arg(i + 1)), 12, 80);
         rotulo(QStringLiteral("Vendedor (%1)").arg(i + 1), l, 0);
@@ -306,7 +308,8 @@ void TfrmPedidoVendas::montar()
     connect(MaskEdit_Reduzido, &QLineEdit::editingFinished, this, &TfrmPedidoVendas::MostrarCliente);
     for (int i = 0; i < 4; ++i)
         connect(EdVe_Registro[i], &QLineEdit::editingFinished, this, [this, i] { MostrarVendedor(i); });
-    connect(DBEdPV_TRANSPORTADORA, &QLineEdit::editingFinished, this, &TfrmPedidoVendas::MostrarTransportadora);
+    connect(DBEdPV_TRANSPORTADORA, &QLineEdit::editingFinished, this,
+            &TfrmPedidoVendas::MostrarTransportadora);
     connect(MaEndEntrega, &QLineEdit::editingFinished, this, &TfrmPedidoVendas::MostrarEnderecoEntrega);
     connect(DBEdNF_FORMAFPG, &QLineEdit::editingFinished, this, &TfrmPedidoVendas::MostrarFormaPagamento);
     for (QLineEdit* e : {EdPV_VLRFRETE, EdPV_VLRSEGURO, EdPV_VLROUTRASDESP, DBEdit3, EdPV_VLRDESCONTO})
@@ -323,11 +326,26 @@ void TfrmPedidoVendas::montar()
 void TfrmPedidoVendas::habilitar(bool edicao)
 {
     editando_ = edicao;
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             DBEdPV_DTAEMISSAO, DBEdPV_DTASAIDA, MaOd_Registro, MaskEdit_Reduzido, DBEdPV_TRANSPORTADORA, MaEndEntrega,
-             DBEdNF_FORMAFPG, DBEdDESCRICAO_FORMAPAGTO, DBEdPV_COMPRADOR, DBEdPV_PEDIDO, Memo1, GrProdutos,
-             GrServicos, BitBtnGravar, BtnCancelar, EdPV_VLRFRETE, EdPV_VLRSEGURO, EdPV_VLROUTRASDESP, DBEdit3,
-             EdPV_VLRDESCONTO})
+    for (QWidget* w : std::initializer_list<QWidget*>{DBEdPV_DTAEMISSAO,
+                                                      DBEdPV_DTASAIDA,
+                                                      MaOd_Registro,
+                                                      MaskEdit_Reduzido,
+                                                      DBEdPV_TRANSPORTADORA,
+                                                      MaEndEntrega,
+                                                      DBEdNF_FORMAFPG,
+                                                      DBEdDESCRICAO_FORMAPAGTO,
+                                                      DBEdPV_COMPRADOR,
+                                                      DBEdPV_PEDIDO,
+                                                      Memo1,
+                                                      GrProdutos,
+                                                      GrServicos,
+                                                      BitBtnGravar,
+                                                      BtnCancelar,
+                                                      EdPV_VLRFRETE,
+                                                      EdPV_VLRSEGURO,
+                                                      EdPV_VLROUTRASDESP,
+                                                      DBEdit3,
+                                                      EdPV_VLRDESCONTO})
         w->setEnabled(edicao);
     for (int i = 0; i < 4; ++i) {
         EdVe_Registro[i]->setEnabled(edicao);
@@ -341,11 +359,11 @@ void TfrmPedidoVendas::habilitar(bool edicao)
 void TfrmPedidoVendas::limparCabecalho()
 {
     for (QLineEdit* e : {DBEdPV_NUMERO, MaOd_Registro, MaskEdit_Reduzido, DBEdPV_TRANSPORTADORA, MaEndEntrega,
-                         DBEdNF_FORMAFPG, DBEdDESCRICAO_FORMAPAGTO, DBEdPV_COMPRADOR, DBEdPV_PEDIDO, EdPV_VLRFRETE,
-                         EdPV_VLRSEGURO, EdPV_VLROUTRASDESP, DBEdit3, EdPV_VLRDESCONTO})
+                         DBEdNF_FORMAFPG, DBEdDESCRICAO_FORMAPAGTO, DBEdPV_COMPRADOR, DBEdPV_PEDIDO,
+                         EdPV_VLRFRETE, EdPV_VLRSEGURO, EdPV_VLROUTRASDESP, DBEdit3, EdPV_VLRDESCONTO})
         e->clear();
-    for (QLabel* c : {LaOperacao, LaCliente, LaTransportadora, LaEndEntrega, LaFormaPagto, LaValorTotal, LaValorIpi,
-                      LaResumo})
+    for (QLabel* c : {LaOperacao, LaCliente, LaTransportadora, LaEndEntrega, LaFormaPagto, LaValorTotal,
+                      LaValorIpi, LaResumo})
         c->clear();
     for (int i = 0; i < 4; ++i) {
         EdVe_Registro[i]->clear();
@@ -507,7 +525,8 @@ bool TfrmPedidoVendas::coletarItens(QTableWidget* g, bool servico, QList<OrderRo
         item.insert(QStringLiteral("IT_UNIDADE"), p->unidade);
         item.insert(QStringLiteral("IT_QUANTIDADE"), numeroDigitado(celula(g, r, ColQuantidade)).toDouble());
         const QString preco = celula(g, r, ColUnitario);
-        setDecimal(item, QStringLiteral("IT_VLRUNITARIO"), preco.isEmpty() ? p->valorVenda : numeroDigitado(preco));
+        setDecimal(item, QStringLiteral("IT_VLRUNITARIO"),
+                   preco.isEmpty() ? p->valorVenda : numeroDigitado(preco));
         setDecimal(item, QStringLiteral("IT_ALQDESCONTO"), numeroDigitado(celula(g, r, ColDesconto)));
         if (!servico)
             setDecimal(item, QStringLiteral("IT_ALQIPI"), p->aliquotaIpi);
@@ -615,17 +634,38 @@ void TfrmPedidoVendas::BitBtnGravarClick()
             MessageService::warning(recusa->legenda, recusa->segundoTexto);
         QWidget* foco = nullptr;
         switch (recusa->campo) {
-        case OrderField::Operacao: foco = MaOd_Registro; break;
-        case OrderField::Cliente: foco = MaskEdit_Reduzido; break;
-        case OrderField::Vendedor1: foco = EdVe_Registro[0]; break;
-        case OrderField::Vendedor2: foco = EdVe_Registro[1]; break;
-        case OrderField::Transportadora: foco = DBEdPV_TRANSPORTADORA; break;
-        case OrderField::EnderecoEntrega: foco = MaEndEntrega; break;
-        case OrderField::Itens: foco = GrProdutos; break;
-        case OrderField::Emissao: foco = DBEdPV_DTAEMISSAO; break;
-        case OrderField::FormaPagamento: foco = DBEdNF_FORMAFPG; break;
-        case OrderField::DescricaoFormaPagamento: foco = DBEdDESCRICAO_FORMAPAGTO; break;
-        default: break;
+        case OrderField::Operacao:
+            foco = MaOd_Registro;
+            break;
+        case OrderField::Cliente:
+            foco = MaskEdit_Reduzido;
+            break;
+        case OrderField::Vendedor1:
+            foco = EdVe_Registro[0];
+            break;
+        case OrderField::Vendedor2:
+            foco = EdVe_Registro[1];
+            break;
+        case OrderField::Transportadora:
+            foco = DBEdPV_TRANSPORTADORA;
+            break;
+        case OrderField::EnderecoEntrega:
+            foco = MaEndEntrega;
+            break;
+        case OrderField::Itens:
+            foco = GrProdutos;
+            break;
+        case OrderField::Emissao:
+            foco = DBEdPV_DTAEMISSAO;
+            break;
+        case OrderField::FormaPagamento:
+            foco = DBEdNF_FORMAFPG;
+            break;
+        case OrderField::DescricaoFormaPagamento:
+            foco = DBEdDESCRICAO_FORMAPAGTO;
+            break;
+        default:
+            break;
         }
         if (foco) {
             PaCoPadrao->setCurrentIndex(0);
@@ -639,7 +679,8 @@ void TfrmPedidoVendas::BitBtnGravarClick()
     std::optional<QList<Parcela>> parcelas;
     const OperacaoFinanceira op =
         lerOperacaoFinanceira(empresaAtual(), integerOf(order.header, QStringLiteral("OD_REGISTRO")));
-    if (pedidoGeraTitulos(codigo("CO_VENDASFIN"), op, decimalOf(order.header, QStringLiteral("PV_VLRTOTALNF")))) {
+    if (pedidoGeraTitulos(codigo("CO_VENDASFIN"), op,
+                          decimalOf(order.header, QStringLiteral("PV_VLRTOTALNF")))) {
         InstalmentDialogRequest pedido;
         pedido.plano = planoDoPedido(order, formaPagtoOriginal_,
                                      {codigo("CO_BAIXAAUTOCRECEBER"), codigo("CO_DEFAULT_TIPO_SUFIXO")});
@@ -682,7 +723,8 @@ void TfrmPedidoVendas::mostrarValores(const OrderRow& h)
                                      "Valor Total do Pedido: %4")
                           .arg(formatar(decimalOf(h, QStringLiteral("PV_VLRFRETE")), 2),
                                formatar(decimalOf(h, QStringLiteral("PV_VLRSEGURO")), 2),
-                               formatar(decimalOf(h, QStringLiteral("PV_VLROUTRASDESP")), 2), formatar(total, 2)));
+                               formatar(decimalOf(h, QStringLiteral("PV_VLROUTRASDESP")), 2),
+                               formatar(total, 2)));
 }
 
 void TfrmPedidoVendas::recalcular()
@@ -847,7 +889,8 @@ void TfrmPedidoVendas::mostrarTitulos()
         return;
     // With the order's own payment form the plan lists its stored titles.
     const QList<Parcela> titulos =
-        planoDoPedido(pedido_, formaPagtoOriginal_, {codigo("CO_BAIXAAUTOCRECEBER"), codigo("CO_DEFAULT_TIPO_SUFIXO")})
+        planoDoPedido(pedido_, formaPagtoOriginal_,
+                      {codigo("CO_BAIXAAUTOCRECEBER"), codigo("CO_DEFAULT_TIPO_SUFIXO")})
             .parcelas;
     GrTitulos->setRowCount(int(titulos.size()));
     Decimal soma;
@@ -858,9 +901,9 @@ void TfrmPedidoVendas::mostrarTitulos()
         definirCelula(GrTitulos, r, 2, formatar(p.TI_VLRTITULO, 2));
         soma = soma + p.TI_VLRTITULO;
     }
-    LaTotalParcelas->setText(QStringLiteral("Total das Parcelas........... %1     Valor do Pedido ..................... %2")
-                                 .arg(formatar(soma, 2),
-                                      formatar(decimalOf(pedido_.header, QStringLiteral("PV_VLRTOTALNF")), 2)));
+    LaTotalParcelas->setText(
+        QStringLiteral("Total das Parcelas........... %1     Valor do Pedido ..................... %2")
+            .arg(formatar(soma, 2), formatar(decimalOf(pedido_.header, QStringLiteral("PV_VLRTOTALNF")), 2)));
 }
 
 void TfrmPedidoVendas::Office97Button1Click()

@@ -126,7 +126,7 @@ private:
         double quantidade = 0;
     };
     QHash<int, Lancado> lancados_;  // product grid row -> what it took from the memory
-    QSet<int> recusadas_;          // rows whose quantity the stock refused
+    QSet<int> recusadas_;           // rows whose quantity the stock refused
     bool editando_ = false;
     bool recalculando_ = false;
     bool inclusao_ = false;
