@@ -114,6 +114,7 @@ TEST_F(KorvaneFormTest, LogsInAndOpensEachBuiltForm)
         {"TFgaRetornaEmpresa", "Selecionar a empresa"},
         {"frmSelecaoEmpresa", "Selecione a empresa desejada"},
         {"TFRMSelecionaNota", "Seleção de Nota"},
+        {"TfrmPedidoVendas", "Pedido de Venda"},
     };
     for (const auto& [nome, titulo] : formularios) {
         const Result r = run(KV_KORVANE_FORM, {"--check", nome}, ambiente());

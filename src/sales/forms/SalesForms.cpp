@@ -2,9 +2,10 @@
 
 #include "db/DataSet.h"
 
-#include "sales/forms/TfmCadPedidoVendas.h"
 #include "sales/forms/TFrmImpPedido.h"
+#include "sales/forms/TfmCadPedidoVendas.h"
 #include "sales/forms/TfmPrintPedidoVendas.h"
+#include "sales/forms/TfrmPedidoVendas.h"
 #include "ui/forms/RegisterForms.h"
 
 namespace kv::sales {
@@ -39,10 +40,18 @@ void installSalesForms()
     ui::RegisterForms::add(QStringLiteral("TfmPedidoVendas"), entrada<TfmPedidoVendas>());
     ui::RegisterForms::add(QStringLiteral("TfmOrcamentoVendas"), entrada<TfmOrcamentoVendas>());
     ui::RegisterForms::addEntryPoint<TfmPrintPedidoVendas>(
-        QStringLiteral("TfmPrintPedidoVendas"), [](const ui::MenuRights&) { return new TfmPrintPedidoVendas; });
+        QStringLiteral("TfmPrintPedidoVendas"),
+        [](const ui::MenuRights&) { return new TfmPrintPedidoVendas; });
     ui::RegisterForms::Entry impressao;
     impressao.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmImpPedido; };
     ui::RegisterForms::add(QStringLiteral("TFrmImpPedido"), impressao);
+    ui::RegisterForms::Entry antigo;
+    antigo.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmPedidoVendas; };
+    antigo.locate = [](QWidget& w, const ui::RegisterForms::Context& c) {
+        if (auto* form = qobject_cast<TfrmPedidoVendas*>(&w))
+            form->AbrirPedido(c.list->value(QStringLiteral("PV_REGISTRO")).toInt());
+    };
+    ui::RegisterForms::add(QStringLiteral("TfrmPedidoVendas"), antigo);
 }
 
 }  // namespace kv::sales

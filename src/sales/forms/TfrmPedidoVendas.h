@@ -1,0 +1,138 @@
+#pragma once
+
+#include "finance/receivables/ReceivablesServices.h"
+#include "sales/SalesOrder.h"
+#include "sales/StockMemory.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+
+namespace kv::sales {
+
+// "Pedido de Venda": the older order form. The header's look-up edits, the
+// product grid on the first tab, the service grid, a summary and the order's
+// titles; items are typed straight into the grids. "&Gravar" checks the
+// header, asks the instalment dialog for the titles when the order makes
+// them, and saves order and titles in one go through the sales services.
+class TfrmPedidoVendas : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmPedidoVendas(QWidget* parent = nullptr);
+
+    // Header edits (each code with the caption its look-up shows).
+    QLineEdit* DBEdPV_NUMERO = nullptr;
+    QDateEdit* DBEdPV_DTAEMISSAO = nullptr;
+    QDateEdit* DBEdPV_DTASAIDA = nullptr;
+    QLineEdit* MaOd_Registro = nullptr;
+    QLabel* LaOperacao = nullptr;
+    QLineEdit* MaskEdit_Reduzido = nullptr;
+    QLabel* LaCliente = nullptr;
+    QLineEdit* EdVe_Registro[4] = {};
+    QLabel* LaVendedor[4] = {};
+    QLineEdit* EdComissao[4] = {};
+    QLineEdit* DBEdPV_TRANSPORTADORA = nullptr;
+    QLabel* LaTransportadora = nullptr;
+    QLineEdit* MaEndEntrega = nullptr;
+    QLabel* LaEndEntrega = nullptr;
+    QLineEdit* DBEdNF_FORMAFPG = nullptr;
+    QLabel* LaFormaPagto = nullptr;
+    QLineEdit* DBEdDESCRICAO_FORMAPAGTO = nullptr;
+    QLineEdit* DBEdPV_COMPRADOR = nullptr;
+    QLineEdit* DBEdPV_PEDIDO = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QLabel* LaValorTotal = nullptr;
+    QLabel* LaValorIpi = nullptr;
+    QLineEdit* EdPV_VLRFRETE = nullptr;
+    QLineEdit* EdPV_VLRSEGURO = nullptr;
+    QLineEdit* EdPV_VLROUTRASDESP = nullptr;
+    QLineEdit* DBEdit3 = nullptr;  // "Desconto %"
+    QLineEdit* EdPV_VLRDESCONTO = nullptr;
+    QLabel* LaResumo = nullptr;
+    QLabel* LaSaldoEstoque = nullptr;  // the stock panel, when the company shows stock
+    QLabel* LaLancado = nullptr;
+    QLabel* LaSaldoFinal = nullptr;
+    QTableWidget* GrProdutos = nullptr;
+    QTableWidget* GrServicos = nullptr;
+    QTableWidget* GrTitulos = nullptr;
+    QLabel* LaTotalParcelas = nullptr;
+    QTabWidget* PaCoPadrao = nullptr;
+    QToolButton* TBtnIncluir = nullptr;
+    QToolButton* TBtnEditar = nullptr;
+    QPushButton* Office97Button1 = nullptr;
+    QPushButton* BitBtnGravar = nullptr;
+    QPushButton* BtnCancelar = nullptr;
+    QPushButton* BtnSair = nullptr;
+
+    void TBtnIncluirClick();
+    void TBtnEditarClick();
+    void BitBtnGravarClick();
+    void BtnCancelarClick();
+    void Office97Button1Click();
+    // Shows a stored order (its key), in browse state.
+    void AbrirPedido(int pvRegistro);
+
+    const SalesOrder& pedido() const { return pedido_; }
+    bool editando() const { return editando_; }
+
+    // The instalment dialog; the receivables' form by class name unless a
+    // caller sets another.
+    std::function<std::optional<finance::receivables::InstalmentDialogResult>(
+        const finance::receivables::InstalmentDialogRequest&)>
+        dialogoParcelas;
+
+private:
+    void montar();
+    void habilitar(bool edicao);
+    void limparCabecalho();
+    void mostrarPedido();
+    void mostrarTitulos();
+    void mostrarTotal();
+    void MostrarOperacao();
+    void MostrarCliente();
+    void MostrarVendedor(int slot);
+    void MostrarTransportadora();
+    void MostrarEnderecoEntrega();
+    void MostrarFormaPagamento();
+    // The header and the grids into `order` (values computed); false with a
+    // message when a grid's code names no product.
+    bool coletar(SalesOrder& order, bool avisar = true);
+    bool coletarItens(QTableWidget* grade, bool servico, QList<OrderRow>& itens, bool avisar);
+    // Recomputes rows and totals after an edit of a grid or of a header value.
+    void recalcular();
+    void mostrarValores(const OrderRow& header);
+    // The stock check of a product row whose code or quantity changed.
+    void verificarEstoque(int linha, int coluna);
+    bool mostraEstoque() const;
+    void mostrarPainel(const StockMemory::Painel& painel);
+
+    SalesOrder pedido_;
+    StockMemory estoque_;
+    struct Lancado {
+        int produto = 0;
+        double quantidade = 0;
+    };
+    QHash<int, Lancado> lancados_;  // product grid row -> what it took from the memory
+    QSet<int> recusadas_;           // rows whose quantity the stock refused
+    bool editando_ = false;
+    bool recalculando_ = false;
+    bool inclusao_ = false;
+    int formaPagtoOriginal_ = 0;
+    int cliente_ = 0;
+    QString cnpjCliente_;
+};
+
+}  // namespace kv::sales

@@ -1,0 +1,201 @@
+#include "SalesFixture.h"
+#include "common/ConfiguracaoGlobal.h"
+#include "platform/MessageService.h"
+#include "sales/forms/SalesForms.h"
+#include "sales/forms/TfrmPedidoVendas.h"
+#include "support/FormDriving.h"
+#include "ui/forms/RegisterForms.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+
+namespace kv::sales {
+namespace {
+
+using finance::receivables::InstalmentDialogRequest;
+using finance::receivables::InstalmentDialogResult;
+
+// The older order form offscreen: typed header and grid, "&Gravar" through
+// the instalment dialog, and what the database and the form show after.
+class OlderOrderFormTest : public test::SalesFixture {
+protected:
+    void SetUp() override
+    {
+        SalesFixture::SetUp();
+        exec("INSERT INTO RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) VALUES (81, '0001', "
+             "4, 12, "
+             "'VENDAS')");
+        exec("INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO) VALUES (82, '0001', 70)");
+        exec("INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO) VALUES (83, '0001', '0001', "
+             "'CARTEIRA')");
+        exec(
+            "UPDATE OPSAIDA SET TP_REGISTRO = 83, CT_REGISTRO = 82, RE_REGISTRO = 81 WHERE OD_REGISTRO = 11");
+        exec("UPDATE FORMAPAGTO SET FO_QTDPARCELAS = 3, FO_INTERVALODIAS = 30, FO_INICIO = '1' WHERE "
+             "FO_REGISTRO = "
+             "51");
+        configuracaoEmpresa().codigos.insert("CO_VENDASFIN", "1");
+        MessageService::setAnswerer([this](const MessageRequest& r) {
+            mensagens << r.text;
+            return r.defaultButton;
+        });
+        form.dialogoParcelas = [this](const InstalmentDialogRequest& r) {
+            ++dialogos;
+            InstalmentDialogResult escolha;
+            escolha.confirmado = confirmar;
+            escolha.plano = r.plano;
+            return std::optional<InstalmentDialogResult>(escolha);
+        };
+    }
+    void TearDown() override
+    {
+        MessageService::setAnswerer({});
+        SalesFixture::TearDown();
+    }
+    // A new order typed as a user would: operation, client, two sellers,
+    // carrier, delivery address, payment form and one product row.
+    void digitar(const QString& vendedor2 = "6")
+    {
+        form.TBtnIncluirClick();
+        form.DBEdPV_DTAEMISSAO->setDate(QDate(2026, 12, 1));
+        auto typed = [](QLineEdit* e, const QString& t) {
+            e->setText(t);
+            emit e->editingFinished();
+        };
+        typed(form.MaOd_Registro, "5");
+        typed(form.MaskEdit_Reduzido, "12");
+        typed(form.EdVe_Registro[0], "5");
+        typed(form.EdVe_Registro[1], vendedor2);
+        typed(form.DBEdPV_TRANSPORTADORA, "8");
+        typed(form.MaEndEntrega, "1");
+        typed(form.DBEdNF_FORMAFPG, "00030");
+        form.GrProdutos->setItem(0, 0, new QTableWidgetItem("000100"));
+        form.GrProdutos->setItem(0, 2, new QTableWidgetItem("3"));
+        form.GrProdutos->setItem(0, 3, new QTableWidgetItem("100,00"));
+    }
+    TfrmPedidoVendas form;
+    QStringList mensagens;
+    int dialogos = 0;
+    bool confirmar = true;
+};
+
+TEST_F(OlderOrderFormTest, GravarSavesTheOrderWithItsTitlesAndShowsThem)
+{
+    digitar();
+    EXPECT_EQ(form.LaCliente->text(), "ACME LTDA");
+    EXPECT_EQ(form.DBEdPV_COMPRADOR->text(), "JOANA");  // the client's buyer on a new order
+    form.BitBtnGravarClick();
+    ASSERT_TRUE(mensagens.isEmpty()) << mensagens.join(" | ").toStdString();
+    EXPECT_EQ(dialogos, 1);
+    EXPECT_FALSE(form.editando());
+    EXPECT_EQ(
+        scalar("select PV_NUMERO || ':' || OD_REGISTRO || ':' || CFCODIGO || ':' || VE_REGISTRO || ':' || "
+               "VE_REGISTRO2 || ':' || CG_REGISTRO || ':' || FO_REGISTRO || ':' || "
+               "cast(PV_VLRTOTALNF as numeric(18,2)) || ':' || PV_COMPRADOR from PEDIDOVENDAS")
+            .toString(),
+        "1:11:1:21:22:41:51:300.00:JOANA");
+    EXPECT_EQ(scalar("select IT_PRODUTO || ':' || PR_REGISTRO || ':' || IT_DESCRICAO || ':' || "
+                     "cast(IT_VLRTOTAL as numeric(18,2)) from PEDIDOVENDASITENS")
+                  .toString(),
+              "000100:71:PARAFUSO:300.00");
+    EXPECT_EQ(
+        coluna("select cast(TI_VLRTITULO as numeric(18,2)) from CLITITULOS order by TI_PARCELA").join(' '),
+        "100 100 100");
+    EXPECT_EQ(form.DBEdPV_NUMERO->text(), "1");
+    EXPECT_EQ(form.GrTitulos->rowCount(), 3);
+    EXPECT_EQ(form.GrTitulos->item(0, 0)->text(), "1/3");
+    EXPECT_TRUE(form.LaTotalParcelas->text().contains("300,00"));
+    if (kv::test::takeShot(form, "pedido_antigo")) {
+        form.PaCoPadrao->setCurrentIndex(2);
+        kv::test::takeShot(form, "pedido_antigo_titulos");
+        form.close();
+    }
+}
+
+TEST_F(OlderOrderFormTest, ARefusedCheckOrACancelledDialogWritesNothing)
+{
+    digitar("5");  // both sellers the same
+    form.BitBtnGravarClick();
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_EQ(dialogos, 0);
+    EXPECT_TRUE(form.editando());
+
+    mensagens.clear();
+    form.EdVe_Registro[1]->setText("6");
+    confirmar = false;
+    form.BitBtnGravarClick();
+    EXPECT_EQ(dialogos, 1);
+    EXPECT_TRUE(form.editando());
+    EXPECT_EQ(form.GrProdutos->item(0, 0)->text(), "000100");  // still as typed
+    EXPECT_EQ(scalar("select count(*) from PEDIDOVENDAS").toInt(), 0);
+    EXPECT_EQ(scalar("select count(*) from CLITITULOS").toInt(), 0);
+}
+
+TEST_F(OlderOrderFormTest, HeaderValuesFollowTheTotalAsTypedAndAreSaved)
+{
+    configuracaoEmpresa().codigos.insert("CO_VENDASFIN", "3");  // no titles
+    digitar();
+    form.EdPV_VLRFRETE->setText("10,00");
+    emit form.EdPV_VLRFRETE->editingFinished();
+    form.DBEdit3->setText("10");
+    emit form.DBEdit3->editingFinished();
+    // 300,00 less 10 % plus 10,00 freight; the item IPI (10 % of 300,00) stays outside.
+    EXPECT_EQ(form.LaValorTotal->text(), "280,00");
+    EXPECT_EQ(form.EdPV_VLRDESCONTO->text(), "30,00");
+    EXPECT_FALSE(form.LaValorIpi->isHidden());
+    EXPECT_TRUE(form.LaValorIpi->text().contains("30,00"));
+    form.BitBtnGravarClick();
+    ASSERT_TRUE(mensagens.isEmpty()) << mensagens.join(" | ").toStdString();
+    EXPECT_EQ(dialogos, 0);
+    EXPECT_EQ(
+        scalar("select cast(PV_VLRTOTALNF as numeric(18,2)) || ':' || cast(PV_VLRDESCONTO as numeric(18,2)) "
+               "|| ':' || cast(PV_VLRFRETE as numeric(18,2)) || ':' || cast(PV_VLRIPI as numeric(18,2)) from "
+               "PEDIDOVENDAS")
+            .toString(),
+        "280.00:30.00:10.00:30.00");
+    EXPECT_EQ(scalar("select count(*) from CLITITULOS").toInt(), 0);
+    EXPECT_EQ(form.EdPV_VLRFRETE->text(), "10,00");  // read back from the stored order
+}
+
+TEST_F(OlderOrderFormTest, TheStockPanelFollowsTheRowsAndRefusesTooMuch)
+{
+    configuracaoEmpresa().codigos.insert("CO_MOSTRA_ESTOQUE_PEDIDO", "S");
+    configuracaoEmpresa().codigos.insert("CO_PRODUTO_NEGATIVO_PEDIDO", "N");
+    configuracaoEmpresa().codigos.insert("CO_VENDASFIN", "3");
+    const QString empresaSelecionada = configuracaoGlobal().codigo;
+    configuracaoGlobal().codigo = "0001";  // where the stock balance is read
+    struct Volta {
+        QString empresa;
+        ~Volta() { configuracaoGlobal().codigo = empresa; }
+    } volta{empresaSelecionada};
+    digitar();  // 3 of the 3 in stock
+    EXPECT_EQ(form.LaSaldoFinal->text(), "Saldo Final: 0,000");
+    form.GrProdutos->setRowCount(2);
+    form.GrProdutos->setItem(1, 0, new QTableWidgetItem("000100"));
+    EXPECT_EQ(form.LaSaldoEstoque->text(), "Saldo Estoque: 0,000");  // the first row's take counts
+    form.GrProdutos->setItem(1, 2, new QTableWidgetItem("1"));
+    ASSERT_EQ(mensagens, QStringList{"Saldo de estoque insuficiente para atender."});
+    form.BitBtnGravarClick();  // refused while a row does not fit
+    EXPECT_EQ(mensagens.size(), 2);
+    EXPECT_EQ(scalar("select count(*) from PEDIDOVENDAS").toInt(), 0);
+
+    // The first row lowered to 2 gives one back; the save checks the second row again and it fits.
+    form.GrProdutos->item(0, 2)->setText("2");
+    EXPECT_EQ(form.LaSaldoFinal->text(), "Saldo Final: 1,000");
+    mensagens.clear();
+    form.BitBtnGravarClick();
+    ASSERT_TRUE(mensagens.isEmpty()) << mensagens.join(" | ").toStdString();
+    EXPECT_EQ(scalar("select count(*) || ':' || cast(sum(IT_QUANTIDADE) as integer) from PEDIDOVENDASITENS")
+                  .toString(),
+              "2:3");
+}
+
+TEST_F(OlderOrderFormTest, TheFormIsRegisteredByClassName)
+{
+    installSalesForms();
+    EXPECT_TRUE(ui::RegisterForms::contains("TfrmPedidoVendas"));
+}
+
+}  // namespace
+}  // namespace kv::sales
