@@ -285,15 +285,16 @@ private:
     void registro30(const QSqlRecord& i)
     {
         const bool servico = s(i, "PR_TIPO").trimmed() == QLatin1String("S");
-        const double unitario = i.value(QStringLiteral("IT_VLRUNITARIO")).toDouble();
-        const double quantidade = i.value(QStringLiteral("IT_QUANTIDADE")).toDouble();
-        const double liquido = unitario - i.value(QStringLiteral("IT_ALQDESCONTO")).toDouble() * unitario / 100;
+        const Decimal unitario = dec(i, "IT_VLRUNITARIO");
+        const Decimal quantidade = dec(i, "IT_QUANTIDADE");
+        // The discount's share kept to ten places; the record rounds to four.
+        const Decimal liquido =
+            unitario - (dec(i, "IT_ALQDESCONTO") * unitario).divided(Decimal::fromUnits(100, 0), 10);
         QString classe = s(i, "PR_CLASSFISCAL");
         classe.remove(QLatin1Char('.'));
         escrever(QStringList{QStringLiteral("30"), s(i, "PR_CODIGO") + QLatin1Char('-') + s(i, "PR_DIGITO"),
                              s(i, "PR_DESCRICAO"), classe, servico ? QStringLiteral("UN") : s(i, "PR_UNDVENDA"),
-                             valor(Decimal::fromDouble(quantidade), 4), valor(Decimal::fromDouble(liquido), 4),
-                             valor(Decimal::fromDouble(liquido * quantidade)),
+                             valor(quantidade, 4), valor(liquido, 4), valor(liquido * quantidade),
                              servico ? QStringLiteral("041") : s(i, "IT_RTICMS"), numeroSimples(i, "IT_ALQICMS"),
                              numeroSimples(i, "IT_ALQIPI"), numeroSimples(i, "IT_VLRIPI")}
                      .join(QLatin1Char('|')));

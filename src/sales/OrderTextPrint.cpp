@@ -256,4 +256,19 @@ void imprimirPedidosTexto(TextPrintStream& stream, const QList<int>& pedidos, in
     imp.saltarPagina();
 }
 
+OrderPrintRequest pedidoParaImpressao(int pedido)
+{
+    const OrderRow p =
+        readRow(QStringLiteral("select * from PEDIDOVENDAS where PV_REGISTRO = :K"), {{QStringLiteral("K"), pedido}});
+    OrderPrintRequest q;
+    q.codigoCliente = textOf(p, QStringLiteral("CFCODIGO"));
+    q.reduzidoCliente = q.codigoCliente.left(5);
+    q.numeroPedido = integerOf(p, QStringLiteral("PV_NUMERO"));
+    q.empresaPedido = textOf(p, QStringLiteral("CECODEMP"));
+    q.valorTotal = formatarValor(decimalOf(p, QStringLiteral("PV_VLRTOTALNF")).rounded(2), 2);
+    for (const char* c : {"PV_OBSERVACAO", "PV_OBSERVACAO2", "PV_OBSERVACAO3", "PV_OBSERVACAO4"})
+        q.mensagem << textOf(p, QString::fromLatin1(c));
+    return q;
+}
+
 }  // namespace kv::sales

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sales/SalesServices.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -29,6 +31,9 @@ std::optional<QString> erroDoIntervalo(const OrderPrintRange& range);
 // The keys of the range's orders in the range's order; the range must be
 // valid.
 QList<int> pedidosDoIntervalo(const OrderPrintRange& range);
+// What the print options open with for one order: its client, number,
+// company, total and the four observation lines.
+OrderPrintRequest pedidoParaImpressao(int pedido);
 
 // The highest order number of a company (0 without orders): the dialog's
 // default for both number edits.

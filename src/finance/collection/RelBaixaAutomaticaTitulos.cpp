@@ -1,5 +1,6 @@
 #include "finance/collection/RelBaixaAutomaticaTitulos.h"
 
+#include "common/FirstValue.h"
 #include "ui/BandedReport.h"
 #include "ui/ReportDataSource.h"
 
@@ -154,6 +155,13 @@ ui::ReportDocument RelBaixaAutomaticaTitulos::Documento(const QList<LinhaRetorno
         r.summary << b;
     }
     return r.render();
+}
+
+QString RelBaixaAutomaticaTitulos::RazaoEmpresa(const QString& empresa)
+{
+    return kv::firstValue(QStringLiteral("select EM_RAZAO from EMPRESAS where CECODEMP = :Empresa"),
+                          {{QStringLiteral("Empresa"), empresa}})
+        .toString();
 }
 
 }  // namespace kv::finance_collection

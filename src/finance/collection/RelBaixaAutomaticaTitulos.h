@@ -28,6 +28,8 @@ public:
     };
     static ui::ReportDocument Documento(const QList<LinhaRetorno>& linhas, const QStringList& log,
                                         const Opcoes& opcoes);
+    // The razão social the report's header names; empty for an unknown company.
+    static QString RazaoEmpresa(const QString& empresa);
 };
 
 }  // namespace kv::finance_collection

@@ -93,6 +93,22 @@ bool PayableTitleEntry::editando() const
     return QuPagarTit->isEditing();
 }
 
+int PayableTitleEntry::ultimoRegistroGravado()
+{
+    QSqlQuery q = registries::executarComValores(QStringLiteral("Select max(TI_REGISTRO) TI_REGISTRO from ForTitulos"));
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+std::optional<QString> PayableTitleEntry::codigoConta(const QVariant& registro)
+{
+    QSqlQuery q = registries::executarComValores(
+        QStringLiteral("select CT_CODIGO from CONTAS where CT_REGISTRO = :Registro"),
+        {{QStringLiteral("Registro"), registro}});
+    if (!q.next())
+        return std::nullopt;
+    return q.value(0).toString();
+}
+
 void PayableTitleEntry::localizar(int registro)
 {
     descartarPendentes();

@@ -53,6 +53,10 @@ public:
 
     // Loads the title (0 empties the set), its lines and its stored split.
     void localizar(int registro);
+    // The highest title key stored (the title a save wrote last); 0 for none.
+    static int ultimoRegistroGravado();
+    // The code of a bank account by its key; empty when there is none.
+    static std::optional<QString> codigoConta(const QVariant& registro);
     // A new title: its defaults (today's emission, this user, not generated,
     // neither an advance nor settled through one), no lines, no split.
     void incluir();

@@ -325,6 +325,18 @@ std::optional<SaveRefusal> PayableTitleSave::verificar(PayableTitleEntry& e, con
     return std::nullopt;
 }
 
+QList<ExistingTitleLine> PayableTitleSave::linhasDoLancamento(int registro)
+{
+    QSqlQuery q = registries::executarComValores(
+        QStringLiteral("Select * From FORTITITENS Where TI_REGISTRO = :TI_REGISTRO order by IT_REGISTRO"),
+        {{QStringLiteral("TI_REGISTRO"), registro}});
+    QList<ExistingTitleLine> linhas;
+    while (q.next())
+        linhas.append({q.value(QStringLiteral("IT_RECEITA")).toString(), q.value(QStringLiteral("IT_DESCRICAO")).toString(),
+                       Decimal::fromString(q.value(QStringLiteral("IT_VLRTOTAL")).toString())});
+    return linhas;
+}
+
 QList<ExistingTitle> PayableTitleSave::lancamentosExistentes(const QString& documento, const QDate& vencimento,
                                                              int proprio)
 {

@@ -50,6 +50,13 @@ struct ExistingTitle {
     QDate emissao, vencimento;
 };
 
+// One expense line of such a title, as the duplicate dialog lists it.
+struct ExistingTitleLine {
+    QString despesa;  // six digits
+    QString descricao;
+    Decimal valor;
+};
+
 // How the user chose to record what a partial settlement left unpaid.
 struct PartialSettlementChoice {
     bool verificada = false;
@@ -106,6 +113,8 @@ public:
     // Titles of that document and due date other than `proprio`, of any
     // supplier or company.
     static QList<ExistingTitle> lancamentosExistentes(const QString& documento, const QDate& vencimento, int proprio);
+    // The expense lines of one of them, in their order.
+    static QList<ExistingTitleLine> linhasDoLancamento(int registro);
     static QString tituloDuplicados(int quantidade);
 
     // Whether an edit of another user's title needs his consent: any recorded

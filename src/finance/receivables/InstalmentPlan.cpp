@@ -113,6 +113,14 @@ QDate InstalmentPlan::AjustarDiaUtil(const QDate& x) const
     return fimDeSemana(y, era);
 }
 
+bool InstalmentPlan::SufixoPorLetra(const QString& empresa)
+{
+    return primeiroValor(QStringLiteral("select CO_DEFAULT_TIPO_SUFIXO from CODIGOS where CECODEMP = :E"),
+                         {{QStringLiteral("E"), empresa}})
+               .toString()
+               .trimmed() == QLatin1String("1");
+}
+
 QString InstalmentPlan::LetraParcela(int n)
 {
     if (n >= 1 && n <= 26)

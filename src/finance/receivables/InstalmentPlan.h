@@ -108,6 +108,9 @@ public:
     static QString LetraParcela(int numero);
     // The suffix of instalment n by the settings: empty when off.
     QString sufixoDe(int numero) const;
+    // Whether the company's configuration row asks for letter suffixes
+    // (CO_DEFAULT_TIPO_SUFIXO "1") rather than numbers.
+    static bool SufixoPorLetra(const QString& empresa);
 
     FormaPagamento formaPagamento() const { return forma_; }
     bool AbrirFormaPagto(int registro);

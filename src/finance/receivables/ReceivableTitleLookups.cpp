@@ -77,6 +77,7 @@ std::optional<Conta> conta(QSqlQuery q)
         return std::nullopt;
     Conta c;
     c.registro = q.value(0).toInt();
+    c.codigo = q.value(4).toString();
     c.texto = QStringLiteral("Banco: %1  Agência: %2  Conta: %3")
                   .arg(q.value(1).toString().trimmed(), q.value(2).toString().trimmed(), q.value(3).toString().trimmed());
     return c;
@@ -105,7 +106,7 @@ std::optional<Receita> receita(QSqlQuery q)
 
 const char* const kReceita = "select RE_REGISTRO, RE_COD1, RE_COD2, RE_DESC1, RE_JUROS, RE_MULTA, RE_DESCONTO, "
                              "RE_REDUTOR, RE_RECVINCULADA, RE_PERCVINCULADA, RE_REDVINCULADA from RECEITAS ";
-const char* const kConta = "select c.CT_REGISTRO, c.BC_CODIGO, c.CT_AGENCIA, c.CT_CONTA from CONTAS c ";
+const char* const kConta = "select c.CT_REGISTRO, c.BC_CODIGO, c.CT_AGENCIA, c.CT_CONTA, c.CT_CODIGO from CONTAS c ";
 
 }  // namespace
 
@@ -114,6 +115,26 @@ QString nomeEmpresa(const QString& empresa)
     return primeiroValor(QStringLiteral("select EM_RAZAO from EMPRESAS where CECODEMP = :E"), {{QStringLiteral("E"), empresa.trimmed()}})
         .toString()
         .trimmed();
+}
+
+bool empresaExiste(const QString& empresa)
+{
+    return primeiroValor(QStringLiteral("select count(*) from EMPRESAS where CECODEMP = :E"),
+                         {{QStringLiteral("E"), empresa}})
+               .toInt() > 0;
+}
+
+QString caracterSufixo(const QString& empresa)
+{
+    return primeiroValor(QStringLiteral("select CO_CARACTER_SUFIXO from CODIGOS where CECODEMP = :E"),
+                         {{QStringLiteral("E"), empresa}})
+        .toString()
+        .trimmed();
+}
+
+int ultimoTitulo()
+{
+    return primeiroValor(QStringLiteral("select max(TI_REGISTRO) from CLITITULOS")).toInt();
 }
 
 QString empresaCadastro(const QString& coluna, const QString& empresa)

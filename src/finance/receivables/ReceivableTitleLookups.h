@@ -15,6 +15,12 @@ namespace kv::finance::receivables {
 namespace ReceivableTitleLookups {
 
 QString nomeEmpresa(const QString& empresa);  // empty when unknown
+bool empresaExiste(const QString& empresa);
+// The separator the company's configuration row puts before an instalment
+// suffix (CO_CARACTER_SUFIXO), trimmed.
+QString caracterSufixo(const QString& empresa);
+// The highest receivable title key stored; 0 for none.
+int ultimoTitulo();
 // The company whose registry `coluna` (EM_CLIENTECOD, EM_RECDESPCOD,
 // EM_DEPARTAMENTOCOD) the company uses; the company itself when blank.
 QString empresaCadastro(const QString& coluna, const QString& empresa);
@@ -53,7 +59,8 @@ std::optional<CentroCusto> centroCustoPorRegistro(int registro);
 
 struct Conta {
     int registro = 0;
-    QString texto;  // bank, agency and account
+    QString codigo;  // CT_CODIGO
+    QString texto;   // bank, agency and account
 };
 // An account of the company, or one of no company.
 std::optional<Conta> contaPorCodigo(const QString& codigo, const QString& empresa);

@@ -158,17 +158,7 @@ void TFrmImpPedido::Imprimir()
         if (rbGrafico->isChecked()) {
             if (pedidos.isEmpty())
                 return;
-            const QList<OrderRow> h = readRows(QStringLiteral("select * from PEDIDOVENDAS where PV_REGISTRO = :K"),
-                                               {{QStringLiteral("K"), pedidos.first()}});
-            const OrderRow& p = h.first();
-            OrderPrintRequest q;
-            q.codigoCliente = textOf(p, QStringLiteral("CFCODIGO"));
-            q.reduzidoCliente = q.codigoCliente.left(5);
-            q.numeroPedido = integerOf(p, QStringLiteral("PV_NUMERO"));
-            q.empresaPedido = textOf(p, QStringLiteral("CECODEMP"));
-            q.valorTotal = formatarValor(decimalOf(p, QStringLiteral("PV_VLRTOTALNF")).rounded(2), 2);
-            for (const char* c : {"PV_OBSERVACAO", "PV_OBSERVACAO2", "PV_OBSERVACAO3", "PV_OBSERVACAO4"})
-                q.mensagem << textOf(p, QString::fromLatin1(c));
+            const OrderPrintRequest q = pedidoParaImpressao(pedidos.first());
             TfmPrintPedidoVendas options(this);
             options.applyRequest(q);
             ModalRunner::exec(options);

@@ -3,7 +3,6 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/Formatting.h"
 #include "common/StoredPictures.h"
-#include "db/DataSet.h"
 #include "finance/collection/RelBaixaAutomaticaTitulos.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
@@ -49,14 +48,6 @@ QCheckBox* marca(QWidget* pai, const char* nome, const QString& texto, bool marc
     c->setText(texto);
     c->setChecked(marcada);
     return c;
-}
-
-QString razaoEmpresa()
-{
-    db::DataSet q(QStringLiteral("select EM_RAZAO from EMPRESAS where CECODEMP = :Empresa"));
-    q.setParam(QStringLiteral("Empresa"), configuracaoEmpresa().CECODEMP);
-    q.open();
-    return q.isEmpty() ? QString() : q.field(0).asString();
 }
 
 }  // namespace
@@ -288,7 +279,7 @@ void TFRMBaixaAutomaticaTitulos::imprimir(bool mensagemSemLinhas)
     o.somenteRejeitados = chkSomenteRejeitados->isChecked();
     o.exibirLog = chkExibirLog->isChecked();
     o.usuario = users::dadosUsuario().Nome;
-    o.empresa = razaoEmpresa();
+    o.empresa = RelBaixaAutomaticaTitulos::RazaoEmpresa(configuracaoEmpresa().CECODEMP);
     try {
         CarregarLogoEmpresa(o.logo);
     } catch (const std::exception&) {

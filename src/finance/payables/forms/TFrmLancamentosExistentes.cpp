@@ -1,7 +1,6 @@
 #include "finance/payables/forms/TFrmLancamentosExistentes.h"
 
 #include "platform/gui/ModalRunner.h"
-#include "registries/BoundStatement.h"
 #include "ui/NumberMask.h"
 
 #include <QFormLayout>
@@ -9,7 +8,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -105,17 +103,13 @@ void TFrmLancamentosExistentes::irPara(int indice)
     btnAnterior->setEnabled(atual_ > 0);
     btnProximo->setEnabled(atual_ + 1 < titulos_.size());
     gridItens->setRowCount(0);
-    QSqlQuery q = registries::executarComValores(
-        QStringLiteral("Select * From FORTITITENS Where TI_REGISTRO = :TI_REGISTRO order by IT_REGISTRO"),
-        {{QStringLiteral("TI_REGISTRO"), t.registro}});
-    while (q.next()) {
+    for (const ExistingTitleLine& linha : PayableTitleSave::linhasDoLancamento(t.registro)) {
         const int r = gridItens->rowCount();
         gridItens->insertRow(r);
-        const QString receita = q.value(QStringLiteral("IT_RECEITA")).toString();
-        gridItens->setItem(r, 0, new QTableWidgetItem(receita.left(3) + QLatin1Char('.') + receita.mid(3)));
-        gridItens->setItem(r, 1, new QTableWidgetItem(q.value(QStringLiteral("IT_DESCRICAO")).toString()));
-        auto* total = new QTableWidgetItem(
-            ui::formatNumber(Decimal::fromString(q.value(QStringLiteral("IT_VLRTOTAL")).toString()), QStringLiteral("#,0.00")));
+        gridItens->setItem(r, 0,
+                           new QTableWidgetItem(linha.despesa.left(3) + QLatin1Char('.') + linha.despesa.mid(3)));
+        gridItens->setItem(r, 1, new QTableWidgetItem(linha.descricao));
+        auto* total = new QTableWidgetItem(ui::formatNumber(linha.valor, QStringLiteral("#,0.00")));
         total->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         gridItens->setItem(r, 2, total);
     }

@@ -47,7 +47,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTableWidget>
@@ -533,9 +532,7 @@ void TfrmPagarTit::LocalizarRegistro()
 void TfrmPagarTit::LocalizarUltimoRegistroGravado()
 {
     try {
-        QSqlQuery q = registries::executarComValores(
-            QStringLiteral("Select max(TI_REGISTRO) TI_REGISTRO from ForTitulos"));
-        entrada->RegistroAtual = q.next() ? q.value(0).toInt() : 0;
+        entrada->RegistroAtual = PayableTitleEntry::ultimoRegistroGravado();
     } catch (const std::exception& e) {
         MessageService::error(legenda(), QString::fromUtf8(e.what()));
         return;
@@ -1161,11 +1158,8 @@ bool TfrmPagarTit::MostrarContaSacado()
         if (t.isOpen() && !t.isEmpty() && !editandoTitulo()) {
             const QVariant conta = t.value(QStringLiteral("CT_REGISTRO"));
             if (!conta.isNull()) {
-                QSqlQuery q = registries::executarComValores(
-                    QStringLiteral("select CT_CODIGO from CONTAS where CT_REGISTRO = :Registro"),
-                    {{QStringLiteral("Registro"), conta}});
-                if (q.next())
-                    MaCt_Codigo->setText(q.value(0).toString());
+                if (const auto codigo = PayableTitleEntry::codigoConta(conta))
+                    MaCt_Codigo->setText(*codigo);
                 else if (conta.toInt() == 0)
                     MaCt_Codigo->setText(QStringLiteral("0"));
             }

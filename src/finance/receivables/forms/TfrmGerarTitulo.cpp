@@ -3,6 +3,7 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/BrazilianNumber.h"
 #include "finance/receivables/AdvanceBalance.h"
+#include "finance/receivables/ReceivableTitleLookups.h"
 #include "finance/receivables/TitleStatements.h"
 #include "finance/receivables/forms/TFrmBaixaAutoReceber.h"
 #include "finance/receivables/forms/TfrmAlterarTitulo.h"
@@ -23,15 +24,6 @@ namespace {
 QString dinheiro(const Decimal& valor)
 {
     return db::BrazilianNumber::format(QVariant(valor.toString(2)));
-}
-
-// CO_DEFAULT_TIPO_SUFIXO of the company's configuration row: "1" letters.
-bool sufixoPorLetra(const QString& empresa)
-{
-    return primeiroValor(QStringLiteral("select CO_DEFAULT_TIPO_SUFIXO from CODIGOS where CECODEMP = :E"),
-                         {{QStringLiteral("E"), empresa}})
-               .toString()
-               .trimmed() == QLatin1String("1");
 }
 
 }  // namespace
@@ -109,7 +101,7 @@ void TfrmGerarTitulo::FormShow()
         const QString empresaSufixo = receber || configuracaoEmpresa().EM_RECDESPCOD.trimmed().isEmpty()
                                           ? empresa
                                           : configuracaoEmpresa().EM_RECDESPCOD.trimmed();
-        const bool letra = sufixoPorLetra(empresaSufixo);
+        const bool letra = InstalmentPlan::SufixoPorLetra(empresaSufixo);
         ui_->RadioGroup_DocLetra->setChecked(letra);
         ui_->RadioGroup_DocNumero->setChecked(!letra);
         SaldoEncontrado = AdvanceBalance::saldo(empresa, DocumentoParte, receber ? QStringLiteral("C")
@@ -171,15 +163,13 @@ bool TfrmGerarTitulo::ValidarBaixas()
     baixa.EmpresaTipos = configuracaoEmpresa().CECODEMP;
     if (ContaBaixa > 0) {
         // The account's code, which the dialog's edit takes.
-        const QVariant codigo = primeiroValor(QStringLiteral("select CT_CODIGO from CONTAS where CT_REGISTRO = :R"),
-                                              {{QStringLiteral("R"), ContaBaixa}});
-        baixa.MaConta->setText(codigo.toString());
+        const auto conta = ReceivableTitleLookups::contaPorRegistro(ContaBaixa);
+        baixa.MaConta->setText(conta ? conta->codigo : QString());
         baixa.MaContaExit();
     }
     if (TipoBaixa > 0) {
-        const QVariant codigo = primeiroValor(QStringLiteral("select TP_CODIGO from TIPOS where TP_REGISTRO = :R"),
-                                              {{QStringLiteral("R"), TipoBaixa}});
-        baixa.MaTipo->setText(codigo.toString().trimmed());
+        const auto tipo = ReceivableTitleLookups::tipoPorRegistro(TipoBaixa);
+        baixa.MaTipo->setText(tipo ? tipo->codigo.trimmed() : QString());
         baixa.MaTipoExit();
     }
     ModalRunner::exec(baixa);

@@ -398,7 +398,7 @@ void TfrmReceberTit::LocalizarRegistroGravado(int registro)
 
 void TfrmReceberTit::LocalizarUltimoRegistroGravado()
 {
-    LocalizarRegistroGravado(primeiroValor(QStringLiteral("select max(TI_REGISTRO) from CLITITULOS")).toInt());
+    LocalizarRegistroGravado(L::ultimoTitulo());
 }
 
 void TfrmReceberTit::mostrarTitulo()
@@ -424,9 +424,7 @@ void TfrmReceberTit::mostrarTitulo()
             StTipo->setText(tp->descricao);
         }
         if (const auto ct = L::contaPorRegistro(int(campo("CT_REGISTRO").asInteger()))) {
-            maCT_Codigo->setText(primeiroValor(QStringLiteral("select CT_CODIGO from CONTAS where CT_REGISTRO = :R"),
-                                               {{QStringLiteral("R"), ct->registro}})
-                                     .toString());
+            maCT_Codigo->setText(ct->codigo);
             StConta->setText(ct->texto);
         }
         pendente_ = campo("TI_PENDENTE").asString() == QLatin1String("S");
@@ -685,9 +683,7 @@ bool TfrmReceberTit::Edt_EmpresaExit()
         Edt_Empresa->setText(codigo);
     const QString nome = L::nomeEmpresa(codigo);
     StCecodEmp->setText(nome);
-    if (nome.isEmpty() && primeiroValor(QStringLiteral("select count(*) from EMPRESAS where CECODEMP = :E"),
-                                        {{QStringLiteral("E"), codigo}})
-                                  .toInt() == 0) {
+    if (nome.isEmpty() && !L::empresaExiste(codigo)) {
         MessageService::error(legenda(), QStringLiteral("Empresa não Encontrado."));
         Edt_Empresa->clear();
         Edt_Empresa->setFocus();
@@ -983,12 +979,7 @@ void TfrmReceberTit::BitBtnGravarClick()
             novo.utilizarSaldo = escolha.utilizarSaldo;
             novo.saldo = SaldoAdiantamento;
             novo.completarDocumento = configuracaoEmpresa().flag(QStringLiteral("CO_COMPL_CAMPO_DOCUMENTO"));
-            const QString separador =
-                primeiroValor(QStringLiteral("select CO_CARACTER_SUFIXO from CODIGOS where CECODEMP = :E"),
-                              {{QStringLiteral("E"), empresaAtual()}})
-                    .toString()
-                    .trimmed();
-            novo.separador = separador;
+            novo.separador = L::caracterSufixo(empresaAtual());
             if (Replicacao) {
                 novo.fornecedor = MaCl_Reduzido->text();
                 // The next copy starts from this company, revenue and type.
