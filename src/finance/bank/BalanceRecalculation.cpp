@@ -14,8 +14,7 @@ namespace {
 
 struct Movimento {
     int registro = 0;
-    QString tipo;
-    QString origem;
+    bool orfao = false;  // a settlement movement no title points at
 };
 
 }  // namespace
@@ -42,38 +41,34 @@ BalanceRecalculation::Resultado BalanceRecalculation::executar(const Pedido& ped
     QVariantMap faixa = conta;
     faixa.insert(QStringLiteral("INICIO"), pedido.inicio);
     faixa.insert(QStringLiteral("FIM"), pedido.fim);
+    // A money-in settlement belongs to a receivable, any other to a payable;
+    // a title of the other side pointing at it does not keep it. The test is
+    // part of the one select (indexed on the titles' movement key), so the
+    // run costs the same per movement however many titles there are.
     std::vector<Movimento> movimentos;
     {
-        QSqlQuery q =
-            executarNaUnidade(work,
-                              QStringLiteral("select MB_REGISTRO, MB_TIPO, MB_ORIGEM from BANCOMOV "
-                                             "where CT_REGISTRO = :CONTA and %1 between :INICIO and :FIM "
-                                             "order by %1, MB_REGISTRO")
-                                  .arg(coluna),
-                              faixa);
+        QSqlQuery q = executarNaUnidade(
+            work,
+            QStringLiteral("select M.MB_REGISTRO, case when M.MB_ORIGEM = 'B' and not exists ("
+                           "  select 1 from CLITITULOS T where M.MB_TIPO = 'D' and T.MB_REGISTRO = M.MB_REGISTRO)"
+                           " and not exists ("
+                           "  select 1 from FORTITULOS T where M.MB_TIPO is distinct from 'D'"
+                           "   and T.MB_REGISTRO = M.MB_REGISTRO) then 1 else 0 end "
+                           "from BANCOMOV M "
+                           "where M.CT_REGISTRO = :CONTA and M.%1 between :INICIO and :FIM "
+                           "order by M.%1, M.MB_REGISTRO")
+                .arg(coluna),
+            faixa);
         while (q.next())
-            movimentos.push_back(
-                {q.value(0).toInt(), q.value(1).toString().trimmed(), q.value(2).toString().trimmed()});
+            movimentos.push_back({q.value(0).toInt(), q.value(1).toInt() == 1});
     }
 
     const int total = int(movimentos.size());
     for (const Movimento& m : movimentos) {
-        if (m.origem == QLatin1String("B")) {
-            // A money-in settlement belongs to a receivable, any other to a
-            // payable; a title of the other side pointing at it does not keep it.
-            const QString titulos =
-                m.tipo == QLatin1String("D") ? QStringLiteral("CLITITULOS") : QStringLiteral("FORTITULOS");
-            const QVariantMap chave{{QStringLiteral("MOVIMENTO"), m.registro}};
-            QSqlQuery titulo = executarNaUnidade(
-                work, QStringLiteral("select first 1 1 from %1 where MB_REGISTRO = :MOVIMENTO").arg(titulos),
-                chave);
-            const bool apontado = titulo.next();
-            titulo.finish();
-            if (!apontado) {
-                executarNaUnidade(work, QStringLiteral("delete from BANCOMOV where MB_REGISTRO = :MOVIMENTO"),
-                                  chave);
-                ++resultado.movimentosExcluidos;
-            }
+        if (m.orfao) {
+            executarNaUnidade(work, QStringLiteral("delete from BANCOMOV where MB_REGISTRO = :MOVIMENTO"),
+                              {{QStringLiteral("MOVIMENTO"), m.registro}});
+            ++resultado.movimentosExcluidos;
         }
         ++resultado.movimentosExaminados;
         if (progresso)
