@@ -3,6 +3,7 @@
 #include "db/FirebirdEnvironment.h"
 #include "db/FirebirdStatus.h"
 #include "db/Reconnect.h"
+#include "db/StatementShapes.h"
 #include "platform/PrivateFiles.h"
 #include "platform/ShutdownSignals.h"
 
@@ -54,6 +55,7 @@ bool openConnection(const QString& connectionName, const ConnectionSettings& set
     const bool opened = db.open();
     // The engine takes SIGTERM and SIGINT over at its first attach.
     ShutdownSignals::reinstall();
+    StatementShapes::forget(connectionName);
     if (opened)
         clearConnectionLost(connectionName);
     if (!opened) {

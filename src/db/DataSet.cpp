@@ -4,6 +4,7 @@
 #include "db/FieldValueCheck.h"
 #include "db/SqlParameters.h"
 #include "db/Statement.h"
+#include "db/StatementShapes.h"
 #include "db/Transaction.h"
 #include "platform/ConversionError.h"
 
@@ -184,7 +185,7 @@ void DataSet::open()
     fire(beforeOpen);
     QSqlQuery query =
         executeStatement(database(), sqlText(), [this](const QString& n) { return paramValue(n); });
-    const QSqlRecord record = query.record();
+    const QSqlRecord record = StatementShapes::columns(query, connectionName_, sqlText());
     if (record.isEmpty())
         throw DatabaseError(QStringLiteral("The statement returns no rows"), sqlText());
 

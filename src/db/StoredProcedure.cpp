@@ -3,6 +3,7 @@
 #include "db/DataSet.h"
 #include "db/DatabaseError.h"
 #include "db/Statement.h"
+#include "db/StatementShapes.h"
 
 namespace kv::db {
 
@@ -46,17 +47,28 @@ void StoredProcedure::readSignature()
 {
     if (signatureRead_)
         return;
+    const QString procedure = name_.toUpper();
+    if (const auto known = StatementShapes::signature(connectionName_, procedure)) {
+        inputs_ = known->inputs;
+        outputs_ = known->outputs;
+        signatureRead_ = true;
+        return;
+    }
     inputs_.clear();
     outputs_.clear();
     QSqlQuery query = executeStatement(
         connection(connectionName_),
         QStringLiteral("SELECT RDB$PARAMETER_NAME, RDB$PARAMETER_TYPE FROM RDB$PROCEDURE_PARAMETERS "
                        "WHERE RDB$PROCEDURE_NAME = :name ORDER BY RDB$PARAMETER_TYPE, RDB$PARAMETER_NUMBER"),
-        [this](const QString&) { return QVariant(name_.toUpper()); });
+        [&procedure](const QString&) { return QVariant(procedure); });
     while (query.next()) {
         const QString parameter = query.value(0).toString().trimmed();
         (query.value(1).toInt() == 0 ? inputs_ : outputs_) << parameter;
     }
+    // An unknown name reads as no parameters; it is not kept, since the
+    // procedure may be created later on the same connection.
+    if (!inputs_.isEmpty() || !outputs_.isEmpty())
+        StatementShapes::rememberSignature(connectionName_, procedure, {inputs_, outputs_});
     signatureRead_ = true;
 }
 

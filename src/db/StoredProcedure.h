@@ -16,7 +16,8 @@ class DataSet;
 
 // An executable stored procedure: input parameters by name (without regard
 // to case), execute() runs EXECUTE PROCEDURE with them in the procedure's own
-// order (read from the catalogue once) and keeps its output values, which
+// order (read from the catalogue once per connection, StatementShapes) and
+// keeps its output values, which
 // read like the fields of a data set (CHAR cut, NUMERIC exact text).
 // A selectable procedure is read with a DataSet ("SELECT * FROM P(:a)").
 // Throws DatabaseError; every input needs a value (null is a value).
