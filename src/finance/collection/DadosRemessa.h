@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include "finance/collection/CnabRegistro.h"
+
+namespace kv::finance_collection {
+
+class TgbTitulo;
+class TgbCobranca;
+
+// The values of a title that every bank's remittance record takes, under
+// the names the banks' field tables use: the beneficiary and its account,
+// the payer and its address, the document, dates, amounts, and the interest,
+// discount, fine and protest codes (CNAB 240 coding; the CNAB 400 layouts
+// recode what differs).
+ValoresCnab ValoresTitulo(const TgbTitulo& titulo);
+
+// The file's values: the beneficiary of the first title, the date and time
+// of the file and its sequence number.
+ValoresCnab ValoresArquivo(const TgbCobranca& cobranca);
+
+// Only the digits of a document number (CPF, CNPJ, CEP), leading zeros dropped.
+QString DigitosDocumento(const QString& texto);
+
+// The number the bank returned, as the title keeps it in TI_AVISO: leading
+// zeros dropped ("0" for none).
+QString SemZerosEsquerda(const QString& texto);
+
+}  // namespace kv::finance_collection
