@@ -160,6 +160,19 @@ ValoresCnab LerRegistro(const TabelaCnab& tabela, int tamanho, const QString& re
     return v;
 }
 
+void ConferirTamanhoLinhas(const QStringList& linhas, int tamanho, const QString& banco)
+{
+    if (linhas.isEmpty())
+        throw std::runtime_error("O arquivo está vazio.");
+    for (int i = 0; i < linhas.size(); ++i)
+        if (linhas[i].size() != tamanho)
+            throw LinhaInvalida(i + 1, QStringLiteral("o registro tem %1 caracteres; o banco %2 lê retornos CNAB %3 "
+                                                      "(%3 caracteres por linha).")
+                                           .arg(linhas[i].size())
+                                           .arg(banco)
+                                           .arg(tamanho));
+}
+
 void VerificarTabela(const TabelaCnab& tabela, int tamanho, const char* nome)
 {
     int proxima = 1;

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <stdexcept>
 #include <vector>
 
@@ -50,6 +51,13 @@ public:
     {
         return textos_.contains(nome) || valores_.contains(nome) || datas_.contains(nome);
     }
+    // The values of `outros` added (theirs win on a name both have).
+    void juntar(const ValoresCnab& outros)
+    {
+        textos_.insert(outros.textos_);
+        valores_.insert(outros.valores_);
+        datas_.insert(outros.datas_);
+    }
 
 private:
     QHash<QString, QString> textos_;
@@ -92,6 +100,10 @@ QString EscreverRegistro(const TabelaCnab& tabela, int tamanho, const ValoresCna
 // zeros). A record of another length, or a numeric field or date that is not
 // one, throws LinhaInvalida naming the line and the field.
 ValoresCnab LerRegistro(const TabelaCnab& tabela, int tamanho, const QString& registro, int linha);
+
+// Every line of a bank's file of `tamanho` characters (the file not empty):
+// else throws LinhaInvalida naming the first line that is not.
+void ConferirTamanhoLinhas(const QStringList& linhas, int tamanho, const QString& banco);
 
 // The table itself, checked once: fields in order, touching, covering
 // 1..tamanho. Throws std::logic_error naming the first gap or overlap.

@@ -1,6 +1,7 @@
 #include "finance/collection/DadosRemessa.h"
 
 #include "finance/collection/TgbTitulo.h"
+#include "finance/collection/TituloRetorno.h"
 
 namespace kv::finance_collection {
 
@@ -104,6 +105,32 @@ ValoresCnab ValoresTitulo(const TgbTitulo& t)
     v.texto(QStringLiteral("mensagem3"), t.Instrucoes.value(0));
     v.texto(QStringLiteral("mensagem4"), t.Instrucoes.value(1));
     return v;
+}
+
+TituloRetorno TituloRetornado(const ValoresCnab& d, const QString& banco, int linha)
+{
+    TituloRetorno r;
+    r.LinhaArquivo = linha;
+    r.Banco = banco;
+    r.Agencia = SemZerosEsquerda(d.texto(QStringLiteral("agencia")));
+    r.Conta = SemZerosEsquerda(d.texto(QStringLiteral("conta")));
+    r.Carteira = d.texto(QStringLiteral("carteira"));
+    r.SeuNumero = r.NumeroDocumento = d.texto(QStringLiteral("documento"));
+    r.DataOcorrencia = d.data(QStringLiteral("dataOcorrencia"));
+    r.DataVencimento = d.data(QStringLiteral("vencimento"));
+    r.DataCredito = d.data(QStringLiteral("dataCredito"));
+    r.ValorDocumento = d.valor(QStringLiteral("valor"));
+    r.ValorDespesaCobranca = d.valor(QStringLiteral("tarifa"));
+    r.ValorOutrasDespesas = d.valor(QStringLiteral("outrasDespesas"));
+    r.ValorIOF = d.valor(QStringLiteral("iof"));
+    r.ValorAbatimento = d.valor(QStringLiteral("abatimento"));
+    r.ValorDesconto = d.valor(QStringLiteral("desconto"));
+    r.ValorPago = d.valor(QStringLiteral("pago"));
+    r.ValorMoraJuros = d.valor(QStringLiteral("juros"));
+    r.ValorOutrosCreditos = d.valor(QStringLiteral("outrosCreditos"));
+    r.MotivoRejeicaoComando = d.texto(QStringLiteral("motivo"));
+    r.SacadoNome = d.texto(QStringLiteral("sacadoNome"));
+    return r;
 }
 
 ValoresCnab ValoresArquivo(const TgbCobranca& cobranca)

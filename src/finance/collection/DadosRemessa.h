@@ -6,6 +6,7 @@
 
 namespace kv::finance_collection {
 
+struct TituloRetorno;
 class TgbTitulo;
 class TgbCobranca;
 
@@ -19,6 +20,13 @@ ValoresCnab ValoresTitulo(const TgbTitulo& titulo);
 // The file's values: the beneficiary of the first title, the date and time
 // of the file and its sequence number.
 ValoresCnab ValoresArquivo(const TgbCobranca& cobranca);
+
+// A returned record from the values its layout read under the common
+// names (agencia, conta, carteira, documento, vencimento, valor, tarifa,
+// outrasDespesas, iof, abatimento, desconto, pago, juros, outrosCreditos,
+// dataOcorrencia, dataCredito, motivo, sacadoNome); the nosso número, the
+// payer's document and the occurrence are the layout's to fill.
+TituloRetorno TituloRetornado(const ValoresCnab& valores, const QString& banco, int linha);
 
 // Only the digits of a document number (CPF, CNPJ, CEP), leading zeros dropped.
 QString DigitosDocumento(const QString& texto);

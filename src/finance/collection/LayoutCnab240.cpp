@@ -327,14 +327,7 @@ QStringList GerarRemessaCnab240(const LayoutCnab240& l, const TgbCobranca& cobra
 
 void LerRetornoCnab240(const LayoutCnab240& l, const QStringList& linhas, RetornoLido& lido)
 {
-    if (linhas.isEmpty())
-        throw std::runtime_error("O arquivo está vazio.");
-    for (int i = 0; i < linhas.size(); ++i)
-        if (linhas[i].size() != kTamanho)
-            throw LinhaInvalida(i + 1, QStringLiteral("o registro tem %1 caracteres; o banco %2 lê retornos CNAB 240 "
-                                                      "(240 caracteres por linha).")
-                                           .arg(linhas[i].size())
-                                           .arg(l.banco));
+    ConferirTamanhoLinhas(linhas, kTamanho, l.banco);
     const ValoresCnab h = LerRegistro(l.headerArquivo, kTamanho, linhas.first(), 1);
     if (h.texto(QStringLiteral("banco")) != l.banco || linhas.first().at(7) != u'0')
         throw LinhaInvalida(1, QStringLiteral("não é o cabeçalho de um arquivo do banco %1.").arg(l.banco));
@@ -343,55 +336,35 @@ void LerRetornoCnab240(const LayoutCnab240& l, const QStringList& linhas, Retorn
                                    .arg(h.texto(QStringLiteral("codigoArquivo"))));
     lido.DataArquivo = h.data(QStringLiteral("dataGeracao"));
     lido.Banco = l.banco;
+    // Headers without the account (the transmission-code layout): the first T names it.
     lido.Agencia = SemZerosEsquerda(h.texto(QStringLiteral("agencia")));
     lido.Conta = SemZerosEsquerda(h.texto(QStringLiteral("conta")));
+    if (lido.Agencia.isEmpty() || lido.Agencia == QLatin1String("0"))
+        lido.Agencia = lido.Conta = QString();
     const QString convenio = h.texto(QStringLiteral("convenio"));
-    if (lido.Agencia.isEmpty() || lido.Agencia == QLatin1String("0")) {
-        // Headers without the account (the transmission-code layout): the first T names it.
-        lido.Agencia.clear();
-        lido.Conta.clear();
-    }
 
     for (int i = 1; i < linhas.size(); ++i) {
         const QString& linha = linhas[i];
         if (linha.at(7) != u'3' || linha.at(13) != u'T')
             continue;
-        const ValoresCnab t = LerRegistro(l.segmentoT, kTamanho, linha, i + 1);
+        ValoresCnab t = LerRegistro(l.segmentoT, kTamanho, linha, i + 1);
         if (i + 1 >= linhas.size() || linhas[i + 1].at(7) != u'3' || linhas[i + 1].at(13) != u'U')
             throw LinhaInvalida(i + 1, QStringLiteral("o segmento T não é seguido de seu segmento U."));
-        const ValoresCnab u = LerRegistro(l.segmentoU, kTamanho, linhas[i + 1], i + 2);
-        TituloRetorno r;
-        r.LinhaArquivo = i + 1;
-        r.Banco = l.banco;
-        r.Agencia = SemZerosEsquerda(t.texto(QStringLiteral("agencia")));
-        r.Conta = SemZerosEsquerda(t.texto(QStringLiteral("conta")));
+        ValoresCnab u = LerRegistro(l.segmentoU, kTamanho, linhas[i + 1], i + 2);
+        u.valor(QStringLiteral("juros"), u.valor(QStringLiteral("acrescimos")));
+        const QString movimento = t.texto(QStringLiteral("movimento"));
+        t.juntar(u);
+        TituloRetorno r = TituloRetornado(t, l.banco, i + 1);
         if (lido.Agencia.isEmpty()) {
             lido.Agencia = r.Agencia;
             lido.Conta = r.Conta;
         }
-        r.Carteira = t.texto(QStringLiteral("carteira"));
         r.NossoNumero = l.nossoNumeroRetorno(t.texto(QStringLiteral("nossoNumero")), convenio);
-        r.SeuNumero = t.texto(QStringLiteral("documento"));
-        r.NumeroDocumento = t.texto(QStringLiteral("documento"));
-        r.DataVencimento = t.data(QStringLiteral("vencimento"));
-        r.ValorDocumento = t.valor(QStringLiteral("valor"));
-        r.ValorDespesaCobranca = t.valor(QStringLiteral("tarifa"));
-        r.MotivoRejeicaoComando = t.texto(QStringLiteral("motivo"));
-        r.SacadoNome = t.texto(QStringLiteral("sacadoNome"));
         const QString doc = t.texto(QStringLiteral("sacadoInscricao"));
         r.SacadoNumeroCPFCGC =
             t.texto(QStringLiteral("sacadoTipo")) == QLatin1String("1") ? doc.right(11) : doc.right(14);
-        r.ValorMoraJuros = u.valor(QStringLiteral("acrescimos"));
-        r.ValorDesconto = u.valor(QStringLiteral("desconto"));
-        r.ValorAbatimento = u.valor(QStringLiteral("abatimento"));
-        r.ValorIOF = u.valor(QStringLiteral("iof"));
-        r.ValorPago = u.valor(QStringLiteral("pago"));
-        r.ValorOutrasDespesas = u.valor(QStringLiteral("outrasDespesas"));
-        r.ValorOutrosCreditos = u.valor(QStringLiteral("outrosCreditos"));
-        r.DataOcorrencia = u.data(QStringLiteral("dataOcorrencia"));
-        r.DataCredito = u.data(QStringLiteral("dataCredito"));
         r.DataProcessamento = lido.DataArquivo;
-        AplicarOcorrencia(*l.ocorrencias, l.banco, t.texto(QStringLiteral("movimento")), r);
+        AplicarOcorrencia(*l.ocorrencias, l.banco, movimento, r);
         lido.Titulos << r;
         ++i;
     }

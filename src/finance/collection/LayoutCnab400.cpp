@@ -252,14 +252,7 @@ QStringList GerarRemessaCnab400(const LayoutCnab400& l, const TgbCobranca& cobra
 
 void LerRetornoCnab400(const LayoutCnab400& l, const QStringList& linhas, RetornoLido& lido)
 {
-    if (linhas.isEmpty())
-        throw std::runtime_error("O arquivo está vazio.");
-    for (int i = 0; i < linhas.size(); ++i)
-        if (linhas[i].size() != kTamanho)
-            throw LinhaInvalida(i + 1, QStringLiteral("o registro tem %1 caracteres; o banco %2 lê retornos CNAB 400 "
-                                                      "(400 caracteres por linha).")
-                                           .arg(linhas[i].size())
-                                           .arg(l.banco));
+    ConferirTamanhoLinhas(linhas, kTamanho, l.banco);
     const ValoresCnab h = LerRegistro(l.retornoHeader, kTamanho, linhas.first(), 1);
     if (h.texto(QStringLiteral("tipo")) != QLatin1String("0") || h.texto(QStringLiteral("banco")) != l.banco)
         throw LinhaInvalida(1, QStringLiteral("não é o cabeçalho de um arquivo do banco %1.").arg(l.banco));
@@ -276,34 +269,13 @@ void LerRetornoCnab400(const LayoutCnab400& l, const QStringList& linhas, Retorn
         if (linhas[i].at(0) != u'1')
             continue;
         const ValoresCnab d = LerRegistro(l.retornoDetalhe, kTamanho, linhas[i], i + 1);
-        TituloRetorno r;
-        r.LinhaArquivo = i + 1;
-        r.Banco = l.banco;
-        r.Agencia = SemZerosEsquerda(d.texto(QStringLiteral("agencia")));
-        r.Conta = SemZerosEsquerda(d.texto(QStringLiteral("conta")));
+        TituloRetorno r = TituloRetornado(d, l.banco, i + 1);
         if (lido.Agencia.isEmpty()) {
             lido.Agencia = r.Agencia;
             lido.Conta = r.Conta;
         }
-        r.Carteira = d.texto(QStringLiteral("carteira"));
         r.NossoNumero = l.nossoNumeroRetorno(d.texto(QStringLiteral("nossoNumero")));
-        r.SeuNumero = d.texto(QStringLiteral("documento"));
-        r.NumeroDocumento = d.texto(QStringLiteral("documento"));
-        r.DataOcorrencia = d.data(QStringLiteral("dataOcorrencia"));
-        r.DataVencimento = d.data(QStringLiteral("vencimento"));
-        r.DataCredito = d.data(QStringLiteral("dataCredito"));
         r.DataProcessamento = lido.DataArquivo;
-        r.ValorDocumento = d.valor(QStringLiteral("valor"));
-        r.ValorDespesaCobranca = d.valor(QStringLiteral("tarifa"));
-        r.ValorOutrasDespesas = d.valor(QStringLiteral("outrasDespesas"));
-        r.ValorIOF = d.valor(QStringLiteral("iof"));
-        r.ValorAbatimento = d.valor(QStringLiteral("abatimento"));
-        r.ValorDesconto = d.valor(QStringLiteral("desconto"));
-        r.ValorPago = d.valor(QStringLiteral("pago"));
-        r.ValorMoraJuros = d.valor(QStringLiteral("juros"));
-        r.ValorOutrosCreditos = d.valor(QStringLiteral("outrosCreditos"));
-        r.MotivoRejeicaoComando = d.texto(QStringLiteral("motivo"));
-        r.SacadoNome = d.texto(QStringLiteral("sacadoNome"));
         AplicarOcorrencia(*l.ocorrencias, l.banco, d.texto(QStringLiteral("movimento")), r);
         lido.Titulos << r;
     }

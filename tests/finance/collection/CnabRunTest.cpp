@@ -2,7 +2,9 @@
 
 #include "common/Formatting.h"
 #include "finance/collection/ArquivoRemessa.h"
+#include "finance/collection/CnabRegistro.h"
 #include "finance/collection/DadosRemessa.h"
+#include "finance/collection/TgbTitulo.h"
 #include "finance/collection/forms/TFRMBaixaAutomaticaTitulos.h"
 #include "finance/collection/forms/TFRMPrintBoleto.h"
 #include "platform/gui/ModalRunner.h"
@@ -162,6 +164,49 @@ TEST_F(CnabRunTest, Bank001FromRemittanceToSettlement)
     ASSERT_EQ(linhas.size(), 1);
     EXPECT_EQ(linhas[0].TI_Baixado, "S") << linhas[0].MSG.toStdString();
     EXPECT_EQ(scalar("SELECT TI_BAIXADO FROM CLITITULOS WHERE TI_REGISTRO = 10").toString(), "S");
+}
+
+}  // namespace kv::finance_collection::test
+
+namespace kv::finance_collection::test {
+
+TEST_F(CnabRunTest, TheFileNumberMovesOnlyWithAWrittenFileAndNeverTwice)
+{
+    conta(1, 237, "09", "4567890");
+    TgbCobranca c;
+    c.NomeArquivo = home() + "/CB0503A2.REM";
+    TgbTitulo t;
+    t.Cedente.ContaBancaria.Banco.setCodigo(237);
+    t.Cedente.ContaBancaria.CodigoAgencia = "1234";
+    t.Cedente.ContaBancaria.NumeroConta = "56789";
+    t.Carteira = "09";
+    t.NossoNumero = "91";
+    t.NumeroDocumento = "1001";
+    t.DataVencimento = QDate(2025, 3, 10);
+    t.ValorDocumento = Decimal::fromString("10.00");
+    c.Adicionar(t);
+
+    // Another station wrote file 5 meanwhile: this run's number is stale.
+    exec("UPDATE BANCOS SET BC_NUMEROARQUIVO = 6 WHERE BC_CODIGO = 237");
+    try {
+        ArquivoRemessa::GerarRemessaNumerada(c, "237", 1, 5);
+        ADD_FAILURE() << "a stale number was used";
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains("número de arquivo 5")) << e.what();
+    }
+    EXPECT_FALSE(QFile::exists(c.NomeArquivo));
+    EXPECT_EQ(numeroArquivo(237), 6);
+
+    // A value that does not fit: no file, the number stays.
+    TgbCobranca grande = c;
+    grande.Titulos[0].ValorDocumento = Decimal::fromString("99999999999999.99");
+    EXPECT_THROW(ArquivoRemessa::GerarRemessaNumerada(grande, "237", 1, 6), CampoNaoCabe);
+    EXPECT_FALSE(QFile::exists(c.NomeArquivo));
+    EXPECT_EQ(numeroArquivo(237), 6);
+
+    ArquivoRemessa::GerarRemessaNumerada(c, "237", 1, 6);
+    EXPECT_TRUE(QFile::exists(c.NomeArquivo));
+    EXPECT_EQ(numeroArquivo(237), 7);
 }
 
 }  // namespace kv::finance_collection::test
