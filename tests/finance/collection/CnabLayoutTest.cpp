@@ -337,3 +337,64 @@ TEST(CnabLayoutTest, AValueThatDoesNotFitRefusesTheTitleByName)
 }
 
 }  // namespace kv::finance_collection::test
+
+namespace kv::finance_collection::test {
+
+namespace {
+
+// A record written by hand: each piece at its position; every position
+// must be given, so a field the layout adds or moves shows.
+QString aMao(int tamanho, const std::vector<std::pair<int, QString>>& pecas)
+{
+    QString l;
+    for (const auto& [p, t] : pecas) {
+        EXPECT_EQ(p, l.size() + 1) << "piece at " << p;
+        l += t;
+    }
+    EXPECT_EQ(l.size(), tamanho);
+    return l;
+}
+
+QString z(int n)
+{
+    return QString(n, u'0');
+}
+
+QString b(int n)
+{
+    return QString(n, u' ');
+}
+
+}  // namespace
+
+TEST(CnabLayoutTest, TheFirstTitlesRecordByteForByte)
+{
+    const QString p001 = aMao(
+        240, {{1, "0010001300001P 01"}, {18, "012345000000056789"}, {36, "0 "}, {38, "12345670000000101   "},
+              {58, "11122"}, {63, "1001" + b(11)}, {78, "10032025"}, {86, "000000000015000"}, {101, z(5) + " "},
+              {107, "02N10022025"}, {118, "3" + z(8) + z(15)}, {142, "110032025000000000000500"},
+              {166, z(30)}, {196, "1001" + b(21)}, {221, "300"}, {224, "2000"}, {228, "09" + z(10) + " "}});
+    EXPECT_EQ(BankModules::exigir("001").GerarRemessa(cobranca("001", "17", "1234567"))[2], p001);
+
+    TgbCobranca c237 = cobranca("237", "09", "4567890");
+    const QString dv = BankModules::exigir("237").CalcularDigitoNossoNumero(c237.Titulos[0]);
+    const QString r237 = aMao(
+        400, {{1, "1" + z(19)}, {21, "00090123400567890"}, {38, "1001" + b(21)}, {63, z(8)},
+              {71, "00000000101" + dv}, {83, z(10) + "2N"}, {95, b(11) + "2" + b(2)}, {109, "011001" + b(6)},
+              {121, "1003250000000015000"}, {140, z(8) + "01N100225"}, {157, z(4) + z(13)},
+              {174, "1003250000000000500"}, {193, z(26)}, {219, "0298765432000110"},
+              {235, "CLIENTE PAGADOR SA" + b(22)}, {275, "AV BRASIL, 100 SALA 2" + b(19)}, {315, b(12)},
+              {327, "01310100"}, {335, b(60)}, {395, "000002"}});
+    EXPECT_EQ(BankModules::exigir("237").GerarRemessa(c237)[1], r237);
+
+    const QString r341 = aMao(
+        400, {{1, "10212345678000195"}, {18, "123400567890"}, {30, b(4) + z(4)}, {38, "1001" + b(21)},
+              {63, "00000101" + z(13)}, {84, "109" + b(21)}, {108, "I011001" + b(6)}, {121, "1003250000000015000"},
+              {140, "341" + z(5) + "01N100225"}, {157, "1000" + z(13)}, {174, "1003250000000000500"},
+              {193, z(26)}, {219, "0298765432000110"}, {235, "CLIENTE PAGADOR SA" + b(12) + b(10)},
+              {275, "AV BRASIL, 100 SALA 2" + b(19)}, {315, "CENTRO" + b(6)}, {327, "01310100"},
+              {335, "SAO PAULO" + b(6) + "SP"}, {352, b(34)}, {386, z(6) + "00 "}, {395, "000002"}});
+    EXPECT_EQ(BankModules::exigir("341").GerarRemessa(cobranca("341", "109", ""))[1], r341);
+}
+
+}  // namespace kv::finance_collection::test
