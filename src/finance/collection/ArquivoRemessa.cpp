@@ -272,6 +272,36 @@ void GerarRemessaPacote(const TgbCobranca& cobranca, const QString& codigoBanco)
     Gravar(cobranca.NomeArquivo, linhas);
 }
 
+void GerarRemessaNumerada(const TgbCobranca& cobranca, const QString& codigoBanco, int contaRegistro, int numero)
+{
+    db::UnitOfWork work;
+    QSqlQuery q = db::executeStatement(
+        work.database(),
+        QStringLiteral("update BANCOS set BC_NUMEROARQUIVO = :Proximo where BC_CODIGO = "
+                       "(select BC_CODIGO from CONTAS where CT_REGISTRO = :C) and BC_NUMEROARQUIVO = :N"),
+        [&](const QString& nome) -> std::optional<QVariant> {
+            if (nome == QLatin1String("Proximo"))
+                return QVariant(numero + 1);
+            if (nome == QLatin1String("N"))
+                return QVariant(numero);
+            if (nome == QLatin1String("C"))
+                return QVariant(contaRegistro);
+            return std::nullopt;
+        });
+    if (q.numRowsAffected() < 1)
+        throw std::runtime_error(QStringLiteral("O número de arquivo %1 do banco já foi usado por outra remessa "
+                                                "(ou o banco não tem número de arquivo). Gere a remessa novamente.")
+                                     .arg(numero)
+                                     .toStdString());
+    GerarRemessaPacote(cobranca, codigoBanco);
+    try {
+        work.commit();
+    } catch (...) {
+        QFile::remove(cobranca.NomeArquivo);
+        throw;
+    }
+}
+
 std::optional<RecusaArquivo> VerificarArquivo(const QString& caminho)
 {
     const QString recusa = QStringLiteral("Carteira não suporta remessa");

@@ -45,6 +45,12 @@ void Gravar(const QString& caminho, const QStringList& linhas);
 // collection's titles, written to its NomeArquivo. Throws when the list is
 // empty or the bank has no remittance file; nothing is written then.
 void GerarRemessaPacote(const TgbCobranca& cobranca, const QString& codigoBanco);
+// The same, with the bank's file number moved from `numero` to numero + 1 in
+// the transaction that writes the file: the bank's row stays locked until
+// the file is whole, so two stations never write files of one number; a
+// number another station moved meanwhile, or a file that cannot be written,
+// leaves the number and the folder as they were (throws with the reason).
+void GerarRemessaNumerada(const TgbCobranca& cobranca, const QString& codigoBanco, int contaRegistro, int numero);
 
 // The first line of the engine's file that holds "Carteira não suporta
 // remessa": its text as the error and the line's last six characters.

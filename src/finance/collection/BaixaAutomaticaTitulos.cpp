@@ -4,14 +4,17 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/MonthClosingChecks.h"
 #include "db/DataSet.h"
+#include "db/Statement.h"
 #include "db/StoredProcedure.h"
 #include "db/UnitOfWork.h"
+#include "finance/collection/DadosRemessa.h"
 #include "finance/collection/RetornoArquivo.h"
 #include "platform/MessageService.h"
 #include "users/LoggedUser.h"
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSqlQuery>
 #include <algorithm>
 
 namespace kv::finance_collection {
@@ -132,10 +135,20 @@ LinhaRetorno BaixaAutomaticaTitulos::Processar(const TituloRetorno& r, int indic
     l.DataRecebimento = r.DataProcessamento;
     l.Agencia = r.Agencia;
     l.Ocorrencia = r.DescricaoOcorrencia;
-    l.Linha = indice + 2;
+    l.Linha = r.LinhaArquivo > 0 ? r.LinhaArquivo : indice + 2;
     l.CodOcorrencia = r.DescricaoOcorrencia.left(2);
     l.Banco = r.Banco;
+    if (r.Acao == AcaoOcorrencia::Desconhecida) {
+        // A code the bank's table does not have: reported, nothing done.
+        l.MSG = r.DescricaoOcorrencia.left(80);
+        l.Rejeitado = QStringLiteral("S");
+        return l;
+    }
     try {
+        if (r.Acao == AcaoOcorrencia::Tarifa) {
+            lancarTarifa(r, ContaRetorno, 0, l);
+            return l;
+        }
         RetornoTitulo busca;
         busca.vencimento = r.DataVencimento.isValid() ? r.DataVencimento.toString(QStringLiteral("dd.MM.yyyy")) : QString();
         busca.sacado = r.SacadoNome;
@@ -160,15 +173,30 @@ LinhaRetorno BaixaAutomaticaTitulos::Processar(const TituloRetorno& r, int indic
             return l;
         }
         const int codigo = r.OcorrenciaOriginal.trimmed().toInt();
-        if (codigo != 6) {
+        if (r.Acao == AcaoOcorrencia::Registro) {
+            l.MSG = r.DescricaoOcorrencia.left(80);
+            l.Rejeitado = r.OcorrenciaRejeitada ? QStringLiteral("S") : QStringLiteral("N");
+            return l;
+        }
+        if (r.Acao == AcaoOcorrencia::PeloCodigo && codigo != 6) {
             bool rejeitado = false;
             l.MSG = TextoOcorrencia(codigo, r.MotivoRejeicaoComando, rejeitado);
             l.Rejeitado = rejeitado ? QStringLiteral("S") : QStringLiteral("N");
             return l;
         }
-        if (r.ValorDesconto + r.ValorPago >= r.ValorDocumento)
+        if (r.ValorDesconto + r.ValorPago >= r.ValorDocumento) {
             baixarTitulo(r, titulo, l);
-        else {
+            if (l.TI_Baixado == QLatin1String("S") && r.Acao == AcaoOcorrencia::Liquidacao) {
+                const int ti = int(titulo.field(QStringLiteral("TI_REGISTRO")).asInteger());
+                const int conta = ContaRetorno > 0 ? ContaRetorno : int(titulo.field(QStringLiteral("CT_REGISTRO")).asInteger());
+                if (r.ValorDespesaCobranca.sign() > 0)
+                    lancarTarifa(r, conta, ti, l);
+                else
+                    registrarProcessado(r, conta, ti, 0);
+                l.MSG = r.OcorrenciaOriginal + QStringLiteral(".Baixado ") +
+                        (r.ValorDespesaCobranca.sign() > 0 ? QStringLiteral("(tarifa lançada)") : QString());
+            }
+        } else {
             l.MSG = QStringLiteral("Valor pago diferente do valor do original do documento.");
             l.Rejeitado = QStringLiteral("S");
         }
@@ -241,6 +269,18 @@ bool BaixaAutomaticaTitulos::Baixar()
         MessageService::error(caption, QStringLiteral("Erro ao ler o arquivo de retorno.\r") + QString::fromUtf8(e.what()));
     }
     DataArquivo = lido.DataArquivo;
+    ContaRetorno = 0;
+    if (!lido.Banco.trimmed().isEmpty()) {
+        ContaRetorno = ContaDoRetorno(lido);
+        if (ContaRetorno == 0) {
+            MessageService::warning(
+                caption, QStringLiteral("O arquivo de retorno é do banco %1, agência %2, conta %3, que não é uma "
+                                        "conta bancária cadastrada. Nenhum título foi baixado.")
+                             .arg(lido.Banco, lido.Agencia, lido.Conta));
+            CampoErro = QStringLiteral("edtArquivo");
+            return false;
+        }
+    }
     if (lido.Titulos.isEmpty()) {
         MessageService::warning(caption, QStringLiteral("Este Arquivo não possui títulos para baixar."));
         return false;
@@ -267,6 +307,114 @@ bool BaixaAutomaticaTitulos::Baixar()
     std::stable_sort(Linhas.begin(), Linhas.end(), [](const LinhaRetorno& a, const LinhaRetorno& b) {
         return a.CodOcorrencia != b.CodOcorrencia ? a.CodOcorrencia < b.CodOcorrencia : a.Linha < b.Linha;
     });
+    return true;
+}
+
+int BaixaAutomaticaTitulos::ContaDoRetorno(const RetornoLido& lido)
+{
+    db::DataSet q(QStringLiteral("select CT_REGISTRO, CT_AGENCIA, CT_CONTA, CT_CODEMPRESABANCO from CONTAS "
+                                 "where BC_CODIGO = :Banco order by CT_REGISTRO"));
+    q.setParam(QStringLiteral("Banco"), lido.Banco.trimmed().toInt());
+    q.open();
+    const QString agencia = DigitosDocumento(lido.Agencia), conta = DigitosDocumento(lido.Conta);
+    for (q.first(); !q.eof(); q.next()) {
+        if (DigitosDocumento(q.field(1).asString()) != agencia)
+            continue;
+        if (DigitosDocumento(q.field(2).asString()) == conta || DigitosDocumento(q.field(3).asString()) == conta)
+            return int(q.field(0).asInteger());
+    }
+    return 0;
+}
+
+bool BaixaAutomaticaTitulos::jaProcessado(const TituloRetorno& r, int conta)
+{
+    db::DataSet q(QStringLiteral(
+        "select first 1 RC_REGISTRO from RETORNOCOBRANCA where CT_REGISTRO = :Conta and RC_BANCO = :Banco "
+        "and RC_NOSSONUMERO = :Numero and RC_DOCUMENTO = :Documento and RC_OCORRENCIA = :Ocorrencia "
+        "and RC_DATAOCORRENCIA is not distinct from :Data and RC_VALOR = :Valor and RC_TARIFA = :Tarifa"));
+    q.setParam(QStringLiteral("Conta"), conta);
+    q.setParam(QStringLiteral("Banco"), r.Banco.left(3));
+    q.setParam(QStringLiteral("Numero"), r.NossoNumero.left(20));
+    q.setParam(QStringLiteral("Documento"), r.SeuNumero.left(25));
+    q.setParam(QStringLiteral("Ocorrencia"), r.OcorrenciaOriginal.left(2));
+    q.setParam(QStringLiteral("Data"), r.DataOcorrencia.isValid() ? QVariant(r.DataOcorrencia) : QVariant(QMetaType(QMetaType::QDate)));
+    q.setParam(QStringLiteral("Valor"), QVariant::fromValue(r.ValorPago));
+    q.setParam(QStringLiteral("Tarifa"), QVariant::fromValue(r.ValorDespesaCobranca));
+    q.open();
+    return !q.isEmpty();
+}
+
+void BaixaAutomaticaTitulos::registrarProcessado(const TituloRetorno& r, int conta, int titulo, int movimento)
+{
+    db::UnitOfWork work;
+    db::executeStatement(
+        work.database(),
+        QStringLiteral("insert into RETORNOCOBRANCA (RC_REGISTRO, CT_REGISTRO, RC_BANCO, RC_NOSSONUMERO, "
+                       "RC_DOCUMENTO, RC_OCORRENCIA, RC_DATAOCORRENCIA, RC_VALOR, RC_TARIFA, TI_REGISTRO, "
+                       "MB_REGISTRO, RC_DATAPROCESSO, US_REGISTRO) values (gen_id(GEN_RETORNOCOBRANCA, 1), :Conta, "
+                       ":Banco, :Numero, :Documento, :Ocorrencia, :Data, :Valor, :Tarifa, :Titulo, :Movimento, "
+                       "current_timestamp, :Usuario)"),
+        [&](const QString& nome) -> std::optional<QVariant> {
+            if (nome == QLatin1String("Conta"))
+                return QVariant(conta);
+            if (nome == QLatin1String("Banco"))
+                return QVariant(r.Banco.left(3));
+            if (nome == QLatin1String("Numero"))
+                return QVariant(r.NossoNumero.left(20));
+            if (nome == QLatin1String("Documento"))
+                return QVariant(r.SeuNumero.left(25));
+            if (nome == QLatin1String("Ocorrencia"))
+                return QVariant(r.OcorrenciaOriginal.left(2));
+            if (nome == QLatin1String("Data"))
+                return r.DataOcorrencia.isValid() ? QVariant(r.DataOcorrencia) : QVariant(QMetaType(QMetaType::QDate));
+            if (nome == QLatin1String("Valor"))
+                return QVariant::fromValue(r.ValorPago);
+            if (nome == QLatin1String("Tarifa"))
+                return QVariant::fromValue(r.ValorDespesaCobranca);
+            if (nome == QLatin1String("Titulo"))
+                return titulo > 0 ? QVariant(titulo) : QVariant(QMetaType(QMetaType::Int));
+            if (nome == QLatin1String("Movimento"))
+                return movimento > 0 ? QVariant(movimento) : QVariant(QMetaType(QMetaType::Int));
+            if (nome == QLatin1String("Usuario"))
+                return QVariant(users::loggedUser().id());
+            return std::nullopt;
+        });
+    work.commit();
+}
+
+bool BaixaAutomaticaTitulos::lancarTarifa(const TituloRetorno& r, int conta, int titulo, LinhaRetorno& l)
+{
+    if (titulo == 0 && jaProcessado(r, conta)) {
+        l.MSG = (r.DescricaoOcorrencia + QStringLiteral(" - já lançada em retorno anterior")).left(80);
+        return false;
+    }
+    int movimento = 0;
+    if (r.ValorDespesaCobranca.sign() > 0 && conta > 0) {
+        const QDate dia = r.DataCredito.isValid() ? r.DataCredito
+                                                  : (r.DataOcorrencia.isValid() ? r.DataOcorrencia : DataArquivo);
+        const QString numero = r.NossoNumero.trimmed().isEmpty() ? r.SeuNumero.trimmed() : r.NossoNumero.trimmed();
+        db::StoredProcedure sp(QStringLiteral("SP_BANCOMOV_MANUTENCAO"));
+        sp.setParam(QStringLiteral("TIPO"), 1);
+        sp.setParam(QStringLiteral("MB_REGISTRO"), 0);
+        sp.setParam(QStringLiteral("CT_REGISTRO"), conta);
+        sp.setParam(QStringLiteral("RE_REGISTRO"), 0);
+        sp.setParam(QStringLiteral("DS_REGISTRO"), 0);
+        sp.setParam(QStringLiteral("MB_TIPO"), QStringLiteral("C"));
+        sp.setParam(QStringLiteral("MB_HISTORICO"),
+                    (QStringLiteral("TARIFA COBRANCA ") + r.OcorrenciaOriginal + u' ' + numero).left(40));
+        sp.setParam(QStringLiteral("MB_DOCUMENTO"), numero.left(12));
+        sp.setParam(QStringLiteral("MB_DATAEFETIVA"), data(dia));
+        sp.setParam(QStringLiteral("MB_DATALACTO"), data(dia));
+        sp.setParam(QStringLiteral("MB_VALORBAIXA"), r.ValorDespesaCobranca);
+        sp.setParam(QStringLiteral("MB_EFETIVADO"), QStringLiteral("S"));
+        sp.setParam(QStringLiteral("TP_REGISTRO"), TipoRegistro);
+        sp.setParam(QStringLiteral("MB_ORIGEM"), QStringLiteral("B"));
+        const QVariantMap saida = sp.execute();
+        movimento = saida.value(QStringLiteral("RET_REGISTRO")).toInt();
+    }
+    registrarProcessado(r, conta, titulo, movimento);
+    if (titulo == 0)
+        l.MSG = r.DescricaoOcorrencia.left(80);
     return true;
 }
 

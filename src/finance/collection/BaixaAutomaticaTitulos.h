@@ -76,8 +76,20 @@ public:
     QString CampoErro;  // the edit to focus after a refusal of the run
     QList<LinhaRetorno> Filtradas(bool somenteRejeitados) const;
 
+    // The account of the file's header among the accounts of its bank (agency
+    // and account, or the beneficiary code, compared by their digits): its
+    // CT_REGISTRO, or 0 when there is none.
+    static int ContaDoRetorno(const RetornoLido& lido);
+    // The account the fees of the run go to (the file's, else the title's).
+    int ContaRetorno = 0;
+
 private:
     void baixarTitulo(const TituloRetorno& r, const db::DataSet& titulo, LinhaRetorno& linha);
+    // The bank's fee of the record as a movement of its own; false when the
+    // record was already processed by an earlier run.
+    bool lancarTarifa(const TituloRetorno& r, int conta, int titulo, LinhaRetorno& linha);
+    static bool jaProcessado(const TituloRetorno& r, int conta);
+    void registrarProcessado(const TituloRetorno& r, int conta, int titulo, int movimento);
 };
 
 }  // namespace kv::finance_collection

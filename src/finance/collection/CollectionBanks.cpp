@@ -298,3 +298,61 @@ QString BancoItau::CampoLivre(const TgbTitulo& t) const
 }
 
 }  // namespace kv::finance_collection
+
+// ---- Remittance and return files -------------------------------------------
+
+#include "finance/collection/LayoutCnab240.h"
+#include "finance/collection/LayoutCnab400.h"
+#include "finance/collection/TgbTitulo.h"
+
+namespace kv::finance_collection {
+
+namespace {
+
+void exigirLayout(const QString& banco, TLayoutArquivo esperado, TLayoutArquivo lido)
+{
+    if (esperado == lido)
+        return;
+    const bool e240 = esperado == TLayoutArquivo::laCNAB240;
+    throw std::runtime_error(QStringLiteral("O banco %1 lê retornos CNAB %2; este arquivo tem registros de %3 posições.")
+                                 .arg(banco, e240 ? QStringLiteral("240") : QStringLiteral("400"),
+                                      e240 ? QStringLiteral("400") : QStringLiteral("240"))
+                                 .toStdString());
+}
+
+}  // namespace
+
+QStringList RemessaCnab240(int banco, const TgbCobranca& cobranca)
+{
+    return GerarRemessaCnab240(LayoutCnab240DoBanco(banco), cobranca);
+}
+
+void RetornoCnab240(int banco, const QStringList& linhas, TLayoutArquivo layout, RetornoLido& lido)
+{
+    const LayoutCnab240& l = LayoutCnab240DoBanco(banco);
+    exigirLayout(l.banco, TLayoutArquivo::laCNAB240, layout);
+    LerRetornoCnab240(l, linhas, lido);
+}
+
+QStringList RemessaCnab400(int banco, const TgbCobranca& cobranca)
+{
+    return GerarRemessaCnab400(LayoutCnab400DoBanco(banco), cobranca);
+}
+
+void RetornoCnab400(int banco, const QStringList& linhas, TLayoutArquivo layout, RetornoLido& lido)
+{
+    const LayoutCnab400& l = LayoutCnab400DoBanco(banco);
+    exigirLayout(l.banco, TLayoutArquivo::laCNAB400, layout);
+    LerRetornoCnab400(l, linhas, lido);
+}
+
+QStringList BancoDoBrasil::GerarRemessa(const TgbCobranca& c) const { return RemessaCnab240(1, c); }
+void BancoDoBrasil::LerRetorno(const QStringList& l, TLayoutArquivo f, RetornoLido& r) const { RetornoCnab240(1, l, f, r); }
+QStringList BancoCaixa::GerarRemessa(const TgbCobranca& c) const { return RemessaCnab240(104, c); }
+void BancoCaixa::LerRetorno(const QStringList& l, TLayoutArquivo f, RetornoLido& r) const { RetornoCnab240(104, l, f, r); }
+QStringList BancoBradesco::GerarRemessa(const TgbCobranca& c) const { return RemessaCnab400(237, c); }
+void BancoBradesco::LerRetorno(const QStringList& l, TLayoutArquivo f, RetornoLido& r) const { RetornoCnab400(237, l, f, r); }
+QStringList BancoItau::GerarRemessa(const TgbCobranca& c) const { return RemessaCnab400(341, c); }
+void BancoItau::LerRetorno(const QStringList& l, TLayoutArquivo f, RetornoLido& r) const { RetornoCnab400(341, l, f, r); }
+
+}  // namespace kv::finance_collection

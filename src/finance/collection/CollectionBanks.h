@@ -37,6 +37,8 @@ public:
     QString CampoLivre(const TgbTitulo& titulo) const override;
     QString NossoNumeroImpresso(const TgbTitulo& titulo) const override;
     // The whole nosso número: the convênio followed by the sequence.
+    QStringList GerarRemessa(const TgbCobranca& cobranca) const override;
+    void LerRetorno(const QStringList& linhas, TLayoutArquivo layout, RetornoLido& lido) const override;
     static QString NossoNumeroCompleto(const TgbTitulo& titulo);
 };
 
@@ -52,6 +54,8 @@ public:
     QString AgenciaCodigoImpresso(const TgbTitulo& titulo) const override;
     // Modalidade (1 registered, 2 unregistered, by the carteira), issue by
     // the beneficiary (4), then the sequence in 15 digits.
+    QStringList GerarRemessa(const TgbCobranca& cobranca) const override;
+    void LerRetorno(const QStringList& linhas, TLayoutArquivo layout, RetornoLido& lido) const override;
     static QString NossoNumero17(const TgbTitulo& titulo);
     static QString DigitoCaixa(const QString& digitos);
 };
@@ -66,6 +70,8 @@ public:
     QString CalcularDigitoNossoNumero(const TgbTitulo& titulo) const override;
     QString CampoLivre(const TgbTitulo& titulo) const override;
     QString NossoNumeroImpresso(const TgbTitulo& titulo) const override;
+    QStringList GerarRemessa(const TgbCobranca& cobranca) const override;
+    void LerRetorno(const QStringList& linhas, TLayoutArquivo layout, RetornoLido& lido) const override;
 };
 
 // 341: carteira, the 8-digit nosso número and its DAC (over agency, account,
@@ -80,10 +86,20 @@ public:
     QString CampoLivre(const TgbTitulo& titulo) const override;
     QString NossoNumeroImpresso(const TgbTitulo& titulo) const override;
     QString AgenciaCodigoImpresso(const TgbTitulo& titulo) const override;
+    QStringList GerarRemessa(const TgbCobranca& cobranca) const override;
+    void LerRetorno(const QStringList& linhas, TLayoutArquivo layout, RetornoLido& lido) const override;
     // The DAC of agency and account.
     static QString DacAgenciaConta(const TgbTitulo& titulo);
     enum class Grupo { Padrao, SemAgenciaConta, ComSeuNumero };
     static Grupo GrupoDaCarteira(const QString& carteira);
 };
+
+// The remittance lines and the return reading of the banks whose layouts
+// are tables (CNAB 240: 1, 33, 104; CNAB 400: 237, 341). A return of the
+// other layout is refused naming both.
+QStringList RemessaCnab240(int banco, const TgbCobranca& cobranca);
+void RetornoCnab240(int banco, const QStringList& linhas, TLayoutArquivo layout, RetornoLido& lido);
+QStringList RemessaCnab400(int banco, const TgbCobranca& cobranca);
+void RetornoCnab400(int banco, const QStringList& linhas, TLayoutArquivo layout, RetornoLido& lido);
 
 }  // namespace kv::finance_collection

@@ -323,9 +323,9 @@ bool EmissaoBoletos::GerarBoletos()
 void EmissaoBoletos::concluirRemessa()
 {
     // The pack raises on an empty list or a bank without remittance file:
-    // nothing is written and the bank's number stays where it was.
-    ArquivoRemessa::GerarRemessaPacote(Cobranca, CodigoBanco);
-    ArquivoRemessa::AtualizarNumeroArquivo(opcoes.ContaRegistro, NumeroArquivo);
+    // nothing is written and the bank's number stays where it was. The
+    // number moves on in the transaction that writes the file.
+    ArquivoRemessa::GerarRemessaNumerada(Cobranca, CodigoBanco, opcoes.ContaRegistro, NumeroArquivo);
     ArquivoGerado = true;
     if (ListaRemessa)
         ListaRemessa();

@@ -116,3 +116,23 @@ QString BancoReal::AgenciaCodigoImpresso(const TgbTitulo& titulo) const
 }
 
 }  // namespace kv::finance_collection
+
+#include "finance/collection/CollectionBanks.h"
+
+namespace kv::finance_collection {
+
+QStringList BancoSantander::GerarRemessa(const TgbCobranca& cobranca) const
+{
+    if (codigo_ != 33)
+        return BankModule::GerarRemessa(cobranca);
+    return RemessaCnab240(33, cobranca);
+}
+
+void BancoSantander::LerRetorno(const QStringList& linhas, TLayoutArquivo layout, RetornoLido& lido) const
+{
+    if (codigo_ != 33)
+        return BankModule::LerRetorno(linhas, layout, lido);
+    RetornoCnab240(33, linhas, layout, lido);
+}
+
+}  // namespace kv::finance_collection

@@ -18,6 +18,9 @@ public:
     {
         return EstiloLinhaDigitavel::PontoAntesDigito;
     }
+    // 033 writes and reads CNAB 240 files; 353 has none.
+    QStringList GerarRemessa(const TgbCobranca& cobranca) const override;
+    void LerRetorno(const QStringList& linhas, TLayoutArquivo layout, RetornoLido& lido) const override;
 
     // The carteira as the free field takes it: trimmed, zero-filled to 3,
     // cut to 3.
