@@ -96,14 +96,6 @@ void BalanceRebuild(benchmark::State& state)
     state.counters["balances"] = r.saldosGravados;
 }
 
-bool run(QSqlQuery& q, benchmark::State& state)
-{
-    if (q.exec())
-        return true;
-    state.SkipWithError(q.lastError().text().toStdString().c_str());
-    return false;
-}
-
 // The same statements and transaction pattern: one transaction, each
 // statement prepared once, the movements read to the end.
 void BalanceRebuild_Bare(benchmark::State& state)
@@ -118,7 +110,7 @@ void BalanceRebuild_Bare(benchmark::State& state)
             QSqlQuery trava(db), lista(db), rebuild(db), conta(db);
             trava.prepare("select CT_REGISTRO from CONTAS where CT_REGISTRO = ? with lock");
             trava.bindValue(0, kConta);
-            if (!run(trava, state))
+            if (!kv::bench::bindAndExec(trava, {}, state))
                 return;
             trava.next();
             trava.finish();
@@ -133,7 +125,7 @@ void BalanceRebuild_Bare(benchmark::State& state)
             lista.bindValue(0, kConta);
             lista.bindValue(1, inicio);
             lista.bindValue(2, fim);
-            if (!run(lista, state))
+            if (!kv::bench::bindAndExec(lista, {}, state))
                 return;
             int lidos = 0;
             while (lista.next())
@@ -143,13 +135,13 @@ void BalanceRebuild_Bare(benchmark::State& state)
             rebuild.bindValue(0, kConta);
             rebuild.bindValue(1, inicio);
             rebuild.bindValue(2, fim);
-            if (!run(rebuild, state))
+            if (!kv::bench::bindAndExec(rebuild, {}, state))
                 return;
             conta.prepare("select count(*) from BANCOSLD where CT_REGISTRO = ? and SB_DATA between ? and ?");
             conta.bindValue(0, kConta);
             conta.bindValue(1, inicio);
             conta.bindValue(2, fim);
-            if (!run(conta, state))
+            if (!kv::bench::bindAndExec(conta, {}, state))
                 return;
             conta.next();
             conta.finish();

@@ -153,14 +153,6 @@ void ReceivableTitle(benchmark::State& state)
 }
 
 
-bool run(QSqlQuery& q, benchmark::State& state)
-{
-    if (q.exec())
-        return true;
-    state.SkipWithError(qPrintable(q.lastError().text()));
-    return false;
-}
-
 bool prepare(QSqlQuery& q, const char* sql, benchmark::State& state)
 {
     q.setForwardOnly(true);
@@ -174,7 +166,7 @@ bool readOne(QSqlQuery& q, const QVariantList& values, benchmark::State& state)
 {
     for (int i = 0; i < values.size(); ++i)
         q.bindValue(i, values[i]);
-    if (!run(q, state))
+    if (!kv::bench::bindAndExec(q, {}, state))
         return false;
     while (q.next()) {
     }
@@ -236,7 +228,7 @@ void ReceivableTitle_Bare(benchmark::State& state)
             !prepare(autor, "update CLITITULOS set US_REGISTRO_LANCAMENTO = ? where TI_REGISTRO = ?", state))
             return;
         for (int n = 1; n <= 3; ++n) {
-            if (!run(chave, state) || !chave.next())
+            if (!kv::bench::bindAndExec(chave, {}, state) || !chave.next())
                 return;
             const int registro = chave.value(0).toInt();
             chave.finish();
@@ -259,7 +251,7 @@ void ReceivableTitle_Bare(benchmark::State& state)
             linha.bindValue(2, registro);
             autor.bindValue(0, 1);
             autor.bindValue(1, registro);
-            if (!run(titulo, state) || !run(linha, state) || !run(autor, state))
+            if (!kv::bench::bindAndExec(titulo, {}, state) || !kv::bench::bindAndExec(linha, {}, state) || !kv::bench::bindAndExec(autor, {}, state))
                 return;
         }
         chave.clear();
@@ -286,7 +278,7 @@ void ReceivableTitle_Bare(benchmark::State& state)
                                        QString(), 11, 0, QStringLiteral("RECEBIDO")};
             for (int i = 0; i < valores.size(); ++i)
                 baixa.bindValue(i, valores[i]);
-            if (!run(baixa, state))
+            if (!kv::bench::bindAndExec(baixa, {}, state))
                 return;
             trava.clear();
             tipo.clear();
