@@ -168,6 +168,13 @@ std::optional<int> ChequeIssue::tipo(const QString& codigo, const QString& empre
     return q.value(0).toInt();
 }
 
+QString ChequeIssue::codigoDoTipo(int registro)
+{
+    QSqlQuery q = consultar(QStringLiteral("select TP_CODIGO from TIPOS where TP_REGISTRO = :CHAVE"),
+                            {{QStringLiteral("CHAVE"), registro}});
+    return q.next() ? q.value(0).toString().trimmed() : QString();
+}
+
 QString ChequeIssue::tipoDoCheque(const QString& empresa)
 {
     QSqlQuery q =

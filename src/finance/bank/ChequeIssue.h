@@ -75,6 +75,8 @@ public:
     // TIPOS.TP_REGISTRO of a type code, in the company (any company when
     // empty); none when unknown.
     static std::optional<int> tipo(const QString& codigo, const QString& empresa);
+    // The code of a TIPOS key; empty when unknown.
+    static QString codigoDoTipo(int registro);
     // The type code the company's settings name for cheques; empty when none.
     static QString tipoDoCheque(const QString& empresa);
 
