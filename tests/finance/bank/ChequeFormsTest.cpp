@@ -54,6 +54,28 @@ TEST_F(ChequeFormsTest, TheTitleFormsRequestFillsTheList)
     EXPECT_TRUE(aberto.has_value());
     ASSERT_EQ(mostrado.size(), 1);
     EXPECT_TRUE(mostrado.at(0).startsWith("102       "));
+
+    // The portfolio's selection with the type of its current row.
+    int tipo = -1;
+    QString codigoTipo;
+    ModalRunner::setDriver([&](QDialog& d) {
+        if (auto* f = qobject_cast<TFrmSelecaoCheque*>(&d)) {
+            mostrado = textos(f->LiBoLancamentos);
+            tipo = f->tipoRegistro();
+            codigoTipo = f->EdTipo->text();
+        }
+        return int(QDialog::Rejected);
+    });
+    ChequeIssueRequest carteira;
+    carteira.titulos = {101, 103, 104};  // 104 is settled
+    carteira.tipoCodigo = "0003";
+    carteira.tipoRegistro = 3;
+    const auto daCarteira =
+        ui::openForm<ChequeIssueRequest, ChequeIssueResult>(nullptr, "TFrmSelecaoCheque", carteira);
+    EXPECT_TRUE(daCarteira.has_value());
+    EXPECT_EQ(mostrado.size(), 2);
+    EXPECT_EQ(tipo, 3);
+    EXPECT_EQ(codigoTipo, "0003");
     bool copia = false;
     ModalRunner::setDriver([&](QDialog& d) {
         copia = qobject_cast<TFrmSelecaoCopia*>(&d) != nullptr;

@@ -5,13 +5,12 @@
 #include "common/MessageBoxes.h"
 #include "common/MonthClosingChecks.h"
 #include "db/DatabaseError.h"
-#include "finance/bank/BankAccountByCode.h"
 #include "finance/bank/TfrmGeradorRelatorios.h"
+#include "finance/bank/forms/ChequeWindowParts.h"
 #include "finance/bank/forms/FieldKeys.h"
 #include "platform/MessageService.h"
 #include "ui/forms/FormMessages.h"
 #include "ui/forms/SearchPresetRunner.h"
-#include "ui/forms/TFgaPrint.h"
 #include "users/LoggedUser.h"
 
 #include <QCheckBox>
@@ -24,8 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
@@ -186,12 +183,7 @@ TFrmSelecaoCheque::TFrmSelecaoCheque(QWidget* parent) : QDialog(parent)
     connect(ChBoVerso, &QCheckBox::toggled, this, &TFrmSelecaoCheque::ChBoVersoClick);
     connect(ChBoAvulso, &QCheckBox::toggled, this, &TFrmSelecaoCheque::ChBoAvulsoClick);
     connect(BtnImprimir, &QPushButton::clicked, this, &TFrmSelecaoCheque::BtnImprimirClick);
-    connect(BtnConfigura, &QPushButton::clicked, this, [this] {
-        QPrinter printer;
-        QPrintDialog dialogo(&printer, this);
-        dialogo.exec();
-    });
-    connect(Office97Button1, &QPushButton::clicked, this, [] { ui::TFgaPrint::Executar(); });
+    ligarImpressora(this, BtnConfigura, Office97Button1);
     connect(BtnSair, &QPushButton::clicked, this, &QDialog::reject);
     auto* teclas = new FieldKeys(this);
     teclas->on(EdConta, [this](QKeyEvent& k) { return EdContaKeyDown(k); });
@@ -201,8 +193,18 @@ TFrmSelecaoCheque::TFrmSelecaoCheque(QWidget* parent) : QDialog(parent)
 
 void TFrmSelecaoCheque::applyRequest(const Request& pedido)
 {
+    limparLista();
     if (pedido.titulo > 0)
         adicionarTitulo(pedido.titulo);
+    for (int t : pedido.titulos.mid(0, 50))
+        adicionarTitulo(t);
+    // The portfolio's type, bound as the field's key, then checked against
+    // the titles' company.
+    if (!pedido.tipoCodigo.trimmed().isEmpty() && pedido.tipoRegistro > 0) {
+        EdTipo->setText(pedido.tipoCodigo.trimmed());
+        tipo_ = pedido.tipoRegistro;
+        verificarEmpresa();
+    }
 }
 
 void TFrmSelecaoCheque::showEvent(QShowEvent* event)
@@ -319,9 +321,8 @@ void TFrmSelecaoCheque::EdContaExit()
         LbConta->clear();
         return;
     }
-    const std::optional<ContaBancaria> mostrada = contaPorCodigo(codigo);
     const std::optional<ChequeIssue::Conta> c = ChequeIssue::conta(codigo);
-    if (!mostrada || !c) {
+    if (!c || !mostrarConta(EdConta, LbConta)) {
         EdConta->clear();
         LbConta->clear();
         conta_ = 0;
@@ -329,8 +330,6 @@ void TFrmSelecaoCheque::EdContaExit()
         favorecidoPadrao_.clear();
         return;
     }
-    LbConta->setText(mostrada->bancoNome + QStringLiteral("  Ag. ") + mostrada->agencia +
-                     QStringLiteral("  C/C ") + mostrada->conta);
     conta_ = c->registro;
     EdNumCheque->setText(c->numeroProposto);
     // A cheque prints only on its own bank's layout.
@@ -348,11 +347,10 @@ void TFrmSelecaoCheque::EdContaExit()
 
 void TFrmSelecaoCheque::SpContaClick()
 {
-    QString codigo, registro;
-    ui::PesquisaContaCorrente(QStringLiteral("frmCadCCorrente"), codigo, registro);
-    if (codigo.trimmed().isEmpty())
+    const QString codigo = pesquisarContaCorrente();
+    if (codigo.isEmpty())
         return;
-    EdConta->setText(codigo.trimmed());
+    EdConta->setText(codigo);
     EdContaExit();
 }
 

@@ -4,13 +4,12 @@
 #include "common/IniRoutines.h"
 #include "common/TConfigurarImpressora.h"
 #include "db/DatabaseError.h"
-#include "finance/bank/BankAccountByCode.h"
 #include "finance/bank/ChequeCopies.h"
+#include "finance/bank/forms/ChequeWindowParts.h"
 #include "finance/bank/forms/FieldKeys.h"
 #include "ui/TImprime.h"
 #include "ui/forms/FormMessages.h"
 #include "ui/forms/SearchPresetRunner.h"
-#include "ui/forms/TFgaPrint.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -18,8 +17,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
@@ -124,12 +121,7 @@ TFrmSelecaoCopia::TFrmSelecaoCopia(QWidget* parent) : QDialog(parent)
     connect(EdConta, &QLineEdit::editingFinished, this, &TFrmSelecaoCopia::EdContaExit);
     connect(SpConta, &QToolButton::clicked, this, &TFrmSelecaoCopia::SpContaClick);
     connect(BtnImprimir, &QPushButton::clicked, this, &TFrmSelecaoCopia::BtnImprimirClick);
-    connect(BtnConfigura, &QPushButton::clicked, this, [this] {
-        QPrinter printer;
-        QPrintDialog dialogo(&printer, this);
-        dialogo.exec();
-    });
-    connect(Office97Button1, &QPushButton::clicked, this, [] { ui::TFgaPrint::Executar(); });
+    ligarImpressora(this, BtnConfigura, Office97Button1);
     connect(BtnSair, &QPushButton::clicked, this, &QDialog::reject);
     auto* teclas = new FieldKeys(this);
     teclas->on(EdConta, [this](QKeyEvent& k) { return EdContaKeyDown(k); });
@@ -142,16 +134,13 @@ void TFrmSelecaoCopia::EdContaExit()
         LbConta->clear();
         return;
     }
-    const std::optional<ContaBancaria> mostrada = contaPorCodigo(codigo);
     const std::optional<ChequeCopies::Conta> c = ChequeCopies::conta(codigo);
-    if (!mostrada || !c) {
+    if (!c || !mostrarConta(EdConta, LbConta)) {
         EdConta->clear();
         LbConta->clear();
         conta_ = 0;
         return;
     }
-    LbConta->setText(mostrada->bancoNome + QStringLiteral("  Ag. ") + mostrada->agencia +
-                     QStringLiteral("  C/C ") + mostrada->conta);
     conta_ = c->registro;
     EdChequeInicial->setText(c->numero);
     EdChequeFinal->setText(c->numero);
@@ -159,11 +148,10 @@ void TFrmSelecaoCopia::EdContaExit()
 
 void TFrmSelecaoCopia::SpContaClick()
 {
-    QString codigo, registro;
-    ui::PesquisaContaCorrente(QStringLiteral("frmCadCCorrente"), codigo, registro);
-    if (codigo.trimmed().isEmpty())
+    const QString codigo = pesquisarContaCorrente();
+    if (codigo.isEmpty())
         return;
-    EdConta->setText(codigo.trimmed());
+    EdConta->setText(codigo);
     EdContaExit();
 }
 
