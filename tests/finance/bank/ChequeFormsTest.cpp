@@ -302,6 +302,20 @@ TEST_F(ChequeFormsTest, TheTransferWindowLooksUpAndProcesses)
     kv::test::takeShot(form, "TFrmTransfRec");
 }
 
+// The class-level entry shows the window modally; a loose cheque opens 260 high.
+TEST_F(ChequeFormsTest, TheClassEntryShowsTheWindow)
+{
+    int altura = 0;
+    ModalRunner::setDriver([&](QDialog& d) {
+        altura = d.height();
+        return int(QDialog::Rejected);
+    });
+    TFrmSelecaoCheque::Executar("Cheque Avulso", "KVFIN", 2);
+    EXPECT_EQ(altura, 260);
+    TFrmSelecaoCheque::Executar("Cheque", "KVFIN", 1);
+    EXPECT_NE(altura, 260);
+}
+
 TEST_F(ChequeFormsTest, Screenshot)
 {
     TFrmSelecaoCheque form;

@@ -6,9 +6,10 @@
 #include "common/MonthClosingChecks.h"
 #include "db/DatabaseError.h"
 #include "finance/bank/TfrmGeradorRelatorios.h"
-#include "finance/bank/forms/ChequeWindowParts.h"
+#include "finance/bank/forms/ChequeWindowShared.h"
 #include "finance/bank/forms/FieldKeys.h"
 #include "platform/MessageService.h"
+#include "platform/gui/ModalRunner.h"
 #include "ui/forms/FormMessages.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "users/LoggedUser.h"
@@ -189,6 +190,14 @@ TFrmSelecaoCheque::TFrmSelecaoCheque(QWidget* parent) : QDialog(parent)
     teclas->on(EdConta, [this](QKeyEvent& k) { return EdContaKeyDown(k); });
     teclas->on(EdTipo, [this](QKeyEvent& k) { return EdTipoKeyDown(k); });
     ChBoBaixaAutomaticaClick();
+}
+
+void TFrmSelecaoCheque::Executar(const QString& descricao, const QString& /*sistema*/, int tipo)
+{
+    TFrmSelecaoCheque form;
+    if (tipo == 2 && descricao == QLatin1String("Cheque Avulso"))
+        form.resize(form.width(), 260);
+    ModalRunner::exec(form);
 }
 
 void TFrmSelecaoCheque::applyRequest(const Request& pedido)

@@ -33,6 +33,10 @@ public:
     void applyRequest(const Request& pedido);
     Result handBack() const { return {}; }
 
+    // Shows the window modally and frees it; a loose cheque (tipo 2,
+    // "Cheque Avulso") opens 260 high.
+    static void Executar(const QString& descricao, const QString& sistema, int tipo);
+
     const ChequeTitleList& lista() const { return lista_; }
     int layout() const { return layout_; }
     int tipoRegistro() const { return tipo_; }

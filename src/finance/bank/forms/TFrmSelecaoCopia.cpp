@@ -5,7 +5,7 @@
 #include "common/TConfigurarImpressora.h"
 #include "db/DatabaseError.h"
 #include "finance/bank/ChequeCopies.h"
-#include "finance/bank/forms/ChequeWindowParts.h"
+#include "finance/bank/forms/ChequeWindowShared.h"
 #include "finance/bank/forms/FieldKeys.h"
 #include "ui/TImprime.h"
 #include "ui/forms/FormMessages.h"

@@ -1,4 +1,4 @@
-#include "finance/bank/forms/ChequeWindowParts.h"
+#include "finance/bank/forms/ChequeWindowShared.h"
 
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFgaPrint.h"
