@@ -17,7 +17,52 @@ struct Movimento {
     bool orfao = false;  // a settlement movement no title points at
 };
 
+QVariantMap faixaDe(int conta, const QDate& inicio, const QDate& fim)
+{
+    return {
+        {QStringLiteral("CONTA"), conta}, {QStringLiteral("INICIO"), inicio}, {QStringLiteral("FIM"), fim}};
+}
+
+// Holding the account's row keeps other postings to it (their balance
+// triggers take the same row) waiting until the unit ends.
+void travarConta(db::UnitOfWork& work, int conta)
+{
+    QSqlQuery trava = executarNaUnidade(
+        work, QStringLiteral("select CT_REGISTRO from CONTAS where CT_REGISTRO = :CONTA with lock"),
+        {{QStringLiteral("CONTA"), conta}});
+    if (!trava.next())
+        throw db::DatabaseError(QStringLiteral("Conta não Encontrada."));
+    trava.finish();
+}
+
+// The account's rows of the range written again from its movements; the
+// number of rows the range then holds.
+int reconstruir(db::UnitOfWork& work, const QVariantMap& faixa)
+{
+    executarNaUnidade(work, QStringLiteral("execute procedure KV_BANCOSLD_RECALCULAR(:CONTA, :INICIO, :FIM)"),
+                      faixa);
+    QSqlQuery linhas = executarNaUnidade(
+        work,
+        QStringLiteral(
+            "select count(*) from BANCOSLD where CT_REGISTRO = :CONTA and SB_DATA between :INICIO and :FIM"),
+        faixa);
+    const int gravados = linhas.next() ? linhas.value(0).toInt() : 0;
+    linhas.finish();
+    return gravados;
+}
+
 }  // namespace
+
+int BalanceRecalculation::RecalculoSaldosAlternativo(int conta, const QDate& inicio, const QDate& fim)
+{
+    if (!inicio.isValid() || !fim.isValid())
+        throw db::DatabaseError(QStringLiteral("Data Inválida."));
+    db::UnitOfWork work;
+    travarConta(work, conta);
+    const int gravados = reconstruir(work, faixaDe(conta, inicio, fim));
+    work.commit();
+    return gravados;
+}
 
 BalanceRecalculation::Resultado BalanceRecalculation::executar(const Pedido& pedido,
                                                                const Progresso& progresso)
@@ -26,21 +71,11 @@ BalanceRecalculation::Resultado BalanceRecalculation::executar(const Pedido& ped
         throw db::DatabaseError(QStringLiteral("Data Inválida."));
     db::UnitOfWork work;
     Resultado resultado;
-    const QVariantMap conta{{QStringLiteral("CONTA"), pedido.conta}};
-
-    // Holding the account's row keeps other postings to it (their balance
-    // triggers take the same row) waiting until this run ends.
-    QSqlQuery trava = executarNaUnidade(
-        work, QStringLiteral("select CT_REGISTRO from CONTAS where CT_REGISTRO = :CONTA with lock"), conta);
-    if (!trava.next())
-        throw db::DatabaseError(QStringLiteral("Conta não Encontrada."));
-    trava.finish();
+    travarConta(work, pedido.conta);
 
     const QString coluna =
         pedido.ordem == Ordem::Pagamento ? QStringLiteral("MB_DATALACTO") : QStringLiteral("MB_DATAEFETIVA");
-    QVariantMap faixa = conta;
-    faixa.insert(QStringLiteral("INICIO"), pedido.inicio);
-    faixa.insert(QStringLiteral("FIM"), pedido.fim);
+    const QVariantMap faixa = faixaDe(pedido.conta, pedido.inicio, pedido.fim);
     // A money-in settlement belongs to a receivable, any other to a payable;
     // a title of the other side pointing at it does not keep it. The test is
     // part of the one select (indexed on the titles' movement key), so the
@@ -75,15 +110,7 @@ BalanceRecalculation::Resultado BalanceRecalculation::executar(const Pedido& ped
             progresso(resultado.movimentosExaminados, total);
     }
 
-    executarNaUnidade(work, QStringLiteral("execute procedure KV_BANCOSLD_RECALCULAR(:CONTA, :INICIO, :FIM)"),
-                      faixa);
-    QSqlQuery linhas = executarNaUnidade(
-        work,
-        QStringLiteral(
-            "select count(*) from BANCOSLD where CT_REGISTRO = :CONTA and SB_DATA between :INICIO and :FIM"),
-        faixa);
-    resultado.saldosGravados = linhas.next() ? linhas.value(0).toInt() : 0;
-    linhas.finish();
+    resultado.saldosGravados = reconstruir(work, faixa);
     work.commit();
     return resultado;
 }

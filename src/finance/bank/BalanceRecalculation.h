@@ -35,6 +35,12 @@ public:
 
     // Throws db::DatabaseError (the run is then rolled back).
     static Resultado executar(const Pedido& pedido, const Progresso& progresso = {});
+
+    // The rebuild alone: the account's BANCOSLD rows dated from `inicio` to
+    // `fim` written again from its movements, in one transaction holding
+    // the account's row. Returns how many rows the range then holds.
+    // Throws db::DatabaseError (nothing is then changed).
+    static int RecalculoSaldosAlternativo(int conta, const QDate& inicio, const QDate& fim);
 };
 
 }  // namespace kv::finance::bank

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 // What the bank module offers other subsystems: the requests its windows
@@ -8,9 +9,13 @@
 namespace kv::finance::bank {
 
 // TFrmSelecaoCheque: the cheque issue, its list of titles holding exactly
-// the payable title given.
+// the payable title given (the title form), or the titles selected in the
+// payables portfolio, at most 50, with the type of its current row.
 struct ChequeIssueRequest {
     int titulo = 0;  // TI_REGISTRO
+    QList<int> titulos;
+    QString tipoCodigo;    // TP_CODIGO; empty: none
+    int tipoRegistro = 0;  // its TP_REGISTRO
 };
 struct ChequeIssueResult {};
 

@@ -71,6 +71,9 @@ public:
     // The code ("001.002") among the expense or revenue codes; "000.000" and
     // unknown codes give none.
     static std::optional<Codigo> procurarCodigo(Grupo grupo, const QString& codigo);
+    // The code ("001.002") of an expense or revenue key, as a search hands
+    // the key back; none when no code has it.
+    static std::optional<QString> codigoDoRegistro(Grupo grupo, int registro);
 
     struct Empresa {
         QString codigo;  // zero-padded to four digits
@@ -84,9 +87,10 @@ public:
     static QList<Linha> linhas(const Pedido& pedido);
     // The filter text of the heading ("Conta: 70 Despesa: 001.002 ...").
     static QString textoFiltro(const Pedido& pedido);
-
-    static ui::ReportDocument relatorio(const Pedido& pedido, const QList<Linha>& linhas,
-                                        const QString& empresa, const QDate& emissao = QDate::currentDate());
+    // The period: an empty start is the first day of the current month, an
+    // empty end today.
+    static QDate inicioDe(const Pedido& pedido);
+    static QDate fimDe(const Pedido& pedido);
 };
 
 }  // namespace kv::finance::bank

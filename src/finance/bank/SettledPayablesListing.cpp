@@ -27,6 +27,16 @@ std::optional<SettledPayablesListing::TipoTitulo> SettledPayablesListing::tipo(c
     return TipoTitulo{codigo, q.value(0).toString().trimmed()};
 }
 
+std::optional<SettledPayablesListing::TipoTitulo> SettledPayablesListing::tipoPorRegistro(int registro)
+{
+    QSqlQuery q =
+        consultar(QStringLiteral("select TP_CODIGO, TP_DESCRICAO from TIPOS where TP_REGISTRO = :CHAVE"),
+                  {{QStringLiteral("CHAVE"), registro}});
+    if (!q.next())
+        return std::nullopt;
+    return TipoTitulo{q.value(0).toString().trimmed(), q.value(1).toString().trimmed()};
+}
+
 QList<SettledPayablesListing::Linha> SettledPayablesListing::linhas(const Pedido& p)
 {
     QVariantMap v{{QStringLiteral("INICIO"), p.inicio},
@@ -95,6 +105,8 @@ ui::ReportDocument SettledPayablesListing::relatorio(const QList<Linha>& linhas,
         ReportItem::label(100, 150, QStringLiteral("Conta: ") + c.conta),
         ReportItem::label(100, 190, QStringLiteral("Tipo: ") + c.tipo),
         ReportItem::line({100, 210}, {2380, 210})};
+    if (!c.logo.isNull())
+        cabecalho << ReportItem::image(QRectF(1300, 10, 300, 130), c.logo);
     for (const auto& [x, t] : QList<std::pair<double, QString>>{{100, QStringLiteral("Lcto.")},
                                                                 {250, QStringLiteral("Dt. Movto.")},
                                                                 {480, QStringLiteral("Dt. Efetiva")},

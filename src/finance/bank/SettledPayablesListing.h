@@ -4,6 +4,7 @@
 #include "ui/ReportDocument.h"
 
 #include <QDate>
+#include <QImage>
 #include <QList>
 #include <QString>
 
@@ -44,6 +45,8 @@ public:
     // "0007"); none when blank or unknown. Throws kv::ConversionError when the
     // text is not a number.
     static std::optional<TipoTitulo> tipo(const QString& texto);
+    // The type of a TIPOS key, as the type search hands it back.
+    static std::optional<TipoTitulo> tipoPorRegistro(int registro);
 
     static QList<Linha> linhas(const Pedido& pedido);
 
@@ -54,6 +57,7 @@ public:
         QString tipo;   // the type's description
         QString usuario;
         QDate emissao = QDate::currentDate();
+        QImage logo;  // the company's; none drawn when null
     };
     static ui::ReportDocument relatorio(const QList<Linha>& linhas, const Cabecalho& cabecalho);
 };

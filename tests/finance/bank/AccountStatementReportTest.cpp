@@ -1,6 +1,7 @@
 #include "finance/bank/AccountStatementReport.h"
 #include "finance/bank/AccountStatement.h"
 #include "finance/bank/BankMovements.h"
+#include "finance/bank/TFrmRel_Saldos_Contas.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -127,13 +128,13 @@ protected:
 TEST_F(AccountStatementReportTest, BothLayoutsReadBackAsPrinted)
 {
     const S::Extrato resumido = S::resumido(filtro());
-    const ui::ReportDocument r = AccountStatementReport::resumido(resumido, cabecalho());
+    const ui::ReportDocument r = TFrmRel_Saldos_Contas::QuickRep1(resumido, cabecalho());
     expectGolden(r, QStringLiteral("extrato_resumido"));
     EXPECT_TRUE(destacado(r, QStringLiteral("DEP02")));  // cleared after the end
     EXPECT_FALSE(destacado(r, QStringLiteral("DEP01")));
 
     const S::Extrato detalhado = S::detalhado(filtro());
-    const ui::ReportDocument d = AccountStatementReport::detalhado(detalhado, cabecalho());
+    const ui::ReportDocument d = TFrmRel_Saldos_Contas_Analitico::QuickRep1(detalhado, cabecalho());
     expectGolden(d, QStringLiteral("extrato_detalhado"));
     EXPECT_TRUE(destacado(d, QStringLiteral("CH901")));  // pending
 
@@ -144,7 +145,7 @@ TEST_F(AccountStatementReportTest, BothLayoutsReadBackAsPrinted)
     AccountStatementReport::Cabecalho c = cabecalho();
     c.periodoInicial = "01/01/2027";
     c.periodoFinal = "31/01/2027";
-    const QString texto = pdfText(AccountStatementReport::resumido(S::resumido(vazio), c), "vazio");
+    const QString texto = pdfText(TFrmRel_Saldos_Contas::QuickRep1(S::resumido(vazio), c), "vazio");
     EXPECT_TRUE(texto.contains(QRegularExpression("Saldo Anterior==>\\s+(\\S+)")));
     EXPECT_EQ(QRegularExpression("Saldo Anterior==>\\s+(\\S+)").match(texto).captured(1), "(519,85)");
 }

@@ -1,5 +1,6 @@
 #include "finance/bank/MovementsByCode.h"
 #include "finance/bank/BankMovements.h"
+#include "finance/bank/TfrmRelMovDesp.h"
 #include "support/LoggedUserSession.h"
 #include "support/TestEnvironment.h"
 
@@ -122,7 +123,8 @@ TEST_F(MovementsByCodeTest, BothLayoutsReadBack)
         p.inicio = mes.addMonths(-1);
         p.fim = QDate::currentDate().addDays(1);
         p.tipo = tipo;
-        const ui::ReportDocument doc = M::relatorio(p, M::linhas(p), "EMPRESA UM LTDA", {2026, 4, 2});
+        const ui::ReportDocument doc =
+            TfrmRelMovDesp::relatorio(p, M::linhas(p), "EMPRESA UM LTDA", {2026, 4, 2});
         const QString pdf = home() + "/mov.pdf";
         doc.savePdf(pdf);
         QProcess pdftotext;

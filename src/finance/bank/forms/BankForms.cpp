@@ -3,7 +3,10 @@
 #include "db/DataSet.h"
 #include "finance/bank/forms/TFrmRecalculoSaldo.h"
 #include "finance/bank/forms/TFrmRelContaCorrente.h"
+#include "finance/bank/forms/TFrmSelecaoCheque.h"
+#include "finance/bank/forms/TFrmSelecaoCopia.h"
 #include "finance/bank/forms/TFrmTela_RelSaldo.h"
+#include "finance/bank/forms/TFrmTransfRec.h"
 #include "finance/bank/forms/TfrmBancos.h"
 #include "finance/bank/forms/TfrmCadCCorrente.h"
 #include "finance/bank/forms/TfrmParamRelMovDesp.h"
@@ -45,6 +48,19 @@ void installBankForms()
     ui::RegisterForms::Entry listagem;
     listagem.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmRelContaCorrente; };
     ui::RegisterForms::add(QStringLiteral("FrmRelContaCorrente"), std::move(listagem));
+    // The cheque issue and its copies, opened by the payable title form and
+    // the portfolio with their requests.
+    ui::RegisterForms::addEntryPoint<TFrmSelecaoCheque>(
+        QStringLiteral("FrmSelecaoCheque"), [](const ui::MenuRights&) { return new TFrmSelecaoCheque; });
+    ui::RegisterForms::addEntryPoint<TFrmSelecaoCopia>(
+        QStringLiteral("FrmSelecaoCopia"), [](const ui::MenuRights&) { return new TFrmSelecaoCopia; });
+    ui::RegisterForms::Entry transferencia;
+    transferencia.create = [](const ui::MenuRights&) -> QWidget* {
+        auto* form = new TFrmTransfRec;
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        return form;
+    };
+    ui::RegisterForms::add(QStringLiteral("FrmTransfRec"), std::move(transferencia));
 }
 
 }  // namespace kv::finance::bank

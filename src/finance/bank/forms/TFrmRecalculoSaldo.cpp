@@ -4,6 +4,7 @@
 #include "db/DatabaseError.h"
 #include "finance/bank/BalanceRecalculation.h"
 #include "finance/bank/forms/BankAccountPanel.h"
+#include "finance/bank/forms/FieldKeys.h"
 #include "platform/MessageService.h"
 #include "ui/forms/FormMessages.h"
 
@@ -74,6 +75,29 @@ TFrmRecalculoSaldo::TFrmRecalculoSaldo(QWidget* parent) : QDialog(parent)
     connect(SpConta, &QToolButton::clicked, this, &TFrmRecalculoSaldo::SpContaClick);
     connect(BtnRecalcular, &QPushButton::clicked, this, &TFrmRecalculoSaldo::BtnRecalcularClick);
     connect(BtnFechar, &QPushButton::clicked, this, &QDialog::reject);
+    auto* teclas = new FieldKeys(this);
+    teclas->on(MaContaCorrente, [this](QKeyEvent& k) { return MaContaCorrenteKeyDown(k); });
+}
+
+bool TFrmRecalculoSaldo::MaContaCorrenteKeyDown(QKeyEvent& tecla)
+{
+    return FieldKeys::f2(tecla, [this] { SpContaClick(); });
+}
+
+bool TFrmRecalculoSaldo::RecalculoSaldosAlternativo()
+{
+    if (!conta_) {
+        ExibirMensagem(1, QStringLiteral("Conta não Encontrada."), QStringLiteral("KV MARLO"),
+                       MaContaCorrente);
+        return false;
+    }
+    try {
+        BalanceRecalculation::RecalculoSaldosAlternativo(conta_->registro, MaDataI->date(), MaDataF->date());
+        return true;
+    } catch (const db::DatabaseError& e) {
+        ExibirMensagem(1, e.message(), QStringLiteral("KV MARLO"), nullptr);
+        return false;
+    }
 }
 
 void TFrmRecalculoSaldo::MaContaCorrenteExit()

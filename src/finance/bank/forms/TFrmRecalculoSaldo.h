@@ -7,6 +7,7 @@
 #include <optional>
 
 class QComboBox;
+class QKeyEvent;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -43,6 +44,11 @@ public slots:
     void MaContaCorrenteExit();
     void SpContaClick();
     void BtnRecalcularClick();
+    // F2 runs the account search.
+    bool MaContaCorrenteKeyDown(QKeyEvent& tecla);
+    // The rebuild alone of the account shown for the dates typed; false
+    // (after the box) when no account is chosen or the run failed.
+    bool RecalculoSaldosAlternativo();
 
 private:
     class BankAccountPanel* painel_ = nullptr;

@@ -1,9 +1,13 @@
 #include "finance/bank/forms/TFrmRelContaCorrente.h"
 
+#include "common/ConfiguracaoGlobal.h"
 #include "finance/bank/forms/BankAccountPanel.h"
+#include "finance/bank/forms/FieldKeys.h"
+#include "finance/bank/forms/PrinterGroup.h"
 #include "platform/ConversionError.h"
+#include "registries/ReportLogo.h"
 #include "ui/forms/FormMessages.h"
-#include "ui/forms/TFrmQckrptPreview.h"
+#include "ui/forms/SearchPresetRunner.h"
 #include "users/TGeneralStatus.h"
 
 #include <QCheckBox>
@@ -13,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kv::finance::bank {
@@ -35,6 +40,10 @@ TFrmRelContaCorrente::TFrmRelContaCorrente(QWidget* parent) : QDialog(parent)
     EditTipo->setMaximumWidth(70);
     EditTipo->setToolTip(QStringLiteral("Localizar tipo (F2)"));
     tipo->addWidget(EditTipo);
+    SpTipo = new QToolButton(this);
+    SpTipo->setText(QStringLiteral("Pesquisar"));
+    SpTipo->setToolTip(QStringLiteral("Localizar tipo (F2)"));
+    tipo->addWidget(SpTipo);
     LbTipo = new QLabel(this);
     tipo->addWidget(LbTipo, 1);
     raiz->addLayout(tipo);
@@ -53,9 +62,10 @@ TFrmRelContaCorrente::TFrmRelContaCorrente(QWidget* parent) : QDialog(parent)
     ld->addWidget(new QLabel(QStringLiteral("Final"), datas));
     ld->addWidget(MaDataF);
     raiz->addWidget(datas);
-    CBPreview = new QCheckBox(QStringLiteral("Visualizar Impressão"), this);
-    CBPreview->setChecked(true);
-    raiz->addWidget(CBPreview);
+    impressora = new PrinterGroup(this);
+    CBPreview = impressora->CBPreview;
+    CBImpArq = impressora->CBImpArq;
+    raiz->addWidget(impressora);
     raiz->addWidget(
         new QLabel(QStringLiteral("Este é um relatório extraído dos lançamentos da movimentação de "
                                   "contas a pagar e receber."),
@@ -70,10 +80,54 @@ TFrmRelContaCorrente::TFrmRelContaCorrente(QWidget* parent) : QDialog(parent)
 
     connect(conta->MaContaCorrente, &QLineEdit::editingFinished, this,
             &TFrmRelContaCorrente::MaContaCorrenteExit);
-    connect(conta->SpConta, &QAbstractButton::clicked, this, [this] { conta_ = conta->pesquisar(); });
+    connect(conta->SpConta, &QAbstractButton::clicked, this, &TFrmRelContaCorrente::SpContaClick);
     connect(EditTipo, &QLineEdit::editingFinished, this, &TFrmRelContaCorrente::EditTipoExit);
+    connect(SpTipo, &QToolButton::clicked, this, &TFrmRelContaCorrente::SpTipoClick);
     connect(BitBtnImprimir, &QPushButton::clicked, this, &TFrmRelContaCorrente::BitBtnImprimirClick);
     connect(BitBtnSair, &QPushButton::clicked, this, &QDialog::reject);
+    auto* teclas = new FieldKeys(this);
+    teclas->on(conta->MaContaCorrente, [this](QKeyEvent& k) { return MaContaCorrenteKeyDown(k); });
+    teclas->on(EditTipo, [this](QKeyEvent& k) { return EditTipoKeyDown(k); });
+}
+
+void TFrmRelContaCorrente::SpContaClick()
+{
+    if (auto c = conta->pesquisar())
+        conta_ = c;
+}
+
+bool TFrmRelContaCorrente::MaContaCorrenteKeyDown(QKeyEvent& tecla)
+{
+    return FieldKeys::f2(tecla, [this] { SpContaClick(); });
+}
+
+bool TFrmRelContaCorrente::EditTipoKeyDown(QKeyEvent& tecla)
+{
+    return FieldKeys::f2(tecla, [this] { SpTipoClick(); });
+}
+
+void TFrmRelContaCorrente::SpTipoClick()
+{
+    QString codigo, registro;
+    ui::PesquisaTipo(QStringLiteral("TfrmTipos"), codigo, configuracaoGlobal().codigo, QStringLiteral("S"),
+                     registro);
+    // The search hands back the type's key (followed by its company).
+    const auto escolhido =
+        SettledPayablesListing::tipoPorRegistro(registro.section(QLatin1Char(' '), 0, 0).toInt());
+    if (!escolhido)
+        return;
+    EditTipo->setText(escolhido->codigo);
+    EditTipoExit();
+}
+
+void TFrmRelContaCorrente::CBPreviewClick()
+{
+    impressora->CBPreviewClick();
+}
+
+void TFrmRelContaCorrente::CBImpArqClick()
+{
+    impressora->CBImpArqClick();
 }
 
 void TFrmRelContaCorrente::MaContaCorrenteExit()
@@ -115,6 +169,7 @@ std::optional<ui::ReportDocument> TFrmRelContaCorrente::documento()
         c.conta = conta_->conta + QStringLiteral(" - ") + conta_->bancoNome;
     c.tipo = LbTipo->text();
     c.usuario = users::generalStatus().UsuarioRelatorio;
+    c.logo = registries::ReportLogo::carregar();
     return SettledPayablesListing::relatorio(linhas, c);
 }
 
@@ -123,10 +178,7 @@ void TFrmRelContaCorrente::BitBtnImprimirClick()
     const auto doc = documento();
     if (!doc)
         return;
-    if (CBPreview->isChecked())
-        ui::TFrmQckrptPreview::MostrarRelatorio(*doc);
-    else
-        ui::TFrmQckrptPreview(*doc).imprimir();
+    impressora->entregar(*doc, this);
 }
 
 }  // namespace kv::finance::bank

@@ -9,6 +9,8 @@
 
 class QCheckBox;
 class QDateEdit;
+class QKeyEvent;
+class QToolButton;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -16,6 +18,7 @@ class QPushButton;
 namespace kv::finance::bank {
 
 class BankAccountPanel;
+class PrinterGroup;
 
 // "Listagem de lançamentos": the expense lines of the payables settled in a
 // period through a bank account, grouped by the cheque that paid them.
@@ -30,17 +33,28 @@ public:
 
     BankAccountPanel* conta;
     QLineEdit* EditTipo;
+    QToolButton* SpTipo;
     QLabel* LbTipo;
     QDateEdit* MaDataI;
     QDateEdit* MaDataF;
+    PrinterGroup* impressora;
     QCheckBox* CBPreview;
+    QCheckBox* CBImpArq;
     QPushButton* BitBtnImprimir;
     QPushButton* BitBtnSair;
 
 public slots:
     void MaContaCorrenteExit();
+    void SpContaClick();
     void EditTipoExit();
+    // The type search; the code chosen is looked up as if typed.
+    void SpTipoClick();
+    void CBPreviewClick();
+    void CBImpArqClick();
     void BitBtnImprimirClick();
+    // F2 runs the field's search.
+    bool MaContaCorrenteKeyDown(QKeyEvent& tecla);
+    bool EditTipoKeyDown(QKeyEvent& tecla);
 
 private:
     std::optional<ContaBancaria> conta_;

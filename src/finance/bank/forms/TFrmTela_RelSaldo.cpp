@@ -2,19 +2,17 @@
 
 #include "common/IniRoutines.h"
 #include "db/DatabaseError.h"
-#include "finance/bank/AccountStatementReport.h"
+#include "finance/bank/TFrmRel_Saldos_Contas.h"
 #include "finance/bank/forms/BankAccountPanel.h"
-#include "platform/PrinterQueues.h"
+#include "finance/bank/forms/FieldKeys.h"
+#include "finance/bank/forms/PrinterGroup.h"
 #include "ui/ReportDocument.h"
 #include "ui/forms/FormMessages.h"
-#include "ui/forms/TFrmQckrptPreview.h"
-#include "users/TGeneralStatus.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,7 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -139,26 +136,14 @@ TFrmTela_RelSaldo::TFrmTela_RelSaldo(QWidget* parent) : QDialog(parent)
     linha2->addWidget(grupoModelo);
     raiz->addLayout(linha2);
 
-    auto* grupoImpressora = new QGroupBox(QStringLiteral(" Configuração da Impressora "), this);
-    auto* lf = new QFormLayout(grupoImpressora);
-    CBprinter = new QComboBox(grupoImpressora);
-    CBprinter->addItems(PrinterQueues::names());
-    CBprinter->setCurrentText(PrinterQueues::chosen());
-    lf->addRow(QStringLiteral("Nome .:"), CBprinter);
-    lf->addRow(QStringLiteral("Status .:"), new QLabel(grupoImpressora));
-    LbTipo = new QLabel(grupoImpressora);
-    lf->addRow(QStringLiteral("Tipo .:"), LbTipo);
-    LbOnde = new QLabel(grupoImpressora);
-    lf->addRow(QStringLiteral("Onde .:"), LbOnde);
-    EdVias = new QSpinBox(grupoImpressora);
-    EdVias->setRange(1, 99);
-    lf->addRow(QStringLiteral("No. de Vias .: "), EdVias);
-    CBImpArq = new QCheckBox(QStringLiteral("Imprimir para Arquivo"), grupoImpressora);
-    CBPreview = new QCheckBox(QStringLiteral("Visualizar Impressão"), grupoImpressora);
-    CBPreview->setChecked(true);
-    lf->addRow(CBImpArq);
-    lf->addRow(CBPreview);
-    raiz->addWidget(grupoImpressora);
+    impressora_ = new PrinterGroup(this);
+    CBprinter = impressora_->CBprinter;
+    LbTipo = impressora_->LbTipo;
+    LbOnde = impressora_->LbOnde;
+    EdVias = impressora_->EdVias;
+    CBImpArq = impressora_->CBImpArq;
+    CBPreview = impressora_->CBPreview;
+    raiz->addWidget(impressora_);
 
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
@@ -175,9 +160,6 @@ TFrmTela_RelSaldo::TFrmTela_RelSaldo(QWidget* parent) : QDialog(parent)
     connect(CoOrdem, &QComboBox::currentIndexChanged, this, &TFrmTela_RelSaldo::CoOrdemChange);
     connect(MaInicial, &QLineEdit::editingFinished, this, &TFrmTela_RelSaldo::MaInicialExit);
     connect(NuInicial, &QLineEdit::editingFinished, this, &TFrmTela_RelSaldo::NuInicialExit);
-    connect(CBPreview, &QCheckBox::toggled, this, &TFrmTela_RelSaldo::CBPreviewClick);
-    connect(CBImpArq, &QCheckBox::toggled, this, &TFrmTela_RelSaldo::CBPreviewClick);
-    connect(CBprinter, &QComboBox::currentIndexChanged, this, &TFrmTela_RelSaldo::CBprinterChange);
     connect(BitBtnImprimir, &QPushButton::clicked, this, &TFrmTela_RelSaldo::BitBtnImprimirClick);
     connect(BitBtnSair, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -186,8 +168,13 @@ TFrmTela_RelSaldo::TFrmTela_RelSaldo(QWidget* parent) : QDialog(parent)
         LerIni(kSecao, QStringLiteral("Periodo"), QStringLiteral("1"), kIni).toInt() == 0 ? 0 : 1);
     ComboBox_TipoDataChange();
     CoOrdemChange();
-    CBPreviewClick();
-    CBprinterChange();
+    auto* teclas = new FieldKeys(this);
+    teclas->on(MaContaCorrente, [this](QKeyEvent& k) { return MaContaCorrenteKeyDown(k); });
+}
+
+bool TFrmTela_RelSaldo::MaContaCorrenteKeyDown(QKeyEvent& tecla)
+{
+    return FieldKeys::f2(tecla, [this] { SpContaClick(); });
 }
 
 void TFrmTela_RelSaldo::applyRequest(const Request& p)
@@ -302,17 +289,17 @@ void TFrmTela_RelSaldo::NuInicialExit()
 
 void TFrmTela_RelSaldo::CBPreviewClick()
 {
-    EdVias->setEnabled(!CBPreview->isChecked() && !CBImpArq->isChecked());
+    impressora_->CBPreviewClick();
+}
+
+void TFrmTela_RelSaldo::CBImpArqClick()
+{
+    impressora_->CBImpArqClick();
 }
 
 void TFrmTela_RelSaldo::CBprinterChange()
 {
-    // The program's printer for this run; the system's default stays.
-    const QString fila = CBprinter->currentText();
-    if (!fila.isEmpty())
-        PrinterQueues::choose(fila);
-    LbTipo->setText(fila);
-    LbOnde->setText(PrinterQueues::deviceUri(fila));
+    impressora_->CBprinterChange();
 }
 
 AccountStatement::Filtro TFrmTela_RelSaldo::filtro() const
@@ -337,7 +324,7 @@ AccountStatement::Filtro TFrmTela_RelSaldo::filtro() const
 ui::ReportDocument TFrmTela_RelSaldo::documento() const
 {
     const AccountStatement::Filtro f = filtro();
-    AccountStatementReport::Cabecalho c;
+    TFrmRel_Saldos_Contas::Cabecalho c;
     if (conta_) {
         c.agencia = conta_->agencia;
         c.banco = conta_->bancoNome;
@@ -354,9 +341,12 @@ ui::ReportDocument TFrmTela_RelSaldo::documento() const
     }
     c.tipoData = f.tipoData;
     c.fim = f.fim;
-    c.usuario = users::generalStatus().UsuarioRelatorio;
-    return rbDetalhado->isChecked() ? AccountStatementReport::detalhado(AccountStatement::detalhado(f), c)
-                                    : AccountStatementReport::resumido(AccountStatement::resumido(f), c);
+    if (rbDetalhado->isChecked()) {
+        TFrmRel_Saldos_Contas_Analitico::FormCreate(c);
+        return TFrmRel_Saldos_Contas_Analitico::QuickRep1(AccountStatement::detalhado(f), c);
+    }
+    TFrmRel_Saldos_Contas::QuickRep1BeforePrint(c);
+    return TFrmRel_Saldos_Contas::QuickRep1(AccountStatement::resumido(f), c);
 }
 
 void TFrmTela_RelSaldo::BitBtnImprimirClick()
@@ -370,10 +360,7 @@ void TFrmTela_RelSaldo::BitBtnImprimirClick()
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const ui::ReportDocument doc = documento();
         QApplication::restoreOverrideCursor();
-        if (CBPreview->isChecked())
-            ui::TFrmQckrptPreview::MostrarRelatorio(doc);
-        else
-            ui::TFrmQckrptPreview(doc).imprimir();  // on the program's printer
+        impressora_->entregar(doc, this);
     } catch (const db::DatabaseError& e) {
         QApplication::restoreOverrideCursor();
         ExibirMensagem(1, QStringLiteral("Ocorreu o seguint erro:\n") + e.message(),

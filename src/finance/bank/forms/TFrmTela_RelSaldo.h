@@ -12,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -99,11 +100,15 @@ public slots:
     void MaInicialExit();
     void NuInicialExit();
     void CBPreviewClick();
+    void CBImpArqClick();
     void CBprinterChange();
     void BitBtnImprimirClick();
+    // F2 runs the account search.
+    bool MaContaCorrenteKeyDown(QKeyEvent& tecla);
 
 private:
     class BankAccountPanel* painel_ = nullptr;
+    class PrinterGroup* impressora_ = nullptr;
     std::optional<ContaBancaria> conta_;
 };
 

@@ -1,19 +1,25 @@
 #include "finance/bank/forms/TfrmParamRelMovDesp.h"
 
 #include "common/ConfiguracaoGlobal.h"
+#include "finance/bank/TfrmRelMovDesp.h"
 #include "finance/bank/forms/BankAccountPanel.h"
+#include "finance/bank/forms/FieldKeys.h"
 #include "platform/MessageService.h"
 #include "ui/forms/FormMessages.h"
+#include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kv::finance::bank {
@@ -23,6 +29,14 @@ namespace {
 QDate dataDigitada(const QLineEdit* e)
 {
     return QDate::fromString(e->text(), QStringLiteral("dd/MM/yyyy"));
+}
+
+QToolButton* botaoPesquisa(QWidget* pai)
+{
+    auto* b = new QToolButton(pai);
+    b->setText(QStringLiteral("Pesquisar"));
+    b->setToolTip(QStringLiteral("Pesquisar (F2)"));
+    return b;
 }
 
 }  // namespace
@@ -64,6 +78,10 @@ TfrmParamRelMovDesp::TfrmParamRelMovDesp(QWidget* parent) : QDialog(parent)
     rbGrupoDespesa = new QRadioButton(QStringLiteral(" Grupo de Despesa "), this);
     rbGrupoReceita = new QRadioButton(QStringLiteral(" Grupo de Receita "), this);
     rbGrupoDespesa->setChecked(true);
+    // One kind of code at a time, whichever way the choice is made.
+    auto* grupos = new QButtonGroup(this);
+    grupos->addButton(rbGrupoDespesa);
+    grupos->addButton(rbGrupoReceita);
     tipoCodigo->addWidget(rbGrupoDespesa);
     tipoCodigo->addWidget(rbGrupoReceita);
     tipoCodigo->addStretch();
@@ -75,6 +93,8 @@ TfrmParamRelMovDesp::TfrmParamRelMovDesp(QWidget* parent) : QDialog(parent)
     MaskEdit_Codigo->setMaxLength(7);
     MaskEdit_Codigo->setMaximumWidth(90);
     lc->addWidget(MaskEdit_Codigo);
+    sbDesp = botaoPesquisa(grupoCodigo);
+    lc->addWidget(sbDesp);
     LbCodigo = new QLabel(QStringLiteral("Todos"), grupoCodigo);
     lc->addWidget(LbCodigo, 1);
     raiz->addWidget(grupoCodigo);
@@ -86,6 +106,8 @@ TfrmParamRelMovDesp::TfrmParamRelMovDesp(QWidget* parent) : QDialog(parent)
     mskEmp->setMaxLength(5);
     mskEmp->setMaximumWidth(90);
     le->addWidget(mskEmp);
+    sbEmp = botaoPesquisa(empresa);
+    le->addWidget(sbEmp);
     LbEmpresa = new QLabel(empresa);
     le->addWidget(LbEmpresa, 1);
     raiz->addWidget(empresa);
@@ -94,6 +116,8 @@ TfrmParamRelMovDesp::TfrmParamRelMovDesp(QWidget* parent) : QDialog(parent)
     auto* lconta = new QVBoxLayout(grupoConta);
     conta = new BankAccountPanel(grupoConta);
     lconta->addWidget(conta);
+    EdtConta = conta->MaContaCorrente;
+    BtnConta = conta->SpConta;
     raiz->addWidget(grupoConta);
 
     auto* tipo = new QGroupBox(QStringLiteral(" Tipo"), this);
@@ -121,9 +145,91 @@ TfrmParamRelMovDesp::TfrmParamRelMovDesp(QWidget* parent) : QDialog(parent)
     connect(MaskEdit_Codigo, &QLineEdit::editingFinished, this, &TfrmParamRelMovDesp::MaskEdit_CodigoExit);
     connect(mskEmp, &QLineEdit::editingFinished, this, &TfrmParamRelMovDesp::mskEmpExit);
     connect(conta->MaContaCorrente, &QLineEdit::editingFinished, this, &TfrmParamRelMovDesp::EdtContaExit);
-    connect(conta->SpConta, &QAbstractButton::clicked, this, [this] { conta_ = conta->pesquisar(); });
+    connect(BtnConta, &QAbstractButton::clicked, this, &TfrmParamRelMovDesp::BtnContaClick);
+    connect(sbDesp, &QToolButton::clicked, this, &TfrmParamRelMovDesp::sbDespClick);
+    connect(sbEmp, &QToolButton::clicked, this, &TfrmParamRelMovDesp::sbEmpClick);
+    auto* teclas = new FieldKeys(this);
+    teclas->on(MaskEdit_Codigo, [this](QKeyEvent& k) { return MaskEdit_CodigoKeyDown(k); });
+    teclas->on(mskEmp, [this](QKeyEvent& k) { return mskEmpKeyDown(k); });
+    teclas->on(EdtConta, [this](QKeyEvent& k) { return EdtContaKeyDown(k) || EdtContaKeyPress(k); });
+    teclas->onEnter(MaDataI, [this] { MaDataIEnter(); });
+    teclas->onEnter(MaDataF, [this] { MaDataFEnter(); });
     connect(btnImp, &QPushButton::clicked, this, &TfrmParamRelMovDesp::btnImpClick);
     connect(Office97Button1, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmParamRelMovDesp::MaDataIEnter()
+{
+    if (MaDataI->text().trimmed().isEmpty())
+        MaDataI->setText(MovementsByCode::inicioDe({}).toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+void TfrmParamRelMovDesp::MaDataFEnter()
+{
+    if (MaDataF->text().trimmed().isEmpty())
+        MaDataF->setText(MovementsByCode::fimDe({}).toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+void TfrmParamRelMovDesp::sbDespClick()
+{
+    const bool despesa = rbGrupoDespesa->isChecked();
+    const QString empresa = mskEmp->text().trimmed().isEmpty() ? configuracaoGlobal().codigo : mskEmp->text();
+    QString codigo, registro;
+    if (despesa)
+        ui::PesquisaDespesa(QStringLiteral("TfrmCadDespesas"), codigo, empresa, registro);
+    else
+        ui::PesquisaReceita(QStringLiteral("TfrmCadReceitas"), codigo, empresa, registro);
+    if (registro.trimmed().isEmpty())
+        return;
+    // The search hands back the code's key; the field shows the code itself.
+    const auto texto = MovementsByCode::codigoDoRegistro(
+        despesa ? MovementsByCode::Grupo::Despesa : MovementsByCode::Grupo::Receita, registro.toInt());
+    if (!texto)
+        return;
+    MaskEdit_Codigo->setText(*texto);
+    MaskEdit_CodigoExit();
+}
+
+void TfrmParamRelMovDesp::sbEmpClick()
+{
+    QString codigo, registro;
+    ui::PesquisaEmpresa(QStringLiteral("TfrmCadEmpresa"), codigo, registro);
+    if (codigo.trimmed().isEmpty())
+        return;
+    mskEmp->setText(codigo.trimmed().rightJustified(4, QLatin1Char('0')));
+    const auto e = MovementsByCode::empresa(mskEmp->text());
+    LbEmpresa->setText(e ? e->fantasia : QString());
+}
+
+void TfrmParamRelMovDesp::BtnContaClick()
+{
+    if (auto c = conta->pesquisar())
+        conta_ = c;
+}
+
+bool TfrmParamRelMovDesp::MaskEdit_CodigoKeyDown(QKeyEvent& tecla)
+{
+    return FieldKeys::f2(tecla, [this] { sbDespClick(); });
+}
+
+bool TfrmParamRelMovDesp::mskEmpKeyDown(QKeyEvent& tecla)
+{
+    return FieldKeys::f2(tecla, [this] { sbEmpClick(); });
+}
+
+bool TfrmParamRelMovDesp::EdtContaKeyDown(QKeyEvent& tecla)
+{
+    return FieldKeys::f2(tecla, [this] { BtnContaClick(); });
+}
+
+bool TfrmParamRelMovDesp::EdtContaKeyPress(QKeyEvent& tecla)
+{
+    // A printable key that is not a digit is dropped; moves, deletes and
+    // shortcuts (no text, or control characters) pass.
+    const QString t = tecla.text();
+    if (t.isEmpty() || !t.at(0).isPrint() || tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    return !t.at(0).isDigit();
 }
 
 void TfrmParamRelMovDesp::rgMovClick()
@@ -216,7 +322,7 @@ std::optional<ui::ReportDocument> TfrmParamRelMovDesp::documento()
             cabecalho = LbEmpresa->text();
         else if (const auto atual = MovementsByCode::empresa(configuracaoGlobal().codigo))
             cabecalho = atual->razao;
-        return MovementsByCode::relatorio(p, linhas, cabecalho);
+        return TfrmRelMovDesp::relatorio(p, linhas, cabecalho);
     } catch (const MovementsByCode::EmpresaRecusada&) {
         ExibirMensagem(1, QStringLiteral("Este Usuário não tem direito de acessar esta empresa!"),
                        PegarNomeModulo(), mskEmp);

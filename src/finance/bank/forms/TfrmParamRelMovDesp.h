@@ -11,6 +11,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QGroupBox;
+class QKeyEvent;
+class QToolButton;
 
 namespace kv::finance::bank {
 
@@ -38,10 +40,14 @@ public:
     QRadioButton* rbGrupoReceita;
     QGroupBox* grupoCodigo;
     QLineEdit* MaskEdit_Codigo;
+    QToolButton* sbDesp;
     QLabel* LbCodigo;
     QLineEdit* mskEmp;
+    QToolButton* sbEmp;
     QLabel* LbEmpresa;
     BankAccountPanel* conta;
+    QLineEdit* EdtConta;  // the account code of the panel
+    QToolButton* BtnConta;
     QRadioButton* rbSintetico;
     QRadioButton* rbAnalitico;
     QPushButton* btnImp;
@@ -55,6 +61,21 @@ public slots:
     void mskEmpExit();
     void EdtContaExit();
     void btnImpClick();
+    // An empty start becomes the first day of the month, an empty end today.
+    void MaDataIEnter();
+    void MaDataFEnter();
+    // The expense or revenue search, then the code's exit at once.
+    void sbDespClick();
+    // The company search; the code padded to four digits with its trade name.
+    void sbEmpClick();
+    // The account search.
+    void BtnContaClick();
+    // F2 runs the field's search.
+    bool MaskEdit_CodigoKeyDown(QKeyEvent& tecla);
+    bool mskEmpKeyDown(QKeyEvent& tecla);
+    bool EdtContaKeyDown(QKeyEvent& tecla);
+    // Only digits and backspace reach the account code.
+    bool EdtContaKeyPress(QKeyEvent& tecla);
 
 private:
     int codigo_ = 0;
