@@ -65,9 +65,11 @@ Decimal numero(const QHash<QString, QVariant>& linha, const char* coluna)
     return decimalDe(linha.value(QLatin1String(coluna)));
 }
 
+// A null column reads as blank (a null number would read "0").
 QString textoDe(const QHash<QString, QVariant>& linha, const char* coluna)
 {
-    return linha.value(QLatin1String(coluna)).toString().trimmed();
+    const QVariant v = linha.value(QLatin1String(coluna));
+    return v.isNull() ? QString() : v.toString().trimmed();
 }
 
 void advertir(const QString& textoAviso)
