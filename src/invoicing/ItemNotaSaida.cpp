@@ -253,23 +253,11 @@ void ItemNotaSaida::Mostrar()
         AliquotaPisProduto = valor(it, "IR_ALQPIS");
         AliquotaCofinsProduto = valor(it, "IT_ALQCOFINS");
         const auto icms = lerLinha(
-            QStringLiteral("select RTC_TIPO, SUBSTITUICAO, RTC_DESCRICAO from ICMSTRIB where RTC_CODIGO = :c"),
+            QStringLiteral("select SUBSTITUICAO from ICMSTRIB where RTC_CODIGO = :c"),
             {{QStringLiteral("c"), texto(it, "IT_RTICMS")}});
-        tela.descricaoIcms = textoDe(icms, "RTC_DESCRICAO");
         TemSubstituicao = textoDe(icms, "SUBSTITUICAO") == QLatin1String("S");
         tela.stHabilitado = TemSubstituicao;
-        tela.descricaoIpi =
-            firstValue(QStringLiteral("select RTI_DESCRICAO from IPITRIB where RTI_CODIGO = :c"),
-                       {{QStringLiteral("c"), texto(it, "IT_RTIPI")}})
-                .toString();
-        SairEnquadramento(texto(it, "IT_ENQUADRAMENTOIPI").isEmpty() ? QString() : texto(it, "IT_ENQUADRAMENTOIPI"));
-        MostrarCest(texto(it, "IT_CEST"));
-        tela.descricaoPis = firstValue(
-            QStringLiteral("select RTP_DESCRICAO from PISCOFINSTRIB where RTP_CODIGO = :c"),
-            {{QStringLiteral("c"), texto(it, "RTP_CODIGO_PIS")}}).toString();
-        tela.descricaoCofins = firstValue(
-            QStringLiteral("select RTP_DESCRICAO from PISCOFINSTRIB where RTP_CODIGO = :c"),
-            {{QStringLiteral("c"), texto(it, "RTP_CODIGO_COFINS")}}).toString();
+        mostrarDescricoes();
     } else {
         if (TipoItem == QLatin1Char('R')) {
             const QString registro = f.NaturezasOperacao[2].trimmed();
@@ -601,7 +589,25 @@ bool ItemNotaSaida::carregarProdutoMercadoria(const QString& codigo)
         gravar(it, "IT_ALQICMS", aliquotaSimples());
     HabilitarPisCofins();
     tela.cestHabilitado = st;
+    mostrarDescricoes();
     return true;
+}
+
+void ItemNotaSaida::mostrarDescricoes()
+{
+    const db::DataSet& it = itens();
+    const auto descricao = [&](const char* sql, const char* campo) {
+        return firstValue(QString::fromLatin1(sql), {{QStringLiteral("c"), texto(it, campo)}}).toString().trimmed();
+    };
+    tela.descricaoIcms = descricao("select RTC_DESCRICAO from ICMSTRIB where RTC_CODIGO = :c", "IT_RTICMS");
+    tela.descricaoIpi = descricao("select RTI_DESCRICAO from IPITRIB where RTI_CODIGO = :c", "IT_RTIPI");
+    tela.descricaoPis = descricao("select RTP_DESCRICAO from PISCOFINSTRIB where RTP_CODIGO = :c", "RTP_CODIGO_PIS");
+    tela.descricaoCofins =
+        descricao("select RTP_DESCRICAO from PISCOFINSTRIB where RTP_CODIGO = :c", "RTP_CODIGO_COFINS");
+    tela.descricaoEnquadramento =
+        descricao("select EN_DESCRICAO from TAB_ENQUADRAMENTO_IPI where EN_CODIGO = :c", "IT_ENQUADRAMENTOIPI")
+            .left(200);
+    tela.descricaoCest = descricao("select DES_CEST from TAB_CEST where COD_CEST = :c", "IT_CEST").left(200);
 }
 
 void ItemNotaSaida::propostaPisCofinsClassificacao(const QString& classificacao)

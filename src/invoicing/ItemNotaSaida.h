@@ -185,6 +185,8 @@ public:
     void CalcularBasesPisCofins();
     // The interstate tab's values.
     void CalcularDifal();
+    // Leaving the poverty-fund rate: its value on the tab's base.
+    void SairFundoPobreza();
     Decimal CalcularTotalTributos() const;
 
     // The invoice's facts the rules read.
@@ -209,6 +211,7 @@ private:
     void basePisCofins(const char* situacao, const char* base, const char* aliquota, const char* campoValor,
                        const Decimal& digitada, const Decimal& H);
     void zerarSt();
+    void mostrarDescricoes();
     void avisarSaldo();
     void aplicarFreteSeguroNaNota();
     Decimal aliquotaSimples() const;

@@ -289,6 +289,13 @@ void ItemNotaSaida::CalcularDifal()
     MostrarDifal = false;
 }
 
+void ItemNotaSaida::SairFundoPobreza()
+{
+    db::DataSet& it = itens();
+    gravar(it, "VLR_FUNDO_POBREZA",
+           roundCents(percentOf(valor(it, "VLR_BASE_CALC_ICMS_DIF"), valor(it, "ALQ_FUNDO_POBREZA"))));
+}
+
 Decimal ItemNotaSaida::CalcularTotalTributos() const
 {
     const db::DataSet& it = itens();
