@@ -1080,8 +1080,9 @@ bool ItemNotaSaida::Gravar()
     }
     it.post();
     const int modo = dm.formulario.ModoItem;
+    // The rows of the item's own kind are renumbered.
     if (modo == 0 || modo == 2)
-        RenumerarItens(dm, dm.formulario.paginaItem, modo);
+        RenumerarItens(dm, TipoItem == QLatin1Char('S') ? 1 : (TipoItem == QLatin1Char('R') ? 2 : 0), modo);
     RecalcularTotalNota(dm);
     return true;
 }

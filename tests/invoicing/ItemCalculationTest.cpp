@@ -301,6 +301,14 @@ TEST_F(ItemCalculationTest, InterstateDifferenceBySharingYear)
     item->CalcularDifal();
     EXPECT_EQ(v("VLR_DIFAL_DEST"), dec("24"));
     EXPECT_EQ(v("ALQ_RECOLHIMENTO_DIFAL"), dec("60"));
+    // The poverty fund is a tax value in cents: 2 % of 999.99 is 20.00.
+    set("IT_VLRBASEICMS", "999.99");
+    set("ALQ_FUNDO_POBREZA", "2");
+    item->CalcularDifal();
+    EXPECT_EQ(v("VLR_FUNDO_POBREZA"), dec("20.00"));
+    set("ALQ_FUNDO_POBREZA", "1.5");
+    item->SairFundoPobreza();
+    EXPECT_EQ(v("VLR_FUNDO_POBREZA"), dec("15.00"));
 }
 
 TEST_F(ItemCalculationTest, TheInterstateTabShowsForAFinalConsumerInAnotherState)

@@ -7,7 +7,9 @@
 #include "invoicing/TdmNotaSaida.h"
 #include "invoicing/forms/TFrm_ObsItemNotaSaida.h"
 #include "platform/gui/ModalRunner.h"
+#include "common/BusinessLookups.h"
 #include "ui/forms/IgnorarValidacao.h"
+#include "ui/forms/SearchPresetRunner.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -237,6 +239,8 @@ TfmNotaSaidaItens::TfmNotaSaidaItens(TdmNotaSaida& dm, QWidget* parent, ItemNota
             edit(QStringLiteral("dbeAlqFcp"))->setFocus();
         }
     });
+    connect(spbDivisao, &QPushButton::clicked, this, [this] { pesquisar(QStringLiteral("dbeDivisao")); });
+    edCfop_->installEventFilter(this);
     connect(btnGravar_, &QPushButton::clicked, this, &TfmNotaSaidaItens::gravar);
     connect(btnCancelar_, &QPushButton::clicked, this, &TfmNotaSaidaItens::cancelar);
     connect(btnSair_, &QPushButton::clicked, this, &TfmNotaSaidaItens::cancelar);
@@ -533,10 +537,56 @@ void TfmNotaSaidaItens::exitOf(const QString& nome)
     sair(e, passou);
 }
 
+void TfmNotaSaidaItens::pesquisar(const QString& nome)
+{
+    QLineEdit* e = edit(nome);
+    QString codigo, registro;
+    if (nome == QLatin1String("dbeProduto")) {
+        if (item_.TipoItem == QLatin1Char('S'))
+            ui::PesquisaServico(QStringLiteral("TfrmCadServicos"), codigo, QStringLiteral("S"), registro);
+        else
+            ui::PesquisaProdutoVendas(QStringLiteral("TfrmCadProdutos"), codigo, QStringLiteral("P"),
+                                      EmpresaProdutos(configuracaoEmpresa().CECODEMP), QString(), registro);
+    } else if (nome == QLatin1String("edCfop")) {
+        ui::PesquisaNaturezaOperacao(QStringLiteral("TfrmCadNfop"), codigo, registro);
+        item_.NaturezaAlterada = true;
+    } else if (nome == QLatin1String("dbeRtIcms")) {
+        ui::PesquisaSituacaoTributariaICMS(QString(), codigo, registro);
+    } else if (nome == QLatin1String("dbePis") || nome == QLatin1String("dbeCofins")) {
+        ui::PesquisaSituacaoTributariaPisCofins(QString(), codigo, registro);
+    } else if (nome == QLatin1String("dbeDivisao")) {
+        ui::PesquisaDivisao(QStringLiteral("TfrmCadEmpresa"), codigo, registro);
+        if (codigo.trimmed().isEmpty()) {
+            e->clear();
+            item_.SairDivisao(QString());
+            mostrarTela();
+            return;
+        }
+    } else {
+        return;
+    }
+    if (codigo.trimmed().isEmpty())
+        return;
+    // The chosen code goes in as if typed, and the edit's rule runs.
+    e->setText(codigo.trimmed());
+    emit e->textEdited(e->text());
+    if (nome == QLatin1String("dbeProduto"))
+        item_.ProdutoAlterado = true;
+    exitOf(nome);
+    e->setFocus();
+}
+
 bool TfmNotaSaidaItens::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(event);
+        if (tecla->key() == Qt::Key_F2) {
+            for (auto i = edits_.cbegin(); i != edits_.cend(); ++i)
+                if (i.value() == watched) {
+                    pesquisar(i.key());
+                    return true;
+                }
+        }
         if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
             if (watched == edit(QStringLiteral("dbeRtIcms"))) {
                 item_.SairSituacaoIcms(edit(QStringLiteral("dbeRtIcms"))->text());

@@ -65,6 +65,8 @@ private:
     void mudarTipo(int indice);
     void sair(QLineEdit* e, bool passou);
     void exitOf(const QString& nome);
+    // F2 (or the search button) on an edit with a search.
+    void pesquisar(const QString& nome);
     void gravar();
     void cancelar();
     void observacoes();
