@@ -27,21 +27,6 @@ namespace {
 using tax::percentOf;
 using tax::roundCents;
 
-QString texto(const db::DataSet& ds, const char* campo)
-{
-    return ds.field(QLatin1String(campo)).asString().trimmed();
-}
-
-void gravar(db::DataSet& ds, const char* campo, const QVariant& v)
-{
-    ds.setValue(QLatin1String(campo), v);
-}
-
-void gravar(db::DataSet& ds, const char* campo, const Decimal& v)
-{
-    ds.setValue(QLatin1String(campo), v);
-}
-
 // The first row of a bound statement, by column name in upper case; empty
 // when there is none.
 QHash<QString, QVariant> lerLinha(const QString& sql, const QVariantMap& params, const char* conexao = nullptr)
@@ -254,7 +239,7 @@ void ItemNotaSaida::Mostrar()
         AliquotaCofinsProduto = valor(it, "IT_ALQCOFINS");
         const auto icms = lerLinha(
             QStringLiteral("select SUBSTITUICAO from ICMSTRIB where RTC_CODIGO = :c"),
-            {{QStringLiteral("c"), texto(it, "IT_RTICMS")}});
+            {{QStringLiteral("c"), textoCampo(it, "IT_RTICMS")}});
         TemSubstituicao = textoDe(icms, "SUBSTITUICAO") == QLatin1String("S");
         tela.stHabilitado = TemSubstituicao;
         mostrarDescricoes();
@@ -277,14 +262,14 @@ void ItemNotaSaida::Mostrar()
         const auto padrao = consumidorDaNatureza(f.NaturezasOperacao[0]);
         if (!padrao.isEmpty())
             ConsumidorFinal = textoDe(padrao, "NO_CONSUMIDOR") == QLatin1String("S");
-        gravar(it, "DV_REGISTRO", dm.QuNfSaida.value(QStringLiteral("DV_REGISTRO")));
-        gravar(it, "IT_RETIDANF", QStringLiteral("S"));
-        gravar(it, "IT_OPERACAO", QStringLiteral("1"));
+        gravarCampo(it, "DV_REGISTRO", dm.QuNfSaida.value(QStringLiteral("DV_REGISTRO")));
+        gravarCampo(it, "IT_RETIDANF", QStringLiteral("S"));
+        gravarCampo(it, "IT_OPERACAO", QStringLiteral("1"));
     }
     if (configuracaoEmpresa().flag(QStringLiteral("CO_UNDMEDMULTIPLA")) &&
         it.state() == db::DataSet::State::Insert) {
-        gravar(it, "IT_QUANTIDADE", 0.0);
-        gravar(it, "IT_OPERACAO", QStringLiteral("2"));
+        gravarCampo(it, "IT_QUANTIDADE", 0.0);
+        gravarCampo(it, "IT_OPERACAO", QStringLiteral("2"));
     }
     ProdutoAlterado = NaturezaAlterada = false;
     CfopInicial = tela.cfop.trimmed();
@@ -303,21 +288,17 @@ QString ItemNotaSaida::NomeCampo()
     QString tipo = c.codigos.value(QStringLiteral("CO_VENDASPRODUTO")).toString().trimmed();
     if (tipo.isEmpty())
         tipo = c.tipoCodigoVendas.trimmed();
-    if (tipo == QLatin1String("0") || tipo == QLatin1String("1"))
-        return QStringLiteral("PR_CODIGO");
-    if (tipo == QLatin1String("2"))
-        return QStringLiteral("PR_CHAVE01");
-    if (tipo == QLatin1String("3"))
-        return QStringLiteral("PR_CHAVE02");
-    if (tipo == QLatin1String("4"))
-        return QStringLiteral("PR_CHAVE03");
-    if (tipo == QLatin1String("5"))
-        return QStringLiteral("PR_BARRAS");
-    if (tipo.isEmpty())
+    if (tipo.isEmpty()) {
         MessageService::information(
             c.caption, QStringLiteral("Favor especificar qual campo será utilizado para a") + QStringLiteral("\n\r") +
                            QStringLiteral(" busca dos produtos na tela de configurações na guia produtos"));
-    return {};
+        return {};
+    }
+    // The configuration's own mapping of a code kind to its column.
+    ConfiguracaoEmpresa mapa;
+    mapa.campoCodigoVendas.clear();
+    DefinirCodigoProdutoVendas(mapa, tipo);
+    return mapa.campoCodigoVendas.toUpper();
 }
 
 bool ItemNotaSaida::ConsistirItem(int passo, const QString& codigo)
@@ -336,7 +317,7 @@ bool ItemNotaSaida::consistir(int passo, const QString& codigo)
     AliquotaInterestadual = AliquotaICMS(ufEmpresa(), ufDestino());
     db::DataSet& it = itens();
     const bool livre = notaComplementarOuAjuste();
-    const QString op = texto(it, "IT_OPERACAO");
+    const QString op = textoCampo(it, "IT_OPERACAO");
     switch (passo) {
     case 1: {
         const QString coluna = NomeCampo();
@@ -385,7 +366,7 @@ bool ItemNotaSaida::consistir(int passo, const QString& codigo)
         Aviso(QStringLiteral("O Valor unitário deve ser informado!!!"));
         return false;
     case 4:
-        if (!texto(it, "IT_PRODUTO").isEmpty())
+        if (!textoCampo(it, "IT_PRODUTO").isEmpty())
             return true;
         Aviso(QStringLiteral("O Produto deve ser informado!!!"));
         return false;
@@ -407,25 +388,25 @@ bool ItemNotaSaida::consistir(int passo, const QString& codigo)
 void ItemNotaSaida::carregarProdutoServico(const QString& codigo)
 {
     db::DataSet& it = itens();
-    gravar(it, "IT_PRODUTO", codigo.trimmed());
-    gravar(it, "PR_REGISTRO", RegistroProduto);
-    gravar(it, "IT_DESCRICAO", DescricaoProduto);
-    gravar(it, "IT_UNIDADE", produtoTexto("PR_UNDVENDA"));
-    gravar(it, "IR_ALQPIS", produto("PR_ALQPISPASEP"));
-    gravar(it, "IT_ALQCOFINS", produto("PR_ALQCOFINS"));
-    gravar(it, "IT_ALQISS", produto("PR_ALQISS"));
-    gravar(it, "IT_ALQIRRF", produto("PR_ALQIRRF"));
-    gravar(it, "IT_ALQINSS", produto("PR_ALQINSS"));
+    gravarCampo(it, "IT_PRODUTO", codigo.trimmed());
+    gravarCampo(it, "PR_REGISTRO", RegistroProduto);
+    gravarCampo(it, "IT_DESCRICAO", DescricaoProduto);
+    gravarCampo(it, "IT_UNIDADE", produtoTexto("PR_UNDVENDA"));
+    gravarCampo(it, "IR_ALQPIS", produto("PR_ALQPISPASEP"));
+    gravarCampo(it, "IT_ALQCOFINS", produto("PR_ALQCOFINS"));
+    gravarCampo(it, "IT_ALQISS", produto("PR_ALQISS"));
+    gravarCampo(it, "IT_ALQIRRF", produto("PR_ALQIRRF"));
+    gravarCampo(it, "IT_ALQINSS", produto("PR_ALQINSS"));
 }
 
 void ItemNotaSaida::carregarProdutoOutro(const QString& codigo)
 {
     db::DataSet& it = itens();
-    gravar(it, "IT_PRODUTO", codigo.trimmed());
-    gravar(it, "PR_REGISTRO", RegistroProduto);
-    gravar(it, "IT_DESCRICAO", DescricaoProduto);
-    gravar(it, "IT_UNIDADE", produtoTexto("PR_UNDVENDA"));
-    gravar(it, "IT_VLRUNITARIO", produto("PR_VLRVENDA"));
+    gravarCampo(it, "IT_PRODUTO", codigo.trimmed());
+    gravarCampo(it, "PR_REGISTRO", RegistroProduto);
+    gravarCampo(it, "IT_DESCRICAO", DescricaoProduto);
+    gravarCampo(it, "IT_UNIDADE", produtoTexto("PR_UNDVENDA"));
+    gravarCampo(it, "IT_VLRUNITARIO", produto("PR_VLRVENDA"));
 }
 
 bool ItemNotaSaida::carregarProdutoMercadoria(const QString& codigo)
@@ -434,20 +415,20 @@ bool ItemNotaSaida::carregarProdutoMercadoria(const QString& codigo)
     NotaSaidaFormState& f = dm.formulario;
     // 1-2: the product's identity, unit and PIS/COFINS. The PIS rate is a
     // rate: it does not go into the social-contribution value.
-    gravar(it, "IT_PRODUTO", codigo.trimmed());
-    gravar(it, "PR_REGISTRO", RegistroProduto);
-    const QString descricao = texto(it, "IT_DESCRICAO");
+    gravarCampo(it, "IT_PRODUTO", codigo.trimmed());
+    gravarCampo(it, "PR_REGISTRO", RegistroProduto);
+    const QString descricao = textoCampo(it, "IT_DESCRICAO");
     if (descricao.isEmpty() || descricao == produtoTexto("PR_DESCRICAO"))
-        gravar(it, "IT_DESCRICAO", DescricaoProduto);
+        gravarCampo(it, "IT_DESCRICAO", DescricaoProduto);
     // A description typed over the product's is what the save writes.
-    DescricaoProduto = texto(it, "IT_DESCRICAO");
-    gravar(it, "IT_UNIDADE", produtoTexto("PR_UNDVENDA"));
-    gravar(it, "IT_COMPL_DESCR", produtoTexto("PR_COMPL_DESCR"));
-    gravar(it, "RTP_CODIGO_PIS", produtoTexto("RTP_SAI_CODIGO_PIS"));
-    gravar(it, "RTP_CODIGO_COFINS", produtoTexto("RTP_SAI_CODIGO_COFINS"));
-    if (!texto(it, "RTP_CODIGO_PIS").isEmpty())
-        gravar(it, "IR_ALQPIS", produto("PR_ALQPISPASEP"));
-    gravar(it, "IT_ALQCOFINS", produto("PR_ALQCOFINS"));
+    DescricaoProduto = textoCampo(it, "IT_DESCRICAO");
+    gravarCampo(it, "IT_UNIDADE", produtoTexto("PR_UNDVENDA"));
+    gravarCampo(it, "IT_COMPL_DESCR", produtoTexto("PR_COMPL_DESCR"));
+    gravarCampo(it, "RTP_CODIGO_PIS", produtoTexto("RTP_SAI_CODIGO_PIS"));
+    gravarCampo(it, "RTP_CODIGO_COFINS", produtoTexto("RTP_SAI_CODIGO_COFINS"));
+    if (!textoCampo(it, "RTP_CODIGO_PIS").isEmpty())
+        gravarCampo(it, "IR_ALQPIS", produto("PR_ALQPISPASEP"));
+    gravarCampo(it, "IT_ALQCOFINS", produto("PR_ALQCOFINS"));
 
     // 3-4: the nature, then the situations: nature, operation, product.
     CarregarNatureza();
@@ -457,40 +438,40 @@ bool ItemNotaSaida::carregarProdutoMercadoria(const QString& codigo)
                 return o.trimmed();
         return QString();
     };
-    gravar(it, "IT_RTICMS", primeiro({CstIcmsNatureza, f.CstIcmsOperacao, produtoTexto("RTC_CODIGO")}));
-    gravar(it, "IT_RTIPI", primeiro({CstIpiNatureza, f.CstIpiOperacao, produtoTexto("RTI_CODIGO")}));
+    gravarCampo(it, "IT_RTICMS", primeiro({CstIcmsNatureza, f.CstIcmsOperacao, produtoTexto("RTC_CODIGO")}));
+    gravarCampo(it, "IT_RTIPI", primeiro({CstIpiNatureza, f.CstIpiOperacao, produtoTexto("RTI_CODIGO")}));
     const QString enquadramento = produtoTexto("PR_SAI_ENQUADRAMENTOIPI");
-    gravar(it, "IT_ENQUADRAMENTOIPI", enquadramento.isEmpty() ? QStringLiteral("999") : enquadramento);
-    const ClasseIpi classe = classeIpi(texto(it, "IT_RTIPI"));
-    gravar(it, "IT_ALQIPI", classe == ClasseIpi::Tributado ? produto("PR_ALQIPI") : Decimal());
+    gravarCampo(it, "IT_ENQUADRAMENTOIPI", enquadramento.isEmpty() ? QStringLiteral("999") : enquadramento);
+    const ClasseIpi classe = classeIpi(textoCampo(it, "IT_RTIPI"));
+    gravarCampo(it, "IT_ALQIPI", classe == ClasseIpi::Tributado ? produto("PR_ALQIPI") : Decimal());
     tela.aliquotaIpiHabilitada = classe == ClasseIpi::Tributado;
     tela.rotuloIpiHabilitado = classe == ClasseIpi::Tributado || classe == ClasseIpi::AliquotaFechada;
 
     // 5: weight and price.
     PesoUnitario = produto("PR_PESO").toDouble();
     if (valor(it, "IT_VLRUNITARIO").isZero())
-        gravar(it, "IT_VLRUNITARIO", produto("PR_VLRVENDA"));
+        gravarCampo(it, "IT_VLRUNITARIO", produto("PR_VLRVENDA"));
 
     // 6: the ICMS situation.
     bool ok = false;
-    const int cst = texto(it, "IT_RTICMS").toInt(&ok);
+    const int cst = textoCampo(it, "IT_RTICMS").toInt(&ok);
     const auto situacao = lerLinha(
         QStringLiteral("select RTC_TIPO, SUBSTITUICAO from ICMSTRIB where RTC_CODIGO = :c"),
         {{QStringLiteral("c"), StrZero(ok ? cst : 0, 3)}});
     dm.TipoTributacaoItem = situacao.isEmpty() ? 0 : textoDe(situacao, "RTC_TIPO").toInt();
     const bool st = textoDe(situacao, "SUBSTITUICAO") == QLatin1String("S");
     if (dm.TipoTributacaoItem == 1) {
-        gravar(it, "IT_ALQICMS", AliquotaInterestadual);
+        gravarCampo(it, "IT_ALQICMS", AliquotaInterestadual);
         tela.icmsHabilitado = true;
     } else {
-        gravar(it, "IT_ALQICMS", Decimal());
+        gravarCampo(it, "IT_ALQICMS", Decimal());
         tela.icmsHabilitado = false;
     }
     // 7-8: reduction and CEST.
     if (produto("PR_REDUCAOICMS").sign() > 0)
-        gravar(it, "IT_ALQREDICMS", produto("PR_REDUCAOICMS"));
+        gravarCampo(it, "IT_ALQREDICMS", produto("PR_REDUCAOICMS"));
     const QString cest = produtoTexto("PR_SAI_CEST");
-    gravar(it, "IT_CEST", cest.isEmpty() ? CestDaClassificacaoFiscal(produtoTexto("PR_CLASSFISCAL")) : cest);
+    gravarCampo(it, "IT_CEST", cest.isEmpty() ? CestDaClassificacaoFiscal(produtoTexto("PR_CLASSFISCAL")) : cest);
 
     // 9: the CFOP by substitution and state. The item takes the nature it
     // shows, so that what is stored is what the user saw.
@@ -502,14 +483,14 @@ bool ItemNotaSaida::carregarProdutoMercadoria(const QString& codigo)
         {{QStringLiteral("r"), registro}});
     if (!natureza.isEmpty()) {
         tela.cfop = textoDe(natureza, "NO_CODIGO");
-        gravar(it, "NO_REGISTRO", registro);
+        gravarCampo(it, "NO_REGISTRO", registro);
     } else {
         tela.cfop = CfopInicial;
     }
     tela.descricaoCfop.clear();
 
     // 10-11.
-    gravar(it, "IT_RTICMSTIPO", ConsumidorFinal || NaturezaSemTributacao ? QStringLiteral("2") : QStringLiteral("1"));
+    gravarCampo(it, "IT_RTICMSTIPO", ConsumidorFinal || NaturezaSemTributacao ? QStringLiteral("2") : QStringLiteral("1"));
     TemSubstituicao = st;
     ClassificacaoFiscal = produtoTexto("PR_CLASSFISCAL");
     MargemSt = produto("PR_ALQMARGEM");
@@ -530,9 +511,9 @@ bool ItemNotaSaida::carregarProdutoMercadoria(const QString& codigo)
         if (MargemSt.isZero())
             MargemSt = numero(porEstado, "CF_SAI_IVA_ST");
         if (valor(it, "IT_ALQREDICMS").sign() <= 0)
-            gravar(it, "IT_ALQREDICMS", numero(porEstado, "CF_SAI_REDUCAO_BASE"));
+            gravarCampo(it, "IT_ALQREDICMS", numero(porEstado, "CF_SAI_REDUCAO_BASE"));
         if (aliquota.sign() > 0)
-            gravar(it, "IT_ALQICMS", aliquota);
+            gravarCampo(it, "IT_ALQICMS", aliquota);
         const bool consumo = textoDe(porEstado, "CF_ICMSINTERNO_CONSUMO") == QLatin1String("S");
         const bool revenda = textoDe(porEstado, "CF_ICMSINTERNO_REVENDA") == QLatin1String("S");
         if ((ConsumidorFinal && consumo) || (!ConsumidorFinal && revenda))
@@ -541,11 +522,11 @@ bool ItemNotaSaida::carregarProdutoMercadoria(const QString& codigo)
     // 13-15: the product's rate, the internal rate of a final consumer or a
     // non-taxpayer, the classification's internal rate.
     if (produto("PR_ALQICMS").sign() > 0)
-        gravar(it, "IT_ALQICMS", produto("PR_ALQICMS"));
+        gravarCampo(it, "IT_ALQICMS", produto("PR_ALQICMS"));
     if (ConsumidorFinal || clienteNaoContribuinte())
-        gravar(it, "IT_ALQICMS", AliquotaICMS(ufEmpresa(), ufEmpresa()));
+        gravarCampo(it, "IT_ALQICMS", AliquotaICMS(ufEmpresa(), ufEmpresa()));
     if (AliquotaInterna.sign() > 0)
-        gravar(it, "IT_ALQICMS", AliquotaInterna);
+        gravarCampo(it, "IT_ALQICMS", AliquotaInterna);
     f.aliquotaInterna = AliquotaInterna;
 
     // 16: the classification (entry columns for a return to a supplier).
@@ -558,17 +539,17 @@ bool ItemNotaSaida::carregarProdutoMercadoria(const QString& codigo)
         {{QStringLiteral("cf"), ClassificacaoFiscal}});
     if (!classe16.isEmpty()) {
         if (valor(it, "IT_ALQICMS").sign() <= 0)
-            gravar(it, "IT_ALQICMS", numero(classe16, "ALIQ"));
+            gravarCampo(it, "IT_ALQICMS", numero(classe16, "ALIQ"));
         if (MargemSt.isZero())
             MargemSt = numero(classe16, "IVA");
         ReducaoBasePisCofins = numero(classe16, "CF_ALQ_REDUCAO_PISCOFINS");
         if (valor(it, "IT_ALQREDICMS").sign() <= 0)
-            gravar(it, "IT_ALQREDICMS", numero(classe16, "RED"));
+            gravarCampo(it, "IT_ALQREDICMS", numero(classe16, "RED"));
         propostaPisCofinsClassificacao(ClassificacaoFiscal);
     }
     // 17-19.
     if (valor(it, "IT_ALQICMS").sign() <= 0)
-        gravar(it, "IT_VLRBASEICMS", Decimal());
+        gravarCampo(it, "IT_VLRBASEICMS", Decimal());
     if (AliquotaSt.isZero())
         AliquotaSt = AliquotaICMS(ufDestino(), ufDestino());
     AliquotaPisProduto = valor(it, "IR_ALQPIS");
@@ -576,9 +557,9 @@ bool ItemNotaSaida::carregarProdutoMercadoria(const QString& codigo)
     // 20: ST.
     if (st) {
         const Decimal base = valor(it, "IT_VLRBASEICMS");
-        gravar(it, "IT_ALQSUBSICMS", AliquotaSt);
-        gravar(it, "IT_ALQIVA", MargemSt);
-        gravar(it, "IT_VLRBASESUBS", base + percentOf(base, MargemSt));
+        gravarCampo(it, "IT_ALQSUBSICMS", AliquotaSt);
+        gravarCampo(it, "IT_ALQIVA", MargemSt);
+        gravarCampo(it, "IT_VLRBASESUBS", base + percentOf(base, MargemSt));
         tela.stHabilitado = true;
     } else {
         zerarSt();
@@ -586,7 +567,7 @@ bool ItemNotaSaida::carregarProdutoMercadoria(const QString& codigo)
     // 21-22: the balance, the Simples rate.
     SaldoEstoque = LerSaldo();
     if (configuracaoEmpresa().flag(QStringLiteral("CO_EPPME")) && it.isEditing())
-        gravar(it, "IT_ALQICMS", aliquotaSimples());
+        gravarCampo(it, "IT_ALQICMS", aliquotaSimples());
     HabilitarPisCofins();
     tela.cestHabilitado = st;
     mostrarDescricoes();
@@ -597,7 +578,7 @@ void ItemNotaSaida::mostrarDescricoes()
 {
     const db::DataSet& it = itens();
     const auto descricao = [&](const char* sql, const char* campo) {
-        return firstValue(QString::fromLatin1(sql), {{QStringLiteral("c"), texto(it, campo)}}).toString().trimmed();
+        return firstValue(QString::fromLatin1(sql), {{QStringLiteral("c"), textoCampo(it, campo)}}).toString().trimmed();
     };
     tela.descricaoIcms = descricao("select RTC_DESCRICAO from ICMSTRIB where RTC_CODIGO = :c", "IT_RTICMS");
     tela.descricaoIpi = descricao("select RTI_DESCRICAO from IPITRIB where RTI_CODIGO = :c", "IT_RTIPI");
@@ -624,13 +605,13 @@ void ItemNotaSaida::propostaPisCofinsClassificacao(const QString& classificacao)
         {{QStringLiteral("cf"), classificacao}});
     if (c.isEmpty())
         return;
-    if (texto(it, "RTP_CODIGO_PIS").isEmpty()) {
-        gravar(it, "RTP_CODIGO_PIS", textoDe(c, "SPIS"));
-        gravar(it, "IR_ALQPIS", numero(c, "APIS"));
+    if (textoCampo(it, "RTP_CODIGO_PIS").isEmpty()) {
+        gravarCampo(it, "RTP_CODIGO_PIS", textoDe(c, "SPIS"));
+        gravarCampo(it, "IR_ALQPIS", numero(c, "APIS"));
     }
-    if (texto(it, "RTP_CODIGO_COFINS").isEmpty()) {
-        gravar(it, "RTP_CODIGO_COFINS", textoDe(c, "SCOFINS"));
-        gravar(it, "IT_ALQCOFINS", numero(c, "ACOFINS"));
+    if (textoCampo(it, "RTP_CODIGO_COFINS").isEmpty()) {
+        gravarCampo(it, "RTP_CODIGO_COFINS", textoDe(c, "SCOFINS"));
+        gravarCampo(it, "IT_ALQCOFINS", numero(c, "ACOFINS"));
     }
 }
 
@@ -638,7 +619,7 @@ void ItemNotaSaida::zerarSt()
 {
     db::DataSet& it = itens();
     for (const char* c : {"IT_ALQSUBSICMS", "IT_ALQIVA", "IT_VLRBASESUBS", "IT_VLRICMSSUBS", "IT_VLRRETIDA"})
-        gravar(it, c, Decimal());
+        gravarCampo(it, c, Decimal());
     tela.stHabilitado = false;
 }
 
@@ -654,7 +635,7 @@ bool ItemNotaSaida::CarregarNatureza()
                             {{QStringLiteral("c"), tela.cfop.trimmed()}});
     tela.descricaoCfop = textoDe(n, "NO_DESCRICAO");
     if (!n.isEmpty() && it.isEditing())
-        gravar(it, "NO_REGISTRO", n.value(QStringLiteral("NO_REGISTRO")));
+        gravarCampo(it, "NO_REGISTRO", n.value(QStringLiteral("NO_REGISTRO")));
     CstIcmsNatureza = textoDe(n, "RTC_CODIGO");
     CstIpiNatureza = textoDe(n, "RTI_CODIGO");
     ConsumidorFinal = textoDe(n, "NO_CONSUMIDOR") == QLatin1String("S");
@@ -662,16 +643,16 @@ bool ItemNotaSaida::CarregarNatureza()
         f.TipoMovimentoEstoque = textoDe(n, "EMT_REGISTRO").toInt();
     NaturezaSemTributacao = textoDe(n, "RTC_TIPO") != QLatin1String("1");
     if (NaturezaAlterada && it.isEditing()) {
-        gravar(it, "IT_RTICMSTIPO",
+        gravarCampo(it, "IT_RTICMSTIPO",
                ConsumidorFinal || NaturezaSemTributacao ? QStringLiteral("2") : QStringLiteral("1"));
-        gravar(it, "IT_RTICMS", CstIcmsNatureza);
-        gravar(it, "IT_RTIPI", CstIpiNatureza);
+        gravarCampo(it, "IT_RTICMS", CstIcmsNatureza);
+        gravarCampo(it, "IT_RTIPI", CstIpiNatureza);
         const bool interna = ConsumidorFinal || clienteNaoContribuinte();
-        gravar(it, "IT_ALQICMS", AliquotaICMS(ufEmpresa(), interna ? ufEmpresa() : ufDestino()));
+        gravarCampo(it, "IT_ALQICMS", AliquotaICMS(ufEmpresa(), interna ? ufEmpresa() : ufDestino()));
         if (configuracaoEmpresa().flag(QStringLiteral("CO_EPPME")))
-            gravar(it, "IT_ALQICMS", aliquotaSimples());
+            gravarCampo(it, "IT_ALQICMS", aliquotaSimples());
         if (AliquotaInterna.sign() > 0)
-            gravar(it, "IT_ALQICMS", AliquotaInterna);
+            gravarCampo(it, "IT_ALQICMS", AliquotaInterna);
     }
     return false;
 }
@@ -686,18 +667,18 @@ bool ItemNotaSaida::SairCodigo(const QString& codigo)
         const TDadosProduto p = PegarDadosProduto(EmpresaProdutos(configuracaoEmpresa().CECODEMP), coluna, codigo.trimmed());
         if (p.Registro > 0) {
             RegistroProduto = p.Registro;
-            const QString descricao = texto(it, "IT_DESCRICAO");
+            const QString descricao = textoCampo(it, "IT_DESCRICAO");
             if (descricao.isEmpty() || descricao == DescricaoProduto.trimmed() || descricao == p.Descricao.trimmed())
-                gravar(it, "IT_DESCRICAO", p.Descricao);
-            DescricaoProduto = texto(it, "IT_DESCRICAO");
-            gravar(it, "PR_REGISTRO", p.Registro);
+                gravarCampo(it, "IT_DESCRICAO", p.Descricao);
+            DescricaoProduto = textoCampo(it, "IT_DESCRICAO");
+            gravarCampo(it, "PR_REGISTRO", p.Registro);
             ProdutoMovimentaEstoque =
                 firstValue(QStringLiteral("select PR_MOV_ESTOQUE from PRODUTOS where PR_REGISTRO = :p"),
                            {{QStringLiteral("p"), p.Registro}}).toString().trimmed();
         }
         if (itemGoods())
             AtualizarPesoItem(dm, it.field(QStringLiteral("IT_PESO")).asDouble());
-        SairDivisao(texto(it, "DV_REGISTRO"));
+        SairDivisao(textoCampo(it, "DV_REGISTRO"));
     }
     if (valor(it, "IT_ALQIVA").sign() > 0) {
         TemSubstituicao = true;
@@ -731,7 +712,7 @@ bool ItemNotaSaida::SairSituacaoIcms(const QString& textoDigitado)
     if (codigo != textoDigitado)
         CstIcmsAlterado = true;
     if (it.isEditing())
-        gravar(it, "IT_RTICMS", codigo);
+        gravarCampo(it, "IT_RTICMS", codigo);
     const auto linha = lerLinha(
         QStringLiteral("select RTC_TIPO, SUBSTITUICAO, RTC_DESCRICAO from ICMSTRIB where RTC_CODIGO = :c"),
         {{QStringLiteral("c"), codigo}});
@@ -744,29 +725,29 @@ bool ItemNotaSaida::SairSituacaoIcms(const QString& textoDigitado)
     if (dm.TipoTributacaoItem == 1) {
         if (valor(it, "IT_ALQICMS").isZero()) {
             const bool interna = ConsumidorFinal || clienteNaoContribuinte();
-            gravar(it, "IT_ALQICMS", AliquotaICMS(ufEmpresa(), interna ? ufEmpresa() : ufDestino()));
+            gravarCampo(it, "IT_ALQICMS", AliquotaICMS(ufEmpresa(), interna ? ufEmpresa() : ufDestino()));
         }
         // A small business's credit rate is the ICMS rate only: the ST rate
         // stays the destination's.
         if (configuracaoEmpresa().flag(QStringLiteral("CO_EPPME")) && mercadoriaEditando)
-            gravar(it, "IT_ALQICMS", aliquotaSimples());
+            gravarCampo(it, "IT_ALQICMS", aliquotaSimples());
         tela.icmsHabilitado = true;
         TemSubstituicao = textoDe(linha, "SUBSTITUICAO") == QLatin1String("S");
         if (!TemSubstituicao) {
             zerarSt();
         } else {
             const Decimal base = valor(it, "IT_VLRBASEICMS");
-            gravar(it, "IT_ALQSUBSICMS", AliquotaSt);
-            gravar(it, "IT_ALQIVA", MargemSt);
-            gravar(it, "IT_VLRBASESUBS", percentOf(base, MargemSt) + base);
+            gravarCampo(it, "IT_ALQSUBSICMS", AliquotaSt);
+            gravarCampo(it, "IT_ALQIVA", MargemSt);
+            gravarCampo(it, "IT_VLRBASESUBS", percentOf(base, MargemSt) + base);
             tela.stHabilitado = true;
         }
         if (mercadoriaEditando && AliquotaInterna.sign() > 0)
-            gravar(it, "IT_ALQICMS", AliquotaInterna);
+            gravarCampo(it, "IT_ALQICMS", AliquotaInterna);
     } else {
         tela.icmsHabilitado = false;
-        gravar(it, "IT_ALQICMS", Decimal());
-        gravar(it, "IT_VLRBASEICMS", Decimal());
+        gravarCampo(it, "IT_ALQICMS", Decimal());
+        gravarCampo(it, "IT_VLRBASEICMS", Decimal());
     }
     if (linha.isEmpty() && !IgnorarValidacao) {
         MessageService::information(configuracaoEmpresa().caption,
@@ -784,7 +765,7 @@ bool ItemNotaSaida::SairSituacaoIpi(const QString& textoDigitado)
         return false;
     }
     const QString codigo = CompletarZeros(textoDigitado.trimmed(), 3);
-    gravar(it, "IT_RTIPI", codigo);
+    gravarCampo(it, "IT_RTIPI", codigo);
     const QVariant descricao = firstValue(QStringLiteral("select RTI_DESCRICAO from IPITRIB where RTI_CODIGO = :c"),
                                           {{QStringLiteral("c"), codigo}});
     if (!descricao.isValid()) {
@@ -798,7 +779,7 @@ bool ItemNotaSaida::SairSituacaoIpi(const QString& textoDigitado)
     tela.aliquotaIpiHabilitada = classe == ClasseIpi::Tributado;
     tela.rotuloIpiHabilitado = classe == ClasseIpi::Tributado || classe == ClasseIpi::AliquotaFechada;
     if (classe != ClasseIpi::Tributado)
-        gravar(it, "IT_ALQIPI", Decimal());
+        gravarCampo(it, "IT_ALQIPI", Decimal());
     return true;
 }
 
@@ -819,8 +800,8 @@ bool ItemNotaSaida::SairEnquadramento(const QString& textoDigitado)
 void ItemNotaSaida::HabilitarPisCofins()
 {
     const db::DataSet& it = itens();
-    const GrupoPisCofins pis = grupoPisCofins(texto(it, "RTP_CODIGO_PIS"));
-    const GrupoPisCofins cofins = grupoPisCofins(texto(it, "RTP_CODIGO_COFINS"));
+    const GrupoPisCofins pis = grupoPisCofins(textoCampo(it, "RTP_CODIGO_PIS"));
+    const GrupoPisCofins cofins = grupoPisCofins(textoCampo(it, "RTP_CODIGO_COFINS"));
     tela.basePisHabilitada = pis == GrupoPisCofins::BaseAliquota;
     tela.aliquotaPisHabilitada = pis != GrupoPisCofins::Fechado;
     tela.rotuloPis = pis == GrupoPisCofins::Quantidade ? QStringLiteral("$ PIS") : QStringLiteral("% PIS");
@@ -844,7 +825,7 @@ bool ItemNotaSaida::SairSituacaoPisCofins(QChar imposto, const QString& textoDig
         return false;
     }
     const QString codigo = CompletarZeros(textoDigitado.trimmed(), 2);
-    gravar(it, campoSituacao, codigo);
+    gravarCampo(it, campoSituacao, codigo);
     const QString descricao =
         firstValue(QStringLiteral("select RTP_DESCRICAO from PISCOFINSTRIB where RTP_CODIGO = :c"),
                    {{QStringLiteral("c"), codigo}}).toString();
@@ -858,14 +839,14 @@ bool ItemNotaSaida::SairSituacaoPisCofins(QChar imposto, const QString& textoDig
     const Decimal subtotal = valor(it, "IT_VLRSUBTOTAL");
     const Decimal base = ReducaoBasePisCofins.sign() > 0 ? subtotal - percentOf(subtotal, ReducaoBasePisCofins)
                                                          : subtotal;
-    gravar(it, campoBase, roundCents(base));
+    gravarCampo(it, campoBase, roundCents(base));
     const GrupoPisCofins grupo = grupoPisCofins(codigo);
     if (grupo == GrupoPisCofins::Quantidade)
-        gravar(it, campoBase, Decimal());
-    gravar(it, campoAliquota, pis ? AliquotaPisProduto : AliquotaCofinsProduto);
+        gravarCampo(it, campoBase, Decimal());
+    gravarCampo(it, campoAliquota, pis ? AliquotaPisProduto : AliquotaCofinsProduto);
     if (grupo != GrupoPisCofins::BaseAliquota) {
-        gravar(it, campoBase, Decimal());
-        gravar(it, campoAliquota, Decimal());
+        gravarCampo(it, campoBase, Decimal());
+        gravarCampo(it, campoAliquota, Decimal());
     }
     CalcularItem();
     return passou;
@@ -874,9 +855,9 @@ bool ItemNotaSaida::SairSituacaoPisCofins(QChar imposto, const QString& textoDig
 void ItemNotaSaida::HabilitarCampoCEST()
 {
     db::DataSet& it = itens();
-    tela.cestHabilitado = itemGoods() && IcmsTemSubstituicao(texto(it, "IT_RTICMS"));
+    tela.cestHabilitado = itemGoods() && IcmsTemSubstituicao(textoCampo(it, "IT_RTICMS"));
     if (it.isEditing() && (!itemGoods() || !tela.cestHabilitado))
-        gravar(it, "IT_CEST", QString());
+        gravarCampo(it, "IT_CEST", QString());
     if (!tela.cestHabilitado)
         tela.descricaoCest.clear();
 }
@@ -946,7 +927,7 @@ bool ItemNotaSaida::SairQuantidade()
     }
     db::DataSet& it = itens();
     if (itemGoods()) {
-        gravar(it, "IT_PESO",
+        gravarCampo(it, "IT_PESO",
                it.field(QStringLiteral("IT_QUANTIDADE")).asDouble() *
                    PesoDoProduto(int(it.field(QStringLiteral("PR_REGISTRO")).asInteger())));
         if (configuracaoEmpresa().flag(QStringLiteral("CO_UNDMEDMULTIPLA")))
@@ -963,10 +944,10 @@ bool ItemNotaSaida::SairPeso()
     if (!ConsistirItem(5))
         return false;
     db::DataSet& it = itens();
-    if (texto(it, "IT_OPERACAO") == QLatin1String("2") && it.field(QStringLiteral("IT_QUANTIDADE")).asDouble() == 0) {
+    if (textoCampo(it, "IT_OPERACAO") == QLatin1String("2") && it.field(QStringLiteral("IT_QUANTIDADE")).asDouble() == 0) {
         // No quantity can be derived from a product without unit weight.
         if (PesoUnitario > 0)
-            gravar(it, "IT_QUANTIDADE", it.field(QStringLiteral("IT_PESO")).asDouble() / PesoUnitario);
+            gravarCampo(it, "IT_QUANTIDADE", it.field(QStringLiteral("IT_PESO")).asDouble() / PesoUnitario);
         else
             Aviso(QStringLiteral("Produto sem peso unitário: informe a quantidade."));
     }
@@ -1012,12 +993,12 @@ bool ItemNotaSaida::SairDivisao(const QString& textoDigitado)
         mensagem(QStringLiteral("Código não encontrado!"));
         tela.descricaoDivisao.clear();
         if (it.isEditing())
-            gravar(it, "DV_REGISTRO", QVariant());
+            gravarCampo(it, "DV_REGISTRO", QVariant());
         return false;
     }
     tela.descricaoDivisao = d.toString();
     if (it.isEditing())
-        gravar(it, "DV_REGISTRO", divisao);
+        gravarCampo(it, "DV_REGISTRO", divisao);
     return true;
 }
 
@@ -1048,9 +1029,9 @@ void ItemNotaSaida::aplicarFreteSeguroNaNota()
         return;
     const db::DataSet& it = itens();
     if (marcado(it, "IT_SOMAFRETE"))
-        gravar(h, "NF_SOMAFRETE", QStringLiteral("S"));
+        gravarCampo(h, "NF_SOMAFRETE", QStringLiteral("S"));
     if (marcado(it, "IT_SOMASEGURO"))
-        gravar(h, "NF_SOMASEGURO", QStringLiteral("S"));
+        gravarCampo(h, "NF_SOMASEGURO", QStringLiteral("S"));
 }
 
 // ---------------------------------------------------------------- save
@@ -1062,21 +1043,21 @@ bool ItemNotaSaida::Gravar()
         advertir(kCfopInvalido);
         return false;
     }
-    if (IcmsTemSubstituicao(texto(it, "IT_RTICMS")) && texto(it, "IT_CEST").isEmpty()) {
+    if (IcmsTemSubstituicao(textoCampo(it, "IT_RTICMS")) && textoCampo(it, "IT_CEST").isEmpty()) {
         advertir(QStringLiteral("Produto com Situação Tributária precisa de um código CEST Válido!!! "));
         return false;
     }
     GravarIni(QStringLiteral("TfmCadItensPedidoVenda"), QStringLiteral("dbcbTipoIcms") + configuracaoEmpresa().CECODEMP,
-              QString::number(qMax(0, texto(it, "IT_RTICMSTIPO").toInt() - 1)), QStringLiteral("KVMARLO.INI"));
+              QString::number(qMax(0, textoCampo(it, "IT_RTICMSTIPO").toInt() - 1)), QStringLiteral("KVMARLO.INI"));
     for (int passo : {2, 3, 4, 5, 6})
         if (!ConsistirItem(passo))
             return false;
-    if (texto(it, "IT_PRODUTO").isEmpty())
+    if (textoCampo(it, "IT_PRODUTO").isEmpty())
         return false;
     dm.CfopItem = tela.cfop.trimmed();
     if (RegistroProduto > 0 && !DescricaoProduto.trimmed().isEmpty()) {
-        gravar(it, "PR_REGISTRO", RegistroProduto);
-        gravar(it, "IT_DESCRICAO", DescricaoProduto);
+        gravarCampo(it, "PR_REGISTRO", RegistroProduto);
+        gravarCampo(it, "IT_DESCRICAO", DescricaoProduto);
     }
     it.post();
     const int modo = dm.formulario.ModoItem;

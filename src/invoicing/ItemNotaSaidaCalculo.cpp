@@ -20,20 +20,10 @@ namespace {
 using tax::percentOf;
 using tax::roundCents;
 
-QString texto(const db::DataSet& ds, const char* campo)
-{
-    return ds.field(QLatin1String(campo)).asString().trimmed();
-}
-
-void gravar(db::DataSet& ds, const char* campo, const Decimal& v)
-{
-    ds.setValue(QLatin1String(campo), v);
-}
-
 void zerar(db::DataSet& ds, std::initializer_list<const char*> campos)
 {
     for (const char* c : campos)
-        gravar(ds, c, Decimal());
+        gravarCampo(ds, c, Decimal());
 }
 
 Decimal quantidade(const db::DataSet& ds, const char* campo)
@@ -49,7 +39,7 @@ void ItemNotaSaida::CalcularItem()
         return;
     db::DataSet& it = itens();
     const bool porPeso = configuracaoEmpresa().flag(QStringLiteral("CO_UNDMEDMULTIPLA")) &&
-                         texto(it, "IT_OPERACAO") == QLatin1String("2");
+                         textoCampo(it, "IT_OPERACAO") == QLatin1String("2");
     QuantidadeBase = porPeso ? it.field(QStringLiteral("IT_PESO")).asDouble()
                              : it.field(QStringLiteral("IT_QUANTIDADE")).asDouble();
     if (TipoItem == QLatin1Char('P'))
@@ -59,7 +49,7 @@ void ItemNotaSaida::CalcularItem()
     else
         calcularOutro();
     if (ConsumidorFinal)
-        gravar(it, "IT_VTOT_TRIB", CalcularTotalTributos());
+        gravarCampo(it, "IT_VTOT_TRIB", CalcularTotalTributos());
 }
 
 void ItemNotaSaida::calcularMercadoria()
@@ -75,14 +65,14 @@ void ItemNotaSaida::calcularMercadoria()
     const Decimal D = roundCents(percentOf(G, valor(it, "IT_ALQDESCONTO")));
     const Decimal T = roundCents(valor(it, "IT_VLRDESCRATEIO")) + D;
     Decimal A = G - T;
-    gravar(it, "IT_VLRDESCONTO", D);
-    gravar(it, "IT_VLRSUBTOTAL", roundCents(A));
+    gravarCampo(it, "IT_VLRDESCONTO", D);
+    gravarCampo(it, "IT_VLRSUBTOTAL", roundCents(A));
 
     CalcularIpi();
     const Decimal ipi = valor(it, "IT_VLRIPI");
 
     Decimal B = G - T;
-    if (texto(it, "IT_RTICMSTIPO") == QLatin1String("2"))
+    if (textoCampo(it, "IT_RTICMSTIPO") == QLatin1String("2"))
         B += ipi;
     // Expenses the item adds to the invoice enter both the base and the total.
     Decimal despesas = O;
@@ -98,13 +88,13 @@ void ItemNotaSaida::calcularMercadoria()
     B -= R;
     if (aliquotaIcms.isZero())
         B = Decimal();
-    gravar(it, "IT_VLRBASEICMS", roundCents(B));
+    gravarCampo(it, "IT_VLRBASEICMS", roundCents(B));
 
     primeiraPassagemPisCofins("RTP_CODIGO_PIS", "IR_ALQPIS", "IT_VLRPIS", BasePisDigitada);
     primeiraPassagemPisCofins("RTP_CODIGO_COFINS", "IT_ALQCOFINS", "IT_VLRCOFINS", BaseCofinsDigitada);
 
     const Decimal icms = roundCents(percentOf(B, aliquotaIcms));
-    gravar(it, "IT_VLRICMS", icms);
+    gravarCampo(it, "IT_VLRICMS", icms);
 
     // The ST base always carries the IPI, and a zero ICMS rate does not
     // empty it.
@@ -112,13 +102,13 @@ void ItemNotaSaida::calcularMercadoria()
     const Decimal iva = valor(it, "IT_ALQIVA");
     if (iva.sign() > 0) {
         MargemSt = iva;
-        gravar(it, "IT_VLRBASESUBS", Y + percentOf(Y, iva));
+        gravarCampo(it, "IT_VLRBASESUBS", Y + percentOf(Y, iva));
     }
     const Decimal baseSubs = valor(it, "IT_VLRBASESUBS");
     if (baseSubs.sign() > 0) {
         const Decimal icmsSubs = roundCents(percentOf(baseSubs, valor(it, "IT_ALQSUBSICMS")));
-        gravar(it, "IT_VLRICMSSUBS", icmsSubs);
-        gravar(it, "IT_VLRRETIDA", icmsSubs - icms);
+        gravarCampo(it, "IT_VLRICMSSUBS", icmsSubs);
+        gravarCampo(it, "IT_VLRRETIDA", icmsSubs - icms);
     } else {
         // Without an ST base there is no ST: a value left from an earlier
         // situation must not reach the item total.
@@ -127,7 +117,7 @@ void ItemNotaSaida::calcularMercadoria()
     Decimal total = ipi + A;
     if (marcado(it, "IT_RETIDANF"))
         total += valor(it, "IT_VLRRETIDA");
-    gravar(it, "IT_VLRTOTAL", roundCents(total));
+    gravarCampo(it, "IT_VLRTOTAL", roundCents(total));
 
     zerar(it, {"IT_ALQISS", "IT_ALQREDISS", "IT_VLRISS"});
     CalcularBasesPisCofins();
@@ -137,17 +127,17 @@ void ItemNotaSaida::CalcularIpi()
 {
     db::DataSet& it = itens();
     zerar(it, {"IT_VLRIPI", "IT_VLROUTRASIPI", "IT_VLRISENTASIPI", "IT_VLRBASEIPI"});
-    const QString rt = texto(it, "IT_RTIPI");
+    const QString rt = textoCampo(it, "IT_RTIPI");
     const Decimal subtotal = valor(it, "IT_VLRSUBTOTAL");
     if (rt == QLatin1String("000") || rt == QLatin1String("050") || rt == QLatin1String("049")) {
-        gravar(it, "IT_VLRBASEIPI", subtotal);
+        gravarCampo(it, "IT_VLRBASEIPI", subtotal);
         const Decimal aliquota = valor(it, "IT_ALQIPI");
         if (aliquota.sign() > 0)
-            gravar(it, "IT_VLRIPI", roundCents(percentOf(subtotal, aliquota)));
+            gravarCampo(it, "IT_VLRIPI", roundCents(percentOf(subtotal, aliquota)));
     } else if (classeIpi(rt) == ClasseIpi::Isento) {
-        gravar(it, "IT_VLRISENTASIPI", subtotal);
+        gravarCampo(it, "IT_VLRISENTASIPI", subtotal);
     } else {
-        gravar(it, "IT_VLROUTRASIPI", subtotal);
+        gravarCampo(it, "IT_VLROUTRASIPI", subtotal);
     }
 }
 
@@ -159,9 +149,9 @@ void ItemNotaSaida::primeiraPassagemPisCofins(const char* situacao, const char* 
     const Decimal taxa = valor(it, aliquota);
     const Decimal X = digitada.sign() > 0 ? digitada : valor(it, campoBase);
     Decimal v = roundCents(percentOf(X, taxa));
-    if (texto(it, situacao) == QLatin1String("03"))
+    if (textoCampo(it, situacao) == QLatin1String("03"))
         v = digitada.sign() > 0 ? roundCents(digitada) : roundCents(quantidade(it, "IT_QUANTIDADE") * taxa);
-    gravar(it, campoValor, v);
+    gravarCampo(it, campoValor, v);
 }
 
 void ItemNotaSaida::CalcularBasesPisCofins()
@@ -190,15 +180,15 @@ void ItemNotaSaida::basePisCofins(const char* situacao, const char* base, const 
                                   const char* campoValor, const Decimal& digitada, const Decimal& H)
 {
     db::DataSet& it = itens();
-    if (grupoPisCofins(texto(it, situacao)) != GrupoPisCofins::BaseAliquota)
+    if (grupoPisCofins(textoCampo(it, situacao)) != GrupoPisCofins::BaseAliquota)
         return;
     // The reduction applies to the typed base as typed, so a recomputation
     // never reduces an already reduced base.
     const Decimal X = digitada.sign() > 0 ? digitada : H;
     const Decimal r = ReducaoPisCofinsClassificacao;
     const Decimal b = r.sign() > 0 ? roundCents(X - percentOf(X, r)) : roundCents(X);
-    gravar(it, base, b);
-    gravar(it, campoValor, roundCents(percentOf(b, valor(it, aliquota))));
+    gravarCampo(it, base, b);
+    gravarCampo(it, campoValor, roundCents(percentOf(b, valor(it, aliquota))));
 }
 
 void ItemNotaSaida::calcularServico()
@@ -210,32 +200,32 @@ void ItemNotaSaida::calcularServico()
     const Decimal T = roundCents(valor(it, "IT_VLRDESCRATEIO")) + D;
     // ISS, IRRF and INSS share one base; the reduction lowers them, not the total.
     const Decimal base = G - T - R;
-    gravar(it, "IT_VLRBASEICMS", base);
-    gravar(it, "IT_VLRDESCONTO", D);
-    gravar(it, "IT_VLRISS", roundCents(percentOf(base, valor(it, "IT_ALQISS"))));
-    gravar(it, "IT_VLRSUBTOTAL", roundCents(G - T));
-    gravar(it, "IT_VLRTOTAL", roundCents(G - T));
+    gravarCampo(it, "IT_VLRBASEICMS", base);
+    gravarCampo(it, "IT_VLRDESCONTO", D);
+    gravarCampo(it, "IT_VLRISS", roundCents(percentOf(base, valor(it, "IT_ALQISS"))));
+    gravarCampo(it, "IT_VLRSUBTOTAL", roundCents(G - T));
+    gravarCampo(it, "IT_VLRTOTAL", roundCents(G - T));
     zerar(it, {"IT_ALQICMS", "IT_ALQIPI", "IT_VLRIPI", "IT_ALQREDICMS", "IT_VLRICMS"});
     const auto pisCofins = [&](const char* situacao, const char* aliquota, const char* campoBase, const char* campo) {
         const Decimal taxa = valor(it, aliquota);
-        const Decimal v = texto(it, situacao) == QLatin1String("03")
+        const Decimal v = textoCampo(it, situacao) == QLatin1String("03")
                               ? roundCents(quantidade(it, "IT_QUANTIDADE") * taxa)
                               : roundCents(percentOf(valor(it, campoBase), taxa));
-        gravar(it, campo, v);
+        gravarCampo(it, campo, v);
     };
     pisCofins("RTP_CODIGO_PIS", "IR_ALQPIS", "IT_BASEPIS", "IT_VLRPIS");
     pisCofins("RTP_CODIGO_COFINS", "IT_ALQCOFINS", "IT_BASECOFINS", "IT_VLRCOFINS");
-    gravar(it, "IT_VLRIRRF", roundCents(percentOf(base, valor(it, "IT_ALQIRRF"))));
-    gravar(it, "IT_VLRINSS", roundCents(percentOf(base, valor(it, "IT_ALQINSS"))));
+    gravarCampo(it, "IT_VLRIRRF", roundCents(percentOf(base, valor(it, "IT_ALQIRRF"))));
+    gravarCampo(it, "IT_VLRINSS", roundCents(percentOf(base, valor(it, "IT_ALQINSS"))));
 }
 
 void ItemNotaSaida::calcularOutro()
 {
     db::DataSet& it = itens();
     const Decimal G = valor(it, "IT_VLRUNITARIO") * quantidade(it, "IT_QUANTIDADE");
-    gravar(it, "IT_VLRBASEICMS", G);
-    gravar(it, "IT_VLRSUBTOTAL", roundCents(G));
-    gravar(it, "IT_VLRTOTAL", roundCents(G));
+    gravarCampo(it, "IT_VLRBASEICMS", G);
+    gravarCampo(it, "IT_VLRSUBTOTAL", roundCents(G));
+    gravarCampo(it, "IT_VLRTOTAL", roundCents(G));
     zerar(it, {"IT_VLRDESCONTO", "IT_VLRISS", "IT_ALQICMS", "IT_ALQIPI", "IT_VLRIPI", "IT_ALQREDICMS", "IT_VLRICMS",
                "IT_ALQISS", "IT_ALQREDISS", "IR_ALQPIS", "IT_ALQCOFINS", "IT_ALQIRRF", "IT_ALQINSS", "IT_VLRPIS",
                "IT_VLRCOFINS", "IT_VLRIRRF", "IT_VLRINSS"});
@@ -245,17 +235,17 @@ void ItemNotaSaida::SairDesconto()
 {
     db::DataSet& it = itens();
     const bool porPeso = configuracaoEmpresa().flag(QStringLiteral("CO_UNDMEDMULTIPLA")) &&
-                         texto(it, "IT_OPERACAO") == QLatin1String("2");
+                         textoCampo(it, "IT_OPERACAO") == QLatin1String("2");
     QuantidadeBase = porPeso && itemGoods() ? it.field(QStringLiteral("IT_PESO")).asDouble()
                                             : it.field(QStringLiteral("IT_QUANTIDADE")).asDouble();
     const Decimal bruto = valor(it, "IT_VLRUNITARIO") * Decimal::fromDouble(QuantidadeBase);
     if (TipoItem == QLatin1Char('R')) {
-        gravar(it, "IT_VLRDESCONTO", Decimal());
-        gravar(it, "IT_VLRTOTAL", roundCents(bruto));
+        gravarCampo(it, "IT_VLRDESCONTO", Decimal());
+        gravarCampo(it, "IT_VLRTOTAL", roundCents(bruto));
     } else {
         if (valor(it, "IT_VLRDESCONTO").isZero())
-            gravar(it, "IT_VLRDESCONTO", percentOf(bruto, valor(it, "IT_ALQDESCONTO")));
-        gravar(it, "IT_VLRTOTAL", roundCents(bruto - valor(it, "IT_VLRDESCONTO")));
+            gravarCampo(it, "IT_VLRDESCONTO", percentOf(bruto, valor(it, "IT_ALQDESCONTO")));
+        gravarCampo(it, "IT_VLRTOTAL", roundCents(bruto - valor(it, "IT_VLRDESCONTO")));
     }
     CalcularItem();
 }
@@ -265,34 +255,34 @@ void ItemNotaSaida::CalcularDifal()
     db::DataSet& it = itens();
     const int cliente = int(dm.QuNfSaida.field(QStringLiteral("CFCODIGO")).asInteger());
     const Decimal base = valor(it, "IT_VLRBASEICMS");
-    gravar(it, "VLR_BASE_CALC_ICMS_DIF", base);
+    gravarCampo(it, "VLR_BASE_CALC_ICMS_DIF", base);
     const Decimal destino = AliquotaIcmsDestino(cliente);
-    gravar(it, "ALQ_ICMS_DIF", destino);
-    gravar(it, "VLR_ICMS_DIF", roundCents(percentOf(base, destino)));
+    gravarCampo(it, "ALQ_ICMS_DIF", destino);
+    gravarCampo(it, "VLR_ICMS_DIF", roundCents(percentOf(base, destino)));
     const Decimal inter = AliquotaIcmsInterestadual(cliente);
-    gravar(it, "ALQ_ICMS_INTER", inter);
-    gravar(it, "VLR_ICMS_INTER", roundCents(percentOf(base, inter)));
+    gravarCampo(it, "ALQ_ICMS_INTER", inter);
+    gravarCampo(it, "VLR_ICMS_INTER", roundCents(percentOf(base, inter)));
     const int ano = (hoje_ ? hoje_() : QDate::currentDate()).year();
     if (ano == 2017)
-        gravar(it, "ALQ_RECOLHIMENTO_DIFAL_DEST", Decimal(60));
+        gravarCampo(it, "ALQ_RECOLHIMENTO_DIFAL_DEST", Decimal(60));
     else if (ano == 2018)
-        gravar(it, "ALQ_RECOLHIMENTO_DIFAL_DEST", Decimal(80));
+        gravarCampo(it, "ALQ_RECOLHIMENTO_DIFAL_DEST", Decimal(80));
     else if (ano > 2018)
-        gravar(it, "ALQ_RECOLHIMENTO_DIFAL_DEST", Decimal(100));
+        gravarCampo(it, "ALQ_RECOLHIMENTO_DIFAL_DEST", Decimal(100));
     ValorDifal = tax::CalcularBaseReduzida(base, destino, inter);
     const Decimal partilhaDestino = valor(it, "ALQ_RECOLHIMENTO_DIFAL_DEST");
-    gravar(it, "VLR_DIFAL_DEST", tax::CalcularPercentual(ValorDifal, partilhaDestino));
-    gravar(it, "ALQ_RECOLHIMENTO_DIFAL", Decimal(100) - partilhaDestino);
-    gravar(it, "VLR_DIFAL", tax::CalcularPercentual(ValorDifal, Decimal(100) - partilhaDestino));
+    gravarCampo(it, "VLR_DIFAL_DEST", tax::CalcularPercentual(ValorDifal, partilhaDestino));
+    gravarCampo(it, "ALQ_RECOLHIMENTO_DIFAL", Decimal(100) - partilhaDestino);
+    gravarCampo(it, "VLR_DIFAL", tax::CalcularPercentual(ValorDifal, Decimal(100) - partilhaDestino));
     // A tax value, in cents like every other one the item carries.
-    gravar(it, "VLR_FUNDO_POBREZA", roundCents(percentOf(base, valor(it, "ALQ_FUNDO_POBREZA"))));
+    gravarCampo(it, "VLR_FUNDO_POBREZA", roundCents(percentOf(base, valor(it, "ALQ_FUNDO_POBREZA"))));
     MostrarDifal = false;
 }
 
 void ItemNotaSaida::SairFundoPobreza()
 {
     db::DataSet& it = itens();
-    gravar(it, "VLR_FUNDO_POBREZA",
+    gravarCampo(it, "VLR_FUNDO_POBREZA",
            roundCents(percentOf(valor(it, "VLR_BASE_CALC_ICMS_DIF"), valor(it, "ALQ_FUNDO_POBREZA"))));
 }
 
@@ -308,7 +298,7 @@ Decimal ItemNotaSaida::CalcularTotalTributos() const
             .trimmed();
     if (classificacao.isEmpty())
         return {};
-    const QString situacao = texto(it, "IT_RTICMS");
+    const QString situacao = textoCampo(it, "IT_RTICMS");
     const int origem = situacao.isEmpty() ? 0 : situacao.left(1).toInt();
     const bool importado = origem == 1 || origem == 2 || origem == 6 || origem == 7;
     const Decimal aliquota = decimalDe(firstValue(

@@ -230,3 +230,33 @@ TEST_F(ItemProductLoadTest, CestAtTheSave)
 
 }  // namespace
 }  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+TEST_F(ItemProductLoadTest, TheSalesCodeSettingChoosesTheCodeColumn)
+{
+    ConfiguracaoEmpresa& c = configuracaoEmpresa();
+    for (auto [tipo, coluna] : {std::pair{"0", "PR_CODIGO"}, {"1", "PR_CODIGO"}, {"2", "PR_CHAVE01"},
+                                {"4", "PR_CHAVE03"}, {"5", "PR_BARRAS"}, {"9", ""}}) {
+        SCOPED_TRACE(tipo);
+        c.codigos.insert(QStringLiteral("CO_VENDASPRODUTO"), QString::fromLatin1(tipo));
+        EXPECT_EQ(invoicing::ItemNotaSaida::NomeCampo(), coluna);
+    }
+    EXPECT_EQ(caixas().count(), 0);
+    // By the key the product is found whatever column holds the code.
+    exec("update PRODUTOS set PR_CHAVE01 = 'ABC' where PR_REGISTRO = 1");
+    c.codigos.insert(QStringLiteral("CO_VENDASPRODUTO"), QStringLiteral("2"));
+    novoItem(0, "ABC");
+    EXPECT_EQ(it().field("PR_REGISTRO").asInteger(), 1);
+    it().cancel();
+    c.codigos.insert(QStringLiteral("CO_VENDASPRODUTO"), QString());
+    EXPECT_EQ(invoicing::ItemNotaSaida::NomeCampo(), "");
+    EXPECT_EQ(caixas().last().text, "Favor especificar qual campo será utilizado para a\n\r busca dos produtos na "
+                                    "tela de configurações na guia produtos");
+    item->Criar();
+    EXPECT_FALSE(item->ConsistirItem(1, "100"));
+}
+
+}  // namespace
+}  // namespace kv::test
