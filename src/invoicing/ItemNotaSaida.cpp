@@ -385,13 +385,19 @@ bool ItemNotaSaida::consistir(int passo, const QString& codigo)
     }
 }
 
-void ItemNotaSaida::carregarProdutoServico(const QString& codigo)
+void ItemNotaSaida::identificarProduto(const QString& codigo)
 {
     db::DataSet& it = itens();
     gravarCampo(it, "IT_PRODUTO", codigo.trimmed());
     gravarCampo(it, "PR_REGISTRO", RegistroProduto);
     gravarCampo(it, "IT_DESCRICAO", DescricaoProduto);
     gravarCampo(it, "IT_UNIDADE", produtoTexto("PR_UNDVENDA"));
+}
+
+void ItemNotaSaida::carregarProdutoServico(const QString& codigo)
+{
+    db::DataSet& it = itens();
+    identificarProduto(codigo);
     gravarCampo(it, "IR_ALQPIS", produto("PR_ALQPISPASEP"));
     gravarCampo(it, "IT_ALQCOFINS", produto("PR_ALQCOFINS"));
     gravarCampo(it, "IT_ALQISS", produto("PR_ALQISS"));
@@ -401,12 +407,8 @@ void ItemNotaSaida::carregarProdutoServico(const QString& codigo)
 
 void ItemNotaSaida::carregarProdutoOutro(const QString& codigo)
 {
-    db::DataSet& it = itens();
-    gravarCampo(it, "IT_PRODUTO", codigo.trimmed());
-    gravarCampo(it, "PR_REGISTRO", RegistroProduto);
-    gravarCampo(it, "IT_DESCRICAO", DescricaoProduto);
-    gravarCampo(it, "IT_UNIDADE", produtoTexto("PR_UNDVENDA"));
-    gravarCampo(it, "IT_VLRUNITARIO", produto("PR_VLRVENDA"));
+    identificarProduto(codigo);
+    gravarCampo(itens(), "IT_VLRUNITARIO", produto("PR_VLRVENDA"));
 }
 
 bool ItemNotaSaida::carregarProdutoMercadoria(const QString& codigo)

@@ -200,6 +200,7 @@ private:
     Decimal produto(const char* coluna) const;
     QString produtoTexto(const char* coluna) const;
     bool carregarProdutoMercadoria(const QString& codigo);
+    void identificarProduto(const QString& codigo);
     void carregarProdutoServico(const QString& codigo);
     void carregarProdutoOutro(const QString& codigo);
     void propostaPisCofinsClassificacao(const QString& classificacao);
