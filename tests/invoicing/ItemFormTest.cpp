@@ -139,7 +139,10 @@ TEST_F(ItemFormTest, TheInterstateTabForAFinalConsumer)
     EXPECT_TRUE(abas->isTabVisible(1));
     digitar(*f, "dbeProduto", "100");
     set("IT_VLRBASEICMS", "1000");
-    abas->setCurrentIndex(1);
+    // Leaving the taxes for the first time goes to the interstate tab.
+    f->edit("dbeFrete")->setFocus();
+    control<QPushButton>(*f, "btnGravar")->setFocus();
+    EXPECT_EQ(abas->currentIndex(), 1);
     EXPECT_EQ(v("VLR_DIFAL_DEST"), dec("48"));
     EXPECT_EQ(v("VLR_DIFAL"), dec("12"));
     digitar(*f, "dbeAlqFcp", "2");

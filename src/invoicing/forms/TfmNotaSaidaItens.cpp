@@ -11,6 +11,7 @@
 #include "ui/forms/IgnorarValidacao.h"
 #include "ui/forms/SearchPresetRunner.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -239,6 +240,15 @@ TfmNotaSaidaItens::TfmNotaSaidaItens(TdmNotaSaida& dm, QWidget* parent, ItemNota
             edit(QStringLiteral("dbeAlqFcp"))->setFocus();
         }
     });
+    // The first pass through the taxes always shows and computes the
+    // interstate tab.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* depois) {
+        if (!antes || !abaImpostos_->isAncestorOf(antes) || (depois && abaImpostos_->isAncestorOf(depois)))
+            return;
+        if (item_.MostrarDifal && abas_->isTabVisible(abas_->indexOf(abaDifal_)))
+            abas_->setCurrentWidget(abaDifal_);
+    });
+    DBTipo->installEventFilter(this);
     connect(spbDivisao, &QPushButton::clicked, this, [this] { pesquisar(QStringLiteral("dbeDivisao")); });
     edCfop_->installEventFilter(this);
     connect(btnGravar_, &QPushButton::clicked, this, &TfmNotaSaidaItens::gravar);
@@ -258,6 +268,7 @@ TfmNotaSaidaItens::~TfmNotaSaidaItens()
         e->disconnect(this);
     for (QObject* o : std::initializer_list<QObject*>{DBTipo, dbcbTipoIcms_, abas_, ckRetida_, ckFrete_, ckSeguro_})
         o->disconnect(this);
+    qApp->disconnect(this);
 }
 
 QLineEdit* TfmNotaSaidaItens::campo(QGridLayout* grade, int linha, int coluna, const char* nome,
@@ -588,6 +599,11 @@ bool TfmNotaSaidaItens::eventFilter(QObject* watched, QEvent* event)
                 }
         }
         if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+            if (watched == DBTipo) {
+                if (dbeDivisao->isEnabled())
+                    dbeDivisao->setFocus();
+                return true;
+            }
             if (watched == edit(QStringLiteral("dbeRtIcms"))) {
                 item_.SairSituacaoIcms(edit(QStringLiteral("dbeRtIcms"))->text());
                 item_.HabilitarCampoCEST();
