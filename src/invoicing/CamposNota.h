@@ -22,6 +22,22 @@ inline bool marcado(const db::DataSet& ds, const char* campo)
     return ds.field(QLatin1String(campo)).asString().trimmed() == QLatin1String("S");
 }
 
+// A text field of the current row, trimmed.
+inline QString textoCampo(const db::DataSet& ds, const char* campo)
+{
+    return ds.field(QLatin1String(campo)).asString().trimmed();
+}
+
+// Writing a field of the current row.
+inline void gravarCampo(db::DataSet& ds, const char* campo, const QVariant& v)
+{
+    ds.setValue(QLatin1String(campo), v);
+}
+inline void gravarCampo(db::DataSet& ds, const char* campo, const Decimal& v)
+{
+    ds.setValue(QLatin1String(campo), v);
+}
+
 // A looked-up amount; none, null or blank reads 0.
 inline Decimal decimalDe(const QVariant& v)
 {

@@ -87,6 +87,14 @@ struct NotaSaidaFormState {
     // The header's edits and labels as the header's rules leave them.
     CabecalhoTela tela;
 
+    // The item form's side: the item operation of the grids' last button
+    // (0 add, 1 change, 2 delete), the invoice's CFOP edit as the header
+    // left it (empty: the code of the header's nature) and whether items
+    // carry their own freight ('S').
+    int ModoItem = 0;
+    QString CfopNota;
+    QString FreteItem = QStringLiteral("S");
+
     // Withholding of the invoice, worked out by DeterminarRetencoes.
     QString RetemIss = QStringLiteral("N");
     QString RetemInss = QStringLiteral("N");

@@ -2,6 +2,7 @@
 
 #include "invoicing/TdmNotaSaida.h"
 #include "invoicing/forms/InvoiceHeaderPanel.h"
+#include "invoicing/forms/InvoiceItemsPanel.h"
 #include "ui/forms/RegisterForms.h"
 
 namespace kv::invoicing {
@@ -17,6 +18,14 @@ void installInvoicingForms()
         return painel;
     };
     ui::RegisterForms::add(QStringLiteral("InvoiceHeaderPanel"), std::move(cabecalho));
+
+    ui::RegisterForms::Entry itens;
+    itens.create = [](const ui::MenuRights&) -> QWidget* {
+        auto* painel = new InvoiceItemsPanel(TdmNotaSaida::instancia());
+        painel->setAttribute(Qt::WA_DeleteOnClose);
+        return painel;
+    };
+    ui::RegisterForms::add(QStringLiteral("InvoiceItemsPanel"), std::move(itens));
 }
 
 }  // namespace kv::invoicing

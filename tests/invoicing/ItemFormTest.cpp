@@ -1,0 +1,211 @@
+#include "ItemFixture.h"
+
+#include "invoicing/forms/InvoiceItemsPanel.h"
+#include "invoicing/forms/TfmNotaSaidaItens.h"
+#include "platform/gui/ModalRunner.h"
+#include "support/FormDriving.h"
+#include "ui/forms/TKvDBGrid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace kv::test {
+namespace {
+
+using invoicing::InvoiceItemsPanel;
+using invoicing::TfmNotaSaidaItens;
+
+class ItemFormTest : public ItemTest {
+protected:
+    void TearDown() override
+    {
+        ModalRunner::setDriver({});
+        ItemTest::TearDown();
+    }
+    std::unique_ptr<TfmNotaSaidaItens> abrir(int pagina)
+    {
+        dm->formulario.paginaItem = pagina;
+        dm->formulario.ModoItem = 0;
+        auto f = std::make_unique<TfmNotaSaidaItens>(*dm, nullptr, [this] { return hoje; });
+        f->DBTipo->setCurrentIndex(pagina);
+        f->Habilita(true);
+        f->resize(900, 640);
+        f->show();
+        QApplication::setActiveWindow(f.get());
+        return f;
+    }
+    void digitar(TfmNotaSaidaItens& f, const char* nome, const char* texto)
+    {
+        QLineEdit* e = f.edit(QString::fromLatin1(nome));
+        ASSERT_TRUE(e) << nome;
+        typeInto(e, QString::fromUtf8(texto));
+        emit e->editingFinished();
+    }
+    QString texto(TfmNotaSaidaItens& f, const char* nome) { return f.edit(QString::fromLatin1(nome))->text(); }
+    QLabel* rotulo(QWidget& f, const char* nome) { return control<QLabel>(f, nome); }
+};
+
+TEST_F(ItemFormTest, TypingAGoodsItemRunsTheRulesAndSaves)
+{
+    exec("update PRODUTOS set RTC_CODIGO = '010', PR_ALQMARGEM = 40, PR_ALQICMSSUB = 18 where PR_REGISTRO = 1");
+    exec("insert into CLASSIFICACAO_FISCAL (CF_REGISTRO, CF_CODIGO, CF_SAI_CEST) values (1, '7318.15.00', "
+         "'0100100')");
+    auto f = abrir(0);
+    EXPECT_FALSE(control<QComboBox>(*f, "DBTipo")->isEnabled());
+    EXPECT_FALSE(control<QLabel>(*f, "lbNumeroItem")->isVisible());
+    EXPECT_EQ(texto(*f, "edCfop"), "5102");
+    EXPECT_EQ(texto(*f, "dbeDivisao"), "1");
+    digitar(*f, "dbeProduto", "100");
+    EXPECT_EQ(texto(*f, "dbeDescricao"), "PARAFUSO");
+    EXPECT_EQ(texto(*f, "edCfop"), "5405");
+    EXPECT_EQ(texto(*f, "dbeRtIcms"), "010");
+    EXPECT_TRUE(f->edit("dbeAlqIva")->isEnabled());
+    EXPECT_TRUE(f->edit("dbeCest")->isEnabled());
+    digitar(*f, "dbeQuantidade", "10");
+    digitar(*f, "dbeAlqDesconto", "10");
+    control<QComboBox>(*f, "dbcbTipoIcms")->setCurrentIndex(1);
+    emit control<QComboBox>(*f, "dbcbTipoIcms")->activated(1);
+    EXPECT_EQ(v("IT_VLRSUBTOTAL"), dec("90"));
+    EXPECT_EQ(v("IT_VLRIPI"), dec("9"));
+    EXPECT_EQ(v("IT_VLRBASEICMS"), dec("99"));
+    EXPECT_EQ(v("IT_VLRICMS"), dec("17.82"));
+    EXPECT_EQ(v("IT_VLRBASESUBS"), dec("138.60"));
+    EXPECT_EQ(v("IT_VLRTOTAL"), dec("106.13"));
+    EXPECT_EQ(texto(*f, "dbeTotal"), "106,13");
+    takeShot(*f, "item-form-goods");
+    control<QPushButton>(*f, "btnGravar")->click();
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_EQ(dm->cdsNfItens.recordCount(), 1);
+    EXPECT_EQ(dm->CfopItem, "5405");
+    EXPECT_EQ(dm->cdsNfItens.field("NO_REGISTRO").asInteger(), 3);
+}
+
+TEST_F(ItemFormTest, TheKindDecidesCaptionsAndEdits)
+{
+    {
+        auto f = abrir(1);
+        EXPECT_EQ(control<QComboBox>(*f, "DBTipo")->currentText(), "Serviço");
+        EXPECT_EQ(rotulo(*f, "lblProduto")->text(), "Serviço");
+        EXPECT_EQ(rotulo(*f, "lblAlqIpi")->text(), "% ISS");
+        EXPECT_EQ(rotulo(*f, "lblVlrIpi")->text(), "Valor ISS");
+        EXPECT_FALSE(f->dbeDivisao->isEnabled());
+        EXPECT_FALSE(f->edit("dbeRtIcms")->isEnabled());
+        EXPECT_FALSE(f->edit("dbeAlqSubs")->isEnabled());
+        EXPECT_TRUE(f->edit("dbeAlqIrrf")->isVisible());
+        EXPECT_FALSE(f->edit("dbeAdicional")->isVisible());
+        EXPECT_TRUE(control<QPushButton>(*f, "btnObservacoes")->isEnabled());
+        digitar(*f, "dbeProduto", "900");
+        EXPECT_EQ(texto(*f, "dbeAlqIpi"), "5,00");
+        // The ISS reduction is not typed on this form.
+        EXPECT_FALSE(f->edit("dbeAlqRed")->isEnabled());
+        digitar(*f, "dbeVlrUnitario", "100");
+        digitar(*f, "dbeQuantidade", "2");
+        digitar(*f, "dbeAlqDesconto", "10");
+        EXPECT_EQ(dm->cdsNfItensServ.field("IT_VLRISS").asDecimal(), dec("9"));
+        EXPECT_EQ(texto(*f, "dbeVlrIpi"), "9,00");
+        EXPECT_EQ(texto(*f, "dbeVlrInss"), "19,80");
+        takeShot(*f, "item-form-service");
+        control<QPushButton>(*f, "btnCancelar")->click();
+        EXPECT_TRUE(dm->cdsNfItensServ.isEmpty());
+    }
+    {
+        auto f = abrir(2);
+        EXPECT_EQ(rotulo(*f, "lblProduto")->text(), "Código");
+        EXPECT_FALSE(f->edit("dbeAlqIpi")->isEnabled());
+        EXPECT_FALSE(f->edit("dbeAlqDesconto")->isEnabled());
+        EXPECT_FALSE(f->edit("dbeAlqPis")->isEnabled());
+        EXPECT_FALSE(f->edit("dbeAlqIrrf")->isVisible());
+        EXPECT_EQ(texto(*f, "edCfop"), "5405");
+        takeShot(*f, "item-form-shipment");
+    }
+}
+
+TEST_F(ItemFormTest, TheInterstateTabForAFinalConsumer)
+{
+    exec("insert into ALQICMS (AL_REGISTRO, AL_DESTINO, SP_, MG_) values (3, 'MG', 12, 18)");
+    exec("insert into CLIENTES (CFCODIGO, CL_RAZAO, CL_EST) values (2, 'CONSUMIDOR MG', 'MG')");
+    h().setValue("CFCODIGO", 2);
+    dm->formulario.ufParceiro = QStringLiteral("MG");
+    dm->formulario.CfopNota = QStringLiteral("6108");
+    hoje = QDate(2018, 6, 1);
+    auto f = abrir(0);
+    auto* abas = control<QTabWidget>(*f, "pcImpostos");
+    EXPECT_FALSE(abas->isTabVisible(1));
+    digitar(*f, "edCfop", "6108");
+    EXPECT_TRUE(abas->isTabVisible(1));
+    digitar(*f, "dbeProduto", "100");
+    set("IT_VLRBASEICMS", "1000");
+    // Leaving the taxes for the first time goes to the interstate tab.
+    f->edit("dbeFrete")->setFocus();
+    control<QPushButton>(*f, "btnGravar")->setFocus();
+    EXPECT_EQ(abas->currentIndex(), 1);
+    EXPECT_EQ(v("VLR_DIFAL_DEST"), dec("48"));
+    EXPECT_EQ(v("VLR_DIFAL"), dec("12"));
+    digitar(*f, "dbeAlqFcp", "2");
+    EXPECT_EQ(v("VLR_FUNDO_POBREZA"), dec("20"));
+    takeShot(*f, "item-form-interstate");
+}
+
+TEST_F(ItemFormTest, TheGridsAddChangeAndDeleteThroughTheItemForm)
+{
+    InvoiceItemsPanel painel(*dm);
+    painel.resize(900, 400);
+    painel.show();
+    // The user types a product and a quantity and saves.
+    ModalRunner::setDriver([this](QDialog& d) {
+        auto& f = static_cast<TfmNotaSaidaItens&>(d);
+        f.show();
+        digitar(f, "dbeProduto", "100");
+        digitar(f, "dbeQuantidade", "3");
+        control<QPushButton>(f, "btnGravar")->click();
+        return f.result();
+    });
+    for (int i = 0; i < 3; ++i)
+        painel.btnIncluirItens->click();
+    EXPECT_EQ(dm->cdsNfItens.recordCount(), 3);
+    EXPECT_EQ(painel.dbgProduto->model()->rowCount(), 3);
+    EXPECT_EQ(cab("NF_VLRSUBTOTAL"), dec("90"));
+    takeShot(painel, "item-grids");
+
+    // A change opens the item in edit, with its number shown.
+    dm->cdsNfItens.setRecNo(2);
+    bool numeroVisivel = false;
+    ModalRunner::setDriver([&](QDialog& d) {
+        auto& f = static_cast<TfmNotaSaidaItens&>(d);
+        f.show();
+        numeroVisivel = control<QLabel>(f, "lbNumeroItem")->isVisible();
+        EXPECT_EQ(control<QLabel>(f, "lbNumeroItem")->text(), "2");
+        digitar(f, "dbeQuantidade", "5");
+        control<QPushButton>(f, "btnGravar")->click();
+        return f.result();
+    });
+    painel.btnAlteraItem->click();
+    EXPECT_TRUE(numeroVisivel);
+    EXPECT_EQ(cab("NF_VLRSUBTOTAL"), dec("110"));
+
+    // Deleting the second renumbers; the line limit then asks before any form.
+    caixas().reply(MessageButton::Yes);
+    painel.btnExcluirItem->click();
+    EXPECT_EQ(dm->cdsNfItens.recordCount(), 2);
+    dm->cdsNfItens.last();
+    EXPECT_EQ(dm->cdsNfItens.field("IT_NUMERO").asInteger(), 2);
+    EXPECT_EQ(cab("NF_VLRSUBTOTAL"), dec("60"));
+    int formularios = 0;
+    ModalRunner::setDriver([&](QDialog&) { ++formularios; return int(QDialog::Rejected); });
+    painel.setOrcamento({20, 2, true});
+    bool gravou = false;
+    painel.setGravarNota([&] { gravou = true; });
+    painel.setPagina(1);
+    caixas().reply(MessageButton::Yes);
+    painel.btnIncluirItens->click();
+    EXPECT_EQ(formularios, 0);
+    EXPECT_TRUE(gravou);
+    EXPECT_TRUE(caixas().last().text.startsWith("O configurador está limitado para um total de 20 itens."));
+}
+
+}  // namespace
+}  // namespace kv::test
