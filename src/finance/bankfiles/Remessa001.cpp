@@ -245,7 +245,7 @@ QString segmentoB(int lote, int sequencia, const TituloEnvio& r, const std::opti
                                 campoN(8, 8, "3"),        campoN(9, 13, QString::number(sequencia)),
                                 campoA(14, 14, "B"),      campoA(15, 17, {}),
                                 campoN(18, 18, cnpj ? "2" : "1"),
-                                campoN(19, 32, cnpj ? documento : QStringLiteral("000") + PadR(documento, 11),
+                                campoN(19, 32, cnpj ? documento : CompletarZeros(documento, 14),
                                        "Documento do favorecido")};
     if (const auto e = EnderecoDoFornecedor(t.CFCODIGO)) {
         campos << QList<CampoRegistro>{campoA(33, 62, e->FO_ENDERECO),
