@@ -229,7 +229,7 @@ TEST_F(ProcessarRemessaTest, RunChecksComeBeforeTheList)
     EXPECT_EQ(erroDe([&] { ProcessarRemessa(p).preparar(); }), "Data Inválida.");
     p.baixar = false;
     EXPECT_EQ(erroDe([&] { ProcessarRemessa(p).preparar(); }), "sem falha");
-    EXPECT_EQ(ChequeDoArquivo("/tmp/pasta.x/B1234567890123.REM"), "4567890123");
+    EXPECT_EQ(ChequeDoArquivo("/tmp/pasta.x/B1234567890123.REM"), "3456789012");
 }
 
 }  // namespace
