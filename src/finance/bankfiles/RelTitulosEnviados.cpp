@@ -64,28 +64,28 @@ ui::ReportDocument RelTitulosEnviados::Documento(const QList<TituloRemessa>& tit
     const double yc = 235;
     cabecalho << ReportItem::label(60, yc, QStringLiteral("CÓDIGO")).setBold()
               << ReportItem::label(230, yc, QStringLiteral("FORNECEDOR")).setBold()
-              << ReportItem::label(900, yc, QStringLiteral("DUPLICATA")).setBold()
-              << ReportItem::label(1130, yc, QStringLiteral("VENCIMENTO")).setBold()
-              << ReportItem::label(1340, yc, QStringLiteral("VALOR")).setBold().aligned(Align::Right, 260)
-              << ReportItem::label(1640, yc, QStringLiteral("CONTA")).setBold()
-              << ReportItem::label(1800, yc, QStringLiteral("TIPO")).setBold()
-              << ReportItem::label(1920, yc, QStringLiteral("STATUS CÓD. BARRAS")).setBold()
-              << ReportItem::label(3050, yc, QStringLiteral("STATUS")).setBold()
+              << ReportItem::label(1060, yc, QStringLiteral("DUPLICATA")).setBold()
+              << ReportItem::label(1290, yc, QStringLiteral("VENCIMENTO")).setBold()
+              << ReportItem::label(1480, yc, QStringLiteral("VALOR")).setBold().aligned(Align::Right, 260)
+              << ReportItem::label(1780, yc, QStringLiteral("CONTA")).setBold()
+              << ReportItem::label(1900, yc, QStringLiteral("TIPO")).setBold()
+              << ReportItem::label(2020, yc, QStringLiteral("STATUS CÓD. BARRAS")).setBold()
+              << ReportItem::label(3100, yc, QStringLiteral("STATUS")).setBold()
               << ReportItem::line(QPointF(60, 250), QPointF(largura - 60, 250));
     r.pageHeader << ReportBand(260, cabecalho);
 
     const double y = 30;
     r.detail << ReportBand(40, {ReportItem::field(60, y, QStringLiteral("FO_REDUZIDO")),
                                 ReportItem::field(230, y, QStringLiteral("FO_RAZAO")),
-                                ReportItem::field(900, y, QStringLiteral("TI_DUPLICATA")),
-                                ReportItem::field(1130, y, QStringLiteral("TI_DTAVENCIMENTO")),
-                                ReportItem::field(1340, y, QStringLiteral("TI_VLRTITULO"))
+                                ReportItem::field(1060, y, QStringLiteral("TI_DUPLICATA")),
+                                ReportItem::field(1290, y, QStringLiteral("TI_DTAVENCIMENTO")),
+                                ReportItem::field(1480, y, QStringLiteral("TI_VLRTITULO"))
                                     .withMask(kMascara)
                                     .aligned(Align::Right, 260),
-                                ReportItem::field(1640, y, QStringLiteral("Conta")),
-                                ReportItem::field(1800, y, QStringLiteral("TP_CODIGO")),
-                                ReportItem::field(1920, y, QStringLiteral("Cod_barra")).size(7),
-                                ReportItem::field(3050, y, QStringLiteral("Barra_Certa"))});
+                                ReportItem::field(1780, y, QStringLiteral("Conta")),
+                                ReportItem::field(1900, y, QStringLiteral("TP_CODIGO")),
+                                ReportItem::field(2020, y, QStringLiteral("Cod_barra")).size(7),
+                                ReportItem::field(3100, y, QStringLiteral("Barra_Certa"))});
 
     ui::ReportGroup todos;
     todos.name = QStringLiteral("contador");
@@ -93,8 +93,8 @@ ui::ReportDocument RelTitulosEnviados::Documento(const QList<TituloRemessa>& tit
     todos.footer << ReportBand(
         90, {ReportItem::line(QPointF(60, 5), QPointF(largura - 60, 5)),
              ReportItem::label(60, 45, QStringLiteral("TOTAL")).setBold(),
-             ReportItem::total(1340, 45, QStringLiteral("valor"), kMascara).aligned(Align::Right, 260).setBold(),
-             ReportItem::expr(1920, 45, [](const ui::ReportContext& c) {
+             ReportItem::total(1480, 45, QStringLiteral("valor"), kMascara).aligned(Align::Right, 260).setBold(),
+             ReportItem::expr(2020, 45, [](const ui::ReportContext& c) {
                  return QStringLiteral("Qtd. Títulos : ") +
                         c.groupSum(QStringLiteral("contador"), QStringLiteral("contador")).toString(0);
              }).setBold()});
@@ -102,8 +102,8 @@ ui::ReportDocument RelTitulosEnviados::Documento(const QList<TituloRemessa>& tit
     linhaDigitada.name = QStringLiteral("codigo");
     linhaDigitada.field = QStringLiteral("Cod_barra");
     linhaDigitada.footer << ReportBand(
-        50, {ReportItem::label(900, 35, QStringLiteral("Total Título:")).setBold(),
-             ReportItem::total(1340, 35, QStringLiteral("valor"), kMascara).aligned(Align::Right, 260).setBold()});
+        50, {ReportItem::label(1060, 35, QStringLiteral("Total Título:")).setBold(),
+             ReportItem::total(1480, 35, QStringLiteral("valor"), kMascara).aligned(Align::Right, 260).setBold()});
     r.groups << todos << linhaDigitada;
     return r.render();
 }

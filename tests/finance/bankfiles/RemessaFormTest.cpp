@@ -9,7 +9,9 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -245,6 +247,20 @@ TEST_F(RemessaFormTest, Screenshots)
         GTEST_SKIP() << "KV_SHOTS not set";
     escolherConta("40");
     kv::test::takeShot(*form, "remessa-titulos-pagar-237");
+
+    RelTitulosEnviados rel;
+    rel.DataInicial = "01/12/2026";
+    rel.DataFinal = "31/12/2026";
+    rel.arquivo = caminho();
+    rel.sequencial = 41;
+    rel.usuario = "MARIA";
+    const ui::ReportDocument documento = rel.Documento(r.titulos);
+    QImage pagina(1650, 1275, QImage::Format_RGB32);
+    pagina.fill(Qt::white);
+    QPainter pintor(&pagina);
+    documento.render(0, pintor, QRectF(0, 0, 1650, 1275));
+    pintor.end();
+    EXPECT_TRUE(pagina.save(qEnvironmentVariable("KV_SHOTS") + "/titulos-enviados.png"));
 }
 
 }  // namespace

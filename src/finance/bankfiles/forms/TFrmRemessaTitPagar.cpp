@@ -230,6 +230,7 @@ TFrmRemessaTitPagar::TFrmRemessaTitPagar(QWidget* parent) : QDialog(parent)
     linhaBordero->addStretch();
     topo->addLayout(linhaBordero, 2, 0, 1, 4);
     topo->addWidget(pnMovimento, 3, 0, 1, 4);
+    topo->setColumnStretch(1, 1);
 
     auto* contagens = new QHBoxLayout;
     contagens->addWidget(rotulo(QStringLiteral("Títulos para Remessa"), this));
