@@ -39,8 +39,14 @@ void AtualizarNumeroArquivo(db::UnitOfWork& work, int bcCodigo, int lido, int us
                 return QVariant(lido);
             return std::nullopt;
         });
-    if (q.numRowsAffected() < 1)
-        throw RemessaErro::erro(
+    if (q.numRowsAffected() >= 1)
+        return;
+    db::DataSet banco(QStringLiteral("select BC_CODIGO from BANCOS where BC_CODIGO = :banco"));
+    banco.setParam(QStringLiteral("banco"), bcCodigo);
+    banco.open();
+    if (banco.isEmpty())
+        throw RemessaErro::erro(QStringLiteral("O banco %1 não está cadastrado.").arg(bcCodigo));
+    throw RemessaErro::erro(
             QStringLiteral("O número de arquivo do banco %1 mudou enquanto o arquivo era gerado (outra estação "
                            "gerou um arquivo). Gere o arquivo novamente.")
                 .arg(bcCodigo));

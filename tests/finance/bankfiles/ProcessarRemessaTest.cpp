@@ -216,6 +216,14 @@ TEST_F(ProcessarRemessaTest, ANumberStoredByAnotherStationMeanwhileRefusesTheSav
     EXPECT_FALSE(QFile::exists(caminho()));
     EXPECT_EQ(baixado(1), "N");
     EXPECT_EQ(numeroArquivo(33), 42);
+
+    // A bank without its row: the number typed makes the file, but it cannot be stored.
+    ProcessarRemessa semLinha(pedido(20, {boleto(2, 1, "001", "10.00")}));
+    semLinha.preparar();
+    semLinha.gerar("5", relogio());
+    exec("DELETE FROM BANCOS WHERE BC_CODIGO = 1");
+    EXPECT_EQ(erroDe([&] { semLinha.gravar(caminho()); }).section('\r', 0, 0), "O banco 1 não está cadastrado.");
+    EXPECT_FALSE(QFile::exists(caminho()));
 }
 
 TEST_F(ProcessarRemessaTest, RunChecksComeBeforeTheList)
