@@ -3,11 +3,15 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "finance/bankfiles/ArquivoPagamento.h"
 #include "finance/bankfiles/BankfilesServices.h"
+#include "finance/bankfiles/RemessaErro.h"
 #include "support/TestEnvironment.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
 #include <QString>
+
+#include <functional>
+#include <utility>
 
 namespace kv::finance::bankfiles::test {
 
@@ -127,6 +131,17 @@ protected:
         t.FB_TIPO = fbTipo;
         t.cod_banco = banco;
         return t;
+    }
+
+    // The box and text a step stops with; "sem falha" when it goes through.
+    static std::pair<RemessaErro::Caixa, QString> falha(const std::function<void()>& passo)
+    {
+        try {
+            passo();
+        } catch (const RemessaErro& erro) {
+            return {erro.caixa(), erro.texto()};
+        }
+        return {RemessaErro::Caixa::Aviso, QStringLiteral("sem falha")};
     }
 
     QDateTime relogio() const { return QDateTime(QDate(2026, 12, 16), QTime(9, 30, 15)); }

@@ -27,15 +27,7 @@ protected:
         p.usuario = 5;
         return p;
     }
-    QString erroDe(const std::function<void()>& passo)
-    {
-        try {
-            passo();
-        } catch (const RemessaErro& e) {
-            return e.texto();
-        }
-        return "sem falha";
-    }
+    static QString erroDe(const std::function<void()>& passo) { return falha(passo).second; }
     QString caminho() const { return home() + "/A202612160930.txt"; }
     QStringList baixa(int titulo)
     {

@@ -208,35 +208,28 @@ TEST_F(Remessa001Test, ChecksStopTheFileInTheirOrder)
     e.conta.CT_DIG = "";
     e.numeroArquivo = 0;
     e.agora = relogio();
-    const auto falha = [](const EntradaRemessa& x) -> std::pair<RemessaErro::Caixa, QString> {
-        try {
-            GerarRemessa001(x);
-        } catch (const RemessaErro& erro) {
-            return {erro.caixa(), erro.texto()};
-        }
-        return {RemessaErro::Caixa::Aviso, "sem falha"};
-    };
+    const auto parada = [](const EntradaRemessa& x) { return falha([&] { GerarRemessa001(x); }); };
     using C = RemessaErro::Caixa;
     EntradaRemessa vazia = e;
     vazia.remessa.clear();
-    EXPECT_EQ(falha(vazia), std::make_pair(C::Aviso, QString("Nenhum título selecionado.")));
-    EXPECT_EQ(falha(e), std::make_pair(C::Erro, QString("O CNPJ da empresa selecionada é inválido.")));
+    EXPECT_EQ(parada(vazia), std::make_pair(C::Aviso, QString("Nenhum título selecionado.")));
+    EXPECT_EQ(parada(e), std::make_pair(C::Erro, QString("O CNPJ da empresa selecionada é inválido.")));
     e.conta.empresa.EM_CNPJ = "012345678000195";
-    EXPECT_EQ(falha(e), std::make_pair(C::Aviso, QString("Favor preencher o código de convenio da empresa, ?com o "
+    EXPECT_EQ(parada(e), std::make_pair(C::Aviso, QString("Favor preencher o código de convenio da empresa, ?com o "
                                                          "banco, no cadastro de conta corrente.")));
     e.conta.CT_CODEMPRESABANCO = "000123456";
-    EXPECT_EQ(falha(e), std::make_pair(C::Erro, QString("Código da agência inválido.")));
+    EXPECT_EQ(parada(e), std::make_pair(C::Erro, QString("Código da agência inválido.")));
     e.conta.CT_AGENCIA = "1234";
-    EXPECT_EQ(falha(e), std::make_pair(C::Erro, QString("Digito da agência inválido.")));
+    EXPECT_EQ(parada(e), std::make_pair(C::Erro, QString("Digito da agência inválido.")));
     e.conta.CT_AGENCIADIG = "X";
-    EXPECT_EQ(falha(e), std::make_pair(C::Erro, QString("Número da conta inválido.")));
+    EXPECT_EQ(parada(e), std::make_pair(C::Erro, QString("Número da conta inválido.")));
     e.conta.CT_CONTA = "98765";
-    EXPECT_EQ(falha(e), std::make_pair(C::Erro, QString("Digito da conta inválido.")));
+    EXPECT_EQ(parada(e), std::make_pair(C::Erro, QString("Digito da conta inválido.")));
     e.conta.CT_DIG = "0";
-    EXPECT_EQ(falha(e),
+    EXPECT_EQ(parada(e),
               std::make_pair(C::Aviso, QString("Favor preencher o número do arquivo no cadastro do banco.")));
     e.numeroArquivo = 7;
-    EXPECT_EQ(falha(e).second, "sem falha");
+    EXPECT_EQ(parada(e).second, "sem falha");
 
     // An account without a company writes the current company.
     e.conta.CECODEMP = "";

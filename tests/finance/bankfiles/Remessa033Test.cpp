@@ -124,32 +124,25 @@ TEST_F(Remessa033Test, ChecksStopTheFileInTheirOrder)
     e.conta.CT_DIG = "";
     e.numeroArquivo = 0;
 
-    const auto falha = [](const EntradaRemessa& x) -> std::pair<RemessaErro::Caixa, QString> {
-        try {
-            GerarRemessa033(x);
-        } catch (const RemessaErro& erro) {
-            return {erro.caixa(), erro.texto()};
-        }
-        return {RemessaErro::Caixa::Aviso, "sem falha"};
-    };
+    const auto parada = [](const EntradaRemessa& x) { return falha([&] { GerarRemessa033(x); }); };
     using C = RemessaErro::Caixa;
-    EXPECT_EQ(falha(vazia), std::make_pair(C::Aviso, QString("Nenhum título selecionado.")));
-    EXPECT_EQ(falha(e).second,
+    EXPECT_EQ(parada(vazia), std::make_pair(C::Aviso, QString("Nenhum título selecionado.")));
+    EXPECT_EQ(parada(e).second,
               "O arquivo do banco 033 só paga títulos pelo código de barras; o título 2 (TED) não pode ser "
               "enviado nele.");
     e.remessa = MontarTitulosRemessa({boleto}, 33);
-    EXPECT_EQ(falha(e), std::make_pair(C::Erro, QString("O CNPJ da empresa selecionada é inválido.")));
+    EXPECT_EQ(parada(e), std::make_pair(C::Erro, QString("O CNPJ da empresa selecionada é inválido.")));
     e.empresaAtual.EM_CNPJ = "12345678000195";  // 14 characters: a zero goes in front
-    EXPECT_EQ(falha(e), std::make_pair(C::Erro, QString("Código da agência inválido.")));
+    EXPECT_EQ(parada(e), std::make_pair(C::Erro, QString("Código da agência inválido.")));
     e.conta.CT_AGENCIA = "0123";
-    EXPECT_EQ(falha(e), std::make_pair(C::Erro, QString("Número da conta inválido.")));
+    EXPECT_EQ(parada(e), std::make_pair(C::Erro, QString("Número da conta inválido.")));
     e.conta.CT_CONTA = "0013000456";
-    EXPECT_EQ(falha(e), std::make_pair(C::Erro, QString("Digito da conta inválido.")));
+    EXPECT_EQ(parada(e), std::make_pair(C::Erro, QString("Digito da conta inválido.")));
     e.conta.CT_DIG = "7";
-    EXPECT_EQ(falha(e),
+    EXPECT_EQ(parada(e),
               std::make_pair(C::Aviso, QString("Favor preencher o número do arquivo no cadastro do banco.")));
     e.numeroArquivo = 41;
-    EXPECT_EQ(falha(e).second, "sem falha");
+    EXPECT_EQ(parada(e).second, "sem falha");
     EXPECT_EQ(GerarRemessa033(e).linhas[0].mid(18, 14), kCnpj);
 
     for (const QString& numero : {QString("abc"), QString(""), QString("4 1")}) {
