@@ -1,5 +1,6 @@
 #include "finance/bankfiles/TitulosRemessa.h"
 
+#include "finance/bankfiles/LeiturasRemessa.h"
 #include "finance/bankfiles/RemessaErro.h"
 
 #include <algorithm>
@@ -133,6 +134,24 @@ QList<TituloEnvio> MontarTitulosRemessa(const QList<TituloRemessa>& titulos, int
     std::stable_sort(remessa.begin(), remessa.end(),
                      [](const TituloEnvio& a, const TituloEnvio& b) { return a.TIPO < b.TIPO; });
     return remessa;
+}
+
+void CompletarContaFornecedor(TituloRemessa& t)
+{
+    if (t.FB_REGISTRO.trimmed().isEmpty())
+        return;
+    const auto conta = ContaDoFornecedor(t.FB_REGISTRO, t.CFCODIGO);
+    if (!conta)
+        return;
+    if (t.TP_PAGAMENTO == Doc || t.TP_PAGAMENTO == Ted) {
+        t.FO_CNPJ = conta->FB_CNJPJ;
+        t.FO_RAZAO = conta->FB_NOME;
+    }
+    t.cod_banco = conta->BC_CODIGO.trimmed();
+    t.FB_CONTA = conta->FB_CONTA;
+    t.FB_CONTADIG = conta->FB_DIG;
+    t.FB_AGENCIA = conta->FB_AGENCIA;
+    t.FB_AGENCIADIG = conta->FB_AGENCIADIG;
 }
 
 QList<TituloRemessa> OrdenarParaBanco001(QList<TituloRemessa> titulos)

@@ -44,6 +44,12 @@ QString TextoTipoConta(const QString& fbTipo);
 QList<TituloEnvio> MontarTitulosRemessa(const QList<TituloRemessa>& titulos, int codigoBanco,
                                         bool incluirTributos = false);
 
+// What the form does with each title it is given: a title with a supplier
+// account takes that account's bank as its receiving bank and the account's
+// numbers; a DOC or TED title also takes the holder's document and name.
+// A key that is blank or not in FORNCONTA leaves the title as it is.
+void CompletarContaFornecedor(TituloRemessa& titulo);
+
 // The bank-001 run sorts the title list by payment kind, then by bank
 // (the list's order kept among equals) before building the remittance list.
 QList<TituloRemessa> OrdenarParaBanco001(QList<TituloRemessa> titulos);

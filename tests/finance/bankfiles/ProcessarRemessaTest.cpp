@@ -81,6 +81,23 @@ TEST_F(ProcessarRemessaTest, RemittanceListMergesFiltersAndClassifies)
     EXPECT_EQ(erroDe([&] { MontarTitulosRemessa({bancoTexto}, 33); }), "O banco \"X1\" do título 8 não é um número.");
 }
 
+TEST_F(ProcessarRemessaTest, ATitleWithASupplierAccountTakesItsBankAndHolder)
+{
+    TituloRemessa ted = credito(1, 2, Ted, "1", "", "1", "10.00");
+    TituloRemessa boleto = this->boleto(2, 2, "237", "5.00");
+    boleto.FB_REGISTRO = "1";
+    TituloRemessa semConta = credito(3, 2, Doc, "99", "341", "1", "1.00");
+    for (TituloRemessa* t : {&ted, &boleto, &semConta})
+        CompletarContaFornecedor(*t);
+    EXPECT_EQ(ted.cod_banco, "1");
+    EXPECT_EQ(ted.FO_RAZAO, "PAPELARIA CENTRAL LTDA");
+    EXPECT_EQ(ted.FO_CNPJ, "12345678901");
+    EXPECT_EQ(ted.FB_AGENCIA + ted.FB_AGENCIADIG + "/" + ted.FB_CONTA + ted.FB_CONTADIG, "32105/4455667");
+    EXPECT_EQ(boleto.cod_banco, "1");                   // every kind takes the account's bank
+    EXPECT_EQ(boleto.FO_RAZAO, "PAPELARIA CENTRAL");  // only credits take the holder
+    EXPECT_EQ(semConta.cod_banco, "341");
+}
+
 TEST_F(ProcessarRemessaTest, TypedLinesRejectedCountsAndHighlight)
 {
     struct Caso {

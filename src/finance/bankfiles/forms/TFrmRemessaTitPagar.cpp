@@ -301,6 +301,8 @@ TFrmRemessaTitPagar::~TFrmRemessaTitPagar() = default;
 void TFrmRemessaTitPagar::applyRequest(const Request& request)
 {
     titulos_ = request.titulos;
+    for (TituloRemessa& t : titulos_)
+        CompletarContaFornecedor(t);
     dataInicial_ = request.DataInicial;
     dataFinal_ = request.DataFinal;
     titulosRejeitados_ = request.TitulosRejeitados;
