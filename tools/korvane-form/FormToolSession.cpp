@@ -12,6 +12,7 @@
 #include "finance/collection/forms/TFrm_Email.h"
 #include "finance/collection/forms/TFRMPrintBoleto.h"
 #include "finance/collection/forms/TFRMBaixaAutomaticaTitulos.h"
+#include "finance/bankfiles/forms/BankfilesForms.h"
 #include "finance/receivables/forms/ReceivablesForms.h"
 #include "invoicing/forms/InvoicingForms.h"
 #include "nfe/forms/NfeForms.h"
@@ -77,6 +78,7 @@ void FormToolSession::registrarFormularios()
     invoicing::installInvoicingForms();
     nfe::installNfeForms();
     finance_collection::TFRMBaixaAutomaticaTitulos::registrar();
+    finance::bankfiles::installBankfilesForms();
 }
 
 QString FormToolSession::legendaDoPrograma(const QString& programa)

@@ -1,0 +1,149 @@
+#include "finance/bankfiles/ProcessarRemessa.h"
+
+#include "db/DatabaseError.h"
+#include "db/StoredProcedure.h"
+#include "db/UnitOfWork.h"
+#include "finance/bankfiles/NumeroArquivo.h"
+#include "finance/bankfiles/Remessa001.h"
+#include "finance/bankfiles/Remessa033.h"
+#include "finance/bankfiles/RemessaErro.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <stdexcept>
+
+namespace kv::finance::bankfiles {
+
+namespace {
+
+const TituloRemessa* tituloPorChave(const QList<TituloRemessa>& titulos, int chave)
+{
+    for (const TituloRemessa& t : titulos)
+        if (t.TI_REGISTRO == chave)
+            return &t;
+    return nullptr;
+}
+
+}  // namespace
+
+ProcessarRemessa::ProcessarRemessa(PedidoRemessa pedido) : pedido_(std::move(pedido)) {}
+
+bool ProcessarRemessa::BancoAtendido(int bcCodigo)
+{
+    return bcCodigo == 1 || bcCodigo == 33;
+}
+
+void ProcessarRemessa::preparar()
+{
+    if (!BancoAtendido(pedido_.conta.BC_CODIGO))
+        throw std::logic_error("the bank's payment file is not written here");
+    if (VerificarCodigoBarras(pedido_.titulos))
+        throw RemessaErro::erro(QStringLiteral("Existem títulos com erros."));
+    if (pedido_.baixar) {
+        dataBaixa_ = QDate::fromString(pedido_.dataBaixa.trimmed(), QStringLiteral("dd/MM/yyyy"));
+        if (!dataBaixa_.isValid())
+            throw RemessaErro::erro(QStringLiteral("Data Inválida."));
+    }
+    const QList<TituloRemessa> lista =
+        pedido_.conta.BC_CODIGO == 1 ? OrdenarParaBanco001(pedido_.titulos) : pedido_.titulos;
+    remessa_ = MontarTitulosRemessa(lista, pedido_.conta.BC_CODIGO);
+    numeroLido_ = NumeroArquivoBanco(pedido_.conta.BC_CODIGO);
+    gerado_ = false;
+}
+
+const ArquivoGerado& ProcessarRemessa::gerar(const QString& numeroConfirmado, const QDateTime& agora)
+{
+    numeroUsado_ = NumeroDigitado(numeroConfirmado);
+    EntradaRemessa entrada;
+    entrada.remessa = remessa_;
+    entrada.conta = pedido_.conta;
+    entrada.empresaAtual = pedido_.empresaAtual;
+    entrada.numeroArquivo = numeroUsado_;
+    entrada.agora = agora;
+    arquivo_ = pedido_.conta.BC_CODIGO == 1 ? GerarRemessa001(entrada) : GerarRemessa033(entrada);
+    gerado_ = true;
+    return arquivo_;
+}
+
+void ProcessarRemessa::baixarTitulos(const QString& caminho, QList<int>& baixados) const
+{
+    const QString cheque = ChequeDoArquivo(caminho);
+    for (const int chave : arquivo_.titulosEnviados) {
+        const TituloRemessa* t = tituloPorChave(pedido_.titulos, chave);
+        // Credits (DOC, TED) are settled when the bank confirms them, not when sent.
+        if (!t || t->Barra_Certa != QLatin1String("S"))
+            continue;
+        db::StoredProcedure sp(QStringLiteral("SP_FORTITULOS_BAIXA"));
+        sp.setParam(QStringLiteral("EMPRESA"), pedido_.conta.CECODEMP);
+        sp.setParam(QStringLiteral("TITULO"), chave);
+        sp.setParam(QStringLiteral("DATAPAGAMENTO"), QDateTime(dataBaixa_, QTime(0, 0)));
+        sp.setParam(QStringLiteral("VALORBAIXADO"), t->TI_VLRTITULO);
+        sp.setParam(QStringLiteral("VALORTITULO"), t->TI_VLRTITULO);
+        sp.setParam(QStringLiteral("VALORJUROS"), Decimal());
+        sp.setParam(QStringLiteral("VALORMULTA"), Decimal());
+        sp.setParam(QStringLiteral("VALORCORRECAO"), Decimal());
+        sp.setParam(QStringLiteral("VALORDESCONTO"), Decimal());
+        sp.setParam(QStringLiteral("CONTA"), pedido_.conta.CT_REGISTRO);
+        sp.setParam(QStringLiteral("CHEQUE"), cheque);
+        sp.setParam(QStringLiteral("TP_REGISTRO"), 0);
+        sp.setParam(QStringLiteral("US_REGISTRO"), pedido_.usuario);
+        sp.setParam(QStringLiteral("HISTORICO"), QString());
+        sp.setParam(QStringLiteral("DT_APURACAO_REC"), QVariant());
+        try {
+            sp.execute();
+        } catch (const db::DatabaseError& e) {
+            throw RemessaErro::erro(QStringLiteral("Problemas na baixa do título, número de lançamento %1.\r%2")
+                                        .arg(chave)
+                                        .arg(e.message()));
+        }
+        baixados << chave;
+    }
+}
+
+QList<int> ProcessarRemessa::gravar(const QString& caminho)
+{
+    if (!gerado_)
+        throw std::logic_error("gravar() before gerar()");
+    const QString naoGravado =
+        QStringLiteral("\rO arquivo %1 não foi gravado, o número do arquivo não mudou e nenhum título foi baixado.")
+            .arg(QFileInfo(caminho).fileName());
+    QList<int> baixados;
+    QSaveFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly))
+        throw RemessaErro::erro(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(caminho));
+    arquivo.write(ConteudoArquivo(arquivo_.linhas));
+    try {
+        db::UnitOfWork work;
+        AtualizarNumeroArquivo(work, pedido_.conta.BC_CODIGO, numeroLido_, numeroUsado_);
+        if (pedido_.baixar)
+            baixarTitulos(caminho, baixados);
+        if (!arquivo.commit())
+            throw RemessaErro::erro(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(caminho));
+        try {
+            work.commit();
+        } catch (...) {
+            QFile::remove(caminho);
+            throw;
+        }
+    } catch (const RemessaErro& e) {
+        throw RemessaErro(e.caixa(), e.texto() + naoGravado);
+    } catch (const db::DatabaseError& e) {
+        throw RemessaErro::erro(e.message() + naoGravado);
+    }
+    numeroLido_ = numeroUsado_ + 1;
+    return baixados;
+}
+
+QString ChequeDoArquivo(const QString& caminho)
+{
+    return QFileInfo(caminho).fileName().mid(3, 10);
+}
+
+QString NomeSugerido(const QDateTime& agora)
+{
+    return QStringLiteral("A") + agora.toString(QStringLiteral("yyyyMMddHHmm"));
+}
+
+}  // namespace kv::finance::bankfiles

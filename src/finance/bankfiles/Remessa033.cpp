@@ -1,0 +1,148 @@
+#include "finance/bankfiles/Remessa033.h"
+
+#include "finance/bankfiles/FixedWidthRecord.h"
+#include "finance/bankfiles/LeiturasRemessa.h"
+#include "finance/bankfiles/RemessaErro.h"
+
+namespace kv::finance::bankfiles {
+
+namespace {
+
+const QString kBanco = QStringLiteral("033");
+const QString kCabecalho = QStringLiteral("do cabeçalho do arquivo");
+
+// The company and account fields that the file and batch headers share.
+struct Identificacao {
+    QString cnpj;
+    QString convenio;
+    QString agencia;
+    QString conta;
+    QString razao;
+};
+
+Identificacao identificar(const EntradaRemessa& e)
+{
+    const QString cnpj = e.empresaAtual.EM_CNPJ.trimmed();
+    if (cnpj.size() < 14)
+        throw RemessaErro::erro(QStringLiteral("O CNPJ da empresa selecionada é inválido."));
+    const ContaPagadora& c = e.conta;
+    if (c.CT_AGENCIA.trimmed().isEmpty())
+        throw RemessaErro::erro(QStringLiteral("Código da agência inválido."));
+    const int agencia = InteiroOuErro(c.CT_AGENCIA, QStringLiteral("Código da agência inválido."));
+    if (InteiroOuErro(c.CT_CONTA, QStringLiteral("Número da conta inválido.")) == 0)
+        throw RemessaErro::erro(QStringLiteral("Número da conta inválido."));
+    if (c.CT_DIG.trimmed().isEmpty())
+        throw RemessaErro::erro(QStringLiteral("Digito da conta inválido."));
+    if (e.numeroArquivo == 0)
+        throw RemessaErro::aviso(QStringLiteral("Favor preencher o número do arquivo no cadastro do banco."));
+    Identificacao id;
+    id.cnpj = Cnpj15(cnpj).mid(1, 14);
+    id.convenio = c.CT_CODEMPRESABANCO.left(20);
+    id.agencia = QString::number(agencia);
+    id.conta = c.CT_CONTA.mid(2, 11) + c.CT_DIG;
+    id.razao = e.empresaAtual.EM_RAZAO;
+    return id;
+}
+
+QString cabecalhoArquivo(const EntradaRemessa& e, const Identificacao& id)
+{
+    return montarRegistro({campoN(1, 3, kBanco), campoN(4, 7, "0000"), campoN(8, 8, "0"), campoA(9, 17, {}),
+                           campoN(18, 18, "2"), campoN(19, 32, id.cnpj, "CNPJ"), campoA(33, 52, id.convenio),
+                           campoN(53, 56, id.agencia, "Agência"), campoA(57, 72, id.conta, "Conta"),
+                           campoA(73, 102, id.razao), campoA(103, 132, "BANESPA"), campoA(133, 142, {}),
+                           campoN(143, 143, "1"), campoN(144, 151, dataRemessa(e.agora.date())),
+                           campoN(152, 157, e.agora.time().toString(QStringLiteral("HHmmss"))),
+                           campoN(158, 163, QString::number(e.numeroArquivo), "Número do arquivo"),
+                           campoN(164, 166, "060"), campoN(167, 171, "00000"), campoA(172, 240, {})},
+                          kCabecalho);
+}
+
+QString cabecalhoLote(int lote, const QString& forma, const Identificacao& id)
+{
+    return montarRegistro({campoN(1, 3, kBanco), campoN(4, 7, QString::number(lote)), campoN(8, 8, "1"),
+                           campoA(9, 9, "C"), campoN(10, 11, "20"), campoN(12, 13, forma), campoN(14, 16, "030"),
+                           campoA(17, 17, {}), campoN(18, 18, "2"), campoN(19, 32, id.cnpj, "CNPJ"),
+                           campoA(33, 52, id.convenio), campoN(53, 56, id.agencia, "Agência"),
+                           campoA(57, 72, id.conta, "Conta"), campoA(73, 102, id.razao), campoA(103, 240, {})},
+                          QStringLiteral("do cabeçalho do lote %1").arg(lote));
+}
+
+QString segmentoJ(int lote, int sequencia, const TituloEnvio& r, bool proprioBanco)
+{
+    const TituloRemessa& t = r.titulo;
+    const QString dono = DonoTitulo(t.TI_REGISTRO);
+    const QString linha = CodigoBarrasDoTitulo(t.TI_REGISTRO);
+    const QString chave = QString::number(t.TI_REGISTRO);
+    return montarRegistro(
+        {campoN(1, 3, kBanco), campoN(4, 7, QString::number(lote)), campoN(8, 8, "3"),
+         campoN(9, 13, QString::number(sequencia)), campoA(14, 14, "J"), campoN(15, 15, "0"), campoN(16, 17, "00"),
+         campoN(18, 20, proprioBanco ? kBanco : t.cod_banco.trimmed(), "Banco do código de barras"),
+         campoN(21, 21, "9"), campoN(22, 22, DigitoCodigoBarras(linha), "Dígito do código de barras"),
+         campoN(23, 36, FatorValorCodigoBarras(linha), "Fator e valor do código de barras"),
+         campoN(37, 61, CampoLivreCodigoBarras(linha), "Campo livre do código de barras"),
+         campoA(62, 91, t.FO_RAZAO), campoN(92, 99, dataRemessa(t.TI_DTAVENCIMENTO)),
+         campoN(100, 114, digitosValor(t.TI_VLRTITULO, "Valor", dono), "Valor"),
+         campoN(115, 129, digitosValor(t.TI_VLRDESCONTO, "Desconto", dono), "Desconto"),
+         campoN(130, 144, digitosValor(t.TI_VLRMULTA, "Multa", dono), "Multa"),
+         campoN(145, 152, dataRemessa(t.TI_DTAVENCIMENTO)),
+         campoN(153, 167, digitosValor(t.TI_VLRTITULO, "Valor pago", dono), "Valor pago"),
+         campoN(168, 182, {}),
+         proprioBanco ? campoInteiro(183, 202, chave, "Título") : campoN(183, 202, chave, "Título"),
+         campoA(203, 240, {})},
+        dono);
+}
+
+QString trailerLote(int lote, int registros, const Decimal& soma)
+{
+    return montarRegistro({campoN(1, 3, kBanco), campoN(4, 7, QString::number(lote)), campoN(8, 8, "5"),
+                           campoA(9, 17, {}), campoN(18, 23, QString::number(registros), "Registros do lote"),
+                           campoN(24, 41, digitosValor(soma, "Soma", {}), "Soma dos valores"), campoN(42, 59, {}),
+                           campoA(60, 240, {})},
+                          QStringLiteral("do rodapé do lote %1").arg(lote));
+}
+
+}  // namespace
+
+ArquivoGerado GerarRemessa033(const EntradaRemessa& e)
+{
+    if (e.remessa.isEmpty())
+        throw RemessaErro::aviso(QStringLiteral("Nenhum título selecionado."));
+    for (const TituloEnvio& r : e.remessa)
+        if (r.titulo.TP_PAGAMENTO != CompensacaoNormal)
+            throw RemessaErro::erro(
+                QStringLiteral("O arquivo do banco 033 só paga títulos pelo código de barras; o título %1 "
+                               "(%2) não pode ser enviado nele.")
+                    .arg(r.titulo.TI_REGISTRO)
+                    .arg(TextoTipoPagamento(r.titulo.TP_PAGAMENTO)));
+    const Identificacao id = identificar(e);
+
+    ArquivoGerado arquivo;
+    arquivo.linhas << cabecalhoArquivo(e, id);
+    for (const bool proprio : {true, false}) {
+        QList<const TituloEnvio*> lote;
+        for (const TituloEnvio& r : e.remessa)
+            if ((r.titulo.cod_banco == kBanco) == proprio)
+                lote << &r;
+        if (lote.isEmpty())
+            continue;
+        const int numero = ++arquivo.lotes;
+        arquivo.linhas << cabecalhoLote(numero, proprio ? QStringLiteral("30") : QStringLiteral("31"), id);
+        Decimal soma;
+        int sequencia = 0;
+        for (const TituloEnvio* r : lote) {
+            arquivo.linhas << segmentoJ(numero, ++sequencia, *r, proprio);
+            soma += r->titulo.TI_VLRTITULO;
+            arquivo.titulosEnviados << r->titulosPagos;
+        }
+        arquivo.linhas << trailerLote(numero, sequencia + 2, soma);
+    }
+    const int linhas = int(arquivo.linhas.size()) + 1;
+    arquivo.linhas << montarRegistro({campoN(1, 3, kBanco), campoN(4, 7, "9999"), campoN(8, 8, "9"),
+                                      campoA(9, 17, {}), campoN(18, 23, QString::number(arquivo.lotes)),
+                                      campoN(24, 29, QString::number(linhas), "Linhas do arquivo"),
+                                      campoA(30, 240, {})},
+                                     QStringLiteral("do rodapé do arquivo"));
+    return arquivo;
+}
+
+}  // namespace kv::finance::bankfiles
