@@ -292,6 +292,7 @@ void InvoiceHeaderPanel::MaCfCodigoExit()
     dm_.formulario.tela.codigoParceiro = ui_->MaCfCodigo->text();
     const bool aceito = SairCodigoParceiro(dm_, false);
     atualizar();
+    MaCfCodigoChange();
     if (!aceito)
         ui_->MaCfCodigo->setFocus();
 }
@@ -451,6 +452,7 @@ void InvoiceHeaderPanel::SpClienteClick()
     else
         CarregarCliente(dm_);
     atualizar();
+    MaCfCodigoChange();
     if (ui_->MaOd_Registro->isVisible())
         ui_->MaCfCodigo->setFocus();
 }
