@@ -1,8 +1,12 @@
 #include "invoicing/forms/InvoicingForms.h"
 
+#include "invoicing/ImpressaoNota.h"
 #include "invoicing/TdmNotaSaida.h"
 #include "invoicing/forms/InvoiceHeaderPanel.h"
+#include "invoicing/forms/TfmNotaSaida.h"
 #include "ui/forms/RegisterForms.h"
+#include "users/TConfigModulos.h"
+#include "users/TDadosUsuario.h"
 
 namespace kv::invoicing {
 
@@ -17,6 +21,19 @@ void installInvoicingForms()
         return painel;
     };
     ui::RegisterForms::add(QStringLiteral("InvoiceHeaderPanel"), std::move(cabecalho));
+
+    ui::RegisterForms::Entry nota;
+    nota.create = [](const ui::MenuRights& direitos) -> QWidget* {
+        const int usuario = users::configModulos().Usuario;
+        auto* form = new TfmNotaSaida(TdmNotaSaida::instancia(), usuario);
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->setEditaNumero(users::dadosUsuario().EditaNumeroNF);
+        form->setDireitos(direitos);
+        return form;
+    };
+    ui::RegisterForms::add(QStringLiteral("fmNotaSaida"), std::move(nota));
+
+    ui::FormCalls::declare(kPrintNfSaida);
 }
 
 }  // namespace kv::invoicing
