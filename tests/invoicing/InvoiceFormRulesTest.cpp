@@ -1,5 +1,7 @@
 #include "CabecalhoFixture.h"
 
+#include "invoicing/AberturaNota.h"
+#include "invoicing/BarraNota.h"
 #include "invoicing/ConfiguracaoNota.h"
 #include "invoicing/LinhasNota.h"
 #include "invoicing/SituacaoNota.h"
@@ -237,6 +239,102 @@ TEST_F(BodyLinesTest, ItemAndFreeZoneDiscountsLeaveTheBodyLessThree)
     ContarLinhasDesconto(*dm);
     CalcularLinhasLivres(*dm);
     EXPECT_EQ(f().LinhasLivres, 15);
+}
+
+// Opening a stored invoice fills what the header shows from the registries.
+TEST_F(InvoiceFormRulesTest, OpeningAnInvoiceShowsItsPartyOperationSellersAndLookups)
+{
+    exec("insert into VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO, VE_DESCRICAO) values (13, '0001', 3, 'BRUNO')");
+    exec("insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_DESCRICAO, NO_REGISTRO, NO_REGISTRO1) "
+         "values (2, '0001', '7101', 'EXPORTACAO', 1, 2)");
+    exec("insert into FORMAPAGTO (FO_REGISTRO, FO_CODIGO, FO_DESCRICAO) values (4, '030', 'TRINTA DIAS')");
+    exec("insert into TRANSPORTADORA (TR_REGISTRO, TR_CODIGO, TR_NOME) values (6, 12, 'RAPIDO')");
+    exec("update NATUREZAOPE set NO_DESCRICAO = 'VENDA' where NO_REGISTRO = 1");
+    exec("update CLIENTES set CL_REDUZIDO = '00001' where CFCODIGO = 1");
+    const int id = notaGravada([&] {
+        h().setValue("OD_REGISTRO", 2);
+        h().setValue("VE_REGISTRO3", 13);
+        h().setValue("FO_REGISTRO", 4);
+        h().setValue("TR_REGISTRO", 6);
+    });
+    AbrirNota(*dm, id);
+    const CabecalhoTela& t = f().tela;
+    EXPECT_EQ(t.tipoParceiro, 0);
+    EXPECT_EQ(t.codigoParceiro, "00001");
+    EXPECT_EQ(t.nomeParceiro, "CLIENTE");
+    EXPECT_EQ(t.ufParceiro, "RJ");
+    EXPECT_EQ(t.codigoOperacao, "7101");
+    EXPECT_EQ(t.descricaoOperacao, "EXPORTACAO");
+    EXPECT_TRUE(t.mostrarLocalEmbarque);
+    EXPECT_EQ(f().NaturezasOperacao[1], "2");
+    EXPECT_TRUE(t.mostrarVendedores);
+    EXPECT_EQ(t.vendedores[2].codigo, "00003");
+    EXPECT_EQ(t.vendedores[2].descricao, "BRUNO");
+    EXPECT_EQ(t.codigoFormaPagto, "030");
+    EXPECT_EQ(t.descricaoFormaPagto, "TRINTA DIAS");
+    EXPECT_EQ(t.codigoTransportadora, "00012");
+    EXPECT_EQ(t.descricaoTransportadora, "RAPIDO");
+    EXPECT_EQ(t.codigoNatureza, "5102");
+    EXPECT_EQ(t.descricaoNatureza, "VENDA");
+    EXPECT_EQ(TipoNotaModulo(), "M");
+    EXPECT_TRUE(f().notaMercantil);
+
+    // Id 0: nothing is shown.
+    AbrirNota(*dm, 0);
+    EXPECT_EQ(dm->registroNota(), 0);
+    EXPECT_TRUE(f().tela.nomeParceiro.isEmpty());
+    EXPECT_TRUE(f().tela.codigoOperacao.isEmpty());
+    EXPECT_TRUE(f().tela.vendedores[2].codigo.isEmpty());
+    EXPECT_EQ(TipoNotaModulo(), "");
+}
+
+TEST_F(InvoiceFormRulesTest, TheWalkInClientsInvoiceShowsTheNameAndStateTypedOnIt)
+{
+    exec("update CLIENTES set CL_REDUZIDO = '00001' where CFCODIGO = 1");
+    configuracaoEmpresa().codigos.insert("CFCODIGO", 1);
+    const int id = notaGravada([&] {
+        h().setValue("NF_RAZAO", "JOAO DA SILVA");
+        h().setValue("NF_ESTADO", "MG");
+    });
+    AbrirNota(*dm, id);
+    EXPECT_EQ(f().tela.tipoParceiro, 2);
+    EXPECT_FALSE(f().tela.codigoParceiroHabilitado);
+    EXPECT_EQ(f().tela.nomeParceiro, "JOAO DA SILVA");
+    EXPECT_EQ(f().tela.ufParceiro, "MG");
+    EXPECT_EQ(f().tela.codigoParceiro, "00001");
+}
+
+TEST_F(InvoiceFormRulesTest, ASupplierInvoiceShowsTheSupplierAndItsBuyer)
+{
+    exec("insert into FORNECEDORES (CFCODIGO, FO_REDUZIDO, FO_RAZAO, FO_EST) values (20, '00020', 'FORNECE', 'PR')");
+    exec("insert into COMPRADORES (CO_REGISTRO, CO_CODIGO, CO_DESCRICAO) values (7, '007', 'MARIA')");
+    const int id = notaGravada([&] {
+        h().setValue("NF_TIPO_CLI_FOR", "F");
+        h().setValue("CFCODIGO", 20);
+        h().setValue("VE_REGISTRO", 7);
+    });
+    AbrirNota(*dm, id);
+    EXPECT_EQ(f().tela.tipoParceiro, 1);
+    EXPECT_EQ(f().tela.nomeParceiro, "FORNECE");
+    EXPECT_EQ(f().tela.ufParceiro, "PR");
+    EXPECT_TRUE(f().tela.mostrarComprador);
+    EXPECT_FALSE(f().tela.mostrarVendedores);
+    EXPECT_EQ(f().tela.descricaoComprador, "MARIA");
+    EXPECT_TRUE(f().usoConsumo);
+}
+
+TEST_F(InvoiceFormRulesTest, TheTitlesOfTheInvoiceComeFromItsPartysTable)
+{
+    const int id = notaGravada();
+    exec(QStringLiteral("insert into CLITITULOS (TI_REGISTRO, CECODEMP, NF_REGISTRO, TI_DUPLICATA, TI_DTAVENCIMENTO) "
+                        "values (1, '0001', %1, 'B', '2024-10-20')").arg(id));
+    exec(QStringLiteral("insert into CLITITULOS (TI_REGISTRO, CECODEMP, NF_REGISTRO, TI_DUPLICATA, TI_DTAVENCIMENTO) "
+                        "values (2, '0001', %1, 'A', '2024-10-10')").arg(id));
+    exec("insert into CLITITULOS (TI_REGISTRO, CECODEMP, NF_REGISTRO, TI_DUPLICATA) values (3, '0001', 999, 'X')");
+    const QList<QVariantMap> t = TitulosDaNota(*dm);
+    ASSERT_EQ(t.size(), 2);
+    EXPECT_EQ(t[0].value("TI_DUPLICATA").toString(), "A");
+    EXPECT_EQ(t[1].value("TI_DUPLICATA").toString(), "B");
 }
 
 }  // namespace
