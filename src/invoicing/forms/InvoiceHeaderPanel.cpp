@@ -30,6 +30,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace kv::invoicing {
@@ -132,7 +133,8 @@ void InvoiceHeaderPanel::montarDatasCarimbos()
         binders_.push_back(new db::FieldBinder(h, QLatin1String(campo), e));
         return e;
     };
-    DBEdNF_DTAEMISSAO = editar("DBEdNF_DTAEMISSAO", "NF_DTAEMISSAO", 150);
+    DBEdNF_DTAEMISSAO = editar("DBEdNF_DTAEMISSAO", "NF_DTAEMISSAO", 200);
+    DBEdNF_DTAEMISSAO->setMinimumWidth(170);
     DBEdNF_DTASAIDA = editar("DBEdNF_DTASAIDA", "NF_DTASAIDA", 100);
     DBEdNF_HORASAIDA = editar("DBEdNF_HORASAIDA", "NF_HORASAIDA", 60);
     DBEdNF_HORASAIDA->setMaxLength(4);
@@ -161,6 +163,10 @@ void InvoiceHeaderPanel::montarDatasCarimbos()
 
 void InvoiceHeaderPanel::adicionarPesquisa(QLineEdit* edit, const char* nome, void (InvoiceHeaderPanel::*clique)())
 {
+    // Room for the button beside the code.
+    if (edit->maximumWidth() < QWIDGETSIZE_MAX)
+        edit->setMaximumWidth(edit->maximumWidth() + 26);
+    edit->setMinimumWidth(std::min(edit->maximumWidth(), edit->minimumWidth() + 26));
     QAction* a = edit->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
     a->setObjectName(QLatin1String(nome));
     a->setToolTip(QStringLiteral("Pesquisar (F2)"));

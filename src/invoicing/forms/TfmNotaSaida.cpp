@@ -229,6 +229,7 @@ QWidget* TfmNotaSaida::montarNota()
     layout->addLayout(caixas);
 
     auto* transporte = new QGroupBox(QStringLiteral("Transporte"), pagina);
+    transporte->setObjectName(QStringLiteral("gbTransporteVeiculo"));
     auto* t = new QGridLayout(transporte);
     RxDBComboBox1 = new QComboBox(transporte);
     RxDBComboBox1->setObjectName(QStringLiteral("RxDBComboBox1"));
@@ -566,7 +567,9 @@ void TfmNotaSaida::DaSoPadraoStateChange()
     BtnSair->setEnabled(b.Sair);
     cabecalho_->setEnabled(b.Cabecalho);
     for (QWidget* w : std::initializer_list<QWidget*>{ckConsignada, ckComplementar, ckAjuste, ckDevolucao, ckCupom,
-                                                      RxDBComboBox1, ckbFrete, ckbSeguro, ckbOutras, btnAlterarItem})
+                                                      RxDBComboBox1, ckbFrete, ckbSeguro, ckbOutras, btnAlterarItem,
+                                                      TaShNota->findChild<QWidget*>(QStringLiteral("gbTransporteVeiculo")),
+                                                      DBEdNF_VLROUTRASDESP, TaShResumo})
         w->setEnabled(b.Cabecalho);
     const bool freteNaNota = b.Cabecalho && !dm_.formulario.FreteNoItem;
     for (QWidget* w : std::initializer_list<QWidget*>{DBEdNF_VLRFRETE, DBEdNF_VLRSEGURO, ckbFrete, ckbSeguro})
