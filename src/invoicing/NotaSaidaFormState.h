@@ -83,6 +83,9 @@ struct NotaSaidaFormState {
     bool LimitarLinhasCorpo = true;
     // 1 once a sales order was filled into the invoice.
     int PedidoCarregado = 0;
+    // The position (from 1) of the next order item still to be invoiced,
+    // carried over the invoices of one split order.
+    int ProximoItemPedido = 1;
     // The body lines left for items once stamps and discounts took theirs,
     // and what took them (worked out again for each invoice).
     int LinhasLivres = 20;

@@ -8,6 +8,7 @@
 #include "invoicing/BarraNota.h"
 #include "invoicing/CabecalhoLeitura.h"
 #include "invoicing/ConfiguracaoNota.h"
+#include "invoicing/ImportacaoPedido.h"
 #include "invoicing/ImpressaoNota.h"
 #include "invoicing/NotaSaidaRetencoes.h"
 #include "invoicing/NotaSaidaTotais.h"
@@ -176,6 +177,16 @@ TfmNotaSaida::TfmNotaSaida(TdmNotaSaida& dm, int usuario, QWidget* parent) : QWi
     connect(&dm_.QuNfSaida, &db::DataSet::dataChanged, this, [this] { DaSoPadraoDataChange(); });
     connect(&dm_.QuNfSaida, &db::DataSet::scrolled, this, [this] { DaSoPadraoDataChange(); });
     connect(&dm_.cdsNfItens, &db::DataSet::scrolled, this, &TfmNotaSaida::CarregarObsItem);
+
+    // An order spread over several invoices saves each one before the next.
+    AcoesPedido pedido;
+    pedido.CarregarPedido = [this](int pv, int parte) { return ImportarPedido(dm_, pv, parte); };
+    pedido.Gravar = [this] {
+        dm_.formulario.GravouPeloBotao = false;
+        gravarNota();
+    };
+    pedido.Incluir = [this] { TBtnIncluirClick(); };
+    cabecalho_->setAcoesPedido(std::move(pedido));
 
     aplicarConfiguracao();
     CarregarMinimoIrrf(dm_);
@@ -686,18 +697,23 @@ void TfmNotaSaida::BitBtnGravarClick()
 {
     dm_.formulario.GravouPeloBotao = true;
     try {
-        if (gravar_) {
-            gravar_();
-            return;
-        }
-        const int nota = dm_.registroNota();
-        db::UnitOfWork work;
-        dm_.AplicarNota(work);
-        work.commit();
-        LocalizarRegistro(nota);
+        gravarNota();
     } catch (const std::exception& e) {
         MessageService::error(legendaModulo(), QString::fromUtf8(e.what()));
     }
+}
+
+void TfmNotaSaida::gravarNota()
+{
+    if (gravar_) {
+        gravar_();
+        return;
+    }
+    const int nota = dm_.registroNota();
+    db::UnitOfWork work;
+    dm_.AplicarNota(work);
+    work.commit();
+    LocalizarRegistro(nota);
 }
 
 void TfmNotaSaida::BtnCancelarClick()

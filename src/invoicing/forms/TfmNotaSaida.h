@@ -111,6 +111,7 @@ private:
     QWidget* montarNFe();
     QLineEdit* campo(QWidget* pai, const char* nome, const char* coluna, bool somenteLeitura = false);
     QCheckBox* marca(QWidget* pai, const char* nome, const char* texto, const char* coluna);
+    void gravarNota();
     void mostrar();
     void mostrarResumo();
     void mostrarTitulos();
