@@ -191,6 +191,13 @@ InclusaoNota IncluirNota(TdmNotaSaida& dm, bool editaNumero)
     dm.NovaNota();
     r.incluida = true;
     db::DataSet& h = dm.QuNfSaida;
+    // The configuration's default nature goes into the nature edit.
+    const QVariantMap natureza = primeiraLinha(
+        QStringLiteral("select N.NO_CODIGO, N.NO_DESCRICAO from CODIGOS C join NATUREZAOPE N on N.NO_REGISTRO = "
+                       "C.NO_REGISTRO where C.CECODEMP = :e"),
+        {{QStringLiteral("e"), configuracaoEmpresa().CECODEMP}});
+    f.tela.codigoNatureza = textoDe(natureza, "NO_CODIGO");
+    f.tela.descricaoNatureza = textoDe(natureza, "NO_DESCRICAO");
     r.foco = QStringLiteral("dbeSerie");
 
     // The series of the company's last invoice, then its next number.

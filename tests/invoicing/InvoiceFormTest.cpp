@@ -1,5 +1,6 @@
 #include "CabecalhoFixture.h"
 
+#include "common/IniRoutines.h"
 #include "invoicing/BarraNota.h"
 #include "invoicing/ImpressaoNota.h"
 #include "invoicing/forms/InvoiceHeaderPanel.h"
@@ -281,6 +282,27 @@ TEST_F(InvoiceFormTest, TheFormOpensByItsClassName)
     TdmNotaSaida::liberar();
     ui::RegisterForms::remove("fmNotaSaida");
     ui::RegisterForms::remove("InvoiceHeaderPanel");
+}
+
+TEST_F(InvoiceFormTest, TheWorkstationsBoxesAreReadOnShowingAndWrittenOnClosing)
+{
+    const QString ini = QStringLiteral("KVMARLO.INI");
+    GravarIni("TfmNotaSaida", "chkDtSaida0001", "N", ini);
+    GravarIni("TfmNotaSaida", "chkQbLinha0001", "S", ini);
+    GravarIni("TfmCadPedidoVendas", "edtSufixo0001", "B", ini);
+    {
+        TfmNotaSaida form(*dm);
+        form.show();
+        EXPECT_FALSE(form.cabecalho()->chkDtSaida->isChecked());
+        EXPECT_FALSE(form.cabecalho()->DBEdNF_DTASAIDA->isEnabledTo(form.cabecalho()));
+        EXPECT_TRUE(form.chkQuebraLinha->isChecked());
+        EXPECT_EQ(form.cabecalho()->findChild<QLineEdit*>("edtSufixo")->text(), "B");
+        form.cabecalho()->chkDtSaida->setChecked(true);
+        form.chkQuebraLinha->setChecked(false);
+        form.close();
+    }
+    EXPECT_EQ(LerIni("TfmNotaSaida", "chkDtSaida0001", "", ini), "S");
+    EXPECT_EQ(LerIni("TfmNotaSaida", "chkQbLinha0001", "", ini), "N");
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ TEST_F(InvoiceToolbarTest, IncluirTakesTheLastSeriesItsNextNumberTheCompanyStamp
     exec("insert into CARIMBOSNF (CR_REGISTRO) values (3)");
     notaGravada();  // series "1", number 1
     f().LinhasLivres = 20;
+    exec("update CODIGOS set NO_REGISTRO = 2");
 
     const InclusaoNota r = IncluirNota(*dm, false);
     ASSERT_TRUE(r.incluida);
@@ -92,6 +93,7 @@ TEST_F(InvoiceToolbarTest, IncluirTakesTheLastSeriesItsNextNumberTheCompanyStamp
     EXPECT_EQ(h().field("NF_FRETE").asString(), "S");
     EXPECT_EQ(h().field("NF_DTALTERADA").asDateTime(), h().field("NF_DTAEMISSAO").asDateTime());
     EXPECT_EQ(f().tela.tipoParceiro, 0);
+    EXPECT_EQ(f().tela.codigoNatureza, "6102");  // the configuration's default nature
     EXPECT_TRUE(textos().filter("Série").isEmpty());
 }
 

@@ -1,6 +1,7 @@
 #include "invoicing/forms/TfmNotaSaida.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "common/IniRoutines.h"
 #include "db/DataSet.h"
 #include "db/UnitOfWork.h"
 #include "db/forms/FieldBinder.h"
@@ -28,7 +29,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QCloseEvent>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -102,6 +105,14 @@ QPushButton* botao(QWidget* pai, const char* nome, const char* texto)
     b->setObjectName(QLatin1String(nome));
     b->setAutoDefault(false);
     return b;
+}
+
+const QString kIni = QStringLiteral("KVMARLO.INI");
+const QString kSecao = QStringLiteral("TfmNotaSaida");
+
+QString chaveIni(const char* nome)
+{
+    return QLatin1String(nome) + configuracaoEmpresa().CECODEMP;
 }
 
 QString dinheiro(const Decimal& v)
@@ -446,7 +457,30 @@ QWidget* TfmNotaSaida::montarNFe()
     edCertificado2->setObjectName(QStringLiteral("edCertificado2"));
     edCertificado3->setObjectName(QStringLiteral("edCertificado3"));
     layout->addWidget(certificados);
-    layout->addStretch();
+    auto* adicionais = new QGroupBox(QStringLiteral("Dados Adicionais"), pagina);
+    auto* a = new QGridLayout(adicionais);
+    mmDadosAdicionais = new QPlainTextEdit(adicionais);
+    mmDadosAdicionais->setObjectName(QStringLiteral("mmDadosAdicionais"));
+    connect(mmDadosAdicionais, &QPlainTextEdit::textChanged, this, [this] {
+        if (!mostrando_ && dm_.QuNfSaida.isEditing())
+            dm_.QuNfSaida.setValue(QStringLiteral("NF_DADOSADICIONAIS"), mmDadosAdicionais->toPlainText());
+    });
+    a->addWidget(mmDadosAdicionais, 0, 0, 3, 1);
+    // Filled by the stamps and the delivery addresses of their own dialogs.
+    QPushButton* carimbos = botao(adicionais, "btnCarimbos", "Carimbos");
+    QPushButton* enderecos = botao(adicionais, "btnEnderecosEntrega", "Endereços de Entrega");
+    carimbos->setEnabled(false);
+    enderecos->setEnabled(false);
+    a->addWidget(carimbos, 0, 1);
+    a->addWidget(enderecos, 1, 1);
+    layout->addWidget(adicionais, 1);
+    auto* xml = new QGroupBox(QStringLiteral("XML Assinado"), pagina);
+    auto* x = new QVBoxLayout(xml);
+    mmXml = new QPlainTextEdit(xml);
+    mmXml->setObjectName(QStringLiteral("mmXml"));
+    mmXml->setReadOnly(true);
+    x->addWidget(mmXml);
+    layout->addWidget(xml, 1);
     return pagina;
 }
 
@@ -523,6 +557,9 @@ void TfmNotaSaida::mostrar()
     for (int i = 1; aberta && i <= 5; ++i)
         linhas << h.field(QStringLiteral("NF_DADOSADICIONAIS%1").arg(i)).asString();
     mmCarimbo5->setPlainText(linhas.join(QLatin1Char('\n')).trimmed());
+    mmDadosAdicionais->setPlainText(aberta ? h.field(QStringLiteral("NF_DADOSADICIONAIS")).asString() : QString());
+    mmDadosAdicionais->setReadOnly(!h.isEditing());
+    mmXml->setPlainText(aberta ? h.field(QStringLiteral("NFE_XMLASSINADO")).asString() : QString());
     Desc_ValorTotal->setText(aberta ? dinheiro(h.field(QStringLiteral("NF_VLRTOTALNF")).asDecimal()) : QString());
     mostrarResumo();
     mostrarTitulos();
@@ -659,6 +696,8 @@ void TfmNotaSaida::TBtnIncluirClick()
     if (!r.incluida)
         return;
     PaCoPadrao->setCurrentIndex(0);
+    if (dm_.formulario.tela.mostrarComprador)
+        dm_.formulario.tela.codigoComprador = LerIni(kSecao, chaveIni("EdComprador"), QString(), kIni);
     mostrar();
     if (QLineEdit* numero = cabecalho_->findChild<QLineEdit*>(QStringLiteral("DBEdNF_NUMERO")))
         numero->setEnabled(r.numeroHabilitado);
@@ -745,6 +784,32 @@ void TfmNotaSaida::btnImprimirClick()
     p.setColor(QPalette::Window, CorSituacao(QStringLiteral("3")));
     ShapeStatus->setPalette(p);
     ShapeStatus->setProperty("cor", CorSituacao(QStringLiteral("3")).name());
+}
+
+void TfmNotaSaida::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (iniLido_)
+        return;
+    iniLido_ = true;
+    // The workstation's last choices of this company.
+    if (auto* sufixo = cabecalho_->findChild<QLineEdit*>(QStringLiteral("edtSufixo")))
+        sufixo->setText(LerIni(QStringLiteral("TfmCadPedidoVendas"), chaveIni("edtSufixo"), QString(), kIni));
+    const bool dataSaida = LerIni(kSecao, chaveIni("chkDtSaida"), QStringLiteral("S"), kIni) == QLatin1String("S");
+    cabecalho_->chkDtSaida->setChecked(dataSaida);
+    cabecalho_->DBEdNF_DTASAIDA->setEnabled(dataSaida);
+    cabecalho_->DBEdNF_HORASAIDA->setEnabled(dataSaida);
+    chkQuebraLinha->setChecked(LerIni(kSecao, chaveIni("chkQbLinha"), QStringLiteral("N"), kIni) == QLatin1String("S"));
+}
+
+void TfmNotaSaida::closeEvent(QCloseEvent* event)
+{
+    const auto sn = [](bool v) { return v ? QStringLiteral("S") : QStringLiteral("N"); };
+    GravarIni(kSecao, chaveIni("chkDtSaida"), sn(cabecalho_->chkDtSaida->isChecked()), kIni);
+    GravarIni(kSecao, chaveIni("chkQbLinha"), sn(chkQuebraLinha->isChecked()), kIni);
+    if (auto* comprador = cabecalho_->findChild<QLineEdit*>(QStringLiteral("EdComprador")))
+        GravarIni(kSecao, chaveIni("EdComprador"), comprador->text(), kIni);
+    QWidget::closeEvent(event);
 }
 
 void TfmNotaSaida::keyPressEvent(QKeyEvent* event)

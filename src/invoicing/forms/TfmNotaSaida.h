@@ -85,6 +85,8 @@ public:
     // "NF-e".
     QLineEdit *edCertificado1 = nullptr, *edCertificado2 = nullptr, *edCertificado3 = nullptr;
     QCheckBox* chkQuebraLinha = nullptr;
+    QPlainTextEdit* mmDadosAdicionais = nullptr;  // NF_DADOSADICIONAIS, the DANFE's additional data
+    QPlainTextEdit* mmXml = nullptr;              // the signed XML
 
 public slots:
     void TBtnIncluirClick();
@@ -102,6 +104,8 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QWidget* montarNota();
@@ -126,6 +130,7 @@ private:
     bool editaNumero_ = false;
     std::function<bool()> gravar_;
     bool mostrando_ = false;
+    bool iniLido_ = false;
 };
 
 }  // namespace kv::invoicing
