@@ -134,6 +134,11 @@ TEST_F(InvoiceFormTest, IncluirEditsANewInvoiceAndTheTotalsAreComputedOnceItHasI
     ASSERT_EQ(form.totaisCalculados.size(), 14u);
     for (QLineEdit* e : form.totaisCalculados)
         EXPECT_TRUE(e->isReadOnly()) << qPrintable(e->objectName());
+    form.ckCupom->click();
+    EXPECT_EQ(form.tsReferencias->currentWidget(), form.tsCupons);
+    form.ckCupom->click();
+    form.ckDevolucao->click();
+    EXPECT_EQ(form.tsReferencias->currentWidget(), form.tsComplementar);
     form.ckConsignada->click();
     EXPECT_EQ(h().field("NF_CONSIGNACAO").asString(), "S");
     for (QLineEdit* e : form.totaisCalculados)

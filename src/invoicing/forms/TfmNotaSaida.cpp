@@ -250,6 +250,36 @@ QWidget* TfmNotaSaida::montarNota()
     caixas->addStretch();
     layout->addLayout(caixas);
 
+    tsReferencias = new QTabWidget(pagina);
+    tsReferencias->setObjectName(QStringLiteral("tsReferencias"));
+    tsComplementar = new QWidget(tsReferencias);
+    auto* r = new QGridLayout(tsComplementar);
+    const std::pair<const char*, const char*> referencias[] = {
+        {"Nº", "NF_NUMERO_REFERENCIA"},       {"Série", "NF_SERIE_REFERENCIA"}, {"CNPJ", "NF_CNPJ_REFERENCIA"},
+        {"Emissão", "NF_EMISSAO_REFERENCIA"}, {"ID", "NF_ID_NFE_REFERENCIA"},
+    };
+    int i = 0;
+    for (const auto& [texto, coluna] : referencias) {
+        r->addWidget(new QLabel(QString::fromUtf8(texto), tsComplementar), i / 2, (i % 2) * 2);
+        const QByteArray nome = QByteArray("DBE_") + QByteArray(coluna).mid(3);
+        r->addWidget(campo(tsComplementar, nome.constData(), coluna), i / 2, (i % 2) * 2 + 1);
+        ++i;
+    }
+    tsCupons = new QWidget(tsReferencias);
+    auto* c = new QVBoxLayout(tsCupons);
+    dbgCupons = new QTableWidget(0, 4, tsCupons);
+    dbgCupons->setObjectName(QStringLiteral("dbgCupons"));
+    dbgCupons->setHorizontalHeaderLabels(
+        {QStringLiteral("Item"), QStringLiteral("Cupom"), QStringLiteral("ECF"), QStringLiteral("Modelo")});
+    dbgCupons->setMaximumHeight(90);
+    c->addWidget(dbgCupons);
+    tsReferencias->addTab(tsComplementar, QStringLiteral("Complementar / Devolução"));
+    tsReferencias->addTab(tsCupons, QStringLiteral("Cupons Referenciados"));
+    tsReferencias->setMaximumHeight(120);
+    auto* linha = new QHBoxLayout;
+    linha->addWidget(tsReferencias, 3);
+    layout->addLayout(linha);
+
     auto* transporte = new QGroupBox(QStringLiteral("Transporte"), pagina);
     transporte->setObjectName(QStringLiteral("gbTransporteVeiculo"));
     auto* t = new QGridLayout(transporte);
@@ -262,21 +292,24 @@ QWidget* TfmNotaSaida::montarNota()
             dm_.QuNfSaida.setValue(QStringLiteral("NF_FRETE"), RxDBComboBox1->itemData(i));
     });
     t->addWidget(new QLabel(QStringLiteral("Frete"), transporte), 0, 0);
-    t->addWidget(RxDBComboBox1, 0, 1);
-    t->addWidget(new QLabel(QStringLiteral("Placa"), transporte), 0, 2);
-    t->addWidget(campo(transporte, "DBEdit41", "NF_PLACA"), 0, 3);
-    t->addWidget(new QLabel(QStringLiteral("Municipio"), transporte), 1, 0);
-    t->addWidget(campo(transporte, "DBEdit40", "NF_VEICMUNICIPIO"), 1, 1);
+    t->addWidget(RxDBComboBox1, 0, 1, 1, 3);
+    t->addWidget(new QLabel(QStringLiteral("Placa"), transporte), 1, 0);
+    t->addWidget(campo(transporte, "DBEdit41", "NF_PLACA"), 1, 1);
     t->addWidget(new QLabel(QStringLiteral("UF"), transporte), 1, 2);
-    t->addWidget(campo(transporte, "DBCL_EST", "NF_VEICULOUF"), 1, 3);
-    t->addWidget(new QLabel(QStringLiteral("ANTT"), transporte), 1, 4);
-    t->addWidget(campo(transporte, "DBEdit47", "ANTT"), 1, 5);
-    layout->addWidget(transporte);
+    QLineEdit* uf = campo(transporte, "DBCL_EST", "NF_VEICULOUF");
+    uf->setMaximumWidth(50);
+    t->addWidget(uf, 1, 3);
+    t->addWidget(new QLabel(QStringLiteral("Municipio"), transporte), 2, 0);
+    t->addWidget(campo(transporte, "DBEdit40", "NF_VEICMUNICIPIO"), 2, 1);
+    t->addWidget(new QLabel(QStringLiteral("ANTT"), transporte), 2, 2);
+    t->addWidget(campo(transporte, "DBEdit47", "ANTT"), 2, 3);
+    transporte->setMaximumHeight(120);
+    linha->addWidget(transporte, 2);
 
     Memo1 = new QPlainTextEdit(pagina);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
-    Memo1->setMaximumHeight(60);
+    Memo1->setMaximumHeight(46);
     Memo1->setPlaceholderText(QStringLiteral("Observações do item"));
     layout->addWidget(Memo1);
     return pagina;
@@ -615,6 +648,7 @@ void TfmNotaSaida::DaSoPadraoStateChange()
     BtnSair->setEnabled(b.Sair);
     cabecalho_->setEnabled(b.Cabecalho);
     for (QWidget* w : std::initializer_list<QWidget*>{ckConsignada, ckComplementar, ckAjuste, ckDevolucao, ckCupom,
+                                                      tsComplementar,
                                                       RxDBComboBox1, ckbFrete, ckbSeguro, ckbOutras, btnAlterarItem,
                                                       TaShNota->findChild<QWidget*>(QStringLiteral("gbTransporteVeiculo")),
                                                       DBEdNF_VLROUTRASDESP, TaShResumo})
@@ -657,6 +691,16 @@ void TfmNotaSaida::DaSoPadraoDataChange()
     DBEdNF_VLRSUBSICMS->setStyleSheet(somenteLeitura ? QStringLiteral("background: palette(button);") : QString());
     if (!h.isEditing())
         MostrarSituacao();
+    // The reference page that the invoice's boxes call for.
+    if (h.isOpen() && !h.isEmpty()) {
+        const auto sim = [&](const char* c) {
+            return h.field(QLatin1String(c)).asString().trimmed() == QLatin1String("S");
+        };
+        if (sim("NF_CUPOM_REFERENCIADO"))
+            tsReferencias->setCurrentWidget(tsCupons);
+        else if (sim("NF_COMPLEMENTAR") || sim("NF_DEVOLUCAO"))
+            tsReferencias->setCurrentWidget(tsComplementar);
+    }
     // The pages past the header wait for the operation and the party.
     const CabecalhoTela& t = dm_.formulario.tela;
     const bool completo = !t.codigoOperacao.trimmed().isEmpty() && !t.codigoParceiro.trimmed().isEmpty();

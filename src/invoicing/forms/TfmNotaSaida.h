@@ -66,6 +66,11 @@ public:
     QCheckBox *ckConsignada = nullptr, *ckComplementar = nullptr, *ckAjuste = nullptr, *ckDevolucao = nullptr,
               *ckCupom = nullptr;
     QComboBox* RxDBComboBox1 = nullptr;  // freight mode
+    // The references of a complementary or return invoice, and the
+    // referenced coupons.
+    QTabWidget* tsReferencias = nullptr;
+    QWidget *tsComplementar = nullptr, *tsCupons = nullptr;
+    QTableWidget* dbgCupons = nullptr;
     QPlainTextEdit* Memo1 = nullptr;     // the current item's notes
     // "Itens".
     QLabel *lbTotalProdutos = nullptr, *lbTotalServicos = nullptr, *lbTotalRemessa = nullptr;
