@@ -310,5 +310,31 @@ TEST_F(InvoiceFormTest, TheWorkstationsBoxesAreReadOnShowingAndWrittenOnClosing)
     EXPECT_EQ(LerIni("TfmNotaSaida", "chkQbLinha0001", "", ini), "N");
 }
 
+TEST_F(InvoiceFormTest, TheOrderFieldOfAnImportInvoiceHoldsTheDeclarationAndAnEditedInvoiceKeepsItsOrder)
+{
+    TfmNotaSaida form(*dm);
+    form.setDireitos(todos);
+    auto* rotulo = form.cabecalho()->findChild<QLabel*>("lblPedido");
+    auto* pedido = form.cabecalho()->findChild<QLineEdit*>("EvPedido");
+    auto* sufixo = form.cabecalho()->findChild<QLineEdit*>("edtSufixo");
+    novaNota("I");
+    gravar();
+    form.LocalizarRegistro(dm->registroNota());
+    EXPECT_EQ(rotulo->text(), "Nº DI");
+    EXPECT_FALSE(pedido->isEnabledTo(form.cabecalho()));
+    EXPECT_FALSE(sufixo->isVisibleTo(form.cabecalho()));
+
+    const int id = notaGravada();
+    form.LocalizarRegistro(id);
+    EXPECT_EQ(rotulo->text(), "Pedido");
+    EXPECT_TRUE(sufixo->isVisibleTo(form.cabecalho()));
+    form.TBtnEditar->click();
+    ASSERT_TRUE(h().isEditing());
+    EXPECT_FALSE(pedido->isEnabledTo(form.cabecalho()));
+    form.BtnCancelar->click();
+    form.TBtnIncluir->click();
+    EXPECT_TRUE(pedido->isEnabledTo(form.cabecalho()));
+}
+
 }  // namespace
 }  // namespace kv::test

@@ -17,6 +17,8 @@
 #include "invoicing/TdmNotaSaida.h"
 #include "invoicing/forms/InvoiceHeaderPanel.h"
 #include "invoicing/forms/TFrmPrint.h"
+
+#include <QAction>
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
 #include "ui/forms/SearchPresetRunner.h"
@@ -597,9 +599,29 @@ void TfmNotaSaida::mostrar()
     mostrarResumo();
     mostrarTitulos();
     CarregarObsItem();
+    mostrarCampoPedido();
     mostrando_ = false;
     DaSoPadraoStateChange();
     DaSoPadraoDataChange();
+}
+
+void TfmNotaSaida::mostrarCampoPedido()
+{
+    // An import invoice carries the import declaration where a sales order goes.
+    const bool importacao = dm_.tipoNota().trimmed() == QLatin1String("I");
+    auto* rotulo = cabecalho_->findChild<QLabel*>(QStringLiteral("lblPedido"));
+    auto* pedido = cabecalho_->findChild<QLineEdit*>(QStringLiteral("EvPedido"));
+    if (rotulo)
+        rotulo->setText(importacao ? QStringLiteral("Nº DI") : QStringLiteral("Pedido"));
+    if (pedido) {
+        if (importacao)
+            pedido->setEnabled(false);
+        if (QAction* busca = pedido->findChild<QAction*>(QStringLiteral("SpPedido")))
+            busca->setEnabled(!importacao);
+    }
+    for (const char* nome : {"lblSufixo", "edtSufixo"})
+        if (auto* w = cabecalho_->findChild<QWidget*>(QLatin1String(nome)))
+            w->setVisible(!importacao);
 }
 
 void TfmNotaSaida::mostrarResumo()
@@ -745,6 +767,8 @@ void TfmNotaSaida::TBtnIncluirClick()
     mostrar();
     if (QLineEdit* numero = cabecalho_->findChild<QLineEdit*>(QStringLiteral("DBEdNF_NUMERO")))
         numero->setEnabled(r.numeroHabilitado);
+    if (QLineEdit* pedido = cabecalho_->findChild<QLineEdit*>(QStringLiteral("EvPedido")))
+        pedido->setEnabled(true);
     if (QWidget* foco = cabecalho_->findChild<QWidget*>(r.foco))
         foco->setFocus();
 }
@@ -757,6 +781,9 @@ void TfmNotaSaida::TBtnEditarClick()
     mostrar();
     if (QLineEdit* numero = cabecalho_->findChild<QLineEdit*>(QStringLiteral("DBEdNF_NUMERO")))
         numero->setEnabled(false);
+    // A saved invoice keeps its order.
+    if (QLineEdit* pedido = cabecalho_->findChild<QLineEdit*>(QStringLiteral("EvPedido")))
+        pedido->setEnabled(false);
     if (cabecalho_->DBEdNF_DTAEMISSAO->isEnabled())
         cabecalho_->DBEdNF_DTAEMISSAO->setFocus();
 }

@@ -121,6 +121,7 @@ private:
     QLineEdit* campo(QWidget* pai, const char* nome, const char* coluna, bool somenteLeitura = false);
     QCheckBox* marca(QWidget* pai, const char* nome, const char* texto, const char* coluna);
     void gravarNota();
+    void mostrarCampoPedido();
     void mostrar();
     void mostrarResumo();
     void mostrarTitulos();
