@@ -83,6 +83,34 @@ struct NotaSaidaFormState {
     bool LimitarLinhasCorpo = true;
     // 1 once a sales order was filled into the invoice.
     int PedidoCarregado = 0;
+    // The position (from 1) of the next order item still to be invoiced,
+    // carried over the invoices of one split order.
+    int ProximoItemPedido = 1;
+    // The body lines left for items once stamps and discounts took theirs,
+    // and what took them (worked out again for each invoice).
+    int LinhasLivres = 20;
+    int LinhasCarimbos = 0;
+    int LinhasDesconto = 0;
+    int LinhaSeparadora = 0;
+    // The stamps the form offers (CO_NFSAIDACARIMBOS, 2 without configuration).
+    int QtdCarimbos = 2;
+    // The print layout of goods invoices ("1" without configuration; empty
+    // when the configured code is not a number).
+    QString LayoutNota = QStringLiteral("1");
+    // Freight and insurance are typed per item.
+    bool FreteNoItem = false;
+    // The company's NF-e certificate text in the three 199-character pieces
+    // the certificate edits show (or the company's three certificate texts).
+    std::array<QString, 3> Certificados;
+    // The logged-in user may change an invoice whose NF-e is linked.
+    bool PodeAlterarNFe = false;
+    // 1 from "Editar" on (also when its guards refuse), 0 after "Incluir".
+    int EmEdicao = 0;
+    // The save was asked for by the "Gravar" button.
+    bool GravouPeloBotao = false;
+    // The form serves the import-process portfolio / fills an import invoice.
+    bool OrigemImportacao = false;
+    bool ItensImportacao = false;
 
     // The header's edits and labels as the header's rules leave them.
     CabecalhoTela tela;

@@ -133,6 +133,15 @@ QString MudarTipoParceiro(TdmNotaSaida& dm, int tipo, bool peloIncluir)
     return !peloIncluir && tela.codigoParceiroHabilitado ? QStringLiteral("MaCfCodigo") : QString();
 }
 
+QVariantMap ClienteDaNota(const TdmNotaSaida& dm)
+{
+    const db::DataSet& h = dm.QuNfSaida;
+    if (!h.isOpen() || h.isEmpty())
+        return {};
+    return primeiraLinha(QStringLiteral("Select * From Clientes Where CFCodigo = :Data1"),
+                         {{QStringLiteral("Data1"), h.field(QStringLiteral("CFCODIGO")).asInteger()}});
+}
+
 DadosClienteAvulso ClienteAvulsoDaNota(TdmNotaSaida& dm)
 {
     const db::DataSet& h = dm.QuNfSaida;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
 
 namespace kv::invoicing {
 
@@ -36,6 +37,10 @@ bool CarregarFornecedor(TdmNotaSaida& dm);
 // found by its reduced code and loaded. False, with its error box shown,
 // when the focus must go back to the code edit.
 bool SairCodigoParceiro(TdmNotaSaida& dm, bool ignorarValidacao);
+
+// The invoice's client row (CLIENTES by the invoice's CFCODIGO), empty
+// without one: what the header shows of the client besides its name.
+QVariantMap ClienteDaNota(const TdmNotaSaida& dm);
 
 // The carrier typed in the carrier edit; false when there is none.
 bool CarregarTransportadora(TdmNotaSaida& dm);

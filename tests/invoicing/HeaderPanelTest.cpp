@@ -5,7 +5,9 @@
 #include "ui/forms/RegisterForms.h"
 #include "support/FormDriving.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -107,6 +109,121 @@ TEST_F(HeaderPanelTest, ThePanelOpensByItsClassNameOnANewInvoice)
     painel.reset();
     invoicing::TdmNotaSaida::liberar();
     ui::RegisterForms::remove("InvoiceHeaderPanel");
+}
+
+// The search buttons: each runs its search with its arguments, and a chosen
+// code goes through the same rule as typing it; a cancelled search changes
+// nothing.
+TEST_F(HeaderPanelTest, EachSearchButtonRunsItsSearchAndTheChosenCodeGoesThroughItsRule)
+{
+    exec("insert into CARIMBOSNF (CR_REGISTRO) values (3)");
+    invoicing::InvoiceHeaderPanel painel(*dm);
+    painel.resize(900, 700);
+    painel.show();
+    QStringList rotinas;
+    ui::PresetArgs ultimo;
+    ui::PresetResults resposta;
+    painel.setPesquisador([&](const QString& rotina, const ui::PresetArgs& a) {
+        rotinas << rotina;
+        ultimo = a;
+        return resposta;
+    });
+
+    // Cancelled: nothing changes.
+    painel.SpClienteClick();
+    EXPECT_EQ(rotinas, QStringList{"PesquisaClienteReduzido"});
+    EXPECT_EQ(ultimo.empresa, "0001");
+    EXPECT_TRUE(h().field("CFCODIGO").isNull());
+
+    resposta.codigo = "00007";
+    resposta.registro = "7";
+    painel.SpClienteClick();
+    EXPECT_EQ(h().field("CFCODIGO").asInteger(), 7);
+    EXPECT_EQ(w<QLineEdit>("MaCfCodigo", painel)->text(), "00007");
+    EXPECT_EQ(w<QLabel>("StCliente", painel)->text(), "SETE COMERCIO LTDA");
+    EXPECT_EQ(painel.clienteNota().value("CL_RAZAO").toString(), "SETE COMERCIO LTDA");
+
+    const struct {
+        void (invoicing::InvoiceHeaderPanel::*clique)();
+        const char* rotina;
+        const char* codigo;
+        const char* edit;
+        const char* mostra;
+    } casos[] = {
+        {&invoicing::InvoiceHeaderPanel::SpOd_RegistroClick, "PesquisaOperacaoSaida", "12", "MaOd_Registro", "0012"},
+        {&invoicing::InvoiceHeaderPanel::SpNF_NATUREZAClick, "PesquisaNaturezaOperacao", "5102", "MaNo_Registro",
+         "5102"},
+        {&invoicing::InvoiceHeaderPanel::SpVendedor2Click, "PesquisaVendedor", "3", "EdVe_Registro2", "00003"},
+        {&invoicing::InvoiceHeaderPanel::SpNF_FORMAFPGClick, "PesquisaFormaPagamento", "99", "EdFo_registro", "99"},
+        {&invoicing::InvoiceHeaderPanel::SpNF_TRANSPORTADORAClick, "PesquisaTransportadora", "5", "MaTr_Registro",
+         "5"},
+        {&invoicing::InvoiceHeaderPanel::SpCompradorClick, "PesquisaComprador", "007", "EdComprador", "007"},
+        {&invoicing::InvoiceHeaderPanel::SpEmpresaClick, "PesquisaEmpresa", "0002", "DBEdNF_EMPRESADES", nullptr},
+    };
+    for (const auto& c : casos) {
+        rotinas.clear();
+        resposta.codigo = QString::fromLatin1(c.codigo);
+        resposta.registro.clear();
+        (painel.*c.clique)();
+        EXPECT_EQ(rotinas, QStringList{QString::fromLatin1(c.rotina)});
+        if (c.mostra)
+            EXPECT_EQ(w<QLineEdit>(c.edit, painel)->text(), QString::fromLatin1(c.mostra)) << c.rotina;
+    }
+    EXPECT_EQ(w<QLabel>("StOd_Registro", painel)->text(), "VENDA DE MERCADORIAS");
+    EXPECT_EQ(w<QLabel>("StVendedor2", painel)->text(), "BRUNO");
+    EXPECT_EQ(h().field("VE_REGISTRO2").asInteger(), 13);
+    EXPECT_EQ(h().field("NF_EMPRESADES").asString(), "0002");
+    EXPECT_EQ(caixas().last().text, " Forma de pagamento não localizada.");
+
+    // A stamp into its slot.
+    rotinas.clear();
+    resposta.codigo = "3";
+    resposta.registro = "3";
+    painel.SpBtCR_CARIMBO04Click();
+    EXPECT_EQ(rotinas, QStringList{"PesquisaCarimbo"});
+    EXPECT_EQ(h().field("CR_CARIMBO04").asInteger(), 3);
+    EXPECT_EQ(painel.DBEdCR_CARIMBO[3]->text(), "3");
+
+    // The order search asks for the client's pending orders once a client is there.
+    rotinas.clear();
+    resposta.codigo.clear();
+    painel.SpPedidoClick();
+    EXPECT_EQ(rotinas, QStringList{"PesquisaPedidoPendenteCliente"});
+    EXPECT_EQ(ultimo.valor, "7");
+
+    // F2 in an edit and its trailing button run the same search.
+    rotinas.clear();
+    QLineEdit* transportadora = w<QLineEdit>("MaTr_Registro", painel);
+    transportadora->setFocus();
+    pressKey(transportadora, Qt::Key_F2);
+    painel.findChild<QAction*>("SpCliente")->trigger();
+    EXPECT_EQ(rotinas, (QStringList{"PesquisaTransportadora", "PesquisaClienteReduzido"}));
+}
+
+TEST_F(HeaderPanelTest, TheExitDateBoxTheExitDateAndTheNumberEvents)
+{
+    invoicing::InvoiceHeaderPanel painel(*dm);
+    painel.show();
+    painel.DBEdNF_DTASAIDAEnter();
+    EXPECT_EQ(h().field("NF_DTASAIDA").asDateTime().date(), QDate::currentDate());
+    EXPECT_EQ(h().field("NF_HORASAIDA").asString().size(), 4);
+
+    painel.chkDtSaida->setChecked(false);
+    painel.chkDtSaidaClick(false);
+    EXPECT_TRUE(h().field("NF_DTASAIDA").isNull());
+    EXPECT_TRUE(h().field("NF_HORASAIDA").asString().isEmpty());
+    EXPECT_FALSE(painel.DBEdNF_DTASAIDA->isEnabled());
+    EXPECT_FALSE(painel.DBEdNF_HORASAIDA->isEnabled());
+    painel.chkDtSaida->setChecked(true);
+    painel.chkDtSaidaClick(true);
+    EXPECT_TRUE(painel.DBEdNF_DTASAIDA->isEnabled());
+
+    // The number's exit checks the series again.
+    h().setValue("NF_SERIE", "RO");
+    painel.DBEdNF_NUMEROExit();
+    EXPECT_EQ(caixas().last().text, "Série Inválida!!!");
+    EXPECT_TRUE(w<QLineEdit>("dbeSerie", painel)->hasFocus() || !QApplication::focusWidget());
+    takeShot(painel, "InvoiceHeaderPanel-dates-stamps");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "CabecalhoFixture.h"
 
 #include "invoicing/ClienteAvulso.h"
+#include "invoicing/ParceiroNota.h"
 #include "invoicing/forms/InvoiceHeaderPanel.h"
 #include "invoicing/forms/TFrmClienteAvulso.h"
 #include "platform/gui/ModalRunner.h"
@@ -128,6 +129,41 @@ TEST_F(WalkInClientTest, LeavingTheComboOnTheWalkInConsumerOpensTheDialogAndKeep
     EXPECT_EQ(painel.findChild<QLabel*>("StCliente")->text(), QStringLiteral("JOSE PEREIRA"));
     EXPECT_EQ(painel.findChild<QLabel*>("stUF")->text(), QStringLiteral("MG"));
     EXPECT_FALSE(painel.findChild<QLineEdit*>("MaCfCodigo")->isEnabled());
+}
+
+// A saved walk-in invoice edited again keeps the consumer typed on it; going
+// back to "Clientes" clears the recipient; a municipality code of 100 is
+// below the real codes.
+TEST_F(WalkInClientTest, AnEditedWalkInInvoiceKeepsItsConsumerAndClientesClearsTheRecipient)
+{
+    exec("insert into CODMUN (MU_CODIGOMUNICIPIO, MU_DESCRICAO) values (100, 'CEM')");
+    EXPECT_FALSE(invoicing::LocalizarMunicipio(100).achado);
+    EXPECT_TRUE(invoicing::LocalizarMunicipio(3550308).achado);
+
+    novaNota();
+    invoicing::MudarTipoParceiro(*dm, 2, false);
+    h().setValue("NF_RAZAO", "JOSE PEREIRA");
+    h().setValue("NF_CIDADE", "SANTOS");
+    h().setValue("NF_CODIGOMUNICIPIO", 3548500);
+    gravar();
+    dm->LocalizarRegistro(dm->registroNota());
+    h().edit();
+    invoicing::MudarTipoParceiro(*dm, 2, false);
+    EXPECT_EQ(h().field("CFCODIGO").asInteger(), 9);
+    EXPECT_EQ(h().field("NF_TIPO_CLI_FOR").asString(), "C");
+    EXPECT_EQ(h().field("NF_RAZAO").asString(), "JOSE PEREIRA");
+    EXPECT_EQ(h().field("NF_CIDADE").asString(), "SANTOS");
+    EXPECT_EQ(dm->formulario.tela.codigoParceiro, "00009");
+
+    for (int tipo : {0, 1}) {
+        h().setValue("NF_RAZAO", "JOSE PEREIRA");
+        h().setValue("NF_CODIGOMUNICIPIO", 3548500);
+        invoicing::MudarTipoParceiro(*dm, tipo, false);
+        EXPECT_TRUE(h().field("NF_RAZAO").asString().isEmpty()) << tipo;
+        EXPECT_TRUE(h().field("NF_CIDADE").asString().isEmpty()) << tipo;
+        EXPECT_EQ(h().field("NF_CODIGOMUNICIPIO").asInteger(), 0) << tipo;
+        EXPECT_EQ(h().field("NF_TIPO_CLI_FOR").asString(), tipo == 0 ? "C" : "F");
+    }
 }
 
 }  // namespace

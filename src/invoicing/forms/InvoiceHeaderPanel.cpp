@@ -13,11 +13,24 @@
 #include "invoicing/TdmNotaSaida.h"
 #include "ui_InvoiceHeaderPanel.h"
 
+#include "common/ConfiguracaoEmpresa.h"
+#include "invoicing/CabecalhoLeitura.h"
+#include "ui/forms/SearchPresetRunner.h"
+
+#include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace kv::invoicing {
@@ -61,6 +74,10 @@ InvoiceHeaderPanel::InvoiceHeaderPanel(TdmNotaSaida& dm, QWidget* parent)
     };
     for (const auto& [campo, edit] : campos)
         binders_.push_back(new db::FieldBinder(h, QLatin1String(campo), edit));
+    montarDatasCarimbos();
+    pesquisador_ = [](const QString& rotina, const ui::PresetArgs& args) {
+        return ui::executarPreset(rotina, args);
+    };
 
     connect(ui_->cbCliFor, &QComboBox::activated, this, &InvoiceHeaderPanel::cbCliForChange);
     ui_->cbCliFor->installEventFilter(this);
@@ -76,7 +93,98 @@ InvoiceHeaderPanel::InvoiceHeaderPanel(TdmNotaSaida& dm, QWidget* parent)
     const auto edits = vendedores(*ui_);
     for (int i = 0; i < 4; ++i)
         connect(edits[i].codigo, &QLineEdit::editingFinished, this, [this, i] { EdVe_RegistroExit(i + 1); });
+    connect(ui_->DBEdNF_NUMERO, &QLineEdit::editingFinished, this, &InvoiceHeaderPanel::DBEdNF_NUMEROExit);
+    connect(ui_->DBEdNF_CONDICAO, &QLineEdit::editingFinished, this, &InvoiceHeaderPanel::DBEdNF_CONDICAOExit);
+    connect(ui_->MaCfCodigo, &QLineEdit::textChanged, this, &InvoiceHeaderPanel::MaCfCodigoChange);
+    connect(chkDtSaida, &QCheckBox::clicked, this, &InvoiceHeaderPanel::chkDtSaidaClick);
+    for (QLineEdit* e : {ui_->DBEdNF_CONDICAO, DBEdNF_DTASAIDA, DBEdNF_HORASAIDA})
+        e->installEventFilter(this);
+
+    adicionarPesquisa(ui_->MaCfCodigo, "SpCliente", &InvoiceHeaderPanel::SpClienteClick);
+    adicionarPesquisa(ui_->MaOd_Registro, "SpOd_Registro", &InvoiceHeaderPanel::SpOd_RegistroClick);
+    adicionarPesquisa(ui_->MaNo_Registro, "SpNF_NATUREZA", &InvoiceHeaderPanel::SpNF_NATUREZAClick);
+    adicionarPesquisa(ui_->DBEdNF_EMPRESADES, "SpEmpresa", &InvoiceHeaderPanel::SpEmpresaClick);
+    adicionarPesquisa(ui_->EdVe_Registro, "SpVendedor", &InvoiceHeaderPanel::SpVendedorClick);
+    adicionarPesquisa(ui_->EdVe_Registro2, "SpVendedor2", &InvoiceHeaderPanel::SpVendedor2Click);
+    adicionarPesquisa(ui_->EdVe_Registro3, "SpVendedor3", &InvoiceHeaderPanel::SpVendedor3Click);
+    adicionarPesquisa(ui_->EdVe_Registro4, "SpVendedor4", &InvoiceHeaderPanel::SpVendedor4Click);
+    adicionarPesquisa(ui_->EdComprador, "SpComprador", &InvoiceHeaderPanel::SpCompradorClick);
+    adicionarPesquisa(ui_->EvPedido, "SpPedido", &InvoiceHeaderPanel::SpPedidoClick);
+    adicionarPesquisa(ui_->EdFo_registro, "SpNF_FORMAFPG", &InvoiceHeaderPanel::SpNF_FORMAFPGClick);
+    adicionarPesquisa(ui_->MaTr_Registro, "SpNF_TRANSPORTADORA", &InvoiceHeaderPanel::SpNF_TRANSPORTADORAClick);
+    adicionarPesquisa(DBEdCR_CARIMBO[0], "SpCr_CARIMBO01", &InvoiceHeaderPanel::SpCr_CARIMBO01Click);
+    adicionarPesquisa(DBEdCR_CARIMBO[1], "SpCR_CARIMBO02", &InvoiceHeaderPanel::SpCR_CARIMBO02Click);
+    adicionarPesquisa(DBEdCR_CARIMBO[2], "SpBtCR_CARIMBO03", &InvoiceHeaderPanel::SpBtCR_CARIMBO03Click);
+    adicionarPesquisa(DBEdCR_CARIMBO[3], "SpBtCR_CARIMBO04", &InvoiceHeaderPanel::SpBtCR_CARIMBO04Click);
+    adicionarPesquisa(DBEdCR_CARIMBO[4], "SpBtCR_CARIMBO05", &InvoiceHeaderPanel::SpBtCR_CARIMBO05Click);
     atualizar();
+}
+
+void InvoiceHeaderPanel::montarDatasCarimbos()
+{
+    db::DataSet* h = &dm_.QuNfSaida;
+    auto* grupo = new QGroupBox(QStringLiteral("Datas e Carimbos"), this);
+    grupo->setObjectName(QStringLiteral("gbDatasCarimbos"));
+    auto* grade = new QGridLayout(grupo);
+    auto editar = [&](const char* nome, const char* campo, int largura) {
+        auto* e = new QLineEdit(grupo);
+        e->setObjectName(QLatin1String(nome));
+        e->setMaximumWidth(largura);
+        binders_.push_back(new db::FieldBinder(h, QLatin1String(campo), e));
+        return e;
+    };
+    DBEdNF_DTAEMISSAO = editar("DBEdNF_DTAEMISSAO", "NF_DTAEMISSAO", 200);
+    DBEdNF_DTAEMISSAO->setMinimumWidth(170);
+    DBEdNF_DTASAIDA = editar("DBEdNF_DTASAIDA", "NF_DTASAIDA", 100);
+    DBEdNF_HORASAIDA = editar("DBEdNF_HORASAIDA", "NF_HORASAIDA", 60);
+    DBEdNF_HORASAIDA->setMaxLength(4);
+    chkDtSaida = new QCheckBox(QStringLiteral("Data Saída"), grupo);
+    chkDtSaida->setObjectName(QStringLiteral("chkDtSaida"));
+    chkDtSaida->setChecked(true);
+    grade->addWidget(new QLabel(QStringLiteral("Emissão"), grupo), 0, 0);
+    grade->addWidget(DBEdNF_DTAEMISSAO, 0, 1);
+    grade->addWidget(chkDtSaida, 0, 2);
+    grade->addWidget(DBEdNF_DTASAIDA, 0, 3);
+    grade->addWidget(new QLabel(QStringLiteral("Hora"), grupo), 0, 4);
+    grade->addWidget(DBEdNF_HORASAIDA, 0, 5);
+    for (int i = 0; i < 5; ++i) {
+        const QByteArray nome = QByteArray("DBEdCR_CARIMBO0") + QByteArray::number(i + 1);
+        const QByteArray campo = QByteArray("CR_CARIMBO0") + QByteArray::number(i + 1);
+        DBEdCR_CARIMBO[i] = editar(nome.constData(), campo.constData(), 90);
+        auto* rotulo = new QLabel(QStringLiteral("Carimbo %1").arg(i + 1, 2, 10, QLatin1Char('0')), grupo);
+        rotulo->setObjectName(QStringLiteral("lblCarimbo%1").arg(i + 1));
+        grade->addWidget(rotulo, 1 + i / 3, (i % 3) * 2);
+        grade->addWidget(DBEdCR_CARIMBO[i], 1 + i / 3, (i % 3) * 2 + 1);
+    }
+    grade->setColumnStretch(6, 1);
+    if (auto* principal = qobject_cast<QVBoxLayout*>(layout()))
+        principal->insertWidget(2, grupo);
+}
+
+void InvoiceHeaderPanel::adicionarPesquisa(QLineEdit* edit, const char* nome, void (InvoiceHeaderPanel::*clique)())
+{
+    // Room for the button beside the code.
+    if (edit->maximumWidth() < QWIDGETSIZE_MAX)
+        edit->setMaximumWidth(edit->maximumWidth() + 26);
+    edit->setMinimumWidth(std::min(edit->maximumWidth(), edit->minimumWidth() + 26));
+    QAction* a = edit->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+    a->setObjectName(QLatin1String(nome));
+    a->setToolTip(QStringLiteral("Pesquisar (F2)"));
+    connect(a, &QAction::triggered, this, clique);
+    edit->installEventFilter(this);
+    pesquisas_.emplace_back(edit, clique);
+}
+
+bool InvoiceHeaderPanel::editando() const
+{
+    return dm_.QuNfSaida.isEditing();
+}
+
+ui::PresetResults InvoiceHeaderPanel::pesquisar(const char* rotina, const ui::PresetArgs& args)
+{
+    if (!pesquisador_)
+        return {};
+    return pesquisador_(QLatin1String(rotina), args);
 }
 
 InvoiceHeaderPanel::~InvoiceHeaderPanel()
@@ -164,6 +272,18 @@ void InvoiceHeaderPanel::cbCliForExit()
 
 bool InvoiceHeaderPanel::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2)
+        for (const auto& [edit, clique] : pesquisas_)
+            if (edit == watched) {
+                (this->*clique)();
+                return true;
+            }
+    if (event->type() == QEvent::FocusIn && !atualizando_) {
+        if (watched == ui_->DBEdNF_CONDICAO)
+            DBEdNF_CONDICAOEnter();
+        else if (watched == DBEdNF_DTASAIDA || watched == DBEdNF_HORASAIDA)
+            DBEdNF_DTASAIDAEnter();
+    }
     // Opening the combo's own list is not leaving it.
     if (watched == ui_->cbCliFor && event->type() == QEvent::FocusOut && !atualizando_ &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
@@ -178,6 +298,7 @@ void InvoiceHeaderPanel::MaCfCodigoExit()
     dm_.formulario.tela.codigoParceiro = ui_->MaCfCodigo->text();
     const bool aceito = SairCodigoParceiro(dm_, false);
     atualizar();
+    MaCfCodigoChange();
     if (!aceito)
         ui_->MaCfCodigo->setFocus();
 }
@@ -269,5 +390,198 @@ void InvoiceHeaderPanel::EvPedidoExit()
     atualizar();
     focar(foco);
 }
+
+void InvoiceHeaderPanel::DBEdNF_NUMEROExit()
+{
+    if (atualizando_)
+        return;
+    const bool aceito = SairNumero(dm_, false);
+    atualizar();
+    if (!aceito)
+        ui_->dbeSerie->setFocus();
+}
+
+void InvoiceHeaderPanel::DBEdNF_CONDICAOEnter()
+{
+    EntrarCondicao(dm_);
+    atualizar();
+}
+
+void InvoiceHeaderPanel::DBEdNF_CONDICAOExit()
+{
+    if (atualizando_)
+        return;
+    const bool aceita = SairCondicao(dm_);
+    atualizar();
+    if (!aceita)
+        ui_->DBEdNF_CONDICAO->setFocus();
+}
+
+void InvoiceHeaderPanel::DBEdNF_DTASAIDAEnter()
+{
+    if (!editando())
+        return;
+    EntrarDataSaida(dm_, QDateTime::currentDateTime());
+    atualizar();
+}
+
+void InvoiceHeaderPanel::chkDtSaidaClick(bool marcado)
+{
+    const bool habilitar = MarcarDataSaida(dm_, marcado);
+    DBEdNF_DTASAIDA->setEnabled(habilitar);
+    DBEdNF_HORASAIDA->setEnabled(habilitar);
+    atualizar();
+}
+
+void InvoiceHeaderPanel::MaCfCodigoChange()
+{
+    clienteNota_ = ClienteDaNota(dm_);
+    const QString cidade = clienteNota_.value(QStringLiteral("CL_CIDADE")).toString().trimmed();
+    ui_->StCliente->setToolTip(cidade.isEmpty() ? QString() : cidade);
+}
+
+void InvoiceHeaderPanel::SpClienteClick()
+{
+    ui::PresetArgs a;
+    const bool fornecedor = dm_.formulario.tela.tipoParceiro == 1;
+    a.formCadastro = fornecedor ? QStringLiteral("TfrmCadFornecedores") : QStringLiteral("TfrmCadClientes");
+    a.empresa = configuracaoEmpresa().CECODEMP;
+    const ui::PresetResults r =
+        pesquisar(fornecedor ? "PesquisaFornecedorReduzido" : "PesquisaClienteReduzido", a);
+    if (r.codigo.trimmed().isEmpty() || !editando())
+        return;
+    ui_->MaCfCodigo->setText(r.codigo.trimmed());
+    dm_.formulario.tela.codigoParceiro = r.codigo.trimmed();
+    dm_.QuNfSaida.setValue(QStringLiteral("CFCODIGO"), codigoDigitado(r.registro));
+    if (fornecedor)
+        CarregarFornecedor(dm_);
+    else
+        CarregarCliente(dm_);
+    atualizar();
+    MaCfCodigoChange();
+    if (ui_->MaOd_Registro->isVisible())
+        ui_->MaCfCodigo->setFocus();
+}
+
+void InvoiceHeaderPanel::SpOd_RegistroClick()
+{
+    ui::PresetArgs a;
+    const bool fornecedor = dm_.formulario.tela.tipoParceiro == 1;
+    a.formCadastro = fornecedor ? QStringLiteral("TfrmCadOpEntrada") : QStringLiteral("TfrmCadOpSaida");
+    a.empresa = configuracaoEmpresa().CECODEMP;
+    const ui::PresetResults r = pesquisar(fornecedor ? "PesquisaOperacaoEntrada" : "PesquisaOperacaoSaida", a);
+    if (r.codigo.trimmed().isEmpty())
+        return;
+    ui_->MaOd_Registro->setText(r.codigo.trimmed());
+    MaOd_RegistroExit();
+}
+
+void InvoiceHeaderPanel::SpNF_NATUREZAClick()
+{
+    ui::PresetArgs a;
+    a.formCadastro = QStringLiteral("TfrmCadNaturezaOperacao");
+    const ui::PresetResults r = pesquisar("PesquisaNaturezaOperacao", a);
+    if (r.codigo.trimmed().isEmpty())
+        return;
+    ui_->MaNo_Registro->setText(r.codigo.trimmed());
+    MaNo_RegistroExit();
+}
+
+void InvoiceHeaderPanel::SpEmpresaClick()
+{
+    ui::PresetArgs a;
+    a.formCadastro = QStringLiteral("TfrmCadEmpresas");
+    const ui::PresetResults r = pesquisar("PesquisaEmpresa", a);
+    if (r.codigo.trimmed().isEmpty() || !editando())
+        return;
+    dm_.QuNfSaida.setValue(QStringLiteral("NF_EMPRESADES"), r.codigo.trimmed());
+    atualizar();
+    DBEdNF_EMPRESADESExit();
+}
+
+void InvoiceHeaderPanel::pesquisarVendedor(int n)
+{
+    dm_.formulario.tela.vendedorAtual = n;
+    ui::PresetArgs a;
+    a.formCadastro = QStringLiteral("TfrmCadVendedores");
+    const ui::PresetResults r = pesquisar("PesquisaVendedor", a);
+    if (r.codigo.trimmed().isEmpty())
+        return;
+    vendedores(*ui_)[n - 1].codigo->setText(r.codigo.trimmed());
+    EdVe_RegistroExit(n);
+}
+
+void InvoiceHeaderPanel::SpVendedorClick() { pesquisarVendedor(1); }
+void InvoiceHeaderPanel::SpVendedor2Click() { pesquisarVendedor(2); }
+void InvoiceHeaderPanel::SpVendedor3Click() { pesquisarVendedor(3); }
+void InvoiceHeaderPanel::SpVendedor4Click() { pesquisarVendedor(4); }
+
+void InvoiceHeaderPanel::SpCompradorClick()
+{
+    ui::PresetArgs a;
+    a.formCadastro = QStringLiteral("TfrmCadCompradores");
+    a.empresa = configuracaoEmpresa().CECODEMP;
+    const ui::PresetResults r = pesquisar("PesquisaComprador", a);
+    if (r.codigo.trimmed().isEmpty())
+        return;
+    ui_->EdComprador->setText(r.codigo.trimmed());
+    EdCompradorExit();
+}
+
+void InvoiceHeaderPanel::SpPedidoClick()
+{
+    ui::PresetArgs a;
+    a.formCadastro = QStringLiteral("TfmCadPedidoVendas");
+    const bool comCliente = !ui_->MaCfCodigo->text().trimmed().isEmpty();
+    if (comCliente)
+        a.valor = QString::number(dm_.QuNfSaida.field(QStringLiteral("CFCODIGO")).asInteger());
+    const ui::PresetResults r = pesquisar(comCliente ? "PesquisaPedidoPendenteCliente" : "PesquisaPedidoPendente", a);
+    if (r.codigo.trimmed().isEmpty() || !editando())
+        return;
+    dm_.QuNfSaida.setValue(QStringLiteral("NF_NUMEROPEDIDO"), codigoDigitado(r.codigo));
+    atualizar();
+    ui_->MaOd_Registro->setFocus();
+    EvPedidoExit();
+}
+
+void InvoiceHeaderPanel::SpNF_FORMAFPGClick()
+{
+    ui::PresetArgs a;
+    a.formCadastro = QStringLiteral("TfrmCadFormaPagto");
+    const ui::PresetResults r = pesquisar("PesquisaFormaPagamento", a);
+    if (r.codigo.trimmed().isEmpty())
+        return;
+    ui_->EdFo_registro->setText(r.codigo.trimmed());
+    EdFo_registroExit();
+}
+
+void InvoiceHeaderPanel::SpNF_TRANSPORTADORAClick()
+{
+    ui::PresetArgs a;
+    a.formCadastro = QStringLiteral("TfrmCadTransportadora");
+    const ui::PresetResults r = pesquisar("PesquisaTransportadora", a);
+    if (r.codigo.trimmed().isEmpty())
+        return;
+    ui_->MaTr_Registro->setText(r.codigo.trimmed());
+    MaTr_RegistroExit();
+}
+
+void InvoiceHeaderPanel::pesquisarCarimbo(int n)
+{
+    ui::PresetArgs a;
+    a.formCadastro = QStringLiteral("TfrmCadCarimbos");
+    const ui::PresetResults r = pesquisar("PesquisaCarimbo", a);
+    const int carimbo = codigoDigitado(r.registro.isEmpty() ? r.codigo : r.registro);
+    if (carimbo == 0 || !editando())
+        return;
+    proporCarimbo(dm_, carimbo, n);
+    atualizar();
+}
+
+void InvoiceHeaderPanel::SpCr_CARIMBO01Click() { pesquisarCarimbo(1); }
+void InvoiceHeaderPanel::SpCR_CARIMBO02Click() { pesquisarCarimbo(2); }
+void InvoiceHeaderPanel::SpBtCR_CARIMBO03Click() { pesquisarCarimbo(3); }
+void InvoiceHeaderPanel::SpBtCR_CARIMBO04Click() { pesquisarCarimbo(4); }
+void InvoiceHeaderPanel::SpBtCR_CARIMBO05Click() { pesquisarCarimbo(5); }
 
 }  // namespace kv::invoicing

@@ -1,11 +1,18 @@
 #pragma once
 
 #include "invoicing/PedidoNota.h"
+#include "ui/SearchPresets.h"
 
+#include <QVariantMap>
 #include <QWidget>
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <vector>
+
+class QCheckBox;
+class QLineEdit;
 
 namespace Ui {
 class InvoiceHeaderPanel;
@@ -36,8 +43,22 @@ public:
     // What the invoice form does when an order fills several invoices.
     void setAcoesPedido(AcoesPedido acoes) { acoesPedido_ = std::move(acoes); }
 
+    // Runs a named search of the search table and gives what was chosen
+    // (the generic search dialog by default; tests answer in its place).
+    using Pesquisador = std::function<ui::PresetResults(const QString& rotina, const ui::PresetArgs& args)>;
+    void setPesquisador(Pesquisador pesquisador) { pesquisador_ = std::move(pesquisador); }
+
     // Shows the header's record and screen state again.
     void atualizar();
+
+    // The dates and stamps group (built beside the designed groups).
+    QLineEdit* DBEdNF_DTAEMISSAO = nullptr;
+    QLineEdit* DBEdNF_DTASAIDA = nullptr;
+    QLineEdit* DBEdNF_HORASAIDA = nullptr;
+    QCheckBox* chkDtSaida = nullptr;
+    std::array<QLineEdit*, 5> DBEdCR_CARIMBO{};
+    // The client row the code edit last named (Query_Clientes).
+    const QVariantMap& clienteNota() const { return clienteNota_; }
 
     Ui::InvoiceHeaderPanel* ui() const { return ui_.get(); }
 
@@ -54,12 +75,46 @@ public slots:
     void EdVe_RegistroExit(int n);
     void EdCompradorExit();
     void EvPedidoExit();
+    void DBEdNF_NUMEROExit();
+    void DBEdNF_CONDICAOEnter();
+    void DBEdNF_CONDICAOExit();
+    void DBEdNF_DTASAIDAEnter();
+    void chkDtSaidaClick(bool marcado);
+    void MaCfCodigoChange();
+
+    // The search buttons (also F2 in their edits).
+    void SpClienteClick();
+    void SpOd_RegistroClick();
+    void SpNF_NATUREZAClick();
+    void SpEmpresaClick();
+    void SpVendedorClick();
+    void SpVendedor2Click();
+    void SpVendedor3Click();
+    void SpVendedor4Click();
+    void SpCompradorClick();
+    void SpPedidoClick();
+    void SpNF_FORMAFPGClick();
+    void SpNF_TRANSPORTADORAClick();
+    void SpCr_CARIMBO01Click();
+    void SpCR_CARIMBO02Click();
+    void SpBtCR_CARIMBO03Click();
+    void SpBtCR_CARIMBO04Click();
+    void SpBtCR_CARIMBO05Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void focar(const QString& nome);
+    void montarDatasCarimbos();
+    // A trailing search button on `edit`, named `nome`, that runs `clique`
+    // (F2 in the edit does the same).
+    void adicionarPesquisa(QLineEdit* edit, const char* nome, void (InvoiceHeaderPanel::*clique)());
+    // Runs search `rotina`; the chosen code, empty when cancelled.
+    ui::PresetResults pesquisar(const char* rotina, const ui::PresetArgs& args);
+    void pesquisarVendedor(int n);
+    void pesquisarCarimbo(int n);
+    bool editando() const;
 
     TdmNotaSaida& dm_;
     std::unique_ptr<Ui::InvoiceHeaderPanel> ui_;
@@ -67,6 +122,9 @@ private:
     bool editaNumero_ = false;
     AcoesPedido acoesPedido_;
     bool atualizando_ = false;
+    Pesquisador pesquisador_;
+    QVariantMap clienteNota_;
+    std::vector<std::pair<QLineEdit*, void (InvoiceHeaderPanel::*)()>> pesquisas_;
 };
 
 }  // namespace kv::invoicing

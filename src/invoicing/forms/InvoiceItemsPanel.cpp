@@ -187,6 +187,8 @@ int InvoiceItemsPanel::mostrarFormulario(TfmNotaSaidaItens& form, const ItemForm
 void InvoiceItemsPanel::btnIncluirItensClick()
 {
     ItemFormPreset preset;
+    if (lerOrcamento_)
+        orcamento_ = lerOrcamento_();
     if (!PrepararInclusao(dm_, orcamento_, gravarNota_, preset))
         return;
     bool normal = false;

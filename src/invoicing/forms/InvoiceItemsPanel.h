@@ -34,6 +34,9 @@ public:
     // take lines); by default the configuration's.
     void setOrcamento(const OrcamentoLinhas& orcamento) { orcamento_ = orcamento; }
     const OrcamentoLinhas& orcamento() const { return orcamento_; }
+    // Where the budget is read again before each inclusion (the invoice
+    // form works it out anew for each invoice).
+    void setOrcamentoDaNota(std::function<OrcamentoLinhas()> ler) { lerOrcamento_ = std::move(ler); }
     // What "finish the invoice" runs when the line limit is reached (the
     // invoice form's save).
     void setGravarNota(std::function<void()> gravar) { gravarNota_ = std::move(gravar); }
@@ -71,6 +74,7 @@ private:
     TdmNotaSaida& dm_;
     OrcamentoLinhas orcamento_;
     std::function<void()> gravarNota_;
+    std::function<OrcamentoLinhas()> lerOrcamento_;
     std::function<void(TfmNotaSaidaItens&)> prepararFormulario_;
     QTabWidget* paginas_ = nullptr;
 };

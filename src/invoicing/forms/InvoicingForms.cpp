@@ -1,9 +1,13 @@
 #include "invoicing/forms/InvoicingForms.h"
 
+#include "invoicing/ImpressaoNota.h"
 #include "invoicing/TdmNotaSaida.h"
 #include "invoicing/forms/InvoiceHeaderPanel.h"
 #include "invoicing/forms/InvoiceItemsPanel.h"
+#include "invoicing/forms/TfmNotaSaida.h"
 #include "ui/forms/RegisterForms.h"
+#include "users/TConfigModulos.h"
+#include "users/TDadosUsuario.h"
 
 namespace kv::invoicing {
 
@@ -26,6 +30,29 @@ void installInvoicingForms()
         return painel;
     };
     ui::RegisterForms::add(QStringLiteral("InvoiceItemsPanel"), std::move(itens));
+
+    ui::RegisterForms::Entry nota;
+    nota.create = [](const ui::MenuRights& direitos) -> QWidget* {
+        const int usuario = users::configModulos().Usuario;
+        auto* form = new TfmNotaSaida(TdmNotaSaida::instancia(), usuario);
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->setEditaNumero(users::dadosUsuario().EditaNumeroNF);
+        form->setDireitos(direitos);
+        // The item grids on the items page: the line budget of the invoice
+        // being edited, and the form's save when the limit is reached.
+        TdmNotaSaida& dm = TdmNotaSaida::instancia();
+        auto* grades = new InvoiceItemsPanel(dm);
+        grades->setOrcamentoDaNota([&dm] {
+            const NotaSaidaFormState& f = dm.formulario;
+            return OrcamentoLinhas{f.TotalLinhasCorpo, f.LinhasLivres, f.LimitarLinhasCorpo};
+        });
+        grades->setGravarNota([form] { form->BitBtnGravarClick(); });
+        form->setItemGrids(grades);
+        return form;
+    };
+    ui::RegisterForms::add(QStringLiteral("fmNotaSaida"), std::move(nota));
+
+    ui::FormCalls::declare(kPrintNfSaida);
 }
 
 }  // namespace kv::invoicing

@@ -1,0 +1,897 @@
+#include "invoicing/forms/TfmNotaSaida.h"
+
+#include "common/ConfiguracaoEmpresa.h"
+#include "common/IniRoutines.h"
+#include "db/DataSet.h"
+#include "db/UnitOfWork.h"
+#include "db/forms/FieldBinder.h"
+#include "invoicing/AberturaNota.h"
+#include "invoicing/BarraNota.h"
+#include "invoicing/CabecalhoLeitura.h"
+#include "invoicing/ConfiguracaoNota.h"
+#include "invoicing/ImportacaoPedido.h"
+#include "invoicing/ImpressaoNota.h"
+#include "invoicing/NotaSaidaRetencoes.h"
+#include "invoicing/NotaSaidaTotais.h"
+#include "invoicing/SituacaoNota.h"
+#include "invoicing/TdmNotaSaida.h"
+#include "invoicing/forms/InvoiceHeaderPanel.h"
+#include "invoicing/forms/TFrmPrint.h"
+
+#include <QAction>
+#include "platform/MessageService.h"
+#include "platform/gui/ModalRunner.h"
+#include "ui/forms/SearchPresetRunner.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QShowEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kv::invoicing {
+
+namespace {
+
+// The fourteen totals that are only computed while the invoice has items:
+// edit name, column, caption.
+struct Total {
+    const char* nome;
+    const char* coluna;
+    const char* rotulo;
+};
+constexpr Total kTotaisCalculados[] = {
+    {"DBEVISS", "NF_VLRISS", "Valor ISS"},
+    {"DBEdNF_VLRSUBTOTAL", "NF_VLRSUBTOTAL", "Valor Sub Total"},
+    {"DBEdNF_VLRBASEICMS_CALC", "NF_VLRBASEICMS_CALC", "Base ICMS Calc."},
+    {"DBEVsiscomex", "NF_VLRSISCOMEX", "Tx Siscomex"},
+    {"DBEVIRR", "NF_VLRIRRF", "Valor IRRF"},
+    {"DBEVii", "NF_VLRII", "Valor II"},
+    {"DBEViss", "NF_VLRINSS", "Valor INSS"},
+    {"DBEdNF_VLRPIS", "NF_VLRPIS", "Valor PIS"},
+    {"DBEdNF_VLRCOFINS", "NF_VLRCOFINS", "Valor COFINS"},
+    {"DBEdNF_VLRICMS", "NF_VLRICMS", "Valor ICMS"},
+    {"DBEdit60", "NF_VLRIPI", "Valor IPI"},
+    {"DBEdNF_VLRISENTASIPI", "NF_VLRISENTASIPI", "IPI Isentas"},
+    {"DBEdNF_VLROUTRASIPI", "NF_VLROUTRASIPI", "IPI Outras"},
+    {"DBEdit45", "NF_VLRBASESUBTRIB", "Base Subst."},
+};
+
+constexpr Total kOutrosTotais[] = {
+    {"DBEdNF_VLRSUBITEM", "NF_VLRSUBITEM", "Sub Total Itens"},
+    {"DBEdNF_VLRDESCITEN", "NF_VLRDESCITEN", "Desconto Itens"},
+    {"DBEdNF_ALQDESCONTO", "NF_ALQDESCONTO", "% Desconto Nota"},
+    {"DBEdNF_VLRDESCNOTA", "NF_VLRDESCNOTA", "Desconto Nota"},
+    {"DBEdNF_VLRBASEICMS", "NF_VLRBASEICMS", "Base ICMS"},
+    {"dbedtVlrIcmsRetido", "NF_VLRRETIDO", "Icms Retido"},
+    {"DBEdNF_VTOT_TRIB", "NF_VTOT_TRIB", "Total Tributação"},
+    {"DBEdNF_VLRTOTALNF", "NF_VLRTOTALNF", "Valor Total Nf"},
+};
+
+// Freight modes: stored letter, caption.
+constexpr std::pair<const char*, const char*> kFretes[] = {
+    {"S", "0- CIF - Por conta do emitente"},
+    {"N", "1- FOB - Por conta do destinatário/remetente"},
+    {"2", "2- Por conta de terceiros"},
+    {"9", "9- Sem frete"},
+};
+
+QToolButton* botaoBarra(QWidget* pai, const char* nome, const char* texto)
+{
+    auto* b = new QToolButton(pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setText(QString::fromUtf8(texto));
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setMinimumWidth(80);
+    return b;
+}
+
+QPushButton* botao(QWidget* pai, const char* nome, const char* texto)
+{
+    auto* b = new QPushButton(QString::fromUtf8(texto), pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setAutoDefault(false);
+    return b;
+}
+
+const QString kIni = QStringLiteral("KVMARLO.INI");
+const QString kSecao = QStringLiteral("TfmNotaSaida");
+
+QString chaveIni(const char* nome)
+{
+    return QLatin1String(nome) + configuracaoEmpresa().CECODEMP;
+}
+
+QString dinheiro(const Decimal& v)
+{
+    return v.toString(2).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+}  // namespace
+
+TfmNotaSaida::TfmNotaSaida(TdmNotaSaida& dm, int usuario, QWidget* parent) : QWidget(parent), dm_(dm)
+{
+    setObjectName(QStringLiteral("TfmNotaSaida"));
+    setWindowTitle(QStringLiteral("Nota Fiscal de Saida"));
+    CarregarConfiguracaoNota(dm_, usuario);
+
+    auto* barra = new QHBoxLayout;
+    TBtnIncluir = botaoBarra(this, "TBtnIncluir", "&Incluir");
+    TBtnEditar = botaoBarra(this, "TBtnEditar", "&Editar");
+    TBtnExcluir = botaoBarra(this, "TBtnExcluir", "E&xcluir");
+    TBtnLocalizar = botaoBarra(this, "TBtnLocalizar", " &Localizar ");
+    sbVerLog = botaoBarra(this, "sbVerLog", "Ver Log");
+    for (QToolButton* b : {TBtnIncluir, TBtnEditar, TBtnExcluir, TBtnLocalizar, sbVerLog})
+        barra->addWidget(b);
+    barra->addStretch();
+    ShapeStatus = new QFrame(this);
+    ShapeStatus->setObjectName(QStringLiteral("ShapeStatus"));
+    ShapeStatus->setFixedSize(22, 22);
+    ShapeStatus->setAutoFillBackground(true);
+    ShapeStatus->setFrameShape(QFrame::Box);
+    barra->addWidget(ShapeStatus);
+    btnImprimir = botao(this, "btnImprimir", "Im&primir");
+    btnNFe = botao(this, "btnNFe", "&NF-e");
+    btnNFeEstadual = botao(this, "btnNFeEstadual", "&NF-e Estadual");
+    btnNFeMunicipal = botao(this, "btnNFeMunicipal", "&NF-e Municipal");
+    for (QPushButton* b : {btnImprimir, btnNFe, btnNFeEstadual, btnNFeMunicipal})
+        barra->addWidget(b);
+
+    PaCoPadrao = new QTabWidget(this);
+    PaCoPadrao->setObjectName(QStringLiteral("PaCoPadrao"));
+    TaShNota = montarNota();
+    TaShItens = montarItens();
+    TaShResumo = montarResumo();
+    TaShFinanceiro = montarFinanceiro();
+    TaShNFe = montarNFe();
+    PaCoPadrao->addTab(TaShNota, QStringLiteral(" Nota Fiscal "));
+    PaCoPadrao->addTab(TaShItens, QStringLiteral("Itens"));
+    PaCoPadrao->addTab(TaShResumo, QStringLiteral("Resumo de Nota Fiscal"));
+    PaCoPadrao->addTab(TaShFinanceiro, QStringLiteral("Financeiro"));
+    PaCoPadrao->addTab(TaShNFe, QStringLiteral("NF-e"));
+
+    auto* rodape = new QHBoxLayout;
+    rodape->addStretch();
+    BitBtnGravar = botao(this, "BitBtnGravar", "&Gravar");
+    BtnCancelar = botao(this, "BtnCancelar", "&Cancelar");
+    BtnSair = botao(this, "BtnSair", "&Sair");
+    for (QPushButton* b : {BitBtnGravar, BtnCancelar, BtnSair})
+        rodape->addWidget(b);
+
+    auto* principal = new QVBoxLayout(this);
+    principal->addLayout(barra);
+    principal->addWidget(PaCoPadrao, 1);
+    principal->addLayout(rodape);
+
+    connect(TBtnIncluir, &QToolButton::clicked, this, &TfmNotaSaida::TBtnIncluirClick);
+    connect(TBtnEditar, &QToolButton::clicked, this, &TfmNotaSaida::TBtnEditarClick);
+    connect(TBtnExcluir, &QToolButton::clicked, this, &TfmNotaSaida::TBtnExcluirClick);
+    connect(TBtnLocalizar, &QToolButton::clicked, this, &TfmNotaSaida::TBtnLocalizarClick);
+    connect(BitBtnGravar, &QPushButton::clicked, this, &TfmNotaSaida::BitBtnGravarClick);
+    connect(BtnCancelar, &QPushButton::clicked, this, &TfmNotaSaida::BtnCancelarClick);
+    connect(BtnSair, &QPushButton::clicked, this, &TfmNotaSaida::BtnSairClick);
+    connect(btnImprimir, &QPushButton::clicked, this, &TfmNotaSaida::btnImprimirClick);
+    connect(&dm_.QuNfSaida, &db::DataSet::stateChanged, this, [this] { DaSoPadraoStateChange(); });
+    connect(&dm_.QuNfSaida, &db::DataSet::dataChanged, this, [this] { DaSoPadraoDataChange(); });
+    connect(&dm_.QuNfSaida, &db::DataSet::scrolled, this, [this] { DaSoPadraoDataChange(); });
+    connect(&dm_.cdsNfItens, &db::DataSet::scrolled, this, &TfmNotaSaida::CarregarObsItem);
+
+    // An order spread over several invoices saves each one before the next.
+    AcoesPedido pedido;
+    pedido.CarregarPedido = [this](int pv, int parte) { return ImportarPedido(dm_, pv, parte); };
+    pedido.Gravar = [this] {
+        dm_.formulario.GravouPeloBotao = false;
+        gravarNota();
+    };
+    pedido.Incluir = [this] { TBtnIncluirClick(); };
+    cabecalho_->setAcoesPedido(std::move(pedido));
+
+    aplicarConfiguracao();
+    CarregarMinimoIrrf(dm_);
+    LocalizarRegistro(0);
+}
+
+TfmNotaSaida::~TfmNotaSaida()
+{
+    disconnect(&dm_.QuNfSaida, nullptr, this, nullptr);
+    disconnect(&dm_.cdsNfItens, nullptr, this, nullptr);
+    TipoNotaModulo() = QStringLiteral("?");
+}
+
+QLineEdit* TfmNotaSaida::campo(QWidget* pai, const char* nome, const char* coluna, bool somenteLeitura)
+{
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(QLatin1String(nome));
+    e->setReadOnly(somenteLeitura);
+    binders_.push_back(new db::FieldBinder(&dm_.QuNfSaida, QLatin1String(coluna), e));
+    return e;
+}
+
+QCheckBox* TfmNotaSaida::marca(QWidget* pai, const char* nome, const char* texto, const char* coluna)
+{
+    auto* c = new QCheckBox(QString::fromUtf8(texto), pai);
+    c->setObjectName(QLatin1String(nome));
+    binders_.push_back(new db::FieldBinder(&dm_.QuNfSaida, QLatin1String(coluna), c));
+    return c;
+}
+
+QWidget* TfmNotaSaida::montarNota()
+{
+    auto* pagina = new QWidget(this);
+    auto* layout = new QVBoxLayout(pagina);
+    cabecalho_ = new InvoiceHeaderPanel(dm_, pagina);
+    auto* rolagem = new QScrollArea(pagina);
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidget(cabecalho_);
+    layout->addWidget(rolagem, 1);
+
+    auto* caixas = new QHBoxLayout;
+    ckConsignada = marca(pagina, "ckConsignada", "Consignada", "NF_CONSIGNACAO");
+    ckComplementar = marca(pagina, "ckComplementar", "Complementar", "NF_COMPLEMENTAR");
+    ckAjuste = marca(pagina, "ckAjuste", "Ajuste", "NF_AJUSTE");
+    ckDevolucao = marca(pagina, "ckDevolucao", "Devolução", "NF_DEVOLUCAO");
+    ckCupom = marca(pagina, "ckCupom", "Referenciamento de Cupom", "NF_CUPOM_REFERENCIADO");
+    for (QCheckBox* c : {ckConsignada, ckComplementar, ckAjuste, ckDevolucao, ckCupom})
+        caixas->addWidget(c);
+    caixas->addStretch();
+    layout->addLayout(caixas);
+
+    tsReferencias = new QTabWidget(pagina);
+    tsReferencias->setObjectName(QStringLiteral("tsReferencias"));
+    tsComplementar = new QWidget(tsReferencias);
+    auto* r = new QGridLayout(tsComplementar);
+    const std::pair<const char*, const char*> referencias[] = {
+        {"Nº", "NF_NUMERO_REFERENCIA"},       {"Série", "NF_SERIE_REFERENCIA"}, {"CNPJ", "NF_CNPJ_REFERENCIA"},
+        {"Emissão", "NF_EMISSAO_REFERENCIA"}, {"ID", "NF_ID_NFE_REFERENCIA"},
+    };
+    int i = 0;
+    for (const auto& [texto, coluna] : referencias) {
+        r->addWidget(new QLabel(QString::fromUtf8(texto), tsComplementar), i / 2, (i % 2) * 2);
+        const QByteArray nome = QByteArray("DBE_") + QByteArray(coluna).mid(3);
+        r->addWidget(campo(tsComplementar, nome.constData(), coluna), i / 2, (i % 2) * 2 + 1);
+        ++i;
+    }
+    tsCupons = new QWidget(tsReferencias);
+    auto* c = new QVBoxLayout(tsCupons);
+    dbgCupons = new QTableWidget(0, 4, tsCupons);
+    dbgCupons->setObjectName(QStringLiteral("dbgCupons"));
+    dbgCupons->setHorizontalHeaderLabels(
+        {QStringLiteral("Item"), QStringLiteral("Cupom"), QStringLiteral("ECF"), QStringLiteral("Modelo")});
+    dbgCupons->setMaximumHeight(90);
+    c->addWidget(dbgCupons);
+    tsReferencias->addTab(tsComplementar, QStringLiteral("Complementar / Devolução"));
+    tsReferencias->addTab(tsCupons, QStringLiteral("Cupons Referenciados"));
+    tsReferencias->setMaximumHeight(120);
+    auto* linha = new QHBoxLayout;
+    linha->addWidget(tsReferencias, 3);
+    layout->addLayout(linha);
+
+    auto* transporte = new QGroupBox(QStringLiteral("Transporte"), pagina);
+    transporte->setObjectName(QStringLiteral("gbTransporteVeiculo"));
+    auto* t = new QGridLayout(transporte);
+    RxDBComboBox1 = new QComboBox(transporte);
+    RxDBComboBox1->setObjectName(QStringLiteral("RxDBComboBox1"));
+    for (const auto& [letra, texto] : kFretes)
+        RxDBComboBox1->addItem(QString::fromUtf8(texto), QString::fromLatin1(letra));
+    connect(RxDBComboBox1, &QComboBox::activated, this, [this](int i) {
+        if (dm_.QuNfSaida.isEditing())
+            dm_.QuNfSaida.setValue(QStringLiteral("NF_FRETE"), RxDBComboBox1->itemData(i));
+    });
+    t->addWidget(new QLabel(QStringLiteral("Frete"), transporte), 0, 0);
+    t->addWidget(RxDBComboBox1, 0, 1, 1, 3);
+    t->addWidget(new QLabel(QStringLiteral("Placa"), transporte), 1, 0);
+    t->addWidget(campo(transporte, "DBEdit41", "NF_PLACA"), 1, 1);
+    t->addWidget(new QLabel(QStringLiteral("UF"), transporte), 1, 2);
+    QLineEdit* uf = campo(transporte, "DBCL_EST", "NF_VEICULOUF");
+    uf->setMaximumWidth(50);
+    t->addWidget(uf, 1, 3);
+    t->addWidget(new QLabel(QStringLiteral("Municipio"), transporte), 2, 0);
+    t->addWidget(campo(transporte, "DBEdit40", "NF_VEICMUNICIPIO"), 2, 1);
+    t->addWidget(new QLabel(QStringLiteral("ANTT"), transporte), 2, 2);
+    t->addWidget(campo(transporte, "DBEdit47", "ANTT"), 2, 3);
+    transporte->setMaximumHeight(120);
+    linha->addWidget(transporte, 2);
+
+    Memo1 = new QPlainTextEdit(pagina);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setMaximumHeight(46);
+    Memo1->setPlaceholderText(QStringLiteral("Observações do item"));
+    layout->addWidget(Memo1);
+    return pagina;
+}
+
+QWidget* TfmNotaSaida::montarItens()
+{
+    auto* pagina = new QWidget(this);
+    auto* layout = new QVBoxLayout(pagina);
+    auto* totais = new QGridLayout;
+    auto rotulo = [&](const char* nome) {
+        auto* l = new QLabel(pagina);
+        l->setObjectName(QLatin1String(nome));
+        l->setMinimumWidth(90);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return l;
+    };
+    lbTotalProdutos = rotulo("lbTotalProdutos");
+    lbTotalServicos = rotulo("lbTotalServicos");
+    lbTotalRemessa = rotulo("lbTotalRemessa");
+    totais->addWidget(new QLabel(QStringLiteral("Total Produtos"), pagina), 0, 0);
+    totais->addWidget(lbTotalProdutos, 0, 1);
+    totais->addWidget(new QLabel(QStringLiteral("Total Serviços"), pagina), 0, 2);
+    totais->addWidget(lbTotalServicos, 0, 3);
+    totais->addWidget(new QLabel(QStringLiteral("Simples Remessa"), pagina), 0, 4);
+    totais->addWidget(lbTotalRemessa, 0, 5);
+    DBEdNF_VLRFRETE = campo(pagina, "DBEdNF_VLRFRETE", "NF_VLRFRETE");
+    DBEdNF_VLRSEGURO = campo(pagina, "DBEdNF_VLRSEGURO", "NF_VLRSEGURO");
+    DBEdNF_VLROUTRASDESP = campo(pagina, "DBEdNF_VLROUTRASDESP", "NF_VLROUTRASDESP");
+    ckbFrete = marca(pagina, "ckbFrete", "Soma ao total", "NF_SOMAFRETE");
+    ckbSeguro = marca(pagina, "ckbSeguro", "Soma ao total", "NF_SOMASEGURO");
+    ckbOutras = marca(pagina, "ckbOutras", "Soma ao total", "NF_SOMAOUTRAS");
+    totais->addWidget(new QLabel(QStringLiteral("Frete"), pagina), 1, 0);
+    totais->addWidget(DBEdNF_VLRFRETE, 1, 1);
+    totais->addWidget(ckbFrete, 1, 2);
+    totais->addWidget(new QLabel(QStringLiteral("Seguro"), pagina), 2, 0);
+    totais->addWidget(DBEdNF_VLRSEGURO, 2, 1);
+    totais->addWidget(ckbSeguro, 2, 2);
+    totais->addWidget(new QLabel(QStringLiteral("Outras Despesas"), pagina), 3, 0);
+    totais->addWidget(DBEdNF_VLROUTRASDESP, 3, 1);
+    totais->addWidget(ckbOutras, 3, 2);
+    lbSaldoEstoque = rotulo("lbSaldoEstoque");
+    lbLancado = rotulo("lbLancado");
+    lbSaldoFinal = rotulo("lbSaldoFinal");
+    totais->addWidget(new QLabel(QStringLiteral("Saldo Estoque:"), pagina), 1, 4);
+    totais->addWidget(lbSaldoEstoque, 1, 5);
+    totais->addWidget(new QLabel(QStringLiteral("Lançado:"), pagina), 2, 4);
+    totais->addWidget(lbLancado, 2, 5);
+    totais->addWidget(new QLabel(QStringLiteral("Saldo Final:"), pagina), 3, 4);
+    totais->addWidget(lbSaldoFinal, 3, 5);
+    totais->setColumnStretch(6, 1);
+    layout->addLayout(totais);
+
+    // The item grids are a widget of their own, placed here.
+    pnGradesItens = new QWidget(pagina);
+    pnGradesItens->setObjectName(QStringLiteral("pnGradesItens"));
+    layoutGrades_ = new QVBoxLayout(pnGradesItens);
+    layoutGrades_->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pnGradesItens, 1);
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    btnIncluirItem = botao(pagina, "btnIncluirItem", "Inc&luir");
+    btnAlterarItem = botao(pagina, "btnAlterarItem", "Al&terar");
+    btnExcluirItem = botao(pagina, "btnExcluirItem", "Excl&uir");
+    for (QPushButton* b : {btnIncluirItem, btnAlterarItem, btnExcluirItem})
+        botoes->addWidget(b);
+    layout->addLayout(botoes);
+    return pagina;
+}
+
+QWidget* TfmNotaSaida::montarResumo()
+{
+    auto* pagina = new QWidget(this);
+    auto* layout = new QHBoxLayout(pagina);
+    auto* esquerda = new QVBoxLayout;
+    for (int g = 1; g <= 2; ++g) {
+        auto* volumes = new QGroupBox(QStringLiteral("Volumes %1").arg(g), pagina);
+        auto* v = new QGridLayout(volumes);
+        const QByteArray n = QByteArray::number(g);
+        const std::pair<const char*, QByteArray> campos[] = {
+            {"Marca", "NF_MARCA" + n},       {"Número", "NF_NUMERO" + n},        {"Quantidade", "NF_QUANTIDADE" + n},
+            {"Espécie", "NF_ESPESIE" + n},   {"Peso Bruto", "NF_PESOBRUTO" + n}, {"Peso Líquido", "NF_PESOLIQ" + n},
+        };
+        int i = 0;
+        for (const auto& [texto, coluna] : campos) {
+            v->addWidget(new QLabel(QString::fromUtf8(texto), volumes), i / 3, (i % 3) * 2);
+            v->addWidget(campo(volumes, ("DBEd" + coluna).constData(), coluna.constData()), i / 3, (i % 3) * 2 + 1);
+            ++i;
+        }
+        esquerda->addWidget(volumes);
+    }
+    auto* carimbo5 = new QGroupBox(QStringLiteral("Carimbo 5"), pagina);
+    auto* c5 = new QVBoxLayout(carimbo5);
+    mmCarimbo5 = new QPlainTextEdit(carimbo5);
+    mmCarimbo5->setObjectName(QStringLiteral("mmCarimbo5"));
+    mmCarimbo5->setMaximumHeight(90);
+    c5->addWidget(mmCarimbo5);
+    esquerda->addWidget(carimbo5);
+    grdTributacao = new QTableWidget(0, 5, pagina);
+    grdTributacao->setObjectName(QStringLiteral("grdTributacao"));
+    grdTributacao->setHorizontalHeaderLabels(
+        {QStringLiteral("CFOP"), QStringLiteral("Base"), QStringLiteral("ICMS"), QStringLiteral("Isentas"),
+         QStringLiteral("Outras")});
+    grdTributacao->horizontalHeader()->setStretchLastSection(true);
+    grdTributacao->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    esquerda->addWidget(grdTributacao, 1);
+    layout->addLayout(esquerda, 3);
+
+    auto* totais = new QGroupBox(QStringLiteral("Totais e Impostos"), pagina);
+    auto* form = new QFormLayout(totais);
+    for (const Total& t : kTotaisCalculados) {
+        QLineEdit* e = campo(totais, t.nome, t.coluna);
+        totaisCalculados.push_back(e);
+        form->addRow(QString::fromUtf8(t.rotulo), e);
+    }
+    DBEdNF_VLRSUBSICMS = campo(totais, "DBEdNF_VLRSUBSICMS", "NF_VLRSUBSICMS");
+    form->addRow(QStringLiteral("Valor Subst."), DBEdNF_VLRSUBSICMS);
+    for (const Total& t : kOutrosTotais)
+        form->addRow(QString::fromUtf8(t.rotulo), campo(totais, t.nome, t.coluna));
+    layout->addWidget(totais, 2);
+    return pagina;
+}
+
+QWidget* TfmNotaSaida::montarFinanceiro()
+{
+    auto* pagina = new QWidget(this);
+    auto* layout = new QVBoxLayout(pagina);
+    grdTitulos = new QTableWidget(0, 6, pagina);
+    grdTitulos->setObjectName(QStringLiteral("grdTitulos"));
+    grdTitulos->setHorizontalHeaderLabels({QStringLiteral("Tipo"), QStringLiteral("Duplicata"),
+                                           QStringLiteral("Parcela"), QStringLiteral("Vencimento"),
+                                           QStringLiteral("Valor"), QStringLiteral("Baixado")});
+    grdTitulos->horizontalHeader()->setStretchLastSection(true);
+    grdTitulos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addWidget(grdTitulos, 1);
+    auto* rodape = new QHBoxLayout;
+    rodape->addWidget(new QLabel(QStringLiteral("Valor Total"), pagina));
+    Desc_ValorTotal = new QLabel(pagina);
+    Desc_ValorTotal->setObjectName(QStringLiteral("Desc_ValorTotal"));
+    rodape->addWidget(Desc_ValorTotal);
+    rodape->addStretch();
+    QPushButton* titulo = botao(pagina, "btnTitulo", "Título");
+    titulo->setEnabled(false);
+    rodape->addWidget(titulo);
+    layout->addLayout(rodape);
+    return pagina;
+}
+
+QWidget* TfmNotaSaida::montarNFe()
+{
+    auto* pagina = new QWidget(this);
+    auto* layout = new QVBoxLayout(pagina);
+    auto* dados = new QGridLayout;
+    const std::pair<const char*, const char*> campos[] = {
+        {"ID da Nota", "NFE_ID"}, {"Recibo", "NFE_RECIBO"}, {"Protocolo", "NFE_PROTOCOLO"}, {"Lote", "NFE_LOTE"},
+        {"Envio do XML", "NFE_DATAENVIOXML"}, {"Última alteração", "NFE_DTALTERA"},
+    };
+    int i = 0;
+    for (const auto& [texto, coluna] : campos) {
+        dados->addWidget(new QLabel(QString::fromUtf8(texto), pagina), i / 2, (i % 2) * 2);
+        dados->addWidget(campo(pagina, (QByteArray("DBEd") + coluna).constData(), coluna, true), i / 2,
+                         (i % 2) * 2 + 1);
+        ++i;
+    }
+    layout->addLayout(dados);
+    chkQuebraLinha = new QCheckBox(QStringLiteral("Quebra linha dos carimbos selecionados"), pagina);
+    chkQuebraLinha->setObjectName(QStringLiteral("chkQuebraLinha"));
+    layout->addWidget(chkQuebraLinha);
+    auto* certificados = new QGroupBox(QStringLiteral("Certificado"), pagina);
+    auto* c = new QVBoxLayout(certificados);
+    for (QLineEdit** e : {&edCertificado1, &edCertificado2, &edCertificado3}) {
+        *e = new QLineEdit(certificados);
+        (*e)->setReadOnly(true);
+        c->addWidget(*e);
+    }
+    edCertificado1->setObjectName(QStringLiteral("edCertificado1"));
+    edCertificado2->setObjectName(QStringLiteral("edCertificado2"));
+    edCertificado3->setObjectName(QStringLiteral("edCertificado3"));
+    layout->addWidget(certificados);
+    auto* adicionais = new QGroupBox(QStringLiteral("Dados Adicionais"), pagina);
+    auto* a = new QGridLayout(adicionais);
+    mmDadosAdicionais = new QPlainTextEdit(adicionais);
+    mmDadosAdicionais->setObjectName(QStringLiteral("mmDadosAdicionais"));
+    connect(mmDadosAdicionais, &QPlainTextEdit::textChanged, this, [this] {
+        if (!mostrando_ && dm_.QuNfSaida.isEditing())
+            dm_.QuNfSaida.setValue(QStringLiteral("NF_DADOSADICIONAIS"), mmDadosAdicionais->toPlainText());
+    });
+    a->addWidget(mmDadosAdicionais, 0, 0, 3, 1);
+    // Filled by the stamps and the delivery addresses of their own dialogs.
+    QPushButton* carimbos = botao(adicionais, "btnCarimbos", "Carimbos");
+    QPushButton* enderecos = botao(adicionais, "btnEnderecosEntrega", "Endereços de Entrega");
+    carimbos->setEnabled(false);
+    enderecos->setEnabled(false);
+    a->addWidget(carimbos, 0, 1);
+    a->addWidget(enderecos, 1, 1);
+    layout->addWidget(adicionais, 1);
+    auto* xml = new QGroupBox(QStringLiteral("XML Assinado"), pagina);
+    auto* x = new QVBoxLayout(xml);
+    mmXml = new QPlainTextEdit(xml);
+    mmXml->setObjectName(QStringLiteral("mmXml"));
+    mmXml->setReadOnly(true);
+    x->addWidget(mmXml);
+    layout->addWidget(xml, 1);
+    return pagina;
+}
+
+void TfmNotaSaida::aplicarConfiguracao()
+{
+    const NotaSaidaFormState& f = dm_.formulario;
+    // Stamps 1 to 4 are offered up to the configured count.
+    for (int k = 1; k <= 4; ++k) {
+        const bool oferecido = f.QtdCarimbos >= k;
+        cabecalho_->DBEdCR_CARIMBO[k - 1]->setEnabled(oferecido);
+        if (auto* l = cabecalho_->findChild<QLabel*>(QStringLiteral("lblCarimbo%1").arg(k)))
+            l->setEnabled(oferecido);
+    }
+    edCertificado1->setText(f.Certificados[0]);
+    edCertificado2->setText(f.Certificados[1]);
+    edCertificado3->setText(f.Certificados[2]);
+}
+
+void TfmNotaSaida::setDireitos(const users::Rights& direitos)
+{
+    direitos_ = direitos;
+    DaSoPadraoStateChange();
+}
+
+void TfmNotaSaida::setItemGrids(QWidget* grades)
+{
+    if (grades_ == grades)
+        return;
+    if (grades_) {
+        layoutGrades_->removeWidget(grades_);
+        grades_->deleteLater();
+    }
+    grades_ = grades;
+    if (grades_) {
+        grades_->setParent(pnGradesItens);
+        layoutGrades_->addWidget(grades_);
+        grades_->show();
+    }
+}
+
+void TfmNotaSaida::LocalizarRegistro(int registro)
+{
+    AbrirNota(dm_, registro);
+    mostrar();
+}
+
+void TfmNotaSaida::mostrar()
+{
+    mostrando_ = true;
+    for (db::FieldBinder* b : binders_)
+        b->refresh();
+    const db::DataSet& h = dm_.QuNfSaida;
+    const bool aberta = h.isOpen() && !h.isEmpty();
+    const QString frete = aberta ? h.field(QStringLiteral("NF_FRETE")).asString().trimmed() : QString();
+    RxDBComboBox1->setCurrentIndex(RxDBComboBox1->findData(frete));
+    cabecalho_->atualizar();
+    const NotaSaidaFormState& f = dm_.formulario;
+    setWindowTitle(f.tela.titulo.isEmpty() ? f.tela.tituloBase : f.tela.titulo);
+    const auto soma = [](const db::DataSet& itens) {
+        Decimal total;
+        if (itens.isOpen()) {
+            const int col = itens.fieldIndex(QStringLiteral("IT_VLRSUBTOTAL"));
+            for (int row = 0; col >= 0 && row < itens.recordCount(); ++row)
+                total += Decimal::fromString(itens.value(row, col).toString().isEmpty()
+                                                 ? QStringLiteral("0")
+                                                 : itens.value(row, col).toString());
+        }
+        return total;
+    };
+    lbTotalProdutos->setText(dinheiro(soma(dm_.cdsNfItens)));
+    lbTotalServicos->setText(dinheiro(soma(dm_.cdsNfItensServ)));
+    lbTotalRemessa->setText(dinheiro(soma(dm_.cdsNfItensRemessa)));
+    QStringList linhas;
+    for (int i = 1; aberta && i <= 5; ++i)
+        linhas << h.field(QStringLiteral("NF_DADOSADICIONAIS%1").arg(i)).asString();
+    mmCarimbo5->setPlainText(linhas.join(QLatin1Char('\n')).trimmed());
+    mmDadosAdicionais->setPlainText(aberta ? h.field(QStringLiteral("NF_DADOSADICIONAIS")).asString() : QString());
+    mmDadosAdicionais->setReadOnly(!h.isEditing());
+    mmXml->setPlainText(aberta ? h.field(QStringLiteral("NFE_XMLASSINADO")).asString() : QString());
+    Desc_ValorTotal->setText(aberta ? dinheiro(h.field(QStringLiteral("NF_VLRTOTALNF")).asDecimal()) : QString());
+    mostrarResumo();
+    mostrarTitulos();
+    CarregarObsItem();
+    mostrarCampoPedido();
+    mostrando_ = false;
+    DaSoPadraoStateChange();
+    DaSoPadraoDataChange();
+}
+
+void TfmNotaSaida::mostrarCampoPedido()
+{
+    // An import invoice carries the import declaration where a sales order goes.
+    const bool importacao = dm_.tipoNota().trimmed() == QLatin1String("I");
+    auto* rotulo = cabecalho_->findChild<QLabel*>(QStringLiteral("lblPedido"));
+    auto* pedido = cabecalho_->findChild<QLineEdit*>(QStringLiteral("EvPedido"));
+    if (rotulo)
+        rotulo->setText(importacao ? QStringLiteral("Nº DI") : QStringLiteral("Pedido"));
+    if (pedido) {
+        if (importacao)
+            pedido->setEnabled(false);
+        if (QAction* busca = pedido->findChild<QAction*>(QStringLiteral("SpPedido")))
+            busca->setEnabled(!importacao);
+    }
+    for (const char* nome : {"lblSufixo", "edtSufixo"})
+        if (auto* w = cabecalho_->findChild<QWidget*>(QLatin1String(nome)))
+            w->setVisible(!importacao);
+}
+
+void TfmNotaSaida::mostrarResumo()
+{
+    const auto& linhas = dm_.cdsTributacaoTemp.linhas();
+    grdTributacao->setRowCount(int(linhas.size()));
+    for (int r = 0; r < int(linhas.size()); ++r) {
+        const LinhaTributacao& l = linhas[r];
+        const QString valores[] = {l.NO_CODIGO, dinheiro(l.TRIBUTACAO_BASETOTAL), dinheiro(l.TRIBUTACAO_VLRTOTAL),
+                                   dinheiro(l.TRIBUTACAO_BASEISENTAS), dinheiro(l.TRIBUTACAO_BASEOUTRAS)};
+        for (int c = 0; c < 5; ++c)
+            grdTributacao->setItem(r, c, new QTableWidgetItem(valores[c]));
+    }
+}
+
+void TfmNotaSaida::mostrarTitulos()
+{
+    const QList<QVariantMap> titulos = TitulosDaNota(dm_);
+    grdTitulos->setRowCount(int(titulos.size()));
+    for (int r = 0; r < titulos.size(); ++r) {
+        const QVariantMap& t = titulos[r];
+        const QString valores[] = {
+            t.value(QStringLiteral("TP_CODIGO")).toString(), t.value(QStringLiteral("TI_DUPLICATA")).toString(),
+            t.value(QStringLiteral("TI_PARCELA")).toString(),
+            t.value(QStringLiteral("TI_DTAVENCIMENTO")).toDate().toString(QStringLiteral("dd/MM/yyyy")),
+            dinheiro(Decimal::fromString(t.value(QStringLiteral("TI_VLRTITULO")).toString().isEmpty()
+                                             ? QStringLiteral("0")
+                                             : QString::number(t.value(QStringLiteral("TI_VLRTITULO")).toDouble(),
+                                                               'f', 2))),
+            t.value(QStringLiteral("TI_BAIXADO")).toString()};
+        for (int c = 0; c < 6; ++c)
+            grdTitulos->setItem(r, c, new QTableWidgetItem(valores[c]));
+    }
+}
+
+void TfmNotaSaida::DaSoPadraoStateChange()
+{
+    const BotoesNota b = EstadoBotoes(dm_, direitos_);
+    TBtnIncluir->setEnabled(b.Incluir);
+    TBtnEditar->setEnabled(b.Editar);
+    TBtnExcluir->setEnabled(b.Excluir);
+    TBtnLocalizar->setEnabled(b.Localizar);
+    sbVerLog->setVisible(b.VerLog);
+    BitBtnGravar->setEnabled(b.Gravar);
+    BtnCancelar->setEnabled(b.Cancelar);
+    BtnSair->setEnabled(b.Sair);
+    cabecalho_->setEnabled(b.Cabecalho);
+    for (QWidget* w : std::initializer_list<QWidget*>{ckConsignada, ckComplementar, ckAjuste, ckDevolucao, ckCupom,
+                                                      tsComplementar,
+                                                      RxDBComboBox1, ckbFrete, ckbSeguro, ckbOutras, btnAlterarItem,
+                                                      TaShNota->findChild<QWidget*>(QStringLiteral("gbTransporteVeiculo")),
+                                                      DBEdNF_VLROUTRASDESP, TaShResumo})
+        w->setEnabled(b.Cabecalho);
+    const bool freteNaNota = b.Cabecalho && !dm_.formulario.FreteNoItem;
+    for (QWidget* w : std::initializer_list<QWidget*>{DBEdNF_VLRFRETE, DBEdNF_VLRSEGURO, ckbFrete, ckbSeguro})
+        w->setEnabled(freteNaNota);
+    btnIncluirItem->setEnabled(b.IncluirItem);
+    btnExcluirItem->setEnabled(b.IncluirItem);
+    btnNFe->setEnabled(b.NFe);
+    btnNFeEstadual->setEnabled(b.NFeEstados);
+    btnNFeMunicipal->setEnabled(b.NFeEstados);
+    btnImprimir->setEnabled(!b.Gravar && dm_.registroNota() != 0);
+    // Import invoices show the Siscomex fee and the import tax in place of IRRF and INSS.
+    for (QLineEdit* e : totaisCalculados) {
+        const QString nome = e->objectName();
+        const bool importacao = nome == QLatin1String("DBEVsiscomex") || nome == QLatin1String("DBEVii");
+        const bool retencao = nome == QLatin1String("DBEVIRR") || nome == QLatin1String("DBEViss");
+        if (importacao || retencao) {
+            const bool visivel = importacao == b.TotaisImportacao;
+            e->setVisible(visivel);
+            if (auto* form = qobject_cast<QFormLayout*>(e->parentWidget()->layout()))
+                if (QWidget* l = form->labelForField(e))
+                    l->setVisible(visivel);
+        }
+    }
+    MostrarSituacao();
+}
+
+void TfmNotaSaida::DaSoPadraoDataChange()
+{
+    if (mostrando_)
+        return;
+    const db::DataSet& h = dm_.QuNfSaida;
+    const bool somenteLeitura = TotaisSomenteLeitura(dm_);
+    for (QLineEdit* e : totaisCalculados) {
+        e->setReadOnly(somenteLeitura);
+        e->setStyleSheet(somenteLeitura ? QStringLiteral("background: palette(button);") : QString());
+    }
+    DBEdNF_VLRSUBSICMS->setStyleSheet(somenteLeitura ? QStringLiteral("background: palette(button);") : QString());
+    if (!h.isEditing())
+        MostrarSituacao();
+    // The reference page that the invoice's boxes call for.
+    if (h.isOpen() && !h.isEmpty()) {
+        const auto sim = [&](const char* c) {
+            return h.field(QLatin1String(c)).asString().trimmed() == QLatin1String("S");
+        };
+        if (sim("NF_CUPOM_REFERENCIADO"))
+            tsReferencias->setCurrentWidget(tsCupons);
+        else if (sim("NF_COMPLEMENTAR") || sim("NF_DEVOLUCAO"))
+            tsReferencias->setCurrentWidget(tsComplementar);
+    }
+    // The pages past the header wait for the operation and the party.
+    const CabecalhoTela& t = dm_.formulario.tela;
+    const bool completo = !t.codigoOperacao.trimmed().isEmpty() && !t.codigoParceiro.trimmed().isEmpty();
+    for (int i = 1; i < PaCoPadrao->count(); ++i)
+        PaCoPadrao->setTabVisible(i, completo);
+}
+
+void TfmNotaSaida::MostrarSituacao()
+{
+    const db::DataSet& h = dm_.QuNfSaida;
+    const QString status = h.isOpen() && !h.isEmpty() ? h.field(QStringLiteral("NF_STATUS")).asString() : QString();
+    QPalette p = ShapeStatus->palette();
+    p.setColor(QPalette::Window, CorSituacao(status));
+    ShapeStatus->setPalette(p);
+    ShapeStatus->setProperty("cor", CorSituacao(status).name());
+}
+
+void TfmNotaSaida::CarregarObsItem()
+{
+    QStringList linhas;
+    const db::DataSet& itens = dm_.cdsNfItens;
+    if (itens.isOpen() && !itens.isEmpty())
+        for (int i = 1; i <= 10; ++i) {
+            const QString nome = QStringLiteral("OBS%1").arg(i);
+            if (itens.fieldIndex(nome) < 0)
+                continue;
+            const QString texto = itens.field(nome).asString();
+            if (!texto.trimmed().isEmpty())
+                linhas << texto;
+        }
+    Memo1->setPlainText(linhas.join(QLatin1Char('\n')));
+}
+
+void TfmNotaSaida::TBtnIncluirClick()
+{
+    const InclusaoNota r = IncluirNota(dm_, editaNumero_);
+    if (!r.incluida)
+        return;
+    PaCoPadrao->setCurrentIndex(0);
+    if (dm_.formulario.tela.mostrarComprador)
+        dm_.formulario.tela.codigoComprador = LerIni(kSecao, chaveIni("EdComprador"), QString(), kIni);
+    mostrar();
+    if (QLineEdit* numero = cabecalho_->findChild<QLineEdit*>(QStringLiteral("DBEdNF_NUMERO")))
+        numero->setEnabled(r.numeroHabilitado);
+    if (QLineEdit* pedido = cabecalho_->findChild<QLineEdit*>(QStringLiteral("EvPedido")))
+        pedido->setEnabled(true);
+    if (QWidget* foco = cabecalho_->findChild<QWidget*>(r.foco))
+        foco->setFocus();
+}
+
+void TfmNotaSaida::TBtnEditarClick()
+{
+    if (!EditarNota(dm_))
+        return;
+    PaCoPadrao->setCurrentIndex(0);
+    mostrar();
+    if (QLineEdit* numero = cabecalho_->findChild<QLineEdit*>(QStringLiteral("DBEdNF_NUMERO")))
+        numero->setEnabled(false);
+    // A saved invoice keeps its order.
+    if (QLineEdit* pedido = cabecalho_->findChild<QLineEdit*>(QStringLiteral("EvPedido")))
+        pedido->setEnabled(false);
+    if (cabecalho_->DBEdNF_DTAEMISSAO->isEnabled())
+        cabecalho_->DBEdNF_DTAEMISSAO->setFocus();
+}
+
+void TfmNotaSaida::TBtnExcluirClick()
+{
+    ExcluirNota(dm_);
+    LocalizarRegistro(0);
+}
+
+void TfmNotaSaida::TBtnLocalizarClick()
+{
+    QString codigo, registro;
+    ui::PesquisaNotaSaida(QStringLiteral("TfmNotaSaida"), codigo, QString(), registro);
+    const int chave = codigoDigitado(registro);
+    if (chave > 0)
+        LocalizarRegistro(chave);
+}
+
+void TfmNotaSaida::BitBtnGravarClick()
+{
+    dm_.formulario.GravouPeloBotao = true;
+    try {
+        gravarNota();
+    } catch (const std::exception& e) {
+        MessageService::error(legendaModulo(), QString::fromUtf8(e.what()));
+    }
+}
+
+void TfmNotaSaida::gravarNota()
+{
+    if (gravar_) {
+        gravar_();
+        return;
+    }
+    const int nota = dm_.registroNota();
+    db::UnitOfWork work;
+    dm_.AplicarNota(work);
+    work.commit();
+    LocalizarRegistro(nota);
+}
+
+void TfmNotaSaida::BtnCancelarClick()
+{
+    CancelarNota(dm_);
+    lbSaldoEstoque->clear();
+    lbLancado->clear();
+    lbSaldoFinal->clear();
+    LocalizarRegistro(0);
+}
+
+void TfmNotaSaida::BtnSairClick()
+{
+    close();
+}
+
+void TfmNotaSaida::btnImprimirClick()
+{
+    const db::DataSet& h = dm_.QuNfSaida;
+    if (dm_.registroNota() == 0)
+        return;
+    TFrmPrint dialogo(this);
+    dialogo.Registro = dm_.registroNota();
+    dialogo.Numero = int(h.field(QStringLiteral("NF_NUMERO")).asInteger());
+    dialogo.Tipo = TipoImpressao(dm_);
+    ModalRunner::exec(dialogo);
+    // Printed: the shape turns yellow until the invoice is shown again.
+    QPalette p = ShapeStatus->palette();
+    p.setColor(QPalette::Window, CorSituacao(QStringLiteral("3")));
+    ShapeStatus->setPalette(p);
+    ShapeStatus->setProperty("cor", CorSituacao(QStringLiteral("3")).name());
+}
+
+void TfmNotaSaida::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (iniLido_)
+        return;
+    iniLido_ = true;
+    // The workstation's last choices of this company.
+    if (auto* sufixo = cabecalho_->findChild<QLineEdit*>(QStringLiteral("edtSufixo")))
+        sufixo->setText(LerIni(QStringLiteral("TfmCadPedidoVendas"), chaveIni("edtSufixo"), QString(), kIni));
+    const bool dataSaida = LerIni(kSecao, chaveIni("chkDtSaida"), QStringLiteral("S"), kIni) == QLatin1String("S");
+    cabecalho_->chkDtSaida->setChecked(dataSaida);
+    cabecalho_->DBEdNF_DTASAIDA->setEnabled(dataSaida);
+    cabecalho_->DBEdNF_HORASAIDA->setEnabled(dataSaida);
+    chkQuebraLinha->setChecked(LerIni(kSecao, chaveIni("chkQbLinha"), QStringLiteral("N"), kIni) == QLatin1String("S"));
+}
+
+void TfmNotaSaida::closeEvent(QCloseEvent* event)
+{
+    const auto sn = [](bool v) { return v ? QStringLiteral("S") : QStringLiteral("N"); };
+    GravarIni(kSecao, chaveIni("chkDtSaida"), sn(cabecalho_->chkDtSaida->isChecked()), kIni);
+    GravarIni(kSecao, chaveIni("chkQbLinha"), sn(chkQuebraLinha->isChecked()), kIni);
+    if (auto* comprador = cabecalho_->findChild<QLineEdit*>(QStringLiteral("EdComprador")))
+        GravarIni(kSecao, chaveIni("EdComprador"), comprador->text(), kIni);
+    QWidget::closeEvent(event);
+}
+
+void TfmNotaSaida::keyPressEvent(QKeyEvent* event)
+{
+    // Enter moves to the next input, outside the memos.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !qobject_cast<QPlainTextEdit*>(focusWidget())) {
+        focusNextChild();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace kv::invoicing

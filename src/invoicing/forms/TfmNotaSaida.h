@@ -1,0 +1,142 @@
+#pragma once
+
+#include "users/Rights.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+class QVBoxLayout;
+
+namespace kv::db {
+class FieldBinder;
+}
+
+namespace kv::invoicing {
+
+class InvoiceHeaderPanel;
+class TdmNotaSaida;
+
+// "Nota Fiscal de Saida": one outgoing invoice of the current company, on
+// five pages (the header, the items, the summary, the titles and the NF-e),
+// with the record toolbar and the status shape. The form shows the data
+// module's invoice and hands every action to its root's routines.
+class TfmNotaSaida : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfmNotaSaida(TdmNotaSaida& dm, int usuario = 0, QWidget* parent = nullptr);
+    ~TfmNotaSaida() override;
+
+    void setDireitos(const users::Rights& direitos);
+    // The user's group may change invoice numbers.
+    void setEditaNumero(bool pode) { editaNumero_ = pode; }
+    // Places the item grids in the items page (a widget of its own).
+    void setItemGrids(QWidget* grades);
+    // What "Gravar" runs; by default the header, items and summary are
+    // written in one unit of work and the invoice is opened again.
+    void setGravar(std::function<bool()> gravar) { gravar_ = std::move(gravar); }
+
+    // Opens invoice `registro` (0: the empty invoice) and shows it.
+    void LocalizarRegistro(int registro);
+
+    InvoiceHeaderPanel* cabecalho() const { return cabecalho_; }
+    TdmNotaSaida& dm() const { return dm_; }
+
+    // Toolbar and bottom buttons.
+    QToolButton *TBtnIncluir = nullptr, *TBtnEditar = nullptr, *TBtnExcluir = nullptr, *TBtnLocalizar = nullptr,
+                *sbVerLog = nullptr;
+    QPushButton *BitBtnGravar = nullptr, *BtnCancelar = nullptr, *BtnSair = nullptr, *btnImprimir = nullptr,
+                *btnNFe = nullptr, *btnNFeEstadual = nullptr, *btnNFeMunicipal = nullptr;
+    QFrame* ShapeStatus = nullptr;
+    QTabWidget* PaCoPadrao = nullptr;
+    QWidget *TaShNota = nullptr, *TaShItens = nullptr, *TaShResumo = nullptr, *TaShFinanceiro = nullptr,
+            *TaShNFe = nullptr;
+    // " Nota Fiscal ".
+    QCheckBox *ckConsignada = nullptr, *ckComplementar = nullptr, *ckAjuste = nullptr, *ckDevolucao = nullptr,
+              *ckCupom = nullptr;
+    QComboBox* RxDBComboBox1 = nullptr;  // freight mode
+    // The references of a complementary or return invoice, and the
+    // referenced coupons.
+    QTabWidget* tsReferencias = nullptr;
+    QWidget *tsComplementar = nullptr, *tsCupons = nullptr;
+    QTableWidget* dbgCupons = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;     // the current item's notes
+    // "Itens".
+    QLabel *lbTotalProdutos = nullptr, *lbTotalServicos = nullptr, *lbTotalRemessa = nullptr;
+    QLineEdit *DBEdNF_VLRFRETE = nullptr, *DBEdNF_VLRSEGURO = nullptr, *DBEdNF_VLROUTRASDESP = nullptr;
+    QCheckBox *ckbFrete = nullptr, *ckbSeguro = nullptr, *ckbOutras = nullptr;
+    QLabel *lbSaldoEstoque = nullptr, *lbLancado = nullptr, *lbSaldoFinal = nullptr;
+    QWidget* pnGradesItens = nullptr;
+    QPushButton *btnIncluirItem = nullptr, *btnAlterarItem = nullptr, *btnExcluirItem = nullptr;
+    // "Resumo de Nota Fiscal": the fourteen computed totals first.
+    std::vector<QLineEdit*> totaisCalculados;
+    QLineEdit* DBEdNF_VLRSUBSICMS = nullptr;
+    QTableWidget* grdTributacao = nullptr;
+    QPlainTextEdit* mmCarimbo5 = nullptr;
+    // "Financeiro".
+    QTableWidget* grdTitulos = nullptr;
+    QLabel* Desc_ValorTotal = nullptr;
+    // "NF-e".
+    QLineEdit *edCertificado1 = nullptr, *edCertificado2 = nullptr, *edCertificado3 = nullptr;
+    QCheckBox* chkQuebraLinha = nullptr;
+    QPlainTextEdit* mmDadosAdicionais = nullptr;  // NF_DADOSADICIONAIS, the DANFE's additional data
+    QPlainTextEdit* mmXml = nullptr;              // the signed XML
+
+public slots:
+    void TBtnIncluirClick();
+    void TBtnEditarClick();
+    void TBtnExcluirClick();
+    void TBtnLocalizarClick();
+    void BitBtnGravarClick();
+    void BtnCancelarClick();
+    void BtnSairClick();
+    void btnImprimirClick();
+    void DaSoPadraoStateChange();
+    void DaSoPadraoDataChange();
+    void MostrarSituacao();
+    void CarregarObsItem();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* montarNota();
+    QWidget* montarItens();
+    QWidget* montarResumo();
+    QWidget* montarFinanceiro();
+    QWidget* montarNFe();
+    QLineEdit* campo(QWidget* pai, const char* nome, const char* coluna, bool somenteLeitura = false);
+    QCheckBox* marca(QWidget* pai, const char* nome, const char* texto, const char* coluna);
+    void gravarNota();
+    void mostrarCampoPedido();
+    void mostrar();
+    void mostrarResumo();
+    void mostrarTitulos();
+    void aplicarConfiguracao();
+
+    TdmNotaSaida& dm_;
+    InvoiceHeaderPanel* cabecalho_ = nullptr;
+    QVBoxLayout* layoutGrades_ = nullptr;
+    QWidget* grades_ = nullptr;
+    std::vector<db::FieldBinder*> binders_;
+    users::Rights direitos_;
+    bool editaNumero_ = false;
+    std::function<bool()> gravar_;
+    bool mostrando_ = false;
+    bool iniLido_ = false;
+};
+
+}  // namespace kv::invoicing
