@@ -10,6 +10,7 @@
 #include "platform/PrinterQueues.h"
 #include "platform/gui/ModalRunner.h"
 #include "support/FormDriving.h"
+#include "invoicing/forms/InvoiceItemsPanel.h"
 #include "ui/forms/RegisterForms.h"
 
 #include <QApplication>
@@ -282,11 +283,17 @@ TEST_F(InvoiceFormTest, TheFormOpensByItsClassName)
     ASSERT_TRUE(form);
     EXPECT_EQ(form->windowTitle(), "Nota Fiscal de Saida");
     EXPECT_TRUE(form->findChild<QTabWidget*>("PaCoPadrao"));
+    // Its items page carries the item grids, which read the budget of the
+    // invoice being edited.
+    auto* grades = form->findChild<InvoiceItemsPanel*>();
+    ASSERT_TRUE(grades);
+    EXPECT_TRUE(grades->findChild<QPushButton*>("btnIncluirItens"));
     form.reset();
     EXPECT_EQ(TipoNotaModulo(), "?");
     TdmNotaSaida::liberar();
     ui::RegisterForms::remove("fmNotaSaida");
     ui::RegisterForms::remove("InvoiceHeaderPanel");
+    ui::RegisterForms::remove("InvoiceItemsPanel");
 }
 
 TEST_F(InvoiceFormTest, TheWorkstationsBoxesAreReadOnShowingAndWrittenOnClosing)
