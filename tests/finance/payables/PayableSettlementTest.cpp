@@ -499,7 +499,6 @@ TEST_F(PayableSettlementTest, RemainderTitlesCopyThePaidTitleAndPointBackAtIt)
 TEST_F(PayableSettlementTest, AnExpenseCodeOfARemainderLineIsLookedUpInTheRegistryCompany)
 {
     despesa(30, "0009", 1, 0, "GRUPO");
-    despesa(31, "0009", 1, 2, "MATERIAL");
     struct Caso {
         const char* digitado;
         const char* codigo;
@@ -507,9 +506,9 @@ TEST_F(PayableSettlementTest, AnExpenseCodeOfARemainderLineIsLookedUpInTheRegist
         QString texto;
     };
     const QList<Caso> casos{
-        {"001.002", "001002", 31, {}},
-        {"001002", "001002", 31, {}},
-        {"1  2  ", "001002", 31, {}},
+        {"001.002", "001002", 11, {}},
+        {"001002", "001002", 11, {}},
+        {"1  2  ", "001002", 11, {}},
         {"001000", "001000", 0, QString::fromUtf8("Este Código de Despesa é um grupo.")},
         {"009009", "009009", 0, QString::fromUtf8("Código de despesa inválido.")},
     };

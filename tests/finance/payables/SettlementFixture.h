@@ -14,6 +14,7 @@ namespace kv::finance::payables::test {
 // Payable titles to settle in company 0001 (configuration row 1, whose
 // cheque-issue type is 20), with accounts 70 (key 7) and 80 (key 8) of 0001
 // and 90 (key 9) of 0002, expense codes for interest, fine and discount, and
+// expense 001.002 (key 11) of the registry company 0009 on every line, and
 // title types: 11 moves the bank, 12 does not, 20 is the company's cheque.
 class SettlementFixture : public PayablesFixture {
 protected:
@@ -31,6 +32,7 @@ protected:
         exec("INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, BC_CODIGO) VALUES (7, '0001', 70, 1)");
         exec("INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, BC_CODIGO) VALUES (8, '0001', 80, 1)");
         exec("INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, BC_CODIGO) VALUES (9, '0002', 90, 1)");
+        despesa(11, "0009", 1, 2, "MATERIAL");
         exec("INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, CT_MOVBANCARIA) "
              "VALUES (11, '0001', '0001', 'DEPOSITO', 'S')");
         exec("INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, CT_MOVBANCARIA) "

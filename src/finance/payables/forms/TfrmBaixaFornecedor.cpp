@@ -232,7 +232,6 @@ void TfrmBaixaFornecedor::FormShow()
             }
         }
         if (texto("TI_BAIXADO") == QLatin1String("S")) {
-            mostrarValor("NuValorBaixado", valorDaColuna(t->value(QStringLiteral("TI_VLRBAIXADO"))));
             mostrarData("MaBaixa", t->value(QStringLiteral("TI_DTABAIXA")).toDate());
             ui_->MaCheque->setText(texto("TI_CHEQUE"));
             ui_->MaTipo->setText(texto("TP_CODIGO"));
@@ -305,6 +304,7 @@ void TfrmBaixaFornecedor::MaContaExit()
 {
     const QString codigo = ui_->MaConta->text().trimmed();
     ContaRegistro = 0;
+    contaAceita_ = 0;
     if (codigo.isEmpty()) {
         ui_->Stconta->clear();
         return;
@@ -367,10 +367,10 @@ void TfrmBaixaFornecedor::SpContaClick()
     }
 }
 
-bool TfrmBaixaFornecedor::baixar(int replica)
+std::optional<PayableSettlement::Pedido> TfrmBaixaFornecedor::conferir()
 {
     if (!AbertoPorTitulo)
-        return false;
+        return std::nullopt;
     PayableSettlement::Pedido p;
     p.registro = TituloRegistro;
     p.empresa = Empresa;
@@ -391,14 +391,19 @@ bool TfrmBaixaFornecedor::baixar(int replica)
     p.referencia = ui_->edtReferencia->text();
     p.apuracao = dataDe("dtaApuracao");
     try {
-        const auto r = PayableSettlement::verificar(p, [](const QString& texto) {
+        const auto r = PayableSettlement::verificar(p, [this](const QString& texto) {
+            // Asked once per account chosen.
+            if (contaAceita_ == ContaRegistro && ContaRegistro != 0)
+                return true;
             MessageRequest pergunta;
             pergunta.kind = MessageKind::Warning;
             pergunta.caption = modulo();
             pergunta.text = texto;
             pergunta.buttons = {MessageButton::Yes, MessageButton::No};
             pergunta.defaultButton = MessageButton::No;
-            return MessageService::show(pergunta) == MessageButton::Yes;
+            const bool sim = MessageService::show(pergunta) == MessageButton::Yes;
+            contaAceita_ = sim ? ContaRegistro : 0;
+            return sim;
         });
         if (r) {
             if (!r->texto.isEmpty()) {
@@ -411,14 +416,23 @@ bool TfrmBaixaFornecedor::baixar(int replica)
             if (r->dataForcada.isValid())
                 mostrarData("MaBaixa", r->dataForcada);
             focar(r->campo);
-            return false;
+            return std::nullopt;
         }
     } catch (const std::exception& e) {
         MessageService::error(modulo(), textoDoErro(e));
-        return false;
+        return std::nullopt;
     }
     if (Modo != 1)
+        return std::nullopt;
+    return p;
+}
+
+bool TfrmBaixaFornecedor::baixar(int replica)
+{
+    std::optional<PayableSettlement::Pedido> conferido = conferir();
+    if (!conferido)
         return false;
+    PayableSettlement::Pedido& p = *conferido;
     try {
         if (!unidade_)
             unidade_ = std::make_unique<db::UnitOfWork>();
@@ -466,6 +480,9 @@ void TfrmBaixaFornecedor::BtnGravarClick()
 void TfrmBaixaFornecedor::btnReplicarClick()
 {
     if (!AbertoPorTitulo || Modo != 1)
+        return;
+    // A settlement the checks refuse gets no mirror.
+    if (!conferir())
         return;
     receivables::ReceivableTitleRequest pedido;
     try {
@@ -521,7 +538,9 @@ void TfrmBaixaFornecedor::TBtnExcluirClick()
         }
         C::Plano plano;
         plano.titulo = TituloRegistro;
-        plano.empresa = configuracaoEmpresa().CECODEMP.isEmpty() ? empresaDoTitulo() : configuracaoEmpresa().CECODEMP;
+        // The title's own company: a title of another company shown from the
+        // portfolio is reopened as well.
+        plano.empresa = empresaDoTitulo();
         plano.movimentoTitulo = movimento_;
         plano.contaRegistro = contaTitulo_;
         plano.cheque = ui_->MaCheque->text().trimmed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "finance/payables/PayableSettlement.h"
 #include "finance/payables/PayablesServices.h"
 #include "platform/Decimal.h"
 
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TfrmBaixaFornecedor;
@@ -99,6 +101,8 @@ private:
     // Checks and settles with the values on screen; with `replica` the
     // mirror's key is recorded with it. False when nothing was settled.
     bool baixar(int replica);
+    // The values on screen when every check before writing passes.
+    std::optional<PayableSettlement::Pedido> conferir();
 
     std::unique_ptr<Ui::TfrmBaixaFornecedor> ui_;
     std::unique_ptr<db::UnitOfWork> unidade_;
@@ -110,6 +114,7 @@ private:
     int tipoRegistro_ = 0;  // the key bound to the type edit
     int movimento_ = 0;
     int contaTitulo_ = 0;
+    int contaAceita_ = 0;  // an account of another company the user chose to go on with
     bool carregado_ = false;
     bool podeExcluir_ = false;
     QString historico_;
