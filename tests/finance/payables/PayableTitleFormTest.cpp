@@ -7,6 +7,7 @@
 #include "finance/payables/forms/TfrmPagarTit.h"
 #include "platform/gui/ModalRunner.h"
 #include "ui/TKvQuery.h"
+#include "ui/forms/RegisterForms.h"
 #include "users/forms/TFrmUsuFiles.h"
 
 #include <QDir>
@@ -121,6 +122,10 @@ TEST_F(PayableTitleFormTest, EditRefusesTitlesSettledByABalanceOrWhenSettledTitl
 TEST_F(PayableTitleFormTest, TheSettleButtonOpensTheSettlementFormByClassName)
 {
     installPayablesForms();
+    // The other cases here expect the settle button to open nothing.
+    struct Sem {
+        ~Sem() { ui::RegisterForms::remove(QStringLiteral("frmBaixaFornecedor")); }
+    } sem;
     exec("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_BAIXADO, TI_DTABAIXA, TI_VLRTITULO, "
          "TI_DTAVENCIMENTO) VALUES (701, '0001', 1, 'S', '2026-04-02', 80, '2026-04-01')");
     exec("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_BAIXADO, TI_VLRTITULO, TI_DTAVENCIMENTO) "

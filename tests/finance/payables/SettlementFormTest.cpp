@@ -67,6 +67,8 @@ protected:
     {
         ModalRunner::setDriver({});
         ui::RegisterForms::remove(QStringLiteral("frmReceberTit"));
+        // Other cases of this program expect the title form's settle button to open nothing.
+        ui::RegisterForms::remove(QStringLiteral("frmBaixaFornecedor"));
         ReplicaStandIn::gravar = {};
         ReplicaStandIn::recebido.reset();
         users::dadosUsuario().AutorizaTerceiros = false;
@@ -450,6 +452,7 @@ TEST_F(SettlementFormTest, CancellingOneTitleOfAChequeCancelsTheWholeCheque)
         return c->result();
     });
     auto f = baixa(2, 3);
+    fotografar(*f, "TfrmBaixaFornecedor-baixado");
     EXPECT_FALSE(el<QPushButton>(*f, "BtnGravar")->isEnabled());
     EXPECT_TRUE(el<QPushButton>(*f, "BtnSair")->isEnabled());
     EXPECT_EQ(el<QLineEdit>(*f, "MaCheque")->text(), "1234");

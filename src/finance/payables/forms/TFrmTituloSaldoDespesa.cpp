@@ -52,7 +52,8 @@ TFrmTituloSaldoDespesa::TFrmTituloSaldoDespesa(QWidget* parent)
     linhas->setColumnCount(3);
     linhas->setHorizontalHeaderLabels({QStringLiteral("Despesa"), QString::fromUtf8("Descrição"), QStringLiteral("Valor Total")});
     linhas->horizontalHeader()->setStretchLastSection(true);
-    linhas->setColumnWidth(1, 260);
+    linhas->setColumnWidth(0, 70);
+    linhas->setColumnWidth(1, 170);
     linhas->installEventFilter(this);
     auto* lista = ui_->GrdTitulos;
     lista->setColumnCount(3);
