@@ -14,6 +14,7 @@
 #include "support/FormDriving.h"
 #include "ui/forms/OpenForm.h"
 #include "ui/forms/RegisterForms.h"
+#include "users/TConfigModulos.h"
 #include "users/TDadosUsuario.h"
 
 #include <QGroupBox>
@@ -548,6 +549,40 @@ TEST_F(SettlementFormTest, ASettledReplicaBlocksAndAnotherUsersSettlementAsks)
     EXPECT_TRUE(pedidos.isEmpty());
     EXPECT_EQ(baixado(1), "N") << textos().join('|').toStdString();
     EXPECT_EQ(contar("select count(*) from CLITITULOS"), 0);
+}
+
+// On a database as a new installation has it, with the menu items the schema ships.
+class SettlementRightsTest : public SettlementFormTest {
+protected:
+    SettlementRightsTest() { withReferenceData_ = true; }
+};
+
+TEST_F(SettlementRightsTest, CancelarBaixaFollowsTheExcluirRightOfTheSettlementMenu)
+{
+    aberto(1, "50");
+    liquidar(1, "50", QString(), 11);
+    exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (10, 'ANA')");
+    exec("INSERT INTO GRUPOUSUARIOS (GU_REGISTRO, GU_NOME) VALUES (5, 'FINANCEIRO')");
+    exec("INSERT INTO USUARIOSGRUPOS (US_REGISTRO, GU_REGISTRO) VALUES (10, 5)");
+    exec("INSERT INTO GRUPOUSUARIOSITENS (GI_REGISTRO, GU_REGISTRO, ME_REGISTRO, GI_VISIBLE, GI_ENABLE, GI_EXCLUIR) "
+         "SELECT 1, 5, ME_REGISTRO, 'S', 'S', 'N' FROM MENUS WHERE ME_SISTEMA = 'KVMARLO' AND ME_NOME = "
+         "'FrmBaixaFornecedor'");
+    ASSERT_EQ(contar("select count(*) from GRUPOUSUARIOSITENS"), 1);
+    users::configModulos().Usuario = 10;
+    users::configModulos().Programa = QStringLiteral("KVMARLO");
+    auto abrirBaixado = [] {
+        auto f = std::make_unique<TfrmBaixaFornecedor>();
+        f->carregarDireitos();
+        SettlementRequest p;
+        p.Modo = 3;
+        p.TituloRegistro = 1;
+        f->applyRequest(p);
+        return f;
+    };
+    EXPECT_FALSE(el<QToolButton>(*abrirBaixado(), "TBtnExcluir")->isEnabled());
+    exec("UPDATE GRUPOUSUARIOSITENS SET GI_EXCLUIR = 'S' WHERE GI_REGISTRO = 1");
+    EXPECT_TRUE(el<QToolButton>(*abrirBaixado(), "TBtnExcluir")->isEnabled());
+    users::configModulos().Usuario = 0;
 }
 
 TEST_F(SettlementFormTest, TheSettlementFormIsReachedByClassNameWithItsRequest)
