@@ -30,11 +30,13 @@ PayableRemainderTitles::Titulo PayableRemainderTitles::iniciar(int origem)
         t.duplicata = cab.value(0).toString();
         t.emissao = cab.value(1).toDate();
     }
-    QSqlQuery itens = executarTitulos(QStringLiteral("select IT_RECEITA, DS_REGISTRO, IT_DESCRICAO from FORTITITENS "
-                                                     "where TI_REGISTRO = :R order by IT_REGISTRO"),
-                                      {{QStringLiteral("R"), origem}});
+    QSqlQuery itens =
+        executarTitulos(QStringLiteral("select IT_RECEITA, DS_REGISTRO, IT_DESCRICAO from FORTITITENS "
+                                       "where TI_REGISTRO = :R order by IT_REGISTRO"),
+                        {{QStringLiteral("R"), origem}});
     while (itens.next())
-        t.linhas << Linha{itens.value(0).toString().trimmed(), itens.value(1).toInt(), itens.value(2).toString(), {}};
+        t.linhas << Linha{
+            itens.value(0).toString().trimmed(), itens.value(1).toInt(), itens.value(2).toString(), {}};
     return t;
 }
 
@@ -55,7 +57,8 @@ QString PayableRemainderTitles::verificar(const Titulo& t, QString* campo)
     if (!t.vencimento.isValid())
         return recusa("TI_DTAVENCIMENTO", QStringLiteral("Favor informar a data de vencimento"));
     if (t.emissao.isValid() && t.emissao > t.vencimento)
-        return recusa("TI_DTAVENCIMENTO", QString::fromUtf8("Data de vencimento menor que a data de emissão."));
+        return recusa("TI_DTAVENCIMENTO",
+                      QString::fromUtf8("Data de vencimento menor que a data de emissão."));
     if (t.linhas.isEmpty())
         return recusa("DBGrid1", QStringLiteral("Favor informar os itens."));
     return {};
@@ -64,11 +67,12 @@ QString PayableRemainderTitles::verificar(const Titulo& t, QString* campo)
 int PayableRemainderTitles::gravar(int origem, Titulo& t)
 {
     naTransacao([&] {
-        const QVariantMap valores{{QStringLiteral("O"), origem},
-                                  {QStringLiteral("V"), QVariant(t.vencimento)},
-                                  {QStringLiteral("E"), t.emissao.isValid() ? QVariant(t.emissao) : QVariant()},
-                                  {QStringLiteral("D"), t.duplicata},
-                                  {QStringLiteral("VALOR"), QVariant::fromValue(t.valor())}};
+        const QVariantMap valores{
+            {QStringLiteral("O"), origem},
+            {QStringLiteral("V"), QVariant(t.vencimento)},
+            {QStringLiteral("E"), t.emissao.isValid() ? QVariant(t.emissao) : QVariant()},
+            {QStringLiteral("D"), t.duplicata},
+            {QStringLiteral("VALOR"), QVariant::fromValue(t.valor())}};
         if (t.registro == 0) {
             QSqlQuery chave = executarTitulos(QStringLiteral("execute procedure SP_GENERATOR_FORTITULOS"));
             chave.next();
@@ -76,15 +80,16 @@ int PayableRemainderTitles::gravar(int origem, Titulo& t)
             QVariantMap v = valores;
             v.insert(QStringLiteral("R"), registro);
             executarTitulos(
-                QStringLiteral("insert into FORTITULOS (TI_REGISTRO, TI_ORIGEM, CECODEMP, TP_REGISTRO, CT_REGISTRO, "
-                               "TI_DUPLICATA, TI_DTAEMISSAO, TI_OBSERVACAO1, TI_OBSERVACAO2, TI_OBSERVACAO3, "
-                               "TI_OBSERVACAO4, TI_PORTADOR, TI_PENDENTE, CFCODIGO, NF_REGISTRO, OC_REGISTRO, "
-                               "DE_REGISTRO, TI_BAIXADO, TI_GERADOAUTO, TI_DTAVENCIMENTO, TI_VLRTITULO, "
-                               "TI_VLRTOTAL) "
-                               "select :R, :O, CECODEMP, TP_REGISTRO, CT_REGISTRO, :D, :E, TI_OBSERVACAO1, "
-                               "TI_OBSERVACAO2, TI_OBSERVACAO3, TI_OBSERVACAO4, TI_PORTADOR, TI_PENDENTE, CFCODIGO, "
-                               "coalesce(NF_REGISTRO, 0), coalesce(OC_REGISTRO, 0), coalesce(DE_REGISTRO, 0), 'N', "
-                               "'N', :V, :VALOR, :VALOR from FORTITULOS where TI_REGISTRO = :O"),
+                QStringLiteral(
+                    "insert into FORTITULOS (TI_REGISTRO, TI_ORIGEM, CECODEMP, TP_REGISTRO, CT_REGISTRO, "
+                    "TI_DUPLICATA, TI_DTAEMISSAO, TI_OBSERVACAO1, TI_OBSERVACAO2, TI_OBSERVACAO3, "
+                    "TI_OBSERVACAO4, TI_PORTADOR, TI_PENDENTE, CFCODIGO, NF_REGISTRO, OC_REGISTRO, "
+                    "DE_REGISTRO, TI_BAIXADO, TI_GERADOAUTO, TI_DTAVENCIMENTO, TI_VLRTITULO, "
+                    "TI_VLRTOTAL) "
+                    "select :R, :O, CECODEMP, TP_REGISTRO, CT_REGISTRO, :D, :E, TI_OBSERVACAO1, "
+                    "TI_OBSERVACAO2, TI_OBSERVACAO3, TI_OBSERVACAO4, TI_PORTADOR, TI_PENDENTE, CFCODIGO, "
+                    "coalesce(NF_REGISTRO, 0), coalesce(OC_REGISTRO, 0), coalesce(DE_REGISTRO, 0), 'N', "
+                    "'N', :V, :VALOR, :VALOR from FORTITULOS where TI_REGISTRO = :O"),
                 v);
             t.registro = registro;
         } else {

@@ -25,7 +25,8 @@ QString digitos(const QString& texto)
 
 QStringList PayableReplication::cnpjsReplicacao()
 {
-    const QVariant lido = QSettings(Secrets::settingsFile(), QSettings::IniFormat).value("payables/ReplicacaoCnpjs");
+    const QVariant lido =
+        QSettings(Secrets::settingsFile(), QSettings::IniFormat).value("payables/ReplicacaoCnpjs");
     // An unquoted list with commas comes back from the settings as a list.
     const QString texto = lido.typeId() == QMetaType::QStringList ? lido.toStringList().join(QLatin1Char(','))
                                                                   : lido.toString();
@@ -51,10 +52,11 @@ receivables::ReceivableTitleRequest PayableReplication::pedido(int titulo, const
     receivables::ReceivableTitleRequest r;
     receivables::ReceivableTitleRequest::Replicacao c;
     QSqlQuery q = receivables::executarTitulos(
-        QStringLiteral("select V.FO_REDUZIDO, V.FO_RAZAO, F.TI_DTAEMISSAO, F.TI_DTAVENCIMENTO, F.TI_DUPLICATA, "
-                       "V.DE_CODIGO, F.TI_OBSERVACAO1, F.TI_OBSERVACAO2, F.TI_OBSERVACAO3, F.TI_OBSERVACAO4, "
-                       "F.TI_VLRTITULO from FORTITULOS F join VW_TITULOSFORNECEDORES V on V.TI_REGISTRO = "
-                       "F.TI_REGISTRO where F.TI_REGISTRO = :R"),
+        QStringLiteral(
+            "select V.FO_REDUZIDO, V.FO_RAZAO, F.TI_DTAEMISSAO, F.TI_DTAVENCIMENTO, F.TI_DUPLICATA, "
+            "V.DE_CODIGO, F.TI_OBSERVACAO1, F.TI_OBSERVACAO2, F.TI_OBSERVACAO3, F.TI_OBSERVACAO4, "
+            "F.TI_VLRTITULO from FORTITULOS F join VW_TITULOSFORNECEDORES V on V.TI_REGISTRO = "
+            "F.TI_REGISTRO where F.TI_REGISTRO = :R"),
         {{QStringLiteral("R"), titulo}});
     if (q.next()) {
         c.fornecedorReduzido = q.value(0).toString().trimmed();

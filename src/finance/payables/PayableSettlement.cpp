@@ -44,10 +44,11 @@ QString titulo(int registro)
 std::optional<QVariantMap> PayableSettlement::carregar(int registro)
 {
     QSqlQuery q = executarTitulos(
-        QStringLiteral("select V.*, F.FO_ORIGEM, F.US_REGISTRO_BAIXA, F.TI_REPLICADO, F.TI_ORIGEM, "
-                       "F.DT_APURACAO_REC, F.REF_RECOLHIMENTO, F.FLG_TIPO_GUIAS "
-                       "from VW_TITULOSFORNECEDORES V left join FORTITULOS F on F.TI_REGISTRO = V.TI_REGISTRO "
-                       "where V.TI_REGISTRO = :R"),
+        QStringLiteral(
+            "select V.*, F.FO_ORIGEM, F.US_REGISTRO_BAIXA, F.TI_REPLICADO, F.TI_ORIGEM, "
+            "F.DT_APURACAO_REC, F.REF_RECOLHIMENTO, F.FLG_TIPO_GUIAS "
+            "from VW_TITULOSFORNECEDORES V left join FORTITULOS F on F.TI_REGISTRO = V.TI_REGISTRO "
+            "where V.TI_REGISTRO = :R"),
         {{QStringLiteral("R"), registro}});
     if (!q.next())
         return std::nullopt;
@@ -80,10 +81,11 @@ QString PayableSettlement::textoContaDeOutraEmpresa()
 
 QString PayableSettlement::jaBaixado(int registro)
 {
-    const QString baixado = primeiroValor(QStringLiteral("select TI_BAIXADO from FORTITULOS where TI_REGISTRO = :R"),
-                                          {{QStringLiteral("R"), registro}})
-                                .toString()
-                                .trimmed();
+    const QString baixado =
+        primeiroValor(QStringLiteral("select TI_BAIXADO from FORTITULOS where TI_REGISTRO = :R"),
+                      {{QStringLiteral("R"), registro}})
+            .toString()
+            .trimmed();
     if (baixado == QLatin1String("S"))
         return titulo(registro) + QString::fromUtf8(" já está baixado.");
     return {};
@@ -91,9 +93,10 @@ QString PayableSettlement::jaBaixado(int registro)
 
 int PayableSettlement::tipoEmissaoCheque(const QString& empresa)
 {
-    return primeiroValor(QStringLiteral("select C.TP_REGISTRO_EMISSAO_CHEQUE from EMPRESAS E "
-                                        "join CODIGOS C on C.CO_REGISTRO = E.CO_REGISTRO where E.CECODEMP = :E"),
-                         {{QStringLiteral("E"), empresa}})
+    return primeiroValor(
+               QStringLiteral("select C.TP_REGISTRO_EMISSAO_CHEQUE from EMPRESAS E "
+                              "join CODIGOS C on C.CO_REGISTRO = E.CO_REGISTRO where E.CECODEMP = :E"),
+               {{QStringLiteral("E"), empresa}})
         .toInt();
 }
 
@@ -102,7 +105,8 @@ Decimal PayableSettlement::centavosDoFormato(const Decimal& valor)
     const Decimal cortado = valor.truncated(2);
     const Decimal resto = valor - cortado;  // same sign as the value, below one cent
     const Decimal meio = Decimal::fromString(QStringLiteral("0.005"));
-    const Decimal centavo = Decimal::fromString(valor.sign() < 0 ? QStringLiteral("-0.01") : QStringLiteral("0.01"));
+    const Decimal centavo =
+        Decimal::fromString(valor.sign() < 0 ? QStringLiteral("-0.01") : QStringLiteral("0.01"));
     if (resto.abs() < meio)
         return cortado;
     if (resto.abs() > meio)
@@ -117,8 +121,9 @@ bool PayableSettlement::faltaValor(const Decimal& valorTitulo, const Decimal& va
     return centavosDoFormato(valorBaixado) < centavosDoFormato(valorTitulo);
 }
 
-std::optional<PayableSettlement::Recusa> PayableSettlement::verificar(
-    const Pedido& p, const std::function<bool(const QString&)>& continuarComOutraEmpresa)
+std::optional<PayableSettlement::Recusa>
+PayableSettlement::verificar(const Pedido& p,
+                             const std::function<bool(const QString&)>& continuarComOutraEmpresa)
 {
     const QString atencao = QString::fromUtf8("Atenção");
     auto recusa = [](const QString& texto, const char* campo, const QString& legenda = {},
@@ -132,16 +137,18 @@ std::optional<PayableSettlement::Recusa> PayableSettlement::verificar(
     if (p.fornecedorOrigem != 0) {
         const int pendentes =
             primeiroValor(
-                QStringLiteral("select count(*) from FORTITITENS I join FORTITULOS T on T.TI_REGISTRO = I.TI_REGISTRO "
-                               "where T.CECODEMP = :E and T.TI_DTABAIXA is null and coalesce(T.TI_ORIGEM, 0) = 0 "
-                               "and T.CFCODIGO = :F and I.IP_REGISTRO in (select L.IP_REGISTRO from FORTITITENS L "
-                               "where L.TI_REGISTRO = :R and coalesce(L.RETENCAO, 'N') <> 'S')"),
+                QStringLiteral(
+                    "select count(*) from FORTITITENS I join FORTITULOS T on T.TI_REGISTRO = I.TI_REGISTRO "
+                    "where T.CECODEMP = :E and T.TI_DTABAIXA is null and coalesce(T.TI_ORIGEM, 0) = 0 "
+                    "and T.CFCODIGO = :F and I.IP_REGISTRO in (select L.IP_REGISTRO from FORTITITENS L "
+                    "where L.TI_REGISTRO = :R and coalesce(L.RETENCAO, 'N') <> 'S')"),
                 {{QStringLiteral("E"), p.empresaTitulo},
                  {QStringLiteral("F"), p.fornecedorOrigem},
                  {QStringLiteral("R"), p.registro}})
                 .toInt();
         if (pendentes != 0)
-            return recusa(QString::fromUtf8("Título(s) referente a essa retenção ainda PENDENTE, baixa não permitida !"),
+            return recusa(QString::fromUtf8(
+                              "Título(s) referente a essa retenção ainda PENDENTE, baixa não permitida !"),
                           "", atencao);
     }
     // 3. and 4. The account.
@@ -150,24 +157,26 @@ std::optional<PayableSettlement::Recusa> PayableSettlement::verificar(
     bool numero = false;
     const int codigo = p.contaCodigo.trimmed().toInt(&numero);
     const bool daEmpresa =
-        numero && primeiroValor(QStringLiteral("select count(*) from CONTAS where CT_CODIGO = :C and CECODEMP = :E"),
-                                {{QStringLiteral("C"), codigo}, {QStringLiteral("E"), p.empresa}})
-                          .toInt() > 0;
+        numero &&
+        primeiroValor(QStringLiteral("select count(*) from CONTAS where CT_CODIGO = :C and CECODEMP = :E"),
+                      {{QStringLiteral("C"), codigo}, {QStringLiteral("E"), p.empresa}})
+                .toInt() > 0;
     if (!daEmpresa && !(continuarComOutraEmpresa && continuarComOutraEmpresa(textoContaDeOutraEmpresa())))
         return recusa(QString(), "MaConta");
     // 5. An expense code for what is booked besides the title.
     if (p.juros.sign() > 0 && !temDespesaJuros())
-        return recusa(QString::fromUtf8("Despesa de juros não cadastrada no Configurador do Sistema !"), "NuJuros",
-                      atencao);
+        return recusa(QString::fromUtf8("Despesa de juros não cadastrada no Configurador do Sistema !"),
+                      "NuJuros", atencao);
     if (p.multa.sign() > 0 && !temDespesaMulta())
-        return recusa(QString::fromUtf8("Despesa de multa não cadastrada no Configurador do Sistema !"), "NuMulta",
-                      atencao);
+        return recusa(QString::fromUtf8("Despesa de multa não cadastrada no Configurador do Sistema !"),
+                      "NuMulta", atencao);
     if (p.desconto.sign() > 0 && !temDespesaDesconto())
         return recusa(QString::fromUtf8("Despesa de desconto não cadastrada no Configurador do Sistema !"),
                       "NuDesconto", atencao);
     // 6. Negative values.
     if (p.desconto.sign() < 0)
-        return recusa(QString::fromUtf8("Campo VALOR DESCONTO não pode ser negativo!"), "NuDesconto", atencao);
+        return recusa(QString::fromUtf8("Campo VALOR DESCONTO não pode ser negativo!"), "NuDesconto",
+                      atencao);
     if (p.juros.sign() < 0)
         return recusa(QString::fromUtf8("Campo VALOR JUROS não pode ser negativo!"), "NuJuros", atencao);
     if (p.multa.sign() < 0)
@@ -189,10 +198,11 @@ std::optional<PayableSettlement::Recusa> PayableSettlement::verificar(
         const auto tipo = receivables::ReceivableSettlement::tipo(p.empresaTitulo, p.tipoCodigo);
         const int emissao = tipoEmissaoCheque(p.empresaTitulo);
         if (tipo && emissao != 0 && tipo->registro == emissao &&
-            primeiroValor(QStringLiteral("select count(*) from BANCOMOV where CT_REGISTRO = :C and MB_DOCUMENTO = :D "
-                                         "and MB_CHEQUE_CANCELADO = 'S' and MB_TIPO = 'C' and MB_ORIGEM = 'L' "
-                                         "and MB_EFETIVADO = 'S'"),
-                          {{QStringLiteral("C"), p.contaRegistro}, {QStringLiteral("D"), p.cheque.trimmed()}})
+            primeiroValor(
+                QStringLiteral("select count(*) from BANCOMOV where CT_REGISTRO = :C and MB_DOCUMENTO = :D "
+                               "and MB_CHEQUE_CANCELADO = 'S' and MB_TIPO = 'C' and MB_ORIGEM = 'L' "
+                               "and MB_EFETIVADO = 'S'"),
+                {{QStringLiteral("C"), p.contaRegistro}, {QStringLiteral("D"), p.cheque.trimmed()}})
                     .toInt() > 0)
             return recusa(QString::fromUtf8("cheque já foi Cancelado."), "MaCheque");
     }
@@ -210,10 +220,11 @@ void PayableSettlement::reduzirTitulo(int registro, const Decimal& valorTitulo, 
     Decimal resto = valorTitulo - valorBaixado;
     if (resto.sign() <= 0)
         resto = Decimal();
-    executarTitulos(QStringLiteral("update FORTITULOS set TI_VLRORIGINAL = TI_VLRTITULO, "
-                                   "TI_VLRTITULO = TI_VLRTITULO - :D, "
-                                   "TI_VLRTOTAL = coalesce(TI_VLRTOTAL, TI_VLRTITULO) - :D where TI_REGISTRO = :R"),
-                    {{QStringLiteral("D"), QVariant::fromValue(resto)}, {QStringLiteral("R"), registro}});
+    executarTitulos(
+        QStringLiteral("update FORTITULOS set TI_VLRORIGINAL = TI_VLRTITULO, "
+                       "TI_VLRTITULO = TI_VLRTITULO - :D, "
+                       "TI_VLRTOTAL = coalesce(TI_VLRTOTAL, TI_VLRTITULO) - :D where TI_REGISTRO = :R"),
+        {{QStringLiteral("D"), QVariant::fromValue(resto)}, {QStringLiteral("R"), registro}});
     db::StoredProcedure spread(QStringLiteral("DESCPARCFORTIT"));
     spread.setParam(QStringLiteral("PERVALDEC"),
                     valorTitulo.isZero() ? Decimal() : (valorBaixado * 100).divided(valorTitulo, 8));
@@ -256,10 +267,12 @@ void PayableSettlement::baixar(Pedido p, int replica)
         sp.setParam(QStringLiteral("VALORDESCONTO"), p.desconto);
         sp.setParam(QStringLiteral("CONTA"), p.contaRegistro);
         sp.setParam(QStringLiteral("CHEQUE"), p.cheque);
-        sp.setParam(QStringLiteral("TP_REGISTRO"), p.tipoRegistro > 0 ? QVariant(p.tipoRegistro) : QVariant());
+        sp.setParam(QStringLiteral("TP_REGISTRO"),
+                    p.tipoRegistro > 0 ? QVariant(p.tipoRegistro) : QVariant());
         sp.setParam(QStringLiteral("US_REGISTRO"), users::loggedUser().id());
         sp.setParam(QStringLiteral("HISTORICO"), p.historico);
-        sp.setParam(QStringLiteral("DT_APURACAO_REC"), p.apuracao.isValid() ? QVariant(p.apuracao) : QVariant());
+        sp.setParam(QStringLiteral("DT_APURACAO_REC"),
+                    p.apuracao.isValid() ? QVariant(p.apuracao) : QVariant());
         sp.execute();
         if (replica > 0)
             executarTitulos(QStringLiteral("update FORTITULOS set TI_REPLICADO = :C where TI_REGISTRO = :R"),

@@ -27,14 +27,14 @@ public:
 
     // What "Baixar" settles with: the values on screen.
     struct Pedido {
-        int registro = 0;       // TituloRegistro
-        QString empresa;        // Empresa, handed to the procedure
-        QString empresaTitulo;  // CECODEMP of the title
+        int registro = 0;          // TituloRegistro
+        QString empresa;           // Empresa, handed to the procedure
+        QString empresaTitulo;     // CECODEMP of the title
         int fornecedorOrigem = 0;  // FO_ORIGEM of the title, 0 none
-        QString contaCodigo;    // the account code as typed
-        int contaRegistro = 0;  // ContaRegistro: the account shown
-        QString tipoCodigo;     // as typed
-        int tipoRegistro = 0;   // the type key bound to the type edit, 0 none
+        QString contaCodigo;       // the account code as typed
+        int contaRegistro = 0;     // ContaRegistro: the account shown
+        QString tipoCodigo;        // as typed
+        int tipoRegistro = 0;      // the type key bound to the type edit, 0 none
         QString cheque;
         QDate dataBaixa;  // invalid when the field is empty or no date
         Decimal valorTitulo;
@@ -62,8 +62,9 @@ public:
     // must; nothing is written. `continuarComOutraEmpresa` is asked the
     // question of an account that is not the active company's and answers
     // whether to go on (a refusal then has an empty text).
-    static std::optional<Recusa> verificar(const Pedido& pedido,
-                                           const std::function<bool(const QString& texto)>& continuarComOutraEmpresa);
+    static std::optional<Recusa>
+    verificar(const Pedido& pedido,
+              const std::function<bool(const QString& texto)>& continuarComOutraEmpresa);
     // The text of that question.
     static QString textoContaDeOutraEmpresa();
 

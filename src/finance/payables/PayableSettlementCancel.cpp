@@ -43,7 +43,7 @@ void excluirMovimentoECopia(int movimento, const QString& cheque, int conta)
 }  // namespace
 
 QList<PayableSettlementCancel::TituloCheque> PayableSettlementCancel::titulosDoCheque(const QString& cheque,
-                                                                                    int contaRegistro)
+                                                                                      int contaRegistro)
 {
     QList<TituloCheque> titulos;
     bool inteiro = false;
@@ -51,8 +51,9 @@ QList<PayableSettlementCancel::TituloCheque> PayableSettlementCancel::titulosDoC
     if (!inteiro || contaRegistro <= 0)
         return titulos;
     QSqlQuery q = executarTitulos(
-        QStringLiteral("select TI_REGISTRO, CECODEMP, TI_VLRTITULO, MB_REGISTRO from FORTITULOS "
-                       "where TI_CHEQUE = :CH and TI_BAIXADO = 'S' and CT_REGISTRO = :C order by TI_REGISTRO"),
+        QStringLiteral(
+            "select TI_REGISTRO, CECODEMP, TI_VLRTITULO, MB_REGISTRO from FORTITULOS "
+            "where TI_CHEQUE = :CH and TI_BAIXADO = 'S' and CT_REGISTRO = :C order by TI_REGISTRO"),
         {{QStringLiteral("CH"), cheque.trimmed()}, {QStringLiteral("C"), contaRegistro}});
     while (q.next())
         titulos << TituloCheque{q.value(0).toInt(), q.value(1).toString(), valorDaColuna(q.value(2)),
@@ -74,10 +75,11 @@ int PayableSettlementCancel::replica(int titulo)
 
 QString PayableSettlementCancel::replicaBaixada(int replica)
 {
-    const QString baixado = primeiroValor(QStringLiteral("select TI_BAIXADO from CLITITULOS where TI_REGISTRO = :R"),
-                                          {{QStringLiteral("R"), replica}})
-                                .toString()
-                                .trimmed();
+    const QString baixado =
+        primeiroValor(QStringLiteral("select TI_BAIXADO from CLITITULOS where TI_REGISTRO = :R"),
+                      {{QStringLiteral("R"), replica}})
+            .toString()
+            .trimmed();
     if (baixado != QLatin1String("S"))
         return {};
     return QString::fromUtf8("O Título Replicado nº[") + QString::number(replica) +
@@ -88,7 +90,8 @@ QString PayableSettlementCancel::replicaBaixada(int replica)
 QString PayableSettlementCancel::historicoChequeCancelado(const Decimal& total)
 {
     return QStringLiteral("Cheque Cancelado ") +
-           PadL(db::BrazilianNumber::format(QVariant(receivables::arredondarCentavos(total).toString(2))), 22);
+           PadL(db::BrazilianNumber::format(QVariant(receivables::arredondarCentavos(total).toString(2))),
+                22);
 }
 
 int PayableSettlementCancel::executar(const Plano& p)
@@ -139,8 +142,9 @@ int PayableSettlementCancel::executar(const Plano& p)
             sp.setParam(QStringLiteral("TP_REGISTRO"), p.tipoTela);
             sp.setParam(QStringLiteral("MB_ORIGEM"), QStringLiteral("L"));
             const QVariantMap saida = sp.execute();
-            executarTitulos(QStringLiteral("update BANCOMOV set MB_CHEQUE_CANCELADO = 'S' where MB_REGISTRO = :M"),
-                            {{QStringLiteral("M"), saida.value(QStringLiteral("RET_REGISTRO"))}});
+            executarTitulos(
+                QStringLiteral("update BANCOMOV set MB_CHEQUE_CANCELADO = 'S' where MB_REGISTRO = :M"),
+                {{QStringLiteral("M"), saida.value(QStringLiteral("RET_REGISTRO"))}});
         }
     });
     return reabertos;

@@ -54,12 +54,12 @@ public:
 
     // What one cancellation does.
     struct Plano {
-        int titulo = 0;          // the title the form shows
-        QString empresa;         // the current company, for a title on its own
-        int movimentoTitulo = 0;  // the title's own MB_REGISTRO
-        int contaRegistro = 0;   // the account of the title (for its cheque copy)
+        int titulo = 0;                     // the title the form shows
+        QString empresa;                    // the current company, for a title on its own
+        int movimentoTitulo = 0;            // the title's own MB_REGISTRO
+        int contaRegistro = 0;              // the account of the title (for its cheque copy)
         QList<TituloCheque> titulosCheque;  // 2 or more: all reopened
-        int replicaExcluir = 0;  // the receivable deleted with it, 0 none
+        int replicaExcluir = 0;             // the receivable deleted with it, 0 none
         int opcao = SemEscolha;
         QString cheque;
         // The cancelled-cheque entry, written when `registrarCancelamento`.

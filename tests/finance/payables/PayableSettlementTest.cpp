@@ -1,8 +1,8 @@
 #include "SettlementFixture.h"
 
+#include "common/IniRoutines.h"
 #include "db/Connection.h"
 #include "db/DatabaseError.h"
-#include "common/IniRoutines.h"
 #include "db/Transaction.h"
 #include "finance/payables/PayableRemainderTitles.h"
 #include "finance/payables/PayableReplication.h"
@@ -50,7 +50,8 @@ protected:
     int contarBancomov() { return contar("select count(*) from BANCOMOV"); }
     QString baixa(int registro)
     {
-        return scalar(QStringLiteral("select TI_BAIXADO from FORTITULOS where TI_REGISTRO = %1").arg(registro))
+        return scalar(
+                   QStringLiteral("select TI_BAIXADO from FORTITULOS where TI_REGISTRO = %1").arg(registro))
             .toString()
             .trimmed();
     }
@@ -70,7 +71,8 @@ TEST_F(PayableSettlementTest, SettlingBooksTheTitleAndAMovementOnlyWhenTheTypeMo
     PayableSettlement::baixar(p);
     EXPECT_FALSE(db::Transaction::isActiveOn(QString::fromLatin1(db::kMainConnection)));
     EXPECT_EQ(baixa(1), "S");
-    EXPECT_EQ(scalar("select TI_DTABAIXA from FORTITULOS where TI_REGISTRO = 1").toDate(), QDate(2026, 4, 12));
+    EXPECT_EQ(scalar("select TI_DTABAIXA from FORTITULOS where TI_REGISTRO = 1").toDate(),
+              QDate(2026, 4, 12));
     EXPECT_EQ(valor("select TI_VLRBAIXADO from FORTITULOS where TI_REGISTRO = 1"), d("103.50"));
     EXPECT_EQ(valor("select TI_VLRJUROS from FORTITULOS where TI_REGISTRO = 1"), d("2.50"));
     EXPECT_EQ(valor("select TI_VLRMULTA from FORTITULOS where TI_REGISTRO = 1"), d("1"));
@@ -81,14 +83,16 @@ TEST_F(PayableSettlementTest, SettlingBooksTheTitleAndAMovementOnlyWhenTheTypeMo
     EXPECT_EQ(contar("select US_REGISTRO_BAIXA from FORTITULOS where TI_REGISTRO = 1"), 5);
     // A non-tax title: empty reference and the zero apuração date.
     EXPECT_EQ(scalar("select REF_RECOLHIMENTO from FORTITULOS where TI_REGISTRO = 1").toString(), "");
-    EXPECT_EQ(scalar("select DT_APURACAO_REC from FORTITULOS where TI_REGISTRO = 1").toDate(), QDate(1899, 12, 30));
+    EXPECT_EQ(scalar("select DT_APURACAO_REC from FORTITULOS where TI_REGISTRO = 1").toDate(),
+              QDate(1899, 12, 30));
     // The movement: money out of account 7 for the amount paid.
     const int movimento = contar("select MB_REGISTRO from FORTITULOS where TI_REGISTRO = 1");
     ASSERT_GT(movimento, 0);
-    EXPECT_EQ(contar(QStringLiteral("select count(*) from BANCOMOV where MB_REGISTRO = %1 and CT_REGISTRO = 7 "
-                                    "and MB_TIPO = 'C' and MB_DOCUMENTO = '000123'")
-                         .arg(movimento)),
-              1);
+    EXPECT_EQ(
+        contar(QStringLiteral("select count(*) from BANCOMOV where MB_REGISTRO = %1 and CT_REGISTRO = 7 "
+                              "and MB_TIPO = 'C' and MB_DOCUMENTO = '000123'")
+                   .arg(movimento)),
+        1);
     EXPECT_EQ(valor(QStringLiteral("select MB_VALOR from BANCOMOV where MB_REGISTRO = %1").arg(movimento)),
               d("103.50"));
 
@@ -103,7 +107,8 @@ TEST_F(PayableSettlementTest, SettlingBooksTheTitleAndAMovementOnlyWhenTheTypeMo
     EXPECT_TRUE(scalar("select MB_REGISTRO from FORTITULOS where TI_REGISTRO = 2").isNull());
     EXPECT_EQ(contarBancomov(), 1);
     EXPECT_EQ(scalar("select REF_RECOLHIMENTO from FORTITULOS where TI_REGISTRO = 2").toString(), "123");
-    EXPECT_EQ(scalar("select DT_APURACAO_REC from FORTITULOS where TI_REGISTRO = 2").toDate(), QDate(2026, 3, 31));
+    EXPECT_EQ(scalar("select DT_APURACAO_REC from FORTITULOS where TI_REGISTRO = 2").toDate(),
+              QDate(2026, 3, 31));
 
     // A second settlement is refused by the locked row.
     EXPECT_THROW(PayableSettlement::baixar(c), receivables::SettlementRefused);
@@ -122,16 +127,21 @@ TEST_F(PayableSettlementTest, ThePaidTitleIsReducedAndItsLinesSpreadWhenTheRestB
     EXPECT_EQ(valor("select TI_VLRTOTAL from FORTITULOS where TI_REGISTRO = 1"), d("80"));
     EXPECT_EQ(valor("select TI_VLRDESCONTO from FORTITULOS where TI_REGISTRO = 1"), d("0"));
     EXPECT_EQ(valor("select TI_VLRBAIXADO from FORTITULOS where TI_REGISTRO = 1"), d("80"));
-    EXPECT_EQ(valor("select IT_VLRTOTAL from FORTITITENS where TI_REGISTRO = 1 and IT_REGISTRO = 1"), d("48"));
-    EXPECT_EQ(valor("select IT_VLRTOTAL from FORTITITENS where TI_REGISTRO = 1 and IT_REGISTRO = 2"), d("32"));
-    EXPECT_EQ(valor("select IT_VLRORIGINAL from FORTITITENS where TI_REGISTRO = 1 and IT_REGISTRO = 1"), d("60"));
+    EXPECT_EQ(valor("select IT_VLRTOTAL from FORTITITENS where TI_REGISTRO = 1 and IT_REGISTRO = 1"),
+              d("48"));
+    EXPECT_EQ(valor("select IT_VLRTOTAL from FORTITITENS where TI_REGISTRO = 1 and IT_REGISTRO = 2"),
+              d("32"));
+    EXPECT_EQ(valor("select IT_VLRORIGINAL from FORTITITENS where TI_REGISTRO = 1 and IT_REGISTRO = 1"),
+              d("60"));
 
     // Thirds that do not divide: the last line takes what is left.
     aberto(2, "100", {"33.33", "33.33", "33.34"});
     PayableSettlement::reduzirTitulo(2, d("100"), d("10"));
     EXPECT_EQ(valor("select sum(IT_VLRTOTAL) from FORTITITENS where TI_REGISTRO = 2"), d("10"));
-    EXPECT_EQ(valor("select IT_VLRTOTAL from FORTITITENS where TI_REGISTRO = 2 and IT_REGISTRO = 1"), d("3.33"));
-    EXPECT_EQ(valor("select IT_VLRTOTAL from FORTITITENS where TI_REGISTRO = 2 and IT_REGISTRO = 3"), d("3.34"));
+    EXPECT_EQ(valor("select IT_VLRTOTAL from FORTITITENS where TI_REGISTRO = 2 and IT_REGISTRO = 1"),
+              d("3.33"));
+    EXPECT_EQ(valor("select IT_VLRTOTAL from FORTITITENS where TI_REGISTRO = 2 and IT_REGISTRO = 3"),
+              d("3.34"));
 }
 
 TEST_F(PayableSettlementTest, TheChecksRefuseInTheirOrderAndWriteNothing)
@@ -141,9 +151,11 @@ TEST_F(PayableSettlementTest, TheChecksRefuseInTheirOrderAndWriteNothing)
     exec("UPDATE FORTITULOS SET TI_BAIXADO = 'S', TI_DTABAIXA = '2026-04-03', TI_CHEQUE = '777' "
          "WHERE TI_REGISTRO = 2");
     // A cancelled cheque 555 on account 7.
-    exec("INSERT INTO BANCOMOV (MB_REGISTRO, CT_REGISTRO, MB_TIPO, MB_DOCUMENTO, MB_CHEQUE_CANCELADO, MB_ORIGEM, "
-         "MB_EFETIVADO, MB_VALOR, MB_DATALACTO, MB_DATAEFETIVA) VALUES (900, 7, 'C', '555', 'S', 'L', 'S', 0, "
-         "'2026-04-01', '2026-04-01')");
+    exec(
+        "INSERT INTO BANCOMOV (MB_REGISTRO, CT_REGISTRO, MB_TIPO, MB_DOCUMENTO, MB_CHEQUE_CANCELADO, "
+        "MB_ORIGEM, "
+        "MB_EFETIVADO, MB_VALOR, MB_DATALACTO, MB_DATAEFETIVA) VALUES (900, 7, 'C', '555', 'S', 'L', 'S', 0, "
+        "'2026-04-01', '2026-04-01')");
     const QString atencao = QString::fromUtf8("Atenção");
     struct Caso {
         const char* nome;
@@ -159,11 +171,11 @@ TEST_F(PayableSettlementTest, TheChecksRefuseInTheirOrderAndWriteNothing)
         {"no account", [](auto& p) { p.contaCodigo = QStringLiteral("  "); },
          QString::fromUtf8("Conta não Preenchida."), "MaConta", "", MessageKind::Error},
         {"interest", [](auto& p) { p.juros = d("1"); },
-         QString::fromUtf8("Despesa de juros não cadastrada no Configurador do Sistema !"), "NuJuros", atencao,
-         MessageKind::Error},
+         QString::fromUtf8("Despesa de juros não cadastrada no Configurador do Sistema !"), "NuJuros",
+         atencao, MessageKind::Error},
         {"fine", [](auto& p) { p.multa = d("1"); },
-         QString::fromUtf8("Despesa de multa não cadastrada no Configurador do Sistema !"), "NuMulta", atencao,
-         MessageKind::Error},
+         QString::fromUtf8("Despesa de multa não cadastrada no Configurador do Sistema !"), "NuMulta",
+         atencao, MessageKind::Error},
         {"discount",
          [](auto& p) {
              p.valorBaixado = d("80");
@@ -175,13 +187,15 @@ TEST_F(PayableSettlementTest, TheChecksRefuseInTheirOrderAndWriteNothing)
          QString::fromUtf8("Campo VALOR DESCONTO não pode ser negativo!"), "NuDesconto", atencao,
          MessageKind::Error},
         {"negative interest", [](auto& p) { p.juros = d("-1"); },
-         QString::fromUtf8("Campo VALOR JUROS não pode ser negativo!"), "NuJuros", atencao, MessageKind::Error},
+         QString::fromUtf8("Campo VALOR JUROS não pode ser negativo!"), "NuJuros", atencao,
+         MessageKind::Error},
         {"negative fine", [](auto& p) { p.multa = d("-0.01"); },
-         QString::fromUtf8("Campo VALOR MULTA não pode ser negativo!"), "NuMulta", atencao, MessageKind::Error},
+         QString::fromUtf8("Campo VALOR MULTA não pode ser negativo!"), "NuMulta", atencao,
+         MessageKind::Error},
         {"empty date", [](auto& p) { p.dataBaixa = QDate(); }, QString::fromUtf8("Data de Baixa inválida."),
          "MaBaixa", "", MessageKind::Warning},
-        {"old date", [](auto& p) { p.dataBaixa = QDate(2001, 1, 1); }, QString::fromUtf8("Data de Baixa inválida."),
-         "MaBaixa", "", MessageKind::Warning},
+        {"old date", [](auto& p) { p.dataBaixa = QDate(2001, 1, 1); },
+         QString::fromUtf8("Data de Baixa inválida."), "MaBaixa", "", MessageKind::Warning},
         {"cheque date", [](auto& p) { p.cheque = QStringLiteral("777"); },
          QString::fromUtf8("A DATA DE BAIXA para o cheque nº 777 é inválida."), "MaBaixa", "",
          MessageKind::Information},
@@ -197,13 +211,14 @@ TEST_F(PayableSettlementTest, TheChecksRefuseInTheirOrderAndWriteNothing)
              p.valorBaixado = d("110");
              p.juros = d("10.01");
          },
-         QStringLiteral("Total do  Juros 10,01 maior Diferenia entre Valor Baixado/Titulo 10,00"), "NuJuros", "",
-         MessageKind::Error},
+         QStringLiteral("Total do  Juros 10,01 maior Diferenia entre Valor Baixado/Titulo 10,00"), "NuJuros",
+         "", MessageKind::Error},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         ConfiguracaoEmpresa& conf = configuracaoEmpresa();
-        const bool semDespesas = QString::fromLatin1(c.nome) == "interest" || QString::fromLatin1(c.nome) == "fine" ||
+        const bool semDespesas = QString::fromLatin1(c.nome) == "interest" ||
+                                 QString::fromLatin1(c.nome) == "fine" ||
                                  QString::fromLatin1(c.nome) == "discount";
         for (const char* col : {"CO_JURDESPESA", "CO_MULDESPESA", "CO_DESDESPESA"})
             conf.codigos.insert(QString::fromLatin1(col), semDespesas ? 0 : 301);
@@ -245,8 +260,9 @@ TEST_F(PayableSettlementTest, AnAccountOfAnotherCompanyAsksAndAPendingWithholdin
     ASSERT_TRUE(r.has_value());
     EXPECT_TRUE(r->texto.isEmpty());
     ASSERT_EQ(perguntas.size(), 1);
-    EXPECT_TRUE(perguntas.first().contains(QString::fromUtf8("Conta selecionada não pertence à empresa ATIVA!\n"
-                                                             "Deseja continuar?")));
+    EXPECT_TRUE(
+        perguntas.first().contains(QString::fromUtf8("Conta selecionada não pertence à empresa ATIVA!\n"
+                                                     "Deseja continuar?")));
     EXPECT_TRUE(perguntas.first().startsWith(QString::fromUtf8("#")));
     EXPECT_FALSE(PayableSettlement::verificar(p, [](const QString&) { return true; }).has_value());
 
@@ -260,7 +276,8 @@ TEST_F(PayableSettlementTest, AnAccountOfAnotherCompanyAsksAndAPendingWithholdin
     imposto.fornecedorOrigem = 1;
     r = PayableSettlement::verificar(imposto, {});
     ASSERT_TRUE(r.has_value());
-    EXPECT_EQ(r->texto, QString::fromUtf8("Título(s) referente a essa retenção ainda PENDENTE, baixa não permitida !"));
+    EXPECT_EQ(r->texto,
+              QString::fromUtf8("Título(s) referente a essa retenção ainda PENDENTE, baixa não permitida !"));
     EXPECT_EQ(r->legenda, QString::fromUtf8("Atenção"));
     // Once the source title is paid the tax title may be.
     exec("UPDATE FORTITULOS SET TI_DTABAIXA = '2026-04-01' WHERE TI_REGISTRO = 3");
@@ -269,10 +286,9 @@ TEST_F(PayableSettlementTest, AnAccountOfAnotherCompanyAsksAndAPendingWithholdin
 
 TEST_F(PayableSettlementTest, CentsAsTheFormattedValueGiveTiesToTheEvenCent)
 {
-    const QList<std::pair<const char*, const char*>> casos{{"80.004", "80.00"},  {"80.005", "80.00"},
-                                                           {"80.015", "80.02"},  {"80.0151", "80.02"},
-                                                           {"0.125", "0.12"},    {"0.375", "0.38"},
-                                                           {"-2.345", "-2.34"}, {"100", "100.00"}};
+    const QList<std::pair<const char*, const char*>> casos{
+        {"80.004", "80.00"}, {"80.005", "80.00"}, {"80.015", "80.02"}, {"80.0151", "80.02"},
+        {"0.125", "0.12"},   {"0.375", "0.38"},   {"-2.345", "-2.34"}, {"100", "100.00"}};
     for (const auto& [de, para] : casos)
         EXPECT_EQ(PayableSettlement::centavosDoFormato(d(de)), d(para)) << de;
     EXPECT_TRUE(PayableSettlement::faltaValor(d("100"), d("99.994")));
@@ -408,8 +424,10 @@ TEST_F(PayableSettlementTest, AFailureOnOneTitleOfTheChequeLeavesEveryTitleSettl
 
 TEST_F(PayableSettlementTest, TheReplicaGoesInTheCancellationsUnitAndComesBackOnFailure)
 {
-    exec("INSERT INTO CLITITULOS (TI_REGISTRO, CECODEMP, TI_VLRTITULO, TI_BAIXADO) VALUES (500, '0001', 100, 'N')");
-    exec("INSERT INTO CLITITITENS (TI_REGISTRO, IT_REGISTRO, CECODEMP, IT_VLRTOTAL) VALUES (500, 1, '0001', 100)");
+    exec("INSERT INTO CLITITULOS (TI_REGISTRO, CECODEMP, TI_VLRTITULO, TI_BAIXADO) VALUES (500, '0001', 100, "
+         "'N')");
+    exec("INSERT INTO CLITITITENS (TI_REGISTRO, IT_REGISTRO, CECODEMP, IT_VLRTOTAL) VALUES (500, 1, '0001', "
+         "100)");
     aberto(1, "100");
     baixado(1, "100");
     exec("UPDATE FORTITULOS SET TI_REPLICADO = 500 WHERE TI_REGISTRO = 1");
@@ -430,9 +448,10 @@ TEST_F(PayableSettlementTest, TheReplicaGoesInTheCancellationsUnitAndComesBackOn
     EXPECT_EQ(baixa(1), "N");
 
     exec("INSERT INTO CLITITULOS (TI_REGISTRO, CECODEMP, TI_BAIXADO) VALUES (501, '0001', 'S')");
-    EXPECT_EQ(PayableSettlementCancel::replicaBaixada(501),
-              QString::fromUtf8("O Título Replicado nº[501] está baixado.\nPara cancelar a baixa do Titulo atual é "
-                                "necessário primeiro cancelar a baixa do Título Replicado."));
+    EXPECT_EQ(
+        PayableSettlementCancel::replicaBaixada(501),
+        QString::fromUtf8("O Título Replicado nº[501] está baixado.\nPara cancelar a baixa do Titulo atual é "
+                          "necessário primeiro cancelar a baixa do Título Replicado."));
 }
 
 TEST_F(PayableSettlementTest, AnotherUsersSettlementNeedsAuthorisationUnlessTheUserMayChangeIt)
@@ -452,13 +471,15 @@ TEST_F(PayableSettlementTest, AnotherUsersSettlementNeedsAuthorisationUnlessTheU
         {{5, false, false, false}, 0, true},   // settled by nobody known
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(PayableSettlementCancel::precisaAutorizar(c.usuario, c.usuarioBaixa), c.pede) << c.usuarioBaixa;
+        EXPECT_EQ(PayableSettlementCancel::precisaAutorizar(c.usuario, c.usuarioBaixa), c.pede)
+            << c.usuarioBaixa;
 }
 
 TEST_F(PayableSettlementTest, RemainderTitlesCopyThePaidTitleAndPointBackAtIt)
 {
     aberto(1, "100", {"70", "30"});
-    exec("UPDATE FORTITULOS SET NF_REGISTRO = 3, OC_REGISTRO = 4, TI_OBSERVACAO2 = 'SEGUNDA' WHERE TI_REGISTRO = 1");
+    exec("UPDATE FORTITULOS SET NF_REGISTRO = 3, OC_REGISTRO = 4, TI_OBSERVACAO2 = 'SEGUNDA' WHERE "
+         "TI_REGISTRO = 1");
     auto t = PayableRemainderTitles::iniciar(1);
     EXPECT_EQ(t.duplicata, "D1");
     EXPECT_EQ(t.emissao, QDate(2026, 3, 1));
@@ -472,7 +493,8 @@ TEST_F(PayableSettlementTest, RemainderTitlesCopyThePaidTitleAndPointBackAtIt)
     QString campo;
     EXPECT_EQ(PayableRemainderTitles::verificar(t, &campo), "Favor informar a data de vencimento");
     t.vencimento = QDate(2026, 2, 1);
-    EXPECT_EQ(PayableRemainderTitles::verificar(t), QString::fromUtf8("Data de vencimento menor que a data de emissão."));
+    EXPECT_EQ(PayableRemainderTitles::verificar(t),
+              QString::fromUtf8("Data de vencimento menor que a data de emissão."));
     t.vencimento = QDate(2026, 5, 10);
     EXPECT_TRUE(PayableRemainderTitles::verificar(t).isEmpty());
     auto vazio = t;
@@ -482,14 +504,16 @@ TEST_F(PayableSettlementTest, RemainderTitlesCopyThePaidTitleAndPointBackAtIt)
 
     const int novo = PayableRemainderTitles::gravar(1, t);
     ASSERT_GT(novo, 1);
-    EXPECT_EQ(scalar(QStringLiteral("select TI_ORIGEM || '/' || CECODEMP || '/' || TP_REGISTRO || '/' || CT_REGISTRO "
-                                    "|| '/' || CFCODIGO || '/' || NF_REGISTRO || '/' || OC_REGISTRO || '/' || "
-                                    "DE_REGISTRO || '/' || TI_BAIXADO || '/' || TI_OBSERVACAO2 || '/' || TI_PORTADOR "
-                                    "from FORTITULOS where TI_REGISTRO = %1")
+    EXPECT_EQ(scalar(QStringLiteral(
+                         "select TI_ORIGEM || '/' || CECODEMP || '/' || TP_REGISTRO || '/' || CT_REGISTRO "
+                         "|| '/' || CFCODIGO || '/' || NF_REGISTRO || '/' || OC_REGISTRO || '/' || "
+                         "DE_REGISTRO || '/' || TI_BAIXADO || '/' || TI_OBSERVACAO2 || '/' || TI_PORTADOR "
+                         "from FORTITULOS where TI_REGISTRO = %1")
                          .arg(novo))
                   .toString(),
               "1/0001/11/7/1/3/4/4/N/SEGUNDA/PAPELARIA");
-    EXPECT_EQ(valor(QStringLiteral("select TI_VLRTITULO from FORTITULOS where TI_REGISTRO = %1").arg(novo)), d("20"));
+    EXPECT_EQ(valor(QStringLiteral("select TI_VLRTITULO from FORTITULOS where TI_REGISTRO = %1").arg(novo)),
+              d("20"));
     EXPECT_EQ(contar(QStringLiteral("select count(*) from FORTITITENS where TI_REGISTRO = %1").arg(novo)), 2);
     PayableRemainderTitles::excluir(novo);
     EXPECT_EQ(contar("select count(*) from FORTITULOS"), 1);

@@ -26,7 +26,8 @@ protected:
         c.codigos.insert(QStringLiteral("CO_MULDESPESA"), 302);
         c.codigos.insert(QStringLiteral("CO_DESDESPESA"), 303);
         users::loggedUser().setId(0);
-        exec("INSERT INTO CODIGOS (CO_REGISTRO, CECODEMP, TP_REGISTRO_EMISSAO_CHEQUE) VALUES (1, '0001', 20)");
+        exec(
+            "INSERT INTO CODIGOS (CO_REGISTRO, CECODEMP, TP_REGISTRO_EMISSAO_CHEQUE) VALUES (1, '0001', 20)");
         exec("UPDATE EMPRESAS SET CO_REGISTRO = 1, EM_CNPJ = '012345678000190' WHERE CECODEMP = '0001'");
         exec("INSERT INTO BANCOS (BC_CODIGO, BC_DESCRICAO) VALUES (1, 'BANCO UM')");
         exec("INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, BC_CODIGO) VALUES (7, '0001', 70, 1)");
@@ -45,18 +46,21 @@ protected:
     // line of the whole value).
     void aberto(int registro, const char* valor, QList<const char*> linhas = {}, const char* empresa = "0001")
     {
-        insert("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TP_REGISTRO, CT_REGISTRO, TI_DUPLICATA, "
-               "TI_DTAEMISSAO, TI_DTAVENCIMENTO, TI_VLRTITULO, TI_VLRTOTAL, TI_BAIXADO, TI_OBSERVACAO1, "
-               "TI_PORTADOR, TI_PENDENTE, DE_REGISTRO) VALUES (?, ?, 1, 11, 7, ?, '2026-03-01', '2026-04-10', "
-               "CAST(? AS NUMERIC(18,4)), CAST(? AS NUMERIC(18,4)), 'N', 'NOTA', 'PAPELARIA', 'N', 4)",
-               {registro, empresa, QStringLiteral("D%1").arg(registro), valor, valor});
+        insert(
+            "INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TP_REGISTRO, CT_REGISTRO, "
+            "TI_DUPLICATA, "
+            "TI_DTAEMISSAO, TI_DTAVENCIMENTO, TI_VLRTITULO, TI_VLRTOTAL, TI_BAIXADO, TI_OBSERVACAO1, "
+            "TI_PORTADOR, TI_PENDENTE, DE_REGISTRO) VALUES (?, ?, 1, 11, 7, ?, '2026-03-01', '2026-04-10', "
+            "CAST(? AS NUMERIC(18,4)), CAST(? AS NUMERIC(18,4)), 'N', 'NOTA', 'PAPELARIA', 'N', 4)",
+            {registro, empresa, QStringLiteral("D%1").arg(registro), valor, valor});
         if (linhas.isEmpty())
             linhas << valor;
         int item = 0;
         for (const char* l : linhas)
-            insert("INSERT INTO FORTITITENS (TI_REGISTRO, IT_REGISTRO, DS_REGISTRO, IT_RECEITA, IT_DESCRICAO, "
-                   "IT_VLRTOTAL) VALUES (?, ?, 11, '001002', 'MATERIAL', CAST(? AS NUMERIC(18,4)))",
-                   {registro, ++item, l});
+            insert(
+                "INSERT INTO FORTITITENS (TI_REGISTRO, IT_REGISTRO, DS_REGISTRO, IT_RECEITA, IT_DESCRICAO, "
+                "IT_VLRTOTAL) VALUES (?, ?, 11, '001002', 'MATERIAL', CAST(? AS NUMERIC(18,4)))",
+                {registro, ++item, l});
     }
 
     Decimal valor(const QString& sql) { return Decimal::fromString(scalar(sql).toString()).rounded(2); }

@@ -99,7 +99,8 @@ protected:
     static void baixar(TfrmBaixaFornecedor& f) { el<QPushButton>(f, "BtnGravar")->click(); }
     QString baixado(int registro)
     {
-        return scalar(QStringLiteral("select TI_BAIXADO from FORTITULOS where TI_REGISTRO = %1").arg(registro))
+        return scalar(
+                   QStringLiteral("select TI_BAIXADO from FORTITULOS where TI_REGISTRO = %1").arg(registro))
             .toString()
             .trimmed();
     }
@@ -160,8 +161,9 @@ TEST_F(SettlementFormTest, TheAmountPaidSplitsIntoInterestFineAndDiscount)
         const char* desconto;
         bool jurosEditavel;
     };
-    for (const Caso& c : {Caso{"90,00", "0,00", "0,00", "0,00", false}, Caso{"100,00", "10,00", "0,00", "0,00", true},
-                          Caso{"85,50", "0,00", "0,00", "4,50", false}}) {
+    for (const Caso& c :
+         {Caso{"90,00", "0,00", "0,00", "0,00", false}, Caso{"100,00", "10,00", "0,00", "0,00", true},
+          Caso{"85,50", "0,00", "0,00", "4,50", false}}) {
         digitar(el<QLineEdit>(*f, "NuValorBaixado"), QString::fromLatin1(c.pago));
         EXPECT_EQ(el<QLineEdit>(*f, "NuJuros")->text(), c.juros) << c.pago;
         EXPECT_EQ(el<QLineEdit>(*f, "NuMulta")->text(), c.multa) << c.pago;
@@ -190,9 +192,12 @@ TEST_F(SettlementFormTest, TheAmountPaidSplitsIntoInterestFineAndDiscount)
     auto g = baixa(2);
     baixar(*g);
     EXPECT_EQ(valor("select TI_VLRBAIXADO from FORTITULOS where TI_REGISTRO = 2"), d("90"));
-    EXPECT_EQ(valor("select TI_VLRJUROS + TI_VLRMULTA + TI_VLRDESCONTO from FORTITULOS where TI_REGISTRO = 2"), d("0"));
+    EXPECT_EQ(
+        valor("select TI_VLRJUROS + TI_VLRMULTA + TI_VLRDESCONTO from FORTITULOS where TI_REGISTRO = 2"),
+        d("0"));
     EXPECT_EQ(scalar("select REF_RECOLHIMENTO from FORTITULOS where TI_REGISTRO = 2").toString(), "");
-    EXPECT_EQ(scalar("select DT_APURACAO_REC from FORTITULOS where TI_REGISTRO = 2").toDate(), QDate(1899, 12, 30));
+    EXPECT_EQ(scalar("select DT_APURACAO_REC from FORTITULOS where TI_REGISTRO = 2").toDate(),
+              QDate(1899, 12, 30));
 }
 
 TEST_F(SettlementFormTest, AShortfallKeptAsDiscountNeedsTheDiscountExpense)
@@ -213,7 +218,8 @@ TEST_F(SettlementFormTest, AShortfallKeptAsDiscountNeedsTheDiscountExpense)
     auto f = baixa(1);
     digitar(el<QLineEdit>(*f, "NuValorBaixado"), QStringLiteral("80,00"));
     baixar(*f);
-    EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Despesa de desconto não cadastrada no Configurador do Sistema !"));
+    EXPECT_EQ(boxes_->last().text,
+              QString::fromUtf8("Despesa de desconto não cadastrada no Configurador do Sistema !"));
     EXPECT_EQ(boxes_->last().caption, QString::fromUtf8("Atenção"));
     EXPECT_EQ(dialogos, 0);
     EXPECT_EQ(baixado(1), "N");
@@ -231,8 +237,9 @@ TEST_F(SettlementFormTest, AShortfallKeptAsDiscountNeedsTheDiscountExpense)
     TFrmSaldoDespesa s;
     s.BtnGravar->click();
     EXPECT_FALSE(s.Confirmado);
-    EXPECT_EQ(boxes_->last().text,
-              QString::fromUtf8("Código de desconto para despesa não informado\nno configurador do sistema."));
+    EXPECT_EQ(
+        boxes_->last().text,
+        QString::fromUtf8("Código de desconto para despesa não informado\nno configurador do sistema."));
 }
 
 TEST_F(SettlementFormTest, TheRemainderBecomesTitlesThatMustAddUpToIt)
@@ -280,14 +287,16 @@ TEST_F(SettlementFormTest, TheRemainderBecomesTitlesThatMustAddUpToIt)
     digitar(el<QLineEdit>(*f, "NuValorBaixado"), QStringLiteral("100,00"));
     baixar(*f);
     ASSERT_GE(vistos.size(), 2);
-    EXPECT_EQ(vistos.at(0), QString::fromUtf8("A soma dos títulos lançados não bate com o saldo de despesa."));
+    EXPECT_EQ(vistos.at(0),
+              QString::fromUtf8("A soma dos títulos lançados não bate com o saldo de despesa."));
     EXPECT_EQ(vistos.last(), QString::fromUtf8("O número de títulos lançados atingiu o limite."));
     EXPECT_TRUE(f->handBack().Baixado) << textos().join('|').toStdString();
     EXPECT_EQ(contar("select count(*) from FORTITULOS where TI_ORIGEM = 1 and TI_BAIXADO = 'N'"), 3);
     EXPECT_EQ(valor("select sum(TI_VLRTITULO) from FORTITULOS where TI_ORIGEM = 1"), d("100"));
-    EXPECT_EQ(contar("select count(*) from FORTITULOS where TI_ORIGEM = 1 and CFCODIGO = 1 and CT_REGISTRO = 7 "
-                     "and TP_REGISTRO = 11 and TI_PORTADOR = 'PAPELARIA' and TI_DUPLICATA = 'D1'"),
-              3);
+    EXPECT_EQ(
+        contar("select count(*) from FORTITULOS where TI_ORIGEM = 1 and CFCODIGO = 1 and CT_REGISTRO = 7 "
+               "and TP_REGISTRO = 11 and TI_PORTADOR = 'PAPELARIA' and TI_DUPLICATA = 'D1'"),
+        3);
     EXPECT_EQ(valor("select TI_VLRORIGINAL from FORTITULOS where TI_REGISTRO = 1"), d("200"));
     EXPECT_EQ(valor("select TI_VLRTITULO from FORTITULOS where TI_REGISTRO = 1"), d("100"));
     EXPECT_EQ(valor("select TI_VLRDESCONTO from FORTITULOS where TI_REGISTRO = 1"), d("0"));
@@ -348,7 +357,8 @@ TEST_F(SettlementFormTest, AChequeKeepsOneDateAndAnAccountOfAnotherCompanyIsAske
     ASSERT_EQ(boxes_->count(), 1);
     EXPECT_EQ(boxes_->last().kind, MessageKind::Warning);
     EXPECT_EQ(boxes_->last().defaultButton, MessageButton::No);
-    EXPECT_TRUE(boxes_->last().text.contains(QString::fromUtf8("Conta selecionada não pertence à empresa ATIVA!")));
+    EXPECT_TRUE(
+        boxes_->last().text.contains(QString::fromUtf8("Conta selecionada não pertence à empresa ATIVA!")));
     EXPECT_EQ(baixado(1), "N");
     boxes_->reply(MessageButton::Yes);
     baixar(*f);
@@ -393,8 +403,8 @@ TEST_F(SettlementFormTest, TheReplicaAndTheSettlementAreWrittenTogether)
     configuracaoEmpresa().EM_CNPJ = QStringLiteral("012345678000190");
     QSettings(qEnvironmentVariable("KORVANE_SETTINGS"), QSettings::IniFormat)
         .setValue("payables/ReplicacaoCnpjs", QStringLiteral("012345678000190"));
-    ui::RegisterForms::addEntryPoint<ReplicaStandIn>(QStringLiteral("frmReceberTit"),
-                                                     [](const ui::MenuRights&) { return new ReplicaStandIn; });
+    ui::RegisterForms::addEntryPoint<ReplicaStandIn>(
+        QStringLiteral("frmReceberTit"), [](const ui::MenuRights&) { return new ReplicaStandIn; });
     ModalRunner::setDriver([](QDialog& d) {
         static_cast<ReplicaStandIn&>(d).gravarAgora();
         return d.result();
@@ -466,8 +476,9 @@ TEST_F(SettlementFormTest, CancellingOneTitleOfAChequeCancelsTheWholeCheque)
     boxes_->reply(MessageButton::Yes);
     boxes_->reply(MessageButton::No);
     el<QToolButton>(*f, "TBtnExcluir")->click();
-    EXPECT_EQ(boxes_->last().text,
-              QString::fromUtf8("Este Titulo Possui 3 Titulos Pendentes Serão Também Cancelados. Continuar ?"));
+    EXPECT_EQ(
+        boxes_->last().text,
+        QString::fromUtf8("Este Titulo Possui 3 Titulos Pendentes Serão Também Cancelados. Continuar ?"));
     // "Cancelar Operação" leaves it settled.
     opcao = 3;
     boxes_->reply(MessageButton::Yes);
@@ -485,7 +496,8 @@ TEST_F(SettlementFormTest, CancellingOneTitleOfAChequeCancelsTheWholeCheque)
     EXPECT_EQ(f->handBack().TitulosCancelados, 3);
     EXPECT_EQ(baixado(1) + baixado(2) + baixado(3), "NNN");
     EXPECT_EQ(contar("select count(*) from BANCOMOV"), 1);
-    EXPECT_EQ(scalar("select MB_HISTORICO from BANCOMOV where MB_CHEQUE_CANCELADO = 'S' and MB_VALOR = 0").toString(),
+    EXPECT_EQ(scalar("select MB_HISTORICO from BANCOMOV where MB_CHEQUE_CANCELADO = 'S' and MB_VALOR = 0")
+                  .toString(),
               QStringLiteral("Cheque Cancelado                 150,00"));
 }
 
@@ -532,15 +544,17 @@ TEST_F(SettlementFormTest, ASettledReplicaBlocksAndAnotherUsersSettlementAsks)
     boxes_->reply(MessageButton::Yes);
     boxes_->reply(MessageButton::Yes);  // the replica too
     el<QToolButton>(*f, "TBtnExcluir")->click();
-    EXPECT_EQ(boxes_->last().text,
-              QString::fromUtf8("O Título Replicado nº[500] está baixado.\nPara cancelar a baixa do Titulo atual é "
-                                "necessário primeiro cancelar a baixa do Título Replicado."));
+    EXPECT_EQ(
+        boxes_->last().text,
+        QString::fromUtf8("O Título Replicado nº[500] está baixado.\nPara cancelar a baixa do Titulo atual é "
+                          "necessário primeiro cancelar a baixa do Título Replicado."));
     EXPECT_EQ(baixado(1), "S");
 
     // A supervisor is not asked; an open replica goes with the cancellation.
     exec("UPDATE CLITITULOS SET TI_BAIXADO = 'N' WHERE TI_REGISTRO = 500");
     exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (8, 'SUPER')");
-    exec("UPDATE OR INSERT INTO GRUPOUSUARIOS (GU_REGISTRO, GU_NOME) VALUES (1, 'SUPERVISORES') MATCHING (GU_REGISTRO)");
+    exec("UPDATE OR INSERT INTO GRUPOUSUARIOS (GU_REGISTRO, GU_NOME) VALUES (1, 'SUPERVISORES') MATCHING "
+         "(GU_REGISTRO)");
     exec("INSERT INTO USUARIOSGRUPOS (US_REGISTRO, GU_REGISTRO) VALUES (8, 1)");
     pedidos.clear();
     boxes_->reply(MessageButton::Yes);
@@ -564,7 +578,8 @@ TEST_F(SettlementRightsTest, CancelarBaixaFollowsTheExcluirRightOfTheSettlementM
     exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (10, 'ANA')");
     exec("INSERT INTO GRUPOUSUARIOS (GU_REGISTRO, GU_NOME) VALUES (5, 'FINANCEIRO')");
     exec("INSERT INTO USUARIOSGRUPOS (US_REGISTRO, GU_REGISTRO) VALUES (10, 5)");
-    exec("INSERT INTO GRUPOUSUARIOSITENS (GI_REGISTRO, GU_REGISTRO, ME_REGISTRO, GI_VISIBLE, GI_ENABLE, GI_EXCLUIR) "
+    exec("INSERT INTO GRUPOUSUARIOSITENS (GI_REGISTRO, GU_REGISTRO, ME_REGISTRO, GI_VISIBLE, GI_ENABLE, "
+         "GI_EXCLUIR) "
          "SELECT 1, 5, ME_REGISTRO, 'S', 'S', 'N' FROM MENUS WHERE ME_SISTEMA = 'KVMARLO' AND ME_NOME = "
          "'FrmBaixaFornecedor'");
     ASSERT_EQ(contar("select count(*) from GRUPOUSUARIOSITENS"), 1);

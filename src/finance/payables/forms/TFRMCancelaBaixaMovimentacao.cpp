@@ -24,7 +24,8 @@ TFRMCancelaBaixaMovimentacao::TFRMCancelaBaixaMovimentacao(QWidget* parent)
     lblTitulo->setPalette(cores);
     lblTitulo->setMinimumHeight(22);
     lblTitulo->installEventFilter(this);
-    lblPergunta = new QLabel(QString::fromUtf8("Deseja cancelar o cheque ou exclui-lo da movimentação?"), moldura);
+    lblPergunta =
+        new QLabel(QString::fromUtf8("Deseja cancelar o cheque ou exclui-lo da movimentação?"), moldura);
     lblPergunta->setObjectName(QStringLiteral("lblPergunta"));
     btnCancelarCheque = new QPushButton(QStringLiteral("Cancelar Cheque"), moldura);
     btnCancelarCheque->setObjectName(QStringLiteral("btnCancelarCheque"));
@@ -66,7 +67,8 @@ bool TFRMCancelaBaixaMovimentacao::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lblTitulo) {
         if (event->type() == QEvent::MouseButtonPress) {
-            arraste_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - frameGeometry().topLeft();
+            arraste_ =
+                static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - frameGeometry().topLeft();
             return true;
         }
         if (event->type() == QEvent::MouseMove) {

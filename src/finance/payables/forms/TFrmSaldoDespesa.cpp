@@ -19,9 +19,10 @@ TFrmSaldoDespesa::TFrmSaldoDespesa(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmSaldoDespesa"));
     setWindowTitle(QStringLiteral("Saldo Despesa"));
-    auto* texto = new QLabel(QString::fromUtf8("O títutlo está sendo baixado com valor menor, favor informar\n"
-                                               "o que deves ser feito com a diferença."),
-                             this);
+    auto* texto =
+        new QLabel(QString::fromUtf8("O títutlo está sendo baixado com valor menor, favor informar\n"
+                                     "o que deves ser feito com a diferença."),
+                   this);
     texto->setObjectName(QStringLiteral("Label1"));
     rbDesconto = new QRadioButton(QString::fromUtf8("Lançar a diferença como um desconto."), this);
     rbDesconto->setObjectName(QStringLiteral("rbDesconto"));
@@ -73,8 +74,9 @@ void TFrmSaldoDespesa::BtnGravarClick()
     const QString modulo = ui::TKvRegistryForm::nomeModulo();
     if (rbDesconto->isChecked()) {
         if (configuracaoEmpresa().codigos.value(QStringLiteral("CO_DESDESPESA")).toInt() < 1) {
-            MessageService::warning(modulo, QString::fromUtf8("Código de desconto para despesa não informado\n"
-                                                              "no configurador do sistema."));
+            MessageService::warning(modulo,
+                                    QString::fromUtf8("Código de desconto para despesa não informado\n"
+                                                      "no configurador do sistema."));
             return;
         }
         Confirmado = true;

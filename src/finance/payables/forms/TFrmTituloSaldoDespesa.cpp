@@ -50,14 +50,16 @@ TFrmTituloSaldoDespesa::TFrmTituloSaldoDespesa(QWidget* parent)
     ui_->TI_DTAEMISSAO->setInputMask(QStringLiteral("99/99/9999;_"));
     auto* linhas = ui_->DBGrid1;
     linhas->setColumnCount(3);
-    linhas->setHorizontalHeaderLabels({QStringLiteral("Despesa"), QString::fromUtf8("Descrição"), QStringLiteral("Valor Total")});
+    linhas->setHorizontalHeaderLabels(
+        {QStringLiteral("Despesa"), QString::fromUtf8("Descrição"), QStringLiteral("Valor Total")});
     linhas->horizontalHeader()->setStretchLastSection(true);
     linhas->setColumnWidth(0, 70);
     linhas->setColumnWidth(1, 170);
     linhas->installEventFilter(this);
     auto* lista = ui_->GrdTitulos;
     lista->setColumnCount(3);
-    lista->setHorizontalHeaderLabels({QStringLiteral("DUPLICATA"), QStringLiteral("VENCIMENTO"), QStringLiteral("VALOR")});
+    lista->setHorizontalHeaderLabels(
+        {QStringLiteral("DUPLICATA"), QStringLiteral("VENCIMENTO"), QStringLiteral("VALOR")});
     lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lista->setSelectionBehavior(QAbstractItemView::SelectRows);
     lista->horizontalHeader()->setStretchLastSection(true);
@@ -233,7 +235,8 @@ void TFrmTituloSaldoDespesa::BtnExcluirClick()
     if (indiceAtual_ < 0)
         return;
     const QString modulo = ui::TKvRegistryForm::nomeModulo();
-    if (MessageService::question(modulo, QStringLiteral("Deseja excluir este registro?")) != MessageButton::Yes)
+    if (MessageService::question(modulo, QStringLiteral("Deseja excluir este registro?")) !=
+        MessageButton::Yes)
         return;
     try {
         PayableRemainderTitles::excluir(escritos_.at(indiceAtual_).registro);
@@ -290,8 +293,8 @@ void TFrmTituloSaldoDespesa::BtnGravarClick()
     habilitar();
     const bool fechado = PayableRemainderTitles::restante(Saldo, TotalLancado).isZero();
     if (QuantidadeLancada == Quantidade && !fechado) {
-        MessageService::warning(modulo,
-                                QString::fromUtf8("A soma dos títulos lançados não bate com o saldo de despesa."));
+        MessageService::warning(
+            modulo, QString::fromUtf8("A soma dos títulos lançados não bate com o saldo de despesa."));
         return;
     }
     atual_ = {};

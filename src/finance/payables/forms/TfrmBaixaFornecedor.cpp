@@ -166,7 +166,8 @@ QDate TfrmBaixaFornecedor::dataDe(const char* campo) const
 
 void TfrmBaixaFornecedor::mostrarData(const char* campo, const QDate& data)
 {
-    findChild<QLineEdit*>(QString::fromLatin1(campo))->setText(data.isValid() ? data.toString(kFormatoData) : QString());
+    findChild<QLineEdit*>(QString::fromLatin1(campo))
+        ->setText(data.isValid() ? data.toString(kFormatoData) : QString());
 }
 
 void TfrmBaixaFornecedor::focar(const QString& campo)
@@ -214,7 +215,8 @@ void TfrmBaixaFornecedor::FormShow()
         ui_->MaFornecedor->setText(texto("FO_REDUZIDO"));
         ui_->MaDocumento->setText(texto("TI_DUPLICATA"));
         mostrarData("MaVencimento", t->value(QStringLiteral("TI_DTAVENCIMENTO")).toDate());
-        valorDoTitulo_ = ValorTitulo.isZero() ? valorDaColuna(t->value(QStringLiteral("TI_VLRTITULO"))) : ValorTitulo;
+        valorDoTitulo_ =
+            ValorTitulo.isZero() ? valorDaColuna(t->value(QStringLiteral("TI_VLRTITULO"))) : ValorTitulo;
         mostrarValor("NuValorBaixado", valorDaColuna(t->value(QStringLiteral("TI_VLRTITULO"))));
         mostrarValor("NuDesconto", valorDaColuna(t->value(QStringLiteral("TI_VLRDESCONTO"))));
         mostrarValor("NuJuros", valorDaColuna(t->value(QStringLiteral("TI_VLRJUROS"))));
@@ -226,7 +228,8 @@ void TfrmBaixaFornecedor::FormShow()
         } else {
             try {
                 ui_->edtHistorico->setText(ObservacoesTitulo(QStringLiteral("FORTITULOS"), empresaTitulo_,
-                                                             texto("CFCODIGO"), QString::number(TituloRegistro)));
+                                                             texto("CFCODIGO"),
+                                                             QString::number(TituloRegistro)));
             } catch (const std::exception&) {
                 ui_->edtHistorico->clear();
             }
@@ -311,7 +314,8 @@ void TfrmBaixaFornecedor::MaContaExit()
     }
     std::optional<ReceivableSettlement::ContaBancaria> c;
     try {
-        c = ReceivableSettlement::contaDasEmpresas(codigo.toInt(), receivables::ClientTitleMove::empresasDoUsuario());
+        c = ReceivableSettlement::contaDasEmpresas(codigo.toInt(),
+                                                   receivables::ClientTitleMove::empresasDoUsuario());
     } catch (const std::exception& e) {
         MessageService::error(modulo(), textoDoErro(e));
     }
@@ -339,7 +343,8 @@ void TfrmBaixaFornecedor::NuJurosExit()
     if (!(baixado > valorDoTitulo_))
         return;
     try {
-        mostrarValor("NuMulta", ReceivableSettlement::multaPelosJuros(valorDoTitulo_, baixado, valorDe("NuJuros")));
+        mostrarValor("NuMulta",
+                     ReceivableSettlement::multaPelosJuros(valorDoTitulo_, baixado, valorDe("NuJuros")));
     } catch (const SettlementRefused& e) {
         MessageService::error(QStringLiteral("KvMarlo"), e.texto());
         ui_->NuJuros->setFocus();
@@ -464,7 +469,8 @@ bool TfrmBaixaFornecedor::baixar(int replica)
         return false;
     } catch (const std::exception& e) {
         terminarUnidade();
-        MessageService::error(modulo(), QString::fromUtf8("Problemas na Baixa. Baixa não Efetuada\n") + textoDoErro(e));
+        MessageService::error(modulo(),
+                              QString::fromUtf8("Problemas na Baixa. Baixa não Efetuada\n") + textoDoErro(e));
         return false;
     }
     resultado_.Baixado = true;
@@ -523,16 +529,18 @@ void TfrmBaixaFornecedor::TBtnExcluirClick()
     if (!AbertoPorTitulo || Modo != 3)
         return;
     using C = PayableSettlementCancel;
-    if (MessageService::question(modulo(), QString::fromUtf8("Deseja realmente Cancelar a Baixa deste Título.")) !=
+    if (MessageService::question(modulo(),
+                                 QString::fromUtf8("Deseja realmente Cancelar a Baixa deste Título.")) !=
         MessageButton::Yes)
         return;
     try {
         users::TDadosUsuario& dados = users::dadosUsuario();
-        const C::Usuario u{users::loggedUser().id(), users::loggedUser().supervisor(), dados.AutorizaTerceiros,
-                           dados.NaoSolicitar};
+        const C::Usuario u{users::loggedUser().id(), users::loggedUser().supervisor(),
+                           dados.AutorizaTerceiros, dados.NaoSolicitar};
         if (C::precisaAutorizar(u, usuarioBaixa_)) {
-            const bool autorizado = autorizarTitulo ? autorizarTitulo(usuarioBaixa_)
-                                                    : users::TfrmValidaUsuario::AutorizarTitulo(usuarioBaixa_);
+            const bool autorizado = autorizarTitulo
+                                        ? autorizarTitulo(usuarioBaixa_)
+                                        : users::TfrmValidaUsuario::AutorizarTitulo(usuarioBaixa_);
             if (!autorizado)
                 return;
         }
@@ -547,8 +555,9 @@ void TfrmBaixaFornecedor::TBtnExcluirClick()
         plano.titulosCheque = C::titulosDoCheque(plano.cheque, ContaRegistro);
         const int quantidade = int(plano.titulosCheque.size());
         if (const int replica = C::replica(TituloRegistro); replica > 0) {
-            if (MessageService::question(modulo(), QString::fromUtf8("Este Título possui Título Replicado deseja "
-                                                                     "cancelá-lo também?")) == MessageButton::Yes) {
+            if (MessageService::question(modulo(),
+                                         QString::fromUtf8("Este Título possui Título Replicado deseja "
+                                                           "cancelá-lo também?")) == MessageButton::Yes) {
                 if (const QString baixada = C::replicaBaixada(replica); !baixada.isEmpty()) {
                     MessageService::warning(modulo(), baixada);
                     return;
@@ -567,9 +576,10 @@ void TfrmBaixaFornecedor::TBtnExcluirClick()
             if (chequeEmitido && !plano.cheque.isEmpty())
                 plano.opcao = escolher();
         } else {
-            if (MessageService::question(modulo(), QStringLiteral("Este Titulo Possui %1 Titulos Pendentes Serão "
-                                                                  "Também Cancelados. Continuar ?")
-                                                       .arg(quantidade)) != MessageButton::Yes)
+            if (MessageService::question(modulo(),
+                                         QStringLiteral("Este Titulo Possui %1 Titulos Pendentes Serão "
+                                                        "Também Cancelados. Continuar ?")
+                                             .arg(quantidade)) != MessageButton::Yes)
                 return;
             if (chequeEmitido)
                 plano.opcao = escolher();

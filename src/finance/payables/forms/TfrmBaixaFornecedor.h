@@ -110,7 +110,7 @@ private:
     QString empresaTitulo_;
     int fornecedorOrigem_ = 0;
     int usuarioBaixa_ = 0;
-    int tipoTitulo_ = 0;  // TP_REGISTRO of the title as read
+    int tipoTitulo_ = 0;    // TP_REGISTRO of the title as read
     int tipoRegistro_ = 0;  // the key bound to the type edit
     int movimento_ = 0;
     int contaTitulo_ = 0;
