@@ -26,6 +26,11 @@ inline constexpr ui::FormCall<receivables::InstalmentDialogRequest, receivables:
 inline constexpr ui::FormCall<receivables::SettlementChoiceRequest, receivables::SettlementChoiceResult>
     kReceberTitBx{"TfrmReceberTitBx", "finance/payables"};
 
+// The receivable title form in replication mode: the payable being settled
+// copied as a receivable; it answers whether it saved it, and its key.
+inline constexpr ui::FormCall<receivables::ReceivableTitleRequest, receivables::ReceivableTitleResult>
+    kReceberTitReplicacao{"TfrmReceberTit", "finance/payables"};
+
 inline void declare()
 {
     ui::FormCalls::declare(kGerarTitulo);
@@ -34,6 +39,7 @@ inline void declare()
     ui::FormCalls::declare(kBaixaFornecedor);
     ui::FormCalls::declare(kSelecaoCheque);
     ui::FormCalls::declare(kSelecaoCopia);
+    ui::FormCalls::declare(kReceberTitReplicacao);
 }
 
 }  // namespace kv::finance::payables::formcalls

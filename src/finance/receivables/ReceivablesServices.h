@@ -132,6 +132,7 @@ struct ReceivableTitleRequest {
 };
 struct ReceivableTitleResult {
     int replicado = 0;  // 1 when the receivable was saved, else 0
+    int registro = 0;   // the saved receivable's TI_REGISTRO, 0 when none
 };
 
 }  // namespace kv::finance::receivables

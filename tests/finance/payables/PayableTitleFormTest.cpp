@@ -1,10 +1,13 @@
 #include "PayableTitleFixture.h"
 #include "finance/payables/CostCentreSplitEditor.h"
 #include "finance/payables/PayableTitleEntry.h"
+#include "finance/payables/forms/PayablesForms.h"
 #include "finance/payables/forms/TfmCadInfoTributos.h"
+#include "finance/payables/forms/TfrmBaixaFornecedor.h"
 #include "finance/payables/forms/TfrmPagarTit.h"
 #include "platform/gui/ModalRunner.h"
 #include "ui/TKvQuery.h"
+#include "ui/forms/RegisterForms.h"
 #include "users/forms/TFrmUsuFiles.h"
 
 #include <QDir>
@@ -114,6 +117,47 @@ TEST_F(PayableTitleFormTest, EditRefusesTitlesSettledByABalanceOrWhenSettledTitl
     f.LocalizarRegistro(701);
     EXPECT_EQ(f.pedidoBaixa().Modo, 3);
     EXPECT_EQ(f.pedidoBaixa().TituloRegistro, 701);
+}
+
+TEST_F(PayableTitleFormTest, TheSettleButtonOpensTheSettlementFormByClassName)
+{
+    installPayablesForms();
+    // The other cases here expect the settle button to open nothing.
+    struct Sem {
+        ~Sem() { ui::RegisterForms::remove(QStringLiteral("frmBaixaFornecedor")); }
+    } sem;
+    exec("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_BAIXADO, TI_DTABAIXA, TI_VLRTITULO, "
+         "TI_DTAVENCIMENTO) VALUES (701, '0001', 1, 'S', '2026-04-02', 80, '2026-04-01')");
+    exec("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_BAIXADO, TI_VLRTITULO, TI_DTAVENCIMENTO) "
+         "VALUES (702, '0001', 1, 'N', 120, '2026-04-05')");
+    exec("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_BAIXADO, FLG_UTILIZACAO, TI_REGISTROPAISALDO) "
+         "VALUES (700, '0001', 1, 'S', 'S', 3)");
+    QList<int> modos;
+    QStringList valores;
+    ModalRunner::setDriver([&](QDialog& d) {
+        auto* b = qobject_cast<TfrmBaixaFornecedor*>(&d);
+        EXPECT_NE(b, nullptr);
+        if (b) {
+            modos << b->Modo;
+            valores << kv::test::control<QLineEdit>(*b, "NuValorBaixado")->text() + QLatin1Char('@') +
+                           kv::test::control<QLineEdit>(*b, "MaBaixa")->text();
+        }
+        d.reject();
+        return d.result();
+    });
+    auto& f = abrirForm();
+    f.LocalizarRegistro(701);
+    f.btn_baixatituloClick();
+    f.LocalizarRegistro(702);
+    f.btn_baixatituloClick();
+    EXPECT_EQ(modos, (QList<int>{3, 1}));
+    EXPECT_EQ(valores, (QStringList{"80,00@02/04/2026", "120,00@05/04/2026"}));
+    // A title settled by an advance balance never reaches it.
+    f.LocalizarRegistro(700);
+    f.btn_baixatituloClick();
+    EXPECT_EQ(modos.size(), 2);
+    EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Esse título foi baixado através de Utilização de Saldo.\rEle não "
+                                                     "pode ser baixado só Excluído !"));
 }
 
 TEST_F(PayableTitleFormTest, HeaderFieldsLookUpAndRewriteWhatIsTyped)

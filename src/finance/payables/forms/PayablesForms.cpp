@@ -3,6 +3,7 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/DataSet.h"
 #include "finance/payables/forms/TFrmTrocaDespesaTitulos.h"
+#include "finance/payables/forms/TfrmBaixaFornecedor.h"
 #include "finance/payables/forms/TfrmCadDespesas.h"
 #include "finance/payables/PayableTitleEntry.h"
 #include "finance/payables/forms/TfrmPagarTit.h"
@@ -55,6 +56,13 @@ void installPayablesForms()
     ui::RegisterForms::Entry troca;
     troca.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmTrocaDespesaTitulos; };
     ui::RegisterForms::add(QStringLiteral("FrmTrocaDespesaTitulos"), std::move(troca));
+
+    ui::RegisterForms::addEntryPoint<TfrmBaixaFornecedor>(QStringLiteral("frmBaixaFornecedor"),
+                                                           [](const ui::MenuRights&) {
+                                                               auto* f = new TfrmBaixaFornecedor;
+                                                               f->carregarDireitos();
+                                                               return f;
+                                                           });
 }
 
 }  // namespace kv::finance::payables

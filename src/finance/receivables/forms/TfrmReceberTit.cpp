@@ -996,6 +996,7 @@ void TfrmReceberTit::BitBtnGravarClick()
             entrada->Modo.clear();
             if (Replicacao) {
                 resultado_.replicado = 1;
+                resultado_.registro = e.ultimoTitulo;
                 Replicacao = false;
                 LocalizarRegistroGravado(e.ultimoTitulo);
                 Habilitar(false, false);
@@ -1028,8 +1029,10 @@ void TfrmReceberTit::BitBtnGravarClick()
         MessageService::error(legenda(), QStringLiteral("Não foi possível alterar este registro no momento.\n") + textoDoErro(e));
         return;
     }
-    if (Replicacao)
+    if (Replicacao) {
         resultado_.replicado = 1;
+        resultado_.registro = chaveEdicao_;
+    }
     LocalizarRegistroGravado(chaveEdicao_);
     Habilitar(false, false);
     if (Replicacao) {

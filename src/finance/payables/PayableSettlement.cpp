@@ -1,0 +1,283 @@
+#include "finance/payables/PayableSettlement.h"
+
+#include "common/ConfiguracaoEmpresa.h"
+#include "common/MonthClosingChecks.h"
+#include "db/BrazilianNumber.h"
+#include "db/StoredProcedure.h"
+#include "finance/receivables/FinancialRoutines.h"
+#include "finance/receivables/ReceivableSettlement.h"
+#include "finance/receivables/TitleRounding.h"
+#include "finance/receivables/TitleStatements.h"
+#include "users/LoggedUser.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace kv::finance::payables {
+
+using receivables::arredondarCentavos;
+using receivables::executarTitulos;
+using receivables::naTransacao;
+using receivables::primeiroValor;
+using receivables::SettlementRefused;
+
+namespace {
+
+QString dinheiro(const Decimal& valor)
+{
+    return db::BrazilianNumber::format(QVariant(arredondarCentavos(valor).toString(2)));
+}
+
+bool despesaConfigurada(const char* coluna)
+{
+    const QVariant v = configuracaoEmpresa().codigos.value(QString::fromLatin1(coluna));
+    return !v.isNull() && v.toInt() != 0;
+}
+
+QString titulo(int registro)
+{
+    return QString::fromUtf8("Título ") + QString::number(registro);
+}
+
+}  // namespace
+
+std::optional<QVariantMap> PayableSettlement::carregar(int registro)
+{
+    QSqlQuery q = executarTitulos(
+        QStringLiteral(
+            "select V.*, F.FO_ORIGEM, F.US_REGISTRO_BAIXA, F.TI_REPLICADO, F.TI_ORIGEM, "
+            "F.DT_APURACAO_REC, F.REF_RECOLHIMENTO, F.FLG_TIPO_GUIAS "
+            "from VW_TITULOSFORNECEDORES V left join FORTITULOS F on F.TI_REGISTRO = V.TI_REGISTRO "
+            "where V.TI_REGISTRO = :R"),
+        {{QStringLiteral("R"), registro}});
+    if (!q.next())
+        return std::nullopt;
+    QVariantMap linha;
+    const QSqlRecord r = q.record();
+    for (int i = 0; i < r.count(); ++i)
+        linha.insert(r.fieldName(i).toUpper(), q.value(i));
+    return linha;
+}
+
+bool PayableSettlement::temDespesaJuros()
+{
+    return despesaConfigurada("CO_JURDESPESA");
+}
+bool PayableSettlement::temDespesaMulta()
+{
+    return despesaConfigurada("CO_MULDESPESA");
+}
+bool PayableSettlement::temDespesaDesconto()
+{
+    return despesaConfigurada("CO_DESDESPESA");
+}
+
+QString PayableSettlement::textoContaDeOutraEmpresa()
+{
+    return QString::fromUtf8("#          Atenção          #\n\n"
+                             "Conta selecionada não pertence à empresa ATIVA!\n"
+                             "Deseja continuar?");
+}
+
+QString PayableSettlement::jaBaixado(int registro)
+{
+    const QString baixado =
+        primeiroValor(QStringLiteral("select TI_BAIXADO from FORTITULOS where TI_REGISTRO = :R"),
+                      {{QStringLiteral("R"), registro}})
+            .toString()
+            .trimmed();
+    if (baixado == QLatin1String("S"))
+        return titulo(registro) + QString::fromUtf8(" já está baixado.");
+    return {};
+}
+
+int PayableSettlement::tipoEmissaoCheque(const QString& empresa)
+{
+    return primeiroValor(
+               QStringLiteral("select C.TP_REGISTRO_EMISSAO_CHEQUE from EMPRESAS E "
+                              "join CODIGOS C on C.CO_REGISTRO = E.CO_REGISTRO where E.CECODEMP = :E"),
+               {{QStringLiteral("E"), empresa}})
+        .toInt();
+}
+
+Decimal PayableSettlement::centavosDoFormato(const Decimal& valor)
+{
+    const Decimal cortado = valor.truncated(2);
+    const Decimal resto = valor - cortado;  // same sign as the value, below one cent
+    const Decimal meio = Decimal::fromString(QStringLiteral("0.005"));
+    const Decimal centavo =
+        Decimal::fromString(valor.sign() < 0 ? QStringLiteral("-0.01") : QStringLiteral("0.01"));
+    if (resto.abs() < meio)
+        return cortado;
+    if (resto.abs() > meio)
+        return cortado + centavo;
+    // An exact half: the even cent.
+    const qint64 centavos = (cortado * 100).toInt64();
+    return centavos % 2 == 0 ? cortado : cortado + centavo;
+}
+
+bool PayableSettlement::faltaValor(const Decimal& valorTitulo, const Decimal& valorBaixado)
+{
+    return centavosDoFormato(valorBaixado) < centavosDoFormato(valorTitulo);
+}
+
+std::optional<PayableSettlement::Recusa>
+PayableSettlement::verificar(const Pedido& p,
+                             const std::function<bool(const QString&)>& continuarComOutraEmpresa)
+{
+    const QString atencao = QString::fromUtf8("Atenção");
+    auto recusa = [](const QString& texto, const char* campo, const QString& legenda = {},
+                     MessageKind tipo = MessageKind::Error) {
+        return Recusa{texto, QString::fromLatin1(campo), legenda, tipo, {}};
+    };
+    // 1. Settled meanwhile, perhaps from another workstation.
+    if (const QString baixado = jaBaixado(p.registro); !baixado.isEmpty())
+        return recusa(baixado, "");
+    // 2. A tax title is paid only once the titles it was withheld from are.
+    if (p.fornecedorOrigem != 0) {
+        const int pendentes =
+            primeiroValor(
+                QStringLiteral(
+                    "select count(*) from FORTITITENS I join FORTITULOS T on T.TI_REGISTRO = I.TI_REGISTRO "
+                    "where T.CECODEMP = :E and T.TI_DTABAIXA is null and coalesce(T.TI_ORIGEM, 0) = 0 "
+                    "and T.CFCODIGO = :F and I.IP_REGISTRO in (select L.IP_REGISTRO from FORTITITENS L "
+                    "where L.TI_REGISTRO = :R and coalesce(L.RETENCAO, 'N') <> 'S')"),
+                {{QStringLiteral("E"), p.empresaTitulo},
+                 {QStringLiteral("F"), p.fornecedorOrigem},
+                 {QStringLiteral("R"), p.registro}})
+                .toInt();
+        if (pendentes != 0)
+            return recusa(QString::fromUtf8(
+                              "Título(s) referente a essa retenção ainda PENDENTE, baixa não permitida !"),
+                          "", atencao);
+    }
+    // 3. and 4. The account.
+    if (p.contaCodigo.trimmed().isEmpty())
+        return recusa(QString::fromUtf8("Conta não Preenchida."), "MaConta");
+    bool numero = false;
+    const int codigo = p.contaCodigo.trimmed().toInt(&numero);
+    const bool daEmpresa =
+        numero &&
+        primeiroValor(QStringLiteral("select count(*) from CONTAS where CT_CODIGO = :C and CECODEMP = :E"),
+                      {{QStringLiteral("C"), codigo}, {QStringLiteral("E"), p.empresa}})
+                .toInt() > 0;
+    if (!daEmpresa && !(continuarComOutraEmpresa && continuarComOutraEmpresa(textoContaDeOutraEmpresa())))
+        return recusa(QString(), "MaConta");
+    // 5. An expense code for what is booked besides the title.
+    if (p.juros.sign() > 0 && !temDespesaJuros())
+        return recusa(QString::fromUtf8("Despesa de juros não cadastrada no Configurador do Sistema !"),
+                      "NuJuros", atencao);
+    if (p.multa.sign() > 0 && !temDespesaMulta())
+        return recusa(QString::fromUtf8("Despesa de multa não cadastrada no Configurador do Sistema !"),
+                      "NuMulta", atencao);
+    if (p.desconto.sign() > 0 && !temDespesaDesconto())
+        return recusa(QString::fromUtf8("Despesa de desconto não cadastrada no Configurador do Sistema !"),
+                      "NuDesconto", atencao);
+    // 6. Negative values.
+    if (p.desconto.sign() < 0)
+        return recusa(QString::fromUtf8("Campo VALOR DESCONTO não pode ser negativo!"), "NuDesconto",
+                      atencao);
+    if (p.juros.sign() < 0)
+        return recusa(QString::fromUtf8("Campo VALOR JUROS não pode ser negativo!"), "NuJuros", atencao);
+    if (p.multa.sign() < 0)
+        return recusa(QString::fromUtf8("Campo VALOR MULTA não pode ser negativo!"), "NuMulta", atencao);
+    // 7. A date at all, and not far in the past.
+    if (DataMuitoAntiga(10, p.dataBaixa))
+        return recusa(QString::fromUtf8("Data de Baixa inválida."), "MaBaixa", {}, MessageKind::Warning);
+    // 8. Every title of one cheque carries one settlement date.
+    const QDate doCheque = receivables::PegarDataBaixaDocumento(p.cheque, p.contaRegistro, false);
+    if (doCheque.isValid() && doCheque != p.dataBaixa) {
+        Recusa r = recusa(QString::fromUtf8("A DATA DE BAIXA para o cheque nº ") + p.cheque +
+                              QString::fromUtf8(" é inválida."),
+                          "MaBaixa", {}, MessageKind::Information);
+        r.dataForcada = doCheque;
+        return r;
+    }
+    // 9. A cancelled cheque pays nothing more on its account.
+    if (!p.cheque.trimmed().isEmpty()) {
+        const auto tipo = receivables::ReceivableSettlement::tipo(p.empresaTitulo, p.tipoCodigo);
+        const int emissao = tipoEmissaoCheque(p.empresaTitulo);
+        if (tipo && emissao != 0 && tipo->registro == emissao &&
+            primeiroValor(
+                QStringLiteral("select count(*) from BANCOMOV where CT_REGISTRO = :C and MB_DOCUMENTO = :D "
+                               "and MB_CHEQUE_CANCELADO = 'S' and MB_TIPO = 'C' and MB_ORIGEM = 'L' "
+                               "and MB_EFETIVADO = 'S'"),
+                {{QStringLiteral("C"), p.contaRegistro}, {QStringLiteral("D"), p.cheque.trimmed()}})
+                    .toInt() > 0)
+            return recusa(QString::fromUtf8("cheque já foi Cancelado."), "MaCheque");
+    }
+    // 10. The interest within the excess, both to cents.
+    const Decimal excesso = p.valorBaixado - p.valorTitulo;
+    if (excesso.sign() > 0 && arredondarCentavos(excesso) < arredondarCentavos(p.juros))
+        return recusa(QStringLiteral("Total do  Juros ") + dinheiro(p.juros) +
+                          QStringLiteral(" maior Diferenia entre Valor Baixado/Titulo ") + dinheiro(excesso),
+                      "NuJuros");
+    return std::nullopt;
+}
+
+void PayableSettlement::reduzirTitulo(int registro, const Decimal& valorTitulo, const Decimal& valorBaixado)
+{
+    Decimal resto = valorTitulo - valorBaixado;
+    if (resto.sign() <= 0)
+        resto = Decimal();
+    executarTitulos(
+        QStringLiteral("update FORTITULOS set TI_VLRORIGINAL = TI_VLRTITULO, "
+                       "TI_VLRTITULO = TI_VLRTITULO - :D, "
+                       "TI_VLRTOTAL = coalesce(TI_VLRTOTAL, TI_VLRTITULO) - :D where TI_REGISTRO = :R"),
+        {{QStringLiteral("D"), QVariant::fromValue(resto)}, {QStringLiteral("R"), registro}});
+    db::StoredProcedure spread(QStringLiteral("DESCPARCFORTIT"));
+    spread.setParam(QStringLiteral("PERVALDEC"),
+                    valorTitulo.isZero() ? Decimal() : (valorBaixado * 100).divided(valorTitulo, 8));
+    spread.setParam(QStringLiteral("CODTITULO"), registro);
+    spread.setParam(QStringLiteral("VALRESTTIT"), resto);
+    spread.execute();
+}
+
+void PayableSettlement::baixar(Pedido p, int replica)
+{
+    naTransacao([&p, replica] {
+        // Locked until the unit ends: a second settlement of the title waits
+        // here and then finds it settled.
+        QSqlQuery trava = executarTitulos(
+            QStringLiteral("select TI_BAIXADO from FORTITULOS where TI_REGISTRO = :R with lock"),
+            {{QStringLiteral("R"), p.registro}});
+        if (!trava.next())
+            throw SettlementRefused(titulo(p.registro) + QString::fromUtf8(" não encontrado."));
+        if (trava.value(0).toString().trimmed() == QLatin1String("S"))
+            throw SettlementRefused(titulo(p.registro) + QString::fromUtf8(" já está baixado."));
+        if (p.gerarTitulos && faltaValor(p.valorTitulo, p.valorBaixado)) {
+            reduzirTitulo(p.registro, centavosDoFormato(p.valorTitulo), centavosDoFormato(p.valorBaixado));
+            p.valorTitulo = p.valorBaixado;
+            p.desconto = Decimal();
+        }
+        executarTitulos(QStringLiteral("update FORTITULOS set REF_RECOLHIMENTO = :REF, DT_APURACAO_REC = :D "
+                                       "where TI_REGISTRO = :R"),
+                        {{QStringLiteral("REF"), p.referencia.trimmed()},
+                         {QStringLiteral("D"), p.apuracao.isValid() ? p.apuracao : dataZero()},
+                         {QStringLiteral("R"), p.registro}});
+        db::StoredProcedure sp(QStringLiteral("SP_FORTITULOS_BAIXA"));
+        sp.setParam(QStringLiteral("EMPRESA"), p.empresa);
+        sp.setParam(QStringLiteral("TITULO"), p.registro);
+        sp.setParam(QStringLiteral("DATAPAGAMENTO"), p.dataBaixa);
+        sp.setParam(QStringLiteral("VALORBAIXADO"), p.valorBaixado);
+        sp.setParam(QStringLiteral("VALORTITULO"), p.valorBaixado);
+        sp.setParam(QStringLiteral("VALORJUROS"), p.juros);
+        sp.setParam(QStringLiteral("VALORMULTA"), p.multa);
+        sp.setParam(QStringLiteral("VALORCORRECAO"), Decimal());
+        sp.setParam(QStringLiteral("VALORDESCONTO"), p.desconto);
+        sp.setParam(QStringLiteral("CONTA"), p.contaRegistro);
+        sp.setParam(QStringLiteral("CHEQUE"), p.cheque);
+        sp.setParam(QStringLiteral("TP_REGISTRO"),
+                    p.tipoRegistro > 0 ? QVariant(p.tipoRegistro) : QVariant());
+        sp.setParam(QStringLiteral("US_REGISTRO"), users::loggedUser().id());
+        sp.setParam(QStringLiteral("HISTORICO"), p.historico);
+        sp.setParam(QStringLiteral("DT_APURACAO_REC"),
+                    p.apuracao.isValid() ? QVariant(p.apuracao) : QVariant());
+        sp.execute();
+        if (replica > 0)
+            executarTitulos(QStringLiteral("update FORTITULOS set TI_REPLICADO = :C where TI_REGISTRO = :R"),
+                            {{QStringLiteral("C"), replica}, {QStringLiteral("R"), p.registro}});
+    });
+}
+
+}  // namespace kv::finance::payables
