@@ -22,6 +22,7 @@
 #include "registries/forms/RegistryForms.h"
 #include "sales/forms/SalesForms.h"
 #include "ui/FormCatalogue.h"
+#include "users/LoggedUser.h"
 #include "ui/TDaMoSig.h"
 #include "ui/forms/RegisterForms.h"
 #include "ui/forms/TFgaRetornaEmpresa.h"
@@ -173,7 +174,11 @@ QString FormToolSession::empresaDaEstacao()
 QWidget* FormToolSession::abrir(const QString& nome)
 {
     registrarFormularios();
-    QWidget* form = ui::RegisterForms::create(nome);
+    // The form gets the logged user's rights on it, as the menu gives them.
+    QString nomeForm = ui::FormCatalogue::nomeDoForm(nome);
+    if (nomeForm.isEmpty())
+        nomeForm = nome;
+    QWidget* form = ui::RegisterForms::create(nome, users::loggedUser().formRights(nomeForm));
     if (form)
         form->show();
     return form;
