@@ -1,6 +1,9 @@
 #include "sales/OrderPortfolio.h"
 
 #include "common/Formatting.h"
+#include "common/IniRoutines.h"
+#include "common/SpreadsheetExport.h"
+#include "db/DataSet.h"
 #include "sales/OrderReads.h"
 #include "sales/OrderValues.h"
 
@@ -71,6 +74,43 @@ QString PortfolioStatement::contador(const QString& extra, const QString& contag
         .arg(contagem, origem, c.join(QStringLiteral(" and ")));
 }
 
+namespace {
+const QString kIni = QStringLiteral("KVMARLO.INI");
+const QString kSecao = QStringLiteral("TFrmConsultaPedidos");
+}  // namespace
+
+PortfolioSettings OrderPortfolio::lerPreferencias(const QString& empresa)
+{
+    PortfolioSettings p;
+    p.dataInicial = LerIni(kSecao, QStringLiteral("MaEdDatasInicial") + empresa, QString(), kIni).trimmed();
+    bool ok = false;
+    const int n = LerIni(kSecao, QStringLiteral("rxDblNivel") + empresa, QString(), kIni).trimmed().toInt(&ok);
+    if (ok)
+        p.nivel = n;
+    p.ocultarProdutos = LerIni(kSecao, QStringLiteral("BtnMostraProd") + empresa, QStringLiteral("N"), kIni).trimmed() ==
+                        QLatin1String("S");
+    p.ocultarServicos = LerIni(kSecao, QStringLiteral("BtnMostraServ") + empresa, QStringLiteral("N"), kIni).trimmed() ==
+                        QLatin1String("S");
+    return p;
+}
+
+void OrderPortfolio::gravarPreferencias(const QString& empresa, const PortfolioSettings& p)
+{
+    GravarIni(kSecao, QStringLiteral("MaEdDatasInicial") + empresa, p.dataInicial, kIni);
+    GravarIni(kSecao, QStringLiteral("rxDblNivel") + empresa, p.nivel ? QString::number(*p.nivel) : QString(), kIni);
+    GravarIni(kSecao, QStringLiteral("BtnMostraProd") + empresa, p.ocultarProdutos ? QStringLiteral("S") : QStringLiteral("N"),
+              kIni);
+    GravarIni(kSecao, QStringLiteral("BtnMostraServ") + empresa, p.ocultarServicos ? QStringLiteral("S") : QStringLiteral("N"),
+              kIni);
+}
+
+int OrderPortfolio::diasInativo(const QString& empresa)
+{
+    return readValue(QStringLiteral("select first 1 CO_DIASINATIVO from CODIGOS where CECODEMP = :E"),
+                     {{QStringLiteral("E"), empresa}})
+        .toInt();
+}
+
 QList<OfferedLevel> OrderPortfolio::niveisDoUsuario(int usuario)
 {
     QList<OfferedLevel> r;
@@ -99,6 +139,9 @@ std::optional<QString> OrderPortfolio::verificarBusca(bool haNiveis, bool nivelE
 
 QDate OrderPortfolio::limiteInativo(const PortfolioFilter& f)
 {
+    // Without inactivity days configured no order goes inactive.
+    if (f.diasInativo <= 0)
+        return {};
     return f.final.addDays(-f.diasInativo);
 }
 
@@ -169,10 +212,12 @@ PortfolioStatement OrderPortfolio::montar(const PortfolioFilter& f)
     const QString naoCancelado = QString::fromLatin1(kNaoCancelado);
     switch (f.situacao) {
     case PortfolioFilter::Situacao::Pendentes:
-        c << naoAprovado << naoCancelado << QStringLiteral("v.PV_DTAEMISSAO > :LIMITE")
-          << QStringLiteral("v.NV_NIVEL = :NIVEL");
-        p.insert(QStringLiteral("LIMITE"), limiteInativo(f));
+        c << naoAprovado << naoCancelado << QStringLiteral("v.NV_NIVEL = :NIVEL");
         p.insert(QStringLiteral("NIVEL"), f.nivel);
+        if (f.diasInativo > 0) {
+            c << QStringLiteral("v.PV_DTAEMISSAO > :LIMITE");
+            p.insert(QStringLiteral("LIMITE"), limiteInativo(f));
+        }
         break;
     case PortfolioFilter::Situacao::Aprovados:
         c << QStringLiteral("(v.VE_APROVADO = 'S' or v.NV_NIVEL > :NIVEL)") << QStringLiteral("v.NF_DTAEMISSAO is null")
@@ -186,9 +231,13 @@ PortfolioStatement OrderPortfolio::montar(const PortfolioFilter& f)
         c << QStringLiteral("v.VE_CANCELADO = 'S'");
         break;
     case PortfolioFilter::Situacao::Inativos:
-        c << QStringLiteral("v.NF_DTAEMISSAO is null") << naoAprovado << naoCancelado
-          << QStringLiteral("v.PV_DTAEMISSAO < :LIMITE");
-        p.insert(QStringLiteral("LIMITE"), limiteInativo(f));
+        c << QStringLiteral("v.NF_DTAEMISSAO is null") << naoAprovado << naoCancelado;
+        if (f.diasInativo > 0) {
+            c << QStringLiteral("v.PV_DTAEMISSAO < :LIMITE");
+            p.insert(QStringLiteral("LIMITE"), limiteInativo(f));
+        } else {
+            c << QStringLiteral("1 = 0");
+        }
         break;
     case PortfolioFilter::Situacao::Todos:
         break;
@@ -207,6 +256,35 @@ QList<OrderRow> OrderPortfolio::listar(const PortfolioFilter& f)
 {
     const PortfolioStatement s = montar(f);
     return readRows(s.lista(), s.parametros);
+}
+
+QList<std::pair<QString, QString>> OrderPortfolio::colunasDaLista()
+{
+    return {{QStringLiteral("PV_NUMERO"), QStringLiteral("N. Pedido")},
+            {QStringLiteral("PV_DTAEMISSAO"), QStringLiteral("Emissão")},
+            {QStringLiteral("NF_DTAEMISSAO"), QStringLiteral("Emissão NF")},
+            {QStringLiteral("CL_REDUZIDO"), QStringLiteral("Código")},
+            {QStringLiteral("CL_FANTASIA"), QStringLiteral("Nome")},
+            {QStringLiteral("VE_DESCRICAO"), QStringLiteral("Vendedor")},
+            {QStringLiteral("DESCRICAO_FORMAPAGTO"), QStringLiteral("Forma Pgto")},
+            {QStringLiteral("PV_VLRTOTALNF"), QStringLiteral("Valor Total PD")},
+            {QStringLiteral("NF_NUMERO"), QStringLiteral("N. Fiscal")},
+            {QStringLiteral("PV_DTAAPROVACAO"), QStringLiteral("Dta Aprovação")},
+            {QStringLiteral("VE_CANCELADO"), QStringLiteral("Cancelado")},
+            {QStringLiteral("NV_DESCRICAO"), QStringLiteral("Status")}};
+}
+
+bool OrderPortfolio::exportar(const PortfolioFilter& f, const QString& arquivo)
+{
+    const PortfolioStatement s = montar(f);
+    db::DataSet lista(s.lista());
+    for (auto it = s.parametros.constBegin(); it != s.parametros.constEnd(); ++it)
+        lista.setParam(it.key(), it.value());
+    lista.open();
+    QList<ExportColumn> colunas;
+    for (const auto& [campo, titulo] : colunasDaLista())
+        colunas << ExportColumn{campo, titulo};
+    return ExportarExcel(lista, colunas, arquivo, true);
 }
 
 PortfolioCounters OrderPortfolio::contar(const PortfolioFilter& f, int linhas)
@@ -279,7 +357,7 @@ RowColours OrderPortfolio::corDoPedido(const OrderRow& r, int nivel, const QDate
     const bool acima = integerOf(r, QStringLiteral("NV_NIVEL")) > nivel;
     if (!faturado(r) && (aprovado(r) || acima))
         c.fundo = kVerdeDinheiro;
-    else if (!faturado(r) && r.value(QStringLiteral("PV_DTAEMISSAO")).toDate() < limite)
+    else if (!faturado(r) && limite.isValid() && r.value(QStringLiteral("PV_DTAEMISSAO")).toDate() < limite)
         c.fundo = kCorInativo;
     else if (!faturado(r))
         c.fundo = kCorPendente;

@@ -85,8 +85,21 @@ struct PortfolioButtons {
     bool imprimir = false;
 };
 
+// What the portfolio keeps between uses, per company, in the module's INI.
+struct PortfolioSettings {
+    QString dataInicial;  // as typed; empty: none saved
+    std::optional<int> nivel;
+    bool ocultarProdutos = false;
+    bool ocultarServicos = false;
+};
+
 class OrderPortfolio {
 public:
+    static PortfolioSettings lerPreferencias(const QString& empresa);
+    static void gravarPreferencias(const QString& empresa, const PortfolioSettings& p);
+    // CO_DIASINATIVO of the company's configuration row.
+    static int diasInativo(const QString& empresa);
+
     // The levels of PEDIDOVENDAS_NIVEL the user is attached to, except kind
     // 'F', by NV_NIVEL.
     static QList<OfferedLevel> niveisDoUsuario(int usuario);
@@ -95,11 +108,17 @@ public:
     // "Informe o tipo de consulta a ser feita..." without one chosen.
     static std::optional<QString> verificarBusca(bool haNiveis, bool nivelEscolhido);
 
-    // The final date less the inactivity days.
+    // The final date less the inactivity days; none (an invalid date) when
+    // the company has no inactivity days, and then no order is inactive.
     static QDate limiteInativo(const PortfolioFilter& filtro);
 
     static PortfolioStatement montar(const PortfolioFilter& filtro);
     static QList<OrderRow> listar(const PortfolioFilter& filtro);
+    // The list's grid columns and their captions, in the grid's order.
+    static QList<std::pair<QString, QString>> colunasDaLista();
+    // Writes the list the filter gives to a workbook with the grid's columns
+    // and formatting; false after the shared error message.
+    static bool exportar(const PortfolioFilter& filtro, const QString& arquivo);
     static PortfolioCounters contar(const PortfolioFilter& filtro, int linhas);
     static PortfolioTotals totais(const PortfolioCounters& c);
 

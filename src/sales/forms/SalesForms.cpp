@@ -2,6 +2,7 @@
 
 #include "db/DataSet.h"
 
+#include "sales/forms/TFrmConsultaPedidos.h"
 #include "sales/forms/TFrmImpPedido.h"
 #include "sales/forms/TfmCadPedidoVendas.h"
 #include "sales/forms/TfmPrintPedidoVendas.h"
@@ -52,6 +53,8 @@ void installSalesForms()
             form->AbrirPedido(c.list->value(QStringLiteral("PV_REGISTRO")).toInt());
     };
     ui::RegisterForms::add(QStringLiteral("TfrmPedidoVendas"), antigo);
+    ui::RegisterForms::addEntryPoint<TFrmConsultaPedidos>(QStringLiteral("TFrmConsultaPedidos"),
+                                                          [](const ui::MenuRights&) { return new TFrmConsultaPedidos; });
 }
 
 }  // namespace kv::sales
