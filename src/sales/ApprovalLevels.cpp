@@ -106,6 +106,16 @@ std::optional<ApprovalLevel> ApprovalLevels::lerNivel(int registro)
     return n;
 }
 
+QList<ApprovalLevel> ApprovalLevels::todos()
+{
+    QList<ApprovalLevel> r;
+    for (const OrderRow& row : readRows(QStringLiteral("select NV_REGISTRO from PEDIDOVENDAS_NIVEL order by NV_NIVEL, "
+                                                       "NV_REGISTRO")))
+        if (const std::optional<ApprovalLevel> n = lerNivel(integerOf(row, QStringLiteral("NV_REGISTRO"))))
+            r << *n;
+    return r;
+}
+
 std::optional<QString> ApprovalLevels::validar(const ApprovalLevel& nivel)
 {
     if (nivel.descricao.trimmed().isEmpty())

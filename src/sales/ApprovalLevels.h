@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -34,6 +35,8 @@ public:
     static ApprovalLevel novoNivel();
 
     static std::optional<ApprovalLevel> lerNivel(int registro);
+    // Every level by NV_NIVEL, as the "Ordem" tab lists them.
+    static QList<ApprovalLevel> todos();
 
     // "Informe a descrição do nível." for a blank description.
     static std::optional<QString> validar(const ApprovalLevel& nivel);

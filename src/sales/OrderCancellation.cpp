@@ -43,6 +43,15 @@ void OrderCancellation::excluirMotivo(int codigo)
     work.commit();
 }
 
+QList<std::pair<int, QString>> OrderCancellation::motivos()
+{
+    QList<std::pair<int, QString>> r;
+    for (const OrderRow& row : readRows(QStringLiteral("select MC_CODIGO, MC_DESCRICAO from MOTIVO_CANCELAMENTO order by "
+                                                       "MC_CODIGO")))
+        r.append({integerOf(row, QStringLiteral("MC_CODIGO")), textOf(row, QStringLiteral("MC_DESCRICAO")).trimmed()});
+    return r;
+}
+
 std::optional<SalesManager> OrderCancellation::responsavelPorCodigo(const QString& codigo)
 {
     bool ok = false;

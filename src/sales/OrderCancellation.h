@@ -21,6 +21,8 @@ public:
     // inserts or updates the reason in one transaction.
     static std::optional<QString> gravarMotivo(int codigo, const QString& descricao);
     static void excluirMotivo(int codigo);
+    // Every reason by code: code and description.
+    static QList<std::pair<int, QString>> motivos();
 
     // A sales manager by code (VW_GERENTE_VENDAS).
     static std::optional<SalesManager> responsavelPorCodigo(const QString& codigo);

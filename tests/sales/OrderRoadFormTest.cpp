@@ -9,13 +9,18 @@
 #include "sales/forms/TFrmCancelaPedido.h"
 #include "sales/forms/TFrmConsultaPedidos.h"
 #include "sales/forms/TfmCadPedidoVendas.h"
+#include "sales/forms/TfrmCadNivel.h"
 #include "sales/forms/TfmGeraFinacReceber.h"
 #include "ui/FormularioEmail.h"
 #include "ui/forms/OpenForm.h"
 #include "ui/forms/RegisterForms.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -328,6 +333,75 @@ TEST_F(OrderRoadFormTest, HandsItsRowToPrintOrderFormTitlesAndTheSpreadsheet)
     for (const char* t : {"N. Pedido", "Vendedor", "ACME", "CARLOS", "GERENTE", "DIRETORIA"})
         EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
     kv::test::takeShot(*f, "TFrmConsultaPedidos");
+}
+
+TEST_F(OrderRoadFormTest, LevelRegistryEditsTheChainAndItsNotices)
+{
+    TfrmCadNivel f;
+    f.TBtnIncluirClick();
+    EXPECT_EQ(f.nivel().nivel, 4);
+    EXPECT_FALSE(f.abas()->isTabVisible(1)) << "no order tab while editing";
+    f.BtnGravarClick();
+    EXPECT_EQ(boxes_->last().text, "Informe a descrição do nível.");
+    f.descricao()->setText("FINANCEIRO");
+    f.enviaEmail()->click();
+    EXPECT_TRUE(f.emailCliente()->isEnabled());
+    f.emailCliente()->setChecked(true);
+    f.emailOutros()->click();
+    EXPECT_FALSE(f.enderecosOutros()->isHidden());
+    f.enviaEmail()->click();  // unchecking clears the four
+    EXPECT_FALSE(f.emailCliente()->isChecked() || f.emailOutros()->isChecked());
+    f.enviaEmail()->click();
+    f.emailVendedor()->setChecked(true);
+    f.mensagem()->setPlainText("Pedido liberado");
+    f.liberaFinanceiro()->setChecked(true);
+    f.BtnGravarClick();
+    EXPECT_FALSE(f.editando());
+    EXPECT_EQ(valor("SELECT NV_NIVEL || NV_DESCRICAO || NV_ENVIAEMAIL || NV_ENVIAEMAIL_VENDEDOR || NV_ENVIAEMAIL_CLIENTE "
+                    "|| NV_LIBERA_FINANCEIRO || NV_MENSAGEMEMAIL FROM PEDIDOVENDAS_NIVEL WHERE NV_NIVEL = 4"),
+              "4FINANCEIROSSNSPedido liberado");
+
+    // Level 0 stays fixed: no delete, no description or release flags.
+    f.LocalizarRegistro(5);
+    EXPECT_FALSE(f.botaoExcluir()->isEnabled());
+    f.TBtnEditarClick();
+    EXPECT_FALSE(f.descricao()->isEnabled());
+    EXPECT_FALSE(f.liberaFinanceiro()->isEnabled());
+    f.mostrarOrdem();
+    EXPECT_EQ(boxes_->last().text, "Finalizar a operação para refazer a ordem...");
+    f.BtnCancelarClick();
+
+    // The order tab swaps a level with its neighbour.
+    f.mostrarOrdem();
+    QStringList itens;
+    for (int i = 0; i < f.ordem()->count(); ++i)
+        itens << f.ordem()->item(i)->text();
+    EXPECT_EQ(itens.join('|'), "00 - ORCAMENTO|01 - VENDEDOR|02 - GERENTE|03 - DIRETORIA|04 - FINANCEIRO");
+    f.ordem()->setCurrentRow(2);
+    f.BtnMaisClick();
+    EXPECT_EQ(f.ordem()->item(1)->text(), "01 - GERENTE");
+    EXPECT_EQ(f.ordem()->currentItem()->text(), "01 - GERENTE");
+    kv::test::takeShot(f, "TfrmCadNivel");
+}
+
+TEST_F(OrderRoadFormTest, ReasonRegistryNumbersItsCodes)
+{
+    exec("INSERT INTO MOTIVO_CANCELAMENTO (MC_CODIGO, MC_DESCRICAO) VALUES (5, 'PRAZO')");
+    TFrmCadMotivoCancel f;
+    f.TBtnIncluirClick();
+    EXPECT_EQ(f.codigo(), 6);
+    f.BtnGravarClick();
+    EXPECT_EQ(boxes_->last().text, "Favor informar a descricao.");
+    EXPECT_EQ(boxes_->last().caption, "KvMarlo");
+    f.descricao()->setText("DESISTENCIA");
+    f.BtnGravarClick();
+    EXPECT_EQ(valor("SELECT LIST(MC_CODIGO || MC_DESCRICAO, ',') FROM MOTIVO_CANCELAMENTO"), "5PRAZO,6DESISTENCIA");
+    EXPECT_EQ(f.lista()->count(), 2);
+    boxes_->reply(MessageButton::Yes);
+    f.TBtnExcluirClick();
+    EXPECT_EQ(boxes_->last().text, "Deseja excluir o registro?");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MOTIVO_CANCELAMENTO"), "1");
+    kv::test::takeShot(f, "TFrmCadMotivoCancel");
 }
 
 }  // namespace

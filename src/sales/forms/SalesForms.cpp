@@ -6,6 +6,7 @@
 #include "sales/forms/TFrmImpPedido.h"
 #include "sales/forms/TfmCadPedidoVendas.h"
 #include "sales/forms/TfmPrintPedidoVendas.h"
+#include "sales/forms/TfrmCadNivel.h"
 #include "sales/forms/TfrmPedidoVendas.h"
 #include "ui/forms/RegisterForms.h"
 
@@ -55,6 +56,12 @@ void installSalesForms()
     ui::RegisterForms::add(QStringLiteral("TfrmPedidoVendas"), antigo);
     ui::RegisterForms::addEntryPoint<TFrmConsultaPedidos>(QStringLiteral("TFrmConsultaPedidos"),
                                                           [](const ui::MenuRights&) { return new TFrmConsultaPedidos; });
+    ui::RegisterForms::Entry niveis;
+    niveis.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmCadNivel; };
+    ui::RegisterForms::add(QStringLiteral("TfrmCadNivel"), niveis);
+    ui::RegisterForms::Entry motivos;
+    motivos.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmCadMotivoCancel; };
+    ui::RegisterForms::add(QStringLiteral("TFrmCadMotivoCancel"), motivos);
 }
 
 }  // namespace kv::sales

@@ -232,6 +232,7 @@ void TFrmConsultaPedidos::montar()
     rotulo(QStringLiteral("Nível de Aprovação"), nivel_, 2);
     auto* localizar = new QPushButton(QStringLiteral("&Localizar"), this);
     topo->addWidget(localizar, 3, col++);
+    topo->setColumnStretch(8, 1);
     raiz->addLayout(topo);
 
     auto* situacao = new QGroupBox(QStringLiteral(" Situação"), this);
@@ -264,7 +265,7 @@ void TFrmConsultaPedidos::montar()
 
     auto* divisao = new QSplitter(Qt::Vertical, this);
     pedidos_ = grade(QStringLiteral("dbgPedido"), OrderPortfolio::colunasDaLista(), divisao);
-    const QList<int> larguras{70, 95, 90, 43, 204, 209, 100, 100, 70, 88, 55, 178};
+    const QList<int> larguras{70, 95, 90, 55, 204, 209, 100, 100, 70, 88, 70, 178};
     for (int i = 0; i < larguras.size(); ++i)
         pedidos_->setColumnWidth(i, larguras[i]);
     produtos_ = grade(QStringLiteral("dbgProduto"), colunasDeProduto(), divisao);
@@ -273,7 +274,7 @@ void TFrmConsultaPedidos::montar()
     divisao->addWidget(pedidos_);
     divisao->addWidget(produtos_);
     divisao->addWidget(servicos_);
-    divisao->setStretchFactor(0, 3);
+    divisao->setSizes({300, 140, 100});
     raiz->addWidget(divisao, 1);
     pedidos_->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* exportar = new QAction(QStringLiteral("Exportar para Microsoft Excel..."), pedidos_);
