@@ -351,6 +351,17 @@ void TFrmConsultaPedidos::montar()
                 d->setFocus();
             }
         });
+    connect(vendedor_, &QLineEdit::editingFinished, this, [this] {
+        if (vendedor_->text().trimmed().isEmpty())
+            return;
+        if (!vendedorPorCodigo(vendedor_->text(), empresa_->text().trimmed()))
+            MessageService::error(caption(), QStringLiteral("Vedendor não localizado!"));
+    });
+    connect(empresa_, &QLineEdit::editingFinished, this, [this] {
+        const QString e = empresa_->text().trimmed();
+        if (!e.isEmpty())
+            empresa_->setText(e.rightJustified(4, QLatin1Char('0')));
+    });
     connect(cliente_, &QLineEdit::editingFinished, this, [this] {
         nomeCliente_->clear();
         if (cliente_->text().trimmed().isEmpty())
