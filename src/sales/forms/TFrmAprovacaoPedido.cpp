@@ -268,25 +268,33 @@ void TFrmAprovacaoPedido::BtnGravarClick()
     accept();
 }
 
-void TFrmAprovacaoPedido::TBtnExcluirClick()
+bool confirmarRetirada(const std::function<std::optional<QString>()>& retirar)
 {
-    if (!pedido_ || modoAprovacao_)
-        return;
     if (MessageService::question(QStringLiteral("KV MARLO"), QStringLiteral("Deseja realmente Cancelar ?")) !=
         MessageButton::Yes)
-        return;
+        return false;
     try {
-        if (const std::optional<QString> recusa = OrderApproval::retirarAprovacao(
-                pedido_->registro, entrada_.nivel.nivel.registro, users::configModulos().Usuario)) {
+        if (const std::optional<QString> recusa = retirar()) {
             MessageService::error(QStringLiteral("KVMARLO"), *recusa);
-            return;
+            return false;
         }
     } catch (const std::exception&) {
         MessageService::error(configuracaoEmpresa().caption,
                               QStringLiteral("Não foi possível atualizar este registro no momento."));
-        return;
+        return false;
     }
-    accept();
+    return true;
+}
+
+void TFrmAprovacaoPedido::TBtnExcluirClick()
+{
+    if (!pedido_ || modoAprovacao_)
+        return;
+    if (confirmarRetirada([this] {
+            return OrderApproval::retirarAprovacao(pedido_->registro, entrada_.nivel.nivel.registro,
+                                                   users::configModulos().Usuario);
+        }))
+        accept();
 }
 
 }  // namespace kv::sales

@@ -24,6 +24,11 @@ struct OrderStepInput {
     QDate data;
 };
 
+// The withdrawal of an approval, as both forms ask it: "Deseja realmente
+// Cancelar ?", then `retirar`, whose refusal ("Pedido já Faturado.") or
+// failure is shown. True when the approval was taken away.
+bool confirmarRetirada(const std::function<std::optional<QString>()>& retirar);
+
 // "Aprovação": approves an order at one level, or withdraws its approval.
 class TFrmAprovacaoPedido : public QDialog {
     Q_OBJECT

@@ -128,20 +128,8 @@ void TFrmCancelaPedido::TBtnExcluirClick()
 {
     if (!pedido_ || modoCancelamento_)
         return;
-    if (MessageService::question(QStringLiteral("KV MARLO"), QStringLiteral("Deseja realmente Cancelar ?")) !=
-        MessageButton::Yes)
-        return;
-    try {
-        if (const std::optional<QString> recusa = OrderCancellation::retirarAprovacao(pedido_->registro)) {
-            MessageService::error(QStringLiteral("KVMARLO"), *recusa);
-            return;
-        }
-    } catch (const std::exception&) {
-        MessageService::error(configuracaoEmpresa().caption,
-                              QStringLiteral("Não foi possível atualizar este registro no momento."));
-        return;
-    }
-    accept();
+    if (confirmarRetirada([this] { return OrderCancellation::retirarAprovacao(pedido_->registro); }))
+        accept();
 }
 
 }  // namespace kv::sales

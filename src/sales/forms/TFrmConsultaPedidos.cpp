@@ -533,7 +533,7 @@ void TFrmConsultaPedidos::mostrarItens()
     preencher(servicos_, servicos, colunasDeServico(), cores);
 }
 
-void TFrmConsultaPedidos::BtnAprovarClick()
+template <typename Form> void TFrmConsultaPedidos::abrirPasso()
 {
     const OrderRow r = linhaAtual();
     const OfferedLevel* n = nivelEscolhido();
@@ -543,24 +543,19 @@ void TFrmConsultaPedidos::BtnAprovarClick()
         MessageService::error(caption(), QStringLiteral("Este Pedido Já Foi Cancelado!!!"));
         return;
     }
-    TFrmAprovacaoPedido form(OrderStepInput{r, *n, OrderPortfolio::dataDaAprovacao(r, QDate::currentDate())}, this);
+    Form form(OrderStepInput{r, *n, OrderPortfolio::dataDaAprovacao(r, QDate::currentDate())}, this);
     ModalRunner::exec(form);
     BtnLocalizarClick();
 }
 
+void TFrmConsultaPedidos::BtnAprovarClick()
+{
+    abrirPasso<TFrmAprovacaoPedido>();
+}
+
 void TFrmConsultaPedidos::BtnCancelarClick()
 {
-    const OrderRow r = linhaAtual();
-    const OfferedLevel* n = nivelEscolhido();
-    if (r.isEmpty() || !n)
-        return;
-    if (OrderPortfolio::cancelado(r)) {
-        MessageService::error(caption(), QStringLiteral("Este Pedido Já Foi Cancelado!!!"));
-        return;
-    }
-    TFrmCancelaPedido form(OrderStepInput{r, *n, OrderPortfolio::dataDaAprovacao(r, QDate::currentDate())}, this);
-    ModalRunner::exec(form);
-    BtnLocalizarClick();
+    abrirPasso<TFrmCancelaPedido>();
 }
 
 void TFrmConsultaPedidos::BtnImprimirClick()

@@ -72,6 +72,8 @@ protected:
 
 private:
     void montar();
+    // Opens the approval or the cancellation on the selected order.
+    template <typename Form> void abrirPasso();
     void carregarNiveis();
     void pedidoMudou();
     void mostrarItens();
