@@ -9,15 +9,12 @@
 #include "sales/OrderItemRules.h"
 #include "sales/OrderLookups.h"
 #include "sales/SalesOrderStore.h"
+#include "sales/forms/OrderLogView.h"
 #include "sales/forms/TfmPrintPedidoVendas.h"
 #include "ui/forms/OpenForm.h"
-#include "users/LoggedUser.h"
 #include "users/TConfigModulos.h"
 #include "users/TDadosUsuario.h"
 #include "ui/forms/SearchPresetRunner.h"
-#include "ui/forms/TfrmAnaliseLog.h"
-#include "sales/AuditedRows.h"
-#include "ui/TKvQuery.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -1117,18 +1114,7 @@ void TfrmPedidoVendas::sbVerLogClick()
 {
     if (pedido_.key() <= 0)
         return;
-    try {
-        AuditContext audit;
-        audit.usuario = users::configModulos().Usuario;
-        audit.empresa = empresaAtual();
-        audit.tipo = QStringLiteral("PV");
-        const auto consulta = consultaAuditadaDoPedido(pedido_.key(), audit);
-        const users::LoggedUser::Empresas e = users::loggedUser().empresas();
-        ui::VerLogCodigo(*consulta, QStringLiteral("PV_NUMERO"), QStringLiteral("Pedido"), QStringLiteral("PV"),
-                         e.todas ? ui::CompanyScope::everyCompany() : ui::CompanyScope::only(e.codigos));
-    } catch (const std::exception& ex) {
-        MessageService::error(QStringLiteral("KVMARLO"), QString::fromUtf8(ex.what()));
-    }
+    mostrarLogDoPedido(pedido_.key(), empresaAtual(), QStringLiteral("KVMARLO"));
 }
 
 void TfrmPedidoVendas::excluirItem(QTableWidget* g)
