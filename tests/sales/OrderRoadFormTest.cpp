@@ -335,6 +335,26 @@ TEST_F(OrderRoadFormTest, HandsItsRowToPrintOrderFormTitlesAndTheSpreadsheet)
     kv::test::takeShot(*f, "TFrmConsultaPedidos");
 }
 
+TEST_F(OrderRoadFormTest, F2SearchesTheSelectionEdits)
+{
+    TFrmConsultaPedidos f;
+    QStringList pedidas;
+    f.pesquisaCampo = [&](QLineEdit* e) {
+        pedidas << e->objectName();
+        return e == f.cliente() ? QStringLiteral("00012") : QStringLiteral("16");
+    };
+    f.cliente()->setObjectName("MaCfCodigo");
+    f.inicial()->setObjectName("MaEdInicial");
+    kv::test::pressKey(f.cliente(), Qt::Key_F2);
+    EXPECT_EQ(f.cliente()->text(), "00012");
+    kv::test::pressKey(f.inicial(), Qt::Key_F2);
+    EXPECT_EQ(f.inicial()->text(), "16");
+    EXPECT_EQ(f.final_()->text(), "16") << "leaving the initial edit fills a blank final one";
+    f.selecao()->setCurrentIndex(1);  // "Valor": nothing to search
+    kv::test::pressKey(f.inicial(), Qt::Key_F2);
+    EXPECT_EQ(pedidas, QStringList({"MaCfCodigo", "MaEdInicial"}));
+}
+
 TEST_F(OrderRoadFormTest, LevelRegistryEditsTheChainAndItsNotices)
 {
     TfrmCadNivel f;

@@ -9,6 +9,7 @@
 #include "sales/forms/TFrmAprovacaoPedido.h"
 #include "sales/forms/TFrmCancelaPedido.h"
 #include "ui/forms/OpenForm.h"
+#include "ui/forms/SearchPresetRunner.h"
 #include "users/TConfigModulos.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -317,6 +319,8 @@ void TFrmConsultaPedidos::montar()
     raiz->addLayout(botoes);
     resize(1180, 720);
 
+    for (QLineEdit* e : {empresa_, vendedor_, cliente_, inicial_, final__})
+        e->installEventFilter(this);
     connect(localizar, &QPushButton::clicked, this, &TFrmConsultaPedidos::BtnLocalizarClick);
     connect(situacao_, &QButtonGroup::idClicked, this, [this](int) { BtnLocalizarClick(); });
     connect(pedidos_, &QTableWidget::itemSelectionChanged, this, &TFrmConsultaPedidos::pedidoMudou);
@@ -611,6 +615,47 @@ void TFrmConsultaPedidos::Exportar(const QString& arquivo)
     } catch (const std::exception& e) {
         MessageService::error(caption(), QString::fromUtf8(e.what()));
     }
+}
+
+void TFrmConsultaPedidos::pesquisar(QLineEdit* edit)
+{
+    const bool faixa = edit == inicial_ || edit == final__;
+    if (faixa && selecao_->currentIndex() == 1)
+        return;  // "Valor" has no search
+    QString codigo;
+    if (pesquisaCampo) {
+        codigo = pesquisaCampo(edit);
+    } else {
+        const QString form = QStringLiteral("TFrmConsultaPedidos");
+        QString registro;
+        if (edit == empresa_)
+            ui::PesquisaEmpresa(form, codigo, registro);
+        else if (edit == vendedor_)
+            ui::PesquisaVendedor(form, codigo, registro);
+        else if (edit == cliente_)
+            ui::PesquisaClienteReduzido(form, codigo, empresa_->text().trimmed(), QString(), registro);
+        else if (selecao_->currentIndex() == 0)
+            ui::PesquisaPedidoVenda(form, codigo);
+        else
+            ui::PesquisaProduto(QStringLiteral("TfrmCadProdutos"), codigo, QStringLiteral("P"),
+                                empresa_->text().trimmed(), QString(), registro);
+    }
+    if (codigo.trimmed().isEmpty())
+        return;
+    edit->setText(codigo.trimmed());
+    edit->setFocus();
+    emit edit->editingFinished();
+}
+
+bool TFrmConsultaPedidos::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2)
+        for (QLineEdit* e : {empresa_, vendedor_, cliente_, inicial_, final__})
+            if (e == watched) {
+                pesquisar(e);
+                return true;
+            }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TFrmConsultaPedidos::closeEvent(QCloseEvent* event)

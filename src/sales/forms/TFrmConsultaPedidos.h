@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -66,9 +68,14 @@ public:
     void BtnDuplicatasClick();
     void AbrirPedido();
     void Exportar(const QString& arquivo);
+    // F2 in the company, seller, client and selection edits; the shared
+    // searches unless a caller sets another (it answers the chosen code).
+    void pesquisar(QLineEdit* edit);
+    std::function<QString(QLineEdit* edit)> pesquisaCampo;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void montar();
