@@ -375,6 +375,48 @@ OlderOrderSaveResult salvarPedidoAntigo(SalesOrder& order, const OlderOrderSaveC
     return result;
 }
 
+std::optional<int> pedidoAntigoPorNumero(const QString& empresa, int numero, int vendedorUsuario)
+{
+    QString sql = QStringLiteral("select first 1 PV_REGISTRO from PEDIDOVENDAS where CECODEMP = :E and PV_NUMERO = :N");
+    QVariantMap p{{QStringLiteral("E"), empresa}, {QStringLiteral("N"), numero}};
+    if (vendedorUsuario > 0) {
+        sql += QStringLiteral(" and VE_REGISTRO = :V");
+        p.insert(QStringLiteral("V"), vendedorUsuario);
+    }
+    const QVariant v = readValue(sql + QStringLiteral(" order by PV_REGISTRO"), p);
+    if (v.isNull())
+        return std::nullopt;
+    return v.toInt();
+}
+
+std::optional<OrderRefusal> recusaPedidoAntigo(int pv)
+{
+    if (readValue(QStringLiteral("select VE_APROVADO from PEDIDOVENDAS where PV_REGISTRO = :K"), chave(pv))
+            .toString()
+            .trimmed() == QLatin1String("S"))
+        return OrderRefusal{QStringLiteral("Pedido já está Aprovado."), QStringLiteral("KVMARLO")};
+    if (readValue(QStringLiteral("select first 1 PV_REGISTRO from NOTASAIDA where PV_REGISTRO = :K and "
+                                 "(NF_STATUS is null or NF_STATUS <> '2')"),
+                  chave(pv))
+            .isValid())
+        return OrderRefusal{QStringLiteral("Pedido já Faturado."), QStringLiteral("KVMARLO")};
+    return std::nullopt;
+}
+
+void excluirPedidoAntigo(int pv, const OlderOrderSaveContext& context)
+{
+    db::UnitOfWork work;
+    AuditContext audit;
+    audit.usuario = context.usuario;
+    audit.empresa = context.empresa;
+    audit.maxLog = context.maxLog;
+    audit.codigo = readValue(QStringLiteral("select PV_NUMERO from PEDIDOVENDAS where PV_REGISTRO = :K"), chave(pv))
+                       .toString();
+    audit.tipo = QStringLiteral("PV");
+    excluirPedido(work, pv, audit);
+    work.commit();
+}
+
 ProdutoPorCodigo produtoPorCodigoNumerico(const QString& codigo, const QString& empresa)
 {
     ProdutoPorCodigo r;

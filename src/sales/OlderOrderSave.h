@@ -2,6 +2,7 @@
 
 #include "finance/receivables/InstalmentPlan.h"
 #include "sales/OrderSaveChecks.h"
+#include "sales/SalesOrderStore.h"
 #include "sales/SalesOrder.h"
 
 #include <QList>
@@ -105,6 +106,19 @@ struct ProdutoPorCodigo {
     std::optional<int> registro;
     QString erro;
 };
+// The key of the company's order with this number; a user tied to a seller
+// (`vendedorUsuario` above 0) only finds orders whose first seller is his.
+std::optional<int> pedidoAntigoPorNumero(const QString& empresa, int numero, int vendedorUsuario);
+
+// Why the older form may not edit or delete a stored order: approved
+// ("Pedido já está Aprovado.") or carried by an invoice that is not
+// cancelled ("Pedido já Faturado."), both captioned "KVMARLO".
+std::optional<OrderRefusal> recusaPedidoAntigo(int pvRegistro);
+
+// Deletes the order in one transaction (its items, schedules and texts go
+// with it; the delete is in the audit log). Throws on failure.
+void excluirPedidoAntigo(int pvRegistro, const OlderOrderSaveContext& context);
+
 ProdutoPorCodigo produtoPorCodigoNumerico(const QString& codigo, const QString& empresa);
 
 }  // namespace kv::sales

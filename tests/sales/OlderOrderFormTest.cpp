@@ -70,9 +70,9 @@ protected:
         typed(form.DBEdPV_TRANSPORTADORA, "8");
         typed(form.MaEndEntrega, "1");
         typed(form.DBEdNF_FORMAFPG, "00030");
-        form.GrProdutos->setItem(0, 0, new QTableWidgetItem("000100"));
-        form.GrProdutos->setItem(0, 2, new QTableWidgetItem("3"));
-        form.GrProdutos->setItem(0, 3, new QTableWidgetItem("100,00"));
+        form.GrProdutos->setItem(0, TfrmPedidoVendas::ColCodigo, new QTableWidgetItem("000100"));
+        form.GrProdutos->setItem(0, TfrmPedidoVendas::ColQuantidade, new QTableWidgetItem("3"));
+        form.GrProdutos->setItem(0, TfrmPedidoVendas::ColUnitario, new QTableWidgetItem("100,00"));
     }
     TfrmPedidoVendas form;
     QStringList mensagens;
@@ -172,16 +172,16 @@ TEST_F(OlderOrderFormTest, TheStockPanelFollowsTheRowsAndRefusesTooMuch)
     digitar();  // 3 of the 3 in stock
     EXPECT_EQ(form.LaSaldoFinal->text(), "Saldo Final: 0,000");
     form.GrProdutos->setRowCount(2);
-    form.GrProdutos->setItem(1, 0, new QTableWidgetItem("000100"));
+    form.GrProdutos->setItem(1, TfrmPedidoVendas::ColCodigo, new QTableWidgetItem("000100"));
     EXPECT_EQ(form.LaSaldoEstoque->text(), "Saldo Estoque: 0,000");  // the first row's take counts
-    form.GrProdutos->setItem(1, 2, new QTableWidgetItem("1"));
+    form.GrProdutos->setItem(1, TfrmPedidoVendas::ColQuantidade, new QTableWidgetItem("1"));
     ASSERT_EQ(mensagens, QStringList{"Saldo de estoque insuficiente para atender."});
     form.BitBtnGravarClick();  // refused while a row does not fit
     EXPECT_EQ(mensagens.size(), 2);
     EXPECT_EQ(scalar("select count(*) from PEDIDOVENDAS").toInt(), 0);
 
     // The first row lowered to 2 gives one back; the save checks the second row again and it fits.
-    form.GrProdutos->item(0, 2)->setText("2");
+    form.GrProdutos->item(0, TfrmPedidoVendas::ColQuantidade)->setText("2");
     EXPECT_EQ(form.LaSaldoFinal->text(), "Saldo Final: 1,000");
     mensagens.clear();
     form.BitBtnGravarClick();
@@ -189,6 +189,122 @@ TEST_F(OlderOrderFormTest, TheStockPanelFollowsTheRowsAndRefusesTooMuch)
     EXPECT_EQ(scalar("select count(*) || ':' || cast(sum(IT_QUANTIDADE) as integer) from PEDIDOVENDASITENS")
                   .toString(),
               "2:3");
+}
+
+TEST_F(OlderOrderFormTest, ToolbarDeletesFindsAndShowsTheApproval)
+{
+    configuracaoEmpresa().codigos.insert("CO_VENDASFIN", "3");
+    exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (7, 'ANA')");
+    exec("UPDATE VENDEDORES SET VE_APROVAPEDIDO = 'S' WHERE VE_REGISTRO = 22");
+    digitar();
+    form.BitBtnGravarClick();
+    ASSERT_TRUE(mensagens.isEmpty()) << mensagens.join(" | ").toStdString();
+    const int chave = form.pedido().key();
+
+    // "&Localizar" opens the company's order by its number.
+    form.pesquisaPedido = [] { return QStringLiteral("1"); };
+    form.AbrirPedido(0);
+    form.TBtnLocalizarClick();
+    EXPECT_EQ(form.pedido().key(), chave);
+    EXPECT_EQ(form.LaCliente->text(), "ACME LTDA");
+    // A user tied to another seller finds nothing and the form stays empty.
+    exec("UPDATE USUARIOS SET VE_REGISTRO = 22 WHERE US_REGISTRO = 7");
+    form.TBtnLocalizarClick();
+    EXPECT_EQ(form.pedido().key(), 0);
+    EXPECT_TRUE(form.LaCliente->text().isEmpty());
+    exec("UPDATE USUARIOS SET VE_REGISTRO = 21 WHERE US_REGISTRO = 7");
+    form.TBtnLocalizarClick();
+    EXPECT_EQ(form.pedido().key(), chave);
+
+    // The approval panel, read only.
+    exec(QStringLiteral("UPDATE PEDIDOVENDAS SET VE_GERENCIA = 22, VE_APROVADO = 'S', PV_DTAAPROVACAO = '2026-12-05' "
+                        "WHERE PV_REGISTRO = %1")
+             .arg(chave));
+    form.AbrirPedido(chave);
+    EXPECT_EQ(form.EdAprovadoPor->text(), "6");
+    EXPECT_EQ(form.LaAprovadoPor->text(), "DORA");
+    EXPECT_EQ(form.EdDataAprovacao->text(), "05/12/2026");
+    EXPECT_FALSE(form.EdAprovadoPor->isEnabled());
+
+    // Approved or invoiced orders are neither edited nor deleted; a cancelled invoice does not count.
+    form.TBtnEditarClick();
+    EXPECT_EQ(mensagens.last(), "Pedido já está Aprovado.");
+    EXPECT_FALSE(form.editando());
+    exec("UPDATE PEDIDOVENDAS SET VE_APROVADO = 'N'");
+    exec(QStringLiteral("INSERT INTO NOTASAIDA (NF_REGISTRO, CECODEMP, NF_NUMERO, PV_REGISTRO, NF_STATUS) VALUES (1, "
+                        "'0001', 9, %1, '1')")
+             .arg(chave));
+    form.TBtnExcluirClick();
+    EXPECT_EQ(mensagens.last(), "Pedido já Faturado.");
+    exec("UPDATE NOTASAIDA SET NF_STATUS = '2'");
+    mensagens.clear();
+    form.TBtnExcluirClick();  // the question's default is No
+    EXPECT_EQ(mensagens, QStringList{"Deseja realmente excluir este registro."});
+    EXPECT_EQ(scalar("select count(*) from PEDIDOVENDAS").toInt(), 1);
+    MessageService::setAnswerer([this](const MessageRequest& r) {
+        mensagens << r.text;
+        return r.buttons.contains(MessageButton::Yes) ? MessageButton::Yes : r.defaultButton;
+    });
+    form.TBtnExcluirClick();
+    EXPECT_EQ(scalar("select count(*) from PEDIDOVENDAS").toInt(), 0);
+    EXPECT_EQ(scalar("select count(*) from PEDIDOVENDASITENS").toInt(), 0);
+    EXPECT_EQ(form.pedido().key(), 0);
+}
+
+TEST_F(OlderOrderFormTest, GridsShowTheirColumnsAndDeleteRowsAndSearchWithF2)
+{
+    configuracaoEmpresa().codigos.insert("CO_VENDASFIN", "3");
+    MessageService::setAnswerer([this](const MessageRequest& r) {
+        mensagens << r.text;
+        return r.buttons.contains(MessageButton::Yes) ? MessageButton::Yes : r.defaultButton;
+    });
+    QStringList titulos;
+    for (int c = 0; c < form.GrProdutos->columnCount(); ++c)
+        titulos << form.GrProdutos->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(titulos.join('|'), "Produto|Descrição|Unid.|Quantidade|Vlr. Unitário|Aliq. Desconto|Desconto|Valor "
+                                 "Total|Aliq. Comissão|Comissão|Status|Alq. IPI|Valor IPI");
+    EXPECT_TRUE(form.GrProdutos->isColumnHidden(TfrmPedidoVendas::ColAlqIpi));
+
+    // F2 in the client edit puts the chosen code there and resolves it.
+    form.TBtnIncluirClick();
+    form.pesquisaCampo = [](QLineEdit*) { return QStringLiteral("12"); };
+    kv::test::pressKey(form.MaskEdit_Reduzido, Qt::Key_F2);
+    EXPECT_EQ(form.LaCliente->text(), "ACME LTDA");
+    form.pesquisaCampo = [](QLineEdit*) { return QStringLiteral("6"); };
+    form.EdComissao[0]->setText("1,00");
+    form.pesquisar(form.EdVe_Registro[0]);
+    EXPECT_EQ(form.LaVendedor[0]->text(), "DORA");
+    EXPECT_EQ(form.EdComissao[0]->text(), "2,00") << "a searched seller brings its rate";
+    form.BtnCancelarClick();
+
+    digitar();
+    form.EdComissao[0]->setText("3,00");
+    // F2 in the code column fills a new row with the chosen product.
+    form.pesquisaItem = [](bool servico) { return servico ? QStringLiteral("000200") : QStringLiteral("000100"); };
+    form.GrProdutos->setCurrentCell(0, TfrmPedidoVendas::ColCodigo);
+    kv::test::pressKey(form.GrProdutos, Qt::Key_F2);
+    ASSERT_EQ(form.GrProdutos->rowCount(), 2);
+    EXPECT_EQ(form.GrProdutos->item(1, TfrmPedidoVendas::ColCodigo)->text(), "000100");
+    form.GrProdutos->setItem(1, TfrmPedidoVendas::ColQuantidade, new QTableWidgetItem("1"));
+    EXPECT_EQ(form.GrProdutos->item(0, TfrmPedidoVendas::ColUnidade)->text(), "UN");
+    EXPECT_EQ(form.GrProdutos->item(0, TfrmPedidoVendas::ColComissao)->text(), "9,00");  // 3 % of 300,00
+    EXPECT_FALSE(form.GrProdutos->isColumnHidden(TfrmPedidoVendas::ColAlqIpi)) << "a product with IPI";
+    EXPECT_EQ(form.GrProdutos->item(0, TfrmPedidoVendas::ColValorIpi)->text(), "30,00");
+    EXPECT_EQ(form.LaValorTotal->text(), "350,00");  // the new row at the registry price, 50,00
+
+    // Del on a row asks and takes it out.
+    mensagens.clear();
+    form.GrProdutos->setCurrentCell(0, TfrmPedidoVendas::ColDescricao);
+    kv::test::pressKey(form.GrProdutos, Qt::Key_Delete);
+    EXPECT_EQ(mensagens, QStringList{"Confirma Exclusão do Item ?"});
+    ASSERT_EQ(form.GrProdutos->rowCount(), 1);
+    EXPECT_EQ(form.LaValorTotal->text(), "50,00");
+    form.BitBtnGravarClick();
+    EXPECT_EQ(scalar("select count(*) || ':' || cast(sum(IT_QUANTIDADE) as integer) || ':' || "
+                     "cast(max(IT_ALQCOMISSAO) as numeric(9,2)) from PEDIDOVENDASITENS")
+                  .toString(),
+              "1:1:3.00");
+    kv::test::takeShot(form, "pedido_antigo_colunas");
 }
 
 TEST_F(OlderOrderFormTest, TheFormIsRegisteredByClassName)

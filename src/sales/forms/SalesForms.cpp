@@ -2,9 +2,11 @@
 
 #include "db/DataSet.h"
 
+#include "sales/forms/TFrmConsultaPedidos.h"
 #include "sales/forms/TFrmImpPedido.h"
 #include "sales/forms/TfmCadPedidoVendas.h"
 #include "sales/forms/TfmPrintPedidoVendas.h"
+#include "sales/forms/TfrmCadNivel.h"
 #include "sales/forms/TfrmPedidoVendas.h"
 #include "ui/forms/RegisterForms.h"
 
@@ -52,6 +54,14 @@ void installSalesForms()
             form->AbrirPedido(c.list->value(QStringLiteral("PV_REGISTRO")).toInt());
     };
     ui::RegisterForms::add(QStringLiteral("TfrmPedidoVendas"), antigo);
+    ui::RegisterForms::addEntryPoint<TFrmConsultaPedidos>(QStringLiteral("TFrmConsultaPedidos"),
+                                                          [](const ui::MenuRights&) { return new TFrmConsultaPedidos; });
+    ui::RegisterForms::Entry niveis;
+    niveis.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmCadNivel; };
+    ui::RegisterForms::add(QStringLiteral("TfrmCadNivel"), niveis);
+    ui::RegisterForms::Entry motivos;
+    motivos.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmCadMotivoCancel; };
+    ui::RegisterForms::add(QStringLiteral("TFrmCadMotivoCancel"), motivos);
 }
 
 }  // namespace kv::sales

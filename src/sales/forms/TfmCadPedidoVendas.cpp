@@ -13,6 +13,7 @@
 #include "sales/OrderTitles.h"
 #include "sales/RentalData.h"
 #include "sales/SalesOrderStore.h"
+#include "sales/forms/OrderLogView.h"
 #include "sales/forms/TfmCadItensPedidoVenda.h"
 #include "sales/forms/TfmPrintPedidoVendas.h"
 #include "ui/TKvQuery.h"
@@ -1745,19 +1746,7 @@ void TfmCadPedidoVendas::sbVerLogClick()
 {
     if (!direitos_.VisualizaLog)
         return;
-    try {
-        AuditContext audit;
-        audit.usuario = users::configModulos().Usuario;
-        audit.empresa = empresaAtual();
-        audit.tipo = QStringLiteral("PV");
-        const auto consulta = consultaAuditadaDoPedido(pedido_.key(), audit);
-        const users::LoggedUser::Empresas e = users::loggedUser().empresas();
-        ui::VerLogCodigo(*consulta, QStringLiteral("PV_NUMERO"), QStringLiteral("Pedido"),
-                         QStringLiteral("PV"),
-                         e.todas ? ui::CompanyScope::everyCompany() : ui::CompanyScope::only(e.codigos));
-    } catch (const std::exception& ex) {
-        MessageService::error(legendaModulo(), QString::fromUtf8(ex.what()));
-    }
+    mostrarLogDoPedido(pedido_.key(), empresaAtual(), legendaModulo());
 }
 
 void TfmCadPedidoVendas::DBEdPV_NUMEROExit()

@@ -9,11 +9,17 @@
 #include "sales/OrderItemRules.h"
 #include "sales/OrderLookups.h"
 #include "sales/SalesOrderStore.h"
+#include "sales/forms/OrderLogView.h"
 #include "sales/forms/TfmPrintPedidoVendas.h"
 #include "ui/forms/OpenForm.h"
 #include "users/TConfigModulos.h"
+#include "users/TDadosUsuario.h"
+#include "ui/forms/SearchPresetRunner.h"
 
+#include <QAction>
 #include <QDateEdit>
+#include <QKeyEvent>
+#include <QStyle>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -43,8 +49,21 @@ const char* const kVendedores[] = {"VE_REGISTRO", "VE_REGISTRO2", "VE_REGISTRO3"
 const char* const kComissoes[] = {"PV_COMISSAOVENDEDOR", "PV_COMISSAOVENDEDOR2", "PV_COMISSAOVENDEDOR3",
                                   "PV_COMISSAOVENDEDOR4"};
 
-// Product grid columns; the service grid has the same.
-enum Coluna { ColCodigo, ColDescricao, ColQuantidade, ColUnitario, ColDesconto, ColTotal, NumColunas };
+using Coluna = TfrmPedidoVendas::Coluna;
+constexpr Coluna ColCodigo = TfrmPedidoVendas::ColCodigo;
+constexpr Coluna ColDescricao = TfrmPedidoVendas::ColDescricao;
+constexpr Coluna ColUnidade = TfrmPedidoVendas::ColUnidade;
+constexpr Coluna ColQuantidade = TfrmPedidoVendas::ColQuantidade;
+constexpr Coluna ColUnitario = TfrmPedidoVendas::ColUnitario;
+constexpr Coluna ColDesconto = TfrmPedidoVendas::ColDesconto;
+constexpr Coluna ColValorDesconto = TfrmPedidoVendas::ColValorDesconto;
+constexpr Coluna ColTotal = TfrmPedidoVendas::ColTotal;
+constexpr Coluna ColAlqComissao = TfrmPedidoVendas::ColAlqComissao;
+constexpr Coluna ColComissao = TfrmPedidoVendas::ColComissao;
+constexpr Coluna ColStatus = TfrmPedidoVendas::ColStatus;
+constexpr Coluna ColAlqIpi = TfrmPedidoVendas::ColAlqIpi;
+constexpr Coluna ColValorIpi = TfrmPedidoVendas::ColValorIpi;
+constexpr int NumColunas = TfrmPedidoVendas::NumColunas;
 
 QString empresaAtual()
 {
@@ -76,10 +95,17 @@ QTableWidget* grade(QWidget* pai, const char* nome)
 {
     auto* g = new QTableWidget(0, NumColunas, pai);
     g->setObjectName(QString::fromLatin1(nome));
-    g->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descrição"),
+    g->setHorizontalHeaderLabels({QStringLiteral("Produto"), QStringLiteral("Descrição"), QStringLiteral("Unid."),
                                   QStringLiteral("Quantidade"), QStringLiteral("Vlr. Unitário"),
-                                  QStringLiteral("Desc. %"), QStringLiteral("Vlr. Total")});
-    g->horizontalHeader()->setSectionResizeMode(ColDescricao, QHeaderView::Stretch);
+                                  QStringLiteral("Aliq. Desconto"), QStringLiteral("Desconto"),
+                                  QStringLiteral("Valor Total"), QStringLiteral("Aliq. Comissão"),
+                                  QStringLiteral("Comissão"), QStringLiteral("Status"), QStringLiteral("Alq. IPI"),
+                                  QStringLiteral("Valor IPI")});
+    g->setColumnWidth(ColDescricao, 240);
+    g->setColumnWidth(ColUnidade, 45);
+    g->setColumnWidth(ColStatus, 50);
+    g->setColumnHidden(ColAlqIpi, true);
+    g->setColumnHidden(ColValorIpi, true);
     return g;
 }
 QString celula(const QTableWidget* g, int linha, int coluna)
@@ -109,6 +135,19 @@ QString formatar(const Decimal& d, int casas)
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(d.rounded(casas).toDouble(), 'f', casas);
 }
 
+// The computed cells of an item row.
+void mostrarItem(QTableWidget* g, int r, const OrderRow& item)
+{
+    definirCelula(g, r, ColDescricao, textOf(item, QStringLiteral("IT_DESCRICAO")));
+    definirCelula(g, r, ColUnidade, textOf(item, QStringLiteral("IT_UNIDADE")));
+    definirCelula(g, r, ColValorDesconto, formatar(decimalOf(item, QStringLiteral("IT_VLRDESCONTO")), 2));
+    definirCelula(g, r, ColTotal, formatar(decimalOf(item, QStringLiteral("IT_VLRTOTAL")), 2));
+    definirCelula(g, r, ColComissao, formatar(decimalOf(item, QStringLiteral("IT_VLRCOMISSAO")), 2));
+    definirCelula(g, r, ColStatus, textOf(item, QStringLiteral("IT_STATUS")));
+    definirCelula(g, r, ColAlqIpi, formatar(decimalOf(item, QStringLiteral("IT_ALQIPI")), 2));
+    definirCelula(g, r, ColValorIpi, formatar(decimalOf(item, QStringLiteral("IT_VLRIPI")), 2));
+}
+
 }  // namespace
 
 TfrmPedidoVendas::TfrmPedidoVendas(QWidget* parent) : QWidget(parent)
@@ -116,6 +155,20 @@ TfrmPedidoVendas::TfrmPedidoVendas(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmPedidoVendas"));
     setWindowTitle(QStringLiteral("Pedido de Venda"));
     montar();
+    pesquisaPedido = [] {
+        QString numero;
+        ui::PesquisaPedidoVenda(QStringLiteral("TfrmPedidoVendas"), numero);
+        return numero;
+    };
+    pesquisaItem = [](bool servico) {
+        QString codigo, registro;
+        if (servico)
+            ui::PesquisaServico(QStringLiteral("TfrmCadServicos"), codigo, QStringLiteral("S"), registro);
+        else
+            ui::PesquisaProduto(QStringLiteral("TfrmCadProdutos"), codigo, QStringLiteral("P"), empresaAtual(),
+                                QString(), registro);
+        return codigo;
+    };
     dialogoParcelas = [this](const InstalmentDialogRequest& pedido) {
         return ui::openForm<InstalmentDialogRequest, InstalmentDialogResult>(
             this, QStringLiteral("TfrmGerarTitulo"), pedido);
@@ -134,8 +187,20 @@ void TfrmPedidoVendas::montar()
     TBtnEditar = new QToolButton(barra);
     TBtnEditar->setObjectName(QStringLiteral("TBtnEditar"));
     TBtnEditar->setText(QStringLiteral("Editar"));
+    TBtnExcluir = new QToolButton(barra);
+    TBtnExcluir->setObjectName(QStringLiteral("TBtnExcluir"));
+    TBtnExcluir->setText(QStringLiteral("Excluir"));
+    TBtnLocalizar = new QToolButton(barra);
+    TBtnLocalizar->setObjectName(QStringLiteral("TBtnLocalizar"));
+    TBtnLocalizar->setText(QStringLiteral("Localizar"));
+    sbVerLog = new QToolButton(barra);
+    sbVerLog->setObjectName(QStringLiteral("sbVerLog"));
+    sbVerLog->setText(QStringLiteral("Ver Log"));
     barra->addWidget(TBtnIncluir);
     barra->addWidget(TBtnEditar);
+    barra->addWidget(TBtnExcluir);
+    barra->addWidget(TBtnLocalizar);
+    barra->addWidget(sbVerLog);
     raiz->addWidget(barra);
 
     PaCoPadrao = new QTabWidget(this);
@@ -209,6 +274,17 @@ void TfrmPedidoVendas::montar()
     g->addWidget(DBEdPV_COMPRADOR, l, 1, 1, 3);
     rotulo(QStringLiteral("Pedido"), l, 4);
     g->addWidget(DBEdPV_PEDIDO, l, 5);
+    ++l;
+    EdAprovadoPor = edicao(aba, "EdAprovadoPor", 5, 90);
+    LaAprovadoPor = legenda(aba);
+    EdDataAprovacao = edicao(aba, "EdDataAprovacao", 10, 100);
+    for (QWidget* w : std::initializer_list<QWidget*>{EdAprovadoPor, LaAprovadoPor, EdDataAprovacao})
+        w->setEnabled(false);
+    rotulo(QStringLiteral("Aprovado por"), l, 0);
+    g->addWidget(EdAprovadoPor, l, 1);
+    g->addWidget(LaAprovadoPor, l, 2, 1, 2);
+    rotulo(QStringLiteral("Data Aprovação"), l, 4);
+    g->addWidget(EdDataAprovacao, l, 5);
     ++l;
     Memo1 = new QPlainTextEdit(aba);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -300,6 +376,15 @@ void TfrmPedidoVendas::montar()
 
     connect(TBtnIncluir, &QToolButton::clicked, this, &TfrmPedidoVendas::TBtnIncluirClick);
     connect(TBtnEditar, &QToolButton::clicked, this, &TfrmPedidoVendas::TBtnEditarClick);
+    connect(TBtnExcluir, &QToolButton::clicked, this, &TfrmPedidoVendas::TBtnExcluirClick);
+    connect(TBtnLocalizar, &QToolButton::clicked, this, &TfrmPedidoVendas::TBtnLocalizarClick);
+    connect(sbVerLog, &QToolButton::clicked, this, &TfrmPedidoVendas::sbVerLogClick);
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{MaOd_Registro, MaskEdit_Reduzido, EdVe_Registro[0],
+                                                          EdVe_Registro[1], EdVe_Registro[2], EdVe_Registro[3],
+                                                          DBEdPV_TRANSPORTADORA, MaEndEntrega, DBEdNF_FORMAFPG})
+        adicionarPesquisa(e);
+    GrProdutos->installEventFilter(this);
+    GrServicos->installEventFilter(this);
     connect(Office97Button1, &QPushButton::clicked, this, &TfrmPedidoVendas::Office97Button1Click);
     connect(BitBtnGravar, &QPushButton::clicked, this, &TfrmPedidoVendas::BitBtnGravarClick);
     connect(BtnCancelar, &QPushButton::clicked, this, &TfrmPedidoVendas::BtnCancelarClick);
@@ -353,6 +438,8 @@ void TfrmPedidoVendas::habilitar(bool edicao)
     }
     TBtnIncluir->setEnabled(!edicao);
     TBtnEditar->setEnabled(!edicao && pedido_.key() > 0);
+    TBtnExcluir->setEnabled(!edicao && pedido_.key() > 0);
+    TBtnLocalizar->setEnabled(!edicao);
     Office97Button1->setEnabled(!edicao && pedido_.key() > 0);
 }
 
@@ -403,6 +490,15 @@ void TfrmPedidoVendas::TBtnEditarClick()
 {
     if (pedido_.key() <= 0)
         return;
+    try {
+        if (const std::optional<OrderRefusal> recusa = recusaPedidoAntigo(pedido_.key())) {
+            MessageService::error(recusa->legenda, recusa->texto);
+            return;
+        }
+    } catch (const std::exception& e) {
+        MessageService::error(QStringLiteral("KVMARLO"), QString::fromUtf8(e.what()));
+        return;
+    }
     inclusao_ = false;
     // The stored items already hold their quantities: a change gives the
     // former quantity back first.
@@ -528,11 +624,21 @@ bool TfrmPedidoVendas::coletarItens(QTableWidget* g, bool servico, QList<OrderRo
         setDecimal(item, QStringLiteral("IT_VLRUNITARIO"),
                    preco.isEmpty() ? p->valorVenda : numeroDigitado(preco));
         setDecimal(item, QStringLiteral("IT_ALQDESCONTO"), numeroDigitado(celula(g, r, ColDesconto)));
+        setDecimal(item, QStringLiteral("IT_VLRDESCONTO"), numeroDigitado(celula(g, r, ColValorDesconto)));
+        // A new row takes seller 1's rate.
+        const QString comissao = celula(g, r, ColAlqComissao);
+        setDecimal(item, QStringLiteral("IT_ALQCOMISSAO"),
+                   numeroDigitado(comissao.isEmpty() ? EdComissao[0]->text() : comissao));
+        setDecimal(item, QStringLiteral("IT_VLRCOMISSAO"), numeroDigitado(celula(g, r, ColComissao)));
+        item.insert(QStringLiteral("IT_STATUS"), celula(g, r, ColStatus).left(1));
         if (!servico)
             setDecimal(item, QStringLiteral("IT_ALQIPI"), p->aliquotaIpi);
         calcularItemPedidoAntigo(item);
-        definirCelula(g, r, ColDescricao, textOf(item, QStringLiteral("IT_DESCRICAO")));
-        definirCelula(g, r, ColTotal, formatar(decimalOf(item, QStringLiteral("IT_VLRTOTAL")), 2));
+        mostrarItem(g, r, item);
+        if (!servico && p->aliquotaIpi.sign() > 0) {
+            g->setColumnHidden(ColAlqIpi, false);
+            g->setColumnHidden(ColValorIpi, false);
+        }
         itens << item;
     }
     return true;
@@ -866,19 +972,39 @@ void TfrmPedidoVendas::mostrarPedido()
         for (int r = 0; r < itens.size(); ++r) {
             const OrderRow& i = itens.at(r);
             definirCelula(g, r, ColCodigo, textOf(i, QStringLiteral("IT_PRODUTO")));
-            definirCelula(g, r, ColDescricao, textOf(i, QStringLiteral("IT_DESCRICAO")));
             definirCelula(g, r, ColQuantidade,
                           QLocale(QLocale::Portuguese, QLocale::Brazil)
                               .toString(measureOf(i, QStringLiteral("IT_QUANTIDADE")), 'f', 3));
             definirCelula(g, r, ColUnitario, formatar(decimalOf(i, QStringLiteral("IT_VLRUNITARIO")), 2));
             definirCelula(g, r, ColDesconto, formatar(decimalOf(i, QStringLiteral("IT_ALQDESCONTO")), 2));
-            definirCelula(g, r, ColTotal, formatar(decimalOf(i, QStringLiteral("IT_VLRTOTAL")), 2));
+            definirCelula(g, r, ColAlqComissao, formatar(decimalOf(i, QStringLiteral("IT_ALQCOMISSAO")), 2));
+            mostrarItem(g, r, i);
+            if (decimalOf(i, QStringLiteral("IT_ALQIPI")).sign() > 0) {
+                g->setColumnHidden(ColAlqIpi, false);
+                g->setColumnHidden(ColValorIpi, false);
+            }
         }
     };
     encher(GrProdutos, pedido_.produtos);
     encher(GrServicos, pedido_.servicos);
+    mostrarAprovacao();
     mostrarTotal();
     mostrarTitulos();
+}
+
+void TfrmPedidoVendas::mostrarAprovacao()
+{
+    EdAprovadoPor->clear();
+    LaAprovadoPor->clear();
+    EdDataAprovacao->clear();
+    const OrderRow& h = pedido_.header;
+    if (const auto v = vendedorPorChave(integerOf(h, QStringLiteral("VE_GERENCIA")))) {
+        EdAprovadoPor->setText(QString::number(v->codigo));
+        LaAprovadoPor->setText(v->nome);
+    }
+    const QDate d = h.value(QStringLiteral("PV_DTAAPROVACAO")).toDate();
+    if (d.isValid())
+        EdDataAprovacao->setText(d.toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 void TfrmPedidoVendas::mostrarTitulos()
@@ -922,6 +1048,203 @@ void TfrmPedidoVendas::Office97Button1Click()
     TfmPrintPedidoVendas options(this);
     options.applyRequest(r);
     ModalRunner::exec(options);
+}
+
+void TfrmPedidoVendas::TBtnExcluirClick()
+{
+    if (pedido_.key() <= 0)
+        return;
+    try {
+        if (const std::optional<OrderRefusal> recusa = recusaPedidoAntigo(pedido_.key())) {
+            MessageService::error(recusa->legenda, recusa->texto);
+            return;
+        }
+        if (MessageService::question(QStringLiteral("KvMarlo"), QStringLiteral("Deseja realmente excluir este registro.")) !=
+            MessageButton::Yes)
+            return;
+        OlderOrderSaveContext c;
+        c.empresa = empresaAtual();
+        c.usuario = users::configModulos().Usuario;
+        c.maxLog = configuracaoEmpresa().codigos.value(QStringLiteral("CO_MAXLOG")).toInt();
+        excluirPedidoAntigo(pedido_.key(), c);
+    } catch (const std::exception&) {
+        MessageService::error(QStringLiteral("KVMARLO"), QStringLiteral("Não foi possível Excluir este registro no momento."));
+        return;
+    }
+    pedido_ = SalesOrder();
+    limparCabecalho();
+    GrProdutos->setRowCount(0);
+    GrServicos->setRowCount(0);
+    GrTitulos->setRowCount(0);
+    LaTotalParcelas->clear();
+    mostrarAprovacao();
+    habilitar(false);
+}
+
+void TfrmPedidoVendas::TBtnLocalizarClick()
+{
+    const QString numero = pesquisaPedido ? pesquisaPedido().trimmed() : QString();
+    if (numero.isEmpty())
+        return;
+    bool ok = false;
+    const int n = numero.toInt(&ok);
+    if (!ok)
+        return;
+    try {
+        users::TDadosUsuario usuario;
+        usuario.Usuario = users::configModulos().Usuario;
+        usuario.Carregar();
+        const std::optional<int> chave = pedidoAntigoPorNumero(empresaAtual(), n, usuario.Vendedor);
+        if (!chave) {
+            // A user tied to a seller finds only his own orders: the form stays empty.
+            pedido_ = SalesOrder();
+            limparCabecalho();
+            GrProdutos->setRowCount(0);
+            GrServicos->setRowCount(0);
+            habilitar(false);
+            return;
+        }
+        AbrirPedido(*chave);
+    } catch (const std::exception& e) {
+        MessageService::error(QStringLiteral("KVMARLO"), QString::fromUtf8(e.what()));
+    }
+}
+
+void TfrmPedidoVendas::sbVerLogClick()
+{
+    if (pedido_.key() <= 0)
+        return;
+    mostrarLogDoPedido(pedido_.key(), empresaAtual(), QStringLiteral("KVMARLO"));
+}
+
+void TfrmPedidoVendas::excluirItem(QTableWidget* g)
+{
+    if (!editando_)
+        return;
+    const int linha = g->currentRow();
+    if (linha < 0 || linha >= g->rowCount())
+        return;
+    if (MessageService::question(configuracaoEmpresa().caption, QStringLiteral("Confirma Exclusão do Item ?")) !=
+        MessageButton::Yes)
+        return;
+    if (g == GrProdutos) {
+        // What the row took from the remembered balance goes back, and the
+        // rows below move up by one.
+        if (lancados_.contains(linha))
+            estoque_.excluido(lancados_.value(linha).produto, lancados_.value(linha).quantidade);
+        QHash<int, Lancado> seguintes;
+        for (auto it = lancados_.cbegin(); it != lancados_.cend(); ++it)
+            if (it.key() != linha)
+                seguintes.insert(it.key() > linha ? it.key() - 1 : it.key(), it.value());
+        lancados_ = seguintes;
+        QSet<int> recusadas;
+        for (int r : recusadas_)
+            if (r != linha)
+                recusadas.insert(r > linha ? r - 1 : r);
+        recusadas_ = recusadas;
+    }
+    g->removeRow(linha);
+    if (g->rowCount() == 0)
+        g->setRowCount(1);
+    recalcular();
+}
+
+void TfrmPedidoVendas::adicionarPesquisa(QLineEdit* edit)
+{
+    comPesquisa_ << edit;
+    QAction* a = edit->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+    a->setToolTip(QStringLiteral("Pesquisar (F2)"));
+    if (edit->maximumWidth() < QWIDGETSIZE_MAX)
+        edit->setFixedWidth(edit->maximumWidth() + 24);
+    connect(a, &QAction::triggered, this, [this, edit] { pesquisar(edit); });
+    edit->installEventFilter(this);
+}
+
+void TfrmPedidoVendas::pesquisar(QLineEdit* edit)
+{
+    if (!editando_)
+        return;
+    QString codigo;
+    if (pesquisaCampo) {
+        codigo = pesquisaCampo(edit);
+    } else {
+        const QString form = QStringLiteral("TfrmPedidoVendas");
+        QString registro;
+        if (edit == MaskEdit_Reduzido)
+            ui::PesquisaClienteRetornaReduzido(form, codigo, registro);
+        else if (edit == MaOd_Registro)
+            ui::PesquisaOperacaoMercantil(form, codigo, empresaAtual(), registro);
+        else if (edit == DBEdPV_TRANSPORTADORA)
+            ui::PesquisaTransportadora(form, codigo, registro);
+        else if (edit == DBEdNF_FORMAFPG)
+            ui::PesquisaFormaPagamento(form, codigo, registro);
+        else if (edit == MaEndEntrega) {
+            if (cliente_ <= 0) {
+                MessageService::warning(QStringLiteral("KvMarlo"), QStringLiteral("Favor selecionar um cliente."));
+                return;
+            }
+            ui::PesquisaEnderecoEntregaCliente(form, codigo, cliente_, registro);
+        } else
+            ui::PesquisaVendedor(form, codigo, registro);
+    }
+    if (codigo.trimmed().isEmpty())
+        return;
+    edit->setText(codigo.trimmed());
+    emit edit->editingFinished();
+    // A seller chosen through the search brings its own commission rate.
+    for (int i = 0; i < 4; ++i)
+        if (edit == EdVe_Registro[i])
+            if (const auto v = vendedorPorCodigo(edit->text(), empresaAtual()))
+                EdComissao[i]->setText(formatar(v->comissao, 2));
+}
+
+void TfrmPedidoVendas::pesquisarItem(QTableWidget* g)
+{
+    if (!editando_ || !pesquisaItem)
+        return;
+    const QString codigo = pesquisaItem(g == GrServicos).trimmed();
+    if (codigo.isEmpty())
+        return;
+    int linha = g->currentRow();
+    if (linha < 0 || !celula(g, linha, ColCodigo).isEmpty()) {
+        // A chosen code goes into a new row unless the current one is still empty.
+        linha = g->rowCount();
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (celula(g, r, ColCodigo).isEmpty()) {
+                linha = r;
+                break;
+            }
+        if (linha == g->rowCount())
+            g->setRowCount(linha + 1);
+    }
+    g->setCurrentCell(linha, ColCodigo);
+    definirCelula(g, linha, ColCodigo, codigo);
+}
+
+bool TfrmPedidoVendas::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        for (QTableWidget* g : {GrProdutos, GrServicos}) {
+            if (watched != g)
+                continue;
+            if (k->key() == Qt::Key_Delete) {
+                excluirItem(g);
+                return true;
+            }
+            if (k->key() == Qt::Key_F2 && g->currentColumn() == ColCodigo) {
+                pesquisarItem(g);
+                return true;
+            }
+        }
+        if (k->key() == Qt::Key_F2)
+            for (QLineEdit* e : comPesquisa_)
+                if (e == watched) {
+                    pesquisar(e);
+                    return true;
+                }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace kv::sales

@@ -33,6 +33,25 @@ class TfrmPedidoVendas : public QWidget {
 public:
     explicit TfrmPedidoVendas(QWidget* parent = nullptr);
 
+    // Columns of both item grids; the IPI pair shows once a product with IPI
+    // is entered.
+    enum Coluna {
+        ColCodigo,
+        ColDescricao,
+        ColUnidade,
+        ColQuantidade,
+        ColUnitario,
+        ColDesconto,
+        ColValorDesconto,
+        ColTotal,
+        ColAlqComissao,
+        ColComissao,
+        ColStatus,
+        ColAlqIpi,
+        ColValorIpi,
+        NumColunas
+    };
+
     // Header edits (each code with the caption its look-up shows).
     QLineEdit* DBEdPV_NUMERO = nullptr;
     QDateEdit* DBEdPV_DTAEMISSAO = nullptr;
@@ -72,6 +91,13 @@ public:
     QTabWidget* PaCoPadrao = nullptr;
     QToolButton* TBtnIncluir = nullptr;
     QToolButton* TBtnEditar = nullptr;
+    QToolButton* TBtnExcluir = nullptr;
+    QToolButton* TBtnLocalizar = nullptr;
+    QToolButton* sbVerLog = nullptr;
+    // The approval panel: who approved the order and when (read only).
+    QLineEdit* EdAprovadoPor = nullptr;
+    QLabel* LaAprovadoPor = nullptr;
+    QLineEdit* EdDataAprovacao = nullptr;
     QPushButton* Office97Button1 = nullptr;
     QPushButton* BitBtnGravar = nullptr;
     QPushButton* BtnCancelar = nullptr;
@@ -79,6 +105,16 @@ public:
 
     void TBtnIncluirClick();
     void TBtnEditarClick();
+    void TBtnExcluirClick();
+    void TBtnLocalizarClick();
+    void sbVerLogClick();
+    // Del in an item grid: asks "Confirma Exclusão do Item ?" and takes the
+    // current row out (its stock goes back to the remembered balance).
+    void excluirItem(QTableWidget* grade);
+    // F2 or the search button of a header code edit, and F2 in an item grid's
+    // code column.
+    void pesquisar(QLineEdit* edit);
+    void pesquisarItem(QTableWidget* grade);
     void BitBtnGravarClick();
     void BtnCancelarClick();
     void Office97Button1Click();
@@ -93,6 +129,15 @@ public:
     std::function<std::optional<finance::receivables::InstalmentDialogResult>(
         const finance::receivables::InstalmentDialogRequest&)>
         dialogoParcelas;
+    // The searches; the shared ones unless a caller sets others. The order
+    // search answers an order number, the item search a product code, the
+    // header search the code chosen for the edit (empty: none).
+    std::function<QString()> pesquisaPedido;
+    std::function<QString(bool servico)> pesquisaItem;
+    std::function<QString(QLineEdit* edit)> pesquisaCampo;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void montar();
@@ -118,6 +163,9 @@ private:
     void verificarEstoque(int linha, int coluna);
     bool mostraEstoque() const;
     void mostrarPainel(const StockMemory::Painel& painel);
+    void mostrarAprovacao();
+    void adicionarPesquisa(QLineEdit* edit);
+    QList<QLineEdit*> comPesquisa_;
 
     SalesOrder pedido_;
     StockMemory estoque_;

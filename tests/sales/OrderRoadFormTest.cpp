@@ -1,0 +1,428 @@
+#include "SalesFixture.h"
+
+#include "common/ConfiguracaoGlobal.h"
+#include "common/SpreadsheetExport.h"
+#include "finance/receivables/ReceivablesServices.h"
+#include "platform/AppPaths.h"
+#include "sales/forms/SalesForms.h"
+#include "sales/forms/TFrmAprovacaoPedido.h"
+#include "sales/forms/TFrmCancelaPedido.h"
+#include "sales/forms/TFrmConsultaPedidos.h"
+#include "sales/forms/TfmCadPedidoVendas.h"
+#include "sales/forms/TfrmCadNivel.h"
+#include "sales/forms/TfmGeraFinacReceber.h"
+#include "ui/FormularioEmail.h"
+#include "ui/forms/OpenForm.h"
+#include "ui/forms/RegisterForms.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace kv::sales::test {
+namespace {
+
+// The receivables portfolio is another subsystem's: a stand-in records what
+// it is handed.
+class ClientTitlesStandIn : public QDialog {
+public:
+    using Request = finance::receivables::ClientTitlesRequest;
+    using Result = finance::receivables::ClientTitlesResult;
+    static inline Request received;
+    void applyRequest(const Request& r) { received = r; }
+    Result handBack() const { return {}; }
+};
+
+class OrderRoadFormTest : public SalesFixture {
+protected:
+    void SetUp() override
+    {
+        SalesFixture::SetUp();
+        exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (7, 'ANA')");
+        exec("INSERT INTO PEDIDOVENDAS_NIVEL (NV_REGISTRO, NV_NIVEL, NV_DESCRICAO, NV_TIPO, NV_LIBERA_FINANCEIRO, "
+             "NV_ENVIAEMAIL, NV_ENVIAEMAIL_CLIENTE, NV_ENVIAEMAIL_VENDEDOR) VALUES (6, 3, 'DIRETORIA', 'M', 'S', 'S', 'S', "
+             "'S')");
+        exec("UPDATE PEDIDOVENDAS_NIVEL SET NV_ENVIAEMAIL = 'S', NV_ENVIAEMAIL_CLIENTE = 'S' WHERE NV_REGISTRO = 3");
+        exec("INSERT INTO USUARIOS_NIVEL (US_REGISTRO, NV_REGISTRO, US_APROVAR) VALUES (7, 3, 'S')");
+        exec("INSERT INTO USUARIOS_NIVEL (US_REGISTRO, NV_REGISTRO, US_APROVAR) VALUES (7, 6, 'S')");
+        exec("INSERT INTO USUARIOS_NIVEL (US_REGISTRO, NV_REGISTRO, US_APROVAR) VALUES (7, 5, 'N')");
+        exec("UPDATE VENDEDORES SET VE_APROVAPEDIDO = 'S', VE_EMAIL = 'dora@acme.test' WHERE VE_REGISTRO = 22");
+        exec("UPDATE VENDEDORES SET VE_GERENCIA = 22, VE_EMAIL = 'carlos@acme.test' WHERE VE_REGISTRO = 21");
+        exec("UPDATE CLIENTES SET CL_EMAIL_NEW = 'compras@cliente.test', CL_FANTASIA = 'ACME' WHERE CFCODIGO = 1");
+        exec("UPDATE EMPRESAS SET EM_SMTP = 'smtp.acme.test', EM_POP = 'pop.acme.test' WHERE CECODEMP = '0001'");
+        exec("UPDATE OPSAIDA SET OD_INTEGRANANOTA = 'N'");
+        exec("INSERT INTO FORMAPAGTO (FO_REGISTRO, FO_CODIGO, FO_DESCRICAO, FO_QTDPARCELAS, FO_TTDIAS, "
+             "FO_INTERVALODIAS) VALUES (52, '00303', '3X', 3, 0, 30)");
+        const QString hoje = QDate::currentDate().toString("yyyy-MM-dd");
+        for (const auto& [pv, numero, nivel] : {std::tuple{701, 15, 3}, std::tuple{702, 16, 6}, std::tuple{703, 17, 3}}) {
+            exec(QStringLiteral("INSERT INTO PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_TIPO, PV_NUMERO, CFCODIGO, "
+                                "VE_REGISTRO, OD_REGISTRO, FO_REGISTRO, PV_DTAEMISSAO, NV_REGISTRO, PV_VLRTOTALNF, "
+                                "PV_OBSERVACAO) VALUES (%1, '0001', 'PV', %2, 1, 21, 11, 52, '%4', %3, 300, 'OBS %2')")
+                     .arg(pv)
+                     .arg(numero)
+                     .arg(nivel)
+                     .arg(hoje));
+            exec(QStringLiteral("INSERT INTO PEDIDOVENDASITENS (PV_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_PRODUTO, "
+                                "IT_DESCRICAO, IT_QUANTIDADE, IT_VLRUNITARIO, IT_ALQIPI, IT_ALQICMS, IT_RTICMSTIPO, "
+                                "IT_VLRTOTAL) VALUES (%1, 1, 71, '000100', 'PARAFUSO', 3, 100, 0, 0, '1', 300)")
+                     .arg(pv));
+        }
+        setExecutablePathForTesting(home() + "/KVMARLO");
+        ui::FormularioEmail::registrar([this](const ui::PedidoEmail& p) { emails.append(p); });
+        installSalesForms();
+    }
+    void TearDown() override
+    {
+        ui::FormularioEmail::registrar({});
+        TFrmAprovacaoPedido::setInstalmentDriver({});
+        setExecutablePathForTesting({});
+        configuracaoGlobal().smtp.clear();
+        configuracaoGlobal().pop.clear();
+        SalesFixture::TearDown();
+    }
+    // A portfolio acting at the level with this description, searched.
+    std::unique_ptr<TFrmConsultaPedidos> carteira(const QString& nivel, int situacao = 5)
+    {
+        auto f = std::make_unique<TFrmConsultaPedidos>();
+        f->definirDireitos(true, true);
+        f->nivel()->setCurrentIndex(f->nivel()->findText(nivel));
+        f->situacao()->button(situacao)->setChecked(true);
+        f->BtnLocalizarClick();
+        return f;
+    }
+    void selecionar(TFrmConsultaPedidos& f, int numero)
+    {
+        for (int i = 0; i < f.linhas().size(); ++i)
+            if (integerOf(f.linhas()[i], "PV_NUMERO") == numero)
+                f.pedidos()->selectRow(i);
+    }
+    QString valor(const QString& sql) { return coluna(sql).value(0); }
+    QList<ui::PedidoEmail> emails;
+};
+
+TEST_F(OrderRoadFormTest, PortfolioSearchesFromTheChosenLevel)
+{
+    TFrmConsultaPedidos vazio;
+    vazio.BtnLocalizarClick();
+    EXPECT_EQ(boxes_->last().text, "Informe o tipo de consulta a ser feita...");
+    EXPECT_EQ(vazio.nivel()->count(), 4);  // blank, ORCAMENTO, GERENTE, DIRETORIA
+
+    auto f = carteira("GERENTE");
+    EXPECT_EQ(f->linhas().size(), 3);
+    EXPECT_EQ(f->contador("total0")->text(), "3");
+    EXPECT_EQ(f->contador("naoAprovados1")->text(), "900,00");
+    EXPECT_EQ(f->contador("naoAprovados2")->text(), "100,00 %");
+    EXPECT_EQ(f->contador("aprovados2")->text(), "0,00 %");
+    selecionar(*f, 16);
+    EXPECT_EQ(f->botaoAprovar()->text(), "Cancelar Aprovação");
+    EXPECT_EQ(f->pedidos()->item(f->pedidos()->currentRow(), 0)->background().color(), QColor(0xC0, 0xDC, 0xC0));
+    selecionar(*f, 15);
+    EXPECT_EQ(f->botaoAprovar()->text(), "Aprovar");
+    EXPECT_TRUE(f->botaoAprovar()->isEnabled());
+    EXPECT_EQ(f->produtos()->rowCount(), 1);
+    EXPECT_EQ(f->produtos()->item(0, 1)->text(), "PARAFUSO");
+    f->definirDireitos(false, false);
+    EXPECT_FALSE(f->botaoAprovar()->isEnabled());
+    EXPECT_FALSE(f->botaoDuplicatas()->isEnabled());
+
+    // Level 0 lists quotes: none here.
+    auto q = carteira("ORCAMENTO");
+    EXPECT_TRUE(q->linhas().isEmpty());
+    EXPECT_FALSE(q->botaoAprovar()->isEnabled());
+
+    exec("DELETE FROM USUARIOS_NIVEL");
+    TFrmConsultaPedidos semNivel;
+    semNivel.BtnLocalizarClick();
+    EXPECT_EQ(boxes_->last().text, "Usuário sem permissão de consulta...");
+}
+
+TEST_F(OrderRoadFormTest, ApprovingFromThePortfolioWritesTitlesAndPreparesTheNoticeAfterTheCommit)
+{
+    auto f = carteira("DIRETORIA", 0);  // pending at level 3: orders 16
+    ASSERT_EQ(f->linhas().size(), 1);
+    int instalmentos = 0;
+    TFrmAprovacaoPedido::setInstalmentDriver([&](TfmGeraFinacReceber& d) {
+        ++instalmentos;
+        EXPECT_EQ(d.grade()->rowCount(), 3);
+        EXPECT_EQ(d.grade()->item(0, 0)->text(), "00000016");
+        kv::test::takeShot(d, "TfmGeraFinacReceber");
+        d.BtnGravarClick();
+        return d.result();
+    });
+    ModalRunner::setDriver([&](QDialog& d) {
+        auto* a = qobject_cast<TFrmAprovacaoPedido*>(&d);
+        EXPECT_NE(a, nullptr);
+        if (!a)
+            return int(QDialog::Rejected);
+        EXPECT_TRUE(a->modoAprovacao());
+        EXPECT_EQ(a->nomeAprovador()->text(), "DORA");
+        kv::test::takeShot(*a, "TFrmAprovacaoPedido");
+        a->BtnGravarClick();
+        return a->result();
+    });
+    f->BtnAprovarClick();
+    EXPECT_EQ(instalmentos, 1);
+    EXPECT_EQ(valor("SELECT VE_APROVADO || ':' || NV_REGISTRO FROM PEDIDOVENDAS WHERE PV_REGISTRO = 702"), "S:6");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM CLITITULOS WHERE PV_REGISTRO = 702"), "3");
+    ASSERT_EQ(emails.size(), 1);
+    EXPECT_EQ(emails[0].Para, "compras@cliente.test;carlos@acme.test;");
+    EXPECT_EQ(emails[0].Assunto, "Pedido Nº 16 :DIRETORIA");
+    EXPECT_TRUE(f->linhas().isEmpty()) << "searched again";
+}
+
+TEST_F(OrderRoadFormTest, AFailedApprovalShowsItsMessageAndSendsNoNotice)
+{
+    exec("CREATE EXCEPTION E_TESTE_PEDIDO 'recusado'");
+    exec("CREATE TRIGGER T_TESTE_PEDIDO FOR PEDIDOVENDAS BEFORE UPDATE AS BEGIN EXCEPTION E_TESTE_PEDIDO; END");
+    auto f = carteira("DIRETORIA", 0);
+    TFrmAprovacaoPedido::setInstalmentDriver([](TfmGeraFinacReceber& d) {
+        d.BtnGravarClick();
+        return d.result();
+    });
+    ModalRunner::setDriver([&](QDialog& d) {
+        auto& a = static_cast<TFrmAprovacaoPedido&>(d);
+        a.BtnGravarClick();
+        return a.result();
+    });
+    f->BtnAprovarClick();
+    EXPECT_TRUE(emails.isEmpty());
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM CLITITULOS"), "0");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM PEDIDOVENDAS_APROVACAO"), "0");
+    bool viu = false;
+    for (const MessageRequest& m : boxes_->shown())
+        viu = viu || m.text == "Não foi possível atualizar este registro no momento.";
+    EXPECT_TRUE(viu);
+}
+
+TEST_F(OrderRoadFormTest, ApprovalFormChecksTheApproverAndWithdraws)
+{
+    auto f = carteira("GERENTE");
+    selecionar(*f, 16);  // above level 2: withdrawal mode
+    const OfferedLevel nivel = OrderPortfolio::niveisDoUsuario(7).at(1);
+    TFrmAprovacaoPedido retirada(OrderStepInput{f->linhaAtual(), nivel, QDate(2024, 1, 20)});
+    EXPECT_FALSE(retirada.modoAprovacao());
+    EXPECT_FALSE(retirada.botaoAprovar()->isEnabled());
+    exec("INSERT INTO NOTASAIDA (NF_REGISTRO, CECODEMP, NF_NUMERO, PV_REGISTRO, NF_STATUS) VALUES (1, '0001', 9, 702, '1')");
+    boxes_->reply(MessageButton::Yes);
+    retirada.TBtnExcluirClick();
+    EXPECT_EQ(boxes_->last().text, "Pedido já Faturado.");
+    EXPECT_EQ(boxes_->last().caption, "KVMARLO");
+    exec("UPDATE NOTASAIDA SET NF_STATUS = '2'");
+    boxes_->reply(MessageButton::Yes);
+    retirada.TBtnExcluirClick();
+    EXPECT_EQ(retirada.result(), QDialog::Accepted);
+    EXPECT_EQ(valor("SELECT NV_REGISTRO || PA_CANCELA FROM PEDIDOVENDAS_APROVACAO"), "3S");
+
+    selecionar(*f, 15);
+    TFrmAprovacaoPedido aprovacao(OrderStepInput{f->linhaAtual(), nivel, QDate(2024, 1, 20)});
+    EXPECT_TRUE(aprovacao.modoAprovacao());
+    aprovacao.aprovador()->setText("5");
+    EXPECT_FALSE(aprovacao.Mask_GerenteExit());
+    EXPECT_EQ(boxes_->last().text, "Informe um vendedor válido!.");
+    aprovacao.BtnGravarClick();
+    EXPECT_EQ(boxes_->last().text, "Favor informar quem está aprovando o pedido.");
+    // A quantity typed in the grid changes the order's value at once.
+    aprovacao.produtos()->item(0, 3)->setText("2,000");
+    EXPECT_EQ(aprovacao.valorPedido()->text(), "200,00");
+}
+
+TEST_F(OrderRoadFormTest, CancellingFromThePortfolio)
+{
+    exec("INSERT INTO MOTIVO_CANCELAMENTO (MC_CODIGO, MC_DESCRICAO) VALUES (2, 'PRECO')");
+    auto f = carteira("GERENTE");
+    selecionar(*f, 15);
+    const OfferedLevel nivel = OrderPortfolio::niveisDoUsuario(7).at(1);
+    {
+        TFrmCancelaPedido c(OrderStepInput{f->linhaAtual(), nivel, QDate::currentDate()});
+        EXPECT_TRUE(c.modoCancelamento());
+        EXPECT_EQ(c.nomeResponsavel()->text(), "DORA");
+        c.BtnGravarClick();
+        EXPECT_EQ(boxes_->last().text, "Favor informar o motivo do cancelamento.");
+        c.motivo()->setText("2");
+        c.edMotivoExit();
+        EXPECT_EQ(c.descricaoMotivo()->text(), "PRECO");
+        kv::test::takeShot(c, "TFrmCancelaPedido");
+        c.BtnGravarClick();
+        EXPECT_EQ(c.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(valor("SELECT VE_CANCELADO || MC_CODIGO || VE_GERENCIA FROM PEDIDOVENDAS WHERE PV_REGISTRO = 701"), "S222");
+    ASSERT_EQ(emails.size(), 1);
+    EXPECT_EQ(emails[0].Assunto, "Cancelamento do Pedido Nº 15");
+    EXPECT_EQ(emails[0].Para, "compras@cliente.test;");
+
+    // The portfolio refuses a cancelled order.
+    f->BtnLocalizarClick();
+    selecionar(*f, 15);
+    EXPECT_FALSE(f->botaoCancelar()->isEnabled());
+    f->BtnCancelarClick();
+    EXPECT_EQ(boxes_->last().text, "Este Pedido Já Foi Cancelado!!!");
+
+    // An order above the level opens in withdrawal mode.
+    selecionar(*f, 16);
+    TFrmCancelaPedido r(OrderStepInput{f->linhaAtual(), nivel, QDate::currentDate()});
+    EXPECT_FALSE(r.modoCancelamento());
+    EXPECT_TRUE(r.botaoExcluir()->isEnabled());
+    r.responsavel()->setText("99");
+    r.Mask_GerenteExit();
+    EXPECT_EQ(r.nomeResponsavel()->text(), "DORA") << "an unknown code leaves the name";
+}
+
+TEST_F(OrderRoadFormTest, HandsItsRowToPrintOrderFormTitlesAndTheSpreadsheet)
+{
+    auto f = carteira("GERENTE");
+    selecionar(*f, 15);
+    ui::RegisterForms::addEntryPoint<ClientTitlesStandIn>("TfrmConsultaCliTitulos",
+                                                         [](const ui::MenuRights&) { return new ClientTitlesStandIn; });
+    QStringList abertos;
+    int pedidoAberto = 0;
+    ModalRunner::setDriver([&](QDialog& d) {
+        abertos << d.metaObject()->className();
+        if (auto* pedido = d.findChild<TfmCadPedidoVendas*>()) {
+            abertos.last() = "TfmCadPedidoVendas";
+            pedidoAberto = pedido->pedido().key();
+        }
+        return int(QDialog::Rejected);
+    });
+    f->BtnDuplicatasClick();
+    ui::RegisterForms::remove("TfrmConsultaCliTitulos");
+    EXPECT_EQ(ClientTitlesStandIn::received.reduzidoInicial, "00012");
+    EXPECT_EQ(ClientTitlesStandIn::received.reduzidoFinal, "00012");
+    EXPECT_EQ(ClientTitlesStandIn::received.ordem, 4);
+    EXPECT_TRUE(ClientTitlesStandIn::received.irParaUltimo);
+    f->BtnImprimirClick();
+    f->AbrirPedido();
+    EXPECT_EQ(abertos.size(), 3);
+    EXPECT_TRUE(abertos.at(1).endsWith("TfmPrintPedidoVendas"));
+    EXPECT_EQ(abertos.at(2), "TfmCadPedidoVendas");
+    EXPECT_EQ(pedidoAberto, 701);
+
+    // The client registry's call: seller, client and company, searched at once.
+    OrderQueryRequest r;
+    r.vendedor = "5";
+    r.clienteInicial = r.clienteFinal = "00012";
+    r.empresa = "0001";
+    TFrmConsultaPedidos c;
+    c.nivel()->setCurrentIndex(c.nivel()->findText("GERENTE"));
+    c.situacao()->button(5)->setChecked(true);
+    c.applyRequest(r);
+    EXPECT_EQ(c.linhas().size(), 3);
+    r.vendedor = "6";
+    c.applyRequest(r);
+    EXPECT_TRUE(c.linhas().isEmpty());
+
+    setSpreadsheetOpener({});
+    const QString arquivo = home() + "/carteira.xlsx";
+    f->Exportar(arquivo);
+    for (const MessageRequest& m : boxes_->shown())
+        EXPECT_NE(m.text.left(16), "Um erro ocorreu!") << m.text.toStdString();
+    restoreDefaultSpreadsheetOpener();
+    QProcess unzip;
+    unzip.start("unzip", {"-p", arquivo, "xl/sharedStrings.xml"});
+    ASSERT_TRUE(unzip.waitForFinished(30000));
+    const QString textos = QString::fromUtf8(unzip.readAllStandardOutput());
+    for (const char* t : {"N. Pedido", "Vendedor", "ACME", "CARLOS", "GERENTE", "DIRETORIA"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
+    kv::test::takeShot(*f, "TFrmConsultaPedidos");
+}
+
+TEST_F(OrderRoadFormTest, F2SearchesTheSelectionEdits)
+{
+    TFrmConsultaPedidos f;
+    QStringList pedidas;
+    f.pesquisaCampo = [&](QLineEdit* e) {
+        pedidas << e->objectName();
+        return e == f.cliente() ? QStringLiteral("00012") : QStringLiteral("16");
+    };
+    f.cliente()->setObjectName("MaCfCodigo");
+    f.inicial()->setObjectName("MaEdInicial");
+    kv::test::pressKey(f.cliente(), Qt::Key_F2);
+    EXPECT_EQ(f.cliente()->text(), "00012");
+    kv::test::pressKey(f.inicial(), Qt::Key_F2);
+    EXPECT_EQ(f.inicial()->text(), "16");
+    EXPECT_EQ(f.final_()->text(), "16") << "leaving the initial edit fills a blank final one";
+    f.selecao()->setCurrentIndex(1);  // "Valor": nothing to search
+    kv::test::pressKey(f.inicial(), Qt::Key_F2);
+    EXPECT_EQ(pedidas, QStringList({"MaCfCodigo", "MaEdInicial"}));
+}
+
+TEST_F(OrderRoadFormTest, LevelRegistryEditsTheChainAndItsNotices)
+{
+    TfrmCadNivel f;
+    f.TBtnIncluirClick();
+    EXPECT_EQ(f.nivel().nivel, 4);
+    EXPECT_FALSE(f.abas()->isTabVisible(1)) << "no order tab while editing";
+    f.BtnGravarClick();
+    EXPECT_EQ(boxes_->last().text, "Informe a descrição do nível.");
+    f.descricao()->setText("FINANCEIRO");
+    f.enviaEmail()->click();
+    EXPECT_TRUE(f.emailCliente()->isEnabled());
+    f.emailCliente()->setChecked(true);
+    f.emailOutros()->click();
+    EXPECT_FALSE(f.enderecosOutros()->isHidden());
+    f.enviaEmail()->click();  // unchecking clears the four
+    EXPECT_FALSE(f.emailCliente()->isChecked() || f.emailOutros()->isChecked());
+    f.enviaEmail()->click();
+    f.emailVendedor()->setChecked(true);
+    f.mensagem()->setPlainText("Pedido liberado");
+    f.liberaFinanceiro()->setChecked(true);
+    f.BtnGravarClick();
+    EXPECT_FALSE(f.editando());
+    EXPECT_EQ(valor("SELECT NV_NIVEL || NV_DESCRICAO || NV_ENVIAEMAIL || NV_ENVIAEMAIL_VENDEDOR || NV_ENVIAEMAIL_CLIENTE "
+                    "|| NV_LIBERA_FINANCEIRO || NV_MENSAGEMEMAIL FROM PEDIDOVENDAS_NIVEL WHERE NV_NIVEL = 4"),
+              "4FINANCEIROSSNSPedido liberado");
+
+    // Level 0 stays fixed: no delete, no description or release flags.
+    f.LocalizarRegistro(5);
+    EXPECT_FALSE(f.botaoExcluir()->isEnabled());
+    f.TBtnEditarClick();
+    EXPECT_FALSE(f.descricao()->isEnabled());
+    EXPECT_FALSE(f.liberaFinanceiro()->isEnabled());
+    f.mostrarOrdem();
+    EXPECT_EQ(boxes_->last().text, "Finalizar a operação para refazer a ordem...");
+    f.BtnCancelarClick();
+
+    // The order tab swaps a level with its neighbour.
+    f.mostrarOrdem();
+    QStringList itens;
+    for (int i = 0; i < f.ordem()->count(); ++i)
+        itens << f.ordem()->item(i)->text();
+    EXPECT_EQ(itens.join('|'), "00 - ORCAMENTO|01 - VENDEDOR|02 - GERENTE|03 - DIRETORIA|04 - FINANCEIRO");
+    f.ordem()->setCurrentRow(2);
+    f.BtnMaisClick();
+    EXPECT_EQ(f.ordem()->item(1)->text(), "01 - GERENTE");
+    EXPECT_EQ(f.ordem()->currentItem()->text(), "01 - GERENTE");
+    kv::test::takeShot(f, "TfrmCadNivel");
+}
+
+TEST_F(OrderRoadFormTest, ReasonRegistryNumbersItsCodes)
+{
+    exec("INSERT INTO MOTIVO_CANCELAMENTO (MC_CODIGO, MC_DESCRICAO) VALUES (5, 'PRAZO')");
+    TFrmCadMotivoCancel f;
+    f.TBtnIncluirClick();
+    EXPECT_EQ(f.codigo(), 6);
+    f.BtnGravarClick();
+    EXPECT_EQ(boxes_->last().text, "Favor informar a descricao.");
+    EXPECT_EQ(boxes_->last().caption, "KvMarlo");
+    f.descricao()->setText("DESISTENCIA");
+    f.BtnGravarClick();
+    EXPECT_EQ(valor("SELECT LIST(MC_CODIGO || MC_DESCRICAO, ',') FROM MOTIVO_CANCELAMENTO"), "5PRAZO,6DESISTENCIA");
+    EXPECT_EQ(f.lista()->count(), 2);
+    boxes_->reply(MessageButton::Yes);
+    f.TBtnExcluirClick();
+    EXPECT_EQ(boxes_->last().text, "Deseja excluir o registro?");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MOTIVO_CANCELAMENTO"), "1");
+    kv::test::takeShot(f, "TFrmCadMotivoCancel");
+}
+
+}  // namespace
+}  // namespace kv::sales::test
