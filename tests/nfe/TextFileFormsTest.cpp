@@ -9,6 +9,7 @@
 #include "platform/gui/ModalRunner.h"
 #include "support/FormDriving.h"
 #include "support/TestEnvironment.h"
+#include "ui/forms/OpenForm.h"
 #include "ui/forms/RegisterForms.h"
 
 #include <QDir>
@@ -158,6 +159,28 @@ TEST_F(TextFileFormsTest, TheThreeWindowsAreRegisteredByClassName)
         ASSERT_NE(entrada, nullptr) << classe;
         EXPECT_TRUE(entrada->entryPoint.has_value()) << classe;
     }
+}
+
+TEST_F(TextFileFormsTest, OpenedByClassNameTheMunicipalFormTakesTheInvoiceAndHandsBackTheFile)
+{
+    nota(1, 1001);
+    item(1, 10001, 10, "S", "100.00");
+    // The user sees the opener's invoice in the range, picks the folder and presses "&Gerar".
+    ModalRunner::setDriver([this](QDialog& d) {
+        d.show();
+        EXPECT_EQ(kv::test::control<QLineEdit>(d, "mskNFF")->text(), QStringLiteral("1001"));
+        kv::test::control<QLineEdit>(d, "DirectoryListBox1")->setText(pasta_.path());
+        clicar(d, "btnGerarRPS");
+        d.accept();
+        return d.result();
+    });
+    const auto r = ui::openForm<GerarRpsMunicipalRequest, GerarRpsMunicipalResult>(
+        nullptr, QStringLiteral("TfrmGerarNFeMuni"), {1001, QStringLiteral("1"), 1});
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(QFileInfo(r->arquivo).fileName(), QStringLiteral("NFEMUNIMATRIZ1001-1001.txt"));
+    EXPECT_EQ(lerArquivo(r->arquivo), lerArquivo(rpsDoEscritor(referencia_, 1001, 1001).arquivo));
+    // The detail line is marked as a service invoice's receipt.
+    EXPECT_EQ(lerArquivo(r->arquivo).split('\n')[1].mid(1, 5), QByteArray("RPS  "));
 }
 
 TEST_F(TextFileFormsTest, MunicipalFormShowsTheOpenersInvoiceAndWritesTheWritersFile)

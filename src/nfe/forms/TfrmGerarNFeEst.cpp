@@ -2,7 +2,7 @@
 
 #include "common/ConfiguracaoGlobal.h"
 #include "nfe/TNfeGeracao.h"
-#include "nfe/forms/PastaDestino.h"
+#include "nfe/forms/TextFileFormParts.h"
 #include "nfe/forms/TfrmLogNFE.h"
 #include "platform/MessageService.h"
 #include "platform/gui/WaitCursor.h"
@@ -46,12 +46,8 @@ TfrmGerarNFeEst::TfrmGerarNFeEst(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmGerarNFeEst"));
     setWindowTitle(QStringLiteral("Gerar REDF NF-e Estadual"));
 
-    auto* titulo = new QLabel(QStringLiteral("Gerar REDF - NF-e Estado de São Paulo"), this);
+    auto* titulo = boldHeading(QStringLiteral("Gerar REDF - NF-e Estado de São Paulo"), this);
     titulo->setObjectName(QStringLiteral("lblTitulo"));
-    QFont negrito = titulo->font();
-    negrito.setBold(true);
-    negrito.setPointSize(negrito.pointSize() + 2);
-    titulo->setFont(negrito);
 
     auto* intervalo = new QGroupBox(QStringLiteral("Selecione o intervalo de NFs"), this);
     intervalo->setObjectName(QStringLiteral("GroupBox1"));
@@ -60,28 +56,18 @@ TfrmGerarNFeEst::TfrmGerarNFeEst(QWidget* parent) : QDialog(parent)
     auto* campos = new QFormLayout(intervalo);
     campos->addRow(QStringLiteral("De:"), MaDataI);
     campos->addRow(QStringLiteral("Até:"), maDataF);
-    auto* pasta = new PastaDestino(this);
+    auto* pasta = new TargetFolder(this);
     edtPasta = pasta->edicao();
-
-    auto* gerar = new QPushButton(QStringLiteral("&Gerar"), this);
-    gerar->setObjectName(QStringLiteral("btnGerarRPS"));
-    auto* cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    cancelar->setObjectName(QStringLiteral("btnCancelar"));
-    auto* barra = new QHBoxLayout;
-    barra->addStretch();
-    barra->addWidget(gerar);
-    barra->addWidget(cancelar);
 
     auto* coluna = new QVBoxLayout(this);
     coluna->addWidget(titulo);
     coluna->addWidget(intervalo);
     coluna->addWidget(pasta);
     coluna->addStretch();
-    coluna->addLayout(barra);
+    QPushButton* gerar = generateCancelBar(*this, *coluna);
     resize(460, 260);
 
     connect(gerar, &QPushButton::clicked, this, &TfrmGerarNFeEst::btnGerarRPSClick);
-    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
     users::EnterMovesFocus::install(*this);
 }
 

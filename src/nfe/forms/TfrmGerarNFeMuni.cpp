@@ -3,7 +3,7 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "nfe/TNfeGeracao.h"
-#include "nfe/forms/PastaDestino.h"
+#include "nfe/forms/TextFileFormParts.h"
 #include "nfe/forms/TfrmLogNFE.h"
 #include "platform/MessageService.h"
 #include "platform/gui/WaitCursor.h"
@@ -41,12 +41,8 @@ TfrmGerarNFeMuni::TfrmGerarNFeMuni(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmGerarNFeMuni"));
     setWindowTitle(QStringLiteral("Gerar RPS NF-e Municipal"));
 
-    lblMunicipio = new QLabel(this);
+    lblMunicipio = boldHeading(QString(), this);
     lblMunicipio->setObjectName(QStringLiteral("lblMunicipio"));
-    QFont negrito = lblMunicipio->font();
-    negrito.setBold(true);
-    negrito.setPointSize(negrito.pointSize() + 2);
-    lblMunicipio->setFont(negrito);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -63,7 +59,7 @@ TfrmGerarNFeMuni::TfrmGerarNFeMuni(QWidget* parent) : QDialog(parent)
     campos->addRow(QStringLiteral("NF Inicial:"), mskNFI);
     campos->addRow(QStringLiteral("NF final:"), mskNFF);
     campos->addRow(QStringLiteral("Série:"), edtSerie);
-    auto* pasta = new PastaDestino(tabGerar);
+    auto* pasta = new TargetFolder(tabGerar);
     edtPasta = pasta->edicao();
     auto* colunaGerar = new QVBoxLayout(tabGerar);
     colunaGerar->addWidget(intervalo);
@@ -79,23 +75,13 @@ TfrmGerarNFeMuni::TfrmGerarNFeMuni(QWidget* parent) : QDialog(parent)
     (new QVBoxLayout(TabLog))->addWidget(mmLog);
     PageControl1->addTab(TabLog, QStringLiteral("Log da Geração"));
 
-    btnGerarRPS = new QPushButton(QStringLiteral("&Gerar"), this);
-    btnGerarRPS->setObjectName(QStringLiteral("btnGerarRPS"));
-    auto* cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    cancelar->setObjectName(QStringLiteral("btnCancelar"));
-    auto* barra = new QHBoxLayout;
-    barra->addStretch();
-    barra->addWidget(btnGerarRPS);
-    barra->addWidget(cancelar);
-
     auto* coluna = new QVBoxLayout(this);
     coluna->addWidget(lblMunicipio);
     coluna->addWidget(PageControl1, 1);
-    coluna->addLayout(barra);
+    btnGerarRPS = generateCancelBar(*this, *coluna);
     resize(460, 340);
 
     connect(btnGerarRPS, &QPushButton::clicked, this, &TfrmGerarNFeMuni::btnGerarRPSClick);
-    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
     users::EnterMovesFocus::install(*this);
 }
 

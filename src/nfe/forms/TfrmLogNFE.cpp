@@ -1,5 +1,6 @@
 #include "nfe/forms/TfrmLogNFE.h"
 
+#include "nfe/forms/TextFileFormParts.h"
 #include "platform/gui/ModalRunner.h"
 
 #include <QFrame>
@@ -25,12 +26,8 @@ TfrmLogNFE::TfrmLogNFE(QWidget* parent) : QDialog(parent)
     auto* figura = new QLabel(cabecalho);
     figura->setObjectName(QStringLiteral("Image1"));
     figura->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(32, 32));
-    Label4 = new QLabel(QStringLiteral("Log de Criação - NF-e Estado de São Paulo"), cabecalho);
+    Label4 = boldHeading(QStringLiteral("Log de Criação - NF-e Estado de São Paulo"), cabecalho);
     Label4->setObjectName(QStringLiteral("Label4"));
-    QFont negrito = Label4->font();
-    negrito.setBold(true);
-    negrito.setPointSize(negrito.pointSize() + 2);
-    Label4->setFont(negrito);
     linhaCabecalho->addWidget(figura);
     linhaCabecalho->addWidget(Label4, 1);
 
