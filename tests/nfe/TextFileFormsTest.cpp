@@ -211,6 +211,30 @@ TEST_F(TextFileFormsTest, MunicipalFormShowsTheOpenersInvoiceAndWritesTheWriters
     EXPECT_EQ(gravado.count("\r\n"), 4);  // header, two details, trailer
 }
 
+TEST_F(TextFileFormsTest, MunicipalFormTakesNameAndWithholdingModeFromTheConfiguration)
+{
+    nota(1, 1001);
+    item(1, 10001, 10, "S", "100.00");  // withheld at source; client and company withhold
+    struct Caso {
+        const char* razao;
+        const char* modo;
+        const char* arquivo;
+        char retido;  // the detail's withheld character
+    };
+    const Caso casos[] = {{"MATRIZ", "3", "NFEMUNIMATRIZ1001-1001.txt", '1'},
+                          {"   ", "3", "NFEMUNIKV1001-1001.txt", '1'},  // a blank legal name: the short name
+                          {"MATRIZ", "9", "NFEMUNIMATRIZ1001-1001.txt", '2'}};
+    for (const Caso& c : casos) {
+        QTemporaryDir pasta;
+        configuracaoEmpresa().EM_RAZAO = QString::fromLatin1(c.razao);
+        configuracaoEmpresa().codigos.insert(QStringLiteral("CO_RETENCAOIMPFONTE"), QString::fromLatin1(c.modo));
+        auto f = formMunicipal(pasta);
+        clicar(*f, "btnGerarRPS");
+        ASSERT_EQ(arquivosDa(pasta), QStringList{QString::fromLatin1(c.arquivo)}) << c.razao << c.modo;
+        EXPECT_EQ(lerArquivo(f->handBack().arquivo).split('\n')[1].at(71), c.retido) << c.modo;
+    }
+}
+
 TEST_F(TextFileFormsTest, MunicipalFormRefusalsAndTheLogWindow)
 {
     nota(1, 1001);
