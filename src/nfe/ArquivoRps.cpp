@@ -467,18 +467,27 @@ QString ArquivoRps::nomeParaArquivo(const QString& nome)
     return r;
 }
 
-ResultadoRps ArquivoRps::gerar(const ParametrosRps& p)
+MunicipioRps ArquivoRps::municipio(const QString& codigoEmpresa, const QString& conexao)
 {
-    ResultadoRps r;
-    QSqlQuery empresa(db::connection(p.conexao));
+    MunicipioRps m;
+    QSqlQuery empresa(db::connection(conexao));
     empresa.prepare(QStringLiteral("select EM_CIDADE, MU_CODIGOMUNICIPIO from EMPRESAS where CECODEMP = ?"));
-    empresa.addBindValue(p.empresa);
+    empresa.addBindValue(codigoEmpresa);
     if (!empresa.exec())
         throw std::runtime_error(empresa.lastError().text().toStdString());
     if (empresa.next()) {
-        r.cidade = empresa.value(0).toString();
-        r.codigoMunicipio = empresa.value(1).toInt();
+        m.cidade = empresa.value(0).toString();
+        m.codigoMunicipio = empresa.value(1).toInt();
     }
+    return m;
+}
+
+ResultadoRps ArquivoRps::gerar(const ParametrosRps& p)
+{
+    ResultadoRps r;
+    const MunicipioRps m = municipio(p.empresa, p.conexao);
+    r.cidade = m.cidade;
+    r.codigoMunicipio = m.codigoMunicipio;
     if (r.codigoMunicipio == kMunicipioLarguraFixa)
         r.layout = ResultadoRps::Layout::LarguraFixa;
     else if (r.codigoMunicipio == kMunicipioDelimitado)

@@ -41,6 +41,12 @@ struct ResultadoRps {
 // municipality imports: the fixed-width layout for code 3550308 and the
 // delimited one for 3552809. Single-byte Windows-1252 text, lines ending
 // CR LF, nothing after the trailer's line end. Invoices go in number order.
+// The working company's city and municipality code, which choose the layout.
+struct MunicipioRps {
+    QString cidade;          // EM_CIDADE; empty when the company row is missing
+    int codigoMunicipio = 0; // MU_CODIGOMUNICIPIO; 0 when missing
+};
+
 class ArquivoRps {
 public:
     static constexpr int kMunicipioLarguraFixa = 3550308;
@@ -49,6 +55,10 @@ public:
     // Reads the company's city and municipality code and writes the file of
     // that municipality's layout; no file for any other code.
     static ResultadoRps gerar(const ParametrosRps& p);
+
+    // The company's city and municipality code (the form's heading names the city).
+    static MunicipioRps municipio(const QString& empresa,
+                                  const QString& conexao = QString::fromLatin1(db::kMainConnection));
 
     // The file name's company part without the characters a file name
     // cannot hold.

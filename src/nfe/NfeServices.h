@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace kv::nfe {
 
@@ -15,5 +16,33 @@ struct GerarNfeResult {
     bool exibida = false;  // false when the opening checks refused the invoice
     QString status;        // NFE_STATUS when the form closed
 };
+
+// The municipal RPS file form (TfrmGerarNFeMuni), opened by the invoice
+// form's "&NF-e Municipal" with its current invoice.
+struct GerarRpsMunicipalRequest {
+    int NotaInicial = 0;  // NF_NUMERO of the opener's invoice
+    QString SerieNota;    // its NF_SERIE
+    int TipoRPS = 0;      // 1 when the opener shows a service invoice
+};
+struct GerarRpsMunicipalResult {
+    QString arquivo;      // the file the last run kept, empty when none
+};
+
+// The state REDF files form (TfrmGerarNFeEst), opened by the invoice form's
+// "&NF-e Estadual".
+struct GerarRedfRequest {
+    int NotaAtual = 0;    // the opener's invoice number (kept, not used)
+    QString TipoNota;     // the invoice kind on the opener's screen
+};
+struct GerarRedfResult {
+    QStringList arquivos; // the files the run kept
+};
+
+// The log window of the text-file generations (TfrmLogNFE).
+struct LogNfeRequest {
+    QStringList log;
+    QString titulo;       // Label4; empty keeps its own heading
+};
+struct LogNfeResult {};
 
 }  // namespace kv::nfe
