@@ -392,9 +392,10 @@ TEST_F(PortfolioFormTest, TheTitleFormLocatesAndSettlesThroughThem)
 
 TEST_F(PortfolioFormTest, Screenshots)
 {
+    form->show();  // the remembered values first, as from the menu
     hoje();
     form->CheckBoxAberto->setChecked(false);
-    form->ckbDetalhes->setChecked(true);
+    form->ckbDetalhes->click();
     form->BtnLocalizarClick();
     form->lista().first();
     form->RaTelasBaixa->setChecked(true);

@@ -1,5 +1,7 @@
 #include "finance/receivables/forms/TFrmRecibosCReceber.h"
 
+#include "finance/receivables/forms/FormFields.h"
+
 #include "common/ConfiguracaoEmpresa.h"
 #include "finance/receivables/ReceiptReport.h"
 #include "finance/receivables/ReceiptSettlement.h"
@@ -28,16 +30,8 @@ namespace kv::finance::receivables {
 
 namespace {
 
-const QString kData = QStringLiteral("dd/MM/yyyy");
-
-QLineEdit* edit(QWidget* pai, const char* nome, int largura = 0)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    if (largura > 0)
-        e->setMaxLength(largura);
-    return e;
-}
+using campos::edit;
+using campos::kData;
 
 // The key padded to 10, the value to 18: the list's line.
 QString linhaDoTitulo(int titulo, const Decimal& valor)

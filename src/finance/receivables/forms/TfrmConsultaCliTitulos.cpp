@@ -1,5 +1,7 @@
 #include "finance/receivables/forms/TfrmConsultaCliTitulos.h"
 
+#include "finance/receivables/forms/FormFields.h"
+
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/IniRoutines.h"
@@ -49,32 +51,15 @@ namespace P = ReceivablesPortfolio;
 
 namespace {
 
-const QString kData = QStringLiteral("dd/MM/yyyy");
 const QString kIni = QStringLiteral("KVMARLO.INI");
 const QString kSecao = QStringLiteral("TfrmConsultaCliTitulos");
-
-QDate lerData(const QLineEdit* e)
-{
-    return QDate::fromString(e->text().trimmed(), kData);
-}
+using campos::edit;
+using campos::kData;
+using campos::lerData;
 
 Decimal lerValor(const QString& texto)
 {
-    QString t = texto.trimmed();
-    if (t.contains(QLatin1Char(','))) {
-        t.remove(QLatin1Char('.'));
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-    }
-    return t.isEmpty() ? Decimal() : Decimal::fromString(t);
-}
-
-QLineEdit* edit(QWidget* pai, const char* nome, int largura = 0)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    if (largura > 0)
-        e->setMaxLength(largura);
-    return e;
+    return campos::lerDinheiro(texto);
 }
 
 QToolButton* pesquisa(QWidget* pai, const char* nome)
@@ -318,8 +303,62 @@ void TfrmConsultaCliTitulos::montar()
     botao(Office97Button1, "Office97Button1", "&Sair");
     raiz->addLayout(rodape);
 
-    DBGrid1->setDataSet(QuVw_Titulos.get());
-    dbgDetalhes->setDataSet(QuDetalhes.get());
+    // The list's columns by default, as the user may rearrange them.
+    const QList<std::pair<const char*, const char*>> colunas{
+        {"CL_FANTASIA", "Fantasia"},
+        {"TI_DUPLICATA", "Documento"},
+        {"TI_DTAEMISSAO", "Emissão"},
+        {"TI_DTAVENCIMENTO", "Vencimento"},
+        {"TI_DTABAIXA", "Pagamento"},
+        {"TI_VLRTITULO", "Valor Final"},
+        {"TP_CODIGO", "Tipo"},
+        {"TI_AVISO", "Aviso"},
+        {"CL_CNPJ", "CNPJ"},
+        {"CL_CPF", "CPF"},
+        {"CECODEMP", "Cód.Empresa"},
+        {"EM_RAZAO", "Razão Empresa"},
+        {"DE_DESCRICAO", "Descrição do Centro de Custo"},
+        {"TI_VLRJUROS", "Juros"},
+        {"TI_VLRMULTA", "Multa"},
+        {"TI_VLRDESCONTO", "Desconto"},
+        {"TI_PORTADOR", "Portador"},
+        {"TI_BAIXADO", "Baixado"},
+        {"TP_DESCRICAO", "Descrição  Tipo"},
+        {"CL_RAZAO", "Cliente"},
+        {"CONTA", "Conta"},
+        {"OBSERVACAO", "Observação"},
+        {"TI_REGISTRO", "Lançamento"},
+        {"USU_LCTO", "Usuário Lançamento"},
+        {"USU_BAIXA", "Usuário Baixa"},
+        {"USU_ALTEROU", "Quem Alterou"}};
+    QStringList campos;
+    for (const auto& c : colunas)
+        campos << QString::fromLatin1(c.first);
+    db::DataSetModel* modelo = DBGrid1->setDataSet(QuVw_Titulos.get(), campos);
+    for (const auto& c : colunas)
+        modelo->setTitle(QString::fromLatin1(c.first), QString::fromUtf8(c.second));
+    // Amounts in the Brazilian way, dates as dd/mm/yyyy.
+    const auto formato = [](const QString& campo, const QVariant& v) -> QString {
+        if (v.isNull())
+            return {};
+        if (campo.startsWith(QLatin1String("TI_VLR")) || campo == QLatin1String("IT_VLRTOTAL"))
+            return ui::formatNumber(lerValor(v.toString()), QStringLiteral("###,###,###,##0.00"));
+        if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate)
+            return v.toDate().toString(kData);
+        return v.toString();
+    };
+    modelo->setFormatter(formato);
+    const QList<std::pair<const char*, const char*>> itens{{"IT_RECEITA", "Receita"},
+                                                           {"IT_DESCRICAO", "Descrição"},
+                                                           {"RE_LIBERACONTABILIDADE", "Libera Cont."},
+                                                           {"IT_VLRTOTAL", "Valor Total"}};
+    campos.clear();
+    for (const auto& c : itens)
+        campos << QString::fromLatin1(c.first);
+    db::DataSetModel* modeloItens = dbgDetalhes->setDataSet(QuDetalhes.get(), campos);
+    for (const auto& c : itens)
+        modeloItens->setTitle(QString::fromLatin1(c.first), QString::fromUtf8(c.second));
+    modeloItens->setFormatter(formato);
     DBGrid1->setCodUsu(users::loggedUser().id());
     dbgDetalhes->setCodUsu(users::loggedUser().id());
 

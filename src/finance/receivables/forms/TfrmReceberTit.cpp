@@ -1,5 +1,7 @@
 #include "finance/receivables/forms/TfrmReceberTit.h"
 
+#include "finance/receivables/forms/FormFields.h"
+
 #include "common/BusinessLookups.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/IniRoutines.h"
@@ -49,35 +51,14 @@ namespace R = ReceivableTitleRules;
 
 namespace {
 
-const QString kData = QStringLiteral("dd/MM/yyyy");
-
-QDate lerData(const QLineEdit* e)
-{
-    return QDate::fromString(e->text().trimmed(), kData);
-}
+using campos::edit;
+using campos::kData;
+using campos::lerData;
+using campos::lerDinheiro;
 
 QString dinheiro(const Decimal& v)
 {
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v.rounded(2).toDouble(), 'f', 2);
-}
-
-Decimal lerDinheiro(const QString& texto)
-{
-    QString t = texto.trimmed();
-    if (t.contains(QLatin1Char(','))) {
-        t.remove(QLatin1Char('.'));
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-    }
-    return t.isEmpty() ? Decimal() : Decimal::fromString(t);
-}
-
-QLineEdit* edit(QWidget* pai, const char* nome, int largura = 0)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    if (largura > 0)
-        e->setMaxLength(largura);
-    return e;
 }
 
 QLabel* legendaDe(QWidget* pai, const char* nome)
