@@ -240,6 +240,14 @@ TEST_F(PortfolioFormTest, BatchSettlementFromThePanel)
     form->CheckBoxAberto->setChecked(false);
     form->BtnLocalizarClick();
     ASSERT_EQ(listados(), (QList<int>{61, 62, 63, 64}));
+    // Without the settlement menu's rights the screen stays off.
+    EXPECT_FALSE(form->RaTelasBaixa->isEnabled());
+    form->RaTelasBaixa->setChecked(true);
+    form->SpeedButton2Click();
+    EXPECT_EQ(respostas->count(), 0);
+    users::Rights baixa;
+    baixa.Visible = baixa.Enable = true;
+    form->setPermissoesBaixa(baixa);
     form->RaTelasBaixa->setChecked(true);
     EXPECT_TRUE(form->PaBaixa->isEnabled());
     form->MaDtaBaixa->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
@@ -398,6 +406,9 @@ TEST_F(PortfolioFormTest, Screenshots)
     form->ckbDetalhes->click();
     form->BtnLocalizarClick();
     form->lista().first();
+    users::Rights baixa;
+    baixa.Visible = baixa.Enable = true;
+    form->setPermissoesBaixa(baixa);
     form->RaTelasBaixa->setChecked(true);
     if (!kv::test::takeShot(*form, QStringLiteral("TfrmConsultaCliTitulos")))
         GTEST_SKIP() << "KV_SHOTS not set";

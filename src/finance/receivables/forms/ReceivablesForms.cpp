@@ -35,7 +35,11 @@ void installReceivablesForms()
                                                             return f;
                                                         });
     ui::RegisterForms::addEntryPoint<TfrmConsultaCliTitulos>(
-        QStringLiteral("frmConsultaCliTitulos"), [](const ui::MenuRights&) { return new TfrmConsultaCliTitulos; });
+        QStringLiteral("frmConsultaCliTitulos"), [](const ui::MenuRights&) {
+            auto* f = new TfrmConsultaCliTitulos;
+            f->carregarPermissoesBaixa();
+            return f;
+        });
     ui::RegisterForms::addEntryPoint<TFrmRecibosCReceber>(
         QStringLiteral("FrmRecibosCReceber"), [](const ui::MenuRights&) { return new TFrmRecibosCReceber; });
     ui::RegisterForms::addEntryPoint<TfrmGerarTitulo>(QStringLiteral("frmGerarTitulo"),

@@ -22,6 +22,7 @@
 #include "ui/forms/TKvDBGrid.h"
 #include "ui/forms/TfgaCalcu.h"
 #include "users/LoggedUser.h"
+#include "users/TConfigModulos.h"
 #include "users/forms/TFrmUsuFiles.h"
 
 #include <QApplication>
@@ -106,6 +107,7 @@ TfrmConsultaCliTitulos::TfrmConsultaCliTitulos(QWidget* parent)
     CheckBoxAberto->setChecked(true);
     ckbDetalhes->setChecked(true);
     CoOrdemChange();
+    setPermissoesBaixa({});
 }
 
 TfrmConsultaCliTitulos::~TfrmConsultaCliTitulos()
@@ -422,6 +424,30 @@ void TfrmConsultaCliTitulos::montar()
                                                       MaNAviso, MaDataI})
         w->installEventFilter(this);
     resize(1100, 720);
+}
+
+void TfrmConsultaCliTitulos::setPermissoesBaixa(const users::Rights& direitos)
+{
+    permissoesBaixa_ = direitos;
+    RaTelasBaixa->setVisible(direitos.Visible);
+    RaTelasBaixa->setEnabled(direitos.Enable);
+    if (!direitos.Enable || !direitos.Visible)
+        RaTelasTitulos->setChecked(true);
+}
+
+void TfrmConsultaCliTitulos::carregarPermissoesBaixa()
+{
+    try {
+        users::TConfigModulos baixa;
+        baixa.Usuario = users::configModulos().Usuario;
+        baixa.Programa = users::configModulos().Programa;
+        baixa.NomeMenu = QStringLiteral("FrmBaixaCliente");
+        baixa.NomeForm = QStringLiteral("frmBaixaCliente");
+        baixa.CarregarPermissoesMenu();
+        setPermissoesBaixa(baixa);
+    } catch (const std::exception& e) {
+        MessageService::error(legenda(), textoDoErro(e));
+    }
 }
 
 void TfrmConsultaCliTitulos::applyRequest(const Request& pedido)
@@ -860,7 +886,7 @@ void TfrmConsultaCliTitulos::DBGrid1DblClick()
         Office97Button1->click();
         return;
     }
-    if (RaTelasBaixa->isChecked()) {
+    if (RaTelasBaixa->isChecked() && permissoesBaixa_.Enable) {
         const QDate vencimento = l.field(QStringLiteral("TI_DTAVENCIMENTO")).value().toDate();
         try {
             if (vencimento.isValid() && MesFechadoFinanceiro(vencimento.month(), vencimento.year())) {
@@ -951,6 +977,8 @@ bool TfrmConsultaCliTitulos::MaTipoExit()
 
 void TfrmConsultaCliTitulos::SpeedButton2Click()
 {
+    if (!RaTelasBaixa->isChecked() || !permissoesBaixa_.Enable)
+        return;
     const QList<int> linhas = linhasSelecionadas();
     if (MessageService::question(legenda(), QStringLiteral("Existe(m) %1 título(s) selecionado(s).\n\r"
                                                            "Deseja baixar todos os titulos selecionados?")

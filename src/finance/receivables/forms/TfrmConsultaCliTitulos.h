@@ -2,6 +2,7 @@
 
 #include "finance/receivables/ReceivablesPortfolio.h"
 #include "finance/receivables/ReceivablesServices.h"
+#include "users/Rights.h"
 
 #include <QWidget>
 
@@ -42,6 +43,10 @@ public:
     ~TfrmConsultaCliTitulos() override;
 
     void applyRequest(const Request& pedido);
+    // The rights on the settlement menu: the "Baixa" screen and its panel
+    // follow them (off until they are given).
+    void setPermissoesBaixa(const users::Rights& direitos);
+    void carregarPermissoesBaixa();
     Result handBack() const { return {TituloSelecionado}; }
 
     bool ModoLocalizar = false;
@@ -114,6 +119,7 @@ private:
 
     std::unique_ptr<db::DataSet> QuVw_Titulos, QuDetalhes, qryGeraExcel;
     PortfolioTotals totais_;
+    users::Rights permissoesBaixa_;
     bool mostrou_ = false;
 };
 
