@@ -2,6 +2,7 @@
 
 #include "finance/bank/BankRegistrations.h"
 #include "finance/payables/PayablesRegistrations.h"
+#include "finance/receivables/ReceivablesRegistrations.h"
 #include "incoming/IncomingRegistrations.h"
 #include "purchasing/PurchasingRegistrations.h"
 #include "registries/RegistriesRegistrations.h"
@@ -15,6 +16,7 @@ void registerSubsystems()
     registries::registerExtensions();
     finance::payables::registerExtensions();
     finance::bank::registerExtensions();
+    finance::receivables::registerExtensions();
     purchasing::registerExtensions();
     incoming::registerExtensions();
 }

@@ -98,6 +98,15 @@ ReportItem ReportItem::image(const QRectF& box, const QImage& picture)
 
 // ---- one pass over the rows ---------------------------------------------------
 
+// A band's height with its children's, as the page footer needs room for all.
+static double heightWithChildren(const ReportBand& band)
+{
+    double h = band.height;
+    for (const ReportBand& child : band.children)
+        h += heightWithChildren(child);
+    return h;
+}
+
 class BandedReportRun {
 public:
     BandedReportRun(BandedReport& report, int knownPageCount) : r_(report), pageCount_(knownPageCount)
@@ -115,7 +124,7 @@ public:
         reportSums_.fill(Decimal(), r_.totals.size());
         pageSums_.fill(Decimal(), r_.totals.size());
         for (const ReportBand& b : r_.pageFooter)
-            footerHeight_ += b.height;
+            footerHeight_ += heightWithChildren(b);
     }
 
     ReportDocument run();
@@ -165,8 +174,10 @@ private:
     void finishPage(bool last);
     // Draws a band at the current position without asking whether it fits.
     void draw(ReportBand& band, int scopeGroup, bool pageScope);
-    // Prints a band of the body, moving to a new page when it does not fit.
+    // Prints a band of the body and then its children, moving to a new page
+    // when one does not fit; whether the band itself printed.
     bool place(ReportBand& band, int scopeGroup = -1);
+    bool placeOne(ReportBand& band, int scopeGroup);
     void drawItem(const ReportItem& item, const ReportContext& c, double top);
     double lineHeight(const ReportItem& item) const;
     double growth(const ReportBand& band, const ReportContext& c) const;
@@ -233,12 +244,14 @@ void BandedReportRun::finishPage(bool last)
 void BandedReportRun::draw(ReportBand& band, int scopeGroup, bool pageScope)
 {
     const ReportContext c = context(scopeGroup, pageScope);
-    if (band.beforePrint && !band.beforePrint(band, c))
-        return;
-    const double height = band.height + growth(band, c);
-    for (const ReportItem& item : band.items)
-        drawItem(item, c, y_);
-    y_ += height + band.spaceAfter;
+    if (!band.beforePrint || band.beforePrint(band, c)) {
+        const double height = band.height + growth(band, c);
+        for (const ReportItem& item : band.items)
+            drawItem(item, c, y_);
+        y_ += height + band.spaceAfter;
+    }
+    for (ReportBand& child : band.children)
+        draw(child, scopeGroup, pageScope);
 }
 
 double BandedReportRun::lineHeight(const ReportItem& item) const
@@ -259,6 +272,14 @@ double BandedReportRun::growth(const ReportBand& band, const ReportContext& c) c
 }
 
 bool BandedReportRun::place(ReportBand& band, int scopeGroup)
+{
+    const bool printed = placeOne(band, scopeGroup);
+    for (ReportBand& child : band.children)
+        place(child, scopeGroup);
+    return printed;
+}
+
+bool BandedReportRun::placeOne(ReportBand& band, int scopeGroup)
 {
     if (band.beforePrint && !band.beforePrint(band, context(scopeGroup)))
         return false;

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace kv::ui {
 
@@ -118,6 +119,11 @@ struct ReportBand {
     // prints; false leaves the band out (a detail left out is not counted in
     // the totals). It may change the band's items and height.
     std::function<bool(ReportBand& band, const ReportContext& context)> beforePrint;
+    // Bands printed right under this one, each asked on its own: they are
+    // processed also when this band's beforePrint leaves it out (a receipt's
+    // closing text under a line that is not printed), and may have children
+    // of their own.
+    std::vector<ReportBand> children;
 
     ReportBand() = default;
     explicit ReportBand(double h, QList<ReportItem> i = {}) : height(h), items(std::move(i)) {}

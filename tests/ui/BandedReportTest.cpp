@@ -343,6 +343,47 @@ TEST_F(BandedReportTest, SubDetailRowsUnderEachRow)
     EXPECT_EQ(second.last(), "30,00");  // the lines' amounts are not the report's
 }
 
+TEST_F(BandedReportTest, ChildBandsPrintUnderTheirParentAlsoWhenItIsLeftOut)
+{
+    db::DataSet ds;
+    openRows(ds, 6, QStringLiteral("cast(case when i <= 3 then 'A' else 'B' end as varchar(1))"));
+    BandedReport r;
+    r.source = ReportDataSource::fromDataSet(ds);
+    r.totals << ReportTotal{QStringLiteral("valor"), QStringLiteral("VALOR"), {}};
+    ReportGroup g;
+    g.name = QStringLiteral("grupo");
+    g.key = [](const ReportContext& c) { return c.value(QStringLiteral("GRUPO")); };
+    g.newPageBefore = true;
+    g.footer << line({Item::total(100, 30, QStringLiteral("valor"), QStringLiteral("#,0.00")),
+                      Item::count(600, 30, QStringLiteral("Qtd.: "))});
+    r.groups << g;
+    // The row's line prints for odd numbers only; its child for every row,
+    // and the child's own child under the last row of each group.
+    ReportBand pai = line({Item::field(100, 30, QStringLiteral("NUMERO"))});
+    pai.items.first().text = QStringLiteral("linha ");
+    pai.beforePrint = [](ReportBand&, const ReportContext& c) { return c.value("NUMERO").toInt() % 2 == 1; };
+    ReportBand filho = line({Item::expr(100, 30, [](const ReportContext& c) {
+        return QStringLiteral("filho %1").arg(c.text("NUMERO"));
+    })});
+    ReportBand neto = line({Item::label(100, 30, QStringLiteral("fim do grupo"))});
+    neto.beforePrint = [](ReportBand&, const ReportContext& c) { return c.value("NUMERO").toInt() % 3 == 0; };
+    filho.children.push_back(neto);
+    pai.children.push_back(filho);
+    r.detail << pai;
+    ReportBand rodape = line({Item::sys(100, 30, Sys::PageNumber, QStringLiteral("Folha "))});
+    rodape.children.push_back(line({Item::label(100, 30, QStringLiteral("assinatura"))}));
+    r.pageFooter << rodape;
+    const ReportDocument doc = r.render();
+    ASSERT_EQ(doc.pageCount(), 2);
+    // Only the printed lines count: the sums restart after each footer.
+    EXPECT_EQ(doc.pageText(0).split('\n'),
+              (QStringList{"linha 1", "filho 1", "filho 2", "linha 3", "filho 3", "fim do grupo", "4,20 Qtd.: 2",
+                           "Folha 1", "assinatura"}));
+    EXPECT_EQ(doc.pageText(1).split('\n'),
+              (QStringList{"filho 4", "linha 5", "filho 5", "filho 6", "fim do grupo", "5,10 Qtd.: 1", "Folha 2",
+                           "assinatura"}));
+}
+
 TEST_F(BandedReportTest, ATextOfSeveralLinesStretchesItsBandOntoOnePage)
 {
     QList<QVariantMap> rows;

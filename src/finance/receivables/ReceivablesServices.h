@@ -4,6 +4,7 @@
 #include "platform/Decimal.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -27,15 +28,43 @@ struct RevenueSwapResult {
     int linhas = 0;       // how many lines moved
 };
 
-// TfrmConsultaCliTitulos: the receivables portfolio, searched at once.
+// TfrmConsultaCliTitulos: the receivables portfolio, searched at once; or,
+// with `localizar`, shown unsearched for the user to pick one title.
 struct ClientTitlesRequest {
     int ordem = 0;  // the list's order (4: by client)
     QString reduzidoInicial, reduzidoFinal;
     int cliente = 0;  // CFCODIGO
     QString empresa;
     bool irParaUltimo = false;  // positioned on the last title
+    bool localizar = false;
+    QDate dataInicial, dataFinal;  // invalid: today
 };
-struct ClientTitlesResult {};
+struct ClientTitlesResult {
+    int tituloSelecionado = 0;  // the picked title's TI_REGISTRO; 0: none
+};
+
+// TFRMPrintBoleto (collection): boletos of the titles the portfolio hands
+// over; with one title, its values.
+struct BoletoPrintRequest {
+    bool umTitulo = false;
+    int registroTitulo = 0;
+    QString empresa;
+    QString clienteReduzido, clienteFantasia;
+    QString contaCodigo;
+    QString codigoBanco;
+    QDate vencimento;           // both dates of the boleto's range
+    bool porVencimento = true;  // the range is of due dates
+    bool carregarConfiguracao = false;
+};
+struct BoletoPrintResult {};
+
+// TFrmRecibosCReceber: receipts of the listed titles, settling them first.
+struct ReceiptPrintRequest {
+    QString empresaCabecalho;
+    QList<int> titulos;
+    QString tipo, conta, aviso;
+};
+struct ReceiptPrintResult {};
 
 // TFrmFichaFinanceiraCliente: the client's financial record, shown at once.
 struct FinancialRecordRequest {

@@ -4,11 +4,17 @@
 #include "finance/receivables/TitlesFixture.h"
 #include "support/FormDriving.h"
 #include "support/ScriptedAnswerer.h"
+#include "platform/gui/ModalRunner.h"
 #include "ui/TKvQuery.h"
 #include "ui/forms/RegisterForms.h"
+#include "ui/forms/TfgpPesqQ.h"
+#include "ui/forms/TfrmAnaliseLog.h"
+#include "users/forms/TFrmUsuFiles.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -29,6 +35,8 @@ protected:
     void SetUp() override
     {
         TitlesTest::SetUp();
+        // The account rights are read on the second connection.
+        openSecondConnection();
         exec("UPDATE EMPRESAS SET EM_RECDESPCOD = '0009', EM_DEPARTAMENTOCOD = '0009', EM_FORNECEDORCOD = '0009'");
         exec("INSERT INTO CODIGOS (CO_REGISTRO, CECODEMP, CO_CARACTER_SUFIXO) VALUES (1, '0001', '/')");
         exec("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_RAZAO) VALUES (12, '0009', '00012', 'DOZE LTDA')");
@@ -45,6 +53,8 @@ protected:
     }
     void TearDown() override
     {
+        ModalRunner::setDriver({});
+        users::frmUsuFiles().Usuario = 0;
         form.reset();
         respostas.reset();
         TitlesTest::TearDown();
@@ -397,6 +407,184 @@ TEST_F(ReceivableTitleFormTest, AnEditAsksForTheAuthorisationOnlyWhenItMust)
     EXPECT_EQ(contar("select count(*) from CLITITITENS where TI_REGISTRO = 40"), 1);
 }
 
+// Each search lists its rows in the real search window and picks the row
+// whose `coluna` holds `valor`; the searches shown are counted.
+class ReceivableTitleSearchTest : public ReceivableTitleFormTest {
+protected:
+    void escolher(const char* coluna, const QString& valor)
+    {
+        ModalRunner::setDriver([this, coluna, valor](QDialog& dialog) {
+            ++buscas;
+            auto& pesquisa = static_cast<ui::TfgpPesqQ&>(dialog);
+            pesquisa.show();
+            pesquisa.SpBtPesquisaClick();
+            db::DataSet* q = pesquisa.query();
+            if (!q || !q->isOpen())
+                return int(QDialog::Rejected);
+            for (q->first(); !q->eof(); q->next())
+                if (q->field(QString::fromLatin1(coluna)).asString().trimmed() == valor) {
+                    pesquisa.DBGrid1DblClick();
+                    return pesquisa.result();
+                }
+            return int(QDialog::Rejected);
+        });
+    }
+    int buscas = 0;
+};
+
+TEST_F(ReceivableTitleSearchTest, HeaderSearchesByButtonAndF2)
+{
+    exec("INSERT INTO DEPARTAMENTOS (DE_REGISTRO, CECODEMP, DE_CODIGO, DE_DESCRICAO) VALUES (31, '0009', 4, 'VENDAS SUL')");
+    form->TBtnIncluirClick();
+    escolher("CECODEMP", QStringLiteral("0002"));
+    kv::test::pressKey(form->Edt_Empresa, Qt::Key_F2);
+    EXPECT_EQ(form->Edt_Empresa->text(), QStringLiteral("0002"));
+    EXPECT_EQ(form->StCecodEmp->text(), QStringLiteral("EMPRESA DOIS"));
+    EXPECT_EQ(form->entrada->QuTitulosR->field(QStringLiteral("CECODEMP")).asString(), QStringLiteral("0002"));
+    form->Edt_Empresa->setText(QStringLiteral("0001"));
+    form->Edt_EmpresaExit();
+
+    escolher("CL_REDUZIDO", QStringLiteral("00012"));
+    form->SpCliente->click();
+    EXPECT_EQ(form->MaCl_Reduzido->text(), QStringLiteral("00012"));
+    EXPECT_EQ(form->StCliente->text(), QStringLiteral("DOZE LTDA"));
+    EXPECT_EQ(form->entrada->QuTitulosR->field(QStringLiteral("CFCODIGO")).asInteger(), 12);
+    EXPECT_EQ(form->DBEdTI_PORTADOR->text(), QStringLiteral("DOZE LTDA"));
+
+    escolher("TP_CODIGO", QStringLiteral("0007"));
+    kv::test::pressKey(form->EdTp_Codigo, Qt::Key_F2);
+    EXPECT_EQ(form->EdTp_Codigo->text(), QStringLiteral("0007"));
+    EXPECT_EQ(form->StTipo->text(), QStringLiteral("DEZ DIAS"));
+    EXPECT_EQ(form->entrada->QuTitulosR->field(QStringLiteral("TP_REGISTRO")).asInteger(), 21);
+
+    escolher("DE_CODIGO", QStringLiteral("4"));
+    form->SpDe_Registro->click();
+    EXPECT_EQ(form->StDe_Registro->text(), QStringLiteral("VENDAS SUL"));
+
+    escolher("CT_CODIGO", QStringLiteral("80"));
+    kv::test::pressKey(form->maCT_Codigo, Qt::Key_F2);
+    EXPECT_EQ(form->maCT_Codigo->text(), QStringLiteral("80"));
+    EXPECT_EQ(form->entrada->QuTitulosR->field(QStringLiteral("CT_REGISTRO")).asInteger(), 8);
+    EXPECT_EQ(buscas, 5);
+    EXPECT_EQ(respostas->count(), 0) << ultima().toStdString();
+
+    // A search closed without a choice changes nothing.
+    ModalRunner::setDriver([this](QDialog&) {
+        ++buscas;
+        return int(QDialog::Rejected);
+    });
+    form->SpTipo->click();
+    form->SpConta->click();
+    EXPECT_EQ(form->EdTp_Codigo->text(), QStringLiteral("0007"));
+    EXPECT_EQ(form->maCT_Codigo->text(), QStringLiteral("80"));
+    EXPECT_EQ(buscas, 7);
+    // The type search needs the company first.
+    form->Edt_Empresa->clear();
+    form->SpTipo->click();
+    EXPECT_EQ(buscas, 7);
+    EXPECT_EQ(ultima(), QStringLiteral("Informe a empresa primeiro!"));
+}
+
+TEST_F(ReceivableTitleSearchTest, TheRevenueSearchOfTheGridAddsALine)
+{
+    exec("INSERT INTO RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) VALUES (102, '0009', 1, 2, 'SERVICOS')");
+    // Browsing: the search does not open.
+    escolher("RE_REGISTRO", QStringLiteral("102"));
+    form->SpReceitaItem->click();
+    EXPECT_EQ(buscas, 0);
+
+    form->TBtnIncluirClick();
+    form->DBGrid2->setCurrentCell(0, 0);
+    kv::test::pressKey(form->DBGrid2, Qt::Key_F2);
+    ASSERT_EQ(form->entrada->QuCliTitItens->recordCount(), 1) << ultima().toStdString();
+    EXPECT_EQ(form->entrada->QuCliTitItens->field(QStringLiteral("IT_RECEITA")).asString(), QStringLiteral("001002"));
+    EXPECT_EQ(form->DBGrid2->item(0, 0)->text(), QStringLiteral("001.002"));
+    EXPECT_EQ(form->DBGrid2->item(0, 1)->text(), QStringLiteral("SERVICOS"));
+    // A line at 0 takes no other after it: its value first.
+    form->DBGrid2->item(0, 2)->setText(QStringLiteral("10,00"));
+    escolher("RE_REGISTRO", QStringLiteral("101"));
+    form->SpReceitaItem->click();
+    ASSERT_EQ(form->entrada->QuCliTitItens->recordCount(), 2) << buscas << ultima().toStdString();
+    EXPECT_EQ(form->DBGrid2->item(1, 0)->text(), QStringLiteral("001.001"));
+    EXPECT_EQ(form->DBGrid2->currentRow(), 1);
+    EXPECT_EQ(buscas, 2);
+    // F2 on another column is no search.
+    form->DBGrid2->setCurrentCell(0, 2);
+    kv::test::pressKey(form->DBGrid2, Qt::Key_F2);
+    EXPECT_EQ(buscas, 2);
+    // The button sits on the first column's title.
+    const int direita = form->SpReceitaItem->geometry().right();
+    EXPECT_GT(direita, form->DBGrid2->columnWidth(0) - 20);
+    EXPECT_LT(form->SpReceitaItem->geometry().left(), form->DBGrid2->columnWidth(0) + 30);
+}
+
+TEST_F(ReceivableTitleFormTest, AnAccountOfACompanyTheUserMayNotUseIsRefused)
+{
+    exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_CLIENTECOD) VALUES ('0003', 'EMPRESA TRES', '0009')");
+    exec("INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO) VALUES (9, '0003', 90)");
+    exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (11, 'BIA')");
+    exec("INSERT INTO USUARIOS_EMP (US_REGISTRO, CECODEMP) VALUES (11, '0001')");
+    users::frmUsuFiles().Usuario = 11;
+    form->TBtnIncluirClick();
+    digitar(form->maCT_Codigo, QStringLiteral("90"));
+    EXPECT_TRUE(ultima().startsWith(QStringLiteral("Este Usuário não tem direito de acessar esta Conta"))) << ultima().toStdString();
+    EXPECT_EQ(form->maCT_Codigo->text(), QString());
+    EXPECT_TRUE(form->entrada->QuTitulosR->field(QStringLiteral("CT_REGISTRO")).isNull());
+    const int antes = respostas->count();
+    digitar(form->maCT_Codigo, QStringLiteral("80"));
+    EXPECT_EQ(respostas->count(), antes);
+    EXPECT_EQ(form->entrada->QuTitulosR->field(QStringLiteral("CT_REGISTRO")).asInteger(), 8);
+}
+
+TEST_F(ReceivableTitleFormTest, TheChangeLogOfTheTitleAndOfALine)
+{
+    exec("INSERT INTO RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) VALUES (102, '0009', 1, 2, 'OUTRA')");
+    titulo(40, "100");
+    exec("UPDATE CLITITULOS SET US_REGISTRO_LANCAMENTO = 5 WHERE TI_REGISTRO = 40");
+    form->autorizarTitulo = [](int) { return true; };
+    form->LocalizarRegistroGravado(40);
+    form->TBtnEditarClick();
+    form->DBEdTI_DUPLICATA->setText(QStringLiteral("D41"));
+    ASSERT_TRUE(form->lancarLinha(QStringLiteral("1.2"), QStringLiteral("5")));
+    form->BitBtnGravarClick();
+    ASSERT_FALSE(form->entrada->editando()) << ultima().toStdString();
+
+    struct Visto {
+        QString tabela, chave, codigo;
+        int linhas = 0;
+    };
+    QList<Visto> vistos;
+    ModalRunner::setDriver([&](QDialog& d) {
+        auto& viewer = dynamic_cast<ui::TfrmAnaliseLog&>(d);
+        vistos << Visto{viewer.data().request().table, viewer.data().request().keyText,
+                        viewer.data().request().codeField, viewer.data().entries().recordCount()};
+        return int(QDialog::Accepted);
+    });
+    // Without the right neither opens it.
+    EXPECT_TRUE(form->sbVerLog->isHidden());
+    form->VerLog1Click();
+    EXPECT_TRUE(vistos.isEmpty());
+    EXPECT_FALSE(form->VerLog1->isEnabled());
+
+    users::Rights direitos;
+    direitos.Incluir = direitos.Editar = direitos.Excluir = direitos.Localizar = direitos.VisualizaLog = true;
+    form->setDireitos(direitos);
+    EXPECT_FALSE(form->sbVerLog->isHidden());
+    form->sbVerLog->click();
+    form->DBGrid2->setCurrentCell(1, 0);
+    form->VerLog1->trigger();
+    ASSERT_EQ(vistos.size(), 2);
+    EXPECT_EQ(vistos[0].tabela, QStringLiteral("CLITITULOS"));
+    EXPECT_EQ(vistos[0].chave, QStringLiteral("TI_REGISTRO=40"));
+    EXPECT_EQ(vistos[0].codigo, QStringLiteral("TI_DUPLICATA"));
+    EXPECT_GE(vistos[0].linhas, 1);
+    EXPECT_EQ(vistos[1].tabela, QStringLiteral("CLITITITENS"));
+    EXPECT_TRUE(vistos[1].chave.contains(QStringLiteral("TI_REGISTRO=40"))) << vistos[1].chave.toStdString();
+    EXPECT_EQ(vistos[1].codigo, QStringLiteral("IT_RECEITA"));
+    // The new line (the second) was inserted under the log.
+    EXPECT_EQ(vistos[1].linhas, 1);
+}
+
 TEST_F(ReceivableTitleFormTest, Screenshots)
 {
     titulo(40, "100", {"60", "40"});
@@ -410,6 +598,10 @@ TEST_F(ReceivableTitleFormTest, Screenshots)
     form->BtnCancelarClick();
     novo("90", QStringLiteral("10/04/2026"), "001/003");
     kv::test::takeShot(*form, QStringLiteral("TfrmReceberTit-novo"));
+    form->DBGrid2->setCurrentCell(0, 0);
+    form->ppmLog->popup(form->DBGrid2->viewport()->mapToGlobal(QPoint(30, 30)));
+    kv::test::takeShot(*form, QStringLiteral("TfrmReceberTit-pesquisas"));
+    form->ppmLog->hide();
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "finance/receivables/forms/ReceivablesForms.h"
 
 #include "finance/receivables/forms/TFConsultarSaldoAntecipacao.h"
+#include "finance/receivables/forms/TFrmRecibosCReceber.h"
 #include "finance/receivables/forms/TFrmTrocaClienteTitulos.h"
 #include "finance/receivables/forms/TFrmTrocaReceitaTitulos.h"
 #include "finance/receivables/forms/TfrmBaixaCliente.h"
+#include "finance/receivables/forms/TfrmConsultaCliTitulos.h"
 #include "finance/receivables/forms/TfrmGerarTitulo.h"
 #include "finance/receivables/forms/TfrmReceberTit.h"
 #include "finance/receivables/forms/TfrmReceberTitBx.h"
@@ -32,6 +34,14 @@ void installReceivablesForms()
                                                             f->setPodeExcluir(direitos.Excluir);
                                                             return f;
                                                         });
+    ui::RegisterForms::addEntryPoint<TfrmConsultaCliTitulos>(
+        QStringLiteral("frmConsultaCliTitulos"), [](const ui::MenuRights&) {
+            auto* f = new TfrmConsultaCliTitulos;
+            f->carregarPermissoesBaixa();
+            return f;
+        });
+    ui::RegisterForms::addEntryPoint<TFrmRecibosCReceber>(
+        QStringLiteral("FrmRecibosCReceber"), [](const ui::MenuRights&) { return new TFrmRecibosCReceber; });
     ui::RegisterForms::addEntryPoint<TfrmGerarTitulo>(QStringLiteral("frmGerarTitulo"),
                                                        [](const ui::MenuRights&) { return new TfrmGerarTitulo; });
     ui::RegisterForms::addEntryPoint<TFConsultarSaldoAntecipacao>(

@@ -1,5 +1,7 @@
 #include "finance/receivables/forms/TfrmReceberTit.h"
 
+#include "finance/receivables/forms/FormFields.h"
+
 #include "common/BusinessLookups.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/IniRoutines.h"
@@ -14,12 +16,15 @@
 #include "platform/MessageService.h"
 #include "ui/TKvQuery.h"
 #include "ui/forms/OpenForm.h"
+#include "ui/forms/SearchPresetRunner.h"
+#include "ui/forms/TfrmAnaliseLog.h"
 #include "users/LoggedUser.h"
 #include "users/TConfigModulos.h"
 #include "users/TDadosUsuario.h"
 #include "users/forms/TFrmUsuFiles.h"
 #include "users/forms/TfrmValidaUsuario.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -29,6 +34,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -45,35 +51,14 @@ namespace R = ReceivableTitleRules;
 
 namespace {
 
-const QString kData = QStringLiteral("dd/MM/yyyy");
-
-QDate lerData(const QLineEdit* e)
-{
-    return QDate::fromString(e->text().trimmed(), kData);
-}
+using campos::edit;
+using campos::kData;
+using campos::lerData;
+using campos::lerDinheiro;
 
 QString dinheiro(const Decimal& v)
 {
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v.rounded(2).toDouble(), 'f', 2);
-}
-
-Decimal lerDinheiro(const QString& texto)
-{
-    QString t = texto.trimmed();
-    if (t.contains(QLatin1Char(','))) {
-        t.remove(QLatin1Char('.'));
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-    }
-    return t.isEmpty() ? Decimal() : Decimal::fromString(t);
-}
-
-QLineEdit* edit(QWidget* pai, const char* nome, int largura = 0)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    if (largura > 0)
-        e->setMaxLength(largura);
-    return e;
 }
 
 QLabel* legendaDe(QWidget* pai, const char* nome)
@@ -142,30 +127,41 @@ void TfrmReceberTit::montar()
     raiz->addWidget(PaCoPadrao);
     auto* g = new QGridLayout(pagina);
     int linha = 0;
-    auto par = [&](const char* rotulo, QWidget* campo, QWidget* descricao = nullptr) {
+    auto pesquisa = [&](QToolButton*& b, const char* nome) {
+        b = new QToolButton(pagina);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setText(QStringLiteral("..."));
+        b->setToolTip(QStringLiteral("Pesquisar (F2)"));
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    auto par = [&](const char* rotulo, QWidget* campo, QWidget* descricao, QToolButton* botaoPesquisa) {
         g->addWidget(new QLabel(QString::fromUtf8(rotulo), pagina), linha, 0);
-        g->addWidget(campo, linha, 1);
-        if (descricao)
-            g->addWidget(descricao, linha, 2, 1, 3);
+        auto* celula = new QHBoxLayout;
+        celula->setSpacing(2);
+        celula->addWidget(campo);
+        celula->addWidget(botaoPesquisa);
+        g->addLayout(celula, linha, 1);
+        g->addWidget(descricao, linha, 2, 1, 3);
         ++linha;
     };
     Edt_Empresa = edit(pagina, "Edt_Empresa", 4);
     StCecodEmp = legendaDe(pagina, "StCecodEmp");
-    par("Empresa", Edt_Empresa, StCecodEmp);
+    par("Empresa", Edt_Empresa, StCecodEmp, pesquisa(SpCecodEmp, "SpCecodEmp"));
     MaCl_Reduzido = edit(pagina, "MaCl_Reduzido", 5);
     StCliente = legendaDe(pagina, "StCliente");
-    par("Cliente", MaCl_Reduzido, StCliente);
+    par("Cliente", MaCl_Reduzido, StCliente, pesquisa(SpCliente, "SpCliente"));
     EdDe_Registro = edit(pagina, "EdDe_Registro", 5);
     EdDe_Registro->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}")), EdDe_Registro));
     StDe_Registro = legendaDe(pagina, "StDe_Registro");
-    par("Centro de Custo", EdDe_Registro, StDe_Registro);
+    par("Centro de Custo", EdDe_Registro, StDe_Registro, pesquisa(SpDe_Registro, "SpDe_Registro"));
     EdTp_Codigo = edit(pagina, "EdTp_Codigo", 4);
     StTipo = legendaDe(pagina, "StTipo");
-    par("Tipo", EdTp_Codigo, StTipo);
+    par("Tipo", EdTp_Codigo, StTipo, pesquisa(SpTipo, "SpTipo"));
     maCT_Codigo = edit(pagina, "maCT_Codigo", 9);
     maCT_Codigo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), maCT_Codigo));
     StConta = legendaDe(pagina, "StConta");
-    par("Conta", maCT_Codigo, StConta);
+    par("Conta", maCT_Codigo, StConta, pesquisa(SpConta, "SpConta"));
 
     for (QLineEdit* e : {Edt_Empresa, MaCl_Reduzido, EdDe_Registro, EdTp_Codigo, maCT_Codigo})
         e->setFixedWidth(90);
@@ -209,6 +205,24 @@ void TfrmReceberTit::montar()
     DBGrid2->setHorizontalHeaderLabels({QStringLiteral("Receita"), QStringLiteral("Descrição"), QStringLiteral("Valor")});
     DBGrid2->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     DBGrid2->setColumnWidth(0, 70);
+    // The revenue search sits on the right edge of the first column's title.
+    SpReceitaItem = new QToolButton(DBGrid2);
+    SpReceitaItem->setObjectName(QStringLiteral("SpReceitaItem"));
+    SpReceitaItem->setText(QStringLiteral("..."));
+    SpReceitaItem->setToolTip(QStringLiteral("Pesquisar Receita (F2)"));
+    SpReceitaItem->setAutoRaise(true);
+    SpReceitaItem->setFocusPolicy(Qt::NoFocus);
+    SpReceitaItem->setFixedSize(20, 17);
+    connect(DBGrid2->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { posicionarBotaoReceita(); });
+    connect(DBGrid2->horizontalHeader(), &QHeaderView::sectionMoved, this, [this] { posicionarBotaoReceita(); });
+    ppmLog = new QMenu(DBGrid2);
+    ppmLog->setObjectName(QStringLiteral("ppmLog"));
+    VerLog1 = ppmLog->addAction(QStringLiteral("Ver Log"));
+    VerLog1->setObjectName(QStringLiteral("VerLog1"));
+    DBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid2, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& onde) { ppmLog->popup(DBGrid2->viewport()->mapToGlobal(onde)); });
+    connect(VerLog1, &QAction::triggered, this, &TfrmReceberTit::VerLog1Click);
     DBGrid2->setColumnWidth(2, 110);
     DBGrid2->setMinimumHeight(160);
     g->addWidget(DBGrid2, linha++, 0, 1, 5);
@@ -307,6 +321,19 @@ void TfrmReceberTit::montar()
     connect(DBEdTI_DTAEMISSAO, &QLineEdit::editingFinished, this, &TfrmReceberTit::DBEdTI_DTAEMISSAOExit);
     connect(DBEdTI_DUPLICATA, &QLineEdit::editingFinished, this, &TfrmReceberTit::DBEdTI_DUPLICATAExit);
     connect(MaParcela, &QLineEdit::editingFinished, this, &TfrmReceberTit::MaParcelaExit);
+    connect(SpCecodEmp, &QToolButton::clicked, this, &TfrmReceberTit::SpCecodEmpClick);
+    connect(SpCliente, &QToolButton::clicked, this, &TfrmReceberTit::SpClienteClick);
+    connect(SpDe_Registro, &QToolButton::clicked, this, &TfrmReceberTit::SpDe_RegistroClick);
+    connect(SpTipo, &QToolButton::clicked, this, &TfrmReceberTit::SpTipoClick);
+    connect(SpConta, &QToolButton::clicked, this, &TfrmReceberTit::SpContaClick);
+    connect(SpReceitaItem, &QToolButton::clicked, this, &TfrmReceberTit::PesquisarReceitaItem);
+    connect(sbVerLog, &QToolButton::clicked, this, &TfrmReceberTit::sbVerLogClick);
+    connect(TBtnLocalizar, &QToolButton::clicked, this, &TfrmReceberTit::TBtnLocalizarClick);
+    connect(btn_baixatitulo, &QPushButton::clicked, this, &TfrmReceberTit::btn_baixatituloClick);
+    for (QWidget* w : std::initializer_list<QWidget*>{Edt_Empresa, MaCl_Reduzido, EdDe_Registro, EdTp_Codigo,
+                                                      maCT_Codigo, DBGrid2})
+        w->installEventFilter(this);
+    posicionarBotaoReceita();
     connect(RxEdValor, &QLineEdit::textChanged, this,
             [this](const QString& texto) { entrada->valorTotalParcelas = lerDinheiro(texto); });
     resize(900, 720);
@@ -318,8 +345,26 @@ void TfrmReceberTit::setDireitos(const users::Rights& direitos)
     Habilitar(entrada->editando(), entrada->Modo == QLatin1String("A"));
 }
 
+void TfrmReceberTit::setDireitosBaixa(const users::Rights& direitos)
+{
+    direitosBaixa_ = direitos;
+    btn_baixatitulo->setVisible(direitos.Visible);
+    btn_baixatitulo->setEnabled(direitos.Enable);
+}
+
 void TfrmReceberTit::carregarDireitosDoForm()
 {
+    try {
+        users::TConfigModulos baixa;
+        baixa.Usuario = users::configModulos().Usuario;
+        baixa.Programa = users::configModulos().Programa;
+        baixa.NomeMenu = QStringLiteral("frmBaixaCliente");
+        baixa.NomeForm = QStringLiteral("FRMBAIXACLIENTE");
+        baixa.CarregarPermissoesMenu();
+        setDireitosBaixa(baixa);
+    } catch (const std::exception& e) {
+        MessageService::error(legenda(), QString::fromUtf8(e.what()));
+    }
     try {
         users::TConfigModulos proprios;
         proprios.Usuario = users::configModulos().Usuario;
@@ -573,6 +618,7 @@ void TfrmReceberTit::Habilitar(bool editando, bool modoEdicao)
     TBtnExcluir->setEnabled(livre && direitos_.Excluir);
     TBtnLocalizar->setEnabled(livre && direitos_.Localizar && !LocalizarDesabilitado);
     sbVerLog->setVisible(!editando && direitos_.VisualizaLog);
+    VerLog1->setEnabled(direitos_.VisualizaLog);
     BtnGravar->setEnabled(editando);
     BtnCancelar->setEnabled(editando);
     PaCoPadrao->setEnabled(editando);
@@ -589,6 +635,10 @@ void TfrmReceberTit::Habilitar(bool editando, bool modoEdicao)
         w->setEnabled(!baixado);
     EdDe_Registro->setEnabled(true);
     DBGrid2->setEnabled(true);
+    SpCecodEmp->setEnabled(Edt_Empresa->isEnabled());
+    SpCliente->setEnabled(MaCl_Reduzido->isEnabled());
+    SpTipo->setEnabled(EdTp_Codigo->isEnabled());
+    SpConta->setEnabled(maCT_Codigo->isEnabled());
     DBEdTI_DTABAIXA->setEnabled(false);
     DBEdTI_VLRBAIXADO->setEnabled(false);
     const bool mostraValor = entrada->inserindo() && int(t.field(QStringLiteral("TI_PARCELATOTAL")).asInteger()) > 1;
@@ -788,6 +838,21 @@ bool TfrmReceberTit::MaCt_CodigoExit()
         StConta->clear();
         entrada->QuTitulosR->setValue(QStringLiteral("CT_REGISTRO"), QVariant(QMetaType::fromType<int>()));
         return true;
+    }
+    // An account of no company the user may use is refused (the check shows
+    // its own message) before it is looked up.
+    bool permitida = false;
+    try {
+        permitida = users::frmUsuFiles().ValidarConta(maCT_Codigo->text().trimmed());
+    } catch (const std::exception& e) {
+        MessageService::error(legenda(), QString::fromUtf8(e.what()));
+    }
+    if (!permitida) {
+        StConta->clear();
+        maCT_Codigo->clear();
+        maCT_Codigo->setFocus();
+        entrada->QuTitulosR->setValue(QStringLiteral("CT_REGISTRO"), QVariant(QMetaType::fromType<int>()));
+        return false;
     }
     const auto c = L::contaPorCodigo(maCT_Codigo->text(), Edt_Empresa->text());
     if (!c) {
@@ -1114,6 +1179,201 @@ void TfrmReceberTit::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void TfrmReceberTit::SpCecodEmpClick()
+{
+    QString codigo, registro;
+    ui::PesquisaEmpresa(QStringLiteral("TfrmCadEmpresa"), codigo, registro);
+    if (codigo.trimmed().isEmpty())
+        return;
+    Edt_Empresa->setText(codigo.trimmed());
+    Edt_EmpresaExit();
+}
+
+void TfrmReceberTit::SpClienteClick()
+{
+    // The list offers the clients of the companies whose registers the
+    // user's companies share too.
+    users::TFrmUsuFiles& arquivos = users::frmUsuFiles();
+    arquivos.IncluirVinculadas = true;
+    arquivos.DadosUsuario().SetEmpresaCliente(true);
+    QString codigo, registro;
+    ui::PesquisaClienteReduzido(QStringLiteral("TfrmCadClient"), codigo, Edt_Empresa->text(), QString(), registro);
+    if (!codigo.trimmed().isEmpty() && codigo.trimmed() != QLatin1String("0")) {
+        MaCl_Reduzido->setText(codigo.trimmed());
+        MaCl_ReduzidoExit();
+    }
+    Localizar_CNPJ();
+}
+
+void TfrmReceberTit::SpDe_RegistroClick()
+{
+    QString codigo, registro;
+    ui::PesquisaDepartamentoEmpresa(QStringLiteral("TfrmCadDepartamentos"), codigo,
+                                    L::empresaCadastro(QStringLiteral("EM_DEPARTAMENTOCOD"), Edt_Empresa->text()),
+                                    registro);
+    if (!codigo.trimmed().isEmpty()) {
+        EdDe_Registro->setText(codigo.trimmed());
+        EdDe_RegistroExit();
+    }
+    EdDe_Registro->setFocus();
+}
+
+void TfrmReceberTit::SpTipoClick()
+{
+    if (Edt_Empresa->text().trimmed().isEmpty()) {
+        MessageService::warning(legenda(), QStringLiteral("Informe a empresa primeiro!"));
+        return;
+    }
+    QString codigo, registro;
+    ui::PesquisaTipo(QStringLiteral("TfrmTipos"), codigo, Edt_Empresa->text(), QString(), registro);
+    if (codigo.trimmed().isEmpty())
+        return;
+    EdTp_Codigo->setText(codigo.trimmed());
+    DBEdTP_REGISTROExit();
+}
+
+void TfrmReceberTit::SpContaClick()
+{
+    QString codigo, registro;
+    ui::PesquisaContaCorrente(QStringLiteral("TfrmCadCCorrente"), codigo, registro);
+    if (codigo.trimmed().isEmpty())
+        return;
+    maCT_Codigo->setText(codigo.trimmed());
+    MaCt_CodigoExit();
+}
+
+void TfrmReceberTit::PesquisarReceitaItem()
+{
+    if (!entrada->editando())
+        return;
+    users::frmUsuFiles().IncluirVinculadas = true;
+    QString codigo, registro;
+    ui::PesquisaReceita(QStringLiteral("TfrmCadReceitas"), codigo, Edt_Empresa->text(), registro);
+    if (codigo.trimmed().isEmpty())
+        return;
+    // The grid posts every line as it is typed, so a chosen revenue always
+    // starts a line of its own.
+    if (lancarLinha(codigo.trimmed(), QString()))
+        DBGrid2->setCurrentCell(entrada->QuCliTitItens->recordCount() - 1, 0);
+    DBGrid2->setFocus();
+}
+
+void TfrmReceberTit::posicionarBotaoReceita()
+{
+    if (!SpReceitaItem)
+        return;
+    const int esquerda = DBGrid2->frameWidth() +
+                         (DBGrid2->verticalHeader()->isVisible() ? DBGrid2->verticalHeader()->width() : 0);
+    const int x = esquerda + DBGrid2->columnViewportPosition(0) + DBGrid2->columnWidth(0) - SpReceitaItem->width() - 1;
+    SpReceitaItem->move(std::max(0, x), DBGrid2->frameWidth());
+    SpReceitaItem->raise();
+}
+
+void TfrmReceberTit::TBtnLocalizarClick()
+{
+    entrada->Modo.clear();
+    try {
+        ClientTitlesRequest pedido;
+        pedido.localizar = true;
+        const auto r =
+            ui::openForm<ClientTitlesRequest, ClientTitlesResult>(this, QStringLiteral("TfrmConsultaCliTitulos"), pedido);
+        if (r && r->tituloSelecionado > 0)
+            LocalizarRegistroGravado(r->tituloSelecionado);
+    } catch (const std::exception&) {
+        MessageService::error(QStringLiteral("KvMarlo"), QStringLiteral("Erro, não foi possível localizar este titulo."));
+    }
+    Habilitar(false, false);
+}
+
+void TfrmReceberTit::btn_baixatituloClick()
+{
+    if (!entrada->temTitulo() || entrada->editando())
+        return;
+    const db::DataSet& t = *entrada->QuTitulosR;
+    const bool baixado = t.field(QStringLiteral("TI_BAIXADO")).asString() == QLatin1String("S");
+    if (baixado && t.field(QStringLiteral("FLG_UTILIZACAO")).asString() == QLatin1String("S") &&
+        t.field(QStringLiteral("TI_REGISTROPAISALDO")).asInteger() > 0) {
+        MessageService::information(QStringLiteral("KvMarlo"),
+                                    QStringLiteral("Esse título foi baixado através de Utilização de Saldo.\r"
+                                                   "Ele não pode ser baixado só Excluído !"));
+        return;
+    }
+    const int registro = int(t.field(QStringLiteral("TI_REGISTRO")).asInteger());
+    ClientSettlementRequest pedido;
+    pedido.modo = baixado ? 3 : 1;
+    pedido.registro = registro;
+    pedido.aviso = t.field(QStringLiteral("TI_AVISO")).asString();
+    pedido.codigoTipo = EdTp_Codigo->text();
+    if (!maCT_Codigo->text().trimmed().isEmpty())
+        pedido.codigoConta = maCT_Codigo->text().trimmed().toInt();
+    pedido.vencimento = t.field(QStringLiteral("TI_DTAVENCIMENTO")).value().toDate();
+    pedido.valorTitulo = t.field(QStringLiteral("TI_VLRTITULO")).asDecimal();
+    pedido.empresa = Edt_Empresa->text();
+    std::optional<ClientSettlementResult> r;
+    try {
+        r = ui::openForm<ClientSettlementRequest, ClientSettlementResult>(this, QStringLiteral("TfrmBaixaCliente"),
+                                                                          pedido);
+    } catch (const std::exception& e) {
+        MessageService::error(legenda(), QString::fromUtf8(e.what()));
+    }
+    // The settlement (or its removal) shows.
+    LocalizarRegistro(registro);
+    if (r && !r->empresa.trimmed().isEmpty()) {
+        Edt_Empresa->setText(r->empresa);
+        Edt_EmpresaExit();
+    }
+    Habilitar(false, false);
+}
+
+void TfrmReceberTit::sbVerLogClick()
+{
+    verLog(*entrada->QuTitulosR, QStringLiteral("TI_DUPLICATA"), QStringLiteral("Título"));
+}
+
+void TfrmReceberTit::VerLog1Click()
+{
+    if (!direitos_.VisualizaLog)
+        return;
+    ui::TKvQuery& linhas = *entrada->QuCliTitItens;
+    const int r = DBGrid2->currentRow();
+    if (linhas.isOpen() && r >= 0 && r < linhas.recordCount())
+        linhas.setRecNo(r + 1);
+    verLog(linhas, QStringLiteral("IT_RECEITA"), QStringLiteral("Receita"));
+}
+
+void TfrmReceberTit::verLog(ui::TKvQuery& consulta, const QString& campo, const QString& titulo)
+{
+    try {
+        const users::LoggedUser::Empresas e = users::loggedUser().empresas();
+        ui::VerLogCodigo(consulta, campo, titulo, {},
+                         e.todas ? ui::CompanyScope::everyCompany() : ui::CompanyScope::only(e.codigos));
+    } catch (const std::exception& ex) {
+        MessageService::error(legenda(), QString::fromUtf8(ex.what()));
+    }
+}
+
+bool TfrmReceberTit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
+        if (watched == Edt_Empresa && SpCecodEmp->isEnabled())
+            SpCecodEmpClick();
+        else if (watched == MaCl_Reduzido && SpCliente->isEnabled())
+            SpClienteClick();
+        else if (watched == EdDe_Registro)
+            SpDe_RegistroClick();
+        else if (watched == EdTp_Codigo && SpTipo->isEnabled())
+            SpTipoClick();
+        else if (watched == maCT_Codigo && SpConta->isEnabled())
+            SpContaClick();
+        else if (watched == DBGrid2 && DBGrid2->currentColumn() <= 0)
+            PesquisarReceitaItem();
+        else
+            return QWidget::eventFilter(watched, event);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace kv::finance::receivables

@@ -11,12 +11,18 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QAction;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
+
+namespace kv::ui {
+class TKvQuery;
+}
 
 namespace kv::finance::receivables {
 
@@ -49,6 +55,9 @@ public:
     void Localizar_CNPJ();
 
     void setDireitos(const users::Rights& direitos);
+    // The rights on the settlement menu: "&Baixar Titulo" visible and
+    // enabled by them.
+    void setDireitosBaixa(const users::Rights& direitos);
     void carregarDireitosDoForm();
 
     // A revenue line typed into the grid's last row: code, then value.
@@ -84,6 +93,12 @@ public:
     QLineEdit *DBEdTI_DTABAIXA = nullptr, *DBEdTI_VLRBAIXADO = nullptr, *DBEdTI_REGISTRO = nullptr;
     QPushButton *BtnGravar = nullptr, *BtnCancelar = nullptr, *BtnSair = nullptr, *btn_baixatitulo = nullptr,
                 *Button1 = nullptr;
+    // The search buttons beside the header edits (F2 in an edit does the
+    // same) and the one on the revenue grid's first column.
+    QToolButton *SpCecodEmp = nullptr, *SpCliente = nullptr, *SpDe_Registro = nullptr, *SpTipo = nullptr,
+                *SpConta = nullptr, *SpReceitaItem = nullptr;
+    QMenu* ppmLog = nullptr;
+    QAction* VerLog1 = nullptr;
 
 public slots:
     void TBtnIncluirClick();
@@ -101,9 +116,20 @@ public slots:
     void DBEdTI_DUPLICATAExit();
     void MaParcelaExit();
     void excluirLinhaAtual();
+    void SpCecodEmpClick();
+    void SpClienteClick();
+    void SpDe_RegistroClick();
+    void SpTipoClick();
+    void SpContaClick();
+    void PesquisarReceitaItem();
+    void sbVerLogClick();
+    void TBtnLocalizarClick();
+    void btn_baixatituloClick();
+    void VerLog1Click();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void montar();
@@ -118,8 +144,11 @@ private:
     QString empresaAtual() const;
     void fechar();
     void aoMudarCelula(int linha, int coluna);
+    void posicionarBotaoReceita();
+    void verLog(ui::TKvQuery& consulta, const QString& campo, const QString& titulo);
 
     users::Rights direitos_;
+    users::Rights direitosBaixa_;
     Result resultado_;
     QStringList instantaneo_;
     int chaveEdicao_ = 0;

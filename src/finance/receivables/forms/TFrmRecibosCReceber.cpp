@@ -1,0 +1,323 @@
+#include "finance/receivables/forms/TFrmRecibosCReceber.h"
+
+#include "finance/receivables/forms/FormFields.h"
+
+#include "common/ConfiguracaoEmpresa.h"
+#include "finance/receivables/ReceiptReport.h"
+#include "finance/receivables/ReceiptSettlement.h"
+#include "finance/receivables/ReceivableTitleLookups.h"
+#include "finance/receivables/TitleStatements.h"
+#include "platform/MessageService.h"
+#include "ui/NumberMask.h"
+#include "ui/forms/TFrmQckrptPreview.h"
+#include "users/LoggedUser.h"
+#include "users/forms/TFrmUsuFiles.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace kv::finance::receivables {
+
+namespace {
+
+using campos::edit;
+using campos::kData;
+
+// The key padded to 10, the value to 18: the list's line.
+QString linhaDoTitulo(int titulo, const Decimal& valor)
+{
+    return QString::number(titulo).leftJustified(10) + ui::formatNumber(valor, QStringLiteral("#,0.00")).rightJustified(18);
+}
+
+}  // namespace
+
+TFrmRecibosCReceber::TFrmRecibosCReceber(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FrmRecibosCReceber"));
+    setWindowTitle(QStringLiteral("Módulo de Impressão"));
+    auto* raiz = new QVBoxLayout(this);
+    auto* titulo = new QLabel(QStringLiteral(" Emissão de Recibos"), this);
+    titulo->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14px;"));
+    raiz->addWidget(titulo);
+
+    auto* cab = new QHBoxLayout;
+    maEmpCab = edit(this, "maEmpCab", 4);
+    stEmpCab = new QLabel(this);
+    stEmpCab->setObjectName(QStringLiteral("stEmpCab"));
+    cab->addWidget(new QLabel(QStringLiteral("Empresa Cabeçalho"), this));
+    cab->addWidget(maEmpCab);
+    cab->addWidget(stEmpCab, 1);
+    raiz->addLayout(cab);
+
+    auto* meio = new QHBoxLayout;
+    auto* esquerda = new QVBoxLayout;
+    EdNumLancamento = edit(this, "EdNumLancamento", 15);
+    EdNumLancamento->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,15}")), EdNumLancamento));
+    BtnAdiciona = new QPushButton(QStringLiteral("Adiciona ->"), this);
+    BtnAdiciona->setObjectName(QStringLiteral("BtnAdiciona"));
+    Button1 = new QPushButton(QStringLiteral("<- Remove"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    esquerda->addWidget(new QLabel(QStringLiteral("Lançamento"), this));
+    esquerda->addWidget(EdNumLancamento);
+    esquerda->addWidget(BtnAdiciona);
+    esquerda->addWidget(Button1);
+    esquerda->addStretch();
+    meio->addLayout(esquerda);
+    auto* direita = new QVBoxLayout;
+    LiBoLancamentos = new QListWidget(this);
+    LiBoLancamentos->setObjectName(QStringLiteral("LiBoLancamentos"));
+    LiBoLancamentos->setFont(QFont(QStringLiteral("Monospace")));
+    LiBoLancamentos->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    LiBoLancamentos->setSortingEnabled(true);
+    lblTotal = new QLabel(QStringLiteral("Total dos Lançamentos ->"), this);
+    lblTotal->setObjectName(QStringLiteral("lblTotal"));
+    direita->addWidget(new QLabel(QStringLiteral("Lançamentos selecionados"), this));
+    direita->addWidget(LiBoLancamentos);
+    direita->addWidget(lblTotal);
+    meio->addLayout(direita, 1);
+    raiz->addLayout(meio);
+
+    auto* dados = new QGridLayout;
+    MaDataImpressao = edit(this, "MaDataImpressao");
+    MaEdDataBaixa = edit(this, "MaEdDataBaixa");
+    for (QLineEdit* d : {MaDataImpressao, MaEdDataBaixa}) {
+        d->setInputMask(QStringLiteral("99/99/9999;_"));
+        d->setText(QDate::currentDate().toString(kData));
+    }
+    ChBoBaixaAutomatica = new QCheckBox(QStringLiteral("Baixa Automática"), this);
+    ChBoBaixaAutomatica->setObjectName(QStringLiteral("ChBoBaixaAutomatica"));
+    ChBoBaixaAutomatica->setChecked(true);
+    EdTipo = edit(this, "EdTipo", 6);
+    EdConta = edit(this, "EdConta", 6);
+    EdAviso = edit(this, "EdAviso", 10);
+    dados->addWidget(new QLabel(QStringLiteral("Data Impressão"), this), 0, 0);
+    dados->addWidget(MaDataImpressao, 0, 1);
+    dados->addWidget(ChBoBaixaAutomatica, 0, 2);
+    auto* painel = new QGroupBox(this);
+    auto* gp = new QFormLayout(painel);
+    gp->addRow(QStringLiteral("Data da Baixa"), MaEdDataBaixa);
+    gp->addRow(QStringLiteral("Tipo"), EdTipo);
+    gp->addRow(QStringLiteral("Conta"), EdConta);
+    gp->addRow(QStringLiteral("Cheque"), EdAviso);
+    dados->addWidget(painel, 1, 0, 1, 3);
+    connect(ChBoBaixaAutomatica, &QCheckBox::toggled, painel, &QWidget::setEnabled);
+    raiz->addLayout(dados);
+
+    edtObs1 = edit(this, "edtObs1", 100);
+    edtObs2 = edit(this, "edtObs2", 100);
+    edtObs3 = edit(this, "edtObs3", 100);
+    edtObs1->setText(QStringLiteral("referente à liquidação dos débitos acima relacionados."));
+    for (QLineEdit* o : {edtObs1, edtObs2, edtObs3})
+        raiz->addWidget(o);
+
+    auto* rodape = new QHBoxLayout;
+    CheckBoxVisualizar = new QCheckBox(QStringLiteral("Visualizar impressão"), this);
+    CheckBoxVisualizar->setObjectName(QStringLiteral("CheckBoxVisualizar"));
+    CheckBoxVisualizar->setChecked(true);
+    SpEdVias = new QSpinBox(this);
+    SpEdVias->setObjectName(QStringLiteral("SpEdVias"));
+    SpEdVias->setRange(1, 99);
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    BtnImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
+    BtnImprimir->setObjectName(QStringLiteral("BtnImprimir"));
+    BtnSair = new QPushButton(QStringLiteral("&Sair"), this);
+    BtnSair->setObjectName(QStringLiteral("BtnSair"));
+    rodape->addWidget(CheckBoxVisualizar);
+    rodape->addWidget(new QLabel(QStringLiteral("Vias:"), this));
+    rodape->addWidget(SpEdVias);
+    rodape->addWidget(lblStatus, 1);
+    rodape->addWidget(BtnImprimir);
+    rodape->addWidget(BtnSair);
+    raiz->addLayout(rodape);
+
+    connect(BtnAdiciona, &QPushButton::clicked, this, &TFrmRecibosCReceber::BtnAdicionaClick);
+    connect(EdNumLancamento, &QLineEdit::returnPressed, this, &TFrmRecibosCReceber::BtnAdicionaClick);
+    connect(Button1, &QPushButton::clicked, this, &TFrmRecibosCReceber::Button1Click);
+    connect(BtnImprimir, &QPushButton::clicked, this, &TFrmRecibosCReceber::BtnImprimirClick);
+    connect(BtnSair, &QPushButton::clicked, this, &QDialog::reject);
+    connect(maEmpCab, &QLineEdit::editingFinished, this, [this] {
+        bool ok = false;
+        const int n = maEmpCab->text().trimmed().toInt(&ok);
+        if (ok)
+            maEmpCab->setText(QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')));
+        MostrarEmpresaCabecalho();
+    });
+    mostrar = [](const ui::ReportDocument& doc, int) { ui::TFrmQckrptPreview::MostrarRelatorio(doc); };
+    resize(640, 560);
+}
+
+QString TFrmRecibosCReceber::legenda() const
+{
+    return configuracaoEmpresa().caption.isEmpty() ? QStringLiteral("KvMarlo") : configuracaoEmpresa().caption;
+}
+
+void TFrmRecibosCReceber::applyRequest(const Request& p)
+{
+    maEmpCab->setText(p.empresaCabecalho);
+    for (int t : p.titulos) {
+        EdNumLancamento->setText(QString::number(t));
+        BtnAdicionaClick();
+    }
+    if (!p.tipo.isEmpty())
+        EdTipo->setText(p.tipo);
+    if (!p.conta.isEmpty())
+        EdConta->setText(p.conta);
+    if (!p.aviso.isEmpty())
+        EdAviso->setText(p.aviso);
+    if (!p.empresaCabecalho.isEmpty())
+        MostrarEmpresaCabecalho();
+}
+
+bool TFrmRecibosCReceber::MostrarEmpresaCabecalho()
+{
+    const QString nome = ReceivableTitleLookups::nomeEmpresa(maEmpCab->text().trimmed());
+    stEmpCab->setText(nome);
+    return !nome.isEmpty();
+}
+
+QList<int> TFrmRecibosCReceber::titulos() const
+{
+    QList<int> r;
+    for (int i = 0; i < LiBoLancamentos->count(); ++i)
+        r << LiBoLancamentos->item(i)->text().left(10).trimmed().toInt();
+    return r;
+}
+
+void TFrmRecibosCReceber::mostrarTotal()
+{
+    lblTotal->setText(LiBoLancamentos->count() == 0 && TotalLancamentos.isZero()
+                          ? QStringLiteral("Total dos Lançamentos ->")
+                          : QStringLiteral("Total dos Lançamentos -> ") +
+                                ui::formatNumber(TotalLancamentos, QStringLiteral("#,0.00")));
+}
+
+void TFrmRecibosCReceber::BtnAdicionaClick()
+{
+    if (maEmpCab->text().trimmed().isEmpty()) {
+        MessageService::warning(legenda(), QStringLiteral("A Empresa deve ser informada!"));
+        maEmpCab->setFocus();
+        return;
+    }
+    if (EdNumLancamento->text().trimmed().isEmpty()) {
+        MessageService::warning(legenda(), QStringLiteral("Necessário informar o lançamento."));
+        return;
+    }
+    const int titulo = EdNumLancamento->text().trimmed().toInt();
+    try {
+        const users::LoggedUser::Empresas e = users::loggedUser().empresas();
+        const QString recusa = ReceiptSettlement::podeAdicionar(titulo, titulos(), e.todas, e.codigos);
+        if (!recusa.isEmpty()) {
+            MessageService::warning(legenda(), recusa);
+            EdNumLancamento->selectAll();
+            return;
+        }
+        const Decimal valor = Decimal::fromString(ReceiptSettlement::valorDoTitulo(titulo));
+        LiBoLancamentos->addItem(linhaDoTitulo(titulo, valor));
+        TotalLancamentos += valor;
+        EdNumLancamento->clear();
+        mostrarTotal();
+    } catch (const std::exception& e) {
+        MessageService::error(legenda(), textoDoErro(e));
+    }
+}
+
+void TFrmRecibosCReceber::Button1Click()
+{
+    for (QListWidgetItem* i : LiBoLancamentos->selectedItems()) {
+        TotalLancamentos -= Decimal::fromString(
+            ReceiptSettlement::valorDoTitulo(i->text().left(10).trimmed().toInt()));
+        delete i;
+    }
+    mostrarTotal();
+}
+
+void TFrmRecibosCReceber::BtnImprimirClick()
+{
+    if (!users::frmUsuFiles().ValidarEmpresa(maEmpCab->text(), maEmpCab, false))
+        return;
+    if (LiBoLancamentos->count() == 0) {
+        MessageService::warning(legenda(), QStringLiteral("Necessário informar algum lançamento."));
+        if (isVisible())
+            EdNumLancamento->setFocus();
+        return;
+    }
+    const QList<int> lista = titulos();
+    try {
+        if (ChBoBaixaAutomatica->isChecked()) {
+            if (MaEdDataBaixa->text().remove(QLatin1Char('/')).trimmed().isEmpty()) {
+                MessageService::warning(legenda(), QStringLiteral("Necessário informar a data da baixa."));
+                MaEdDataBaixa->setFocus();
+                return;
+            }
+            ReceiptSettlementRequest p;
+            p.empresaCabecalho = maEmpCab->text();
+            p.empresaAtual = configuracaoEmpresa().CECODEMP;
+            p.titulos = lista;
+            p.dataBaixa = QDate::fromString(MaEdDataBaixa->text(), kData);
+            if (!p.dataBaixa.isValid()) {
+                MessageService::warning(legenda(), QStringLiteral("Data inválida."));
+                MaEdDataBaixa->setFocus();
+                return;
+            }
+            p.tipo = EdTipo->text();
+            p.conta = EdConta->text();
+            p.aviso = EdAviso->text();
+            if (const auto r = ReceiptSettlement::verificar(p)) {
+                if (r->simples)
+                    MessageService::information(legenda(), r->texto);
+                else
+                    MessageService::warning(legenda(), r->texto);
+                if (r->dataForcada.isValid())
+                    MaEdDataBaixa->setText(r->dataForcada.toString(kData));
+                if (auto* campo = findChild<QWidget*>(r->campo))
+                    campo->setFocus();
+                return;
+            }
+            lblStatus->setText(lista.size() > 1 ? QStringLiteral("Baixando Títulos") : QStringLiteral("Baixando Título"));
+            try {
+                ReceiptSettlement::baixar(p, users::loggedUser().id());
+            } catch (const ReceiptTitleMissing& e) {
+                lblStatus->clear();
+                MessageService::warning(legenda(), QString::fromUtf8(e.what()));
+                return;
+            } catch (const std::exception& e) {
+                lblStatus->clear();
+                MessageService::error(legenda(),
+                                      QStringLiteral("Problemas na baixa. Operação abortada.\n") + textoDoErro(e));
+                return;
+            }
+            lblStatus->clear();
+        }
+        ReceiptReportInput e;
+        e.empresaCabecalho = maEmpCab->text();
+        e.titulos = lista;
+        e.observacao = edtObs1->text() + QLatin1Char(' ') + edtObs2->text() + QLatin1Char(' ') + edtObs3->text();
+        e.dataImpressao = QDate::fromString(MaDataImpressao->text(), kData);
+        if (!e.dataImpressao.isValid())
+            e.dataImpressao = QDate::currentDate();
+        const ui::ReportDocument doc = ReceiptReport::recibos(e);
+        if (mostrar)
+            mostrar(doc, SpEdVias->value());
+    } catch (const std::exception&) {
+        // A receipt that cannot be made shows nothing more.
+    }
+    if (ChBoBaixaAutomatica->isChecked()) {
+        LiBoLancamentos->clear();
+        TotalLancamentos = Decimal();
+        mostrarTotal();
+    }
+}
+
+}  // namespace kv::finance::receivables
