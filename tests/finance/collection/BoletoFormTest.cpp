@@ -4,6 +4,7 @@
 #include "finance/collection/forms/TFrmBoletoErroEnd.h"
 #include "platform/gui/ModalRunner.h"
 #include "support/FormDriving.h"
+#include "ui/forms/RegisterForms.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 
 #include <QCheckBox>
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+
+#include <any>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +78,45 @@ TEST_F(BoletoFormTest, AnAccountLoadsItsTextCarteiraAndTheBanksInstructions)
     EXPECT_EQ(f->cbInstrucao1->count(), 1);
     conta(*f, "9");
     EXPECT_EQ(textos(), QStringList({"Conta não cadastrada."}));
+}
+
+// The receivables portfolio opens the form by class name with the title
+// under its cursor: the request fills what the user would have typed.
+TEST_F(BoletoFormTest, ThePortfoliosRequestFillsTheTitleTheClientTheAccountAndTheDates)
+{
+    BoletoFixture::conta(1, 33);
+    ui::RegisterForms::remove("FRMPrintBoleto");
+    TFRMPrintBoleto::registrar();
+    finance::receivables::BoletoPrintRequest pedido;
+    pedido.umTitulo = true;
+    pedido.registroTitulo = 10;
+    pedido.empresa = "0001";
+    pedido.clienteReduzido = "00012";
+    pedido.clienteFantasia = "PADARIA";
+    pedido.contaCodigo = "1";
+    pedido.codigoBanco = "033";
+    pedido.vencimento = QDate(2025, 3, 10);
+    pedido.porVencimento = true;
+    const ui::RegisterForms::Entry* entrada = ui::RegisterForms::find("TFRMPrintBoleto");
+    ASSERT_TRUE(entrada && entrada->entryPoint);
+    std::unique_ptr<QWidget> w(ui::RegisterForms::create("TFRMPrintBoleto"));
+    ASSERT_TRUE(w);
+    entrada->entryPoint->start(*w, std::any(pedido));
+    auto& f = static_cast<TFRMPrintBoleto&>(*w);
+    EXPECT_EQ(f.RegistroTitulo, 10);
+    EXPECT_EQ(f.EmpresaTitulos, "0001");
+    EXPECT_EQ(f.edtClienteInicial->text(), "00012");
+    EXPECT_EQ(f.staticTextConta->text(), "001234 5 / 0005678901 6 BANCO 33");
+    EXPECT_EQ(f.maDataInicial->text(), "10/03/2025");
+    EXPECT_EQ(f.maDataFinal->text(), "10/03/2025");
+    EXPECT_TRUE(f.ckVencimento->isChecked());
+    // Several titles: no single title is fixed.
+    pedido.umTitulo = false;
+    pedido.porVencimento = false;
+    entrada->entryPoint->start(*w, std::any(pedido));
+    EXPECT_EQ(f.RegistroTitulo, 0);
+    EXPECT_TRUE(f.ckEmissao->isChecked());
+    ui::RegisterForms::remove("FRMPrintBoleto");
 }
 
 TEST_F(BoletoFormTest, PrintingPreviewsEachBoletoAndTheChecksComeFirst)

@@ -304,9 +304,29 @@ TFRMPrintBoleto::~TFRMPrintBoleto() = default;
 
 void TFRMPrintBoleto::registrar()
 {
-    ui::RegisterForms::Entry entry;
-    entry.create = [](const ui::MenuRights&) -> QWidget* { return new TFRMPrintBoleto; };
-    ui::RegisterForms::add(QStringLiteral("FRMPrintBoleto"), std::move(entry));
+    ui::RegisterForms::addEntryPoint<TFRMPrintBoleto>(QStringLiteral("FRMPrintBoleto"),
+                                                      [](const ui::MenuRights&) { return new TFRMPrintBoleto; });
+}
+
+void TFRMPrintBoleto::applyRequest(const Request& pedido)
+{
+    RegistroTitulo = pedido.umTitulo ? pedido.registroTitulo : 0;
+    EmpresaTitulos = pedido.empresa;
+    CodigoBanco = pedido.codigoBanco;
+    if (pedido.carregarConfiguracao)
+        CarregarConfiguracao();
+    edtClienteInicial->setText(pedido.clienteReduzido);
+    stClienteInicial->setText(pedido.clienteFantasia);
+    if (!pedido.contaCodigo.trimmed().isEmpty()) {
+        edtConta->setText(pedido.contaCodigo);
+        edtContaExit();
+    }
+    if (pedido.vencimento.isValid()) {
+        const QString data = pedido.vencimento.toString(QStringLiteral("dd/MM/yyyy"));
+        maDataInicial->setText(data);
+        maDataFinal->setText(data);
+    }
+    (pedido.porVencimento ? ckVencimento : ckEmissao)->setChecked(true);
 }
 
 QString TFRMPrintBoleto::caption() const

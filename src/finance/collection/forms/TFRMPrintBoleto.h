@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "finance/collection/EmissaoBoletos.h"
+#include "finance/receivables/ReceivablesServices.h"
 
 class QCheckBox;
 class QComboBox;
@@ -25,6 +26,13 @@ class TFRMPrintBoleto : public QDialog {
 public:
     explicit TFRMPrintBoleto(QWidget* parent = nullptr);
     ~TFRMPrintBoleto() override;
+
+    // Opened by the receivables portfolio on its titles (or the one under
+    // its cursor), before the form is shown.
+    using Request = finance::receivables::BoletoPrintRequest;
+    using Result = finance::receivables::BoletoPrintResult;
+    void applyRequest(const Request& pedido);
+    Result handBack() const { return {}; }
 
     int RegistroTitulo = 0;
     QString EmpresaTitulos;
