@@ -36,15 +36,17 @@ QString bankDatabase(int movimentos)
     const QString file = kv::bench::fixtureDatabase(
         QStringLiteral("bank-movements-%1").arg(movimentos), [movimentos](QSqlDatabase db) {
             kv::bench::mustExec(db, "INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO) VALUES ('0001', 'MATRIZ')");
-            kv::bench::mustExec(db, "INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO) VALUES (1, '0001', 1)");
+            kv::bench::mustExec(
+                db, "INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO) VALUES (1, '0001', 1)");
             // The balances are rebuilt once at the end, not after every row.
             for (const char* t : {"TAI_BANCOMOV_SALDOS", "TAU_BANCOMOV_SALDOS", "TAD_BANCOMOV_SALDOS"})
                 kv::bench::mustExec(db, QStringLiteral("ALTER TRIGGER %1 INACTIVE").arg(t));
             kv::bench::inTransaction(db, [&] {
                 QSqlQuery mov(db), receber(db), pagar(db);
-                mov.prepare("INSERT INTO BANCOMOV (MB_REGISTRO, CECODEMP, CT_REGISTRO, MB_TIPO, MB_DATALACTO, "
-                            "MB_DATAEFETIVA, MB_EFETIVADO, MB_VALOR, MB_HISTORICO, MB_ORIGEM) "
-                            "VALUES (?, '0001', 1, ?, ?, ?, ?, ?, 'MOVIMENTO', ?)");
+                mov.prepare(
+                    "INSERT INTO BANCOMOV (MB_REGISTRO, CECODEMP, CT_REGISTRO, MB_TIPO, MB_DATALACTO, "
+                    "MB_DATAEFETIVA, MB_EFETIVADO, MB_VALOR, MB_HISTORICO, MB_ORIGEM) "
+                    "VALUES (?, '0001', 1, ?, ?, ?, ?, ?, 'MOVIMENTO', ?)");
                 receber.prepare("INSERT INTO CLITITULOS (TI_REGISTRO, CECODEMP, TI_DUPLICATA, TI_VLRTITULO, "
                                 "TI_BAIXADO, MB_REGISTRO) VALUES (?, '0001', ?, ?, 'S', ?)");
                 pagar.prepare("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, TI_DUPLICATA, TI_VLRTITULO, "
@@ -54,7 +56,8 @@ QString bankDatabase(int movimentos)
                     const bool credito = i % 2 == 0;
                     const bool pendente = i % 7 == 0;
                     const bool baixa = i % 5 == 0;
-                    const QString valor = QStringLiteral("%1.%2").arg(10 + i % 900).arg(i % 100, 2, 10, QLatin1Char('0'));
+                    const QString valor =
+                        QStringLiteral("%1.%2").arg(10 + i % 900).arg(i % 100, 2, 10, QLatin1Char('0'));
                     mov.bindValue(0, i);
                     mov.bindValue(1, credito ? QStringLiteral("D") : QStringLiteral("C"));
                     mov.bindValue(2, dia);
@@ -91,7 +94,8 @@ void BalanceRebuild(benchmark::State& state)
     kv::finance::bank::BalanceRecalculation::Resultado r;
     for (auto _ : state)
         r = kv::finance::bank::BalanceRecalculation::executar(
-            {kConta, kInicio, ultimoDia(movimentos), kv::finance::bank::BalanceRecalculation::Ordem::Pagamento});
+            {kConta, kInicio, ultimoDia(movimentos),
+             kv::finance::bank::BalanceRecalculation::Ordem::Pagamento});
     state.counters["movements"] = r.movimentosExaminados;
     state.counters["balances"] = r.saldosGravados;
 }
@@ -115,13 +119,14 @@ void BalanceRebuild_Bare(benchmark::State& state)
             trava.next();
             trava.finish();
             lista.setForwardOnly(true);
-            lista.prepare("select M.MB_REGISTRO, case when M.MB_ORIGEM = 'B' and not exists ("
-                          "  select 1 from CLITITULOS T where M.MB_TIPO = 'D' and T.MB_REGISTRO = M.MB_REGISTRO)"
-                          " and not exists ("
-                          "  select 1 from FORTITULOS T where M.MB_TIPO is distinct from 'D'"
-                          "   and T.MB_REGISTRO = M.MB_REGISTRO) then 1 else 0 end "
-                          "from BANCOMOV M where M.CT_REGISTRO = ? and M.MB_DATALACTO between ? and ? "
-                          "order by M.MB_DATALACTO, M.MB_REGISTRO");
+            lista.prepare(
+                "select M.MB_REGISTRO, case when M.MB_ORIGEM = 'B' and not exists ("
+                "  select 1 from CLITITULOS T where M.MB_TIPO = 'D' and T.MB_REGISTRO = M.MB_REGISTRO)"
+                " and not exists ("
+                "  select 1 from FORTITULOS T where M.MB_TIPO is distinct from 'D'"
+                "   and T.MB_REGISTRO = M.MB_REGISTRO) then 1 else 0 end "
+                "from BANCOMOV M where M.CT_REGISTRO = ? and M.MB_DATALACTO between ? and ? "
+                "order by M.MB_DATALACTO, M.MB_REGISTRO");
             lista.bindValue(0, kConta);
             lista.bindValue(1, inicio);
             lista.bindValue(2, fim);

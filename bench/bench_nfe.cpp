@@ -43,9 +43,9 @@ std::unique_ptr<kv::nfe::TKvNFe> documento(int numero)
 
 struct Lote {
     std::vector<std::unique_ptr<kv::nfe::TKvNFe>> documentos;
-    std::vector<QString> xml;        // built, unsigned
-    std::vector<QString> modelos;    // signed by us, then emptied: xmlsec1's templates
-    QString chave, certificado;      // PEM files for xmlsec1
+    std::vector<QString> xml;      // built, unsigned
+    std::vector<QString> modelos;  // signed by us, then emptied: xmlsec1's templates
+    QString chave, certificado;    // PEM files for xmlsec1
 };
 
 const kv::registries::ChaveCertificado& chave()
@@ -65,7 +65,8 @@ const Lote& lote()
         const QDir dir(kv::bench::scratchFolder());
         l.chave = dir.filePath(QStringLiteral("a1.key"));
         l.certificado = dir.filePath(QStringLiteral("a1.pem"));
-        for (const auto& [arquivo, pem] : {std::pair{l.chave, chave().chavePem}, {l.certificado, chave().certificadoPem}}) {
+        for (const auto& [arquivo, pem] :
+             {std::pair{l.chave, chave().chavePem}, {l.certificado, chave().certificadoPem}}) {
             QFile f(arquivo);
             if (!f.open(QIODevice::WriteOnly) || f.write(pem) != pem.size())
                 kv::bench::fail("cannot write " + arquivo);

@@ -10,12 +10,12 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/DataSet.h"
 #include "db/SqlLog.h"
-#include "ui/TKvQuery.h"
 #include "finance/receivables/InstalmentPlan.h"
 #include "finance/receivables/ReceivableSettlement.h"
 #include "finance/receivables/ReceivableTitleEntry.h"
 #include "finance/receivables/ReceivableTitleSave.h"
 #include "platform/Decimal.h"
+#include "ui/TKvQuery.h"
 #include "users/TConfigModulos.h"
 
 #include <QDate>
@@ -60,11 +60,14 @@ QString receivablesDatabase(int titulos)
         QStringLiteral("receivable-titles-%1").arg(titulos), [titulos](QSqlDatabase db) {
             kv::bench::mustExec(db, "INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_CLIENTECOD, EM_RECDESPCOD, "
                                     "EM_DEPARTAMENTOCOD) VALUES ('0001', 'MATRIZ', '0001', '0001', '0001')");
-            kv::bench::mustExec(db, "INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_FANTASIA, CL_RAZAO) "
-                                    "VALUES (1, '0001', '00001', 'PADARIA', 'PADARIA PAO BOM LTDA')");
-            kv::bench::mustExec(db, "INSERT INTO RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) "
-                                    "VALUES (101, '0001', 1, 1, 'VENDAS')");
-            kv::bench::mustExec(db, "INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO) VALUES (7, '0001', 70)");
+            kv::bench::mustExec(
+                db, "INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_FANTASIA, CL_RAZAO) "
+                    "VALUES (1, '0001', '00001', 'PADARIA', 'PADARIA PAO BOM LTDA')");
+            kv::bench::mustExec(db,
+                                "INSERT INTO RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) "
+                                "VALUES (101, '0001', 1, 1, 'VENDAS')");
+            kv::bench::mustExec(
+                db, "INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO) VALUES (7, '0001', 70)");
             kv::bench::mustExec(db, "INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, "
                                     "CT_MOVBANCARIA) VALUES (11, '0001', '0001', 'DEPOSITO', 'S')");
             kv::bench::mustExec(db, "INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, "
@@ -152,7 +155,6 @@ void ReceivableTitle(benchmark::State& state)
     }
 }
 
-
 bool prepare(QSqlQuery& q, const char* sql, benchmark::State& state)
 {
     q.setForwardOnly(true);
@@ -200,14 +202,17 @@ void ReceivableTitle_Bare(benchmark::State& state)
         if (!lookup("select * from Clititulos Where Ti_Registro = ? Order By Ti_Registro", {-1}) ||
             !lookup("Select * from CliTitItens where Ti_Registro = ? order by It_Registro", {-1}) ||
             !lookup("select EM_RECDESPCOD from EMPRESAS where CECODEMP = ?", {empresaAtual}) ||
-            !lookup("select RE_REGISTRO, RE_COD1, RE_COD2, RE_DESC1, RE_JUROS, RE_MULTA, RE_DESCONTO, RE_REDUTOR, "
+            !lookup("select RE_REGISTRO, RE_COD1, RE_COD2, RE_DESC1, RE_JUROS, RE_MULTA, RE_DESCONTO, "
+                    "RE_REDUTOR, "
                     "RE_RECVINCULADA, RE_PERCVINCULADA, RE_REDVINCULADA from RECEITAS where CECODEMP = ? and "
                     "RE_COD1 = ? and RE_COD2 = ?",
                     {empresaAtual, 1, 1}) ||
-            !lookup("select RE_REGISTRO, RE_COD1, RE_COD2, RE_DESC1, RE_JUROS, RE_MULTA, RE_DESCONTO, RE_REDUTOR, "
+            !lookup("select RE_REGISTRO, RE_COD1, RE_COD2, RE_DESC1, RE_JUROS, RE_MULTA, RE_DESCONTO, "
+                    "RE_REDUTOR, "
                     "RE_RECVINCULADA, RE_PERCVINCULADA, RE_REDVINCULADA from RECEITAS where RE_REGISTRO = ?",
                     {101}) ||
-            !lookup("select CFCODIGO, CL_REDUZIDO, CL_RAZAO, CL_TIPO, CL_CNPJ, CL_CPF from CLIENTES where CFCODIGO = ?",
+            !lookup("select CFCODIGO, CL_REDUZIDO, CL_RAZAO, CL_TIPO, CL_CNPJ, CL_CPF from CLIENTES where "
+                    "CFCODIGO = ?",
                     {1}))
             return;
         QList<int> chaves;
@@ -215,16 +220,18 @@ void ReceivableTitle_Bare(benchmark::State& state)
         // The driver ties a statement to the transaction it was prepared in.
         QSqlQuery chave(db), titulo(db), linha(db), autor(db);
         if (!prepare(chave, "EXECUTE PROCEDURE SP_GENERATOR_CLITITULOS", state) ||
-            !prepare(titulo,
-                     "insert into CLITITULOS (CECODEMP, CFCODIGO, FLG_ANTECIPACAO, FLG_UTILIZACAO, TI_BAIXADO, "
-                     "TI_DTAEMISSAO, TI_DTAVENCIMENTO, TI_DUPLICATA, TI_PARCELA, TI_PARCELATOTAL, TI_PORTADOR, "
-                     "TI_REGISTRO, TI_VLRBAIXADO, TI_VLRORIGINAL, TI_VLRTITULO, TI_VLRTOTAL, TP_REGISTRO) "
-                     "values (?, ?, 'N', 'N', 'N', ?, ?, ?, ?, 3, ?, ?, 0, ?, ?, ?, 12)",
-                     state) ||
-            !prepare(linha,
-                     "insert into CLITITITENS (IT_RECEITA, IT_REGISTRO, IT_VLRIPI, IT_VLRORIGINAL, IT_VLRTOTAL, "
-                     "RE_REGISTRO, TI_REGISTRO) values ('001001', 1, 0, ?, ?, 101, ?)",
-                     state) ||
+            !prepare(
+                titulo,
+                "insert into CLITITULOS (CECODEMP, CFCODIGO, FLG_ANTECIPACAO, FLG_UTILIZACAO, TI_BAIXADO, "
+                "TI_DTAEMISSAO, TI_DTAVENCIMENTO, TI_DUPLICATA, TI_PARCELA, TI_PARCELATOTAL, TI_PORTADOR, "
+                "TI_REGISTRO, TI_VLRBAIXADO, TI_VLRORIGINAL, TI_VLRTITULO, TI_VLRTOTAL, TP_REGISTRO) "
+                "values (?, ?, 'N', 'N', 'N', ?, ?, ?, ?, 3, ?, ?, 0, ?, ?, ?, 12)",
+                state) ||
+            !prepare(
+                linha,
+                "insert into CLITITITENS (IT_RECEITA, IT_REGISTRO, IT_VLRIPI, IT_VLRORIGINAL, IT_VLRTOTAL, "
+                "RE_REGISTRO, TI_REGISTRO) values ('001001', 1, 0, ?, ?, 101, ?)",
+                state) ||
             !prepare(autor, "update CLITITULOS set US_REGISTRO_LANCAMENTO = ? where TI_REGISTRO = ?", state))
             return;
         for (int n = 1; n <= 3; ++n) {
@@ -233,17 +240,18 @@ void ReceivableTitle_Bare(benchmark::State& state)
             const int registro = chave.value(0).toInt();
             chave.finish();
             chaves << registro;
-            const QVariantList valores{empresaAtual,
-                                       1,
-                                       QDate::currentDate(),
-                                       kVencimento.addMonths(n - 1),
-                                       QStringLiteral("%1/%2").arg(documento).arg(InstalmentPlan::LetraParcela(n)),
-                                       n,
-                                       QStringLiteral("PADARIA PAO BOM LTDA"),
-                                       registro,
-                                       QStringLiteral("100"),
-                                       QStringLiteral("100"),
-                                       QStringLiteral("100")};
+            const QVariantList valores{
+                empresaAtual,
+                1,
+                QDate::currentDate(),
+                kVencimento.addMonths(n - 1),
+                QStringLiteral("%1/%2").arg(documento).arg(InstalmentPlan::LetraParcela(n)),
+                n,
+                QStringLiteral("PADARIA PAO BOM LTDA"),
+                registro,
+                QStringLiteral("100"),
+                QStringLiteral("100"),
+                QStringLiteral("100")};
             for (int i = 0; i < valores.size(); ++i)
                 titulo.bindValue(i, valores[i]);
             linha.bindValue(0, QStringLiteral("100"));
@@ -251,7 +259,8 @@ void ReceivableTitle_Bare(benchmark::State& state)
             linha.bindValue(2, registro);
             autor.bindValue(0, 1);
             autor.bindValue(1, registro);
-            if (!kv::bench::bindAndExec(titulo, {}, state) || !kv::bench::bindAndExec(linha, {}, state) || !kv::bench::bindAndExec(autor, {}, state))
+            if (!kv::bench::bindAndExec(titulo, {}, state) || !kv::bench::bindAndExec(linha, {}, state) ||
+                !kv::bench::bindAndExec(autor, {}, state))
                 return;
         }
         chave.clear();
@@ -262,20 +271,37 @@ void ReceivableTitle_Bare(benchmark::State& state)
         for (const int registro : chaves) {
             db.transaction();
             QSqlQuery trava(db), tipo(db), baixa(db);
-            if (!prepare(trava, "select TI_BAIXADO, TI_VLRTITULO from CLITITULOS where TI_REGISTRO = ? with lock",
+            if (!prepare(trava,
+                         "select TI_BAIXADO, TI_VLRTITULO from CLITITULOS where TI_REGISTRO = ? with lock",
                          state) ||
-                !prepare(tipo, "select TP_REGISTRO, TP_CODIGO, TP_DESCRICAO, CT_CREPENDENTES, TP_ALTDATAPAGCOMP "
-                               "from TIPOS where CECODEMP = ? and TP_CODIGO = ?",
+                !prepare(tipo,
+                         "select TP_REGISTRO, TP_CODIGO, TP_DESCRICAO, CT_CREPENDENTES, TP_ALTDATAPAGCOMP "
+                         "from TIPOS where CECODEMP = ? and TP_CODIGO = ?",
                          state) ||
-                !prepare(baixa, "EXECUTE PROCEDURE SP_CLITITULOS_BAIXA(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                         state))
+                !prepare(
+                    baixa,
+                    "EXECUTE PROCEDURE SP_CLITITULOS_BAIXA(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                    state))
                 return;
-            if (!readOne(trava, {registro}, state) || !readOne(tipo, {empresaAtual, QStringLiteral("0001")}, state))
+            if (!readOne(trava, {registro}, state) ||
+                !readOne(tipo, {empresaAtual, QStringLiteral("0001")}, state))
                 return;
-            const QVariantList valores{empresaAtual, registro, kBaixa, kBaixa, QStringLiteral("100"),
-                                       QStringLiteral("100"), QStringLiteral("0"), QStringLiteral("0"),
-                                       QStringLiteral("0"), QStringLiteral("0"), 7, QStringLiteral("1"),
-                                       QString(), 11, 0, QStringLiteral("RECEBIDO")};
+            const QVariantList valores{empresaAtual,
+                                       registro,
+                                       kBaixa,
+                                       kBaixa,
+                                       QStringLiteral("100"),
+                                       QStringLiteral("100"),
+                                       QStringLiteral("0"),
+                                       QStringLiteral("0"),
+                                       QStringLiteral("0"),
+                                       QStringLiteral("0"),
+                                       7,
+                                       QStringLiteral("1"),
+                                       QString(),
+                                       11,
+                                       0,
+                                       QStringLiteral("RECEBIDO")};
             for (int i = 0; i < valores.size(); ++i)
                 baixa.bindValue(i, valores[i]);
             if (!kv::bench::bindAndExec(baixa, {}, state))
@@ -299,7 +325,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsSet("KORVANE_BENCH_SQL_LOG")) {
         // One run with its statements written out: what the bare twin runs.
         kv::bench::openMain(receivablesDatabase(1000));
-        kv::db::SqlLog::enable(kv::bench::mainDatabase().connectionName(), qEnvironmentVariable("KORVANE_BENCH_SQL_LOG"));
+        kv::db::SqlLog::enable(kv::bench::mainDatabase().connectionName(),
+                               qEnvironmentVariable("KORVANE_BENCH_SQL_LOG"));
     }
     ::benchmark::Initialize(&argc, argv);
     if (::benchmark::ReportUnrecognizedArguments(argc, argv))

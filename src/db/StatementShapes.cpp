@@ -18,7 +18,7 @@ struct Columns {
 };
 
 struct Shapes {
-    QHash<QString, Columns> columns;  // statement text -> its columns
+    QHash<QString, Columns> columns;                        // statement text -> its columns
     QHash<QString, StatementShapes::Signature> procedures;  // upper-case name -> parameters
 };
 
@@ -82,7 +82,8 @@ QSqlRecord StatementShapes::columns(const QSqlQuery& query, const QString& conne
     if (described.isEmpty())
         return query.record();
     Shapes& known = shapes()[connectionName];
-    if (const auto it = known.columns.constFind(sql); it != known.columns.constEnd() && it->described == described)
+    if (const auto it = known.columns.constFind(sql);
+        it != known.columns.constEnd() && it->described == described)
         return it->record;
     const QSqlRecord record = query.record();
     if (!record.isEmpty())

@@ -28,7 +28,8 @@ public:
     static QSqlRecord columns(const QSqlQuery& query, const QString& connectionName, const QString& sql);
 
     static std::optional<Signature> signature(const QString& connectionName, const QString& procedure);
-    static void rememberSignature(const QString& connectionName, const QString& procedure, const Signature& signature);
+    static void rememberSignature(const QString& connectionName, const QString& procedure,
+                                  const Signature& signature);
 
     // Forgets every shape read on a connection (it was opened again,
     // perhaps on another database).

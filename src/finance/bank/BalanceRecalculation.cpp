@@ -84,14 +84,15 @@ BalanceRecalculation::Resultado BalanceRecalculation::executar(const Pedido& ped
     {
         QSqlQuery q = executarNaUnidade(
             work,
-            QStringLiteral("select M.MB_REGISTRO, case when M.MB_ORIGEM = 'B' and not exists ("
-                           "  select 1 from CLITITULOS T where M.MB_TIPO = 'D' and T.MB_REGISTRO = M.MB_REGISTRO)"
-                           " and not exists ("
-                           "  select 1 from FORTITULOS T where M.MB_TIPO is distinct from 'D'"
-                           "   and T.MB_REGISTRO = M.MB_REGISTRO) then 1 else 0 end "
-                           "from BANCOMOV M "
-                           "where M.CT_REGISTRO = :CONTA and M.%1 between :INICIO and :FIM "
-                           "order by M.%1, M.MB_REGISTRO")
+            QStringLiteral(
+                "select M.MB_REGISTRO, case when M.MB_ORIGEM = 'B' and not exists ("
+                "  select 1 from CLITITULOS T where M.MB_TIPO = 'D' and T.MB_REGISTRO = M.MB_REGISTRO)"
+                " and not exists ("
+                "  select 1 from FORTITULOS T where M.MB_TIPO is distinct from 'D'"
+                "   and T.MB_REGISTRO = M.MB_REGISTRO) then 1 else 0 end "
+                "from BANCOMOV M "
+                "where M.CT_REGISTRO = :CONTA and M.%1 between :INICIO and :FIM "
+                "order by M.%1, M.MB_REGISTRO")
                 .arg(coluna),
             faixa);
         while (q.next())

@@ -8,8 +8,8 @@
 #include "ui/forms/TFrmQckrptPreview.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>

@@ -2,13 +2,13 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/Formatting.h"
+#include "finance/collection/ArquivoRemessa.h"
 #include "finance/collection/BoletoLookups.h"
 #include "finance/collection/NossoNumeroConta.h"
 #include "finance/collection/TfrmBoletoprint.h"
 #include "finance/collection/forms/TFrmBoletoErroEnd.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
-#include "finance/collection/ArquivoRemessa.h"
 #include "ui/forms/RegisterForms.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFrmQckrptPreview.h"
@@ -304,8 +304,8 @@ TFRMPrintBoleto::~TFRMPrintBoleto() = default;
 
 void TFRMPrintBoleto::registrar()
 {
-    ui::RegisterForms::addEntryPoint<TFRMPrintBoleto>(QStringLiteral("FRMPrintBoleto"),
-                                                      [](const ui::MenuRights&) { return new TFRMPrintBoleto; });
+    ui::RegisterForms::addEntryPoint<TFRMPrintBoleto>(
+        QStringLiteral("FRMPrintBoleto"), [](const ui::MenuRights&) { return new TFRMPrintBoleto; });
 }
 
 void TFRMPrintBoleto::applyRequest(const Request& pedido)
