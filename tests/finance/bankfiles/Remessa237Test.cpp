@@ -117,6 +117,7 @@ TEST_F(Remessa237Test, BeneficiaryAddressAndModalityByRow)
         t.FO_COMPL = c.complemento;
         const ArquivoGerado arquivo = GerarRemessa237(entrada({t}), {});
         EXPECT_EQ(arquivo.linhas[1].mid(47, 40), a(c.escrito, 40)) << c.escrito.toStdString();
+        esperarValido(arquivo);
     }
 
     // A person's CPF, another bank's boleto: carteira and nosso número zeros,

@@ -244,6 +244,11 @@ TEST_F(Remessa341Test, AShortCompanyCnpjWritesInscriptionOneEverywhere)
     EXPECT_EQ(arquivo.linhas[4].left(17), "341" "0002" "1" "C" "22" "18" "030" " ");
     EXPECT_EQ(arquivo.linhas[4].mid(17, 1), "1");
     EXPECT_EQ(arquivo.linhas[5].mid(17, 21), "03" "6106" "1" + kCnpj);
+
+    // A state registration of digits only is written as it is.
+    exec("UPDATE EMPRESAS SET EM_INSCESTADUAL = '110042490114' WHERE CECODEMP = '0001'");
+    const ArquivoGerado gare = GerarRemessa341(entrada({tributo(3, Gare, "0460", "5.00")}, true));
+    EXPECT_EQ(gare.linhas[2].mid(38, 12), "110042490114");
 }
 
 TEST_F(Remessa341Test, FailuresStopTheFileInTheirOrder)

@@ -106,6 +106,9 @@ TEST_F(RemessaBancosFormTest, Bank341WritesItsFileOrStopsOnABlankTaxCode)
     form->applyRequest(r);
     escolherConta("60");
     EXPECT_FALSE(form->pnMovimento->isVisibleTo(form.get()));
+    form->btnGerar->click();  // the save dialog cancelled: the number stays
+    EXPECT_EQ(numeroArquivo(341), 5);
+    nomesSugeridos.clear();
     salvarEm = "Itau5.txt";
     form->btnGerar->click();
     EXPECT_EQ(nomesSugeridos, QStringList{"Itau5.txt"});
