@@ -1,6 +1,7 @@
 #include "finance/bankfiles/CamposPagamento.h"
 
 #include "common/Formatting.h"
+#include "finance/bankfiles/RemessaErro.h"
 
 namespace kv::finance::bankfiles {
 
@@ -15,6 +16,18 @@ QString CodigoBanco3(const QString& codBanco)
 QString ParteLinha(const QString& linha, int de, int n)
 {
     return linha.mid(de - 1, n).leftJustified(n, QLatin1Char(' '), true);
+}
+
+QString NumeroDoCampo(const QString& texto, const QString& nome, const QString& dono)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return QStringLiteral("0");
+    bool ok = false;
+    const qint64 n = t.toLongLong(&ok);
+    if (!ok || n < 0)
+        throw RemessaErro::erro(QStringLiteral("O campo \"%1\" %2 não é um número: \"%3\".").arg(nome, dono, texto));
+    return QString::number(n);
 }
 
 QString NumerosDocumento(const QString& texto)

@@ -13,6 +13,11 @@ QString CodigoBanco3(const QString& codBanco);
 // n where the line is short.
 QString ParteLinha(const QString& linha, int de, int n);
 
+// A value a file writes as a number, as its digits without zeros in front;
+// a blank value is "0". One that is not a whole number of zero or more
+// throws RemessaErro naming the field and its owner ("do título 4711").
+QString NumeroDoCampo(const QString& texto, const QString& nome, const QString& dono);
+
 // NumerosDocumento: the text's digits in order, every other character dropped.
 QString NumerosDocumento(const QString& texto);
 

@@ -18,19 +18,6 @@ QString data8(const QDate& d)
     return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")) : QString();
 }
 
-// A value the file writes as a number; `nome` and the title in the refusal.
-QString numero(const QString& texto, const QString& nome, const QString& dono)
-{
-    const QString t = texto.trimmed();
-    if (t.isEmpty())
-        return QStringLiteral("0");
-    bool ok = false;
-    const qint64 n = t.toLongLong(&ok);
-    if (!ok || n < 0)
-        throw RemessaErro::erro(QStringLiteral("O campo \"%1\" %2 não é um número: \"%3\".").arg(nome, dono, texto));
-    return QString::number(n);
-}
-
 // "1" with a CPF's nine digits, "0000" and its two check digits.
 QString cpfDividido(const QString& cpf)
 {
@@ -78,7 +65,7 @@ QString detalhe(int sequencia, int modalidade, const TituloEnvio& r, const Empre
         beneficiario = documento.size() == 11
                            ? cpfDividido(documento)
                            : QStringLiteral("2") +
-                                 StrZero(numero(documento, QStringLiteral("CPF/CNPJ do titular"), dono).toLongLong(),
+                                 StrZero(NumeroDoCampo(documento, QStringLiteral("CPF/CNPJ do titular"), dono).toLongLong(),
                                          15);
     } else if (t.FO_TIPOPESSOA.trimmed() == QLatin1String("F")) {
         beneficiario = cpfDividido(t.FO_CPF.trimmed());
@@ -86,7 +73,7 @@ QString detalhe(int sequencia, int modalidade, const TituloEnvio& r, const Empre
         const QString cnpj = t.FO_CNPJ.trimmed();
         beneficiario = QStringLiteral("2") +
                        (cnpj.size() > 14 ? cnpj
-                                         : StrZero(numero(cnpj, QStringLiteral("CNPJ do fornecedor"), dono).toLongLong(),
+                                         : StrZero(NumeroDoCampo(cnpj, QStringLiteral("CNPJ do fornecedor"), dono).toLongLong(),
                                                    15))
                            .left(15);
     } else {
@@ -119,22 +106,22 @@ QString detalhe(int sequencia, int modalidade, const TituloEnvio& r, const Empre
         const QString agencia = ParteLinha(linha, 5, 4);
         const QString conta = ParteLinha(linha, 24, 7);
         campos << QList<CampoRegistro>{
-            campoN(99, 103, numero(agencia, QStringLiteral("Agência do código de barras"), dono), "Agência"),
+            campoN(99, 103, NumeroDoCampo(agencia, QStringLiteral("Agência do código de barras"), dono), "Agência"),
             campoA(104, 104, QString::number(DigitoModulo11Bradesco(agencia))),
-            campoN(105, 117, numero(conta, QStringLiteral("Conta do código de barras"), dono), "Conta"),
+            campoN(105, 117, NumeroDoCampo(conta, QStringLiteral("Conta do código de barras"), dono), "Conta"),
             campoA(118, 119, QString::number(DigitoModulo11Bradesco(conta))),
             campoN(120, 135, QString::number(t.TI_REGISTRO), "Título"),
-            campoN(136, 138, numero(ParteLinha(linha, 9, 1) + ParteLinha(linha, 11, 1),
+            campoN(136, 138, NumeroDoCampo(ParteLinha(linha, 9, 1) + ParteLinha(linha, 11, 1),
                                     QStringLiteral("Carteira do código de barras"), dono),
                    "Carteira"),
-            campoN(139, 150, numero(ParteLinha(linha, 12, 9) + ParteLinha(linha, 22, 2),
+            campoN(139, 150, NumeroDoCampo(ParteLinha(linha, 12, 9) + ParteLinha(linha, 22, 2),
                                     QStringLiteral("Nosso número do código de barras"), dono),
                    "Nosso número")};
     } else {
         campos << QList<CampoRegistro>{
             campoInteiro(99, 103, t.FB_AGENCIA.trimmed(), "Agência"),
             campoA(104, 104, t.FB_AGENCIADIG.trimmed()),
-            campoN(105, 117, numero(t.FB_CONTA, QStringLiteral("Conta"), dono), "Conta"),
+            campoN(105, 117, NumeroDoCampo(t.FB_CONTA, QStringLiteral("Conta"), dono), "Conta"),
             campoInteiro(118, 119, t.FB_CONTADIG.trimmed(), "Dígito da conta"),
             campoN(120, 135, QString::number(t.TI_REGISTRO), "Título"),
             campoN(136, 138, "000"),
@@ -143,7 +130,7 @@ QString detalhe(int sequencia, int modalidade, const TituloEnvio& r, const Empre
     QString valorLinha;
     if (proprio) {
         valorLinha = ParteLinha(linha, 38, 10);
-        numero(valorLinha, QStringLiteral("Valor do código de barras"), dono);
+        NumeroDoCampo(valorLinha, QStringLiteral("Valor do código de barras"), dono);
     } else {
         valorLinha = digitosValor(t.TI_VLRTITULO, "Valor", dono);
     }
@@ -211,8 +198,8 @@ ArquivoGerado GerarRemessa237(const EntradaRemessa& e, const Movimento237& mov)
     em.cnpj15 = cnpj.left(15);
     em.cnpj14 = Cnpj15(cnpj).mid(1, 14);
     em.razao = daConta ? c.empresa.EM_RAZAO : e.empresaAtual.EM_RAZAO;
-    em.conta = numero(c.CT_CONTA, QStringLiteral("Conta da empresa"), semDono);
-    const QString convenio = numero(c.CT_CODEMPRESABANCO.trimmed().left(8), QStringLiteral("Convênio"), semDono);
+    em.conta = NumeroDoCampo(c.CT_CONTA, QStringLiteral("Conta da empresa"), semDono);
+    const QString convenio = NumeroDoCampo(c.CT_CODEMPRESABANCO.trimmed().left(8), QStringLiteral("Convênio"), semDono);
     QString numeroArquivo = QString::number(e.numeroArquivo);
     numeroArquivo = numeroArquivo.right(5);
 

@@ -69,20 +69,6 @@ QString data(const QDate& d)
     return dataRemessa(d);
 }
 
-// A number of the title's account; blank counts as 0.
-QString numeroDoTitulo(const QString& texto, const QString& nome, int tiRegistro)
-{
-    const QString t = texto.trimmed();
-    if (t.isEmpty())
-        return QStringLiteral("0");
-    bool ok = false;
-    const qint64 n = t.toLongLong(&ok);
-    if (!ok || n < 0)
-        throw RemessaErro::erro(QStringLiteral("O campo \"%1\" %2 não é um número: \"%3\".")
-                                    .arg(nome, DonoTitulo(tiRegistro), texto));
-    return QString::number(n);
-}
-
 QList<CampoRegistro> inicioDetalhe(int lote, int sequencia, const QString& segmento)
 {
     return {campoN(1, 3, kBanco), campoN(4, 7, QString::number(lote)), campoN(8, 8, "3"),
@@ -123,10 +109,10 @@ QString segmentoA(int lote, int sequencia, const TituloEnvio& r)
     const TituloRemessa& t = r.titulo;
     const QString dono = DonoTitulo(t.TI_REGISTRO);
     const QString banco = CodigoBanco3(t.cod_banco);
-    const QString agencia = numeroDoTitulo(t.FB_AGENCIA, QStringLiteral("Agência"), t.TI_REGISTRO);
-    const QString conta = numeroDoTitulo(t.FB_CONTA, QStringLiteral("Conta"), t.TI_REGISTRO);
-    const QString digito = numeroDoTitulo(t.FB_CONTADIG, QStringLiteral("Dígito da conta"), t.TI_REGISTRO);
-    numeroDoTitulo(t.FB_AGENCIADIG, QStringLiteral("Dígito da agência"), t.TI_REGISTRO);
+    const QString agencia = NumeroDoCampo(t.FB_AGENCIA, QStringLiteral("Agência"), dono);
+    const QString conta = NumeroDoCampo(t.FB_CONTA, QStringLiteral("Conta"), dono);
+    const QString digito = NumeroDoCampo(t.FB_CONTADIG, QStringLiteral("Dígito da conta"), dono);
+    NumeroDoCampo(t.FB_AGENCIADIG, QStringLiteral("Dígito da agência"), dono);
     QList<CampoRegistro> campos = inicioDetalhe(lote, sequencia, QStringLiteral("A"));
     campos << QList<CampoRegistro>{campoN(15, 17, "000"), campoN(18, 20, "000"),
                                    campoInteiro(21, 23, banco, "Banco")};
@@ -334,6 +320,13 @@ void verificarLinhas(const QList<TituloEnvio>& remessa, const QString& cnpj)
             throw RemessaErro::erro(QStringLiteral("O arquivo do banco 341 não tem o registro do DARJ; o título %1 "
                                                    "não pode ser enviado nele.")
                                         .arg(t.TI_REGISTRO));
+        bool tipoNumerico = false;
+        t.FB_TIPO.trimmed().toInt(&tipoNumerico);
+        if ((t.TP_PAGAMENTO == Doc || t.TP_PAGAMENTO == Ted) && t.AT_CONCESSIONARIA.trimmed() == QLatin1String("N") &&
+            CodigoBanco3(t.cod_banco) == kBanco && !tipoNumerico)
+            throw RemessaErro::erro(QStringLiteral("O tipo da conta do título %1 não é um número: \"%2\".")
+                                        .arg(t.TI_REGISTRO)
+                                        .arg(t.FB_TIPO));
         if ((t.TP_PAGAMENTO == Doc || t.TP_PAGAMENTO == Ted) && lote != Lote341::Nenhum &&
             t.FO_CNPJ.trimmed().isEmpty())
             throw RemessaErro::erro(

@@ -157,6 +157,17 @@ TEST_F(Remessa237Test, BeneficiaryAddressAndModalityByRow)
     EXPECT_EQ(p.mid(478, 1), "0");
 }
 
+TEST_F(Remessa237Test, ACreditToTheCompanyItselfIsMarkedD)
+{
+    exec("INSERT INTO FORNCONTA (FB_REGISTRO, CFCODIGO, BC_CODIGO, FB_NOME, FB_CNJPJ, FB_TIPO, FB_AGENCIA, "
+         "FB_AGENCIADIG, FB_CONTA, FB_DIG) VALUES (4, 1, 104, '', '12345678000195', 1, '0001', '1', '99', '1')");
+    const ArquivoGerado arquivo = GerarRemessa237(entrada({credito(90, 1, Doc, "4", "104", "1", "10.00")}), {});
+    esperarValido(arquivo);
+    ASSERT_EQ(arquivo.linhas.size(), 3);
+    EXPECT_EQ(arquivo.linhas[1].mid(1, 16), "2" "012345678000195");
+    EXPECT_EQ(arquivo.linhas[1].mid(373, 40), "D" "000000" "01" "01" + sp(29));
+}
+
 TEST_F(Remessa237Test, RowsOfOtherKindsGiveNoRecord)
 {
     const TituloRemessa ted = credito(71, 2, Ted, "1", "1", "1", "25.00");

@@ -284,6 +284,7 @@ TEST_F(Remessa341Test, FailuresStopTheFileInTheirOrder)
     TituloRemessa semDocumento = creditoConta(5, Ted, "104", "1", "", "10.00");
     TituloRemessa contaTexto = creditoConta(6, Doc, "104", "1", kCnpj, "10.00");
     contaTexto.FB_CONTA = "98X65";
+    TituloRemessa semTipoConta = creditoConta(11, Doc, "341", " ", kCnpj, "10.00");
     TituloRemessa agenciaLonga = creditoConta(7, Doc, "341", "2", kCnpj, "10.00");
     agenciaLonga.FB_AGENCIA = "12345";
     const struct {
@@ -295,6 +296,7 @@ TEST_F(Remessa341Test, FailuresStopTheFileInTheirOrder)
         {{semDocumento}, C::Erro, "O título 5 (TED) não tem o CPF ou CNPJ do titular da conta do fornecedor."},
         {{contaTexto}, C::Erro, "O campo \"Conta\" do título 6 não é um número: \"98X65\"."},
         {{agenciaLonga}, C::Erro, "O campo \"Agência\" do título 7 não cabe em 4 posições: \"12345\"."},
+        {{semTipoConta}, C::Erro, "O tipo da conta do título 11 não é um número: \" \"."},
         {{tributo(8, Darj, "1234", "10.00")}, C::Erro,
          "O arquivo do banco 341 não tem o registro do DARJ; o título 8 não pode ser enviado nele."},
         {{tributo(9, Gps, "  ", "10.00")}, C::Simples, "O Código de pagamento está em branco."},
