@@ -165,6 +165,8 @@ TEST_F(Remessa237Test, ACreditToTheCompanyItselfIsMarkedD)
     esperarValido(arquivo);
     ASSERT_EQ(arquivo.linhas.size(), 3);
     EXPECT_EQ(arquivo.linhas[1].mid(1, 16), "2" "012345678000195");
+    // No holder name on the account: the supplier's name.
+    EXPECT_EQ(arquivo.linhas[1].mid(17, 30), "FORNECEDOR DE MATERIAIS ELETRI");
     EXPECT_EQ(arquivo.linhas[1].mid(373, 40), "D" "000000" "01" "01" + sp(29));
 }
 
