@@ -18,6 +18,10 @@ EmpresaRemessa empresaDaLinha(const db::DataSet& q)
     e.EM_CIDADE = q.field(QStringLiteral("EM_CIDADE")).asString();
     e.EM_CEP = q.field(QStringLiteral("EM_CEP")).asString();
     e.EM_ESTADO = q.field(QStringLiteral("EM_ESTADO")).asString();
+    e.EM_BAIRRO = q.field(QStringLiteral("EM_BAIRRO")).asString();
+    e.EM_TELEFONE = q.field(QStringLiteral("EM_TELEFONE")).asString();
+    e.EM_INSCESTADUAL = q.field(QStringLiteral("EM_INSCESTADUAL")).asString();
+    e.EM_CODIGOCNAE = q.field(QStringLiteral("EM_CODIGOCNAE")).asString();
     return e;
 }
 
@@ -34,7 +38,8 @@ std::optional<ContaPagadora> CarregarConta(int ctCodigo)
     db::DataSet q(QStringLiteral(
         "select c.CT_REGISTRO, c.CT_CODIGO, c.CT_AGENCIA, c.CT_AGENCIADIG, c.CT_CONTA, c.CT_DIG, c.LT_CODIGO, "
         "c.CT_CODEMPRESABANCO, c.CECODEMP, b.BC_DESCRICAO, b.BC_CODIGO, e.EM_RAZAO, e.EM_CNPJ, e.EM_ENDERECO, "
-        "e.EM_NUMERO, e.EM_COMPLEMENTO, e.EM_CIDADE, e.EM_CEP, e.EM_ESTADO "
+        "e.EM_NUMERO, e.EM_COMPLEMENTO, e.EM_CIDADE, e.EM_CEP, e.EM_ESTADO, e.EM_BAIRRO, e.EM_TELEFONE, "
+        "e.EM_INSCESTADUAL, e.EM_CODIGOCNAE "
         "from CONTAS c left join BANCOS b on b.BC_CODIGO = c.BC_CODIGO "
         "left join EMPRESAS e on e.CECODEMP = c.CECODEMP where c.CT_CODIGO = :codigo"));
     q.setParam(QStringLiteral("codigo"), ctCodigo);
@@ -61,7 +66,8 @@ std::optional<ContaPagadora> CarregarConta(int ctCodigo)
 EmpresaRemessa EmpresaPorCodigo(const QString& cecodemp)
 {
     db::DataSet q(QStringLiteral("select CECODEMP, EM_RAZAO, EM_CNPJ, EM_ENDERECO, EM_NUMERO, EM_COMPLEMENTO, "
-                                 "EM_CIDADE, EM_CEP, EM_ESTADO from EMPRESAS where upper(CECODEMP) = upper(:e)"));
+                                 "EM_CIDADE, EM_CEP, EM_ESTADO, EM_BAIRRO, EM_TELEFONE, EM_INSCESTADUAL, "
+                                 "EM_CODIGOCNAE from EMPRESAS where upper(CECODEMP) = upper(:e)"));
     q.setParam(QStringLiteral("e"), cecodemp);
     q.open();
     if (q.isEmpty()) {

@@ -12,6 +12,7 @@ struct EmpresaRemessa {
     QString EM_RAZAO;
     QString EM_CNPJ;  // 15 characters; the files write characters 2 to 15
     QString EM_ENDERECO, EM_NUMERO, EM_COMPLEMENTO, EM_CIDADE, EM_CEP, EM_ESTADO;
+    QString EM_BAIRRO, EM_TELEFONE, EM_INSCESTADUAL, EM_CODIGOCNAE;
 };
 
 // The company bank account that pays, with its bank and its company.

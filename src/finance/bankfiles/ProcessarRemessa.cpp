@@ -6,6 +6,7 @@
 #include "finance/bankfiles/NumeroArquivo.h"
 #include "finance/bankfiles/Remessa001.h"
 #include "finance/bankfiles/Remessa033.h"
+#include "finance/bankfiles/Remessa341.h"
 #include "finance/bankfiles/RemessaErro.h"
 
 #include <QFile>
@@ -32,7 +33,7 @@ ProcessarRemessa::ProcessarRemessa(PedidoRemessa pedido) : pedido_(std::move(ped
 
 bool ProcessarRemessa::BancoAtendido(int bcCodigo)
 {
-    return bcCodigo == 1 || bcCodigo == 33;
+    return bcCodigo == 1 || bcCodigo == 33 || bcCodigo == 237 || bcCodigo == 341;
 }
 
 void ProcessarRemessa::preparar()
@@ -46,9 +47,16 @@ void ProcessarRemessa::preparar()
         if (!dataBaixa_.isValid())
             throw RemessaErro::erro(QStringLiteral("Data Inválida."));
     }
-    const QList<TituloRemessa> lista =
-        pedido_.conta.BC_CODIGO == 1 ? OrdenarParaBanco001(pedido_.titulos) : pedido_.titulos;
-    remessa_ = MontarTitulosRemessa(lista, pedido_.conta.BC_CODIGO);
+    const int banco = pedido_.conta.BC_CODIGO;
+    const bool porTipo = banco == 1 || banco == 237 || banco == 341;
+    const QList<TituloRemessa> lista = porTipo ? OrdenarParaBanco001(pedido_.titulos) : pedido_.titulos;
+    // Banks 237 and 341 also take tax titles without a supplier account.
+    bool incluirTributos = false;
+    if (banco == 237 || banco == 341)
+        for (const TituloRemessa& t : lista)
+            if (t.AT_CONCESSIONARIA != QLatin1String("S") && t.TP_PAGAMENTO >= DarfNormal && t.TP_PAGAMENTO <= Gare)
+                incluirTributos = true;
+    remessa_ = MontarTitulosRemessa(lista, banco, incluirTributos);
     numeroLido_ = NumeroArquivoBanco(pedido_.conta.BC_CODIGO);
     gerado_ = false;
 }
@@ -62,7 +70,12 @@ const ArquivoGerado& ProcessarRemessa::gerar(const QString& numeroConfirmado, co
     entrada.empresaAtual = pedido_.empresaAtual;
     entrada.numeroArquivo = numeroUsado_;
     entrada.agora = agora;
-    arquivo_ = pedido_.conta.BC_CODIGO == 1 ? GerarRemessa001(entrada) : GerarRemessa033(entrada);
+    switch (pedido_.conta.BC_CODIGO) {
+    case 1: arquivo_ = GerarRemessa001(entrada); break;
+    case 237: arquivo_ = GerarRemessa237(entrada, pedido_.movimento); break;
+    case 341: arquivo_ = GerarRemessa341(entrada); break;
+    default: arquivo_ = GerarRemessa033(entrada); break;
+    }
     gerado_ = true;
     return arquivo_;
 }
@@ -144,6 +157,15 @@ QString ChequeDoArquivo(const QString& caminho)
 QString NomeSugerido(const QDateTime& agora)
 {
     return QStringLiteral("A") + agora.toString(QStringLiteral("yyyyMMddHHmm"));
+}
+
+QString NomeSugeridoBanco(int bcCodigo, const QDateTime& agora, int numeroArquivo)
+{
+    if (bcCodigo == 341)
+        return NomeArquivo341(QString::number(numeroArquivo));
+    if (bcCodigo == 237)
+        return NomeArquivo237(agora.date(), QString::number(numeroArquivo));
+    return NomeSugerido(agora);
 }
 
 }  // namespace kv::finance::bankfiles

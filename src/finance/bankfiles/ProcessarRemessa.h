@@ -2,6 +2,7 @@
 
 #include "finance/bankfiles/ArquivoPagamento.h"
 #include "finance/bankfiles/BankfilesServices.h"
+#include "finance/bankfiles/Remessa237.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -18,10 +19,11 @@ struct PedidoRemessa {
     bool baixar = false;  // "Baixar Títulos"
     QString dataBaixa;    // the settlement date as typed (dd/MM/yyyy)
     int usuario = 0;      // the logged user, recorded by the settlement
+    Movimento237 movimento;  // the bank-237 panel's choices
 };
 
-// One run of the banks whose payment files this subsystem writes (001 and
-// 033), step by step so that the form can ask for the file number and the
+// One run of the banks whose payment files this subsystem writes (001, 033,
+// 237 and 341), step by step so that the form can ask for the file number and the
 // file name in between:
 //
 //     ProcessarRemessa run(pedido);
@@ -76,5 +78,8 @@ QString ChequeDoArquivo(const QString& caminho);
 
 // The save dialog's preset name: "A" and the date and time as YYYYMMDDHHNN.
 QString NomeSugerido(const QDateTime& agora);
+// The preset name for a file of that bank and number: 341 and 237 have their
+// own, the others NomeSugerido.
+QString NomeSugeridoBanco(int bcCodigo, const QDateTime& agora, int numeroArquivo);
 
 }  // namespace kv::finance::bankfiles

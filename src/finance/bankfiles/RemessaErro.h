@@ -11,7 +11,7 @@ namespace kv::finance::bankfiles {
 // the bank's file number did not change.
 class RemessaErro : public std::runtime_error {
 public:
-    enum class Caixa { Aviso, Erro };
+    enum class Caixa { Aviso, Erro, Simples };  // Simples: a box without an icon
 
     RemessaErro(Caixa caixa, const QString& texto)
         : std::runtime_error(texto.toStdString()), caixa_(caixa), texto_(texto)
@@ -19,6 +19,7 @@ public:
     }
     static RemessaErro erro(const QString& texto) { return RemessaErro(Caixa::Erro, texto); }
     static RemessaErro aviso(const QString& texto) { return RemessaErro(Caixa::Aviso, texto); }
+    static RemessaErro simples(const QString& texto) { return RemessaErro(Caixa::Simples, texto); }
 
     Caixa caixa() const { return caixa_; }
     const QString& texto() const { return texto_; }

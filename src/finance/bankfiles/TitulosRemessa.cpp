@@ -145,7 +145,9 @@ void CompletarContaFornecedor(TituloRemessa& t)
         return;
     if (t.TP_PAGAMENTO == Doc || t.TP_PAGAMENTO == Ted) {
         t.FO_CNPJ = conta->FB_CNJPJ;
-        t.FO_RAZAO = conta->FB_NOME;
+        // An account without a holder name keeps the supplier's name: a credit must name someone.
+        if (!conta->FB_NOME.trimmed().isEmpty())
+            t.FO_RAZAO = conta->FB_NOME;
     }
     t.cod_banco = conta->BC_CODIGO.trimmed();
     t.FB_CONTA = conta->FB_CONTA;

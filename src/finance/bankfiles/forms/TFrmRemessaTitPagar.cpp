@@ -54,6 +54,8 @@ void mostrar(const RemessaErro& e)
 {
     if (e.caixa() == RemessaErro::Caixa::Aviso)
         MessageService::warning(caption(), e.texto());
+    else if (e.caixa() == RemessaErro::Caixa::Simples)
+        MessageService::information(caption(), e.texto());
     else
         MessageService::error(caption(), e.texto());
 }
@@ -416,12 +418,6 @@ void TFrmRemessaTitPagar::btnGerarClick()
         return;
     VerificarCodigoBarras();
     const int banco = CodigoBanco();
-    if (banco == 237 || banco == 341) {
-        MessageService::information(caption(),
-                                    QStringLiteral("O arquivo de pagamento do banco %1 ainda não está disponível.")
-                                        .arg(banco));
-        return;
-    }
     if (!ProcessarRemessa::BancoAtendido(banco))
         return;
     emExecucao_ = true;
@@ -443,6 +439,8 @@ void TFrmRemessaTitPagar::processarRemessa()
     pedido.baixar = chBaixa->isChecked();
     pedido.dataBaixa = maDataBaixa->text();
     pedido.usuario = users::loggedUser().id();
+    pedido.movimento.tipoMovimentacao = cbTipoMovimentacao->currentText();
+    pedido.movimento.autorizar = rbAutorizar->isChecked();
     ProcessarRemessa run(pedido);
     try {
         try {
@@ -464,7 +462,7 @@ void TFrmRemessaTitPagar::processarRemessa()
         run.gerar(numero, agora);
         sequencial_ = run.numeroUsado();
         Gauge->setValue(Gauge->maximum());
-        ultimoNomeArquivo_ = NomeSugerido(agora);
+        ultimoNomeArquivo_ = NomeSugeridoBanco(conta_->BC_CODIGO, agora, run.numeroUsado());
         const QString caminho = escolherArquivo(ultimoNomeArquivo_);
         if (caminho.isEmpty())
             return;  // nothing saved: the number stays and nothing is settled
