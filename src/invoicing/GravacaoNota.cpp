@@ -371,6 +371,32 @@ InstalmentPlan PlanoTitulosNota(TdmNotaSaida& dm, const Decimal& valorTitulos, b
     return plano;
 }
 
+bool VerificaLancamento(TdmNotaSaida& dm)
+{
+    db::DataSet& itens = dm.cdsNfItens;
+    if (!itens.isOpen() || itens.isEmpty())
+        return true;
+    const db::DataSet& h = dm.QuNfSaida;
+    const int tipoSaida = inteiroDe(
+        primeiraLinha(QStringLiteral("select first 1 EMT_REGISTRO from ESTOQUE_MOVIMENTO_TIPO where EMT_TIPO = :T "
+                                     "order by EMT_REGISTRO"),
+                      {{QStringLiteral("T"), QStringLiteral("S")}}),
+        "EMT_REGISTRO");
+    bool permite = true;
+    for (itens.first(); !itens.eof() && permite; itens.next()) {
+        db::StoredProcedure sp(QStringLiteral("ESTOQUE_PERMITE_RETROATIVO"));
+        sp.setParam(QStringLiteral("CECODEMP"), textoCampo(h, "CECODEMP"));
+        sp.setParam(QStringLiteral("DV_REGISTRO"), itens.field(QStringLiteral("DV_REGISTRO")).asInteger());
+        sp.setParam(QStringLiteral("PR_REGISTRO"), itens.field(QStringLiteral("PR_REGISTRO")).asInteger());
+        sp.setParam(QStringLiteral("EMT_REGISTRO"), tipoSaida);
+        sp.setParam(QStringLiteral("EM_DATA"), h.field(QStringLiteral("NF_DTAEMISSAO")).asDateTime());
+        sp.setParam(QStringLiteral("EM_ID"), 0);
+        permite = sp.execute().value(QStringLiteral("RESULTADO")).toInt() != 0;
+    }
+    itens.first();
+    return permite;
+}
+
 bool NumeroOcupado(const TdmNotaSaida& dm)
 {
     const db::DataSet& h = dm.QuNfSaida;
@@ -407,6 +433,12 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
     const bool novo = f.EmEdicao == 0;
     dm.editarCabecalho();
 
+    if (!VerificaLancamento(dm) &&
+        MessageService::question(legendaModulo(),
+                                 QStringLiteral("Existe um inventário posterior a data da nota.\rDevido às regras de "
+                                                "estoque os itens não serão movimentados no estoque.\rDeseja "
+                                                "solucionar este problema?")) == MessageButton::Yes)
+        return r;
     if (ItemSemCest(dm.cdsNfItens)) {
         MessageService::warning(legendaModulo(),
                                 QStringLiteral("Produto com Situação Tributária precisa de um código CEST Válido!!! "));

@@ -56,6 +56,11 @@ Decimal ValorATitular(TdmNotaSaida& dm);
 // were made, new instalments otherwise.
 finance::receivables::InstalmentPlan PlanoTitulosNota(TdmNotaSaida& dm, const Decimal& valor, bool fornecedor);
 
+// Whether every goods item may still move stock at the invoice's issue
+// date: false when an inventory count of one of its products was taken
+// after it.
+bool VerificaLancamento(TdmNotaSaida& dm);
+
 // Whether the header's number is already used in its company and series
 // (reserved or carried by a live invoice). Only reads.
 bool NumeroOcupado(const TdmNotaSaida& dm);

@@ -347,5 +347,106 @@ TEST_F(InvoiceSaveFlowTest, ACertificateAsksForTheNFeAndAnAutomaticSaveOffersNot
     EXPECT_EQ(impressoes, 0);
 }
 
+TEST_F(InvoiceSaveFlowTest, ASuppliersCancelledDialogSavesTheInvoiceWithoutTitles)
+{
+    exec("insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO) values (3, '2102')");
+    exec("insert into FORNECEDORES (CFCODIGO, CECODEMP, FO_RAZAO) values (1, '0001', 'FORNECEDOR')");
+    exec("insert into OPENTRADA (OE_REGISTRO, CECODEMP, OE_INTEGRA) values (1, '0001', 'S')");
+    preparar();
+    f().tela.tipoParceiro = 1;
+    f().tela.codigoNatureza = QStringLiteral("2102");
+    confirmar = false;
+    const ResultadoGravacao r = salvar();
+    ASSERT_TRUE(r.gravada) << textos().join(" | ").toStdString();
+    EXPECT_EQ(pedidos.size(), 1);
+    EXPECT_EQ(pedidos.first().plano.TipoTitulo, "F");
+    EXPECT_EQ(scalar("select NF_TIPO_CLI_FOR from NOTASAIDA").toString(), "F");
+    EXPECT_EQ(contar("select count(*) from FORTITULOS"), 0);
+    EXPECT_EQ(contar("select count(*) from NOTASAIDA_SEQUENCIA"), 1);
+}
+
+TEST_F(InvoiceSaveFlowTest, AnInventoryAfterTheIssueDateAsksAndYesStops)
+{
+    exec("insert into ESTOQUE_MOVIMENTO_TIPO (EMT_REGISTRO, EMT_DESCRICAO, EMT_TIPO) values (1, 'SAIDA', 'S')");
+    exec("insert into ESTOQUE_MOVIMENTO_TIPO (EMT_REGISTRO, EMT_DESCRICAO, EMT_TIPO) values (2, 'INVENTARIO', 'I')");
+    // A count of another product, and a plain movement of this one, do not count.
+    exec("insert into ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_DATA, EM_QUANTIDADE, EMT_REGISTRO) "
+         "values (900, '0001', 11, '2099-01-01', 5, 2)");
+    exec("insert into ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_DATA, EM_QUANTIDADE, EMT_REGISTRO) "
+         "values (901, '0001', 10, '2099-01-01', 5, 1)");
+    preparar();
+    EXPECT_TRUE(invoicing::VerificaLancamento(*dm));
+    exec("insert into ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_DATA, EM_QUANTIDADE, EMT_REGISTRO) "
+         "values (902, '0001', 10, '2099-01-01', 5, 2)");
+    EXPECT_FALSE(invoicing::VerificaLancamento(*dm));
+
+    caixas().reply(MessageButton::Yes);
+    EXPECT_FALSE(salvar().gravada);
+    ASSERT_EQ(textos().size(), 1);
+    EXPECT_TRUE(textos().first().startsWith("Existe um inventário posterior a data da nota.\r"));
+    EXPECT_EQ(contar("select count(*) from NOTASAIDA"), 0);
+    EXPECT_EQ(contar("select count(*) from NOTASAIDA_SEQUENCIA"), 0);
+
+    caixas().reply(MessageButton::No);
+    EXPECT_TRUE(salvar().gravada) << textos().join(" | ").toStdString();
+    EXPECT_EQ(contar("select count(*) from NOTASAIDA"), 1);
+}
+
+TEST_F(InvoiceSaveFlowTest, AnUnchangedInvoiceSavedAgainShowsItsTitlesAndANewTotalRebuildsThem)
+{
+    exec("insert into FORMAPAGTO (FO_REGISTRO, FO_QTDPARCELAS, FO_INTERVALODIAS) values (3, 2, 30)");
+    preparar();
+    h().setValue("FO_REGISTRO", 3);
+    ASSERT_TRUE(salvar().gravada) << textos().join(" | ").toStdString();
+    const int id = dm->registroNota();
+    ASSERT_EQ(pedidos.size(), 1);
+    ASSERT_EQ(pedidos.at(0).plano.parcelas.size(), 2);
+    const QString duplicatas =
+        QStringLiteral("select list(TI_DUPLICATA || '=' || cast(TI_VLRTITULO as numeric(18,2)), ' ') from "
+                       "(select TI_DUPLICATA, TI_VLRTITULO from CLITITULOS where NF_REGISTRO = %1 order by "
+                       "TI_PARCELA)")
+            .arg(id);
+    EXPECT_EQ(scalar(duplicatas).toString(), "000000001/01=500.00 000000001/02=500.00");
+
+    f().EmEdicao = 1;
+    h().edit();
+    ASSERT_TRUE(salvar().gravada) << textos().join(" | ").toStdString();
+    ASSERT_EQ(pedidos.size(), 2);
+    ASSERT_EQ(pedidos.at(1).plano.parcelas.size(), 2);
+    EXPECT_EQ(pedidos.at(1).plano.parcelas.at(0).TI_DUPLICATA, "000000001/01");
+    EXPECT_EQ(scalar(duplicatas).toString(), "000000001/01=500.00 000000001/02=500.00");
+
+    // The item form leaves 7 units worth 700.
+    h().edit();
+    alterarItem(1, [](db::DataSet& it) {
+        it.setValue("IT_QUANTIDADE", 7.0);
+        it.setValue("IT_VLRSUBTOTAL", dec("700"));
+        it.setValue("IT_VLRTOTAL", dec("700"));
+    });
+    ASSERT_TRUE(salvar().gravada) << textos().join(" | ").toStdString();
+    ASSERT_EQ(pedidos.size(), 3);
+    EXPECT_EQ(pedidos.at(2).plano.parcelas.at(0).TI_VLRTITULO, dec("350"));
+    EXPECT_EQ(scalar(duplicatas).toString(), "000000001/01=350.00 000000001/02=350.00");
+}
+
+TEST_F(InvoiceSaveFlowTest, ASettledTitleKeepsTheTitlesAsTheyAre)
+{
+    preparar();
+    ASSERT_TRUE(salvar().gravada);
+    const int id = dm->registroNota();
+    exec(QStringLiteral("update CLITITULOS set TI_BAIXADO = 'S' where NF_REGISTRO = %1").arg(id));
+    f().EmEdicao = 1;
+    h().edit();
+    alterarItem(1, [](db::DataSet& it) { it.setValue("IT_QUANTIDADE", 7.0); });
+    pedidos.clear();
+    caixas().clear();
+    ASSERT_TRUE(salvar().gravada) << textos().join(" | ").toStdString();
+    EXPECT_TRUE(pedidos.isEmpty());
+    ASSERT_EQ(textos().size(), 1);
+    EXPECT_TRUE(textos().first().startsWith("Existem titulos baixados."));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from CLITITULOS where NF_REGISTRO = %1").arg(id)).toInt(), 1);
+    EXPECT_DOUBLE_EQ(estoque(id), 7.0);
+}
+
 }  // namespace
 }  // namespace kv::test
