@@ -8,8 +8,9 @@ SET TERM ^ ;
 
 -- RESULTADO is 1 when a movement of the product may still be dated EM_DATA
 -- in the company, and 0 when an inventory count of it was taken after that
--- moment (the count would no longer hold). Movements are not kept per
--- division, so the division does not narrow the test. EM_ID is a movement
+-- moment (the count would no longer hold). A count of one division stops
+-- only that division's movements; a count without a division, or a movement
+-- asked without one, stops them all. EM_ID is a movement
 -- being changed, left out of the test (0 for a new one); EMT_REGISTRO is the
 -- type of the movement asked about.
 CREATE PROCEDURE ESTOQUE_PERMITE_RETROATIVO (CECODEMP VARCHAR(4), DV_REGISTRO INTEGER, PR_REGISTRO INTEGER,
@@ -21,7 +22,9 @@ BEGIN
     IF (EXISTS (SELECT 1 FROM ESTOQUE_MOVIMENTO M
                 JOIN ESTOQUE_MOVIMENTO_TIPO T ON T.EMT_REGISTRO = M.EMT_REGISTRO
                 WHERE M.CECODEMP = :CECODEMP AND M.PR_REGISTRO = :PR_REGISTRO AND T.EMT_TIPO = 'I'
-                  AND M.EM_DATA > :EM_DATA AND M.EM_REGISTRO <> COALESCE(:EM_ID, 0))) THEN
+                  AND M.EM_DATA > :EM_DATA AND M.EM_REGISTRO <> COALESCE(:EM_ID, 0)
+                  AND (M.DV_REGISTRO IS NULL OR COALESCE(:DV_REGISTRO, 0) = 0
+                       OR M.DV_REGISTRO = :DV_REGISTRO))) THEN
         RESULTADO = 0;
 END^
 

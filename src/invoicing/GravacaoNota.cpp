@@ -47,17 +47,6 @@ struct NumeroTomado : std::runtime_error {
     NumeroTomado() : std::runtime_error("numero") {}
 };
 
-void executar(const QString& sql, const QVariantMap& params)
-{
-    db::executeStatement(db::connection(QString::fromLatin1(db::kMainConnection)), sql,
-                         [&](const QString& nome) -> std::optional<QVariant> {
-                             for (auto it = params.cbegin(); it != params.cend(); ++it)
-                                 if (it.key().compare(nome, Qt::CaseInsensitive) == 0)
-                                     return *it;
-                             return std::nullopt;
-                         });
-}
-
 QList<QVariantMap> linhas(const QString& sql, const QVariantMap& params)
 {
     db::DataSet q(sql);
@@ -136,11 +125,12 @@ void apagarTitulosAbertos(const QString& tabela, const QString& itens, int nota)
     const QString abertos = QStringLiteral("select TI_REGISTRO from %1 where NF_REGISTRO = :N and "
                                            "(TI_BAIXADO is null or TI_BAIXADO <> 'S')")
                                 .arg(tabela);
-    executar(QStringLiteral("delete from %1 where TI_REGISTRO in (%2)").arg(itens, abertos),
-             {{QStringLiteral("N"), nota}});
-    executar(QStringLiteral("delete from %1 where NF_REGISTRO = :N and (TI_BAIXADO is null or TI_BAIXADO <> 'S')")
-                 .arg(tabela),
-             {{QStringLiteral("N"), nota}});
+    executarComando(QStringLiteral("delete from %1 where TI_REGISTRO in (%2)").arg(itens, abertos),
+                    {{QStringLiteral("N"), nota}});
+    executarComando(
+        QStringLiteral("delete from %1 where NF_REGISTRO = :N and (TI_BAIXADO is null or TI_BAIXADO <> 'S')")
+            .arg(tabela),
+        {{QStringLiteral("N"), nota}});
 }
 
 // The titles step before anything is written: nothing to title, a settled
@@ -154,15 +144,16 @@ TitulosNota planejarTitulos(TdmNotaSaida& dm, const InteracaoGravacao& ui, bool 
         !operacaoIntegra(dm))
         return t;
     if (marcado(h, "NF_COMPLEMENTAR") &&
-        MessageService::question(legendaModulo(),
-                                 novo ? QStringLiteral("Deseja integrar Nota Fiscal Complementar com contas a receber ?")
-                                      : QStringLiteral("Deseja integrar Nota Fiscal Complementar com Financeiro?"),
-                                 {MessageButton::Yes, MessageButton::No}, MessageButton::No) != MessageButton::Yes)
+        MessageService::question(
+            legendaModulo(),
+            novo ? QStringLiteral("Deseja integrar Nota Fiscal Complementar com contas a receber ?")
+                 : QStringLiteral("Deseja integrar Nota Fiscal Complementar com Financeiro?"),
+            {MessageButton::Yes, MessageButton::No}, MessageButton::No) != MessageButton::Yes)
         return t;
     if (TitulosBaixados(dm)) {
-        MessageService::information(legendaModulo(),
-                                    QStringLiteral("Existem titulos baixados.\rPara efetuar as alteracoes nos "
-                                                   "titulos, será necessário editar manualmente."));
+        MessageService::information(
+            legendaModulo(), QStringLiteral("Existem titulos baixados.\rPara efetuar as alteracoes nos "
+                                            "titulos, será necessário editar manualmente."));
         t.situacao = TitulosNota::Situacao::Baixados;
         return t;
     }
@@ -224,8 +215,8 @@ void escreverTitulos(TdmNotaSaida& dm, const TitulosNota& t)
 // The serial numbers marked for this invoice become sold with it.
 void ligarSeries(int nota)
 {
-    executar(QStringLiteral("update CONTROLESERIE set CS_STATUS = 'V' where NF_REGISTRO_SAIDA = :N"),
-             {{QStringLiteral("N"), nota}});
+    executarComando(QStringLiteral("update CONTROLESERIE set CS_STATUS = 'V' where NF_REGISTRO_SAIDA = :N"),
+                    {{QStringLiteral("N"), nota}});
 }
 
 // The billed order leaves the approval chain at level 99.
@@ -233,9 +224,10 @@ void faturarPedido(int pedido)
 {
     if (pedido <= 0)
         return;
-    executar(QStringLiteral("update PEDIDOVENDAS set NV_REGISTRO = coalesce((select first 1 NV_REGISTRO from "
-                            "PEDIDOVENDAS_NIVEL where NV_NIVEL = 99), 0) where PV_REGISTRO = :P"),
-             {{QStringLiteral("P"), pedido}});
+    executarComando(
+        QStringLiteral("update PEDIDOVENDAS set NV_REGISTRO = coalesce((select first 1 NV_REGISTRO from "
+                       "PEDIDOVENDAS_NIVEL where NV_NIVEL = 99), 0) where PV_REGISTRO = :P"),
+        {{QStringLiteral("P"), pedido}});
 }
 
 // The number reserved in the caller's transaction: a workstation saving the
@@ -276,16 +268,19 @@ Decimal ValorATitular(TdmNotaSaida& dm)
     Decimal v = valor(h, "NF_VLRTOTALNF");
     const int pedido = int(h.field(QStringLiteral("PV_REGISTRO")).asInteger());
     if (pedido > 0)
-        v -= decimalDe(primeiraLinha(QStringLiteral("select PV_VLRENTRADA from PEDIDOVENDAS where PV_REGISTRO = :P"),
-                                     {{QStringLiteral("P"), pedido}})
-                           .value(QStringLiteral("PV_VLRENTRADA")));
+        v -= decimalDe(
+            primeiraLinha(QStringLiteral("select PV_VLRENTRADA from PEDIDOVENDAS where PV_REGISTRO = :P"),
+                          {{QStringLiteral("P"), pedido}})
+                .value(QStringLiteral("PV_VLRENTRADA")));
     const QVariantMap c = linhaConfiguracao(textoCampo(h, "CECODEMP"));
     const auto retido = [](const QString& flag) { return flag.trimmed() == QLatin1String("S"); };
-    if (retido(f.RetemInss) && valor(h, "NF_VLRINSS") >= decimalDe(c.value(QStringLiteral("CO_VLRMINIMOINSS"))))
+    if (retido(f.RetemInss) &&
+        valor(h, "NF_VLRINSS") >= decimalDe(c.value(QStringLiteral("CO_VLRMINIMOINSS"))))
         v -= valor(h, "NF_VLRINSS");
     if (retido(f.RetemIss))
         v -= valor(h, "NF_VLRISS");
-    if (retido(f.RetemIrrf) && valor(h, "NF_VLRIRRF") >= decimalDe(c.value(QStringLiteral("CO_VLRMINIMOIRRF"))))
+    if (retido(f.RetemIrrf) &&
+        valor(h, "NF_VLRIRRF") >= decimalDe(c.value(QStringLiteral("CO_VLRMINIMOIRRF"))))
         v -= valor(h, "NF_VLRIRRF");
     if (retido(f.RetemPis))
         v -= valor(h, "NF_VLRPIS");
@@ -346,13 +341,14 @@ InstalmentPlan PlanoTitulosNota(TdmNotaSaida& dm, const Decimal& valorTitulos, b
     // An unchanged invoice saved again shows the titles it has.
     const int nota = dm.registroNota();
     const QString tabela = fornecedor ? QStringLiteral("FORTITULOS") : QStringLiteral("CLITITULOS");
-    const bool inalterada = forma > 0 && forma == f.FormaPagtoTitulada && valor(h, "NF_VLRTOTALNF") == f.TotalTitulado;
+    const bool inalterada =
+        forma > 0 && forma == f.FormaPagtoTitulada && valor(h, "NF_VLRTOTALNF") == f.TotalTitulado;
     if (inalterada) {
-        for (const QVariantMap& t :
-             linhas(QStringLiteral("select TI_PARCELA, TI_DUPLICATA, TI_DTAVENCIMENTO, TI_VLRTITULO, TI_BAIXADO "
-                                   "from %1 where NF_REGISTRO = :N order by TI_PARCELA, TI_REGISTRO")
-                        .arg(tabela),
-                    {{QStringLiteral("N"), nota}})) {
+        for (const QVariantMap& t : linhas(
+                 QStringLiteral("select TI_PARCELA, TI_DUPLICATA, TI_DTAVENCIMENTO, TI_VLRTITULO, TI_BAIXADO "
+                                "from %1 where NF_REGISTRO = :N order by TI_PARCELA, TI_REGISTRO")
+                     .arg(tabela),
+                 {{QStringLiteral("N"), nota}})) {
             Parcela p;
             p.TI_PARCELA = inteiroDe(t, "TI_PARCELA");
             p.PARCELA_STR = plano.sufixoDe(p.TI_PARCELA);
@@ -378,9 +374,10 @@ bool VerificaLancamento(TdmNotaSaida& dm)
         return true;
     const db::DataSet& h = dm.QuNfSaida;
     const int tipoSaida = inteiroDe(
-        primeiraLinha(QStringLiteral("select first 1 EMT_REGISTRO from ESTOQUE_MOVIMENTO_TIPO where EMT_TIPO = :T "
-                                     "order by EMT_REGISTRO"),
-                      {{QStringLiteral("T"), QStringLiteral("S")}}),
+        primeiraLinha(
+            QStringLiteral("select first 1 EMT_REGISTRO from ESTOQUE_MOVIMENTO_TIPO where EMT_TIPO = :T "
+                           "order by EMT_REGISTRO"),
+            {{QStringLiteral("T"), QStringLiteral("S")}}),
         "EMT_REGISTRO");
     bool permite = true;
     for (itens.first(); !itens.eof() && permite; itens.next()) {
@@ -434,14 +431,16 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
     dm.editarCabecalho();
 
     if (!VerificaLancamento(dm) &&
-        MessageService::question(legendaModulo(),
-                                 QStringLiteral("Existe um inventário posterior a data da nota.\rDevido às regras de "
-                                                "estoque os itens não serão movimentados no estoque.\rDeseja "
-                                                "solucionar este problema?")) == MessageButton::Yes)
+        MessageService::question(
+            legendaModulo(),
+            QStringLiteral("Existe um inventário posterior a data da nota.\rDevido às regras de "
+                           "estoque os itens não serão movimentados no estoque.\rDeseja "
+                           "solucionar este problema?")) == MessageButton::Yes)
         return r;
     if (ItemSemCest(dm.cdsNfItens)) {
-        MessageService::warning(legendaModulo(),
-                                QStringLiteral("Produto com Situação Tributária precisa de um código CEST Válido!!! "));
+        MessageService::warning(
+            legendaModulo(),
+            QStringLiteral("Produto com Situação Tributária precisa de um código CEST Válido!!! "));
         return r;
     }
     const bool semForma = h.field(QStringLiteral("FO_REGISTRO")).asInteger() <= 0;
@@ -450,7 +449,8 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
         MessageService::error(legendaModulo(), QStringLiteral("Informe uma condição de pagamento!!!"));
         return parar(r, QStringLiteral("EdFo_registro"), 0);
     }
-    if (h.field(QStringLiteral("OD_REGISTRO")).asInteger() <= 0 || h.field(QStringLiteral("CFCODIGO")).asInteger() <= 0) {
+    if (h.field(QStringLiteral("OD_REGISTRO")).asInteger() <= 0 ||
+        h.field(QStringLiteral("CFCODIGO")).asInteger() <= 0) {
         MessageService::error(legendaModulo(), QStringLiteral("Dados incompletos!!!"));
         return parar(r, QStringLiteral("MaCfCodigo"), 0);
     }
@@ -468,7 +468,8 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
         MessageService::warning(legendaModulo(), QStringLiteral("Data de Emissão Inválida."));
         return parar(r, QStringLiteral("DBEdNF_DTAEMISSAO"));
     }
-    h.setValue(QStringLiteral("NF_TIPO_CLI_FOR"), notaFornecedor(dm) ? QStringLiteral("F") : QStringLiteral("C"));
+    h.setValue(QStringLiteral("NF_TIPO_CLI_FOR"),
+               notaFornecedor(dm) ? QStringLiteral("F") : QStringLiteral("C"));
     CalcularLinhasLivres(dm);
     if (!f.notaServico) {
         const int linhasItens = ContarLinhasItens(dm);
@@ -476,9 +477,9 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
             r.PaginasNota = int(std::ceil(double(linhasItens) / double(f.LinhasLivres)));
         } else {
             if (f.LimitarLinhasCorpo &&
-                MessageService::question(legendaModulo(),
-                                         QStringLiteral("Total de Linhas destinada ao corpo da Nota Fiscal não "
-                                                        "preenchido.\rDeseja solucionar este problema?")) ==
+                MessageService::question(
+                    legendaModulo(), QStringLiteral("Total de Linhas destinada ao corpo da Nota Fiscal não "
+                                                    "preenchido.\rDeseja solucionar este problema?")) ==
                     MessageButton::Yes)
                 return r;
             r.PaginasNota = 1;
@@ -486,7 +487,8 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
         if (f.LimitarLinhasCorpo && linhasItens > f.LinhasLivres) {
             MessageService::warning(
                 legendaModulo(),
-                QStringLiteral("Total de Linhas destinada ao corpo da Nota Fiscal ULTRAPASSADO.\rO[s] último[s] ") +
+                QStringLiteral(
+                    "Total de Linhas destinada ao corpo da Nota Fiscal ULTRAPASSADO.\rO[s] último[s] ") +
                     QStringLiteral("%1").arg(linhasItens - f.LinhasLivres, 2, 10, QLatin1Char('0')) +
                     QStringLiteral(" ITEM[S] não sera[ão] Impresso[s].") + QStringLiteral("\r") +
                     QStringLiteral("Solucione este problema para gravar a nota."));
@@ -545,9 +547,12 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
             transferirCarimbos(h);
             const QString adicionais = h.field(QStringLiteral("NF_DADOSADICIONAIS")).asString();
             if (adicionais.contains(QLatin1String("<vlricms>")))
-                h.setValue(QStringLiteral("NF_DADOSADICIONAIS"),
-                           QString(adicionais).replace(QLatin1String("<vlricms>"),
-                                                       valor(h, "NF_VLRICMS").toString(2).trimmed()));
+                h.setValue(
+                    QStringLiteral("NF_DADOSADICIONAIS"),
+                    QString(adicionais)
+                        .replace(
+                            QLatin1String("<vlricms>"),
+                            valor(h, "NF_VLRICMS").toString(2).replace(QLatin1Char('.'), QLatin1Char(','))));
             // An edited invoice takes back the stock its stored items moved
             // before the new items are written and sent.
             if (!novo)
@@ -574,7 +579,8 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
         if (f.Certificados[0].trimmed().isEmpty()) {
             if (ui.imprimir)
                 ui.imprimir();
-        } else if (MessageService::question(legendaModulo(), QStringLiteral("Deseja gerar Nota Fiscal Eletrônica?")) ==
+        } else if (MessageService::question(legendaModulo(),
+                                            QStringLiteral("Deseja gerar Nota Fiscal Eletrônica?")) ==
                        MessageButton::Yes &&
                    ui.gerarNFe) {
             ui.gerarNFe();

@@ -54,7 +54,8 @@ Decimal ValorATitular(TdmNotaSaida& dm);
 // The instalment plan of the invoice's titles, before the dialog: the
 // stored titles when neither payment form nor total changed since they
 // were made, new instalments otherwise.
-finance::receivables::InstalmentPlan PlanoTitulosNota(TdmNotaSaida& dm, const Decimal& valor, bool fornecedor);
+finance::receivables::InstalmentPlan PlanoTitulosNota(TdmNotaSaida& dm, const Decimal& valor,
+                                                      bool fornecedor);
 
 // Whether every goods item may still move stock at the invoice's issue
 // date: false when an inventory count of one of its products was taken

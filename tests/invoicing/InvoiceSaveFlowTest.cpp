@@ -2,6 +2,9 @@
 
 #include "common/IniRoutines.h"
 #include "common/StockMovement.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
+#include "db/Transaction.h"
 #include "invoicing/GravacaoNota.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +41,8 @@ protected:
         f().ufParceiro = QStringLiteral("RJ");
         f().LimitarLinhasCorpo = false;
         f().TotalLinhasCorpo = 20;
-        interacao.parcelas = [this](const InstalmentDialogRequest& r) -> std::optional<InstalmentDialogResult> {
+        interacao.parcelas =
+            [this](const InstalmentDialogRequest& r) -> std::optional<InstalmentDialogResult> {
             pedidos << r;
             if (!confirmar)
                 return InstalmentDialogResult{};
@@ -72,7 +76,9 @@ protected:
     int contar(const QString& sql) { return scalar(sql).toInt(); }
     int daNota(const char* tabela, int id)
     {
-        return contar(QStringLiteral("select count(*) from %1 where NF_REGISTRO = %2").arg(QLatin1String(tabela)).arg(id));
+        return contar(QStringLiteral("select count(*) from %1 where NF_REGISTRO = %2")
+                          .arg(QLatin1String(tabela))
+                          .arg(id));
     }
     double estoque(int id)
     {
@@ -95,8 +101,9 @@ TEST_F(InvoiceSaveFlowTest, ANewInvoiceIsWrittenWithEverythingTiedToItInOneSave)
     const int id = dm->registroNota();
     h().setValue("PV_REGISTRO", 5);
     h().setValue("NF_DADOSADICIONAIS", "ICMS <vlricms> creditado");
-    exec(QStringLiteral("insert into CONTROLESERIE (CECODEMP, PR_REGISTRO, CS_SERIE, NF_REGISTRO_SAIDA, CS_STATUS) "
-                        "values ('0001', 10, 'SN-1', %1, 'A')")
+    exec(QStringLiteral(
+             "insert into CONTROLESERIE (CECODEMP, PR_REGISTRO, CS_SERIE, NF_REGISTRO_SAIDA, CS_STATUS) "
+             "values ('0001', 10, 'SN-1', %1, 'A')")
              .arg(id));
     exec("insert into CONTROLESERIE (CECODEMP, PR_REGISTRO, CS_SERIE, NF_REGISTRO_SAIDA, CS_STATUS) "
          "values ('0001', 10, 'SN-2', 0, 'A')");
@@ -104,15 +111,21 @@ TEST_F(InvoiceSaveFlowTest, ANewInvoiceIsWrittenWithEverythingTiedToItInOneSave)
     const ResultadoGravacao r = salvar();
     ASSERT_TRUE(r.gravada) << textos().join(" | ").toStdString();
 
-    EXPECT_EQ(scalar(QStringLiteral("select NF_STATUS from NOTASAIDA where NF_REGISTRO = %1").arg(id)).toString(), "1");
-    EXPECT_EQ(scalar(QStringLiteral("select NF_ENTRADA from NOTASAIDA where NF_REGISTRO = %1").arg(id)).toString(), "N");
-    EXPECT_EQ(scalar(QStringLiteral("select NF_DADOSADICIONAIS from NOTASAIDA where NF_REGISTRO = %1").arg(id))
-                  .toString(),
-              "ICMS 0.00 creditado");
+    EXPECT_EQ(
+        scalar(QStringLiteral("select NF_STATUS from NOTASAIDA where NF_REGISTRO = %1").arg(id)).toString(),
+        "1");
+    EXPECT_EQ(
+        scalar(QStringLiteral("select NF_ENTRADA from NOTASAIDA where NF_REGISTRO = %1").arg(id)).toString(),
+        "N");
+    EXPECT_EQ(
+        scalar(QStringLiteral("select NF_DADOSADICIONAIS from NOTASAIDA where NF_REGISTRO = %1").arg(id))
+            .toString(),
+        "ICMS 0,00 creditado");
     EXPECT_EQ(daNota("NOTASAIDAITENS", id), 1);
-    EXPECT_EQ(contar("select count(*) from NOTASAIDA_SEQUENCIA where CECODEMP = '0001' and SQ_SERIE = '1' and "
-                     "SQ_NUMERO = 1"),
-              1);
+    EXPECT_EQ(
+        contar("select count(*) from NOTASAIDA_SEQUENCIA where CECODEMP = '0001' and SQ_SERIE = '1' and "
+               "SQ_NUMERO = 1"),
+        1);
     EXPECT_EQ(contar("select NV_REGISTRO from PEDIDOVENDAS where PV_REGISTRO = 5"), 9);
     EXPECT_EQ(scalar("select CS_STATUS from CONTROLESERIE where CS_SERIE = 'SN-1'").toString(), "V");
     // Another invoice's waiting serial is not taken.
@@ -121,10 +134,11 @@ TEST_F(InvoiceSaveFlowTest, ANewInvoiceIsWrittenWithEverythingTiedToItInOneSave)
     // 1000 less the order's down payment of 300.
     ASSERT_EQ(pedidos.size(), 1);
     EXPECT_EQ(pedidos.first().plano.ValorTotal, dec("700"));
-    EXPECT_EQ(scalar(QStringLiteral("select sum(TI_VLRTITULO) from CLITITULOS where NF_REGISTRO = %1").arg(id))
-                  .toString()
-                  .toDouble(),
-              700.0);
+    EXPECT_EQ(
+        scalar(QStringLiteral("select sum(TI_VLRTITULO) from CLITITULOS where NF_REGISTRO = %1").arg(id))
+            .toString()
+            .toDouble(),
+        700.0);
     EXPECT_EQ(LerIni("NotaSaidaMercantil", "Serie", "", "KVMARLO.INI"), "1");
     // No certificate: printed at once, no question.
     EXPECT_EQ(impressoes, 1);
@@ -137,8 +151,9 @@ TEST_F(InvoiceSaveFlowTest, AFailingStepLeavesNothingAndKeepsWhatWasTyped)
     preparar();
     const int id = dm->registroNota();
     h().setValue("PV_REGISTRO", 5);
-    exec(QStringLiteral("insert into CONTROLESERIE (CECODEMP, PR_REGISTRO, CS_SERIE, NF_REGISTRO_SAIDA, CS_STATUS) "
-                        "values ('0001', 10, 'SN-1', %1, 'A')")
+    exec(QStringLiteral(
+             "insert into CONTROLESERIE (CECODEMP, PR_REGISTRO, CS_SERIE, NF_REGISTRO_SAIDA, CS_STATUS) "
+             "values ('0001', 10, 'SN-1', %1, 'A')")
              .arg(id));
     exec("create exception KV_TEST_ESTOQUE 'estoque recusado'");
     exec("create trigger TBI_TESTE_ESTOQUE for ESTOQUE_MOVIMENTO active before insert position 0 as "
@@ -225,7 +240,8 @@ TEST_F(InvoiceSaveFlowTest, BodyLinesOverTheLimitStopWithTheExcessUnlessTheLimit
     caixas().clear();
     EXPECT_FALSE(salvar().gravada);
     ASSERT_EQ(textos().size(), 1);
-    EXPECT_TRUE(textos().first().contains("ULTRAPASSADO.\rO[s] último[s] 05 ITEM[S]")) << textos().first().toStdString();
+    EXPECT_TRUE(textos().first().contains("ULTRAPASSADO.\rO[s] último[s] 05 ITEM[S]"))
+        << textos().first().toStdString();
     EXPECT_EQ(daNota("NOTASAIDA", id), 0);
 
     f().LimitarLinhasCorpo = false;
@@ -367,16 +383,26 @@ TEST_F(InvoiceSaveFlowTest, ASuppliersCancelledDialogSavesTheInvoiceWithoutTitle
 
 TEST_F(InvoiceSaveFlowTest, AnInventoryAfterTheIssueDateAsksAndYesStops)
 {
-    exec("insert into ESTOQUE_MOVIMENTO_TIPO (EMT_REGISTRO, EMT_DESCRICAO, EMT_TIPO) values (1, 'SAIDA', 'S')");
-    exec("insert into ESTOQUE_MOVIMENTO_TIPO (EMT_REGISTRO, EMT_DESCRICAO, EMT_TIPO) values (2, 'INVENTARIO', 'I')");
+    exec("insert into ESTOQUE_MOVIMENTO_TIPO (EMT_REGISTRO, EMT_DESCRICAO, EMT_TIPO) values (1, 'SAIDA', "
+         "'S')");
+    exec("insert into ESTOQUE_MOVIMENTO_TIPO (EMT_REGISTRO, EMT_DESCRICAO, EMT_TIPO) values (2, "
+         "'INVENTARIO', 'I')");
     // A count of another product, and a plain movement of this one, do not count.
-    exec("insert into ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_DATA, EM_QUANTIDADE, EMT_REGISTRO) "
+    exec("insert into ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_DATA, EM_QUANTIDADE, "
+         "EMT_REGISTRO) "
          "values (900, '0001', 11, '2099-01-01', 5, 2)");
-    exec("insert into ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_DATA, EM_QUANTIDADE, EMT_REGISTRO) "
+    exec("insert into ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_DATA, EM_QUANTIDADE, "
+         "EMT_REGISTRO) "
          "values (901, '0001', 10, '2099-01-01', 5, 1)");
+    // A count of another division does not stop an item of division 1.
+    exec("insert into ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_DATA, EM_QUANTIDADE, "
+         "EMT_REGISTRO, "
+         "DV_REGISTRO) values (903, '0001', 10, '2099-01-01', 5, 2, 2)");
     preparar();
+    alterarItem(1, [](db::DataSet& it) { it.setValue("DV_REGISTRO", 1); });
     EXPECT_TRUE(invoicing::VerificaLancamento(*dm));
-    exec("insert into ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_DATA, EM_QUANTIDADE, EMT_REGISTRO) "
+    exec("insert into ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_DATA, EM_QUANTIDADE, "
+         "EMT_REGISTRO) "
          "values (902, '0001', 10, '2099-01-01', 5, 2)");
     EXPECT_FALSE(invoicing::VerificaLancamento(*dm));
 
@@ -444,8 +470,56 @@ TEST_F(InvoiceSaveFlowTest, ASettledTitleKeepsTheTitlesAsTheyAre)
     EXPECT_TRUE(pedidos.isEmpty());
     ASSERT_EQ(textos().size(), 1);
     EXPECT_TRUE(textos().first().startsWith("Existem titulos baixados."));
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from CLITITULOS where NF_REGISTRO = %1").arg(id)).toInt(), 1);
+    EXPECT_EQ(
+        scalar(QStringLiteral("select count(*) from CLITITULOS where NF_REGISTRO = %1").arg(id)).toInt(), 1);
     EXPECT_DOUBLE_EQ(estoque(id), 7.0);
+}
+
+TEST_F(InvoiceSaveFlowTest, ANumberAnotherWorkstationTakesMeanwhileBringsTheQuestionBack)
+{
+    preparar();
+    // While this workstation's instalment dialog is open, another one saves
+    // number 1 through its own connection.
+    bool outra = true;
+    const auto dialogo = interacao.parcelas;
+    interacao.parcelas = [&](const InstalmentDialogRequest& r) {
+        if (outra) {
+            outra = false;
+            const QString segunda = QString::fromLatin1(db::kSecondConnection);
+            db::Transaction t(segunda);
+            db::executeStatement(
+                db::connection(segunda),
+                QStringLiteral("insert into NOTASAIDA_SEQUENCIA (CECODEMP, SQ_SERIE, SQ_NUMERO) "
+                               "values ('0001', '1', 1)"));
+            t.commit();
+        }
+        return dialogo(r);
+    };
+    caixas().reply(MessageButton::Yes);
+    const ResultadoGravacao r = salvar();
+    ASSERT_TRUE(r.gravada) << textos().join(" | ").toStdString();
+    ASSERT_FALSE(textos().isEmpty());
+    EXPECT_TRUE(textos().first().startsWith("O Número \"1\" já foi lançado"));
+    EXPECT_EQ(contar("select NF_NUMERO from NOTASAIDA"), 2);
+    EXPECT_EQ(contar("select count(*) from NOTASAIDA_SEQUENCIA"), 2);
+    // Only the saved invoice's titles exist.
+    EXPECT_EQ(contar("select count(*) from CLITITULOS"), 1);
+}
+
+// Kept as the system does it, to be raised: an order whose operation titles
+// the whole order at approval (OD_INTEGRANANOTA 'N') is titled again by its
+// invoice, as only the down payment is deducted.
+TEST_F(InvoiceSaveFlowTest, AnOrderTitledAtApprovalIsTitledAgainByItsInvoice)
+{
+    exec("update OPSAIDA set OD_INTEGRANANOTA = 'N' where OD_REGISTRO = 1");
+    exec("update PEDIDOVENDAS set PV_VLRENTRADA = 0 where PV_REGISTRO = 5");
+    exec("insert into CLITITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, PV_REGISTRO, TI_BAIXADO, TI_VLRTITULO) "
+         "values (80, '0001', 1, 5, 'N', 1000)");
+    preparar();
+    h().setValue("PV_REGISTRO", 5);
+    ASSERT_TRUE(salvar().gravada) << textos().join(" | ").toStdString();
+    EXPECT_EQ(scalar("select sum(TI_VLRTITULO) from CLITITULOS").toString().toDouble(), 2000.0);
+    EXPECT_EQ(contar("select count(*) from CLITITULOS where TI_REGISTRO = 80"), 1);
 }
 
 }  // namespace
