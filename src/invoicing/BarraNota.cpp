@@ -23,17 +23,6 @@ namespace {
 
 const QString kErroExcluir = QStringLiteral("Não foi possível Excluir este registro no momento.");
 
-void executar(const QString& sql, const QVariantMap& params)
-{
-    db::executeStatement(db::connection(QString::fromLatin1(db::kMainConnection)), sql,
-                         [&](const QString& nome) -> std::optional<QVariant> {
-                             for (auto it = params.cbegin(); it != params.cend(); ++it)
-                                 if (it.key().compare(nome, Qt::CaseInsensitive) == 0)
-                                     return *it;
-                             return std::nullopt;
-                         });
-}
-
 QString texto(const db::DataSet& h, const char* campo)
 {
     return h.field(QLatin1String(campo)).asString().trimmed();
@@ -131,9 +120,9 @@ QList<int> titulosComCredito(const QString& tabela, int nota, const QString& emp
 // Serial numbers carried by (or marked for) invoice `nota` are free again.
 void liberarSeries(int nota)
 {
-    executar(QStringLiteral("update CONTROLESERIE set NF_REGISTRO_SAIDA = null, CS_STATUS = 'A' "
-                            "where NF_REGISTRO_SAIDA = :nota"),
-             {{QStringLiteral("nota"), nota}});
+    executarComando(QStringLiteral("update CONTROLESERIE set NF_REGISTRO_SAIDA = null, CS_STATUS = 'A' "
+                                   "where NF_REGISTRO_SAIDA = :nota"),
+                    {{QStringLiteral("nota"), nota}});
 }
 
 // The stock the invoice's items moved, taken back once (nothing when the
@@ -155,16 +144,17 @@ void devolverImportacao(const db::DataSet& h)
     const int processo = int(h.field(QStringLiteral("PV_REGISTRO")).asInteger());
     const int numero = int(h.field(QStringLiteral("NF_NUMERO")).asInteger());
     const QVariantMap p{{QStringLiteral("processo"), processo}, {QStringLiteral("numero"), numero}};
-    executar(QStringLiteral("update PROCESSOIMPORTACAO_ADICOES set IA_STATUS = 'P', NF_NUMERO = 0 "
-                            "where IP_REGISTRO = :processo and NF_NUMERO = :numero"),
-             p);
+    executarComando(QStringLiteral("update PROCESSOIMPORTACAO_ADICOES set IA_STATUS = 'P', NF_NUMERO = 0 "
+                                   "where IP_REGISTRO = :processo and NF_NUMERO = :numero"),
+                    p);
     const QVariantMap outras = primeiraLinha(QStringLiteral("select count(*) as N from PROCESSOIMPORTACAO_ADICOES "
                                                             "where IP_REGISTRO = :processo and IA_STATUS = 'B' "
                                                             "and NF_NUMERO is not null and NF_NUMERO <> :numero"),
                                              p);
-    executar(QStringLiteral("update PROCESSOIMPORTACAO set IP_STATUS = :status where IP_REGISTRO = :processo"),
-             {{QStringLiteral("processo"), processo},
-              {QStringLiteral("status"), inteiroDe(outras, "N") > 0 ? QStringLiteral("A") : QStringLiteral("P")}});
+    executarComando(
+        QStringLiteral("update PROCESSOIMPORTACAO set IP_STATUS = :status where IP_REGISTRO = :processo"),
+        {{QStringLiteral("processo"), processo},
+         {QStringLiteral("status"), inteiroDe(outras, "N") > 0 ? QStringLiteral("A") : QStringLiteral("P")}});
 }
 
 }  // namespace
@@ -315,36 +305,39 @@ bool ExcluirNota(TdmNotaSaida& dm)
         estornarEstoque(nota);
         for (int titulo : comCredito) {
             if (tabela == QLatin1String("CLITITULOS"))
-                executar(QStringLiteral("delete from CLITITITENS where TI_REGISTRO = :t"),
-                         {{QStringLiteral("t"), titulo}});
-            executar(QStringLiteral("delete from %1 where CECODEMP = :empresa and TI_REGISTRO = :t").arg(tabela),
-                     {{QStringLiteral("empresa"), empresa}, {QStringLiteral("t"), titulo}});
+                executarComando(QStringLiteral("delete from CLITITITENS where TI_REGISTRO = :t"),
+                                {{QStringLiteral("t"), titulo}});
+            executarComando(
+                QStringLiteral("delete from %1 where CECODEMP = :empresa and TI_REGISTRO = :t").arg(tabela),
+                {{QStringLiteral("empresa"), empresa}, {QStringLiteral("t"), titulo}});
         }
         // Titles still open go with the invoice; settled ones stay with their settlement.
         const QString abertos = QStringLiteral("NF_REGISTRO = :nota and coalesce(TI_BAIXADO, 'N') <> 'S'");
         if (tabela == QLatin1String("CLITITULOS"))
-            executar(QStringLiteral("delete from CLITITITENS where TI_REGISTRO in (select TI_REGISTRO from "
-                                    "CLITITULOS where %1)")
-                         .arg(abertos),
-                     chave);
-        executar(QStringLiteral("delete from %1 where %2").arg(tabela, abertos), chave);
+            executarComando(
+                QStringLiteral("delete from CLITITITENS where TI_REGISTRO in (select TI_REGISTRO from "
+                               "CLITITULOS where %1)")
+                    .arg(abertos),
+                chave);
+        executarComando(QStringLiteral("delete from %1 where %2").arg(tabela, abertos), chave);
         try {
-            executar(QStringLiteral("update NOTASAIDA set US_REGISTRO = :u where NF_REGISTRO = :nota"),
-                     {{QStringLiteral("u"), dm.formulario.usuario}, {QStringLiteral("nota"), nota}});
+            executarComando(QStringLiteral("update NOTASAIDA set US_REGISTRO = :u where NF_REGISTRO = :nota"),
+                            {{QStringLiteral("u"), dm.formulario.usuario}, {QStringLiteral("nota"), nota}});
         } catch (const std::exception&) {
             // Who deleted it is only noted; the delete goes on without it.
         }
         liberarSeries(nota);
-        executar(QStringLiteral("delete from NOTASAIDA_SEQUENCIA where CECODEMP = :empresa and SQ_SERIE = :serie "
-                                "and SQ_NUMERO = :numero"),
-                 {{QStringLiteral("empresa"), empresa},
-                  {QStringLiteral("serie"), texto(h, "NF_SERIE")},
-                  {QStringLiteral("numero"), h.field(QStringLiteral("NF_NUMERO")).asInteger()}});
+        executarComando(
+            QStringLiteral("delete from NOTASAIDA_SEQUENCIA where CECODEMP = :empresa and SQ_SERIE = :serie "
+                           "and SQ_NUMERO = :numero"),
+            {{QStringLiteral("empresa"), empresa},
+             {QStringLiteral("serie"), texto(h, "NF_SERIE")},
+             {QStringLiteral("numero"), h.field(QStringLiteral("NF_NUMERO")).asInteger()}});
         if (texto(h, "NF_TIPO") == QLatin1String("I"))
             devolverImportacao(h);
-        executar(QStringLiteral("delete from NOTASAIDAITENS where NF_REGISTRO = :nota"), chave);
-        executar(QStringLiteral("delete from NOTASAIDA_TRIBUTACAO where NF_REGISTRO = :nota"), chave);
-        executar(QStringLiteral("delete from NOTASAIDA where NF_REGISTRO = :nota"), chave);
+        executarComando(QStringLiteral("delete from NOTASAIDAITENS where NF_REGISTRO = :nota"), chave);
+        executarComando(QStringLiteral("delete from NOTASAIDA_TRIBUTACAO where NF_REGISTRO = :nota"), chave);
+        executarComando(QStringLiteral("delete from NOTASAIDA where NF_REGISTRO = :nota"), chave);
         work.commit();
         excluida = true;
     } catch (const std::exception&) {

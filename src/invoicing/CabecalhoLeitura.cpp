@@ -1,10 +1,25 @@
 #include "invoicing/CabecalhoLeitura.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "db/Connection.h"
 #include "db/DataSet.h"
+#include "db/Statement.h"
 #include "invoicing/TdmNotaSaida.h"
 
+#include <optional>
+
 namespace kv::invoicing {
+
+void executarComando(const QString& sql, const QVariantMap& params)
+{
+    db::executeStatement(db::connection(QString::fromLatin1(db::kMainConnection)), sql,
+                         [&](const QString& nome) -> std::optional<QVariant> {
+                             for (auto it = params.cbegin(); it != params.cend(); ++it)
+                                 if (it.key().compare(nome, Qt::CaseInsensitive) == 0)
+                                     return *it;
+                             return std::nullopt;
+                         });
+}
 
 QVariantMap primeiraLinha(const QString& sql, const QVariantMap& params)
 {
@@ -43,8 +58,9 @@ int codigoDigitado(const QString& texto)
 
 QVariantMap linhaConfiguracao(const QString& empresa)
 {
-    return primeiraLinha(QStringLiteral("select * from CODIGOS where CECODEMP = :empresa order by CO_REGISTRO"),
-                         {{QStringLiteral("empresa"), empresa}});
+    return primeiraLinha(
+        QStringLiteral("select * from CODIGOS where CECODEMP = :empresa order by CO_REGISTRO"),
+        {{QStringLiteral("empresa"), empresa}});
 }
 
 int tipoEmissaoNfe(const QString& empresa)
@@ -57,8 +73,9 @@ void proporCarimbo(TdmNotaSaida& dm, int carimbo, int sequencia)
 {
     if (carimbo == 0)
         return;
-    const QVariantMap c = primeiraLinha(QStringLiteral("select CR_REGISTRO from CARIMBOSNF where CR_REGISTRO = :c"),
-                                        {{QStringLiteral("c"), carimbo}});
+    const QVariantMap c =
+        primeiraLinha(QStringLiteral("select CR_REGISTRO from CARIMBOSNF where CR_REGISTRO = :c"),
+                      {{QStringLiteral("c"), carimbo}});
     if (c.isEmpty())
         return;
     const int slot = sequencia >= 2 && sequencia <= 5 ? sequencia : 1;

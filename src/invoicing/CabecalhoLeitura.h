@@ -12,6 +12,10 @@ namespace kv::invoicing {
 // `params`, by column name in upper case; empty when no row comes back.
 QVariantMap primeiraLinha(const QString& sql, const QVariantMap& params = {});
 
+// Runs a writing statement on the main connection (in the unit of work
+// open there), its :names bound from `params`.
+void executarComando(const QString& sql, const QVariantMap& params);
+
 // A column of such a row: trimmed text, or a whole number (0 when blank or
 // not a number).
 QString textoDe(const QVariantMap& linha, const char* coluna);

@@ -133,6 +133,11 @@ struct NotaSaidaFormState {
     Decimal AliquotaCofinsRetencao;
     // The company's minimum IRRF (CarregarMinimoIrrf).
     Decimal ValorMinimoIrrf;
+
+    // The total and payment form the invoice's titles were last made from:
+    // an unchanged invoice saved again keeps its titles.
+    Decimal TotalTitulado;
+    int FormaPagtoTitulada = 0;
 };
 
 }  // namespace kv::invoicing

@@ -146,9 +146,13 @@ TEST_F(InvoiceFormTest, IncluirEditsANewInvoiceAndTheTotalsAreComputedOnceItHasI
         EXPECT_FALSE(e->isReadOnly()) << qPrintable(e->objectName());
     takeShot(form, "TfmNotaSaida-new");
 
-    // Gravar writes the invoice and shows it again.
+    // Gravar writes the invoice and shows it again; the save checks the
+    // operation and the nature first.
+    h().setValue("OD_REGISTRO", 1);
+    dm->formulario.tela.codigoNatureza = QStringLiteral("6102");
+    dm->formulario.ufParceiro = QStringLiteral("RJ");
     form.BitBtnGravar->click();
-    EXPECT_FALSE(h().isEditing());
+    EXPECT_FALSE(h().isEditing()) << textos().join(" | ").toStdString();
     EXPECT_EQ(scalar("select count(*) from NOTASAIDA").toInt(), 1);
     EXPECT_EQ(scalar("select count(*) from NOTASAIDAITENS").toInt(), 1);
     EXPECT_TRUE(form.TBtnEditar->isEnabled());

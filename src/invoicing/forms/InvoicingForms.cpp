@@ -1,5 +1,6 @@
 #include "invoicing/forms/InvoicingForms.h"
 
+#include "invoicing/GravacaoNota.h"
 #include "invoicing/ImpressaoNota.h"
 #include "invoicing/TdmNotaSaida.h"
 #include "invoicing/forms/InvoiceHeaderPanel.h"
@@ -53,6 +54,7 @@ void installInvoicingForms()
     ui::RegisterForms::add(QStringLiteral("fmNotaSaida"), std::move(nota));
 
     ui::FormCalls::declare(kPrintNfSaida);
+    ui::FormCalls::declare(kGerarTituloNota);
 }
 
 }  // namespace kv::invoicing

@@ -9,6 +9,7 @@
 #include "invoicing/BarraNota.h"
 #include "invoicing/CabecalhoLeitura.h"
 #include "invoicing/ConfiguracaoNota.h"
+#include "invoicing/GravacaoNota.h"
 #include "invoicing/ImportacaoPedido.h"
 #include "invoicing/ImpressaoNota.h"
 #include "invoicing/NotaSaidaRetencoes.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
+#include "ui/forms/OpenForm.h"
 #include "ui/forms/SearchPresetRunner.h"
 
 #include <QCheckBox>
@@ -819,11 +821,22 @@ void TfmNotaSaida::gravarNota()
         gravar_();
         return;
     }
-    const int nota = dm_.registroNota();
-    db::UnitOfWork work;
-    dm_.AplicarNota(work);
-    work.commit();
-    LocalizarRegistro(nota);
+    InteracaoGravacao interacao;
+    interacao.parcelas = [this](const finance::receivables::InstalmentDialogRequest& pedido) {
+        return ui::openForm(this, kGerarTituloNota, pedido);
+    };
+    interacao.imprimir = [this] { btnImprimirClick(); };
+    const ResultadoGravacao r = GravarNotaSaida(dm_, interacao);
+    if (r.gravada) {
+        LocalizarRegistro(r.registro);
+        return;
+    }
+    // A stop keeps what was typed; the page and edit it names take the focus.
+    if (r.pagina >= 0)
+        PaCoPadrao->setCurrentIndex(r.pagina);
+    if (!r.foco.isEmpty())
+        if (auto* w = findChild<QWidget*>(r.foco); w && w->isEnabled())
+            w->setFocus();
 }
 
 void TfmNotaSaida::BtnCancelarClick()

@@ -1,0 +1,597 @@
+#include "invoicing/GravacaoNota.h"
+
+#include "common/ConfiguracaoEmpresa.h"
+#include "common/GenericSqlLookups.h"
+#include "common/IniRoutines.h"
+#include "common/MonthClosingChecks.h"
+#include "common/ProductLookups.h"
+#include "common/StockMovement.h"
+#include "db/Connection.h"
+#include "db/DataSet.h"
+#include "db/Statement.h"
+#include "db/StoredProcedure.h"
+#include "db/UnitOfWork.h"
+#include "finance/receivables/InstalmentWriter.h"
+#include "invoicing/BarraNota.h"
+#include "invoicing/CabecalhoLeitura.h"
+#include "invoicing/CamposNota.h"
+#include "invoicing/LinhasNota.h"
+#include "invoicing/NotaSaidaRetencoes.h"
+#include "invoicing/NotaSaidaTotais.h"
+#include "invoicing/OperacaoNatureza.h"
+#include "invoicing/RecalculoItens.h"
+#include "invoicing/TdmNotaSaida.h"
+#include "platform/MessageService.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace kv::invoicing {
+
+using finance::receivables::InstalmentDialogRequest;
+using finance::receivables::InstalmentPlan;
+using finance::receivables::InstalmentWriter;
+using finance::receivables::Parcela;
+
+namespace {
+
+const QString kFalhaGravar = QStringLiteral("Não foi possível Gravar este registro no momento.\r");
+
+// The number was taken by another workstation between the question and the
+// reservation: the transaction is given up and the question comes again.
+struct NumeroTomado : std::runtime_error {
+    NumeroTomado() : std::runtime_error("numero") {}
+};
+
+QList<QVariantMap> linhas(const QString& sql, const QVariantMap& params)
+{
+    db::DataSet q(sql);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q.setParam(it.key(), it.value());
+    q.open();
+    QList<QVariantMap> r;
+    for (q.first(); !q.eof(); q.next()) {
+        QVariantMap l;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            l.insert(q.fieldDef(i).name.toUpper(), q.field(i).value());
+        r << l;
+    }
+    return r;
+}
+
+bool notaFornecedor(const TdmNotaSaida& dm)
+{
+    return dm.formulario.tela.tipoParceiro == 1;
+}
+
+// The payment condition read as a date (dd/mm/yyyy); invalid when it is not one.
+QDate dataCondicao(const db::DataSet& h)
+{
+    return QDate::fromString(textoCampo(h, "NF_CONDICAO"), QStringLiteral("dd/MM/yyyy"));
+}
+
+// OD_INTEGRA of the invoice's outgoing operation, or OE_INTEGRA of its
+// entry operation for a supplier invoice.
+bool operacaoIntegra(const TdmNotaSaida& dm)
+{
+    const int op = int(dm.QuNfSaida.field(QStringLiteral("OD_REGISTRO")).asInteger());
+    if (op <= 0)
+        return false;
+    const QVariantMap l =
+        notaFornecedor(dm)
+            ? primeiraLinha(QStringLiteral("select OE_INTEGRA as I from OPENTRADA where OE_REGISTRO = :R"),
+                            {{QStringLiteral("R"), op}})
+            : primeiraLinha(QStringLiteral("select OD_INTEGRA as I from OPSAIDA where OD_REGISTRO = :R"),
+                            {{QStringLiteral("R"), op}});
+    return textoDe(l, "I") == QLatin1String("S");
+}
+
+ResultadoGravacao parar(ResultadoGravacao r, const QString& foco, int pagina = -1)
+{
+    r.foco = foco;
+    r.pagina = pagina;
+    return r;
+}
+
+// The lines of a stamp memo, five at most.
+QStringList linhasMemo(const db::DataSet& h, const QString& campo)
+{
+    return h.field(campo).asString().split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+}
+
+void transferirCarimbos(db::DataSet& h)
+{
+    for (int n = 1; n <= 5; ++n) {
+        const QString memo = QStringLiteral("NF_CARIMBO%1").arg(n);
+        if (h.fieldIndex(memo) < 0)
+            continue;
+        const QStringList l = linhasMemo(h, memo);
+        for (int m = 1; m <= 5; ++m) {
+            const QString destino = n < 5 ? QStringLiteral("NF_CARIMBO%1LINHA%2").arg(n).arg(m)
+                                          : QStringLiteral("NF_DADOSADICIONAIS%1").arg(m);
+            if (h.fieldIndex(destino) >= 0)
+                h.setValue(destino, m <= l.size() ? l.at(m - 1) : QString());
+        }
+    }
+}
+
+// The unsettled titles of the invoice go, with their lines.
+void apagarTitulosAbertos(const QString& tabela, const QString& itens, int nota)
+{
+    const QString abertos = QStringLiteral("select TI_REGISTRO from %1 where NF_REGISTRO = :N and "
+                                           "(TI_BAIXADO is null or TI_BAIXADO <> 'S')")
+                                .arg(tabela);
+    executarComando(QStringLiteral("delete from %1 where TI_REGISTRO in (%2)").arg(itens, abertos),
+                    {{QStringLiteral("N"), nota}});
+    executarComando(
+        QStringLiteral("delete from %1 where NF_REGISTRO = :N and (TI_BAIXADO is null or TI_BAIXADO <> 'S')")
+            .arg(tabela),
+        {{QStringLiteral("N"), nota}});
+}
+
+// The titles step before anything is written: nothing to title, a settled
+// title, the dialog cancelled, or the plan to write.
+TitulosNota planejarTitulos(TdmNotaSaida& dm, const InteracaoGravacao& ui, bool novo)
+{
+    TitulosNota t;
+    db::DataSet& h = dm.QuNfSaida;
+    t.fornecedor = notaFornecedor(dm);
+    if (textoDe(linhaConfiguracao(textoCampo(h, "CECODEMP")), "CO_VENDASFIN") != QLatin1String("2") ||
+        !operacaoIntegra(dm))
+        return t;
+    if (marcado(h, "NF_COMPLEMENTAR") &&
+        MessageService::question(
+            legendaModulo(),
+            novo ? QStringLiteral("Deseja integrar Nota Fiscal Complementar com contas a receber ?")
+                 : QStringLiteral("Deseja integrar Nota Fiscal Complementar com Financeiro?"),
+            {MessageButton::Yes, MessageButton::No}, MessageButton::No) != MessageButton::Yes)
+        return t;
+    if (TitulosBaixados(dm)) {
+        MessageService::information(
+            legendaModulo(), QStringLiteral("Existem titulos baixados.\rPara efetuar as alteracoes nos "
+                                            "titulos, será necessário editar manualmente."));
+        t.situacao = TitulosNota::Situacao::Baixados;
+        return t;
+    }
+    const Decimal aTitular = t.fornecedor ? valor(h, "NF_VLRTOTALNF") : ValorATitular(dm);
+    if (aTitular <= Decimal())
+        return t;
+    InstalmentDialogRequest pedido;
+    pedido.plano = PlanoTitulosNota(dm, aTitular, t.fornecedor);
+    pedido.documentoParte = dm.formulario.CnpjParceiro;
+    const std::optional<finance::receivables::InstalmentDialogResult> escolha =
+        ui.parcelas ? ui.parcelas(pedido) : std::nullopt;
+    if (!escolha || !escolha->confirmado) {
+        t.situacao = TitulosNota::Situacao::Cancelado;
+        return t;
+    }
+    t.situacao = TitulosNota::Situacao::Plano;
+    t.escolha = *escolha;
+    return t;
+}
+
+void escreverTitulos(TdmNotaSaida& dm, const TitulosNota& t)
+{
+    db::DataSet& h = dm.QuNfSaida;
+    const int nota = dm.registroNota();
+    if (t.fornecedor) {
+        apagarTitulosAbertos(QStringLiteral("FORTITULOS"), QStringLiteral("FORTITITENS"), nota);
+        InstalmentWriter::Pagar doc;
+        doc.operacao = int(h.field(QStringLiteral("OD_REGISTRO")).asInteger());
+        doc.fornecedor = int(h.field(QStringLiteral("CFCODIGO")).asInteger());
+        doc.emissao = h.field(QStringLiteral("NF_DTAEMISSAO")).asDate();
+        doc.registro = nota;
+        doc.numero = int(h.field(QStringLiteral("NF_NUMERO")).asInteger());
+        doc.utilizarSaldo = t.escolha.utilizarSaldo;
+        InstalmentWriter::CarregarParcelasPAGAR(t.escolha.plano, doc);
+        return;
+    }
+    apagarTitulosAbertos(QStringLiteral("CLITITULOS"), QStringLiteral("CLITITITENS"), nota);
+    InstalmentWriter::Receber doc;
+    doc.operacao = int(h.field(QStringLiteral("OD_REGISTRO")).asInteger());
+    doc.empresaCliente = textoCampo(h, "CECODEMP");
+    doc.dataCondicao = dataCondicao(h);
+    doc.emissao = h.field(QStringLiteral("NF_DTAEMISSAO")).asDate();
+    doc.registro = nota;
+    doc.numero = int(h.field(QStringLiteral("NF_NUMERO")).asInteger());
+    doc.cliente = int(h.field(QStringLiteral("CFCODIGO")).asInteger());
+    db::DataSet& itens = dm.cdsNfItens;
+    if (itens.isOpen() && !itens.isEmpty()) {
+        itens.first();
+        doc.produto = textoCampo(itens, "IT_PRODUTO");
+        doc.produtoRegistro = int(itens.field(QStringLiteral("PR_REGISTRO")).asInteger());
+    }
+    InstalmentWriter::Baixa baixa;
+    baixa.conta = t.escolha.contaBaixa;
+    baixa.tipo = t.escolha.tipoBaixa;
+    baixa.codigoTipo = t.escolha.codigoTipoBaixa;
+    InstalmentWriter::CarregarParcelas(t.escolha.plano, doc, baixa);
+}
+
+// The serial numbers marked for this invoice become sold with it.
+void ligarSeries(int nota)
+{
+    executarComando(QStringLiteral("update CONTROLESERIE set CS_STATUS = 'V' where NF_REGISTRO_SAIDA = :N"),
+                    {{QStringLiteral("N"), nota}});
+}
+
+// The billed order leaves the approval chain at level 99.
+void faturarPedido(int pedido)
+{
+    if (pedido <= 0)
+        return;
+    executarComando(
+        QStringLiteral("update PEDIDOVENDAS set NV_REGISTRO = coalesce((select first 1 NV_REGISTRO from "
+                       "PEDIDOVENDAS_NIVEL where NV_NIVEL = 99), 0) where PV_REGISTRO = :P"),
+        {{QStringLiteral("P"), pedido}});
+}
+
+// The number reserved in the caller's transaction: a workstation saving the
+// same number waits for this one and then finds it taken.
+void reservarNumero(const db::DataSet& h)
+{
+    db::StoredProcedure sp(QStringLiteral("SP_NOTASAIDA_SEQUENCIA"));
+    sp.setParam(QStringLiteral("PCECODEMP"), textoCampo(h, "CECODEMP"));
+    sp.setParam(QStringLiteral("PSERIE"), textoCampo(h, "NF_SERIE"));
+    sp.setParam(QStringLiteral("PNF_NUMERO"), h.field(QStringLiteral("NF_NUMERO")).asInteger());
+    sp.setParam(QStringLiteral("PNF_STATUS"), textoCampo(h, "NF_STATUS"));
+    if (sp.execute().value(QStringLiteral("RNUMERO")).toInt() > 0)
+        throw NumeroTomado();
+}
+
+// Asks about a taken number until a free one is found or the user says No.
+bool perguntarNumero(TdmNotaSaida& dm)
+{
+    db::DataSet& h = dm.QuNfSaida;
+    while (NumeroOcupado(dm)) {
+        const QString texto = QStringLiteral("O Número \"%1\" já foi lançado para uma Nota Fiscal... \r"
+                                             "             Deseja utilizar o próximo NÚMERO?")
+                                  .arg(h.field(QStringLiteral("NF_NUMERO")).asInteger());
+        if (MessageService::question(QStringLiteral("ATENÇÃO!!!"), texto) != MessageButton::Yes)
+            return false;
+        dm.editarCabecalho();
+        h.setValue(QStringLiteral("NF_NUMERO"), h.field(QStringLiteral("NF_NUMERO")).asInteger() + 1);
+    }
+    return true;
+}
+
+}  // namespace
+
+Decimal ValorATitular(TdmNotaSaida& dm)
+{
+    const db::DataSet& h = dm.QuNfSaida;
+    const NotaSaidaFormState& f = dm.formulario;
+    Decimal v = valor(h, "NF_VLRTOTALNF");
+    const int pedido = int(h.field(QStringLiteral("PV_REGISTRO")).asInteger());
+    if (pedido > 0)
+        v -= decimalDe(
+            primeiraLinha(QStringLiteral("select PV_VLRENTRADA from PEDIDOVENDAS where PV_REGISTRO = :P"),
+                          {{QStringLiteral("P"), pedido}})
+                .value(QStringLiteral("PV_VLRENTRADA")));
+    const QVariantMap c = linhaConfiguracao(textoCampo(h, "CECODEMP"));
+    const auto retido = [](const QString& flag) { return flag.trimmed() == QLatin1String("S"); };
+    if (retido(f.RetemInss) &&
+        valor(h, "NF_VLRINSS") >= decimalDe(c.value(QStringLiteral("CO_VLRMINIMOINSS"))))
+        v -= valor(h, "NF_VLRINSS");
+    if (retido(f.RetemIss))
+        v -= valor(h, "NF_VLRISS");
+    if (retido(f.RetemIrrf) &&
+        valor(h, "NF_VLRIRRF") >= decimalDe(c.value(QStringLiteral("CO_VLRMINIMOIRRF"))))
+        v -= valor(h, "NF_VLRIRRF");
+    if (retido(f.RetemPis))
+        v -= valor(h, "NF_VLRPIS");
+    if (retido(f.RetemCofins))
+        v -= valor(h, "NF_VLRCOFINS");
+    return v;
+}
+
+InstalmentPlan PlanoTitulosNota(TdmNotaSaida& dm, const Decimal& valorTitulos, bool fornecedor)
+{
+    const db::DataSet& h = dm.QuNfSaida;
+    NotaSaidaFormState& f = dm.formulario;
+    const QString empresa = textoCampo(h, "CECODEMP");
+    const QVariantMap c = linhaConfiguracao(empresa);
+    InstalmentPlan plano(fornecedor ? QStringLiteral("F") : QStringLiteral("C"),
+                         !fornecedor && textoDe(c, "CO_BAIXAAUTOCRECEBER") == QLatin1String("S"));
+    const int forma = int(h.field(QStringLiteral("FO_REGISTRO")).asInteger());
+    plano.FormaPagto = forma;
+    const bool comForma = forma > 0 && plano.AbrirFormaPagto(forma);
+    const InstalmentPlan::FormaPagamento fp = plano.formaPagamento();
+    plano.ValorTotal = valorTitulos;
+    plano.ValorDocumento = valorTitulos;
+    plano.ValorIpi = valor(h, "NF_VLRIPI");
+    plano.ParcelaInicial = 1;
+    plano.NumeroDocumento = QString::number(h.field(QStringLiteral("NF_NUMERO")).asInteger());
+    plano.sufixo = true;
+    plano.sufixoNumerico = !InstalmentPlan::SufixoPorLetra(empresa);
+    if (comForma) {
+        plano.DiasIntervalo = fp.intervaloDias;
+        plano.QtdParcelas = fp.qtdParcelas > 0 ? fp.qtdParcelas : 1;
+        plano.InicioVencimento = fp.inicio;
+        plano.DataInicial = h.field(QStringLiteral("NF_DTAEMISSAO")).asDate();
+    } else {
+        plano.DiasIntervalo = 1;
+        plano.QtdParcelas = 1;
+        plano.DataInicial = dataCondicao(h);
+    }
+    if (!fornecedor) {
+        const QVariantMap cl = primeiraLinha(
+            QStringLiteral("select CL_IPIPRIMVENCTO, CL_SOIPIPRIMVENCTO from CLIENTES where CFCODIGO = :C"),
+            {{QStringLiteral("C"), h.field(QStringLiteral("CFCODIGO")).asInteger()}});
+        if (!textoDe(cl, "CL_IPIPRIMVENCTO").isEmpty())
+            plano.IpiPrimeiroVencto = textoDe(cl, "CL_IPIPRIMVENCTO");
+        if (!textoDe(cl, "CL_SOIPIPRIMVENCTO").isEmpty())
+            plano.SoIpiPrimeiroVencto = textoDe(cl, "CL_SOIPIPRIMVENCTO");
+        const DadosFormaPagto& d = f.dadosFormaPagto;
+        plano.ModoDiaUtil = QStringLiteral("P");
+        if (!d.DesSabado.isEmpty())
+            plano.RegraSabado = d.DesSabado.left(1);
+        if (!d.DesDomingo.isEmpty())
+            plano.RegraDomingo = d.DesDomingo.left(1);
+        if (!d.DesFeriado.isEmpty())
+            plano.RegraFeriado = d.DesFeriado.left(1);
+    }
+    plano.CalcularDataInicial();
+    plano.parcelas.clear();
+
+    // An unchanged invoice saved again shows the titles it has.
+    const int nota = dm.registroNota();
+    const QString tabela = fornecedor ? QStringLiteral("FORTITULOS") : QStringLiteral("CLITITULOS");
+    const bool inalterada =
+        forma > 0 && forma == f.FormaPagtoTitulada && valor(h, "NF_VLRTOTALNF") == f.TotalTitulado;
+    if (inalterada) {
+        for (const QVariantMap& t : linhas(
+                 QStringLiteral("select TI_PARCELA, TI_DUPLICATA, TI_DTAVENCIMENTO, TI_VLRTITULO, TI_BAIXADO "
+                                "from %1 where NF_REGISTRO = :N order by TI_PARCELA, TI_REGISTRO")
+                     .arg(tabela),
+                 {{QStringLiteral("N"), nota}})) {
+            Parcela p;
+            p.TI_PARCELA = inteiroDe(t, "TI_PARCELA");
+            p.PARCELA_STR = plano.sufixoDe(p.TI_PARCELA);
+            p.TI_DUPLICATA = textoDe(t, "TI_DUPLICATA");
+            p.TI_DTAVENCIMENTO = t.value(QStringLiteral("TI_DTAVENCIMENTO")).toDate();
+            p.TI_VLRTITULO = decimalDe(t.value(QStringLiteral("TI_VLRTITULO")));
+            plano.parcelas << p;
+        }
+    }
+    if (plano.parcelas.isEmpty()) {
+        if (fornecedor && comForma)
+            plano.GerarParcelasFormaPagto();
+        else
+            plano.GerarParcelas();
+    }
+    return plano;
+}
+
+bool VerificaLancamento(TdmNotaSaida& dm)
+{
+    db::DataSet& itens = dm.cdsNfItens;
+    if (!itens.isOpen() || itens.isEmpty())
+        return true;
+    const db::DataSet& h = dm.QuNfSaida;
+    const int tipoSaida = inteiroDe(
+        primeiraLinha(
+            QStringLiteral("select first 1 EMT_REGISTRO from ESTOQUE_MOVIMENTO_TIPO where EMT_TIPO = :T "
+                           "order by EMT_REGISTRO"),
+            {{QStringLiteral("T"), QStringLiteral("S")}}),
+        "EMT_REGISTRO");
+    bool permite = true;
+    for (itens.first(); !itens.eof() && permite; itens.next()) {
+        db::StoredProcedure sp(QStringLiteral("ESTOQUE_PERMITE_RETROATIVO"));
+        sp.setParam(QStringLiteral("CECODEMP"), textoCampo(h, "CECODEMP"));
+        sp.setParam(QStringLiteral("DV_REGISTRO"), itens.field(QStringLiteral("DV_REGISTRO")).asInteger());
+        sp.setParam(QStringLiteral("PR_REGISTRO"), itens.field(QStringLiteral("PR_REGISTRO")).asInteger());
+        sp.setParam(QStringLiteral("EMT_REGISTRO"), tipoSaida);
+        sp.setParam(QStringLiteral("EM_DATA"), h.field(QStringLiteral("NF_DTAEMISSAO")).asDateTime());
+        sp.setParam(QStringLiteral("EM_ID"), 0);
+        permite = sp.execute().value(QStringLiteral("RESULTADO")).toInt() != 0;
+    }
+    itens.first();
+    return permite;
+}
+
+bool NumeroOcupado(const TdmNotaSaida& dm)
+{
+    const db::DataSet& h = dm.QuNfSaida;
+    const QVariantMap p{{QStringLiteral("E"), textoCampo(h, "CECODEMP")},
+                        {QStringLiteral("S"), textoCampo(h, "NF_SERIE")},
+                        {QStringLiteral("N"), h.field(QStringLiteral("NF_NUMERO")).asInteger()},
+                        {QStringLiteral("R"), dm.registroNota()}};
+    return !primeiraLinha(QStringLiteral("select 1 as X from NOTASAIDA_SEQUENCIA where CECODEMP = :E and "
+                                         "SQ_SERIE = :S and SQ_NUMERO = :N"),
+                          p)
+                .isEmpty() ||
+           !primeiraLinha(QStringLiteral("select 1 as X from NOTASAIDA where CECODEMP = :E and "
+                                         "coalesce(NF_SERIE, '') = :S and NF_NUMERO = :N and "
+                                         "coalesce(NF_STATUS, '') <> '2' and NF_REGISTRO <> :R"),
+                          p)
+                .isEmpty();
+}
+
+ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
+{
+    NotaSaidaFormState& f = dm.formulario;
+    db::DataSet& h = dm.QuNfSaida;
+    ResultadoGravacao r;
+    r.registro = dm.registroNota();
+    // The button's mark holds for this one save: the automatic saves of a
+    // split order neither print nor offer the NF-e.
+    const bool doBotao = f.GravouPeloBotao;
+    f.GravouPeloBotao = false;
+    f.gravando = true;
+    struct Fim {
+        NotaSaidaFormState& f;
+        ~Fim() { f.gravando = false; }
+    } fim{f};
+    const bool novo = f.EmEdicao == 0;
+    dm.editarCabecalho();
+
+    if (!VerificaLancamento(dm) &&
+        MessageService::question(
+            legendaModulo(),
+            QStringLiteral("Existe um inventário posterior a data da nota.\rDevido às regras de "
+                           "estoque os itens não serão movimentados no estoque.\rDeseja "
+                           "solucionar este problema?")) == MessageButton::Yes)
+        return r;
+    if (ItemSemCest(dm.cdsNfItens)) {
+        MessageService::warning(
+            legendaModulo(),
+            QStringLiteral("Produto com Situação Tributária precisa de um código CEST Válido!!! "));
+        return r;
+    }
+    const bool semForma = h.field(QStringLiteral("FO_REGISTRO")).asInteger() <= 0;
+    if (operacaoIntegra(dm) && semForma && !dataCondicao(h).isValid()) {
+        // Without a payment form the condition is the first due date's base.
+        MessageService::error(legendaModulo(), QStringLiteral("Informe uma condição de pagamento!!!"));
+        return parar(r, QStringLiteral("EdFo_registro"), 0);
+    }
+    if (h.field(QStringLiteral("OD_REGISTRO")).asInteger() <= 0 ||
+        h.field(QStringLiteral("CFCODIGO")).asInteger() <= 0) {
+        MessageService::error(legendaModulo(), QStringLiteral("Dados incompletos!!!"));
+        return parar(r, QStringLiteral("MaCfCodigo"), 0);
+    }
+    if (!f.notaServico && !ValidarNatureza(dm)) {
+        MessageService::error(legendaModulo(), QStringLiteral("Natureza de operação não encontrada."));
+        return parar(r, QStringLiteral("MaNo_Registro"), 0);
+    }
+    dm.editarCabecalho();
+    RecalcularItens(dm);
+    dm.atualiza_tributacao2(int(h.field(QStringLiteral("NO_REGISTRO")).asInteger()));
+    DeterminarRetencoes(dm);
+    CalcularTotaisNota(dm);
+    dm.editarCabecalho();
+    if (DataMuitoAntiga(10, h.field(QStringLiteral("NF_DTAEMISSAO")).asDate())) {
+        MessageService::warning(legendaModulo(), QStringLiteral("Data de Emissão Inválida."));
+        return parar(r, QStringLiteral("DBEdNF_DTAEMISSAO"));
+    }
+    h.setValue(QStringLiteral("NF_TIPO_CLI_FOR"),
+               notaFornecedor(dm) ? QStringLiteral("F") : QStringLiteral("C"));
+    CalcularLinhasLivres(dm);
+    if (!f.notaServico) {
+        const int linhasItens = ContarLinhasItens(dm);
+        if (f.LinhasLivres > 0) {
+            r.PaginasNota = int(std::ceil(double(linhasItens) / double(f.LinhasLivres)));
+        } else {
+            if (f.LimitarLinhasCorpo &&
+                MessageService::question(
+                    legendaModulo(), QStringLiteral("Total de Linhas destinada ao corpo da Nota Fiscal não "
+                                                    "preenchido.\rDeseja solucionar este problema?")) ==
+                    MessageButton::Yes)
+                return r;
+            r.PaginasNota = 1;
+        }
+        if (f.LimitarLinhasCorpo && linhasItens > f.LinhasLivres) {
+            MessageService::warning(
+                legendaModulo(),
+                QStringLiteral(
+                    "Total de Linhas destinada ao corpo da Nota Fiscal ULTRAPASSADO.\rO[s] último[s] ") +
+                    QStringLiteral("%1").arg(linhasItens - f.LinhasLivres, 2, 10, QLatin1Char('0')) +
+                    QStringLiteral(" ITEM[S] não sera[ão] Impresso[s].") + QStringLiteral("\r") +
+                    QStringLiteral("Solucione este problema para gravar a nota."));
+            return r;
+        }
+    }
+    dm.editarCabecalho();
+    const QString destino = textoCampo(h, "NF_EMPRESADES");
+    if (!destino.isEmpty())
+        h.setValue(QStringLiteral("NF_EMPRESADES"), destino.rightJustified(4, QLatin1Char('0')));
+    DeterminarRetencoes(dm);
+
+    if (novo) {
+        if (textoCampo(h, "NF_TIPO") != QLatin1String("I"))
+            h.setValue(QStringLiteral("NF_TIPO"), f.notaServico ? QStringLiteral("S") : QStringLiteral("M"));
+        h.setValue(QStringLiteral("CECODEMP"), configuracaoEmpresa().CECODEMP);
+    } else {
+        const QDateTime agora = QDateTime::currentDateTime();
+        h.setValue(QStringLiteral("NF_ENTRADA"), QStringLiteral("N"));
+        h.setValue(QStringLiteral("NF_DTALTERADA"), agora);
+        const QDateTime servidor = DataHoraServidor();
+        const QDateTime saida = h.field(QStringLiteral("NF_DTASAIDA")).asDateTime();
+        if (servidor.isValid() && (!saida.isValid() || servidor > saida)) {
+            h.setValue(QStringLiteral("NF_DTAEMISSAO"), servidor);
+            h.setValue(QStringLiteral("NF_DTASAIDA"), servidor);
+            h.setValue(QStringLiteral("NF_HORASAIDA"), servidor.toString(QStringLiteral("hhmm")));
+        } else if (saida.isValid()) {
+            h.setValue(QStringLiteral("NF_DTAEMISSAO"), saida);
+        }
+        if (textoCampo(h, "NFE_STATUS") == QLatin1String("A")) {
+            h.setValue(QStringLiteral("NFE_DTALTERA"), agora);
+            h.setValue(QStringLiteral("NFE_USUARIOALTERA"), f.usuario);
+        }
+    }
+
+    for (;;) {
+        if (novo && !perguntarNumero(dm))
+            return parar(r, QStringLiteral("DBEdNF_NUMERO"), 0);
+        const TitulosNota titulos = planejarTitulos(dm, ui, novo);
+        if (titulos.situacao == TitulosNota::Situacao::Cancelado && !titulos.fornecedor)
+            return r;  // nothing was reserved or written
+        const int nota = dm.registroNota();
+        try {
+            db::UnitOfWork work;
+            dm.editarCabecalho();
+            if (novo) {
+                h.setValue(QStringLiteral("NF_STATUS"), QStringLiteral("1"));
+                h.setValue(QStringLiteral("NF_ENTRADA"), QStringLiteral("N"));
+                reservarNumero(h);
+            }
+            if (titulos.situacao == TitulosNota::Situacao::Plano)
+                escreverTitulos(dm, titulos);
+            ligarSeries(nota);
+            if (novo && textoCampo(h, "NF_TIPO") != QLatin1String("I"))
+                faturarPedido(int(h.field(QStringLiteral("PV_REGISTRO")).asInteger()));
+            transferirCarimbos(h);
+            const QString adicionais = h.field(QStringLiteral("NF_DADOSADICIONAIS")).asString();
+            if (adicionais.contains(QLatin1String("<vlricms>")))
+                h.setValue(
+                    QStringLiteral("NF_DADOSADICIONAIS"),
+                    QString(adicionais)
+                        .replace(
+                            QLatin1String("<vlricms>"),
+                            valor(h, "NF_VLRICMS").toString(2).replace(QLatin1Char('.'), QLatin1Char(','))));
+            // An edited invoice takes back the stock its stored items moved
+            // before the new items are written and sent.
+            if (!novo)
+                GravarMovimentoEstoque(int(TipoMovimentoEstoque::NotaSaida), nota, true);
+            RecalcularTotalNota(dm);
+            dm.AplicarNota(work);
+            GravarMovimentoEstoque(int(TipoMovimentoEstoque::NotaSaida), nota, false);
+            work.commit();
+            f.TotalTitulado = valor(h, "NF_VLRTOTALNF");
+            f.FormaPagtoTitulada = int(h.field(QStringLiteral("FO_REGISTRO")).asInteger());
+        } catch (const NumeroTomado&) {
+            continue;  // asked again, now that the number shows as taken
+        } catch (const std::exception& e) {
+            MessageService::error(legendaModulo(), kFalhaGravar + QString::fromUtf8(e.what()));
+            return r;
+        }
+        break;
+    }
+    r.gravada = true;
+    if (novo)
+        GravarIni(f.notaServico ? QStringLiteral("NotaSaidaServico") : QStringLiteral("NotaSaidaMercantil"),
+                  QStringLiteral("Serie"), textoCampo(h, "NF_SERIE"), QStringLiteral("KVMARLO.INI"));
+    if (novo && doBotao) {
+        if (f.Certificados[0].trimmed().isEmpty()) {
+            if (ui.imprimir)
+                ui.imprimir();
+        } else if (MessageService::question(legendaModulo(),
+                                            QStringLiteral("Deseja gerar Nota Fiscal Eletrônica?")) ==
+                       MessageButton::Yes &&
+                   ui.gerarNFe) {
+            ui.gerarNFe();
+        }
+    }
+    const Decimal total = f.TotalTitulado;
+    const int forma = f.FormaPagtoTitulada;
+    dm.LocalizarRegistro(r.registro);
+    f.TotalTitulado = total;
+    f.FormaPagtoTitulada = forma;
+    return r;
+}
+
+}  // namespace kv::invoicing

@@ -1,0 +1,526 @@
+#include "CabecalhoFixture.h"
+
+#include "common/IniRoutines.h"
+#include "common/StockMovement.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
+#include "db/Transaction.h"
+#include "invoicing/GravacaoNota.h"
+
+#include <gtest/gtest.h>
+
+namespace kv::test {
+namespace {
+
+using finance::receivables::InstalmentDialogRequest;
+using finance::receivables::InstalmentDialogResult;
+using invoicing::GravarNotaSaida;
+using invoicing::InteracaoGravacao;
+using invoicing::ResultadoGravacao;
+
+const QString kFalha = QStringLiteral("Não foi possível Gravar este registro no momento.\r");
+
+// Operation 1 integrates with finance and moves stock; product 10; order 5
+// with a down payment of 300 and the approval levels 1 and 99; a serial
+// number marked for the invoice and one marked for another invoice.
+class InvoiceSaveFlowTest : public CabecalhoTest {
+protected:
+    void SetUp() override
+    {
+        CabecalhoTest::SetUp();
+        exec("update CODIGOS set CO_VENDASFIN = '2', CO_CARACTER_SUFIXO = '/', CO_DEFAULT_TIPO_SUFIXO = '2'");
+        exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO) values (10, '0001', '000010')");
+        exec("insert into OPESTOQUE (OS_REGISTRO, OS_CODIGO, OS_DESCRICAO) values (7, 7, 'Saida')");
+        exec("insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OS_REGISTRO, OD_INTEGRA) "
+             "values (1, '0001', '0001', 7, 'S')");
+        exec("insert into PEDIDOVENDAS_NIVEL (NV_REGISTRO, NV_NIVEL) values (1, 1)");
+        exec("insert into PEDIDOVENDAS_NIVEL (NV_REGISTRO, NV_NIVEL) values (9, 99)");
+        exec("insert into PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_NUMERO, NV_REGISTRO, PV_VLRENTRADA) "
+             "values (5, '0001', 5, 1, 300)");
+        f().tela.codigoNatureza = QStringLiteral("6102");
+        f().ufParceiro = QStringLiteral("RJ");
+        f().LimitarLinhasCorpo = false;
+        f().TotalLinhasCorpo = 20;
+        interacao.parcelas =
+            [this](const InstalmentDialogRequest& r) -> std::optional<InstalmentDialogResult> {
+            pedidos << r;
+            if (!confirmar)
+                return InstalmentDialogResult{};
+            InstalmentDialogResult res;
+            res.confirmado = true;
+            res.plano = r.plano;
+            return res;
+        };
+        interacao.imprimir = [this] { ++impressoes; };
+        interacao.gerarNFe = [this] { ++nfes; };
+    }
+    invoicing::NotaSaidaFormState& f() { return dm->formulario; }
+
+    // A new invoice of 10 units at 100 of product 10, condition a date.
+    void preparar(double quantidade = 10)
+    {
+        novaNota();
+        f().tela.codigoNatureza = QStringLiteral("6102");
+        h().setValue("OD_REGISTRO", 1);
+        h().setValue("NO_REGISTRO", 2);
+        h().setValue("NF_CONDICAO", "10/10/2024");
+        h().setValue("NF_DTAEMISSAO", QDateTime::currentDateTime());
+        adicionarItem({"0", "0", "0", "1000", "1000"}, [&](db::DataSet& it) {
+            it.setValue("PR_REGISTRO", 10);
+            it.setValue("IT_PRODUTO", "000010");
+            it.setValue("IT_QUANTIDADE", quantidade);
+            it.setValue("IT_VLRUNITARIO", dec("100"));
+        });
+    }
+    ResultadoGravacao salvar() { return GravarNotaSaida(*dm, interacao); }
+    int contar(const QString& sql) { return scalar(sql).toInt(); }
+    int daNota(const char* tabela, int id)
+    {
+        return contar(QStringLiteral("select count(*) from %1 where NF_REGISTRO = %2")
+                          .arg(QLatin1String(tabela))
+                          .arg(id));
+    }
+    double estoque(int id)
+    {
+        return scalar(QStringLiteral("select coalesce(sum(EM_QUANTIDADE), 0) from ESTOQUE_MOVIMENTO where "
+                                     "TIPO_MOV = 4 and REGISTRO_TAB = %1")
+                          .arg(id))
+            .toDouble();
+    }
+
+    InteracaoGravacao interacao;
+    QList<InstalmentDialogRequest> pedidos;
+    bool confirmar = true;
+    int impressoes = 0;
+    int nfes = 0;
+};
+
+TEST_F(InvoiceSaveFlowTest, ANewInvoiceIsWrittenWithEverythingTiedToItInOneSave)
+{
+    preparar();
+    const int id = dm->registroNota();
+    h().setValue("PV_REGISTRO", 5);
+    h().setValue("NF_DADOSADICIONAIS", "ICMS <vlricms> creditado");
+    exec(QStringLiteral(
+             "insert into CONTROLESERIE (CECODEMP, PR_REGISTRO, CS_SERIE, NF_REGISTRO_SAIDA, CS_STATUS) "
+             "values ('0001', 10, 'SN-1', %1, 'A')")
+             .arg(id));
+    exec("insert into CONTROLESERIE (CECODEMP, PR_REGISTRO, CS_SERIE, NF_REGISTRO_SAIDA, CS_STATUS) "
+         "values ('0001', 10, 'SN-2', 0, 'A')");
+    f().GravouPeloBotao = true;
+    const ResultadoGravacao r = salvar();
+    ASSERT_TRUE(r.gravada) << textos().join(" | ").toStdString();
+
+    EXPECT_EQ(
+        scalar(QStringLiteral("select NF_STATUS from NOTASAIDA where NF_REGISTRO = %1").arg(id)).toString(),
+        "1");
+    EXPECT_EQ(
+        scalar(QStringLiteral("select NF_ENTRADA from NOTASAIDA where NF_REGISTRO = %1").arg(id)).toString(),
+        "N");
+    EXPECT_EQ(
+        scalar(QStringLiteral("select NF_DADOSADICIONAIS from NOTASAIDA where NF_REGISTRO = %1").arg(id))
+            .toString(),
+        "ICMS 0,00 creditado");
+    EXPECT_EQ(daNota("NOTASAIDAITENS", id), 1);
+    EXPECT_EQ(
+        contar("select count(*) from NOTASAIDA_SEQUENCIA where CECODEMP = '0001' and SQ_SERIE = '1' and "
+               "SQ_NUMERO = 1"),
+        1);
+    EXPECT_EQ(contar("select NV_REGISTRO from PEDIDOVENDAS where PV_REGISTRO = 5"), 9);
+    EXPECT_EQ(scalar("select CS_STATUS from CONTROLESERIE where CS_SERIE = 'SN-1'").toString(), "V");
+    // Another invoice's waiting serial is not taken.
+    EXPECT_EQ(scalar("select CS_STATUS from CONTROLESERIE where CS_SERIE = 'SN-2'").toString(), "A");
+    EXPECT_DOUBLE_EQ(estoque(id), 10.0);
+    // 1000 less the order's down payment of 300.
+    ASSERT_EQ(pedidos.size(), 1);
+    EXPECT_EQ(pedidos.first().plano.ValorTotal, dec("700"));
+    EXPECT_EQ(
+        scalar(QStringLiteral("select sum(TI_VLRTITULO) from CLITITULOS where NF_REGISTRO = %1").arg(id))
+            .toString()
+            .toDouble(),
+        700.0);
+    EXPECT_EQ(LerIni("NotaSaidaMercantil", "Serie", "", "KVMARLO.INI"), "1");
+    // No certificate: printed at once, no question.
+    EXPECT_EQ(impressoes, 1);
+    EXPECT_EQ(nfes, 0);
+    EXPECT_FALSE(f().GravouPeloBotao);
+}
+
+TEST_F(InvoiceSaveFlowTest, AFailingStepLeavesNothingAndKeepsWhatWasTyped)
+{
+    preparar();
+    const int id = dm->registroNota();
+    h().setValue("PV_REGISTRO", 5);
+    exec(QStringLiteral(
+             "insert into CONTROLESERIE (CECODEMP, PR_REGISTRO, CS_SERIE, NF_REGISTRO_SAIDA, CS_STATUS) "
+             "values ('0001', 10, 'SN-1', %1, 'A')")
+             .arg(id));
+    exec("create exception KV_TEST_ESTOQUE 'estoque recusado'");
+    exec("create trigger TBI_TESTE_ESTOQUE for ESTOQUE_MOVIMENTO active before insert position 0 as "
+         "begin exception KV_TEST_ESTOQUE; end");
+    const ResultadoGravacao r = salvar();
+    EXPECT_FALSE(r.gravada);
+    ASSERT_FALSE(textos().isEmpty());
+    EXPECT_TRUE(textos().last().startsWith(kFalha)) << textos().last().toStdString();
+    EXPECT_TRUE(textos().last().contains("estoque recusado"));
+    for (const char* t : {"NOTASAIDA", "NOTASAIDAITENS", "NOTASAIDA_TRIBUTACAO", "CLITITULOS"})
+        EXPECT_EQ(daNota(t, id), 0) << t;
+    EXPECT_EQ(contar("select count(*) from CLITITITENS"), 0);
+    EXPECT_EQ(contar("select count(*) from NOTASAIDA_SEQUENCIA"), 0);
+    EXPECT_EQ(contar("select count(*) from ESTOQUE_MOVIMENTO"), 0);
+    EXPECT_EQ(contar("select NV_REGISTRO from PEDIDOVENDAS where PV_REGISTRO = 5"), 1);
+    EXPECT_EQ(scalar("select CS_STATUS from CONTROLESERIE where CS_SERIE = 'SN-1'").toString(), "A");
+    // The form keeps the invoice; once the fault is gone the same save goes through.
+    EXPECT_EQ(dm->registroNota(), id);
+    EXPECT_EQ(itens().recordCount(), 1);
+    exec("drop trigger TBI_TESTE_ESTOQUE");
+    EXPECT_TRUE(salvar().gravada) << textos().join(" | ").toStdString();
+    EXPECT_EQ(daNota("NOTASAIDA", id), 1);
+    EXPECT_EQ(daNota("NOTASAIDAITENS", id), 1);
+    EXPECT_EQ(contar("select count(*) from NOTASAIDA_SEQUENCIA"), 1);
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from CLITITULOS where NF_REGISTRO = %1").arg(id)), 1);
+}
+
+TEST_F(InvoiceSaveFlowTest, ChecksStopInTheirOrderWithTheirTextsAndWriteNothing)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void()> estragar;
+        const char* texto;
+        const char* foco;
+    };
+    const QList<Caso> casos{
+        {"cest",
+         [this] {
+             itens().edit();
+             itens().setValue("IT_RTICMS", "010");
+             itens().post();
+         },
+         "Produto com Situação Tributária precisa de um código CEST Válido!!! ", ""},
+        {"sem condicao", [this] { h().setValue("NF_CONDICAO", QVariant()); },
+         "Informe uma condição de pagamento!!!", "EdFo_registro"},
+        {"condicao sem data", [this] { h().setValue("NF_CONDICAO", "30 dias"); },
+         "Informe uma condição de pagamento!!!", "EdFo_registro"},
+        {"sem cliente", [this] { h().setValue("CFCODIGO", QVariant()); }, "Dados incompletos!!!",
+         "MaCfCodigo"},
+        {"natureza", [this] { f().tela.codigoNatureza = QStringLiteral("6999"); },
+         "Natureza de operação não encontrada.", "MaNo_Registro"},
+        {"emissao antiga",
+         [this] { h().setValue("NF_DTAEMISSAO", QDateTime(QDate(1990, 1, 1), QTime(0, 0))); },
+         "Data de Emissão Inválida.", "DBEdNF_DTAEMISSAO"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dm->LocalizarRegistro(0);
+        preparar();
+        const int id = dm->registroNota();
+        c.estragar();
+        caixas().clear();
+        const ResultadoGravacao r = salvar();
+        EXPECT_FALSE(r.gravada);
+        ASSERT_EQ(textos().size(), 1) << textos().join(" | ").toStdString();
+        EXPECT_EQ(textos().first(), QString::fromUtf8(c.texto));
+        EXPECT_EQ(r.foco, QString::fromLatin1(c.foco));
+        EXPECT_EQ(daNota("NOTASAIDA", id), 0);
+        EXPECT_EQ(contar("select count(*) from NOTASAIDA_SEQUENCIA"), 0);
+        EXPECT_TRUE(pedidos.isEmpty());
+        EXPECT_TRUE(h().isEditing());
+    }
+}
+
+TEST_F(InvoiceSaveFlowTest, BodyLinesOverTheLimitStopWithTheExcessUnlessTheLimitIsOff)
+{
+    preparar();
+    f().TotalTitulado = Decimal();
+    f().LimitarLinhasCorpo = true;
+    f().TotalLinhasCorpo = 20;
+    for (int i = 0; i < 24; ++i)
+        adicionarItem({"0", "0", "0", "0", "0"});
+    const int id = dm->registroNota();
+    caixas().clear();
+    EXPECT_FALSE(salvar().gravada);
+    ASSERT_EQ(textos().size(), 1);
+    EXPECT_TRUE(textos().first().contains("ULTRAPASSADO.\rO[s] último[s] 05 ITEM[S]"))
+        << textos().first().toStdString();
+    EXPECT_EQ(daNota("NOTASAIDA", id), 0);
+
+    f().LimitarLinhasCorpo = false;
+    const ResultadoGravacao r = salvar();
+    EXPECT_TRUE(r.gravada) << textos().join(" | ").toStdString();
+    EXPECT_EQ(r.PaginasNota, 2);
+}
+
+TEST_F(InvoiceSaveFlowTest, ATakenNumberAsksAndYesTakesTheNextWhileNoKeepsTheInsert)
+{
+    exec("insert into NOTASAIDA_SEQUENCIA (CECODEMP, SQ_SERIE, SQ_NUMERO) values ('0001', '1', 1)");
+    preparar();
+    caixas().reply(MessageButton::No);
+    EXPECT_FALSE(salvar().gravada);
+    ASSERT_EQ(textos().size(), 1);
+    EXPECT_TRUE(textos().first().startsWith("O Número \"1\" já foi lançado para uma Nota Fiscal..."));
+    EXPECT_EQ(respostas->last().caption, "ATENÇÃO!!!");
+    EXPECT_TRUE(h().isEditing());
+    EXPECT_EQ(contar("select count(*) from NOTASAIDA"), 0);
+
+    exec("insert into NOTASAIDA_SEQUENCIA (CECODEMP, SQ_SERIE, SQ_NUMERO) values ('0001', '1', 2)");
+    caixas().reply(MessageButton::Yes);
+    caixas().reply(MessageButton::Yes);
+    EXPECT_TRUE(salvar().gravada);
+    EXPECT_EQ(contar("select NF_NUMERO from NOTASAIDA"), 3);
+    EXPECT_EQ(contar("select count(*) from NOTASAIDA_SEQUENCIA"), 3);
+}
+
+TEST_F(InvoiceSaveFlowTest, ACancelledDialogSavesNothingForAClient)
+{
+    preparar();
+    confirmar = false;
+    EXPECT_FALSE(salvar().gravada);
+    EXPECT_EQ(pedidos.size(), 1);
+    EXPECT_EQ(contar("select count(*) from NOTASAIDA"), 0);
+    EXPECT_EQ(contar("select count(*) from NOTASAIDA_SEQUENCIA"), 0);
+    EXPECT_EQ(contar("select count(*) from CLITITULOS"), 0);
+}
+
+TEST_F(InvoiceSaveFlowTest, TheAmountToTitleLeavesOutTheDownPaymentAndWithheldTaxes)
+{
+    struct Caso {
+        const char* nome;
+        const char* iss;
+        const char* inss;
+        const char* minimoInss;
+        int pedido;
+        const char* esperado;
+    };
+    const QList<Caso> casos{
+        {"liquido", "0", "0", "0", 0, "1000"},
+        {"entrada", "0", "0", "0", 5, "700"},
+        {"iss e inss abaixo do minimo", "50", "20", "29", 0, "950"},
+        {"iss e inss acima do minimo", "50", "20", "10", 0, "930"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QStringLiteral("update CODIGOS set CO_VLRMINIMOINSS = %1").arg(QLatin1String(c.minimoInss)));
+        dm->LocalizarRegistro(0);
+        novaNota();
+        h().setValue("NF_VLRTOTALNF", dec("1000"));
+        h().setValue("NF_VLRISS", dec(c.iss));
+        h().setValue("NF_VLRINSS", dec(c.inss));
+        h().setValue("PV_REGISTRO", c.pedido);
+        f().RetemIss = QStringLiteral("S");
+        f().RetemInss = QStringLiteral("S");
+        EXPECT_EQ(invoicing::ValorATitular(*dm), dec(c.esperado));
+    }
+}
+
+TEST_F(InvoiceSaveFlowTest, AnEditedInvoiceTakesBackItsStoredStockBeforeSendingTheNewItems)
+{
+    preparar(10);
+    ASSERT_TRUE(salvar().gravada);
+    const int id = dm->registroNota();
+    ASSERT_DOUBLE_EQ(estoque(id), 10.0);
+    ASSERT_EQ(contar(QStringLiteral("select count(*) from CLITITULOS where NF_REGISTRO = %1").arg(id)), 1);
+
+    // Resaved unchanged: the dialog shows the titles it has.
+    f().EmEdicao = 1;
+    h().edit();
+    h().setValue("NF_DTASAIDA", QDateTime(QDate(2020, 1, 1), QTime(8, 0)));
+    alterarItem(1, [](db::DataSet& it) { it.setValue("IT_QUANTIDADE", 7.0); });
+    pedidos.clear();
+    const ResultadoGravacao r = salvar();
+    ASSERT_TRUE(r.gravada) << textos().join(" | ").toStdString();
+    EXPECT_DOUBLE_EQ(estoque(id), 7.0);
+    // A past exit date takes the server's date and time.
+    EXPECT_GT(scalar(QStringLiteral("select NF_DTASAIDA from NOTASAIDA where NF_REGISTRO = %1").arg(id))
+                  .toDateTime()
+                  .date()
+                  .year(),
+              2020);
+    // An edit neither reserves nor offers printing.
+    EXPECT_EQ(contar("select count(*) from NOTASAIDA_SEQUENCIA"), 1);
+    EXPECT_EQ(impressoes, 0);
+}
+
+TEST_F(InvoiceSaveFlowTest, ACertificateAsksForTheNFeAndAnAutomaticSaveOffersNothing)
+{
+    preparar();
+    f().Certificados[0] = QStringLiteral("CERT");
+    f().GravouPeloBotao = true;
+    caixas().reply(MessageButton::Yes);
+    ASSERT_TRUE(salvar().gravada);
+    EXPECT_EQ(textos().last(), "Deseja gerar Nota Fiscal Eletrônica?");
+    EXPECT_EQ(nfes, 1);
+    EXPECT_EQ(impressoes, 0);
+
+    // The next save, not from the button, offers nothing.
+    dm->LocalizarRegistro(0);
+    f().EmEdicao = 0;
+    preparar();
+    h().setValue("NF_NUMERO", 2);
+    caixas().clear();
+    ASSERT_TRUE(salvar().gravada);
+    EXPECT_TRUE(textos().isEmpty()) << textos().join(" | ").toStdString();
+    EXPECT_EQ(nfes, 1);
+    EXPECT_EQ(impressoes, 0);
+}
+
+TEST_F(InvoiceSaveFlowTest, ASuppliersCancelledDialogSavesTheInvoiceWithoutTitles)
+{
+    exec("insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO) values (3, '2102')");
+    exec("insert into FORNECEDORES (CFCODIGO, CECODEMP, FO_RAZAO) values (1, '0001', 'FORNECEDOR')");
+    exec("insert into OPENTRADA (OE_REGISTRO, CECODEMP, OE_INTEGRA) values (1, '0001', 'S')");
+    preparar();
+    f().tela.tipoParceiro = 1;
+    f().tela.codigoNatureza = QStringLiteral("2102");
+    confirmar = false;
+    const ResultadoGravacao r = salvar();
+    ASSERT_TRUE(r.gravada) << textos().join(" | ").toStdString();
+    EXPECT_EQ(pedidos.size(), 1);
+    EXPECT_EQ(pedidos.first().plano.TipoTitulo, "F");
+    EXPECT_EQ(scalar("select NF_TIPO_CLI_FOR from NOTASAIDA").toString(), "F");
+    EXPECT_EQ(contar("select count(*) from FORTITULOS"), 0);
+    EXPECT_EQ(contar("select count(*) from NOTASAIDA_SEQUENCIA"), 1);
+}
+
+TEST_F(InvoiceSaveFlowTest, AnInventoryAfterTheIssueDateAsksAndYesStops)
+{
+    exec("insert into ESTOQUE_MOVIMENTO_TIPO (EMT_REGISTRO, EMT_DESCRICAO, EMT_TIPO) values (1, 'SAIDA', "
+         "'S')");
+    exec("insert into ESTOQUE_MOVIMENTO_TIPO (EMT_REGISTRO, EMT_DESCRICAO, EMT_TIPO) values (2, "
+         "'INVENTARIO', 'I')");
+    // A count of another product, and a plain movement of this one, do not count.
+    exec("insert into ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_DATA, EM_QUANTIDADE, "
+         "EMT_REGISTRO) "
+         "values (900, '0001', 11, '2099-01-01', 5, 2)");
+    exec("insert into ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_DATA, EM_QUANTIDADE, "
+         "EMT_REGISTRO) "
+         "values (901, '0001', 10, '2099-01-01', 5, 1)");
+    // A count of another division does not stop an item of division 1.
+    exec("insert into ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_DATA, EM_QUANTIDADE, "
+         "EMT_REGISTRO, "
+         "DV_REGISTRO) values (903, '0001', 10, '2099-01-01', 5, 2, 2)");
+    preparar();
+    alterarItem(1, [](db::DataSet& it) { it.setValue("DV_REGISTRO", 1); });
+    EXPECT_TRUE(invoicing::VerificaLancamento(*dm));
+    exec("insert into ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_DATA, EM_QUANTIDADE, "
+         "EMT_REGISTRO) "
+         "values (902, '0001', 10, '2099-01-01', 5, 2)");
+    EXPECT_FALSE(invoicing::VerificaLancamento(*dm));
+
+    caixas().reply(MessageButton::Yes);
+    EXPECT_FALSE(salvar().gravada);
+    ASSERT_EQ(textos().size(), 1);
+    EXPECT_TRUE(textos().first().startsWith("Existe um inventário posterior a data da nota.\r"));
+    EXPECT_EQ(contar("select count(*) from NOTASAIDA"), 0);
+    EXPECT_EQ(contar("select count(*) from NOTASAIDA_SEQUENCIA"), 0);
+
+    caixas().reply(MessageButton::No);
+    EXPECT_TRUE(salvar().gravada) << textos().join(" | ").toStdString();
+    EXPECT_EQ(contar("select count(*) from NOTASAIDA"), 1);
+}
+
+TEST_F(InvoiceSaveFlowTest, AnUnchangedInvoiceSavedAgainShowsItsTitlesAndANewTotalRebuildsThem)
+{
+    exec("insert into FORMAPAGTO (FO_REGISTRO, FO_QTDPARCELAS, FO_INTERVALODIAS) values (3, 2, 30)");
+    preparar();
+    h().setValue("FO_REGISTRO", 3);
+    ASSERT_TRUE(salvar().gravada) << textos().join(" | ").toStdString();
+    const int id = dm->registroNota();
+    ASSERT_EQ(pedidos.size(), 1);
+    ASSERT_EQ(pedidos.at(0).plano.parcelas.size(), 2);
+    const QString duplicatas =
+        QStringLiteral("select list(TI_DUPLICATA || '=' || cast(TI_VLRTITULO as numeric(18,2)), ' ') from "
+                       "(select TI_DUPLICATA, TI_VLRTITULO from CLITITULOS where NF_REGISTRO = %1 order by "
+                       "TI_PARCELA)")
+            .arg(id);
+    EXPECT_EQ(scalar(duplicatas).toString(), "000000001/01=500.00 000000001/02=500.00");
+
+    f().EmEdicao = 1;
+    h().edit();
+    ASSERT_TRUE(salvar().gravada) << textos().join(" | ").toStdString();
+    ASSERT_EQ(pedidos.size(), 2);
+    ASSERT_EQ(pedidos.at(1).plano.parcelas.size(), 2);
+    EXPECT_EQ(pedidos.at(1).plano.parcelas.at(0).TI_DUPLICATA, "000000001/01");
+    EXPECT_EQ(scalar(duplicatas).toString(), "000000001/01=500.00 000000001/02=500.00");
+
+    // The item form leaves 7 units worth 700.
+    h().edit();
+    alterarItem(1, [](db::DataSet& it) {
+        it.setValue("IT_QUANTIDADE", 7.0);
+        it.setValue("IT_VLRSUBTOTAL", dec("700"));
+        it.setValue("IT_VLRTOTAL", dec("700"));
+    });
+    ASSERT_TRUE(salvar().gravada) << textos().join(" | ").toStdString();
+    ASSERT_EQ(pedidos.size(), 3);
+    EXPECT_EQ(pedidos.at(2).plano.parcelas.at(0).TI_VLRTITULO, dec("350"));
+    EXPECT_EQ(scalar(duplicatas).toString(), "000000001/01=350.00 000000001/02=350.00");
+}
+
+TEST_F(InvoiceSaveFlowTest, ASettledTitleKeepsTheTitlesAsTheyAre)
+{
+    preparar();
+    ASSERT_TRUE(salvar().gravada);
+    const int id = dm->registroNota();
+    exec(QStringLiteral("update CLITITULOS set TI_BAIXADO = 'S' where NF_REGISTRO = %1").arg(id));
+    f().EmEdicao = 1;
+    h().edit();
+    alterarItem(1, [](db::DataSet& it) { it.setValue("IT_QUANTIDADE", 7.0); });
+    pedidos.clear();
+    caixas().clear();
+    ASSERT_TRUE(salvar().gravada) << textos().join(" | ").toStdString();
+    EXPECT_TRUE(pedidos.isEmpty());
+    ASSERT_EQ(textos().size(), 1);
+    EXPECT_TRUE(textos().first().startsWith("Existem titulos baixados."));
+    EXPECT_EQ(
+        scalar(QStringLiteral("select count(*) from CLITITULOS where NF_REGISTRO = %1").arg(id)).toInt(), 1);
+    EXPECT_DOUBLE_EQ(estoque(id), 7.0);
+}
+
+TEST_F(InvoiceSaveFlowTest, ANumberAnotherWorkstationTakesMeanwhileBringsTheQuestionBack)
+{
+    preparar();
+    // While this workstation's instalment dialog is open, another one saves
+    // number 1 through its own connection.
+    bool outra = true;
+    const auto dialogo = interacao.parcelas;
+    interacao.parcelas = [&](const InstalmentDialogRequest& r) {
+        if (outra) {
+            outra = false;
+            const QString segunda = QString::fromLatin1(db::kSecondConnection);
+            db::Transaction t(segunda);
+            db::executeStatement(
+                db::connection(segunda),
+                QStringLiteral("insert into NOTASAIDA_SEQUENCIA (CECODEMP, SQ_SERIE, SQ_NUMERO) "
+                               "values ('0001', '1', 1)"));
+            t.commit();
+        }
+        return dialogo(r);
+    };
+    caixas().reply(MessageButton::Yes);
+    const ResultadoGravacao r = salvar();
+    ASSERT_TRUE(r.gravada) << textos().join(" | ").toStdString();
+    ASSERT_FALSE(textos().isEmpty());
+    EXPECT_TRUE(textos().first().startsWith("O Número \"1\" já foi lançado"));
+    EXPECT_EQ(contar("select NF_NUMERO from NOTASAIDA"), 2);
+    EXPECT_EQ(contar("select count(*) from NOTASAIDA_SEQUENCIA"), 2);
+    // Only the saved invoice's titles exist.
+    EXPECT_EQ(contar("select count(*) from CLITITULOS"), 1);
+}
+
+// Kept as the system does it, to be raised: an order whose operation titles
+// the whole order at approval (OD_INTEGRANANOTA 'N') is titled again by its
+// invoice, as only the down payment is deducted.
+TEST_F(InvoiceSaveFlowTest, AnOrderTitledAtApprovalIsTitledAgainByItsInvoice)
+{
+    exec("update OPSAIDA set OD_INTEGRANANOTA = 'N' where OD_REGISTRO = 1");
+    exec("update PEDIDOVENDAS set PV_VLRENTRADA = 0 where PV_REGISTRO = 5");
+    exec("insert into CLITITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, PV_REGISTRO, TI_BAIXADO, TI_VLRTITULO) "
+         "values (80, '0001', 1, 5, 'N', 1000)");
+    preparar();
+    h().setValue("PV_REGISTRO", 5);
+    ASSERT_TRUE(salvar().gravada) << textos().join(" | ").toStdString();
+    EXPECT_EQ(scalar("select sum(TI_VLRTITULO) from CLITITULOS").toString().toDouble(), 2000.0);
+    EXPECT_EQ(contar("select count(*) from CLITITULOS where TI_REGISTRO = 80"), 1);
+}
+
+}  // namespace
+}  // namespace kv::test
