@@ -5,6 +5,7 @@
 #include "invoicing/PagamentoVendedores.h"
 #include "invoicing/TdmNotaSaida.h"
 #include "platform/MessageService.h"
+#include "tax/SimplesIcmsRate.h"
 
 #include <QStringList>
 
@@ -100,6 +101,52 @@ void CarregarLinhasCorpo(TdmNotaSaida& dm)
     }
     f.TotalLinhasCorpo = inteiroDe(c, "CO_NFSAIDAITENS");
     f.LimitarLinhasCorpo = textoDe(c, "CO_NFSAIDAITENS_LIMITE") == QLatin1String("S");
+}
+
+void LembrarFormaPagto(TdmNotaSaida& dm)
+{
+    const db::DataSet& h = dm.QuNfSaida;
+    dm.formulario.FormaPagtoTitulos =
+        h.isOpen() && !h.isEmpty() ? static_cast<int>(h.field(QStringLiteral("FO_REGISTRO")).asInteger()) : 0;
+}
+
+void SairDataEmissao(TdmNotaSaida& dm)
+{
+    if (!configuracaoEmpresa().flag(QStringLiteral("CO_EPPME")))
+        return;
+    const db::DataSet& h = dm.QuNfSaida;
+    if (!h.isOpen() || h.isEmpty())
+        return;
+    dm.formulario.aliquotaIcmsSimples = tax::AliquotaIcmsSimples(
+        configuracaoEmpresa().CECODEMP, h.field(QStringLiteral("NF_DTAEMISSAO")).asDateTime().date());
+}
+
+bool LimparUfVeiculo(TdmNotaSaida& dm)
+{
+    if (!dm.QuNfSaida.isEditing())
+        return false;
+    dm.QuNfSaida.setValue(QStringLiteral("NF_VEICULOUF"), QVariant());
+    return true;
+}
+
+bool PularComissao(const TdmNotaSaida& dm, int vendedor)
+{
+    const db::DataSet& h = dm.QuNfSaida;
+    if (!h.isOpen() || h.isEmpty())
+        return true;
+    const QString coluna = vendedor <= 1 ? QStringLiteral("VE_REGISTRO") : QStringLiteral("VE_REGISTRO%1").arg(vendedor);
+    const db::Field f = h.field(coluna);
+    return f.isNull() || f.asInteger() == 0;
+}
+
+bool DigitarDataSaida(TdmNotaSaida& dm, const QString& texto)
+{
+    QString resto = texto;
+    resto.remove(QLatin1Char('/')).remove(QLatin1Char('_'));
+    if (!resto.trimmed().isEmpty() || !dm.QuNfSaida.isEditing())
+        return false;
+    dm.QuNfSaida.setValue(QStringLiteral("NF_DTASAIDA"), QVariant());
+    return true;
 }
 
 }  // namespace kv::invoicing

@@ -40,4 +40,25 @@ bool SairFormaPagto(TdmNotaSaida& dm, bool ignorarValidacao);
 // (20 and on without a configuration row).
 void CarregarLinhasCorpo(TdmNotaSaida& dm);
 
+// The payment form now in the invoice (FO_REGISTRO), remembered for the
+// titles check of the save.
+void LembrarFormaPagto(TdmNotaSaida& dm);
+
+// Leaving the issue date: a small-business company (CO_EPPME) takes the
+// Simples ICMS rate of the typed date; other companies keep theirs.
+void SairDataEmissao(TdmNotaSaida& dm);
+
+// Esc in the vehicle's state edit: an open invoice loses NF_VEICULOUF.
+// False when the invoice is only being browsed.
+bool LimparUfVeiculo(TdmNotaSaida& dm);
+
+// Entering the commission edit of seller 1 or 2 while that seller is blank:
+// the edit is skipped (true).
+bool PularComissao(const TdmNotaSaida& dm, int vendedor);
+
+// The exit date as typed: a blank date (nothing but the mask's slashes)
+// empties NF_DTASAIDA on an open invoice (true); any other text is left to
+// the date edit.
+bool DigitarDataSaida(TdmNotaSaida& dm, const QString& texto);
+
 }  // namespace kv::invoicing

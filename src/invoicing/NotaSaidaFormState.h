@@ -133,6 +133,10 @@ struct NotaSaidaFormState {
     Decimal AliquotaCofinsRetencao;
     // The company's minimum IRRF (CarregarMinimoIrrf).
     Decimal ValorMinimoIrrf;
+
+    // The payment form key (FO_REGISTRO) last put into the invoice, for the
+    // titles check of the save.
+    int FormaPagtoTitulos = 0;
 };
 
 }  // namespace kv::invoicing

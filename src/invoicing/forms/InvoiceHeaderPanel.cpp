@@ -15,6 +15,7 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "invoicing/CabecalhoLeitura.h"
+#include "ui/forms/IgnorarValidacao.h"
 #include "ui/forms/SearchPresetRunner.h"
 
 #include <QAction>
@@ -97,8 +98,17 @@ InvoiceHeaderPanel::InvoiceHeaderPanel(TdmNotaSaida& dm, QWidget* parent)
     connect(ui_->DBEdNF_CONDICAO, &QLineEdit::editingFinished, this, &InvoiceHeaderPanel::DBEdNF_CONDICAOExit);
     connect(ui_->MaCfCodigo, &QLineEdit::textChanged, this, &InvoiceHeaderPanel::MaCfCodigoChange);
     connect(chkDtSaida, &QCheckBox::clicked, this, &InvoiceHeaderPanel::chkDtSaidaClick);
-    for (QLineEdit* e : {ui_->DBEdNF_CONDICAO, DBEdNF_DTASAIDA, DBEdNF_HORASAIDA})
+    connect(ui_->EdFo_registro, &QLineEdit::textChanged, this, &InvoiceHeaderPanel::EdFo_registroChange);
+    connect(DBEdNF_DTAEMISSAO, &QLineEdit::editingFinished, this, &InvoiceHeaderPanel::DBEdNF_DTAEMISSAOExit);
+    connect(DBEdNF_DTASAIDA, &QLineEdit::textEdited, this, &InvoiceHeaderPanel::QuNfSaidaNF_DTASAIDASetText);
+    connect(DBEdCR_CARIMBO[2], &QLineEdit::editingFinished, this, &InvoiceHeaderPanel::DBEdCR_CARIMBO03Exit);
+    connect(DBEdCR_CARIMBO[3], &QLineEdit::editingFinished, this, &InvoiceHeaderPanel::DBEdCR_CARIMBO04Exit);
+    connect(DBEdCR_CARIMBO[4], &QLineEdit::editingFinished, this, &InvoiceHeaderPanel::DBEdCR_CARIMBO05Exit);
+    for (QLineEdit* e : {ui_->DBEdNF_CONDICAO, DBEdNF_DTASAIDA, DBEdNF_HORASAIDA, ui_->DBEditComissao1,
+                         ui_->DBEditComissao2})
         e->installEventFilter(this);
+    for (const EditsVendedor& v : edits)
+        v.codigo->installEventFilter(this);
 
     adicionarPesquisa(ui_->MaCfCodigo, "SpCliente", &InvoiceHeaderPanel::SpClienteClick);
     adicionarPesquisa(ui_->MaOd_Registro, "SpOd_Registro", &InvoiceHeaderPanel::SpOd_RegistroClick);
@@ -283,6 +293,14 @@ bool InvoiceHeaderPanel::eventFilter(QObject* watched, QEvent* event)
             DBEdNF_CONDICAOEnter();
         else if (watched == DBEdNF_DTASAIDA || watched == DBEdNF_HORASAIDA)
             DBEdNF_DTASAIDAEnter();
+        else if (watched == ui_->DBEditComissao1)
+            DBEditComissao1Enter();
+        else if (watched == ui_->DBEditComissao2)
+            DBEditComissao2Enter();
+        const auto edits = vendedores(*ui_);
+        for (int i = 0; i < 4; ++i)
+            if (watched == edits[i].codigo)
+                EdVe_RegistroEnter(i + 1);
     }
     // Opening the combo's own list is not leaving it.
     if (watched == ui_->cbCliFor && event->type() == QEvent::FocusOut && !atualizando_ &&
@@ -583,5 +601,55 @@ void InvoiceHeaderPanel::SpCR_CARIMBO02Click() { pesquisarCarimbo(2); }
 void InvoiceHeaderPanel::SpBtCR_CARIMBO03Click() { pesquisarCarimbo(3); }
 void InvoiceHeaderPanel::SpBtCR_CARIMBO04Click() { pesquisarCarimbo(4); }
 void InvoiceHeaderPanel::SpBtCR_CARIMBO05Click() { pesquisarCarimbo(5); }
+
+void InvoiceHeaderPanel::EdFo_registroChange()
+{
+    LembrarFormaPagto(dm_);
+}
+
+void InvoiceHeaderPanel::DBEdNF_DTAEMISSAOExit()
+{
+    if (atualizando_)
+        return;
+    SairDataEmissao(dm_);
+}
+
+void InvoiceHeaderPanel::EdVe_RegistroEnter(int n)
+{
+    dm_.formulario.tela.vendedorAtual = n;
+}
+
+void InvoiceHeaderPanel::entrarComissao(int n)
+{
+    if (PularComissao(dm_, n))
+        focusNextChild();
+}
+
+void InvoiceHeaderPanel::DBEditComissao1Enter() { entrarComissao(1); }
+void InvoiceHeaderPanel::DBEditComissao2Enter() { entrarComissao(2); }
+
+void InvoiceHeaderPanel::QuNfSaidaNF_DTASAIDASetText(const QString& texto)
+{
+    if (!atualizando_)
+        DigitarDataSaida(dm_, texto);
+}
+
+void InvoiceHeaderPanel::sairCarimbo(int n)
+{
+    if (atualizando_)
+        return;
+    QLineEdit* edit = DBEdCR_CARIMBO[n - 1];
+    const int carimbo = codigoDigitado(edit->text());
+    if (carimbo > 0 && editando()) {
+        proporCarimbo(dm_, carimbo, n);
+        atualizar();
+    }
+    if (n < 5)
+        emit carimboDeixado(n, ui::IgnorarValidacao(edit));
+}
+
+void InvoiceHeaderPanel::DBEdCR_CARIMBO03Exit() { sairCarimbo(3); }
+void InvoiceHeaderPanel::DBEdCR_CARIMBO04Exit() { sairCarimbo(4); }
+void InvoiceHeaderPanel::DBEdCR_CARIMBO05Exit() { sairCarimbo(5); }
 
 }  // namespace kv::invoicing

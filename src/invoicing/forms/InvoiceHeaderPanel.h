@@ -81,6 +81,23 @@ public slots:
     void DBEdNF_DTASAIDAEnter();
     void chkDtSaidaClick(bool marcado);
     void MaCfCodigoChange();
+    void EdFo_registroChange();
+    void DBEdNF_DTAEMISSAOExit();
+    // Entering seller edit n (1 to 4) makes it the current seller.
+    void EdVe_RegistroEnter(int n);
+    void DBEditComissao1Enter();
+    void DBEditComissao2Enter();
+    void QuNfSaidaNF_DTASAIDASetText(const QString& texto);
+    void DBEdCR_CARIMBO03Exit();
+    void DBEdCR_CARIMBO04Exit();
+    void DBEdCR_CARIMBO05Exit();
+
+signals:
+    // Leaving stamp edit 3 or 4 forwards: the invoice form shows "Itens"
+    // when the rule lets it.
+    void carimboDeixado(int carimbo, bool ignorarValidacao);
+
+public slots:
 
     // The search buttons (also F2 in their edits).
     void SpClienteClick();
@@ -114,6 +131,8 @@ private:
     ui::PresetResults pesquisar(const char* rotina, const ui::PresetArgs& args);
     void pesquisarVendedor(int n);
     void pesquisarCarimbo(int n);
+    void sairCarimbo(int n);
+    void entrarComissao(int n);
     bool editando() const;
 
     TdmNotaSaida& dm_;

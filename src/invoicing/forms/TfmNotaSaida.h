@@ -92,6 +92,7 @@ public:
     QCheckBox* chkQuebraLinha = nullptr;
     QPlainTextEdit* mmDadosAdicionais = nullptr;  // NF_DADOSADICIONAIS, the DANFE's additional data
     QPlainTextEdit* mmXml = nullptr;              // the signed XML
+    QLineEdit* DBCL_EST = nullptr;                // NF_VEICULOUF, the vehicle's state
 
 public slots:
     void TBtnIncluirClick();
@@ -106,11 +107,19 @@ public slots:
     void DaSoPadraoDataChange();
     void MostrarSituacao();
     void CarregarObsItem();
+    // The header's small field events.
+    void PaCoPadraoChange(int aba);
+    void mmCarimbo5Exit();
+    void dbmDadosADDExit();
+    void DBCL_ESTKeyDown(QKeyEvent* event);
+    void DaSoItensStateChange();
+    void carimboDeixado(int carimbo, bool ignorarValidacao);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* montarNota();
