@@ -149,4 +149,33 @@ bool DigitarDataSaida(TdmNotaSaida& dm, const QString& texto)
     return true;
 }
 
+QString LinhasCarimbo(const TdmNotaSaida& dm, int carimbo)
+{
+    const db::DataSet& h = dm.QuNfSaida;
+    const bool aberta = h.isOpen() && !h.isEmpty();
+    QStringList linhas;
+    for (int i = 1; i <= 5; ++i) {
+        const QString coluna = QStringLiteral("NF_CARIMBO%1LINHA%2").arg(carimbo).arg(i);
+        linhas << (aberta && !h.field(coluna).isNull() ? h.field(coluna).asString() : QString());
+    }
+    return linhas.join(QLatin1Char('\n'));
+}
+
+bool GravarLinhasCarimbo(TdmNotaSaida& dm, int carimbo, const QString& texto)
+{
+    db::DataSet& h = dm.QuNfSaida;
+    if (!h.isEditing())
+        return false;
+    QString normalizado = texto;
+    normalizado.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QStringList linhas = normalizado.split(QLatin1Char('\n'));
+    for (int i = 1; i <= 5; ++i) {
+        // A line column holds 40 characters, as the memo's keyboard limit.
+        const QString linha = i <= linhas.size() ? linhas.at(i - 1).left(40) : QString();
+        h.setValue(QStringLiteral("NF_CARIMBO%1LINHA%2").arg(carimbo).arg(i),
+                   linha.trimmed().isEmpty() ? QVariant() : QVariant(linha));
+    }
+    return true;
+}
+
 }  // namespace kv::invoicing

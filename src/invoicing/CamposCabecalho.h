@@ -61,4 +61,11 @@ bool PularComissao(const TdmNotaSaida& dm, int vendedor);
 // the date edit.
 bool DigitarDataSaida(TdmNotaSaida& dm, const QString& texto);
 
+// The text of stamp memo `carimbo` (1 to 4): the five line columns of that
+// stamp (NF_CARIMBOnLINHA1..5), one a line, always five lines.
+QString LinhasCarimbo(const TdmNotaSaida& dm, int carimbo);
+// Writes memo `carimbo`'s first five lines into its line columns (a missing
+// line empties its column) on an open invoice; false when only browsing.
+bool GravarLinhasCarimbo(TdmNotaSaida& dm, int carimbo, const QString& texto);
+
 }  // namespace kv::invoicing

@@ -2,12 +2,14 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "invoicing/CamposCabecalho.h"
+#include "invoicing/VolumesPesos.h"
 #include "invoicing/forms/InvoiceHeaderPanel.h"
 #include "invoicing/forms/TfmNotaSaida.h"
 #include "platform/gui/ModalRunner.h"
 #include "support/FormDriving.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -254,6 +256,81 @@ TEST_F(HeaderEventsWiringTest, TheFormWiresTheTabsTheMemosTheVehicleStateAndTheI
         EXPECT_EQ(form.DBEdNF_VLROUTRASDESP->isReadOnly(), n.travado) << n.natureza;
         EXPECT_EQ(form.DBEdNF_VLRFRETE->focusPolicy() == Qt::NoFocus, n.travado) << n.natureza;
     }
+}
+
+TEST_F(HeaderEventsWiringTest, TheKindsOfVolumesAreThoseOfAllInvoicesAndTheFormOffersThem)
+{
+    exec("insert into NOTASAIDA (NF_REGISTRO, CECODEMP, NF_SERIE, NF_NUMERO, NF_ESPESIE1, NF_ESPESIE2) "
+         "values (901, '0001', '1', 7, 'CAIXA', '  ')");
+    exec("insert into NOTASAIDA (NF_REGISTRO, CECODEMP, NF_SERIE, NF_NUMERO, NF_ESPESIE1, NF_ESPESIE2) "
+         "values (902, '0002', '1', 8, 'CAIXA ', 'FARDO')");
+    exec("insert into NOTAENTRADA (NF_REGISTRO, CECODEMP, NF_ESPESIE1, NF_ESPESIE2) values (1, '0001', NULL, 'BARRIL')");
+    exec("insert into NOTAENTRADA (NF_REGISTRO, CECODEMP, NF_ESPESIE1) values (2, '0001', 'AMARRADO')");
+    const QStringList esperadas{"AMARRADO", "BARRIL", "CAIXA", "FARDO"};
+    EXPECT_EQ(invoicing::EspeciesVolumes(), esperadas);
+
+    TfmNotaSaida form(*dm);
+    form.LocalizarRegistro(901);
+    EXPECT_FALSE(h().isEditing());  // filling the lists typed nothing
+    for (const char* nome : {"DBComboBox1", "DBComboBox2"}) {
+        auto* especie = w<QComboBox>(form, nome);
+        QStringList oferecidas;
+        for (int i = 0; i < especie->count(); ++i)
+            oferecidas << especie->itemText(i);
+        EXPECT_EQ(oferecidas, esperadas) << nome;
+        EXPECT_TRUE(especie->isEditable()) << nome;
+    }
+    EXPECT_EQ(w<QComboBox>(form, "DBComboBox1")->currentText(), "CAIXA");
+    EXPECT_EQ(w<QComboBox>(form, "DBComboBox2")->currentText().trimmed(), "");
+
+    h().edit();
+    w<QComboBox>(form, "DBComboBox2")->setCurrentIndex(1);
+    EXPECT_EQ(h().field("NF_ESPESIE2").asString(), "BARRIL");
+}
+
+TEST_F(HeaderEventsWiringTest, TheStampMemosShowAndKeepTheirFiveLines)
+{
+    novaNota();
+    // The memo's lines go into the five line columns: a missing line empties
+    // its column, a line is cut at the column's 40 characters.
+    const QString longa = QString(45, QLatin1Char('x'));
+    const struct {
+        QString texto;
+        QStringList colunas;
+    } casos[] = {
+        {QStringLiteral("A\nB\nC\nD\nE"), {"A", "B", "C", "D", "E"}},
+        {QStringLiteral("A\r\n\r\nC"), {"A", "", "C", "", ""}},
+        {longa + QStringLiteral("\n1\n2\n3\n4\n5"), {QString(40, QLatin1Char('x')), "1", "2", "3", "4"}},
+    };
+    for (const auto& c : casos) {
+        ASSERT_TRUE(invoicing::GravarLinhasCarimbo(*dm, 2, c.texto));
+        QStringList lidas;
+        for (int i = 1; i <= 5; ++i)
+            lidas << h().field(QStringLiteral("NF_CARIMBO2LINHA%1").arg(i)).asString();
+        EXPECT_EQ(lidas, c.colunas) << c.texto.toStdString();
+        EXPECT_EQ(invoicing::LinhasCarimbo(*dm, 2), c.colunas.join(QLatin1Char('\n')));
+    }
+
+    // The panel shows a memo once its slot holds a stamp, and leaving the
+    // memo writes what was typed.
+    InvoiceHeaderPanel painel(*dm);
+    painel.show();
+    QPlainTextEdit* memo1 = w<QPlainTextEdit>(painel, "mmCarimbo1");
+    EXPECT_FALSE(memo1->isVisible());
+    EXPECT_TRUE(w<QPlainTextEdit>(painel, "mmCarimbo2")->isVisible());  // it holds a text
+    h().setValue("CR_CARIMBO01", 3);
+    painel.atualizar();
+    EXPECT_TRUE(memo1->isVisible());
+    memo1->setPlainText(QStringLiteral("ISENTO DE IPI\nART. 1"));
+    sair(memo1);
+    EXPECT_EQ(h().field("NF_CARIMBO1LINHA1").asString(), "ISENTO DE IPI");
+    EXPECT_EQ(h().field("NF_CARIMBO1LINHA2").asString(), "ART. 1");
+    EXPECT_TRUE(h().field("NF_CARIMBO1LINHA3").isNull());
+
+    gravar();
+    EXPECT_FALSE(invoicing::GravarLinhasCarimbo(*dm, 1, QStringLiteral("x")));
+    painel.atualizar();
+    EXPECT_TRUE(memo1->isReadOnly());
 }
 
 }  // namespace

@@ -25,9 +25,11 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -166,6 +168,18 @@ void InvoiceHeaderPanel::montarDatasCarimbos()
         grade->addWidget(rotulo, 1 + i / 3, (i % 3) * 2);
         grade->addWidget(DBEdCR_CARIMBO[i], 1 + i / 3, (i % 3) * 2 + 1);
     }
+    auto* memos = new QHBoxLayout;
+    for (int i = 0; i < 4; ++i) {
+        auto* m = new QPlainTextEdit(grupo);
+        m->setObjectName(QStringLiteral("mmCarimbo%1").arg(i + 1));
+        m->setPlaceholderText(QStringLiteral("Carimbo %1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        m->setMaximumHeight(92);
+        m->setLineWrapMode(QPlainTextEdit::NoWrap);
+        m->installEventFilter(this);
+        mmCarimbo[i] = m;
+        memos->addWidget(m);
+    }
+    grade->addLayout(memos, 3, 0, 1, 7);
     grade->setColumnStretch(6, 1);
     if (auto* principal = qobject_cast<QVBoxLayout*>(layout()))
         principal->insertWidget(2, grupo);
@@ -203,6 +217,8 @@ InvoiceHeaderPanel::~InvoiceHeaderPanel()
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         edit->disconnect(this);
     ui_->cbCliFor->removeEventFilter(this);
+    for (QPlainTextEdit* m : mmCarimbo)
+        m->removeEventFilter(this);
 }
 
 void InvoiceHeaderPanel::atualizar()
@@ -251,6 +267,17 @@ void InvoiceHeaderPanel::atualizar()
     u.stComprador->setText(t.descricaoComprador);
     for (db::FieldBinder* b : binders_)
         b->refresh();
+    const db::DataSet& h = dm_.QuNfSaida;
+    for (int i = 0; i < 4; ++i) {
+        const QString texto = LinhasCarimbo(dm_, i + 1);
+        if (SemLinhasEmBranco(mmCarimbo[i]->toPlainText()) != SemLinhasEmBranco(texto))
+            mmCarimbo[i]->setPlainText(texto);
+        mmCarimbo[i]->setReadOnly(!editando());
+        // A memo shows once its slot holds a stamp or a text.
+        const bool comCarimbo = h.isOpen() && !h.isEmpty() &&
+                                h.field(QStringLiteral("CR_CARIMBO0%1").arg(i + 1)).asInteger() > 0;
+        mmCarimbo[i]->setVisible(comCarimbo || !SemLinhasEmBranco(texto).isEmpty());
+    }
     atualizando_ = false;
 }
 
@@ -302,6 +329,10 @@ bool InvoiceHeaderPanel::eventFilter(QObject* watched, QEvent* event)
             if (watched == edits[i].codigo)
                 EdVe_RegistroEnter(i + 1);
     }
+    if (event->type() == QEvent::FocusOut && !atualizando_)
+        for (int i = 0; i < 4; ++i)
+            if (watched == mmCarimbo[i])
+                mmCarimboExit(i + 1);
     // Opening the combo's own list is not leaving it.
     if (watched == ui_->cbCliFor && event->type() == QEvent::FocusOut && !atualizando_ &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
@@ -651,5 +682,10 @@ void InvoiceHeaderPanel::sairCarimbo(int n)
 void InvoiceHeaderPanel::DBEdCR_CARIMBO03Exit() { sairCarimbo(3); }
 void InvoiceHeaderPanel::DBEdCR_CARIMBO04Exit() { sairCarimbo(4); }
 void InvoiceHeaderPanel::DBEdCR_CARIMBO05Exit() { sairCarimbo(5); }
+
+void InvoiceHeaderPanel::mmCarimboExit(int n)
+{
+    GravarLinhasCarimbo(dm_, n, mmCarimbo[n - 1]->toPlainText());
+}
 
 }  // namespace kv::invoicing

@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace Ui {
 class InvoiceHeaderPanel;
@@ -57,6 +58,8 @@ public:
     QLineEdit* DBEdNF_HORASAIDA = nullptr;
     QCheckBox* chkDtSaida = nullptr;
     std::array<QLineEdit*, 5> DBEdCR_CARIMBO{};
+    // The texts of stamps 1 to 4 ("mmCarimbo1" to "mmCarimbo4"), five lines.
+    std::array<QPlainTextEdit*, 4> mmCarimbo{};
     // The client row the code edit last named (Query_Clientes).
     const QVariantMap& clienteNota() const { return clienteNota_; }
 
@@ -91,6 +94,8 @@ public slots:
     void DBEdCR_CARIMBO03Exit();
     void DBEdCR_CARIMBO04Exit();
     void DBEdCR_CARIMBO05Exit();
+    // Leaving stamp memo n (1 to 4) writes its lines into the invoice.
+    void mmCarimboExit(int n);
 
 signals:
     // Leaving stamp edit 3 or 4 forwards: the invoice form shows "Itens"

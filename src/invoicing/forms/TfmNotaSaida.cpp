@@ -17,6 +17,7 @@
 #include "invoicing/NotaSaidaTotais.h"
 #include "invoicing/SituacaoNota.h"
 #include "invoicing/TdmNotaSaida.h"
+#include "invoicing/VolumesPesos.h"
 #include "invoicing/forms/InvoiceHeaderPanel.h"
 #include "invoicing/forms/TFrmPrint.h"
 
@@ -41,6 +42,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -414,7 +416,21 @@ QWidget* TfmNotaSaida::montarResumo()
         int i = 0;
         for (const auto& [texto, coluna] : campos) {
             v->addWidget(new QLabel(QString::fromUtf8(texto), volumes), i / 3, (i % 3) * 2);
-            v->addWidget(campo(volumes, ("DBEd" + coluna).constData(), coluna.constData()), i / 3, (i % 3) * 2 + 1);
+            QWidget* entrada = nullptr;
+            if (coluna.startsWith("NF_ESPESIE")) {
+                // The kinds already used are offered; any other may be typed.
+                auto* especie = new QComboBox(volumes);
+                especie->setObjectName(QStringLiteral("DBComboBox%1").arg(g));
+                especie->setEditable(true);
+                especie->setInsertPolicy(QComboBox::NoInsert);
+                especie->lineEdit()->setMaxLength(20);
+                binders_.push_back(new db::FieldBinder(&dm_.QuNfSaida, QLatin1String(coluna), especie));
+                especies_.push_back(especie);
+                entrada = especie;
+            } else {
+                entrada = campo(volumes, ("DBEd" + coluna).constData(), coluna.constData());
+            }
+            v->addWidget(entrada, i / 3, (i % 3) * 2 + 1);
             ++i;
         }
         esquerda->addWidget(volumes);
@@ -541,6 +557,7 @@ void TfmNotaSaida::aplicarConfiguracao()
     for (int k = 1; k <= 4; ++k) {
         const bool oferecido = f.QtdCarimbos >= k;
         cabecalho_->DBEdCR_CARIMBO[k - 1]->setEnabled(oferecido);
+        cabecalho_->mmCarimbo[k - 1]->setEnabled(oferecido);
         if (auto* l = cabecalho_->findChild<QLabel*>(QStringLiteral("lblCarimbo%1").arg(k)))
             l->setEnabled(oferecido);
     }
@@ -574,6 +591,14 @@ void TfmNotaSaida::setItemGrids(QWidget* grades)
 void TfmNotaSaida::LocalizarRegistro(int registro)
 {
     AbrirNota(dm_, registro);
+    // QuEspecie: the kinds offered are those the invoices hold now.
+    const QStringList especies = EspeciesVolumes();
+    for (QComboBox* especie : especies_) {
+        // Refilling is not typing: the invoice shows its own kind next.
+        const QSignalBlocker bloqueio(especie);
+        especie->clear();
+        especie->addItems(especies);
+    }
     mostrar();
 }
 

@@ -141,6 +141,7 @@ private:
     QVBoxLayout* layoutGrades_ = nullptr;
     QWidget* grades_ = nullptr;
     std::vector<db::FieldBinder*> binders_;
+    std::vector<QComboBox*> especies_;  // DBComboBox1, DBComboBox2: "Espécie" of volumes 1 and 2
     users::Rights direitos_;
     bool editaNumero_ = false;
     std::function<bool()> gravar_;
