@@ -134,7 +134,8 @@ bool PularComissao(const TdmNotaSaida& dm, int vendedor)
     const db::DataSet& h = dm.QuNfSaida;
     if (!h.isOpen() || h.isEmpty())
         return true;
-    const QString coluna = vendedor <= 1 ? QStringLiteral("VE_REGISTRO") : QStringLiteral("VE_REGISTRO%1").arg(vendedor);
+    const QString coluna =
+        vendedor <= 1 ? QStringLiteral("VE_REGISTRO") : QStringLiteral("VE_REGISTRO%1").arg(vendedor);
     const db::Field f = h.field(coluna);
     return f.isNull() || f.asInteger() == 0;
 }

@@ -56,7 +56,8 @@ MunicipioAvulso LocalizarMunicipio(int codigo)
 
 QString SqlPesquisaMunicipio()
 {
-    return QStringLiteral("select * from CODMUN where MU_CODIGOMUNICIPIO > 100 and MU_DESCRICAO like :Cidade");
+    return QStringLiteral(
+        "select * from CODMUN where MU_CODIGOMUNICIPIO > 100 and MU_DESCRICAO like :Cidade");
 }
 
 QVariantMap ParametrosPesquisaMunicipio(const QString& nome)

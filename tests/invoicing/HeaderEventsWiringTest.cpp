@@ -80,14 +80,16 @@ TEST_F(HeaderEventsWiringTest, TheSmallHeaderRulesOnAnOpenAndOnABrowsedInvoice)
     };
     for (const auto& c : comissoes) {
         h().setValue(c.coluna, c.valor);
-        EXPECT_EQ(invoicing::PularComissao(*dm, c.vendedor), c.pula) << c.coluna << c.valor.toString().toStdString();
+        EXPECT_EQ(invoicing::PularComissao(*dm, c.vendedor), c.pula)
+            << c.coluna << c.valor.toString().toStdString();
     }
 
     // Only a date made of nothing but the mask empties the exit date.
     const struct {
         const char* texto;
         bool esvazia;
-    } datas[] = {{"  /  /    ", true}, {"__/__/____", true}, {"", true}, {"16/12/2026", false}, {"16/  /", false}};
+    } datas[] = {
+        {"  /  /    ", true}, {"__/__/____", true}, {"", true}, {"16/12/2026", false}, {"16/  /", false}};
     for (const auto& d : datas) {
         h().setValue("NF_DTASAIDA", QDate(2026, 12, 1));
         EXPECT_EQ(invoicing::DigitarDataSaida(*dm, QString::fromLatin1(d.texto)), d.esvazia) << d.texto;
@@ -228,8 +230,9 @@ TEST_F(HeaderEventsWiringTest, TheFormWiresTheTabsTheMemosTheVehicleStateAndTheI
     EXPECT_EQ(static_cast<int>(caixas().shown().size()), antes);
     form.mmCarimbo5->setPlainText(QStringLiteral("1\n2\n3\n4\n5\n6"));
     sair(form.mmCarimbo5);
-    EXPECT_EQ(caixas().last().text,
-              QStringLiteral("O limite máximo de 5 linhas para esse carimbo foi ultrapassado, favor verificar..."));
+    EXPECT_EQ(
+        caixas().last().text,
+        QStringLiteral("O limite máximo de 5 linhas para esse carimbo foi ultrapassado, favor verificar..."));
     EXPECT_EQ(form.focusWidget(), form.mmCarimbo5);
 
     // The DANFE's additional data loses its blank lines on the way out.
@@ -264,7 +267,8 @@ TEST_F(HeaderEventsWiringTest, TheKindsOfVolumesAreThoseOfAllInvoicesAndTheFormO
          "values (901, '0001', '1', 7, 'CAIXA', '  ')");
     exec("insert into NOTASAIDA (NF_REGISTRO, CECODEMP, NF_SERIE, NF_NUMERO, NF_ESPESIE1, NF_ESPESIE2) "
          "values (902, '0002', '1', 8, 'CAIXA ', 'FARDO')");
-    exec("insert into NOTAENTRADA (NF_REGISTRO, CECODEMP, NF_ESPESIE1, NF_ESPESIE2) values (1, '0001', NULL, 'BARRIL')");
+    exec("insert into NOTAENTRADA (NF_REGISTRO, CECODEMP, NF_ESPESIE1, NF_ESPESIE2) values (1, '0001', NULL, "
+         "'BARRIL')");
     exec("insert into NOTAENTRADA (NF_REGISTRO, CECODEMP, NF_ESPESIE1) values (2, '0001', 'AMARRADO')");
     const QStringList esperadas{"AMARRADO", "BARRIL", "CAIXA", "FARDO"};
     EXPECT_EQ(invoicing::EspeciesVolumes(), esperadas);
@@ -326,6 +330,7 @@ TEST_F(HeaderEventsWiringTest, TheStampMemosShowAndKeepTheirFiveLines)
     EXPECT_EQ(h().field("NF_CARIMBO1LINHA1").asString(), "ISENTO DE IPI");
     EXPECT_EQ(h().field("NF_CARIMBO1LINHA2").asString(), "ART. 1");
     EXPECT_TRUE(h().field("NF_CARIMBO1LINHA3").isNull());
+    takeShot(painel, "InvoiceHeaderPanel-stamp-memos");
 
     gravar();
     EXPECT_FALSE(invoicing::GravarLinhasCarimbo(*dm, 1, QStringLiteral("x")));

@@ -210,8 +210,10 @@ TEST_F(ItemFormTest, TheGridsAddChangeAndDeleteThroughTheItemForm)
 
 TEST_F(ItemFormTest, AProductSearchOpensTheBaseReductionOnlyForAProductThatIsNotIpiExempt)
 {
-    exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_TIPO, PR_DESCRICAO, PR_UNDVENDA, PR_VLRVENDA, "
-         "RTC_CODIGO, RTI_CODIGO, PR_MOV_ESTOQUE) values (3, '0001', '300', 'P', 'ARRUELA', 'UN', 10, '000', '002', "
+    exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_TIPO, PR_DESCRICAO, PR_UNDVENDA, "
+         "PR_VLRVENDA, "
+         "RTC_CODIGO, RTI_CODIGO, PR_MOV_ESTOQUE) values (3, '0001', '300', 'P', 'ARRUELA', 'UN', 10, '000', "
+         "'002', "
          "'S')");
     exec("update PRODUTOS set PR_REDUCAOICMS = 20 where PR_REGISTRO in (1, 3)");
     auto f = abrir(0);

@@ -224,6 +224,7 @@ TEST_F(WalkInClientTest, TheMunicipalitySearchListsByTheTypedNameAndFillsCodeNam
     EXPECT_EQ(campo("EdMunicipio")->text(), QStringLiteral("CAMPINAS"));
     EXPECT_EQ(campo("EdUF")->text(), QStringLiteral("SP"));
     EXPECT_EQ(dialogo.dados().EdCodigoMunicipio, QStringLiteral("3509502"));
+    takeShot(dialogo, "TFrmClienteAvulso-municipality");
 }
 
 TEST_F(WalkInClientTest, TheFirstDigitOfANewDocumentDropsTheMask)

@@ -274,8 +274,8 @@ void InvoiceHeaderPanel::atualizar()
             mmCarimbo[i]->setPlainText(texto);
         mmCarimbo[i]->setReadOnly(!editando());
         // A memo shows once its slot holds a stamp or a text.
-        const bool comCarimbo = h.isOpen() && !h.isEmpty() &&
-                                h.field(QStringLiteral("CR_CARIMBO0%1").arg(i + 1)).asInteger() > 0;
+        const bool comCarimbo =
+            h.isOpen() && !h.isEmpty() && h.field(QStringLiteral("CR_CARIMBO0%1").arg(i + 1)).asInteger() > 0;
         mmCarimbo[i]->setVisible(comCarimbo || !SemLinhasEmBranco(texto).isEmpty());
     }
     atualizando_ = false;
@@ -656,8 +656,14 @@ void InvoiceHeaderPanel::entrarComissao(int n)
         focusNextChild();
 }
 
-void InvoiceHeaderPanel::DBEditComissao1Enter() { entrarComissao(1); }
-void InvoiceHeaderPanel::DBEditComissao2Enter() { entrarComissao(2); }
+void InvoiceHeaderPanel::DBEditComissao1Enter()
+{
+    entrarComissao(1);
+}
+void InvoiceHeaderPanel::DBEditComissao2Enter()
+{
+    entrarComissao(2);
+}
 
 void InvoiceHeaderPanel::QuNfSaidaNF_DTASAIDASetText(const QString& texto)
 {
@@ -679,9 +685,18 @@ void InvoiceHeaderPanel::sairCarimbo(int n)
         emit carimboDeixado(n, ui::IgnorarValidacao(edit));
 }
 
-void InvoiceHeaderPanel::DBEdCR_CARIMBO03Exit() { sairCarimbo(3); }
-void InvoiceHeaderPanel::DBEdCR_CARIMBO04Exit() { sairCarimbo(4); }
-void InvoiceHeaderPanel::DBEdCR_CARIMBO05Exit() { sairCarimbo(5); }
+void InvoiceHeaderPanel::DBEdCR_CARIMBO03Exit()
+{
+    sairCarimbo(3);
+}
+void InvoiceHeaderPanel::DBEdCR_CARIMBO04Exit()
+{
+    sairCarimbo(4);
+}
+void InvoiceHeaderPanel::DBEdCR_CARIMBO05Exit()
+{
+    sairCarimbo(5);
+}
 
 void InvoiceHeaderPanel::mmCarimboExit(int n)
 {

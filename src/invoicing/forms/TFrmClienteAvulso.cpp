@@ -10,10 +10,10 @@
 
 #include <QAction>
 #include <QKeyEvent>
-#include <QStyle>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
 
 namespace kv::invoicing {
 
@@ -57,8 +57,8 @@ TFrmClienteAvulso::TFrmClienteAvulso(const DadosClienteAvulso& d, QWidget* paren
     // The municipality search: the button beside the code, or F2 in it.
     u.EdCodigoMunicipio->setMaximumWidth(u.EdCodigoMunicipio->maximumWidth() + 26);
     u.EdCodigoMunicipio->setMinimumWidth(u.EdCodigoMunicipio->minimumWidth() + 26);
-    QAction* pesquisa = u.EdCodigoMunicipio->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                                                       QLineEdit::TrailingPosition);
+    QAction* pesquisa = u.EdCodigoMunicipio->addAction(
+        style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
     pesquisa->setObjectName(QStringLiteral("SpBtMU_CODIGOMUNICIPIO"));
     pesquisa->setToolTip(QStringLiteral("Pesquisar (F2)"));
     connect(pesquisa, &QAction::triggered, this, &TFrmClienteAvulso::SpBtMU_CODIGOMUNICIPIOClick);
@@ -161,10 +161,10 @@ void TFrmClienteAvulso::SpBtMU_CODIGOMUNICIPIOClick()
 {
     db::DataSet lista;
     QString chave, empresa;
-    ui::TfgpPesqQ::PesquisarSQL(&lista, QString(), QStringLiteral("CODMUN"), QStringLiteral("MU_CODIGOMUNICIPIO"),
-                                QStringLiteral("Código Municipio"), SqlPesquisaMunicipio(),
-                                QStringLiteral("TFrmCadCodMun"), chave, empresa, 30, QString(),
-                                ParametrosPesquisaMunicipio(ui_->EdMunicipio->text()));
+    ui::TfgpPesqQ::PesquisarSQL(&lista, QString(), QStringLiteral("CODMUN"),
+                                QStringLiteral("MU_CODIGOMUNICIPIO"), QStringLiteral("Código Municipio"),
+                                SqlPesquisaMunicipio(), QStringLiteral("TFrmCadCodMun"), chave, empresa, 30,
+                                QString(), ParametrosPesquisaMunicipio(ui_->EdMunicipio->text()));
     const int codigo = codigoDigitado(chave);
     if (codigo == 0)
         return;
