@@ -47,12 +47,12 @@ bool SairCarimbo5(QString& texto)
     return false;
 }
 
-bool TrocarParaItens(int carimbo, bool ignorarValidacao, bool carimbo4Habilitado, bool abaItensVisivel)
+bool TrocarParaItens(int carimbo, bool ignorarValidacao, bool proximoHabilitado, bool abaItensVisivel)
 {
     if (ignorarValidacao || !abaItensVisivel)
         return false;
-    if (carimbo == 3)
-        return !carimbo4Habilitado;
+    if (carimbo >= 1 && carimbo <= 3)
+        return !proximoHabilitado;
     return carimbo == 4;
 }
 

@@ -20,9 +20,10 @@ QString SemLinhasEmBranco(const QString& texto);
 // five lines left give the limit message and false (the focus stays).
 bool SairCarimbo5(QString& texto);
 
-// Leaving stamp edit 3 or 4: whether the main tabs switch to "Itens".
+// Leaving stamp edit 1 to 4: whether the main tabs switch to "Itens" (slots
+// 1 to 3 only when the next slot's edit is disabled; slot 5 never).
 // `ignorarValidacao`: the focus moved backwards or to a cancelling button.
-bool TrocarParaItens(int carimbo, bool ignorarValidacao, bool carimbo4Habilitado, bool abaItensVisivel);
+bool TrocarParaItens(int carimbo, bool ignorarValidacao, bool proximoHabilitado, bool abaItensVisivel);
 
 // A main tab change on an open invoice: false (with its message) sends the
 // user back to the first tab while the operation or the client is blank.

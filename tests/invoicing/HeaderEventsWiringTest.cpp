@@ -166,18 +166,18 @@ TEST_F(HeaderEventsWiringTest, ThePanelWiresTheSellerCommissionPaymentDateAndSta
     typeInto(painel.DBEdNF_DTASAIDA, QString());
     EXPECT_TRUE(h().field("NF_DTASAIDA").isNull());
 
-    // Leaving stamp 4 looks the stamp up and asks for the items page; stamp 5
-    // only looks up.
+    // Leaving stamps 1 to 4 looks the stamp up and asks for the items page;
+    // stamp 5 only looks up.
     std::vector<int> pedidos;
     QObject::connect(&painel, &InvoiceHeaderPanel::carimboDeixado, &painel,
                      [&](int carimbo, bool) { pedidos.push_back(carimbo); });
-    for (int slot : {4, 5}) {
+    for (int slot : {2, 4, 5}) {
         QLineEdit* e = painel.DBEdCR_CARIMBO[slot - 1];
         typeInto(e, QStringLiteral("3"));
         leaveEdit(e);
         EXPECT_EQ(h().field(QStringLiteral("CR_CARIMBO0%1").arg(slot)).asInteger(), 3) << slot;
     }
-    EXPECT_EQ(pedidos, std::vector<int>{4});
+    EXPECT_EQ(pedidos, (std::vector<int>{2, 4}));
 }
 
 TEST_F(HeaderEventsWiringTest, TheFormWiresTheTabsTheMemosTheVehicleStateAndTheImportFreight)
@@ -215,11 +215,23 @@ TEST_F(HeaderEventsWiringTest, TheFormWiresTheTabsTheMemosTheVehicleStateAndTheI
     EXPECT_EQ(form.PaCoPadrao->currentIndex(), itens);
     form.PaCoPadrao->setCurrentIndex(0);
 
-    // Leaving stamp 4 forwards shows the items.
-    emit form.cabecalho()->carimboDeixado(4, true);
-    EXPECT_EQ(form.PaCoPadrao->currentIndex(), 0);
-    emit form.cabecalho()->carimboDeixado(4, false);
-    EXPECT_EQ(form.PaCoPadrao->currentIndex(), itens);
+    // Leaving a stamp forwards shows the items: stamp 4 always, stamps 1 to
+    // 3 when the next slot is closed.
+    const struct {
+        int carimbo;
+        bool ignorar;
+        bool proximoAberto;
+        bool troca;
+    } saidas[] = {{4, true, true, false},  {4, false, true, true},  {1, false, true, false},
+                  {1, false, false, true}, {2, false, false, true}, {3, true, false, false}};
+    for (const auto& c : saidas) {
+        form.PaCoPadrao->setCurrentIndex(0);
+        if (c.carimbo < 4)
+            form.cabecalho()->DBEdCR_CARIMBO[c.carimbo]->setEnabled(c.proximoAberto);
+        emit form.cabecalho()->carimboDeixado(c.carimbo, c.ignorar);
+        EXPECT_EQ(form.PaCoPadrao->currentIndex() == itens, c.troca)
+            << c.carimbo << c.ignorar << c.proximoAberto;
+    }
 
     // The stamp-5 memo: seven lines of which two are blank pass; six lines
     // give the message and keep the focus.

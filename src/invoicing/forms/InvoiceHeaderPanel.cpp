@@ -103,6 +103,8 @@ InvoiceHeaderPanel::InvoiceHeaderPanel(TdmNotaSaida& dm, QWidget* parent)
     connect(ui_->EdFo_registro, &QLineEdit::textChanged, this, &InvoiceHeaderPanel::EdFo_registroChange);
     connect(DBEdNF_DTAEMISSAO, &QLineEdit::editingFinished, this, &InvoiceHeaderPanel::DBEdNF_DTAEMISSAOExit);
     connect(DBEdNF_DTASAIDA, &QLineEdit::textEdited, this, &InvoiceHeaderPanel::QuNfSaidaNF_DTASAIDASetText);
+    connect(DBEdCR_CARIMBO[0], &QLineEdit::editingFinished, this, &InvoiceHeaderPanel::DBEdCR_CARIMBO01Exit);
+    connect(DBEdCR_CARIMBO[1], &QLineEdit::editingFinished, this, &InvoiceHeaderPanel::DBEdCR_CARIMBO02Exit);
     connect(DBEdCR_CARIMBO[2], &QLineEdit::editingFinished, this, &InvoiceHeaderPanel::DBEdCR_CARIMBO03Exit);
     connect(DBEdCR_CARIMBO[3], &QLineEdit::editingFinished, this, &InvoiceHeaderPanel::DBEdCR_CARIMBO04Exit);
     connect(DBEdCR_CARIMBO[4], &QLineEdit::editingFinished, this, &InvoiceHeaderPanel::DBEdCR_CARIMBO05Exit);
@@ -685,6 +687,14 @@ void InvoiceHeaderPanel::sairCarimbo(int n)
         emit carimboDeixado(n, ui::IgnorarValidacao(edit));
 }
 
+void InvoiceHeaderPanel::DBEdCR_CARIMBO01Exit()
+{
+    sairCarimbo(1);
+}
+void InvoiceHeaderPanel::DBEdCR_CARIMBO02Exit()
+{
+    sairCarimbo(2);
+}
 void InvoiceHeaderPanel::DBEdCR_CARIMBO03Exit()
 {
     sairCarimbo(3);

@@ -91,6 +91,8 @@ public slots:
     void DBEditComissao1Enter();
     void DBEditComissao2Enter();
     void QuNfSaidaNF_DTASAIDASetText(const QString& texto);
+    void DBEdCR_CARIMBO01Exit();
+    void DBEdCR_CARIMBO02Exit();
     void DBEdCR_CARIMBO03Exit();
     void DBEdCR_CARIMBO04Exit();
     void DBEdCR_CARIMBO05Exit();
@@ -98,7 +100,7 @@ public slots:
     void mmCarimboExit(int n);
 
 signals:
-    // Leaving stamp edit 3 or 4 forwards: the invoice form shows "Itens"
+    // Leaving stamp edit 1 to 4 forwards: the invoice form shows "Itens"
     // when the rule lets it.
     void carimboDeixado(int carimbo, bool ignorarValidacao);
 

@@ -962,8 +962,9 @@ void TfmNotaSaida::PaCoPadraoChange(int aba)
 void TfmNotaSaida::carimboDeixado(int carimbo, bool ignorarValidacao)
 {
     const int itens = PaCoPadrao->indexOf(TaShItens);
-    if (TrocarParaItens(carimbo, ignorarValidacao, cabecalho_->DBEdCR_CARIMBO[3]->isEnabled(),
-                        PaCoPadrao->isTabVisible(itens)))
+    // The slot after the one left (stamp 5 is never left for the items).
+    const bool proximoHabilitado = carimbo < 5 && cabecalho_->DBEdCR_CARIMBO[carimbo]->isEnabled();
+    if (TrocarParaItens(carimbo, ignorarValidacao, proximoHabilitado, PaCoPadrao->isTabVisible(itens)))
         PaCoPadrao->setCurrentIndex(itens);
 }
 
