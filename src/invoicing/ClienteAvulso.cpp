@@ -54,4 +54,15 @@ MunicipioAvulso LocalizarMunicipio(int codigo)
     return m;
 }
 
+QString SqlPesquisaMunicipio()
+{
+    return QStringLiteral(
+        "select * from CODMUN where MU_CODIGOMUNICIPIO > 100 and MU_DESCRICAO like :Cidade");
+}
+
+QVariantMap ParametrosPesquisaMunicipio(const QString& nome)
+{
+    return {{QStringLiteral("Cidade"), QLatin1Char('%') + nome.trimmed().toUpper() + QLatin1Char('%')}};
+}
+
 }  // namespace kv::invoicing

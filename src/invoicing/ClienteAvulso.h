@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
 
 namespace kv::invoicing {
 
@@ -27,5 +28,10 @@ struct MunicipioAvulso {
     QString uf;
 };
 MunicipioAvulso LocalizarMunicipio(int codigo);
+
+// The municipality search of the dialog: the municipalities above code 100
+// whose name contains the typed name (upper-cased, bound as a parameter).
+QString SqlPesquisaMunicipio();
+QVariantMap ParametrosPesquisaMunicipio(const QString& nome);
 
 }  // namespace kv::invoicing

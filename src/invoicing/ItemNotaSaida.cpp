@@ -212,6 +212,7 @@ void ItemNotaSaida::Mostrar()
         TipoItem = f.paginaItem == 0 ? QLatin1Char('P') : QLatin1Char('R');
     MudarTipo(TipoItem);
     tela.cfop.clear();
+    tela.reducaoHabilitada = true;
     CfopInicial.clear();
     tela.descricaoIcms.clear();
     tela.descricaoIpi.clear();
@@ -852,6 +853,25 @@ bool ItemNotaSaida::SairSituacaoPisCofins(QChar imposto, const QString& textoDig
     }
     CalcularItem();
     return passou;
+}
+
+bool ItemNotaSaida::ProdutoTributaIpi() const
+{
+    if (RegistroProduto <= 0)
+        return true;
+    const auto p = lerLinha(QStringLiteral("select RTI_CODIGO from PRODUTOS where PR_REGISTRO = :p"),
+                            {{QStringLiteral("p"), RegistroProduto}});
+    return textoDe(p, "RTI_CODIGO") != QLatin1String("002");
+}
+
+void ItemNotaSaida::AplicarReducaoProduto()
+{
+    if (TipoItem != QLatin1Char('P'))
+        return;
+    tela.reducaoHabilitada = ProdutoTributaIpi();
+    db::DataSet& it = itens();
+    if (!tela.reducaoHabilitada && it.isEditing())
+        gravarCampo(it, "IT_ALQREDICMS", Decimal());
 }
 
 void ItemNotaSaida::HabilitarCampoCEST()

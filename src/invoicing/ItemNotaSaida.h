@@ -155,6 +155,12 @@ public:
     // The CEST edit opens for a situation with substitution; the item's CEST
     // is cleared as the form's rules say (at show and after Enter).
     void HabilitarCampoCEST();
+    // Whether the item's product is not IPI-exempt (its RTI_CODIGO is not
+    // "002"): only such a goods item may reduce its ICMS base.
+    bool ProdutoTributaIpi() const;
+    // After a product search of a goods item: "% Red" opens by
+    // ProdutoTributaIpi; closed, the item's reduction is zero.
+    void AplicarReducaoProduto();
     // Enter in the CEST edit.
     void MostrarCest(const QString& codigo);
     // Leaving quantity, weight, "Op", division and CFOP: false when the focus

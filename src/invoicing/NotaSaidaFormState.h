@@ -138,6 +138,9 @@ struct NotaSaidaFormState {
     // an unchanged invoice saved again keeps its titles.
     Decimal TotalTitulado;
     int FormaPagtoTitulada = 0;
+    // The payment form key (FO_REGISTRO) last put into the invoice, for the
+    // titles check of the save.
+    int FormaPagtoTitulos = 0;
 };
 
 }  // namespace kv::invoicing

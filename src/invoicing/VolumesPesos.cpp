@@ -4,6 +4,8 @@
 #include "invoicing/TdmNotaSaida.h"
 #include "tax/TaxArithmetic.h"
 
+#include "db/DataSet.h"
+
 #include <cmath>
 
 namespace kv::invoicing {
@@ -94,6 +96,24 @@ void CalcularVolumesPesos(TdmNotaSaida& dm)
         h.setValue(QStringLiteral("NF_PESOLIQ1"), liquido);
         h.setValue(QStringLiteral("NF_PESOBRUTO1"), bruto);
     }
+}
+
+QStringList EspeciesVolumes()
+{
+    db::DataSet q;
+    q.setSql(QStringLiteral("select NF_ESPESIE1 as ESPECIE from NOTASAIDA union "
+                            "select NF_ESPESIE2 from NOTASAIDA union "
+                            "select NF_ESPESIE1 from NOTAENTRADA union "
+                            "select NF_ESPESIE2 from NOTAENTRADA"));
+    q.open();
+    QStringList especies;
+    for (q.first(); !q.eof(); q.next()) {
+        const QString e = q.field(0).isNull() ? QString() : q.field(0).asString().trimmed();
+        if (!e.isEmpty() && !especies.contains(e))
+            especies << e;
+    }
+    especies.sort();
+    return especies;
 }
 
 }  // namespace kv::invoicing

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 namespace kv::invoicing {
 
 class TdmNotaSaida;
@@ -16,5 +18,9 @@ void AtualizarPesoItem(TdmNotaSaida& dm, double pesoItem);
 // Rebuilds cdsPeso and the header's three fields (only while the header is
 // edited or inserted). Import invoices and invoices without goods keep theirs.
 void CalcularVolumesPesos(TdmNotaSaida& dm);
+
+// The packaging kinds already used ("Espécie"): the distinct non-blank
+// NF_ESPESIE1 and NF_ESPESIE2 of every outgoing and incoming invoice, sorted.
+QStringList EspeciesVolumes();
 
 }  // namespace kv::invoicing

@@ -5,6 +5,7 @@
 #include "platform/gui/ModalRunner.h"
 #include "support/FormDriving.h"
 #include "ui/forms/TKvDBGrid.h"
+#include "ui/forms/TfgpPesqQ.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -205,6 +206,40 @@ TEST_F(ItemFormTest, TheGridsAddChangeAndDeleteThroughTheItemForm)
     EXPECT_EQ(formularios, 0);
     EXPECT_TRUE(gravou);
     EXPECT_TRUE(caixas().last().text.startsWith("O configurador está limitado para um total de 20 itens."));
+}
+
+TEST_F(ItemFormTest, AProductSearchOpensTheBaseReductionOnlyForAProductThatIsNotIpiExempt)
+{
+    exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_TIPO, PR_DESCRICAO, PR_UNDVENDA, "
+         "PR_VLRVENDA, "
+         "RTC_CODIGO, RTI_CODIGO, PR_MOV_ESTOQUE) values (3, '0001', '300', 'P', 'ARRUELA', 'UN', 10, '000', "
+         "'002', "
+         "'S')");
+    exec("update PRODUTOS set PR_REDUCAOICMS = 20 where PR_REGISTRO in (1, 3)");
+    auto f = abrir(0);
+    QVariant escolha;
+    ModalRunner::setDriver([&](QDialog& d) {
+        auto* pesquisa = qobject_cast<ui::TfgpPesqQ*>(&d);
+        if (!pesquisa)
+            return int(QDialog::Rejected);
+        pesquisa->show();
+        pesquisa->SpBtPesquisaClick();  // the whole list
+        pesquisa->query()->locate(QStringLiteral("PR_REGISTRO"), escolha);
+        pressKey(d.findChild<ui::TKvDBGrid*>(QStringLiteral("DBGrid1")), Qt::Key_Return);
+        return d.result();
+    });
+    const struct {
+        int produto;
+        bool reduz;
+        const char* reducao;
+    } casos[] = {{3, false, "0"}, {1, true, "20"}, {3, false, "0"}};
+    for (const auto& c : casos) {
+        escolha = c.produto;
+        pressKey(f->edit(QStringLiteral("dbeProduto")), Qt::Key_F2);
+        ASSERT_EQ(dm->cdsNfItens.field("PR_REGISTRO").asInteger(), c.produto);
+        EXPECT_EQ(f->edit(QStringLiteral("dbeAlqRed"))->isEnabled(), c.reduz) << c.produto;
+        EXPECT_EQ(v("IT_ALQREDICMS"), dec(c.reducao)) << c.produto;
+    }
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include "invoicing/forms/TFrmClienteAvulso.h"
 #include "platform/gui/ModalRunner.h"
 #include "support/FormDriving.h"
+#include "ui/forms/TKvDBGrid.h"
+#include "ui/forms/TfgpPesqQ.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -164,6 +167,83 @@ TEST_F(WalkInClientTest, AnEditedWalkInInvoiceKeepsItsConsumerAndClientesClearsT
         EXPECT_EQ(h().field("NF_CODIGOMUNICIPIO").asInteger(), 0) << tipo;
         EXPECT_EQ(h().field("NF_TIPO_CLI_FOR").asString(), tipo == 0 ? "C" : "F");
     }
+}
+
+TEST_F(WalkInClientTest, TheMunicipalitySearchListsByTheTypedNameAndFillsCodeNameAndState)
+{
+    exec("insert into CODMUN (MU_CODIGOMUNICIPIO, MU_DESCRICAO) values (3509502, 'CAMPINAS')");
+    invoicing::TFrmClienteAvulso dialogo(invoicing::DadosClienteAvulso{});
+    dialogo.show();
+    auto campo = [&](const char* nome) { return dialogo.findChild<QLineEdit*>(QLatin1String(nome)); };
+    auto* botao = dialogo.findChild<QAction*>(QStringLiteral("SpBtMU_CODIGOMUNICIPIO"));
+    ASSERT_TRUE(botao);
+
+    // The search lists what it finds and picks `escolha` (none: cancels).
+    QStringList listados;
+    int aberturas = 0;
+    QVariant escolha;
+    ModalRunner::setDriver([&](QDialog& d) {
+        ++aberturas;
+        auto& pesquisa = static_cast<ui::TfgpPesqQ&>(d);
+        pesquisa.show();
+        db::DataSet* q = pesquisa.query();
+        listados.clear();
+        for (q->first(); !q->eof(); q->next())
+            listados << q->value(QStringLiteral("MU_DESCRICAO")).toString();
+        if (!escolha.isValid())
+            return int(QDialog::Rejected);
+        q->locate(QStringLiteral("MU_CODIGOMUNICIPIO"), escolha);
+        pressKey(d.findChild<ui::TKvDBGrid*>(QStringLiteral("DBGrid1")), Qt::Key_Return);
+        return d.result();
+    });
+
+    const struct {
+        const char* nome;
+        QStringList lista;
+    } listas[] = {
+        {"paulo", {"SAO PAULO"}},
+        {"", {"SAO PAULO", "CAMPINAS"}},  // never the codes of 100 and below
+        {"' or 1=1 --", {}},
+    };
+    for (const auto& l : listas) {
+        campo("EdMunicipio")->setText(QString::fromLatin1(l.nome));
+        botao->trigger();
+        QStringList ordenada = listados, esperada = l.lista;
+        ordenada.sort();
+        esperada.sort();
+        EXPECT_EQ(ordenada, esperada) << l.nome;
+    }
+    EXPECT_TRUE(campo("EdCodigoMunicipio")->text().isEmpty());  // cancelled: nothing changes
+
+    // F2 in the code runs the same search; a chosen row fills the three edits.
+    campo("EdMunicipio")->setText(QStringLiteral("campi"));
+    escolha = 3509502;
+    pressKey(campo("EdCodigoMunicipio"), Qt::Key_F2);
+    EXPECT_EQ(aberturas, 4);
+    EXPECT_EQ(campo("EdCodigoMunicipio")->text(), QStringLiteral("3509502"));
+    EXPECT_EQ(campo("EdMunicipio")->text(), QStringLiteral("CAMPINAS"));
+    EXPECT_EQ(campo("EdUF")->text(), QStringLiteral("SP"));
+    EXPECT_EQ(dialogo.dados().EdCodigoMunicipio, QStringLiteral("3509502"));
+    takeShot(dialogo, "TFrmClienteAvulso-municipality");
+}
+
+TEST_F(WalkInClientTest, TheFirstDigitOfANewDocumentDropsTheMask)
+{
+    invoicing::DadosClienteAvulso dados;
+    dados.MaEdCNPJ = QStringLiteral("52998224725");
+    invoicing::TFrmClienteAvulso dialogo(dados);
+    dialogo.show();
+    QLineEdit* documento = dialogo.findChild<QLineEdit*>(QStringLiteral("MaEdCNPJ"));
+    ASSERT_FALSE(documento->inputMask().isEmpty());  // shown as a CPF
+
+    documento->setText(QString());
+    EXPECT_FALSE(documento->inputMask().isEmpty());  // emptied: still masked
+    documento->setText(QStringLiteral("1"));
+    EXPECT_TRUE(documento->inputMask().isEmpty());
+    EXPECT_EQ(documento->text(), QStringLiteral("1"));
+    documento->setText(QStringLiteral("11222333000181"));
+    EXPECT_TRUE(documento->inputMask().isEmpty());  // the exit sets the mask of the kind
+    EXPECT_EQ(dialogo.dados().MaEdCNPJ, QStringLiteral("11222333000181"));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "invoicing/CabecalhoLeitura.h"
+#include "ui/forms/IgnorarValidacao.h"
 #include "ui/forms/SearchPresetRunner.h"
 
 #include <QAction>
@@ -24,9 +25,11 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -97,8 +100,19 @@ InvoiceHeaderPanel::InvoiceHeaderPanel(TdmNotaSaida& dm, QWidget* parent)
     connect(ui_->DBEdNF_CONDICAO, &QLineEdit::editingFinished, this, &InvoiceHeaderPanel::DBEdNF_CONDICAOExit);
     connect(ui_->MaCfCodigo, &QLineEdit::textChanged, this, &InvoiceHeaderPanel::MaCfCodigoChange);
     connect(chkDtSaida, &QCheckBox::clicked, this, &InvoiceHeaderPanel::chkDtSaidaClick);
-    for (QLineEdit* e : {ui_->DBEdNF_CONDICAO, DBEdNF_DTASAIDA, DBEdNF_HORASAIDA})
+    connect(ui_->EdFo_registro, &QLineEdit::textChanged, this, &InvoiceHeaderPanel::EdFo_registroChange);
+    connect(DBEdNF_DTAEMISSAO, &QLineEdit::editingFinished, this, &InvoiceHeaderPanel::DBEdNF_DTAEMISSAOExit);
+    connect(DBEdNF_DTASAIDA, &QLineEdit::textEdited, this, &InvoiceHeaderPanel::QuNfSaidaNF_DTASAIDASetText);
+    connect(DBEdCR_CARIMBO[0], &QLineEdit::editingFinished, this, &InvoiceHeaderPanel::DBEdCR_CARIMBO01Exit);
+    connect(DBEdCR_CARIMBO[1], &QLineEdit::editingFinished, this, &InvoiceHeaderPanel::DBEdCR_CARIMBO02Exit);
+    connect(DBEdCR_CARIMBO[2], &QLineEdit::editingFinished, this, &InvoiceHeaderPanel::DBEdCR_CARIMBO03Exit);
+    connect(DBEdCR_CARIMBO[3], &QLineEdit::editingFinished, this, &InvoiceHeaderPanel::DBEdCR_CARIMBO04Exit);
+    connect(DBEdCR_CARIMBO[4], &QLineEdit::editingFinished, this, &InvoiceHeaderPanel::DBEdCR_CARIMBO05Exit);
+    for (QLineEdit* e : {ui_->DBEdNF_CONDICAO, DBEdNF_DTASAIDA, DBEdNF_HORASAIDA, ui_->DBEditComissao1,
+                         ui_->DBEditComissao2})
         e->installEventFilter(this);
+    for (const EditsVendedor& v : edits)
+        v.codigo->installEventFilter(this);
 
     adicionarPesquisa(ui_->MaCfCodigo, "SpCliente", &InvoiceHeaderPanel::SpClienteClick);
     adicionarPesquisa(ui_->MaOd_Registro, "SpOd_Registro", &InvoiceHeaderPanel::SpOd_RegistroClick);
@@ -156,6 +170,18 @@ void InvoiceHeaderPanel::montarDatasCarimbos()
         grade->addWidget(rotulo, 1 + i / 3, (i % 3) * 2);
         grade->addWidget(DBEdCR_CARIMBO[i], 1 + i / 3, (i % 3) * 2 + 1);
     }
+    auto* memos = new QHBoxLayout;
+    for (int i = 0; i < 4; ++i) {
+        auto* m = new QPlainTextEdit(grupo);
+        m->setObjectName(QStringLiteral("mmCarimbo%1").arg(i + 1));
+        m->setPlaceholderText(QStringLiteral("Carimbo %1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        m->setMaximumHeight(92);
+        m->setLineWrapMode(QPlainTextEdit::NoWrap);
+        m->installEventFilter(this);
+        mmCarimbo[i] = m;
+        memos->addWidget(m);
+    }
+    grade->addLayout(memos, 3, 0, 1, 7);
     grade->setColumnStretch(6, 1);
     if (auto* principal = qobject_cast<QVBoxLayout*>(layout()))
         principal->insertWidget(2, grupo);
@@ -193,6 +219,8 @@ InvoiceHeaderPanel::~InvoiceHeaderPanel()
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         edit->disconnect(this);
     ui_->cbCliFor->removeEventFilter(this);
+    for (QPlainTextEdit* m : mmCarimbo)
+        m->removeEventFilter(this);
 }
 
 void InvoiceHeaderPanel::atualizar()
@@ -241,6 +269,17 @@ void InvoiceHeaderPanel::atualizar()
     u.stComprador->setText(t.descricaoComprador);
     for (db::FieldBinder* b : binders_)
         b->refresh();
+    const db::DataSet& h = dm_.QuNfSaida;
+    for (int i = 0; i < 4; ++i) {
+        const QString texto = LinhasCarimbo(dm_, i + 1);
+        if (SemLinhasEmBranco(mmCarimbo[i]->toPlainText()) != SemLinhasEmBranco(texto))
+            mmCarimbo[i]->setPlainText(texto);
+        mmCarimbo[i]->setReadOnly(!editando());
+        // A memo shows once its slot holds a stamp or a text.
+        const bool comCarimbo =
+            h.isOpen() && !h.isEmpty() && h.field(QStringLiteral("CR_CARIMBO0%1").arg(i + 1)).asInteger() > 0;
+        mmCarimbo[i]->setVisible(comCarimbo || !SemLinhasEmBranco(texto).isEmpty());
+    }
     atualizando_ = false;
 }
 
@@ -283,7 +322,19 @@ bool InvoiceHeaderPanel::eventFilter(QObject* watched, QEvent* event)
             DBEdNF_CONDICAOEnter();
         else if (watched == DBEdNF_DTASAIDA || watched == DBEdNF_HORASAIDA)
             DBEdNF_DTASAIDAEnter();
+        else if (watched == ui_->DBEditComissao1)
+            DBEditComissao1Enter();
+        else if (watched == ui_->DBEditComissao2)
+            DBEditComissao2Enter();
+        const auto edits = vendedores(*ui_);
+        for (int i = 0; i < 4; ++i)
+            if (watched == edits[i].codigo)
+                EdVe_RegistroEnter(i + 1);
     }
+    if (event->type() == QEvent::FocusOut && !atualizando_)
+        for (int i = 0; i < 4; ++i)
+            if (watched == mmCarimbo[i])
+                mmCarimboExit(i + 1);
     // Opening the combo's own list is not leaving it.
     if (watched == ui_->cbCliFor && event->type() == QEvent::FocusOut && !atualizando_ &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
@@ -583,5 +634,83 @@ void InvoiceHeaderPanel::SpCR_CARIMBO02Click() { pesquisarCarimbo(2); }
 void InvoiceHeaderPanel::SpBtCR_CARIMBO03Click() { pesquisarCarimbo(3); }
 void InvoiceHeaderPanel::SpBtCR_CARIMBO04Click() { pesquisarCarimbo(4); }
 void InvoiceHeaderPanel::SpBtCR_CARIMBO05Click() { pesquisarCarimbo(5); }
+
+void InvoiceHeaderPanel::EdFo_registroChange()
+{
+    LembrarFormaPagto(dm_);
+}
+
+void InvoiceHeaderPanel::DBEdNF_DTAEMISSAOExit()
+{
+    if (atualizando_)
+        return;
+    SairDataEmissao(dm_);
+}
+
+void InvoiceHeaderPanel::EdVe_RegistroEnter(int n)
+{
+    dm_.formulario.tela.vendedorAtual = n;
+}
+
+void InvoiceHeaderPanel::entrarComissao(int n)
+{
+    if (PularComissao(dm_, n))
+        focusNextChild();
+}
+
+void InvoiceHeaderPanel::DBEditComissao1Enter()
+{
+    entrarComissao(1);
+}
+void InvoiceHeaderPanel::DBEditComissao2Enter()
+{
+    entrarComissao(2);
+}
+
+void InvoiceHeaderPanel::QuNfSaidaNF_DTASAIDASetText(const QString& texto)
+{
+    if (!atualizando_)
+        DigitarDataSaida(dm_, texto);
+}
+
+void InvoiceHeaderPanel::sairCarimbo(int n)
+{
+    if (atualizando_)
+        return;
+    QLineEdit* edit = DBEdCR_CARIMBO[n - 1];
+    const int carimbo = codigoDigitado(edit->text());
+    if (carimbo > 0 && editando()) {
+        proporCarimbo(dm_, carimbo, n);
+        atualizar();
+    }
+    if (n < 5)
+        emit carimboDeixado(n, ui::IgnorarValidacao(edit));
+}
+
+void InvoiceHeaderPanel::DBEdCR_CARIMBO01Exit()
+{
+    sairCarimbo(1);
+}
+void InvoiceHeaderPanel::DBEdCR_CARIMBO02Exit()
+{
+    sairCarimbo(2);
+}
+void InvoiceHeaderPanel::DBEdCR_CARIMBO03Exit()
+{
+    sairCarimbo(3);
+}
+void InvoiceHeaderPanel::DBEdCR_CARIMBO04Exit()
+{
+    sairCarimbo(4);
+}
+void InvoiceHeaderPanel::DBEdCR_CARIMBO05Exit()
+{
+    sairCarimbo(5);
+}
+
+void InvoiceHeaderPanel::mmCarimboExit(int n)
+{
+    GravarLinhasCarimbo(dm_, n, mmCarimbo[n - 1]->toPlainText());
+}
 
 }  // namespace kv::invoicing

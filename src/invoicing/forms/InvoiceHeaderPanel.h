@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace Ui {
 class InvoiceHeaderPanel;
@@ -57,6 +58,8 @@ public:
     QLineEdit* DBEdNF_HORASAIDA = nullptr;
     QCheckBox* chkDtSaida = nullptr;
     std::array<QLineEdit*, 5> DBEdCR_CARIMBO{};
+    // The texts of stamps 1 to 4 ("mmCarimbo1" to "mmCarimbo4"), five lines.
+    std::array<QPlainTextEdit*, 4> mmCarimbo{};
     // The client row the code edit last named (Query_Clientes).
     const QVariantMap& clienteNota() const { return clienteNota_; }
 
@@ -81,6 +84,27 @@ public slots:
     void DBEdNF_DTASAIDAEnter();
     void chkDtSaidaClick(bool marcado);
     void MaCfCodigoChange();
+    void EdFo_registroChange();
+    void DBEdNF_DTAEMISSAOExit();
+    // Entering seller edit n (1 to 4) makes it the current seller.
+    void EdVe_RegistroEnter(int n);
+    void DBEditComissao1Enter();
+    void DBEditComissao2Enter();
+    void QuNfSaidaNF_DTASAIDASetText(const QString& texto);
+    void DBEdCR_CARIMBO01Exit();
+    void DBEdCR_CARIMBO02Exit();
+    void DBEdCR_CARIMBO03Exit();
+    void DBEdCR_CARIMBO04Exit();
+    void DBEdCR_CARIMBO05Exit();
+    // Leaving stamp memo n (1 to 4) writes its lines into the invoice.
+    void mmCarimboExit(int n);
+
+signals:
+    // Leaving stamp edit 1 to 4 forwards: the invoice form shows "Itens"
+    // when the rule lets it.
+    void carimboDeixado(int carimbo, bool ignorarValidacao);
+
+public slots:
 
     // The search buttons (also F2 in their edits).
     void SpClienteClick();
@@ -114,6 +138,8 @@ private:
     ui::PresetResults pesquisar(const char* rotina, const ui::PresetArgs& args);
     void pesquisarVendedor(int n);
     void pesquisarCarimbo(int n);
+    void sairCarimbo(int n);
+    void entrarComissao(int n);
     bool editando() const;
 
     TdmNotaSaida& dm_;

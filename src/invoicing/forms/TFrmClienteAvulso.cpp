@@ -3,12 +3,17 @@
 #include "invoicing/CabecalhoLeitura.h"
 #include "invoicing/ClienteAvulso.h"
 #include "platform/MessageService.h"
+#include "ui/forms/TfgpPesqQ.h"
 #include "ui_TFrmClienteAvulso.h"
 
+#include "db/DataSet.h"
+
+#include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
 
 namespace kv::invoicing {
 
@@ -48,6 +53,16 @@ TFrmClienteAvulso::TFrmClienteAvulso(const DadosClienteAvulso& d, QWidget* paren
     connect(u.EdUF, &QLineEdit::editingFinished, this, &TFrmClienteAvulso::EdUFExit);
     connect(u.EdCodigoMunicipio, &QLineEdit::editingFinished, this, &TFrmClienteAvulso::EdCodigoMunicipioExit);
     connect(u.BitBtn1, &QPushButton::clicked, this, &TFrmClienteAvulso::BitBtn1Click);
+    connect(u.MaEdCNPJ, &QLineEdit::textChanged, this, &TFrmClienteAvulso::MaEdCNPJChange);
+    // The municipality search: the button beside the code, or F2 in it.
+    u.EdCodigoMunicipio->setMaximumWidth(u.EdCodigoMunicipio->maximumWidth() + 26);
+    u.EdCodigoMunicipio->setMinimumWidth(u.EdCodigoMunicipio->minimumWidth() + 26);
+    QAction* pesquisa = u.EdCodigoMunicipio->addAction(
+        style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+    pesquisa->setObjectName(QStringLiteral("SpBtMU_CODIGOMUNICIPIO"));
+    pesquisa->setToolTip(QStringLiteral("Pesquisar (F2)"));
+    connect(pesquisa, &QAction::triggered, this, &TFrmClienteAvulso::SpBtMU_CODIGOMUNICIPIOClick);
+    u.EdCodigoMunicipio->installEventFilter(this);
     // The document is shown with its punctuation from the start.
     if (!d.MaEdCNPJ.trimmed().isEmpty()) {
         u.MaEdCNPJ->setInputMask(VerificarDocumentoAvulso(digitos(d.MaEdCNPJ)).mascara.replace(
@@ -61,6 +76,8 @@ TFrmClienteAvulso::~TFrmClienteAvulso()
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         edit->disconnect(this);
     ui_->MaEdCNPJ->removeEventFilter(this);
+    ui_->EdCodigoMunicipio->removeEventFilter(this);
+    ui_->MaEdCNPJ->disconnect(this);
 }
 
 DadosClienteAvulso TFrmClienteAvulso::dados() const
@@ -129,6 +146,36 @@ void TFrmClienteAvulso::EdCodigoMunicipioExit()
     ui_->EdUF->setText(m.uf);
 }
 
+void TFrmClienteAvulso::MaEdCNPJChange(const QString& texto)
+{
+    // The first character typed starts a document of unknown kind: no mask.
+    // (The mask's punctuation is not part of the document.)
+    const QString d = digitos(texto);
+    if (d.size() == 1 && !ui_->MaEdCNPJ->inputMask().isEmpty()) {
+        ui_->MaEdCNPJ->setInputMask(QString());
+        ui_->MaEdCNPJ->setText(d);
+    }
+}
+
+void TFrmClienteAvulso::SpBtMU_CODIGOMUNICIPIOClick()
+{
+    db::DataSet lista;
+    QString chave, empresa;
+    ui::TfgpPesqQ::PesquisarSQL(&lista, QString(), QStringLiteral("CODMUN"),
+                                QStringLiteral("MU_CODIGOMUNICIPIO"), QStringLiteral("Código Municipio"),
+                                SqlPesquisaMunicipio(), QStringLiteral("TFrmCadCodMun"), chave, empresa, 30,
+                                QString(), ParametrosPesquisaMunicipio(ui_->EdMunicipio->text()));
+    const int codigo = codigoDigitado(chave);
+    if (codigo == 0)
+        return;
+    const MunicipioAvulso m = LocalizarMunicipio(codigo);
+    if (!m.achado)
+        return;
+    ui_->EdCodigoMunicipio->setText(QString::number(codigo));
+    ui_->EdMunicipio->setText(m.nome);
+    ui_->EdUF->setText(m.uf);
+}
+
 void TFrmClienteAvulso::BitBtn1Click()
 {
     accept();
@@ -140,6 +187,12 @@ bool TFrmClienteAvulso::eventFilter(QObject* watched, QEvent* event)
         MaEdCNPJEnter();
     if (watched == ui_->MaEdCNPJ && event->type() == QEvent::FocusOut)
         MaEdCNPJExit();
+    // EdCodigoMunicipioKeyDown: F2 searches.
+    if (watched == ui_->EdCodigoMunicipio && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
+        SpBtMU_CODIGOMUNICIPIOClick();
+        return true;
+    }
     return QDialog::eventFilter(watched, event);
 }
 

@@ -30,6 +30,8 @@ public:
 public slots:
     void MaEdCNPJEnter();
     void MaEdCNPJExit();
+    void MaEdCNPJChange(const QString& texto);
+    void SpBtMU_CODIGOMUNICIPIOClick();
     void EdUFExit();
     void EdCodigoMunicipioExit();
     void BitBtn1Click();

@@ -8,6 +8,8 @@
 #include "invoicing/AberturaNota.h"
 #include "invoicing/BarraNota.h"
 #include "invoicing/CabecalhoLeitura.h"
+#include "invoicing/CamposCabecalho.h"
+#include "invoicing/OperacaoNatureza.h"
 #include "invoicing/ConfiguracaoNota.h"
 #include "invoicing/GravacaoNota.h"
 #include "invoicing/ImportacaoPedido.h"
@@ -16,6 +18,7 @@
 #include "invoicing/NotaSaidaTotais.h"
 #include "invoicing/SituacaoNota.h"
 #include "invoicing/TdmNotaSaida.h"
+#include "invoicing/VolumesPesos.h"
 #include "invoicing/forms/InvoiceHeaderPanel.h"
 #include "invoicing/forms/TFrmPrint.h"
 
@@ -41,6 +44,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -192,6 +196,13 @@ TfmNotaSaida::TfmNotaSaida(TdmNotaSaida& dm, int usuario, QWidget* parent) : QWi
     connect(&dm_.QuNfSaida, &db::DataSet::dataChanged, this, [this] { DaSoPadraoDataChange(); });
     connect(&dm_.QuNfSaida, &db::DataSet::scrolled, this, [this] { DaSoPadraoDataChange(); });
     connect(&dm_.cdsNfItens, &db::DataSet::scrolled, this, &TfmNotaSaida::CarregarObsItem);
+    connect(PaCoPadrao, &QTabWidget::currentChanged, this, &TfmNotaSaida::PaCoPadraoChange);
+    connect(cabecalho_, &InvoiceHeaderPanel::carimboDeixado, this, &TfmNotaSaida::carimboDeixado);
+    for (db::DataSet* itens : {&dm_.cdsNfItens, &dm_.cdsNfItensServ, &dm_.cdsNfItensRemessa})
+        connect(itens, &db::DataSet::stateChanged, this, [this] { DaSoItensStateChange(); });
+    for (QWidget* w : {static_cast<QWidget*>(mmCarimbo5), static_cast<QWidget*>(mmDadosAdicionais),
+                       static_cast<QWidget*>(DBCL_EST)})
+        w->installEventFilter(this);
 
     // An order spread over several invoices saves each one before the next.
     AcoesPedido pedido;
@@ -212,6 +223,12 @@ TfmNotaSaida::~TfmNotaSaida()
 {
     disconnect(&dm_.QuNfSaida, nullptr, this, nullptr);
     disconnect(&dm_.cdsNfItens, nullptr, this, nullptr);
+    disconnect(&dm_.cdsNfItensServ, nullptr, this, nullptr);
+    disconnect(&dm_.cdsNfItensRemessa, nullptr, this, nullptr);
+    disconnect(PaCoPadrao, nullptr, this, nullptr);
+    for (QWidget* w : {static_cast<QWidget*>(mmCarimbo5), static_cast<QWidget*>(mmDadosAdicionais),
+                       static_cast<QWidget*>(DBCL_EST)})
+        w->removeEventFilter(this);
     TipoNotaModulo() = QStringLiteral("?");
 }
 
@@ -300,9 +317,9 @@ QWidget* TfmNotaSaida::montarNota()
     t->addWidget(new QLabel(QStringLiteral("Placa"), transporte), 1, 0);
     t->addWidget(campo(transporte, "DBEdit41", "NF_PLACA"), 1, 1);
     t->addWidget(new QLabel(QStringLiteral("UF"), transporte), 1, 2);
-    QLineEdit* uf = campo(transporte, "DBCL_EST", "NF_VEICULOUF");
-    uf->setMaximumWidth(50);
-    t->addWidget(uf, 1, 3);
+    DBCL_EST = campo(transporte, "DBCL_EST", "NF_VEICULOUF");
+    DBCL_EST->setMaximumWidth(50);
+    t->addWidget(DBCL_EST, 1, 3);
     t->addWidget(new QLabel(QStringLiteral("Municipio"), transporte), 2, 0);
     t->addWidget(campo(transporte, "DBEdit40", "NF_VEICMUNICIPIO"), 2, 1);
     t->addWidget(new QLabel(QStringLiteral("ANTT"), transporte), 2, 2);
@@ -401,7 +418,21 @@ QWidget* TfmNotaSaida::montarResumo()
         int i = 0;
         for (const auto& [texto, coluna] : campos) {
             v->addWidget(new QLabel(QString::fromUtf8(texto), volumes), i / 3, (i % 3) * 2);
-            v->addWidget(campo(volumes, ("DBEd" + coluna).constData(), coluna.constData()), i / 3, (i % 3) * 2 + 1);
+            QWidget* entrada = nullptr;
+            if (coluna.startsWith("NF_ESPESIE")) {
+                // The kinds already used are offered; any other may be typed.
+                auto* especie = new QComboBox(volumes);
+                especie->setObjectName(QStringLiteral("DBComboBox%1").arg(g));
+                especie->setEditable(true);
+                especie->setInsertPolicy(QComboBox::NoInsert);
+                especie->lineEdit()->setMaxLength(20);
+                binders_.push_back(new db::FieldBinder(&dm_.QuNfSaida, QLatin1String(coluna), especie));
+                especies_.push_back(especie);
+                entrada = especie;
+            } else {
+                entrada = campo(volumes, ("DBEd" + coluna).constData(), coluna.constData());
+            }
+            v->addWidget(entrada, i / 3, (i % 3) * 2 + 1);
             ++i;
         }
         esquerda->addWidget(volumes);
@@ -528,6 +559,7 @@ void TfmNotaSaida::aplicarConfiguracao()
     for (int k = 1; k <= 4; ++k) {
         const bool oferecido = f.QtdCarimbos >= k;
         cabecalho_->DBEdCR_CARIMBO[k - 1]->setEnabled(oferecido);
+        cabecalho_->mmCarimbo[k - 1]->setEnabled(oferecido);
         if (auto* l = cabecalho_->findChild<QLabel*>(QStringLiteral("lblCarimbo%1").arg(k)))
             l->setEnabled(oferecido);
     }
@@ -561,6 +593,14 @@ void TfmNotaSaida::setItemGrids(QWidget* grades)
 void TfmNotaSaida::LocalizarRegistro(int registro)
 {
     AbrirNota(dm_, registro);
+    // QuEspecie: the kinds offered are those the invoices hold now.
+    const QStringList especies = EspeciesVolumes();
+    for (QComboBox* especie : especies_) {
+        // Refilling is not typing: the invoice shows its own kind next.
+        const QSignalBlocker bloqueio(especie);
+        especie->clear();
+        especie->addItems(especies);
+    }
     mostrar();
 }
 
@@ -905,6 +945,74 @@ void TfmNotaSaida::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+bool TfmNotaSaida::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == mmCarimbo5)
+            mmCarimbo5Exit();
+        else if (watched == mmDadosAdicionais)
+            dbmDadosADDExit();
+    } else if (event->type() == QEvent::KeyPress && watched == DBCL_EST) {
+        DBCL_ESTKeyDown(static_cast<QKeyEvent*>(event));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfmNotaSaida::PaCoPadraoChange(int aba)
+{
+    if (mostrando_ || aba <= 0)
+        return;
+    if (!TrocaDeAbaPermitida(dm_)) {
+        PaCoPadrao->setCurrentIndex(0);
+        return;
+    }
+    if (PaCoPadrao->widget(aba) == TaShItens && btnIncluirItem->isEnabled())
+        btnIncluirItem->setFocus();
+}
+
+void TfmNotaSaida::carimboDeixado(int carimbo, bool ignorarValidacao)
+{
+    const int itens = PaCoPadrao->indexOf(TaShItens);
+    // The slot after the one left (stamp 5 is never left for the items).
+    const bool proximoHabilitado = carimbo < 5 && cabecalho_->DBEdCR_CARIMBO[carimbo]->isEnabled();
+    if (TrocarParaItens(carimbo, ignorarValidacao, proximoHabilitado, PaCoPadrao->isTabVisible(itens)))
+        PaCoPadrao->setCurrentIndex(itens);
+}
+
+void TfmNotaSaida::mmCarimbo5Exit()
+{
+    QString texto = mmCarimbo5->toPlainText();
+    const bool aceito = SairCarimbo5(texto);
+    if (texto != mmCarimbo5->toPlainText())
+        mmCarimbo5->setPlainText(texto);
+    if (!aceito)
+        mmCarimbo5->setFocus();
+}
+
+void TfmNotaSaida::dbmDadosADDExit()
+{
+    const QString texto = SemLinhasEmBranco(mmDadosAdicionais->toPlainText());
+    if (texto != mmDadosAdicionais->toPlainText())
+        mmDadosAdicionais->setPlainText(texto);
+}
+
+void TfmNotaSaida::DBCL_ESTKeyDown(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && LimparUfVeiculo(dm_))
+        DBCL_EST->clear();
+}
+
+void TfmNotaSaida::DaSoItensStateChange()
+{
+    // Entries from abroad take their freight and other expenses from the
+    // import data, not from the keyboard.
+    const bool somenteLeitura = NaturezaImportacao(dm_);
+    for (QLineEdit* e : {DBEdNF_VLRFRETE, DBEdNF_VLROUTRASDESP}) {
+        e->setReadOnly(somenteLeitura);
+        e->setFocusPolicy(somenteLeitura ? Qt::NoFocus : Qt::StrongFocus);
+    }
 }
 
 }  // namespace kv::invoicing

@@ -92,6 +92,7 @@ public:
     QCheckBox* chkQuebraLinha = nullptr;
     QPlainTextEdit* mmDadosAdicionais = nullptr;  // NF_DADOSADICIONAIS, the DANFE's additional data
     QPlainTextEdit* mmXml = nullptr;              // the signed XML
+    QLineEdit* DBCL_EST = nullptr;                // NF_VEICULOUF, the vehicle's state
 
 public slots:
     void TBtnIncluirClick();
@@ -106,11 +107,19 @@ public slots:
     void DaSoPadraoDataChange();
     void MostrarSituacao();
     void CarregarObsItem();
+    // The header's small field events.
+    void PaCoPadraoChange(int aba);
+    void mmCarimbo5Exit();
+    void dbmDadosADDExit();
+    void DBCL_ESTKeyDown(QKeyEvent* event);
+    void DaSoItensStateChange();
+    void carimboDeixado(int carimbo, bool ignorarValidacao);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* montarNota();
@@ -132,6 +141,7 @@ private:
     QVBoxLayout* layoutGrades_ = nullptr;
     QWidget* grades_ = nullptr;
     std::vector<db::FieldBinder*> binders_;
+    std::vector<QComboBox*> especies_;  // DBComboBox1, DBComboBox2: "Espécie" of volumes 1 and 2
     users::Rights direitos_;
     bool editaNumero_ = false;
     std::function<bool()> gravar_;

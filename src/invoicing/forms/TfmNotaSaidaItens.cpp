@@ -460,6 +460,7 @@ void TfmNotaSaidaItens::mostrarTela()
         habilitar(rotulos_.value(QStringLiteral("dbeAlqIpi")), t.rotuloIpiHabilitado);
         habilitar(edit(QStringLiteral("dbeCest")), t.cestHabilitado);
         habilitar(rotulos_.value(QStringLiteral("dbeCest")), t.cestHabilitado);
+        habilitar(edit(QStringLiteral("dbeAlqRed")), t.reducaoHabilitada);
     }
     if (item_.TipoItem != QLatin1Char('R')) {
         habilitar(edit(QStringLiteral("dbeBasePis")), t.basePisHabilitada);
@@ -584,6 +585,10 @@ void TfmNotaSaidaItens::pesquisar(const QString& nome)
     if (nome == QLatin1String("dbeProduto"))
         item_.ProdutoAlterado = true;
     exitOf(nome);
+    if (nome == QLatin1String("dbeProduto")) {
+        item_.AplicarReducaoProduto();
+        mostrarTela();
+    }
     e->setFocus();
 }
 
