@@ -22,6 +22,11 @@ QSqlQuery executarEm(const QSqlDatabase& db, const QString& sql, const QVariantM
 
 }  // namespace
 
+Decimal decimalLido(const QVariant& valor, int escala)
+{
+    return valor.isNull() ? Decimal() : Decimal::fromString(valor.toString()).rounded(escala);
+}
+
 QSqlQuery executarNaUnidade(db::UnitOfWork& work, const QString& sql, const QVariantMap& valores)
 {
     return executarEm(work.database(), sql, valores);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Decimal.h"
+
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantMap>
@@ -11,6 +13,10 @@ class UnitOfWork;
 }
 
 namespace kv::finance::bank {
+
+// A NUMERIC read back: the driver hands it over through a double, so it is
+// rounded to the column's scale (4 for the bank's amounts). Null is 0.
+Decimal decimalLido(const QVariant& valor, int escala = 4);
 
 // Runs a statement of the bank root inside the unit of work, its :NAME
 // parameters bound from the map by upper-case name. Throws db::DatabaseError.
