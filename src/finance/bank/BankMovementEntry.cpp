@@ -142,7 +142,7 @@ std::optional<BankMovementEntry::Codigo> BankMovementEntry::codigo(const QString
 bool BankMovementEntry::contaPermitida(const QString& contaCodigo)
 {
     const auto conta = contaDoCodigo(contaCodigo);
-    return conta && empresaDoUsuario(conta->empresa);
+    return !conta || empresaDoUsuario(conta->empresa);
 }
 
 int BankMovementEntry::gravar(const Lancamento& l)

@@ -70,7 +70,8 @@ public:
     // account's company (the current company when none is given).
     static std::optional<Codigo> codigo(const QString& digitado, bool credito, const QString& empresaConta = {});
 
-    // Whether the logged-in user may use the account of that code.
+    // Whether the logged-in user may use the account of that code (a code
+    // naming no account is not refused here: its look-up says so).
     static bool contaPermitida(const QString& contaCodigo);
 
     // Checks the movement in the window's order and writes it in one

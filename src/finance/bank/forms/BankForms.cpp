@@ -8,6 +8,8 @@
 #include "finance/bank/forms/TFrmTela_RelSaldo.h"
 #include "finance/bank/forms/TFrmTransfRec.h"
 #include "finance/bank/forms/TfrmBancos.h"
+#include "finance/bank/forms/TfrmCadLactoBanco.h"
+#include "finance/bank/forms/TfrmConsultaMovi.h"
 #include "finance/bank/forms/TfrmCadCCorrente.h"
 #include "finance/bank/forms/TfrmParamRelMovDesp.h"
 #include "ui/forms/RegisterForms.h"
@@ -61,6 +63,22 @@ void installBankForms()
         return form;
     };
     ui::RegisterForms::add(QStringLiteral("FrmTransfRec"), std::move(transferencia));
+    // The movement entry and the statement of movements, freed on closing.
+    ui::RegisterForms::Entry lancamento;
+    lancamento.create = [](const ui::MenuRights& direitos) -> QWidget* {
+        auto* form = new TfrmCadLactoBanco(nullptr, direitos);
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        return form;
+    };
+    ui::RegisterForms::add(QStringLiteral("frmCadLactoBanco"), std::move(lancamento));
+    ui::RegisterForms::Entry extrato;
+    extrato.create = [](const ui::MenuRights&) -> QWidget* {
+        auto* form = new TfrmConsultaMovi;
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->setWindowState(Qt::WindowMaximized);
+        return form;
+    };
+    ui::RegisterForms::add(QStringLiteral("frmConsultaMovi"), std::move(extrato));
 }
 
 }  // namespace kv::finance::bank
