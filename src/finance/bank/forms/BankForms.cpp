@@ -5,7 +5,10 @@
 #include "finance/bank/forms/TFrmRelContaCorrente.h"
 #include "finance/bank/forms/TFrmSelecaoCheque.h"
 #include "finance/bank/forms/TFrmSelecaoCopia.h"
+#include "finance/bank/forms/TFrmConsultaSaldo.h"
+#include "finance/bank/forms/TFrmConsultaTransferencia.h"
 #include "finance/bank/forms/TFrmTela_RelSaldo.h"
+#include "finance/bank/forms/TFrmTransferencia.h"
 #include "finance/bank/forms/TFrmTransfRec.h"
 #include "finance/bank/forms/TfrmBancos.h"
 #include "finance/bank/forms/TfrmCadLactoBanco.h"
@@ -79,6 +82,19 @@ void installBankForms()
         return form;
     };
     ui::RegisterForms::add(QStringLiteral("frmConsultaMovi"), std::move(extrato));
+    ui::RegisterForms::Entry entreContas;
+    entreContas.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmTransferencia; };
+    ui::RegisterForms::add(QStringLiteral("FrmTransferencia"), std::move(entreContas));
+    ui::RegisterForms::Entry transferencias;
+    transferencias.create = [](const ui::MenuRights& direitos) -> QWidget* {
+        auto* form = new TFrmConsultaTransferencia(nullptr, direitos.Excluir);
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        return form;
+    };
+    ui::RegisterForms::add(QStringLiteral("FrmConsultaTransferencia"), std::move(transferencias));
+    ui::RegisterForms::Entry saldos;
+    saldos.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmConsultaSaldo; };
+    ui::RegisterForms::add(QStringLiteral("FrmConsultaSaldo"), std::move(saldos));
 }
 
 }  // namespace kv::finance::bank
