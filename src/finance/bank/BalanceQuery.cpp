@@ -1,8 +1,6 @@
 #include "finance/bank/BalanceQuery.h"
 
 #include "common/Formatting.h"
-#include "db/Connection.h"
-#include "db/Statement.h"
 #include "finance/bank/BankSql.h"
 #include "finance/bank/MovementRefusal.h"
 
@@ -10,21 +8,6 @@
 #include <QVariantMap>
 
 namespace kv::finance::bank {
-
-namespace {
-
-QSqlQuery segunda(const QString& sql, const QVariantMap& valores)
-{
-    return db::executeStatement(db::connection(db::kSecondConnection), sql,
-                                [&valores](const QString& nome) -> std::optional<QVariant> {
-                                    const auto it = valores.constFind(nome.toUpper());
-                                    if (it == valores.constEnd())
-                                        return std::nullopt;
-                                    return *it;
-                                });
-}
-
-}  // namespace
 
 QString BalanceQuery::empresaNormalizada(const QString& digitada)
 {
@@ -51,7 +34,7 @@ BalanceQuery::Resultado BalanceQuery::consultar(const Filtro& f)
         condicoes << QStringLiteral("CT.CECODEMP = :EMPRESA");
         v.insert(QStringLiteral("EMPRESA"), empresa);
     }
-    QSqlQuery q = segunda(
+    QSqlQuery q = consultarSegunda(
         QStringLiteral("select CT.CECODEMP, CT.CT_CODIGO, CT.CT_AGENCIA, CT.CT_APELIDO_AGENCIA, CT.CT_CONTA, "
                        "CT.CT_DIG, BC.BC_DESCRICAO, CT.CT_REGISTRO, "
                        "(select S.SALDOFINAL from SP_SALDOCOMPENSADO(:DATA, CT.CT_REGISTRO) S) "

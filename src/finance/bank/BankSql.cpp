@@ -37,6 +37,11 @@ QSqlQuery consultar(const QString& sql, const QVariantMap& valores)
     return executarEm(db::connection(), sql, valores);
 }
 
+QSqlQuery consultarSegunda(const QString& sql, const QVariantMap& valores)
+{
+    return executarEm(db::connection(db::kSecondConnection), sql, valores);
+}
+
 QString condicaoEmpresasDoUsuario(const QString& coluna, QVariantMap& valores)
 {
     const users::LoggedUser::Empresas doUsuario = users::loggedUser().empresas();

@@ -24,6 +24,10 @@ QSqlQuery executarNaUnidade(db::UnitOfWork& work, const QString& sql, const QVar
 // The same for a read on the main connection, outside any unit of work.
 QSqlQuery consultar(const QString& sql, const QVariantMap& valores = {});
 
+// The same on the second connection (read-committed), where the balance
+// procedures and the balance query's list are read.
+QSqlQuery consultarSegunda(const QString& sql, const QVariantMap& valores = {});
+
 // The condition that keeps a query to the companies of the logged-in user,
 // on `coluna`, each company a bound value added to `valores`; empty when he
 // may use every company. Companies he may use come as they are stored.

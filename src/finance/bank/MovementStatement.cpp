@@ -1,8 +1,6 @@
 #include "finance/bank/MovementStatement.h"
 
 #include "common/Formatting.h"
-#include "db/Connection.h"
-#include "db/Statement.h"
 #include "finance/bank/BankMovementEntry.h"
 #include "finance/bank/BankSql.h"
 #include "ui/NumberMask.h"
@@ -34,21 +32,9 @@ QVariant timestamp(const QDate& d)
     return QVariant(d.startOfDay());
 }
 
-// The balance procedures run on the second connection.
-QSqlQuery segunda(const QString& sql, const QVariantMap& valores)
-{
-    return db::executeStatement(db::connection(db::kSecondConnection), sql,
-                                [&valores](const QString& nome) -> std::optional<QVariant> {
-                                    const auto it = valores.constFind(nome.toUpper());
-                                    if (it == valores.constEnd())
-                                        return std::nullopt;
-                                    return *it;
-                                });
-}
-
 Decimal saldo(const QString& procedimento, int conta, const QDate& data)
 {
-    QSqlQuery q = segunda(QStringLiteral("select SALDOFINAL from %1(:DATA, :CONTA)").arg(procedimento),
+    QSqlQuery q = consultarSegunda(QStringLiteral("select SALDOFINAL from %1(:DATA, :CONTA)").arg(procedimento),
                           {{QStringLiteral("DATA"), timestamp(data)}, {QStringLiteral("CONTA"), conta}});
     return q.next() ? decimalLido(q.value(0)) : Decimal();
 }
@@ -216,7 +202,7 @@ MovementStatement::SaldosPagamento MovementStatement::saldosPagamento(int conta,
     const QString p = QStringLiteral("SP_SALDOPAGAMENTO");
     s.anterior = saldo(p, conta, inicio);
     s.atual = saldo(p, conta, hoje.addDays(1));
-    QSqlQuery q = segunda(
+    QSqlQuery q = consultarSegunda(
         QStringLiteral("select TOTALCREDITO, TOTALDEBITO from SP_TOTALDEBCRED_PAGTO(:INICIO, :CONTA, :FIM)"),
         {{QStringLiteral("INICIO"), timestamp(inicio)},
          {QStringLiteral("CONTA"), conta},

@@ -145,3 +145,45 @@ TEST_F(TransferFormsTest, TheBalanceWindowListsAndTotals)
 
 }  // namespace
 }  // namespace kv::finance::bank
+
+#include "finance/bank/forms/TFrmBaixaChequeAviso.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace kv::finance::bank {
+namespace {
+
+// Clearing by document from its window: an already cleared document is not
+// found; an open one is shown, corrected and cleared with its twin.
+TEST_F(TransferFormsTest, TheDocumentClearingWindow)
+{
+    lanca(7, "C", "1", {2026, 3, 1}, {2026, 3, 1}, "CH78");
+    const int a = lanca(7, "C", "100", {2026, 3, 5}, {}, "CH77", "L", "PRIMEIRO");
+    const int b = lanca(8, "C", "50", {2026, 3, 6}, {}, "CH77", "L", "SEGUNDO");
+    kv::test::ScriptedAnswerer caixas;
+    TFrmBaixaChequeAviso f;
+    f.show();
+    f.EdtDocumento->setText("CH78");
+    f.BuscarDocumento();
+    EXPECT_EQ(caixas.last().text, "Registro não encontrado.");
+    EXPECT_FALSE(f.Grupo->isEnabled());
+    f.EdtDocumento->setText("CH77");
+    f.BuscarDocumento();
+    ASSERT_TRUE(f.Grupo->isEnabled());
+    EXPECT_EQ(f.EdHistorico->text(), "PRIMEIRO");
+    EXPECT_EQ(f.rxValor->text(), "100,00");
+    f.MaData_Compe->setText("10/03/2026");
+    f.rxValor->setText("99,90");
+    fotografar(f, "baixa_cheque_aviso");
+    f.BtnGravarClick();
+    EXPECT_EQ(linha_(a, "MB_EFETIVADO"), "S");
+    EXPECT_EQ(linha_(a, "MB_VALOR"), "99.9000");
+    EXPECT_EQ(linha_(b, "MB_EFETIVADO"), "S");
+    EXPECT_EQ(linha_(b, "MB_VALOR"), "50.0000");
+    EXPECT_FALSE(f.Grupo->isEnabled());
+    EXPECT_TRUE(f.EdtDocumento->text().isEmpty());
+}
+
+}  // namespace
+}  // namespace kv::finance::bank

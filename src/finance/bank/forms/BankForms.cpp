@@ -5,6 +5,7 @@
 #include "finance/bank/forms/TFrmRelContaCorrente.h"
 #include "finance/bank/forms/TFrmSelecaoCheque.h"
 #include "finance/bank/forms/TFrmSelecaoCopia.h"
+#include "finance/bank/forms/TFrmBaixaChequeAviso.h"
 #include "finance/bank/forms/TFrmConsultaSaldo.h"
 #include "finance/bank/forms/TFrmConsultaTransferencia.h"
 #include "finance/bank/forms/TFrmTela_RelSaldo.h"
@@ -95,6 +96,13 @@ void installBankForms()
     ui::RegisterForms::Entry saldos;
     saldos.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmConsultaSaldo; };
     ui::RegisterForms::add(QStringLiteral("FrmConsultaSaldo"), std::move(saldos));
+    ui::RegisterForms::Entry porDocumento;
+    porDocumento.create = [](const ui::MenuRights&) -> QWidget* {
+        auto* form = new TFrmBaixaChequeAviso;
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        return form;
+    };
+    ui::RegisterForms::add(QStringLiteral("FrmBaixaChequeAviso"), std::move(porDocumento));
 }
 
 }  // namespace kv::finance::bank

@@ -36,7 +36,9 @@ TFrmConsultaSaldo::TFrmConsultaSaldo(QWidget* parent) : QDialog(parent)
         g->addWidget(new QLabel(rotulo, this), 0, coluna);
         auto* e = new QLineEdit(this);
         e->setInputMask(QStringLiteral("99/99/9999;_"));
+        e->setMinimumWidth(105);
         e->setText(QDate::currentDate().toString(kFormato));
+        e->setMaximumWidth(120);
         g->addWidget(e, 0, coluna + 1);
         return e;
     };
@@ -58,6 +60,7 @@ TFrmConsultaSaldo::TFrmConsultaSaldo(QWidget* parent) : QDialog(parent)
     edtEmpresa->setMaxLength(4);
     edtCodBanco = codigo(2, QStringLiteral("Banco"), btnBanco, lbBanco);
     edtConta = codigo(3, QStringLiteral("Conta"), btnConta, lbConta);
+    g->setColumnStretch(5, 1);
     raiz->addLayout(g);
 
     DBGrid1 = new QTableWidget(this);

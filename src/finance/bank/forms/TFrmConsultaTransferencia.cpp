@@ -40,18 +40,24 @@ TFrmConsultaTransferencia::TFrmConsultaTransferencia(QWidget* parent, bool podeE
     MaDataF = campo(1, QStringLiteral("Final"));
     for (QLineEdit* e : {MaDataI, MaDataF}) {
         e->setInputMask(QStringLiteral("99/99/9999;_"));
+        e->setMinimumWidth(105);
         e->setText(QDate::currentDate().toString(kFormato));
     }
     edtDocumento = campo(2, QStringLiteral("Documento"));
     edtDocumento->setMaxLength(12);
     nuValor = campo(3, QStringLiteral("Valor"));
     nuValor->setAlignment(Qt::AlignRight);
-    auto* debito = new QLabel(QString::fromUtf8("  Débito"), filtros);
-    debito->setStyleSheet(QStringLiteral("border-left: 14px solid white;"));
-    auto* credito = new QLabel(QString::fromUtf8("  Crédito"), filtros);
-    credito->setStyleSheet(QStringLiteral("border-left: 14px solid rgb(194, 243, 254);"));
-    l->addWidget(debito, 0, 4);
-    l->addWidget(credito, 1, 4);
+    // The legend: white rows are the destination's credit, light blue the
+    // origin's debit.
+    const auto legenda = [&](int linha, const QString& cor, const QString& texto) {
+        auto* quadro = new QLabel(filtros);
+        quadro->setFixedSize(14, 14);
+        quadro->setStyleSheet(QStringLiteral("background: %1; border: 1px solid gray;").arg(cor));
+        l->addWidget(quadro, linha, 4);
+        l->addWidget(new QLabel(texto, filtros), linha, 5);
+    };
+    legenda(0, QStringLiteral("white"), QString::fromUtf8("Crédito"));
+    legenda(1, QStringLiteral("rgb(194, 243, 254)"), QString::fromUtf8("Débito"));
     raiz->addWidget(filtros);
 
     DBGrid1 = new QTableWidget(this);

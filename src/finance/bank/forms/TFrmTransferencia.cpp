@@ -32,23 +32,19 @@ QString descricao(const std::optional<AccountTransfer::Conta>& c)
            QStringLiteral("  Conta: ") + c->conta + QLatin1Char('\n') + c->apelido;
 }
 
-bool soDigitos(QKeyEvent& k)
-{
-    const QString t = k.text();
-    return !t.isEmpty() && t.at(0).isPrint() && !t.at(0).isDigit();
-}
-
 }  // namespace
 
 TFrmTransferencia::TFrmTransferencia(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmTransferencia"));
     setWindowTitle(QString::fromUtf8("Transferência "));
+    setMinimumWidth(600);
     auto* raiz = new QVBoxLayout(this);
     auto* topo = new QGridLayout;
     topo->addWidget(new QLabel(QString::fromUtf8("Data Lançamento"), this), 0, 0);
     MaDataI = new QLineEdit(this);
     MaDataI->setInputMask(QStringLiteral("99/99/9999;_"));
+    MaDataI->setMinimumWidth(105);
     MaDataI->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     topo->addWidget(MaDataI, 0, 1);
     topo->addWidget(new QLabel(QStringLiteral("Documento"), this), 0, 2);
@@ -74,6 +70,7 @@ TFrmTransferencia::TFrmTransferencia(QWidget* parent) : QDialog(parent)
         botao->setText(QStringLiteral("Pesquisar"));
         l->addWidget(botao, 0, 2);
         rotulo = new QLabel(g);
+        rotulo->setMinimumHeight(2 * rotulo->fontMetrics().height() + 4);
         l->addWidget(rotulo, 1, 0, 1, 4);
         l->addWidget(new QLabel(QString::fromUtf8("Histórico"), g), 2, 0);
         historico = new QLineEdit(g);
@@ -109,10 +106,10 @@ TFrmTransferencia::TFrmTransferencia(QWidget* parent) : QDialog(parent)
     connect(BtnSair, &QPushButton::clicked, this, &QDialog::reject);
     auto* teclas = new FieldKeys(this);
     teclas->on(EdtConta_O, [this](QKeyEvent& k) {
-        return FieldKeys::f2(k, [this] { BtnConta_OrigemClick(); }) || soDigitos(k);
+        return FieldKeys::f2(k, [this] { BtnConta_OrigemClick(); }) || FieldKeys::naoDigito(k);
     });
     teclas->on(EdtConta_D, [this](QKeyEvent& k) {
-        return FieldKeys::f2(k, [this] { BtnConta_DestinoClick(); }) || soDigitos(k);
+        return FieldKeys::f2(k, [this] { BtnConta_DestinoClick(); }) || FieldKeys::naoDigito(k);
     });
 }
 

@@ -51,7 +51,8 @@ QLineEdit* campoData(QWidget* pai, const QString& nome)
     auto* e = new QLineEdit(pai);
     e->setObjectName(nome);
     e->setInputMask(QStringLiteral("99/99/9999;_"));
-    e->setMaximumWidth(100);
+    e->setMinimumWidth(105);
+    e->setMaximumWidth(120);
     return e;
 }
 
@@ -69,6 +70,7 @@ TfrmCadLactoBanco::TfrmCadLactoBanco(QWidget* parent, const users::Rights& direi
 {
     setObjectName(QStringLiteral("frmCadLactoBanco"));
     setWindowTitle(QString::fromUtf8("Movimento Bancário"));
+    setMinimumWidth(640);
     auto* raiz = new QVBoxLayout(this);
 
     auto* barra = new QHBoxLayout;
@@ -197,11 +199,8 @@ TfrmCadLactoBanco::TfrmCadLactoBanco(QWidget* parent, const users::Rights& direi
 
     auto* teclas = new FieldKeys(this);
     teclas->on(EdtConta, [this](QKeyEvent& k) {
-        if (FieldKeys::f2(k, [this] { BtnContaClick(); }))
-            return true;
-        // Only digits and backspace go into the account code.
-        const QString t = k.text();
-        return !t.isEmpty() && t.at(0).isPrint() && !t.at(0).isDigit();
+        // F2 searches; only digits and backspace go into the account code.
+        return FieldKeys::f2(k, [this] { BtnContaClick(); }) || FieldKeys::naoDigito(k);
     });
     teclas->on(MaskEdit_Codigo, [this](QKeyEvent& k) { return FieldKeys::f2(k, [this] { BtnCodigoClick(); }); });
     teclas->onEnter(EdtHistorico, [this] { EdtHistoricoEnter(); });

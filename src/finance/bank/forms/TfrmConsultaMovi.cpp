@@ -58,7 +58,8 @@ QLineEdit* campoData(QWidget* pai, const QString& nome)
     auto* e = new QLineEdit(pai);
     e->setObjectName(nome);
     e->setInputMask(QStringLiteral("99/99/9999;_"));
-    e->setMaximumWidth(100);
+    e->setMinimumWidth(105);
+    e->setMaximumWidth(120);
     return e;
 }
 
@@ -314,10 +315,8 @@ TfrmConsultaMovi::TfrmConsultaMovi(QWidget* parent) : QDialog(parent)
 
     auto* teclas = new FieldKeys(this);
     teclas->on(MaContaCorrente, [this](QKeyEvent& k) {
-        if (FieldKeys::f2(k, [this] { SpContaClick(); }))
-            return true;
-        const QString t = k.text();
-        return !t.isEmpty() && t.at(0).isPrint() && !t.at(0).isDigit();
+        // F2 searches; only digits and backspace go into the account code.
+        return FieldKeys::f2(k, [this] { SpContaClick(); }) || FieldKeys::naoDigito(k);
     });
     teclas->on(edCodigo, [this](QKeyEvent& k) { return FieldKeys::f2(k, [this] { BtnCodigoClick(); }); });
     teclas->onEnter(MaDataI, [this] {
