@@ -44,3 +44,15 @@ struct StatementRequest {
 struct StatementResult {};
 
 }  // namespace kv::finance::bank
+
+namespace kv::finance::bank {
+
+// The payable title form opened by the statement on one settled title: the
+// title's key and its company (checked against the user's).
+struct PayableTitleShowRequest {
+    int registro = 0;
+    QString empresa;
+};
+struct PayableTitleShowResult {};
+
+}  // namespace kv::finance::bank

@@ -22,6 +22,11 @@ QSqlQuery executarEm(const QSqlDatabase& db, const QString& sql, const QVariantM
 
 }  // namespace
 
+Decimal decimalLido(const QVariant& valor, int escala)
+{
+    return valor.isNull() ? Decimal() : Decimal::fromString(valor.toString()).rounded(escala);
+}
+
 QSqlQuery executarNaUnidade(db::UnitOfWork& work, const QString& sql, const QVariantMap& valores)
 {
     return executarEm(work.database(), sql, valores);
@@ -30,6 +35,11 @@ QSqlQuery executarNaUnidade(db::UnitOfWork& work, const QString& sql, const QVar
 QSqlQuery consultar(const QString& sql, const QVariantMap& valores)
 {
     return executarEm(db::connection(), sql, valores);
+}
+
+QSqlQuery consultarSegunda(const QString& sql, const QVariantMap& valores)
+{
+    return executarEm(db::connection(db::kSecondConnection), sql, valores);
 }
 
 QString condicaoEmpresasDoUsuario(const QString& coluna, QVariantMap& valores)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Decimal.h"
+
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantMap>
@@ -12,11 +14,19 @@ class UnitOfWork;
 
 namespace kv::finance::bank {
 
+// A NUMERIC read back: the driver hands it over through a double, so it is
+// rounded to the column's scale (4 for the bank's amounts). Null is 0.
+Decimal decimalLido(const QVariant& valor, int escala = 4);
+
 // Runs a statement of the bank root inside the unit of work, its :NAME
 // parameters bound from the map by upper-case name. Throws db::DatabaseError.
 QSqlQuery executarNaUnidade(db::UnitOfWork& work, const QString& sql, const QVariantMap& valores = {});
 // The same for a read on the main connection, outside any unit of work.
 QSqlQuery consultar(const QString& sql, const QVariantMap& valores = {});
+
+// The same on the second connection (read-committed), where the balance
+// procedures and the balance query's list are read.
+QSqlQuery consultarSegunda(const QString& sql, const QVariantMap& valores = {});
 
 // The condition that keeps a query to the companies of the logged-in user,
 // on `coluna`, each company a bound value added to `valores`; empty when he

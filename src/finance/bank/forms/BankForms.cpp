@@ -5,9 +5,15 @@
 #include "finance/bank/forms/TFrmRelContaCorrente.h"
 #include "finance/bank/forms/TFrmSelecaoCheque.h"
 #include "finance/bank/forms/TFrmSelecaoCopia.h"
+#include "finance/bank/forms/TFrmBaixaChequeAviso.h"
+#include "finance/bank/forms/TFrmConsultaSaldo.h"
+#include "finance/bank/forms/TFrmConsultaTransferencia.h"
 #include "finance/bank/forms/TFrmTela_RelSaldo.h"
+#include "finance/bank/forms/TFrmTransferencia.h"
 #include "finance/bank/forms/TFrmTransfRec.h"
 #include "finance/bank/forms/TfrmBancos.h"
+#include "finance/bank/forms/TfrmCadLactoBanco.h"
+#include "finance/bank/forms/TfrmConsultaMovi.h"
 #include "finance/bank/forms/TfrmCadCCorrente.h"
 #include "finance/bank/forms/TfrmParamRelMovDesp.h"
 #include "ui/forms/RegisterForms.h"
@@ -61,6 +67,42 @@ void installBankForms()
         return form;
     };
     ui::RegisterForms::add(QStringLiteral("FrmTransfRec"), std::move(transferencia));
+    // The movement entry and the statement of movements, freed on closing.
+    ui::RegisterForms::Entry lancamento;
+    lancamento.create = [](const ui::MenuRights& direitos) -> QWidget* {
+        auto* form = new TfrmCadLactoBanco(nullptr, direitos);
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        return form;
+    };
+    ui::RegisterForms::add(QStringLiteral("frmCadLactoBanco"), std::move(lancamento));
+    ui::RegisterForms::Entry extrato;
+    extrato.create = [](const ui::MenuRights&) -> QWidget* {
+        auto* form = new TfrmConsultaMovi;
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->setWindowState(Qt::WindowMaximized);
+        return form;
+    };
+    ui::RegisterForms::add(QStringLiteral("frmConsultaMovi"), std::move(extrato));
+    ui::RegisterForms::Entry entreContas;
+    entreContas.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmTransferencia; };
+    ui::RegisterForms::add(QStringLiteral("FrmTransferencia"), std::move(entreContas));
+    ui::RegisterForms::Entry transferencias;
+    transferencias.create = [](const ui::MenuRights& direitos) -> QWidget* {
+        auto* form = new TFrmConsultaTransferencia(nullptr, direitos.Excluir);
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        return form;
+    };
+    ui::RegisterForms::add(QStringLiteral("FrmConsultaTransferencia"), std::move(transferencias));
+    ui::RegisterForms::Entry saldos;
+    saldos.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmConsultaSaldo; };
+    ui::RegisterForms::add(QStringLiteral("FrmConsultaSaldo"), std::move(saldos));
+    ui::RegisterForms::Entry porDocumento;
+    porDocumento.create = [](const ui::MenuRights&) -> QWidget* {
+        auto* form = new TFrmBaixaChequeAviso;
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        return form;
+    };
+    ui::RegisterForms::add(QStringLiteral("FrmBaixaChequeAviso"), std::move(porDocumento));
 }
 
 }  // namespace kv::finance::bank

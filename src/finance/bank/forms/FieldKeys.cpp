@@ -63,4 +63,10 @@ bool FieldKeys::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
+bool FieldKeys::naoDigito(const QKeyEvent& key)
+{
+    const QString t = key.text();
+    return !t.isEmpty() && t.at(0).isPrint() && !t.at(0).isDigit();
+}
+
 }  // namespace kv::finance::bank

@@ -25,6 +25,9 @@ public:
     // Runs `entered` each time the field takes the focus.
     void onEnter(QWidget* field, std::function<void()> entered);
 
+    // True when the key is a printable character other than a digit: a code
+    // field that takes digits only drops it.
+    static bool naoDigito(const QKeyEvent& key);
     // True when the key is F2 and `search` ran.
     static bool f2(QKeyEvent& key, const std::function<void()>& search);
 

@@ -1,0 +1,68 @@
+#include "finance/bank/BalanceQuery.h"
+
+#include "common/Formatting.h"
+#include "finance/bank/BankSql.h"
+#include "finance/bank/MovementRefusal.h"
+
+#include <QSqlQuery>
+#include <QVariantMap>
+
+namespace kv::finance::bank {
+
+QString BalanceQuery::empresaNormalizada(const QString& digitada)
+{
+    const QString t = digitada.trimmed();
+    return t.isEmpty() ? t : CompletarZeros(t, 4);
+}
+
+BalanceQuery::Resultado BalanceQuery::consultar(const Filtro& f)
+{
+    if (!f.data.isValid())
+        throw MovementRefusal(MovementRefusal::Campo::Lancamento, QString::fromUtf8("Data Inválida"));
+    QStringList condicoes{QStringLiteral("CT.CT_CODIGO >= 0")};
+    QVariantMap v;
+    if (f.conta > 0) {
+        condicoes << QStringLiteral("CT.CT_REGISTRO = :CONTA");
+        v.insert(QStringLiteral("CONTA"), f.conta);
+    }
+    if (!f.banco.trimmed().isEmpty()) {
+        condicoes << QStringLiteral("BC.BC_CODIGO = :BANCO");
+        v.insert(QStringLiteral("BANCO"), f.banco.trimmed().toInt());
+    }
+    const QString empresa = empresaNormalizada(f.empresa);
+    if (!empresa.isEmpty()) {
+        condicoes << QStringLiteral("CT.CECODEMP = :EMPRESA");
+        v.insert(QStringLiteral("EMPRESA"), empresa);
+    }
+    QSqlQuery q = consultarSegunda(
+        QStringLiteral("select CT.CECODEMP, CT.CT_CODIGO, CT.CT_AGENCIA, CT.CT_APELIDO_AGENCIA, CT.CT_CONTA, "
+                       "CT.CT_DIG, BC.BC_DESCRICAO, CT.CT_REGISTRO, "
+                       "(select S.SALDOFINAL from SP_SALDOCOMPENSADO(:DATA, CT.CT_REGISTRO) S) "
+                       "from CONTAS CT left join BANCOS BC on BC.BC_CODIGO = CT.BC_CODIGO where %1 "
+                       "order by CT.CT_CODIGO")
+            .arg(condicoes.join(QStringLiteral(" and "))),
+        [&] {
+            QVariantMap c = v;
+            // The balance of a day includes what cleared on it.
+            c.insert(QStringLiteral("DATA"), f.data.addDays(1).startOfDay());
+            return c;
+        }());
+    Resultado r;
+    while (q.next()) {
+        Linha l;
+        l.empresa = q.value(0).toString();
+        l.codigo = q.value(1).toString();
+        l.agencia = q.value(2).toString();
+        l.apelido = q.value(3).toString();
+        l.conta = q.value(4).toString();
+        l.digito = q.value(5).toString();
+        l.banco = q.value(6).toString();
+        l.registro = q.value(7).toInt();
+        l.saldo = decimalLido(q.value(8));
+        r.total += l.saldo;
+        r.linhas << l;
+    }
+    return r;
+}
+
+}  // namespace kv::finance::bank

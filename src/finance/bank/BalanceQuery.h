@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/Decimal.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace kv::finance::bank {
+
+// The balance query: bank accounts with their cleared balance at the end of
+// a day, filtered by company, bank and account, and their total.
+class BalanceQuery {
+public:
+    struct Filtro {
+        QDate data;
+        QString empresa;  // blank: every company; "1" is read as "0001"
+        QString banco;    // BC_CODIGO; blank: any
+        int conta = 0;    // CT_REGISTRO; 0: any
+    };
+    struct Linha {
+        QString empresa;
+        QString codigo;  // CT_CODIGO
+        QString agencia;
+        QString apelido;
+        QString conta;
+        QString digito;
+        QString banco;  // BC_DESCRICAO
+        int registro = 0;
+        Decimal saldo;  // cleared up to the end of the day (null counts 0)
+    };
+    struct Resultado {
+        QList<Linha> linhas;
+        Decimal total;
+    };
+    // The company code as the query reads it: zero-padded to four digits.
+    static QString empresaNormalizada(const QString& digitada);
+    // Refuses an invalid date ("Data Inválida", MovementRefusal). Reads on
+    // the second connection.
+    static Resultado consultar(const Filtro& filtro);
+};
+
+}  // namespace kv::finance::bank

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "finance/bank/BalanceQuery.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QToolButton;
+
+namespace kv::finance::bank {
+
+// "Consulta Saldo": bank accounts with their cleared balance at the end of
+// a day, filtered by company, bank and account, and their total.
+class TFrmConsultaSaldo : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrmConsultaSaldo(QWidget* parent = nullptr);
+
+    QLineEdit* MaDataI;
+    QLineEdit* edtEmissao;
+    QLineEdit* edtEmpresa;
+    QToolButton* btnEmpresa;
+    QLabel* lbEmpresa;
+    QLineEdit* edtCodBanco;
+    QToolButton* btnBanco;
+    QLabel* lbBanco;
+    QLineEdit* edtConta;
+    QToolButton* btnConta;
+    QLabel* lbConta;
+    QTableWidget* DBGrid1;
+    QLineEdit* edTotal;
+    QPushButton* BtnLocalizar;
+    QPushButton* btnImprimir;
+    QPushButton* BtnSair;
+
+    int contaEscolhida() const { return conta_; }
+
+public slots:
+    void edtEmpresaExit();
+    void edtCodBancoExit();
+    void edtContaExit();
+    void BtnLocalizarClick();
+
+private:
+    int conta_ = 0;
+};
+
+}  // namespace kv::finance::bank

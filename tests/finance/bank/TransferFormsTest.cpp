@@ -1,0 +1,189 @@
+#include "MovementFixture.h"
+#include "finance/bank/AccountTransfer.h"
+#include "finance/bank/forms/TFrmConsultaSaldo.h"
+#include "finance/bank/forms/TFrmConsultaTransferencia.h"
+#include "finance/bank/forms/TFrmTransferencia.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+
+namespace kv::finance::bank {
+namespace {
+
+void fotografar(QWidget& w, const char* nome)
+{
+    const QString pasta = qEnvironmentVariable("KV_SCREENSHOTS");
+    if (!pasta.isEmpty())
+        w.grab().save(QDir(pasta).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")));
+}
+
+class TransferFormsTest : public test::MovementFixture {
+protected:
+    void SetUp() override
+    {
+        MovementFixture::SetUp();
+        exec("INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, BC_CODIGO, CT_AGENCIA, CT_CONTA) VALUES "
+             "(9, '0001', 90, 2, '77', '5555')");
+    }
+};
+
+// The transfer window fills the histories on leaving the destination,
+// refuses both codes empty with the equal-accounts warning first, asks on a
+// look-alike and, after saving, is empty.
+TEST_F(TransferFormsTest, TheTransferWindowSavesThePair)
+{
+    kv::test::ScriptedAnswerer caixas;
+    TFrmTransferencia f;
+    f.show();
+    f.MaDataI->setText("12/03/2026");
+    f.BtnGravarClick();
+    EXPECT_EQ(caixas.last().text, "A Conta de Origem não pode ser igual a Conta de Destino!!!");
+    f.EdtConta_O->setText("70");
+    f.EdtConta_OExit();
+    f.EdtConta_D->setText("90");
+    f.EdtConta_DExit();
+    EXPECT_EQ(f.EdtHistorico_O->text(), "Transf.P/Conta 90-77/5555");
+    EXPECT_EQ(f.EdtHistorico_D->text(), "Transf.da Conta 70-1234/98765");
+    f.NuValor->setText("1.500,35");
+    f.BtnGravarClick();
+    EXPECT_EQ(caixas.last().text, "Documento não Preenchido.");
+    f.EdtDocumento->setText("Doc-1");
+    lanca(8, "D", "1500.35", {2026, 3, 1}, {2026, 3, 12}, "DOC-1");
+    fotografar(f, "transferencia");
+    caixas.reply(MessageButton::No);
+    f.BtnGravarClick();
+    EXPECT_EQ(caixas.last().text, "Já existe transferência com estes dados. Deseja continuar?");
+    EXPECT_EQ(contar("select count(*) from BANCOMOV where MB_TRANSF is not null"), 0);
+    caixas.reply(MessageButton::Yes);
+    f.BtnGravarClick();
+    EXPECT_EQ(caixas.last().text, "Transferência Efetuada com Sucesso.");
+    EXPECT_EQ(contar("select count(*) from BANCOMOV where MB_TRANSF is not null"), 2);
+    EXPECT_EQ(QString(f.MaDataI->text()).remove('/').trimmed(), "");
+    EXPECT_TRUE(f.EdtConta_O->text().isEmpty());
+}
+
+// The transfer list: credit before debit, delete asks and takes both rows,
+// the list read again; without the right nothing goes.
+TEST_F(TransferFormsTest, TheTransferListDeletesAWholeTransfer)
+{
+    AccountTransfer::Transferencia t;
+    t.data = {2026, 3, 12};
+    t.documento = "D1";
+    t.valor = Decimal(40);
+    t.contaOrigem = "70";
+    t.contaDestino = "90";
+    AccountTransfer::gravar(t);
+    kv::test::ScriptedAnswerer caixas;
+    TFrmConsultaTransferencia semDireito(nullptr, false);
+    semDireito.MaDataI->setText("01/03/2026");
+    semDireito.MaDataF->setText("31/03/2026");
+    semDireito.BtnLocalizarClick();
+    ASSERT_EQ(semDireito.DBGrid1->rowCount(), 2);
+    caixas.reply(MessageButton::Yes);
+    semDireito.Office97Button1Click();
+    EXPECT_EQ(caixas.last().text, "Usuário sem permissão para excluir.");
+    EXPECT_EQ(contar("select count(*) from BANCOMOV"), 2);
+
+    TFrmConsultaTransferencia f;
+    f.resize(900, 400);
+    f.show();
+    f.MaDataI->setText("01/03/2026");
+    f.MaDataF->setText("31/03/2026");
+    f.BtnLocalizarClick();
+    ASSERT_EQ(f.linhas().size(), 2);
+    EXPECT_EQ(f.linhas().at(0).tipo, "D");
+    EXPECT_EQ(f.DBGrid1->item(1, 0)->background().color(), QColor(194, 243, 254));
+    EXPECT_EQ(f.DBGrid1->item(0, 1)->text(), "40,00");
+    fotografar(f, "consulta_transferencias");
+    f.DBGrid1->setCurrentCell(1, 0);
+    caixas.reply(MessageButton::Yes);
+    f.Office97Button1Click();
+    EXPECT_EQ(contar("select count(*) from BANCOMOV"), 0);
+    EXPECT_EQ(f.DBGrid1->rowCount(), 0);
+}
+
+// The balance query window: "1" read "0001", the day's clearings included,
+// the total of the balances.
+TEST_F(TransferFormsTest, TheBalanceWindowListsAndTotals)
+{
+    lanca(7, "D", "100", {2026, 1, 10}, {2026, 1, 31});
+    lanca(8, "D", "5.55", {2026, 1, 10}, {2026, 1, 2});
+    kv::test::ScriptedAnswerer caixas;
+    TFrmConsultaSaldo f;
+    f.resize(900, 400);
+    f.show();
+    EXPECT_EQ(f.edtEmpresa->text(), "0001");
+    f.MaDataI->setText("31/01/2026");
+    f.edtEmpresa->setText("");
+    f.edtEmpresaExit();
+    f.BtnLocalizarClick();
+    ASSERT_EQ(f.DBGrid1->rowCount(), 3);
+    EXPECT_EQ(f.DBGrid1->item(0, 6)->text(), "100,00");
+    EXPECT_EQ(f.edTotal->text(), "105,55");
+    fotografar(f, "consulta_saldo");
+    f.edtEmpresa->setText("1");
+    f.edtEmpresaExit();
+    EXPECT_EQ(f.edtEmpresa->text(), "0001");
+    EXPECT_EQ(f.lbEmpresa->text(), "MATRIZ LTDA");
+    f.BtnLocalizarClick();
+    EXPECT_EQ(f.DBGrid1->rowCount(), 2);
+    f.edtConta->setText("71");
+    f.edtContaExit();
+    EXPECT_EQ(caixas.last().text, "Conta não encontrada.");
+    f.edtConta->setText("90");
+    f.edtContaExit();
+    EXPECT_EQ(f.contaEscolhida(), 9);
+    f.BtnLocalizarClick();
+    ASSERT_EQ(f.DBGrid1->rowCount(), 1);
+    EXPECT_EQ(f.edTotal->text(), "0,00");
+    f.edtConta->clear();
+    f.edtContaExit();
+    EXPECT_EQ(f.contaEscolhida(), 0);
+}
+
+}  // namespace
+}  // namespace kv::finance::bank
+
+#include "finance/bank/forms/TFrmBaixaChequeAviso.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace kv::finance::bank {
+namespace {
+
+// Clearing by document from its window: an already cleared document is not
+// found; an open one is shown, corrected and cleared with its twin.
+TEST_F(TransferFormsTest, TheDocumentClearingWindow)
+{
+    lanca(7, "C", "1", {2026, 3, 1}, {2026, 3, 1}, "CH78");
+    const int a = lanca(7, "C", "100", {2026, 3, 5}, {}, "CH77", "L", "PRIMEIRO");
+    const int b = lanca(8, "C", "50", {2026, 3, 6}, {}, "CH77", "L", "SEGUNDO");
+    kv::test::ScriptedAnswerer caixas;
+    TFrmBaixaChequeAviso f;
+    f.show();
+    f.EdtDocumento->setText("CH78");
+    f.BuscarDocumento();
+    EXPECT_EQ(caixas.last().text, "Registro não encontrado.");
+    EXPECT_FALSE(f.Grupo->isEnabled());
+    f.EdtDocumento->setText("CH77");
+    f.BuscarDocumento();
+    ASSERT_TRUE(f.Grupo->isEnabled());
+    EXPECT_EQ(f.EdHistorico->text(), "PRIMEIRO");
+    EXPECT_EQ(f.rxValor->text(), "100,00");
+    f.MaData_Compe->setText("10/03/2026");
+    f.rxValor->setText("99,90");
+    fotografar(f, "baixa_cheque_aviso");
+    f.BtnGravarClick();
+    EXPECT_EQ(linha_(a, "MB_EFETIVADO"), "S");
+    EXPECT_EQ(linha_(a, "MB_VALOR"), "99.9000");
+    EXPECT_EQ(linha_(b, "MB_EFETIVADO"), "S");
+    EXPECT_EQ(linha_(b, "MB_VALOR"), "50.0000");
+    EXPECT_FALSE(f.Grupo->isEnabled());
+    EXPECT_TRUE(f.EdtDocumento->text().isEmpty());
+}
+
+}  // namespace
+}  // namespace kv::finance::bank
