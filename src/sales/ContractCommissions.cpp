@@ -142,6 +142,13 @@ bool ContractCommissions::empresaExiste(const QString& codigo)
         .isValid();
 }
 
+QString ContractCommissions::razaoDaEmpresa(const QString& codigo)
+{
+    return readValue(QStringLiteral("select EM_RAZAO from EMPRESAS where CECODEMP = :E"), {{QStringLiteral("E"), codigo}})
+        .toString()
+        .trimmed();
+}
+
 ui::ReportDocument ContractCommissions::relatorio(const QString& layout, const QList<OrderRow>& rows,
                                                   const QList<OrderRow>& vendedores, const QVariantMap& parametros)
 {

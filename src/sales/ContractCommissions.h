@@ -56,6 +56,7 @@ public:
     // A typed company code zero-padded to 4 digits; not a number: blank.
     static QString empresaDigitada(const QString& text);
     static bool empresaExiste(const QString& codigo);
+    static QString razaoDaEmpresa(const QString& codigo);
     // The two layouts: "ComissaoContratoAgrupado" (by seller) and "ComissaoContrato".
     static ui::ReportDocument relatorio(const QString& layout, const QList<OrderRow>& rows,
                                         const QList<OrderRow>& vendedores, const QVariantMap& parametros);

@@ -52,6 +52,7 @@ ui::ReportDocument OrdersByProductReport::relatorio(const QList<OrderRow>& linha
     ui::BandedReport r;
     r.title = QStringLiteral("RELAÇÃO DE PEDIDOS POR PRODUTO");
     r.source = ui::ReportDataSource::fromRows(rows);
+    r.printIfEmpty = true;
     const auto dir = [](ReportItem i) { return i.aligned(ReportItem::Align::Right, 250); };
     r.pageHeader << ReportBand(
         220, {ReportItem::label(100, 60, r.title).size(11).setBold(),

@@ -157,6 +157,7 @@ ui::ReportDocument SalesByPeriodReport::relatorio(const SalesByPeriodSettings& s
     r.title = QStringLiteral("Relação de vendas por período");
     r.pageSize = QSizeF(3300, 2550);
     r.source = ui::ReportDataSource::fromRows(linhas);
+    r.printIfEmpty = true;
     const auto dir = [](ReportItem i, double w = 220) { return i.aligned(ReportItem::Align::Right, w); };
     r.pageHeader << ReportBand(
         260, {ReportItem::label(100, 50, razao).size(10).setBold(), ReportItem::label(100, 95, r.title).size(11).setBold(),
