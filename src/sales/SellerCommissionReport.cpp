@@ -501,16 +501,16 @@ ui::ReportDocument detalhe(const SellerCommissionSettings& s, const QList<Seller
     cab(100, 185, QStringLiteral("Cliente"));
     cab(700, 160, QStringLiteral("Pedido de Venda"));
     cab(600, 190, QStringLiteral("Emissão"));
-    cab(800, 190, QStringLiteral("Número"));
+    cab(830, 190, QStringLiteral("Número"));
     cab(1000, 190, QStringLiteral("Valor"));
     cab(1350, 160, QStringLiteral("Nota Fiscal"), cinza);
     cab(1250, 190, QStringLiteral("Emissão"), cinza);
-    cab(1450, 190, QStringLiteral("Número"), cinza);
+    cab(1480, 190, QStringLiteral("Número"), cinza);
     cab(1600, 190, QStringLiteral("Valor"), cinza);
     cab(2050, 160, QStringLiteral(" Duplicata "), corTitulo);
     cab(1850, 190, QStringLiteral("Número"), corTitulo);
     cab(2050, 190, QStringLiteral("Vencimento"), corTitulo);
-    cab(2250, 190, QStringLiteral("Pagamento"), corTitulo);
+    cab(2270, 190, QStringLiteral("Pagamento"), corTitulo);
     cab(2500, 190, QStringLiteral("Valor Base"));
     cab(2900, 160, QStringLiteral("Comissão"));
     cab(2750, 190, QStringLiteral("%"));
@@ -528,16 +528,16 @@ ui::ReportDocument detalhe(const SellerCommissionSettings& s, const QList<Seller
     QList<ReportItem> linha{ReportItem::field(100, 30, QStringLiteral("CL_REDUZIDO")),
                             ReportItem::field(250, 30, QStringLiteral("CL_FANTASIA")),
                             ReportItem::field(600, 30, QStringLiteral("PV_DTAEMISSAO")),
-                            ReportItem::field(800, 30, QStringLiteral("PV_NUMERO")),
+                            ReportItem::field(830, 30, QStringLiteral("PV_NUMERO")),
                             direita(ReportItem::field(950, 30, QStringLiteral("PV_VLRTOTALNF")).withMask(kMascara), 200)};
     if (nota)
         linha << ReportItem::field(1250, 30, QStringLiteral("NF_DTAEMISSAO"))
-              << ReportItem::field(1450, 30, QStringLiteral("NF_NUMERO"))
+              << ReportItem::field(1480, 30, QStringLiteral("NF_NUMERO"))
               << direita(ReportItem::field(1550, 30, QStringLiteral("NF_VLRTOTALNF")).withMask(kMascara), 200);
     if (titulo)
         linha << ReportItem::field(1850, 30, QStringLiteral("TI_DUPLICATA"))
               << ReportItem::field(2050, 30, QStringLiteral("TI_DTAVENCIMENTO"))
-              << ReportItem::field(2250, 30, QStringLiteral("TI_DTABAIXA"));
+              << ReportItem::field(2270, 30, QStringLiteral("TI_DTABAIXA"));
     linha << direita(ReportItem::field(2450, 30, QStringLiteral("VALOR_BASE")).withMask(kMascara))
           << direita(ReportItem::field(2680, 30, QStringLiteral("PCT")), 150)
           << direita(ReportItem::field(2900, 30, QStringLiteral("COMISSAO_VALOR")).withMask(kMascara));
@@ -550,7 +550,7 @@ ui::ReportDocument detalhe(const SellerCommissionSettings& s, const QList<Seller
                                        direita(ReportItem::field(2450, 40, QStringLiteral("SBASE"))).setBold(),
                                        direita(ReportItem::field(2900, 40, QStringLiteral("SCOMISSAO"))).setBold()}));
     r.detail << doTipo(QStringLiteral("A"), ReportBand(40, {ReportItem::field(600, 30, QStringLiteral("AC_DATA")),
-                                                             ReportItem::field(800, 30, QStringLiteral("AC_HISTORICO")),
+                                                             ReportItem::field(850, 30, QStringLiteral("AC_HISTORICO")),
                                                              direita(ReportItem::field(2900, 30, QStringLiteral("AVALOR")))}));
     r.detail << doTipo(QStringLiteral("F"),
                        ReportBand(60, {ReportItem::label(100, 40, QStringLiteral("Adicionais")).setBold(),
@@ -633,13 +633,13 @@ ui::ReportDocument variavel(const SellerCommissionSettings& s, const QList<Order
     r.detail << ReportBand(40, {ReportItem::field(100, 30, QStringLiteral("cl_reduzido")),
                                 ReportItem::field(250, 30, QStringLiteral("cl_fantasia")),
                                 ReportItem::field(600, 30, QStringLiteral("pd_emissao")),
-                                ReportItem::field(800, 30, QStringLiteral("pd_numero")),
+                                ReportItem::field(830, 30, QStringLiteral("pd_numero")),
                                 ReportItem::field(1050, 30, QStringLiteral("nf_emissao")),
-                                ReportItem::field(1250, 30, QStringLiteral("nf_numero")),
+                                ReportItem::field(1280, 30, QStringLiteral("nf_numero")),
                                 direita(ReportItem::field(1400, 30, QStringLiteral("nf_valor")).withMask(m2), 200),
                                 ReportItem::field(1700, 30, QStringLiteral("dp_numero")),
                                 ReportItem::field(1900, 30, QStringLiteral("dp_vencimento")),
-                                ReportItem::field(2100, 30, QStringLiteral("dp_pagamento")),
+                                ReportItem::field(2120, 30, QStringLiteral("dp_pagamento")),
                                 direita(ReportItem::field(2350, 30, QStringLiteral("cm_valorbase")).withMask(m2), 200),
                                 direita(ReportItem::field(2600, 30, QStringLiteral("cm_margem")).withMask(m2), 150),
                                 direita(ReportItem::field(2900, 30, QStringLiteral("cm_valortotal")).withMask(m2), 250)});

@@ -3,6 +3,7 @@
 #include "sales/forms/TFrmConsultaComissaoContrato.h"
 #include "sales/forms/TFrmRelComissaoContrato.h"
 #include "sales/forms/TFrmRelPedidoVendasProduto.h"
+#include "sales/forms/TFrmRelVendaPeriodo.h"
 #include "sales/forms/TPrintRltComissoes.h"
 #include "support/ScriptedAnswerer.h"
 #include "ui/ReportDocument.h"
@@ -147,8 +148,28 @@ TEST_F(CommissionFormsTest, OrdersByProductFormAndRegistrations)
     EXPECT_TRUE(documentos.first().pageText(0).contains("Total de Produtos"));
     kv::test::takeShot(f, "TFrmRelPedidoVendasProduto");
     installSalesForms();
-    for (const char* nome : {"TPrintRltComissoes", "TFrmConsultaComissaoContrato", "TFrmRelPedidoVendasProduto"})
+    for (const char* nome :
+         {"TPrintRltComissoes", "TFrmConsultaComissaoContrato", "TFrmRelPedidoVendasProduto", "TFrmRelVendaPeriodo"})
         EXPECT_TRUE(ui::RegisterForms::contains(QString::fromLatin1(nome))) << nome;
+}
+
+TEST_F(CommissionFormsTest, SalesByPeriodAsksForTheIndex)
+{
+    kv::test::ScriptedAnswerer& boxes = *boxes_;
+    exec("INSERT INTO INDICESECONOMICOS (IE_REGISTRO, IE_CODIGO, IE_DESCRICAO) VALUES (1, 1, 'DOLAR')");
+    TFrmRelVendaPeriodo f;
+    EXPECT_FALSE(f.coMoeda->isEnabled());
+    f.cbMoeda->setChecked(true);
+    EXPECT_TRUE(f.coMoeda->isEnabled());
+    f.btImprimir->click();
+    EXPECT_EQ(boxes.last().text, "Selecione uma moeda.");
+    EXPECT_EQ(boxes.last().caption, "KvMarlo");
+    EXPECT_TRUE(documentos.isEmpty());
+    f.coMoeda->setCurrentIndex(0);
+    f.btImprimir->click();
+    ASSERT_EQ(documentos.size(), 1);
+    EXPECT_TRUE(documentos.first().pageText(0).contains("Valores em DOLAR"));
+    kv::test::takeShot(f, "TFrmRelVendaPeriodo");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "sales/forms/TFrmConsultaComissaoContrato.h"
 #include "sales/forms/TFrmConsultaPedidos.h"
 #include "sales/forms/TFrmRelPedidoVendasProduto.h"
+#include "sales/forms/TFrmRelVendaPeriodo.h"
 #include "sales/forms/TPrintRltComissoes.h"
 #include "sales/forms/TFrmImpPedido.h"
 #include "sales/forms/TfmCadPedidoVendas.h"
@@ -74,6 +75,9 @@ void installSalesForms()
     ui::RegisterForms::Entry porProduto;
     porProduto.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmRelPedidoVendasProduto; };
     ui::RegisterForms::add(QStringLiteral("TFrmRelPedidoVendasProduto"), porProduto);
+    ui::RegisterForms::Entry porPeriodo;
+    porPeriodo.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmRelVendaPeriodo; };
+    ui::RegisterForms::add(QStringLiteral("TFrmRelVendaPeriodo"), porPeriodo);
 }
 
 }  // namespace kv::sales

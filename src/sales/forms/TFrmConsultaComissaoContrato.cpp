@@ -34,8 +34,8 @@ struct Coluna {
 const Coluna kColunas[] = {{"VE_DESCRICAO", "Vendedor", 120}, {"CL_RAZAO", "Cliente", 187},
                            {"CM_DTACADASTRO", "Data", 79},    {"TI_DUPLICATA", "Duplicata", 90},
                            {"NF_NUMERO", "NF. Número", 80},   {"PR_DESCRICAO", "Produto", 150},
-                           {"CM_VLRPRODUTO", "Valor Prod.", 90}, {"VE_COMISSAO", "% Comissão", 80},
-                           {"VALORCOMISSAO", "Valor Comissão", 78}, {"TI_BAIXADO", "TI_BAIXADO", 70},
+                           {"CM_VLRPRODUTO", "Valor Prod.", 90}, {"VE_COMISSAO", "% Comissão", 90},
+                           {"VALORCOMISSAO", "Valor Comissão", 105}, {"TI_BAIXADO", "TI_BAIXADO", 70},
                            {"LA_COMPLEMENTO", "Complemento", 150}};
 const QString kValor = QStringLiteral("###,###,###,##0.00");
 }  // namespace
@@ -187,6 +187,9 @@ void TFrmConsultaComissaoContrato::localizar()
             else
                 texto = textOf(l, campo).trimmed();
             auto* item = new QTableWidgetItem(texto);
+            if (campo == QLatin1String("CM_VLRPRODUTO") || campo == QLatin1String("VE_COMISSAO") ||
+                campo == QLatin1String("VALORCOMISSAO"))
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             item->setBackground(branco ? QColor(Qt::white) : azul);
             DBGrid1->setItem(r, c, item);
         }
