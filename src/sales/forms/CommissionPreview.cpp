@@ -3,6 +3,10 @@
 #include "ui/ReportDocument.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 
+#include <QBoxLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+
 namespace kv::sales {
 
 namespace {
@@ -22,5 +26,18 @@ void mostrarRelatorioDeVendas(const ui::ReportDocument& doc)
 }
 
 void setPreviewDeVendas(std::function<void(const ui::ReportDocument&)> preview) { hook() = std::move(preview); }
+
+std::pair<QPushButton*, QPushButton*> botoesImprimirSair(QWidget* form, QBoxLayout* layout)
+{
+    auto* linha = new QHBoxLayout;
+    auto* imprimir = new QPushButton(QStringLiteral("&Imprimir"), form);
+    auto* sair = new QPushButton(QStringLiteral("&Sair"), form);
+    linha->addStretch();
+    linha->addWidget(imprimir);
+    linha->addWidget(sair);
+    layout->addLayout(linha);
+    QObject::connect(sair, &QPushButton::clicked, form, &QWidget::close);
+    return {imprimir, sair};
+}
 
 }  // namespace kv::sales

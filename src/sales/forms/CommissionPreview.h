@@ -1,6 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <utility>
+
+class QBoxLayout;
+class QPushButton;
+class QWidget;
 
 namespace kv::ui {
 class ReportDocument;
@@ -12,5 +17,9 @@ namespace kv::sales {
 // preview; replaceable (tests keep the document instead).
 void mostrarRelatorioDeVendas(const ui::ReportDocument& doc);
 void setPreviewDeVendas(std::function<void(const ui::ReportDocument&)> preview);
+
+// The "&Imprimir" and "&Sair" buttons at the bottom right of a report form;
+// "&Sair" closes the form.
+std::pair<QPushButton*, QPushButton*> botoesImprimirSair(QWidget* form, QBoxLayout* layout);
 
 }  // namespace kv::sales

@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace kv::sales {
 
 TFrmRelPedidoVendasProduto::TFrmRelPedidoVendasProduto(QWidget* parent) : QWidget(parent)
@@ -45,15 +47,8 @@ TFrmRelPedidoVendasProduto::TFrmRelPedidoVendasProduto(QWidget* parent) : QWidge
     ol->addWidget(rbCodigo);
     ol->addWidget(rbDescricao);
     root->addWidget(ordem);
-    auto* botoes = new QHBoxLayout;
-    btImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
-    btSair = new QPushButton(QStringLiteral("&Sair"), this);
-    botoes->addStretch();
-    botoes->addWidget(btImprimir);
-    botoes->addWidget(btSair);
-    root->addLayout(botoes);
+    std::tie(btImprimir, btSair) = botoesImprimirSair(this, root);
     connect(btImprimir, &QPushButton::clicked, this, [this] { imprimir(); });
-    connect(btSair, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TFrmRelPedidoVendasProduto::imprimir()

@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace kv::sales {
 
 namespace {
@@ -67,15 +69,8 @@ TFrmRelVendaPeriodo::TFrmRelVendaPeriodo(QWidget* parent) : QWidget(parent)
     ol->addWidget(rbCodigo);
     ol->addWidget(rbDescricao);
     root->addWidget(ordem);
-    auto* b = new QHBoxLayout;
-    btImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
-    btSair = new QPushButton(QStringLiteral("&Sair"), this);
-    b->addStretch();
-    b->addWidget(btImprimir);
-    b->addWidget(btSair);
-    root->addLayout(b);
+    std::tie(btImprimir, btSair) = botoesImprimirSair(this, root);
     connect(btImprimir, &QPushButton::clicked, this, [this] { imprimir(); });
-    connect(btSair, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TFrmRelVendaPeriodo::imprimir()

@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace kv::sales {
 
 namespace {
@@ -111,15 +113,8 @@ TPrintRltComissoes::TPrintRltComissoes(QWidget* parent) : QWidget(parent)
     frmListFiltVe->setTitulo(QStringLiteral(" Vendedores "));
     root->addWidget(frmListFiltVe);
 
-    auto* botoes = new QHBoxLayout;
-    btImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
-    btSair = new QPushButton(QStringLiteral("&Sair"), this);
-    botoes->addStretch();
-    botoes->addWidget(btImprimir);
-    botoes->addWidget(btSair);
-    root->addLayout(botoes);
+    std::tie(btImprimir, btSair) = botoesImprimirSair(this, root);
     connect(btImprimir, &QPushButton::clicked, this, [this] { imprimir(); });
-    connect(btSair, &QPushButton::clicked, this, &QWidget::close);
 
     const QDate hoje = QDate::currentDate();
     const QDate primeiro(hoje.year(), hoje.month(), 1);
