@@ -127,6 +127,7 @@ const QSet<QString>& measureColumns()
         "REQUISICAO_ITENS.IT_QTDBAIXADA",
         "REQUISICAO_ITENS.IT_QTDREQUISITADA",
         "SAIDA_AVULSA_ITENS.IT_QUANTIDADE",
+        "SALDOESTOQUE.SE_QTDE",
     };
     return columns;
 }

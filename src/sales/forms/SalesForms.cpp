@@ -2,7 +2,11 @@
 
 #include "db/DataSet.h"
 
+#include "sales/forms/TFrmConsultaComissaoContrato.h"
 #include "sales/forms/TFrmConsultaPedidos.h"
+#include "sales/forms/TFrmRelPedidoVendasProduto.h"
+#include "sales/forms/TFrmRelVendaPeriodo.h"
+#include "sales/forms/TPrintRltComissoes.h"
 #include "sales/forms/TFrmImpPedido.h"
 #include "sales/forms/TfmCadPedidoVendas.h"
 #include "sales/forms/TfmPrintPedidoVendas.h"
@@ -62,6 +66,18 @@ void installSalesForms()
     ui::RegisterForms::Entry motivos;
     motivos.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmCadMotivoCancel; };
     ui::RegisterForms::add(QStringLiteral("TFrmCadMotivoCancel"), motivos);
+    ui::RegisterForms::Entry comissoes;
+    comissoes.create = [](const ui::MenuRights&) -> QWidget* { return new TPrintRltComissoes; };
+    ui::RegisterForms::add(QStringLiteral("TPrintRltComissoes"), comissoes);
+    ui::RegisterForms::Entry contratos;
+    contratos.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmConsultaComissaoContrato; };
+    ui::RegisterForms::add(QStringLiteral("TFrmConsultaComissaoContrato"), contratos);
+    ui::RegisterForms::Entry porProduto;
+    porProduto.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmRelPedidoVendasProduto; };
+    ui::RegisterForms::add(QStringLiteral("TFrmRelPedidoVendasProduto"), porProduto);
+    ui::RegisterForms::Entry porPeriodo;
+    porPeriodo.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmRelVendaPeriodo; };
+    ui::RegisterForms::add(QStringLiteral("TFrmRelVendaPeriodo"), porPeriodo);
 }
 
 }  // namespace kv::sales
