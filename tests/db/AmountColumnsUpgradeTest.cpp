@@ -127,7 +127,6 @@ const QSet<QString>& measureColumns()
         "REQUISICAO_ITENS.IT_QTDBAIXADA",
         "REQUISICAO_ITENS.IT_QTDREQUISITADA",
         "SAIDA_AVULSA_ITENS.IT_QUANTIDADE",
-        "SALDOESTOQUE.SE_QTDE",
     };
     return columns;
 }
@@ -435,6 +434,10 @@ TEST_F(AmountColumnsUpgradeTest, EveryAmountKeepsItsValueToFourPlaces)
             EXPECT_TRUE(c.precision == 18 || c.precision == 9) << c.precision;
         }
     }
+    for (const QString& c : stillDouble - measureColumns())
+        ADD_FAILURE() << "still DOUBLE, not a measure: " << c.toStdString();
+    for (const QString& c : measureColumns() - stillDouble)
+        ADD_FAILURE() << "a measure that is no longer DOUBLE: " << c.toStdString();
     EXPECT_EQ(stillDouble, measureColumns());
     EXPECT_EQ(converted + int(stillDouble.size()), doubles);
     EXPECT_GT(converted, 250);
