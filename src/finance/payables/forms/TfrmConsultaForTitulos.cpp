@@ -31,6 +31,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace kv::finance::payables {
@@ -84,6 +86,26 @@ Decimal valor(const QLineEdit* e)
         return Decimal();
     }
 }
+
+// Settled titles (and those without the flag) on light blue, open ones on
+// white; selected rows keep the highlight.
+class CorDoTitulo : public QStyledItemDelegate {
+public:
+    CorDoTitulo(const db::DataSet* lista, QObject* pai) : QStyledItemDelegate(pai), lista_(lista) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override
+    {
+        if (!(opcao.state & QStyle::State_Selected)) {
+            const int campo = lista_->fieldIndex(QStringLiteral("TI_BAIXADO"));
+            const bool aberto =
+                campo >= 0 && lista_->value(indice.row(), campo).toString() == QLatin1String("N");
+            p->fillRect(opcao.rect, aberto ? QColor(Qt::white) : QColor(194, 243, 254));
+        }
+        QStyledItemDelegate::paint(p, opcao, indice);
+    }
+
+private:
+    const db::DataSet* lista_;
+};
 
 }  // namespace
 
@@ -230,12 +252,25 @@ void TfrmConsultaForTitulos::montarTela()
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::MultiSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setDataSet(QuVw_Titulos,
-                        {"FO_FANTASIA", "TI_DUPLICATA", "TI_DTAEMISSAO", "TI_DTAVENCIMENTO", "TI_DTABAIXA",
-                         "VALORFINAL", "TP_CODIGO", "FO_CNPJ", "FO_CPF", "CECODEMP", "DE_DESCRICAO", "EM_RAZAO",
-                         "TI_VLRJUROS", "TI_VLRMULTA", "TI_VLRDESCONTO", "TI_PORTADOR", "TI_BAIXADO", "TI_CHEQUE",
-                         "FO_RAZAO", "CONTA", "OBSERVACAO", "TI_REGISTRO", "USU_LCTO", "USU_BAIXA", "USU_ALTEROU",
-                         "TI_CODBARRA", "FB_REGISTRO", "TI_OBSERVACAO1", "TP_DESCRICAO", "CODBORDERO"});
+    // Field and caption of each column, in the grid's order.
+    const QList<std::pair<const char*, const char*>> colunas = {
+        {"FO_FANTASIA", "Fantasia"}, {"TI_DUPLICATA", "Documento"}, {"TI_DTAEMISSAO", "Emissão"},
+        {"TI_DTAVENCIMENTO", "Vencimento"}, {"TI_DTABAIXA", "Pagamento"}, {"VALORFINAL", "Valor Final"},
+        {"TP_CODIGO", "Tipo"}, {"FO_CNPJ", "C.N.P.J."}, {"FO_CPF", "CPF"}, {"CECODEMP", "Cód.Empresa"},
+        {"DE_DESCRICAO", "Descrição do Centro de Custos"}, {"EM_RAZAO", "Empresa"}, {"TI_VLRJUROS", "Juros"},
+        {"TI_VLRMULTA", "Multa"}, {"TI_VLRDESCONTO", "Desconto"}, {"TI_PORTADOR", "Portador"},
+        {"TI_BAIXADO", "Baixado"}, {"TI_CHEQUE", "Cheque"}, {"FO_RAZAO", "Razão Social"}, {"CONTA", "Conta"},
+        {"OBSERVACAO", "Observacao"}, {"TI_REGISTRO", "Lançamento"}, {"USU_LCTO", "Usuário Lançamento"},
+        {"USU_BAIXA", "Usuário Baixa"}, {"USU_ALTEROU", "Quem Alterou"}, {"TI_CODBARRA", "Cód. Barra"},
+        {"FB_REGISTRO", "Ct Cedente"}, {"TI_OBSERVACAO1", "Observação"}, {"TP_DESCRICAO", "Descrição Tipo"},
+        {"CODBORDERO", "Bordero"}};
+    QStringList campos;
+    for (const auto& c : colunas)
+        campos << QString::fromLatin1(c.first);
+    db::DataSetModel* modelo = DBGrid1->setDataSet(QuVw_Titulos, campos);
+    for (const auto& c : colunas)
+        modelo->setTitle(QString::fromLatin1(c.first), QString::fromUtf8(c.second));
+    DBGrid1->setItemDelegate(new CorDoTitulo(QuVw_Titulos, DBGrid1));
     DBGrid1->setCodGrid(grids::kCarteira.number);
     PopupTitulos = new QMenu(DBGrid1);
     Remessa1 = PopupTitulos->addAction(QStringLiteral("Remessa de Pagamentos"));
