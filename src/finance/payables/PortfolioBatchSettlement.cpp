@@ -42,6 +42,12 @@ QString PortfolioBatchSettlement::verificarCampos(const Pedido& p)
     return {};
 }
 
+QString PortfolioBatchSettlement::textoContaDeOutraEmpresa()
+{
+    return QString::fromUtf8("         #                      Atenção                   #\n\n\r"
+                             "Conta selecionada não pertence à empresa ATIVA!\r\rDeseja continuar?");
+}
+
 bool PortfolioBatchSettlement::contaDaEmpresa(const QString& conta, const QString& empresa)
 {
     bool ok = false;
@@ -59,6 +65,18 @@ std::optional<QDate> PortfolioBatchSettlement::dataDoCheque(const Pedido& p)
     if (usada.isValid() && usada != p.dataBaixa)
         return usada;
     return std::nullopt;
+}
+
+int PortfolioBatchSettlement::tipoPorCodigo(const QString& codigo, const QString& empresa)
+{
+    const QString t = codigo.trimmed();
+    if (t.isEmpty())
+        return 0;
+    const QString quatro = t.size() < 4 ? QString(4 - t.size(), QLatin1Char('0')) + t : t;
+    return primeiroValor(QStringLiteral("select first 1 TP_REGISTRO from TIPOS where TP_CODIGO = cast(:C as "
+                                        "varchar(40)) and CECODEMP = :E"),
+                         {{QStringLiteral("C"), quatro}, {QStringLiteral("E"), empresa}})
+        .toInt();
 }
 
 PortfolioBatchSettlement::Resultado PortfolioBatchSettlement::baixar(const Pedido& p)

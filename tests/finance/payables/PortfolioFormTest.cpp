@@ -267,5 +267,40 @@ TEST_F(PortfolioFormTest, TheSettlementViewOpensTheSettlementFormOnTheTitle)
     EXPECT_EQ(BaixaStandIn::recebido->Modo, 3) << "a settled title is shown to cancel";
 }
 
+TEST_F(PortfolioFormTest, TheBatchSettlesTheSelectedTitles)
+{
+    auto f = carteira();
+    f->BtnLocalizar->click();
+    f->RaBaixa->setChecked(true);
+    EXPECT_TRUE(f->SpeedButton2->isEnabled());
+    selecionar(*f, 0);
+    selecionar(*f, 1);
+    f->MaDtaBaixa->setText("15/04/2026");
+    f->MaConta->setText("70");
+    boxes_->reply(MessageButton::No);
+    f->SpeedButton2->click();
+    EXPECT_EQ(textos().last(),
+              QString::fromUtf8("Existe(m) 2 título(s) selecionado(s).\n\rDeseja baixar todos os títulos selecionados?"));
+    EXPECT_EQ(contar("select count(*) from FORTITULOS where TI_BAIXADO = 'S'"), 1) << "No settles nothing";
+
+    boxes_->reply(MessageButton::Yes);
+    f->SpeedButton2->click();
+    EXPECT_EQ(textos().last(), QString::fromUtf8("Títulos baixados."));
+    EXPECT_EQ(contar("select count(*) from FORTITULOS where TI_BAIXADO = 'S' and TI_DTABAIXA = '2026-04-15'"), 2);
+    EXPECT_EQ(f->LbQtdAberto->text(), "") << "the list was searched again";
+
+    // An account of another company asks; No stops.
+    exec("UPDATE FORTITULOS SET TI_BAIXADO = 'N', TI_DTABAIXA = NULL, TI_VLRBAIXADO = 0");
+    f->BtnLocalizar->click();
+    selecionar(*f, 0);
+    f->MaConta->setText("90");
+    boxes_->reply(MessageButton::Yes);
+    boxes_->reply(MessageButton::No);
+    f->SpeedButton2->click();
+    EXPECT_TRUE(textos().last().contains(QString::fromUtf8("Conta selecionada não pertence à empresa ATIVA!")));
+    EXPECT_EQ(contar("select count(*) from FORTITULOS where TI_BAIXADO = 'S'"), 0);
+    fotografar(*f, "TfrmConsultaForTitulos-Baixa");
+}
+
 }  // namespace
 }  // namespace kv::finance::payables

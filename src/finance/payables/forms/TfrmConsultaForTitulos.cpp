@@ -6,6 +6,8 @@
 #include "db/DataSet.h"
 #include "finance/payables/PayablesFormCalls.h"
 #include "finance/payables/PayablesGrids.h"
+#include "finance/payables/PortfolioBatchSettlement.h"
+#include "finance/receivables/TitleStatements.h"
 #include "finance/payables/PortfolioRemittance.h"
 #include "platform/MessageService.h"
 #include "ui/NumberMask.h"
@@ -13,6 +15,7 @@
 #include "ui/forms/RegisterForms.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TKvDBGrid.h"
+#include "ui/forms/TfgaCalcu.h"
 #include "ui/forms/TKvRegistryForm.h"
 #include "users/TConfigModulos.h"
 #include "users/forms/TFrmUsuFiles.h"
@@ -219,6 +222,32 @@ void TfrmConsultaForTitulos::montarTela()
     lt->addWidget(RaBaixa);
     filtros->addWidget(telas);
 
+    auto* painel = new QGroupBox(QStringLiteral(" Baixa "), this);
+    painel->setObjectName(QStringLiteral("PnBaixa"));
+    auto* lb = new QFormLayout(painel);
+    MaDtaBaixa = new QLineEdit(painel);
+    MaDtaBaixa->setObjectName(QStringLiteral("MaDtaBaixa"));
+    MaDtaBaixa->setInputMask(QStringLiteral("99/99/9999;_"));
+    MaTipo = digitos(painel, "MaTipo", 4);
+    MaConta = digitos(painel, "MaConta", 12);
+    MaNCheque = new QLineEdit(painel);
+    MaNCheque->setObjectName(QStringLiteral("MaNCheque"));
+    MaNCheque->setMaxLength(12);
+    edtReferencia = new QLineEdit(painel);
+    edtReferencia->setObjectName(QStringLiteral("edtReferencia"));
+    SpeedButton2 = new QPushButton(QStringLiteral("&Baixa"), painel);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton2->setToolTip(QString::fromUtf8("Baixar títulos selecionados"));
+    SpeedButton2->setAutoDefault(false);
+    lb->addRow(QStringLiteral("Data Baixa"), MaDtaBaixa);
+    lb->addRow(QStringLiteral("Tipo"), MaTipo);
+    lb->addRow(QString::fromUtf8("Nº Conta"), MaConta);
+    lb->addRow(QString::fromUtf8("Nº Cheque"), MaNCheque);
+    lb->addRow(QString::fromUtf8("Nº Referência (DARF)"), edtReferencia);
+    lb->addRow(SpeedButton2);
+    painel->setEnabled(false);
+    filtros->addWidget(painel);
+
     auto* botoes = new QVBoxLayout;
     BtnLocalizar = new QPushButton(QStringLiteral("&Localizar"), this);
     BtnLocalizar->setObjectName(QStringLiteral("BtnLocalizar"));
@@ -315,6 +344,13 @@ void TfrmConsultaForTitulos::montarTela()
     connect(BtnSair, &QPushButton::clicked, this, &QDialog::close);
     connect(Office97Button2, &QPushButton::clicked, this, &TfrmConsultaForTitulos::Office97Button2Click);
     connect(Office97Button3, &QPushButton::clicked, this, &TfrmConsultaForTitulos::Office97Button3Click);
+    // The program's own calculator, not modal, beside the list.
+    connect(cbCalculadora, &QCheckBox::toggled, this, [this](bool on) {
+        if (on && isVisible())
+            ui::TfgaCalcu::Mostrar(EdValorInicial);
+    });
+    connect(RaBaixa, &QRadioButton::toggled, this, &TfrmConsultaForTitulos::RaTelasClick);
+    connect(SpeedButton2, &QPushButton::clicked, this, &TfrmConsultaForTitulos::SpeedButton2Click);
     connect(Remessa1, &QAction::triggered, this, &TfrmConsultaForTitulos::Remessa1Click);
     connect(LeituradeArquivoRetorno1, &QAction::triggered, this,
             &TfrmConsultaForTitulos::LeituradeArquivoRetorno1Click);
@@ -758,8 +794,11 @@ void TfrmConsultaForTitulos::gravarFiltro()
 void TfrmConsultaForTitulos::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (!restaurado_)
+    if (!restaurado_) {
         restaurarFiltro();
+        if (cbCalculadora->isChecked())
+            ui::TfgaCalcu::Mostrar(EdValorInicial);
+    }
 }
 
 void TfrmConsultaForTitulos::closeEvent(QCloseEvent* e)
@@ -767,6 +806,58 @@ void TfrmConsultaForTitulos::closeEvent(QCloseEvent* e)
     gravarFiltro();
     QuVw_Titulos->close();
     QDialog::closeEvent(e);
+}
+
+void TfrmConsultaForTitulos::RaTelasClick()
+{
+    if (auto* p = findChild<QGroupBox*>(QStringLiteral("PnBaixa")))
+        p->setEnabled(RaBaixa->isChecked());
+}
+
+void TfrmConsultaForTitulos::SpeedButton2Click()
+{
+    using B = PortfolioBatchSettlement;
+    const QList<int> linhas = linhasSelecionadas();
+    B::Pedido p;
+    for (int row : linhas)
+        p.titulos << QuVw_Titulos->value(row, QuVw_Titulos->fieldIndex(QStringLiteral("TI_REGISTRO"))).toInt();
+    const QString pergunta = QString::fromUtf8("Existe(m) %1 título(s) selecionado(s).\n\rDeseja baixar todos os "
+                                               "títulos selecionados?")
+                                 .arg(linhas.size());
+    if (MessageService::question(legenda(), pergunta) != MessageButton::Yes)
+        return;
+    p.dataBaixa = dataDoCampo(MaDtaBaixa);
+    p.conta = MaConta->text().trimmed();
+    p.cheque = MaNCheque->text().trimmed();
+    p.referencia = edtReferencia->text();
+    p.empresa = configuracaoEmpresa().CECODEMP;
+    try {
+        if (const QString recusa = B::verificarCampos(p); !recusa.isEmpty()) {
+            MessageService::warning(legenda(), recusa);
+            (p.conta.isEmpty() && p.dataBaixa.isValid() ? MaConta : MaDtaBaixa)->setFocus();
+            return;
+        }
+        if (!B::contaDaEmpresa(p.conta, p.empresa) &&
+            MessageService::question(legenda(), B::textoContaDeOutraEmpresa()) != MessageButton::Yes)
+            return;
+        if (const auto usada = B::dataDoCheque(p)) {
+            MessageService::information(legenda(), QString::fromUtf8("A DATA DE BAIXA para o aviso nº %1 é inválida.")
+                                                       .arg(p.cheque));
+            MaDtaBaixa->setText(usada->toString(QStringLiteral("dd/MM/yyyy")));
+            MaDtaBaixa->setFocus();
+            return;
+        }
+        p.tipoRegistro = B::tipoPorCodigo(MaTipo->text(), p.empresa);
+        const B::Resultado r = B::baixar(p);
+        for (const QString& aviso : r.avisos)
+            MessageService::error(QString::fromUtf8("Atenção"), aviso);
+    } catch (const std::exception& e) {
+        MessageService::error(legenda(), QString::fromUtf8("Ocorreu o seguinte erro:\n\r") +
+                                             receivables::textoDoErro(e));
+        return;
+    }
+    MessageService::information(legenda(), QString::fromUtf8("Títulos baixados."));
+    BtnLocalizarClick();
 }
 
 }  // namespace kv::finance::payables

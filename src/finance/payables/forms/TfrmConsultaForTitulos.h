@@ -59,6 +59,10 @@ public:
     QPushButton *BtnLocalizar = nullptr, *BtnSair = nullptr;
     QRadioButton *RaTitulos = nullptr, *RaBaixa = nullptr;
     QPushButton *Office97Button2 = nullptr, *Office97Button3 = nullptr;  // cheques, cheque copies
+    // The settlement panel of the "Baixa" view.
+    QLineEdit *MaDtaBaixa = nullptr, *MaTipo = nullptr, *MaConta = nullptr, *MaNCheque = nullptr,
+              *edtReferencia = nullptr;
+    QPushButton* SpeedButton2 = nullptr;
     // The list and its totals.
     ui::TKvDBGrid* DBGrid1 = nullptr;
     db::DataSet* QuVw_Titulos = nullptr;
@@ -80,6 +84,8 @@ public:
     void Office97Button2Click();
     void Office97Button3Click();
     void Remessa1Click();
+    void RaTelasClick();
+    void SpeedButton2Click();
     void LeituradeArquivoRetorno1Click();
     // Grid rows of the selection, in selection order (0-based).
     QList<int> linhasSelecionadas() const;
