@@ -143,6 +143,8 @@ void TfrmConsultaForTitulos::montarTela()
     auto* geral = new QFormLayout;
     MaEmpresa = digitos(this, "MaEmpresa", 4);
     MaCCusto = digitos(this, "MaCCusto", 4);
+    MaEmpresa->setMinimumWidth(60);
+    MaCCusto->setMinimumWidth(60);
     geral->addRow(QStringLiteral("Empresa"), MaEmpresa);
     geral->addRow(QStringLiteral("C.Custo"), MaCCusto);
     filtros->addLayout(geral);
@@ -239,6 +241,9 @@ void TfrmConsultaForTitulos::montarTela()
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
     SpeedButton2->setToolTip(QString::fromUtf8("Baixar títulos selecionados"));
     SpeedButton2->setAutoDefault(false);
+    for (QLineEdit* e : {MaDtaBaixa, MaConta, MaNCheque, edtReferencia})
+        e->setMinimumWidth(110);
+    MaTipo->setMinimumWidth(60);
     lb->addRow(QStringLiteral("Data Baixa"), MaDtaBaixa);
     lb->addRow(QStringLiteral("Tipo"), MaTipo);
     lb->addRow(QString::fromUtf8("Nº Conta"), MaConta);
@@ -269,6 +274,7 @@ void TfrmConsultaForTitulos::montarTela()
     auto* faixa = new QHBoxLayout;
     LbEmpresaAtual = new QLabel(this);
     LbEmpresaAtual->setObjectName(QStringLiteral("LbEmpresaAtual"));
+    LbEmpresaAtual->setMinimumWidth(320);
     LbCentroAtual = new QLabel(this);
     LbCentroAtual->setObjectName(QStringLiteral("LbCentroAtual"));
     faixa->addWidget(LbEmpresaAtual);
