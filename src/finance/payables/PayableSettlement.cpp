@@ -135,17 +135,7 @@ PayableSettlement::verificar(const Pedido& p,
         return recusa(baixado, "");
     // 2. A tax title is paid only once the titles it was withheld from are.
     if (p.fornecedorOrigem != 0) {
-        const int pendentes =
-            primeiroValor(
-                QStringLiteral(
-                    "select count(*) from FORTITITENS I join FORTITULOS T on T.TI_REGISTRO = I.TI_REGISTRO "
-                    "where T.CECODEMP = :E and T.TI_DTABAIXA is null and coalesce(T.TI_ORIGEM, 0) = 0 "
-                    "and T.CFCODIGO = :F and I.IP_REGISTRO in (select L.IP_REGISTRO from FORTITITENS L "
-                    "where L.TI_REGISTRO = :R and coalesce(L.RETENCAO, 'N') <> 'S')"),
-                {{QStringLiteral("E"), p.empresaTitulo},
-                 {QStringLiteral("F"), p.fornecedorOrigem},
-                 {QStringLiteral("R"), p.registro}})
-                .toInt();
+        const int pendentes = retencoesPendentes(p.empresaTitulo, p.registro, p.fornecedorOrigem);
         if (pendentes != 0)
             return recusa(QString::fromUtf8(
                               "Título(s) referente a essa retenção ainda PENDENTE, baixa não permitida !"),
@@ -278,6 +268,20 @@ void PayableSettlement::baixar(Pedido p, int replica)
             executarTitulos(QStringLiteral("update FORTITULOS set TI_REPLICADO = :C where TI_REGISTRO = :R"),
                             {{QStringLiteral("C"), replica}, {QStringLiteral("R"), p.registro}});
     });
+}
+
+int PayableSettlement::retencoesPendentes(const QString& empresa, int registro, int fornecedorOrigem)
+{
+    if (fornecedorOrigem == 0)
+        return 0;
+    return primeiroValor(
+               QStringLiteral(
+                   "select count(*) from FORTITITENS I join FORTITULOS T on T.TI_REGISTRO = I.TI_REGISTRO "
+                   "where T.CECODEMP = :E and T.TI_DTABAIXA is null and coalesce(T.TI_ORIGEM, 0) = 0 "
+                   "and T.CFCODIGO = :F and I.IP_REGISTRO in (select L.IP_REGISTRO from FORTITITENS L "
+                   "where L.TI_REGISTRO = :R and coalesce(L.RETENCAO, 'N') <> 'S')"),
+               {{QStringLiteral("E"), empresa}, {QStringLiteral("F"), fornecedorOrigem}, {QStringLiteral("R"), registro}})
+        .toInt();
 }
 
 }  // namespace kv::finance::payables

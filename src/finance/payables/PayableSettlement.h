@@ -68,6 +68,11 @@ public:
     // The text of that question.
     static QString textoContaDeOutraEmpresa();
 
+    // Open items of the supplier of origin's ordinary titles in that company
+    // that carry a tax this title was withheld for: while any is left the
+    // tax title may not be paid. 0 for a title without a supplier of origin.
+    static int retencoesPendentes(const QString& empresa, int registro, int fornecedorOrigem);
+
     // "Título N já está baixado." when the title is settled, read now.
     static QString jaBaixado(int registro);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "finance/bank/BankServices.h"
+#include "finance/bankfiles/BankfilesServices.h"
 #include "finance/payables/PayablesServices.h"
 #include "finance/receivables/ReceivablesServices.h"
 #include "ui/FormEntryTypes.h"
@@ -18,6 +19,13 @@ inline constexpr ui::FormCall<bank::ChequeCopyRequest, bank::ChequeCopyResult> k
 
 inline constexpr ui::FormCall<PortfolioPickRequest, PortfolioPickResult> kConsultaForTitulos{
     "TfrmConsultaForTitulos", "finance/payables"};
+
+// The portfolio's bank files: the payment remittance, handed the titles it
+// prepared, and the return file.
+inline constexpr ui::FormCall<bankfiles::RemessaPagarRequest, bankfiles::RemessaPagarResult> kRemessaTitPagar{
+    "TFrmRemessaTitPagar", "finance/payables"};
+inline constexpr ui::FormCall<ReturnFileRequest, ReturnFileResult> kRetornoTitPagar{"TFrmRetornoTitPagar",
+                                                                                  "finance/payables"};
 
 // The receivables' instalment dialog, handed the document's plan, and its
 // choice of what a partial settlement leaves unpaid.
@@ -40,6 +48,8 @@ inline void declare()
     ui::FormCalls::declare(kSelecaoCheque);
     ui::FormCalls::declare(kSelecaoCopia);
     ui::FormCalls::declare(kReceberTitReplicacao);
+    ui::FormCalls::declare(kRemessaTitPagar);
+    ui::FormCalls::declare(kRetornoTitPagar);
 }
 
 }  // namespace kv::finance::payables::formcalls

@@ -50,3 +50,11 @@ struct PortfolioPickResult {
 };
 
 }  // namespace kv::finance::payables
+
+namespace kv::finance::payables {
+
+// The payables return-file form: nothing of the portfolio is passed.
+struct ReturnFileRequest {};
+struct ReturnFileResult {};
+
+}  // namespace kv::finance::payables

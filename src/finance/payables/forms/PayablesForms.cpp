@@ -4,6 +4,7 @@
 #include "db/DataSet.h"
 #include "finance/payables/forms/TFrmTrocaDespesaTitulos.h"
 #include "finance/payables/forms/TfrmBaixaFornecedor.h"
+#include "finance/payables/forms/TfrmConsultaForTitulos.h"
 #include "finance/payables/forms/TfrmCadDespesas.h"
 #include "finance/payables/PayableTitleEntry.h"
 #include "finance/payables/forms/TfrmPagarTit.h"
@@ -63,6 +64,13 @@ void installPayablesForms()
                                                                f->carregarDireitos();
                                                                return f;
                                                            });
+
+    ui::RegisterForms::addEntryPoint<TfrmConsultaForTitulos>(QStringLiteral("frmConsultaForTitulos"),
+                                                              [](const ui::MenuRights&) {
+                                                                  auto* f = new TfrmConsultaForTitulos;
+                                                                  f->carregarDireitos();
+                                                                  return f;
+                                                              });
 }
 
 }  // namespace kv::finance::payables

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "finance/bankfiles/BankfilesServices.h"
+
+#include <QSet>
+
+namespace kv::db {
+class DataSet;
+}
+
+namespace kv::finance::payables {
+
+// The payables remittance prepared from the portfolio's list: every listed
+// title that is not selected and not settled, with its supplier's bank data,
+// its typed line and the checks of its payment kind.
+class PortfolioRemittance {
+public:
+    // `selecionadas`: row numbers (0-based) of the grid's selection;
+    // `contaAtual`: CT_REGISTRO of the grid's current row, whose bank decides
+    // how utility bills are paid. Throws db::DatabaseError.
+    static bankfiles::RemessaPagarRequest montar(const db::DataSet& lista, const QSet<int>& selecionadas,
+                                                 int contaAtual, const QString& dataInicial,
+                                                 const QString& dataFinal);
+};
+
+}  // namespace kv::finance::payables

@@ -1,0 +1,110 @@
+#include "SettlementFixture.h"
+
+#include "finance/payables/PortfolioBatchSettlement.h"
+
+#include <gtest/gtest.h>
+
+namespace kv::finance::payables::test {
+namespace {
+
+using B = PortfolioBatchSettlement;
+
+class PortfolioBatchTest : public SettlementFixture {
+protected:
+    B::Pedido pedido(QList<int> titulos)
+    {
+        B::Pedido p;
+        p.titulos = titulos;
+        p.dataBaixa = QDate(2026, 4, 15);
+        p.conta = "70";
+        p.cheque = "000777";
+        p.empresa = "0001";
+        return p;
+    }
+    QString baixado(int t) { return scalar(QStringLiteral("select TI_BAIXADO from FORTITULOS where TI_REGISTRO = %1").arg(t)).toString(); }
+};
+
+TEST_F(PortfolioBatchTest, APendingWithholdingSkipsOnlyItsTitle)
+{
+    aberto(101, "100.00");
+    aberto(102, "15.00");
+    aberto(103, "300.00");
+    // 102 is a tax title withheld from supplier 1's open title 104.
+    aberto(104, "1000.00");
+    exec("UPDATE FORTITULOS SET FO_ORIGEM = 1 WHERE TI_REGISTRO = 102");
+    exec("UPDATE FORTITITENS SET IP_REGISTRO = 5 WHERE TI_REGISTRO IN (102, 104)");
+    const auto r = B::baixar(pedido({101, 102, 103}));
+    EXPECT_EQ(r.baixados, (QList<int>{101, 103}));
+    EXPECT_EQ(r.avisos, (QStringList{QString::fromUtf8(
+                            "Título(s) referente a retenção ainda PENDENTE, baixa do título 102 não permitida !")}));
+    EXPECT_EQ(baixado(101), "S");
+    EXPECT_EQ(baixado(102), "N");
+    EXPECT_EQ(baixado(103), "S");
+    EXPECT_EQ(valor("select TI_VLRBAIXADO from FORTITULOS where TI_REGISTRO = 103"), d("300"));
+    EXPECT_EQ(contar("select CT_REGISTRO from FORTITULOS where TI_REGISTRO = 101"), 7);
+    EXPECT_EQ(scalar("select TI_CHEQUE from FORTITULOS where TI_REGISTRO = 101").toString(), "000777");
+}
+
+TEST_F(PortfolioBatchTest, AnErrorRollsTheWholeBatchBack)
+{
+    aberto(101, "100.00");
+    aberto(102, "200.00");
+    auto p = pedido({101, 102});
+    p.cheque = QString(40, QLatin1Char('9'));  // longer than the title's cheque column
+    EXPECT_ANY_THROW(B::baixar(p));
+    EXPECT_EQ(baixado(101), "N");
+    EXPECT_EQ(baixado(102), "N");
+}
+
+TEST_F(PortfolioBatchTest, NothingSelectedSettlesNothingAndSettledTitlesAreSkipped)
+{
+    EXPECT_TRUE(B::baixar(pedido({})).baixados.isEmpty());
+    aberto(101, "100.00");
+    B::baixar(pedido({101}));
+    const auto r = B::baixar(pedido({101}));
+    EXPECT_TRUE(r.baixados.isEmpty());
+    EXPECT_TRUE(r.avisos.isEmpty()) << "settled before: skipped without a word";
+}
+
+TEST_F(PortfolioBatchTest, FieldChecks)
+{
+    const int ano = QDate::currentDate().year();
+    struct Caso {
+        QDate data;
+        const char* conta;
+        const char* texto;
+    } casos[] = {
+        {QDate(), "70", "Favor informar a data da baixa."},
+        {QDate(ano - 11, 12, 31), "70", "Data de Baixa inválida."},
+        {QDate(ano - 10, 1, 1), "70", ""},
+        {QDate(ano, 1, 1), " ", "Favor informar a conta."},
+    };
+    for (const auto& c : casos) {
+        auto p = pedido({});
+        p.dataBaixa = c.data;
+        p.conta = c.conta;
+        EXPECT_EQ(B::verificarCampos(p), QString::fromUtf8(c.texto)) << c.data.toString().toStdString();
+    }
+    EXPECT_TRUE(B::contaDaEmpresa("70", "0001"));
+    EXPECT_FALSE(B::contaDaEmpresa("90", "0001"));
+    EXPECT_FALSE(B::contaDaEmpresa("70' or '1'='1", "0001"));
+}
+
+TEST_F(PortfolioBatchTest, TheChequesEarlierDateCorrectsTheBatch)
+{
+    aberto(101, "100.00");
+    aberto(102, "50.00");
+    auto p = pedido({101});
+    p.dataBaixa = QDate(2026, 4, 10);
+    B::baixar(p);
+    p.dataBaixa = QDate(2026, 4, 15);
+    EXPECT_EQ(B::dataDoCheque(p), QDate(2026, 4, 10));
+    p.dataBaixa = QDate(2026, 4, 10);
+    EXPECT_FALSE(B::dataDoCheque(p));
+    p.cheque = "000778";
+    p.dataBaixa = QDate(2026, 4, 15);
+    EXPECT_FALSE(B::dataDoCheque(p));
+}
+
+}  // namespace
+}  // namespace kv::finance::payables::test
