@@ -7,6 +7,7 @@
 #include "finance/payables/forms/TfrmPagarTit.h"
 #include "platform/gui/ModalRunner.h"
 #include "ui/TKvQuery.h"
+#include "finance/bank/BankServices.h"
 #include "ui/forms/RegisterForms.h"
 #include "users/forms/TFrmUsuFiles.h"
 
@@ -158,6 +159,19 @@ TEST_F(PayableTitleFormTest, TheSettleButtonOpensTheSettlementFormByClassName)
     EXPECT_EQ(modos.size(), 2);
     EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Esse título foi baixado através de Utilização de Saldo.\rEle não "
                                                      "pode ser baixado só Excluído !"));
+}
+
+// The bank statement opens the form by class name on one of its titles.
+TEST_F(PayableTitleFormTest, TheStatementsRequestShowsItsTitle)
+{
+    exec("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_BAIXADO, TI_DUPLICATA) "
+         "VALUES (705, '0001', 1, 'S', '705A')");
+    installPayablesForms();
+    const ui::RegisterForms::Entry* entrada = ui::RegisterForms::find(QStringLiteral("TfrmPagarTit"));
+    ASSERT_TRUE(entrada && entrada->entryPoint);
+    auto& f = abrirForm();
+    entrada->entryPoint->start(f, std::any(bank::PayableTitleShowRequest{705, QStringLiteral("0001")}));
+    EXPECT_EQ(campo(f, "TI_DUPLICATA"), "705A");
 }
 
 TEST_F(PayableTitleFormTest, HeaderFieldsLookUpAndRewriteWhatIsTyped)

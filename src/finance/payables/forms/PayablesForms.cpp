@@ -1,6 +1,7 @@
 #include "finance/payables/forms/PayablesForms.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "finance/bank/BankServices.h"
 #include "db/DataSet.h"
 #include "finance/payables/forms/TFrmTrocaDespesaTitulos.h"
 #include "finance/payables/forms/TfrmBaixaFornecedor.h"
@@ -10,6 +11,8 @@
 #include "finance/payables/forms/TfrmPagarTit.h"
 #include "finance/payables/forms/TfrmTipos.h"
 #include "ui/forms/RegisterForms.h"
+
+#include <any>
 
 namespace kv::finance::payables {
 
@@ -52,6 +55,15 @@ void installPayablesForms()
             form->LocalizarRegistro();
         }
     };
+    // The bank statement opens it on one of its titles.
+    pagar.entryPoint = ui::RegisterForms::EntryPoint{
+        ui::FormEntryTypes::of<bank::PayableTitleShowRequest, bank::PayableTitleShowResult>(),
+        [](QWidget& w, const std::any& pedido) {
+            // The form's own company exit holds the title to the user's companies.
+            const auto& p = std::any_cast<const bank::PayableTitleShowRequest&>(pedido);
+            static_cast<TfrmPagarTit&>(w).LocalizarRegistro(p.registro);
+        },
+        [](QWidget&) -> std::any { return bank::PayableTitleShowResult{}; }};
     ui::RegisterForms::add(QStringLiteral("frmPagarTit"), std::move(pagar));
 
     ui::RegisterForms::Entry troca;
