@@ -15,6 +15,25 @@ QString BalanceQuery::empresaNormalizada(const QString& digitada)
     return t.isEmpty() ? t : CompletarZeros(t, 4);
 }
 
+std::optional<BalanceQuery::Empresa> BalanceQuery::empresa(const QString& codigo)
+{
+    QSqlQuery q =
+        bank::consultar(QStringLiteral("select CECODEMP, EM_RAZAO from EMPRESAS where CECODEMP = :E"),
+                        {{QStringLiteral("E"), codigo}});
+    if (!q.next())
+        return std::nullopt;
+    return Empresa{q.value(0).toString(), q.value(1).toString()};
+}
+
+std::optional<QString> BalanceQuery::nomeBanco(int codigo)
+{
+    QSqlQuery q = bank::consultar(QStringLiteral("select BC_DESCRICAO from BANCOS where BC_CODIGO = :B"),
+                                  {{QStringLiteral("B"), codigo}});
+    if (!q.next())
+        return std::nullopt;
+    return q.value(0).toString();
+}
+
 BalanceQuery::Resultado BalanceQuery::consultar(const Filtro& f)
 {
     if (!f.data.isValid())

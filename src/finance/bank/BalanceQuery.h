@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace kv::finance::bank {
 
 // The balance query: bank accounts with their cleared balance at the end of
@@ -35,6 +37,15 @@ public:
     };
     // The company code as the query reads it: zero-padded to four digits.
     static QString empresaNormalizada(const QString& digitada);
+    // The filter's company by its code (already normalised): its code and
+    // name; none when no company has it.
+    struct Empresa {
+        QString codigo;
+        QString razao;
+    };
+    static std::optional<Empresa> empresa(const QString& codigo);
+    // The name of a bank by its number; none when there is no such bank.
+    static std::optional<QString> nomeBanco(int codigo);
     // Refuses an invalid date ("Data Inválida", MovementRefusal). Reads on
     // the second connection.
     static Resultado consultar(const Filtro& filtro);

@@ -46,16 +46,18 @@ QString clausulaSaldo(const PortfolioFilter& f, const QString& coluna, QVariantM
     const QString naoPago = QStringLiteral("(c.FLG_UTILIZACAO is distinct from 'S' or "
                                            "coalesce(c.TI_REGISTROPAISALDO, 0) = 0)");
     if (f.utilizacaoSaldo)
-        return QStringLiteral(" and ") + pago + (f.somenteAberto ? QStringLiteral(" and ") + aberto : QString());
+        return QStringLiteral(" and ") + pago +
+               (f.somenteAberto ? QStringLiteral(" and ") + aberto : QString());
     if (f.somenteAberto)
         return QStringLiteral(" and ") + naoPago + QStringLiteral(" and ") + aberto;
     QString s = QStringLiteral(" and ") + naoPago;
     // The titles whose balance another title of the company used in the
     // period: a correlated NOT EXISTS, so that any number of them is fine.
     if (!f.empresa.trimmed().isEmpty()) {
-        s += QStringLiteral(" and not exists (select 1 from CLITITULOS u where u.TI_REGISTROPAISALDO = v.TI_REGISTRO"
-                            " and u.TI_REGISTROPAISALDO > 0 and u.CECODEMP = :EXCL_EMPRESA"
-                            " and cast(u.%1 as date) between :EXCL_INICIO and :EXCL_FIM)")
+        s += QStringLiteral(
+                 " and not exists (select 1 from CLITITULOS u where u.TI_REGISTROPAISALDO = v.TI_REGISTRO"
+                 " and u.TI_REGISTROPAISALDO > 0 and u.CECODEMP = :EXCL_EMPRESA"
+                 " and cast(u.%1 as date) between :EXCL_INICIO and :EXCL_FIM)")
                  .arg(coluna);
         valores.insert(QStringLiteral("EXCL_EMPRESA"), f.empresa.trimmed());
         valores.insert(QStringLiteral("EXCL_INICIO"), f.inicio);
@@ -123,9 +125,10 @@ Condicoes condicoes(const PortfolioFilter& f, QVariantMap& valores)
     case PortfolioFilter::Receitas:
         porData();
         // Group and item are bounded each on its own, not as one code.
-        c << QStringLiteral("exists (select 1 from CLITITITENS i join RECEITAS r on r.RE_REGISTRO = i.RE_REGISTRO"
-                            " where i.TI_REGISTRO = v.TI_REGISTRO and r.RE_COD1 >= :G1 and r.RE_COD2 >= :I1"
-                            " and r.RE_COD1 <= :G2 and r.RE_COD2 <= :I2)");
+        c << QStringLiteral(
+            "exists (select 1 from CLITITITENS i join RECEITAS r on r.RE_REGISTRO = i.RE_REGISTRO"
+            " where i.TI_REGISTRO = v.TI_REGISTRO and r.RE_COD1 >= :G1 and r.RE_COD2 >= :I1"
+            " and r.RE_COD1 <= :G2 and r.RE_COD2 <= :I2)");
         valores.insert(QStringLiteral("G1"), f.receitaGrupoInicial);
         valores.insert(QStringLiteral("I1"), f.receitaItemInicial);
         valores.insert(QStringLiteral("G2"), f.receitaGrupoFinal);
@@ -166,9 +169,9 @@ Condicoes condicoes(const PortfolioFilter& f, QVariantMap& valores)
             marcas << QLatin1Char(':') + nome;
             valores.insert(nome, e);
         }
-        c << (marcas.isEmpty() ? QStringLiteral("1 = 0")
-                               : QStringLiteral("v.CECODEMP in (") + marcas.join(QStringLiteral(", ")) +
-                                     QLatin1Char(')'));
+        c << (marcas.isEmpty()
+                  ? QStringLiteral("1 = 0")
+                  : QStringLiteral("v.CECODEMP in (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')'));
     }
     if (const auto cc = inteiro(f.centroCusto)) {
         c << QStringLiteral("v.DE_CODIGO = :CCUSTO");
@@ -185,7 +188,8 @@ Condicoes condicoes(const PortfolioFilter& f, QVariantMap& valores)
 
 QString juncao(const PortfolioFilter& f, QVariantMap& valores)
 {
-    return QStringLiteral(" from VW_TITULOSCLIENTES v inner join CLITITULOS c on v.TI_REGISTRO = c.TI_REGISTRO") +
+    return QStringLiteral(
+               " from VW_TITULOSCLIENTES v inner join CLITITULOS c on v.TI_REGISTRO = c.TI_REGISTRO") +
            clausulaSaldo(f, colunaData(f.colunaData), valores);
 }
 
@@ -234,8 +238,8 @@ PortfolioStatement totais(const PortfolioFilter& f)
     PortfolioStatement s;
     const QString de = juncao(f, s.valores);
     const Condicoes c = condicoes(f, s.valores);
-    s.sql = QStringLiteral("select sum(v.TI_VLRTITULO) as TOTAL, count(*) as QTDE, v.TI_BAIXADO") + de + c.where +
-            QStringLiteral(" group by v.TI_BAIXADO");
+    s.sql = QStringLiteral("select sum(v.TI_VLRTITULO) as TOTAL, count(*) as QTDE, v.TI_BAIXADO") + de +
+            c.where + QStringLiteral(" group by v.TI_BAIXADO");
     return s;
 }
 
@@ -306,8 +310,9 @@ QString registroConta(const QString& codigo)
     const auto n = inteiro(codigo);
     if (!n)
         return {};
-    const QVariant r = primeiroValor(QStringLiteral("select first 1 CT_REGISTRO from CONTAS where CT_CODIGO = :C"),
-                                     {{QStringLiteral("C"), *n}});
+    const QVariant r =
+        primeiroValor(QStringLiteral("select first 1 CT_REGISTRO from CONTAS where CT_CODIGO = :C"),
+                      {{QStringLiteral("C"), *n}});
     return r.isNull() ? QString() : r.toString();
 }
 
@@ -315,6 +320,21 @@ QString clientePorReduzido(const QString& reduzido, const QString& empresa)
 {
     const auto c = ReceivableTitleLookups::clientePorReduzido(reduzido, empresa);
     return c ? QString::number(c->registro) : QStringLiteral("0");
+}
+
+bool centroCustoExiste(int codigo)
+{
+    return !primeiroValor(
+                QStringLiteral("select first 1 DE_REGISTRO from DEPARTAMENTOS where DE_CODIGO = :C"),
+                {{QStringLiteral("C"), codigo}})
+                .isNull();
+}
+
+QString linhasDoTitulo()
+{
+    return QStringLiteral("select i.*, r.RE_LIBERACONTABILIDADE from CLITITITENS i "
+                          "left join RECEITAS r on i.RE_REGISTRO = r.RE_REGISTRO "
+                          "where i.TI_REGISTRO = :Titulo");
 }
 
 }  // namespace kv::finance::receivables::ReceivablesPortfolio

@@ -91,6 +91,11 @@ QString registroConta(const QString& codigo);
 // CFCODIGO of a reduced code in the client registry the company uses, "0"
 // when none.
 QString clientePorReduzido(const QString& reduzido, const QString& empresa);
+// Whether a cost centre has that code.
+bool centroCustoExiste(int codigo);
+// The lines of one title (parameter :Titulo) with their revenue's
+// accounting flag, as the details grid shows them.
+QString linhasDoTitulo();
 
 }  // namespace ReceivablesPortfolio
 

@@ -3,7 +3,6 @@
 #include "common/ConfiguracaoGlobal.h"
 #include "db/DatabaseError.h"
 #include "finance/bank/AccountTransfer.h"
-#include "finance/bank/BankSql.h"
 #include "finance/bank/forms/FieldKeys.h"
 #include "platform/MessageService.h"
 #include "ui/NumberMask.h"
@@ -15,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -135,17 +133,16 @@ void TFrmConsultaSaldo::edtEmpresaExit()
         lbEmpresa->clear();
         return;
     }
-    QSqlQuery q = consultar(QStringLiteral("select CECODEMP, EM_RAZAO from EMPRESAS where CECODEMP = :E"),
-                            {{QStringLiteral("E"), codigo}});
-    if (!q.next()) {
+    const auto empresa = BalanceQuery::empresa(codigo);
+    if (!empresa) {
         edtEmpresa->clear();
         lbEmpresa->clear();
         MessageService::information(PegarNomeModulo(), QString::fromUtf8("Empresa não cadastrada."));
         edtEmpresa->setFocus();
         return;
     }
-    edtEmpresa->setText(q.value(0).toString());
-    lbEmpresa->setText(q.value(1).toString());
+    edtEmpresa->setText(empresa->codigo);
+    lbEmpresa->setText(empresa->razao);
 }
 
 void TFrmConsultaSaldo::edtCodBancoExit()
@@ -154,10 +151,8 @@ void TFrmConsultaSaldo::edtCodBancoExit()
     const QString codigo = edtCodBanco->text().trimmed();
     if (codigo.isEmpty())
         return;
-    QSqlQuery q = consultar(QStringLiteral("select BC_DESCRICAO from BANCOS where BC_CODIGO = :B"),
-                            {{QStringLiteral("B"), codigo.toInt()}});
-    if (q.next())
-        lbBanco->setText(q.value(0).toString());
+    if (const auto nome = BalanceQuery::nomeBanco(codigo.toInt()))
+        lbBanco->setText(*nome);
     else
         edtCodBanco->setFocus();
 }

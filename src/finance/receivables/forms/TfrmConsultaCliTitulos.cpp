@@ -687,9 +687,7 @@ bool TfrmConsultaCliTitulos::MaCCustoExit()
     bool ok = false;
     const int n = MaCCusto->text().trimmed().toInt(&ok);
     MaCCusto->setText(QStringLiteral("%1").arg(ok ? n : 0, 4, 10, QLatin1Char('0')));
-    if (primeiroValor(QStringLiteral("select first 1 DE_REGISTRO from DEPARTAMENTOS where DE_CODIGO = :C"),
-                      {{QStringLiteral("C"), ok ? n : 0}})
-            .isNull()) {
+    if (!ReceivablesPortfolio::centroCustoExiste(ok ? n : 0)) {
         MessageService::warning(legenda(), QStringLiteral("Centro de custo inválido!!!"));
         MaCCusto->clear();
         return false;
@@ -846,9 +844,7 @@ void TfrmConsultaCliTitulos::atualizarDetalhes()
         if (QuDetalhes->isOpen() && QuDetalhes->property("titulo").toInt() == registro)
             return;
         QuDetalhes->close();
-        QuDetalhes->setSql(QStringLiteral("select i.*, r.RE_LIBERACONTABILIDADE from CLITITITENS i "
-                                          "left join RECEITAS r on i.RE_REGISTRO = r.RE_REGISTRO "
-                                          "where i.TI_REGISTRO = :Titulo"));
+        QuDetalhes->setSql(ReceivablesPortfolio::linhasDoTitulo());
         QuDetalhes->setParam(QStringLiteral("Titulo"), registro);
         QuDetalhes->open();
         QuDetalhes->setProperty("titulo", registro);
