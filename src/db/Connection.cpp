@@ -3,6 +3,7 @@
 #include "db/FirebirdEnvironment.h"
 #include "db/FirebirdStatus.h"
 #include "db/Reconnect.h"
+#include "db/CommittedReads.h"
 #include "db/StatementShapes.h"
 #include "platform/PrivateFiles.h"
 #include "platform/ShutdownSignals.h"
@@ -45,6 +46,7 @@ bool openConnection(const QString& connectionName, const ConnectionSettings& set
     QSqlDatabase db = QSqlDatabase::contains(connectionName)
                           ? QSqlDatabase::database(connectionName, false)
                           : QSqlDatabase::addDatabase("QIBASE", connectionName);
+    CommittedReads::forget(connectionName);
     if (db.isOpen())
         db.close();
     db.setDatabaseName(settings.databaseName());
@@ -70,6 +72,7 @@ void closeConnection(const QString& connectionName)
 {
     if (!QSqlDatabase::contains(connectionName))
         return;
+    CommittedReads::forget(connectionName);
     QSqlDatabase db = QSqlDatabase::database(connectionName, false);
     db.close();
 }
@@ -78,6 +81,7 @@ void rollBackAndCloseAll()
 {
     const QStringList names = QSqlDatabase::connectionNames();
     for (const QString& name : names) {
+        CommittedReads::forget(name);
         QSqlDatabase db = QSqlDatabase::database(name, false);
         if (db.isOpen())
             db.rollback();  // false when nothing was pending

@@ -1,5 +1,6 @@
 #include "db/Reconnect.h"
 
+#include "db/CommittedReads.h"
 #include "db/ServerFailure.h"
 #include "platform/ShutdownSignals.h"
 
@@ -43,6 +44,7 @@ bool reconnectIfLost(const QString& connectionName, QString* error)
     QSqlDatabase db = QSqlDatabase::database(connectionName, false);
     // The old attachment went with the server; closing only lets the driver
     // forget it. The name, user, password and options stay for the open.
+    CommittedReads::forget(connectionName);
     db.close();
     const bool opened = db.open();
     ShutdownSignals::reinstall();  // the engine takes the signals over at each attach

@@ -1,5 +1,6 @@
 #include "users/RightsQueries.h"
 
+#include "db/CommittedReads.h"
 #include "db/Connection.h"
 #include "users/UsersSql.h"
 
@@ -26,19 +27,28 @@ const QString kRightsJoins =
 
 const QString kRightsOrder = QStringLiteral("ORDER BY M.ME_CODIGO, G.GU_PRIORIDADE DESC");
 
-std::vector<RightsRow> run(const QString& sql, SqlValues values)
+std::vector<RightsRow> run(const QString& sql, const SqlValues& values)
 {
-    QSqlQuery q = runSql(db::connection(), sql, values);
+    // Asked each time a form or a button is shown: prepared once and read in
+    // the connection's read-committed transaction (see CommittedReads).
+    const auto read = db::CommittedReads::select(db::connection(), sql, [&values](const QString& name) {
+        for (const auto& [key, value] : values)
+            if (key.compare(name, Qt::CaseInsensitive) == 0)
+                return std::optional<QVariant>(value);
+        return std::optional<QVariant>();
+    });
     std::vector<RightsRow> rows;
-    while (q.next()) {
+    rows.reserve(read.size());
+    for (const db::CommittedReads::Row& r : read) {
         RightsRow row;
-        row.flags.forEach([&q](const QString& column, QString& flag) { flag = q.value(column).toString(); });
-        row.meCodigo = q.value(7).toInt();
-        row.guPrioridade = q.value(8).toInt();
-        row.meDescricao = q.value(9).toString();
-        row.meNome = q.value(10).toString();
-        row.meBotao = q.value(11).toString();
-        row.meTipo = q.value(12).toInt();
+        int column = 0;
+        row.flags.forEach([&r, &column](const QString&, QString& flag) { flag = r.value(column++).toString(); });
+        row.meCodigo = r.value(7).toInt();
+        row.guPrioridade = r.value(8).toInt();
+        row.meDescricao = r.value(9).toString();
+        row.meNome = r.value(10).toString();
+        row.meBotao = r.value(11).toString();
+        row.meTipo = r.value(12).toInt();
         rows.push_back(row);
     }
     return rows;
