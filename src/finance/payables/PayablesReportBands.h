@@ -1,0 +1,34 @@
+#pragma once
+
+#include "finance/payables/PayablesReportFilter.h"
+#include "platform/Decimal.h"
+#include "ui/BandedReport.h"
+
+#include <QString>
+
+namespace kv::finance::payables {
+
+// What the payables reports' layouts share: formats and the common header.
+namespace PayablesReportBands {
+
+inline const QString kMascara = QStringLiteral("###,###,###,##0.00");
+
+QString formatar(const Decimal& valor, const QString& mascara = kMascara);
+QString data(const QVariant& valor, const QString& formato = QStringLiteral("dd/MM/yyyy"));
+// Keeps what a text shows from its third character on (the document's
+// company prefix is not printed).
+QString aPartirDoTerceiro(const QString& texto);
+
+// The page header of the portrait reports: logo, company title, the
+// report's two titles, page, date, user, period and ordering.
+ui::ReportBand cabecalhoRetrato(const QString& titulo, const QString& subtitulo, const PayablesReportFilter& f,
+                                const PayablesReportHeader& c, const QString& rotuloPeriodo,
+                                double largura);
+
+// A label and its amount right-aligned in a box ending at `fim`.
+QList<ui::ReportItem> rotuloValor(double x, double fim, double y, const QString& rotulo, const QString& valor,
+                                  bool negrito = false);
+
+}  // namespace PayablesReportBands
+
+}  // namespace kv::finance::payables
