@@ -22,21 +22,6 @@ namespace B = PayablesReportBands;
 constexpr double kLargura = 2480;  // A4 portrait
 constexpr double kAltura = 3508;
 
-QString colunaDaOrdem(const PayablesReportFilter& f)
-{
-    switch (f.ordem) {
-    case Ord::Emissao:
-        return QStringLiteral("a.TI_DTAEMISSAO");
-    case Ord::Pagamento:
-        return QStringLiteral("a.TI_DTABAIXA");
-    case Ord::Registro:
-        return QStringLiteral("a.TI_REGISTRO");
-    case Ord::Vencimento:
-        break;
-    }
-    return QStringLiteral("a.TI_DTAVENCIMENTO");
-}
-
 QString bloco(const PayablesReportFilter& f, QVariantMap& params, bool rateio, const QString& onde)
 {
     const QString valor = rateio ? QStringLiteral("sum(rt.RCC_VALOR)") : QStringLiteral("sum(it.IT_VLRTOTAL)");
@@ -87,18 +72,7 @@ Decimal v(const QVariantMap& l, const char* campo)
 
 QString PayablesCompactReport::montarWhere(const PayablesReportFilter& f, QVariantMap& params, bool atrasado)
 {
-    QStringList p;
-    const QString coluna = colunaDaOrdem(f);
-    if (f.modoRegistro()) {
-        p << PayablesReportSql::condicaoRegistros(f, coluna, params);
-    } else if (atrasado) {
-        params.insert(QStringLiteral("D1"), f.inicio);
-        p << QStringLiteral("%1 < :D1").arg(coluna);
-    } else {
-        params.insert(QStringLiteral("D1"), f.inicio);
-        params.insert(QStringLiteral("D2"), f.fim);
-        p << QStringLiteral("%1 between :D1 and :D2").arg(coluna);
-    }
+    QStringList p{PayablesReportSql::condicaoData(f, QStringLiteral("a"), atrasado, params)};
     if (f.selecao == Sel::Fornecedor && f.fornecedor > 0) {
         p << QStringLiteral("d.CFCODIGO = :FORNECEDOR");
         params.insert(QStringLiteral("FORNECEDOR"), f.fornecedor);
@@ -190,7 +164,7 @@ QList<QVariantMap> PayablesCompactReport::linhas(const PayablesReportFilter& f, 
 void PayablesCompactReport::classificar(QList<QVariantMap>& linhas, const PayablesReportFilter& f,
                                         const QDateTime& agora)
 {
-    const QString coluna = colunaDaOrdem(f).mid(2);
+    const QString coluna = f.colunaData();
     for (QVariantMap& l : linhas) {
         const Decimal valor = v(l, "TI_VLRTITULO");
         const bool pago = l.value(QStringLiteral("TI_BAIXADO")).toString().trimmed() == QLatin1String("S");
@@ -249,7 +223,7 @@ ui::ReportDocument PayablesCompactReport::relatorio(const QList<QVariantMap>& li
     const double direita = kLargura - 150;
     QList<QVariantMap> rows = linhas;
     for (QVariantMap& l : rows) {
-        l.insert(QStringLiteral("DIA"), l.value(colunaDaOrdem(f).mid(2)));
+        l.insert(QStringLiteral("DIA"), l.value(f.colunaData()));
         l.insert(QStringLiteral("GRUPO"), f.selecao == Sel::Fornecedor ? l.value(QStringLiteral("CFCODIGO"))
                                           : f.selecao == Sel::Conta    ? l.value(QStringLiteral("CT_CODIGO"))
                                                                        : QVariant(0));
@@ -346,32 +320,24 @@ ui::ReportDocument PayablesCompactReport::relatorio(const QList<QVariantMap>& li
     };
     r.detail << linha;
 
-    auto soma = [](const char* n) {
-        return [nome = QString::fromLatin1(n)](const ui::ReportContext& x) { return x.reportSum(nome); };
-    };
-    auto pago = soma("PAGO"), acr = soma("ACRESC"), des = soma("DESC"), atr = soma("ATRASO"), abe = soma("ABERTO");
-    auto item = [](double x, double y, const QString& rotulo, std::function<QString(const ui::ReportContext&)> g) {
-        return QList<ReportItem>{ReportItem::label(x, y, rotulo),
-                                 ReportItem::expr(x + 550, y, std::move(g)).aligned(Align::Right, 400)};
-    };
-    auto fmt = [](std::function<Decimal(const ui::ReportContext&)> g) {
-        return [g](const ui::ReportContext& c) { return B::formatar(g(c)); };
-    };
-    QList<ReportItem> t{ReportItem::label(100, 40, QStringLiteral("Totais Gerais")).setBold().size(10),
-                        ReportItem::line({100, 55}, {direita, 55})};
-    t << item(100, 95, QStringLiteral("Sub - Total"),
-              [=](const ui::ReportContext& c) {
-                  return pago(c).sign() > 0 ? B::formatar(pago(c) + des(c) - acr(c)) : QStringLiteral("0.00");
-              })
-      << item(100, 135, QStringLiteral("Total de Acréscimos"), fmt(acr))
-      << item(100, 175, QStringLiteral("Total de Descontos"), fmt(des))
-      << item(100, 215, QStringLiteral("Total de Títulos Pagos"), fmt(pago))
-      << item(1250, 95, QStringLiteral("Total de Títulos em Atraso"), fmt(atr))
-      << item(1250, 135, QStringLiteral("Total de Títulos em Aberto"), fmt(abe))
-      << item(1250, 175, QStringLiteral("Sub - Total"), fmt([=](const ui::ReportContext& c) { return atr(c) + abe(c); }))
-      << item(1250, 215, QStringLiteral("Total Geral"),
-              fmt([=](const ui::ReportContext& c) { return pago(c) + atr(c) + abe(c); }));
-    r.summary << ReportBand(240, t);
+    const B::Soma pago = B::somaDoRelatorio(QStringLiteral("PAGO")), acr = B::somaDoRelatorio(QStringLiteral("ACRESC")),
+                  des = B::somaDoRelatorio(QStringLiteral("DESC")), atr = B::somaDoRelatorio(QStringLiteral("ATRASO")),
+                  abe = B::somaDoRelatorio(QStringLiteral("ABERTO"));
+    r.summary << B::totaisGerais(
+        {{QStringLiteral("Sub - Total"),
+          [=](const ui::ReportContext& c) {
+              // Nothing paid reads "0.00", as the layout always wrote it.
+              return pago(c).sign() > 0 ? B::formatar(pago(c) + des(c) - acr(c)) : QStringLiteral("0.00");
+          }},
+         {QStringLiteral("Total de Acréscimos"), B::formatado(acr)},
+         {QStringLiteral("Total de Descontos"), B::formatado(des)},
+         {QStringLiteral("Total de Títulos Pagos"), B::formatado(pago)}},
+        {{QStringLiteral("Total de Títulos em Atraso"), B::formatado(atr)},
+         {QStringLiteral("Total de Títulos em Aberto"), B::formatado(abe)},
+         {QStringLiteral("Sub - Total"), B::formatado([=](const ui::ReportContext& c) { return atr(c) + abe(c); })},
+         {QStringLiteral("Total Geral"),
+          B::formatado([=](const ui::ReportContext& c) { return pago(c) + atr(c) + abe(c); })}},
+        1250, 950, kLargura);
     return r.render();
 }
 

@@ -19,21 +19,6 @@ namespace B = PayablesReportBands;
 constexpr double kLargura = 2480;  // A4 portrait
 constexpr double kAltura = 3508;
 
-QString colunaDaOrdem(const PayablesReportFilter& f)
-{
-    switch (f.ordem) {
-    case Ord::Emissao:
-        return QStringLiteral("t.TI_DTAEMISSAO");
-    case Ord::Pagamento:
-        return QStringLiteral("t.TI_DTABAIXA");
-    case Ord::Registro:
-        return QStringLiteral("t.TI_REGISTRO");
-    case Ord::Vencimento:
-        break;
-    }
-    return QStringLiteral("t.TI_DTAVENCIMENTO");
-}
-
 bool modoDespesa(const PayablesReportFilter& f)
 {
     return f.selecao == Sel::Despesa;
@@ -83,18 +68,7 @@ QString bloco(const PayablesReportFilter& f, QVariantMap& params, bool relacao, 
 
 QString PayablesExpenseReport::montarWhere(const PayablesReportFilter& f, QVariantMap& params, bool atrasado)
 {
-    QStringList p;
-    const QString coluna = colunaDaOrdem(f);
-    if (f.modoRegistro()) {
-        p << PayablesReportSql::condicaoRegistros(f, coluna, params);
-    } else if (atrasado) {
-        params.insert(QStringLiteral("D1"), f.inicio);
-        p << QStringLiteral("%1 < :D1").arg(coluna);
-    } else {
-        params.insert(QStringLiteral("D1"), f.inicio);
-        params.insert(QStringLiteral("D2"), f.fim);
-        p << QStringLiteral("%1 between :D1 and :D2").arg(coluna);
-    }
+    QStringList p{PayablesReportSql::condicaoData(f, QStringLiteral("t"), atrasado, params)};
     if (atrasado || !f.pagos)
         p << QStringLiteral("t.TI_BAIXADO = 'N'");
     if (modoDespesa(f)) {

@@ -181,38 +181,30 @@ ui::ReportDocument PayablesLandscapeReport::relatorio(const QList<PayablesReport
     bloco.spaceAfter = 10;
     r.detail << bloco;
 
-    auto soma = [](const char* n) {
-        return [nome = QString::fromLatin1(n)](const ui::ReportContext& x) { return x.reportSum(nome); };
-    };
-    auto pago = soma("PAGO"), acr = soma("ACRESC"), des = soma("DESC"), atr = soma("ATRASO"), abe = soma("ABERTO");
-    auto linha = [](double x, double y, const QString& rotulo, std::function<Decimal(const ui::ReportContext&)> g) {
-        return QList<ReportItem>{ReportItem::label(x, y, rotulo),
-                                 ReportItem::expr(x + 700, y,
-                                                  [g](const ui::ReportContext& c) {
-                                                      return B::formatar(g(c), QStringLiteral("#,0.00"));
-                                                  })
-                                     .aligned(Align::Right, 400)};
-    };
-    QList<ReportItem> t{ReportItem::label(100, 40, QStringLiteral("Totais Gerais")).setBold().size(10),
-                        ReportItem::line({100, 55}, {direita, 55})};
-    t << linha(100, 95, QStringLiteral("Títulos Pagos ----->"), pago)
-      << linha(100, 135, QStringLiteral("Acréscimos ----->"), acr)
-      << linha(100, 175, QStringLiteral("Descontos ----->"), des)
-      << linha(100, 215, QStringLiteral("Subtotal ----->"),
-               [=](const ui::ReportContext& c) { return pago(c) + acr(c) - des(c); })
-      << linha(1700, 95, QStringLiteral("Títulos em Atraso ----->"), atr)
-      << linha(1700, 135, QStringLiteral("Títulos em Aberto ----->"), abe)
-      << linha(1700, 175, QStringLiteral("Subtotal ----->"),
-               [=](const ui::ReportContext& c) { return atr(c) + abe(c); })
-      << linha(1700, 215, QStringLiteral("Total Geral ----->"),
-               [=](const ui::ReportContext& c) { return pago(c) + acr(c) - des(c) + atr(c) + abe(c); });
-    r.summary << ReportBand(240, t);
+    const B::Soma pago = B::somaDoRelatorio(QStringLiteral("PAGO")), acr = B::somaDoRelatorio(QStringLiteral("ACRESC")),
+                  des = B::somaDoRelatorio(QStringLiteral("DESC")), atr = B::somaDoRelatorio(QStringLiteral("ATRASO")),
+                  abe = B::somaDoRelatorio(QStringLiteral("ABERTO"));
+    const QString m = QStringLiteral("#,0.00");
+    r.summary << B::totaisGerais(
+        {{QStringLiteral("Títulos Pagos ----->"), B::formatado(pago, m)},
+         {QStringLiteral("Acréscimos ----->"), B::formatado(acr, m)},
+         {QStringLiteral("Descontos ----->"), B::formatado(des, m)},
+         {QStringLiteral("Subtotal ----->"),
+          B::formatado([=](const ui::ReportContext& c) { return pago(c) + acr(c) - des(c); }, m)}},
+        {{QStringLiteral("Títulos em Atraso ----->"), B::formatado(atr, m)},
+         {QStringLiteral("Títulos em Aberto ----->"), B::formatado(abe, m)},
+         {QStringLiteral("Subtotal ----->"), B::formatado([=](const ui::ReportContext& c) { return atr(c) + abe(c); }, m)},
+         {QStringLiteral("Total Geral ----->"),
+          B::formatado([=](const ui::ReportContext& c) { return pago(c) + acr(c) - des(c) + atr(c) + abe(c); }, m)}},
+        1700, 1100, kLargura);
     r.pageFooter << ReportBand(
         60, {ReportItem::label(100, 40,
                                QStringLiteral("Pagto(s) autorizado(s) por: "
                                               "________________________________________________     "
                                               "___/___/______"))});
-    return r.render();
+    ui::ReportDocument documento = r.render();
+    documento.landscape = true;
+    return documento;
 }
 
 }  // namespace kv::finance::payables

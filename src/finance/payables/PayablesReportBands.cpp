@@ -51,4 +51,32 @@ QList<ReportItem> rotuloValor(double x, double fim, double y, const QString& rot
             ReportItem::label(fim - 350, y, valor).aligned(ReportItem::Align::Right, 350).setBold(negrito)};
 }
 
+Soma somaDoRelatorio(const QString& total)
+{
+    return [total](const ui::ReportContext& x) { return x.reportSum(total); };
+}
+
+Texto formatado(Soma soma, const QString& mascara)
+{
+    return [soma = std::move(soma), mascara](const ui::ReportContext& x) { return formatar(soma(x), mascara); };
+}
+
+ui::ReportBand totaisGerais(const QList<LinhaDeTotal>& esquerda, const QList<LinhaDeTotal>& direita,
+                            double xDireita, double distancia, double largura)
+{
+    QList<ReportItem> itens{ReportItem::label(100, 40, QStringLiteral("Totais Gerais")).setBold().size(10),
+                            ReportItem::line({100, 55}, {largura - 150, 55})};
+    auto coluna = [&](double x, const QList<LinhaDeTotal>& linhas) {
+        double y = 95;
+        for (const LinhaDeTotal& l : linhas) {
+            itens << ReportItem::label(x, y, l.rotulo)
+                  << ReportItem::expr(x + distancia - 400, y, l.valor).aligned(ReportItem::Align::Right, 400);
+            y += 40;
+        }
+    };
+    coluna(100, esquerda);
+    coluna(xDireita, direita);
+    return ui::ReportBand(240, itens);
+}
+
 }  // namespace kv::finance::payables::PayablesReportBands

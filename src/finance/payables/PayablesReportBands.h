@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace kv::finance::payables {
 
 // What the payables reports' layouts share: formats and the common header.
@@ -28,6 +30,22 @@ ui::ReportBand cabecalhoRetrato(const QString& titulo, const QString& subtitulo,
 // A label and its amount right-aligned in a box ending at `fim`.
 QList<ui::ReportItem> rotuloValor(double x, double fim, double y, const QString& rotulo, const QString& valor,
                                   bool negrito = false);
+
+using Soma = std::function<Decimal(const ui::ReportContext&)>;
+using Texto = std::function<QString(const ui::ReportContext&)>;
+// A running total of the whole report.
+Soma somaDoRelatorio(const QString& total);
+// An amount written through the mask.
+Texto formatado(Soma soma, const QString& mascara = kMascara);
+
+struct LinhaDeTotal {
+    QString rotulo;
+    Texto valor;
+};
+// The "Totais Gerais" block: two columns of captions with their amounts
+// right-aligned `distancia` after the caption's start.
+ui::ReportBand totaisGerais(const QList<LinhaDeTotal>& esquerda, const QList<LinhaDeTotal>& direita,
+                            double xDireita, double distancia, double largura);
 
 }  // namespace PayablesReportBands
 

@@ -78,6 +78,23 @@ QString condicaoRegistros(const PayablesReportFilter& f, const QString& coluna, 
     return QStringLiteral("%1 between :REG1 and :REG2").arg(coluna);
 }
 
+QString colunaDaOrdem(const PayablesReportFilter& f, const QString& alias)
+{
+    return alias + QLatin1Char('.') + f.colunaData();
+}
+
+QString condicaoData(const PayablesReportFilter& f, const QString& alias, bool atrasado, QVariantMap& params)
+{
+    const QString coluna = colunaDaOrdem(f, alias);
+    if (f.modoRegistro())
+        return condicaoRegistros(f, coluna, params);
+    params.insert(QStringLiteral("D1"), f.inicio);
+    if (atrasado)
+        return QStringLiteral("%1 < :D1").arg(coluna);
+    params.insert(QStringLiteral("D2"), f.fim);
+    return QStringLiteral("%1 between :D1 and :D2").arg(coluna);
+}
+
 QList<QVariantMap> linhas(const ReportStatement& s, const QStringList& valores)
 {
     db::DataSet d;

@@ -42,6 +42,12 @@ QString condicaoPeriodo(const PayablesReportFilter& f, const QString& coluna, co
 // The register range as bound numbers (a text that is no number selects nothing).
 QString condicaoRegistros(const PayablesReportFilter& f, const QString& coluna, QVariantMap& params);
 
+// The ordering's date column (or the register) with the table's alias.
+QString colunaDaOrdem(const PayablesReportFilter& f, const QString& alias);
+// The date part of the layouts' own queries: the registers in register
+// mode; the period; or, for the overdue block, dates before the start.
+QString condicaoData(const PayablesReportFilter& f, const QString& alias, bool atrasado, QVariantMap& params);
+
 // Runs a statement on the main connection and gives its rows, names in upper
 // case; the listed amount columns are read as exact Decimals. Throws
 // db::DatabaseError.

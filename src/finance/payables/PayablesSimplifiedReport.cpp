@@ -143,33 +143,25 @@ ui::ReportDocument PayablesSimplifiedReport::relatorio(const QList<PayablesRepor
              }).setBold()});
 
     auto totaisGerais = [](bool doGrupo) {
-        auto soma = [doGrupo](const char* n) {
-            return [doGrupo, nome = QString::fromLatin1(n)](const ui::ReportContext& x) {
-                return doGrupo ? x.groupSum(QStringLiteral("empresa"), nome) : x.reportSum(nome);
-            };
+        auto soma = [doGrupo](const char* n) -> B::Soma {
+            const QString nome = QString::fromLatin1(n);
+            if (!doGrupo)
+                return B::somaDoRelatorio(nome);
+            return [nome](const ui::ReportContext& x) { return x.groupSum(QStringLiteral("empresa"), nome); };
         };
-        auto pago = soma("PAGO"), acr = soma("ACRESC"), des = soma("DESC"), atr = soma("ATRASO"),
-             abe = soma("ABERTO");
-        auto linha = [](double x, double y, const QString& rotulo, std::function<Decimal(const ui::ReportContext&)> f) {
-            return QList<ReportItem>{
-                ReportItem::label(x, y, rotulo),
-                ReportItem::expr(x + 550, y, [f](const ui::ReportContext& c) { return B::formatar(f(c)); })
-                    .aligned(Align::Right, 400)};
-        };
-        QList<ReportItem> i{ReportItem::label(100, 40, QStringLiteral("Totais Gerais")).setBold().size(10),
-                            ReportItem::line({100, 55}, {kLargura - 150, 55})};
-        i << linha(100, 95, QStringLiteral("Sub - Total"),
-                   [=](const ui::ReportContext& c) { return pago(c) + des(c) - acr(c); });
-        i << linha(100, 135, QStringLiteral("Total de Acréscimos"), acr);
-        i << linha(100, 175, QStringLiteral("Total de Descontos"), des);
-        i << linha(100, 215, QStringLiteral("Total de Títulos Liquidados"), pago);
-        i << linha(1300, 95, QStringLiteral("Total de Títulos em Atraso"), atr);
-        i << linha(1300, 135, QStringLiteral("Total de Títulos em Aberto"), abe);
-        i << linha(1300, 175, QStringLiteral("Sub - Total"),
-                   [=](const ui::ReportContext& c) { return atr(c) + abe(c); });
-        i << linha(1300, 215, QStringLiteral("Total Geral"),
-                   [=](const ui::ReportContext& c) { return pago(c) + atr(c) + abe(c); });
-        return ReportBand(240, i);
+        const B::Soma pago = soma("PAGO"), acr = soma("ACRESC"), des = soma("DESC"), atr = soma("ATRASO"),
+                      abe = soma("ABERTO");
+        return B::totaisGerais(
+            {{QStringLiteral("Sub - Total"), B::formatado([=](const ui::ReportContext& c) { return pago(c) + des(c) - acr(c); })},
+             {QStringLiteral("Total de Acréscimos"), B::formatado(acr)},
+             {QStringLiteral("Total de Descontos"), B::formatado(des)},
+             {QStringLiteral("Total de Títulos Liquidados"), B::formatado(pago)}},
+            {{QStringLiteral("Total de Títulos em Atraso"), B::formatado(atr)},
+             {QStringLiteral("Total de Títulos em Aberto"), B::formatado(abe)},
+             {QStringLiteral("Sub - Total"), B::formatado([=](const ui::ReportContext& c) { return atr(c) + abe(c); })},
+             {QStringLiteral("Total Geral"),
+              B::formatado([=](const ui::ReportContext& c) { return pago(c) + atr(c) + abe(c); })}},
+            1300, 950, kLargura);
     };
     if (f.comEmpresas() && f.agrupar)
         empresa.footer << totaisGerais(true);

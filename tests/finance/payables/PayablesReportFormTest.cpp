@@ -1,11 +1,14 @@
 #include "PayablesReportsFixture.h"
 
 #include "finance/payables/reports/TfrmRelCPagar.h"
+#include "platform/PrinterQueues.h"
 #include "platform/gui/ModalRunner.h"
+#include "support/CupsTestServer.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 #include "ui/forms/TfrmListFilt.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
@@ -212,6 +215,37 @@ TEST_F(PayablesReportFormTest, CompaniesOfTheFrameAndTheType)
     ASSERT_EQ(f.ultimoResultado().saidas.size(), 1);
     EXPECT_EQ(f.ultimoResultado().saidas[0].nome, QStringLiteral("TFRMRelCPagarCompactado"));
     EXPECT_EQ(f.ultimoResultado().saidas[0].linhas, 1);
+}
+
+// The queues of the print system are listed; the one chosen is the
+// program's printer for the run, and the system's default stays as it was.
+TEST_F(PayablesReportFormTest, ThePrinterChosenIsTheProgramsOwnForTheRun)
+{
+    kv::test::CupsTestServer server;
+    ASSERT_TRUE(server.start()) << server.error().toStdString();
+    const QString laser = server.folder() + "/out/laser.prn";
+    const QString outra = server.folder() + "/out/outra.prn";
+    ASSERT_TRUE(server.addRawQueue("Laser", laser)) << server.error().toStdString();
+    ASSERT_TRUE(server.addRawQueue("Outra", outra)) << server.error().toStdString();
+    const QString padrao = PrinterQueues::systemDefault();
+    TfrmRelCPagar& f = launcher();
+    QStringList filas;
+    for (int i = 0; i < f.CBprinter->count(); ++i)
+        filas << f.CBprinter->itemText(i);
+    EXPECT_EQ(filas, (QStringList{"Laser", "Outra"}));
+    f.CBprinter->setCurrentText(QStringLiteral("Outra"));
+    EXPECT_EQ(PrinterQueues::chosen(), QStringLiteral("Outra"));
+    EXPECT_EQ(PrinterQueues::systemDefault(), padrao);
+    EXPECT_EQ(f.LbTipo->text(), QStringLiteral(" Outra"));
+
+    // Without the preview the report goes straight to the chosen queue.
+    periodo(f);
+    f.CBPreview->setChecked(false);
+    f.BtnImprimir->click();
+    EXPECT_TRUE(previews_.isEmpty());
+    EXPECT_FALSE(server.waitForOutput(outra).isEmpty());
+    EXPECT_FALSE(QFile::exists(laser));
+    PrinterQueues::choose({});
 }
 
 }  // namespace

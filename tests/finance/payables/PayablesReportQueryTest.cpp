@@ -205,6 +205,7 @@ TEST_F(PayablesReportQueryTest, TheCostCentreRelationListsRelatedApportionmentRo
     rateio(501, 1, 1, 41, "200");
     rateio(502, 1, 1, 50, "100");
     titulo({.registro = 2, .empresa = "0001", .centro = 41}, {{"70"}});
+    rateio(503, 2, 1, 50, "30");
     titulo({.registro = 3, .empresa = "0002", .centro = 40}, {{"5"}});
     PayablesReportFilter f = marco();
     f.relacao = true;
@@ -216,23 +217,24 @@ TEST_F(PayablesReportQueryTest, TheCostCentreRelationListsRelatedApportionmentRo
                       .arg(texto(PayablesReportSql::valor(l, QStringLiteral("IT_VLRTOTAL"))))
                       .arg(l.value(QStringLiteral("LINHA_DE_REGISTRO")).toInt());
     vistos.sort();
-    EXPECT_EQ(vistos, (QStringList{"1:100.00:50", "1:200.00:41", "2:70.00:41"}));
-    // The compact report: one line for title 2's items, one per apportionment.
+    EXPECT_EQ(vistos, (QStringList{"1:100.00:50", "1:200.00:41", "2:30.00:50", "2:70.00:41"}));
+    // The compact report: title 2 twice, by its own cost centre and by its
+    // apportionment; title 1 by its apportionment alone.
     QStringList compacto;
     for (const QVariantMap& l : PayablesCompactReport::linhas(f, QDateTime::currentDateTime()))
         compacto << QStringLiteral("%1:%2").arg(l.value(QStringLiteral("TI_REGISTRO")).toInt())
                         .arg(texto(PayablesReportSql::valor(l, QStringLiteral("TI_VLRTITULO"))));
     compacto.sort();
-    EXPECT_EQ(compacto, (QStringList{"1:300.00", "2:70.00"}));
+    EXPECT_EQ(compacto, (QStringList{"1:300.00", "2:30.00", "2:70.00"}));
     // Summed per title type, both parts together.
     const auto tipos = PayablesSummaryReport::linhas(Sum::Tipo, f);
     ASSERT_EQ(tipos.size(), 1);
-    EXPECT_EQ(texto(tipos.first().total), QStringLiteral("370.00"));
+    EXPECT_EQ(texto(tipos.first().total), QStringLiteral("400.00"));
     // Per cost centre, the apportioned parts under their own.
     QStringList custos;
     for (const auto& l : PayablesSummaryReport::linhas(Sum::Custo, f))
         custos << l.colunas.join(QLatin1Char('/')) + QLatin1Char('=') + texto(l.total);
-    EXPECT_EQ(custos, (QStringList{"41/OBRAS=270.00", "50/FILIAL CC=100.00"}));
+    EXPECT_EQ(custos, (QStringList{"41/OBRAS=270.00", "50/FILIAL CC=130.00"}));
 
     // Without companies: every company (the user's), no apportionment rows.
     f.empresas.clear();

@@ -300,7 +300,9 @@ TfrmRelCPagar::TfrmRelCPagar(QWidget* parent) : QWidget(parent)
     connect(spDespesa, &QToolButton::clicked, this, &TfrmRelCPagar::spDespesaClick);
     connect(EditDespesa, &QLineEdit::editingFinished, this, &TfrmRelCPagar::EditDespesaExit);
     connect(EditDespesa, &QLineEdit::textEdited, StaticTextDespesa, &QLabel::clear);
+    connect(spAtividade, &QToolButton::clicked, this, &TfrmRelCPagar::spAtividadeClick);
     connect(EditAtividade, &QLineEdit::editingFinished, this, &TfrmRelCPagar::EditAtividadeExit);
+    connect(spDep, &QToolButton::clicked, this, &TfrmRelCPagar::spDepClick);
     connect(EditAtividade, &QLineEdit::textEdited, StaticTextAtividade, &QLabel::clear);
     connect(meDep, &QLineEdit::editingFinished, this, &TfrmRelCPagar::meDepExit);
     connect(meDep, &QLineEdit::textEdited, stNomDep, &QLabel::clear);
@@ -558,6 +560,26 @@ void TfrmRelCPagar::EditAtividadeExit()
     EditAtividade->setText(codigo.rightJustified(4, QLatin1Char('0')));
     if (!LocalizarAtividade())
         aviso(QStringLiteral("Atividade não encontrada."), EditAtividade);
+}
+
+void TfrmRelCPagar::spAtividadeClick()
+{
+    QString codigo, registro;
+    ui::PesquisaAtividade(QStringLiteral("TfrmCadAtividade"), codigo, registro);
+    if (!codigo.isEmpty()) {
+        EditAtividade->setText(codigo);
+        LocalizarAtividade();
+    }
+}
+
+void TfrmRelCPagar::spDepClick()
+{
+    QString codigo, registro;
+    ui::PesquisaDepartamento(QStringLiteral("TfrmCadDepartamentos"), codigo, QString(), registro);
+    if (!codigo.isEmpty()) {
+        meDep->setText(codigo);
+        meDepExit();
+    }
 }
 
 void TfrmRelCPagar::meDepExit()

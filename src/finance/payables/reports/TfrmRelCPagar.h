@@ -106,7 +106,9 @@ public slots:
     void EditContaExit();
     void spDespesaClick();
     void EditDespesaExit();
+    void spAtividadeClick();
     void EditAtividadeExit();
+    void spDepClick();
     void meDepExit();
     void SpTipoClick();
     void EditTipoExit();
