@@ -288,12 +288,38 @@ TEST_F(PayablesReportQueryTest, ASupplierFilterRestrictsReportAndSummaries)
 {
     titulo({.registro = 1, .fornecedor = 1}, {{"10"}});
     titulo({.registro = 2, .fornecedor = 2}, {{"20"}});
+    titulo({.registro = 3, .vencimento = "2026-02-10", .fornecedor = 1}, {{"40"}});
     PayablesReportFilter f = marco();
     f.selecao = Sel::Fornecedor;
     f.fornecedor = 2;
     EXPECT_EQ(titulos(f), QList<int>{2});
     EXPECT_EQ(compactos(f), QList<int>{2});
     EXPECT_EQ(texto(resumo(f)), QStringLiteral("20.00"));
+    // The overdue alternative stays inside the supplier's condition.
+    f.atrasados = true;
+    EXPECT_EQ(titulos(f), QList<int>{2});
+    EXPECT_EQ(compactos(f), QList<int>{2});
+    EXPECT_EQ(texto(resumo(f)), QStringLiteral("20.00"));
+}
+
+// The related cost centres reach the statements as a subquery: the engine
+// refuses a list of more than 1,500 values.
+TEST_F(PayablesReportQueryTest, ThousandsOfRelatedCostCentresStillSelect)
+{
+    exec("EXECUTE BLOCK AS DECLARE I INTEGER = 1000; BEGIN WHILE (I < 2600) DO BEGIN "
+         "INSERT INTO DEPARTAMENTOS (DE_REGISTRO, CECODEMP, DE_CODIGO, DE_DESCRICAO, CECODEMP_CC) "
+         "VALUES (:I, '0001', :I, 'CC', '0003'); I = I + 1; END END");
+    titulo({.registro = 1, .centro = 2599}, {{"10"}});
+    titulo({.registro = 2, .centro = 40}, {{"20"}});
+    rateio(501, 2, 1, 2500, "5");
+    PayablesReportFilter f = marco();
+    f.relacao = true;
+    f.empresas = {QStringLiteral("0003")};
+    EXPECT_EQ(titulos(f), (QList<int>{1, 2}));
+    EXPECT_EQ(compactos(f), (QList<int>{1, 2}));
+    EXPECT_EQ(texto(resumo(f)), QStringLiteral("15.00"));
+    f.selecao = Sel::CentroCusto;
+    EXPECT_EQ(despesas(f), QList<int>{2});
 }
 
 TEST_F(PayablesReportQueryTest, TheRunOutputsWhatHadRowsAndSaysWhatHadNone)
