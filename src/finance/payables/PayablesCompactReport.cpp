@@ -24,22 +24,23 @@ constexpr double kAltura = 3508;
 
 QString bloco(const PayablesReportFilter& f, QVariantMap& params, bool rateio, const QString& onde)
 {
-    const QString valor = rateio ? QStringLiteral("sum(rt.RCC_VALOR)") : QStringLiteral("sum(it.IT_VLRTOTAL)");
-    QString s = QStringLiteral(
-                    "select a.TI_DUPLICATA, a.CFCODIGO, a.CECODEMP, a.TI_DTAEMISSAO, a.TI_DTAVENCIMENTO, "
-                    "a.TI_DTABAIXA, %1 as TI_VLRTITULO, b.CT_CODIGO, c.TP_CODIGO, d.FO_FANTASIA, d.FO_REGISTRO, "
-                    "d.FO_REDUZIDO, a.TI_REGISTRO, e.EM_RAZAO, d.FO_RAZAO, a.TI_VLRJUROS, a.TI_VLRMULTA, "
-                    "a.TI_VLRDESCONTO, a.TI_BAIXADO, a.TI_CHEQUE\n"
-                    "from FORTITULOS a inner join FORTITITENS it on it.TI_REGISTRO = a.TI_REGISTRO\n"
-                    " inner join EMPRESAS e on e.CECODEMP = a.CECODEMP")
-                    .arg(valor);
+    const QString valor =
+        rateio ? QStringLiteral("sum(rt.RCC_VALOR)") : QStringLiteral("sum(it.IT_VLRTOTAL)");
+    QString s =
+        QStringLiteral(
+            "select a.TI_DUPLICATA, a.CFCODIGO, a.CECODEMP, a.TI_DTAEMISSAO, a.TI_DTAVENCIMENTO, "
+            "a.TI_DTABAIXA, %1 as TI_VLRTITULO, b.CT_CODIGO, c.TP_CODIGO, d.FO_FANTASIA, d.FO_REGISTRO, "
+            "d.FO_REDUZIDO, a.TI_REGISTRO, e.EM_RAZAO, d.FO_RAZAO, a.TI_VLRJUROS, a.TI_VLRMULTA, "
+            "a.TI_VLRDESCONTO, a.TI_BAIXADO, a.TI_CHEQUE\n"
+            "from FORTITULOS a inner join FORTITITENS it on it.TI_REGISTRO = a.TI_REGISTRO\n"
+            " inner join EMPRESAS e on e.CECODEMP = a.CECODEMP")
+            .arg(valor);
     if (f.comEmpresas() && !f.relacao)
         s += QStringLiteral(" and e.CECODEMP in (%1)").arg(PayablesReportSql::empresasMarcadas(f, params));
-    s += QStringLiteral(
-        "\n left join CONTAS b on b.CT_REGISTRO = a.CT_REGISTRO"
-        " left join TIPOS c on c.TP_REGISTRO = a.TP_REGISTRO"
-        " inner join FORNECEDORES d on d.CFCODIGO = a.CFCODIGO"
-        " left join ATIVIDADE h on h.AT_CODIGO = d.AT_CODIGO\n");
+    s += QStringLiteral("\n left join CONTAS b on b.CT_REGISTRO = a.CT_REGISTRO"
+                        " left join TIPOS c on c.TP_REGISTRO = a.TP_REGISTRO"
+                        " inner join FORNECEDORES d on d.CFCODIGO = a.CFCODIGO"
+                        " left join ATIVIDADE h on h.AT_CODIGO = d.AT_CODIGO\n");
     if (rateio) {
         const QString rel = PayablesReportSql::centrosRelacionados(f, params);
         s += QStringLiteral(
@@ -48,18 +49,20 @@ QString bloco(const PayablesReportFilter& f, QVariantMap& params, bool rateio, c
                  " inner join DEPARTAMENTOS dp on dp.DE_REGISTRO = rt.DE_REGISTRO\n")
                  .arg(rel);
     } else if (f.relacaoAtiva()) {
-        s += QStringLiteral(" inner join DEPARTAMENTOS dp on dp.DE_REGISTRO = a.DE_REGISTRO and dp.DE_REGISTRO in "
-                            "(%1)\n")
+        s += QStringLiteral(
+                 " inner join DEPARTAMENTOS dp on dp.DE_REGISTRO = a.DE_REGISTRO and dp.DE_REGISTRO in "
+                 "(%1)\n")
                  .arg(PayablesReportSql::centrosRelacionados(f, params));
     } else {
         s += QStringLiteral(" left join DEPARTAMENTOS dp on dp.DE_REGISTRO = a.DE_REGISTRO and dp.CECODEMP = "
                             "a.CECODEMP\n");
     }
     s += QStringLiteral(" where ") + onde +
-         QStringLiteral("\n group by a.TI_DUPLICATA, a.CFCODIGO, a.CECODEMP, a.TI_DTAEMISSAO, a.TI_DTAVENCIMENTO, "
-                        "a.TI_DTABAIXA, b.CT_CODIGO, c.TP_CODIGO, d.FO_FANTASIA, d.FO_REGISTRO, d.FO_REDUZIDO, "
-                        "a.TI_REGISTRO, e.EM_RAZAO, d.FO_RAZAO, a.TI_VLRJUROS, a.TI_VLRMULTA, a.TI_VLRDESCONTO, "
-                        "a.TI_BAIXADO, a.TI_CHEQUE");
+         QStringLiteral(
+             "\n group by a.TI_DUPLICATA, a.CFCODIGO, a.CECODEMP, a.TI_DTAEMISSAO, a.TI_DTAVENCIMENTO, "
+             "a.TI_DTABAIXA, b.CT_CODIGO, c.TP_CODIGO, d.FO_FANTASIA, d.FO_REGISTRO, d.FO_REDUZIDO, "
+             "a.TI_REGISTRO, e.EM_RAZAO, d.FO_RAZAO, a.TI_VLRJUROS, a.TI_VLRMULTA, a.TI_VLRDESCONTO, "
+             "a.TI_BAIXADO, a.TI_CHEQUE");
     return s;
 }
 
@@ -105,7 +108,7 @@ QString PayablesCompactReport::montarWhere(const PayablesReportFilter& f, QVaria
 
 QList<int> PayablesCompactReport::montarOrderBy(const PayablesReportFilter& f)
 {
-    const int data = f.ordem == Ord::Emissao     ? 4
+    const int data = f.ordem == Ord::Emissao      ? 4
                      : f.ordem == Ord::Vencimento ? 5
                      : f.ordem == Ord::Pagamento  ? 6
                                                   : 13;
@@ -155,8 +158,8 @@ QDateTime PayablesCompactReport::horaDoServidor()
 QList<QVariantMap> PayablesCompactReport::linhas(const PayablesReportFilter& f, const QDateTime& agora)
 {
     QList<QVariantMap> r = PayablesReportSql::linhas(
-        consulta(f), {QStringLiteral("TI_VLRTITULO"), QStringLiteral("TI_VLRJUROS"), QStringLiteral("TI_VLRMULTA"),
-                      QStringLiteral("TI_VLRDESCONTO")});
+        consulta(f), {QStringLiteral("TI_VLRTITULO"), QStringLiteral("TI_VLRJUROS"),
+                      QStringLiteral("TI_VLRMULTA"), QStringLiteral("TI_VLRDESCONTO")});
     classificar(r, f, agora);
     return r;
 }
@@ -213,7 +216,8 @@ QString PayablesCompactReport::diasAtraso(const QVariantMap& l, const QDateTime&
     return QString::number(qint64(std::trunc(dias)));
 }
 
-ui::ReportDocument PayablesCompactReport::relatorio(const QList<QVariantMap>& linhas, const PayablesReportFilter& f,
+ui::ReportDocument PayablesCompactReport::relatorio(const QList<QVariantMap>& linhas,
+                                                    const PayablesReportFilter& f,
                                                     const PayablesReportHeader& c)
 {
     ui::BandedReport r;
@@ -232,15 +236,14 @@ ui::ReportDocument PayablesCompactReport::relatorio(const QList<QVariantMap>& li
     for (const char* n : {"TI_VLRTITULO", "PAGO", "ACRESC", "DESC", "ATRASO", "ABERTO"})
         r.totals << ui::ReportTotal{QString::fromLatin1(n), QString::fromLatin1(n), {}};
 
-    r.pageHeader << B::cabecalhoRetrato(QStringLiteral("CONTAS A PAGAR"),
-                                        QStringLiteral("Relatórios de Títulos Compactados"), f, c,
-                                        f.modoRegistro() ? QStringLiteral("Registro:") : QStringLiteral("Período:"),
-                                        kLargura);
+    r.pageHeader << B::cabecalhoRetrato(
+        QStringLiteral("CONTAS A PAGAR"), QStringLiteral("Relatórios de Títulos Compactados"), f, c,
+        f.modoRegistro() ? QStringLiteral("Registro:") : QStringLiteral("Período:"), kLargura);
     QList<ReportItem> colunas;
     const QList<std::pair<double, const char*>> titulos{
-        {100, "Docto"},  {330, "Emissão"}, {500, "Vencto"}, {670, "Pagto"},    {840, "Atraso"},
-        {990, "Cheque"}, {1180, "Cód."},   {1300, "Fornecedor"}, {1960, "Conta"}, {2070, "Tipo"},
-        {2160, "Emp"},   {2240, "Lcto."}};
+        {100, "Docto"},  {330, "Emissão"}, {500, "Vencto"}, {670, "Pagto"},
+        {840, "Atraso"}, {990, "Cheque"},  {1180, "Cód."},  {1300, "Fornecedor"},
+        {1960, "Conta"}, {2070, "Tipo"},   {2160, "Emp"},   {2240, "Lcto."}};
     for (const auto& [x, t] : titulos)
         colunas << ReportItem::label(x, 30, QString::fromUtf8(t)).setBold();
     colunas << ReportItem::label(1700, 30, QStringLiteral("Valor")).aligned(Align::Right, 240).setBold()
@@ -279,15 +282,15 @@ ui::ReportDocument PayablesCompactReport::relatorio(const QList<QVariantMap>& li
     dia.name = QStringLiteral("dia");
     dia.field = QStringLiteral("DIA");
     dia.enabled = f.porDia && !f.modoRegistro();
-    dia.footer << ReportBand(
-        45, {ReportItem::expr(1000, 32,
-                              [](const ui::ReportContext& x) {
-                                  return QStringLiteral("Qtd. Titulos: ") + QString::number(x.count());
-                              }),
-             ReportItem::label(1400, 32, QStringLiteral("Total Dia:")).setBold(),
-             ReportItem::total(1700, 32, QStringLiteral("TI_VLRTITULO"), B::kMascara)
-                 .aligned(Align::Right, 240)
-                 .setBold()});
+    dia.footer << ReportBand(45, {ReportItem::expr(1000, 32,
+                                                   [](const ui::ReportContext& x) {
+                                                       return QStringLiteral("Qtd. Titulos: ") +
+                                                              QString::number(x.count());
+                                                   }),
+                                  ReportItem::label(1400, 32, QStringLiteral("Total Dia:")).setBold(),
+                                  ReportItem::total(1700, 32, QStringLiteral("TI_VLRTITULO"), B::kMascara)
+                                      .aligned(Align::Right, 240)
+                                      .setBold()});
     r.groups << grupo << empresa << dia;
 
     auto dataCurta = [](const char* campo) {
@@ -300,13 +303,15 @@ ui::ReportDocument PayablesCompactReport::relatorio(const QList<QVariantMap>& li
                               [](const ui::ReportContext& x) {
                                   return B::aPartirDoTerceiro(x.text(QStringLiteral("TI_DUPLICATA")));
                               }),
-             ReportItem::expr(330, 30, dataCurta("TI_DTAEMISSAO")), ReportItem::expr(500, 30, dataCurta("TI_DTAVENCIMENTO")),
+             ReportItem::expr(330, 30, dataCurta("TI_DTAEMISSAO")),
+             ReportItem::expr(500, 30, dataCurta("TI_DTAVENCIMENTO")),
              ReportItem::expr(670, 30, dataCurta("TI_DTABAIXA")),
              ReportItem::field(840, 30, QStringLiteral("ATRASO_DIAS")).aligned(Align::Right, 110),
              ReportItem::field(990, 30, QStringLiteral("TI_CHEQUE")),
              ReportItem::field(1180, 30, QStringLiteral("FO_REDUZIDO")),
-             ReportItem::expr(1300, 30,
-                              [](const ui::ReportContext& x) { return x.text(QStringLiteral("FO_RAZAO")).left(25); }),
+             ReportItem::expr(
+                 1300, 30,
+                 [](const ui::ReportContext& x) { return x.text(QStringLiteral("FO_RAZAO")).left(25); }),
              ReportItem::field(1700, 30, QStringLiteral("TI_VLRTITULO"))
                  .withMask(QStringLiteral("###,###,##0.00"))
                  .aligned(Align::Right, 240),
@@ -320,8 +325,10 @@ ui::ReportDocument PayablesCompactReport::relatorio(const QList<QVariantMap>& li
     };
     r.detail << linha;
 
-    const B::Soma pago = B::somaDoRelatorio(QStringLiteral("PAGO")), acr = B::somaDoRelatorio(QStringLiteral("ACRESC")),
-                  des = B::somaDoRelatorio(QStringLiteral("DESC")), atr = B::somaDoRelatorio(QStringLiteral("ATRASO")),
+    const B::Soma pago = B::somaDoRelatorio(QStringLiteral("PAGO")),
+                  acr = B::somaDoRelatorio(QStringLiteral("ACRESC")),
+                  des = B::somaDoRelatorio(QStringLiteral("DESC")),
+                  atr = B::somaDoRelatorio(QStringLiteral("ATRASO")),
                   abe = B::somaDoRelatorio(QStringLiteral("ABERTO"));
     r.summary << B::totaisGerais(
         {{QStringLiteral("Sub - Total"),
@@ -334,7 +341,8 @@ ui::ReportDocument PayablesCompactReport::relatorio(const QList<QVariantMap>& li
          {QStringLiteral("Total de Títulos Pagos"), B::formatado(pago)}},
         {{QStringLiteral("Total de Títulos em Atraso"), B::formatado(atr)},
          {QStringLiteral("Total de Títulos em Aberto"), B::formatado(abe)},
-         {QStringLiteral("Sub - Total"), B::formatado([=](const ui::ReportContext& c) { return atr(c) + abe(c); })},
+         {QStringLiteral("Sub - Total"),
+          B::formatado([=](const ui::ReportContext& c) { return atr(c) + abe(c); })},
          {QStringLiteral("Total Geral"),
           B::formatado([=](const ui::ReportContext& c) { return pago(c) + atr(c) + abe(c); })}},
         1250, 950, kLargura);

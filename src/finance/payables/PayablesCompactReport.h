@@ -26,7 +26,8 @@ public:
     // The rows, each with PAGO, ACRESC, DESC, ATRASO and ABERTO (what it adds
     // to the totals block) and ATRASO_DIAS (the days-late text).
     static QList<QVariantMap> linhas(const PayablesReportFilter& f, const QDateTime& agora);
-    static void classificar(QList<QVariantMap>& linhas, const PayablesReportFilter& f, const QDateTime& agora);
+    static void classificar(QList<QVariantMap>& linhas, const PayablesReportFilter& f,
+                            const QDateTime& agora);
     // Payment date less due date; unpaid and past due: now less due date;
     // else 0. Zero prints blank, any other difference its whole days.
     static QString diasAtraso(const QVariantMap& linha, const QDateTime& agora);

@@ -96,10 +96,13 @@ ui::ReportDocument PayablesLandscapeReport::relatorio(const QList<PayablesReport
 
     QList<ReportItem> cabecalho{
         ReportItem::label(450, 60, c.empresa).size(10).setBold(),
-        ReportItem::label(1300, 60, QStringLiteral("Relatório de Títulos (Contas a Pagar)")).size(11).setBold(),
+        ReportItem::label(1300, 60, QStringLiteral("Relatório de Títulos (Contas a Pagar)"))
+            .size(11)
+            .setBold(),
         ReportItem::sys(direita - 500, 60, ReportItem::SystemValue::Date, QStringLiteral("Emissão: ")),
         ReportItem::label(direita - 500, 100, QStringLiteral("Usuário:") + c.usuario),
-        ReportItem::sys(direita - 500, 140, ReportItem::SystemValue::PageNumber, QStringLiteral("Folha:      ")),
+        ReportItem::sys(direita - 500, 140, ReportItem::SystemValue::PageNumber,
+                        QStringLiteral("Folha:      ")),
         ReportItem::label(100, 200, QStringLiteral("Período :")).setBold(),
         ReportItem::label(300, 200, f.textoPeriodo()),
         ReportItem::label(1300, 200, f.textoOrdem()),
@@ -121,8 +124,9 @@ ui::ReportDocument PayablesLandscapeReport::relatorio(const QList<PayablesReport
     coluna(1480, "Cheque/Banco", nullptr);
     coluna(1850, "Centro de Custo/Tipo/Observação", nullptr);
     coluna(2400, "Despesa", nullptr);
-    colunas << ReportItem::label(direita - 300, 30, QStringLiteral("Valor")).aligned(Align::Right, 300).setBold()
-            << ReportItem::line({100, 80}, {direita, 80});
+    colunas
+        << ReportItem::label(direita - 300, 30, QStringLiteral("Valor")).aligned(Align::Right, 300).setBold()
+        << ReportItem::line({100, 80}, {direita, 80});
     r.columnHeader << ReportBand(90, colunas);
 
     auto linhaTotal = [&](const QString& rotulo) {
@@ -163,26 +167,31 @@ ui::ReportDocument PayablesLandscapeReport::relatorio(const QList<PayablesReport
         return [n = QString::fromLatin1(campo)](const ui::ReportContext& x) { return B::data(x.value(n)); };
     };
     ReportBand bloco(
-        150, {ReportItem::expr(100, 30, [](const ui::ReportContext& x) {
-                  return B::aPartirDoTerceiro(x.text(QStringLiteral("TI_DUPLICATA")));
-              }),
-              ReportItem::expr(100, 70, [](const ui::ReportContext& x) {
-                  return x.text(QStringLiteral("TI_PARCELA")) + QLatin1Char('/') +
-                         x.text(QStringLiteral("TI_PARCELATOTAL"));
-              }),
-              ReportItem::expr(380, 30, dataDe("TI_DTAEMISSAO")), ReportItem::expr(640, 30, texto("FO_REDUZIDO")),
-              ReportItem::expr(640, 70, texto("FO_RAZAO")), ReportItem::expr(1250, 30, dataDe("TI_DTAVENCIMENTO")),
-              ReportItem::expr(1250, 70, dataDe("TI_DTABAIXA")), ReportItem::expr(1480, 30, texto("TI_CHEQUE")),
-              ReportItem::expr(1480, 70, texto("BC_DESCRICAO")), ReportItem::expr(1850, 30, texto("DE_DESCRICAO")),
-              ReportItem::expr(1850, 70, texto("TP_DESCRICAO")), ReportItem::expr(1850, 110, texto("TI_OBSERVACAO1")),
-              ReportItem::line({2390, 5}, {direita, 5}),
-              ReportItem::field(2400, 40, QStringLiteral("DESPESAS")).font(QStringLiteral("Courier New"), 8)});
+        150,
+        {ReportItem::expr(100, 30,
+                          [](const ui::ReportContext& x) {
+                              return B::aPartirDoTerceiro(x.text(QStringLiteral("TI_DUPLICATA")));
+                          }),
+         ReportItem::expr(100, 70,
+                          [](const ui::ReportContext& x) {
+                              return x.text(QStringLiteral("TI_PARCELA")) + QLatin1Char('/') +
+                                     x.text(QStringLiteral("TI_PARCELATOTAL"));
+                          }),
+         ReportItem::expr(380, 30, dataDe("TI_DTAEMISSAO")), ReportItem::expr(640, 30, texto("FO_REDUZIDO")),
+         ReportItem::expr(640, 70, texto("FO_RAZAO")), ReportItem::expr(1250, 30, dataDe("TI_DTAVENCIMENTO")),
+         ReportItem::expr(1250, 70, dataDe("TI_DTABAIXA")), ReportItem::expr(1480, 30, texto("TI_CHEQUE")),
+         ReportItem::expr(1480, 70, texto("BC_DESCRICAO")), ReportItem::expr(1850, 30, texto("DE_DESCRICAO")),
+         ReportItem::expr(1850, 70, texto("TP_DESCRICAO")),
+         ReportItem::expr(1850, 110, texto("TI_OBSERVACAO1")), ReportItem::line({2390, 5}, {direita, 5}),
+         ReportItem::field(2400, 40, QStringLiteral("DESPESAS")).font(QStringLiteral("Courier New"), 8)});
     bloco.stretch = true;
     bloco.spaceAfter = 10;
     r.detail << bloco;
 
-    const B::Soma pago = B::somaDoRelatorio(QStringLiteral("PAGO")), acr = B::somaDoRelatorio(QStringLiteral("ACRESC")),
-                  des = B::somaDoRelatorio(QStringLiteral("DESC")), atr = B::somaDoRelatorio(QStringLiteral("ATRASO")),
+    const B::Soma pago = B::somaDoRelatorio(QStringLiteral("PAGO")),
+                  acr = B::somaDoRelatorio(QStringLiteral("ACRESC")),
+                  des = B::somaDoRelatorio(QStringLiteral("DESC")),
+                  atr = B::somaDoRelatorio(QStringLiteral("ATRASO")),
                   abe = B::somaDoRelatorio(QStringLiteral("ABERTO"));
     const QString m = QStringLiteral("#,0.00");
     r.summary << B::totaisGerais(
@@ -193,9 +202,11 @@ ui::ReportDocument PayablesLandscapeReport::relatorio(const QList<PayablesReport
           B::formatado([=](const ui::ReportContext& c) { return pago(c) + acr(c) - des(c); }, m)}},
         {{QStringLiteral("Títulos em Atraso ----->"), B::formatado(atr, m)},
          {QStringLiteral("Títulos em Aberto ----->"), B::formatado(abe, m)},
-         {QStringLiteral("Subtotal ----->"), B::formatado([=](const ui::ReportContext& c) { return atr(c) + abe(c); }, m)},
+         {QStringLiteral("Subtotal ----->"),
+          B::formatado([=](const ui::ReportContext& c) { return atr(c) + abe(c); }, m)},
          {QStringLiteral("Total Geral ----->"),
-          B::formatado([=](const ui::ReportContext& c) { return pago(c) + acr(c) - des(c) + atr(c) + abe(c); }, m)}},
+          B::formatado(
+              [=](const ui::ReportContext& c) { return pago(c) + acr(c) - des(c) + atr(c) + abe(c); }, m)}},
         1700, 1100, kLargura);
     r.pageFooter << ReportBand(
         60, {ReportItem::label(100, 40,

@@ -26,8 +26,8 @@ public:
     // cut to leave one blank before the value); then the total line.
     static QString textoDespesas(const PayablesReportTitle& titulo);
 
-    static ui::ReportDocument relatorio(const QList<PayablesReportTitle>& titulos, const PayablesReportFilter& f,
-                                        const PayablesReportHeader& cabecalho);
+    static ui::ReportDocument relatorio(const QList<PayablesReportTitle>& titulos,
+                                        const PayablesReportFilter& f, const PayablesReportHeader& cabecalho);
 };
 
 }  // namespace kv::finance::payables

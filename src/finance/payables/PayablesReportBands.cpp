@@ -24,8 +24,9 @@ QString aPartirDoTerceiro(const QString& texto)
     return texto.mid(2);
 }
 
-ui::ReportBand cabecalhoRetrato(const QString& titulo, const QString& subtitulo, const PayablesReportFilter& f,
-                                const PayablesReportHeader& c, const QString& rotuloPeriodo, double largura)
+ui::ReportBand cabecalhoRetrato(const QString& titulo, const QString& subtitulo,
+                                const PayablesReportFilter& f, const PayablesReportHeader& c,
+                                const QString& rotuloPeriodo, double largura)
 {
     const double direita = largura - 150;
     // The right column ends above the ordering line, which is the longest text.
@@ -58,7 +59,8 @@ Soma somaDoRelatorio(const QString& total)
 
 Texto formatado(Soma soma, const QString& mascara)
 {
-    return [soma = std::move(soma), mascara](const ui::ReportContext& x) { return formatar(soma(x), mascara); };
+    return
+        [soma = std::move(soma), mascara](const ui::ReportContext& x) { return formatar(soma(x), mascara); };
 }
 
 ui::ReportBand totaisGerais(const QList<LinhaDeTotal>& esquerda, const QList<LinhaDeTotal>& direita,

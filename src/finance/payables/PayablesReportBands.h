@@ -23,9 +23,9 @@ QString aPartirDoTerceiro(const QString& texto);
 
 // The page header of the portrait reports: logo, company title, the
 // report's two titles, page, date, user, period and ordering.
-ui::ReportBand cabecalhoRetrato(const QString& titulo, const QString& subtitulo, const PayablesReportFilter& f,
-                                const PayablesReportHeader& c, const QString& rotuloPeriodo,
-                                double largura);
+ui::ReportBand cabecalhoRetrato(const QString& titulo, const QString& subtitulo,
+                                const PayablesReportFilter& f, const PayablesReportHeader& c,
+                                const QString& rotuloPeriodo, double largura);
 
 // A label and its amount right-aligned in a box ending at `fim`.
 QList<ui::ReportItem> rotuloValor(double x, double fim, double y, const QString& rotulo, const QString& valor,

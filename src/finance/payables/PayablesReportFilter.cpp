@@ -20,7 +20,8 @@ QString PayablesReportFilter::colunaData() const
 QString PayablesReportFilter::textoOrdem() const
 {
     static const QString nomes[] = {QStringLiteral("Data de Emissão"), QStringLiteral("Data de Vencimento"),
-                                    QStringLiteral("Data de Pagamento"), QStringLiteral("Número de Registro")};
+                                    QStringLiteral("Data de Pagamento"),
+                                    QStringLiteral("Número de Registro")};
     return nomes[int(ordem)] + QLatin1Char('/') + (pagos ? QStringLiteral("Com") : QStringLiteral("Sem")) +
            QStringLiteral(" Títulos Pagos/") + (atrasados ? QStringLiteral("Com") : QStringLiteral("Sem")) +
            QStringLiteral(" Títulos Atrasados");

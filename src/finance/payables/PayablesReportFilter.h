@@ -18,8 +18,8 @@ struct PayablesReportFilter {
 
     Kind tipo = Kind::Compacto;
     Order ordem = Order::Vencimento;
-    QDate inicio, fim;                        // date orderings
-    QString registroInicial, registroFinal;   // "Número de Registro"
+    QDate inicio, fim;                       // date orderings
+    QString registroInicial, registroFinal;  // "Número de Registro"
     Selection selecao = Selection::Nenhuma;
 
     int fornecedor = 0;       // CFCODIGO of the supplier filter; 0 none
@@ -41,8 +41,8 @@ struct PayablesReportFilter {
     bool somenteResumo = false;
     bool resumoTipo = false, resumoCusto = false, resumoContas = false, resumoFornecedor = false;
 
-    QStringList empresas;       // the companies picked (codes)
-    QString empresaDigitada;    // the code typed in the company frame's edit
+    QStringList empresas;     // the companies picked (codes)
+    QString empresaDigitada;  // the code typed in the company frame's edit
     // The companies the logged-in user may use, which stand for "no company
     // picked"; `todasEmpresas` when he may use every one.
     QStringList empresasDoUsuario;

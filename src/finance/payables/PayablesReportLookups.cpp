@@ -32,7 +32,8 @@ std::optional<Conta> conta(const QString& codigo)
         {{QStringLiteral("CODIGO"), *n}});
     if (l.isEmpty())
         return std::nullopt;
-    return Conta{l.value(QStringLiteral("CT_REGISTRO")).toInt(), l.value(QStringLiteral("CT_CONTA")).toString().trimmed(),
+    return Conta{l.value(QStringLiteral("CT_REGISTRO")).toInt(),
+                 l.value(QStringLiteral("CT_CONTA")).toString().trimmed(),
                  l.value(QStringLiteral("CT_DIG")).toString().trimmed()};
 }
 
@@ -42,12 +43,14 @@ std::optional<Tipo> tipo(const QString& codigo)
     if (!n)
         return std::nullopt;
     const QVariantMap l = primeira(
-        QStringLiteral("select first 1 TP_REGISTRO, TP_CODIGO, TP_DESCRICAO from TIPOS where TP_CODIGO = :CODIGO "
-                       "order by TP_REGISTRO"),
+        QStringLiteral(
+            "select first 1 TP_REGISTRO, TP_CODIGO, TP_DESCRICAO from TIPOS where TP_CODIGO = :CODIGO "
+            "order by TP_REGISTRO"),
         {{QStringLiteral("CODIGO"), QString::number(*n).rightJustified(4, QLatin1Char('0'))}});
     if (l.isEmpty())
         return std::nullopt;
-    return Tipo{l.value(QStringLiteral("TP_REGISTRO")).toInt(), l.value(QStringLiteral("TP_CODIGO")).toString().trimmed(),
+    return Tipo{l.value(QStringLiteral("TP_REGISTRO")).toInt(),
+                l.value(QStringLiteral("TP_CODIGO")).toString().trimmed(),
                 l.value(QStringLiteral("TP_DESCRICAO")).toString().trimmed()};
 }
 
@@ -70,12 +73,14 @@ std::optional<Despesa> despesa(const QString& codigo)
     const int grupo = numero(t.left(3)).value_or(0);
     const int item = numero(t.mid(3, 3)).value_or(0);
     const QVariantMap l = primeira(
-        QStringLiteral("select first 1 DS_REGISTRO, DS_DESC1 from DESPESAS where DS_COD1 = :GRUPO and DS_COD2 = "
-                       ":ITEM order by DS_REGISTRO"),
+        QStringLiteral(
+            "select first 1 DS_REGISTRO, DS_DESC1 from DESPESAS where DS_COD1 = :GRUPO and DS_COD2 = "
+            ":ITEM order by DS_REGISTRO"),
         {{QStringLiteral("GRUPO"), grupo}, {QStringLiteral("ITEM"), item}});
     if (l.isEmpty())
         return std::nullopt;
-    return Despesa{l.value(QStringLiteral("DS_REGISTRO")).toInt(), l.value(QStringLiteral("DS_DESC1")).toString().trimmed()};
+    return Despesa{l.value(QStringLiteral("DS_REGISTRO")).toInt(),
+                   l.value(QStringLiteral("DS_DESC1")).toString().trimmed()};
 }
 
 }  // namespace kv::finance::payables::PayablesReportLookups

@@ -21,8 +21,8 @@ using Sum = PayablesSummaryReport::Kind;
 }  // namespace
 
 PayablesReportRun::Resultado PayablesReportRun::executar(const PayablesReportFilter& f,
-                                                         const PayablesReportHeader& c, const QDateTime& agora,
-                                                         const QString& empresaAtual)
+                                                         const PayablesReportHeader& c,
+                                                         const QDateTime& agora, const QString& empresaAtual)
 {
     Resultado r;
     bool algum = false;
@@ -50,29 +50,41 @@ PayablesReportRun::Resultado PayablesReportRun::executar(const PayablesReportFil
     const bool despesa = f.selecao == Sel::Despesa || f.selecao == Sel::CentroCusto;
     bool continua = true;
     if (despesa) {
-        continua = preparar(QStringLiteral("TFRMRelCPagarDespesa"), [&] {
-            const QList<QVariantMap> l = PayablesExpenseReport::linhas(f, empresaAtual);
-            return Saida{{}, PayablesExpenseReport::relatorio(l, f, c), int(l.size())};
-        }, false);
+        continua = preparar(
+            QStringLiteral("TFRMRelCPagarDespesa"),
+            [&] {
+                const QList<QVariantMap> l = PayablesExpenseReport::linhas(f, empresaAtual);
+                return Saida{{}, PayablesExpenseReport::relatorio(l, f, c), int(l.size())};
+            },
+            false);
     } else if (!f.somenteResumo) {
         switch (f.tipo) {
         case Kind::Simplificado:
-            continua = preparar(QStringLiteral("TfrmRelcPagar1"), [&] {
-                const QList<PayablesReportTitle> t = PayablesSimplifiedReport::titulos(f);
-                return Saida{{}, PayablesSimplifiedReport::relatorio(t, f, c), int(t.size())};
-            }, false);
+            continua = preparar(
+                QStringLiteral("TfrmRelcPagar1"),
+                [&] {
+                    const QList<PayablesReportTitle> t = PayablesSimplifiedReport::titulos(f);
+                    return Saida{{}, PayablesSimplifiedReport::relatorio(t, f, c), int(t.size())};
+                },
+                false);
             break;
         case Kind::Completo:
-            continua = preparar(QStringLiteral("TRltTitulosPagarPaisagem"), [&] {
-                const QList<PayablesReportTitle> t = PayablesLandscapeReport::titulos(f, c.hoje);
-                return Saida{{}, PayablesLandscapeReport::relatorio(t, f, c), int(t.size())};
-            }, true);
+            continua = preparar(
+                QStringLiteral("TRltTitulosPagarPaisagem"),
+                [&] {
+                    const QList<PayablesReportTitle> t = PayablesLandscapeReport::titulos(f, c.hoje);
+                    return Saida{{}, PayablesLandscapeReport::relatorio(t, f, c), int(t.size())};
+                },
+                true);
             break;
         case Kind::Compacto:
-            continua = preparar(QStringLiteral("TFRMRelCPagarCompactado"), [&] {
-                const QList<QVariantMap> l = PayablesCompactReport::linhas(f, agora);
-                return Saida{{}, PayablesCompactReport::relatorio(l, f, c), int(l.size())};
-            }, false);
+            continua = preparar(
+                QStringLiteral("TFRMRelCPagarCompactado"),
+                [&] {
+                    const QList<QVariantMap> l = PayablesCompactReport::linhas(f, agora);
+                    return Saida{{}, PayablesCompactReport::relatorio(l, f, c), int(l.size())};
+                },
+                false);
             break;
         }
     }
@@ -80,10 +92,11 @@ PayablesReportRun::Resultado PayablesReportRun::executar(const PayablesReportFil
         return r;
 
     QList<Saida> resumos;
-    const QList<std::tuple<bool, Sum, const char*>> pedidos{{f.resumoTipo, Sum::Tipo, "TfrmRelcPagar2"},
-                                                            {f.resumoCusto, Sum::Custo, "TfrmRelcPagar3"},
-                                                            {f.resumoContas, Sum::Contas, "TfrmRelcPagar4"},
-                                                            {f.resumoFornecedor, Sum::Fornecedor, "TfrmRelcPagar5"}};
+    const QList<std::tuple<bool, Sum, const char*>> pedidos{
+        {f.resumoTipo, Sum::Tipo, "TfrmRelcPagar2"},
+        {f.resumoCusto, Sum::Custo, "TfrmRelcPagar3"},
+        {f.resumoContas, Sum::Contas, "TfrmRelcPagar4"},
+        {f.resumoFornecedor, Sum::Fornecedor, "TfrmRelcPagar5"}};
     for (const auto& [pedido, kind, nome] : pedidos) {
         if (!pedido)
             continue;

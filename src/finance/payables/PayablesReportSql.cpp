@@ -36,7 +36,8 @@ QString condicaoEmpresa(const PayablesReportFilter& f, const QString& coluna, QV
         return QStringLiteral("%1 is not null").arg(coluna);
     if (f.empresasDoUsuario.isEmpty())
         return QStringLiteral("1 = 0");
-    return QStringLiteral("%1 in (%2)").arg(coluna, marcas(QStringLiteral("USEMP"), f.empresasDoUsuario, params));
+    return QStringLiteral("%1 in (%2)")
+        .arg(coluna, marcas(QStringLiteral("USEMP"), f.empresasDoUsuario, params));
 }
 
 QString centrosRelacionados(const PayablesReportFilter& f, QVariantMap& params)

@@ -16,7 +16,8 @@ QList<PayablesReportTitle> PayablesReportTitle::agrupar(const QList<QVariantMap>
         while (i < linhas.size() && linhas.at(i).value(QStringLiteral("TI_REGISTRO")) == chave)
             doTitulo << linhas.at(i++);
         std::stable_sort(doTitulo.begin(), doTitulo.end(), [](const QVariantMap& a, const QVariantMap& b) {
-            return a.value(QStringLiteral("IT_REGISTRO")).toInt() < b.value(QStringLiteral("IT_REGISTRO")).toInt();
+            return a.value(QStringLiteral("IT_REGISTRO")).toInt() <
+                   b.value(QStringLiteral("IT_REGISTRO")).toInt();
         });
         PayablesReportTitle t;
         t.primeira = doTitulo.takeFirst();

@@ -35,15 +35,17 @@ QString grupoTexto(const QVariantMap& l, const PayablesReportFilter& f)
         if (l.value(QStringLiteral("FO_RAZAO")).isNull())
             return {};
         return QStringLiteral("Agrupado por Fornecedor : ") +
-               QString::number(l.value(QStringLiteral("CFCODIGO")).toInt()).rightJustified(5, QLatin1Char('0')) +
+               QString::number(l.value(QStringLiteral("CFCODIGO")).toInt())
+                   .rightJustified(5, QLatin1Char('0')) +
                QStringLiteral(" - ") + l.value(QStringLiteral("FO_RAZAO")).toString().trimmed();
     }
     if (f.selecao == Sel::Conta) {
         if (l.value(QStringLiteral("CT_CONTA")).isNull())
             return {};
-        return QStringLiteral("Agrupado por Conta : ") + l.value(QStringLiteral("CT_CONTA")).toString().trimmed() +
-               QStringLiteral(" - ") + l.value(QStringLiteral("CT_DIG")).toString().trimmed() +
-               QStringLiteral("  Banco : ") + l.value(QStringLiteral("BC_DESCRICAO")).toString().trimmed();
+        return QStringLiteral("Agrupado por Conta : ") +
+               l.value(QStringLiteral("CT_CONTA")).toString().trimmed() + QStringLiteral(" - ") +
+               l.value(QStringLiteral("CT_DIG")).toString().trimmed() + QStringLiteral("  Banco : ") +
+               l.value(QStringLiteral("BC_DESCRICAO")).toString().trimmed();
     }
     return {};
 }
@@ -100,8 +102,8 @@ ui::ReportDocument PayablesSimplifiedReport::relatorio(const QList<PayablesRepor
         m.insert(QStringLiteral("ATRASO"), fromDecimal(t.atraso));
         m.insert(QStringLiteral("ABERTO"), fromDecimal(t.aberto));
         m.insert(QStringLiteral("GRUPO"), f.selecao == Sel::Fornecedor ? l.value(QStringLiteral("CFCODIGO"))
-                                          : f.selecao == Sel::Conta    ? l.value(QStringLiteral("CT_REGISTRO"))
-                                                                       : QVariant(0));
+                                          : f.selecao == Sel::Conta ? l.value(QStringLiteral("CT_REGISTRO"))
+                                                                    : QVariant(0));
         m.insert(QStringLiteral("GRUPO_TEXTO"), grupoTexto(l, f));
         m.insert(QStringLiteral("DIA"), l.value(f.colunaData()));
         rows << m;
@@ -111,8 +113,9 @@ ui::ReportDocument PayablesSimplifiedReport::relatorio(const QList<PayablesRepor
     for (const char* n : {"TOTAL", "PAGO", "ACRESC", "DESC", "ATRASO", "ABERTO"})
         r.totals << ui::ReportTotal{QString::fromLatin1(n), QString::fromLatin1(n), {}};
 
-    r.pageHeader << B::cabecalhoRetrato(QStringLiteral("CONTAS A PAGAR"), QStringLiteral("Relatórios de Títulos"),
-                                        f, c, QStringLiteral("Período :"), kLargura);
+    r.pageHeader << B::cabecalhoRetrato(QStringLiteral("CONTAS A PAGAR"),
+                                        QStringLiteral("Relatórios de Títulos"), f, c,
+                                        QStringLiteral("Período :"), kLargura);
     QList<ReportItem> colunas;
     auto coluna = [&](double x, const char* cima, const char* baixo) {
         colunas << ReportItem::label(x, 30, QString::fromUtf8(cima)).setBold();
@@ -135,12 +138,12 @@ ui::ReportDocument PayablesSimplifiedReport::relatorio(const QList<PayablesRepor
     empresa.enabled = f.comEmpresas();
     empresa.reprintHeaderOnNewPage = true;
     empresa.newPageBefore = f.agrupar;
-    empresa.header << ReportBand(
-        45, {ReportItem::expr(100, 32, [](const ui::ReportContext& x) {
-                 const QString razao = x.text(QStringLiteral("EM_RAZAO"));
-                 return QStringLiteral("Filial : ") + x.text(QStringLiteral("CECODEMP")) + QStringLiteral(" - ") +
-                        razao;
-             }).setBold()});
+    empresa.header << ReportBand(45, {ReportItem::expr(100, 32, [](const ui::ReportContext& x) {
+                                          const QString razao = x.text(QStringLiteral("EM_RAZAO"));
+                                          return QStringLiteral("Filial : ") +
+                                                 x.text(QStringLiteral("CECODEMP")) + QStringLiteral(" - ") +
+                                                 razao;
+                                      }).setBold()});
 
     auto totaisGerais = [](bool doGrupo) {
         auto soma = [doGrupo](const char* n) -> B::Soma {
@@ -152,13 +155,15 @@ ui::ReportDocument PayablesSimplifiedReport::relatorio(const QList<PayablesRepor
         const B::Soma pago = soma("PAGO"), acr = soma("ACRESC"), des = soma("DESC"), atr = soma("ATRASO"),
                       abe = soma("ABERTO");
         return B::totaisGerais(
-            {{QStringLiteral("Sub - Total"), B::formatado([=](const ui::ReportContext& c) { return pago(c) + des(c) - acr(c); })},
+            {{QStringLiteral("Sub - Total"),
+              B::formatado([=](const ui::ReportContext& c) { return pago(c) + des(c) - acr(c); })},
              {QStringLiteral("Total de Acréscimos"), B::formatado(acr)},
              {QStringLiteral("Total de Descontos"), B::formatado(des)},
              {QStringLiteral("Total de Títulos Liquidados"), B::formatado(pago)}},
             {{QStringLiteral("Total de Títulos em Atraso"), B::formatado(atr)},
              {QStringLiteral("Total de Títulos em Aberto"), B::formatado(abe)},
-             {QStringLiteral("Sub - Total"), B::formatado([=](const ui::ReportContext& c) { return atr(c) + abe(c); })},
+             {QStringLiteral("Sub - Total"),
+              B::formatado([=](const ui::ReportContext& c) { return atr(c) + abe(c); })},
              {QStringLiteral("Total Geral"),
               B::formatado([=](const ui::ReportContext& c) { return pago(c) + atr(c) + abe(c); })}},
             1300, 950, kLargura);
@@ -169,6 +174,13 @@ ui::ReportDocument PayablesSimplifiedReport::relatorio(const QList<PayablesRepor
         r.summary << totaisGerais(false);
     r.groups << empresa;
 
+    // A caption and the scope's sum of the titles' totals.
+    auto linhaDeTotal = [](const QString& rotulo) {
+        return ReportBand(45, {ReportItem::label(1200, 32, rotulo).setBold(),
+                               ReportItem::total(1700, 32, QStringLiteral("TOTAL"), B::kMascara)
+                                   .aligned(Align::Right, 250)
+                                   .setBold()});
+    };
     ui::ReportGroup grupo;
     grupo.name = QStringLiteral("grupo");
     grupo.field = QStringLiteral("GRUPO");
@@ -179,31 +191,24 @@ ui::ReportDocument PayablesSimplifiedReport::relatorio(const QList<PayablesRepor
     const QString rotuloGrupo = f.selecao == Sel::Fornecedor ? QStringLiteral("Total do Fornecedor :")
                                 : f.selecao == Sel::Conta    ? QStringLiteral("Total da Conta :")
                                                              : QString();
-    grupo.footer << ReportBand(45, {ReportItem::label(1200, 32, rotuloGrupo).setBold(),
-                                    ReportItem::total(1700, 32, QStringLiteral("TOTAL"), B::kMascara)
-                                        .aligned(Align::Right, 250)
-                                        .setBold()});
+    grupo.footer << linhaDeTotal(rotuloGrupo);
     r.groups << grupo;
 
     ui::ReportGroup dia;
     dia.name = QStringLiteral("dia");
     dia.field = QStringLiteral("DIA");
     dia.enabled = f.porDia;
-    dia.footer << ReportBand(45, {ReportItem::label(1200, 32, QStringLiteral("Total do Dia  :")).setBold(),
-                                  ReportItem::total(1700, 32, QStringLiteral("TOTAL"), B::kMascara)
-                                      .aligned(Align::Right, 250)
-                                      .setBold()});
+    dia.footer << linhaDeTotal(QStringLiteral("Total do Dia  :"));
     r.groups << dia;
 
     ui::ReportGroup titulo;
     titulo.name = QStringLiteral("titulo");
     titulo.field = QStringLiteral("TI_REGISTRO");
     titulo.enabled = f.detalhado;
-    titulo.footer << ReportBand(50, {ReportItem::label(1200, 32, QStringLiteral("Total  :")).setBold(),
-                                     ReportItem::total(1700, 32, QStringLiteral("TOTAL"), B::kMascara)
-                                         .aligned(Align::Right, 250)
-                                         .setBold(),
-                                     ReportItem::line({100, 45}, {kLargura - 150, 45})});
+    ReportBand totalDoTitulo = linhaDeTotal(QStringLiteral("Total  :"));
+    totalDoTitulo.height = 50;
+    totalDoTitulo.items << ReportItem::line({100, 45}, {kLargura - 150, 45});
+    titulo.footer << totalDoTitulo;
     r.groups << titulo;
 
     auto texto = [](const char* campo) {
@@ -211,19 +216,28 @@ ui::ReportDocument PayablesSimplifiedReport::relatorio(const QList<PayablesRepor
     };
     QList<ReportItem> linha{
         ReportItem::field(100, 30, QStringLiteral("TI_DUPLICATA")),
-        ReportItem::expr(380, 30, [](const ui::ReportContext& x) { return B::data(x.value(QStringLiteral("TI_DTAEMISSAO"))); }),
+        ReportItem::expr(
+            380, 30,
+            [](const ui::ReportContext& x) { return B::data(x.value(QStringLiteral("TI_DTAEMISSAO"))); }),
         ReportItem::expr(580, 30, texto("FO_FANTASIA")),
-        ReportItem::expr(1050, 30, [](const ui::ReportContext& x) { return B::data(x.value(QStringLiteral("TI_DTAVENCIMENTO"))); }),
+        ReportItem::expr(
+            1050, 30,
+            [](const ui::ReportContext& x) { return B::data(x.value(QStringLiteral("TI_DTAVENCIMENTO"))); }),
         ReportItem::field(1280, 30, QStringLiteral("TI_CHEQUE")),
         ReportItem::field(1700, 30, QStringLiteral("VALOR")).withMask(B::kMascara).aligned(Align::Right, 250),
         ReportItem::expr(2000, 30, texto("DS_DESC1")),
-        ReportItem::expr(100, 65, [](const ui::ReportContext& x) {
-            return QString::number(x.value(QStringLiteral("TI_PARCELA")).toInt()).rightJustified(3, QLatin1Char('0')) +
-                   QLatin1Char('/') +
-                   QString::number(x.value(QStringLiteral("TI_PARCELATOTAL")).toInt()).rightJustified(3, QLatin1Char('0'));
-        }),
+        ReportItem::expr(100, 65,
+                         [](const ui::ReportContext& x) {
+                             return QString::number(x.value(QStringLiteral("TI_PARCELA")).toInt())
+                                        .rightJustified(3, QLatin1Char('0')) +
+                                    QLatin1Char('/') +
+                                    QString::number(x.value(QStringLiteral("TI_PARCELATOTAL")).toInt())
+                                        .rightJustified(3, QLatin1Char('0'));
+                         }),
         ReportItem::expr(580, 65, texto("FO_REDUZIDO")),
-        ReportItem::expr(1050, 65, [](const ui::ReportContext& x) { return B::data(x.value(QStringLiteral("TI_DTABAIXA"))); }),
+        ReportItem::expr(
+            1050, 65,
+            [](const ui::ReportContext& x) { return B::data(x.value(QStringLiteral("TI_DTABAIXA"))); }),
         ReportItem::expr(1280, 65, texto("BC_DESCRICAO")),
         ReportItem::expr(2000, 65, texto("DE_DESCRICAO"))};
     if (!f.detalhado)
@@ -233,7 +247,8 @@ ui::ReportDocument PayablesSimplifiedReport::relatorio(const QList<PayablesRepor
     if (f.detalhado) {
         ui::ReportSubDetail itens;
         itens.rows = [demais](const ui::ReportContext& x) {
-            return ui::ReportDataSource::fromRows(demais.value(x.value(QStringLiteral("TI_REGISTRO")).toInt()));
+            return ui::ReportDataSource::fromRows(
+                demais.value(x.value(QStringLiteral("TI_REGISTRO")).toInt()));
         };
         ReportBand item(40, {ReportItem::field(580, 30, QStringLiteral("IT_DESCRICAO")),
                              ReportItem::field(1700, 30, QStringLiteral("IT_VLRTOTAL"))

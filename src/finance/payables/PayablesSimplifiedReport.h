@@ -20,8 +20,8 @@ public:
     static QList<PayablesReportTitle> titulos(const PayablesReportFilter& f);
     static void classificar(QList<PayablesReportTitle>& titulos, const PayablesReportFilter& f);
 
-    static ui::ReportDocument relatorio(const QList<PayablesReportTitle>& titulos, const PayablesReportFilter& f,
-                                        const PayablesReportHeader& cabecalho);
+    static ui::ReportDocument relatorio(const QList<PayablesReportTitle>& titulos,
+                                        const PayablesReportFilter& f, const PayablesReportHeader& cabecalho);
 };
 
 }  // namespace kv::finance::payables

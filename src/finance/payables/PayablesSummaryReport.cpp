@@ -32,19 +32,22 @@ QString chaves(Kind k, const PayablesReportFilter& f, bool rateio)
     case Kind::Custo: {
         const QString registro = rateio ? QStringLiteral("rt.DE_REGISTRO") : QStringLiteral("t.DE_REGISTRO");
         if (custoPorCodigo(f))
-            return QStringLiteral("dp.DE_CODIGO as DE_CODIGO, %1 as DE_REGISTRO, dd.DE_DESCRICAO as DESCRICAO, "
-                                  "dd.DE_REGISTRO as ACHADO")
+            return QStringLiteral(
+                       "dp.DE_CODIGO as DE_CODIGO, %1 as DE_REGISTRO, dd.DE_DESCRICAO as DESCRICAO, "
+                       "dd.DE_REGISTRO as ACHADO")
                 .arg(registro);
         return QStringLiteral("%1 as DE_REGISTRO, dd.DE_DESCRICAO as DESCRICAO, dd.DE_REGISTRO as ACHADO")
             .arg(registro);
     }
     case Kind::Contas:
-        return QStringLiteral("coalesce(c.CT_CODIGO, 0) as CT_CODIGO, coalesce(c.CT_AGENCIA, '') as CT_AGENCIA, "
-                              "coalesce(c.CT_CONTA, '') as CT_CONTA, coalesce(t.CT_REGISTRO, 0) as CT_REGISTRO, "
-                              "bb.BC_DESCRICAO as DESCRICAO, c.CT_REGISTRO as ACHADO");
+        return QStringLiteral(
+            "coalesce(c.CT_CODIGO, 0) as CT_CODIGO, coalesce(c.CT_AGENCIA, '') as CT_AGENCIA, "
+            "coalesce(c.CT_CONTA, '') as CT_CONTA, coalesce(t.CT_REGISTRO, 0) as CT_REGISTRO, "
+            "bb.BC_DESCRICAO as DESCRICAO, c.CT_REGISTRO as ACHADO");
     case Kind::Fornecedor:
-        return QStringLiteral("coalesce(f.FO_REDUZIDO, '') as FO_REDUZIDO, coalesce(f.FO_RAZAO, '') as FO_RAZAO, "
-                              "coalesce(t.CFCODIGO, 0) as CFCODIGO");
+        return QStringLiteral(
+            "coalesce(f.FO_REDUZIDO, '') as FO_REDUZIDO, coalesce(f.FO_RAZAO, '') as FO_RAZAO, "
+            "coalesce(t.CFCODIGO, 0) as CFCODIGO");
     }
     return {};
 }
@@ -58,8 +61,9 @@ QString juncao(Kind k, bool rateio)
         return QStringLiteral(" left join DEPARTAMENTOS dd on dd.DE_REGISTRO = %1\n")
             .arg(rateio ? QStringLiteral("rt.DE_REGISTRO") : QStringLiteral("t.DE_REGISTRO"));
     case Kind::Contas:
-        return QStringLiteral(" left join CONTAS c on c.CT_REGISTRO = t.CT_REGISTRO and c.CECODEMP = t.CECODEMP"
-                              " left join BANCOS bb on bb.BC_CODIGO = c.BC_CODIGO\n");
+        return QStringLiteral(
+            " left join CONTAS c on c.CT_REGISTRO = t.CT_REGISTRO and c.CECODEMP = t.CECODEMP"
+            " left join BANCOS bb on bb.BC_CODIGO = c.BC_CODIGO\n");
     case Kind::Fornecedor:
         return QStringLiteral(" left join FORNECEDORES f on f.CFCODIGO = t.CFCODIGO\n");
     }
@@ -151,13 +155,15 @@ ReportStatement PayablesSummaryReport::montarSql(Kind kind, const PayablesReport
     ReportStatement s;
     const QString onde = QStringLiteral(" where ") + pegarCondicao(kind, f, s.params);
     const QString agrupar = QStringLiteral(" group by ") + posicoes(colunasDeChave(kind, f));
-    const QString de = QStringLiteral("from FORTITULOS t inner join FORTITITENS it on it.TI_REGISTRO = t.TI_REGISTRO\n");
+    const QString de =
+        QStringLiteral("from FORTITULOS t inner join FORTITITENS it on it.TI_REGISTRO = t.TI_REGISTRO\n");
     if (f.relacaoAtiva()) {
         const QString rel = PayablesReportSql::centrosRelacionados(f, s.params);
-        s.sql = QStringLiteral("select ") + chaves(kind, f, false) + QStringLiteral(", sum(it.IT_VLRTOTAL) as TOTAL\n") +
-                de +
-                QStringLiteral(" inner join DEPARTAMENTOS dp on dp.DE_REGISTRO = t.DE_REGISTRO and dp.DE_REGISTRO in "
-                               "(%1)\n")
+        s.sql = QStringLiteral("select ") + chaves(kind, f, false) +
+                QStringLiteral(", sum(it.IT_VLRTOTAL) as TOTAL\n") + de +
+                QStringLiteral(
+                    " inner join DEPARTAMENTOS dp on dp.DE_REGISTRO = t.DE_REGISTRO and dp.DE_REGISTRO in "
+                    "(%1)\n")
                     .arg(rel) +
                 juncao(kind, false) + onde + agrupar + QStringLiteral("\nunion all\nselect ") +
                 chaves(kind, f, true) + QStringLiteral(", sum(rt.RCC_VALOR) as TOTAL\n") + de +
@@ -167,11 +173,12 @@ ReportStatement PayablesSummaryReport::montarSql(Kind kind, const PayablesReport
                     .arg(rel) +
                 juncao(kind, true) + onde + agrupar;
     } else {
-        s.sql = QStringLiteral("select ") + chaves(kind, f, false) + QStringLiteral(", sum(it.IT_VLRTOTAL) as TOTAL\n") +
-                de +
-                QStringLiteral(" left join DEPARTAMENTOS dp on dp.DE_REGISTRO = t.DE_REGISTRO and dp.CECODEMP = "
-                               "t.CECODEMP\n") +
-                juncao(kind, false) + onde + agrupar;
+        s.sql =
+            QStringLiteral("select ") + chaves(kind, f, false) +
+            QStringLiteral(", sum(it.IT_VLRTOTAL) as TOTAL\n") + de +
+            QStringLiteral(" left join DEPARTAMENTOS dp on dp.DE_REGISTRO = t.DE_REGISTRO and dp.CECODEMP = "
+                           "t.CECODEMP\n") +
+            juncao(kind, false) + onde + agrupar;
     }
     s.sql += QStringLiteral("\norder by ") + ordem(kind, f);
     return s;
@@ -190,7 +197,7 @@ QList<PayablesSummaryReport::Linha> PayablesSummaryReport::linhas(Kind kind, con
             chave = texto(l, "TP_CODIGO");
             colunas << chave
                     << (l.value(QStringLiteral("DESCRICAO")).isNull() ? QStringLiteral("***  SEM TIPO ***")
-                                                                     : texto(l, "DESCRICAO"));
+                                                                      : texto(l, "DESCRICAO"));
             break;
         case Kind::Custo: {
             const bool semRegistro = l.value(QStringLiteral("DE_REGISTRO")).isNull() ||
@@ -209,7 +216,7 @@ QList<PayablesSummaryReport::Linha> PayablesSummaryReport::linhas(Kind kind, con
                     texto(l, "CT_CONTA");
             colunas << texto(l, "CT_CODIGO")
                     << (l.value(QStringLiteral("ACHADO")).isNull() ? QStringLiteral("  *** SEM CONTA ***  ")
-                                                                  : texto(l, "DESCRICAO"))
+                                                                   : texto(l, "DESCRICAO"))
                     << texto(l, "CT_AGENCIA") << texto(l, "CT_CONTA");
             break;
         case Kind::Fornecedor:
@@ -261,7 +268,8 @@ QString PayablesSummaryReport::semMovimento(Kind kind)
 }
 
 ui::ReportDocument PayablesSummaryReport::relatorio(Kind kind, const QList<Linha>& linhas,
-                                                    const PayablesReportFilter& f, const PayablesReportHeader& c)
+                                                    const PayablesReportFilter& f,
+                                                    const PayablesReportHeader& c)
 {
     ui::BandedReport r;
     r.title = titulo(kind);
@@ -280,31 +288,38 @@ ui::ReportDocument PayablesSummaryReport::relatorio(Kind kind, const QList<Linha
     r.source = ui::ReportDataSource::fromRows(rows);
     r.totals << ui::ReportTotal{QStringLiteral("TOTAL"), QStringLiteral("TOTAL"), {}};
 
-    r.pageHeader << B::cabecalhoRetrato(QStringLiteral("CONTAS A PAGAR"), QStringLiteral("Relatórios de Títulos"), f,
-                                        c, QStringLiteral("Período :"), kLargura);
+    r.pageHeader << B::cabecalhoRetrato(QStringLiteral("CONTAS A PAGAR"),
+                                        QStringLiteral("Relatórios de Títulos"), f, c,
+                                        QStringLiteral("Período :"), kLargura);
     if (f.comEmpresas())
-        r.pageHeader << ReportBand(45, {ReportItem::label(0, 32, QStringLiteral("Custo"))
-                                            .aligned(Align::Center, kLargura)
-                                            .setBold()});
+        r.pageHeader << ReportBand(
+            45,
+            {ReportItem::label(0, 32, QStringLiteral("Custo")).aligned(Align::Center, kLargura).setBold()});
     const bool contas = kind == Kind::Contas;
     const QList<double> xs = contas ? QList<double>{100, 400, 1200, 1450} : QList<double>{100, 400};
     const QStringList rotulos = contas ? QStringList{QStringLiteral("Código"), QStringLiteral("Banco"),
                                                      QStringLiteral("Agencia"), QStringLiteral("Conta")}
                                        : QStringList{QStringLiteral("Código"), QStringLiteral("Descrição")};
-    QList<ReportItem> titulo{ReportItem::label(100, 40, PayablesSummaryReport::titulo(kind)).setBold().size(10)};
+    QList<ReportItem> titulo{
+        ReportItem::label(100, 40, PayablesSummaryReport::titulo(kind)).setBold().size(10)};
     for (int i = 0; i < xs.size(); ++i)
         titulo << ReportItem::label(xs.at(i), 90, rotulos.at(i)).setBold();
-    titulo << ReportItem::label(direita - 400, 90, QStringLiteral("Valor")).aligned(Align::Right, 400).setBold()
-           << ReportItem::line({100, 105}, {direita, 105});
+    titulo
+        << ReportItem::label(direita - 400, 90, QStringLiteral("Valor")).aligned(Align::Right, 400).setBold()
+        << ReportItem::line({100, 105}, {direita, 105});
     r.titleBands << ReportBand(115, titulo);
 
-    const QString mascaraLinha =
-        kind == Kind::Tipo || kind == Kind::Custo ? QStringLiteral("#,###,###,##0.00") : QStringLiteral("###,###,##0.00");
-    const QString mascaraTotal = kind == Kind::Tipo ? QStringLiteral("#,###,###,##0.00") : QStringLiteral("###,###,##0.00");
+    const QString mascaraLinha = kind == Kind::Tipo || kind == Kind::Custo
+                                     ? QStringLiteral("#,###,###,##0.00")
+                                     : QStringLiteral("###,###,##0.00");
+    const QString mascaraTotal =
+        kind == Kind::Tipo ? QStringLiteral("#,###,###,##0.00") : QStringLiteral("###,###,##0.00");
     QList<ReportItem> linha;
     for (int i = 0; i < xs.size(); ++i)
         linha << ReportItem::field(xs.at(i), 30, QStringLiteral("C%1").arg(i));
-    linha << ReportItem::field(direita - 400, 30, QStringLiteral("TOTAL")).withMask(mascaraLinha).aligned(Align::Right, 400);
+    linha << ReportItem::field(direita - 400, 30, QStringLiteral("TOTAL"))
+                 .withMask(mascaraLinha)
+                 .aligned(Align::Right, 400);
     r.detail << ReportBand(40, linha);
     r.summary << ReportBand(60, {ReportItem::line({100, 5}, {direita, 5}),
                                  ReportItem::label(100, 45, QStringLiteral("TOTAL GERAL")).setBold(),

@@ -8,9 +8,9 @@ using Sel = PayablesReportFilter::Selection;
 
 const QStringList& colunasDeOrdem()
 {
-    static const QStringList c{"ti_registro", "cecodemp",         "ti_duplicata", "ti_parcela",
+    static const QStringList c{"ti_registro",     "cecodemp",      "ti_duplicata", "ti_parcela",
                                "ti_parcelatotal", "ti_dtaemissao", "cfcodigo",     "ti_dtavencimento",
-                               "ti_dtabaixa", "ti_cheque",         "ct_registro"};
+                               "ti_dtabaixa",     "ti_cheque",     "ct_registro"};
     return c;
 }
 
@@ -48,14 +48,16 @@ ReportStatement montar(const PayablesReportFilter& f, const QList<int>& ordem)
 {
     ReportStatement s;
     const QString onde = QStringLiteral(" where ") + condicao(f, s.params);
-    const QString de = QStringLiteral("from FORTITULOS t inner join FORTITITENS i on i.TI_REGISTRO = t.TI_REGISTRO\n");
+    const QString de =
+        QStringLiteral("from FORTITULOS t inner join FORTITITENS i on i.TI_REGISTRO = t.TI_REGISTRO\n");
     if (f.relacaoAtiva()) {
         const QString relacionados = PayablesReportSql::centrosRelacionados(f, s.params);
         s.sql = colunas(QStringLiteral("i.IT_VLRTOTAL"), QStringLiteral("i.IT_REGISTRO"),
                         QStringLiteral("t.DE_REGISTRO"), 0) +
                 de +
-                QStringLiteral(" inner join DEPARTAMENTOS dp on dp.DE_REGISTRO = t.DE_REGISTRO and dp.DE_REGISTRO "
-                               "in (%1)\n")
+                QStringLiteral(
+                    " inner join DEPARTAMENTOS dp on dp.DE_REGISTRO = t.DE_REGISTRO and dp.DE_REGISTRO "
+                    "in (%1)\n")
                     .arg(relacionados) +
                 juncoesComuns() + onde + QStringLiteral("\nunion all\n") +
                 colunas(QStringLiteral("rt.RCC_VALOR"), QStringLiteral("rt.RCC_REGISTRO"),
@@ -67,12 +69,13 @@ ReportStatement montar(const PayablesReportFilter& f, const QList<int>& ordem)
                     .arg(relacionados) +
                 juncoesComuns() + onde;
     } else {
-        s.sql = colunas(QStringLiteral("i.IT_VLRTOTAL"), QStringLiteral("i.IT_REGISTRO"),
-                        QStringLiteral("t.DE_REGISTRO"), 0) +
-                de +
-                QStringLiteral(" left join DEPARTAMENTOS dp on dp.DE_REGISTRO = t.DE_REGISTRO and dp.CECODEMP = "
-                               "t.CECODEMP\n") +
-                juncoesComuns() + onde;
+        s.sql =
+            colunas(QStringLiteral("i.IT_VLRTOTAL"), QStringLiteral("i.IT_REGISTRO"),
+                    QStringLiteral("t.DE_REGISTRO"), 0) +
+            de +
+            QStringLiteral(" left join DEPARTAMENTOS dp on dp.DE_REGISTRO = t.DE_REGISTRO and dp.CECODEMP = "
+                           "t.CECODEMP\n") +
+            juncoesComuns() + onde;
     }
     QStringList posicoes;
     for (int p : ordem)

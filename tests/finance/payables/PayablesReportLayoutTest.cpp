@@ -36,8 +36,9 @@ TEST_F(PayablesReportLayoutTest, SimplifiedTitleLineItemsAndTotals)
     const auto titulos = PayablesSimplifiedReport::titulos(f);
     ASSERT_EQ(titulos.size(), 1);
     EXPECT_EQ(texto(titulos.first().total), QStringLiteral("150.00"));
-    const QString detalhado = paginas(PayablesSimplifiedReport::relatorio(titulos, f, cabecalho()), "simplificado")
-                                  .join(QLatin1Char('\f'));
+    const QString detalhado =
+        paginas(PayablesSimplifiedReport::relatorio(titulos, f, cabecalho()), "simplificado")
+            .join(QLatin1Char('\f'));
     EXPECT_TRUE(temLinha(detalhado, {"DOC1", "01/03/2026", "10/03/2026", "CH1", "100,00", "MATERIAL"}))
         << detalhado.toStdString();
     EXPECT_TRUE(temLinha(detalhado, {"FRETE", "50,00"}));
@@ -60,7 +61,11 @@ TEST_F(PayablesReportLayoutTest, SimplifiedClassifiesPaidOverdueAndOpen)
 {
     titulo({.registro = 1, .vencimento = "2026-02-20"}, {{"10"}, {"1"}});
     titulo({.registro = 2, .vencimento = "2026-03-10"}, {{"20"}});
-    titulo({.registro = 3, .vencimento = "2026-03-12", .baixado = "S", .pagamento = "2026-03-12", .juros = "2.5"},
+    titulo({.registro = 3,
+            .vencimento = "2026-03-12",
+            .baixado = "S",
+            .pagamento = "2026-03-12",
+            .juros = "2.5"},
            {{"30"}, {"3"}});
     PayablesReportFilter f = marco();
     f.pagos = f.atrasados = true;
@@ -70,7 +75,8 @@ TEST_F(PayablesReportLayoutTest, SimplifiedClassifiesPaidOverdueAndOpen)
     EXPECT_EQ(texto(t[1].aberto), QStringLiteral("20.00"));
     EXPECT_EQ(texto(t[2].pago), QStringLiteral("33.00"));
     EXPECT_EQ(texto(t[2].acrescimos), QStringLiteral("2.50"));
-    const QString pdf = paginas(PayablesSimplifiedReport::relatorio(t, f, cabecalho())).join(QLatin1Char('\f'));
+    const QString pdf =
+        paginas(PayablesSimplifiedReport::relatorio(t, f, cabecalho())).join(QLatin1Char('\f'));
     EXPECT_TRUE(temLinha(pdf, {"Total de Títulos Liquidados", "33,00", "Total Geral", "64,00"}));
     EXPECT_TRUE(temLinha(pdf, {"Total de Acréscimos", "2,50", "Total de Títulos em Aberto", "20,00"}));
     EXPECT_TRUE(temLinha(pdf, {"Total de Títulos em Atraso", "11,00"}));
@@ -119,12 +125,13 @@ TEST_F(PayablesReportLayoutTest, CompactDaysLate)
         QDate vencimento, pagamento;
         const char* esperado;
     };
-    for (const Caso& c : std::vector<Caso>{{"unpaid, due yesterday", QDate(2026, 3, 19), {}, "1"},
-                                           {"paid three days late", QDate(2026, 3, 1), QDate(2026, 3, 4), "3"},
-                                           {"not yet due", QDate(2026, 3, 25), {}, ""},
-                                           {"paid on the day", QDate(2026, 3, 5), QDate(2026, 3, 5), ""},
-                                           {"paid early", QDate(2026, 3, 10), QDate(2026, 3, 8), "-2"},
-                                           {"due earlier today", QDate(2026, 3, 20), {}, "0"}}) {
+    for (const Caso& c :
+         std::vector<Caso>{{"unpaid, due yesterday", QDate(2026, 3, 19), {}, "1"},
+                           {"paid three days late", QDate(2026, 3, 1), QDate(2026, 3, 4), "3"},
+                           {"not yet due", QDate(2026, 3, 25), {}, ""},
+                           {"paid on the day", QDate(2026, 3, 5), QDate(2026, 3, 5), ""},
+                           {"paid early", QDate(2026, 3, 10), QDate(2026, 3, 8), "-2"},
+                           {"due earlier today", QDate(2026, 3, 20), {}, "0"}}) {
         SCOPED_TRACE(c.nome);
         const QVariantMap l{{"TI_DTAVENCIMENTO", c.vencimento}, {"TI_DTABAIXA", c.pagamento}};
         EXPECT_EQ(PayablesCompactReport::diasAtraso(l, agora), QString::fromLatin1(c.esperado));
@@ -141,8 +148,8 @@ TEST_F(PayablesReportLayoutTest, CompactCompanyHeaderIsNotRepeatedAtASupplierCha
     f.agrupar = true;
     f.selecao = Sel::Fornecedor;
     const QString pdf =
-        paginas(PayablesCompactReport::relatorio(PayablesCompactReport::linhas(f, QDateTime::currentDateTime()), f,
-                                                 cabecalho()))
+        paginas(PayablesCompactReport::relatorio(
+                    PayablesCompactReport::linhas(f, QDateTime::currentDateTime()), f, cabecalho()))
             .join('\f');
     EXPECT_EQ(contar(pdf, QStringLiteral("MATRIZ")), 1) << pdf.toStdString();
     EXPECT_EQ(contar(pdf, QStringLiteral("FILIAL")), 1);
@@ -219,7 +226,8 @@ TEST_F(PayablesReportLayoutTest, ExpenseGroupFilterAndKeys)
     auto linhas = PayablesExpenseReport::linhas(f, QStringLiteral("0001"));
     QStringList vistos;
     for (const QVariantMap& x : linhas)
-        vistos << x.value("GRUPO").toString() + QLatin1Char('=') + texto(PayablesReportSql::valor(x, "IT_VLRTOTAL"));
+        vistos << x.value("GRUPO").toString() + QLatin1Char('=') +
+                      texto(PayablesReportSql::valor(x, "IT_VLRTOTAL"));
     EXPECT_EQ(vistos.last(), QStringLiteral("0001-003.002=20.00"));
     vistos.sort();
     EXPECT_EQ(vistos, (QStringList{"0001-003.001=10.00", "0001-003.001=7.00", "0001-003.002=20.00"}));
@@ -241,8 +249,9 @@ TEST_F(PayablesReportLayoutTest, LandscapeExpenseTextAndClassification)
     titulo({.registro = 1, .vencimento = "2026-03-20"}, {{"100", 11, "Material"}, {"20.5", 12, "Frete"}});
     titulo({.registro = 2, .vencimento = "2026-03-21"},
            {{"1234567.89", 11, "UMA DESCRICAO MUITO LONGA QUE NAO CABE N"}});
-    titulo({.registro = 3, .vencimento = "2026-03-02", .baixado = "S", .pagamento = "2026-03-02", .juros = "4"},
-           {{"10"}});
+    titulo(
+        {.registro = 3, .vencimento = "2026-03-02", .baixado = "S", .pagamento = "2026-03-02", .juros = "4"},
+        {{"10"}});
     PayablesReportFilter f = marco();
     f.pagos = true;
     const auto t = PayablesLandscapeReport::titulos(f, QDate(2026, 3, 20));
@@ -276,8 +285,8 @@ TEST_F(PayablesReportLayoutTest, SummaryPrintsKeyLinesAndTheGrandTotal)
     titulo({.registro = 2, .tipo = 11}, {{"20.25"}});
     PayablesReportFilter f = marco();
     using K = PayablesSummaryReport::Kind;
-    const QString pdf = paginas(PayablesSummaryReport::relatorio(K::Tipo, PayablesSummaryReport::linhas(K::Tipo, f),
-                                                                 f, cabecalho()),
+    const QString pdf = paginas(PayablesSummaryReport::relatorio(
+                                    K::Tipo, PayablesSummaryReport::linhas(K::Tipo, f), f, cabecalho()),
                                 "resumo")
                             .join('\f');
     EXPECT_TRUE(temLinha(pdf, {"RESUMO POR TIPOS DE PAGAMENTOS"}));

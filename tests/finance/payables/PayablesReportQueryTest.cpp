@@ -90,8 +90,8 @@ TEST_F(PayablesReportQueryTest, EveryTypedValueAndDateIsBound)
     f.selecao = Sel::Atividade;
     f.atividade = QStringLiteral("1' or '1'='1");
     f.atrasados = true;
-    const QList<ReportStatement> todas{PayablesTitlesQuery::montarSqlTitulos(f), PayablesCompactReport::consulta(f),
-                                       PayablesExpenseReport::consulta(f),
+    const QList<ReportStatement> todas{PayablesTitlesQuery::montarSqlTitulos(f),
+                                       PayablesCompactReport::consulta(f), PayablesExpenseReport::consulta(f),
                                        PayablesSummaryReport::montarSql(Sum::Tipo, f)};
     for (const ReportStatement& s : todas) {
         EXPECT_FALSE(s.sql.contains(QStringLiteral("2026"))) << s.sql.toStdString();
@@ -222,7 +222,8 @@ TEST_F(PayablesReportQueryTest, TheCostCentreRelationListsRelatedApportionmentRo
     // apportionment; title 1 by its apportionment alone.
     QStringList compacto;
     for (const QVariantMap& l : PayablesCompactReport::linhas(f, QDateTime::currentDateTime()))
-        compacto << QStringLiteral("%1:%2").arg(l.value(QStringLiteral("TI_REGISTRO")).toInt())
+        compacto << QStringLiteral("%1:%2")
+                        .arg(l.value(QStringLiteral("TI_REGISTRO")).toInt())
                         .arg(texto(PayablesReportSql::valor(l, QStringLiteral("TI_VLRTITULO"))));
     compacto.sort();
     EXPECT_EQ(compacto, (QStringList{"1:300.00", "2:30.00", "2:70.00"}));
@@ -240,7 +241,8 @@ TEST_F(PayablesReportQueryTest, TheCostCentreRelationListsRelatedApportionmentRo
     f.empresas.clear();
     QStringList semEmpresas;
     for (const QVariantMap& l : PayablesTitlesQuery::linhas(PayablesTitlesQuery::montarSqlTitulos(f)))
-        semEmpresas << QStringLiteral("%1:%2").arg(l.value(QStringLiteral("TI_REGISTRO")).toInt())
+        semEmpresas << QStringLiteral("%1:%2")
+                           .arg(l.value(QStringLiteral("TI_REGISTRO")).toInt())
                            .arg(texto(PayablesReportSql::valor(l, QStringLiteral("IT_VLRTOTAL"))));
     EXPECT_EQ(semEmpresas, (QStringList{"1:300.00", "2:70.00", "3:5.00"}));
     f.todasEmpresas = false;
@@ -265,8 +267,8 @@ TEST_F(PayablesReportQueryTest, SummariesKeysAndTotals)
         EXPECT_EQ(texto(soma), QStringLiteral("43.50"));
         return r;
     };
-    EXPECT_EQ(linhas(Sum::Tipo), (QStringList{"0000/***  SEM TIPO ***=15.00", "0001/DEPOSITO=20.00",
-                                              "0002/CARTEIRA=8.50"}));
+    EXPECT_EQ(linhas(Sum::Tipo),
+              (QStringList{"0000/***  SEM TIPO ***=15.00", "0001/DEPOSITO=20.00", "0002/CARTEIRA=8.50"}));
     EXPECT_EQ(linhas(Sum::Fornecedor), (QStringList{"00002/GRAFICA=28.50", "00001/PAPELARIA CENTRAL=15.00"}));
     EXPECT_EQ(linhas(Sum::Contas), (QStringList{"70/BANCO UM//=43.50"}));
     // Without companies: by code, in code order.
@@ -276,7 +278,8 @@ TEST_F(PayablesReportQueryTest, SummariesKeysAndTotals)
     // With companies: by register.
     f.empresas = {QStringLiteral("0001")};
     const QStringList porRegistro = linhas(Sum::Custo);
-    EXPECT_TRUE(porRegistro.contains(QStringLiteral("40/VENDAS=15.00"))) << porRegistro.join(' ').toStdString();
+    EXPECT_TRUE(porRegistro.contains(QStringLiteral("40/VENDAS=15.00")))
+        << porRegistro.join(' ').toStdString();
     EXPECT_TRUE(porRegistro.contains(QStringLiteral("41/OBRAS=20.00")));
     // The supplier summary follows a typed expense.
     f.selecao = Sel::Despesa;
@@ -345,9 +348,10 @@ TEST_F(PayablesReportQueryTest, TheRunOutputsWhatHadRowsAndSaysWhatHadNone)
         f.tipo = kind;
         r = run(f);
         EXPECT_TRUE(r.saidas.isEmpty());
-        EXPECT_EQ(r.avisos, (QStringList{"Títulos a pagar sem movimento.", "Tipos de pagamento sem movimento.",
-                                         "Centros de custo sem movimento.", "Contas corrente sem movimento.",
-                                         "Fornecedores sem movimento."}));
+        EXPECT_EQ(r.avisos,
+                  (QStringList{"Títulos a pagar sem movimento.", "Tipos de pagamento sem movimento.",
+                               "Centros de custo sem movimento.", "Contas corrente sem movimento.",
+                               "Fornecedores sem movimento."}));
     }
 
     // The main report has rows: the summaries follow it, the empty ones too.

@@ -20,15 +20,21 @@ protected:
     void SetUp() override
     {
         SettlementFixture::SetUp();
-        exec("UPDATE OR INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO) VALUES ('0003', 'TERCEIRA') MATCHING (CECODEMP)");
-        exec("UPDATE OR INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO) VALUES ('0004', 'QUARTA') MATCHING (CECODEMP)");
-        exec("INSERT INTO FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_RAZAO, FO_FANTASIA) VALUES (2, '0001', "
+        exec("UPDATE OR INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO) VALUES ('0003', 'TERCEIRA') MATCHING "
+             "(CECODEMP)");
+        exec("UPDATE OR INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO) VALUES ('0004', 'QUARTA') MATCHING "
+             "(CECODEMP)");
+        exec("INSERT INTO FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_RAZAO, FO_FANTASIA) VALUES (2, "
+             "'0001', "
              "'00002', 'GRAFICA', 'GRAF')");
-        exec("INSERT INTO DEPARTAMENTOS (DE_REGISTRO, CECODEMP, DE_CODIGO, DE_DESCRICAO) VALUES (40, '0001', 10, "
+        exec("INSERT INTO DEPARTAMENTOS (DE_REGISTRO, CECODEMP, DE_CODIGO, DE_DESCRICAO) VALUES (40, '0001', "
+             "10, "
              "'VENDAS')");
-        exec("INSERT INTO DEPARTAMENTOS (DE_REGISTRO, CECODEMP, DE_CODIGO, DE_DESCRICAO, CECODEMP_CC) VALUES (41, "
+        exec("INSERT INTO DEPARTAMENTOS (DE_REGISTRO, CECODEMP, DE_CODIGO, DE_DESCRICAO, CECODEMP_CC) VALUES "
+             "(41, "
              "'0001', 11, 'OBRAS', '0003')");
-        exec("INSERT INTO DEPARTAMENTOS (DE_REGISTRO, CECODEMP, DE_CODIGO, DE_DESCRICAO, CECODEMP_CC) VALUES (50, "
+        exec("INSERT INTO DEPARTAMENTOS (DE_REGISTRO, CECODEMP, DE_CODIGO, DE_DESCRICAO, CECODEMP_CC) VALUES "
+             "(50, "
              "'0002', 5, 'FILIAL CC', '0004')");
         despesa(12, "0009", 2, 1, "FRETE");
         despesa(13, "0009", 9, 1, "IRRF RETIDO");
@@ -59,24 +65,31 @@ protected:
     void titulo(const Titulo& t, const QList<Linha>& linhas)
     {
         auto v = [](const char* x) { return x ? QVariant(QString::fromUtf8(x)) : QVariant(); };
-        insert("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TP_REGISTRO, CT_REGISTRO, TI_DUPLICATA, "
-               "TI_PARCELA, TI_PARCELATOTAL, TI_DTAEMISSAO, TI_DTAVENCIMENTO, TI_DTABAIXA, TI_VLRTITULO, TI_BAIXADO, "
-               "TI_CHEQUE, DE_REGISTRO, FLG_UTILIZACAO, TI_VLRJUROS, TI_VLRMULTA, TI_VLRDESCONTO, TI_OBSERVACAO1) "
-               "VALUES (?, ?, ?, ?, 7, ?, 1, 1, ?, ?, ?, 0, ?, ?, ?, ?, CAST(? AS NUMERIC(18,4)), 0, 0, 'OBS')",
-               {t.registro, t.empresa, t.fornecedor, t.tipo, QStringLiteral("00DOC%1").arg(t.registro), t.emissao,
-                t.vencimento, v(t.pagamento), t.baixado, QStringLiteral("CH%1").arg(t.registro), t.centro,
-                v(t.utilizacao), t.juros});
+        insert(
+            "INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TP_REGISTRO, CT_REGISTRO, "
+            "TI_DUPLICATA, "
+            "TI_PARCELA, TI_PARCELATOTAL, TI_DTAEMISSAO, TI_DTAVENCIMENTO, TI_DTABAIXA, TI_VLRTITULO, "
+            "TI_BAIXADO, "
+            "TI_CHEQUE, DE_REGISTRO, FLG_UTILIZACAO, TI_VLRJUROS, TI_VLRMULTA, TI_VLRDESCONTO, "
+            "TI_OBSERVACAO1) "
+            "VALUES (?, ?, ?, ?, 7, ?, 1, 1, ?, ?, ?, 0, ?, ?, ?, ?, CAST(? AS NUMERIC(18,4)), 0, 0, 'OBS')",
+            {t.registro, t.empresa, t.fornecedor, t.tipo, QStringLiteral("00DOC%1").arg(t.registro),
+             t.emissao, t.vencimento, v(t.pagamento), t.baixado, QStringLiteral("CH%1").arg(t.registro),
+             t.centro, v(t.utilizacao), t.juros});
         int item = 0;
         for (const Linha& l : linhas)
-            insert("INSERT INTO FORTITITENS (TI_REGISTRO, IT_REGISTRO, DS_REGISTRO, IT_RECEITA, IT_DESCRICAO, "
-                   "IT_VLRTOTAL) VALUES (?, ?, ?, ?, ?, CAST(? AS NUMERIC(18,4)))",
-                   {t.registro, ++item, l.despesa, l.receita, QString::fromUtf8(l.descricao), l.valor});
+            insert(
+                "INSERT INTO FORTITITENS (TI_REGISTRO, IT_REGISTRO, DS_REGISTRO, IT_RECEITA, IT_DESCRICAO, "
+                "IT_VLRTOTAL) VALUES (?, ?, ?, ?, ?, CAST(? AS NUMERIC(18,4)))",
+                {t.registro, ++item, l.despesa, l.receita, QString::fromUtf8(l.descricao), l.valor});
     }
-    void rateio(int registro, int titulo, int item, int centro, const char* valor, const char* empresa = "0001")
+    void rateio(int registro, int titulo, int item, int centro, const char* valor,
+                const char* empresa = "0001")
     {
-        insert("INSERT INTO RATEIOCENTROCUSTO (RCC_REGISTRO, CECODEMP, TI_REGISTRO, IT_REGISTRO, DE_REGISTRO, "
-               "RCC_VALOR) VALUES (?, ?, ?, ?, ?, CAST(? AS NUMERIC(18,4)))",
-               {registro, empresa, titulo, item, centro, valor});
+        insert(
+            "INSERT INTO RATEIOCENTROCUSTO (RCC_REGISTRO, CECODEMP, TI_REGISTRO, IT_REGISTRO, DE_REGISTRO, "
+            "RCC_VALOR) VALUES (?, ?, ?, ?, ?, CAST(? AS NUMERIC(18,4)))",
+            {registro, empresa, titulo, item, centro, valor});
     }
 
     // March 2026 by due date, every company.

@@ -63,7 +63,8 @@ QToolButton* botaoBusca(QWidget* pai, const char* nome, const QString& dica)
 void soDigitos(QLineEdit* e, int tamanho)
 {
     e->setMaxLength(tamanho);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,%1}").arg(tamanho)), e));
+    e->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,%1}").arg(tamanho)), e));
 }
 
 QDate lerData(const QLineEdit* e)
@@ -92,7 +93,8 @@ TfrmRelCPagar::TfrmRelCPagar(QWidget* parent) : QWidget(parent)
     cima->addLayout(esquerda);
     auto* tipo = new QGroupBox(QStringLiteral(" Tipo de relatório "), this);
     auto* lt = new QHBoxLayout(tipo);
-    RadioButtonSimplificado = nomeado<QRadioButton>(tipo, "RadioButtonSimplificado", QStringLiteral("Simplificado"));
+    RadioButtonSimplificado =
+        nomeado<QRadioButton>(tipo, "RadioButtonSimplificado", QStringLiteral("Simplificado"));
     RadioButtonCompleto = nomeado<QRadioButton>(tipo, "RadioButtonCompleto", QStringLiteral("Completo"));
     RadioButtonCompacto = nomeado<QRadioButton>(tipo, "RadioButtonCompacto", QStringLiteral("Compacto"));
     RadioButtonCompacto->setChecked(true);
@@ -102,10 +104,14 @@ TfrmRelCPagar::TfrmRelCPagar(QWidget* parent) : QWidget(parent)
 
     auto* ordem = new QGroupBox(QStringLiteral(" Ordenado por "), this);
     auto* lo = new QGridLayout(ordem);
-    RadioButtonEmissao = nomeado<QRadioButton>(ordem, "RadioButtonEmissao", QStringLiteral("Data de Emissão"));
-    RadioButtonVencimento = nomeado<QRadioButton>(ordem, "RadioButtonVencimento", QStringLiteral("Data de Vencimento"));
-    RadioButtonPagamento = nomeado<QRadioButton>(ordem, "RadioButtonPagamento", QStringLiteral("Data de Pagamento"));
-    RadioButtonDocumento = nomeado<QRadioButton>(ordem, "RadioButtonDocumento", QStringLiteral("Número de Registro"));
+    RadioButtonEmissao =
+        nomeado<QRadioButton>(ordem, "RadioButtonEmissao", QStringLiteral("Data de Emissão"));
+    RadioButtonVencimento =
+        nomeado<QRadioButton>(ordem, "RadioButtonVencimento", QStringLiteral("Data de Vencimento"));
+    RadioButtonPagamento =
+        nomeado<QRadioButton>(ordem, "RadioButtonPagamento", QStringLiteral("Data de Pagamento"));
+    RadioButtonDocumento =
+        nomeado<QRadioButton>(ordem, "RadioButtonDocumento", QStringLiteral("Número de Registro"));
     RadioButtonVencimento->setChecked(true);
     lo->addWidget(RadioButtonEmissao, 0, 0);
     lo->addWidget(RadioButtonVencimento, 0, 1);
@@ -142,7 +148,8 @@ TfrmRelCPagar::TfrmRelCPagar(QWidget* parent) : QWidget(parent)
     CheckBoxDetalhado = nomeado<QCheckBox>(opcoes, "CheckBoxDetalhado", QStringLiteral("Detalhado"));
     CheckBoxDetalhado->setChecked(true);
     CheckBoxPagos = nomeado<QCheckBox>(opcoes, "CheckBoxPagos", QStringLiteral("Incluir títulos pagos"));
-    CheckBoxAtrasados = nomeado<QCheckBox>(opcoes, "CheckBoxAtrasados", QStringLiteral("Incluir títulos atrasados"));
+    CheckBoxAtrasados =
+        nomeado<QCheckBox>(opcoes, "CheckBoxAtrasados", QStringLiteral("Incluir títulos atrasados"));
     CheckBoxDia = nomeado<QCheckBox>(opcoes, "CheckBoxDia", QStringLiteral("Totalizar por dia"));
     CheckBoxDia->setChecked(true);
     lop->addWidget(CheckBoxDetalhado, 0, 0);
@@ -153,13 +160,17 @@ TfrmRelCPagar::TfrmRelCPagar(QWidget* parent) : QWidget(parent)
 
     auto* resumos = new QGroupBox(QStringLiteral(" Resumos "), this);
     auto* lr = new QVBoxLayout(resumos);
-    CheckBoxResTipo = nomeado<QCheckBox>(resumos, "CheckBoxResTipo", QStringLiteral("Resumo por tipo de pagamento"));
-    CheckBoxResCusto = nomeado<QCheckBox>(resumos, "CheckBoxResCusto", QStringLiteral("Resumo por centro de custo"));
-    CheckBoxResContas = nomeado<QCheckBox>(resumos, "CheckBoxResContas", QStringLiteral("Resumo por conta corrente"));
+    CheckBoxResTipo =
+        nomeado<QCheckBox>(resumos, "CheckBoxResTipo", QStringLiteral("Resumo por tipo de pagamento"));
+    CheckBoxResCusto =
+        nomeado<QCheckBox>(resumos, "CheckBoxResCusto", QStringLiteral("Resumo por centro de custo"));
+    CheckBoxResContas =
+        nomeado<QCheckBox>(resumos, "CheckBoxResContas", QStringLiteral("Resumo por conta corrente"));
     CheckBoxResFornecedor =
         nomeado<QCheckBox>(resumos, "CheckBoxResFornecedor", QStringLiteral("Resumo por fornecedor"));
     CheckBoxResumo = nomeado<QCheckBox>(resumos, "CheckBoxResumo", QStringLiteral("Somente resumo"));
-    for (QCheckBox* c : {CheckBoxResTipo, CheckBoxResCusto, CheckBoxResContas, CheckBoxResFornecedor, CheckBoxResumo})
+    for (QCheckBox* c :
+         {CheckBoxResTipo, CheckBoxResCusto, CheckBoxResContas, CheckBoxResFornecedor, CheckBoxResumo})
         lr->addWidget(c);
     esquerda->addWidget(resumos);
 
@@ -167,7 +178,8 @@ TfrmRelCPagar::TfrmRelCPagar(QWidget* parent) : QWidget(parent)
     cima->addLayout(direita);
     auto* filtro = new QGroupBox(QStringLiteral(" Filtro "), this);
     auto* lf = new QGridLayout(filtro);
-    RadioButtonSemSelecao = nomeado<QRadioButton>(filtro, "RadioButtonSemSelecao", QStringLiteral("Nenhuma seleção"));
+    RadioButtonSemSelecao =
+        nomeado<QRadioButton>(filtro, "RadioButtonSemSelecao", QStringLiteral("Nenhuma seleção"));
     RadioButtonSemSelecao->setChecked(true);
     lf->addWidget(RadioButtonSemSelecao, 0, 0, 1, 4);
     int linha = 1;
@@ -190,15 +202,17 @@ TfrmRelCPagar::TfrmRelCPagar(QWidget* parent) : QWidget(parent)
     fileira(RadioButtonFornecedor, "RadioButtonFornecedor", QStringLiteral("Fornecedor"), EditFornecedor,
             "EditFornecedor", SpFornecedor, "SpFornecedor", QStringLiteral("Localizar fornecedor (F2)"),
             StaticTextFornecedor, "StaticTextFornecedor");
-    fileira(RadioButtonConta, "RadioButtonConta", QStringLiteral("Conta corrente"), EditConta, "EditConta", SpConta,
-            "SpConta", QStringLiteral("Localizar conta corrente (F2)"), StaticTextConta, "StaticTextConta");
+    fileira(RadioButtonConta, "RadioButtonConta", QStringLiteral("Conta corrente"), EditConta, "EditConta",
+            SpConta, "SpConta", QStringLiteral("Localizar conta corrente (F2)"), StaticTextConta,
+            "StaticTextConta");
     fileira(RadioButtonDespesa, "RadioButtonDespesa", QStringLiteral("Despesa"), EditDespesa, "EditDespesa",
-            spDespesa, "spDespesa", QStringLiteral("Localizar despesa (F2)"), StaticTextDespesa, "StaticTextDespesa");
+            spDespesa, "spDespesa", QStringLiteral("Localizar despesa (F2)"), StaticTextDespesa,
+            "StaticTextDespesa");
     fileira(RadioButtonAtividade, "RadioButtonAtividade", QStringLiteral("Atividade"), EditAtividade,
             "EditAtividade", spAtividade, "spAtividade", QStringLiteral("Localizar atividade (F2)"),
             StaticTextAtividade, "StaticTextAtividade");
-    fileira(RadioButtonDep, "RadioButtonDep", QStringLiteral("Centro de Custo"), meDep, "meDep", spDep, "spDep",
-            QStringLiteral("Localizar centro de custo (F2)"), stNomDep, "stNomDep");
+    fileira(RadioButtonDep, "RadioButtonDep", QStringLiteral("Centro de Custo"), meDep, "meDep", spDep,
+            "spDep", QStringLiteral("Localizar centro de custo (F2)"), stNomDep, "stNomDep");
     soDigitos(EditConta, 5);
     EditDespesa->setInputMask(QStringLiteral("999.999;_"));
     EditAtividade->setInputMask(QStringLiteral("9999;_"));
@@ -282,8 +296,9 @@ TfrmRelCPagar::TfrmRelCPagar(QWidget* parent) : QWidget(parent)
     };
     agora = [] { return PayablesCompactReport::horaDoServidor(); };
 
-    for (QRadioButton* r : {RadioButtonSimplificado, RadioButtonCompleto, RadioButtonCompacto, RadioButtonFornecedor,
-                            RadioButtonConta, RadioButtonDespesa, RadioButtonAtividade, RadioButtonDep})
+    for (QRadioButton* r :
+         {RadioButtonSimplificado, RadioButtonCompleto, RadioButtonCompacto, RadioButtonFornecedor,
+          RadioButtonConta, RadioButtonDespesa, RadioButtonAtividade, RadioButtonDep})
         connect(r, &QRadioButton::clicked, this, &TfrmRelCPagar::RadioButtonSimplificadoClick);
     connect(RadioButtonSemSelecao, &QRadioButton::clicked, this, &TfrmRelCPagar::RadioButtonSemSelecaoClick);
     connect(RadioButtonEmissao, &QRadioButton::clicked, this, &TfrmRelCPagar::RadioButtonEmissaoClick);
@@ -348,9 +363,9 @@ void TfrmRelCPagar::keyPressEvent(QKeyEvent* event)
 bool TfrmRelCPagar::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
-        const QList<std::pair<QObject*, QToolButton*>> pares{{EditFornecedor, SpFornecedor}, {EditConta, SpConta},
-                                                             {EditDespesa, spDespesa},     {EditAtividade, spAtividade},
-                                                             {meDep, spDep},               {EditTipo, SpTipo}};
+        const QList<std::pair<QObject*, QToolButton*>> pares{
+            {EditFornecedor, SpFornecedor}, {EditConta, SpConta}, {EditDespesa, spDespesa},
+            {EditAtividade, spAtividade},   {meDep, spDep},       {EditTipo, SpTipo}};
         for (const auto& [edit, botao] : pares)
             if (edit == watched && botao->isEnabled()) {
                 botao->click();
@@ -515,7 +530,8 @@ void TfrmRelCPagar::SpContaClick()
 void TfrmRelCPagar::EditContaExit()
 {
     const auto c = PayablesReportLookups::conta(EditConta->text());
-    StaticTextConta->setText(c ? QStringLiteral("Conta: ") + c->conta + QLatin1Char('-') + c->digito : QString());
+    StaticTextConta->setText(c ? QStringLiteral("Conta: ") + c->conta + QLatin1Char('-') + c->digito
+                               : QString());
 }
 
 void TfrmRelCPagar::spDespesaClick()
@@ -588,7 +604,8 @@ void TfrmRelCPagar::meDepExit()
         stNomDep->clear();
         return;
     }
-    stNomDep->setText(DescricaoDepartamentoConfigurador(meDep->text().trimmed(), configuracaoEmpresa().CECODEMP));
+    stNomDep->setText(
+        DescricaoDepartamentoConfigurador(meDep->text().trimmed(), configuracaoEmpresa().CECODEMP));
 }
 
 void TfrmRelCPagar::LocalizarTipo(const QString& codigo)
@@ -687,8 +704,8 @@ std::optional<PayablesReportFilter> TfrmRelCPagar::montarFiltro()
                                                     : Sel::Nenhuma;
     // Unknown codes are reported and the reports run without them.
     if (f.selecao == Sel::Fornecedor && !EditFornecedor->text().trimmed().isEmpty()) {
-        const auto fo =
-            PayableTitleLookups::fornecedorPorReduzido(EditFornecedor->text().trimmed(), configuracaoEmpresa().CECODEMP);
+        const auto fo = PayableTitleLookups::fornecedorPorReduzido(EditFornecedor->text().trimmed(),
+                                                                   configuracaoEmpresa().CECODEMP);
         if (fo && fo->cfcodigo == fornecedorTag_)
             f.fornecedor = fornecedorTag_;
         else if (fo)

@@ -78,7 +78,8 @@ public:
     QToolButton* SpTipo;
     QLabel* StaticTextTipo;
     QCheckBox *CheckBoxDetalhado, *CheckBoxPagos, *CheckBoxAtrasados, *CheckBoxDia;
-    QCheckBox *CheckBoxResTipo, *CheckBoxResCusto, *CheckBoxResContas, *CheckBoxResFornecedor, *CheckBoxResumo;
+    QCheckBox *CheckBoxResTipo, *CheckBoxResCusto, *CheckBoxResContas, *CheckBoxResFornecedor,
+        *CheckBoxResumo;
     ui::TfrmListFilt* frmEmpresa;
     QCheckBox* CheckBoxAgrupamento;
     QCheckBox* ckbCECODEMP_CC;
