@@ -9,6 +9,7 @@
 #include "common/ConfiguracaoGlobal.h"
 #include "finance/bank/forms/BankForms.h"
 #include "finance/payables/forms/PayablesForms.h"
+#include "finance/payables/reports/PayablesReportForms.h"
 #include "finance/collection/forms/TFrm_Email.h"
 #include "finance/collection/forms/TFRMPrintBoleto.h"
 #include "finance/collection/forms/TFRMBaixaAutomaticaTitulos.h"
@@ -80,6 +81,7 @@ void FormToolSession::registrarFormularios()
     nfe::installNfeForms();
     finance_collection::TFRMBaixaAutomaticaTitulos::registrar();
     finance::bankfiles::installBankfilesForms();
+    finance::payables::installPayablesReportForms();
 }
 
 QString FormToolSession::legendaDoPrograma(const QString& programa)

@@ -1,0 +1,18 @@
+#include "finance/payables/reports/PayablesReportForms.h"
+
+#include "finance/payables/reports/TfrmRelCPagar.h"
+#include "ui/forms/RegisterForms.h"
+
+namespace kv::finance::payables {
+
+void installPayablesReportForms()
+{
+    ui::RegisterForms::Entry launcher;
+    launcher.create = [](const ui::MenuRights&) -> QWidget* {
+        auto* form = new TfrmRelCPagar;
+        return form;
+    };
+    ui::RegisterForms::add(QStringLiteral("frmRelCPagar"), std::move(launcher));
+}
+
+}  // namespace kv::finance::payables
