@@ -11,6 +11,7 @@
 #include "finance/payables/forms/PayablesForms.h"
 #include "finance/collection/forms/TFrm_Email.h"
 #include "finance/collection/forms/TFRMPrintBoleto.h"
+#include "finance/collection/forms/TfrmSelBoletoFaturaEmail.h"
 #include "finance/collection/forms/TFRMBaixaAutomaticaTitulos.h"
 #include "finance/bankfiles/forms/BankfilesForms.h"
 #include "finance/receivables/forms/ReceivablesForms.h"
@@ -80,6 +81,7 @@ void FormToolSession::registrarFormularios()
     nfe::installNfeForms();
     finance_collection::TFRMBaixaAutomaticaTitulos::registrar();
     finance::bankfiles::installBankfilesForms();
+    finance_collection::TfrmSelBoletoFaturaEmail::registrar();
 }
 
 QString FormToolSession::legendaDoPrograma(const QString& programa)

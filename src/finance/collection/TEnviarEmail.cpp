@@ -246,6 +246,12 @@ void TEnviarEmail::MontarMensagem(const QString& TipoConteudo, bool ImagemEmbuti
 void TEnviarEmail::EnviarSemRetorno()
 {
     if (conectado_ && curl_) {
+        // A message without recipients goes nowhere: the server must not be
+        // asked as if it could take it (it would answer some other command).
+        if (destinatarios_.isEmpty()) {
+            limparMensagem();
+            throw EnvioError(QStringLiteral("Nenhum destinatário informado."));
+        }
         CURL* h = curl_->handle;
         if (curl_->recipients) {
             curl_slist_free_all(curl_->recipients);
