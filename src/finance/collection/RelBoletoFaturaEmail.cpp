@@ -92,31 +92,31 @@ ui::ReportDocument RelBoletoFaturaEmail::Documento(QList<LinhaRelCobrancaEmail> 
     }
     cabecalho << ReportItem::label(0, 70, QStringLiteral("CONTAS A RECEBER")).size(12).setBold().aligned(Align::Center, largura)
               << ReportItem::label(0, 130, QStringLiteral("Cobrança por e-mail")).size(11).setBold().aligned(Align::Center, largura)
-              << ReportItem::sys(1950, 50, ReportItem::SystemValue::PageNumber, QStringLiteral("Folha : "))
-              << ReportItem::label(1950, 95, QStringLiteral("Emissão : ") + c.emissao.toString(QStringLiteral("dd/MM/yyyy")))
-              << ReportItem::label(1950, 140, QStringLiteral("Usuário   : ") + c.usuario)
+              << ReportItem::sys(1850, 50, ReportItem::SystemValue::PageNumber, QStringLiteral("Folha : "))
+              << ReportItem::label(1850, 95, QStringLiteral("Emissão : ") + c.emissao.toString(QStringLiteral("dd/MM/yyyy")))
+              << ReportItem::label(1850, 140, QStringLiteral("Usuário   : ") + c.usuario)
               << ReportItem::label(100, 210, c.empresa).setBold()
-              << ReportItem::label(1950, 210, QStringLiteral("Período : ") + c.periodo)
+              << ReportItem::label(1850, 185, QStringLiteral("Período : ") + c.periodo)
               << ReportItem::line(QPointF(100, 230), QPointF(largura - 100, 230));
     ReportBand topo(240, cabecalho);
     const double yc = 40;
     topo.children.push_back(ReportBand(
         60, {ReportItem::label(100, yc, QStringLiteral("CNPJ")).setBold(),
-             ReportItem::label(480, yc, QStringLiteral("Razão")).setBold(),
-             ReportItem::label(1180, yc, QStringLiteral("Data Envio")).setBold().aligned(Align::Center, 220),
-             ReportItem::label(1420, yc, QStringLiteral("Docto")).setBold().aligned(Align::Right, 180),
-             ReportItem::label(1630, yc, QStringLiteral("Tp")).setBold().aligned(Align::Center, 80),
-             ReportItem::label(1740, yc, QStringLiteral("E-mail")).setBold(),
+             ReportItem::label(560, yc, QStringLiteral("Razão")).setBold(),
+             ReportItem::label(1250, yc, QStringLiteral("Data Envio")).setBold().aligned(Align::Center, 220),
+             ReportItem::label(1480, yc, QStringLiteral("Docto")).setBold().aligned(Align::Right, 180),
+             ReportItem::label(1680, yc, QStringLiteral("Tp")).setBold().aligned(Align::Center, 80),
+             ReportItem::label(1800, yc, QStringLiteral("E-mail")).setBold(),
              ReportItem::line(QPointF(100, 55), QPointF(largura - 100, 55))}));
     r.pageHeader << topo;
 
     const double y = 32;
     r.detail << ReportBand(42, {ReportItem::field(100, y, QStringLiteral("CNPJ")),
-                                ReportItem::field(480, y, QStringLiteral("RazaoCliente")),
-                                ReportItem::field(1180, y, QStringLiteral("DataEnvio")).aligned(Align::Center, 220),
-                                ReportItem::field(1420, y, QStringLiteral("NumeroBoleto")).aligned(Align::Right, 180),
-                                ReportItem::field(1630, y, QStringLiteral("BoletoOuFatura")).aligned(Align::Center, 80),
-                                ReportItem::field(1740, y, QStringLiteral("Email"))});
+                                ReportItem::field(560, y, QStringLiteral("RazaoCliente")),
+                                ReportItem::field(1250, y, QStringLiteral("DataEnvio")).aligned(Align::Center, 220),
+                                ReportItem::field(1480, y, QStringLiteral("NumeroBoleto")).aligned(Align::Right, 180),
+                                ReportItem::field(1680, y, QStringLiteral("BoletoOuFatura")).aligned(Align::Center, 80),
+                                ReportItem::field(1800, y, QStringLiteral("Email"))});
 
     ReportBand resumo(30, {ReportItem::line(QPointF(100, 10), QPointF(largura - 100, 10))});
     // Each count line under the one before, all under the summary.

@@ -5,6 +5,7 @@
 #include "finance/collection/RelBoletoFaturaEmail.h"
 #include "finance/collection/RelLogEmail.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace kv;
@@ -26,7 +27,15 @@ protected:
             l << int(q->field(QStringLiteral("TI_REGISTRO")).asInteger());
         return l;
     }
-    QString pdfTexto(const QString& arquivo) { return rodar("pdftotext", {"-layout", arquivo, "-"}); }
+    QString pdfTexto(const QString& arquivo)
+    {
+        // Where pictures are asked for, the first page as it prints.
+        const QString shots = qEnvironmentVariable("KV_SHOTS");
+        if (!shots.isEmpty())
+            rodar("pdftoppm", {"-r", "60", "-png", "-f", "1", "-l", "1", "-singlefile", arquivo,
+                               shots + "/" + QFileInfo(arquivo).completeBaseName()});
+        return rodar("pdftotext", {"-layout", arquivo, "-"});
+    }
     // Files into a folder of their own.
     void gerar(bool comBoletos, bool comFaturas)
     {

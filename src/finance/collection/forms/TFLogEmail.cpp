@@ -15,7 +15,7 @@ TFLogEmail::TFLogEmail(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FLogEmail"));
     setWindowTitle(QStringLiteral("Log dos e-mails"));
-    resize(760, 420);
+    resize(980, 420);
     auto* raiz = new QVBoxLayout(this);
     dbgLog = new QTableWidget(0, 4, this);
     dbgLog->setObjectName(QStringLiteral("dbgLog"));
@@ -24,6 +24,7 @@ TFLogEmail::TFLogEmail(QWidget* parent) : QDialog(parent)
     dbgLog->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbgLog->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbgLog->verticalHeader()->hide();
+    dbgLog->setWordWrap(false);
     dbgLog->setColumnWidth(0, 60);
     dbgLog->setColumnWidth(1, 60);
     dbgLog->setColumnWidth(2, 328);

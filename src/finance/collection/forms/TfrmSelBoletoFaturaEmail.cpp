@@ -560,7 +560,10 @@ void TfrmSelBoletoFaturaEmail::btnEnviarClick()
     envio.LimparStatus = [this] { memEmail->clear(); };
     envio.ProgressoMaximo = [this](int n) { gauProg->setMaximum(qMax(1, n)); };
     envio.Progresso = [this](int n) { gauProg->setValue(n); };
-    envio.MostrarLog = [this] { ModalRunner::exec(*log_); };
+    envio.MostrarLog = [this] {
+        log_->Atualizar();
+        ModalRunner::exec(*log_);
+    };
     ArquivosCobrancaEmail arquivos;
     arquivos.opcoes = opcoesBoleto();
     envio.Executar(cdsBoleto_.get(), quDuplicata_.get(), arquivos, BoletoJaEnviado || FaturaJaEnviada,
@@ -699,13 +702,14 @@ void TfrmSelBoletoFaturaEmail::CarregarConfiguracao()
     mmInstrucoes->setPlainText(o.instrucoes);
     edtTextoDemonstrativo->setPlainText(o.textoDemonstrativo);
     edtLocalPagamento->setText(o.localPagamento);
-    rbPercentual->setChecked(o.percentual);
-    rbValor->setChecked(o.valor || !o.percentual);
+    // Nothing stored yet keeps the form's own choice (percentages).
+    if (o.percentual || o.valor)
+        (o.valor && !o.percentual ? rbValor : rbPercentual)->setChecked(true);
     edtMulta->setText(o.multa);
     edtMora->setText(o.mora);
     edtProtesto->setText(o.protesto);
-    rbPercDesc->setChecked(o.percDesc);
-    rbVDesc->setChecked(o.vDesc || !o.percDesc);
+    if (o.percDesc || o.vDesc)
+        (o.vDesc && !o.percDesc ? rbVDesc : rbPercDesc)->setChecked(true);
     edDesc1->setText(o.desc1);
     edDtDesc1->setText(o.dtDesc1);
     edDesc2->setText(o.desc2);
