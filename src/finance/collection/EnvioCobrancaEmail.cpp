@@ -96,6 +96,7 @@ void EnvioCobrancaEmail::PrepararAssinatura(int usuario)
 bool EnvioCobrancaEmail::Executar(db::DataSet* boletos, db::DataSet* faturas, ArquivosCobrancaEmail& arquivos,
                                   bool jaEnviado, int usuario)
 {
+    Historico.clear();
     const QString pergunta =
         (jaEnviado ? QStringLiteral("Na seleção existe documento(s) já enviado(s).\n") : QStringLiteral("\n")) +
         QStringLiteral("Confirma o envio ?");
@@ -164,13 +165,7 @@ bool EnvioCobrancaEmail::EnviarEmails()
     TEnviarEmail sender;
     const users::TDadosUsuario& usuario = users::dadosUsuario();
     const ConfiguracaoSmtp config = LerConfiguracaoSMTP(usuario.Conta, usuario.SenhaEmail);
-    if (config.conta.isEmpty() || config.senha.trimmed().isEmpty() ||
-        (config.hostSmtp.isEmpty() && config.hostPop.isEmpty())) {
-        const QString motivo = config.conta.isEmpty()            ? QStringLiteral("Usuário inválido")
-                               : config.senha.trimmed().isEmpty() ? QStringLiteral("Senha inválida")
-                                                                  : QStringLiteral(
-                                                                        "Host SMTP e POP inválidos. Informe ao menos 1 "
-                                                                        "(um) servidor.");
+    if (const QString motivo = MotivoConfiguracaoIncompleta(config); !motivo.isEmpty()) {
         MessageService::information(QStringLiteral("ALERTA"),
                                     QStringLiteral("Para enviar email é necessário antes configurar o Usuário, Senha "
                                                    "e um servidor de SMTP.\n") +
@@ -179,18 +174,7 @@ bool EnvioCobrancaEmail::EnviarEmails()
         limpar();
         return false;
     }
-    sender.HostSMTP = config.hostSmtp;
-    sender.HostPOP = config.hostPop;
-    sender.Usuario = config.conta;
-    sender.Senha = config.senha;
-    sender.TempoLimite = 20000;
-    sender.Porta = config.porta;
-    sender.EmailConta = config.conta;
-    sender.Prioridade = 1;
-    sender.ConfirmarLeitura = false;
-    sender.Autenticar = config.autenticar;
-    sender.UsarSSL = config.ssl;
-    sender.UsarTLS = config.ssl;
+    ConfigurarRemetente(sender, config);
     sender.ArquivoCA = ArquivoCA;
 
     limpar();

@@ -157,6 +157,27 @@ TEST_F(CollectionEmailSendTest, RefusedContactsAndRefusedMessagesLeaveTheTitlesU
     EXPECT_TRUE(QFile::exists(pastaEmail() + "Enviados/000101.PDF"));
 }
 
+// A server that cannot be reached is a status line: nothing is marked, the
+// files are filed and the log is offered; the password shows nowhere.
+TEST_F(CollectionEmailSendTest, AConnectionThatFailsIsOnlyAStatusLine)
+{
+    contato(1, 1, QStringLiteral("financeiro@pagador.com.br"), "S", "S");
+    contato(2, 1, QStringLiteral("sem-arroba.com.br"), "S", "S");
+    titulo(101, 1, 20, "000101");
+    titulo(201, 2, 20, "000201");
+    configuracaoEmpresa().porta = 1;  // nobody listens there
+    boxes_->reply(MessageButton::Yes);
+    boxes_->reply(MessageButton::Yes);
+    ASSERT_TRUE(enviar(nullptr, true, false));
+    const QString historico = envio.Historico.join(u'\n');
+    EXPECT_TRUE(historico.contains("Ocorreu um erro na conexão: Erro - ")) << historico.toStdString();
+    EXPECT_FALSE(historico.contains("Conectado."));
+    EXPECT_FALSE(historico.contains("s3cr3t"));
+    EXPECT_NE(enviado(101), QStringLiteral("S"));
+    EXPECT_EQ(arquivosEm(pastaEmail() + "Enviados/"), QStringList({"000101.PDF", "000201.PDF"}));
+    EXPECT_EQ(logMostrado, 1);
+}
+
 // A message accepted whose titles cannot be marked says so in the status and the log.
 TEST_F(CollectionEmailSendTest, AMarkingThatFailsIsShownInTheStatusAndTheLog)
 {
@@ -200,7 +221,10 @@ TEST_F(CollectionEmailSendTest, TheSignatureGoesAsAnEmbeddedPictureOfTheFileWrit
         EXPECT_TRUE(html.contains("Emitente: EMPRESA MODELO LTDA"));
         EXPECT_TRUE(html.contains("000101.PDF - " + CalcularMd5Arquivo(pastaEmail() + "Enviados/000101.PDF")));
         EXPECT_EQ(peer.file(0, "attachments/" + nome), ler(home() + "/" + nome));
-        EXPECT_TRUE(peer.file(0, "message.eml").contains("Content-ID: <" + nome.toUtf8() + ">"));
+        const QByteArray eml = peer.file(0, "message.eml");
+        EXPECT_TRUE(eml.contains("Content-ID: <" + nome.toUtf8() + ">"));
+        EXPECT_TRUE(eml.contains(QByteArray("Content-Type: image/") + (QByteArray(formato) == "JPG" ? "jpeg" : "bmp")))
+            << eml.left(3000).toStdString();
     }
     // A user without a picture sends plain text, whatever the box said.
     kv::test::SmtpTestPeer peer;
@@ -210,6 +234,24 @@ TEST_F(CollectionEmailSendTest, TheSignatureGoesAsAnEmbeddedPictureOfTheFileWrit
     ASSERT_TRUE(enviar(&peer, true, false));
     EXPECT_FALSE(envio.Assinatura);
     EXPECT_TRUE(peer.file(0, "body.txt").startsWith("Prezado cliente"));
+}
+
+// Outside the main module the message is the notice page of the client's company.
+TEST_F(CollectionEmailSendTest, AnotherModuleSendsTheNoticeOfTheClientsCompany)
+{
+    setExecutablePathForTesting(QDir(home()).filePath(QStringLiteral("usuarios")));
+    kv::test::SmtpTestPeer peer;
+    ASSERT_TRUE(peer.start({false, {}, {}, false})) << peer.error().toStdString();
+    contato(1, 1, QStringLiteral("financeiro@pagador.com.br"), "S", "S");
+    titulo(301, 1, 0, "000301", "0002", "S");
+    envio = EnvioCobrancaEmail();
+    ASSERT_TRUE(enviar(&peer, false, true));
+    ASSERT_EQ(peer.messages().size(), 1);
+    const QString html = QString::fromUtf8(peer.file(0, "body.html"));
+    EXPECT_TRUE(html.contains("FILIAL NORTE LTDA")) << html.toStdString();
+    EXPECT_TRUE(html.contains("11.222.333/0001-81"));
+    EXPECT_TRUE(peer.file(0, "body.txt").isEmpty());
+    EXPECT_EQ(enviado(301), QStringLiteral("S"));
 }
 
 TEST_F(CollectionEmailSendTest, WithoutAccountPasswordOrServerTheBoxSaysWhy)

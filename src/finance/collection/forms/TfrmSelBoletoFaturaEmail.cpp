@@ -10,6 +10,7 @@
 #include "finance/collection/EmissaoBoletos.h"
 #include "finance/collection/EnvioCobrancaEmail.h"
 #include "finance/collection/RelBoletoFaturaEmail.h"
+#include "finance/collection/forms/CamposBoleto.h"
 #include "finance/collection/forms/TFLogEmail.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
@@ -44,12 +45,7 @@ namespace kv::finance_collection {
 
 namespace {
 
-template <typename W> W* nomeado(QWidget* pai, const char* nome)
-{
-    auto* w = new W(pai);
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
+using campos::nomeado;
 
 QLineEdit* edicao(QWidget* pai, const char* nome, int tamanho = 0)
 {
@@ -356,9 +352,11 @@ TfrmSelBoletoFaturaEmail::TfrmSelBoletoFaturaEmail(QWidget* parent) : QDialog(pa
             &TfrmSelBoletoFaturaEmail::edtDuplicataInicialExit);
     connect(edtDuplicataFinal, &QLineEdit::editingFinished, this, &TfrmSelBoletoFaturaEmail::edtDuplicataFinalExit);
     connect(rbPercentual, &QRadioButton::toggled, this, &TfrmSelBoletoFaturaEmail::rbPercentualClick);
-    for (QWidget* w : std::initializer_list<QWidget*>{edtCliente, edtTipo, edtEmpresa, edtConta, mmInstrucoes,
-                                                      edtTextoDemonstrativo})
-        w->installEventFilter(this);
+    // Enter moves to the next field from every edit; the two slip memos take it as a new line, within their limits.
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        e->installEventFilter(this);
+    mmInstrucoes->installEventFilter(this);
+    edtTextoDemonstrativo->installEventFilter(this);
 
     // FormCreate: the company the user works in, the first tab, the shared log emptied.
     edtEmpresa->setText(configuracaoEmpresa().CECODEMP);
@@ -733,67 +731,23 @@ void TfrmSelBoletoFaturaEmail::spClienteClick()
     edtCliente->clear();
     stCliente->clear();
     edtCliente->setProperty("tag", 0);
-    QString codigo, registro;
-    ui::PesquisaCliente(QString(), codigo, registro);
-    if (codigo.isEmpty() && registro.isEmpty())
-        return;
-    const std::optional<ClienteChave> c = ClientePorChave((registro.isEmpty() ? codigo : registro).toInt());
-    if (!c)
-        return;
-    edtCliente->setText(c->CL_REDUZIDO);
-    edtCliente->setProperty("tag", c->CFCODIGO);
-    stCliente->setText(c->CL_FANTASIA);
+    campos::PesquisarCliente(edtCliente, stCliente, caption());
 }
 
 void TfrmSelBoletoFaturaEmail::edtClienteExit()
 {
-    if (edtCliente->text().trimmed().isEmpty())
-        return;
-    edtCliente->setText(CompletarZeros(edtCliente->text().trimmed(), 5));
-    const std::optional<ClienteBoleto> c = ClientePorReduzido(edtCliente->text());
-    if (!c) {
-        MessageService::information(caption(), QStringLiteral("Cliente não encontrado!"));
-        edtCliente->setProperty("tag", 0);
-        stCliente->clear();
-        edtCliente->setFocus();
-        return;
-    }
-    edtCliente->setProperty("tag", c->CFCODIGO);
-    stCliente->setText(c->CL_FANTASIA);
+    campos::SairCliente(edtCliente, stCliente, caption());
 }
 
 void TfrmSelBoletoFaturaEmail::spTipoClick()
 {
-    QString codigo, registro;
-    ui::PesquisaTipo(QStringLiteral("TfrmTipos"), codigo, configuracaoEmpresa().CECODEMP, QStringLiteral("S"),
-                     registro);
-    if (registro.isEmpty()) {
-        edtTipo->clear();
-        sTipo->clear();
-        edtTipo->setProperty("tag", 0);
-    } else {
-        edtTipo->setProperty("tag", registro.toInt());
-        edtTipo->setText(codigo);
-        sTipo->setText(DescricaoTipo(registro.toInt()));
-    }
+    campos::PesquisarTipo(edtTipo, sTipo, configuracaoEmpresa().CECODEMP);
     edtCliente->setFocus();
 }
 
 void TfrmSelBoletoFaturaEmail::edtTipoExit()
 {
-    edtTipo->setProperty("tag", 0);
-    sTipo->clear();
-    if (edtTipo->text().trimmed().isEmpty())
-        return;
-    edtTipo->setText(CompletarZeros(edtTipo->text().trimmed(), 4));
-    const std::optional<TipoBoleto> t = TipoPorCodigo(configuracaoEmpresa().CECODEMP, edtTipo->text());
-    if (!t) {
-        MessageService::information(caption(), QStringLiteral("Tipo inválido."));
-        edtTipo->clear();
-        return;
-    }
-    edtTipo->setProperty("tag", t->TP_REGISTRO);
-    sTipo->setText(t->TP_DESCRICAO);
+    campos::SairTipo(edtTipo, sTipo, configuracaoEmpresa().CECODEMP, caption());
 }
 
 void TfrmSelBoletoFaturaEmail::SpEmpresaClick()
@@ -834,12 +788,8 @@ void TfrmSelBoletoFaturaEmail::CarregarEmpresa()
 
 void TfrmSelBoletoFaturaEmail::SpContaClick()
 {
-    QString codigo, registro;
-    ui::PesquisaContaCorrente(QStringLiteral("TfrmCadCCorrente"), codigo, registro);
-    if (codigo.isEmpty())
-        return;
-    edtConta->setText(codigo);
-    CarregarConta();
+    if (campos::PesquisarConta(edtConta))
+        CarregarConta();
 }
 
 void TfrmSelBoletoFaturaEmail::edtContaExit()
@@ -860,22 +810,12 @@ void TfrmSelBoletoFaturaEmail::edtContaExit()
 
 void TfrmSelBoletoFaturaEmail::CarregarConta()
 {
-    const std::optional<ContaBoleto> c = ContaPorCodigo(edtConta->text());
-    if (!c) {
-        MessageService::warning(caption(), QStringLiteral("Conta não cadastrada."));
-        edtConta->setFocus();
+    const std::optional<ContaBoleto> c = campos::CarregarConta(edtConta, StConta, edtCarteira, caption());
+    if (!c)
         return;
-    }
-    StConta->setText(c->texto());
-    edtConta->setProperty("tag", c->CT_REGISTRO);
-    edtCarteira->setText(c->CT_CARTEIRA);
     CodigoBanco = StrZero(c->BC_CODIGO, 3);
-    if (!CodigoBanco.trimmed().isEmpty()) {
-        for (QComboBox* combo : {cbInstrucao1, cbInstrucao2}) {
-            combo->clear();
-            combo->addItems(InstrucoesBanco(CodigoBanco));
-        }
-    }
+    if (!CodigoBanco.trimmed().isEmpty())
+        campos::CarregarInstrucoes(cbInstrucao1, cbInstrucao2, CodigoBanco);
 }
 
 void TfrmSelBoletoFaturaEmail::edtDuplicataInicialExit()
