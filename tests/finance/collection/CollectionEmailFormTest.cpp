@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTextCursor>
 
 using namespace kv;
 using namespace kv::finance_collection;
@@ -53,6 +54,8 @@ TEST_F(CollectionEmailFormTest, SelectingCountsEachRowAndEnablesTheButtons)
 {
     TfrmSelBoletoFaturaEmail form;
     form.show();
+    EXPECT_TRUE(form.rbtVencimento->isChecked());  // nothing stored yet
+    EXPECT_TRUE(form.rbPercentual->isChecked());
     EXPECT_FALSE(form.btnEnviar->isEnabled());
     EXPECT_FALSE(form.btnImprimir->isEnabled());
     form.btnSelecionar->click();
@@ -188,6 +191,21 @@ TEST_F(CollectionEmailFormTest, FieldExitsPadAndLookUp)
     form.edtEmpresaExit();
     EXPECT_EQ(boxes_->last().text, QStringLiteral("Empresa não Encontrada."));
     EXPECT_TRUE(form.edtEmpresa->text().isEmpty());
+    // The slip memos take a new line only within their limits.
+    form.mmInstrucoes->setPlainText(QStringLiteral("UM\nDOIS\nTRES\nQUATRO"));
+    form.mmInstrucoes->moveCursor(QTextCursor::End);
+    kv::test::pressKey(form.mmInstrucoes, Qt::Key_Return);
+    EXPECT_EQ(form.mmInstrucoes->blockCount(), 4);
+    EXPECT_EQ(boxes_->last().text, QStringLiteral("O número máximo de linhas permitido são 4 com 80 colunas."));
+    form.mmInstrucoes->setPlainText(QStringLiteral("UM"));
+    form.mmInstrucoes->moveCursor(QTextCursor::End);
+    kv::test::pressKey(form.mmInstrucoes, Qt::Key_Return);
+    EXPECT_EQ(form.mmInstrucoes->blockCount(), 2);
+    form.edtTextoDemonstrativo->setPlainText(QStringLiteral("A\nB\nC\nD"));
+    form.edtTextoDemonstrativo->moveCursor(QTextCursor::End);
+    kv::test::pressKey(form.edtTextoDemonstrativo, Qt::Key_Return);
+    EXPECT_EQ(form.edtTextoDemonstrativo->blockCount(), 4);
+    EXPECT_EQ(boxes_->last().text, QStringLiteral("O número máximo de linhas permitido é 4."));
     form.rbValor->setChecked(true);
     EXPECT_EQ(form.grbMulta->title(), QStringLiteral("Valor Mora:"));
     form.rbPercentual->setChecked(true);

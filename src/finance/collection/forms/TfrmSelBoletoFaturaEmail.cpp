@@ -664,17 +664,11 @@ void TfrmSelBoletoFaturaEmail::CarregarConfiguracao()
     const OpcoesCobrancaEmail o = OpcoesCobrancaEmail::Carregar();
     edtAssunto->setText(o.assunto);
     edtMensagem->setPlainText(o.mensagem);
-    rbtEmissao->setChecked(o.porEmissao);
-    rbtVencimento->setChecked(o.porVencimento);
-    if (!o.porEmissao && !o.porVencimento) {
-        // Neither stored: no period and no order.
-        rbtEmissao->setAutoExclusive(false);
-        rbtVencimento->setAutoExclusive(false);
-        rbtEmissao->setChecked(false);
-        rbtVencimento->setChecked(false);
-        rbtEmissao->setAutoExclusive(true);
-        rbtVencimento->setAutoExclusive(true);
-    }
+    // A radio pair always has one checked: nothing stored yet keeps the form's own (due dates).
+    if (o.porEmissao || o.porVencimento)
+        (o.porEmissao ? rbtEmissao : rbtVencimento)->setChecked(true);
+    else
+        rbtVencimento->setChecked(true);
     edtDataInicial->setText(o.dataInicial);
     edtDataFinal->setText(o.dataFinal);
     edtCliente->setText(o.cliente);
