@@ -212,6 +212,19 @@ TEST_F(CollectionEmailFormTest, FieldExitsPadAndLookUp)
     EXPECT_EQ(form.grbMulta->title(), QStringLiteral("Percentual Mora:"));
 }
 
+TEST_F(CollectionEmailFormTest, TheLogWindowListsAndPrintsItsRows)
+{
+    TFLogEmail log;
+    log.cdsLog = {{"0001", 2, "ANA COMPRADORA", "Email inválido (sem-arroba.com.br)."}};
+    log.show();
+    ASSERT_EQ(log.dbgLog->rowCount(), 1);
+    EXPECT_EQ(log.dbgLog->item(0, 2)->text(), QStringLiteral("ANA COMPRADORA"));
+    EXPECT_EQ(log.dbgLog->horizontalHeaderItem(3)->text(), QStringLiteral("Mensagem"));
+    EXPECT_EQ(log.windowTitle(), QStringLiteral("Log dos e-mails"));
+    log.BB_Imprimir->click();
+    EXPECT_NE(ui::TFrmQckrptPreview::instancia(), nullptr);
+}
+
 TEST_F(CollectionEmailFormTest, Pictures)
 {
     TfrmSelBoletoFaturaEmail form;
