@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -197,12 +198,19 @@ bool ValidarEmail(const QString& email)
 
 QString JuntarEmailsValidos(const TResultEmail& emails, const QString& destinos)
 {
+    // Whole addresses are compared, letter case ignored: "ana@x.com" is not
+    // already there because "joana@x.com" is.
+    QStringList known;
+    for (const QString& d : destinos.split(QRegularExpression(QStringLiteral("[;,]")), Qt::SkipEmptyParts))
+        known << d.trimmed();
     QStringList taken;
     for (const TEmailCliente& entry : emails) {
         if (entry.Email.trimmed().isEmpty())
             break;
-        if (ValidarEmail(entry.Email) && !destinos.contains(entry.Email))
-            taken << entry.Email;
+        if (ValidarEmail(entry.Email) && !known.contains(entry.Email.trimmed(), Qt::CaseInsensitive) &&
+            !taken.contains(entry.Email.trimmed(), Qt::CaseInsensitive)) {
+            taken << entry.Email.trimmed();
+        }
     }
     QString joined = taken.join(u';');
     if (!destinos.trimmed().isEmpty() && !joined.trimmed().isEmpty())

@@ -44,9 +44,10 @@ bool ValidarEmail(const QString& email);
 // The form rules behind it, with the text whose place right after the "@"
 // refuses the address ("com" here, ".com" for the mail sender's check).
 bool FormaEmailValida(const QString& email, QStringView colado);
-// The valid addresses of `emails` (up to the first blank one) that do not
-// occur yet in `destinos`, joined with ";" and with a leading ";" when
-// `destinos` already holds addresses.
+// The valid addresses of `emails` (up to the first blank one) that are not
+// yet among the addresses of `destinos` (";" or "," between them; whole
+// addresses compared, letter case ignored), each once, joined with ";" and
+// with a leading ";" when `destinos` already holds addresses.
 QString JuntarEmailsValidos(const TResultEmail& emails, const QString& destinos);
 
 // MD5 of a file's whole content as 32 upper-case hexadecimal digits. Throws

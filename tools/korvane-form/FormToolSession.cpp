@@ -12,6 +12,7 @@
 #include "finance/payables/reports/PayablesReportForms.h"
 #include "finance/collection/forms/TFrm_Email.h"
 #include "finance/collection/forms/TFRMPrintBoleto.h"
+#include "finance/collection/forms/TfrmSelBoletoFaturaEmail.h"
 #include "finance/collection/forms/TFRMBaixaAutomaticaTitulos.h"
 #include "finance/bankfiles/forms/BankfilesForms.h"
 #include "finance/receivables/forms/ReceivablesForms.h"
@@ -82,6 +83,7 @@ void FormToolSession::registrarFormularios()
     finance_collection::TFRMBaixaAutomaticaTitulos::registrar();
     finance::bankfiles::installBankfilesForms();
     finance::payables::installPayablesReportForms();
+    finance_collection::TfrmSelBoletoFaturaEmail::registrar();
 }
 
 QString FormToolSession::legendaDoPrograma(const QString& programa)

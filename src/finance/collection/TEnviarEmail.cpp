@@ -237,7 +237,10 @@ void TEnviarEmail::MontarMensagem(const QString& TipoConteudo, bool ImagemEmbuti
         if (!file.open(QIODevice::ReadOnly))
             throw EnvioError(QStringLiteral("%1: %2").arg(ArquivoImagem, file.errorString()));
         const QString name = QFileInfo(ArquivoImagem).fileName();
-        mensagem_.parts.append({QStringLiteral("image/jpeg"), file.readAll(), name, name});
+        // A bitmap signature goes as what it is.
+        const QString tipo = MimeMessage::contentTypeOf(name);
+        mensagem_.parts.append({tipo.startsWith(QLatin1String("image/")) ? tipo : QStringLiteral("image/jpeg"),
+                                file.readAll(), name, name});
     }
     mensagem_.priority = Prioridade == 0 ? 5 : Prioridade == 2 ? 1 : 3;
     mensagem_.readReceiptTo = ConfirmarLeitura ? Usuario : QString();
@@ -246,6 +249,12 @@ void TEnviarEmail::MontarMensagem(const QString& TipoConteudo, bool ImagemEmbuti
 void TEnviarEmail::EnviarSemRetorno()
 {
     if (conectado_ && curl_) {
+        // A message without recipients goes nowhere: the server must not be
+        // asked as if it could take it (it would answer some other command).
+        if (destinatarios_.isEmpty()) {
+            limparMensagem();
+            throw EnvioError(QStringLiteral("Nenhum destinatário informado."));
+        }
         CURL* h = curl_->handle;
         if (curl_->recipients) {
             curl_slist_free_all(curl_->recipients);

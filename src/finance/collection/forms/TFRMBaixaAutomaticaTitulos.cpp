@@ -4,6 +4,7 @@
 #include "common/Formatting.h"
 #include "common/StoredPictures.h"
 #include "finance/collection/RelBaixaAutomaticaTitulos.h"
+#include "finance/collection/forms/CamposBoleto.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
 #include "ui/forms/RegisterForms.h"
@@ -35,12 +36,7 @@ namespace kv::finance_collection {
 
 namespace {
 
-template <typename W> W* nomeado(QWidget* pai, const char* nome)
-{
-    auto* w = new W(pai);
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
+using campos::nomeado;
 
 QCheckBox* marca(QWidget* pai, const char* nome, const QString& texto, bool marcada)
 {

@@ -6,6 +6,7 @@
 #include "finance/collection/BoletoLookups.h"
 #include "finance/collection/NossoNumeroConta.h"
 #include "finance/collection/TfrmBoletoprint.h"
+#include "finance/collection/forms/CamposBoleto.h"
 #include "finance/collection/forms/TFrmBoletoErroEnd.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
@@ -41,12 +42,7 @@ namespace kv::finance_collection {
 
 namespace {
 
-template <typename W> W* nomeado(QWidget* pai, const char* nome)
-{
-    auto* w = new W(pai);
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
+using campos::nomeado;
 
 QLineEdit* numerico(QWidget* pai, const char* nome, int tamanho)
 {
@@ -371,43 +367,19 @@ bool TFRMPrintBoleto::eventFilter(QObject* objeto, QEvent* evento)
 
 void TFRMPrintBoleto::pesquisarCliente()
 {
-    QString codigo, registro;
-    ui::PesquisaCliente(QString(), codigo, registro);
-    if (codigo.isEmpty() && registro.isEmpty())
-        return;
-    const std::optional<ClienteChave> c = ClientePorChave((registro.isEmpty() ? codigo : registro).toInt());
-    if (!c) {
-        MessageService::warning(caption(), QStringLiteral("Não foi possível localizar o cliente."));
-        return;
-    }
-    edtClienteInicial->setText(c->CL_REDUZIDO);
-    stClienteInicial->setText(c->CL_FANTASIA);
-    edtClienteInicial->setProperty("tag", c->CFCODIGO);
+    campos::PesquisarCliente(edtClienteInicial, stClienteInicial, caption());
 }
 
 void TFRMPrintBoleto::pesquisarTipo()
 {
-    QString codigo, registro;
-    ui::PesquisaTipo(QStringLiteral("TfrmTipos"), codigo, EmpresaTitulos, QStringLiteral("S"), registro);
-    if (registro.isEmpty()) {
-        edtTipo->clear();
-        sTipo->clear();
-    } else {
-        edtTipo->setProperty("tag", registro.toInt());
-        edtTipo->setText(codigo);
-        sTipo->setText(DescricaoTipo(registro.toInt()));
-    }
+    campos::PesquisarTipo(edtTipo, sTipo, EmpresaTitulos);
     edtClienteInicial->setFocus();
 }
 
 void TFRMPrintBoleto::pesquisarConta()
 {
-    QString codigo, registro;
-    ui::PesquisaContaCorrente(QStringLiteral("TfrmCadCCorrente"), codigo, registro);
-    if (codigo.isEmpty())
-        return;
-    edtConta->setText(codigo);
-    CarregarConta();
+    if (campos::PesquisarConta(edtConta))
+        CarregarConta();
 }
 
 void TFRMPrintBoleto::showEvent(QShowEvent* event)
@@ -462,25 +434,16 @@ void TFRMPrintBoleto::edtContaExit()
 
 void TFRMPrintBoleto::CarregarConta()
 {
-    const std::optional<ContaBoleto> c = ContaPorCodigo(edtConta->text());
-    if (!c) {
-        MessageService::warning(caption(), QStringLiteral("Conta não cadastrada."));
-        edtConta->setFocus();
+    const std::optional<ContaBoleto> c = campos::CarregarConta(edtConta, staticTextConta, edtCarteira, caption());
+    if (!c)
         return;
-    }
-    staticTextConta->setText(c->texto());
-    edtConta->setProperty("tag", c->CT_REGISTRO);
-    edtCarteira->setText(c->CT_CARTEIRA);
     CodigoBanco = StrZero(c->BC_CODIGO, 3);
     carregarInstrucoesBanco();
 }
 
 void TFRMPrintBoleto::carregarInstrucoesBanco()
 {
-    for (QComboBox* c : {cbInstrucao1, cbInstrucao2}) {
-        c->clear();
-        c->addItems(InstrucoesBanco(CodigoBanco));
-    }
+    campos::CarregarInstrucoes(cbInstrucao1, cbInstrucao2, CodigoBanco);
 }
 
 void TFRMPrintBoleto::rgTipoOperacaoClick()
@@ -506,36 +469,12 @@ void TFRMPrintBoleto::rgTipoOperacaoClick()
 
 void TFRMPrintBoleto::clienteExit()
 {
-    if (edtClienteInicial->text().trimmed().isEmpty())
-        return;
-    edtClienteInicial->setText(CompletarZeros(edtClienteInicial->text().trimmed(), 5));
-    const std::optional<ClienteBoleto> c = ClientePorReduzido(edtClienteInicial->text());
-    if (!c) {
-        MessageService::warning(caption(), QStringLiteral("Cliente não encontrado!"));
-        edtClienteInicial->setProperty("tag", 0);
-        stClienteInicial->clear();
-        edtClienteInicial->setFocus();
-        return;
-    }
-    edtClienteInicial->setProperty("tag", c->CFCODIGO);
-    stClienteInicial->setText(c->CL_FANTASIA);
+    campos::SairCliente(edtClienteInicial, stClienteInicial, caption());
 }
 
 void TFRMPrintBoleto::tipoExit()
 {
-    edtTipo->setProperty("tag", 0);
-    sTipo->clear();
-    if (edtTipo->text().trimmed().isEmpty())
-        return;
-    edtTipo->setText(CompletarZeros(edtTipo->text().trimmed(), 4));
-    const std::optional<TipoBoleto> t = TipoPorCodigo(EmpresaTitulos, edtTipo->text());
-    if (!t) {
-        MessageService::warning(caption(), QStringLiteral("Tipo inválido."));
-        edtTipo->clear();
-        return;
-    }
-    edtTipo->setProperty("tag", t->TP_REGISTRO);
-    sTipo->setText(t->TP_DESCRICAO);
+    campos::SairTipo(edtTipo, sTipo, EmpresaTitulos, caption());
 }
 
 OpcoesBoleto TFRMPrintBoleto::lerOpcoes() const

@@ -164,20 +164,8 @@ void TFrm_Email::BtBtnEnviarClick()
     try {
         const users::TDadosUsuario& usuario = users::dadosUsuario();
         const ConfiguracaoSmtp config = LerConfiguracaoSMTP(usuario.Conta, usuario.SenhaEmail);
-        if (!config.conta.isEmpty() && !config.senha.trimmed().isEmpty() &&
-            (!config.hostSmtp.isEmpty() || !config.hostPop.isEmpty())) {
-            sender.HostSMTP = config.hostSmtp;
-            sender.HostPOP = config.hostPop;
-            sender.Usuario = config.conta;
-            sender.Senha = config.senha;
-            sender.TempoLimite = 20000;
-            sender.Porta = config.porta;
-            sender.EmailConta = config.conta;
-            sender.Prioridade = 1;
-            sender.ConfirmarLeitura = false;
-            sender.Autenticar = config.autenticar;
-            sender.UsarSSL = config.ssl;
-            sender.UsarTLS = config.ssl;
+        if (ConfiguracaoCompleta(config)) {
+            ConfigurarRemetente(sender, config);
             sender.ArquivoCA = ArquivoCA;
             ui_->mXml->clear();
             NovaLinha(QStringLiteral(">>> INICIO <<<"));
@@ -201,11 +189,7 @@ void TFrm_Email::BtBtnEnviarClick()
             }
             sender.Desconectar();
         } else {
-            const QString motivo =
-                config.conta.isEmpty() ? QStringLiteral("Usuário inválido")
-                : config.senha.trimmed().isEmpty()
-                    ? QStringLiteral("Senha inválida")
-                    : QStringLiteral("Host SMTP e POP inválidos. Informe ao menos 1 (um) servidor.");
+            const QString motivo = MotivoConfiguracaoIncompleta(config);
             MessageService::information(QStringLiteral("ALERTA"),
                                         QStringLiteral("Para enviar email é necessário antes configurar o "
                                                        "Usuário, Senha e um servidor de SMTP.\r") +

@@ -1,0 +1,111 @@
+#include "finance/collection/forms/CamposBoleto.h"
+
+#include "common/Formatting.h"
+#include "finance/collection/OpcoesBoleto.h"
+#include "platform/MessageService.h"
+#include "ui/forms/SearchPresetRunner.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace kv::finance_collection::campos {
+
+void SairCliente(QLineEdit* edit, QLabel* nome, const QString& caption)
+{
+    if (edit->text().trimmed().isEmpty())
+        return;
+    edit->setText(CompletarZeros(edit->text().trimmed(), 5));
+    const std::optional<ClienteBoleto> c = ClientePorReduzido(edit->text());
+    if (!c) {
+        MessageService::warning(caption, QStringLiteral("Cliente não encontrado!"));
+        edit->setProperty("tag", 0);
+        nome->clear();
+        edit->setFocus();
+        return;
+    }
+    edit->setProperty("tag", c->CFCODIGO);
+    nome->setText(c->CL_FANTASIA);
+}
+
+void PesquisarCliente(QLineEdit* edit, QLabel* nome, const QString& caption)
+{
+    QString codigo, registro;
+    ui::PesquisaCliente(QString(), codigo, registro);
+    if (codigo.isEmpty() && registro.isEmpty())
+        return;
+    const std::optional<ClienteChave> c = ClientePorChave((registro.isEmpty() ? codigo : registro).toInt());
+    if (!c) {
+        MessageService::warning(caption, QStringLiteral("Não foi possível localizar o cliente."));
+        return;
+    }
+    edit->setText(c->CL_REDUZIDO);
+    nome->setText(c->CL_FANTASIA);
+    edit->setProperty("tag", c->CFCODIGO);
+}
+
+void SairTipo(QLineEdit* edit, QLabel* descricao, const QString& empresa, const QString& caption)
+{
+    edit->setProperty("tag", 0);
+    descricao->clear();
+    if (edit->text().trimmed().isEmpty())
+        return;
+    edit->setText(CompletarZeros(edit->text().trimmed(), 4));
+    const std::optional<TipoBoleto> t = TipoPorCodigo(empresa, edit->text());
+    if (!t) {
+        MessageService::warning(caption, QStringLiteral("Tipo inválido."));
+        edit->clear();
+        return;
+    }
+    edit->setProperty("tag", t->TP_REGISTRO);
+    descricao->setText(t->TP_DESCRICAO);
+}
+
+void PesquisarTipo(QLineEdit* edit, QLabel* descricao, const QString& empresa)
+{
+    QString codigo, registro;
+    ui::PesquisaTipo(QStringLiteral("TfrmTipos"), codigo, empresa, QStringLiteral("S"), registro);
+    if (registro.isEmpty()) {
+        edit->clear();
+        descricao->clear();
+        edit->setProperty("tag", 0);
+    } else {
+        edit->setProperty("tag", registro.toInt());
+        edit->setText(codigo);
+        descricao->setText(DescricaoTipo(registro.toInt()));
+    }
+}
+
+std::optional<ContaBoleto> CarregarConta(QLineEdit* edit, QLabel* texto, QLineEdit* carteira, const QString& caption)
+{
+    std::optional<ContaBoleto> c = ContaPorCodigo(edit->text());
+    if (!c) {
+        MessageService::warning(caption, QStringLiteral("Conta não cadastrada."));
+        edit->setFocus();
+        return std::nullopt;
+    }
+    texto->setText(c->texto());
+    edit->setProperty("tag", c->CT_REGISTRO);
+    carteira->setText(c->CT_CARTEIRA);
+    return c;
+}
+
+bool PesquisarConta(QLineEdit* edit)
+{
+    QString codigo, registro;
+    ui::PesquisaContaCorrente(QStringLiteral("TfrmCadCCorrente"), codigo, registro);
+    if (codigo.isEmpty())
+        return false;
+    edit->setText(codigo);
+    return true;
+}
+
+void CarregarInstrucoes(QComboBox* primeira, QComboBox* segunda, const QString& codigoBanco)
+{
+    for (QComboBox* c : {primeira, segunda}) {
+        c->clear();
+        c->addItems(InstrucoesBanco(codigoBanco));
+    }
+}
+
+}  // namespace kv::finance_collection::campos
