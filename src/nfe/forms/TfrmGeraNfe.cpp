@@ -1,5 +1,10 @@
 #include "nfe/forms/TfrmGeraNfe.h"
 
+#include "nfe/NfeStates.h"
+#include "nfe/forms/TfrmCadInutilizarNF.h"
+#include "nfe/forms/TfrmNotaSaidaCCe.h"
+#include "nfe/forms/TfrmResgataXmlRetorno.h"
+
 #include "ui_TfrmGeraNfe.h"
 
 #include "common/ConfiguracaoEmpresa.h"
@@ -90,16 +95,33 @@ TfrmGeraNfe::TfrmGeraNfe(QWidget* parent) : QDialog(parent), ui_(std::make_uniqu
     });
     connect(ui_->BtnEmailDanfe, &QPushButton::clicked, this, [this] { executar(&TNfeGeracao::Email); });
     connect(ui_->btnInutilizar, &QPushButton::clicked, this, [this] {
-        abrirPorClasse(QStringLiteral("TfrmCadInutilizarNF"));
+        TfrmCadInutilizarNF d(this);
+        d.modulo = geracao_ ? geracao_->modulo() : nullptr;
+        ModalRunner::exec(d);
         AtualizarBotoes();
     });
     connect(ui_->btnRegerar, &QPushButton::clicked, this, [this] {
         executar(&TNfeGeracao::ConsultarNFe);
-        abrirPorClasse(QStringLiteral("TfrmRecarregarNFe"));
+        TfrmRecarregarNFe d(this);
+        if (geracao_) {
+            d.setModulo(geracao_->modulo());
+            d.edtIdNfe->setText(geracao_->idNfe);
+        }
+        ModalRunner::exec(d);
     });
     connect(ui_->btnCCe, &QPushButton::clicked, this, [this] {
-        if (geracao_ && geracao_->PodeEmitirCCe())
-            abrirPorClasse(QStringLiteral("TfrmNotaSaidaCCe"));
+        if (!geracao_ || !geracao_->PodeEmitirCCe())
+            return;
+        const NotaNfe& n = geracao_->nota();
+        TfrmNotaSaidaCCe d(this);
+        d.Lancamento = geracao_->registro();
+        d.cOrgao = codigoUf(n.texto(QStringLiteral("EM_ESTADO")).trimmed());
+        const QString cnpj = n.texto(QStringLiteral("CL_CNPJ")).trimmed();
+        d.CNPJ_CPF = cnpj.isEmpty() ? n.texto(QStringLiteral("CL_CPF")).trimmed() : cnpj;
+        d.chNFe = n.texto(QStringLiteral("NFE_ID")).trimmed();
+        d.Destinatario = n.texto(QStringLiteral("CL_RAZAO"));
+        d.modulo = geracao_->modulo();
+        ModalRunner::exec(d);
     });
     connect(ui_->dbgNfe, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) {
         if (!geracao_ || linha < 0 || linha >= int(geracao_->processamento().size()))
