@@ -6,9 +6,13 @@
 #include "nfe/forms/TfmConsultaNFE.h"
 #include "support/FormDriving.h"
 #include "support/TestEnvironment.h"
+#include "platform/gui/ModalRunner.h"
+#include "ui/InvoiceFormRequests.h"
+#include "ui/forms/RegisterForms.h"
 #include "ui/forms/TKvDBGrid.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -345,6 +349,34 @@ TEST_F(CarteiraFormTest, LookupsOfTheFilterBoxes)
     EXPECT_EQ(boxes_->last().text, "Fornecedor não localizado!");
 }
 
+// The invoice form as the invoicing subsystem registers it, kept small: it
+// records the invoice it was positioned on.
+class NotaSaidaSubstituta : public QDialog {
+public:
+    using Request = ui::AbrirNotaSaidaRequest;
+    using Result = ui::AbrirNotaSaidaResult;
+    void applyRequest(const Request& r) { abertas.append(r.registro); }
+    Result handBack() const { return {}; }
+    static inline QList<int> abertas;
+};
+
+TEST_F(CarteiraFormTest, ADoubleClickOpensTheOutgoingInvoiceOfTheRow)
+{
+    ui::RegisterForms::addEntryPoint<NotaSaidaSubstituta>(QStringLiteral("fmNotaSaida"), [](const ui::MenuRights&) {
+        return new NotaSaidaSubstituta;
+    });
+    ModalRunner::setDriver([](QDialog&) { return int(QDialog::Accepted); });
+    NotaSaidaSubstituta::abertas.clear();
+    form->chkNF->setChecked(true);
+    form->chkCompras->setChecked(true);
+    form->Consultar();
+    form->abrirNota(linhaDe(12));
+    form->abrirNota(linhaDe(101));  // an incoming invoice is no outgoing one
+    EXPECT_EQ(NotaSaidaSubstituta::abertas, QList<int>{12});
+    ModalRunner::setDriver({});
+    ui::RegisterForms::remove(QStringLiteral("fmNotaSaida"));
+}
+
 TEST_F(CarteiraFormTest, Screenshot)
 {
     form->chkNF->setChecked(true);
@@ -353,8 +385,10 @@ TEST_F(CarteiraFormTest, Screenshot)
     form->chkNFCancel->setChecked(true);
     form->Consultar();
     form->marcar(linhaDe(1));
-    form->dbgNotas->selectRow(linhaDe(12));
+    form->cdsNotas->setRecNo(linhaDe(12) + 1);
     kv::test::takeShot(*form, "carteira_nf");
+    form->chkAgrupar->click();
+    kv::test::takeShot(*form, "carteira_nf_agrupada");
 }
 
 }  // namespace

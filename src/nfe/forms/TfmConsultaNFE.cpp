@@ -124,9 +124,10 @@ public:
         }
         o->backgroundBrush = fundo;
         o->palette.setColor(QPalette::Text, texto);
-        const QVariant v = i.data(Qt::EditRole);
-        const bool numero = v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::Int ||
-                            v.metaType().id() == QMetaType::LongLong;
+        // Amounts and numbers to the right, the rest to the left.
+        const auto* modelo = qobject_cast<const db::DataSetModel*>(i.model());
+        const QString nome = modelo ? modelo->fieldNameAt(i.column()) : QString();
+        const bool numero = kValores.contains(nome.toUpper()) || nome.compare(QLatin1String("NF_NUMERO"), Qt::CaseInsensitive) == 0;
         o->displayAlignment = (numero ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     }
 
@@ -313,6 +314,7 @@ void TfmConsultaNFE::montarTela()
     auto* menu = new QMenu(this);
     for (ui::TKvDBGrid* g : {dbgNotas, dbgAgrupado}) {
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        g->setWordWrap(false);
         g->setCodGrid(999);
         g->setPopupMenu(menu);
         g->setAddMenu(true);
@@ -320,13 +322,18 @@ void TfmConsultaNFE::montarTela()
     }
     dbgNotas->setItemDelegate(new CoresCarteira(cdsNotas, true, dbgNotas));
     dbgAgrupado->setItemDelegate(new CoresCarteira(cdsAgrupado, false, dbgAgrupado));
-    const std::pair<const char*, int> larguras[] = {{"NF_DTAEMISSAO", 78}, {"NF_VLRIPI", 100},  {"NF_VLRICMS", 100},
+    const std::pair<const char*, int> larguras[] = {{"X", 24},          {"NF_NUMERO", 64},   {"NF_SERIE", 44},
+                                                    {"NO_CODIGO", 56},  {"NO_DESCRICAO", 170}, {"REDUZIDO", 64},
+                                                    {"RAZAO", 220},
+                                                    {"NF_DTAEMISSAO", 78}, {"NF_VLRIPI", 100},  {"NF_VLRICMS", 100},
                                                     {"NF_VLRTOTALNF", 100}, {"NFE_ID", 339},  {"NFE_RECIBO", 118},
                                                     {"NFE_PROTOCOLO", 122}};
     for (const auto& [campo, largura] : larguras)
         dbgNotas->setColumnWidth(kColunasNotas.indexOf(QString::fromLatin1(campo)), largura);
+    dbgAgrupado->setColumnWidth(2, 220);
     for (int c = 3; c < kColunasAgrupado.size(); ++c)
         dbgAgrupado->setColumnWidth(c, 100);
+    dbgAgrupado->setColumnWidth(int(kColunasAgrupado.size()) - 1, 140);
 
     auto* rodape = new QGridLayout;
     auto total = [this](const QString& nome) {

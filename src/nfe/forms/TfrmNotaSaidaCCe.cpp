@@ -53,6 +53,7 @@ TfrmNotaSaidaCCe::TfrmNotaSaidaCCe(QWidget* parent) : QDialog(parent)
     };
     edtDataHora = campo(QStringLiteral("Data/Hora Evento"), QStringLiteral("edtDataHora"), true);
     edtDataHora->setInputMask(QStringLiteral("99/99/9999  99:99:99;_"));
+    edtDataHora->setMinimumWidth(170);
     edtCodEvento = campo(QStringLiteral("Código Evento"), QStringLiteral("edtCodEvento"), true);
     edtChaveCCe = campo(QStringLiteral("Chave CCe"), QStringLiteral("edtChaveCCe"), true);
     edtChaveCCe->setMinimumWidth(380);

@@ -62,7 +62,10 @@ TfrmResgataXmlRetorno::TfrmResgataXmlRetorno(QWidget* parent) : QDialog(parent)
     raiz->addLayout(datas);
     dbgNotas = new QTableWidget(0, int(kColunas.size()), this);
     dbgNotas->setObjectName(QStringLiteral("dbgNotas"));
-    dbgNotas->setHorizontalHeaderLabels(kColunas);
+    dbgNotas->setHorizontalHeaderLabels({QStringLiteral("Registro"), QStringLiteral("Emissão"),
+                                         QStringLiteral("ID NF-e"), QStringLiteral("Recibo"),
+                                         QStringLiteral("Protocolo"), QStringLiteral("St"), QStringLiteral("Lote"),
+                                         QStringLiteral("Arquivo de Envio")});
     dbgNotas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     raiz->addWidget(dbgNotas, 1);
     gauge = new QProgressBar(this);
@@ -87,6 +90,7 @@ void TfrmResgataXmlRetorno::mostrar(const std::vector<QVariantMap>& notas)
                                   : v.toString();
             dbgNotas->setItem(r, c, new QTableWidgetItem(t));
         }
+    dbgNotas->resizeColumnsToContents();
 }
 
 void TfrmResgataXmlRetorno::btnOkClick()

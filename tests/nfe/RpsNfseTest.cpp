@@ -1,0 +1,109 @@
+#include "NfeGeracaoFixture.h"
+
+#include "nfe/RpsNfse.h"
+
+namespace kv::nfe::test {
+namespace {
+
+// Invoice 10 as a service invoice: service A (own rate 2 %) and service B
+// (own rate 5 %, municipal rate 3 %, withheld at source).
+class RpsTest : public GeracaoTest {
+protected:
+    void SetUp() override
+    {
+        GeracaoTest::SetUp();
+        exec("delete from NOTASAIDAITENS");
+        exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_TIPO, PR_ALQISS, PR_ISSRETIDOFONTE) values "
+             "(2, '0001', 'SRV-A', 'S', 2, 'N')");
+        exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_TIPO, PR_ALQISS, PR_ISSRETIDOFONTE) values "
+             "(3, '0001', 'SRV-B', 'S', 5, 'S')");
+        exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_TIPO) values (4, '0001', 'SRV-C', 'S')");
+        exec("insert into ALQISS (AS_REGISTRO, PR_REGISTRO, MU_CODIGOMUNICIPIO, AS_ALIQUOTA) values (1, 3, 3304557, 3)");
+        exec("update EMPRESAS set EM_CCM = '1234567', EM_CIDADE = 'SAO PAULO'");
+    }
+    void item(int numero, const char* produto, double quantidade, double total, double desconto, double iss)
+    {
+        insert("insert into NOTASAIDAITENS (NF_REGISTRO, IT_NUMERO, IT_TIPOPRODUTO, IT_PRODUTO, IT_DESCRICAO, "
+               "IT_QUANTIDADE, IT_VLRTOTAL, IT_VLRDESCONTO, IT_VLRISS, IT_VLRPIS) values (10, ?, 'S', ?, ?, ?, ?, ?, ?, 1)",
+               {numero, QString::fromLatin1(produto), QStringLiteral("SERVICO ") + QString::fromLatin1(produto),
+                quantidade, total, desconto, iss});
+    }
+    RpsNfse rps(const EntradasRps& e = {}) { return montarRps(lerNotaNfe(10), "0001", e); }
+};
+
+TEST_F(RpsTest, TwoItemsTwoEntriesTheLastDecidesNatureAndRate)
+{
+    item(10001, "SRV-A", 2, 100, 10, 0);
+    item(10002, "SRV-B", 1.5, 30, 0, 0.9);
+    const RpsNfse r = rps();
+    ASSERT_EQ(r.itens.size(), 2u);
+    EXPECT_EQ(r.itens[0].Descricao, "SERVICO SRV-A");
+    EXPECT_EQ(r.itens[0].Quantidade.toString(2), "2.00");
+    EXPECT_EQ(r.itens[0].ValorUnitario.toString(2), "50.00");
+    EXPECT_EQ(r.itens[1].Quantidade.toString(1), "1.5");  // the quantity stays decimal
+    EXPECT_EQ(r.itens[1].ValorUnitario.toString(2), "20.00");
+    EXPECT_EQ(r.NaturezaOperacao, "2");  // B has a municipal rate
+    EXPECT_EQ(r.Aliquota.toString(2), "3.00");
+    EXPECT_EQ(r.ValorServicos.toString(2), "130.00");
+    EXPECT_EQ(r.ValorDeducoes.toString(2), "10.00");
+    EXPECT_EQ(r.ValorPis.toString(2), "2.00");
+    EXPECT_EQ(r.IssRetido, "1");
+    EXPECT_EQ(r.BaseCalculo.toString(2), "120.00");
+    EXPECT_EQ(r.ValorIssRetido.toString(2), "3.60");  // 120 × 3 %
+    EXPECT_TRUE(r.ValorIss.isZero());
+    EXPECT_EQ(r.ValorLiquidoNfse.toString(2), "124.40");  // 130 − 2 PIS − 3.60
+    EXPECT_EQ(r.Numero, "123");
+    EXPECT_EQ(r.Serie, "1");
+    EXPECT_EQ(r.Discriminacao, "SAO PAULO");
+    EXPECT_EQ(r.PrestadorCnpj, "12345678000195");
+    EXPECT_EQ(r.PrestadorInscricaoMunicipal, "1234567");
+    EXPECT_EQ(r.TomadorCpfCnpj, "98765432000198");
+    EXPECT_EQ(r.TomadorRazaoSocial, "CLIENTE DESTINO S/A");
+    EXPECT_EQ(r.CodigoMunicipio, "3304557");
+    EXPECT_EQ(r.ItemListaServico, "01.07");
+
+    const QString xml = xmlRps(r);
+    EXPECT_EQ(xml.count("<ItemServico>"), 2);
+    EXPECT_TRUE(xml.contains("<Aliquota>3.0000</Aliquota>"));
+    EXPECT_TRUE(xml.contains("<ValorIssRetido>3.60</ValorIssRetido>"));
+    EXPECT_TRUE(xml.contains("<Cnpj>98765432000198</Cnpj>"));
+}
+
+TEST_F(RpsTest, RatesOfTheLastItemOnly)
+{
+    item(10001, "SRV-B", 1, 100, 0, 0);  // withholds, but its ISS is 0
+    item(10002, "SRV-A", 1, 100, 0, 0);
+    RpsNfse r = rps();
+    EXPECT_EQ(r.NaturezaOperacao, "1");
+    EXPECT_EQ(r.Aliquota.toString(2), "2.00");
+    EXPECT_EQ(r.IssRetido, "2");
+    EXPECT_EQ(r.ValorIss.toString(2), "4.00");
+    EXPECT_TRUE(r.ValorIssRetido.isZero());
+
+    item(10003, "SRV-C", 1, 50, 0, 0);  // no rate at all
+    r = rps();
+    EXPECT_EQ(r.NaturezaOperacao, "3");
+    EXPECT_TRUE(r.Aliquota.isZero());
+    EXPECT_TRUE(r.ValorIss.isZero());
+}
+
+TEST_F(RpsTest, NoItemsAndA15CharacterCnpj)
+{
+    exec("update EMPRESAS set EM_CNPJ = '012345678000195'");
+    EntradasRps e;
+    e.StatusRps = "2";
+    e.OptanteSimplesNacional = "2";
+    RpsNfse r = rps(e);
+    EXPECT_TRUE(r.itens.empty());
+    EXPECT_EQ(r.NaturezaOperacao, "1");
+    EXPECT_TRUE(r.ValorServicos.isZero());
+    EXPECT_TRUE(r.BaseCalculo.isZero());
+    EXPECT_EQ(r.PrestadorCnpj, "12345678000195");
+    EXPECT_EQ(r.Status, "2");
+    EXPECT_EQ(r.OptanteSimplesNacional, "2");
+    e.NaturezaOperacao = "4";
+    EXPECT_EQ(rps(e).NaturezaOperacao, "4");
+}
+
+}  // namespace
+}  // namespace kv::nfe::test
