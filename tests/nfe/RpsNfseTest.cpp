@@ -1,6 +1,12 @@
 #include "NfeGeracaoFixture.h"
 
+#include "NfeTestSupport.h"
+#include "nfe/NfeExceptions.h"
+#include "nfe/NfseServicos.h"
 #include "nfe/RpsNfse.h"
+
+#include <QProcess>
+#include <QSettings>
 
 namespace kv::nfe::test {
 namespace {
@@ -103,6 +109,81 @@ TEST_F(RpsTest, NoItemsAndA15CharacterCnpj)
     EXPECT_EQ(r.OptanteSimplesNacional, "2");
     e.NaturezaOperacao = "4";
     EXPECT_EQ(rps(e).NaturezaOperacao, "4");
+}
+
+class NfseTest : public RpsTest {
+protected:
+    void SetUp() override
+    {
+        RpsTest::SetUp();
+        item(10001, "SRV-A", 2, 100, 0, 0);
+        item(10002, "SRV-B", 1, 50, 0, 1.5);
+        servidores = pasta + "nfseServidores.ini";
+        QSettings s(servidores, QSettings::IniFormat);
+        s.setValue("3550308/RecepcionarLoteRps", autoridade.url("RecepcionarLoteRps"));
+        s.setValue("3550308/CancelarNfse", autoridade.url("CancelarNfse"));
+        s.sync();
+    }
+    NfseServicos servicos(const QString& municipio = "3550308")
+    {
+        return NfseServicos(servidores, municipio, chaveDeTeste(), kv::test::NfeTestPki::instance().caCertificate());
+    }
+    QString servidores;
+};
+
+TEST_F(NfseTest, TheLotReachesTheMunicipalityAndItsProtocolComesBack)
+{
+    const RpsNfse r = rps();
+    const QString lote = xmlLoteRps("123", r.PrestadorCnpj, r.PrestadorInscricaoMunicipal, {r});
+    autoridade.script("RecepcionarLoteRps",
+                      "<EnviarLoteRpsResposta><NumeroLote>123</NumeroLote><DataRecebimento>2024-09-10T11:00:00"
+                      "</DataRecebimento><Protocolo>PROT-0001</Protocolo></EnviarLoteRpsResposta>");
+    const RespostaNfse resposta = servicos().enviarLote(lote);
+    EXPECT_TRUE(resposta.aceita);
+    EXPECT_EQ(resposta.protocolo, "PROT-0001");
+    const auto pedido = autoridade.requests().last();
+    EXPECT_EQ(pedido.service, "RecepcionarLoteRps");
+    EXPECT_TRUE(pedido.valid) << qPrintable(pedido.errors.join("; "));
+    EXPECT_TRUE(pedido.message.contains("<QuantidadeRps>1</QuantidadeRps>"));
+    EXPECT_EQ(pedido.message.count("<ItemServico>"), 2);
+    EXPECT_TRUE(pedido.message.contains("<Cnpj>12345678000195</Cnpj>"));
+
+    autoridade.script("RecepcionarLoteRps",
+                      "<EnviarLoteRpsResposta><ListaMensagemRetorno><MensagemRetorno><Codigo>E10</Codigo>"
+                      "<Mensagem>RPS já informado.</Mensagem></MensagemRetorno></ListaMensagemRetorno>"
+                      "</EnviarLoteRpsResposta>");
+    const RespostaNfse recusa = servicos().enviarLote(lote);
+    EXPECT_FALSE(recusa.aceita);
+    EXPECT_EQ(recusa.mensagens, QStringList{"E10 - RPS já informado."});
+}
+
+TEST_F(NfseTest, CancellingSendsTheChosenCode)
+{
+    autoridade.script("CancelarNfse", "<CancelarNfseResposta><Cancelamento><Confirmacao><DataHora>"
+                                      "2024-09-11T10:00:00</DataHora></Confirmacao></Cancelamento>"
+                                      "</CancelarNfseResposta>");
+    const RespostaNfse r =
+        servicos().cancelar(xmlCancelamentoNfse("2024000000045", "12345678000195", "1234567", "3550308", "2"));
+    EXPECT_TRUE(r.aceita);
+    EXPECT_EQ(r.dataHora, "2024-09-11T10:00:00");
+    const auto pedido = autoridade.requests().last();
+    EXPECT_TRUE(pedido.message.contains("<CodigoCancelamento>2</CodigoCancelamento>"));
+    EXPECT_TRUE(pedido.message.contains("<Numero>2024000000045</Numero>"));
+    EXPECT_THROW(servicos("9999999").cancelar("<CancelarNfseEnvio/>"), NfeError);  // no address
+}
+
+TEST_F(NfseTest, TheDanfsePdfReadsBack)
+{
+    const QString pdf = home() + "/danfse.pdf";
+    desenharDanfse(rps(), "EMPRESA TESTE LTDA", "2024000000045").savePdf(pdf);
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    p.waitForFinished(30000);
+    const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char* t : {"EMPRESA TESTE LTDA", "CLIENTE DESTINO S/A", "2024000000045", "SERVICO SRV-A",
+                          "Valor dos serviços: 150,00", "ISS retido: 4,50"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << qPrintable(texto);
+    QFile::remove(pdf);
 }
 
 }  // namespace
