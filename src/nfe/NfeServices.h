@@ -7,17 +7,10 @@
 
 namespace kv::nfe {
 
-// The generation form (TfrmGeraNfe) opened by another window on one saved
-// invoice: the invoice form's "&NF-e" button, the save's NF-e offer, the
-// portfolio.
-struct GerarNfeRequest {
-    int Registro = 0;  // NOTASAIDA.NF_REGISTRO
-    bool NFSe = false; // a service invoice (its RPS is not built here)
-};
-struct GerarNfeResult {
-    bool exibida = false;  // false when the opening checks refused the invoice
-    QString status;        // NFE_STATUS when the form closed
-};
+// The generation form (TfrmGeraNfe) takes the request the invoicing
+// windows send it, declared where they see it too.
+using GerarNfeRequest = ui::GerarNfeRequest;
+using GerarNfeResult = ui::GerarNfeResult;
 
 // The municipal RPS file and state REDF files forms take the requests the
 // invoice form sends them, declared where the invoicing layer sees them too.

@@ -12,6 +12,7 @@
 #include "nfe/NfeExceptions.h"
 #include "nfe/NfePaymentKind.h"
 #include "nfe/NfeStatusWrite.h"
+#include "nfe/NfseServicos.h"
 #include "platform/AppPaths.h"
 #include "platform/MessageService.h"
 #include "registries/CertificateStore.h"
@@ -44,12 +45,7 @@ TNfeGeracao::TNfeGeracao(Opcoes opcoes) : o_(std::move(opcoes)), registro_(o_.Re
         o_.pastaPrograma += u'/';
 }
 
-TNfeGeracao::~TNfeGeracao()
-{
-    // The shared module goes with the generation that made it.
-    if (dmNfe == dm_.get())
-        dmNfe = nullptr;
-}
+TNfeGeracao::~TNfeGeracao() = default;
 
 QDateTime TNfeGeracao::agora() const
 {
@@ -120,8 +116,6 @@ void TNfeGeracao::criarModulo(const QString& certificado)
     a.caBundle = o_.caBundle;
     a.certificados = o_.certificados;
     a.agora = [this] { return agora(); };
-    if (dmNfe == dm_.get())
-        dmNfe = nullptr;
     dm_.reset();
     dm_ = criarModuloNfe(c, a, certificado, nota_.texto(QStringLiteral("NF_SERIE")));
     dmNfe = dm_.get();
@@ -532,6 +526,118 @@ bool TNfeGeracao::PodeEmitirCCe()
         return true;
     MessageService::information(Modulo(), QStringLiteral("Nota Fiscal Inválida para Emissão de Carta Eletrônica."));
     return false;
+}
+
+// NFS-e mode.
+void TNfeGeracao::GerarNFSe()
+{
+    AdicionarLog(QStringLiteral(" "));
+    AdicionarLog(HoraLog() + QStringLiteral("Gerando XML... "));
+    try {
+        reabrir();
+        EntradasRps e;
+        e.RegimeEspecialTributacao = nota_.texto(QStringLiteral("EM_REG_ESPECIAL_TRIBUT")).trimmed();
+        e.IncentivadorCultural = nota_.texto(QStringLiteral("EM_INCENTIVADOR_CULTURAL")).trimmed();
+        e.OptanteSimplesNacional =
+            nota_.texto(QStringLiteral("EM_CRT")).trimmed() == QLatin1String("3") ? QStringLiteral("2") : QStringLiteral("1");
+        e.StatusRps = nota_.texto(QStringLiteral("NF_STATUS")).trimmed() == QLatin1String("2") ? QStringLiteral("2")
+                                                                                             : QStringLiteral("1");
+        rps_ = montarRps(nota_, o_.empresa, e);
+        loteNfse_ = rps_->Numero;
+        xml = xmlRps(*rps_);
+        AnexarLog(HoraLog() + QStringLiteral("OK! "));
+    } catch (const std::exception& e) {
+        rps_.reset();
+        AnexarLog(HoraLog() + QStringLiteral("Erro: ") + texto(e));
+        MessageService::error(Modulo(), QStringLiteral("Ocorreu o seguinte erro: ") + texto(e));
+    }
+}
+
+NfseServicos TNfeGeracao::servicosNfse() const
+{
+    return NfseServicos(o_.pastaPrograma + QStringLiteral("nfseServidores.ini"),
+                        nota_.texto(QStringLiteral("CODMUNICIPIO_EMPRESA")).trimmed(),
+                        dm_->spdNFeAtivo().configuracao().chave,
+                        o_.caBundle.isEmpty() ? TdmNfe::caBundleConfigurado() : o_.caBundle);
+}
+
+void TNfeGeracao::EnviarNFSe()
+{
+    try {
+        if (!rps_)
+            throw NfeError(QStringLiteral("Nenhum RPS gerado para envio."));
+        AdicionarLog(HoraLog() + QStringLiteral("Enviando lote ") + loteNfse_ + QStringLiteral("... "));
+        const RespostaNfse r = servicosNfse().enviarLote(
+            xmlLoteRps(loteNfse_, rps_->PrestadorCnpj, rps_->PrestadorInscricaoMunicipal, {*rps_}));
+        xml = r.xml;
+        if (!r.aceita) {
+            AnexarLog(HoraLog() + QStringLiteral("Erro: ") + r.mensagens.join(QStringLiteral("; ")));
+            MessageService::error(Modulo(), QStringLiteral("Ocorreu o seguinte erro: ") +
+                                                r.mensagens.join(QStringLiteral("\r")));
+            return;
+        }
+        protocoloNfse = r.protocolo;
+        AnexarLog(HoraLog() + QStringLiteral("OK! Protocolo: ") + r.protocolo);
+        enviado_ = *rps_;
+        rps_.reset();
+    } catch (const std::exception& e) {
+        AnexarLog(HoraLog() + QStringLiteral("Erro: ") + texto(e));
+        MessageService::error(Modulo(), texto(e));
+    }
+}
+
+void TNfeGeracao::CancelarNFSe()
+{
+    const std::optional<QString> codigo = o_.pedirCodigoCancelamento ? o_.pedirCodigoCancelamento() : std::nullopt;
+    if (!codigo)
+        return;
+    try {
+        const RpsNfse* r = rps_ ? &*rps_ : enviado_ ? &*enviado_ : nullptr;
+        if (!r)
+            throw NfeError(QStringLiteral("Nenhuma NFS-e carregada para cancelamento."));
+        AdicionarLog(HoraLog() + QStringLiteral("Cancelando NFS-e... "));
+        const RespostaNfse c = servicosNfse().cancelar(xmlCancelamentoNfse(
+            r->Numero, r->PrestadorCnpj, r->PrestadorInscricaoMunicipal,
+            nota_.texto(QStringLiteral("CODMUNICIPIO_EMPRESA")).trimmed(), codigo->trimmed()));
+        xml = c.xml;
+        if (!c.aceita) {
+            AnexarLog(HoraLog() + QStringLiteral("Erro: ") + c.mensagens.join(QStringLiteral("; ")));
+            MessageService::error(Modulo(), QStringLiteral("Ocorreu o seguinte erro: ") +
+                                                c.mensagens.join(QStringLiteral("\r")));
+            return;
+        }
+        AnexarLog(HoraLog() + QStringLiteral("OK! ") + c.dataHora);
+    } catch (const std::exception& e) {
+        AnexarLog(HoraLog() + QStringLiteral("Erro: ") + texto(e));
+        MessageService::error(Modulo(), texto(e));
+    }
+}
+
+std::optional<ui::ReportDocument> TNfeGeracao::DocumentoDanfse() const
+{
+    const RpsNfse* r = rps_ ? &*rps_ : enviado_ ? &*enviado_ : nullptr;
+    if (!r)
+        return std::nullopt;
+    return desenharDanfse(*r, nota_.texto(QStringLiteral("EM_RAZAO")), protocoloNfse);
+}
+
+QString TNfeGeracao::DanfseNFSe()
+{
+    const std::optional<ui::ReportDocument> d = DocumentoDanfse();
+    if (!d)
+        return {};
+    const RpsNfse& r = rps_ ? *rps_ : *enviado_;
+    const QString pasta = o_.pastaPrograma + QStringLiteral("NFSe/PDF/");
+    QDir().mkpath(pasta);
+    const QString arquivo = pasta + r.Serie + QLatin1Char('-') + r.Numero + QStringLiteral(".pdf");
+    try {
+        d->savePdf(arquivo);
+    } catch (const std::exception& e) {
+        AdicionarLog(HoraLog() + QStringLiteral("Erro: ") + texto(e));
+        return {};
+    }
+    AdicionarLog(HoraLog() + QStringLiteral("Arquivo Carregado de: ") + arquivo);
+    return arquivo;
 }
 
 // DANFE.

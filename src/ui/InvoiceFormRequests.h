@@ -12,6 +12,18 @@ struct AbrirNotaSaidaRequest {
 };
 struct AbrirNotaSaidaResult {};
 
+// The generation form (TfrmGeraNfe) opened by another window on one saved
+// invoice: the invoice form's "&NF-e" button, the save's NF-e offer, the
+// portfolio.
+struct GerarNfeRequest {
+    int Registro = 0;  // NOTASAIDA.NF_REGISTRO
+    bool NFSe = false; // a service invoice (its RPS is not built here)
+};
+struct GerarNfeResult {
+    bool exibida = false;  // false when the opening checks refused the invoice
+    QString status;        // NFE_STATUS when the form closed
+};
+
 // The municipal RPS file form (TfrmGerarNFeMuni), opened by the invoice
 // form's "&NF-e Municipal" with its current invoice.
 struct GerarRpsMunicipalRequest {

@@ -188,3 +188,53 @@ TEST_F(NfseTest, TheDanfsePdfReadsBack)
 
 }  // namespace
 }  // namespace kv::nfe::test
+
+namespace kv::nfe::test {
+namespace {
+
+// The generation of a service invoice: the RPS built, sent, cancelled and printed.
+TEST_F(NfseTest, TheGenerationInNfseMode)
+{
+    exec("update EMPRESAS set EM_REG_ESPECIAL_TRIBUT = '6', EM_INCENTIVADOR_CULTURAL = '2'");
+    TNfeGeracao::Opcoes o = opcoes();
+    o.pedirCodigoCancelamento = [] { return std::optional<QString>(QStringLiteral("2")); };
+    geracao = std::make_unique<TNfeGeracao>(o);
+    ASSERT_TRUE(geracao->Abrir());
+    geracao->GerarNFSe();
+    ASSERT_TRUE(geracao->rps());
+    EXPECT_EQ(geracao->rps()->RegimeEspecialTributacao, "6");
+    EXPECT_EQ(geracao->rps()->OptanteSimplesNacional, "2");  // CRT 3
+    EXPECT_TRUE(geracao->xml.startsWith("<Rps>"));
+    EXPECT_TRUE(geracao->log().last().endsWith("OK! ")) << qPrintable(geracao->log().join("\n"));
+
+    autoridade.script("RecepcionarLoteRps", "<EnviarLoteRpsResposta><NumeroLote>123</NumeroLote>"
+                                            "<Protocolo>PROT-0002</Protocolo></EnviarLoteRpsResposta>");
+    geracao->EnviarNFSe();
+    EXPECT_EQ(geracao->protocoloNfse, "PROT-0002");
+    EXPECT_FALSE(geracao->rps());  // the sent RPS leaves the list
+    EXPECT_TRUE(autoridade.requests().last().message.contains("<NumeroLote>123</NumeroLote>"));
+
+    autoridade.script("CancelarNfse", "<CancelarNfseResposta><Cancelamento><Confirmacao><DataHora>"
+                                      "2024-09-11T10:00:00</DataHora></Confirmacao></Cancelamento>"
+                                      "</CancelarNfseResposta>");
+    geracao->CancelarNFSe();
+    EXPECT_TRUE(autoridade.requests().last().message.contains("<CodigoCancelamento>2</CodigoCancelamento>"));
+    EXPECT_TRUE(geracao->log().last().contains("OK! 2024-09-11T10:00:00"));
+
+    const QString pdf = geracao->DanfseNFSe();
+    EXPECT_EQ(pdf, pasta + "NFSe/PDF/1-123.pdf");
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(coluna("NFE_STATUS"), "");  // nothing is written to the invoice
+}
+
+TEST_F(NfseTest, SendingWithoutAnRpsIsRefused)
+{
+    geracao = std::make_unique<TNfeGeracao>(opcoes());
+    ASSERT_TRUE(geracao->Abrir());
+    geracao->EnviarNFSe();
+    EXPECT_EQ(boxes_->last().kind, MessageKind::Error);
+    EXPECT_TRUE(geracao->DanfseNFSe().isEmpty());
+}
+
+}  // namespace
+}  // namespace kv::nfe::test
