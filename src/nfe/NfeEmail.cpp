@@ -1,9 +1,12 @@
 #include "nfe/NfeEmail.h"
 
+#include "common/ConfiguracaoEmpresa.h"
+#include "common/ConfiguracaoGlobal.h"
 #include "common/DocumentNumbers.h"
 #include "common/FirstValue.h"
 #include "nfe/NfeTextForms.h"
 #include "nfe/TNfeGeracao.h"
+#include "platform/MessageService.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -38,6 +41,24 @@ QString enderecoFabricante()
 {
     const QString v = qEnvironmentVariable("KORVANE_SITE");
     return v.isEmpty() ? QStringLiteral("www.korvane.com.br") : v;
+}
+
+bool prepararEnvioEmail()
+{
+    const ConfiguracaoGlobal& g = configuracaoGlobal();
+    ConfiguracaoEmpresa& e = configuracaoEmpresa();
+    e.EM_SMTP = g.smtp;
+    e.EM_POP = g.pop;
+    e.EM_AUTENTICACAO = g.autenticaEmail;
+    if (!g.porta.trimmed().isEmpty())
+        e.porta = g.porta.trimmed().toInt();
+    if (g.smtp.trimmed().isEmpty() || g.pop.trimmed().isEmpty()) {
+        MessageService::information(QStringLiteral("ALERTA"), QStringLiteral("Para enviar email é necessário antes "
+                                                                              "configurar um servidor de POP e SMTP"));
+        return false;
+    }
+    const int grupo = PegarGrupoModulo();
+    return grupo == 6 || grupo == 7;
 }
 
 EmailNfe montarEmailNfe(const NotaNfe& n)

@@ -19,6 +19,11 @@ QString EmailDestinatario(int registro);
 QString enderecoPortalNfe();
 QString enderecoFabricante();
 
+// The e-mail's first steps: the program's mail servers over the company's
+// settings; without SMTP or POP server the "ALERTA" box and false; outside
+// the suite's modules (groups 6 and 7) false without a word.
+bool prepararEnvioEmail();
+
 // Recipients, subject and body of the NF-e e-mail of an invoice (the
 // attachments are the caller's).
 EmailNfe montarEmailNfe(const NotaNfe& nota);

@@ -3,40 +3,21 @@
 #include <QString>
 #include <QStringList>
 
+#include "ui/InvoiceFormRequests.h"
+
 namespace kv::nfe {
 
-// The generation form (TfrmGeraNfe) opened by another window on one saved
-// invoice: the invoice form's "&NF-e" button, the save's NF-e offer, the
-// portfolio.
-struct GerarNfeRequest {
-    int Registro = 0;  // NOTASAIDA.NF_REGISTRO
-    bool NFSe = false; // a service invoice (its RPS is not built here)
-};
-struct GerarNfeResult {
-    bool exibida = false;  // false when the opening checks refused the invoice
-    QString status;        // NFE_STATUS when the form closed
-};
+// The generation form (TfrmGeraNfe) takes the request the invoicing
+// windows send it, declared where they see it too.
+using GerarNfeRequest = ui::GerarNfeRequest;
+using GerarNfeResult = ui::GerarNfeResult;
 
-// The municipal RPS file form (TfrmGerarNFeMuni), opened by the invoice
-// form's "&NF-e Municipal" with its current invoice.
-struct GerarRpsMunicipalRequest {
-    int NotaInicial = 0;  // NF_NUMERO of the opener's invoice
-    QString SerieNota;    // its NF_SERIE
-    int TipoRPS = 0;      // 1 when the opener shows a service invoice
-};
-struct GerarRpsMunicipalResult {
-    QString arquivo;      // the file the last run kept, empty when none
-};
-
-// The state REDF files form (TfrmGerarNFeEst), opened by the invoice form's
-// "&NF-e Estadual".
-struct GerarRedfRequest {
-    int NotaAtual = 0;    // the opener's invoice number (kept, not used)
-    QString TipoNota;     // the invoice kind on the opener's screen
-};
-struct GerarRedfResult {
-    QStringList arquivos; // the files the run kept
-};
+// The municipal RPS file and state REDF files forms take the requests the
+// invoice form sends them, declared where the invoicing layer sees them too.
+using GerarRpsMunicipalRequest = ui::GerarRpsMunicipalRequest;
+using GerarRpsMunicipalResult = ui::GerarRpsMunicipalResult;
+using GerarRedfRequest = ui::GerarRedfRequest;
+using GerarRedfResult = ui::GerarRedfResult;
 
 // The log window of the text-file generations (TfrmLogNFE).
 struct LogNfeRequest {

@@ -187,6 +187,27 @@ QString NfeWebServices::nfeDaChave(const QString& chave) const
     return {};
 }
 
+QString NfeWebServices::montarNfeProc(const QString& chave, const QString& lote, const QString& resposta)
+{
+    QString nfe;
+    for (const QString& e : elementos(lote, QStringLiteral("NFe")))
+        if (e.contains(QStringLiteral("Id=\"NFe%1\"").arg(chave)))
+            nfe = e;
+    if (nfe.isEmpty())
+        return {};
+    for (QString prot : elementos(resposta, QStringLiteral("protNFe"))) {
+        if (NfeSoapClient::conteudoElemento(prot, QStringLiteral("chNFe")).trimmed() != chave ||
+            NfeSoapClient::conteudoElemento(prot, QStringLiteral("cStat")).trimmed() != QLatin1String("100"))
+            continue;
+        if (!prot.contains(QLatin1String("xmlns=")))
+            prot.replace(0, int(QStringLiteral("<protNFe").size()), QStringLiteral("<protNFe xmlns=\"%1\"").arg(kNs));
+        return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                              "<nfeProc xmlns=\"%1\" versao=\"%2\">%3%4</nfeProc>")
+            .arg(kNs, QLatin1String(NfeXmlWriter::kVersao), nfe, prot);
+    }
+    return {};
+}
+
 void NfeWebServices::gravarAutorizada(const QString& resposta)
 {
     for (const QString& prot : elementos(resposta, QStringLiteral("protNFe"))) {
@@ -196,13 +217,9 @@ void NfeWebServices::gravarAutorizada(const QString& resposta)
         const QString nfe = nfeDaChave(chave);
         if (nfe.isEmpty())
             continue;
-        QString protocolo = prot;
-        if (!protocolo.contains(QLatin1String("xmlns=")))
-            protocolo.replace(0, int(QStringLiteral("<protNFe").size()), QStringLiteral("<protNFe xmlns=\"%1\"").arg(kNs));
-        const QString proc = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
-                                            "<nfeProc xmlns=\"%1\" versao=\"%2\">%3%4</nfeProc>")
-                                 .arg(kNs, QLatin1String(NfeXmlWriter::kVersao), nfe, protocolo);
-        escrever(cfg_.diretorioXmlDestinatario + chave + QStringLiteral("-nfe.xml"), proc);
+        const QString proc = montarNfeProc(chave, nfe, prot);
+        if (!proc.isEmpty())
+            escrever(cfg_.diretorioXmlDestinatario + chave + QStringLiteral("-nfe.xml"), proc);
     }
 }
 

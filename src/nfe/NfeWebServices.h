@@ -51,6 +51,12 @@ public:
     // The content of a log file; NfeError "Arquivo de log %s não encontrado." when missing.
     QString lerLog(const QString& caminho) const;
 
+    // The recipient's authorised NF-e (nfeProc) of key `chave` from the text
+    // of a sent lot and of an answer holding its protNFe (a receipt or
+    // situation consultation, or a send return); empty when either lacks it
+    // or the protocol is not an authorisation (100).
+    static QString montarNfeProc(const QString& chave, const QString& lote, const QString& resposta);
+
     // The authority that serves this emission type: the state, SVC-AN or SVC-RS.
     QString autorizador() const;
     QString url(const QString& servico) const;

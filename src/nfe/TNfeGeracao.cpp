@@ -5,12 +5,14 @@
 #include "common/DocumentNumbers.h"
 #include "db/Connection.h"
 #include "db/Statement.h"
+#include "nfe/ConfiguracaoNfe.h"
 #include "nfe/NfeDanfe.h"
 #include "nfe/NfeDocumentBuild.h"
 #include "nfe/NfeEmail.h"
 #include "nfe/NfeExceptions.h"
 #include "nfe/NfePaymentKind.h"
 #include "nfe/NfeStatusWrite.h"
+#include "nfe/NfseServicos.h"
 #include "platform/AppPaths.h"
 #include "platform/MessageService.h"
 #include "registries/CertificateStore.h"
@@ -22,23 +24,6 @@
 namespace kv::nfe {
 
 namespace {
-
-QVariantMap primeiraLinha(const QString& sql, const QVariantMap& params)
-{
-    QSqlQuery q = db::executeStatement(db::connection(), sql, [&](const QString& nome) -> std::optional<QVariant> {
-        const auto it = params.constFind(nome.toUpper());
-        if (it == params.constEnd())
-            return std::nullopt;
-        return it.value();
-    });
-    QVariantMap m;
-    if (q.next()) {
-        const QSqlRecord r = q.record();
-        for (int i = 0; i < r.count(); ++i)
-            m.insert(r.fieldName(i).toUpper(), r.value(i));
-    }
-    return m;
-}
 
 QString texto(const std::exception& e)
 {
@@ -108,45 +93,31 @@ void TNfeGeracao::mostrarColunas()
 
 void TNfeGeracao::lerConfiguracao()
 {
-    const QVariantMap empresa = primeiraLinha(
-        QStringLiteral("select NFE_QTDE_TENTATIVAS, EM_CODIGOCONFURADOR, EM_CNPJ from EMPRESAS where CECODEMP = :E"),
-        {{QStringLiteral("E"), o_.empresa}});
-    Tentativas = NfeStatus::tentativas(empresa.value(QStringLiteral("NFE_QTDE_TENTATIVAS")));
-    QString configurador = empresa.value(QStringLiteral("EM_CODIGOCONFURADOR")).toString().trimmed();
-    if (configurador.isEmpty())
-        configurador = o_.empresa;
-    cnpjEmpresa = empresa.value(QStringLiteral("EM_CNPJ")).toString();
-    if (cnpjEmpresa.trimmed().isEmpty())
-        cnpjEmpresa = QStringLiteral("00000000000000");
-    codigos_ = primeiraLinha(QStringLiteral("select * from CODIGOS where CECODEMP = :E"),
-                             {{QStringLiteral("E"), configurador}});
-    TipoEmissao = NfeStatus::tipoEmissao(codigos_.value(QStringLiteral("NFE_TIPO_EMISSAO")));
-    ambiente = codigos_.value(QStringLiteral("CO_NFE")).toString().trimmed() == QLatin1String("1") ? 1 : 2;
-    bool ok = false;
-    tipoCertificado = codigos_.value(QStringLiteral("CO_NFECERTIFICADO")).toString().trimmed().toInt(&ok);
-    if (!ok)
-        tipoCertificado = -1;
+    const ConfiguracaoNfe c = ConfiguracaoNfe::ler(o_.empresa);
+    Tentativas = c.tentativas;
+    cnpjEmpresa = c.cnpj;
+    codigos_ = c.codigos;
+    TipoEmissao = c.tipoEmissao;
+    ambiente = c.ambiente;
+    tipoCertificado = c.tipoCertificado;
 }
 
 void TNfeGeracao::criarModulo(const QString& certificado)
 {
-    TdmNfe::Opcoes m;
-    m.Ambiente = ambiente;
-    m.TipoCertificado = tipoCertificado;
-    m.TpEmis = TipoEmissao;
-    m.NomeCertificado = certificado;
-    m.CNPJ = cnpjEmpresa;
-    m.SerieScan = nota_.texto(QStringLiteral("NF_SERIE")).trimmed();
-    const QString uf = nota_.texto(QStringLiteral("EM_ESTADO")).trimmed();
-    if (!uf.isEmpty())
-        m.UF = uf;
-    m.empresa = o_.empresa;
-    m.pastaPrograma = o_.pastaPrograma;
-    m.hoje = agora().date();
-    m.caBundle = o_.caBundle;
-    m.certificados = o_.certificados;
+    ConfiguracaoNfe c;
+    c.empresa = o_.empresa;
+    c.cnpj = cnpjEmpresa;
+    c.ambiente = ambiente;
+    c.tipoCertificado = tipoCertificado;
+    c.tipoEmissao = TipoEmissao;
+    c.uf = nota_.texto(QStringLiteral("EM_ESTADO")).trimmed();
+    AmbienteNfe a;
+    a.pastaPrograma = o_.pastaPrograma;
+    a.caBundle = o_.caBundle;
+    a.certificados = o_.certificados;
+    a.agora = [this] { return agora(); };
     dm_.reset();
-    dm_ = std::make_unique<TdmNfe>(m);
+    dm_ = criarModuloNfe(c, a, certificado, nota_.texto(QStringLiteral("NF_SERIE")));
     dmNfe = dm_.get();
 }
 
@@ -168,50 +139,16 @@ bool TNfeGeracao::Abrir()
     }
     criarModulo({});
 
-    std::unique_ptr<registries::CertificateStore> propria;
-    registries::CertificateStore* loja = o_.certificados;
-    if (!loja) {
-        propria = registries::criarRepositorioCertificados();
-        loja = propria.get();
-    }
-    QStringList instalados;
-    for (const auto& c : loja->listar())
-        instalados << c.nome;
-
-    QSqlQuery q = db::executeStatement(
-        db::connection(), QStringLiteral("select CERTIFICADO, DATA_VALIDADE from CERTIFICADOS_NFE where CECODEMP = :E "
-                                         "order by ID"),
-        [this](const QString&) { return std::optional<QVariant>(o_.empresa); });
-    QString expirado, expiradoEm;
-    bool achouExpirado = false;
-    while (q.next()) {
-        const QString nome = q.value(0).toString();
-        if (!instalados.contains(nome))
-            continue;
-        const QVariant validade = q.value(1);
-        const QDateTime ate = validade.toDateTime();
-        if (!validade.isNull() && ate.isValid() && ate >= agora()) {
-            nomeCertificado = nome;
-            validadeCertificado = ate.toString(QStringLiteral("dd/MM/yyyy"));
-            pronto_ = true;
-            break;
-        }
-        achouExpirado = true;
-        expirado = nome;
-        expiradoEm = validade.isNull() || !ate.isValid() ? QString() : ate.toString(QStringLiteral("dd/MM/yyyy"));
-    }
-    if (pronto_) {
+    const EscolhaCertificado e = escolherCertificado(o_.empresa, o_.certificados, agora());
+    if (e.valido) {
+        nomeCertificado = e.nome;
+        validadeCertificado = e.validade.toString(QStringLiteral("dd/MM/yyyy"));
+        pronto_ = true;
         criarModulo(nomeCertificado);
         return true;
     }
-    if (achouExpirado)
-        MessageService::information(QStringLiteral("Atenção!"), QStringLiteral("Certificado: ") + expirado +
-                                                                    QStringLiteral("\r\rExpirou a validade em: ") +
-                                                                    expiradoEm);
-    else
-        MessageService::information(QStringLiteral("Atenção!"),
-                                    QStringLiteral("O(s) certificado(s) cadastrado(s) na empresa não estão válidos\r"
-                                                   " para emissão de nota eletrônica nesta máquina."));
+    avisarCertificado(e, QStringLiteral("O(s) certificado(s) cadastrado(s) na empresa não estão válidos\r"
+                                         " para emissão de nota eletrônica nesta máquina."));
     return false;
 }
 
@@ -591,6 +528,118 @@ bool TNfeGeracao::PodeEmitirCCe()
     return false;
 }
 
+// NFS-e mode.
+void TNfeGeracao::GerarNFSe()
+{
+    AdicionarLog(QStringLiteral(" "));
+    AdicionarLog(HoraLog() + QStringLiteral("Gerando XML... "));
+    try {
+        reabrir();
+        EntradasRps e;
+        e.RegimeEspecialTributacao = nota_.texto(QStringLiteral("EM_REG_ESPECIAL_TRIBUT")).trimmed();
+        e.IncentivadorCultural = nota_.texto(QStringLiteral("EM_INCENTIVADOR_CULTURAL")).trimmed();
+        e.OptanteSimplesNacional =
+            nota_.texto(QStringLiteral("EM_CRT")).trimmed() == QLatin1String("3") ? QStringLiteral("2") : QStringLiteral("1");
+        e.StatusRps = nota_.texto(QStringLiteral("NF_STATUS")).trimmed() == QLatin1String("2") ? QStringLiteral("2")
+                                                                                             : QStringLiteral("1");
+        rps_ = montarRps(nota_, o_.empresa, e);
+        loteNfse_ = rps_->Numero;
+        xml = xmlRps(*rps_);
+        AnexarLog(HoraLog() + QStringLiteral("OK! "));
+    } catch (const std::exception& e) {
+        rps_.reset();
+        AnexarLog(HoraLog() + QStringLiteral("Erro: ") + texto(e));
+        MessageService::error(Modulo(), QStringLiteral("Ocorreu o seguinte erro: ") + texto(e));
+    }
+}
+
+NfseServicos TNfeGeracao::servicosNfse() const
+{
+    return NfseServicos(o_.pastaPrograma + QStringLiteral("nfseServidores.ini"),
+                        nota_.texto(QStringLiteral("CODMUNICIPIO_EMPRESA")).trimmed(),
+                        dm_->spdNFeAtivo().configuracao().chave,
+                        o_.caBundle.isEmpty() ? TdmNfe::caBundleConfigurado() : o_.caBundle);
+}
+
+void TNfeGeracao::EnviarNFSe()
+{
+    try {
+        if (!rps_)
+            throw NfeError(QStringLiteral("Nenhum RPS gerado para envio."));
+        AdicionarLog(HoraLog() + QStringLiteral("Enviando lote ") + loteNfse_ + QStringLiteral("... "));
+        const RespostaNfse r = servicosNfse().enviarLote(
+            xmlLoteRps(loteNfse_, rps_->PrestadorCnpj, rps_->PrestadorInscricaoMunicipal, {*rps_}));
+        xml = r.xml;
+        if (!r.aceita) {
+            AnexarLog(HoraLog() + QStringLiteral("Erro: ") + r.mensagens.join(QStringLiteral("; ")));
+            MessageService::error(Modulo(), QStringLiteral("Ocorreu o seguinte erro: ") +
+                                                r.mensagens.join(QStringLiteral("\r")));
+            return;
+        }
+        protocoloNfse = r.protocolo;
+        AnexarLog(HoraLog() + QStringLiteral("OK! Protocolo: ") + r.protocolo);
+        enviado_ = *rps_;
+        rps_.reset();
+    } catch (const std::exception& e) {
+        AnexarLog(HoraLog() + QStringLiteral("Erro: ") + texto(e));
+        MessageService::error(Modulo(), texto(e));
+    }
+}
+
+void TNfeGeracao::CancelarNFSe()
+{
+    const std::optional<QString> codigo = o_.pedirCodigoCancelamento ? o_.pedirCodigoCancelamento() : std::nullopt;
+    if (!codigo)
+        return;
+    try {
+        const RpsNfse* r = rps_ ? &*rps_ : enviado_ ? &*enviado_ : nullptr;
+        if (!r)
+            throw NfeError(QStringLiteral("Nenhuma NFS-e carregada para cancelamento."));
+        AdicionarLog(HoraLog() + QStringLiteral("Cancelando NFS-e... "));
+        const RespostaNfse c = servicosNfse().cancelar(xmlCancelamentoNfse(
+            r->Numero, r->PrestadorCnpj, r->PrestadorInscricaoMunicipal,
+            nota_.texto(QStringLiteral("CODMUNICIPIO_EMPRESA")).trimmed(), codigo->trimmed()));
+        xml = c.xml;
+        if (!c.aceita) {
+            AnexarLog(HoraLog() + QStringLiteral("Erro: ") + c.mensagens.join(QStringLiteral("; ")));
+            MessageService::error(Modulo(), QStringLiteral("Ocorreu o seguinte erro: ") +
+                                                c.mensagens.join(QStringLiteral("\r")));
+            return;
+        }
+        AnexarLog(HoraLog() + QStringLiteral("OK! ") + c.dataHora);
+    } catch (const std::exception& e) {
+        AnexarLog(HoraLog() + QStringLiteral("Erro: ") + texto(e));
+        MessageService::error(Modulo(), texto(e));
+    }
+}
+
+std::optional<ui::ReportDocument> TNfeGeracao::DocumentoDanfse() const
+{
+    const RpsNfse* r = rps_ ? &*rps_ : enviado_ ? &*enviado_ : nullptr;
+    if (!r)
+        return std::nullopt;
+    return desenharDanfse(*r, nota_.texto(QStringLiteral("EM_RAZAO")), protocoloNfse);
+}
+
+QString TNfeGeracao::DanfseNFSe()
+{
+    const std::optional<ui::ReportDocument> d = DocumentoDanfse();
+    if (!d)
+        return {};
+    const RpsNfse& r = rps_ ? *rps_ : *enviado_;
+    const QString pasta = o_.pastaPrograma + QStringLiteral("NFSe/PDF/");
+    QDir().mkpath(pasta);
+    const QString arquivo = pasta + r.Serie + QLatin1Char('-') + r.Numero + QStringLiteral(".pdf");
+    try {
+        d->savePdf(arquivo);
+    } catch (const std::exception& e) {
+        AdicionarLog(HoraLog() + QStringLiteral("Erro: ") + texto(e));
+        return {};
+    }
+    AdicionarLog(HoraLog() + QStringLiteral("Arquivo Carregado de: ") + arquivo);
+    return arquivo;
+}
+
 // DANFE.
 void TNfeGeracao::modelosDanfe()
 {
@@ -649,20 +698,7 @@ void TNfeGeracao::Danfe()
 // E-mail.
 void TNfeGeracao::Email()
 {
-    const ConfiguracaoGlobal& g = configuracaoGlobal();
-    ConfiguracaoEmpresa& e = configuracaoEmpresa();
-    e.EM_SMTP = g.smtp;
-    e.EM_POP = g.pop;
-    e.EM_AUTENTICACAO = g.autenticaEmail;
-    if (!g.porta.trimmed().isEmpty())
-        e.porta = g.porta.trimmed().toInt();
-    if (g.smtp.trimmed().isEmpty() || g.pop.trimmed().isEmpty()) {
-        MessageService::information(QStringLiteral("ALERTA"), QStringLiteral("Para enviar email é necessário antes "
-                                                                              "configurar um servidor de POP e SMTP"));
-        return;
-    }
-    const int grupo = PegarGrupoModulo();
-    if (grupo != 6 && grupo != 7)
+    if (!prepararEnvioEmail())
         return;
     TKvNFe nfe;
     nfe.Retorno.NFeId = idNfe.isEmpty() ? nota_.texto(QStringLiteral("NFE_ID")) : idNfe;

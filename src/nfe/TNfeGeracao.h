@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nfe/NfeStatus.h"
+#include "nfe/NfseServicos.h"
 #include "nfe/NotaNfe.h"
 #include "nfe/TdmNfe.h"
 #include "ui/ReportDocument.h"
@@ -55,6 +56,8 @@ public:
         std::function<bool(const NotaNfe&)> cancelarNotaFiscal;
         // Shows the e-mail form filled with the message.
         std::function<void(const EmailNfe&)> abrirEmail;
+        // The NFS-e cancellation's reason code; none when the box was cancelled.
+        std::function<std::optional<QString>()> pedirCodigoCancelamento;
     };
 
     explicit TNfeGeracao(Opcoes opcoes);
@@ -86,6 +89,18 @@ public:
     void ConsultarDaLista(int registro);
     // Refuses a correction letter for a non-authorised invoice.
     bool PodeEmitirCCe();
+
+    // NFS-e mode (a service invoice): the RPS built into `xml`, sent in a lot
+    // numbered by the invoice to the municipality (its protocol kept),
+    // cancelled with a reason code, and its DANFSe written as PDF (the
+    // path; empty without an RPS). Nothing is written to the database.
+    void GerarNFSe();
+    void EnviarNFSe();
+    void CancelarNFSe();
+    QString DanfseNFSe();
+    std::optional<ui::ReportDocument> DocumentoDanfse() const;
+    const std::optional<RpsNfse>& rps() const { return rps_; }
+    QString protocoloNfse;
 
     // What the form shows.
     const NotaNfe& nota() const { return nota_; }
@@ -125,8 +140,11 @@ private:
     void consultarPorChave(TKvNFe* emCurso);
     void consultarRecibo(TKvNFe* emCurso);
     QDateTime agora() const;
+    NfseServicos servicosNfse() const;
 
     Opcoes o_;
+    std::optional<RpsNfse> rps_, enviado_;
+    QString loteNfse_;
     int registro_;
     bool pronto_ = false;
     NotaNfe nota_;

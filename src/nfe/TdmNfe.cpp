@@ -520,11 +520,7 @@ bool TdmNfe::GerarDanfe(TKvNFe& nfe, int tipo, QString& caminhoXml, QString& cam
         return false;
     const QString pasta = pasta_ + QStringLiteral("NFE/PDF/");
     QDir().mkpath(pasta);
-    DanfeOpcoes o;
-    o.homologacao = ambienteAtivo() != 1;
-    o.colunasInfCpl = MaxColunasInfCpl;
-    o.linhasInfCpl = MaxLinhasInfCpl;
-    o.paisagem = DanfePaisagem(nfe.Retorno.XML);
+    const DanfeOpcoes o = opcoesDanfe(nfe.Retorno.XML);
     const QString arquivo = pasta + nfe.Retorno.NFeId.trimmed() + (tipo == 1 ? QStringLiteral(".PDF") : QStringLiteral(".JPG"));
     try {
         if (tipo == 1)
@@ -539,6 +535,31 @@ bool TdmNfe::GerarDanfe(TKvNFe& nfe, int tipo, QString& caminhoXml, QString& cam
     if (salvarXml && !GravarXmlDestinatario(nfe.Retorno.NFeId, nfe.Retorno.XML, caminhoXml))
         caminhoXml.clear();
     return true;
+}
+
+DanfeOpcoes TdmNfe::opcoesDanfe(const QString& xml) const
+{
+    DanfeOpcoes o;
+    o.homologacao = ambienteAtivo() != 1;
+    o.colunasInfCpl = MaxColunasInfCpl;
+    o.linhasInfCpl = MaxLinhasInfCpl;
+    o.paisagem = DanfePaisagem(xml);
+    return o;
+}
+
+bool TdmNfe::ExportarDanfe(TKvNFe& nfe, const QString& arquivo)
+{
+    if (nfe.Retorno.XML.isEmpty()) {
+        nfe.Retorno.Mensagem = QString::fromUtf16(u"NF-e sem XML.");
+        return false;
+    }
+    try {
+        salvarDanfePdf(nfe.Retorno.XML, arquivo, opcoesDanfe(nfe.Retorno.XML));
+        return true;
+    } catch (const std::exception& e) {
+        nfe.Retorno.Mensagem = QString::fromUtf8(e.what());
+        return false;
+    }
 }
 
 bool TdmNfe::DanfePaisagem(const QString& xml) const

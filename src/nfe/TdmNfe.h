@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nfe/NfeDanfe.h"
 #include "nfe/NfeDataSets.h"
 #include "nfe/NfeWebServices.h"
 #include "nfe/TKvNFe.h"
@@ -59,6 +60,9 @@ public:
     // .JPG, and with `salvarXml` writes the recipient file too. False when
     // there is no XML or the DANFE cannot be made (the reason in Mensagem).
     bool GerarDanfe(TKvNFe& nfe, int tipo, QString& caminhoXml, QString& caminhoDanfe, bool salvarXml);
+    // Writes the DANFE of nfe.Retorno.XML as PDF into `arquivo`; false with
+    // the reason in Mensagem when it cannot be made.
+    bool ExportarDanfe(TKvNFe& nfe, const QString& arquivo);
     // The DANFE settings: the company's two model paths (a blank one is not
     // set) and the additional-information box.
     QString ModeloRetrato, ModeloPaisagem;
@@ -109,6 +113,7 @@ public:
     static QString caBundleConfigurado();
 
 private:
+    DanfeOpcoes opcoesDanfe(const QString& xml) const;
     QString pasta_;
     QString diretorioLog_, diretorioLogErro_, diretorioXmlDestinatario_;
     QString fuso_;

@@ -15,6 +15,8 @@ struct PedidoEmail {
     // What the form starts with; empty leaves the form's own.
     QString Para, CCo, Assunto;
     QStringList Mensagem;  // the body, one line each
+    // More files to attach with TipoAnexo 1 (the XML and the PDF files of a batch).
+    QStringList ListaAnexo1, ListaAnexo2;
 };
 
 class FormularioEmail {

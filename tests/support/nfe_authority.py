@@ -36,6 +36,10 @@ SERVICES = {
     "NFeConsultaProtocolo4": ("consSitNFe_v4.00.xsd", None),
     "NFeInutilizacao4": ("inutNFe_v4.00.xsd", "infInut"),
     "NFeRecepcaoEvento4": (None, "infEvento"),
+    # A municipality's NFS-e services: no official schema is at hand, so the
+    # message is only checked for its root element.
+    "RecepcionarLoteRps": ("<EnviarLoteRpsEnvio", None),
+    "CancelarNfse": ("<CancelarNfseEnvio", None),
 }
 EVENTS = {"110111": "envEventoCancNFe_v1.00.xsd", "110110": "envCCe_v1.00.xsd"}
 counters = {}
@@ -44,6 +48,8 @@ counters = {}
 def check(message, service):
     errors = []
     xsd, signed = SERVICES[service]
+    if xsd is not None and xsd.startswith("<"):
+        return [] if message.lstrip().startswith(xsd) else ["not " + xsd[1:]]
     if xsd is None:
         m = re.search(r"<tpEvento>(\d+)</tpEvento>", message)
         xsd = EVENTS.get(m.group(1)) if m else None

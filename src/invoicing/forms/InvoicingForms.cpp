@@ -6,6 +6,7 @@
 #include "invoicing/forms/InvoiceHeaderPanel.h"
 #include "invoicing/forms/InvoiceItemsPanel.h"
 #include "invoicing/forms/TfmNotaSaida.h"
+#include "ui/InvoiceFormRequests.h"
 #include "ui/forms/RegisterForms.h"
 #include "users/TConfigModulos.h"
 #include "users/TDadosUsuario.h"
@@ -51,6 +52,14 @@ void installInvoicingForms()
         form->setItemGrids(grades);
         return form;
     };
+    // Other subsystems (the NF-e portfolio) open it on one invoice.
+    nota.entryPoint = ui::RegisterForms::EntryPoint{
+        ui::FormEntryTypes::of<ui::AbrirNotaSaidaRequest, ui::AbrirNotaSaidaResult>(),
+        [](QWidget& form, const std::any& pedido) {
+            static_cast<TfmNotaSaida&>(form).LocalizarRegistro(
+                std::any_cast<const ui::AbrirNotaSaidaRequest&>(pedido).registro);
+        },
+        [](QWidget&) -> std::any { return ui::AbrirNotaSaidaResult{}; }};
     ui::RegisterForms::add(QStringLiteral("fmNotaSaida"), std::move(nota));
 
     ui::FormCalls::declare(kPrintNfSaida);

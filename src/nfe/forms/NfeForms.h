@@ -1,9 +1,17 @@
 #pragma once
 
+#include "ui/FormEntryTypes.h"
+#include "ui/InvoiceFormRequests.h"
+
 namespace kv::nfe {
 
+// The invoice form the portfolio opens on a row.
+inline constexpr ui::FormCall<ui::AbrirNotaSaidaRequest, ui::AbrirNotaSaidaResult> kAbrirNotaSaida{"TfmNotaSaida",
+                                                                                                  "nfe"};
+
 // Registers the NF-e windows by class name: the generation form opens with
-// a GerarNfeRequest (the invoice key).
+// a GerarNfeRequest (the invoice key); the portfolio and the recovery as
+// menu items.
 void installNfeForms();
 
 }  // namespace kv::nfe

@@ -57,4 +57,21 @@ QPushButton* generateCancelBar(QDialog& dialogo, QBoxLayout& coluna)
     return gerar;
 }
 
+QPushButton* okExitBar(QDialog& dialogo, QBoxLayout& coluna, QPushButton*& sair)
+{
+    auto* ok = new QPushButton(QStringLiteral("&Ok"), &dialogo);
+    ok->setObjectName(QStringLiteral("btnOk"));
+    sair = new QPushButton(QStringLiteral("&Sair"), &dialogo);
+    sair->setObjectName(QStringLiteral("btnSair"));
+    QObject::connect(sair, &QPushButton::clicked, &dialogo, &QDialog::accept);
+    auto* barra = new QHBoxLayout;
+    barra->addStretch();
+    for (QPushButton* b : {ok, sair}) {
+        b->setAutoDefault(false);
+        barra->addWidget(b);
+    }
+    coluna.addLayout(barra);
+    return ok;
+}
+
 }  // namespace kv::nfe

@@ -31,4 +31,8 @@ QLabel* boldHeading(const QString& texto, QWidget* pai);
 // and "&Cancelar", which closes the dialog.
 QPushButton* generateCancelBar(QDialog& dialogo, QBoxLayout& coluna);
 
+// The bottom bar of the NF-e dialogs: "&Ok" (`btnOk`, returned) and "&Sair"
+// (`btnSair`, in `sair`), which accepts the dialog.
+QPushButton* okExitBar(QDialog& dialogo, QBoxLayout& coluna, QPushButton*& sair);
+
 }  // namespace kv::nfe

@@ -1,10 +1,16 @@
 #include "nfe/forms/TfrmGeraNfe.h"
 
+#include "nfe/NfeStates.h"
+#include "nfe/forms/TfrmCadInutilizarNF.h"
+#include "nfe/forms/TfrmNotaSaidaCCe.h"
+#include "nfe/forms/TfrmResgataXmlRetorno.h"
+
 #include "ui_TfrmGeraNfe.h"
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "platform/gui/ModalRunner.h"
 #include "ui/FormularioEmail.h"
+#include "ui/forms/EscolherMotivoCancelamento.h"
 #include "ui/forms/RegisterForms.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 #include "users/TDadosUsuario.h"
@@ -67,14 +73,32 @@ TfrmGeraNfe::TfrmGeraNfe(QWidget* parent) : QDialog(parent), ui_(std::make_uniqu
     };
     opcoesBase.abrirEmail = AbrirEmail;
 
-    connect(ui_->btnGerar, &QPushButton::clicked, this, [this] { executar(&TNfeGeracao::Gerar); });
-    connect(ui_->btnEnvia, &QPushButton::clicked, this, [this] { executar(&TNfeGeracao::Enviar); });
+    // A service invoice goes to the municipality as an RPS.
+    opcoesBase.pedirCodigoCancelamento = [this]() -> std::optional<QString> {
+        int codigo = 1;
+        if (!ui::EscolherMotivoCancelamento(QStringLiteral("Cancelar NFSe"), QStringLiteral("Código de Cancelamento"),
+                                            codigo, this))
+            return std::nullopt;
+        return QString::number(codigo);
+    };
+    connect(ui_->btnGerar, &QPushButton::clicked, this,
+            [this] { executar(NFSe ? &TNfeGeracao::GerarNFSe : &TNfeGeracao::Gerar); });
+    connect(ui_->btnEnvia, &QPushButton::clicked, this,
+            [this] { executar(NFSe ? &TNfeGeracao::EnviarNFSe : &TNfeGeracao::Enviar); });
     connect(ui_->btnRecibo, &QToolButton::clicked, this, [this] { executar(&TNfeGeracao::ConsultarRecibo); });
     connect(ui_->btnIDNFE, &QToolButton::clicked, this, [this] { executar(&TNfeGeracao::ConsultarNFe); });
-    connect(ui_->btnCancelar, &QPushButton::clicked, this, [this] { executar(&TNfeGeracao::Cancelar); });
+    connect(ui_->btnCancelar, &QPushButton::clicked, this,
+            [this] { executar(NFSe ? &TNfeGeracao::CancelarNFSe : &TNfeGeracao::Cancelar); });
     connect(ui_->btnDanfe, &QPushButton::clicked, this, [this] {
         if (!geracao_)
             return;
+        if (NFSe) {
+            if (!geracao_->DanfseNFSe().isEmpty())
+                if (auto doc = geracao_->DocumentoDanfse())
+                    ui::TFrmQckrptPreview::MostrarRelatorio(*doc);
+            AtualizarBotoes();
+            return;
+        }
         geracao_->Danfe();
         if (auto doc = geracao_->status() == u'A' || geracao_->status() == u'G' ? geracao_->DocumentoDanfe()
                                                                                    : std::nullopt)
@@ -90,16 +114,33 @@ TfrmGeraNfe::TfrmGeraNfe(QWidget* parent) : QDialog(parent), ui_(std::make_uniqu
     });
     connect(ui_->BtnEmailDanfe, &QPushButton::clicked, this, [this] { executar(&TNfeGeracao::Email); });
     connect(ui_->btnInutilizar, &QPushButton::clicked, this, [this] {
-        abrirPorClasse(QStringLiteral("TfrmCadInutilizarNF"));
+        TfrmCadInutilizarNF d(this);
+        d.modulo = geracao_ ? geracao_->modulo() : nullptr;
+        ModalRunner::exec(d);
         AtualizarBotoes();
     });
     connect(ui_->btnRegerar, &QPushButton::clicked, this, [this] {
         executar(&TNfeGeracao::ConsultarNFe);
-        abrirPorClasse(QStringLiteral("TfrmRecarregarNFe"));
+        TfrmRecarregarNFe d(this);
+        if (geracao_) {
+            d.setModulo(geracao_->modulo());
+            d.edtIdNfe->setText(geracao_->idNfe);
+        }
+        ModalRunner::exec(d);
     });
     connect(ui_->btnCCe, &QPushButton::clicked, this, [this] {
-        if (geracao_ && geracao_->PodeEmitirCCe())
-            abrirPorClasse(QStringLiteral("TfrmNotaSaidaCCe"));
+        if (!geracao_ || !geracao_->PodeEmitirCCe())
+            return;
+        const NotaNfe& n = geracao_->nota();
+        TfrmNotaSaidaCCe d(this);
+        d.Lancamento = geracao_->registro();
+        d.cOrgao = codigoUf(n.texto(QStringLiteral("EM_ESTADO")).trimmed());
+        const QString cnpj = n.texto(QStringLiteral("CL_CNPJ")).trimmed();
+        d.CNPJ_CPF = cnpj.isEmpty() ? n.texto(QStringLiteral("CL_CPF")).trimmed() : cnpj;
+        d.chNFe = n.texto(QStringLiteral("NFE_ID")).trimmed();
+        d.Destinatario = n.texto(QStringLiteral("CL_RAZAO"));
+        d.modulo = geracao_->modulo();
+        ModalRunner::exec(d);
     });
     connect(ui_->dbgNfe, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) {
         if (!geracao_ || linha < 0 || linha >= int(geracao_->processamento().size()))
@@ -145,6 +186,7 @@ void TfrmGeraNfe::setRegistro(int registro)
 
 void TfrmGeraNfe::applyRequest(const Request& pedido)
 {
+    NFSe = pedido.NFSe;
     setRegistro(pedido.Registro);
 }
 
@@ -200,11 +242,12 @@ void TfrmGeraNfe::AtualizarBotoes()
     ui_->mmLog->moveCursor(QTextCursor::End);
     const NfeStatus::Botoes b = g.botoes();
     ui_->btnGerar->setEnabled(b.gerar);
-    ui_->btnEnvia->setEnabled(b.enviar);
-    ui_->btnCancelar->setEnabled(b.cancelar);
+    // In NFS-e mode the sending, cancelling, DANFSe and e-mail stay on whatever NFE_STATUS says.
+    ui_->btnEnvia->setEnabled(NFSe || b.enviar);
+    ui_->btnCancelar->setEnabled(NFSe || b.cancelar);
     ui_->btnInutilizar->setEnabled(b.inutilizar);
-    ui_->btnDanfe->setEnabled(b.danfe);
-    ui_->BtnEmailDanfe->setEnabled(b.email);
+    ui_->btnDanfe->setEnabled(NFSe || b.danfe);
+    ui_->BtnEmailDanfe->setEnabled(NFSe || b.email);
     ui_->btnEditarDanfe->setEnabled(b.configurar);
     ui_->btnRegerar->setEnabled(b.resgatar);
     ui_->btnCCe->setEnabled(b.cce);

@@ -39,6 +39,8 @@ public:
     Ui::TfrmGeraNfe* ui() const { return ui_.get(); }
     // Options the tests replace (the pause, the dialogs).
     TNfeGeracao::Opcoes opcoesBase;
+    // A service invoice: the buttons build, send, cancel and print its RPS.
+    bool NFSe = false;
 
     // Fills the shared e-mail form with the message and shows it.
     static void AbrirEmail(const EmailNfe& m);

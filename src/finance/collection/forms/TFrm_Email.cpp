@@ -245,6 +245,8 @@ void TFrm_Email::registrar()
         form.TipoAnexo = pedido.TipoAnexo;
         form.Anexo1 = pedido.Anexo1;
         form.Anexo2 = pedido.Anexo2;
+        form.ListaAnexo1 = pedido.ListaAnexo1;
+        form.ListaAnexo2 = pedido.ListaAnexo2;
         form.FormActivate();
         if (!pedido.Para.isEmpty())
             form.ui()->EditPara->setText(pedido.Para);

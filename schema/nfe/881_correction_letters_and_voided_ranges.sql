@@ -1,0 +1,44 @@
+-- Electronic correction letters of outgoing invoices: one row per letter the
+-- authority registered, with the event XML it returned.
+CREATE TABLE NOTASAIDA_CCE (
+    CECODEMP                  VARCHAR(4) NOT NULL,
+    CCE_LANCAMENTO            INTEGER NOT NULL,
+    NFE_ID                    VARCHAR(44) NOT NULL,
+    CCE_ID                    VARCHAR(54) NOT NULL,
+    CCE_LOTE                  VARCHAR(20),
+    CCE_CODIGO_UF             VARCHAR(2),
+    CCE_DATA_HORA_EVENTO      TIMESTAMP,
+    CCE_COD_EVENTO            INTEGER NOT NULL,
+    CCE_SEQ_EVENTO            INTEGER NOT NULL,
+    CCE_VERSAO_EVENTO         INTEGER,
+    CCE_DESC_EVENTO           VARCHAR(60),
+    CCE_CARTA_TEXTO           VARCHAR(1000),
+    CCE_STATUS_ENVIO          INTEGER,
+    CCE_STATUS_DESC_ENVIO     VARCHAR(255),
+    CCE_RECIBO                VARCHAR(60),
+    CCE_STATUS_REGISTRO       INTEGER,
+    CCE_STATUS_DESC_REGISTRO  VARCHAR(255),
+    CCE_PROTOCOLO             VARCHAR(60),
+    CCE_STATUS_DATA           TIMESTAMP,
+    CCE_XML_ASSINADO          BLOB SUB_TYPE 1,
+    CONSTRAINT PK_NOTASAIDA_CCE PRIMARY KEY (CECODEMP, CCE_LANCAMENTO, CCE_COD_EVENTO, CCE_SEQ_EVENTO)
+);
+
+-- NF-e number ranges voided at the authority, one row per range.
+CREATE GENERATOR GEN_NF_INUTILIZACAO;
+
+CREATE TABLE NF_INUTILIZACAO (
+    NFI_REGISTRO              INTEGER NOT NULL,
+    NFI_CECODEMP              VARCHAR(4),
+    NFI_SERIE                 VARCHAR(4),
+    NFI_NUMERO_INICIAL        INTEGER,
+    NFI_NUMERO_FINAL          INTEGER,
+    NFI_DATA_INUT             TIMESTAMP,
+    NFI_JUSTIFICATIVA         VARCHAR(255),
+    NFI_US_REGISTRO           INTEGER,
+    NFI_PROTOCOLO             VARCHAR(60),
+    NFI_STATUS                VARCHAR(1),
+    CONSTRAINT PK_NF_INUTILIZACAO PRIMARY KEY (NFI_REGISTRO)
+);
+
+CREATE INDEX IX_NF_INUTILIZACAO_FAIXA ON NF_INUTILIZACAO (NFI_CECODEMP, NFI_SERIE, NFI_NUMERO_INICIAL);

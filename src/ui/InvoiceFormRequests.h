@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kv::ui {
+
+// The outgoing invoice form (TfmNotaSaida) opened by another subsystem on
+// one saved invoice, positioned on it (its LocalizarRegistro).
+struct AbrirNotaSaidaRequest {
+    int registro = 0;  // NOTASAIDA.NF_REGISTRO
+};
+struct AbrirNotaSaidaResult {};
+
+// The generation form (TfrmGeraNfe) opened by another window on one saved
+// invoice: the invoice form's "&NF-e" button, the save's NF-e offer, the
+// portfolio.
+struct GerarNfeRequest {
+    int Registro = 0;  // NOTASAIDA.NF_REGISTRO
+    bool NFSe = false; // a service invoice (its RPS is not built here)
+};
+struct GerarNfeResult {
+    bool exibida = false;  // false when the opening checks refused the invoice
+    QString status;        // NFE_STATUS when the form closed
+};
+
+// The municipal RPS file form (TfrmGerarNFeMuni), opened by the invoice
+// form's "&NF-e Municipal" with its current invoice.
+struct GerarRpsMunicipalRequest {
+    int NotaInicial = 0;  // NF_NUMERO of the opener's invoice
+    QString SerieNota;    // its NF_SERIE
+    int TipoRPS = 0;      // 1 when the opener shows a service invoice
+};
+struct GerarRpsMunicipalResult {
+    QString arquivo;      // the file the last run kept, empty when none
+};
+
+// The state REDF files form (TfrmGerarNFeEst), opened by the invoice form's
+// "&NF-e Estadual".
+struct GerarRedfRequest {
+    int NotaAtual = 0;    // the opener's invoice number (kept, not used)
+    QString TipoNota;     // the invoice kind on the opener's screen
+};
+struct GerarRedfResult {
+    QStringList arquivos; // the files the run kept
+};
+
+}  // namespace kv::ui
