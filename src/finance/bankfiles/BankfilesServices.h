@@ -81,4 +81,17 @@ struct RemessaPagarResult {
     QList<int> titulosBaixados;
 };
 
+// The request of the cancellation form "TFrmCancelaRemessaTitPagar": the
+// remittance form's paying account and its bank (33 or 1 write a file).
+struct CancelaRemessaRequest {
+    int ContaRegistro = 0;
+    int CodigoBanco = 0;
+};
+
+// The cancellation file saved (empty: none) and the number it carries.
+struct CancelaRemessaResult {
+    QString arquivo;
+    int numeroArquivo = 0;
+};
+
 }  // namespace kv::finance::bankfiles

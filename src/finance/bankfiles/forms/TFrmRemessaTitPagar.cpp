@@ -2,12 +2,16 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/StoredPictures.h"
+#include "db/DatabaseError.h"
+#include "finance/bankfiles/Bordero.h"
 #include "finance/bankfiles/ProcessarRemessa.h"
 #include "finance/bankfiles/RelTitulosEnviados.h"
 #include "finance/bankfiles/RemessaErro.h"
 #include "finance/bankfiles/TitulosRemessa.h"
+#include "finance/bankfiles/forms/TfmRelBorderoMod01.h"
 #include "platform/MessageService.h"
 #include "ui/NumberMask.h"
+#include "ui/forms/OpenForm.h"
 #include "ui/forms/RegisterForms.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFrmQckrptPreview.h"
@@ -504,22 +508,54 @@ void TFrmRemessaTitPagar::btnRelatorioClick()
 
 void TFrmRemessaTitPagar::btnCancelaArquivoClick()
 {
-    const QString classe = QStringLiteral("TFrmCancelaRemessaTitPagar");
-    if (!ui::RegisterForms::find(classe)) {
-        MessageService::information(caption(), ui::RegisterForms::notBuiltMessage(classe));
+    if (!conta_)
         return;
-    }
-    ui::RegisterForms::create(classe);
+    CancelaRemessaRequest pedido;
+    pedido.ContaRegistro = conta_->CT_REGISTRO;
+    pedido.CodigoBanco = conta_->BC_CODIGO;
+    const QString classe = QStringLiteral("TFrmCancelaRemessaTitPagar");
+    if (!ui::openForm<CancelaRemessaRequest, CancelaRemessaResult>(this, classe, pedido))
+        MessageService::information(caption(), ui::RegisterForms::notBuiltMessage(classe));
 }
 
 void TFrmRemessaTitPagar::btnGerarBorderoClick()
 {
-    const QString classe = QStringLiteral("TfmRelBorderoMod01");
-    if (!ui::RegisterForms::find(classe)) {
-        MessageService::information(caption(), ui::RegisterForms::notBuiltMessage(classe));
+    const ListaBordero lista = MontarBordero(titulos_);
+    if (lista.tiposDiferentes &&
+        MessageService::question(caption(), PerguntaTiposDiferentes()) != MessageButton::Yes)
+        return;
+    QDate dia;
+    try {
+        dia = DataPagamentoBordero(edtDataPagtoBordero->text());
+    } catch (const RemessaErro& e) {
+        mostrar(e);
+        edtDataPagtoBordero->setFocus();
         return;
     }
-    ui::RegisterForms::create(classe);
+    const QString tipo = edTipo->text().trimmed();
+    const QString empresa = conta_ && !conta_->CECODEMP.isEmpty() ? conta_->CECODEMP : configuracaoEmpresa().CECODEMP;
+    auto* bordero = new TfmRelBorderoMod01(this);
+    bordero->ListaTitulos = lista.titulos;
+    bordero->ValorTotal = lista.total;
+    bordero->SubTitulo = DescricaoTipoBordero(tipo, empresa);
+    bordero->EmpresaBordero = configuracaoEmpresa().EM_RAZAO;
+    bordero->DataPagamento = dia;
+    if (conta_) {
+        bordero->NomeBanco = conta_->BC_DESCRICAO;
+        bordero->AgenciaConta = RelBordero::TextoAgenciaConta(conta_->CT_AGENCIA, conta_->CT_CONTA, conta_->CT_DIG);
+    }
+    try {
+        bordero->NumeroBordero = GravarBordero(tipo, empresa, lista.titulos);
+    } catch (const db::DatabaseError& e) {
+        MessageService::error(caption(), e.message());
+        return;
+    }
+    if (mostrarBordero)
+        bordero->mostrarRelatorio = mostrarBordero;
+    if (cbModelo->currentIndex() == 1)
+        bordero->qrMod30Preview();
+    else
+        bordero->qrMod1Preview();
 }
 
 bool TFrmRemessaTitPagar::eventFilter(QObject* objeto, QEvent* evento)
