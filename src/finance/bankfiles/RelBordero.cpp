@@ -107,8 +107,8 @@ ui::ReportDocument RelBordero::Documento(const QList<TituloBordero>& titulos) co
     const double yc = 360;
     if (conta) {
         const QList<std::pair<double, const char*>> colunas{
-            {m, "PRF"},       {m + 90, "NUMERO"},  {m + 260, "PC BANCO"},     {m + 430, "BCO"},
-            {m + 520, "AG."}, {m + 640, "Nº CONTA"}, {m + 850, "BENEFICIÁRIO"}, {m + 1420, "CNPJ/CPF"},
+            {m, "PRF"},       {m + 90, "NUMERO"},    {m + 230, "PC BANCO"},     {m + 390, "BCO"},
+            {m + 470, "AG."}, {m + 580, "Nº CONTA"}, {m + 780, "BENEFICIÁRIO"}, {m + 1330, "CNPJ/CPF"},
             {m + 1700, "DT. VENCTO"}, {m + 1930, "VALOR A PAGAR"}};
         for (const auto& [x, t] : colunas)
             cab << ReportItem::label(x, yc, QString::fromUtf8(t)).size(7).setBold();
@@ -128,11 +128,11 @@ ui::ReportDocument RelBordero::Documento(const QList<TituloBordero>& titulos) co
     const double y = 30;
     QList<ReportItem> det{ReportItem::field(m + 90, y, QStringLiteral("TI_REGISTRO"))};
     if (conta)
-        det << ReportItem::field(m + 430, y, QStringLiteral("BC_CODIGO"))
-            << ReportItem::field(m + 520, y, QStringLiteral("CT_AGENCIA"))
-            << ReportItem::field(m + 640, y, QStringLiteral("CT_CONTA"))
-            << ReportItem::field(m + 850, y, QStringLiteral("FO_RAZAO")).size(7)
-            << ReportItem::field(m + 1420, y, QStringLiteral("FO_CNPJ"));
+        det << ReportItem::field(m + 390, y, QStringLiteral("BC_CODIGO"))
+            << ReportItem::field(m + 470, y, QStringLiteral("CT_AGENCIA"))
+            << ReportItem::field(m + 580, y, QStringLiteral("CT_CONTA"))
+            << ReportItem::field(m + 780, y, QStringLiteral("FO_RAZAO")).size(7)
+            << ReportItem::field(m + 1330, y, QStringLiteral("FO_CNPJ")).size(7);
     else
         det << ReportItem::field(m + 260, y, QStringLiteral("FO_RAZAO")).size(7)
             << ReportItem::field(m + 900, y, QStringLiteral("TI_CODBARRA")).size(6);

@@ -81,11 +81,14 @@ ui::ReportDocument RelOcorrenciasTitPagar::Documento(const OcorrenciasArquivo& l
                             1);
     ui::ReportBand legenda = TitulosColunas({{90, QStringLiteral("CÓDIGO")}, {300, QStringLiteral("DESCRIÇÃO")}},
                                             largura);
-    for (ReportItem& i : legenda.items)
-        i.at.ry() += 70;
-    legenda.height += 70;
-    legenda.items << ReportItem::rect(QRectF(60, 10, largura - 120, 60))
-                  << ReportItem::label(90, 55, QStringLiteral("OCORRÊNCIAS")).font(QStringLiteral("Arial"), 11).setBold();
+    // Under the titles: room, the framed heading, then its column titles.
+    for (ReportItem& i : legenda.items) {
+        i.at.ry() += 130;
+        i.box.translate(0, 130);
+    }
+    legenda.height += 130;
+    legenda.items << ReportItem::rect(QRectF(60, 40, largura - 120, 75))
+                  << ReportItem::label(90, 95, QStringLiteral("OCORRÊNCIAS")).font(QStringLiteral("Arial"), 11).setBold();
     secao.header << daSecao(legenda, 2);
     r.groups << secao;
 

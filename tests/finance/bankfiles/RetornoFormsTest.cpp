@@ -355,7 +355,9 @@ TEST_F(RetornoFormsTest, Screenshots)
     kv::test::takeShot(bradesco, "retorno-titulos-pagar-237");
 
     TFrmRelOcorrenciasTitPagar ocorrencias;
-    ocorrencias.AbrirArquivo(arquivo("RET2.TXT", {jCnab("001", 11, "BD")}));
+    titulo(15, 1, {}, "1234.56");
+    ocorrencias.AbrirArquivo(
+        arquivo("RET2.TXT", {jCnab("001", 11, "BD"), jCnab("001", 15, "BD00ZZ"), jCnab("001", 11, "00")}));
     kv::test::takeShot(ocorrencias, "relatorio-ocorrencias");
 
     titulo(31, 2, linhaBoleto("033", z(24) + "1", "5", "1000", "0000001000"), "10.00");
@@ -376,8 +378,22 @@ TEST_F(RetornoFormsTest, Screenshots)
         p.end();
         EXPECT_TRUE(img.save(pasta + "/" + nome + ".png"));
     };
-    auto f = remessa();
     ui::ReportDocument doc;
+    ocorrencias.mostrarRelatorio = [&](const ui::ReportDocument& d) { doc = d; };
+    ocorrencias.btnGerarClick();
+    pagina(doc, "relatorio-ocorrencias-pagina", true);
+    generico.mostrarRelatorio = [&](const ui::ReportDocument& d) { doc = d; };
+    generico.btnProcessarClick();
+    pagina(doc, "retorno-de-arquivo-pagina", true);
+    cancela.saidaRelatorio = [&](const ui::ReportDocument& d, int, bool) { doc = d; };
+    cancela.relogio = [this] { return relogio(); };
+    const QString salvo = home() + "/C1.txt";
+    cancela.escolherArquivoSalvar = [&](const QString&) { return salvo; };
+    cancela.btnGerarClick();
+    QFile::remove(salvo);
+    pagina(doc, "titulos-cancelados-pagina", true);
+
+    auto f = remessa();
     f->mostrarBordero = [&](const ui::ReportDocument& d) { doc = d; };
     f->btnGerarBorderoClick();
     pagina(doc, "bordero-modelo-01", false);

@@ -240,6 +240,8 @@ void TFrmCancelaRemessaTitPagar::preencherGrade()
         }
         pintarMarca(r);
     }
+    DBGrid1->resizeColumnsToContents();
+    DBGrid1->setColumnWidth(0, 44);
     btnGerar->setEnabled(!titulos_.isEmpty());
 }
 

@@ -138,12 +138,14 @@ TFrmRetornoTitPagar::TFrmRetornoTitPagar(QWidget* parent) : QDialog(parent)
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->verticalHeader()->setVisible(false);
-    const QList<std::pair<const char*, int>> colunas{{"Cód Lancto.", 68}, {"CNPJ", 95},        {"Fornecedor", 184},
-                                                     {"Vencimento", 66},  {"Valor Total", 75}, {"Tipo Pagto.", 103},
-                                                     {"Status", 68},      {"Código de Barras", 290}};
+    DBGrid1->setWordWrap(false);
+    // Wide enough for a CNPJ, a date and the longest payment kind in this font.
+    const QList<std::pair<const char*, int>> colunas{{"Cód Lancto.", 80}, {"CNPJ", 125},        {"Fornecedor", 210},
+                                                     {"Vencimento", 90},  {"Valor Total", 90}, {"Tipo Pagto.", 145},
+                                                     {"Status", 90},      {"Código de Barras", 360}};
     for (int c = 0; c < colunas.size(); ++c) {
         DBGrid1->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromUtf8(colunas[c].first)));
-        DBGrid1->setColumnWidth(c, colunas[c].second + 12);
+        DBGrid1->setColumnWidth(c, colunas[c].second);
     }
 
     btnProcessar = new QPushButton(QStringLiteral("&Processar"), this);
