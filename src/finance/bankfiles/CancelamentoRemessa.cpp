@@ -1,17 +1,15 @@
 #include "finance/bankfiles/CancelamentoRemessa.h"
 
-#include "db/DatabaseError.h"
 #include "db/UnitOfWork.h"
 #include "finance/bankfiles/FixedWidthRecord.h"
+#include "finance/bankfiles/GravarArquivo.h"
 #include "finance/bankfiles/LeituraRetorno.h"
 #include "finance/bankfiles/LeiturasRemessa.h"
 #include "finance/bankfiles/NumeroArquivo.h"
 #include "finance/bankfiles/RemessaErro.h"
 #include "finance/bankfiles/RetornoTitulosPagar.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -377,26 +375,10 @@ void CancelamentoRemessa::gravar(const QString& caminho)
         throw std::logic_error("gravar() before gerar()");
     const QString naoGravado =
         QStringLiteral("\rO arquivo %1 não foi gravado e o número do arquivo não mudou.").arg(QFileInfo(caminho).fileName());
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly))
-        throw RemessaErro::erro(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(caminho));
-    arquivo.write(ConteudoArquivo(arquivo_.linhas));
-    try {
-        db::UnitOfWork work;
-        AtualizarNumeroArquivo(work, conta_.BC_CODIGO, numeroLido_, numeroUsado_);
-        if (!arquivo.commit())
-            throw RemessaErro::erro(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(caminho));
-        try {
-            work.commit();
-        } catch (...) {
-            QFile::remove(caminho);
-            throw;
-        }
-    } catch (const RemessaErro& e) {
-        throw RemessaErro(e.caixa(), e.texto() + naoGravado);
-    } catch (const db::DatabaseError& e) {
-        throw RemessaErro::erro(e.message() + naoGravado);
-    }
+    GravarArquivoNaUnidade(
+        caminho, arquivo_.linhas,
+        [&](db::UnitOfWork& work) { AtualizarNumeroArquivo(work, conta_.BC_CODIGO, numeroLido_, numeroUsado_); },
+        naoGravado);
     numeroLido_ = numeroUsado_ + 1;
 }
 

@@ -3,15 +3,14 @@
 #include "db/DatabaseError.h"
 #include "db/UnitOfWork.h"
 #include "finance/bankfiles/BaixaTituloPagar.h"
+#include "finance/bankfiles/GravarArquivo.h"
 #include "finance/bankfiles/NumeroArquivo.h"
 #include "finance/bankfiles/Remessa001.h"
 #include "finance/bankfiles/Remessa033.h"
 #include "finance/bankfiles/Remessa341.h"
 #include "finance/bankfiles/RemessaErro.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -115,28 +114,14 @@ QList<int> ProcessarRemessa::gravar(const QString& caminho)
         QStringLiteral("\rO arquivo %1 não foi gravado, o número do arquivo não mudou e nenhum título foi baixado.")
             .arg(QFileInfo(caminho).fileName());
     QList<int> baixados;
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly))
-        throw RemessaErro::erro(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(caminho));
-    arquivo.write(ConteudoArquivo(arquivo_.linhas));
-    try {
-        db::UnitOfWork work;
-        AtualizarNumeroArquivo(work, pedido_.conta.BC_CODIGO, numeroLido_, numeroUsado_);
-        if (pedido_.baixar)
-            baixarTitulos(caminho, baixados);
-        if (!arquivo.commit())
-            throw RemessaErro::erro(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(caminho));
-        try {
-            work.commit();
-        } catch (...) {
-            QFile::remove(caminho);
-            throw;
-        }
-    } catch (const RemessaErro& e) {
-        throw RemessaErro(e.caixa(), e.texto() + naoGravado);
-    } catch (const db::DatabaseError& e) {
-        throw RemessaErro::erro(e.message() + naoGravado);
-    }
+    GravarArquivoNaUnidade(
+        caminho, arquivo_.linhas,
+        [&](db::UnitOfWork& work) {
+            AtualizarNumeroArquivo(work, pedido_.conta.BC_CODIGO, numeroLido_, numeroUsado_);
+            if (pedido_.baixar)
+                baixarTitulos(caminho, baixados);
+        },
+        naoGravado);
     numeroLido_ = numeroUsado_ + 1;
     return baixados;
 }

@@ -16,9 +16,34 @@ namespace kv::finance::bankfiles {
 
 namespace {
 
-QString falhaBaixa(int titulo, const db::DatabaseError& e)
+// Settles one title of the run for what the bank paid, recording the
+// outcome; a title the procedure refuses is reported and the run goes on.
+ResultadoBaixa baixarUm(const RetornoTitulosPagar::Baixa& b, const QString& cheque, int titulo, int tipoRegistro,
+                        const QDate& data, const Decimal& valorBaixado, const Decimal& valorTitulo,
+                        ResultadoRetorno& r)
 {
-    return QStringLiteral("Problemas na baixa do título, número de lançamento %1.\r%2").arg(titulo).arg(e.message());
+    BaixaPagar p;
+    p.empresa = b.empresa;
+    p.titulo = titulo;
+    p.dataPagamento = data;
+    p.valorBaixado = valorBaixado;
+    p.valorTitulo = valorTitulo;
+    p.conta = b.conta;
+    p.cheque = cheque;
+    p.tipoRegistro = tipoRegistro;
+    p.usuario = b.usuario;
+    p.historico = b.historico;
+    try {
+        const ResultadoBaixa feito = BaixarTituloPagar(p);
+        if (feito == ResultadoBaixa::Baixado)
+            r.baixados << titulo;
+        else if (feito == ResultadoBaixa::JaBaixado)
+            r.jaBaixados << titulo;
+        return feito;
+    } catch (const db::DatabaseError& e) {
+        r.falhas << QStringLiteral("Problemas na baixa do título, número de lançamento %1.\r%2").arg(titulo).arg(e.message());
+        return ResultadoBaixa::NaoEncontrado;
+    }
 }
 
 }  // namespace
@@ -140,25 +165,7 @@ ResultadoRetorno RetornoTitulosPagar::baixarDaGrade(const Baixa& b) const
         const auto t = titulos_.constFind(g.TI_REGISTRO);
         if (t == titulos_.constEnd() || g.STATUS != QLatin1String("EFETIVADO") || t->TI_BAIXADO != QLatin1String("N"))
             continue;
-        BaixaPagar p;
-        p.empresa = b.empresa;
-        p.titulo = g.TI_REGISTRO;
-        p.dataPagamento = g.TI_DTAVENCIMENTO;
-        p.valorBaixado = p.valorTitulo = g.TI_VLRTITULO;
-        p.conta = b.conta;
-        p.cheque = cheque;
-        p.tipoRegistro = t->TP_REGISTRO;
-        p.usuario = b.usuario;
-        p.historico = b.historico;
-        try {
-            switch (BaixarTituloPagar(p)) {
-            case ResultadoBaixa::Baixado: r.baixados << p.titulo; break;
-            case ResultadoBaixa::JaBaixado: r.jaBaixados << p.titulo; break;
-            case ResultadoBaixa::NaoEncontrado: break;
-            }
-        } catch (const db::DatabaseError& e) {
-            r.falhas << falhaBaixa(p.titulo, e);
-        }
+        baixarUm(b, cheque, g.TI_REGISTRO, t->TP_REGISTRO, g.TI_DTAVENCIMENTO, g.TI_VLRTITULO, g.TI_VLRTITULO, r);
     }
     work.commit();
     return r;
@@ -190,33 +197,14 @@ ResultadoRetorno RetornoTitulosPagar::processarCnab240(const Baixa& b, const QSt
         const auto t = titulos.constFind(pg.titulo);
         if (t == titulos.constEnd())
             continue;
-        BaixaPagar p;
-        p.empresa = b.empresa;
-        p.titulo = pg.titulo;
-        p.dataPagamento = pg.data;
-        p.valorBaixado = pg.valorBaixado;
-        p.valorTitulo = pg.valorTitulo;
-        p.conta = b.conta;
-        p.cheque = cheque;
-        p.tipoRegistro = t->TP_REGISTRO;
-        p.usuario = b.usuario;
-        p.historico = b.historico;
-        try {
-            switch (BaixarTituloPagar(p)) {
-            case ResultadoBaixa::Baixado: r.baixados << p.titulo; break;
-            case ResultadoBaixa::JaBaixado: {
-                r.jaBaixados << p.titulo;
-                OcorrenciaRetorno o;
-                o.NomeEmpresa = pg.nome;
-                o.Status = pg.status;
-                o.StatusText = QStringLiteral("Titulo já baixado");
-                r.ocorrencias << o;
-                break;
-            }
-            case ResultadoBaixa::NaoEncontrado: break;
-            }
-        } catch (const db::DatabaseError& e) {
-            r.falhas << falhaBaixa(p.titulo, e);
+        const ResultadoBaixa feito =
+            baixarUm(b, cheque, pg.titulo, t->TP_REGISTRO, pg.data, pg.valorBaixado, pg.valorTitulo, r);
+        if (feito == ResultadoBaixa::JaBaixado) {
+            OcorrenciaRetorno o;
+            o.NomeEmpresa = pg.nome;
+            o.Status = pg.status;
+            o.StatusText = QStringLiteral("Titulo já baixado");
+            r.ocorrencias << o;
         }
     }
     work.commit();

@@ -3,7 +3,7 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "finance/bankfiles/RelCancelaRemTitPagar.h"
 #include "finance/bankfiles/RemessaErro.h"
-#include "platform/MessageService.h"
+#include "finance/bankfiles/forms/MostrarRemessaErro.h"
 #include "ui/NumberMask.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 #include "users/LoggedUser.h"
@@ -29,18 +29,6 @@ namespace {
 const QColor kVerde(0, 160, 0);
 const QColor kVermelho(220, 0, 0);
 
-QString caption()
-{
-    return configuracaoEmpresa().caption;
-}
-
-void mostrar(const RemessaErro& e)
-{
-    if (e.caixa() == RemessaErro::Caixa::Aviso)
-        MessageService::warning(caption(), e.texto());
-    else
-        MessageService::error(caption(), e.texto());
-}
 
 QString data(const QDate& d)
 {
@@ -223,7 +211,7 @@ void TFrmCancelaRemessaTitPagar::CarregarTitulosRetorno(const QString& caminho)
     try {
         titulos_ = CarregarTitulosCancelamento(caminho);
     } catch (const RemessaErro& e) {
-        mostrar(e);
+        MostrarRemessaErro(e);
     }
     preencherGrade();
 }
@@ -297,7 +285,7 @@ void TFrmCancelaRemessaTitPagar::btnGerarClick()
         rel.data = agora.date();
         saidaRelatorio(rel.Documento(titulos_), SpEdVias->value(), CBPreview->isChecked());
     } catch (const RemessaErro& e) {
-        mostrar(e);
+        MostrarRemessaErro(e);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "finance/bankfiles/ProcessarRemessa.h"
 #include "finance/bankfiles/RelTitulosEnviados.h"
 #include "finance/bankfiles/RemessaErro.h"
+#include "finance/bankfiles/forms/MostrarRemessaErro.h"
 #include "finance/bankfiles/TitulosRemessa.h"
 #include "finance/bankfiles/forms/TfmRelBorderoMod01.h"
 #include "platform/MessageService.h"
@@ -54,15 +55,6 @@ QString data(const QDate& d)
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
-void mostrar(const RemessaErro& e)
-{
-    if (e.caixa() == RemessaErro::Caixa::Aviso)
-        MessageService::warning(caption(), e.texto());
-    else if (e.caixa() == RemessaErro::Caixa::Simples)
-        MessageService::information(caption(), e.texto());
-    else
-        MessageService::error(caption(), e.texto());
-}
 
 // The grid's columns in their order: title and what each shows.
 struct Coluna {
@@ -450,7 +442,7 @@ void TFrmRemessaTitPagar::processarRemessa()
         try {
             run.preparar();
         } catch (const RemessaErro& e) {
-            mostrar(e);
+            MostrarRemessaErro(e);
             if (e.texto() == QLatin1String("Data Inválida."))
                 maDataBaixa->setFocus();
             return;
@@ -484,7 +476,7 @@ void TFrmRemessaTitPagar::processarRemessa()
         if (pedido.baixar)
             MessageService::information(caption(), QStringLiteral("Processo Finalizado."));
     } catch (const RemessaErro& e) {
-        mostrar(e);
+        MostrarRemessaErro(e);
     }
 }
 
@@ -528,7 +520,7 @@ void TFrmRemessaTitPagar::btnGerarBorderoClick()
     try {
         dia = DataPagamentoBordero(edtDataPagtoBordero->text());
     } catch (const RemessaErro& e) {
-        mostrar(e);
+        MostrarRemessaErro(e);
         edtDataPagtoBordero->setFocus();
         return;
     }

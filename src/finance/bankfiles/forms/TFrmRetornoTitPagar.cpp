@@ -5,6 +5,7 @@
 #include "finance/bankfiles/OcorrenciasPagamento.h"
 #include "finance/bankfiles/RelRetornoArquivo.h"
 #include "finance/bankfiles/RemessaErro.h"
+#include "finance/bankfiles/forms/MostrarRemessaErro.h"
 #include "platform/MessageService.h"
 #include "ui/NumberMask.h"
 #include "ui/forms/SearchPresetRunner.h"
@@ -35,13 +36,6 @@ QString caption()
     return configuracaoEmpresa().caption;
 }
 
-void mostrar(const RemessaErro& e)
-{
-    if (e.caixa() == RemessaErro::Caixa::Aviso)
-        MessageService::warning(caption(), e.texto());
-    else
-        MessageService::error(caption(), e.texto());
-}
 
 QColor corDoStatus(const QString& status)
 {
@@ -221,7 +215,7 @@ void TFrmRetornoTitPagar::AbrirArquivo(const QString& caminho)
         retorno_.abrir(caminho, configuracaoEmpresa().CECODEMP);
     } catch (const RemessaErro& e) {
         btnProcessar->setEnabled(false);
-        mostrar(e);
+        MostrarRemessaErro(e);
         return;
     }
     btnProcessar->setEnabled(true);
@@ -344,7 +338,7 @@ void TFrmRetornoTitPagar::btnProcessarClick()
     try {
         r = retorno_.processar(b);
     } catch (const RemessaErro& e) {
-        mostrar(e);
+        MostrarRemessaErro(e);
         return;
     } catch (const std::exception& e) {
         MessageService::error(caption(), QString::fromUtf8(e.what()));
