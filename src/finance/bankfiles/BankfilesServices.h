@@ -81,6 +81,11 @@ struct RemessaPagarResult {
     QList<int> titulosBaixados;
 };
 
+// The return form "TFrmRetornoTitPagar" takes nothing from its opener (the
+// payables portfolio) and gives nothing back: it settles what it reads.
+struct RetornoPagarRequest {};
+struct RetornoPagarResult {};
+
 // The request of the cancellation form "TFrmCancelaRemessaTitPagar": the
 // remittance form's paying account and its bank (33 or 1 write a file).
 struct CancelaRemessaRequest {

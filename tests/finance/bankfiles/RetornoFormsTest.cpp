@@ -330,6 +330,9 @@ TEST_F(RetornoFormsTest, RegisteredUnderTheirClassNames)
     ASSERT_TRUE(cancela->entryPoint.has_value());
     EXPECT_TRUE(
         (cancela->entryPoint->types == ui::FormEntryTypes::of<CancelaRemessaRequest, CancelaRemessaResult>()));
+    const ui::RegisterForms::Entry* retorno = ui::RegisterForms::find("TFrmRetornoTitPagar");
+    ASSERT_TRUE(retorno->entryPoint.has_value());
+    EXPECT_TRUE((retorno->entryPoint->types == ui::FormEntryTypes::of<RetornoPagarRequest, RetornoPagarResult>()));
 }
 
 TEST_F(RetornoFormsTest, Screenshots)

@@ -27,7 +27,8 @@ void installBankfilesForms()
     ui::RegisterForms::addEntryPoint<TFrmCancelaRemessaTitPagar>(
         QStringLiteral("TFrmCancelaRemessaTitPagar"),
         [](const ui::MenuRights&) { return new TFrmCancelaRemessaTitPagar; });
-    ui::RegisterForms::add(QStringLiteral("TFrmRetornoTitPagar"), simples<TFrmRetornoTitPagar>());
+    ui::RegisterForms::addEntryPoint<TFrmRetornoTitPagar>(
+        QStringLiteral("TFrmRetornoTitPagar"), [](const ui::MenuRights&) { return new TFrmRetornoTitPagar; });
     ui::RegisterForms::add(QStringLiteral("TFrmRelOcorrenciasTitPagar"), simples<TFrmRelOcorrenciasTitPagar>());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "finance/bankfiles/BankfilesServices.h"
 #include "finance/bankfiles/RetornoTitulosPagar.h"
 #include "ui/ReportDocument.h"
 
@@ -24,8 +25,14 @@ namespace kv::finance::bankfiles {
 class TFrmRetornoTitPagar : public QDialog {
     Q_OBJECT
 public:
+    using Request = RetornoPagarRequest;
+    using Result = RetornoPagarResult;
+
     explicit TFrmRetornoTitPagar(QWidget* parent = nullptr);
     ~TFrmRetornoTitPagar() override;
+
+    void applyRequest(const Request&) {}
+    Result handBack() const { return {}; }
 
     void edtArquivoAltBtnClick();
     // Opens a file as if chosen in the dialog.
