@@ -196,8 +196,11 @@ TEST_F(RetornoTitulosPagarTest, Bank237ByItsProcessingType)
     EXPECT_EQ(r.contaDoPrimeiroTitulo(), 55);
     EXPECT_TRUE(r.processar(baixa(55)).baixados.isEmpty());
 
+    // The header's own text where a detail keeps its title is not read as one.
+    QString cabecalho = cabecalho237('3');
+    cabecalho.replace(119, 16, "EMPRESA PAGADORA");
     const QString pago =
-        arquivo("PG161202.RET", {cabecalho237('3'), detalhe237(21, "    BW"), detalhe237(22, "BD    HB"),
+        arquivo("PG161202.RET", {cabecalho, detalhe237(21, "    BW"), detalhe237(22, "BD    HB"),
                                  linhaFixa({{1, "9"}}, 500)});
     r.abrir(pago, "0001");
     ASSERT_EQ(r.grade().size(), 2);
