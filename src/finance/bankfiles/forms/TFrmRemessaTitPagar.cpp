@@ -9,6 +9,7 @@
 #include "finance/bankfiles/RemessaErro.h"
 #include "finance/bankfiles/forms/MostrarRemessaErro.h"
 #include "finance/bankfiles/TitulosRemessa.h"
+#include "finance/bankfiles/forms/TFrmRelOcorrenciasTitPagar.h"
 #include "finance/bankfiles/forms/TfmRelBorderoMod01.h"
 #include "platform/MessageService.h"
 #include "ui/NumberMask.h"
@@ -190,6 +191,10 @@ TFrmRemessaTitPagar::TFrmRemessaTitPagar(QWidget* parent) : QDialog(parent)
 
     btnRelatorio = new QPushButton(QStringLiteral("&Relatório"), this);
     btnRelatorio->setObjectName(QStringLiteral("btnRelatorio"));
+    // Kept hidden: the occurrence report is reached from here only when shown.
+    btnOcorrencias = new QPushButton(QStringLiteral("Ocorrências"), this);
+    btnOcorrencias->setObjectName(QStringLiteral("btnOcorrencias"));
+    btnOcorrencias->setVisible(false);
     btnGerar = new QPushButton(QStringLiteral("&Gerar"), this);
     btnGerar->setObjectName(QStringLiteral("btnGerar"));
     btnGerar->setEnabled(false);
@@ -239,6 +244,7 @@ TFrmRemessaTitPagar::TFrmRemessaTitPagar(QWidget* parent) : QDialog(parent)
 
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(btnRelatorio);
+    botoes->addWidget(btnOcorrencias);
     botoes->addWidget(btnGerarBordero);
     botoes->addWidget(btnCancelaArquivo);
     botoes->addStretch();
@@ -288,6 +294,10 @@ TFrmRemessaTitPagar::TFrmRemessaTitPagar(QWidget* parent) : QDialog(parent)
     });
     connect(btnGerar, &QPushButton::clicked, this, [this] { btnGerarClick(); });
     connect(btnRelatorio, &QPushButton::clicked, this, [this] { btnRelatorioClick(); });
+    connect(btnOcorrencias, &QPushButton::clicked, this, [this] {
+        TFrmRelOcorrenciasTitPagar ocorrencias(this);
+        ocorrencias.exec();
+    });
     connect(btnCancelaArquivo, &QPushButton::clicked, this, [this] { btnCancelaArquivoClick(); });
     connect(btnGerarBordero, &QPushButton::clicked, this, [this] { btnGerarBorderoClick(); });
     connect(BtnSair, &QPushButton::clicked, this, &QDialog::reject);

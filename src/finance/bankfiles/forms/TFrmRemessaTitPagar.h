@@ -77,7 +77,7 @@ public:
     QTableWidget* DBGrid1;
     QWidget* pnStatus;
     QProgressBar* Gauge;
-    QPushButton *btnRelatorio, *btnGerar, *btnCancelaArquivo, *btnGerarBordero, *BtnSair;
+    QPushButton *btnRelatorio, *btnOcorrencias, *btnGerar, *btnCancelaArquivo, *btnGerarBordero, *BtnSair;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
