@@ -7,9 +7,11 @@
 #include "finance/bankfiles/forms/TFrmRemessaTitPagar.h"
 #include "finance/bankfiles/forms/TFrmRetornoTitPagar.h"
 #include "support/FormDriving.h"
+#include "ui/forms/OpenForm.h"
 #include "ui/forms/RegisterForms.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -333,6 +336,36 @@ TEST_F(RetornoFormsTest, RegisteredUnderTheirClassNames)
     const ui::RegisterForms::Entry* retorno = ui::RegisterForms::find("TFrmRetornoTitPagar");
     ASSERT_TRUE(retorno->entryPoint.has_value());
     EXPECT_TRUE((retorno->entryPoint->types == ui::FormEntryTypes::of<RetornoPagarRequest, RetornoPagarResult>()));
+}
+
+TEST_F(RetornoFormsTest, OpenedByClassNameWithTheirRequests)
+{
+    installBankfilesForms();
+    // Each modal form is looked at as it opens, then closed.
+    QString aberto;
+    int conta = 0, banco = 0;
+    auto fecharAoAbrir = [&] {
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            ASSERT_NE(modal, nullptr);
+            aberto = modal->metaObject()->className();
+            if (auto* c = qobject_cast<TFrmCancelaRemessaTitPagar*>(modal)) {
+                conta = c->ContaRegistro;
+                banco = c->CodigoBanco;
+            }
+            modal->close();
+        });
+    };
+    auto f = remessa();
+    fecharAoAbrir();
+    f->btnCancelaArquivoClick();
+    EXPECT_EQ(aberto, "kv::finance::bankfiles::TFrmCancelaRemessaTitPagar");
+    EXPECT_EQ(conta, 10);
+    EXPECT_EQ(banco, 33);
+
+    fecharAoAbrir();
+    EXPECT_TRUE((ui::openForm<RetornoPagarRequest, RetornoPagarResult>(nullptr, "TFrmRetornoTitPagar", {})));
+    EXPECT_EQ(aberto, "kv::finance::bankfiles::TFrmRetornoTitPagar");
 }
 
 TEST_F(RetornoFormsTest, Screenshots)
