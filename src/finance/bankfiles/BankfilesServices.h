@@ -81,4 +81,22 @@ struct RemessaPagarResult {
     QList<int> titulosBaixados;
 };
 
+// The return form "TFrmRetornoTitPagar" takes nothing from its opener (the
+// payables portfolio) and gives nothing back: it settles what it reads.
+struct RetornoPagarRequest {};
+struct RetornoPagarResult {};
+
+// The request of the cancellation form "TFrmCancelaRemessaTitPagar": the
+// remittance form's paying account and its bank (33 or 1 write a file).
+struct CancelaRemessaRequest {
+    int ContaRegistro = 0;
+    int CodigoBanco = 0;
+};
+
+// The cancellation file saved (empty: none) and the number it carries.
+struct CancelaRemessaResult {
+    QString arquivo;
+    int numeroArquivo = 0;
+};
+
 }  // namespace kv::finance::bankfiles

@@ -33,7 +33,9 @@ QString ContaPagadora::descricao() const
            CT_DIG + QLatin1Char(' ') + BC_DESCRICAO;
 }
 
-std::optional<ContaPagadora> CarregarConta(int ctCodigo)
+namespace {
+
+std::optional<ContaPagadora> contaPor(const char* coluna, int valor)
 {
     db::DataSet q(QStringLiteral(
         "select c.CT_REGISTRO, c.CT_CODIGO, c.CT_AGENCIA, c.CT_AGENCIADIG, c.CT_CONTA, c.CT_DIG, c.LT_CODIGO, "
@@ -41,8 +43,9 @@ std::optional<ContaPagadora> CarregarConta(int ctCodigo)
         "e.EM_NUMERO, e.EM_COMPLEMENTO, e.EM_CIDADE, e.EM_CEP, e.EM_ESTADO, e.EM_BAIRRO, e.EM_TELEFONE, "
         "e.EM_INSCESTADUAL, e.EM_CODIGOCNAE "
         "from CONTAS c left join BANCOS b on b.BC_CODIGO = c.BC_CODIGO "
-        "left join EMPRESAS e on e.CECODEMP = c.CECODEMP where c.CT_CODIGO = :codigo"));
-    q.setParam(QStringLiteral("codigo"), ctCodigo);
+        "left join EMPRESAS e on e.CECODEMP = c.CECODEMP where c.") + QLatin1String(coluna) +
+                 QStringLiteral(" = :codigo"));
+    q.setParam(QStringLiteral("codigo"), valor);
     q.open();
     if (q.isEmpty())
         return std::nullopt;
@@ -61,6 +64,18 @@ std::optional<ContaPagadora> CarregarConta(int ctCodigo)
     if (!c.CECODEMP.trimmed().isEmpty())
         c.empresa = empresaDaLinha(q);
     return c;
+}
+
+}  // namespace
+
+std::optional<ContaPagadora> CarregarConta(int ctCodigo)
+{
+    return contaPor("CT_CODIGO", ctCodigo);
+}
+
+std::optional<ContaPagadora> CarregarContaPorRegistro(int ctRegistro)
+{
+    return contaPor("CT_REGISTRO", ctRegistro);
 }
 
 EmpresaRemessa EmpresaPorCodigo(const QString& cecodemp)

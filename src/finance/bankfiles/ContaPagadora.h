@@ -34,6 +34,8 @@ struct ContaPagadora {
 // The account with that code (CONTAS.CT_CODIGO), its bank and its company;
 // nothing when there is none.
 std::optional<ContaPagadora> CarregarConta(int ctCodigo);
+// The account with that key (CONTAS.CT_REGISTRO), the same way.
+std::optional<ContaPagadora> CarregarContaPorRegistro(int ctRegistro);
 
 // The company by its code, or an empty one (only the code) when there is none.
 EmpresaRemessa EmpresaPorCodigo(const QString& cecodemp);

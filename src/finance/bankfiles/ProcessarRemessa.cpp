@@ -1,17 +1,16 @@
 #include "finance/bankfiles/ProcessarRemessa.h"
 
 #include "db/DatabaseError.h"
-#include "db/StoredProcedure.h"
 #include "db/UnitOfWork.h"
+#include "finance/bankfiles/BaixaTituloPagar.h"
+#include "finance/bankfiles/GravarArquivo.h"
 #include "finance/bankfiles/NumeroArquivo.h"
 #include "finance/bankfiles/Remessa001.h"
 #include "finance/bankfiles/Remessa033.h"
 #include "finance/bankfiles/Remessa341.h"
 #include "finance/bankfiles/RemessaErro.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -88,28 +87,20 @@ void ProcessarRemessa::baixarTitulos(const QString& caminho, QList<int>& baixado
         // Credits (DOC, TED) are settled when the bank confirms them, not when sent.
         if (!t || t->Barra_Certa != QLatin1String("S"))
             continue;
-        db::StoredProcedure sp(QStringLiteral("SP_FORTITULOS_BAIXA"));
-        sp.setParam(QStringLiteral("EMPRESA"), pedido_.conta.CECODEMP);
-        sp.setParam(QStringLiteral("TITULO"), chave);
-        sp.setParam(QStringLiteral("DATAPAGAMENTO"), QDateTime(dataBaixa_, QTime(0, 0)));
-        sp.setParam(QStringLiteral("VALORBAIXADO"), t->TI_VLRTITULO);
-        sp.setParam(QStringLiteral("VALORTITULO"), t->TI_VLRTITULO);
-        sp.setParam(QStringLiteral("VALORJUROS"), Decimal());
-        sp.setParam(QStringLiteral("VALORMULTA"), Decimal());
-        sp.setParam(QStringLiteral("VALORCORRECAO"), Decimal());
-        sp.setParam(QStringLiteral("VALORDESCONTO"), Decimal());
-        sp.setParam(QStringLiteral("CONTA"), pedido_.conta.CT_REGISTRO);
-        sp.setParam(QStringLiteral("CHEQUE"), cheque);
-        sp.setParam(QStringLiteral("TP_REGISTRO"), 0);
-        sp.setParam(QStringLiteral("US_REGISTRO"), pedido_.usuario);
-        sp.setParam(QStringLiteral("HISTORICO"), QString());
-        sp.setParam(QStringLiteral("DT_APURACAO_REC"), QVariant());
+        BaixaPagar p;
+        p.empresa = pedido_.conta.CECODEMP;
+        p.titulo = chave;
+        p.dataPagamento = dataBaixa_;
+        p.valorBaixado = p.valorTitulo = t->TI_VLRTITULO;
+        p.conta = pedido_.conta.CT_REGISTRO;
+        p.cheque = cheque;
+        p.usuario = pedido_.usuario;
+        const QString falha = QStringLiteral("Problemas na baixa do título, número de lançamento %1.\r").arg(chave);
         try {
-            sp.execute();
+            if (BaixarTituloPagar(p) != ResultadoBaixa::Baixado)
+                throw RemessaErro::erro(falha + QStringLiteral("Título %1 já está baixado ou não existe.").arg(chave));
         } catch (const db::DatabaseError& e) {
-            throw RemessaErro::erro(QStringLiteral("Problemas na baixa do título, número de lançamento %1.\r%2")
-                                        .arg(chave)
-                                        .arg(e.message()));
+            throw RemessaErro::erro(falha + e.message());
         }
         baixados << chave;
     }
@@ -123,28 +114,14 @@ QList<int> ProcessarRemessa::gravar(const QString& caminho)
         QStringLiteral("\rO arquivo %1 não foi gravado, o número do arquivo não mudou e nenhum título foi baixado.")
             .arg(QFileInfo(caminho).fileName());
     QList<int> baixados;
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly))
-        throw RemessaErro::erro(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(caminho));
-    arquivo.write(ConteudoArquivo(arquivo_.linhas));
-    try {
-        db::UnitOfWork work;
-        AtualizarNumeroArquivo(work, pedido_.conta.BC_CODIGO, numeroLido_, numeroUsado_);
-        if (pedido_.baixar)
-            baixarTitulos(caminho, baixados);
-        if (!arquivo.commit())
-            throw RemessaErro::erro(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(caminho));
-        try {
-            work.commit();
-        } catch (...) {
-            QFile::remove(caminho);
-            throw;
-        }
-    } catch (const RemessaErro& e) {
-        throw RemessaErro(e.caixa(), e.texto() + naoGravado);
-    } catch (const db::DatabaseError& e) {
-        throw RemessaErro::erro(e.message() + naoGravado);
-    }
+    GravarArquivoNaUnidade(
+        caminho, arquivo_.linhas,
+        [&](db::UnitOfWork& work) {
+            AtualizarNumeroArquivo(work, pedido_.conta.BC_CODIGO, numeroLido_, numeroUsado_);
+            if (pedido_.baixar)
+                baixarTitulos(caminho, baixados);
+        },
+        naoGravado);
     numeroLido_ = numeroUsado_ + 1;
     return baixados;
 }

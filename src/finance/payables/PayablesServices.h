@@ -1,5 +1,6 @@
 #pragma once
 
+#include "finance/bankfiles/BankfilesServices.h"
 #include "platform/Decimal.h"
 
 #include <QDate>
@@ -53,8 +54,9 @@ struct PortfolioPickResult {
 
 namespace kv::finance::payables {
 
-// The payables return-file form: nothing of the portfolio is passed.
-struct ReturnFileRequest {};
-struct ReturnFileResult {};
+// The payables return-file form (finance/bankfiles): nothing of the
+// portfolio is passed.
+using ReturnFileRequest = bankfiles::RetornoPagarRequest;
+using ReturnFileResult = bankfiles::RetornoPagarResult;
 
 }  // namespace kv::finance::payables

@@ -2,12 +2,18 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/StoredPictures.h"
+#include "db/DatabaseError.h"
+#include "finance/bankfiles/Bordero.h"
 #include "finance/bankfiles/ProcessarRemessa.h"
 #include "finance/bankfiles/RelTitulosEnviados.h"
 #include "finance/bankfiles/RemessaErro.h"
+#include "finance/bankfiles/forms/MostrarRemessaErro.h"
 #include "finance/bankfiles/TitulosRemessa.h"
+#include "finance/bankfiles/forms/TFrmRelOcorrenciasTitPagar.h"
+#include "finance/bankfiles/forms/TfmRelBorderoMod01.h"
 #include "platform/MessageService.h"
 #include "ui/NumberMask.h"
+#include "ui/forms/OpenForm.h"
 #include "ui/forms/RegisterForms.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFrmQckrptPreview.h"
@@ -50,15 +56,6 @@ QString data(const QDate& d)
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
-void mostrar(const RemessaErro& e)
-{
-    if (e.caixa() == RemessaErro::Caixa::Aviso)
-        MessageService::warning(caption(), e.texto());
-    else if (e.caixa() == RemessaErro::Caixa::Simples)
-        MessageService::information(caption(), e.texto());
-    else
-        MessageService::error(caption(), e.texto());
-}
 
 // The grid's columns in their order: title and what each shows.
 struct Coluna {
@@ -194,6 +191,10 @@ TFrmRemessaTitPagar::TFrmRemessaTitPagar(QWidget* parent) : QDialog(parent)
 
     btnRelatorio = new QPushButton(QStringLiteral("&Relatório"), this);
     btnRelatorio->setObjectName(QStringLiteral("btnRelatorio"));
+    // Kept hidden: the occurrence report is reached from here only when shown.
+    btnOcorrencias = new QPushButton(QStringLiteral("Ocorrências"), this);
+    btnOcorrencias->setObjectName(QStringLiteral("btnOcorrencias"));
+    btnOcorrencias->setVisible(false);
     btnGerar = new QPushButton(QStringLiteral("&Gerar"), this);
     btnGerar->setObjectName(QStringLiteral("btnGerar"));
     btnGerar->setEnabled(false);
@@ -243,6 +244,7 @@ TFrmRemessaTitPagar::TFrmRemessaTitPagar(QWidget* parent) : QDialog(parent)
 
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(btnRelatorio);
+    botoes->addWidget(btnOcorrencias);
     botoes->addWidget(btnGerarBordero);
     botoes->addWidget(btnCancelaArquivo);
     botoes->addStretch();
@@ -292,6 +294,10 @@ TFrmRemessaTitPagar::TFrmRemessaTitPagar(QWidget* parent) : QDialog(parent)
     });
     connect(btnGerar, &QPushButton::clicked, this, [this] { btnGerarClick(); });
     connect(btnRelatorio, &QPushButton::clicked, this, [this] { btnRelatorioClick(); });
+    connect(btnOcorrencias, &QPushButton::clicked, this, [this] {
+        TFrmRelOcorrenciasTitPagar ocorrencias(this);
+        ocorrencias.exec();
+    });
     connect(btnCancelaArquivo, &QPushButton::clicked, this, [this] { btnCancelaArquivoClick(); });
     connect(btnGerarBordero, &QPushButton::clicked, this, [this] { btnGerarBorderoClick(); });
     connect(BtnSair, &QPushButton::clicked, this, &QDialog::reject);
@@ -446,7 +452,7 @@ void TFrmRemessaTitPagar::processarRemessa()
         try {
             run.preparar();
         } catch (const RemessaErro& e) {
-            mostrar(e);
+            MostrarRemessaErro(e);
             if (e.texto() == QLatin1String("Data Inválida."))
                 maDataBaixa->setFocus();
             return;
@@ -480,7 +486,7 @@ void TFrmRemessaTitPagar::processarRemessa()
         if (pedido.baixar)
             MessageService::information(caption(), QStringLiteral("Processo Finalizado."));
     } catch (const RemessaErro& e) {
-        mostrar(e);
+        MostrarRemessaErro(e);
     }
 }
 
@@ -504,22 +510,54 @@ void TFrmRemessaTitPagar::btnRelatorioClick()
 
 void TFrmRemessaTitPagar::btnCancelaArquivoClick()
 {
-    const QString classe = QStringLiteral("TFrmCancelaRemessaTitPagar");
-    if (!ui::RegisterForms::find(classe)) {
-        MessageService::information(caption(), ui::RegisterForms::notBuiltMessage(classe));
+    if (!conta_)
         return;
-    }
-    ui::RegisterForms::create(classe);
+    CancelaRemessaRequest pedido;
+    pedido.ContaRegistro = conta_->CT_REGISTRO;
+    pedido.CodigoBanco = conta_->BC_CODIGO;
+    const QString classe = QStringLiteral("TFrmCancelaRemessaTitPagar");
+    if (!ui::openForm<CancelaRemessaRequest, CancelaRemessaResult>(this, classe, pedido))
+        MessageService::information(caption(), ui::RegisterForms::notBuiltMessage(classe));
 }
 
 void TFrmRemessaTitPagar::btnGerarBorderoClick()
 {
-    const QString classe = QStringLiteral("TfmRelBorderoMod01");
-    if (!ui::RegisterForms::find(classe)) {
-        MessageService::information(caption(), ui::RegisterForms::notBuiltMessage(classe));
+    const ListaBordero lista = MontarBordero(titulos_);
+    if (lista.tiposDiferentes &&
+        MessageService::question(caption(), PerguntaTiposDiferentes()) != MessageButton::Yes)
+        return;
+    QDate dia;
+    try {
+        dia = DataPagamentoBordero(edtDataPagtoBordero->text());
+    } catch (const RemessaErro& e) {
+        MostrarRemessaErro(e);
+        edtDataPagtoBordero->setFocus();
         return;
     }
-    ui::RegisterForms::create(classe);
+    const QString tipo = edTipo->text().trimmed();
+    const QString empresa = conta_ && !conta_->CECODEMP.isEmpty() ? conta_->CECODEMP : configuracaoEmpresa().CECODEMP;
+    auto* bordero = new TfmRelBorderoMod01(this);
+    bordero->ListaTitulos = lista.titulos;
+    bordero->ValorTotal = lista.total;
+    bordero->SubTitulo = DescricaoTipoBordero(tipo, empresa);
+    bordero->EmpresaBordero = configuracaoEmpresa().EM_RAZAO;
+    bordero->DataPagamento = dia;
+    if (conta_) {
+        bordero->NomeBanco = conta_->BC_DESCRICAO;
+        bordero->AgenciaConta = RelBordero::TextoAgenciaConta(conta_->CT_AGENCIA, conta_->CT_CONTA, conta_->CT_DIG);
+    }
+    try {
+        bordero->NumeroBordero = GravarBordero(tipo, empresa, lista.titulos);
+    } catch (const db::DatabaseError& e) {
+        MessageService::error(caption(), e.message());
+        return;
+    }
+    if (mostrarBordero)
+        bordero->mostrarRelatorio = mostrarBordero;
+    if (cbModelo->currentIndex() == 1)
+        bordero->qrMod30Preview();
+    else
+        bordero->qrMod1Preview();
 }
 
 bool TFrmRemessaTitPagar::eventFilter(QObject* objeto, QEvent* evento)

@@ -2,6 +2,7 @@
 
 #include "finance/bankfiles/BankfilesServices.h"
 #include "finance/bankfiles/ContaPagadora.h"
+#include "ui/ReportDocument.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -54,6 +55,8 @@ public:
     std::function<std::optional<QString>(const QString& padrao)> pedirNumero;
     std::function<QString(const QString& sugerido)> escolherArquivo;
     std::function<QDateTime()> relogio;
+    // Where the bordero goes (the shared preview when empty).
+    std::function<void(const ui::ReportDocument&)> mostrarBordero;
 
     int CodigoBanco() const { return conta_ ? conta_->BC_CODIGO : 0; }
     bool ErroCodigoBarras() const { return erroCodigoBarras_; }
@@ -74,7 +77,7 @@ public:
     QTableWidget* DBGrid1;
     QWidget* pnStatus;
     QProgressBar* Gauge;
-    QPushButton *btnRelatorio, *btnGerar, *btnCancelaArquivo, *btnGerarBordero, *BtnSair;
+    QPushButton *btnRelatorio, *btnOcorrencias, *btnGerar, *btnCancelaArquivo, *btnGerarBordero, *BtnSair;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -1,0 +1,353 @@
+#include "RetornoFixture.h"
+
+#include "finance/bankfiles/ContaPagadora.h"
+#include "finance/bankfiles/LeituraRetorno.h"
+#include "finance/bankfiles/OcorrenciasPagamento.h"
+#include "finance/bankfiles/RemessaErro.h"
+#include "finance/bankfiles/RetornoTitulosPagar.h"
+
+#include <gtest/gtest.h>
+
+namespace kv::finance::bankfiles::test {
+
+namespace {
+
+const QString kHistorico = "Baixado pela Leitura de arquivo retorno";
+
+QString n(int valor, int largura)
+{
+    return QStringLiteral("%1").arg(valor, largura, 10, QLatin1Char('0'));
+}
+
+// Lines of bank 341's return, as its payment file wrote them with the
+// bank's status at 231-232.
+QString cabecalho341()
+{
+    return linhaFixa({{1, "341"}, {4, "0000"}, {8, "0"}, {143, "2"}});
+}
+QString j341(int seq, int titulo, const QString& data, const QString& valor, const QString& status)
+{
+    return linhaFixa({{1, "341"}, {4, "0001"}, {8, "3"}, {9, n(seq, 5)}, {14, "J"}, {18, "0339" + z(40)},
+                      {62, a("PAPELARIA CENTRAL", 30)}, {92, "20122026"}, {100, valor}, {145, data}, {153, valor},
+                      {183, a(QString::number(titulo), 20)}, {231, status}});
+}
+QString a341(int seq, int titulo, const QString& data, const QString& valor, const QString& status)
+{
+    return linhaFixa({{1, "341"}, {4, "0002"}, {8, "3"}, {9, n(seq, 5)}, {14, "A"}, {44, a("TITULAR DA CONTA", 30)},
+                      {74, a(QString::number(titulo), 20)}, {155, data}, {163, valor}, {204, "99888777000166"},
+                      {231, status}});
+}
+
+// Bank 237's 500-position return: header with its processing type at 106,
+// details with the title at 120-135 and five codes from 279.
+QString cabecalho237(char tipo)
+{
+    return linhaFixa({{1, "0"}, {66, "20"}, {106, QString(QLatin1Char(tipo))}}, 500);
+}
+QString detalhe237(int titulo, const QString& codigos)
+{
+    return linhaFixa({{1, "1"}, {18, a("PAPELARIA CENTRAL", 30)}, {120, n(titulo, 16)}, {166, "20261218"},
+                      {205, "000000000015025"}, {279, codigos}},
+                     500);
+}
+
+// Another bank's CNAB 240 return (033).
+QString cabecalho033(const QString& tipo = "2")
+{
+    return linhaFixa({{1, "033"}, {4, "0000"}, {8, "0"}, {143, tipo}});
+}
+QString loteCnab(const QString& codigos)
+{
+    return linhaFixa({{1, "033"}, {4, "0001"}, {8, "1"}, {9, "C"}, {231, codigos}});
+}
+QString jCnab(int titulo, const QString& codigos, const QString& pago = "000000000009990",
+              const QString& data = "17122026")
+{
+    return linhaFixa({{1, "033"}, {4, "0001"}, {8, "3"}, {9, "00001"}, {14, "J"}, {62, a("FORNECEDOR J", 30)},
+                      {100, "000000000010000"}, {145, data}, {153, pago}, {183, a(QString::number(titulo), 20)},
+                      {231, codigos}});
+}
+QString aCnab(int titulo, const QString& codigos)
+{
+    return linhaFixa({{1, "033"}, {4, "0002"}, {8, "3"}, {9, "00001"}, {14, "A"}, {44, a("FAVORECIDO A", 30)},
+                      {74, a(QString::number(titulo), 20)}, {120, "000000000005000"}, {155, "19122026"},
+                      {163, "000000000004900"}, {231, codigos}});
+}
+
+class RetornoTitulosPagarTest : public RetornoFixture {
+protected:
+    RetornoTitulosPagar::Baixa baixa(int conta = 45) const
+    {
+        return {conta, QStringLiteral("0001"), 3, kHistorico};
+    }
+    static QString erroDe(const std::function<void()>& passo) { return falha(passo).second; }
+};
+
+TEST_F(RetornoTitulosPagarTest, FilesAreToldApartByTheirFirstLine)
+{
+    struct Caso {
+        QString linha;
+        TipoRetorno tipo;
+        int processamento;
+    };
+    const QList<Caso> casos{
+        {cabecalho341(), TipoRetorno::Itau, 0},
+        {cabecalho237('2'), TipoRetorno::Bradesco, 2},
+        {cabecalho237('3'), TipoRetorno::Bradesco, 3},
+        {linhaFixa({{1, "0"}, {66, "20"}, {106, "4"}}, 500), TipoRetorno::Cnab240, 0},
+        {linhaFixa({{1, "0"}, {66, "21"}, {106, "3"}}, 500), TipoRetorno::Cnab240, 0},
+        {linhaFixa({{1, "1"}, {66, "20"}, {106, "3"}}, 500), TipoRetorno::Cnab240, 0},
+        {cabecalho033(), TipoRetorno::Cnab240, 0},
+        {"34", TipoRetorno::Cnab240, 0},
+    };
+    for (const Caso& c : casos) {
+        const ReconhecimentoRetorno r = ReconhecerRetorno(c.linha);
+        EXPECT_EQ(r.tipo, c.tipo) << c.linha.left(10).toStdString();
+        EXPECT_EQ(r.tipoProcessamento, c.processamento) << c.linha.left(10).toStdString();
+    }
+}
+
+TEST_F(RetornoTitulosPagarTest, StatusesAndOccurrenceTexts)
+{
+    EXPECT_EQ(StatusItau("00"), "EFETIVADO");
+    EXPECT_EQ(StatusItau("BD"), "AGENDADO ");
+    EXPECT_EQ(StatusItau("RJ"), "REJEITADO");
+    EXPECT_EQ(StatusItau("BW"), "");
+    EXPECT_EQ(MensagensPagFor().size(), 144);
+    EXPECT_EQ(MensagemPagFor("BW"), "Pagamento efetuado");
+    EXPECT_EQ(MensagemPagFor("TR"), "Ag/Conta do favorecido alteradas por Transferência de agência");
+    EXPECT_EQ(MensagemPagFor("bw"), "");
+    EXPECT_EQ(DescricaoOcorrencia(" 00"), "Crédito ou Débito Efetuado");
+    EXPECT_EQ(DescricaoOcorrencia("TA"), "Lote não aceito - Totais do Lote com Diferença");
+    EXPECT_EQ(DescricaoOcorrencia("Q9"), "Q9");
+    EXPECT_EQ(DescricaoOcorrencia("  "), "");
+    EXPECT_EQ(TextoOcorrencia("ZZ"), "Ocorrencia não cadastrada.");
+    EXPECT_EQ(TextoOcorrencia("XA"), "Tipo de lançamento = 50 (GPS)  e tipo de serviço diferente de 20.");
+    EXPECT_EQ(TextoOcorrencia("  "), "");
+}
+
+TEST_F(RetornoTitulosPagarTest, Bank341ListsEveryDetailAndSettlesOnlyWhatWasPaid)
+{
+    tituloPagar(11, "100.00");
+    tituloPagar(12, "200.00");
+    tituloPagar(13, "300.00", 45, 8);
+    const QString caminho = arquivo("RET3410001234.RET",
+                                    {cabecalho341(), j341(1, 11, "18122026", "000000000010050", "00"),
+                                     a341(2, 12, "19122026", "000000000020000", "BD"),
+                                     j341(3, 13, "00000000", "000000000030000", "RJ"),
+                                     j341(4, 777, "18122026", "000000000000100", "00"),
+                                     linhaFixa({{1, "341"}, {4, "9999"}, {8, "9"}})});
+    RetornoTitulosPagar r;
+    r.abrir(caminho, "0001");
+    ASSERT_TRUE(r.listaNaGrade());
+    ASSERT_EQ(r.grade().size(), 4);
+    EXPECT_EQ(r.grade()[0].STATUS, "EFETIVADO");
+    EXPECT_EQ(r.grade()[0].TI_DTAVENCIMENTO, QDate(2026, 12, 18));  // the payment's, not the due date
+    EXPECT_EQ(r.grade()[0].TI_VLRTITULO, Decimal::fromString("100.50"));
+    EXPECT_EQ(r.grade()[0].FO_CNPJ, "11222333000144");
+    EXPECT_EQ(r.grade()[0].TP_PAGAMENTO, "Compensação normal");
+    EXPECT_EQ(r.grade()[0].TI_CODBARRA, "03391234512345678901234567890123411110000015025");
+    EXPECT_EQ(r.grade()[1].STATUS, "AGENDADO ");
+    EXPECT_EQ(r.grade()[1].FO_CNPJ, "99888777000166");  // segment A: from the line
+    EXPECT_EQ(r.grade()[1].FO_RAZAO, "TITULAR DA CONTA");
+    EXPECT_EQ(r.grade()[2].STATUS, "REJEITADO");
+    EXPECT_EQ(r.grade()[2].TP_PAGAMENTO, "TED");
+    EXPECT_FALSE(r.grade()[2].TI_DTAVENCIMENTO.isValid());
+    EXPECT_EQ(r.grade()[3].TI_REGISTRO, 777);  // not a title: listed with no title data
+    EXPECT_EQ(r.grade()[3].FO_CNPJ, "");
+    // The account of the first title, by its key (its code is 99).
+    EXPECT_EQ(r.contaDoPrimeiroTitulo(), 45);
+
+    const ResultadoRetorno feito = r.processar(baixa());
+    EXPECT_EQ(feito.baixados, QList<int>{11});
+    EXPECT_TRUE(feito.falhas.isEmpty());
+    EXPECT_EQ(coluna(11, "TI_BAIXADO"), "S");
+    EXPECT_EQ(coluna(11, "CAST(TI_DTABAIXA AS DATE)"), "2026-12-18");
+    EXPECT_EQ(coluna(11, "CAST(TI_VLRBAIXADO AS NUMERIC(18,2))"), "100.5");
+    EXPECT_EQ(coluna(11, "CT_REGISTRO"), "45");
+    EXPECT_EQ(coluna(11, "TI_CHEQUE"), "3410001234");
+    EXPECT_EQ(coluna(11, "US_REGISTRO_BAIXA"), "3");
+    EXPECT_EQ(coluna(11, "TP_REGISTRO"), "7");
+    EXPECT_EQ(scalar("SELECT MB_HISTORICO FROM BANCOMOV WHERE MB_REGISTRO = "
+                     "(SELECT MB_REGISTRO FROM FORTITULOS WHERE TI_REGISTRO = 11)")
+                  .toString(),
+              kHistorico);
+    for (int t : {12, 13})
+        EXPECT_EQ(coluna(t, "TI_BAIXADO"), "N") << t;
+
+    // "Processar" again: the row is read again under its lock, nothing twice.
+    const ResultadoRetorno outra = r.processar(baixa());
+    EXPECT_TRUE(outra.baixados.isEmpty());
+    EXPECT_EQ(outra.jaBaixados, QList<int>{11});
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM BANCOMOV").toInt(), 1);
+}
+
+TEST_F(RetornoTitulosPagarTest, Bank237ByItsProcessingType)
+{
+    tituloPagar(21, "150.25", 55);
+    tituloPagar(22, "150.25", 55);
+    const QString agendado = arquivo("PG161201.RET", {cabecalho237('2'), detalhe237(21, "BW"), detalhe237(22, "")});
+    RetornoTitulosPagar r;
+    r.abrir(agendado, "0001");
+    ASSERT_EQ(r.grade().size(), 2);
+    for (const LinhaRetornoGrade& g : r.grade())
+        EXPECT_EQ(g.STATUS, "AGENDADO ");
+    EXPECT_EQ(r.grade()[0].TI_DTAVENCIMENTO, QDate(2026, 12, 18));
+    EXPECT_EQ(r.contaDoPrimeiroTitulo(), 55);
+    EXPECT_TRUE(r.processar(baixa(55)).baixados.isEmpty());
+
+    // The header's own text where a detail keeps its title is not read as one.
+    QString cabecalho = cabecalho237('3');
+    cabecalho.replace(119, 16, "EMPRESA PAGADORA");
+    const QString pago =
+        arquivo("PG161202.RET", {cabecalho, detalhe237(21, "    BW"), detalhe237(22, "BD    HB"),
+                                 linhaFixa({{1, "9"}}, 500)});
+    r.abrir(pago, "0001");
+    ASSERT_EQ(r.grade().size(), 2);
+    EXPECT_EQ(r.grade()[0].STATUS, "EFETIVADO");
+    EXPECT_EQ(r.grade()[1].STATUS, "REJEITADO");
+    EXPECT_EQ(r.ocorrenciasBradesco(22), (QStringList{"BD", "  ", "  ", "HB", "  "}));
+    EXPECT_TRUE(r.ocorrenciasBradesco(99).isEmpty());
+    EXPECT_EQ(r.processar(baixa(55)).baixados, QList<int>{21});
+    EXPECT_EQ(coluna(22, "TI_BAIXADO"), "N");
+}
+
+TEST_F(RetornoTitulosPagarTest, AnotherBanksReturnSettlesWhatItsCodesSayWasPaid)
+{
+    tituloPagar(31, "100.00");
+    tituloPagar(32, "100.00");
+    tituloPagar(33, "50.00");
+    tituloPagar(34, "100.00");
+    exec("UPDATE FORTITULOS SET TI_BAIXADO = 'S' WHERE TI_REGISTRO = 34");
+    const QString caminho = arquivo("RET0330000001.TXT",
+                                    {cabecalho033(), loteCnab("HAHB"), jCnab(31, "BD  00"), jCnab(32, "01BD"),
+                                     aCnab(33, "00"), jCnab(34, "03"), jCnab(35, "00"), jCnab(31, "          ")});
+    RetornoTitulosPagar r;
+    r.abrir(caminho, "0001");
+    EXPECT_FALSE(r.listaNaGrade());
+    EXPECT_TRUE(r.grade().isEmpty());
+
+    const ResultadoRetorno feito = r.processar(baixa(0));
+    EXPECT_TRUE(feito.generico);
+    EXPECT_EQ(feito.baixados, (QList<int>{31, 33}));
+    EXPECT_EQ(feito.jaBaixados, QList<int>{34});
+    EXPECT_EQ(coluna(32, "TI_BAIXADO"), "N");
+    // The date is DDMMYYYY as written; paid and title amounts from the line.
+    EXPECT_EQ(coluna(31, "CAST(TI_DTABAIXA AS DATE)"), "2026-12-17");
+    EXPECT_EQ(coluna(31, "CAST(TI_VLRBAIXADO AS NUMERIC(18,2))"), "99.9");
+    EXPECT_EQ(coluna(33, "CAST(TI_DTABAIXA AS DATE)"), "2026-12-19");
+    EXPECT_EQ(coluna(33, "CAST(TI_VLRBAIXADO AS NUMERIC(18,2))"), "49");
+    // No account chosen: the title's own stays.
+    EXPECT_EQ(coluna(31, "CT_REGISTRO"), "45");
+
+    QStringList linhas;
+    for (const OcorrenciaRetorno& o : feito.ocorrencias)
+        linhas << QStringLiteral("%1|%2|%3").arg(o.NomeEmpresa).arg(o.Status).arg(o.StatusText);
+    EXPECT_EQ(linhas, (QStringList{
+                          "Dados da empresa|1|Lote Não Aceito",
+                          "Dados da empresa|1|Inscrição da Empresa Inválida para o Contrato",
+                          "FORNECEDOR J|2|Confirmação de Pagamento Agendado",
+                          "FORNECEDOR J|2|Crédito ou Débito Efetuado",
+                          "FORNECEDOR J|2|Insuficiencia de Fundos - Débito Não Efetuado",
+                          "FORNECEDOR J|2|Confirmação de Pagamento Agendado",
+                          "FAVORECIDO A|4|Crédito ou Débito Efetuado",
+                          "FORNECEDOR J|2|Débito Autorizado pela Agencia - Efetuado",
+                          "FORNECEDOR J|2|Titulo já baixado",
+                          "FORNECEDOR J|2|Crédito ou Débito Efetuado",
+                      }))
+        << linhas.join('\n').toStdString();
+
+    // A second run lists its own rows only; what the first settled is now
+    // reported as settled.
+    const ResultadoRetorno outra = r.processar(baixa(0));
+    EXPECT_TRUE(outra.baixados.isEmpty());
+    EXPECT_EQ(outra.jaBaixados, (QList<int>{31, 33, 34}));
+    EXPECT_EQ(outra.ocorrencias.size(), feito.ocorrencias.size() + 2);
+}
+
+TEST_F(RetornoTitulosPagarTest, AnotherBanksFileThatIsNoReturnIsRefused)
+{
+    tituloPagar(31, "100.00");
+    RetornoTitulosPagar r;
+    r.abrir(arquivo("REM0330000001.TXT", {cabecalho033("1"), jCnab(31, "00")}), "0001");
+    EXPECT_EQ(erroDe([&] { r.processar(baixa()); }), "O arquivo selecionado não é um arquivo retorno.");
+    EXPECT_EQ(coluna(31, "TI_BAIXADO"), "N");
+}
+
+TEST_F(RetornoTitulosPagarTest, ALineThatCannotBeReadStopsTheRunBeforeAnythingIsSettled)
+{
+    tituloPagar(31, "100.00");
+    tituloPagar(32, "100.00");
+    struct Caso {
+        QString linha;
+        QString erro;
+    };
+    const QList<Caso> casos{
+        {jCnab(32, "00", "0000000000099X0"), "Linha 3 do arquivo de retorno: o valor pago \"0000000000099X0\" não é um valor."},
+        {jCnab(32, "00", "000000000009990", "31022026"),
+         "Linha 3 do arquivo de retorno: a data do pagamento \"31022026\" não é uma data."},
+        {linhaFixa({{1, "033"}, {8, "3"}, {14, "J"}, {183, "12A"}, {231, "00"}}),
+         "Linha 3 do arquivo de retorno: o número do título \"12A\" não é um número."},
+    };
+    for (const Caso& c : casos) {
+        RetornoTitulosPagar r;
+        r.abrir(arquivo("RET0330000009.TXT", {cabecalho033(), jCnab(31, "00"), c.linha}), "0001");
+        EXPECT_EQ(erroDe([&] { r.processar(baixa()); }), c.erro);
+        EXPECT_EQ(coluna(31, "TI_BAIXADO"), "N");
+    }
+    // In bank 341's file the grid is read when the file is opened.
+    RetornoTitulosPagar r;
+    EXPECT_EQ(erroDe([&] {
+                  r.abrir(arquivo("RET3410000009.RET",
+                                  {cabecalho341(), j341(1, 31, "18122026", "0000000000100,0", "00")}),
+                          "0001");
+              }),
+              "Linha 2 do arquivo de retorno: o valor \"0000000000100,0\" não é um valor.");
+    EXPECT_TRUE(r.grade().isEmpty());
+}
+
+TEST_F(RetornoTitulosPagarTest, ATitleTheProcedureRefusesIsReportedAndTheOthersAreKept)
+{
+    tituloPagar(11, "100.00");
+    tituloPagar(12, "100.00");
+    tituloPagar(13, "100.00");
+    exec("CREATE EXCEPTION E_TESTE_BAIXA 'recusado'");
+    exec("CREATE TRIGGER T_TESTE_BAIXA FOR FORTITULOS BEFORE UPDATE AS BEGIN "
+         "IF (NEW.TI_REGISTRO = 12 AND NEW.TI_BAIXADO = 'S') THEN EXCEPTION E_TESTE_BAIXA 'Título 12 recusado.'; END");
+    RetornoTitulosPagar r;
+    r.abrir(arquivo("RET3410000002.RET",
+                    {cabecalho341(), j341(1, 11, "18122026", "000000000010000", "00"),
+                     j341(2, 12, "18122026", "000000000010000", "00"), j341(3, 13, "18122026", "000000000010000", "00")}),
+            "0001");
+    const ResultadoRetorno feito = r.processar(baixa());
+    EXPECT_EQ(feito.baixados, (QList<int>{11, 13}));
+    ASSERT_EQ(feito.falhas.size(), 1);
+    EXPECT_TRUE(feito.falhas[0].startsWith("Problemas na baixa do título, número de lançamento 12.\r"))
+        << feito.falhas[0].toStdString();
+    EXPECT_TRUE(feito.falhas[0].contains("Título 12 recusado.")) << feito.falhas[0].toStdString();
+    EXPECT_EQ(coluna(11, "TI_BAIXADO"), "S");
+    EXPECT_EQ(coluna(12, "TI_BAIXADO"), "N");
+    EXPECT_EQ(coluna(13, "TI_BAIXADO"), "S");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM BANCOMOV").toInt(), 2);
+}
+
+TEST_F(RetornoTitulosPagarTest, MissingAndEmptyFilesAndTitlesOfAnotherCompany)
+{
+    RetornoTitulosPagar r;
+    EXPECT_EQ(erroDe([&] { r.abrir(home() + "/nenhum.ret", "0001"); }), "O arquivo informado não existe.");
+    EXPECT_EQ(erroDe([&] { r.abrir(arquivo("vazio.ret", {}), "0001"); }),
+              "O arquivo informado não contém informações de retorno.");
+    EXPECT_FALSE(r.listaNaGrade());
+
+    exec("UPDATE OR INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO) VALUES ('0002', 'OUTRA') MATCHING (CECODEMP)");
+    tituloPagar(41, "10.00", 45, 7, "0002");
+    r.abrir(arquivo("RET3410000003.RET", {cabecalho341(), j341(1, 41, "18122026", "000000000001000", "00")}), "0001");
+    ASSERT_EQ(r.grade().size(), 1);
+    EXPECT_EQ(r.contaDoPrimeiroTitulo(), 0);
+    EXPECT_TRUE(r.processar(baixa()).baixados.isEmpty());
+    EXPECT_EQ(coluna(41, "TI_BAIXADO"), "N");
+}
+
+}  // namespace
+
+}  // namespace kv::finance::bankfiles::test
