@@ -381,7 +381,8 @@ void BandedReportRun::drawItem(const ReportItem& item, const ReportContext& c, d
             const double w = doc_.textWidth(l, family, size, item.bold);
             x += item.align == ReportItem::Align::Right ? item.width - w : (item.width - w) / 2;
         }
-        doc_.text(QPointF(x, top + item.at.y() + i * lineHeight(item)), l, family, size, item.bold, item.italic);
+        doc_.text(QPointF(x, top + item.at.y() + i * lineHeight(item)), l, family, size, item.bold, item.italic,
+                  item.color);
     }
 }
 

@@ -56,7 +56,7 @@ struct ReportItem {
     bool bold = false;
     bool italic = false;
     bool filled = false;
-    QColor color = Qt::black;
+    QColor color = Qt::black;  // of a text, a line or a box
     QImage picture;
 
     static ReportItem label(double x, double y, const QString& text);
