@@ -278,6 +278,9 @@ public:
     // Run at the start of every pass, before the first band; a handler that
     // keeps sums of its own resets them here.
     std::function<void()> onStart;
+    // Where the bands' x = 0 stands on the page (the items of the earlier
+    // reports place their own margin and keep 0).
+    double leftMargin = 0;
 
     // The pages. Throws kv::ConversionError when a summed field, or a field
     // written through a mask, holds something that is not a number.

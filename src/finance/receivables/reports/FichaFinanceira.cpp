@@ -133,6 +133,7 @@ ui::ReportDocument FichaFinanceira::relatorio() const
     r.title = QStringLiteral("Ficha Financeira");
     r.printIfEmpty = true;
     r.pointSize = 8;
+    r.leftMargin = 125;
     const double largura = r.pageSize.width() - 250;
     auto c = [this](const char* campo) {
         return cliente.value(QString::fromLatin1(campo)).toString().trimmed();

@@ -121,7 +121,10 @@ QList<QVariantMap> lerLinhas(const ReportStatement& sql)
         QVariantMap l;
         for (int i = 0; i < d.fieldCount(); ++i) {
             const QString nome = d.fieldDef(i).name.toUpper();
-            l.insert(nome, d.value(nome));
+            // A null keeps no type, so that it prints blank (a typed null
+            // number reads "0").
+            const QVariant v = d.value(nome);
+            l.insert(nome, v.isNull() ? QVariant() : v);
         }
         linhas << l;
     }

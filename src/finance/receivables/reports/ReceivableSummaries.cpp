@@ -136,6 +136,7 @@ ui::ReportDocument ReceivableSummary::relatorio()
     r.printIfEmpty = true;  // an empty layout still shows when another found rows
     r.source = ui::ReportDataSource::fromRows(linhas_);
     r.totals << ui::ReportTotal{QStringLiteral("total"), QStringLiteral("TOTAL"), {}};
+    r.leftMargin = 125;
     const double largura = r.pageSize.width() - 250;
     r.pageHeader << cabecalhoContasReceber(QString::fromUtf8("Relatórios de Títulos"), *this, largura);
     r.pageHeader << ui::ReportBand(
@@ -257,7 +258,8 @@ ReportStatement TfrmRelcReceber3::MontarSQL() const
 
 QString TfrmRelcReceber3::codigo(const QVariantMap& l) const
 {
-    return l.value(QStringLiteral("DE_REGISTRO")).toString();
+    const QVariant v = l.value(QStringLiteral("DE_REGISTRO"));
+    return v.isNull() ? QString() : v.toString();
 }
 
 QString TfrmRelcReceber3::descricao(const QVariantMap& l)
@@ -329,7 +331,8 @@ ReportStatement TfrmRelcReceber4::MontarSQL() const
 
 QString TfrmRelcReceber4::codigo(const QVariantMap& l) const
 {
-    return l.value(QStringLiteral("CT_CODIGO")).toString();
+    const QVariant v = l.value(QStringLiteral("CT_CODIGO"));
+    return v.isNull() ? QString() : v.toString();
 }
 
 QString TfrmRelcReceber4::descricao(const QVariantMap& l)

@@ -123,17 +123,18 @@ ui::ReportDocument TFRMRelCReceberCompactado::relatorio() const
     r.printIfEmpty = true;  // an empty layout still shows when another found rows
     r.source = ui::ReportDataSource::fromRows(linhas_);
     r.totals << ui::ReportTotal{QStringLiteral("valor"), QStringLiteral("TI_VLRTITULO"), {}};
+    r.leftMargin = 125;
     const double largura = r.pageSize.width() - 250;
     r.pageHeader << cabecalhoContasReceber(
         QString::fromUtf8("Relatórios de Títulos Compactados"), *this, largura,
         PorRegistro() ? QStringLiteral("Registro:") : QStringLiteral("Período:"));
     const QList<std::pair<double, const char*>> colunas{
-        {0, "Documento"}, {230, "Emissão"}, {380, "Vencimento"}, {560, "Pagamento"},
-        {730, "Atraso"},  {850, "Cód."},    {960, "Clientes"},   {1580, "Valor"},
+        {0, "Documento"}, {190, "Emissão"}, {340, "Vencimento"}, {560, "Pagamento"},
+        {770, "Atraso"},  {880, "Cód."},    {980, "Clientes"},   {1580, "Valor"},
         {1800, "Conta"},  {1920, "Tipo"},   {2040, "Emp"},       {2130, "Lancto."}};
     ui::ReportBand cab(60);
     for (const auto& [x, t] : colunas)
-        cab.items << Item::label(x, 45, QString::fromUtf8(t)).size(9).setBold();
+        cab.items << Item::label(x, 45, QString::fromUtf8(t)).size(8).setBold();
     cab.items << Item::line(QPointF(0, 58), QPointF(largura, 58));
     r.pageHeader << cab;
 
@@ -161,8 +162,8 @@ ui::ReportDocument TFRMRelCReceberCompactado::relatorio() const
     dia.name = QStringLiteral("dia");
     dia.enabled = TotalizarDia && !PorRegistro();
     dia.field = nomeColunaData(coluna);
-    dia.footer << ui::ReportBand(55, {Item::count(900, 42, QStringLiteral("Qtd. Titulos: ")).setBold(),
-                                      Item::label(1200, 42, QStringLiteral("Total Dia:")).setBold(),
+    dia.footer << ui::ReportBand(55, {Item::count(880, 42, QStringLiteral("Qtd. Titulos: ")).setBold(),
+                                      Item::label(1240, 42, QStringLiteral("Total Dia:")).setBold(),
                                       Item::total(1400, 42, QStringLiteral("valor"), kMascaraValor)
                                           .setBold()
                                           .aligned(Item::Align::Right, 300)});
@@ -175,10 +176,10 @@ ui::ReportDocument TFRMRelCReceberCompactado::relatorio() const
                                   return c.text(QStringLiteral("TI_DUPLICATA")).mid(2);
                               })
                        .size(7)
-                << itemData(230, "TI_DTAEMISSAO", QStringLiteral("dd/MM/yy"))
-                << itemData(380, "TI_DTAVENCIMENTO", QStringLiteral("dd/MM/yy"))
+                << itemData(190, "TI_DTAEMISSAO", QStringLiteral("dd/MM/yy"))
+                << itemData(340, "TI_DTAVENCIMENTO", QStringLiteral("dd/MM/yy"))
                 << itemData(560, "TI_DTABAIXA", QStringLiteral("dd/MM/yy"))
-                << Item::expr(730, 40,
+                << Item::expr(750, 40,
                               [agoraServidor](const ui::ReportContext& c) {
                                   QVariantMap l;
                                   l.insert(QStringLiteral("TI_DTAVENCIMENTO"),
@@ -188,9 +189,9 @@ ui::ReportDocument TFRMRelCReceberCompactado::relatorio() const
                                   return diasAtraso(l, agoraServidor);
                               })
                        .aligned(Item::Align::Right, 100)
-                << Item::field(850, 40, QStringLiteral("CL_REDUZIDO"))
+                << Item::field(880, 40, QStringLiteral("CL_REDUZIDO"))
                 << Item::expr(
-                       960, 40,
+                       990, 40,
                        [](const ui::ReportContext& c) { return c.text(QStringLiteral("CL_RAZAO")).left(30); })
                 << Item::field(1450, 40, QStringLiteral("TI_VLRTITULO"))
                        .withMask(QStringLiteral("###,###,##0.00"))

@@ -87,6 +87,7 @@ ui::ReportDocument TFRMRelCReceberReceita::relatorio() const
     r.printIfEmpty = true;  // an empty layout still shows when another found rows
     r.source = ui::ReportDataSource::fromRows(linhas_);
     r.totals << ui::ReportTotal{QStringLiteral("linhas"), QStringLiteral("IT_VLRTOTAL"), {}};
+    r.leftMargin = 125;
     const double largura = r.pageSize.width() - 250;
     r.pageHeader << cabecalhoContasReceber(
         QString::fromUtf8("Relatórios de Títulos Receitas"), *this, largura,

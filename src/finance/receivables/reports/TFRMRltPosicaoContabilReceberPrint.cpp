@@ -93,6 +93,7 @@ ui::ReportDocument TFRMRltPosicaoContabilReceberPrint::relatorio() const
     r.printIfEmpty = true;
     r.source = ui::ReportDataSource::fromRows(linhas_);
     r.totals << ui::ReportTotal{QStringLiteral("valor"), QStringLiteral("VALOR"), {}};
+    r.leftMargin = 125;
     const double largura = r.pageSize.width() - 250;
 
     ui::ReportBand topo(300);

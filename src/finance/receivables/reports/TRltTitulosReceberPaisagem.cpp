@@ -101,6 +101,7 @@ ui::ReportDocument TRltTitulosReceberPaisagem::relatorio() const
     r.printIfEmpty = true;  // an empty layout still shows when another found rows
     r.source = ui::ReportDataSource::fromRows(titulos_);
     r.totals << ui::ReportTotal{QStringLiteral("valor"), QStringLiteral("TI_VLRTITULO"), {}};
+    r.leftMargin = 125;
     const double largura = r.pageSize.width() - 250;
     const CabecalhoRelatorio& c = cabecalho;
 
@@ -128,7 +129,7 @@ ui::ReportDocument TRltTitulosReceberPaisagem::relatorio() const
     const QList<std::pair<double, const char*>> colunas{
         {0, "Documento/Parcela"}, {300, "Emissão"},
         {480, "Cliente"},         {1150, "Vencimento/Pagamento"},
-        {1450, "Aviso/Banco"},    {1800, "Centro de Custo/Tipo/Observação"},
+        {1500, "Aviso/Banco"},    {1800, "Centro de Custo/Tipo/Observação"},
         {2400, "Receita"},        {3050, "Valor"}};
     for (const auto& [x, t] : colunas)
         cab.items << Item::label(x + 5, 50, QString::fromUtf8(t)).setBold();
@@ -189,8 +190,8 @@ ui::ReportDocument TRltTitulosReceberPaisagem::relatorio() const
                 << Item::field(480, 80, QStringLiteral("CALCCL_DESCRICAO"))
                 << Item::field(1150, 40, QStringLiteral("TI_DTAVENCIMENTO"))
                 << Item::field(1150, 80, QStringLiteral("TI_DTABAIXA"))
-                << Item::field(1450, 40, QStringLiteral("TI_AVISO"))
-                << Item::field(1450, 80, QStringLiteral("CALCBC_DESCRICAO"))
+                << Item::field(1500, 40, QStringLiteral("TI_AVISO"))
+                << Item::field(1500, 80, QStringLiteral("CALCBC_DESCRICAO"))
                 << Item::field(1800, 40, QStringLiteral("CALCDE_DESCRICAO"))
                 << Item::field(1800, 80, QStringLiteral("CALCTP_DESCRICAO"))
                 << Item::field(1800, 120, QStringLiteral("TI_OBSERVACAO1"))

@@ -75,6 +75,7 @@ ui::ReportDocument TfrmRelcReceber1::relatorio() const
     r.printIfEmpty = true;                     // an empty layout still shows when another found rows
     r.source = ui::ReportDataSource::fromRows(titulos_);
     r.totals << ui::ReportTotal{QStringLiteral("valor"), QStringLiteral("TI_VLRTITULO"), {}};
+    r.leftMargin = 125;
     const double largura = r.pageSize.width() - 250;
 
     r.pageHeader << cabecalhoContasReceber(QString::fromUtf8("Relatórios de Títulos"), *this, largura);
