@@ -188,6 +188,15 @@ void TFRMRelPosicaoContabilReceber::BtnImprimirClick()
     }
 }
 
+void TFRMRelPosicaoContabilReceber::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        focusNextChild();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
+}
+
 bool TFRMRelPosicaoContabilReceber::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == EditFornecedor && evento->type() == QEvent::KeyPress &&

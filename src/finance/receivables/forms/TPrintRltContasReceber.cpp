@@ -539,6 +539,15 @@ void TPrintRltContasReceber::BtnImprimirClick()
         impressora->entregar(d.paginas);
 }
 
+void TPrintRltContasReceber::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        focusNextChild();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
+}
+
 bool TPrintRltContasReceber::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F2) {

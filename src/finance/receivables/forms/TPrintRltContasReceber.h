@@ -73,6 +73,8 @@ public slots:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    // Enter moves to the next field.
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     void montar();

@@ -191,7 +191,9 @@ ReceivablesReportOutcome imprimirContasReceber(ReceivablesReportChoice e)
             if (!escolhido)
                 return;
             static_cast<ReceivableReportFields&>(r) = f;
-            r.Cliente = f.PorCliente && e.cliente > 0 ? QString::number(e.cliente) : QString();
+            r.Cliente = f.PorCliente && e.cliente > 0 && !e.clienteReduzido.trimmed().isEmpty()
+                            ? QString::number(e.cliente)
+                            : QString();
             if (f.PorConta && !e.conta.trimmed().isEmpty())
                 if (const auto c = ReceivablesReportLookups::contaPorCodigo(e.conta))
                     r.Conta = QString::number(c->registro);
