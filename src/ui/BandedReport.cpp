@@ -352,16 +352,17 @@ QString BandedReportRun::textOf(const ReportItem& item, const ReportContext& c) 
 void BandedReportRun::drawItem(const ReportItem& item, const ReportContext& c, double top)
 {
     using K = ReportItem::Kind;
+    const double left = r_.leftMargin;
     switch (item.kind) {
     case K::Line:
-        doc_.line(item.box.topLeft() + QPointF(0, top), item.box.bottomRight() + QPointF(0, top));
+        doc_.line(item.box.topLeft() + QPointF(left, top), item.box.bottomRight() + QPointF(left, top));
         return;
     case K::Rect:
-        doc_.rect(item.box.translated(0, top), item.filled, item.color);
+        doc_.rect(item.box.translated(left, top), item.filled, item.color);
         return;
     case K::Picture:
         if (!item.picture.isNull())
-            doc_.image(item.box.translated(0, top), item.picture);
+            doc_.image(item.box.translated(left, top), item.picture);
         return;
     default:
         break;
@@ -376,12 +377,13 @@ void BandedReportRun::drawItem(const ReportItem& item, const ReportContext& c, d
         const QString& l = lines.at(i);
         if (l.isEmpty())
             continue;
-        double x = item.at.x();
+        double x = left + item.at.x();
         if (item.align != ReportItem::Align::Left) {
             const double w = doc_.textWidth(l, family, size, item.bold);
             x += item.align == ReportItem::Align::Right ? item.width - w : (item.width - w) / 2;
         }
-        doc_.text(QPointF(x, top + item.at.y() + i * lineHeight(item)), l, family, size, item.bold, item.italic);
+        doc_.text(QPointF(x, top + item.at.y() + i * lineHeight(item)), l, family, size, item.bold, item.italic,
+                  item.color);
     }
 }
 

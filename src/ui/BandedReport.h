@@ -56,7 +56,7 @@ struct ReportItem {
     bool bold = false;
     bool italic = false;
     bool filled = false;
-    QColor color = Qt::black;
+    QColor color = Qt::black;  // of a text, a line or a box
     QImage picture;
 
     static ReportItem label(double x, double y, const QString& text);
@@ -278,6 +278,9 @@ public:
     // Run at the start of every pass, before the first band; a handler that
     // keeps sums of its own resets them here.
     std::function<void()> onStart;
+    // Where the bands' x = 0 stands on the page (the items of the earlier
+    // reports place their own margin and keep 0).
+    double leftMargin = 0;
 
     // The pages. Throws kv::ConversionError when a summed field, or a field
     // written through a mask, holds something that is not a number.

@@ -91,6 +91,8 @@ const Entrada kClasses[] = {
     {"TfrmRelcReceber5", 6},
     {"TFRMRelPosicaoContabilReceber", 6},
     {"TFRMRltPosicaoContabilReceberPrint", 6},
+    {"TPrintRltContasReceber", 6},
+    {"TRltTitulosReceberPaisagem", 6},
     {"TfrmPagarTit", 7},
     {"TFrmLancamentosExistentes", 7},
     {"TfmCadInfoTributos", 7},

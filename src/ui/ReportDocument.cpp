@@ -67,7 +67,7 @@ ReportDocument::Page& ReportDocument::current()
 }
 
 void ReportDocument::text(const QPointF& baseline, const QString& text, const QString& family,
-                          double pointSize, bool bold, bool italic)
+                          double pointSize, bool bold, bool italic, const QColor& color)
 {
     Element e;
     e.kind = Element::Kind::Text;
@@ -77,6 +77,7 @@ void ReportDocument::text(const QPointF& baseline, const QString& text, const QS
     e.pointSize = pointSize;
     e.bold = bold;
     e.italic = italic;
+    e.color = color;
     current().elements.append(e);
 }
 

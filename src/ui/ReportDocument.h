@@ -49,7 +49,7 @@ public:
     void newPage();
     // Draws on the current page (a page is started when there is none).
     void text(const QPointF& baseline, const QString& text, const QString& family, double pointSize,
-              bool bold = false, bool italic = false);
+              bool bold = false, bool italic = false, const QColor& color = Qt::black);
     void rect(const QRectF& box, bool filled = false, const QColor& color = Qt::black);
     void line(const QPointF& from, const QPointF& to);
     // A picture scaled into the box, keeping its proportions, on the current

@@ -48,7 +48,8 @@ TEST_F(KorvaneFormTest, ListsEveryFormClassAndTheBuiltOnes)
     EXPECT_TRUE(r.out.contains("TfrmCadOpEstoque\t5\tbuilt"));
     EXPECT_TRUE(r.out.contains("TfrmCadClient\t5\tbuilt"));
     EXPECT_TRUE(r.out.contains("TfrmConsultaCliTitulos\t6\tbuilt"));
-    EXPECT_TRUE(r.out.contains("TFrmFichaFinanceiraCliente\t6\t-"));
+    EXPECT_TRUE(r.out.contains("TFrmFichaFinanceiraCliente\t6\tbuilt"));
+    EXPECT_TRUE(r.out.contains("TFRMRltPosicaoContabilReceberPrint\t6\t-"));
     EXPECT_TRUE(r.out.contains("TfrmTipos\t7\tbuilt"));
     EXPECT_TRUE(r.out.contains("TfrmCadCCorrente\t8\tbuilt"));
     EXPECT_GE(r.out.count('\n'), 178);
@@ -56,7 +57,7 @@ TEST_F(KorvaneFormTest, ListsEveryFormClassAndTheBuiltOnes)
 
 TEST_F(KorvaneFormTest, RefusesANameWithoutAForm)
 {
-    EXPECT_EQ(run(KV_KORVANE_FORM, {"TFrmFichaFinanceiraCliente"}, ambiente()).exitCode, 2);
+    EXPECT_EQ(run(KV_KORVANE_FORM, {"TFRMRltPosicaoContabilReceberPrint"}, ambiente()).exitCode, 2);
     EXPECT_EQ(run(KV_KORVANE_FORM, {}, ambiente()).exitCode, 2);
 }
 

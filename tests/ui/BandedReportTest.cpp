@@ -4,6 +4,7 @@
 #include "db/DataSet.h"
 #include "support/TestEnvironment.h"
 
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -414,6 +415,22 @@ TEST_F(BandedReportTest, ATextOfSeveralLinesStretchesItsBandOntoOnePage)
     EXPECT_EQ(second.first(), "linha 2.1 fim");
     EXPECT_EQ(second.last(), "linha 2.12");
     EXPECT_EQ(doc.pageText(2), "linha 3.1 fim\nlinha 3.2");
+}
+
+TEST(BandedReportColourTest, ATextKeepsItsColourOnThePage)
+{
+    BandedReport r;
+    r.printIfEmpty = true;
+    Item vermelho = Item::label(100, 40, QStringLiteral("-10,00"));
+    vermelho.color = Qt::red;
+    r.summary << ReportBand(60, {vermelho, Item::label(600, 40, QStringLiteral("preto"))});
+    const ReportDocument d = r.render();
+    ASSERT_EQ(d.pageCount(), 1);
+    QHash<QString, QColor> cores;
+    for (const auto& e : d.page(0).elements)
+        cores.insert(e.text, e.color);
+    EXPECT_EQ(cores.value(QStringLiteral("-10,00")), QColor(Qt::red));
+    EXPECT_EQ(cores.value(QStringLiteral("preto")), QColor(Qt::black));
 }
 
 TEST(NumberMaskTest, FormatsAmountsTheBrazilianWay)

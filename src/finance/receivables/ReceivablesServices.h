@@ -106,6 +106,9 @@ struct ClientSettlementRequest {
     QDate vencimento;
     Decimal valorTitulo;  // 0: the title's own value
     QString empresa;
+    // The settlement's note; none: the title's notes (the portfolio hands
+    // its row's first note line).
+    std::optional<QString> historico;
 };
 struct ClientSettlementResult {
     bool baixado = false;    // settled here

@@ -4,6 +4,7 @@
 #include "finance/receivables/TitlesFixture.h"
 #include "finance/receivables/forms/ReceivablesForms.h"
 #include "finance/receivables/forms/TfrmBaixaCliente.h"
+#include "finance/receivables/forms/SettledRowDelegate.h"
 #include "finance/receivables/forms/TfrmConsultaCliTitulos.h"
 #include "finance/receivables/forms/TfrmReceberTit.h"
 #include "platform/gui/ModalRunner.h"
@@ -20,6 +21,10 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QAction>
+#include <QFileInfo>
+#include <QFileDialog>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
@@ -396,6 +401,58 @@ TEST_F(PortfolioFormTest, TheTitleFormLocatesAndSettlesThroughThem)
     EXPECT_EQ(ultima(), QStringLiteral("Esse título foi baixado através de Utilização de Saldo.\r"
                                        "Ele não pode ser baixado só Excluído !"));
     ui::RegisterForms::remove(QStringLiteral("frmConsultaCliTitulos"));
+}
+
+// Settled rows in their colour, open ones white; each grid's pop-up has the
+// column operations and the export, which writes the file the user names.
+TEST_F(PortfolioFormTest, RowColoursAndTheGridsPopups)
+{
+    hoje();
+    form->CheckBoxAberto->setChecked(false);
+    form->BtnLocalizarClick();
+    ASSERT_EQ(listados(), (QList<int>{61, 62, 63, 64}));
+    auto* pintor = dynamic_cast<SettledRowDelegate*>(form->DBGrid1->itemDelegate());
+    ASSERT_NE(pintor, nullptr);
+    EXPECT_EQ(pintor->fundo(0), QColor(Qt::white));
+    EXPECT_EQ(pintor->fundo(3), SettledRowDelegate::corBaixado());
+    for (ui::TKvDBGrid* g : {form->DBGrid1, form->dbgDetalhes}) {
+        QStringList textos;
+        for (QAction* a : g->popupMenu()->actions())
+            textos << a->text();
+        EXPECT_EQ(textos, (QStringList{QStringLiteral("Remover"), QStringLiteral("Configurar"),
+                                       QStringLiteral("Restaurar"), QStringLiteral("Exportar para Microsoft Excel...")}));
+    }
+    const QString arquivo = home() + QStringLiteral("/carteira.xlsx");
+    ModalRunner::setDriver([&](QDialog& d) {
+        static_cast<QFileDialog&>(d).selectFile(arquivo);
+        return int(QDialog::Accepted);
+    });
+    form->DBGrid1->popupMenu()->actions().last()->trigger();
+    EXPECT_TRUE(QFileInfo::exists(arquivo));
+    EXPECT_EQ(ultima(), QString::fromUtf8("Operação Concluída!!!"));
+}
+
+// A double click on the settlement screen opens the settlement with the
+// row's first note line as its note.
+TEST_F(PortfolioFormTest, TheSettlementOpensWithTheRowsNote)
+{
+    installReceivablesForms();
+    exec("UPDATE CLITITULOS SET TI_OBSERVACAO1 = 'PEDIDO 77' WHERE TI_REGISTRO = 62");
+    users::Rights baixa;
+    baixa.Visible = baixa.Enable = true;
+    form->setPermissoesBaixa(baixa);
+    hoje();
+    form->BtnLocalizarClick();
+    form->RaTelasBaixa->setChecked(true);
+    form->lista().setRecNo(2);
+    QString nota;
+    ModalRunner::setDriver([&](QDialog& d) {
+        if (auto* e = d.findChild<QLineEdit*>(QStringLiteral("edtHistorico")))
+            nota = e->text();
+        return int(QDialog::Rejected);
+    });
+    form->DBGrid1DblClick();
+    EXPECT_EQ(nota, QStringLiteral("PEDIDO 77"));
 }
 
 TEST_F(PortfolioFormTest, Screenshots)

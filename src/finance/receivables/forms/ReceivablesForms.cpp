@@ -1,6 +1,10 @@
 #include "finance/receivables/forms/ReceivablesForms.h"
 
 #include "finance/receivables/forms/TFConsultarSaldoAntecipacao.h"
+#include "finance/receivables/forms/TFRMRelPosicaoContabilReceber.h"
+#include "finance/receivables/forms/TFrmFichaFinanceiraCliente.h"
+#include "finance/receivables/forms/TFrmReciboAvulso.h"
+#include "finance/receivables/forms/TPrintRltContasReceber.h"
 #include "finance/receivables/forms/TFrmRecibosCReceber.h"
 #include "finance/receivables/forms/TFrmTrocaClienteTitulos.h"
 #include "finance/receivables/forms/TFrmTrocaReceitaTitulos.h"
@@ -47,6 +51,18 @@ void installReceivablesForms()
     ui::RegisterForms::addEntryPoint<TFConsultarSaldoAntecipacao>(
         QStringLiteral("FConsultarSaldoAntecipacao"),
         [](const ui::MenuRights&) { return new TFConsultarSaldoAntecipacao; });
+    ui::RegisterForms::Entry relatorio;
+    relatorio.create = [](const ui::MenuRights&) -> QWidget* { return new TPrintRltContasReceber; };
+    ui::RegisterForms::add(QStringLiteral("PrintRltContasReceber"), relatorio);
+    ui::RegisterForms::Entry posicao;
+    posicao.create = [](const ui::MenuRights&) -> QWidget* { return new TFRMRelPosicaoContabilReceber; };
+    ui::RegisterForms::add(QStringLiteral("FRMRelPosicaoContabilReceber"), posicao);
+    ui::RegisterForms::Entry avulso;
+    avulso.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmReciboAvulso; };
+    ui::RegisterForms::add(QStringLiteral("FrmReciboAvulso"), avulso);
+    ui::RegisterForms::addEntryPoint<TFrmFichaFinanceiraCliente>(
+        QStringLiteral("FrmFichaFinanceiraCliente"),
+        [](const ui::MenuRights&) { return new TFrmFichaFinanceiraCliente; });
 }
 
 }  // namespace kv::finance::receivables

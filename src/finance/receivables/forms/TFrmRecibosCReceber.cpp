@@ -1,6 +1,8 @@
 #include "finance/receivables/forms/TFrmRecibosCReceber.h"
 
 #include "finance/receivables/forms/FormFields.h"
+#include "finance/receivables/forms/TFrmReciboAvulso.h"
+#include "platform/gui/ModalRunner.h"
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "finance/receivables/ReceiptReport.h"
@@ -138,9 +140,13 @@ TFrmRecibosCReceber::TFrmRecibosCReceber(QWidget* parent) : QDialog(parent)
     rodape->addWidget(new QLabel(QStringLiteral("Vias:"), this));
     rodape->addWidget(SpEdVias);
     rodape->addWidget(lblStatus, 1);
+    BtnAvulso = new QPushButton(QStringLiteral("A&vulso"), this);
+    BtnAvulso->setObjectName(QStringLiteral("BtnAvulso"));
+    rodape->addWidget(BtnAvulso);
     rodape->addWidget(BtnImprimir);
     rodape->addWidget(BtnSair);
     raiz->addLayout(rodape);
+    connect(BtnAvulso, &QPushButton::clicked, this, &TFrmRecibosCReceber::BtnAvulsoClick);
 
     connect(BtnAdiciona, &QPushButton::clicked, this, &TFrmRecibosCReceber::BtnAdicionaClick);
     connect(EdNumLancamento, &QLineEdit::returnPressed, this, &TFrmRecibosCReceber::BtnAdicionaClick);
@@ -241,6 +247,14 @@ void TFrmRecibosCReceber::Button1Click()
         delete i;
     }
     mostrarTotal();
+}
+
+void TFrmRecibosCReceber::BtnAvulsoClick()
+{
+    TFrmReciboAvulso avulso(this);
+    const QDate data = QDate::fromString(MaDataImpressao->text(), kData);
+    avulso.DataImpressao = data.isValid() ? data : QDate::currentDate();
+    ModalRunner::exec(avulso);
 }
 
 void TFrmRecibosCReceber::BtnImprimirClick()

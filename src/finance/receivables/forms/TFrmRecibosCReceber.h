@@ -44,12 +44,15 @@ public:
     QListWidget* LiBoLancamentos = nullptr;
     QCheckBox *ChBoBaixaAutomatica = nullptr, *CheckBoxVisualizar = nullptr;
     QSpinBox* SpEdVias = nullptr;
-    QPushButton *BtnAdiciona = nullptr, *Button1 = nullptr, *BtnImprimir = nullptr, *BtnSair = nullptr;
+    QPushButton *BtnAdiciona = nullptr, *Button1 = nullptr, *BtnImprimir = nullptr, *BtnSair = nullptr,
+                *BtnAvulso = nullptr;
 
 public slots:
     void BtnAdicionaClick();
     void Button1Click();
     void BtnImprimirClick();
+    // "A&vulso": the one-off receipt, dated as this print.
+    void BtnAvulsoClick();
 
 private:
     void mostrarTotal();

@@ -78,6 +78,8 @@ void TfrmBaixaCliente::applyRequest(const Request& p)
     PorTitulo = true;
     resultado_.empresa = Empresa;
     FormShow();
+    if (p.historico)
+        ui_->edtHistorico->setText(*p.historico);
 }
 
 void TfrmBaixaCliente::showEvent(QShowEvent* event)

@@ -1,6 +1,7 @@
 #include "finance/receivables/forms/TfrmConsultaCliTitulos.h"
 
 #include "finance/receivables/forms/FormFields.h"
+#include "finance/receivables/forms/SettledRowDelegate.h"
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
@@ -15,6 +16,7 @@
 #include "finance/receivables/ReceivablesGrids.h"
 #include "finance/receivables/TitleStatements.h"
 #include "platform/MessageService.h"
+#include "platform/gui/ModalRunner.h"
 #include "ui/FormEntryTypes.h"
 #include "ui/NumberMask.h"
 #include "ui/forms/OpenForm.h"
@@ -39,6 +41,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -337,6 +340,7 @@ void TfrmConsultaCliTitulos::montar()
     for (const auto& c : colunas)
         campos << QString::fromLatin1(c.first);
     db::DataSetModel* modelo = DBGrid1->setDataSet(QuVw_Titulos.get(), campos);
+    DBGrid1->setItemDelegate(new SettledRowDelegate(QuVw_Titulos.get(), DBGrid1));
     for (const auto& c : colunas)
         modelo->setTitle(QString::fromLatin1(c.first), QString::fromUtf8(c.second));
     // Amounts in the Brazilian way, dates as dd/mm/yyyy.
@@ -363,6 +367,24 @@ void TfrmConsultaCliTitulos::montar()
     modeloItens->setFormatter(formato);
     DBGrid1->setCodUsu(users::loggedUser().id());
     dbgDetalhes->setCodUsu(users::loggedUser().id());
+    // The grids' pop-ups: the column operations and the spreadsheet export.
+    auto* menuLista = new QMenu(DBGrid1);
+    menuLista->setObjectName(QStringLiteral("PopupLista"));
+    DBGrid1->setPopupMenu(menuLista);
+    DBGrid1->setAddMenu(true);
+    QAction* exportar = menuLista->addAction(QStringLiteral("Exportar para Microsoft Excel..."));
+    connect(exportar, &QAction::triggered, this, [this] { ExportarExcel(pedirArquivoExcel()); });
+    auto* menuItens = new QMenu(dbgDetalhes);
+    menuItens->setObjectName(QStringLiteral("PopupDetalhes"));
+    connect(menuItens->addAction(QStringLiteral("Remover")), &QAction::triggered, dbgDetalhes,
+            &ui::TKvDBGrid::RemoverColuna);
+    connect(menuItens->addAction(QStringLiteral("Configurar")), &QAction::triggered, dbgDetalhes,
+            &ui::TKvDBGrid::ConfigurarColunas);
+    connect(menuItens->addAction(QStringLiteral("Restaurar")), &QAction::triggered, dbgDetalhes,
+            &ui::TKvDBGrid::RestaurarColunas);
+    connect(menuItens->addAction(QStringLiteral("Exportar para Microsoft Excel...")), &QAction::triggered, this,
+            [this] { ExportarExcelItens(pedirArquivoExcel()); });
+    dbgDetalhes->setPopupMenu(menuItens);
 
     connect(BtnLocalizar, &QPushButton::clicked, this, &TfrmConsultaCliTitulos::BtnLocalizarClick);
     connect(CoOrdem, &QComboBox::activated, this, [this] { CoOrdemChange(); });
@@ -915,6 +937,7 @@ void TfrmConsultaCliTitulos::DBGrid1DblClick()
         }
         p.vencimento = data.isValid() ? data : vencimento;
         p.valorTitulo = l.field(QStringLiteral("TI_VLRTITULO")).asDecimal();
+        p.historico = l.field(QStringLiteral("OBSERVACAO")).asString();
         try {
             ui::openForm<ClientSettlementRequest, ClientSettlementResult>(this, QStringLiteral("TfrmBaixaCliente"), p);
         } catch (const std::exception& e) {
@@ -1104,6 +1127,25 @@ void TfrmConsultaCliTitulos::ExportarExcel(const QString& arquivo)
     QApplication::restoreOverrideCursor();
     if (ok)
         MessageService::information(legenda(), QStringLiteral("Operação Concluída!!!"));
+}
+
+void TfrmConsultaCliTitulos::ExportarExcelItens(const QString& arquivo)
+{
+    if (arquivo.isEmpty() || !QuDetalhes->isOpen())
+        return;
+    if (kv::ExportarExcel(*QuDetalhes, arquivo, true))
+        MessageService::information(legenda(), QStringLiteral("Operação Concluída!!!"));
+}
+
+QString TfrmConsultaCliTitulos::pedirArquivoExcel()
+{
+    QFileDialog dialogo(this, QStringLiteral("Exportar para Microsoft Excel"), QString(),
+                        QStringLiteral("Planilhas (*.xlsx)"));
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setDefaultSuffix(QStringLiteral("xlsx"));
+    if (ModalRunner::exec(dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return {};
+    return dialogo.selectedFiles().first();
 }
 
 bool TfrmConsultaCliTitulos::eventFilter(QObject* watched, QEvent* event)

@@ -100,6 +100,8 @@ public slots:
     void Office97Button2Click();  // boleto
     void Office97Button3Click();  // receipt
     void ExportarExcel(const QString& arquivo);
+    // The revenue lines of the current title to a spreadsheet.
+    void ExportarExcelItens(const QString& arquivo);
     void ckbDetalhesClick();
 
 protected:
@@ -109,6 +111,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The spreadsheet file the user names; empty when he gives none.
+    QString pedirArquivoExcel();
     void montar();
     PortfolioFilter filtro() const;
     void abrirLista(int posicionarEm = 0);
