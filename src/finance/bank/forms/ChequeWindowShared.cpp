@@ -1,5 +1,8 @@
 #include "finance/bank/forms/ChequeWindowShared.h"
 
+#include "common/ConfiguracaoGlobal.h"
+#include "common/IniRoutines.h"
+#include "common/TConfigurarImpressora.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFgaPrint.h"
 
@@ -7,7 +10,9 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 
 namespace kv::finance::bank {
 
@@ -39,6 +44,62 @@ void ligarImpressora(QWidget* janela, QPushButton* propriedades, QPushButton* co
         dialogo.exec();
     });
     QObject::connect(configura, &QPushButton::clicked, janela, [] { ui::TFgaPrint::Executar(); });
+}
+
+namespace {
+const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
+}  // namespace
+
+QLineEdit* campoDeData(QWidget* pai, const QDate& valor)
+{
+    auto* e = new QLineEdit(pai);
+    e->setInputMask(QStringLiteral("99/99/9999;_"));
+    e->setMinimumWidth(105);
+    e->setMaximumWidth(120);
+    if (valor.isValid())
+        e->setText(valor.toString(kFormatoData));
+    return e;
+}
+
+QDate dataDoCampo(const QLineEdit* campo)
+{
+    return QDate::fromString(campo->text(), kFormatoData);
+}
+
+QLineEdit* campoDigitos(QWidget* pai, int tamanho)
+{
+    auto* e = new QLineEdit(pai);
+    e->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,%1}").arg(tamanho)), e));
+    e->setMaxLength(tamanho);
+    return e;
+}
+
+QString localidadeDoCheque()
+{
+    return LerIni(QStringLiteral("Cheque"), QStringLiteral("Localidade"),
+                  configuracaoGlobal().municipio.trimmed(), QStringLiteral("KVMARLO.INI"))
+        .trimmed();
+}
+
+void gravarLocalidadeDoCheque(const QString& localidade)
+{
+    GravarIni(QStringLiteral("Cheque"), QStringLiteral("Localidade"), localidade.trimmed(),
+              QStringLiteral("KVMARLO.INI"));
+}
+
+void soltarCampos(QWidget* janela)
+{
+    for (QLineEdit* campo : janela->findChildren<QLineEdit*>())
+        QObject::disconnect(campo, nullptr, janela, nullptr);
+}
+
+void mostrarImpressora(QLabel* nome, QLabel* caminho)
+{
+    TConfigurarImpressora configuracao;
+    configuracao.Carregar();
+    nome->setText(QStringLiteral("Nome: ") + QPrinterInfo::defaultPrinterName());
+    caminho->setText(QStringLiteral("Caminho: ") + configuracao.PathImpressora.trimmed());
 }
 
 }  // namespace kv::finance::bank

@@ -2,8 +2,10 @@
 
 #include "finance/bank/BankAccountByCode.h"
 
+#include <QDate>
 #include <QString>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -19,5 +21,21 @@ std::optional<ContaBancaria> mostrarConta(QLineEdit* codigo, QLabel* legenda);
 QString pesquisarContaCorrente();
 // "&Propriedades" opens the printer dialog, "&Configura" the text-printer settings.
 void ligarImpressora(QWidget* janela, QPushButton* propriedades, QPushButton* configura);
+
+// A date field typed dd/mm/yyyy, empty or with `valor`, and the date it holds
+// (invalid when it does not convert).
+QLineEdit* campoDeData(QWidget* pai, const QDate& valor = {});
+QDate dataDoCampo(const QLineEdit* campo);
+// A code field that takes digits only, up to `tamanho`.
+QLineEdit* campoDigitos(QWidget* pai, int tamanho);
+// The place the cheques are issued in, kept between runs (the company's city
+// until one is typed), and keeping it.
+QString localidadeDoCheque();
+void gravarLocalidadeDoCheque(const QString& localidade);
+// Disconnects the window's line edits from it, so that a field losing the
+// focus while the window is destroyed runs nothing of it.
+void soltarCampos(QWidget* janela);
+// "Nome:" and "Caminho:" of the printer the run prints on.
+void mostrarImpressora(QLabel* nome, QLabel* caminho);
 
 }  // namespace kv::finance::bank
