@@ -3,10 +3,13 @@
 #include "common/ConfiguracaoGlobal.h"
 #include "db/DatabaseError.h"
 #include "finance/bank/AccountTransfer.h"
+#include "finance/bank/TFrmConsultaSaldoPrint.h"
 #include "finance/bank/forms/FieldKeys.h"
 #include "platform/MessageService.h"
 #include "ui/NumberMask.h"
 #include "ui/forms/SearchPresetRunner.h"
+#include "ui/forms/TFrmQckrptPreview.h"
+#include "users/TGeneralStatus.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -85,7 +88,6 @@ TFrmConsultaSaldo::TFrmConsultaSaldo(QWidget* parent) : QDialog(parent)
     rodape->addStretch();
     BtnLocalizar = new QPushButton(QStringLiteral("&Saldo"), this);
     btnImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
-    btnImprimir->setEnabled(false);  // the printed statement of balances is not built yet
     BtnSair = new QPushButton(QStringLiteral("&Sair"), this);
     for (QPushButton* b : {BtnLocalizar, btnImprimir, BtnSair}) {
         b->setAutoDefault(false);
@@ -98,6 +100,7 @@ TFrmConsultaSaldo::TFrmConsultaSaldo(QWidget* parent) : QDialog(parent)
     connect(edtConta, &QLineEdit::editingFinished, this, &TFrmConsultaSaldo::edtContaExit);
     connect(BtnLocalizar, &QPushButton::clicked, this, &TFrmConsultaSaldo::BtnLocalizarClick);
     connect(BtnSair, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnImprimir, &QPushButton::clicked, this, &TFrmConsultaSaldo::btnImprimirClick);
     connect(btnEmpresa, &QToolButton::clicked, this, [this] {
         QString c, r;
         ui::PesquisaEmpresa(QString(), c, r);
@@ -207,6 +210,22 @@ void TFrmConsultaSaldo::BtnLocalizarClick()
         }
     }
     edTotal->setText(ui::formatNumber(r.total, QStringLiteral("#,##0.00")));
+    resultado_ = r;
+}
+
+bool TFrmConsultaSaldo::btnImprimirClick()
+{
+    if (resultado_.linhas.isEmpty())
+        return false;
+    TFrmConsultaSaldoPrint::Cabecalho c;
+    c.empresa = configuracaoGlobal().nomeDaEmpresa.trimmed();
+    c.usuario = users::generalStatus().UsuarioRelatorio;
+    c.data = MaDataI->text();
+    c.emissao = edtEmissao->text();
+    TFrmConsultaSaldoPrint::QRBand2BeforePrint(c);
+    // The shared preview shows it, unless one is open already.
+    ui::TFrmQckrptPreview::MostrarRelatorio(TFrmConsultaSaldoPrint::QuickRep(resultado_, c));
+    return true;
 }
 
 }  // namespace kv::finance::bank

@@ -43,9 +43,13 @@ public slots:
     void edtCodBancoExit();
     void edtContaExit();
     void BtnLocalizarClick();
+    // "Demonstrativo de saldo" of the list shown, in the preview; nothing
+    // without a list or with an empty one (false).
+    bool btnImprimirClick();
 
 private:
     int conta_ = 0;
+    BalanceQuery::Resultado resultado_;
 };
 
 }  // namespace kv::finance::bank
