@@ -1,12 +1,16 @@
 #include "ChequeFixture.h"
+#include "db/DataSet.h"
 #include "finance/bank/forms/BankForms.h"
 #include "finance/bank/forms/TFRMCancelaCopiaCheque.h"
 #include "finance/bank/forms/TFRMChequeAvulso.h"
 #include "finance/bank/forms/TFRMEmissaoCheque.h"
 #include "finance/bank/forms/TFrmCancelaCheque.h"
+#include "platform/gui/ModalRunner.h"
 #include "support/FormDriving.h"
 #include "support/LoggedUserSession.h"
 #include "ui/forms/RegisterForms.h"
+#include "ui/forms/TKvDBGrid.h"
+#include "ui/forms/TfgpPesqQ.h"
 #include "users/TConfigModulos.h"
 
 #include <QCheckBox>
@@ -294,6 +298,43 @@ TEST_F(ChequeWindowsTest, TheCancellationWindowCancelsACheque)
               1);
     EXPECT_FALSE(f.BtnCancelarCheque->isEnabled());
     EXPECT_TRUE(f.MaskEdit_Cheque->text().isEmpty());
+}
+
+// F2 on the cheque number searches the pending debit documents (grid 47) and
+// puts the one chosen in the field.
+TEST_F(ChequeWindowsTest, TheDocumentSearchFillsTheChequeNumber)
+{
+    exec("INSERT INTO BANCOMOV (MB_REGISTRO, CT_REGISTRO, MB_TIPO, MB_VALOR, MB_DOCUMENTO, MB_DATALACTO, "
+         "MB_EFETIVADO) VALUES (901, 7, 'C', 10, '000100', '2026-03-01', 'N')");
+    exec("INSERT INTO BANCOMOV (MB_REGISTRO, CT_REGISTRO, MB_TIPO, MB_VALOR, MB_DOCUMENTO, MB_DATALACTO, "
+         "MB_EFETIVADO) VALUES (902, 7, 'D', 10, '000200', '2026-03-01', 'N')");
+    exec("INSERT INTO BANCOMOV (MB_REGISTRO, CT_REGISTRO, MB_TIPO, MB_VALOR, MB_DOCUMENTO, MB_DATALACTO, "
+         "MB_DATAEFETIVA, MB_EFETIVADO) VALUES (903, 7, 'C', 10, '000300', '2026-03-01', '2026-03-02', 'S')");
+    QStringList listados;
+    int grade = 0;
+    ModalRunner::setDriver([&](QDialog& d) {
+        auto* pesquisa = qobject_cast<ui::TfgpPesqQ*>(&d);
+        if (!pesquisa)
+            return int(QDialog::Rejected);
+        grade = pesquisa->grid() ? pesquisa->grid()->CodGrid() : -1;
+        pesquisa->show();
+        pesquisa->SpBtPesquisaClick();
+        db::DataSet* q = pesquisa->query();
+        if (!q || !q->isOpen())
+            return int(QDialog::Rejected);
+        for (q->first(); !q->eof(); q->next())
+            listados << q->field("MB_DOCUMENTO").asString();
+        if (!q->locate("MB_DOCUMENTO", "000100"))
+            return int(QDialog::Rejected);
+        pesquisa->DBGrid1DblClick();
+        return pesquisa->result();
+    });
+    TFrmCancelaCheque f;
+    f.BtnDocClick();
+    ModalRunner::setDriver({});
+    EXPECT_EQ(grade, 47);
+    EXPECT_EQ(listados, QStringList{"000100"});
+    EXPECT_EQ(f.MaskEdit_Cheque->text(), "000100");
 }
 
 TEST_F(ChequeWindowsTest, Screenshots)

@@ -77,6 +77,10 @@ TFrmCancelaCheque::TFrmCancelaCheque(QWidget* parent) : QDialog(parent)
     MaskEdit_Cheque->setObjectName(QStringLiteral("MaskEdit_Cheque"));
     MaskEdit_Cheque->setMaximumWidth(90);
     lc->addWidget(MaskEdit_Cheque, 0, 1);
+    BtnDoc = new QToolButton(chequeBox);
+    BtnDoc->setText(QStringLiteral("..."));
+    BtnDoc->setToolTip(QStringLiteral("Documentos (F2)"));
+    lc->addWidget(BtnDoc, 0, 2, Qt::AlignLeft);
     lc->addWidget(new QLabel(QStringLiteral("Data"), chequeBox), 1, 0);
     LbData = somenteLeitura(chequeBox, "LbData");
     lc->addWidget(LbData, 1, 1);
@@ -108,11 +112,13 @@ TFrmCancelaCheque::TFrmCancelaCheque(QWidget* parent) : QDialog(parent)
     connect(MaContaCorrente, &QLineEdit::editingFinished, this, &TFrmCancelaCheque::MaContaCorrenteExit);
     connect(SpConta, &QToolButton::clicked, this, &TFrmCancelaCheque::SpContaClick);
     connect(MaskEdit_Cheque, &QLineEdit::editingFinished, this, &TFrmCancelaCheque::MaskEdit_ChequeExit);
+    connect(BtnDoc, &QToolButton::clicked, this, &TFrmCancelaCheque::BtnDocClick);
     connect(BtnCancelarCheque, &QPushButton::clicked, this, &TFrmCancelaCheque::BtnCancelarChequeClick);
     connect(BtnCancelar, &QPushButton::clicked, this, &TFrmCancelaCheque::BtnCancelarClick);
     connect(BtnSair, &QPushButton::clicked, this, &QDialog::reject);
     auto* teclas = new FieldKeys(this);
     teclas->on(MaContaCorrente, [this](QKeyEvent& k) { return MaContaCorrenteKeyDown(k); });
+    teclas->on(MaskEdit_Cheque, [this](QKeyEvent& k) { return MaskEdit_ChequeKeyDown(k); });
 }
 
 TFrmCancelaCheque::~TFrmCancelaCheque()
@@ -176,6 +182,22 @@ void TFrmCancelaCheque::MaskEdit_ChequeExit()
     BtnCancelarCheque->setEnabled(true);
     BtnCancelar->setEnabled(true);
     MaskEdit_Cheque->setEnabled(false);
+}
+
+void TFrmCancelaCheque::BtnDocClick()
+{
+    if (!MaskEdit_Cheque->isEnabled())
+        return;
+    const QString documento = PesquisarDocumento(QStringLiteral("C"));
+    if (documento.isEmpty())
+        return;
+    MaskEdit_Cheque->setText(documento);
+    MaskEdit_Cheque->setFocus();
+}
+
+bool TFrmCancelaCheque::MaskEdit_ChequeKeyDown(QKeyEvent& tecla)
+{
+    return FieldKeys::f2(tecla, [this] { BtnDocClick(); });
 }
 
 void TFrmCancelaCheque::mostrarCheque()

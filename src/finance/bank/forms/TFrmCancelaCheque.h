@@ -33,6 +33,7 @@ public:
     QLabel* LbConta;
     QLabel* LbApelido;
     QLineEdit* MaskEdit_Cheque;
+    QToolButton* BtnDoc;
     QLabel* LbData;
     QLabel* LbValor;
     QLabel* LbPortador;
@@ -44,6 +45,8 @@ public slots:
     void MaContaCorrenteExit();
     void SpContaClick();
     void MaskEdit_ChequeExit();
+    void BtnDocClick();
+    bool MaskEdit_ChequeKeyDown(QKeyEvent& tecla);
     void BtnCancelarChequeClick();
     void BtnCancelarClick();
     bool MaContaCorrenteKeyDown(QKeyEvent& tecla);
