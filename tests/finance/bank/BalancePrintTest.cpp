@@ -4,7 +4,10 @@
 #include "support/FormDriving.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 
+#include "common/SpreadsheetExport.h"
+
 #include <QLineEdit>
+#include <QProcess>
 
 namespace kv::finance::bank {
 namespace {
@@ -68,6 +71,32 @@ TEST_F(BalancePrintTest, TheWindowPrintsTheListShown)
     EXPECT_TRUE(f.btnImprimirClick());
     ASSERT_NE(ui::TFrmQckrptPreview::instancia(), nullptr);
     kv::test::takeShot(*ui::TFrmQckrptPreview::instancia(), "TFrmConsultaSaldoPrint");
+}
+
+// The grid's export writes the list shown with the grid's titles, the
+// balances as numbers; without a list there is nothing to write.
+TEST_F(BalancePrintTest, TheListIsExportedToAWorkbook)
+{
+    lanca(7, "D", "1234.5", {2026, 1, 10}, {2026, 1, 31});
+    setSpreadsheetOpener({});
+    TFrmConsultaSaldo f;
+    const QString arquivo = home() + "/saldos.xlsx";
+    EXPECT_FALSE(f.exportar(arquivo));
+    f.MaDataI->setText("31/01/2026");
+    f.BtnLocalizarClick();
+    EXPECT_TRUE(f.exportar(arquivo));
+    restoreDefaultSpreadsheetOpener();
+    const auto parte = [&](const char* nome) {
+        QProcess unzip;
+        unzip.start("unzip", {"-p", arquivo, nome});
+        EXPECT_TRUE(unzip.waitForFinished(30000));
+        return QString::fromUtf8(unzip.readAllStandardOutput());
+    };
+    const QString textos = parte("xl/sharedStrings.xml");
+    for (const char* t : {"Código da Conta", "Agência", "Apelido", "Saldo", "BANCO UM"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
+    EXPECT_TRUE(parte("xl/worksheets/sheet1.xml").contains("<v>1234.5</v>"))
+        << parte("xl/worksheets/sheet1.xml").toStdString();
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "ui/forms/TFrmQckrptPreview.h"
 #include "users/TGeneralStatus.h"
 
+#include <QAction>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -77,6 +79,11 @@ TFrmConsultaSaldo::TFrmConsultaSaldo(QWidget* parent) : QDialog(parent)
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->verticalHeader()->hide();
+    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* exportarExcel = new QAction(QStringLiteral("Exportar para Microsoft Excel..."), DBGrid1);
+    exportarExcel->setObjectName(QStringLiteral("ExportarparaMicrosoftExcel1"));
+    DBGrid1->addAction(exportarExcel);
+    connect(exportarExcel, &QAction::triggered, this, &TFrmConsultaSaldo::ExportarparaMicrosoftExcel1Click);
     raiz->addWidget(DBGrid1);
     auto* rodape = new QHBoxLayout;
     rodape->addWidget(new QLabel(QStringLiteral("Total"), this));
@@ -211,6 +218,30 @@ void TFrmConsultaSaldo::BtnLocalizarClick()
     }
     edTotal->setText(ui::formatNumber(r.total, QStringLiteral("#,##0.00")));
     resultado_ = r;
+    filtro_ = f;
+}
+
+void TFrmConsultaSaldo::ExportarparaMicrosoftExcel1Click()
+{
+    if (!filtro_)
+        return;
+    const QString arquivo = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar para Microsoft Excel"),
+                                                         QString(),
+                                                         QStringLiteral("Planilha do Microsoft Excel (*.xls)"));
+    if (!arquivo.isEmpty())
+        exportar(arquivo);
+}
+
+bool TFrmConsultaSaldo::exportar(const QString& arquivo)
+{
+    if (!filtro_)
+        return false;
+    try {
+        return BalanceQuery::exportar(*filtro_, arquivo);
+    } catch (const db::DatabaseError& e) {
+        MessageService::error(PegarNomeModulo(), e.message());
+        return false;
+    }
 }
 
 bool TFrmConsultaSaldo::btnImprimirClick()
