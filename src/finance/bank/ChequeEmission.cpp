@@ -144,6 +144,8 @@ ChequeEmission::emitir(const Emissao& e, const std::function<void(int)>& progres
     const QString primeiroTexto = ChequeIssue::numeroNormalizado(e.numeroInicial);
     if (primeiroTexto.isEmpty())
         throw ChequeRefusal(Campo::Numero, QStringLiteral("Número do Cheque inválido."));
+    if (e.dataFixa && !e.dataFixa->isValid())
+        throw ChequeRefusal(Campo::Nenhum, QStringLiteral("Data de Emissao inválida."));
     if (layoutDaConta(e.conta, conexao) < 0)
         throw ChequeRefusal(Campo::Conta,
                             QStringLiteral("Não existe Lay-Out cadastrado para esta conta, verifique!!!"));

@@ -81,8 +81,8 @@ public:
     // one of them), one copy per cheque with its titles, each title marked
     // with its number (and the type), CT_NUMCHEQUE the last number. Nothing
     // stays when anything fails. Throws ChequeRefusal (no account, a first
-    // number that is not a number or a range past six digits, no layout for
-    // the account's bank, no titles), ChequeIssue::ChequeJaEmitido,
+    // number that is not a number or a range past six digits, a fixed date
+    // that is no date, no layout for the account's bank, no titles), ChequeIssue::ChequeJaEmitido,
     // db::DatabaseError.
     static QList<Cheque> emitir(const Emissao& emissao,
                                 const std::function<void(int percentual)>& progresso = {},

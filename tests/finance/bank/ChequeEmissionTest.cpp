@@ -233,6 +233,14 @@ TEST_F(ChequeEmissionTest, RefusalsWriteNothing)
             EXPECT_EQ(r.mensagem(), c.mensagem);
         }
     }
+    E::Emissao semData = emissao();
+    semData.dataFixa = QDate();
+    try {
+        E::emitir(semData);
+        ADD_FAILURE() << "a fixed date that is no date";
+    } catch (const ChequeRefusal& r) {
+        EXPECT_EQ(r.mensagem(), "Data de Emissao inválida.");
+    }
     // 000101 is taken on account 7 (on account 8 it would not matter).
     exec("INSERT INTO COPIACHEQUE (CC_REGISTRO, CT_REGISTRO, CC_NUMCHEQUE) VALUES (50, 8, '000100')");
     EXPECT_EQ(E::emitir(emissao("100")).size(), 3);
