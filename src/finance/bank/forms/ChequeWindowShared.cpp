@@ -10,6 +10,9 @@
 #include "ui/forms/TFgaPrint.h"
 #include "ui/forms/TSearchQuery.h"
 
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -114,6 +117,39 @@ void soltarCampos(QWidget* janela)
 {
     for (QLineEdit* campo : janela->findChildren<QLineEdit*>())
         QObject::disconnect(campo, nullptr, janela, nullptr);
+}
+
+GrupoImpressora grupoImpressora(QWidget* janela)
+{
+    GrupoImpressora g;
+    g.grupo = new QGroupBox(QStringLiteral("Configuração da Impressora"), janela);
+    auto* l = new QGridLayout(g.grupo);
+    g.impressora = new QLabel(g.grupo);
+    g.caminho = new QLabel(g.grupo);
+    l->addWidget(g.impressora, 0, 0);
+    l->addWidget(g.caminho, 1, 0);
+    g.propriedades = new QPushButton(QStringLiteral("&Propriedades"), g.grupo);
+    g.configura = new QPushButton(QStringLiteral("&Configura"), g.grupo);
+    g.propriedades->setAutoDefault(false);
+    g.configura->setAutoDefault(false);
+    l->addWidget(g.propriedades, 0, 1);
+    l->addWidget(g.configura, 1, 1);
+    g.visualiza = new QCheckBox(QStringLiteral("Visualizar Impressão"), g.grupo);
+    g.visualiza->setObjectName(QStringLiteral("ChBoVisualiza"));
+    g.visualiza->setChecked(true);
+    l->addWidget(g.visualiza, 2, 0);
+    l->setColumnStretch(0, 1);
+    mostrarImpressora(g.impressora, g.caminho);
+    ligarImpressora(janela, g.propriedades, g.configura);
+    QObject::connect(g.propriedades, &QPushButton::clicked, janela,
+                     [g] { mostrarImpressora(g.impressora, g.caminho); });
+    return g;
+}
+
+QString legendaDaConta(const ContaBancaria& c)
+{
+    return c.bancoNome + QStringLiteral(" - ") + c.agencia + QStringLiteral(" - ") + c.conta +
+           QStringLiteral(" - ") + c.apelido;
 }
 
 void mostrarImpressora(QLabel* nome, QLabel* caminho)

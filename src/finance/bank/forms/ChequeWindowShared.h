@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QString>
 
+class QCheckBox;
+class QGroupBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -39,6 +41,21 @@ void gravarLocalidadeDoCheque(const QString& localidade);
 // Disconnects the window's line edits from it, so that a field losing the
 // focus while the window is destroyed runs nothing of it.
 void soltarCampos(QWidget* janela);
+// "Configuração da Impressora" of the cheque windows: the printer's name and
+// path, "&Propriedades" (the printer dialog, then the labels again),
+// "&Configura" (the text-printer settings) and "Visualizar Impressão",
+// checked. The group is the caller's to place.
+struct GrupoImpressora {
+    QGroupBox* grupo = nullptr;
+    QLabel* impressora = nullptr;
+    QLabel* caminho = nullptr;
+    QPushButton* propriedades = nullptr;
+    QPushButton* configura = nullptr;
+    QCheckBox* visualiza = nullptr;
+};
+GrupoImpressora grupoImpressora(QWidget* janela);
+// An account as the cheque windows show it: bank - agency - account - nickname.
+QString legendaDaConta(const ContaBancaria& conta);
 // "Nome:" and "Caminho:" of the printer the run prints on.
 void mostrarImpressora(QLabel* nome, QLabel* caminho);
 

@@ -84,21 +84,13 @@ TFRMChequeAvulso::TFRMChequeAvulso(QWidget* parent) : QDialog(parent)
     l->setColumnStretch(3, 1);
     raiz->addWidget(dados);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Configuração da Impressora"), this);
-    auto* li = new QGridLayout(GroupBox1);
-    lblImpressora = new QLabel(GroupBox1);
-    lblCaminho = new QLabel(GroupBox1);
-    li->addWidget(lblImpressora, 0, 0);
-    li->addWidget(lblCaminho, 1, 0);
-    BtnConfigura = new QPushButton(QStringLiteral("&Propriedades"), GroupBox1);
-    Office97Button1 = new QPushButton(QStringLiteral("&Configura"), GroupBox1);
-    li->addWidget(BtnConfigura, 0, 1);
-    li->addWidget(Office97Button1, 1, 1);
-    ChBoVisualiza = new QCheckBox(QStringLiteral("Visualizar Impressão"), GroupBox1);
-    ChBoVisualiza->setObjectName(QStringLiteral("ChBoVisualiza"));
-    ChBoVisualiza->setChecked(true);
-    li->addWidget(ChBoVisualiza, 2, 0);
-    li->setColumnStretch(0, 1);
+    const GrupoImpressora impressora = grupoImpressora(this);
+    GroupBox1 = impressora.grupo;
+    lblImpressora = impressora.impressora;
+    lblCaminho = impressora.caminho;
+    BtnConfigura = impressora.propriedades;
+    Office97Button1 = impressora.configura;
+    ChBoVisualiza = impressora.visualiza;
     raiz->addWidget(GroupBox1);
 
     auto* rodape = new QHBoxLayout;
@@ -107,13 +99,12 @@ TFRMChequeAvulso::TFRMChequeAvulso(QWidget* parent) : QDialog(parent)
     rodape->addWidget(lblStatus, 1);
     BtnImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
     BtnSair = new QPushButton(QStringLiteral("&Sair"), this);
-    for (QPushButton* b : {BtnImprimir, BtnSair, BtnConfigura, Office97Button1})
+    for (QPushButton* b : {BtnImprimir, BtnSair})
         b->setAutoDefault(false);
     rodape->addWidget(BtnImprimir);
     rodape->addWidget(BtnSair);
     raiz->addLayout(rodape);
 
-    mostrarImpressora(lblImpressora, lblCaminho);
     connect(EdConta, &QLineEdit::editingFinished, this, &TFRMChequeAvulso::EdContaExit);
     connect(SpBtConta, &QToolButton::clicked, this, &TFRMChequeAvulso::SpBtContaClick);
     connect(EdNumCheque, &QLineEdit::editingFinished, this, &TFRMChequeAvulso::EdNumChequeExit);
@@ -121,9 +112,6 @@ TFRMChequeAvulso::TFRMChequeAvulso(QWidget* parent) : QDialog(parent)
     connect(ChBoIntegradoSistema, &QCheckBox::clicked, this, &TFRMChequeAvulso::ChBoNominalBancoClick);
     connect(BtnImprimir, &QPushButton::clicked, this, &TFRMChequeAvulso::BtnImprimirClick);
     connect(BtnSair, &QPushButton::clicked, this, &QDialog::reject);
-    ligarImpressora(this, BtnConfigura, Office97Button1);
-    connect(BtnConfigura, &QPushButton::clicked, this,
-            [this] { mostrarImpressora(lblImpressora, lblCaminho); });
     auto* teclas = new FieldKeys(this);
     teclas->on(EdConta, [this](QKeyEvent& k) { return EdContaKeyDown(k); });
 }
@@ -157,8 +145,7 @@ void TFRMChequeAvulso::EdContaExit()
         EdConta->setFocus();
         return;
     }
-    StConta->setText(dados->bancoNome + QStringLiteral(" - ") + dados->agencia + QStringLiteral(" - ") +
-                     dados->conta + QStringLiteral(" - ") + dados->apelido);
+    StConta->setText(legendaDaConta(*dados));
     conta_ = c->registro;
     banco_ = dados->bancoNome;
     if (ChBoIntegradoSistema->isChecked())

@@ -145,21 +145,13 @@ TFRMEmissaoCheque::TFRMEmissaoCheque(QWidget* parent) : QDialog(parent)
     lb->addWidget(PnlBaixa);
     raiz->addWidget(GroupBox1);
 
-    GroupBox2 = new QGroupBox(QStringLiteral("Configuração da Impressora"), this);
-    auto* li = new QGridLayout(GroupBox2);
-    lblImpressora = new QLabel(GroupBox2);
-    lblCaminho = new QLabel(GroupBox2);
-    li->addWidget(lblImpressora, 0, 0);
-    li->addWidget(lblCaminho, 1, 0);
-    BtnConfigura = new QPushButton(QStringLiteral("&Propriedades"), GroupBox2);
-    Office97Button1 = new QPushButton(QStringLiteral("&Configura"), GroupBox2);
-    li->addWidget(BtnConfigura, 0, 1);
-    li->addWidget(Office97Button1, 1, 1);
-    ChBoVisualiza = new QCheckBox(QStringLiteral("Visualizar Impressão"), GroupBox2);
-    ChBoVisualiza->setObjectName(QStringLiteral("ChBoVisualiza"));
-    ChBoVisualiza->setChecked(true);
-    li->addWidget(ChBoVisualiza, 2, 0);
-    li->setColumnStretch(0, 1);
+    const GrupoImpressora impressora = grupoImpressora(this);
+    GroupBox2 = impressora.grupo;
+    lblImpressora = impressora.impressora;
+    lblCaminho = impressora.caminho;
+    BtnConfigura = impressora.propriedades;
+    Office97Button1 = impressora.configura;
+    ChBoVisualiza = impressora.visualiza;
     raiz->addWidget(GroupBox2);
 
     Gauge1 = new QProgressBar(this);
@@ -171,13 +163,12 @@ TFRMEmissaoCheque::TFRMEmissaoCheque(QWidget* parent) : QDialog(parent)
     BtnImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
     BtnSair = new QPushButton(QStringLiteral("&Sair"), this);
     botoes->addStretch();
-    for (QPushButton* b : {BtnImprimir, BtnSair, BtnConfigura, Office97Button1})
+    for (QPushButton* b : {BtnImprimir, BtnSair})
         b->setAutoDefault(false);
     botoes->addWidget(BtnImprimir);
     botoes->addWidget(BtnSair);
     raiz->addLayout(botoes);
 
-    mostrarImpressora(lblImpressora, lblCaminho);
     connect(EdConta, &QLineEdit::editingFinished, this, &TFRMEmissaoCheque::EdContaExit);
     connect(SpBtConta, &QToolButton::clicked, this, &TFRMEmissaoCheque::SpBtContaClick);
     connect(EdTipo, &QLineEdit::editingFinished, this, &TFRMEmissaoCheque::EdTipoExit);
@@ -190,9 +181,6 @@ TFRMEmissaoCheque::TFRMEmissaoCheque(QWidget* parent) : QDialog(parent)
     connect(ChBoBaixaAutomatica, &QCheckBox::toggled, this, &TFRMEmissaoCheque::ChBoBaixaAutomaticaClick);
     connect(BtnImprimir, &QPushButton::clicked, this, &TFRMEmissaoCheque::BtnImprimirClick);
     connect(BtnSair, &QPushButton::clicked, this, &QDialog::reject);
-    ligarImpressora(this, BtnConfigura, Office97Button1);
-    connect(BtnConfigura, &QPushButton::clicked, this,
-            [this] { mostrarImpressora(lblImpressora, lblCaminho); });
     auto* teclas = new FieldKeys(this);
     teclas->on(EdConta, [this](QKeyEvent& k) { return EdContaKeyDown(k); });
     teclas->on(EdTipo, [this](QKeyEvent& k) { return EdTipoKeyDown(k); });
@@ -261,8 +249,7 @@ void TFRMEmissaoCheque::CarregarConta()
         limparConta();
         return;
     }
-    StConta->setText(dados->bancoNome + QStringLiteral(" - ") + dados->agencia + QStringLiteral(" - ") +
-                     dados->conta + QStringLiteral(" - ") + dados->apelido);
+    StConta->setText(legendaDaConta(*dados));
     if (c->layout < 0) {
         MessageService::warning(
             kKvMarlo, QStringLiteral("Não existe Lay-Out cadastrado para esta conta, verifique!!!"));
