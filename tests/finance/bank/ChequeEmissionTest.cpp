@@ -9,12 +9,6 @@
 #include "support/CupsTestServer.h"
 #include "ui/TImprime.h"
 
-#include <QSqlDatabase>
-#include <QSqlError>
-
-#include <atomic>
-#include <thread>
-
 namespace kv::finance::bank {
 namespace {
 
@@ -280,39 +274,15 @@ TEST_F(ChequeEmissionTest, TwoConnectionsNeverShareANumber)
 {
     titulo(106, "0001", "20", "SEGUNDA ESTACAO");
     exec("UPDATE FORTITULOS SET TI_DTAVENCIMENTO = '2026-04-10' WHERE TI_REGISTRO = 106");
-    auto primeiro = std::make_unique<db::UnitOfWork>();
-    E::emitir(emissao());  // joins the open unit: not committed yet
-    std::atomic<bool> acabou{false};
-    std::string resultado;
-    std::thread outro([&] {
-        {
-            QSqlDatabase o = QSqlDatabase::cloneDatabase(db::kMainConnection, "outro");
-            if (!o.open()) {
-                resultado = o.lastError().text().toStdString();
-                return;
-            }
-            try {
-                E::Emissao e = emissao("101");
-                e.inicio = {2026, 4, 1};
-                e.fim = {2026, 4, 30};
-                E::emitir(e, {}, "outro");
-                resultado = "emitido";
-            } catch (const ChequeIssue::ChequeJaEmitido&) {
-                resultado = "recusado";
-            } catch (const std::exception& e) {
-                resultado = e.what();
-            }
-            acabou = true;
-            o.close();
-        }
-        QSqlDatabase::removeDatabase("outro");
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_FALSE(acabou.load());
-    primeiro->commit();
-    primeiro.reset();
-    outro.join();
-    EXPECT_EQ(resultado, "recusado");
+    const Concorrencia c = concorrer([&] { E::emitir(emissao()); },
+                                     [&](const QString& conexao) {
+                                         E::Emissao e = emissao("101");
+                                         e.inicio = {2026, 4, 1};
+                                         e.fim = {2026, 4, 30};
+                                         E::emitir(e, {}, conexao);
+                                     });
+    EXPECT_TRUE(c.esperou);
+    EXPECT_EQ(c.resultado, "recusado");
     EXPECT_EQ(contar("select count(*) from COPIACHEQUE where CC_NUMCHEQUE = '000101'"), 1);
     EXPECT_EQ(cheque(106), "");
 }
