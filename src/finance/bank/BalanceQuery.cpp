@@ -1,6 +1,9 @@
 #include "finance/bank/BalanceQuery.h"
 
 #include "common/Formatting.h"
+#include "common/SpreadsheetExport.h"
+#include "db/Connection.h"
+#include "db/DataSet.h"
 #include "finance/bank/BankSql.h"
 #include "finance/bank/MovementRefusal.h"
 
@@ -34,12 +37,13 @@ std::optional<QString> BalanceQuery::nomeBanco(int codigo)
     return q.value(0).toString();
 }
 
-BalanceQuery::Resultado BalanceQuery::consultar(const Filtro& f)
+BalanceQuery::Consulta BalanceQuery::consulta(const Filtro& f)
 {
     if (!f.data.isValid())
         throw MovementRefusal(MovementRefusal::Campo::Lancamento, QString::fromUtf8("Data Inválida"));
     QStringList condicoes{QStringLiteral("CT.CT_CODIGO >= 0")};
-    QVariantMap v;
+    // The balance of a day includes what cleared on it.
+    QVariantMap v{{QStringLiteral("DATA"), f.data.addDays(1).startOfDay()}};
     if (f.conta > 0) {
         condicoes << QStringLiteral("CT.CT_REGISTRO = :CONTA");
         v.insert(QStringLiteral("CONTA"), f.conta);
@@ -53,19 +57,20 @@ BalanceQuery::Resultado BalanceQuery::consultar(const Filtro& f)
         condicoes << QStringLiteral("CT.CECODEMP = :EMPRESA");
         v.insert(QStringLiteral("EMPRESA"), empresa);
     }
-    QSqlQuery q = consultarSegunda(
+    return {
         QStringLiteral("select CT.CECODEMP, CT.CT_CODIGO, CT.CT_AGENCIA, CT.CT_APELIDO_AGENCIA, CT.CT_CONTA, "
                        "CT.CT_DIG, BC.BC_DESCRICAO, CT.CT_REGISTRO, "
-                       "(select S.SALDOFINAL from SP_SALDOCOMPENSADO(:DATA, CT.CT_REGISTRO) S) "
-                       "from CONTAS CT left join BANCOS BC on BC.BC_CODIGO = CT.BC_CODIGO where %1 "
+                       "coalesce((select S.SALDOFINAL from SP_SALDOCOMPENSADO(:DATA, CT.CT_REGISTRO) S), 0) "
+                       "as SALDO from CONTAS CT left join BANCOS BC on BC.BC_CODIGO = CT.BC_CODIGO where %1 "
                        "order by CT.CT_CODIGO")
             .arg(condicoes.join(QStringLiteral(" and "))),
-        [&] {
-            QVariantMap c = v;
-            // The balance of a day includes what cleared on it.
-            c.insert(QStringLiteral("DATA"), f.data.addDays(1).startOfDay());
-            return c;
-        }());
+        v};
+}
+
+BalanceQuery::Resultado BalanceQuery::consultar(const Filtro& f)
+{
+    const Consulta c = consulta(f);
+    QSqlQuery q = consultarSegunda(c.sql, c.valores);
     Resultado r;
     while (q.next()) {
         Linha l;
@@ -82,6 +87,25 @@ BalanceQuery::Resultado BalanceQuery::consultar(const Filtro& f)
         r.linhas << l;
     }
     return r;
+}
+
+bool BalanceQuery::exportar(const Filtro& f, const QString& arquivo)
+{
+    const Consulta c = consulta(f);
+    db::DataSet lista(c.sql);
+    lista.setConnectionName(QString::fromLatin1(db::kSecondConnection));
+    for (auto it = c.valores.constBegin(); it != c.valores.constEnd(); ++it)
+        lista.setParam(it.key(), it.value());
+    lista.open();
+    return ExportarExcel(lista,
+                         {{QStringLiteral("CT_CODIGO"), QString::fromUtf8("Código da Conta")},
+                          {QStringLiteral("CT_AGENCIA"), QString::fromUtf8("Agência")},
+                          {QStringLiteral("CT_APELIDO_AGENCIA"), QStringLiteral("Apelido")},
+                          {QStringLiteral("CT_CONTA"), QStringLiteral("Conta")},
+                          {QStringLiteral("CT_DIG"), QStringLiteral("Dig")},
+                          {QStringLiteral("BC_DESCRICAO"), QStringLiteral("Banco")},
+                          {QStringLiteral("SALDO"), QStringLiteral("Saldo")}},
+                         arquivo, true);
 }
 
 }  // namespace kv::finance::bank

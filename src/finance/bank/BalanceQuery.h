@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -49,6 +50,17 @@ public:
     // Refuses an invalid date ("Data Inválida", MovementRefusal). Reads on
     // the second connection.
     static Resultado consultar(const Filtro& filtro);
+    // The same list written to a workbook: the grid's columns with its
+    // titles, the balances as numbers. False (the export said why) when it
+    // could not be written. Throws MovementRefusal, db::DatabaseError.
+    static bool exportar(const Filtro& filtro, const QString& arquivo);
+
+private:
+    struct Consulta {
+        QString sql;
+        QVariantMap valores;
+    };
+    static Consulta consulta(const Filtro& filtro);
 };
 
 }  // namespace kv::finance::bank

@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/ServerFailureError.h"
 #include "db/Statement.h"
+#include "db/StoredProcedure.h"
 #include "db/UnitOfWork.h"
 #include "users/LoggedUser.h"
 
@@ -27,6 +28,18 @@ Decimal decimalLido(const QVariant& valor, int escala)
     return valor.isNull() ? Decimal() : Decimal::fromString(valor.toString()).rounded(escala);
 }
 
+Decimal valorDeTitulo(const QVariant& valor)
+{
+    return valor.isNull() ? Decimal() : Decimal::fromDouble(valor.toDouble()).rounded(2);
+}
+
+int proximaChave(const QString& procedimento, const QString& conexao)
+{
+    db::StoredProcedure sp(procedimento, conexao);
+    sp.execute();
+    return int(sp.output(QStringLiteral("REGISTRO")).asInteger());
+}
+
 QSqlQuery executarNaUnidade(db::UnitOfWork& work, const QString& sql, const QVariantMap& valores)
 {
     return executarEm(work.database(), sql, valores);
@@ -35,6 +48,11 @@ QSqlQuery executarNaUnidade(db::UnitOfWork& work, const QString& sql, const QVar
 QSqlQuery consultar(const QString& sql, const QVariantMap& valores)
 {
     return executarEm(db::connection(), sql, valores);
+}
+
+QSqlQuery consultarEm(const QString& conexao, const QString& sql, const QVariantMap& valores)
+{
+    return executarEm(db::connection(conexao), sql, valores);
 }
 
 QSqlQuery consultarSegunda(const QString& sql, const QVariantMap& valores)

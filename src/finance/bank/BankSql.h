@@ -18,11 +18,22 @@ namespace kv::finance::bank {
 // rounded to the column's scale (4 for the bank's amounts). Null is 0.
 Decimal decimalLido(const QVariant& valor, int escala = 4);
 
+// A payable title's amount: those columns are floating, so the value is read
+// back rounded to the cent. Null is 0.
+Decimal valorDeTitulo(const QVariant& valor);
+
+// The next key a key procedure (SP_GENERATOR_...) hands out in REGISTRO.
+int proximaChave(const QString& procedimento, const QString& conexao);
+
 // Runs a statement of the bank root inside the unit of work, its :NAME
 // parameters bound from the map by upper-case name. Throws db::DatabaseError.
 QSqlQuery executarNaUnidade(db::UnitOfWork& work, const QString& sql, const QVariantMap& valores = {});
 // The same for a read on the main connection, outside any unit of work.
 QSqlQuery consultar(const QString& sql, const QVariantMap& valores = {});
+
+// The same on a named connection (the main one inside a unit of work there
+// reads in its transaction).
+QSqlQuery consultarEm(const QString& conexao, const QString& sql, const QVariantMap& valores = {});
 
 // The same on the second connection (read-committed), where the balance
 // procedures and the balance query's list are read.

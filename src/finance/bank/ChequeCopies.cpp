@@ -90,20 +90,33 @@ std::optional<ChequeCopies::Conta> ChequeCopies::conta(const QString& codigo)
 
 QList<ChequeCopies::Copia> ChequeCopies::copias(int conta, const QString& inicial, const QString& final)
 {
+    return lerCopias(QStringLiteral("C.CT_REGISTRO = :CONTA and C.CC_NUMCHEQUE >= :INICIAL and "
+                                    "C.CC_NUMCHEQUE <= :FINAL"),
+                     {{QStringLiteral("CONTA"), conta},
+                      {QStringLiteral("INICIAL"), inicial.trimmed()},
+                      {QStringLiteral("FINAL"), final.trimmed()}});
+}
+
+std::optional<ChequeCopies::Copia> ChequeCopies::copia(int registro)
+{
+    const QList<Copia> c =
+        lerCopias(QStringLiteral("C.CC_REGISTRO = :COPIA"), {{QStringLiteral("COPIA"), registro}});
+    return c.isEmpty() ? std::nullopt : std::optional<Copia>(c.first());
+}
+
+QList<ChequeCopies::Copia> ChequeCopies::lerCopias(const QString& condicao, const QVariantMap& valores)
+{
     QList<Copia> lista;
     QSqlQuery q = consultar(
-        QStringLiteral(
-            "select C.CC_REGISTRO, C.CC_NUMCHEQUE, C.CC_PORTADOR, C.CC_LOCALIDADE, C.CC_DATA, "
-            "C.CC_VISADO, C.CC_CRUZADO, C.CC_ASSINATURA1, C.CC_ASSINATURA2, C.CC_ASSINATURA3, "
-            "C.CC_IMPRESSO, T.CT_AGENCIA, T.CT_AGENCIADIG, T.CT_CONTA, T.CT_DIG, T.CT_CODIGO, "
-            "B.BC_CODIGO, B.BC_DESCRICAO from COPIACHEQUE C "
-            "left join CONTAS T on T.CT_REGISTRO = C.CT_REGISTRO "
-            "left join BANCOS B on B.BC_CODIGO = T.BC_CODIGO "
-            "where C.CT_REGISTRO = :CONTA and C.CC_NUMCHEQUE >= :INICIAL and C.CC_NUMCHEQUE <= :FINAL "
-            "order by C.CC_NUMCHEQUE, C.CC_REGISTRO"),
-        {{QStringLiteral("CONTA"), conta},
-         {QStringLiteral("INICIAL"), inicial.trimmed()},
-         {QStringLiteral("FINAL"), final.trimmed()}});
+        QStringLiteral("select C.CC_REGISTRO, C.CC_NUMCHEQUE, C.CC_PORTADOR, C.CC_LOCALIDADE, C.CC_DATA, "
+                       "C.CC_VISADO, C.CC_CRUZADO, C.CC_ASSINATURA1, C.CC_ASSINATURA2, C.CC_ASSINATURA3, "
+                       "C.CC_IMPRESSO, T.CT_AGENCIA, T.CT_AGENCIADIG, T.CT_CONTA, T.CT_DIG, T.CT_CODIGO, "
+                       "B.BC_CODIGO, B.BC_DESCRICAO, C.CT_REGISTRO from COPIACHEQUE C "
+                       "left join CONTAS T on T.CT_REGISTRO = C.CT_REGISTRO "
+                       "left join BANCOS B on B.BC_CODIGO = T.BC_CODIGO where %1 "
+                       "order by C.CC_NUMCHEQUE, C.CC_REGISTRO")
+            .arg(condicao),
+        valores);
     while (q.next()) {
         Copia c;
         c.registro = q.value(0).toInt();
@@ -123,6 +136,7 @@ QList<ChequeCopies::Copia> ChequeCopies::copias(int conta, const QString& inicia
         c.codigoConta = q.value(15).toInt();
         c.banco = q.value(16).toString().trimmed();
         c.bancoNome = q.value(17).toString().trimmed();
+        c.contaRegistro = q.value(18).toInt();
         lista << c;
     }
     q.finish();
@@ -146,7 +160,7 @@ QList<ChequeCopies::Copia> ChequeCopies::copias(int conta, const QString& inicia
             item.parcelaTotal = i.value(4).toInt();
             item.descricao = i.value(5).toString().trimmed();
             if (!i.value(6).isNull())
-                item.valor = Decimal::fromDouble(i.value(6).toDouble()).rounded(2);
+                item.valor = valorDeTitulo(i.value(6));
             item.observacao = i.value(7).toString().trimmed();
             item.empresa = i.value(8).toString().trimmed();
             c.itens << item;
@@ -157,14 +171,14 @@ QList<ChequeCopies::Copia> ChequeCopies::copias(int conta, const QString& inicia
                                                "where I.CC_REGISTRO = :COPIA"),
                                 chave);
         if (t.next() && !t.value(0).isNull())
-            c.total = Decimal::fromDouble(t.value(0).toDouble()).rounded(2);
+            c.total = valorDeTitulo(t.value(0));
         t.finish();
         QSqlQuery x = consultar(
             QStringLiteral(
                 "select first 1 1 from BANCOMOV where MB_DOCUMENTO = :NUMERO and CT_REGISTRO = :CONTA "
                 "and MB_CHEQUE_CANCELADO = 'S' and MB_TIPO = 'C' and MB_ORIGEM = 'L' and "
                 "MB_EFETIVADO = 'S'"),
-            {{QStringLiteral("NUMERO"), c.numero}, {QStringLiteral("CONTA"), conta}});
+            {{QStringLiteral("NUMERO"), c.numero}, {QStringLiteral("CONTA"), c.contaRegistro}});
         c.cancelado = x.next();
     }
     return lista;
@@ -236,9 +250,17 @@ QStringList ChequeCopies::linhas(const Copia& c)
         return r;
     };
 
+    // A copy that pays no title (a one-off cheque) still shows one line:
+    // blank columns, instalment 000/000 and a value of 0,00.
+    QList<Item> itens = c.itens;
+    if (itens.isEmpty()) {
+        Item vazio;
+        vazio.valor = Decimal();
+        itens << vazio;
+    }
     QStringList saida = cabecalho(1);
     int folha = 1, naFolha = 0, anterior = -1;
-    for (const Item& i : c.itens) {
+    for (const Item& i : itens) {
         if (naFolha == kLinhasPorFolha) {
             saida << rodape(naFolha);
             saida << cabecalho(++folha);
@@ -253,7 +275,7 @@ QStringList ChequeCopies::linhas(const Copia& c)
     return saida;
 }
 
-bool ChequeCopies::imprimir(ui::TImprime& saida, const Pedido& p)
+bool ChequeCopies::abrir(ui::TImprime& saida)
 {
     saida.Linhas = ui::TImprime::SemLimiteDeLinhas;
     saida.ImprimeCabecalho = false;
@@ -262,6 +284,22 @@ bool ChequeCopies::imprimir(ui::TImprime& saida, const Pedido& p)
     } catch (const ui::ImpressaoError&) {
         return false;
     }
+    return true;
+}
+
+void ChequeCopies::escrever(ui::TImprime& saida, const QList<Copia>& lista, int vias)
+{
+    for (int via = 0; via < std::max(vias, 1); ++via)
+        for (const Copia& c : lista)
+            for (const QString& l : linhas(c))
+                saida.ImprimirLinha(l);
+    saida.FinalizarImpressao();
+}
+
+bool ChequeCopies::imprimir(ui::TImprime& saida, const Pedido& p)
+{
+    if (!abrir(saida))
+        return false;
     // The output is open: the copies printed now for the first time keep
     // these signatures and marks.
     {
@@ -282,12 +320,25 @@ bool ChequeCopies::imprimir(ui::TImprime& saida, const Pedido& p)
              {QStringLiteral("FINAL"), p.final.trimmed()}});
         work.commit();
     }
-    const QList<Copia> lista = copias(p.conta, p.inicial, p.final);
-    for (int via = 0; via < std::max(p.vias, 1); ++via)
-        for (const Copia& c : lista)
-            for (const QString& l : linhas(c))
-                saida.ImprimirLinha(l);
-    saida.FinalizarImpressao();
+    escrever(saida, copias(p.conta, p.inicial, p.final), p.vias);
+    return true;
+}
+
+bool ChequeCopies::imprimirCopia(ui::TImprime& saida, int registro, int vias)
+{
+    if (!copia(registro) || !abrir(saida))
+        return false;
+    {
+        // The signatures and marks it holds now are the ones it keeps.
+        db::UnitOfWork work;
+        executarNaUnidade(
+            work,
+            QStringLiteral("update COPIACHEQUE set CC_IMPRESSO = 'S' where CC_REGISTRO = :COPIA "
+                           "and coalesce(CC_IMPRESSO, 'N') <> 'S'"),
+            {{QStringLiteral("COPIA"), registro}});
+        work.commit();
+    }
+    escrever(saida, {*copia(registro)}, vias);
     return true;
 }
 

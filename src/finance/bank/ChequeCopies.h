@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <array>
 #include <optional>
@@ -38,6 +39,7 @@ public:
 
     struct Copia {
         int registro = 0;
+        int contaRegistro = 0;  // CT_REGISTRO
         QString numero;
         QString portador;
         QString localidade;
@@ -66,6 +68,8 @@ public:
     // The copies of the account with numbers from `inicial` to `final`, by
     // number, with their rows, totals and cancel marks.
     static QList<Copia> copias(int conta, const QString& inicial, const QString& final);
+    // One copy by its key, the same way; none when unknown.
+    static std::optional<Copia> copia(int registro);
 
     // The lines of one copy, 134 characters each (the empty line closing
     // each page aside), ten rows a page.
@@ -86,9 +90,20 @@ public:
     // output cannot be opened. Throws db::DatabaseError.
     static bool imprimir(ui::TImprime& saida, const Pedido& pedido);
 
+    // Prints one copy `vias` times into `saida`, marking it printed (its
+    // signatures and marks kept as stored) once the output is open when it
+    // was not yet. False, with nothing marked, when the output cannot be
+    // opened or the copy is unknown. Throws db::DatabaseError.
+    static bool imprimirCopia(ui::TImprime& saida, int registro, int vias);
+
     // The company's signatures, and writing them back.
     static Assinaturas assinaturas(const QString& empresa);
     static void gravarAssinaturas(const QString& empresa, const Assinaturas& assinaturas);
+
+private:
+    static QList<Copia> lerCopias(const QString& condicao, const QVariantMap& valores);
+    static bool abrir(ui::TImprime& saida);
+    static void escrever(ui::TImprime& saida, const QList<Copia>& copias, int vias);
 };
 
 }  // namespace kv::finance::bank

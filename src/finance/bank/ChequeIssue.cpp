@@ -17,19 +17,6 @@ namespace {
 
 const QString kMascaraLinha = QStringLiteral("###,###,##0.00");
 
-Decimal decimalDe(const QVariant& v)
-{
-    // Title values are kept as floating columns: read back to the cent.
-    return v.isNull() ? Decimal() : Decimal::fromDouble(v.toDouble()).rounded(2);
-}
-
-int gerar(const QString& procedimento, const QString& conexao)
-{
-    db::StoredProcedure sp(procedimento, conexao);
-    sp.execute();
-    return int(sp.output(QStringLiteral("REGISTRO")).asInteger());
-}
-
 }  // namespace
 
 QString ChequeIssue::textoDaLinha(int titulo, const Decimal& valor, const QString& observacao,
@@ -76,7 +63,7 @@ std::optional<ChequeIssue::Titulo> ChequeIssue::titulo(int registro)
         return std::nullopt;
     Titulo t;
     t.linha.titulo = registro;
-    t.linha.valor = decimalDe(q.value(0));
+    t.linha.valor = valorDeTitulo(q.value(0));
     t.linha.fornecedor = q.value(1).toString().trimmed();
     t.portador = q.value(2).toString().trimmed();
     t.baixado = q.value(3).toString().trimmed() == QLatin1String("S");
@@ -184,24 +171,20 @@ QString ChequeIssue::tipoDoCheque(const QString& empresa)
     return q.next() ? q.value(0).toString().trimmed() : QString();
 }
 
-ChequeIssue::Resultado ChequeIssue::registrar(const Registro& r, const QString& conexao)
+void ChequeIssue::reservarNumeros(db::UnitOfWork& work, int conta, const QString& primeiro,
+                                  const QString& ultimo, const QString& gravado)
 {
-    if (numeroNormalizado(r.numero) != r.numero)
-        throw db::DatabaseError(QStringLiteral("Nº do Cheque inválido."));
-    Resultado resultado;
-    db::UnitOfWork work(conexao);
-    const QVariantMap chave{{QStringLiteral("CONTA"), r.conta}, {QStringLiteral("NUMERO"), r.numero}};
     try {
-        // Taking the number locks the account's row: a second workstation
-        // recording a cheque of the account waits here, and then finds this
-        // one's copy.
         QSqlQuery numero = executarNaUnidade(
             work,
             QStringLiteral(
-                "update CONTAS set CT_NUMCHEQUE = :NUMERO where CT_REGISTRO = :CONTA and not exists "
-                "(select 1 from COPIACHEQUE where CT_REGISTRO = :CONTA and CC_NUMCHEQUE = :NUMERO) "
-                "returning CT_REGISTRO"),
-            chave);
+                "update CONTAS set CT_NUMCHEQUE = :GRAVADO where CT_REGISTRO = :CONTA and not exists "
+                "(select 1 from COPIACHEQUE where CT_REGISTRO = :CONTA and CC_NUMCHEQUE >= :PRIMEIRO "
+                "and CC_NUMCHEQUE <= :ULTIMO) returning CT_REGISTRO"),
+            {{QStringLiteral("CONTA"), conta},
+             {QStringLiteral("PRIMEIRO"), primeiro},
+             {QStringLiteral("ULTIMO"), ultimo},
+             {QStringLiteral("GRAVADO"), gravado}});
         // A searched update that changes no row still returns one, empty.
         if (!numero.next() || numero.value(0).isNull())
             throw ChequeJaEmitido();
@@ -211,28 +194,49 @@ ChequeIssue::Resultado ChequeIssue::registrar(const Registro& r, const QString& 
             throw ChequeJaEmitido();
         throw;
     }
+}
 
-    resultado.copia = gerar(QStringLiteral("SP_GENERATOR_COPIACHEQUE"), conexao);
+int ChequeIssue::gravarCopia(db::UnitOfWork& work, const QString& conexao, int conta, const QString& numero,
+                             const QString& portador, const QDate& data, const QString& localidade,
+                             const QList<int>& titulos)
+{
+    const int copia = proximaChave(QStringLiteral("SP_GENERATOR_COPIACHEQUE"), conexao);
     executarNaUnidade(
         work,
         QStringLiteral("insert into COPIACHEQUE (CC_REGISTRO, CT_REGISTRO, CC_NUMCHEQUE, CC_PORTADOR, "
                        "CC_DATA, CC_LOCALIDADE, CC_VISADO, CC_CRUZADO, CC_ASSINATURA1, "
                        "CC_ASSINATURA2, CC_ASSINATURA3) values (:COPIA, :CONTA, :NUMERO, :PORTADOR, "
                        ":DATA, :LOCALIDADE, 'N', 'N', '', '', '')"),
-        {{QStringLiteral("COPIA"), resultado.copia},
-         {QStringLiteral("CONTA"), r.conta},
-         {QStringLiteral("NUMERO"), r.numero},
-         {QStringLiteral("PORTADOR"), r.portador},
-         {QStringLiteral("DATA"), r.dataBaixa},
-         {QStringLiteral("LOCALIDADE"), r.localidade}});
-    for (const Linha& l : r.linhas)
+        {{QStringLiteral("COPIA"), copia},
+         {QStringLiteral("CONTA"), conta},
+         {QStringLiteral("NUMERO"), numero},
+         {QStringLiteral("PORTADOR"), portador.trimmed()},
+         {QStringLiteral("DATA"), data},
+         {QStringLiteral("LOCALIDADE"), localidade.trimmed()}});
+    for (int titulo : titulos)
         executarNaUnidade(
             work,
             QStringLiteral("insert into COPIACHEQUEITENS (CI_REGISTRO, CC_REGISTRO, TI_REGISTRO) "
                            "values (:ITEM, :COPIA, :TITULO)"),
-            {{QStringLiteral("ITEM"), gerar(QStringLiteral("SP_GENERATOR_COPIACHEQUEITENS"), conexao)},
-             {QStringLiteral("COPIA"), resultado.copia},
-             {QStringLiteral("TITULO"), l.titulo}});
+            {{QStringLiteral("ITEM"), proximaChave(QStringLiteral("SP_GENERATOR_COPIACHEQUEITENS"), conexao)},
+             {QStringLiteral("COPIA"), copia},
+             {QStringLiteral("TITULO"), titulo}});
+    return copia;
+}
+
+ChequeIssue::Resultado ChequeIssue::registrar(const Registro& r, const QString& conexao)
+{
+    if (numeroNormalizado(r.numero) != r.numero)
+        throw db::DatabaseError(QStringLiteral("Nº do Cheque inválido."));
+    Resultado resultado;
+    db::UnitOfWork work(conexao);
+    reservarNumeros(work, r.conta, r.numero, r.numero, r.numero);
+
+    QList<int> titulos;
+    for (const Linha& l : r.linhas)
+        titulos << l.titulo;
+    resultado.copia =
+        gravarCopia(work, conexao, r.conta, r.numero, r.portador, r.dataBaixa, r.localidade, titulos);
 
     for (const Linha& l : r.linhas) {
         if (!r.baixar.contains(l.titulo))

@@ -12,6 +12,10 @@
 #include <optional>
 #include <stdexcept>
 
+namespace kv::db {
+class UnitOfWork;
+}
+
 namespace kv::finance::bank {
 
 // The issue of one cheque that pays one or more payable titles: the list of
@@ -111,6 +115,21 @@ public:
     public:
         ChequeJaEmitido() : std::runtime_error("Cheque já Emitido.") {}
     };
+
+    // Takes the cheque numbers from `primeiro` to `ultimo` (six digits each)
+    // of the account inside the caller's unit: CT_NUMCHEQUE becomes
+    // `gravado`, unless a copy of the account already carries a number of
+    // the range. The account's row stays locked until the unit ends, so a
+    // second workstation taking numbers of the account waits and then finds
+    // this one's copies. Throws ChequeJaEmitido, db::DatabaseError.
+    static void reservarNumeros(db::UnitOfWork& work, int conta, const QString& primeiro,
+                                const QString& ultimo, const QString& gravado);
+
+    // Writes a cheque's copy inside the caller's unit: 'N' marks, empty
+    // signatures, one item per title. Returns its key.
+    static int gravarCopia(db::UnitOfWork& work, const QString& conexao, int conta, const QString& numero,
+                           const QString& portador, const QDate& data, const QString& localidade,
+                           const QList<int>& titulos);
 
     // Records a printed cheque in one transaction: the account's last number
     // (taken only when no copy of the account has it yet, so two

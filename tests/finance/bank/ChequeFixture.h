@@ -2,9 +2,21 @@
 
 #include "common/ConfiguracaoGlobal.h"
 #include "common/TConfigurarImpressora.h"
+#include "db/Connection.h"
+#include "db/UnitOfWork.h"
+#include "finance/bank/ChequeIssue.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
 
 namespace kv::finance::bank::test {
 
@@ -88,6 +100,51 @@ protected:
     {
         QFile f(arquivo);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Two workstations at once: `primeiro` runs in a unit left open while
+    // `segundo` runs in another thread on a connection of its own (its name
+    // given), which is expected to wait for the first one's rows; then the
+    // first commits. What the second answered: "ok", "recusado" for
+    // "Cheque já Emitido.", or its error; and whether it was still waiting.
+    struct Concorrencia {
+        std::string resultado;
+        bool esperou = false;
+    };
+    static Concorrencia concorrer(const std::function<void()>& primeiro,
+                                  const std::function<void(const QString&)>& segundo)
+    {
+        auto unidade = std::make_unique<db::UnitOfWork>();
+        primeiro();  // joins the open unit: not committed yet
+        std::atomic<bool> acabou{false};
+        Concorrencia c;
+        std::thread outro([&] {
+            {
+                QSqlDatabase o = QSqlDatabase::cloneDatabase(db::kMainConnection, "outro");
+                if (!o.open()) {
+                    c.resultado = o.lastError().text().toStdString();
+                    acabou = true;
+                    return;
+                }
+                try {
+                    segundo("outro");
+                    c.resultado = "ok";
+                } catch (const ChequeIssue::ChequeJaEmitido&) {
+                    c.resultado = "recusado";
+                } catch (const std::exception& e) {
+                    c.resultado = e.what();
+                }
+                acabou = true;
+                o.close();
+            }
+            QSqlDatabase::removeDatabase("outro");
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        c.esperou = !acabou.load();
+        unidade->commit();
+        unidade.reset();
+        outro.join();
+        return c;
     }
 
     QString empresaAntes_;

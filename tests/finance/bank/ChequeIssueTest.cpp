@@ -8,12 +8,6 @@
 #include "platform/TextPrintStream.h"
 #include "support/CupsTestServer.h"
 
-#include <QSqlDatabase>
-#include <QSqlError>
-
-#include <atomic>
-#include <thread>
-
 namespace kv::finance::bank {
 namespace {
 
@@ -351,36 +345,10 @@ TEST_F(ChequeIssueTest, TwoConnectionsNeverRecordOneNumber)
     ChequeTitleList lista;
     lista.adicionar(101);
     const I::Registro r = registro(lista, "000042");
-    auto primeiro = std::make_unique<db::UnitOfWork>();
-    I::registrar(r);  // joins the open unit: not committed yet
-    std::atomic<bool> acabou{false};
-    std::string resultado;
-    std::thread outro([&] {
-        {
-            QSqlDatabase o = QSqlDatabase::cloneDatabase(db::kMainConnection, "outro");
-            if (!o.open()) {
-                resultado = o.lastError().text().toStdString();
-                return;
-            }
-            try {
-                I::registrar(r, "outro");
-                resultado = "registrado";
-            } catch (const I::ChequeJaEmitido&) {
-                resultado = "recusado";
-            } catch (const std::exception& e) {
-                resultado = e.what();
-            }
-            acabou = true;
-            o.close();
-        }
-        QSqlDatabase::removeDatabase("outro");
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_FALSE(acabou.load());  // waiting for the first one's account row
-    primeiro->commit();
-    primeiro.reset();
-    outro.join();
-    EXPECT_EQ(resultado, "recusado");
+    const Concorrencia c =
+        concorrer([&] { I::registrar(r); }, [&](const QString& conexao) { I::registrar(r, conexao); });
+    EXPECT_TRUE(c.esperou);  // waiting for the first one's account row
+    EXPECT_EQ(c.resultado, "recusado");
     EXPECT_EQ(scalar("select count(*) from COPIACHEQUE where CC_NUMCHEQUE = '000042'").toInt(), 1);
     EXPECT_EQ(scalar("select count(*) from COPIACHEQUEITENS").toInt(), 1);
 }

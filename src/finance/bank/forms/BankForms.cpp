@@ -8,6 +8,10 @@
 #include "finance/bank/forms/TFrmBaixaChequeAviso.h"
 #include "finance/bank/forms/TFrmConsultaSaldo.h"
 #include "finance/bank/forms/TFrmConsultaTransferencia.h"
+#include "finance/bank/forms/TFRMCancelaCopiaCheque.h"
+#include "finance/bank/forms/TFRMChequeAvulso.h"
+#include "finance/bank/forms/TFRMEmissaoCheque.h"
+#include "finance/bank/forms/TFrmCancelaCheque.h"
 #include "finance/bank/forms/TFrmTela_RelSaldo.h"
 #include "finance/bank/forms/TFrmTransferencia.h"
 #include "finance/bank/forms/TFrmTransfRec.h"
@@ -33,6 +37,17 @@ template <typename Form> void registrar(const QString& nome, const QString& colu
     entry.locate = [coluna](QWidget& w, const ui::RegisterForms::Context& c) {
         if (auto* form = qobject_cast<Form*>(&w))
             form->LocalizarRegistro(c.list->value(coluna));
+    };
+    ui::RegisterForms::add(nome, std::move(entry));
+}
+
+template <typename Form> void registrarJanela(const QString& nome)
+{
+    ui::RegisterForms::Entry entry;
+    entry.create = [](const ui::MenuRights&) -> QWidget* {
+        auto* form = new Form;
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        return form;
     };
     ui::RegisterForms::add(nome, std::move(entry));
 }
@@ -103,6 +118,12 @@ void installBankForms()
         return form;
     };
     ui::RegisterForms::add(QStringLiteral("FrmBaixaChequeAviso"), std::move(porDocumento));
+    // The cheque emission, the one-off cheque, the copy list and the
+    // cancellation: menu windows, freed on closing.
+    registrarJanela<TFRMEmissaoCheque>(QStringLiteral("FRMEmissaoCheque"));
+    registrarJanela<TFRMChequeAvulso>(QStringLiteral("FRMChequeAvulso"));
+    registrarJanela<TFRMCancelaCopiaCheque>(QStringLiteral("FRMCancelaCopiaCheque"));
+    registrarJanela<TFrmCancelaCheque>(QStringLiteral("FrmCancelaCheque"));
 }
 
 }  // namespace kv::finance::bank

@@ -3,11 +3,16 @@
 #include "common/ConfiguracaoGlobal.h"
 #include "db/DatabaseError.h"
 #include "finance/bank/AccountTransfer.h"
+#include "finance/bank/TFrmConsultaSaldoPrint.h"
 #include "finance/bank/forms/FieldKeys.h"
 #include "platform/MessageService.h"
 #include "ui/NumberMask.h"
 #include "ui/forms/SearchPresetRunner.h"
+#include "ui/forms/TFrmQckrptPreview.h"
+#include "users/TGeneralStatus.h"
 
+#include <QAction>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -74,6 +79,11 @@ TFrmConsultaSaldo::TFrmConsultaSaldo(QWidget* parent) : QDialog(parent)
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->verticalHeader()->hide();
+    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* exportarExcel = new QAction(QStringLiteral("Exportar para Microsoft Excel..."), DBGrid1);
+    exportarExcel->setObjectName(QStringLiteral("ExportarparaMicrosoftExcel1"));
+    DBGrid1->addAction(exportarExcel);
+    connect(exportarExcel, &QAction::triggered, this, &TFrmConsultaSaldo::ExportarparaMicrosoftExcel1Click);
     raiz->addWidget(DBGrid1);
     auto* rodape = new QHBoxLayout;
     rodape->addWidget(new QLabel(QStringLiteral("Total"), this));
@@ -85,7 +95,6 @@ TFrmConsultaSaldo::TFrmConsultaSaldo(QWidget* parent) : QDialog(parent)
     rodape->addStretch();
     BtnLocalizar = new QPushButton(QStringLiteral("&Saldo"), this);
     btnImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
-    btnImprimir->setEnabled(false);  // the printed statement of balances is not built yet
     BtnSair = new QPushButton(QStringLiteral("&Sair"), this);
     for (QPushButton* b : {BtnLocalizar, btnImprimir, BtnSair}) {
         b->setAutoDefault(false);
@@ -98,6 +107,7 @@ TFrmConsultaSaldo::TFrmConsultaSaldo(QWidget* parent) : QDialog(parent)
     connect(edtConta, &QLineEdit::editingFinished, this, &TFrmConsultaSaldo::edtContaExit);
     connect(BtnLocalizar, &QPushButton::clicked, this, &TFrmConsultaSaldo::BtnLocalizarClick);
     connect(BtnSair, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnImprimir, &QPushButton::clicked, this, &TFrmConsultaSaldo::btnImprimirClick);
     connect(btnEmpresa, &QToolButton::clicked, this, [this] {
         QString c, r;
         ui::PesquisaEmpresa(QString(), c, r);
@@ -207,6 +217,46 @@ void TFrmConsultaSaldo::BtnLocalizarClick()
         }
     }
     edTotal->setText(ui::formatNumber(r.total, QStringLiteral("#,##0.00")));
+    resultado_ = r;
+    filtro_ = f;
+}
+
+void TFrmConsultaSaldo::ExportarparaMicrosoftExcel1Click()
+{
+    if (!filtro_)
+        return;
+    const QString arquivo = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar para Microsoft Excel"),
+                                                         QString(),
+                                                         QStringLiteral("Planilha do Microsoft Excel (*.xls)"));
+    if (!arquivo.isEmpty())
+        exportar(arquivo);
+}
+
+bool TFrmConsultaSaldo::exportar(const QString& arquivo)
+{
+    if (!filtro_)
+        return false;
+    try {
+        return BalanceQuery::exportar(*filtro_, arquivo);
+    } catch (const db::DatabaseError& e) {
+        MessageService::error(PegarNomeModulo(), e.message());
+        return false;
+    }
+}
+
+bool TFrmConsultaSaldo::btnImprimirClick()
+{
+    if (resultado_.linhas.isEmpty())
+        return false;
+    TFrmConsultaSaldoPrint::Cabecalho c;
+    c.empresa = configuracaoGlobal().nomeDaEmpresa.trimmed();
+    c.usuario = users::generalStatus().UsuarioRelatorio;
+    c.data = MaDataI->text();
+    c.emissao = edtEmissao->text();
+    TFrmConsultaSaldoPrint::QRBand2BeforePrint(c);
+    // The shared preview shows it, unless one is open already.
+    ui::TFrmQckrptPreview::MostrarRelatorio(TFrmConsultaSaldoPrint::QuickRep(resultado_, c));
+    return true;
 }
 
 }  // namespace kv::finance::bank

@@ -43,9 +43,19 @@ public slots:
     void edtCodBancoExit();
     void edtContaExit();
     void BtnLocalizarClick();
+    // "Demonstrativo de saldo" of the list shown, in the preview; nothing
+    // without a list or with an empty one (false).
+    bool btnImprimirClick();
+    // The grid's pop-up "Exportar para Microsoft Excel...": asks for the file
+    // and writes the list shown to it.
+    void ExportarparaMicrosoftExcel1Click();
+    // Writes the list shown to the workbook; false without a list.
+    bool exportar(const QString& arquivo);
 
 private:
     int conta_ = 0;
+    BalanceQuery::Resultado resultado_;
+    std::optional<BalanceQuery::Filtro> filtro_;
 };
 
 }  // namespace kv::finance::bank
