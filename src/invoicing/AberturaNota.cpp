@@ -6,6 +6,7 @@
 #include "invoicing/CabecalhoLeitura.h"
 #include "invoicing/LinhasNota.h"
 #include "invoicing/PagamentoVendedores.h"
+#include "invoicing/ReferenciasNota.h"
 #include "invoicing/TdmNotaSaida.h"
 
 namespace kv::invoicing {
@@ -141,6 +142,8 @@ void AbrirNota(TdmNotaSaida& dm, int registro)
     f.LinhasDesconto = 0;
     f.LinhaSeparadora = 0;
     f.LinhasLivres = f.TotalLinhasCorpo;
+    f.UfReferencia.clear();
+    CarregarCuponsReferenciados(dm);
     const QString tipo = dm.tipoNota().trimmed();
     TipoNotaModulo() = tipo;
     f.notaMercantil = tipo == QLatin1String("M");
