@@ -148,6 +148,7 @@ void AbrirNota(TdmNotaSaida& dm, int registro)
     TipoNotaModulo() = tipo;
     f.notaMercantil = tipo == QLatin1String("M");
     f.notaServico = tipo == QLatin1String("S");
+    f.NotaOutra = !f.notaMercantil && !f.notaServico;
     f.ItensImportacao = tipo == QLatin1String("I");
     if (dm.registroNota() == 0)
         return;

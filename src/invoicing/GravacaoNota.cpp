@@ -208,6 +208,28 @@ void ligarSeries(int nota)
                     {{QStringLiteral("N"), nota}});
 }
 
+// tbAtuProduto: an invoice filled from an import process sets each goods
+// item's product's purchase value and date.
+void atualizarCompraProdutos(TdmNotaSaida& dm)
+{
+    db::DataSet& itens = dm.cdsNfItens;
+    if (!itens.isOpen())
+        return;
+    const QVariant emissao = dm.QuNfSaida.field(QStringLiteral("NF_DTAEMISSAO")).value();
+    const int atual = itens.recNo();
+    for (itens.first(); !itens.eof(); itens.next()) {
+        const int produto = int(itens.field(QStringLiteral("PR_REGISTRO")).asInteger());
+        if (produto <= 0)
+            continue;
+        executarComando(QStringLiteral("update PRODUTOS set PR_VLRCOMPRA = :vlrcompra, PR_DTAULTIMACOMPRA = "
+                                       ":dtaultimacompra where PR_REGISTRO = :registro"),
+                        {{QStringLiteral("vlrcompra"), itens.field(QStringLiteral("IT_VLRUNITARIO")).value()},
+                         {QStringLiteral("dtaultimacompra"), emissao},
+                         {QStringLiteral("registro"), produto}});
+    }
+    itens.setRecNo(atual);
+}
+
 // The billed order leaves the approval chain at level 99.
 void faturarPedido(int pedido)
 {
@@ -533,6 +555,8 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
             if (titulos.situacao == TitulosNota::Situacao::Plano)
                 escreverTitulos(dm, titulos);
             ligarSeries(nota);
+            if (f.ItensImportacao)
+                atualizarCompraProdutos(dm);
             if (novo && textoCampo(h, "NF_TIPO") != QLatin1String("I"))
                 faturarPedido(int(h.field(QStringLiteral("PV_REGISTRO")).asInteger()));
             const QString adicionais = h.field(QStringLiteral("NF_DADOSADICIONAIS")).asString();

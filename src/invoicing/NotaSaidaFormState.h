@@ -84,6 +84,7 @@ struct NotaSaidaFormState {
     // The kind of invoice (with notaServico above) and its numbering.
     bool notaMercantil = false;    // NotaMercantil
     bool notaConsolidada = false;  // NotaConsolidada
+    bool NotaOutra = false;        // the series in use is neither of goods nor of services
     int NumeroProposto = 0;        // the number last proposed
     QString SerieUltimaNota;       // the series that proposal was based on
 

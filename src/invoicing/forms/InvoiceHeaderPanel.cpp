@@ -34,6 +34,7 @@
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -178,7 +179,9 @@ void InvoiceHeaderPanel::montarDatasCarimbos()
         auto* m = new QPlainTextEdit(grupo);
         m->setObjectName(QStringLiteral("mmCarimbo%1").arg(i + 1));
         m->setPlaceholderText(QStringLiteral("Carimbo %1").arg(i + 1, 2, 10, QLatin1Char('0')));
-        m->setMaximumHeight(92);
+        // Five lines of a stamp, whole.
+        m->setFixedHeight(m->fontMetrics().lineSpacing() * 5 + int(m->document()->documentMargin() * 2) +
+                          m->frameWidth() * 2 + 2);
         m->setLineWrapMode(QPlainTextEdit::NoWrap);
         m->installEventFilter(this);
         mmCarimbo[i] = m;
@@ -763,6 +766,12 @@ bool InvoiceHeaderPanel::mmCarimboKeyDown(int n, QKeyEvent* event)
     const int linha = cursor.blockNumber();
     const int coluna = cursor.positionInBlock();
     const QString texto = memo->toPlainText();
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && CaractereCarimboAceito(texto, linha, QLatin1Char('\r')).proximoCampo) {
+        // Enter on the last line leaves the memo for the next field.
+        focusNextPrevChild(true);
+        return false;
+    }
     if (!TeclaCarimboAceita(texto, linha, coluna, event->key()))
         return false;
     const QString digitado = event->text();

@@ -310,23 +310,30 @@ QWidget* TfmNotaSaida::montarNota()
         {"Emissão", "DBE_EMISSAO_REFERENCIA", "NF_EMISSAO_REFERENCIA", &DBE_EMISSAO_REFERENCIA},
         {"ID", "DBE_ID_NFE_REFERENCIA", "NF_ID_NFE_REFERENCIA", &DBE_ID_NFE_REFERENCIA},
     };
+    // Row, column and column span of each reference edit.
+    const int posicoes[][3] = {{0, 0, 1}, {0, 2, 1}, {0, 4, 1}, {1, 0, 1}, {1, 2, 3}};
     int i = 0;
     for (const Referencia& ref : referencias) {
-        r->addWidget(new QLabel(QString::fromUtf8(ref.texto), tsComplementar), i / 3, (i % 3) * 2);
+        const int* pos = posicoes[i++];
+        r->addWidget(new QLabel(QString::fromUtf8(ref.texto), tsComplementar), pos[0], pos[1]);
         *ref.edit = campo(tsComplementar, ref.nome, ref.coluna);
-        r->addWidget(*ref.edit, i / 3, (i % 3) * 2 + 1);
-        ++i;
+        r->addWidget(*ref.edit, pos[0], pos[1] + 1, 1, pos[2]);
     }
     DBE_SERIE_REFERENCIA->setMaxLength(4);
+    DBE_SERIE_REFERENCIA->setMaximumWidth(60);
     DBE_NF_NUMERO_REFERENCIA->setMaxLength(6);
-    DBE_ID_NFE_REFERENCIA->setMinimumWidth(330);
+    DBE_NF_NUMERO_REFERENCIA->setMaximumWidth(90);
+    DBE_CNPJ_REFERENCIA->setMinimumWidth(130);
+    DBE_EMISSAO_REFERENCIA->setMinimumWidth(130);
+    DBE_ID_NFE_REFERENCIA->setMinimumWidth(340);
     // The referenced state is shown, never typed.
-    r->addWidget(new QLabel(QStringLiteral("UF"), tsComplementar), 1, 4);
+    r->addWidget(new QLabel(QStringLiteral("UF"), tsComplementar), 0, 6);
     DBE_UF_REFERENCIA = new QLineEdit(tsComplementar);
     DBE_UF_REFERENCIA->setObjectName(QStringLiteral("DBE_UF_REFERENCIA"));
     DBE_UF_REFERENCIA->setReadOnly(true);
     DBE_UF_REFERENCIA->setMaximumWidth(50);
-    r->addWidget(DBE_UF_REFERENCIA, 1, 5);
+    r->addWidget(DBE_UF_REFERENCIA, 0, 7);
+    r->setColumnStretch(8, 1);
     for (QLineEdit* e : {DBE_CNPJ_REFERENCIA, DBE_EMISSAO_REFERENCIA, DBE_UF_REFERENCIA}) {
         e->setReadOnly(true);
         e->setStyleSheet(QStringLiteral("background: palette(button);"));
@@ -603,6 +610,8 @@ QWidget* TfmNotaSaida::montarNFe()
     // Filled by the stamps and the delivery addresses of their own dialogs.
     spbCarimbosDanfe = botao(adicionais, "spbCarimbosDanfe", "Carimbos");
     spbEntrega = botao(adicionais, "spbEntrega", "Endereços de Entrega");
+    for (QPushButton* b : {spbCarimbosDanfe, spbEntrega})
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
     a->addWidget(spbCarimbosDanfe, 0, 1);
     a->addWidget(spbEntrega, 1, 1);
     layout->addWidget(adicionais, 1);
