@@ -143,6 +143,7 @@ void AbrirNota(TdmNotaSaida& dm, int registro)
     f.LinhaSeparadora = 0;
     f.LinhasLivres = f.TotalLinhasCorpo;
     f.UfReferencia.clear();
+    f.MemSaldoEstoque.clear();
     CarregarCuponsReferenciados(dm);
     const QString tipo = dm.tipoNota().trimmed();
     TipoNotaModulo() = tipo;
@@ -161,24 +162,17 @@ void AbrirNota(TdmNotaSaida& dm, int registro)
 
 QList<QVariantMap> TitulosDaNota(const TdmNotaSaida& dm)
 {
-    QList<QVariantMap> titulos;
     const int nota = dm.registroNota();
     if (nota == 0)
-        return titulos;
+        return {};
     const QString tabela =
         texto(dm.QuNfSaida, "NF_TIPO_CLI_FOR") == QLatin1String("F") ? QStringLiteral("FORTITULOS") : QStringLiteral("CLITITULOS");
-    db::DataSet q(QStringLiteral("select T.TP_CODIGO, C.* from %1 C left join TIPOS T on T.TP_REGISTRO = C.TP_REGISTRO "
-                                 "where C.NF_REGISTRO = :nota order by C.TI_DTAVENCIMENTO, C.TI_REGISTRO")
-                      .arg(tabela));
-    q.setParam(QStringLiteral("nota"), nota);
-    q.open();
-    for (q.first(); !q.eof(); q.next()) {
-        QVariantMap linha;
-        for (int i = 0; i < q.fieldCount(); ++i)
-            linha.insert(q.fieldDef(i).name.toUpper(), q.field(i).value());
-        titulos << linha;
-    }
-    return titulos;
+    return todasLinhas(
+        QStringLiteral("select T.TP_CODIGO, C.* from %1 C left join TIPOS T on T.TP_REGISTRO = "
+                       "C.TP_REGISTRO where C.NF_REGISTRO = :nota order by C.TI_DTAVENCIMENTO, "
+                       "C.TI_REGISTRO")
+            .arg(tabela),
+        {{QStringLiteral("nota"), nota}});
 }
 
 }  // namespace kv::invoicing

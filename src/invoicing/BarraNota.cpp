@@ -55,6 +55,7 @@ void limparEstadoDaNota(NotaSaidaFormState& f)
     f.PrimeiroEnderecoEntrega = true;
     f.UfReferencia.clear();
     f.cdsRefCupom.clear();
+    f.MemSaldoEstoque.clear();
     for (auto& linhas : f.LinhasCarimbo)
         linhas.fill(QString());
 }

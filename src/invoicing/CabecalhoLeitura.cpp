@@ -37,6 +37,22 @@ QVariantMap primeiraLinha(const QString& sql, const QVariantMap& params)
     return linha;
 }
 
+QList<QVariantMap> todasLinhas(const QString& sql, const QVariantMap& params)
+{
+    db::DataSet query(sql);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        query.setParam(it.key(), it.value());
+    query.open();
+    QList<QVariantMap> linhas;
+    for (query.first(); !query.eof(); query.next()) {
+        QVariantMap linha;
+        for (int i = 0; i < query.fieldCount(); ++i)
+            linha.insert(query.fieldDef(i).name.toUpper(), query.field(i).value());
+        linhas << linha;
+    }
+    return linhas;
+}
+
 QString textoDe(const QVariantMap& linha, const char* coluna)
 {
     return linha.value(QLatin1String(coluna)).toString().trimmed();

@@ -6,6 +6,8 @@
 #include "invoicing/TdmNotaSaida.h"
 #include "platform/MessageService.h"
 
+#include <QDir>
+
 namespace kv::invoicing {
 
 bool VerificarEnvioNfe(const TdmNotaSaida& dm)
@@ -77,6 +79,26 @@ QString LinhaEnderecoEntrega(TdmNotaSaida& dm, const QString& codigo, const QStr
              textoDe(e, "CG_BAIRRO") + QLatin1Char(' ') + textoDe(e, "CG_CIDADE") + QStringLiteral(" - ") +
              textoDe(e, "CG_ESTADO");
     return linha.trimmed().isEmpty() ? QString() : linha;
+}
+
+bool PrepararImportacao(const QString& empresa, QString& pasta)
+{
+    pasta = textoDe(linhaConfiguracao(empresa), "CO_CAMINHO_IMPORTACAO");
+    if (!pasta.isEmpty() && QDir(pasta).exists())
+        return true;
+    const QString pergunta = QStringLiteral(
+        "O diretório indicado no campo \"Caminho do arquivo de importação:\" em \"Configurador do Sistema\" "
+        "não "
+        "existe.\rDeseja utilizar o caminho padrão?\rSe clicar em \"Sim\", o processo de importação será "
+        "cancelado para que o arquivo de importação possa ser posto manualmente no diretório.\rSe clicar em "
+        "\"Não\", você poderá escolher outro diretório onde se encontra o arquivo a ser importado.");
+    if (MessageService::question(legendaModulo(), pergunta) == MessageButton::Yes) {
+        if (!pasta.isEmpty())
+            QDir().mkpath(pasta);
+        return false;
+    }
+    pasta.clear();
+    return true;
 }
 
 QString AcrescentarLinha(const QString& adicionais, const QString& linha)

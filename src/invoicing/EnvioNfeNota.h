@@ -29,6 +29,13 @@ QString LinhaCarimboDanfe(int carimbo, const QString& adicionais, bool quebraLin
 // when the address is not found. The first address clears the mark.
 QString LinhaEnderecoEntrega(TdmNotaSaida& dm, const QString& codigo, const QString& adicionais);
 
+// "Importação": the company's import folder (CODIGOS.CO_CAMINHO_IMPORTACAO).
+// When it does not exist the user is asked whether to use it anyway: Yes
+// creates it and gives false (the file is to be put there by hand, nothing is
+// imported now); No gives true and the dialog lets the user pick another
+// folder (`pasta` is then empty).
+bool PrepararImportacao(const QString& empresa, QString& pasta);
+
 // `adicionais` with `linha` appended as a new line (nothing for a blank line).
 QString AcrescentarLinha(const QString& adicionais, const QString& linha);
 

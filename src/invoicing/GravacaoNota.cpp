@@ -51,22 +51,6 @@ struct NumeroTomado : std::runtime_error {
     NumeroTomado() : std::runtime_error("numero") {}
 };
 
-QList<QVariantMap> linhas(const QString& sql, const QVariantMap& params)
-{
-    db::DataSet q(sql);
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        q.setParam(it.key(), it.value());
-    q.open();
-    QList<QVariantMap> r;
-    for (q.first(); !q.eof(); q.next()) {
-        QVariantMap l;
-        for (int i = 0; i < q.fieldCount(); ++i)
-            l.insert(q.fieldDef(i).name.toUpper(), q.field(i).value());
-        r << l;
-    }
-    return r;
-}
-
 bool notaFornecedor(const TdmNotaSaida& dm)
 {
     return dm.formulario.tela.tipoParceiro == 1;
@@ -355,7 +339,7 @@ InstalmentPlan PlanoTitulosNota(TdmNotaSaida& dm, const Decimal& valorTitulos, b
     const bool inalterada =
         forma > 0 && forma == f.FormaPagtoTitulada && valor(h, "NF_VLRTOTALNF") == f.TotalTitulado;
     if (inalterada) {
-        for (const QVariantMap& t : linhas(
+        for (const QVariantMap& t : todasLinhas(
                  QStringLiteral("select TI_PARCELA, TI_DUPLICATA, TI_DTAVENCIMENTO, TI_VLRTITULO, TI_BAIXADO "
                                 "from %1 where NF_REGISTRO = :N order by TI_PARCELA, TI_REGISTRO")
                      .arg(tabela),

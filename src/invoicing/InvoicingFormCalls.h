@@ -23,4 +23,22 @@ inline constexpr ui::FormCall<finance::receivables::ReceivableTitleRequest,
 inline constexpr ui::FormCall<finance::bank::PayableTitleShowRequest, finance::bank::PayableTitleShowResult>
     kPagarTit{"TfrmPagarTit", "invoicing"};
 
+// "Importação": the dialog that imports an invoice from a text file, opened
+// on the company's import folder; it hands back the key of the invoice it
+// created (0 when nothing was imported).
+struct ImportacaoNotaRequest {
+    QString pasta;
+};
+struct ImportacaoNotaResult {
+    int RegistroImportado = 0;
+};
+inline constexpr ui::FormCall<ImportacaoNotaRequest, ImportacaoNotaResult> kImportacaoNF{"TFrm_ImportacaoNF",
+                                                                                         "invoicing"};
+
+// "Tributação" (shown by F4): the tax update of the invoices.
+struct TributacaoAtualizaRequest {};
+struct TributacaoAtualizaResult {};
+inline constexpr ui::FormCall<TributacaoAtualizaRequest, TributacaoAtualizaResult> kTributacaoAtualiza{
+    "TfmTributacaoAtualiza", "invoicing"};
+
 }  // namespace kv::invoicing

@@ -3,6 +3,7 @@
 #include "invoicing/CabecalhoTela.h"
 #include "platform/Decimal.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -167,6 +168,9 @@ struct NotaSaidaFormState {
     // (NF_CUPOM_REFERENCIADO_MEMO), loaded when an invoice is shown and
     // written back by the save.
     QList<CupomReferenciado> cdsRefCupom;
+    // MemSaldoEstoque: the stock balance read for each product (PR_REGISTRO)
+    // while the invoice is open, for the panel under the goods grid.
+    QHash<int, double> MemSaldoEstoque;
 };
 
 }  // namespace kv::invoicing

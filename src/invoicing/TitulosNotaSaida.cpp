@@ -31,17 +31,7 @@ QList<QVariantMap> MostrarTitulos(int tipo, int registro)
                   : QStringLiteral(
                         "select T.TP_CODIGO, C.* from CLITITULOS C left join TIPOS T on T.TP_REGISTRO = "
                         "C.TP_REGISTRO where C.NF_REGISTRO = :nota order by C.TI_PARCELA, C.TI_REGISTRO");
-    db::DataSet q(sql);
-    q.setParam(QStringLiteral("nota"), registro);
-    q.open();
-    QList<QVariantMap> titulos;
-    for (q.first(); !q.eof(); q.next()) {
-        QVariantMap linha;
-        for (int i = 0; i < q.fieldCount(); ++i)
-            linha.insert(q.fieldDef(i).name.toUpper(), q.field(i).value());
-        titulos << linha;
-    }
-    return titulos;
+    return todasLinhas(sql, {{QStringLiteral("nota"), registro}});
 }
 
 QString ParcelaTitulo(const QVariantMap& titulo)

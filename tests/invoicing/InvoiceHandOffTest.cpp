@@ -1,7 +1,10 @@
 #include "CabecalhoFixture.h"
 
+#include "common/ConfiguracaoEmpresa.h"
+
 #include "invoicing/EnvioNfeNota.h"
 #include "invoicing/ImpressaoNota.h"
+#include "invoicing/SaldoEstoqueNota.h"
 #include "platform/AppPaths.h"
 #include "platform/IniFile.h"
 
@@ -109,6 +112,57 @@ TEST_F(InvoiceHandOffTest, ARegisteredStampAddsItsLinesJoinedAndABlankOneOnlyThe
     EXPECT_TRUE(LinhaCarimboDanfe(4, QString(), true).isEmpty());
     EXPECT_EQ(LinhaCarimboDanfe(4, QStringLiteral("X"), true), "|");
     EXPECT_TRUE(LinhaCarimboDanfe(99, QStringLiteral("X"), true).isEmpty());
+}
+
+TEST_F(InvoiceHandOffTest, TheImportUsesTheConfiguredFolderAndOffersToCreateAMissingOne)
+{
+    const QString pasta = QDir(home()).filePath("importacao");
+    exec(QStringLiteral("update CODIGOS set CO_CAMINHO_IMPORTACAO = '%1'").arg(pasta));
+    QString escolhida;
+    // Missing: Yes creates it and imports nothing now.
+    caixas().reply(MessageButton::Yes);
+    EXPECT_FALSE(PrepararImportacao("0001", escolhida));
+    ASSERT_EQ(caixas().count(), 1);
+    EXPECT_TRUE(caixas().last().text.startsWith("O diretório indicado no campo \"Caminho do arquivo de "
+                                                "importação:\" em \"Configurador do Sistema\" não "
+                                                "existe.\rDeseja utilizar o caminho padrão?\r"));
+    EXPECT_TRUE(QDir(pasta).exists());
+    // Now it exists: the dialog opens on it without a question.
+    EXPECT_TRUE(PrepararImportacao("0001", escolhida));
+    EXPECT_EQ(escolhida, pasta);
+    EXPECT_EQ(caixas().count(), 1);
+    // Missing and No: the dialog opens and lets the user choose.
+    QDir(pasta).removeRecursively();
+    caixas().reply(MessageButton::No);
+    EXPECT_TRUE(PrepararImportacao("0001", escolhida));
+    EXPECT_TRUE(escolhida.isEmpty());
+    EXPECT_FALSE(QDir(pasta).exists());
+}
+
+TEST_F(InvoiceHandOffTest, TheStockPanelShowsTheCurrentItemsRememberedBalance)
+{
+    exec("insert into ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_DATA, EM_QUANTIDADE) "
+         "values (1, '0001', 10, '2024-01-01', 1234.5)");
+    nota("1");
+    adicionarItem({}, [](db::DataSet& it) {
+        it.setValue("PR_REGISTRO", 10);
+        it.setValue("IT_QUANTIDADE", 4.25);
+    });
+    // Not shown unless the company shows stock at invoicing.
+    EXPECT_TRUE(MostrarSaldoEstoque(*dm).saldo.isEmpty());
+    configuracaoEmpresa().codigos.insert("CO_MOSTRA_ESTOQUE_FATURAMENTO", "S");
+    PainelSaldoEstoque p = MostrarSaldoEstoque(*dm);
+    EXPECT_EQ(p.saldo, "1.234,500");
+    EXPECT_EQ(p.lancado, "4,250");
+    EXPECT_EQ(p.saldoFinal, "1.230,250");
+    // Remembered while the invoice is open, read again once forgotten.
+    exec("insert into ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_DATA, EM_QUANTIDADE) "
+         "values (2, '0001', 10, '2024-01-02', 10)");
+    EXPECT_EQ(MostrarSaldoEstoque(*dm).saldo, "1.234,500");
+    LimparSaldoEstoque(*dm);
+    EXPECT_EQ(MostrarSaldoEstoque(*dm).saldo, "1.244,500");
+    f().notaServico = true;
+    EXPECT_TRUE(MostrarSaldoEstoque(*dm).saldo.isEmpty());
 }
 
 class InvoicePrintTest : public InvoiceHandOffTest {

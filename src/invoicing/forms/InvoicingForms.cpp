@@ -61,6 +61,8 @@ void installInvoicingForms()
     ui::FormCalls::declare(kGerarNFeEst);
     ui::FormCalls::declare(kReceberTit);
     ui::FormCalls::declare(kPagarTit);
+    ui::FormCalls::declare(kImportacaoNF);
+    ui::FormCalls::declare(kTributacaoAtualiza);
 }
 
 }  // namespace kv::invoicing

@@ -19,6 +19,7 @@
 #include "invoicing/NotaSaidaTotais.h"
 #include "invoicing/OperacaoNatureza.h"
 #include "invoicing/ReferenciasNota.h"
+#include "invoicing/SaldoEstoqueNota.h"
 #include "invoicing/SituacaoNota.h"
 #include "invoicing/TdmNotaSaida.h"
 #include "invoicing/TitulosNotaSaida.h"
@@ -159,7 +160,11 @@ TfmNotaSaida::TfmNotaSaida(TdmNotaSaida& dm, int usuario, QWidget* parent) : QWi
     btnNFe = botao(this, "btnNFe", "&NF-e");
     btnNFeEstadual = botao(this, "btnNFeEstadual", "&NF-e Estadual");
     btnNFeMunicipal = botao(this, "btnNFeMunicipal", "&NF-e Municipal");
-    for (QPushButton* b : {btnImprimir, btnNFe, btnNFeEstadual, btnNFeMunicipal})
+    btnImportacao = botao(this, "btnImportacao", "Importação");
+    Office97Button1 = botao(this, "Office97Button1", "Tributação");
+    Office97Button1->hide();
+    for (QPushButton* b :
+         {btnImprimir, btnNFe, btnNFeEstadual, btnNFeMunicipal, btnImportacao, Office97Button1})
         barra->addWidget(b);
 
     PaCoPadrao = new QTabWidget(this);
@@ -200,6 +205,7 @@ TfmNotaSaida::TfmNotaSaida(TdmNotaSaida& dm, int usuario, QWidget* parent) : QWi
     connect(&dm_.QuNfSaida, &db::DataSet::dataChanged, this, [this] { DaSoPadraoDataChange(); });
     connect(&dm_.QuNfSaida, &db::DataSet::scrolled, this, [this] { DaSoPadraoDataChange(); });
     connect(&dm_.cdsNfItens, &db::DataSet::scrolled, this, &TfmNotaSaida::CarregarObsItem);
+    connect(&dm_.cdsNfItens, &db::DataSet::scrolled, this, &TfmNotaSaida::mostrarSaldoEstoque);
     connect(PaCoPadrao, &QTabWidget::currentChanged, this, &TfmNotaSaida::PaCoPadraoChange);
     connect(cabecalho_, &InvoiceHeaderPanel::carimboDeixado, this, &TfmNotaSaida::carimboDeixado);
     for (db::DataSet* itens : {&dm_.cdsNfItens, &dm_.cdsNfItensServ, &dm_.cdsNfItensRemessa})
@@ -219,6 +225,8 @@ TfmNotaSaida::TfmNotaSaida(TdmNotaSaida& dm, int usuario, QWidget* parent) : QWi
     connect(btnNFe, &QPushButton::clicked, this, &TfmNotaSaida::btnNFeClick);
     connect(btnNFeMunicipal, &QPushButton::clicked, this, &TfmNotaSaida::btnNFeMunClick);
     connect(btnNFeEstadual, &QPushButton::clicked, this, &TfmNotaSaida::btnNFeEstClick);
+    connect(btnImportacao, &QPushButton::clicked, this, &TfmNotaSaida::btnImportacaoClick);
+    connect(Office97Button1, &QPushButton::clicked, this, &TfmNotaSaida::Office97Button1Click);
     connect(spbCarimbosDanfe, &QPushButton::clicked, this, &TfmNotaSaida::spbCarimbosDanfeClick);
     connect(spbEntrega, &QPushButton::clicked, this, &TfmNotaSaida::spbEntregaClick);
     connect(grdTitulos, &QTableWidget::cellDoubleClicked, this,
@@ -723,6 +731,7 @@ void TfmNotaSaida::mostrar()
     // The stock balance of the goods page, where the company shows it.
     pnlEstoque->setVisible(configuracaoEmpresa().flag(QStringLiteral("CO_MOSTRA_ESTOQUE_FATURAMENTO")) &&
                            !f.notaServico);
+    mostrarSaldoEstoque();
     CarregarObsItem();
     mostrarCampoPedido();
     mostrando_ = false;
@@ -871,6 +880,14 @@ void TfmNotaSaida::MostrarSituacao()
     p.setColor(QPalette::Window, CorSituacao(status));
     ShapeStatus->setPalette(p);
     ShapeStatus->setProperty("cor", CorSituacao(status).name());
+}
+
+void TfmNotaSaida::mostrarSaldoEstoque()
+{
+    const PainelSaldoEstoque p = MostrarSaldoEstoque(dm_);
+    lbSaldoEstoque->setText(p.saldo);
+    lbLancado->setText(p.lancado);
+    lbSaldoFinal->setText(p.saldoFinal);
 }
 
 void TfmNotaSaida::CarregarObsItem()
@@ -1185,6 +1202,27 @@ void TfmNotaSaida::btnNFeEstClick()
     ui::openForm(this, kGerarNFeEst, pedido);
 }
 
+void TfmNotaSaida::btnImportacaoClick()
+{
+    ImportacaoNotaRequest pedido;
+    std::optional<ImportacaoNotaResult> resultado;
+    if (PrepararImportacao(configuracaoEmpresa().CECODEMP, pedido.pasta)) {
+        try {
+            resultado = ui::openForm(this, kImportacaoNF, pedido);
+        } catch (const std::exception& e) {
+            MessageService::error(legendaModulo(), QString::fromUtf8(e.what()));
+        }
+    }
+    // The invoice the import created, or the empty one.
+    LocalizarRegistro(resultado ? resultado->RegistroImportado : 0);
+}
+
+void TfmNotaSaida::Office97Button1Click()
+{
+    ui::openForm(this, kTributacaoAtualiza, TributacaoAtualizaRequest{});
+    Office97Button1->hide();
+}
+
 void TfmNotaSaida::spbCarimbosDanfeClick()
 {
     ui::PresetArgs a;
@@ -1264,6 +1302,10 @@ void TfmNotaSaida::closeEvent(QCloseEvent* event)
 
 void TfmNotaSaida::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_F4) {
+        Office97Button1->show();
+        return;
+    }
     // Enter moves to the next input, outside the memos.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         !qobject_cast<QPlainTextEdit*>(focusWidget())) {

@@ -60,6 +60,8 @@ public:
                 *sbVerLog = nullptr;
     QPushButton *BitBtnGravar = nullptr, *BtnCancelar = nullptr, *BtnSair = nullptr, *btnImprimir = nullptr,
                 *btnNFe = nullptr, *btnNFeEstadual = nullptr, *btnNFeMunicipal = nullptr;
+    // "Importação", and "Tributação" (Office97Button1), shown by F4 until it is used.
+    QPushButton *btnImportacao = nullptr, *Office97Button1 = nullptr;
     QFrame* ShapeStatus = nullptr;
     QTabWidget* PaCoPadrao = nullptr;
     QWidget *TaShNota = nullptr, *TaShItens = nullptr, *TaShResumo = nullptr, *TaShFinanceiro = nullptr,
@@ -117,6 +119,7 @@ public slots:
     void DaSoPadraoDataChange();
     void MostrarSituacao();
     void CarregarObsItem();
+    void mostrarSaldoEstoque();
     // The header's small field events.
     void PaCoPadraoChange(int aba);
     void mmCarimbo5Exit();
@@ -135,6 +138,8 @@ public slots:
     void btnNFeClick();
     void btnNFeMunClick();
     void btnNFeEstClick();
+    void btnImportacaoClick();
+    void Office97Button1Click();
     void spbCarimbosDanfeClick();
     void spbEntregaClick();
     // A title of the invoice in its own form.
