@@ -1,6 +1,7 @@
 #include "CabecalhoFixture.h"
 
 #include "invoicing/InvoicingFormCalls.h"
+#include "invoicing/SituacaoNota.h"
 #include "invoicing/forms/InvoiceHeaderPanel.h"
 #include "invoicing/forms/TfmNotaSaida.h"
 #include "platform/gui/ModalRunner.h"
@@ -213,6 +214,61 @@ TEST_F(InvoiceHeaderActionsFormTest, ATitleOfTheInvoiceOpensInThePartysTitleForm
     EXPECT_EQ(Pedidos::receber.size(), 1);
     form.PaCoPadrao->setCurrentWidget(form.TaShFinanceiro);
     takeShot(form, "TfmNotaSaida-titulos");
+}
+
+TEST_F(InvoiceHeaderActionsFormTest, TheAdditionalDataTakesAStampAndTheDeliveryAddressesTheUserPicks)
+{
+    exec("insert into CLI_EDENTREGA (CG_REGISTRO, CFCODIGO, CG_CODIGO, CG_ENDERECO, CG_NUMERO, CG_CEP, "
+         "CG_BAIRRO, "
+         "CG_CIDADE, CG_ESTADO) values (1, 1, '01', 'RUA A', '10', '01001000', 'CENTRO', 'SAO PAULO', 'SP')");
+    const int id = notaGravada();
+    TfmNotaSaida form(*dm);
+    form.setDireitos(todos);
+    form.LocalizarRegistro(id);
+    QStringList pedidas;
+    form.cabecalho()->setPesquisador([&](const QString& rotina, const ui::PresetArgs& a) {
+        pedidas << rotina + QLatin1Char('/') + QString::number(a.numero);
+        ui::PresetResults r;
+        r.codigo = rotina == QLatin1String("PesquisaCarimbo") ? QStringLiteral("6") : QStringLiteral("01");
+        return r;
+    });
+    form.TBtnEditarClick();
+    ASSERT_TRUE(form.spbEntrega->isEnabled());
+    form.chkQuebraLinha->setChecked(true);
+    form.spbEntrega->click();
+    form.spbCarimbosDanfe->click();
+    EXPECT_EQ(pedidas, (QStringList{"PesquisaEnderecoEntregaCliente/1", "PesquisaCarimbo/0"}));
+    EXPECT_EQ(form.mmDadosAdicionais->toPlainText(),
+              "Enderecos de entrega: |RUA A, 10  01001000 CENTRO SAO PAULO - SP\n|SUSPENSOIPI");
+    EXPECT_EQ(h().field("NF_DADOSADICIONAIS").asString(), form.mmDadosAdicionais->toPlainText());
+    form.PaCoPadrao->setCurrentWidget(form.TaShNFe);
+    takeShot(form, "TfmNotaSaida-dadosadicionais");
+}
+
+TEST_F(InvoiceHeaderActionsFormTest, PrintingGoesThroughTheDialogAndF4ShowsTheTaxUpdateOnce)
+{
+    exec("update CODIGOS set CO_CODIGO_LAYOUT_NF = '31'");
+    const int id = notaGravada();
+    TfmNotaSaida form(*dm);
+    form.setDireitos(todos);
+    form.LocalizarRegistro(id);
+    QStringList dialogos;
+    ModalRunner::setDriver([&](QDialog& d) {
+        dialogos << d.windowTitle();
+        d.reject();
+        return int(QDialog::Rejected);
+    });
+    form.btnImprimir->click();
+    EXPECT_EQ(dialogos, QStringList{"Impressão de Nota Fiscal"});
+    // Printed: the shape is yellow until the invoice is shown again.
+    EXPECT_EQ(form.ShapeStatus->property("cor").toString(), CorSituacao(QStringLiteral("3")).name());
+
+    EXPECT_FALSE(form.Office97Button1->isVisibleTo(&form));
+    QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
+    QApplication::sendEvent(&form, &f4);
+    EXPECT_TRUE(form.Office97Button1->isVisibleTo(&form));
+    form.Office97Button1->click();
+    EXPECT_FALSE(form.Office97Button1->isVisibleTo(&form));
 }
 
 }  // namespace

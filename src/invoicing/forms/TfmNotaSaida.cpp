@@ -1287,7 +1287,8 @@ void TfmNotaSaida::showEvent(QShowEvent* event)
     cabecalho_->chkDtSaida->setChecked(dataSaida);
     cabecalho_->DBEdNF_DTASAIDA->setEnabled(dataSaida);
     cabecalho_->DBEdNF_HORASAIDA->setEnabled(dataSaida);
-    chkQuebraLinha->setChecked(LerIni(kSecao, chaveIni("chkQbLinha"), QStringLiteral("N"), kIni) == QLatin1String("S"));
+    chkQuebraLinha->setChecked(LerIni(kSecao, chaveIni("chkQbLinha"), QStringLiteral("S"), kIni) ==
+                               QLatin1String("S"));
 }
 
 void TfmNotaSaida::closeEvent(QCloseEvent* event)
