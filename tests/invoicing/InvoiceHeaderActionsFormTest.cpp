@@ -1,4 +1,4 @@
-#include "CabecalhoFixture.h"
+#include "InvoiceFormFixture.h"
 
 #include "invoicing/InvoicingFormCalls.h"
 #include "invoicing/SituacaoNota.h"
@@ -50,23 +50,13 @@ public:
     Result handBack() const { return {}; }
 };
 
-class InvoiceHeaderActionsFormTest : public CabecalhoTest {
+class InvoiceHeaderActionsFormTest : public InvoiceFormFixture {
 protected:
     void SetUp() override
     {
-        CabecalhoTest::SetUp();
-        exec("update EMPRESAS set EM_NOTAMERCANTIL = 'S'");
-        exec("update CODIGOS set CO_SERIEM1 = '1', CO_NFSAIDAITENS = 20, CO_NFSAIDACARIMBOS = 2");
-        exec("insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_DESCRICAO, NO_REGISTRO) "
-             "values (1, '0001', '0012', 'VENDA DE MERCADORIAS', 1)");
-        exec("update CLIENTES set CL_REDUZIDO = '00001' where CFCODIGO = 1");
+        InvoiceFormFixture::SetUp();
         exec("insert into CARIMBOSNF (CR_REGISTRO, CR_TITULO, CR_LINHA1, CR_LINHA2) "
              "values (6, 'SUSPENSAO', 'SUSPENSO', 'IPI')");
-        todos.Incluir = todos.Editar = todos.Excluir = todos.Localizar = true;
-        ModalRunner::setDriver([](QDialog& d) {
-            d.accept();
-            return int(QDialog::Accepted);
-        });
         ui::RegisterForms::addEntryPoint<GeraNfeDeTeste>(
             "frmGeraNfe", [](const ui::MenuRights&) { return new GeraNfeDeTeste; });
         ui::RegisterForms::addEntryPoint<PagarTitDeTeste>(
@@ -76,24 +66,13 @@ protected:
     }
     void TearDown() override
     {
-        ModalRunner::setDriver({});
         for (const char* f : {"frmGeraNfe", "frmPagarTit", "frmReceberTit"})
             ui::RegisterForms::remove(f);
         Pedidos::nfe.clear();
         Pedidos::pagar.clear();
         Pedidos::receber.clear();
-        CabecalhoTest::TearDown();
+        InvoiceFormFixture::TearDown();
     }
-    int notaGravada(const char* serie = "1")
-    {
-        novaNota();
-        h().setValue("OD_REGISTRO", 1);
-        h().setValue("NF_SERIE", QString::fromLatin1(serie));
-        adicionarItem({});
-        gravar();
-        return dm->registroNota();
-    }
-    users::Rights todos;
 };
 
 TEST_F(InvoiceHeaderActionsFormTest, AStampTypedInItsSlotFillsItsMemoAndTheMemoStopsAtTheFifthLine)
@@ -174,7 +153,7 @@ TEST_F(InvoiceHeaderActionsFormTest, TheNfeButtonHandsASavedInvoiceOnAndRefusesA
 
     const int outra = [&] {
         dm->LocalizarRegistro(0);
-        return notaGravada("A1");
+        return notaGravada("1", "A1");
     }();
     form.LocalizarRegistro(outra);
     form.btnNFe->click();
