@@ -6,6 +6,7 @@
 #include "invoicing/CabecalhoLeitura.h"
 #include "invoicing/LinhasNota.h"
 #include "invoicing/PagamentoVendedores.h"
+#include "invoicing/ReferenciasNota.h"
 #include "invoicing/TdmNotaSaida.h"
 
 namespace kv::invoicing {
@@ -141,10 +142,14 @@ void AbrirNota(TdmNotaSaida& dm, int registro)
     f.LinhasDesconto = 0;
     f.LinhaSeparadora = 0;
     f.LinhasLivres = f.TotalLinhasCorpo;
+    f.UfReferencia.clear();
+    f.MemSaldoEstoque.clear();
+    CarregarCuponsReferenciados(dm);
     const QString tipo = dm.tipoNota().trimmed();
     TipoNotaModulo() = tipo;
     f.notaMercantil = tipo == QLatin1String("M");
     f.notaServico = tipo == QLatin1String("S");
+    f.NotaOutra = !f.notaMercantil && !f.notaServico;
     f.ItensImportacao = tipo == QLatin1String("I");
     if (dm.registroNota() == 0)
         return;
@@ -157,24 +162,17 @@ void AbrirNota(TdmNotaSaida& dm, int registro)
 
 QList<QVariantMap> TitulosDaNota(const TdmNotaSaida& dm)
 {
-    QList<QVariantMap> titulos;
     const int nota = dm.registroNota();
     if (nota == 0)
-        return titulos;
+        return {};
     const QString tabela =
         texto(dm.QuNfSaida, "NF_TIPO_CLI_FOR") == QLatin1String("F") ? QStringLiteral("FORTITULOS") : QStringLiteral("CLITITULOS");
-    db::DataSet q(QStringLiteral("select T.TP_CODIGO, C.* from %1 C left join TIPOS T on T.TP_REGISTRO = C.TP_REGISTRO "
-                                 "where C.NF_REGISTRO = :nota order by C.TI_DTAVENCIMENTO, C.TI_REGISTRO")
-                      .arg(tabela));
-    q.setParam(QStringLiteral("nota"), nota);
-    q.open();
-    for (q.first(); !q.eof(); q.next()) {
-        QVariantMap linha;
-        for (int i = 0; i < q.fieldCount(); ++i)
-            linha.insert(q.fieldDef(i).name.toUpper(), q.field(i).value());
-        titulos << linha;
-    }
-    return titulos;
+    return todasLinhas(
+        QStringLiteral("select T.TP_CODIGO, C.* from %1 C left join TIPOS T on T.TP_REGISTRO = "
+                       "C.TP_REGISTRO where C.NF_REGISTRO = :nota order by C.TI_DTAVENCIMENTO, "
+                       "C.TI_REGISTRO")
+            .arg(tabela),
+        {{QStringLiteral("nota"), nota}});
 }
 
 }  // namespace kv::invoicing

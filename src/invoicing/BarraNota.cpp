@@ -12,6 +12,7 @@
 #include "invoicing/ParceiroNota.h"
 #include "invoicing/SerieNumeracao.h"
 #include "invoicing/TdmNotaSaida.h"
+#include "invoicing/TitulosNotaSaida.h"
 #include "platform/MessageService.h"
 #include "tax/SimplesIcmsRate.h"
 
@@ -51,6 +52,12 @@ void limparEstadoDaNota(NotaSaidaFormState& f)
     f.LinhaSeparadora = 0;
     f.GravouPeloBotao = false;
     f.ItensImportacao = false;
+    f.PrimeiroEnderecoEntrega = true;
+    f.UfReferencia.clear();
+    f.cdsRefCupom.clear();
+    f.MemSaldoEstoque.clear();
+    for (auto& linhas : f.LinhasCarimbo)
+        linhas.fill(QString());
 }
 
 // The Simples rate as the sentence shows it: "##0.00", trimmed.
@@ -320,12 +327,8 @@ bool ExcluirNota(TdmNotaSaida& dm)
                     .arg(abertos),
                 chave);
         executarComando(QStringLiteral("delete from %1 where %2").arg(tabela, abertos), chave);
-        try {
-            executarComando(QStringLiteral("update NOTASAIDA set US_REGISTRO = :u where NF_REGISTRO = :nota"),
-                            {{QStringLiteral("u"), dm.formulario.usuario}, {QStringLiteral("nota"), nota}});
-        } catch (const std::exception&) {
-            // Who deleted it is only noted; the delete goes on without it.
-        }
+        // Who deleted it is part of the delete: a failure stops it all.
+        RegistrarUsuarioExclusao(dm);
         liberarSeries(nota);
         executarComando(
             QStringLiteral("delete from NOTASAIDA_SEQUENCIA where CECODEMP = :empresa and SQ_SERIE = :serie "

@@ -4,6 +4,8 @@
 #include "db/Connection.h"
 #include "db/DataSet.h"
 #include "db/Statement.h"
+#include "invoicing/CamposCabecalho.h"
+#include "invoicing/CarimbosNota.h"
 #include "invoicing/TdmNotaSaida.h"
 
 #include <optional>
@@ -33,6 +35,22 @@ QVariantMap primeiraLinha(const QString& sql, const QVariantMap& params)
     for (int i = 0; i < query.fieldCount(); ++i)
         linha.insert(query.fieldDef(i).name.toUpper(), query.field(i).value());
     return linha;
+}
+
+QList<QVariantMap> todasLinhas(const QString& sql, const QVariantMap& params)
+{
+    db::DataSet query(sql);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        query.setParam(it.key(), it.value());
+    query.open();
+    QList<QVariantMap> linhas;
+    for (query.first(); !query.eof(); query.next()) {
+        QVariantMap linha;
+        for (int i = 0; i < query.fieldCount(); ++i)
+            linha.insert(query.fieldDef(i).name.toUpper(), query.field(i).value());
+        linhas << linha;
+    }
+    return linhas;
 }
 
 QString textoDe(const QVariantMap& linha, const char* coluna)
@@ -80,8 +98,13 @@ void proporCarimbo(TdmNotaSaida& dm, int carimbo, int sequencia)
         return;
     const int slot = sequencia >= 2 && sequencia <= 5 ? sequencia : 1;
     dm.formulario.tela.carimbosPropostos[slot - 1] = carimbo;
-    if (dm.QuNfSaida.isEditing())
-        dm.QuNfSaida.setValue(QStringLiteral("CR_CARIMBO0%1").arg(slot), carimbo);
+    if (!dm.QuNfSaida.isEditing())
+        return;
+    dm.QuNfSaida.setValue(QStringLiteral("CR_CARIMBO0%1").arg(slot), carimbo);
+    // The proposed stamp brings its lines as a typed one does; the memos show
+    // what the invoice's columns then hold.
+    QString memo = slot < 5 ? LinhasCarimbo(dm, slot) : QString();
+    CarregarCarimbo(dm, slot, carimbo, memo, {LinhasCarimbo(dm, 1), LinhasCarimbo(dm, 2)});
 }
 
 QString legendaModulo()

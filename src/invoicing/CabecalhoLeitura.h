@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -11,6 +12,9 @@ namespace kv::invoicing {
 // The first row of a statement on the main connection, its :names bound from
 // `params`, by column name in upper case; empty when no row comes back.
 QVariantMap primeiraLinha(const QString& sql, const QVariantMap& params = {});
+
+// Every row of such a statement, in its order.
+QList<QVariantMap> todasLinhas(const QString& sql, const QVariantMap& params = {});
 
 // Runs a writing statement on the main connection (in the unit of work
 // open there), its :names bound from `params`.

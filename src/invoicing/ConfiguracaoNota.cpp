@@ -56,6 +56,7 @@ void CarregarConfiguracaoNota(TdmNotaSaida& dm, int usuario)
     const QVariantMap co = linhaConfiguracao(empresaDaConfiguracao());
     if (co.isEmpty()) {
         f.QtdCarimbos = 2;
+        f.ModoCarimbos = 2;
         f.TotalLinhasCorpo = 20;
         f.LinhasLivres = 20;
         f.LimitarLinhasCorpo = true;
@@ -65,6 +66,7 @@ void CarregarConfiguracaoNota(TdmNotaSaida& dm, int usuario)
         f.LinhasLivres = f.TotalLinhasCorpo;
         f.LimitarLinhasCorpo = textoDe(co, "CO_NFSAIDAITENS_LIMITE") == QLatin1String("S");
         f.QtdCarimbos = inteiroDe(co, "CO_NFSAIDACARIMBOS");
+        f.ModoCarimbos = f.QtdCarimbos;
         if (!f.FreteNoItem)
             f.FreteNoItem = textoDe(co, "CO_FRETEITEM") == QLatin1String("S");
         bool numero = false;

@@ -14,13 +14,17 @@
 #include "finance/receivables/InstalmentWriter.h"
 #include "invoicing/BarraNota.h"
 #include "invoicing/CabecalhoLeitura.h"
+#include "invoicing/CamposCabecalho.h"
 #include "invoicing/CamposNota.h"
+#include "invoicing/CarimbosNota.h"
 #include "invoicing/LinhasNota.h"
 #include "invoicing/NotaSaidaRetencoes.h"
 #include "invoicing/NotaSaidaTotais.h"
 #include "invoicing/OperacaoNatureza.h"
 #include "invoicing/RecalculoItens.h"
+#include "invoicing/ReferenciasNota.h"
 #include "invoicing/TdmNotaSaida.h"
+#include "invoicing/TitulosNotaSaida.h"
 #include "platform/MessageService.h"
 
 #include <QDateTime>
@@ -46,22 +50,6 @@ const QString kFalhaGravar = QStringLiteral("Não foi possível Gravar este regi
 struct NumeroTomado : std::runtime_error {
     NumeroTomado() : std::runtime_error("numero") {}
 };
-
-QList<QVariantMap> linhas(const QString& sql, const QVariantMap& params)
-{
-    db::DataSet q(sql);
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        q.setParam(it.key(), it.value());
-    q.open();
-    QList<QVariantMap> r;
-    for (q.first(); !q.eof(); q.next()) {
-        QVariantMap l;
-        for (int i = 0; i < q.fieldCount(); ++i)
-            l.insert(q.fieldDef(i).name.toUpper(), q.field(i).value());
-        r << l;
-    }
-    return r;
-}
 
 bool notaFornecedor(const TdmNotaSaida& dm)
 {
@@ -97,40 +85,25 @@ ResultadoGravacao parar(ResultadoGravacao r, const QString& foco, int pagina = -
     return r;
 }
 
-// The lines of a stamp memo, five at most.
-QStringList linhasMemo(const db::DataSet& h, const QString& campo)
+// The stamps as the window's memos hold them (the invoice's own columns
+// without a window) go into the invoice's stamp columns, and their body
+// lines are counted by blocks; layout "17" places its stamps itself.
+void transferirCarimbos(TdmNotaSaida& dm, const InteracaoGravacao& ui)
 {
-    return h.field(campo).asString().split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-}
-
-void transferirCarimbos(db::DataSet& h)
-{
-    for (int n = 1; n <= 5; ++n) {
-        const QString memo = QStringLiteral("NF_CARIMBO%1").arg(n);
-        if (h.fieldIndex(memo) < 0)
-            continue;
-        const QStringList l = linhasMemo(h, memo);
-        for (int m = 1; m <= 5; ++m) {
-            const QString destino = n < 5 ? QStringLiteral("NF_CARIMBO%1LINHA%2").arg(n).arg(m)
-                                          : QStringLiteral("NF_DADOSADICIONAIS%1").arg(m);
-            if (h.fieldIndex(destino) >= 0)
-                h.setValue(destino, m <= l.size() ? l.at(m - 1) : QString());
-        }
+    std::array<QString, 5> memos;
+    if (ui.carimbos) {
+        memos = ui.carimbos();
+    } else {
+        for (int n = 1; n <= 4; ++n)
+            memos[n - 1] = LinhasCarimbo(dm, n);
+        QStringList adicionais;
+        for (int i = 1; i <= 5; ++i)
+            adicionais << dm.QuNfSaida.field(QStringLiteral("NF_DADOSADICIONAIS%1").arg(i)).asString();
+        memos[4] = adicionais.join(QLatin1Char('\n'));
     }
-}
-
-// The unsettled titles of the invoice go, with their lines.
-void apagarTitulosAbertos(const QString& tabela, const QString& itens, int nota)
-{
-    const QString abertos = QStringLiteral("select TI_REGISTRO from %1 where NF_REGISTRO = :N and "
-                                           "(TI_BAIXADO is null or TI_BAIXADO <> 'S')")
-                                .arg(tabela);
-    executarComando(QStringLiteral("delete from %1 where TI_REGISTRO in (%2)").arg(itens, abertos),
-                    {{QStringLiteral("N"), nota}});
-    executarComando(
-        QStringLiteral("delete from %1 where NF_REGISTRO = :N and (TI_BAIXADO is null or TI_BAIXADO <> 'S')")
-            .arg(tabela),
-        {{QStringLiteral("N"), nota}});
+    GravarCarimbo5(dm, memos[4]);
+    if (dm.formulario.LayoutNota != QLatin1String("17"))
+        TransferirCarimbos(dm, {memos[0], memos[1], memos[2], memos[3]});
 }
 
 // The titles step before anything is written: nothing to title, a settled
@@ -179,7 +152,7 @@ void escreverTitulos(TdmNotaSaida& dm, const TitulosNota& t)
     db::DataSet& h = dm.QuNfSaida;
     const int nota = dm.registroNota();
     if (t.fornecedor) {
-        apagarTitulosAbertos(QStringLiteral("FORTITULOS"), QStringLiteral("FORTITITENS"), nota);
+        ApagarTitulosAbertos(dm);
         InstalmentWriter::Pagar doc;
         doc.operacao = int(h.field(QStringLiteral("OD_REGISTRO")).asInteger());
         doc.fornecedor = int(h.field(QStringLiteral("CFCODIGO")).asInteger());
@@ -190,7 +163,7 @@ void escreverTitulos(TdmNotaSaida& dm, const TitulosNota& t)
         InstalmentWriter::CarregarParcelasPAGAR(t.escolha.plano, doc);
         return;
     }
-    apagarTitulosAbertos(QStringLiteral("CLITITULOS"), QStringLiteral("CLITITITENS"), nota);
+    ApagarTitulosAbertos(dm);
     InstalmentWriter::Receber doc;
     doc.operacao = int(h.field(QStringLiteral("OD_REGISTRO")).asInteger());
     doc.empresaCliente = textoCampo(h, "CECODEMP");
@@ -217,6 +190,28 @@ void ligarSeries(int nota)
 {
     executarComando(QStringLiteral("update CONTROLESERIE set CS_STATUS = 'V' where NF_REGISTRO_SAIDA = :N"),
                     {{QStringLiteral("N"), nota}});
+}
+
+// tbAtuProduto: an invoice filled from an import process sets each goods
+// item's product's purchase value and date.
+void atualizarCompraProdutos(TdmNotaSaida& dm)
+{
+    db::DataSet& itens = dm.cdsNfItens;
+    if (!itens.isOpen())
+        return;
+    const QVariant emissao = dm.QuNfSaida.field(QStringLiteral("NF_DTAEMISSAO")).value();
+    const int atual = itens.recNo();
+    for (itens.first(); !itens.eof(); itens.next()) {
+        const int produto = int(itens.field(QStringLiteral("PR_REGISTRO")).asInteger());
+        if (produto <= 0)
+            continue;
+        executarComando(QStringLiteral("update PRODUTOS set PR_VLRCOMPRA = :vlrcompra, PR_DTAULTIMACOMPRA = "
+                                       ":dtaultimacompra where PR_REGISTRO = :registro"),
+                        {{QStringLiteral("vlrcompra"), itens.field(QStringLiteral("IT_VLRUNITARIO")).value()},
+                         {QStringLiteral("dtaultimacompra"), emissao},
+                         {QStringLiteral("registro"), produto}});
+    }
+    itens.setRecNo(atual);
 }
 
 // The billed order leaves the approval chain at level 99.
@@ -344,7 +339,7 @@ InstalmentPlan PlanoTitulosNota(TdmNotaSaida& dm, const Decimal& valorTitulos, b
     const bool inalterada =
         forma > 0 && forma == f.FormaPagtoTitulada && valor(h, "NF_VLRTOTALNF") == f.TotalTitulado;
     if (inalterada) {
-        for (const QVariantMap& t : linhas(
+        for (const QVariantMap& t : todasLinhas(
                  QStringLiteral("select TI_PARCELA, TI_DUPLICATA, TI_DTAVENCIMENTO, TI_VLRTITULO, TI_BAIXADO "
                                 "from %1 where NF_REGISTRO = :N order by TI_PARCELA, TI_REGISTRO")
                      .arg(tabela),
@@ -429,6 +424,7 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
     } fim{f};
     const bool novo = f.EmEdicao == 0;
     dm.editarCabecalho();
+    GravarCuponsReferenciados(dm);
 
     if (!VerificaLancamento(dm) &&
         MessageService::question(
@@ -470,6 +466,7 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
     }
     h.setValue(QStringLiteral("NF_TIPO_CLI_FOR"),
                notaFornecedor(dm) ? QStringLiteral("F") : QStringLiteral("C"));
+    transferirCarimbos(dm, ui);
     CalcularLinhasLivres(dm);
     if (!f.notaServico) {
         const int linhasItens = ContarLinhasItens(dm);
@@ -542,9 +539,10 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
             if (titulos.situacao == TitulosNota::Situacao::Plano)
                 escreverTitulos(dm, titulos);
             ligarSeries(nota);
+            if (f.ItensImportacao)
+                atualizarCompraProdutos(dm);
             if (novo && textoCampo(h, "NF_TIPO") != QLatin1String("I"))
                 faturarPedido(int(h.field(QStringLiteral("PV_REGISTRO")).asInteger()));
-            transferirCarimbos(h);
             const QString adicionais = h.field(QStringLiteral("NF_DADOSADICIONAIS")).asString();
             if (adicionais.contains(QLatin1String("<vlricms>")))
                 h.setValue(

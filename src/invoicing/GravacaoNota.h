@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -27,6 +28,9 @@ struct InteracaoGravacao {
         parcelas;
     std::function<void()> imprimir;
     std::function<void()> gerarNFe;
+    // The texts of the stamp memos 1 to 5 as the window holds them; without
+    // it the invoice's own stamp columns stand for them.
+    std::function<std::array<QString, 5>()> carimbos;
 };
 
 // How a save ended.

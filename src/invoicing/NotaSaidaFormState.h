@@ -3,6 +3,8 @@
 #include "invoicing/CabecalhoTela.h"
 #include "platform/Decimal.h"
 
+#include <QHash>
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -19,6 +21,14 @@ struct DadosFormaPagto {
     QString DesSabado;
     QString DesDomingo;
     QString DesFeriado;
+};
+
+// One fiscal-printer coupon an invoice replaces (a row of the coupon grid).
+struct CupomReferenciado {
+    int ITEM = 0;
+    QString CUPOM;   // up to 6 digits
+    QString ECF;     // up to 3 digits
+    QString MODELO;  // 2 characters ("2D")
 };
 
 // The invoice form's state that the data module's rules and the invoice
@@ -75,6 +85,7 @@ struct NotaSaidaFormState {
     // The kind of invoice (with notaServico above) and its numbering.
     bool notaMercantil = false;    // NotaMercantil
     bool notaConsolidada = false;  // NotaConsolidada
+    bool NotaOutra = false;        // the series in use is neither of goods nor of services
     int NumeroProposto = 0;        // the number last proposed
     QString SerieUltimaNota;       // the series that proposal was based on
 
@@ -141,6 +152,25 @@ struct NotaSaidaFormState {
     // The payment form key (FO_REGISTRO) last put into the invoice, for the
     // titles check of the save.
     int FormaPagtoTitulos = 0;
+
+    // The register lines of the stamp last looked up in each slot (1 to 5),
+    // and how stamps take body lines (CO_NFSAIDACARIMBOS: 1 stamp 1 two
+    // register lines a body line, 2 or 3 stamps 1 and 2 side by side).
+    std::array<std::array<QString, 5>, 5> LinhasCarimbo;
+    int ModoCarimbos = 2;
+    // The next delivery address added to the additional data is the first
+    // of this invoice (it carries the heading).
+    bool PrimeiroEnderecoEntrega = true;
+    // The referenced state shown beside the reference fields: the client's
+    // state, or the state part of a return's access key.
+    QString UfReferencia;
+    // The editable copy of the invoice's referenced coupons
+    // (NF_CUPOM_REFERENCIADO_MEMO), loaded when an invoice is shown and
+    // written back by the save.
+    QList<CupomReferenciado> cdsRefCupom;
+    // MemSaldoEstoque: the stock balance read for each product (PR_REGISTRO)
+    // while the invoice is open, for the panel under the goods grid.
+    QHash<int, double> MemSaldoEstoque;
 };
 
 }  // namespace kv::invoicing

@@ -67,6 +67,7 @@ QString DadosDaNota(TdmNotaSaida& dm, int registro)
     f.notaMercantil = tipo == QLatin1String("M");
     f.notaServico = tipo == QLatin1String("S");
     f.notaConsolidada = !f.notaMercantil && !f.notaServico;
+    f.NotaOutra = f.notaConsolidada;
     return textoDe(nota, "NF_SERIE");
 }
 
@@ -90,6 +91,7 @@ bool ValidarSerie(TdmNotaSaida& dm, const QString& serieDigitada)
     f.notaMercantil = !c && m && !s;
     f.notaServico = !c && !m && s;
     f.notaConsolidada = c || (m && s);
+    f.NotaOutra = !f.notaMercantil && !f.notaServico;
 
     const QString serie = serieDigitada.trimmed();
     if (serie.isEmpty())
@@ -107,6 +109,7 @@ bool ValidarSerie(TdmNotaSaida& dm, const QString& serieDigitada)
         return contem(servicos, serie) || ro;
     if (contem(servicos, serie)) {
         f.notaServico = true;
+        f.NotaOutra = false;
         return true;
     }
     return contem(mercantis, serie) || ro;

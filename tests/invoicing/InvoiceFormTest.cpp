@@ -1,4 +1,4 @@
-#include "CabecalhoFixture.h"
+#include "InvoiceFormFixture.h"
 
 #include "common/IniRoutines.h"
 #include "invoicing/BarraNota.h"
@@ -40,39 +40,14 @@ public:
     Result handBack() const { return {true}; }
 };
 
-class InvoiceFormTest : public CabecalhoTest {
+class InvoiceFormTest : public InvoiceFormFixture {
 protected:
-    void SetUp() override
-    {
-        CabecalhoTest::SetUp();
-        exec("update EMPRESAS set EM_NOTAMERCANTIL = 'S'");
-        exec("update CODIGOS set CO_SERIEM1 = '1', CO_NFSAIDAITENS = 20, CO_NFSAIDACARIMBOS = 2");
-        exec("insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_DESCRICAO, NO_REGISTRO) "
-             "values (1, '0001', '0012', 'VENDA DE MERCADORIAS', 1)");
-        exec("update CLIENTES set CL_REDUZIDO = '00001' where CFCODIGO = 1");
-        todos.Incluir = todos.Editar = todos.Excluir = todos.Localizar = true;
-        ModalRunner::setDriver([](QDialog& d) {
-            d.accept();
-            return int(QDialog::Accepted);
-        });
-    }
     void TearDown() override
     {
-        ModalRunner::setDriver({});
         ui::RegisterForms::remove("frmPrintNfSaida");
         ImpressoesPedidas::pedidos.clear();
-        CabecalhoTest::TearDown();
+        InvoiceFormFixture::TearDown();
     }
-    int notaGravada(const char* status = "1")
-    {
-        novaNota();
-        h().setValue("OD_REGISTRO", 1);
-        h().setValue("NF_STATUS", QString::fromLatin1(status));
-        adicionarItem({});
-        gravar();
-        return dm->registroNota();
-    }
-    users::Rights todos;
 };
 
 TEST_F(InvoiceFormTest, TheEmptyFormShowsOnlyTheHeaderPageAndTheRightsDecideTheToolbar)

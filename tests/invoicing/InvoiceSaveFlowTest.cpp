@@ -522,5 +522,66 @@ TEST_F(InvoiceSaveFlowTest, AnOrderTitledAtApprovalIsTitledAgainByItsInvoice)
     EXPECT_EQ(contar("select count(*) from CLITITULOS where TI_REGISTRO = 80"), 1);
 }
 
+TEST_F(InvoiceSaveFlowTest, TheSaveStoresTheStampMemosAndTheCouponsAndAnEditKeepsThem)
+{
+    preparar();
+    const int id = dm->registroNota();
+    f().cdsRefCupom = {{1, QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("2D")},
+                       {2, QStringLiteral("12345"), QStringLiteral("2"), QStringLiteral("2D")}};
+    interacao.carimbos = [] {
+        return std::array<QString, 5>{QStringLiteral("ISENTO\nDE IPI"), QString(), QString(), QString(),
+                                      QStringLiteral("PEDIDO 77")};
+    };
+    ASSERT_TRUE(salvar().gravada) << textos().join(" | ").toStdString();
+    const auto coluna = [&](const char* c) {
+        return scalar(QStringLiteral("select %1 from NOTASAIDA where NF_REGISTRO = %2")
+                          .arg(QLatin1String(c))
+                          .arg(id))
+            .toString();
+    };
+    EXPECT_EQ(coluna("NF_CARIMBO1LINHA1"), "ISENTO");
+    EXPECT_EQ(coluna("NF_CARIMBO1LINHA2"), "DE IPI");
+    EXPECT_EQ(coluna("NF_DADOSADICIONAIS1"), "PEDIDO 77");
+    EXPECT_EQ(coluna("NF_CUPOM_REFERENCIADO_MEMO"), "0010000050012D\r\n0020123450022D\r\n");
+    // Stamp 1's two lines take two body lines and the separator.
+    EXPECT_EQ(f().LinhasCarimbos, 2 + 1 + 1);
+
+    // Saved again without the window: the invoice's own stamp columns stand,
+    // and no coupon row keeps the stored list.
+    interacao.carimbos = {};
+    f().EmEdicao = 1;
+    h().edit();
+    f().cdsRefCupom.clear();
+    ASSERT_TRUE(salvar().gravada) << textos().join(" | ").toStdString();
+    EXPECT_EQ(coluna("NF_CARIMBO1LINHA2"), "DE IPI");
+    EXPECT_EQ(coluna("NF_DADOSADICIONAIS1"), "PEDIDO 77");
+    EXPECT_EQ(coluna("NF_CUPOM_REFERENCIADO_MEMO"), "0010000050012D\r\n0020123450022D\r\n");
+}
+
+TEST_F(InvoiceSaveFlowTest, AnInvoiceFilledFromAnImportProcessSetsItsProductsLastPurchase)
+{
+    for (const bool importacao : {false, true}) {
+        SCOPED_TRACE(importacao);
+        exec("update PRODUTOS set PR_VLRCOMPRA = null, PR_DTAULTIMACOMPRA = null");
+        dm->LocalizarRegistro(0);
+        preparar();
+        h().setValue("NF_DTAEMISSAO", QDateTime(QDate::currentDate(), QTime(9, 30)));
+        h().setValue("NF_NUMERO", importacao ? 2 : 1);
+        if (importacao)
+            h().setValue("NF_TIPO", "I");
+        f().ItensImportacao = importacao;
+        ASSERT_TRUE(salvar().gravada) << textos().join(" | ").toStdString();
+        const QVariant valor = scalar("select PR_VLRCOMPRA from PRODUTOS where PR_REGISTRO = 10");
+        const QVariant data = scalar("select PR_DTAULTIMACOMPRA from PRODUTOS where PR_REGISTRO = 10");
+        if (!importacao) {
+            EXPECT_TRUE(valor.isNull());
+            EXPECT_TRUE(data.isNull());
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(valor.toDouble(), 100.0);
+        EXPECT_EQ(data.toDateTime().date(), QDate::currentDate());
+    }
+}
+
 }  // namespace
 }  // namespace kv::test

@@ -299,6 +299,21 @@ TEST_F(InvoiceDeleteTest, AFailingStepChangesNothing)
     EXPECT_EQ(um("select sum(EM_QUANTIDADE) from ESTOQUE_MOVIMENTO").toDouble(), 3.0);
 }
 
+TEST_F(InvoiceDeleteTest, AFailingStampOfTheDeletingUserRollsTheDeleteBack)
+{
+    exec("create exception KV_TEST_USUARIO 'sem usuario'");
+    exec("create trigger TBU_TESTE_NOTASAIDA for NOTASAIDA active before update position 0 as "
+         "begin if (new.US_REGISTRO = 4) then exception KV_TEST_USUARIO; end");
+    f().usuario = 4;
+    caixas().reply(MessageButton::Yes);
+    caixas().reply(MessageButton::Yes);
+    EXPECT_FALSE(ExcluirNota(*dm));
+    EXPECT_EQ(caixas().last().text, "Não foi possível Excluir este registro no momento.");
+    EXPECT_EQ(de("NOTASAIDA"), 1);
+    EXPECT_EQ(contar("select count(*) from CLITITULOS"), 3);
+    EXPECT_EQ(um("select sum(EM_QUANTIDADE) from ESTOQUE_MOVIMENTO").toDouble(), 3.0);
+}
+
 TEST_F(InvoiceDeleteTest, WithFinanceAtInvoicingASettledTitleStopsTheDelete)
 {
     exec("update CODIGOS set CO_VENDASFIN = '2'");

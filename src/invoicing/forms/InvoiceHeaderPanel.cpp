@@ -6,6 +6,7 @@
 #include "db/DataSet.h"
 #include "db/forms/FieldBinder.h"
 #include "invoicing/CamposCabecalho.h"
+#include "invoicing/CarimbosNota.h"
 #include "invoicing/OperacaoNatureza.h"
 #include "invoicing/PagamentoVendedores.h"
 #include "invoicing/ParceiroNota.h"
@@ -31,6 +32,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -175,7 +179,9 @@ void InvoiceHeaderPanel::montarDatasCarimbos()
         auto* m = new QPlainTextEdit(grupo);
         m->setObjectName(QStringLiteral("mmCarimbo%1").arg(i + 1));
         m->setPlaceholderText(QStringLiteral("Carimbo %1").arg(i + 1, 2, 10, QLatin1Char('0')));
-        m->setMaximumHeight(92);
+        // Five lines of a stamp, whole.
+        m->setFixedHeight(m->fontMetrics().lineSpacing() * 5 + int(m->document()->documentMargin() * 2) +
+                          m->frameWidth() * 2 + 2);
         m->setLineWrapMode(QPlainTextEdit::NoWrap);
         m->installEventFilter(this);
         mmCarimbo[i] = m;
@@ -335,6 +341,10 @@ bool InvoiceHeaderPanel::eventFilter(QObject* watched, QEvent* event)
         for (int i = 0; i < 4; ++i)
             if (watched == mmCarimbo[i])
                 mmCarimboExit(i + 1);
+    if (event->type() == QEvent::KeyPress)
+        for (int i = 0; i < 4; ++i)
+            if (watched == mmCarimbo[i] && !mmCarimboKeyDown(i + 1, static_cast<QKeyEvent*>(event)))
+                return true;
     // Opening the combo's own list is not leaving it.
     if (watched == ui_->cbCliFor && event->type() == QEvent::FocusOut && !atualizando_ &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
@@ -617,6 +627,37 @@ void InvoiceHeaderPanel::SpNF_TRANSPORTADORAClick()
     MaTr_RegistroExit();
 }
 
+ui::PresetResults InvoiceHeaderPanel::pesquisarPreset(const QString& rotina, const ui::PresetArgs& args)
+{
+    return pesquisar(rotina.toLatin1().constData(), args);
+}
+
+std::array<QString, 4> InvoiceHeaderPanel::textosCarimbos() const
+{
+    return {mmCarimbo[0]->toPlainText(), mmCarimbo[1]->toPlainText(), mmCarimbo[2]->toPlainText(),
+            mmCarimbo[3]->toPlainText()};
+}
+
+bool InvoiceHeaderPanel::CarregarCarimbo(int n, QString* memo5)
+{
+    const int codigo = codigoDigitado(DBEdCR_CARIMBO[n - 1]->text());
+    QString texto = n < 5 ? mmCarimbo[n - 1]->toPlainText() : (memo5 ? *memo5 : QString());
+    const bool achado = invoicing::CarregarCarimbo(
+        dm_, n, codigo, texto, {mmCarimbo[0]->toPlainText(), mmCarimbo[1]->toPlainText()});
+    if (n < 5) {
+        if (texto != mmCarimbo[n - 1]->toPlainText())
+            mmCarimbo[n - 1]->setPlainText(texto);
+        // What the memo shows is what the invoice keeps.
+        GravarLinhasCarimbo(dm_, n, texto);
+        if (achado)
+            mmCarimbo[n - 1]->setVisible(true);
+    } else if (memo5) {
+        *memo5 = texto;
+    }
+    atualizar();
+    return achado;
+}
+
 void InvoiceHeaderPanel::pesquisarCarimbo(int n)
 {
     ui::PresetArgs a;
@@ -625,8 +666,11 @@ void InvoiceHeaderPanel::pesquisarCarimbo(int n)
     const int carimbo = codigoDigitado(r.registro.isEmpty() ? r.codigo : r.registro);
     if (carimbo == 0 || !editando())
         return;
-    proporCarimbo(dm_, carimbo, n);
-    atualizar();
+    DBEdCR_CARIMBO[n - 1]->setText(QString::number(carimbo));
+    if (n < 5)
+        CarregarCarimbo(n);
+    else
+        emit carimbo5Procurado();
 }
 
 void InvoiceHeaderPanel::SpCr_CARIMBO01Click() { pesquisarCarimbo(1); }
@@ -680,8 +724,10 @@ void InvoiceHeaderPanel::sairCarimbo(int n)
     QLineEdit* edit = DBEdCR_CARIMBO[n - 1];
     const int carimbo = codigoDigitado(edit->text());
     if (carimbo > 0 && editando()) {
-        proporCarimbo(dm_, carimbo, n);
-        atualizar();
+        if (n < 5)
+            CarregarCarimbo(n);
+        else
+            emit carimbo5Procurado();
     }
     if (n < 5)
         emit carimboDeixado(n, ui::IgnorarValidacao(edit));
@@ -711,6 +757,31 @@ void InvoiceHeaderPanel::DBEdCR_CARIMBO05Exit()
 void InvoiceHeaderPanel::mmCarimboExit(int n)
 {
     GravarLinhasCarimbo(dm_, n, mmCarimbo[n - 1]->toPlainText());
+}
+
+bool InvoiceHeaderPanel::mmCarimboKeyDown(int n, QKeyEvent* event)
+{
+    QPlainTextEdit* memo = mmCarimbo[n - 1];
+    const QTextCursor cursor = memo->textCursor();
+    const int linha = cursor.blockNumber();
+    const int coluna = cursor.positionInBlock();
+    const QString texto = memo->toPlainText();
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && CaractereCarimboAceito(texto, linha, QLatin1Char('\r')).proximoCampo) {
+        // Enter on the last line leaves the memo for the next field.
+        focusNextPrevChild(true);
+        return false;
+    }
+    if (!TeclaCarimboAceita(texto, linha, coluna, event->key()))
+        return false;
+    const QString digitado = event->text();
+    if (digitado.isEmpty() || event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
+        (!digitado.at(0).isPrint() && digitado.at(0) != QLatin1Char('\r')))
+        return true;
+    const CaractereCarimbo c = CaractereCarimboAceito(texto, linha, digitado.at(0));
+    if (c.proximoCampo)
+        focusNextPrevChild(true);
+    return c.aceito;
 }
 
 }  // namespace kv::invoicing

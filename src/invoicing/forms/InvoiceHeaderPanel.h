@@ -12,6 +12,7 @@
 #include <vector>
 
 class QCheckBox;
+class QKeyEvent;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -48,6 +49,14 @@ public:
     // (the generic search dialog by default; tests answer in its place).
     using Pesquisador = std::function<ui::PresetResults(const QString& rotina, const ui::PresetArgs& args)>;
     void setPesquisador(Pesquisador pesquisador) { pesquisador_ = std::move(pesquisador); }
+    // The same searches for the invoice form's own buttons.
+    ui::PresetResults pesquisarPreset(const QString& rotina, const ui::PresetArgs& args);
+    // The texts of the stamp memos 1 to 4, as typed.
+    std::array<QString, 4> textosCarimbos() const;
+    // CarregarCarimbo1 .. CarregarCarimbo4: looks up the code in slot `n`'s
+    // edit; a found stamp shows its memo. The slot 5 memo lives on the
+    // summary page: `memo5` is its text.
+    bool CarregarCarimbo(int n, QString* memo5 = nullptr);
 
     // Shows the header's record and screen state again.
     void atualizar();
@@ -103,6 +112,8 @@ signals:
     // Leaving stamp edit 1 to 4 forwards: the invoice form shows "Itens"
     // when the rule lets it.
     void carimboDeixado(int carimbo, bool ignorarValidacao);
+    // A stamp code was typed or chosen in slot 5, whose memo is the form's.
+    void carimbo5Procurado();
 
 public slots:
 
@@ -139,6 +150,9 @@ private:
     void pesquisarVendedor(int n);
     void pesquisarCarimbo(int n);
     void sairCarimbo(int n);
+    // mmCarimbo1KeyDown .. mmCarimbo4KeyDown and their KeyPress: false when
+    // the key is discarded.
+    bool mmCarimboKeyDown(int n, QKeyEvent* event);
     void entrarComissao(int n);
     bool editando() const;
 

@@ -2,6 +2,7 @@
 
 #include "invoicing/GravacaoNota.h"
 #include "invoicing/ImpressaoNota.h"
+#include "invoicing/InvoicingFormCalls.h"
 #include "invoicing/TdmNotaSaida.h"
 #include "invoicing/forms/InvoiceHeaderPanel.h"
 #include "invoicing/forms/InvoiceItemsPanel.h"
@@ -64,6 +65,13 @@ void installInvoicingForms()
 
     ui::FormCalls::declare(kPrintNfSaida);
     ui::FormCalls::declare(kGerarTituloNota);
+    ui::FormCalls::declare(kGeraNfe);
+    ui::FormCalls::declare(kGerarNFeMuni);
+    ui::FormCalls::declare(kGerarNFeEst);
+    ui::FormCalls::declare(kReceberTit);
+    ui::FormCalls::declare(kPagarTit);
+    ui::FormCalls::declare(kImportacaoNF);
+    ui::FormCalls::declare(kTributacaoAtualiza);
 }
 
 }  // namespace kv::invoicing

@@ -9,15 +9,20 @@
 #include "invoicing/BarraNota.h"
 #include "invoicing/CabecalhoLeitura.h"
 #include "invoicing/CamposCabecalho.h"
-#include "invoicing/OperacaoNatureza.h"
 #include "invoicing/ConfiguracaoNota.h"
+#include "invoicing/EnvioNfeNota.h"
 #include "invoicing/GravacaoNota.h"
 #include "invoicing/ImportacaoPedido.h"
 #include "invoicing/ImpressaoNota.h"
+#include "invoicing/InvoicingFormCalls.h"
 #include "invoicing/NotaSaidaRetencoes.h"
 #include "invoicing/NotaSaidaTotais.h"
+#include "invoicing/OperacaoNatureza.h"
+#include "invoicing/ReferenciasNota.h"
+#include "invoicing/SaldoEstoqueNota.h"
 #include "invoicing/SituacaoNota.h"
 #include "invoicing/TdmNotaSaida.h"
+#include "invoicing/TitulosNotaSaida.h"
 #include "invoicing/VolumesPesos.h"
 #include "invoicing/forms/InvoiceHeaderPanel.h"
 #include "invoicing/forms/TFrmPrint.h"
@@ -155,7 +160,11 @@ TfmNotaSaida::TfmNotaSaida(TdmNotaSaida& dm, int usuario, QWidget* parent) : QWi
     btnNFe = botao(this, "btnNFe", "&NF-e");
     btnNFeEstadual = botao(this, "btnNFeEstadual", "&NF-e Estadual");
     btnNFeMunicipal = botao(this, "btnNFeMunicipal", "&NF-e Municipal");
-    for (QPushButton* b : {btnImprimir, btnNFe, btnNFeEstadual, btnNFeMunicipal})
+    btnImportacao = botao(this, "btnImportacao", "Importação");
+    Office97Button1 = botao(this, "Office97Button1", "Tributação");
+    Office97Button1->hide();
+    for (QPushButton* b :
+         {btnImprimir, btnNFe, btnNFeEstadual, btnNFeMunicipal, btnImportacao, Office97Button1})
         barra->addWidget(b);
 
     PaCoPadrao = new QTabWidget(this);
@@ -196,13 +205,33 @@ TfmNotaSaida::TfmNotaSaida(TdmNotaSaida& dm, int usuario, QWidget* parent) : QWi
     connect(&dm_.QuNfSaida, &db::DataSet::dataChanged, this, [this] { DaSoPadraoDataChange(); });
     connect(&dm_.QuNfSaida, &db::DataSet::scrolled, this, [this] { DaSoPadraoDataChange(); });
     connect(&dm_.cdsNfItens, &db::DataSet::scrolled, this, &TfmNotaSaida::CarregarObsItem);
+    connect(&dm_.cdsNfItens, &db::DataSet::scrolled, this, &TfmNotaSaida::mostrarSaldoEstoque);
     connect(PaCoPadrao, &QTabWidget::currentChanged, this, &TfmNotaSaida::PaCoPadraoChange);
     connect(cabecalho_, &InvoiceHeaderPanel::carimboDeixado, this, &TfmNotaSaida::carimboDeixado);
     for (db::DataSet* itens : {&dm_.cdsNfItens, &dm_.cdsNfItensServ, &dm_.cdsNfItensRemessa})
         connect(itens, &db::DataSet::stateChanged, this, [this] { DaSoItensStateChange(); });
     for (QWidget* w : {static_cast<QWidget*>(mmCarimbo5), static_cast<QWidget*>(mmDadosAdicionais),
-                       static_cast<QWidget*>(DBCL_EST)})
+                       static_cast<QWidget*>(DBCL_EST), static_cast<QWidget*>(dbgCupons)})
         w->installEventFilter(this);
+    connect(ckComplementar, &QCheckBox::clicked, this, &TfmNotaSaida::dbckComplementarClick);
+    connect(ckDevolucao, &QCheckBox::clicked, this, &TfmNotaSaida::dbckDevolucaoClick);
+    connect(ckAjuste, &QCheckBox::clicked, this, &TfmNotaSaida::dbckAjusteClick);
+    connect(ckCupom, &QCheckBox::clicked, this, &TfmNotaSaida::dbckRefCupomClick);
+    connect(DBE_NF_NUMERO_REFERENCIA, &QLineEdit::editingFinished, this,
+            &TfmNotaSaida::DBE_NF_NUMERO_REFERENCIAExit);
+    connect(DBE_ID_NFE_REFERENCIA, &QLineEdit::editingFinished, this,
+            &TfmNotaSaida::DBE_ID_NFE_REFERENCIAExit);
+    connect(dbgCupons, &QTableWidget::itemChanged, this, [this] { lerCupons(); });
+    connect(btnNFe, &QPushButton::clicked, this, &TfmNotaSaida::btnNFeClick);
+    connect(btnNFeMunicipal, &QPushButton::clicked, this, &TfmNotaSaida::btnNFeMunClick);
+    connect(btnNFeEstadual, &QPushButton::clicked, this, &TfmNotaSaida::btnNFeEstClick);
+    connect(btnImportacao, &QPushButton::clicked, this, &TfmNotaSaida::btnImportacaoClick);
+    connect(Office97Button1, &QPushButton::clicked, this, &TfmNotaSaida::Office97Button1Click);
+    connect(spbCarimbosDanfe, &QPushButton::clicked, this, &TfmNotaSaida::spbCarimbosDanfeClick);
+    connect(spbEntrega, &QPushButton::clicked, this, &TfmNotaSaida::spbEntregaClick);
+    connect(grdTitulos, &QTableWidget::cellDoubleClicked, this,
+            [this](int linha, int) { DBGrid3DblClick(linha); });
+    connect(cabecalho_, &InvoiceHeaderPanel::carimbo5Procurado, this, &TfmNotaSaida::CarregarCarimbo5);
 
     // An order spread over several invoices saves each one before the next.
     AcoesPedido pedido;
@@ -227,8 +256,9 @@ TfmNotaSaida::~TfmNotaSaida()
     disconnect(&dm_.cdsNfItensRemessa, nullptr, this, nullptr);
     disconnect(PaCoPadrao, nullptr, this, nullptr);
     for (QWidget* w : {static_cast<QWidget*>(mmCarimbo5), static_cast<QWidget*>(mmDadosAdicionais),
-                       static_cast<QWidget*>(DBCL_EST)})
+                       static_cast<QWidget*>(DBCL_EST), static_cast<QWidget*>(dbgCupons)})
         w->removeEventFilter(this);
+    disconnect(dbgCupons, nullptr, this, nullptr);
     TipoNotaModulo() = QStringLiteral("?");
 }
 
@@ -275,21 +305,51 @@ QWidget* TfmNotaSaida::montarNota()
     tsReferencias->setObjectName(QStringLiteral("tsReferencias"));
     tsComplementar = new QWidget(tsReferencias);
     auto* r = new QGridLayout(tsComplementar);
-    const std::pair<const char*, const char*> referencias[] = {
-        {"Nº", "NF_NUMERO_REFERENCIA"},       {"Série", "NF_SERIE_REFERENCIA"}, {"CNPJ", "NF_CNPJ_REFERENCIA"},
-        {"Emissão", "NF_EMISSAO_REFERENCIA"}, {"ID", "NF_ID_NFE_REFERENCIA"},
+    struct Referencia {
+        const char* texto;
+        const char* nome;
+        const char* coluna;
+        QLineEdit** edit;
     };
+    const Referencia referencias[] = {
+        {"Série", "DBE_SERIE_REFERENCIA", "NF_SERIE_REFERENCIA", &DBE_SERIE_REFERENCIA},
+        {"Nº", "DBE_NF_NUMERO_REFERENCIA", "NF_NUMERO_REFERENCIA", &DBE_NF_NUMERO_REFERENCIA},
+        {"CNPJ", "DBE_CNPJ_REFERENCIA", "NF_CNPJ_REFERENCIA", &DBE_CNPJ_REFERENCIA},
+        {"Emissão", "DBE_EMISSAO_REFERENCIA", "NF_EMISSAO_REFERENCIA", &DBE_EMISSAO_REFERENCIA},
+        {"ID", "DBE_ID_NFE_REFERENCIA", "NF_ID_NFE_REFERENCIA", &DBE_ID_NFE_REFERENCIA},
+    };
+    // Row, column and column span of each reference edit.
+    const int posicoes[][3] = {{0, 0, 1}, {0, 2, 1}, {0, 4, 1}, {1, 0, 1}, {1, 2, 3}};
     int i = 0;
-    for (const auto& [texto, coluna] : referencias) {
-        r->addWidget(new QLabel(QString::fromUtf8(texto), tsComplementar), i / 2, (i % 2) * 2);
-        const QByteArray nome = QByteArray("DBE_") + QByteArray(coluna).mid(3);
-        r->addWidget(campo(tsComplementar, nome.constData(), coluna), i / 2, (i % 2) * 2 + 1);
-        ++i;
+    for (const Referencia& ref : referencias) {
+        const int* pos = posicoes[i++];
+        r->addWidget(new QLabel(QString::fromUtf8(ref.texto), tsComplementar), pos[0], pos[1]);
+        *ref.edit = campo(tsComplementar, ref.nome, ref.coluna);
+        r->addWidget(*ref.edit, pos[0], pos[1] + 1, 1, pos[2]);
+    }
+    DBE_SERIE_REFERENCIA->setMaxLength(4);
+    DBE_SERIE_REFERENCIA->setMaximumWidth(60);
+    DBE_NF_NUMERO_REFERENCIA->setMaxLength(6);
+    DBE_NF_NUMERO_REFERENCIA->setMaximumWidth(90);
+    DBE_CNPJ_REFERENCIA->setMinimumWidth(130);
+    DBE_EMISSAO_REFERENCIA->setMinimumWidth(130);
+    DBE_ID_NFE_REFERENCIA->setMinimumWidth(340);
+    // The referenced state is shown, never typed.
+    r->addWidget(new QLabel(QStringLiteral("UF"), tsComplementar), 0, 6);
+    DBE_UF_REFERENCIA = new QLineEdit(tsComplementar);
+    DBE_UF_REFERENCIA->setObjectName(QStringLiteral("DBE_UF_REFERENCIA"));
+    DBE_UF_REFERENCIA->setReadOnly(true);
+    DBE_UF_REFERENCIA->setMaximumWidth(50);
+    r->addWidget(DBE_UF_REFERENCIA, 0, 7);
+    r->setColumnStretch(8, 1);
+    for (QLineEdit* e : {DBE_CNPJ_REFERENCIA, DBE_EMISSAO_REFERENCIA, DBE_UF_REFERENCIA}) {
+        e->setReadOnly(true);
+        e->setStyleSheet(QStringLiteral("background: palette(button);"));
     }
     tsCupons = new QWidget(tsReferencias);
     auto* c = new QVBoxLayout(tsCupons);
     dbgCupons = new QTableWidget(0, 4, tsCupons);
-    dbgCupons->setObjectName(QStringLiteral("dbgCupons"));
+    dbgCupons->setObjectName(QStringLiteral("dbgCupomReferenciado"));
     dbgCupons->setHorizontalHeaderLabels(
         {QStringLiteral("Item"), QStringLiteral("Cupom"), QStringLiteral("ECF"), QStringLiteral("Modelo")});
     dbgCupons->setMaximumHeight(90);
@@ -297,8 +357,16 @@ QWidget* TfmNotaSaida::montarNota()
     tsReferencias->addTab(tsComplementar, QStringLiteral("Complementar / Devolução"));
     tsReferencias->addTab(tsCupons, QStringLiteral("Cupons Referenciados"));
     tsReferencias->setMaximumHeight(120);
+    auto* usuarios = new QFormLayout;
+    StUS_REGISTRO_AUTORIZAO = new QLabel(pagina);
+    StUS_REGISTRO_AUTORIZAO->setObjectName(QStringLiteral("StUS_REGISTRO_AUTORIZAO"));
+    StUS_REGISTRO = new QLabel(pagina);
+    StUS_REGISTRO->setObjectName(QStringLiteral("StUS_REGISTRO"));
+    usuarios->addRow(QStringLiteral("Autorizador"), StUS_REGISTRO_AUTORIZAO);
+    usuarios->addRow(QStringLiteral("Lançamento"), StUS_REGISTRO);
     auto* linha = new QHBoxLayout;
     linha->addWidget(tsReferencias, 3);
+    linha->addLayout(usuarios, 1);
     layout->addLayout(linha);
 
     auto* transporte = new QGroupBox(QStringLiteral("Transporte"), pagina);
@@ -372,15 +440,20 @@ QWidget* TfmNotaSaida::montarItens()
     totais->addWidget(new QLabel(QStringLiteral("Outras Despesas"), pagina), 3, 0);
     totais->addWidget(DBEdNF_VLROUTRASDESP, 3, 1);
     totais->addWidget(ckbOutras, 3, 2);
+    pnlEstoque = new QWidget(pagina);
+    pnlEstoque->setObjectName(QStringLiteral("pnlEstoque"));
+    auto* estoque = new QGridLayout(pnlEstoque);
+    estoque->setContentsMargins(0, 0, 0, 0);
     lbSaldoEstoque = rotulo("lbSaldoEstoque");
     lbLancado = rotulo("lbLancado");
     lbSaldoFinal = rotulo("lbSaldoFinal");
-    totais->addWidget(new QLabel(QStringLiteral("Saldo Estoque:"), pagina), 1, 4);
-    totais->addWidget(lbSaldoEstoque, 1, 5);
-    totais->addWidget(new QLabel(QStringLiteral("Lançado:"), pagina), 2, 4);
-    totais->addWidget(lbLancado, 2, 5);
-    totais->addWidget(new QLabel(QStringLiteral("Saldo Final:"), pagina), 3, 4);
-    totais->addWidget(lbSaldoFinal, 3, 5);
+    estoque->addWidget(new QLabel(QStringLiteral("Saldo Estoque:"), pnlEstoque), 0, 0);
+    estoque->addWidget(lbSaldoEstoque, 0, 1);
+    estoque->addWidget(new QLabel(QStringLiteral("Lançado:"), pnlEstoque), 1, 0);
+    estoque->addWidget(lbLancado, 1, 1);
+    estoque->addWidget(new QLabel(QStringLiteral("Saldo Final:"), pnlEstoque), 2, 0);
+    estoque->addWidget(lbSaldoFinal, 2, 1);
+    totais->addWidget(pnlEstoque, 1, 4, 3, 2);
     totais->setColumnStretch(6, 1);
     layout->addLayout(totais);
 
@@ -511,6 +584,14 @@ QWidget* TfmNotaSaida::montarNFe()
         ++i;
     }
     layout->addLayout(dados);
+    auto* usuarios = new QFormLayout;
+    lbUsuarioXml = new QLabel(pagina);
+    lbUsuarioXml->setObjectName(QStringLiteral("NOMEUSUARIOXML"));
+    lbUsuarioAltera = new QLabel(pagina);
+    lbUsuarioAltera->setObjectName(QStringLiteral("NOMEUSUARIOALTERA"));
+    usuarios->addRow(QStringLiteral("Usuário envio XML"), lbUsuarioXml);
+    usuarios->addRow(QStringLiteral("Usuário alteração"), lbUsuarioAltera);
+    layout->addLayout(usuarios);
     chkQuebraLinha = new QCheckBox(QStringLiteral("Quebra linha dos carimbos selecionados"), pagina);
     chkQuebraLinha->setObjectName(QStringLiteral("chkQuebraLinha"));
     layout->addWidget(chkQuebraLinha);
@@ -535,12 +616,12 @@ QWidget* TfmNotaSaida::montarNFe()
     });
     a->addWidget(mmDadosAdicionais, 0, 0, 3, 1);
     // Filled by the stamps and the delivery addresses of their own dialogs.
-    QPushButton* carimbos = botao(adicionais, "btnCarimbos", "Carimbos");
-    QPushButton* enderecos = botao(adicionais, "btnEnderecosEntrega", "Endereços de Entrega");
-    carimbos->setEnabled(false);
-    enderecos->setEnabled(false);
-    a->addWidget(carimbos, 0, 1);
-    a->addWidget(enderecos, 1, 1);
+    spbCarimbosDanfe = botao(adicionais, "spbCarimbosDanfe", "Carimbos");
+    spbEntrega = botao(adicionais, "spbEntrega", "Endereços de Entrega");
+    for (QPushButton* b : {spbCarimbosDanfe, spbEntrega})
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
+    a->addWidget(spbCarimbosDanfe, 0, 1);
+    a->addWidget(spbEntrega, 1, 1);
     layout->addWidget(adicionais, 1);
     auto* xml = new QGroupBox(QStringLiteral("XML Assinado"), pagina);
     auto* x = new QVBoxLayout(xml);
@@ -593,6 +674,11 @@ void TfmNotaSaida::setItemGrids(QWidget* grades)
 void TfmNotaSaida::LocalizarRegistro(int registro)
 {
     AbrirNota(dm_, registro);
+    exibirNota();
+}
+
+void TfmNotaSaida::exibirNota()
+{
     // QuEspecie: the kinds offered are those the invoices hold now.
     const QStringList especies = EspeciesVolumes();
     for (QComboBox* especie : especies_) {
@@ -640,6 +726,12 @@ void TfmNotaSaida::mostrar()
     Desc_ValorTotal->setText(aberta ? dinheiro(h.field(QStringLiteral("NF_VLRTOTALNF")).asDecimal()) : QString());
     mostrarResumo();
     mostrarTitulos();
+    mostrarCupons();
+    mostrarUsuarios();
+    // The stock balance of the goods page, where the company shows it.
+    pnlEstoque->setVisible(configuracaoEmpresa().flag(QStringLiteral("CO_MOSTRA_ESTOQUE_FATURAMENTO")) &&
+                           !f.notaServico);
+    mostrarSaldoEstoque();
     CarregarObsItem();
     mostrarCampoPedido();
     mostrando_ = false;
@@ -681,21 +773,25 @@ void TfmNotaSaida::mostrarResumo()
 
 void TfmNotaSaida::mostrarTitulos()
 {
-    const QList<QVariantMap> titulos = TitulosDaNota(dm_);
+    const QList<QVariantMap> titulos =
+        dm_.registroNota() == 0 ? QList<QVariantMap>{}
+                                : MostrarTitulos(dm_.formulario.tela.tipoParceiro, dm_.registroNota());
     grdTitulos->setRowCount(int(titulos.size()));
     for (int r = 0; r < titulos.size(); ++r) {
         const QVariantMap& t = titulos[r];
+        const QVariant valor = t.value(QStringLiteral("TI_VLRTITULO"));
         const QString valores[] = {
-            t.value(QStringLiteral("TP_CODIGO")).toString(), t.value(QStringLiteral("TI_DUPLICATA")).toString(),
-            t.value(QStringLiteral("TI_PARCELA")).toString(),
+            t.value(QStringLiteral("TP_CODIGO")).toString(),
+            t.value(QStringLiteral("TI_DUPLICATA")).toString(),
+            ParcelaTitulo(t),
             t.value(QStringLiteral("TI_DTAVENCIMENTO")).toDate().toString(QStringLiteral("dd/MM/yyyy")),
-            dinheiro(Decimal::fromString(t.value(QStringLiteral("TI_VLRTITULO")).toString().isEmpty()
-                                             ? QStringLiteral("0")
-                                             : QString::number(t.value(QStringLiteral("TI_VLRTITULO")).toDouble(),
-                                                               'f', 2))),
+            dinheiro(valor.isNull() ? Decimal()
+                                    : Decimal::fromString(QString::number(valor.toDouble(), 'f', 2))),
             t.value(QStringLiteral("TI_BAIXADO")).toString()};
         for (int c = 0; c < 6; ++c)
             grdTitulos->setItem(r, c, new QTableWidgetItem(valores[c]));
+        grdTitulos->item(r, 0)->setData(Qt::UserRole, t.value(QStringLiteral("TI_REGISTRO")));
+        grdTitulos->item(r, 0)->setData(Qt::UserRole + 1, t.value(QStringLiteral("CECODEMP")));
     }
 }
 
@@ -720,6 +816,10 @@ void TfmNotaSaida::DaSoPadraoStateChange()
     const bool freteNaNota = b.Cabecalho && !dm_.formulario.FreteNoItem;
     for (QWidget* w : std::initializer_list<QWidget*>{DBEdNF_VLRFRETE, DBEdNF_VLRSEGURO, ckbFrete, ckbSeguro})
         w->setEnabled(freteNaNota);
+    spbCarimbosDanfe->setEnabled(b.Cabecalho);
+    spbEntrega->setEnabled(b.Cabecalho);
+    dbgCupons->setEditTriggers(b.Cabecalho ? QAbstractItemView::AllEditTriggers
+                                           : QAbstractItemView::NoEditTriggers);
     btnIncluirItem->setEnabled(b.IncluirItem);
     btnExcluirItem->setEnabled(b.IncluirItem);
     btnNFe->setEnabled(b.NFe);
@@ -782,6 +882,14 @@ void TfmNotaSaida::MostrarSituacao()
     ShapeStatus->setProperty("cor", CorSituacao(status).name());
 }
 
+void TfmNotaSaida::mostrarSaldoEstoque()
+{
+    const PainelSaldoEstoque p = MostrarSaldoEstoque(dm_);
+    lbSaldoEstoque->setText(p.saldo);
+    lbLancado->setText(p.lancado);
+    lbSaldoFinal->setText(p.saldoFinal);
+}
+
 void TfmNotaSaida::CarregarObsItem()
 {
     QStringList linhas;
@@ -841,8 +949,10 @@ void TfmNotaSaida::TBtnLocalizarClick()
     QString codigo, registro;
     ui::PesquisaNotaSaida(QStringLiteral("TfmNotaSaida"), codigo, QString(), registro);
     const int chave = codigoDigitado(registro);
-    if (chave > 0)
-        LocalizarRegistro(chave);
+    if (chave <= 0)
+        return;
+    LocalizarNotaEscolhida(dm_, chave);
+    exibirNota();
 }
 
 void TfmNotaSaida::BitBtnGravarClick()
@@ -866,6 +976,8 @@ void TfmNotaSaida::gravarNota()
         return ui::openForm(this, kGerarTituloNota, pedido);
     };
     interacao.imprimir = [this] { btnImprimirClick(); };
+    interacao.gerarNFe = [this] { btnNFeClick(); };
+    interacao.carimbos = [this] { return textosCarimbos(); };
     const ResultadoGravacao r = GravarNotaSaida(dm_, interacao);
     if (r.gravada) {
         LocalizarRegistro(r.registro);
@@ -895,19 +1007,271 @@ void TfmNotaSaida::BtnSairClick()
 
 void TfmNotaSaida::btnImprimirClick()
 {
+    InteracaoImpressao interacao;
+    interacao.dialogo = [this](int registro, int numero, const QString& tipo) {
+        // Printed or not, the shape turns yellow until the invoice is shown again.
+        struct Amarelo {
+            QFrame* forma;
+            ~Amarelo()
+            {
+                QPalette p = forma->palette();
+                p.setColor(QPalette::Window, CorSituacao(QStringLiteral("3")));
+                forma->setPalette(p);
+                forma->setProperty("cor", CorSituacao(QStringLiteral("3")).name());
+            }
+        } amarelo{ShapeStatus};
+        TFrmPrint dialogo(this);
+        dialogo.Registro = registro;
+        dialogo.Numero = numero;
+        dialogo.Tipo = tipo;
+        ModalRunner::exec(dialogo);
+    };
+    interacao.carimbos = [this] {
+        const std::array<QString, 4> t = cabecalho_->textosCarimbos();
+        return std::array<QString, 2>{t[0], t[1]};
+    };
+    ImprimirNota(dm_, interacao);
+}
+
+std::array<QString, 5> TfmNotaSaida::textosCarimbos() const
+{
+    const std::array<QString, 4> t = cabecalho_->textosCarimbos();
+    return {t[0], t[1], t[2], t[3], mmCarimbo5->toPlainText()};
+}
+
+void TfmNotaSaida::CarregarCarimbo5()
+{
+    QString texto = mmCarimbo5->toPlainText();
+    cabecalho_->CarregarCarimbo(5, &texto);
+    if (texto != mmCarimbo5->toPlainText())
+        mmCarimbo5->setPlainText(texto);
+}
+
+void TfmNotaSaida::aplicarReferencias(const EstadoReferencias& e)
+{
+    for (db::FieldBinder* b : binders_)
+        b->refresh();
+    if (e.pagina == 1)
+        tsReferencias->setCurrentWidget(tsComplementar);
+    else if (e.pagina == 2)
+        tsReferencias->setCurrentWidget(tsCupons);
+    const auto escrever = [](QLineEdit* edit, bool pode) {
+        edit->setReadOnly(!pode);
+        edit->setStyleSheet(pode ? QString() : QStringLiteral("background: palette(button);"));
+    };
+    if (e.pagina == 1) {
+        escrever(DBE_SERIE_REFERENCIA, e.serieNumeroEditaveis);
+        escrever(DBE_NF_NUMERO_REFERENCIA, e.serieNumeroEditaveis);
+        escrever(DBE_ID_NFE_REFERENCIA, e.chaveEditavel);
+    }
+    DBE_UF_REFERENCIA->setText(dm_.formulario.UfReferencia);
+    DaSoPadraoStateChange();
+}
+
+void TfmNotaSaida::dbckComplementarClick(bool marcado)
+{
+    aplicarReferencias(invoicing::dbckComplementarClick(dm_, marcado));
+}
+
+void TfmNotaSaida::dbckDevolucaoClick(bool marcado)
+{
+    aplicarReferencias(invoicing::dbckDevolucaoClick(dm_, marcado));
+}
+
+void TfmNotaSaida::dbckAjusteClick(bool marcado)
+{
+    aplicarReferencias(invoicing::dbckAjusteClick(dm_, marcado));
+}
+
+void TfmNotaSaida::dbckRefCupomClick(bool marcado)
+{
+    aplicarReferencias(invoicing::dbckRefCupomClick(dm_, marcado));
+    if (marcado)
+        dbgCupons->setFocus();
+}
+
+void TfmNotaSaida::DBE_NF_NUMERO_REFERENCIAExit()
+{
+    if (mostrando_ || !dm_.QuNfSaida.isEditing())
+        return;
+    const bool comChave = invoicing::DBE_NF_NUMERO_REFERENCIAExit(dm_);
+    for (db::FieldBinder* b : binders_)
+        b->refresh();
+    for (QPushButton* b : {btnIncluirItem, btnAlterarItem, btnExcluirItem})
+        b->setEnabled(comChave);
+    for (const char* nome : {"EdComprador", "EdVe_Registro"})
+        if (auto* w = cabecalho_->findChild<QWidget*>(QLatin1String(nome)); w && w->isVisible()) {
+            w->setFocus();
+            break;
+        }
+}
+
+void TfmNotaSaida::DBE_ID_NFE_REFERENCIAExit()
+{
+    if (mostrando_ || !dm_.QuNfSaida.isEditing())
+        return;
+    const bool aceita =
+        invoicing::DBE_ID_NFE_REFERENCIAExit(dm_, DBE_ID_NFE_REFERENCIA->text(), QDate::currentDate());
+    for (db::FieldBinder* b : binders_)
+        b->refresh();
+    DBE_UF_REFERENCIA->setText(dm_.formulario.UfReferencia);
+    if (!aceita)
+        DBE_ID_NFE_REFERENCIA->setFocus();
+}
+
+void TfmNotaSaida::mostrarCupons()
+{
+    mostrandoCupons_ = true;
+    const QList<CupomReferenciado>& cupons = dm_.formulario.cdsRefCupom;
+    dbgCupons->setRowCount(int(cupons.size()));
+    for (int r = 0; r < cupons.size(); ++r) {
+        const CupomReferenciado& c = cupons[r];
+        const QString valores[] = {QString::number(c.ITEM), c.CUPOM, c.ECF, c.MODELO};
+        for (int col = 0; col < 4; ++col) {
+            auto* item = new QTableWidgetItem(valores[col]);
+            if (col == 0)
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            dbgCupons->setItem(r, col, item);
+        }
+    }
+    mostrandoCupons_ = false;
+}
+
+void TfmNotaSaida::lerCupons()
+{
+    if (mostrandoCupons_ || !dm_.QuNfSaida.isEditing())
+        return;
+    QList<CupomReferenciado>& cupons = dm_.formulario.cdsRefCupom;
+    for (int r = 0; r < dbgCupons->rowCount() && r < cupons.size(); ++r) {
+        const auto texto = [&](int col) {
+            return dbgCupons->item(r, col) ? dbgCupons->item(r, col)->text() : QString();
+        };
+        cupons[r].CUPOM = texto(1).trimmed().left(6);
+        cupons[r].ECF = texto(2).trimmed().left(3);
+        cupons[r].MODELO = texto(3).left(2);
+    }
+}
+
+void TfmNotaSaida::mostrarUsuarios()
+{
+    const CamposCalculadosNota c = QuNfSaidaCalcFields(dm_);
+    StUS_REGISTRO_AUTORIZAO->setText(c.autorizador);
+    StUS_REGISTRO->setText(c.lancamento);
+    lbUsuarioXml->setText(c.NOMEUSUARIOXML);
+    lbUsuarioAltera->setText(c.NOMEUSUARIOALTERA);
+    DBE_UF_REFERENCIA->setText(c.UF_REFERENCIA);
+}
+
+void TfmNotaSaida::btnNFeClick()
+{
+    if (!VerificarEnvioNfe(dm_))
+        return;
+    const int registro = dm_.registroNota();
+    nfe::GerarNfeRequest pedido;
+    pedido.Registro = registro;
+    pedido.NFSe = dm_.formulario.notaServico;
+    try {
+        ui::openForm(this, kGeraNfe, pedido);
+    } catch (const std::exception& e) {
+        MessageService::error(legendaModulo(), QString::fromUtf8(e.what()));
+    }
+    // Whatever the generation did, the invoice is shown as it now stands.
+    LocalizarRegistro(registro);
+    dm_.formulario.TotalTitulado = dm_.QuNfSaida.field(QStringLiteral("NF_VLRTOTALNF")).asDecimal();
+}
+
+void TfmNotaSaida::btnNFeMunClick()
+{
     const db::DataSet& h = dm_.QuNfSaida;
     if (dm_.registroNota() == 0)
         return;
-    TFrmPrint dialogo(this);
-    dialogo.Registro = dm_.registroNota();
-    dialogo.Numero = int(h.field(QStringLiteral("NF_NUMERO")).asInteger());
-    dialogo.Tipo = TipoImpressao(dm_);
-    ModalRunner::exec(dialogo);
-    // Printed: the shape turns yellow until the invoice is shown again.
-    QPalette p = ShapeStatus->palette();
-    p.setColor(QPalette::Window, CorSituacao(QStringLiteral("3")));
-    ShapeStatus->setPalette(p);
-    ShapeStatus->setProperty("cor", CorSituacao(QStringLiteral("3")).name());
+    nfe::GerarRpsMunicipalRequest pedido;
+    pedido.NotaInicial = int(h.field(QStringLiteral("NF_NUMERO")).asInteger());
+    pedido.SerieNota = h.field(QStringLiteral("NF_SERIE")).asString().trimmed();
+    pedido.TipoRPS = dm_.formulario.notaServico ? 1 : 0;
+    ui::openForm(this, kGerarNFeMuni, pedido);
+}
+
+void TfmNotaSaida::btnNFeEstClick()
+{
+    if (dm_.registroNota() == 0)
+        return;
+    nfe::GerarRedfRequest pedido;
+    pedido.NotaAtual = int(dm_.QuNfSaida.field(QStringLiteral("NF_NUMERO")).asInteger());
+    pedido.TipoNota = dm_.tipoNota().trimmed();
+    ui::openForm(this, kGerarNFeEst, pedido);
+}
+
+void TfmNotaSaida::btnImportacaoClick()
+{
+    ImportacaoNotaRequest pedido;
+    std::optional<ImportacaoNotaResult> resultado;
+    if (PrepararImportacao(configuracaoEmpresa().CECODEMP, pedido.pasta)) {
+        try {
+            resultado = ui::openForm(this, kImportacaoNF, pedido);
+        } catch (const std::exception& e) {
+            MessageService::error(legendaModulo(), QString::fromUtf8(e.what()));
+        }
+    }
+    // The invoice the import created, or the empty one.
+    LocalizarRegistro(resultado ? resultado->RegistroImportado : 0);
+}
+
+void TfmNotaSaida::Office97Button1Click()
+{
+    ui::openForm(this, kTributacaoAtualiza, TributacaoAtualizaRequest{});
+    Office97Button1->hide();
+}
+
+void TfmNotaSaida::spbCarimbosDanfeClick()
+{
+    ui::PresetArgs a;
+    a.formCadastro = QStringLiteral("TfrmCadCarimbos");
+    const ui::PresetResults r = cabecalho_->pesquisarPreset(QStringLiteral("PesquisaCarimbo"), a);
+    const int carimbo = codigoDigitado(r.registro.isEmpty() ? r.codigo : r.registro);
+    if (carimbo == 0)
+        return;
+    const QString texto = mmDadosAdicionais->toPlainText();
+    const QString linha = LinhaCarimboDanfe(carimbo, texto, chkQuebraLinha->isChecked());
+    if (!linha.isEmpty())
+        mmDadosAdicionais->setPlainText(AcrescentarLinha(texto, linha));
+    mmDadosAdicionais->setFocus();
+}
+
+void TfmNotaSaida::spbEntregaClick()
+{
+    ui::PresetArgs a;
+    a.formCadastro = QStringLiteral("TfrmCliEdEntrega");
+    a.numero = int(dm_.QuNfSaida.field(QStringLiteral("CFCODIGO")).asInteger());
+    const ui::PresetResults r =
+        cabecalho_->pesquisarPreset(QStringLiteral("PesquisaEnderecoEntregaCliente"), a);
+    if (r.codigo.trimmed().isEmpty())
+        return;
+    const QString texto = mmDadosAdicionais->toPlainText();
+    const QString linha = LinhaEnderecoEntrega(dm_, r.codigo, texto);
+    if (!linha.isEmpty())
+        mmDadosAdicionais->setPlainText(AcrescentarLinha(texto, linha));
+    mmDadosAdicionais->setFocus();
+}
+
+void TfmNotaSaida::DBGrid3DblClick(int linha)
+{
+    QTableWidgetItem* item = grdTitulos->item(linha, 0);
+    if (!item)
+        return;
+    const int titulo = item->data(Qt::UserRole).toInt();
+    const QString empresa = item->data(Qt::UserRole + 1).toString();
+    if (dm_.formulario.tela.tipoParceiro == 1) {
+        finance::bank::PayableTitleShowRequest pedido;
+        pedido.registro = titulo;
+        pedido.empresa = empresa;
+        ui::openForm(this, kPagarTit, pedido);
+    } else {
+        finance::receivables::ReceivableTitleRequest pedido;
+        pedido.registro = titulo;
+        pedido.empresa = empresa;
+        ui::openForm(this, kReceberTit, pedido);
+    }
 }
 
 void TfmNotaSaida::showEvent(QShowEvent* event)
@@ -923,7 +1287,8 @@ void TfmNotaSaida::showEvent(QShowEvent* event)
     cabecalho_->chkDtSaida->setChecked(dataSaida);
     cabecalho_->DBEdNF_DTASAIDA->setEnabled(dataSaida);
     cabecalho_->DBEdNF_HORASAIDA->setEnabled(dataSaida);
-    chkQuebraLinha->setChecked(LerIni(kSecao, chaveIni("chkQbLinha"), QStringLiteral("N"), kIni) == QLatin1String("S"));
+    chkQuebraLinha->setChecked(LerIni(kSecao, chaveIni("chkQbLinha"), QStringLiteral("S"), kIni) ==
+                               QLatin1String("S"));
 }
 
 void TfmNotaSaida::closeEvent(QCloseEvent* event)
@@ -938,6 +1303,10 @@ void TfmNotaSaida::closeEvent(QCloseEvent* event)
 
 void TfmNotaSaida::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_F4) {
+        Office97Button1->show();
+        return;
+    }
     // Enter moves to the next input, outside the memos.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         !qobject_cast<QPlainTextEdit*>(focusWidget())) {
@@ -956,6 +1325,28 @@ bool TfmNotaSaida::eventFilter(QObject* watched, QEvent* event)
             dbmDadosADDExit();
     } else if (event->type() == QEvent::KeyPress && watched == DBCL_EST) {
         DBCL_ESTKeyDown(static_cast<QKeyEvent*>(event));
+    } else if (event->type() == QEvent::KeyPress && watched == dbgCupons && dm_.QuNfSaida.isEditing()) {
+        // dbgCupomReferenciadoKeyDown: Delete takes the row out and renumbers;
+        // Tab or Down on the model column opens the next row.
+        const int tecla = static_cast<QKeyEvent*>(event)->key();
+        QList<CupomReferenciado>& cupons = dm_.formulario.cdsRefCupom;
+        if (tecla == Qt::Key_Delete && dbgCupons->currentRow() >= 0) {
+            lerCupons();
+            ExcluirCupom(cupons, dbgCupons->currentRow());
+            mostrarCupons();
+            return true;
+        }
+        if ((tecla == Qt::Key_Tab || tecla == Qt::Key_Down) &&
+            (dbgCupons->currentColumn() == 3 || cupons.isEmpty()) &&
+            dbgCupons->currentRow() == dbgCupons->rowCount() - 1) {
+            lerCupons();
+            cupons << NovoCupom(cupons);
+            mostrarCupons();
+            dbgCupons->setCurrentCell(dbgCupons->rowCount() - 1, 1);
+            return true;
+        }
+    } else if (event->type() == QEvent::FocusOut && watched == dbgCupons) {
+        lerCupons();
     }
     return QWidget::eventFilter(watched, event);
 }

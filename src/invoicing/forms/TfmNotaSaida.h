@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -27,6 +28,7 @@ namespace kv::invoicing {
 
 class InvoiceHeaderPanel;
 class TdmNotaSaida;
+struct EstadoReferencias;
 
 // "Nota Fiscal de Saida": one outgoing invoice of the current company, on
 // five pages (the header, the items, the summary, the titles and the NF-e),
@@ -58,6 +60,8 @@ public:
                 *sbVerLog = nullptr;
     QPushButton *BitBtnGravar = nullptr, *BtnCancelar = nullptr, *BtnSair = nullptr, *btnImprimir = nullptr,
                 *btnNFe = nullptr, *btnNFeEstadual = nullptr, *btnNFeMunicipal = nullptr;
+    // "Importação", and "Tributação" (Office97Button1), shown by F4 until it is used.
+    QPushButton *btnImportacao = nullptr, *Office97Button1 = nullptr;
     QFrame* ShapeStatus = nullptr;
     QTabWidget* PaCoPadrao = nullptr;
     QWidget *TaShNota = nullptr, *TaShItens = nullptr, *TaShResumo = nullptr, *TaShFinanceiro = nullptr,
@@ -70,13 +74,19 @@ public:
     // referenced coupons.
     QTabWidget* tsReferencias = nullptr;
     QWidget *tsComplementar = nullptr, *tsCupons = nullptr;
-    QTableWidget* dbgCupons = nullptr;
+    QTableWidget* dbgCupons = nullptr;  // dbgCupomReferenciado: item, coupon, ECF, model
+    QLineEdit *DBE_SERIE_REFERENCIA = nullptr, *DBE_NF_NUMERO_REFERENCIA = nullptr,
+              *DBE_CNPJ_REFERENCIA = nullptr, *DBE_EMISSAO_REFERENCIA = nullptr,
+              *DBE_ID_NFE_REFERENCIA = nullptr, *DBE_UF_REFERENCIA = nullptr;
+    // Who authorised and who entered the invoice.
+    QLabel *StUS_REGISTRO_AUTORIZAO = nullptr, *StUS_REGISTRO = nullptr;
     QPlainTextEdit* Memo1 = nullptr;     // the current item's notes
     // "Itens".
     QLabel *lbTotalProdutos = nullptr, *lbTotalServicos = nullptr, *lbTotalRemessa = nullptr;
     QLineEdit *DBEdNF_VLRFRETE = nullptr, *DBEdNF_VLRSEGURO = nullptr, *DBEdNF_VLROUTRASDESP = nullptr;
     QCheckBox *ckbFrete = nullptr, *ckbSeguro = nullptr, *ckbOutras = nullptr;
     QLabel *lbSaldoEstoque = nullptr, *lbLancado = nullptr, *lbSaldoFinal = nullptr;
+    QWidget* pnlEstoque = nullptr;  // "Saldo Estoque:", shown when the company shows stock at invoicing
     QWidget* pnGradesItens = nullptr;
     QPushButton *btnIncluirItem = nullptr, *btnAlterarItem = nullptr, *btnExcluirItem = nullptr;
     // "Resumo de Nota Fiscal": the fourteen computed totals first.
@@ -92,6 +102,8 @@ public:
     QCheckBox* chkQuebraLinha = nullptr;
     QPlainTextEdit* mmDadosAdicionais = nullptr;  // NF_DADOSADICIONAIS, the DANFE's additional data
     QPlainTextEdit* mmXml = nullptr;              // the signed XML
+    QPushButton *spbCarimbosDanfe = nullptr, *spbEntrega = nullptr;
+    QLabel *lbUsuarioXml = nullptr, *lbUsuarioAltera = nullptr;  // NOMEUSUARIOXML, NOMEUSUARIOALTERA
     QLineEdit* DBCL_EST = nullptr;                // NF_VEICULOUF, the vehicle's state
 
 public slots:
@@ -107,6 +119,7 @@ public slots:
     void DaSoPadraoDataChange();
     void MostrarSituacao();
     void CarregarObsItem();
+    void mostrarSaldoEstoque();
     // The header's small field events.
     void PaCoPadraoChange(int aba);
     void mmCarimbo5Exit();
@@ -114,6 +127,24 @@ public slots:
     void DBCL_ESTKeyDown(QKeyEvent* event);
     void DaSoItensStateChange();
     void carimboDeixado(int carimbo, bool ignorarValidacao);
+    // The reference boxes and edits.
+    void dbckComplementarClick(bool marcado);
+    void dbckDevolucaoClick(bool marcado);
+    void dbckAjusteClick(bool marcado);
+    void dbckRefCupomClick(bool marcado);
+    void DBE_NF_NUMERO_REFERENCIAExit();
+    void DBE_ID_NFE_REFERENCIAExit();
+    // The NF-e hand-offs and the additional data's buttons.
+    void btnNFeClick();
+    void btnNFeMunClick();
+    void btnNFeEstClick();
+    void btnImportacaoClick();
+    void Office97Button1Click();
+    void spbCarimbosDanfeClick();
+    void spbEntregaClick();
+    // A title of the invoice in its own form.
+    void DBGrid3DblClick(int linha);
+    void CarregarCarimbo5();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -135,6 +166,12 @@ private:
     void mostrarResumo();
     void mostrarTitulos();
     void aplicarConfiguracao();
+    void aplicarReferencias(const EstadoReferencias& e);
+    void mostrarCupons();
+    void lerCupons();
+    void mostrarUsuarios();
+    void exibirNota();
+    std::array<QString, 5> textosCarimbos() const;
 
     TdmNotaSaida& dm_;
     InvoiceHeaderPanel* cabecalho_ = nullptr;
@@ -147,6 +184,7 @@ private:
     std::function<bool()> gravar_;
     bool mostrando_ = false;
     bool iniLido_ = false;
+    bool mostrandoCupons_ = false;
 };
 
 }  // namespace kv::invoicing
