@@ -9,6 +9,11 @@
 #include "finance/payables/PortfolioBatchSettlement.h"
 #include "finance/receivables/TitleStatements.h"
 #include "finance/payables/PortfolioRemittance.h"
+#include "finance/payables/PortfolioTaxGuides.h"
+#include "common/ConfiguracaoGlobal.h"
+#include "db/DatabaseError.h"
+#include "platform/gui/ModalRunner.h"
+#include "ui/forms/TFrmQckrptPreview.h"
 #include "platform/MessageService.h"
 #include "ui/NumberMask.h"
 #include "ui/forms/OpenForm.h"
@@ -248,7 +253,12 @@ void TfrmConsultaForTitulos::montarTela()
     lb->addRow(QStringLiteral("Tipo"), MaTipo);
     lb->addRow(QString::fromUtf8("Nº Conta"), MaConta);
     lb->addRow(QString::fromUtf8("Nº Cheque"), MaNCheque);
-    lb->addRow(QString::fromUtf8("Nº Referência (DARF)"), edtReferencia);
+    edtReferencia->setMaxLength(10);
+    lblReferencia = new QLabel(QString::fromUtf8("Nº Referência (DARF)"), painel);
+    lblReferencia->setObjectName(QStringLiteral("lblReferencia"));
+    lblReferencia->setStyleSheet(QStringLiteral("color: maroon;"));
+    edtReferencia->setStyleSheet(QStringLiteral("color: maroon;"));
+    lb->addRow(lblReferencia, edtReferencia);
     lb->addRow(SpeedButton2);
     painel->setEnabled(false);
     filtros->addWidget(painel);
@@ -266,7 +276,12 @@ void TfrmConsultaForTitulos::montarTela()
     BtnSair = new QPushButton(QStringLiteral("&Sair"), this);
     BtnSair->setObjectName(QStringLiteral("BtnSair"));
     BtnSair->setAutoDefault(false);
-    for (QPushButton* b : {BtnLocalizar, Office97Button2, Office97Button3, BtnSair})
+    sb_EmiteDarf = new QPushButton(QStringLiteral("DARF"), this);
+    sb_EmiteDarf->setObjectName(QStringLiteral("sb_EmiteDarf"));
+    sb_EmiteDarf->setAutoDefault(false);
+    sb_EmiteDarf->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold;"));
+    sb_EmiteDarf->setEnabled(false);
+    for (QPushButton* b : {BtnLocalizar, Office97Button2, Office97Button3, sb_EmiteDarf, BtnSair})
         botoes->addWidget(b);
     filtros->addLayout(botoes);
     raiz->addLayout(filtros);
@@ -378,6 +393,7 @@ void TfrmConsultaForTitulos::montarTela()
         if (!MaCCusto->text().trimmed().isEmpty())
             MaCCusto->setText(StrZero(MaCCusto->text().trimmed().toLongLong(), 4));
     });
+    connect(sb_EmiteDarf, &QPushButton::clicked, this, &TfrmConsultaForTitulos::sb_EmiteDarfClick);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmConsultaForTitulos::DBGrid1DblClick);
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& atual) {
@@ -602,12 +618,46 @@ void TfrmConsultaForTitulos::linhaAtualMudou()
     if (!QuVw_Titulos->isOpen() || QuVw_Titulos->isEmpty()) {
         LbEmpresaAtual->clear();
         LbCentroAtual->clear();
+        sb_EmiteDarf->setEnabled(false);
         return;
     }
     RegistroSelecionado = QuVw_Titulos->value(QStringLiteral("TI_REGISTRO")).toInt();
     LbEmpresaAtual->setText(QuVw_Titulos->value(QStringLiteral("CECODEMP")).toString() + QStringLiteral(" - ") +
                             QuVw_Titulos->value(QStringLiteral("EM_RAZAO")).toString());
     LbCentroAtual->setText(QuVw_Titulos->value(QStringLiteral("DE_DESCRICAO")).toString());
+    // The tax form of a title generated from a withheld tax.
+    const PortfolioTaxGuides::Botao b = PortfolioTaxGuides::botao(
+        QuVw_Titulos->value(QStringLiteral("TI_ORIGEM")).toInt(),
+        QuVw_Titulos->value(QStringLiteral("FLG_TIPO_GUIAS")).toString(),
+        QuVw_Titulos->value(QStringLiteral("REF_RECOLHIMENTO")).toString(),
+        !QuVw_Titulos->value(QStringLiteral("TI_DTABAIXA")).isNull());
+    sb_EmiteDarf->setEnabled(b.habilitado);
+    sb_EmiteDarf->setText(b.legenda);
+    lblReferencia->setText(b.legendaReferencia);
+    edtReferencia->setText(b.referencia);
+    edtReferencia->setEnabled(b.referenciaHabilitada);
+    lblReferencia->setEnabled(b.referenciaHabilitada);
+}
+
+void TfrmConsultaForTitulos::sb_EmiteDarfClick()
+{
+    if (!QuVw_Titulos->isOpen() || QuVw_Titulos->isEmpty())
+        return;
+    try {
+        const PortfolioTaxGuides::Preparo p = PortfolioTaxGuides::preparar(
+            QuVw_Titulos->value(QStringLiteral("TI_REGISTRO")).toInt(), edtReferencia->text(),
+            configuracaoEmpresa().CECODEMP, configuracaoGlobal().cnpj);
+        if (p.resultado == PortfolioTaxGuides::Resultado::ValorMenor) {
+            MessageService::error(PegarNomeModulo(), PortfolioTaxGuides::textoValorMenor());
+            return;
+        }
+        if (p.resultado != PortfolioTaxGuides::Resultado::Previa)
+            return;
+        ui::TFrmQckrptPreview previa(p.gps ? TFFRdarf_KvMar::gps(p.guia) : TFFRdarf_KvMar::darf(p.guia));
+        ModalRunner::exec(previa);
+    } catch (const db::DatabaseError& e) {
+        MessageService::error(PegarNomeModulo(), e.message());
+    }
 }
 
 QList<int> TfrmConsultaForTitulos::linhasSelecionadas() const

@@ -63,6 +63,9 @@ public:
     QLineEdit *MaDtaBaixa = nullptr, *MaTipo = nullptr, *MaConta = nullptr, *MaNCheque = nullptr,
               *edtReferencia = nullptr;
     QPushButton* SpeedButton2 = nullptr;
+    // The tax form of a tax title ("DARF" or "GPS") and the reference's caption.
+    QPushButton* sb_EmiteDarf = nullptr;
+    QLabel* lblReferencia = nullptr;
     // The list and its totals.
     ui::TKvDBGrid* DBGrid1 = nullptr;
     db::DataSet* QuVw_Titulos = nullptr;
@@ -87,6 +90,8 @@ public:
     void RaTelasClick();
     void SpeedButton2Click();
     void LeituradeArquivoRetorno1Click();
+    // Fills and previews the current tax title's guide.
+    void sb_EmiteDarfClick();
     // Grid rows of the selection, in selection order (0-based).
     QList<int> linhasSelecionadas() const;
 
