@@ -5,6 +5,7 @@
 #include "db/DataSet.h"
 #include "finance/payables/forms/TFRMGeraTituloDarf.h"
 #include "finance/payables/forms/TFRMRelPosicaoContabil.h"
+#include "finance/payables/forms/TFrmRecibosCPagar.h"
 #include "finance/payables/forms/TFrmSelecaoAutorizacao.h"
 #include "finance/payables/forms/TFrmTrocaDespesaTitulos.h"
 #include "finance/payables/forms/TfrmRelDemoRendimentos.h"
@@ -101,6 +102,9 @@ void installPayablesForms()
     ui::RegisterForms::Entry darf;
     darf.create = [](const ui::MenuRights&) -> QWidget* { return new TFRMGeraTituloDarf; };
     ui::RegisterForms::add(QStringLiteral("FRMGeraTituloDarf"), std::move(darf));
+    ui::RegisterForms::Entry recibos;
+    recibos.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmRecibosCPagar; };
+    ui::RegisterForms::add(QStringLiteral("FrmRecibosCPagar"), std::move(recibos));
 }
 
 }  // namespace kv::finance::payables

@@ -10,6 +10,8 @@
 #include "finance/receivables/TitleStatements.h"
 #include "finance/payables/PortfolioRemittance.h"
 #include "finance/payables/PortfolioTaxGuides.h"
+#include "finance/payables/forms/TFrmRecibosCPagar.h"
+#include "finance/receivables/FinancialRoutines.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "db/DatabaseError.h"
 #include "platform/gui/ModalRunner.h"
@@ -276,12 +278,15 @@ void TfrmConsultaForTitulos::montarTela()
     BtnSair = new QPushButton(QStringLiteral("&Sair"), this);
     BtnSair->setObjectName(QStringLiteral("BtnSair"));
     BtnSair->setAutoDefault(false);
+    Office97Button4 = new QPushButton(QStringLiteral("&Recibo"), this);
+    Office97Button4->setObjectName(QStringLiteral("Office97Button4"));
+    Office97Button4->setAutoDefault(false);
     sb_EmiteDarf = new QPushButton(QStringLiteral("DARF"), this);
     sb_EmiteDarf->setObjectName(QStringLiteral("sb_EmiteDarf"));
     sb_EmiteDarf->setAutoDefault(false);
     sb_EmiteDarf->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold;"));
     sb_EmiteDarf->setEnabled(false);
-    for (QPushButton* b : {BtnLocalizar, Office97Button2, Office97Button3, sb_EmiteDarf, BtnSair})
+    for (QPushButton* b : {BtnLocalizar, Office97Button2, Office97Button3, Office97Button4, sb_EmiteDarf, BtnSair})
         botoes->addWidget(b);
     filtros->addLayout(botoes);
     raiz->addLayout(filtros);
@@ -393,6 +398,7 @@ void TfrmConsultaForTitulos::montarTela()
         if (!MaCCusto->text().trimmed().isEmpty())
             MaCCusto->setText(StrZero(MaCCusto->text().trimmed().toLongLong(), 4));
     });
+    connect(Office97Button4, &QPushButton::clicked, this, &TfrmConsultaForTitulos::Office97Button4Click);
     connect(sb_EmiteDarf, &QPushButton::clicked, this, &TfrmConsultaForTitulos::sb_EmiteDarfClick);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmConsultaForTitulos::DBGrid1DblClick);
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -764,6 +770,53 @@ void TfrmConsultaForTitulos::Office97Button3Click()
 {
     try {
         ui::openForm(this, formcalls::kSelecaoCopia, bank::ChequeCopyRequest{});
+    } catch (const std::exception& e) {
+        MessageService::error(legenda(), QString::fromUtf8(e.what()));
+    }
+}
+
+void TfrmConsultaForTitulos::Office97Button4Click()
+{
+    const QList<int> linhas = linhasSelecionadas();
+    QList<int> titulos;
+    for (int row : linhas) {
+        QuVw_Titulos->setRecNo(row + 1);
+        titulos << QuVw_Titulos->value(QStringLiteral("TI_REGISTRO")).toInt();
+    }
+    try {
+        if (titulos.isEmpty() ||
+            receivables::ValorComumTitulos(titulos, QStringLiteral("CFCODIGO"), false).isEmpty()) {
+            MessageService::information(legenda(),
+                                        QString::fromUtf8("Não é possível emitir recibo único para fornecedores "
+                                                          "diferentes ou\rnão foi selecionado nenhum título na grade."));
+            return;
+        }
+        TFrmRecibosCPagar recibos(this);
+        recibos.setAttribute(Qt::WA_DeleteOnClose, false);
+        const int atual = RegistroSelecionado;
+        QuVw_Titulos->locate(QStringLiteral("TI_REGISTRO"), atual);
+        if (QuVw_Titulos->value(QStringLiteral("TI_BAIXADO")).toString().trimmed() == QLatin1String("S"))
+            recibos.ChBoBaixaAutomatica->setChecked(false);
+        for (int row : linhas) {
+            QuVw_Titulos->setRecNo(row + 1);
+            recibos.maEmpCab->setText(QuVw_Titulos->value(QStringLiteral("CECODEMP")).toString().trimmed());
+            recibos.EdNumLancamento->setText(QuVw_Titulos->value(QStringLiteral("TI_REGISTRO")).toString());
+            recibos.BtnAdiciona->click();
+        }
+        // From the last title selected.
+        if (!QuVw_Titulos->value(QStringLiteral("TP_CODIGO")).isNull() &&
+            QuVw_Titulos->value(QStringLiteral("TP_REGISTRO")).toInt() >= 1) {
+            recibos.EdTipo->setText(QuVw_Titulos->value(QStringLiteral("TP_CODIGO")).toString().trimmed());
+            recibos.tipoRegistro = QuVw_Titulos->value(QStringLiteral("TP_REGISTRO")).toInt();
+            recibos.VerificarEmpresaTitulos();
+        }
+        if (QuVw_Titulos->value(QStringLiteral("CT_REGISTRO")).toInt() > 0)
+            recibos.EdConta->setText(QuVw_Titulos->value(QStringLiteral("CONTA")).toString().trimmed());
+        if (!QuVw_Titulos->value(QStringLiteral("TI_CHEQUE")).toString().trimmed().isEmpty())
+            recibos.EdAviso->setText(QuVw_Titulos->value(QStringLiteral("TI_CHEQUE")).toString().trimmed());
+        if (!QuVw_Titulos->value(QStringLiteral("CECODEMP")).toString().trimmed().isEmpty())
+            recibos.MostrarEmpresaCabecalho();
+        ModalRunner::exec(recibos);
     } catch (const std::exception& e) {
         MessageService::error(legenda(), QString::fromUtf8(e.what()));
     }

@@ -59,6 +59,7 @@ public:
     QPushButton *BtnLocalizar = nullptr, *BtnSair = nullptr;
     QRadioButton *RaTitulos = nullptr, *RaBaixa = nullptr;
     QPushButton *Office97Button2 = nullptr, *Office97Button3 = nullptr;  // cheques, cheque copies
+    QPushButton* Office97Button4 = nullptr;                              // the receipt
     // The settlement panel of the "Baixa" view.
     QLineEdit *MaDtaBaixa = nullptr, *MaTipo = nullptr, *MaConta = nullptr, *MaNCheque = nullptr,
               *edtReferencia = nullptr;
@@ -86,6 +87,8 @@ public:
     void DBGrid1DblClick();
     void Office97Button2Click();
     void Office97Button3Click();
+    // One receipt for the selected titles of one supplier.
+    void Office97Button4Click();
     void Remessa1Click();
     void RaTelasClick();
     void SpeedButton2Click();
