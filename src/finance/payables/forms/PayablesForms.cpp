@@ -5,6 +5,7 @@
 #include "db/DataSet.h"
 #include "finance/payables/forms/TFRMGeraTituloDarf.h"
 #include "finance/payables/forms/TFRMRelPosicaoContabil.h"
+#include "finance/payables/forms/TFrmReciboAvulsoCPagar.h"
 #include "finance/payables/forms/TFrmRecibosCPagar.h"
 #include "finance/payables/forms/TFrmSelecaoAutorizacao.h"
 #include "finance/payables/forms/TFrmTrocaDespesaTitulos.h"
@@ -105,6 +106,13 @@ void installPayablesForms()
     ui::RegisterForms::Entry recibos;
     recibos.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmRecibosCPagar; };
     ui::RegisterForms::add(QStringLiteral("FrmRecibosCPagar"), std::move(recibos));
+    ui::RegisterForms::Entry avulso;
+    avulso.create = [](const ui::MenuRights&) -> QWidget* {
+        auto* f = new TFrmReciboAvulsoCPagar;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        return f;
+    };
+    ui::RegisterForms::add(QStringLiteral("FrmReciboAvulsoCPagar"), std::move(avulso));
 }
 
 }  // namespace kv::finance::payables

@@ -5,9 +5,11 @@
 
 #include <functional>
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 class QWidget;
 
 namespace kv::finance::payables {
@@ -34,6 +36,24 @@ void ligarImpressora(QWidget* janela, QPushButton* propriedades, QPushButton* co
 // The program's printer and its device, as the print windows show them.
 QString impressoraAtual();
 QString caminhoDaImpressora();
+
+// The bold title strip at the top of a print window.
+QLabel* faixaDeTitulo(QWidget* pai, const QString& texto);
+
+// A supplier's reduced code (digits, up to 5), its search button and the
+// name beside them, in one row.
+struct CampoFornecedor {
+    QLineEdit* codigo = nullptr;
+    QToolButton* pesquisa = nullptr;
+    QLabel* nome = nullptr;
+    QHBoxLayout* linha = nullptr;
+};
+CampoFornecedor novoCampoFornecedor(QWidget* pai, const char* codigo, const char* pesquisa, const char* nome);
+// Leaving the code: blank clears the name; otherwise the code is padded to
+// five digits and looked up in the supplier registry of the company; the
+// supplier's CFCODIGO, or 0 after "Fornecedor não cadastrado." with the
+// focus back. Nothing is checked when the focus went to `sair`.
+int sairDoFornecedor(const CampoFornecedor& campo, QWidget* sair);
 
 // A warning box captioned "AVISO".
 void Aviso(const QString& texto);

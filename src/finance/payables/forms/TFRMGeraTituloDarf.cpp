@@ -48,25 +48,12 @@ TFRMGeraTituloDarf::TFRMGeraTituloDarf(QWidget* parent) : QDialog(parent)
 
     const QDate hoje = QDate::currentDate();
     auto* campos = new QFormLayout;
-    auto* fornecedor = new QHBoxLayout;
-    EdFornecedor = new QLineEdit(this);
-    EdFornecedor->setObjectName(QStringLiteral("EdFornecedor"));
-    EdFornecedor->setMaxLength(5);
-    EdFornecedor->setMaximumWidth(70);
-    EdFornecedor->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}")), EdFornecedor));
-    SpFornecedor = new QToolButton(this);
-    SpFornecedor->setObjectName(QStringLiteral("SpFornecedor"));
-    SpFornecedor->setText(QStringLiteral("..."));
-    SpFornecedor->setToolTip(QStringLiteral("Localizar fornecedor (F2)"));
-    LbFornecedor = new QLabel(this);
-    LbFornecedor->setObjectName(QStringLiteral("LbFornecedor"));
-    LbFornecedor->setMinimumWidth(260);
-    LbFornecedor->setFrameShape(QFrame::StyledPanel);
-    fornecedor->addWidget(EdFornecedor);
-    fornecedor->addWidget(SpFornecedor);
-    fornecedor->addWidget(LbFornecedor, 1);
-    campos->addRow(QStringLiteral("Fornecedor"), fornecedor);
+    const CampoFornecedor fornecedor =
+        novoCampoFornecedor(this, "EdFornecedor", "SpFornecedor", "LbFornecedor");
+    EdFornecedor = fornecedor.codigo;
+    SpFornecedor = fornecedor.pesquisa;
+    LbFornecedor = fornecedor.nome;
+    campos->addRow(QStringLiteral("Fornecedor"), fornecedor.linha);
     DtMesAno = new QDateEdit(QDate(hoje.year(), hoje.month(), 1), this);
     DtMesAno->setObjectName(QStringLiteral("DtMesAno"));
     DtMesAno->setDisplayFormat(QStringLiteral("MM/yyyy"));
@@ -161,24 +148,7 @@ void TFRMGeraTituloDarf::EdFornecedorExit()
 {
     if (QApplication::focusWidget() == BtnSair)
         return;
-    fornecedor_ = 0;
-    const QString digitado = EdFornecedor->text().trimmed();
-    if (digitado.isEmpty()) {
-        LbFornecedor->clear();
-        return;
-    }
-    QString codigo;
-    ui::PegarCodigoFornecedorPorReduzido(StrZero(digitado.toLongLong(), 5), QString(), codigo);
-    const std::optional<IncomeStatement::Fornecedor> f = IncomeStatement::fornecedor(codigo.toInt());
-    if (!f) {
-        LbFornecedor->clear();
-        MessageService::warning(PegarNomeModulo(), QString::fromUtf8("Fornecedor não cadastrado."));
-        EdFornecedor->setFocus();
-        return;
-    }
-    fornecedor_ = f->codigo;
-    EdFornecedor->setText(f->reduzido);
-    LbFornecedor->setText(f->razao);
+    fornecedor_ = sairDoFornecedor({EdFornecedor, SpFornecedor, LbFornecedor, nullptr}, BtnSair);
 }
 
 void TFRMGeraTituloDarf::SpFornecedorClick()

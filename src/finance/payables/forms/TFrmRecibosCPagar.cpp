@@ -7,8 +7,10 @@
 #include "db/DatabaseError.h"
 #include "finance/payables/TRltRecibosCPagar.h"
 #include "finance/payables/forms/PrintFormFields.h"
+#include "finance/payables/forms/TFrmReciboAvulsoCPagar.h"
 #include "finance/receivables/FinancialRoutines.h"
 #include "platform/MessageService.h"
+#include "platform/gui/ModalRunner.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 
@@ -63,12 +65,7 @@ TFrmRecibosCPagar::TFrmRecibosCPagar(QWidget* parent) : QDialog(parent)
     setWindowTitle(QString::fromUtf8("Emissão de Recibos"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* raiz = new QVBoxLayout(this);
-    auto* faixa = new QLabel(QString::fromUtf8(" Emissão de Recibos"), this);
-    QFont f = faixa->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.2);
-    faixa->setFont(f);
-    faixa->setStyleSheet(QStringLiteral("background: #000080; color: white; padding: 3px;"));
+    auto* faixa = faixaDeTitulo(this, QString::fromUtf8(" Emissão de Recibos"));
     raiz->addWidget(faixa);
 
     auto* lista = new QHBoxLayout;
@@ -171,8 +168,6 @@ TFrmRecibosCPagar::TFrmRecibosCPagar(QWidget* parent) : QDialog(parent)
     BtnImprimir->setObjectName(QStringLiteral("BtnImprimir"));
     BtnAvulso = new QPushButton(QStringLiteral("A&vulso"), this);
     BtnAvulso->setObjectName(QStringLiteral("BtnAvulso"));
-    // The stand-alone receipt is not part of the program yet.
-    BtnAvulso->setEnabled(false);
     BtnSair = new QPushButton(QStringLiteral("&Sair"), this);
     BtnSair->setObjectName(QStringLiteral("BtnSair"));
     for (QPushButton* b : {BtnImprimir, BtnAvulso, BtnSair}) {
@@ -193,6 +188,7 @@ TFrmRecibosCPagar::TFrmRecibosCPagar(QWidget* parent) : QDialog(parent)
     connect(maEmpCab, &QLineEdit::editingFinished, this, &TFrmRecibosCPagar::maEmpCabExit);
     connect(BtnImprimir, &QPushButton::clicked, this, &TFrmRecibosCPagar::BtnImprimirClick);
     connect(BtnSair, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BtnAvulso, &QPushButton::clicked, this, &TFrmRecibosCPagar::BtnAvulsoClick);
     aoF2(EdTipo, [this] { SpBtTipoClick(); });
     aoF2(EdConta, [this] { SpBtContaClick(); });
     QTimer::singleShot(0, this, &TFrmRecibosCPagar::FormShow);
@@ -418,6 +414,12 @@ void TFrmRecibosCPagar::BtnImprimirClick()
     }
     if (baixar)
         LiBoLancamentos->clear();
+}
+
+void TFrmRecibosCPagar::BtnAvulsoClick()
+{
+    TFrmReciboAvulsoCPagar avulso(this);
+    ModalRunner::exec(avulso);
 }
 
 }  // namespace kv::finance::payables

@@ -67,6 +67,8 @@ public slots:
     void spEmpCabClick();
     void maEmpCabExit();
     void BtnImprimirClick();
+    // The stand-alone receipt, modally.
+    void BtnAvulsoClick();
     // Shows the header company's name; whether it exists.
     bool MostrarEmpresaCabecalho();
     // The type is kept only while the listed titles are of one company.

@@ -29,13 +29,7 @@ TFrmSelecaoAutorizacao::TFrmSelecaoAutorizacao(QWidget* parent) : QDialog(parent
     setWindowTitle(QString::fromUtf8("Módulo de Impressão"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* raiz = new QVBoxLayout(this);
-    auto* faixa = new QLabel(QString::fromUtf8(" Autorização Para Pagamento"), this);
-    faixa->setObjectName(QStringLiteral("Caption"));
-    QFont f = faixa->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.2);
-    faixa->setFont(f);
-    faixa->setStyleSheet(QStringLiteral("background: #000080; color: white; padding: 3px;"));
+    auto* faixa = faixaDeTitulo(this, QString::fromUtf8(" Autorização Para Pagamento"));
     raiz->addWidget(faixa);
 
     auto* campos = new QFormLayout;
