@@ -3,6 +3,13 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/Formatting.h"
 #include "common/IniRoutines.h"
+#include "common/MonthClosingChecks.h"
+#include "common/SpreadsheetExport.h"
+#include "ui/forms/GridExport.h"
+#include <QFileDialog>
+#include "finance/payables/PaymentAuthorisation.h"
+#include <QShortcut>
+#include <QToolButton>
 #include "db/DataSet.h"
 #include "finance/payables/PayablesFormCalls.h"
 #include "finance/payables/PayablesGrids.h"
@@ -10,6 +17,8 @@
 #include "finance/receivables/TitleStatements.h"
 #include "finance/payables/PortfolioRemittance.h"
 #include "finance/payables/PortfolioTaxGuides.h"
+#include "finance/payables/PortfolioDetails.h"
+#include "db/DataSetModel.h"
 #include "finance/payables/forms/TFrmRecibosCPagar.h"
 #include "finance/receivables/FinancialRoutines.h"
 #include "common/ConfiguracaoGlobal.h"
@@ -27,6 +36,7 @@
 #include "users/TConfigModulos.h"
 #include "users/forms/TFrmUsuFiles.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -252,8 +262,22 @@ void TfrmConsultaForTitulos::montarTela()
         e->setMinimumWidth(110);
     MaTipo->setMinimumWidth(60);
     lb->addRow(QStringLiteral("Data Baixa"), MaDtaBaixa);
-    lb->addRow(QStringLiteral("Tipo"), MaTipo);
-    lb->addRow(QString::fromUtf8("Nº Conta"), MaConta);
+    SpTipo = new QToolButton(painel);
+    SpTipo->setObjectName(QStringLiteral("SpTipo"));
+    SpConta = new QToolButton(painel);
+    SpConta->setObjectName(QStringLiteral("SpConta"));
+    for (QToolButton* b : {SpTipo, SpConta}) {
+        b->setText(QStringLiteral("..."));
+        b->setToolTip(QStringLiteral("Pesquisar (F2)"));
+    }
+    auto* linhaTipo = new QHBoxLayout;
+    linhaTipo->addWidget(MaTipo);
+    linhaTipo->addWidget(SpTipo);
+    auto* linhaConta = new QHBoxLayout;
+    linhaConta->addWidget(MaConta);
+    linhaConta->addWidget(SpConta);
+    lb->addRow(QStringLiteral("Tipo"), linhaTipo);
+    lb->addRow(QString::fromUtf8("Nº Conta"), linhaConta);
     lb->addRow(QString::fromUtf8("Nº Cheque"), MaNCheque);
     edtReferencia->setMaxLength(10);
     lblReferencia = new QLabel(QString::fromUtf8("Nº Referência (DARF)"), painel);
@@ -334,7 +358,90 @@ void TfrmConsultaForTitulos::montarTela()
     LeituradeArquivoRetorno1->setObjectName(QStringLiteral("LeituradeArquivoRetorno1"));
     DBGrid1->setPopupMenu(PopupTitulos);
     DBGrid1->setAddMenu(true);
+    ExportarTitulos1 = PopupTitulos->addAction(QStringLiteral("Exportar para Microsoft Excel..."));
+    ExportarTitulos1->setObjectName(QStringLiteral("ExportarTitulos1"));
     raiz->addWidget(DBGrid1, 1);
+
+    // The details under the list, shown with "Detalhes".
+    PnlDetalhes = new QWidget(this);
+    PnlDetalhes->setObjectName(QStringLiteral("PnlDetalhes"));
+    auto* detalhes = new QHBoxLayout(PnlDetalhes);
+    detalhes->setContentsMargins(0, 0, 0, 0);
+    QuDetalhes = new db::DataSet(this);
+    QuDetalhes->setObjectName(QStringLiteral("QuDetalhes"));
+    qryRateio = new db::DataSet(this);
+    qryRateio->setObjectName(QStringLiteral("qryRateio"));
+    DBGrDetalhes = new ui::TKvDBGrid(PnlDetalhes);
+    DBGrDetalhes->setObjectName(QStringLiteral("DBGrDetalhes"));
+    grdCentroCusto = new ui::TKvDBGrid(PnlDetalhes);
+    grdCentroCusto->setObjectName(QStringLiteral("grdCentroCusto"));
+    const QList<std::pair<ui::TKvDBGrid*, QList<std::pair<const char*, const char*>>>> grades = {
+        {DBGrDetalhes,
+         {{"IT_RECEITA", "Despesa"}, {"IT_DESCRICAO", "Descrição"}, {"DS_LIBERACONTABILIDADE", "Libera Cont."},
+          {"IT_VLRTOTAL", "Valor Total"}}},
+        {grdCentroCusto,
+         {{"DE_CODIGO", "Código"}, {"DE_DESCRICAO", "Centro de Custo"}, {"RCC_PERCRAT", "Percentual"},
+          {"RCC_VALOR", "Valor em R$"}}}};
+    for (const auto& [grade, cols] : grades) {
+        grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+        grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        QStringList nomes;
+        for (const auto& c : cols)
+            nomes << QString::fromLatin1(c.first);
+        db::DataSetModel* m = grade->setDataSet(grade == DBGrDetalhes ? QuDetalhes : qryRateio, nomes);
+        for (const auto& c : cols)
+            m->setTitle(QString::fromLatin1(c.first), QString::fromUtf8(c.second));
+        // The expense code as 999.999; amounts and shares in their masks.
+        m->setFormatter([](const QString& campo, const QVariant& v) -> QString {
+            const QString nome = campo.toUpper();
+            if (v.isNull())
+                return {};
+            if (nome == QLatin1String("IT_RECEITA")) {
+                const QString t = v.toString().trimmed();
+                return t.size() == 6 ? t.left(3) + QLatin1Char('.') + t.mid(3) : t;
+            }
+            const char* mascara = nome == QLatin1String("IT_VLRTOTAL")   ? "###,###,###,##0.00"
+                                  : nome == QLatin1String("RCC_VALOR")   ? "#,##0.00"
+                                  : nome == QLatin1String("RCC_PERCRAT") ? "##0.00%"
+                                                                         : nullptr;
+            if (!mascara)
+                return v.toString();
+            try {
+                return ui::formatNumber(Decimal::fromString(v.toString()).rounded(4), QString::fromLatin1(mascara));
+            } catch (const std::exception&) {
+                return v.toString();
+            }
+        });
+        grade->setCodGrid(grids::kDetalhes.number);
+        detalhes->addWidget(grade, grade == DBGrDetalhes ? 3 : 2);
+    }
+    auto* popupDetalhes = new QMenu(DBGrDetalhes);
+    DBGrDetalhes->setPopupMenu(popupDetalhes);
+    DBGrDetalhes->setAddMenu(true);
+    ExportarDetalhes1 = popupDetalhes->addAction(QStringLiteral("Exportar para Microsoft Excel..."));
+    ExportarDetalhes1->setObjectName(QStringLiteral("ExportarDetalhes1"));
+    PnlDetalhes->setMaximumHeight(170);
+    PnlDetalhes->setVisible(false);
+    raiz->addWidget(PnlDetalhes);
+
+    auto* cheque = new QHBoxLayout;
+    CheckBox_Ativado = new QCheckBox(QStringLiteral("Totalizar Cheque"), this);
+    CheckBox_Ativado->setObjectName(QStringLiteral("CheckBox_Ativado"));
+    EdChequeTotal = new QLineEdit(this);
+    EdChequeTotal->setObjectName(QStringLiteral("EdChequeTotal"));
+    EdValorCheque = new QLineEdit(this);
+    EdValorCheque->setObjectName(QStringLiteral("EdValorCheque"));
+    for (QLineEdit* e : {EdChequeTotal, EdValorCheque}) {
+        e->setReadOnly(true);
+        e->setMaximumWidth(130);
+    }
+    cheque->addWidget(CheckBox_Ativado);
+    cheque->addWidget(new QLabel(QStringLiteral("Cheque"), this));
+    cheque->addWidget(EdChequeTotal);
+    cheque->addWidget(new QLabel(QStringLiteral("Valor"), this));
+    cheque->addWidget(EdValorCheque);
+    cheque->addStretch();
+    raiz->addLayout(cheque);
 
     auto* totais = new QGridLayout;
     totais->addWidget(new QLabel(QStringLiteral("Titulos em Abertos"), this), 0, 0);
@@ -399,6 +506,30 @@ void TfrmConsultaForTitulos::montarTela()
             MaCCusto->setText(StrZero(MaCCusto->text().trimmed().toLongLong(), 4));
     });
     connect(Office97Button4, &QPushButton::clicked, this, &TfrmConsultaForTitulos::Office97Button4Click);
+    connect(ChBoDetalhes, &QCheckBox::toggled, this, &TfrmConsultaForTitulos::ChBoDetalhesClick);
+    for (QAction* exportar : {ExportarTitulos1, ExportarDetalhes1})
+        connect(exportar, &QAction::triggered, this, [this, exportar] {
+            const QString arquivo = QFileDialog::getSaveFileName(this, QString(), QString(),
+                                                                 QStringLiteral("Planilha do Microsoft Excel|*.xls"));
+            if (!arquivo.isEmpty())
+                Exportar(exportar == ExportarTitulos1 ? DBGrid1 : DBGrDetalhes, arquivo);
+        });
+    connect(SpTipo, &QToolButton::clicked, this, &TfrmConsultaForTitulos::SpTipoClick);
+    connect(SpConta, &QToolButton::clicked, this, &TfrmConsultaForTitulos::SpContaClick);
+    connect(MaTipo, &QLineEdit::editingFinished, this, &TfrmConsultaForTitulos::MaTipoExit);
+    for (const auto& [campo, pesquisa] : {std::pair{MaTipo, &TfrmConsultaForTitulos::SpTipoClick},
+                                          std::pair{MaConta, &TfrmConsultaForTitulos::SpContaClick}}) {
+        auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), campo);
+        f2->setContext(Qt::WidgetShortcut);
+        connect(f2, &QShortcut::activated, this, pesquisa);
+    }
+    connect(CheckBox_Ativado, &QCheckBox::toggled, this, &TfrmConsultaForTitulos::linhaAtualMudou);
+    connect(DBGrDetalhes->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& atual) {
+                if (atual.isValid())
+                    QuDetalhes->setRecNo(atual.row() + 1);
+                abrirRateio();
+            });
     connect(sb_EmiteDarf, &QPushButton::clicked, this, &TfrmConsultaForTitulos::sb_EmiteDarfClick);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmConsultaForTitulos::DBGrid1DblClick);
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -621,11 +752,29 @@ void TfrmConsultaForTitulos::CalcularTotais()
 
 void TfrmConsultaForTitulos::linhaAtualMudou()
 {
+    EdChequeTotal->clear();
+    EdValorCheque->clear();
     if (!QuVw_Titulos->isOpen() || QuVw_Titulos->isEmpty()) {
         LbEmpresaAtual->clear();
         LbCentroAtual->clear();
         sb_EmiteDarf->setEnabled(false);
+        QuDetalhes->close();
+        qryRateio->close();
         return;
+    }
+    ChBoDetalhesClick();
+    if (CheckBox_Ativado->isChecked()) {
+        try {
+            const std::optional<PortfolioDetails::Cheque> c = PortfolioDetails::chequeTotal(
+                QuVw_Titulos->value(QStringLiteral("CT_REGISTRO")).toInt(),
+                QuVw_Titulos->value(QStringLiteral("TI_CHEQUE")).toString());
+            if (c) {
+                EdChequeTotal->setText(c->numero);
+                EdValorCheque->setText(ui::formatNumber(c->valor, QStringLiteral("#,##0.00")));
+            }
+        } catch (const db::DatabaseError& e) {
+            MessageService::error(legenda(), e.message());
+        }
     }
     RegistroSelecionado = QuVw_Titulos->value(QStringLiteral("TI_REGISTRO")).toInt();
     LbEmpresaAtual->setText(QuVw_Titulos->value(QStringLiteral("CECODEMP")).toString() + QStringLiteral(" - ") +
@@ -643,6 +792,93 @@ void TfrmConsultaForTitulos::linhaAtualMudou()
     edtReferencia->setText(b.referencia);
     edtReferencia->setEnabled(b.referenciaHabilitada);
     lblReferencia->setEnabled(b.referenciaHabilitada);
+}
+
+bool TfrmConsultaForTitulos::Exportar(ui::TKvDBGrid* grade, const QString& arquivo)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool feito = ExportarExcel(*grade, arquivo, true);
+    QApplication::restoreOverrideCursor();
+    if (feito)
+        MessageService::information(legenda(), QString::fromUtf8("Operação Concluída!!!"));
+    return feito;
+}
+
+QString TfrmConsultaForTitulos::empresaDaLista() const
+{
+    const QString daLinha = QuVw_Titulos->isOpen() && !QuVw_Titulos->isEmpty()
+                                ? QuVw_Titulos->value(QStringLiteral("CECODEMP")).toString().trimmed()
+                                : QString();
+    return daLinha.isEmpty() ? configuracaoEmpresa().CECODEMP : daLinha;
+}
+
+void TfrmConsultaForTitulos::MaTipoExit()
+{
+    if (MaTipo->text().trimmed().isEmpty())
+        return;
+    const QString codigo = PaymentAuthorisation::codigoTipo(MaTipo->text());
+    try {
+        if (!codigo.isEmpty() && !PaymentAuthorisation::descricaoTipo(codigo, empresaDaLista()).isEmpty()) {
+            MaTipo->setText(codigo);
+            return;
+        }
+    } catch (const db::DatabaseError& e) {
+        MessageService::error(legenda(), e.message());
+    }
+    MessageService::warning(legenda(), QString::fromUtf8("Tipo inválido."));
+    MaTipo->setFocus();
+}
+
+void TfrmConsultaForTitulos::SpTipoClick()
+{
+    QString codigo, registro;
+    ui::PesquisaTipo(QStringLiteral("TfrmTipos"), codigo, empresaDaLista(), QStringLiteral("N"), registro);
+    if (!codigo.trimmed().isEmpty())
+        MaTipo->setText(codigo.trimmed());
+}
+
+void TfrmConsultaForTitulos::SpContaClick()
+{
+    QString codigo, registro;
+    ui::PesquisaContaCorrente(QStringLiteral("TfrmCadCCorrente"), codigo, registro);
+    if (!codigo.trimmed().isEmpty())
+        MaConta->setText(codigo.trimmed());
+}
+
+void TfrmConsultaForTitulos::ChBoDetalhesClick()
+{
+    const bool mostrar = ChBoDetalhes->isChecked();
+    PnlDetalhes->setVisible(mostrar);
+    qryRateio->close();
+    if (!mostrar || !QuVw_Titulos->isOpen() || QuVw_Titulos->isEmpty()) {
+        QuDetalhes->close();
+        return;
+    }
+    try {
+        PayablesPortfolio::abrir(*QuDetalhes,
+                                 PortfolioDetails::itens(QuVw_Titulos->value(QStringLiteral("TI_REGISTRO")).toInt()));
+        if (!QuDetalhes->isEmpty())
+            DBGrDetalhes->selectionModel()->setCurrentIndex(DBGrDetalhes->model()->index(0, 0),
+                                                            QItemSelectionModel::NoUpdate);
+    } catch (const db::DatabaseError& e) {
+        MessageService::error(legenda(), e.message());
+    }
+    abrirRateio();
+}
+
+void TfrmConsultaForTitulos::abrirRateio()
+{
+    qryRateio->close();
+    if (!QuDetalhes->isOpen() || QuDetalhes->isEmpty())
+        return;
+    try {
+        PayablesPortfolio::abrir(*qryRateio,
+                                 PortfolioDetails::rateio(QuVw_Titulos->value(QStringLiteral("CECODEMP")).toString(),
+                                                          QuDetalhes->value(QStringLiteral("TI_REGISTRO")).toInt(),
+                                                          QuDetalhes->value(QStringLiteral("IT_REGISTRO")).toInt()));
+    } catch (const db::DatabaseError& e) {
+        MessageService::error(legenda(), e.message());
+    }
 }
 
 void TfrmConsultaForTitulos::sb_EmiteDarfClick()
@@ -683,6 +919,18 @@ void TfrmConsultaForTitulos::DBGrid1DblClick()
         return;
     const int chave = QuVw_Titulos->value(QStringLiteral("TI_REGISTRO")).toInt();
     if (RaBaixa->isChecked() && podeBaixar_) {
+        // A title whose due month is closed for finance is not settled here.
+        const QDate vencimento = QuVw_Titulos->value(QStringLiteral("TI_DTAVENCIMENTO")).toDate();
+        try {
+            if (vencimento.isValid() && MesFechadoFinanceiro(vencimento.month(), vencimento.year())) {
+                MessageService::warning(legenda(),
+                                        QString::fromUtf8("Não é possível efetuar está operação, mês já está fechado."));
+                return;
+            }
+        } catch (const db::DatabaseError& e) {
+            MessageService::error(legenda(), e.message());
+            return;
+        }
         SettlementRequest p;
         p.AbertoPorTitulo = true;
         p.TituloRegistro = chave;
