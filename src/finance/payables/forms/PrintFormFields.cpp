@@ -170,6 +170,14 @@ int sairDoFornecedor(const CampoFornecedor& campo, QWidget* sair)
     return f->codigo;
 }
 
+QPushButton* novoBotao(QWidget* pai, const QString& texto, const char* nome)
+{
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    return b;
+}
+
 void Aviso(const QString& texto)
 {
     MessageService::warning(QStringLiteral("AVISO"), texto);

@@ -55,6 +55,9 @@ CampoFornecedor novoCampoFornecedor(QWidget* pai, const char* codigo, const char
 // focus back. Nothing is checked when the focus went to `sair`.
 int sairDoFornecedor(const CampoFornecedor& campo, QWidget* sair);
 
+// A push button named as the component, never the dialog's default.
+QPushButton* novoBotao(QWidget* pai, const QString& texto, const char* nome);
+
 // A warning box captioned "AVISO".
 void Aviso(const QString& texto);
 

@@ -98,14 +98,10 @@ TFRMGeraTituloDarf::TFRMGeraTituloDarf(QWidget* parent) : QDialog(parent)
 
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
-    BtnGerar = new QPushButton(QStringLiteral("&Gerar"), this);
-    BtnGerar->setObjectName(QStringLiteral("BtnGerar"));
-    BtnSair = new QPushButton(QStringLiteral("&Sair"), this);
-    BtnSair->setObjectName(QStringLiteral("BtnSair"));
-    for (QPushButton* b : {BtnGerar, BtnSair}) {
-        b->setAutoDefault(false);
+    BtnGerar = novoBotao(this, QStringLiteral("&Gerar"), "BtnGerar");
+    BtnSair = novoBotao(this, QStringLiteral("&Sair"), "BtnSair");
+    for (QPushButton* b : {BtnGerar, BtnSair})
         botoes->addWidget(b);
-    }
     raiz->addLayout(botoes);
 
     DtMesAnoChange();

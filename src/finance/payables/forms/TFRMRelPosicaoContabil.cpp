@@ -116,10 +116,8 @@ TFRMRelPosicaoContabil::TFRMRelPosicaoContabil(QWidget* parent) : QDialog(parent
     LbTipo->setObjectName(QStringLiteral("LbTipo"));
     LbOnde = new QLabel(impressora);
     LbOnde->setObjectName(QStringLiteral("LbOnde"));
-    BitBtnSetup = new QPushButton(QStringLiteral("Proprie&dades"), impressora);
-    BitBtnSetup->setObjectName(QStringLiteral("BitBtnSetup"));
-    BitBtn4 = new QPushButton(QStringLiteral("&Configura"), impressora);
-    BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
+    BitBtnSetup = novoBotao(impressora, QStringLiteral("Proprie&dades"), "BitBtnSetup");
+    BitBtn4 = novoBotao(impressora, QStringLiteral("&Configura"), "BitBtn4");
     SpinEdit1 = new QSpinBox(impressora);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
     SpinEdit1->setRange(1, 99);
@@ -142,12 +140,8 @@ TFRMRelPosicaoContabil::TFRMRelPosicaoContabil(QWidget* parent) : QDialog(parent
 
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
-    BitBtnImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
-    BitBtnImprimir->setObjectName(QStringLiteral("BitBtnImprimir"));
-    BitBtnSair = new QPushButton(QStringLiteral("&Sair"), this);
-    BitBtnSair->setObjectName(QStringLiteral("BitBtnSair"));
-    for (QPushButton* b : {BitBtnSetup, BitBtn4, BitBtnImprimir, BitBtnSair})
-        b->setAutoDefault(false);
+    BitBtnImprimir = novoBotao(this, QStringLiteral("&Imprimir"), "BitBtnImprimir");
+    BitBtnSair = novoBotao(this, QStringLiteral("&Sair"), "BitBtnSair");
     botoes->addWidget(BitBtnImprimir);
     botoes->addWidget(BitBtnSair);
     raiz->addLayout(botoes);

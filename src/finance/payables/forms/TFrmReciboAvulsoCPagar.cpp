@@ -94,14 +94,10 @@ TFrmReciboAvulsoCPagar::TFrmReciboAvulsoCPagar(QWidget* parent) : QDialog(parent
     CheckBoxVisualizar->setChecked(true);
     botoes->addWidget(CheckBoxVisualizar);
     botoes->addStretch();
-    BtnImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
-    BtnImprimir->setObjectName(QStringLiteral("BtnImprimir"));
-    BtnSair = new QPushButton(QStringLiteral("&Sair"), this);
-    BtnSair->setObjectName(QStringLiteral("BtnSair"));
-    for (QPushButton* b : {BtnImprimir, BtnSair}) {
-        b->setAutoDefault(false);
+    BtnImprimir = novoBotao(this, QStringLiteral("&Imprimir"), "BtnImprimir");
+    BtnSair = novoBotao(this, QStringLiteral("&Sair"), "BtnSair");
+    for (QPushButton* b : {BtnImprimir, BtnSair})
         botoes->addWidget(b);
-    }
     raiz->addLayout(botoes);
     connect(SpeedButtonCliente, &QToolButton::clicked, this,
             &TFrmReciboAvulsoCPagar::SpeedButtonClienteClick);

@@ -75,10 +75,8 @@ TFrmRecibosCPagar::TFrmRecibosCPagar(QWidget* parent) : QDialog(parent)
     EdNumLancamento->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,10}")), EdNumLancamento));
     esquerda->addWidget(EdNumLancamento);
-    BtnAdiciona = new QPushButton(QStringLiteral("Adiciona ->"), this);
-    BtnAdiciona->setObjectName(QStringLiteral("BtnAdiciona"));
-    Button1 = new QPushButton(QStringLiteral("<- Remove"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    BtnAdiciona = novoBotao(this, QStringLiteral("Adiciona ->"), "BtnAdiciona");
+    Button1 = novoBotao(this, QStringLiteral("<- Remove"), "Button1");
     esquerda->addWidget(BtnAdiciona);
     esquerda->addWidget(Button1);
     esquerda->addStretch();
@@ -164,18 +162,11 @@ TFrmRecibosCPagar::TFrmRecibosCPagar(QWidget* parent) : QDialog(parent)
     lblStatus = new QLabel(this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     botoes->addWidget(lblStatus, 1);
-    BtnImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
-    BtnImprimir->setObjectName(QStringLiteral("BtnImprimir"));
-    BtnAvulso = new QPushButton(QStringLiteral("A&vulso"), this);
-    BtnAvulso->setObjectName(QStringLiteral("BtnAvulso"));
-    BtnSair = new QPushButton(QStringLiteral("&Sair"), this);
-    BtnSair->setObjectName(QStringLiteral("BtnSair"));
-    for (QPushButton* b : {BtnImprimir, BtnAvulso, BtnSair}) {
-        b->setAutoDefault(false);
+    BtnImprimir = novoBotao(this, QStringLiteral("&Imprimir"), "BtnImprimir");
+    BtnAvulso = novoBotao(this, QStringLiteral("A&vulso"), "BtnAvulso");
+    BtnSair = novoBotao(this, QStringLiteral("&Sair"), "BtnSair");
+    for (QPushButton* b : {BtnImprimir, BtnAvulso, BtnSair})
         botoes->addWidget(b);
-    }
-    BtnAdiciona->setAutoDefault(false);
-    Button1->setAutoDefault(false);
     raiz->addLayout(botoes);
 
     connect(BtnAdiciona, &QPushButton::clicked, this, &TFrmRecibosCPagar::BtnAdicionaClick);

@@ -97,23 +97,15 @@ TFrmSelecaoAutorizacao::TFrmSelecaoAutorizacao(QWidget* parent) : QDialog(parent
     raiz->addWidget(impressora);
 
     auto* botoes = new QHBoxLayout;
-    BtnImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
-    BtnImprimir->setObjectName(QStringLiteral("BtnImprimir"));
-    BtnConfigura = new QPushButton(QStringLiteral("&Propriedades"), this);
-    BtnConfigura->setObjectName(QStringLiteral("BtnConfigura"));
-    Office97Button1 = new QPushButton(QStringLiteral("&Configura"), this);
-    Office97Button1->setObjectName(QStringLiteral("Office97Button1"));
-    BtnSair = new QPushButton(QStringLiteral("&Sair"), this);
-    BtnSair->setObjectName(QStringLiteral("BtnSair"));
+    BtnImprimir = novoBotao(this, QStringLiteral("&Imprimir"), "BtnImprimir");
+    BtnConfigura = novoBotao(this, QStringLiteral("&Propriedades"), "BtnConfigura");
+    Office97Button1 = novoBotao(this, QStringLiteral("&Configura"), "Office97Button1");
+    BtnSair = novoBotao(this, QStringLiteral("&Sair"), "BtnSair");
     botoes->addWidget(BtnConfigura);
     botoes->addWidget(Office97Button1);
     botoes->addStretch();
-    for (QPushButton* b : {BtnImprimir, BtnSair}) {
-        b->setAutoDefault(false);
+    for (QPushButton* b : {BtnImprimir, BtnSair})
         botoes->addWidget(b);
-    }
-    BtnConfigura->setAutoDefault(false);
-    Office97Button1->setAutoDefault(false);
     raiz->addLayout(botoes);
 
     connect(BtnImprimir, &QPushButton::clicked, this, &TFrmSelecaoAutorizacao::BtnImprimirClick);

@@ -87,14 +87,10 @@ TfrmRelDemoRendimentos::TfrmRelDemoRendimentos(QWidget* parent) : QDialog(parent
     ChBoVisualiza->setChecked(true);  // the report always opens in the preview
     botoes->addWidget(ChBoVisualiza);
     botoes->addStretch();
-    BtnImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
-    BtnImprimir->setObjectName(QStringLiteral("BtnImprimir"));
-    BtnSair = new QPushButton(QStringLiteral("&Sair"), this);
-    BtnSair->setObjectName(QStringLiteral("BtnSair"));
-    for (QPushButton* b : {BtnImprimir, BtnSair}) {
-        b->setAutoDefault(false);
+    BtnImprimir = novoBotao(this, QStringLiteral("&Imprimir"), "BtnImprimir");
+    BtnSair = novoBotao(this, QStringLiteral("&Sair"), "BtnSair");
+    for (QPushButton* b : {BtnImprimir, BtnSair})
         botoes->addWidget(b);
-    }
     raiz->addLayout(botoes);
 
     connect(BtnImprimir, &QPushButton::clicked, this, &TfrmRelDemoRendimentos::BtnImprimirClick);
