@@ -3,7 +3,13 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "finance/bank/BankServices.h"
 #include "db/DataSet.h"
+#include "finance/payables/forms/TFRMGeraTituloDarf.h"
+#include "finance/payables/forms/TFRMRelPosicaoContabil.h"
+#include "finance/payables/forms/TFrmReciboAvulsoCPagar.h"
+#include "finance/payables/forms/TFrmRecibosCPagar.h"
+#include "finance/payables/forms/TFrmSelecaoAutorizacao.h"
 #include "finance/payables/forms/TFrmTrocaDespesaTitulos.h"
+#include "finance/payables/forms/TfrmRelDemoRendimentos.h"
 #include "finance/payables/forms/TfrmBaixaFornecedor.h"
 #include "finance/payables/forms/TfrmConsultaForTitulos.h"
 #include "finance/payables/forms/TfrmCadDespesas.h"
@@ -83,6 +89,30 @@ void installPayablesForms()
                                                                   f->carregarDireitos();
                                                                   return f;
                                                               });
+
+    // The print windows of the menu.
+    ui::RegisterForms::Entry autorizacao;
+    autorizacao.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmSelecaoAutorizacao; };
+    ui::RegisterForms::add(QStringLiteral("FrmSelecaoAutorizacao"), std::move(autorizacao));
+    ui::RegisterForms::Entry posicao;
+    posicao.create = [](const ui::MenuRights&) -> QWidget* { return new TFRMRelPosicaoContabil; };
+    ui::RegisterForms::add(QStringLiteral("FRMRelPosicaoContabil"), std::move(posicao));
+    ui::RegisterForms::Entry rendimentos;
+    rendimentos.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmRelDemoRendimentos; };
+    ui::RegisterForms::add(QStringLiteral("frmRelDemoRendimentos"), std::move(rendimentos));
+    ui::RegisterForms::Entry darf;
+    darf.create = [](const ui::MenuRights&) -> QWidget* { return new TFRMGeraTituloDarf; };
+    ui::RegisterForms::add(QStringLiteral("FRMGeraTituloDarf"), std::move(darf));
+    ui::RegisterForms::Entry recibos;
+    recibos.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmRecibosCPagar; };
+    ui::RegisterForms::add(QStringLiteral("FrmRecibosCPagar"), std::move(recibos));
+    ui::RegisterForms::Entry avulso;
+    avulso.create = [](const ui::MenuRights&) -> QWidget* {
+        auto* f = new TFrmReciboAvulsoCPagar;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        return f;
+    };
+    ui::RegisterForms::add(QStringLiteral("FrmReciboAvulsoCPagar"), std::move(avulso));
 }
 
 }  // namespace kv::finance::payables

@@ -3,12 +3,28 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/Formatting.h"
 #include "common/IniRoutines.h"
+#include "common/MonthClosingChecks.h"
+#include "common/SpreadsheetExport.h"
+#include "ui/forms/GridExport.h"
+#include <QFileDialog>
+#include "finance/payables/PaymentAuthorisation.h"
+#include <QShortcut>
+#include <QToolButton>
 #include "db/DataSet.h"
 #include "finance/payables/PayablesFormCalls.h"
 #include "finance/payables/PayablesGrids.h"
 #include "finance/payables/PortfolioBatchSettlement.h"
 #include "finance/receivables/TitleStatements.h"
 #include "finance/payables/PortfolioRemittance.h"
+#include "finance/payables/PortfolioTaxGuides.h"
+#include "finance/payables/PortfolioDetails.h"
+#include "db/DataSetModel.h"
+#include "finance/payables/forms/TFrmRecibosCPagar.h"
+#include "finance/receivables/FinancialRoutines.h"
+#include "common/ConfiguracaoGlobal.h"
+#include "db/DatabaseError.h"
+#include "platform/gui/ModalRunner.h"
+#include "ui/forms/TFrmQckrptPreview.h"
 #include "platform/MessageService.h"
 #include "ui/NumberMask.h"
 #include "ui/forms/OpenForm.h"
@@ -20,6 +36,7 @@
 #include "users/TConfigModulos.h"
 #include "users/forms/TFrmUsuFiles.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -245,10 +262,29 @@ void TfrmConsultaForTitulos::montarTela()
         e->setMinimumWidth(110);
     MaTipo->setMinimumWidth(60);
     lb->addRow(QStringLiteral("Data Baixa"), MaDtaBaixa);
-    lb->addRow(QStringLiteral("Tipo"), MaTipo);
-    lb->addRow(QString::fromUtf8("Nº Conta"), MaConta);
+    SpTipo = new QToolButton(painel);
+    SpTipo->setObjectName(QStringLiteral("SpTipo"));
+    SpConta = new QToolButton(painel);
+    SpConta->setObjectName(QStringLiteral("SpConta"));
+    for (QToolButton* b : {SpTipo, SpConta}) {
+        b->setText(QStringLiteral("..."));
+        b->setToolTip(QStringLiteral("Pesquisar (F2)"));
+    }
+    auto* linhaTipo = new QHBoxLayout;
+    linhaTipo->addWidget(MaTipo);
+    linhaTipo->addWidget(SpTipo);
+    auto* linhaConta = new QHBoxLayout;
+    linhaConta->addWidget(MaConta);
+    linhaConta->addWidget(SpConta);
+    lb->addRow(QStringLiteral("Tipo"), linhaTipo);
+    lb->addRow(QString::fromUtf8("Nº Conta"), linhaConta);
     lb->addRow(QString::fromUtf8("Nº Cheque"), MaNCheque);
-    lb->addRow(QString::fromUtf8("Nº Referência (DARF)"), edtReferencia);
+    edtReferencia->setMaxLength(10);
+    lblReferencia = new QLabel(QString::fromUtf8("Nº Referência (DARF)"), painel);
+    lblReferencia->setObjectName(QStringLiteral("lblReferencia"));
+    lblReferencia->setStyleSheet(QStringLiteral("color: maroon;"));
+    edtReferencia->setStyleSheet(QStringLiteral("color: maroon;"));
+    lb->addRow(lblReferencia, edtReferencia);
     lb->addRow(SpeedButton2);
     painel->setEnabled(false);
     filtros->addWidget(painel);
@@ -266,7 +302,15 @@ void TfrmConsultaForTitulos::montarTela()
     BtnSair = new QPushButton(QStringLiteral("&Sair"), this);
     BtnSair->setObjectName(QStringLiteral("BtnSair"));
     BtnSair->setAutoDefault(false);
-    for (QPushButton* b : {BtnLocalizar, Office97Button2, Office97Button3, BtnSair})
+    Office97Button4 = new QPushButton(QStringLiteral("&Recibo"), this);
+    Office97Button4->setObjectName(QStringLiteral("Office97Button4"));
+    Office97Button4->setAutoDefault(false);
+    sb_EmiteDarf = new QPushButton(QStringLiteral("DARF"), this);
+    sb_EmiteDarf->setObjectName(QStringLiteral("sb_EmiteDarf"));
+    sb_EmiteDarf->setAutoDefault(false);
+    sb_EmiteDarf->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold;"));
+    sb_EmiteDarf->setEnabled(false);
+    for (QPushButton* b : {BtnLocalizar, Office97Button2, Office97Button3, Office97Button4, sb_EmiteDarf, BtnSair})
         botoes->addWidget(b);
     filtros->addLayout(botoes);
     raiz->addLayout(filtros);
@@ -314,7 +358,90 @@ void TfrmConsultaForTitulos::montarTela()
     LeituradeArquivoRetorno1->setObjectName(QStringLiteral("LeituradeArquivoRetorno1"));
     DBGrid1->setPopupMenu(PopupTitulos);
     DBGrid1->setAddMenu(true);
+    ExportarTitulos1 = PopupTitulos->addAction(QStringLiteral("Exportar para Microsoft Excel..."));
+    ExportarTitulos1->setObjectName(QStringLiteral("ExportarTitulos1"));
     raiz->addWidget(DBGrid1, 1);
+
+    // The details under the list, shown with "Detalhes".
+    PnlDetalhes = new QWidget(this);
+    PnlDetalhes->setObjectName(QStringLiteral("PnlDetalhes"));
+    auto* detalhes = new QHBoxLayout(PnlDetalhes);
+    detalhes->setContentsMargins(0, 0, 0, 0);
+    QuDetalhes = new db::DataSet(this);
+    QuDetalhes->setObjectName(QStringLiteral("QuDetalhes"));
+    qryRateio = new db::DataSet(this);
+    qryRateio->setObjectName(QStringLiteral("qryRateio"));
+    DBGrDetalhes = new ui::TKvDBGrid(PnlDetalhes);
+    DBGrDetalhes->setObjectName(QStringLiteral("DBGrDetalhes"));
+    grdCentroCusto = new ui::TKvDBGrid(PnlDetalhes);
+    grdCentroCusto->setObjectName(QStringLiteral("grdCentroCusto"));
+    const QList<std::pair<ui::TKvDBGrid*, QList<std::pair<const char*, const char*>>>> grades = {
+        {DBGrDetalhes,
+         {{"IT_RECEITA", "Despesa"}, {"IT_DESCRICAO", "Descrição"}, {"DS_LIBERACONTABILIDADE", "Libera Cont."},
+          {"IT_VLRTOTAL", "Valor Total"}}},
+        {grdCentroCusto,
+         {{"DE_CODIGO", "Código"}, {"DE_DESCRICAO", "Centro de Custo"}, {"RCC_PERCRAT", "Percentual"},
+          {"RCC_VALOR", "Valor em R$"}}}};
+    for (const auto& [grade, cols] : grades) {
+        grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+        grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        QStringList nomes;
+        for (const auto& c : cols)
+            nomes << QString::fromLatin1(c.first);
+        db::DataSetModel* m = grade->setDataSet(grade == DBGrDetalhes ? QuDetalhes : qryRateio, nomes);
+        for (const auto& c : cols)
+            m->setTitle(QString::fromLatin1(c.first), QString::fromUtf8(c.second));
+        // The expense code as 999.999; amounts and shares in their masks.
+        m->setFormatter([](const QString& campo, const QVariant& v) -> QString {
+            const QString nome = campo.toUpper();
+            if (v.isNull())
+                return {};
+            if (nome == QLatin1String("IT_RECEITA")) {
+                const QString t = v.toString().trimmed();
+                return t.size() == 6 ? t.left(3) + QLatin1Char('.') + t.mid(3) : t;
+            }
+            const char* mascara = nome == QLatin1String("IT_VLRTOTAL")   ? "###,###,###,##0.00"
+                                  : nome == QLatin1String("RCC_VALOR")   ? "#,##0.00"
+                                  : nome == QLatin1String("RCC_PERCRAT") ? "##0.00%"
+                                                                         : nullptr;
+            if (!mascara)
+                return v.toString();
+            try {
+                return ui::formatNumber(Decimal::fromString(v.toString()).rounded(4), QString::fromLatin1(mascara));
+            } catch (const std::exception&) {
+                return v.toString();
+            }
+        });
+        grade->setCodGrid(grids::kDetalhes.number);
+        detalhes->addWidget(grade, grade == DBGrDetalhes ? 3 : 2);
+    }
+    auto* popupDetalhes = new QMenu(DBGrDetalhes);
+    DBGrDetalhes->setPopupMenu(popupDetalhes);
+    DBGrDetalhes->setAddMenu(true);
+    ExportarDetalhes1 = popupDetalhes->addAction(QStringLiteral("Exportar para Microsoft Excel..."));
+    ExportarDetalhes1->setObjectName(QStringLiteral("ExportarDetalhes1"));
+    PnlDetalhes->setMaximumHeight(170);
+    PnlDetalhes->setVisible(false);
+    raiz->addWidget(PnlDetalhes);
+
+    auto* cheque = new QHBoxLayout;
+    CheckBox_Ativado = new QCheckBox(QStringLiteral("Totalizar Cheque"), this);
+    CheckBox_Ativado->setObjectName(QStringLiteral("CheckBox_Ativado"));
+    EdChequeTotal = new QLineEdit(this);
+    EdChequeTotal->setObjectName(QStringLiteral("EdChequeTotal"));
+    EdValorCheque = new QLineEdit(this);
+    EdValorCheque->setObjectName(QStringLiteral("EdValorCheque"));
+    for (QLineEdit* e : {EdChequeTotal, EdValorCheque}) {
+        e->setReadOnly(true);
+        e->setMaximumWidth(130);
+    }
+    cheque->addWidget(CheckBox_Ativado);
+    cheque->addWidget(new QLabel(QStringLiteral("Cheque"), this));
+    cheque->addWidget(EdChequeTotal);
+    cheque->addWidget(new QLabel(QStringLiteral("Valor"), this));
+    cheque->addWidget(EdValorCheque);
+    cheque->addStretch();
+    raiz->addLayout(cheque);
 
     auto* totais = new QGridLayout;
     totais->addWidget(new QLabel(QStringLiteral("Titulos em Abertos"), this), 0, 0);
@@ -378,6 +505,32 @@ void TfrmConsultaForTitulos::montarTela()
         if (!MaCCusto->text().trimmed().isEmpty())
             MaCCusto->setText(StrZero(MaCCusto->text().trimmed().toLongLong(), 4));
     });
+    connect(Office97Button4, &QPushButton::clicked, this, &TfrmConsultaForTitulos::Office97Button4Click);
+    connect(ChBoDetalhes, &QCheckBox::toggled, this, &TfrmConsultaForTitulos::ChBoDetalhesClick);
+    for (QAction* exportar : {ExportarTitulos1, ExportarDetalhes1})
+        connect(exportar, &QAction::triggered, this, [this, exportar] {
+            const QString arquivo = QFileDialog::getSaveFileName(this, QString(), QString(),
+                                                                 QStringLiteral("Planilha do Microsoft Excel|*.xls"));
+            if (!arquivo.isEmpty())
+                Exportar(exportar == ExportarTitulos1 ? DBGrid1 : DBGrDetalhes, arquivo);
+        });
+    connect(SpTipo, &QToolButton::clicked, this, &TfrmConsultaForTitulos::SpTipoClick);
+    connect(SpConta, &QToolButton::clicked, this, &TfrmConsultaForTitulos::SpContaClick);
+    connect(MaTipo, &QLineEdit::editingFinished, this, &TfrmConsultaForTitulos::MaTipoExit);
+    for (const auto& [campo, pesquisa] : {std::pair{MaTipo, &TfrmConsultaForTitulos::SpTipoClick},
+                                          std::pair{MaConta, &TfrmConsultaForTitulos::SpContaClick}}) {
+        auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), campo);
+        f2->setContext(Qt::WidgetShortcut);
+        connect(f2, &QShortcut::activated, this, pesquisa);
+    }
+    connect(CheckBox_Ativado, &QCheckBox::toggled, this, &TfrmConsultaForTitulos::linhaAtualMudou);
+    connect(DBGrDetalhes->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& atual) {
+                if (atual.isValid())
+                    QuDetalhes->setRecNo(atual.row() + 1);
+                abrirRateio();
+            });
+    connect(sb_EmiteDarf, &QPushButton::clicked, this, &TfrmConsultaForTitulos::sb_EmiteDarfClick);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmConsultaForTitulos::DBGrid1DblClick);
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& atual) {
@@ -599,15 +752,154 @@ void TfrmConsultaForTitulos::CalcularTotais()
 
 void TfrmConsultaForTitulos::linhaAtualMudou()
 {
+    EdChequeTotal->clear();
+    EdValorCheque->clear();
     if (!QuVw_Titulos->isOpen() || QuVw_Titulos->isEmpty()) {
         LbEmpresaAtual->clear();
         LbCentroAtual->clear();
+        sb_EmiteDarf->setEnabled(false);
+        QuDetalhes->close();
+        qryRateio->close();
         return;
+    }
+    ChBoDetalhesClick();
+    if (CheckBox_Ativado->isChecked()) {
+        try {
+            const std::optional<PortfolioDetails::Cheque> c = PortfolioDetails::chequeTotal(
+                QuVw_Titulos->value(QStringLiteral("CT_REGISTRO")).toInt(),
+                QuVw_Titulos->value(QStringLiteral("TI_CHEQUE")).toString());
+            if (c) {
+                EdChequeTotal->setText(c->numero);
+                EdValorCheque->setText(ui::formatNumber(c->valor, QStringLiteral("#,##0.00")));
+            }
+        } catch (const db::DatabaseError& e) {
+            MessageService::error(legenda(), e.message());
+        }
     }
     RegistroSelecionado = QuVw_Titulos->value(QStringLiteral("TI_REGISTRO")).toInt();
     LbEmpresaAtual->setText(QuVw_Titulos->value(QStringLiteral("CECODEMP")).toString() + QStringLiteral(" - ") +
                             QuVw_Titulos->value(QStringLiteral("EM_RAZAO")).toString());
     LbCentroAtual->setText(QuVw_Titulos->value(QStringLiteral("DE_DESCRICAO")).toString());
+    // The tax form of a title generated from a withheld tax.
+    const PortfolioTaxGuides::Botao b = PortfolioTaxGuides::botao(
+        QuVw_Titulos->value(QStringLiteral("TI_ORIGEM")).toInt(),
+        QuVw_Titulos->value(QStringLiteral("FLG_TIPO_GUIAS")).toString(),
+        QuVw_Titulos->value(QStringLiteral("REF_RECOLHIMENTO")).toString(),
+        !QuVw_Titulos->value(QStringLiteral("TI_DTABAIXA")).isNull());
+    sb_EmiteDarf->setEnabled(b.habilitado);
+    sb_EmiteDarf->setText(b.legenda);
+    lblReferencia->setText(b.legendaReferencia);
+    edtReferencia->setText(b.referencia);
+    edtReferencia->setEnabled(b.referenciaHabilitada);
+    lblReferencia->setEnabled(b.referenciaHabilitada);
+}
+
+bool TfrmConsultaForTitulos::Exportar(ui::TKvDBGrid* grade, const QString& arquivo)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool feito = ExportarExcel(*grade, arquivo, true);
+    QApplication::restoreOverrideCursor();
+    if (feito)
+        MessageService::information(legenda(), QString::fromUtf8("Operação Concluída!!!"));
+    return feito;
+}
+
+QString TfrmConsultaForTitulos::empresaDaLista() const
+{
+    const QString daLinha = QuVw_Titulos->isOpen() && !QuVw_Titulos->isEmpty()
+                                ? QuVw_Titulos->value(QStringLiteral("CECODEMP")).toString().trimmed()
+                                : QString();
+    return daLinha.isEmpty() ? configuracaoEmpresa().CECODEMP : daLinha;
+}
+
+void TfrmConsultaForTitulos::MaTipoExit()
+{
+    if (MaTipo->text().trimmed().isEmpty())
+        return;
+    const QString codigo = PaymentAuthorisation::codigoTipo(MaTipo->text());
+    try {
+        if (!codigo.isEmpty() && !PaymentAuthorisation::descricaoTipo(codigo, empresaDaLista()).isEmpty()) {
+            MaTipo->setText(codigo);
+            return;
+        }
+    } catch (const db::DatabaseError& e) {
+        MessageService::error(legenda(), e.message());
+    }
+    MessageService::warning(legenda(), QString::fromUtf8("Tipo inválido."));
+    MaTipo->setFocus();
+}
+
+void TfrmConsultaForTitulos::SpTipoClick()
+{
+    QString codigo, registro;
+    ui::PesquisaTipo(QStringLiteral("TfrmTipos"), codigo, empresaDaLista(), QStringLiteral("N"), registro);
+    if (!codigo.trimmed().isEmpty())
+        MaTipo->setText(codigo.trimmed());
+}
+
+void TfrmConsultaForTitulos::SpContaClick()
+{
+    QString codigo, registro;
+    ui::PesquisaContaCorrente(QStringLiteral("TfrmCadCCorrente"), codigo, registro);
+    if (!codigo.trimmed().isEmpty())
+        MaConta->setText(codigo.trimmed());
+}
+
+void TfrmConsultaForTitulos::ChBoDetalhesClick()
+{
+    const bool mostrar = ChBoDetalhes->isChecked();
+    PnlDetalhes->setVisible(mostrar);
+    qryRateio->close();
+    if (!mostrar || !QuVw_Titulos->isOpen() || QuVw_Titulos->isEmpty()) {
+        QuDetalhes->close();
+        return;
+    }
+    try {
+        PayablesPortfolio::abrir(*QuDetalhes,
+                                 PortfolioDetails::itens(QuVw_Titulos->value(QStringLiteral("TI_REGISTRO")).toInt()));
+        if (!QuDetalhes->isEmpty())
+            DBGrDetalhes->selectionModel()->setCurrentIndex(DBGrDetalhes->model()->index(0, 0),
+                                                            QItemSelectionModel::NoUpdate);
+    } catch (const db::DatabaseError& e) {
+        MessageService::error(legenda(), e.message());
+    }
+    abrirRateio();
+}
+
+void TfrmConsultaForTitulos::abrirRateio()
+{
+    qryRateio->close();
+    if (!QuDetalhes->isOpen() || QuDetalhes->isEmpty())
+        return;
+    try {
+        PayablesPortfolio::abrir(*qryRateio,
+                                 PortfolioDetails::rateio(QuVw_Titulos->value(QStringLiteral("CECODEMP")).toString(),
+                                                          QuDetalhes->value(QStringLiteral("TI_REGISTRO")).toInt(),
+                                                          QuDetalhes->value(QStringLiteral("IT_REGISTRO")).toInt()));
+    } catch (const db::DatabaseError& e) {
+        MessageService::error(legenda(), e.message());
+    }
+}
+
+void TfrmConsultaForTitulos::sb_EmiteDarfClick()
+{
+    if (!QuVw_Titulos->isOpen() || QuVw_Titulos->isEmpty())
+        return;
+    try {
+        const PortfolioTaxGuides::Preparo p = PortfolioTaxGuides::preparar(
+            QuVw_Titulos->value(QStringLiteral("TI_REGISTRO")).toInt(), edtReferencia->text(),
+            configuracaoEmpresa().CECODEMP, configuracaoGlobal().cnpj);
+        if (p.resultado == PortfolioTaxGuides::Resultado::ValorMenor) {
+            MessageService::error(PegarNomeModulo(), PortfolioTaxGuides::textoValorMenor());
+            return;
+        }
+        if (p.resultado != PortfolioTaxGuides::Resultado::Previa)
+            return;
+        ui::TFrmQckrptPreview previa(p.gps ? TFFRdarf_KvMar::gps(p.guia) : TFFRdarf_KvMar::darf(p.guia));
+        ModalRunner::exec(previa);
+    } catch (const db::DatabaseError& e) {
+        MessageService::error(PegarNomeModulo(), e.message());
+    }
 }
 
 QList<int> TfrmConsultaForTitulos::linhasSelecionadas() const
@@ -627,6 +919,18 @@ void TfrmConsultaForTitulos::DBGrid1DblClick()
         return;
     const int chave = QuVw_Titulos->value(QStringLiteral("TI_REGISTRO")).toInt();
     if (RaBaixa->isChecked() && podeBaixar_) {
+        // A title whose due month is closed for finance is not settled here.
+        const QDate vencimento = QuVw_Titulos->value(QStringLiteral("TI_DTAVENCIMENTO")).toDate();
+        try {
+            if (vencimento.isValid() && MesFechadoFinanceiro(vencimento.month(), vencimento.year())) {
+                MessageService::warning(legenda(),
+                                        QString::fromUtf8("Não é possível efetuar está operação, mês já está fechado."));
+                return;
+            }
+        } catch (const db::DatabaseError& e) {
+            MessageService::error(legenda(), e.message());
+            return;
+        }
         SettlementRequest p;
         p.AbertoPorTitulo = true;
         p.TituloRegistro = chave;
@@ -714,6 +1018,53 @@ void TfrmConsultaForTitulos::Office97Button3Click()
 {
     try {
         ui::openForm(this, formcalls::kSelecaoCopia, bank::ChequeCopyRequest{});
+    } catch (const std::exception& e) {
+        MessageService::error(legenda(), QString::fromUtf8(e.what()));
+    }
+}
+
+void TfrmConsultaForTitulos::Office97Button4Click()
+{
+    const QList<int> linhas = linhasSelecionadas();
+    QList<int> titulos;
+    for (int row : linhas) {
+        QuVw_Titulos->setRecNo(row + 1);
+        titulos << QuVw_Titulos->value(QStringLiteral("TI_REGISTRO")).toInt();
+    }
+    try {
+        if (titulos.isEmpty() ||
+            receivables::ValorComumTitulos(titulos, QStringLiteral("CFCODIGO"), false).isEmpty()) {
+            MessageService::information(legenda(),
+                                        QString::fromUtf8("Não é possível emitir recibo único para fornecedores "
+                                                          "diferentes ou\rnão foi selecionado nenhum título na grade."));
+            return;
+        }
+        TFrmRecibosCPagar recibos(this);
+        recibos.setAttribute(Qt::WA_DeleteOnClose, false);
+        const int atual = RegistroSelecionado;
+        QuVw_Titulos->locate(QStringLiteral("TI_REGISTRO"), atual);
+        if (QuVw_Titulos->value(QStringLiteral("TI_BAIXADO")).toString().trimmed() == QLatin1String("S"))
+            recibos.ChBoBaixaAutomatica->setChecked(false);
+        for (int row : linhas) {
+            QuVw_Titulos->setRecNo(row + 1);
+            recibos.maEmpCab->setText(QuVw_Titulos->value(QStringLiteral("CECODEMP")).toString().trimmed());
+            recibos.EdNumLancamento->setText(QuVw_Titulos->value(QStringLiteral("TI_REGISTRO")).toString());
+            recibos.BtnAdiciona->click();
+        }
+        // From the last title selected.
+        if (!QuVw_Titulos->value(QStringLiteral("TP_CODIGO")).isNull() &&
+            QuVw_Titulos->value(QStringLiteral("TP_REGISTRO")).toInt() >= 1) {
+            recibos.EdTipo->setText(QuVw_Titulos->value(QStringLiteral("TP_CODIGO")).toString().trimmed());
+            recibos.tipoRegistro = QuVw_Titulos->value(QStringLiteral("TP_REGISTRO")).toInt();
+            recibos.VerificarEmpresaTitulos();
+        }
+        if (QuVw_Titulos->value(QStringLiteral("CT_REGISTRO")).toInt() > 0)
+            recibos.EdConta->setText(QuVw_Titulos->value(QStringLiteral("CONTA")).toString().trimmed());
+        if (!QuVw_Titulos->value(QStringLiteral("TI_CHEQUE")).toString().trimmed().isEmpty())
+            recibos.EdAviso->setText(QuVw_Titulos->value(QStringLiteral("TI_CHEQUE")).toString().trimmed());
+        if (!QuVw_Titulos->value(QStringLiteral("CECODEMP")).toString().trimmed().isEmpty())
+            recibos.MostrarEmpresaCabecalho();
+        ModalRunner::exec(recibos);
     } catch (const std::exception& e) {
         MessageService::error(legenda(), QString::fromUtf8(e.what()));
     }

@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QToolButton;
 class QRadioButton;
 
 namespace kv::db {
@@ -59,10 +60,15 @@ public:
     QPushButton *BtnLocalizar = nullptr, *BtnSair = nullptr;
     QRadioButton *RaTitulos = nullptr, *RaBaixa = nullptr;
     QPushButton *Office97Button2 = nullptr, *Office97Button3 = nullptr;  // cheques, cheque copies
+    QPushButton* Office97Button4 = nullptr;                              // the receipt
     // The settlement panel of the "Baixa" view.
     QLineEdit *MaDtaBaixa = nullptr, *MaTipo = nullptr, *MaConta = nullptr, *MaNCheque = nullptr,
               *edtReferencia = nullptr;
     QPushButton* SpeedButton2 = nullptr;
+    QToolButton *SpTipo = nullptr, *SpConta = nullptr;  // the panel's type and account searches
+    // The tax form of a tax title ("DARF" or "GPS") and the reference's caption.
+    QPushButton* sb_EmiteDarf = nullptr;
+    QLabel* lblReferencia = nullptr;
     // The list and its totals.
     ui::TKvDBGrid* DBGrid1 = nullptr;
     db::DataSet* QuVw_Titulos = nullptr;
@@ -70,8 +76,17 @@ public:
     QLabel *LbQtdBaixado = nullptr, *LbVlrBaixado = nullptr, *LbPercBaixado = nullptr;
     QLabel *LbQtdTotal = nullptr, *LbVlrTotal = nullptr, *LbPercTotal = nullptr;
     QLabel *LbEmpresaAtual = nullptr, *LbCentroAtual = nullptr;
+    // "Detalhes": the current title's lines and the current line's split.
+    QWidget* PnlDetalhes = nullptr;
+    ui::TKvDBGrid *DBGrDetalhes = nullptr, *grdCentroCusto = nullptr;
+    db::DataSet *QuDetalhes = nullptr, *qryRateio = nullptr;
+    // "Totalizar Cheque": the total of a cheque that pays several titles.
+    QCheckBox* CheckBox_Ativado = nullptr;
+    QLineEdit *EdChequeTotal = nullptr, *EdValorCheque = nullptr;
     QMenu* PopupTitulos = nullptr;
     QAction *Remessa1 = nullptr, *LeituradeArquivoRetorno1 = nullptr;
+    // "Exportar para Microsoft Excel..." of the titles and of the lines.
+    QAction *ExportarTitulos1 = nullptr, *ExportarDetalhes1 = nullptr;
 
     // The filter as typed.
     PortfolioFilter filtro() const;
@@ -83,10 +98,20 @@ public:
     void DBGrid1DblClick();
     void Office97Button2Click();
     void Office97Button3Click();
+    // One receipt for the selected titles of one supplier.
+    void Office97Button4Click();
     void Remessa1Click();
     void RaTelasClick();
     void SpeedButton2Click();
     void LeituradeArquivoRetorno1Click();
+    void ChBoDetalhesClick();
+    // Writes what the grid shows to a workbook; "Operação Concluída!!!" when done.
+    bool Exportar(ui::TKvDBGrid* grade, const QString& arquivo);
+    void MaTipoExit();
+    void SpTipoClick();
+    void SpContaClick();
+    // Fills and previews the current tax title's guide.
+    void sb_EmiteDarfClick();
     // Grid rows of the selection, in selection order (0-based).
     QList<int> linhasSelecionadas() const;
 
@@ -102,6 +127,9 @@ protected:
 private:
     void montarTela();
     void linhaAtualMudou();
+    void abrirRateio();
+    // The company of the list's current title, else the configured one.
+    QString empresaDaLista() const;
     QString legenda() const;
     bool restaurado_ = false;
     bool podeBaixar_ = true;

@@ -1,0 +1,187 @@
+#include "finance/payables/IncomeStatement.h"
+#include "PayablesFixture.h"
+#include "finance/payables/TfrmRelDemoRendimentosPrint.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace kv::finance::payables {
+namespace {
+
+using S = IncomeStatement;
+
+// A service document of 1.000,00 (title 10, March 10th, supplier 1) with
+// 15,00 of IRRF (code 1708) and 46,50 of PIS/COFINS/CSLL (code 5952)
+// withheld, whose tax titles belong to April's apuração.
+class IncomeStatementTest : public test::PayablesFixture {
+protected:
+    void SetUp() override
+    {
+        PayablesFixture::SetUp();
+        openSecondConnection();  // where the statement is read
+        exec("UPDATE FORNECEDORES SET FO_CNPJ = '12345678000195' WHERE CFCODIGO = 1");
+        exec("INSERT INTO FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_RAZAO) VALUES (2, '0001', "
+             "'00002', "
+             "'ALFA SERVICOS')");
+        despesa(60, "0009", 2, 1, "IRRF");
+        despesa(61, "0009", 2, 2, "PIS/COFINS/CSLL");
+        exec("INSERT INTO IMPOSTO_CPAGAR (IP_REGISTRO, DS_REGISTRO, IP_COD_RECOLHIMENTO) VALUES (1, 60, "
+             "'1708')");
+        exec("INSERT INTO IMPOSTO_CPAGAR (IP_REGISTRO, DS_REGISTRO, IP_COD_RECOLHIMENTO) VALUES (2, 61, "
+             "'5952')");
+        documento(10, 1, "2026-03-10", "NF100", {{"1000.00", 0}, {"-15.00", 1}, {"-46.50", 2}});
+        // Its tax titles, generated from it.
+        exec("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_ORIGEM, TI_DTAEMISSAO, "
+             "TI_DTAVENCIMENTO, DT_APURACAO_REC, TI_VLRTITULO) VALUES (11, '0001', 1, 10, '2026-03-10', "
+             "'2026-05-20', '2026-04-30', 15)");
+        // A document without withholding and another company's.
+        documento(12, 1, "2026-03-11", "NF101", {});
+        exec("INSERT INTO FORTITITENS (TI_REGISTRO, IT_REGISTRO, IT_VLRTOTAL, IT_DESCRICAO) VALUES (12, 1, "
+             "50, "
+             "'SEM RETENCAO')");
+        documento(13, 2, "2026-03-12", "NF7", {{"200.00", 0}, {"-3.00", 1}}, "0002");
+    }
+    // A title with its document line (tax 0) and withholding lines (tax kind).
+    void documento(int registro, int fornecedor, const char* emissao, const char* nota,
+                   const QList<std::pair<const char*, int>>& linhas, const char* empresa = "0001")
+    {
+        insert("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_DUPLICATA, TI_DTAEMISSAO, "
+               "TI_DTAVENCIMENTO, TI_VLRTITULO) VALUES (?, ?, ?, ?, ?, ?, 0)",
+               {registro, empresa, fornecedor, nota, emissao, emissao});
+        int item = 0;
+        for (const auto& [valor, imposto] : linhas) {
+            ++item;
+            insert("INSERT INTO FORTITITENS (TI_REGISTRO, IT_REGISTRO, IT_DESCRICAO, IT_VLRTOTAL, RETENCAO, "
+                   "IP_REGISTRO, IT_REGISTRO_ORIGEM) VALUES (?, ?, ?, ?, 'S', ?, ?)",
+                   {registro, item,
+                    imposto == 0 ? QStringLiteral("SERVICOS PRESTADOS")
+                                 : QStringLiteral("RETIDO %1").arg(imposto),
+                    valor, imposto == 0 ? QVariant() : QVariant(imposto), imposto == 0 ? 0 : 1});
+        }
+    }
+    static S::Filtro marco()
+    {
+        S::Filtro f;
+        f.inicial = {2026, 3, 1};
+        f.final = {2026, 3, 31};
+        f.empresa = "0001";
+        return f;
+    }
+    static QString pdfTexto(const ui::ReportDocument& d, const QString& arquivo)
+    {
+        d.savePdf(arquivo);
+        QProcess t;
+        t.start("pdftotext", {"-layout", arquivo, "-"});
+        EXPECT_TRUE(t.waitForFinished(60000));
+        return QString::fromUtf8(t.readAllStandardOutput());
+    }
+    static TfrmRelDemoRendimentosPrint::Cabecalho cabecalho()
+    {
+        return {"maria", "01/03/2026 a 31/03/2026", "MATRIZ", "11222333000181", {2026, 4, 2}, {}};
+    }
+};
+
+TEST_F(IncomeStatementTest, TheDetailedFormListsTheDocumentWithItsWithholdings)
+{
+    const QList<S::Documento> docs = S::analitico(marco());
+    ASSERT_EQ(docs.size(), 1);
+    const S::Documento& d = docs[0];
+    EXPECT_EQ(d.titulo, 10);
+    EXPECT_EQ(d.duplicata, "NF100");
+    EXPECT_EQ(d.razao, "PAPELARIA CENTRAL");
+    EXPECT_EQ(d.valor, Decimal::fromString("1000"));
+    EXPECT_EQ(d.retido, Decimal::fromString("61.50"));
+    EXPECT_EQ(d.pago(), Decimal::fromString("938.50"));
+    ASSERT_EQ(d.retencoes.size(), 2);
+    EXPECT_EQ(d.retencoes[0].codigo, "1708");
+    EXPECT_EQ(d.retencoes[0].valor, Decimal::fromString("15"));
+    EXPECT_EQ(d.retencoes[1].codigo, "5952");
+    EXPECT_EQ(d.retencoes[1].valor, Decimal::fromString("46.5"));
+
+    const QString texto =
+        pdfTexto(TfrmRelDemoRendimentosPrint::analitico(docs, cabecalho()), home() + "/a.pdf");
+    EXPECT_TRUE(texto.contains(QString::fromUtf8("(ANALÍTICO)"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Folha: 1 de 1"));
+    EXPECT_TRUE(texto.contains(QString::fromUtf8("Usuário: maria")));
+    EXPECT_TRUE(texto.contains("CNPJ: 11.222.333/0001-81"));
+    EXPECT_TRUE(texto.contains("Prestador: PAPELARIA CENTRAL"));
+    EXPECT_TRUE(texto.contains("CNPJ: 12.345.678/0001-95"));
+    EXPECT_TRUE(texto.contains(
+        QRegularExpression("10/03/2026\\s+NF100\\s+SERVICOS PRESTADOS\\s+61,50\\s+1.000,00\\s+938,50")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QRegularExpression("RETIDO 1\\s+Cód. Guia\\s+1708\\s+15,00")));
+    EXPECT_TRUE(texto.contains(QRegularExpression("RETIDO 2\\s+Cód. Guia\\s+5952\\s+46,50")));
+}
+
+TEST_F(IncomeStatementTest, TheSummaryHasOneRowPerTaxCode)
+{
+    const QList<S::Resumo> resumo = S::sintetico(marco());
+    ASSERT_EQ(resumo.size(), 2);
+    EXPECT_EQ(resumo[0].codigo, "1708");
+    EXPECT_EQ(resumo[0].descricao, "IRRF");
+    EXPECT_EQ(resumo[0].retido, Decimal::fromString("15"));
+    EXPECT_EQ(resumo[1].codigo, "5952");
+    EXPECT_EQ(resumo[1].retido, Decimal::fromString("46.50"));
+    for (const S::Resumo& r : resumo) {
+        EXPECT_EQ(r.documento, Decimal::fromString("1000"));
+        EXPECT_EQ(r.razao, "PAPELARIA CENTRAL");
+    }
+    const QString texto =
+        pdfTexto(TfrmRelDemoRendimentosPrint::sintetico(resumo, cabecalho()), home() + "/s.pdf");
+    EXPECT_TRUE(texto.contains(QString::fromUtf8("(SINTÉTICO)"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Folha: 1 de 1"));
+    EXPECT_TRUE(texto.contains(QRegularExpression("1708\\s+IRRF\\s+15,00\\s+1.000,00")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QRegularExpression("5952\\s+PIS/COFINS/CSLL\\s+46,50\\s+1.000,00")));
+
+    S::Filtro f = marco();
+    f.codigo = "5952";
+    ASSERT_EQ(S::sintetico(f).size(), 1);
+    EXPECT_EQ(S::sintetico(f)[0].descricao, "PIS/COFINS/CSLL");
+    f.codigo = "5952' or '1'='1";
+    EXPECT_TRUE(S::sintetico(f).isEmpty());
+    f.codigo = "5952";  // the detailed form takes no code
+    EXPECT_EQ(S::analitico(f).size(), 1);
+}
+
+TEST_F(IncomeStatementTest, TheDateChoiceAndSupplierSelectTheDocuments)
+{
+    S::Filtro f = marco();
+    f.data = S::Data::Apuracao;  // the tax titles are April's
+    EXPECT_TRUE(S::analitico(f).isEmpty());
+    EXPECT_TRUE(S::sintetico(f).isEmpty());
+    f.inicial = {2026, 4, 1};
+    f.final = {2026, 4, 30};
+    ASSERT_EQ(S::analitico(f).size(), 1);
+    EXPECT_EQ(S::sintetico(f).size(), 2);
+    f.data = S::Data::Emissao;  // no document emitted in April
+    EXPECT_TRUE(S::analitico(f).isEmpty());
+    f = marco();
+    f.data = S::Data::Vencimento;
+    EXPECT_EQ(S::analitico(f).size(), 1);
+    f.fornecedor = 2;
+    EXPECT_TRUE(S::analitico(f).isEmpty());  // its document is company 0002's
+    f.empresa = "0002";
+    ASSERT_EQ(S::sintetico(f).size(), 1);
+    EXPECT_EQ(S::sintetico(f)[0].documento, Decimal::fromString("200"));
+    EXPECT_EQ(S::fornecedor(2)->reduzido, "00002");
+    EXPECT_FALSE(S::fornecedor(99));
+}
+
+TEST_F(IncomeStatementTest, ThePageLabelCountsThePages)
+{
+    QList<S::Resumo> muitas;
+    for (int i = 0; i < 150; ++i)
+        muitas << S::Resumo{"1708",           "IRRF",
+                            i / 10,           QStringLiteral("PRESTADOR %1").arg(i / 10, 2, 10, QChar('0')),
+                            "12345678000195", Decimal(100),
+                            Decimal(1)};
+    const ui::ReportDocument d = TfrmRelDemoRendimentosPrint::sintetico(muitas, cabecalho());
+    ASSERT_GT(d.pageCount(), 1);
+    const QString texto = pdfTexto(d, home() + "/p.pdf");
+    EXPECT_TRUE(texto.contains(QStringLiteral("Folha: %1 de %1").arg(d.pageCount()))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Folha: 1 de %1").arg(d.pageCount())));
+}
+
+}  // namespace
+}  // namespace kv::finance::payables
