@@ -185,7 +185,8 @@ int salvar(int numero, benchmark::State* state)
 void Invoice(benchmark::State& state)
 {
     configurar(invoiceDatabase(int(state.range(0))));
-    int numero = 500000;
+    // The repetitions share the database: each save takes a number of its own.
+    static int numero = 500000;
     for (auto _ : state) {
         if (salvar(++numero, &state) == 0) {
             state.SkipWithError("the invoice was not saved");
@@ -294,7 +295,11 @@ bool preparar(QSqlQuery& q, const QString& sql, benchmark::State& state)
 void Invoice_Bare(benchmark::State& state)
 {
     configurar(invoiceDatabase(int(state.range(0))));
-    const int modelo = salvar(400000, nullptr);
+    // One model per table size, saved by the first repetition.
+    static QHash<int, int> modelos;
+    if (!modelos.contains(int(state.range(0))))
+        modelos.insert(int(state.range(0)), salvar(400000, nullptr));
+    const int modelo = modelos.value(int(state.range(0)));
     if (modelo == 0) {
         state.SkipWithError("the model invoice was not saved");
         return;
@@ -326,7 +331,7 @@ void Invoice_Bare(benchmark::State& state)
                                       {{"EM_REGISTRO", "gen_id(GEN_ESTOQUE_MOVIMENTO, 1)"}, {"REGISTRO_TAB", "?"}});
     const int linhasPorTitulo = int(n.linhasTitulo.size() / n.titulos.size());
     QSqlDatabase db = kv::bench::mainDatabase();
-    int numero = 600000;
+    static int numero = 600000;
     for (auto _ : state) {
         ++numero;
         db.transaction();
