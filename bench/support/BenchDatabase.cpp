@@ -104,6 +104,14 @@ void openMain(const QString& file)
         fail("cannot open " + file + ": " + error);
 }
 
+void openSecond(const QString& file)
+{
+    db::closeConnection(db::kSecondConnection);
+    QString error;
+    if (!db::openConnection(db::kSecondConnection, settingsFor(file), &error))
+        fail("cannot open " + file + " a second time: " + error);
+}
+
 void mustExec(QSqlDatabase db, const QString& sql)
 {
     QSqlQuery q(db);

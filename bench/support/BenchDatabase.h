@@ -26,6 +26,10 @@ QString fixtureDatabase(const QString& fixtureName, const std::function<void(QSq
 // Opens the main connection on a file (closing any earlier one).
 void openMain(const QString& file);
 
+// Opens the second connection (the one some modules read on beside the
+// main one's transaction) on the same file.
+void openSecond(const QString& file);
+
 // Ends the run with a message on stderr (a fixture that cannot be built).
 [[noreturn]] void fail(const QString& what);
 
