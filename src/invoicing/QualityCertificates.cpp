@@ -168,7 +168,7 @@ std::optional<QString> QualityCertificates::verificar(const QualityCertificate& 
     return QStringLiteral("É necessário especificar pelo menos 1 item.");
 }
 
-void QualityCertificates::gravar(const QualityCertificate& c)
+int QualityCertificates::gravar(const QualityCertificate& c)
 {
     if (const auto erro = verificar(c))
         throw CertificateRefused(*erro);
@@ -213,6 +213,7 @@ void QualityCertificates::gravar(const QualityCertificate& c)
                   {QStringLiteral("S"), l.situacao}});
     }
     work.commit();
+    return chave;
 }
 
 QualityCertificate QualityCertificates::carregar(int chave)

@@ -63,9 +63,9 @@ public:
     // The checks of a save (nullopt when it may be saved).
     static std::optional<QString> verificar(const QualityCertificate& c);
     // Stores the certificate and its non-blank lines, numbered 1, 2, ..., in
-    // one transaction, checking its number again there. Throws
+    // one transaction, checking its number again there, and answers its key. Throws
     // CertificateRefused, or the database's error.
-    static void gravar(const QualityCertificate& c);
+    static int gravar(const QualityCertificate& c);
     static QualityCertificate carregar(int chave);
     // Deletes the certificate with its lines in one transaction.
     static void excluir(int chave);

@@ -2,6 +2,7 @@
 
 #include "invoicing/forms/TFFAcarta.h"
 #include "invoicing/forms/TFFIcarta.h"
+#include "invoicing/forms/TfrmCertificadoQualidade.h"
 #include "ui/forms/RegisterForms.h"
 
 namespace kv::invoicing {
@@ -14,6 +15,9 @@ void installCertificateAndLetterForms()
     ui::RegisterForms::Entry impressao;
     impressao.create = [](const ui::MenuRights&) -> QWidget* { return new TFFIcarta; };
     ui::RegisterForms::add(QStringLiteral("TFFIcarta"), impressao);
+    ui::RegisterForms::Entry certificados;
+    certificados.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmCertificadoQualidade; };
+    ui::RegisterForms::add(QStringLiteral("TfrmCertificadoQualidade"), certificados);
 }
 
 }  // namespace kv::invoicing
