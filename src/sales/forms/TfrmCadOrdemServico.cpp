@@ -6,6 +6,7 @@
 #include "platform/gui/ModalRunner.h"
 #include "sales/RtfMarkers.h"
 #include "sales/forms/TfrmCadItemOS.h"
+#include "sales/forms/ServiceOrderClientField.h"
 #include "sales/forms/TfrmParamRelOS.h"
 #include "ui/NotasVersao.h"
 #include "ui/forms/SearchPresetRunner.h"
@@ -488,25 +489,7 @@ void TfrmCadOrdemServico::imprimir()
 
 void TfrmCadOrdemServico::validarCliente()
 {
-    const QString t = edCliente->text().trimmed();
-    if (t.isEmpty()) {
-        clienteChave_ = 0;
-        lbCliente->clear();
-        return;
-    }
-    QString chave;
-    ui::PegarCodigoClientePorReduzido(StrZero(t.toLongLong(), 5), QString(), chave);
-    const OrderRow c = chave.toInt() > 0 ? ServiceOrders::cliente(chave.toInt()) : OrderRow();
-    if (c.isEmpty()) {
-        MessageService::error(configuracaoEmpresa().caption, QStringLiteral("Código não encontrado!"));
-        clienteChave_ = 0;
-        edCliente->clear();
-        lbCliente->clear();
-        return;
-    }
-    clienteChave_ = chave.toInt();
-    lbCliente->setText(textOf(c, QStringLiteral("CL_FANTASIA")));
-    edCliente->setText(textOf(c, QStringLiteral("CL_REDUZIDO")));
+    clienteChave_ = validarClienteDigitado(edCliente, lbCliente);
 }
 
 void TfrmCadOrdemServico::validarContato()

@@ -6,6 +6,7 @@
 #include "platform/gui/ModalRunner.h"
 #include "sales/ServiceOrders.h"
 #include "sales/forms/TfrmCadOrdemServico.h"
+#include "sales/forms/ServiceOrderClientField.h"
 #include "sales/forms/TfrmParamRelOS.h"
 #include "ui/forms/SearchPresetRunner.h"
 
@@ -326,25 +327,8 @@ void TfrmOrdemServico::imprimir()
 
 void TfrmOrdemServico::validarCliente()
 {
-    const QString t = edCliente->text().trimmed();
-    if (t.isEmpty()) {
-        CodigoCliente.clear();
-        lbCliente->clear();
-        return;
-    }
-    QString chave;
-    ui::PegarCodigoClientePorReduzido(StrZero(t.toLongLong(), 5), QString(), chave);
-    const OrderRow c = chave.toInt() > 0 ? ServiceOrders::cliente(chave.toInt()) : OrderRow();
-    if (c.isEmpty()) {
-        MessageService::error(configuracaoEmpresa().caption, QStringLiteral("Código não encontrado!"));
-        CodigoCliente.clear();
-        edCliente->clear();
-        lbCliente->clear();
-        return;
-    }
-    CodigoCliente = chave;
-    lbCliente->setText(textOf(c, QStringLiteral("CL_FANTASIA")));
-    edCliente->setText(textOf(c, QStringLiteral("CL_REDUZIDO")));
+    const int chave = validarClienteDigitado(edCliente, lbCliente);
+    CodigoCliente = chave > 0 ? QString::number(chave) : QString();
 }
 
 void TfrmOrdemServico::validarMotivo()
