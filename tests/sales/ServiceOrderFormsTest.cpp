@@ -2,6 +2,7 @@
 #include "sales/ServiceOrders.h"
 #include "sales/forms/CommissionPreview.h"
 #include "sales/forms/TfrmCadItemOS.h"
+#include "sales/forms/TfrmCadMotReprov.h"
 #include "sales/forms/TfrmCadOrdemServico.h"
 #include "sales/forms/TfrmOrdemServico.h"
 #include "sales/forms/TfrmParamRelOS.h"
@@ -203,6 +204,21 @@ TEST_F(ServiceOrderFormsTest, ManagementStatusesAndPrint)
     EXPECT_TRUE(p.rbSintetico->isChecked());
 }
 
+TEST_F(ServiceOrderFormsTest, RejectionReasonRegistry)
+{
+    kv::test::ScriptedAnswerer answers;
+    TfrmCadMotReprov f;
+    ASSERT_EQ(f.grade->rowCount(), 1);
+    f.incluir();
+    EXPECT_FALSE(f.gravar());
+    EXPECT_EQ(answers.last().text, "Descrição de Motivo vazia ou inválida...");
+    f.edDescricao->setText("SEM PECA");
+    ASSERT_TRUE(f.gravar());
+    EXPECT_EQ(f.grade->rowCount(), 2);
+    EXPECT_TRUE(f.btGravar->isEnabled());  // the next reason is begun at once
+    EXPECT_EQ(scalar("select MR_DESCR from MOTIVO_REPROVACAO where MR_CODIGO <> 5").toString(), "SEM PECA");
+}
+
 TEST_F(ServiceOrderFormsTest, Shots)
 {
     exec("INSERT INTO ORDEMSERVICO (OS_CODIGO, OS_NUMERO, OS_SUFIXO, CFCODIGO, OS_STATUS, OS_PRIOR, OS_DESCRI) "
@@ -221,6 +237,8 @@ TEST_F(ServiceOrderFormsTest, Shots)
     kv::test::takeShot(i, "TfrmCadItemOS");
     TfrmParamRelOS p;
     kv::test::takeShot(p, "TfrmParamRelOS");
+    TfrmCadMotReprov mr;
+    kv::test::takeShot(mr, "TfrmCadMotReprov");
 }
 
 }  // namespace

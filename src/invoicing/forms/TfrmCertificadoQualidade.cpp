@@ -116,7 +116,9 @@ TfrmCertificadoQualidade::TfrmCertificadoQualidade(QWidget* parent) : QWidget(pa
     g->addWidget(edTecnico, r, 4);
     g->addWidget(lbTecnico, r, 5, 1, 3);
     ++r;
-    rotulo(QStringLiteral("&Observação"), 0);
+    auto* obs = new QLabel(QStringLiteral("&Observação"), dados);
+    obs->setBuddy(edObs1);
+    g->addWidget(obs, r, 0);
     g->addWidget(edObs1, r, 1, 1, 7);
     ++r;
     g->addWidget(edObs2, r, 1, 1, 7);

@@ -11,6 +11,7 @@
 #include "sales/forms/TfmCadPedidoVendas.h"
 #include "sales/forms/TfmPrintPedidoVendas.h"
 #include "sales/forms/TfrmCadNivel.h"
+#include "sales/forms/TfrmCadMotReprov.h"
 #include "sales/forms/TfrmCadOrdemServico.h"
 #include "sales/forms/TfrmOrdemServico.h"
 #include "sales/forms/TfrmParamRelOS.h"
@@ -90,6 +91,9 @@ void installSalesForms()
     ui::RegisterForms::Entry impressaoOs;
     impressaoOs.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmParamRelOS; };
     ui::RegisterForms::add(QStringLiteral("TfrmParamRelOS"), impressaoOs);
+    ui::RegisterForms::Entry motivosOs;
+    motivosOs.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmCadMotReprov; };
+    ui::RegisterForms::add(QStringLiteral("TfrmCadMotReprov"), motivosOs);
 }
 
 }  // namespace kv::sales
