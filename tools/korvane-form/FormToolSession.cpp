@@ -17,6 +17,7 @@
 #include "finance/bankfiles/forms/BankfilesForms.h"
 #include "finance/receivables/forms/ReceivablesForms.h"
 #include "invoicing/forms/InvoicingForms.h"
+#include "invoicing/forms/CertificateAndLetterForms.h"
 #include "nfe/forms/NfeForms.h"
 #include "platform/MessageService.h"
 #include "platform/Registry.h"
@@ -84,6 +85,7 @@ void FormToolSession::registrarFormularios()
     finance::bankfiles::installBankfilesForms();
     finance::payables::installPayablesReportForms();
     finance_collection::TfrmSelBoletoFaturaEmail::registrar();
+    invoicing::installCertificateAndLetterForms();
 }
 
 QString FormToolSession::legendaDoPrograma(const QString& programa)

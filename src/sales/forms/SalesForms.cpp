@@ -11,6 +11,10 @@
 #include "sales/forms/TfmCadPedidoVendas.h"
 #include "sales/forms/TfmPrintPedidoVendas.h"
 #include "sales/forms/TfrmCadNivel.h"
+#include "sales/forms/TfrmCadMotReprov.h"
+#include "sales/forms/TfrmCadOrdemServico.h"
+#include "sales/forms/TfrmOrdemServico.h"
+#include "sales/forms/TfrmParamRelOS.h"
 #include "sales/forms/TfrmPedidoVendas.h"
 #include "ui/forms/RegisterForms.h"
 
@@ -78,6 +82,18 @@ void installSalesForms()
     ui::RegisterForms::Entry porPeriodo;
     porPeriodo.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmRelVendaPeriodo; };
     ui::RegisterForms::add(QStringLiteral("TFrmRelVendaPeriodo"), porPeriodo);
+    ui::RegisterForms::Entry ordemServico;
+    ordemServico.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmCadOrdemServico; };
+    ui::RegisterForms::add(QStringLiteral("TfrmCadOrdemServico"), ordemServico);
+    ui::RegisterForms::Entry gerenciaOs;
+    gerenciaOs.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmOrdemServico; };
+    ui::RegisterForms::add(QStringLiteral("TfrmOrdemServico"), gerenciaOs);
+    ui::RegisterForms::Entry impressaoOs;
+    impressaoOs.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmParamRelOS; };
+    ui::RegisterForms::add(QStringLiteral("TfrmParamRelOS"), impressaoOs);
+    ui::RegisterForms::Entry motivosOs;
+    motivosOs.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmCadMotReprov; };
+    ui::RegisterForms::add(QStringLiteral("TfrmCadMotReprov"), motivosOs);
 }
 
 }  // namespace kv::sales

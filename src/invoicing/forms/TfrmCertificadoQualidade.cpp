@@ -1,0 +1,407 @@
+#include "invoicing/forms/TfrmCertificadoQualidade.h"
+
+#include "common/ConfiguracaoEmpresa.h"
+#include "platform/MessageService.h"
+#include "ui/forms/SearchPresetRunner.h"
+#include "ui/forms/TFrmQckrptPreview.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace kv::invoicing {
+
+namespace {
+
+std::function<void(const ui::ReportDocument&)>& preview()
+{
+    static std::function<void(const ui::ReportDocument&)> f;
+    return f;
+}
+
+QString modulo() { return configuracaoEmpresa().caption; }
+
+QString textoData(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+}  // namespace
+
+void TfrmCertificadoQualidade::setPreview(std::function<void(const ui::ReportDocument&)> p) { preview() = std::move(p); }
+
+TfrmCertificadoQualidade::TfrmCertificadoQualidade(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TfrmCertificadoQualidade"));
+    setWindowTitle(QStringLiteral("Certificados de Qualidade"));
+    auto* root = new QVBoxLayout(this);
+    auto* barra = new QHBoxLayout;
+    btIncluir = new QPushButton(QStringLiteral("&Incluir"), this);
+    btEditar = new QPushButton(QStringLiteral("&Editar"), this);
+    btExcluir = new QPushButton(QStringLiteral("E&xcluir"), this);
+    btLocalizar = new QPushButton(QStringLiteral(" &Localizar "), this);
+    for (QPushButton* b : {btIncluir, btEditar, btExcluir, btLocalizar})
+        barra->addWidget(b);
+    barra->addStretch();
+    root->addLayout(barra);
+    dados = new QWidget(this);
+    auto* g = new QGridLayout(dados);
+    auto campo = [this](int max = 0) {
+        auto* e = new QLineEdit(dados);
+        if (max > 0)
+            e->setMaxLength(max);
+        return e;
+    };
+    edAno = campo(4);
+    edNumero = campo(6);
+    edNota = campo(6);
+    edProduto = campo(13);
+    edLote = campo(20);
+    edCaixa = campo(20);
+    edNfEntrada = campo(10);
+    edDataEntrada = campo();
+    edDataEntrada->setInputMask(QStringLiteral("99/99/9999;_"));
+    edQtdEntrada = campo();
+    edUndEntrada = campo(3);
+    edTecnico = campo(4);
+    edObs1 = campo(100);
+    edObs2 = campo(100);
+    lbCliente = new QLabel(dados);
+    lbProduto = new QLabel(dados);
+    lbTecnico = new QLabel(dados);
+    lbSaida = new QLabel(dados);
+    cbSituacao = new QComboBox(dados);
+    cbSituacao->addItems({QStringLiteral("Aprovado sem Restrição"), QStringLiteral("Aprovado Condicional"),
+                          QStringLiteral("Reprovado")});
+    int r = 0;
+    auto rotulo = [&](const QString& t, int col) { g->addWidget(new QLabel(t, dados), r, col); };
+    rotulo(QStringLiteral("Ano"), 0);
+    g->addWidget(edAno, r, 1);
+    rotulo(QStringLiteral("Número"), 2);
+    g->addWidget(edNumero, r, 3);
+    ++r;
+    rotulo(QStringLiteral("Nº Nota Saída"), 0);
+    g->addWidget(edNota, r, 1);
+    g->addWidget(lbCliente, r, 2, 1, 2);
+    g->addWidget(lbSaida, r, 4, 1, 2);
+    ++r;
+    rotulo(QStringLiteral("Produto"), 0);
+    g->addWidget(edProduto, r, 1);
+    g->addWidget(lbProduto, r, 2, 1, 4);
+    ++r;
+    rotulo(QStringLiteral("Lote"), 0);
+    g->addWidget(edLote, r, 1);
+    rotulo(QStringLiteral("Caixa"), 2);
+    g->addWidget(edCaixa, r, 3);
+    ++r;
+    rotulo(QStringLiteral("Nº Nota Entrada"), 0);
+    g->addWidget(edNfEntrada, r, 1);
+    rotulo(QStringLiteral("Data"), 2);
+    g->addWidget(edDataEntrada, r, 3);
+    rotulo(QStringLiteral("Quantidade"), 4);
+    g->addWidget(edQtdEntrada, r, 5);
+    rotulo(QStringLiteral("Und"), 6);
+    g->addWidget(edUndEntrada, r, 7);
+    ++r;
+    rotulo(QStringLiteral("Situação"), 0);
+    g->addWidget(cbSituacao, r, 1, 1, 2);
+    rotulo(QStringLiteral("Técnico Responsável"), 3);
+    g->addWidget(edTecnico, r, 4);
+    g->addWidget(lbTecnico, r, 5, 1, 3);
+    ++r;
+    auto* obs = new QLabel(QStringLiteral("&Observação"), dados);
+    obs->setBuddy(edObs1);
+    g->addWidget(obs, r, 0);
+    g->addWidget(edObs1, r, 1, 1, 7);
+    ++r;
+    g->addWidget(edObs2, r, 1, 1, 7);
+    ++r;
+    grade = new QTableWidget(0, 2, dados);
+    grade->setHorizontalHeaderLabels({QStringLiteral("Especificação"), QStringLiteral("Encontrado")});
+    grade->horizontalHeader()->setStretchLastSection(true);
+    grade->setColumnWidth(0, 380);
+    grade->setToolTip(QStringLiteral("F4 - Exclui Item"));
+    g->addWidget(grade, r, 0, 1, 8);
+    root->addWidget(dados, 1);
+    auto* rodape = new QHBoxLayout;
+    rodape->addStretch();
+    btImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
+    btGravar = new QPushButton(QStringLiteral("&Gravar"), this);
+    btCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    btSair = new QPushButton(QStringLiteral("&Sair"), this);
+    for (QPushButton* b : {btImprimir, btGravar, btCancelar, btSair})
+        rodape->addWidget(b);
+    root->addLayout(rodape);
+    resize(900, 640);
+
+    connect(btIncluir, &QPushButton::clicked, this, &TfrmCertificadoQualidade::incluir);
+    connect(btEditar, &QPushButton::clicked, this, &TfrmCertificadoQualidade::editar);
+    connect(btExcluir, &QPushButton::clicked, this, &TfrmCertificadoQualidade::excluir);
+    connect(btLocalizar, &QPushButton::clicked, this, [this] {
+        QString codigo, registro;
+        ui::PesquisaCertificadoQualidade(QString(), codigo, registro);
+        LocalizarRegistro(registro.trimmed().toInt());
+    });
+    connect(btGravar, &QPushButton::clicked, this, &TfrmCertificadoQualidade::gravar);
+    connect(btCancelar, &QPushButton::clicked, this, &TfrmCertificadoQualidade::cancelar);
+    connect(btImprimir, &QPushButton::clicked, this, &TfrmCertificadoQualidade::imprimir);
+    connect(btSair, &QPushButton::clicked, this, &QWidget::close);
+    connect(edNumero, &QLineEdit::editingFinished, this, &TfrmCertificadoQualidade::validarNumero);
+    connect(edNota, &QLineEdit::editingFinished, this, &TfrmCertificadoQualidade::validarNota);
+    connect(edProduto, &QLineEdit::editingFinished, this, &TfrmCertificadoQualidade::validarProduto);
+    connect(edTecnico, &QLineEdit::editingFinished, this, [this] {
+        const int u = edTecnico->text().trimmed().toInt();
+        if (u > 0)
+            c_.header.insert(QStringLiteral("USUARIO"), u);
+        mostrar();
+    });
+    LocalizarRegistro(0);
+}
+
+void TfrmCertificadoQualidade::estado(int modo)
+{
+    modo_ = modo;
+    const bool editando = modo != 0;
+    dados->setEnabled(editando);
+    edAno->setEnabled(modo == 1);
+    edNumero->setEnabled(modo == 1);
+    btGravar->setEnabled(editando);
+    btCancelar->setEnabled(editando);
+    btSair->setEnabled(!editando);
+    for (QPushButton* b : {btIncluir, btEditar, btExcluir, btLocalizar})
+        b->setEnabled(!editando);
+    grade->setEditTriggers(editando ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+}
+
+void TfrmCertificadoQualidade::LocalizarRegistro(int chave)
+{
+    c_ = chave > 0 ? QualityCertificates::carregar(chave) : QualityCertificate();
+    mostrar();
+    estado(0);
+}
+
+void TfrmCertificadoQualidade::mostrar()
+{
+    const QVariantMap& h = c_.header;
+    auto t = [&h](const char* c) { return h.value(QLatin1String(c)).toString().trimmed(); };
+    edAno->setText(t("ANO"));
+    edNumero->setText(t("NUMERO"));
+    edNota->setText(t("NF_NUMERO"));
+    edProduto->setText(t("IT_PRODUTO"));
+    lbProduto->setText(t("IT_DESCRICAO"));
+    lbSaida->setText(textoData(h.value(QStringLiteral("DATA_SAIDA"))) + "   " + t("QTD_SAIDA") + " " + t("UND_SAIDA"));
+    edLote->setText(t("LOTE"));
+    edCaixa->setText(t("CAIXA"));
+    edNfEntrada->setText(t("NF_ENTRADA"));
+    edDataEntrada->setText(textoData(h.value(QStringLiteral("DATA_ENTRADA"))));
+    edQtdEntrada->setText(t("QTD_ENTRADA"));
+    edUndEntrada->setText(t("UND_ENTRADA"));
+    edTecnico->setText(t("USUARIO"));
+    edObs1->setText(t("OBS1"));
+    edObs2->setText(t("OBS2"));
+    cbSituacao->setCurrentIndex(h.contains(QStringLiteral("SITUACAO")) ? h.value(QStringLiteral("SITUACAO")).toInt() : 0);
+    lbCliente->setText(QString());
+    if (!h.value(QStringLiteral("NF_NUMERO")).isNull()) {
+        if (const auto n = QualityCertificates::notaDeVenda(h.value(QStringLiteral("NF_NUMERO")).toInt()))
+            lbCliente->setText(n->value(QStringLiteral("CL_RAZAO")).toString());
+    }
+    lbTecnico->setText(QString());
+    mostrarLinhas();
+}
+
+void TfrmCertificadoQualidade::mostrarLinhas()
+{
+    grade->setRowCount(int(c_.linhas.size()));
+    for (int i = 0; i < c_.linhas.size(); ++i) {
+        grade->setItem(i, 0, new QTableWidgetItem(c_.linhas[i].descricao));
+        grade->setItem(i, 1, new QTableWidgetItem(c_.linhas[i].situacao));
+    }
+}
+
+void TfrmCertificadoQualidade::lerLinhas()
+{
+    c_.linhas.clear();
+    for (int i = 0; i < grade->rowCount(); ++i)
+        c_.linhas << CertificateLine{grade->item(i, 0) ? grade->item(i, 0)->text() : QString(),
+                                     grade->item(i, 1) ? grade->item(i, 1)->text() : QString()};
+}
+
+void TfrmCertificadoQualidade::incluir()
+{
+    c_ = QualityCertificates::novo(QDateTime::currentDateTime());
+    mostrar();
+    estado(1);
+    edAno->setFocus();
+}
+
+void TfrmCertificadoQualidade::editar()
+{
+    if (c_.header.isEmpty())
+        return;
+    estado(2);
+}
+
+bool TfrmCertificadoQualidade::validarNumero()
+{
+    if (modo_ == 0)
+        return true;
+    const QVariant numero = edNumero->text().trimmed().isEmpty() ? QVariant() : QVariant(edNumero->text().trimmed().toInt());
+    const auto erro = QualityCertificates::verificarNumero(
+        edAno->text().toInt(), numero, c_.header.value(QStringLiteral("CQ_REGISTRO")).toInt());
+    if (erro && (modo_ == 1 || numero.isNull())) {
+        MessageService::error(modulo(), *erro);
+        edNumero->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool TfrmCertificadoQualidade::validarNota()
+{
+    if (edNota->text().trimmed().isEmpty())
+        return true;
+    const auto nota = QualityCertificates::notaDeVenda(edNota->text().trimmed().toInt());
+    if (!nota) {
+        MessageService::error(modulo(), QStringLiteral("A nota informada não é uma nota de venda."));
+        edNota->setFocus();
+        return false;
+    }
+    c_.header.insert(QStringLiteral("CECODEMP"), nota->value(QStringLiteral("CECODEMP")));
+    c_.header.insert(QStringLiteral("CFCODIGO"), nota->value(QStringLiteral("CFCODIGO")));
+    c_.header.insert(QStringLiteral("DATA_SAIDA"), nota->value(QStringLiteral("NF_DTAEMISSAO")));
+    c_.header.insert(QStringLiteral("NF_REGISTRO"), nota->value(QStringLiteral("NF_REGISTRO")));
+    c_.header.insert(QStringLiteral("NF_NUMERO"), nota->value(QStringLiteral("NF_NUMERO")));
+    lbCliente->setText(nota->value(QStringLiteral("CL_RAZAO")).toString());
+    return true;
+}
+
+bool TfrmCertificadoQualidade::validarProduto()
+{
+    if (edProduto->text().trimmed().isEmpty())
+        return true;
+    const QVariantMap item =
+        QualityCertificates::itemDaNota(c_.header.value(QStringLiteral("NF_REGISTRO")).toInt(), edProduto->text());
+    if (item.isEmpty()) {
+        MessageService::error(modulo(), QStringLiteral("O produto informado não existe."));
+        edProduto->setFocus();
+        return false;
+    }
+    lbProduto->setText(item.value(QStringLiteral("IT_DESCRICAO")).toString());
+    if (modo_ != 1)
+        return true;
+    for (const char* col : {"IT_NUMERO", "IT_PRODUTO", "PR_REGISTRO", "IT_DESCRICAO"})
+        c_.header.insert(QLatin1String(col), item.value(QLatin1String(col)));
+    c_.header.insert(QStringLiteral("UND_SAIDA"), item.value(QStringLiteral("IT_UNIDADE")));
+    c_.header.insert(QStringLiteral("QTD_SAIDA"), item.value(QStringLiteral("IT_QUANTIDADE")));
+    // The earlier certificate's lines replace these in the form only; the
+    // save writes them.
+    const QList<CertificateLine> copia =
+        QualityCertificates::especificacoesDoProduto(item.value(QStringLiteral("PR_REGISTRO")).toInt());
+    if (!copia.isEmpty()) {
+        c_.linhas = copia;
+        mostrarLinhas();
+    }
+    return true;
+}
+
+bool TfrmCertificadoQualidade::novaLinha()
+{
+    lerLinhas();
+    if (const auto erro = QualityCertificates::adicionarLinha(c_.linhas, {})) {
+        MessageService::error(modulo(), *erro);
+        return false;
+    }
+    mostrarLinhas();
+    grade->setCurrentCell(int(c_.linhas.size()) - 1, 0);
+    return true;
+}
+
+void TfrmCertificadoQualidade::coletar()
+{
+    QVariantMap& h = c_.header;
+    h.insert(QStringLiteral("ANO"), edAno->text().trimmed().toInt());
+    h.insert(QStringLiteral("NUMERO"),
+             edNumero->text().trimmed().isEmpty() ? QVariant() : QVariant(edNumero->text().trimmed().toInt()));
+    h.insert(QStringLiteral("LOTE"), edLote->text());
+    h.insert(QStringLiteral("CAIXA"), edCaixa->text());
+    h.insert(QStringLiteral("NF_ENTRADA"), edNfEntrada->text());
+    const QDate de = QDate::fromString(edDataEntrada->text(), QStringLiteral("dd/MM/yyyy"));
+    h.insert(QStringLiteral("DATA_ENTRADA"), de.isValid() ? QVariant(QDateTime(de, QTime(0, 0))) : QVariant());
+    bool ok = false;
+    const double q = edQtdEntrada->text().trimmed().replace(',', '.').toDouble(&ok);
+    h.insert(QStringLiteral("QTD_ENTRADA"), ok ? QVariant(q) : QVariant());
+    h.insert(QStringLiteral("UND_ENTRADA"), edUndEntrada->text());
+    h.insert(QStringLiteral("SITUACAO"), cbSituacao->currentIndex());
+    h.insert(QStringLiteral("OBS1"), edObs1->text());
+    h.insert(QStringLiteral("OBS2"), edObs2->text());
+    lerLinhas();
+}
+
+bool TfrmCertificadoQualidade::gravar()
+{
+    coletar();
+    if (const auto erro = QualityCertificates::verificar(c_)) {
+        if (c_.header.value(QStringLiteral("NUMERO")).isNull()) {
+            MessageService::warning(QStringLiteral("Atenção!"), *erro);
+            edNumero->setFocus();
+        } else {
+            MessageService::warning(modulo(), *erro);
+            grade->setFocus();
+        }
+        return false;
+    }
+    try {
+        c_.header.insert(QStringLiteral("CQ_REGISTRO"), QualityCertificates::gravar(c_));
+    } catch (const CertificateRefused& e) {
+        MessageService::error(modulo(), e.mensagem());
+        edNumero->setFocus();
+        return false;
+    } catch (const std::exception&) {
+        MessageService::error(modulo(), QStringLiteral("Não foi possível Gravar este registro no momento."));
+        return false;
+    }
+    estado(0);
+    return true;
+}
+
+void TfrmCertificadoQualidade::cancelar() { LocalizarRegistro(0); }
+
+void TfrmCertificadoQualidade::excluir()
+{
+    const int k = c_.header.value(QStringLiteral("CQ_REGISTRO")).toInt();
+    if (k <= 0)
+        return;
+    if (MessageService::question(modulo(), QStringLiteral("Deseja realmente excluir este registro?")) !=
+        MessageButton::Yes)
+        return;
+    try {
+        QualityCertificates::excluir(k);
+    } catch (const std::exception&) {
+        MessageService::error(QStringLiteral("Atenção!"), QStringLiteral("Não foi possível Excluir este registro no momento."));
+        return;
+    }
+    LocalizarRegistro(0);
+}
+
+void TfrmCertificadoQualidade::imprimir()
+{
+    try {
+        const ui::ReportDocument doc =
+            QualityCertificates::imprimir(c_.header.value(QStringLiteral("CQ_REGISTRO")).toInt());
+        if (preview())
+            preview()(doc);
+        else
+            ui::TFrmQckrptPreview::MostrarRelatorio(doc);
+    } catch (const CertificateRefused& e) {
+        MessageService::error(modulo(), e.mensagem());
+    }
+}
+
+}  // namespace kv::invoicing

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace kv::sales {
+
+// "Motivo de Reprovações": the reasons a service order item is rejected.
+class TfrmCadMotReprov : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmCadMotReprov(QWidget* parent = nullptr);
+
+    void carregar();
+    void incluir();
+    void editar();
+    bool gravar();
+    void excluir();
+    void cancelar();
+
+    QTableWidget* grade = nullptr;
+    QLineEdit *edCodigo = nullptr, *edDescricao = nullptr;
+    QPushButton *btIncluir = nullptr, *btEditar = nullptr, *btExcluir = nullptr;
+    QPushButton *btGravar = nullptr, *btCancelar = nullptr, *btSair = nullptr;
+
+private:
+    void estado(bool editando);
+    int codigo_ = 0;
+};
+
+}  // namespace kv::sales
