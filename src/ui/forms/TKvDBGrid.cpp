@@ -19,6 +19,8 @@
 #include <QPolygon>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace kv::ui {
 
 Q_LOGGING_CATEGORY(gridLayoutLog, "kv.grid.layout")
@@ -251,10 +253,15 @@ void TKvDBGrid::applyDesignLayout()
         setColumnLayout(index, def.Largura, def.Visivel);
         moveColumn(index, def.Indice);
     };
-    for (auto it = design_.cbegin(); it != design_.cend(); ++it)
-        apply(it.key());
-    // Moving a later column can shift one placed before it: the first name once more.
-    apply(design_.firstKey());
+    // Placed from the first position on, so that a column moved into place
+    // is never shifted by a later move (name by name, a layout with a column
+    // moved far from its place came back in another order).
+    QStringList keys = design_.keys();
+    std::stable_sort(keys.begin(), keys.end(), [this](const QString& a, const QString& b) {
+        return design_.value(a).Indice < design_.value(b).Indice;
+    });
+    for (const QString& key : keys)
+        apply(key);
     placeArrow();
 }
 
