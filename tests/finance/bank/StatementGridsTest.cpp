@@ -1,3 +1,4 @@
+#include "support/FormDriving.h"
 #include "support/LoggedUserSession.h"
 #include "MovementFixture.h"
 #include "support/ScriptedAnswerer.h"
@@ -91,7 +92,7 @@ TEST_F(StatementGridsTest, EachUserKeepsHisLayoutOfTheThreeGrids)
         kv::test::LoggedUserSession sessao(5);
         TfrmConsultaMovi f;
         EXPECT_EQ(colunas(f.DBGrid1), linhas);
-        EXPECT_EQ(f.DBGrid1->widthAt(2), 71);
+        EXPECT_EQ(f.DBGrid1->widthAt(2), 90);
         EXPECT_EQ(f.DBGrid1->widthAt(7), 76);
         EXPECT_EQ(f.DBGrDetalhes->widthAt(1), 285);
         const QStringList operacoes{"Remover", "Configurar", "Restaurar", "Exportar para Microsoft Excel..."};
@@ -174,6 +175,7 @@ TEST_F(StatementGridsTest, TheGridsShowTheLineTitlesAndItemsAndExportWhatTheySho
     f.DBGrid2CellClick();
     EXPECT_EQ(celula(f.DBGrDetalhes, 0, 1), "ITEM DO 102");
     EXPECT_EQ(celula(f.DBGrDetalhes, 0, 2), "12.345,67");
+    kv::test::takeShot(f, "TfrmConsultaMovi_titulos");
 
     f.DBGrid1->setColumnLayout(7, 76, false);
     f.DBGrid1->moveColumn(4, 0);

@@ -148,6 +148,7 @@ ui::TKvDBGrid* grade(QWidget* pai, const QString& nome, int codGrid, db::DataSet
     g->setObjectName(nome);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->verticalHeader()->hide();
+    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
     g->setCodGrid(codGrid);
     QStringList campos;
     for (const auto& c : colunas)
@@ -288,7 +289,8 @@ TfrmConsultaMovi::TfrmConsultaMovi(QWidget* parent) : QDialog(parent)
                      {"CREDITO", "Crédito"},
                      {"DEBITO", "Débito"},
                      {"REGISTROS", "Registros"}});
-    DBGrid1->setColumnWidth(2, 71);
+    // Wide enough for a date and its title in this font.
+    DBGrid1->setColumnWidth(2, 90);
     DBGrid1->setColumnWidth(3, 260);
     DBGrid1->setColumnWidth(7, 76);
     raiz->addWidget(DBGrid1, 3);
