@@ -78,16 +78,16 @@ void StatementGridRows::preencherLinhas(db::DataSet& dataSet, const QList<Moveme
 {
     preencher(dataSet, kLinhas, linhas, [](const MovementStatement::Linha& l) {
         return QVariantList{l.documento, data(l.lancamento), data(l.efetiva), l.historico, valor(l.valor),
-                            l.credito, l.debito, l.registros, l.registro};
+                            l.credito,   l.debito,           l.registros,     l.registro};
     });
 }
 
-void StatementGridRows::preencherTitulos(db::DataSet& dataSet, const QList<MovementStatement::Titulo>& titulos)
+void StatementGridRows::preencherTitulos(db::DataSet& dataSet,
+                                         const QList<MovementStatement::Titulo>& titulos)
 {
     preencher(dataSet, kTitulos, titulos, [](const MovementStatement::Titulo& t) {
-        return QVariantList{t.duplicata, data(t.emissao), data(t.vencimento), data(t.pagamento),
-                            t.tipo,      valor(t.valor), t.empresa,          t.fantasia,
-                            t.registro};
+        return QVariantList{t.duplicata,    data(t.emissao), data(t.vencimento), data(t.pagamento), t.tipo,
+                            valor(t.valor), t.empresa,       t.fantasia,         t.registro};
     });
 }
 

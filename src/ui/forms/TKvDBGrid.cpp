@@ -304,14 +304,13 @@ void TKvDBGrid::setCodUsu(int codUsu)
         placed.insert(name.toUpper(), name);
         setColumnLayout(i, it->width, it->visible);
     }
-    auto place = [&](const QString& key) {
-        const int index = indexOfField(placed.value(key));
-        moveColumn(index, rows.value(key).pos);
-    };
-    for (auto it = placed.cbegin(); it != placed.cend(); ++it)
-        place(it.key());
-    if (!placed.isEmpty())
-        place(placed.firstKey());
+    // By stored position, from the first on (see applyDesignLayout).
+    QStringList keys = placed.keys();
+    std::stable_sort(keys.begin(), keys.end(), [&rows](const QString& a, const QString& b) {
+        return rows.value(a).pos < rows.value(b).pos;
+    });
+    for (const QString& key : keys)
+        moveColumn(indexOfField(placed.value(key)), rows.value(key).pos);
     placeArrow();
 }
 

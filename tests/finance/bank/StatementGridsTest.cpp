@@ -1,10 +1,10 @@
+#include "MovementFixture.h"
+#include "common/SpreadsheetExport.h"
+#include "db/DataSet.h"
+#include "finance/bank/forms/TfrmConsultaMovi.h"
 #include "support/FormDriving.h"
 #include "support/LoggedUserSession.h"
-#include "MovementFixture.h"
 #include "support/ScriptedAnswerer.h"
-#include "common/SpreadsheetExport.h"
-#include "finance/bank/forms/TfrmConsultaMovi.h"
-#include "db/DataSet.h"
 #include "ui/forms/TKvDBGrid.h"
 
 #include <QAction>
@@ -98,7 +98,8 @@ TEST_F(StatementGridsTest, EachUserKeepsHisLayoutOfTheThreeGrids)
         const QStringList operacoes{"Remover", "Configurar", "Restaurar", "Exportar para Microsoft Excel..."};
         EXPECT_EQ(menu(f.DBGrid1), operacoes);
         EXPECT_EQ(menu(f.DBGrid2), operacoes);
-        EXPECT_EQ(menu(f.DBGrDetalhes), QStringList({"Configurar", "Restaurar", "Exportar para Microsoft Excel..."}));
+        EXPECT_EQ(menu(f.DBGrDetalhes),
+                  QStringList({"Configurar", "Restaurar", "Exportar para Microsoft Excel..."}));
 
         f.DBGrid1->setColumnLayout(7, 76, false);
         f.DBGrid1->moveColumn(4, 0);
@@ -111,8 +112,9 @@ TEST_F(StatementGridsTest, EachUserKeepsHisLayoutOfTheThreeGrids)
     {
         kv::test::LoggedUserSession sessao(5);
         TfrmConsultaMovi f;
-        EXPECT_EQ(colunas(f.DBGrid1), QStringList({"MB_VALOR", "MB_DOCUMENTO", "MB_DATALACTO", "MB_DATAEFETIVA",
-                                                   "MB_HISTORICO", "CREDITO", "DEBITO", "REGISTROS-"}));
+        EXPECT_EQ(colunas(f.DBGrid1),
+                  QStringList({"MB_VALOR", "MB_DOCUMENTO", "MB_DATALACTO", "MB_DATAEFETIVA", "MB_HISTORICO",
+                               "CREDITO", "DEBITO", "REGISTROS-"}));
         EXPECT_FALSE(f.DBGrid2->visibleAt(f.DBGrid2->indexOfField("FANTASIA")));
         EXPECT_EQ(f.DBGrDetalhes->widthAt(1), 300);
         // The rows follow the columns wherever they were moved.
@@ -132,15 +134,22 @@ TEST_F(StatementGridsTest, EachUserKeepsHisLayoutOfTheThreeGrids)
 }
 
 // The items grid takes the layout a user gave the payable title items (the
-// same number), whatever window it was saved from.
+// same number), whatever window it was saved from; a stored order comes
+// back as stored however far it is from the design.
 TEST_F(StatementGridsTest, TheItemsGridSharesThePayableItemsLayout)
 {
     exec("INSERT INTO GRIDPERFUSU VALUES (58, 'IT_DESCRICAO', 5, 0, 200, 'S')");
     exec("INSERT INTO GRIDPERFUSU VALUES (58, 'IT_RECEITA', 5, 1, 50, 'N')");
+    // A stored order far from the design: every line column the other way round.
+    const QStringList avesso{"REGISTROS",    "DEBITO",         "CREDITO",      "MB_VALOR",
+                             "MB_HISTORICO", "MB_DATAEFETIVA", "MB_DATALACTO", "MB_DOCUMENTO"};
+    for (int i = 0; i < avesso.size(); ++i)
+        insert("INSERT INTO GRIDPERFUSU VALUES (64, ?, 5, ?, 80, 'S')", {avesso.at(i), i});
     kv::test::LoggedUserSession sessao(5);
     TfrmConsultaMovi f;
     EXPECT_EQ(colunas(f.DBGrDetalhes), QStringList({"IT_DESCRICAO", "IT_RECEITA-", "IT_VLRTOTAL"}));
     EXPECT_EQ(f.DBGrDetalhes->widthAt(0), 200);
+    EXPECT_EQ(colunas(f.DBGrid1), avesso);
 }
 
 // The titles of the current line and the items of a title fill their grids
@@ -157,7 +166,8 @@ TEST_F(StatementGridsTest, TheGridsShowTheLineTitlesAndItemsAndExportWhatTheySho
     f.show();
     const QString linhas = home() + "/linhas.xls";
     EXPECT_FALSE(f.ExportarLinhas(linhas));
-    EXPECT_TRUE(caixas.last().text.contains("A fonte-de-dados (dataset) precisa estar aberta.")) << caixas.last().text.toStdString();
+    EXPECT_TRUE(caixas.last().text.contains("A fonte-de-dados (dataset) precisa estar aberta."))
+        << caixas.last().text.toStdString();
 
     localizar(f);
     ASSERT_EQ(f.DBGrid1->model()->rowCount(), 2);

@@ -307,9 +307,10 @@ TfrmConsultaMovi::TfrmConsultaMovi(QWidget* parent) : QDialog(parent)
                      {"TI_VLRTITULO", "Valor"},
                      {"CECODEMP", "Emp"},
                      {"FANTASIA", "Fantasia"}});
-    DBGrDetalhes = grade(pnDetalhes, QStringLiteral("DBGrDetalhes"), grids::kItensExtrato.number,
-                         new db::DataSetModel(QuDetalhes, this),
-                         {{"IT_RECEITA", "Despesas"}, {"IT_DESCRICAO", "Descrição"}, {"IT_VLRTOTAL", "Valor Total"}});
+    DBGrDetalhes =
+        grade(pnDetalhes, QStringLiteral("DBGrDetalhes"), grids::kItensExtrato.number,
+              new db::DataSetModel(QuDetalhes, this),
+              {{"IT_RECEITA", "Despesas"}, {"IT_DESCRICAO", "Descrição"}, {"IT_VLRTOTAL", "Valor Total"}});
     DBGrDetalhes->setColumnWidth(0, 60);
     DBGrDetalhes->setColumnWidth(1, 285);
     DBGrDetalhes->setColumnWidth(2, 88);
@@ -323,27 +324,26 @@ TfrmConsultaMovi::TfrmConsultaMovi(QWidget* parent) : QDialog(parent)
     const int usuario = users::loggedUser().id();
     for (ui::TKvDBGrid* g : {DBGrid1, DBGrid2, DBGrDetalhes})
         g->setCodUsu(usuario);
-    auto* menuLinhas = new QMenu(DBGrid1);
-    menuLinhas->setObjectName(QStringLiteral("PopupMenu1"));
-    DBGrid1->setPopupMenu(menuLinhas);
-    DBGrid1->setAddMenu(true);
-    connect(exportacao(menuLinhas, "ExportarparaMicrosoftExcel1"), &QAction::triggered, this,
-            [this] { pedirExportacao(&TfrmConsultaMovi::ExportarLinhas); });
-    auto* menuTitulos = new QMenu(DBGrid2);
-    menuTitulos->setObjectName(QStringLiteral("PopupMenu2"));
-    DBGrid2->setPopupMenu(menuTitulos);
-    DBGrid2->setAddMenu(true);
-    connect(exportacao(menuTitulos, "ExportarparaMicrosoftExcel2"), &QAction::triggered, this,
-            [this] { pedirExportacao(&TfrmConsultaMovi::ExportarTitulos); });
-    auto* menuItens = new QMenu(DBGrDetalhes);
-    menuItens->setObjectName(QStringLiteral("PopupMenu3"));
-    DBGrDetalhes->setPopupMenu(menuItens);
-    connect(menuItens->addAction(QStringLiteral("Configurar")), &QAction::triggered, DBGrDetalhes,
-            &ui::TKvDBGrid::ConfigurarColunas);
-    connect(menuItens->addAction(QStringLiteral("Restaurar")), &QAction::triggered, DBGrDetalhes,
-            &ui::TKvDBGrid::RestaurarColunas);
-    connect(exportacao(menuItens, "ExportarparaMicrosoftExcel3"), &QAction::triggered, this,
-            [this] { pedirExportacao(&TfrmConsultaMovi::ExportarItens); });
+    using Exportacao = bool (TfrmConsultaMovi::*)(const QString&);
+    const auto menu = [this](ui::TKvDBGrid* g, const char* nome, bool operacoes, const char* acao,
+                             Exportacao exportar) {
+        auto* m = new QMenu(g);
+        m->setObjectName(QString::fromLatin1(nome));
+        g->setPopupMenu(m);
+        if (operacoes) {
+            g->setAddMenu(true);
+        } else {
+            connect(m->addAction(QStringLiteral("Configurar")), &QAction::triggered, g,
+                    &ui::TKvDBGrid::ConfigurarColunas);
+            connect(m->addAction(QStringLiteral("Restaurar")), &QAction::triggered, g,
+                    &ui::TKvDBGrid::RestaurarColunas);
+        }
+        connect(exportacao(m, acao), &QAction::triggered, this,
+                [this, exportar] { pedirExportacao(exportar); });
+    };
+    menu(DBGrid1, "PopupMenu1", true, "ExportarparaMicrosoftExcel1", &TfrmConsultaMovi::ExportarLinhas);
+    menu(DBGrid2, "PopupMenu2", true, "ExportarparaMicrosoftExcel2", &TfrmConsultaMovi::ExportarTitulos);
+    menu(DBGrDetalhes, "PopupMenu3", false, "ExportarparaMicrosoftExcel3", &TfrmConsultaMovi::ExportarItens);
 
     auto* baixo = new QHBoxLayout;
     auto* gSaldos = new QGroupBox(QStringLiteral("Saldos"), this);
@@ -496,8 +496,9 @@ void TfrmConsultaMovi::MaContaCorrenteExit()
     if (codigo.isEmpty())
         return;
     if (!BankMovementEntry::contaPermitida(codigo)) {
-        MessageService::error(PegarNomeModulo(), QString::fromUtf8("Este Usuário não tem direito de acessar esta Conta [") +
-                                                     codigo + QStringLiteral("]!"));
+        MessageService::error(PegarNomeModulo(),
+                              QString::fromUtf8("Este Usuário não tem direito de acessar esta Conta [") +
+                                  codigo + QStringLiteral("]!"));
         MaContaCorrente->clear();
         conta_.reset();
         painel_->procurar();
@@ -648,8 +649,8 @@ void TfrmConsultaMovi::mostrarLinhas()
 
 void TfrmConsultaMovi::mostrarItens(int titulo, bool receber)
 {
-    DBGrDetalhes->dataSetModel()->setTitle(QStringLiteral("IT_RECEITA"), receber ? QStringLiteral("Receitas")
-                                                                                 : QStringLiteral("Despesas"));
+    DBGrDetalhes->dataSetModel()->setTitle(QStringLiteral("IT_RECEITA"),
+                                           receber ? QStringLiteral("Receitas") : QStringLiteral("Despesas"));
     try {
         StatementGridRows::preencherItens(*QuDetalhes, titulo > 0 ? MovementStatement::itens(titulo, receber)
                                                                   : QList<MovementStatement::Item>{});
@@ -704,7 +705,8 @@ void TfrmConsultaMovi::DBGrid2DblClick()
                 this, QStringLiteral("TfrmReceberTit"), pedido);
         } else {
             ui::openForm<PayableTitleShowRequest, PayableTitleShowResult>(
-                this, QStringLiteral("TfrmPagarTit"), PayableTitleShowRequest{titulo.registro, titulo.empresa});
+                this, QStringLiteral("TfrmPagarTit"),
+                PayableTitleShowRequest{titulo.registro, titulo.empresa});
         }
     } catch (const ui::FormEntryMismatch&) {
         // The payable title form takes no such request yet: nothing opens.
