@@ -14,6 +14,13 @@ inline constexpr GridNumber kContaCorrente{40, "Conta Corrente"};
 
 inline constexpr GridNumber kDocumentos{47, "Documentos"};
 
-inline constexpr std::array kAll{kMovimentoBancario, kContaCorrente, kDocumentos};
+// The statement of movements: its lines, the titles behind a line, and a
+// title's items, which keep the layout of the payable title items.
+inline constexpr GridNumber kLinhasExtrato{64, "Linhas do Extrato"};
+inline constexpr GridNumber kTitulosExtrato{65, "Títulos da Linha do Extrato"};
+inline constexpr GridNumber kItensExtrato{58, "Itens do Título do Extrato", "Itens do Título a Pagar"};
+
+inline constexpr std::array kAll{kMovimentoBancario, kContaCorrente,  kDocumentos,
+                                 kLinhasExtrato,     kTitulosExtrato, kItensExtrato};
 
 }  // namespace kv::finance::bank::grids

@@ -19,6 +19,8 @@
 #include <QPolygon>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace kv::ui {
 
 Q_LOGGING_CATEGORY(gridLayoutLog, "kv.grid.layout")
@@ -251,10 +253,15 @@ void TKvDBGrid::applyDesignLayout()
         setColumnLayout(index, def.Largura, def.Visivel);
         moveColumn(index, def.Indice);
     };
-    for (auto it = design_.cbegin(); it != design_.cend(); ++it)
-        apply(it.key());
-    // Moving a later column can shift one placed before it: the first name once more.
-    apply(design_.firstKey());
+    // Placed from the first position on, so that a column moved into place
+    // is never shifted by a later move (name by name, a layout with a column
+    // moved far from its place came back in another order).
+    QStringList keys = design_.keys();
+    std::stable_sort(keys.begin(), keys.end(), [this](const QString& a, const QString& b) {
+        return design_.value(a).Indice < design_.value(b).Indice;
+    });
+    for (const QString& key : keys)
+        apply(key);
     placeArrow();
 }
 
@@ -297,14 +304,13 @@ void TKvDBGrid::setCodUsu(int codUsu)
         placed.insert(name.toUpper(), name);
         setColumnLayout(i, it->width, it->visible);
     }
-    auto place = [&](const QString& key) {
-        const int index = indexOfField(placed.value(key));
-        moveColumn(index, rows.value(key).pos);
-    };
-    for (auto it = placed.cbegin(); it != placed.cend(); ++it)
-        place(it.key());
-    if (!placed.isEmpty())
-        place(placed.firstKey());
+    // By stored position, from the first on (see applyDesignLayout).
+    QStringList keys = placed.keys();
+    std::stable_sort(keys.begin(), keys.end(), [&rows](const QString& a, const QString& b) {
+        return rows.value(a).pos < rows.value(b).pos;
+    });
+    for (const QString& key : keys)
+        moveColumn(indexOfField(placed.value(key)), rows.value(key).pos);
     placeArrow();
 }
 

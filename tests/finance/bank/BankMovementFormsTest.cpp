@@ -2,6 +2,8 @@
 #include "finance/bank/forms/TFrmBaixaMovimentacao.h"
 #include "finance/bank/forms/TfrmCadLactoBanco.h"
 #include "finance/bank/forms/TfrmConsultaMovi.h"
+#include "db/DataSet.h"
+#include "ui/forms/TKvDBGrid.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,7 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QTimer>
 
 namespace kv::finance::bank {
@@ -33,6 +34,11 @@ template <class D> void quandoAbrir(std::function<void(D&)> f)
         else if (auto* w = QApplication::activeModalWidget())
             w->close();
     });
+}
+
+QString celula(const QAbstractItemView* g, int linha, int coluna, int papel = Qt::DisplayRole)
+{
+    return g->model()->index(linha, coluna).data(papel).toString();
 }
 
 class BankMovementFormsTest : public test::MovementFixture {};
@@ -148,17 +154,18 @@ TEST_F(BankMovementFormsTest, TheStatementClearsALineThroughItsDialog)
     f.rgOrdemPagamento->setChecked(true);
     f.chkPendentes->setChecked(false);
     f.BtnLocalizarClick();
-    ASSERT_EQ(f.DBGrid1->rowCount(), 2);
+    ASSERT_EQ(f.DBGrid1->model()->rowCount(), 2);
     EXPECT_FALSE(f.pnCompensacao->isHidden());
     EXPECT_EQ(f.edSaldoAntComp->text(), "0,00");
     EXPECT_EQ(f.edCred->text(), "1.000,00");
     EXPECT_EQ(f.edDeb->text(), "310,10");
-    EXPECT_EQ(f.DBGrid1->item(1, 6)->text().trimmed(), "310,10");
-    EXPECT_EQ(f.DBGrid1->item(1, 7)->text().count(','), 2);
-    EXPECT_EQ(f.DBGrid1->item(0, 0)->background().color(), QColor(194, 243, 254));
+    EXPECT_EQ(celula(f.DBGrid1, 1, 6).trimmed(), "310,10");
+    EXPECT_EQ(celula(f.DBGrid1, 1, 7).count(','), 2);
+    EXPECT_EQ(f.DBGrid1->model()->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(194, 243, 254));
+    EXPECT_FALSE(f.DBGrid1->model()->index(1, 0).data(Qt::BackgroundRole).isValid());
     fotografar(f, "extrato_de_movimentacao");
 
-    f.DBGrid1->setCurrentCell(1, 0);
+    f.DBGrid1->setCurrentIndex(f.DBGrid1->model()->index(1, 0));
     f.MaDtaBaixa->setText(dia.addDays(2).toString("dd/MM/yyyy"));
     bool abriu = false;
     quandoAbrir<TFrmBaixaMovimentacao>([&](TFrmBaixaMovimentacao& d) {
@@ -172,7 +179,8 @@ TEST_F(BankMovementFormsTest, TheStatementClearsALineThroughItsDialog)
     f.DBGrid1DblClick();
     EXPECT_TRUE(abriu);
     EXPECT_EQ(contar("select count(*) from BANCOMOV where MB_EFETIVADO = 'S' and MB_HISTORICO = 'COMPENSADO'"), 3);
-    EXPECT_EQ(f.DBGrid1->currentRow(), 1);
+    EXPECT_EQ(f.DBGrid1->currentIndex().row(), 1);
+    EXPECT_EQ(f.linhaAtual(), 1);
     EXPECT_EQ(f.linhas().at(1).efetivado, "S");
 
     // A cleared line opens the dialog with only "Cancelar Baixa".

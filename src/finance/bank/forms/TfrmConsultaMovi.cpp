@@ -4,10 +4,16 @@
 #include "common/Formatting.h"
 #include "common/IniRoutines.h"
 #include "common/MonthClosingChecks.h"
+#include "common/SpreadsheetExport.h"
+#include "db/DataSet.h"
+#include "db/DataSetModel.h"
 #include "db/DatabaseError.h"
+#include "db/Field.h"
+#include "finance/bank/BankGrids.h"
 #include "finance/bank/BankMovementEntry.h"
 #include "finance/bank/BankServices.h"
 #include "finance/bank/MovementsByCode.h"
+#include "finance/bank/StatementGridRows.h"
 #include "finance/bank/forms/BankAccountPanel.h"
 #include "finance/bank/forms/FieldKeys.h"
 #include "finance/bank/forms/TFrmBaixaMovimentacao.h"
@@ -15,23 +21,28 @@
 #include "finance/bank/forms/TfrmCadLactoBanco.h"
 #include "finance/receivables/ReceivablesServices.h"
 #include "platform/MessageService.h"
+#include "platform/gui/ModalRunner.h"
 #include "ui/FormEntryTypes.h"
 #include "ui/NumberMask.h"
+#include "ui/forms/GridExport.h"
 #include "ui/forms/OpenForm.h"
 #include "ui/forms/RegisterForms.h"
 #include "ui/forms/SearchPresetRunner.h"
+#include "ui/forms/TKvDBGrid.h"
+#include "users/LoggedUser.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -87,25 +98,74 @@ Decimal numero(const QLineEdit* e)
     }
 }
 
-QTableWidget* grade(QWidget* pai, const QString& nome, const QStringList& titulos)
+Decimal decimalDe(const QVariant& v)
 {
-    auto* g = new QTableWidget(pai);
+    return Decimal::fromString(db::Field::toText(v));
+}
+
+// What the three grids show: dates as dd/mm/yyyy, amounts with their masks.
+QString formatar(const QString& campo, const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
+        return v.toDate().toString(kFormato);
+    const QString nome = campo.toUpper();
+    if (nome == QLatin1String("IT_VLRTOTAL"))
+        return ui::formatNumber(decimalDe(v), QStringLiteral("###,###,###,##0.00"));
+    if (nome == QLatin1String("MB_VALOR") || nome == QLatin1String("TI_VLRTITULO"))
+        return dinheiro(decimalDe(v));
+    return db::Field::toText(v);
+}
+
+// The lines: cleared ones on light blue, the formatted credit and debit to the right.
+class LinhasModel : public db::DataSetModel {
+public:
+    using db::DataSetModel::DataSetModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::BackgroundRole) {
+            const db::DataSet* d = dataSet();
+            const int efetiva = d ? d->fieldIndex(QStringLiteral("MB_DATAEFETIVA")) : -1;
+            if (efetiva >= 0 && index.isValid() && index.row() < d->recordCount() &&
+                !d->value(index.row(), efetiva).isNull())
+                return kCompensada;
+            return {};
+        }
+        if (role == Qt::TextAlignmentRole) {
+            const QString nome = fieldNameAt(index.column()).toUpper();
+            if (nome == QLatin1String("CREDITO") || nome == QLatin1String("DEBITO"))
+                return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        return db::DataSetModel::data(index, role);
+    }
+};
+
+ui::TKvDBGrid* grade(QWidget* pai, const QString& nome, int codGrid, db::DataSetModel* modelo,
+                     const QList<std::pair<const char*, const char*>>& colunas)
+{
+    auto* g = new ui::TKvDBGrid(pai);
     g->setObjectName(nome);
-    g->setColumnCount(int(titulos.size()));
-    g->setHorizontalHeaderLabels(titulos);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->verticalHeader()->hide();
+    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
+    g->setCodGrid(codGrid);
+    QStringList campos;
+    for (const auto& c : colunas)
+        campos << QString::fromLatin1(c.first);
+    modelo->setColumns(campos);
+    for (const auto& c : colunas)
+        modelo->setTitle(QString::fromLatin1(c.first), QString::fromUtf8(c.second));
+    modelo->setFormatter(formatar);
+    g->setDataSetModel(modelo);
     return g;
 }
 
-void celula(QTableWidget* g, int linha, int coluna, const QString& texto, bool direita = false)
+QAction* exportacao(QMenu* menu, const char* nome)
 {
-    auto* item = new QTableWidgetItem(texto);
-    if (direita)
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    g->setItem(linha, coluna, item);
+    QAction* a = menu->addAction(QStringLiteral("Exportar para Microsoft Excel..."));
+    a->setObjectName(QString::fromLatin1(nome));
+    return a;
 }
 
 }  // namespace
@@ -212,26 +272,78 @@ TfrmConsultaMovi::TfrmConsultaMovi(QWidget* parent) : QDialog(parent)
     topo->addLayout(coluna);
     raiz->addLayout(topo);
 
-    DBGrid1 = grade(this, QStringLiteral("DBGrid1"),
-                    {QStringLiteral("Identificador"), QStringLiteral("Pagamento"), QString::fromUtf8("Compensação"),
-                     QStringLiteral("Historico"), QStringLiteral("Valor"), QString::fromUtf8("Crédito"),
-                     QString::fromUtf8("Débito"), QStringLiteral("Registros")});
+    Da_Movimentacao = new db::DataSet(this);
+    Da_Movimentacao->setObjectName(QStringLiteral("Da_Movimentacao"));
+    Da_Titulos = new db::DataSet(this);
+    Da_Titulos->setObjectName(QStringLiteral("Da_Titulos"));
+    QuDetalhes = new db::DataSet(this);
+    QuDetalhes->setObjectName(QStringLiteral("QuDetalhes"));
+
+    DBGrid1 = grade(this, QStringLiteral("DBGrid1"), grids::kLinhasExtrato.number,
+                    new LinhasModel(Da_Movimentacao, this),
+                    {{"MB_DOCUMENTO", "Identificador"},
+                     {"MB_DATALACTO", "Pagamento"},
+                     {"MB_DATAEFETIVA", "Compensação"},
+                     {"MB_HISTORICO", "Historico"},
+                     {"MB_VALOR", "Valor"},
+                     {"CREDITO", "Crédito"},
+                     {"DEBITO", "Débito"},
+                     {"REGISTROS", "Registros"}});
+    // Wide enough for a date and its title in this font.
     DBGrid1->setColumnWidth(2, 90);
     DBGrid1->setColumnWidth(3, 260);
+    DBGrid1->setColumnWidth(7, 76);
     raiz->addWidget(DBGrid1, 3);
 
     pnDetalhes = new QGroupBox(this);
     auto* ld = new QHBoxLayout(pnDetalhes);
-    DBGrid2 = grade(pnDetalhes, QStringLiteral("DBGrid2"),
-                    {QStringLiteral("Documento"), QString::fromUtf8("Emissão"), QStringLiteral("Vencimento"),
-                     QStringLiteral("Pagamento"), QStringLiteral("Tipo"), QStringLiteral("Valor"),
-                     QStringLiteral("Emp"), QStringLiteral("Fantasia")});
-    DBGrDetalhes = grade(pnDetalhes, QStringLiteral("DBGrDetalhes"),
-                         {QStringLiteral("Despesas"), QString::fromUtf8("Descrição"), QStringLiteral("Valor Total")});
+    DBGrid2 = grade(pnDetalhes, QStringLiteral("DBGrid2"), grids::kTitulosExtrato.number,
+                    new db::DataSetModel(Da_Titulos, this),
+                    {{"TI_DUPLICATA", "Documento"},
+                     {"TI_DTAEMISSAO", "Emissão"},
+                     {"TI_DTAVENCIMENTO", "Vencimento"},
+                     {"TI_DTABAIXA", "Pagamento"},
+                     {"TP_CODIGO", "Tipo"},
+                     {"TI_VLRTITULO", "Valor"},
+                     {"CECODEMP", "Emp"},
+                     {"FANTASIA", "Fantasia"}});
+    DBGrDetalhes =
+        grade(pnDetalhes, QStringLiteral("DBGrDetalhes"), grids::kItensExtrato.number,
+              new db::DataSetModel(QuDetalhes, this),
+              {{"IT_RECEITA", "Despesas"}, {"IT_DESCRICAO", "Descrição"}, {"IT_VLRTOTAL", "Valor Total"}});
+    DBGrDetalhes->setColumnWidth(0, 60);
     DBGrDetalhes->setColumnWidth(1, 285);
+    DBGrDetalhes->setColumnWidth(2, 88);
     ld->addWidget(DBGrid2, 3);
     ld->addWidget(DBGrDetalhes, 2);
     raiz->addWidget(pnDetalhes, 2);
+
+    // Each grid shows the user's own layout; the pop-ups hold the column
+    // operations and the spreadsheet export (the items grid hides no column
+    // by a click: it is configured or restored).
+    const int usuario = users::loggedUser().id();
+    for (ui::TKvDBGrid* g : {DBGrid1, DBGrid2, DBGrDetalhes})
+        g->setCodUsu(usuario);
+    using Exportacao = bool (TfrmConsultaMovi::*)(const QString&);
+    const auto menu = [this](ui::TKvDBGrid* g, const char* nome, bool operacoes, const char* acao,
+                             Exportacao exportar) {
+        auto* m = new QMenu(g);
+        m->setObjectName(QString::fromLatin1(nome));
+        g->setPopupMenu(m);
+        if (operacoes) {
+            g->setAddMenu(true);
+        } else {
+            connect(m->addAction(QStringLiteral("Configurar")), &QAction::triggered, g,
+                    &ui::TKvDBGrid::ConfigurarColunas);
+            connect(m->addAction(QStringLiteral("Restaurar")), &QAction::triggered, g,
+                    &ui::TKvDBGrid::RestaurarColunas);
+        }
+        connect(exportacao(m, acao), &QAction::triggered, this,
+                [this, exportar] { pedirExportacao(exportar); });
+    };
+    menu(DBGrid1, "PopupMenu1", true, "ExportarparaMicrosoftExcel1", &TfrmConsultaMovi::ExportarLinhas);
+    menu(DBGrid2, "PopupMenu2", true, "ExportarparaMicrosoftExcel2", &TfrmConsultaMovi::ExportarTitulos);
+    menu(DBGrDetalhes, "PopupMenu3", false, "ExportarparaMicrosoftExcel3", &TfrmConsultaMovi::ExportarItens);
 
     auto* baixo = new QHBoxLayout;
     auto* gSaldos = new QGroupBox(QStringLiteral("Saldos"), this);
@@ -303,10 +415,13 @@ TfrmConsultaMovi::TfrmConsultaMovi(QWidget* parent) : QDialog(parent)
         if (marcado)
             AtualizaSaldos();
     });
-    connect(DBGrid1, &QTableWidget::currentCellChanged, this, [this] { Da_MovimentacaoDataChange(); });
-    connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { DBGrid1DblClick(); });
-    connect(DBGrid2, &QTableWidget::cellClicked, this, [this] { DBGrid2CellClick(); });
-    connect(DBGrid2, &QTableWidget::cellDoubleClicked, this, [this] { DBGrid2DblClick(); });
+    connect(Da_Movimentacao, &db::DataSet::scrolled, this, [this] {
+        if (!preenchendo_)
+            Da_MovimentacaoDataChange();
+    });
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1DblClick(); });
+    connect(DBGrid2, &QAbstractItemView::clicked, this, [this] { DBGrid2CellClick(); });
+    connect(DBGrid2, &QAbstractItemView::doubleClicked, this, [this] { DBGrid2DblClick(); });
     connect(BtnLocalizar, &QPushButton::clicked, this, &TfrmConsultaMovi::BtnLocalizarClick);
     connect(btntransf, &QPushButton::clicked, this, &TfrmConsultaMovi::btntransfClick);
     connect(BtnSaldoGer, &QPushButton::clicked, this, &TfrmConsultaMovi::BtnSaldoGerClick);
@@ -340,8 +455,39 @@ TfrmConsultaMovi::~TfrmConsultaMovi()
 
 int TfrmConsultaMovi::linhaAtual() const
 {
-    const int r = DBGrid1->currentRow();
+    const int r = Da_Movimentacao->isOpen() ? Da_Movimentacao->recNo() - 1 : -1;
     return r >= 0 && r < linhas_.size() ? r : (linhas_.isEmpty() ? -1 : 0);
+}
+
+int TfrmConsultaMovi::tituloAtual() const
+{
+    const int t = Da_Titulos->isOpen() ? Da_Titulos->recNo() - 1 : -1;
+    return t >= 0 && t < titulos_.size() ? t : -1;
+}
+
+bool TfrmConsultaMovi::ExportarLinhas(const QString& arquivo)
+{
+    return kv::ExportarExcel(*DBGrid1, arquivo, true);
+}
+
+bool TfrmConsultaMovi::ExportarTitulos(const QString& arquivo)
+{
+    return kv::ExportarExcel(*DBGrid2, arquivo, true);
+}
+
+bool TfrmConsultaMovi::ExportarItens(const QString& arquivo)
+{
+    return kv::ExportarExcel(*DBGrDetalhes, arquivo, true);
+}
+
+void TfrmConsultaMovi::pedirExportacao(bool (TfrmConsultaMovi::*exportar)(const QString&))
+{
+    QFileDialog dialogo(this, QStringLiteral("Exportar para Microsoft Excel"), QString(),
+                        QStringLiteral("Planilha do Microsoft Excel (*.xls)"));
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    if (ModalRunner::exec(dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return;
+    (this->*exportar)(dialogo.selectedFiles().first());
 }
 
 void TfrmConsultaMovi::MaContaCorrenteExit()
@@ -350,8 +496,9 @@ void TfrmConsultaMovi::MaContaCorrenteExit()
     if (codigo.isEmpty())
         return;
     if (!BankMovementEntry::contaPermitida(codigo)) {
-        MessageService::error(PegarNomeModulo(), QString::fromUtf8("Este Usuário não tem direito de acessar esta Conta [") +
-                                                     codigo + QStringLiteral("]!"));
+        MessageService::error(PegarNomeModulo(),
+                              QString::fromUtf8("Este Usuário não tem direito de acessar esta Conta [") +
+                                  codigo + QStringLiteral("]!"));
         MaContaCorrente->clear();
         conta_.reset();
         painel_->procurar();
@@ -491,79 +638,52 @@ void TfrmConsultaMovi::AtualizaSaldos()
 
 void TfrmConsultaMovi::mostrarLinhas()
 {
-    const QSignalBlocker bloqueio(DBGrid1);
-    DBGrid1->clearContents();
-    DBGrid1->setRowCount(int(linhas_.size()));
-    for (int i = 0; i < linhas_.size(); ++i) {
-        const MovementStatement::Linha& l = linhas_.at(i);
-        celula(DBGrid1, i, 0, l.documento);
-        celula(DBGrid1, i, 1, l.lancamento.toString(kFormato));
-        celula(DBGrid1, i, 2, l.efetiva.isValid() ? l.efetiva.toString(kFormato) : QString());
-        celula(DBGrid1, i, 3, l.historico);
-        celula(DBGrid1, i, 4, dinheiro(l.valor), true);
-        celula(DBGrid1, i, 5, l.credito, true);
-        celula(DBGrid1, i, 6, l.debito, true);
-        celula(DBGrid1, i, 7, l.registros);
-        // Cleared lines on light blue.
-        if (l.efetiva.isValid())
-            for (int c = 0; c < DBGrid1->columnCount(); ++c)
-                DBGrid1->item(i, c)->setBackground(kCompensada);
+    preenchendo_ = true;
+    try {
+        StatementGridRows::preencherLinhas(*Da_Movimentacao, linhas_);
+    } catch (const db::DatabaseError& e) {
+        MessageService::error(QStringLiteral("KV MARLO"), e.message());
     }
-    if (!linhas_.isEmpty())
-        DBGrid1->setCurrentCell(0, 0);
+    preenchendo_ = false;
 }
 
 void TfrmConsultaMovi::mostrarItens(int titulo, bool receber)
 {
-    DBGrDetalhes->setHorizontalHeaderItem(0, new QTableWidgetItem(receber ? QStringLiteral("Receitas")
-                                                                          : QStringLiteral("Despesas")));
-    DBGrDetalhes->clearContents();
-    DBGrDetalhes->setRowCount(0);
-    if (titulo <= 0)
-        return;
-    const auto itens = MovementStatement::itens(titulo, receber);
-    DBGrDetalhes->setRowCount(int(itens.size()));
-    for (int i = 0; i < itens.size(); ++i) {
-        const QString c = itens.at(i).codigo;
-        celula(DBGrDetalhes, i, 0, c.size() == 6 ? c.left(3) + QLatin1Char('.') + c.mid(3) : c);
-        celula(DBGrDetalhes, i, 1, itens.at(i).descricao);
-        celula(DBGrDetalhes, i, 2, ui::formatNumber(itens.at(i).total, QStringLiteral("###,###,###,##0.00")), true);
+    DBGrDetalhes->dataSetModel()->setTitle(QStringLiteral("IT_RECEITA"),
+                                           receber ? QStringLiteral("Receitas") : QStringLiteral("Despesas"));
+    try {
+        StatementGridRows::preencherItens(*QuDetalhes, titulo > 0 ? MovementStatement::itens(titulo, receber)
+                                                                  : QList<MovementStatement::Item>{});
+    } catch (const db::DatabaseError& e) {
+        MessageService::error(QStringLiteral("KV MARLO"), e.message());
     }
 }
 
 void TfrmConsultaMovi::Da_MovimentacaoDataChange()
 {
     titulos_.clear();
-    DBGrid2->clearContents();
-    DBGrid2->setRowCount(0);
     const int i = linhaAtual();
-    if (i < 0 || linhas_.at(i).origem != QLatin1String("B") || !CheckBox_detalhes->isChecked()) {
-        mostrarItens(-111, i >= 0 && linhas_.at(i).tipo == QLatin1String("D"));
-        return;
+    if (i >= 0 && linhas_.at(i).origem == QLatin1String("B") && CheckBox_detalhes->isChecked()) {
+        try {
+            titulos_ = MovementStatement::titulos(linhas_.at(i));
+        } catch (const db::DatabaseError& e) {
+            MessageService::error(QStringLiteral("KV MARLO"), e.message());
+        }
     }
-    const MovementStatement::Linha& l = linhas_.at(i);
-    titulos_ = MovementStatement::titulos(l);
-    DBGrid2->setRowCount(int(titulos_.size()));
-    for (int r = 0; r < titulos_.size(); ++r) {
-        const auto& t = titulos_.at(r);
-        celula(DBGrid2, r, 0, t.duplicata);
-        celula(DBGrid2, r, 1, t.emissao.toString(kFormato));
-        celula(DBGrid2, r, 2, t.vencimento.toString(kFormato));
-        celula(DBGrid2, r, 3, t.pagamento.toString(kFormato));
-        celula(DBGrid2, r, 4, t.tipo);
-        celula(DBGrid2, r, 5, dinheiro(t.valor), true);
-        celula(DBGrid2, r, 6, t.empresa);
-        celula(DBGrid2, r, 7, t.fantasia);
+    try {
+        StatementGridRows::preencherTitulos(*Da_Titulos, titulos_);
+    } catch (const db::DatabaseError& e) {
+        MessageService::error(QStringLiteral("KV MARLO"), e.message());
     }
-    const bool receber = l.tipo == QLatin1String("D");
+    const bool receber = i >= 0 && linhas_.at(i).tipo == QLatin1String("D");
     mostrarItens(titulos_.isEmpty() ? -111 : titulos_.first().registro, receber);
 }
 
 void TfrmConsultaMovi::DBGrid2CellClick()
 {
     const int i = linhaAtual();
-    const int t = DBGrid2->currentRow();
-    if (!CheckBox_detalhes->isChecked() || i < 0 || t < 0 || t >= titulos_.size())
+    const int t = tituloAtual();
+    if (!CheckBox_detalhes->isChecked() || i < 0 || t < 0)
         return;
     mostrarItens(titulos_.at(t).registro, linhas_.at(i).tipo == QLatin1String("D"));
 }
@@ -571,7 +691,7 @@ void TfrmConsultaMovi::DBGrid2CellClick()
 void TfrmConsultaMovi::DBGrid2DblClick()
 {
     const int i = linhaAtual();
-    const int t = DBGrid2->currentRow() >= 0 ? DBGrid2->currentRow() : 0;
+    const int t = tituloAtual() >= 0 ? tituloAtual() : 0;
     if (i < 0 || t >= titulos_.size())
         return;
     const QString contaTexto = MaContaCorrente->text();
@@ -585,7 +705,8 @@ void TfrmConsultaMovi::DBGrid2DblClick()
                 this, QStringLiteral("TfrmReceberTit"), pedido);
         } else {
             ui::openForm<PayableTitleShowRequest, PayableTitleShowResult>(
-                this, QStringLiteral("TfrmPagarTit"), PayableTitleShowRequest{titulo.registro, titulo.empresa});
+                this, QStringLiteral("TfrmPagarTit"),
+                PayableTitleShowRequest{titulo.registro, titulo.empresa});
         }
     } catch (const ui::FormEntryMismatch&) {
         // The payable title form takes no such request yet: nothing opens.
@@ -601,9 +722,11 @@ void TfrmConsultaMovi::recarregar(int registroLembrado)
         return;
     }
     mostrarLinhas();
+    preenchendo_ = true;
     for (int i = 0; i < linhas_.size(); ++i)
         if (linhas_.at(i).registro == registroLembrado)
-            DBGrid1->setCurrentCell(i, 0);
+            Da_Movimentacao->setRecNo(i + 1);
+    preenchendo_ = false;
     Da_MovimentacaoDataChange();
 }
 

@@ -14,8 +14,14 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
 class QToolButton;
+
+namespace kv::db {
+class DataSet;
+}
+namespace kv::ui {
+class TKvDBGrid;
+}
 
 namespace kv::finance::bank {
 
@@ -68,10 +74,16 @@ public:
     QLineEdit* edSaldoAtualComp;
     QLabel* lbDataSaldoAnt;
     QLabel* lbDataSaldoAtual;
-    QTableWidget* DBGrid1;
+    // The lines (layout 64), the titles of the current line (65) and the
+    // items of a title (58, the payable title items' layout), each over a
+    // data set filled from the statement's rows.
+    ui::TKvDBGrid* DBGrid1;
     QGroupBox* pnDetalhes;
-    QTableWidget* DBGrid2;
-    QTableWidget* DBGrDetalhes;
+    ui::TKvDBGrid* DBGrid2;
+    ui::TKvDBGrid* DBGrDetalhes;
+    db::DataSet* Da_Movimentacao;
+    db::DataSet* Da_Titulos;
+    db::DataSet* QuDetalhes;
     QPushButton* BtnLocalizar;
     QPushButton* btntransf;
     QPushButton* BtnSaldoGer;
@@ -81,6 +93,12 @@ public:
     const QList<MovementStatement::Linha>& linhas() const { return linhas_; }
     const QList<MovementStatement::Titulo>& titulos() const { return titulos_; }
     int linhaAtual() const;
+
+    // The spreadsheet exports of the three grids: what each grid shows, in
+    // its column order, formatted; false when nothing was written.
+    bool ExportarLinhas(const QString& arquivo);
+    bool ExportarTitulos(const QString& arquivo);
+    bool ExportarItens(const QString& arquivo);
 
 public slots:
     void MaContaCorrenteExit();
@@ -104,6 +122,8 @@ private:
     void recarregar(int registroLembrado);
     void mostrarLinhas();
     void mostrarItens(int titulo, bool receber);
+    int tituloAtual() const;
+    void pedirExportacao(bool (TfrmConsultaMovi::*exportar)(const QString&));
 
     BankAccountPanel* painel_ = nullptr;
     std::optional<ContaBancaria> conta_;
@@ -111,6 +131,7 @@ private:
     int despesa_ = 0;
     QList<MovementStatement::Linha> linhas_;
     QList<MovementStatement::Titulo> titulos_;
+    bool preenchendo_ = false;
 };
 
 }  // namespace kv::finance::bank
