@@ -2,6 +2,8 @@
 
 #include "db/DataSet.h"
 
+#include "sales/forms/TFRMCadComissaoVariavel.h"
+#include "sales/forms/TFrmCadAdicionalComissao.h"
 #include "sales/forms/TFrmConsultaComissaoContrato.h"
 #include "sales/forms/TFrmConsultaPedidos.h"
 #include "sales/forms/TFrmRelPedidoVendasProduto.h"
@@ -78,6 +80,8 @@ void installSalesForms()
     ui::RegisterForms::Entry porPeriodo;
     porPeriodo.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmRelVendaPeriodo; };
     ui::RegisterForms::add(QStringLiteral("TFrmRelVendaPeriodo"), porPeriodo);
+    ui::RegisterForms::add(QStringLiteral("TFRMCadComissaoVariavel"), entrada<TFRMCadComissaoVariavel>());
+    ui::RegisterForms::add(QStringLiteral("TFrmCadAdicionalComissao"), entrada<TFrmCadAdicionalComissao>());
 }
 
 }  // namespace kv::sales
