@@ -54,7 +54,14 @@ void installSalesForms()
     impressao.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmImpPedido; };
     ui::RegisterForms::add(QStringLiteral("TFrmImpPedido"), impressao);
     ui::RegisterForms::Entry antigo;
-    antigo.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmPedidoVendas; };
+    antigo.create = [](const ui::MenuRights& direitos) -> QWidget* {
+        auto* form = new TfrmPedidoVendas;
+        // The menu hands the running item's rights; an opener that hands none
+        // leaves the ones the menu loaded.
+        if (direitos != users::Rights())
+            form->setDireitos(direitos);
+        return form;
+    };
     antigo.locate = [](QWidget& w, const ui::RegisterForms::Context& c) {
         if (auto* form = qobject_cast<TfrmPedidoVendas*>(&w))
             form->AbrirPedido(c.list->value(QStringLiteral("PV_REGISTRO")).toInt());
