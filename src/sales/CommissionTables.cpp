@@ -3,6 +3,7 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/UnitOfWork.h"
 #include "sales/OrderReads.h"
+#include "ui/RegistryTableQuery.h"
 #include "ui/TKvQuery.h"
 
 namespace kv::sales {
@@ -144,47 +145,26 @@ std::optional<std::pair<QString, QString>> CommissionTables::vendedorPorRegistro
     return std::make_pair(textOf(r, QStringLiteral("VE_CODIGO")).trimmed(), textOf(r, QStringLiteral("VE_DESCRICAO")).trimmed());
 }
 
-namespace {
-
-db::DataSet* registryQuery(QObject* parent, const QString& select, const QString& tabela, const QStringList& colunas,
-                           const QString& chave, const char* nome)
-{
-    auto* q = new ui::TKvQuery(parent);
-    q->setObjectName(QString::fromLatin1(nome));
-    q->PrimaryKeys = QStringList{chave};
-    q->setSql(select);
-    q->setCachedUpdates(true);
-    QStringList valores, atribuicoes;
-    for (const QString& c : colunas) {
-        valores << QLatin1Char(':') + c;
-        atribuicoes << QStringLiteral("%1 = :%1").arg(c);
-    }
-    q->setInsertSql(QStringLiteral("insert into %1 (%2) values (%3)")
-                        .arg(tabela, colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", "))));
-    q->setModifySql(
-        QStringLiteral("update %1 set %2 where %3 = :OLD_%3").arg(tabela, atribuicoes.join(QStringLiteral(", ")), chave));
-    q->setDeleteSql(QStringLiteral("delete from %1 where %2 = :OLD_%2").arg(tabela, chave));
-    return q;
-}
-
-}  // namespace
-
 db::DataSet* CommissionTables::criarQuTabelaComissao(QObject* parent)
 {
-    return registryQuery(parent, QStringLiteral("select * from TABELA_VARIAVEL_COMISSAO order by TC_REGISTRO"),
-                         QStringLiteral("TABELA_VARIAVEL_COMISSAO"),
-                         {QStringLiteral("TC_TABELA"), QStringLiteral("TC_DIAS"), QStringLiteral("TC_PERCENTUAL")},
-                         QStringLiteral("TC_REGISTRO"), "quTabelaComissao");
+    ui::TKvQuery* q = ui::consultaDeCadastro(
+        parent, QStringLiteral("select * from TABELA_VARIAVEL_COMISSAO order by TC_REGISTRO"),
+        QStringLiteral("TABELA_VARIAVEL_COMISSAO"),
+        {QStringLiteral("TC_TABELA"), QStringLiteral("TC_DIAS"), QStringLiteral("TC_PERCENTUAL")},
+        QStringLiteral("TC_REGISTRO"));
+    q->setObjectName(QStringLiteral("quTabelaComissao"));
+    return q;
 }
 
 db::DataSet* CommissionTables::criarQuAdicionalComissao(QObject* parent)
 {
-    return registryQuery(parent,
-                         QStringLiteral("select * from TABELA_ADICIONAL_COMISSAO where AC_REGISTRO = :Data1"),
-                         QStringLiteral("TABELA_ADICIONAL_COMISSAO"),
-                         {QStringLiteral("VE_REGISTRO"), QStringLiteral("AC_DATA"), QStringLiteral("AC_HISTORICO"),
-                          QStringLiteral("AC_VALOR")},
-                         QStringLiteral("AC_REGISTRO"), "qu_AdicionalComissao");
+    ui::TKvQuery* q = ui::consultaDeCadastro(
+        parent, QStringLiteral("select * from TABELA_ADICIONAL_COMISSAO where AC_REGISTRO = :Data1"),
+        QStringLiteral("TABELA_ADICIONAL_COMISSAO"),
+        {QStringLiteral("VE_REGISTRO"), QStringLiteral("AC_DATA"), QStringLiteral("AC_HISTORICO"), QStringLiteral("AC_VALOR")},
+        QStringLiteral("AC_REGISTRO"));
+    q->setObjectName(QStringLiteral("qu_AdicionalComissao"));
+    return q;
 }
 
 RegistryNavigation CommissionTables::navegacao(int posicao, int linhas)

@@ -169,6 +169,7 @@ TEST_F(CommissionRegistryFormsTest, AdditionsTakeTheCurrentCompanysSellerAndStan
     EXPECT_EQ(f.MaVendedor->text(), "5");
     EXPECT_EQ(f.stVendedor->text(), "CARLOS");
     EXPECT_EQ(f.DBEdHistorico->text(), "DESCONTO DE AMOSTRA");
+    EXPECT_EQ(navegacao(f), "0000");  // one row: nothing to move to
     kv::test::takeShot(f, "comissao_adicional");
 
     // The seller search puts code, key and name in.

@@ -5,6 +5,7 @@
 #include "sales/forms/TfrmPedidoVendas.h"
 #include "support/FormDriving.h"
 #include "ui/AnaliseLogData.h"
+#include "ui/forms/OpenForm.h"
 #include "ui/forms/RegisterForms.h"
 #include "ui/forms/TfrmAnaliseLog.h"
 
@@ -483,6 +484,46 @@ TEST_F(OlderOrderFormTest, TheFormIsRegisteredByClassName)
 {
     installSalesForms();
     EXPECT_TRUE(ui::RegisterForms::contains("TfrmPedidoVendas"));
+}
+
+TEST_F(OlderOrderFormTest, AnotherFormOpensItModallyEmptyOrOnAnOrder)
+{
+    installSalesForms();
+    digitar();
+    form.BitBtnGravarClick();
+    ASSERT_TRUE(mensagens.isEmpty()) << mensagens.join(" | ").toStdString();
+    const int chave = form.pedido().key();
+    // The client registry's item is the one running: its loaded rights hold.
+    users::TConfigModulos& carregados = users::configModulos();
+    const users::TConfigModulos antes = carregados;
+    carregados.Incluir = true;
+    carregados.Localizar = carregados.Editar = carregados.Excluir = false;
+    struct Visto {
+        int pedido = -1;
+        bool incluir = false, localizar = true;
+        QString numero;
+    };
+    QList<Visto> vistos;
+    ModalRunner::setDriver([&](QDialog& d) {
+        auto* f = d.findChild<TfrmPedidoVendas*>();
+        vistos << (f ? Visto{f->pedido().key(), f->TBtnIncluir->isEnabled(), f->TBtnLocalizar->isEnabled(),
+                             f->DBEdPV_NUMERO->text()}
+                     : Visto{});
+        return int(QDialog::Accepted);
+    });
+    using Req = OlderOrderFormRequest;
+    using Res = OlderOrderFormResult;
+    EXPECT_TRUE((ui::openForm<Req, Res>(nullptr, "TfrmPedidoVendas", Req{})));
+    EXPECT_TRUE((ui::openForm<Req, Res>(nullptr, "TfrmPedidoVendas", Req{chave})));
+    ModalRunner::setDriver({});
+    carregados = antes;
+    ASSERT_EQ(vistos.size(), 2);
+    EXPECT_EQ(vistos[0].pedido, 0);
+    EXPECT_TRUE(vistos[0].numero.isEmpty());
+    EXPECT_TRUE(vistos[0].incluir);
+    EXPECT_FALSE(vistos[0].localizar);
+    EXPECT_EQ(vistos[1].pedido, chave);
+    EXPECT_EQ(vistos[1].numero, "1");
 }
 
 }  // namespace

@@ -53,15 +53,18 @@ void installSalesForms()
     ui::RegisterForms::Entry impressao;
     impressao.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmImpPedido; };
     ui::RegisterForms::add(QStringLiteral("TFrmImpPedido"), impressao);
-    ui::RegisterForms::Entry antigo;
-    antigo.create = [](const ui::MenuRights& direitos) -> QWidget* {
-        auto* form = new TfrmPedidoVendas;
-        // The menu hands the running item's rights; an opener that hands none
-        // leaves the ones the menu loaded.
-        if (direitos != users::Rights())
-            form->setDireitos(direitos);
-        return form;
-    };
+    // The older order form: from the menu with the running item's rights, by
+    // a typed request from the client registry, or on a search list's row.
+    ui::RegisterForms::addEntryPoint<TfrmPedidoVendas>(QStringLiteral("TfrmPedidoVendas"),
+                                                       [](const ui::MenuRights& direitos) {
+                                                           auto* form = new TfrmPedidoVendas;
+                                                           // An opener that hands no rights leaves
+                                                           // the ones the menu loaded.
+                                                           if (direitos != users::Rights())
+                                                               form->setDireitos(direitos);
+                                                           return form;
+                                                       });
+    ui::RegisterForms::Entry antigo = *ui::RegisterForms::find(QStringLiteral("TfrmPedidoVendas"));
     antigo.locate = [](QWidget& w, const ui::RegisterForms::Context& c) {
         if (auto* form = qobject_cast<TfrmPedidoVendas*>(&w))
             form->AbrirPedido(c.list->value(QStringLiteral("PV_REGISTRO")).toInt());

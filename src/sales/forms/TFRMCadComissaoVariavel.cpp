@@ -3,6 +3,7 @@
 #include "db/DataSet.h"
 #include "db/forms/FieldBinder.h"
 #include "sales/CommissionTables.h"
+#include "sales/forms/RegistryNavigationEnds.h"
 #include "ui/forms/NamedWidgets.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/UpperCaseEdit.h"
@@ -93,15 +94,7 @@ void TFRMCadComissaoVariavel::LocalizarRegistro(const QVariant& chave)
 
 void TFRMCadComissaoVariavel::atualizarNavegacao()
 {
-    if (quTabelaComissao->isEditing())
-        return;  // the base keeps every move disabled while editing
-    const bool aberto = quTabelaComissao->isOpen();
-    const RegistryNavigation n = CommissionTables::navegacao(
-        aberto ? quTabelaComissao->recNo() - 1 : -1, aberto ? quTabelaComissao->recordCount() : 0);
-    TBtnPrimeiro->setEnabled(n.primeiro);
-    TBtnAnterior->setEnabled(n.anterior);
-    TBtnProximo->setEnabled(n.proximo);
-    TBtnUltimo->setEnabled(n.ultimo);
+    limitarNavegacao(*quTabelaComissao, TBtnPrimeiro, TBtnAnterior, TBtnProximo, TBtnUltimo);
 }
 
 void TFRMCadComissaoVariavel::showEvent(QShowEvent* event)

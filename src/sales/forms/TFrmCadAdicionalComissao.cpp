@@ -4,6 +4,7 @@
 #include "db/forms/FieldBinder.h"
 #include "platform/MessageService.h"
 #include "sales/CommissionTables.h"
+#include "sales/forms/RegistryNavigationEnds.h"
 #include "ui/forms/NamedWidgets.h"
 #include "ui/forms/SearchPresetRunner.h"
 
@@ -94,6 +95,7 @@ TFrmCadAdicionalComissao::TFrmCadAdicionalComissao(QWidget* parent)
     connect(qu_AdicionalComissao, &db::DataSet::stateChanged, this, [this] {
         MaVendedor->setEnabled(qu_AdicionalComissao->isEditing());
         spVendedor->setEnabled(qu_AdicionalComissao->isEditing());
+        atualizarNavegacao();
     });
     resize(560, 240);
     abrirVazio();
@@ -109,6 +111,19 @@ void TFrmCadAdicionalComissao::LocalizarRegistro(const QVariant& chave)
     setUpdatesEnabled(false);
     TKvRegistryForm::LocalizarRegistro(chave.toInt());
     setUpdatesEnabled(true);
+    atualizarNavegacao();
+}
+
+void TFrmCadAdicionalComissao::atualizarNavegacao()
+{
+    // One addition at a time: nothing to move to.
+    limitarNavegacao(*qu_AdicionalComissao, TBtnPrimeiro, TBtnAnterior, TBtnProximo, TBtnUltimo);
+}
+
+void TFrmCadAdicionalComissao::showEvent(QShowEvent* event)
+{
+    TKvRegistryForm::showEvent(event);
+    atualizarNavegacao();
 }
 
 void TFrmCadAdicionalComissao::limparVendedor()

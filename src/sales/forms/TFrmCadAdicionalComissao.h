@@ -46,9 +46,11 @@ protected:
     bool validar() override;
     QVariant pesquisar() override;
     void atualizarRotulos() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void limparVendedor();
+    void atualizarNavegacao();
 };
 
 }  // namespace kv::sales

@@ -1182,6 +1182,12 @@ void TfrmPedidoVendas::VerLogItemClick()
                      QStringLiteral("KVMARLO"));
 }
 
+void TfrmPedidoVendas::applyRequest(const Request& request)
+{
+    if (request.pvRegistro > 0)
+        AbrirPedido(request.pvRegistro);
+}
+
 void TfrmPedidoVendas::setDireitos(const users::Rights& direitos)
 {
     direitos_ = direitos;

@@ -2,6 +2,7 @@
 
 #include "finance/receivables/ReceivablesServices.h"
 #include "sales/SalesOrder.h"
+#include "sales/SalesServices.h"
 #include "sales/StockMemory.h"
 #include "users/Rights.h"
 
@@ -34,6 +35,12 @@ class TfrmPedidoVendas : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmPedidoVendas(QWidget* parent = nullptr);
+
+    // Opened by another subsystem's form (the client registry).
+    using Request = OlderOrderFormRequest;
+    using Result = OlderOrderFormResult;
+    void applyRequest(const Request& request);
+    Result handBack() const { return {}; }
 
     // Columns of both item grids; the IPI pair shows once a product with IPI
     // is entered.
