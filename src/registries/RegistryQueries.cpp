@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/DataSet.h"
 #include "db/Statement.h"
+#include "ui/RegistryTableQuery.h"
 #include "ui/TKvQuery.h"
 
 #include <QSqlQuery>
@@ -28,21 +29,8 @@ db::DataSet* criarConsultaCadastro(QObject* parent, const QString& select, const
 {
     // The registries' main queries are audited: each change is logged, in the
     // save's own transaction, under the row's key.
-    auto* q = new ui::TKvQuery(parent);
+    ui::TKvQuery* q = ui::consultaDeCadastro(parent, select, tabela, colunas, chave);
     q->Log = true;
-    q->PrimaryKeys = QStringList{chave};
-    q->setSql(select);
-    q->setCachedUpdates(true);
-    QStringList valores, atribuicoes;
-    for (const QString& c : colunas) {
-        valores << QLatin1Char(':') + c;
-        atribuicoes << QStringLiteral("%1 = :%1").arg(c);
-    }
-    q->setInsertSql(QStringLiteral("insert into %1 (%2) values (%3)")
-                        .arg(tabela, colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", "))));
-    q->setModifySql(QStringLiteral("update %1 set %2 where %3 = :OLD_%3")
-                        .arg(tabela, atribuicoes.join(QStringLiteral(", ")), chave));
-    q->setDeleteSql(QStringLiteral("delete from %1 where %2 = :OLD_%2").arg(tabela, chave));
     return q;
 }
 

@@ -38,5 +38,7 @@ void gravarLinhasAuditadas(db::UnitOfWork& work, const QString& tabela, const QS
 
 // The document's header as an open audited query, for the audit log viewer.
 std::unique_ptr<ui::TKvQuery> consultaAuditadaDoPedido(int pvRegistro, const AuditContext& audit);
+// One item of the document (by its number) as an open audited query.
+std::unique_ptr<ui::TKvQuery> consultaAuditadaDoItem(int pvRegistro, int itNumero, const AuditContext& audit);
 
 }  // namespace kv::sales

@@ -3,6 +3,8 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/UnitOfWork.h"
 #include "sales/OrderReads.h"
+#include "ui/RegistryTableQuery.h"
+#include "ui/TKvQuery.h"
 
 namespace kv::sales {
 
@@ -132,6 +134,37 @@ QList<CommissionAddition> CommissionTables::adicionaisDoVendedor(int vendedor, c
                   {{QStringLiteral("V"), vendedor}, {QStringLiteral("I"), inicio}, {QStringLiteral("F"), fim}}))
         l << additionOf(r);
     return l;
+}
+
+std::optional<std::pair<QString, QString>> CommissionTables::vendedorPorRegistro(int registro)
+{
+    const OrderRow r = readRow(QStringLiteral("select VE_CODIGO, VE_DESCRICAO from VENDEDORES where VE_REGISTRO = :R"),
+                               {{QStringLiteral("R"), registro}});
+    if (r.isEmpty())
+        return std::nullopt;
+    return std::make_pair(textOf(r, QStringLiteral("VE_CODIGO")).trimmed(), textOf(r, QStringLiteral("VE_DESCRICAO")).trimmed());
+}
+
+db::DataSet* CommissionTables::criarQuTabelaComissao(QObject* parent)
+{
+    ui::TKvQuery* q = ui::consultaDeCadastro(
+        parent, QStringLiteral("select * from TABELA_VARIAVEL_COMISSAO order by TC_REGISTRO"),
+        QStringLiteral("TABELA_VARIAVEL_COMISSAO"),
+        {QStringLiteral("TC_TABELA"), QStringLiteral("TC_DIAS"), QStringLiteral("TC_PERCENTUAL")},
+        QStringLiteral("TC_REGISTRO"));
+    q->setObjectName(QStringLiteral("quTabelaComissao"));
+    return q;
+}
+
+db::DataSet* CommissionTables::criarQuAdicionalComissao(QObject* parent)
+{
+    ui::TKvQuery* q = ui::consultaDeCadastro(
+        parent, QStringLiteral("select * from TABELA_ADICIONAL_COMISSAO where AC_REGISTRO = :Data1"),
+        QStringLiteral("TABELA_ADICIONAL_COMISSAO"),
+        {QStringLiteral("VE_REGISTRO"), QStringLiteral("AC_DATA"), QStringLiteral("AC_HISTORICO"), QStringLiteral("AC_VALOR")},
+        QStringLiteral("AC_REGISTRO"));
+    q->setObjectName(QStringLiteral("qu_AdicionalComissao"));
+    return q;
 }
 
 RegistryNavigation CommissionTables::navegacao(int posicao, int linhas)

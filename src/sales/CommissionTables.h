@@ -10,6 +10,12 @@
 
 #include <optional>
 
+class QObject;
+
+namespace kv::db {
+class DataSet;
+}
+
 namespace kv::sales {
 
 // One addition to a seller's commission: a bonus, or a deduction when negative.
@@ -52,6 +58,17 @@ public:
     static void excluirAdicional(int registro);
     // The additions of a seller dated within the period (both ends included).
     static QList<CommissionAddition> adicionaisDoVendedor(int vendedor, const QDate& inicio, const QDate& fim);
+
+    // The seller code and name of a seller key (any company: the row keeps
+    // the key it was given).
+    static std::optional<std::pair<QString, QString>> vendedorPorRegistro(int registro);
+
+    // The registries' cached-update data sets: every row of the variable
+    // tables in key order, and one addition by its key (:Data1). Inserts
+    // leave the key to the database; updates and deletes find the row by
+    // its old key.
+    static db::DataSet* criarQuTabelaComissao(QObject* parent);
+    static db::DataSet* criarQuAdicionalComissao(QObject* parent);
 
     // Browsing row `posicao` of `linhas` (0-based; -1 none).
     static RegistryNavigation navegacao(int posicao, int linhas);

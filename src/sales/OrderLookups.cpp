@@ -26,12 +26,16 @@ ClienteDoPedido cliente(const OrderRow& r)
     c.foRegistro = integerOf(r, QStringLiteral("FO_REGISTRO"));
     c.cgRegistro = integerOf(r, QStringLiteral("CG_REGISTRO"));
     c.cfRegistro = integerOf(r, QStringLiteral("CF_REGISTRO"));
+    const QString tipo = textOf(r, QStringLiteral("CL_TIPO")).trimmed();
+    c.documento = tipo == QLatin1String("1")   ? textOf(r, QStringLiteral("CL_CNPJ")).trimmed()
+                  : tipo == QLatin1String("2") ? textOf(r, QStringLiteral("CL_CPF")).trimmed()
+                                               : QString();
     return c;
 }
 
 const QString kCamposCliente = QStringLiteral(
     "select CFCODIGO, CL_REDUZIDO, CL_RAZAO, CL_EST, CL_COMPRADOR, CL_PROXIMIDADE, TR_REGISTRO, VE_REGISTRO, "
-    "FO_REGISTRO, CG_REGISTRO, CF_REGISTRO from CLIENTES ");
+    "FO_REGISTRO, CG_REGISTRO, CF_REGISTRO, CL_TIPO, CL_CNPJ, CL_CPF from CLIENTES ");
 
 std::optional<ClienteDoPedido> umCliente(const QString& sql, const QVariantMap& params)
 {

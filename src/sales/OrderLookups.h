@@ -17,6 +17,7 @@ namespace kv::sales {
 struct ClienteDoPedido {
     int cfcodigo = 0;
     QString reduzido, razao, estado, comprador, proximidade;
+    QString documento;  // CL_CNPJ of a company (CL_TIPO '1'), CL_CPF of a person ('2'), else empty
     int trRegistro = 0, veRegistro = 0, foRegistro = 0, cgRegistro = 0, cfRegistro = 0;
 };
 // A reduced code padded to 5 digits ("12" is "00012"); blank stays blank.

@@ -1,6 +1,7 @@
 #include "sales/OrdersByProductReport.h"
 
 #include "sales/OrderReads.h"
+#include "sales/SalesReportLogo.h"
 #include "ui/BandedReport.h"
 
 namespace kv::sales {
@@ -64,6 +65,7 @@ ui::ReportDocument OrdersByProductReport::relatorio(const QList<OrderRow>& linha
               dir(ReportItem::label(1300, 200, QStringLiteral("Saldo Anterior"))),
               dir(ReportItem::label(1600, 200, QStringLiteral("Qtde "))),
               dir(ReportItem::label(1900, 200, QStringLiteral("Saldo Atual")))});
+    colocarLogo(r.pageHeader.last(), logoDaEmpresa());
     const QString m = QStringLiteral("#,###,##0.00");
     r.detail << ReportBand(40, {ReportItem::field(100, 30, QStringLiteral("PR_CODIGO")),
                                 ReportItem::field(350, 30, QStringLiteral("PR_DESCRICAO")),

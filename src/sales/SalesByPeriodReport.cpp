@@ -2,6 +2,7 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "sales/OrderReads.h"
+#include "sales/SalesReportLogo.h"
 #include "ui/BandedReport.h"
 #include "ui/NumberMask.h"
 
@@ -173,6 +174,7 @@ ui::ReportDocument SalesByPeriodReport::relatorio(const SalesByPeriodSettings& s
               dir(ReportItem::label(1450, 240, QStringLiteral("Margem"))), dir(ReportItem::label(1700, 240, QStringLiteral("Vendas"))),
               dir(ReportItem::label(2200, 240, QStringLiteral("Custo"))), dir(ReportItem::label(2450, 240, QStringLiteral("Margem"))),
               dir(ReportItem::label(2700, 240, QStringLiteral("Vendas")))});
+    colocarLogo(r.pageHeader.last(), logoDaEmpresa());
     r.detail << ReportBand(40, {ReportItem::field(100, 30, QStringLiteral("PR_CODIGO")), ReportItem::field(300, 30, QStringLiteral("PR_DESCRICAO")),
                                 dir(ReportItem::field(1000, 30, QStringLiteral("QTD")), 150), dir(ReportItem::field(1200, 30, QStringLiteral("CU"))),
                                 dir(ReportItem::field(1450, 30, QStringLiteral("MU"))), dir(ReportItem::field(1700, 30, QStringLiteral("VU"))),

@@ -36,4 +36,11 @@ struct OrderPrintRequest {
 };
 struct OrderPrintResult {};
 
+// TfrmPedidoVendas, the older order form, opened modally by the client
+// registry (empty) or on one order.
+struct OlderOrderFormRequest {
+    int pvRegistro = 0;  // 0: the form opens empty
+};
+struct OlderOrderFormResult {};
+
 }  // namespace kv::sales

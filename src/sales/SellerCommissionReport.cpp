@@ -2,6 +2,7 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "sales/OrderReads.h"
+#include "sales/SalesReportLogo.h"
 #include "ui/BandedReport.h"
 #include "ui/NumberMask.h"
 
@@ -431,13 +432,15 @@ QString periodo(const SellerCommissionSettings& s)
 
 ReportBand cabecalho(const SellerCommissionSettings& s, const QString& titulo, const QString& opcoes, double largura)
 {
-    return ReportBand(200, {ReportItem::label(100, 50, empresaTitulo()).size(10).setBold(),
-                            ReportItem::label(100, 95, titulo).size(11).setBold(),
-                            ReportItem::sys(largura - 700, 50, ReportItem::SystemValue::Date, QStringLiteral("Emissão:  ")),
-                            ReportItem::sys(largura - 700, 95, ReportItem::SystemValue::PageNumber,
-                                            QStringLiteral("Folha:      ")),
-                            ReportItem::label(100, 140, QStringLiteral("Período: ") + periodo(s)),
-                            ReportItem::label(900, 140, opcoes)});
+    ReportBand b(200, {ReportItem::label(100, 50, empresaTitulo()).size(10).setBold(),
+                       ReportItem::label(100, 95, titulo).size(11).setBold(),
+                       ReportItem::sys(largura - 700, 50, ReportItem::SystemValue::Date, QStringLiteral("Emissão:  ")),
+                       ReportItem::sys(largura - 700, 95, ReportItem::SystemValue::PageNumber,
+                                       QStringLiteral("Folha:      ")),
+                       ReportItem::label(100, 140, QStringLiteral("Período: ") + periodo(s)),
+                       ReportItem::label(900, 140, opcoes)});
+    colocarLogo(b, logoDaEmpresa());
+    return b;
 }
 
 ReportItem direita(ReportItem i, double w = 220) { return i.aligned(ReportItem::Align::Right, w); }

@@ -5,6 +5,7 @@
 #include "sales/forms/TFrmRelPedidoVendasProduto.h"
 #include "sales/forms/TFrmRelVendaPeriodo.h"
 #include "sales/forms/TPrintRltComissoes.h"
+#include "sales/forms/TRltComissoes.h"
 #include "support/ScriptedAnswerer.h"
 #include "ui/ReportDocument.h"
 #include "sales/forms/SalesForms.h"
@@ -74,6 +75,9 @@ TEST_F(CommissionFormsTest, SellerReportOptionsAndPrinting)
     f.btImprimir->click();
     ASSERT_EQ(documentos.size(), 1);
     EXPECT_TRUE(documentos.first().pageText(0).contains("CARLOS"));
+    // The report window belongs to the parameter form and keeps what it showed.
+    EXPECT_EQ(f.RltComissoes->parent(), &f);
+    EXPECT_EQ(f.RltComissoes->documento().pageText(0), documentos.first().pageText(0));
     EXPECT_EQ(f.configuracao().tipo, SellerCommissionSettings::Tipo::Faturamento);
     EXPECT_EQ(f.configuracao().resumo, SellerCommissionSettings::Resumo::Detalhe);
 

@@ -4,7 +4,14 @@
 #include "sales/forms/SalesForms.h"
 #include "sales/forms/TfrmPedidoVendas.h"
 #include "support/FormDriving.h"
+#include "ui/AnaliseLogData.h"
+#include "ui/forms/OpenForm.h"
 #include "ui/forms/RegisterForms.h"
+#include "ui/forms/TfrmAnaliseLog.h"
+
+#include <QAction>
+#include <QRadioButton>
+#include <QToolButton>
 
 #include <QDateEdit>
 #include <QLabel>
@@ -307,10 +314,216 @@ TEST_F(OlderOrderFormTest, GridsShowTheirColumnsAndDeleteRowsAndSearchWithF2)
     kv::test::takeShot(form, "pedido_antigo_colunas");
 }
 
+TEST_F(OlderOrderFormTest, ToolbarFollowsTheRightsOfTheRunningMenuItem)
+{
+    // Nothing loaded for the running item: no button but the state's own.
+    users::Rights nenhum;
+    form.setDireitos(nenhum);
+    EXPECT_FALSE(form.TBtnIncluir->isEnabled());
+    EXPECT_FALSE(form.TBtnLocalizar->isEnabled());
+    EXPECT_TRUE(form.sbVerLog->isHidden());
+    digitar();
+    form.BitBtnGravarClick();
+    ASSERT_TRUE(mensagens.isEmpty()) << mensagens.join(" | ").toStdString();
+    EXPECT_FALSE(form.TBtnEditar->isEnabled());
+    EXPECT_FALSE(form.TBtnExcluir->isEnabled());
+
+    struct Caso {
+        bool incluir, editar, excluir, localizar, log;
+    };
+    for (const Caso c : {Caso{true, false, false, false, false}, Caso{false, true, true, false, true},
+                         Caso{false, false, false, true, false}}) {
+        users::Rights r;
+        r.Incluir = c.incluir;
+        r.Editar = c.editar;
+        r.Excluir = c.excluir;
+        r.Localizar = c.localizar;
+        r.VisualizaLog = c.log;
+        form.setDireitos(r);
+        EXPECT_EQ(form.TBtnIncluir->isEnabled(), c.incluir);
+        EXPECT_EQ(form.TBtnEditar->isEnabled(), c.editar);
+        EXPECT_EQ(form.TBtnExcluir->isEnabled(), c.excluir);
+        EXPECT_EQ(form.TBtnLocalizar->isEnabled(), c.localizar);
+        EXPECT_EQ(form.sbVerLog->isHidden(), !c.log);
+        EXPECT_EQ(form.VerLogItem->isVisible(), c.log);
+    }
+    // While editing every toolbar button is off, whatever the rights.
+    users::Rights todos;
+    todos.Incluir = todos.Editar = todos.Excluir = todos.Localizar = todos.VisualizaLog = true;
+    form.setDireitos(todos);
+    form.TBtnEditarClick();
+    for (QToolButton* b : {form.TBtnIncluir, form.TBtnEditar, form.TBtnExcluir, form.TBtnLocalizar})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+
+    // Opened from the menu, the form takes the rights the menu hands it.
+    installSalesForms();
+    users::Rights busca;
+    busca.Localizar = true;
+    std::unique_ptr<QWidget> w(ui::RegisterForms::create("TfrmPedidoVendas", busca));
+    auto* f = qobject_cast<TfrmPedidoVendas*>(w.get());
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->TBtnLocalizar->isEnabled());
+    EXPECT_FALSE(f->TBtnIncluir->isEnabled());
+}
+
+TEST_F(OlderOrderFormTest, FreightAndTransportRadiosAreSavedAndShown)
+{
+    struct Caso {
+        const char* configuracao;
+        bool freteSim;
+    };
+    for (const Caso c : {Caso{"S", true}, Caso{"N", false}, Caso{"", false}, Caso{"X", false}}) {
+        configuracaoEmpresa().codigos.insert("CO_FRETE_PAGO_EMITENTE", c.configuracao);
+        form.TBtnIncluirClick();
+        EXPECT_EQ(form.RbFreteSim->isChecked(), c.freteSim) << c.configuracao;
+        EXPECT_EQ(form.RbFreteNao->isChecked(), !c.freteSim) << c.configuracao;
+        EXPECT_TRUE(form.RbRodoviario->isChecked());
+        form.BtnCancelarClick();
+    }
+    EXPECT_FALSE(form.RbAereo->isEnabled());
+    configuracaoEmpresa().codigos.insert("CO_FRETE_PAGO_EMITENTE", "S");
+    digitar();
+    EXPECT_TRUE(form.RbAereo->isEnabled());
+    form.RbFreteNao->setChecked(true);
+    form.RbAereo->setChecked(true);
+    form.BitBtnGravarClick();
+    ASSERT_TRUE(mensagens.isEmpty()) << mensagens.join(" | ").toStdString();
+    EXPECT_EQ(scalar("select PV_FRETE || PV_TRANSPORTE from PEDIDOVENDAS").toString(), "NA");
+    const int chave = form.pedido().key();
+    exec("UPDATE PEDIDOVENDAS SET PV_FRETE = 'S', PV_TRANSPORTE = 'F'");
+    form.AbrirPedido(chave);
+    EXPECT_TRUE(form.RbFreteSim->isChecked());
+    EXPECT_TRUE(form.RbFerroviario->isChecked());
+    EXPECT_FALSE(form.RbFerroviario->isEnabled());
+    kv::test::takeShot(form, "pedido_antigo_frete");
+}
+
+TEST_F(OlderOrderFormTest, TheInstalmentDialogGetsTheClientsTaxId)
+{
+    QStringList documentos;
+    form.dialogoParcelas = [&](const InstalmentDialogRequest& r) {
+        documentos << r.documentoParte;
+        InstalmentDialogResult escolha;  // left with "Cancelar": nothing is written
+        return std::optional<InstalmentDialogResult>(escolha);
+    };
+    struct Caso {
+        const char* tipo;
+        const char* esperado;
+    };
+    exec("UPDATE CLIENTES SET CL_CNPJ = '12345678000199', CL_CPF = '12345678909' WHERE CFCODIGO = 1");
+    for (const Caso c : {Caso{"1", "12345678000199"}, Caso{"2", "12345678909"}, Caso{"3", ""}}) {
+        exec(QString("UPDATE CLIENTES SET CL_TIPO = '%1' WHERE CFCODIGO = 1").arg(c.tipo));
+        digitar();
+        form.BitBtnGravarClick();
+        form.BtnCancelarClick();
+        ASSERT_FALSE(documentos.isEmpty());
+        EXPECT_EQ(documentos.last(), c.esperado) << c.tipo;
+    }
+    // A stored order reopened for editing passes it too.
+    exec("UPDATE CLIENTES SET CL_TIPO = '1' WHERE CFCODIGO = 1");
+    form.dialogoParcelas = [&](const InstalmentDialogRequest& r) {
+        documentos << r.documentoParte;
+        InstalmentDialogResult escolha;
+        escolha.confirmado = true;
+        escolha.plano = r.plano;
+        return std::optional<InstalmentDialogResult>(escolha);
+    };
+    digitar();
+    form.BitBtnGravarClick();
+    ASSERT_TRUE(mensagens.isEmpty()) << mensagens.join(" | ").toStdString();
+    const int chave = form.pedido().key();
+    form.AbrirPedido(0);
+    form.AbrirPedido(chave);
+    form.TBtnEditarClick();
+    form.GrProdutos->item(0, TfrmPedidoVendas::ColQuantidade)->setText("4");
+    documentos.clear();
+    form.BitBtnGravarClick();
+    EXPECT_EQ(documentos, QStringList{"12345678000199"});
+}
+
+TEST_F(OlderOrderFormTest, TheProductGridsPopupShowsTheItemsLog)
+{
+    QList<ui::AuditLogRequest> vistos;
+    ModalRunner::setDriver([&](QDialog& d) {
+        vistos << dynamic_cast<ui::TfrmAnaliseLog&>(d).data().request();
+        return int(QDialog::Accepted);
+    });
+    digitar();
+    form.GrProdutos->setRowCount(2);
+    form.GrProdutos->setItem(1, TfrmPedidoVendas::ColCodigo, new QTableWidgetItem("000100"));
+    form.GrProdutos->setItem(1, TfrmPedidoVendas::ColQuantidade, new QTableWidgetItem("1"));
+    form.GrProdutos->setItem(1, TfrmPedidoVendas::ColUnitario, new QTableWidgetItem("10,00"));
+    form.BitBtnGravarClick();
+    ASSERT_TRUE(mensagens.isEmpty()) << mensagens.join(" | ").toStdString();
+    const int chave = form.pedido().key();
+    form.AbrirPedido(chave);
+    EXPECT_TRUE(form.GrProdutos->actions().contains(form.VerLogItem));
+
+    // Without the log right the pop-up item is hidden and opens nothing.
+    form.setDireitos(users::Rights());
+    form.GrProdutos->setCurrentCell(1, TfrmPedidoVendas::ColCodigo);
+    form.VerLogItem->trigger();
+    EXPECT_TRUE(vistos.isEmpty());
+    users::Rights r;
+    r.VisualizaLog = true;
+    form.setDireitos(r);
+    form.VerLogItem->trigger();
+    ASSERT_EQ(vistos.size(), 1) << mensagens.join(" | ").toStdString();
+    EXPECT_EQ(vistos.first().table, "PEDIDOVENDASITENS");
+    const QString segundo = scalar("select IT_NUMERO from PEDIDOVENDASITENS order by IT_NUMERO desc rows 1").toString();
+    // The row under the cursor: the second item, not the first.
+    EXPECT_EQ(vistos.first().keyText, QString("PV_REGISTRO=%1,IT_NUMERO=%2").arg(chave).arg(segundo));
+    // The toolbar's "Ver Log" is the order's.
+    form.sbVerLogClick();
+    ASSERT_EQ(vistos.size(), 2);
+    EXPECT_EQ(vistos.last().table, "PEDIDOVENDAS");
+    ModalRunner::setDriver({});
+}
+
 TEST_F(OlderOrderFormTest, TheFormIsRegisteredByClassName)
 {
     installSalesForms();
     EXPECT_TRUE(ui::RegisterForms::contains("TfrmPedidoVendas"));
+}
+
+TEST_F(OlderOrderFormTest, AnotherFormOpensItModallyEmptyOrOnAnOrder)
+{
+    installSalesForms();
+    digitar();
+    form.BitBtnGravarClick();
+    ASSERT_TRUE(mensagens.isEmpty()) << mensagens.join(" | ").toStdString();
+    const int chave = form.pedido().key();
+    // The client registry's item is the one running: its loaded rights hold.
+    users::TConfigModulos& carregados = users::configModulos();
+    const users::TConfigModulos antes = carregados;
+    carregados.Incluir = true;
+    carregados.Localizar = carregados.Editar = carregados.Excluir = false;
+    struct Visto {
+        int pedido = -1;
+        bool incluir = false, localizar = true;
+        QString numero;
+    };
+    QList<Visto> vistos;
+    ModalRunner::setDriver([&](QDialog& d) {
+        auto* f = d.findChild<TfrmPedidoVendas*>();
+        vistos << (f ? Visto{f->pedido().key(), f->TBtnIncluir->isEnabled(), f->TBtnLocalizar->isEnabled(),
+                             f->DBEdPV_NUMERO->text()}
+                     : Visto{});
+        return int(QDialog::Accepted);
+    });
+    using Req = OlderOrderFormRequest;
+    using Res = OlderOrderFormResult;
+    EXPECT_TRUE((ui::openForm<Req, Res>(nullptr, "TfrmPedidoVendas", Req{})));
+    EXPECT_TRUE((ui::openForm<Req, Res>(nullptr, "TfrmPedidoVendas", Req{chave})));
+    ModalRunner::setDriver({});
+    carregados = antes;
+    ASSERT_EQ(vistos.size(), 2);
+    EXPECT_EQ(vistos[0].pedido, 0);
+    EXPECT_TRUE(vistos[0].numero.isEmpty());
+    EXPECT_TRUE(vistos[0].incluir);
+    EXPECT_FALSE(vistos[0].localizar);
+    EXPECT_EQ(vistos[1].pedido, chave);
+    EXPECT_EQ(vistos[1].numero, "1");
 }
 
 }  // namespace

@@ -25,4 +25,19 @@ void mostrarLogDoPedido(int pvRegistro, const QString& empresa, const QString& l
     }
 }
 
+void mostrarLogDoItem(int pvRegistro, int itNumero, const QString& empresa, const QString& legenda)
+{
+    try {
+        AuditContext audit;
+        audit.usuario = users::configModulos().Usuario;
+        audit.empresa = empresa;
+        audit.tipo = QStringLiteral("PV");
+        const auto consulta = consultaAuditadaDoItem(pvRegistro, itNumero, audit);
+        const users::LoggedUser::Empresas e = users::loggedUser().empresas();
+        ui::VerLog(*consulta, e.todas ? ui::CompanyScope::everyCompany() : ui::CompanyScope::only(e.codigos));
+    } catch (const std::exception& ex) {
+        MessageService::error(legenda, QString::fromUtf8(ex.what()));
+    }
+}
+
 }  // namespace kv::sales

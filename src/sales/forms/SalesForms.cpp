@@ -2,6 +2,8 @@
 
 #include "db/DataSet.h"
 
+#include "sales/forms/TFRMCadComissaoVariavel.h"
+#include "sales/forms/TFrmCadAdicionalComissao.h"
 #include "sales/forms/TFrmConsultaComissaoContrato.h"
 #include "sales/forms/TFrmConsultaPedidos.h"
 #include "sales/forms/TFrmRelPedidoVendasProduto.h"
@@ -55,8 +57,18 @@ void installSalesForms()
     ui::RegisterForms::Entry impressao;
     impressao.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmImpPedido; };
     ui::RegisterForms::add(QStringLiteral("TFrmImpPedido"), impressao);
-    ui::RegisterForms::Entry antigo;
-    antigo.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmPedidoVendas; };
+    // The older order form: from the menu with the running item's rights, by
+    // a typed request from the client registry, or on a search list's row.
+    ui::RegisterForms::addEntryPoint<TfrmPedidoVendas>(QStringLiteral("TfrmPedidoVendas"),
+                                                       [](const ui::MenuRights& direitos) {
+                                                           auto* form = new TfrmPedidoVendas;
+                                                           // An opener that hands no rights leaves
+                                                           // the ones the menu loaded.
+                                                           if (direitos != users::Rights())
+                                                               form->setDireitos(direitos);
+                                                           return form;
+                                                       });
+    ui::RegisterForms::Entry antigo = *ui::RegisterForms::find(QStringLiteral("TfrmPedidoVendas"));
     antigo.locate = [](QWidget& w, const ui::RegisterForms::Context& c) {
         if (auto* form = qobject_cast<TfrmPedidoVendas*>(&w))
             form->AbrirPedido(c.list->value(QStringLiteral("PV_REGISTRO")).toInt());
@@ -94,6 +106,8 @@ void installSalesForms()
     ui::RegisterForms::Entry motivosOs;
     motivosOs.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmCadMotReprov; };
     ui::RegisterForms::add(QStringLiteral("TfrmCadMotReprov"), motivosOs);
+    ui::RegisterForms::add(QStringLiteral("TFRMCadComissaoVariavel"), entrada<TFRMCadComissaoVariavel>());
+    ui::RegisterForms::add(QStringLiteral("TFrmCadAdicionalComissao"), entrada<TFrmCadAdicionalComissao>());
 }
 
 }  // namespace kv::sales

@@ -3,6 +3,7 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "platform/MessageService.h"
 #include "sales/forms/CommissionPreview.h"
+#include "sales/forms/TRltComissoes.h"
 #include "ui/ReportDocument.h"
 #include "ui/forms/TfrmListFilt.h"
 #include "users/TConfigModulos.h"
@@ -42,6 +43,7 @@ TPrintRltComissoes::TPrintRltComissoes(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TPrintRltComissoes"));
     setWindowTitle(QStringLiteral("Relatório de Comissão de Vendedores"));
+    RltComissoes = new TRltComissoes(this);
     auto* root = new QVBoxLayout(this);
 
     auto* tipo = new QGroupBox(QStringLiteral(" Tipo de Relatório "), this);
@@ -193,13 +195,11 @@ void TPrintRltComissoes::imprimir()
     for (QLineEdit* e : {MaskEditEmissaoInicial, MaskEditEmissaoFinal})
         if (!dataConfere(e))
             return;
-    const auto r = SellerCommissionReport::relatorio(configuracao());
-    if (const auto* texto = std::get_if<QString>(&r)) {
-        MessageService::error(configuracaoEmpresa().caption, *texto);
+    const QString recusa = RltComissoes->Preview(configuracao());
+    if (!recusa.isEmpty()) {
+        MessageService::error(configuracaoEmpresa().caption, recusa);
         MaskEditDataInicial->setFocus();
-        return;
     }
-    mostrarRelatorioDeVendas(std::get<ui::ReportDocument>(r));
 }
 
 }  // namespace kv::sales

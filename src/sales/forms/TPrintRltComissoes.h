@@ -15,6 +15,8 @@ class TfrmListFilt;
 
 namespace kv::sales {
 
+class TRltComissoes;
+
 // "Relatório de Comissão de Vendedores": what commissions are earned on and
 // which percentage applies; "&Imprimir" previews the report.
 class TPrintRltComissoes : public QWidget {
@@ -43,6 +45,8 @@ public:
     ui::TfrmListFilt* frmListFiltVe = nullptr;
     QPushButton* btImprimir = nullptr;
     QPushButton* btSair = nullptr;
+    // The report window, created with this form and freed with it.
+    TRltComissoes* RltComissoes = nullptr;
 
 private:
     void tipoMudou();

@@ -18,6 +18,9 @@
 
 #include <QAction>
 #include <QDateEdit>
+#include <QGroupBox>
+#include <QMenu>
+#include <QRadioButton>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QGridLayout>
@@ -173,6 +176,13 @@ TfrmPedidoVendas::TfrmPedidoVendas(QWidget* parent) : QWidget(parent)
         return ui::openForm<InstalmentDialogRequest, InstalmentDialogResult>(
             this, QStringLiteral("TfrmGerarTitulo"), pedido);
     };
+    // The running menu item's rights, as the menu loaded them.
+    const users::TConfigModulos& carregados = users::configModulos();
+    direitos_.Incluir = carregados.Incluir;
+    direitos_.Editar = carregados.Editar;
+    direitos_.Excluir = carregados.Excluir;
+    direitos_.Localizar = carregados.Localizar;
+    direitos_.VisualizaLog = carregados.VisualizaLog;
     habilitar(false);
     mostrarPainel({});
 }
@@ -274,6 +284,29 @@ void TfrmPedidoVendas::montar()
     g->addWidget(DBEdPV_COMPRADOR, l, 1, 1, 3);
     rotulo(QStringLiteral("Pedido"), l, 4);
     g->addWidget(DBEdPV_PEDIDO, l, 5);
+    ++l;
+    auto* grupoFrete = new QGroupBox(QStringLiteral(" Frete pago pelo Emitente "), aba);
+    grupoFrete->setObjectName(QStringLiteral("RgFrete"));
+    auto* hf = new QHBoxLayout(grupoFrete);
+    RbFreteSim = new QRadioButton(QStringLiteral("Sim"), grupoFrete);
+    RbFreteSim->setObjectName(QStringLiteral("RbFreteSim"));
+    RbFreteNao = new QRadioButton(QStringLiteral("Não"), grupoFrete);
+    RbFreteNao->setObjectName(QStringLiteral("RbFreteNao"));
+    hf->addWidget(RbFreteSim);
+    hf->addWidget(RbFreteNao);
+    auto* grupoTransporte = new QGroupBox(QStringLiteral(" Tipo de Transporte "), aba);
+    grupoTransporte->setObjectName(QStringLiteral("RgTransporte"));
+    auto* ht = new QHBoxLayout(grupoTransporte);
+    RbRodoviario = new QRadioButton(QStringLiteral("Rodoviário"), grupoTransporte);
+    RbRodoviario->setObjectName(QStringLiteral("RbRodoviario"));
+    RbAereo = new QRadioButton(QStringLiteral("Aéreo"), grupoTransporte);
+    RbAereo->setObjectName(QStringLiteral("RbAereo"));
+    RbFerroviario = new QRadioButton(QStringLiteral("Ferroviário"), grupoTransporte);
+    RbFerroviario->setObjectName(QStringLiteral("RbFerroviario"));
+    for (QRadioButton* b : {RbRodoviario, RbAereo, RbFerroviario})
+        ht->addWidget(b);
+    g->addWidget(grupoFrete, l, 0, 1, 2);
+    g->addWidget(grupoTransporte, l, 2, 1, 4);
     ++l;
     EdAprovadoPor = edicao(aba, "EdAprovadoPor", 5, 90);
     LaAprovadoPor = legenda(aba);
@@ -379,6 +412,11 @@ void TfrmPedidoVendas::montar()
     connect(TBtnExcluir, &QToolButton::clicked, this, &TfrmPedidoVendas::TBtnExcluirClick);
     connect(TBtnLocalizar, &QToolButton::clicked, this, &TfrmPedidoVendas::TBtnLocalizarClick);
     connect(sbVerLog, &QToolButton::clicked, this, &TfrmPedidoVendas::sbVerLogClick);
+    VerLogItem = new QAction(QStringLiteral("Ver Log"), GrProdutos);
+    VerLogItem->setObjectName(QStringLiteral("VerLogItem"));
+    GrProdutos->setContextMenuPolicy(Qt::ActionsContextMenu);
+    GrProdutos->addAction(VerLogItem);
+    connect(VerLogItem, &QAction::triggered, this, &TfrmPedidoVendas::VerLogItemClick);
     for (QLineEdit* e : std::initializer_list<QLineEdit*>{MaOd_Registro, MaskEdit_Reduzido, EdVe_Registro[0],
                                                           EdVe_Registro[1], EdVe_Registro[2], EdVe_Registro[3],
                                                           DBEdPV_TRANSPORTADORA, MaEndEntrega, DBEdNF_FORMAFPG})
@@ -430,16 +468,23 @@ void TfrmPedidoVendas::habilitar(bool edicao)
                                                       EdPV_VLRSEGURO,
                                                       EdPV_VLROUTRASDESP,
                                                       DBEdit3,
-                                                      EdPV_VLRDESCONTO})
+                                                      EdPV_VLRDESCONTO,
+                                                      RbFreteSim,
+                                                      RbFreteNao,
+                                                      RbRodoviario,
+                                                      RbAereo,
+                                                      RbFerroviario})
         w->setEnabled(edicao);
     for (int i = 0; i < 4; ++i) {
         EdVe_Registro[i]->setEnabled(edicao);
         EdComissao[i]->setEnabled(edicao);
     }
-    TBtnIncluir->setEnabled(!edicao);
-    TBtnEditar->setEnabled(!edicao && pedido_.key() > 0);
-    TBtnExcluir->setEnabled(!edicao && pedido_.key() > 0);
-    TBtnLocalizar->setEnabled(!edicao);
+    TBtnIncluir->setEnabled(!edicao && direitos_.Incluir);
+    TBtnEditar->setEnabled(!edicao && pedido_.key() > 0 && direitos_.Editar);
+    TBtnExcluir->setEnabled(!edicao && pedido_.key() > 0 && direitos_.Excluir);
+    TBtnLocalizar->setEnabled(!edicao && direitos_.Localizar);
+    sbVerLog->setVisible(direitos_.VisualizaLog);
+    VerLogItem->setVisible(direitos_.VisualizaLog);
     Office97Button1->setEnabled(!edicao && pedido_.key() > 0);
 }
 
@@ -459,6 +504,7 @@ void TfrmPedidoVendas::limparCabecalho()
     }
     Memo1->clear();
     cliente_ = 0;
+    cnpjCliente_.clear();
 }
 
 void TfrmPedidoVendas::TBtnIncluirClick()
@@ -469,8 +515,10 @@ void TfrmPedidoVendas::TBtnIncluirClick()
     DBEdPV_DTAEMISSAO->setDate(hoje);
     DBEdPV_DTASAIDA->setDate(hoje);
     pedido_.header.insert(QStringLiteral("PV_TRANSPORTE"), QStringLiteral("R"));
-    const QString frete = codigo("CO_FRETE_PAGO_EMITENTE");
-    pedido_.header.insert(QStringLiteral("PV_FRETE"), frete.isEmpty() ? QStringLiteral("N") : frete.left(1));
+    pedido_.header.insert(QStringLiteral("PV_FRETE"), codigo("CO_FRETE_PAGO_EMITENTE").trimmed() == QLatin1String("S")
+                                                          ? QStringLiteral("S")
+                                                          : QStringLiteral("N"));
+    mostrarFreteTransporte(pedido_.header);
     GrProdutos->setRowCount(1);
     GrServicos->setRowCount(1);
     GrTitulos->setRowCount(0);
@@ -541,6 +589,7 @@ void TfrmPedidoVendas::MostrarCliente()
                                       EmpresaDoRegistro(configuracaoEmpresa().EM_CLIENTECOD));
     const bool novo = c && c->cfcodigo != cliente_;
     cliente_ = c ? c->cfcodigo : 0;
+    cnpjCliente_ = c ? c->documento : QString();
     LaCliente->setText(c ? c->razao : QString());
     if (novo && editando_ && inclusao_ && DBEdPV_COMPRADOR->text().isEmpty())
         DBEdPV_COMPRADOR->setText(c->comprador);
@@ -665,6 +714,10 @@ bool TfrmPedidoVendas::coletar(SalesOrder& order, bool avisar)
     h.insert(QStringLiteral("DESCRICAO_FORMAPAGTO"), DBEdDESCRICAO_FORMAPAGTO->text());
     h.insert(QStringLiteral("PV_COMPRADOR"), DBEdPV_COMPRADOR->text());
     h.insert(QStringLiteral("PV_PEDIDO"), DBEdPV_PEDIDO->text());
+    h.insert(QStringLiteral("PV_FRETE"), RbFreteSim->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
+    h.insert(QStringLiteral("PV_TRANSPORTE"), RbAereo->isChecked()         ? QStringLiteral("A")
+                                              : RbFerroviario->isChecked() ? QStringLiteral("F")
+                                                                           : QStringLiteral("R"));
     const QStringList linhas = Memo1->toPlainText().split(QLatin1Char('\n'));
     for (int i = 0; i < 4; ++i)
         h.insert(QString::fromLatin1(kObservacoes[i]), linhas.value(i).left(70));
@@ -932,6 +985,7 @@ void TfrmPedidoVendas::mostrarPedido()
     if (const auto c = clientePorChave(cliente_, EmpresaDoRegistro(configuracaoEmpresa().EM_CLIENTECOD))) {
         MaskEdit_Reduzido->setText(c->reduzido);
         LaCliente->setText(c->razao);
+        cnpjCliente_ = c->documento;
     }
     for (int i = 0; i < 4; ++i) {
         if (const auto v = vendedorPorChave(integerOf(h, QString::fromLatin1(kVendedores[i])))) {
@@ -956,6 +1010,7 @@ void TfrmPedidoVendas::mostrarPedido()
     DBEdDESCRICAO_FORMAPAGTO->setText(textOf(h, QStringLiteral("DESCRICAO_FORMAPAGTO")));
     DBEdPV_COMPRADOR->setText(textOf(h, QStringLiteral("PV_COMPRADOR")));
     DBEdPV_PEDIDO->setText(textOf(h, QStringLiteral("PV_PEDIDO")));
+    mostrarFreteTransporte(h);
     EdPV_VLRFRETE->setText(formatar(decimalOf(h, QStringLiteral("PV_VLRFRETE")), 2));
     EdPV_VLRSEGURO->setText(formatar(decimalOf(h, QStringLiteral("PV_VLRSEGURO")), 2));
     EdPV_VLROUTRASDESP->setText(formatar(decimalOf(h, QStringLiteral("PV_VLROUTRASDESP")), 2));
@@ -1112,9 +1167,42 @@ void TfrmPedidoVendas::TBtnLocalizarClick()
 
 void TfrmPedidoVendas::sbVerLogClick()
 {
-    if (pedido_.key() <= 0)
+    if (pedido_.key() <= 0 || !direitos_.VisualizaLog)
         return;
     mostrarLogDoPedido(pedido_.key(), empresaAtual(), QStringLiteral("KVMARLO"));
+}
+
+void TfrmPedidoVendas::VerLogItemClick()
+{
+    // The log of a stored item: the shown order's row under the grid's cursor.
+    const int linha = GrProdutos->currentRow();
+    if (!direitos_.VisualizaLog || pedido_.key() <= 0 || linha < 0 || linha >= pedido_.produtos.size())
+        return;
+    mostrarLogDoItem(pedido_.key(), integerOf(pedido_.produtos.at(linha), QStringLiteral("IT_NUMERO")), empresaAtual(),
+                     QStringLiteral("KVMARLO"));
+}
+
+void TfrmPedidoVendas::applyRequest(const Request& request)
+{
+    if (request.pvRegistro > 0)
+        AbrirPedido(request.pvRegistro);
+}
+
+void TfrmPedidoVendas::setDireitos(const users::Rights& direitos)
+{
+    direitos_ = direitos;
+    habilitar(editando_);
+}
+
+void TfrmPedidoVendas::mostrarFreteTransporte(const OrderRow& h)
+{
+    const QString frete = textOf(h, QStringLiteral("PV_FRETE")).trimmed();
+    (frete == QLatin1String("S") ? RbFreteSim : RbFreteNao)->setChecked(true);
+    const QString transporte = textOf(h, QStringLiteral("PV_TRANSPORTE")).trimmed();
+    (transporte == QLatin1String("A")   ? RbAereo
+     : transporte == QLatin1String("F") ? RbFerroviario
+                                        : RbRodoviario)
+        ->setChecked(true);
 }
 
 void TfrmPedidoVendas::excluirItem(QTableWidget* g)

@@ -2,7 +2,9 @@
 
 #include "finance/receivables/ReceivablesServices.h"
 #include "sales/SalesOrder.h"
+#include "sales/SalesServices.h"
 #include "sales/StockMemory.h"
+#include "users/Rights.h"
 
 #include <QHash>
 #include <QSet>
@@ -17,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
@@ -32,6 +35,12 @@ class TfrmPedidoVendas : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmPedidoVendas(QWidget* parent = nullptr);
+
+    // Opened by another subsystem's form (the client registry).
+    using Request = OlderOrderFormRequest;
+    using Result = OlderOrderFormResult;
+    void applyRequest(const Request& request);
+    Result handBack() const { return {}; }
 
     // Columns of both item grids; the IPI pair shows once a product with IPI
     // is entered.
@@ -73,6 +82,13 @@ public:
     QLineEdit* DBEdPV_COMPRADOR = nullptr;
     QLineEdit* DBEdPV_PEDIDO = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
+    // " Frete pago pelo Emitente " (PV_FRETE 'S'/'N') and " Tipo de
+    // Transporte " (PV_TRANSPORTE 'R', 'A', 'F').
+    QRadioButton* RbFreteSim = nullptr;
+    QRadioButton* RbFreteNao = nullptr;
+    QRadioButton* RbRodoviario = nullptr;
+    QRadioButton* RbAereo = nullptr;
+    QRadioButton* RbFerroviario = nullptr;
     QLabel* LaValorTotal = nullptr;
     QLabel* LaValorIpi = nullptr;
     QLineEdit* EdPV_VLRFRETE = nullptr;
@@ -94,6 +110,8 @@ public:
     QToolButton* TBtnExcluir = nullptr;
     QToolButton* TBtnLocalizar = nullptr;
     QToolButton* sbVerLog = nullptr;
+    // The product grid's pop-up "Ver Log": the audit log of the current item.
+    QAction* VerLogItem = nullptr;
     // The approval panel: who approved the order and when (read only).
     QLineEdit* EdAprovadoPor = nullptr;
     QLabel* LaAprovadoPor = nullptr;
@@ -108,6 +126,12 @@ public:
     void TBtnExcluirClick();
     void TBtnLocalizarClick();
     void sbVerLogClick();
+    void VerLogItemClick();
+    // The user's rights on the running menu item (the ones the menu loaded
+    // when it ran the item, unless the opener hands others): they gate
+    // "&Incluir", "&Editar", "E&xcluir", "&Localizar" and "Ver Log".
+    void setDireitos(const users::Rights& direitos);
+    const users::Rights& direitos() const { return direitos_; }
     // Del in an item grid: asks "Confirma Exclusão do Item ?" and takes the
     // current row out (its stock goes back to the remembered balance).
     void excluirItem(QTableWidget* grade);
@@ -164,6 +188,7 @@ private:
     bool mostraEstoque() const;
     void mostrarPainel(const StockMemory::Painel& painel);
     void mostrarAprovacao();
+    void mostrarFreteTransporte(const OrderRow& header);
     void adicionarPesquisa(QLineEdit* edit);
     QList<QLineEdit*> comPesquisa_;
 
@@ -181,6 +206,7 @@ private:
     int formaPagtoOriginal_ = 0;
     int cliente_ = 0;
     QString cnpjCliente_;
+    users::Rights direitos_;
 };
 
 }  // namespace kv::sales
