@@ -17,6 +17,7 @@
 #include "finance/bankfiles/forms/BankfilesForms.h"
 #include "finance/receivables/forms/ReceivablesForms.h"
 #include "invoicing/forms/InvoicingForms.h"
+#include "invoicing/forms/TFrmCancelamentoNFSaida.h"
 #include "nfe/forms/NfeForms.h"
 #include "platform/MessageService.h"
 #include "platform/Registry.h"
@@ -79,6 +80,7 @@ void FormToolSession::registrarFormularios()
     finance_collection::TFrm_Email::registrar();
     finance_collection::TFRMPrintBoleto::registrar();
     invoicing::installInvoicingForms();
+    invoicing::TFrmCancelamentoNFSaida::registrar();
     nfe::installNfeForms();
     finance_collection::TFRMBaixaAutomaticaTitulos::registrar();
     finance::bankfiles::installBankfilesForms();
