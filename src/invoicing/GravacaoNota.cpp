@@ -14,6 +14,7 @@
 #include "finance/receivables/InstalmentWriter.h"
 #include "invoicing/BarraNota.h"
 #include "invoicing/CabecalhoLeitura.h"
+#include "invoicing/ImportacaoProcesso.h"
 #include "invoicing/CamposNota.h"
 #include "invoicing/LinhasNota.h"
 #include "invoicing/NotaSaidaRetencoes.h"
@@ -544,6 +545,8 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
             ligarSeries(nota);
             if (novo && textoCampo(h, "NF_TIPO") != QLatin1String("I"))
                 faturarPedido(int(h.field(QStringLiteral("PV_REGISTRO")).asInteger()));
+            if (novo && textoCampo(h, "NF_TIPO") == QLatin1String("I"))
+                GravarStatusImportacao(dm);
             transferirCarimbos(h);
             const QString adicionais = h.field(QStringLiteral("NF_DADOSADICIONAIS")).asString();
             if (adicionais.contains(QLatin1String("<vlricms>")))
