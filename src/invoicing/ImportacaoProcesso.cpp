@@ -244,6 +244,8 @@ int ImportarProcessoImportacao(TdmNotaSaida& dm, const QString& ipRegistro, Fatu
                                          {{QStringLiteral("o"), inteiroDe(p.linha, "OD_REGISTRO")}});
     if (!oe.isEmpty()) {
         t.codigoOperacao = textoDe(oe, "OE_CODIGO");
+        // The header keeps the operation shown, as the operation edit's exit would.
+        h.setValue(QStringLiteral("OD_REGISTRO"), inteiroDe(p.linha, "OD_REGISTRO"));
         t.descricaoOperacao = textoDe(oe, "OE_DESCRICAO");
         h.setValue(QStringLiteral("DV_REGISTRO"), inteiroDe(oe, "DV_REGISTRO") > 0 ? inteiroDe(oe, "DV_REGISTRO") : 1);
         if (inteiroDe(oe, "NO_REGISTRO") > 0) {
@@ -413,6 +415,25 @@ int FaturarProcessoImportacao(TdmNotaSaida& dm, int ipRegistro, const PassosFatu
         // The first failure ends the billing; what was filled stays on screen.
     }
     return feitas;
+}
+
+int AtivarFaturamentoImportacao(TdmNotaSaida& dm, const PassosFaturamento& passos)
+{
+    PedidoFaturamentoImportacao& pedido = dm.importacao.pedido;
+    if (!pedido.notaSolicitada)
+        return 0;
+    pedido.notaSolicitada = false;
+    dm.formulario.ItensImportacao = true;
+    if (pedido.novasNotas)
+        return FaturarProcessoImportacao(dm, pedido.ipRegistro, passos);
+    const QVariantMap nota = primeiraLinha(QStringLiteral("select NF_REGISTRO from NOTASAIDA where NF_NUMERO = :numero "
+                                                          "and PV_REGISTRO = :ip and NF_TIPO = 'I'"),
+                                           {{QStringLiteral("numero"), pedido.numeroNota},
+                                            {QStringLiteral("ip"), pedido.ipRegistro}});
+    if (nota.isEmpty())
+        return 0;
+    dm.LocalizarRegistro(inteiroDe(nota, "NF_REGISTRO"));
+    return 1;
 }
 
 void GravarStatusImportacao(TdmNotaSaida& dm)

@@ -56,6 +56,13 @@ struct PassosFaturamento {
 };
 int FaturarProcessoImportacao(TdmNotaSaida& dm, int ipRegistro, const PassosFaturamento& passos);
 
+// The import branch of the invoice form's activation: nothing unless the
+// portfolio's request asks for an invoice, and then once (the request is
+// taken). New invoices bill the process as above; otherwise the process's
+// invoice of the requested number is opened. Gives the invoices filled or
+// opened.
+int AtivarFaturamentoImportacao(TdmNotaSaida& dm, const PassosFaturamento& passos);
+
 // The save's part for a new import invoice, in its unit of work: the
 // additions this invoice completed take its number and status "B", and the
 // process the status the fill gave it.

@@ -185,6 +185,109 @@ TEST_F(ImportProcessBillingTest, NothingIsFilledOutsideANewEmptyInvoiceOrForAnUn
     EXPECT_NE(h().field("NF_TIPO").asString(), "I");
 }
 
+// Process 2: addition 21 with 12 items and 22 with 13, all selected; 10
+// items per invoice with the limit on.
+class ImportSplitTest : public ImportProcessBillingTest {
+protected:
+    void SetUp() override
+    {
+        ImportProcessBillingTest::SetUp();
+        exec("update CODIGOS set CO_NFSAIDAITENS = 10, CO_NFSAIDAITENS_LIMITE = 'S', CO_SERIEM1 = '1'");
+        // An import enters under an entry nature from abroad.
+        exec("insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO) values (3, '3102')");
+        exec("update OPENTRADA set NO_REGISTRO = 3");
+        exec("insert into PROCESSOIMPORTACAO (IP_REGISTRO, CECODEMP, FO_REGISTRO, OD_REGISTRO, IP_VLRFOB, "
+             "IP_VLRSISCOMEX, IP_STATUS) values (2, '0001', 5, 1, 2500, 50, 'P')");
+        for (int ia : {21, 22}) {
+            exec(QStringLiteral("insert into PROCESSOIMPORTACAO_ADICOES (IA_REGISTRO, IP_REGISTRO, IA_NUMERO, "
+                                "IA_STATUS, IA_VLRIPI, IA_CALC_ICMS_VALOR, IA_CALC_II_VALOR) values (%1, 2, %2, "
+                                "'P', 120, 'N', 'N')")
+                     .arg(ia)
+                     .arg(ia - 20));
+            for (int n = 1; n <= (ia == 21 ? 12 : 13); ++n)
+                insert("insert into PROCESSOIMPORTACAO_ADICOES_IT (IT_REGISTRO, IP_REGISTRO, IA_REGISTRO, "
+                       "IT_NUMERO, NO_REGISTRO, PR_REGISTRO, IT_PRODUTO, IT_QUANTIDADE, IT_VLRUNITARIO, "
+                       "IT_VLRSUBTOTAL, IT_VLRTOTAL) values (?, 2, ?, ?, 3, 10, '000010', 1, 100, 100, 100)",
+                       {ia * 100 + n, ia, n});
+        }
+        DadosImportacao& d = dm->importacao;
+        d.cdsConsultaImportacao.setCachedUpdates(true);
+        d.cdsConsultaImportacao.open();
+        d.cdsConsultaImportacao_Ad.setCachedUpdates(true);
+        d.cdsConsultaImportacao_Ad.setParam("data1", 2);
+        d.cdsConsultaImportacao_Ad.open();
+        for (db::DataSet& ad = d.cdsConsultaImportacao_Ad; !ad.eof(); ad.next()) {
+            ad.edit();
+            ad.setValue("X", "X");
+            ad.post();
+        }
+        d.pedido = {true, true, 2, 0};
+        dm->formulario.LimitarLinhasCorpo = false;
+    }
+    PassosFaturamento passos()
+    {
+        PassosFaturamento p;
+        p.incluir = [this] {
+            ++inclusoes;
+            const bool ok = IncluirNota(*dm, true).incluida;
+            if (ok) {
+                h().setValue("NF_SERIE", "1");
+                h().setValue("NF_NUMERO", 100 + inclusoes);
+                h().setValue("NF_CONDICAO", "10/10/2030");
+            }
+            return ok;
+        };
+        p.gravar = [this] {
+            dm->formulario.GravouPeloBotao = false;
+            const ResultadoGravacao r = GravarNotaSaida(*dm, interacao);
+            return r.gravada;
+        };
+        interacao.imprimir = [this] { ++ofertas; };
+        interacao.gerarNFe = [this] { ++ofertas; };
+        return p;
+    }
+    InteracaoGravacao interacao;
+    int inclusoes = 0;
+    int ofertas = 0;
+};
+
+TEST_F(ImportSplitTest, TwentyFiveItemsMakeThreeInvoicesEachItemBilledOnce)
+{
+    const PassosFaturamento p = passos();
+    caixas().reply(MessageButton::No);  // no NF-e question should come; answered No if it does
+    EXPECT_EQ(AtivarFaturamentoImportacao(*dm, p), 3);
+    EXPECT_EQ(inclusoes, 3);
+    EXPECT_EQ(ofertas, 0);
+    EXPECT_EQ(scalar("select count(*) from NOTASAIDA where NF_TIPO = 'I' and PV_REGISTRO = 2").toInt(), 2)
+        << textos().join(" | ").toStdString();
+    // The saved invoices hold 10 items each, numbered from 1; the third is on screen with the last 5.
+    EXPECT_EQ(scalar("select list(N, ',') from (select count(*) as N, min(I.IT_NUMERO) as M from NOTASAIDAITENS I "
+                     "join NOTASAIDA N on N.NF_REGISTRO = I.NF_REGISTRO where N.NF_TIPO = 'I' group by "
+                     "N.NF_NUMERO order by N.NF_NUMERO)")
+                  .toString(),
+              "10,10");
+    EXPECT_EQ(h().state(), db::DataSet::State::Insert);
+    ASSERT_EQ(itens().recordCount(), 5);
+    QStringList naTela;
+    for (itens().first(); !itens().eof(); itens().next())
+        naTela << QStringLiteral("%1/%2").arg(itens().field("IT_ADICAONUMERO").asInteger())
+                      .arg(itens().field("IT_ADICAOITEM").asInteger());
+    EXPECT_EQ(naTela, (QStringList{"2/9", "2/10", "2/11", "2/12", "2/13"}));
+    EXPECT_EQ(scalar("select count(distinct IT_ADICAONUMERO * 100 + IT_ADICAOITEM) from NOTASAIDAITENS").toInt(),
+              20);
+    // Addition 1 was completed by the second invoice and written by its save.
+    EXPECT_EQ(scalar("select IA_STATUS || NF_NUMERO from PROCESSOIMPORTACAO_ADICOES where IA_REGISTRO = 21")
+                  .toString(),
+              "B102");
+    EXPECT_EQ(scalar("select trim(IA_STATUS) from PROCESSOIMPORTACAO_ADICOES where IA_REGISTRO = 22").toString(), "P");
+    // The customs fee goes on the first invoice only.
+    EXPECT_EQ(scalar("select sum(NF_VLRSISCOMEX) from NOTASAIDA where NF_TIPO = 'I'").toDouble(), 50.0);
+
+    // The activation after the next dialog starts nothing.
+    EXPECT_EQ(AtivarFaturamentoImportacao(*dm, p), 0);
+    EXPECT_EQ(inclusoes, 3);
+}
+
 TEST_F(ImportProcessBillingTest, InvoiceCountFollowsTheItemLimit)
 {
     struct Caso {
