@@ -19,25 +19,28 @@ const QString kLegendaPergunta = QStringLiteral("KvMarlo");
 
 QVariant gerador(const char* nome)
 {
-    return primeiraLinha(QStringLiteral("select gen_id(%1, 1) as ID from rdb$database").arg(QLatin1String(nome)))
+    return primeiraLinha(
+               QStringLiteral("select gen_id(%1, 1) as ID from rdb$database").arg(QLatin1String(nome)))
         .value(QStringLiteral("ID"));
 }
 
-// The invoice the request names, not counting the status 4 ones.
+// The invoice the request names, not counting the status 4 ones (the status
+// is text: compared as text, so an unexpected value cannot fail the read).
 QVariantMap notaPedida(const PedidoCancelamento& p)
 {
-    return primeiraLinha(QStringLiteral("select * from NOTASAIDA where CECODEMP = :empresa and NF_NUMERO = :numero "
-                                        "and NF_TIPO = :tipo and NF_SERIE = :serie and NF_STATUS <> 4"),
-                         {{QStringLiteral("empresa"), p.empresa},
-                          {QStringLiteral("numero"), codigoDigitado(p.numero)},
-                          {QStringLiteral("tipo"), p.tipo},
-                          {QStringLiteral("serie"), p.serie}});
+    return primeiraLinha(
+        QStringLiteral("select * from NOTASAIDA where CECODEMP = :empresa and NF_NUMERO = :numero "
+                       "and NF_TIPO = :tipo and NF_SERIE = :serie and coalesce(NF_STATUS, '') <> '4'"),
+        {{QStringLiteral("empresa"), p.empresa},
+         {QStringLiteral("numero"), codigoDigitado(p.numero)},
+         {QStringLiteral("tipo"), p.tipo},
+         {QStringLiteral("serie"), p.serie}});
 }
 
 QString tabelaTitulos(const QVariantMap& nota)
 {
     return textoDe(nota, "NF_TIPO_CLI_FOR") == QLatin1String("F") ? QStringLiteral("FORTITULOS")
-                                                                   : QStringLiteral("CLITITULOS");
+                                                                  : QStringLiteral("CLITITULOS");
 }
 
 bool temTitulosBaixados(const QVariantMap& nota)
@@ -57,8 +60,9 @@ void liberarPedido(const QVariantMap& nota)
 {
     const int pedido = inteiroDe(nota, "PV_REGISTRO");
     if (pedido > 0)
-        executarComando(QStringLiteral("update PEDIDOVENDAS set NV_REGISTRO = null where PV_REGISTRO = :pedido"),
-                        {{QStringLiteral("pedido"), pedido}});
+        executarComando(
+            QStringLiteral("update PEDIDOVENDAS set NV_REGISTRO = null where PV_REGISTRO = :pedido"),
+            {{QStringLiteral("pedido"), pedido}});
 }
 
 // Way "cancel": the additions of this invoice are open again, and the process
@@ -67,17 +71,19 @@ void reabrirImportacao(const QVariantMap& nota)
 {
     const QVariantMap p{{QStringLiteral("processo"), inteiroDe(nota, "PV_REGISTRO")},
                         {QStringLiteral("numero"), inteiroDe(nota, "NF_NUMERO")}};
-    const QVariantMap outras = primeiraLinha(QStringLiteral("select count(*) as N from PROCESSOIMPORTACAO_ADICOES "
-                                                            "where IP_REGISTRO = :processo and IA_STATUS = 'B' "
-                                                            "and NF_NUMERO <> :numero and NF_NUMERO is not null"),
-                                             p);
+    const QVariantMap outras =
+        primeiraLinha(QStringLiteral("select count(*) as N from PROCESSOIMPORTACAO_ADICOES "
+                                     "where IP_REGISTRO = :processo and IA_STATUS = 'B' "
+                                     "and NF_NUMERO <> :numero and NF_NUMERO is not null"),
+                      p);
     const QString status = inteiroDe(outras, "N") > 0 ? QStringLiteral("A") : QStringLiteral("P");
     executarComando(QStringLiteral("update PROCESSOIMPORTACAO_ADICOES set IA_STATUS = 'P', NF_NUMERO = 0 "
                                    "where NF_NUMERO = :numero and IP_REGISTRO = :processo"),
                     p);
-    executarComando(QStringLiteral("update PROCESSOIMPORTACAO set IP_STATUS = :status where IP_REGISTRO = :processo"),
-                    {{QStringLiteral("processo"), p.value(QStringLiteral("processo"))},
-                     {QStringLiteral("status"), status}});
+    executarComando(
+        QStringLiteral("update PROCESSOIMPORTACAO set IP_STATUS = :status where IP_REGISTRO = :processo"),
+        {{QStringLiteral("processo"), p.value(QStringLiteral("processo"))},
+         {QStringLiteral("status"), status}});
 }
 
 void removerTitulos(const QVariantMap& nota)
@@ -87,7 +93,8 @@ void removerTitulos(const QVariantMap& nota)
     if (cliFor != QLatin1String("C") && cliFor != QLatin1String("F"))
         return;
     const QString tabela = tabelaTitulos(nota);
-    const QString linhas = cliFor == QLatin1String("F") ? QStringLiteral("FORTITITENS") : QStringLiteral("CLITITITENS");
+    const QString linhas =
+        cliFor == QLatin1String("F") ? QStringLiteral("FORTITITENS") : QStringLiteral("CLITITITENS");
     executarComando(QStringLiteral("delete from %1 where TI_REGISTRO in (select TI_REGISTRO from %2 where "
                                    "NF_REGISTRO = :nota)")
                         .arg(linhas, tabela),
@@ -107,45 +114,49 @@ QString duplicata(int numero, int posicao, const QVariantMap& configuracao)
 void moverTitulos(const QVariantMap& nota, const QString& empresa, int novoRegistro, int novoNumero)
 {
     const QVariantMap configuracao = linhaConfiguracao(empresa);
-    db::DataSet titulos(QStringLiteral("select TI_REGISTRO from %1 where NF_REGISTRO = :nota order by TI_REGISTRO")
-                            .arg(tabelaTitulos(nota)));
+    db::DataSet titulos(
+        QStringLiteral("select TI_REGISTRO from %1 where NF_REGISTRO = :nota order by TI_REGISTRO")
+            .arg(tabelaTitulos(nota)));
     titulos.setParam(QStringLiteral("nota"), inteiroDe(nota, "NF_REGISTRO"));
     titulos.open();
     int posicao = 0;
     for (titulos.first(); !titulos.eof(); titulos.next(), ++posicao)
-        executarComando(QStringLiteral("update %1 set NF_REGISTRO = :atual, TI_DUPLICATA = :duplicata "
-                                       "where TI_REGISTRO = :titulo")
-                            .arg(tabelaTitulos(nota)),
-                        {{QStringLiteral("atual"), novoRegistro},
-                         {QStringLiteral("duplicata"), duplicata(novoNumero, posicao, configuracao)},
-                         {QStringLiteral("titulo"), titulos.field(QStringLiteral("TI_REGISTRO")).asInteger()}});
+        executarComando(
+            QStringLiteral("update %1 set NF_REGISTRO = :atual, TI_DUPLICATA = :duplicata "
+                           "where TI_REGISTRO = :titulo")
+                .arg(tabelaTitulos(nota)),
+            {{QStringLiteral("atual"), novoRegistro},
+             {QStringLiteral("duplicata"), duplicata(novoNumero, posicao, configuracao)},
+             {QStringLiteral("titulo"), titulos.field(QStringLiteral("TI_REGISTRO")).asInteger()}});
 }
 
 int novoLog(const QString& operacao, const QString& empresa, int usuario, int registro, const QString& codigo)
 {
     const int tb = gerador("TABLOG").toInt();
-    executarComando(QStringLiteral("insert into TABLOG (TB_REGISTRO, COD_USUARIO, OPERACAO, NOME_TABELA, EMPRESA, "
-                                   "CHAVE_PRIMARIA, TB_CODIGO, TB_TIPO) values (:tb, :usuario, :operacao, "
-                                   "'NotaSaida', :empresa, :chave, :codigo, null)"),
-                    {{QStringLiteral("tb"), tb},
-                     {QStringLiteral("usuario"), usuario},
-                     {QStringLiteral("operacao"), operacao},
-                     {QStringLiteral("empresa"), empresa},
-                     {QStringLiteral("chave"), QStringLiteral("NF_REGISTRO = %1").arg(registro)},
-                     {QStringLiteral("codigo"), codigo.left(20)}});
+    executarComando(
+        QStringLiteral("insert into TABLOG (TB_REGISTRO, COD_USUARIO, OPERACAO, NOME_TABELA, EMPRESA, "
+                       "CHAVE_PRIMARIA, TB_CODIGO, TB_TIPO) values (:tb, :usuario, :operacao, "
+                       "'NotaSaida', :empresa, :chave, :codigo, null)"),
+        {{QStringLiteral("tb"), tb},
+         {QStringLiteral("usuario"), usuario},
+         {QStringLiteral("operacao"), operacao},
+         {QStringLiteral("empresa"), empresa},
+         {QStringLiteral("chave"), QStringLiteral("NF_REGISTRO = %1").arg(registro)},
+         {QStringLiteral("codigo"), codigo.left(20)}});
     return tb;
 }
 
 void campoLog(int tb, const QString& campo, const QVariant& novo, const QVariant& antigo)
 {
     auto texto = [](const QVariant& v) { return v.isNull() ? QVariant() : QVariant(v.toString().left(100)); };
-    executarComando(QStringLiteral("insert into CAMPLOG (TB_REGISTRO, CM_REGISTRO, CAMPO, VALOR_NOVO, VALOR_ANTIGO) "
-                                   "values (:tb, :cm, :campo, :novo, :antigo)"),
-                    {{QStringLiteral("tb"), tb},
-                     {QStringLiteral("cm"), gerador("CampLog")},
-                     {QStringLiteral("campo"), campo.left(31)},
-                     {QStringLiteral("novo"), texto(novo)},
-                     {QStringLiteral("antigo"), texto(antigo)}});
+    executarComando(
+        QStringLiteral("insert into CAMPLOG (TB_REGISTRO, CM_REGISTRO, CAMPO, VALOR_NOVO, VALOR_ANTIGO) "
+                       "values (:tb, :cm, :campo, :novo, :antigo)"),
+        {{QStringLiteral("tb"), tb},
+         {QStringLiteral("cm"), gerador("CampLog")},
+         {QStringLiteral("campo"), campo.left(31)},
+         {QStringLiteral("novo"), texto(novo)},
+         {QStringLiteral("antigo"), texto(antigo)}});
 }
 
 void registrarNovaNota(const PedidoCancelamento& p, int novoRegistro, int novoNumero)
@@ -228,8 +239,8 @@ QStringList SeriesConfiguradas(const QString& empresa)
 {
     const QVariantMap c = linhaConfiguracao(empresa);
     QStringList series;
-    for (const char* campo : {"CO_SERIEM1", "CO_SERIEM2", "CO_SERIEM3", "CO_SERIEM4", "CO_SERIES1", "CO_SERIES2",
-                              "CO_SERIES3", "CO_SERIES4"}) {
+    for (const char* campo : {"CO_SERIEM1", "CO_SERIEM2", "CO_SERIEM3", "CO_SERIEM4", "CO_SERIES1",
+                              "CO_SERIES2", "CO_SERIES3", "CO_SERIES4"}) {
         const QString s = textoDe(c, campo);
         if (!s.isEmpty())
             series << s;
@@ -239,11 +250,12 @@ QStringList SeriesConfiguradas(const QString& empresa)
 
 int ProximaNotaCancelamento(const QString& empresa, const QString& tipo, const QString& serie)
 {
-    const QVariantMap r = primeiraLinha(QStringLiteral("select max(NF_NUMERO) as N from NOTASAIDA where "
-                                                       "CECODEMP = :empresa and NF_TIPO = :tipo and NF_SERIE = :serie"),
-                                        {{QStringLiteral("empresa"), empresa},
-                                         {QStringLiteral("tipo"), tipo},
-                                         {QStringLiteral("serie"), serie}});
+    const QVariantMap r =
+        primeiraLinha(QStringLiteral("select max(NF_NUMERO) as N from NOTASAIDA where "
+                                     "CECODEMP = :empresa and NF_TIPO = :tipo and NF_SERIE = :serie"),
+                      {{QStringLiteral("empresa"), empresa},
+                       {QStringLiteral("tipo"), tipo},
+                       {QStringLiteral("serie"), serie}});
     return inteiroDe(r, "N") + 1;
 }
 
@@ -275,8 +287,9 @@ ResultadoCancelamento CancelarNotaSaida(const PedidoCancelamento& p)
     }
     // Removing a settled title would lose its payment record.
     if (p.forma == FormaCancelamento::Cancelar && temTitulosBaixados(nota)) {
-        MessageService::warning(legenda, QStringLiteral("Existem títulos baixados.\rPara efetuar a exclusão dos "
-                                                        "títulos, será necessário excluir as baixas."));
+        MessageService::warning(legenda,
+                                QStringLiteral("Existem títulos baixados.\rPara efetuar a exclusão dos "
+                                               "títulos, será necessário excluir as baixas."));
         r.focoNaForma = true;
         return r;
     }
@@ -291,7 +304,8 @@ ResultadoCancelamento CancelarNotaSaida(const PedidoCancelamento& p)
         e = gravarCancelamento(p, nota);
         work.commit();
     } catch (const std::exception& erro) {
-        MessageService::error(legenda, QStringLiteral("Cancelamento não efetuado.\r") + QString::fromUtf8(erro.what()));
+        MessageService::error(legenda, QStringLiteral("Cancelamento não efetuado.\r") +
+                                           QString::fromUtf8(erro.what()));
         return r;
     }
     r.cancelada = true;

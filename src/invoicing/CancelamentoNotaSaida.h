@@ -11,22 +11,22 @@ namespace kv::invoicing {
 enum class FormaCancelamento { Cancelar = 0, GerarNova = 1 };
 
 struct PedidoCancelamento {
-    QString empresa;                 // CECODEMP of the invoice
-    QString serie;                   // as typed
-    QString numero;                  // as typed (zero-padded or not)
-    QString tipo;                    // NF_TIPO kept from the search; blank when typed by hand
+    QString empresa;  // CECODEMP of the invoice
+    QString serie;    // as typed
+    QString numero;   // as typed (zero-padded or not)
+    QString tipo;     // NF_TIPO kept from the search; blank when typed by hand
     FormaCancelamento forma = FormaCancelamento::Cancelar;
-    QString numeroGerado;            // the proposed new number, as the form shows it
-    QString motivo;                  // the reason, into NF_CARIMBO4LINHA5
-    int usuario = 0;                 // TABLOG.COD_USUARIO
+    QString numeroGerado;  // the proposed new number, as the form shows it
+    QString motivo;        // the reason, into NF_CARIMBO4LINHA5
+    int usuario = 0;       // TABLOG.COD_USUARIO
 };
 
 struct ResultadoCancelamento {
     bool cancelada = false;
-    int registro = 0;                // the cancelled invoice
-    int novoRegistro = 0;            // the invoice made from it (way "generate")
+    int registro = 0;      // the cancelled invoice
+    int novoRegistro = 0;  // the invoice made from it (way "generate")
     int novoNumero = 0;
-    bool focoNaForma = false;        // a check sent the focus back to the way
+    bool focoNaForma = false;  // a check sent the focus back to the way
 };
 
 // Cancels the invoice the request names after the checks and the user's

@@ -60,7 +60,8 @@ void naturezaDoItem(TdmNotaSaida& dm, int no)
     if (no <= 0)
         return;
     const QVariantMap n = primeiraLinha(
-        QStringLiteral("select NO_REGISTRO, NO_CODIGO, NO_DESCRICAO from NATUREZAOPE where NO_REGISTRO = :no"),
+        QStringLiteral(
+            "select NO_REGISTRO, NO_CODIGO, NO_DESCRICAO from NATUREZAOPE where NO_REGISTRO = :no"),
         {{QStringLiteral("no"), no}});
     if (n.isEmpty())
         return;
@@ -86,7 +87,9 @@ void incluirItem(TdmNotaSaida& dm, const db::DataSet& ad, const db::DataSet& ai,
     const Decimal totalItem = dec(ai, "IT_VLRTOTAL");
     auto set = [&it](const char* campo, const QVariant& v) { it.setValue(QLatin1String(campo), v); };
     auto setD = [&it](const char* campo, const Decimal& v) { it.setValue(QLatin1String(campo), v); };
-    auto porValor = [&](const char* campoAdicao) { return proporcao(dec(ad, campoAdicao), totalItem, totalAdicao); };
+    auto porValor = [&](const char* campoAdicao) {
+        return proporcao(dec(ad, campoAdicao), totalItem, totalAdicao);
+    };
 
     set("NF_REGISTRO", dm.registroNota());
     set("NO_REGISTRO", ai.field(QStringLiteral("NO_REGISTRO")).value());
@@ -100,7 +103,8 @@ void incluirItem(TdmNotaSaida& dm, const db::DataSet& ad, const db::DataSet& ai,
 
     Decimal unitario = dec(ai, "IT_VLRUNITARIO");
     const Decimal duty = dec(ai, "IT_VALORII");
-    if (txt(ad, "IA_CALC_II_VALOR") == QLatin1String("S") && qtdItens > 0 && duty > Decimal() && quantidade != 0)
+    if (txt(ad, "IA_CALC_II_VALOR") == QLatin1String("S") && qtdItens > 0 && duty > Decimal() &&
+        quantidade != 0)
         unitario = unitario + duty.divided(Decimal::fromDouble(quantidade), kCasas);
     unitario = Arredondar(unitario, inteiroDe(c, "CO_CASASSAIDA"), 0);
     const Decimal subtotal = unitario * Decimal::fromDouble(quantidade);
@@ -163,7 +167,8 @@ void incluirItem(TdmNotaSaida& dm, const db::DataSet& ad, const db::DataSet& ai,
         setD("IT_VLROUTRASIPI", subtotal);
     set("IT_ESTOQUE", QStringLiteral("N"));  // the goods enter through the incoming side
 
-    setD("IT_BASEPIS", pis > Decimal() && alqPis > Decimal() ? (pis * cem).divided(alqPis, kCasas) : Decimal());
+    setD("IT_BASEPIS",
+         pis > Decimal() && alqPis > Decimal() ? (pis * cem).divided(alqPis, kCasas) : Decimal());
     setD("IT_BASECOFINS",
          cofins > Decimal() && alqCofins > Decimal() ? (cofins * cem).divided(alqCofins, kCasas) : Decimal());
     set("RTP_CODIGO_PIS", txt(ad, "IA_RTP_PIS"));
@@ -198,7 +203,7 @@ Decimal outrasPorItem(const db::DataSet& ad, const Processo& p, int k, bool comT
     return e;
 }
 
-void marcarStatus(db::DataSet& ds, const char* campo, const QString& status)
+void marcarStatus(db::DataSet& ds, const char* campo, const QVariant& status)
 {
     ds.edit();
     ds.setValue(QLatin1String(campo), status);
@@ -217,8 +222,9 @@ int ImportarProcessoImportacao(TdmNotaSaida& dm, const QString& ipRegistro, Fatu
     const int ip = codigoDigitado(ipRegistro);
     t.tipoParceiro = 1;  // the supplier
     Processo p;
-    p.linha = primeiraLinha(QStringLiteral("select * from PROCESSOIMPORTACAO where CECODEMP = :e and IP_REGISTRO = :ip"),
-                            {{QStringLiteral("e"), configuracaoEmpresa().CECODEMP}, {QStringLiteral("ip"), ip}});
+    p.linha = primeiraLinha(
+        QStringLiteral("select * from PROCESSOIMPORTACAO where CECODEMP = :e and IP_REGISTRO = :ip"),
+        {{QStringLiteral("e"), configuracaoEmpresa().CECODEMP}, {QStringLiteral("ip"), ip}});
     if (p.linha.isEmpty())
         return 1;
     p.configuracao = linhaConfiguracao(configuracaoEmpresa().CECODEMP);
@@ -229,7 +235,8 @@ int ImportarProcessoImportacao(TdmNotaSaida& dm, const QString& ipRegistro, Fatu
     p.fob = dec(p.linha, "IP_VLRFOB");
 
     const QVariantMap fo = primeiraLinha(
-        QStringLiteral("select FO_REDUZIDO, FO_RAZAO, FO_EST, CFCODIGO from VW_PESQFORNECEDORES where CFCODIGO = :f"),
+        QStringLiteral(
+            "select FO_REDUZIDO, FO_RAZAO, FO_EST, CFCODIGO from VW_PESQFORNECEDORES where CFCODIGO = :f"),
         {{QStringLiteral("f"), inteiroDe(p.linha, "FO_REGISTRO")}});
     h.setValue(QStringLiteral("NF_TIPO_CLI_FOR"), QStringLiteral("F"));
     if (!fo.isEmpty()) {
@@ -239,18 +246,21 @@ int ImportarProcessoImportacao(TdmNotaSaida& dm, const QString& ipRegistro, Fatu
         f.ufParceiro = t.ufParceiro;
         h.setValue(QStringLiteral("CFCODIGO"), inteiroDe(fo, "CFCODIGO"));
     }
-    const QVariantMap oe = primeiraLinha(QStringLiteral("select OE_CODIGO, OE_DESCRICAO, DV_REGISTRO, NO_REGISTRO from "
-                                                        "OPENTRADA where OE_REGISTRO = :o"),
-                                         {{QStringLiteral("o"), inteiroDe(p.linha, "OD_REGISTRO")}});
+    const QVariantMap oe =
+        primeiraLinha(QStringLiteral("select OE_CODIGO, OE_DESCRICAO, DV_REGISTRO, NO_REGISTRO from "
+                                     "OPENTRADA where OE_REGISTRO = :o"),
+                      {{QStringLiteral("o"), inteiroDe(p.linha, "OD_REGISTRO")}});
     if (!oe.isEmpty()) {
         t.codigoOperacao = textoDe(oe, "OE_CODIGO");
         // The header keeps the operation shown, as the operation edit's exit would.
         h.setValue(QStringLiteral("OD_REGISTRO"), inteiroDe(p.linha, "OD_REGISTRO"));
         t.descricaoOperacao = textoDe(oe, "OE_DESCRICAO");
-        h.setValue(QStringLiteral("DV_REGISTRO"), inteiroDe(oe, "DV_REGISTRO") > 0 ? inteiroDe(oe, "DV_REGISTRO") : 1);
+        h.setValue(QStringLiteral("DV_REGISTRO"),
+                   inteiroDe(oe, "DV_REGISTRO") > 0 ? inteiroDe(oe, "DV_REGISTRO") : 1);
         if (inteiroDe(oe, "NO_REGISTRO") > 0) {
             const QVariantMap n = primeiraLinha(
-                QStringLiteral("select NO_REGISTRO, NO_CODIGO, NO_DESCRICAO from NATUREZAOPE where NO_REGISTRO = :n"),
+                QStringLiteral(
+                    "select NO_REGISTRO, NO_CODIGO, NO_DESCRICAO from NATUREZAOPE where NO_REGISTRO = :n"),
                 {{QStringLiteral("n"), inteiroDe(oe, "NO_REGISTRO")}});
             if (!n.isEmpty()) {
                 t.codigoNatureza = textoDe(n, "NO_CODIGO");
@@ -283,10 +293,11 @@ int ImportarProcessoImportacao(TdmNotaSaida& dm, const QString& ipRegistro, Fatu
             continue;
         }
         const int ia = int(ad.field(QStringLiteral("IA_REGISTRO")).asInteger());
-        const QVariantMap soma = primeiraLinha(QStringLiteral("select count(*) as QTDITENS, sum(IT_VLRTOTAL) as TOTAL "
-                                                             "from PROCESSOIMPORTACAO_ADICOES_IT where IP_REGISTRO = "
-                                                             ":ip and IA_REGISTRO = :ia"),
-                                               {{QStringLiteral("ip"), ip}, {QStringLiteral("ia"), ia}});
+        const QVariantMap soma =
+            primeiraLinha(QStringLiteral("select count(*) as QTDITENS, sum(IT_VLRTOTAL) as TOTAL "
+                                         "from PROCESSOIMPORTACAO_ADICOES_IT where IP_REGISTRO = "
+                                         ":ip and IA_REGISTRO = :ia"),
+                          {{QStringLiteral("ip"), ip}, {QStringLiteral("ia"), ia}});
         const int k = inteiroDe(soma, "QTDITENS");
         const Decimal totalAdicao = dec(soma, "TOTAL");
         dm.TipoTributacaoItem = dm.TipoTributacao(txt(ad, "IA_RTICMS"));
@@ -294,8 +305,9 @@ int ImportarProcessoImportacao(TdmNotaSaida& dm, const QString& ipRegistro, Fatu
         calcIcms = txt(ad, "IA_CALC_ICMS_VALOR");
         calcIi = txt(ad, "IA_CALC_II_VALOR");
 
-        db::DataSet ai(QStringLiteral("select * from PROCESSOIMPORTACAO_ADICOES_IT where IP_REGISTRO = :ip and "
-                                      "IA_REGISTRO = :ia order by IT_NUMERO, IT_REGISTRO"));
+        db::DataSet ai(
+            QStringLiteral("select * from PROCESSOIMPORTACAO_ADICOES_IT where IP_REGISTRO = :ip and "
+                           "IA_REGISTRO = :ia order by IT_NUMERO, IT_REGISTRO"));
         ai.setParam(QStringLiteral("ip"), ip);
         ai.setParam(QStringLiteral("ia"), ia);
         ai.open();
@@ -314,13 +326,16 @@ int ImportarProcessoImportacao(TdmNotaSaida& dm, const QString& ipRegistro, Fatu
             ++numero;
             ++faturadosAgora;
         }
-        if (faturadosAgora == 0)
+        // An addition without items is billed, whole, by the first invoice.
+        const bool semItens = k == 0 && primeira;
+        if (faturadosAgora == 0 && !semItens)
             continue;
         andamento.itensFaturados[ia] = jaFaturados + faturadosAgora;
         const bool completa = jaFaturados + faturadosAgora >= k;
         // A whole addition brings its own values; a slice its items' share.
         auto parte = [&](const char* campo) {
-            return jaFaturados == 0 && completa ? dec(ad, campo) : proporcao(dec(ad, campo), totalFaturado, totalAdicao);
+            return jaFaturados == 0 && completa ? dec(ad, campo)
+                                                : proporcao(dec(ad, campo), totalFaturado, totalAdicao);
         };
         tot.ii += parte("IA_VLRII");
         tot.ipi += parte("IA_VLRIPI");
@@ -374,10 +389,11 @@ int ImportarProcessoImportacao(TdmNotaSaida& dm, const QString& ipRegistro, Fatu
 
 int TotalItensImportacao(int ipRegistro)
 {
-    return inteiroDe(primeiraLinha(QStringLiteral("select count(*) as TOTITENS from PROCESSOIMPORTACAO_ADICOES_IT "
-                                                  "where IP_REGISTRO = :ip"),
-                                   {{QStringLiteral("ip"), ipRegistro}}),
-                     "TOTITENS");
+    return inteiroDe(
+        primeiraLinha(QStringLiteral("select count(*) as TOTITENS from PROCESSOIMPORTACAO_ADICOES_IT "
+                                     "where IP_REGISTRO = :ip"),
+                      {{QStringLiteral("ip"), ipRegistro}}),
+        "TOTITENS");
 }
 
 FaturamentoImportacao LimiteItensImportacao(const QString& empresa)
@@ -426,10 +442,10 @@ int AtivarFaturamentoImportacao(TdmNotaSaida& dm, const PassosFaturamento& passo
     dm.formulario.ItensImportacao = true;
     if (pedido.novasNotas)
         return FaturarProcessoImportacao(dm, pedido.ipRegistro, passos);
-    const QVariantMap nota = primeiraLinha(QStringLiteral("select NF_REGISTRO from NOTASAIDA where NF_NUMERO = :numero "
-                                                          "and PV_REGISTRO = :ip and NF_TIPO = 'I'"),
-                                           {{QStringLiteral("numero"), pedido.numeroNota},
-                                            {QStringLiteral("ip"), pedido.ipRegistro}});
+    const QVariantMap nota = primeiraLinha(
+        QStringLiteral("select NF_REGISTRO from NOTASAIDA where NF_NUMERO = :numero "
+                       "and PV_REGISTRO = :ip and NF_TIPO = 'I'"),
+        {{QStringLiteral("numero"), pedido.numeroNota}, {QStringLiteral("ip"), pedido.ipRegistro}});
     if (nota.isEmpty())
         return 0;
     dm.LocalizarRegistro(inteiroDe(nota, "NF_REGISTRO"));
@@ -447,17 +463,19 @@ void GravarStatusImportacao(TdmNotaSaida& dm)
             if (txt(ad, "X") != QLatin1String("X") || txt(ad, "IA_STATUS") != QLatin1String("B") ||
                 ad.field(QStringLiteral("NF_NUMERO")).asInteger() > 0)
                 continue;
-            executarComando(QStringLiteral("update PROCESSOIMPORTACAO_ADICOES set IA_STATUS = 'B', NF_NUMERO = "
-                                           ":numero where IA_REGISTRO = :ia and IP_REGISTRO = :ip"),
-                            {{QStringLiteral("numero"), numero},
-                             {QStringLiteral("ia"), ad.field(QStringLiteral("IA_REGISTRO")).asInteger()},
-                             {QStringLiteral("ip"), ip}});
-            marcarStatus(ad, "NF_NUMERO", QString::number(numero));
+            executarComando(
+                QStringLiteral("update PROCESSOIMPORTACAO_ADICOES set IA_STATUS = 'B', NF_NUMERO = "
+                               ":numero where IA_REGISTRO = :ia and IP_REGISTRO = :ip"),
+                {{QStringLiteral("numero"), numero},
+                 {QStringLiteral("ia"), ad.field(QStringLiteral("IA_REGISTRO")).asInteger()},
+                 {QStringLiteral("ip"), ip}});
+            marcarStatus(ad, "NF_NUMERO", numero);
         }
     db::DataSet& proc = dm.importacao.cdsConsultaImportacao;
     if (proc.isOpen() && proc.locate(QStringLiteral("IP_REGISTRO"), ip))
-        executarComando(QStringLiteral("update PROCESSOIMPORTACAO set IP_STATUS = :s where IP_REGISTRO = :ip"),
-                        {{QStringLiteral("s"), txt(proc, "IP_STATUS")}, {QStringLiteral("ip"), ip}});
+        executarComando(
+            QStringLiteral("update PROCESSOIMPORTACAO set IP_STATUS = :s where IP_REGISTRO = :ip"),
+            {{QStringLiteral("s"), txt(proc, "IP_STATUS")}, {QStringLiteral("ip"), ip}});
 }
 
 }  // namespace kv::invoicing

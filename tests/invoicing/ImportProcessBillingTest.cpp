@@ -27,12 +27,15 @@ protected:
              "'EXPORTER LTD', 'EX')");
         exec("insert into OPENTRADA (OE_REGISTRO, OE_CODIGO, OE_DESCRICAO, DV_REGISTRO, NO_REGISTRO) values "
              "(1, '3102', 'IMPORTACAO', null, 2)");
-        exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_PESO) values (10, '0001', '000010', 2)");
+        exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_PESO) values (10, '0001', '000010', "
+             "2)");
         exec("insert into PROCESSOIMPORTACAO (IP_REGISTRO, CECODEMP, IP_NUMERO, FO_REGISTRO, OD_REGISTRO, "
-             "IP_TRANSPORTE, IP_VLRSISCOMEX, IP_VLRCAPATASIA, IP_VLRFRETE, IP_VLRSEGURO, IP_VLRFOB, IP_MARCA1, "
+             "IP_TRANSPORTE, IP_VLRSISCOMEX, IP_VLRCAPATASIA, IP_VLRFRETE, IP_VLRSEGURO, IP_VLRFOB, "
+             "IP_MARCA1, "
              "IP_STATUS) values (1, '0001', 'DI-0001', 5, 1, '1', 200, 100, 10, 5, 1050, 'KV', 'P')");
-        adicao(1, 1, "IA_VLRIPI, IA_ALQIPI, IA_VLRPIS, IA_ALQPIS, IA_VLRCOFINS, IA_ALQCOFINS, IA_CALC_ICMS_VALOR, "
-                     "IA_CALC_II_VALOR, IA_RTICMS",
+        adicao(1, 1,
+               "IA_VLRIPI, IA_ALQIPI, IA_VLRPIS, IA_ALQPIS, IA_VLRCOFINS, IA_ALQCOFINS, IA_CALC_ICMS_VALOR, "
+               "IA_CALC_II_VALOR, IA_RTICMS",
                "100, 10, 25, 1.65, 15, 7.6, 'N', 'S', '000'");
         itemAdicao(1, 1, 1, 1, 600);
         itemAdicao(2, 1, 2, 1, 400);
@@ -52,11 +55,12 @@ protected:
     }
     void itemAdicao(int registro, int ia, int numero, double quantidade, double unitario, double duty = 0)
     {
-        insert("insert into PROCESSOIMPORTACAO_ADICOES_IT (IT_REGISTRO, IP_REGISTRO, IA_REGISTRO, IT_NUMERO, "
-                  "NO_REGISTRO, PR_REGISTRO, IT_PRODUTO, IT_DESCRICAO, IT_QUANTIDADE, IT_VLRUNITARIO, "
-                  "IT_VLRSUBTOTAL, IT_VLRTOTAL, IT_VALORII, IP_PESOBRUTO1) values (?, 1, ?, ?, 2, 10, '000010', "
-                  "'PECA', ?, ?, ?, ?, ?, 1.5)",
-                  {registro, ia, numero, quantidade, unitario, quantidade * unitario, quantidade * unitario, duty});
+        insert(
+            "insert into PROCESSOIMPORTACAO_ADICOES_IT (IT_REGISTRO, IP_REGISTRO, IA_REGISTRO, IT_NUMERO, "
+            "NO_REGISTRO, PR_REGISTRO, IT_PRODUTO, IT_DESCRICAO, IT_QUANTIDADE, IT_VLRUNITARIO, "
+            "IT_VLRSUBTOTAL, IT_VLRTOTAL, IT_VALORII, IP_PESOBRUTO1) values (?, 1, ?, ?, 2, 10, '000010', "
+            "'PECA', ?, ?, ?, ?, ?, 1.5)",
+            {registro, ia, numero, quantidade, unitario, quantidade * unitario, quantidade * unitario, duty});
     }
     // The portfolio's data sets as it leaves them on "&Baixar": the process
     // and its additions, the ones in `marcadas` marked.
@@ -160,11 +164,16 @@ TEST_F(ImportProcessBillingTest, ZeroTotalsSpreadNothingAndEveryAdditionSelected
 {
     exec("update PROCESSOIMPORTACAO set IP_VLRFOB = 0");
     exec("update PROCESSOIMPORTACAO_ADICOES_IT set IT_VLRTOTAL = 0 where IA_REGISTRO = 1");
-    portfolio({1, 2, 3});
+    adicao(4, 4, "IA_VLRIPI", "7");  // no items: billed whole
+    portfolio({1, 2, 3, 4});
     novaImportacao();
     FaturamentoImportacao andamento;
     ImportarProcessoImportacao(*dm, "1", andamento);
     ASSERT_EQ(itens().recordCount(), 4);
+    EXPECT_EQ(cab("NF_VLRIPI"), dec("107"));
+    db::DataSet& ad = dm->importacao.cdsConsultaImportacao_Ad;
+    ASSERT_TRUE(ad.locate("IA_REGISTRO", 4));
+    EXPECT_EQ(ad.field("IA_STATUS").asString(), "B");
     EXPECT_EQ(de(1, "IT_VLRIPI"), Decimal());
     EXPECT_EQ(de(1, "IT_VLRCAPATASIA"), Decimal());
     EXPECT_EQ(de(4, "IT_VLRSISCOMEX"), Decimal());
@@ -199,9 +208,10 @@ protected:
         exec("insert into PROCESSOIMPORTACAO (IP_REGISTRO, CECODEMP, FO_REGISTRO, OD_REGISTRO, IP_VLRFOB, "
              "IP_VLRSISCOMEX, IP_STATUS) values (2, '0001', 5, 1, 2500, 50, 'P')");
         for (int ia : {21, 22}) {
-            exec(QStringLiteral("insert into PROCESSOIMPORTACAO_ADICOES (IA_REGISTRO, IP_REGISTRO, IA_NUMERO, "
-                                "IA_STATUS, IA_VLRIPI, IA_CALC_ICMS_VALOR, IA_CALC_II_VALOR) values (%1, 2, %2, "
-                                "'P', 120, 'N', 'N')")
+            exec(QStringLiteral(
+                     "insert into PROCESSOIMPORTACAO_ADICOES (IA_REGISTRO, IP_REGISTRO, IA_NUMERO, "
+                     "IA_STATUS, IA_VLRIPI, IA_CALC_ICMS_VALOR, IA_CALC_II_VALOR) values (%1, 2, %2, "
+                     "'P', 120, 'N', 'N')")
                      .arg(ia)
                      .arg(ia - 20));
             for (int n = 1; n <= (ia == 21 ? 12 : 13); ++n)
@@ -261,25 +271,30 @@ TEST_F(ImportSplitTest, TwentyFiveItemsMakeThreeInvoicesEachItemBilledOnce)
     EXPECT_EQ(scalar("select count(*) from NOTASAIDA where NF_TIPO = 'I' and PV_REGISTRO = 2").toInt(), 2)
         << textos().join(" | ").toStdString();
     // The saved invoices hold 10 items each, numbered from 1; the third is on screen with the last 5.
-    EXPECT_EQ(scalar("select list(N, ',') from (select count(*) as N, min(I.IT_NUMERO) as M from NOTASAIDAITENS I "
-                     "join NOTASAIDA N on N.NF_REGISTRO = I.NF_REGISTRO where N.NF_TIPO = 'I' group by "
-                     "N.NF_NUMERO order by N.NF_NUMERO)")
-                  .toString(),
-              "10,10");
+    EXPECT_EQ(
+        scalar("select list(N, ',') from (select count(*) as N, min(I.IT_NUMERO) as M from NOTASAIDAITENS I "
+               "join NOTASAIDA N on N.NF_REGISTRO = I.NF_REGISTRO where N.NF_TIPO = 'I' group by "
+               "N.NF_NUMERO order by N.NF_NUMERO)")
+            .toString(),
+        "10,10");
     EXPECT_EQ(h().state(), db::DataSet::State::Insert);
     ASSERT_EQ(itens().recordCount(), 5);
     QStringList naTela;
     for (itens().first(); !itens().eof(); itens().next())
-        naTela << QStringLiteral("%1/%2").arg(itens().field("IT_ADICAONUMERO").asInteger())
+        naTela << QStringLiteral("%1/%2")
+                      .arg(itens().field("IT_ADICAONUMERO").asInteger())
                       .arg(itens().field("IT_ADICAOITEM").asInteger());
     EXPECT_EQ(naTela, (QStringList{"2/9", "2/10", "2/11", "2/12", "2/13"}));
-    EXPECT_EQ(scalar("select count(distinct IT_ADICAONUMERO * 100 + IT_ADICAOITEM) from NOTASAIDAITENS").toInt(),
-              20);
+    EXPECT_EQ(
+        scalar("select count(distinct IT_ADICAONUMERO * 100 + IT_ADICAOITEM) from NOTASAIDAITENS").toInt(),
+        20);
     // Addition 1 was completed by the second invoice and written by its save.
     EXPECT_EQ(scalar("select IA_STATUS || NF_NUMERO from PROCESSOIMPORTACAO_ADICOES where IA_REGISTRO = 21")
                   .toString(),
               "B102");
-    EXPECT_EQ(scalar("select trim(IA_STATUS) from PROCESSOIMPORTACAO_ADICOES where IA_REGISTRO = 22").toString(), "P");
+    EXPECT_EQ(
+        scalar("select trim(IA_STATUS) from PROCESSOIMPORTACAO_ADICOES where IA_REGISTRO = 22").toString(),
+        "P");
     // The customs fee goes on the first invoice only.
     EXPECT_EQ(scalar("select sum(NF_VLRSISCOMEX) from NOTASAIDA where NF_TIPO = 'I'").toDouble(), 50.0);
 

@@ -27,9 +27,10 @@ protected:
 
     void nota(int registro, int numero, const char* tipo = "M", const char* cliFor = "C", int origem = 7)
     {
-        exec(QStringLiteral("insert into NOTASAIDA (NF_REGISTRO, CECODEMP, NF_NUMERO, NF_SERIE, NF_TIPO, NF_STATUS, "
-                            "NF_TIPO_CLI_FOR, CFCODIGO, PV_REGISTRO, NF_DTAEMISSAO, NF_VLRTOTALNF) values (%1, "
-                            "'0001', %2, '1', '%3', '1', '%4', 1, %5, '2024-09-10 10:00:00', 300)")
+        exec(QStringLiteral(
+                 "insert into NOTASAIDA (NF_REGISTRO, CECODEMP, NF_NUMERO, NF_SERIE, NF_TIPO, NF_STATUS, "
+                 "NF_TIPO_CLI_FOR, CFCODIGO, PV_REGISTRO, NF_DTAEMISSAO, NF_VLRTOTALNF) values (%1, "
+                 "'0001', %2, '1', '%3', '1', '%4', 1, %5, '2024-09-10 10:00:00', 300)")
                  .arg(registro)
                  .arg(numero)
                  .arg(QLatin1String(tipo), QLatin1String(cliFor))
@@ -37,9 +38,10 @@ protected:
         exec(QStringLiteral("insert into NOTASAIDAITENS (NF_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_QUANTIDADE, "
                             "IT_VLRUNITARIO) values (%1, 1, 10, 3, 100)")
                  .arg(registro));
-        exec(QStringLiteral("insert into ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_QUANTIDADE, "
-                            "EM_VLRUNITARIO, OS_REGISTRO, TIPO_MOV, REGISTRO_TAB, REG_EXCLUIDO) values "
-                            "(gen_id(GEN_ESTOQUE_MOVIMENTO, 1), '0001', 10, 3, 100, 1, 4, %1, 0)")
+        exec(QStringLiteral(
+                 "insert into ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_QUANTIDADE, "
+                 "EM_VLRUNITARIO, OS_REGISTRO, TIPO_MOV, REGISTRO_TAB, REG_EXCLUIDO) values "
+                 "(gen_id(GEN_ESTOQUE_MOVIMENTO, 1), '0001', 10, 3, 100, 1, 4, %1, 0)")
                  .arg(registro));
     }
     void limparNotas()
@@ -49,8 +51,9 @@ protected:
     }
     void titulo(const char* tabela, int ti, int nota, const char* baixado = "N")
     {
-        exec(QStringLiteral("insert into %1 (TI_REGISTRO, CECODEMP, NF_REGISTRO, TI_DUPLICATA, TI_BAIXADO) values "
-                            "(%2, '0001', %3, '001234-%2', '%4')")
+        exec(QStringLiteral(
+                 "insert into %1 (TI_REGISTRO, CECODEMP, NF_REGISTRO, TI_DUPLICATA, TI_BAIXADO) values "
+                 "(%2, '0001', %3, '001234-%2', '%4')")
                  .arg(QLatin1String(tabela))
                  .arg(ti)
                  .arg(nota)
@@ -144,9 +147,11 @@ TEST_F(InvoiceCancellationTest, CancelOnlyRemovesTheClientTitlesReleasesTheOrder
     titulo("FORTITULOS", 3, 10);  // not this invoice's kind of title
     const ResultadoCancelamento r = cancelar(pedido());
     ASSERT_TRUE(r.cancelada);
-    EXPECT_EQ(textos().mid(1), (QStringList{"Nota Fiscal Cancelada com Sucesso.", "Término do Cancelamento da Nota."}));
+    EXPECT_EQ(textos().mid(1),
+              (QStringList{"Nota Fiscal Cancelada com Sucesso.", "Término do Cancelamento da Nota."}));
     EXPECT_EQ(texto("select NF_STATUS from NOTASAIDA where NF_REGISTRO = 10"), "2");
-    EXPECT_EQ(texto("select NF_CARIMBO4LINHA5 from NOTASAIDA where NF_REGISTRO = 10"), "DADOS DO CLIENTE ERRADOS");
+    EXPECT_EQ(texto("select NF_CARIMBO4LINHA5 from NOTASAIDA where NF_REGISTRO = 10"),
+              "DADOS DO CLIENTE ERRADOS");
     EXPECT_EQ(contar("select count(*) from CLITITULOS"), 0);
     EXPECT_EQ(contar("select count(*) from CLITITITENS"), 0);
     EXPECT_EQ(contar("select count(*) from FORTITULOS"), 1);
@@ -155,10 +160,12 @@ TEST_F(InvoiceCancellationTest, CancelOnlyRemovesTheClientTitlesReleasesTheOrder
 
     // The audit row of the status change.
     EXPECT_EQ(contar("select count(*) from TABLOG"), 1);
-    EXPECT_EQ(texto("select OPERACAO || '|' || NOME_TABELA || '|' || EMPRESA || '|' || CHAVE_PRIMARIA || '|' || "
-                    "TB_CODIGO || '|' || COD_USUARIO || '|' || coalesce(TB_TIPO, '-') from TABLOG"),
-              "U|NotaSaida|0001|NF_REGISTRO = 10|001234|5|-");
-    EXPECT_EQ(texto("select CAMPO || '|' || VALOR_ANTIGO || '|' || VALOR_NOVO from CAMPLOG"), "NF_STATUS|1|2");
+    EXPECT_EQ(
+        texto("select OPERACAO || '|' || NOME_TABELA || '|' || EMPRESA || '|' || CHAVE_PRIMARIA || '|' || "
+              "TB_CODIGO || '|' || COD_USUARIO || '|' || coalesce(TB_TIPO, '-') from TABLOG"),
+        "U|NotaSaida|0001|NF_REGISTRO = 10|001234|5|-");
+    EXPECT_EQ(texto("select CAMPO || '|' || VALOR_ANTIGO || '|' || VALOR_NOVO from CAMPLOG"),
+              "NF_STATUS|1|2");
 }
 
 TEST_F(InvoiceCancellationTest, CancelOnlyOfASupplierInvoiceRemovesItsPayablesOnly)
@@ -179,8 +186,9 @@ TEST_F(InvoiceCancellationTest, CancelOnlyRefusesAnInvoiceWithSettledTitles)
     titulo("CLITITULOS", 2, 10, "S");
     EXPECT_FALSE(CancelarNotaSaida(pedido()).cancelada);
     ASSERT_EQ(caixas().count(), 1);
-    EXPECT_EQ(caixas().last().text, "Existem títulos baixados.\rPara efetuar a exclusão dos títulos, será necessário "
-                                    "excluir as baixas.");
+    EXPECT_EQ(caixas().last().text,
+              "Existem títulos baixados.\rPara efetuar a exclusão dos títulos, será necessário "
+              "excluir as baixas.");
     EXPECT_EQ(contar("select count(*) from CLITITULOS"), 2);
     EXPECT_EQ(texto("select NF_STATUS from NOTASAIDA where NF_REGISTRO = 10"), "1");
 }
@@ -202,7 +210,8 @@ TEST_F(InvoiceCancellationTest, CancelOnlyOfAnImportInvoiceReopensItsAdditionsAn
         exec("insert into PROCESSOIMPORTACAO_ADICOES (IA_REGISTRO, IP_REGISTRO, IA_STATUS, NF_NUMERO) values "
              "(2, 3, 'B', 1234)");
         if (outra)
-            exec("insert into PROCESSOIMPORTACAO_ADICOES (IA_REGISTRO, IP_REGISTRO, IA_STATUS, NF_NUMERO) values "
+            exec("insert into PROCESSOIMPORTACAO_ADICOES (IA_REGISTRO, IP_REGISTRO, IA_STATUS, NF_NUMERO) "
+                 "values "
                  "(3, 3, 'B', 1240)");
         PedidoCancelamento p = pedido();
         p.tipo = QStringLiteral("I");
@@ -220,7 +229,8 @@ TEST_F(InvoiceCancellationTest, GenerateCopiesTheInvoiceUnderTheNextNumberAndMov
     nota(9, 1200);  // an older invoice of the series
     for (int ti : {31, 32, 33})
         titulo("CLITITULOS", ti, 10, ti == 33 ? "S" : "N");  // a settled title moves too
-    exec("insert into CONTROLESERIE (CS_REGISTRO, PR_REGISTRO, NF_REGISTRO_SAIDA, CS_STATUS) values (1, 10, 10, 'V')");
+    exec("insert into CONTROLESERIE (CS_REGISTRO, PR_REGISTRO, NF_REGISTRO_SAIDA, CS_STATUS) values (1, 10, "
+         "10, 'V')");
     PedidoCancelamento p = pedido(FormaCancelamento::GerarNova);
     p.numeroGerado = QStringLiteral("001235");
     const ResultadoCancelamento r = cancelar(p);
@@ -229,21 +239,25 @@ TEST_F(InvoiceCancellationTest, GenerateCopiesTheInvoiceUnderTheNextNumberAndMov
     const int nova = r.novoRegistro;
     ASSERT_GT(nova, 0);
     ASSERT_NE(nova, 10);
-    EXPECT_EQ(textos().mid(1), (QStringList{"Nova Nota Fiscal Gerada 1235.", "Término do Cancelamento da Nota."}));
+    EXPECT_EQ(textos().mid(1),
+              (QStringList{"Nova Nota Fiscal Gerada 1235.", "Término do Cancelamento da Nota."}));
 
     EXPECT_EQ(texto("select NF_STATUS from NOTASAIDA where NF_REGISTRO = 10"), "2");
-    EXPECT_EQ(texto(QStringLiteral("select NF_NUMERO || '|' || NF_SERIE || '|' || NF_TIPO || '|' || NF_STATUS || '|' "
-                                   "|| CFCODIGO || '|' || NF_VLRTOTALNF || '|' || coalesce(NF_CARIMBO4LINHA5, '-') "
-                                   "from NOTASAIDA where NF_REGISTRO = %1")
+    EXPECT_EQ(texto(QStringLiteral(
+                        "select NF_NUMERO || '|' || NF_SERIE || '|' || NF_TIPO || '|' || NF_STATUS || '|' "
+                        "|| CFCODIGO || '|' || NF_VLRTOTALNF || '|' || coalesce(NF_CARIMBO4LINHA5, '-') "
+                        "from NOTASAIDA where NF_REGISTRO = %1")
                         .arg(nova)),
               "1235|1|M|1|1|300.0000|-");
-    EXPECT_EQ(contar(QStringLiteral("select count(*) from NOTASAIDAITENS where NF_REGISTRO = %1 and PR_REGISTRO = 10 "
-                                    "and IT_QUANTIDADE = 3")
+    EXPECT_EQ(contar(QStringLiteral(
+                         "select count(*) from NOTASAIDAITENS where NF_REGISTRO = %1 and PR_REGISTRO = 10 "
+                         "and IT_QUANTIDADE = 3")
                          .arg(nova)),
               1);
-    EXPECT_EQ(contar("select count(*) from NOTASAIDA_SEQUENCIA where CECODEMP = '0001' and SQ_SERIE = '1' and "
-                     "SQ_NUMERO = 1235"),
-              1);
+    EXPECT_EQ(
+        contar("select count(*) from NOTASAIDA_SEQUENCIA where CECODEMP = '0001' and SQ_SERIE = '1' and "
+               "SQ_NUMERO = 1235"),
+        1);
     EXPECT_EQ(texto(QStringLiteral("select list(TI_DUPLICATA, ',') from (select TI_DUPLICATA from CLITITULOS "
                                    "where NF_REGISTRO = %1 order by TI_REGISTRO)")
                         .arg(nova)),
@@ -252,12 +266,15 @@ TEST_F(InvoiceCancellationTest, GenerateCopiesTheInvoiceUnderTheNextNumberAndMov
     // The goods stay out under the new invoice; the old one holds none.
     EXPECT_EQ(estoque(10), 0.0);
     EXPECT_EQ(estoque(nova), 3.0);
-    EXPECT_EQ(contar(QStringLiteral("select count(*) from CONTROLESERIE where NF_REGISTRO_SAIDA = %1").arg(nova)), 1);
+    EXPECT_EQ(
+        contar(QStringLiteral("select count(*) from CONTROLESERIE where NF_REGISTRO_SAIDA = %1").arg(nova)),
+        1);
 
     // Audit: the status change, and the new invoice column by column.
-    EXPECT_EQ(texto("select VALOR_ANTIGO || '>' || VALOR_NOVO from CAMPLOG C join TABLOG T on T.TB_REGISTRO = "
-                    "C.TB_REGISTRO where T.OPERACAO = 'U' and C.CAMPO = 'NF_STATUS'"),
-              "1>2");
+    EXPECT_EQ(
+        texto("select VALOR_ANTIGO || '>' || VALOR_NOVO from CAMPLOG C join TABLOG T on T.TB_REGISTRO = "
+              "C.TB_REGISTRO where T.OPERACAO = 'U' and C.CAMPO = 'NF_STATUS'"),
+        "1>2");
     EXPECT_EQ(texto("select CHAVE_PRIMARIA || '|' || TB_CODIGO from TABLOG where OPERACAO = 'I'"),
               QStringLiteral("NF_REGISTRO = %1|001235").arg(nova));
     EXPECT_EQ(contar("select count(*) from CAMPLOG C join TABLOG T on T.TB_REGISTRO = C.TB_REGISTRO where "
@@ -279,7 +296,8 @@ TEST_F(InvoiceCancellationTest, GenerateOfAnImportInvoiceMovesTheAdditionsToTheN
     p.tipo = QStringLiteral("I");
     const ResultadoCancelamento r = cancelar(p);
     ASSERT_TRUE(r.cancelada);
-    EXPECT_EQ(texto("select IA_STATUS || NF_NUMERO from PROCESSOIMPORTACAO_ADICOES"), QStringLiteral("B%1").arg(r.novoNumero));
+    EXPECT_EQ(texto("select IA_STATUS || NF_NUMERO from PROCESSOIMPORTACAO_ADICOES"),
+              QStringLiteral("B%1").arg(r.novoNumero));
     EXPECT_EQ(texto("select IP_STATUS from PROCESSOIMPORTACAO"), "B");
 }
 
@@ -288,7 +306,8 @@ TEST_F(InvoiceCancellationTest, AFailingStepLeavesEveryTableAsItWas)
     for (int ti : {1, 2})
         titulo("CLITITULOS", ti, 10);
     exec("create exception E_TESTE_LOG 'log recusado'");
-    exec("create trigger TBI_TESTE_TABLOG for TABLOG active before insert as begin exception E_TESTE_LOG; end");
+    exec("create trigger TBI_TESTE_TABLOG for TABLOG active before insert as begin exception E_TESTE_LOG; "
+         "end");
     for (FormaCancelamento forma : {FormaCancelamento::Cancelar, FormaCancelamento::GerarNova}) {
         SCOPED_TRACE(int(forma));
         caixas().clear();

@@ -148,7 +148,8 @@ TFrmCancelamentoNFSaida::TFrmCancelamentoNFSaida(QWidget* owner, const QString& 
     if (Origem == QLatin1String("NF") && dm) {
         dm_ = dm;
     } else {
-        const QString ultima = LerIni(QStringLiteral("NotaSaidaMercantil"), QStringLiteral("Serie"), QString(), kIni);
+        const QString ultima =
+            LerIni(QStringLiteral("NotaSaidaMercantil"), QStringLiteral("Serie"), QString(), kIni);
         MaSerie->setText(ultima);
         MaSerieCancel->setText(ultima);
         proprio_ = std::make_unique<TdmNotaSaida>();
@@ -224,7 +225,8 @@ void TFrmCancelamentoNFSaida::SpNf_RegistroClick()
     if (chave <= 0)
         return;
     const QVariantMap nota = primeiraLinha(
-        QStringLiteral("select NF_REGISTRO, NF_NUMERO, NF_SERIE, NF_TIPO from NOTASAIDA where NF_REGISTRO = :nota"),
+        QStringLiteral(
+            "select NF_REGISTRO, NF_NUMERO, NF_SERIE, NF_TIPO from NOTASAIDA where NF_REGISTRO = :nota"),
         {{QStringLiteral("nota"), chave}});
     if (nota.isEmpty())
         return;

@@ -25,7 +25,8 @@ public:
     // Unless `origem` is "NF" the last goods series goes into both series and
     // the form makes its own invoice data module; with "NF" (the NF-e form)
     // it works on `dm`, the caller's, and leaves it to the caller.
-    static TFrmCancelamentoNFSaida* CreateOrigem(QWidget* owner, const QString& origem, TdmNotaSaida* dm = nullptr);
+    static TFrmCancelamentoNFSaida* CreateOrigem(QWidget* owner, const QString& origem,
+                                                 TdmNotaSaida* dm = nullptr);
     ~TFrmCancelamentoNFSaida() override;
 
     // Registers the form by class name.
