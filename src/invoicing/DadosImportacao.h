@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/DataSet.h"
+#include "invoicing/PedidoFaturamentoImportacao.h"
 #include "ui/TKvQuery.h"
 
 #include <QObject>
@@ -30,6 +31,9 @@ public:
     db::DataSet cdsConsultaImportacao;
     db::DataSet cdsConsultaImportacao_Ad;
     db::DataSet cdsConsultaImportacao_Ad_It;
+
+    // The portfolio's request to the invoice form.
+    PedidoFaturamentoImportacao pedido;
 };
 
 }  // namespace kv::invoicing

@@ -17,6 +17,7 @@
 #include "invoicing/CamposCabecalho.h"
 #include "invoicing/CamposNota.h"
 #include "invoicing/CarimbosNota.h"
+#include "invoicing/ImportacaoProcesso.h"
 #include "invoicing/LinhasNota.h"
 #include "invoicing/NotaSaidaRetencoes.h"
 #include "invoicing/NotaSaidaTotais.h"
@@ -543,6 +544,8 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
                 atualizarCompraProdutos(dm);
             if (novo && textoCampo(h, "NF_TIPO") != QLatin1String("I"))
                 faturarPedido(int(h.field(QStringLiteral("PV_REGISTRO")).asInteger()));
+            if (novo && textoCampo(h, "NF_TIPO") == QLatin1String("I"))
+                GravarStatusImportacao(dm);
             const QString adicionais = h.field(QStringLiteral("NF_DADOSADICIONAIS")).asString();
             if (adicionais.contains(QLatin1String("<vlricms>")))
                 h.setValue(

@@ -18,6 +18,7 @@
 #include "finance/receivables/forms/ReceivablesForms.h"
 #include "invoicing/forms/InvoicingForms.h"
 #include "invoicing/forms/CertificateAndLetterForms.h"
+#include "invoicing/forms/TFrmCancelamentoNFSaida.h"
 #include "nfe/forms/NfeForms.h"
 #include "platform/MessageService.h"
 #include "platform/Registry.h"
@@ -80,6 +81,7 @@ void FormToolSession::registrarFormularios()
     finance_collection::TFrm_Email::registrar();
     finance_collection::TFRMPrintBoleto::registrar();
     invoicing::installInvoicingForms();
+    invoicing::TFrmCancelamentoNFSaida::registrar();
     nfe::installNfeForms();
     finance_collection::TFRMBaixaAutomaticaTitulos::registrar();
     finance::bankfiles::installBankfilesForms();
