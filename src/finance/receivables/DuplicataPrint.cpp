@@ -3,6 +3,7 @@
 #include "common/DocumentNumbers.h"
 #include "common/Formatting.h"
 #include "common/TextPrinter.h"
+#include "finance/receivables/ReceivableTitleLookups.h"
 #include "finance/receivables/reports/ReceivableReportBase.h"
 #include "platform/TextPrintStream.h"
 #include "ui/NumberMask.h"
@@ -195,6 +196,43 @@ QStringList linhasTexto(const QVariantMap& t, const QVariantMap& c, int layout)
     campo(recuo, palavras2);
     repetir(C18, 9);
     return l;
+}
+
+ClienteDuplicata clientePorReduzido(const QString& reduzido, const QString& empresa)
+{
+    ClienteDuplicata c;
+    if (reduzido.trimmed().isEmpty())
+        return c;
+    ReportStatement s;
+    s << QStringLiteral("select first 1 CFCODIGO, CL_FANTASIA from CLIENTES where CL_REDUZIDO = cast(%1 as varchar(10))")
+             .arg(s.valor(reduzido.trimmed()))
+      << QStringLiteral("and CECODEMP = cast(%1 as varchar(4)) order by CFCODIGO")
+             .arg(s.valor(ReceivableTitleLookups::empresaCadastro(QStringLiteral("EM_CLIENTECOD"), empresa)));
+    const QList<QVariantMap> l = lerLinhas(s);
+    if (!l.isEmpty()) {
+        c.cfcodigo = l.first().value(QStringLiteral("CFCODIGO")).toInt();
+        c.fantasia = texto(l.first(), "CL_FANTASIA");
+    }
+    return c;
+}
+
+ContaDuplicata contaPorCodigo(const QString& codigo, const QString& empresa)
+{
+    ContaDuplicata c;
+    bool ok = false;
+    const qint64 n = codigo.trimmed().toLongLong(&ok);
+    ReportStatement s;
+    s << QStringLiteral("select first 1 * from CONTAS where CECODEMP = cast(%1 as varchar(4)) and CT_CODIGO = %2")
+             .arg(s.valor(empresa), s.valor(ok ? n : 0));
+    const QList<QVariantMap> l = lerLinhas(s);
+    if (l.isEmpty())
+        return c;
+    const QVariantMap& r = l.first();
+    c.registro = r.value(QStringLiteral("CT_REGISTRO")).toInt();
+    c.texto = QStringLiteral("Ag: ") + texto(r, "CT_AGENCIA") + QLatin1Char('-') + texto(r, "CT_AGENCIADIG") +
+              QStringLiteral("  Cc: ") + texto(r, "CT_CONTA") + QLatin1Char('-') + texto(r, "CT_DIG") +
+              QStringLiteral("   ") + texto(r, "CT_APELIDO_AGENCIA");
+    return c;
 }
 
 void imprimirTexto(TextPrintStream& saida, const QList<QVariantMap>& titulos, int layout)

@@ -56,6 +56,20 @@ QStringList linhasTexto(const QVariantMap& titulo, const QVariantMap& cliente, i
 // when there is no such client.
 QVariantMap clienteCobranca(int cfcodigo);
 
+// The dialog's look-ups, all bound. The client by reduced code in the
+// company's client registry (CFCODIGO 0 when none); the account by code in
+// the company, shown "Ag: 1234-5  Cc: 6789-0   APELIDO" (registro 0 when none).
+struct ClienteDuplicata {
+    int cfcodigo = 0;
+    QString fantasia;
+};
+ClienteDuplicata clientePorReduzido(const QString& reduzido, const QString& empresa);
+struct ContaDuplicata {
+    int registro = 0;
+    QString texto;
+};
+ContaDuplicata contaPorCodigo(const QString& codigo, const QString& empresa);
+
 // Writes every title's block in order, without a form feed between them.
 void imprimirTexto(TextPrintStream& saida, const QList<QVariantMap>& titulos, int layout);
 
