@@ -3,6 +3,9 @@
 #include "finance/receivables/DuplicataLayout.h"
 #include "finance/receivables/DuplicataPrint.h"
 
+#include <QImage>
+#include <QPainter>
+
 namespace kv::finance::receivables::test {
 namespace {
 
@@ -198,6 +201,33 @@ TEST_F(DuplicataLayoutTest, ClientsWithoutAContactAreNotDrawnAndAPersonHasNoRegi
     EXPECT_TRUE(p.contains("111.222.333-44"));
     // The collection postal code prints "-" when empty.
     EXPECT_EQ(p.count("Insc. Est."), 1);
+}
+
+// With KV_SHOTS set, the first page of each report as a picture, for a look.
+TEST_F(DuplicataLayoutTest, PagesForALook)
+{
+    const QString pasta = qEnvironmentVariable("KV_SHOTS");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "KV_SHOTS not set";
+    detalhar("S");
+    fixo(1, "10");
+    fixo(2, "0");
+    fixo(3, "30");
+    duplicata(1, 1, "000123", "1234.56", "1234.56", 900);
+    duplicata(2, 1, "000124", "99", "99");
+    DuplicataLayout l;
+    l.ComContrato = true;
+    l.ModoDuplicata = true;
+    const auto salvar = [&pasta](const ui::ReportDocument& d, const char* nome) {
+        QImage imagem(QSize(1240, int(1240 * d.pageSize.height() / d.pageSize.width())), QImage::Format_RGB32);
+        imagem.fill(Qt::white);
+        QPainter p(&imagem);
+        d.render(0, p, QRectF(QPointF(0, 0), QSizeF(imagem.size())));
+        p.end();
+        EXPECT_TRUE(imagem.save(pasta + "/" + nome + ".png"));
+    };
+    salvar(l.fatura(titulos()), "fatura");
+    salvar(l.duplicata(titulos()), "duplicata");
 }
 
 }  // namespace

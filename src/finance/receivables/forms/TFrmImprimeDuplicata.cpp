@@ -71,9 +71,10 @@ TFrmImprimeDuplicata::TFrmImprimeDuplicata(bool modoDuplicata, QWidget* parent)
     auto* g = new QGridLayout;
     raiz->addLayout(g);
     int linha = 0;
-    auto empresa = [&](const char* rotuloTexto, QLineEdit*& e, QToolButton*& b, QLabel*& st, const char* ne,
-                       const char* nb, const char* ns) {
-        e = campos::edit(this, ne, 4);
+    // A row of a code edit, its search button (F2 in the edit) and the name found.
+    auto campoBusca = [&](const char* rotuloTexto, QLineEdit*& e, QToolButton*& b, QLabel*& st, const char* ne,
+                          const char* nb, const char* ns, int largura) {
+        e = campos::edit(this, ne, largura);
         e->setFixedWidth(60);
         b = busca(this, nb);
         st = rotulo(this, ns);
@@ -82,6 +83,11 @@ TFrmImprimeDuplicata::TFrmImprimeDuplicata(bool modoDuplicata, QWidget* parent)
         g->addWidget(b, linha, 2);
         g->addWidget(st, linha, 3, 1, 3);
         e->installEventFilter(this);
+        ++linha;
+    };
+    auto empresa = [&](const char* rotuloTexto, QLineEdit*& e, QToolButton*& b, QLabel*& st, const char* ne,
+                       const char* nb, const char* ns) {
+        campoBusca(rotuloTexto, e, b, st, ne, nb, ns, 4);
         QLineEdit* edit = e;
         QLabel* nome = st;
         connect(e, &QLineEdit::textEdited, nome, &QLabel::clear);
@@ -94,22 +100,12 @@ TFrmImprimeDuplicata::TFrmImprimeDuplicata(bool modoDuplicata, QWidget* parent)
                 MostrarEmpresa(edit);
             }
         });
-        ++linha;
     };
     empresa("Empresa Cabeçalho", maEmpCab, spEmpCab, stEmpCab, "maEmpCab", "spEmpCab", "stEmpCab");
     empresa("Empresa", MaEdEmpresa, SpBtEmpresa, StCecodEmp, "MaEdEmpresa", "SpBtEmpresa", "StCecodEmp");
 
-    maCliente = campos::edit(this, "maCliente", 6);
-    maCliente->setFixedWidth(60);
+    campoBusca("Cliente", maCliente, spCliente, stCliente, "maCliente", "spCliente", "stCliente", 6);
     soDigitos(maCliente);
-    maCliente->installEventFilter(this);
-    spCliente = busca(this, "spCliente");
-    stCliente = rotulo(this, "stCliente");
-    g->addWidget(new QLabel(QStringLiteral("Cliente"), this), linha, 0);
-    g->addWidget(maCliente, linha, 1);
-    g->addWidget(spCliente, linha, 2);
-    g->addWidget(stCliente, linha, 3, 1, 3);
-    ++linha;
 
     MaskEdit1 = campos::edit(this, "MaskEdit1");
     MaskEdit1->setInputMask(QStringLiteral("99/99/9999;_"));
@@ -149,17 +145,8 @@ TFrmImprimeDuplicata::TFrmImprimeDuplicata(bool modoDuplicata, QWidget* parent)
     g->addWidget(cbContrato, linha, 3);
     ++linha;
 
-    maCT_Codigo = campos::edit(this, "maCT_Codigo", 9);
-    maCT_Codigo->setFixedWidth(60);
+    campoBusca("Conta", maCT_Codigo, SpConta, StConta, "maCT_Codigo", "SpConta", "StConta", 9);
     soDigitos(maCT_Codigo);
-    maCT_Codigo->installEventFilter(this);
-    SpConta = busca(this, "SpConta");
-    StConta = rotulo(this, "StConta");
-    g->addWidget(new QLabel(QStringLiteral("Conta"), this), linha, 0);
-    g->addWidget(maCT_Codigo, linha, 1);
-    g->addWidget(SpConta, linha, 2);
-    g->addWidget(StConta, linha, 3, 1, 3);
-    ++linha;
 
     auto* modelo = new QGroupBox(QStringLiteral("Modelo"), this);
     modelo->setObjectName(QStringLiteral("rgModelo"));
