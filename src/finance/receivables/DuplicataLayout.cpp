@@ -484,7 +484,8 @@ ui::ReportDocument DuplicataLayout::fatura(const QList<QVariantMap>& titulos)
         w.centro(1, 122, 80, QStringLiteral("ASSINATURA DO EMITENTE"), 6);
         w.box(82, 101, 103, 25);
         w.label(84, 105, textoConsentimento, 6);
-        w.label(84, 109, w.rodapeConsentimento(), 6);
+        // The footer in lines that fit the box.
+        w.label(84, 109, ReceiptReport::quebrarLinhas(w.rodapeConsentimento(), 75).join(QLatin1Char('\n')), 6);
         if (ModoDuplicata)
             w.aceite(82, 119, 103);
         return true;
@@ -564,7 +565,7 @@ ui::ReportDocument DuplicataLayout::duplicata(const QList<QVariantMap>& titulos)
         w.box(41, 83, 148, 17);
         w.label(43, 92, QStringLiteral("SACADO"), 6, true);
         w.sacado(57, 83, 132);
-        w.extenso(41, 101, 23, 125);
+        w.extenso(41, 101, 23, 124);
         w.box(41, 111, 148, 19);
         w.label(43, 115, QString::fromUtf8("Reconheço(emos) a exatidão desta DUPLICATA DE VENDA MERCANTIL, na "
                                            "importância acima que"),
