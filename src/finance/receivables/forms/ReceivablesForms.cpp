@@ -3,6 +3,7 @@
 #include "finance/receivables/forms/TFConsultarSaldoAntecipacao.h"
 #include "finance/receivables/forms/TFRMRelPosicaoContabilReceber.h"
 #include "finance/receivables/forms/TFrmFichaFinanceiraCliente.h"
+#include "finance/receivables/forms/TFrmImprimeDuplicata.h"
 #include "finance/receivables/forms/TFrmReciboAvulso.h"
 #include "finance/receivables/forms/TPrintRltContasReceber.h"
 #include "finance/receivables/forms/TFrmRecibosCReceber.h"
@@ -63,6 +64,13 @@ void installReceivablesForms()
     ui::RegisterForms::addEntryPoint<TFrmFichaFinanceiraCliente>(
         QStringLiteral("FrmFichaFinanceiraCliente"),
         [](const ui::MenuRights&) { return new TFrmFichaFinanceiraCliente; });
+    ui::RegisterForms::Entry duplicata, fatura, impressao;
+    duplicata.create = [](const ui::MenuRights&) -> QWidget* { return new TFmImprimeDuplicata; };
+    ui::RegisterForms::add(QStringLiteral("FmImprimeDuplicata"), duplicata);
+    fatura.create = [](const ui::MenuRights&) -> QWidget* { return new TFmImprimeFatura; };
+    ui::RegisterForms::add(QStringLiteral("FmImprimeFatura"), fatura);
+    impressao.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmImprimeDuplicata; };
+    ui::RegisterForms::add(QStringLiteral("FrmImprimeDuplicata"), impressao);
 }
 
 }  // namespace kv::finance::receivables
