@@ -13,6 +13,7 @@
 #include "invoicing/EnvioNfeNota.h"
 #include "invoicing/GravacaoNota.h"
 #include "invoicing/ImportacaoPedido.h"
+#include "invoicing/ImportacaoProcesso.h"
 #include "invoicing/ImpressaoNota.h"
 #include "invoicing/InvoicingFormCalls.h"
 #include "invoicing/NotaSaidaRetencoes.h"
@@ -908,9 +909,14 @@ void TfmNotaSaida::CarregarObsItem()
 
 void TfmNotaSaida::TBtnIncluirClick()
 {
+    incluirNota();
+}
+
+bool TfmNotaSaida::incluirNota()
+{
     const InclusaoNota r = IncluirNota(dm_, editaNumero_);
     if (!r.incluida)
-        return;
+        return false;
     PaCoPadrao->setCurrentIndex(0);
     if (dm_.formulario.tela.mostrarComprador)
         dm_.formulario.tela.codigoComprador = LerIni(kSecao, chaveIni("EdComprador"), QString(), kIni);
@@ -921,6 +927,29 @@ void TfmNotaSaida::TBtnIncluirClick()
         pedido->setEnabled(true);
     if (QWidget* foco = cabecalho_->findChild<QWidget*>(r.foco))
         foco->setFocus();
+    return true;
+}
+
+// An import process's billing asked by its portfolio: every invoice but the
+// last saved at once, without the print or the NF-e offer; the last one stays
+// on screen for the user.
+void TfmNotaSaida::ativarFaturamentoImportacao()
+{
+    if (!dm_.importacao.pedido.notaSolicitada)
+        return;
+    PassosFaturamento passos;
+    passos.incluir = [this] { return incluirNota(); };
+    passos.gravar = [this] {
+        dm_.formulario.GravouPeloBotao = false;
+        InteracaoGravacao interacao;
+        interacao.parcelas = [this](const finance::receivables::InstalmentDialogRequest& pedido) {
+            return ui::openForm(this, kGerarTituloNota, pedido);
+        };
+        interacao.carimbos = [this] { return textosCarimbos(); };
+        return GravarNotaSaida(dm_, interacao).gravada;
+    };
+    AtivarFaturamentoImportacao(dm_, passos);
+    mostrar();
 }
 
 void TfmNotaSaida::TBtnEditarClick()
@@ -1277,8 +1306,10 @@ void TfmNotaSaida::DBGrid3DblClick(int linha)
 void TfmNotaSaida::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (iniLido_)
+    if (iniLido_) {
+        ativarFaturamentoImportacao();
         return;
+    }
     iniLido_ = true;
     // The workstation's last choices of this company.
     if (auto* sufixo = cabecalho_->findChild<QLineEdit*>(QStringLiteral("edtSufixo")))
@@ -1289,6 +1320,7 @@ void TfmNotaSaida::showEvent(QShowEvent* event)
     cabecalho_->DBEdNF_HORASAIDA->setEnabled(dataSaida);
     chkQuebraLinha->setChecked(LerIni(kSecao, chaveIni("chkQbLinha"), QStringLiteral("S"), kIni) ==
                                QLatin1String("S"));
+    ativarFaturamentoImportacao();
 }
 
 void TfmNotaSaida::closeEvent(QCloseEvent* event)

@@ -161,6 +161,8 @@ private:
     QLineEdit* campo(QWidget* pai, const char* nome, const char* coluna, bool somenteLeitura = false);
     QCheckBox* marca(QWidget* pai, const char* nome, const char* texto, const char* coluna);
     void gravarNota();
+    bool incluirNota();
+    void ativarFaturamentoImportacao();
     void mostrarCampoPedido();
     void mostrar();
     void mostrarResumo();
