@@ -122,6 +122,7 @@ const Entrada kClasses[] = {
     {"TfrmRelcPagar5", 7},
     {"TFRMRelCPagarCompactado", 7},
     {"TFRMRelCPagarDespesa", 7},
+    {"TRltTitulosPagarPaisagem", 7},
     {"TfrmBancos", 8},
     {"TfrmCadCCorrente", 8},
     {"TFrmSelecaoCopia", 8},
