@@ -403,6 +403,50 @@ TEST_F(PortfolioFormTest, TheTitleFormLocatesAndSettlesThroughThem)
     ui::RegisterForms::remove(QStringLiteral("frmConsultaCliTitulos"));
 }
 
+// Pick mode closed with "&Sair" after moving over the rows hands back no
+// title, and the title form's locate then keeps the title it shows.
+TEST_F(PortfolioFormTest, PickModeClosedWithSairHandsBackNoTitle)
+{
+    ClientTitlesRequest pedido;
+    pedido.localizar = true;
+    form->applyRequest(pedido);
+    form->show();
+    hoje();
+    form->CheckBoxAberto->setChecked(false);
+    form->BtnLocalizarClick();
+    ASSERT_EQ(listados(), (QList<int>{61, 62, 63, 64}));
+    form->lista().setRecNo(2);
+    form->Office97Button1->click();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->handBack().tituloSelecionado, 0);
+
+    installReceivablesForms();
+    TfrmReceberTit titulos;
+    users::Rights todos;
+    todos.Localizar = true;
+    titulos.setDireitos(todos);
+    titulos.LocalizarRegistroGravado(63);
+    int vistos = -1;
+    ModalRunner::setDriver([&](QDialog& d) {
+        auto* carteira = d.findChild<TfrmConsultaCliTitulos*>();
+        if (!carteira)
+            return int(QDialog::Rejected);
+        const QString h = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        carteira->MaDataI->setText(h);
+        carteira->MaDataF->setText(h);
+        carteira->CheckBoxAberto->setChecked(false);
+        carteira->BtnLocalizarClick();
+        vistos = carteira->lista().recordCount();
+        carteira->lista().setRecNo(1);
+        carteira->Office97Button1->click();
+        return int(QDialog::Rejected);
+    });
+    titulos.TBtnLocalizarClick();
+    EXPECT_EQ(vistos, 4);
+    EXPECT_EQ(titulos.DBEdTI_REGISTRO->text(), QStringLiteral("63"));
+    ui::RegisterForms::remove(QStringLiteral("frmConsultaCliTitulos"));
+}
+
 // Settled rows in their colour, open ones white; each grid's pop-up has the
 // column operations and the export, which writes the file the user names.
 TEST_F(PortfolioFormTest, RowColoursAndTheGridsPopups)

@@ -1,14 +1,18 @@
 #include "finance/receivables/ReceiptReport.h"
 #include "finance/receivables/TitlesFixture.h"
+#include "db/DataSet.h"
 #include "finance/receivables/forms/TFrmRecibosCReceber.h"
+#include "platform/gui/ModalRunner.h"
 #include "support/FormDriving.h"
 #include "support/ScriptedAnswerer.h"
+#include "ui/forms/TfgpPesqQ.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
+#include <QToolButton>
 
 #include <QProcess>
 
@@ -143,6 +147,155 @@ TEST_F(ReceiptDialogTest, TitlesAreListedOnceAndSettledBeforeTheReceipt)
     EXPECT_EQ(dialogo->LiBoLancamentos->count(), 0);
     EXPECT_EQ(dialogo->lblTotal->text(), QStringLiteral("Total dos Lançamentos ->"));
     kv::test::takeShot(*dialogo, QStringLiteral("TFrmRecibosCReceber"));
+}
+
+// The searches list their rows in the real search window, which picks the
+// row whose `coluna` holds `valor` (or none); the searches shown are counted.
+class ReceiptSearchTest : public ReceiptDialogTest {
+protected:
+    void SetUp() override
+    {
+        ReceiptDialogTest::SetUp();
+        openSecondConnection();
+    }
+    void TearDown() override
+    {
+        ModalRunner::setDriver({});
+        ReceiptDialogTest::TearDown();
+    }
+    void escolher(const char* coluna, const QString& valor)
+    {
+        ModalRunner::setDriver([this, coluna, valor](QDialog& dialog) {
+            ++buscas;
+            auto& pesquisa = static_cast<ui::TfgpPesqQ&>(dialog);
+            pesquisa.show();
+            pesquisa.SpBtPesquisaClick();
+            db::DataSet* q = pesquisa.query();
+            if (!q || !q->isOpen())
+                return int(QDialog::Rejected);
+            for (q->first(); !q->eof(); q->next())
+                if (q->field(QString::fromLatin1(coluna)).asString().trimmed() == valor) {
+                    pesquisa.DBGrid1DblClick();
+                    return pesquisa.result();
+                }
+            return int(QDialog::Rejected);
+        });
+    }
+    int buscas = 0;
+};
+
+TEST_F(ReceiptSearchTest, CompanyTypeAndAccountBySearchButtonOrF2)
+{
+    // A type of another company is not offered: the settlement takes the
+    // current company's.
+    exec("INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO) VALUES (31, '0002', '0009', "
+         "'OUTRA')");
+    escolher("CECODEMP", QStringLiteral("0002"));
+    kv::test::pressKey(dialogo->maEmpCab, Qt::Key_F2);
+    EXPECT_EQ(dialogo->maEmpCab->text(), QStringLiteral("0002"));
+    EXPECT_EQ(dialogo->stEmpCab->text(), QStringLiteral("EMPRESA DOIS"));
+    escolher("CECODEMP", QStringLiteral("0001"));
+    dialogo->spEmpCab->click();
+    EXPECT_EQ(dialogo->stEmpCab->text(), QStringLiteral("EMPRESA UM"));
+
+    escolher("TP_CODIGO", QStringLiteral("0003"));
+    kv::test::pressKey(dialogo->EdTipo, Qt::Key_F2);
+    EXPECT_EQ(dialogo->EdTipo->text(), QStringLiteral("0003"));
+    escolher("TP_CODIGO", QStringLiteral("0009"));
+    dialogo->SpBtTipo->click();
+    EXPECT_EQ(dialogo->EdTipo->text(), QStringLiteral("0003"));
+
+    escolher("CT_CODIGO", QStringLiteral("80"));
+    kv::test::pressKey(dialogo->EdConta, Qt::Key_F2);
+    EXPECT_EQ(dialogo->EdConta->text(), QStringLiteral("80"));
+    escolher("CT_CODIGO", QStringLiteral("70"));
+    dialogo->SpBtConta->click();
+    EXPECT_EQ(dialogo->EdConta->text(), QStringLiteral("70"));
+    EXPECT_EQ(buscas, 6);
+
+    // Closed without a choice: nothing changes; F2 elsewhere opens nothing.
+    ModalRunner::setDriver([this](QDialog&) {
+        ++buscas;
+        return int(QDialog::Rejected);
+    });
+    dialogo->spEmpCab->click();
+    dialogo->SpBtTipo->click();
+    dialogo->SpBtConta->click();
+    kv::test::pressKey(dialogo->EdAviso, Qt::Key_F2);
+    EXPECT_EQ(buscas, 9);
+    EXPECT_EQ(dialogo->maEmpCab->text(), QStringLiteral("0001"));
+    EXPECT_EQ(dialogo->EdTipo->text(), QStringLiteral("0003"));
+    EXPECT_EQ(dialogo->EdConta->text(), QStringLiteral("70"));
+    EXPECT_EQ(respostas->count(), 0) << ultima().toStdString();
+    dialogo->show();
+    kv::test::takeShot(*dialogo, QStringLiteral("TFrmRecibosCReceber-pesquisas"));
+}
+
+TEST_F(ReceiptDialogTest, OnShowOneListedTitleProposesItsSettlementDateAsThePrintDate)
+{
+    exec("UPDATE CLITITULOS SET TI_BAIXADO = 'S', TI_DTABAIXA = '2026-03-05' WHERE TI_REGISTRO = 61");
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const struct {
+        QList<int> titulos;
+        const char* digitada;  // the print date before showing; null: as opened
+        QString esperada;
+    } casos[] = {
+        {{61}, nullptr, QStringLiteral("05/03/2026")},
+        {{61}, "01/02/2026", QStringLiteral("05/03/2026")},
+        {{62}, "01/02/2026", hoje},                              // open: today
+        {{61, 62}, "01/02/2026", QStringLiteral("01/02/2026")},  // several: kept
+        {{}, "01/02/2026", QStringLiteral("01/02/2026")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.esperada.toStdString());
+        TFrmRecibosCReceber d;
+        ReceiptPrintRequest p;
+        p.empresaCabecalho = QStringLiteral("0001");
+        p.titulos = c.titulos;
+        d.applyRequest(p);
+        if (c.digitada)
+            d.MaDataImpressao->setText(QString::fromLatin1(c.digitada));
+        d.show();
+        EXPECT_EQ(d.MaDataImpressao->text(), c.esperada);
+        // Only the first showing proposes it.
+        d.MaDataImpressao->setText(QStringLiteral("02/02/2026"));
+        d.hide();
+        d.show();
+        EXPECT_EQ(d.MaDataImpressao->text(), QStringLiteral("02/02/2026"));
+    }
+    EXPECT_EQ(respostas->count(), 0) << ultima().toStdString();
+}
+
+TEST_F(ReceiptDialogTest, AReusedNoticeStopsThePrintOnceWithItsDate)
+{
+    // Notice 123 settled title 63 on account 80 on 10/03.
+    exec("UPDATE CLITITULOS SET TI_BAIXADO = 'S', TI_DTABAIXA = '2026-03-10', TI_AVISO = '123', CT_REGISTRO "
+         "= 8 "
+         "WHERE TI_REGISTRO = 63");
+    ReceiptPrintRequest p;
+    p.empresaCabecalho = QStringLiteral("0001");
+    p.titulos = {61};
+    p.conta = QStringLiteral("80");
+    p.tipo = QStringLiteral("0002");
+    p.aviso = QStringLiteral("123");
+    dialogo->applyRequest(p);
+    dialogo->MaEdDataBaixa->setText(QStringLiteral("11/03/2026"));
+    dialogo->BtnImprimirClick();
+    ASSERT_EQ(respostas->count(), 1);
+    EXPECT_EQ(respostas->last().text, QString::fromUtf8("A DATA DE BAIXA para o aviso nº 123 é inválida."));
+    EXPECT_EQ(respostas->last().kind, MessageKind::Information);
+    EXPECT_EQ(dialogo->MaEdDataBaixa->text(), QStringLiteral("10/03/2026"));
+    EXPECT_EQ(paginas, -1);
+    EXPECT_EQ(contar("select count(*) from CLITITULOS where TI_REGISTRO = 61 and TI_BAIXADO = 'S'"), 0);
+    EXPECT_EQ(dialogo->LiBoLancamentos->count(), 1);
+
+    // The second click goes on with the notice's date.
+    dialogo->BtnImprimirClick();
+    EXPECT_EQ(respostas->count(), 1) << ultima().toStdString();
+    EXPECT_EQ(paginas, 1);
+    EXPECT_EQ(
+        scalar("select TI_DTABAIXA from CLITITULOS where TI_REGISTRO = 61 and TI_BAIXADO = 'S'").toDate(),
+        QDate(2026, 3, 10));
 }
 
 }  // namespace

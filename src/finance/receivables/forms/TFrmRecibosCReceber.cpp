@@ -1,5 +1,6 @@
 #include "finance/receivables/forms/TFrmRecibosCReceber.h"
 
+#include "finance/receivables/FinancialRoutines.h"
 #include "finance/receivables/forms/FormFields.h"
 #include "finance/receivables/forms/TFrmReciboAvulso.h"
 #include "platform/gui/ModalRunner.h"
@@ -11,6 +12,7 @@
 #include "finance/receivables/TitleStatements.h"
 #include "platform/MessageService.h"
 #include "ui/NumberMask.h"
+#include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 #include "users/LoggedUser.h"
 #include "users/forms/TFrmUsuFiles.h"
@@ -20,12 +22,14 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kv::finance::receivables {
@@ -39,6 +43,27 @@ using campos::kData;
 QString linhaDoTitulo(int titulo, const Decimal& valor)
 {
     return QString::number(titulo).leftJustified(10) + ui::formatNumber(valor, QStringLiteral("#,0.00")).rightJustified(18);
+}
+
+QToolButton* pesquisa(QWidget* pai, const char* nome)
+{
+    auto* b = new QToolButton(pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setText(QStringLiteral("..."));
+    b->setToolTip(QStringLiteral("Pesquisar (F2)"));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+// The field with its search button beside it.
+QWidget* comPesquisa(QWidget* pai, QLineEdit* campo, QToolButton* botao)
+{
+    auto* celula = new QWidget(pai);
+    auto* h = new QHBoxLayout(celula);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(campo);
+    h->addWidget(botao);
+    return celula;
 }
 
 }  // namespace
@@ -56,8 +81,10 @@ TFrmRecibosCReceber::TFrmRecibosCReceber(QWidget* parent) : QDialog(parent)
     maEmpCab = edit(this, "maEmpCab", 4);
     stEmpCab = new QLabel(this);
     stEmpCab->setObjectName(QStringLiteral("stEmpCab"));
+    spEmpCab = pesquisa(this, "spEmpCab");
     cab->addWidget(new QLabel(QStringLiteral("Empresa Cabeçalho"), this));
     cab->addWidget(maEmpCab);
+    cab->addWidget(spEmpCab);
     cab->addWidget(stEmpCab, 1);
     raiz->addLayout(cab);
 
@@ -108,9 +135,11 @@ TFrmRecibosCReceber::TFrmRecibosCReceber(QWidget* parent) : QDialog(parent)
     dados->addWidget(ChBoBaixaAutomatica, 0, 2);
     auto* painel = new QGroupBox(this);
     auto* gp = new QFormLayout(painel);
+    SpBtTipo = pesquisa(painel, "SpBtTipo");
+    SpBtConta = pesquisa(painel, "SpBtConta");
     gp->addRow(QStringLiteral("Data da Baixa"), MaEdDataBaixa);
-    gp->addRow(QStringLiteral("Tipo"), EdTipo);
-    gp->addRow(QStringLiteral("Conta"), EdConta);
+    gp->addRow(QStringLiteral("Tipo"), comPesquisa(painel, EdTipo, SpBtTipo));
+    gp->addRow(QStringLiteral("Conta"), comPesquisa(painel, EdConta, SpBtConta));
     gp->addRow(QStringLiteral("Cheque"), EdAviso);
     dados->addWidget(painel, 1, 0, 1, 3);
     connect(ChBoBaixaAutomatica, &QCheckBox::toggled, painel, &QWidget::setEnabled);
@@ -153,6 +182,11 @@ TFrmRecibosCReceber::TFrmRecibosCReceber(QWidget* parent) : QDialog(parent)
     connect(Button1, &QPushButton::clicked, this, &TFrmRecibosCReceber::Button1Click);
     connect(BtnImprimir, &QPushButton::clicked, this, &TFrmRecibosCReceber::BtnImprimirClick);
     connect(BtnSair, &QPushButton::clicked, this, &QDialog::reject);
+    connect(spEmpCab, &QToolButton::clicked, this, &TFrmRecibosCReceber::spEmpCabClick);
+    connect(SpBtTipo, &QToolButton::clicked, this, &TFrmRecibosCReceber::SpBtTipoClick);
+    connect(SpBtConta, &QToolButton::clicked, this, &TFrmRecibosCReceber::SpBtContaClick);
+    for (QLineEdit* e : {maEmpCab, EdTipo, EdConta})
+        e->installEventFilter(this);
     connect(maEmpCab, &QLineEdit::editingFinished, this, [this] {
         bool ok = false;
         const int n = maEmpCab->text().trimmed().toInt(&ok);
@@ -184,6 +218,74 @@ void TFrmRecibosCReceber::applyRequest(const Request& p)
         EdAviso->setText(p.aviso);
     if (!p.empresaCabecalho.isEmpty())
         MostrarEmpresaCabecalho();
+}
+
+void TFrmRecibosCReceber::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (mostrado_)
+        return;
+    mostrado_ = true;
+    FormShow();
+}
+
+void TFrmRecibosCReceber::FormShow()
+{
+    QStringList linhas;
+    for (int i = 0; i < LiBoLancamentos->count(); ++i)
+        linhas << LiBoLancamentos->item(i)->text();
+    const QDate atual = QDate::fromString(MaDataImpressao->text(), kData);
+    try {
+        const QDate d = SugerirDataBaixa(linhas, atual.isValid() ? atual : QDate::currentDate(), true);
+        MaDataImpressao->setText(d.toString(kData));
+    } catch (const std::exception& e) {
+        MessageService::error(legenda(), textoDoErro(e));
+    }
+}
+
+void TFrmRecibosCReceber::spEmpCabClick()
+{
+    QString codigo, registro;
+    ui::PesquisaEmpresa(QStringLiteral("TfrmCadEmpresa"), codigo, registro);
+    if (codigo.trimmed().isEmpty())
+        return;
+    maEmpCab->setText(codigo.trimmed());
+    MostrarEmpresaCabecalho();
+    maEmpCab->setFocus();
+}
+
+void TFrmRecibosCReceber::SpBtTipoClick()
+{
+    // The settlement takes the type of the current company.
+    QString codigo, registro;
+    ui::PesquisaTipo(QStringLiteral("TfrmTipos"), codigo, configuracaoEmpresa().CECODEMP, QString(),
+                     registro);
+    if (!codigo.trimmed().isEmpty())
+        EdTipo->setText(codigo.trimmed());
+}
+
+void TFrmRecibosCReceber::SpBtContaClick()
+{
+    QString codigo, registro;
+    ui::PesquisaContaCorrente(QStringLiteral("TfrmCadCCorrente"), codigo, registro);
+    if (!codigo.trimmed().isEmpty())
+        EdConta->setText(codigo.trimmed());
+}
+
+bool TFrmRecibosCReceber::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
+        if (watched == maEmpCab)
+            spEmpCabClick();
+        else if (watched == EdTipo)
+            SpBtTipoClick();
+        else if (watched == EdConta)
+            SpBtContaClick();
+        else
+            return QDialog::eventFilter(watched, event);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 bool TFrmRecibosCReceber::MostrarEmpresaCabecalho()

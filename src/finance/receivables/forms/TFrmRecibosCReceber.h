@@ -14,6 +14,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QSpinBox;
+class QToolButton;
 
 namespace kv::finance::receivables {
 
@@ -46,6 +47,7 @@ public:
     QSpinBox* SpEdVias = nullptr;
     QPushButton *BtnAdiciona = nullptr, *Button1 = nullptr, *BtnImprimir = nullptr, *BtnSair = nullptr,
                 *BtnAvulso = nullptr;
+    QToolButton *spEmpCab = nullptr, *SpBtTipo = nullptr, *SpBtConta = nullptr;
 
 public slots:
     void BtnAdicionaClick();
@@ -53,10 +55,22 @@ public slots:
     void BtnImprimirClick();
     // "A&vulso": the one-off receipt, dated as this print.
     void BtnAvulsoClick();
+    // The searches of the header company, the type and the account (their
+    // buttons, or F2 in the field).
+    void spEmpCabClick();
+    void SpBtTipoClick();
+    void SpBtContaClick();
+    // With one listed title the print date proposed is its settlement date.
+    void FormShow();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void mostrarTotal();
     QString legenda() const;
+    bool mostrado_ = false;
 };
 
 }  // namespace kv::finance::receivables
