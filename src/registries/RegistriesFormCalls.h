@@ -14,6 +14,8 @@ inline constexpr ui::FormCall<finance::receivables::RevenueSwapRequest,
     kTrocaReceitaTitulos{"TFrmTrocaReceitaTitulos", "registries"};
 inline constexpr ui::FormCall<sales::OrderQueryRequest, sales::OrderQueryResult> kConsultaPedidos{
     "TFrmConsultaPedidos", "registries"};
+inline constexpr ui::FormCall<sales::OlderOrderFormRequest, sales::OlderOrderFormResult> kPedidoVendas{
+    "TfrmPedidoVendas", "registries"};
 inline constexpr ui::FormCall<finance::receivables::ClientTitlesRequest,
                               finance::receivables::ClientTitlesResult>
     kConsultaCliTitulos{"TfrmConsultaCliTitulos", "registries"};

@@ -39,6 +39,15 @@ public:
     Result handBack() const { return {}; }
 };
 
+class OlderOrderStandIn : public QWidget {
+public:
+    using Request = sales::OlderOrderFormRequest;
+    using Result = sales::OlderOrderFormResult;
+    static inline QList<Request> received;
+    void applyRequest(const Request& r) { received << r; }
+    Result handBack() const { return {}; }
+};
+
 class FinancialRecordStandIn : public QDialog {
 public:
     using Request = finance::receivables::FinancialRecordRequest;
@@ -528,6 +537,43 @@ TEST_F(ClientCommercialForm, ConsultationsOpenTheFormsByClassWithTheShownClient)
     EXPECT_EQ(boxes_->last().text, "Selecione um cliente !");
     EXPECT_EQ(boxes_->last().caption, QString::fromUtf8("Atenção"));
     EXPECT_FALSE(k->Office97Button3->isEnabled());
+}
+
+TEST_F(ClientCommercialForm, SalesOrderButtonOpensTheOlderOrderFormEmptyAndModal)
+{
+    auto* k = form_->consultas;
+    ASSERT_NE(k->BtnPedidoVendas, nullptr);
+    EXPECT_EQ(k->BtnPedidoVendas->text(), "Pedido de Vendas");
+    // Not built: nothing opens, nothing is said.
+    int modais = 0;
+    QStringList abertos;
+    ModalRunner::setDriver([&](QDialog& d) {
+        ++modais;
+        if (d.findChild<OlderOrderStandIn*>())
+            abertos << "TfrmPedidoVendas";
+        return int(QDialog::Accepted);
+    });
+    const int caixas = boxes_->count();
+    k->BtnPedidoVendas->click();
+    EXPECT_EQ(modais, 0);
+
+    OlderOrderStandIn::received.clear();
+    ui::RegisterForms::addEntryPoint<OlderOrderStandIn>(
+        "TfrmPedidoVendas", [](const ui::MenuRights&) { return new OlderOrderStandIn; });
+    // With a client shown or none, the form opens empty.
+    form_->LocalizarRegistro(900);
+    k->BtnPedidoVendas->click();
+    form_->LocalizarRegistro(0);
+    EXPECT_TRUE(k->BtnPedidoVendas->isEnabled());
+    k->BtnPedidoVendas->click();
+    ui::RegisterForms::remove("TfrmPedidoVendas");
+    ModalRunner::setDriver({});
+    EXPECT_EQ(modais, 2);
+    EXPECT_EQ(abertos, (QStringList{"TfrmPedidoVendas", "TfrmPedidoVendas"}));
+    ASSERT_EQ(OlderOrderStandIn::received.size(), 2);
+    EXPECT_EQ(OlderOrderStandIn::received[0].pvRegistro, 0);
+    EXPECT_EQ(OlderOrderStandIn::received[1].pvRegistro, 0);
+    EXPECT_EQ(boxes_->count(), caixas);
 }
 
 TEST_F(ClientCommercialForm, ServicesGridShowsTheClientsFixedRevenues)

@@ -47,11 +47,13 @@ ClientConsultationButtons::ClientConsultationButtons(QWidget& form, db::DataSet*
     Office97Button_consultitulo = botao("Office97Button_consultitulo", "Consulta Duplicatas");
     Office97Button_consulpedido = botao("Office97Button_consulpedido", "Consulta Pedidos");
     Office97Button3 = botao("Office97Button3", "Ficha ");
+    BtnPedidoVendas = botao("BtnPedidoVendas", "Pedido de Vendas");
     int posicao = 0;
     if (QBoxLayout* linha = linhaDe(form.layout(), antesDe, posicao)) {
         // After the log button, at the start of the row.
         int i = posicao > 0 ? 1 : 0;
-        for (QPushButton* b : {Office97Button_consultitulo, Office97Button_consulpedido, Office97Button3})
+        for (QPushButton* b :
+             {Office97Button_consultitulo, Office97Button_consulpedido, Office97Button3, BtnPedidoVendas})
             linha->insertWidget(i++, b);
     }
     connect(Office97Button_consulpedido, &QPushButton::clicked, this,
@@ -59,6 +61,7 @@ ClientConsultationButtons::ClientConsultationButtons(QWidget& form, db::DataSet*
     connect(Office97Button_consultitulo, &QPushButton::clicked, this,
             &ClientConsultationButtons::Office97Button_consultituloClick);
     connect(Office97Button3, &QPushButton::clicked, this, &ClientConsultationButtons::Office97Button3Click);
+    connect(BtnPedidoVendas, &QPushButton::clicked, this, &ClientConsultationButtons::BtnPedidoVendasClick);
     connect(clientes_, &db::DataSet::scrolled, this, &ClientConsultationButtons::habilitar);
     connect(clientes_, &db::DataSet::stateChanged, this, &ClientConsultationButtons::habilitar);
     habilitar();
@@ -119,6 +122,11 @@ void ClientConsultationButtons::Office97Button3Click()
     if (c.cfcodigo == 0 || clientes_->state() == db::DataSet::State::Insert)
         return;
     ui::openForm(&form_, formcalls::kFichaFinanceiraCliente, ClientConsultations::fichaFinanceira(c));
+}
+
+void ClientConsultationButtons::BtnPedidoVendasClick()
+{
+    ui::openForm(&form_, formcalls::kPedidoVendas, sales::OlderOrderFormRequest{});
 }
 
 }  // namespace kv::registries
