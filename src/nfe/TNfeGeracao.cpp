@@ -510,6 +510,8 @@ void TNfeGeracao::Cancelar()
                 if (!ok)
                     MessageService::information(
                         Modulo(), QStringLiteral("Não foi possível fazer o cancelamento da Nota Fiscal correspondente."));
+                else
+                    reabrir();  // the invoice as the cancellation left it
             }
             AnexarLog(HoraLog() + QStringLiteral("OK! "));
         }

@@ -12,6 +12,24 @@ struct AbrirNotaSaidaRequest {
 };
 struct AbrirNotaSaidaResult {};
 
+// The outgoing invoice's cancellation form (TFrmCancelamentoNFSaida) opened
+// by another window on one saved invoice: the NF-e form, once the invoice's
+// NF-e is cancelled. With origin "NF" the form reads the invoice by its key
+// (series, number and kind; the request's own values when there is no such
+// key), locks series, number and search, and closes after a cancellation.
+struct CancelarNotaSaidaRequest {
+    QString Origem = QStringLiteral("NF");
+    int Registro = 0;  // NOTASAIDA.NF_REGISTRO
+    QString Serie;     // NF_SERIE
+    int Numero = 0;    // NF_NUMERO
+    QString Tipo;      // NF_TIPO
+};
+struct CancelarNotaSaidaResult {
+    bool cancelada = false;
+    int registro = 0;      // the cancelled invoice
+    int novoRegistro = 0;  // the invoice made from it (way 02), 0 otherwise
+};
+
 // The generation form (TfrmGeraNfe) opened by another window on one saved
 // invoice: the invoice form's "&NF-e" button, the save's NF-e offer, the
 // portfolio.

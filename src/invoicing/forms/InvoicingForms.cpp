@@ -6,6 +6,7 @@
 #include "invoicing/TdmNotaSaida.h"
 #include "invoicing/forms/InvoiceHeaderPanel.h"
 #include "invoicing/forms/InvoiceItemsPanel.h"
+#include "invoicing/forms/TFrmCancelamentoNFSaida.h"
 #include "invoicing/forms/TfmNotaSaida.h"
 #include "ui/InvoiceFormRequests.h"
 #include "ui/forms/RegisterForms.h"
@@ -62,6 +63,7 @@ void installInvoicingForms()
         },
         [](QWidget&) -> std::any { return ui::AbrirNotaSaidaResult{}; }};
     ui::RegisterForms::add(QStringLiteral("fmNotaSaida"), std::move(nota));
+    TFrmCancelamentoNFSaida::registrar();
 
     ui::FormCalls::declare(kPrintNfSaida);
     ui::FormCalls::declare(kGerarTituloNota);

@@ -161,11 +161,43 @@ TFrmCancelamentoNFSaida::~TFrmCancelamentoNFSaida() = default;
 
 void TFrmCancelamentoNFSaida::registrar()
 {
-    ui::RegisterForms::Entry entrada;
-    entrada.create = [](const ui::MenuRights&) -> QWidget* {
-        return TFrmCancelamentoNFSaida::CreateOrigem(nullptr, QString());
-    };
-    ui::RegisterForms::add(QStringLiteral("FrmCancelamentoNFSaida"), std::move(entrada));
+    ui::RegisterForms::addEntryPoint<TFrmCancelamentoNFSaida>(
+        QStringLiteral("FrmCancelamentoNFSaida"),
+        [](const ui::MenuRights&) { return TFrmCancelamentoNFSaida::CreateOrigem(nullptr, QString()); });
+}
+
+void TFrmCancelamentoNFSaida::applyRequest(const Request& pedido)
+{
+    Origem = pedido.Origem;
+    QString serie = pedido.Serie.trimmed();
+    QString numero = pedido.Numero > 0 ? QString::number(pedido.Numero) : QString();
+    QString tipo = pedido.Tipo.trimmed();
+    // The caller's data module stays with the caller: the invoice is read
+    // again by its key here.
+    if (pedido.Registro > 0) {
+        try {
+            const QVariantMap nota =
+                primeiraLinha(QStringLiteral("select NF_NUMERO, NF_SERIE, NF_TIPO from NOTASAIDA "
+                                             "where NF_REGISTRO = :nota"),
+                              {{QStringLiteral("nota"), pedido.Registro}});
+            if (!nota.isEmpty()) {
+                serie = textoDe(nota, "NF_SERIE").trimmed();
+                numero = textoDe(nota, "NF_NUMERO").trimmed();
+                tipo = textoDe(nota, "NF_TIPO").trimmed();
+            }
+        } catch (const std::exception& e) {
+            MessageService::error(configuracaoEmpresa().caption, QString::fromUtf8(e.what()));
+        }
+    }
+    MaSerie->setText(serie);
+    MaSerieCancel->setText(serie);
+    MaCancelada->setText(NumeroSeisDigitos(numero));
+    TipoNota = tipo;
+    if (Origem == QLatin1String("NF")) {
+        MaSerie->setEnabled(false);
+        MaCancelada->setEnabled(false);
+        SpNf_Registro->setEnabled(false);
+    }
 }
 
 QString TFrmCancelamentoNFSaida::ProximaNota() const
@@ -200,6 +232,7 @@ void TFrmCancelamentoNFSaida::BtnGravarClick()
         RaForma->setFocus();
     if (!r.cancelada)
         return;
+    resultado_ = {true, r.registro, r.novoRegistro};
     // The caller's module shows the invoice it holds as it now is.
     if (Origem == QLatin1String("NF") && dm_->registroNota() == r.registro)
         dm_->LocalizarRegistro(r.registro);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/InvoiceFormRequests.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -29,8 +31,15 @@ public:
                                                  TdmNotaSaida* dm = nullptr);
     ~TFrmCancelamentoNFSaida() override;
 
-    // Registers the form by class name.
+    // Registers the form by class name, with its typed request for the
+    // forms of other subsystems.
     static void registrar();
+
+    using Request = ui::CancelarNotaSaidaRequest;
+    using Result = ui::CancelarNotaSaidaResult;
+    // The invoice of the request filled in as the NF-e form fills it.
+    void applyRequest(const Request& pedido);
+    Result handBack() const { return resultado_; }
 
     QString Origem;
     QString TipoNota;  // NF_TIPO of the invoice chosen; blank when typed by hand
@@ -67,6 +76,7 @@ private:
     void limpar();
     QString ProximaNota() const;
 
+    Result resultado_;
     std::unique_ptr<TdmNotaSaida> proprio_;
     TdmNotaSaida* dm_ = nullptr;
 };

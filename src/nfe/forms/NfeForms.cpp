@@ -38,6 +38,7 @@ void installNfeForms()
     adicionarItemDeMenu<TfmConsultaNFE>(QStringLiteral("fmConsultaNFE"));
     adicionarItemDeMenu<TfrmResgataXmlRetorno>(QStringLiteral("frmResgataXmlRetorno"));
     ui::FormCalls::declare(kAbrirNotaSaida);
+    ui::FormCalls::declare(kCancelamentoNFSaida);
 }
 
 }  // namespace kv::nfe

@@ -1,6 +1,7 @@
 #include "nfe/forms/TfrmGeraNfe.h"
 
 #include "nfe/NfeStates.h"
+#include "nfe/forms/NfeForms.h"
 #include "nfe/forms/TfrmCadInutilizarNF.h"
 #include "nfe/forms/TfrmNotaSaidaCCe.h"
 #include "nfe/forms/TfrmResgataXmlRetorno.h"
@@ -11,7 +12,7 @@
 #include "platform/gui/ModalRunner.h"
 #include "ui/FormularioEmail.h"
 #include "ui/forms/EscolherMotivoCancelamento.h"
-#include "ui/forms/RegisterForms.h"
+#include "ui/forms/OpenForm.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 #include "users/TDadosUsuario.h"
 
@@ -63,13 +64,19 @@ TfrmGeraNfe::TfrmGeraNfe(QWidget* parent) : QDialog(parent), ui_(std::make_uniqu
             QString(), &ok);
         return ok ? std::optional<QString>(t) : std::nullopt;
     };
-    opcoesBase.cancelarNotaFiscal = [this](const NotaNfe&) {
-        // The paper invoice's cancellation form belongs to the invoice forms.
-        const auto* entrada = ui::RegisterForms::find(QStringLiteral("TFrmCancelamentoNFSaida"));
-        if (!entrada)
+    opcoesBase.cancelarNotaFiscal = [this](const NotaNfe& nota) {
+        // The paper invoice's cancellation form belongs to the invoice forms:
+        // it gets this invoice and reads it again by its key.
+        ui::CancelarNotaSaidaRequest pedido;
+        pedido.Registro = nota.valor(QStringLiteral("NF_REGISTRO")).toInt();
+        pedido.Serie = nota.texto(QStringLiteral("NF_SERIE")).trimmed();
+        pedido.Numero = nota.valor(QStringLiteral("NF_NUMERO")).toInt();
+        pedido.Tipo = nota.texto(QStringLiteral("NF_TIPO")).trimmed();
+        try {
+            return ui::openForm(this, kCancelamentoNFSaida, pedido).has_value();
+        } catch (const std::exception&) {
             return false;
-        abrirPorClasse(QStringLiteral("TFrmCancelamentoNFSaida"));
-        return true;
+        }
     };
     opcoesBase.abrirEmail = AbrirEmail;
 
@@ -217,16 +224,6 @@ void TfrmGeraNfe::executar(void (TNfeGeracao::*fluxo)())
     ((*geracao_).*fluxo)();
     QApplication::restoreOverrideCursor();
     AtualizarBotoes();
-}
-
-void TfrmGeraNfe::abrirPorClasse(const QString& classe)
-{
-    const auto* entrada = ui::RegisterForms::find(classe);
-    if (!entrada || !entrada->create)
-        return;
-    std::unique_ptr<QWidget> janela(entrada->create(ui::MenuRights{}));
-    if (auto* dialogo = qobject_cast<QDialog*>(janela.get()))
-        ModalRunner::exec(*dialogo);
 }
 
 void TfrmGeraNfe::AtualizarBotoes()

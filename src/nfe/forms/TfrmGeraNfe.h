@@ -53,7 +53,6 @@ protected:
 
 private:
     void executar(void (TNfeGeracao::*fluxo)());
-    void abrirPorClasse(const QString& classe);
     std::unique_ptr<Ui::TfrmGeraNfe> ui_;
     std::unique_ptr<TNfeGeracao> geracao_;
     int registro_ = 0;
