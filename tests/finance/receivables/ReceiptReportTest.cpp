@@ -1,6 +1,6 @@
 #include "finance/receivables/ReceiptReport.h"
-#include "finance/receivables/TitlesFixture.h"
 #include "db/DataSet.h"
+#include "finance/receivables/TitlesFixture.h"
 #include "finance/receivables/forms/TFrmRecibosCReceber.h"
 #include "platform/gui/ModalRunner.h"
 #include "support/FormDriving.h"
