@@ -4,8 +4,9 @@
 // settled through SP_CLITITULOS_BAIXA with its bank movement and the record
 // kept as processed; the whole run one transaction. Beside the bare driver
 // running the same statements with the same rows in one transaction, each
-// prepared once: the file read and cut at the same positions, the title's
-// search, the closed-month check, the settlement and the processed record.
+// prepared once and its values read by position: the file read and cut at
+// the same positions, the title's search, the closed-month check, the
+// settlement and the processed record.
 // The fixture's index statistics are current (as after a restore).
 
 #include "support/BenchDatabase.h"
@@ -22,6 +23,7 @@
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTextStream>
 #include <QVariant>
 
@@ -196,6 +198,9 @@ void ReturnSettled_Bare(benchmark::State& state)
         conta.addBindValue(341);
         conta.exec();
         const int ct = conta.next() ? conta.value(0).toInt() : 0;
+        // The title's two columns by position: reading a value by name makes
+        // the driver describe the whole row again, with catalogue statements.
+        int colunaRegistro = -1, colunaValor = -1;
         int baixados = 0;
         for (const QString& l : linhas) {
             if (!l.startsWith(QLatin1Char('1')))
@@ -212,8 +217,13 @@ void ReturnSettled_Bare(benchmark::State& state)
                 state.SkipWithError(qPrintable("title: " + titulo.lastError().text()));
                 break;
             }
-            const int ti = titulo.value(QStringLiteral("TI_REGISTRO")).toInt();
-            const QString vlr = titulo.value(QStringLiteral("TI_VLRTITULO")).toString();
+            if (colunaRegistro < 0) {
+                const QSqlRecord colunas = titulo.record();
+                colunaRegistro = colunas.indexOf(QStringLiteral("TI_REGISTRO"));
+                colunaValor = colunas.indexOf(QStringLiteral("TI_VLRTITULO"));
+            }
+            const int ti = titulo.value(colunaRegistro).toInt();
+            const QString vlr = titulo.value(colunaValor).toString();
             titulo.finish();
             mes.bindValue(0, ocorrencia.month());
             mes.bindValue(1, ocorrencia.year());

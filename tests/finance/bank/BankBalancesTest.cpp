@@ -10,9 +10,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
+#include <random>
 #include <thread>
+#include <vector>
 
 namespace kv::finance::bank {
 namespace {
@@ -130,6 +133,95 @@ TEST_F(BankBalancesTest, PostingsKeepTheDailyBalancesARebuildWouldWrite)
     for (const auto& caso : casos) {
         EXPECT_EQ(saldoCompensado(7, caso.data.addDays(1)), dec(caso.fimDoDia))
             << caso.data.toString().toStdString();
+    }
+}
+
+// The rows the triggers keep by adding and taking off each movement's amount
+// are the ones a rebuild of the whole account writes, whatever the order:
+// postings back-dated before days that already have rows, pending movements
+// entered after the last pending date and cleared or reopened, amounts,
+// kinds, days and accounts changed, movements deleted one by one and many at
+// once. A fixed seed, so a failure names a step that can be replayed.
+TEST_F(BankBalancesTest, KeptBalancesMatchAFullRebuildAfterAnyMixOfChanges)
+{
+    std::mt19937 sorte(20261216);
+    auto ate = [&](int n) { return int(sorte() % unsigned(n)); };
+    auto diaQualquer = [&] { return dia(1 + ate(24)); };
+    auto valorQualquer = [&] {
+        return QStringLiteral("%1.%2").arg(ate(5000)).arg(ate(10000), 4, 10, QLatin1Char('0')).toLatin1();
+    };
+    std::vector<int> vivos;
+    auto algum = [&] { return vivos[size_t(ate(int(vivos.size())))]; };
+    auto confere = [&](int passo, const char* oQue) {
+        for (int conta : {7, 8})
+            ASSERT_EQ(linhas(conta), reconstruido(conta))
+                << "step " << passo << ": " << oQue << ", account " << conta;
+    };
+
+    int comPendentes = 0;
+    for (int passo = 0; passo < 240; ++passo) {
+        const int escolha = vivos.size() < 6 ? 0 : ate(10);
+        const char* oQue = "";
+        if (escolha <= 3) {  // a posting, pending or cleared, dated anywhere
+            oQue = "insert";
+            const QDate lancamento = diaQualquer();
+            const QDate efetiva = ate(3) == 0 ? QDate() : lancamento.addDays(ate(4));
+            vivos.push_back(lanca(ate(2) ? "D" : "C", valorQualquer().constData(), lancamento, efetiva,
+                                  ate(4) == 0 ? 8 : 7));
+        } else if (escolha == 4) {  // cleared on another day, or reopened
+            oQue = "clear or reopen";
+            BankMovements().compensar(algum(), ate(3) == 0 ? QDate() : diaQualquer());
+        } else if (escolha == 5) {  // amount and days rewritten
+            oQue = "rewrite";
+            BankMovement m;
+            m.registro = algum();
+            m.conta = 7;
+            m.tipo = ate(2) ? "D" : "C";
+            m.valor = dec(valorQualquer().constData());
+            m.dataLancamento = diaQualquer();
+            m.dataEfetiva = ate(2) ? m.dataLancamento.addDays(ate(3)) : QDate();
+            BankMovements().alterar(m);
+        } else if (escolha == 6) {  // moved to the other account, or made of a kind that counts nothing
+            oQue = "account or kind";
+            exec(QString::fromLatin1(
+                     ate(2) ? "UPDATE BANCOMOV SET CT_REGISTRO = 15 - CT_REGISTRO WHERE MB_REGISTRO = %1"
+                            : "UPDATE BANCOMOV SET MB_TIPO = CASE MB_TIPO WHEN 'X' THEN 'D' ELSE 'X' "
+                              "END WHERE MB_REGISTRO = %1")
+                     .arg(algum()));
+        } else if (escolha == 7) {  // several rows of one day in one statement
+            oQue = "update of a day";
+            exec(
+                QStringLiteral("UPDATE BANCOMOV SET MB_VALOR = MB_VALOR + 1, MB_DATALACTO = MB_DATALACTO - 1 "
+                               "WHERE MB_DATALACTO = '%1'")
+                    .arg(diaQualquer().toString(Qt::ISODate)));
+        } else if (escolha == 8) {
+            oQue = "delete";
+            const int m = algum();
+            BankMovements().excluir(m);
+            vivos.erase(std::find(vivos.begin(), vivos.end(), m));
+        } else {
+            oQue = "delete of a day";
+            exec(QStringLiteral("DELETE FROM BANCOMOV WHERE MB_DATAEFETIVA = '%1' OR MB_DATALACTO = '%1'")
+                     .arg(diaQualquer().toString(Qt::ISODate)));
+            vivos.clear();
+            QSqlQuery q(db());
+            q.exec("SELECT MB_REGISTRO FROM BANCOMOV");
+            while (q.next())
+                vivos.push_back(q.value(0).toInt());
+        }
+        confere(passo, oQue);
+        if (HasFatalFailure())
+            return;
+        comPendentes += scalar("SELECT COUNT(*) FROM BANCOSLD WHERE SB_VLRVINCULADO <> 0").toInt() > 0;
+    }
+    // The sequence went through days holding pending balances, not only cleared ones.
+    EXPECT_GT(comPendentes, 40);
+
+    // The repair of each account over all its days leaves the kept rows as they are.
+    for (int conta : {7, 8}) {
+        const QStringList mantidas = linhas(conta);
+        BalanceRecalculation::RecalculoSaldosAlternativo(conta, dia(1, 1), dia(31, 12));
+        EXPECT_EQ(linhas(conta), mantidas) << conta;
     }
 }
 
