@@ -74,6 +74,7 @@ const Entrada kClasses[] = {
     {"TFrmBaixaAutoReceber", 6},
     {"TfrmReceberTit", 6},
     {"TFrmTrocaClienteTitulos", 6},
+    {"TFConsultarSaldoAntecipacao", 6},
     {"TfrmConsultaCliTitulos", 6},
     {"TFrmFichaFinanceiraCliente", 6},
     {"TFrmReciboAvulso", 6},

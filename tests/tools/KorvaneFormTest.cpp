@@ -1,6 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "db/Connection.h"
+#include "db/SchemaUpgrader.h"
 #include "platform/Registry.h"
 #include "support/TestDatabase.h"
 
@@ -8,6 +9,9 @@
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <map>
+#include <set>
 
 namespace kv::test {
 namespace {
@@ -162,13 +166,15 @@ TEST_F(KorvaneFormTest, TheWorkstationsCompanyMustBeOneOfTheUsers)
     ASSERT_EQ(run(KV_KORVANE_DB, {"register", banco}, ambiente()).exitCode, 0);
     {
         QString error;
-        ASSERT_TRUE(db::openConnection("kv-form-test", embeddedSettings(banco), &error)) << error.toStdString();
+        ASSERT_TRUE(db::openConnection("kv-form-test", embeddedSettings(banco), &error))
+            << error.toStdString();
         QSqlQuery q(db::connection("kv-form-test"));
         for (const char* sql :
              {"insert into EMPRESAS (CECODEMP, EM_RAZAO) values ('0001', 'MATRIZ')",
               "insert into EMPRESAS (CECODEMP, EM_RAZAO) values ('0002', 'FILIAL')",
               "insert into USUARIOS_EMP (US_REGISTRO, CECODEMP) select US_REGISTRO, '0001' from USUARIOS"})
-            ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql << ": " << q.lastError().text().toStdString();
+            ASSERT_TRUE(q.exec(QString::fromLatin1(sql)))
+                << sql << ": " << q.lastError().text().toStdString();
         db::closeConnection("kv-form-test");
         QSqlDatabase::removeDatabase("kv-form-test");
     }
@@ -180,12 +186,150 @@ TEST_F(KorvaneFormTest, TheWorkstationsCompanyMustBeOneOfTheUsers)
     workstation("0002");
     const Result other = run(KV_KORVANE_FORM, {"--check", "TfrmCadAtividade"}, ambiente());
     EXPECT_EQ(other.exitCode, 1) << other.out.toStdString();
-    EXPECT_TRUE(other.out.contains(QString::fromUtf8("Este Usuário não tem direito de acessar esta empresa!")))
+    EXPECT_TRUE(
+        other.out.contains(QString::fromUtf8("Este Usuário não tem direito de acessar esta empresa!")))
         << other.out.toStdString();
     EXPECT_FALSE(other.out.contains("opened"));
     workstation("0001");
     const Result own = run(KV_KORVANE_FORM, {"--check", "TfrmCadAtividade"}, ambiente());
     EXPECT_EQ(own.exitCode, 0) << own.out.toStdString();
+}
+
+// The built forms that only other forms open (pickers, choosers, dialogs on
+// one title, document or order, print options): they are no menu items. Every
+// other built form is a window the user opens from the menu, and a
+// supervisor can grant it only through its item of the menu catalogue.
+const std::set<QString> kDialogsOnly = {
+    // the company and invoice pickers
+    "TFgaRetornaEmpresa",
+    "TfrmSelecaoEmpresa",
+    "TFRMSelecionaNota",
+    // a client's addresses, opened by the client registry on that client
+    "TfrmCliEdCobranca",
+    "TfrmCliEdEntrega",
+    "TfrmCliEdFaturamento",
+    // opened by the registries' deletes, the title forms and the client registry
+    "TFrmTrocaReceitaTitulos",
+    "TFrmTrocaClienteTitulos",
+    "TfrmReceberTitBx",
+    "TfrmGerarTitulo",
+    "TFrmFichaFinanceiraCliente",
+    // the cheque issue and copies of the payable title form and the portfolio;
+    // the balance query and the transfer of the statement of movements
+    "TFrmSelecaoCheque",
+    "TFrmSelecaoCopia",
+    "TFrmConsultaSaldo",
+    "TFrmTransferencia",
+    // the payment file and its return, opened by the payables portfolio
+    "TFrmRemessaTitPagar",
+    "TFrmRetornoTitPagar",
+    // the order form the portfolio opens (the menu opens its two variants), the
+    // order's print options and the service order's print choice
+    "TfmCadPedidoVendas",
+    "TfmPrintPedidoVendas",
+    "TfrmParamRelOS",
+    // the correction letter's print dialog, the NF-e of one invoice and its RPS log
+    "TFFIcarta",
+    "TfrmGeraNfe",
+    "TfrmLogNFE",
+};
+
+QSqlQuery menuQuery(const QString& connection, const QString& sql)
+{
+    QSqlQuery q(db::connection(connection));
+    EXPECT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+    return q;
+}
+
+// On a fresh database every built menu window is exactly one item of the main
+// module's catalogue, found by its form name as the rights queries look it up;
+// a window built later without its item fails here.
+TEST_F(KorvaneFormTest, EveryBuiltMenuWindowIsOneItemOfTheMenuCatalogue)
+{
+    const Result r = run(KV_KORVANE_FORM, {"--list"}, ambiente());
+    ASSERT_EQ(r.exitCode, 0) << r.out.toStdString();
+    std::set<QString> built;
+    for (const QString& linha : r.out.split('\n', Qt::SkipEmptyParts))
+        if (linha.section('\t', 2, 2) == QLatin1String("built"))
+            built.insert(linha.section('\t', 0, 0));
+    for (const QString& dialogo : kDialogsOnly)
+        EXPECT_TRUE(built.count(dialogo))
+            << dialogo.toStdString() << " is no built form: take it off the list";
+
+    QString error;
+    ASSERT_TRUE(
+        db::openConnection("kv-menus", embeddedSettings(freshDatabaseFileWithReferenceData()), &error))
+        << error.toStdString();
+    std::map<QString, int> itens;
+    QSqlQuery q = menuQuery("kv-menus", "SELECT UPPER(ME_NOME_FORM), COUNT(*) FROM MENUS "
+                                        "WHERE ME_SISTEMA = 'KVMARLO' GROUP BY 1");
+    while (q.next())
+        itens[q.value(0).toString()] = q.value(1).toInt();
+    int janelas = 0;
+    for (const QString& classe : built) {
+        if (kDialogsOnly.count(classe))
+            continue;
+        ++janelas;
+        const QString nome = classe.mid(1).toUpper();
+        EXPECT_EQ(itens.count(nome) ? itens[nome] : 0, 1) << classe.toStdString();
+    }
+    EXPECT_GE(janelas, 100);
+
+    // The items whose rights the forms read in their own way: the receivables
+    // settlement by its menu name, a settlement routine (only the cancelling
+    // of a settlement besides showing it); the order portfolio a routine whose
+    // edit and delete rights are relabelled for it.
+    QSqlQuery baixa =
+        menuQuery("kv-menus", "SELECT ME_TIPO, UPPER(ME_DESCRICAO), UPPER(ME_NOME_FORM) FROM MENUS "
+                              "WHERE ME_SISTEMA = 'KVMARLO' AND UPPER(ME_NOME) = 'FRMBAIXACLIENTE'");
+    ASSERT_TRUE(baixa.next());
+    EXPECT_EQ(baixa.value(0).toInt(), 2);
+    EXPECT_EQ(baixa.value(1).toString(), "BAIXA DE TITULOS A RECEBER");
+    EXPECT_EQ(baixa.value(2).toString(), "FRMBAIXACLIENTE");
+    EXPECT_FALSE(baixa.next());
+    QSqlQuery carteira = menuQuery("kv-menus", "SELECT ME_TIPO FROM MENUS WHERE ME_SISTEMA = 'KVMARLO' "
+                                               "AND UPPER(ME_NOME_FORM) = 'FRMCONSULTAPEDIDOS'");
+    ASSERT_TRUE(carteira.next());
+    EXPECT_NE(carteira.value(0).toInt(), 1);
+    // No two items of "Outras rotinas" share a code.
+    QSqlQuery codigos =
+        menuQuery("kv-menus", "SELECT ME_NIVEL2, COUNT(*) FROM MENUS WHERE ME_SISTEMA = 'KVMARLO' "
+                              "AND ME_NIVEL1 = '999' GROUP BY 1 HAVING COUNT(*) > 1");
+    EXPECT_FALSE(codigos.next()) << codigos.value(0).toString().toStdString();
+    db::closeConnection("kv-menus");
+    QSqlDatabase::removeDatabase("kv-menus");
+}
+
+// An item a database already has for one of these windows, typed by an
+// administrator before the upgrade, stays as it was and gets no twin.
+TEST_F(KorvaneFormTest, TheUpgradeLeavesAWindowsExistingItemAlone)
+{
+    const QString arquivo = databaseFileWithScripts(
+        [](const QString& nome) { return nome != QLatin1String("943_business_window_menu_items.sql"); });
+    QString error;
+    ASSERT_TRUE(db::openConnection("kv-menus", embeddedSettings(arquivo), &error)) << error.toStdString();
+    menuQuery("kv-menus",
+              "INSERT INTO MENUS (ME_SISTEMA, ME_DESCRICAO, ME_NOME, ME_TIPO, ME_NIVEL1, ME_NIVEL2, "
+              "ME_NIVEL3, ME_NIVEL4, ME_NIVEL5, ME_NIVEL6, ME_DISPONIVEL, ME_NOME_FORM) VALUES ('KVMARLO', "
+              "'Carteira a Pagar', 'MNUCARTEIRA', 1, '003', '001', '000', '000', '000', '000', 'S', "
+              "'frmConsultaForTitulos')");
+    {
+        db::SchemaUpgrader upgrader(db::connection("kv-menus"));
+        ASSERT_TRUE(upgrader.upgrade(nullptr, &error)) << error.toStdString();
+    }
+    QSqlQuery q =
+        menuQuery("kv-menus", "SELECT ME_DESCRICAO, ME_NIVEL1 FROM MENUS WHERE ME_SISTEMA = 'KVMARLO' "
+                              "AND UPPER(ME_NOME_FORM) = 'FRMCONSULTAFORTITULOS'");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), "Carteira a Pagar");
+    EXPECT_EQ(q.value(1).toString(), "003");
+    EXPECT_FALSE(q.next());
+    QSqlQuery outra = menuQuery("kv-menus", "SELECT COUNT(*) FROM MENUS WHERE ME_SISTEMA = 'KVMARLO' "
+                                            "AND UPPER(ME_NOME_FORM) = 'FRMRELCPAGAR'");
+    ASSERT_TRUE(outra.next());
+    EXPECT_EQ(outra.value(0).toInt(), 1);
+    db::closeConnection("kv-menus");
+    QSqlDatabase::removeDatabase("kv-menus");
 }
 
 }  // namespace
