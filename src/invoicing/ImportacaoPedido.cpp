@@ -4,6 +4,7 @@
 #include "common/Formatting.h"
 #include "invoicing/CabecalhoLeitura.h"
 #include "invoicing/CamposNota.h"
+#include "invoicing/ItemPedidoNota.h"
 #include "invoicing/OperacaoNatureza.h"
 #include "invoicing/PagamentoVendedores.h"
 #include "invoicing/ParceiroNota.h"
@@ -12,33 +13,6 @@
 #include "tax/TaxRounding.h"
 
 namespace kv::invoicing {
-
-namespace {
-
-// The order item columns a goods item takes as they are.
-constexpr const char* kColunasItem[] = {
-    "PR_REGISTRO",      "IT_PRODUTO",       "IT_DESCRICAO",    "IT_COMPL_DESCR",  "IT_UNIDADE",
-    "IT_ESTOQUE",       "IT_QUANTIDADE",    "IT_VLRUNITARIO",  "IT_ALQDESCONTO",  "IT_VLRDESCONTO",
-    "IT_VLRDESCRATEIO", "IT_ALQCOMISSAO",   "IT_VLRCOMISSAO",  "IT_VLRSUBTOTAL",  "IT_VLRTOTAL",
-    "IT_RTICMS",        "IT_RTICMSTIPO",    "IT_REDUCAOICMS",  "IT_ALQIPI",       "IT_VLRIPI",
-    "IT_ALQICMS",       "IT_VLRICMS",
-};
-
-void copiarItem(TdmNotaSaida& dm, const db::DataSet& origem)
-{
-    db::DataSet& itens = dm.cdsNfItens;
-    dm.valoresAnteriores = ValoresAnterioresItem{};
-    itens.append();
-    for (const char* coluna : kColunasItem) {
-        const QString nome = QLatin1String(coluna);
-        if (origem.fieldIndex(nome) >= 0 && itens.fieldIndex(nome) >= 0 && !origem.field(nome).isNull())
-            itens.setValue(nome, origem.field(nome).value());
-    }
-    itens.setValue(QStringLiteral("NO_REGISTRO"), dm.QuNfSaida.field(QStringLiteral("NO_REGISTRO")).value());
-    itens.post();
-}
-
-}  // namespace
 
 int ImportarPedido(TdmNotaSaida& dm, int pvRegistro, int numeroNota)
 {
@@ -51,27 +25,30 @@ int ImportarPedido(TdmNotaSaida& dm, int pvRegistro, int numeroNota)
     if (h.state() != db::DataSet::State::Insert || !dm.cdsNfItens.isEmpty() || pvRegistro == 0)
         return 1;
     const QString empresa = configuracaoEmpresa().CECODEMP;
-    const QVariantMap pv = primeiraLinha(
-        QStringLiteral("select * from VW_PESQPEDIDO where CECODEMP = :e and PV_REGISTRO = :pv"),
-        {{QStringLiteral("e"), empresa}, {QStringLiteral("pv"), pvRegistro}});
+    const QVariantMap pv =
+        primeiraLinha(QStringLiteral("select * from VW_PESQPEDIDO where CECODEMP = :e and PV_REGISTRO = :pv"),
+                      {{QStringLiteral("e"), empresa}, {QStringLiteral("pv"), pvRegistro}});
     if (pv.isEmpty())
         return 1;
     if (numeroNota <= 1)
         f.ProximoItemPedido = 1;
 
-    const QVariantMap fo = primeiraLinha(QStringLiteral("select FO_CODIGO from FORMAPAGTO where FO_REGISTRO = :k"),
-                                         {{QStringLiteral("k"), inteiroDe(pv, "FO_REGISTRO")}});
+    const QVariantMap fo =
+        primeiraLinha(QStringLiteral("select FO_CODIGO from FORMAPAGTO where FO_REGISTRO = :k"),
+                      {{QStringLiteral("k"), inteiroDe(pv, "FO_REGISTRO")}});
     if (!fo.isEmpty())
         t.codigoFormaPagto = textoDe(fo, "FO_CODIGO");
-    const QVariantMap op = primeiraLinha(QStringLiteral("select OD_CODIGO, DV_REGISTRO from OPSAIDA where OD_REGISTRO = :k"),
-                                         {{QStringLiteral("k"), inteiroDe(pv, "OD_REGISTRO")}});
+    const QVariantMap op =
+        primeiraLinha(QStringLiteral("select OD_CODIGO, DV_REGISTRO from OPSAIDA where OD_REGISTRO = :k"),
+                      {{QStringLiteral("k"), inteiroDe(pv, "OD_REGISTRO")}});
     if (!op.isEmpty()) {
         t.codigoOperacao = textoDe(op, "OD_CODIGO");
         if (!textoDe(op, "DV_REGISTRO").isEmpty())
             h.setValue(QStringLiteral("DV_REGISTRO"), inteiroDe(op, "DV_REGISTRO"));
     }
-    const QVariantMap tr = primeiraLinha(QStringLiteral("select TR_CODIGO from TRANSPORTADORA where TR_CODIGO = :k"),
-                                         {{QStringLiteral("k"), inteiroDe(pv, "TR_CODIGO")}});
+    const QVariantMap tr =
+        primeiraLinha(QStringLiteral("select TR_CODIGO from TRANSPORTADORA where TR_CODIGO = :k"),
+                      {{QStringLiteral("k"), inteiroDe(pv, "TR_CODIGO")}});
     if (!tr.isEmpty())
         t.codigoTransportadora = StrZero(inteiroDe(tr, "TR_CODIGO"), 5);
 
@@ -83,21 +60,24 @@ int ImportarPedido(TdmNotaSaida& dm, int pvRegistro, int numeroNota)
             continue;
         const int ve = inteiroDe(pv, vendedores[n - 1]);
         const QVariantMap v = primeiraLinha(
-            QStringLiteral("select VE_CODIGO, VE_DESCRICAO, MASCARACOMISSAO from VENDEDORES where VE_REGISTRO = :k"),
+            QStringLiteral(
+                "select VE_CODIGO, VE_DESCRICAO, MASCARACOMISSAO from VENDEDORES where VE_REGISTRO = :k"),
             {{QStringLiteral("k"), ve}});
         if (v.isEmpty())
             continue;
         t.vendedores[n - 1].codigo = StrZero(inteiroDe(v, "VE_CODIGO"), 5);
         t.vendedores[n - 1].descricao = textoDe(v, "VE_DESCRICAO");
         h.setValue(QLatin1String(vendedores[n - 1]), ve);
-        h.setValue(QStringLiteral("NF_COMISSAO_VENDEDOR%1").arg(n), decimalDe(pv.value(QLatin1String(comissoesPedido[n - 1]))));
+        h.setValue(QStringLiteral("NF_COMISSAO_VENDEDOR%1").arg(n),
+                   decimalDe(pv.value(QLatin1String(comissoesPedido[n - 1]))));
         t.mascaraComissao = textoDe(v, "MASCARACOMISSAO");
         MostrarComissao(dm, n, ve);
     }
 
     const QVariantMap cl = primeiraLinha(
-        QStringLiteral("select CFCODIGO, CL_REDUZIDO, CL_RAZAO, CL_EST, CL_CONTRIBUINTEICMS, CL_CNPJ from CLIENTES "
-                       "where CFCODIGO = :k"),
+        QStringLiteral(
+            "select CFCODIGO, CL_REDUZIDO, CL_RAZAO, CL_EST, CL_CONTRIBUINTEICMS, CL_CNPJ from CLIENTES "
+            "where CFCODIGO = :k"),
         {{QStringLiteral("k"), inteiroDe(pv, "CFCODIGO")}});
     if (!cl.isEmpty()) {
         h.setValue(QStringLiteral("CFCODIGO"), inteiroDe(cl, "CFCODIGO"));
@@ -111,11 +91,18 @@ int ImportarPedido(TdmNotaSaida& dm, int pvRegistro, int numeroNota)
     CarregarFormaPagto(dm);
     CarregarOperacaoSaida(dm);
     CarregarTransportadora(dm);
+    // The header's nature, as the operation proposed it, gives the items the
+    // situations no other source has.
+    const QVariantMap natureza = primeiraLinha(
+        QStringLiteral("select RTC_CODIGO, RTI_CODIGO from NATUREZAOPE where NO_CODIGO = :codigo"),
+        {{QStringLiteral("codigo"), t.codigoNatureza.trimmed()}});
+    f.CstIcmsNaturezaNota = textoDe(natureza, "RTC_CODIGO");
+    f.CstIpiNaturezaNota = textoDe(natureza, "RTI_CODIGO");
 
     h.setValue(QStringLiteral("NF_FRETE"), textoDe(pv, "PV_FRETE"));
     h.setValue(QStringLiteral("NF_TRANSPORTE"), textoDe(pv, "PV_TRANSPORTE"));
-    for (const char* campo : {"NF_VLROUTRASDESP", "NF_VLRSEGURO", "NF_VLRFRETE", "NF_ALQDESCONTO", "NF_VLRSUBTOTAL",
-                              "NF_VLRRETIDO"})
+    for (const char* campo : {"NF_VLROUTRASDESP", "NF_VLRSEGURO", "NF_VLRFRETE", "NF_ALQDESCONTO",
+                              "NF_VLRSUBTOTAL", "NF_VLRRETIDO"})
         h.setValue(QLatin1String(campo), Decimal());
     h.setValue(QStringLiteral("PV_REGISTRO"), pvRegistro);
 
@@ -130,7 +117,7 @@ int ImportarPedido(TdmNotaSaida& dm, int pvRegistro, int numeroNota)
         if (f.LimitarLinhasCorpo &&
             !(posicao >= f.ProximoItemPedido && f.ProximoItemPedido <= porNota * numeroNota))
             continue;
-        copiarItem(dm, itensPedido);
+        ImportarItemPedido(dm, pv);
         ++f.ProximoItemPedido;
     }
     const int quantidade = itensPedido.recordCount();

@@ -122,7 +122,9 @@ TdmNotaSaida::TdmNotaSaida(QObject* parent) : QObject(parent)
 
     cdsPDTodosItens.setConnectionName(QString::fromLatin1(db::kSecondConnection));
     cdsPDTodosItens.setSql(QStringLiteral(
-        "select I.*, P.PR_CLASSFISCAL, P.PR_ALQICMS, P.PR_CHAVE01 from PEDIDOVENDASITENS I "
+        "select I.*, P.PR_CLASSFISCAL, P.PR_ALQICMS, P.PR_CHAVE01, P.PR_ALQICMSSUB, P.PR_ALQMARGEM, "
+        "P.RTP_SAI_CODIGO_PIS, P.RTP_SAI_CODIGO_COFINS, P.PR_ALQPISPASEP, P.PR_ALQCOFINS from "
+        "PEDIDOVENDASITENS I "
         "left join PRODUTOS P on P.PR_REGISTRO = I.PR_REGISTRO "
         "where I.PV_REGISTRO = :PV_REGISTRO order by I.PV_REGISTRO, I.IT_NUMERO"));
 }

@@ -162,6 +162,44 @@ TEST_F(InvoiceHeaderActionsFormTest, TheNfeButtonHandsASavedInvoiceOnAndRefusesA
               " Série inválida para emissão de Nota Fiscal Eletrônica... \r Informe somente número! ");
 }
 
+// With a certificate, a new invoice saved from the button asks for the NF-e;
+// Yes opens the generation form by its class name with the saved invoice,
+// No opens nothing.
+TEST_F(InvoiceHeaderActionsFormTest, ANewInvoiceSavedWithACertificateOffersTheNfeAndYesOpensItsGeneration)
+{
+    insert("insert into CERTIFICADOS_NFE (ID, CECODEMP, CERTIFICADO) values (1, '0001', ?)",
+           {QStringLiteral("CERTIFICADO DE ORIGEM")});
+    TfmNotaSaida form(*dm);
+    form.setDireitos(todos);
+    form.show();
+    for (const bool sim : {true, false}) {
+        SCOPED_TRACE(sim);
+        form.TBtnIncluirClick();
+        ASSERT_EQ(h().state(), db::DataSet::State::Insert);
+        h().setValue("CFCODIGO", 1);
+        h().setValue("NF_SERIE", "1");
+        h().setValue("NF_NUMERO", sim ? 1 : 2);
+        h().setValue("OD_REGISTRO", 1);
+        adicionarItem({});
+        dm->formulario.tela.codigoNatureza = QStringLiteral("6102");
+        dm->formulario.ufParceiro = QStringLiteral("RJ");
+        caixas().clear();
+        caixas().reply(sim ? MessageButton::Yes : MessageButton::No);
+        form.BitBtnGravar->click();
+        const int id =
+            scalar(QStringLiteral("select NF_REGISTRO from NOTASAIDA where NF_NUMERO = %1").arg(sim ? 1 : 2))
+                .toInt();
+        ASSERT_GT(id, 0) << textos().join(" | ").toStdString();
+        ASSERT_FALSE(textos().isEmpty());
+        EXPECT_EQ(textos().last(), "Deseja gerar Nota Fiscal Eletrônica?");
+        ASSERT_EQ(Pedidos::nfe.size(), 1);
+        if (sim)
+            EXPECT_EQ(Pedidos::nfe[0].Registro, id);
+        EXPECT_EQ(dm->registroNota(), id);
+        EXPECT_FALSE(h().isEditing());
+    }
+}
+
 TEST_F(InvoiceHeaderActionsFormTest, ATitleOfTheInvoiceOpensInThePartysTitleForm)
 {
     const int id = notaGravada();

@@ -583,5 +583,55 @@ TEST_F(InvoiceSaveFlowTest, AnInvoiceFilledFromAnImportProcessSetsItsProductsLas
     }
 }
 
+TEST_F(InvoiceSaveFlowTest, AServiceSeriesSkipsTheBodyLineLimit)
+{
+    preparar();
+    f().LimitarLinhasCorpo = true;
+    f().TotalLinhasCorpo = 20;
+    f().notaServico = true;
+    for (int i = 0; i < 24; ++i)
+        adicionarItem({"0", "0", "0", "0", "0"});
+    const ResultadoGravacao r = salvar();
+    ASSERT_TRUE(r.gravada) << textos().join(" | ").toStdString();
+    EXPECT_FALSE(textos().join(" ").contains("ULTRAPASSADO"));
+    EXPECT_EQ(r.PaginasNota, 0);
+    EXPECT_EQ(scalar("select NF_TIPO from NOTASAIDA").toString(), "S");
+    EXPECT_EQ(LerIni("NotaSaidaServico", "Serie", "", "KVMARLO.INI"), "1");
+}
+
+TEST_F(InvoiceSaveFlowTest, AnInvoiceTheDownPaymentCoversIsSavedWithoutDialogOrTitles)
+{
+    exec("update PEDIDOVENDAS set PV_VLRENTRADA = 1000 where PV_REGISTRO = 5");
+    preparar();
+    h().setValue("PV_REGISTRO", 5);
+    ASSERT_TRUE(salvar().gravada) << textos().join(" | ").toStdString();
+    EXPECT_TRUE(pedidos.isEmpty());
+    EXPECT_EQ(contar("select count(*) from CLITITULOS"), 0);
+    EXPECT_EQ(contar("select count(*) from NOTASAIDA"), 1);
+    EXPECT_EQ(contar("select NV_REGISTRO from PEDIDOVENDAS where PV_REGISTRO = 5"), 9);
+}
+
+TEST_F(InvoiceSaveFlowTest, TheConfiguredSuffixStyleNamesTheTitlesByLetterOrNumber)
+{
+    exec("insert into FORMAPAGTO (FO_REGISTRO, FO_QTDPARCELAS, FO_INTERVALODIAS) values (3, 2, 30)");
+    for (const char* estilo : {"1", "2"}) {
+        SCOPED_TRACE(estilo);
+        exec(QStringLiteral("update CODIGOS set CO_DEFAULT_TIPO_SUFIXO = '%1'").arg(QLatin1String(estilo)));
+        exec("delete from CLITITULOS");
+        dm->LocalizarRegistro(0);
+        preparar();
+        h().setValue("FO_REGISTRO", 3);
+        h().setValue("NF_NUMERO", 1000 + QString::fromLatin1(estilo).toInt());
+        ASSERT_TRUE(salvar().gravada) << textos().join(" | ").toStdString();
+        const QString esperado = QLatin1String(estilo) == QLatin1String("1")
+                                     ? QStringLiteral("000001001/A 000001001/B")
+                                     : QStringLiteral("000001002/01 000001002/02");
+        EXPECT_EQ(scalar("select list(TI_DUPLICATA, ' ') from (select TI_DUPLICATA from CLITITULOS order by "
+                         "TI_PARCELA)")
+                      .toString(),
+                  esperado);
+    }
+}
+
 }  // namespace
 }  // namespace kv::test
