@@ -114,7 +114,9 @@ TEST_F(GeraNfeFormTest, RegisteredByClassNameWithTheInvoiceKey)
     f->opcoesBase.certificados = loja.get();
     f->opcoesBase.agora = opcoes().agora;
     f->opcoesBase.empresa = QStringLiteral("0001");
-    entrada->entryPoint->start(*f, std::any(GerarNfeRequest{10, false}));
+    GerarNfeRequest pedido;
+    pedido.Registro = 10;
+    entrada->entryPoint->start(*f, std::any(pedido));
     EXPECT_TRUE(f->ProntoParaExibir());
     EXPECT_EQ(f->property("Registro").toInt(), 10);
     const auto r = std::any_cast<GerarNfeResult>(entrada->entryPoint->finish(*f));
@@ -131,7 +133,9 @@ TEST_F(GeraNfeFormTest, AServiceInvoicesMunicipalInputsGoIntoItsRps)
     exec("update EMPRESAS set EM_REG_ESPECIAL_TRIBUT = '6', EM_INCENTIVADOR_CULTURAL = '2'");
     auto f = std::make_unique<TfrmGeraNfe>();
     f->opcoesBase = opcoes();
-    GerarNfeRequest pedido{10, true};
+    GerarNfeRequest pedido;
+    pedido.Registro = 10;
+    pedido.NFSe = true;
     pedido.RegimeEspecialTributacao = QStringLiteral("1");
     pedido.IncentivadorCultural = QStringLiteral("1");
     pedido.NumeroSerieCertificado = QStringLiteral("4F2A");
@@ -153,7 +157,9 @@ TEST_F(GeraNfeFormTest, AServiceInvoicesMunicipalInputsGoIntoItsRps)
     // A goods invoice keeps the NF-e flow and takes no inputs.
     auto g = std::make_unique<TfrmGeraNfe>();
     g->opcoesBase = opcoes();
-    g->applyRequest(GerarNfeRequest{10, false});
+    GerarNfeRequest mercadorias;
+    mercadorias.Registro = 10;
+    g->applyRequest(mercadorias);
     ASSERT_TRUE(g->geracao());
     EXPECT_FALSE(g->geracao()->entradasNfse.has_value());
 }
