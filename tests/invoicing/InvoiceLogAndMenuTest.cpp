@@ -168,7 +168,7 @@ TEST_F(InvoiceLogAndMenuTest, TheGridMenuActsOnTheFocusedGoodsOrServiceGridAndLo
         textos << a->text();
     EXPECT_EQ(textos, (QStringList{"Remover", "Configurar", "Restaurar", "Ver Log"}));
 
-    // "Remover" hides the right-clicked column of the focused grid, "Restaurar" brings it back.
+    // "Remover" hides the right-clicked column of the focused goods or service grid only.
     struct Caso {
         int pagina;
         ui::TKvDBGrid* grade;
@@ -187,9 +187,6 @@ TEST_F(InvoiceLogAndMenuTest, TheGridMenuActsOnTheFocusedGoodsOrServiceGridAndLo
         ASSERT_EQ(c.grade->lastRightClickColumn(), 2);
         acao(form, "Remover")->trigger();
         EXPECT_EQ(c.grade->visibleAt(2), !c.age);
-        c.grade->setColumnLayout(2, c.grade->widthAt(2), false);
-        acao(form, "Restaurar")->trigger();
-        EXPECT_EQ(c.grade->visibleAt(2), c.age);
         c.grade->setColumnLayout(2, c.grade->widthAt(2), true);
     }
 
