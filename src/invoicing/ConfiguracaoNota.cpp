@@ -79,6 +79,10 @@ void CarregarConfiguracaoNota(TdmNotaSaida& dm, int usuario)
                                         {{QStringLiteral("u"), usuario}});
     f.PodeAlterarNFe = textoDe(u, "US_ALTERANFE") == QLatin1String("S");
     f.usuario = usuario;
+    // Who and which company the header's log entries name, and how many the company keeps.
+    dm.QuNfSaida.User = usuario;
+    dm.QuNfSaida.Empresa = empresa;
+    dm.QuNfSaida.MaxLog = configuracaoEmpresa().maxLog;
 }
 
 int LayoutImpressao()

@@ -1,5 +1,6 @@
 #include "invoicing/EnvioNfeNota.h"
 
+#include "common/ConfiguracaoEmpresa.h"
 #include "db/DataSet.h"
 #include "invoicing/CabecalhoLeitura.h"
 #include "invoicing/CamposNota.h"
@@ -39,6 +40,31 @@ bool VerificarEnvioNfe(const TdmNotaSaida& dm)
         return false;
     }
     return true;
+}
+
+ui::GerarNfeRequest PedidoGeracaoNfe(const TdmNotaSaida& dm)
+{
+    ui::GerarNfeRequest pedido;
+    pedido.Registro = dm.registroNota();
+    pedido.NFSe = dm.formulario.notaServico;
+    if (!pedido.NFSe)
+        return pedido;
+    const QString empresa = configuracaoEmpresa().CECODEMP;
+    const QVariantMap e = primeiraLinha(
+        QStringLiteral("select EM_REG_ESPECIAL_TRIBUT, EM_INCENTIVADOR_CULTURAL, EM_CRT from EMPRESAS "
+                       "where CECODEMP = :e"),
+        {{QStringLiteral("e"), empresa}});
+    const QVariantMap c = primeiraLinha(
+        QStringLiteral("select first 1 NUMEROSERIE from CERTIFICADOS_NFE where CECODEMP = :e order by ID"),
+        {{QStringLiteral("e"), empresa}});
+    pedido.RegimeEspecialTributacao = textoDe(e, "EM_REG_ESPECIAL_TRIBUT");
+    pedido.IncentivadorCultural = textoDe(e, "EM_INCENTIVADOR_CULTURAL");
+    pedido.NumeroSerieCertificado = textoDe(c, "NUMEROSERIE");
+    pedido.OptanteSimplesNacional =
+        textoDe(e, "EM_CRT") == QLatin1String("3") ? QStringLiteral("2") : QStringLiteral("1");
+    pedido.StatusRps = textoCampo(dm.QuNfSaida, "NF_STATUS") == QLatin1String("2") ? QStringLiteral("2")
+                                                                                   : QStringLiteral("1");
+    return pedido;
 }
 
 QString LinhaCarimboDanfe(int carimbo, const QString& adicionais, bool quebraLinha)

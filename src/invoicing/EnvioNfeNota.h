@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/InvoiceFormRequests.h"
+
 #include <QString>
 
 namespace kv::invoicing {
@@ -15,6 +17,12 @@ class TdmNotaSaida;
 // invoice whose series is not a non-zero whole number, and, in the SCAN
 // contingency (emission type 3), a series outside 900 to 999.
 bool VerificarEnvioNfe(const TdmNotaSaida& dm);
+
+// What the generation form is opened with for the open invoice: its key,
+// and for a service invoice the NFS-e mode with the company's special tax
+// regime, cultural-incentive flag, certificate serial and Simples option
+// ("2" for CRT 3, else "1") and the RPS status ("2" for a cancelled invoice).
+ui::GerarNfeRequest PedidoGeracaoNfe(const TdmNotaSaida& dm);
 
 // The line a registered stamp adds to the additional data: "|" first when
 // `adicionais` already holds text and `quebraLinha` is set, then its five

@@ -57,7 +57,11 @@ TdmNotaSaida::TdmNotaSaida(QObject* parent) : QObject(parent)
     QuNfSaida.setSql(QStringLiteral("select * from NOTASAIDA where CECODEMP = :data1 and NF_REGISTRO = :data2"));
     QuNfSaida.setCachedUpdates(true);
     db::useTableUpdates(QuNfSaida, QStringLiteral("NOTASAIDA"), {QStringLiteral("NF_REGISTRO")});
+    QuNfSaida.Log = true;
+    QuNfSaida.PrimaryKeys = {QStringLiteral("NF_REGISTRO")};
     QuNfSaida.beforePost = [this](db::DataSet& h) {
+        // The log names the invoice by the number it is saved under.
+        QuNfSaida.Codigo = h.field(QStringLiteral("NF_NUMERO")).asString().trimmed();
         // The user who entered the invoice, and no IRRF below the company's minimum.
         if (formulario.usuario > 0)
             h.setValue(QStringLiteral("US_REGISTRO"), formulario.usuario);

@@ -7,6 +7,7 @@
 #include "invoicing/TIDNFe.h"
 #include "invoicing/ValoresAnterioresItem.h"
 #include "platform/Decimal.h"
+#include "ui/TKvQuery.h"
 
 #include <QObject>
 #include <QString>
@@ -63,8 +64,9 @@ public:
     // The invoice form's state these rules read.
     NotaSaidaFormState formulario;
 
-    // The open invoice's header (NOTASAIDA of the company and key).
-    db::DataSet QuNfSaida;
+    // The open invoice's header (NOTASAIDA of the company and key); its
+    // writes go into the audit log under the invoice's number.
+    ui::TKvQuery QuNfSaida;
     // Goods ('P'), service ('S') and other ('R') items of the open invoice,
     // read through the second connection.
     db::DataSet cdsNfItens;

@@ -118,6 +118,8 @@ bool LocalizarNotaEscolhida(TdmNotaSaida& dm, int registro)
     f.TotalTitulado = h.isOpen() && !h.isEmpty() ? valor(h, "NF_VLRTOTALNF") : Decimal();
     f.FormaPagtoTitulada =
         h.isOpen() && !h.isEmpty() ? int(h.field(QStringLiteral("FO_REGISTRO")).asInteger()) : 0;
+    dm.QuNfSaida.Codigo =
+        h.isOpen() && !h.isEmpty() ? h.field(QStringLiteral("NF_NUMERO")).asString().trimmed() : QString();
     bool gravado = false;
     if (dm.registroNota() > 0 && dm.cdsTributacaoTemp.vazio()) {
         dm.atualiza_tributacao(int(h.field(QStringLiteral("NO_REGISTRO")).asInteger()),

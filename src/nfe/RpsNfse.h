@@ -17,6 +17,7 @@ struct EntradasRps {
     QString OptanteSimplesNacional;    // "1", or "2" for CRT 3
     QString StatusRps = QStringLiteral("1");  // "2" for a cancelled invoice
     QString NaturezaOperacao;          // kept when no item decides it; blank: "1"
+    QString NumeroSerieCertificado;    // the company's certificate serial
 };
 
 struct ItemServicoRps {

@@ -538,12 +538,18 @@ void TNfeGeracao::GerarNFSe()
     try {
         reabrir();
         EntradasRps e;
-        e.RegimeEspecialTributacao = nota_.texto(QStringLiteral("EM_REG_ESPECIAL_TRIBUT")).trimmed();
-        e.IncentivadorCultural = nota_.texto(QStringLiteral("EM_INCENTIVADOR_CULTURAL")).trimmed();
-        e.OptanteSimplesNacional =
-            nota_.texto(QStringLiteral("EM_CRT")).trimmed() == QLatin1String("3") ? QStringLiteral("2") : QStringLiteral("1");
-        e.StatusRps = nota_.texto(QStringLiteral("NF_STATUS")).trimmed() == QLatin1String("2") ? QStringLiteral("2")
-                                                                                             : QStringLiteral("1");
+        if (entradasNfse) {
+            e = *entradasNfse;
+        } else {
+            e.RegimeEspecialTributacao = nota_.texto(QStringLiteral("EM_REG_ESPECIAL_TRIBUT")).trimmed();
+            e.IncentivadorCultural = nota_.texto(QStringLiteral("EM_INCENTIVADOR_CULTURAL")).trimmed();
+            e.OptanteSimplesNacional = nota_.texto(QStringLiteral("EM_CRT")).trimmed() == QLatin1String("3")
+                                           ? QStringLiteral("2")
+                                           : QStringLiteral("1");
+            e.StatusRps = nota_.texto(QStringLiteral("NF_STATUS")).trimmed() == QLatin1String("2")
+                              ? QStringLiteral("2")
+                              : QStringLiteral("1");
+        }
         rps_ = montarRps(nota_, o_.empresa, e);
         loteNfse_ = rps_->Numero;
         xml = xmlRps(*rps_);

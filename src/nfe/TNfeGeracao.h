@@ -101,6 +101,9 @@ public:
     std::optional<ui::ReportDocument> DocumentoDanfse() const;
     const std::optional<RpsNfse>& rps() const { return rps_; }
     QString protocoloNfse;
+    // The municipal inputs the invoice form hands in; without them the
+    // build reads them from the invoice's company and status.
+    std::optional<EntradasRps> entradasNfse;
 
     // What the form shows.
     const NotaNfe& nota() const { return nota_; }

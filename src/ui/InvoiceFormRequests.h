@@ -36,6 +36,12 @@ struct CancelarNotaSaidaResult {
 struct GerarNfeRequest {
     int Registro = 0;  // NOTASAIDA.NF_REGISTRO
     bool NFSe = false; // a service invoice (its RPS is not built here)
+    // A service invoice's municipal inputs, handed in with NFSe.
+    QString RegimeEspecialTributacao;  // the company's EM_REG_ESPECIAL_TRIBUT
+    QString IncentivadorCultural;      // the company's EM_INCENTIVADOR_CULTURAL
+    QString NumeroSerieCertificado;    // NUMEROSERIE of the company's first certificate
+    QString OptanteSimplesNacional;    // "1", or "2" when the company's CRT is 3
+    QString StatusRps;                 // "1", or "2" for a cancelled invoice
 };
 struct GerarNfeResult {
     bool exibida = false;  // false when the opening checks refused the invoice

@@ -114,7 +114,9 @@ TEST_F(GeraNfeFormTest, RegisteredByClassNameWithTheInvoiceKey)
     f->opcoesBase.certificados = loja.get();
     f->opcoesBase.agora = opcoes().agora;
     f->opcoesBase.empresa = QStringLiteral("0001");
-    entrada->entryPoint->start(*f, std::any(GerarNfeRequest{10, false}));
+    GerarNfeRequest pedido;
+    pedido.Registro = 10;
+    entrada->entryPoint->start(*f, std::any(pedido));
     EXPECT_TRUE(f->ProntoParaExibir());
     EXPECT_EQ(f->property("Registro").toInt(), 10);
     const auto r = std::any_cast<GerarNfeResult>(entrada->entryPoint->finish(*f));
@@ -124,6 +126,42 @@ TEST_F(GeraNfeFormTest, RegisteredByClassNameWithTheInvoiceKey)
     f->setProperty("Registro", 99);
     EXPECT_FALSE(f->ProntoParaExibir());
     ui::RegisterForms::remove(QStringLiteral("frmGeraNfe"));
+}
+
+TEST_F(GeraNfeFormTest, AServiceInvoicesMunicipalInputsGoIntoItsRps)
+{
+    exec("update EMPRESAS set EM_REG_ESPECIAL_TRIBUT = '6', EM_INCENTIVADOR_CULTURAL = '2'");
+    auto f = std::make_unique<TfrmGeraNfe>();
+    f->opcoesBase = opcoes();
+    GerarNfeRequest pedido;
+    pedido.Registro = 10;
+    pedido.NFSe = true;
+    pedido.RegimeEspecialTributacao = QStringLiteral("1");
+    pedido.IncentivadorCultural = QStringLiteral("1");
+    pedido.NumeroSerieCertificado = QStringLiteral("4F2A");
+    pedido.OptanteSimplesNacional = QStringLiteral("1");
+    pedido.StatusRps = QStringLiteral("2");
+    f->applyRequest(pedido);
+    ASSERT_TRUE(f->ProntoParaExibir());
+    EXPECT_TRUE(f->NFSe);
+    ASSERT_TRUE(f->geracao()->entradasNfse.has_value());
+    EXPECT_EQ(f->geracao()->entradasNfse->NumeroSerieCertificado, "4F2A");
+    f->geracao()->GerarNFSe();
+    ASSERT_TRUE(f->geracao()->rps()) << qPrintable(f->geracao()->log().join("\n"));
+    // What the invoice form handed in, not the company's own columns.
+    EXPECT_EQ(f->geracao()->rps()->RegimeEspecialTributacao, "1");
+    EXPECT_EQ(f->geracao()->rps()->IncentivadorCultural, "1");
+    EXPECT_EQ(f->geracao()->rps()->OptanteSimplesNacional, "1");
+    EXPECT_EQ(f->geracao()->rps()->Status, "2");
+
+    // A goods invoice keeps the NF-e flow and takes no inputs.
+    auto g = std::make_unique<TfrmGeraNfe>();
+    g->opcoesBase = opcoes();
+    GerarNfeRequest mercadorias;
+    mercadorias.Registro = 10;
+    g->applyRequest(mercadorias);
+    ASSERT_TRUE(g->geracao());
+    EXPECT_FALSE(g->geracao()->entradasNfse.has_value());
 }
 
 }  // namespace

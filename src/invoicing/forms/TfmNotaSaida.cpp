@@ -1,6 +1,7 @@
 #include "invoicing/forms/TfmNotaSaida.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "common/EmailContacts.h"
 #include "common/IniRoutines.h"
 #include "db/DataSet.h"
 #include "db/UnitOfWork.h"
@@ -26,6 +27,7 @@
 #include "invoicing/TitulosNotaSaida.h"
 #include "invoicing/VolumesPesos.h"
 #include "invoicing/forms/InvoiceHeaderPanel.h"
+#include "invoicing/forms/InvoiceItemsPanel.h"
 #include "invoicing/forms/TFrmPrint.h"
 
 #include <QAction>
@@ -33,6 +35,9 @@
 #include "platform/gui/ModalRunner.h"
 #include "ui/forms/OpenForm.h"
 #include "ui/forms/SearchPresetRunner.h"
+#include "ui/forms/TKvDBGrid.h"
+#include "ui/forms/TfrmAnaliseLog.h"
+#include "users/LoggedUser.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,6 +52,7 @@
 #include <QShowEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -198,6 +204,21 @@ TfmNotaSaida::TfmNotaSaida(TdmNotaSaida& dm, int usuario, QWidget* parent) : QWi
     connect(TBtnEditar, &QToolButton::clicked, this, &TfmNotaSaida::TBtnEditarClick);
     connect(TBtnExcluir, &QToolButton::clicked, this, &TfmNotaSaida::TBtnExcluirClick);
     connect(TBtnLocalizar, &QToolButton::clicked, this, &TfmNotaSaida::TBtnLocalizarClick);
+    connect(sbVerLog, &QToolButton::clicked, this, &TfmNotaSaida::sbVerLogClick);
+    // The item grids' column menu.
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    const std::pair<const char*, void (TfmNotaSaida::*)()> acoes[] = {
+        {"Remover", &TfmNotaSaida::RemoverClick},
+        {"Configurar", &TfmNotaSaida::ConfigurarClick},
+        {"Restaurar", &TfmNotaSaida::RestaurarClick},
+        {"Ver Log", &TfmNotaSaida::VerLog1Click},
+    };
+    for (const auto& [texto, acao] : acoes) {
+        QAction* a = PopupMenu1->addAction(QString::fromUtf8(texto));
+        a->setObjectName(texto == acoes[3].first ? QStringLiteral("VerLog1") : QString::fromUtf8(texto));
+        connect(a, &QAction::triggered, this, acao);
+    }
     connect(BitBtnGravar, &QPushButton::clicked, this, &TfmNotaSaida::BitBtnGravarClick);
     connect(BtnCancelar, &QPushButton::clicked, this, &TfmNotaSaida::BtnCancelarClick);
     connect(BtnSair, &QPushButton::clicked, this, &TfmNotaSaida::BtnSairClick);
@@ -665,6 +686,10 @@ void TfmNotaSaida::setItemGrids(QWidget* grades)
         grades_->deleteLater();
     }
     grades_ = grades;
+    itens_ = qobject_cast<InvoiceItemsPanel*>(grades);
+    if (itens_)
+        for (ui::TKvDBGrid* g : {itens_->dbgProduto, itens_->dbgServico, itens_->dbgRemessa})
+            g->setPopupMenu(PopupMenu1);
     if (grades_) {
         grades_->setParent(pnGradesItens);
         layoutGrades_->addWidget(grades_);
@@ -804,6 +829,8 @@ void TfmNotaSaida::DaSoPadraoStateChange()
     TBtnExcluir->setEnabled(b.Excluir);
     TBtnLocalizar->setEnabled(b.Localizar);
     sbVerLog->setVisible(b.VerLog);
+    if (PopupMenu1)
+        PopupMenu1->findChild<QAction*>(QStringLiteral("VerLog1"))->setEnabled(b.VerLog);
     BitBtnGravar->setEnabled(b.Gravar);
     BtnCancelar->setEnabled(b.Cancelar);
     BtnSair->setEnabled(b.Sair);
@@ -982,6 +1009,84 @@ void TfmNotaSaida::TBtnLocalizarClick()
         return;
     LocalizarNotaEscolhida(dm_, chave);
     exibirNota();
+}
+
+namespace {
+
+void verLogCodigo(ui::TKvQuery& consulta, const QString& campo, const QString& titulo)
+{
+    try {
+        const users::LoggedUser::Empresas e = users::loggedUser().empresas();
+        ui::VerLogCodigo(consulta, campo, titulo, {},
+                         e.todas ? ui::CompanyScope::everyCompany() : ui::CompanyScope::only(e.codigos));
+    } catch (const std::exception& ex) {
+        MessageService::error(legendaModulo(), QString::fromUtf8(ex.what()));
+    }
+}
+
+}  // namespace
+
+void TfmNotaSaida::sbVerLogClick()
+{
+    if (!direitos_.VisualizaLog)
+        return;
+    verLogCodigo(dm_.QuNfSaida, QStringLiteral("NF_NUMERO"), QStringLiteral("Nf.Número"));
+}
+
+void TfmNotaSaida::VerLog1Click()
+{
+    if (!direitos_.VisualizaLog || !itens_)
+        return;
+    // The current item of the grid in use; the goods grid when none has the focus.
+    db::DataSet* itens = &dm_.cdsNfItens;
+    if (itens_->dbgServico->hasFocus())
+        itens = &dm_.cdsNfItensServ;
+    else if (itens_->dbgRemessa->hasFocus())
+        itens = &dm_.cdsNfItensRemessa;
+    ui::TKvQuery item(
+        QStringLiteral("select * from NOTASAIDAITENS where NF_REGISTRO = :nota and IT_NUMERO = :item"));
+    item.PrimaryKeys = {QStringLiteral("NF_REGISTRO"), QStringLiteral("IT_NUMERO")};
+    const bool comItem = itens->isOpen() && !itens->isEmpty();
+    item.setParam(QStringLiteral("nota"), dm_.registroNota());
+    item.setParam(QStringLiteral("item"),
+                  comItem ? itens->field(QStringLiteral("IT_NUMERO")).asInteger() : 0);
+    try {
+        item.open();
+    } catch (const std::exception& ex) {
+        MessageService::error(legendaModulo(), QString::fromUtf8(ex.what()));
+        return;
+    }
+    verLogCodigo(item, QStringLiteral("IT_PRODUTO"), QStringLiteral("Produto"));
+}
+
+ui::TKvDBGrid* TfmNotaSaida::gradeDoMenu() const
+{
+    // The goods grid first, then the service grid; the shipments grid has
+    // no column actions.
+    if (!itens_)
+        return nullptr;
+    for (ui::TKvDBGrid* g : {itens_->dbgProduto, itens_->dbgServico})
+        if (g->hasFocus())
+            return g;
+    return nullptr;
+}
+
+void TfmNotaSaida::RemoverClick()
+{
+    if (ui::TKvDBGrid* g = gradeDoMenu())
+        g->RemoverColuna();
+}
+
+void TfmNotaSaida::ConfigurarClick()
+{
+    if (ui::TKvDBGrid* g = gradeDoMenu())
+        g->ConfigurarColunas();
+}
+
+void TfmNotaSaida::RestaurarClick()
+{
+    if (ui::TKvDBGrid* g = gradeDoMenu())
+        g->RestaurarColunas();
 }
 
 void TfmNotaSaida::BitBtnGravarClick()
@@ -1196,9 +1301,9 @@ void TfmNotaSaida::btnNFeClick()
     if (!VerificarEnvioNfe(dm_))
         return;
     const int registro = dm_.registroNota();
-    nfe::GerarNfeRequest pedido;
-    pedido.Registro = registro;
-    pedido.NFSe = dm_.formulario.notaServico;
+    const nfe::GerarNfeRequest pedido = PedidoGeracaoNfe(dm_);
+    // The e-mail form proposes this client's addresses.
+    ClienteEmail() = dm_.QuNfSaida.field(QStringLiteral("CFCODIGO")).asString().trimmed();
     try {
         ui::openForm(this, kGeraNfe, pedido);
     } catch (const std::exception& e) {

@@ -13,6 +13,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -23,10 +24,14 @@ class QVBoxLayout;
 namespace kv::db {
 class FieldBinder;
 }
+namespace kv::ui {
+class TKvDBGrid;
+}
 
 namespace kv::invoicing {
 
 class InvoiceHeaderPanel;
+class InvoiceItemsPanel;
 class TdmNotaSaida;
 struct EstadoReferencias;
 
@@ -105,12 +110,22 @@ public:
     QPushButton *spbCarimbosDanfe = nullptr, *spbEntrega = nullptr;
     QLabel *lbUsuarioXml = nullptr, *lbUsuarioAltera = nullptr;  // NOMEUSUARIOXML, NOMEUSUARIOALTERA
     QLineEdit* DBCL_EST = nullptr;                // NF_VEICULOUF, the vehicle's state
+    // The item grids' column menu: "Remover", "Configurar", "Restaurar", "Ver Log".
+    QMenu* PopupMenu1 = nullptr;
 
 public slots:
     void TBtnIncluirClick();
     void TBtnEditarClick();
     void TBtnExcluirClick();
     void TBtnLocalizarClick();
+    // "Ver Log": the invoice's change log, named by its number.
+    void sbVerLogClick();
+    // The item grids' menu: the current item's change log, and the column
+    // actions of the goods or service grid that has the focus.
+    void VerLog1Click();
+    void RemoverClick();
+    void ConfigurarClick();
+    void RestaurarClick();
     void BitBtnGravarClick();
     void BtnCancelarClick();
     void BtnSairClick();
@@ -174,11 +189,13 @@ private:
     void mostrarUsuarios();
     void exibirNota();
     std::array<QString, 5> textosCarimbos() const;
+    ui::TKvDBGrid* gradeDoMenu() const;
 
     TdmNotaSaida& dm_;
     InvoiceHeaderPanel* cabecalho_ = nullptr;
     QVBoxLayout* layoutGrades_ = nullptr;
     QWidget* grades_ = nullptr;
+    InvoiceItemsPanel* itens_ = nullptr;
     std::vector<db::FieldBinder*> binders_;
     std::vector<QComboBox*> especies_;  // DBComboBox1, DBComboBox2: "Espécie" of volumes 1 and 2
     users::Rights direitos_;

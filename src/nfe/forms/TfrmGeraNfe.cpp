@@ -195,6 +195,16 @@ void TfrmGeraNfe::applyRequest(const Request& pedido)
 {
     NFSe = pedido.NFSe;
     setRegistro(pedido.Registro);
+    if (NFSe && geracao_) {
+        EntradasRps e;
+        e.RegimeEspecialTributacao = pedido.RegimeEspecialTributacao;
+        e.IncentivadorCultural = pedido.IncentivadorCultural;
+        e.NumeroSerieCertificado = pedido.NumeroSerieCertificado;
+        e.OptanteSimplesNacional = pedido.OptanteSimplesNacional;
+        if (!pedido.StatusRps.isEmpty())
+            e.StatusRps = pedido.StatusRps;
+        geracao_->entradasNfse = e;
+    }
 }
 
 TfrmGeraNfe::Result TfrmGeraNfe::handBack() const
