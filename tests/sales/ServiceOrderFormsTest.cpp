@@ -7,8 +7,11 @@
 #include "sales/forms/TfrmOrdemServico.h"
 #include "sales/forms/TfrmParamRelOS.h"
 #include "support/ScriptedAnswerer.h"
+#include "support/SearchDriving.h"
 #include "ui/ReportDocument.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +20,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
+
+#include <tuple>
 
 namespace kv::sales {
 namespace {
@@ -219,13 +224,190 @@ TEST_F(ServiceOrderFormsTest, RejectionReasonRegistry)
     EXPECT_EQ(scalar("select MR_DESCR from MOTIVO_REPROVACAO where MR_CODIGO <> 5").toString(), "SEM PECA");
 }
 
+// The searches of the order form: client, contact and technician by their
+// buttons or F2, each chosen row read back into its field and name.
+TEST_F(ServiceOrderFormsTest, OrderFormSearchesFillTheirFields)
+{
+    kv::test::ScriptedAnswerer answers;
+    exec("INSERT INTO CLICONTATOS (CFCODIGO, CC_REGISTRO, CC_NOME) VALUES (1, 3, 'MARIA')");
+    exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (8, 'PAULO')");
+    TfrmCadOrdemServico f;
+    f.incluir();
+    auto botao = [&](const char* nome) { return f.findChild<QAction*>(QString::fromLatin1(nome)); };
+    ASSERT_TRUE(botao("SpBtCliente") && botao("SpBtContato") && botao("SpBtTecnico"));
+
+    // No client yet: the contact search is refused.
+    botao("SpBtContato")->trigger();
+    EXPECT_EQ(answers.last().text, "Favor Selecionar um Cliente");
+
+    kv::test::escolherNaPesquisa("CFCODIGO", 1);
+    kv::test::pressKey(f.edCliente, Qt::Key_F2);
+    EXPECT_EQ(f.edCliente->text(), "00012");
+    kv::test::escolherNaPesquisa("CC_REGISTRO", 3);
+    botao("SpBtContato")->trigger();
+    EXPECT_EQ(f.edContato->text(), "3");
+    EXPECT_EQ(f.lbContato->text(), "MARIA");
+    kv::test::escolherNaPesquisa("US_REGISTRO", 8);
+    kv::test::pressKey(f.edTecnico, Qt::Key_F2);
+    EXPECT_EQ(f.edTecnico->text(), "8");
+    EXPECT_EQ(f.lbTecnico->text(), "PAULO");
+
+    f.teDescricao->setPlainText("Revisão");
+    ASSERT_TRUE(f.gravar());
+    EXPECT_EQ(scalar("select CFCODIGO || '/' || CC_REGISTRO || '/' || OS_CODUS_TECNICO from ORDEMSERVICO")
+                  .toString(),
+              "1/3/8");
+    // A new client search takes the contact away.
+    f.edContato->setText("3");
+    kv::test::escolherNaPesquisa("CFCODIGO", 1);
+    botao("SpBtCliente")->trigger();
+    EXPECT_TRUE(f.edContato->text().isEmpty());
+}
+
+// The toolbars follow the rights of the running menu item.
+TEST_F(ServiceOrderFormsTest, ToolbarsFollowTheMenuItemRights)
+{
+    users::Rights r;
+    r.Incluir = true;
+    r.Localizar = true;
+    static_cast<users::Rights&>(users::configModulos()) = r;
+    TfrmCadOrdemServico f;
+    TfrmCadMotReprov m;
+    for (auto [incluir, editar, excluir, localizar] :
+         {std::tuple{f.btIncluir, f.btEditar, f.btExcluir, f.btLocalizar},
+          std::tuple{m.btIncluir, m.btEditar, m.btExcluir, m.btLocalizar}}) {
+        EXPECT_TRUE(incluir->isEnabled());
+        EXPECT_FALSE(editar->isEnabled());
+        EXPECT_FALSE(excluir->isEnabled());
+        EXPECT_TRUE(localizar->isEnabled());
+    }
+    // An opener that hands rights over replaces them; editing disables all.
+    users::Rights todos{true, true, true, true};
+    f.setDireitos(todos);
+    EXPECT_TRUE(f.btExcluir->isEnabled());
+    f.incluir();
+    EXPECT_FALSE(f.btIncluir->isEnabled());
+    static_cast<users::Rights&>(users::configModulos()) = users::Rights();
+}
+
+// The item dialog searches services or products by the kind chosen, and the
+// reason from its field, the quantity or the value.
+TEST_F(ServiceOrderFormsTest, ItemDialogSearches)
+{
+    kv::test::ScriptedAnswerer answers;
+    configuracaoEmpresa().EM_PRODUTOCOD = "0001";
+    TfrmCadItemOS item;
+    item.show();
+    QStringList tabelas;
+    kv::test::escolherNaPesquisa("PR_REGISTRO", 72, &tabelas);
+    item.findChild<QAction*>("SpBtCodigo")->trigger();
+    EXPECT_EQ(item.edCodigo->text(), "000072");
+    EXPECT_EQ(item.lbDescricao->text(), "MONTAGEM");
+    item.rbProdutos->setChecked(true);
+    kv::test::escolherNaPesquisa("PR_REGISTRO", 71, &tabelas);
+    kv::test::pressKey(item.edCodigo, Qt::Key_F2);
+    EXPECT_EQ(item.lbDescricao->text(), "PARAFUSO");
+    EXPECT_EQ(textOf(item.item, "PR_REGISTRO"), "71");
+
+    kv::test::escolherNaPesquisa("MR_CODIGO", 5, &tabelas);
+    kv::test::pressKey(item.edQtde, Qt::Key_F2);
+    EXPECT_EQ(item.edMotivo->text(), "5");
+    EXPECT_EQ(item.lbMotivo->text(), "CARO");
+    EXPECT_EQ(textOf(item.item, "MR_CODIGO"), "5");
+    EXPECT_EQ(tabelas.size(), 3);
+    EXPECT_EQ(answers.count(), 0);
+
+    // Entering an empty quantity proposes 1.
+    item.edQtde->clear();
+    QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(item.edQtde, &entra);
+    EXPECT_EQ(item.edQtde->text(), "1");
+    // Closing asks first; No keeps the dialog open.
+    answers.reply(MessageButton::No);
+    item.reject();
+    EXPECT_EQ(answers.last().text, "Deseja sair sem gravar o registro?");
+    EXPECT_TRUE(item.isVisible());
+    item.btCancelar->click();
+    EXPECT_FALSE(item.isVisible());
+    EXPECT_EQ(answers.count(), 1);
+}
+
+// Entering an empty time field proposes the time of now; a time there stays.
+TEST_F(ServiceOrderFormsTest, TimeFieldsProposeNowWhenEmpty)
+{
+    TfrmCadOrdemServico f;
+    f.incluir();
+    f.edPrevHora->setText("09:30");
+    QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(f.edPrevHora, &entra);
+    EXPECT_EQ(f.edPrevHora->text(), "09:30");
+    QApplication::sendEvent(f.edConcHora, &entra);
+    EXPECT_TRUE(QTime::fromString(f.edConcHora->text(), "hh:mm").isValid())
+        << f.edConcHora->text().toStdString();
+
+    // The forecast proposes the priority only while none is chosen.
+    const QString daqui2 = QDate::currentDate().addDays(2).toString("dd/MM/yyyy");
+    f.cbPrioridade->setCurrentIndex(2);
+    f.edPrevData->setText(daqui2);
+    emit f.edPrevData->editingFinished();
+    EXPECT_EQ(f.cbPrioridade->currentText(), "Baixa");
+    f.cbPrioridade->setCurrentIndex(-1);
+    emit f.edPrevData->editingFinished();
+    EXPECT_EQ(f.cbPrioridade->currentText(), "Alta");
+}
+
+// The management form's client and reason searches feed its filter.
+TEST_F(ServiceOrderFormsTest, ManagementSearches)
+{
+    exec("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_RAZAO, CL_FANTASIA) VALUES (2, '0001', "
+         "'00020', "
+         "'BETA SA', 'BETA')");
+    exec("INSERT INTO ORDEMSERVICO (OS_CODIGO, OS_NUMERO, CFCODIGO, OS_STATUS) VALUES (1, 1, 1, '0')");
+    exec("INSERT INTO ORDEMSERVICO (OS_CODIGO, OS_NUMERO, CFCODIGO, OS_STATUS) VALUES (2, 2, 2, '0')");
+    exec("INSERT INTO ORDEMDESERVICO_ITENS (OSI_CODIGO, OS_CODIGO, PR_REGISTRO, OSI_STATUS, MR_CODIGO) "
+         "VALUES (21, 2, "
+         "72, '2', 5)");
+    TfrmOrdemServico m;
+    kv::test::escolherNaPesquisa("CFCODIGO", 2);
+    kv::test::pressKey(m.edCliente, Qt::Key_F2);
+    EXPECT_EQ(m.edCliente->text(), "00020");
+    EXPECT_EQ(m.lbCliente->text(), "BETA");
+    EXPECT_EQ(m.CodigoCliente, "2");
+    m.filtrar();
+    ASSERT_EQ(m.linhas().size(), 1);
+    EXPECT_EQ(textOf(m.linhas()[0], "OS_CODIGO"), "2");
+    // A cancelled search takes the client filter away.
+    kv::test::escolherNaPesquisa("CFCODIGO", QVariant());
+    m.findChild<QAction*>("SpBtCliente")->trigger();
+    EXPECT_TRUE(m.CodigoCliente.isEmpty());
+
+    kv::test::escolherNaPesquisa("MR_CODIGO", 5);
+    kv::test::pressKey(m.edMotivo, Qt::Key_F2);
+    EXPECT_EQ(m.edMotivo->text(), "5");
+    m.filtrar();
+    ASSERT_EQ(m.linhas().size(), 1);
+    EXPECT_EQ(textOf(m.linhas()[0], "OS_CODIGO"), "2");
+}
+
+TEST_F(ServiceOrderFormsTest, RejectionReasonLocate)
+{
+    exec("INSERT INTO MOTIVO_REPROVACAO (MR_CODIGO, MR_DESCR) VALUES (9, 'ATRASO')");
+    TfrmCadMotReprov f;
+    kv::test::escolherNaPesquisa("MR_CODIGO", 9);
+    f.localizar();
+    ASSERT_GE(f.grade->currentRow(), 0);
+    EXPECT_EQ(f.grade->item(f.grade->currentRow(), 1)->text(), "ATRASO");
+}
+
 TEST_F(ServiceOrderFormsTest, Shots)
 {
+    users::Rights todos{true, true, true, true};
     exec("INSERT INTO ORDEMSERVICO (OS_CODIGO, OS_NUMERO, OS_SUFIXO, CFCODIGO, OS_STATUS, OS_PRIOR, OS_DESCRI) "
          "VALUES (1, 7, 'AB', 1, '0', '1', 'Troca de tela')");
     exec("INSERT INTO ORDEMDESERVICO_ITENS (OSI_CODIGO, OS_CODIGO, PR_REGISTRO, OSI_STATUS, OSI_OBS) VALUES (11, 1, 72, "
          "'1', 'Urgente')");
     TfrmCadOrdemServico f;
+    f.setDireitos(todos);
     f.LocalizarRegistro(1);
     f.paginas->setCurrentIndex(2);
     if (!kv::test::takeShot(f, "TfrmCadOrdemServico"))
@@ -238,7 +420,11 @@ TEST_F(ServiceOrderFormsTest, Shots)
     TfrmParamRelOS p;
     kv::test::takeShot(p, "TfrmParamRelOS");
     TfrmCadMotReprov mr;
+    mr.setDireitos(todos);
     kv::test::takeShot(mr, "TfrmCadMotReprov");
+    f.incluir();
+    f.paginas->setCurrentIndex(0);
+    kv::test::takeShot(f, "TfrmCadOrdemServico_incluir");
 }
 
 }  // namespace

@@ -95,7 +95,14 @@ void installSalesForms()
     porPeriodo.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmRelVendaPeriodo; };
     ui::RegisterForms::add(QStringLiteral("TFrmRelVendaPeriodo"), porPeriodo);
     ui::RegisterForms::Entry ordemServico;
-    ordemServico.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmCadOrdemServico; };
+    // The registries of service orders and rejection reasons: with the
+    // running item's rights, or the ones an opener hands over.
+    ordemServico.create = [](const ui::MenuRights& direitos) -> QWidget* {
+        auto* form = new TfrmCadOrdemServico;
+        if (direitos != users::Rights())
+            form->setDireitos(direitos);
+        return form;
+    };
     ui::RegisterForms::add(QStringLiteral("TfrmCadOrdemServico"), ordemServico);
     ui::RegisterForms::Entry gerenciaOs;
     gerenciaOs.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmOrdemServico; };
@@ -104,7 +111,12 @@ void installSalesForms()
     impressaoOs.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmParamRelOS; };
     ui::RegisterForms::add(QStringLiteral("TfrmParamRelOS"), impressaoOs);
     ui::RegisterForms::Entry motivosOs;
-    motivosOs.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmCadMotReprov; };
+    motivosOs.create = [](const ui::MenuRights& direitos) -> QWidget* {
+        auto* form = new TfrmCadMotReprov;
+        if (direitos != users::Rights())
+            form->setDireitos(direitos);
+        return form;
+    };
     ui::RegisterForms::add(QStringLiteral("TfrmCadMotReprov"), motivosOs);
     ui::RegisterForms::add(QStringLiteral("TFRMCadComissaoVariavel"), entrada<TFRMCadComissaoVariavel>());
     ui::RegisterForms::add(QStringLiteral("TFrmCadAdicionalComissao"), entrada<TFrmCadAdicionalComissao>());

@@ -4,6 +4,8 @@
 #include "common/Formatting.h"
 #include "platform/MessageService.h"
 #include "sales/ServiceOrders.h"
+#include "ui/forms/CampoPesquisa.h"
+#include "ui/forms/SearchPresetRunner.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -75,7 +77,59 @@ TfrmCadItemOS::TfrmCadItemOS(QWidget* parent) : QDialog(parent)
     connect(edMotivo, &QLineEdit::editingFinished, this, &TfrmCadItemOS::validarMotivo);
     connect(cbStatus, &QComboBox::activated, this, [this] { statusEscolhido(); });
     connect(btConfirmar, &QPushButton::clicked, this, &TfrmCadItemOS::confirmar);
-    connect(btCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btCancelar, &QPushButton::clicked, this, [this] {
+        cancelando_ = true;
+        reject();
+    });
+    ui::aoEntrar(edQtde, [this] {
+        if (edQtde->text().trimmed().isEmpty())
+            edQtde->setText(QStringLiteral("1"));
+    });
+    ui::adicionarPesquisa(edCodigo, QStringLiteral("SpBtCodigo"), [this] { pesquisarCodigo(); });
+    ui::adicionarPesquisa(edMotivo, QStringLiteral("SpBtMotivo"), [this] { pesquisarMotivo(); });
+    // The reason is searched and checked from the quantity and the value too.
+    for (QLineEdit* e : {edQtde, edValor}) {
+        ui::adicionarF2(e, [this] { pesquisarMotivo(); });
+        connect(e, &QLineEdit::editingFinished, this, [this] {
+            if (!edMotivo->text().trimmed().isEmpty())
+                validarMotivo();
+        });
+    }
+    ui::enterAvancaCampo(this);
+}
+
+void TfrmCadItemOS::reject()
+{
+    if (!cancelando_ &&
+        MessageService::question(QStringLiteral("KvMarlo"),
+                                 QStringLiteral("Deseja sair sem gravar o registro?")) != MessageButton::Yes)
+        return;
+    cancelando_ = false;
+    QDialog::reject();
+}
+
+void TfrmCadItemOS::pesquisarCodigo()
+{
+    QString codigo, registro;
+    if (rbServicos->isChecked())
+        ui::PesquisaServico(QStringLiteral("TfrmCadServicos"), codigo, QStringLiteral("S"), registro);
+    else
+        ui::PesquisaProduto(QStringLiteral("TfrmCadProdutos"), codigo, QStringLiteral("P"), QString(),
+                            QString(), registro);
+    if (registro.trimmed().toInt() <= 0)
+        return;
+    edCodigo->setText(registro.trimmed());
+    validarCodigo();
+}
+
+void TfrmCadItemOS::pesquisarMotivo()
+{
+    QString codigo, registro;
+    ui::PesquisaMotivoReprovacao(QStringLiteral("TfrmCadMotReprov"), codigo, registro);
+    if (codigo.trimmed().isEmpty())
+        return;
+    edMotivo->setText(codigo.trimmed());
+    validarMotivo();
 }
 
 void TfrmCadItemOS::showEvent(QShowEvent* e)

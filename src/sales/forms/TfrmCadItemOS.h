@@ -29,6 +29,9 @@ public:
     void confirmar();
     void validarCodigo();
     void validarMotivo();
+    // The product or service search (by the kind chosen) and the reason's.
+    void pesquisarCodigo();
+    void pesquisarMotivo();
 
     QRadioButton *rbProdutos = nullptr, *rbServicos = nullptr;
     QLabel *lbCodigo = nullptr, *lbDescricao = nullptr, *lbMotivo = nullptr;
@@ -37,12 +40,17 @@ public:
     QComboBox* cbStatus = nullptr;
     QPushButton *btConfirmar = nullptr, *btCancelar = nullptr;
 
+    // Closing (Esc, the window's button) asks "Deseja sair sem gravar o
+    // registro?"; "&Cancelar" gives the item up without asking.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
     void novoItem();
     void statusEscolhido();
+    bool cancelando_ = false;
 };
 
 }  // namespace kv::sales

@@ -3,6 +3,8 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "platform/MessageService.h"
 #include "sales/ServiceOrders.h"
+#include "ui/forms/SearchPresetRunner.h"
+#include "users/TConfigModulos.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -25,7 +27,8 @@ TfrmCadMotReprov::TfrmCadMotReprov(QWidget* parent) : QDialog(parent)
     btIncluir = new QPushButton(QStringLiteral("&Incluir"), this);
     btEditar = new QPushButton(QStringLiteral("&Editar"), this);
     btExcluir = new QPushButton(QStringLiteral("&Excluir"), this);
-    for (QPushButton* b : {btIncluir, btEditar, btExcluir})
+    btLocalizar = new QPushButton(QStringLiteral("&Localizar"), this);
+    for (QPushButton* b : {btIncluir, btEditar, btExcluir, btLocalizar})
         barra->addWidget(b);
     barra->addStretch();
     root->addLayout(barra);
@@ -57,8 +60,35 @@ TfrmCadMotReprov::TfrmCadMotReprov(QWidget* parent) : QDialog(parent)
     connect(btGravar, &QPushButton::clicked, this, &TfrmCadMotReprov::gravar);
     connect(btCancelar, &QPushButton::clicked, this, &TfrmCadMotReprov::cancelar);
     connect(btSair, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btLocalizar, &QPushButton::clicked, this, &TfrmCadMotReprov::localizar);
+    // The running menu item's rights, as the menu loaded them.
+    const users::TConfigModulos& carregados = users::configModulos();
+    direitos_.Incluir = carregados.Incluir;
+    direitos_.Editar = carregados.Editar;
+    direitos_.Excluir = carregados.Excluir;
+    direitos_.Localizar = carregados.Localizar;
     carregar();
     estado(false);
+}
+
+void TfrmCadMotReprov::setDireitos(const users::Rights& direitos)
+{
+    direitos_ = direitos;
+    estado(editando_);
+}
+
+void TfrmCadMotReprov::localizar()
+{
+    QString codigo, registro;
+    ui::PesquisaMotivoReprovacao(QString(), codigo, registro);
+    carregar();
+    if (codigo.trimmed().isEmpty())
+        return;
+    for (int r = 0; r < grade->rowCount(); ++r)
+        if (grade->item(r, 0)->text().startsWith(codigo.trimmed(), Qt::CaseInsensitive)) {
+            grade->setCurrentCell(r, 1);
+            return;
+        }
 }
 
 void TfrmCadMotReprov::carregar()
@@ -77,8 +107,11 @@ void TfrmCadMotReprov::estado(bool editando)
     btGravar->setEnabled(editando);
     btCancelar->setEnabled(editando);
     btSair->setEnabled(!editando);
-    for (QPushButton* b : {btIncluir, btEditar, btExcluir})
-        b->setEnabled(!editando);
+    editando_ = editando;
+    btIncluir->setEnabled(!editando && direitos_.Incluir);
+    btEditar->setEnabled(!editando && direitos_.Editar);
+    btExcluir->setEnabled(!editando && direitos_.Excluir);
+    btLocalizar->setEnabled(!editando && direitos_.Localizar);
 }
 
 void TfrmCadMotReprov::incluir()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "users/Rights.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -20,15 +22,21 @@ public:
     bool gravar();
     void excluir();
     void cancelar();
+    // The reason search; the list moves to the chosen reason.
+    void localizar();
+    // The toolbar's rights; at creation those of the running menu item.
+    void setDireitos(const users::Rights& direitos);
 
     QTableWidget* grade = nullptr;
     QLineEdit *edCodigo = nullptr, *edDescricao = nullptr;
-    QPushButton *btIncluir = nullptr, *btEditar = nullptr, *btExcluir = nullptr;
+    QPushButton *btIncluir = nullptr, *btEditar = nullptr, *btExcluir = nullptr, *btLocalizar = nullptr;
     QPushButton *btGravar = nullptr, *btCancelar = nullptr, *btSair = nullptr;
 
 private:
     void estado(bool editando);
     int codigo_ = 0;
+    bool editando_ = false;
+    users::Rights direitos_;
 };
 
 }  // namespace kv::sales

@@ -5,11 +5,13 @@
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
 #include "sales/RtfMarkers.h"
-#include "sales/forms/TfrmCadItemOS.h"
 #include "sales/forms/ServiceOrderClientField.h"
+#include "sales/forms/TfrmCadItemOS.h"
 #include "sales/forms/TfrmParamRelOS.h"
 #include "ui/NotasVersao.h"
+#include "ui/forms/CampoPesquisa.h"
 #include "ui/forms/SearchPresetRunner.h"
+#include "users/TConfigModulos.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -246,7 +248,30 @@ TfrmCadOrdemServico::TfrmCadOrdemServico(QWidget* parent) : QDialog(parent)
         edEntHora->setText(edPrevHora->text());
         edConcHora->setText(edPrevHora->text());
     });
+    ui::adicionarPesquisa(edCliente, QStringLiteral("SpBtCliente"), [this] { pesquisarCliente(); });
+    ui::adicionarPesquisa(edContato, QStringLiteral("SpBtContato"), [this] { pesquisarContato(); });
+    ui::adicionarPesquisa(edTecnico, QStringLiteral("SpBtTecnico"), [this] { pesquisarTecnico(); });
+    ui::enterAvancaCampo(this);
+    // Entering an empty time field proposes the time of now; a time already
+    // there (typed, loaded or copied from the forecast) is kept.
+    for (QLineEdit* e : {edHoraCad, edPrevHora, edConcHora, edEntHora})
+        ui::aoEntrar(e, [this, e] {
+            if (editando_ && !QTime::fromString(e->text(), QStringLiteral("hh:mm")).isValid())
+                e->setText(QTime::currentTime().toString(QStringLiteral("hh:mm")));
+        });
+    // The running menu item's rights, as the menu loaded them.
+    const users::TConfigModulos& carregados = users::configModulos();
+    direitos_.Incluir = carregados.Incluir;
+    direitos_.Editar = carregados.Editar;
+    direitos_.Excluir = carregados.Excluir;
+    direitos_.Localizar = carregados.Localizar;
     LocalizarRegistro(0);
+}
+
+void TfrmCadOrdemServico::setDireitos(const users::Rights& direitos)
+{
+    direitos_ = direitos;
+    estado(editando_);
 }
 
 void TfrmCadOrdemServico::estado(bool editando)
@@ -257,8 +282,10 @@ void TfrmCadOrdemServico::estado(bool editando)
     btGravar->setEnabled(editando);
     btCancelar->setEnabled(editando);
     btSair->setEnabled(!editando);
-    for (QPushButton* b : {btIncluir, btEditar, btExcluir, btLocalizar})
-        b->setEnabled(!editando);
+    btIncluir->setEnabled(!editando && direitos_.Incluir);
+    btEditar->setEnabled(!editando && direitos_.Editar);
+    btExcluir->setEnabled(!editando && direitos_.Excluir);
+    btLocalizar->setEnabled(!editando && direitos_.Localizar);
 }
 
 void TfrmCadOrdemServico::LocalizarRegistro(int codigo)
@@ -490,6 +517,51 @@ void TfrmCadOrdemServico::imprimir()
 void TfrmCadOrdemServico::validarCliente()
 {
     clienteChave_ = validarClienteDigitado(edCliente, lbCliente);
+}
+
+void TfrmCadOrdemServico::pesquisarCliente()
+{
+    QString codigo, registro;
+    ui::PesquisaClienteRetornaReduzido(QStringLiteral("TfrmCadClient"), codigo, registro);
+    // Another client's contact does not stay on the order.
+    edContato->clear();
+    lbContato->clear();
+    const int chave = registro.trimmed().toInt();
+    if (chave <= 0)
+        return;
+    const OrderRow c = ServiceOrders::cliente(chave);
+    if (c.isEmpty())
+        return;
+    clienteChave_ = chave;
+    lbCliente->setText(textOf(c, QStringLiteral("CL_FANTASIA")));
+    edCliente->setText(textOf(c, QStringLiteral("CL_REDUZIDO")));
+}
+
+void TfrmCadOrdemServico::pesquisarContato()
+{
+    if (clienteChave_ <= 0) {
+        MessageService::error(kCaption, QStringLiteral("Favor Selecionar um Cliente"));
+        edCliente->setFocus();
+        return;
+    }
+    QString codigo, registro;
+    ui::PesquisaContatoCliente(QString(), codigo, QString::number(clienteChave_), registro);
+    if (codigo.trimmed().toInt() <= 0)
+        return;
+    edContato->setText(codigo.trimmed());
+    edSolicitante->clear();
+    edSolicitante->setVisible(false);
+    lbContato->setText(ServiceOrders::contato(clienteChave_, codigo.trimmed().toInt()).value_or(QString()));
+}
+
+void TfrmCadOrdemServico::pesquisarTecnico()
+{
+    QString codigo, registro;
+    ui::PesquisaUsuario(QString(), codigo, registro);
+    if (codigo.trimmed().isEmpty())
+        return;
+    edTecnico->setText(codigo.trimmed());
+    validarTecnico();
 }
 
 void TfrmCadOrdemServico::validarContato()

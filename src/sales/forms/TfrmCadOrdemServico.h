@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sales/ServiceOrders.h"
+#include "users/Rights.h"
 
 #include <QDialog>
 
@@ -37,6 +38,13 @@ public:
     // Opens the item dialog: 1 insert, 2 edit, 3 reject the current item.
     void abrirItem(int modo);
     void imprimir();
+    // The searches of the client, the contact and the technician (their
+    // buttons and F2 in their fields).
+    void pesquisarCliente();
+    void pesquisarContato();
+    void pesquisarTecnico();
+    // The toolbar's rights; at creation those of the running menu item.
+    void setDireitos(const users::Rights& direitos);
 
     bool FecharAoGravar = false;
     const ServiceOrder& ordem() const { return os_; }
@@ -69,6 +77,7 @@ private:
     int itemAtual() const;
 
     ServiceOrder os_;
+    users::Rights direitos_;
     int clienteChave_ = 0;
     int ultimaChave_ = 0;
     bool editando_ = false;

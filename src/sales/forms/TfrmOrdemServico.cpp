@@ -5,9 +5,10 @@
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
 #include "sales/ServiceOrders.h"
-#include "sales/forms/TfrmCadOrdemServico.h"
 #include "sales/forms/ServiceOrderClientField.h"
+#include "sales/forms/TfrmCadOrdemServico.h"
 #include "sales/forms/TfrmParamRelOS.h"
+#include "ui/forms/CampoPesquisa.h"
 #include "ui/forms/SearchPresetRunner.h"
 
 #include <QAction>
@@ -159,6 +160,40 @@ TfrmOrdemServico::TfrmOrdemServico(QWidget* parent) : QWidget(parent)
     connect(gridOrdens, &QTableWidget::cellDoubleClicked, this, &TfrmOrdemServico::abrirSelecionada);
     connect(edCliente, &QLineEdit::editingFinished, this, &TfrmOrdemServico::validarCliente);
     connect(edMotivo, &QLineEdit::editingFinished, this, &TfrmOrdemServico::validarMotivo);
+    // The number field shares the client code's check.
+    connect(edNumero, &QLineEdit::editingFinished, this, &TfrmOrdemServico::validarCliente);
+    ui::adicionarPesquisa(edCliente, QStringLiteral("SpBtCliente"), [this] { pesquisarCliente(); });
+    ui::adicionarPesquisa(edMotivo, QStringLiteral("SpBtMotivo"), [this] { pesquisarMotivo(); });
+}
+
+void TfrmOrdemServico::pesquisarCliente()
+{
+    QString codigo, registro;
+    ui::PesquisaClienteRetornaReduzido(QStringLiteral("TfrmCadClient"), codigo, registro);
+    edCliente->setText(codigo.trimmed());
+    const OrderRow c =
+        registro.trimmed().toInt() > 0 ? ServiceOrders::cliente(registro.trimmed().toInt()) : OrderRow();
+    if (c.isEmpty()) {
+        CodigoCliente.clear();
+        lbCliente->clear();
+        return;
+    }
+    CodigoCliente = registro.trimmed();
+    lbCliente->setText(textOf(c, QStringLiteral("CL_FANTASIA")));
+}
+
+void TfrmOrdemServico::pesquisarMotivo()
+{
+    QString codigo, registro;
+    ui::PesquisaMotivoReprovacao(QStringLiteral("TfrmCadMotReprov"), codigo, registro);
+    if (codigo.trimmed().isEmpty())
+        return;
+    if (!ServiceOrders::motivo(codigo.trimmed().toInt())) {
+        edMotivo->clear();
+        MessageService::error(configuracaoEmpresa().caption, QStringLiteral("Código não encontrado!"));
+        return;
+    }
+    edMotivo->setText(codigo.trimmed());
 }
 
 ServiceOrderFilter TfrmOrdemServico::filtroDaTela() const

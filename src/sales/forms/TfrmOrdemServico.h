@@ -34,6 +34,10 @@ public:
     // Completes one order through the registry form; answers whether it was saved.
     bool concluir(int codigoOs);
 
+    // The client and rejection reason searches (their buttons and F2).
+    void pesquisarCliente();
+    void pesquisarMotivo();
+
     ServiceOrderFilter filtroDaTela() const;
     const QList<OrderRow>& linhas() const { return linhas_; }
     const QList<OrderRow>& itens() const { return itens_; }
