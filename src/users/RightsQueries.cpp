@@ -27,6 +27,16 @@ const QString kRightsJoins =
 
 const QString kRightsOrder = QStringLiteral("ORDER BY M.ME_CODIGO, G.GU_PRIORIDADE DESC");
 
+// MENUS.ME_SISTEMA's width. A longer program name (a test program's, say)
+// names no item, and binding it would make the engine refuse the comparison
+// with a truncation error as soon as an item's row has to be compared.
+constexpr qsizetype kLarguraSistema = 20;
+
+bool programaCabe(const QString& programa)
+{
+    return programa.size() <= kLarguraSistema;
+}
+
 std::vector<RightsRow> run(const QString& sql, const SqlValues& values)
 {
     // Asked each time a form or a button is shown: prepared once and read in
@@ -89,6 +99,8 @@ const QString kQuMenusPesqModulo = QStringLiteral("SELECT\n") + kRightsColumns +
 
 std::vector<RightsRow> menuRights(const QString& programa, const QString& menu, int usuario)
 {
+    if (!programaCabe(programa))
+        return {};
     return run(kQuMenusPesq, {{QStringLiteral("Programa"), programa},
                               {QStringLiteral("Menu"), menu},
                               {QStringLiteral("Usuario"), usuario}});
@@ -96,6 +108,8 @@ std::vector<RightsRow> menuRights(const QString& programa, const QString& menu, 
 
 std::vector<RightsRow> formRights(const QString& programa, const QString& form, int usuario)
 {
+    if (!programaCabe(programa))
+        return {};
     return run(kQuMenusPesqForm, {{QStringLiteral("Programa"), programa},
                                   {QStringLiteral("Form"), form},
                                   {QStringLiteral("Usuario"), usuario}});
@@ -103,6 +117,8 @@ std::vector<RightsRow> formRights(const QString& programa, const QString& form, 
 
 std::vector<RightsRow> moduleRights(const QString& programa, int usuario)
 {
+    if (!programaCabe(programa))
+        return {};
     return run(kQuMenusPesqModulo,
                {{QStringLiteral("Programa"), programa}, {QStringLiteral("Usuario"), usuario}});
 }
