@@ -16,13 +16,7 @@ void installCertificateAndLetterForms()
     impressao.create = [](const ui::MenuRights&) -> QWidget* { return new TFFIcarta; };
     ui::RegisterForms::add(QStringLiteral("TFFIcarta"), impressao);
     ui::RegisterForms::Entry certificados;
-    // With the running item's rights, or the ones an opener hands over.
-    certificados.create = [](const ui::MenuRights& direitos) -> QWidget* {
-        auto* form = new TfrmCertificadoQualidade;
-        if (direitos != users::Rights())
-            form->setDireitos(direitos);
-        return form;
-    };
+    certificados.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmCertificadoQualidade; };
     ui::RegisterForms::add(QStringLiteral("TfrmCertificadoQualidade"), certificados);
 }
 
