@@ -88,7 +88,7 @@ ui::ReportDocument TfrmRelcReceber1::relatorio() const
                                             }).size(10)});
     ui::ReportBand colunas(100);
     const QList<std::tuple<double, const char*, const char*>> cabecalhos{
-        {0, "Documento", "Parcela"},          {260, "Emissão", ""},     {460, "Cliente", "Código"},
+        {0, "Documento", "Parcela"},          {260, "Emissão", ""},     {480, "Cliente", "Código"},
         {1000, "Vencimento", "Pagamento"},    {1220, "Aviso", "Banco"}, {1560, "Valor", ""},
         {1820, "Receita", "Centro de Custos"}};
     for (const auto& [x, a, b] : cabecalhos)
@@ -182,7 +182,7 @@ ui::ReportDocument TfrmRelcReceber1::relatorio() const
                               })
                        .size(7)
                 << Item::field(270, 40, QStringLiteral("TI_DTAEMISSAO"))
-                << Item::field(470, 40, QStringLiteral("CL_RAZAO"))
+                << Item::field(490, 40, QStringLiteral("CL_RAZAO"))
                 << Item::field(1010, 40, QStringLiteral("TI_DTAVENCIMENTO"))
                 << Item::field(1230, 40, QStringLiteral("TI_AVISO"))
                 << Item::field(1500, 40, QStringLiteral("VALOR"))
@@ -195,7 +195,7 @@ ui::ReportDocument TfrmRelcReceber1::relatorio() const
                                          QLatin1Char('/') +
                                          tresDigitos(c.value(QStringLiteral("TI_PARCELATOTAL")));
                               })
-                << Item::field(470, 90, QStringLiteral("CL_REDUZIDO"))
+                << Item::field(490, 90, QStringLiteral("CL_REDUZIDO"))
                 << Item::field(1010, 90, QStringLiteral("TI_DTABAIXA"))
                 << Item::field(1230, 90, QStringLiteral("BC_DESCRICAO"))
                 << Item::field(1830, 90, QStringLiteral("DE_DESCRICAO"));
