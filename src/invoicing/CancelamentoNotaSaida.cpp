@@ -319,4 +319,14 @@ ResultadoCancelamento CancelarNotaSaida(const PedidoCancelamento& p)
     return r;
 }
 
+std::optional<NotaParaCancelar> NotaPorRegistro(int registro)
+{
+    const QVariantMap nota = primeiraLinha(
+        QStringLiteral("select NF_NUMERO, NF_SERIE, NF_TIPO from NOTASAIDA where NF_REGISTRO = :nota"),
+        {{QStringLiteral("nota"), registro}});
+    if (nota.isEmpty())
+        return std::nullopt;
+    return NotaParaCancelar{textoDe(nota, "NF_SERIE"), textoDe(nota, "NF_NUMERO"), textoDe(nota, "NF_TIPO")};
+}
+
 }  // namespace kv::invoicing

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 #include <QStringList>
 
@@ -47,5 +49,14 @@ int ProximaNotaCancelamento(const QString& empresa, const QString& tipo, const Q
 
 // The number as the form shows it: 6 digits, blank for blank or not a number.
 QString NumeroSeisDigitos(const QString& numero);
+
+// The series, number and kind of the invoice of key `registro`, as stored;
+// empty when there is no such invoice.
+struct NotaParaCancelar {
+    QString serie;
+    QString numero;
+    QString tipo;
+};
+std::optional<NotaParaCancelar> NotaPorRegistro(int registro);
 
 }  // namespace kv::invoicing

@@ -89,6 +89,16 @@ const QStringList& CorrectionLetters::particularesImpressos()
     return l;
 }
 
+QString CorrectionLetters::nomeDestinatario(bool cliente, int codigo)
+{
+    QSqlQuery q = db::executeStatement(
+        db::connection(db::kMainConnection),
+        cliente ? QStringLiteral("select CL_RAZAO from CLIENTES where CFCODIGO = :C")
+                : QStringLiteral("select FO_RAZAO from FORNECEDORES where CFCODIGO = :C"),
+        [codigo](const QString&) -> std::optional<QVariant> { return QVariant(codigo); });
+    return q.next() ? q.value(0).toString().trimmed() : QString();
+}
+
 std::optional<QString> CorrectionLetters::marcar(CorrectionLetter& carta, int indice, bool marcado)
 {
     if (indice < 0 || indice >= 36)

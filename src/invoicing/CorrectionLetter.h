@@ -53,6 +53,10 @@ public:
     // The printed caption of particular `indice`, with its free text when marked.
     static QString legendaImpressa(const CorrectionLetter& carta, int indice);
 
+    // The legal name of the client (or supplier) of key `codigo`; empty when
+    // there is none.
+    static QString nomeDestinatario(bool cliente, int codigo);
+
     // The letter, laid out on one A4 page, with the current company's stamp.
     static ui::ReportDocument imprimir(const CorrectionLetter& carta, const QString& cidade);
 };

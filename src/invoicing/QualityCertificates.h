@@ -11,14 +11,14 @@
 
 namespace kv::invoicing {
 
-// One specification checked and what was found.
+// One characteristic of the product checked and what was found.
 struct CertificateLine {
     QString descricao;
     QString situacao;
 };
 
 // A quality certificate: its CERTIFICADOS_QUALIDADE row by column name and
-// its specification lines in their order (numbered when saved).
+// its characteristic lines in their order (numbered when saved).
 struct QualityCertificate {
     QVariantMap header;
     QList<CertificateLine> linhas;

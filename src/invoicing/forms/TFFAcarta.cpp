@@ -2,8 +2,6 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/Formatting.h"
-#include "db/Connection.h"
-#include "db/Statement.h"
 #include "invoicing/forms/TFFIcarta.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
@@ -17,7 +15,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -172,13 +169,9 @@ void TFFAcarta::validarCodigo()
         ui::PegarCodigoFornecedorPorReduzido(edCodigo->text(), QString(), chave);
     if (chave.toInt() <= 0)
         return;  // an unknown code leaves the name to be typed
-    QSqlQuery q = db::executeStatement(
-        db::connection(db::kMainConnection),
-        cliente ? QStringLiteral("select CL_RAZAO from CLIENTES where CFCODIGO = :C")
-                : QStringLiteral("select FO_RAZAO from FORNECEDORES where CFCODIGO = :C"),
-        [&chave](const QString&) -> std::optional<QVariant> { return QVariant(chave.toInt()); });
-    if (q.next())
-        edNome->setText(q.value(0).toString().trimmed());
+    const QString nome = CorrectionLetters::nomeDestinatario(cliente, chave.toInt());
+    if (!nome.isEmpty())
+        edNome->setText(nome);
 }
 
 CorrectionLetter TFFAcarta::carta() const

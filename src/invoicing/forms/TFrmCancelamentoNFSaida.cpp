@@ -176,14 +176,10 @@ void TFrmCancelamentoNFSaida::applyRequest(const Request& pedido)
     // again by its key here.
     if (pedido.Registro > 0) {
         try {
-            const QVariantMap nota =
-                primeiraLinha(QStringLiteral("select NF_NUMERO, NF_SERIE, NF_TIPO from NOTASAIDA "
-                                             "where NF_REGISTRO = :nota"),
-                              {{QStringLiteral("nota"), pedido.Registro}});
-            if (!nota.isEmpty()) {
-                serie = textoDe(nota, "NF_SERIE").trimmed();
-                numero = textoDe(nota, "NF_NUMERO").trimmed();
-                tipo = textoDe(nota, "NF_TIPO").trimmed();
+            if (const auto nota = NotaPorRegistro(pedido.Registro)) {
+                serie = nota->serie.trimmed();
+                numero = nota->numero.trimmed();
+                tipo = nota->tipo.trimmed();
             }
         } catch (const std::exception& e) {
             MessageService::error(configuracaoEmpresa().caption, QString::fromUtf8(e.what()));
@@ -257,15 +253,12 @@ void TFrmCancelamentoNFSaida::SpNf_RegistroClick()
     const int chave = codigoDigitado(registro);
     if (chave <= 0)
         return;
-    const QVariantMap nota = primeiraLinha(
-        QStringLiteral(
-            "select NF_REGISTRO, NF_NUMERO, NF_SERIE, NF_TIPO from NOTASAIDA where NF_REGISTRO = :nota"),
-        {{QStringLiteral("nota"), chave}});
-    if (nota.isEmpty())
+    const auto nota = NotaPorRegistro(chave);
+    if (!nota)
         return;
-    MaSerie->setText(textoDe(nota, "NF_SERIE"));
-    MaCancelada->setText(NumeroSeisDigitos(textoDe(nota, "NF_NUMERO")));
-    TipoNota = textoDe(nota, "NF_TIPO");
+    MaSerie->setText(nota->serie);
+    MaCancelada->setText(NumeroSeisDigitos(nota->numero));
+    TipoNota = nota->tipo;
 }
 
 void TFrmCancelamentoNFSaida::MaCanceladaExit()

@@ -15,7 +15,7 @@ class QTableWidget;
 namespace kv::invoicing {
 
 // "Certificados de Qualidade": one certificate of an item of a sales
-// invoice with its specification lines, kept in the form until saved.
+// invoice with its characteristic lines, kept in the form until saved.
 class TfrmCertificadoQualidade : public QWidget {
     Q_OBJECT
 public:
@@ -32,7 +32,7 @@ public:
     bool validarNumero();
     bool validarNota();
     bool validarProduto();
-    // Appends a specification line (refused past nine).
+    // Appends a characteristic line (refused past nine).
     bool novaLinha();
 
     const QualityCertificate& certificado() const { return c_; }
