@@ -127,6 +127,36 @@ std::optional<QVariantMap> QualityCertificates::notaDeVenda(int nfNumero)
     return r;
 }
 
+std::optional<QVariantMap> QualityCertificates::notaDeVendaPorRegistro(int nfRegistro)
+{
+    const QVariantMap r =
+        linha(QStringLiteral(
+                  "select n.NF_REGISTRO, n.NF_NUMERO, n.CECODEMP, n.CFCODIGO, n.NF_DTAEMISSAO, c.CL_RAZAO "
+                  "from NOTASAIDA n join CLIENTES c on c.CFCODIGO = n.CFCODIGO where n.NF_REGISTRO = :R and "
+                  "n.CECODEMP = :E and n.NF_TIPO_CLI_FOR = 'C'"),
+              {{QStringLiteral("R"), nfRegistro}, {QStringLiteral("E"), configuracaoEmpresa().CECODEMP}});
+    if (r.isEmpty())
+        return std::nullopt;
+    return r;
+}
+
+QVariantMap QualityCertificates::itemDaNotaPorNumero(int nfRegistro, int itNumero)
+{
+    return linha(
+        QStringLiteral("select IT_NUMERO, IT_PRODUTO, PR_REGISTRO, IT_DESCRICAO, IT_UNIDADE, IT_QUANTIDADE "
+                       "from NOTASAIDAITENS where NF_REGISTRO = :R and IT_NUMERO = :I"),
+        {{QStringLiteral("R"), nfRegistro}, {QStringLiteral("I"), itNumero}});
+}
+
+QString QualityCertificates::nomeUsuario(int usRegistro)
+{
+    return linha(QStringLiteral("select US_NOME from USUARIOS where US_REGISTRO = :U"),
+                 {{QStringLiteral("U"), usRegistro}})
+        .value(QStringLiteral("US_NOME"))
+        .toString()
+        .trimmed();
+}
+
 QVariantMap QualityCertificates::itemDaNota(int nfRegistro, const QString& produto)
 {
     return linha(QStringLiteral("select first 1 IT_NUMERO, IT_PRODUTO, PR_REGISTRO, IT_DESCRICAO, IT_UNIDADE, "

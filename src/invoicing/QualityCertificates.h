@@ -53,8 +53,14 @@ public:
     // The current company's client invoice with that number, with the
     // client's CL_RAZAO; nullopt for none (a supplier's invoice too).
     static std::optional<QVariantMap> notaDeVenda(int nfNumero);
+    // The same check for the invoice the search chose, by its key.
+    static std::optional<QVariantMap> notaDeVendaPorRegistro(int nfRegistro);
     // The first item of the invoice with that product code (empty when none).
     static QVariantMap itemDaNota(int nfRegistro, const QString& produto);
+    // The invoice's item with that number (empty when none).
+    static QVariantMap itemDaNotaPorNumero(int nfRegistro, int itNumero);
+    // The user's US_NOME, empty for an unknown user.
+    static QString nomeUsuario(int usRegistro);
     // The lines of the product's latest certificate, of any company.
     static QList<CertificateLine> especificacoesDoProduto(int prRegistro);
     // Appends a line; refused with "Limite de itens é 9." past nine lines.

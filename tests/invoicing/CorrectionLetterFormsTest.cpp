@@ -6,13 +6,17 @@
 #include "support/CupsTestServer.h"
 #include "support/FormDriving.h"
 #include "support/ScriptedAnswerer.h"
+#include "support/SearchDriving.h"
 #include "support/TestEnvironment.h"
+#include "ui/forms/TfgaCalcu.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QTabWidget>
 
 namespace kv::invoicing {
@@ -61,6 +65,45 @@ TEST_F(CorrectionLetterFormsTest, ThirteenthParticularRefusedAndCodesFollowTheMa
     f.lista->item(32)->setCheckState(Qt::Unchecked);
     EXPECT_EQ(f.carta().textosLivres[0], "Placa");
     EXPECT_TRUE(f.carta().textosLivres[1].isEmpty());
+}
+
+// The addressee comes from the search of its kind (button or F2); leaving
+// the code fills the name. F3 opens the calculator on the focused field and
+// F12 asks before printing the window.
+TEST_F(CorrectionLetterFormsTest, AddresseeSearchCalculatorAndWindowPrint)
+{
+    kv::test::ScriptedAnswerer answers;
+    exec("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_RAZAO) VALUES (1, '0001', '00012', 'ACME "
+         "LTDA')");
+    exec("INSERT INTO FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_RAZAO) VALUES (2, '0001', '00077', "
+         "'FORJA SA')");
+    configuracaoEmpresa().EM_CLIENTECOD = "0001";
+    configuracaoEmpresa().EM_FORNECEDORCOD = "0001";
+    TFFAcarta f;
+    QStringList tabelas;
+    kv::test::escolherNaPesquisa("CFCODIGO", 1, &tabelas);
+    kv::test::pressKey(f.edCodigo, Qt::Key_F2);
+    EXPECT_EQ(f.edCodigo->text(), "00012");
+    emit f.edCodigo->editingFinished();
+    EXPECT_EQ(f.edNome->text(), "ACME LTDA");
+    f.rbFornecedor->setChecked(true);
+    EXPECT_TRUE(f.edNome->text().isEmpty());
+    kv::test::escolherNaPesquisa("CFCODIGO", 2, &tabelas);
+    f.findChild<QAction*>("SpBtCodigo")->trigger();
+    emit f.edCodigo->editingFinished();
+    EXPECT_EQ(f.edNome->text(), "FORJA SA");
+    EXPECT_EQ(tabelas, (QStringList{"Clientes", "VW_PESQFORNECEDORES"}));
+
+    f.edNumero->setFocus();
+    kv::test::pressKey(&f, Qt::Key_F3);
+    ASSERT_TRUE(ui::TfgaCalcu::aberta());
+    EXPECT_EQ(ui::TfgaCalcu::aberta()->alvo(), f.edNumero);
+    delete ui::TfgaCalcu::aberta();
+
+    answers.reply(MessageButton::No);
+    kv::test::pressKey(&f, Qt::Key_F12);
+    ASSERT_EQ(answers.count(), 1);
+    EXPECT_EQ(answers.last().text, "Deseja Realmente Imprimir a Tela Atual...");
 }
 
 TEST_F(CorrectionLetterFormsTest, NoPrinterClosesTheDialog)

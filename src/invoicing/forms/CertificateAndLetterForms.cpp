@@ -16,7 +16,13 @@ void installCertificateAndLetterForms()
     impressao.create = [](const ui::MenuRights&) -> QWidget* { return new TFFIcarta; };
     ui::RegisterForms::add(QStringLiteral("TFFIcarta"), impressao);
     ui::RegisterForms::Entry certificados;
-    certificados.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmCertificadoQualidade; };
+    // With the running item's rights, or the ones an opener hands over.
+    certificados.create = [](const ui::MenuRights& direitos) -> QWidget* {
+        auto* form = new TfrmCertificadoQualidade;
+        if (direitos != users::Rights())
+            form->setDireitos(direitos);
+        return form;
+    };
     ui::RegisterForms::add(QStringLiteral("TfrmCertificadoQualidade"), certificados);
 }
 

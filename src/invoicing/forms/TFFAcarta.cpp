@@ -5,11 +5,14 @@
 #include "invoicing/forms/TFFIcarta.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
+#include "ui/forms/CampoPesquisa.h"
 #include "ui/forms/SearchPresetRunner.h"
+#include "ui/forms/TfgaCalcu.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -121,6 +124,35 @@ TFFAcarta::TFFAcarta(QWidget* parent) : QWidget(parent)
     connect(edData, &QLineEdit::editingFinished, this, [this] { validarData(edData); });
     connect(btImprimir, &QPushButton::clicked, this, &TFFAcarta::imprimir);
     connect(btSair, &QPushButton::clicked, this, &QWidget::close);
+    ui::adicionarPesquisa(edCodigo, QStringLiteral("SpBtCodigo"), [this] { pesquisarDestinatario(); });
+    ui::enterAvancaCampo(this);
+}
+
+void TFFAcarta::pesquisarDestinatario()
+{
+    QString codigo, registro;
+    if (rbCliente->isChecked())
+        ui::PesquisaClienteReduzido(QString(), codigo, configuracaoEmpresa().CECODEMP, QString(), registro);
+    else
+        ui::PesquisaFornecedorReduzido(QString(), codigo, configuracaoEmpresa().CECODEMP, registro);
+    if (codigo.trimmed().isEmpty())
+        return;
+    // Leaving the code fills the name.
+    edCodigo->setText(codigo.trimmed());
+    edCodigo->setFocus();
+}
+
+void TFFAcarta::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F3) {
+        ui::TfgaCalcu::Mostrar(focusWidget());
+        return;
+    }
+    if (event->key() == Qt::Key_F12) {
+        imprimirTelaAtual(this);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TFFAcarta::marcado(QListWidgetItem* item)

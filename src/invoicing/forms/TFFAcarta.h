@@ -26,6 +26,8 @@ public:
     void imprimir();
     // Fills the codes of the correction page from the marks.
     void mostrarRetificacoes();
+    // The client or supplier search by the addressee kind (its button and F2).
+    void pesquisarDestinatario();
 
     QLineEdit *edEmissao = nullptr, *edCodigo = nullptr, *edNome = nullptr;
     QLineEdit *edNumero = nullptr, *edSerie = nullptr, *edData = nullptr;
@@ -37,6 +39,10 @@ public:
     QList<QLineEdit*> edDescricoes;
     QTabWidget* paginas = nullptr;
     QPushButton *btImprimir = nullptr, *btSair = nullptr;
+
+protected:
+    // F3 opens the calculator on the focused field; F12 prints the window.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void marcado(QListWidgetItem* item);

@@ -3,6 +3,7 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "platform/MessageService.h"
 #include "platform/PrinterQueues.h"
+#include "ui/forms/CampoPesquisa.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 
 #include <QCheckBox>
@@ -76,6 +77,7 @@ TFFIcarta::TFFIcarta(QWidget* parent) : QDialog(parent)
         PrinterQueues::choose(cbImpressora->currentText());
         MostrarImpressora();
     });
+    ui::enterAvancaCampo(this);
     CarregarImpressoras();
 }
 
@@ -125,29 +127,36 @@ void TFFIcarta::ImprimirCarta()
     }
 }
 
+void imprimirTelaAtual(QWidget* janela)
+{
+    if (MessageService::question(configuracaoEmpresa().caption,
+                                 QStringLiteral("Deseja Realmente Imprimir a Tela Atual...")) !=
+        MessageButton::Yes)
+        return;
+    // The window's picture goes to the program's printer as a page.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("tela.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        QPainter p(&writer);
+        const QPixmap tela = janela->window()->grab();
+        p.drawPixmap(
+            QRect(QPoint(0, 0), tela.size().scaled(writer.width(), writer.height(), Qt::KeepAspectRatio)),
+            tela);
+    }
+    QFile f(pdf);
+    f.open(QIODevice::ReadOnly);
+    try {
+        PrinterQueues::sendRaw(PrinterQueues::chosen(), f.readAll(), janela->window()->windowTitle());
+    } catch (const std::exception& ex) {
+        MessageService::error(configuracaoEmpresa().caption, QString::fromUtf8(ex.what()));
+    }
+}
+
 void TFFIcarta::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_F12) {
-        if (MessageService::question(configuracaoEmpresa().caption,
-                                     QStringLiteral("Deseja Realmente Imprimir a Tela Atual...")) == MessageButton::Yes) {
-            // The window's picture goes to the program's printer as a page.
-            QTemporaryDir dir;
-            const QString pdf = dir.filePath(QStringLiteral("tela.pdf"));
-            {
-                QPdfWriter writer(pdf);
-                QPainter p(&writer);
-                const QPixmap tela = grab();
-                p.drawPixmap(QRect(QPoint(0, 0), tela.size().scaled(writer.width(), writer.height(), Qt::KeepAspectRatio)),
-                             tela);
-            }
-            QFile f(pdf);
-            f.open(QIODevice::ReadOnly);
-            try {
-                PrinterQueues::sendRaw(PrinterQueues::chosen(), f.readAll(), windowTitle());
-            } catch (const std::exception& ex) {
-                MessageService::error(configuracaoEmpresa().caption, QString::fromUtf8(ex.what()));
-            }
-        }
+        imprimirTelaAtual(this);
         return;
     }
     QDialog::keyPressEvent(e);

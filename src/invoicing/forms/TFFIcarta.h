@@ -14,6 +14,10 @@ class QSpinBox;
 
 namespace kv::invoicing {
 
+// F12 of the letter's forms: asks "Deseja Realmente Imprimir a Tela
+// Atual..." and on Yes prints the window's picture on the program's printer.
+void imprimirTelaAtual(QWidget* janela);
+
 // "Módulo de Impressão" of the correction letter: the printer (the
 // program's own choice; the system's default is never changed), the copies
 // and whether to preview.

@@ -2,14 +2,18 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "platform/MessageService.h"
+#include "ui/forms/CampoPesquisa.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFrmQckrptPreview.h"
+#include "users/TConfigModulos.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -157,12 +161,43 @@ TfrmCertificadoQualidade::TfrmCertificadoQualidade(QWidget* parent) : QWidget(pa
     connect(edNota, &QLineEdit::editingFinished, this, &TfrmCertificadoQualidade::validarNota);
     connect(edProduto, &QLineEdit::editingFinished, this, &TfrmCertificadoQualidade::validarProduto);
     connect(edTecnico, &QLineEdit::editingFinished, this, [this] {
+        // Only the name: the rest of what was typed stays as it is.
         const int u = edTecnico->text().trimmed().toInt();
-        if (u > 0)
+        if (u > 0) {
             c_.header.insert(QStringLiteral("USUARIO"), u);
-        mostrar();
+            lbTecnico->setText(PegarNomeUsuario(u));
+        }
     });
+    ui::adicionarPesquisa(edNota, QStringLiteral("SpBtNota"), [this] { pesquisarNota(); });
+    ui::adicionarPesquisa(edProduto, QStringLiteral("SpBtProduto"), [this] { pesquisarProduto(); });
+    ui::adicionarPesquisa(edTecnico, QStringLiteral("SpBtTecnico"), [this] { pesquisarTecnico(); });
+    ui::enterAvancaCampo(this);
+    // After the second observation line comes the line grid.
+    setTabOrder(edObs2, grade);
+    grade->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
+        const auto naGrade = [this](QWidget* w) { return w && (w == grade || grade->isAncestorOf(w)); };
+        if (modo_ != 0 && naGrade(antes) && !naGrade(agora))
+            assentarLinha();
+    });
+    // The running menu item's rights, as the menu loaded them.
+    const users::TConfigModulos& carregados = users::configModulos();
+    direitos_.Incluir = carregados.Incluir;
+    direitos_.Editar = carregados.Editar;
+    direitos_.Excluir = carregados.Excluir;
+    direitos_.Localizar = carregados.Localizar;
     LocalizarRegistro(0);
+}
+
+void TfrmCertificadoQualidade::setDireitos(const users::Rights& direitos)
+{
+    direitos_ = direitos;
+    estado(modo_);
+}
+
+QString TfrmCertificadoQualidade::PegarNomeUsuario(int usuario) const
+{
+    return usuario > 0 ? QualityCertificates::nomeUsuario(usuario) : QString();
 }
 
 void TfrmCertificadoQualidade::estado(int modo)
@@ -175,8 +210,10 @@ void TfrmCertificadoQualidade::estado(int modo)
     btGravar->setEnabled(editando);
     btCancelar->setEnabled(editando);
     btSair->setEnabled(!editando);
-    for (QPushButton* b : {btIncluir, btEditar, btExcluir, btLocalizar})
-        b->setEnabled(!editando);
+    btIncluir->setEnabled(!editando && direitos_.Incluir);
+    btEditar->setEnabled(!editando && direitos_.Editar);
+    btExcluir->setEnabled(!editando && direitos_.Excluir);
+    btLocalizar->setEnabled(!editando && direitos_.Localizar);
     grade->setEditTriggers(editando ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
 }
 
@@ -212,7 +249,7 @@ void TfrmCertificadoQualidade::mostrar()
         if (const auto n = QualityCertificates::notaDeVenda(h.value(QStringLiteral("NF_NUMERO")).toInt()))
             lbCliente->setText(n->value(QStringLiteral("CL_RAZAO")).toString());
     }
-    lbTecnico->setText(QString());
+    lbTecnico->setText(PegarNomeUsuario(h.value(QStringLiteral("USUARIO")).toInt()));
     mostrarLinhas();
 }
 
@@ -237,6 +274,7 @@ void TfrmCertificadoQualidade::incluir()
 {
     c_ = QualityCertificates::novo(QDateTime::currentDateTime());
     mostrar();
+    lbTecnico->clear();
     estado(1);
     edAno->setFocus();
 }
@@ -273,13 +311,67 @@ bool TfrmCertificadoQualidade::validarNota()
         edNota->setFocus();
         return false;
     }
-    c_.header.insert(QStringLiteral("CECODEMP"), nota->value(QStringLiteral("CECODEMP")));
-    c_.header.insert(QStringLiteral("CFCODIGO"), nota->value(QStringLiteral("CFCODIGO")));
-    c_.header.insert(QStringLiteral("DATA_SAIDA"), nota->value(QStringLiteral("NF_DTAEMISSAO")));
-    c_.header.insert(QStringLiteral("NF_REGISTRO"), nota->value(QStringLiteral("NF_REGISTRO")));
-    c_.header.insert(QStringLiteral("NF_NUMERO"), nota->value(QStringLiteral("NF_NUMERO")));
-    lbCliente->setText(nota->value(QStringLiteral("CL_RAZAO")).toString());
+    aplicarNota(*nota);
     return true;
+}
+
+void TfrmCertificadoQualidade::aplicarNota(const QVariantMap& nota)
+{
+    for (const char* col : {"CECODEMP", "CFCODIGO", "NF_REGISTRO", "NF_NUMERO"})
+        c_.header.insert(QLatin1String(col), nota.value(QLatin1String(col)));
+    c_.header.insert(QStringLiteral("DATA_SAIDA"), nota.value(QStringLiteral("NF_DTAEMISSAO")));
+    lbCliente->setText(nota.value(QStringLiteral("CL_RAZAO")).toString());
+}
+
+void TfrmCertificadoQualidade::pesquisarNota()
+{
+    QString codigo, registro;
+    ui::PesquisaNotaSaida(QString(), codigo, QString(), registro);
+    if (registro.trimmed().toInt() <= 0)
+        return;
+    const auto nota = QualityCertificates::notaDeVendaPorRegistro(registro.trimmed().toInt());
+    if (!nota) {
+        MessageService::error(modulo(), QStringLiteral("A nota informada não é uma nota de venda."));
+        edNota->setFocus();
+        return;
+    }
+    aplicarNota(*nota);
+    edNota->setText(nota->value(QStringLiteral("NF_NUMERO")).toString());
+}
+
+void TfrmCertificadoQualidade::pesquisarProduto()
+{
+    const int nf = c_.header.value(QStringLiteral("NF_REGISTRO")).toInt();
+    if (nf <= 0) {
+        MessageService::error(modulo(), QStringLiteral("Informe uma nota válida!"));
+        edNota->setFocus();
+        return;
+    }
+    QString codigo, registro;
+    ui::PesquisaItemNotaSaida(QString(), codigo, QString::number(nf), configuracaoEmpresa().CECODEMP,
+                              registro);
+    const QVariantMap item = registro.trimmed().toInt() > 0
+                                 ? QualityCertificates::itemDaNotaPorNumero(nf, registro.trimmed().toInt())
+                                 : QVariantMap();
+    if (item.isEmpty()) {
+        MessageService::error(modulo(), QStringLiteral("Não existem itens da nota informada!"));
+        edNota->setFocus();
+        return;
+    }
+    edProduto->setText(item.value(QStringLiteral("IT_PRODUTO")).toString());
+    copiarItem(item);
+}
+
+void TfrmCertificadoQualidade::pesquisarTecnico()
+{
+    QString codigo, registro;
+    ui::PesquisaUsuario(QString(), codigo, registro);
+    const int u = codigo.trimmed().toInt();
+    if (u <= 0)
+        return;
+    c_.header.insert(QStringLiteral("USUARIO"), u);
+    edTecnico->setText(QString::number(u));
+    lbTecnico->setText(PegarNomeUsuario(u));
 }
 
 bool TfrmCertificadoQualidade::validarProduto()
@@ -293,9 +385,15 @@ bool TfrmCertificadoQualidade::validarProduto()
         edProduto->setFocus();
         return false;
     }
+    copiarItem(item);
+    return true;
+}
+
+void TfrmCertificadoQualidade::copiarItem(const QVariantMap& item)
+{
     lbProduto->setText(item.value(QStringLiteral("IT_DESCRICAO")).toString());
     if (modo_ != 1)
-        return true;
+        return;
     for (const char* col : {"IT_NUMERO", "IT_PRODUTO", "PR_REGISTRO", "IT_DESCRICAO"})
         c_.header.insert(QLatin1String(col), item.value(QLatin1String(col)));
     c_.header.insert(QStringLiteral("UND_SAIDA"), item.value(QStringLiteral("IT_UNIDADE")));
@@ -308,7 +406,6 @@ bool TfrmCertificadoQualidade::validarProduto()
         c_.linhas = copia;
         mostrarLinhas();
     }
-    return true;
 }
 
 bool TfrmCertificadoQualidade::novaLinha()
@@ -344,8 +441,87 @@ void TfrmCertificadoQualidade::coletar()
     lerLinhas();
 }
 
+void TfrmCertificadoQualidade::assentarLinha()
+{
+    lerLinhas();
+    const int r = grade->currentRow();
+    if (r >= 0 && r < c_.linhas.size() && c_.linhas.at(r).descricao.trimmed().isEmpty()) {
+        c_.linhas.removeAt(r);
+        mostrarLinhas();
+    }
+}
+
+bool TfrmCertificadoQualidade::teclaDaGrade(int tecla)
+{
+    const int r = grade->currentRow();
+    const auto comDescricao = [this, r] {
+        return r >= 0 && grade->item(r, 0) && !grade->item(r, 0)->text().trimmed().isEmpty();
+    };
+    switch (tecla) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (r >= 0 && grade->currentColumn() < grade->columnCount() - 1)
+            grade->setCurrentCell(r, grade->currentColumn() + 1);
+        else if (comDescricao())
+            novaLinha();
+        else
+            focusNextChild();
+        return true;
+    case Qt::Key_Tab:
+        focusNextChild();
+        return true;
+    case Qt::Key_Backtab:
+        focusPreviousChild();
+        return true;
+    case Qt::Key_F4:
+        // Only a line with a description, and not while a cell is edited.
+        if (comDescricao()) {
+            lerLinhas();
+            c_.linhas.removeAt(r);
+            mostrarLinhas();
+            grade->setCurrentCell(std::min(r, int(c_.linhas.size()) - 1), 0);
+        }
+        return true;
+    case Qt::Key_Escape:
+        // A line begun and left blank is given up.
+        if (r >= 0 && !comDescricao()) {
+            lerLinhas();
+            c_.linhas.removeAt(r);
+            mostrarLinhas();
+        }
+        return true;
+    case Qt::Key_End:
+        for (QPushButton* b : {btGravar, btImprimir, btSair})
+            if (b->isEnabled()) {
+                b->setFocus();
+                break;
+            }
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TfrmCertificadoQualidade::eventFilter(QObject* watched, QEvent* event)
+{
+    // Keys reach the grid itself only while no cell is being edited.
+    if (watched == grade && event->type() == QEvent::KeyPress && modo_ != 0)
+        return teclaDaGrade(static_cast<QKeyEvent*>(event)->key());
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmCertificadoQualidade::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Insert && btIncluir->isEnabled()) {
+        incluir();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 bool TfrmCertificadoQualidade::gravar()
 {
+    assentarLinha();
     coletar();
     if (const auto erro = QualityCertificates::verificar(c_)) {
         if (c_.header.value(QStringLiteral("NUMERO")).isNull()) {

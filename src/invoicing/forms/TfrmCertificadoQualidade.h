@@ -1,6 +1,7 @@
 #pragma once
 
 #include "invoicing/QualityCertificates.h"
+#include "users/Rights.h"
 
 #include <QWidget>
 
@@ -34,6 +35,16 @@ public:
     bool validarProduto();
     // Appends a characteristic line (refused past nine).
     bool novaLinha();
+    // The searches of the invoice, its item and the technician (their
+    // buttons and F2 in their fields).
+    void pesquisarNota();
+    void pesquisarProduto();
+    void pesquisarTecnico();
+    // The line in edit when the grid is left: kept when it has a
+    // description, dropped when it has none.
+    void assentarLinha();
+    // The toolbar's rights; at creation those of the running menu item.
+    void setDireitos(const users::Rights& direitos);
 
     const QualityCertificate& certificado() const { return c_; }
     // Where the print goes (tests keep the document instead).
@@ -50,14 +61,24 @@ public:
     QPushButton *btImprimir = nullptr, *btGravar = nullptr, *btCancelar = nullptr, *btSair = nullptr;
     QWidget* dados = nullptr;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void estado(int modo);  // 0 browsing, 1 inserting, 2 editing
+    // The user's name, empty for an unknown one.
+    QString PegarNomeUsuario(int usuario) const;
+    void aplicarNota(const QVariantMap& nota);
+    void copiarItem(const QVariantMap& item);
+    bool teclaDaGrade(int tecla);
     void mostrar();
     void coletar();
     void mostrarLinhas();
     void lerLinhas();
 
     QualityCertificate c_;
+    users::Rights direitos_;
     int modo_ = 0;
 };
 
