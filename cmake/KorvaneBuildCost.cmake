@@ -44,14 +44,21 @@ endfunction()
 
 # kv_compiler_cache(): ccache for every compile when it is installed, told to
 # accept the precompiled headers (their defines and time macros are the same
-# for every compile of one library).
+# for every compile of one library) by the checksum kv_precompile_qt writes
+# beside each, and to take paths inside the tree as relative ones, so that a
+# fresh clone elsewhere on the machine (CI's) reuses what a build here
+# compiled. Objects taken from the cache keep the debug information's
+# compile directory of the build that made them. Depend mode: a miss takes
+# the headers from the compiler's own dependency file instead of running the
+# preprocessor once more.
 function(kv_compiler_cache)
   find_program(KV_CCACHE ccache)
   find_program(KV_ENV env)
   if(NOT KV_CCACHE OR NOT KV_ENV)
     return()
   endif()
-  set(_launcher ${KV_ENV} CCACHE_SLOPPINESS=pch_defines,time_macros ${KV_CCACHE})
+  set(_launcher ${KV_ENV} CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_PCH_EXTSUM=1
+                CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 ${KV_CCACHE})
   foreach(_lang C CXX)
     if(NOT CMAKE_${_lang}_COMPILER_LAUNCHER OR CMAKE_${_lang}_COMPILER_LAUNCHER MATCHES "ccache$")
       set(CMAKE_${_lang}_COMPILER_LAUNCHER ${_launcher} PARENT_SCOPE)
@@ -98,7 +105,13 @@ function(kv_precompile_qt)
     # One header per set, compiled once by a holder target and reused by
     # every target of that set: a copy per target cost ~200 MB of disk and a
     # compile each, for the same Qt headers and flags.
-    string(REPLACE ";" "+" _key "${_headers}")
+    # Named by the headers' names alone: another clone gets the same names.
+    set(_names)
+    foreach(_h ${_headers})
+      get_filename_component(_n ${_h} NAME)
+      list(APPEND _names ${_n})
+    endforeach()
+    string(REPLACE ";" "+" _key "${_names}")
     string(MD5 _key "${_key}")
     string(SUBSTRING ${_key} 0 8 _key)
     set(_holder kv_pch_${_key})
@@ -113,9 +126,41 @@ function(kv_precompile_qt)
       endforeach()
       target_compile_options(${_holder} PRIVATE -Wall -Wextra)
       target_precompile_headers(${_holder} PRIVATE ${_headers})
+      # The compiled header itself is not worth a cache entry (~140 MB).
+      set_target_properties(${_holder} PROPERTIES CXX_COMPILER_LAUNCHER "")
+      _kv_pch_checksum(${_holder})
     endif()
     target_precompile_headers(${_t} REUSE_FROM ${_holder})
+    if(TARGET ${_holder}_sum)
+      add_dependencies(${_t} ${_holder}_sum)
+    endif()
   endforeach()
+endfunction()
+
+# _kv_pch_checksum(holder): the checksum ccache reads in place of the holder's
+# compiled header (cmake/PchChecksum.cmake says why), written after every
+# compile of that header and before any source that uses it compiles.
+function(_kv_pch_checksum holder)
+  if(NOT KV_CCACHE OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    return()
+  endif()
+  set(_dir ${CMAKE_BINARY_DIR}/CMakeFiles/${holder}.dir)
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" _cfg)
+  separate_arguments(_base UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${_cfg}}")
+  list(APPEND _base ${CMAKE_CXX20_EXTENSION_COMPILE_OPTION} -fPIC)
+  list(JOIN _base "|" _base)
+  set(_defs "$<TARGET_PROPERTY:${holder},COMPILE_DEFINITIONS>")
+  set(_incs "$<TARGET_PROPERTY:${holder},INCLUDE_DIRECTORIES>")
+  set(_flags "${_base}$<$<BOOL:${_defs}>:|-D$<JOIN:${_defs},|-D>>$<$<BOOL:${_incs}>:|-I$<JOIN:${_incs},|-I>>")
+  add_custom_command(
+    OUTPUT ${_dir}/cmake_pch.hxx.gch.sum
+    COMMAND ${CMAKE_COMMAND} -DCXX=${CMAKE_CXX_COMPILER} "-DFLAGS=${_flags}" -DHEADER=${_dir}/cmake_pch.hxx
+            -DTOP=${CMAKE_SOURCE_DIR} -DBUILD=${CMAKE_BINARY_DIR} -DOUT=${_dir}/cmake_pch.hxx.gch.sum
+            -P ${CMAKE_SOURCE_DIR}/cmake/PchChecksum.cmake
+    DEPENDS ${_dir}/cmake_pch.hxx.gch ${CMAKE_SOURCE_DIR}/cmake/PchChecksum.cmake
+    VERBATIM)
+  add_custom_target(${holder}_sum DEPENDS ${_dir}/cmake_pch.hxx.gch.sum)
+  add_dependencies(${holder}_sum ${holder})
 endfunction()
 
 function(_kv_targets_below dir out)

@@ -1,6 +1,7 @@
 #include "invoicing/GravacaoNota.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "common/FirstValue.h"
 #include "common/GenericSqlLookups.h"
 #include "common/IniRoutines.h"
 #include "common/MonthClosingChecks.h"
@@ -427,6 +428,10 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
     dm.editarCabecalho();
     GravarCuponsReferenciados(dm);
 
+    // Until the writing starts the save only reads, and it works out every
+    // item's taxes and withholdings several times over: the client's,
+    // products', situations' and company's rows are read once.
+    RepeatedReads leituras;
     if (!VerificaLancamento(dm) &&
         MessageService::question(
             legendaModulo(),
@@ -522,6 +527,7 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
         }
     }
 
+    leituras.end();
     for (;;) {
         if (novo && !perguntarNumero(dm))
             return parar(r, QStringLiteral("DBEdNF_NUMERO"), 0);

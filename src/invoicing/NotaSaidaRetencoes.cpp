@@ -59,23 +59,25 @@ void VerificarRetencaoProduto(TdmNotaSaida& dm, int produto)
     const db::DataSet& h = dm.QuNfSaida;
     if (h.field(QStringLiteral("CFCODIGO")).isNull())
         return;
-    db::DataSet q;
-    q.setSql(QStringLiteral(
-        "select C.CL_DESTACAR_ISS, C.CL_DESCONTAR_INSS, C.CL_DESCONTAR_IRRF, C.CL_DESCONTAR_CONTSOCIAL, "
-        "P.PR_ISSRETIDOFONTE, P.PR_INSSRETIDOFONTE, P.PR_IRRFRETIDOFONTE, P.PR_PISRETIDOFONTE, "
-        "P.PR_COFINSRETIDOFONTE, E.EM_DESTACAR_ISS, E.EM_DESCONTAR_INSS, E.EM_DESCONTAR_IRRF, "
-        "E.EM_DESCONTAR_CONTSOCIAL "
-        "from CLIENTES C, PRODUTOS P, EMPRESAS E "
-        "where C.CFCODIGO = :cliente and P.PR_REGISTRO = :produto and E.CECODEMP = :empresa"));
-    q.setParam(QStringLiteral("cliente"), h.field(QStringLiteral("CFCODIGO")).asInteger());
-    q.setParam(QStringLiteral("produto"), produto);
-    q.setParam(QStringLiteral("empresa"), configuracaoEmpresa().CECODEMP);
-    q.open();
+    const QVariantMap q = firstRow(
+        QStringLiteral(
+            "select C.CL_DESTACAR_ISS, C.CL_DESCONTAR_INSS, C.CL_DESCONTAR_IRRF, C.CL_DESCONTAR_CONTSOCIAL, "
+            "P.PR_ISSRETIDOFONTE, P.PR_INSSRETIDOFONTE, P.PR_IRRFRETIDOFONTE, P.PR_PISRETIDOFONTE, "
+            "P.PR_COFINSRETIDOFONTE, E.EM_DESTACAR_ISS, E.EM_DESCONTAR_INSS, E.EM_DESCONTAR_IRRF, "
+            "E.EM_DESCONTAR_CONTSOCIAL "
+            "from CLIENTES C, PRODUTOS P, EMPRESAS E "
+            "where C.CFCODIGO = :cliente and P.PR_REGISTRO = :produto and E.CECODEMP = :empresa"),
+        {{QStringLiteral("cliente"), h.field(QStringLiteral("CFCODIGO")).asInteger()},
+         {QStringLiteral("produto"), produto},
+         {QStringLiteral("empresa"), configuracaoEmpresa().CECODEMP}});
     if (q.isEmpty())
         return;
+    const auto marcado = [&](const char* campo) {
+        return q.value(QLatin1String(campo)).toString().trimmed() == QLatin1String("S");
+    };
     NotaSaidaFormState& f = dm.formulario;
     const auto ligar = [&](QString& flag, const char* empresa, const char* produtoCampo, const char* cliente) {
-        if (marcado(q, empresa) && marcado(q, produtoCampo) && marcado(q, cliente))
+        if (marcado(empresa) && marcado(produtoCampo) && marcado(cliente))
             flag = QStringLiteral("S");
     };
     ligar(f.RetemIss, "EM_DESTACAR_ISS", "PR_ISSRETIDOFONTE", "CL_DESTACAR_ISS");

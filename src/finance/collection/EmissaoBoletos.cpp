@@ -16,6 +16,7 @@
 #include "finance/collection/TfrmBoletoprint.h"
 #include "platform/MessageService.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 namespace kv::finance_collection {
@@ -270,6 +271,9 @@ bool EmissaoBoletos::GerarBoletos()
     CobrancaExterna = false;
     titulosTeste_ = 0;
     TitulosSelecionados = 0;
+    conta_.reset();
+    cedentes_.clear();
+    enderecos_.clear();
     try {
         std::unique_ptr<db::DataSet> titulos = SelecionarTitulos();
         TitulosSelecionados = titulos->recordCount();
@@ -299,8 +303,19 @@ bool EmissaoBoletos::GerarBoletos()
         }
         // A bank the pack has no module for stops the run before any number is drawn.
         BankModules::exigir(CodigoBanco);
+        // A remittance is one unit of work: the numbers drawn, the titles
+        // keeping them and the bank's file number are committed with the
+        // file written, or none of them and no file. A print run commits
+        // each title's number on its own, as each boleto leaves on paper.
+        std::optional<db::UnitOfWork> remessa;
+        if (opcoes.remessa())
+            remessa.emplace();
         for (titulos->first(); !titulos->eof(); titulos->next()) {
-            cedente_ = CarregarDadosCedente(s(*titulos, "CECODEMP"));
+            const QString empresa = s(*titulos, "CECODEMP");
+            auto cedente = cedentes_.constFind(empresa);
+            if (cedente == cedentes_.cend())
+                cedente = cedentes_.insert(empresa, CarregarDadosCedente(empresa));
+            cedente_ = *cedente;
             if (ehProprio(CodigoBanco))
                 imprimirBoletoProprio(*titulos);
             else {
@@ -310,6 +325,21 @@ bool EmissaoBoletos::GerarBoletos()
         }
         if (opcoes.remessa() && TituloDoPacote)
             concluirRemessa();
+        if (remessa) {
+            try {
+                remessa->commit();
+            } catch (...) {
+                if (ArquivoGerado)
+                    QFile::remove(Cobranca.NomeArquivo);
+                ArquivoGerado = false;
+                throw;
+            }
+        }
+        if (ArquivoGerado) {
+            if (ListaRemessa)
+                ListaRemessa();
+            MessageService::information(caption(), QStringLiteral("Arquivo gerado com sucesso."));
+        }
         return true;
     } catch (const std::exception& e) {
         MessageService::error(
@@ -327,9 +357,6 @@ void EmissaoBoletos::concluirRemessa()
     // number moves on in the transaction that writes the file.
     ArquivoRemessa::GerarRemessaNumerada(Cobranca, CodigoBanco, opcoes.ContaRegistro, NumeroArquivo);
     ArquivoGerado = true;
-    if (ListaRemessa)
-        ListaRemessa();
-    MessageService::information(caption(), QStringLiteral("Arquivo gerado com sucesso."));
 }
 
 bool EmissaoBoletos::prepararCobranca(const db::DataSet&)
@@ -343,19 +370,24 @@ bool EmissaoBoletos::prepararCobranca(const db::DataSet&)
         Cobranca.LayoutArquivo = TLayoutArquivo::laCNAB240;
     else if (banco == 237 || banco == 341 || banco == 347 || banco == 356)
         Cobranca.LayoutArquivo = TLayoutArquivo::laCNAB400;
-    const QVariant codigo =
-        primeiro(QStringLiteral("select CT_CODEMPRESABANCO from CONTAS where CT_REGISTRO = :Conta"),
-                 {{QStringLiteral("Conta"), opcoes.ContaRegistro}});
+    if (!conta_ || conta_->registro != opcoes.ContaRegistro) {
+        const QVariantMap conta{{QStringLiteral("Conta"), opcoes.ContaRegistro}};
+        conta_ = ContaDaCobranca{
+            opcoes.ContaRegistro,
+            primeiro(QStringLiteral("select CT_CODEMPRESABANCO from CONTAS where CT_REGISTRO = :Conta"), conta),
+            primeiro(QStringLiteral("select b.BC_NUMEROARQUIVO from CONTAS c\n"
+                                    "join BANCOS b on b.BC_CODIGO = c.BC_CODIGO\n"
+                                    "where c.CT_REGISTRO = :Conta"),
+                     conta)};
+    }
+    const QVariant codigo = conta_->codigoEmpresaBanco;
     if (codigo.toString().trimmed().isEmpty()) {
         MessageService::warning(caption(),
                                 QStringLiteral("Não existe um código de cadastro da empresa no banco.\n"
                                                "Favor verificar no cadastro de contas bancarias."));
         return false;
     }
-    const QVariant numero = primeiro(QStringLiteral("select b.BC_NUMEROARQUIVO from CONTAS c\n"
-                                                    "join BANCOS b on b.BC_CODIGO = c.BC_CODIGO\n"
-                                                    "where c.CT_REGISTRO = :Conta"),
-                                     {{QStringLiteral("Conta"), opcoes.ContaRegistro}});
+    const QVariant numero = conta_->numeroArquivo;
     NumeroArquivo = numero.isValid() ? numero.toInt() : 0;
     if (NumeroArquivo <= 0) {
         MessageService::warning(
@@ -460,7 +492,11 @@ void EmissaoBoletos::gerarBoletoCobranca(const db::DataSet& t)
     Boleto.ValorMulta = multa.rounded(2);
     Boleto.TipoMulta = opcoes.Percentual ? QStringLiteral("1") : QStringLiteral("0");
     Boleto.CodCedenteBanco = codEmpresaBanco;
-    const Endereco e = EnderecoCliente(int(t.field(QStringLiteral("CFCODIGO")).asInteger()));
+    const int pagador = int(t.field(QStringLiteral("CFCODIGO")).asInteger());
+    auto endereco = enderecos_.constFind(pagador);
+    if (endereco == enderecos_.cend())
+        endereco = enderecos_.insert(pagador, EnderecoCliente(pagador));
+    const Endereco& e = *endereco;
     Boleto.Sacado.Endereco = {e.Endereco, e.Numero,         e.Complemento, e.Bairro,
                               e.Cidade,   e.Estado.left(2), e.Cep.left(8)};
     Boleto.Sacado.Nome = s(t, "CL_RAZAO");
@@ -686,7 +722,11 @@ void EmissaoBoletos::imprimirBoletoProprio(const db::DataSet& t)
             b.VlrMulta = d(t, "TI_VLRMULTA");
         b.Instrucao = opcoes.enviaMensagens() ? opcoes.Mensagem : QString();
         b.Cliente = s(t, "CL_RAZAO");
-        const Endereco e = EnderecoCliente(int(t.field(QStringLiteral("CFCODIGO")).asInteger()));
+        const int pagador = int(t.field(QStringLiteral("CFCODIGO")).asInteger());
+    auto endereco = enderecos_.constFind(pagador);
+    if (endereco == enderecos_.cend())
+        endereco = enderecos_.insert(pagador, EnderecoCliente(pagador));
+    const Endereco& e = *endereco;
         b.Endereco = e.Endereco;
         b.Numero = e.Numero;
         b.Complemento = e.Complemento;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "finance/collection/BoletoDados.h"
 #include "finance/collection/OpcoesBoleto.h"
@@ -96,6 +98,16 @@ private:
     TgbTitulo Boleto;
     DadosCedente cedente_;
     int titulosTeste_ = 0;
+    // What a run reads once instead of per title: the account's company
+    // code at the bank and the bank's file number, each company's
+    // beneficiary data and each payer's address.
+    struct ContaDaCobranca {
+        int registro = 0;
+        QVariant codigoEmpresaBanco, numeroArquivo;
+    };
+    std::optional<ContaDaCobranca> conta_;
+    QHash<QString, DadosCedente> cedentes_;
+    QHash<int, Endereco> enderecos_;
 };
 
 }  // namespace kv::finance_collection

@@ -35,6 +35,9 @@ bool conflito(const db::DatabaseError& e)
 
 SorteioNossoNumero NossoNumeroConta::Sortear(int ctRegistro, const QString& conexao)
 {
+    // Inside a caller's unit of work a failed draw has ended that unit: it
+    // is the caller's action that fails, and the caller's to try again.
+    const bool juntou = db::UnitOfWork::current() != nullptr;
     for (int tentativa = 0;; ++tentativa) {
         try {
             db::UnitOfWork work(conexao);
@@ -57,7 +60,7 @@ SorteioNossoNumero NossoNumeroConta::Sortear(int ctRegistro, const QString& cone
                                                             : SorteioNossoNumero::Resultado::SemConta;
             return s;
         } catch (const db::DatabaseError& e) {
-            if (!conflito(e) || tentativa >= 50)
+            if (juntou || !conflito(e) || tentativa >= 50)
                 throw;
             QThread::msleep(5);
         }

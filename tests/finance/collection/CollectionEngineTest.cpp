@@ -363,4 +363,29 @@ TEST_F(CollectionEngineTest, EveryTitleSkippedWritesNoFileAndKeepsTheNumber)
     EXPECT_TRUE(boxes_->last().text.contains("não gera arquivo de remessa do banco 237"));
 }
 
+// A remittance that fails after its numbers were drawn leaves none of them:
+// the account keeps its number, no title keeps one, no file; the run that
+// then succeeds draws for the title without a number and keeps the other's.
+TEST_F(CollectionEngineTest, AFailedRemittanceKeepsNoNumberDrawn)
+{
+    BankModules::registrar(std::make_shared<ModuloSemRemessa>(237));
+    conta(1, 237, "09", "1234567", 40);
+    titulo(10, 1, "1");
+    titulo(11, 1, "2", QDate(2025, 3, 10), "10.00", "0912345");
+    EXPECT_FALSE(gerarRemessa(1));
+    EXPECT_FALSE(QFile::exists(dir.filePath("REM.TXT")));
+    EXPECT_EQ(scalar("SELECT CT_NOSSONUMERO FROM CONTAS WHERE CT_REGISTRO = 1").toInt(), 40);
+    EXPECT_EQ(aviso(10), "");
+    EXPECT_EQ(aviso(11), "0912345");
+    EXPECT_EQ(numeroArquivo(237), 5);
+
+    BankModules::registrar(std::make_shared<ModuloComRemessa>(237));
+    ASSERT_TRUE(gerarRemessa(1));
+    EXPECT_TRUE(QFile::exists(dir.filePath("REM.TXT")));
+    EXPECT_EQ(scalar("SELECT CT_NOSSONUMERO FROM CONTAS WHERE CT_REGISTRO = 1").toInt(), 41);
+    EXPECT_EQ(aviso(10), "9417");  // carteira 09 and number 41, the digit of the test module
+    EXPECT_EQ(aviso(11), "0912345");
+    EXPECT_EQ(numeroArquivo(237), 6);
+}
+
 }  // namespace kv::finance_collection::test
