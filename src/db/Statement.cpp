@@ -187,8 +187,10 @@ QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const Par
     });
 
     // Inside a transaction a statement that writes is prepared once and run
-    // again with new values; one that returns rows is always prepared anew,
-    // since its caller may still be reading the rows of an earlier run.
+    // again with new values, a write that returns its one row (RETURNING, a
+    // procedure executed) too, as that row is read as soon as it ran; one
+    // that returns a list of rows is always prepared anew, since its caller
+    // may still be reading the rows of an earlier run.
     const QString connectionName = db.connectionName();
     const bool bounded = canWaitOnRowLocks(text);
     if (QSqlQuery* kept = StatementCache::find(connectionName, text)) {
@@ -220,7 +222,7 @@ QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const Par
     const bool cancelled = watch.disarm();
     if (!ran)
         refuse(connectionName, query, sql, cancelled);
-    if (!query.isSelect())
+    if (!query.isSelect() || returnsSingletonRow(query, text))
         StatementCache::keep(connectionName, text, query);
     return query;
 }
