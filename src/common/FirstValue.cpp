@@ -19,8 +19,7 @@ QString chave(char forma, const QString& sql, const QVariantMap& params)
     return k;
 }
 
-template <typename Ler>
-QVariant lembrado(char forma, const QString& sql, const QVariantMap& params, Ler ler)
+template <typename Ler> QVariant lembrado(char forma, const QString& sql, const QVariantMap& params, Ler ler)
 {
     RepeatedReads* memoria = RepeatedReads::current();
     if (!memoria)
@@ -53,15 +52,16 @@ QVariant firstValue(const QString& sql, const QVariantMap& params)
 
 QVariantMap firstRow(const QString& sql, const QVariantMap& params)
 {
-    return lembrado('r', sql, params, [&] {
-               db::DataSet query(sql);
-               abrir(query, params);
-               QVariantMap linha;
-               if (!query.isEmpty())
-                   for (int i = 0; i < query.fieldCount(); ++i)
-                       linha.insert(query.field(i).name(), query.field(i).value());
-               return QVariant(linha);
-           })
+    return lembrado('r', sql, params,
+                    [&] {
+                        db::DataSet query(sql);
+                        abrir(query, params);
+                        QVariantMap linha;
+                        if (!query.isEmpty())
+                            for (int i = 0; i < query.fieldCount(); ++i)
+                                linha.insert(query.field(i).name(), query.field(i).value());
+                        return QVariant(linha);
+                    })
         .toMap();
 }
 

@@ -76,7 +76,8 @@ void VerificarRetencaoProduto(TdmNotaSaida& dm, int produto)
         return q.value(QLatin1String(campo)).toString().trimmed() == QLatin1String("S");
     };
     NotaSaidaFormState& f = dm.formulario;
-    const auto ligar = [&](QString& flag, const char* empresa, const char* produtoCampo, const char* cliente) {
+    const auto ligar = [&](QString& flag, const char* empresa, const char* produtoCampo,
+                           const char* cliente) {
         if (marcado(empresa) && marcado(produtoCampo) && marcado(cliente))
             flag = QStringLiteral("S");
     };

@@ -374,7 +374,8 @@ bool EmissaoBoletos::prepararCobranca(const db::DataSet&)
         const QVariantMap conta{{QStringLiteral("Conta"), opcoes.ContaRegistro}};
         conta_ = ContaDaCobranca{
             opcoes.ContaRegistro,
-            primeiro(QStringLiteral("select CT_CODEMPRESABANCO from CONTAS where CT_REGISTRO = :Conta"), conta),
+            primeiro(QStringLiteral("select CT_CODEMPRESABANCO from CONTAS where CT_REGISTRO = :Conta"),
+                     conta),
             primeiro(QStringLiteral("select b.BC_NUMEROARQUIVO from CONTAS c\n"
                                     "join BANCOS b on b.BC_CODIGO = c.BC_CODIGO\n"
                                     "where c.CT_REGISTRO = :Conta"),
@@ -723,10 +724,10 @@ void EmissaoBoletos::imprimirBoletoProprio(const db::DataSet& t)
         b.Instrucao = opcoes.enviaMensagens() ? opcoes.Mensagem : QString();
         b.Cliente = s(t, "CL_RAZAO");
         const int pagador = int(t.field(QStringLiteral("CFCODIGO")).asInteger());
-    auto endereco = enderecos_.constFind(pagador);
-    if (endereco == enderecos_.cend())
-        endereco = enderecos_.insert(pagador, EnderecoCliente(pagador));
-    const Endereco& e = *endereco;
+        auto endereco = enderecos_.constFind(pagador);
+        if (endereco == enderecos_.cend())
+            endereco = enderecos_.insert(pagador, EnderecoCliente(pagador));
+        const Endereco& e = *endereco;
         b.Endereco = e.Endereco;
         b.Numero = e.Numero;
         b.Complemento = e.Complemento;
