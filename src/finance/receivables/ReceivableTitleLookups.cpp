@@ -17,12 +17,15 @@ std::optional<int> numero(const QString& codigo)
     return n;
 }
 
-QString txt(const QSqlQuery& q, const char* coluna)
+// The look-ups read their columns by position: a read by name makes the
+// driver describe the whole row again, with statements of its own, for every
+// value.
+QString txt(const QSqlQuery& q, int coluna)
 {
-    return q.value(QString::fromLatin1(coluna)).toString().trimmed();
+    return q.value(coluna).toString().trimmed();
 }
 
-bool sim(const QSqlQuery& q, const char* coluna)
+bool sim(const QSqlQuery& q, int coluna)
 {
     return txt(q, coluna) == QLatin1String("S");
 }
@@ -36,31 +39,36 @@ Decimal dec(const QVariant& v)
     return Decimal::fromString(v.toString()).rounded(4);
 }
 
+const char* const kCliente = "select CFCODIGO, CL_REDUZIDO, CL_RAZAO, CL_TIPO, CL_CNPJ, CL_CPF from CLIENTES ";
+
 std::optional<Cliente> cliente(QSqlQuery q)
 {
     if (!q.next())
         return std::nullopt;
     Cliente c;
-    c.registro = q.value(QStringLiteral("CFCODIGO")).toInt();
-    c.reduzido = txt(q, "CL_REDUZIDO");
-    c.razao = txt(q, "CL_RAZAO");
-    const QString tipo = txt(q, "CL_TIPO");
-    c.documento = tipo == QLatin1String("1") ? txt(q, "CL_CNPJ") : tipo == QLatin1String("2") ? txt(q, "CL_CPF") : QString();
+    c.registro = q.value(0).toInt();
+    c.reduzido = txt(q, 1);
+    c.razao = txt(q, 2);
+    const QString tipo = txt(q, 3);
+    c.documento = tipo == QLatin1String("1") ? txt(q, 4) : tipo == QLatin1String("2") ? txt(q, 5) : QString();
     return c;
 }
+
+const char* const kTipo = "select TP_REGISTRO, TP_CODIGO, TP_DESCRICAO, TP_DIASVENCIMENTO, TP_DIASFORASEMANA, "
+                          "TP_BAIXA_AUTOMATICA, CT_MOVBANCARIA from TIPOS ";
 
 std::optional<Tipo> tipo(QSqlQuery q)
 {
     if (!q.next())
         return std::nullopt;
     Tipo t;
-    t.registro = q.value(QStringLiteral("TP_REGISTRO")).toInt();
-    t.codigo = txt(q, "TP_CODIGO");
-    t.descricao = txt(q, "TP_DESCRICAO");
-    t.diasVencimento = q.value(QStringLiteral("TP_DIASVENCIMENTO")).toInt();
-    t.diasForaSemana = sim(q, "TP_DIASFORASEMANA");
-    t.baixaAutomatica = sim(q, "TP_BAIXA_AUTOMATICA");
-    t.movimentoBancario = sim(q, "CT_MOVBANCARIA");
+    t.registro = q.value(0).toInt();
+    t.codigo = txt(q, 1);
+    t.descricao = txt(q, 2);
+    t.diasVencimento = q.value(3).toInt();
+    t.diasForaSemana = sim(q, 4);
+    t.baixaAutomatica = sim(q, 5);
+    t.movimentoBancario = sim(q, 6);
     return t;
 }
 
@@ -88,19 +96,17 @@ std::optional<Receita> receita(QSqlQuery q)
     if (!q.next())
         return std::nullopt;
     Receita r;
-    r.registro = q.value(QStringLiteral("RE_REGISTRO")).toInt();
-    r.item = q.value(QStringLiteral("RE_COD2")).toInt();
-    r.codigo = QStringLiteral("%1%2")
-                   .arg(q.value(QStringLiteral("RE_COD1")).toInt(), 3, 10, QLatin1Char('0'))
-                   .arg(r.item, 3, 10, QLatin1Char('0'));
-    r.descricao = txt(q, "RE_DESC1");
-    r.juros = sim(q, "RE_JUROS");
-    r.multa = sim(q, "RE_MULTA");
-    r.desconto = sim(q, "RE_DESCONTO");
-    r.redutor = sim(q, "RE_REDUTOR");
-    r.vinculada = q.value(QStringLiteral("RE_RECVINCULADA")).toInt();
-    r.percentualVinculada = dec(q.value(QStringLiteral("RE_PERCVINCULADA")));
-    r.reduzVinculada = sim(q, "RE_REDVINCULADA");
+    r.registro = q.value(0).toInt();
+    r.item = q.value(2).toInt();
+    r.codigo = QStringLiteral("%1%2").arg(q.value(1).toInt(), 3, 10, QLatin1Char('0')).arg(r.item, 3, 10, QLatin1Char('0'));
+    r.descricao = txt(q, 3);
+    r.juros = sim(q, 4);
+    r.multa = sim(q, 5);
+    r.desconto = sim(q, 6);
+    r.redutor = sim(q, 7);
+    r.vinculada = q.value(8).toInt();
+    r.percentualVinculada = dec(q.value(9));
+    r.reduzVinculada = sim(q, 10);
     return r;
 }
 
@@ -155,8 +161,7 @@ std::optional<Cliente> clientePorReduzido(const QString& reduzido, const QString
     if (reduzido.trimmed().isEmpty())
         return std::nullopt;
     return cliente(executarTitulos(
-        QStringLiteral("select CFCODIGO, CL_REDUZIDO, CL_RAZAO, CL_TIPO, CL_CNPJ, CL_CPF from CLIENTES "
-                       "where CL_REDUZIDO = :R and CECODEMP = :E"),
+        QString::fromLatin1(kCliente) + QStringLiteral("where CL_REDUZIDO = :R and CECODEMP = :E"),
         {{QStringLiteral("R"), reduzido.trimmed()},
          {QStringLiteral("E"), empresaCadastro(QStringLiteral("EM_CLIENTECOD"), empresa)}}));
 }
@@ -165,8 +170,7 @@ std::optional<Cliente> clientePorRegistro(int registro)
 {
     if (registro <= 0)
         return std::nullopt;
-    return cliente(executarTitulos(QStringLiteral("select CFCODIGO, CL_REDUZIDO, CL_RAZAO, CL_TIPO, CL_CNPJ, CL_CPF "
-                                                  "from CLIENTES where CFCODIGO = :C"),
+    return cliente(executarTitulos(QString::fromLatin1(kCliente) + QStringLiteral("where CFCODIGO = :C"),
                                    {{QStringLiteral("C"), registro}}));
 }
 
@@ -174,7 +178,7 @@ std::optional<Tipo> tipoPorCodigo(const QString& codigo, const QString& empresa)
 {
     if (!numero(codigo))
         return std::nullopt;
-    return tipo(executarTitulos(QStringLiteral("select * from TIPOS where CECODEMP = :E and TP_CODIGO = :C"),
+    return tipo(executarTitulos(QString::fromLatin1(kTipo) + QStringLiteral("where CECODEMP = :E and TP_CODIGO = :C"),
                                 {{QStringLiteral("E"), empresa.trimmed()}, {QStringLiteral("C"), codigo.trimmed()}}));
 }
 
@@ -182,7 +186,7 @@ std::optional<Tipo> tipoPorRegistro(int registro)
 {
     if (registro <= 0)
         return std::nullopt;
-    return tipo(executarTitulos(QStringLiteral("select * from TIPOS where TP_REGISTRO = :R"), {{QStringLiteral("R"), registro}}));
+    return tipo(executarTitulos(QString::fromLatin1(kTipo) + QStringLiteral("where TP_REGISTRO = :R"), {{QStringLiteral("R"), registro}}));
 }
 
 std::optional<CentroCusto> centroCustoPorCodigo(const QString& codigo, const QString& empresa)
