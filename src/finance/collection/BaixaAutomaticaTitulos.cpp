@@ -210,7 +210,10 @@ LinhaRetorno BaixaAutomaticaTitulos::Processar(const TituloRetorno& r, int indic
 void BaixaAutomaticaTitulos::baixarTitulo(const TituloRetorno& r, const db::DataSet& t, LinhaRetorno& l)
 {
     const QDate pagamento = r.DataCredito.isValid() ? r.DataCredito : r.DataOcorrencia;
-    if (pagamento.isValid() && MesFechadoFinanceiro(pagamento.month(), pagamento.year())) {
+    const int mes = pagamento.isValid() ? pagamento.year() * 100 + pagamento.month() : 0;
+    if (mes && !mesesFechados_.contains(mes))
+        mesesFechados_.insert(mes, MesFechadoFinanceiro(pagamento.month(), pagamento.year()));
+    if (mes && mesesFechados_.value(mes)) {
         const QString texto = QStringLiteral("Não é possível efetuar está operação, mês já está fechado.");
         MessageService::warning(caption, texto);
         l.MSG = texto;
@@ -219,10 +222,14 @@ void BaixaAutomaticaTitulos::baixarTitulo(const TituloRetorno& r, const db::Data
     QString tipo = TipoCodigo;
     const int tpTitulo = int(t.field(QStringLiteral("TP_REGISTRO")).asInteger());
     if (tpTitulo > 0) {
-        db::DataSet q(QStringLiteral("select TP_CODIGO from TIPOS where TP_REGISTRO = :Tipo"));
-        q.setParam(QStringLiteral("Tipo"), tpTitulo);
-        q.open();
-        tipo = q.isEmpty() ? QString() : q.field(0).asString();
+        auto lido = codigosTipo_.constFind(tpTitulo);
+        if (lido == codigosTipo_.cend()) {
+            db::DataSet q(QStringLiteral("select TP_CODIGO from TIPOS where TP_REGISTRO = :Tipo"));
+            q.setParam(QStringLiteral("Tipo"), tpTitulo);
+            q.open();
+            lido = codigosTipo_.insert(tpTitulo, q.isEmpty() ? QString() : q.field(0).asString());
+        }
+        tipo = *lido;
     }
     db::StoredProcedure sp(QStringLiteral("SP_CLITITULOS_BAIXA"));
     sp.setParam(QStringLiteral("EMPRESA"), t.field(QStringLiteral("CECODEMP")).asString());
@@ -250,6 +257,8 @@ bool BaixaAutomaticaTitulos::Baixar()
 {
     Linhas.clear();
     Log.clear();
+    mesesFechados_.clear();
+    codigosTipo_.clear();
     DataArquivo = QDate();
     CampoErro.clear();
     if (Arquivo.trimmed().isEmpty()) {

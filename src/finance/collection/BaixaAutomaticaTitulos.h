@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -90,6 +91,11 @@ private:
     bool lancarTarifa(const TituloRetorno& r, int conta, int titulo, LinhaRetorno& linha);
     static bool jaProcessado(const TituloRetorno& r, int conta);
     void registrarProcessado(const TituloRetorno& r, int conta, int titulo, int movimento);
+
+    // What a run reads once instead of per record: whether a month is
+    // closed (by year * 100 + month) and a title type's code (by its key).
+    QHash<int, bool> mesesFechados_;
+    QHash<int, QString> codigosTipo_;
 };
 
 }  // namespace kv::finance_collection
