@@ -11,6 +11,7 @@
 #include "db/DataSet.h"
 #include "db/Statement.h"
 #include "db/StoredProcedure.h"
+#include "db/Transaction.h"
 #include "db/UnitOfWork.h"
 #include "finance/receivables/InstalmentWriter.h"
 #include "invoicing/BarraNota.h"
@@ -34,6 +35,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace kv::invoicing {
@@ -430,8 +432,10 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
 
     // Until the writing starts the save only reads, and it works out every
     // item's taxes and withholdings several times over: the client's,
-    // products', situations' and company's rows are read once.
+    // products', situations' and company's rows are read once, and those
+    // reads share one transaction instead of beginning one each.
     RepeatedReads leituras;
+    std::optional<db::Transaction> leitura(std::in_place);
     if (!VerificaLancamento(dm) &&
         MessageService::question(
             legendaModulo(),
@@ -528,6 +532,9 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
     }
 
     leituras.end();
+    if (leitura->isActive())
+        leitura->commit();
+    leitura.reset();
     for (;;) {
         if (novo && !perguntarNumero(dm))
             return parar(r, QStringLiteral("DBEdNF_NUMERO"), 0);
