@@ -35,7 +35,6 @@
 #include <QStringList>
 
 #include <cmath>
-#include <optional>
 #include <stdexcept>
 
 namespace kv::invoicing {
@@ -435,7 +434,7 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
     // products', situations' and company's rows are read once, and those
     // reads share one transaction instead of beginning one each.
     RepeatedReads leituras;
-    std::optional<db::Transaction> leitura(std::in_place);
+    db::Transaction leitura;
     if (!VerificaLancamento(dm) &&
         MessageService::question(
             legendaModulo(),
@@ -532,9 +531,8 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
     }
 
     leituras.end();
-    if (leitura->isActive())
-        leitura->commit();
-    leitura.reset();
+    if (leitura.isActive())
+        leitura.commit();
     for (;;) {
         if (novo && !perguntarNumero(dm))
             return parar(r, QStringLiteral("DBEdNF_NUMERO"), 0);

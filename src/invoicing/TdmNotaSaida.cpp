@@ -164,6 +164,15 @@ void TdmNotaSaida::prepararItens(db::DataSet& itens, QChar)
     });
 }
 
+void TdmNotaSaida::AbrirItemGravado(ui::TKvQuery& consulta, int item) const
+{
+    consulta.setSql(QStringLiteral("select * from NOTASAIDAITENS where NF_REGISTRO = :nota and IT_NUMERO = :item"));
+    consulta.PrimaryKeys = {QStringLiteral("NF_REGISTRO"), QStringLiteral("IT_NUMERO")};
+    consulta.setParam(QStringLiteral("nota"), registroNota());
+    consulta.setParam(QStringLiteral("item"), item);
+    consulta.open();
+}
+
 int TdmNotaSaida::registroNota() const
 {
     if (!QuNfSaida.isOpen() || QuNfSaida.isEmpty())

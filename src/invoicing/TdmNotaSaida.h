@@ -132,6 +132,11 @@ public:
     // RTC_TIPO of the ICMS situation whose code is `codigo` (0 when none).
     int TipoTributacao(const QString& codigo);
 
+    // Opens `consulta` on the stored row of item `item` of this invoice (its
+    // audit key NF_REGISTRO and IT_NUMERO), for the log viewer; no row when
+    // the item is not stored.
+    void AbrirItemGravado(ui::TKvQuery& consulta, int item) const;
+
     // The header's key, kind and series.
     int registroNota() const;
     QString tipoNota() const;

@@ -14,7 +14,7 @@ namespace kv::sales {
 namespace {
 
 const QString kIni = QStringLiteral("KVMARLO.INI");
-const QString kSecao = QStringLiteral("RelOrdemServico");
+const QString SecaoRelOSINI = QStringLiteral("RelOrdemServico");
 
 using ui::ReportBand;
 using ui::ReportItem;
@@ -87,14 +87,14 @@ double cabecalho(QList<ReportItem>& items, const OrderRow& empresa, const QImage
 
 int ServiceOrderReport::tipoRel()
 {
-    return LerIni(kSecao, QStringLiteral("TipoRel"), QStringLiteral("0"), kIni).trimmed() == QLatin1String("1")
+    return LerIni(SecaoRelOSINI, QStringLiteral("TipoRel"), QStringLiteral("0"), kIni).trimmed() == QLatin1String("1")
                ? Sintetico
                : Analitico;
 }
 
 void ServiceOrderReport::gravarTipoRel(int tipo)
 {
-    GravarIni(kSecao, QStringLiteral("TipoRel"), QString::number(tipo), kIni);
+    GravarIni(SecaoRelOSINI, QStringLiteral("TipoRel"), QString::number(tipo), kIni);
 }
 
 QString ServiceOrderReport::cnpj(const QString& valor)

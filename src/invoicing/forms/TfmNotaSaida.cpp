@@ -1043,15 +1043,10 @@ void TfmNotaSaida::VerLog1Click()
         itens = &dm_.cdsNfItensServ;
     else if (itens_->dbgRemessa->hasFocus())
         itens = &dm_.cdsNfItensRemessa;
-    ui::TKvQuery item(
-        QStringLiteral("select * from NOTASAIDAITENS where NF_REGISTRO = :nota and IT_NUMERO = :item"));
-    item.PrimaryKeys = {QStringLiteral("NF_REGISTRO"), QStringLiteral("IT_NUMERO")};
     const bool comItem = itens->isOpen() && !itens->isEmpty();
-    item.setParam(QStringLiteral("nota"), dm_.registroNota());
-    item.setParam(QStringLiteral("item"),
-                  comItem ? itens->field(QStringLiteral("IT_NUMERO")).asInteger() : 0);
+    ui::TKvQuery item;
     try {
-        item.open();
+        dm_.AbrirItemGravado(item, comItem ? int(itens->field(QStringLiteral("IT_NUMERO")).asInteger()) : 0);
     } catch (const std::exception& ex) {
         MessageService::error(legendaModulo(), QString::fromUtf8(ex.what()));
         return;

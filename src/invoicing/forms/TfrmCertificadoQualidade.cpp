@@ -181,11 +181,7 @@ TfrmCertificadoQualidade::TfrmCertificadoQualidade(QWidget* parent) : QWidget(pa
             assentarLinha();
     });
     // The running menu item's rights, as the menu loaded them.
-    const users::TConfigModulos& carregados = users::configModulos();
-    direitos_.Incluir = carregados.Incluir;
-    direitos_.Editar = carregados.Editar;
-    direitos_.Excluir = carregados.Excluir;
-    direitos_.Localizar = carregados.Localizar;
+    direitos_ = users::configModulos();
     LocalizarRegistro(0);
 }
 

@@ -62,11 +62,7 @@ TfrmCadMotReprov::TfrmCadMotReprov(QWidget* parent) : QDialog(parent)
     connect(btSair, &QPushButton::clicked, this, &QDialog::reject);
     connect(btLocalizar, &QPushButton::clicked, this, &TfrmCadMotReprov::localizar);
     // The running menu item's rights, as the menu loaded them.
-    const users::TConfigModulos& carregados = users::configModulos();
-    direitos_.Incluir = carregados.Incluir;
-    direitos_.Editar = carregados.Editar;
-    direitos_.Excluir = carregados.Excluir;
-    direitos_.Localizar = carregados.Localizar;
+    direitos_ = users::configModulos();
     carregar();
     estado(false);
 }

@@ -260,11 +260,7 @@ TfrmCadOrdemServico::TfrmCadOrdemServico(QWidget* parent) : QDialog(parent)
                 e->setText(QTime::currentTime().toString(QStringLiteral("hh:mm")));
         });
     // The running menu item's rights, as the menu loaded them.
-    const users::TConfigModulos& carregados = users::configModulos();
-    direitos_.Incluir = carregados.Incluir;
-    direitos_.Editar = carregados.Editar;
-    direitos_.Excluir = carregados.Excluir;
-    direitos_.Localizar = carregados.Localizar;
+    direitos_ = users::configModulos();
     LocalizarRegistro(0);
 }
 
