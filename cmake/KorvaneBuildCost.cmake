@@ -1,6 +1,6 @@
 # What makes a build cheaper, measured on this tree (README, development):
-# a faster linker, precompiled Qt headers, ccache with what precompiled
-# headers need, and debug information only when asked for.
+# units of several sources, a faster linker, ccache that works across clones,
+# and debug information only when asked for.
 
 # kv_choose_linker(): before the first target. KV_LINKER=auto takes mold, else
 # lld, else the compiler's default; a name (mold, lld, bfd, gold) forces one.
@@ -43,12 +43,11 @@ function(kv_debug_information)
 endfunction()
 
 # kv_compiler_cache(): ccache for every compile when it is installed, told to
-# accept the precompiled headers (their defines and time macros are the same
-# for every compile of one library) by the checksum kv_precompile_qt writes
-# beside each, and to take paths inside the tree as relative ones, so that a
-# fresh clone elsewhere on the machine (CI's) reuses what a build here
-# compiled. Objects taken from the cache keep the debug information's
-# compile directory of the build that made them. Depend mode: a miss takes
+# take paths inside the tree as relative ones, so that a fresh clone
+# elsewhere on the machine (CI's) reuses what a build here compiled (the
+# units of kv_unity_build name their sources by relative paths for the same
+# reason). Objects taken from the cache keep the debug information's compile
+# directory of the build that made them. Depend mode: a miss takes
 # the headers from the compiler's own dependency file instead of running the
 # preprocessor once more.
 function(kv_compiler_cache)
@@ -57,110 +56,12 @@ function(kv_compiler_cache)
   if(NOT KV_CCACHE OR NOT KV_ENV)
     return()
   endif()
-  set(_launcher ${KV_ENV} CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_PCH_EXTSUM=1
-                CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 ${KV_CCACHE})
+  set(_launcher ${KV_ENV} CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 ${KV_CCACHE})
   foreach(_lang C CXX)
     if(NOT CMAKE_${_lang}_COMPILER_LAUNCHER OR CMAKE_${_lang}_COMPILER_LAUNCHER MATCHES "ccache$")
       set(CMAKE_${_lang}_COMPILER_LAUNCHER ${_launcher} PARENT_SCOPE)
     endif()
   endforeach()
-endfunction()
-
-# kv_precompile_qt(): after every target exists. Each library and test binary
-# of the tree compiles the Qt headers its sources use most once, in a
-# precompiled header that fits what it links: Qt Core, and Sql, Widgets and
-# GoogleTest where it links them.
-option(KV_PCH "Precompile the Qt headers of each library and test binary" ON)
-function(kv_precompile_qt)
-  if(NOT KV_PCH)
-    return()
-  endif()
-  _kv_targets_below(${CMAKE_SOURCE_DIR} _targets)
-  set(_pch ${CMAKE_SOURCE_DIR}/cmake/pch)
-  foreach(_t ${_targets})
-    get_target_property(_type ${_t} TYPE)
-    if(NOT _type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$")
-      continue()
-    endif()
-    get_target_property(_sources ${_t} SOURCES)
-    list(FILTER _sources INCLUDE REGEX "\\.cpp$")
-    list(LENGTH _sources _count)
-    if(_count LESS 3)
-      continue()  # a header compiled for one or two sources gains nothing
-    endif()
-    _kv_link_closure(${_t} _closure)
-    if(NOT "Qt6::Core" IN_LIST _closure)
-      continue()
-    endif()
-    set(_headers ${_pch}/qt_core.h)
-    if("Qt6::Sql" IN_LIST _closure)
-      list(APPEND _headers ${_pch}/qt_sql.h)
-    endif()
-    if("Qt6::Widgets" IN_LIST _closure)
-      list(APPEND _headers ${_pch}/qt_widgets.h)
-    endif()
-    if("GTest::gtest" IN_LIST _closure OR "GTest::GTest" IN_LIST _closure)
-      list(APPEND _headers ${_pch}/tests.h)
-    endif()
-    # One header per set, compiled once by a holder target and reused by
-    # every target of that set: a copy per target cost ~200 MB of disk and a
-    # compile each, for the same Qt headers and flags.
-    # Named by the headers' names alone: another clone gets the same names.
-    set(_names)
-    foreach(_h ${_headers})
-      get_filename_component(_n ${_h} NAME)
-      list(APPEND _names ${_n})
-    endforeach()
-    string(REPLACE ";" "+" _key "${_names}")
-    string(MD5 _key "${_key}")
-    string(SUBSTRING ${_key} 0 8 _key)
-    set(_holder kv_pch_${_key})
-    if(NOT TARGET ${_holder})
-      set(_empty ${CMAKE_BINARY_DIR}/pch/${_holder}.cpp)
-      file(WRITE ${_empty} "")
-      add_library(${_holder} OBJECT ${_empty})
-      foreach(_lib Qt6::Core Qt6::Sql Qt6::Widgets GTest::gtest GTest::GTest)
-        if(_lib IN_LIST _closure AND TARGET ${_lib})
-          target_link_libraries(${_holder} PRIVATE ${_lib})
-        endif()
-      endforeach()
-      target_compile_options(${_holder} PRIVATE -Wall -Wextra)
-      target_precompile_headers(${_holder} PRIVATE ${_headers})
-      # The compiled header itself is not worth a cache entry (~140 MB).
-      set_target_properties(${_holder} PROPERTIES CXX_COMPILER_LAUNCHER "")
-      _kv_pch_checksum(${_holder})
-    endif()
-    target_precompile_headers(${_t} REUSE_FROM ${_holder})
-    if(TARGET ${_holder}_sum)
-      add_dependencies(${_t} ${_holder}_sum)
-    endif()
-  endforeach()
-endfunction()
-
-# _kv_pch_checksum(holder): the checksum ccache reads in place of the holder's
-# compiled header (cmake/PchChecksum.cmake says why), written after every
-# compile of that header and before any source that uses it compiles.
-function(_kv_pch_checksum holder)
-  if(NOT KV_CCACHE OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    return()
-  endif()
-  set(_dir ${CMAKE_BINARY_DIR}/CMakeFiles/${holder}.dir)
-  string(TOUPPER "${CMAKE_BUILD_TYPE}" _cfg)
-  separate_arguments(_base UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${_cfg}}")
-  list(APPEND _base ${CMAKE_CXX20_EXTENSION_COMPILE_OPTION} -fPIC)
-  list(JOIN _base "|" _base)
-  set(_defs "$<TARGET_PROPERTY:${holder},COMPILE_DEFINITIONS>")
-  set(_incs "$<TARGET_PROPERTY:${holder},INCLUDE_DIRECTORIES>")
-  set(_flags "${_base}$<$<BOOL:${_defs}>:|-D$<JOIN:${_defs},|-D>>$<$<BOOL:${_incs}>:|-I$<JOIN:${_incs},|-I>>")
-  add_custom_command(
-    OUTPUT ${_dir}/cmake_pch.hxx.gch.sum
-    COMMAND ${CMAKE_COMMAND} -DCXX=${CMAKE_CXX_COMPILER} "-DFLAGS=${_flags}" -DHEADER=${_dir}/cmake_pch.hxx
-            -DTOP=${CMAKE_SOURCE_DIR} -DBUILD=${CMAKE_BINARY_DIR} -DOUT=${_dir}/cmake_pch.hxx.gch.sum
-            -P ${CMAKE_SOURCE_DIR}/cmake/PchChecksum.cmake
-    DEPENDS ${_dir}/cmake_pch.hxx.gch ${CMAKE_SOURCE_DIR}/cmake/PchChecksum.cmake
-    VERBATIM)
-  add_custom_target(${holder}_sum DEPENDS ${_dir}/cmake_pch.hxx.gch.sum)
-  add_dependencies(${holder}_sum ${holder})
 endfunction()
 
 function(_kv_targets_below dir out)
@@ -171,4 +72,99 @@ function(_kv_targets_below dir out)
     list(APPEND _here ${_below})
   endforeach()
   set(${out} ${_here} PARENT_SCOPE)
+endfunction()
+
+# kv_unity_build(): after every target exists. Each library and test binary
+# compiles its sources in units of at most KV_UNITY_BATCH sources of one
+# folder, so the Qt and GoogleTest headers are parsed once a unit instead of
+# once a source. The units are written here rather than by CMake's own unity
+# build: CMake's name every source by its absolute path, so a clone in
+# another folder (CI's) would miss the compiler cache for every unit; ours
+# include their sources by a path relative to the unit, the same in every
+# clone whose build folder sits at the same place in the tree. A source
+# that must stay alone is marked SKIP_UNITY_BUILD_INCLUSION where its target
+# is defined, with a comment saying why.
+option(KV_UNITY "Compile each library and test binary in units of several sources" ON)
+set(KV_UNITY_BATCH 8 CACHE STRING "The most sources of one folder in one unit")
+function(kv_unity_build)
+  if(NOT KV_UNITY)
+    return()
+  endif()
+  _kv_targets_below(${CMAKE_SOURCE_DIR} _targets)
+  foreach(_t ${_targets})
+    get_target_property(_type ${_t} TYPE)
+    get_target_property(_imported ${_t} IMPORTED)
+    if(_imported OR NOT _type MATCHES "^(STATIC_LIBRARY|EXECUTABLE|OBJECT_LIBRARY)$")
+      continue()
+    endif()
+    get_target_property(_sources ${_t} SOURCES)
+    get_target_property(_srcdir ${_t} SOURCE_DIR)
+    set(_byfolder)
+    set(_folders)
+    foreach(_s ${_sources})
+      if(NOT _s MATCHES "\\.cpp$" OR _s MATCHES "^\\$<")
+        continue()
+      endif()
+      get_filename_component(_abs ${_s} ABSOLUTE BASE_DIR ${_srcdir})
+      file(RELATIVE_PATH _in_tree ${CMAKE_SOURCE_DIR} ${_abs})
+      if(_in_tree MATCHES "^\\.\\./")
+        continue()  # generated in the build folder (resources, moc)
+      endif()
+      get_source_file_property(_skip ${_s} TARGET_DIRECTORY ${_t} SKIP_UNITY_BUILD_INCLUSION)
+      if(_skip)
+        continue()
+      endif()
+      get_filename_component(_folder ${_abs} DIRECTORY)
+      string(MD5 _key ${_folder})
+      if(NOT _key IN_LIST _folders)
+        list(APPEND _folders ${_key})
+        set(_in_${_key})
+      endif()
+      list(APPEND _in_${_key} ${_abs})
+    endforeach()
+    set(_dir ${CMAKE_BINARY_DIR}/unity/${_t})
+    set(_units)
+    set(_n 0)
+    foreach(_key ${_folders})
+      list(LENGTH _in_${_key} _count)
+      if(_count LESS 2)
+        continue()
+      endif()
+      list(SORT _in_${_key})
+      set(_text "")
+      set(_members)
+      set(_i 0)
+      foreach(_abs ${_in_${_key}} "")
+        if(_abs)
+          file(RELATIVE_PATH _rel ${_dir} ${_abs})
+          string(APPEND _text "#include \"${_rel}\"\n")
+          list(APPEND _members ${_abs})
+          math(EXPR _i "${_i} + 1")
+        endif()
+        if(_i GREATER_EQUAL KV_UNITY_BATCH OR (NOT _abs AND _i GREATER 0))
+          math(EXPR _n "${_n} + 1")
+          set(_unit ${_dir}/unit_${_n}.cpp)
+          # Written only when it changes, so a configure rebuilds nothing.
+          file(WRITE ${_unit}.new "// Generated by kv_unity_build.\n${_text}")
+          configure_file(${_unit}.new ${_unit} COPYONLY)
+          file(REMOVE ${_unit}.new)
+          list(APPEND _units ${_unit})
+          set_source_files_properties(${_members} TARGET_DIRECTORY ${_t} PROPERTIES HEADER_FILE_ONLY ON)
+          set(_text "")
+          set(_members)
+          set(_i 0)
+        endif()
+      endforeach()
+    endforeach()
+    # Units left from an earlier configure with other batches would only confuse a reader.
+    file(GLOB _old ${_dir}/unit_*.cpp)
+    foreach(_o ${_old})
+      if(NOT _o IN_LIST _units)
+        file(REMOVE ${_o})
+      endif()
+    endforeach()
+    if(_units)
+      target_sources(${_t} PRIVATE ${_units})
+    endif()
+  endforeach()
 endfunction()

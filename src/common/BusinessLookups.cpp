@@ -144,7 +144,7 @@ QVariant one(const char* sql, const QVariantMap& params)
     return firstValue(QString::fromLatin1(sql), params);
 }
 
-const QString kEmpresa = QStringLiteral("Empresa");
+const QString kParamEmpresa = QStringLiteral("Empresa");
 
 // The CODIGOS flag of the configurator company's record.
 QString configuratorFlag(const QString& column, const QString& empresa)
@@ -154,7 +154,7 @@ QString configuratorFlag(const QString& column, const QString& empresa)
         owner = empresa;
     return firstValue(QStringLiteral("select ") + column +
                           QStringLiteral(" from CODIGOS where CECODEMP = :Empresa"),
-                      {{kEmpresa, owner}})
+                      {{kParamEmpresa, owner}})
         .toString()
         .trimmed();
 }
@@ -165,7 +165,7 @@ QString CodigoDepartamento(const QString& empresa, int registro)
 {
     const QString code =
         one("select DE_CODIGO from DEPARTAMENTOS where CECODEMP = :Empresa and DE_REGISTRO = :R",
-            {{kEmpresa, empresa}, {"R", registro}})
+            {{kParamEmpresa, empresa}, {"R", registro}})
             .toString();
     return code.trimmed().isEmpty() ? QString() : code;
 }
@@ -173,7 +173,7 @@ QString CodigoDepartamento(const QString& empresa, int registro)
 int RegistroDepartamento(const QString& empresa, int codigo)
 {
     return one("select DE_REGISTRO from DEPARTAMENTOS where CECODEMP = :Empresa and DE_CODIGO = :C",
-               {{kEmpresa, empresa}, {"C", codigo}})
+               {{kParamEmpresa, empresa}, {"C", codigo}})
         .toInt();
 }
 
@@ -191,7 +191,7 @@ bool ContaCarteira112(int conta)
 int NaturezaDaOperacaoSaida(const QString& empresa, const QString& operacao)
 {
     return one("select NO_REGISTRO from OPSAIDA where CECODEMP = :Empresa and OD_CODIGO = :Op",
-               {{kEmpresa, empresa}, {"Op", operacao}})
+               {{kParamEmpresa, empresa}, {"Op", operacao}})
         .toInt();
 }
 
@@ -199,7 +199,7 @@ QString CodigoNaturezaOperacaoSaida(const QString& empresa, const QString& opera
 {
     return one("select n.NO_CODIGO from NATUREZAOPE n join OPSAIDA o on o.NO_REGISTRO = n.NO_REGISTRO "
                "where o.CECODEMP = :Empresa and o.OD_CODIGO = :Op",
-               {{kEmpresa, empresa}, {"Op", operacao}})
+               {{kParamEmpresa, empresa}, {"Op", operacao}})
         .toString()
         .trimmed();
 }
@@ -214,7 +214,7 @@ bool HistoricoTituloNoMovimento(const QString& empresa)
 {
     const QString owner = EmpresaConfigurador(empresa);
     return firstValue(QStringLiteral("select CO_HIST_TIT_MOVTO_BANCO from CODIGOS where CECODEMP = :Empresa"),
-                      {{kEmpresa, owner}})
+                      {{kParamEmpresa, owner}})
                .toString()
                .trimmed() == QLatin1String("S");
 }
@@ -227,7 +227,7 @@ bool PermiteAlterarNumeroAviso(const QString& empresa)
 QString SistemaContabilEmpresa(const QString& empresa)
 {
     const QVariant value = one("select EM_CONTABIL from EMPRESAS where CECODEMP = :Empresa",
-                               {{kEmpresa, EmpresaConfigurador(empresa)}});
+                               {{kParamEmpresa, EmpresaConfigurador(empresa)}});
     if (!value.isValid())
         return {};
     return value.toString() == QLatin1String("C") ? QStringLiteral("Korvane") : QStringLiteral("Outros");
@@ -253,7 +253,7 @@ QString DescricaoDespesa(int registro, const QString& empresa)
 {
     db::DataSet query(QStringLiteral(
         "select DS_COD1, DS_COD2, DS_DESC1 from DESPESAS where CECODEMP = :Empresa and DS_REGISTRO = :R"));
-    query.setParam(kEmpresa, empresa);
+    query.setParam(kParamEmpresa, empresa);
     query.setParam(QStringLiteral("R"), registro);
     query.open();
     if (query.isEmpty())
@@ -271,7 +271,7 @@ int NumeracaoPedidoConfigurada(const QString& empresa)
 {
     return one("select c.CO_PEDIDO from CODIGOS c join EMPRESAS e on e.CO_REGISTRO = c.CO_REGISTRO "
                "where e.CECODEMP = :Empresa",
-               {{kEmpresa, empresa}})
+               {{kParamEmpresa, empresa}})
         .toInt();
 }
 
@@ -304,7 +304,7 @@ bool excluiDoPendente(const char* tabela, const char* chave, const QString& regi
         return false;
     return firstValue(QStringLiteral("select %1 from %2 where CECODEMP = :Empresa and %3 = :R")
                           .arg(QLatin1String(coluna), QLatin1String(tabela), QLatin1String(chave)),
-                      {{kEmpresa, empresa}, {QStringLiteral("R"), registro}})
+                      {{kParamEmpresa, empresa}, {QStringLiteral("R"), registro}})
                .toString() == QLatin1String("S");
 }
 
@@ -334,7 +334,7 @@ QString ObservacoesTitulo(const QString& tabela, const QString& empresa, const Q
                                      "from %1 where CECODEMP = :Empresa and CFCODIGO = :Cliente "
                                      "and TI_REGISTRO = :Titulo")
                           .arg(tabela));
-    query.setParam(kEmpresa, empresa);
+    query.setParam(kParamEmpresa, empresa);
     query.setParam(QStringLiteral("Cliente"), cliente);
     query.setParam(QStringLiteral("Titulo"), titulo);
     query.open();
@@ -352,7 +352,7 @@ QString ObservacoesTitulo(const QString& tabela, const QString& empresa, const Q
 QString CodigoAtendimentoCliente(const QString& empresa, const QString& cliente)
 {
     return one("select CL_COD_ATEND from CLIENTES where CFCODIGO = :Cliente and CECODEMP = :Empresa",
-               {{kEmpresa, empresa}, {"Cliente", cliente}})
+               {{kParamEmpresa, empresa}, {"Cliente", cliente}})
         .toString();
 }
 

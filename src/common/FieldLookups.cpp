@@ -1,5 +1,6 @@
 #include "common/FieldLookups.h"
 
+#include "common/BlankText.h"
 #include "db/Connection.h"
 #include "db/DataSet.h"
 #include "platform/OdbcSources.h"
@@ -8,15 +9,10 @@ namespace kv {
 
 namespace {
 
-bool isBlank(const QVariant& value)
-{
-    return value.isNull() || value.toString().trimmed().isEmpty();
-}
-
 QString fieldByKey(const QString& tabela, const QString& keyExpression, const QString& campoDesejado,
                    const QVariant& chave, const QVariant& empresa)
 {
-    if (isBlank(chave))
+    if (isBlankKey(chave))
         return {};
     db::DataSet query;
     query.setConnectionName(QString::fromLatin1(db::kSecondConnection));

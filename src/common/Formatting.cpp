@@ -4,17 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "common/BlankText.h"
 #include "platform/ConversionError.h"
 
 namespace kv {
 
 namespace {
-
-// Blank as the suite has always meant it: every character up to the space.
-bool isBlankChar(QChar c)
-{
-    return c.unicode() <= u' ';
-}
 
 QString trimBlanks(const QString& text)
 {
@@ -25,11 +20,6 @@ QString trimBlanks(const QString& text)
     while (end > begin && isBlankChar(text[end - 1]))
         --end;
     return text.mid(begin, end - begin);
-}
-
-bool isBlank(const QString& text)
-{
-    return std::all_of(text.begin(), text.end(), isBlankChar);
 }
 
 // A 32-bit integer: optional sign, decimal digits, nothing else.

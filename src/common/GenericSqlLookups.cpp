@@ -1,5 +1,6 @@
 #include "common/GenericSqlLookups.h"
 
+#include "common/BlankText.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/TFind.h"
@@ -11,11 +12,6 @@
 namespace kv {
 
 namespace {
-
-bool isBlank(const QVariant& value)
-{
-    return value.isNull() || value.toString().trimmed().isEmpty();
-}
 
 // The column that an expression with an alias is read back under.
 QString resultColumn(const QString& campoRetorno)
@@ -60,7 +56,7 @@ QString registerCompany(const QString& column, const QString& empresa)
 QString PegarValorCampo(const QString& tabela, const QString& campoChave, const QString& campoRetorno,
                         const QVariant& valorChave, const QString& condicaoExtra)
 {
-    if (isBlank(valorChave))
+    if (isBlankKey(valorChave))
         return {};
     db::DataSet query;
     valueQuery(query, tabela, campoChave, campoRetorno, valorChave, condicaoExtra);
@@ -70,7 +66,7 @@ QString PegarValorCampo(const QString& tabela, const QString& campoChave, const 
 double PegarValorNumerico(const QString& tabela, const QString& campoChave, const QString& campoRetorno,
                           const QVariant& valorChave, const QString& condicaoExtra)
 {
-    if (isBlank(valorChave))
+    if (isBlankKey(valorChave))
         return 0;
     db::DataSet query;
     valueQuery(query, tabela, campoChave, campoRetorno, valorChave, condicaoExtra);
@@ -80,7 +76,7 @@ double PegarValorNumerico(const QString& tabela, const QString& campoChave, cons
 bool ExisteRegistro(const QString& tabela, const QString& campo, const QVariant& valor,
                     const QString& condicaoExtra)
 {
-    if (isBlank(valor))
+    if (isBlankKey(valor))
         return false;
     db::DataSet query;
     valueQuery(query, tabela, campo, campo, valor, condicaoExtra);
@@ -90,7 +86,7 @@ bool ExisteRegistro(const QString& tabela, const QString& campo, const QVariant&
 bool PegarRegistro(const QString& tabela, const QString& campoChave, const QVariant& valorChave,
                    const QString& empresa, bool filtrarEmpresa, QStringList& lista)
 {
-    if (isBlank(valorChave))
+    if (isBlankKey(valorChave))
         return false;
     db::DataSet query;
     query.sql() << QStringLiteral("Select * From ") + tabela + QStringLiteral(" Where (") + campoChave +
@@ -121,7 +117,7 @@ bool PegarRegistro(const QString& tabela, const QString& campoChave, const QVari
 bool PegarRegistroPorEmpresa(const QString& tabela, const QString& campoChave, const QVariant& valorChave,
                              const QString& empresa, bool filtrarEmpresa, QStringList& lista)
 {
-    if (isBlank(valorChave))
+    if (isBlankKey(valorChave))
         return false;
     db::DataSet query;
     query.sql() << QStringLiteral("Select *") << QStringLiteral("From ") + tabela

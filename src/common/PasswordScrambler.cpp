@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "common/BlankText.h"
 #include "platform/ConversionError.h"
 #include "platform/Win1252.h"
 
@@ -25,16 +26,6 @@ int hexValue(QChar c)
     if (u >= u'a' && u <= u'f')
         return u - u'a' + 10;
     return -1;
-}
-
-// Blank as the suite has always meant it: nothing but characters up to the space.
-bool isBlank(const QString& text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() > u' ')
-            return false;
-    }
-    return true;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "db/CommittedReads.h"
 
+#include "db/ConnectionHandle.h"
 #include "db/DatabaseError.h"
 #include "db/Reconnect.h"
 #include "db/SqlLog.h"
@@ -67,17 +68,6 @@ QHash<QString, Attachment>& attachments()
     // A connection is used by the thread that opened it only.
     thread_local QHash<QString, Attachment> byConnection;
     return byConnection;
-}
-
-isc_db_handle handleOf(const QSqlDatabase& db)
-{
-    const QSqlDriver* driver = db.driver();
-    if (!driver)
-        return 0;
-    const QVariant v = driver->handle();
-    if (!v.isValid() || v.metaType().sizeOf() != int(sizeof(isc_db_handle)))
-        return 0;
-    return *static_cast<const isc_db_handle*>(v.constData());
 }
 
 void release(Attachment& a)

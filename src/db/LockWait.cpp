@@ -1,5 +1,6 @@
 #include "db/LockWait.h"
 
+#include "db/ConnectionHandle.h"
 #include "platform/Secrets.h"
 
 #include <QSettings>
@@ -117,17 +118,6 @@ int configuredSeconds()
     bool ok = false;
     const int seconds = text.trimmed().toInt(&ok);
     return ok && seconds >= 0 ? seconds : kDefault;
-}
-
-isc_db_handle handleOf(const QSqlDatabase& db)
-{
-    const QSqlDriver* driver = db.driver();
-    if (!driver)
-        return 0;
-    const QVariant v = driver->handle();
-    if (!v.isValid() || v.metaType().sizeOf() != int(sizeof(isc_db_handle)))
-        return 0;
-    return *static_cast<const isc_db_handle*>(v.constData());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "common/Formatting.h"
 #include "invoicing/BarraNota.h"
 #include "invoicing/CabecalhoLeitura.h"
+#include "invoicing/CamposNota.h"
 #include "invoicing/LinhasNota.h"
 #include "invoicing/PagamentoVendedores.h"
 #include "invoicing/ReferenciasNota.h"
@@ -18,11 +19,6 @@ int inteiro(const db::DataSet& h, const char* campo)
     return int(h.field(QLatin1String(campo)).asInteger());
 }
 
-QString texto(const db::DataSet& h, const char* campo)
-{
-    return h.field(QLatin1String(campo)).asString().trimmed();
-}
-
 QVariantMap linha(const char* sql, int chave)
 {
     return primeiraLinha(QLatin1String(sql), {{QStringLiteral("k"), chave}});
@@ -35,7 +31,7 @@ void mostrarParte(TdmNotaSaida& dm)
     const db::DataSet& h = dm.QuNfSaida;
     const int parte = inteiro(h, "CFCODIGO");
     const int avulso = codigoDigitado(configuracaoEmpresa().codigos.value(QStringLiteral("CFCODIGO")).toString());
-    if (texto(h, "NF_TIPO_CLI_FOR") == QLatin1String("F")) {
+    if (textoCampo(h, "NF_TIPO_CLI_FOR") == QLatin1String("F")) {
         const QVariantMap fo = linha("select FO_REDUZIDO, FO_RAZAO, FO_EST from FORNECEDORES where CFCODIGO = :k", parte);
         t.tipoParceiro = 1;
         t.codigoParceiro = textoDe(fo, "FO_REDUZIDO");
@@ -52,8 +48,8 @@ void mostrarParte(TdmNotaSaida& dm)
     if (avulso > 0 && parte == avulso) {
         t.tipoParceiro = 2;
         t.codigoParceiroHabilitado = false;
-        t.nomeParceiro = texto(h, "NF_RAZAO");
-        t.ufParceiro = texto(h, "NF_ESTADO");
+        t.nomeParceiro = textoCampo(h, "NF_RAZAO");
+        t.ufParceiro = textoCampo(h, "NF_ESTADO");
     } else {
         t.tipoParceiro = 0;
         t.nomeParceiro = textoDe(cl, "CL_RAZAO");
@@ -88,7 +84,7 @@ void mostrarPessoas(TdmNotaSaida& dm)
     NotaSaidaFormState& f = dm.formulario;
     CabecalhoTela& t = f.tela;
     const db::DataSet& h = dm.QuNfSaida;
-    const bool importacao = texto(h, "NF_TIPO") == QLatin1String("I");
+    const bool importacao = textoCampo(h, "NF_TIPO") == QLatin1String("I");
     t.mostrarVendedores = !f.parceiroFornecedor && !importacao;
     t.mostrarComprador = !t.mostrarVendedores;
     if (t.mostrarVendedores) {
@@ -165,8 +161,9 @@ QList<QVariantMap> TitulosDaNota(const TdmNotaSaida& dm)
     const int nota = dm.registroNota();
     if (nota == 0)
         return {};
-    const QString tabela =
-        texto(dm.QuNfSaida, "NF_TIPO_CLI_FOR") == QLatin1String("F") ? QStringLiteral("FORTITULOS") : QStringLiteral("CLITITULOS");
+    const QString tabela = textoCampo(dm.QuNfSaida, "NF_TIPO_CLI_FOR") == QLatin1String("F")
+                               ? QStringLiteral("FORTITULOS")
+                               : QStringLiteral("CLITITULOS");
     return todasLinhas(
         QStringLiteral("select T.TP_CODIGO, C.* from %1 C left join TIPOS T on T.TP_REGISTRO = "
                        "C.TP_REGISTRO where C.NF_REGISTRO = :nota order by C.TI_DTAVENCIMENTO, "

@@ -24,14 +24,9 @@ namespace {
 
 const QString kErroExcluir = QStringLiteral("Não foi possível Excluir este registro no momento.");
 
-QString texto(const db::DataSet& h, const char* campo)
-{
-    return h.field(QLatin1String(campo)).asString().trimmed();
-}
-
 bool notaFornecedor(const db::DataSet& h)
 {
-    return texto(h, "NF_TIPO_CLI_FOR") == QLatin1String("F");
+    return textoCampo(h, "NF_TIPO_CLI_FOR") == QLatin1String("F");
 }
 
 QString tabelaTitulos(const db::DataSet& h)
@@ -198,7 +193,7 @@ InclusaoNota IncluirNota(TdmNotaSaida& dm, bool editaNumero)
     r.foco = QStringLiteral("dbeSerie");
 
     // The series of the company's last invoice, then its next number.
-    QString serie = texto(h, "NF_SERIE");
+    QString serie = textoCampo(h, "NF_SERIE");
     if (serie.isEmpty()) {
         serie = DadosDaNota(dm, codigoDigitado(UltimoRegistro(QString(), true)));
         h.setValue(QStringLiteral("NF_SERIE"), serie);
@@ -242,12 +237,12 @@ bool EditarNota(TdmNotaSaida& dm)
     f.PedidoCarregado = 0;
     if (dm.registroNota() == 0)
         return false;
-    if (texto(h, "NF_STATUS") == QLatin1String("2")) {
+    if (textoCampo(h, "NF_STATUS") == QLatin1String("2")) {
         MessageService::error(legendaModulo(),
                               QStringLiteral("Esta Nota Fiscal não pode ser alterada porque está CANCELADA."));
         return false;
     }
-    const QString nfe = texto(h, "NFE_STATUS");
+    const QString nfe = textoCampo(h, "NFE_STATUS");
     if (nfe == QLatin1String("A") && !f.PodeAlterarNFe) {
         MessageService::error(legendaModulo(),
                               QStringLiteral("Usuário não tem autorização para Editar este registro.\r Registro com "
@@ -270,7 +265,7 @@ bool EditarNota(TdmNotaSaida& dm)
 bool ExcluirNota(TdmNotaSaida& dm)
 {
     db::DataSet& h = dm.QuNfSaida;
-    const QString nfe = h.isOpen() && !h.isEmpty() ? texto(h, "NFE_STATUS") : QString();
+    const QString nfe = h.isOpen() && !h.isEmpty() ? textoCampo(h, "NFE_STATUS") : QString();
     if (nfe == QLatin1String("A")) {
         MessageService::error(legendaModulo(), kErroExcluir + QStringLiteral("\r Registro com Nota Fiscal "
                                                                             "Eletrônica vinculada."));
@@ -285,7 +280,7 @@ bool ExcluirNota(TdmNotaSaida& dm)
     if (nota == 0)
         return false;
     const QString tabela = tabelaTitulos(h);
-    const QString empresa = texto(h, "CECODEMP");
+    const QString empresa = textoCampo(h, "CECODEMP");
     if (textoDe(linhaConfiguracao(configuracaoEmpresa().CECODEMP), "CO_VENDASFIN") == QLatin1String("2") &&
         algumBaixado(tabela, nota, QStringLiteral("and coalesce(FLG_UTILIZACAO, 'N') <> 'S'")) &&
         TitulosBaixados(dm)) {
@@ -334,9 +329,9 @@ bool ExcluirNota(TdmNotaSaida& dm)
             QStringLiteral("delete from NOTASAIDA_SEQUENCIA where CECODEMP = :empresa and SQ_SERIE = :serie "
                            "and SQ_NUMERO = :numero"),
             {{QStringLiteral("empresa"), empresa},
-             {QStringLiteral("serie"), texto(h, "NF_SERIE")},
+             {QStringLiteral("serie"), textoCampo(h, "NF_SERIE")},
              {QStringLiteral("numero"), h.field(QStringLiteral("NF_NUMERO")).asInteger()}});
-        if (texto(h, "NF_TIPO") == QLatin1String("I"))
+        if (textoCampo(h, "NF_TIPO") == QLatin1String("I"))
             devolverImportacao(h);
         executarComando(QStringLiteral("delete from NOTASAIDAITENS where NF_REGISTRO = :nota"), chave);
         executarComando(QStringLiteral("delete from NOTASAIDA_TRIBUTACAO where NF_REGISTRO = :nota"), chave);

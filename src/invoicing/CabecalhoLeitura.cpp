@@ -74,6 +74,11 @@ int codigoDigitado(const QString& texto)
     return ok ? static_cast<int>(d) : 0;
 }
 
+const QString& empresaAtual()
+{
+    return configuracaoEmpresa().CECODEMP;
+}
+
 QVariantMap linhaConfiguracao(const QString& empresa)
 {
     return primeiraLinha(

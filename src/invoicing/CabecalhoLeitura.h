@@ -28,6 +28,9 @@ int inteiroDe(const QVariantMap& linha, const char* coluna);
 // A typed code as a whole number: 0 when blank or not a number.
 int codigoDigitado(const QString& texto);
 
+// The code of the company the suite works in.
+const QString& empresaAtual();
+
 // The configuration row (CODIGOS) of a company; empty when it has none.
 QVariantMap linhaConfiguracao(const QString& empresa);
 

@@ -51,7 +51,7 @@ Decimal numero(const QHash<QString, QVariant>& linha, const char* coluna)
 }
 
 // A null column reads as blank (a null number would read "0").
-QString textoDe(const QHash<QString, QVariant>& linha, const char* coluna)
+QString textoOuBranco(const QHash<QString, QVariant>& linha, const char* coluna)
 {
     const QVariant v = linha.value(QLatin1String(coluna));
     return v.isNull() ? QString() : v.toString().trimmed();
@@ -227,9 +227,9 @@ void ItemNotaSaida::Mostrar()
     if (dm.cdsNfItens.state() == db::DataSet::State::Edit && TipoItem == QLatin1Char('P')) {
         const auto n = consumidorDaNatureza(it.value(QStringLiteral("NO_REGISTRO")));
         if (!n.isEmpty()) {
-            tela.cfop = textoDe(n, "NO_CODIGO");
-            tela.descricaoCfop = textoDe(n, "NO_DESCRICAO");
-            ConsumidorFinal = textoDe(n, "NO_CONSUMIDOR") == QLatin1String("S");
+            tela.cfop = textoOuBranco(n, "NO_CODIGO");
+            tela.descricaoCfop = textoOuBranco(n, "NO_DESCRICAO");
+            ConsumidorFinal = textoOuBranco(n, "NO_CONSUMIDOR") == QLatin1String("S");
         }
         ProdutoMovimentaEstoque =
             firstValue(QStringLiteral("select PR_MOV_ESTOQUE from PRODUTOS where PR_REGISTRO = :p"),
@@ -241,7 +241,7 @@ void ItemNotaSaida::Mostrar()
         const auto icms = lerLinha(
             QStringLiteral("select SUBSTITUICAO from ICMSTRIB where RTC_CODIGO = :c"),
             {{QStringLiteral("c"), textoCampo(it, "IT_RTICMS")}});
-        TemSubstituicao = textoDe(icms, "SUBSTITUICAO") == QLatin1String("S");
+        TemSubstituicao = textoOuBranco(icms, "SUBSTITUICAO") == QLatin1String("S");
         tela.stHabilitado = TemSubstituicao;
         mostrarDescricoes();
     } else {
@@ -250,9 +250,9 @@ void ItemNotaSaida::Mostrar()
             if (!registro.isEmpty()) {
                 const auto n = consumidorDaNatureza(registro);
                 if (!n.isEmpty()) {
-                    tela.cfop = textoDe(n, "NO_CODIGO");
-                    tela.descricaoCfop = textoDe(n, "NO_DESCRICAO");
-                    ConsumidorFinal = textoDe(n, "NO_CONSUMIDOR") == QLatin1String("S");
+                    tela.cfop = textoOuBranco(n, "NO_CODIGO");
+                    tela.descricaoCfop = textoOuBranco(n, "NO_DESCRICAO");
+                    ConsumidorFinal = textoOuBranco(n, "NO_CONSUMIDOR") == QLatin1String("S");
                 } else {
                     tela.cfop = cfopNota();
                 }
@@ -262,7 +262,7 @@ void ItemNotaSaida::Mostrar()
         }
         const auto padrao = consumidorDaNatureza(f.NaturezasOperacao[0]);
         if (!padrao.isEmpty())
-            ConsumidorFinal = textoDe(padrao, "NO_CONSUMIDOR") == QLatin1String("S");
+            ConsumidorFinal = textoOuBranco(padrao, "NO_CONSUMIDOR") == QLatin1String("S");
         gravarCampo(it, "DV_REGISTRO", dm.QuNfSaida.value(QStringLiteral("DV_REGISTRO")));
         gravarCampo(it, "IT_RETIDANF", QStringLiteral("S"));
         gravarCampo(it, "IT_OPERACAO", QStringLiteral("1"));
@@ -461,8 +461,8 @@ bool ItemNotaSaida::carregarProdutoMercadoria(const QString& codigo)
     const auto situacao = lerLinha(
         QStringLiteral("select RTC_TIPO, SUBSTITUICAO from ICMSTRIB where RTC_CODIGO = :c"),
         {{QStringLiteral("c"), StrZero(ok ? cst : 0, 3)}});
-    dm.TipoTributacaoItem = situacao.isEmpty() ? 0 : textoDe(situacao, "RTC_TIPO").toInt();
-    const bool st = textoDe(situacao, "SUBSTITUICAO") == QLatin1String("S");
+    dm.TipoTributacaoItem = situacao.isEmpty() ? 0 : textoOuBranco(situacao, "RTC_TIPO").toInt();
+    const bool st = textoOuBranco(situacao, "SUBSTITUICAO") == QLatin1String("S");
     if (dm.TipoTributacaoItem == 1) {
         gravarCampo(it, "IT_ALQICMS", AliquotaInterestadual);
         tela.icmsHabilitado = true;
@@ -485,7 +485,7 @@ bool ItemNotaSaida::carregarProdutoMercadoria(const QString& codigo)
         QStringLiteral("select NO_CODIGO, NO_DESCRICAO from NATUREZAOPE where NO_REGISTRO = :r"),
         {{QStringLiteral("r"), registro}});
     if (!natureza.isEmpty()) {
-        tela.cfop = textoDe(natureza, "NO_CODIGO");
+        tela.cfop = textoOuBranco(natureza, "NO_CODIGO");
         gravarCampo(it, "NO_REGISTRO", registro);
     } else {
         tela.cfop = CfopInicial;
@@ -517,8 +517,8 @@ bool ItemNotaSaida::carregarProdutoMercadoria(const QString& codigo)
             gravarCampo(it, "IT_ALQREDICMS", numero(porEstado, "CF_SAI_REDUCAO_BASE"));
         if (aliquota.sign() > 0)
             gravarCampo(it, "IT_ALQICMS", aliquota);
-        const bool consumo = textoDe(porEstado, "CF_ICMSINTERNO_CONSUMO") == QLatin1String("S");
-        const bool revenda = textoDe(porEstado, "CF_ICMSINTERNO_REVENDA") == QLatin1String("S");
+        const bool consumo = textoOuBranco(porEstado, "CF_ICMSINTERNO_CONSUMO") == QLatin1String("S");
+        const bool revenda = textoOuBranco(porEstado, "CF_ICMSINTERNO_REVENDA") == QLatin1String("S");
         if ((ConsumidorFinal && consumo) || (!ConsumidorFinal && revenda))
             AliquotaInterna = numero(porEstado, "CF_ICMSINTERNO_ALQ");
     }
@@ -609,11 +609,11 @@ void ItemNotaSaida::propostaPisCofinsClassificacao(const QString& classificacao)
     if (c.isEmpty())
         return;
     if (textoCampo(it, "RTP_CODIGO_PIS").isEmpty()) {
-        gravarCampo(it, "RTP_CODIGO_PIS", textoDe(c, "SPIS"));
+        gravarCampo(it, "RTP_CODIGO_PIS", textoOuBranco(c, "SPIS"));
         gravarCampo(it, "IR_ALQPIS", numero(c, "APIS"));
     }
     if (textoCampo(it, "RTP_CODIGO_COFINS").isEmpty()) {
-        gravarCampo(it, "RTP_CODIGO_COFINS", textoDe(c, "SCOFINS"));
+        gravarCampo(it, "RTP_CODIGO_COFINS", textoOuBranco(c, "SCOFINS"));
         gravarCampo(it, "IT_ALQCOFINS", numero(c, "ACOFINS"));
     }
 }
@@ -636,15 +636,15 @@ bool ItemNotaSaida::CarregarNatureza()
     const auto n = lerLinha(QStringLiteral("select NO_REGISTRO, NO_DESCRICAO, RTC_CODIGO, RTI_CODIGO, RTC_TIPO, "
                                            "NO_CONSUMIDOR, EMT_REGISTRO from NATUREZAOPE where NO_CODIGO = :c"),
                             {{QStringLiteral("c"), tela.cfop.trimmed()}});
-    tela.descricaoCfop = textoDe(n, "NO_DESCRICAO");
+    tela.descricaoCfop = textoOuBranco(n, "NO_DESCRICAO");
     if (!n.isEmpty() && it.isEditing())
         gravarCampo(it, "NO_REGISTRO", n.value(QStringLiteral("NO_REGISTRO")));
-    CstIcmsNatureza = textoDe(n, "RTC_CODIGO");
-    CstIpiNatureza = textoDe(n, "RTI_CODIGO");
-    ConsumidorFinal = textoDe(n, "NO_CONSUMIDOR") == QLatin1String("S");
-    if (!textoDe(n, "EMT_REGISTRO").isEmpty())
-        f.TipoMovimentoEstoque = textoDe(n, "EMT_REGISTRO").toInt();
-    NaturezaSemTributacao = textoDe(n, "RTC_TIPO") != QLatin1String("1");
+    CstIcmsNatureza = textoOuBranco(n, "RTC_CODIGO");
+    CstIpiNatureza = textoOuBranco(n, "RTI_CODIGO");
+    ConsumidorFinal = textoOuBranco(n, "NO_CONSUMIDOR") == QLatin1String("S");
+    if (!textoOuBranco(n, "EMT_REGISTRO").isEmpty())
+        f.TipoMovimentoEstoque = textoOuBranco(n, "EMT_REGISTRO").toInt();
+    NaturezaSemTributacao = textoOuBranco(n, "RTC_TIPO") != QLatin1String("1");
     if (NaturezaAlterada && it.isEditing()) {
         gravarCampo(it, "IT_RTICMSTIPO",
                ConsumidorFinal || NaturezaSemTributacao ? QStringLiteral("2") : QStringLiteral("1"));
@@ -719,11 +719,11 @@ bool ItemNotaSaida::SairSituacaoIcms(const QString& textoDigitado)
     const auto linha = lerLinha(
         QStringLiteral("select RTC_TIPO, SUBSTITUICAO, RTC_DESCRICAO from ICMSTRIB where RTC_CODIGO = :c"),
         {{QStringLiteral("c"), codigo}});
-    tela.descricaoIcms = textoDe(linha, "RTC_DESCRICAO");
+    tela.descricaoIcms = textoOuBranco(linha, "RTC_DESCRICAO");
     if (!CstIcmsAlterado)
         return true;
     CstIcmsAlterado = false;
-    dm.TipoTributacaoItem = linha.isEmpty() ? 0 : textoDe(linha, "RTC_TIPO").toInt();
+    dm.TipoTributacaoItem = linha.isEmpty() ? 0 : textoOuBranco(linha, "RTC_TIPO").toInt();
     const bool mercadoriaEditando = dm.cdsNfItens.isEditing() && itemGoods();
     if (dm.TipoTributacaoItem == 1) {
         if (valor(it, "IT_ALQICMS").isZero()) {
@@ -735,7 +735,7 @@ bool ItemNotaSaida::SairSituacaoIcms(const QString& textoDigitado)
         if (configuracaoEmpresa().flag(QStringLiteral("CO_EPPME")) && mercadoriaEditando)
             gravarCampo(it, "IT_ALQICMS", aliquotaSimples());
         tela.icmsHabilitado = true;
-        TemSubstituicao = textoDe(linha, "SUBSTITUICAO") == QLatin1String("S");
+        TemSubstituicao = textoOuBranco(linha, "SUBSTITUICAO") == QLatin1String("S");
         if (!TemSubstituicao) {
             zerarSt();
         } else {
@@ -861,7 +861,7 @@ bool ItemNotaSaida::ProdutoTributaIpi() const
         return true;
     const auto p = lerLinha(QStringLiteral("select RTI_CODIGO from PRODUTOS where PR_REGISTRO = :p"),
                             {{QStringLiteral("p"), RegistroProduto}});
-    return textoDe(p, "RTI_CODIGO") != QLatin1String("002");
+    return textoOuBranco(p, "RTI_CODIGO") != QLatin1String("002");
 }
 
 void ItemNotaSaida::AplicarReducaoProduto()

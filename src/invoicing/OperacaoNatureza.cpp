@@ -12,11 +12,6 @@ namespace kv::invoicing {
 
 namespace {
 
-const QString& empresaAtual()
-{
-    return configuracaoEmpresa().CECODEMP;
-}
-
 QString estadoEmpresa()
 {
     return configuracaoEmpresa().EM_ESTADO.trimmed();

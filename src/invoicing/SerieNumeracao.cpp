@@ -11,11 +11,6 @@ namespace kv::invoicing {
 
 namespace {
 
-const QString& empresaAtual()
-{
-    return configuracaoEmpresa().CECODEMP;
-}
-
 QString serieNota(TdmNotaSaida& dm)
 {
     return dm.QuNfSaida.field(QStringLiteral("NF_SERIE")).asString().trimmed();

@@ -74,9 +74,9 @@ QString telefone(const QString& t)
     return d;
 }
 
-class Escritor {
+class EscritorRedf {
 public:
-    Escritor(const ArquivosRedf::Parametros& p, Tipo tipo, QStringList& log, ArquivoRedf& r)
+    EscritorRedf(const ArquivosRedf::Parametros& p, Tipo tipo, QStringList& log, ArquivoRedf& r)
         : p_(p), tipo_(tipo), log_(log), r_(r)
     {
     }
@@ -386,7 +386,7 @@ ArquivoRedf ArquivosRedf::gerarArquivo(const Parametros& p, ArquivoRedf::Tipo ti
 {
     ArquivoRedf r;
     r.tipo = tipo;
-    Escritor(p, tipo, log, r).gerar();
+    EscritorRedf(p, tipo, log, r).gerar();
     return r;
 }
 

@@ -23,7 +23,7 @@ db::ParameterLookup valoresDe(const QVariantMap& valores)
 }
 
 // The driver reads NUMERIC sums through a double: back to the columns' scale.
-Decimal decimalDe(const QVariant& v)
+Decimal decimalCarteira(const QVariant& v)
 {
     if (v.isNull() || !v.isValid())
         return Decimal();
@@ -40,9 +40,9 @@ void somar(const QString& sql, const QVariantMap& valores, Decimal& nf, Decimal&
 {
     QSqlQuery q = db::executeStatement(db::connection(db::kSecondConnection), sql, valoresDe(valores));
     if (q.next()) {
-        nf = decimalDe(q.value(0));
-        icms = decimalDe(q.value(1));
-        ipi = decimalDe(q.value(2));
+        nf = decimalCarteira(q.value(0));
+        icms = decimalCarteira(q.value(1));
+        ipi = decimalCarteira(q.value(2));
     }
 }
 
@@ -195,9 +195,9 @@ TotaisCarteiraNf totaisAgrupados(const CondicoesCarteiraNf& c)
         valoresDe(c.valores));
     while (q.next()) {
         const bool entrada = q.value(0).toString() == QLatin1String("E");
-        (entrada ? t.ipiEntrada : t.ipiSaida) = decimalDe(q.value(1));
-        (entrada ? t.icmsEntrada : t.icmsSaida) = decimalDe(q.value(2));
-        (entrada ? t.nfEntrada : t.nfSaida) = decimalDe(q.value(5));
+        (entrada ? t.ipiEntrada : t.ipiSaida) = decimalCarteira(q.value(1));
+        (entrada ? t.icmsEntrada : t.icmsSaida) = decimalCarteira(q.value(2));
+        (entrada ? t.nfEntrada : t.nfSaida) = decimalCarteira(q.value(5));
     }
     return t;
 }

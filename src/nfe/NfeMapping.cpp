@@ -34,7 +34,7 @@ bool informadoNaoZero(const QString& s)
 }
 
 // The integer value of a code; a text that is no number counts as 0.
-int codigo(const QString& s)
+int codigoMapeamento(const QString& s)
 {
     bool ok = false;
     const int v = s.trimmed().toInt(&ok);
@@ -64,7 +64,7 @@ void icmsProprio(NfeDataSets& ds, const TNFeDadosDoItem& i, bool reducao)
 void icmsSimples(NfeDataSets& ds, const TNFeDadosDoItem& i)
 {
     bruto(ds, "CSOSN_N12a", i.CSOSN);
-    switch (codigo(i.CSOSN)) {
+    switch (codigoMapeamento(i.CSOSN)) {
     case 101:
         if (informadoNaoZero(i.pCredSN))
             bruto(ds, "pCredSN_N29", i.pCredSN);
@@ -117,7 +117,7 @@ void icmsSimples(NfeDataSets& ds, const TNFeDadosDoItem& i)
 void icmsNormal(NfeDataSets& ds, const TNFeDadosDoItem& i)
 {
     bruto(ds, "CST_N12", i.CST);
-    switch (codigo(i.CST)) {
+    switch (codigoMapeamento(i.CST)) {
     case 0:
         icmsProprio(ds, i, false);
         break;
@@ -167,7 +167,7 @@ void contribuicao(NfeDataSets& ds, const CamposContribuicao& c, const QString& c
                   const QString& vAliqProd)
 {
     bruto(ds, c.cst, cst);
-    const int n = codigo(cst);
+    const int n = codigoMapeamento(cst);
     static const QSet<int> soCodigo{0, 4, 6, 7, 8, 9};
     if (n == 3) {
         bruto(ds, c.qBCProd, qBCProd);

@@ -24,14 +24,9 @@ QString escapar(const QString& s)
     return s.toHtmlEscaped();
 }
 
-QString digitos(const QString& s)
-{
-    return somenteDigitos(s);
-}
-
 QString semZerosAEsquerda(const QString& s)
 {
-    QString d = digitos(s);
+    QString d = somenteDigitos(s);
     while (d.size() > 1 && d.startsWith(QLatin1Char('0')))
         d.remove(0, 1);
     return d.isEmpty() ? QStringLiteral("0") : d;
@@ -113,7 +108,8 @@ QString NfeWebServices::assinarNFe(const QString& xml) const
 
 QString NfeWebServices::enviarLote(const QString& lote, const QString& xmlAssinado)
 {
-    const QString idLote = digitos(lote).isEmpty() ? QStringLiteral("1") : digitos(lote).right(15);
+    const QString idLote =
+        somenteDigitos(lote).isEmpty() ? QStringLiteral("1") : somenteDigitos(lote).right(15);
     QString nfe = xmlAssinado.trimmed();
     if (nfe.startsWith(QLatin1String("<?xml")))
         nfe = nfe.mid(nfe.indexOf(QLatin1String("?>")) + 2).trimmed();
@@ -138,11 +134,13 @@ QString NfeWebServices::enviarLote(const QString& lote, const QString& xmlAssina
 QString NfeWebServices::consultarRecibo(const QString& recibo)
 {
     const QString mensagem =
-        QStringLiteral("<consReciNFe xmlns=\"%1\" versao=\"%2\"><tpAmb>%3</tpAmb><nRec>%4</nRec></consReciNFe>")
-            .arg(kNs, QLatin1String(NfeXmlWriter::kVersao), QString::number(cfg_.ambiente), digitos(recibo));
+        QStringLiteral(
+            "<consReciNFe xmlns=\"%1\" versao=\"%2\"><tpAmb>%3</tpAmb><nRec>%4</nRec></consReciNFe>")
+            .arg(kNs, QLatin1String(NfeXmlWriter::kVersao), QString::number(cfg_.ambiente),
+                 somenteDigitos(recibo));
     const QString resposta =
         chamar(QStringLiteral("NFeRetAutorizacao4"), QStringLiteral("nfeRetAutorizacaoLote"), mensagem);
-    const QString caminho = cfg_.diretorioLog + digitos(recibo) + QStringLiteral("-pro-rec.xml");
+    const QString caminho = cfg_.diretorioLog + somenteDigitos(recibo) + QStringLiteral("-pro-rec.xml");
     escrever(caminho, resposta);
     if (log_)
         log_(QStringLiteral("pro-rec"), caminho);
@@ -154,11 +152,11 @@ QString NfeWebServices::consultarNFe(const QString& chave)
 {
     const QString mensagem = QStringLiteral("<consSitNFe xmlns=\"%1\" versao=\"%2\"><tpAmb>%3</tpAmb>"
                                             "<xServ>CONSULTAR</xServ><chNFe>%4</chNFe></consSitNFe>")
-                                 .arg(kNs, QLatin1String(NfeXmlWriter::kVersao), QString::number(cfg_.ambiente),
-                                      digitos(chave));
+                                 .arg(kNs, QLatin1String(NfeXmlWriter::kVersao),
+                                      QString::number(cfg_.ambiente), somenteDigitos(chave));
     const QString resposta =
         chamar(QStringLiteral("NFeConsultaProtocolo4"), QStringLiteral("nfeConsultaNF"), mensagem);
-    escrever(cfg_.diretorioLog + digitos(chave) + QStringLiteral("-sit.xml"), resposta);
+    escrever(cfg_.diretorioLog + somenteDigitos(chave) + QStringLiteral("-sit.xml"), resposta);
     gravarAutorizada(resposta);
     return resposta;
 }
@@ -227,14 +225,14 @@ QString NfeWebServices::evento(const QString& chave, const QString& tpEvento, in
                                const QString& fuso, const QString& cOrgao, const QString& detalhe,
                                const QString& lote)
 {
-    const QString ch = digitos(chave);
+    const QString ch = somenteDigitos(chave);
     const QString seq = QString::number(sequencia);
     const QString id = QStringLiteral("ID") + tpEvento + ch + seq.rightJustified(2, QLatin1Char('0'));
     const QString xml =
         QStringLiteral("<envEvento xmlns=\"%1\" versao=\"1.00\"><idLote>%2</idLote>"
                        "<evento versao=\"1.00\"><infEvento Id=\"%3\"><cOrgao>%4</cOrgao><tpAmb>%5</tpAmb>"
                        "<CNPJ>%6</CNPJ><chNFe>%7</chNFe><dhEvento>%8</dhEvento><tpEvento>%9</tpEvento>")
-            .arg(kNs, digitos(lote).isEmpty() ? QStringLiteral("1") : digitos(lote), id, cOrgao,
+            .arg(kNs, somenteDigitos(lote).isEmpty() ? QStringLiteral("1") : somenteDigitos(lote), id, cOrgao,
                  QString::number(cfg_.ambiente), cfg_.cnpj, ch, dataHoraXml(quando, fuso), tpEvento) +
         QStringLiteral("<nSeqEvento>%1</nSeqEvento><verEvento>1.00</verEvento>%2</infEvento></evento></envEvento>")
             .arg(seq, detalhe);
@@ -249,8 +247,9 @@ QString NfeWebServices::cancelar(const QString& chave, const QString& protocolo,
 {
     const QString detalhe = QStringLiteral("<detEvento versao=\"1.00\"><descEvento>Cancelamento</descEvento>"
                                            "<nProt>%1</nProt><xJust>%2</xJust></detEvento>")
-                                .arg(digitos(protocolo), escapar(justificativa.trimmed()));
-    return evento(chave, QStringLiteral("110111"), sequencia, quando, fuso, digitos(chave).left(2), detalhe, lote);
+                                .arg(somenteDigitos(protocolo), escapar(justificativa.trimmed()));
+    return evento(chave, QStringLiteral("110111"), sequencia, quando, fuso, somenteDigitos(chave).left(2),
+                  detalhe, lote);
 }
 
 QString NfeWebServices::enviarCCe(const QString& chave, const QString& correcao, const QDateTime& quando,
@@ -267,7 +266,8 @@ QString NfeWebServices::enviarCCe(const QString& chave, const QString& correcao,
                      u"determinam o valor do imposto tais como: base de cálculo, alíquota, diferença de preço, "
                      u"quantidade, valor da operação ou da prestação; II - a correção de dados cadastrais que "
                      u"implique mudança do remetente ou do destinatário; III - a data de emissão ou de saída."));
-    const QString orgao = digitos(cOrgao).isEmpty() ? digitos(chave).left(2) : digitos(cOrgao);
+    const QString orgao =
+        somenteDigitos(cOrgao).isEmpty() ? somenteDigitos(chave).left(2) : somenteDigitos(cOrgao);
     return evento(chave, QStringLiteral("110110"), sequencia, quando, fuso, orgao, detalhe, lote);
 }
 
@@ -276,15 +276,15 @@ QString NfeWebServices::inutilizar(const QString& ano, const QString& cnpj, cons
                                    const QString& justificativa)
 {
     const QString cUF = codigoUf(cfg_.uf);
-    const QString id = QStringLiteral("ID") + cUF + digitos(ano).right(2) + digitos(cnpj) + digitos(modelo) +
-                       digitos(serie).rightJustified(3, QLatin1Char('0')) +
-                       digitos(inicio).rightJustified(9, QLatin1Char('0')) +
-                       digitos(fim).rightJustified(9, QLatin1Char('0'));
+    const QString id = QStringLiteral("ID") + cUF + somenteDigitos(ano).right(2) + somenteDigitos(cnpj) +
+                       somenteDigitos(modelo) + somenteDigitos(serie).rightJustified(3, QLatin1Char('0')) +
+                       somenteDigitos(inicio).rightJustified(9, QLatin1Char('0')) +
+                       somenteDigitos(fim).rightJustified(9, QLatin1Char('0'));
     const QString xml =
         QStringLiteral("<inutNFe xmlns=\"%1\" versao=\"%2\"><infInut Id=\"%3\"><tpAmb>%4</tpAmb>"
                        "<xServ>INUTILIZAR</xServ><cUF>%5</cUF><ano>%6</ano><CNPJ>%7</CNPJ><mod>%8</mod>")
             .arg(kNs, QLatin1String(NfeXmlWriter::kVersao), id, QString::number(cfg_.ambiente), cUF,
-                 digitos(ano).right(2), digitos(cnpj), digitos(modelo)) +
+                 somenteDigitos(ano).right(2), somenteDigitos(cnpj), somenteDigitos(modelo)) +
         QStringLiteral("<serie>%1</serie><nNFIni>%2</nNFIni><nNFFin>%3</nNFFin><xJust>%4</xJust></infInut></inutNFe>")
             .arg(semZerosAEsquerda(serie), semZerosAEsquerda(inicio), semZerosAEsquerda(fim),
                  escapar(justificativa.trimmed()));

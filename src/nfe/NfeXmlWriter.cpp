@@ -81,9 +81,9 @@ bool numerico(const QString& campo)
     return n.contains(campo);
 }
 
-class Escritor {
+class EscritorXml {
 public:
-    explicit Escritor(QString* destino) : w_(destino) {}
+    explicit EscritorXml(QString* destino) : w_(destino) {}
 
     void abrir(const char* elemento) { w_.writeStartElement(QLatin1String(elemento)); }
     void fechar() { w_.writeEndElement(); }
@@ -136,14 +136,14 @@ bool algum(const Registro& r, std::initializer_list<const char*> nomes)
     return false;
 }
 
-int codigo(const QString& s)
+int codigoXml(const QString& s)
 {
     bool ok = false;
     const int v = s.trimmed().toInt(&ok);
     return ok ? v : -1;
 }
 
-void ide(Escritor& x, const Registro& n, const QList<Registro>& nrefs, const QString& cDV)
+void ide(EscritorXml& x, const Registro& n, const QList<Registro>& nrefs, const QString& cDV)
 {
     x.abrir("ide");
     x.campo(n, "cUF", "cUF_B02");
@@ -194,7 +194,7 @@ void ide(Escritor& x, const Registro& n, const QList<Registro>& nrefs, const QSt
     x.fechar();
 }
 
-void emitente(Escritor& x, const Registro& n)
+void emitente(EscritorXml& x, const Registro& n)
 {
     x.abrir("emit");
     x.campo(n, "CNPJ", "CNPJ_C02");
@@ -220,7 +220,7 @@ void emitente(Escritor& x, const Registro& n)
     x.fechar();
 }
 
-void dest(Escritor& x, const Registro& n)
+void dest(EscritorXml& x, const Registro& n)
 {
     x.abrir("dest");
     if (!x.campo(n, "CNPJ", "CNPJ_E02") && !x.campo(n, "CPF", "CPF_E03"))
@@ -246,7 +246,7 @@ void dest(Escritor& x, const Registro& n)
 }
 
 // The elements of one ICMS group in the order of its layout.
-void grupo(Escritor& x, const Registro& i, const char* nome, std::initializer_list<const char*> campos)
+void grupo(EscritorXml& x, const Registro& i, const char* nome, std::initializer_list<const char*> campos)
 {
     static const QMap<QString, const char*> elementos{
         {QStringLiteral("orig_N11"), "orig"},       {QStringLiteral("CST_N12"), "CST"},
@@ -266,12 +266,12 @@ void grupo(Escritor& x, const Registro& i, const char* nome, std::initializer_li
     x.fechar();
 }
 
-void icms(Escritor& x, const Registro& i)
+void icms(EscritorXml& x, const Registro& i)
 {
     x.abrir("ICMS");
     const QString csosn = i.value(QStringLiteral("CSOSN_N12a"));
     if (!csosn.isEmpty()) {
-        switch (codigo(csosn)) {
+        switch (codigoXml(csosn)) {
         case 101:
             x.abrir("ICMSSN101");
             x.campo(i, "orig", "orig_N11");
@@ -308,7 +308,7 @@ void icms(Escritor& x, const Registro& i)
         x.fechar();
         return;
     }
-    switch (codigo(i.value(QStringLiteral("CST_N12")))) {
+    switch (codigoXml(i.value(QStringLiteral("CST_N12")))) {
     case 0:
         grupo(x, i, "ICMS00", {"orig_N11", "CST_N12", "modBC_N13", "vBC_N15", "pICMS_N16", "vICMS_N17"});
         break;
@@ -351,7 +351,7 @@ void icms(Escritor& x, const Registro& i)
     x.fechar();
 }
 
-void ipi(Escritor& x, const Registro& i)
+void ipi(EscritorXml& x, const Registro& i)
 {
     const QString cst = i.value(QStringLiteral("CST_O09"));
     if (cst.isEmpty())
@@ -359,7 +359,7 @@ void ipi(Escritor& x, const Registro& i)
     x.abrir("IPI");
     x.exigido(i, "cEnq", "cEnq_O06", QStringLiteral("999"));
     static const QSet<int> tributado{0, 49, 50, 99};
-    if (tributado.contains(codigo(cst))) {
+    if (tributado.contains(codigoXml(cst))) {
         x.abrir("IPITrib");
         x.texto("CST", cst);
         x.exigido(i, "vBC", "vBC_O10", kZero);
@@ -381,13 +381,13 @@ struct Contribuicao {
     const char* elementoValor;     // vPIS or vCOFINS
 };
 
-void contribuicao(Escritor& x, const Registro& i, const Contribuicao& c)
+void contribuicao(EscritorXml& x, const Registro& i, const Contribuicao& c)
 {
     const QString cst = i.value(QLatin1String(c.cst));
     if (cst.isEmpty())
         return;
     const QString raiz = QLatin1String(c.raiz);
-    const int n = codigo(cst);
+    const int n = codigoXml(cst);
     x.abrir(c.raiz);
     const auto sub = [&](const char* sufixo) {
         x.w_.writeStartElement(raiz + QLatin1String(sufixo));
@@ -421,7 +421,7 @@ void contribuicao(Escritor& x, const Registro& i, const Contribuicao& c)
     x.fechar();
 }
 
-void item(Escritor& x, const Registro& i, int ordem)
+void item(EscritorXml& x, const Registro& i, int ordem)
 {
     x.abrir("det");
     const QString n = i.value(QStringLiteral("nItem_H02"));
@@ -500,7 +500,7 @@ void item(Escritor& x, const Registro& i, int ordem)
     x.fechar();
 }
 
-void total(Escritor& x, const Registro& n)
+void total(EscritorXml& x, const Registro& n)
 {
     x.abrir("total");
     x.abrir("ICMSTot");
@@ -531,7 +531,7 @@ void total(Escritor& x, const Registro& n)
     x.fechar();
 }
 
-void transp(Escritor& x, const Registro& n)
+void transp(EscritorXml& x, const Registro& n)
 {
     x.abrir("transp");
     x.campo(n, "modFrete", "modFrete_X02");
@@ -566,7 +566,7 @@ void transp(Escritor& x, const Registro& n)
     x.fechar();
 }
 
-void cobr(Escritor& x, const Registro& n, const QList<Registro>& dups)
+void cobr(EscritorXml& x, const Registro& n, const QList<Registro>& dups)
 {
     const bool fatura = algum(n, {"nFat_Y03", "vOrig_Y04", "vDesc_Y05", "vLiq_Y06"});
     if (!fatura && dups.isEmpty())
@@ -590,7 +590,7 @@ void cobr(Escritor& x, const Registro& n, const QList<Registro>& dups)
     x.fechar();
 }
 
-void pag(Escritor& x, const Registro& n)
+void pag(EscritorXml& x, const Registro& n)
 {
     x.abrir("pag");
     x.abrir("detPag");
@@ -636,7 +636,7 @@ NfeXmlWriter::Resultado NfeXmlWriter::escrever(const NfeDataSets& ds)
     if (ds.itens().isEmpty())
         throw NfeError(QStringLiteral("NF-e sem itens"));
 
-    Escritor x(&r.xml);
+    EscritorXml x(&r.xml);
     x.w_.writeDefaultNamespace(QLatin1String(kNamespace));
     x.abrir("NFe");
     x.abrir("infNFe");

@@ -20,7 +20,7 @@ QString semDeclaracao(QString xml)
     return xml.trimmed();
 }
 
-QString valor(const Decimal& v)
+QString valorBr(const Decimal& v)
 {
     return v.rounded(2).toString(2).replace(u'.', u',');
 }
@@ -143,18 +143,20 @@ ui::ReportDocument desenharDanfse(const RpsNfse& r, const QString& razaoPrestado
     QStringList servicos;
     for (const ItemServicoRps& i : r.itens)
         servicos << i.Descricao + QStringLiteral("   Qtde ") + i.Quantidade.rounded(2).toString(2).replace(u'.', u',') +
-                        QStringLiteral("   Unit. ") + valor(i.ValorUnitario) + QStringLiteral("   Total ") +
-                        valor(i.ValorTotal);
+                        QStringLiteral("   Unit. ") + valorBr(i.ValorUnitario) + QStringLiteral("   Total ") +
+                        valorBr(i.ValorTotal);
     bloco(QStringLiteral("DISCRIMINAÇÃO DOS SERVIÇOS"), servicos);
     bloco(QStringLiteral("VALORES"),
-          {QStringLiteral("Valor dos serviços: ") + valor(r.ValorServicos) + QStringLiteral("   Deduções: ") +
-               valor(r.ValorDeducoes) + QStringLiteral("   Base de cálculo: ") + valor(r.BaseCalculo),
-           QStringLiteral("Alíquota: ") + valor(r.Aliquota) + QStringLiteral("%   ISS: ") + valor(r.ValorIss) +
-               QStringLiteral("   ISS retido: ") + valor(r.ValorIssRetido),
-           QStringLiteral("PIS: ") + valor(r.ValorPis) + QStringLiteral("   COFINS: ") + valor(r.ValorCofins) +
-               QStringLiteral("   INSS: ") + valor(r.ValorInss) + QStringLiteral("   IR: ") + valor(r.ValorIr) +
-               QStringLiteral("   CSLL: ") + valor(r.ValorCsll),
-           QStringLiteral("Valor líquido: ") + valor(r.ValorLiquidoNfse)});
+          {QStringLiteral("Valor dos serviços: ") + valorBr(r.ValorServicos) +
+               QStringLiteral("   Deduções: ") + valorBr(r.ValorDeducoes) +
+               QStringLiteral("   Base de cálculo: ") + valorBr(r.BaseCalculo),
+           QStringLiteral("Alíquota: ") + valorBr(r.Aliquota) + QStringLiteral("%   ISS: ") +
+               valorBr(r.ValorIss) + QStringLiteral("   ISS retido: ") + valorBr(r.ValorIssRetido),
+           QStringLiteral("PIS: ") + valorBr(r.ValorPis) + QStringLiteral("   COFINS: ") +
+               valorBr(r.ValorCofins) + QStringLiteral("   INSS: ") + valorBr(r.ValorInss) +
+               QStringLiteral("   IR: ") + valorBr(r.ValorIr) + QStringLiteral("   CSLL: ") +
+               valorBr(r.ValorCsll),
+           QStringLiteral("Valor líquido: ") + valorBr(r.ValorLiquidoNfse)});
     return d;
 }
 

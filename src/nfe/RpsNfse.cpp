@@ -9,7 +9,7 @@ namespace kv::nfe {
 
 namespace {
 
-Decimal decimalDe(const QVariant& v)
+Decimal decimalRps(const QVariant& v)
 {
     if (v.isNull() || !v.isValid() || v.toString().trimmed().isEmpty())
         return Decimal();
@@ -42,8 +42,8 @@ AliquotasIss aliquotasIss(const QString& empresa, const QString& produto)
             return QVariant(nome.compare(QLatin1String("E"), Qt::CaseInsensitive) == 0 ? empresa : produto);
         });
     if (q.next()) {
-        a.produto = decimalDe(q.value(0));
-        a.municipal = decimalDe(q.value(1));
+        a.produto = decimalRps(q.value(0));
+        a.municipal = decimalRps(q.value(1));
         a.retido = q.value(2).toString().trimmed() == QLatin1String("S");
     }
     return a;
@@ -66,25 +66,25 @@ RpsNfse montarRps(const NotaNfe& nota, const QString& empresa, const EntradasRps
     for (const QVariantMap& i : nota.itens) {
         ItemServicoRps s;
         s.Descricao = i.value(QStringLiteral("IT_DESCRICAO")).toString();
-        s.Quantidade = decimalDe(i.value(QStringLiteral("IT_QUANTIDADE")));
-        s.ValorTotal = decimalDe(i.value(QStringLiteral("IT_VLRTOTAL")));
+        s.Quantidade = decimalRps(i.value(QStringLiteral("IT_QUANTIDADE")));
+        s.ValorTotal = decimalRps(i.value(QStringLiteral("IT_VLRTOTAL")));
         // The unit value is the item's total over its quantity, the quantity kept whole or not.
         s.ValorUnitario = s.Quantidade.isZero() ? s.ValorTotal : s.ValorTotal.divided(s.Quantidade, 4);
         r.itens.push_back(s);
         r.ValorServicos += s.ValorTotal;
-        r.ValorDeducoes += decimalDe(i.value(QStringLiteral("IT_VLRDESCONTO"))) +
-                           decimalDe(i.value(QStringLiteral("IT_VLRDESCRATEIO")));
-        r.ValorPis += decimalDe(i.value(QStringLiteral("IT_VLRPIS")));
-        r.ValorCofins += decimalDe(i.value(QStringLiteral("IT_VLRCOFINS")));
-        r.ValorInss += decimalDe(i.value(QStringLiteral("IT_VLRINSS")));
-        r.ValorIr += decimalDe(i.value(QStringLiteral("IT_VLRIRRF")));
-        r.ValorCsll += decimalDe(i.value(QStringLiteral("IT_VLRCONTSOCIAL")));
+        r.ValorDeducoes += decimalRps(i.value(QStringLiteral("IT_VLRDESCONTO"))) +
+                           decimalRps(i.value(QStringLiteral("IT_VLRDESCRATEIO")));
+        r.ValorPis += decimalRps(i.value(QStringLiteral("IT_VLRPIS")));
+        r.ValorCofins += decimalRps(i.value(QStringLiteral("IT_VLRCOFINS")));
+        r.ValorInss += decimalRps(i.value(QStringLiteral("IT_VLRINSS")));
+        r.ValorIr += decimalRps(i.value(QStringLiteral("IT_VLRIRRF")));
+        r.ValorCsll += decimalRps(i.value(QStringLiteral("IT_VLRCONTSOCIAL")));
         ultima = aliquotasIss(empresa, i.value(QStringLiteral("IT_PRODUTO")).toString().trimmed());
         r.NaturezaOperacao = ultima.municipal > Decimal() ? QStringLiteral("2")
                              : ultima.produto > Decimal() ? QStringLiteral("1")
                                                           : QStringLiteral("3");
         if (ultima.retido)
-            issRetido += decimalDe(i.value(QStringLiteral("IT_VLRISS")));
+            issRetido += decimalRps(i.value(QStringLiteral("IT_VLRISS")));
     }
     r.IssRetido = issRetido > Decimal() ? QStringLiteral("1") : QStringLiteral("2");
     r.BaseCalculo = r.ValorServicos - r.ValorDeducoes - r.DescontoIncondicionado;

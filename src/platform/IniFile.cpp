@@ -63,7 +63,7 @@ Line classify(const QString& text)
     return {Line::Kind::Entry, key, unquoted(trimBlanks(line.mid(equals + 1)))};
 }
 
-bool sameName(const QString& a, const QString& b)
+bool sameIniName(const QString& a, const QString& b)
 {
     return a.compare(trimBlanks(b), Qt::CaseInsensitive) == 0;
 }
@@ -87,7 +87,7 @@ std::optional<Range> findSection(const QStringList& lines, const QString& sectio
 {
     for (qsizetype i = from; i < lines.size(); ++i) {
         const Line line = classify(lines.at(i));
-        if (line.kind != Line::Kind::Section || !sameName(line.name, section))
+        if (line.kind != Line::Kind::Section || !sameIniName(line.name, section))
             continue;
         qsizetype end = i + 1;
         while (end < lines.size() && classify(lines.at(end)).kind != Line::Kind::Section)
@@ -101,7 +101,7 @@ std::optional<qsizetype> findKey(const QStringList& lines, const Range& range, c
 {
     for (qsizetype i = range.begin; i < range.end; ++i) {
         const Line line = classify(lines.at(i));
-        if (line.kind == Line::Kind::Entry && sameName(line.name, key))
+        if (line.kind == Line::Kind::Entry && sameIniName(line.name, key))
             return i;
     }
     return std::nullopt;
@@ -224,7 +224,7 @@ bool IniFile::sectionExists(const QString& section) const
 bool IniFile::valueExists(const QString& section, const QString& key) const
 {
     const QStringList keys = readSection(section);
-    return std::any_of(keys.begin(), keys.end(), [&](const QString& k) { return sameName(k, key); });
+    return std::any_of(keys.begin(), keys.end(), [&](const QString& k) { return sameIniName(k, key); });
 }
 
 QStringList IniFile::readSection(const QString& section) const
@@ -236,7 +236,7 @@ QStringList IniFile::readSection(const QString& section) const
             const Line line = classify(lines.at(i));
             if (line.kind == Line::Kind::Entry &&
                 std::none_of(keys.begin(), keys.end(),
-                             [&](const QString& k) { return sameName(k, line.name); }))
+                             [&](const QString& k) { return sameIniName(k, line.name); }))
                 keys << line.name;
         }
     return keys;
@@ -249,7 +249,7 @@ QStringList IniFile::readSections() const
         const Line line = classify(text);
         if (line.kind == Line::Kind::Section &&
             std::none_of(sections.begin(), sections.end(),
-                         [&](const QString& s) { return sameName(s, line.name); }))
+                         [&](const QString& s) { return sameIniName(s, line.name); }))
             sections << line.name;
     }
     return sections;
@@ -276,7 +276,7 @@ void IniFile::deleteKey(const QString& section, const QString& key)
     bool changed = false;
     for (qsizetype i = range->end - 1; i >= range->begin; --i) {
         const Line line = classify(lines.at(i));
-        if (line.kind == Line::Kind::Entry && sameName(line.name, key)) {
+        if (line.kind == Line::Kind::Entry && sameIniName(line.name, key)) {
             lines.removeAt(i);
             changed = true;
         }

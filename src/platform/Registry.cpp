@@ -33,7 +33,7 @@ QString formatKey()
 }
 constexpr int kFormatVersion = 1;
 
-bool sameName(const QString& a, const QString& b)
+bool sameRegistryName(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
@@ -55,7 +55,7 @@ bool isBelow(const QString& path, const QString& ancestor)
     if (ancestor.isEmpty())
         return !path.isEmpty();
     return path.size() > ancestor.size() && path.at(ancestor.size()) == u'\\' &&
-           sameName(path.left(ancestor.size()), ancestor);
+           sameRegistryName(path.left(ancestor.size()), ancestor);
 }
 
 QString typeName(Registry::ValueType type)
@@ -400,7 +400,7 @@ Registry::Value* Registry::findValue(const QString& name)
     if (!key)
         return nullptr;
     auto it = std::find_if(key->values.begin(), key->values.end(),
-                           [&](const Value& value) { return sameName(value.name, name); });
+                           [&](const Value& value) { return sameRegistryName(value.name, name); });
     return it == key->values.end() ? nullptr : &*it;
 }
 
@@ -463,7 +463,8 @@ bool Registry::deleteKey(const QString& key)
     const QString path = resolve(key);
     if (path.isEmpty() || !findKey(path))
         return false;
-    std::erase_if(keys_, [&](const Key& k) { return sameName(k.path, path) || isBelow(k.path, path); });
+    std::erase_if(keys_,
+                  [&](const Key& k) { return sameRegistryName(k.path, path) || isBelow(k.path, path); });
     reindex();
     changed();
     return true;
@@ -518,7 +519,8 @@ bool Registry::deleteValue(const QString& name)
     Key* key = findKey(current_);
     if (!key)
         return false;
-    const auto removed = std::erase_if(key->values, [&](const Value& v) { return sameName(v.name, name); });
+    const auto removed =
+        std::erase_if(key->values, [&](const Value& v) { return sameRegistryName(v.name, name); });
     if (removed == 0)
         return false;
     changed();

@@ -39,4 +39,28 @@ void gravarLinha(const QString& tabela, const QVariantMap& valores, const QStrin
                            valores);
 }
 
+db::ParameterLookup valoresMaiusculos(const QVariantMap& valores)
+{
+    return [valores](const QString& nome) -> std::optional<QVariant> {
+        const auto it = valores.constFind(nome.toUpper());
+        if (it == valores.constEnd())
+            return std::nullopt;
+        return *it;
+    };
+}
+
+QSqlQuery executarMaiusculos(const QString& sql, const QVariantMap& valores)
+{
+    return db::executeStatement(db::connection(), sql, valoresMaiusculos(valores));
+}
+
+QSqlQuery consultarComParametro(const QString& sql, const QString& parametro, const QVariant& valor)
+{
+    return db::executeStatement(db::connection(), sql, [&](const QString& nome) -> std::optional<QVariant> {
+        if (nome.compare(parametro, Qt::CaseInsensitive) == 0)
+            return valor;
+        return std::nullopt;
+    });
+}
+
 }  // namespace kv::registries

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/Statement.h"
+
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantMap>
@@ -15,5 +17,16 @@ QSqlQuery executarComValores(const QString& sql, const QVariantMap& valores = {}
 // names as a bound parameter. Table and column names come from the program's
 // code. Throws db::DatabaseError.
 void gravarLinha(const QString& tabela, const QVariantMap& valores, const QString& chave = {});
+
+// The :name parameters of a statement from a map keyed by names in upper case
+// (:Cod takes the map's "COD"); a name the map lacks has no value.
+db::ParameterLookup valoresMaiusculos(const QVariantMap& valores);
+// Runs a statement on the main connection with its parameters bound by
+// valoresMaiusculos. Throws db::DatabaseError.
+QSqlQuery executarMaiusculos(const QString& sql, const QVariantMap& valores = {});
+// Runs a statement on the main connection whose one :name parameter, in any
+// case, is `parametro`. Throws db::DatabaseError.
+QSqlQuery consultarComParametro(const QString& sql, const QString& parametro = {},
+                                const QVariant& valor = {});
 
 }  // namespace kv::registries

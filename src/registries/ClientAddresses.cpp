@@ -3,6 +3,7 @@
 #include "common/Formatting.h"
 #include "db/Statement.h"
 #include "db/StoredProcedure.h"
+#include "registries/BoundStatement.h"
 
 #include <QSqlQuery>
 
@@ -21,16 +22,6 @@ const std::array<const char*, 9> kCamposPrincipal = {"CL_ENDERECO", "CL_NUMERO",
 QString col(const TabelaEnderecoCliente& t, const char* campo)
 {
     return QStringLiteral("%1_%2").arg(QLatin1String(t.prefixo), QLatin1String(campo));
-}
-
-db::ParameterLookup valoresDe(const QVariantMap& m)
-{
-    return [m](const QString& nome) -> std::optional<QVariant> {
-        const auto it = m.constFind(nome.toUpper());
-        if (it == m.constEnd())
-            return std::nullopt;
-        return *it;
-    };
 }
 
 QString textoDe(const QVariantMap& m, const char* coluna)
@@ -91,11 +82,11 @@ std::array<int, 3> ClientAddresses::gerarPadrao(QSqlDatabase db, int cliente, co
         sp.execute();
 
         const TabelaEnderecoCliente& t = tabelaEndereco(c.tipo);
-        QSqlQuery q =
-            db::executeStatement(db,
-                                 QStringLiteral("select max(%1) from %2 where CFCODIGO = :C and %3 = :K")
-                                     .arg(col(t, "REGISTRO"), QLatin1String(t.tabela), col(t, "CODIGO")),
-                                 valoresDe({{QStringLiteral("C"), cliente}, {QStringLiteral("K"), codigo}}));
+        QSqlQuery q = db::executeStatement(
+            db,
+            QStringLiteral("select max(%1) from %2 where CFCODIGO = :C and %3 = :K")
+                .arg(col(t, "REGISTRO"), QLatin1String(t.tabela), col(t, "CODIGO")),
+            valoresMaiusculos({{QStringLiteral("C"), cliente}, {QStringLiteral("K"), codigo}}));
         chaves[static_cast<int>(c.tipo)] = q.next() ? q.value(0).toInt() : 0;
     }
     return chaves;
@@ -104,7 +95,7 @@ std::array<int, 3> ClientAddresses::gerarPadrao(QSqlDatabase db, int cliente, co
 QList<DiferencaEndereco> ClientAddresses::conferir(QSqlDatabase db, int cliente)
 {
     QSqlQuery qc = db::executeStatement(db, QStringLiteral("select * from CLIENTES where CFCODIGO = :C"),
-                                        valoresDe({{QStringLiteral("C"), cliente}}));
+                                        valoresMaiusculos({{QStringLiteral("C"), cliente}}));
     if (!qc.next())
         return {};
     QVariantMap principal;
@@ -125,12 +116,12 @@ QList<DiferencaEndereco> ClientAddresses::conferir(QSqlDatabase db, int cliente,
     for (const TabelaEnderecoCliente& t : tabelasEnderecoCliente()) {
         const int padrao = valores.value(col(t, "REGISTRO")).toInt();
         // The default row when it is the client's, else the last one by code.
-        QSqlQuery q =
-            db::executeStatement(db,
-                                 QStringLiteral("select * from %1 where CFCODIGO = :C order by case when %2 "
-                                                "= cast(:P as integer) then 1 else 0 end, %3")
-                                     .arg(QLatin1String(t.tabela), col(t, "REGISTRO"), col(t, "CODIGO")),
-                                 valoresDe({{QStringLiteral("C"), cliente}, {QStringLiteral("P"), padrao}}));
+        QSqlQuery q = db::executeStatement(
+            db,
+            QStringLiteral("select * from %1 where CFCODIGO = :C order by case when %2 "
+                           "= cast(:P as integer) then 1 else 0 end, %3")
+                .arg(QLatin1String(t.tabela), col(t, "REGISTRO"), col(t, "CODIGO")),
+            valoresMaiusculos({{QStringLiteral("C"), cliente}, {QStringLiteral("P"), padrao}}));
         DiferencaEndereco d{t.tipo};
         QStringList atual(9);
         while (q.next()) {
@@ -157,7 +148,7 @@ QString ClientAddresses::proximoCodigo(QSqlDatabase db, int cliente, TipoEnderec
         db::executeStatement(db,
                              QStringLiteral("select max(cast(%1 as integer)) from %2 where CFCODIGO = :C")
                                  .arg(col(t, "CODIGO"), QLatin1String(t.tabela)),
-                             valoresDe({{QStringLiteral("C"), cliente}}));
+                             valoresMaiusculos({{QStringLiteral("C"), cliente}}));
     return StrZero((q.next() ? q.value(0).toLongLong() : 0) + 1, 6);
 }
 
@@ -179,7 +170,7 @@ void ClientAddresses::aplicar(QSqlDatabase db, int cliente, const DiferencaEnder
             db,
             QStringLiteral("update %1 set %2 where %3 = :L and CFCODIGO = :C")
                 .arg(QLatin1String(t.tabela), partes.join(QStringLiteral(", ")), col(t, "REGISTRO")),
-            valoresDe(valores));
+            valoresMaiusculos(valores));
         return;
     }
     QStringList nomes = d.colunas;
@@ -192,7 +183,7 @@ void ClientAddresses::aplicar(QSqlDatabase db, int cliente, const DiferencaEnder
         db,
         QStringLiteral("insert into %1 (%2) values (%3)")
             .arg(QLatin1String(t.tabela), nomes.join(QLatin1Char(',')), partes.join(QLatin1Char(','))),
-        valoresDe(valores));
+        valoresMaiusculos(valores));
 }
 
 }  // namespace kv::registries

@@ -8,6 +8,7 @@
 #include "db/Connection.h"
 #include "db/Statement.h"
 #include "platform/MessageService.h"
+#include "registries/BoundStatement.h"
 #include "registries/ClientRules.h"
 
 #include <QSqlQuery>
@@ -16,20 +17,10 @@ namespace kv::registries {
 
 namespace {
 
-QSqlQuery executar(const QString& sql, const QVariantMap& valores)
-{
-    return db::executeStatement(db::connection(), sql,
-                                [valores](const QString& n) -> std::optional<QVariant> {
-                                    const auto it = valores.constFind(n.toUpper());
-                                    if (it == valores.constEnd())
-                                        return std::nullopt;
-                                    return *it;
-                                });
-}
-
 bool existe(const char* coluna, const QString& documento, const QString& empresa)
 {
-    QSqlQuery q = executar(QStringLiteral("select first 1 %1 from CLIENTES where %1 = :D and CECODEMP = :E")
+    QSqlQuery q =
+        executarMaiusculos(QStringLiteral("select first 1 %1 from CLIENTES where %1 = :D and CECODEMP = :E")
                                .arg(QLatin1String(coluna)),
                            {{QStringLiteral("D"), documento}, {QStringLiteral("E"), empresa}});
     return q.next();
@@ -110,7 +101,7 @@ std::optional<QVariantMap> ClientDocumentChecks::fornecedorComDocumento(int tipo
     const bool cnpj = ClientRules::usaCnpj(tipoItem);
     // A supplier's CNPJ may be kept with the leading zero of a 15-position
     // field or as its 14 digits: both are the same document.
-    QSqlQuery q = executar(
+    QSqlQuery q = executarMaiusculos(
         QStringLiteral("Select first 1 FO_RAZAO, FO_FANTASIA, FO_ENDERECO, FO_NUMERO, FO_COMPLEMENTO, "
                        "FO_BAIRRO, FO_CEP, FO_CIDADE, FO_EST, FO_EMAIL From Fornecedores Where %1 "
                        "order by CFCODIGO")

@@ -32,7 +32,7 @@ QString emLista(const QString& coluna, const QStringList& itens, const QString& 
 
 // The lines of the list as ReportLines writes them: half an inch above and
 // below, 0.4 inch from the left, a line 1.25 times the font's size.
-constexpr double kMargem = 150;
+constexpr double kMargemVertical = 150;
 constexpr double kEsquerda = 120;
 constexpr double kPontos = 7.5;
 constexpr double kPasso = kPontos / 72.0 * 300 * 1.25;
@@ -170,7 +170,7 @@ ui::ReportDocument ClientListReport::desenhar(const QList<ClientListRow>& linhas
     rel.title = QStringLiteral("Relatório de Clientes");
     rel.family = QStringLiteral("DejaVu Sans Mono");
     rel.pointSize = kPontos;
-    rel.topMargin = rel.bottomMargin = kMargem;
+    rel.topMargin = rel.bottomMargin = kMargemVertical;
     rel.printIfEmpty = true;
     auto linha = [](Texto texto, bool negrito = false) {
         return ReportBand(kPasso,

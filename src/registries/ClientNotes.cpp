@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/DataSet.h"
 #include "db/Statement.h"
+#include "registries/BoundStatement.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -11,15 +12,6 @@
 namespace kv::registries {
 
 namespace {
-
-QSqlQuery consultar(const QString& sql, const QString& parametro = {}, const QVariant& valor = {})
-{
-    return db::executeStatement(db::connection(), sql, [&](const QString& nome) -> std::optional<QVariant> {
-        if (nome.compare(parametro, Qt::CaseInsensitive) == 0)
-            return valor;
-        return std::nullopt;
-    });
-}
 
 int maisUm(QSqlQuery q)
 {
@@ -30,20 +22,20 @@ int maisUm(QSqlQuery q)
 
 int ClientNotes::proximaClassificacao()
 {
-    return maisUm(
-        consultar(QStringLiteral("select max(CLASS_OBSCLIENTE_REGISTRO) maximo from class_obscliente")));
+    return maisUm(consultarComParametro(
+        QStringLiteral("select max(CLASS_OBSCLIENTE_REGISTRO) maximo from class_obscliente")));
 }
 
 int ClientNotes::proximaObservacao(int cliente)
 {
-    return maisUm(
-        consultar(QStringLiteral("select max(obs_registro) maximo from obscliente where cfcodigo = :C"),
-                  QStringLiteral("C"), cliente));
+    return maisUm(consultarComParametro(
+        QStringLiteral("select max(obs_registro) maximo from obscliente where cfcodigo = :C"),
+        QStringLiteral("C"), cliente));
 }
 
 std::optional<QString> ClientNotes::descricaoClassificacao(int registro)
 {
-    QSqlQuery q = consultar(
+    QSqlQuery q = consultarComParametro(
         QStringLiteral("select descricao from class_obscliente where class_obscliente_registro = :R"),
         QStringLiteral("R"), registro);
     if (!q.next())

@@ -39,7 +39,7 @@ void abrir(db::DataSet& ds, const QString& sql, const QVariantMap& valores)
     ds.open();
 }
 
-const QString kClientes =
+const QString kConsultaClientes =
     QStringLiteral("select a.cl_reduzido, a.cl_razao, a.cl_fantasia, a.cl_cnpj, a.cl_cpf, a.cfcodigo, "
                    "min(b.class_obscliente_registro) classe from clientes a inner join obscliente b on "
                    "a.cfcodigo = b.cfcodigo "
@@ -69,7 +69,7 @@ db::DataSet* ClientNotesSearch::criarObservacoes(QObject* parent)
 void ClientNotesSearch::lerClientes(db::DataSet& clientes, const ClientNotesFilter& f)
 {
     Condicoes c;
-    c.sql = kClientes + QStringLiteral("a.cecodemp = :EMPRESA");
+    c.sql = kConsultaClientes + QStringLiteral("a.cecodemp = :EMPRESA");
     c.valores.insert(QStringLiteral("EMPRESA"), f.empresa);
     if (!f.reduzido.trimmed().isEmpty())
         c.e(QStringLiteral("a.cl_reduzido = :REDUZIDO"), QStringLiteral("REDUZIDO"), f.reduzido.trimmed());
@@ -90,11 +90,11 @@ void ClientNotesSearch::lerClienteDoCadastro(db::DataSet& clientes, int cliente,
                                              const QDate& final)
 {
     if (cliente == 0) {
-        abrir(clientes, kClientes + QStringLiteral("a.cfcodigo is null") + kAgrupar, {});
+        abrir(clientes, kConsultaClientes + QStringLiteral("a.cfcodigo is null") + kAgrupar, {});
         return;
     }
     abrir(clientes,
-          kClientes + QStringLiteral("a.cfcodigo = :CLIENTE and b.data between :INICIAL and :FINAL") +
+          kConsultaClientes + QStringLiteral("a.cfcodigo = :CLIENTE and b.data between :INICIAL and :FINAL") +
               kAgrupar,
           {{QStringLiteral("CLIENTE"), cliente},
            {QStringLiteral("INICIAL"), inicial},

@@ -10,6 +10,7 @@
 #include "db/StoredProcedure.h"
 #include "db/Transaction.h"
 #include "registries/ClientRules.h"
+#include "registries/BoundStatement.h"
 #include "registries/ClientCarriers.h"
 #include "registries/PartyRows.h"
 #include "registries/RegistryQueries.h"
@@ -20,21 +21,6 @@
 namespace kv::registries {
 
 namespace {
-
-db::ParameterLookup valoresDe(const QVariantMap& m)
-{
-    return [m](const QString& nome) -> std::optional<QVariant> {
-        const auto it = m.constFind(nome.toUpper());
-        if (it == m.constEnd())
-            return std::nullopt;
-        return *it;
-    };
-}
-
-QSqlQuery executar(const QString& sql, const QVariantMap& valores = {})
-{
-    return db::executeStatement(db::connection(), sql, valoresDe(valores));
-}
 
 using PartyRows::emMaiusculas;
 using PartyRows::inserir;
@@ -47,7 +33,8 @@ void gravarNotas(int chave, const QStringList& notas)
 void gravarTransportadoras(const ClienteGravacao& g)
 {
     const QVariantMap chave = {{QStringLiteral("E"), g.empresaAtual}, {QStringLiteral("C"), g.chave}};
-    executar(QStringLiteral("delete from CLIENTES_X_TRANSP where CECODEMP = :E and CFCODIGO = :C"), chave);
+    executarMaiusculos(QStringLiteral("delete from CLIENTES_X_TRANSP where CECODEMP = :E and CFCODIGO = :C"),
+                       chave);
     QSet<int> feitas;
     for (int tr : g.transportadoras) {
         if (feitas.contains(tr))
@@ -55,9 +42,9 @@ void gravarTransportadoras(const ClienteGravacao& g)
         feitas.insert(tr);
         QVariantMap v = chave;
         v.insert(QStringLiteral("T"), tr);
-        executar(QStringLiteral("insert into CLIENTES_X_TRANSP (CECODEMP, CFCODIGO, TR_REGISTRO) "
-                                "values (:E, :C, :T)"),
-                 v);
+        executarMaiusculos(QStringLiteral("insert into CLIENTES_X_TRANSP (CECODEMP, CFCODIGO, TR_REGISTRO) "
+                                          "values (:E, :C, :T)"),
+                           v);
     }
 }
 
@@ -86,11 +73,12 @@ QString ClientSaveService::proximoReduzido(const QString& empresa)
 
 bool ClientSaveService::reduzidoEmUso(const QString& empresa, const QString& reduzido, int exceto)
 {
-    QSqlQuery q = executar(QStringLiteral("select count(*) from CLIENTES where CECODEMP = :E and CL_REDUZIDO = :R "
-                                          "and CFCODIGO <> :C"),
-                           {{QStringLiteral("E"), empresa},
-                            {QStringLiteral("R"), reduzido.trimmed()},
-                            {QStringLiteral("C"), exceto}});
+    QSqlQuery q = executarMaiusculos(
+        QStringLiteral("select count(*) from CLIENTES where CECODEMP = :E and CL_REDUZIDO = :R "
+                       "and CFCODIGO <> :C"),
+        {{QStringLiteral("E"), empresa},
+         {QStringLiteral("R"), reduzido.trimmed()},
+         {QStringLiteral("C"), exceto}});
     return q.next() && q.value(0).toInt() > 0;
 }
 
@@ -98,8 +86,8 @@ QString ClientSaveService::reduzido(int chave)
 {
     if (chave == 0)
         return {};
-    QSqlQuery q = executar(QStringLiteral("select CL_REDUZIDO from CLIENTES where CFCODIGO = :C"),
-                           {{QStringLiteral("C"), chave}});
+    QSqlQuery q = executarMaiusculos(QStringLiteral("select CL_REDUZIDO from CLIENTES where CFCODIGO = :C"),
+                                     {{QStringLiteral("C"), chave}});
     return q.next() ? q.value(0).toString().trimmed() : QString();
 }
 
@@ -257,8 +245,8 @@ db::DataSet* ClientSaveService::criarQuClientes(QObject* parent)
 
 bool ClientSaveService::numeracaoAutomatica(const QString& empresa)
 {
-    QSqlQuery q = executar(QStringLiteral("select EM_CLIENTEAUT from EMPRESAS where CECODEMP = :E"),
-                           {{QStringLiteral("E"), empresa}});
+    QSqlQuery q = executarMaiusculos(QStringLiteral("select EM_CLIENTEAUT from EMPRESAS where CECODEMP = :E"),
+                                     {{QStringLiteral("E"), empresa}});
     return q.next() && q.value(0).toString().trimmed() == QLatin1String("S");
 }
 
@@ -319,7 +307,8 @@ QString ClientSaveService::tabelaComLancamentos(int chave)
 void ClientSaveService::excluir(int chave)
 {
     db::Transaction t;
-    executar(QStringLiteral("delete from CLIENTES where CFCODIGO = :C"), {{QStringLiteral("C"), chave}});
+    executarMaiusculos(QStringLiteral("delete from CLIENTES where CFCODIGO = :C"),
+                       {{QStringLiteral("C"), chave}});
     t.commit();
 }
 

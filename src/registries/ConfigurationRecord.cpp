@@ -12,7 +12,7 @@ namespace {
 
 using Tipo = ConfigurationRecord::Tipo;
 
-const ConfigurationRecord::Coluna kColunas[] = {
+const ConfigurationRecord::Coluna kColunasConfiguracao[] = {
     {"CO_REGISTRO", Tipo::Inteiro, 0, false, ""},
     {"CECODEMP", Tipo::Texto, 4, false, ""},
     {"CO_JURRECEITA", Tipo::Inteiro, 0, true, "Financeiro"},
@@ -194,7 +194,7 @@ const ConfigurationRecord::Coluna kColunas[] = {
 
 const QList<ConfigurationRecord::Coluna>& ConfigurationRecord::colunas()
 {
-    static const QList<Coluna> lista(std::begin(kColunas), std::end(kColunas));
+    static const QList<Coluna> lista(std::begin(kColunasConfiguracao), std::end(kColunasConfiguracao));
     return lista;
 }
 

@@ -10,11 +10,11 @@ const char* const kFinanceiro = "Financeiro";
 const char* const kVendas = "Vendas";
 
 // The goods layouts offered (15 is not), with their item texts.
-struct Linha {
+struct Leiaute {
     int numero;
     const char* itens;
 };
-const Linha kMercantis[] = {
+const Leiaute kMercantis[] = {
     {1, "(15 itens)"},
     {2, "(24 itens)"},
     {3, "(10 itens)"},
@@ -46,17 +46,17 @@ const Linha kMercantis[] = {
     {30, "(12 itens)"},
     {31, "(12 itens)"},
 };
-const Linha kServicos[] = {
+const Leiaute kServicos[] = {
     {1, "(24 itens)"},  {2, "(19 itens)"},  {3, "(16 itens)"},  {4, "(25 itens)"},  {5, "(19 itens)"},
     {6, "(19 itens)"},  {7, "(20 itens)"},  {8, "(12 itens)"},  {9, "(13 itens)"},  {10, "(23 itens)"},
     {11, "(12 itens)"}, {12, "(21 itens)"}, {13, "(15 itens)"}, {14, "(08 itens)"}, {15, "(13 itens)"},
     {16, "(24 itens)"}, {17, "(18 itens)"}, {18, "(18 itens)"}, {19, "(21 itens)"},
 };
 
-template <std::size_t N> QStringList linhas(const Linha (&tabela)[N], const char* nome)
+template <std::size_t N> QStringList linhas(const Leiaute (&tabela)[N], const char* nome)
 {
     QStringList lista;
-    for (const Linha& l : tabela)
+    for (const Leiaute& l : tabela)
         lista << QStringLiteral("%1 - %2 %3 %4")
                      .arg(l.numero, 3, 10, QLatin1Char('0'))
                      .arg(QString::fromUtf8(nome))

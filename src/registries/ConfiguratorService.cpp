@@ -8,6 +8,7 @@
 #include "db/DatabaseError.h"
 #include "db/Statement.h"
 #include "db/Transaction.h"
+#include "registries/BoundStatement.h"
 #include "registries/ConfigurationRecord.h"
 #include "registries/ConfiguratorRules.h"
 #include "ui/SearchPresets.h"
@@ -18,15 +19,6 @@
 namespace kv::registries {
 
 namespace {
-
-QSqlQuery consultar(const QString& sql, const QString& parametro, const QVariant& valor)
-{
-    return db::executeStatement(db::connection(), sql, [&](const QString& nome) -> std::optional<QVariant> {
-        if (nome.compare(parametro, Qt::CaseInsensitive) == 0)
-            return valor;
-        return std::nullopt;
-    });
-}
 
 QVariantMap linha(QSqlQuery& q)
 {
@@ -131,22 +123,23 @@ void ConfiguratorService::prepararGravacao(db::DataSet& quCodigo, db::Transactio
 void ConfiguratorService::atualizarConfiguracao(ConfiguracaoEmpresa& config, const QString& empresa,
                                                 const QVariant& empresaDaLinha)
 {
-    QSqlQuery qe = consultar(QStringLiteral("select * from EMPRESAS where CECODEMP = :Empresa"),
-                             QStringLiteral("Empresa"), empresa);
+    QSqlQuery qe = consultarComParametro(QStringLiteral("select * from EMPRESAS where CECODEMP = :Empresa"),
+                                         QStringLiteral("Empresa"), empresa);
     const QVariantMap e = linha(qe);
     if (!e.isEmpty())
         copiarEmpresa(config, e);
     config.codigoConfiguracao = empresaDaLinha.isNull() ? empresa : empresaDaLinha.toString().trimmed();
 
     // The configuration company, and that company's own row.
-    QSqlQuery qc = consultar(QStringLiteral("select cecodemp from codigos where co_registro = "
-                                            "(select co_registro from empresas where cecodemp = :cecodemp)"),
-                             QStringLiteral("cecodemp"), empresa);
+    QSqlQuery qc =
+        consultarComParametro(QStringLiteral("select cecodemp from codigos where co_registro = "
+                                             "(select co_registro from empresas where cecodemp = :cecodemp)"),
+                              QStringLiteral("cecodemp"), empresa);
     const QString configuradora =
         qc.next() ? qc.value(0).toString().trimmed() : ui::empresaDoCadastro(config.EM_RECDESPCOD);
-    QSqlQuery qr =
-        consultar(QStringLiteral("select * from codigos where cecodemp = :Data1 order by co_registro"),
-                  QStringLiteral("Data1"), configuradora);
+    QSqlQuery qr = consultarComParametro(
+        QStringLiteral("select * from codigos where cecodemp = :Data1 order by co_registro"),
+        QStringLiteral("Data1"), configuradora);
     const QVariantMap r = linha(qr);
     if (!r.isEmpty())
         ConfigurationRecord::atualizarCompartilhada(config, r);
@@ -207,7 +200,7 @@ std::optional<ConfiguratorService::TipoMovimento> ConfiguratorService::tipoMovim
     if (!ok)
         return std::nullopt;
     try {
-        QSqlQuery q = consultar(
+        QSqlQuery q = consultarComParametro(
             QStringLiteral(
                 "select EMT_TIPO, EMT_DESCRICAO from ESTOQUE_MOVIMENTO_TIPO where EMT_REGISTRO = :R"),
             QStringLiteral("R"), chave);

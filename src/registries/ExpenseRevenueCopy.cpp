@@ -10,7 +10,7 @@ namespace kv::registries {
 
 namespace {
 
-struct Tabela {
+struct TabelaCodigos {
     const char* tabela;
     const char* chave;
     const char* titulos;  // the title table whose rows use a code
@@ -21,7 +21,7 @@ struct Tabela {
     const char* copiadas;
 };
 
-const Tabela kDespesas = {
+const TabelaCodigos kDespesas = {
     "despesas",
     "ds_registro",
     "fortititens",
@@ -33,7 +33,7 @@ const Tabela kDespesas = {
     "Despesas copiadas.",
 };
 
-const Tabela kReceitas = {
+const TabelaCodigos kReceitas = {
     "receitas",
     "re_registro",
     "clititulos",
@@ -57,7 +57,7 @@ copia::Resultado ExpenseRevenueCopy::copiar(Tipo tipo, const QString& origem, co
     if (!empresas)
         return resultado;
 
-    const Tabela& t = tipo == Tipo::Despesas ? kDespesas : kReceitas;
+    const TabelaCodigos& t = tipo == Tipo::Despesas ? kDespesas : kReceitas;
     const QString tabela = QString::fromLatin1(t.tabela);
     const QString chave = QString::fromLatin1(t.chave);
     const QVariantMap valores = {{QStringLiteral("Origem"), empresas->origem},

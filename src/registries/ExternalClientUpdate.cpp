@@ -31,7 +31,7 @@ QString legenda()
 // database takes them.
 const char* const kContagem = "Select Count(*) as QTDE_REGISTROS From TBF_CLIENTE "
                               "Where \"DataCadastro\" Between ? and ?";
-const char* const kClientes =
+const char* const kClientesExternos =
     "Select \"CódCliente\", \"NomeCliente\", \"DataCadastro\", \"RazãoSocial\", \"IncEst_Rg\", "
     "\"Cnpj_Cpf\", \"InscMunicipal\", \"NomeContato\", \"NomeRepresentante\", \"PessoaJuridica\" "
     "From TBF_CLIENTE Where \"DataCadastro\" Between ? and ? Order by \"CódCliente\"";
@@ -219,7 +219,7 @@ ExternalClientUpdate::Desfecho ExternalClientUpdate::executar(const QDate& inici
     try {
         db::Transaction transacao;
         Atualizacao atualizacao(empresaClientes);
-        QSqlQuery externos = consultar(kClientes, periodo);
+        QSqlQuery externos = consultar(kClientesExternos, periodo);
         int feito = 0;
         if (acompanhamento.progresso)
             acompanhamento.progresso(0, total + 1);

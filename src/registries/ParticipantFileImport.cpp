@@ -24,9 +24,9 @@ namespace kv::registries {
 
 namespace {
 
-class Linha {
+class LinhaImportada {
 public:
-    explicit Linha(const paradox::ParadoxTable& t) : t_(t) {}
+    explicit LinhaImportada(const paradox::ParadoxTable& t) : t_(t) {}
     QString operator()(const char* campo) const { return t_.text(QString::fromLatin1(campo)).trimmed(); }
     QVariant data() const
     {
@@ -38,8 +38,8 @@ private:
     const paradox::ParadoxTable& t_;
 };
 
-QVariantMap endereco(const Linha& l, const char* rua, const char* numero, const char* bairro, const char* cep,
-                     const char* cidade, const char* estado)
+QVariantMap endereco(const LinhaImportada& l, const char* rua, const char* numero, const char* bairro,
+                     const char* cep, const char* cidade, const char* estado)
 {
     // Complement, phone and e-mail become empty texts, not nulls.
     const QString vazio = QStringLiteral("");
@@ -65,7 +65,7 @@ public:
                 vendedores_.insert(q.value(0).toInt(), q.value(1).toInt());
     }
 
-    void linha(const Linha& l, ParticipantFileImport::Resultado& r)
+    void linha(const LinhaImportada& l, ParticipantFileImport::Resultado& r)
     {
         const QString bruto = l("CFcnpj");
         Dados d;
@@ -109,7 +109,7 @@ private:
     }
 
     // The columns both kinds of party take from the row, under their prefix.
-    static QVariantMap comuns(const Linha& l, const Dados& d, const QString& p)
+    static QVariantMap comuns(const LinhaImportada& l, const Dados& d, const QString& p)
     {
         const auto c = [&p](const char* nome) { return p + QLatin1String(nome); };
         QVariantMap v = {
@@ -123,7 +123,7 @@ private:
         return v;
     }
 
-    int cliente(const Linha& l, Dados& d)
+    int cliente(const LinhaImportada& l, Dados& d)
     {
         QVariantMap v = comuns(l, d, QStringLiteral("cl"));
         v.insert(QStringLiteral("cl_email_new"), l("CFmail"));
@@ -167,7 +167,7 @@ private:
         return chave;
     }
 
-    int fornecedor(const Linha& l, Dados& d)
+    int fornecedor(const LinhaImportada& l, Dados& d)
     {
         QVariantMap v = comuns(l, d, QStringLiteral("fo"));
         v.insert(QStringLiteral("fo_email"), l("CFmail"));
@@ -239,7 +239,7 @@ std::optional<ParticipantFileImport::Resultado> ParticipantFileImport::importar(
                 return std::nullopt;
             }
             ++r.linhas;
-            const Linha l(tabela);
+            const LinhaImportada l(tabela);
             try {
                 importacao.linha(l, r);
             } catch (const std::exception& e) {

@@ -13,7 +13,7 @@ namespace kv::registries {
 
 namespace {
 
-struct Tabela {
+struct TabelaParticipante {
     const char* tabela;
     const char* titulos;
     const char* procedimento;
@@ -23,7 +23,7 @@ struct Tabela {
     const char* copiados;
 };
 
-const Tabela kClientes = {
+const TabelaParticipante kTabelaClientes = {
     "clientes",
     "clititulos",
     "SP_COPIA_CLIENTE",
@@ -33,7 +33,7 @@ const Tabela kClientes = {
     "Clientes copiados.",
 };
 
-const Tabela kFornecedores = {
+const TabelaParticipante kTabelaFornecedores = {
     "fornecedores",
     "fortitulos",
     "SP_COPIA_FORNECEDORES",
@@ -43,9 +43,9 @@ const Tabela kFornecedores = {
     "Fornecedores copiados.",
 };
 
-const Tabela& tabelaDe(PartyCopy::Tipo tipo)
+const TabelaParticipante& tabelaDe(PartyCopy::Tipo tipo)
 {
-    return tipo == PartyCopy::Tipo::Clientes ? kClientes : kFornecedores;
+    return tipo == PartyCopy::Tipo::Clientes ? kTabelaClientes : kTabelaFornecedores;
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ copia::Resultado PartyCopy::copiar(Tipo tipo, const QString& origem, const QStri
     if (!empresas)
         return resultado;
 
-    const Tabela& t = tabelaDe(tipo);
+    const TabelaParticipante& t = tabelaDe(tipo);
     const QString tabela = QString::fromLatin1(t.tabela);
     const QVariantMap valores = {{QStringLiteral("Origem"), empresas->origem},
                                  {QStringLiteral("Destino"), empresas->destino}};

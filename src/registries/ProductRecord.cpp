@@ -11,7 +11,7 @@ namespace kv::registries {
 
 namespace {
 
-const char* const kColunas[] = {
+const char* const kColunasProduto[] = {
     "PR_REGISTRO",
     "CECODEMP",
     "PR_DTACADASTRO",
@@ -97,7 +97,7 @@ const char* const kColunas[] = {
 QStringList colunasProdutos()
 {
     QStringList c;
-    for (const char* n : kColunas)
+    for (const char* n : kColunasProduto)
         c << QString::fromLatin1(n);
     return c;
 }

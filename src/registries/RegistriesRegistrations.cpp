@@ -11,13 +11,11 @@
 
 namespace kv::registries {
 
-using namespace kv::ui;
-
 namespace {
 
 // Clients (CL_TIPO 2, 1, 3) and suppliers (FO_TIPO F, J, O) by kind of
 // person; clients also by the situations of billing.
-void partyStatus(bool clientes, const StatusChoice& c, QStringList& conditions)
+void partyStatus(bool clientes, const ui::StatusChoice& c, QStringList& conditions)
 {
     const int i = c.statusIndex;
     if (c.statusOn && i >= 1 && i <= 3) {
@@ -31,13 +29,13 @@ void partyStatus(bool clientes, const StatusChoice& c, QStringList& conditions)
     const QString& r = c.campoSituacao;
     const int j = c.situacaoIndex;
     if (j == 0)
-        conditions << activeOrNullCondition(r);
+        conditions << ui::activeOrNullCondition(r);
     else if (j == 1)
-        conditions << situacaoCondition(r, QLatin1Char('I'));
+        conditions << ui::situacaoCondition(r, QLatin1Char('I'));
     else if (clientes && j == 2)
-        conditions << situacaoCondition(r, QLatin1Char('B'));
+        conditions << ui::situacaoCondition(r, QLatin1Char('B'));
     else if (clientes && j == 3)
-        conditions << situacaoCondition(r, QLatin1Char('N'));
+        conditions << ui::situacaoCondition(r, QLatin1Char('N'));
     else if (clientes && j == 4)
         conditions << QStringLiteral(" ( %1 in('A','I','N','B')  OR %1 is null )").arg(r);
     else if (!clientes && j == 2)
@@ -49,7 +47,7 @@ void registerSearchRules()
     const QStringList kinds{QStringLiteral("Todos"), QStringLiteral("Física"), QStringLiteral("Jurídica"),
                             QStringLiteral("Outros")};
 
-    TableSearchRules clientes;
+    ui::TableSearchRules clientes;
     clientes.table = QStringLiteral("CLIENTES");
     clientes.statusItems = kinds;
     clientes.situacaoItems = {QStringLiteral("Ativo"), QStringLiteral("Inativo"),
@@ -57,39 +55,39 @@ void registerSearchRules()
                               QStringLiteral("Todos")};
     clientes.situacaoColumns = 5;
     clientes.situacaoWidth = 400;
-    clientes.statusConditions = [](const StatusChoice& c, QStringList& conditions, QVariantMap&) {
+    clientes.statusConditions = [](const ui::StatusChoice& c, QStringList& conditions, QVariantMap&) {
         partyStatus(true, c, conditions);
     };
     clientes.columnTitles = clientSearchTitles();
-    registerTableSearchRules(clientes);
+    ui::registerTableSearchRules(clientes);
 
-    TableSearchRules fornecedores;
+    ui::TableSearchRules fornecedores;
     fornecedores.table = QStringLiteral("FORNECEDORES");
     fornecedores.statusItems = kinds;
     fornecedores.situacaoItems = {QStringLiteral("Ativo"), QStringLiteral("Inativo"),
                                   QStringLiteral("Todos")};
     fornecedores.situacaoColumns = 4;
-    fornecedores.statusConditions = [](const StatusChoice& c, QStringList& conditions, QVariantMap&) {
+    fornecedores.statusConditions = [](const ui::StatusChoice& c, QStringList& conditions, QVariantMap&) {
         partyStatus(false, c, conditions);
     };
-    registerTableSearchRules(fornecedores);
+    ui::registerTableSearchRules(fornecedores);
 }
 
 // A supplier is typed by its short name: one supplier of the company with it
 // is looked up, several are chosen among.
-TypedCode supplierByShortName(const QString& text, const LookupContext& context)
+ui::TypedCode supplierByShortName(const QString& text, const ui::LookupContext& context)
 {
     const QString empresa = context.empresa.trimmed();
     const QString companyFilter = empresa.isEmpty() ? QString() : QStringLiteral(" and cecodemp = :empresa");
     QVariantMap params{{QStringLiteral("reduzido"), text}};
     if (!empresa.isEmpty())
         params.insert(QStringLiteral("empresa"), context.empresa);
-    TypedCode result;
-    const int count = lookupCount(
+    ui::TypedCode result;
+    const int count = ui::lookupCount(
         QStringLiteral("select count(*) from fornecedores where fo_reduzido = :reduzido") + companyFilter,
         params);
     if (count == 0) {
-        result.outcome = TypedCode::Outcome::NotFound;
+        result.outcome = ui::TypedCode::Outcome::NotFound;
     } else if (count == 1) {
         kv::db::DataSet query(
             QStringLiteral("select cfcodigo from fornecedores where fo_reduzido = :reduzido") +
@@ -97,11 +95,11 @@ TypedCode supplierByShortName(const QString& text, const LookupContext& context)
         for (auto it = params.cbegin(); it != params.cend(); ++it)
             query.setParam(it.key(), it.value());
         query.open();
-        result.outcome = TypedCode::Outcome::Code;
+        result.outcome = ui::TypedCode::Outcome::Code;
         result.code = query.field(0).asString();
     } else {
-        result.outcome = TypedCode::Outcome::Choose;
-        LookupSearchRequest& request = result.choose;
+        result.outcome = ui::TypedCode::Outcome::Choose;
+        ui::LookupSearchRequest& request = result.choose;
         request.Titulo = request.Tabela = QStringLiteral("Fornecedores");
         request.Empresa = context.empresa;
         request.CampoChave = request.CampoRegistro = QStringLiteral("cfcodigo");
@@ -114,9 +112,9 @@ TypedCode supplierByShortName(const QString& text, const LookupContext& context)
     return result;
 }
 
-LookupSearchRequest supplierSearch(const LookupContext& context)
+ui::LookupSearchRequest supplierSearch(const ui::LookupContext& context)
 {
-    LookupSearchRequest request;
+    ui::LookupSearchRequest request;
     request.Titulo = request.Tabela = QStringLiteral("Fornecedores");
     request.Empresa = context.empresa;
     request.CampoChave = request.CampoRegistro = QStringLiteral("CfCodigo");
@@ -129,45 +127,47 @@ LookupSearchRequest supplierSearch(const LookupContext& context)
 }
 
 // Products are searched by group when there are groups, and directly otherwise.
-LookupSearchRequest groupedProductSearch(const LookupContext& context)
+ui::LookupSearchRequest groupedProductSearch(const ui::LookupContext& context)
 {
-    return groupedSearchRequest(context, QStringLiteral("select count(*) from grupoproduto"),
-                                {QStringLiteral("Grupo Produtos"), QStringLiteral("GrupoProduto"),
-                                 grids::kGrupoProdutos.number, QStringLiteral("GR_REGISTRO")},
-                                {QStringLiteral("Produtos"), QStringLiteral("Produtos"),
-                                 grids::kProdutos.number, QStringLiteral("Pr_REGISTRO")});
+    return ui::groupedSearchRequest(context, QStringLiteral("select count(*) from grupoproduto"),
+                                    {QStringLiteral("Grupo Produtos"), QStringLiteral("GrupoProduto"),
+                                     grids::kGrupoProdutos.number, QStringLiteral("GR_REGISTRO")},
+                                    {QStringLiteral("Produtos"), QStringLiteral("Produtos"),
+                                     grids::kProdutos.number, QStringLiteral("Pr_REGISTRO")});
 }
 
 void registerLookupKinds()
 {
-    LookupKind empresa = makeLookupKind({tpEmpresa, "Código da empresa inválido !", 4, "EMPRESAS", "CECODEMP",
-                                         true, "EM_RAZAO", "Empresa não encontrada !", "Empresas", "EMPRESAS",
-                                         kv::ui::grids::kEmpresas.number, "CECODEMP", true});
+    ui::LookupKind empresa =
+        ui::makeLookupKind({ui::tpEmpresa, "Código da empresa inválido !", 4, "EMPRESAS", "CECODEMP", true,
+                            "EM_RAZAO", "Empresa não encontrada !", "Empresas", "EMPRESAS",
+                            kv::ui::grids::kEmpresas.number, "CECODEMP", true});
     empresa.searchFillsEdit = true;
-    registerLookupKind(empresa);
-    registerLookupKind(
-        makeLookupKind({tpVendedores, "Vendedor inválido !", 0, "vendedores", "ve_registro", false,
-                        "ve_descricao", "Vendedor não encontrado !", "Vendedores", "vendedores",
-                        kv::ui::grids::kVendedores.number, "ve_registro", true}));
-    registerLookupKind(
-        makeLookupKind({tpCentroCusto, "Centro de custo inválido !", 0, "Departamentos", "De_Codigo", false,
-                        "De_Registro", "Centro de custo não encontrado !", "Departamentos", "Departamentos",
-                        grids::kDepartamentos.number, "De_Codigo", false}));
+    ui::registerLookupKind(empresa);
+    ui::registerLookupKind(
+        ui::makeLookupKind({ui::tpVendedores, "Vendedor inválido !", 0, "vendedores", "ve_registro", false,
+                            "ve_descricao", "Vendedor não encontrado !", "Vendedores", "vendedores",
+                            kv::ui::grids::kVendedores.number, "ve_registro", true}));
+    ui::registerLookupKind(
+        ui::makeLookupKind({ui::tpCentroCusto, "Centro de custo inválido !", 0, "Departamentos", "De_Codigo",
+                            false, "De_Registro", "Centro de custo não encontrado !", "Departamentos",
+                            "Departamentos", grids::kDepartamentos.number, "De_Codigo", false}));
 
-    LookupKind fornecedor = makeLookupKind({tpFornecedor, "", 0, "Fornecedores", "Cfcodigo", false,
-                                            "Fo_razao", "Fornecedor não encontrado !", "", "",
-                                            grids::kFornecedores.number, "CfCodigo", false});
+    ui::LookupKind fornecedor = ui::makeLookupKind({ui::tpFornecedor, "", 0, "Fornecedores", "Cfcodigo",
+                                                    false, "Fo_razao", "Fornecedor não encontrado !", "", "",
+                                                    grids::kFornecedores.number, "CfCodigo", false});
     fornecedor.resolveTyped = supplierByShortName;
     fornecedor.searchRequest = supplierSearch;
-    registerLookupKind(fornecedor);
+    ui::registerLookupKind(fornecedor);
 
-    LookupKind grupoProduto = makeLookupKind({tpGrupoProduto, "", 0, "PRODUTOS", "", true, "PR_DESCRICAO",
-                                              "Produto não encontrado !", "", "", 0, "", false});
+    ui::LookupKind grupoProduto =
+        ui::makeLookupKind({ui::tpGrupoProduto, "", 0, "PRODUTOS", "", true, "PR_DESCRICAO",
+                            "Produto não encontrado !", "", "", 0, "", false});
     grupoProduto.searchRequest = groupedProductSearch;
-    registerLookupKind(grupoProduto);
-    registerLookupKind(
-        makeLookupKind({tpProduto, "", 0, "PRODUTOS", "", true, "PR_DESCRICAO", "Produto não encontrado !",
-                        "Produtos", "PRODUTOS", grids::kProdutos.number, "", false}));
+    ui::registerLookupKind(grupoProduto);
+    ui::registerLookupKind(ui::makeLookupKind({ui::tpProduto, "", 0, "PRODUTOS", "", true, "PR_DESCRICAO",
+                                               "Produto não encontrado !", "Produtos", "PRODUTOS",
+                                               grids::kProdutos.number, "", false}));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 namespace kv::registries {
 
 namespace {
-const QString kFonte = QStringLiteral("DejaVu Sans Mono");
+const QString kFonteFixa = QStringLiteral("DejaVu Sans Mono");
 }
 
 ReportLines::ReportLines(ui::ReportDocument& documento, Cabecalho cabecalho, double pontos)
@@ -30,7 +30,7 @@ void ReportLines::linha(const QString& texto, bool negrito)
         novaPagina();
     y_ += passo;
     if (!texto.isEmpty())
-        doc_.text(QPointF(doc_.unitsPerInch * 0.4, y_), texto, kFonte, pontos_, negrito);
+        doc_.text(QPointF(doc_.unitsPerInch * 0.4, y_), texto, kFonteFixa, pontos_, negrito);
 }
 
 QString ReportLines::coluna(const QString& texto, int largura)

@@ -17,11 +17,6 @@ bool marcado(const OrderRow& r, const char* coluna)
     return textOf(r, QString::fromLatin1(coluna)).trimmed() == QLatin1String("S");
 }
 
-QVariantMap chave(int registro)
-{
-    return {{QStringLiteral("K"), registro}};
-}
-
 // The level rows of the chain by NV_NIVEL, for the swaps.
 struct Vizinho {
     int registro = 0;

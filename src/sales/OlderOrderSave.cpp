@@ -17,8 +17,6 @@ namespace {
 using finance::receivables::InstalmentPlan;
 using finance::receivables::Parcela;
 
-const QString kPv = QStringLiteral("PV_REGISTRO");
-
 OrderSaveRefusal aviso(OrderField campo, const QString& texto)
 {
     return {campo, texto, QStringLiteral("AVISO"), false, {}};
@@ -43,11 +41,6 @@ bool mesmoVendedor(const QString& a, const QString& b)
     if (okA && okB)
         return na == nb;
     return a.trimmed() == b.trimmed();
-}
-
-QVariantMap chave(int pv)
-{
-    return {{QStringLiteral("K"), pv}};
 }
 
 void gravarItensAntigos(db::UnitOfWork& work, int pv, const QList<OrderRow>& itens, bool servicos,

@@ -1,16 +1,10 @@
 #include "sales/OlderOrderValues.h"
 
+#include "sales/OrderAmounts.h"
+
 namespace kv::sales {
 
 namespace {
-
-const Decimal kCem(100);
-constexpr int kCasas = 4;
-
-Decimal percentual(const Decimal& rate, const Decimal& base)
-{
-    return (rate * base).divided(kCem, kCasas);
-}
 
 // A rate above 0 gives the value; otherwise a base above 0 gives the rate
 // back from a typed value.
@@ -20,7 +14,7 @@ void taxaOuValor(OrderRow& item, const QString& taxa, const QString& valor, cons
     if (rate.sign() > 0)
         setDecimal(item, valor, percentual(rate, base));
     else if (base.sign() > 0)
-        setDecimal(item, taxa, (decimalOf(item, valor) * kCem).divided(base, kCasas));
+        setDecimal(item, taxa, (decimalOf(item, valor) * kCem).divided(base, kCasasValor));
 }
 
 }  // namespace
@@ -29,7 +23,7 @@ void calcularItemPedidoAntigo(OrderRow& item)
 {
     const Decimal gross = (quantityAsDecimal(measureOf(item, QStringLiteral("IT_QUANTIDADE"))) *
                            decimalOf(item, QStringLiteral("IT_VLRUNITARIO")))
-                              .rounded(kCasas);
+                              .rounded(kCasasValor);
     setDecimal(item, QStringLiteral("IT_VLRTOTAL"), gross);
     taxaOuValor(item, QStringLiteral("IT_ALQDESCONTO"), QStringLiteral("IT_VLRDESCONTO"), gross);
     const Decimal net = gross - decimalOf(item, QStringLiteral("IT_VLRDESCONTO"));

@@ -1,6 +1,7 @@
 #include "sales/OrderApproval.h"
 
 #include "db/UnitOfWork.h"
+#include "sales/OrderAmounts.h"
 #include "sales/OrderReads.h"
 
 #include <stdexcept>
@@ -9,17 +10,11 @@ namespace kv::sales {
 
 namespace {
 
-const Decimal kCem(100);
-constexpr int kCasas = 2;
-
-QVariantMap chave(int pv)
-{
-    return {{QStringLiteral("K"), pv}};
-}
+constexpr int kCasasAprovacao = 2;
 
 Decimal pct(const Decimal& taxa, const Decimal& base)
 {
-    return (taxa * base).divided(kCem, kCasas);
+    return (taxa * base).divided(kCem, kCasasAprovacao);
 }
 
 std::optional<SalesManager> gerenteDe(const OrderRow& r)
@@ -94,7 +89,7 @@ void OrderApproval::recalcularPedido(OrderRow& h, QList<OrderRow>& produtos)
     for (OrderRow& i : produtos) {
         const Decimal bruto = (quantityAsDecimal(measureOf(i, QStringLiteral("IT_QUANTIDADE"))) *
                                decimalOf(i, QStringLiteral("IT_VLRUNITARIO")))
-                                  .rounded(kCasas);
+                                  .rounded(kCasasAprovacao);
         const Decimal desconto = pct(decimalOf(i, QStringLiteral("IT_ALQDESCONTO")), bruto);
         const Decimal base = bruto - desconto - decimalOf(i, QStringLiteral("IT_VLRDESCRATEIO"));
         const Decimal vIpi = pct(decimalOf(i, QStringLiteral("IT_ALQIPI")), base);

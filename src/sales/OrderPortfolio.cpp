@@ -6,6 +6,7 @@
 #include "db/DataSet.h"
 #include "sales/OrderReads.h"
 #include "sales/OrderValues.h"
+#include "sales/SalesIni.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -47,7 +48,7 @@ QString moeda(const Decimal& d)
     return formatarValor(d, 2);
 }
 
-QString percentual(const Decimal& parte, const Decimal& total)
+QString textoPercentual(const Decimal& parte, const Decimal& total)
 {
     if (total.isZero())
         return QStringLiteral("0,00 %");
@@ -75,32 +76,31 @@ QString PortfolioStatement::contador(const QString& extra, const QString& contag
 }
 
 namespace {
-const QString kIni = QStringLiteral("KVMARLO.INI");
-const QString kSecao = QStringLiteral("TFrmConsultaPedidos");
+const QString kSecaoConsulta = QStringLiteral("TFrmConsultaPedidos");
 }  // namespace
 
 PortfolioSettings OrderPortfolio::lerPreferencias(const QString& empresa)
 {
     PortfolioSettings p;
-    p.dataInicial = LerIni(kSecao, QStringLiteral("MaEdDatasInicial") + empresa, QString(), kIni).trimmed();
+    p.dataInicial = LerIni(kSecaoConsulta, QStringLiteral("MaEdDatasInicial") + empresa, QString(), kIni).trimmed();
     bool ok = false;
-    const int n = LerIni(kSecao, QStringLiteral("rxDblNivel") + empresa, QString(), kIni).trimmed().toInt(&ok);
+    const int n = LerIni(kSecaoConsulta, QStringLiteral("rxDblNivel") + empresa, QString(), kIni).trimmed().toInt(&ok);
     if (ok)
         p.nivel = n;
-    p.ocultarProdutos = LerIni(kSecao, QStringLiteral("BtnMostraProd") + empresa, QStringLiteral("N"), kIni).trimmed() ==
+    p.ocultarProdutos = LerIni(kSecaoConsulta, QStringLiteral("BtnMostraProd") + empresa, QStringLiteral("N"), kIni).trimmed() ==
                         QLatin1String("S");
-    p.ocultarServicos = LerIni(kSecao, QStringLiteral("BtnMostraServ") + empresa, QStringLiteral("N"), kIni).trimmed() ==
+    p.ocultarServicos = LerIni(kSecaoConsulta, QStringLiteral("BtnMostraServ") + empresa, QStringLiteral("N"), kIni).trimmed() ==
                         QLatin1String("S");
     return p;
 }
 
 void OrderPortfolio::gravarPreferencias(const QString& empresa, const PortfolioSettings& p)
 {
-    GravarIni(kSecao, QStringLiteral("MaEdDatasInicial") + empresa, p.dataInicial, kIni);
-    GravarIni(kSecao, QStringLiteral("rxDblNivel") + empresa, p.nivel ? QString::number(*p.nivel) : QString(), kIni);
-    GravarIni(kSecao, QStringLiteral("BtnMostraProd") + empresa, p.ocultarProdutos ? QStringLiteral("S") : QStringLiteral("N"),
+    GravarIni(kSecaoConsulta, QStringLiteral("MaEdDatasInicial") + empresa, p.dataInicial, kIni);
+    GravarIni(kSecaoConsulta, QStringLiteral("rxDblNivel") + empresa, p.nivel ? QString::number(*p.nivel) : QString(), kIni);
+    GravarIni(kSecaoConsulta, QStringLiteral("BtnMostraProd") + empresa, p.ocultarProdutos ? QStringLiteral("S") : QStringLiteral("N"),
               kIni);
-    GravarIni(kSecao, QStringLiteral("BtnMostraServ") + empresa, p.ocultarServicos ? QStringLiteral("S") : QStringLiteral("N"),
+    GravarIni(kSecaoConsulta, QStringLiteral("BtnMostraServ") + empresa, p.ocultarServicos ? QStringLiteral("S") : QStringLiteral("N"),
               kIni);
 }
 
@@ -321,10 +321,10 @@ PortfolioTotals OrderPortfolio::totais(const PortfolioCounters& c)
     t.vlrNaoAprovados = moeda(n);
     t.vlrFaturados = moeda(fa);
     t.vlrTotal = moeda(total);
-    t.pctAprovados = percentual(a, total);
-    t.pctNaoAprovados = percentual(n, total);
-    t.pctFaturados = percentual(fa, total);
-    t.pctTotal = percentual(a + n + fa, total);
+    t.pctAprovados = textoPercentual(a, total);
+    t.pctNaoAprovados = textoPercentual(n, total);
+    t.pctFaturados = textoPercentual(fa, total);
+    t.pctTotal = textoPercentual(a + n + fa, total);
     return t;
 }
 

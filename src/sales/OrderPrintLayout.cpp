@@ -26,14 +26,9 @@ QString mascara(const Decimal& v, const char* m = "#,##0.00")
     return ui::formatNumber(v, QString::fromLatin1(m));
 }
 
-QString t(const OrderRow& r, const char* c)
-{
-    return textOf(r, QString::fromLatin1(c)).trimmed();
-}
-
 QString enderecoPedido(const OrderRow& p, const char* prefixo)
 {
-    auto c = [&](const char* s) { return t(p, (QByteArray(prefixo) + s).constData()); };
+    auto c = [&](const char* s) { return trimmedText(p, (QByteArray(prefixo) + s).constData()); };
     QString s = c("ENDERECO");
     auto parte = [&](const char* sep, const QString& v) {
         if (!v.isEmpty())
@@ -111,11 +106,11 @@ QList<OrderPrintLine> linhasDoPedido(const QList<OrderRow>& itens, const OrderPr
     for (const OrderRow& i : itens) {
         OrderPrintLine l;
         l.tipo = OrderPrintLine::Tipo::Item;
-        l.produto = t(i, "IT_PRODUTO");
+        l.produto = trimmedText(i, "IT_PRODUTO");
         l.descricao = QLatin1Char(' ') + textOf(i, QStringLiteral("IT_DESCRICAO"));
         if (!complementos)
             l.descricao = l.descricao.left(40);
-        l.unidade = t(i, "IT_UNIDADE");
+        l.unidade = trimmedText(i, "IT_UNIDADE");
         l.quantidade = mascara(quantityAsDecimal(measureOf(i, QStringLiteral("IT_QUANTIDADE"))));
         l.desconto = mascara(decimalOf(i, QStringLiteral("IT_VLRDESCONTO")) +
                              (s.locacao ? Decimal() : decimalOf(i, QStringLiteral("IT_VLRDESCRATEIO"))));
@@ -190,71 +185,76 @@ ui::ReportDocument imprimirPedidoGrafico(const OrderPrintSettings& s)
     if (s.logo && !s.imagemLogo.isNull())
         h.items << ReportItem::image(QRectF(100, 0, 300, 200), s.imagemLogo);
     if (s.logo)
-        h.items << ReportItem::label(450, 50, t(em, "EM_RAZAO")).size(12).setBold();
+        h.items << ReportItem::label(450, 50, trimmedText(em, "EM_RAZAO")).size(12).setBold();
     if (s.fone) {
         h.items << ReportItem::label(450, 100,
-                                     t(em, "EM_ENDERECO") + QStringLiteral(", ") + t(em, "EM_NUMERO") +
-                                         QStringLiteral(" - ") + t(em, "EM_BAIRRO") + QStringLiteral("   ") +
-                                         t(em, "EM_COMPLEMENTO"));
-        const QString cep = t(em, "EM_CEP");
+                                     trimmedText(em, "EM_ENDERECO") + QStringLiteral(", ") +
+                                         trimmedText(em, "EM_NUMERO") + QStringLiteral(" - ") +
+                                         trimmedText(em, "EM_BAIRRO") + QStringLiteral("   ") +
+                                         trimmedText(em, "EM_COMPLEMENTO"));
+        const QString cep = trimmedText(em, "EM_CEP");
         h.items << ReportItem::label(450, 140,
                                      QStringLiteral("CEP: ") + cep.left(5) + QLatin1Char('-') + cep.mid(5, 3) +
-                                         QStringLiteral("  ") + t(em, "EM_CIDADE") + QStringLiteral(" - ") +
-                                         t(em, "EM_ESTADO"));
+                                         QStringLiteral("  ") + trimmedText(em, "EM_CIDADE") + QStringLiteral(" - ") +
+                                         trimmedText(em, "EM_ESTADO"));
     }
     if (s.cnpj) {
-        QString fone = t(em, "EM_TELEFONE").isEmpty() ? QString() : QStringLiteral("TEL: ") + t(em, "EM_TELEFONE");
-        if (!t(em, "EM_FAX").isEmpty())
-            fone += QStringLiteral("   FAX: ") + t(em, "EM_FAX");
-        QString doc = QStringLiteral("CNPJ: ") + cnpjEmpresa(t(em, "EM_CNPJ"));
-        if (!t(em, "EM_INSCESTADUAL").isEmpty())
-            doc += QStringLiteral("   IE: ") + t(em, "EM_INSCESTADUAL");
+        QString fone = trimmedText(em, "EM_TELEFONE").isEmpty()
+                           ? QString()
+                           : QStringLiteral("TEL: ") + trimmedText(em, "EM_TELEFONE");
+        if (!trimmedText(em, "EM_FAX").isEmpty())
+            fone += QStringLiteral("   FAX: ") + trimmedText(em, "EM_FAX");
+        QString doc = QStringLiteral("CNPJ: ") + cnpjEmpresa(trimmedText(em, "EM_CNPJ"));
+        if (!trimmedText(em, "EM_INSCESTADUAL").isEmpty())
+            doc += QStringLiteral("   IE: ") + trimmedText(em, "EM_INSCESTADUAL");
         h.items << ReportItem::label(450, 180, fone) << ReportItem::label(450, 220, doc)
-                << ReportItem::label(450, 260, QStringLiteral("Site: ") + t(em, "EM_SITE"))
-                << ReportItem::label(450, 300, QStringLiteral("Email: ") + t(em, "EM_EMAIL"));
+                << ReportItem::label(450, 260, QStringLiteral("Site: ") + trimmedText(em, "EM_SITE"))
+                << ReportItem::label(450, 300, QStringLiteral("Email: ") + trimmedText(em, "EM_EMAIL"));
     }
-    h.items << ReportItem::label(1650, 70, tituloDoPedido(t(p, "PV_TIPO"), s)).size(14).setBold()
-            << ReportItem::label(1650, 130,
-                                 QStringLiteral("Nº ") +
-                                     (p.isEmpty() ? QString()
-                                                  : QStringLiteral("%1").arg(integerOf(p, QStringLiteral("PV_NUMERO")), 6,
-                                                                             10, QLatin1Char('0'))))
+    h.items << ReportItem::label(1650, 70, tituloDoPedido(trimmedText(p, "PV_TIPO"), s)).size(14).setBold()
+            << ReportItem::label(
+                   1650, 130,
+                   QStringLiteral("Nº ") +
+                       (p.isEmpty() ? QString()
+                                    : QStringLiteral("%1").arg(integerOf(p, QStringLiteral("PV_NUMERO")), 6,
+                                                               10, QLatin1Char('0'))))
                    .size(11)
             << ReportItem::label(1650, 180,
-                                 t(em, "EM_CIDADE") + QStringLiteral(" - ") + t(em, "EM_ESTADO") + QStringLiteral(", ") +
+                                 trimmedText(em, "EM_CIDADE") + QStringLiteral(" - ") +
+                                     trimmedText(em, "EM_ESTADO") + QStringLiteral(", ") +
                                      (emissao.isValid() ? QStringLiteral("%1 de %2 de %3")
                                                               .arg(emissao.day())
                                                               .arg(br.monthName(emissao.month()))
                                                               .arg(emissao.year())
                                                         : QString()));
-    const bool juridica = t(cl, "CL_TIPO") == QLatin1String("1");
-    const QString telefone = juridica ? t(cl, "CL_TEL1") : t(cl, "CL_TELRES1");
-    const bool aPagar = t(p, "PV_FRETE") == QLatin1String("N");
+    const bool juridica = trimmedText(cl, "CL_TIPO") == QLatin1String("1");
+    const QString telefone = juridica ? trimmedText(cl, "CL_TEL1") : trimmedText(cl, "CL_TELRES1");
+    const bool aPagar = trimmedText(p, "PV_FRETE") == QLatin1String("N");
     double y = 380;
     h.items << ReportItem::rect(QRectF(80, 340, 2390, 420));
-    h.items << rotulo(100, y, QStringLiteral("Razão Social"), t(cl, "CL_RAZAO"))
+    h.items << rotulo(100, y, QStringLiteral("Razão Social"), trimmedText(cl, "CL_RAZAO"))
             << rotulo(1300, y, juridica ? QStringLiteral("CNPJ") : QStringLiteral("CPF"),
-                      FormatarCnpjCpf(juridica ? t(cl, "CL_CNPJ") : t(cl, "CL_CPF")))
-            << rotulo(1950, y, QStringLiteral("Inscr"), t(cl, "CL_INSC"));
+                      FormatarCnpjCpf(juridica ? trimmedText(cl, "CL_CNPJ") : trimmedText(cl, "CL_CPF")))
+            << rotulo(1950, y, QStringLiteral("Inscr"), trimmedText(cl, "CL_INSC"));
     y += 40;
-    h.items << rotulo(100, y, QStringLiteral("Endereço"), t(cl, "CL_ENDERECO"))
-            << rotulo(1300, y, QStringLiteral("Nº"), t(cl, "CL_NUMERO"))
-            << rotulo(1550, y, QStringLiteral("Compl."), t(cl, "CL_COMPLEMENTO"))
-            << rotulo(1950, y, QStringLiteral("Cep"), t(cl, "CL_CEP"));
+    h.items << rotulo(100, y, QStringLiteral("Endereço"), trimmedText(cl, "CL_ENDERECO"))
+            << rotulo(1300, y, QStringLiteral("Nº"), trimmedText(cl, "CL_NUMERO"))
+            << rotulo(1550, y, QStringLiteral("Compl."), trimmedText(cl, "CL_COMPLEMENTO"))
+            << rotulo(1950, y, QStringLiteral("Cep"), trimmedText(cl, "CL_CEP"));
     y += 40;
-    h.items << rotulo(100, y, QStringLiteral("Cidade"), t(cl, "CL_CIDADE"))
-            << rotulo(1000, y, QStringLiteral("Estado"), t(cl, "CL_EST"))
+    h.items << rotulo(100, y, QStringLiteral("Cidade"), trimmedText(cl, "CL_CIDADE"))
+            << rotulo(1000, y, QStringLiteral("Estado"), trimmedText(cl, "CL_EST"))
             << rotulo(1300, y, QStringLiteral("Telefone"), telefone)
-            << rotulo(1950, y, QStringLiteral("Fax"), t(cl, "CL_FAX"));
+            << rotulo(1950, y, QStringLiteral("Fax"), trimmedText(cl, "CL_FAX"));
     y += 40;
-    h.items << rotulo(100, y, QStringLiteral("Transportadora"), t(tr, "TR_NOME"))
-            << rotulo(1300, y, QStringLiteral("Telefone"), t(tr, "TR_FONE"));
+    h.items << rotulo(100, y, QStringLiteral("Transportadora"), trimmedText(tr, "TR_NOME"))
+            << rotulo(1300, y, QStringLiteral("Telefone"), trimmedText(tr, "TR_FONE"));
     y += 40;
-    h.items << rotulo(100, y, QStringLiteral("Condições de Pagamento"), t(fo, "FO_DESCRICAO"))
+    h.items << rotulo(100, y, QStringLiteral("Condições de Pagamento"), trimmedText(fo, "FO_DESCRICAO"))
             << rotulo(1300, y, QStringLiteral("Previsão de Entrega"),
                       p.value(QStringLiteral("PV_DTASAIDA")).toDate().toString(QStringLiteral("dd/MM/yyyy")));
     y += 40;
-    h.items << rotulo(100, y, QStringLiteral("Vendedor"), t(ve, "VE_DESCRICAO"))
+    h.items << rotulo(100, y, QStringLiteral("Vendedor"), trimmedText(ve, "VE_DESCRICAO"))
             << ReportItem::label(1300, y, QStringLiteral("Frete"))
             << ReportItem::rect(QRectF(1420, y - 25, 25, 25), aPagar)
             << ReportItem::label(1455, y, QStringLiteral("a Pagar"))
@@ -267,8 +267,8 @@ ui::ReportDocument imprimirPedidoGrafico(const OrderPrintSettings& s)
     y += 40;
     h.items << rotulo(100, y, QStringLiteral("Entrega"), enderecoPedido(p, "PV_EE_"));
     y += 40;
-    h.items << rotulo(100, y, QStringLiteral("Comprador"), t(p, "PV_COMPRADOR"))
-            << rotulo(1300, y, QStringLiteral("Pedido Nº"), t(p, "PV_PEDIDO"));
+    h.items << rotulo(100, y, QStringLiteral("Comprador"), trimmedText(p, "PV_COMPRADOR"))
+            << rotulo(1300, y, QStringLiteral("Pedido Nº"), trimmedText(p, "PV_PEDIDO"));
     const double yc = 840;
     h.items << ReportItem::rect(QRectF(80, 800, 2390, 60));
     h.items << ReportItem::label(100, yc, QStringLiteral("Produto")).setBold()
@@ -318,8 +318,8 @@ ui::ReportDocument imprimirPedidoGrafico(const OrderPrintSettings& s)
         f.items << ReportItem::label(100, 180 + 35 * i, textOf(p, QString::fromLatin1(obs[i])));
     f.items << ReportItem::line(QPointF(100, 380), QPointF(700, 380))
             << ReportItem::line(QPointF(800, 380), QPointF(1400, 380))
-            << ReportItem::label(100, 420, s.logo ? t(em, "EM_RAZAO") : QString())
-            << ReportItem::label(800, 420, t(cl, "CL_RAZAO"));
+            << ReportItem::label(100, 420, s.logo ? trimmedText(em, "EM_RAZAO") : QString())
+            << ReportItem::label(800, 420, trimmedText(cl, "CL_RAZAO"));
     const QString sublabel = s.comComplemento ? QStringLiteral("SubTotal R$") : QStringLiteral("Sub Total R$");
     const std::pair<QString, QString> caixa[] = {
         {sublabel, s.imprimirTotais ? mascara(totalNf, m) : QString()},

@@ -2,13 +2,13 @@
 
 #include "common/IniRoutines.h"
 #include "sales/OrderReads.h"
+#include "sales/SalesIni.h"
 
 namespace kv::sales {
 
 namespace {
 
-const QString kSecao = QStringLiteral("fmPrintPedidoVendas");
-const QString kIni = QStringLiteral("KVMARLO.INI");
+const QString kSecaoImpressao = QStringLiteral("fmPrintPedidoVendas");
 
 }  // namespace
 
@@ -16,20 +16,20 @@ OrderPrintChoices lerEscolhasImpressao()
 {
     OrderPrintChoices c;
     bool ok = false;
-    const int tipo = LerIni(kSecao, QStringLiteral("rgTipoImpressao"), QStringLiteral("0"), kIni).trimmed().toInt(&ok);
+    const int tipo = LerIni(kSecaoImpressao, QStringLiteral("rgTipoImpressao"), QStringLiteral("0"), kIni).trimmed().toInt(&ok);
     c.tipo = ok && tipo >= 0 && tipo <= 3 ? tipo : 0;
-    c.totais = LerIni(kSecao, QStringLiteral("cbImprimeNoPedido"), QStringLiteral("0"), kIni).trimmed() !=
+    c.totais = LerIni(kSecaoImpressao, QStringLiteral("cbImprimeNoPedido"), QStringLiteral("0"), kIni).trimmed() !=
                QLatin1String("0");
-    c.unitario = LerIni(kSecao, QStringLiteral("cbImprimeVlrUnitario"), QStringLiteral("0"), kIni).trimmed() !=
+    c.unitario = LerIni(kSecaoImpressao, QStringLiteral("cbImprimeVlrUnitario"), QStringLiteral("0"), kIni).trimmed() !=
                  QLatin1String("0");
     return c;
 }
 
 void gravarEscolhasImpressao(const OrderPrintChoices& c)
 {
-    GravarIni(kSecao, QStringLiteral("rgTipoImpressao"), QString::number(c.tipo), kIni);
-    GravarIni(kSecao, QStringLiteral("cbImprimeNoPedido"), c.totais ? QStringLiteral("1") : QStringLiteral("0"), kIni);
-    GravarIni(kSecao, QStringLiteral("cbImprimeVlrUnitario"), c.unitario ? QStringLiteral("1") : QStringLiteral("0"),
+    GravarIni(kSecaoImpressao, QStringLiteral("rgTipoImpressao"), QString::number(c.tipo), kIni);
+    GravarIni(kSecaoImpressao, QStringLiteral("cbImprimeNoPedido"), c.totais ? QStringLiteral("1") : QStringLiteral("0"), kIni);
+    GravarIni(kSecaoImpressao, QStringLiteral("cbImprimeVlrUnitario"), c.unitario ? QStringLiteral("1") : QStringLiteral("0"),
               kIni);
 }
 

@@ -84,6 +84,11 @@ void writeStatement(const QString& sql, const QVariantMap& params)
                          });
 }
 
+QVariantMap chave(int registro)
+{
+    return {{QStringLiteral("K"), registro}};
+}
+
 const QStringList& tableColumns(const QString& table)
 {
     static QMutex mutex;

@@ -22,6 +22,9 @@ QVariant readValue(const QString& sql, const QVariantMap& params = {});
 // open unit of work.
 void writeStatement(const QString& sql, const QVariantMap& params = {});
 
+// The one parameter :K of the statements that read or write a row by its key.
+QVariantMap chave(int registro);
+
 // The columns of a table, in upper case (read once per table and kept).
 const QStringList& tableColumns(const QString& table);
 

@@ -65,6 +65,11 @@ QString textOf(const OrderRow& row, const QString& column)
     return v.toString();
 }
 
+QString trimmedText(const OrderRow& row, const char* column)
+{
+    return textOf(row, QString::fromLatin1(column)).trimmed();
+}
+
 Decimal quantityAsDecimal(double quantity)
 {
     return std::isfinite(quantity) ? Decimal::fromDouble(quantity) : Decimal();

@@ -1,24 +1,18 @@
 #include "sales/OrderValues.h"
 
+#include "sales/OrderAmounts.h"
+
 #include <algorithm>
 
 namespace kv::sales {
 
 namespace {
 
-const Decimal kCem(100);
-constexpr int kCasas = 4;  // the scale of the amount columns
-
-Decimal percentual(const Decimal& rate, const Decimal& base)
-{
-    return (rate * base).divided(kCem, kCasas);
-}
-
 Decimal bruto(const OrderRow& item)
 {
     return (quantityAsDecimal(measureOf(item, QStringLiteral("IT_QUANTIDADE"))) *
             decimalOf(item, QStringLiteral("IT_VLRUNITARIO")))
-        .rounded(kCasas);
+        .rounded(kCasasValor);
 }
 
 // What an item weighs in the base of the order discounts: its subtotal, or

@@ -23,11 +23,6 @@ OrderRow primeira(const QString& sql, const QVariantMap& p)
     return r.isEmpty() ? OrderRow() : r.first();
 }
 
-QString t(const OrderRow& r, const char* coluna)
-{
-    return textOf(r, QString::fromLatin1(coluna)).trimmed();
-}
-
 QString data(const OrderRow& r, const char* coluna)
 {
     const QVariant v = r.value(QString::fromLatin1(coluna));
@@ -50,9 +45,9 @@ QString cnpjIe(const QString& cnpj, const QString& ie)
 
 QString enderecoDe(const OrderRow& r, const char* p, const char* estado)
 {
-    auto c = [&](const char* s) { return t(r, (QByteArray(p) + s).constData()); };
+    auto c = [&](const char* s) { return trimmedText(r, (QByteArray(p) + s).constData()); };
     return montarEndereco(c("_ENDERECO"), c("_NUMERO"), c("_COMPLEMENTO"), c("_BAIRRO"), c("_CIDADE"),
-                          t(r, estado));
+                          trimmedText(r, estado));
 }
 
 }  // namespace
@@ -147,21 +142,24 @@ ContratoLocacao valoresDoContrato(int numero, const QString& empresa)
 
     auto& m = c.marcadores;
     auto add = [&m](const QString& k, const QString& v) { m.append({k, v}); };
-    add(QStringLiteral("{[DATAPOREXTENSO]}"), t(em, "EM_CIDADE") + QStringLiteral(", ") + porExtenso);
-    add(QStringLiteral("{[NUMCONTRATO]}"), t(p, "PV_LOC_NUMCONTRATO"));
-    add(QStringLiteral("{[1RAZAOSOCIAL]}"), t(em, "EM_RAZAO"));
+    add(QStringLiteral("{[DATAPOREXTENSO]}"), trimmedText(em, "EM_CIDADE") + QStringLiteral(", ") + porExtenso);
+    add(QStringLiteral("{[NUMCONTRATO]}"), trimmedText(p, "PV_LOC_NUMCONTRATO"));
+    add(QStringLiteral("{[1RAZAOSOCIAL]}"), trimmedText(em, "EM_RAZAO"));
     add(QStringLiteral("{[1ENDERECO]}"),
-        t(em, "EM_ENDERECO") + QStringLiteral(", ") + t(em, "EM_NUMERO") + QStringLiteral(" - ") +
-            t(em, "EM_COMPLEMENTO"));
-    add(QStringLiteral("{[1BAIRROCIDADEUF]}"),
-        t(em, "EM_BAIRRO") + QStringLiteral(" - ") + t(em, "EM_CIDADE") + QLatin1Char('/') + t(em, "EM_ESTADO"));
-    add(QStringLiteral("{[1CNPJIE]}"), cnpjIe(t(em, "EM_CNPJ"), t(em, "EM_INSCESTADUAL")));
-    add(QStringLiteral("{[2RAZAOSOCIAL]}"), t(cl, "CL_RAZAO"));
-    add(QStringLiteral("{[2ENDERECO]}"),
-        t(cl, "CL_ENDERECO") + QLatin1Char(' ') + t(cl, "CL_NUMERO") + QLatin1Char(' ') + t(cl, "CL_COMPLEMENTO"));
-    add(QStringLiteral("{[2BAIRROCIDADEUF]}"),
-        t(cl, "CL_BAIRRO") + QLatin1Char(' ') + t(cl, "CL_CIDADE") + QLatin1Char(' ') + t(cl, "CL_EST"));
-    add(QStringLiteral("{[2CNPJIE]}"), cnpjIe(t(cl, "CL_CNPJ"), t(cl, "CL_INSC")));
+        trimmedText(em, "EM_ENDERECO") + QStringLiteral(", ") + trimmedText(em, "EM_NUMERO") + QStringLiteral(" - ") +
+            trimmedText(em, "EM_COMPLEMENTO"));
+    add(QStringLiteral("{[1BAIRROCIDADEUF]}"), trimmedText(em, "EM_BAIRRO") + QStringLiteral(" - ") +
+                                                   trimmedText(em, "EM_CIDADE") + QLatin1Char('/') +
+                                                   trimmedText(em, "EM_ESTADO"));
+    add(QStringLiteral("{[1CNPJIE]}"), cnpjIe(trimmedText(em, "EM_CNPJ"), trimmedText(em, "EM_INSCESTADUAL")));
+    add(QStringLiteral("{[2RAZAOSOCIAL]}"), trimmedText(cl, "CL_RAZAO"));
+    add(QStringLiteral("{[2ENDERECO]}"), trimmedText(cl, "CL_ENDERECO") + QLatin1Char(' ') +
+                                             trimmedText(cl, "CL_NUMERO") + QLatin1Char(' ') +
+                                             trimmedText(cl, "CL_COMPLEMENTO"));
+    add(QStringLiteral("{[2BAIRROCIDADEUF]}"), trimmedText(cl, "CL_BAIRRO") + QLatin1Char(' ') +
+                                                   trimmedText(cl, "CL_CIDADE") + QLatin1Char(' ') +
+                                                   trimmedText(cl, "CL_EST"));
+    add(QStringLiteral("{[2CNPJIE]}"), cnpjIe(trimmedText(cl, "CL_CNPJ"), trimmedText(cl, "CL_INSC")));
     add(QStringLiteral("{[VALOREXTENSO]}"),
         QStringLiteral(" R$ ") + formatarValor(total.rounded(2), 2) + QStringLiteral(" (") + ValorPorExtenso(total) +
             QLatin1Char(')'));
@@ -171,12 +169,12 @@ ContratoLocacao valoresDoContrato(int numero, const QString& empresa)
     for (const OrderRow& i : itens) {
         if (slot >= 10)
             break;
-        if (t(i, "IT_PRODUTO").isEmpty())
+        if (trimmedText(i, "IT_PRODUTO").isEmpty())
             continue;
         const QString descricao =
             (QLatin1Char(' ') + textOf(i, QStringLiteral("IT_DESCRICAO")) + textOf(i, QStringLiteral("IT_COMPL_DESCR")))
                 .trimmed();
-        produto[slot] = (t(i, "IT_PRODUTO") + QStringLiteral(" - ") + descricao).left(60);
+        produto[slot] = (trimmedText(i, "IT_PRODUTO") + QStringLiteral(" - ") + descricao).left(60);
         const qint64 inteira = qint64(std::trunc(measureOf(i, QStringLiteral("IT_QUANTIDADE"))));
         const Decimal unitario = decimalOf(i, QStringLiteral("PR_VLRVENDA")).rounded(2);
         q[slot] = QString::number(inteira).rightJustified(7);
@@ -191,26 +189,26 @@ ContratoLocacao valoresDoContrato(int numero, const QString& empresa)
         add(QStringLiteral("{[TOTAL%1]}").arg(s), tot[s]);
     }
     add(QStringLiteral("{[PERIODOALOCACAO]}"), periodo);
-    add(QStringLiteral("{[FORMAPAGTO]}"), t(fo, "FO_DESCRICAO"));
-    add(QStringLiteral("{[NOME]}"), t(em, "EM_LOC_CONTR_NOME"));
-    add(QStringLiteral("{[RGNOME]}"), t(em, "EM_LOC_CONTR_RG"));
-    add(QStringLiteral("{[TESTEMUNHA]}"), t(em, "EM_LOC_CONTR_TESTEMUNHA"));
-    add(QStringLiteral("{[RGTESTEMUNHA]}"), t(em, "EM_LOC_CONTR_RGTESTEMUNHA"));
+    add(QStringLiteral("{[FORMAPAGTO]}"), trimmedText(fo, "FO_DESCRICAO"));
+    add(QStringLiteral("{[NOME]}"), trimmedText(em, "EM_LOC_CONTR_NOME"));
+    add(QStringLiteral("{[RGNOME]}"), trimmedText(em, "EM_LOC_CONTR_RG"));
+    add(QStringLiteral("{[TESTEMUNHA]}"), trimmedText(em, "EM_LOC_CONTR_TESTEMUNHA"));
+    add(QStringLiteral("{[RGTESTEMUNHA]}"), trimmedText(em, "EM_LOC_CONTR_RGTESTEMUNHA"));
     add(QStringLiteral("{[ENDERECOENTREGA]}"), entrega);
     add(QStringLiteral("{[CORREPONDENCIA]}"), correspondencia);
     add(QStringLiteral("{[DATAINICIO]}"), data(p, "PV_DTHR_INICIO"));
     add(QStringLiteral("{[HORAINICIO]}"), hora(p, "PV_DTHR_INICIO"));
-    add(QStringLiteral("{[TECNICOMONTA]}"), t(p, "PV_LOC_TECNICOM"));
-    add(QStringLiteral("{[CONTATOENTREGA]}"), t(p, "PV_CONTATO_ENTREGA"));
-    add(QStringLiteral("{[TELEFONEENTREGA]}"), t(p, "PV_FONE_ENTREGA"));
-    add(QStringLiteral("{[CELULARENTREGA]}"), t(p, "PV_CEL_ENTREGA"));
+    add(QStringLiteral("{[TECNICOMONTA]}"), trimmedText(p, "PV_LOC_TECNICOM"));
+    add(QStringLiteral("{[CONTATOENTREGA]}"), trimmedText(p, "PV_CONTATO_ENTREGA"));
+    add(QStringLiteral("{[TELEFONEENTREGA]}"), trimmedText(p, "PV_FONE_ENTREGA"));
+    add(QStringLiteral("{[CELULARENTREGA]}"), trimmedText(p, "PV_CEL_ENTREGA"));
     add(QStringLiteral("{[ENDERECORETIRADA]}"), entrega);
     add(QStringLiteral("{[DATATERMINO]}"), data(p, "PV_DTHR_TERMINO"));
     add(QStringLiteral("{[HORATERMINO]}"), hora(p, "PV_DTHR_TERMINO"));
-    add(QStringLiteral("{[TECNICODESMONTA]}"), t(p, "PV_LOC_TECNICOD"));
-    add(QStringLiteral("{[CONTATORETIRADA]}"), t(p, "PV_CONTATO_RETIRADA"));
-    add(QStringLiteral("{[TELEFONERETIRADA]}"), t(p, "PV_FONE_RETIRADA"));
-    add(QStringLiteral("{[CELULARRETIRADA]}"), t(p, "PV_CEL_RETIRADA"));
+    add(QStringLiteral("{[TECNICODESMONTA]}"), trimmedText(p, "PV_LOC_TECNICOD"));
+    add(QStringLiteral("{[CONTATORETIRADA]}"), trimmedText(p, "PV_CONTATO_RETIRADA"));
+    add(QStringLiteral("{[TELEFONERETIRADA]}"), trimmedText(p, "PV_FONE_RETIRADA"));
+    add(QStringLiteral("{[CELULARRETIRADA]}"), trimmedText(p, "PV_CEL_RETIRADA"));
     add(QStringLiteral("{[PROPOSTA]}"),
         p.isEmpty() ? QString() : QStringLiteral("%1").arg(integerOf(p, QStringLiteral("PV_NUMERO")), 6, 10, QLatin1Char('0')));
     add(QStringLiteral("{[OBSERVACAO1]}"), textOf(p, QStringLiteral("PV_OBSERVACAO")));

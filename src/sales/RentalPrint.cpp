@@ -14,12 +14,7 @@ namespace {
 using ui::ReportBand;
 using ui::ReportItem;
 
-const char* const kMascara = "###,###,##0.00";
-
-QString t(const OrderRow& r, const char* c)
-{
-    return textOf(r, QString::fromLatin1(c)).trimmed();
-}
+const char* const kMascaraLocacao = "###,###,##0.00";
 
 QString dataHora(const OrderRow& r, const char* c)
 {
@@ -57,10 +52,10 @@ QImage imagem(const QVariant& v)
 QString descontoDaLocacao(const Decimal& totalDescontos, const Decimal& subtotal, const Decimal& totalNF)
 {
     if (totalDescontos.sign() > 0)
-        return ui::formatNumber(totalDescontos, QString::fromLatin1(kMascara));
+        return ui::formatNumber(totalDescontos, QString::fromLatin1(kMascaraLocacao));
     const Decimal diferenca = subtotal - totalNF;
     if (diferenca.sign() > 0)
-        return ui::formatNumber(diferenca, QString::fromLatin1(kMascara));
+        return ui::formatNumber(diferenca, QString::fromLatin1(kMascaraLocacao));
     return QStringLiteral("0");
 }
 
@@ -155,7 +150,7 @@ ui::ReportDocument imprimirLocacao(const OrderPrintSettings& settings)
                               {QStringLiteral("Quantidade"), l.quantidade}, {QStringLiteral("Unitario"), l.unitario},
                               {QStringLiteral("ValorDesconto"), l.desconto}, {QStringLiteral("Total"), l.total}};
 
-    const bool orcamento = t(p, "PV_TIPO") == QLatin1String("OR");
+    const bool orcamento = trimmedText(p, "PV_TIPO") == QLatin1String("OR");
     const QString numero =
         p.isEmpty() ? QString() : QStringLiteral("%1").arg(integerOf(p, QStringLiteral("PV_NUMERO")), 6, 10, QLatin1Char('0'));
     const QString configurado = (orcamento ? s.tituloOrcamento : s.tituloPedido).trimmed();
@@ -166,20 +161,22 @@ ui::ReportDocument imprimirLocacao(const OrderPrintSettings& settings)
     const QDate emissao = p.value(QStringLiteral("PV_DTAEMISSAO")).toDate();
     QString contato;
     if (!cc.isEmpty()) {
-        contato = t(cc, "CC_NOME");
-        if (!t(cc, "CC_TEL").isEmpty())
-            contato += QStringLiteral(" - Fone : ") + FormatarTelefone(t(cc, "CC_TEL"));
-        if (!t(cc, "CC_RAMAL").isEmpty())
-            contato += QStringLiteral(" - Ramal: ") + t(cc, "CC_RAMAL");
-        if (!t(cc, "CC_EMAIL").isEmpty())
-            contato += QStringLiteral(" - e-Mail: ") + t(cc, "CC_EMAIL");
+        contato = trimmedText(cc, "CC_NOME");
+        if (!trimmedText(cc, "CC_TEL").isEmpty())
+            contato += QStringLiteral(" - Fone : ") + FormatarTelefone(trimmedText(cc, "CC_TEL"));
+        if (!trimmedText(cc, "CC_RAMAL").isEmpty())
+            contato += QStringLiteral(" - Ramal: ") + trimmedText(cc, "CC_RAMAL");
+        if (!trimmedText(cc, "CC_EMAIL").isEmpty())
+            contato += QStringLiteral(" - e-Mail: ") + trimmedText(cc, "CC_EMAIL");
     }
     const QString local =
-        !ee.isEmpty() ? localDeEntrega(t(ee, "CG_ENDERECO"), t(ee, "CG_NUMERO"), t(ee, "CG_COMPLEMENTO"),
-                                       t(ee, "CG_BAIRRO"), t(ee, "CG_CIDADE"), t(ee, "CG_ESTADO"))
-                      : localDeEntrega(t(cl, "CL_ENDERECO"), t(cl, "CL_NUMERO"), t(cl, "CL_COMPLEMENTO"),
-                                       t(cl, "CL_BAIRRO"), t(cl, "CL_CIDADE"), t(cl, "CL_EST"));
-    const bool juridica = t(cl, "CL_TIPO") == QLatin1String("1");
+        !ee.isEmpty() ? localDeEntrega(trimmedText(ee, "CG_ENDERECO"), trimmedText(ee, "CG_NUMERO"),
+                                       trimmedText(ee, "CG_COMPLEMENTO"), trimmedText(ee, "CG_BAIRRO"),
+                                       trimmedText(ee, "CG_CIDADE"), trimmedText(ee, "CG_ESTADO"))
+                      : localDeEntrega(trimmedText(cl, "CL_ENDERECO"), trimmedText(cl, "CL_NUMERO"),
+                                       trimmedText(cl, "CL_COMPLEMENTO"), trimmedText(cl, "CL_BAIRRO"),
+                                       trimmedText(cl, "CL_CIDADE"), trimmedText(cl, "CL_EST"));
+    const bool juridica = trimmedText(cl, "CL_TIPO") == QLatin1String("1");
 
     ui::BandedReport r;
     r.title = QStringLiteral("Locação de Equipamentos");
@@ -196,34 +193,44 @@ ui::ReportDocument imprimirLocacao(const OrderPrintSettings& settings)
         h.items << ReportItem::image(QRectF(100, 0, 2350, 220), banner);
     h.items << ReportItem::label(100, 280, titulo).size(14).setBold()
             << ReportItem::label(1500, 280,
-                                 t(em, "EM_CIDADE") + QStringLiteral(", ") +
+                                 trimmedText(em, "EM_CIDADE") + QStringLiteral(", ") +
                                      (emissao.isValid() ? QStringLiteral("%1 de %2 de %3")
                                                               .arg(emissao.day())
                                                               .arg(br.monthName(emissao.month()))
                                                               .arg(emissao.year())
                                                         : QString()))
             << ReportItem::label(100, 340, QStringLiteral("Dados Principais")).setBold()
-            << ReportItem::label(100, 380, QStringLiteral("Empresa: ") + t(cl, "CL_RAZAO"))
+            << ReportItem::label(100, 380, QStringLiteral("Empresa: ") + trimmedText(cl, "CL_RAZAO"))
             << ReportItem::label(100, 420, QStringLiteral("Contato: ") + contato)
-            << ReportItem::label(100, 460, QStringLiteral("Cidade : ") + t(cl, "CL_CIDADE"))
-            << ReportItem::label(900, 460, QStringLiteral("Bairro : ") + t(cl, "CL_BAIRRO"))
-            << ReportItem::label(1700, 460, QStringLiteral("Estado : ") + t(cl, "CL_EST"))
-            << ReportItem::label(100, 500, QStringLiteral("Endereço: ") + t(cl, "CL_ENDERECO"))
-            << ReportItem::label(1100, 500, QStringLiteral("Nº : ") + t(cl, "CL_NUMERO"))
-            << ReportItem::label(1400, 500, QStringLiteral("Compl. : ") + t(cl, "CL_COMPLEMENTO"))
-            << ReportItem::label(1900, 500, QStringLiteral("Cep : ") + t(cl, "CL_CEP"))
+            << ReportItem::label(100, 460, QStringLiteral("Cidade : ") + trimmedText(cl, "CL_CIDADE"))
+            << ReportItem::label(900, 460, QStringLiteral("Bairro : ") + trimmedText(cl, "CL_BAIRRO"))
+            << ReportItem::label(1700, 460, QStringLiteral("Estado : ") + trimmedText(cl, "CL_EST"))
+            << ReportItem::label(100, 500, QStringLiteral("Endereço: ") + trimmedText(cl, "CL_ENDERECO"))
+            << ReportItem::label(1100, 500, QStringLiteral("Nº : ") + trimmedText(cl, "CL_NUMERO"))
+            << ReportItem::label(1400, 500, QStringLiteral("Compl. : ") + trimmedText(cl, "CL_COMPLEMENTO"))
+            << ReportItem::label(1900, 500, QStringLiteral("Cep : ") + trimmedText(cl, "CL_CEP"))
             << ReportItem::label(100, 540,
-                                 QStringLiteral("Telefone: ") + (juridica ? t(cl, "CL_TEL1") : t(cl, "CL_TELRES1")))
-            << ReportItem::label(900, 540, QStringLiteral("Fax : ") + t(cl, "CL_FAX"))
-            << ReportItem::label(1400, 540, QStringLiteral("Condição de Pagamento : ") + t(fo, "FO_DESCRICAO"))
+                                 QStringLiteral("Telefone: ") +
+                                     (juridica ? trimmedText(cl, "CL_TEL1") : trimmedText(cl, "CL_TELRES1")))
+            << ReportItem::label(900, 540, QStringLiteral("Fax : ") + trimmedText(cl, "CL_FAX"))
+            << ReportItem::label(1400, 540,
+                                 QStringLiteral("Condição de Pagamento : ") + trimmedText(fo, "FO_DESCRICAO"))
             << ReportItem::label(100, 610, QStringLiteral("Relação de Equipamentos")).setBold()
             << ReportItem::rect(QRectF(80, 640, 2390, 60))
             << ReportItem::label(100, 680, QStringLiteral("Produto")).setBold()
             << ReportItem::label(400, 680, QStringLiteral("Descrição")).setBold()
-            << ReportItem::label(1350, 680, QStringLiteral("Quant.")).setBold().aligned(ReportItem::Align::Right, 200)
-            << ReportItem::label(1600, 680, QStringLiteral("Valor Diária")).setBold().aligned(ReportItem::Align::Right, 280)
-            << ReportItem::label(1900, 680, QStringLiteral("Desconto")).setBold().aligned(ReportItem::Align::Right, 250)
-            << ReportItem::label(2150, 680, QStringLiteral("Total Diária")).setBold().aligned(ReportItem::Align::Right, 300);
+            << ReportItem::label(1350, 680, QStringLiteral("Quant."))
+                   .setBold()
+                   .aligned(ReportItem::Align::Right, 200)
+            << ReportItem::label(1600, 680, QStringLiteral("Valor Diária"))
+                   .setBold()
+                   .aligned(ReportItem::Align::Right, 280)
+            << ReportItem::label(1900, 680, QStringLiteral("Desconto"))
+                   .setBold()
+                   .aligned(ReportItem::Align::Right, 250)
+            << ReportItem::label(2150, 680, QStringLiteral("Total Diária"))
+                   .setBold()
+                   .aligned(ReportItem::Align::Right, 300);
     r.pageHeader << h;
 
     ReportBand d(60);
@@ -238,7 +245,7 @@ ui::ReportDocument imprimirLocacao(const OrderPrintSettings& settings)
     const Decimal sub = decimalOf(p, QStringLiteral("PV_VLRSUBTOTAL"));
     const Decimal totalNf = decimalOf(p, QStringLiteral("PV_VLRTOTALNF"));
     const Decimal diferenca = sub - totalNf;
-    const QString m = QString::fromLatin1(kMascara);
+    const QString m = QString::fromLatin1(kMascaraLocacao);
     ReportBand f(1580);
     f.items << ReportItem::label(1400, 40, QStringLiteral("Valor Total:")).setBold()
             << ReportItem::label(1900, 40, descontoDaLocacao(totalDescontos, sub, totalNf))
@@ -254,11 +261,11 @@ ui::ReportDocument imprimirLocacao(const OrderPrintSettings& settings)
         {"Data / Hora da Desmontagem: ", dataHora(p, "PV_DTHR_DESMONTAGEM")},
         {"Data de Início da Locação......: ", dataHora(p, "PV_DTHR_INICIO")},
         {"Data de Término da Locação.: ", dataHora(p, "PV_DTHR_TERMINO")},
-        {"Quantidade de Diárias...........: ", p.isEmpty() ? QString() : t(p, "PV_QTDE_DIARIAS")},
+        {"Quantidade de Diárias...........: ", p.isEmpty() ? QString() : trimmedText(p, "PV_QTDE_DIARIAS")},
         {"Validade da Proposta............: ",
          p.value(QStringLiteral("PV_DTASAIDA")).toDate().toString(QStringLiteral("dd/MM/yyyy"))},
         {"Local de entrega / Retirada: ", local},
-        {"Local do Evento...................: ", t(p, "PV_LOCAL_EVENTO")},
+        {"Local do Evento...................: ", trimmedText(p, "PV_LOCAL_EVENTO")},
     };
     f.items << ReportItem::label(100, 140, QStringLiteral("Condições Comerciais")).setBold();
     double y = 180;
@@ -269,19 +276,20 @@ ui::ReportDocument imprimirLocacao(const OrderPrintSettings& settings)
     f.items << ReportItem::label(100, y + 20, QStringLiteral("OBSERVAÇÕES:")).setBold();
     y += 60;
     QStringList quebradas;
-    for (const QString& c : clausulasLocacao(clausulaEquipamentos(t(em, "EM_FANTASIA"), t(em, "EM_RAZAO"))))
+    for (const QString& c :
+         clausulasLocacao(clausulaEquipamentos(trimmedText(em, "EM_FANTASIA"), trimmedText(em, "EM_RAZAO"))))
         quebradas << quebrar(c, 150);
     f.items << ReportItem::label(100, y, quebradas.join(QLatin1Char('\n'))).size(6.5);
     const QImage assinatura = imagem(ve.value(QStringLiteral("VE_ASSINATURA")));
     const double ya = 1450;
     if (!assinatura.isNull())
         f.items << ReportItem::image(QRectF(100, ya - 150, 600, 140), assinatura);
-    QString vendedor = t(ve, "VE_DESCRICAO");
-    if (!t(ve, "VE_DEPARTAMENTO").isEmpty())
-        vendedor += QStringLiteral(" - ") + t(ve, "VE_DEPARTAMENTO");
+    QString vendedor = trimmedText(ve, "VE_DESCRICAO");
+    if (!trimmedText(ve, "VE_DEPARTAMENTO").isEmpty())
+        vendedor += QStringLiteral(" - ") + trimmedText(ve, "VE_DEPARTAMENTO");
     f.items << ReportItem::line(QPointF(100, ya), QPointF(800, ya)) << ReportItem::label(100, ya + 40, vendedor)
             << ReportItem::line(QPointF(1300, ya), QPointF(2000, ya))
-            << ReportItem::label(1300, ya + 40, t(cl, "CL_RAZAO"));
+            << ReportItem::label(1300, ya + 40, trimmedText(cl, "CL_RAZAO"));
     r.pageFooter << f;
     return r.render();
 }

@@ -1,6 +1,7 @@
 #include "sales/SalesByPeriodReport.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "sales/OrderAmounts.h"
 #include "sales/OrderReads.h"
 #include "sales/SalesReportLogo.h"
 #include "ui/BandedReport.h"
@@ -9,8 +10,6 @@
 namespace kv::sales {
 
 namespace {
-const Decimal kCem(100);
-
 // (a / b − 1) × 100, or 0 when b is not above 0.
 Decimal margemDe(const Decimal& a, const Decimal& b)
 {

@@ -12,13 +12,7 @@ namespace kv::sales {
 
 namespace {
 
-const QString kPv = QStringLiteral("PV_REGISTRO");
 const QString kItem = QStringLiteral("IT_NUMERO");
-
-QVariantMap chave(int pvRegistro)
-{
-    return {{QStringLiteral("K"), pvRegistro}};
-}
 
 void gravarItens(db::UnitOfWork& work, int pv, const QList<OrderRow>& itens, bool servicos,
                  const AuditContext& audit)

@@ -414,7 +414,7 @@ namespace {
 using ui::ReportBand;
 using ui::ReportItem;
 
-const QString kMascara = QStringLiteral("#,0.00");
+const QString kMascaraComissao = QStringLiteral("#,0.00");
 
 QString empresaTitulo()
 {
@@ -532,18 +532,18 @@ ui::ReportDocument detalhe(const SellerCommissionSettings& s, const QList<Seller
                             ReportItem::field(250, 30, QStringLiteral("CL_FANTASIA")),
                             ReportItem::field(600, 30, QStringLiteral("PV_DTAEMISSAO")),
                             ReportItem::field(830, 30, QStringLiteral("PV_NUMERO")),
-                            direita(ReportItem::field(950, 30, QStringLiteral("PV_VLRTOTALNF")).withMask(kMascara), 200)};
+                            direita(ReportItem::field(950, 30, QStringLiteral("PV_VLRTOTALNF")).withMask(kMascaraComissao), 200)};
     if (nota)
         linha << ReportItem::field(1250, 30, QStringLiteral("NF_DTAEMISSAO"))
               << ReportItem::field(1480, 30, QStringLiteral("NF_NUMERO"))
-              << direita(ReportItem::field(1550, 30, QStringLiteral("NF_VLRTOTALNF")).withMask(kMascara), 200);
+              << direita(ReportItem::field(1550, 30, QStringLiteral("NF_VLRTOTALNF")).withMask(kMascaraComissao), 200);
     if (titulo)
         linha << ReportItem::field(1850, 30, QStringLiteral("TI_DUPLICATA"))
               << ReportItem::field(2050, 30, QStringLiteral("TI_DTAVENCIMENTO"))
               << ReportItem::field(2270, 30, QStringLiteral("TI_DTABAIXA"));
-    linha << direita(ReportItem::field(2450, 30, QStringLiteral("VALOR_BASE")).withMask(kMascara))
+    linha << direita(ReportItem::field(2450, 30, QStringLiteral("VALOR_BASE")).withMask(kMascaraComissao))
           << direita(ReportItem::field(2680, 30, QStringLiteral("PCT")), 150)
-          << direita(ReportItem::field(2900, 30, QStringLiteral("COMISSAO_VALOR")).withMask(kMascara));
+          << direita(ReportItem::field(2900, 30, QStringLiteral("COMISSAO_VALOR")).withMask(kMascaraComissao));
     r.detail << doTipo(QStringLiteral("L"), ReportBand(40, linha));
     r.detail << doTipo(QStringLiteral("T"),
                        ReportBand(60, {ReportItem::label(100, 40, QStringLiteral("Quantidade:")).setBold(),

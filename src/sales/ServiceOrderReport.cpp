@@ -4,6 +4,7 @@
 #include "common/IniRoutines.h"
 #include "common/StoredPictures.h"
 #include "sales/OrderReads.h"
+#include "sales/SalesIni.h"
 #include "sales/ServiceOrders.h"
 #include "ui/BandedReport.h"
 #include "ui/NotasVersao.h"
@@ -13,7 +14,6 @@ namespace kv::sales {
 
 namespace {
 
-const QString kIni = QStringLiteral("KVMARLO.INI");
 const QString SecaoRelOSINI = QStringLiteral("RelOrdemServico");
 
 using ui::ReportBand;

@@ -28,7 +28,7 @@ void dayWindow(const QDate& day, const QString& column, QStringList& conditions,
     st.params.insert(QStringLiteral("Ate"), w.second);
 }
 
-qlonglong number(const QString& typed)
+qlonglong typedNumber(const QString& typed)
 {
     bool ok = false;
     const qlonglong n = typed.trimmed().toLongLong(&ok);
@@ -164,14 +164,14 @@ int ChangeLogQueries::clientePorReduzido(const QString& typed, QString* reduzido
 {
     return lookup(
         QStringLiteral("select first 1 cfcodigo, cl_reduzido from clientes where cl_reduzido = :Valor"),
-        StrZero(number(typed), 5), QStringLiteral("cfcodigo"), QStringLiteral("cl_reduzido"), reduzido);
+        StrZero(typedNumber(typed), 5), QStringLiteral("cfcodigo"), QStringLiteral("cl_reduzido"), reduzido);
 }
 
 int ChangeLogQueries::produtoPorCodigo(const QString& typed, QString* codigo)
 {
     return lookup(
         QStringLiteral("select first 1 pr_registro, pr_codigo from produtos where pr_codigo = :Valor"),
-        StrZero(number(typed), 6), QStringLiteral("pr_registro"), QStringLiteral("pr_codigo"), codigo);
+        StrZero(typedNumber(typed), 6), QStringLiteral("pr_registro"), QStringLiteral("pr_codigo"), codigo);
 }
 
 }  // namespace kv::ui

@@ -9,7 +9,7 @@ namespace kv::ui {
 
 namespace {
 
-std::vector<std::pair<const char*, std::vector<GridNumber>>>& tables()
+std::vector<std::pair<const char*, std::vector<GridNumber>>>& gridTables()
 {
     static std::vector<std::pair<const char*, std::vector<GridNumber>>> registered;
     return registered;
@@ -27,19 +27,19 @@ QString describe(const RegisteredGrid& g)
 void registerGridNumbers(const char* subsystem, std::span<const GridNumber> grids)
 {
     std::vector<GridNumber> copy(grids.begin(), grids.end());
-    for (auto& table : tables()) {
+    for (auto& table : gridTables()) {
         if (std::strcmp(table.first, subsystem) == 0) {
             table.second = std::move(copy);
             return;
         }
     }
-    tables().emplace_back(subsystem, std::move(copy));
+    gridTables().emplace_back(subsystem, std::move(copy));
 }
 
 std::vector<RegisteredGrid> registeredGridNumbers()
 {
     std::vector<RegisteredGrid> all;
-    for (const auto& table : tables())
+    for (const auto& table : gridTables())
         for (const GridNumber& grid : table.second)
             all.push_back({table.first, grid});
     return all;

@@ -6,7 +6,7 @@ namespace kv::ui {
 
 namespace {
 
-std::map<QString, TableSearchRules>& tables()
+std::map<QString, TableSearchRules>& tableRules()
 {
     static std::map<QString, TableSearchRules> rules;
     return rules;
@@ -23,7 +23,7 @@ std::map<QString, ColumnSearchRules>& columns()
 void registerTableSearchRules(TableSearchRules rules)
 {
     const QString key = rules.table.toUpper();
-    tables().insert_or_assign(key, std::move(rules));
+    tableRules().insert_or_assign(key, std::move(rules));
 }
 
 void registerColumnSearchRules(ColumnSearchRules rules)
@@ -34,8 +34,8 @@ void registerColumnSearchRules(ColumnSearchRules rules)
 
 const TableSearchRules* tableSearchRules(const QString& table)
 {
-    const auto it = tables().find(table.toUpper());
-    return it == tables().end() ? nullptr : &it->second;
+    const auto it = tableRules().find(table.toUpper());
+    return it == tableRules().end() ? nullptr : &it->second;
 }
 
 const ColumnSearchRules* columnSearchRules(const QString& column)

@@ -26,7 +26,7 @@ int numberOr(const QString& text, int fallback)
     return ok ? n : fallback;
 }
 
-std::optional<int> number(const QString& text)
+std::optional<int> optionalNumber(const QString& text)
 {
     bool ok = false;
     const int n = text.trimmed().toInt(&ok);
@@ -83,12 +83,12 @@ SearchStateValues SearchState::read(const SearchStateValues& visible) const
     v.text = get(QStringLiteral("TEXT")).trimmed();
     v.suffix = get(QStringLiteral("XX")).trimmed();
     if (v.suffixPanel) {
-        v.operacao = number(get(QStringLiteral("OPERACAO")));
+        v.operacao = optionalNumber(get(QStringLiteral("OPERACAO")));
         const QString nf = get(QStringLiteral("STATUSNF"));
         v.impressas = nf.contains(QLatin1Char('1'));
         v.canceladas = nf.contains(QLatin1Char('2'));
         v.romaneio = nf.contains(QLatin1Char('3'));
-        v.agente = number(get(QStringLiteral("AGENTE")));
+        v.agente = optionalNumber(get(QStringLiteral("AGENTE")));
     }
     v.contains = get(QStringLiteral("TYPE")).trimmed() == QLatin1String("1");
     v.situacao = numberOr(get(QStringLiteral("STATUS"), QStringLiteral("0")), 0);

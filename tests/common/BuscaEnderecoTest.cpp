@@ -9,8 +9,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace kv;
-
+namespace kv {
 namespace {
 
 class BuscaEnderecoTest : public test::DatabaseTest {
@@ -140,3 +139,4 @@ TEST_F(BuscaEnderecoTest, SearchByStreetUsesTypeStateAndAnUpperCasedContains)
 }
 
 }  // namespace
+}  // namespace kv

@@ -3,6 +3,7 @@
 #include "platform/AppPaths.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/Registry.h"
+#include "support/QStringPrinting.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -11,12 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <ostream>
-
-static void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "common/DecimalRounding.h"
 
+#include "support/DecimalText.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -7,10 +9,7 @@
 namespace kv {
 namespace {
 
-Decimal dec(const char* text)
-{
-    return Decimal::fromString(QString::fromLatin1(text));
-}
+using test::dec;
 
 TEST(DecimalRounding, TiesGoToTheEvenNeighbour)
 {

@@ -8,8 +8,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace kv;
-
+namespace kv {
 namespace {
 
 class FiscalCopyTest : public test::DatabaseTest {
@@ -79,3 +78,4 @@ TEST_F(FiscalCopyTest, AClientAndASupplierOfTheDatabaseLandInTheFiscalTable)
 }
 
 }  // namespace
+}  // namespace kv

@@ -4,19 +4,16 @@
 
 #include "platform/ConversionError.h"
 #include "common/Formatting.h"
+#include "support/DecimalText.h"
 
+namespace kv {
 namespace {
 
-using namespace kv;
+using test::dec;
 
 QString u8(const char* text)
 {
     return QString::fromUtf8(text);
-}
-
-Decimal dec(const char* text)
-{
-    return Decimal::fromString(QString::fromLatin1(text));
 }
 
 TEST(Formatting, PaddingNeverCutsAndCountsExactly)
@@ -327,3 +324,4 @@ TEST(Formatting, IIfCopiesTheChosenVariant)
 }
 
 }  // namespace
+}  // namespace kv

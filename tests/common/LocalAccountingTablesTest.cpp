@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-using namespace kv;
+namespace kv {
+namespace {
+
 using paradox::FieldType;
 using paradox::ParadoxTable;
-
-namespace {
 
 class LocalAccountingTablesTest : public test::IsolatedTest {
 protected:
@@ -79,3 +79,4 @@ TEST_F(LocalAccountingTablesTest, RebuildingIdaTakesTheSetsOwnIdaOffTheTableFirs
 }
 
 }  // namespace
+}  // namespace kv

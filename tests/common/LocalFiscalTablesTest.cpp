@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace kv;
-using paradox::ParadoxTable;
-
+namespace kv {
 namespace {
+
+using paradox::ParadoxTable;
 
 class LocalFiscalTablesTest : public test::IsolatedTest {
 protected:
@@ -140,3 +140,4 @@ TEST_F(LocalFiscalTablesTest, TheStateTableIsCreatedWithThe27States)
 }
 
 }  // namespace
+}  // namespace kv

@@ -15,12 +15,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-using namespace kv;
+namespace kv {
+namespace {
+
 using paradox::FieldDef;
 using paradox::FieldType;
 using paradox::ParadoxTable;
-
-namespace {
 
 class ParadoxMaintenanceTest : public test::IsolatedTest {
 protected:
@@ -290,3 +290,4 @@ TEST_F(TConverteTableTest, AConversionKilledHalfWayLeavesTheOriginalReadable)
 }
 
 }  // namespace
+}  // namespace kv

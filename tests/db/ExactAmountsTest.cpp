@@ -2,15 +2,11 @@
 #include "db/DatabaseError.h"
 #include "db/StoredProcedure.h"
 #include "platform/Decimal.h"
+#include "support/DecimalText.h"
 #include "support/TestEnvironment.h"
 
 namespace kv::test {
 namespace {
-
-Decimal dec(const char* text)
-{
-    return Decimal::fromString(QString::fromLatin1(text));
-}
 
 class ExactAmountsTest : public DatabaseTest {
 protected:

@@ -9,7 +9,12 @@
 namespace kv::test {
 namespace {
 
-using namespace invoicing;
+using invoicing::DadosImportacao;
+using invoicing::FaturamentoImportacao;
+using invoicing::InteracaoGravacao;
+using invoicing::NotasDaImportacao;
+using invoicing::PassosFaturamento;
+using invoicing::ResultadoGravacao;
 
 // Process 1 of company 0001 from supplier 5 through incoming operation 1
 // (nature 2): customs fee 200, handling 100, freight 10, insurance 5, FOB

@@ -21,7 +21,9 @@
 namespace kv::test {
 namespace {
 
-using namespace invoicing;
+using invoicing::installInvoicingForms;
+using invoicing::TdmNotaSaida;
+using invoicing::TFrmCancelamentoNFSaida;
 
 // Stands for the NF-e form: opens the cancellation on its own invoice as
 // that form does.

@@ -8,7 +8,14 @@
 namespace kv::test {
 namespace {
 
-using namespace invoicing;
+using invoicing::CancelarNotaSaida;
+using invoicing::FormaCancelamento;
+using invoicing::legendaModulo;
+using invoicing::NumeroSeisDigitos;
+using invoicing::PedidoCancelamento;
+using invoicing::ProximaNotaCancelamento;
+using invoicing::ResultadoCancelamento;
+using invoicing::SeriesConfiguradas;
 
 // Invoice 10 of company 0001: number 1234, series "1", goods kind, status 1,
 // client 1, order 7 at level 99, one item of product 10 (3 units) whose

@@ -11,7 +11,11 @@
 namespace kv::test {
 namespace {
 
-using namespace invoicing;
+using invoicing::BotoesNota;
+using invoicing::CabecalhoTela;
+using invoicing::CorSituacao;
+using invoicing::NotaSaidaFormState;
+using invoicing::TipoNotaModulo;
 
 class InvoiceFormRulesTest : public CabecalhoTest {
 protected:

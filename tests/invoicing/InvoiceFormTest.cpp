@@ -25,7 +25,14 @@
 namespace kv::test {
 namespace {
 
-using namespace invoicing;
+using invoicing::ImpressaoNotaRequest;
+using invoicing::ImpressaoNotaResult;
+using invoicing::installInvoicingForms;
+using invoicing::InvoiceItemsPanel;
+using invoicing::TdmNotaSaida;
+using invoicing::TfmNotaSaida;
+using invoicing::TFrmPrint;
+using invoicing::TipoNotaModulo;
 
 // The print form of the printing subsystem, as a stand-in that records what
 // it was handed.

@@ -19,7 +19,16 @@
 namespace kv::test {
 namespace {
 
-using namespace invoicing;
+using invoicing::AcrescentarLinha;
+using invoicing::ArquivoNfIni;
+using invoicing::ArquivoTravaProgramaImpressao;
+using invoicing::DestinoImpressao;
+using invoicing::InteracaoImpressao;
+using invoicing::LinhaCarimboDanfe;
+using invoicing::NotaSaidaFormState;
+using invoicing::PainelSaldoEstoque;
+using invoicing::PrepararImportacao;
+using invoicing::ProgramaImpressaoAberto;
 
 class InvoiceHandOffTest : public CabecalhoTest {
 protected:

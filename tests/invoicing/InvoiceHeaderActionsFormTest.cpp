@@ -20,7 +20,9 @@
 namespace kv::test {
 namespace {
 
-using namespace invoicing;
+using invoicing::CorSituacao;
+using invoicing::InvoiceHeaderPanel;
+using invoicing::TfmNotaSaida;
 
 // The other subsystems' forms, as stand-ins that note what they were handed.
 struct Pedidos {
@@ -28,7 +30,7 @@ struct Pedidos {
     static inline QList<finance::bank::PayableTitleShowRequest> pagar;
     static inline QList<finance::receivables::ReceivableTitleRequest> receber;
 };
-class GeraNfeDeTeste : public QDialog {
+class GeraNfeDasAcoesDeTeste : public QDialog {
 public:
     using Request = nfe::GerarNfeRequest;
     using Result = nfe::GerarNfeResult;
@@ -57,8 +59,8 @@ protected:
         InvoiceFormFixture::SetUp();
         exec("insert into CARIMBOSNF (CR_REGISTRO, CR_TITULO, CR_LINHA1, CR_LINHA2) "
              "values (6, 'SUSPENSAO', 'SUSPENSO', 'IPI')");
-        ui::RegisterForms::addEntryPoint<GeraNfeDeTeste>(
-            "frmGeraNfe", [](const ui::MenuRights&) { return new GeraNfeDeTeste; });
+        ui::RegisterForms::addEntryPoint<GeraNfeDasAcoesDeTeste>(
+            "frmGeraNfe", [](const ui::MenuRights&) { return new GeraNfeDasAcoesDeTeste; });
         ui::RegisterForms::addEntryPoint<PagarTitDeTeste>(
             "frmPagarTit", [](const ui::MenuRights&) { return new PagarTitDeTeste; });
         ui::RegisterForms::addEntryPoint<ReceberTitDeTeste>(

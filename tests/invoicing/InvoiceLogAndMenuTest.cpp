@@ -23,7 +23,8 @@
 namespace kv::test {
 namespace {
 
-using namespace invoicing;
+using invoicing::InvoiceItemsPanel;
+using invoicing::TfmNotaSaida;
 
 // What the log viewer was opened on, and how many entries it listed.
 struct Visto {
@@ -36,7 +37,7 @@ struct Visto {
 struct PedidosNfe {
     static inline QList<nfe::GerarNfeRequest> lista;
 };
-class GeraNfeDeTeste : public QDialog {
+class GeraNfeDoMenuDeTeste : public QDialog {
 public:
     using Request = nfe::GerarNfeRequest;
     using Result = nfe::GerarNfeResult;
@@ -49,8 +50,8 @@ protected:
     void SetUp() override
     {
         InvoiceFormFixture::SetUp();
-        ui::RegisterForms::addEntryPoint<GeraNfeDeTeste>(
-            "frmGeraNfe", [](const ui::MenuRights&) { return new GeraNfeDeTeste; });
+        ui::RegisterForms::addEntryPoint<GeraNfeDoMenuDeTeste>(
+            "frmGeraNfe", [](const ui::MenuRights&) { return new GeraNfeDoMenuDeTeste; });
         ClienteEmail().clear();
     }
     void TearDown() override

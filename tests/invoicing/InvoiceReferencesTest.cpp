@@ -8,7 +8,11 @@
 namespace kv::test {
 namespace {
 
-using namespace invoicing;
+using invoicing::CupomReferenciado;
+using invoicing::EstadoReferencias;
+using invoicing::ExcluirCupom;
+using invoicing::NotaSaidaFormState;
+using invoicing::TIDNFe;
 
 const QString kChave = QStringLiteral("35240912345678000195550010000001231000012345");
 

@@ -8,7 +8,10 @@
 namespace kv::test {
 namespace {
 
-using namespace invoicing;
+using invoicing::CaractereCarimbo;
+using invoicing::CaractereCarimboAceito;
+using invoicing::NotaSaidaFormState;
+using invoicing::TeclaCarimboAceita;
 
 class InvoiceStampsTest : public NotaSaidaTest {
 protected:

@@ -9,7 +9,10 @@
 namespace kv::test {
 namespace {
 
-using namespace invoicing;
+using invoicing::CamposCalculadosNota;
+using invoicing::MostrarTitulos;
+using invoicing::NotaSaidaFormState;
+using invoicing::ParcelaTitulo;
 
 class InvoiceTitlesTest : public CabecalhoTest {
 protected:

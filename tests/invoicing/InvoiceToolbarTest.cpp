@@ -8,7 +8,9 @@
 namespace kv::test {
 namespace {
 
-using namespace invoicing;
+using invoicing::InclusaoNota;
+using invoicing::NotaSaidaFormState;
+using invoicing::TipoNotaModulo;
 
 class InvoiceToolbarTest : public CabecalhoTest {
 protected:

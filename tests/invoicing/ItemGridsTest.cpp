@@ -5,7 +5,9 @@
 namespace kv::test {
 namespace {
 
-using namespace invoicing;
+using invoicing::ItemFormPreset;
+using invoicing::OrcamentoLinhas;
+using invoicing::ValoresAnterioresItem;
 
 class ItemGridsTest : public ItemTest {
 protected:

@@ -4,17 +4,13 @@
 #include "db/UnitOfWork.h"
 #include "invoicing/TdmNotaSaida.h"
 #include "platform/Decimal.h"
+#include "support/DecimalText.h"
 #include "support/TestEnvironment.h"
 
 #include <functional>
 #include <memory>
 
 namespace kv::test {
-
-inline Decimal dec(const char* text)
-{
-    return Decimal::fromString(QString::fromLatin1(text));
-}
 
 // A company 0001 in SP with its configuration row, client 1 in RJ, the
 // natures 5102 (key 1) and 6102 (key 2), the ICMS situations 000 (taxed),

@@ -7,7 +7,7 @@
 namespace kv::test {
 namespace {
 
-using namespace invoicing;
+using invoicing::CabecalhoTela;
 
 // Order 101 of client 1 with payment form 4, operation 1, carrier 12,
 // sellers 1 (5 %) and 3 (2 %), CIF freight and three items of 100.

@@ -11,7 +11,8 @@
 namespace kv::test {
 namespace {
 
-using namespace invoicing;
+using invoicing::AcoesPedido;
+using invoicing::ResultadoGravacao;
 
 // Order 101 of client 1 (RJ, the company is in SP) under operation 1, whose
 // natures are 1 (same state), 2 (other state), 3 (same state with ST) and 4

@@ -1,4 +1,5 @@
 #include "nfe/ArquivoRps.h"
+#include "LerArquivo.h"
 #include "platform/Win1252.h"
 #include "support/TestEnvironment.h"
 
@@ -8,22 +9,12 @@
 
 #include <gtest/gtest.h>
 
-using namespace kv;
-using namespace kv::nfe;
-
+namespace kv::nfe::test {
 namespace {
 
 QString pad(const QString& s, int n)
 {
     return s + QString(n - s.size(), QLatin1Char(' '));
-}
-
-QByteArray lerArquivo(const QString& caminho)
-{
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
 }
 
 // Company 0001 in São Paulo city with its municipal registration; three
@@ -249,3 +240,4 @@ TEST_F(ArquivoRpsTest, DelimitedWithheldOnlyInCompanyModeAndAllItemsWithoutCodeF
 }
 
 }  // namespace
+}  // namespace kv::nfe::test

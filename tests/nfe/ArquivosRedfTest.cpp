@@ -1,4 +1,5 @@
 #include "nfe/ArquivosRedf.h"
+#include "LerArquivo.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -7,16 +8,8 @@
 
 #include <gtest/gtest.h>
 
-using namespace kv;
-using namespace kv::nfe;
-
+namespace kv::nfe::test {
 namespace {
-
-QByteArray lerArquivo(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The fields of the record of one invoice (by its number) in a file.
 QStringList registro(const QString& arquivo, const char* tipo, const QString& numero = {})
@@ -194,3 +187,4 @@ TEST_F(ArquivosRedfTest, StartAfterEndLeavesNoFileAndLogsEachFile)
 }
 
 }  // namespace
+}  // namespace kv::nfe::test

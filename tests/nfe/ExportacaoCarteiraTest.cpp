@@ -1,3 +1,4 @@
+#include "LerArquivo.h"
 #include "NfeGeracaoFixture.h"
 
 #include "common/ConfiguracaoGlobal.h"
@@ -10,10 +11,12 @@
 #include "ui/FormularioEmail.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace kv::nfe::test {
@@ -25,12 +28,6 @@ QString textoPdf(const QString& pdf)
     p.start("pdftotext", {"-layout", pdf, "-"});
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QByteArray bytes(const QString& arquivo)
-{
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Invoice 10 authorised; 11 a copy of it with its own key, also with a
@@ -71,8 +68,8 @@ TEST_F(ExportacaoTest, XmlFilesOfTheRowsWithProtocolAsStored)
     EXPECT_EQ(r.gerados, 2);
     EXPECT_EQ(mensagemExportacao(r.gerados, "XML"), "Foram gerado[s] 2 XML[s] na pasta selecionada.");
     const QByteArray guardado = coluna("NFE_XMLASSINADO").toUtf8();
-    EXPECT_EQ(bytes(destino + "/" + chave + "-nfe.xml"), guardado);
-    EXPECT_EQ(bytes(destino + "/" + chave11 + "-nfe.xml"), guardado);
+    EXPECT_EQ(lerArquivo(destino + "/" + chave + "-nfe.xml"), guardado);
+    EXPECT_EQ(lerArquivo(destino + "/" + chave11 + "-nfe.xml"), guardado);
     EXPECT_EQ(QDir(destino).entryList(QDir::Files).size(), 2);
 
     // No protocol anywhere: nothing written.
@@ -158,7 +155,7 @@ TEST_F(EmailCarteiraTest, TheMailAttachesTheMarkedRowsOnly)
     EXPECT_EQ(p.TipoAnexo, 1);
     EXPECT_EQ(p.ListaAnexo1, QStringList{pastaEmail + chave + "-nfe.xml"});
     EXPECT_EQ(p.ListaAnexo2, QStringList{pastaEmail + chave + ".pdf"});
-    EXPECT_EQ(bytes(pastaEmail + chave + "-nfe.xml"), coluna("NFE_XMLASSINADO").toUtf8());
+    EXPECT_EQ(lerArquivo(pastaEmail + chave + "-nfe.xml"), coluna("NFE_XMLASSINADO").toUtf8());
     EXPECT_FALSE(QFile::exists(pastaEmail + chave11 + "-nfe.xml"));
     EXPECT_EQ(p.CCo, "arquivo@korvane.test");
     EXPECT_EQ(p.Assunto, "Envio de Nota Fiscal Eletrônica por Lote");

@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSqlQuery>
 
 namespace kv::nfe::test {
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NfeServicos.h"
+
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/Connection.h"
 #include "nfe/TNfeGeracao.h"
@@ -13,12 +15,6 @@
 #include <memory>
 
 namespace kv::nfe::test {
-
-inline const QString kAutorizacao = QStringLiteral("NFeAutorizacao4");
-inline const QString kRetorno = QStringLiteral("NFeRetAutorizacao4");
-inline const QString kConsulta = QStringLiteral("NFeConsultaProtocolo4");
-inline const QString kEvento = QStringLiteral("NFeRecepcaoEvento4");
-inline const QString kRecibo = QStringLiteral("351000012345678");
 
 // Company 0001 in São Paulo (homologation, normal emission) with the test
 // A1 registered, client 1 in Rio de Janeiro, one product and invoice 10

@@ -1,3 +1,4 @@
+#include "NfeServicos.h"
 #include "NfeTestSupport.h"
 
 #include "nfe/DescricaoRetorno.h"
@@ -18,12 +19,7 @@ namespace {
 using kv::test::NfeAuthorityStandIn;
 using kv::test::NfeTestPki;
 
-const QString kAutorizacao = QStringLiteral("NFeAutorizacao4");
-const QString kRetorno = QStringLiteral("NFeRetAutorizacao4");
-const QString kConsulta = QStringLiteral("NFeConsultaProtocolo4");
-const QString kEvento = QStringLiteral("NFeRecepcaoEvento4");
 const QString kInutilizacao = QStringLiteral("NFeInutilizacao4");
-const QString kRecibo = QStringLiteral("351000012345678");
 
 class NfeOperations : public ::testing::Test {
 protected:

@@ -6,7 +6,7 @@
 namespace kv::nfe {
 namespace {
 
-class NfePaymentKind : public test::DatabaseTest {};
+class NfePaymentKind : public kv::test::DatabaseTest {};
 
 TEST_F(NfePaymentKind, ThePaymentFormGivesItsKind)
 {

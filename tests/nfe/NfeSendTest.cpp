@@ -10,7 +10,7 @@ namespace {
 
 using kv::test::NfeAuthorityStandIn;
 
-const QString kProtocolo = QStringLiteral("135240000012345");
+const QString kProtocoloEnvio = QStringLiteral("135240000012345");
 
 class SendTest : public GeracaoTest {
 protected:
@@ -28,18 +28,19 @@ protected:
 TEST_F(SendTest, SentThenAuthorised)
 {
     autoridade.script(kAutorizacao, NfeAuthorityStandIn::retEnviNFe(103, kRecibo));
-    autoridade.script(kRetorno, NfeAuthorityStandIn::retConsReciNFe(kRecibo, 104, chave, 100, kProtocolo));
+    autoridade.script(kRetorno,
+                      NfeAuthorityStandIn::retConsReciNFe(kRecibo, 104, chave, 100, kProtocoloEnvio));
     geracao->Enviar();
     EXPECT_EQ(coluna("NFE_STATUS"), "A");
     EXPECT_EQ(coluna("NFE_RECIBO"), kRecibo);
-    EXPECT_EQ(coluna("NFE_PROTOCOLO"), kProtocolo);
+    EXPECT_EQ(coluna("NFE_PROTOCOLO"), kProtocoloEnvio);
     EXPECT_EQ(coluna("NFE_LOTE"), "10");
     EXPECT_EQ(coluna("NFE_NOMEARQENVIO"), "10-env-lot.xml");
     EXPECT_EQ(coluna("NFE_USUARIOENVIOXML"), "7");
     EXPECT_EQ(scalar("select NFE_DATAENVIOXML from NOTASAIDA").toDateTime(), QDateTime(QDate(2024, 9, 10), QTime(11, 0)));
     EXPECT_TRUE(coluna("NFE_XMLASSINADO").contains("<nfeProc")) << qPrintable(coluna("NFE_XMLASSINADO").left(80));
     EXPECT_TRUE(coluna("NFE_XMLLOG").startsWith("<enviNFe"));
-    EXPECT_EQ(geracao->protocolo, kProtocolo);
+    EXPECT_EQ(geracao->protocolo, kProtocoloEnvio);
     EXPECT_EQ(geracao->status(), u'A');
     EXPECT_TRUE(geracao->log().contains("[11:00:00] Enviando... [11:00:00] OK! ")) << qPrintable(geracao->log().join("\n"));
     EXPECT_TRUE(geracao->log().contains("[11:00:00] " + DescricaoRetorno(100)));
@@ -80,11 +81,11 @@ TEST_F(SendTest, AuthorisedAtTheSecondRetryStops)
     autoridade.script(kAutorizacao, NfeAuthorityStandIn::retEnviNFe(103, kRecibo));
     autoridade.script(kRetorno, NfeAuthorityStandIn::retConsReciNFe(kRecibo, 105, {}, 0, {}));
     autoridade.script(kConsulta, NfeAuthorityStandIn::retConsSitNFe(chave, 105, {}, {}));
-    autoridade.script(kConsulta, NfeAuthorityStandIn::retConsSitNFe(chave, 100, kProtocolo, "2024-09-10T11:00:00-03:00"));
+    autoridade.script(kConsulta, NfeAuthorityStandIn::retConsSitNFe(chave, 100, kProtocoloEnvio, "2024-09-10T11:00:00-03:00"));
     geracao->Enviar();
     EXPECT_EQ(esperas.size(), 2);
     EXPECT_EQ(coluna("NFE_STATUS"), "A");
-    EXPECT_EQ(coluna("NFE_PROTOCOLO"), kProtocolo);
+    EXPECT_EQ(coluna("NFE_PROTOCOLO"), kProtocoloEnvio);
     EXPECT_TRUE(coluna("NFE_XMLASSINADO").contains("<nfeProc"));
     EXPECT_TRUE(geracao->log().contains("[11:00:00] Realizando novas tentativas... 1ª... 2ª... [11:00:00] OK! "))
         << qPrintable(geracao->log().join("\n"));
@@ -126,7 +127,7 @@ TEST_F(SendTest, AFailedStatusWriteStoresNothingAndIsLogged)
 
 TEST_F(SendTest, Cancellation)
 {
-    exec(QStringLiteral("update NOTASAIDA set NFE_STATUS = 'A', NFE_PROTOCOLO = '%1'").arg(kProtocolo));
+    exec(QStringLiteral("update NOTASAIDA set NFE_STATUS = 'A', NFE_PROTOCOLO = '%1'").arg(kProtocoloEnvio));
     std::optional<QString> justificativa = QStringLiteral("  curta demais  ");  // 11 after trimming
     auto opcoesCancelamento = [&] {
         TNfeGeracao::Opcoes o = opcoes();
@@ -177,7 +178,7 @@ TEST_F(SendTest, ACancellationStillInProcessingStaysInProcessing)
 {
     exec(QStringLiteral("update NOTASAIDA set NFE_STATUS = 'A', NFE_PROTOCOLO = '%1', NFE_NOMEARQENVIO = "
                         "'10-env-lot.xml'")
-             .arg(kProtocolo));
+             .arg(kProtocoloEnvio));
     TNfeGeracao::Opcoes o = opcoes();
     o.pedirJustificativa = [] { return std::optional<QString>(QStringLiteral("Erro na emissao da nota")); };
     geracao = std::make_unique<TNfeGeracao>(o);

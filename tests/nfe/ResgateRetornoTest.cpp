@@ -15,7 +15,7 @@ namespace {
 
 using kv::test::NfeAuthorityStandIn;
 
-const QString kProtocolo = QStringLiteral("135240000054321");
+const QString kProtocoloResgate = QStringLiteral("135240000054321");
 
 void escrever(const QString& arquivo, const QString& texto)
 {
@@ -70,7 +70,7 @@ protected:
 
 TEST_F(ResgateTest, TheLogFilesFillTheInvoiceAndTheProtocolAuthorisesIt)
 {
-    autoridade.script(kConsulta, NfeAuthorityStandIn::retConsSitNFe(chave, 100, kProtocolo, "2024-09-10T11:05:00-03:00"));
+    autoridade.script(kConsulta, NfeAuthorityStandIn::retConsSitNFe(chave, 100, kProtocoloResgate, "2024-09-10T11:05:00-03:00"));
     ResgateRetornoNfe r(opcoesResgate());
     const auto notas = r.SelecionarNotas(QDate(2024, 9, 1), QDate(2024, 9, 30));
     ASSERT_EQ(notas.size(), 1u);
@@ -79,7 +79,7 @@ TEST_F(ResgateTest, TheLogFilesFillTheInvoiceAndTheProtocolAuthorisesIt)
     EXPECT_EQ(coluna("NFE_RECIBO"), kRecibo);
     EXPECT_EQ(coluna("NFE_NOMEARQENVIO"), "10-env-lot.xml");
     EXPECT_EQ(coluna("NFE_XMLLOG"), lote);
-    EXPECT_EQ(coluna("NFE_PROTOCOLO"), kProtocolo);
+    EXPECT_EQ(coluna("NFE_PROTOCOLO"), kProtocoloResgate);
     EXPECT_EQ(coluna("NFE_STATUS"), "A");
     const QString proc = coluna("NFE_XMLASSINADO");
     EXPECT_TRUE(proc.contains("<nfeProc")) << qPrintable(proc.left(100));
@@ -184,7 +184,8 @@ TEST_F(ResgateTest, TheRecoveryDialogRunsAndKeepsThePending)
 TEST_F(ResgateTest, TheReloadDialogWritesTheRecipientFileAgain)
 {
     const QString sit = log + chave + "-sit.xml";
-    escrever(sit, NfeAuthorityStandIn::retConsSitNFe(chave, 100, kProtocolo, "2024-09-10T11:05:00-03:00"));
+    escrever(sit,
+             NfeAuthorityStandIn::retConsSitNFe(chave, 100, kProtocoloResgate, "2024-09-10T11:05:00-03:00"));
     TfrmRecarregarNFe d;
     d.setModulo(geracao->modulo());
     d.edtIdNfe->setText(chave);

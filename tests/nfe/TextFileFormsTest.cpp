@@ -1,3 +1,5 @@
+#include "LerArquivo.h"
+
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "nfe/ArquivoRps.h"
@@ -28,12 +30,6 @@
 
 namespace kv::nfe::test {
 namespace {
-
-QByteArray lerArquivo(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QStringList arquivosDa(const QTemporaryDir& pasta)
 {

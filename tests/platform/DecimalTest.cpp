@@ -8,16 +8,13 @@
 
 #include "platform/ConversionError.h"
 #include "platform/Decimal.h"
+#include "support/DecimalText.h"
 
 namespace {
 
 using kv::Decimal;
 using Rounding = kv::Decimal::Rounding;
-
-Decimal dec(const char* text)
-{
-    return Decimal::fromString(QString::fromLatin1(text));
-}
+using kv::test::dec;
 
 TEST(Decimal, ParsesAndWritesAtItsOwnScale)
 {

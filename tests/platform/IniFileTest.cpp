@@ -1,18 +1,12 @@
 #include "platform/IniFile.h"
 
 #include "platform/Win1252.h"
+#include "support/QStringPrinting.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-static void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

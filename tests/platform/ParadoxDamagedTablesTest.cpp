@@ -12,8 +12,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace kv::paradox;
-
+namespace kv::paradox {
 namespace {
 
 // Tables from outside (another module's folder, a copied disk) may be damaged
@@ -156,3 +155,4 @@ TEST_F(ParadoxDamagedTablesTest, TheRefusalSaysWhatIsWrong)
 }
 
 }  // namespace
+}  // namespace kv::paradox

@@ -18,8 +18,7 @@ extern "C" {
 #include <cstdlib>
 #include <cstring>
 
-using namespace kv::paradox;
-
+namespace kv::paradox {
 namespace {
 
 class ParadoxTableTest : public ::testing::Test {
@@ -296,3 +295,4 @@ TEST_F(ParadoxTableTest, TApagaIndicesDeletesIndexAndValidityFilesDownTheTree)
 }
 
 }  // namespace
+}  // namespace kv::paradox

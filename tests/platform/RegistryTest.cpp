@@ -1,5 +1,6 @@
 #include "platform/Registry.h"
 
+#include "support/QStringPrinting.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -13,13 +14,6 @@
 #include <future>
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-static void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

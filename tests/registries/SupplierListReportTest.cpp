@@ -22,7 +22,7 @@
 namespace kv::registries {
 namespace {
 
-using R = SupplierListReport;
+using Relatorio = SupplierListReport;
 
 class SupplierListReportTest : public test::DatabaseTest {
 protected:
@@ -60,10 +60,10 @@ protected:
              *tipo == 'F' ? QVariant("1234567890") : QVariant()});
     }
     // The razão of the rows the statement of the filter lists, in order.
-    QStringList listados(const R::Filtro& filtro)
+    QStringList listados(const Relatorio::Filtro& filtro)
     {
-        const R::Consulta c = R::montar(filtro);
-        EXPECT_EQ(c.erro, R::Erro::Nenhum);
+        const Relatorio::Consulta c = Relatorio::montar(filtro);
+        EXPECT_EQ(c.erro, Relatorio::Erro::Nenhum);
         db::DataSet q;
         q.setSql(c.sql);
         for (auto it = c.parametros.cbegin(); it != c.parametros.cend(); ++it)
@@ -93,25 +93,25 @@ protected:
 
 TEST_F(SupplierListReportTest, FiltersSelectTheSuppliers)
 {
-    R::Filtro todos;
+    Relatorio::Filtro todos;
     EXPECT_EQ(listados(todos), (QStringList{"ALFA BEBIDAS", "BETA", "GAMA", "ZETA METAIS"}));
 
-    R::Filtro empresa;
+    Relatorio::Filtro empresa;
     empresa.empresa = "0001";
     EXPECT_EQ(listados(empresa), (QStringList{"ALFA BEBIDAS", "GAMA", "ZETA METAIS"}));
 
-    R::Filtro um;
+    Relatorio::Filtro um;
     um.fornecedor = 3;
     EXPECT_EQ(listados(um), QStringList{"BETA"});
 
-    R::Filtro ativos;
-    ativos.situacao = R::Situacao::Ativo;
-    ativos.tipo = R::Tipo::Juridica;
+    Relatorio::Filtro ativos;
+    ativos.situacao = Relatorio::Situacao::Ativo;
+    ativos.tipo = Relatorio::Tipo::Juridica;
     EXPECT_EQ(listados(ativos), (QStringList{"ALFA BEBIDAS", "ZETA METAIS"}));
 
     // Inactive without dates: no date condition.
-    R::Filtro inativos;
-    inativos.situacao = R::Situacao::Inativo;
+    Relatorio::Filtro inativos;
+    inativos.situacao = Relatorio::Situacao::Inativo;
     inativos.dataInicial = "  /  /  ";
     inativos.dataFinal = "01/01/25";
     EXPECT_EQ(listados(inativos), (QStringList{"BETA", "GAMA"}));
@@ -120,15 +120,15 @@ TEST_F(SupplierListReportTest, FiltersSelectTheSuppliers)
     EXPECT_EQ(listados(inativos), QStringList{"BETA"});
 
     // Lines of business: grouped by their description, each by name.
-    R::Filtro ramos;
-    ramos.tipo = R::Tipo::Juridica;
+    Relatorio::Filtro ramos;
+    ramos.tipo = Relatorio::Tipo::Juridica;
     ramos.atividades = {"0001", "0002"};
-    const R::Consulta c = R::montar(ramos);
+    const Relatorio::Consulta c = Relatorio::montar(ramos);
     EXPECT_TRUE(c.agrupar);
     EXPECT_TRUE(c.sql.contains(" Where a.fo_tipo = 'J' And (a.at_codigo in (:AT0, :AT1))"))
         << c.sql.toStdString();
     EXPECT_EQ(listados(ramos), (QStringList{"ALFA BEBIDAS", "ZETA METAIS"}));
-    EXPECT_FALSE(R::montar(todos).agrupar);
+    EXPECT_FALSE(Relatorio::montar(todos).agrupar);
 }
 
 TEST_F(SupplierListReportTest, DatesOfTheInactiveRange)
@@ -136,33 +136,35 @@ TEST_F(SupplierListReportTest, DatesOfTheInactiveRange)
     const struct {
         const char* inicial;
         const char* final;
-        R::Erro erro;
+        Relatorio::Erro erro;
     } casos[] = {
-        {"  /  /  ", "  /  /  ", R::Erro::Nenhum},    {"01/02/26", "  /  /  ", R::Erro::DataFinal},
-        {"01/02/26", "31/02/26", R::Erro::DataFinal}, {"32/01/26", "01/02/26", R::Erro::DataInicial},
-        {"01/02/26", "28/02/26", R::Erro::Nenhum},
+        {"  /  /  ", "  /  /  ", Relatorio::Erro::Nenhum},
+        {"01/02/26", "  /  /  ", Relatorio::Erro::DataFinal},
+        {"01/02/26", "31/02/26", Relatorio::Erro::DataFinal},
+        {"32/01/26", "01/02/26", Relatorio::Erro::DataInicial},
+        {"01/02/26", "28/02/26", Relatorio::Erro::Nenhum},
     };
     for (const auto& c : casos) {
-        R::Filtro f;
-        f.situacao = R::Situacao::Inativo;
+        Relatorio::Filtro f;
+        f.situacao = Relatorio::Situacao::Inativo;
         f.dataInicial = c.inicial;
         f.dataFinal = c.final;
-        EXPECT_EQ(R::montar(f).erro, c.erro) << c.inicial << " " << c.final;
+        EXPECT_EQ(Relatorio::montar(f).erro, c.erro) << c.inicial << " " << c.final;
     }
-    EXPECT_EQ(R::mensagem(R::Erro::DataFinal), QString::fromUtf8("Data final inválida !"));
+    EXPECT_EQ(Relatorio::mensagem(Relatorio::Erro::DataFinal), QString::fromUtf8("Data final inválida !"));
     // Two-digit years fall around this one.
-    EXPECT_EQ(R::dataHora("05/06/07", QTime(0, 0)).date(), QDate(2007, 6, 5));
-    EXPECT_EQ(R::dataHora("05/06/99", QTime(0, 0)).date(), QDate(1999, 6, 5));
+    EXPECT_EQ(Relatorio::dataHora("05/06/07", QTime(0, 0)).date(), QDate(2007, 6, 5));
+    EXPECT_EQ(Relatorio::dataHora("05/06/99", QTime(0, 0)).date(), QDate(1999, 6, 5));
 }
 
 TEST_F(SupplierListReportTest, ColumnTexts)
 {
-    EXPECT_EQ(R::documento("J", "12345678000195", ""), "12.345.678/0001-95");
-    EXPECT_EQ(R::documento("F", "", "12345678901"), "123.456.789-01");
-    EXPECT_EQ(R::documento("F", "", "1234567890"), "");  // a CPF of other than 11 characters
-    EXPECT_EQ(R::telefone("001155551234"), "(0011) 5555-1234");
-    EXPECT_EQ(R::telefone(""), "");
-    EXPECT_EQ(R::cep("01310100"), "01310-100");
+    EXPECT_EQ(Relatorio::documento("J", "12345678000195", ""), "12.345.678/0001-95");
+    EXPECT_EQ(Relatorio::documento("F", "", "12345678901"), "123.456.789-01");
+    EXPECT_EQ(Relatorio::documento("F", "", "1234567890"), "");  // a CPF of other than 11 characters
+    EXPECT_EQ(Relatorio::telefone("001155551234"), "(0011) 5555-1234");
+    EXPECT_EQ(Relatorio::telefone(""), "");
+    EXPECT_EQ(Relatorio::cep("01310100"), "01310-100");
 }
 
 TEST_F(SupplierListReportTest, TheFormPreviewsTheGroupedListWithCounts)

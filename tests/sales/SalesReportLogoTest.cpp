@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QSqlError>
 
 namespace kv::sales {
 namespace {

@@ -1,13 +1,9 @@
 #include "tax/SimplesIcmsRate.h"
+#include "support/DecimalText.h"
 #include "support/TestEnvironment.h"
 
 namespace kv::test {
 namespace {
-
-Decimal dec(const char* text)
-{
-    return Decimal::fromString(QString::fromLatin1(text));
-}
 
 class SimplesIcmsRateTest : public DatabaseTest {
 protected:

@@ -1,15 +1,11 @@
 #include "tax/TaxArithmetic.h"
+#include "support/DecimalText.h"
 #include "tax/TaxRounding.h"
 
 #include <gtest/gtest.h>
 
 namespace kv::test {
 namespace {
-
-Decimal dec(const char* text)
-{
-    return Decimal::fromString(QString::fromLatin1(text));
-}
 
 // Each routine on a table of arguments. Where the earlier floating-point
 // routines were right the results are theirs; the rows marked "float" are

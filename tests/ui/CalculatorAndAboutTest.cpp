@@ -25,9 +25,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace kv;
-using namespace kv::ui;
-
+namespace kv::ui {
 namespace {
 
 class CalculatorWindowTest : public test::DatabaseTest {
@@ -278,3 +276,4 @@ TEST_F(AboutBoxTest, Screenshots)
 }
 
 }  // namespace
+}  // namespace kv::ui

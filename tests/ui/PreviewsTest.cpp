@@ -21,9 +21,7 @@
 #include <QProcess>
 #include <QToolButton>
 
-using namespace kv;
-using namespace kv::ui;
-
+namespace kv::ui {
 namespace {
 
 QString pdfText(const QString& pdf)
@@ -303,3 +301,4 @@ TEST_F(PreviewsTest, Screenshot)
 }
 
 }  // namespace
+}  // namespace kv::ui

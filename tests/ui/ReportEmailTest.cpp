@@ -5,9 +5,7 @@
 
 #include <optional>
 
-using namespace kv;
-using namespace kv::ui;
-
+namespace kv::ui {
 namespace {
 
 class ReportEmailTest : public test::IsolatedTest {
@@ -82,3 +80,4 @@ TEST_F(ReportEmailTest, YesSavesAndAttachesNoSendsTheLastFileWithoutAttaching)
 }
 
 }  // namespace
+}  // namespace kv::ui

@@ -10,8 +10,7 @@
 #include <QLabel>
 #include <QProcess>
 
-using namespace kv::ui;
-
+namespace kv::ui {
 namespace {
 
 ReportDocument threePages()
@@ -139,3 +138,4 @@ TEST_F(ReportPreviewTest, Screenshot)
 }
 
 }  // namespace
+}  // namespace kv::ui

@@ -13,9 +13,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-using namespace kv;
-using namespace kv::ui;
-
+namespace kv::ui {
 namespace {
 
 QByteArray readAll(const QString& path)
@@ -393,3 +391,4 @@ TEST_F(TextPrintingTest, AStoppedOrMissingQueueIsSaidBeforeTheJobIsSent)
 }
 
 }  // namespace
+}  // namespace kv::ui

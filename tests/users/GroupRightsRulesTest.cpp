@@ -14,7 +14,16 @@
 namespace kv::test {
 namespace {
 
-using namespace kv::users;
+using users::atualizarMenus;
+using users::buildRightsTree;
+using users::descendantsCondition;
+using users::kMenuKindRole;
+using users::kRightsKeyRole;
+using users::loadRightsTreeRows;
+using users::menuItemLevel;
+using users::PropagatedItem;
+using users::propagateRights;
+using users::RightsBoxLayout;
 
 // The tree as indented lines "caption key/kind".
 QStringList dump(const QTreeWidget& tree)
@@ -33,7 +42,7 @@ QStringList dump(const QTreeWidget& tree)
     return lines;
 }
 
-std::array<QString, 6> levels(const QString& code)
+std::array<QString, 6> itemLevels(const QString& code)
 {
     const QStringList parts = code.split('.');
     std::array<QString, 6> n;
@@ -49,7 +58,7 @@ TEST(MenuItemLevel, IsTheLastLevelInUse)
         {"001.002.003.004.005.006", 6}, {"999.001.000.000.000.000", 2},
     };
     for (const auto& [code, level] : cases)
-        EXPECT_EQ(menuItemLevel(levels(code)), level) << code;
+        EXPECT_EQ(menuItemLevel(itemLevels(code)), level) << code;
 }
 
 class RightsTreeTest : public GroupRightsFixture {};
@@ -137,13 +146,13 @@ TEST(RightsBoxLayoutTest, EnablesAndRelabelsByKindAndForm)
 
 TEST(DescendantsConditionTest, MatchesTheParentsAndFillsTheFirstEmptyLevel)
 {
-    EXPECT_EQ(descendantsCondition(levels("001.000.000.000.000.000")),
+    EXPECT_EQ(descendantsCondition(itemLevels("001.000.000.000.000.000")),
               " and me_nivel1 = :ME_NIVEL1 and CAST(me_nivel2 AS INTEGER)>0");
-    EXPECT_EQ(descendantsCondition(levels("001.002.003.000.000.000")),
+    EXPECT_EQ(descendantsCondition(itemLevels("001.002.003.000.000.000")),
               " and me_nivel1 = :ME_NIVEL1 and me_nivel2 = :ME_NIVEL2 and me_nivel3 = :ME_NIVEL3"
               " and CAST(me_nivel4 AS INTEGER)>0");
-    EXPECT_EQ(descendantsCondition(levels("001.002.003.004.005.000")), "");
-    EXPECT_EQ(descendantsCondition(levels("001.002.003.004.005.006")), "");
+    EXPECT_EQ(descendantsCondition(itemLevels("001.002.003.004.005.000")), "");
+    EXPECT_EQ(descendantsCondition(itemLevels("001.002.003.004.005.006")), "");
 }
 
 class RightsPropagationTest : public GroupRightsFixture {};
@@ -157,7 +166,7 @@ TEST_F(RightsPropagationTest, QuotesInTheModuleAndLevelsAreBoundNotSpliced)
     PropagatedItem item;
     item.guRegistro = 5;
     item.sistema = "KV'X";
-    item.niveis = levels("0'1.000.000.000.000.000");
+    item.niveis = itemLevels("0'1.000.000.000.000.000");
     item.flags.Visible = "N";
     item.flags.Enable = "N";
     propagateRights(item);

@@ -22,8 +22,6 @@ using users::ObjectItem;
 using users::TFrmCadGrupo;
 using users::TFrmSelObjetos;
 
-const QString kCaption = QString::fromUtf8("Gerenciador de Usuários");
-
 class CadGrupoTest : public UsersFixture {
 protected:
     // Every save of the form writes inside a unit of work.
@@ -203,7 +201,7 @@ TEST_F(CadGrupoTest, RefusesANameThatExistsInAnotherCase)
 
     ASSERT_EQ(boxes_->count(), 1);
     EXPECT_EQ(boxes_->last().kind, MessageKind::Error);
-    EXPECT_EQ(boxes_->last().caption, kCaption);
+    EXPECT_EQ(boxes_->last().caption, kUserManagerCaption);
     EXPECT_EQ(boxes_->last().text,
               QString::fromUtf8("Não foi possível criar o grupo SUPERVISORES:\n\nO grupo já existe."));
     EXPECT_EQ(count("SELECT COUNT(*) FROM GRUPOUSUARIOS"), 1);
@@ -224,7 +222,7 @@ TEST_F(CadGrupoTest, AFailedRightsSaveLeavesTheDatabaseAsItWasAndTheFormOpen)
 
     ASSERT_EQ(boxes_->count(), 1);
     EXPECT_EQ(boxes_->last().kind, MessageKind::Error);
-    EXPECT_EQ(boxes_->last().caption, kCaption);
+    EXPECT_EQ(boxes_->last().caption, kUserManagerCaption);
     EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Não foi possível Gravar este registro no momento."));
     EXPECT_EQ(count("SELECT COUNT(*) FROM GRUPOUSUARIOS"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM USUARIOSGRUPOS"), 0);

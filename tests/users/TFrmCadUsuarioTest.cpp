@@ -14,8 +14,6 @@ namespace {
 
 using users::TFrmCadUsuario;
 
-const QString kCaption = QString::fromUtf8("Gerenciador de Usuários");
-
 class CadUsuarioTest : public UsersFixture {
 protected:
     // Every save of the form writes inside a unit of work.
@@ -119,7 +117,7 @@ TEST_F(CadUsuarioTest, RefusesANameThatExistsInAnotherCase)
 
     ASSERT_EQ(boxes_->count(), 1);
     EXPECT_EQ(boxes_->last().kind, MessageKind::Error);
-    EXPECT_EQ(boxes_->last().caption, kCaption);
+    EXPECT_EQ(boxes_->last().caption, kUserManagerCaption);
     EXPECT_EQ(boxes_->last().text,
               QString::fromUtf8("Não foi possível criar o usuário MARIA:\n\nO usuário já existe."));
     EXPECT_EQ(users(), 1);
@@ -191,7 +189,7 @@ TEST_F(CadUsuarioTest, RefusesAConfirmationThatDiffersInBlanks)
     criar();
 
     ASSERT_EQ(boxes_->count(), 1);
-    EXPECT_EQ(boxes_->last().caption, kCaption);
+    EXPECT_EQ(boxes_->last().caption, kUserManagerCaption);
     EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Não foi possível criar o usuário pedro:\n\n"
                                                      "A senha é diferente da senha de confirmação."));
     EXPECT_EQ(users(), 0);
@@ -207,7 +205,7 @@ TEST_F(CadUsuarioTest, AFailedSaveWritesNothingKeepsTheValuesAndCanBeRetried)
 
     ASSERT_EQ(boxes_->count(), 1);
     EXPECT_EQ(boxes_->last().kind, MessageKind::Error);
-    EXPECT_EQ(boxes_->last().caption, kCaption);
+    EXPECT_EQ(boxes_->last().caption, kUserManagerCaption);
     EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Não foi possível Gravar este registro no momento."));
     // The row was inserted before its password was refused: both went back.
     EXPECT_EQ(users(), 0);

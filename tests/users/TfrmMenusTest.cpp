@@ -21,9 +21,7 @@ using users::MenuCodeRules;
 using users::MenuLevels;
 using users::TfrmMenus;
 
-const QString kCaption = QString::fromUtf8("Gerenciador de Usuários");
-
-MenuLevels levels(const QString& code)
+MenuLevels menuLevels(const QString& code)
 {
     const QStringList parts = code.split('.');
     MenuLevels result;
@@ -52,7 +50,7 @@ TEST(MenuCodeRulesTest, NextCodeIncrementsTheDeepestLevelInUse)
         {"001..000.000.000.000", "001.001.000.000.000.000", 1},
     };
     for (const auto& c : cases) {
-        const MenuCodeRules::NextCode next = MenuCodeRules::nextCode(levels(c.last));
+        const MenuCodeRules::NextCode next = MenuCodeRules::nextCode(menuLevels(c.last));
         EXPECT_TRUE(next.available) << c.last;
         EXPECT_EQ(code(next.levels), c.next) << c.last;
         EXPECT_EQ(next.level, c.level) << c.last;
@@ -63,12 +61,12 @@ TEST(MenuCodeRulesTest, AFullLevelHasNoNextCode)
 {
     for (const char* last :
          {"002.999.000.000.000.000", "999.000.000.000.000.000", "001.001.001.001.001.999"}) {
-        const MenuCodeRules::NextCode next = MenuCodeRules::nextCode(levels(last));
+        const MenuCodeRules::NextCode next = MenuCodeRules::nextCode(menuLevels(last));
         EXPECT_FALSE(next.available) << last;
         EXPECT_TRUE(next.levels[next.level].isEmpty()) << "never a fourth digit: " << last;
         for (int i = 0; i < 6; ++i) {
             if (i != next.level)
-                EXPECT_EQ(next.levels[i], levels(last)[i]) << last;
+                EXPECT_EQ(next.levels[i], menuLevels(last)[i]) << last;
         }
     }
 }
@@ -114,7 +112,7 @@ protected:
 
     void addItem(int id, int codigo, const QString& sistema, const QString& codigoNiveis, const QString& nome)
     {
-        const MenuLevels l = levels(codigoNiveis);
+        const MenuLevels l = menuLevels(codigoNiveis);
         insert("INSERT INTO MENUS (ME_REGISTRO, ME_CODIGO, ME_SISTEMA, ME_DESCRICAO, ME_NOME, ME_TIPO, "
                "ME_NIVEL1, ME_NIVEL2, ME_NIVEL3, ME_NIVEL4, ME_NIVEL5, ME_NIVEL6, ME_DISPONIVEL) "
                "VALUES (?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, 'S')",
@@ -221,7 +219,7 @@ TEST_F(TfrmMenusTest, AFullLevelIsRefusedWithAMessage)
     button("BtnIncluir")->click();
     ASSERT_EQ(boxes_->count(), 1);
     EXPECT_EQ(boxes_->last().kind, MessageKind::Warning);
-    EXPECT_EQ(boxes_->last().caption, kCaption);
+    EXPECT_EQ(boxes_->last().caption, kUserManagerCaption);
     EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Não há próximo código disponível neste nível."));
     EXPECT_EQ(shownCode(), "003..000.000.000.000") << "the full level is left to be typed";
     EXPECT_EQ(f.QuMenus().state(), db::DataSet::State::Insert);
@@ -342,7 +340,7 @@ TEST_F(TfrmMenusTest, ExcluirAsksAndDeletesOnlyOnYes)
     button("BtnExcluir")->click();
     ASSERT_EQ(boxes_->count(), 1);
     EXPECT_EQ(boxes_->last().kind, MessageKind::Question);
-    EXPECT_EQ(boxes_->last().caption, kCaption);
+    EXPECT_EQ(boxes_->last().caption, kUserManagerCaption);
     EXPECT_EQ(boxes_->last().text, "Deseja realmente excluir este registro.");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM MENUS").toInt(), 2);
     EXPECT_FALSE(f.QuMenus().isEmpty());
@@ -368,7 +366,7 @@ TEST_F(TfrmMenusTest, FailedExcluirKeepsTheRow)
     button("BtnExcluir")->click();
     ASSERT_EQ(boxes_->count(), 2);
     EXPECT_EQ(boxes_->last().kind, MessageKind::Error);
-    EXPECT_EQ(boxes_->last().caption, kCaption);
+    EXPECT_EQ(boxes_->last().caption, kUserManagerCaption);
     EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Não foi possível Excluir este registro no momento."));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM MENUS").toInt(), 1);
     EXPECT_EQ(edit("EdNome")->text(), "CADASTROS");
@@ -391,7 +389,7 @@ TEST_F(TfrmMenusTest, FailedGravarKeepsTheTypedRow)
     button("BtnGravar")->click();
     ASSERT_EQ(boxes_->count(), 1);
     EXPECT_EQ(boxes_->last().kind, MessageKind::Error);
-    EXPECT_EQ(boxes_->last().caption, kCaption);
+    EXPECT_EQ(boxes_->last().caption, kUserManagerCaption);
     EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Não foi possível Gravar este registro no momento."));
     EXPECT_FALSE(closed);
     EXPECT_TRUE(f.isVisible());

@@ -8,6 +8,9 @@
 
 namespace kv::test {
 
+// The caption of the user manager's windows and boxes.
+inline const QString kUserManagerCaption = QString::fromUtf8("Gerenciador de Usuários");
+
 // Users, groups, menus and rights written straight into a fresh database.
 class UsersFixture : public DatabaseTest {
 protected:

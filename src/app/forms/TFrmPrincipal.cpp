@@ -26,6 +26,7 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QTimer>
+#include "ui/forms/FormTeardown.h"
 
 namespace kv::app {
 
@@ -166,7 +167,10 @@ TFrmPrincipal::TFrmPrincipal(QWidget* parent) : QMainWindow(parent), ui(std::mak
     FormCreate();
 }
 
-TFrmPrincipal::~TFrmPrincipal() = default;
+TFrmPrincipal::~TFrmPrincipal()
+{
+    kv::ui::detachChildSignals(this);
+}
 
 void TFrmPrincipal::FormCreate()
 {

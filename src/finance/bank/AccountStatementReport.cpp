@@ -1,5 +1,6 @@
 #include "finance/bank/AccountStatementReport.h"
 
+#include "finance/bank/ReportMargins.h"
 #include "ui/BandedReport.h"
 #include "ui/NumberMask.h"
 
@@ -13,10 +14,7 @@ using ui::ReportBand;
 using ui::ReportItem;
 using Align = ui::ReportItem::Align;
 
-constexpr double kLeft = 100;
-constexpr double kRight = 2380;
-
-QString data(const QDate& d)
+QString dataImpressa(const QDate& d)
 {
     return d.isValid() && d >= QDate(1900, 1, 1) ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
@@ -105,8 +103,8 @@ struct Datas {
 Datas datas(const AccountStatement::Linha& l, const AccountStatementReport::Cabecalho& c)
 {
     const bool pagamento = c.tipoData == AccountStatement::TipoData::Pagamento;
-    Datas d{data(pagamento ? l.movimento.lancamento : l.movimento.efetiva),
-            data(pagamento ? l.movimento.efetiva : l.movimento.lancamento)};
+    Datas d{dataImpressa(pagamento ? l.movimento.lancamento : l.movimento.efetiva),
+            dataImpressa(pagamento ? l.movimento.efetiva : l.movimento.lancamento)};
     if (l.segundaDataEmBranco)
         d.segunda.clear();
     return d;

@@ -12,7 +12,7 @@ namespace kv::finance::bank {
 
 namespace {
 
-QVariant data(const QDate& d)
+QVariant parametroData(const QDate& d)
 {
     return d.isValid() ? QVariant(d.startOfDay()) : QVariant(QMetaType(QMetaType::QDateTime));
 }
@@ -40,8 +40,8 @@ int BankMovements::manutencao(int tipo, const BankMovement& m) const
              {QStringLiteral("MBTIPO"), m.tipo},
              {QStringLiteral("HISTORICO"), m.historico},
              {QStringLiteral("DOCUMENTO"), m.documento},
-             {QStringLiteral("EFETIVA"), data(m.dataEfetiva)},
-             {QStringLiteral("LANCAMENTO"), data(m.dataLancamento)},
+             {QStringLiteral("EFETIVA"), parametroData(m.dataEfetiva)},
+             {QStringLiteral("LANCAMENTO"), parametroData(m.dataLancamento)},
              {QStringLiteral("VALOR"), QVariant::fromValue(m.valor)},
              {QStringLiteral("EFETIVADO"),
               m.dataEfetiva.isValid() ? QStringLiteral("S") : QStringLiteral("N")},

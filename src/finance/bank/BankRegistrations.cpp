@@ -7,15 +7,13 @@
 
 namespace kv::finance::bank {
 
-using namespace kv::ui;
-
 namespace {
 
 // Movements by account: the status box picks an account, the situation
 // group debits (D) or credits (C).
-void movementStatus(const StatusChoice& c, QStringList& conditions, QVariantMap& params)
+void movementStatus(const ui::StatusChoice& c, QStringList& conditions, QVariantMap& params)
 {
-    statusValueConditions(c, QStringLiteral(" <> '.'"), conditions, params);
+    ui::statusValueConditions(c, QStringLiteral(" <> '.'"), conditions, params);
     if (!c.situacaoOn)
         return;
     const QString& r = c.campoSituacao;
@@ -29,50 +27,52 @@ void movementStatus(const StatusChoice& c, QStringList& conditions, QVariantMap&
 
 void registerSearchRules()
 {
-    TableSearchRules movements;
+    ui::TableSearchRules movements;
     movements.table = QStringLiteral("VW_BANCOMOV_CONTAS");
     movements.statusValuesSql = QStringLiteral("select distinct(CONTA_COMPLETA) FROM VW_BANCOMOV_CONTAS");
     movements.situacaoItems = {QStringLiteral("Débitos"), QStringLiteral("Créditos"),
                                QStringLiteral("Todos")};
     movements.situacaoColumns = 3;
     movements.statusConditions = movementStatus;
-    registerTableSearchRules(movements);
+    ui::registerTableSearchRules(movements);
 
     // An account without a company serves every company.
-    TableSearchRules contas;
+    ui::TableSearchRules contas;
     contas.table = QStringLiteral("CONTAS");
     contas.keepsRowsWithoutCompany = true;
-    registerTableSearchRules(contas);
+    ui::registerTableSearchRules(contas);
 }
 
 // Movements are searched through their accounts when there are accounts.
-LookupSearchRequest groupedMovementSearch(const LookupContext& context)
+ui::LookupSearchRequest groupedMovementSearch(const ui::LookupContext& context)
 {
-    return groupedSearchRequest(context, QStringLiteral("select count(*) from contas"),
-                                {QStringLiteral("Conta Corrente"), QStringLiteral("Vw_Contas"),
-                                 grids::kContaCorrente.number, QStringLiteral("Ct_Codigo")},
-                                {QStringLiteral("Movimento Bancário"), QStringLiteral("Vw_BancoMov"),
-                                 grids::kMovimentoBancario.number, QStringLiteral("Mb_Registro")});
+    return ui::groupedSearchRequest(context, QStringLiteral("select count(*) from contas"),
+                                    {QStringLiteral("Conta Corrente"), QStringLiteral("Vw_Contas"),
+                                     grids::kContaCorrente.number, QStringLiteral("Ct_Codigo")},
+                                    {QStringLiteral("Movimento Bancário"), QStringLiteral("Vw_BancoMov"),
+                                     grids::kMovimentoBancario.number, QStringLiteral("Mb_Registro")});
 }
 
 void registerLookupKinds()
 {
-    registerLookupKind(makeLookupKind({tpContaCorrente, "Conta inválida !", 0, "Vw_Contas", "Ct_Codigo",
-                                       false, "ct_conta", "Conta não encontrada !", "Conta Corrente",
-                                       "Vw_Contas", grids::kContaCorrente.number, "Ct_Codigo", true}));
+    ui::registerLookupKind(
+        ui::makeLookupKind({ui::tpContaCorrente, "Conta inválida !", 0, "Vw_Contas", "Ct_Codigo", false,
+                            "ct_conta", "Conta não encontrada !", "Conta Corrente", "Vw_Contas",
+                            grids::kContaCorrente.number, "Ct_Codigo", true}));
     // Movements are looked up after a search only.
-    LookupKind movimento = makeLookupKind({tpGrupoLancamentos, "", 0, "Vw_BancoMov", "MB_REGISTRO", false,
-                                           "MB_REGISTRO", "", "", "", 0, "", false});
+    ui::LookupKind movimento =
+        ui::makeLookupKind({ui::tpGrupoLancamentos, "", 0, "Vw_BancoMov", "MB_REGISTRO", false, "MB_REGISTRO",
+                            "", "", "", 0, "", false});
     movimento.looksUpOnLeave = false;
     movimento.searchRequest = groupedMovementSearch;
-    registerLookupKind(movimento);
+    ui::registerLookupKind(movimento);
 }
 
 }  // namespace
 
 void registerExtensions()
 {
-    registerGridNumbers("finance/bank", grids::kAll);
+    ui::registerGridNumbers("finance/bank", grids::kAll);
     registerSearchRules();
     registerLookupKinds();
 }

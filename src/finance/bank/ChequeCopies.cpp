@@ -16,7 +16,7 @@ namespace {
 constexpr int kLinhasPorFolha = 10;
 const QString kMascara = QStringLiteral("###,###,###,##0.00");
 
-QString valor(const Decimal& v)
+QString valorImpresso(const Decimal& v)
 {
     return ui::formatNumber(v, kMascara);
 }
@@ -58,7 +58,7 @@ QString itemEmBranco()
 
 QString linhaDoItem(const ChequeCopies::Item& i, bool repetido)
 {
-    QString v = i.valor ? valor(*i.valor) : QString();
+    QString v = i.valor ? valorImpresso(*i.valor) : QString();
     if (v.size() > 9)
         v = Replicate(QStringLiteral("*"), 9);
     const auto corte = [](const QString& t, int n) { return PadR(t.left(n), n); };
@@ -190,7 +190,7 @@ QStringList ChequeCopies::linhas(const Copia& c)
     const QString extenso = (ValorPorExtenso(c.total).leftJustified(260, QLatin1Char('*'))).left(260);
     const QString marca =
         c.cancelado ? Space(4) + QStringLiteral("* * * CHEQUE CANCELADO * * *") + Space(6) : Space(38);
-    const QString totalTexto = PadL(QLatin1Char('(') + valor(c.total) + QLatin1Char(')'), 26);
+    const QString totalTexto = PadL(QLatin1Char('(') + valorImpresso(c.total) + QLatin1Char(')'), 26);
     const QString data = c.localidade + QStringLiteral(", ") + StrZero(c.data.day(), 2) +
                          QStringLiteral(" de ") + NomeDoMes(c.data.month()) + QStringLiteral(" de ") +
                          StrZero(c.data.year(), 4);

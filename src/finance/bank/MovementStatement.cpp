@@ -16,7 +16,7 @@ namespace {
 
 using Campo = MovementRefusal::Campo;
 
-const QString kColunas = QStringLiteral(
+const QString kColunasMovimento = QStringLiteral(
     "MOV.MB_REGISTRO, MOV.CT_REGISTRO, MOV.MB_TIPO, MOV.MB_HISTORICO, MOV.MB_DOCUMENTO, MOV.MB_DATAEFETIVA, "
     "MOV.MB_DATALACTO, MOV.MB_VALOR, MOV.MB_EFETIVADO, MOV.TP_REGISTRO, MOV.MB_ORIGEM, MOV.MB_CHEQUE_CANCELADO, "
     "MOV.MB_TRANSF");
@@ -98,11 +98,11 @@ QList<MovementStatement::Movimento> MovementStatement::movimentos(const Filtro& 
     const QString credito =
         QStringLiteral("select %1 from BANCOMOV MOV left join CLITITULOS C on C.MB_REGISTRO = MOV.MB_REGISTRO "
                        "left join CLITITITENS TC on TC.TI_REGISTRO = C.TI_REGISTRO where MOV.MB_TIPO = 'D' and %2")
-            .arg(kColunas, condicao);
+            .arg(kColunasMovimento, condicao);
     const QString debito =
         QStringLiteral("select %1 from BANCOMOV MOV left join FORTITULOS F on F.MB_REGISTRO = MOV.MB_REGISTRO "
                        "left join FORTITITENS TF on TF.TI_REGISTRO = F.TI_REGISTRO where MOV.MB_TIPO = 'C' and %2")
-            .arg(kColunas, condicao);
+            .arg(kColunasMovimento, condicao);
     const QString ordem = // Movements of one date come by key, so a line's keys are in entry order.
         f.ordem == Ordem::Pagamento ? QStringLiteral(" order by 7, 1") : QStringLiteral(" order by 6, 1");
     QString sql;

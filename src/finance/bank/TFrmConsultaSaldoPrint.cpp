@@ -1,5 +1,6 @@
 #include "finance/bank/TFrmConsultaSaldoPrint.h"
 
+#include "finance/bank/ReportMargins.h"
 #include "registries/ReportLogo.h"
 #include "ui/BandedReport.h"
 #include "ui/NumberMask.h"
@@ -14,9 +15,6 @@ using ui::ReportBand;
 using ui::ReportItem;
 using Align = ui::ReportItem::Align;
 
-constexpr double kLeft = 100;
-constexpr double kRight = 2380;
-
 struct Coluna {
     double x;
     double largura;
@@ -25,7 +23,7 @@ struct Coluna {
     bool direita;
 };
 // "Cód. Conta", "Agência", "Apelido", "Conta", "Dig.", "Banco", "Saldo".
-const Coluna kColunas[] = {
+const Coluna kColunasSaldo[] = {
     {kLeft, 230, "Cód. Conta", "CT_CODIGO", false},
     {330, 190, "Agência", "CT_AGENCIA", false},
     {520, 400, "Apelido", "CT_APELIDO_AGENCIA", false},
@@ -63,7 +61,7 @@ ui::ReportDocument TFrmConsultaSaldoPrint::QuickRep(const BalanceQuery::Resultad
     // The grey column titles, separated by vertical lines.
     QList<ReportItem> titulos{
         ReportItem::rect(QRectF(kLeft, 0, kRight - kLeft, 44), true, QColor(Qt::lightGray))};
-    for (const Coluna& col : kColunas) {
+    for (const Coluna& col : kColunasSaldo) {
         ReportItem t = ReportItem::label(col.x + 8, 32, QString::fromUtf8(col.titulo)).setBold();
         if (col.direita)
             t = t.aligned(Align::Right, col.largura - 16);
@@ -85,7 +83,7 @@ ui::ReportDocument TFrmConsultaSaldoPrint::QuickRep(const BalanceQuery::Resultad
             {QStringLiteral("SALDO"), ui::formatNumber(l.saldo, QStringLiteral("#,##0.00"))}};
     r.source = ui::ReportDataSource::fromRows(linhas);
     QList<ReportItem> detalhe;
-    for (const Coluna& col : kColunas) {
+    for (const Coluna& col : kColunasSaldo) {
         ReportItem f = ReportItem::field(col.x + 8, 30, QString::fromLatin1(col.campo));
         detalhe << (col.direita ? f.aligned(Align::Right, col.largura - 16) : f);
     }

@@ -17,8 +17,6 @@ namespace kv::finance::bankfiles {
 
 namespace {
 
-const QString kCabecalho = QStringLiteral("do cabeçalho do arquivo");
-
 QString loteDono(int lote)
 {
     return QStringLiteral("do cabeçalho do lote %1").arg(lote);
@@ -55,7 +53,7 @@ QString cabecalhoArquivo(const Identificacao& id, const QList<CampoRegistro>& co
       << campoN(158, 163, QString::number(e.numeroArquivo), "Número do arquivo") << campoN(164, 166, "030")
       << campoN(167, 171, "00000");
     c << fim;
-    return montarRegistro(c, kCabecalho);
+    return montarRegistro(c, kDonoCabecalhoArquivo);
 }
 
 QString cabecalhoLote(const Identificacao& id, int lote, const QString& forma, const QList<CampoRegistro>& conta,

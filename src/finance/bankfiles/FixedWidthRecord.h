@@ -27,6 +27,8 @@ struct CampoRegistro {
 // std::logic_error). A value that does not fit a numeric or whole field
 // throws RemessaErro naming the field and `dono` ("do título 4711").
 QString montarRegistro(const QList<CampoRegistro>& campos, const QString& dono, int largura = 240);
+// The `dono` of the file header.
+inline const QString kDonoCabecalhoArquivo = QStringLiteral("do cabeçalho do arquivo");
 
 // Short constructors for the tables of the writers.
 CampoRegistro campoN(int de, int ate, const QString& valor, const QString& nome = {});

@@ -15,7 +15,7 @@ using Align = ui::ReportItem::Align;
 
 namespace {
 
-const QString kMascara = QStringLiteral("#,###,##0.00");
+const QString kMascaraBordero = QStringLiteral("#,###,##0.00");
 
 }  // namespace
 
@@ -138,14 +138,14 @@ ui::ReportDocument RelBordero::Documento(const QList<TituloBordero>& titulos) co
             << ReportItem::field(m + 900, y, QStringLiteral("TI_CODBARRA")).size(6);
     det << ReportItem::field(m + 1700, y, QStringLiteral("TI_DTAVENCIMENTO"))
         << ReportItem::field(m + 1930, y, QStringLiteral("TI_VLRTITULO"))
-               .withMask(kMascara)
+               .withMask(kMascaraBordero)
                .aligned(Align::Right, largura - 2 * m - 1930);
     r.detail << ui::ReportBand(40, det);
 
     QList<ReportItem> resumo{
         ReportItem::line(QPointF(m, 10), QPointF(largura - m, 10)),
         ReportItem::label(m + 1400, 55, QStringLiteral("TOTAL GERAL.....")).setBold(),
-        ReportItem::total(m + 1930, 55, QStringLiteral("valor"), kMascara)
+        ReportItem::total(m + 1930, 55, QStringLiteral("valor"), kMascaraBordero)
             .aligned(Align::Right, largura - 2 * m - 1930)
             .setBold(),
         ReportItem::expr(m, 120, [](const ui::ReportContext& c) {

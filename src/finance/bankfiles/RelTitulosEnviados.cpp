@@ -14,7 +14,7 @@ using ui::ReportBand;
 using ui::ReportItem;
 using Align = ui::ReportItem::Align;
 
-const QString kMascara = QStringLiteral("###,###,##0.00");
+const QString kMascaraEnviados = QStringLiteral("###,###,##0.00");
 
 QVariantMap linha(const TituloRemessa& t)
 {
@@ -80,7 +80,7 @@ ui::ReportDocument RelTitulosEnviados::Documento(const QList<TituloRemessa>& tit
                                 ReportItem::field(1060, y, QStringLiteral("TI_DUPLICATA")),
                                 ReportItem::field(1290, y, QStringLiteral("TI_DTAVENCIMENTO")),
                                 ReportItem::field(1480, y, QStringLiteral("TI_VLRTITULO"))
-                                    .withMask(kMascara)
+                                    .withMask(kMascaraEnviados)
                                     .aligned(Align::Right, 260),
                                 ReportItem::field(1780, y, QStringLiteral("Conta")),
                                 ReportItem::field(1900, y, QStringLiteral("TP_CODIGO")),
@@ -93,7 +93,7 @@ ui::ReportDocument RelTitulosEnviados::Documento(const QList<TituloRemessa>& tit
     todos.footer << ReportBand(
         90, {ReportItem::line(QPointF(60, 5), QPointF(largura - 60, 5)),
              ReportItem::label(60, 45, QStringLiteral("TOTAL")).setBold(),
-             ReportItem::total(1480, 45, QStringLiteral("valor"), kMascara).aligned(Align::Right, 260).setBold(),
+             ReportItem::total(1480, 45, QStringLiteral("valor"), kMascaraEnviados).aligned(Align::Right, 260).setBold(),
              ReportItem::expr(2020, 45, [](const ui::ReportContext& c) {
                  return QStringLiteral("Qtd. Títulos : ") +
                         c.groupSum(QStringLiteral("contador"), QStringLiteral("contador")).toString(0);
@@ -103,7 +103,7 @@ ui::ReportDocument RelTitulosEnviados::Documento(const QList<TituloRemessa>& tit
     linhaDigitada.field = QStringLiteral("Cod_barra");
     linhaDigitada.footer << ReportBand(
         50, {ReportItem::label(1060, 35, QStringLiteral("Total Título:")).setBold(),
-             ReportItem::total(1480, 35, QStringLiteral("valor"), kMascara).aligned(Align::Right, 260).setBold()});
+             ReportItem::total(1480, 35, QStringLiteral("valor"), kMascaraEnviados).aligned(Align::Right, 260).setBold()});
     r.groups << todos << linhaDigitada;
     return r.render();
 }

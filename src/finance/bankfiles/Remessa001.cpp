@@ -11,17 +11,17 @@ namespace kv::finance::bankfiles {
 
 namespace {
 
-const QString kBanco = QStringLiteral("001");
+const QString kBanco001 = QStringLiteral("001");
 
-struct Identificacao {
+struct Identificacao001 {
     QString cnpj, convenio, agencia, agenciaDig, conta, contaDig, razao;
     EmpresaRemessa empresa;
 };
 
-Identificacao identificar(const EntradaRemessa& e)
+Identificacao001 identificar001(const EntradaRemessa& e)
 {
     const ContaPagadora& c = e.conta;
-    Identificacao id;
+    Identificacao001 id;
     id.empresa = c.CECODEMP.trimmed().isEmpty() ? e.empresaAtual : c.empresa;
     const QString cnpj = id.empresa.EM_CNPJ.trimmed();
     if (cnpj.size() < 14)
@@ -50,7 +50,7 @@ Identificacao identificar(const EntradaRemessa& e)
 }
 
 // The fields 19 to 72 that the file and batch headers share.
-QList<CampoRegistro> contaDaEmpresa(const Identificacao& id)
+QList<CampoRegistro> contaDaEmpresa(const Identificacao001& id)
 {
     return {campoN(19, 32, id.cnpj, "CNPJ"),
             campoInteiro(33, 52, id.convenio, "Convênio"),
@@ -61,9 +61,9 @@ QList<CampoRegistro> contaDaEmpresa(const Identificacao& id)
             campoA(72, 72, {})};
 }
 
-QString cabecalhoArquivo(const EntradaRemessa& e, const Identificacao& id)
+QString cabecalhoArquivo001(const EntradaRemessa& e, const Identificacao001& id)
 {
-    QList<CampoRegistro> campos{campoN(1, 3, kBanco), campoN(4, 7, "0000"), campoN(8, 8, "0"),
+    QList<CampoRegistro> campos{campoN(1, 3, kBanco001), campoN(4, 7, "0000"), campoN(8, 8, "0"),
                                 campoA(9, 17, {}), campoN(18, 18, "2")};
     campos << contaDaEmpresa(id);
     campos << QList<CampoRegistro>{campoA(73, 102, id.razao),
@@ -81,11 +81,11 @@ QString cabecalhoArquivo(const EntradaRemessa& e, const Identificacao& id)
     return montarRegistro(campos, QStringLiteral("do cabeçalho do arquivo"));
 }
 
-QString cabecalhoLote(int lote, const QString& forma, const Identificacao& id)
+QString cabecalhoLote001(int lote, const QString& forma, const Identificacao001& id)
 {
     const EmpresaRemessa& em = id.empresa;
     const QString cep = em.EM_CEP.trimmed();
-    QList<CampoRegistro> campos{campoN(1, 3, kBanco),
+    QList<CampoRegistro> campos{campoN(1, 3, kBanco001),
                                 campoN(4, 7, QString::number(lote)),
                                 campoN(8, 8, "1"),
                                 campoA(9, 9, "C"),
@@ -109,27 +109,27 @@ QString cabecalhoLote(int lote, const QString& forma, const Identificacao& id)
 }
 
 // Positions 1 to 17 of every detail.
-QList<CampoRegistro> inicioDetalhe(int lote, int sequencia, const QString& segmento)
+QList<CampoRegistro> inicioDetalhe001(int lote, int sequencia, const QString& segmento)
 {
-    return {campoN(1, 3, kBanco),      campoN(4, 7, QString::number(lote)),
-            campoN(8, 8, "3"),         campoN(9, 13, QString::number(sequencia)),
-            campoA(14, 14, segmento),  campoN(15, 15, "0"),
+    return {campoN(1, 3, kBanco001),  campoN(4, 7, QString::number(lote)),
+            campoN(8, 8, "3"),        campoN(9, 13, QString::number(sequencia)),
+            campoA(14, 14, segmento), campoN(15, 15, "0"),
             campoN(16, 17, "00")};
 }
 
-QString segmentoJ(int lote, int sequencia, const TituloEnvio& r, bool proprioBanco)
+QString segmentoJ001(int lote, int sequencia, const TituloEnvio& r, bool proprioBanco)
 {
     const TituloRemessa& t = r.titulo;
     const QString dono = DonoTitulo(t.TI_REGISTRO);
     const QString linha = CodigoBarrasDoTitulo(t.TI_REGISTRO);
     const QString banco =
-        proprioBanco ? kBanco
+        proprioBanco ? kBanco001
                      : QString::number(InteiroOuErro(
                            t.cod_banco, QStringLiteral("O banco \"%1\" do título %2 não é um número.")
                                             .arg(t.cod_banco)
                                             .arg(t.TI_REGISTRO)));
     const Decimal nominal = t.TI_VLRTITULO + t.TI_VLRDESCONTO - (t.TI_VLRJUROS + t.TI_VLRMULTA);
-    QList<CampoRegistro> campos = inicioDetalhe(lote, sequencia, QStringLiteral("J"));
+    QList<CampoRegistro> campos = inicioDetalhe001(lote, sequencia, QStringLiteral("J"));
     campos << QList<CampoRegistro>{
         campoN(18, 20, banco, "Banco do código de barras"),
         campoN(21, 21, "9"),
@@ -149,13 +149,13 @@ QString segmentoJ(int lote, int sequencia, const TituloEnvio& r, bool proprioBan
     return montarRegistro(campos, dono);
 }
 
-QString segmentoO(int lote, int sequencia, const TituloEnvio& r)
+QString segmentoO001(int lote, int sequencia, const TituloEnvio& r)
 {
     const TituloRemessa& t = r.titulo;
     const QString dono = DonoTitulo(t.TI_REGISTRO);
     const QString c = t.Cod_barra.trimmed();
     const QString barras = c.mid(0, 11) + c.mid(12, 11) + c.mid(24, 11) + c.mid(36, 11);
-    QList<CampoRegistro> campos = inicioDetalhe(lote, sequencia, QStringLiteral("O"));
+    QList<CampoRegistro> campos = inicioDetalhe001(lote, sequencia, QStringLiteral("O"));
     campos << QList<CampoRegistro>{campoN(18, 61, barras, "Código de barras"),
                                    campoA(62, 65, {}),
                                    campoA(66, 95, t.FO_RAZAO),
@@ -178,8 +178,8 @@ QString numeroDoCadastro(const QString& valor, int n)
     return StrZero(InteiroOu(valor.left(n), 0), n);
 }
 
-QString segmentoA(int lote, int sequencia, const TituloEnvio& r, const std::optional<ContaFornecedor>& conta,
-                  int bancoPagador)
+QString segmentoA001(int lote, int sequencia, const TituloEnvio& r,
+                     const std::optional<ContaFornecedor>& conta, int bancoPagador)
 {
     const TituloRemessa& t = r.titulo;
     const QString dono = DonoTitulo(t.TI_REGISTRO);
@@ -199,7 +199,7 @@ QString segmentoA(int lote, int sequencia, const TituloEnvio& r, const std::opti
         fb.FB_CONTA.isEmpty() ? numeroDoCadastro(t.FO_CONTA, 12) : CompletarZeros(fb.FB_CONTA, 12);
     const QString contaDig = (fb.FB_DIG.isEmpty() ? t.FO_CONTADIG : fb.FB_DIG).left(1);
     const QString nome = fb.FB_NOME.isEmpty() ? t.FO_RAZAO : fb.FB_NOME;
-    QList<CampoRegistro> campos = inicioDetalhe(lote, sequencia, QStringLiteral("A"));
+    QList<CampoRegistro> campos = inicioDetalhe001(lote, sequencia, QStringLiteral("A"));
     campos << QList<CampoRegistro>{campoN(18, 20, camara),
                                    campoN(21, 23, banco, "Banco favorecido"),
                                    campoN(24, 28, agencia, "Agência favorecida"),
@@ -234,14 +234,14 @@ QString numeroEndereco(const QString& forma, const QString& numero, int titulo)
     return StrZero(InteiroOuErro(numero, erro), 5);
 }
 
-QString segmentoB(int lote, int sequencia, const TituloEnvio& r, const std::optional<ContaFornecedor>& conta,
-                  const QString& forma)
+QString segmentoB001(int lote, int sequencia, const TituloEnvio& r,
+                     const std::optional<ContaFornecedor>& conta, const QString& forma)
 {
     const TituloRemessa& t = r.titulo;
     const QString dono = DonoTitulo(t.TI_REGISTRO);
     const QString documento = conta ? conta->FB_CNJPJ.trimmed() : QString();
     const bool cnpj = documento.size() == 14;
-    QList<CampoRegistro> campos{campoN(1, 3, kBanco),     campoN(4, 7, QString::number(lote)),
+    QList<CampoRegistro> campos{campoN(1, 3, kBanco001),  campoN(4, 7, QString::number(lote)),
                                 campoN(8, 8, "3"),        campoN(9, 13, QString::number(sequencia)),
                                 campoA(14, 14, "B"),      campoA(15, 17, {}),
                                 campoN(18, 18, cnpj ? "2" : "1"),
@@ -292,12 +292,13 @@ const QList<Lote001>& lotes()
     static const QList<Lote001> l{
         {QStringLiteral("30"),
          [](const TituloEnvio& r) {
-             return r.titulo.cod_banco == kBanco && !concessionaria(r.titulo) && !credito(r.titulo);
+             return r.titulo.cod_banco == kBanco001 && !concessionaria(r.titulo) && !credito(r.titulo);
          }},
         {QStringLiteral("31"),
          [](const TituloEnvio& r) {
              const QString b = r.titulo.cod_banco;
-             return b != kBanco && !b.trimmed().isEmpty() && !concessionaria(r.titulo) && !credito(r.titulo);
+             return b != kBanco001 && !b.trimmed().isEmpty() && !concessionaria(r.titulo) &&
+                    !credito(r.titulo);
          }},
         {QStringLiteral("13"), [](const TituloEnvio& r) { return concessionaria(r.titulo); }},
         {QStringLiteral("01"),
@@ -324,10 +325,10 @@ ArquivoGerado GerarRemessa001(const EntradaRemessa& e)
 {
     if (e.remessa.isEmpty())
         throw RemessaErro::aviso(QStringLiteral("Nenhum título selecionado."));
-    const Identificacao id = identificar(e);
+    const Identificacao001 id = identificar001(e);
 
     ArquivoGerado arquivo;
-    arquivo.linhas << cabecalhoArquivo(e, id);
+    arquivo.linhas << cabecalhoArquivo001(e, id);
     for (const Lote001& l : lotes()) {
         QList<const TituloEnvio*> selecionados;
         for (const TituloEnvio& r : e.remessa)
@@ -336,30 +337,30 @@ ArquivoGerado GerarRemessa001(const EntradaRemessa& e)
         if (selecionados.isEmpty())
             continue;
         const int numero = ++arquivo.lotes;
-        arquivo.linhas << cabecalhoLote(numero, l.forma, id);
+        arquivo.linhas << cabecalhoLote001(numero, l.forma, id);
         Decimal soma;
         int sequencia = 0;
         for (const TituloEnvio* r : selecionados) {
             if (l.forma == QLatin1String("30") || l.forma == QLatin1String("31")) {
-                arquivo.linhas << segmentoJ(numero, ++sequencia, *r, l.forma == QLatin1String("30"));
+                arquivo.linhas << segmentoJ001(numero, ++sequencia, *r, l.forma == QLatin1String("30"));
             } else if (l.forma == QLatin1String("13")) {
-                arquivo.linhas << segmentoO(numero, ++sequencia, *r);
+                arquivo.linhas << segmentoO001(numero, ++sequencia, *r);
             } else {
                 const auto conta = ContaDoFornecedor(r->titulo.FB_REGISTRO, r->titulo.CFCODIGO);
-                arquivo.linhas << segmentoA(numero, ++sequencia, *r, conta, e.conta.BC_CODIGO);
-                arquivo.linhas << segmentoB(numero, ++sequencia, *r, conta, l.forma);
+                arquivo.linhas << segmentoA001(numero, ++sequencia, *r, conta, e.conta.BC_CODIGO);
+                arquivo.linhas << segmentoB001(numero, ++sequencia, *r, conta, l.forma);
             }
             soma += r->titulo.TI_VLRTITULO;
             arquivo.titulosEnviados << r->titulosPagos;
         }
         arquivo.linhas << montarRegistro(
-            {campoN(1, 3, kBanco), campoN(4, 7, QString::number(numero)), campoN(8, 8, "5"), campoA(9, 17, {}),
-             campoN(18, 23, QString::number(sequencia + 2), "Registros do lote"),
+            {campoN(1, 3, kBanco001), campoN(4, 7, QString::number(numero)), campoN(8, 8, "5"),
+             campoA(9, 17, {}), campoN(18, 23, QString::number(sequencia + 2), "Registros do lote"),
              campoN(24, 41, digitosValor(soma, "Soma", {}), "Soma dos valores"), campoA(42, 240, {})},
             QStringLiteral("do rodapé do lote %1").arg(numero));
     }
     const int linhas = int(arquivo.linhas.size()) + 1;
-    arquivo.linhas << montarRegistro({campoN(1, 3, kBanco), campoN(4, 7, "9999"), campoN(8, 8, "9"),
+    arquivo.linhas << montarRegistro({campoN(1, 3, kBanco001), campoN(4, 7, "9999"), campoN(8, 8, "9"),
                                       campoA(9, 17, {}), campoN(18, 23, QString::number(arquivo.lotes)),
                                       campoN(24, 29, QString::number(linhas), "Linhas do arquivo"),
                                       campoN(30, 35, "000000"), campoA(36, 240, {})},

@@ -8,11 +8,10 @@ namespace kv::finance::bankfiles {
 
 namespace {
 
-const QString kBanco = QStringLiteral("033");
-const QString kCabecalho = QStringLiteral("do cabeçalho do arquivo");
+const QString kBanco033 = QStringLiteral("033");
 
 // The company and account fields that the file and batch headers share.
-struct Identificacao {
+struct Identificacao033 {
     QString cnpj;
     QString convenio;
     QString agencia;
@@ -20,7 +19,7 @@ struct Identificacao {
     QString razao;
 };
 
-Identificacao identificar(const EntradaRemessa& e)
+Identificacao033 identificar033(const EntradaRemessa& e)
 {
     const QString cnpj = e.empresaAtual.EM_CNPJ.trimmed();
     if (cnpj.size() < 14)
@@ -35,7 +34,7 @@ Identificacao identificar(const EntradaRemessa& e)
         throw RemessaErro::erro(QStringLiteral("Digito da conta inválido."));
     if (e.numeroArquivo == 0)
         throw RemessaErro::aviso(QStringLiteral("Favor preencher o número do arquivo no cadastro do banco."));
-    Identificacao id;
+    Identificacao033 id;
     id.cnpj = Cnpj15(cnpj).mid(1, 14);
     id.convenio = c.CT_CODEMPRESABANCO.left(20);
     id.agencia = QString::number(agencia);
@@ -44,9 +43,9 @@ Identificacao identificar(const EntradaRemessa& e)
     return id;
 }
 
-QString cabecalhoArquivo(const EntradaRemessa& e, const Identificacao& id)
+QString cabecalhoArquivo033(const EntradaRemessa& e, const Identificacao033& id)
 {
-    return montarRegistro({campoN(1, 3, kBanco), campoN(4, 7, "0000"), campoN(8, 8, "0"), campoA(9, 17, {}),
+    return montarRegistro({campoN(1, 3, kBanco033), campoN(4, 7, "0000"), campoN(8, 8, "0"), campoA(9, 17, {}),
                            campoN(18, 18, "2"), campoN(19, 32, id.cnpj, "CNPJ"), campoA(33, 52, id.convenio),
                            campoN(53, 56, id.agencia, "Agência"), campoA(57, 72, id.conta, "Conta"),
                            campoA(73, 102, id.razao), campoA(103, 132, "BANESPA"), campoA(133, 142, {}),
@@ -54,12 +53,12 @@ QString cabecalhoArquivo(const EntradaRemessa& e, const Identificacao& id)
                            campoN(152, 157, e.agora.time().toString(QStringLiteral("HHmmss"))),
                            campoN(158, 163, QString::number(e.numeroArquivo), "Número do arquivo"),
                            campoN(164, 166, "060"), campoN(167, 171, "00000"), campoA(172, 240, {})},
-                          kCabecalho);
+                          kDonoCabecalhoArquivo);
 }
 
-QString cabecalhoLote(int lote, const QString& forma, const Identificacao& id)
+QString cabecalhoLote033(int lote, const QString& forma, const Identificacao033& id)
 {
-    return montarRegistro({campoN(1, 3, kBanco), campoN(4, 7, QString::number(lote)), campoN(8, 8, "1"),
+    return montarRegistro({campoN(1, 3, kBanco033), campoN(4, 7, QString::number(lote)), campoN(8, 8, "1"),
                            campoA(9, 9, "C"), campoN(10, 11, "20"), campoN(12, 13, forma), campoN(14, 16, "030"),
                            campoA(17, 17, {}), campoN(18, 18, "2"), campoN(19, 32, id.cnpj, "CNPJ"),
                            campoA(33, 52, id.convenio), campoN(53, 56, id.agencia, "Agência"),
@@ -67,16 +66,16 @@ QString cabecalhoLote(int lote, const QString& forma, const Identificacao& id)
                           QStringLiteral("do cabeçalho do lote %1").arg(lote));
 }
 
-QString segmentoJ(int lote, int sequencia, const TituloEnvio& r, bool proprioBanco)
+QString segmentoJ033(int lote, int sequencia, const TituloEnvio& r, bool proprioBanco)
 {
     const TituloRemessa& t = r.titulo;
     const QString dono = DonoTitulo(t.TI_REGISTRO);
     const QString linha = CodigoBarrasDoTitulo(t.TI_REGISTRO);
     const QString chave = QString::number(t.TI_REGISTRO);
     return montarRegistro(
-        {campoN(1, 3, kBanco), campoN(4, 7, QString::number(lote)), campoN(8, 8, "3"),
+        {campoN(1, 3, kBanco033), campoN(4, 7, QString::number(lote)), campoN(8, 8, "3"),
          campoN(9, 13, QString::number(sequencia)), campoA(14, 14, "J"), campoN(15, 15, "0"), campoN(16, 17, "00"),
-         campoN(18, 20, proprioBanco ? kBanco : t.cod_banco.trimmed(), "Banco do código de barras"),
+         campoN(18, 20, proprioBanco ? kBanco033 : t.cod_banco.trimmed(), "Banco do código de barras"),
          campoN(21, 21, "9"), campoN(22, 22, DigitoCodigoBarras(linha), "Dígito do código de barras"),
          campoN(23, 36, FatorValorCodigoBarras(linha), "Fator e valor do código de barras"),
          campoN(37, 61, CampoLivreCodigoBarras(linha), "Campo livre do código de barras"),
@@ -92,9 +91,9 @@ QString segmentoJ(int lote, int sequencia, const TituloEnvio& r, bool proprioBan
         dono);
 }
 
-QString trailerLote(int lote, int registros, const Decimal& soma)
+QString trailerLote033(int lote, int registros, const Decimal& soma)
 {
-    return montarRegistro({campoN(1, 3, kBanco), campoN(4, 7, QString::number(lote)), campoN(8, 8, "5"),
+    return montarRegistro({campoN(1, 3, kBanco033), campoN(4, 7, QString::number(lote)), campoN(8, 8, "5"),
                            campoA(9, 17, {}), campoN(18, 23, QString::number(registros), "Registros do lote"),
                            campoN(24, 41, digitosValor(soma, "Soma", {}), "Soma dos valores"), campoN(42, 59, {}),
                            campoA(60, 240, {})},
@@ -114,30 +113,30 @@ ArquivoGerado GerarRemessa033(const EntradaRemessa& e)
                                "(%2) não pode ser enviado nele.")
                     .arg(r.titulo.TI_REGISTRO)
                     .arg(TextoTipoPagamento(r.titulo.TP_PAGAMENTO)));
-    const Identificacao id = identificar(e);
+    const Identificacao033 id = identificar033(e);
 
     ArquivoGerado arquivo;
-    arquivo.linhas << cabecalhoArquivo(e, id);
+    arquivo.linhas << cabecalhoArquivo033(e, id);
     for (const bool proprio : {true, false}) {
         QList<const TituloEnvio*> lote;
         for (const TituloEnvio& r : e.remessa)
-            if ((r.titulo.cod_banco == kBanco) == proprio)
+            if ((r.titulo.cod_banco == kBanco033) == proprio)
                 lote << &r;
         if (lote.isEmpty())
             continue;
         const int numero = ++arquivo.lotes;
-        arquivo.linhas << cabecalhoLote(numero, proprio ? QStringLiteral("30") : QStringLiteral("31"), id);
+        arquivo.linhas << cabecalhoLote033(numero, proprio ? QStringLiteral("30") : QStringLiteral("31"), id);
         Decimal soma;
         int sequencia = 0;
         for (const TituloEnvio* r : lote) {
-            arquivo.linhas << segmentoJ(numero, ++sequencia, *r, proprio);
+            arquivo.linhas << segmentoJ033(numero, ++sequencia, *r, proprio);
             soma += r->titulo.TI_VLRTITULO;
             arquivo.titulosEnviados << r->titulosPagos;
         }
-        arquivo.linhas << trailerLote(numero, sequencia + 2, soma);
+        arquivo.linhas << trailerLote033(numero, sequencia + 2, soma);
     }
     const int linhas = int(arquivo.linhas.size()) + 1;
-    arquivo.linhas << montarRegistro({campoN(1, 3, kBanco), campoN(4, 7, "9999"), campoN(8, 8, "9"),
+    arquivo.linhas << montarRegistro({campoN(1, 3, kBanco033), campoN(4, 7, "9999"), campoN(8, 8, "9"),
                                       campoA(9, 17, {}), campoN(18, 23, QString::number(arquivo.lotes)),
                                       campoN(24, 29, QString::number(linhas), "Linhas do arquivo"),
                                       campoA(30, 240, {})},

@@ -10,7 +10,7 @@ namespace kv::finance::bankfiles {
 
 namespace {
 
-const QString kBanco = QStringLiteral("237");
+const QString kBanco237 = QStringLiteral("237");
 constexpr int kLargura = 500;
 
 QString data8(const QDate& d)
@@ -47,7 +47,7 @@ QString detalhe(int sequencia, int modalidade, const TituloEnvio& r, const Empre
     const QString dono = DonoTitulo(t.TI_REGISTRO);
     const QString linha = t.Cod_barra.trimmed();
     const bool credito = modalidade != 31;
-    const bool proprio = !credito && linha.startsWith(kBanco);
+    const bool proprio = !credito && linha.startsWith(kBanco237);
 
     // The beneficiary: the account holder of a credit, the supplier of a boleto.
     QString beneficiario;
@@ -148,7 +148,7 @@ QString detalhe(int sequencia, int modalidade, const TituloEnvio& r, const Empre
         campoN(250, 251, "05"),
         campoInteiro(252, 261, NumerosDocumento(t.TI_DUPLICATA), "Número do documento"),
         campoA(262, 263, {}),
-        campoN(264, 265, credito && t.cod_banco.trimmed().startsWith(kBanco) ? QStringLiteral("01")
+        campoN(264, 265, credito && t.cod_banco.trimmed().startsWith(kBanco237) ? QStringLiteral("01")
                                                                             : StrZero(modalidade, 2)),
         campoN(266, 273, data8(t.TI_DTAVENCIMENTO)),
         campoA(274, 276, {}),

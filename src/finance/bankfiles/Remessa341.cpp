@@ -12,10 +12,10 @@ namespace kv::finance::bankfiles {
 
 namespace {
 
-const QString kBanco = QStringLiteral("341");
+const QString kBanco341 = QStringLiteral("341");
 
 // What every header names: the paying company and account.
-struct Identificacao {
+struct Identificacao341 {
     QString inscricao;  // "2" for a CNPJ of 14 characters or more, else "1"
     QString cnpj;       // the 14 characters written
     QString agencia, conta, digito, razao;
@@ -32,7 +32,7 @@ qint64 numeroOuErro(const QString& texto, const QString& mensagem)
     return valor;
 }
 
-Identificacao identificar(const EntradaRemessa& e)
+Identificacao341 identificar341(const EntradaRemessa& e)
 {
     const ContaPagadora& c = e.conta;
     if (c.CT_CODEMPRESABANCO.trimmed().isEmpty())
@@ -47,7 +47,7 @@ Identificacao identificar(const EntradaRemessa& e)
     if (e.numeroArquivo == 0)
         throw RemessaErro::aviso(QStringLiteral("Favor preencher o número do arquivo no cadastro do banco."));
     const bool daConta = !c.CECODEMP.trimmed().isEmpty();
-    Identificacao id;
+    Identificacao341 id;
     id.inscricao = e.empresaAtual.EM_CNPJ.trimmed().size() >= 14 ? QStringLiteral("2") : QStringLiteral("1");
     id.cnpj = Cnpj15(daConta ? c.empresa.EM_CNPJ : e.empresaAtual.EM_CNPJ).mid(1, 14);
     id.agencia = QString::number(numeroOuErro(c.CT_AGENCIA, QStringLiteral("Código da agência inválido.")));
@@ -69,15 +69,15 @@ QString data(const QDate& d)
     return dataRemessa(d);
 }
 
-QList<CampoRegistro> inicioDetalhe(int lote, int sequencia, const QString& segmento)
+QList<CampoRegistro> inicioDetalhe341(int lote, int sequencia, const QString& segmento)
 {
-    return {campoN(1, 3, kBanco), campoN(4, 7, QString::number(lote)), campoN(8, 8, "3"),
+    return {campoN(1, 3, kBanco341), campoN(4, 7, QString::number(lote)), campoN(8, 8, "3"),
             campoN(9, 13, QString::number(sequencia), "Sequência"), campoA(14, 14, segmento)};
 }
 
-QString cabecalhoArquivo(const EntradaRemessa& e, const Identificacao& id)
+QString cabecalhoArquivo341(const EntradaRemessa& e, const Identificacao341& id)
 {
-    return montarRegistro({campoN(1, 3, kBanco), campoN(4, 7, "0000"), campoN(8, 8, "0"), campoA(9, 14, {}),
+    return montarRegistro({campoN(1, 3, kBanco341), campoN(4, 7, "0000"), campoN(8, 8, "0"), campoA(9, 14, {}),
                            campoN(15, 17, "080"), campoN(18, 18, id.inscricao), campoA(19, 32, id.cnpj),
                            campoA(33, 52, {}), campoN(53, 57, id.agencia, "Agência"), campoA(58, 58, {}),
                            campoN(59, 70, id.conta, "Conta"), campoA(71, 71, {}), campoA(72, 72, id.digito),
@@ -88,12 +88,12 @@ QString cabecalhoArquivo(const EntradaRemessa& e, const Identificacao& id)
                           QStringLiteral("do cabeçalho do arquivo"));
 }
 
-QString cabecalhoLote(int lote, const QString& servico, const QString& forma, const QString& layout,
-                      const Identificacao& id)
+QString cabecalhoLote341(int lote, const QString& servico, const QString& forma, const QString& layout,
+                         const Identificacao341& id)
 {
     const EmpresaRemessa& em = id.endereco;
     return montarRegistro(
-        {campoN(1, 3, kBanco), campoN(4, 7, QString::number(lote)), campoN(8, 8, "1"), campoA(9, 9, "C"),
+        {campoN(1, 3, kBanco341), campoN(4, 7, QString::number(lote)), campoN(8, 8, "1"), campoA(9, 9, "C"),
          campoN(10, 11, servico), campoN(12, 13, forma), campoN(14, 16, layout), campoA(17, 17, {}),
          campoN(18, 18, id.inscricao), campoA(19, 32, id.cnpj), campoA(33, 52, {}),
          campoN(53, 57, id.agencia, "Agência"), campoA(58, 58, {}), campoN(59, 70, id.conta, "Conta"),
@@ -104,7 +104,7 @@ QString cabecalhoLote(int lote, const QString& servico, const QString& forma, co
         QStringLiteral("do cabeçalho do lote %1").arg(lote));
 }
 
-QString segmentoA(int lote, int sequencia, const TituloEnvio& r)
+QString segmentoA341(int lote, int sequencia, const TituloEnvio& r)
 {
     const TituloRemessa& t = r.titulo;
     const QString dono = DonoTitulo(t.TI_REGISTRO);
@@ -113,10 +113,10 @@ QString segmentoA(int lote, int sequencia, const TituloEnvio& r)
     const QString conta = NumeroDoCampo(t.FB_CONTA, QStringLiteral("Conta"), dono);
     const QString digito = NumeroDoCampo(t.FB_CONTADIG, QStringLiteral("Dígito da conta"), dono);
     NumeroDoCampo(t.FB_AGENCIADIG, QStringLiteral("Dígito da agência"), dono);
-    QList<CampoRegistro> campos = inicioDetalhe(lote, sequencia, QStringLiteral("A"));
+    QList<CampoRegistro> campos = inicioDetalhe341(lote, sequencia, QStringLiteral("A"));
     campos << QList<CampoRegistro>{campoN(15, 17, "000"), campoN(18, 20, "000"),
                                    campoInteiro(21, 23, banco, "Banco")};
-    if (banco == kBanco)
+    if (banco == kBanco341)
         campos << QList<CampoRegistro>{campoN(24, 24, "0"), campoN(25, 28, agencia, "Agência"), campoA(29, 29, {}),
                                        campoN(30, 36, "0000000"), campoN(37, 41, conta, "Conta"), campoA(42, 42, {}),
                                        campoN(43, 43, digito, "Dígito da conta")};
@@ -136,13 +136,13 @@ QString segmentoA(int lote, int sequencia, const TituloEnvio& r)
     return montarRegistro(campos, dono);
 }
 
-QString segmentoJ(int lote, int sequencia, const TituloEnvio& r)
+QString segmentoJ341(int lote, int sequencia, const TituloEnvio& r)
 {
     const TituloRemessa& t = r.titulo;
     const QString dono = DonoTitulo(t.TI_REGISTRO);
     const QString linha = t.Cod_barra.trimmed();
     const Decimal pago = t.TI_VLRTITULO + t.TI_VLRDESCONTO - t.TI_VLRJUROS - t.TI_VLRMULTA;
-    QList<CampoRegistro> campos = inicioDetalhe(lote, sequencia, QStringLiteral("J"));
+    QList<CampoRegistro> campos = inicioDetalhe341(lote, sequencia, QStringLiteral("J"));
     campos << QList<CampoRegistro>{
         campoN(15, 17, "000"), campoA(18, 20, ParteLinha(linha, 1, 3)), campoA(21, 21, ParteLinha(linha, 4, 1)),
         campoA(22, 22, ParteLinha(linha, 33, 1)), campoA(23, 26, ParteLinha(linha, 34, 4)),
@@ -158,11 +158,11 @@ QString segmentoJ(int lote, int sequencia, const TituloEnvio& r)
     return montarRegistro(campos, dono);
 }
 
-QString segmentoO(int lote, int sequencia, const TituloEnvio& r)
+QString segmentoO341(int lote, int sequencia, const TituloEnvio& r)
 {
     const TituloRemessa& t = r.titulo;
     const QString dono = DonoTitulo(t.TI_REGISTRO);
-    QList<CampoRegistro> campos = inicioDetalhe(lote, sequencia, QStringLiteral("O"));
+    QList<CampoRegistro> campos = inicioDetalhe341(lote, sequencia, QStringLiteral("O"));
     campos << QList<CampoRegistro>{
         campoN(15, 17, "000"), campoA(18, 65, t.Cod_barra.trimmed()), campoA(66, 95, t.FO_RAZAO),
         campoN(96, 103, data(t.TI_DTAVENCIMENTO)), campoA(104, 106, "REA"), campoN(107, 121, {}),
@@ -174,7 +174,7 @@ QString segmentoO(int lote, int sequencia, const TituloEnvio& r)
 
 // Positions 18 to 195 of a tax title's segment N.
 QList<CampoRegistro> camposTributo(Lote341 lote, const TituloRemessa& t, const TributosTitulo& tr,
-                                   const Identificacao& id, const EmpresaRemessa& empresaConta)
+                                   const Identificacao341& id, const EmpresaRemessa& empresaConta)
 {
     const QString dono = DonoTitulo(t.TI_REGISTRO);
     const QString titulo = valor(t.TI_VLRTITULO, "Valor", dono);
@@ -219,9 +219,9 @@ QList<CampoRegistro> camposTributo(Lote341 lote, const TituloRemessa& t, const T
 }
 
 QString segmentoN(int lote, int sequencia, Lote341 tipo, const TituloRemessa& t, const TributosTitulo& tr,
-                  const Identificacao& id, const EmpresaRemessa& empresaConta)
+                  const Identificacao341& id, const EmpresaRemessa& empresaConta)
 {
-    QList<CampoRegistro> campos = inicioDetalhe(lote, sequencia, QStringLiteral("N"));
+    QList<CampoRegistro> campos = inicioDetalhe341(lote, sequencia, QStringLiteral("N"));
     campos << campoN(15, 17, "000");
     campos << camposTributo(tipo, t, tr, id, empresaConta);
     campos << QList<CampoRegistro>{campoInteiro(196, 215, QString::number(t.TI_REGISTRO), "Título"),
@@ -229,9 +229,9 @@ QString segmentoN(int lote, int sequencia, Lote341 tipo, const TituloRemessa& t,
     return montarRegistro(campos, DonoTitulo(t.TI_REGISTRO));
 }
 
-QString segmentoB(int lote, int sequencia, const EmpresaRemessa& em, const Identificacao& id)
+QString segmentoB341(int lote, int sequencia, const EmpresaRemessa& em, const Identificacao341& id)
 {
-    QList<CampoRegistro> campos = inicioDetalhe(lote, sequencia, QStringLiteral("B"));
+    QList<CampoRegistro> campos = inicioDetalhe341(lote, sequencia, QStringLiteral("B"));
     campos << QList<CampoRegistro>{campoA(15, 32, {}),
                                    campoA(33, 62, em.EM_ENDERECO),
                                    campoN(63, 67, id.numeroCasa, "Número do endereço"),
@@ -249,7 +249,7 @@ QString segmentoB(int lote, int sequencia, const EmpresaRemessa& em, const Ident
 
 QString segmentoW(int lote, int sequencia, const TituloRemessa& t)
 {
-    QList<CampoRegistro> campos = inicioDetalhe(lote, sequencia, QStringLiteral("W"));
+    QList<CampoRegistro> campos = inicioDetalhe341(lote, sequencia, QStringLiteral("W"));
     campos << QList<CampoRegistro>{campoA(15, 16, {}), campoA(17, 56, t.Observacao1), campoA(57, 96, t.Observacao2),
                                    campoA(97, 136, t.Observacao3), campoA(137, 176, t.Observacao4),
                                    campoA(177, 240, {})};
@@ -258,11 +258,11 @@ QString segmentoW(int lote, int sequencia, const TituloRemessa& t)
 
 QList<CampoRegistro> inicioTrailer(int lote, int registros)
 {
-    return {campoN(1, 3, kBanco), campoN(4, 7, QString::number(lote)), campoN(8, 8, "5"), campoA(9, 17, {}),
+    return {campoN(1, 3, kBanco341), campoN(4, 7, QString::number(lote)), campoN(8, 8, "5"), campoA(9, 17, {}),
             campoN(18, 23, QString::number(registros), "Registros do lote")};
 }
 
-QString trailerLote(int lote, int registros, const Decimal& soma)
+QString trailerLote341(int lote, int registros, const Decimal& soma)
 {
     QList<CampoRegistro> campos = inicioTrailer(lote, registros);
     campos << campoN(24, 41, digitosValor(soma, "Soma", {}), "Soma dos valores") << campoA(42, 240, {});
@@ -323,7 +323,7 @@ void verificarLinhas(const QList<TituloEnvio>& remessa, const QString& cnpj)
         bool tipoNumerico = false;
         t.FB_TIPO.trimmed().toInt(&tipoNumerico);
         if ((t.TP_PAGAMENTO == Doc || t.TP_PAGAMENTO == Ted) && t.AT_CONCESSIONARIA.trimmed() == QLatin1String("N") &&
-            CodigoBanco3(t.cod_banco) == kBanco && !tipoNumerico)
+            CodigoBanco3(t.cod_banco) == kBanco341 && !tipoNumerico)
             throw RemessaErro::erro(QStringLiteral("O tipo da conta do título %1 não é um número: \"%2\".")
                                         .arg(t.TI_REGISTRO)
                                         .arg(t.FB_TIPO));
@@ -355,12 +355,12 @@ Lote341 LoteDoTitulo341(const TituloEnvio& row, const QString& cnpjEmpresa)
         return Lote341::Concessionaria;
     if (utilidade != QLatin1String("N"))
         return Lote341::Nenhum;
-    const bool banco341 = CodigoBanco3(t.cod_banco) == kBanco;
+    const bool banco341 = CodigoBanco3(t.cod_banco) == kBanco341;
     const QString linha = t.Cod_barra.trimmed();
     if (t.TP_PAGAMENTO == CompensacaoNormal) {
         if (linha.isEmpty())
             return banco341 ? Lote341::CreditoConta341 : Lote341::CreditoOutroBanco;
-        return linha.startsWith(kBanco) ? Lote341::Boleto341 : Lote341::BoletoOutroBanco;
+        return linha.startsWith(kBanco341) ? Lote341::Boleto341 : Lote341::BoletoOutroBanco;
     }
     if (t.TP_PAGAMENTO != Doc && t.TP_PAGAMENTO != Ted)
         return Lote341::Nenhum;
@@ -377,11 +377,11 @@ ArquivoGerado GerarRemessa341(const EntradaRemessa& e)
 {
     if (e.remessa.isEmpty())
         throw RemessaErro::aviso(QStringLiteral("Nenhum título selecionado."));
-    const Identificacao id = identificar(e);
+    const Identificacao341 id = identificar341(e);
     verificarLinhas(e.remessa, id.cnpj);
 
     ArquivoGerado arquivo;
-    arquivo.linhas << cabecalhoArquivo(e, id);
+    arquivo.linhas << cabecalhoArquivo341(e, id);
     int registros = 0;
     for (const LoteEscrito& escrito : kLotes) {
         const QString forma = QString::fromLatin1(escrito.forma);
@@ -401,7 +401,7 @@ ArquivoGerado GerarRemessa341(const EntradaRemessa& e)
         const int ordem = int(escrito.lote);
         const QString servico = ordem <= int(Lote341::Concessionaria) ? QStringLiteral("20") : QStringLiteral("22");
         const QString layout = ordem <= int(Lote341::BoletoOutroBanco) ? QStringLiteral("040") : QStringLiteral("030");
-        arquivo.linhas << cabecalhoLote(numero, servico, forma, layout, id);
+        arquivo.linhas << cabecalhoLote341(numero, servico, forma, layout, id);
         int sequencia = 0;
         Decimal soma, acrescimos;
         for (const TituloEnvio* r : linhas) {
@@ -414,17 +414,17 @@ ArquivoGerado GerarRemessa341(const EntradaRemessa& e)
                 arquivo.linhas << segmentoN(numero, sequencia, escrito.lote, t, tr, id, e.conta.empresa);
                 acrescimos += t.TI_VLRMULTA + t.TI_VLRJUROS;
             } else if (escrito.lote == Lote341::Boleto341 || escrito.lote == Lote341::BoletoOutroBanco) {
-                arquivo.linhas << segmentoJ(numero, sequencia, *r);
+                arquivo.linhas << segmentoJ341(numero, sequencia, *r);
             } else if (escrito.lote == Lote341::Concessionaria || escrito.lote == Lote341::Iptu) {
-                arquivo.linhas << segmentoO(numero, sequencia, *r);
+                arquivo.linhas << segmentoO341(numero, sequencia, *r);
             } else {
-                arquivo.linhas << segmentoA(numero, sequencia, *r);
+                arquivo.linhas << segmentoA341(numero, sequencia, *r);
             }
             soma += t.TI_VLRTITULO;
             arquivo.titulosEnviados << r->titulosPagos;
         }
         if (escrito.lote == Lote341::Gps || escrito.lote == Lote341::Gare)
-            arquivo.linhas << segmentoB(numero, ++sequencia, e.empresaAtual, id);
+            arquivo.linhas << segmentoB341(numero, ++sequencia, e.empresaAtual, id);
         if (escrito.lote == Lote341::Gare)
             arquivo.linhas << segmentoW(numero, ++sequencia, linhas.last()->titulo);
         const int doLote = sequencia + 2;
@@ -434,9 +434,9 @@ ArquivoGerado GerarRemessa341(const EntradaRemessa& e)
         else if (escrito.lote == Lote341::Concessionaria || escrito.lote == Lote341::Iptu)
             arquivo.linhas << trailerLoteO(numero, doLote, soma);
         else
-            arquivo.linhas << trailerLote(numero, doLote, soma);
+            arquivo.linhas << trailerLote341(numero, doLote, soma);
     }
-    arquivo.linhas << montarRegistro({campoN(1, 3, kBanco), campoN(4, 7, "9999"), campoN(8, 8, "9"),
+    arquivo.linhas << montarRegistro({campoN(1, 3, kBanco341), campoN(4, 7, "9999"), campoN(8, 8, "9"),
                                       campoA(9, 17, {}), campoN(18, 23, QString::number(arquivo.lotes)),
                                       campoN(24, 29, QString::number(registros + 2), "Registros do arquivo"),
                                       campoA(30, 240, {})},

@@ -3,6 +3,7 @@
 #include "common/Formatting.h"
 #include "db/DataSet.h"
 #include "finance/collection/BankModule.h"
+#include "finance/collection/DataSetFields.h"
 #include "finance/collection/EmissaoBoletos.h"
 #include "finance/collection/PaginaFatura.h"
 #include "finance/collection/TfrmBoletoprint.h"
@@ -15,10 +16,7 @@ namespace kv::finance_collection {
 
 namespace {
 
-QString s(const db::DataSet& t, const char* campo)
-{
-    return t.field(QString::fromLatin1(campo)).asString();
-}
+using campos::s;
 
 int chave(const db::DataSet& t)
 {

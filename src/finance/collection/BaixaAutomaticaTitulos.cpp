@@ -27,7 +27,7 @@ QString numeroCurto(const QString& texto)
     return t.isEmpty() || t.size() >= 6 ? t : t.rightJustified(6, QLatin1Char('0'));
 }
 
-QVariant data(const QDate& d)
+QVariant dataHoraOuNula(const QDate& d)
 {
     return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant(QMetaType(QMetaType::QDateTime));
 }
@@ -234,8 +234,8 @@ void BaixaAutomaticaTitulos::baixarTitulo(const TituloRetorno& r, const db::Data
     db::StoredProcedure sp(QStringLiteral("SP_CLITITULOS_BAIXA"));
     sp.setParam(QStringLiteral("EMPRESA"), t.field(QStringLiteral("CECODEMP")).asString());
     sp.setParam(QStringLiteral("TITULO"), int(t.field(QStringLiteral("TI_REGISTRO")).asInteger()));
-    sp.setParam(QStringLiteral("DATAPAGAMENTO"), data(pagamento));
-    sp.setParam(QStringLiteral("DATACOMPENSACAO"), data(QDate()));
+    sp.setParam(QStringLiteral("DATAPAGAMENTO"), dataHoraOuNula(pagamento));
+    sp.setParam(QStringLiteral("DATACOMPENSACAO"), dataHoraOuNula(QDate()));
     sp.setParam(QStringLiteral("VALORBAIXADO"), ValorBaixado(r));
     sp.setParam(QStringLiteral("VALORTITULO"), t.field(QStringLiteral("TI_VLRTITULO")).asDecimal());
     sp.setParam(QStringLiteral("VALORJUROS"), r.ValorMoraJuros);
@@ -412,8 +412,8 @@ bool BaixaAutomaticaTitulos::lancarTarifa(const TituloRetorno& r, int conta, int
         sp.setParam(QStringLiteral("MB_HISTORICO"),
                     (QStringLiteral("TARIFA COBRANCA ") + r.OcorrenciaOriginal + u' ' + numero).left(40));
         sp.setParam(QStringLiteral("MB_DOCUMENTO"), numero.left(12));
-        sp.setParam(QStringLiteral("MB_DATAEFETIVA"), data(dia));
-        sp.setParam(QStringLiteral("MB_DATALACTO"), data(dia));
+        sp.setParam(QStringLiteral("MB_DATAEFETIVA"), dataHoraOuNula(dia));
+        sp.setParam(QStringLiteral("MB_DATALACTO"), dataHoraOuNula(dia));
         sp.setParam(QStringLiteral("MB_VALORBAIXA"), r.ValorDespesaCobranca);
         sp.setParam(QStringLiteral("MB_EFETIVADO"), QStringLiteral("S"));
         sp.setParam(QStringLiteral("TP_REGISTRO"), TipoRegistro);

@@ -7,6 +7,7 @@
 #include "db/Statement.h"
 #include "db/UnitOfWork.h"
 #include "finance/collection/ArquivoRemessa.h"
+#include "finance/collection/DataSetFields.h"
 #include "finance/collection/EmissaoBoletos.h"
 #include "finance/collection/MecanismoCobranca.h"
 #include "finance/collection/NossoNumeroConta.h"
@@ -22,16 +23,8 @@ namespace kv::finance_collection {
 
 namespace {
 
-QString s(const db::DataSet& t, const char* campo)
-{
-    return t.field(QString::fromLatin1(campo)).asString();
-}
-
-Decimal d(const db::DataSet& t, const char* campo)
-{
-    const db::Field f = t.field(QString::fromLatin1(campo));
-    return f.isNull() ? Decimal() : f.asDecimal();
-}
+using campos::d;
+using campos::s;
 
 Decimal digitado(const QString& texto)
 {

@@ -23,6 +23,14 @@ enum class TipoCampoCnab {
     Data6,     // DDMMAA, zeros for no date
 };
 
+// The letters the layout tables write the commonest kinds with; a layout
+// takes them into its own scope (`using tiposCnab::N;`).
+namespace tiposCnab {
+inline constexpr auto N = TipoCampoCnab::Numerico;
+inline constexpr auto A = TipoCampoCnab::Alfa;
+inline constexpr auto V = TipoCampoCnab::Valor;
+}  // namespace tiposCnab
+
 // One field: positions `inicio`..`inicio + tamanho - 1` (1-based). `fonte`
 // names the value; a fonte beginning with "=" is the constant that follows
 // it; an empty fonte leaves the field blank (Alfa) or zero (the others).

@@ -11,6 +11,7 @@
 #include "db/Statement.h"
 #include "db/UnitOfWork.h"
 #include "finance/collection/BankModule.h"
+#include "finance/collection/DataSetFields.h"
 #include "finance/collection/NossoNumeroConta.h"
 #include "finance/collection/OwnLayoutBanks.h"
 #include "finance/collection/TfrmBoletoprint.h"
@@ -23,16 +24,8 @@ namespace kv::finance_collection {
 
 namespace {
 
-QString s(const db::DataSet& t, const char* campo)
-{
-    return t.field(QString::fromLatin1(campo)).asString();
-}
-
-Decimal d(const db::DataSet& t, const char* campo)
-{
-    const db::Field f = t.field(QString::fromLatin1(campo));
-    return f.isNull() ? Decimal() : f.asDecimal();
-}
+using campos::d;
+using campos::s;
 
 bool ehProprio(const QString& banco)
 {

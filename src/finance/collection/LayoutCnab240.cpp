@@ -11,10 +11,10 @@ namespace kv::finance_collection {
 
 namespace {
 
-constexpr int kTamanho = 240;
-constexpr auto N = TipoCampoCnab::Numerico;
-constexpr auto A = TipoCampoCnab::Alfa;
-constexpr auto V = TipoCampoCnab::Valor;
+constexpr int kTamanho240 = 240;
+using tiposCnab::A;
+using tiposCnab::N;
+using tiposCnab::V;
 constexpr auto D = TipoCampoCnab::Data8;
 
 // The control fields every record begins with.
@@ -283,8 +283,8 @@ QStringList GerarRemessaCnab240(const LayoutCnab240& l, const TgbCobranca& cobra
 
     QStringList linhas;
     try {
-        linhas << EscreverRegistro(l.headerArquivo, kTamanho, arquivo);
-        linhas << EscreverRegistro(l.headerLote, kTamanho, arquivo);
+        linhas << EscreverRegistro(l.headerArquivo, kTamanho240, arquivo);
+        linhas << EscreverRegistro(l.headerLote, kTamanho240, arquivo);
     } catch (const CampoNaoCabe& e) {
         throw CampoNaoCabe(e.campo(), QStringLiteral("Cabeçalho do arquivo: ") + QString::fromUtf8(e.what()));
     }
@@ -299,13 +299,13 @@ QStringList GerarRemessaCnab240(const LayoutCnab240& l, const TgbCobranca& cobra
             v.texto(QStringLiteral("nossoNumero"), l.nossoNumero(t));
             const bool comR = t.ValorMulta.sign() > 0 || !t.Instrucoes.isEmpty();
             v.numero(QStringLiteral("registro"), ++registro);
-            const QString p = EscreverRegistro(l.segmentoP, kTamanho, v);
+            const QString p = EscreverRegistro(l.segmentoP, kTamanho240, v);
             v.numero(QStringLiteral("registro"), ++registro);
-            const QString q = EscreverRegistro(l.segmentoQ, kTamanho, v);
+            const QString q = EscreverRegistro(l.segmentoQ, kTamanho240, v);
             linhas << p << q;
             if (comR) {
                 v.numero(QStringLiteral("registro"), ++registro);
-                linhas << EscreverRegistro(l.segmentoR, kTamanho, v);
+                linhas << EscreverRegistro(l.segmentoR, kTamanho240, v);
             }
         } catch (const CampoNaoCabe& e) {
             throw CampoNaoCabe(e.campo(), refusal(t, e));
@@ -320,15 +320,15 @@ QStringList GerarRemessaCnab240(const LayoutCnab240& l, const TgbCobranca& cobra
     fim.valor(QStringLiteral("total"), total);
     fim.numero(QStringLiteral("lotes"), 1);
     fim.numero(QStringLiteral("registros"), registro + 4);
-    linhas << EscreverRegistro(l.trailerLote, kTamanho, fim);
-    linhas << EscreverRegistro(l.trailerArquivo, kTamanho, fim);
+    linhas << EscreverRegistro(l.trailerLote, kTamanho240, fim);
+    linhas << EscreverRegistro(l.trailerArquivo, kTamanho240, fim);
     return linhas;
 }
 
 void LerRetornoCnab240(const LayoutCnab240& l, const QStringList& linhas, RetornoLido& lido)
 {
-    ConferirTamanhoLinhas(linhas, kTamanho, l.banco);
-    const ValoresCnab h = LerRegistro(l.headerArquivo, kTamanho, linhas.first(), 1);
+    ConferirTamanhoLinhas(linhas, kTamanho240, l.banco);
+    const ValoresCnab h = LerRegistro(l.headerArquivo, kTamanho240, linhas.first(), 1);
     if (h.texto(QStringLiteral("banco")) != l.banco || linhas.first().at(7) != u'0')
         throw LinhaInvalida(1, QStringLiteral("não é o cabeçalho de um arquivo do banco %1.").arg(l.banco));
     if (h.texto(QStringLiteral("codigoArquivo")) != QLatin1String("2"))
@@ -347,10 +347,10 @@ void LerRetornoCnab240(const LayoutCnab240& l, const QStringList& linhas, Retorn
         const QString& linha = linhas[i];
         if (linha.at(7) != u'3' || linha.at(13) != u'T')
             continue;
-        ValoresCnab t = LerRegistro(l.segmentoT, kTamanho, linha, i + 1);
+        ValoresCnab t = LerRegistro(l.segmentoT, kTamanho240, linha, i + 1);
         if (i + 1 >= linhas.size() || linhas[i + 1].at(7) != u'3' || linhas[i + 1].at(13) != u'U')
             throw LinhaInvalida(i + 1, QStringLiteral("o segmento T não é seguido de seu segmento U."));
-        ValoresCnab u = LerRegistro(l.segmentoU, kTamanho, linhas[i + 1], i + 2);
+        ValoresCnab u = LerRegistro(l.segmentoU, kTamanho240, linhas[i + 1], i + 2);
         u.valor(QStringLiteral("juros"), u.valor(QStringLiteral("acrescimos")));
         const QString movimento = t.texto(QStringLiteral("movimento"));
         t.juntar(u);

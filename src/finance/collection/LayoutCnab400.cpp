@@ -11,10 +11,10 @@ namespace kv::finance_collection {
 
 namespace {
 
-constexpr int kTamanho = 400;
-constexpr auto N = TipoCampoCnab::Numerico;
-constexpr auto A = TipoCampoCnab::Alfa;
-constexpr auto V = TipoCampoCnab::Valor;
+constexpr int kTamanho400 = 400;
+using tiposCnab::A;
+using tiposCnab::N;
+using tiposCnab::V;
 constexpr auto X = TipoCampoCnab::Taxa;
 constexpr auto D6 = TipoCampoCnab::Data6;
 constexpr auto D8 = TipoCampoCnab::Data8;
@@ -221,7 +221,7 @@ QStringList GerarRemessaCnab400(const LayoutCnab400& l, const TgbCobranca& cobra
     arquivo.numero(QStringLiteral("seq"), seq);
     QStringList linhas;
     try {
-        linhas << EscreverRegistro(l.header, kTamanho, arquivo);
+        linhas << EscreverRegistro(l.header, kTamanho400, arquivo);
     } catch (const CampoNaoCabe& e) {
         throw CampoNaoCabe(e.campo(), QStringLiteral("Cabeçalho do arquivo: ") + QString::fromUtf8(e.what()));
     }
@@ -232,10 +232,10 @@ QStringList GerarRemessaCnab400(const LayoutCnab400& l, const TgbCobranca& cobra
             l.dadosTitulo(t, v);
             QStringList registros;
             v.numero(QStringLiteral("seq"), seq + 1);
-            registros << EscreverRegistro(l.detalhe, kTamanho, v);
+            registros << EscreverRegistro(l.detalhe, kTamanho400, v);
             if (l.temComplemento(t)) {
                 v.numero(QStringLiteral("seq"), seq + 2);
-                registros << EscreverRegistro(l.complemento, kTamanho, v);
+                registros << EscreverRegistro(l.complemento, kTamanho400, v);
             }
             seq += int(registros.size());
             linhas << registros;
@@ -246,14 +246,14 @@ QStringList GerarRemessaCnab400(const LayoutCnab400& l, const TgbCobranca& cobra
     }
     ValoresCnab fim;
     fim.numero(QStringLiteral("seq"), seq + 1);
-    linhas << EscreverRegistro(l.trailer, kTamanho, fim);
+    linhas << EscreverRegistro(l.trailer, kTamanho400, fim);
     return linhas;
 }
 
 void LerRetornoCnab400(const LayoutCnab400& l, const QStringList& linhas, RetornoLido& lido)
 {
-    ConferirTamanhoLinhas(linhas, kTamanho, l.banco);
-    const ValoresCnab h = LerRegistro(l.retornoHeader, kTamanho, linhas.first(), 1);
+    ConferirTamanhoLinhas(linhas, kTamanho400, l.banco);
+    const ValoresCnab h = LerRegistro(l.retornoHeader, kTamanho400, linhas.first(), 1);
     if (h.texto(QStringLiteral("tipo")) != QLatin1String("0") || h.texto(QStringLiteral("banco")) != l.banco)
         throw LinhaInvalida(1, QStringLiteral("não é o cabeçalho de um arquivo do banco %1.").arg(l.banco));
     if (h.texto(QStringLiteral("codigoArquivo")) != QLatin1String("2"))
@@ -268,7 +268,7 @@ void LerRetornoCnab400(const LayoutCnab400& l, const QStringList& linhas, Retorn
     for (int i = 1; i < linhas.size(); ++i) {
         if (linhas[i].at(0) != u'1')
             continue;
-        const ValoresCnab d = LerRegistro(l.retornoDetalhe, kTamanho, linhas[i], i + 1);
+        const ValoresCnab d = LerRegistro(l.retornoDetalhe, kTamanho400, linhas[i], i + 1);
         TituloRetorno r = TituloRetornado(d, l.banco, i + 1);
         if (lido.Agencia.isEmpty()) {
             lido.Agencia = r.Agencia;

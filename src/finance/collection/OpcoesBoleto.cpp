@@ -9,16 +9,16 @@ namespace kv::finance_collection {
 
 namespace {
 
-const QString kIni = QStringLiteral("KVMARLO.INI");
-
 QString ler(const char* chave, const QString& padrao = {})
 {
-    return LerIni(QString::fromLatin1(OpcoesBoletoIni::kSecao), QString::fromLatin1(chave), padrao, kIni);
+    return LerIni(QString::fromLatin1(OpcoesBoletoIni::kSecao), QString::fromLatin1(chave), padrao,
+                  OpcoesBoletoIni::kArquivo);
 }
 
 void gravar(const char* chave, const QString& valor)
 {
-    GravarIni(QString::fromLatin1(OpcoesBoletoIni::kSecao), QString::fromLatin1(chave), valor, kIni);
+    GravarIni(QString::fromLatin1(OpcoesBoletoIni::kSecao), QString::fromLatin1(chave), valor,
+              OpcoesBoletoIni::kArquivo);
 }
 
 QString sn(bool v)

@@ -52,6 +52,7 @@ struct OpcoesBoleto {
 // The options kept per workstation in section FRMPrintBoleto of KVMARLO.INI.
 namespace OpcoesBoletoIni {
 inline constexpr const char* kSecao = "FRMPrintBoleto";
+inline const QString kArquivo = QStringLiteral("KVMARLO.INI");
 // Clears the texts, then loads the stored ones over `opcoes` (message lines 1
 // to 6 joined by line breaks, payment place, demonstrative text, fine,
 // interest, protest, the two instruction indexes, copies, margin and the

@@ -10,11 +10,9 @@ namespace kv::finance_collection {
 
 namespace {
 
-const QString kIni = QStringLiteral("KVMARLO.INI");
-
 QString ler(const QString& chave, const QString& padrao = {})
 {
-    return LerIni(QString::fromLatin1(OpcoesBoletoIni::kSecao), chave, padrao, kIni);
+    return LerIni(QString::fromLatin1(OpcoesBoletoIni::kSecao), chave, padrao, OpcoesBoletoIni::kArquivo);
 }
 
 bool lerSN(const QString& chave)
@@ -24,7 +22,7 @@ bool lerSN(const QString& chave)
 
 void gravar(const QString& chave, const QString& valor)
 {
-    GravarIni(QString::fromLatin1(OpcoesBoletoIni::kSecao), chave, valor, kIni);
+    GravarIni(QString::fromLatin1(OpcoesBoletoIni::kSecao), chave, valor, OpcoesBoletoIni::kArquivo);
 }
 
 void gravarSN(const QString& chave, bool v)

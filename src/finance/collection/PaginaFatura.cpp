@@ -5,6 +5,7 @@
 #include "finance/collection/BoletoDados.h"
 #include "finance/collection/DadosDocumentoEmail.h"
 #include "finance/collection/EmissaoBoletos.h"
+#include "finance/collection/PrintTexts.h"
 #include "finance/collection/TfrmBoletoprint.h"
 
 #include <stdexcept>
@@ -19,11 +20,6 @@ Decimal valor(const db::DataSet& q, const char* campo)
 {
     const db::Field f = q.field(QString::fromLatin1(campo));
     return f.isNull() ? Decimal() : f.asDecimal().rounded(2);
-}
-
-QString data(const QDate& d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
 }  // namespace
@@ -102,8 +98,8 @@ ui::ReportDocument PaginaFatura::Documento(const DadosFatura& d)
     const double y0 = 520, alto = 160, coluna = largura / 4;
     const QStringList titulos{QStringLiteral("Fatura Nº"), QStringLiteral("Data de Emissão"),
                               QStringLiteral("Vencimento"), QStringLiteral("Valor R$")};
-    const QStringList valores{d.parcela.isEmpty() ? d.numero : d.numero + u'/' + d.parcela, data(d.emissao),
-                              data(d.vencimento), FormatarMoeda(d.valor)};
+    const QStringList valores{d.parcela.isEmpty() ? d.numero : d.numero + u'/' + d.parcela,
+                              dataImpressa(d.emissao), dataImpressa(d.vencimento), FormatarMoeda(d.valor)};
     for (int i = 0; i < 4; ++i) {
         caixa(esquerda + i * coluna, y0, coluna, alto);
         texto(esquerda + i * coluna + 30, y0 + 50, titulos[i], 7);

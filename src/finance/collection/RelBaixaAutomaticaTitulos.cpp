@@ -1,6 +1,7 @@
 #include "finance/collection/RelBaixaAutomaticaTitulos.h"
 
 #include "common/FirstValue.h"
+#include "finance/collection/PrintTexts.h"
 #include "ui/BandedReport.h"
 #include "ui/ReportDataSource.h"
 
@@ -13,9 +14,8 @@ using ui::ReportItem;
 using Align = ui::ReportItem::Align;
 
 const QString kMascara = QStringLiteral("###,###,##0.00");
-const QString kArial = QStringLiteral("Arial");
 
-QVariant data(const QDate& d)
+QVariant dataOuNula(const QDate& d)
 {
     return d.isValid() ? QVariant(d) : QVariant();
 }
@@ -23,8 +23,8 @@ QVariant data(const QDate& d)
 QVariantMap linhaComoMapa(const LinhaRetorno& l)
 {
     return {{QStringLiteral("NumDoc"), l.NumDoc},
-            {QStringLiteral("DataVencimento"), data(l.DataVencimento)},
-            {QStringLiteral("DataCredito"), data(l.DataCredito)},
+            {QStringLiteral("DataVencimento"), dataOuNula(l.DataVencimento)},
+            {QStringLiteral("DataCredito"), dataOuNula(l.DataCredito)},
             {QStringLiteral("ValorDocumento"), QVariant::fromValue(l.ValorDocumento)},
             {QStringLiteral("ValorBaixa"), QVariant::fromValue(l.ValorBaixa)},
             {QStringLiteral("NossoNumero"), l.NossoNumero},

@@ -1,12 +1,8 @@
 #include "finance/collection/RelBoletoEndereco.h"
 
+#include "finance/collection/PrintTexts.h"
+
 namespace kv::finance_collection {
-
-namespace {
-
-const QString kArial = QStringLiteral("Arial");
-
-}  // namespace
 
 ui::ReportDocument RelBoletoEndereco::Documento(const QList<EnderecoLongo>& entradas, const QString& usuario,
                                                 const QDate& data)

@@ -1,6 +1,7 @@
 #include "finance/collection/TfrmBoletoprint.h"
 
 #include "common/Pictures.h"
+#include "finance/collection/PrintTexts.h"
 #include "finance/collection/TgbCobCodBar.h"
 
 #include <QHash>
@@ -8,8 +9,6 @@
 namespace kv::finance_collection {
 
 namespace {
-
-const QString kArial = QStringLiteral("Arial");
 
 // Millimetres measured from the printable area (10 mm margins) into units.
 struct Pagina {
@@ -45,11 +44,6 @@ struct Pagina {
             doc.line(p(x, y), p(qMin(x + 1.0, 190.8), y));
     }
 };
-
-QString data(const QDate& d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
 
 QString moeda(const std::optional<Decimal>& v)
 {
@@ -87,7 +81,7 @@ void parte(Pagina& pg, const BoletoDados& b, int numero, const QImage& logo)
     pg.legenda(0, 10.3, QStringLiteral("Local de Pagamento"));
     pg.texto(0.5, 15.8, b.LocalPagamento);
     pg.legenda(colDireita, 10.3, QStringLiteral("Vencimento"));
-    pg.direita(direita, 15.8, data(b.Vencimento), 9, true);
+    pg.direita(direita, 15.8, dataImpressa(b.Vencimento), 9, true);
 
     pg.legenda(0, 17.2, L("Cedente"));
     pg.texto(17.5, 20.4, b.Cedente, 7, true);
@@ -98,7 +92,7 @@ void parte(Pagina& pg, const BoletoDados& b, int numero, const QImage& logo)
     pg.direita(direita, 22.8, b.AgConta);
 
     pg.legenda(0, 23.5, QStringLiteral("Data do Documento"));
-    pg.texto(0.5, 29.0, data(b.Data));
+    pg.texto(0.5, 29.0, dataImpressa(b.Data));
     pg.legenda(34.9, 23.5, QStringLiteral("Número do Documento"));
     pg.texto(35.4, 29.0, b.NroDocumento);
     pg.legenda(61.9, 23.5, QStringLiteral("Espécie Doc."));
@@ -106,7 +100,7 @@ void parte(Pagina& pg, const BoletoDados& b, int numero, const QImage& logo)
     pg.legenda(83.1, 23.5, QStringLiteral("Aceite"));
     pg.texto(83.6, 29.0, QStringLiteral("N"));
     pg.legenda(102.1, 23.5, QStringLiteral("Data do Processamento"));
-    pg.texto(102.6, 29.0, data(b.Data));
+    pg.texto(102.6, 29.0, dataImpressa(b.Data));
     pg.legenda(colDireita, 23.5, QStringLiteral("Nosso Número"));
     pg.direita(direita, 29.0, b.NossoNumero);
 

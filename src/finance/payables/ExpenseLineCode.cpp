@@ -16,7 +16,8 @@ int parte(const QString& texto, int inicio)
     return ok ? n : 0;
 }
 
-bool sim(const QVariant& v)
+// The view pads its S/N flags with blanks.
+bool marcadoNaVisao(const QVariant& v)
 {
     return v.toString().trimmed() == QLatin1String("S");
 }
@@ -31,10 +32,10 @@ LineExpense ler(const QSqlQuery& q)
     d.grupo = q.value(1).toInt();
     d.item = q.value(2).toInt();
     d.descricao = q.value(3).toString();
-    d.papeis.juros = sim(q.value(4));
-    d.papeis.multa = sim(q.value(5));
-    d.papeis.desconto = sim(q.value(6));
-    d.papeis.redutor = sim(q.value(7));
+    d.papeis.juros = marcadoNaVisao(q.value(4));
+    d.papeis.multa = marcadoNaVisao(q.value(5));
+    d.papeis.desconto = marcadoNaVisao(q.value(6));
+    d.papeis.redutor = marcadoNaVisao(q.value(7));
     return d;
 }
 

@@ -19,10 +19,7 @@ using Sel = PayablesReportFilter::Selection;
 using Ord = PayablesReportFilter::Order;
 namespace B = PayablesReportBands;
 
-constexpr double kLargura = 2480;  // A4 portrait
-constexpr double kAltura = 3508;
-
-QString bloco(const PayablesReportFilter& f, QVariantMap& params, bool rateio, const QString& onde)
+QString blocoPorTitulo(const PayablesReportFilter& f, QVariantMap& params, bool rateio, const QString& onde)
 {
     const QString valor =
         rateio ? QStringLiteral("sum(rt.RCC_VALOR)") : QStringLiteral("sum(it.IT_VLRTOTAL)");
@@ -64,11 +61,6 @@ QString bloco(const PayablesReportFilter& f, QVariantMap& params, bool rateio, c
              "a.TI_REGISTRO, e.EM_RAZAO, d.FO_RAZAO, a.TI_VLRJUROS, a.TI_VLRMULTA, a.TI_VLRDESCONTO, "
              "a.TI_BAIXADO, a.TI_CHEQUE");
     return s;
-}
-
-Decimal v(const QVariantMap& l, const char* campo)
-{
-    return PayablesReportSql::valor(l, QString::fromLatin1(campo));
 }
 
 }  // namespace
@@ -130,14 +122,14 @@ ReportStatement PayablesCompactReport::consulta(const PayablesReportFilter& f)
 {
     ReportStatement s;
     const QString onde = montarWhere(f, s.params, false);
-    QStringList blocos{bloco(f, s.params, false, onde)};
+    QStringList blocos{blocoPorTitulo(f, s.params, false, onde)};
     if (f.relacaoAtiva())
-        blocos << bloco(f, s.params, true, onde);
+        blocos << blocoPorTitulo(f, s.params, true, onde);
     if (f.atrasados && !f.modoRegistro()) {
         const QString atrasado = montarWhere(f, s.params, true);
-        blocos << bloco(f, s.params, false, atrasado);
+        blocos << blocoPorTitulo(f, s.params, false, atrasado);
         if (f.relacaoAtiva())
-            blocos << bloco(f, s.params, true, atrasado);
+            blocos << blocoPorTitulo(f, s.params, true, atrasado);
     }
     QStringList ordem;
     for (int p : montarOrderBy(f))
@@ -169,7 +161,7 @@ void PayablesCompactReport::classificar(QList<QVariantMap>& linhas, const Payabl
 {
     const QString coluna = f.colunaData();
     for (QVariantMap& l : linhas) {
-        const Decimal valor = v(l, "TI_VLRTITULO");
+        const Decimal valor = PayablesReportSql::valor(l, "TI_VLRTITULO");
         const bool pago = l.value(QStringLiteral("TI_BAIXADO")).toString().trimmed() == QLatin1String("S");
         const bool aberto = l.value(QStringLiteral("TI_BAIXADO")).toString().trimmed() == QLatin1String("N");
         Decimal pg, atr, abe;
@@ -191,8 +183,9 @@ void PayablesCompactReport::classificar(QList<QVariantMap>& linhas, const Payabl
         l.insert(QStringLiteral("PAGO"), QVariant::fromValue(pg));
         l.insert(QStringLiteral("ATRASO"), QVariant::fromValue(atr));
         l.insert(QStringLiteral("ABERTO"), QVariant::fromValue(abe));
-        l.insert(QStringLiteral("ACRESC"), QVariant::fromValue(v(l, "TI_VLRJUROS") + v(l, "TI_VLRMULTA")));
-        l.insert(QStringLiteral("DESC"), QVariant::fromValue(v(l, "TI_VLRDESCONTO")));
+        l.insert(QStringLiteral("ACRESC"), QVariant::fromValue(PayablesReportSql::valor(l, "TI_VLRJUROS") +
+                                                               PayablesReportSql::valor(l, "TI_VLRMULTA")));
+        l.insert(QStringLiteral("DESC"), QVariant::fromValue(PayablesReportSql::valor(l, "TI_VLRDESCONTO")));
         l.insert(QStringLiteral("ATRASO_DIAS"), diasAtraso(l, agora));
     }
 }
@@ -222,9 +215,9 @@ ui::ReportDocument PayablesCompactReport::relatorio(const QList<QVariantMap>& li
 {
     ui::BandedReport r;
     r.title = QStringLiteral("Relatório de Títulos Compactado");
-    r.pageSize = QSizeF(kLargura, kAltura);
+    r.pageSize = QSizeF(B::kLarguraA4, B::kAlturaA4);
     r.date = c.emissao;
-    const double direita = kLargura - 150;
+    const double direita = B::kLarguraA4 - 150;
     QList<QVariantMap> rows = linhas;
     for (QVariantMap& l : rows) {
         l.insert(QStringLiteral("DIA"), l.value(f.colunaData()));
@@ -238,7 +231,7 @@ ui::ReportDocument PayablesCompactReport::relatorio(const QList<QVariantMap>& li
 
     r.pageHeader << B::cabecalhoRetrato(
         QStringLiteral("CONTAS A PAGAR"), QStringLiteral("Relatórios de Títulos Compactados"), f, c,
-        f.modoRegistro() ? QStringLiteral("Registro:") : QStringLiteral("Período:"), kLargura);
+        f.modoRegistro() ? QStringLiteral("Registro:") : QStringLiteral("Período:"), B::kLarguraA4);
     QList<ReportItem> colunas;
     const QList<std::pair<double, const char*>> titulos{
         {100, "Docto"},  {330, "Emissão"}, {500, "Vencto"}, {670, "Pagto"},
@@ -345,7 +338,7 @@ ui::ReportDocument PayablesCompactReport::relatorio(const QList<QVariantMap>& li
           B::formatado([=](const ui::ReportContext& c) { return atr(c) + abe(c); })},
          {QStringLiteral("Total Geral"),
           B::formatado([=](const ui::ReportContext& c) { return pago(c) + atr(c) + abe(c); })}},
-        1250, 950, kLargura);
+        1250, 950, B::kLarguraA4);
     return r.render();
 }
 

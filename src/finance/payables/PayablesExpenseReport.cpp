@@ -16,9 +16,6 @@ using Sel = PayablesReportFilter::Selection;
 using Ord = PayablesReportFilter::Order;
 namespace B = PayablesReportBands;
 
-constexpr double kLargura = 2480;  // A4 portrait
-constexpr double kAltura = 3508;
-
 bool modoDespesa(const PayablesReportFilter& f)
 {
     return f.selecao == Sel::Despesa;
@@ -26,7 +23,7 @@ bool modoDespesa(const PayablesReportFilter& f)
 
 // `relacao`: the related apportioned parts alone; otherwise every line, once
 // per apportioned part when it has any.
-QString bloco(const PayablesReportFilter& f, QVariantMap& params, bool relacao, const QString& onde)
+QString blocoDeDespesas(const PayablesReportFilter& f, QVariantMap& params, bool relacao, const QString& onde)
 {
     QString s = QStringLiteral(
         "select distinct t.TI_DUPLICATA, t.CFCODIGO, t.CECODEMP, t.TI_DTAEMISSAO, t.TI_DTAVENCIMENTO, "
@@ -149,9 +146,9 @@ ReportStatement PayablesExpenseReport::consulta(const PayablesReportFilter& f)
 {
     ReportStatement s;
     const QString onde = montarWhere(f, s.params, false);
-    QStringList blocos{bloco(f, s.params, f.relacaoAtiva(), onde)};
+    QStringList blocos{blocoDeDespesas(f, s.params, f.relacaoAtiva(), onde)};
     if (f.atrasados && !f.modoRegistro())
-        blocos << bloco(f, s.params, false, montarWhere(f, s.params, true));
+        blocos << blocoDeDespesas(f, s.params, false, montarWhere(f, s.params, true));
     QStringList ordem;
     for (int p : montarOrderBy(f))
         ordem << QString::number(p);
@@ -218,15 +215,15 @@ ui::ReportDocument PayablesExpenseReport::relatorio(const QList<QVariantMap>& li
 {
     ui::BandedReport r;
     r.title = QStringLiteral("Relatórios de Títulos Despesas");
-    r.pageSize = QSizeF(kLargura, kAltura);
+    r.pageSize = QSizeF(B::kLarguraA4, B::kAlturaA4);
     r.date = c.emissao;
-    const double direita = kLargura - 150;
+    const double direita = B::kLarguraA4 - 150;
     r.source = ui::ReportDataSource::fromRows(linhas);
     r.totals << ui::ReportTotal{QStringLiteral("CONTA"), QStringLiteral("CONTA"), {}};
 
     r.pageHeader << B::cabecalhoRetrato(
         QStringLiteral("CONTAS A PAGAR"), QStringLiteral("Relatórios de Títulos Despesas"), f, c,
-        f.modoRegistro() ? QStringLiteral("Registro:") : QStringLiteral("Período:"), kLargura);
+        f.modoRegistro() ? QStringLiteral("Registro:") : QStringLiteral("Período:"), B::kLarguraA4);
     QList<ReportItem> colunas;
     const QList<std::pair<double, const char*>> titulos{
         {100, "Docto"},  {330, "Emissão"}, {500, "Vencto"},      {670, "Pagto"},

@@ -15,13 +15,8 @@ using Sel = PayablesReportFilter::Selection;
 namespace B = PayablesReportBands;
 
 // A4 landscape.
-constexpr double kLargura = 3508;
-constexpr double kAltura = 2480;
-
-Decimal v(const QVariantMap& l, const char* campo)
-{
-    return PayablesReportSql::valor(l, QString::fromLatin1(campo));
-}
+constexpr double kLarguraPaisagem = 3508;
+constexpr double kAlturaPaisagem = 2480;
 
 }  // namespace
 
@@ -39,8 +34,9 @@ void PayablesLandscapeReport::classificar(QList<PayablesReportTitle>& titulos, c
         const QString baixado = t.primeira.value(QStringLiteral("TI_BAIXADO")).toString().trimmed();
         if (baixado == QLatin1String("S")) {
             t.pago = t.total;
-            t.acrescimos = v(t.primeira, "TI_VLRJUROS") + v(t.primeira, "TI_VLRMULTA");
-            t.descontos = v(t.primeira, "TI_VLRDESCONTO");
+            t.acrescimos = PayablesReportSql::valor(t.primeira, "TI_VLRJUROS") +
+                           PayablesReportSql::valor(t.primeira, "TI_VLRMULTA");
+            t.descontos = PayablesReportSql::valor(t.primeira, "TI_VLRDESCONTO");
         } else if (baixado == QLatin1String("N")) {
             const QDate vencimento = t.primeira.value(QStringLiteral("TI_DTAVENCIMENTO")).toDate();
             if (vencimento.isValid() && vencimento <= hoje)
@@ -55,7 +51,8 @@ QString PayablesLandscapeReport::textoDespesas(const PayablesReportTitle& titulo
 {
     QStringList linhas;
     for (const QVariantMap& l : titulo.todas()) {
-        const QString valor = B::formatar(v(l, "IT_VLRTOTAL"), QStringLiteral("#,0.00"));
+        const QString valor =
+            B::formatar(PayablesReportSql::valor(l, "IT_VLRTOTAL"), QStringLiteral("#,0.00"));
         QString descricao = QLatin1Char(' ') + l.value(QStringLiteral("IT_DESCRICAO")).toString();
         if (46 - descricao.size() - valor.size() > 0)
             descricao = descricao.leftJustified(46 - valor.size(), QLatin1Char(' '));
@@ -73,9 +70,9 @@ ui::ReportDocument PayablesLandscapeReport::relatorio(const QList<PayablesReport
 {
     ui::BandedReport r;
     r.title = QStringLiteral("Relatório Títulos a Pagar - PAISAGEM");
-    r.pageSize = QSizeF(kLargura, kAltura);
+    r.pageSize = QSizeF(kLarguraPaisagem, kAlturaPaisagem);
     r.date = c.emissao;
-    const double direita = kLargura - 150;
+    const double direita = kLarguraPaisagem - 150;
 
     QList<QVariantMap> rows;
     for (const PayablesReportTitle& t : titulos) {
@@ -207,7 +204,7 @@ ui::ReportDocument PayablesLandscapeReport::relatorio(const QList<PayablesReport
          {QStringLiteral("Total Geral ----->"),
           B::formatado(
               [=](const ui::ReportContext& c) { return pago(c) + acr(c) - des(c) + atr(c) + abe(c); }, m)}},
-        1700, 1100, kLargura);
+        1700, 1100, kLarguraPaisagem);
     r.pageFooter << ReportBand(
         60, {ReportItem::label(100, 40,
                                QStringLiteral("Pagto(s) autorizado(s) por: "

@@ -15,6 +15,11 @@ namespace PayablesReportBands {
 
 inline const QString kMascara = QStringLiteral("###,###,###,##0.00");
 
+// Page sizes of the portrait layouts, in dots (300 dpi).
+inline constexpr double kLarguraA4 = 2480;
+inline constexpr double kAlturaA4 = 3508;
+inline constexpr double kLarguraCarta = 2550;
+
 QString formatar(const Decimal& valor, const QString& mascara = kMascara);
 QString data(const QVariant& valor, const QString& formato = QStringLiteral("dd/MM/yyyy"));
 // Keeps what a text shows from its third character on (the document's

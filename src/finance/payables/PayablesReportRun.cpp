@@ -15,7 +15,7 @@ namespace kv::finance::payables {
 namespace {
 
 using Sel = PayablesReportFilter::Selection;
-using Kind = PayablesReportFilter::Kind;
+using Layout = PayablesReportFilter::Kind;
 using Sum = PayablesSummaryReport::Kind;
 
 }  // namespace
@@ -59,7 +59,7 @@ PayablesReportRun::Resultado PayablesReportRun::executar(const PayablesReportFil
             false);
     } else if (!f.somenteResumo) {
         switch (f.tipo) {
-        case Kind::Simplificado:
+        case Layout::Simplificado:
             continua = preparar(
                 QStringLiteral("TfrmRelcPagar1"),
                 [&] {
@@ -68,7 +68,7 @@ PayablesReportRun::Resultado PayablesReportRun::executar(const PayablesReportFil
                 },
                 false);
             break;
-        case Kind::Completo:
+        case Layout::Completo:
             continua = preparar(
                 QStringLiteral("TRltTitulosPagarPaisagem"),
                 [&] {
@@ -77,7 +77,7 @@ PayablesReportRun::Resultado PayablesReportRun::executar(const PayablesReportFil
                 },
                 true);
             break;
-        case Kind::Compacto:
+        case Layout::Compacto:
             continua = preparar(
                 QStringLiteral("TFRMRelCPagarCompactado"),
                 [&] {

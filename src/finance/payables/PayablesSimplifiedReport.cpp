@@ -16,14 +16,6 @@ using Align = ui::ReportItem::Align;
 using Sel = PayablesReportFilter::Selection;
 namespace B = PayablesReportBands;
 
-Decimal v(const QVariantMap& l, const char* campo)
-{
-    return PayablesReportSql::valor(l, QString::fromLatin1(campo));
-}
-
-// Letter paper, portrait.
-constexpr double kLargura = 2550;
-
 QVariant fromDecimal(const Decimal& d)
 {
     return QVariant::fromValue(d);
@@ -69,8 +61,9 @@ void PayablesSimplifiedReport::classificar(QList<PayablesReportTitle>& titulos, 
         const QString baixado = t.primeira.value(QStringLiteral("TI_BAIXADO")).toString().trimmed();
         if (noPeriodo && baixado == QLatin1String("S")) {
             t.pago = t.total;
-            t.acrescimos = v(t.primeira, "TI_VLRJUROS") + v(t.primeira, "TI_VLRMULTA");
-            t.descontos = v(t.primeira, "TI_VLRDESCONTO");
+            t.acrescimos = PayablesReportSql::valor(t.primeira, "TI_VLRJUROS") +
+                           PayablesReportSql::valor(t.primeira, "TI_VLRMULTA");
+            t.descontos = PayablesReportSql::valor(t.primeira, "TI_VLRDESCONTO");
         } else if (baixado != QLatin1String("S")) {
             if (antes)
                 t.atraso = t.total;
@@ -86,7 +79,7 @@ ui::ReportDocument PayablesSimplifiedReport::relatorio(const QList<PayablesRepor
 {
     ui::BandedReport r;
     r.title = QStringLiteral("Contas a Pagar");
-    r.pageSize = QSizeF(kLargura, 3300);
+    r.pageSize = QSizeF(B::kLarguraCarta, 3300);
     r.date = c.emissao;
 
     QList<QVariantMap> rows;
@@ -94,7 +87,7 @@ ui::ReportDocument PayablesSimplifiedReport::relatorio(const QList<PayablesRepor
     for (const PayablesReportTitle& t : titulos) {
         const QVariantMap& l = t.primeira;
         QVariantMap m = l;
-        m.insert(QStringLiteral("VALOR"), fromDecimal(v(l, "IT_VLRTOTAL")));
+        m.insert(QStringLiteral("VALOR"), fromDecimal(PayablesReportSql::valor(l, "IT_VLRTOTAL")));
         m.insert(QStringLiteral("TOTAL"), fromDecimal(t.total));
         m.insert(QStringLiteral("PAGO"), fromDecimal(t.pago));
         m.insert(QStringLiteral("ACRESC"), fromDecimal(t.acrescimos));
@@ -115,7 +108,7 @@ ui::ReportDocument PayablesSimplifiedReport::relatorio(const QList<PayablesRepor
 
     r.pageHeader << B::cabecalhoRetrato(QStringLiteral("CONTAS A PAGAR"),
                                         QStringLiteral("Relatórios de Títulos"), f, c,
-                                        QStringLiteral("Período :"), kLargura);
+                                        QStringLiteral("Período :"), B::kLarguraCarta);
     QList<ReportItem> colunas;
     auto coluna = [&](double x, const char* cima, const char* baixo) {
         colunas << ReportItem::label(x, 30, QString::fromUtf8(cima)).setBold();
@@ -129,7 +122,7 @@ ui::ReportDocument PayablesSimplifiedReport::relatorio(const QList<PayablesRepor
     coluna(1280, "Cheque", "Banco");
     colunas << ReportItem::label(1700, 30, QStringLiteral("Valor")).aligned(Align::Right, 250).setBold();
     coluna(2000, "Despesa", "Centro de Custos");
-    colunas << ReportItem::line({100, 80}, {kLargura - 150, 80});
+    colunas << ReportItem::line({100, 80}, {B::kLarguraCarta - 150, 80});
     r.columnHeader << ReportBand(90, colunas);
 
     ui::ReportGroup empresa;
@@ -166,7 +159,7 @@ ui::ReportDocument PayablesSimplifiedReport::relatorio(const QList<PayablesRepor
               B::formatado([=](const ui::ReportContext& c) { return atr(c) + abe(c); })},
              {QStringLiteral("Total Geral"),
               B::formatado([=](const ui::ReportContext& c) { return pago(c) + atr(c) + abe(c); })}},
-            1300, 950, kLargura);
+            1300, 950, B::kLarguraCarta);
     };
     if (f.comEmpresas() && f.agrupar)
         empresa.footer << totaisGerais(true);
@@ -207,7 +200,7 @@ ui::ReportDocument PayablesSimplifiedReport::relatorio(const QList<PayablesRepor
     titulo.enabled = f.detalhado;
     ReportBand totalDoTitulo = linhaDeTotal(QStringLiteral("Total  :"));
     totalDoTitulo.height = 50;
-    totalDoTitulo.items << ReportItem::line({100, 45}, {kLargura - 150, 45});
+    totalDoTitulo.items << ReportItem::line({100, 45}, {B::kLarguraCarta - 150, 45});
     titulo.footer << totalDoTitulo;
     r.groups << titulo;
 
@@ -241,7 +234,7 @@ ui::ReportDocument PayablesSimplifiedReport::relatorio(const QList<PayablesRepor
         ReportItem::expr(1280, 65, texto("BC_DESCRICAO")),
         ReportItem::expr(2000, 65, texto("DE_DESCRICAO"))};
     if (!f.detalhado)
-        linha << ReportItem::line({100, 78}, {kLargura - 150, 78});
+        linha << ReportItem::line({100, 78}, {B::kLarguraCarta - 150, 78});
     r.detail << ReportBand(82, linha);
 
     if (f.detalhado) {

@@ -14,8 +14,6 @@ using Sel = PayablesReportFilter::Selection;
 using Kind = PayablesSummaryReport::Kind;
 namespace B = PayablesReportBands;
 
-constexpr double kLargura = 2550;  // Letter portrait
-
 // The cost-centre summary shows the code, ordered by it, only without
 // companies and without a supplier or account selection.
 bool custoPorCodigo(const PayablesReportFilter& f)
@@ -273,10 +271,10 @@ ui::ReportDocument PayablesSummaryReport::relatorio(Kind kind, const QList<Linha
 {
     ui::BandedReport r;
     r.title = titulo(kind);
-    r.pageSize = QSizeF(kLargura, 3300);
+    r.pageSize = QSizeF(B::kLarguraCarta, 3300);
     r.date = c.emissao;
     r.printIfEmpty = true;
-    const double direita = kLargura - 150;
+    const double direita = B::kLarguraCarta - 150;
     QList<QVariantMap> rows;
     for (const Linha& l : linhas) {
         QVariantMap m;
@@ -290,11 +288,11 @@ ui::ReportDocument PayablesSummaryReport::relatorio(Kind kind, const QList<Linha
 
     r.pageHeader << B::cabecalhoRetrato(QStringLiteral("CONTAS A PAGAR"),
                                         QStringLiteral("Relatórios de Títulos"), f, c,
-                                        QStringLiteral("Período :"), kLargura);
+                                        QStringLiteral("Período :"), B::kLarguraCarta);
     if (f.comEmpresas())
-        r.pageHeader << ReportBand(
-            45,
-            {ReportItem::label(0, 32, QStringLiteral("Custo")).aligned(Align::Center, kLargura).setBold()});
+        r.pageHeader << ReportBand(45, {ReportItem::label(0, 32, QStringLiteral("Custo"))
+                                            .aligned(Align::Center, B::kLarguraCarta)
+                                            .setBold()});
     const bool contas = kind == Kind::Contas;
     const QList<double> xs = contas ? QList<double>{100, 400, 1200, 1450} : QList<double>{100, 400};
     const QStringList rotulos = contas ? QStringList{QStringLiteral("Código"), QStringLiteral("Banco"),

@@ -4,6 +4,7 @@
 #include "common/TConfigurarImpressora.h"
 #include "common/TextPrinter.h"
 #include "finance/bank/BankSql.h"
+#include "finance/payables/DateText.h"
 #include "platform/PrinterQueues.h"
 #include "platform/TextPrintStream.h"
 #include "ui/NumberMask.h"
@@ -13,11 +14,6 @@
 namespace kv::finance::payables {
 
 namespace {
-
-QString data(const QDate& d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
 
 QString moldura(QChar esquerda, QChar direita)
 {
@@ -71,14 +67,14 @@ QStringList PaymentAuthorisation::bloco(const Titulo& t)
     QStringList l;
     l << moldura(QLatin1Char('/'), QLatin1Char('\\'));
     l << QStringLiteral("| ") + PadR(QStringLiteral("AUTORIZACAO PARA PAGAMENTO"), 28) +
-             QStringLiteral(" | ") + QStringLiteral("Vencimento: ") + PadL(data(t.vencimento), 18) +
+             QStringLiteral(" | ") + QStringLiteral("Vencimento: ") + PadL(dataImpressa(t.vencimento), 18) +
              QStringLiteral(" |");
     l << moldura(QLatin1Char('|'), QLatin1Char('|'));
     l << QStringLiteral("| Fornecedor: ") + PadR(t.razao, 41) + QStringLiteral(" (") + t.reduzido +
              QStringLiteral(") |");
     l << QStringLiteral("| Cheque....: ") + PadR(t.cheque, 50) + QLatin1Char('|');
     l << QStringLiteral("| Documento : ") + PadR(t.duplicata, 18) + QStringLiteral("Emissao....: ") +
-             PadL(data(t.emissao), 18) + QStringLiteral(" |");
+             PadL(dataImpressa(t.emissao), 18) + QStringLiteral(" |");
     l << brancos;
     l << QStringLiteral("| ") + PadR(QStringLiteral("Observacao:"), 30) + QStringLiteral("Valor......: ") +
              PadL(ui::formatNumber(t.valor, QStringLiteral("###,###,###,##0.00")), 18) + QStringLiteral(" |");

@@ -1,5 +1,6 @@
 #include "finance/payables/TFFRdarf_KvMar.h"
 
+#include "finance/payables/DateText.h"
 #include "ui/NumberMask.h"
 
 namespace kv::finance::payables {
@@ -13,14 +14,9 @@ constexpr double kMeio = 1300;   // where the numbered boxes start
 constexpr double kLinha = 120;   // height of a numbered box
 constexpr double kCopia = 1600;  // height of one copy
 
-QString dinheiro(const Decimal& v)
+QString valorDaGuia(const Decimal& v)
 {
     return ui::formatNumber(v, QStringLiteral("#,##0.00"));
-}
-
-QString dia(const QDate& d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
 struct Caixa {
@@ -77,17 +73,17 @@ void copiaDarf(ui::ReportDocument& d, double topo, const TFFRdarf_KvMar::Guia& g
     d.text({kEsquerda + 40, topo + altura - 25}, QString::fromUtf8("instruções para preenchimento"), kFonte,
            6);
     caixas(d, topo,
-           {{QStringLiteral("02"), {QString::fromUtf8("PERÍODO DE APURAÇÃO")}, dia(g.apuracao)},
+           {{QStringLiteral("02"), {QString::fromUtf8("PERÍODO DE APURAÇÃO")}, dataImpressa(g.apuracao)},
             {QStringLiteral("03"), {QStringLiteral("NÚMERO DO CPF/CNPJ")}, g.cnpj},
             {QStringLiteral("04"), {QString::fromUtf8("CÓDIGO DA RECEITA")}, g.codigo},
             {QStringLiteral("05"), {QString::fromUtf8("NÚMERO DE REFERÊNCIA")}, g.referencia},
-            {QStringLiteral("06"), {QStringLiteral("DATA DE VENCIMENTO")}, dia(g.vencimento)},
-            {QStringLiteral("07"), {QStringLiteral("VALOR DO PRINCIPAL")}, dinheiro(g.principal)},
-            {QStringLiteral("08"), {QStringLiteral("VALOR DA MULTA")}, dinheiro(g.multa)},
+            {QStringLiteral("06"), {QStringLiteral("DATA DE VENCIMENTO")}, dataImpressa(g.vencimento)},
+            {QStringLiteral("07"), {QStringLiteral("VALOR DO PRINCIPAL")}, valorDaGuia(g.principal)},
+            {QStringLiteral("08"), {QStringLiteral("VALOR DA MULTA")}, valorDaGuia(g.multa)},
             {QStringLiteral("09"),
              {QStringLiteral("VALOR DOS JUROS E / OU"), QStringLiteral("ENCARGOS DL-1.025/69")},
-             dinheiro(g.juros)},
-            {QStringLiteral("10"), {QStringLiteral("VALOR TOTAL")}, dinheiro(g.total)},
+             valorDaGuia(g.juros)},
+            {QStringLiteral("10"), {QStringLiteral("VALOR TOTAL")}, valorDaGuia(g.total)},
             {QStringLiteral("11"),
              {QString::fromUtf8("AUTENTICAÇÃO BANCÁRIA ( Somente nas 1a. e 2a vias)")},
              {}}});
@@ -128,22 +124,22 @@ void copiaGps(ui::ReportDocument& d, double topo, const TFFRdarf_KvMar::Guia& g)
                             QString::fromUtf8("publicada pelo INSS.")};
     for (int i = 0; i < aviso.size(); ++i)
         d.text({kEsquerda + 40, y2 + 2 * kLinha + i * 35}, aviso[i], kFonte, 6);
-    const QString multaJuros = (g.multa + g.juros).sign() > 0 ? dinheiro(g.multa + g.juros) : QString();
+    const QString multaJuros = (g.multa + g.juros).sign() > 0 ? valorDaGuia(g.multa + g.juros) : QString();
     caixas(d, topo,
            {{QStringLiteral("3"), {QString::fromUtf8("CÓDIGO DE PAGAMENTO")}, g.codigo},
             {QStringLiteral("4"),
              {QString::fromUtf8("COMPETÊNCIA")},
              g.apuracao.toString(QStringLiteral("dd/MM/yy"))},
             {QStringLiteral("5"), {QStringLiteral("IDENTIFICADOR")}, g.referencia},
-            {QStringLiteral("6"), {QStringLiteral("VALOR DO INSS")}, dinheiro(g.principal)},
+            {QStringLiteral("6"), {QStringLiteral("VALOR DO INSS")}, valorDaGuia(g.principal)},
             {QStringLiteral("7"), {QString()}, {}},
             {QStringLiteral("8"), {QString()}, {}},
             {QStringLiteral("9"), {QStringLiteral("VALOR DE OUTRAS"), QStringLiteral("ENTIDADES")}, {}},
             {QStringLiteral("10"), {QStringLiteral("ATM / MULTA E JUROS")}, multaJuros},
-            {QStringLiteral("11"), {QStringLiteral("VALOR TOTAL")}, dinheiro(g.total)},
+            {QStringLiteral("11"), {QStringLiteral("VALOR TOTAL")}, valorDaGuia(g.total)},
             {QStringLiteral("12"),
              {QString::fromUtf8("AUTENTICAÇÃO BANCÁRIA")},
-             QStringLiteral("Vencto: ") + dia(g.vencimento)}});
+             QStringLiteral("Vencto: ") + dataImpressa(g.vencimento)}});
 }
 
 ui::ReportDocument pagina(const QString& titulo)

@@ -1,5 +1,6 @@
 #include "finance/payables/TFRMRltPosicaoContabilPrint.h"
 
+#include "finance/payables/DateText.h"
 #include "ui/BandedReport.h"
 
 #include <QVariantMap>
@@ -7,11 +8,6 @@
 namespace kv::finance::payables {
 
 namespace {
-
-QString dia(const QDate& d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
 
 // Column positions (units of 1/300 inch) of the detail and its header.
 struct Coluna {
@@ -46,9 +42,9 @@ TFRMRltPosicaoContabilPrint::relatorio(const QList<PayablesAccountingPosition::L
     QList<QVariantMap> rows;
     for (const auto& l : linhas)
         rows << QVariantMap{{QStringLiteral("TI_DUPLICATA"), l.duplicata},
-                            {QStringLiteral("TI_DTAEMISSAO"), dia(l.emissao)},
-                            {QStringLiteral("TI_DTAVENCIMENTO"), dia(l.vencimento)},
-                            {QStringLiteral("TI_DTABAIXA"), dia(l.pagto)},
+                            {QStringLiteral("TI_DTAEMISSAO"), dataImpressa(l.emissao)},
+                            {QStringLiteral("TI_DTAVENCIMENTO"), dataImpressa(l.vencimento)},
+                            {QStringLiteral("TI_DTABAIXA"), dataImpressa(l.pagto)},
                             {QStringLiteral("FO_RAZAO"), l.razao},
                             {QStringLiteral("VALOR"), QVariant::fromValue(l.valor)},
                             {QStringLiteral("CT_CODIGO"), l.conta},
@@ -70,7 +66,7 @@ TFRMRltPosicaoContabilPrint::relatorio(const QList<PayablesAccountingPosition::L
                               c.periodoFinal),
         ReportItem::label(400, 250, QStringLiteral("Ordem  : ") + c.ordem),
         ReportItem::label(1950, 210, QString::fromUtf8("Usuário   : ") + c.usuario),
-        ReportItem::label(1950, 250, QString::fromUtf8("Emissão : ") + dia(c.emissao)),
+        ReportItem::label(1950, 250, QString::fromUtf8("Emissão : ") + dataImpressa(c.emissao)),
         ReportItem::line({40, 270}, {2490, 270})};
     if (!c.logo.isNull())
         topo << ReportItem::image(QRectF(60, 20, 300, 200), c.logo);

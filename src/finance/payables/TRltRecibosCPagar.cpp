@@ -13,7 +13,7 @@ using ui::ReportBand;
 using ui::ReportItem;
 using Align = ui::ReportItem::Align;
 
-const QString kMascara = QStringLiteral("###,###,##0.00");
+const QString kMascaraRecibo = QStringLiteral("###,###,##0.00");
 
 QString assinatura(const PayablesReceipts::Linha& l)
 {
@@ -74,7 +74,7 @@ ui::ReportDocument TRltRecibosCPagar::recibos(const QList<PayablesReceipts::Linh
                              ReportItem::line({80, 310}, {330, 310}),
                              ReportItem::label(1800, 300, QStringLiteral("Valor R$")).size(11).setBold()};
     cabeca << ReportItem::field(2050, 300, QStringLiteral("TOTAL_RECIBO"))
-                  .withMask(kMascara)
+                  .withMask(kMascaraRecibo)
                   .aligned(Align::Right, 400)
                   .size(11)
                   .setBold();
@@ -110,7 +110,7 @@ ui::ReportDocument TRltRecibosCPagar::recibos(const QList<PayablesReceipts::Linh
                    {2230, "TI_VLRTITULO"}};
     for (const auto& v : valores)
         detalhe << ReportItem::field(v.x, 30, QString::fromLatin1(v.campo))
-                       .withMask(kMascara)
+                       .withMask(kMascaraRecibo)
                        .aligned(Align::Right, 240);
     r.detail << ReportBand(42, detalhe);
 

@@ -16,7 +16,7 @@ using ui::ReportBand;
 using ui::ReportItem;
 using Align = ui::ReportItem::Align;
 
-const QString kMascara = QStringLiteral("#,##0.00");
+const QString kMascaraRendimentos = QStringLiteral("#,##0.00");
 
 ui::BandedReport base(const TfrmRelDemoRendimentosPrint::Cabecalho& c, const QString& forma)
 {
@@ -69,7 +69,7 @@ ui::ReportGroup prestador(const QList<ReportItem>& titulos)
     return g;
 }
 
-QVariant dinheiro(const Decimal& d)
+QVariant valorNoRelatorio(const Decimal& d)
 {
     return QVariant::fromValue(d);
 }
@@ -87,8 +87,8 @@ ui::ReportDocument TfrmRelDemoRendimentosPrint::sintetico(const QList<IncomeStat
                             {QStringLiteral("CNPJ"), l.cnpj},
                             {QStringLiteral("IP_COD_RECOLHIMENTO"), l.codigo},
                             {QStringLiteral("DS_DESC1"), l.descricao},
-                            {QStringLiteral("VALOR_RECOLHIMENTO"), dinheiro(l.retido)},
-                            {QStringLiteral("TOTAL_DOCUMENTO"), dinheiro(l.documento)}};
+                            {QStringLiteral("VALOR_RECOLHIMENTO"), valorNoRelatorio(l.retido)},
+                            {QStringLiteral("TOTAL_DOCUMENTO"), valorNoRelatorio(l.documento)}};
     r.source = ui::ReportDataSource::fromRows(rows);
     r.groups << prestador(
         {ReportItem::label(60, 30, QString::fromUtf8("Cód. Guia")),
@@ -98,10 +98,10 @@ ui::ReportDocument TfrmRelDemoRendimentosPrint::sintetico(const QList<IncomeStat
     r.detail << ReportBand(40, {ReportItem::field(60, 30, QStringLiteral("IP_COD_RECOLHIMENTO")),
                                 ReportItem::field(300, 30, QStringLiteral("DS_DESC1")),
                                 ReportItem::field(1600, 30, QStringLiteral("VALOR_RECOLHIMENTO"))
-                                    .withMask(kMascara)
+                                    .withMask(kMascaraRendimentos)
                                     .aligned(Align::Right, 300),
                                 ReportItem::field(2100, 30, QStringLiteral("TOTAL_DOCUMENTO"))
-                                    .withMask(kMascara)
+                                    .withMask(kMascaraRendimentos)
                                     .aligned(Align::Right, 300)});
     return r.render();
 }
@@ -120,14 +120,14 @@ ui::ReportDocument TfrmRelDemoRendimentosPrint::analitico(const QList<IncomeStat
             {QStringLiteral("TI_DTAEMISSAO"), l.emissao.toString(QStringLiteral("dd/MM/yyyy"))},
             {QStringLiteral("TI_DUPLICATA"), l.duplicata},
             {QStringLiteral("IT_DESCRICAO"), l.descricao},
-            {QStringLiteral("TOTAL_RETIDO"), dinheiro(l.retido)},
-            {QStringLiteral("IT_VLRTOTAL"), dinheiro(l.valor)},
-            {QStringLiteral("VALOR_PAGO"), dinheiro(l.pago())}};
+            {QStringLiteral("TOTAL_RETIDO"), valorNoRelatorio(l.retido)},
+            {QStringLiteral("IT_VLRTOTAL"), valorNoRelatorio(l.valor)},
+            {QStringLiteral("VALOR_PAGO"), valorNoRelatorio(l.pago())}};
         QList<QVariantMap> sub;
         for (const auto& ret : l.retencoes)
             sub << QVariantMap{{QStringLiteral("IT_DESCRICAO"), ret.descricao},
                                {QStringLiteral("IP_COD_RECOLHIMENTO"), ret.codigo},
-                               {QStringLiteral("IT_VLRRETIDO"), dinheiro(ret.valor)}};
+                               {QStringLiteral("IT_VLRRETIDO"), valorNoRelatorio(ret.valor)}};
         retencoes->push_back(sub);
     }
     r.source = ui::ReportDataSource::fromRows(rows);
@@ -142,13 +142,13 @@ ui::ReportDocument TfrmRelDemoRendimentosPrint::analitico(const QList<IncomeStat
                                 ReportItem::field(300, 30, QStringLiteral("TI_DUPLICATA")),
                                 ReportItem::field(560, 30, QStringLiteral("IT_DESCRICAO")),
                                 ReportItem::field(1400, 30, QStringLiteral("TOTAL_RETIDO"))
-                                    .withMask(kMascara)
+                                    .withMask(kMascaraRendimentos)
                                     .aligned(Align::Right, 300),
                                 ReportItem::field(1750, 30, QStringLiteral("IT_VLRTOTAL"))
-                                    .withMask(kMascara)
+                                    .withMask(kMascaraRendimentos)
                                     .aligned(Align::Right, 300),
                                 ReportItem::field(2100, 30, QStringLiteral("VALOR_PAGO"))
-                                    .withMask(kMascara)
+                                    .withMask(kMascaraRendimentos)
                                     .aligned(Align::Right, 300)});
     ui::ReportSubDetail linhasRetidas;
     linhasRetidas.rows = [retencoes](const ui::ReportContext& x) {
@@ -161,7 +161,7 @@ ui::ReportDocument TfrmRelDemoRendimentosPrint::analitico(const QList<IncomeStat
              ReportItem::label(1050, 28, QString::fromUtf8("Cód. Guia")).size(7),
              ReportItem::field(1250, 28, QStringLiteral("IP_COD_RECOLHIMENTO")).size(7),
              ReportItem::field(1400, 28, QStringLiteral("IT_VLRRETIDO"))
-                 .withMask(kMascara)
+                 .withMask(kMascaraRendimentos)
                  .aligned(Align::Right, 300)
                  .size(7)});
     r.subDetails << linhasRetidas;

@@ -24,14 +24,17 @@
 namespace kv::invoicing {
 
 namespace {
-std::function<void(const ui::ReportDocument&)>& preview()
+std::function<void(const ui::ReportDocument&)>& previewCarta()
 {
     static std::function<void(const ui::ReportDocument&)> f;
     return f;
 }
 }  // namespace
 
-void TFFIcarta::setPreview(std::function<void(const ui::ReportDocument&)> p) { preview() = std::move(p); }
+void TFFIcarta::setPreview(std::function<void(const ui::ReportDocument&)> p)
+{
+    previewCarta() = std::move(p);
+}
 
 TFFIcarta::TFFIcarta(QWidget* parent) : QDialog(parent)
 {
@@ -107,8 +110,8 @@ void TFFIcarta::ImprimirCarta()
 {
     const ui::ReportDocument doc = CorrectionLetters::imprimir(carta, configuracaoEmpresa().EM_CIDADE);
     if (cbVisualizar->isChecked()) {
-        if (preview())
-            preview()(doc);
+        if (previewCarta())
+            previewCarta()(doc);
         else
             ui::TFrmQckrptPreview::MostrarRelatorio(doc);
         return;

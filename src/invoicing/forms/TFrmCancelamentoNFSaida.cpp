@@ -5,6 +5,7 @@
 #include "invoicing/CabecalhoLeitura.h"
 #include "invoicing/CancelamentoNotaSaida.h"
 #include "invoicing/TdmNotaSaida.h"
+#include "invoicing/forms/InvoicingIni.h"
 #include "platform/MessageService.h"
 #include "ui/forms/RegisterForms.h"
 #include "ui/forms/SearchPresetRunner.h"
@@ -26,8 +27,6 @@
 namespace kv::invoicing {
 
 namespace {
-
-const QString kIni = QStringLiteral("KVMARLO.INI");
 
 QLineEdit* numero(QWidget* pai, const QString& nome)
 {

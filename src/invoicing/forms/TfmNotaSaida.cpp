@@ -28,6 +28,7 @@
 #include "invoicing/VolumesPesos.h"
 #include "invoicing/forms/InvoiceHeaderPanel.h"
 #include "invoicing/forms/InvoiceItemsPanel.h"
+#include "invoicing/forms/InvoicingIni.h"
 #include "invoicing/forms/TFrmPrint.h"
 
 #include <QAction>
@@ -127,7 +128,6 @@ QPushButton* botao(QWidget* pai, const char* nome, const char* texto)
     return b;
 }
 
-const QString kIni = QStringLiteral("KVMARLO.INI");
 const QString kSecao = QStringLiteral("TfmNotaSaida");
 
 QString chaveIni(const char* nome)

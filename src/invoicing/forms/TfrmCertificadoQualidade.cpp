@@ -24,7 +24,7 @@ namespace kv::invoicing {
 
 namespace {
 
-std::function<void(const ui::ReportDocument&)>& preview()
+std::function<void(const ui::ReportDocument&)>& previewCertificado()
 {
     static std::function<void(const ui::ReportDocument&)> f;
     return f;
@@ -39,7 +39,10 @@ QString textoData(const QVariant& v)
 
 }  // namespace
 
-void TfrmCertificadoQualidade::setPreview(std::function<void(const ui::ReportDocument&)> p) { preview() = std::move(p); }
+void TfrmCertificadoQualidade::setPreview(std::function<void(const ui::ReportDocument&)> p)
+{
+    previewCertificado() = std::move(p);
+}
 
 TfrmCertificadoQualidade::TfrmCertificadoQualidade(QWidget* parent) : QWidget(parent)
 {
@@ -567,8 +570,8 @@ void TfrmCertificadoQualidade::imprimir()
     try {
         const ui::ReportDocument doc =
             QualityCertificates::imprimir(c_.header.value(QStringLiteral("CQ_REGISTRO")).toInt());
-        if (preview())
-            preview()(doc);
+        if (previewCertificado())
+            previewCertificado()(doc);
         else
             ui::TFrmQckrptPreview::MostrarRelatorio(doc);
     } catch (const CertificateRefused& e) {

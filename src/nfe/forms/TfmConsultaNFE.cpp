@@ -8,6 +8,7 @@
 #include "db/DataSetModel.h"
 #include "nfe/ExportacaoCarteira.h"
 #include "nfe/NfeEmail.h"
+#include "nfe/forms/FormatoData.h"
 #include "nfe/forms/NfeForms.h"
 #include "nfe/forms/TfrmGeraNfe.h"
 #include "platform/AppPaths.h"
@@ -50,7 +51,6 @@ namespace {
 
 const QString kSecao = QStringLiteral("TfmConsultaNFE");
 const QString kIni = QStringLiteral("KVMARLO.INI");
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 const QString kMascaraValor = QStringLiteral("#,##0.00");
 
 const QStringList kColunasNotas{"X",         "NF_NUMERO",    "NF_SERIE",  "NO_CODIGO",  "NO_DESCRICAO",

@@ -2,6 +2,7 @@
 
 #include "common/ConfiguracaoGlobal.h"
 #include "nfe/TNfeGeracao.h"
+#include "nfe/forms/FormatoData.h"
 #include "nfe/forms/TextFileFormParts.h"
 #include "nfe/forms/TfrmLogNFE.h"
 #include "platform/MessageService.h"
@@ -20,8 +21,6 @@
 namespace kv::nfe {
 
 namespace {
-
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 
 QLineEdit* editData(QWidget* pai, const char* nome)
 {

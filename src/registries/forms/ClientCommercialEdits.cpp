@@ -5,6 +5,7 @@
 #include "db/forms/FieldBinder.h"
 #include "platform/MessageService.h"
 #include "registries/ClientSellers.h"
+#include "registries/forms/FormChildren.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TKvRegistryForm.h"
 #include "users/TConfigModulos.h"
@@ -42,11 +43,6 @@ template <class F> bool tentar(F&& f)
         MessageService::error(ui::TKvRegistryForm::nomeModulo(), QString::fromUtf8(e.what()));
         return false;
     }
-}
-
-template <class W> W* achar(QWidget& form, const QString& nome)
-{
-    return form.findChild<W*>(nome);
 }
 
 QRegularExpressionValidator* digitos(int maximo, QObject* pai)

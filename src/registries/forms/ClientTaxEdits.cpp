@@ -4,6 +4,8 @@
 #include "db/DataSet.h"
 #include "platform/MessageService.h"
 #include "registries/ClientRules.h"
+#include "registries/forms/FormChildren.h"
+#include "registries/forms/RegistryLink.h"
 #include "registries/forms/YesNoRadios.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TKvRegistryForm.h"
@@ -18,17 +20,6 @@
 namespace kv::registries {
 
 namespace {
-
-template <class W> W* achar(QWidget& form, const QString& nome)
-{
-    return form.findChild<W*>(nome);
-}
-
-void comMensagem(RegistryLink* link, const char* mensagem)
-{
-    link->desconhecido = RegistryLink::Desconhecido::Mensagem;
-    link->mensagem = QString::fromUtf8(mensagem);
-}
 
 operacoes::Preset preset(void (*p)(const QString&, QString&, QString&), const char* formCadastro)
 {

@@ -1,5 +1,6 @@
 #include "registries/forms/PartyEdits.h"
 
+#include "common/ConfiguracaoEmpresa.h"
 #include "db/DataSet.h"
 #include "registries/RegistryQueries.h"
 
@@ -11,6 +12,11 @@
 #include <QRegularExpressionValidator>
 
 namespace kv::registries {
+
+QString empresa()
+{
+    return configuracaoEmpresa().CECODEMP;
+}
 
 void semLetras(QLineEdit* edit)
 {

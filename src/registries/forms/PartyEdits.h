@@ -12,6 +12,9 @@ class FieldBinder;
 
 namespace kv::registries {
 
+// The company the seller and buyer pages work in.
+QString empresa();
+
 // Edit behaviours the seller and buyer pages share.
 // Letters typed into a house number are dropped.
 void semLetras(QLineEdit* edit);

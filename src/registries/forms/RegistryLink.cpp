@@ -110,4 +110,11 @@ void RegistryLink::pesquisar()
     edit_->setFocus();
 }
 
+RegistryLink* comMensagem(RegistryLink* link, const char* mensagem)
+{
+    link->desconhecido = RegistryLink::Desconhecido::Mensagem;
+    link->mensagem = QString::fromUtf8(mensagem);
+    return link;
+}
+
 }  // namespace kv::registries

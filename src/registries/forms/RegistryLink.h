@@ -73,4 +73,8 @@ private:
     QPointer<QLabel> rotulo_;
 };
 
+// Makes the link's unknown code show `mensagem` (UTF-8) and keep the focus in
+// the edit; answers the link.
+RegistryLink* comMensagem(RegistryLink* link, const char* mensagem);
+
 }  // namespace kv::registries

@@ -3,6 +3,7 @@
 
 #include "platform/MessageService.h"
 #include "registries/SupplierTitleMove.h"
+#include "registries/forms/MessageCaptions.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui_TFrmTrocaFornecedorTitulos.h"
 
@@ -15,10 +16,6 @@
 #include <exception>
 
 namespace kv::registries {
-
-namespace {
-const QString kLegenda = QStringLiteral("KvMarlo");
-}
 
 TFrmTrocaFornecedorTitulos::TFrmTrocaFornecedorTitulos(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TFrmTrocaFornecedorTitulos>())
@@ -88,7 +85,7 @@ void TFrmTrocaFornecedorTitulos::edCodigoExit()
         if (f)
             ui_->edCodigo->setText(f->reduzido);
     } catch (const std::exception& e) {
-        MessageService::error(kLegenda, QString::fromUtf8(e.what()));
+        MessageService::error(kKvMarlo, QString::fromUtf8(e.what()));
     }
 }
 
@@ -103,7 +100,7 @@ void TFrmTrocaFornecedorTitulos::spPesquisaClick()
         if (ok)
             f = SupplierTitleMove::porChave(chave, empresaCadastro_);
     } catch (const std::exception& e) {
-        MessageService::error(kLegenda, QString::fromUtf8(e.what()));
+        MessageService::error(kKvMarlo, QString::fromUtf8(e.what()));
     }
     if (!f) {
         ui_->edCodigo->clear();
@@ -121,17 +118,17 @@ void TFrmTrocaFornecedorTitulos::btnOKClick()
 {
     const QString recusa = SupplierTitleMove::recusa(antigo_, novo_);
     if (!recusa.isEmpty()) {
-        MessageService::warning(kLegenda, recusa);
+        MessageService::warning(kKvMarlo, recusa);
         ui_->edCodigo->setFocus();
         return;
     }
     try {
         SupplierTitleMove::mover(antigo_, novo_, empresas_);
     } catch (const std::exception& e) {
-        MessageService::error(kLegenda, QString::fromUtf8(e.what()));
+        MessageService::error(kKvMarlo, QString::fromUtf8(e.what()));
         return;
     }
-    MessageService::warning(kLegenda, QString::fromUtf8("Processo concluído com sucesso."));
+    MessageService::warning(kKvMarlo, QString::fromUtf8("Processo concluído com sucesso."));
     accept();
 }
 

@@ -10,6 +10,7 @@
 #include "registries/FiscalClassification.h"
 #include "registries/TaxSituationLookups.h"
 #include "registries/forms/EditableDataSetModel.h"
+#include "registries/forms/MessageCaptions.h"
 #include "registries/forms/ProductTaxSearches.h"
 #include "ui/RegistryRecord.h"
 #include "ui/forms/IgnorarValidacao.h"
@@ -37,8 +38,6 @@
 namespace kv::registries {
 
 namespace {
-
-const QString kSupervisor = QStringLiteral("Supervisor");
 
 // The state grid: the internal-rate flags take only S or N.
 class ModeloEstados : public EditableDataSetModel {

@@ -4,6 +4,7 @@
 #include "db/UiErrors.h"
 #include "platform/MessageService.h"
 #include "registries/ProductRules.h"
+#include "registries/forms/MessageCaptions.h"
 #include "ui/forms/SearchPresetRunner.h"
 
 #include <QDoubleValidator>
@@ -19,8 +20,6 @@
 namespace kv::registries {
 
 namespace {
-
-const QString kKvMarlo = QStringLiteral("KvMarlo");
 
 double numero(const QString& texto)
 {

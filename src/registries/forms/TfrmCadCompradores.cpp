@@ -1,6 +1,5 @@
 #include "registries/forms/TfrmCadCompradores.h"
 
-#include "common/ConfiguracaoEmpresa.h"
 #include "common/Formatting.h"
 #include "common/NextKeys.h"
 #include "db/DataSet.h"
@@ -17,15 +16,6 @@
 #include <QTabWidget>
 
 namespace kv::registries {
-
-namespace {
-
-QString empresa()
-{
-    return configuracaoEmpresa().CECODEMP;
-}
-
-}  // namespace
 
 TfrmCadCompradores::TfrmCadCompradores(QWidget* parent)
     : TKvRegistryForm(QStringLiteral("frmCadCompradores"), parent),

@@ -44,6 +44,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include "ui/forms/FormTeardown.h"
 
 namespace kv::registries {
 
@@ -330,6 +331,7 @@ TfrmCadEmpresa::TfrmCadEmpresa(QWidget* parent)
 TfrmCadEmpresa::~TfrmCadEmpresa()
 {
     // The base closes the query after this part is gone: nothing of it may run then.
+    kv::ui::detachChildSignals(this);
     QuEmpresa->disconnect(this);
     QuEmpresa->beforeCancel = nullptr;
     QuEmpresa->afterCancel = nullptr;

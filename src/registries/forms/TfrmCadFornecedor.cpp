@@ -16,6 +16,7 @@
 #include "registries/RegistryQueries.h"
 #include "registries/SupplierRules.h"
 #include "registries/SupplierSaveService.h"
+#include "registries/forms/MessageCaptions.h"
 #include "registries/forms/OperationLinks.h"
 #include "registries/forms/PartyAccountEdits.h"
 #include "registries/forms/PartyFormWiring.h"
@@ -58,8 +59,6 @@ namespace kv::registries {
 
 namespace {
 
-const QString kKvMarlo = QStringLiteral("KvMarlo");
-
 QToolButton* botao(QWidget* barra, const char* nome, const QString& texto)
 {
     auto* b = new QToolButton(barra);
@@ -96,13 +95,6 @@ QString telefoneComMascara(const QString& telefone)
 {
     const QString mascarado = FormatarTelefoneMascara(telefone, false);
     return mascarado.isEmpty() ? telefone : mascarado;
-}
-
-RegistryLink* comMensagem(RegistryLink* link, const char* mensagem)
-{
-    link->desconhecido = RegistryLink::Desconhecido::Mensagem;
-    link->mensagem = QString::fromUtf8(mensagem);
-    return link;
 }
 
 LinkTable tabelaLink(const char* tabela, const char* codigo, const char* chave, const char* descricao,

@@ -4,6 +4,7 @@
 #include "db/forms/FieldBinder.h"
 #include "registries/OperationRules.h"
 #include "registries/RegistryQueries.h"
+#include "registries/forms/RegistryLink.h"
 #include "ui_TfrmCadOpEntrada.h"
 
 #include <QCheckBox>
@@ -11,16 +12,6 @@
 #include <QTabWidget>
 
 namespace kv::registries {
-
-namespace {
-
-void comMensagem(RegistryLink* link, const char* texto)
-{
-    link->desconhecido = RegistryLink::Desconhecido::Mensagem;
-    link->mensagem = QString::fromUtf8(texto);
-}
-
-}  // namespace
 
 TfrmCadOpEntrada::TfrmCadOpEntrada(QWidget* parent)
     : OperationForm(QStringLiteral("frmCadOpEntrada"),

@@ -17,6 +17,7 @@
 #include "registries/ServiceRules.h"
 #include "registries/TCampo.h"
 #include "registries/TaxSituationLookups.h"
+#include "registries/forms/MessageCaptions.h"
 #include "registries/forms/ProductTaxSearches.h"
 #include "registries/forms/TfmGradeItens.h"
 #include "ui/RegistryRecord.h"
@@ -56,9 +57,6 @@
 namespace kv::registries {
 
 namespace {
-
-const QString kKvMarlo = QStringLiteral("KvMarlo");
-const QString kSupervisor = QStringLiteral("Supervisor");
 
 QString texto(const db::DataSet* ds, const char* campo)
 {

@@ -1,6 +1,5 @@
 #include "registries/forms/TfrmCadVendedores.h"
 
-#include "common/ConfiguracaoEmpresa.h"
 #include "common/DocumentNumbers.h"
 #include "common/Formatting.h"
 #include "common/NextKeys.h"
@@ -40,11 +39,6 @@ namespace kv::registries {
 namespace {
 
 const char* const kAssinaturaGrande = "O tamanho da Assinatura é maior que 50Kb.";
-
-QString empresa()
-{
-    return configuracaoEmpresa().CECODEMP;
-}
 
 // The bytes a picture file is stored as: a JPEG as it stands, any other
 // picture converted to JPEG (as itself when it does not convert).

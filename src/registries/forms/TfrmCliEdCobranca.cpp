@@ -4,7 +4,7 @@ namespace kv::registries {
 
 namespace {
 
-ClientAddressForm::Variante variante()
+ClientAddressForm::Variante varianteCobranca()
 {
     ClientAddressForm::Variante v{TipoEnderecoCliente::Cobranca, "frmCliEdCobranca", "Endereço de Cobrança"};
     v.navegacaoNaEdicao = false;
@@ -14,6 +14,6 @@ ClientAddressForm::Variante variante()
 
 }  // namespace
 
-TfrmCliEdCobranca::TfrmCliEdCobranca(QWidget* parent) : ClientAddressForm(variante(), parent) {}
+TfrmCliEdCobranca::TfrmCliEdCobranca(QWidget* parent) : ClientAddressForm(varianteCobranca(), parent) {}
 
 }  // namespace kv::registries

@@ -4,7 +4,7 @@ namespace kv::registries {
 
 namespace {
 
-ClientAddressForm::Variante variante()
+ClientAddressForm::Variante varianteEntrega()
 {
     ClientAddressForm::Variante v{TipoEnderecoCliente::Entrega, "frmCliEdEntrega", "Endereço de Entrega"};
     v.navegacaoNaEdicao = true;
@@ -19,6 +19,6 @@ ClientAddressForm::Variante variante()
 
 }  // namespace
 
-TfrmCliEdEntrega::TfrmCliEdEntrega(QWidget* parent) : ClientAddressForm(variante(), parent) {}
+TfrmCliEdEntrega::TfrmCliEdEntrega(QWidget* parent) : ClientAddressForm(varianteEntrega(), parent) {}
 
 }  // namespace kv::registries

@@ -4,7 +4,7 @@ namespace kv::registries {
 
 namespace {
 
-ClientAddressForm::Variante variante()
+ClientAddressForm::Variante varianteFaturamento()
 {
     ClientAddressForm::Variante v{TipoEnderecoCliente::Faturamento, "frmCliEdFaturamento",
                                   "Endereço de Faturamento"};
@@ -15,6 +15,8 @@ ClientAddressForm::Variante variante()
 
 }  // namespace
 
-TfrmCliEdFaturamento::TfrmCliEdFaturamento(QWidget* parent) : ClientAddressForm(variante(), parent) {}
+TfrmCliEdFaturamento::TfrmCliEdFaturamento(QWidget* parent) : ClientAddressForm(varianteFaturamento(), parent)
+{
+}
 
 }  // namespace kv::registries

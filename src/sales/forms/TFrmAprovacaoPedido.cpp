@@ -28,7 +28,7 @@ std::function<int(TfmGeraFinacReceber&)>& instalmentDriver()
     return d;
 }
 
-QString quantidade(double q)
+QString quantidadeAprovacao(double q)
 {
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(q, 'f', 3);
 }
@@ -165,7 +165,7 @@ void TFrmAprovacaoPedido::mostrarItens()
             const OrderRow& it = itens[i];
             const QStringList c{textOf(it, QStringLiteral("IT_NUMERO")), textOf(it, QStringLiteral("IT_PRODUTO")),
                                 textOf(it, QStringLiteral("IT_DESCRICAO")),
-                                quantidade(measureOf(it, QStringLiteral("IT_QUANTIDADE")))};
+                                quantidadeAprovacao(measureOf(it, QStringLiteral("IT_QUANTIDADE")))};
             for (int k = 0; k < c.size(); ++k) {
                 auto* item = new QTableWidgetItem(c[k]);
                 if (k != 3 || !editavel)

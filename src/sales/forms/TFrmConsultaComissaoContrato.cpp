@@ -26,17 +26,17 @@
 namespace kv::sales {
 
 namespace {
-struct Coluna {
+struct ColunaComissao {
     const char* campo;
     const char* titulo;
     int largura;
 };
-const Coluna kColunas[] = {{"VE_DESCRICAO", "Vendedor", 120}, {"CL_RAZAO", "Cliente", 187},
-                           {"CM_DTACADASTRO", "Data", 79},    {"TI_DUPLICATA", "Duplicata", 90},
-                           {"NF_NUMERO", "NF. Número", 80},   {"PR_DESCRICAO", "Produto", 150},
-                           {"CM_VLRPRODUTO", "Valor Prod.", 90}, {"VE_COMISSAO", "% Comissão", 90},
-                           {"VALORCOMISSAO", "Valor Comissão", 105}, {"TI_BAIXADO", "TI_BAIXADO", 70},
-                           {"LA_COMPLEMENTO", "Complemento", 150}};
+const ColunaComissao kColunas[] = {{"VE_DESCRICAO", "Vendedor", 120}, {"CL_RAZAO", "Cliente", 187},
+                                   {"CM_DTACADASTRO", "Data", 79},    {"TI_DUPLICATA", "Duplicata", 90},
+                                   {"NF_NUMERO", "NF. Número", 80},   {"PR_DESCRICAO", "Produto", 150},
+                                   {"CM_VLRPRODUTO", "Valor Prod.", 90}, {"VE_COMISSAO", "% Comissão", 90},
+                                   {"VALORCOMISSAO", "Valor Comissão", 105}, {"TI_BAIXADO", "TI_BAIXADO", 70},
+                                   {"LA_COMPLEMENTO", "Complemento", 150}};
 const QString kValor = QStringLiteral("###,###,###,##0.00");
 }  // namespace
 

@@ -32,7 +32,7 @@ QLineEdit* campoData(QWidget* parent, const QDate& d)
     e->setFixedWidth(90);
     return e;
 }
-QDate lida(const QLineEdit* e) { return QDate::fromString(e->text(), QStringLiteral("dd/MM/yyyy")); }
+QDate dataDoPeriodo(const QLineEdit* e) { return QDate::fromString(e->text(), QStringLiteral("dd/MM/yyyy")); }
 }  // namespace
 
 TFrmRelVendaPeriodo::TFrmRelVendaPeriodo(QWidget* parent) : QWidget(parent)
@@ -76,11 +76,11 @@ TFrmRelVendaPeriodo::TFrmRelVendaPeriodo(QWidget* parent) : QWidget(parent)
 void TFrmRelVendaPeriodo::imprimir()
 {
     SalesByPeriodSettings s;
-    s.inicio = lida(MaEdDataInicial);
-    s.fim = lida(MaEdDataFinal);
+    s.inicio = dataDoPeriodo(MaEdDataInicial);
+    s.fim = dataDoPeriodo(MaEdDataFinal);
     s.converter = cbMoeda->isChecked();
     s.moeda = coMoeda->currentIndex() < 0 ? QString() : coMoeda->currentText();
-    s.emissao = lida(MaEdEmissao);
+    s.emissao = dataDoPeriodo(MaEdEmissao);
     s.porDescricao = rbDescricao->isChecked();
     if (const auto erro = SalesByPeriodReport::verificar(s)) {
         MessageService::warning(QStringLiteral("KvMarlo"), *erro);

@@ -23,7 +23,7 @@
 namespace kv::sales {
 
 namespace {
-QDate lida(const QLineEdit* e) { return QDate::fromString(e->text().trimmed(), QStringLiteral("dd/MM/yyyy")); }
+QDate dataDoFiltro(const QLineEdit* e) { return QDate::fromString(e->text().trimmed(), QStringLiteral("dd/MM/yyyy")); }
 bool emBranco(const QLineEdit* e)
 {
     QString t = e->text();
@@ -149,7 +149,7 @@ void TPrintRltComissoes::resumoMudou()
 
 bool TPrintRltComissoes::dataConfere(QLineEdit* edit)
 {
-    if (emBranco(edit) || lida(edit).isValid())
+    if (emBranco(edit) || dataDoFiltro(edit).isValid())
         return true;
     MessageService::error(configuracaoEmpresa().caption, QStringLiteral("Data Inválida."));
     edit->setFocus();
@@ -164,10 +164,10 @@ SellerCommissionSettings TPrintRltComissoes::configuracao() const
              : RadioButtonPedido->isChecked()    ? T::Pedido
              : RadioButtonAberto->isChecked()    ? T::EmAberto
                                                  : T::Liquidez;
-    s.inicio = lida(MaskEditDataInicial);
-    s.fim = lida(MaskEditDataFinal);
-    s.emissaoInicial = lida(MaskEditEmissaoInicial);
-    s.emissaoFinal = lida(MaskEditEmissaoFinal);
+    s.inicio = dataDoFiltro(MaskEditDataInicial);
+    s.fim = dataDoFiltro(MaskEditDataFinal);
+    s.emissaoInicial = dataDoFiltro(MaskEditEmissaoInicial);
+    s.emissaoFinal = dataDoFiltro(MaskEditEmissaoFinal);
     s.somentePendentes = CheckBoxPendentes->isEnabled() && CheckBoxPendentes->isChecked();
     using F = SellerCommissionSettings::Fonte;
     s.fonte = RadioButtonPercCadastro->isChecked() ? F::Cadastro
@@ -187,7 +187,7 @@ SellerCommissionSettings TPrintRltComissoes::configuracao() const
 void TPrintRltComissoes::imprimir()
 {
     for (QLineEdit* e : {MaskEditDataInicial, MaskEditDataFinal})
-        if (!lida(e).isValid()) {
+        if (!dataDoFiltro(e).isValid()) {
             MessageService::error(configuracaoEmpresa().caption, QStringLiteral("Data Inválida."));
             e->setFocus();
             return;

@@ -42,7 +42,7 @@ int casasEntrada()
     return n > 0 ? n : 2;
 }
 
-QString quantidade(double q)
+QString quantidadeItem(double q)
 {
     return QString::number(q, 'f', casasEntrada()).replace(QLatin1Char('.'), QLatin1Char(','));
 }
@@ -185,7 +185,7 @@ TfmCadItensPedidoVenda::TfmCadItensPedidoVenda(const ItemFormContext& contexto, 
     double q = measureOf(item_, QStringLiteral("IT_QUANTIDADE"));
     if (servico_ && q == 0 && !contexto.diarias.trimmed().isEmpty())
         q = contexto.diarias.trimmed().toDouble();
-    rxQtde->setText(quantidade(q));
+    rxQtde->setText(quantidadeItem(q));
     rxVlrUnit->setText(formatarValor(decimalOf(item_, QStringLiteral("IT_VLRUNITARIO")), casasEntrada()));
     edtAlqDesconto->setText(texto(decimalOf(item_, QStringLiteral("IT_ALQDESCONTO"))));
     edtAlqIpi->setText(texto(decimalOf(item_, QStringLiteral("IT_ALQIPI"))));
@@ -228,11 +228,11 @@ void TfmCadItensPedidoVenda::DBTipoChange()
         // product's defaults and, in a rental order, the count of daily rates.
         if (servico_) {
             item_.remove(QStringLiteral("IT_ESTOQUE"));
-            rxQtde->setText(quantidade(
+            rxQtde->setText(quantidadeItem(
                 contexto_.diarias.trimmed().isEmpty() ? 0 : contexto_.diarias.trimmed().toDouble()));
         } else {
             item_.insert(QStringLiteral("IT_ESTOQUE"), QStringLiteral("S"));
-            rxQtde->setText(quantidade(1));
+            rxQtde->setText(quantidadeItem(1));
         }
     }
     lbCodigo->setText(servico_ ? QString::fromUtf8("Serviço") : QStringLiteral("Produto"));

@@ -12,7 +12,9 @@
 #include "sales/OrderSaveChecks.h"
 #include "sales/OrderTitles.h"
 #include "sales/RentalData.h"
+#include "sales/SalesIni.h"
 #include "sales/SalesOrderStore.h"
+#include "sales/forms/CurrentCompany.h"
 #include "sales/forms/OrderLogView.h"
 #include "sales/forms/TfmCadItensPedidoVenda.h"
 #include "sales/forms/TfmPrintPedidoVendas.h"
@@ -55,11 +57,6 @@ namespace kv::sales {
 namespace {
 
 const QString kFormato = QStringLiteral("dd/MM/yyyy");
-
-QString empresaAtual()
-{
-    return configuracaoEmpresa().CECODEMP;
-}
 
 QString empresaClientes()
 {
@@ -129,8 +126,8 @@ void mostrarQuatro(QPlainTextEdit* memo, const OrderRow& h, const QStringList& c
     memo->setPlainText(l.join(QLatin1Char('\n')));
 }
 
-const QStringList kObservacoes{QStringLiteral("PV_OBSERVACAO"), QStringLiteral("PV_OBSERVACAO2"),
-                               QStringLiteral("PV_OBSERVACAO3"), QStringLiteral("PV_OBSERVACAO4")};
+const QStringList kObservacoesCadastro{QStringLiteral("PV_OBSERVACAO"), QStringLiteral("PV_OBSERVACAO2"),
+                                       QStringLiteral("PV_OBSERVACAO3"), QStringLiteral("PV_OBSERVACAO4")};
 const QStringList kMsgNota{QStringLiteral("PV_MSGNANOTA1"), QStringLiteral("PV_MSGNANOTA2"),
                            QStringLiteral("PV_MSGNANOTA3"), QStringLiteral("PV_MSGNANOTA4")};
 
@@ -140,7 +137,6 @@ QString chaveIni(const char* nome)
 }
 
 const QString kSecao = QStringLiteral("TfmCadPedidoVendas");
-const QString kIni = QStringLiteral("KVMARLO.INI");
 
 QString colunaVendedor(int i)
 {
@@ -917,7 +913,7 @@ void TfmCadPedidoVendas::mostrarDocumento()
     edtVlrSeguro->setText(valorTexto(h, "PV_VLRSEGURO"));
     edtPercDesc1->setText(valorTexto(h, "PV_PERCDESC1"));
     edtPercDesc2->setText(valorTexto(h, "PV_PERCDESC2"));
-    mostrarQuatro(Memo1, h, kObservacoes);
+    mostrarQuatro(Memo1, h, kObservacoesCadastro);
     mostrarQuatro(mmMsgNaNota, h, kMsgNota);
     mmMsgNoPedido->setPlainText(pedido_.observacao.join(QLatin1Char('\n')));
     cbTipoFrete->setCurrentIndex(textOf(h, QStringLiteral("PV_FRETE")) == QLatin1String("S") ? 0 : 1);
@@ -1461,7 +1457,7 @@ void TfmCadPedidoVendas::copiarEditsParaCabecalho()
     const QStringList pedido = quatroLinhas(Memo1);
     const QStringList nota = quatroLinhas(mmMsgNaNota);
     for (int i = 0; i < 4; ++i) {
-        h.insert(kObservacoes.at(i), pedido.at(i).left(70));
+        h.insert(kObservacoesCadastro.at(i), pedido.at(i).left(70));
         h.insert(kMsgNota.at(i), nota.at(i).left(70));
     }
     const QDate emissao = lerData(DBEdPV_DTAEMISSAO->text());

@@ -8,6 +8,7 @@
 #include "sales/OrderPrintOptions.h"
 #include "sales/RentalContract.h"
 #include "sales/RentalPrint.h"
+#include "sales/forms/CurrentCompany.h"
 #include "ui/NotasVersao.h"
 #include "ui/PrintedDocumentClient.h"
 #include "ui/forms/TFrmQckrptPreview.h"
@@ -46,11 +47,6 @@ QString& pastaModelos()
 {
     static QString p;
     return p;
-}
-
-QString codigo(const char* nome)
-{
-    return configuracaoEmpresa().codigos.value(QString::fromLatin1(nome)).toString().trimmed();
 }
 
 void mostrarDocumento(const ui::ReportDocument& doc)
@@ -233,11 +229,11 @@ void TfmPrintPedidoVendas::Imprimir()
         s.imprimirTotais = totais_->isChecked();
         s.imprimirUnitario = unitario_->isChecked();
         s.comComplemento = tipo == 1;
-        s.logo = codigo("CO_PVLOGO") == QLatin1String("S");
-        s.fone = codigo("CO_PVFONE") == QLatin1String("S");
-        s.cnpj = codigo("CO_PVCNPJ") == QLatin1String("S");
-        s.tituloPedido = codigo("CO_TITPED");
-        s.tituloOrcamento = codigo("CO_TITORC");
+        s.logo = codigoEmpresa("CO_PVLOGO") == QLatin1String("S");
+        s.fone = codigoEmpresa("CO_PVFONE") == QLatin1String("S");
+        s.cnpj = codigoEmpresa("CO_PVCNPJ") == QLatin1String("S");
+        s.tituloPedido = codigoEmpresa("CO_TITPED");
+        s.tituloOrcamento = codigoEmpresa("CO_TITORC");
         if (s.logo) {
             try {
                 CarregarLogoEmpresa(s.imagemLogo);

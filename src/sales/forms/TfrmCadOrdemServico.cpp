@@ -6,6 +6,7 @@
 #include "platform/gui/ModalRunner.h"
 #include "sales/RtfMarkers.h"
 #include "sales/forms/ServiceOrderClientField.h"
+#include "sales/forms/ServiceOrderFormTexts.h"
 #include "sales/forms/TfrmCadItemOS.h"
 #include "sales/forms/TfrmParamRelOS.h"
 #include "ui/NotasVersao.h"
@@ -30,8 +31,6 @@ namespace kv::sales {
 
 namespace {
 
-const QString kCaption = QStringLiteral("KvMarlo");
-
 QLineEdit* campo(QWidget* parent, const QString& mascara = {}, int largura = 0)
 {
     auto* e = new QLineEdit(parent);
@@ -52,11 +51,6 @@ QVariant horaDe(const QLineEdit* e)
 {
     const QTime t = QTime::fromString(e->text(), QStringLiteral("hh:mm"));
     return t.isValid() ? QVariant(QDateTime(QDate(1899, 12, 30), t)) : QVariant();
-}
-
-QString textoData(const QVariant& v)
-{
-    return v.isNull() ? QString() : v.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 QString textoHora(const QVariant& v)

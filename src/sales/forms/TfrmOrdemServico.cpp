@@ -6,6 +6,7 @@
 #include "platform/gui/ModalRunner.h"
 #include "sales/ServiceOrders.h"
 #include "sales/forms/ServiceOrderClientField.h"
+#include "sales/forms/ServiceOrderFormTexts.h"
 #include "sales/forms/TfrmCadOrdemServico.h"
 #include "sales/forms/TfrmParamRelOS.h"
 #include "ui/forms/CampoPesquisa.h"
@@ -30,8 +31,6 @@ namespace kv::sales {
 
 namespace {
 
-const QString kCaption = QStringLiteral("KvMarlo");
-
 QTableWidget* grade(QWidget* parent, const QStringList& titulos)
 {
     auto* g = new QTableWidget(0, int(titulos.size()), parent);
@@ -42,11 +41,6 @@ QTableWidget* grade(QWidget* parent, const QStringList& titulos)
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setContextMenuPolicy(Qt::ActionsContextMenu);
     return g;
-}
-
-QString textoData(const QVariant& v)
-{
-    return v.isNull() ? QString() : v.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 }  // namespace

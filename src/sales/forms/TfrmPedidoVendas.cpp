@@ -9,6 +9,7 @@
 #include "sales/OrderItemRules.h"
 #include "sales/OrderLookups.h"
 #include "sales/SalesOrderStore.h"
+#include "sales/forms/CurrentCompany.h"
 #include "sales/forms/OrderLogView.h"
 #include "sales/forms/TfmPrintPedidoVendas.h"
 #include "ui/forms/OpenForm.h"
@@ -47,35 +48,27 @@ using finance::receivables::Parcela;
 
 namespace {
 
-const char* const kObservacoes[] = {"PV_OBSERVACAO", "PV_OBSERVACAO2", "PV_OBSERVACAO3", "PV_OBSERVACAO4"};
+const char* const kObservacoesAntigas[] = {"PV_OBSERVACAO", "PV_OBSERVACAO2", "PV_OBSERVACAO3",
+                                           "PV_OBSERVACAO4"};
 const char* const kVendedores[] = {"VE_REGISTRO", "VE_REGISTRO2", "VE_REGISTRO3", "VE_REGISTRO4"};
 const char* const kComissoes[] = {"PV_COMISSAOVENDEDOR", "PV_COMISSAOVENDEDOR2", "PV_COMISSAOVENDEDOR3",
                                   "PV_COMISSAOVENDEDOR4"};
 
-using Coluna = TfrmPedidoVendas::Coluna;
-constexpr Coluna ColCodigo = TfrmPedidoVendas::ColCodigo;
-constexpr Coluna ColDescricao = TfrmPedidoVendas::ColDescricao;
-constexpr Coluna ColUnidade = TfrmPedidoVendas::ColUnidade;
-constexpr Coluna ColQuantidade = TfrmPedidoVendas::ColQuantidade;
-constexpr Coluna ColUnitario = TfrmPedidoVendas::ColUnitario;
-constexpr Coluna ColDesconto = TfrmPedidoVendas::ColDesconto;
-constexpr Coluna ColValorDesconto = TfrmPedidoVendas::ColValorDesconto;
-constexpr Coluna ColTotal = TfrmPedidoVendas::ColTotal;
-constexpr Coluna ColAlqComissao = TfrmPedidoVendas::ColAlqComissao;
-constexpr Coluna ColComissao = TfrmPedidoVendas::ColComissao;
-constexpr Coluna ColStatus = TfrmPedidoVendas::ColStatus;
-constexpr Coluna ColAlqIpi = TfrmPedidoVendas::ColAlqIpi;
-constexpr Coluna ColValorIpi = TfrmPedidoVendas::ColValorIpi;
+using ColunaItem = TfrmPedidoVendas::Coluna;
+constexpr ColunaItem ColCodigo = TfrmPedidoVendas::ColCodigo;
+constexpr ColunaItem ColDescricao = TfrmPedidoVendas::ColDescricao;
+constexpr ColunaItem ColUnidade = TfrmPedidoVendas::ColUnidade;
+constexpr ColunaItem ColQuantidade = TfrmPedidoVendas::ColQuantidade;
+constexpr ColunaItem ColUnitario = TfrmPedidoVendas::ColUnitario;
+constexpr ColunaItem ColDesconto = TfrmPedidoVendas::ColDesconto;
+constexpr ColunaItem ColValorDesconto = TfrmPedidoVendas::ColValorDesconto;
+constexpr ColunaItem ColTotal = TfrmPedidoVendas::ColTotal;
+constexpr ColunaItem ColAlqComissao = TfrmPedidoVendas::ColAlqComissao;
+constexpr ColunaItem ColComissao = TfrmPedidoVendas::ColComissao;
+constexpr ColunaItem ColStatus = TfrmPedidoVendas::ColStatus;
+constexpr ColunaItem ColAlqIpi = TfrmPedidoVendas::ColAlqIpi;
+constexpr ColunaItem ColValorIpi = TfrmPedidoVendas::ColValorIpi;
 constexpr int NumColunas = TfrmPedidoVendas::NumColunas;
-
-QString empresaAtual()
-{
-    return configuracaoEmpresa().CECODEMP;
-}
-QString codigo(const char* nome)
-{
-    return configuracaoEmpresa().codigos.value(QString::fromLatin1(nome)).toString().trimmed();
-}
 
 QLineEdit* edicao(QWidget* pai, const char* nome, int max, int largura = 0)
 {
@@ -515,9 +508,10 @@ void TfrmPedidoVendas::TBtnIncluirClick()
     DBEdPV_DTAEMISSAO->setDate(hoje);
     DBEdPV_DTASAIDA->setDate(hoje);
     pedido_.header.insert(QStringLiteral("PV_TRANSPORTE"), QStringLiteral("R"));
-    pedido_.header.insert(QStringLiteral("PV_FRETE"), codigo("CO_FRETE_PAGO_EMITENTE").trimmed() == QLatin1String("S")
-                                                          ? QStringLiteral("S")
-                                                          : QStringLiteral("N"));
+    pedido_.header.insert(QStringLiteral("PV_FRETE"),
+                          codigoEmpresa("CO_FRETE_PAGO_EMITENTE").trimmed() == QLatin1String("S")
+                              ? QStringLiteral("S")
+                              : QStringLiteral("N"));
     mostrarFreteTransporte(pedido_.header);
     GrProdutos->setRowCount(1);
     GrServicos->setRowCount(1);
@@ -627,7 +621,7 @@ bool TfrmPedidoVendas::coletarItens(QTableWidget* g, bool servico, QList<OrderRo
     QString coluna = configuracaoEmpresa().campoCodigoVendas;
     if (coluna.isEmpty())
         coluna = QStringLiteral("PR_CODIGO");
-    const QString tipo = codigo("CO_COMPRASPRODUTO");
+    const QString tipo = codigoEmpresa("CO_COMPRASPRODUTO");
     const bool tipoNumerico = tipo == QLatin1String("0") || tipo == QLatin1String("1");
     int numero = servico ? 10000 : 0;
     for (int r = 0; r < g->rowCount(); ++r) {
@@ -720,7 +714,7 @@ bool TfrmPedidoVendas::coletar(SalesOrder& order, bool avisar)
                                                                            : QStringLiteral("R"));
     const QStringList linhas = Memo1->toPlainText().split(QLatin1Char('\n'));
     for (int i = 0; i < 4; ++i)
-        h.insert(QString::fromLatin1(kObservacoes[i]), linhas.value(i).left(70));
+        h.insert(QString::fromLatin1(kObservacoesAntigas[i]), linhas.value(i).left(70));
     setDecimal(h, QStringLiteral("PV_VLRFRETE"), numeroDigitado(EdPV_VLRFRETE->text()));
     setDecimal(h, QStringLiteral("PV_VLRSEGURO"), numeroDigitado(EdPV_VLRSEGURO->text()));
     setDecimal(h, QStringLiteral("PV_VLROUTRASDESP"), numeroDigitado(EdPV_VLROUTRASDESP->text()));
@@ -838,11 +832,12 @@ void TfrmPedidoVendas::BitBtnGravarClick()
     std::optional<QList<Parcela>> parcelas;
     const OperacaoFinanceira op =
         lerOperacaoFinanceira(empresaAtual(), integerOf(order.header, QStringLiteral("OD_REGISTRO")));
-    if (pedidoGeraTitulos(codigo("CO_VENDASFIN"), op,
+    if (pedidoGeraTitulos(codigoEmpresa("CO_VENDASFIN"), op,
                           decimalOf(order.header, QStringLiteral("PV_VLRTOTALNF")))) {
         InstalmentDialogRequest pedido;
-        pedido.plano = planoDoPedido(order, formaPagtoOriginal_,
-                                     {codigo("CO_BAIXAAUTOCRECEBER"), codigo("CO_DEFAULT_TIPO_SUFIXO")});
+        pedido.plano =
+            planoDoPedido(order, formaPagtoOriginal_,
+                          {codigoEmpresa("CO_BAIXAAUTOCRECEBER"), codigoEmpresa("CO_DEFAULT_TIPO_SUFIXO")});
         pedido.documentoParte = cnpjCliente_;
         const std::optional<InstalmentDialogResult> escolha = dialogoParcelas(pedido);
         if (!escolha || !escolha->confirmado)
@@ -854,7 +849,7 @@ void TfrmPedidoVendas::BitBtnGravarClick()
     contexto.empresa = empresaAtual();
     contexto.inclusao = inclusao_;
     contexto.usuario = users::configModulos().Usuario;
-    contexto.maxLog = codigo("CO_MAXLOG").toInt();
+    contexto.maxLog = codigoEmpresa("CO_MAXLOG").toInt();
     try {
         const OlderOrderSaveResult r = salvarPedidoAntigo(order, contexto, parcelas);
         AbrirPedido(r.registro);
@@ -899,7 +894,7 @@ void TfrmPedidoVendas::recalcular()
 
 bool TfrmPedidoVendas::mostraEstoque() const
 {
-    return codigo("CO_MOSTRA_ESTOQUE_PEDIDO") == QLatin1String("S");
+    return codigoEmpresa("CO_MOSTRA_ESTOQUE_PEDIDO") == QLatin1String("S");
 }
 
 void TfrmPedidoVendas::mostrarPainel(const StockMemory::Painel& p)
@@ -935,7 +930,7 @@ void TfrmPedidoVendas::verificarEstoque(int linha, int coluna)
     const double quantidade = numeroDigitado(celula(GrProdutos, linha, ColQuantidade)).toDouble();
     if (quantidade <= 0)
         return;
-    const bool negativo = codigo("CO_PRODUTO_NEGATIVO_PEDIDO") != QLatin1String("N");
+    const bool negativo = codigoEmpresa("CO_PRODUTO_NEGATIVO_PEDIDO") != QLatin1String("N");
     StockMemory::Lancamento l;
     const auto anterior = lancados_.constFind(linha);
     if (anterior != lancados_.cend() && anterior->produto == p->registro) {
@@ -1017,7 +1012,7 @@ void TfrmPedidoVendas::mostrarPedido()
     DBEdit3->setText(formatar(decimalOf(h, QStringLiteral("PV_ALQDESCONTO")), 2));
     EdPV_VLRDESCONTO->setText(formatar(decimalOf(h, QStringLiteral("PV_VLRDESCONTO")), 2));
     QStringList linhas;
-    for (const char* c : kObservacoes)
+    for (const char* c : kObservacoesAntigas)
         linhas << textOf(h, QString::fromLatin1(c));
     while (!linhas.isEmpty() && linhas.last().isEmpty())
         linhas.removeLast();
@@ -1071,7 +1066,7 @@ void TfrmPedidoVendas::mostrarTitulos()
     // With the order's own payment form the plan lists its stored titles.
     const QList<Parcela> titulos =
         planoDoPedido(pedido_, formaPagtoOriginal_,
-                      {codigo("CO_BAIXAAUTOCRECEBER"), codigo("CO_DEFAULT_TIPO_SUFIXO")})
+                      {codigoEmpresa("CO_BAIXAAUTOCRECEBER"), codigoEmpresa("CO_DEFAULT_TIPO_SUFIXO")})
             .parcelas;
     GrTitulos->setRowCount(int(titulos.size()));
     Decimal soma;
@@ -1098,7 +1093,7 @@ void TfrmPedidoVendas::Office97Button1Click()
     r.numeroPedido = integerOf(h, QStringLiteral("PV_NUMERO"));
     r.empresaPedido = textOf(h, QStringLiteral("CECODEMP"));
     r.valorTotal = formatar(decimalOf(h, QStringLiteral("PV_VLRTOTALNF")), 2);
-    for (const char* c : kObservacoes)
+    for (const char* c : kObservacoesAntigas)
         r.mensagem << textOf(h, QString::fromLatin1(c));
     TfmPrintPedidoVendas options(this);
     options.applyRequest(r);

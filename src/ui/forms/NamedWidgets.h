@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 
@@ -19,6 +20,13 @@ inline QCheckBox* namedCheckBox(QWidget* parent, const char* name, const QString
     auto* c = namedWidget<QCheckBox>(parent, name);
     c->setText(text);
     return c;
+}
+
+inline QPushButton* namedButton(QWidget* parent, const char* name, const QString& text)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
 }
 
 }  // namespace kv::ui

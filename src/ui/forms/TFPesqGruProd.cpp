@@ -5,6 +5,7 @@
 #include "db/DataSetModel.h"
 #include "platform/gui/ModalRunner.h"
 #include "ui/GroupedSearchRules.h"
+#include "ui/forms/NamedWidgets.h"
 #include "ui/forms/RegisterForms.h"
 
 #include <QHBoxLayout>
@@ -22,13 +23,6 @@ namespace kv::ui {
 namespace {
 
 const QString kCaption = QStringLiteral("Efetuando Pesquisa no Arquivo .: ");
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 
 void openStatement(db::DataSet& ds, const SearchStatement& st)
 {
@@ -52,11 +46,11 @@ TFPesqGruProd::TFPesqGruProd(QWidget* parent) : QDialog(parent), itens_(std::mak
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     top->addWidget(Edit1);
-    SpBtPesquisa = button(this, "SpBtPesquisa", QStringLiteral("&Pesquisar"));
-    btnDesagrupar = button(this, "btnDesagrupar", QStringLiteral("&Desagrupar"));
-    btnAgrupar = button(this, "btnAgrupar", QStringLiteral("A&grupar"));
-    btnTodos = button(this, "btnTodos", QStringLiteral("Todos"));
-    btnCadastro = button(this, "btnCadastro", QStringLiteral("&Cadastro"));
+    SpBtPesquisa = namedButton(this, "SpBtPesquisa", QStringLiteral("&Pesquisar"));
+    btnDesagrupar = namedButton(this, "btnDesagrupar", QStringLiteral("&Desagrupar"));
+    btnAgrupar = namedButton(this, "btnAgrupar", QStringLiteral("A&grupar"));
+    btnTodos = namedButton(this, "btnTodos", QStringLiteral("Todos"));
+    btnCadastro = namedButton(this, "btnCadastro", QStringLiteral("&Cadastro"));
     for (QWidget* w : {SpBtPesquisa, btnDesagrupar, btnAgrupar, btnTodos, btnCadastro})
         top->addWidget(w);
     root->addLayout(top);
@@ -75,7 +69,7 @@ TFPesqGruProd::TFPesqGruProd(QWidget* parent) : QDialog(parent), itens_(std::mak
         QStringLiteral("QHeaderView::section { background: navy; color: white; }"));
     root->addWidget(DBGrid1, 1);
     root->addWidget(new QLabel(QStringLiteral("Pressione [ENTER] para pesquisar ou selecionar"), this));
-    SpBtSair = button(this, "SpBtSair", QStringLiteral("&Sair"));
+    SpBtSair = namedButton(this, "SpBtSair", QStringLiteral("&Sair"));
     root->addWidget(SpBtSair, 0, Qt::AlignRight);
     lblGrupo->hide();
     stGrupo->hide();

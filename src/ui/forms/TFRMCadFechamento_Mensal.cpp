@@ -3,6 +3,7 @@
 #include "common/ConfiguracaoGlobal.h"
 #include "db/DataSet.h"
 #include "platform/MessageService.h"
+#include "ui/forms/MessageCaption.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui_TFRMCadFechamento_Mensal.h"
 #include "users/TConfigModulos.h"
@@ -10,12 +11,6 @@
 #include <QKeyEvent>
 
 namespace kv::ui {
-
-namespace {
-
-const QString kCaption = QStringLiteral("KvMarlo");
-
-}  // namespace
 
 QString PesquisaFechamentoMensal()
 {
@@ -80,7 +75,7 @@ void TFRMCadFechamento_Mensal::reabrir(int registro)
     try {
         mostrar(FechamentosMensais::ler(registro));
     } catch (const std::exception& e) {
-        MessageService::error(kCaption, QString::fromUtf8(e.what()));
+        MessageService::error(kMessageCaption, QString::fromUtf8(e.what()));
         mostrar(std::nullopt);
     }
 }
@@ -117,7 +112,7 @@ void TFRMCadFechamento_Mensal::TBtnExcluirClick()
         return;
     MessageRequest request;
     request.kind = MessageKind::Question;
-    request.caption = kCaption;
+    request.caption = kMessageCaption;
     request.text = QStringLiteral("Deseja realmente excluir este registro?");
     request.buttons = {MessageButton::Yes, MessageButton::No};
     request.defaultButton = MessageButton::No;
@@ -126,7 +121,8 @@ void TFRMCadFechamento_Mensal::TBtnExcluirClick()
     try {
         FechamentosMensais::excluir(mostrado_->registro);
     } catch (const std::exception&) {
-        MessageService::error(kCaption, QStringLiteral("Não foi possível Excluir este registro no momento."));
+        MessageService::error(kMessageCaption,
+                              QStringLiteral("Não foi possível Excluir este registro no momento."));
     }
     reabrir(0);
 }
@@ -154,10 +150,11 @@ void TFRMCadFechamento_Mensal::BtnGravarClick()
         FechamentosMensais::gravar(f, configuracaoGlobal().codigo);
     } catch (const FechamentoInvalido& e) {
         // The typed closing stays on the form to be corrected.
-        MessageService::warning(kCaption, QString::fromUtf8(e.what()));
+        MessageService::warning(kMessageCaption, QString::fromUtf8(e.what()));
         return;
     } catch (const std::exception&) {
-        MessageService::error(kCaption, QStringLiteral("Não foi possível Gravar este registro no momento."));
+        MessageService::error(kMessageCaption,
+                              QStringLiteral("Não foi possível Gravar este registro no momento."));
     }
     reabrir(0);
 }

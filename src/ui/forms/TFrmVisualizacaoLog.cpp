@@ -6,6 +6,8 @@
 #include "db/DataSetModel.h"
 #include "db/DatabaseError.h"
 #include "platform/MessageService.h"
+#include "ui/forms/MessageCaption.h"
+#include "ui/forms/NamedWidgets.h"
 #include "ui/forms/SearchPresetRunner.h"
 
 #include <QComboBox>
@@ -24,8 +26,6 @@
 namespace kv::ui {
 
 namespace {
-
-const QString kCaption = QStringLiteral("KvMarlo");
 
 // Rows of deleted operations (OD_TIPO_MOVIMENTACAO 3) painted pink, every
 // row in black type.
@@ -59,13 +59,6 @@ QLineEdit* dateEdit(QWidget* parent, const char* name)
     auto* e = lineEdit(parent, name, 0);
     e->setInputMask(QStringLiteral("99/99/9999;_"));
     return e;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
 }
 
 QTableView* grid(QWidget* parent, const char* name)
@@ -180,10 +173,10 @@ TFrmVisualizacaoLog::TFrmVisualizacaoLog(QWidget* parent)
     cbTipo->setCurrentIndex(1);
     edDataNota = dateEdit(pNota, "edDataNota");
     edClienteNota = lineEdit(pNota, "edClienteNota", 5);
-    sbClienteNota = button(pNota, "sbClienteNota", QStringLiteral("F2"));
+    sbClienteNota = namedButton(pNota, "sbClienteNota", QStringLiteral("F2"));
     edProdutoNota = lineEdit(pNota, "edProdutoNota", 0);
-    sbProdutoNota = button(pNota, "sbProdutoNota", QStringLiteral("F2"));
-    btnPesquisarNota = button(pNota, "btnPesquisarNota", QStringLiteral("&Pesquisar"));
+    sbProdutoNota = namedButton(pNota, "sbProdutoNota", QStringLiteral("F2"));
+    btnPesquisarNota = namedButton(pNota, "btnPesquisarNota", QStringLiteral("&Pesquisar"));
     for (auto [label, w] :
          std::initializer_list<std::pair<const char*, QWidget*>>{{"Nº. Nota", edNota},
                                                                  {"Tipo", cbTipo},
@@ -211,10 +204,10 @@ TFrmVisualizacaoLog::TFrmVisualizacaoLog(QWidget* parent)
     edPedido = lineEdit(pPed, "edPedido", 6);
     edDataPedido = dateEdit(pPed, "edDataPedido");
     edClientePedido = lineEdit(pPed, "edClientePedido", 5);
-    sbClientePedido = button(pPed, "sbClientePedido", QStringLiteral("F2"));
+    sbClientePedido = namedButton(pPed, "sbClientePedido", QStringLiteral("F2"));
     edProdutoPedido = lineEdit(pPed, "edProdutoPedido", 0);
-    sbProdutoPedido = button(pPed, "sbProdutoPedido", QStringLiteral("F2"));
-    btnPesquisarPedido = button(pPed, "btnPesquisarPedido", QStringLiteral("&Pesquisar"));
+    sbProdutoPedido = namedButton(pPed, "sbProdutoPedido", QStringLiteral("F2"));
+    btnPesquisarPedido = namedButton(pPed, "btnPesquisarPedido", QStringLiteral("&Pesquisar"));
     for (auto [label, w] :
          std::initializer_list<std::pair<const char*, QWidget*>>{{"Nº. Pedido", edPedido},
                                                                  {"Data Emissão", edDataPedido},
@@ -240,7 +233,7 @@ TFrmVisualizacaoLog::TFrmVisualizacaoLog(QWidget* parent)
     auto* fOp = new QHBoxLayout;
     edCodigoOp = lineEdit(pOp, "edCodigoOp", 6);
     edDataOp = dateEdit(pOp, "edDataOp");
-    btnPesquisarOp = button(pOp, "btnPesquisarOp", QStringLiteral("&Pesquisar"));
+    btnPesquisarOp = namedButton(pOp, "btnPesquisarOp", QStringLiteral("&Pesquisar"));
     fOp->addWidget(new QLabel(QString::fromUtf8("Código"), pOp));
     fOp->addWidget(edCodigoOp);
     fOp->addWidget(new QLabel(QString::fromUtf8("DT. Operação"), pOp));
@@ -262,7 +255,7 @@ TFrmVisualizacaoLog::TFrmVisualizacaoLog(QWidget* parent)
     vOp->addWidget(gridOpDepois);
     pgLog->addTab(pOp, QStringLiteral("Op. Saida"));
 
-    btnSair = button(this, "btnSair", QStringLiteral("&Sair"));
+    btnSair = namedButton(this, "btnSair", QStringLiteral("&Sair"));
     root->addWidget(btnSair, 0, Qt::AlignRight);
 
     bindGrid(gridNotas, new db::DataSetModel(notas_.get(), this), kNotas);
@@ -309,7 +302,7 @@ TFrmVisualizacaoLog::TFrmVisualizacaoLog(QWidget* parent)
                     QStringLiteral("'%1' is not a valid integer value").arg(edNota->text()));
             edNota->setText(StrZero(n, 6));
         } catch (const ConversionError& e) {
-            MessageService::error(kCaption, QString::fromUtf8(e.what()));
+            MessageService::error(kMessageCaption, QString::fromUtf8(e.what()));
         }
     });
     resize(1000, 620);
@@ -352,13 +345,13 @@ bool TFrmVisualizacaoLog::validarCliente(QLineEdit* box)
         box->setProperty("registro", codigo);
         if (codigo == 0) {
             box->clear();
-            MessageService::warning(kCaption, QString::fromUtf8("Cliente não cadastrado."));
+            MessageService::warning(kMessageCaption, QString::fromUtf8("Cliente não cadastrado."));
             return false;
         }
         box->setText(reduzido);
         return true;
     } catch (const std::exception& e) {
-        MessageService::error(kCaption, QString::fromUtf8(e.what()));
+        MessageService::error(kMessageCaption, QString::fromUtf8(e.what()));
         return false;
     }
 }
@@ -373,13 +366,13 @@ bool TFrmVisualizacaoLog::validarProduto(QLineEdit* box)
         box->setProperty("registro", registro);
         if (registro == 0) {
             box->clear();
-            MessageService::warning(kCaption, QString::fromUtf8("Produto não cadastrado."));
+            MessageService::warning(kMessageCaption, QString::fromUtf8("Produto não cadastrado."));
             return false;
         }
         box->setText(codigo);
         return true;
     } catch (const std::exception& e) {
-        MessageService::error(kCaption, QString::fromUtf8(e.what()));
+        MessageService::error(kMessageCaption, QString::fromUtf8(e.what()));
         return false;
     }
 }
@@ -413,7 +406,7 @@ void TFrmVisualizacaoLog::PesquisarNotas()
         open(*notas_, ChangeLogQueries::notas(f));
         showItems(*notas_, QStringLiteral("NF_REGISTRO"), *itensNota_, false);
     } catch (const db::DatabaseError& e) {
-        MessageService::error(kCaption, QString::fromUtf8(e.what()));
+        MessageService::error(kMessageCaption, QString::fromUtf8(e.what()));
     }
 }
 
@@ -430,7 +423,7 @@ void TFrmVisualizacaoLog::PesquisarPedidos()
         open(*pedidos_, ChangeLogQueries::pedidos(f));
         showItems(*pedidos_, QStringLiteral("PV_REGISTRO"), *itensPedido_, true);
     } catch (const db::DatabaseError& e) {
-        MessageService::error(kCaption, QString::fromUtf8(e.what()));
+        MessageService::error(kMessageCaption, QString::fromUtf8(e.what()));
     }
 }
 
@@ -444,9 +437,9 @@ void TFrmVisualizacaoLog::PesquisarOperacoes()
     try {
         open(*operacoes_, ChangeLogQueries::operacoes(f));
         if (operacoes_->isEmpty())
-            MessageService::information(kCaption, QStringLiteral("Nenhum registro encontrado."));
+            MessageService::information(kMessageCaption, QStringLiteral("Nenhum registro encontrado."));
     } catch (const db::DatabaseError& e) {
-        MessageService::error(kCaption, QString::fromUtf8(e.what()));
+        MessageService::error(kMessageCaption, QString::fromUtf8(e.what()));
     }
 }
 

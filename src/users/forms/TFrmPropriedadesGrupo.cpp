@@ -9,6 +9,8 @@
 #include "db/UnitOfWork.h"
 #include "db/forms/FieldBinder.h"
 #include "platform/MessageService.h"
+#include "platform/gui/WaitCursor.h"
+#include "users/Captions.h"
 #include "users/GroupProperties.h"
 #include "users/GroupRightsFlags.h"
 #include "users/MenuRightsSync.h"
@@ -27,16 +29,6 @@
 namespace kv::users {
 
 namespace {
-
-const QString kCaption = QString::fromUtf8("Gerenciador de Usuários");
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QString flag(bool on)
 {
@@ -275,8 +267,9 @@ bool TFrmPropriedadesGrupo::Gravar(bool fromOk)
             db::runFromUi([this] { QuGrupo->edit(); });
         if (!dynamic_cast<const db::Abort*>(&e))
             MessageService::error(
-                kCaption, fromOk ? QString::fromUtf8("Não foi possível Gravar este registro no momento.")
-                                 : QString::fromUtf8("Não foi possível alterar este usuário no momento."));
+                userManagerCaption(),
+                fromOk ? QString::fromUtf8("Não foi possível Gravar este registro no momento.")
+                       : QString::fromUtf8("Não foi possível alterar este usuário no momento."));
         return false;
     }
 }

@@ -14,6 +14,8 @@
 #include "platform/Secrets.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/PasswordEdit.h"
+#include "platform/gui/WaitCursor.h"
+#include "users/Captions.h"
 #include "users/Membership.h"
 #include "users/PasswordExpiry.h"
 #include "users/UserLogQuery.h"
@@ -41,7 +43,6 @@ namespace kv::users {
 
 namespace {
 
-const QString kCaption = QString::fromUtf8("Gerenciador de Usuários");
 const QString kAprovar = QStringLiteral("APROVAR");
 
 // The account is typed in lower case.
@@ -68,14 +69,6 @@ public:
         option->palette.setColor(QPalette::HighlightedText, QColor(0, 160, 0));
         option->displayAlignment = Qt::AlignCenter;
     }
-};
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
 QByteArray conteudo(const QString& path)
@@ -462,7 +455,8 @@ void TFrmPropriedadesUsuario::SbSelecionaLogoClick()
         return;
     assinatura_ = SignaturePicture::fromBytes(conteudo(path));
     if (!assinatura_.isEmpty() && !assinatura_.fitsLimit()) {
-        MessageService::error(kCaption, QString::fromUtf8("O tamanho da Assinatura é maior que 50Kb."));
+        MessageService::error(userManagerCaption(),
+                              QString::fromUtf8("O tamanho da Assinatura é maior que 50Kb."));
         assinatura_.clear();
     }
     mostrarAssinaturas();
@@ -482,7 +476,7 @@ void TFrmPropriedadesUsuario::SbCarregarAssinaturaEmailClick()
         return;
     const SignaturePicture picture = SignaturePicture::fromBytes(conteudo(path));
     if (!picture.fitsLimit()) {
-        MessageService::error(kCaption,
+        MessageService::error(userManagerCaption(),
                               QString::fromUtf8("O tamanho da imagem deve ser menor ou igual a 50Kb."));
         return;
     }
@@ -540,7 +534,7 @@ void TFrmPropriedadesUsuario::abrirPicker(QDialog& picker)
 
 void TFrmPropriedadesUsuario::VendedoresAfterDelete()
 {
-    if (MessageService::question(kCaption, QStringLiteral("Deseja excluir todos os vendedores?"),
+    if (MessageService::question(userManagerCaption(), QStringLiteral("Deseja excluir todos os vendedores?"),
                                  {MessageButton::Yes, MessageButton::No},
                                  MessageButton::No) != MessageButton::Yes)
         return;
@@ -550,7 +544,7 @@ void TFrmPropriedadesUsuario::VendedoresAfterDelete()
         work.commit();
         ui_->PageControl1->setCurrentWidget(ui_->TsGeral);
     } catch (const db::DatabaseError&) {
-        MessageService::error(kCaption,
+        MessageService::error(userManagerCaption(),
                               QString::fromUtf8("Não foi possível excluir todos os registros no momento."));
     }
 }
@@ -584,7 +578,7 @@ void TFrmPropriedadesUsuario::gravarAssinatura(SignaturePicture& picture, const 
     }
     if (!picture.fitsLimit()) {
         // The picture is left out; the rest is saved.
-        MessageService::error(kCaption, message);
+        MessageService::error(userManagerCaption(), message);
         return;
     }
     const QByteArray stored = picture.storedBytes();
@@ -603,7 +597,7 @@ bool TFrmPropriedadesUsuario::Gravar(bool fromOk)
     if (!QuUsuario->isOpen() || QuUsuario->isEmpty())
         return true;
     if (checkExpiry(ui_->EdDataExpirar->text()) == ExpiryText::Invalid) {
-        MessageService::error(kCaption, invalidExpiryMessage(ui_->EdDataExpirar->text()));
+        MessageService::error(userManagerCaption(), invalidExpiryMessage(ui_->EdDataExpirar->text()));
         ui_->PageControl1->setCurrentWidget(ui_->TsGeral);
         ui_->EdDataExpirar->setFocus();
         return false;
@@ -633,8 +627,9 @@ bool TFrmPropriedadesUsuario::Gravar(bool fromOk)
         restoreEdit();
         if (!dynamic_cast<const db::Abort*>(&e))
             MessageService::error(
-                kCaption, fromOk ? QString::fromUtf8("Não foi possível Gravar este registro no momento.")
-                                 : QString::fromUtf8("Não foi possível alterar este usuário no momento."));
+                userManagerCaption(),
+                fromOk ? QString::fromUtf8("Não foi possível Gravar este registro no momento.")
+                       : QString::fromUtf8("Não foi possível alterar este usuário no momento."));
         return false;
     }
 }

@@ -16,7 +16,7 @@ namespace {
 using kv::test::leaveEdit;
 using kv::test::typeInto;
 
-class AccountFormTest : public test::RegistryFormFixture {
+class AccountFormTest : public finance::test::RegistryFormFixture {
 protected:
     void SetUp() override
     {

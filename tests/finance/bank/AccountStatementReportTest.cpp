@@ -13,7 +13,7 @@ namespace {
 
 using S = AccountStatement;
 
-class AccountStatementReportTest : public test::DatabaseTest {
+class AccountStatementReportTest : public kv::test::DatabaseTest {
 protected:
     void SetUp() override
     {

@@ -1,5 +1,6 @@
 #include "finance/bank/AccountStatement.h"
 #include "finance/bank/BankMovements.h"
+#include "support/DecimalText.h"
 #include "support/TestEnvironment.h"
 
 namespace kv::finance::bank {
@@ -7,12 +8,9 @@ namespace {
 
 using S = AccountStatement;
 
-Decimal dec(const char* texto)
-{
-    return Decimal::fromString(QString::fromLatin1(texto));
-}
+using kv::test::dec;
 
-class AccountStatementTest : public test::DatabaseTest {
+class AccountStatementTest : public kv::test::DatabaseTest {
 protected:
     void SetUp() override
     {

@@ -6,7 +6,7 @@
 namespace kv::finance::bank {
 namespace {
 
-using T = AccountTransfer;
+using AT = AccountTransfer;
 
 class AccountTransferTest : public test::MovementFixture {
 protected:
@@ -16,22 +16,22 @@ protected:
         exec("INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, BC_CODIGO, CT_AGENCIA, CT_CONTA) VALUES "
              "(9, '0001', 90, 2, '77', '5555')");
     }
-    T::Transferencia transferencia()
+    AT::Transferencia transferencia()
     {
-        T::Transferencia t;
+        AT::Transferencia t;
         t.data = {2026, 3, 12};
         t.documento = "Doc-1";
         t.valor = Decimal::fromString("1500.35");
         t.contaOrigem = "70";
         t.contaDestino = "90";
-        t.historicoOrigem = T::historicoOrigem(T::conta("90"));
-        t.historicoDestino = T::historicoDestino(T::conta("70"));
+        t.historicoOrigem = AT::historicoOrigem(AT::conta("90"));
+        t.historicoDestino = AT::historicoDestino(AT::conta("70"));
         return t;
     }
-    std::string recusa(const T::Transferencia& t)
+    std::string recusa(const AT::Transferencia& t)
     {
         try {
-            T::gravar(t);
+            AT::gravar(t);
         } catch (const MovementRefusal& r) {
             return r.mensagem().toStdString();
         }
@@ -45,9 +45,9 @@ TEST_F(AccountTransferTest, ATransferWritesTheClearedPairAndLinksIt)
 {
     EXPECT_EQ(transferencia().historicoOrigem, "Transf.P/Conta 90-77/5555");
     EXPECT_EQ(transferencia().historicoDestino, "Transf.da Conta 70-1234/98765");
-    EXPECT_EQ(T::historicoOrigem(T::conta("99")), "Transf.P/Conta -/");
-    const T::Resultado r = T::gravar(transferencia());
-    const T::Resultado s = T::gravar(transferencia());
+    EXPECT_EQ(AT::historicoOrigem(AT::conta("99")), "Transf.P/Conta -/");
+    const AT::Resultado r = AT::gravar(transferencia());
+    const AT::Resultado s = AT::gravar(transferencia());
     EXPECT_EQ(s.numero, r.numero + 1);
     struct Coluna {
         const char* nome;
@@ -76,28 +76,28 @@ TEST_F(AccountTransferTest, RefusalsInTheirOrder)
     fecharMes(2, 2026);
     struct Caso {
         const char* nome;
-        std::function<void(T::Transferencia&)> muda;
+        std::function<void(AT::Transferencia&)> muda;
         const char* mensagem;
     };
     const std::vector<Caso> casos{
-        {"ambas vazias", [](T::Transferencia& t) { t.contaOrigem = t.contaDestino = ""; t.data = {}; },
+        {"ambas vazias", [](AT::Transferencia& t) { t.contaOrigem = t.contaDestino = ""; t.data = {}; },
          "A Conta de Origem não pode ser igual a Conta de Destino!!!"},
-        {"007 e 7", [](T::Transferencia& t) { t.contaOrigem = "070"; t.contaDestino = "70"; },
+        {"007 e 7", [](AT::Transferencia& t) { t.contaOrigem = "070"; t.contaDestino = "70"; },
          "A Conta de Origem não pode ser igual a Conta de Destino!!!"},
-        {"data", [](T::Transferencia& t) { t.data = {}; t.contaOrigem = ""; }, "Data Inválida."},
-        {"origem vazia", [](T::Transferencia& t) { t.contaOrigem = ""; t.valor = Decimal(); }, "Conta Inválida."},
-        {"origem desconhecida", [](T::Transferencia& t) { t.contaOrigem = "71"; }, "Conta Inválida."},
-        {"mês fechado", [](T::Transferencia& t) { t.data = {2026, 2, 3}; t.contaDestino = ""; },
+        {"data", [](AT::Transferencia& t) { t.data = {}; t.contaOrigem = ""; }, "Data Inválida."},
+        {"origem vazia", [](AT::Transferencia& t) { t.contaOrigem = ""; t.valor = Decimal(); }, "Conta Inválida."},
+        {"origem desconhecida", [](AT::Transferencia& t) { t.contaOrigem = "71"; }, "Conta Inválida."},
+        {"mês fechado", [](AT::Transferencia& t) { t.data = {2026, 2, 3}; t.contaDestino = ""; },
          "Não é possível efetuar está operação, mês já está fechado."},
-        {"mês antes do primeiro fechado", [](T::Transferencia& t) { t.data = {2025, 11, 3}; },
+        {"mês antes do primeiro fechado", [](AT::Transferencia& t) { t.data = {2025, 11, 3}; },
          "Não é possível efetuar está operação, mês já está fechado."},
-        {"destino vazio", [](T::Transferencia& t) { t.contaDestino = ""; t.valor = Decimal(); }, "Conta Inválida."},
-        {"valor zero", [](T::Transferencia& t) { t.valor = Decimal(); t.documento = ""; }, "Valor não Preenchido."},
-        {"valor negativo", [](T::Transferencia& t) { t.valor = Decimal::fromString("-1"); }, "Valor não Preenchido."},
-        {"documento", [](T::Transferencia& t) { t.documento = "  "; }, "Documento não Preenchido."},
+        {"destino vazio", [](AT::Transferencia& t) { t.contaDestino = ""; t.valor = Decimal(); }, "Conta Inválida."},
+        {"valor zero", [](AT::Transferencia& t) { t.valor = Decimal(); t.documento = ""; }, "Valor não Preenchido."},
+        {"valor negativo", [](AT::Transferencia& t) { t.valor = Decimal::fromString("-1"); }, "Valor não Preenchido."},
+        {"documento", [](AT::Transferencia& t) { t.documento = "  "; }, "Documento não Preenchido."},
     };
     for (const Caso& c : casos) {
-        T::Transferencia t = transferencia();
+        AT::Transferencia t = transferencia();
         c.muda(t);
         EXPECT_EQ(recusa(t), c.mensagem) << c.nome;
     }
@@ -108,12 +108,12 @@ TEST_F(AccountTransferTest, RefusalsInTheirOrder)
 // account, any kind, the document in any case.
 TEST_F(AccountTransferTest, ALookAlikeMovementIsFound)
 {
-    T::Transferencia t = transferencia();
-    EXPECT_FALSE(T::existeParecida(t));
+    AT::Transferencia t = transferencia();
+    EXPECT_FALSE(AT::existeParecida(t));
     lanca(8, "D", "1500.35", {2026, 3, 1}, {2026, 3, 12}, "DOC-1");
-    EXPECT_TRUE(T::existeParecida(t));
+    EXPECT_TRUE(AT::existeParecida(t));
     t.valor = Decimal::fromString("1500.36");
-    EXPECT_FALSE(T::existeParecida(t));
+    EXPECT_FALSE(AT::existeParecida(t));
 }
 
 // A trigger that refuses the second movement leaves neither row and no link.
@@ -122,7 +122,7 @@ TEST_F(AccountTransferTest, AFailedSecondInsertLeavesNeitherRow)
     exec("CREATE EXCEPTION E_TESTE_DESTINO 'destino recusado'");
     exec("CREATE TRIGGER TBI_TESTE FOR BANCOMOV BEFORE INSERT AS BEGIN IF (NEW.MB_TIPO = 'D') THEN EXCEPTION "
          "E_TESTE_DESTINO; END");
-    EXPECT_ANY_THROW(T::gravar(transferencia()));
+    EXPECT_ANY_THROW(AT::gravar(transferencia()));
     EXPECT_EQ(contar("select count(*) from BANCOMOV"), 0);
     EXPECT_EQ(scalar("select count(*) from BANCOSLD where SB_VLRREAL <> 0").toInt(), 0);
 }
@@ -131,11 +131,11 @@ TEST_F(AccountTransferTest, AFailedSecondInsertLeavesNeitherRow)
 // closed months and a missing right refuse.
 TEST_F(AccountTransferTest, TheListAndItsDelete)
 {
-    const T::Resultado r = T::gravar(transferencia());
-    T::Transferencia outra = transferencia();
+    const AT::Resultado r = AT::gravar(transferencia());
+    AT::Transferencia outra = transferencia();
     outra.data = {2026, 3, 20};
     outra.documento = "DOC-2";
-    const T::Resultado s = T::gravar(outra);
+    const AT::Resultado s = AT::gravar(outra);
     lanca(7, "C", "1500.35", {2026, 3, 12}, {2026, 3, 12}, "Doc-1");  // no transfer
 
     TransferList::Filtro f;

@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 
 namespace kv::finance::bank {
 namespace {

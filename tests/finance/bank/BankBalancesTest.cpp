@@ -1,5 +1,6 @@
 #include "finance/bank/BalanceRecalculation.h"
 #include "finance/bank/BankMovements.h"
+#include "support/DecimalText.h"
 #include "support/TestEnvironment.h"
 
 #include "db/Connection.h"
@@ -20,17 +21,14 @@
 namespace kv::finance::bank {
 namespace {
 
-Decimal dec(const char* texto)
-{
-    return Decimal::fromString(QString::fromLatin1(texto));
-}
+using kv::test::dec;
 
 QDate dia(int d, int m = 3)
 {
     return QDate(2026, m, d);
 }
 
-class BankBalancesTest : public test::DatabaseTest {
+class BankBalancesTest : public kv::test::DatabaseTest {
 protected:
     void SetUp() override
     {

@@ -36,7 +36,7 @@ namespace {
 
 // The searches the bank windows open: the test's driver answers each by
 // listing its rows and choosing the one whose key column holds `chave`.
-class BankFormKeysTest : public test::DatabaseTest {
+class BankFormKeysTest : public kv::test::DatabaseTest {
 protected:
     void SetUp() override
     {
@@ -190,7 +190,7 @@ TEST_F(BankFormKeysTest, F2OnEachCodeFieldSearchesAndLooksTheChoiceUp)
         escolher(c.coluna, c.chave);
         QLineEdit* campo = c.campo(form.get());
         campo->setFocus();
-        test::pressKey(campo, Qt::Key_F2);
+        kv::test::pressKey(campo, Qt::Key_F2);
         ASSERT_EQ(tabelas_, QStringList{c.tabela});
         c.confere(form.get());
         EXPECT_EQ(boxes_->count(), 0) << (boxes_->count() ? boxes_->last().text.toStdString() : "");
@@ -209,9 +209,9 @@ TEST_F(BankFormKeysTest, ALeftSearchAndOtherKeysChangeNothing)
         tabelas_ << d.metaObject()->className();
         return int(QDialog::Rejected);
     });
-    test::pressKey(form.EditTipo, Qt::Key_F3);
+    kv::test::pressKey(form.EditTipo, Qt::Key_F3);
     EXPECT_TRUE(tabelas_.isEmpty());
-    test::pressKey(form.EditTipo, Qt::Key_F2);
+    kv::test::pressKey(form.EditTipo, Qt::Key_F2);
     EXPECT_EQ(tabelas_.size(), 1);
     EXPECT_EQ(form.EditTipo->text(), "0007");
     EXPECT_EQ(form.LbTipo->text(), "CHEQUE");
@@ -232,7 +232,7 @@ TEST_F(BankFormKeysTest, EnterMovesToTheNextFieldOnEveryWindow)
         QLineEdit* conta = form->findChild<BankAccountPanel*>()->MaContaCorrente;
         conta->setFocus();
         ASSERT_EQ(form->focusWidget(), conta);
-        test::pressKey(conta, Qt::Key_Return);
+        kv::test::pressKey(conta, Qt::Key_Return);
         EXPECT_NE(form->focusWidget(), conta);
         EXPECT_TRUE(form->isVisible());  // not taken by the default button
     }
@@ -243,9 +243,9 @@ TEST_F(BankFormKeysTest, TheExpenseReportsAccountCodeTakesDigitsOnly)
 {
     TfrmParamRelMovDesp form;
     form.show();
-    test::typeInto(form.EdtConta, "7a-0 ");
+    kv::test::typeInto(form.EdtConta, "7a-0 ");
     EXPECT_EQ(form.EdtConta->text(), "70");
-    test::pressKey(form.EdtConta, Qt::Key_Backspace);
+    kv::test::pressKey(form.EdtConta, Qt::Key_Backspace);
     EXPECT_EQ(form.EdtConta->text(), "7");
 }
 
@@ -429,14 +429,14 @@ TEST_F(BankFormKeysTest, Screenshots)
 {
     TFrmRelContaCorrente listagem;
     listagem.resize(620, 520);
-    test::takeShot(listagem, "listagem_de_lancamentos");
+    kv::test::takeShot(listagem, "listagem_de_lancamentos");
     TfrmParamRelMovDesp despesa;
     despesa.resize(620, 560);
-    test::takeShot(despesa, "movimentacao_despesa");
+    kv::test::takeShot(despesa, "movimentacao_despesa");
     TFrmTela_RelSaldo extrato;
-    test::takeShot(extrato, "extrato_de_contas");
+    kv::test::takeShot(extrato, "extrato_de_contas");
     TFrmRecalculoSaldo recalculo;
-    test::takeShot(recalculo, "recalculo_de_saldos");
+    kv::test::takeShot(recalculo, "recalculo_de_saldos");
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 
 using kv::test::typeInto;
 
-class BankFormTest : public test::RegistryFormFixture {
+class BankFormTest : public finance::test::RegistryFormFixture {
 protected:
     // A picture file of that format in the test's home; its bytes.
     QByteArray arquivo(const QString& nome, const char* formato)

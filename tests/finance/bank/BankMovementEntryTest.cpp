@@ -5,13 +5,13 @@
 namespace kv::finance::bank {
 namespace {
 
-using E = BankMovementEntry;
+using ME = BankMovementEntry;
 
 class BankMovementEntryTest : public test::MovementFixture {
 protected:
-    E::Lancamento novo()
+    ME::Lancamento novo()
     {
-        E::Lancamento l;
+        ME::Lancamento l;
         l.modo = 1;
         l.contaCodigo = "70";
         l.lancamento = {2026, 3, 10};
@@ -23,10 +23,10 @@ protected:
         l.receita = 9;  // a credit's key left over; a debit stores none
         return l;
     }
-    std::string recusa(const E::Lancamento& l)
+    std::string recusa(const ME::Lancamento& l)
     {
         try {
-            E::gravar(l);
+            ME::gravar(l);
         } catch (const MovementRefusal& r) {
             return r.mensagem().toStdString();
         }
@@ -39,7 +39,7 @@ protected:
 TEST_F(BankMovementEntryTest, ASaveWritesTheWholeRow)
 {
     const int antes = scalar("select gen_id(BANCOMOV, 0) from RDB$DATABASE").toInt();
-    const int chave = E::gravar(novo());
+    const int chave = ME::gravar(novo());
     EXPECT_GT(chave, antes);
     const QVariantMap r = linha(chave);
     const QVariantMap esperado{{"MB_REGISTRO", QString::number(chave)},
@@ -61,12 +61,12 @@ TEST_F(BankMovementEntryTest, ASaveWritesTheWholeRow)
         EXPECT_EQ(r.value(it.key()).toString(), it.value().toString()) << it.key().toStdString();
 
     // A credit cleared on its entry day.
-    E::Lancamento c = novo();
+    ME::Lancamento c = novo();
     c.credito = true;
     c.valor = Decimal::fromString("80");
     c.efetiva = c.lancamento;
     c.tipoTitulo = 3;
-    const QVariantMap rc = linha(E::gravar(c));
+    const QVariantMap rc = linha(ME::gravar(c));
     EXPECT_EQ(rc.value("MB_TIPO").toString(), "D");
     EXPECT_EQ(rc.value("MB_EFETIVADO").toString(), "S");
     EXPECT_EQ(rc.value("MB_DATAEFETIVA").toString(), "2026-03-10");
@@ -84,30 +84,30 @@ TEST_F(BankMovementEntryTest, RefusalsComeInTheirOrderAndWriteNothing)
     fecharMes(2, 2026);
     struct Caso {
         const char* nome;
-        std::function<void(E::Lancamento&)> muda;
+        std::function<void(ME::Lancamento&)> muda;
         const char* mensagem;
     };
     const std::vector<Caso> casos{
-        {"conta desconhecida e data ruim", [](E::Lancamento& l) { l.contaCodigo = "71"; l.lancamento = {}; },
+        {"conta desconhecida e data ruim", [](ME::Lancamento& l) { l.contaCodigo = "71"; l.lancamento = {}; },
          "Conta inexistente!!!"},
-        {"data ruim e conta vazia", [](E::Lancamento& l) { l.contaCodigo = ""; l.lancamento = {}; },
+        {"data ruim e conta vazia", [](ME::Lancamento& l) { l.contaCodigo = ""; l.lancamento = {}; },
          "Data Inválida."},
-        {"compensação em mês fechado", [](E::Lancamento& l) { l.efetiva = {2026, 2, 27}; l.contaCodigo = ""; },
+        {"compensação em mês fechado", [](ME::Lancamento& l) { l.efetiva = {2026, 2, 27}; l.contaCodigo = ""; },
          "Não é possível efetuar está operação, mês já está fechado."},
-        {"conta vazia", [](E::Lancamento& l) { l.contaCodigo = " "; l.valor.reset(); }, "Conta não Preenchida."},
-        {"valor vazio", [](E::Lancamento& l) { l.valor.reset(); }, "O Valor do lançamento deve ser informado!!!"},
-        {"compensação um dia antes", [](E::Lancamento& l) { l.efetiva = l.lancamento.addDays(-1); },
+        {"conta vazia", [](ME::Lancamento& l) { l.contaCodigo = " "; l.valor.reset(); }, "Conta não Preenchida."},
+        {"valor vazio", [](ME::Lancamento& l) { l.valor.reset(); }, "O Valor do lançamento deve ser informado!!!"},
+        {"compensação um dia antes", [](ME::Lancamento& l) { l.efetiva = l.lancamento.addDays(-1); },
          "A data de compensação deve ser maior ou igual a de lançamento!!!"},
     };
     for (const Caso& c : casos) {
-        E::Lancamento l = novo();
+        ME::Lancamento l = novo();
         c.muda(l);
         EXPECT_EQ(recusa(l), c.mensagem) << c.nome;
     }
     EXPECT_EQ(contar("select count(*) from BANCOMOV"), 0);
 
     // The entry date alone is never held against a closed month.
-    E::Lancamento l = novo();
+    ME::Lancamento l = novo();
     l.lancamento = {2026, 2, 10};
     EXPECT_EQ(recusa(l), "gravou");
     // A month before the earliest closed one is refused as closed too.
@@ -121,23 +121,23 @@ TEST_F(BankMovementEntryTest, RefusalsComeInTheirOrderAndWriteNothing)
 TEST_F(BankMovementEntryTest, AnEditKeepsTheKeyAndATransferBecomesManual)
 {
     const int t = lanca(7, "C", "10", {2026, 3, 1}, {}, "TRF", "T");
-    const auto carregado = E::carregar(t);
+    const auto carregado = ME::carregar(t);
     ASSERT_TRUE(carregado);
     EXPECT_EQ(carregado->origem, "T");
     EXPECT_FALSE(carregado->credito);
     EXPECT_EQ(carregado->contaCodigo, "70");
     EXPECT_EQ(carregado->codigo, "000.000");
-    E::Lancamento l = novo();
+    ME::Lancamento l = novo();
     l.modo = 2;
     l.registro = t;
     l.origem = carregado->origem;
     l.valor = Decimal::fromString("12.5");
-    EXPECT_EQ(E::gravar(l), t);
+    EXPECT_EQ(ME::gravar(l), t);
     EXPECT_EQ(linha(t).value("MB_ORIGEM").toString(), "L");
     EXPECT_EQ(linha(t).value("MB_VALOR").toString(), "12.5000");
-    EXPECT_EQ(E::carregar(t)->codigo, "001.002");
+    EXPECT_EQ(ME::carregar(t)->codigo, "001.002");
 
-    const int seguinte = E::gravar(novo());
+    const int seguinte = ME::gravar(novo());
     EXPECT_GT(seguinte, t);
     EXPECT_EQ(contar("select count(*) from BANCOMOV"), 2);
 
@@ -149,16 +149,16 @@ TEST_F(BankMovementEntryTest, AnEditKeepsTheKeyAndATransferBecomesManual)
 // Codes are looked up in the code registry of the account's company.
 TEST_F(BankMovementEntryTest, CodesAreThoseOfTheAccountsCompany)
 {
-    EXPECT_EQ(E::codigoNormalizado("1  .2  "), "001.002");
-    EXPECT_EQ(E::codigoNormalizado("   .   "), "000.000");
-    EXPECT_EQ(E::codigo("001.002", false, "0001")->registro, 3);
-    EXPECT_EQ(E::codigo("001.002", false, "0002")->registro, 13);
-    EXPECT_EQ(E::codigo("002.001", true, "0001")->descricao, "VENDAS");
-    EXPECT_FALSE(E::codigo("002.001", false, "0001"));  // a revenue is no expense
-    EXPECT_FALSE(E::codigo("000.000", false, "0001"));
+    EXPECT_EQ(ME::codigoNormalizado("1  .2  "), "001.002");
+    EXPECT_EQ(ME::codigoNormalizado("   .   "), "000.000");
+    EXPECT_EQ(ME::codigo("001.002", false, "0001")->registro, 3);
+    EXPECT_EQ(ME::codigo("001.002", false, "0002")->registro, 13);
+    EXPECT_EQ(ME::codigo("002.001", true, "0001")->descricao, "VENDAS");
+    EXPECT_FALSE(ME::codigo("002.001", false, "0001"));  // a revenue is no expense
+    EXPECT_FALSE(ME::codigo("000.000", false, "0001"));
     // A company that keeps its codes in another's registry.
     exec("UPDATE EMPRESAS SET EM_RECDESPCOD = '0001' WHERE CECODEMP = '0002'");
-    EXPECT_EQ(E::codigo("001.002", false, "0002")->registro, 3);
+    EXPECT_EQ(ME::codigo("001.002", false, "0002")->registro, 3);
 }
 
 // Previous and next walk the accounts the user may use; past either end
@@ -168,18 +168,18 @@ TEST_F(BankMovementEntryTest, PreviousAndNextStayInTheUsersAccounts)
     const int a = lanca(7, "C", "1", {2026, 3, 1}, {});
     const int b = lanca(8, "C", "2", {2026, 3, 1}, {});
     const int c = lanca(7, "D", "3", {2026, 3, 1}, {});
-    EXPECT_EQ(E::anterior(a), 0);
-    EXPECT_EQ(E::proximo(c), 0);
-    EXPECT_EQ(E::proximo(a), b);
+    EXPECT_EQ(ME::anterior(a), 0);
+    EXPECT_EQ(ME::proximo(c), 0);
+    EXPECT_EQ(ME::proximo(a), b);
 
     exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME, US_NOMECOMPLETO) VALUES (10, 'ana', 'Ana')");
     exec("INSERT INTO USUARIOS_EMP (US_REGISTRO, CECODEMP) VALUES (10, '0001')");
     kv::test::LoggedUserSession ana(10);
-    EXPECT_EQ(E::proximo(a), c);
-    EXPECT_EQ(E::anterior(c), a);
-    EXPECT_FALSE(E::contaPermitida("80"));
-    EXPECT_TRUE(E::contaPermitida("70"));
-    E::Lancamento l = novo();
+    EXPECT_EQ(ME::proximo(a), c);
+    EXPECT_EQ(ME::anterior(c), a);
+    EXPECT_FALSE(ME::contaPermitida("80"));
+    EXPECT_TRUE(ME::contaPermitida("70"));
+    ME::Lancamento l = novo();
     l.contaCodigo = "80";
     EXPECT_EQ(recusa(l), "Este Usuário não tem direito de acessar esta Conta [80]!");
 }
@@ -199,19 +199,19 @@ TEST_F(BankMovementEntryTest, DeleteAndCancelClearing)
     const int avulso = lanca(7, "C", "5", {2026, 3, 5}, {});
     const int baixado = lanca(7, "C", "5", {2026, 3, 5}, {2026, 3, 6});
 
-    EXPECT_TRUE(E::temTituloVinculado(pago));
-    EXPECT_TRUE(E::temTituloVinculado(recebido));
-    EXPECT_FALSE(E::temTituloVinculado(avulso));
-    EXPECT_FALSE(E::temTituloVinculado(0));
-    EXPECT_EQ(E::tituloPagarVinculado(pago), 101);
-    EXPECT_EQ(E::tituloPagarVinculado(avulso), 0);
-    EXPECT_EQ(E::avisoExclusao("T"),
+    EXPECT_TRUE(ME::temTituloVinculado(pago));
+    EXPECT_TRUE(ME::temTituloVinculado(recebido));
+    EXPECT_FALSE(ME::temTituloVinculado(avulso));
+    EXPECT_FALSE(ME::temTituloVinculado(0));
+    EXPECT_EQ(ME::tituloPagarVinculado(pago), 101);
+    EXPECT_EQ(ME::tituloPagarVinculado(avulso), 0);
+    EXPECT_EQ(ME::avisoExclusao("T"),
               "Documento gerado por uma Transferência, não possue Vínculo com o Financeiro.");
-    EXPECT_EQ(E::avisoExclusao("X"), "");
+    EXPECT_EQ(ME::avisoExclusao("X"), "");
 
     const auto mensagem = [](int chave) -> std::string {
         try {
-            E::excluir(chave);
+            ME::excluir(chave);
         } catch (const MovementRefusal& r) {
             return r.mensagem().toStdString();
         }
@@ -223,7 +223,7 @@ TEST_F(BankMovementEntryTest, DeleteAndCancelClearing)
     EXPECT_EQ(mensagem(avulso), "excluiu");
     EXPECT_EQ(contar("select count(*) from BANCOMOV"), 3);
 
-    EXPECT_EQ(E::cancelarBaixa(pago, "ESTORNO"), 101);
+    EXPECT_EQ(ME::cancelarBaixa(pago, "ESTORNO"), 101);
     const QVariantMap r = linha(pago);
     EXPECT_EQ(r.value("MB_EFETIVADO").toString(), "N");
     EXPECT_EQ(r.value("MB_DATAEFETIVA").toString(), "<null>");
@@ -237,7 +237,7 @@ TEST_F(BankMovementEntryTest, DeleteAndCancelClearing)
     exec(QString("UPDATE FORTITULOS SET MB_REGISTRO = %1 WHERE TI_REGISTRO = 102").arg(outro));
     exec("CREATE EXCEPTION E_TESTE_TITULO 'titulo preso'");
     exec("CREATE TRIGGER TBD_TESTE FOR FORTITULOS BEFORE DELETE AS BEGIN EXCEPTION E_TESTE_TITULO; END");
-    EXPECT_ANY_THROW(E::cancelarBaixa(outro, "X"));
+    EXPECT_ANY_THROW(ME::cancelarBaixa(outro, "X"));
     EXPECT_EQ(linha(outro).value("MB_EFETIVADO").toString(), "S");
     EXPECT_EQ(contar("select count(*) from FORTITULOS where TI_REGISTRO = 102"), 1);
 }

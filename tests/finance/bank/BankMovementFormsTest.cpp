@@ -1,3 +1,4 @@
+#include "FormPictures.h"
 #include "MovementFixture.h"
 #include "finance/bank/forms/TFrmBaixaMovimentacao.h"
 #include "finance/bank/forms/TfrmCadLactoBanco.h"
@@ -8,8 +9,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,12 +19,7 @@
 namespace kv::finance::bank {
 namespace {
 
-void fotografar(QWidget& w, const char* nome)
-{
-    const QString pasta = qEnvironmentVariable("KV_SCREENSHOTS");
-    if (!pasta.isEmpty())
-        w.grab().save(QDir(pasta).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")));
-}
+using test::fotografar;
 
 // Runs `f` on the modal dialog of type D once it shows.
 template <class D> void quandoAbrir(std::function<void(D&)> f)
@@ -36,7 +32,7 @@ template <class D> void quandoAbrir(std::function<void(D&)> f)
     });
 }
 
-QString celula(const QAbstractItemView* g, int linha, int coluna, int papel = Qt::DisplayRole)
+QString celulaMovimento(const QAbstractItemView* g, int linha, int coluna, int papel = Qt::DisplayRole)
 {
     return g->model()->index(linha, coluna).data(papel).toString();
 }
@@ -159,8 +155,8 @@ TEST_F(BankMovementFormsTest, TheStatementClearsALineThroughItsDialog)
     EXPECT_EQ(f.edSaldoAntComp->text(), "0,00");
     EXPECT_EQ(f.edCred->text(), "1.000,00");
     EXPECT_EQ(f.edDeb->text(), "310,10");
-    EXPECT_EQ(celula(f.DBGrid1, 1, 6).trimmed(), "310,10");
-    EXPECT_EQ(celula(f.DBGrid1, 1, 7).count(','), 2);
+    EXPECT_EQ(celulaMovimento(f.DBGrid1, 1, 6).trimmed(), "310,10");
+    EXPECT_EQ(celulaMovimento(f.DBGrid1, 1, 7).count(','), 2);
     EXPECT_EQ(f.DBGrid1->model()->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(194, 243, 254));
     EXPECT_FALSE(f.DBGrid1->model()->index(1, 0).data(Qt::BackgroundRole).isValid());
     fotografar(f, "extrato_de_movimentacao");

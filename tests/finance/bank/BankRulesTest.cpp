@@ -8,7 +8,7 @@
 namespace kv::finance::bank {
 namespace {
 
-class BankRulesTest : public test::DatabaseTest {};
+class BankRulesTest : public kv::test::DatabaseTest {};
 
 QByteArray imagem(const char* formato)
 {

@@ -1,3 +1,4 @@
+#include "FormPictures.h"
 #include "finance/bank/BankMovements.h"
 #include "finance/bank/BankServices.h"
 #include "finance/bank/forms/TFrmRecalculoSaldo.h"
@@ -5,9 +6,9 @@
 #include "support/TestEnvironment.h"
 #include "ui/ReportDocument.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,16 +18,9 @@
 namespace kv::finance::bank {
 namespace {
 
-// With KV_SCREENSHOTS naming a folder, the forms' pictures are written there
-// for a person to look at; the tests do not depend on them.
-void fotografar(QWidget& w, const char* nome)
-{
-    const QString pasta = qEnvironmentVariable("KV_SCREENSHOTS");
-    if (!pasta.isEmpty())
-        w.grab().save(QDir(pasta).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")));
-}
+using test::fotografar;
 
-class BankStatementFormsTest : public test::DatabaseTest {
+class BankStatementFormsTest : public kv::test::DatabaseTest {
 protected:
     void SetUp() override
     {

@@ -7,7 +7,7 @@
 namespace kv::finance::bank {
 namespace {
 
-using C = ChequeCopies;
+using CC = ChequeCopies;
 
 class ChequeCopiesTest : public test::ChequeFixture {
 protected:
@@ -35,18 +35,18 @@ protected:
                    "?, ?, 1)",
                    {chave, i, QString("LINHA %1").arg(i)});
     }
-    QStringList imprimir(const C::Pedido& p, const QString& nome = "copias.prn")
+    QStringList imprimir(const CC::Pedido& p, const QString& nome = "copias.prn")
     {
         const QString arquivo = impressoraEmArquivo(nome);
         ui::TImprime saida;
-        EXPECT_TRUE(C::imprimir(saida, p));
+        EXPECT_TRUE(CC::imprimir(saida, p));
         const QByteArray bytes = ler(arquivo);
         QStringList linhas = QString::fromLatin1(bytes.mid(2)).split("\r\n");  // after the start codes
         return linhas;
     }
-    static C::Pedido pedido(const QString& inicial, const QString& final, int vias = 1)
+    static CC::Pedido pedido(const QString& inicial, const QString& final, int vias = 1)
     {
-        C::Pedido p;
+        CC::Pedido p;
         p.conta = 7;
         p.inicial = inicial;
         p.final = final;
@@ -62,9 +62,9 @@ TEST_F(ChequeCopiesTest, TenRowsAreOnePageWithoutFolha)
 {
     tituloDeLinhas(120, 10);
     copia(1, "000010", {120});
-    const auto copias = C::copias(7, "000010", "000010");
+    const auto copias = CC::copias(7, "000010", "000010");
     ASSERT_EQ(copias.size(), 1);
-    const QStringList l = C::linhas(copias.at(0));
+    const QStringList l = CC::linhas(copias.at(0));
     ASSERT_EQ(l.size(), 15 + 10 + 8);  // header, rows, footer closed by an empty line
     for (int i = 0; i < l.size() - 1; ++i)
         EXPECT_EQ(l.at(i).size(), 134) << i << ": " << l.at(i).toStdString();
@@ -99,7 +99,7 @@ TEST_F(ChequeCopiesTest, ElevenRowsTakeTwoNumberedPages)
 {
     tituloDeLinhas(121, 11);
     copia(1, "000011", {121});
-    const QStringList l = C::linhas(C::copias(7, "000011", "000011").at(0));
+    const QStringList l = CC::linhas(CC::copias(7, "000011", "000011").at(0));
     const int pagina = 15 + 10 + 8;
     ASSERT_EQ(l.size(), 2 * pagina);
     EXPECT_TRUE(
@@ -126,14 +126,14 @@ TEST_F(ChequeCopiesTest, TheCancelMarkAndAValueTooWide)
     exec("INSERT INTO BANCOMOV (MB_REGISTRO, CT_REGISTRO, MB_TIPO, MB_VALOR, MB_DOCUMENTO, MB_DATALACTO, "
          "MB_DATAEFETIVA, MB_ORIGEM, MB_EFETIVADO, MB_CHEQUE_CANCELADO) VALUES (900, 7, 'C', 1, '000012', "
          "'2026-03-15', '2026-03-15', 'L', 'S', 'S')");
-    const QStringList l = C::linhas(C::copias(7, "000012", "000012").at(0));
+    const QStringList l = CC::linhas(CC::copias(7, "000012", "000012").at(0));
     EXPECT_EQ(l.at(1).mid(17, 38), "    * * * CHEQUE CANCELADO * * *      ");
     EXPECT_TRUE(l.at(1).endsWith(QString("(100.000,00)").rightJustified(26) + " |"));
     EXPECT_TRUE(l.at(15).contains(" | ********* | ")) << l.at(15).toStdString();
 
     // A movement that is not a cleared manual cancellation does not mark it.
     exec("UPDATE BANCOMOV SET MB_EFETIVADO = 'N'");
-    EXPECT_EQ(C::linhas(C::copias(7, "000012", "000012").at(0)).at(1).mid(17, 38), QString(38, ' '));
+    EXPECT_EQ(CC::linhas(CC::copias(7, "000012", "000012").at(0)).at(1).mid(17, 38), QString(38, ' '));
 }
 
 // The first print fixes signatures and marks; a second one keeps them,
@@ -159,7 +159,7 @@ TEST_F(ChequeCopiesTest, TheFirstPrintFixesTheSignaturesAndViasRepeatTheRange)
             .toString(),
         "SSNANA DIRETORA,SSNANA DIRETORA");  // the third was not printed (null)
 
-    C::Pedido outra = pedido("000020", "000030");
+    CC::Pedido outra = pedido("000020", "000030");
     outra.assinaturas = {"ZECA", "", ""};
     outra.visado = false;
     outra.cruzado = true;
@@ -186,7 +186,7 @@ TEST_F(ChequeCopiesTest, AFailedOutputMarksNothing)
     c.PathImpressora = home() + "/nao/existe/copias.prn";
     c.Gravar();
     ui::TImprime saida;
-    EXPECT_FALSE(C::imprimir(saida, pedido("000020", "000020")));
+    EXPECT_FALSE(CC::imprimir(saida, pedido("000020", "000020")));
     EXPECT_TRUE(scalar("select CC_IMPRESSO from COPIACHEQUE").isNull());
 }
 
@@ -194,15 +194,15 @@ TEST_F(ChequeCopiesTest, AFailedOutputMarksNothing)
 // nothing matches. The signatures go back to the company.
 TEST_F(ChequeCopiesTest, TheAccountAndTheCompanysSignatures)
 {
-    EXPECT_EQ(C::conta("70")->numero, "000001");
-    EXPECT_EQ(C::conta("80")->numero, "000123");
-    EXPECT_FALSE(C::conta("99"));
+    EXPECT_EQ(CC::conta("70")->numero, "000001");
+    EXPECT_EQ(CC::conta("80")->numero, "000123");
+    EXPECT_FALSE(CC::conta("99"));
     copia(1, "000020", {101});
-    EXPECT_TRUE(C::copias(0, "000001", "999999").isEmpty());
+    EXPECT_TRUE(CC::copias(0, "000001", "999999").isEmpty());
 
-    C::gravarAssinaturas("0001", {"A", "B", "C"});
-    EXPECT_EQ(C::assinaturas("0001"), (C::Assinaturas{"A", "B", "C"}));
-    EXPECT_EQ(C::assinaturas("0002"), (C::Assinaturas{"", "", ""}));
+    CC::gravarAssinaturas("0001", {"A", "B", "C"});
+    EXPECT_EQ(CC::assinaturas("0001"), (CC::Assinaturas{"A", "B", "C"}));
+    EXPECT_EQ(CC::assinaturas("0002"), (CC::Assinaturas{"", "", ""}));
 }
 
 }  // namespace

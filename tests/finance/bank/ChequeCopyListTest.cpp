@@ -9,7 +9,7 @@
 namespace kv::finance::bank {
 namespace {
 
-using L = ChequeCopyList;
+using CL = ChequeCopyList;
 
 class ChequeCopyListTest : public test::ChequeFixture {
 protected:
@@ -27,14 +27,14 @@ protected:
                    {numero, conta, t});
         }
     }
-    static QStringList numeros(const QList<L::Linha>& linhas)
+    static QStringList numeros(const QList<CL::Linha>& linhas)
     {
         QStringList n;
-        for (const L::Linha& l : linhas)
+        for (const CL::Linha& l : linhas)
             n << l.numero;
         return n;
     }
-    static L::Filtro filtro(const QString& inicial, const QString& final)
+    static CL::Filtro filtro(const QString& inicial, const QString& final)
     {
         return {inicial, final, {2026, 3, 1}, {2026, 3, 31}};
     }
@@ -57,16 +57,16 @@ TEST_F(ChequeCopyListTest, TheListFiltersByNumberAndDate)
     copia(3, 8, "000150", "2026-03-12", {105});
     copia(4, 7, "000151", "2026-04-02", {103});
     try {
-        L::localizar({"", "", {}, {2026, 3, 31}});
+        CL::localizar({"", "", {}, {2026, 3, 31}});
         FAIL() << "no initial date";
     } catch (const ChequeRefusal& r) {
         EXPECT_EQ(r.mensagem(), "Informe o Intervaldo de Data!");
     }
-    EXPECT_EQ(numeros(L::localizar(filtro("", ""))), (QStringList{"000150", "000099", "000150"}));
-    EXPECT_EQ(numeros(L::localizar(filtro("100", "200"))), (QStringList{"000150", "000150"}));
-    EXPECT_EQ(numeros(L::localizar(filtro("000099", "99"))), QStringList{"000099"});
-    EXPECT_TRUE(L::localizar(filtro("100", "")).isEmpty());
-    const QList<L::Linha> l = L::localizar(filtro("150", "150"));
+    EXPECT_EQ(numeros(CL::localizar(filtro("", ""))), (QStringList{"000150", "000099", "000150"}));
+    EXPECT_EQ(numeros(CL::localizar(filtro("100", "200"))), (QStringList{"000150", "000150"}));
+    EXPECT_EQ(numeros(CL::localizar(filtro("000099", "99"))), QStringList{"000099"});
+    EXPECT_TRUE(CL::localizar(filtro("100", "")).isEmpty());
+    const QList<CL::Linha> l = CL::localizar(filtro("150", "150"));
     ASSERT_EQ(l.size(), 2);
     EXPECT_EQ(l.at(0).conta, "98765-4");
     EXPECT_EQ(l.at(0).agencia, "1234");
@@ -77,7 +77,7 @@ TEST_F(ChequeCopyListTest, TheListFiltersByNumberAndDate)
     exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME, US_NOMECOMPLETO) VALUES (10, 'ana', 'Ana')");
     exec("INSERT INTO USUARIOS_EMP (US_REGISTRO, CECODEMP) VALUES (10, '0001')");
     kv::test::LoggedUserSession ana(10);
-    EXPECT_EQ(numeros(L::localizar(filtro("", ""))), (QStringList{"000150", "000099"}));
+    EXPECT_EQ(numeros(CL::localizar(filtro("", ""))), (QStringList{"000150", "000099"}));
 }
 
 // The titles of the current copy, their "Valor Final" and the total.
@@ -85,7 +85,7 @@ TEST_F(ChequeCopyListTest, TheTitlesOfTheCopyAndTheirTotal)
 {
     copia(1, 7, "000150", "2026-03-10", {101, 102});
     exec("UPDATE FORTITULOS SET TI_BAIXADO = 'S', TI_DTABAIXA = '2026-03-12' WHERE TI_REGISTRO = 102");
-    const QList<L::Titulo> t = L::titulos(1);
+    const QList<CL::Titulo> t = CL::titulos(1);
     ASSERT_EQ(t.size(), 2);
     EXPECT_EQ(t.at(0).fantasia, "PAPELARIA");
     EXPECT_EQ(t.at(0).documento, "DUP101");
@@ -96,8 +96,8 @@ TEST_F(ChequeCopyListTest, TheTitlesOfTheCopyAndTheirTotal)
     EXPECT_FALSE(t.at(0).baixado);
     EXPECT_TRUE(t.at(1).baixado);
     EXPECT_EQ(t.at(1).pagamento, QDate(2026, 3, 12));
-    EXPECT_EQ(L::rotuloValor(t), "Valor: 13.580,23");
-    EXPECT_EQ(L::rotuloValor({}), "Valor: 0,00");
+    EXPECT_EQ(CL::rotuloValor(t), "Valor: 13.580,23");
+    EXPECT_EQ(CL::rotuloValor({}), "Valor: 0,00");
 }
 
 // A copy without titles (a one-off cheque) prints one blank title line with
@@ -156,7 +156,7 @@ TEST_F(ChequeCopyListTest, DeletionTakesTheRowsAndTheNumbersTogether)
     copia(2, 7, "000151", "2026-03-10", {103});
     exec("UPDATE FORTITULOS SET TI_BAIXADO = 'S' WHERE TI_REGISTRO = 103");
     try {
-        L::excluir(2);
+        CL::excluir(2);
         FAIL() << "103 is settled";
     } catch (const ChequeRefusal& r) {
         EXPECT_EQ(
@@ -166,7 +166,7 @@ TEST_F(ChequeCopyListTest, DeletionTakesTheRowsAndTheNumbersTogether)
     EXPECT_EQ(scalar("select count(*) from COPIACHEQUE").toInt(), 2);
     EXPECT_EQ(scalar("select TI_CHEQUE from FORTITULOS where TI_REGISTRO = 103").toString(), "000151");
 
-    L::excluir(1);
+    CL::excluir(1);
     EXPECT_EQ(scalar("select count(*) from COPIACHEQUE where CC_REGISTRO = 1").toInt(), 0);
     EXPECT_EQ(scalar("select count(*) from COPIACHEQUEITENS where CC_REGISTRO = 1").toInt(), 0);
     EXPECT_EQ(scalar("select count(*) from FORTITULOS where TI_REGISTRO in (101, 102) and TI_CHEQUE is null")
@@ -174,7 +174,7 @@ TEST_F(ChequeCopyListTest, DeletionTakesTheRowsAndTheNumbersTogether)
               2);
     // A one-off copy has no titles and always goes.
     copia(3, 7, "000042", "2026-03-10", {});
-    L::excluir(3);
+    CL::excluir(3);
     EXPECT_EQ(scalar("select count(*) from COPIACHEQUE").toInt(), 1);
 }
 

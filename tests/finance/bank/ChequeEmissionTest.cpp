@@ -12,7 +12,7 @@
 namespace kv::finance::bank {
 namespace {
 
-using E = ChequeEmission;
+using CE = ChequeEmission;
 
 // The fixture's titles 101-103 fall due on 10/03/2026 (104 is settled, 105
 // belongs to 0002); a second supplier and more dates come per test.
@@ -24,9 +24,9 @@ protected:
         exec("INSERT INTO FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_RAZAO, FO_FANTASIA) VALUES (2, "
              "'0001', '00002', 'GRAFICA NORTE LTDA', 'GRAFICA')");
     }
-    static E::Emissao emissao(const QString& primeiro = "100")
+    static CE::Emissao emissao(const QString& primeiro = "100")
     {
-        E::Emissao e;
+        CE::Emissao e;
         e.conta = 7;
         e.empresa = "0001";
         e.inicio = {2026, 3, 1};
@@ -48,10 +48,10 @@ protected:
 // next emission proposed from 000103.
 TEST_F(ChequeEmissionTest, OneChequePerTitleNumbersTheTitlesFromTheFirst)
 {
-    E::Emissao e = emissao();
+    CE::Emissao e = emissao();
     e.dataFixa = QDate(2026, 3, 20);
     e.tipo = 3;
-    const QList<E::Cheque> cheques = E::emitir(e);
+    const QList<CE::Cheque> cheques = CE::emitir(e);
     ASSERT_EQ(cheques.size(), 3);
     EXPECT_EQ(cheques.at(0).numero, "000100");
     EXPECT_EQ(cheques.at(2).numero, "000102");
@@ -83,7 +83,7 @@ TEST_F(ChequeEmissionTest, OneChequePerTitleNumbersTheTitlesFromTheFirst)
 
     // A second emission of the period finds no title left without a cheque.
     try {
-        E::emitir(emissao("103"));
+        CE::emitir(emissao("103"));
         FAIL() << "no titles left";
     } catch (const ChequeRefusal& r) {
         EXPECT_EQ(r.mensagem(), "Não há titulos neste período.");
@@ -105,33 +105,33 @@ TEST_F(ChequeEmissionTest, TheSelectionLeavesOutWhatCannotTakeACheque)
     titulo(110, "0001", "60", "CHEQUE EM BRANCO");
     exec("UPDATE FORTITULOS SET TI_CHEQUE = '   ' WHERE TI_REGISTRO = 110");
 
-    const auto chaves = [](const QList<E::Titulo>& t) {
+    const auto chaves = [](const QList<CE::Titulo>& t) {
         QList<int> r;
-        for (const E::Titulo& x : t)
+        for (const CE::Titulo& x : t)
             r << x.registro;
         return r;
     };
-    E::Filtro f{"0001", 7, {2026, 3, 1}, {2026, 3, 31}, {}, E::Agrupamento::PorTitulo};
-    EXPECT_EQ(chaves(E::SelecionarTitulos(f)), (QList<int>{101, 102, 103, 108, 110}));
+    CE::Filtro f{"0001", 7, {2026, 3, 1}, {2026, 3, 31}, {}, CE::Agrupamento::PorTitulo};
+    EXPECT_EQ(chaves(CE::SelecionarTitulos(f)), (QList<int>{101, 102, 103, 108, 110}));
     f.fim = {2026, 4, 1};
-    EXPECT_EQ(chaves(E::SelecionarTitulos(f)), (QList<int>{101, 102, 103, 108, 109, 110}));
+    EXPECT_EQ(chaves(CE::SelecionarTitulos(f)), (QList<int>{101, 102, 103, 108, 109, 110}));
     f.fornecedor = "00002";
-    EXPECT_EQ(chaves(E::SelecionarTitulos(f)), (QList<int>{108}));
+    EXPECT_EQ(chaves(CE::SelecionarTitulos(f)), (QList<int>{108}));
     f.fornecedor.clear();
     f.conta = 8;
     f.fim = {2026, 3, 31};
-    EXPECT_EQ(chaves(E::SelecionarTitulos(f)), (QList<int>{101, 102, 103, 107, 110}));
+    EXPECT_EQ(chaves(CE::SelecionarTitulos(f)), (QList<int>{101, 102, 103, 107, 110}));
     f.empresa = "0002";
-    EXPECT_EQ(chaves(E::SelecionarTitulos(f)), (QList<int>{105}));
+    EXPECT_EQ(chaves(CE::SelecionarTitulos(f)), (QList<int>{105}));
 }
 
 // The four groupings over titles read in order: where a cheque starts, its
 // date, its payee and its number.
 TEST_F(ChequeEmissionTest, TheGroupingsStartACheque)
 {
-    using A = E::Agrupamento;
+    using A = CE::Agrupamento;
     const auto t = [](int chave, int dia, int fornecedor, const char* portador) {
-        E::Titulo x;
+        CE::Titulo x;
         x.registro = chave;
         x.vencimento = QDate(2026, 3, dia);
         x.fornecedor = fornecedor;
@@ -141,12 +141,12 @@ TEST_F(ChequeEmissionTest, TheGroupingsStartACheque)
         return x;
     };
     // By day (and supplier): day 10 twice, then day 12.
-    const QList<E::Titulo> porDia{t(1, 10, 1, "JOAO"), t(2, 10, 2, "MARIA"), t(3, 12, 1, "")};
+    const QList<CE::Titulo> porDia{t(1, 10, 1, "JOAO"), t(2, 10, 2, "MARIA"), t(3, 12, 1, "")};
     // By supplier: supplier 1 on two dates read first, then 2.
-    const QList<E::Titulo> porFornecedor{t(1, 15, 1, ""), t(2, 10, 1, "JOAO"), t(3, 11, 2, "")};
+    const QList<CE::Titulo> porFornecedor{t(1, 15, 1, ""), t(2, 10, 1, "JOAO"), t(3, 11, 2, "")};
     struct Caso {
         const char* nome;
-        QList<E::Titulo> titulos;
+        QList<CE::Titulo> titulos;
         A agrupamento;
         QString favorecido;
         QStringList esperado;  // number/date/payee/titles/value per cheque
@@ -180,7 +180,7 @@ TEST_F(ChequeEmissionTest, TheGroupingsStartACheque)
     };
     for (const Caso& c : casos) {
         QStringList obtido;
-        for (const E::Cheque& ch : E::agrupar(c.titulos, c.agrupamento, 7, c.favorecido)) {
+        for (const CE::Cheque& ch : CE::agrupar(c.titulos, c.agrupamento, 7, c.favorecido)) {
             QStringList titulos;
             for (int x : ch.titulos)
                 titulos << QString::number(x);
@@ -192,9 +192,9 @@ TEST_F(ChequeEmissionTest, TheGroupingsStartACheque)
         }
         EXPECT_EQ(obtido, c.esperado) << c.nome;
     }
-    EXPECT_TRUE(E::agrupar({}, A::PorDia, 1, "").isEmpty());
-    EXPECT_EQ(E::agrupamento(true, true), A::PorDiaFornecedor);
-    EXPECT_EQ(E::agrupamento(false, true), A::PorFornecedor);
+    EXPECT_TRUE(CE::agrupar({}, A::PorDia, 1, "").isEmpty());
+    EXPECT_EQ(CE::agrupamento(true, true), A::PorDiaFornecedor);
+    EXPECT_EQ(CE::agrupamento(false, true), A::PorFornecedor);
 }
 
 // Refused before anything is written: no account, a first number that is
@@ -217,37 +217,37 @@ TEST_F(ChequeEmissionTest, RefusalsWriteNothing)
         {7, "100", {2026, 3, 5}, "Não há titulos neste período."},
     };
     for (const Caso& c : casos) {
-        E::Emissao e = emissao(c.numero);
+        CE::Emissao e = emissao(c.numero);
         e.conta = c.conta;
         e.fim = c.fim;
         try {
-            E::emitir(e);
+            CE::emitir(e);
             ADD_FAILURE() << c.mensagem.toStdString();
         } catch (const ChequeRefusal& r) {
             EXPECT_EQ(r.mensagem(), c.mensagem);
         }
     }
-    E::Emissao semData = emissao();
+    CE::Emissao semData = emissao();
     semData.dataFixa = QDate();
     try {
-        E::emitir(semData);
+        CE::emitir(semData);
         ADD_FAILURE() << "a fixed date that is no date";
     } catch (const ChequeRefusal& r) {
         EXPECT_EQ(r.mensagem(), "Data de Emissao inválida.");
     }
     // 000101 is taken on account 7 (on account 8 it would not matter).
     exec("INSERT INTO COPIACHEQUE (CC_REGISTRO, CT_REGISTRO, CC_NUMCHEQUE) VALUES (50, 8, '000100')");
-    EXPECT_EQ(E::emitir(emissao("100")).size(), 3);
+    EXPECT_EQ(CE::emitir(emissao("100")).size(), 3);
     exec("UPDATE FORTITULOS SET TI_CHEQUE = NULL");
     exec("DELETE FROM COPIACHEQUEITENS");
     exec("DELETE FROM COPIACHEQUE WHERE CT_REGISTRO = 7 AND CC_NUMCHEQUE <> '000101'");
     exec("UPDATE CONTAS SET CT_NUMCHEQUE = NULL WHERE CT_REGISTRO = 7");
-    EXPECT_THROW(E::emitir(emissao("99")), ChequeIssue::ChequeJaEmitido);
+    EXPECT_THROW(CE::emitir(emissao("99")), ChequeIssue::ChequeJaEmitido);
     EXPECT_EQ(contar("select count(*) from COPIACHEQUE"), 2);
     EXPECT_EQ(contar("select count(*) from COPIACHEQUEITENS"), 0);
     EXPECT_EQ(contar("select count(*) from FORTITULOS where TI_CHEQUE is not null"), 0);
     EXPECT_TRUE(scalar("select CT_NUMCHEQUE from CONTAS where CT_REGISTRO = 7").isNull());
-    EXPECT_EQ(E::emitir(emissao("102")).size(), 3);
+    EXPECT_EQ(CE::emitir(emissao("102")).size(), 3);
 }
 
 // A failure in the middle of the emission leaves no copy, mark or number.
@@ -257,7 +257,7 @@ TEST_F(ChequeEmissionTest, AFailureInsideTheEmissionLeavesNothing)
     exec("CREATE TRIGGER T_TESTE_CHEQUE FOR FORTITULOS BEFORE UPDATE AS BEGIN "
          "IF (NEW.TI_REGISTRO = 103 AND NEW.TI_CHEQUE IS NOT NULL) THEN EXCEPTION E_TESTE_CHEQUE; END");
     try {
-        E::emitir(emissao());
+        CE::emitir(emissao());
         FAIL() << "the mark of 103 is refused";
     } catch (const db::DatabaseError& e) {
         EXPECT_TRUE(e.message().contains("marca recusada")) << e.message().toStdString();
@@ -274,12 +274,12 @@ TEST_F(ChequeEmissionTest, TwoConnectionsNeverShareANumber)
 {
     titulo(106, "0001", "20", "SEGUNDA ESTACAO");
     exec("UPDATE FORTITULOS SET TI_DTAVENCIMENTO = '2026-04-10' WHERE TI_REGISTRO = 106");
-    const Concorrencia c = concorrer([&] { E::emitir(emissao()); },
+    const Concorrencia c = concorrer([&] { CE::emitir(emissao()); },
                                      [&](const QString& conexao) {
-                                         E::Emissao e = emissao("101");
+                                         CE::Emissao e = emissao("101");
                                          e.inicio = {2026, 4, 1};
                                          e.fim = {2026, 4, 30};
-                                         E::emitir(e, {}, conexao);
+                                         CE::emitir(e, {}, conexao);
                                      });
     EXPECT_TRUE(c.esperou);
     EXPECT_EQ(c.resultado, "recusado");
@@ -294,11 +294,11 @@ TEST_F(ChequeEmissionTest, TwoConnectionsNeverShareANumber)
 TEST_F(ChequeEmissionTest, TheSettlementTakesEachTitlesValueAndTheCheque)
 {
     exec("UPDATE FORTITULOS SET TI_DTAVENCIMENTO = '2026-03-12' WHERE TI_REGISTRO = 102");
-    E::Emissao e = emissao();
+    CE::Emissao e = emissao();
     e.tipo = 3;
-    const QList<E::Cheque> cheques = E::emitir(e);
-    E::Baixa b{"0001", 7, {}, 42, "PAGAMENTO POR CHEQUE"};
-    EXPECT_EQ(E::baixar(cheques.mid(0, 2), b), (QList<int>{101, 102}));
+    const QList<CE::Cheque> cheques = CE::emitir(e);
+    CE::Baixa b{"0001", 7, {}, 42, "PAGAMENTO POR CHEQUE"};
+    EXPECT_EQ(CE::baixar(cheques.mid(0, 2), b), (QList<int>{101, 102}));
     EXPECT_EQ(
         scalar("select TI_BAIXADO || '|' || TI_DTABAIXA || '|' || cast(TI_VLRBAIXADO as numeric(15, 2)) "
                "|| '|' || cast(TI_VLRJUROS + TI_VLRMULTA + TI_VLRDESCONTO as numeric(15, 2)) || '|' || "
@@ -316,7 +316,7 @@ TEST_F(ChequeEmissionTest, TheSettlementTakesEachTitlesValueAndTheCheque)
     EXPECT_EQ(scalar("select TI_BAIXADO from FORTITULOS where TI_REGISTRO = 103").toString(), "N");
 
     // A typed date settles on it.
-    E::baixar(cheques.mid(2), {"0001", 7, {2026, 3, 18}, 42, ""});
+    CE::baixar(cheques.mid(2), {"0001", 7, {2026, 3, 18}, 42, ""});
     EXPECT_EQ(scalar("select TI_DTABAIXA from FORTITULOS where TI_REGISTRO = 103").toDate(),
               QDate(2026, 3, 18));
 }
@@ -325,10 +325,10 @@ TEST_F(ChequeEmissionTest, TheSettlementTakesEachTitlesValueAndTheCheque)
 // failure reaches the caller.
 TEST_F(ChequeEmissionTest, ARefusedSettlementSettlesNone)
 {
-    const QList<E::Cheque> cheques = E::emitir(emissao());
+    const QList<CE::Cheque> cheques = CE::emitir(emissao());
     exec("UPDATE FORTITULOS SET TI_BAIXADO = 'S' WHERE TI_REGISTRO = 103");
     try {
-        E::baixar(cheques, {"0001", 7, {}, 1, ""});
+        CE::baixar(cheques, {"0001", 7, {}, 1, ""});
         FAIL() << "103 is settled already";
     } catch (const db::DatabaseError& e) {
         EXPECT_TRUE(e.message().contains("103")) << e.message().toStdString();
@@ -365,16 +365,16 @@ TEST_F(ChequeEmissionPrintTest, EachChequePrintsFromItsCopy)
     // Another account's copy with the same number is never the one printed.
     exec("INSERT INTO COPIACHEQUE (CC_REGISTRO, CT_REGISTRO, CC_NUMCHEQUE, CC_PORTADOR, CC_DATA, "
          "CC_LOCALIDADE) VALUES (60, 8, '000100', 'OUTRA CONTA', '2026-01-01', 'RIO')");
-    E::Emissao e = emissao();
+    CE::Emissao e = emissao();
     e.favorecido = "PAPELARIA CENTRAL";
-    const QList<E::Cheque> cheques = E::emitir(e);
+    const QList<CE::Cheque> cheques = CE::emitir(e);
     const QByteArray primeiro = esperado("1234.56", "PAPELARIA CENTRAL", {2026, 3, 10});
     const QByteArray terceiro = esperado("10", "PAPELARIA CENTRAL", {2026, 3, 10});
     ASSERT_FALSE(primeiro.isEmpty());
     const QString arquivo = impressoraEmArquivo("cheques.prn");
     QList<QByteArray> impressos;
-    const E::Impressao r =
-        E::imprimir(7, 5, {"000100", "000101", "000102", "000999"}, false, [&](const QString&) {
+    const CE::Impressao r =
+        CE::imprimir(7, 5, {"000100", "000101", "000102", "000999"}, false, [&](const QString&) {
             if (QFile::exists(arquivo))
                 impressos << ler(arquivo);
         });
@@ -390,9 +390,9 @@ TEST_F(ChequeEmissionPrintTest, EachChequePrintsFromItsCopy)
 
 TEST_F(ChequeEmissionPrintTest, AFailedPrintNamesItsChequeAndTheCopyPrintsLater)
 {
-    E::emitir(emissao());
+    CE::emitir(emissao());
     const QString arquivo = impressoraEmArquivo("cheques.prn");
-    const E::Impressao r = E::imprimir(7, 5, {"000100", "000101", "000102"}, false, [&](const QString& n) {
+    const CE::Impressao r = CE::imprimir(7, 5, {"000100", "000101", "000102"}, false, [&](const QString& n) {
         if (n == "000101")
             impressoraEmArquivo("nao/existe/cheques.prn");
     });
@@ -414,9 +414,9 @@ TEST_F(ChequeEmissionPrintTest, TheChequeReachesARawQueueUnchanged)
     const QString impresso = server.folder() + "/out/cheque.prn";
     ASSERT_TRUE(server.addRawQueue("Cheques", impresso)) << server.error().toStdString();
     exec("UPDATE FORTITULOS SET TI_DTAVENCIMENTO = '2026-05-10' WHERE TI_REGISTRO <> 101");
-    E::Emissao e = emissao();
+    CE::Emissao e = emissao();
     e.favorecido = "PAPELARIA CENTRAL";
-    ASSERT_EQ(E::emitir(e).size(), 1);
+    ASSERT_EQ(CE::emitir(e).size(), 1);
     const QByteArray bytes = esperado("1234.56", "PAPELARIA CENTRAL", {2026, 3, 10});
     TConfigurarImpressora c;
     c.Tipo = "1";
@@ -424,7 +424,7 @@ TEST_F(ChequeEmissionPrintTest, TheChequeReachesARawQueueUnchanged)
     c.Porta = "1";
     c.PathImpressora = "cups:Cheques";
     c.Gravar();
-    EXPECT_EQ(E::imprimir(7, 5, {"000100"}, false).impressos, QStringList{"000100"});
+    EXPECT_EQ(CE::imprimir(7, 5, {"000100"}, false).impressos, QStringList{"000100"});
     EXPECT_EQ(server.waitForOutput(impresso).toStdString(), bytes.toStdString());
 }
 

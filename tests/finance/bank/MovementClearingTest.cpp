@@ -5,7 +5,7 @@
 namespace kv::finance::bank {
 namespace {
 
-using C = MovementClearing;
+using MC = MovementClearing;
 
 class MovementClearingTest : public test::MovementFixture {
 protected:
@@ -36,18 +36,18 @@ TEST_F(MovementClearingTest, ALineClearsEveryMovementItJoins)
     const QList<MovementStatement::Linha> ls = MovementStatement::linhas(f);
     ASSERT_EQ(ls.size(), 2);
     const auto& l = ls.first().registros.count(',') == 2 ? ls.first() : ls.last();
-    C::Linha linha{l.chaves(), l.registro, l.historico, l.efetiva, l.efetivado == "S"};
+    MC::Linha linha{l.chaves(), l.registro, l.historico, l.efetiva, l.efetivado == "S"};
     EXPECT_EQ(linha.registros, chaves);
 
-    EXPECT_EQ(recusa([&] { C::baixarLinha(linha, QDate(), "X"); }), "Data Inválida.");
-    EXPECT_EQ(recusa([&] { C::baixarLinha(linha, QDate::currentDate().addYears(-11), "X"); }),
+    EXPECT_EQ(recusa([&] { MC::baixarLinha(linha, QDate(), "X"); }), "Data Inválida.");
+    EXPECT_EQ(recusa([&] { MC::baixarLinha(linha, QDate::currentDate().addYears(-11), "X"); }),
               "Data de Baixa inválida.");
     fecharMes(2, 2026);
-    EXPECT_EQ(recusa([&] { C::baixarLinha(linha, {2026, 2, 28}, "X"); }),
+    EXPECT_EQ(recusa([&] { MC::baixarLinha(linha, {2026, 2, 28}, "X"); }),
               "Não é possível efetuar está operação, mês já está fechado.");
     EXPECT_EQ(contar("select count(*) from BANCOMOV where MB_EFETIVADO = 'S'"), 0);
 
-    C::baixarLinha(linha, {2026, 3, 9}, "COMPENSADO");
+    MC::baixarLinha(linha, {2026, 3, 9}, "COMPENSADO");
     for (int k : chaves) {
         EXPECT_EQ(linha_(k, "MB_EFETIVADO"), "S");
         EXPECT_EQ(linha_(k, "MB_DATAEFETIVA"), "2026-03-09");
@@ -57,19 +57,19 @@ TEST_F(MovementClearingTest, ALineClearsEveryMovementItJoins)
     EXPECT_EQ(saldo("SP_SALDOCOMPENSADO", "2026-03-10", 7), Decimal::fromString("-300.0100"));
 
     // Un-clearing tests the line's own date against the closed months.
-    C::Linha compensada = linha;
+    MC::Linha compensada = linha;
     compensada.compensada = true;
     compensada.efetiva = {2026, 2, 27};
-    EXPECT_EQ(recusa([&] { C::baixarLinha(compensada, {2026, 3, 9}, "X"); }),
+    EXPECT_EQ(recusa([&] { MC::baixarLinha(compensada, {2026, 3, 9}, "X"); }),
               "Não é possível efetuar está operação, mês já está fechado.");
     compensada.efetiva = {2026, 3, 9};
-    C::baixarLinha(compensada, {}, "VOLTOU");
+    MC::baixarLinha(compensada, {}, "VOLTOU");
     for (int k : chaves) {
         EXPECT_EQ(linha_(k, "MB_EFETIVADO"), "N");
         EXPECT_EQ(linha_(k, "MB_DATAEFETIVA"), "<null>");
     }
     // An empty list falls back to the line's key.
-    C::baixarLinha({{}, fora, {}, {}, false}, {2026, 3, 9}, "SO ESTE");
+    MC::baixarLinha({{}, fora, {}, {}, false}, {2026, 3, 9}, "SO ESTE");
     EXPECT_EQ(linha_(fora, "MB_EFETIVADO"), "S");
 }
 
@@ -82,27 +82,27 @@ TEST_F(MovementClearingTest, ByDocumentClearsEveryOpenMovementOfIt)
     const int credito = lanca(7, "D", "10", {2026, 3, 5}, {}, "CH77");
     const int baixado = lanca(7, "C", "1", {2026, 3, 1}, {2026, 3, 1}, "CH78");
 
-    EXPECT_EQ(C::abertos("CH77", "C").size(), 2);
-    const C::Movimento m = C::buscarDocumento("CH77", "C");
+    EXPECT_EQ(MC::abertos("CH77", "C").size(), 2);
+    const MC::Movimento m = MC::buscarDocumento("CH77", "C");
     EXPECT_EQ(m.registro, a);
     EXPECT_EQ(m.historico, "PRIMEIRO");
-    EXPECT_EQ(recusa([] { C::buscarDocumento("CH78", "C"); }), "Registro não encontrado.");  // cleared only
-    EXPECT_EQ(recusa([] { C::buscarDocumento("CH77X", "D"); }), "Registro não encontrado.");
-    EXPECT_TRUE(C::abertos("", "C").isEmpty());
+    EXPECT_EQ(recusa([] { MC::buscarDocumento("CH78", "C"); }), "Registro não encontrado.");  // cleared only
+    EXPECT_EQ(recusa([] { MC::buscarDocumento("CH77X", "D"); }), "Registro não encontrado.");
+    EXPECT_TRUE(MC::abertos("", "C").isEmpty());
 
-    C::PorDocumento p{"CH77", "C", b, {2026, 3, 10}, {2026, 3, 7}, Decimal::fromString("55.5"), "CORRIGIDO"};
+    MC::PorDocumento p{"CH77", "C", b, {2026, 3, 10}, {2026, 3, 7}, Decimal::fromString("55.5"), "CORRIGIDO"};
     fecharMes(2, 2026);
-    C::PorDocumento velho = p;
+    MC::PorDocumento velho = p;
     velho.efetiva = QDate::currentDate().addYears(-11);
-    EXPECT_EQ(recusa([&] { C::baixarDocumento(velho); }), "Data de Baixa inválida.");
+    EXPECT_EQ(recusa([&] { MC::baixarDocumento(velho); }), "Data de Baixa inválida.");
     velho = p;
     velho.efetiva = {2026, 2, 20};
-    EXPECT_EQ(recusa([&] { C::baixarDocumento(velho); }), "Não é possível efetuar está operação, mês já está fechado.");
+    EXPECT_EQ(recusa([&] { MC::baixarDocumento(velho); }), "Não é possível efetuar está operação, mês já está fechado.");
     velho = p;
     velho.lancamento = {2026, 2, 20};
-    EXPECT_EQ(recusa([&] { C::baixarDocumento(velho); }), "Não é possível efetuar está operação, mês já está fechado.");
+    EXPECT_EQ(recusa([&] { MC::baixarDocumento(velho); }), "Não é possível efetuar está operação, mês já está fechado.");
 
-    EXPECT_EQ(C::baixarDocumento(p), 2);
+    EXPECT_EQ(MC::baixarDocumento(p), 2);
     EXPECT_EQ(linha_(a, "MB_EFETIVADO"), "S");
     EXPECT_EQ(linha_(a, "MB_DATAEFETIVA"), "2026-03-10");
     EXPECT_EQ(linha_(a, "MB_VALOR"), "100.0000");
@@ -113,7 +113,7 @@ TEST_F(MovementClearingTest, ByDocumentClearsEveryOpenMovementOfIt)
     EXPECT_EQ(linha_(b, "MB_DATALACTO"), "2026-03-07");
     EXPECT_EQ(linha_(credito, "MB_EFETIVADO"), "N");
     EXPECT_EQ(linha_(baixado, "MB_DATAEFETIVA"), "2026-03-01");
-    EXPECT_EQ(recusa([&] { C::baixarDocumento(p); }), "Registro não encontrado.");
+    EXPECT_EQ(recusa([&] { MC::baixarDocumento(p); }), "Registro não encontrado.");
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 namespace kv::finance::bank {
 namespace {
 
-class MovementsByCodeFormTest : public test::DatabaseTest {
+class MovementsByCodeFormTest : public kv::test::DatabaseTest {
 protected:
     void SetUp() override
     {
@@ -30,7 +30,7 @@ TEST_F(MovementsByCodeFormTest, ChoicesForceEachOtherCodesAndCompaniesAreChecked
 {
     exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME, US_NOMECOMPLETO) VALUES (10, 'ana', 'Ana')");
     exec("INSERT INTO USUARIOS_EMP (US_REGISTRO, CECODEMP) VALUES (10, '0001')");
-    test::LoggedUserSession ana(10);
+    kv::test::LoggedUserSession ana(10);
     TfrmParamRelMovDesp form;
     form.cbFiltro->setCurrentIndex(1);  // "Pagamento" forces "Todas"
     form.rgMov[0]->click();             // "Pendentes" forces "Lançamento"

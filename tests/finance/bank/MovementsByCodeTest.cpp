@@ -12,7 +12,7 @@ namespace {
 
 using M = MovementsByCode;
 
-class MovementsByCodeTest : public test::DatabaseTest {
+class MovementsByCodeTest : public kv::test::DatabaseTest {
 protected:
     void SetUp() override
     {
@@ -91,7 +91,7 @@ TEST_F(MovementsByCodeTest, OnlyTheUsersCompaniesAreListedAndARevenueFallsUnderT
 
     exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME, US_NOMECOMPLETO) VALUES (10, 'ana', 'Ana')");
     exec("INSERT INTO USUARIOS_EMP (US_REGISTRO, CECODEMP) VALUES (10, '0001')");
-    test::LoggedUserSession ana(10);
+    kv::test::LoggedUserSession ana(10);
     EXPECT_EQ(resumo(M::linhas({})), QStringList({" 300.00", "001.002 120.50", "001.005 1500.00"}));
     M::Pedido outra;
     outra.empresa = "2";

@@ -6,7 +6,7 @@
 namespace kv::finance::bank {
 namespace {
 
-using T = ResourceTransfer;
+using RT = ResourceTransfer;
 
 class ResourceTransferTest : public test::ChequeFixture {
 protected:
@@ -23,27 +23,27 @@ protected:
              "1, "
              "'TRANSFERENCIA ENVIADA')");
     }
-    T::Transferencia transferencia()
+    RT::Transferencia transferencia()
     {
-        T::Transferencia t;
+        RT::Transferencia t;
         t.data = {2026, 3, 20};
         t.documento = "TRF-01";
         t.conta = 7;
         t.tipo = 3;
         t.valor = Decimal::fromString("2500.75");
         t.filialOrigem = "0001";
-        const auto r = T::receita("12.5");
+        const auto r = RT::receita("12.5");
         t.receita = r->registro;
         t.receitaCodigo = r->codigo;
         t.receitaDescricao = r->legenda;
-        t.cliente = T::cliente("9")->registro;
+        t.cliente = RT::cliente("9")->registro;
         t.observacaoOrigem = {"ENVIO A FILIAL", "MARCO"};
         t.filialDestino = "0002";
-        const auto d = T::despesa("3.1");
+        const auto d = RT::despesa("3.1");
         t.despesa = d->registro;
         t.despesaCodigo = d->codigo;
         t.despesaDescricao = d->legenda;
-        t.fornecedor = T::fornecedor("1")->registro;
+        t.fornecedor = RT::fornecedor("1")->registro;
         t.observacaoDestino = {"RECEBIDO DA MATRIZ"};
         return t;
     }
@@ -53,22 +53,22 @@ protected:
 // The field lookups: codes padded, captions, and what each refuses.
 TEST_F(ResourceTransferTest, TheFieldsLookTheirCodesUp)
 {
-    EXPECT_EQ(T::filial("1")->codigo, "0001");
-    EXPECT_EQ(T::filial("1")->legenda, "MATRIZ LTDA");
-    EXPECT_FALSE(T::filial(""));
-    EXPECT_FALSE(T::filial("9"));
-    const auto carteira = T::conta("0");
+    EXPECT_EQ(RT::filial("1")->codigo, "0001");
+    EXPECT_EQ(RT::filial("1")->legenda, "MATRIZ LTDA");
+    EXPECT_FALSE(RT::filial(""));
+    EXPECT_FALSE(RT::filial("9"));
+    const auto carteira = RT::conta("0");
     ASSERT_TRUE(carteira);
     EXPECT_EQ(carteira->registro, 0);
     EXPECT_EQ(carteira->legenda, "0 - Carteira");
-    const auto setenta = T::conta("70");
+    const auto setenta = RT::conta("70");
     ASSERT_TRUE(setenta);
     EXPECT_EQ(setenta->registro, 7);
     EXPECT_EQ(setenta->legenda, "Agencia : 1234-5    \nConta   : 98765-4\nBANCO UM\n");
-    EXPECT_FALSE(T::conta("71"));
-    EXPECT_EQ(T::tipo("3")->codigo, "0003");
-    EXPECT_EQ(T::tipo("3")->legenda, "CHEQUE");
-    EXPECT_FALSE(T::tipo("4"));
+    EXPECT_FALSE(RT::conta("71"));
+    EXPECT_EQ(RT::tipo("3")->codigo, "0003");
+    EXPECT_EQ(RT::tipo("3")->legenda, "CHEQUE");
+    EXPECT_FALSE(RT::tipo("4"));
 
     struct Caso {
         const char* digitado;
@@ -76,16 +76,16 @@ TEST_F(ResourceTransferTest, TheFieldsLookTheirCodesUp)
     };
     for (const Caso& c :
          {Caso{"12.5", "012.005"}, Caso{"", "000.000"}, Caso{"1a.2", "000.002"}, Caso{"003.001", "003.001"}})
-        EXPECT_EQ(T::codigoNormalizado(c.digitado), c.codigo) << c.digitado;
-    EXPECT_EQ(T::receita("12.5")->legenda, "TRANSFERENCIA RECEBIDA");
-    EXPECT_FALSE(T::receita(""));  // 000.000
-    EXPECT_FALSE(T::receita("3.1"));
-    EXPECT_EQ(T::despesa("3.1")->registro, 6);
-    EXPECT_EQ(T::cliente("9")->codigo, "00009");
-    EXPECT_EQ(T::cliente("9")->legenda, "FILIAL");
-    EXPECT_FALSE(T::cliente(""));
-    EXPECT_EQ(T::fornecedor("1")->legenda, "PAPELARIA");
-    EXPECT_FALSE(T::fornecedor("2"));
+        EXPECT_EQ(RT::codigoNormalizado(c.digitado), c.codigo) << c.digitado;
+    EXPECT_EQ(RT::receita("12.5")->legenda, "TRANSFERENCIA RECEBIDA");
+    EXPECT_FALSE(RT::receita(""));  // 000.000
+    EXPECT_FALSE(RT::receita("3.1"));
+    EXPECT_EQ(RT::despesa("3.1")->registro, 6);
+    EXPECT_EQ(RT::cliente("9")->codigo, "00009");
+    EXPECT_EQ(RT::cliente("9")->legenda, "FILIAL");
+    EXPECT_FALSE(RT::cliente(""));
+    EXPECT_EQ(RT::fornecedor("1")->legenda, "PAPELARIA");
+    EXPECT_FALSE(RT::fornecedor("2"));
 }
 
 // A transfer writes the settled payable of the destination with its line and
@@ -93,7 +93,7 @@ TEST_F(ResourceTransferTest, TheFieldsLookTheirCodesUp)
 // second pair.
 TEST_F(ResourceTransferTest, ATransferWritesBothSettledTitlesWithTheirLines)
 {
-    const T::Resultado r = T::processar(transferencia());
+    const RT::Resultado r = RT::processar(transferencia());
     EXPECT_EQ(
         scalar(QString("select CECODEMP || '|' || CFCODIGO || '|' || cast(TI_DTAEMISSAO as date) || '|' || "
                        "cast(TI_DTAVENCIMENTO as date) || '|' || cast(TI_DTABAIXA as date) || '|' || "
@@ -134,7 +134,7 @@ TEST_F(ResourceTransferTest, ATransferWritesBothSettledTitlesWithTheirLines)
             .toString()
             .toStdString(),
         "TRANSFERENCIA RECEBIDA|012005|4");
-    const T::Resultado segunda = T::processar(transferencia());
+    const RT::Resultado segunda = RT::processar(transferencia());
     EXPECT_NE(segunda.pagar, r.pagar);
     EXPECT_EQ(linhas("FORTITULOS WHERE TI_DUPLICATA = 'TRF-01'"), 2);
     EXPECT_EQ(linhas("CLITITULOS WHERE TI_DUPLICATA = 'TRF-01'"), 2);
@@ -143,11 +143,11 @@ TEST_F(ResourceTransferTest, ATransferWritesBothSettledTitlesWithTheirLines)
 // The wallet writes account 0 in both titles; a branch typed as 1 is 0001.
 TEST_F(ResourceTransferTest, TheWalletAndABranchTypedShort)
 {
-    T::Transferencia t = transferencia();
+    RT::Transferencia t = transferencia();
     t.conta = 0;
     t.filialOrigem = "1";
     t.filialDestino = "2";
-    const T::Resultado r = T::processar(t);
+    const RT::Resultado r = RT::processar(t);
     EXPECT_EQ(
         scalar(QString("select CT_REGISTRO || CECODEMP from FORTITULOS where TI_REGISTRO = %1").arg(r.pagar))
             .toString()
@@ -164,9 +164,9 @@ TEST_F(ResourceTransferTest, TheWalletAndABranchTypedShort)
 // Each check stops the run with its message before anything is written.
 TEST_F(ResourceTransferTest, TheChecksStopBeforeAnythingIsWritten)
 {
-    using Campo = T::Recusa::Campo;
+    using Campo = RT::Recusa::Campo;
     struct Caso {
-        std::function<void(T::Transferencia&)> mudar;
+        std::function<void(RT::Transferencia&)> mudar;
         Campo campo;
         const char* mensagem;
     };
@@ -183,12 +183,12 @@ TEST_F(ResourceTransferTest, TheChecksStopBeforeAnythingIsWritten)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.mensagem);
-        T::Transferencia t = transferencia();
+        RT::Transferencia t = transferencia();
         c.mudar(t);
         try {
-            T::processar(t);
+            RT::processar(t);
             ADD_FAILURE() << "not refused";
-        } catch (const T::Recusa& r) {
+        } catch (const RT::Recusa& r) {
             EXPECT_EQ(r.campo(), c.campo);
             EXPECT_EQ(r.mensagem(), c.mensagem);
         }
@@ -204,10 +204,10 @@ TEST_F(ResourceTransferTest, BothBranchesMustBeTheUsers)
     exec("INSERT INTO USUARIOS_EMP (US_REGISTRO, CECODEMP) VALUES (10, '0001')");
     kv::test::LoggedUserSession ana(10);
     try {
-        T::processar(transferencia());
+        RT::processar(transferencia());
         ADD_FAILURE() << "not refused";
-    } catch (const T::Recusa& r) {
-        EXPECT_EQ(r.campo(), T::Recusa::Campo::FilialDestino);
+    } catch (const RT::Recusa& r) {
+        EXPECT_EQ(r.campo(), RT::Recusa::Campo::FilialDestino);
         EXPECT_EQ(r.mensagem(), "Este Usuário não tem direito de acessar esta empresa!");
     }
     EXPECT_EQ(linhas("CLITITULOS"), 0);
@@ -218,7 +218,7 @@ TEST_F(ResourceTransferTest, AFailingInsertLeavesNoRow)
 {
     exec("ALTER TABLE CLITITITENS ADD CONSTRAINT CK_KV_TESTE CHECK (IT_VLRTOTAL < 1000)");
     try {
-        T::processar(transferencia());
+        RT::processar(transferencia());
         ADD_FAILURE() << "not refused";
     } catch (const db::DatabaseError& e) {
         EXPECT_TRUE(e.message().startsWith(

@@ -16,9 +16,9 @@
 namespace kv::finance::bank {
 namespace {
 
-using L = SettledPayablesListing;
+using SL = SettledPayablesListing;
 
-class SettledPayablesListingTest : public test::DatabaseTest {
+class SettledPayablesListingTest : public kv::test::DatabaseTest {
 protected:
     void SetUp() override
     {
@@ -61,31 +61,31 @@ protected:
                 {t.titulo, t.valor});
         }
     }
-    L::Pedido periodo() const { return {{}, {}, {2026, 3, 1}, {2026, 3, 31}}; }
+    SL::Pedido periodo() const { return {{}, {}, {2026, 3, 1}, {2026, 3, 31}}; }
 };
 
 TEST_F(SettledPayablesListingTest, AChequesTitlesShareOneGroupAndTotal)
 {
-    EXPECT_EQ(L::tipo("7")->codigo, "0007");
-    EXPECT_EQ(L::tipo("0007")->descricao, "CHEQUE");
-    EXPECT_FALSE(L::tipo("8"));
-    EXPECT_FALSE(L::tipo(""));
-    EXPECT_THROW(L::tipo("7a"), ConversionError);
+    EXPECT_EQ(SL::tipo("7")->codigo, "0007");
+    EXPECT_EQ(SL::tipo("0007")->descricao, "CHEQUE");
+    EXPECT_FALSE(SL::tipo("8"));
+    EXPECT_FALSE(SL::tipo(""));
+    EXPECT_THROW(SL::tipo("7a"), ConversionError);
 
-    const QList<L::Linha> todas = L::linhas(periodo());
+    const QList<SL::Linha> todas = SL::linhas(periodo());
     ASSERT_EQ(todas.size(), 5);  // every account and company of the period
     EXPECT_EQ(todas[0].cheque, "CH777");
     EXPECT_EQ(todas[1].compensacao, QDate(2026, 3, 9));
     EXPECT_FALSE(todas[4].compensacao.isValid());  // CH901 has no movement
-    L::Pedido p = periodo();
+    SL::Pedido p = periodo();
     p.conta = "70";
     p.tipo = "0007";
-    const QList<L::Linha> ls = L::linhas(p);
+    const QList<SL::Linha> ls = SL::linhas(p);
     ASSERT_EQ(ls.size(), 4);
 
-    L::Cabecalho c{"01/03/2026", "31/03/2026", "70 - BANCO UM", "CHEQUE", "MARIA", {2026, 4, 2}};
+    SL::Cabecalho c{"01/03/2026", "31/03/2026", "70 - BANCO UM", "CHEQUE", "MARIA", {2026, 4, 2}};
     const QString pdf = home() + "/lista.pdf";
-    L::relatorio(ls, c).savePdf(pdf);
+    SL::relatorio(ls, c).savePdf(pdf);
     QProcess t;
     t.start("pdftotext", {"-layout", pdf, "-"});
     ASSERT_TRUE(t.waitForFinished(60000));
@@ -101,8 +101,8 @@ TEST_F(SettledPayablesListingTest, WithoutAnAccountOnlyTheUsersCompaniesAreListe
 {
     exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME, US_NOMECOMPLETO) VALUES (10, 'ana', 'Ana')");
     exec("INSERT INTO USUARIOS_EMP (US_REGISTRO, CECODEMP) VALUES (10, '0001')");
-    test::LoggedUserSession ana(10);
-    EXPECT_EQ(L::linhas(periodo()).size(), 4);
+    kv::test::LoggedUserSession ana(10);
+    EXPECT_EQ(SL::linhas(periodo()).size(), 4);
 }
 
 TEST_F(SettledPayablesListingTest, TheListingWindowPadsTheTypeAndWarnsOfAnEmptyPeriod)

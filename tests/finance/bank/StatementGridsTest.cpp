@@ -36,7 +36,7 @@ QStringList colunas(const TKvDBGrid* g)
     return nomes;
 }
 
-QString celula(const TKvDBGrid* g, int linha, int coluna)
+QString celulaExtrato(const TKvDBGrid* g, int linha, int coluna)
 {
     return g->model()->index(linha, coluna).data().toString();
 }
@@ -121,7 +121,7 @@ TEST_F(StatementGridsTest, EachUserKeepsHisLayoutOfTheThreeGrids)
         localizar(f);
         ASSERT_EQ(f.DBGrid1->model()->rowCount(), 2);
         const int valor = f.DBGrid1->horizontalHeader()->logicalIndex(0);
-        EXPECT_EQ(celula(f.DBGrid1, 1, valor), "13.580,23");
+        EXPECT_EQ(celulaExtrato(f.DBGrid1, 1, valor), "13.580,23");
         f.DBGrid1->RestaurarColunas();
         EXPECT_EQ(colunas(f.DBGrid1), linhas);
         EXPECT_EQ(f.DBGrid1->widthAt(7), 76);
@@ -175,16 +175,16 @@ TEST_F(StatementGridsTest, TheGridsShowTheLineTitlesAndItemsAndExportWhatTheySho
     f.DBGrid1->setCurrentIndex(f.DBGrid1->model()->index(1, 0));
     EXPECT_EQ(f.linhaAtual(), 1);
     ASSERT_EQ(f.DBGrid2->model()->rowCount(), 2);
-    EXPECT_EQ(celula(f.DBGrid2, 0, 0), "DUP101");
-    EXPECT_EQ(celula(f.DBGrid2, 0, 3), "05/03/2026");
-    EXPECT_EQ(celula(f.DBGrid2, 1, 5), "12.345,67");
+    EXPECT_EQ(celulaExtrato(f.DBGrid2, 0, 0), "DUP101");
+    EXPECT_EQ(celulaExtrato(f.DBGrid2, 0, 3), "05/03/2026");
+    EXPECT_EQ(celulaExtrato(f.DBGrid2, 1, 5), "12.345,67");
     EXPECT_EQ(f.DBGrDetalhes->model()->headerData(0, Qt::Horizontal).toString(), "Despesas");
     ASSERT_EQ(f.DBGrDetalhes->model()->rowCount(), 1);
-    EXPECT_EQ(celula(f.DBGrDetalhes, 0, 1), "ITEM DO 101");
+    EXPECT_EQ(celulaExtrato(f.DBGrDetalhes, 0, 1), "ITEM DO 101");
     f.DBGrid2->setCurrentIndex(f.DBGrid2->model()->index(1, 0));
     f.DBGrid2CellClick();
-    EXPECT_EQ(celula(f.DBGrDetalhes, 0, 1), "ITEM DO 102");
-    EXPECT_EQ(celula(f.DBGrDetalhes, 0, 2), "12.345,67");
+    EXPECT_EQ(celulaExtrato(f.DBGrDetalhes, 0, 1), "ITEM DO 102");
+    EXPECT_EQ(celulaExtrato(f.DBGrDetalhes, 0, 2), "12.345,67");
     kv::test::takeShot(f, "TfrmConsultaMovi_titulos");
 
     f.DBGrid1->setColumnLayout(7, 76, false);

@@ -1,10 +1,10 @@
+#include "FormPictures.h"
 #include "MovementFixture.h"
 #include "finance/bank/AccountTransfer.h"
 #include "finance/bank/forms/TFrmConsultaSaldo.h"
 #include "finance/bank/forms/TFrmConsultaTransferencia.h"
 #include "finance/bank/forms/TFrmTransferencia.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -12,12 +12,7 @@
 namespace kv::finance::bank {
 namespace {
 
-void fotografar(QWidget& w, const char* nome)
-{
-    const QString pasta = qEnvironmentVariable("KV_SCREENSHOTS");
-    if (!pasta.isEmpty())
-        w.grab().save(QDir(pasta).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")));
-}
+using test::fotografar;
 
 class TransferFormsTest : public test::MovementFixture {
 protected:

@@ -28,6 +28,11 @@ inline QString a(const QString& s, int n)
 {
     return s + sp(n - int(s.size()));
 }
+// A number zero-filled on the left to `largura`.
+inline QString n(int valor, int largura)
+{
+    return QStringLiteral("%1").arg(valor, largura, 10, QLatin1Char('0'));
+}
 
 // A typed line of a boleto: bank, currency 9, the free field in its three
 // pieces with check digits 1, 2 and 3, the general check digit, the due
@@ -38,6 +43,11 @@ inline QString linhaBoleto(const QString& banco, const QString& livre25, const Q
     return banco + "9" + livre25.mid(0, 5) + "1" + livre25.mid(5, 10) + "2" + livre25.mid(15, 10) + "3" + dv +
            fator + valor10;
 }
+
+// The fixture's company as the files write it: its name cut to 30
+// characters and the 14 digits of its CNPJ.
+inline const QString kEmpresa30 = "KORVANE DISTRIBUIDORA DE PECAS";
+inline const QString kCnpj = "12345678000195";
 
 // A database with the company, the banks 001 and 033 with their file
 // numbers, one paying account at each, and suppliers with their accounts.

@@ -12,8 +12,6 @@ namespace kv::finance::bankfiles::test {
 
 namespace {
 
-const QString kEmpresa30 = "KORVANE DISTRIBUIDORA DE PECAS";
-const QString kCnpj = "12345678000195";
 const QString kLivre = "1234567890123456789012345";
 
 QString linha(const QString& banco, const QString& dv = "8", const QString& livre = kLivre)

@@ -1,5 +1,6 @@
 #include "CnabChecker.h"
 
+#include "CheckerAmounts.h"
 #include "platform/Win1252.h"
 
 #include <QHash>
@@ -111,11 +112,6 @@ bool digitos(const QString& s)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
     return true;
-}
-
-Decimal centavos(const QString& digitos)
-{
-    return Decimal::fromUnits(digitos.toLongLong(), 2);
 }
 
 // The amount a batch's trailer sums for each detail.

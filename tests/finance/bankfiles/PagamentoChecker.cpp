@@ -1,5 +1,6 @@
 #include "PagamentoChecker.h"
 
+#include "CheckerAmounts.h"
 #include "platform/Decimal.h"
 #include "platform/Win1252.h"
 
@@ -7,7 +8,8 @@ namespace kv::finance::bankfiles::test {
 
 namespace {
 
-bool digitos(const QString& s)
+// A numeric field: one digit or more, nothing else.
+bool numerico(const QString& s)
 {
     if (s.isEmpty())
         return false;
@@ -15,11 +17,6 @@ bool digitos(const QString& s)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
     return true;
-}
-
-Decimal centavos(const QString& d)
-{
-    return Decimal::fromUnits(d.toLongLong(), 2);
 }
 
 // Splits on CR LF, checking every line ends with it and has `largura` bytes.
@@ -86,19 +83,19 @@ Verificacao verificar341(const QByteArray& bytes)
         if (pos(l, 1, 3) != "341")
             v.erros << onde + " is not of bank 341";
         const QString tipo = pos(l, 8, 8);
-        if (!digitos(pos(l, 4, 7)))
+        if (!numerico(pos(l, 4, 7)))
             v.erros << onde + " batch number not numeric";
         if (tipo == "0") {
             if (i != 0)
                 v.erros << onde + " a second file header";
             for (auto [de, ate] : {std::pair{15, 18}, {53, 57}, {59, 70}, {143, 171}})
-                if (!digitos(pos(l, de, ate)))
+                if (!numerico(pos(l, de, ate)))
                     v.erros << onde + QStringLiteral(" %1-%2 not numeric").arg(de).arg(ate);
         } else if (tipo == "1") {
             ++lotes;
             if (pos(l, 4, 7).toInt() != lotes)
                 v.erros << onde + " batch numbered " + pos(l, 4, 7);
-            if (!digitos(pos(l, 10, 16)) || !digitos(pos(l, 173, 177)))
+            if (!numerico(pos(l, 10, 16)) || !numerico(pos(l, 173, 177)))
                 v.erros << onde + " batch header codes not numeric";
             lote = lotes;
             registros = 1;
@@ -110,11 +107,11 @@ Verificacao verificar341(const QByteArray& bytes)
             ++registros;
             if (pos(l, 4, 7).toInt() != lote)
                 v.erros << onde + " detail outside its batch";
-            if (pos(l, 9, 13).toInt() != ++sequencia || !digitos(pos(l, 9, 13)))
+            if (pos(l, 9, 13).toInt() != ++sequencia || !numerico(pos(l, 9, 13)))
                 v.erros << onde + " sequence " + pos(l, 9, 13);
             const QString valor = valorDoDetalhe(l);
             if (!valor.isEmpty()) {
-                if (!digitos(valor))
+                if (!numerico(valor))
                     v.erros << onde + " amount not numeric: " + valor;
                 soma += centavos(valor);
             }
@@ -122,10 +119,10 @@ Verificacao verificar341(const QByteArray& bytes)
             ++registros;
             if (pos(l, 4, 7).toInt() != lote)
                 v.erros << onde + " trailer of another batch";
-            if (pos(l, 18, 23).toInt() != registros || !digitos(pos(l, 18, 23)))
+            if (pos(l, 18, 23).toInt() != registros || !numerico(pos(l, 18, 23)))
                 v.erros << onde + QStringLiteral(" counts %1, the batch has %2").arg(pos(l, 18, 23)).arg(registros);
             const QString total = tributos ? pos(l, 24, 37) : pos(l, 24, 41);
-            if (!digitos(total) || centavos(total) != soma)
+            if (!numerico(total) || centavos(total) != soma)
                 v.erros << onde + " sums " + total + ", the details " + soma.toString(2);
             if (segmentoO && pos(l, 42, 56) != (soma.toString(8).remove('.')).rightJustified(15, '0'))
                 v.erros << onde + " eight-decimal sum " + pos(l, 42, 56);
@@ -152,19 +149,19 @@ Verificacao verificar237(const QByteArray& bytes)
         const QString l = v.linhas[i];
         const QString onde = QStringLiteral("line %1").arg(i + 1);
         const QString seq = pos(l, 495, 500);
-        if (!digitos(seq) || seq.toInt() != i + 1)
+        if (!numerico(seq) || seq.toInt() != i + 1)
             v.erros << onde + " sequence " + seq;
         const QString tipo = pos(l, 1, 1);
         const bool ultimo = i == v.linhas.size() - 1;
         if ((i == 0) != (tipo == "0") || ultimo != (tipo == "9"))
             v.erros << onde + " record kind " + tipo + " out of place";
         if (tipo == "0") {
-            if (!digitos(pos(l, 2, 10)) || !digitos(pos(l, 66, 92)))
+            if (!numerico(pos(l, 2, 10)) || !numerico(pos(l, 66, 92)))
                 v.erros << onde + " header numbers not numeric";
         } else if (tipo == "1") {
             for (auto [de, ate] : {std::pair{2, 2}, {105, 117}, {120, 150}, {166, 190}, {195, 251}, {264, 273},
                                    {277, 278}, {290, 291}, {414, 415}, {473, 477}, {479, 486}})
-                if (!digitos(pos(l, de, ate)))
+                if (!numerico(pos(l, de, ate)))
                     v.erros << onde + QStringLiteral(" %1-%2 not numeric: \"%3\"").arg(de).arg(ate).arg(pos(l, de, ate));
             // The total sums the title's own value: the paid amount plus the
             // discount, less interest and fine.
@@ -172,7 +169,7 @@ Verificacao verificar237(const QByteArray& bytes)
         } else if (tipo == "9") {
             if (pos(l, 2, 7) != seq)
                 v.erros << onde + " counts " + pos(l, 2, 7) + " records";
-            if (!digitos(pos(l, 8, 24)) || centavos(pos(l, 8, 24)) != total)
+            if (!numerico(pos(l, 8, 24)) || centavos(pos(l, 8, 24)) != total)
                 v.erros << onde + " total " + pos(l, 8, 24) + ", the details " + total.toString(2);
         }
     }

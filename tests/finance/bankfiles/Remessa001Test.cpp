@@ -14,8 +14,6 @@ namespace kv::finance::bankfiles::test {
 
 namespace {
 
-const QString kEmpresa30 = "KORVANE DISTRIBUIDORA DE PECAS";
-const QString kCnpj = "12345678000195";
 const QString kUtilidade = "83600000001" "1" "23450000000" "2" "00000000000" "3" "12345678901" "4";
 
 class Remessa001Test : public BankFilesFixture {

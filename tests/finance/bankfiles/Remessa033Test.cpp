@@ -12,9 +12,6 @@ namespace kv::finance::bankfiles::test {
 
 namespace {
 
-const QString kEmpresa30 = "KORVANE DISTRIBUIDORA DE PECAS";
-const QString kCnpj = "12345678000195";
-
 class Remessa033Test : public BankFilesFixture {
 protected:
     EntradaRemessa entrada(const QList<TituloRemessa>& titulos)

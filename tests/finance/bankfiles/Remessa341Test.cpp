@@ -10,9 +10,6 @@ namespace kv::finance::bankfiles::test {
 
 namespace {
 
-const QString kEmpresa30 = "KORVANE DISTRIBUIDORA DE PECAS";
-const QString kCnpj = "12345678000195";
-
 class Remessa341Test : public BankFilesFixture {
 protected:
     void SetUp() override

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,17 +29,14 @@ namespace kv::finance::bankfiles::test {
 
 namespace {
 
-QString n(int valor, int largura)
-{
-    return QStringLiteral("%1").arg(valor, largura, 10, QLatin1Char('0'));
-}
-QString j341(int seq, int titulo, const QString& status)
+QString j341ComStatus(int seq, int titulo, const QString& status)
 {
     return linhaFixa({{1, "341"}, {4, "0001"}, {8, "3"}, {9, n(seq, 5)}, {14, "J"}, {62, a("PAPELARIA CENTRAL", 30)},
                       {145, "18122026"}, {153, "000000000010000"}, {183, a(QString::number(titulo), 20)},
                       {231, status}});
 }
-QString jCnab(const QString& banco, int titulo, const QString& codigos, const QString& numeroBanco = {})
+QString jCnabDoBanco(const QString& banco, int titulo, const QString& codigos,
+                     const QString& numeroBanco = {})
 {
     return linhaFixa({{1, banco}, {8, "3"}, {14, "J"}, {62, a("FORNECEDOR J", 30)}, {100, "000000000010000"},
                       {145, "17122026"}, {153, "000000000010000"}, {183, a(QString::number(titulo), 20)},
@@ -97,8 +95,9 @@ TEST_F(RetornoFormsTest, ReturnFormListsBank341AndSettlesThePaidRow)
     EXPECT_FALSE(f.btnProcessar->isEnabled());
     EXPECT_FALSE(f.Panel3->isEnabled());
     EXPECT_EQ(f.Panel1->property("altura").toInt(), 49);
-    const QString caminho = arquivo("RET3410000077.RET", {linhaFixa({{1, "341"}}), j341(1, 11, "00"),
-                                                          j341(2, 12, "BD"), j341(3, 13, "RJ")});
+    const QString caminho =
+        arquivo("RET3410000077.RET", {linhaFixa({{1, "341"}}), j341ComStatus(1, 11, "00"),
+                                      j341ComStatus(2, 12, "BD"), j341ComStatus(3, 13, "RJ")});
     f.escolherArquivo = [&] { return caminho; };
     f.edtArquivoAltBtnClick();
     EXPECT_TRUE(f.btnProcessar->isEnabled());
@@ -163,7 +162,8 @@ TEST_F(RetornoFormsTest, ReturnFormPrintsAnotherBanksOccurrencesPerRun)
     TFrmRetornoTitPagar f;
     QStringList relatorios;
     f.mostrarRelatorio = [&](const ui::ReportDocument& d) { relatorios << textoPdf(d); };
-    f.AbrirArquivo(arquivo("RET033A.TXT", {linhaFixa({{1, "033"}, {143, "2"}}), jCnab("033", 31, "00")}));
+    f.AbrirArquivo(
+        arquivo("RET033A.TXT", {linhaFixa({{1, "033"}, {143, "2"}}), jCnabDoBanco("033", 31, "00")}));
     EXPECT_EQ(f.Panel1->property("altura").toInt(), 70);
     EXPECT_TRUE(f.Panel3->isEnabled());
     EXPECT_EQ(f.sttMensagem->text(), "Os títulos só aparecerão na Grid para os bancos Itaú e Bradesco.");
@@ -174,7 +174,8 @@ TEST_F(RetornoFormsTest, ReturnFormPrintsAnotherBanksOccurrencesPerRun)
     f.btnProcessarClick();
     EXPECT_EQ(coluna(31, "TI_BAIXADO"), "S");
     EXPECT_EQ(coluna(31, "CT_REGISTRO"), "20");
-    f.AbrirArquivo(arquivo("RET033B.TXT", {linhaFixa({{1, "033"}, {143, "2"}}), jCnab("033", 32, "BD")}));
+    f.AbrirArquivo(
+        arquivo("RET033B.TXT", {linhaFixa({{1, "033"}, {143, "2"}}), jCnabDoBanco("033", 32, "BD")}));
     f.btnProcessarClick();
     ASSERT_EQ(relatorios.size(), 2);
     EXPECT_TRUE(relatorios[0].contains("Crédito ou Débito Efetuado")) << relatorios[0].toStdString();
@@ -207,7 +208,7 @@ TEST_F(RetornoFormsTest, OccurrenceReportForm)
     f.mostrarRelatorio = [&](const ui::ReportDocument& d) { impresso = textoPdf(d); };
     f.AbrirArquivo(arquivo("RET1.TXT", {linhaFixa({{8, "0"}}), linhaFixa({{8, "9"}})}));
     EXPECT_FALSE(f.btnGerar->isEnabled());
-    f.AbrirArquivo(arquivo("RET2.TXT", {jCnab("001", 1, "BD"), jCnab("001", 1, "ZZ")}));
+    f.AbrirArquivo(arquivo("RET2.TXT", {jCnabDoBanco("001", 1, "BD"), jCnabDoBanco("001", 1, "ZZ")}));
     EXPECT_TRUE(f.btnGerar->isEnabled());
     f.btnGerarClick();
     EXPECT_TRUE(impresso.contains("Ocorrencia não cadastrada.")) << impresso.toStdString();
@@ -226,7 +227,8 @@ TEST_F(RetornoFormsTest, CancellationFormWritesBank001WithTheTypedNumber)
     EXPECT_EQ(f.windowTitle(), "Gerar Arquivo de Cancelamento");
     f.applyRequest({20, 1});
     EXPECT_FALSE(f.btnGerar->isEnabled());
-    const QString retorno = arquivo("RET001.TXT", {jCnab("001", 1, "00", "BB1"), jCnab("001", 2, "00", "BB2")});
+    const QString retorno =
+        arquivo("RET001.TXT", {jCnabDoBanco("001", 1, "00", "BB1"), jCnabDoBanco("001", 2, "00", "BB2")});
     f.escolherArquivo = [&] { return retorno; };
     f.edtArquivoAltBtnClick();
     ASSERT_EQ(f.DBGrid1->rowCount(), 2);
@@ -374,12 +376,14 @@ TEST_F(RetornoFormsTest, Screenshots)
     tituloPagar(12, "250.00");
     tituloPagar(13, "75.10");
     TFrmRetornoTitPagar retorno;
-    retorno.AbrirArquivo(arquivo("RET3410000078.RET",
-                                 {linhaFixa({{1, "341"}}), j341(1, 11, "00"), j341(2, 12, "BD"), j341(3, 13, "RJ")}));
+    retorno.AbrirArquivo(
+        arquivo("RET3410000078.RET", {linhaFixa({{1, "341"}}), j341ComStatus(1, 11, "00"),
+                                      j341ComStatus(2, 12, "BD"), j341ComStatus(3, 13, "RJ")}));
     if (!kv::test::takeShot(retorno, "retorno-titulos-pagar"))
         GTEST_SKIP() << "KV_SHOTS not set";
     TFrmRetornoTitPagar generico;
-    generico.AbrirArquivo(arquivo("RET033C.TXT", {linhaFixa({{1, "033"}, {143, "2"}}), jCnab("033", 11, "00")}));
+    generico.AbrirArquivo(
+        arquivo("RET033C.TXT", {linhaFixa({{1, "033"}, {143, "2"}}), jCnabDoBanco("033", 11, "00")}));
     kv::test::takeShot(generico, "retorno-titulos-pagar-outro-banco");
     TFrmRetornoTitPagar bradesco;
     tituloPagar(21, "150.25", 55);
@@ -393,7 +397,8 @@ TEST_F(RetornoFormsTest, Screenshots)
     TFrmRelOcorrenciasTitPagar ocorrencias;
     titulo(15, 1, {}, "1234.56");
     ocorrencias.AbrirArquivo(
-        arquivo("RET2.TXT", {jCnab("001", 11, "BD"), jCnab("001", 15, "BD00ZZ"), jCnab("001", 11, "00")}));
+        arquivo("RET2.TXT", {jCnabDoBanco("001", 11, "BD"), jCnabDoBanco("001", 15, "BD00ZZ"),
+                             jCnabDoBanco("001", 11, "00")}));
     kv::test::takeShot(ocorrencias, "relatorio-ocorrencias");
 
     titulo(31, 2, linhaBoleto("033", z(24) + "1", "5", "1000", "0000001000"), "10.00");
@@ -401,7 +406,8 @@ TEST_F(RetornoFormsTest, Screenshots)
     TFrmCancelaRemessaTitPagar cancela;
     cancela.applyRequest({10, 33});
     cancela.edtArquivo->setText(home() + "/RET033.TXT");
-    cancela.CarregarTitulosRetorno(arquivo("RET033.TXT", {jCnab("033", 31, "00", "N1"), jCnab("033", 32, "00", "N2")}));
+    cancela.CarregarTitulosRetorno(
+        arquivo("RET033.TXT", {jCnabDoBanco("033", 31, "00", "N1"), jCnabDoBanco("033", 32, "00", "N2")}));
     cancela.DBGrid1CellClick(1);
     kv::test::takeShot(cancela, "cancelamento-remessa");
 

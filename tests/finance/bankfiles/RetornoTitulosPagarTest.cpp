@@ -14,11 +14,6 @@ namespace {
 
 const QString kHistorico = "Baixado pela Leitura de arquivo retorno";
 
-QString n(int valor, int largura)
-{
-    return QStringLiteral("%1").arg(valor, largura, 10, QLatin1Char('0'));
-}
-
 // Lines of bank 341's return, as its payment file wrote them with the
 // bank's status at 231-232.
 QString cabecalho341()

@@ -11,12 +11,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace kv;
-using namespace kv::finance_collection;
+namespace kv::finance_collection::test {
 
 namespace {
-
-using namespace kv::finance_collection::test;
 
 TgbTitulo tituloSantander(int banco, const QString& codigo, const QString& nosso, const QString& carteira,
                           const QDate& vencimento, const char* valor)
@@ -222,3 +219,5 @@ TEST(TgbCobCodBarTest, OddEmptyAndInvalidCodes)
 }
 
 }  // namespace
+
+}  // namespace kv::finance_collection::test

@@ -22,8 +22,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace kv;
-using namespace kv::finance_collection;
+namespace kv::finance_collection {
 
 namespace {
 
@@ -228,3 +227,5 @@ TEST_F(BoletoFormTest, TheMessageMemoTakesFourLinesAndEnterElsewhereMovesOn)
 }
 
 }  // namespace
+
+}  // namespace kv::finance_collection

@@ -15,8 +15,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace kv;
-using namespace kv::finance_collection;
+namespace kv::finance_collection {
 
 namespace {
 
@@ -417,3 +416,5 @@ TEST_F(BoletoIssueTest, TheOptionsSurviveTheIniAndTheInstructionListsFollowTheBa
 }
 
 }  // namespace
+
+}  // namespace kv::finance_collection

@@ -15,12 +15,9 @@
 
 #include "BoletoReading.h"
 
-using namespace kv;
-using namespace kv::finance_collection;
+namespace kv::finance_collection::test {
 
 namespace {
-
-using namespace kv::finance_collection::test;
 
 BoletoDados boleto(const QString& banco, const QString& codigo)
 {
@@ -161,3 +158,5 @@ TEST_F(BoletoPageTest, TheLongAddressReportListsEachEntryWithItsWholeAddress)
 }
 
 }  // namespace
+
+}  // namespace kv::finance_collection::test

@@ -6,6 +6,7 @@
 #include "finance/collection/LayoutCnab400.h"
 #include "finance/collection/TgbTitulo.h"
 #include "finance/collection/TituloRetorno.h"
+#include "RecordText.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,12 +22,6 @@ constexpr auto A = TipoCampoCnab::Alfa;
 constexpr auto V = TipoCampoCnab::Valor;
 constexpr auto D8 = TipoCampoCnab::Data8;
 constexpr auto D6 = TipoCampoCnab::Data6;
-
-// The test's own field reader: positions `de` to `ate`, 1-based, inclusive.
-QString campo(const QString& linha, int de, int ate)
-{
-    return linha.mid(de - 1, ate - de + 1);
-}
 
 struct Posicao {
     int linha;  // 0-based line of the file

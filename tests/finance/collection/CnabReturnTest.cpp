@@ -1,4 +1,5 @@
 #include "BoletoFixture.h"
+#include "RecordText.h"
 
 #include "common/Formatting.h"
 #include "finance/collection/ArquivoRemessa.h"
@@ -12,15 +13,6 @@ namespace kv::finance_collection::test {
 namespace {
 
 using Partes = std::vector<std::pair<int, QString>>;
-
-// A record of `tamanho` blanks with each text at its 1-based position.
-QString registro(int tamanho, const Partes& partes)
-{
-    QString l(tamanho, QLatin1Char(' '));
-    for (const auto& [p, t] : partes)
-        l.replace(p - 1, t.size(), t);
-    return l;
-}
 
 QString centavos(const char* valor, int digitos)
 {

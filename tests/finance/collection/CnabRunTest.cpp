@@ -1,4 +1,5 @@
 #include "BoletoFixture.h"
+#include "RecordText.h"
 
 #include "common/Formatting.h"
 #include "finance/collection/ArquivoRemessa.h"
@@ -16,23 +17,6 @@
 #include <QRadioButton>
 
 namespace kv::finance_collection::test {
-
-namespace {
-
-QString campo(const QString& linha, int de, int ate)
-{
-    return linha.mid(de - 1, ate - de + 1);
-}
-
-QString registro(int tamanho, const std::vector<std::pair<int, QString>>& partes)
-{
-    QString l(tamanho, QLatin1Char(' '));
-    for (const auto& [p, t] : partes)
-        l.replace(p - 1, t.size(), t);
-    return l;
-}
-
-}  // namespace
 
 // The boleto form writes the bank's remittance file and the return form
 // settles from the bank's answer, with the built-in modules of one bank of

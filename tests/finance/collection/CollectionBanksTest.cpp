@@ -11,12 +11,9 @@
 
 #include "BoletoReading.h"
 
-using namespace kv;
-using namespace kv::finance_collection;
+namespace kv::finance_collection::test {
 
 namespace {
-
-using namespace kv::finance_collection::test;
 
 TgbTitulo titulo(int banco, const QString& agencia, const QString& conta, const QString& carteira,
                  const QString& codigo, const QString& nosso, const QDate& vencimento, const char* valor)
@@ -165,3 +162,5 @@ TEST(CollectionBanksTest, EachBanksPrintedBarCodeDecodesToItsDigits)
 }
 
 }  // namespace
+
+}  // namespace kv::finance_collection::test

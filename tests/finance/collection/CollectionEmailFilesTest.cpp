@@ -8,9 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-using namespace kv;
-using namespace kv::finance_collection;
-using namespace kv::finance_collection::test;
+namespace kv::finance_collection::test {
 
 namespace {
 
@@ -336,3 +334,5 @@ TEST_F(CollectionEmailFilesTest, TheSlipOptionsAreSharedWithTheIssueForm)
 }
 
 }  // namespace
+
+}  // namespace kv::finance_collection::test

@@ -18,9 +18,7 @@
 #include <QTableWidget>
 #include <QTextCursor>
 
-using namespace kv;
-using namespace kv::finance_collection;
-using namespace kv::finance_collection::test;
+namespace kv::finance_collection::test {
 
 namespace {
 
@@ -238,3 +236,5 @@ TEST_F(CollectionEmailFormTest, Pictures)
 }
 
 }  // namespace
+
+}  // namespace kv::finance_collection::test

@@ -5,9 +5,7 @@
 #include <QBuffer>
 #include <QImage>
 
-using namespace kv;
-using namespace kv::finance_collection;
-using namespace kv::finance_collection::test;
+namespace kv::finance_collection::test {
 
 namespace {
 
@@ -320,3 +318,5 @@ TEST(CollectionEmailRecipients, WholeAddressesAreComparedWithoutLetterCase)
 }
 
 }  // namespace
+
+}  // namespace kv::finance_collection::test

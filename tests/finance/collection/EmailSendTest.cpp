@@ -21,8 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-using namespace kv;
-using namespace kv::finance_collection;
+namespace kv::finance_collection {
 
 namespace {
 
@@ -253,3 +252,5 @@ TEST(TEnviarEmailTest, AddressRulesAndChecks)
 }
 
 }  // namespace
+
+}  // namespace kv::finance_collection

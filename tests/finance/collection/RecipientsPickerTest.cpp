@@ -24,12 +24,11 @@
 
 #include <gtest/gtest.h>
 
-using namespace kv;
-using namespace kv::finance_collection;
+namespace kv::finance_collection {
 
 namespace {
 
-class RecipientsPickerTest : public test::DatabaseTest {
+class RecipientsPickerTest : public kv::test::DatabaseTest {
 protected:
     void SetUp() override
     {
@@ -104,40 +103,40 @@ TEST_F(RecipientsPickerTest, PickingAddingTwiceRemovingAndConfirming)
 {
     TFrmEmailDestinatario picker(nullptr, "KVMARLO");
     picker.show();
-    auto* geral = test::control<QListWidget>(picker, "LBGeral");
-    auto* chosen = test::control<QListWidget>(picker, "LBSelecionados");
+    auto* geral = kv::test::control<QListWidget>(picker, "LBGeral");
+    auto* chosen = kv::test::control<QListWidget>(picker, "LBSelecionados");
     EXPECT_EQ(picker.windowTitle(), "Selecionar Destinatários");
     ASSERT_TRUE(picker.registro("Clientes")->isChecked());
     ASSERT_EQ(geral->count(), 2);
 
     // Typing a name selects the first line that begins with it.
-    test::control<QLineEdit>(picker, "EditNome")->setText("be");
+    kv::test::control<QLineEdit>(picker, "EditNome")->setText("be");
     EXPECT_EQ(geral->currentRow(), 1);
-    test::control<QPushButton>(picker, "BtBtnAdicionar")->click();
+    kv::test::control<QPushButton>(picker, "BtBtnAdicionar")->click();
     EXPECT_EQ(lines(chosen).size(), 1);
-    test::control<QPushButton>(picker, "BtBtnAdicionar")->click();  // already chosen
+    kv::test::control<QPushButton>(picker, "BtBtnAdicionar")->click();  // already chosen
     ASSERT_EQ(boxes_->count(), 1);
     EXPECT_EQ(boxes_->last().text, "Endereço de email já foi selecionado.");
     EXPECT_EQ(boxes_->last().caption, "ALERTA");
 
     // "Adicionar Todos" checks only the current line; with Ana current, Beta goes in a second time.
     geral->setCurrentRow(0);
-    test::control<QPushButton>(picker, "BtBtnAdicionarTodos")->click();
+    kv::test::control<QPushButton>(picker, "BtBtnAdicionarTodos")->click();
     EXPECT_EQ(lines(chosen).size(), 3);
 
     chosen->clearSelection();
-    test::control<QPushButton>(picker, "BtBtnRemover")->click();
+    kv::test::control<QPushButton>(picker, "BtBtnRemover")->click();
     EXPECT_EQ(boxes_->last().text, "Selecione um email para ser removido!");
     chosen->item(2)->setSelected(true);
-    test::control<QPushButton>(picker, "BtBtnRemover")->click();
-    test::control<QPushButton>(picker, "BtBtnConfirmar")->click();
+    kv::test::control<QPushButton>(picker, "BtBtnRemover")->click();
+    kv::test::control<QPushButton>(picker, "BtBtnConfirmar")->click();
     EXPECT_EQ(picker.Destinatarios, "beta@cli.br;ana@cli.br");
 
-    test::control<QPushButton>(picker, "BtBtnRemoverTodos")->click();
+    kv::test::control<QPushButton>(picker, "BtBtnRemoverTodos")->click();
     EXPECT_EQ(chosen->count(), 0);
-    test::control<QPushButton>(picker, "BtBtnRemoverTodos")->click();
+    kv::test::control<QPushButton>(picker, "BtBtnRemoverTodos")->click();
     EXPECT_EQ(boxes_->last().text, "Não existem emails a serem removidos!");
-    test::control<QPushButton>(picker, "BtBtnConfirmar")->click();
+    kv::test::control<QPushButton>(picker, "BtBtnConfirmar")->click();
     EXPECT_EQ(boxes_->last().text, "Adicione pelo menos um email na lista.");
 
     // A register without addresses warns and stays empty.
@@ -154,8 +153,8 @@ TEST_F(RecipientsPickerTest, TheEmailFormTakesThePickedAddressesAndACancelEmptie
 {
     setExecutablePathForTesting(QDir(home()).filePath("KVMARLO.EXE"));
     TFrm_Email form;
-    auto* para = test::control<QLineEdit>(form, "EditPara");
-    auto* cc = test::control<QLineEdit>(form, "EditCC");
+    auto* para = kv::test::control<QLineEdit>(form, "EditPara");
+    auto* cc = kv::test::control<QLineEdit>(form, "EditCC");
     para->setText("typed@x.br");
     cc->setText("keep@x.br");
     ModalRunner::setDriver([](QDialog& dialog) {
@@ -168,13 +167,13 @@ TEST_F(RecipientsPickerTest, TheEmailFormTakesThePickedAddressesAndACancelEmptie
         picker->findChild<QPushButton*>("BtBtnConfirmar")->click();
         return picker->result();
     });
-    test::control<QPushButton>(form, "sbPara")->click();
+    kv::test::control<QPushButton>(form, "sbPara")->click();
     EXPECT_EQ(para->text(), "ana@cli.br");
     ModalRunner::setDriver([](QDialog& dialog) {
         dialog.reject();
         return 0;
     });
-    test::control<QPushButton>(form, "sbCC")->click();
+    kv::test::control<QPushButton>(form, "sbCC")->click();
     ModalRunner::setDriver({});
     setExecutablePathForTesting({});
     EXPECT_TRUE(cc->text().isEmpty());
@@ -189,7 +188,7 @@ TEST_F(RecipientsPickerTest, TheChosenClientPrefillsAndADoubleClickRemovesAnAtta
     ClienteEmail() = QStringLiteral("1");
     {
         TFrm_Email form;
-        auto* para = test::control<QLineEdit>(form, "EditPara");
+        auto* para = kv::test::control<QLineEdit>(form, "EditPara");
         para->setText("caller@x.br");
         form.show();
         EXPECT_EQ(para->text(), "ana@cli.br,beta@cli.br,zeca@cli.br");  // Ana, Beta, Zeca
@@ -197,7 +196,7 @@ TEST_F(RecipientsPickerTest, TheChosenClientPrefillsAndADoubleClickRemovesAnAtta
     ClienteEmail() = QStringLiteral("2");
     {
         TFrm_Email form;
-        auto* para = test::control<QLineEdit>(form, "EditPara");
+        auto* para = kv::test::control<QLineEdit>(form, "EditPara");
         para->setText("caller@x.br");
         form.show();
         EXPECT_TRUE(para->text().isEmpty());  // a client without addresses
@@ -211,7 +210,7 @@ TEST_F(RecipientsPickerTest, TheChosenClientPrefillsAndADoubleClickRemovesAnAtta
     form.FormActivate();
     form.mmAnexosDblClick(1);
     EXPECT_EQ(form.anexos(), QStringList({home() + "/a.pdf", home() + "/c.xml"}));
-    auto* box = test::control<QPlainTextEdit>(form, "mmAnexos");
+    auto* box = kv::test::control<QPlainTextEdit>(form, "mmAnexos");
     EXPECT_EQ(box->toPlainText(), home() + "/a.pdf\n" + home() + "/c.xml");
     form.mmAnexosDblClick(7);  // no such line
     EXPECT_EQ(form.anexos().size(), 2);
@@ -230,9 +229,11 @@ TEST_F(RecipientsPickerTest, Screenshots)
     if (qEnvironmentVariable("KV_SHOTS").isEmpty())
         GTEST_SKIP() << "set KV_SHOTS to a folder to take the pictures";
     TFrmEmailDestinatario picker(nullptr, "KVMARLO");
-    test::takeShot(picker, "destinatarios");
+    kv::test::takeShot(picker, "destinatarios");
     TFrm_Email form;
-    test::takeShot(form, "email");
+    kv::test::takeShot(form, "email");
 }
 
 }  // namespace
+
+}  // namespace kv::finance_collection

@@ -11,8 +11,6 @@
 
 namespace kv::finance_collection::test {
 
-using namespace ArquivoRemessa;
-
 namespace {
 
 QString vezes(QChar c, int n)
@@ -42,7 +40,8 @@ TEST(RemittanceFileTest, NamesByBankAndMode)
                                            {"409", 2, "REM070301"},
                                            {"341", 1, "341070301"},
                                            {"001", 2, "001070301"}})
-        EXPECT_EQ(NomeArquivo(c.banco, c.modo, hoje), QString::fromLatin1(c.nome)) << c.banco << " " << c.modo;
+        EXPECT_EQ(ArquivoRemessa::NomeArquivo(c.banco, c.modo, hoje), QString::fromLatin1(c.nome))
+            << c.banco << " " << c.modo;
 }
 
 TEST(RemittanceFileTest, DialogByBankAndMode)
@@ -62,7 +61,7 @@ TEST(RemittanceFileTest, DialogByBankAndMode)
                                            {"237", 2, rem, "*.TST", 2},
                                            {"341", 1, txt, "*.TXT", 1},
                                            {"341", 2, txt, "*.TXT", 2}}) {
-        const DialogoRemessa d = ConfigurarDialogo(c.banco, c.modo);
+        const ArquivoRemessa::DialogoRemessa d = ArquivoRemessa::ConfigurarDialogo(c.banco, c.modo);
         EXPECT_EQ(d.titulo, "Salvar Arquivo de Remessa");
         EXPECT_EQ(d.filtro, QString::fromLatin1(c.filtro)) << c.banco << " " << c.modo;
         EXPECT_EQ(d.extensao, QString::fromLatin1(c.extensao)) << c.banco << " " << c.modo;
@@ -79,10 +78,10 @@ TEST(RemittanceFileTest, Bank409AddsTheMessageRecordAfterEachDetail)
         rec({{1, "5"}, {2, "REGISTRO QUE SAI"}}),
         rec({{1, "9"}, {2, "TRAILER"}, {395, "000004"}}),
     };
-    AjusteRemessa a;
+    ArquivoRemessa::AjusteRemessa a;
     a.codigoBanco = "409";
     a.mensagem = {"LINHA UM", "LINHA DOIS", "", vezes('Q', 90), "QUINTA NAO VAI"};
-    const QStringList saida = AjustarLinhas(engine, a);
+    const QStringList saida = ArquivoRemessa::AjustarLinhas(engine, a);
     const QStringList esperado = {
         rec({{1, "0"}, {2, "1REMESSA"}, {20, "02"}, {22, "RESTO DO HEADER"}, {395, "000001"}}),
         rec({{1, "1"}, {2, "DETALHE"}, {18, "ABCDEFGHIJK"}, {29, "1"}, {30, "MEIO"}, {390, "FIM"}, {395, "000002"}}),
@@ -94,7 +93,8 @@ TEST(RemittanceFileTest, Bank409AddsTheMessageRecordAfterEachDetail)
 
     // Without "Gera Registro" the four message slots are blank.
     a.geraRegistro = false;
-    EXPECT_EQ(AjustarLinhas(engine, a)[2], rec({{1, "2"}, {2, "ABCDEFGHIJK"}, {394, "1"}, {395, "000003"}}));
+    EXPECT_EQ(ArquivoRemessa::AjustarLinhas(engine, a)[2],
+              rec({{1, "2"}, {2, "ABCDEFGHIJK"}, {394, "1"}, {395, "000003"}}));
 }
 
 TEST(RemittanceFileTest, Bank341HeaderDiscountsAndRecordSeven)
@@ -107,7 +107,7 @@ TEST(RemittanceFileTest, Bank341HeaderDiscountsAndRecordSeven)
         rec({{1, "7"}, {2, "DO MECANISMO"}}),
         rec({{1, "9"}, {395, "000005"}}),
     };
-    AjusteRemessa a;
+    ArquivoRemessa::AjusteRemessa a;
     a.codigoBanco = "341";
     a.flash = "ABC";
     a.nomeCedente = "EMPRESA MODELO LTDA";
@@ -116,7 +116,7 @@ TEST(RemittanceFileTest, Bank341HeaderDiscountsAndRecordSeven)
     a.desconto2 = Decimal(2);
     a.limiteDesconto2 = QDate(2025, 3, 1);
     a.mensagem = {vezes('A', 150), "SEGUNDA", "TERCEIRA"};  // 4 lines once split at 100
-    const QStringList saida = AjustarLinhas(engine, a);
+    const QStringList saida = ArquivoRemessa::AjustarLinhas(engine, a);
 
     const QString nome60 = QStringLiteral("EMPRESA MODELO LTDA").leftJustified(60);
     const QStringList esperado = {
@@ -139,47 +139,48 @@ TEST(RemittanceFileTest, Bank341HeaderDiscountsAndRecordSeven)
     a.descontoPercentual = false;
     a.desconto1 = Decimal::fromString("1.5");
     a.desconto2 = Decimal();
-    EXPECT_EQ(AjustarLinhas(engine, a)[1].mid(179, 13), "0000000000150");
-    EXPECT_EQ(AjustarLinhas(engine, a)[1].mid(353, 19), QString(19, QLatin1Char(' ')));
+    EXPECT_EQ(ArquivoRemessa::AjustarLinhas(engine, a)[1].mid(179, 13), "0000000000150");
+    EXPECT_EQ(ArquivoRemessa::AjustarLinhas(engine, a)[1].mid(353, 19), QString(19, QLatin1Char(' ')));
 }
 
 TEST(RemittanceFileTest, NoRewriteWithoutMessageOrForOtherBanks)
 {
     const QStringList engine = {rec({{1, "0"}, {47, "NOME DO MECANISMO"}}), rec({{1, "5"}})};
-    AjusteRemessa a;
+    ArquivoRemessa::AjusteRemessa a;
     a.codigoBanco = "341";
     a.flash = "ABC";
     a.nomeCedente = "EMPRESA";
     a.desconto1 = Decimal(5);
     a.limiteDesconto1 = QDate(2025, 3, 5);
     a.mensagem = {"", "  "};
-    EXPECT_EQ(AjustarLinhas(engine, a), engine);
+    EXPECT_EQ(ArquivoRemessa::AjustarLinhas(engine, a), engine);
     a.mensagem = {"TEXTO"};
     a.codigoBanco = "237";
-    EXPECT_EQ(AjustarLinhas(engine, a), engine);
+    EXPECT_EQ(ArquivoRemessa::AjustarLinhas(engine, a), engine);
 }
 
 TEST(RemittanceFileTest, FlashCodeMustHaveThreeCharacters)
 {
     const QStringList engine = {rec({{1, "0"}}), rec({{1, "1"}}), rec({{1, "7"}}), rec({{1, "9"}})};
-    AjusteRemessa a;
+    ArquivoRemessa::AjusteRemessa a;
     a.codigoBanco = "341";
     a.mensagem = {"TEXTO"};
     a.flash = "AB";
-    EXPECT_THROW(AjustarLinhas(engine, a), FlashInvalido);
+    EXPECT_THROW(ArquivoRemessa::AjustarLinhas(engine, a), ArquivoRemessa::FlashInvalido);
     a.geraRegistro = false;  // no message records: the code is not written
-    EXPECT_NO_THROW(AjustarLinhas(engine, a));
+    EXPECT_NO_THROW(ArquivoRemessa::AjustarLinhas(engine, a));
 }
 
 TEST(RemittanceFileTest, FileRewrittenWholeAndCheckedForRefusal)
 {
     QTemporaryDir dir;
     const QString caminho = dir.filePath("REM070301.TXT");
-    Gravar(caminho, {rec({{1, "0"}, {395, "000001"}}), rec({{1, "1"}, {395, "000002"}}), rec({{1, "9"}})});
-    AjusteRemessa a;
+    ArquivoRemessa::Gravar(
+        caminho, {rec({{1, "0"}, {395, "000001"}}), rec({{1, "1"}, {395, "000002"}}), rec({{1, "9"}})});
+    ArquivoRemessa::AjusteRemessa a;
     a.codigoBanco = "409";
     a.mensagem = {"OI"};
-    AjustarArquivo(caminho, a);
+    ArquivoRemessa::AjustarArquivo(caminho, a);
     QFile f(caminho);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
@@ -188,9 +189,10 @@ TEST(RemittanceFileTest, FileRewrittenWholeAndCheckedForRefusal)
     EXPECT_EQ(bytes.mid(402 * 2, 1), "2");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"REM070301.TXT"});
 
-    EXPECT_FALSE(VerificarArquivo(caminho).has_value());
-    Gravar(caminho, {rec({{1, "0"}}), rec({{1, "1"}, {100, "Carteira não suporta remessa"}, {395, "000002"}})});
-    const auto recusa = VerificarArquivo(caminho);
+    EXPECT_FALSE(ArquivoRemessa::VerificarArquivo(caminho).has_value());
+    ArquivoRemessa::Gravar(
+        caminho, {rec({{1, "0"}}), rec({{1, "1"}, {100, "Carteira não suporta remessa"}, {395, "000002"}})});
+    const auto recusa = ArquivoRemessa::VerificarArquivo(caminho);
     ASSERT_TRUE(recusa.has_value());
     EXPECT_EQ(recusa->erro, "Carteira não suporta remessa");
     EXPECT_EQ(recusa->registro, "000002");
@@ -198,7 +200,7 @@ TEST(RemittanceFileTest, FileRewrittenWholeAndCheckedForRefusal)
 
 TEST(RemittanceFileTest, LongMessageLinesSplitAtHundred)
 {
-    EXPECT_EQ(QuebrarLinhasMensagem({vezes('x', 100), vezes('y', 201), "z"}),
+    EXPECT_EQ(ArquivoRemessa::QuebrarLinhasMensagem({vezes('x', 100), vezes('y', 201), "z"}),
               (QStringList{vezes('x', 100), vezes('y', 100), vezes('y', 100), "y", "z"}));
 }
 

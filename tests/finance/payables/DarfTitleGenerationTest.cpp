@@ -1,4 +1,5 @@
 #include "finance/payables/DarfTitleGeneration.h"
+#include "FormScreenshots.h"
 #include "PayablesFixture.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "finance/payables/forms/TFRMGeraTituloDarf.h"
@@ -14,13 +15,7 @@
 namespace kv::finance::payables {
 namespace {
 
-// With KV_SCREENSHOTS naming a folder, the form's picture is written there.
-void fotografar(QWidget& w, const char* nome)
-{
-    const QString pasta = qEnvironmentVariable("KV_SCREENSHOTS");
-    if (!pasta.isEmpty())
-        w.grab().save(QDir(pasta).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")));
-}
+using test::fotografar;
 
 using G = DarfTitleGeneration;
 

@@ -8,7 +8,7 @@
 namespace kv::finance::payables {
 namespace {
 
-using S = IncomeStatement;
+using IS = IncomeStatement;
 
 // A service document of 1.000,00 (title 10, March 10th, supplier 1) with
 // 15,00 of IRRF (code 1708) and 46,50 of PIS/COFINS/CSLL (code 5952)
@@ -59,9 +59,9 @@ protected:
                     valor, imposto == 0 ? QVariant() : QVariant(imposto), imposto == 0 ? 0 : 1});
         }
     }
-    static S::Filtro marco()
+    static IS::Filtro marco()
     {
-        S::Filtro f;
+        IS::Filtro f;
         f.inicial = {2026, 3, 1};
         f.final = {2026, 3, 31};
         f.empresa = "0001";
@@ -83,9 +83,9 @@ protected:
 
 TEST_F(IncomeStatementTest, TheDetailedFormListsTheDocumentWithItsWithholdings)
 {
-    const QList<S::Documento> docs = S::analitico(marco());
+    const QList<IS::Documento> docs = IS::analitico(marco());
     ASSERT_EQ(docs.size(), 1);
-    const S::Documento& d = docs[0];
+    const IS::Documento& d = docs[0];
     EXPECT_EQ(d.titulo, 10);
     EXPECT_EQ(d.duplicata, "NF100");
     EXPECT_EQ(d.razao, "PAPELARIA CENTRAL");
@@ -115,14 +115,14 @@ TEST_F(IncomeStatementTest, TheDetailedFormListsTheDocumentWithItsWithholdings)
 
 TEST_F(IncomeStatementTest, TheSummaryHasOneRowPerTaxCode)
 {
-    const QList<S::Resumo> resumo = S::sintetico(marco());
+    const QList<IS::Resumo> resumo = IS::sintetico(marco());
     ASSERT_EQ(resumo.size(), 2);
     EXPECT_EQ(resumo[0].codigo, "1708");
     EXPECT_EQ(resumo[0].descricao, "IRRF");
     EXPECT_EQ(resumo[0].retido, Decimal::fromString("15"));
     EXPECT_EQ(resumo[1].codigo, "5952");
     EXPECT_EQ(resumo[1].retido, Decimal::fromString("46.50"));
-    for (const S::Resumo& r : resumo) {
+    for (const IS::Resumo& r : resumo) {
         EXPECT_EQ(r.documento, Decimal::fromString("1000"));
         EXPECT_EQ(r.razao, "PAPELARIA CENTRAL");
     }
@@ -134,48 +134,48 @@ TEST_F(IncomeStatementTest, TheSummaryHasOneRowPerTaxCode)
         << texto.toStdString();
     EXPECT_TRUE(texto.contains(QRegularExpression("5952\\s+PIS/COFINS/CSLL\\s+46,50\\s+1.000,00")));
 
-    S::Filtro f = marco();
+    IS::Filtro f = marco();
     f.codigo = "5952";
-    ASSERT_EQ(S::sintetico(f).size(), 1);
-    EXPECT_EQ(S::sintetico(f)[0].descricao, "PIS/COFINS/CSLL");
+    ASSERT_EQ(IS::sintetico(f).size(), 1);
+    EXPECT_EQ(IS::sintetico(f)[0].descricao, "PIS/COFINS/CSLL");
     f.codigo = "5952' or '1'='1";
-    EXPECT_TRUE(S::sintetico(f).isEmpty());
+    EXPECT_TRUE(IS::sintetico(f).isEmpty());
     f.codigo = "5952";  // the detailed form takes no code
-    EXPECT_EQ(S::analitico(f).size(), 1);
+    EXPECT_EQ(IS::analitico(f).size(), 1);
 }
 
 TEST_F(IncomeStatementTest, TheDateChoiceAndSupplierSelectTheDocuments)
 {
-    S::Filtro f = marco();
-    f.data = S::Data::Apuracao;  // the tax titles are April's
-    EXPECT_TRUE(S::analitico(f).isEmpty());
-    EXPECT_TRUE(S::sintetico(f).isEmpty());
+    IS::Filtro f = marco();
+    f.data = IS::Data::Apuracao;  // the tax titles are April's
+    EXPECT_TRUE(IS::analitico(f).isEmpty());
+    EXPECT_TRUE(IS::sintetico(f).isEmpty());
     f.inicial = {2026, 4, 1};
     f.final = {2026, 4, 30};
-    ASSERT_EQ(S::analitico(f).size(), 1);
-    EXPECT_EQ(S::sintetico(f).size(), 2);
-    f.data = S::Data::Emissao;  // no document emitted in April
-    EXPECT_TRUE(S::analitico(f).isEmpty());
+    ASSERT_EQ(IS::analitico(f).size(), 1);
+    EXPECT_EQ(IS::sintetico(f).size(), 2);
+    f.data = IS::Data::Emissao;  // no document emitted in April
+    EXPECT_TRUE(IS::analitico(f).isEmpty());
     f = marco();
-    f.data = S::Data::Vencimento;
-    EXPECT_EQ(S::analitico(f).size(), 1);
+    f.data = IS::Data::Vencimento;
+    EXPECT_EQ(IS::analitico(f).size(), 1);
     f.fornecedor = 2;
-    EXPECT_TRUE(S::analitico(f).isEmpty());  // its document is company 0002's
+    EXPECT_TRUE(IS::analitico(f).isEmpty());  // its document is company 0002's
     f.empresa = "0002";
-    ASSERT_EQ(S::sintetico(f).size(), 1);
-    EXPECT_EQ(S::sintetico(f)[0].documento, Decimal::fromString("200"));
-    EXPECT_EQ(S::fornecedor(2)->reduzido, "00002");
-    EXPECT_FALSE(S::fornecedor(99));
+    ASSERT_EQ(IS::sintetico(f).size(), 1);
+    EXPECT_EQ(IS::sintetico(f)[0].documento, Decimal::fromString("200"));
+    EXPECT_EQ(IS::fornecedor(2)->reduzido, "00002");
+    EXPECT_FALSE(IS::fornecedor(99));
 }
 
 TEST_F(IncomeStatementTest, ThePageLabelCountsThePages)
 {
-    QList<S::Resumo> muitas;
+    QList<IS::Resumo> muitas;
     for (int i = 0; i < 150; ++i)
-        muitas << S::Resumo{"1708",           "IRRF",
-                            i / 10,           QStringLiteral("PRESTADOR %1").arg(i / 10, 2, 10, QChar('0')),
-                            "12345678000195", Decimal(100),
-                            Decimal(1)};
+        muitas << IS::Resumo{"1708",           "IRRF",
+                             i / 10,           QStringLiteral("PRESTADOR %1").arg(i / 10, 2, 10, QChar('0')),
+                             "12345678000195", Decimal(100),
+                             Decimal(1)};
     const ui::ReportDocument d = TfrmRelDemoRendimentosPrint::sintetico(muitas, cabecalho());
     ASSERT_GT(d.pageCount(), 1);
     const QString texto = pdfTexto(d, home() + "/p.pdf");

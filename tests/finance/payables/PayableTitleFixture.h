@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FormScreenshots.h"
 #include "PayablesFixture.h"
 
 #include "platform/Decimal.h"
@@ -8,15 +9,6 @@
 #include <QWidget>
 
 namespace kv::finance::payables::test {
-
-// With KV_SCREENSHOTS naming a folder, the forms' pictures are written
-// there for a person to look at; the tests do not depend on them.
-inline void fotografar(QWidget& w, const char* nome)
-{
-    const QString pasta = qEnvironmentVariable("KV_SCREENSHOTS");
-    if (!pasta.isEmpty())
-        w.grab().save(QDir(pasta).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")));
-}
 
 // Payable title entry over a database with expense codes of the registry
 // company 0009 (plain, interest, discount-reducer, a group, a withholding

@@ -14,7 +14,7 @@
 namespace kv::finance::payables {
 namespace {
 
-namespace R = PayableHeaderRules;
+namespace HR = PayableHeaderRules;
 using test::PayableTitleFixture;
 
 Decimal d(const char* t)
@@ -34,9 +34,9 @@ TEST(PayableHeaderRulesTest, InstalmentFieldReadsTwoNumbersOfThreeCharacters)
                  {"012/036", 12, 36, "012/036"},
                  {"", 1, 1, "001/001"}};
     for (const auto& c : casos) {
-        const R::Parcela p = R::lerParcela(QString::fromLatin1(c.texto));
-        EXPECT_EQ(p, (R::Parcela{c.parcela, c.total})) << c.texto;
-        EXPECT_EQ(R::mostrarParcela(p.parcela, p.total), c.mostrado) << c.texto;
+        const HR::Parcela p = HR::lerParcela(QString::fromLatin1(c.texto));
+        EXPECT_EQ(p, (HR::Parcela{c.parcela, c.total})) << c.texto;
+        EXPECT_EQ(HR::mostrarParcela(p.parcela, p.total), c.mostrado) << c.texto;
     }
 }
 
@@ -44,21 +44,21 @@ TEST(PayableHeaderRulesTest, EntryAidsOfBarCodeDocumentAndSettledValue)
 {
     const QString linha44 = QStringLiteral("23790001234567890123456789012345678901234567");
     ASSERT_EQ(linha44.size(), 44);
-    const QString completa = R::completarCodigoBarras(linha44);
+    const QString completa = HR::completarCodigoBarras(linha44);
     EXPECT_EQ(completa.size(), 47);
     EXPECT_TRUE(completa.endsWith(QStringLiteral("000")));
     EXPECT_TRUE(completa.startsWith(linha44));
     const QString l48 = QString(48, QLatin1Char('1'));
-    EXPECT_EQ(R::completarCodigoBarras(l48), l48);
-    EXPECT_EQ(R::completarCodigoBarras(l48.left(47)), l48.left(47));
-    EXPECT_EQ(R::completarCodigoBarras(QStringLiteral("   ")), QStringLiteral("   "));
+    EXPECT_EQ(HR::completarCodigoBarras(l48), l48);
+    EXPECT_EQ(HR::completarCodigoBarras(l48.left(47)), l48.left(47));
+    EXPECT_EQ(HR::completarCodigoBarras(QStringLiteral("   ")), QStringLiteral("   "));
 
-    EXPECT_EQ(R::completarDocumento(QStringLiteral("123")), "000123");
-    EXPECT_EQ(R::completarDocumento(QStringLiteral("A12")), "A12");
+    EXPECT_EQ(HR::completarDocumento(QStringLiteral("123")), "000123");
+    EXPECT_EQ(HR::completarDocumento(QStringLiteral("A12")), "A12");
 
-    EXPECT_EQ(R::valorBaixadoAoSair(QStringLiteral("10/03/2026"), Decimal(), d("250.75")), d("250.75"));
-    EXPECT_EQ(R::valorBaixadoAoSair(QStringLiteral("10/03/2026"), d("100"), d("250.75")), d("100"));
-    EXPECT_EQ(R::valorBaixadoAoSair(QStringLiteral("  /  /    "), Decimal(), d("250.75")), Decimal());
+    EXPECT_EQ(HR::valorBaixadoAoSair(QStringLiteral("10/03/2026"), Decimal(), d("250.75")), d("250.75"));
+    EXPECT_EQ(HR::valorBaixadoAoSair(QStringLiteral("10/03/2026"), d("100"), d("250.75")), d("100"));
+    EXPECT_EQ(HR::valorBaixadoAoSair(QStringLiteral("  /  /    "), Decimal(), d("250.75")), Decimal());
 }
 
 TEST(PayableHeaderRulesTest, PaymentKindOfTheTypeSteersTheSupplierAccountAndTheTaxDialog)
@@ -71,7 +71,7 @@ TEST(PayableHeaderRulesTest, PaymentKindOfTheTypeSteersTheSupplierAccountAndTheT
                  {"4", false, false, true, 4}, {"5", false, false, true, 5}, {"6", false, false, true, 6},
                  {"7", false, false, true, 0}, {"9", false, false, true, 9}, {"", false, false, true, 0}};
     for (const auto& c : casos) {
-        const R::ReacaoTipo r = R::reacaoAoTipo(QString::fromLatin1(c.k));
+        const HR::ReacaoTipo r = HR::reacaoAoTipo(QString::fromLatin1(c.k));
         EXPECT_EQ(r.contaCedenteHabilitada, c.habilita) << c.k;
         EXPECT_EQ(r.limparContaCedente, c.limpa) << c.k;
         EXPECT_EQ(r.apagarContaCedente, c.apaga) << c.k;
@@ -90,7 +90,7 @@ TEST(PayableHeaderRulesTest, TaxDialogPanelsPerKind)
                  {6, "Código da Receita", true, false, false, true, false, false},
                  {9, "Código da Receita", true, true, true, false, true, true}};
     for (const auto& c : casos) {
-        const R::PaineisTributos p = R::paineisTributos(c.k);
+        const HR::PaineisTributos p = HR::paineisTributos(c.k);
         EXPECT_EQ(p.legendaCodigo, QString::fromUtf8(c.legenda)) << c.k;
         EXPECT_EQ(p.codigo, c.codigo) << c.k;
         EXPECT_EQ(p.competencia, c.competencia) << c.k;
@@ -99,37 +99,38 @@ TEST(PayableHeaderRulesTest, TaxDialogPanelsPerKind)
         EXPECT_EQ(p.dividaAtiva, c.divida) << c.k;
         EXPECT_EQ(p.notificacao, c.notificacao) << c.k;
     }
-    EXPECT_TRUE(R::aceitaNaCompetencia(QLatin1Char('7')));
-    EXPECT_TRUE(R::aceitaNaCompetencia(QChar(0x08)));
-    EXPECT_FALSE(R::aceitaNaCompetencia(QLatin1Char('a')));
-    EXPECT_FALSE(R::aceitaNaCompetencia(QLatin1Char('/')));
+    EXPECT_TRUE(HR::aceitaNaCompetencia(QLatin1Char('7')));
+    EXPECT_TRUE(HR::aceitaNaCompetencia(QChar(0x08)));
+    EXPECT_FALSE(HR::aceitaNaCompetencia(QLatin1Char('a')));
+    EXPECT_FALSE(HR::aceitaNaCompetencia(QLatin1Char('/')));
 }
 
 TEST(PayableHeaderRulesTest, SupplierAccountCaptionTellsCpfFromCnpj)
 {
-    R::ContaFornecedor c{"341", "1234", "5", "98765", "0", "JOSE DA SILVA", "12345678901"};
-    EXPECT_EQ(R::legendaContaCedente(c), "341 - Ag: 1234-5 Cta: 98765-0\nJOSE DA SILVA\nCPF: 12345678901");
+    HR::ContaFornecedor c{"341", "1234", "5", "98765", "0", "JOSE DA SILVA", "12345678901"};
+    EXPECT_EQ(HR::legendaContaCedente(c), "341 - Ag: 1234-5 Cta: 98765-0\nJOSE DA SILVA\nCPF: 12345678901");
     c.documento = QStringLiteral("12345678000190");
-    EXPECT_TRUE(R::legendaContaCedente(c).endsWith(QStringLiteral("\nCNPJ: 12345678000190")));
+    EXPECT_TRUE(HR::legendaContaCedente(c).endsWith(QStringLiteral("\nCNPJ: 12345678000190")));
 }
 
 TEST(PayableHeaderRulesTest, EditAndSettleRefusals)
 {
-    const R::EstadoTitulo aberto{};
-    const R::EstadoTitulo baixado{true, false, 0};
-    const R::EstadoTitulo porSaldo{true, true, 55};
-    EXPECT_EQ(R::recusaEditar(aberto, false), "");
-    EXPECT_EQ(R::recusaEditar(baixado, true), "");
-    EXPECT_EQ(R::recusaEditar(baixado, false), QString::fromUtf8("Título já baixado, não é possível alterar."));
-    EXPECT_EQ(R::recusaEditar(porSaldo, true),
-              QString::fromUtf8(
-                  "Esse título foi baixado através de Utilização de Saldo.\rEle não pode ser alterado só Excluído !"));
-    EXPECT_EQ(R::recusaBaixar(porSaldo),
-              QString::fromUtf8(
-                  "Esse título foi baixado através de Utilização de Saldo.\rEle não pode ser baixado só Excluído !"));
-    EXPECT_EQ(R::recusaBaixar(baixado), "");
-    EXPECT_EQ(R::modoBaixa(baixado), 3);
-    EXPECT_EQ(R::modoBaixa(aberto), 1);
+    const HR::EstadoTitulo aberto{};
+    const HR::EstadoTitulo baixado{true, false, 0};
+    const HR::EstadoTitulo porSaldo{true, true, 55};
+    EXPECT_EQ(HR::recusaEditar(aberto, false), "");
+    EXPECT_EQ(HR::recusaEditar(baixado, true), "");
+    EXPECT_EQ(HR::recusaEditar(baixado, false),
+              QString::fromUtf8("Título já baixado, não é possível alterar."));
+    EXPECT_EQ(HR::recusaEditar(porSaldo, true),
+              QString::fromUtf8("Esse título foi baixado através de Utilização de Saldo.\rEle não pode ser "
+                                "alterado só Excluído !"));
+    EXPECT_EQ(HR::recusaBaixar(porSaldo),
+              QString::fromUtf8("Esse título foi baixado através de Utilização de Saldo.\rEle não pode ser "
+                                "baixado só Excluído !"));
+    EXPECT_EQ(HR::recusaBaixar(baixado), "");
+    EXPECT_EQ(HR::modoBaixa(baixado), 3);
+    EXPECT_EQ(HR::modoBaixa(aberto), 1);
 }
 
 // Rights x state x settled x from an invoice x opened by the portfolio.
@@ -357,7 +358,8 @@ TEST(CostCentreSplitEditorTest, ConfirmingWantsTheValuesToAddUp)
 
 TEST(Code39PictureTest, TheDrawnLineDecodesToItself)
 {
-    const QString linha = R::completarCodigoBarras(QStringLiteral("23790001234567890123456789012345678901234567"));
+    const QString linha =
+        HR::completarCodigoBarras(QStringLiteral("23790001234567890123456789012345678901234567"));
     EXPECT_TRUE(Code39Picture::desenhar({}).isNull());
     const QImage pequeno = Code39Picture::desenhar(linha);
     ASSERT_FALSE(pequeno.isNull());

@@ -1,3 +1,4 @@
+#include "FormScreenshots.h"
 #include "PayablesFixture.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/TConfigurarImpressora.h"
@@ -23,14 +24,7 @@
 namespace kv::finance::payables {
 namespace {
 
-// With KV_SCREENSHOTS naming a folder, the forms' pictures are written there
-// for a person to look at; the tests do not depend on them.
-void fotografar(QWidget& w, const char* nome)
-{
-    const QString pasta = qEnvironmentVariable("KV_SCREENSHOTS");
-    if (!pasta.isEmpty())
-        w.grab().save(QDir(pasta).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")));
-}
+using test::fotografar;
 
 // The report of a form, kept beside the pictures.
 void guardarPdf(const ui::ReportDocument& documento, const char* nome)

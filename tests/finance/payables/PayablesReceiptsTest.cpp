@@ -1,3 +1,4 @@
+#include "FormScreenshots.h"
 #include "SettlementFixture.h"
 
 #include "common/ConfiguracaoEmpresa.h"
@@ -27,13 +28,7 @@
 namespace kv::finance::payables {
 namespace {
 
-// With KV_SCREENSHOTS naming a folder, the form's picture is written there.
-void fotografar(QWidget& w, const char* nome)
-{
-    const QString pasta = qEnvironmentVariable("KV_SCREENSHOTS");
-    if (!pasta.isEmpty())
-        w.grab().save(QDir(pasta).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")));
-}
+using test::fotografar;
 
 using R = PayablesReceipts;
 

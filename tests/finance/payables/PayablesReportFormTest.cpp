@@ -1,3 +1,4 @@
+#include "FormScreenshots.h"
 #include "PayablesReportsFixture.h"
 
 #include "finance/payables/reports/TfrmRelCPagar.h"
@@ -22,15 +23,6 @@
 
 namespace kv::finance::payables::test {
 namespace {
-
-// With KV_SCREENSHOTS naming a folder, the pictures are written there for a
-// person to look at; the tests do not depend on them.
-void fotografar(QWidget& w, const char* nome)
-{
-    const QString pasta = qEnvironmentVariable("KV_SCREENSHOTS");
-    if (!pasta.isEmpty())
-        w.grab().save(QDir(pasta).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")));
-}
 
 class PayablesReportFormTest : public PayablesReportsFixture {
 protected:

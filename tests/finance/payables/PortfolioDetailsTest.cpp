@@ -124,7 +124,7 @@ TEST_F(PortfolioDetailsTest, ThePortfolioShowsTheDetailsAndTheChequeTotal)
 }
 
 // Stands for the settlement form: counts how often it was opened.
-class BaixaStandIn : public QDialog {
+class BaixaContadaStandIn : public QDialog {
 public:
     using Request = SettlementRequest;
     using Result = SettlementResult;
@@ -135,10 +135,10 @@ public:
 
 TEST_F(PortfolioDetailsTest, AClosedMonthKeepsTheSettlementFormShutAndTheTypeIsChecked)
 {
-    ui::RegisterForms::addEntryPoint<BaixaStandIn>(QStringLiteral("TfrmBaixaFornecedor"),
-                                                   [](const ui::MenuRights&) { return new BaixaStandIn; });
+    ui::RegisterForms::addEntryPoint<BaixaContadaStandIn>(
+        QStringLiteral("TfrmBaixaFornecedor"), [](const ui::MenuRights&) { return new BaixaContadaStandIn; });
     ModalRunner::setDriver([](QDialog&) { return 0; });
-    BaixaStandIn::abertos = 0;
+    BaixaContadaStandIn::abertos = 0;
     exec("INSERT INTO FECHAMENTO_MENSAL (FM_REGISTRO, MES, ANO, FINANCEIRO) VALUES (1, 4, 2026, 'S')");
     TfrmConsultaForTitulos f;
     f.show();
@@ -152,10 +152,10 @@ TEST_F(PortfolioDetailsTest, AClosedMonthKeepsTheSettlementFormShutAndTheTypeIsC
     f.DBGrid1DblClick();
     EXPECT_EQ(boxes_->last().text,
               QString::fromUtf8("Não é possível efetuar está operação, mês já está fechado."));
-    EXPECT_EQ(BaixaStandIn::abertos, 0);
+    EXPECT_EQ(BaixaContadaStandIn::abertos, 0);
     exec("UPDATE FECHAMENTO_MENSAL SET FINANCEIRO = 'N'");
     f.DBGrid1DblClick();
-    EXPECT_EQ(BaixaStandIn::abertos, 1);
+    EXPECT_EQ(BaixaContadaStandIn::abertos, 1);
 
     const int caixas = boxes_->count();
     f.MaTipo->setText("20");

@@ -18,7 +18,7 @@
 namespace kv::finance::payables {
 namespace {
 
-using S = StandAloneReceipt;
+using SA = StandAloneReceipt;
 
 class StandAloneReceiptTest : public test::PayablesFixture {
 protected:
@@ -40,9 +40,9 @@ protected:
         QApplication::processEvents();
         PayablesFixture::TearDown();
     }
-    static S::Pedido pedido()
+    static SA::Pedido pedido()
     {
-        S::Pedido p;
+        SA::Pedido p;
         p.reduzido = "77";
         p.nome = "MARIA AVULSA";
         p.valor = Decimal(150);
@@ -70,27 +70,28 @@ TEST_F(StandAloneReceiptTest, ThePrintChecksThePayeeTheAmountAndTheReference)
 {
     const struct {
         const char* nome;
-        std::function<void(S::Pedido&)> mudar;
+        std::function<void(SA::Pedido&)> mudar;
         const char* texto;
         const char* campo;
     } casos[] = {
-        {"unregistered without a name", [](S::Pedido& p) { p.nome = " "; },
+        {"unregistered without a name", [](SA::Pedido& p) { p.nome = " "; },
          "Necessário informar o fornecedor.", "EditFornecedor"},
         {"registered without a name",
-         [](S::Pedido& p) {
+         [](SA::Pedido& p) {
              p.nome = "";
              p.reduzido = "00001";
          },
          nullptr, nullptr},
-        {"no amount", [](S::Pedido& p) { p.valor = Decimal(); }, "Necessário informar o valor.", "editValor"},
-        {"no reference", [](S::Pedido& p) { p.referencia = "  "; }, "Necessário informar a referência.",
+        {"no amount", [](SA::Pedido& p) { p.valor = Decimal(); }, "Necessário informar o valor.",
+         "editValor"},
+        {"no reference", [](SA::Pedido& p) { p.referencia = "  "; }, "Necessário informar a referência.",
          "EditReferencia"},
-        {"all there", [](S::Pedido&) {}, nullptr, nullptr},
+        {"all there", [](SA::Pedido&) {}, nullptr, nullptr},
     };
     for (const auto& c : casos) {
-        S::Pedido p = pedido();
+        SA::Pedido p = pedido();
         c.mudar(p);
-        const auto r = S::verificar(p);
+        const auto r = SA::verificar(p);
         if (!c.texto) {
             EXPECT_FALSE(r) << c.nome;
             continue;
@@ -99,9 +100,9 @@ TEST_F(StandAloneReceiptTest, ThePrintChecksThePayeeTheAmountAndTheReference)
         EXPECT_EQ(r->texto, QString::fromUtf8(c.texto)) << c.nome;
         EXPECT_EQ(r->campo, c.campo) << c.nome;
     }
-    EXPECT_EQ(S::documento("00001"), "CNPJ 12.345.678/0001-95");
-    EXPECT_EQ(S::documento("77"), "CPF ");
-    const auto f = S::fornecedor(1);
+    EXPECT_EQ(SA::documento("00001"), "CNPJ 12.345.678/0001-95");
+    EXPECT_EQ(SA::documento("77"), "CPF ");
+    const auto f = SA::fornecedor(1);
     ASSERT_TRUE(f);
     EXPECT_EQ(f->endereco, "RUA DOIS, 20");
     EXPECT_EQ(f->cidade, "CONTAGEM - MG CEP 32000-000");
@@ -109,7 +110,7 @@ TEST_F(StandAloneReceiptTest, ThePrintChecksThePayeeTheAmountAndTheReference)
 
 TEST_F(StandAloneReceiptTest, LaterCopiesCarryTheSecondText)
 {
-    const QStringList avulso = S::textos(pedido());
+    const QStringList avulso = SA::textos(pedido());
     ASSERT_EQ(avulso.size(), 3);
     EXPECT_EQ(avulso[0],
               QString::fromUtf8("Pagamos a MARIA AVULSA, CPF , a importância supra de (CENTO E CINQUENTA "
@@ -118,25 +119,25 @@ TEST_F(StandAloneReceiptTest, LaterCopiesCarryTheSecondText)
               QString::fromUtf8("Pagamos a MARIA AVULSA,  a importância supra de (CENTO E CINQUENTA REAIS), "
                                 "referente a SERVICOS DE PINTURA"));
     EXPECT_EQ(avulso[2], avulso[1]);
-    S::Pedido p = pedido();
+    SA::Pedido p = pedido();
     p.reduzido = "00001";
     p.nome = "PAPELARIA CENTRAL";
     p.condicao = "A VISTA";
-    const QStringList registrado = S::textos(p);
+    const QStringList registrado = SA::textos(p);
     EXPECT_TRUE(registrado[0].contains("CENTRAL, CNPJ 12.345.678/0001-95, a "))
         << registrado[0].toStdString();
     EXPECT_TRUE(registrado[0].contains("REAIS), A VISTA, referente"));
     EXPECT_TRUE(registrado[1].contains("CENTRAL, CNPJ 12.345.678/0001-95 a "));
 
-    const S::Empresa e = S::empresa("0001");
-    const QString recibo = pdfTexto(S::recibo(pedido(), e, "BELO HORIZONTE"), "ReciboAvulso");
+    const SA::Empresa e = SA::empresa("0001");
+    const QString recibo = pdfTexto(SA::recibo(pedido(), e, "BELO HORIZONTE"), "ReciboAvulso");
     EXPECT_EQ(recibo.count("Pagamos a MARIA AVULSA"), 3) << recibo.toStdString();
     EXPECT_EQ(recibo.count("PINTURA."), 1);
     EXPECT_TRUE(recibo.contains("Valor R$ 150,00"));
     EXPECT_TRUE(recibo.contains("CNPJ: 11.222.333/0001-81"));
     EXPECT_TRUE(recibo.contains("BELO HORIZONTE, 5 de março de 2026"));
 
-    const ui::ReportDocument nota = S::promissoria(p, e, "BELO HORIZONTE");
+    const ui::ReportDocument nota = SA::promissoria(p, e, "BELO HORIZONTE");
     EXPECT_EQ(nota.pageCount(), 1);  // once, whatever the copies
     const QString promissoria = pdfTexto(nota, "NotaPromissoria");
     EXPECT_EQ(promissoria.count("N O T A P R O M I S S O R I A"), 1) << promissoria.toStdString();

@@ -1,4 +1,5 @@
 #include "finance/receivables/AdvanceBalance.h"
+#include "finance/receivables/FormControls.h"
 #include "finance/receivables/InstalmentWriter.h"
 #include "finance/receivables/TitlesFixture.h"
 #include "finance/receivables/forms/TFConsultarSaldoAntecipacao.h"
@@ -20,11 +21,7 @@ namespace kv::finance::receivables {
 namespace {
 
 using test::dec;
-
-template <class T> T* el(QWidget& form, const char* nome)
-{
-    return kv::test::control<T>(form, nome);
-}
+using test::el;
 
 class InstalmentDialogTest : public test::TitlesTest {
 protected:

@@ -20,7 +20,7 @@ namespace kv::finance::receivables {
 namespace {
 
 using test::dec;
-namespace R = ReceiptReport;
+namespace RR = ReceiptReport;
 
 class ReceiptReportTest : public test::TitlesTest {
 protected:
@@ -48,7 +48,7 @@ TEST_F(ReceiptReportTest, OneReceiptPerClientOnItsOwnPageWithItsTotalInWords)
                                   "<<REFERENCIA>>fim");
     e.dataImpressao = QDate(2026, 3, 10);
     e.localidade = QStringLiteral("CAMPINAS");
-    const ui::ReportDocument doc = R::recibos(e);
+    const ui::ReportDocument doc = RR::recibos(e);
     ASSERT_EQ(doc.pageCount(), 2);
     // The receipt text runs over several lines.
     const QString p1 = doc.pageText(0).replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -80,11 +80,11 @@ TEST_F(ReceiptReportTest, OneReceiptPerClientOnItsOwnPageWithItsTotalInWords)
 
 TEST(ReceiptTextTest, WordsAndLines)
 {
-    EXPECT_EQ(R::textoRecibo(QStringLiteral("ANA"), QStringLiteral("CPF 1"), dec("1.01"), QStringLiteral("ok.")),
+    EXPECT_EQ(RR::textoRecibo(QStringLiteral("ANA"), QStringLiteral("CPF 1"), dec("1.01"), QStringLiteral("ok.")),
               QStringLiteral("Recebemos de ANA, CPF 1, a importância supra de (UM REAL E UM CENTAVO), ok."));
-    EXPECT_EQ(R::quebrarLinhas(QStringLiteral("aa bb cc dd"), 5), (QStringList{"aa bb", "cc dd"}));
-    EXPECT_EQ(R::quebrarLinhas(QStringLiteral("palavralonga x"), 5), (QStringList{"palavralonga", "x"}));
-    EXPECT_EQ(R::documentoCliente(QStringLiteral("3"), QStringLiteral("12345678000195"), QString()),
+    EXPECT_EQ(RR::quebrarLinhas(QStringLiteral("aa bb cc dd"), 5), (QStringList{"aa bb", "cc dd"}));
+    EXPECT_EQ(RR::quebrarLinhas(QStringLiteral("palavralonga x"), 5), (QStringList{"palavralonga", "x"}));
+    EXPECT_EQ(RR::documentoCliente(QStringLiteral("3"), QStringLiteral("12345678000195"), QString()),
               QStringLiteral("CNPJ 12.345.678/0001-95"));
 }
 

@@ -22,7 +22,7 @@
 namespace kv::finance::receivables {
 namespace {
 
-class RevenueCodeSwapTest : public test::DatabaseTest {
+class RevenueCodeSwapTest : public kv::test::DatabaseTest {
 protected:
     void SetUp() override
     {
@@ -121,9 +121,9 @@ TEST_F(RevenueCodeSwapTest, EveryLineOfTheOldCodeMovesOpenOrSettledInEveryCompan
 TEST_F(RevenueCodeSwapTest, DialogListsTheTitlesAndTheOtherCodesOfTheSameRegistry)
 {
     auto& d = dialogo(101);
-    EXPECT_EQ(test::control<QLabel>(d, "StaticText1")->text(), " 001.001 VENDAS");
+    EXPECT_EQ(kv::test::control<QLabel>(d, "StaticText1")->text(), " 001.001 VENDAS");
     ASSERT_EQ(d.QryTitulos->recordCount(), 3);  // two lines of title 1, one of title 2
-    const QAbstractItemModel* grade = test::control<QTableView>(d, "DBGrid1")->model();
+    const QAbstractItemModel* grade = kv::test::control<QTableView>(d, "DBGrid1")->model();
     EXPECT_EQ(grade->headerData(0, Qt::Horizontal).toString(), "Data Emissão");
     EXPECT_EQ(grade->index(0, 0).data().toString(), "01/03/2026");
     EXPECT_EQ(grade->index(0, 1).data().toString(), "PADARIA");
@@ -131,7 +131,7 @@ TEST_F(RevenueCodeSwapTest, DialogListsTheTitlesAndTheOtherCodesOfTheSameRegistr
     EXPECT_EQ(grade->index(2, 5).data().toString(), "03/04/2026");
 
     // The old code and the other registry's code are not offered.
-    auto* combo = test::control<QComboBox>(d, "DBLookupComboBox1");
+    auto* combo = kv::test::control<QComboBox>(d, "DBLookupComboBox1");
     QStringList oferecidas;
     for (int i = 0; i < combo->count(); ++i)
         oferecidas << combo->itemText(i);

@@ -1,4 +1,5 @@
 #include "db/UnitOfWork.h"
+#include "finance/receivables/FormControls.h"
 #include "finance/receivables/ReceivableSettlement.h"
 #include "finance/receivables/forms/ReceivablesForms.h"
 #include "finance/receivables/forms/TFrmSaldoReceita.h"
@@ -30,11 +31,7 @@ namespace kv::finance::receivables {
 namespace {
 
 using test::dec;
-
-template <class T> T* el(QWidget& form, const char* nome)
-{
-    return kv::test::control<T>(form, nome);
-}
+using test::el;
 
 class SettlementFormsTest : public test::TitlesTest {
 protected:

@@ -6,6 +6,7 @@
 #include "db/DataSet.h"
 #include "finance/bank/BankGrids.h"
 #include "finance/bank/DocumentLookup.h"
+#include "finance/bank/forms/FormShared.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFgaPrint.h"
 #include "ui/forms/TSearchQuery.h"
@@ -71,9 +72,7 @@ void ligarImpressora(QWidget* janela, QPushButton* propriedades, QPushButton* co
     QObject::connect(configura, &QPushButton::clicked, janela, [] { ui::TFgaPrint::Executar(); });
 }
 
-namespace {
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
-}  // namespace
+using comum::kFormatoData;
 
 QLineEdit* campoDeData(QWidget* pai, const QDate& valor)
 {

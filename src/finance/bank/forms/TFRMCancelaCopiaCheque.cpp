@@ -6,6 +6,7 @@
 #include "finance/bank/ChequeCopies.h"
 #include "finance/bank/ChequeRefusal.h"
 #include "finance/bank/forms/ChequeWindowShared.h"
+#include "finance/bank/forms/FormShared.h"
 #include "platform/MessageService.h"
 #include "ui/TImprime.h"
 
@@ -26,12 +27,12 @@ namespace kv::finance::bank {
 
 namespace {
 
-const QString kKvMarlo = QStringLiteral("KvMarlo");
-const QString kFormato = QStringLiteral("dd/MM/yyyy");
+using comum::kFormatoData;
+using comum::kKvMarlo;
 // A settled title's row.
 const QColor kAzulClaro = QColor::fromRgb(0xC2, 0xF4, 0xFE);
 
-QTableWidget* grade(QWidget* pai, const char* nome, const QStringList& colunas)
+QTableWidget* gradeCopias(QWidget* pai, const char* nome, const QStringList& colunas)
 {
     auto* g = new QTableWidget(pai);
     g->setObjectName(QString::fromLatin1(nome));
@@ -47,7 +48,7 @@ QTableWidget* grade(QWidget* pai, const char* nome, const QStringList& colunas)
 
 QString textoData(const QDate& d)
 {
-    return d.isValid() ? d.toString(kFormato) : QString();
+    return d.isValid() ? d.toString(kFormatoData) : QString();
 }
 
 }  // namespace
@@ -98,19 +99,19 @@ TFRMCancelaCopiaCheque::TFRMCancelaCopiaCheque(QWidget* parent) : QDialog(parent
     filtros->addStretch();
     raiz->addLayout(filtros);
 
-    DBGrid1 = grade(this, "DBGrid1",
-                    {QStringLiteral("Nº Cheque"), QStringLiteral("Data"), QStringLiteral("Portador"),
-                     QStringLiteral("Conta"), QStringLiteral("Banco")});
+    DBGrid1 = gradeCopias(this, "DBGrid1",
+                          {QStringLiteral("Nº Cheque"), QStringLiteral("Data"), QStringLiteral("Portador"),
+                           QStringLiteral("Conta"), QStringLiteral("Banco")});
     DBGrid1->setColumnWidth(0, 80);
     DBGrid1->setColumnWidth(1, 85);
     DBGrid1->setColumnWidth(2, 260);
     DBGrid1->setColumnWidth(3, 110);
     raiz->addWidget(DBGrid1, 1);
-    DBGrid2 = grade(this, "DBGrid2",
-                    {QStringLiteral("Fantasia"), QStringLiteral("Documento"), QStringLiteral("Emissão"),
-                     QStringLiteral("Vencimento"), QStringLiteral("Pagamento"), QStringLiteral("Valor Final"),
-                     QStringLiteral("Tipo"), QStringLiteral("Cheque"), QStringLiteral("Conta"),
-                     QStringLiteral("Observacao")});
+    DBGrid2 = gradeCopias(this, "DBGrid2",
+                          {QStringLiteral("Fantasia"), QStringLiteral("Documento"), QStringLiteral("Emissão"),
+                           QStringLiteral("Vencimento"), QStringLiteral("Pagamento"),
+                           QStringLiteral("Valor Final"), QStringLiteral("Tipo"), QStringLiteral("Cheque"),
+                           QStringLiteral("Conta"), QStringLiteral("Observacao")});
     const QList<int> larguras{140, 90, 80, 80, 80, 100, 50, 65, 50};
     for (int c = 0; c < larguras.size(); ++c)
         DBGrid2->setColumnWidth(c, larguras.at(c));

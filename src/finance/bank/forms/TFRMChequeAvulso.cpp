@@ -8,6 +8,7 @@
 #include "finance/bank/OneOffCheque.h"
 #include "finance/bank/forms/ChequeWindowShared.h"
 #include "finance/bank/forms/FieldKeys.h"
+#include "finance/bank/forms/FormShared.h"
 #include "platform/MessageService.h"
 #include "ui/NumberMask.h"
 #include "ui/forms/FormMessages.h"
@@ -27,7 +28,7 @@
 namespace kv::finance::bank {
 
 namespace {
-const QString kKvMarlo = QStringLiteral("KvMarlo");
+using comum::kKvMarlo;
 }  // namespace
 
 TFRMChequeAvulso::TFRMChequeAvulso(QWidget* parent) : QDialog(parent)

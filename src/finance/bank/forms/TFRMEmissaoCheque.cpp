@@ -6,6 +6,7 @@
 #include "finance/bank/ChequeRefusal.h"
 #include "finance/bank/forms/ChequeWindowShared.h"
 #include "finance/bank/forms/FieldKeys.h"
+#include "finance/bank/forms/FormShared.h"
 #include "platform/MessageService.h"
 #include "ui/forms/FormMessages.h"
 #include "ui/forms/SearchPresetRunner.h"
@@ -28,9 +29,9 @@ namespace kv::finance::bank {
 
 namespace {
 
-const QString kKvMarlo = QStringLiteral("KvMarlo");
+using comum::kKvMarlo;
 
-QToolButton* pesquisa(QWidget* pai)
+QToolButton* pesquisaEmissao(QWidget* pai)
 {
     auto* b = new QToolButton(pai);
     b->setText(QStringLiteral("..."));
@@ -53,7 +54,7 @@ TFRMEmissaoCheque::TFRMEmissaoCheque(QWidget* parent) : QDialog(parent)
     EdConta = campoDigitos(cheque, 6);
     EdConta->setObjectName(QStringLiteral("EdConta"));
     EdConta->setMaximumWidth(90);
-    SpBtConta = pesquisa(cheque);
+    SpBtConta = pesquisaEmissao(cheque);
     SpBtConta->setObjectName(QStringLiteral("SpBtConta"));
     conta->addWidget(EdConta);
     conta->addWidget(SpBtConta);
@@ -87,7 +88,7 @@ TFRMEmissaoCheque::TFRMEmissaoCheque(QWidget* parent) : QDialog(parent)
     maFornecedor = campoDigitos(cheque, 10);
     maFornecedor->setObjectName(QStringLiteral("maFornecedor"));
     maFornecedor->setMaximumWidth(110);
-    spbtFornecedor = pesquisa(cheque);
+    spbtFornecedor = pesquisaEmissao(cheque);
     fornecedor->addWidget(maFornecedor);
     fornecedor->addWidget(spbtFornecedor);
     lc->addLayout(fornecedor, 4, 1);
@@ -132,7 +133,7 @@ TFRMEmissaoCheque::TFRMEmissaoCheque(QWidget* parent) : QDialog(parent)
     EdTipo = campoDigitos(PnlBaixa, 8);
     EdTipo->setObjectName(QStringLiteral("EdTipo"));
     EdTipo->setMaximumWidth(90);
-    SpBtTipo = pesquisa(PnlBaixa);
+    SpBtTipo = pesquisaEmissao(PnlBaixa);
     tipo->addWidget(EdTipo);
     tipo->addWidget(SpBtTipo);
     lp->addLayout(tipo, 0, 3);

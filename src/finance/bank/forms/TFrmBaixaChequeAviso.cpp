@@ -3,6 +3,7 @@
 #include "common/ConfiguracaoGlobal.h"
 #include "common/Formatting.h"
 #include "db/DatabaseError.h"
+#include "finance/bank/forms/FormShared.h"
 #include "platform/MessageService.h"
 #include "ui/NumberMask.h"
 
@@ -19,7 +20,7 @@
 namespace kv::finance::bank {
 
 namespace {
-const QString kFormato = QStringLiteral("dd/MM/yyyy");
+using comum::kFormatoData;
 }  // namespace
 
 TFrmBaixaChequeAviso::TFrmBaixaChequeAviso(QWidget* parent) : QDialog(parent)
@@ -104,7 +105,7 @@ void TFrmBaixaChequeAviso::BuscarDocumento()
     try {
         const MovementClearing::Movimento m = MovementClearing::buscarDocumento(EdtDocumento->text(), tipo());
         registro_ = m.registro;
-        edData->setText(m.lancamento.toString(kFormato));
+        edData->setText(m.lancamento.toString(kFormatoData));
         rxValor->setText(ui::formatNumber(m.valor, QStringLiteral("#,##0.00")));
         EdHistorico->setText(m.historico);
         lbDocumento->setText(m.documento);
@@ -112,7 +113,7 @@ void TFrmBaixaChequeAviso::BuscarDocumento()
         Grupo->setEnabled(true);
         BtnGravar->setEnabled(true);
         BtnCancelar->setEnabled(true);
-        MaData_Compe->setText(QDate::currentDate().toString(kFormato));
+        MaData_Compe->setText(QDate::currentDate().toString(kFormatoData));
         MaData_Compe->setFocus();
     } catch (const MovementRefusal& r) {
         MessageService::error(QStringLiteral("KV MARLO"), r.mensagem());
@@ -126,8 +127,8 @@ void TFrmBaixaChequeAviso::BtnGravarClick()
     b.documento = EdtDocumento->text();
     b.tipo = tipo();
     b.registro = registro_;
-    b.efetiva = QDate::fromString(MaData_Compe->text(), kFormato);
-    b.lancamento = QDate::fromString(edData->text(), kFormato);
+    b.efetiva = QDate::fromString(MaData_Compe->text(), kFormatoData);
+    b.lancamento = QDate::fromString(edData->text(), kFormatoData);
     try {
         b.valor = TextoParaValor(rxValor->text());
     } catch (const std::exception&) {

@@ -5,6 +5,7 @@
 #include "finance/bank/AccountTransfer.h"
 #include "finance/bank/TFrmConsultaSaldoPrint.h"
 #include "finance/bank/forms/FieldKeys.h"
+#include "finance/bank/forms/FormShared.h"
 #include "platform/MessageService.h"
 #include "ui/NumberMask.h"
 #include "ui/forms/SearchPresetRunner.h"
@@ -26,7 +27,7 @@
 namespace kv::finance::bank {
 
 namespace {
-const QString kFormato = QStringLiteral("dd/MM/yyyy");
+using comum::kFormatoData;
 }  // namespace
 
 TFrmConsultaSaldo::TFrmConsultaSaldo(QWidget* parent) : QDialog(parent)
@@ -40,7 +41,7 @@ TFrmConsultaSaldo::TFrmConsultaSaldo(QWidget* parent) : QDialog(parent)
         auto* e = new QLineEdit(this);
         e->setInputMask(QStringLiteral("99/99/9999;_"));
         e->setMinimumWidth(105);
-        e->setText(QDate::currentDate().toString(kFormato));
+        e->setText(QDate::currentDate().toString(kFormatoData));
         e->setMaximumWidth(120);
         g->addWidget(e, 0, coluna + 1);
         return e;
@@ -188,7 +189,7 @@ void TFrmConsultaSaldo::edtContaExit()
 void TFrmConsultaSaldo::BtnLocalizarClick()
 {
     BalanceQuery::Filtro f;
-    f.data = QDate::fromString(MaDataI->text(), kFormato);
+    f.data = QDate::fromString(MaDataI->text(), kFormatoData);
     f.empresa = edtEmpresa->text();
     f.banco = edtCodBanco->text();
     f.conta = conta_;

@@ -2,6 +2,7 @@
 
 #include "common/Formatting.h"
 #include "db/DatabaseError.h"
+#include "finance/bank/forms/FormShared.h"
 #include "platform/MessageService.h"
 #include "ui/NumberMask.h"
 
@@ -18,7 +19,7 @@
 namespace kv::finance::bank {
 
 namespace {
-const QString kFormato = QStringLiteral("dd/MM/yyyy");
+using comum::kFormatoData;
 const QColor kAzul(194, 243, 254);
 }  // namespace
 
@@ -41,7 +42,7 @@ TFrmConsultaTransferencia::TFrmConsultaTransferencia(QWidget* parent, bool podeE
     for (QLineEdit* e : {MaDataI, MaDataF}) {
         e->setInputMask(QStringLiteral("99/99/9999;_"));
         e->setMinimumWidth(105);
-        e->setText(QDate::currentDate().toString(kFormato));
+        e->setText(QDate::currentDate().toString(kFormatoData));
     }
     edtDocumento = campo(2, QStringLiteral("Documento"));
     edtDocumento->setMaxLength(12);
@@ -91,8 +92,8 @@ TFrmConsultaTransferencia::TFrmConsultaTransferencia(QWidget* parent, bool podeE
 void TFrmConsultaTransferencia::BtnLocalizarClick()
 {
     TransferList::Filtro f;
-    f.inicio = QDate::fromString(MaDataI->text(), kFormato);
-    f.fim = QDate::fromString(MaDataF->text(), kFormato);
+    f.inicio = QDate::fromString(MaDataI->text(), kFormatoData);
+    f.fim = QDate::fromString(MaDataF->text(), kFormatoData);
     f.documento = edtDocumento->text();
     try {
         f.valor = nuValor->text().trimmed().isEmpty() ? Decimal() : TextoParaValor(nuValor->text());
@@ -109,7 +110,7 @@ void TFrmConsultaTransferencia::BtnLocalizarClick()
     DBGrid1->setRowCount(int(linhas_.size()));
     for (int i = 0; i < linhas_.size(); ++i) {
         const auto& l = linhas_.at(i);
-        const QStringList textos{l.efetiva.toString(kFormato),
+        const QStringList textos{l.efetiva.toString(kFormatoData),
                                  ui::formatNumber(l.valor, QStringLiteral("###,###,##0.00")),
                                  l.documento,
                                  l.historico,

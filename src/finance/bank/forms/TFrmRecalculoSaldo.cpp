@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include "ui/forms/FormTeardown.h"
 
 namespace kv::finance::bank {
 
@@ -135,6 +136,11 @@ void TFrmRecalculoSaldo::BtnRecalcularClick()
         ProgressBar1->setValue(0);
         ExibirMensagem(1, e.message(), caixa, nullptr);
     }
+}
+
+TFrmRecalculoSaldo::~TFrmRecalculoSaldo()
+{
+    kv::ui::detachChildSignals(this);
 }
 
 }  // namespace kv::finance::bank

@@ -25,6 +25,7 @@ class TFrmRecalculoSaldo : public QDialog {
     Q_OBJECT
 public:
     explicit TFrmRecalculoSaldo(QWidget* parent = nullptr);
+    ~TFrmRecalculoSaldo() override;
 
     QLineEdit* MaContaCorrente;
     QToolButton* SpConta;

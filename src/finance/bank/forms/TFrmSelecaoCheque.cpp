@@ -8,6 +8,7 @@
 #include "finance/bank/TfrmGeradorRelatorios.h"
 #include "finance/bank/forms/ChequeWindowShared.h"
 #include "finance/bank/forms/FieldKeys.h"
+#include "finance/bank/forms/FormShared.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
 #include "ui/forms/FormMessages.h"
@@ -33,8 +34,8 @@ namespace kv::finance::bank {
 
 namespace {
 
-const QString kIni = QStringLiteral("KVMARLO.INI");
-const QString kSecao = QStringLiteral("TFrmSelecaoCheque");
+using comum::kIni;
+const QString kSecaoSelecaoCheque = QStringLiteral("TFrmSelecaoCheque");
 
 QLineEdit* digitos(QWidget* pai, int tamanho)
 {
@@ -45,7 +46,7 @@ QLineEdit* digitos(QWidget* pai, int tamanho)
     return e;
 }
 
-QToolButton* pesquisa(QWidget* pai)
+QToolButton* pesquisaSelecao(QWidget* pai)
 {
     auto* b = new QToolButton(pai);
     b->setText(QStringLiteral("Pesquisar"));
@@ -53,7 +54,7 @@ QToolButton* pesquisa(QWidget* pai)
     return b;
 }
 
-QDateEdit* campoData(QWidget* pai)
+QDateEdit* campoDataSelecao(QWidget* pai)
 {
     auto* e = new QDateEdit(QDate::currentDate(), pai);
     e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -102,7 +103,7 @@ TFrmSelecaoCheque::TFrmSelecaoCheque(QWidget* parent) : QDialog(parent)
     EdConta = digitos(cheque, 8);
     EdConta->setObjectName(QStringLiteral("EdConta"));
     EdConta->setMaximumWidth(100);
-    SpConta = pesquisa(cheque);
+    SpConta = pesquisaSelecao(cheque);
     conta->addWidget(EdConta);
     conta->addWidget(SpConta);
     lc->addLayout(conta, 0, 1);
@@ -122,7 +123,7 @@ TFrmSelecaoCheque::TFrmSelecaoCheque(QWidget* parent) : QDialog(parent)
     EdFavorecido->setMaxLength(40);
     lc->addWidget(EdFavorecido, 2, 1);
     lc->addWidget(new QLabel(QStringLiteral("Data de Emissão"), cheque), 2, 2);
-    MaEdDataEmissao = campoData(cheque);
+    MaEdDataEmissao = campoDataSelecao(cheque);
     lc->addWidget(MaEdDataEmissao, 2, 3);
     raiz->addWidget(cheque);
 
@@ -133,12 +134,12 @@ TFrmSelecaoCheque::TFrmSelecaoCheque(QWidget* parent) : QDialog(parent)
     EdTipo = digitos(PnBaixa, 4);
     EdTipo->setObjectName(QStringLiteral("EdTipo"));
     EdTipo->setMaximumWidth(70);
-    SpTipo = pesquisa(PnBaixa);
+    SpTipo = pesquisaSelecao(PnBaixa);
     tipo->addWidget(EdTipo);
     tipo->addWidget(SpTipo);
     lb->addLayout(tipo, 0, 1);
     lb->addWidget(new QLabel(QStringLiteral("Data da Baixa"), PnBaixa), 0, 2);
-    MaEdDataBaixa = campoData(PnBaixa);
+    MaEdDataBaixa = campoDataSelecao(PnBaixa);
     lb->addWidget(MaEdDataBaixa, 0, 3);
     lb->addWidget(new QLabel(QStringLiteral("Histórico Movimentação Bancária"), PnBaixa), 1, 0);
     edtHistorico = new QLineEdit(PnBaixa);
@@ -240,9 +241,9 @@ void TFrmSelecaoCheque::done(int resultado)
 void TFrmSelecaoCheque::lerOpcoes()
 {
     const auto ler = [](QCheckBox* c, const char* chave) {
-        c->setChecked(
-            LerIni(kSecao, QString::fromLatin1(chave), QStringLiteral("N"), kIni).trimmed().toUpper() ==
-            QLatin1String("S"));
+        c->setChecked(LerIni(kSecaoSelecaoCheque, QString::fromLatin1(chave), QStringLiteral("N"), kIni)
+                          .trimmed()
+                          .toUpper() == QLatin1String("S"));
     };
     ler(ChBoBaixaAutomatica, "ChBoBaixaAutomatica");
     ler(ChBoVerso, "ChBoVerso");
@@ -255,7 +256,7 @@ void TFrmSelecaoCheque::lerOpcoes()
 void TFrmSelecaoCheque::gravarOpcoes()
 {
     const auto gravar = [](QCheckBox* c, const char* chave) {
-        GravarIni(kSecao, QString::fromLatin1(chave),
+        GravarIni(kSecaoSelecaoCheque, QString::fromLatin1(chave),
                   c->isChecked() ? QStringLiteral("S") : QStringLiteral("N"), kIni);
     };
     gravar(ChBoBaixaAutomatica, "ChBoBaixaAutomatica");

@@ -7,6 +7,7 @@
 #include "finance/bank/ChequeCopies.h"
 #include "finance/bank/forms/ChequeWindowShared.h"
 #include "finance/bank/forms/FieldKeys.h"
+#include "finance/bank/forms/FormShared.h"
 #include "ui/TImprime.h"
 #include "ui/forms/FormMessages.h"
 #include "ui/forms/SearchPresetRunner.h"
@@ -27,18 +28,20 @@ namespace kv::finance::bank {
 
 namespace {
 
-const QString kIni = QStringLiteral("KVMARLO.INI");
-const QString kSecao = QStringLiteral("TFrmSelecaoCopia");
+using comum::kIni;
+const QString kSecaoSelecaoCopia = QStringLiteral("TFrmSelecaoCopia");
 
 bool lerOpcao(const char* chave)
 {
-    return LerIni(kSecao, QString::fromLatin1(chave), QStringLiteral("N"), kIni).trimmed().toUpper() ==
-           QLatin1String("S");
+    return LerIni(kSecaoSelecaoCopia, QString::fromLatin1(chave), QStringLiteral("N"), kIni)
+               .trimmed()
+               .toUpper() == QLatin1String("S");
 }
 
 void gravarOpcao(const char* chave, bool marcada)
 {
-    GravarIni(kSecao, QString::fromLatin1(chave), marcada ? QStringLiteral("S") : QStringLiteral("N"), kIni);
+    GravarIni(kSecaoSelecaoCopia, QString::fromLatin1(chave),
+              marcada ? QStringLiteral("S") : QStringLiteral("N"), kIni);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "finance/bank/TFrmRel_Saldos_Contas.h"
 #include "finance/bank/forms/BankAccountPanel.h"
 #include "finance/bank/forms/FieldKeys.h"
+#include "finance/bank/forms/FormShared.h"
 #include "finance/bank/forms/PrinterGroup.h"
 #include "ui/ReportDocument.h"
 #include "ui/forms/FormMessages.h"
@@ -28,8 +29,8 @@ namespace kv::finance::bank {
 
 namespace {
 
-const QString kIni = QStringLiteral("KVMARLO.INI");
-const QString kSecao = QStringLiteral("FrmTela_RelSaldo");
+using comum::kIni;
+const QString kSecaoRelSaldo = QStringLiteral("FrmTela_RelSaldo");
 const QString kCaixa = QStringLiteral("KV MARLO");
 const QStringList kTiposPag{QStringLiteral("Inclui Pendentes do Período"),
                             QStringLiteral("Inclui Todos os Pendentes"), QStringLiteral("Sem Pendentes"),
@@ -43,7 +44,7 @@ QDateEdit* dataEdit(QWidget* pai, const QDate& d)
     return e;
 }
 
-Decimal valorDigitado(const QString& texto)
+Decimal valorDigitadoRelSaldo(const QString& texto)
 {
     QString t = texto.trimmed();
     t.remove(QLatin1Char('.'));
@@ -165,7 +166,7 @@ TFrmTela_RelSaldo::TFrmTela_RelSaldo(QWidget* parent) : QDialog(parent)
 
     // The kind of date last used; "Compensação" the first time.
     ComboBox_TipoData->setCurrentIndex(
-        LerIni(kSecao, QStringLiteral("Periodo"), QStringLiteral("1"), kIni).toInt() == 0 ? 0 : 1);
+        LerIni(kSecaoRelSaldo, QStringLiteral("Periodo"), QStringLiteral("1"), kIni).toInt() == 0 ? 0 : 1);
     ComboBox_TipoDataChange();
     CoOrdemChange();
     auto* teclas = new FieldKeys(this);
@@ -316,8 +317,8 @@ AccountStatement::Filtro TFrmTela_RelSaldo::filtro() const
     f.ordem = AccountStatement::Ordem(CoOrdem->currentIndex());
     f.documentoInicial = MaInicial->text().trimmed();
     f.documentoFinal = MaFinal->text().trimmed();
-    f.valorInicial = valorDigitado(NuInicial->text());
-    f.valorFinal = valorDigitado(NuFinal->text());
+    f.valorInicial = valorDigitadoRelSaldo(NuInicial->text());
+    f.valorFinal = valorDigitadoRelSaldo(NuFinal->text());
     return f;
 }
 
@@ -351,7 +352,8 @@ ui::ReportDocument TFrmTela_RelSaldo::documento() const
 
 void TFrmTela_RelSaldo::BitBtnImprimirClick()
 {
-    GravarIni(kSecao, QStringLiteral("Periodo"), QString::number(ComboBox_TipoData->currentIndex()), kIni);
+    GravarIni(kSecaoRelSaldo, QStringLiteral("Periodo"), QString::number(ComboBox_TipoData->currentIndex()),
+              kIni);
     if (!conta_) {
         ExibirMensagem(1, QStringLiteral("Conta não Encontrada."), kCaixa, MaContaCorrente);
         return;

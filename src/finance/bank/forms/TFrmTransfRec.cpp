@@ -34,7 +34,7 @@ QString codigoDaPesquisa(MovementsByCode::Grupo grupo, const QString& registro)
         .value_or(QString());
 }
 
-Decimal valorDigitado(const QString& texto)
+Decimal valorDigitadoTransf(const QString& texto)
 {
     QString t = texto.trimmed();
     t.remove(QLatin1Char('.'));
@@ -297,7 +297,7 @@ ResourceTransfer::Transferencia TFrmTransfRec::transferencia() const
     };
     t.conta = chave(MaEdConta);
     t.tipo = chave(EdTipo);
-    t.valor = valorDigitado(NuValor->text());
+    t.valor = valorDigitadoTransf(NuValor->text());
     t.filialOrigem = EdFilialOrigem->text().trimmed();
     t.receita = chave(MaEdReceita);
     t.receitaCodigo = MaEdReceita->text().trimmed();

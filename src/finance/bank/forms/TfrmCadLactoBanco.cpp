@@ -9,6 +9,7 @@
 #include "finance/bank/MovementsByCode.h"
 #include "finance/bank/forms/BankAccountPanel.h"
 #include "finance/bank/forms/FieldKeys.h"
+#include "finance/bank/forms/FormShared.h"
 #include "platform/MessageService.h"
 #include "ui/NumberMask.h"
 #include "ui/forms/FormMessages.h"
@@ -30,30 +31,18 @@ namespace kv::finance::bank {
 
 namespace {
 
-const QString kIni = QStringLiteral("KVMARLO.INI");
-const QString kSecao = QStringLiteral("frmCadLactoBanco");
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
+using comum::campoData;
+using comum::dataDe;
+using comum::kFormatoData;
+using comum::kIni;
 
-QDate dataDe(const QLineEdit* e)
-{
-    return QDate::fromString(e->text().trimmed(), kFormatoData);
-}
+const QString kSecaoCadLactoBanco = QStringLiteral("frmCadLactoBanco");
 
 bool dataVazia(const QLineEdit* e)
 {
     QString t = e->text();
     t.remove(QLatin1Char('/'));
     return t.trimmed().isEmpty();
-}
-
-QLineEdit* campoData(QWidget* pai, const QString& nome)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(nome);
-    e->setInputMask(QStringLiteral("99/99/9999;_"));
-    e->setMinimumWidth(105);
-    e->setMaximumWidth(120);
-    return e;
 }
 
 }  // namespace
@@ -398,11 +387,12 @@ void TfrmCadLactoBanco::TBtnIncluirClick()
     focar(EdtConta);
     edLanc->clear();
     carregando_ = true;
-    cbTipo->setCurrentIndex(LerIni(kSecao, QStringLiteral("Tipo"), QStringLiteral("0"), kIni).toInt() == 1 ? 1 : 0);
+    cbTipo->setCurrentIndex(LerIni(kSecaoCadLactoBanco, QStringLiteral("Tipo"), QStringLiteral("0"), kIni).toInt() == 1 ? 1 : 0);
     carregando_ = false;
     cbTipoChange();
-    MaskEdit_Codigo->setText(LerIni(kSecao, QStringLiteral("Codigo"), QStringLiteral("000000"), kIni));
-    EdtLacto->setText(LerIni(kSecao, QStringLiteral("DataLcto"), QDate::currentDate().toString(kFormatoData), kIni));
+    MaskEdit_Codigo->setText(
+        LerIni(kSecaoCadLactoBanco, QStringLiteral("Codigo"), QStringLiteral("000000"), kIni));
+    EdtLacto->setText(LerIni(kSecaoCadLactoBanco, QStringLiteral("DataLcto"), QDate::currentDate().toString(kFormatoData), kIni));
 }
 
 void TfrmCadLactoBanco::TBtnEditarClick()
@@ -443,9 +433,9 @@ void TfrmCadLactoBanco::botoesPorDireitos()
 
 void TfrmCadLactoBanco::BtnGravarClick()
 {
-    GravarIni(kSecao, QStringLiteral("Tipo"), QString::number(cbTipo->currentIndex()), kIni);
-    GravarIni(kSecao, QStringLiteral("Codigo"), MaskEdit_Codigo->text(), kIni);
-    GravarIni(kSecao, QStringLiteral("DataLcto"), EdtLacto->text(), kIni);
+    GravarIni(kSecaoCadLactoBanco, QStringLiteral("Tipo"), QString::number(cbTipo->currentIndex()), kIni);
+    GravarIni(kSecaoCadLactoBanco, QStringLiteral("Codigo"), MaskEdit_Codigo->text(), kIni);
+    GravarIni(kSecaoCadLactoBanco, QStringLiteral("DataLcto"), EdtLacto->text(), kIni);
 
     BankMovementEntry::Lancamento l;
     l.modo = modo_;

@@ -16,6 +16,7 @@
 #include "finance/bank/StatementGridRows.h"
 #include "finance/bank/forms/BankAccountPanel.h"
 #include "finance/bank/forms/FieldKeys.h"
+#include "finance/bank/forms/FormShared.h"
 #include "finance/bank/forms/TFrmBaixaMovimentacao.h"
 #include "finance/bank/forms/TFrmTela_RelSaldo.h"
 #include "finance/bank/forms/TfrmCadLactoBanco.h"
@@ -50,28 +51,16 @@ namespace kv::finance::bank {
 
 namespace {
 
-const QString kIni = QStringLiteral("KVMARLO.INI");
-const QString kFormato = QStringLiteral("dd/MM/yyyy");
-const QColor kCompensada(194, 243, 254);
+using comum::campoData;
+using comum::dataDe;
+using comum::kFormatoData;
+using comum::kIni;
 
-QDate dataDe(const QLineEdit* e)
-{
-    return QDate::fromString(e->text().trimmed(), kFormato);
-}
+const QColor kCompensada(194, 243, 254);
 
 bool vazia(const QLineEdit* e)
 {
     return QString(e->text()).remove(QLatin1Char('/')).trimmed().isEmpty();
-}
-
-QLineEdit* campoData(QWidget* pai, const QString& nome)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(nome);
-    e->setInputMask(QStringLiteral("99/99/9999;_"));
-    e->setMinimumWidth(105);
-    e->setMaximumWidth(120);
-    return e;
 }
 
 QLineEdit* saldo(QWidget* pai, const QString& nome)
@@ -109,7 +98,7 @@ QString formatar(const QString& campo, const QVariant& v)
     if (v.isNull())
         return {};
     if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
-        return v.toDate().toString(kFormato);
+        return v.toDate().toString(kFormatoData);
     const QString nome = campo.toUpper();
     if (nome == QLatin1String("IT_VLRTOTAL"))
         return ui::formatNumber(decimalDe(v), QStringLiteral("###,###,###,##0.00"));
@@ -141,8 +130,8 @@ public:
     }
 };
 
-ui::TKvDBGrid* grade(QWidget* pai, const QString& nome, int codGrid, db::DataSetModel* modelo,
-                     const QList<std::pair<const char*, const char*>>& colunas)
+ui::TKvDBGrid* gradeExtrato(QWidget* pai, const QString& nome, int codGrid, db::DataSetModel* modelo,
+                            const QList<std::pair<const char*, const char*>>& colunas)
 {
     auto* g = new ui::TKvDBGrid(pai);
     g->setObjectName(nome);
@@ -266,7 +255,7 @@ TfrmConsultaMovi::TfrmConsultaMovi(QWidget* parent) : QDialog(parent)
     auto* lb = new QVBoxLayout(gBaixa);
     lb->addWidget(new QLabel(QString::fromUtf8("Data da Compensação"), gBaixa));
     MaDtaBaixa = campoData(gBaixa, QStringLiteral("MaDtaBaixa"));
-    MaDtaBaixa->setText(QDate::currentDate().toString(kFormato));
+    MaDtaBaixa->setText(QDate::currentDate().toString(kFormatoData));
     lb->addWidget(MaDtaBaixa);
     coluna->addWidget(gBaixa);
     topo->addLayout(coluna);
@@ -279,16 +268,16 @@ TfrmConsultaMovi::TfrmConsultaMovi(QWidget* parent) : QDialog(parent)
     QuDetalhes = new db::DataSet(this);
     QuDetalhes->setObjectName(QStringLiteral("QuDetalhes"));
 
-    DBGrid1 = grade(this, QStringLiteral("DBGrid1"), grids::kLinhasExtrato.number,
-                    new LinhasModel(Da_Movimentacao, this),
-                    {{"MB_DOCUMENTO", "Identificador"},
-                     {"MB_DATALACTO", "Pagamento"},
-                     {"MB_DATAEFETIVA", "Compensação"},
-                     {"MB_HISTORICO", "Historico"},
-                     {"MB_VALOR", "Valor"},
-                     {"CREDITO", "Crédito"},
-                     {"DEBITO", "Débito"},
-                     {"REGISTROS", "Registros"}});
+    DBGrid1 = gradeExtrato(this, QStringLiteral("DBGrid1"), grids::kLinhasExtrato.number,
+                           new LinhasModel(Da_Movimentacao, this),
+                           {{"MB_DOCUMENTO", "Identificador"},
+                            {"MB_DATALACTO", "Pagamento"},
+                            {"MB_DATAEFETIVA", "Compensação"},
+                            {"MB_HISTORICO", "Historico"},
+                            {"MB_VALOR", "Valor"},
+                            {"CREDITO", "Crédito"},
+                            {"DEBITO", "Débito"},
+                            {"REGISTROS", "Registros"}});
     // Wide enough for a date and its title in this font.
     DBGrid1->setColumnWidth(2, 90);
     DBGrid1->setColumnWidth(3, 260);
@@ -297,20 +286,20 @@ TfrmConsultaMovi::TfrmConsultaMovi(QWidget* parent) : QDialog(parent)
 
     pnDetalhes = new QGroupBox(this);
     auto* ld = new QHBoxLayout(pnDetalhes);
-    DBGrid2 = grade(pnDetalhes, QStringLiteral("DBGrid2"), grids::kTitulosExtrato.number,
-                    new db::DataSetModel(Da_Titulos, this),
-                    {{"TI_DUPLICATA", "Documento"},
-                     {"TI_DTAEMISSAO", "Emissão"},
-                     {"TI_DTAVENCIMENTO", "Vencimento"},
-                     {"TI_DTABAIXA", "Pagamento"},
-                     {"TP_CODIGO", "Tipo"},
-                     {"TI_VLRTITULO", "Valor"},
-                     {"CECODEMP", "Emp"},
-                     {"FANTASIA", "Fantasia"}});
-    DBGrDetalhes =
-        grade(pnDetalhes, QStringLiteral("DBGrDetalhes"), grids::kItensExtrato.number,
-              new db::DataSetModel(QuDetalhes, this),
-              {{"IT_RECEITA", "Despesas"}, {"IT_DESCRICAO", "Descrição"}, {"IT_VLRTOTAL", "Valor Total"}});
+    DBGrid2 = gradeExtrato(pnDetalhes, QStringLiteral("DBGrid2"), grids::kTitulosExtrato.number,
+                           new db::DataSetModel(Da_Titulos, this),
+                           {{"TI_DUPLICATA", "Documento"},
+                            {"TI_DTAEMISSAO", "Emissão"},
+                            {"TI_DTAVENCIMENTO", "Vencimento"},
+                            {"TI_DTABAIXA", "Pagamento"},
+                            {"TP_CODIGO", "Tipo"},
+                            {"TI_VLRTITULO", "Valor"},
+                            {"CECODEMP", "Emp"},
+                            {"FANTASIA", "Fantasia"}});
+    DBGrDetalhes = gradeExtrato(
+        pnDetalhes, QStringLiteral("DBGrDetalhes"), grids::kItensExtrato.number,
+        new db::DataSetModel(QuDetalhes, this),
+        {{"IT_RECEITA", "Despesas"}, {"IT_DESCRICAO", "Descrição"}, {"IT_VLRTOTAL", "Valor Total"}});
     DBGrDetalhes->setColumnWidth(0, 60);
     DBGrDetalhes->setColumnWidth(1, 285);
     DBGrDetalhes->setColumnWidth(2, 88);
@@ -437,14 +426,14 @@ TfrmConsultaMovi::TfrmConsultaMovi(QWidget* parent) : QDialog(parent)
     teclas->onEnter(MaDataI, [this] {
         if (vazia(MaDataI)) {
             const QDate hoje = QDate::currentDate();
-            MaDataI->setText(QDate(hoje.year(), hoje.month(), 1).toString(kFormato));
+            MaDataI->setText(QDate(hoje.year(), hoje.month(), 1).toString(kFormatoData));
         }
     });
 
     CoOrdemChange();
     MaDataI->setText(LerIni(QStringLiteral("FrmConsultaMovi"), QStringLiteral("Datai"),
-                            QDate::currentDate().toString(kFormato), kIni));
-    MaDataF->setText(QDate::currentDate().toString(kFormato));
+                            QDate::currentDate().toString(kFormatoData), kIni));
+    MaDataF->setText(QDate::currentDate().toString(kFormatoData));
     Da_MovimentacaoDataChange();
 }
 
@@ -610,8 +599,8 @@ void TfrmConsultaMovi::BtnLocalizarClick()
             edCred->setText(dinheiro(s.creditos));
             edDeb->setText(dinheiro(s.debitos));
             edSaldoAtualComp->setText(dinheiro(s.atual));
-            lbDataSaldoAnt->setText(f.inicio.addDays(-1).toString(kFormato));
-            lbDataSaldoAtual->setText(hoje.toString(kFormato));
+            lbDataSaldoAnt->setText(f.inicio.addDays(-1).toString(kFormatoData));
+            lbDataSaldoAtual->setText(hoje.toString(kFormatoData));
         }
         linhas_ = MovementStatement::linhas(f);
     } catch (const db::DatabaseError& e) {
@@ -619,9 +608,9 @@ void TfrmConsultaMovi::BtnLocalizarClick()
         return;
     }
     mostrarLinhas();
-    lbAnterior->setText(f.inicio.addDays(-1).toString(kFormato));
+    lbAnterior->setText(f.inicio.addDays(-1).toString(kFormatoData));
     lbFinalData->setText(MaDataF->text());
-    lbAtual->setText(hoje.toString(kFormato));
+    lbAtual->setText(hoje.toString(kFormatoData));
     Da_MovimentacaoDataChange();
 }
 

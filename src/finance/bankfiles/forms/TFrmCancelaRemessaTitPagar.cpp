@@ -3,6 +3,7 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "finance/bankfiles/RelCancelaRemTitPagar.h"
 #include "finance/bankfiles/RemessaErro.h"
+#include "finance/bankfiles/forms/FormTexts.h"
 #include "finance/bankfiles/forms/MostrarRemessaErro.h"
 #include "ui/NumberMask.h"
 #include "ui/forms/TFrmQckrptPreview.h"
@@ -30,26 +31,21 @@ const QColor kVerde(0, 160, 0);
 const QColor kVermelho(220, 0, 0);
 
 
-QString data(const QDate& d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-
 // The grid's columns: title and what each shows.
-struct Coluna {
+struct ColunaCancelamento {
     const char* titulo;
     std::function<QString(const TituloCancelamento&)> texto;
 };
 
-const QList<Coluna>& colunas()
+const QList<ColunaCancelamento>& colunasDoCancelamento()
 {
-    static const QList<Coluna> c{
+    static const QList<ColunaCancelamento> c{
         {"Cores", [](const TituloCancelamento&) { return QString(); }},
         {"Código", [](const TituloCancelamento& t) { return t.titulo.FO_REDUZIDO; }},
         {"Fantasia", [](const TituloCancelamento& t) { return t.titulo.FO_FANTASIA; }},
         {"Documento", [](const TituloCancelamento& t) { return t.titulo.TI_DUPLICATA; }},
-        {"Emissão", [](const TituloCancelamento& t) { return data(t.titulo.TI_DTAEMISSAO); }},
-        {"Vencimento", [](const TituloCancelamento& t) { return data(t.titulo.TI_DTAVENCIMENTO); }},
+        {"Emissão", [](const TituloCancelamento& t) { return dataDaGrade(t.titulo.TI_DTAEMISSAO); }},
+        {"Vencimento", [](const TituloCancelamento& t) { return dataDaGrade(t.titulo.TI_DTAVENCIMENTO); }},
         {"Pagamento", [](const TituloCancelamento&) { return QString(); }},
         {"Valor Final",
          [](const TituloCancelamento& t) { return ui::formatNumber(t.titulo.TI_VLRTITULO, QStringLiteral("###,###,##0.00")); }},
@@ -133,13 +129,14 @@ TFrmCancelaRemessaTitPagar::TFrmCancelaRemessaTitPagar(QWidget* parent) : QDialo
     faixa->setAlignment(Qt::AlignCenter);
     faixa->setStyleSheet(QStringLiteral("background: #000080; color: white; font-weight: bold; padding: 3px;"));
 
-    DBGrid1 = new QTableWidget(0, int(colunas().size()), this);
+    DBGrid1 = new QTableWidget(0, int(colunasDoCancelamento().size()), this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->verticalHeader()->setVisible(false);
-    for (int c = 0; c < colunas().size(); ++c)
-        DBGrid1->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromUtf8(colunas()[c].titulo)));
+    for (int c = 0; c < colunasDoCancelamento().size(); ++c)
+        DBGrid1->setHorizontalHeaderItem(
+            c, new QTableWidgetItem(QString::fromUtf8(colunasDoCancelamento()[c].titulo)));
     DBGrid1->setColumnWidth(0, 44);
 
     auto* botoes = new QHBoxLayout;
@@ -220,8 +217,8 @@ void TFrmCancelaRemessaTitPagar::preencherGrade()
 {
     DBGrid1->setRowCount(int(titulos_.size()));
     for (int r = 0; r < titulos_.size(); ++r) {
-        for (int c = 0; c < colunas().size(); ++c) {
-            auto* item = new QTableWidgetItem(colunas()[c].texto(titulos_[r]));
+        for (int c = 0; c < colunasDoCancelamento().size(); ++c) {
+            auto* item = new QTableWidgetItem(colunasDoCancelamento()[c].texto(titulos_[r]));
             if (c == 7)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             DBGrid1->setItem(r, c, item);

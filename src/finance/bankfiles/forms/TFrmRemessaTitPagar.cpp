@@ -7,6 +7,7 @@
 #include "finance/bankfiles/ProcessarRemessa.h"
 #include "finance/bankfiles/RelTitulosEnviados.h"
 #include "finance/bankfiles/RemessaErro.h"
+#include "finance/bankfiles/forms/FormTexts.h"
 #include "finance/bankfiles/forms/MostrarRemessaErro.h"
 #include "finance/bankfiles/TitulosRemessa.h"
 #include "finance/bankfiles/forms/TFrmRelOcorrenciasTitPagar.h"
@@ -46,33 +47,23 @@ namespace {
 const QString kMascara = QStringLiteral("###,###,##0.00");
 const QColor kDestaque(194, 243, 254);
 
-QString caption()
-{
-    return configuracaoEmpresa().caption;
-}
-
-QString data(const QDate& d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-
 
 // The grid's columns in their order: title and what each shows.
-struct Coluna {
+struct ColunaRemessa {
     const char* titulo;
     std::function<QString(const TituloRemessa&)> texto;
     bool valor = false;
 };
 
-const QList<Coluna>& colunas()
+const QList<ColunaRemessa>& colunasDaRemessa()
 {
-    static const QList<Coluna> c{
+    static const QList<ColunaRemessa> c{
         {"Código", [](const TituloRemessa& t) { return t.FO_REDUZIDO; }},
         {"Fantasia", [](const TituloRemessa& t) { return t.FO_FANTASIA; }},
         {"Documento", [](const TituloRemessa& t) { return t.TI_DUPLICATA; }},
-        {"Emissão", [](const TituloRemessa& t) { return data(t.TI_DTAEMISSAO); }},
-        {"Vencimento", [](const TituloRemessa& t) { return data(t.TI_DTAVENCIMENTO); }},
-        {"Pagamento", [](const TituloRemessa& t) { return data(t.TI_DTABAIXA); }},
+        {"Emissão", [](const TituloRemessa& t) { return dataDaGrade(t.TI_DTAEMISSAO); }},
+        {"Vencimento", [](const TituloRemessa& t) { return dataDaGrade(t.TI_DTAVENCIMENTO); }},
+        {"Pagamento", [](const TituloRemessa& t) { return dataDaGrade(t.TI_DTABAIXA); }},
         {"Valor Final", [](const TituloRemessa&) { return QString(); }},
         {"Tipo", [](const TituloRemessa& t) { return t.TP_CODIGO; }},
         {"Cheque", [](const TituloRemessa& t) { return t.TI_CHEQUE; }},
@@ -170,9 +161,9 @@ TFrmRemessaTitPagar::TFrmRemessaTitPagar(QWidget* parent) : QDialog(parent)
 
     DBGrid1 = new QTableWidget(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setColumnCount(int(colunas().size()));
+    DBGrid1->setColumnCount(int(colunasDaRemessa().size()));
     QStringList titulosColunas;
-    for (const Coluna& c : colunas())
+    for (const ColunaRemessa& c : colunasDaRemessa())
         titulosColunas << QString::fromUtf8(c.titulo);
     DBGrid1->setHorizontalHeaderLabels(titulosColunas);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -345,11 +336,11 @@ void TFrmRemessaTitPagar::preencherGrade()
     for (int r = 0; r < titulos_.size(); ++r) {
         const TituloRemessa& t = titulos_[r];
         const QColor fundo = TituloDestacado(t) ? kDestaque : QColor(Qt::white);
-        for (int c = 0; c < colunas().size(); ++c) {
-            auto* item = new QTableWidgetItem(colunas()[c].texto(t));
+        for (int c = 0; c < colunasDaRemessa().size(); ++c) {
+            auto* item = new QTableWidgetItem(colunasDaRemessa()[c].texto(t));
             item->setBackground(fundo);
             item->setForeground(QColor(Qt::black));
-            if (colunas()[c].valor)
+            if (colunasDaRemessa()[c].valor)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             DBGrid1->setItem(r, c, item);
         }
@@ -372,7 +363,7 @@ void TFrmRemessaTitPagar::CarregarConta()
     const int codigo = edtConta->text().trimmed().toInt(&ok);
     conta_ = ok ? bankfiles::CarregarConta(codigo) : std::nullopt;
     if (!conta_) {
-        MessageService::warning(caption(), QStringLiteral("Conta não cadastrada."));
+        MessageService::warning(captionDoModulo(), QStringLiteral("Conta não cadastrada."));
         edtConta->setFocus();
         return;
     }
@@ -484,7 +475,7 @@ void TFrmRemessaTitPagar::processarRemessa()
         if (conta_->BC_CODIGO == 33)
             btnRelatorioClick();
         if (pedido.baixar)
-            MessageService::information(caption(), QStringLiteral("Processo Finalizado."));
+            MessageService::information(captionDoModulo(), QStringLiteral("Processo Finalizado."));
     } catch (const RemessaErro& e) {
         MostrarRemessaErro(e);
     }
@@ -517,14 +508,14 @@ void TFrmRemessaTitPagar::btnCancelaArquivoClick()
     pedido.CodigoBanco = conta_->BC_CODIGO;
     const QString classe = QStringLiteral("TFrmCancelaRemessaTitPagar");
     if (!ui::openForm<CancelaRemessaRequest, CancelaRemessaResult>(this, classe, pedido))
-        MessageService::information(caption(), ui::RegisterForms::notBuiltMessage(classe));
+        MessageService::information(captionDoModulo(), ui::RegisterForms::notBuiltMessage(classe));
 }
 
 void TFrmRemessaTitPagar::btnGerarBorderoClick()
 {
     const ListaBordero lista = MontarBordero(titulos_);
     if (lista.tiposDiferentes &&
-        MessageService::question(caption(), PerguntaTiposDiferentes()) != MessageButton::Yes)
+        MessageService::question(captionDoModulo(), PerguntaTiposDiferentes()) != MessageButton::Yes)
         return;
     QDate dia;
     try {
@@ -549,7 +540,7 @@ void TFrmRemessaTitPagar::btnGerarBorderoClick()
     try {
         bordero->NumeroBordero = GravarBordero(tipo, empresa, lista.titulos);
     } catch (const db::DatabaseError& e) {
-        MessageService::error(caption(), e.message());
+        MessageService::error(captionDoModulo(), e.message());
         return;
     }
     if (mostrarBordero)

@@ -5,6 +5,7 @@
 #include "finance/bankfiles/OcorrenciasPagamento.h"
 #include "finance/bankfiles/RelRetornoArquivo.h"
 #include "finance/bankfiles/RemessaErro.h"
+#include "finance/bankfiles/forms/FormTexts.h"
 #include "finance/bankfiles/forms/MostrarRemessaErro.h"
 #include "platform/MessageService.h"
 #include "ui/NumberMask.h"
@@ -30,11 +31,6 @@ namespace kv::finance::bankfiles {
 namespace {
 
 const QString kCaption = QStringLiteral("Leitura de arquivo retorno");
-
-QString caption()
-{
-    return configuracaoEmpresa().caption;
-}
 
 
 QColor corDoStatus(const QString& status)
@@ -240,7 +236,7 @@ void TFrmRetornoTitPagar::preencherGrade()
         staticTextConta->setText(c->descricao());
         contaRegistro_ = c->CT_REGISTRO;
     } else if (retorno_.contaDoPrimeiroTitulo() != 0) {
-        MessageService::warning(caption(), QStringLiteral("Conta não cadastrada."));
+        MessageService::warning(captionDoModulo(), QStringLiteral("Conta não cadastrada."));
     }
     const QList<LinhaRetornoGrade>& grade = retorno_.grade();
     DBGrid1->setRowCount(int(grade.size()));
@@ -309,7 +305,7 @@ void TFrmRetornoTitPagar::CarregarConta()
     const int codigo = edtConta->text().trimmed().toInt(&ok);
     const auto c = ok ? bankfiles::CarregarConta(codigo) : std::nullopt;
     if (!c) {
-        MessageService::warning(caption(), QStringLiteral("Conta não cadastrada."));
+        MessageService::warning(captionDoModulo(), QStringLiteral("Conta não cadastrada."));
         edtConta->setFocus();
         return;
     }
@@ -341,11 +337,11 @@ void TFrmRetornoTitPagar::btnProcessarClick()
         MostrarRemessaErro(e);
         return;
     } catch (const std::exception& e) {
-        MessageService::error(caption(), QString::fromUtf8(e.what()));
+        MessageService::error(captionDoModulo(), QString::fromUtf8(e.what()));
         return;
     }
     for (const QString& f : r.falhas)
-        MessageService::error(caption(), f);
+        MessageService::error(captionDoModulo(), f);
     if (!r.generico)
         return;
     RelRetornoArquivo rel;

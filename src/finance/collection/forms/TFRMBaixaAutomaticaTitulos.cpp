@@ -31,6 +31,7 @@
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include "ui/forms/FormTeardown.h"
 
 namespace kv::finance_collection {
 
@@ -177,7 +178,10 @@ TFRMBaixaAutomaticaTitulos::TFRMBaixaAutomaticaTitulos(QWidget* parent) : QDialo
     };
 }
 
-TFRMBaixaAutomaticaTitulos::~TFRMBaixaAutomaticaTitulos() = default;
+TFRMBaixaAutomaticaTitulos::~TFRMBaixaAutomaticaTitulos()
+{
+    kv::ui::detachChildSignals(this);
+}
 
 void TFRMBaixaAutomaticaTitulos::registrar()
 {

@@ -170,6 +170,14 @@ int sairDoFornecedor(const CampoFornecedor& campo, QWidget* sair)
     return f->codigo;
 }
 
+QLineEdit* novoCampoTexto(QWidget* pai, const char* nome, int tamanho)
+{
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setMaxLength(tamanho);
+    return e;
+}
+
 QPushButton* novoBotao(QWidget* pai, const QString& texto, const char* nome)
 {
     auto* b = new QPushButton(texto, pai);

@@ -55,8 +55,14 @@ CampoFornecedor novoCampoFornecedor(QWidget* pai, const char* codigo, const char
 // focus back. Nothing is checked when the focus went to `sair`.
 int sairDoFornecedor(const CampoFornecedor& campo, QWidget* sair);
 
+// A text edit named as the component, taking up to `tamanho` characters.
+QLineEdit* novoCampoTexto(QWidget* pai, const char* nome, int tamanho);
+
 // A push button named as the component, never the dialog's default.
 QPushButton* novoBotao(QWidget* pai, const QString& texto, const char* nome);
+
+// The caption of the receipts' message boxes.
+inline const QString kCaixaDosRecibos = QStringLiteral("KvMarlo");
 
 // A warning box captioned "AVISO".
 void Aviso(const QString& texto);

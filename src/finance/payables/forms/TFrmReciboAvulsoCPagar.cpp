@@ -22,51 +22,37 @@
 
 namespace kv::finance::payables {
 
-namespace {
-
-const QString kCaixa = QStringLiteral("KvMarlo");
-
-QLineEdit* campo(QWidget* pai, const char* nome, int tamanho)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setMaxLength(tamanho);
-    return e;
-}
-
-}  // namespace
-
 TFrmReciboAvulsoCPagar::TFrmReciboAvulsoCPagar(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmReciboAvulsoCPagar"));
     setWindowTitle(QStringLiteral("Recibo Avulso"));
     auto* raiz = new QVBoxLayout(this);
     auto* campos = new QFormLayout;
-    editValor = campo(this, "editValor", 18);
+    editValor = novoCampoTexto(this, "editValor", 18);
     editValor->setMaximumWidth(140);
     campos->addRow(QStringLiteral("&Valor:"), editValor);
     auto* fornecedor = new QHBoxLayout;
-    EditFornecedor = campo(this, "EditFornecedor", 5);
+    EditFornecedor = novoCampoTexto(this, "EditFornecedor", 5);
     EditFornecedor->setFixedWidth(70);
     SpeedButtonCliente = new QToolButton(this);
     SpeedButtonCliente->setObjectName(QStringLiteral("SpeedButtonCliente"));
     SpeedButtonCliente->setText(QStringLiteral("Pesquisar"));
     SpeedButtonCliente->setToolTip(QString::fromUtf8("Localizar operação de cliente (F2)"));
-    EditNomeFornecedor = campo(this, "EditNomeFornecedor", 40);
+    EditNomeFornecedor = novoCampoTexto(this, "EditNomeFornecedor", 40);
     fornecedor->addWidget(EditFornecedor);
     fornecedor->addWidget(SpeedButtonCliente);
     fornecedor->addWidget(EditNomeFornecedor, 1);
     campos->addRow(QStringLiteral("&Fornecedor"), fornecedor);
-    EditCondicao = campo(this, "EditCondicao", 80);
+    EditCondicao = novoCampoTexto(this, "EditCondicao", 80);
     campos->addRow(QString::fromUtf8("Con&dições de Pagamento:"), EditCondicao);
-    EditReferencia = campo(this, "EditReferencia", 80);
+    EditReferencia = novoCampoTexto(this, "EditReferencia", 80);
     campos->addRow(QStringLiteral("&Referente a:"), EditReferencia);
     SpEdVias = new QSpinBox(this);
     SpEdVias->setObjectName(QStringLiteral("SpEdVias"));
     SpEdVias->setRange(1, 100);
     SpEdVias->setMaximumWidth(70);
     campos->addRow(QStringLiteral("Vias:"), SpEdVias);
-    EdNumero = campo(this, "EdNumero", 16);
+    EdNumero = novoCampoTexto(this, "EdNumero", 16);
     EdNumero->setMaximumWidth(160);
     campos->addRow(QString::fromUtf8("Número:"), EdNumero);
     const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
@@ -124,7 +110,7 @@ void TFrmReciboAvulsoCPagar::SpeedButtonClienteClick()
     if (registro.trimmed().isEmpty())
         return;
     if (!CarregarFornecedor(registro.toInt()))
-        MessageService::information(kCaixa, QString::fromUtf8("Fornecedor não cadastrado"));
+        MessageService::information(kCaixaDosRecibos, QString::fromUtf8("Fornecedor não cadastrado"));
 }
 
 void TFrmReciboAvulsoCPagar::BtnImprimirClick()
@@ -148,7 +134,7 @@ void TFrmReciboAvulsoCPagar::BtnImprimirClick()
     p.cidade = cidade_;
     p.vias = SpEdVias->value();
     if (const auto recusa = StandAloneReceipt::verificar(p)) {
-        MessageService::warning(kCaixa, recusa->texto);
+        MessageService::warning(kCaixaDosRecibos, recusa->texto);
         if (QWidget* w = findChild<QWidget*>(recusa->campo))
             w->setFocus();
         return;
@@ -177,7 +163,7 @@ void TFrmReciboAvulsoCPagar::BtnImprimirClick()
         else
             ui::TFrmQckrptPreview(*ultimo_).imprimir();
     } catch (const std::exception& ex) {
-        MessageService::information(kCaixa, QString::fromUtf8(ex.what()));
+        MessageService::information(kCaixaDosRecibos, QString::fromUtf8(ex.what()));
     }
 }
 

@@ -33,8 +33,6 @@ namespace kv::finance::payables {
 
 namespace {
 
-const QString kCaixa = QStringLiteral("KvMarlo");
-
 QToolButton* pesquisa(QWidget* pai, const char* nome)
 {
     auto* b = new QToolButton(pai);
@@ -42,14 +40,6 @@ QToolButton* pesquisa(QWidget* pai, const char* nome)
     b->setText(QStringLiteral("..."));
     b->setToolTip(QStringLiteral("Pesquisar (F2)"));
     return b;
-}
-
-QLineEdit* campo(QWidget* pai, const char* nome, int tamanho)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setMaxLength(tamanho);
-    return e;
 }
 
 QString hoje()
@@ -71,7 +61,7 @@ TFrmRecibosCPagar::TFrmRecibosCPagar(QWidget* parent) : QDialog(parent)
     auto* lista = new QHBoxLayout;
     auto* esquerda = new QVBoxLayout;
     esquerda->addWidget(new QLabel(QString::fromUtf8("Lançamento"), this));
-    EdNumLancamento = campo(this, "EdNumLancamento", 10);
+    EdNumLancamento = novoCampoTexto(this, "EdNumLancamento", 10);
     EdNumLancamento->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,10}")), EdNumLancamento));
     esquerda->addWidget(EdNumLancamento);
@@ -103,17 +93,17 @@ TFrmRecibosCPagar::TFrmRecibosCPagar(QWidget* parent) : QDialog(parent)
     MaEdDataBaixa->setText(hoje());
     dados->addWidget(new QLabel(QStringLiteral("Data da Baixa"), this), 0, 0);
     dados->addWidget(MaEdDataBaixa, 0, 1);
-    EdTipo = campo(this, "EdTipo", 4);
+    EdTipo = novoCampoTexto(this, "EdTipo", 4);
     SpBtTipo = pesquisa(this, "SpBtTipo");
     dados->addWidget(new QLabel(QStringLiteral("Tipo"), this), 1, 0);
     auto* tipo = new QHBoxLayout;
     tipo->addWidget(EdTipo);
     tipo->addWidget(SpBtTipo);
     dados->addLayout(tipo, 1, 1);
-    EdAviso = campo(this, "EdAviso", 10);
+    EdAviso = novoCampoTexto(this, "EdAviso", 10);
     dados->addWidget(new QLabel(QStringLiteral("Aviso"), this), 2, 0);
     dados->addWidget(EdAviso, 2, 1);
-    EdConta = campo(this, "EdConta", 12);
+    EdConta = novoCampoTexto(this, "EdConta", 12);
     SpBtConta = pesquisa(this, "SpBtConta");
     dados->addWidget(new QLabel(QStringLiteral("Conta"), this), 3, 0);
     auto* conta = new QHBoxLayout;
@@ -124,7 +114,7 @@ TFrmRecibosCPagar::TFrmRecibosCPagar(QWidget* parent) : QDialog(parent)
     ChBoBaixaAutomatica->setObjectName(QStringLiteral("ChBoBaixaAutomatica"));
     ChBoBaixaAutomatica->setChecked(true);
     dados->addWidget(ChBoBaixaAutomatica, 4, 1);
-    maEmpCab = campo(this, "maEmpCab", 4);
+    maEmpCab = novoCampoTexto(this, "maEmpCab", 4);
     maEmpCab->setFixedWidth(60);
     spEmpCab = pesquisa(this, "spEmpCab");
     stEmpCab = new QLabel(this);
@@ -142,10 +132,10 @@ TFrmRecibosCPagar::TFrmRecibosCPagar(QWidget* parent) : QDialog(parent)
     dados->addWidget(new QLabel(QString::fromUtf8("Data Impressão"), this), 1, 2);
     dados->addWidget(MaDataImpressao, 1, 3);
     raiz->addLayout(dados);
-    edtObs1 = campo(this, "edtObs1", 100);
+    edtObs1 = novoCampoTexto(this, "edtObs1", 100);
     edtObs1->setText(QString::fromUtf8("referente à liquidação dos débitos acima relacionados."));
-    edtObs2 = campo(this, "edtObs2", 100);
-    edtObs3 = campo(this, "edtObs3", 100);
+    edtObs2 = novoCampoTexto(this, "edtObs2", 100);
+    edtObs3 = novoCampoTexto(this, "edtObs3", 100);
     for (QLineEdit* e : {edtObs1, edtObs2, edtObs3})
         raiz->addWidget(e);
 
@@ -209,7 +199,7 @@ void TFrmRecibosCPagar::FormShow()
 
 void TFrmRecibosCPagar::aviso(const QString& texto, QWidget* foco, bool selecionar)
 {
-    MessageService::warning(kCaixa, texto);
+    MessageService::warning(kCaixaDosRecibos, texto);
     if (isVisible() && foco) {
         foco->setFocus();
         if (auto* e = qobject_cast<QLineEdit*>(foco); e && selecionar)
@@ -359,7 +349,7 @@ void TFrmRecibosCPagar::BtnImprimirClick()
                 aviso(v.texto, foco);
                 return;
             case PayablesReceipts::Verificacao::Passo::DataDoAviso:
-                MessageService::information(kCaixa, v.texto);
+                MessageService::information(kCaixaDosRecibos, v.texto);
                 MaEdDataBaixa->setText(v.dataDoAviso.toString(QStringLiteral("dd/MM/yyyy")));
                 return;
             default:
@@ -401,7 +391,7 @@ void TFrmRecibosCPagar::BtnImprimirClick()
             for (int via = 0; via < SpEdVias->value(); ++via)
                 ui::TFrmQckrptPreview(*ultimo_).imprimir();
     } catch (const std::exception& e) {
-        MessageService::information(kCaixa, QString::fromUtf8(e.what()));
+        MessageService::information(kCaixaDosRecibos, QString::fromUtf8(e.what()));
     }
     if (baixar)
         LiBoLancamentos->clear();

@@ -20,6 +20,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include "ui/forms/FormTeardown.h"
 
 namespace kv::finance::payables {
 
@@ -191,6 +192,11 @@ void TFrmSelecaoAutorizacao::BtnImprimirClick()
     default:
         break;
     }
+}
+
+TFrmSelecaoAutorizacao::~TFrmSelecaoAutorizacao()
+{
+    kv::ui::detachChildSignals(this);
 }
 
 }  // namespace kv::finance::payables

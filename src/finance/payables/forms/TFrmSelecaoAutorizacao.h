@@ -21,6 +21,7 @@ class TFrmSelecaoAutorizacao : public QDialog {
     Q_OBJECT
 public:
     explicit TFrmSelecaoAutorizacao(QWidget* parent = nullptr);
+    ~TFrmSelecaoAutorizacao() override;
 
     QLineEdit* EdTp_Codigo;
     QToolButton* SpBtTipo;

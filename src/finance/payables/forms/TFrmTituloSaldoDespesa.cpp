@@ -3,6 +3,7 @@
 #include "common/BusinessLookups.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/BrazilianNumber.h"
+#include "finance/payables/DateText.h"
 #include "finance/receivables/TitleStatements.h"
 #include "platform/MessageService.h"
 #include "ui/forms/SearchPresetRunner.h"
@@ -21,7 +22,6 @@ namespace kv::finance::payables {
 using receivables::textoDoErro;
 
 namespace {
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 
 QString dinheiro(const Decimal& valor)
 {

@@ -26,7 +26,7 @@ namespace kv::finance::payables {
 namespace {
 
 // The grid's texts: dates as dd/mm/yyyy, the value as "#,0.00".
-QString texto(const QString& campo, const QVariant& valor)
+QString textoDaGrade(const QString& campo, const QVariant& valor)
 {
     if (valor.isNull())
         return {};
@@ -98,7 +98,7 @@ TFrmTrocaDespesaTitulos::TFrmTrocaDespesaTitulos(QWidget* parent) : QDialog(pare
     modelo->setColumns(colunas);
     for (int i = 0; i < colunas.size(); ++i)
         modelo->setTitle(colunas[i], titulos[i]);
-    modelo->setFormatter(texto);
+    modelo->setFormatter(textoDaGrade);
     DBGrid1->setModel(modelo);
     modelo->bindSelection(DBGrid1->selectionModel());
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);

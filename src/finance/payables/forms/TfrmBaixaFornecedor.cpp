@@ -4,6 +4,7 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/BrazilianNumber.h"
 #include "db/UnitOfWork.h"
+#include "finance/payables/DateText.h"
 #include "finance/payables/PayableReplication.h"
 #include "finance/payables/PayableSettlement.h"
 #include "finance/payables/PayableSettlementCancel.h"
@@ -37,7 +38,6 @@ using receivables::SettlementRefused;
 using receivables::textoDoErro;
 
 namespace {
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 const QString kMascaraData = QStringLiteral("99/99/9999;_");
 
 // An amount column as the driver reads it, to the column's four places; a

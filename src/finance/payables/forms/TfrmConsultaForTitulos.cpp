@@ -93,7 +93,7 @@ QLabel* total(QWidget* pai, const char* nome)
     return l;
 }
 
-QDate dataDoCampo(const QLineEdit* e)
+QDate dataDigitada(const QLineEdit* e)
 {
     return QDate::fromString(e->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
 }
@@ -576,8 +576,8 @@ PortfolioFilter TfrmConsultaForTitulos::filtro() const
     f.valorFinal = valor(EdValorFinal);
     f.contendo = chkContendo->isChecked();
     f.data = PortfolioDate(std::max(0, CoData->currentIndex()));
-    f.dataInicial = dataDoCampo(MaDataI);
-    f.dataFinal = dataDoCampo(MaDataF);
+    f.dataInicial = dataDigitada(MaDataI);
+    f.dataFinal = dataDigitada(MaDataF);
     f.utilizacaoSaldo = CK_UtilizacaoSaldo->isChecked();
     f.somenteAberto = CheckBoxAberto->isChecked();
     f.fornecedor = FornecedorEscolhido.toInt();
@@ -1183,7 +1183,7 @@ void TfrmConsultaForTitulos::SpeedButton2Click()
                                  .arg(linhas.size());
     if (MessageService::question(legenda(), pergunta) != MessageButton::Yes)
         return;
-    p.dataBaixa = dataDoCampo(MaDtaBaixa);
+    p.dataBaixa = dataDigitada(MaDtaBaixa);
     p.conta = MaConta->text().trimmed();
     p.cheque = MaNCheque->text().trimmed();
     p.referencia = edtReferencia->text();

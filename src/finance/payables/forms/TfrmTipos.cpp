@@ -31,7 +31,7 @@ namespace kv::finance::payables {
 
 namespace {
 
-QString empresaAtual()
+QString empresaConfigurada()
 {
     return configuracaoEmpresa().CECODEMP;
 }
@@ -46,7 +46,8 @@ QString buscarEmpresa()
 QString buscarTipo()
 {
     QString codigo, registro;
-    ui::PesquisaTipo(QStringLiteral("TfrmTipos"), codigo, empresaAtual(), QStringLiteral("S"), registro);
+    ui::PesquisaTipo(QStringLiteral("TfrmTipos"), codigo, empresaConfigurada(), QStringLiteral("S"),
+                     registro);
     return registro.isEmpty() ? codigo : registro;
 }
 
@@ -169,7 +170,7 @@ TfrmTipos::TfrmTipos(QWidget* parent)
     connect(BtnCancelar, &QPushButton::clicked, this, &TfrmTipos::CancelarClick);
     connect(TBtnExcluir, &QToolButton::clicked, this, &TfrmTipos::ExcluirClick);
 
-    setEmpresaRegistro(empresaAtual());
+    setEmpresaRegistro(empresaConfigurada());
     setPrimeiroCampo(DBEdDescricao);
     setDataSet(QuTipos);
     connect(QuTipos, &db::DataSet::scrolled, this, &TfrmTipos::atualizarRotulos);
@@ -189,7 +190,7 @@ QRadioButton* TfrmTipos::opcaoPagamento(int tipo) const
 
 void TfrmTipos::LocalizarRegistro(const QVariant& chave)
 {
-    LocalizarRegistro(chave.toInt(), empresaAtual());
+    LocalizarRegistro(chave.toInt(), empresaConfigurada());
 }
 
 void TfrmTipos::LocalizarRegistro(int registro, const QString& empresa)

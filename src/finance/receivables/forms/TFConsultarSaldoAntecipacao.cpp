@@ -5,6 +5,7 @@
 #include "db/BrazilianNumber.h"
 #include "finance/receivables/AdvanceBalance.h"
 #include "finance/receivables/TitleStatements.h"
+#include "finance/receivables/forms/FormFields.h"
 #include "platform/MessageService.h"
 #include "ui/forms/TKvRegistryForm.h"
 #include "ui/forms/TfrmListFilt.h"
@@ -25,9 +26,9 @@
 namespace kv::finance::receivables {
 
 namespace {
-const QString kIni = QStringLiteral("KVMARLO.INI");
-const QString kSecao = QStringLiteral("TFConsultarSaldoAntecipacao");
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
+using campos::kData;
+using campos::kIni;
+const QString kSecaoSaldoAntecipacao = QStringLiteral("TFConsultarSaldoAntecipacao");
 }  // namespace
 
 TFConsultarSaldoAntecipacao::TFConsultarSaldoAntecipacao(QWidget* parent) : QDialog(parent)
@@ -107,16 +108,20 @@ void TFConsultarSaldoAntecipacao::applyRequest(const Request& pedido)
 void TFConsultarSaldoAntecipacao::CarregarListBox(ui::TfrmListFilt* frame, const QString& nome)
 {
     frame->lbItens->clear();
-    const QString quantos = LerIni(kSecao, chave(nome + QStringLiteral("Itens")), {}, kIni).trimmed();
+    const QString quantos =
+        LerIni(kSecaoSaldoAntecipacao, chave(nome + QStringLiteral("Itens")), {}, kIni).trimmed();
     for (int i = 0; i < quantos.toInt(); ++i)
-        frame->lbItens->addItem(LerIni(kSecao, chave(nome) + QString::number(i), {}, kIni).trimmed());
+        frame->lbItens->addItem(
+            LerIni(kSecaoSaldoAntecipacao, chave(nome) + QString::number(i), {}, kIni).trimmed());
 }
 
 void TFConsultarSaldoAntecipacao::gravarLista(ui::TfrmListFilt* frame, const QString& nome)
 {
-    GravarIni(kSecao, chave(nome + QStringLiteral("Itens")), QString::number(frame->lbItens->count()), kIni);
+    GravarIni(kSecaoSaldoAntecipacao, chave(nome + QStringLiteral("Itens")),
+              QString::number(frame->lbItens->count()), kIni);
     for (int i = 0; i < frame->lbItens->count(); ++i)
-        GravarIni(kSecao, chave(nome) + QString::number(i), frame->lbItens->item(i)->text().trimmed(), kIni);
+        GravarIni(kSecaoSaldoAntecipacao, chave(nome) + QString::number(i),
+                  frame->lbItens->item(i)->text().trimmed(), kIni);
 }
 
 void TFConsultarSaldoAntecipacao::FormShow()
@@ -126,8 +131,8 @@ void TFConsultarSaldoAntecipacao::FormShow()
     frmCliente->setVisible(clientes);
     frmFornecedor->setVisible(!clientes);
     try {
-        MA_Data_Ini->setText(LerIni(kSecao, chave(QStringLiteral("MA_Data_Ini")), {}, kIni));
-        MA_Data_Fim->setText(LerIni(kSecao, chave(QStringLiteral("MA_Data_Fim")), {}, kIni));
+        MA_Data_Ini->setText(LerIni(kSecaoSaldoAntecipacao, chave(QStringLiteral("MA_Data_Ini")), {}, kIni));
+        MA_Data_Fim->setText(LerIni(kSecaoSaldoAntecipacao, chave(QStringLiteral("MA_Data_Fim")), {}, kIni));
         if (clientes)
             CarregarListBox(frmCliente, QStringLiteral("frmCliente"));
         else
@@ -142,8 +147,8 @@ void TFConsultarSaldoAntecipacao::BT_ConsultarClick()
     AdvanceBalance::Filtro f;
     f.tipo = Tipo == QLatin1String("F") ? QStringLiteral("F") : QStringLiteral("C");
     f.empresa = configuracaoEmpresa().CECODEMP;
-    f.inicio = QDate::fromString(MA_Data_Ini->text(), kFormatoData);
-    f.fim = QDate::fromString(MA_Data_Fim->text(), kFormatoData);
+    f.inicio = QDate::fromString(MA_Data_Ini->text(), kData);
+    f.fim = QDate::fromString(MA_Data_Fim->text(), kData);
     for (const QString& codigo : (f.tipo == QLatin1String("C") ? frmCliente : frmFornecedor)->codigos()) {
         bool ok = false;
         const int chave = codigo.trimmed().toInt(&ok);
@@ -159,7 +164,7 @@ void TFConsultarSaldoAntecipacao::BT_ConsultarClick()
         return;
     }
     DG_Dados->setRowCount(int(linhas.size()));
-    auto data = [](const QVariant& v) { return v.isNull() ? QString() : v.toDate().toString(kFormatoData); };
+    auto data = [](const QVariant& v) { return v.isNull() ? QString() : v.toDate().toString(kData); };
     auto dinheiro = [](const QVariant& v) {
         return db::BrazilianNumber::format(QVariant(Decimal::fromString(v.toString().isEmpty() ? QStringLiteral("0")
                                                                                                : v.toString())
@@ -186,8 +191,8 @@ void TFConsultarSaldoAntecipacao::FormClose()
     if (fechado_)
         return;
     fechado_ = true;
-    GravarIni(kSecao, chave(QStringLiteral("MA_Data_Ini")), MA_Data_Ini->text(), kIni);
-    GravarIni(kSecao, chave(QStringLiteral("MA_Data_Fim")), MA_Data_Fim->text(), kIni);
+    GravarIni(kSecaoSaldoAntecipacao, chave(QStringLiteral("MA_Data_Ini")), MA_Data_Ini->text(), kIni);
+    GravarIni(kSecaoSaldoAntecipacao, chave(QStringLiteral("MA_Data_Fim")), MA_Data_Fim->text(), kIni);
     if (Tipo == QLatin1String("F"))
         gravarLista(frmFornecedor, QStringLiteral("frmFornecedor"));
     else

@@ -2,6 +2,7 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "finance/receivables/TitleStatements.h"
+#include "finance/receivables/forms/FormFields.h"
 #include "finance/receivables/forms/ReportCompanyBox.h"
 #include "finance/receivables/forms/ReportPrinterBox.h"
 #include "finance/receivables/reports/ReceivablesReportLookups.h"
@@ -27,11 +28,7 @@ namespace kv::finance::receivables {
 
 namespace {
 
-template <class W> W* nomeado(W* w, const char* nome)
-{
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
+using campos::nomeado;
 
 QGroupBox* grupo(QWidget* pai, const QString& titulo, QRadioButton* a, QRadioButton* b)
 {

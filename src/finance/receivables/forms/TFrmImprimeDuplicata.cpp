@@ -46,7 +46,7 @@ QToolButton* busca(QWidget* pai, const char* nome)
     return b;
 }
 
-QLabel* rotulo(QWidget* pai, const char* nome)
+QLabel* rotuloDuplicata(QWidget* pai, const char* nome)
 {
     auto* l = new QLabel(pai);
     l->setObjectName(QString::fromLatin1(nome));
@@ -77,7 +77,7 @@ TFrmImprimeDuplicata::TFrmImprimeDuplicata(bool modoDuplicata, QWidget* parent)
         e = campos::edit(this, ne, largura);
         e->setFixedWidth(60);
         b = busca(this, nb);
-        st = rotulo(this, ns);
+        st = rotuloDuplicata(this, ns);
         g->addWidget(new QLabel(QString::fromUtf8(rotuloTexto), this), linha, 0);
         g->addWidget(e, linha, 1);
         g->addWidget(b, linha, 2);

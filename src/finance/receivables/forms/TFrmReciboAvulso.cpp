@@ -25,12 +25,8 @@ namespace kv::finance::receivables {
 
 namespace {
 
-const QString kData = QStringLiteral("dd/MM/yyyy");
-
-QLineEdit* edit(QWidget* pai, const char* nome, int largura)
-{
-    return campos::edit(pai, nome, largura);
-}
+using campos::edit;
+using campos::kData;
 
 }  // namespace
 

@@ -38,21 +38,12 @@ namespace {
 
 using campos::edit;
 using campos::kData;
+using campos::pesquisa;
 
 // The key padded to 10, the value to 18: the list's line.
 QString linhaDoTitulo(int titulo, const Decimal& valor)
 {
     return QString::number(titulo).leftJustified(10) + ui::formatNumber(valor, QStringLiteral("#,0.00")).rightJustified(18);
-}
-
-QToolButton* pesquisa(QWidget* pai, const char* nome)
-{
-    auto* b = new QToolButton(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(QStringLiteral("..."));
-    b->setToolTip(QStringLiteral("Pesquisar (F2)"));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
 }
 
 // The field with its search button beside it.

@@ -3,6 +3,7 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/BrazilianNumber.h"
 #include "finance/receivables/TitleStatements.h"
+#include "finance/receivables/forms/FormFields.h"
 #include "platform/MessageService.h"
 #include "ui/forms/TKvRegistryForm.h"
 #include "ui_TFrmTituloSaldoReceita.h"
@@ -17,12 +18,8 @@
 namespace kv::finance::receivables {
 
 namespace {
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
-
-QString dinheiro(const Decimal& valor)
-{
-    return db::BrazilianNumber::format(QVariant(valor.toString(2)));
-}
+using campos::dinheiro;
+using campos::kData;
 
 QString receitaComPonto(const QString& codigo)
 {
@@ -89,7 +86,7 @@ void TFrmTituloSaldoReceita::atualizarLista()
     for (int i = 0; i < escritos_.size(); ++i) {
         const auto& t = escritos_.at(i);
         lista->setItem(i, 0, new QTableWidgetItem(t.duplicata));
-        lista->setItem(i, 1, new QTableWidgetItem(t.vencimento.toString(kFormatoData)));
+        lista->setItem(i, 1, new QTableWidgetItem(t.vencimento.toString(kData)));
         lista->setItem(i, 2, new QTableWidgetItem(dinheiro(t.valor())));
     }
 }
@@ -105,8 +102,8 @@ void TFrmTituloSaldoReceita::habilitar()
 
 void TFrmTituloSaldoReceita::mostrar(const RemainderTitles::Titulo& t)
 {
-    ui_->TI_DTAVENCIMENTO->setText(t.vencimento.isValid() ? t.vencimento.toString(kFormatoData) : QString());
-    ui_->TI_DTAEMISSAO->setText(t.emissao.isValid() ? t.emissao.toString(kFormatoData) : QString());
+    ui_->TI_DTAVENCIMENTO->setText(t.vencimento.isValid() ? t.vencimento.toString(kData) : QString());
+    ui_->TI_DTAEMISSAO->setText(t.emissao.isValid() ? t.emissao.toString(kData) : QString());
     ui_->TI_DUPLICATA->setText(t.duplicata);
     auto* linhas = ui_->DBGrid1;
     linhas->setRowCount(int(t.linhas.size()));
@@ -122,8 +119,8 @@ void TFrmTituloSaldoReceita::mostrar(const RemainderTitles::Titulo& t)
 
 bool TFrmTituloSaldoReceita::lerTela(RemainderTitles::Titulo& t)
 {
-    t.vencimento = QDate::fromString(ui_->TI_DTAVENCIMENTO->text(), kFormatoData);
-    t.emissao = QDate::fromString(ui_->TI_DTAEMISSAO->text(), kFormatoData);
+    t.vencimento = QDate::fromString(ui_->TI_DTAVENCIMENTO->text(), kData);
+    t.emissao = QDate::fromString(ui_->TI_DTAEMISSAO->text(), kData);
     t.duplicata = ui_->TI_DUPLICATA->text();
     t.linhas.clear();
     const QString empresaReceitas = EmpresaDoRegistro(configuracaoEmpresa().EM_RECDESPCOD);

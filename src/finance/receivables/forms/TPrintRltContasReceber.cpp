@@ -4,6 +4,7 @@
 #include "common/ConfiguracaoGlobal.h"
 #include "common/Formatting.h"
 #include "finance/receivables/TitleStatements.h"
+#include "finance/receivables/forms/FormFields.h"
 #include "finance/receivables/forms/ReportCompanyBox.h"
 #include "finance/receivables/forms/ReportPrinterBox.h"
 #include "finance/receivables/reports/ReceivablesReportLookups.h"
@@ -30,15 +31,12 @@ namespace kv::finance::receivables {
 
 namespace {
 
-namespace L = ReceivablesReportLookups;
+namespace RL = ReceivablesReportLookups;
 
-template <class W> W* nomeado(W* w, const char* nome)
-{
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
+using campos::nomeado;
+using campos::pesquisa;
 
-QLineEdit* edit(QWidget* pai, const char* nome, int largura, bool digitos)
+QLineEdit* editRelatorio(QWidget* pai, const char* nome, int largura, bool digitos)
 {
     auto* e = nomeado(new QLineEdit(pai), nome);
     if (largura > 0)
@@ -46,15 +44,6 @@ QLineEdit* edit(QWidget* pai, const char* nome, int largura, bool digitos)
     if (digitos)
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), e));
     return e;
-}
-
-QToolButton* pesquisa(QWidget* pai, const char* nome)
-{
-    auto* b = nomeado(new QToolButton(pai), nome);
-    b->setText(QStringLiteral("..."));
-    b->setToolTip(QStringLiteral("Pesquisar (F2)"));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
 }
 
 QLabel* descricao(QWidget* pai, const char* nome)
@@ -125,12 +114,12 @@ void TPrintRltContasReceber::montar()
     auto* lp = new QGridLayout(periodo);
     LabelDtaIni = new QLabel(QStringLiteral("Data inicial:"), periodo);
     LabelDtaFin = new QLabel(QStringLiteral("Data final:"), periodo);
-    MaskEditDtaIni = edit(periodo, "MaskEditDtaIni", 10, false);
+    MaskEditDtaIni = editRelatorio(periodo, "MaskEditDtaIni", 10, false);
     MaskEditDtaIni->setInputMask(QStringLiteral("99/99/9999;_"));
-    MaskEditDtaFin = edit(periodo, "MaskEditDtaFin", 10, false);
+    MaskEditDtaFin = editRelatorio(periodo, "MaskEditDtaFin", 10, false);
     MaskEditDtaFin->setInputMask(QStringLiteral("99/99/9999;_"));
-    maDocInicial = edit(periodo, "maDocInicial", 6, true);
-    maDocFinal = edit(periodo, "maDocFinal", 6, true);
+    maDocInicial = editRelatorio(periodo, "maDocInicial", 6, true);
+    maDocFinal = editRelatorio(periodo, "maDocFinal", 6, true);
     lp->addWidget(LabelDtaIni, 0, 0);
     lp->addWidget(MaskEditDtaIni, 0, 1);
     lp->addWidget(maDocInicial, 0, 1);
@@ -180,7 +169,7 @@ void TPrintRltContasReceber::montar()
             radio = nomeado(new QRadioButton(texto, filtro), nomeRadio);
             lf->addWidget(radio, n, 0);
         }
-        e = edit(filtro, nomeEdit, largura, digitos);
+        e = editRelatorio(filtro, nomeEdit, largura, digitos);
         e->setFixedWidth(80);
         e->installEventFilter(this);
         sp = pesquisa(filtro, nomeSp);
@@ -322,7 +311,7 @@ void TPrintRltContasReceber::EditClienteExit()
 {
     if (EditCliente->text().trimmed().isEmpty())
         return;
-    const auto c = L::clientePorReduzido(EditCliente->text());
+    const auto c = RL::clientePorReduzido(EditCliente->text());
     if (!c) {
         CFCODIGO = 0;
         StaticTextCliente->clear();
@@ -335,7 +324,7 @@ void TPrintRltContasReceber::EditClienteExit()
 
 void TPrintRltContasReceber::EditContaExit()
 {
-    const auto c = L::contaPorCodigo(EditConta->text());
+    const auto c = RL::contaPorCodigo(EditConta->text());
     StaticTextConta->setText(c ? c->descricao : QString());
 }
 
@@ -343,7 +332,7 @@ void TPrintRltContasReceber::EditTipoExit()
 {
     if (!EditTipo->text().trimmed().isEmpty())
         EditTipo->setText(StrZero(EditTipo->text().trimmed().toInt(), 4));
-    const auto t = EditTipo->text().trimmed().isEmpty() ? std::nullopt : L::tipoPorCodigo(EditTipo->text());
+    const auto t = EditTipo->text().trimmed().isEmpty() ? std::nullopt : RL::tipoPorCodigo(EditTipo->text());
     if (!t) {
         EditTipo->clear();
         TP_REGISTRO = 0;
@@ -361,7 +350,7 @@ void TPrintRltContasReceber::EditReceitaExit()
     t.remove(QLatin1Char('.'));
     if (t.trimmed().isEmpty())
         return;
-    const auto r = L::receita(t);
+    const auto r = RL::receita(t);
     RE_REGISTRO = r ? r->registro : 0;
     StaticTextReceita->setText(r ? r->descricao : QString());
 }
@@ -371,7 +360,7 @@ void TPrintRltContasReceber::EditAtividadeExit()
     if (EditAtividade->text().trimmed().isEmpty())
         return;
     EditAtividade->setText(StrZero(EditAtividade->text().trimmed().toInt(), 4));
-    const auto a = L::atividade(EditAtividade->text());
+    const auto a = RL::atividade(EditAtividade->text());
     if (!a) {
         StaticTextAtividade->clear();
         ExibirMensagem(0, QString::fromUtf8("Atividade não encontrada."), QStringLiteral("KvMarlo"),
@@ -384,7 +373,7 @@ void TPrintRltContasReceber::EditAtividadeExit()
 void TPrintRltContasReceber::meDepExit()
 {
     // The company goes in as a bound value (a double-quoted one is an identifier).
-    const auto d = L::centroCusto(meDep->text(), configuracaoEmpresa().CECODEMP);
+    const auto d = RL::centroCusto(meDep->text(), configuracaoEmpresa().CECODEMP);
     StaticTextDep->setText(d ? d->descricao : QString());
 }
 
@@ -397,7 +386,7 @@ void TPrintRltContasReceber::SpClienteClick()
     if (codigo.trimmed().isEmpty())
         return;
     EditCliente->setText(codigo.trimmed());
-    const auto c = L::clientePorReduzido(codigo);
+    const auto c = RL::clientePorReduzido(codigo);
     StaticTextCliente->setText(c ? c->descricao : QString());
     if (c)
         CFCODIGO = c->registro;
@@ -413,7 +402,7 @@ void TPrintRltContasReceber::SpContaClick()
     }
     CT_REGISTRO = registro.toInt();
     EditConta->setText(codigo.trimmed());
-    const auto c = L::contaPorRegistro(CT_REGISTRO);
+    const auto c = RL::contaPorRegistro(CT_REGISTRO);
     StaticTextConta->setText(c ? c->descricao : QString());
 }
 
@@ -446,7 +435,7 @@ void TPrintRltContasReceber::SpAtividadeClick()
     if (codigo.trimmed().isEmpty())
         return;
     EditAtividade->setText(codigo.trimmed());
-    const auto a = L::atividade(codigo);
+    const auto a = RL::atividade(codigo);
     StaticTextAtividade->setText(a ? a->descricao : QString());
 }
 

@@ -6,6 +6,7 @@
 #include "db/UnitOfWork.h"
 #include "finance/receivables/ReceivableSettlement.h"
 #include "finance/receivables/TitleStatements.h"
+#include "finance/receivables/forms/FormFields.h"
 #include "finance/receivables/forms/TFrmSaldoReceita.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
@@ -21,7 +22,7 @@
 namespace kv::finance::receivables {
 
 namespace {
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
+using campos::kData;
 const QString kMascaraData = QStringLiteral("99/99/9999;_");
 
 // An amount column as the driver reads it, to the column's four places; a
@@ -104,12 +105,12 @@ void TfrmBaixaCliente::mostrarValor(const char* campo, const Decimal& valor)
 
 QDate TfrmBaixaCliente::dataDe(const char* campo) const
 {
-    return QDate::fromString(findChild<QLineEdit*>(QString::fromLatin1(campo))->text(), kFormatoData);
+    return QDate::fromString(findChild<QLineEdit*>(QString::fromLatin1(campo))->text(), kData);
 }
 
 void TfrmBaixaCliente::mostrarData(const char* campo, const QDate& data)
 {
-    findChild<QLineEdit*>(QString::fromLatin1(campo))->setText(data.isValid() ? data.toString(kFormatoData) : QString());
+    findChild<QLineEdit*>(QString::fromLatin1(campo))->setText(data.isValid() ? data.toString(kData) : QString());
 }
 
 void TfrmBaixaCliente::focar(const QString& campo)

@@ -55,28 +55,19 @@ namespace P = ReceivablesPortfolio;
 
 namespace {
 
-const QString kIni = QStringLiteral("KVMARLO.INI");
-const QString kSecao = QStringLiteral("TfrmConsultaCliTitulos");
+const QString kSecaoConsultaCliTitulos = QStringLiteral("TfrmConsultaCliTitulos");
 using campos::edit;
 using campos::kData;
+using campos::kIni;
 using campos::lerData;
+using campos::pesquisa;
 
 Decimal lerValor(const QString& texto)
 {
     return campos::lerDinheiro(texto);
 }
 
-QToolButton* pesquisa(QWidget* pai, const char* nome)
-{
-    auto* b = new QToolButton(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(QStringLiteral("..."));
-    b->setToolTip(QStringLiteral("Pesquisar (F2)"));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-QLabel* rotulo(QWidget* pai, const char* nome, const QString& cor = {})
+QLabel* rotuloConsulta(QWidget* pai, const char* nome, const QString& cor = {})
 {
     auto* l = new QLabel(pai);
     l->setObjectName(QString::fromLatin1(nome));
@@ -235,15 +226,15 @@ void TfrmConsultaCliTitulos::montar()
     auto* gt = new QGridLayout(painel);
     const QString baixado = QStringLiteral("#FEF2C2");  // 16708546
     const QString total = QStringLiteral("#E6E6E6");    // 15132390
-    Label_Qtde_Aberto = rotulo(painel, "Label_Qtde_Aberto");
-    Label_Valor_Aberto = rotulo(painel, "Label_Valor_Aberto");
-    Label_Por_Aberto = rotulo(painel, "Label_Por_Aberto");
-    Label_Qtde_Baixado = rotulo(painel, "Label_Qtde_Baixado", baixado);
-    Label_Valor_baixado = rotulo(painel, "Label_Valor_baixado", baixado);
-    Label_Por_Baixado = rotulo(painel, "Label_Por_Baixado", baixado);
-    Label_Qtde_Total = rotulo(painel, "Label_Qtde_Total", total);
-    Label_Valor_Total = rotulo(painel, "Label_Valor_Total", total);
-    auto* cem = rotulo(painel, "Label_Por_Total", total);
+    Label_Qtde_Aberto = rotuloConsulta(painel, "Label_Qtde_Aberto");
+    Label_Valor_Aberto = rotuloConsulta(painel, "Label_Valor_Aberto");
+    Label_Por_Aberto = rotuloConsulta(painel, "Label_Por_Aberto");
+    Label_Qtde_Baixado = rotuloConsulta(painel, "Label_Qtde_Baixado", baixado);
+    Label_Valor_baixado = rotuloConsulta(painel, "Label_Valor_baixado", baixado);
+    Label_Por_Baixado = rotuloConsulta(painel, "Label_Por_Baixado", baixado);
+    Label_Qtde_Total = rotuloConsulta(painel, "Label_Qtde_Total", total);
+    Label_Valor_Total = rotuloConsulta(painel, "Label_Valor_Total", total);
+    auto* cem = rotuloConsulta(painel, "Label_Por_Total", total);
     cem->setText(QStringLiteral("100.00%"));
     const QList<std::pair<QString, QList<QLabel*>>> linhas{
         {QStringLiteral("Titulos em Abertos"), {Label_Qtde_Aberto, Label_Valor_Aberto, Label_Por_Aberto}},
@@ -517,7 +508,7 @@ void TfrmConsultaCliTitulos::irParaUltimo()
 void TfrmConsultaCliTitulos::restaurarValores()
 {
     const QString e = configuracaoGlobal().codigo;
-    auto ler = [&](const char* chave) { return LerIni(kSecao, QString::fromLatin1(chave) + e, QString(), kIni); };
+    auto ler = [&](const char* chave) { return LerIni(kSecaoConsultaCliTitulos, QString::fromLatin1(chave) + e, QString(), kIni); };
     MaDataI->setText(ler("MaDataI"));
     MaEmpresa->setText(ler("MaEmpresa"));
     MaCCusto->setText(ler("MaCCusto"));
@@ -541,7 +532,7 @@ void TfrmConsultaCliTitulos::gravarValores()
 {
     const QString e = configuracaoGlobal().codigo;
     auto gravar = [&](const char* chave, const QString& valor) {
-        GravarIni(kSecao, QString::fromLatin1(chave) + e, valor, kIni);
+        GravarIni(kSecaoConsultaCliTitulos, QString::fromLatin1(chave) + e, valor, kIni);
     };
     gravar("MaDataI", lerData(MaDataI).isValid() ? MaDataI->text() : QString());
     gravar("MaEmpresa", MaEmpresa->text());

@@ -5,6 +5,7 @@
 #include "finance/receivables/AdvanceBalance.h"
 #include "finance/receivables/ReceivableTitleLookups.h"
 #include "finance/receivables/TitleStatements.h"
+#include "finance/receivables/forms/FormFields.h"
 #include "finance/receivables/forms/TFrmBaixaAutoReceber.h"
 #include "finance/receivables/forms/TfrmAlterarTitulo.h"
 #include "platform/MessageService.h"
@@ -21,10 +22,7 @@ namespace kv::finance::receivables {
 
 namespace {
 
-QString dinheiro(const Decimal& valor)
-{
-    return db::BrazilianNumber::format(QVariant(valor.toString(2)));
-}
+using campos::dinheiro;
 
 }  // namespace
 

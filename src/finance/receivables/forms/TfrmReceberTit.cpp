@@ -46,7 +46,7 @@
 
 namespace kv::finance::receivables {
 
-namespace L = ReceivableTitleLookups;
+namespace TL = ReceivableTitleLookups;
 namespace R = ReceivableTitleRules;
 
 namespace {
@@ -56,7 +56,7 @@ using campos::kData;
 using campos::lerData;
 using campos::lerDinheiro;
 
-QString dinheiro(const Decimal& v)
+QString dinheiroRecebimento(const Decimal& v)
 {
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v.rounded(2).toDouble(), 'f', 2);
 }
@@ -443,7 +443,7 @@ void TfrmReceberTit::LocalizarRegistroGravado(int registro)
 
 void TfrmReceberTit::LocalizarUltimoRegistroGravado()
 {
-    LocalizarRegistroGravado(L::ultimoTitulo());
+    LocalizarRegistroGravado(TL::ultimoTitulo());
 }
 
 void TfrmReceberTit::mostrarTitulo()
@@ -453,22 +453,22 @@ void TfrmReceberTit::mostrarTitulo()
     if (entrada->temTitulo()) {
         auto campo = [&](const char* c) { return t.field(QString::fromLatin1(c)); };
         Edt_Empresa->setText(campo("CECODEMP").asString().trimmed());
-        StCecodEmp->setText(L::nomeEmpresa(Edt_Empresa->text()));
-        if (const auto c = L::clientePorRegistro(int(campo("CFCODIGO").asInteger()))) {
+        StCecodEmp->setText(TL::nomeEmpresa(Edt_Empresa->text()));
+        if (const auto c = TL::clientePorRegistro(int(campo("CFCODIGO").asInteger()))) {
             MaCl_Reduzido->setText(c->reduzido);
             StCliente->setText(c->razao);
             CnpjCliente = c->documento;
         }
-        if (const auto d = L::centroCustoPorRegistro(int(campo("DE_REGISTRO").asInteger()))) {
+        if (const auto d = TL::centroCustoPorRegistro(int(campo("DE_REGISTRO").asInteger()))) {
             centroCusto_ = d->registro;
             EdDe_Registro->setText(d->codigo);
             StDe_Registro->setText(d->descricao);
         }
-        if (const auto tp = L::tipoPorRegistro(int(campo("TP_REGISTRO").asInteger()))) {
+        if (const auto tp = TL::tipoPorRegistro(int(campo("TP_REGISTRO").asInteger()))) {
             EdTp_Codigo->setText(R::codigoTipo(tp->codigo));
             StTipo->setText(tp->descricao);
         }
-        if (const auto ct = L::contaPorRegistro(int(campo("CT_REGISTRO").asInteger()))) {
+        if (const auto ct = TL::contaPorRegistro(int(campo("CT_REGISTRO").asInteger()))) {
             maCT_Codigo->setText(ct->codigo);
             StConta->setText(ct->texto);
         }
@@ -484,10 +484,10 @@ void TfrmReceberTit::mostrarTitulo()
         DBEdTI_PORTADOR->setText(campo("TI_PORTADOR").asString());
         const QDate baixa = campo("TI_DTABAIXA").value().toDate();
         DBEdTI_DTABAIXA->setText(TitleCreationBase::dataDeBaixaValida(baixa) ? baixa.toString(kData) : QString());
-        DBEdTI_VLRBAIXADO->setText(dinheiro(campo("TI_VLRBAIXADO").asDecimal()));
+        DBEdTI_VLRBAIXADO->setText(dinheiroRecebimento(campo("TI_VLRBAIXADO").asDecimal()));
         DBEdTI_REGISTRO->setText(campo("TI_REGISTRO").asString());
         CK_FLG_ANTECIPACAO->setChecked(campo("FLG_ANTECIPACAO").asString() == QLatin1String("S"));
-        lblUsuario->setText(L::nomeUsuario(int(campo("US_REGISTRO_LANCAMENTO").asInteger())));
+        lblUsuario->setText(TL::nomeUsuario(int(campo("US_REGISTRO_LANCAMENTO").asInteger())));
         QStringList obs;
         for (const char* c : {"TI_OBSERVACAO1", "TI_OBSERVACAO2", "TI_OBSERVACAO3", "TI_OBSERVACAO4"})
             obs << campo(c).asString();
@@ -515,7 +515,7 @@ void TfrmReceberTit::mostrarLinhas()
         const Decimal valor = v.userType() == qMetaTypeId<Decimal>() ? v.value<Decimal>() : Decimal::fromString(v.toString());
         auto* c0 = new QTableWidgetItem(receita.size() == 6 ? receita.left(3) + QLatin1Char('.') + receita.mid(3) : receita);
         auto* c1 = new QTableWidgetItem(l.value(r, l.fieldIndex(QStringLiteral("IT_DESCRICAO"))).toString());
-        auto* c2 = new QTableWidgetItem(dinheiro(valor));
+        auto* c2 = new QTableWidgetItem(dinheiroRecebimento(valor));
         c2->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         c1->setFlags(c1->flags() & ~Qt::ItemIsEditable);
         for (QTableWidgetItem* c : {c0, c2})
@@ -536,11 +536,11 @@ void TfrmReceberTit::mostrarLinhas()
 void TfrmReceberTit::mostrarTotais()
 {
     const ReceivableTotals t = entrada->totais();
-    DBEdTI_VLRTOTAL->setText(dinheiro(t.total));
-    DBEdTI_VLRJUROS->setText(dinheiro(t.juros));
-    DBEdTI_VLRMULTA->setText(dinheiro(t.multa));
-    DBEdTI_VLRDESCONTO->setText(dinheiro(t.desconto));
-    DBEdTI_VLRTITULO->setText(dinheiro(t.titulo));
+    DBEdTI_VLRTOTAL->setText(dinheiroRecebimento(t.total));
+    DBEdTI_VLRJUROS->setText(dinheiroRecebimento(t.juros));
+    DBEdTI_VLRMULTA->setText(dinheiroRecebimento(t.multa));
+    DBEdTI_VLRDESCONTO->setText(dinheiroRecebimento(t.desconto));
+    DBEdTI_VLRTITULO->setText(dinheiroRecebimento(t.titulo));
     if (entrada->editando())
         entrada->QuTitulosR->setValue(QStringLiteral("TI_PORTADOR"), StCliente->text());
     if (entrada->editando())
@@ -653,13 +653,13 @@ bool TfrmReceberTit::TipoBaixaAutomatica() const
 {
     if (!entrada->temTitulo())
         return false;
-    const auto t = L::tipoPorRegistro(int(entrada->QuTitulosR->field(QStringLiteral("TP_REGISTRO")).asInteger()));
+    const auto t = TL::tipoPorRegistro(int(entrada->QuTitulosR->field(QStringLiteral("TP_REGISTRO")).asInteger()));
     return t && t->baixaAutomatica;
 }
 
 void TfrmReceberTit::Localizar_CNPJ()
 {
-    const auto c = L::clientePorReduzido(MaCl_Reduzido->text(), Edt_Empresa->text());
+    const auto c = TL::clientePorReduzido(MaCl_Reduzido->text(), Edt_Empresa->text());
     CnpjCliente = c ? c->documento : QString();
 }
 
@@ -674,9 +674,9 @@ void TfrmReceberTit::TBtnIncluirClick()
     Habilitar(true, false);
     DBEdTI_DTAEMISSAO->setText(QDate::currentDate().toString(kData));
     Edt_Empresa->setText(empresaAtual());
-    StCecodEmp->setText(L::nomeEmpresa(empresaAtual()));
+    StCecodEmp->setText(TL::nomeEmpresa(empresaAtual()));
     MaParcela->setText(QStringLiteral("001/001"));
-    lblUsuario->setText(L::nomeUsuario(entrada->usuario));
+    lblUsuario->setText(TL::nomeUsuario(entrada->usuario));
     if (!Replicacao) {
         Edt_Empresa->setFocus();
         Edt_Empresa->selectAll();
@@ -721,7 +721,7 @@ void TfrmReceberTit::TBtnEditarClick()
         Edt_Empresa->setFocus();
     else
         DBEdTI_DTAEMISSAO->setFocus();
-    lblUsuario->setText(L::nomeUsuario(entrada->usuario));
+    lblUsuario->setText(TL::nomeUsuario(entrada->usuario));
 }
 
 bool TfrmReceberTit::Edt_EmpresaExit()
@@ -731,9 +731,9 @@ bool TfrmReceberTit::Edt_EmpresaExit()
     const QString codigo = R::codigoEmpresa(Edt_Empresa->text());
     if (entrada->editando())
         Edt_Empresa->setText(codigo);
-    const QString nome = L::nomeEmpresa(codigo);
+    const QString nome = TL::nomeEmpresa(codigo);
     StCecodEmp->setText(nome);
-    if (nome.isEmpty() && !L::empresaExiste(codigo)) {
+    if (nome.isEmpty() && !TL::empresaExiste(codigo)) {
         MessageService::error(legenda(), QStringLiteral("Empresa não Encontrado."));
         Edt_Empresa->clear();
         Edt_Empresa->setFocus();
@@ -753,7 +753,7 @@ bool TfrmReceberTit::MaCl_ReduzidoExit()
     MaCl_Reduzido->setText(reduzido);
     if (!entrada->editando())
         return true;
-    const auto c = L::clientePorReduzido(reduzido, Edt_Empresa->text());
+    const auto c = TL::clientePorReduzido(reduzido, Edt_Empresa->text());
     entrada->QuTitulosR->setValue(QStringLiteral("CFCODIGO"), c ? c->registro : 0);
     if (reduzido.isEmpty())
         return true;
@@ -774,7 +774,7 @@ bool TfrmReceberTit::MaCl_ReduzidoExit()
         DBEdTI_AVISO->setEnabled(false);
     } else {
         DBEdTI_AVISO->setEnabled(true);
-        const QString aviso = CodigoAtendimentoCliente(L::empresaCadastro(QStringLiteral("EM_CLIENTECOD"), Edt_Empresa->text()),
+        const QString aviso = CodigoAtendimentoCliente(TL::empresaCadastro(QStringLiteral("EM_CLIENTECOD"), Edt_Empresa->text()),
                                                        QString::number(c->registro));
         entrada->QuTitulosR->setValue(QStringLiteral("TI_AVISO"), aviso);
         DBEdTI_AVISO->setText(aviso);
@@ -793,7 +793,7 @@ bool TfrmReceberTit::EdDe_RegistroExit()
         centroCusto_ = 0;
         return true;
     }
-    const auto d = L::centroCustoPorCodigo(EdDe_Registro->text(), Edt_Empresa->text());
+    const auto d = TL::centroCustoPorCodigo(EdDe_Registro->text(), Edt_Empresa->text());
     if (!d) {
         centroCusto_ = -1;
         MessageService::warning(legenda(), QStringLiteral("Centro de Custo inválido!!!"));
@@ -810,7 +810,7 @@ bool TfrmReceberTit::DBEdTP_REGISTROExit()
     if (EdTp_Codigo->text().trimmed().isEmpty())
         return true;
     EdTp_Codigo->setText(R::codigoTipo(EdTp_Codigo->text()));
-    const auto t = L::tipoPorCodigo(EdTp_Codigo->text(), Edt_Empresa->text());
+    const auto t = TL::tipoPorCodigo(EdTp_Codigo->text(), Edt_Empresa->text());
     if (!t) {
         StTipo->clear();
         MessageService::error(legenda(), QStringLiteral("Tipo não encontrado."));
@@ -854,7 +854,7 @@ bool TfrmReceberTit::MaCt_CodigoExit()
         entrada->QuTitulosR->setValue(QStringLiteral("CT_REGISTRO"), QVariant(QMetaType::fromType<int>()));
         return false;
     }
-    const auto c = L::contaPorCodigo(maCT_Codigo->text(), Edt_Empresa->text());
+    const auto c = TL::contaPorCodigo(maCT_Codigo->text(), Edt_Empresa->text());
     if (!c) {
         StConta->clear();
         MessageService::warning(legenda(), QStringLiteral("Conta não encontrada."));
@@ -1044,7 +1044,7 @@ void TfrmReceberTit::BitBtnGravarClick()
             novo.utilizarSaldo = escolha.utilizarSaldo;
             novo.saldo = SaldoAdiantamento;
             novo.completarDocumento = configuracaoEmpresa().flag(QStringLiteral("CO_COMPL_CAMPO_DOCUMENTO"));
-            novo.separador = L::caracterSufixo(empresaAtual());
+            novo.separador = TL::caracterSufixo(empresaAtual());
             if (Replicacao) {
                 novo.fornecedor = MaCl_Reduzido->text();
                 // The next copy starts from this company, revenue and type.
@@ -1211,7 +1211,7 @@ void TfrmReceberTit::SpDe_RegistroClick()
 {
     QString codigo, registro;
     ui::PesquisaDepartamentoEmpresa(QStringLiteral("TfrmCadDepartamentos"), codigo,
-                                    L::empresaCadastro(QStringLiteral("EM_DEPARTAMENTOCOD"), Edt_Empresa->text()),
+                                    TL::empresaCadastro(QStringLiteral("EM_DEPARTAMENTOCOD"), Edt_Empresa->text()),
                                     registro);
     if (!codigo.trimmed().isEmpty()) {
         EdDe_Registro->setText(codigo.trimmed());

@@ -1,5 +1,0 @@
-// Precompiled once per library that links Qt Sql.
-
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>

@@ -1,3 +1,0 @@
-// Precompiled once per test binary.
-
-#include <gtest/gtest.h>
