@@ -1,4 +1,4 @@
-#include "FormPictures.h"
+#include "support/FormPictures.h"
 #include "MovementFixture.h"
 #include "finance/bank/forms/TFrmBaixaMovimentacao.h"
 #include "finance/bank/forms/TfrmCadLactoBanco.h"
@@ -19,7 +19,7 @@
 namespace kv::finance::bank {
 namespace {
 
-using test::fotografar;
+using kv::test::fotografar;
 
 // Runs `f` on the modal dialog of type D once it shows.
 template <class D> void quandoAbrir(std::function<void(D&)> f)

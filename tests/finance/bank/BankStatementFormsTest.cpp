@@ -1,4 +1,4 @@
-#include "FormPictures.h"
+#include "support/FormPictures.h"
 #include "finance/bank/BankMovements.h"
 #include "finance/bank/BankServices.h"
 #include "finance/bank/forms/TFrmRecalculoSaldo.h"
@@ -18,7 +18,7 @@
 namespace kv::finance::bank {
 namespace {
 
-using test::fotografar;
+using kv::test::fotografar;
 
 class BankStatementFormsTest : public kv::test::DatabaseTest {
 protected:

@@ -1,4 +1,4 @@
-#include "FormPictures.h"
+#include "support/FormPictures.h"
 #include "MovementFixture.h"
 #include "finance/bank/AccountTransfer.h"
 #include "finance/bank/forms/TFrmConsultaSaldo.h"
@@ -12,7 +12,7 @@
 namespace kv::finance::bank {
 namespace {
 
-using test::fotografar;
+using kv::test::fotografar;
 
 class TransferFormsTest : public test::MovementFixture {
 protected:

@@ -1,5 +1,5 @@
 #include "finance/payables/DarfTitleGeneration.h"
-#include "FormScreenshots.h"
+#include "support/FormPictures.h"
 #include "PayablesFixture.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "finance/payables/forms/TFRMGeraTituloDarf.h"
@@ -15,7 +15,7 @@
 namespace kv::finance::payables {
 namespace {
 
-using test::fotografar;
+using kv::test::fotografar;
 
 using G = DarfTitleGeneration;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormScreenshots.h"
+#include "support/FormPictures.h"
 #include "PayablesFixture.h"
 
 #include "platform/Decimal.h"
@@ -9,6 +9,8 @@
 #include <QWidget>
 
 namespace kv::finance::payables::test {
+
+using kv::test::fotografar;
 
 // Payable title entry over a database with expense codes of the registry
 // company 0009 (plain, interest, discount-reducer, a group, a withholding

@@ -23,7 +23,7 @@
 namespace kv::finance::payables {
 namespace {
 
-using test::fotografar;
+using kv::test::fotografar;
 
 class PayableTitleFormTest : public test::PayableTitleFixture {
 protected:

@@ -22,7 +22,7 @@
 namespace kv::finance::payables {
 namespace {
 
-using test::fotografar;
+using kv::test::fotografar;
 
 class PayableTitleSaveFormTest : public test::PayableTitleFixture {
 protected:

@@ -1,4 +1,4 @@
-#include "FormScreenshots.h"
+#include "support/FormPictures.h"
 #include "PayablesFixture.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/TConfigurarImpressora.h"
@@ -24,7 +24,7 @@
 namespace kv::finance::payables {
 namespace {
 
-using test::fotografar;
+using kv::test::fotografar;
 
 // The report of a form, kept beside the pictures.
 void guardarPdf(const ui::ReportDocument& documento, const char* nome)

@@ -1,4 +1,4 @@
-#include "FormScreenshots.h"
+#include "support/FormPictures.h"
 #include "SettlementFixture.h"
 
 #include "common/ConfiguracaoEmpresa.h"
@@ -28,7 +28,7 @@
 namespace kv::finance::payables {
 namespace {
 
-using test::fotografar;
+using kv::test::fotografar;
 
 using R = PayablesReceipts;
 

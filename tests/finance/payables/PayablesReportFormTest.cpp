@@ -1,4 +1,4 @@
-#include "FormScreenshots.h"
+#include "support/FormPictures.h"
 #include "PayablesReportsFixture.h"
 
 #include "finance/payables/reports/TfrmRelCPagar.h"

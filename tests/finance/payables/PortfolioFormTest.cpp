@@ -24,7 +24,7 @@
 namespace kv::finance::payables {
 namespace {
 
-using test::fotografar;
+using kv::test::fotografar;
 
 // Stands for another form opened by class name: records what it was handed.
 template <class Req, class Res> class StandIn : public QDialog {

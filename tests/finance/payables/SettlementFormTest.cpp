@@ -32,7 +32,7 @@
 namespace kv::finance::payables {
 namespace {
 
-using test::fotografar;
+using kv::test::fotografar;
 
 template <class T> T* el(QWidget& form, const char* nome)
 {
