@@ -203,6 +203,32 @@ TEST_F(ReceivableTitleFormTest, ATotalThatDiffersFromTheLinesAsks)
     EXPECT_EQ(contar("select count(*) from CLITITULOS where TI_VLRTITULO = 90"), 3);
 }
 
+// Instalments the user altered in the dialog: each line takes its share of
+// the typed title value, that percentage rounded once (50.01 of 100.01 is
+// 50.00%, not 50.01%), times the instalment.
+TEST_F(ReceivableTitleFormTest, AlteredInstalmentsTakeEachLinesShareRoundedOnce)
+{
+    form->dialogoParcelas = [&](const InstalmentDialogRequest& p) {
+        InstalmentDialogResult r;
+        r.confirmado = true;
+        r.plano = p.plano;
+        if (r.plano.parcelas.size() == 2) {
+            r.plano.parcelas[0].TI_VLRTITULO = dec("50.00");
+            r.plano.parcelas[1].TI_VLRTITULO = dec("80.16");
+        }
+        return std::optional<InstalmentDialogResult>(r);
+    };
+    novo("50.01", QStringLiteral("10/04/2026"), "001/002");
+    ASSERT_TRUE(form->lancarLinha(QStringLiteral("1.1"), QStringLiteral("50,00")));
+    form->BitBtnGravarClick();
+    EXPECT_EQ(scalar("select list(TI_PARCELA || ':' || TI_VLRTITULO || ':' || IT_VLRTOTAL, ' ') from (select "
+                     "t.TI_PARCELA, t.TI_VLRTITULO, i.IT_VLRTOTAL from CLITITULOS t join CLITITITENS i on "
+                     "i.TI_REGISTRO = t.TI_REGISTRO order by t.TI_PARCELA, i.IT_REGISTRO)")
+                  .toString(),
+              QStringLiteral("1:50.0000:25.0000 1:50.0000:25.0000 2:80.1600:40.0800 2:80.1600:40.0800"))
+        << ultima().toStdString();
+}
+
 TEST_F(ReceivableTitleFormTest, SaveChecks)
 {
     // An automatic-settlement type needs an account, then settles on the due
