@@ -69,6 +69,32 @@ QString EmissaoBoletos::caption() const
     return configuracaoEmpresa().caption;
 }
 
+std::optional<EmissaoBoletos::ValorInvalido> EmissaoBoletos::VerificarValores(const QString& multa,
+                                                                              const QString& mora,
+                                                                              const QString& desconto1,
+                                                                              const QString& desconto2)
+{
+    const struct {
+        const QString& texto;
+        const char* campo;
+        const char* mensagem;
+    } campos[] = {{multa, "edtMulta", "Multa inválida."},
+                  {mora, "edtMora", "Mora inválida."},
+                  {desconto1, "edDesc1", "Desconto 1 inválido."},
+                  {desconto2, "edDesc2", "Desconto 2 inválido."}};
+    for (const auto& c : campos) {
+        const QString t = c.texto.trimmed();
+        if (t.isEmpty())
+            continue;
+        try {
+            TextoParaValor(t);
+        } catch (const std::exception&) {
+            return ValorInvalido{QString::fromLatin1(c.campo), QString::fromUtf8(c.mensagem)};
+        }
+    }
+    return std::nullopt;
+}
+
 int EmissaoBoletos::ValidarDatas(const QString& inicial, const QString& final_, QDate& di, QDate& df)
 {
     auto vazio = [](const QString& t) { return t.trimmed().isEmpty() || t == QLatin1String("  /  /    "); };

@@ -70,6 +70,16 @@ public:
     // final." and returns 1 or 2 (the edit in error), 0 when valid.
     static int ValidarDatas(const QString& inicial, const QString& final_, QDate& di, QDate& df);
 
+    // The fine, interest and discount edits as typed: the first that is not
+    // blank and does not read as a number ("5%"), with the message naming it,
+    // so that the run never goes with a value silently taken as 0.
+    struct ValorInvalido {
+        QString campo;  // the edit's name
+        QString texto;
+    };
+    static std::optional<ValorInvalido> VerificarValores(const QString& multa, const QString& mora,
+                                                         const QString& desconto1, const QString& desconto2);
+
     // The statement and values of the selection.
     QString SqlSelecao(QVariantMap& valores) const;
     std::unique_ptr<db::DataSet> SelecionarTitulos() const;

@@ -93,12 +93,20 @@ QString numeroDocumento(const QString& documento, bool serie, bool sufixo, bool 
     return base;
 }
 
+Decimal percentualDaLinha(const Decimal& linha, const Decimal& tituloDigitado)
+{
+    if (tituloDigitado.isZero())
+        return Decimal();
+    // One rounding of the exact quotient: cutting it to a few places first
+    // would turn 50.0049995 (50.01 of 100.01) into 50.005 and then 50.01.
+    return (linha * 100).divided(tituloDigitado, 2, Decimal::Rounding::HalfAwayFromZero);
+}
+
 Decimal ratearValor(const Decimal& linha, const Decimal& tituloDigitado, const Decimal& valor)
 {
     if (tituloDigitado == valor || tituloDigitado.isZero())
         return linha;
-    const Decimal percentual = arredondarCentavos((linha * 100).divided(tituloDigitado, 6));
-    return (valor * percentual).divided(Decimal(100), 6);
+    return (valor * percentualDaLinha(linha, tituloDigitado)).divided(Decimal(100), 6);
 }
 
 QList<Decimal> ratearArredondado(const QList<Decimal>& linhas, const Decimal& tituloDigitado, const Decimal& valor)
@@ -107,8 +115,7 @@ QList<Decimal> ratearArredondado(const QList<Decimal>& linhas, const Decimal& ti
     Decimal soma;
     for (int i = 0; i < linhas.size(); ++i) {
         if (i + 1 < linhas.size()) {
-            const Decimal percentual =
-                tituloDigitado.isZero() ? Decimal() : arredondarCentavos((linhas[i] * 100).divided(tituloDigitado, 6));
+            const Decimal percentual = percentualDaLinha(linhas[i], tituloDigitado);
             const Decimal parte = arredondarCentavos((valor * percentual).divided(Decimal(100), 6));
             soma += parte;
             r << parte;

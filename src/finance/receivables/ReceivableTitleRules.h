@@ -43,6 +43,9 @@ QDate vencimentoDoTipo(const QDate& hoje, int diasVencimento, bool diasForaSeman
 QString numeroDocumento(const QString& documento, bool serie, bool sufixo, bool completar, const QString& separador,
                         const QString& sufixoParcela);
 
+// A line's part of the typed title value in percent, the quotient rounded
+// once to two places (0 when the title value is 0).
+Decimal percentualDaLinha(const Decimal& linha, const Decimal& tituloDigitado);
 // A typed line's share of an instalment of `valor`: the line itself when
 // the instalment is the typed title value, else valor × its percentage of
 // the title (to two places) / 100, not rounded.

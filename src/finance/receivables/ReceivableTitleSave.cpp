@@ -192,20 +192,12 @@ ReceivableTitleSave::Escrito ReceivableTitleSave::gravarNovo(ReceivableTitleEntr
             s.TituloPai = escrito.primeiroTitulo;
             s.TituloPaiSaldo = paiSaldo;
             s.MontarTitulo();
-            Decimal soma;
+            QList<Decimal> bases;
+            for (const Linha& l : linhas)
+                bases << l.valor;
+            const QList<Decimal> valores = ReceivableTitleRules::ratearArredondado(bases, tituloDigitado, u);
             for (int i = 0; i < linhas.size(); ++i) {
-                Decimal valor;
-                if (linhas.size() == 1) {
-                    valor = u;
-                } else if (i + 1 < linhas.size()) {
-                    const Decimal pc = tituloDigitado.isZero()
-                                           ? Decimal()
-                                           : arredondarCentavos((linhas[i].valor * 100).divided(tituloDigitado, 6));
-                    valor = arredondarCentavos((u * pc).divided(Decimal(100), 6));
-                    soma += valor;
-                } else {
-                    valor = u - soma;
-                }
+                const Decimal& valor = valores[i];
                 s.Item = i + 1;
                 s.ItemReceita = linhas[i].receita;
                 s.ItemDescricao = linhas[i].descricao;

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <any>
@@ -137,6 +138,49 @@ TEST_F(BoletoFormTest, PrintingPreviewsEachBoletoAndTheChecksComeFirst)
     f->maDataInicial->setText("31/02/2025");
     f->BtnImprimir->click();
     EXPECT_EQ(textos(), QStringList({"Data inválida."}));
+}
+
+// A fine, interest or discount typed so that it does not read as a number is
+// refused naming the edit, with its tab in front, and no boleto goes; typed
+// properly, the value reaches the boleto.
+TEST_F(BoletoFormTest, ATypedFineInterestOrDiscountThatDoesNotReadIsRefused)
+{
+    BoletoFixture::conta(1, 237, "09");
+    titulo(10, 1, "123");
+    auto f = abrir();
+    conta(*f, "1");
+    auto* abas = f->findChild<QTabWidget*>("PageControl");
+    ASSERT_NE(abas, nullptr);
+    struct Caso {
+        const char* campo;
+        const char* digitado;
+        const char* mensagem;
+    };
+    for (const Caso& c :
+         {Caso{"edtMulta", "5%", "Multa inválida."}, Caso{"edtMora", "0,1 ao dia", "Mora inválida."},
+          Caso{"edDesc1", "5%", "Desconto 1 inválido."}, Caso{"edDesc2", "R$ 3", "Desconto 2 inválido."}}) {
+        SCOPED_TRACE(c.campo);
+        auto* edit = f->findChild<QLineEdit*>(c.campo);
+        ASSERT_NE(edit, nullptr);
+        abas->setCurrentIndex(abas->count() - 1);
+        boxes_->clear();
+        dialogos.clear();
+        edit->setText(QString::fromUtf8(c.digitado));
+        f->BtnImprimir->click();
+        EXPECT_EQ(textos(), QStringList({QString::fromUtf8(c.mensagem)}));
+        EXPECT_TRUE(abas->currentWidget()->isAncestorOf(edit));
+        EXPECT_TRUE(dialogos.isEmpty());
+        edit->clear();
+    }
+    boxes_->clear();
+    f->edtMulta->setText("2,50");
+    f->rgRemessa->click();
+    f->edtArquivo->setText(home() + "/cb0101.rem");
+    f->BtnImprimir->click();
+    EXPECT_EQ(textos(), QStringList({"Arquivo gerado com sucesso."}));
+    ASSERT_EQ(f->emissao().Cobranca.Titulos.size(), 1);
+    EXPECT_EQ(f->emissao().Cobranca.Titulos.first().ValorMulta,
+              Decimal::fromString("30.86"));  // 2,50% of 1234,56
 }
 
 TEST_F(BoletoFormTest, RemittanceModeAsksForTheFileAndListsTheLongAddresses)

@@ -122,6 +122,26 @@ TEST_F(CollectionEmailFormTest, SendingFromTheFormOffersTheLogWindowWithItsRows)
     EXPECT_TRUE(form.logEmail().cdsLog.isEmpty());
 }
 
+// A fine typed so that it does not read as a number stops the send before
+// anything goes, naming the edit.
+TEST_F(CollectionEmailFormTest, ATypedFineThatDoesNotReadStopsTheSend)
+{
+    kv::test::SmtpTestPeer peer;
+    ASSERT_TRUE(peer.start({false, {}, {}, false})) << peer.error().toStdString();
+    configuracaoEmpresa().porta = peer.port();
+    TfrmSelBoletoFaturaEmail form;
+    form.show();
+    form.btnSelecionar->click();
+    form.edtMulta->setText(QStringLiteral("5%"));
+    boxes_->clear();
+    form.btnEnviar->click();
+    ASSERT_EQ(boxes_->shown().size(), 1);
+    EXPECT_EQ(boxes_->shown().first().text, QString::fromUtf8("Multa inválida."));
+    EXPECT_TRUE(form.pgcOpcoes->currentWidget()->isAncestorOf(form.edtMulta));
+    EXPECT_TRUE(peer.messages().isEmpty());
+    EXPECT_NE(enviado(101), QStringLiteral("S"));
+}
+
 TEST_F(CollectionEmailFormTest, PrintingShowsTheListWithFreshMarks)
 {
     TfrmSelBoletoFaturaEmail form;

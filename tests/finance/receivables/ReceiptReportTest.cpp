@@ -231,6 +231,29 @@ TEST_F(ReceiptSearchTest, CompanyTypeAndAccountBySearchButtonOrF2)
     kv::test::takeShot(*dialogo, QStringLiteral("TFrmRecibosCReceber-pesquisas"));
 }
 
+// The receipt cannot be made once the titles are settled: the box says why,
+// and the list stays so that the receipt can be printed again without a
+// second settlement.
+TEST_F(ReceiptDialogTest, AReceiptThatCannotBeMadeAfterTheSettlementSaysWhy)
+{
+    ReceiptPrintRequest p;
+    p.empresaCabecalho = QStringLiteral("0001");
+    p.titulos = {61, 62};
+    p.conta = QStringLiteral("80");
+    p.tipo = QStringLiteral("0002");
+    dialogo->applyRequest(p);
+    exec("DROP VIEW VW_TITULOSCLIENTES");
+    dialogo->BtnImprimirClick();
+    ASSERT_GT(respostas->count(), 0);
+    EXPECT_EQ(respostas->last().kind, MessageKind::Error);
+    EXPECT_TRUE(ultima().startsWith(QStringLiteral("Ocorreu o seguinte erro.\n"))) << ultima().toStdString();
+    EXPECT_TRUE(ultima().contains(QStringLiteral("VW_TITULOSCLIENTES"), Qt::CaseInsensitive))
+        << ultima().toStdString();
+    EXPECT_EQ(paginas, -1);
+    EXPECT_EQ(contar("select count(*) from CLITITULOS where TI_BAIXADO = 'S'"), 2);
+    EXPECT_EQ(dialogo->LiBoLancamentos->count(), 2);
+}
+
 TEST_F(ReceiptDialogTest, OnShowOneListedTitleProposesItsSettlementDateAsThePrintDate)
 {
     exec("UPDATE CLITITULOS SET TI_BAIXADO = 'S', TI_DTABAIXA = '2026-03-05' WHERE TI_REGISTRO = 61");

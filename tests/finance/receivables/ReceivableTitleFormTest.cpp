@@ -1,10 +1,12 @@
 #include "finance/receivables/ReceivableTitleEntry.h"
-#include "finance/receivables/forms/ReceivablesForms.h"
-#include "finance/receivables/forms/TfrmReceberTit.h"
 #include "finance/receivables/TitlesFixture.h"
+#include "finance/receivables/forms/ReceivablesForms.h"
+#include "finance/receivables/forms/TFrmBaixaAutoReceber.h"
+#include "finance/receivables/forms/TfrmGerarTitulo.h"
+#include "finance/receivables/forms/TfrmReceberTit.h"
+#include "platform/gui/ModalRunner.h"
 #include "support/FormDriving.h"
 #include "support/ScriptedAnswerer.h"
-#include "platform/gui/ModalRunner.h"
 #include "ui/TKvQuery.h"
 #include "ui/forms/RegisterForms.h"
 #include "ui/forms/TfgpPesqQ.h"
@@ -12,6 +14,7 @@
 #include "users/forms/TFrmUsuFiles.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -201,6 +204,76 @@ TEST_F(ReceivableTitleFormTest, ATotalThatDiffersFromTheLinesAsks)
     form->BitBtnGravarClick();
     EXPECT_EQ(recebido.plano.ValorTotal, dec("270"));
     EXPECT_EQ(contar("select count(*) from CLITITULOS where TI_VLRTITULO = 90"), 3);
+}
+
+// Instalments the user altered in the dialog: each line takes its share of
+// the typed title value, that percentage rounded once (50.01 of 100.01 is
+// 50.00%, not 50.01%), times the instalment.
+TEST_F(ReceivableTitleFormTest, AlteredInstalmentsTakeEachLinesShareRoundedOnce)
+{
+    form->dialogoParcelas = [&](const InstalmentDialogRequest& p) {
+        InstalmentDialogResult r;
+        r.confirmado = true;
+        r.plano = p.plano;
+        if (r.plano.parcelas.size() == 2) {
+            r.plano.parcelas[0].TI_VLRTITULO = dec("50.00");
+            r.plano.parcelas[1].TI_VLRTITULO = dec("80.16");
+        }
+        return std::optional<InstalmentDialogResult>(r);
+    };
+    novo("50.01", QStringLiteral("10/04/2026"), "001/002");
+    ASSERT_TRUE(form->lancarLinha(QStringLiteral("1.1"), QStringLiteral("50,00")));
+    form->BitBtnGravarClick();
+    EXPECT_EQ(scalar("select list(TI_PARCELA || ':' || TI_VLRTITULO || ':' || IT_VLRTOTAL, ' ') from (select "
+                     "t.TI_PARCELA, t.TI_VLRTITULO, i.IT_VLRTOTAL from CLITITULOS t join CLITITITENS i on "
+                     "i.TI_REGISTRO = t.TI_REGISTRO order by t.TI_PARCELA, i.IT_REGISTRO)")
+                  .toString(),
+              QStringLiteral("1:50.0000:25.0000 1:50.0000:25.0000 2:80.1600:40.0800 2:80.1600:40.0800"))
+        << ultima().toStdString();
+}
+
+// Instalments marked to settle: the instalment dialog proposes the title's
+// own account and type in its settlement dialog, looked up by their keys.
+TEST_F(ReceivableTitleFormTest, TheInstalmentDialogProposesTheTitlesAccountAndType)
+{
+    installReceivablesForms();
+    novo("100", QDate::currentDate().addDays(10).toString(QStringLiteral("dd/MM/yyyy")), "001/002");
+    digitar(form->EdTp_Codigo, QStringLiteral("8"));
+    digitar(form->maCT_Codigo, QStringLiteral("80"));
+    QString conta, tipo, descricao;
+    int parcelas = 0;
+    InstalmentDialogRequest entregue;
+    const auto abrir = form->dialogoParcelas;
+    form->dialogoParcelas = [&](const InstalmentDialogRequest& p) {
+        entregue = p;
+        return abrir(p);
+    };
+    ModalRunner::setDriver([&](QDialog& d) {
+        if (auto* baixa = dynamic_cast<TFrmBaixaAutoReceber*>(&d)) {
+            conta = baixa->MaConta->text();
+            tipo = baixa->MaTipo->text();
+            descricao = baixa->StTipo->text();
+            baixa->BtnCancelar->click();
+            return baixa->result();
+        }
+        auto& dialogo = dynamic_cast<TfrmGerarTitulo&>(d);
+        parcelas = dialogo.findChild<QTableWidget*>(QStringLiteral("DG_Dados"))->rowCount();
+        dialogo.findChild<QCheckBox*>(QStringLiteral("CK_MarcarTodas"))->click();
+        dialogo.findChild<QPushButton*>(QStringLiteral("BT_Gravar"))->click();
+        dialogo.findChild<QPushButton*>(QStringLiteral("BtnCancelar"))->click();
+        return dialogo.result();
+    });
+    form->BitBtnGravarClick();
+    ModalRunner::setDriver({});
+    EXPECT_EQ(parcelas, 2);
+    EXPECT_EQ(entregue.contaBaixa, 8);
+    EXPECT_EQ(entregue.tipoBaixa, 22);
+    EXPECT_EQ(entregue.codigoTipoBaixa, QStringLiteral("0008"));
+    EXPECT_EQ(conta.trimmed(), QStringLiteral("80"));
+    EXPECT_EQ(tipo, QStringLiteral("0008"));
+    EXPECT_EQ(descricao, QStringLiteral("A VISTA"));
+    EXPECT_EQ(contar("select count(*) from CLITITULOS"), 0);
+    EXPECT_TRUE(form->entrada->inserindo());
 }
 
 TEST_F(ReceivableTitleFormTest, SaveChecks)

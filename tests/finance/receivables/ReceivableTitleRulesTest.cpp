@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace kv::finance::receivables {
 namespace {
 
@@ -74,6 +76,34 @@ TEST(ReceivableTitleRulesTest, LinesApportionedToAnInstalment)
     const QList<Decimal> r = TR::ratearArredondado({d("33.33"), d("33.33"), d("33.34")}, d("100"), d("40"));
     EXPECT_EQ(r, (QList<Decimal>{d("13.33"), d("13.33"), d("13.34")}));
     EXPECT_EQ(TR::ratearArredondado({d("80")}, d("80"), d("40")), QList<Decimal>{d("40")});
+}
+
+// Lines whose exact percentage of the title lies just under a half cent
+// (50.01 of 100.01 is 50.0049995...%): the percentage is rounded once, so it
+// goes down, and both the plain and the rounded shares follow from it.
+TEST(ReceivableTitleRulesTest, ALineShareIsRoundedOnce)
+{
+    struct Caso {
+        const char* linha;
+        const char* titulo;
+        const char* percentual;
+        const char* plana;  // of an instalment of 50.00
+    };
+    for (const Caso& c :
+         {Caso{"50.01", "100.01", "50.00", "25.0000"}, Caso{"83.36", "100.03", "83.33", "41.665"},
+          Caso{"35.74", "100.07", "35.71", "17.855"}, Caso{"33.34", "100", "33.34", "16.67"},
+          Caso{"10", "0", "0", "10"}}) {
+        SCOPED_TRACE(c.linha + std::string(" / ") + c.titulo);
+        EXPECT_EQ(TR::percentualDaLinha(d(c.linha), d(c.titulo)), d(c.percentual));
+        EXPECT_EQ(TR::ratearValor(d(c.linha), d(c.titulo), d("50")), d(c.plana));
+    }
+    // The rounded split of 80.16 over lines 50.01 and 50.00 of 100.01.
+    EXPECT_EQ(TR::ratearArredondado({d("50.01"), d("50.00")}, d("100.01"), d("80.16")),
+              (QList<Decimal>{d("40.08"), d("40.08")}));
+    EXPECT_EQ(TR::ratearArredondado({d("83.36"), d("16.67")}, d("100.03"), d("100")),
+              (QList<Decimal>{d("83.33"), d("16.67")}));
+    EXPECT_EQ(TR::ratearArredondado({d("35.74"), d("64.33")}, d("100.07"), d("100")),
+              (QList<Decimal>{d("35.71"), d("64.29")}));
 }
 
 TEST(ReceivableTitleRulesTest, GenerationTotalAndTheDifferenceQuestion)

@@ -142,6 +142,46 @@ TEST_F(ReportFormsTest, PrintingFillsAnEmptyListAndHandsEachLayoutToThePrinterBo
     EXPECT_TRUE(paginas.isEmpty());
 }
 
+// The server refuses the statement of the compact or the revenue listing: an
+// error box with the server's message after the fixed sentence, then the
+// listing's own word that it found nothing.
+TEST_F(ReportFormsTest, AListingTheServerRefusesShowsTheServersMessage)
+{
+    TPrintRltContasReceber f;
+    f.impressora->destino = [](const ui::ReportDocument&, bool, int) {};
+    f.MaskEditDtaIni->setText(QStringLiteral("01/05/2026"));
+    f.MaskEditDtaFin->setText(QStringLiteral("31/05/2026"));
+    struct Caso {
+        QRadioButton* escolha;
+        QStringList ddl;
+        const char* coluna;
+    };
+    const QList<Caso> casos{{f.RadioButtonSemSelecao,
+                             {QStringLiteral("ALTER TABLE CLIENTES ALTER AT_CODIGO TO AT_CODIGO_X")},
+                             "AT_CODIGO"},
+                            {f.RadioButtonReceita,
+                             {QStringLiteral("DROP VIEW SP_VW_RECEITAS"),
+                              QStringLiteral("ALTER TABLE RECEITAS ALTER RE_DESC1 TO RE_DESC_X")},
+                             "RE_DESC1"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.coluna);
+        f.RadioButtonCompacto->click();
+        c.escolha->click();
+        for (const QString& ddl : c.ddl)
+            exec(ddl);
+        const int antes = int(respostas->shown().size());
+        f.BtnImprimir->click();
+        const auto vistos = respostas->shown().mid(antes);
+        ASSERT_EQ(vistos.size(), 2) << textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(vistos.at(0).kind, MessageKind::Error);
+        EXPECT_EQ(vistos.at(0).caption, QStringLiteral("KvMarlo"));
+        EXPECT_TRUE(vistos.at(0).text.startsWith(QStringLiteral("Ocorreu o seguinte erro.\n")))
+            << vistos.at(0).text.toStdString();
+        EXPECT_TRUE(vistos.at(0).text.contains(QLatin1String(c.coluna))) << vistos.at(0).text.toStdString();
+        EXPECT_EQ(vistos.at(1).text, QString::fromUtf8("Títulos sem movimento."));
+    }
+}
+
 TEST_F(ReportFormsTest, TheAccountingPositionFormPrintsThroughItsBox)
 {
     TFRMRelPosicaoContabilReceber f;
@@ -165,6 +205,28 @@ TEST_F(ReportFormsTest, TheAccountingPositionFormPrintsThroughItsBox)
     f.EditFornecedorExit();
     EXPECT_EQ(textos().last(), QString::fromUtf8("Cliente não encontrado."));
     EXPECT_TRUE(f.RadioButtonSemSelecao->isChecked());
+}
+
+// The user's companies cannot be read: the print stops with the server's
+// message instead of covering every company.
+TEST_F(ReportFormsTest, TheAccountingPositionStopsWhenItsCompaniesCannotBeRead)
+{
+    TFRMRelPosicaoContabilReceber f;
+    int paginas = 0;
+    f.impressora->destino = [&](const ui::ReportDocument& d, bool, int) { paginas = d.pageCount(); };
+    f.MaskEditDtaIni->setText(QStringLiteral("01/05/2026"));
+    f.MaskEditDtaFin->setText(QStringLiteral("31/05/2026"));
+    exec(QStringLiteral("ALTER TABLE USUARIOS_EMP ALTER CECODEMP TO CECODEMP_X"));
+    f.BtnImprimir->click();
+    ASSERT_EQ(respostas->count(), 1) << textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(respostas->last().kind, MessageKind::Error);
+    EXPECT_EQ(respostas->last().caption, QStringLiteral("KvMarlo"));
+    EXPECT_TRUE(respostas->last().text.startsWith(QStringLiteral("Ocorreu o seguinte erro:\n")))
+        << respostas->last().text.toStdString();
+    EXPECT_TRUE(respostas->last().text.contains(QStringLiteral("CECODEMP")))
+        << respostas->last().text.toStdString();
+    EXPECT_EQ(paginas, 0);
+    EXPECT_TRUE(f.companias->linhas().isEmpty());
 }
 
 // The client registry's call opens the financial record, which shows its

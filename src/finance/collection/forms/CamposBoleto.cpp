@@ -1,6 +1,7 @@
 #include "finance/collection/forms/CamposBoleto.h"
 
 #include "common/Formatting.h"
+#include "finance/collection/EmissaoBoletos.h"
 #include "finance/collection/OpcoesBoleto.h"
 #include "platform/MessageService.h"
 #include "ui/forms/SearchPresetRunner.h"
@@ -8,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 
 namespace kv::finance_collection::campos {
 
@@ -106,6 +108,26 @@ void CarregarInstrucoes(QComboBox* primeira, QComboBox* segunda, const QString& 
         c->clear();
         c->addItems(InstrucoesBanco(codigoBanco));
     }
+}
+
+bool RecusarValores(QTabWidget* abas, QLineEdit* multa, QLineEdit* mora, QLineEdit* desconto1,
+                    QLineEdit* desconto2, const QString& caption)
+{
+    const auto invalido =
+        EmissaoBoletos::VerificarValores(multa->text(), mora->text(), desconto1->text(), desconto2->text());
+    if (!invalido)
+        return false;
+    MessageService::warning(caption, invalido->texto);
+    for (QLineEdit* campo : {multa, mora, desconto1, desconto2}) {
+        if (campo->objectName() != invalido->campo)
+            continue;
+        for (int i = 0; abas && i < abas->count(); ++i)
+            if (abas->widget(i)->isAncestorOf(campo))
+                abas->setCurrentIndex(i);
+        campo->setFocus();
+        campo->selectAll();
+    }
+    return true;
 }
 
 }  // namespace kv::finance_collection::campos

@@ -9,6 +9,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QTabWidget;
 
 // The edits the boleto forms share: a widget made with its component name,
 // and the client, title-type and account fields with their look-ups. Each
@@ -37,5 +38,10 @@ std::optional<ContaBoleto> CarregarConta(QLineEdit* edit, QLabel* texto, QLineEd
 bool PesquisarConta(QLineEdit* edit);
 // The collection instructions of the bank in both combos.
 void CarregarInstrucoes(QComboBox* primeira, QComboBox* segunda, const QString& codigoBanco);
+// The fine, interest and discount edits checked before a run: the first that
+// does not read as a number is named in a warning and gets the focus, its tab
+// brought to the front (true: refused).
+bool RecusarValores(QTabWidget* abas, QLineEdit* multa, QLineEdit* mora, QLineEdit* desconto1,
+                    QLineEdit* desconto2, const QString& caption);
 
 }  // namespace kv::finance_collection::campos

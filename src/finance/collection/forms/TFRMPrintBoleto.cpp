@@ -553,6 +553,9 @@ void TFRMPrintBoleto::BtnImprimirClick()
         (erro == 1 ? maDataInicial : maDataFinal)->setFocus();
         return;
     }
+    if (campos::RecusarValores(findChild<QTabWidget*>(QStringLiteral("PageControl")), edtMulta, edtMora,
+                               edDesc1, edDesc2, caption()))
+        return;
     emissao_.opcoes = o;
     emissao_.opcoes.DataInicial = di;
     emissao_.opcoes.DataFinal = df;

@@ -548,6 +548,8 @@ OpcoesBoleto TfrmSelBoletoFaturaEmail::opcoesBoleto() const
 
 void TfrmSelBoletoFaturaEmail::btnEnviarClick()
 {
+    if (campos::RecusarValores(pgcOpcoes, edtMulta, edtMora, edDesc1, edDesc2, caption()))
+        return;
     HabilitarBotao(false);
     EnvioCobrancaEmail envio;
     envio.Assunto = edtAssunto->text();

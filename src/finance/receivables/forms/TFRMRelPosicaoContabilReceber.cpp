@@ -149,10 +149,16 @@ void TFRMRelPosicaoContabilReceber::SpClientesClick()
 
 void TFRMRelPosicaoContabilReceber::BtnImprimirClick()
 {
-    try {
-        if (companias->linhas().isEmpty())
-            companias->BitBtn3Click();
-    } catch (const std::exception&) {
+    if (companias->linhas().isEmpty()) {
+        try {
+            companias->setLinhas(ReportCompanies::empresasDoUsuario());
+            companias->EditFilial->clear();
+        } catch (const std::exception& e) {
+            // Without the list the statement would cover every company.
+            MessageService::error(QStringLiteral("KvMarlo"),
+                                  QStringLiteral("Ocorreu o seguinte erro:\n") + textoDoErro(e));
+            return;
+        }
     }
     const QDate inicio = QDate::fromString(MaskEditDtaIni->text(), QStringLiteral("dd/MM/yyyy"));
     if (!inicio.isValid()) {

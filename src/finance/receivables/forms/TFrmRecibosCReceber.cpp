@@ -32,6 +32,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace kv::finance::receivables {
 
 namespace {
@@ -361,52 +363,63 @@ void TFrmRecibosCReceber::BtnImprimirClick()
         return;
     }
     const QList<int> lista = titulos();
-    try {
-        if (ChBoBaixaAutomatica->isChecked()) {
-            if (MaEdDataBaixa->text().remove(QLatin1Char('/')).trimmed().isEmpty()) {
-                MessageService::warning(legenda(), QStringLiteral("Necessário informar a data da baixa."));
-                MaEdDataBaixa->setFocus();
-                return;
-            }
-            ReceiptSettlementRequest p;
-            p.empresaCabecalho = maEmpCab->text();
-            p.empresaAtual = configuracaoEmpresa().CECODEMP;
-            p.titulos = lista;
-            p.dataBaixa = QDate::fromString(MaEdDataBaixa->text(), kData);
-            if (!p.dataBaixa.isValid()) {
-                MessageService::warning(legenda(), QStringLiteral("Data inválida."));
-                MaEdDataBaixa->setFocus();
-                return;
-            }
-            p.tipo = EdTipo->text();
-            p.conta = EdConta->text();
-            p.aviso = EdAviso->text();
-            if (const auto r = ReceiptSettlement::verificar(p)) {
-                if (r->simples)
-                    MessageService::information(legenda(), r->texto);
-                else
-                    MessageService::warning(legenda(), r->texto);
-                if (r->dataForcada.isValid())
-                    MaEdDataBaixa->setText(r->dataForcada.toString(kData));
-                if (auto* campo = findChild<QWidget*>(r->campo))
-                    campo->setFocus();
-                return;
-            }
-            lblStatus->setText(lista.size() > 1 ? QStringLiteral("Baixando Títulos") : QStringLiteral("Baixando Título"));
-            try {
-                ReceiptSettlement::baixar(p, users::loggedUser().id());
-            } catch (const ReceiptTitleMissing& e) {
-                lblStatus->clear();
-                MessageService::warning(legenda(), QString::fromUtf8(e.what()));
-                return;
-            } catch (const std::exception& e) {
-                lblStatus->clear();
-                MessageService::error(legenda(),
-                                      QStringLiteral("Problemas na baixa. Operação abortada.\n") + textoDoErro(e));
-                return;
-            }
-            lblStatus->clear();
+    if (ChBoBaixaAutomatica->isChecked()) {
+        if (MaEdDataBaixa->text().remove(QLatin1Char('/')).trimmed().isEmpty()) {
+            MessageService::warning(legenda(), QStringLiteral("Necessário informar a data da baixa."));
+            MaEdDataBaixa->setFocus();
+            return;
         }
+        ReceiptSettlementRequest p;
+        p.empresaCabecalho = maEmpCab->text();
+        p.empresaAtual = configuracaoEmpresa().CECODEMP;
+        p.titulos = lista;
+        p.dataBaixa = QDate::fromString(MaEdDataBaixa->text(), kData);
+        if (!p.dataBaixa.isValid()) {
+            MessageService::warning(legenda(), QStringLiteral("Data inválida."));
+            MaEdDataBaixa->setFocus();
+            return;
+        }
+        p.tipo = EdTipo->text();
+        p.conta = EdConta->text();
+        p.aviso = EdAviso->text();
+        std::optional<ReceiptRefusal> recusa;
+        try {
+            recusa = ReceiptSettlement::verificar(p);
+        } catch (const std::exception& e) {
+            // The checks read the type, the account and the notice: a failed
+            // read stops the print as a failed settlement does, before any.
+            MessageService::error(legenda(), QStringLiteral("Problemas na baixa. Operação abortada.\n") +
+                                                 textoDoErro(e));
+            return;
+        }
+        if (recusa) {
+            if (recusa->simples)
+                MessageService::information(legenda(), recusa->texto);
+            else
+                MessageService::warning(legenda(), recusa->texto);
+            if (recusa->dataForcada.isValid())
+                MaEdDataBaixa->setText(recusa->dataForcada.toString(kData));
+            if (auto* campo = findChild<QWidget*>(recusa->campo))
+                campo->setFocus();
+            return;
+        }
+        lblStatus->setText(lista.size() > 1 ? QStringLiteral("Baixando Títulos")
+                                            : QStringLiteral("Baixando Título"));
+        try {
+            ReceiptSettlement::baixar(p, users::loggedUser().id());
+        } catch (const ReceiptTitleMissing& e) {
+            lblStatus->clear();
+            MessageService::warning(legenda(), QString::fromUtf8(e.what()));
+            return;
+        } catch (const std::exception& e) {
+            lblStatus->clear();
+            MessageService::error(legenda(), QStringLiteral("Problemas na baixa. Operação abortada.\n") +
+                                                 textoDoErro(e));
+            return;
+        }
+        lblStatus->clear();
+    }
+    try {
         ReceiptReportInput e;
         e.empresaCabecalho = maEmpCab->text();
         e.titulos = lista;
@@ -417,8 +430,12 @@ void TFrmRecibosCReceber::BtnImprimirClick()
         const ui::ReportDocument doc = ReceiptReport::recibos(e);
         if (mostrar)
             mostrar(doc, SpEdVias->value());
-    } catch (const std::exception&) {
-        // A receipt that cannot be made shows nothing more.
+    } catch (const std::exception& e) {
+        // The titles may be settled by now: say why no receipt came, and keep
+        // the list so that it can be printed again (settled titles are not
+        // settled twice).
+        MessageService::error(legenda(), QStringLiteral("Ocorreu o seguinte erro.\n") + textoDoErro(e));
+        return;
     }
     if (ChBoBaixaAutomatica->isChecked()) {
         LiBoLancamentos->clear();

@@ -934,9 +934,12 @@ bool TfrmReceberTit::ObterParcelas(const Decimal& total, InstalmentDialogResult&
     InstalmentDialogRequest pedido;
     pedido.plano = ReceivableTitleSave::planoInicial(vencimento, p.parcela, p.total, total, automatica, numerico);
     pedido.documentoParte = CnpjCliente;
-    pedido.contaBaixa = maCT_Codigo->text().toInt();
-    pedido.tipoBaixa = EdTp_Codigo->text().toInt();
-    pedido.codigoTipoBaixa = EdTp_Codigo->text();
+    // The dialog looks the account and the type up by their keys, which the
+    // header's look-ups left in the title row.
+    const db::DataSet& t = *entrada->QuTitulosR;
+    pedido.contaBaixa = int(t.field(QStringLiteral("CT_REGISTRO")).asInteger());
+    pedido.tipoBaixa = int(t.field(QStringLiteral("TP_REGISTRO")).asInteger());
+    pedido.codigoTipoBaixa = EdTp_Codigo->text().trimmed();
     SaldoAdiantamento = CnpjCliente.isEmpty() ? Decimal() : AdvanceBalance::saldo(Edt_Empresa->text(), CnpjCliente, QStringLiteral("C"));
     if (p.total > 1 || !SaldoAdiantamento.isZero()) {
         const std::optional<InstalmentDialogResult> r = dialogoParcelas ? dialogoParcelas(pedido) : std::nullopt;

@@ -31,6 +31,14 @@ void aviso(Saida& s, const QString& texto)
     s.mensagens << Saida::Mensagem{MessageKind::Warning, texto, {}};
 }
 
+// A statement the server refused: its message after the fixed sentence; the
+// layout stays empty and the caller then says there is nothing to list.
+void erroDoServidor(Saida& s, const std::exception& x)
+{
+    s.mensagens << Saida::Mensagem{
+        MessageKind::Error, QStringLiteral("Ocorreu o seguinte erro.\n") + textoDoErro(x), {}};
+}
+
 Saida recusa(Saida& s, MessageKind tipo, const QString& texto, const QString& campo)
 {
     s.mensagens << Saida::Mensagem{tipo, texto, campo};
@@ -107,7 +115,8 @@ ReceivablesReportOutcome imprimirContasReceber(ReceivablesReportChoice e)
                 r.CentroCusto = e.centroCusto;
             try {
                 r.abrir();
-            } catch (const std::exception&) {
+            } catch (const std::exception& x) {
+                erroDoServidor(s, x);
             }
             if (r.vazio())
                 aviso(s, QStringLiteral("Títulos sem movimento."));
@@ -176,7 +185,8 @@ ReceivablesReportOutcome imprimirContasReceber(ReceivablesReportChoice e)
                 }
                 try {
                     r.abrir();
-                } catch (const std::exception&) {
+                } catch (const std::exception& x) {
+                    erroDoServidor(s, x);
                 }
                 if (r.vazio())
                     aviso(s, QStringLiteral("Títulos sem movimento."));
