@@ -1,6 +1,7 @@
 #include "SettlementFixture.h"
 
 #include "finance/payables/PortfolioBatchSettlement.h"
+#include "support/LoggedUserSession.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,38 @@ TEST_F(PortfolioBatchTest, APendingWithholdingSkipsOnlyItsTitle)
     EXPECT_EQ(valor("select TI_VLRBAIXADO from FORTITULOS where TI_REGISTRO = 103"), d("300"));
     EXPECT_EQ(contar("select CT_REGISTRO from FORTITULOS where TI_REGISTRO = 101"), 7);
     EXPECT_EQ(scalar("select TI_CHEQUE from FORTITULOS where TI_REGISTRO = 101").toString(), "000777");
+}
+
+TEST_F(PortfolioBatchTest, TitlesOfTwoCompaniesAreEachSettledInTheirOwnCompany)
+{
+    aberto(101, "100.00");
+    aberto(102, "250.00", {}, "0002");
+    const auto r = B::baixar(pedido({101, 102}));  // from company 0001
+    EXPECT_EQ(r.baixados, (QList<int>{101, 102}));
+    EXPECT_TRUE(r.avisos.isEmpty()) << r.avisos.join(" | ").toStdString();
+    for (int t : {101, 102}) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(baixado(t), "S");
+        // Each title's bank movement, on the panel's account, for its own value.
+        EXPECT_EQ(valor(QStringLiteral("select M.MB_VALOR from BANCOMOV M join FORTITULOS T on T.MB_REGISTRO = "
+                                       "M.MB_REGISTRO where T.TI_REGISTRO = %1 and M.CT_REGISTRO = 7")
+                            .arg(t)),
+                  d(t == 101 ? "100" : "250"));
+    }
+    EXPECT_EQ(scalar("select CECODEMP from FORTITULOS where TI_REGISTRO = 102").toString(), "0002");
+}
+
+TEST_F(PortfolioBatchTest, ATitleOfACompanyTheUserMayNotUseIsSkipped)
+{
+    exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (7, 'CAIXA')");
+    exec("INSERT INTO USUARIOS_EMP (US_REGISTRO, CECODEMP) VALUES (7, '0001')");
+    kv::test::LoggedUserSession sessao(7);
+    aberto(101, "100.00");
+    aberto(102, "250.00", {}, "0002");
+    const auto r = B::baixar(pedido({101, 102}));
+    EXPECT_EQ(r.baixados, QList<int>{101});
+    EXPECT_EQ(r.avisos, QStringList{QString::fromUtf8("Este Usuário não tem direito de acessar esta empresa!")});
+    EXPECT_EQ(baixado(102), "N");
 }
 
 TEST_F(PortfolioBatchTest, AnErrorRollsTheWholeBatchBack)

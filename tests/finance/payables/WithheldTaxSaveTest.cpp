@@ -88,8 +88,9 @@ protected:
         EXPECT_FALSE(f.entrada->editando());
         QList<int> chaves;
         QSqlQuery q(db());
-        q.exec(QStringLiteral("select TI_REGISTRO from FORTITULOS where TI_REGISTRO > %1 and coalesce(TI_ORIGEM, 0) = 0 "
-                              "order by TI_REGISTRO")
+        q.exec(QStringLiteral(
+                   "select TI_REGISTRO from FORTITULOS where TI_REGISTRO > %1 and coalesce(TI_ORIGEM, 0) = 0 "
+                   "order by TI_REGISTRO")
                    .arg(antes));
         while (q.next())
             chaves << q.value(0).toInt();
@@ -98,7 +99,8 @@ protected:
     // The tax title withheld from a title.
     int tituloImposto(int origem)
     {
-        return scalar(QStringLiteral("select TI_REGISTRO from FORTITULOS where TI_ORIGEM = %1").arg(origem)).toInt();
+        return scalar(QStringLiteral("select TI_REGISTRO from FORTITULOS where TI_ORIGEM = %1").arg(origem))
+            .toInt();
     }
     PayableSettlement::Pedido pedido(int registro, const QDate& data)
     {
@@ -112,7 +114,8 @@ protected:
         p.tipoCodigo = QStringLiteral("0002");
         p.tipoRegistro = 12;
         p.dataBaixa = data;
-        p.valorTitulo = p.valorBaixado = Decimal::fromString(t.value(QStringLiteral("TI_VLRTITULO")).toString());
+        p.valorTitulo = p.valorBaixado =
+            Decimal::fromString(t.value(QStringLiteral("TI_VLRTITULO")).toString());
         return p;
     }
     void baixar(int registro, const QDate& data) { PayableSettlement::baixar(pedido(registro, data)); }
@@ -147,16 +150,18 @@ TEST_F(WithheldTaxSaveTest, TheSavedDocumentCarriesItsWithholdingOnItsLinesAndIt
                                          QDate(2026, 4, 10));
     ASSERT_EQ(t.size(), 1);
     // The withheld line is marked, the withholding line names its tax and the line it came from.
-    EXPECT_EQ(linhasDe(QStringLiteral("select IT_REGISTRO, DS_REGISTRO, IT_VLRTOTAL, RETENCAO, IP_REGISTRO, "
-                                      "IT_REGISTRO_ORIGEM from FORTITITENS where TI_REGISTRO = %1 order by IT_REGISTRO")
+    EXPECT_EQ(linhasDe(QStringLiteral(
+                           "select IT_REGISTRO, DS_REGISTRO, IT_VLRTOTAL, RETENCAO, IP_REGISTRO, "
+                           "IT_REGISTRO_ORIGEM from FORTITITENS where TI_REGISTRO = %1 order by IT_REGISTRO")
                            .arg(t[0])),
               (QStringList{"1|11|60|-|-|-", "2|14|1000|S|-|-", "3|15|-15|S|1|2"}));
     // The tax title carries the tax's guide kind and collection code, its line the tax.
     const int imposto = tituloImposto(t[0]);
     ASSERT_GT(imposto, 0);
-    EXPECT_EQ(linhasDe(QStringLiteral("select T.FLG_TIPO_GUIAS, T.IP_COD_RECOLHIMENTO, T.FO_ORIGEM, T.TI_VLRTITULO, "
-                                      "I.DS_REGISTRO, I.IP_REGISTRO, I.RETENCAO from FORTITULOS T join FORTITITENS I on "
-                                      "I.TI_REGISTRO = T.TI_REGISTRO where T.TI_REGISTRO = %1")
+    EXPECT_EQ(linhasDe(QStringLiteral(
+                           "select T.FLG_TIPO_GUIAS, T.IP_COD_RECOLHIMENTO, T.FO_ORIGEM, T.TI_VLRTITULO, "
+                           "I.DS_REGISTRO, I.IP_REGISTRO, I.RETENCAO from FORTITULOS T join FORTITITENS I on "
+                           "I.TI_REGISTRO = T.TI_REGISTRO where T.TI_REGISTRO = %1")
                            .arg(imposto)),
               QStringList{"D|1708|1|15|16|1|-"});
 
@@ -191,18 +196,19 @@ TEST_F(WithheldTaxSaveTest, TheTaxTitleOfEachGuideKindTurnsTheButtonOnAndItsGuid
         exec("DELETE FROM IMPOSTO_CPAGAR");
         imposto("N", "10", "0", "0");
         insert("UPDATE IMPOSTO_CPAGAR SET FLG_TIPO_GUIAS = ?", {QString::fromLatin1(tipo)});
-        const QList<int> t = gravarDocumento({{"003.012", "1.000,00"}}, QDate(2026, 3, 10), QDate(2026, 4, 10));
+        const QList<int> t =
+            gravarDocumento({{"003.012", "1.000,00"}}, QDate(2026, 3, 10), QDate(2026, 4, 10));
         ASSERT_EQ(t.size(), 1);
         const int imposto = tituloImposto(t[0]);
         const QVariantMap row = PayableSettlement::carregar(imposto).value();
-        const PortfolioTaxGuides::Botao b =
-            PortfolioTaxGuides::botao(scalar(QStringLiteral("select TI_ORIGEM from FORTITULOS where TI_REGISTRO = %1")
-                                                 .arg(imposto))
-                                          .toInt(),
-                                      row.value(QStringLiteral("FLG_TIPO_GUIAS")).toString(), {}, false);
+        const PortfolioTaxGuides::Botao b = PortfolioTaxGuides::botao(
+            scalar(QStringLiteral("select TI_ORIGEM from FORTITULOS where TI_REGISTRO = %1").arg(imposto))
+                .toInt(),
+            row.value(QStringLiteral("FLG_TIPO_GUIAS")).toString(), {}, false);
         EXPECT_TRUE(b.habilitado);
         EXPECT_EQ(b.legenda, QString::fromLatin1(tipo) == QLatin1String("G") ? "GPS" : "DARF");
-        const PortfolioTaxGuides::Preparo p = PortfolioTaxGuides::preparar(imposto, "", "0001", "12345678000195");
+        const PortfolioTaxGuides::Preparo p =
+            PortfolioTaxGuides::preparar(imposto, "", "0001", "12345678000195");
         EXPECT_EQ(p.resultado, PortfolioTaxGuides::Resultado::Previa);
         EXPECT_EQ(p.gps, QString::fromLatin1(tipo) == QLatin1String("G"));
         EXPECT_EQ(p.guia.codigo, "1708");
@@ -230,7 +236,8 @@ TEST_F(WithheldTaxSaveTest, TheTaxTitleWaitsForItsSourceAndTheNextDocumentWithho
     // The tax title may not be paid while the document it was withheld from is open.
     const auto recusa = PayableSettlement::verificar(pedido(imposto, QDate(2026, 3, 25)), {});
     ASSERT_TRUE(recusa.has_value());
-    EXPECT_EQ(recusa->texto, QString::fromUtf8("Título(s) referente a essa retenção ainda PENDENTE, baixa não permitida !"));
+    EXPECT_EQ(recusa->texto,
+              QString::fromUtf8("Título(s) referente a essa retenção ainda PENDENTE, baixa não permitida !"));
     baixar(a[0], QDate(2026, 3, 20));
     const auto depois = PayableSettlement::verificar(pedido(imposto, QDate(2026, 3, 25)), {});
     EXPECT_TRUE(!depois || depois->texto.isEmpty() || !depois->texto.contains(QStringLiteral("PENDENTE")))
@@ -239,13 +246,14 @@ TEST_F(WithheldTaxSaveTest, TheTaxTitleWaitsForItsSourceAndTheNextDocumentWithho
     baixar(imposto, QDate(2026, 3, 25));
 
     // Base 7.000,00, tax 70,00, of which 60,00 was withheld and paid in March.
-    const QList<int> b = gravarDocumento({{"003.012", "1.000,00"}}, QDate(2026, 3, 26), QDate(2026, 4, 26),
-                                         "001/001", "NF2");
+    const QList<int> b =
+        gravarDocumento({{"003.012", "1.000,00"}}, QDate(2026, 3, 26), QDate(2026, 4, 26), "001/001", "NF2");
     ASSERT_EQ(b.size(), 1);
-    EXPECT_EQ(linhasDe(QStringLiteral("select IT_VLRTOTAL, IP_REGISTRO from FORTITITENS where TI_REGISTRO = %1 "
-                                      "and IP_REGISTRO is not null")
-                           .arg(b[0])),
-              QStringList{"-10|1"});
+    EXPECT_EQ(
+        linhasDe(QStringLiteral("select IT_VLRTOTAL, IP_REGISTRO from FORTITITENS where TI_REGISTRO = %1 "
+                                "and IP_REGISTRO is not null")
+                     .arg(b[0])),
+        QStringList{"-10|1"});
     EXPECT_EQ(linhasDe(QStringLiteral("select TI_VLRTITULO from FORTITULOS where TI_ORIGEM = %1").arg(b[0])),
               QStringList{"10"});
 }
@@ -266,7 +274,8 @@ TEST_F(WithheldTaxSaveTest, TheBatchPaysTheTaxTitleOnlyOnceItsSourceIsPaid)
     QStringList abertos;
     for (const PayablesAccountingPosition::Linha& l : PayablesAccountingPosition::linhas(posicao))
         abertos << QStringLiteral("%1=%2").arg(l.registro).arg(l.valor.toString(2));
-    EXPECT_EQ(abertos, (QStringList{QStringLiteral("%1=1045.00").arg(t[0]), QStringLiteral("%1=15.00").arg(imposto)}));
+    EXPECT_EQ(abertos,
+              (QStringList{QStringLiteral("%1=1045.00").arg(t[0]), QStringLiteral("%1=15.00").arg(imposto)}));
 
     PortfolioBatchSettlement::Pedido lote;
     lote.titulos = {imposto, t[0]};
@@ -275,9 +284,10 @@ TEST_F(WithheldTaxSaveTest, TheBatchPaysTheTaxTitleOnlyOnceItsSourceIsPaid)
     lote.empresa = QStringLiteral("0001");
     const auto r = PortfolioBatchSettlement::baixar(lote);
     EXPECT_EQ(r.baixados, QList<int>{t[0]});
-    EXPECT_EQ(r.avisos, QStringList{QString::fromUtf8("Título(s) referente a retenção ainda PENDENTE, baixa do título "
-                                                      "%1 não permitida !")
-                                        .arg(imposto)});
+    EXPECT_EQ(r.avisos,
+              QStringList{QString::fromUtf8("Título(s) referente a retenção ainda PENDENTE, baixa do título "
+                                            "%1 não permitida !")
+                              .arg(imposto)});
     lote.titulos = {imposto};
     EXPECT_EQ(PortfolioBatchSettlement::baixar(lote).baixados, QList<int>{imposto});
 }
@@ -292,10 +302,11 @@ TEST_F(WithheldTaxSaveTest, EachInstalmentHasItsOwnTaxTitleAndDeletingOneTakesOn
     for (int k : t)
         esperado << QStringLiteral("%1|15|-15").arg(k);
     // Each instalment withholds 15,00 and its tax title records the 15,00 owed.
-    EXPECT_EQ(linhasDe("select T.TI_ORIGEM, T.TI_VLRTITULO, (select sum(I.IT_VLRTOTAL) from FORTITITENS I where "
-                       "I.TI_REGISTRO = T.TI_ORIGEM and I.IP_REGISTRO = 1) from FORTITULOS T where T.TI_ORIGEM "
-                       "is not null order by T.TI_ORIGEM"),
-              esperado);
+    EXPECT_EQ(
+        linhasDe("select T.TI_ORIGEM, T.TI_VLRTITULO, (select sum(I.IT_VLRTOTAL) from FORTITITENS I where "
+                 "I.TI_REGISTRO = T.TI_ORIGEM and I.IP_REGISTRO = 1) from FORTITULOS T where T.TI_ORIGEM "
+                 "is not null order by T.TI_ORIGEM"),
+        esperado);
 
     // Deleting the second instalment takes its tax title and leaves the others'.
     const auto segunda = PayableTitleDelete::ler(t[1]);
