@@ -28,18 +28,18 @@ protected:
 TEST_F(PortfolioBatchTest, APendingWithholdingSkipsOnlyItsTitle)
 {
     aberto(101, "100.00");
-    aberto(102, "15.00");
     aberto(103, "300.00");
-    // 102 is a tax title withheld from supplier 1's open title 104.
-    aberto(104, "1000.00");
-    exec("UPDATE FORTITULOS SET FO_ORIGEM = 1 WHERE TI_REGISTRO = 102");
-    exec("UPDATE FORTITITENS SET IP_REGISTRO = 5 WHERE TI_REGISTRO IN (102, 104)");
-    const auto r = B::baixar(pedido({101, 102, 103}));
+    // The tax title withheld from supplier 1's open document, as the save wrote them.
+    const InclusionResult documento = documentoComRetencao("1000");
+    ASSERT_EQ(documento.titulosImposto.size(), 1);
+    const int imposto = documento.titulosImposto[0];
+    const auto r = B::baixar(pedido({101, imposto, 103}));
     EXPECT_EQ(r.baixados, (QList<int>{101, 103}));
-    EXPECT_EQ(r.avisos, (QStringList{QString::fromUtf8(
-                            "Título(s) referente a retenção ainda PENDENTE, baixa do título 102 não permitida !")}));
+    EXPECT_EQ(r.avisos, (QStringList{QString::fromUtf8("Título(s) referente a retenção ainda PENDENTE, baixa do título "
+                                                       "%1 não permitida !")
+                                         .arg(imposto)}));
     EXPECT_EQ(baixado(101), "S");
-    EXPECT_EQ(baixado(102), "N");
+    EXPECT_EQ(baixado(imposto), "N");
     EXPECT_EQ(baixado(103), "S");
     EXPECT_EQ(valor("select TI_VLRBAIXADO from FORTITULOS where TI_REGISTRO = 103"), d("300"));
     EXPECT_EQ(contar("select CT_REGISTRO from FORTITULOS where TI_REGISTRO = 101"), 7);
