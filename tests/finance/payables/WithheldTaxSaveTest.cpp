@@ -1,4 +1,6 @@
 #include "PayableTitleFixture.h"
+#include "common/ConfiguracaoGlobal.h"
+#include "db/DataSet.h"
 #include "finance/payables/IncomeStatement.h"
 #include "finance/payables/PayableSettlement.h"
 #include "finance/payables/PayableTitleDelete.h"
@@ -7,13 +9,18 @@
 #include "finance/payables/PortfolioBatchSettlement.h"
 #include "finance/payables/PortfolioTaxGuides.h"
 #include "finance/payables/TFFRdarf_KvMar.h"
+#include "finance/payables/forms/TfrmConsultaForTitulos.h"
 #include "finance/payables/forms/TfrmPagarTit.h"
 #include "finance/receivables/forms/ReceivablesForms.h"
 #include "finance/receivables/forms/TfrmGerarTitulo.h"
 #include "platform/gui/ModalRunner.h"
 #include "ui/TKvQuery.h"
+#include "ui/forms/TKvDBGrid.h"
 #include "users/LoggedUser.h"
 
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -188,35 +195,47 @@ TEST_F(WithheldTaxSaveTest, TheSavedDocumentCarriesItsWithholdingOnItsLinesAndIt
 
 TEST_F(WithheldTaxSaveTest, TheTaxTitleOfEachGuideKindTurnsTheButtonOnAndItsGuideShowsTheCode)
 {
-    for (const char* tipo : {"D", "G"}) {
-        SCOPED_TRACE(tipo);
+    configuracaoGlobal().cnpj = "12345678000195";
+    for (const QString tipo : {QStringLiteral("D"), QStringLiteral("G")}) {
+        SCOPED_TRACE(tipo.toStdString());
         exec("DELETE FROM FORTITITENS");
         exec("DELETE FROM FORTITULOS");
         exec("DELETE FROM TAB_IMPOSTORETIDOXDESPESA");
         exec("DELETE FROM IMPOSTO_CPAGAR");
         imposto("N", "10", "0", "0");
-        insert("UPDATE IMPOSTO_CPAGAR SET FLG_TIPO_GUIAS = ?", {QString::fromLatin1(tipo)});
+        insert("UPDATE IMPOSTO_CPAGAR SET FLG_TIPO_GUIAS = ?", {tipo});
         const QList<int> t =
             gravarDocumento({{"003.012", "1.000,00"}}, QDate(2026, 3, 10), QDate(2026, 4, 10));
         ASSERT_EQ(t.size(), 1);
         const int imposto = tituloImposto(t[0]);
-        const QVariantMap row = PayableSettlement::carregar(imposto).value();
-        const PortfolioTaxGuides::Botao b = PortfolioTaxGuides::botao(
-            scalar(QStringLiteral("select TI_ORIGEM from FORTITULOS where TI_REGISTRO = %1").arg(imposto))
-                .toInt(),
-            row.value(QStringLiteral("FLG_TIPO_GUIAS")).toString(), {}, false);
-        EXPECT_TRUE(b.habilitado);
-        EXPECT_EQ(b.legenda, QString::fromLatin1(tipo) == QLatin1String("G") ? "GPS" : "DARF");
+
+        // The portfolio's guide button: on for the tax title, off for the document.
+        TfrmConsultaForTitulos f;
+        f.show();
+        f.CoOrdem->setCurrentIndex(0);
+        f.MaDataI->setText("01/04/2026");
+        f.MaDataF->setText("30/04/2026");
+        f.BtnLocalizarClick();
+        ASSERT_EQ(f.QuVw_Titulos->recordCount(), 2);
+        for (int i = 0; i < 2; ++i) {
+            f.DBGrid1->selectionModel()->setCurrentIndex(f.DBGrid1->model()->index(i, 0),
+                                                         QItemSelectionModel::NoUpdate);
+            const bool doImposto = f.QuVw_Titulos->value("TI_REGISTRO").toInt() == imposto;
+            EXPECT_EQ(f.sb_EmiteDarf->isEnabled(), doImposto);
+            if (doImposto)
+                EXPECT_EQ(f.sb_EmiteDarf->text(), tipo == QLatin1String("G") ? "GPS" : "DARF");
+        }
+
+        // The guide carries the tax's collection code.
         const PortfolioTaxGuides::Preparo p =
             PortfolioTaxGuides::preparar(imposto, "", "0001", "12345678000195");
         EXPECT_EQ(p.resultado, PortfolioTaxGuides::Resultado::Previa);
-        EXPECT_EQ(p.gps, QString::fromLatin1(tipo) == QLatin1String("G"));
+        EXPECT_EQ(p.gps, tipo == QLatin1String("G"));
         EXPECT_EQ(p.guia.codigo, "1708");
         EXPECT_EQ(p.guia.total, d("100"));
-        if (!p.gps) {
-            const QString darf = pdfTexto(TFFRdarf_KvMar::darf(p.guia), "darf");
-            EXPECT_EQ(darf.count(QRegularExpression(QStringLiteral("\\s1708\\s"))), 2) << darf.toStdString();
-        }
+        const QString texto = p.gps ? pdfTexto(TFFRdarf_KvMar::gps(p.guia), "gps")
+                                    : pdfTexto(TFFRdarf_KvMar::darf(p.guia), "darf");
+        EXPECT_EQ(texto.count(QRegularExpression(QStringLiteral("\\s1708\\s"))), 2) << texto.toStdString();
     }
 }
 
