@@ -1,4 +1,5 @@
 #include "finance/bank/ChequeIssue.h"
+#include "finance/bank/TitleCompanyAccess.h"
 
 #include "common/Formatting.h"
 #include "db/DatabaseError.h"
@@ -243,19 +244,25 @@ ChequeIssue::Resultado ChequeIssue::registrar(const Registro& r, const QString& 
             continue;
         QSqlQuery aberto = executarNaUnidade(
             work,
-            QStringLiteral("select TP_REGISTRO from FORTITULOS where TI_REGISTRO = :TITULO and "
+            QStringLiteral("select TP_REGISTRO, CECODEMP from FORTITULOS where TI_REGISTRO = :TITULO and "
                            "coalesce(TI_BAIXADO, 'N') <> 'S'"),
             {{QStringLiteral("TITULO"), l.titulo}});
         if (!aberto.next())
             continue;
         const int tipoDoTitulo = aberto.value(0).toInt();
+        // Each title is settled in its own company, which the user must be allowed to work in.
+        const QString empresaDoTitulo = aberto.value(1).toString().trimmed();
         aberto.finish();
+        if (!podeBaixarNaEmpresa(empresaDoTitulo)) {
+            resultado.falhas.append({l.titulo, textoSemDireitoNaEmpresa()});
+            continue;
+        }
         // Each settlement can fail alone: its savepoint undoes it and the
         // others go on.
         executarNaUnidade(work, QStringLiteral("savepoint BAIXA_TITULO"));
         try {
             db::StoredProcedure sp(QStringLiteral("SP_FORTITULOS_BAIXA"), conexao);
-            sp.setParam(QStringLiteral("EMPRESA"), r.empresa);
+            sp.setParam(QStringLiteral("EMPRESA"), empresaDoTitulo);
             sp.setParam(QStringLiteral("TITULO"), l.titulo);
             sp.setParam(QStringLiteral("DATAPAGAMENTO"), QDateTime(r.dataBaixa, QTime(0, 0)));
             sp.setParam(QStringLiteral("VALORBAIXADO"), l.valor);

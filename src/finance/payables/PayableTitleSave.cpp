@@ -102,22 +102,52 @@ std::optional<Despesa> despesa(const QVariant& registro)
                    q.value(3).toString()};
 }
 
-// The item of the document the instalments share.
+// The item of the document the instalments share, with its withholding:
+// the retention mark, the tax and, on a withholding line, the position (from
+// 0) of the line it was withheld from, since the instalments number their
+// lines afresh.
 struct ItemDocumento {
     QString receita, descricao;
     Decimal valor;
     int despesa = 0;
+    QString retencao;
+    int imposto = 0;
+    int origem = -1;
 };
 
 QList<ItemDocumento> itensDoDocumento(PayableTitleEntry& e)
 {
     QList<ItemDocumento> l;
+    QList<int> numeros;
+    QList<int> origens;
     db::DataSet& i = *e.QuForTitItens;
     for (int r = 1; r <= i.recordCount(); ++r) {
         i.setRecNo(r);
-        l << ItemDocumento{txt(i, "IT_RECEITA"), txt(i, "IT_DESCRICAO"), dec(i, "IT_VLRTOTAL"), inteiro(i, "DS_REGISTRO")};
+        l << ItemDocumento{txt(i, "IT_RECEITA"), txt(i, "IT_DESCRICAO"), dec(i, "IT_VLRTOTAL"), inteiro(i, "DS_REGISTRO"),
+                           txt(i, "RETENCAO").trimmed(), inteiro(i, "IP_REGISTRO"), -1};
+        numeros << inteiro(i, "IT_REGISTRO");
+        origens << inteiro(i, "IT_REGISTRO_ORIGEM");
     }
+    for (int n = 0; n < l.size(); ++n)
+        if (origens[n] != 0)
+            l[n].origem = numeros.indexOf(origens[n]);
     return l;
+}
+
+// An instalment's share of a withheld tax: the whole tax when the instalment
+// is worth the document, else in proportion to its value, to cents.
+Decimal parteDoImposto(const Decimal& imposto, const Decimal& valorParcela, const Decimal& valorDocumento)
+{
+    if (valorParcela.toString(2) == valorDocumento.toString(2))
+        return imposto;
+    if (valorDocumento.isZero())
+        return Decimal();
+    return (imposto * valorParcela).divided(valorDocumento, 2);
+}
+
+QVariant textoOuNulo(const QString& t)
+{
+    return t.trimmed().isEmpty() ? QVariant() : QVariant(t.trimmed());
 }
 
 void falharSe(bool falhou, const TIncluiContasApagar& s)
@@ -127,12 +157,15 @@ void falharSe(bool falhou, const TIncluiContasApagar& s)
 }
 
 // The withheld-tax titles the lines worked out, one per row of the list,
-// each pointing at the title it was withheld from. A row that already has
-// its title (an edit) has that title's value and dates brought up to date.
-QList<int> gravarTitulosImposto(const TaxTitleList& impostos, int origem)
+// each pointing at the title it was withheld from, worth that title's share
+// of the tax. A row that already has its title (an edit) has that title's
+// value and dates brought up to date.
+QList<int> gravarTitulosImposto(const TaxTitleList& impostos, int origem, const Decimal& valorTitulo,
+                                const Decimal& valorDocumento)
 {
     QList<int> chaves;
-    for (const TaxTitle& t : impostos.linhas()) {
+    for (TaxTitle t : impostos.linhas()) {
+        t.valorTotal = parteDoImposto(t.valorTotal, valorTitulo, valorDocumento);
         int existente = t.tiRegistro.isNull() ? 0 : t.tiRegistro.toInt();
         // An edit works the taxes out again: the open tax title of the same
         // expense already generated from this title is brought up to date
@@ -146,14 +179,20 @@ QList<int> gravarTitulosImposto(const TaxTitleList& impostos, int origem)
         if (existente > 0) {
             registries::executarComValores(
                 QStringLiteral("update FORTITULOS set TI_VLRTITULO = :V, TI_VLRTOTAL = :V, TI_DTAVENCIMENTO = :Vc, "
-                               "TI_DTAEMISSAO = :Em where TI_REGISTRO = :T and TI_DTABAIXA is null"),
+                               "TI_DTAEMISSAO = :Em, FLG_TIPO_GUIAS = :G, IP_COD_RECOLHIMENTO = :C where "
+                               "TI_REGISTRO = :T and TI_DTABAIXA is null"),
                 {{QStringLiteral("V"), QVariant::fromValue(t.valorTotal)},
                  {QStringLiteral("Vc"), t.vencimento},
                  {QStringLiteral("Em"), t.emissao},
+                 {QStringLiteral("G"), textoOuNulo(t.flgTipoGuias)},
+                 {QStringLiteral("C"), textoOuNulo(t.ipCodRecolhimento)},
                  {QStringLiteral("T"), existente}});
             registries::executarComValores(
-                QStringLiteral("update FORTITITENS set IT_VLRTOTAL = :V where TI_REGISTRO = :T and IT_REGISTRO = 1"),
-                {{QStringLiteral("V"), QVariant::fromValue(t.valorTotal)}, {QStringLiteral("T"), existente}});
+                QStringLiteral("update FORTITITENS set IT_VLRTOTAL = :V, IP_REGISTRO = :I where TI_REGISTRO = :T and "
+                               "IT_REGISTRO = 1"),
+                {{QStringLiteral("V"), QVariant::fromValue(t.valorTotal)},
+                 {QStringLiteral("I"), t.ipRegistro != 0 ? QVariant(t.ipRegistro) : QVariant()},
+                 {QStringLiteral("T"), existente}});
             chaves << existente;
             continue;
         }
@@ -177,8 +216,11 @@ QList<int> gravarTitulosImposto(const TaxTitleList& impostos, int origem)
         s.Pendente = QStringLiteral("N");
         s.Antecipacao = QStringLiteral("N");
         s.Utilizacao = QStringLiteral("N");
+        s.TipoGuias = t.flgTipoGuias.trimmed();
+        s.CodigoRecolhimento = t.ipCodRecolhimento.trimmed();
         s.MontarTitulo();
         s.Item = 1;
+        s.ItemImposto = t.ipRegistro;
         s.ItemDespesa = t.dsCodigo;
         s.ItemRegistroDespesa = t.dsRegistro;
         s.ItemDescricao = t.dsDesc1;
@@ -557,6 +599,9 @@ InclusionResult PayableTitleSave::gravarInclusao(PayableTitleEntry& e, const Sav
             s.ItemDespesa = itens[i].receita;
             s.ItemDescricao = itens[i].descricao;
             s.ItemRegistroDespesa = itens[i].despesa;
+            s.ItemRetencao = itens[i].retencao;
+            s.ItemImposto = itens[i].imposto;
+            s.ItemOrigem = itens[i].origem >= 0 ? itens[i].origem + 1 : 0;
             s.ValorTotal = partes.value(i);
             s.IncluirItem();
         }
@@ -587,11 +632,15 @@ InclusionResult PayableTitleSave::gravarInclusao(PayableTitleEntry& e, const Sav
         s.Baixado = baixar ? txt(t, "TI_BAIXADO") : QStringLiteral("N");
         if (s.Baixado.isEmpty())
             s.Baixado = QStringLiteral("N");
+        const Decimal valorParcela = s.ValorTitulo;
         const int chave = gravar(usa ? partesAjustadas(valores, totalDocumento, a)
                                      : partesOrdinarias(valores, totalDocumento, p.TI_VLRTITULO));
         if (r.primeiroTitulo == 0)
             r.primeiroTitulo = chave;
         r.ultimoTitulo = chave;
+        // Each instalment withholds its own share: its tax titles point at it,
+        // so that deleting the instalment takes exactly them.
+        r.titulosImposto << gravarTitulosImposto(e.MemImpostos, chave, valorParcela, totalDocumento);
     }
     for (const Parcela& p : linhas) {
         if (p.FLG_UTILIZACAO != QLatin1String("S"))
@@ -616,10 +665,6 @@ InclusionResult PayableTitleSave::gravarInclusao(PayableTitleEntry& e, const Sav
     }
     if (r.ultimoTitulo == 0 && !r.titulos.isEmpty())
         r.ultimoTitulo = r.titulos.last();
-    // The withheld taxes belong to the document: their titles point at its
-    // first title, so that deleting it takes them along.
-    if (r.primeiroTitulo > 0)
-        r.titulosImposto = gravarTitulosImposto(e.MemImpostos, r.primeiroTitulo);
     if (e.ModoEdicao == QLatin1String("I") && r.ultimoTitulo > 0)
         e.gravarRateio(r.ultimoTitulo, empresa);
     unidade.commit();
@@ -705,7 +750,7 @@ int PayableTitleSave::gravarEdicao(PayableTitleEntry& e, const SaveFields& c, co
             throw std::runtime_error(s.Erro.toStdString());
 
         if (!e.MemImpostos.isEmpty())
-            gravarTitulosImposto(e.MemImpostos, chave);
+            gravarTitulosImposto(e.MemImpostos, chave, dec(t, "TI_VLRTITULO"), dec(t, "TI_VLRTITULO"));
 
         // The unpaid part as a new open title, in the same unit.
         if (baixaMostrada && escolha.verificada && escolha.comoTitulo) {

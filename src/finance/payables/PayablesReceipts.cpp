@@ -6,6 +6,7 @@
 #include "db/DatabaseError.h"
 #include "db/StoredProcedure.h"
 #include "finance/bank/BankSql.h"
+#include "finance/bank/TitleCompanyAccess.h"
 #include "finance/receivables/FinancialRoutines.h"
 #include "ui/NumberMask.h"
 #include "users/LoggedUser.h"
@@ -128,6 +129,11 @@ PayablesReceipts::Resultado PayablesReceipts::baixar(const Baixa& b, const QList
     for (const Titulo& t : titulos) {
         if (t.baixado)
             continue;
+        // Each title is settled in its own company, which the user must be allowed to work in.
+        if (!bank::podeBaixarNaEmpresa(t.empresa)) {
+            r.falhas << bank::textoSemDireitoNaEmpresa();
+            continue;
+        }
         try {
             QSqlQuery q = bank::consultar(
                 QStringLiteral("select TI_VLRTITULO, TI_VLRJUROS, TI_VLRMULTA, TI_VLRDESCONTO, TP_REGISTRO "
@@ -137,7 +143,7 @@ PayablesReceipts::Resultado PayablesReceipts::baixar(const Baixa& b, const QList
             const int tipoTitulo = q.value(4).toInt();
             const int tipo = b.tipoRegistro > 0 ? b.tipoRegistro : tipoTitulo;
             db::StoredProcedure sp(QStringLiteral("SP_FORTITULOS_BAIXA"));
-            sp.setParam(QStringLiteral("EMPRESA"), b.empresa.trimmed());
+            sp.setParam(QStringLiteral("EMPRESA"), t.empresa);
             sp.setParam(QStringLiteral("TITULO"), t.registro);
             sp.setParam(QStringLiteral("DATAPAGAMENTO"), data);
             sp.setParam(QStringLiteral("VALORBAIXADO"), bank::decimalLido(q.value(0)));

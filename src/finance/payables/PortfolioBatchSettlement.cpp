@@ -2,6 +2,7 @@
 
 #include "common/MonthClosingChecks.h"
 #include "db/StoredProcedure.h"
+#include "finance/bank/TitleCompanyAccess.h"
 #include "finance/payables/PayableSettlement.h"
 #include "finance/receivables/FinancialRoutines.h"
 #include "finance/receivables/TitleStatements.h"
@@ -108,6 +109,12 @@ PortfolioBatchSettlement::Resultado PortfolioBatchSettlement::baixar(const Pedid
                 r.avisos << QString::fromUtf8("Título %1 já está baixado.").arg(titulo);
                 continue;
             }
+            // Each title is settled in its own company, which the user must be allowed to work in.
+            const QString empresaTitulo = q.value(0).toString().trimmed();
+            if (!bank::podeBaixarNaEmpresa(empresaTitulo)) {
+                r.avisos << bank::textoSemDireitoNaEmpresa();
+                continue;
+            }
             if (!p.referencia.trimmed().isEmpty())
                 executarTitulos(QStringLiteral("update FORTITULOS set REF_RECOLHIMENTO = :REF where TI_REGISTRO = :R"),
                                 {{QStringLiteral("REF"), p.referencia.trimmed()}, {QStringLiteral("R"), titulo}});
@@ -115,7 +122,7 @@ PortfolioBatchSettlement::Resultado PortfolioBatchSettlement::baixar(const Pedid
             const int tipoTitulo = q.value(6).toInt();
             const int tipo = p.tipoRegistro > 0 ? p.tipoRegistro : tipoTitulo;
             db::StoredProcedure sp(QStringLiteral("SP_FORTITULOS_BAIXA"));
-            sp.setParam(QStringLiteral("EMPRESA"), p.empresa);
+            sp.setParam(QStringLiteral("EMPRESA"), empresaTitulo);
             sp.setParam(QStringLiteral("TITULO"), titulo);
             sp.setParam(QStringLiteral("DATAPAGAMENTO"), p.dataBaixa);
             sp.setParam(QStringLiteral("VALORBAIXADO"), valor);

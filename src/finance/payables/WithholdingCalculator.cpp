@@ -167,11 +167,14 @@ MonthFigures WithholdingCalculator::lerMes(const QString& empresa, int fornecedo
     }
     // What this tax already withheld from the supplier in the month: on the
     // titles settled in it and on the open titles due in it. Counted by the
-    // tax's own withholding lines, so that another tax's do not count.
+    // tax's own withholding lines, so that another tax's do not count, nor
+    // the line of a tax title (which names the tax but withholds nothing)
+    // when the supplier is the tax's creditor too.
     QVariantMap doImposto = base;
     doImposto.insert(QStringLiteral("Imposto"), imposto.ipRegistro);
     const QString retidas = QStringLiteral("select sum(-i.IT_VLRTOTAL) ") + linhas +
-                            QStringLiteral("t.CFCODIGO = :Fornecedor and i.IP_REGISTRO = :Imposto and ");
+                            QStringLiteral("t.CFCODIGO = :Fornecedor and i.IP_REGISTRO = :Imposto and "
+                                           "coalesce(i.RETENCAO, 'N') = 'S' and ");
     m.retidoBaixados = soma(retidas + doMes.arg(QStringLiteral("t.TI_DTABAIXA")), doImposto);
     m.retidoAbertos = soma(retidas + QStringLiteral("coalesce(t.TI_BAIXADO, 'N') <> 'S' and ") +
                                doMes.arg(QStringLiteral("t.TI_DTAVENCIMENTO")),

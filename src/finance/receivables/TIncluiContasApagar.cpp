@@ -29,18 +29,26 @@ void TIncluiContasApagar::preencherTitulo(QVariantMap& t) const
     t.insert(QStringLiteral("TI_CHEQUE"), texto(Cheque));
     t.insert(QStringLiteral("OC_REGISTRO"), OrdemCompra);
     t.insert(QStringLiteral("EN_REGISTRO"), EntradaAvulsa);
+    t.insert(QStringLiteral("FLG_TIPO_GUIAS"), texto(TipoGuias));
+    t.insert(QStringLiteral("IP_COD_RECOLHIMENTO"), texto(CodigoRecolhimento));
 }
 
 void TIncluiContasApagar::preencherItem(QVariantMap& linha) const
 {
     linha.insert(QStringLiteral("IT_RECEITA"), texto(ItemDespesa));
     linha.insert(QStringLiteral("DS_REGISTRO"), ItemRegistroDespesa);
+    linha.insert(QStringLiteral("RETENCAO"), texto(ItemRetencao));
+    linha.insert(QStringLiteral("IP_REGISTRO"), ItemImposto != 0 ? QVariant(ItemImposto) : QVariant());
+    linha.insert(QStringLiteral("IT_REGISTRO_ORIGEM"), ItemOrigem != 0 ? QVariant(ItemOrigem) : QVariant());
 }
 
 void TIncluiContasApagar::limparItem()
 {
     ItemDespesa.clear();
     ItemRegistroDespesa = 0;
+    ItemRetencao.clear();
+    ItemImposto = 0;
+    ItemOrigem = 0;
 }
 
 void TIncluiContasApagar::ajustarAntesDeGravar(QVariantMap& t)

@@ -25,10 +25,20 @@ public:
     QString Cheque;         // TI_CHEQUE, also the CHEQUE of a settlement
     int OrdemCompra = 0;    // OC_REGISTRO
     int EntradaAvulsa = 0;  // EN_REGISTRO
+    // A withheld-tax title: the kind of its tax form ('D' DARF, 'G' GPS) and
+    // the tax's collection code.
+    QString TipoGuias;           // FLG_TIPO_GUIAS
+    QString CodigoRecolhimento;  // IP_COD_RECOLHIMENTO
 
     // Line fields.
     QString ItemDespesa;          // six-digit expense code, kept in IT_RECEITA
     int ItemRegistroDespesa = 0;  // DS_REGISTRO
+    // The withholding of a line: 'S' on a line that withholds or is withheld,
+    // the tax it belongs to (0 none) and, on a withholding line, the number of
+    // the line it was withheld from (0 none).
+    QString ItemRetencao;     // RETENCAO
+    int ItemImposto = 0;      // IP_REGISTRO
+    int ItemOrigem = 0;       // IT_REGISTRO_ORIGEM
 
     // The cost-centre split, when Ratear is set at Gravar: every line of the
     // title gets one row per document line, worth that line's value over

@@ -7,6 +7,7 @@
 #include "finance/bank/TfrmGeradorRelatorios.h"
 #include "platform/TextPrintStream.h"
 #include "support/CupsTestServer.h"
+#include "support/LoggedUserSession.h"
 
 namespace kv::finance::bank {
 namespace {
@@ -300,23 +301,21 @@ TEST_F(ChequeIssueTest, APrintedChequeIsRecordedAndTheTitlesMarked)
 }
 
 // With "Baixa Automática" answered Yes the titles are settled through the
-// settlement procedure with the cheque, account, date and type; a refused
-// settlement is reported alone and the rest is recorded.
+// settlement procedure with the cheque, account, date and type, each in its
+// own company; a title the user may not settle is reported alone and the
+// rest is recorded.
 TEST_F(ChequeIssueTest, TheTitlesAnsweredYesAreSettled)
 {
     ChequeTitleList lista;
     lista.adicionar(101);
     lista.adicionar(103);
-    lista.adicionar(105);  // of 0002: the procedure refuses it for the current company
+    lista.adicionar(105);  // of 0002: settled in its own company
     I::Registro r = registro(lista, "000009");
     r.baixar = {101, 105};
     r.tipo = 3;
     const I::Resultado res = I::registrar(r);
-    EXPECT_EQ(res.baixados, QList<int>{101});
-    ASSERT_EQ(res.falhas.size(), 1);
-    EXPECT_EQ(res.falhas.at(0).titulo, 105);
-    EXPECT_TRUE(res.falhas.at(0).mensagem.contains("Título 105 não encontrado."))
-        << res.falhas.at(0).mensagem.toStdString();
+    EXPECT_EQ(res.baixados, (QList<int>{101, 105}));
+    EXPECT_TRUE(res.falhas.isEmpty()) << res.falhas.value(0).mensagem.toStdString();
     EXPECT_EQ(
         scalar(
             "select TI_BAIXADO || '|' || TI_CHEQUE || '|' || CT_REGISTRO || '|' || TP_REGISTRO || '|' || "
@@ -324,18 +323,37 @@ TEST_F(ChequeIssueTest, TheTitlesAnsweredYesAreSettled)
             "TI_REGISTRO = 101")
             .toString(),
         "S|000009|7|3|2026-03-15|1234.56");
-    EXPECT_EQ(
-        scalar(
-            "select MB_TIPO || '|' || MB_DOCUMENTO || '|' || cast(MB_VALOR as numeric(18,2)) from BANCOMOV "
-            "where MB_REGISTRO = (select MB_REGISTRO from FORTITULOS where TI_REGISTRO = 101)")
-            .toString(),
-        "C|000009|1234.56");
-    // Not answered, and refused: open, marked only.
+    for (int t : {101, 105})
+        EXPECT_EQ(scalar(QString("select MB_TIPO || '|' || MB_DOCUMENTO || '|' || CT_REGISTRO from BANCOMOV where "
+                                 "MB_REGISTRO = (select MB_REGISTRO from FORTITULOS where TI_REGISTRO = %1)")
+                             .arg(t))
+                      .toString(),
+                  "C|000009|7")
+            << t;
+    EXPECT_EQ(scalar("select CECODEMP || TI_BAIXADO from FORTITULOS where TI_REGISTRO = 105").toString(), "0002S");
+    // Not answered: open, marked only.
     EXPECT_EQ(scalar("select TI_BAIXADO || TI_CHEQUE from FORTITULOS where TI_REGISTRO = 103").toString(),
               "N000009");
+    EXPECT_EQ(scalar("select count(*) from COPIACHEQUEITENS").toInt(), 3);
+}
+
+TEST_F(ChequeIssueTest, ATitleOfACompanyTheUserMayNotUseIsLeftOpen)
+{
+    exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (7, 'CAIXA')");
+    exec("INSERT INTO USUARIOS_EMP (US_REGISTRO, CECODEMP) VALUES (7, '0001')");
+    kv::test::LoggedUserSession sessao(7);
+    ChequeTitleList lista;
+    lista.adicionar(101);
+    lista.adicionar(105);
+    I::Registro r = registro(lista, "000009");
+    r.baixar = {101, 105};
+    const I::Resultado res = I::registrar(r);
+    EXPECT_EQ(res.baixados, QList<int>{101});
+    ASSERT_EQ(res.falhas.size(), 1);
+    EXPECT_EQ(res.falhas.at(0).titulo, 105);
+    EXPECT_EQ(res.falhas.at(0).mensagem, QString::fromUtf8("Este Usuário não tem direito de acessar esta empresa!"));
     EXPECT_EQ(scalar("select TI_BAIXADO || TI_CHEQUE from FORTITULOS where TI_REGISTRO = 105").toString(),
               "N000009");
-    EXPECT_EQ(scalar("select count(*) from COPIACHEQUEITENS").toInt(), 3);
 }
 
 // Two workstations recording the same number at once: one records it, the

@@ -266,13 +266,11 @@ TEST_F(PayableSettlementTest, AnAccountOfAnotherCompanyAsksAndAPendingWithholdin
     EXPECT_TRUE(perguntas.first().startsWith(QString::fromUtf8("#")));
     EXPECT_FALSE(PayableSettlement::verificar(p, [](const QString&) { return true; }).has_value());
 
-    // Tax title 2 withheld from supplier 1's title 3 (tax 44), still open.
-    aberto(3, "1000");
-    exec("UPDATE FORTITITENS SET IP_REGISTRO = 44, RETENCAO = 'S' WHERE TI_REGISTRO = 3");
-    aberto(2, "15");
-    exec("UPDATE FORTITULOS SET TI_ORIGEM = 3, FO_ORIGEM = 1 WHERE TI_REGISTRO = 2");
-    exec("UPDATE FORTITITENS SET IP_REGISTRO = 44 WHERE TI_REGISTRO = 2");
-    auto imposto = pedido(2, "15");
+    // The tax title withheld from supplier 1's document (tax 44), as the save
+    // wrote them, the document still open.
+    const InclusionResult documento = documentoComRetencao("1000");
+    ASSERT_EQ(documento.titulosImposto.size(), 1);
+    auto imposto = pedido(documento.titulosImposto[0], "15");
     imposto.fornecedorOrigem = 1;
     r = PayableSettlement::verificar(imposto, {});
     ASSERT_TRUE(r.has_value());
@@ -280,7 +278,7 @@ TEST_F(PayableSettlementTest, AnAccountOfAnotherCompanyAsksAndAPendingWithholdin
               QString::fromUtf8("Título(s) referente a essa retenção ainda PENDENTE, baixa não permitida !"));
     EXPECT_EQ(r->legenda, QString::fromUtf8("Atenção"));
     // Once the source title is paid the tax title may be.
-    exec("UPDATE FORTITULOS SET TI_DTABAIXA = '2026-04-01' WHERE TI_REGISTRO = 3");
+    baixado(documento.primeiroTitulo, "985", {}, 12);
     EXPECT_FALSE(PayableSettlement::verificar(imposto, {}).has_value());
 }
 

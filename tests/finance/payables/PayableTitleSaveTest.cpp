@@ -399,15 +399,16 @@ TEST_F(PayableTitleSaveTest, ADocumentOfThreeInstalmentsIsWrittenWithItsItemsTax
               (QStringList{"000001234/A|1|3|1045|N|PAPELARIA CENTRAL|OBS|0001",
                            "000001234/B|2|3|1045|N|PAPELARIA CENTRAL|OBS|0001",
                            "000001234/C|3|3|1045|N|PAPELARIA CENTRAL|OBS|0001"}));
-    // Every instalment keeps the document's items (its value equals the document's).
-    EXPECT_EQ(contar("select count(*) from FORTITITENS"), 3 * 3 + 1);
-    // The tax title for the creditor, pointing at the document's first title.
+    // Every instalment keeps the document's items (its value equals the
+    // document's), its withholding line among them, and has its own tax title.
+    EXPECT_EQ(contar("select count(*) from FORTITITENS"), 3 * 3 + 3);
     EXPECT_EQ(linhasDe(QStringLiteral("select TI_ORIGEM, FO_ORIGEM, CFCODIGO, TI_VLRTITULO, TI_BAIXADO from FORTITULOS "
-                                      "where TI_ORIGEM is not null")
+                                      "where TI_ORIGEM is not null order by TI_ORIGEM")
                            .toUtf8()
                            .constData()),
-              QStringList{QStringLiteral("%1|1|1|15|N").arg(r.primeiroTitulo)});
-    EXPECT_EQ(r.titulosImposto.size(), 1);
+              (QStringList{QStringLiteral("%1|1|1|15|N").arg(r.titulos[0]), QStringLiteral("%1|1|1|15|N").arg(r.titulos[1]),
+                           QStringLiteral("%1|1|1|15|N").arg(r.titulos[2])}));
+    EXPECT_EQ(r.titulosImposto.size(), 3);
     // The inclusion's split goes on the last title written.
     EXPECT_EQ(linhasDe("select TI_REGISTRO, IT_REGISTRO, DE_REGISTRO, RCC_VALOR from RATEIOCENTROCUSTO order by DE_REGISTRO"),
               (QStringList{QStringLiteral("%1|1|2|30").arg(r.ultimoTitulo), QStringLiteral("%1|1|3|30").arg(r.ultimoTitulo)}));

@@ -2,6 +2,7 @@
 #include "SettlementFixture.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "support/LoggedUserSession.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "db/DataSet.h"
 #include "finance/payables/PayablesReceipts.h"
@@ -173,6 +174,29 @@ TEST_F(PayablesReceiptsTest, OpenTitlesAreSettledAndAVanishedOneStopsBeforeAny)
                     "where TI_REGISTRO = 103"),
               QStringLiteral("S|%1|777|7").arg(QDate::currentDate().toString("yyyy-MM-dd")));
     EXPECT_EQ(campo("select TI_DTABAIXA from FORTITULOS where TI_REGISTRO = 102"), "2026-04-01");
+}
+
+TEST_F(PayablesReceiptsTest, TitlesOfTwoCompaniesAreEachSettledInTheirOwn)
+{
+    const R::Resultado r = R::baixar(baixa(), {101, 104});  // 104 is company 0002's
+    EXPECT_TRUE(r.falhas.isEmpty()) << r.falhas.join(' ').toStdString();
+    EXPECT_EQ(r.baixados, QList<int>({101, 104}));
+    EXPECT_EQ(campo("select list(CECODEMP || ':' || TI_BAIXADO || ':' || CT_REGISTRO, ' ') from (select * from "
+                    "FORTITULOS where TI_REGISTRO in (101, 104) order by TI_REGISTRO)"),
+              "0001:S:7 0002:S:7");
+    EXPECT_EQ(campo("select count(*) from BANCOMOV M join FORTITULOS T on T.MB_REGISTRO = M.MB_REGISTRO where "
+                    "T.TI_REGISTRO in (101, 104)"),
+              "2");
+
+    // A user limited to 0001 does not settle 0002's title.
+    exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (7, 'CAIXA')");
+    exec("INSERT INTO USUARIOS_EMP (US_REGISTRO, CECODEMP) VALUES (7, '0001')");
+    aberto(105, "20.00", {}, "0002");
+    kv::test::LoggedUserSession sessao(7);
+    const R::Resultado limitado = R::baixar(baixa(), {102, 105});
+    EXPECT_EQ(limitado.baixados, QList<int>({102}));
+    EXPECT_EQ(limitado.falhas, QStringList{QString::fromUtf8("Este Usuário não tem direito de acessar esta empresa!")});
+    EXPECT_EQ(campo("select coalesce(TI_BAIXADO, 'N') from FORTITULOS where TI_REGISTRO = 105"), "N");
 }
 
 TEST_F(PayablesReceiptsTest, OneReceiptPerSupplierWithItsTotalAndText)

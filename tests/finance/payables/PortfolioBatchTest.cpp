@@ -1,6 +1,7 @@
 #include "SettlementFixture.h"
 
 #include "finance/payables/PortfolioBatchSettlement.h"
+#include "support/LoggedUserSession.h"
 
 #include <gtest/gtest.h>
 
@@ -27,22 +28,54 @@ protected:
 TEST_F(PortfolioBatchTest, APendingWithholdingSkipsOnlyItsTitle)
 {
     aberto(101, "100.00");
-    aberto(102, "15.00");
     aberto(103, "300.00");
-    // 102 is a tax title withheld from supplier 1's open title 104.
-    aberto(104, "1000.00");
-    exec("UPDATE FORTITULOS SET FO_ORIGEM = 1 WHERE TI_REGISTRO = 102");
-    exec("UPDATE FORTITITENS SET IP_REGISTRO = 5 WHERE TI_REGISTRO IN (102, 104)");
-    const auto r = B::baixar(pedido({101, 102, 103}));
+    // The tax title withheld from supplier 1's open document, as the save wrote them.
+    const InclusionResult documento = documentoComRetencao("1000");
+    ASSERT_EQ(documento.titulosImposto.size(), 1);
+    const int imposto = documento.titulosImposto[0];
+    const auto r = B::baixar(pedido({101, imposto, 103}));
     EXPECT_EQ(r.baixados, (QList<int>{101, 103}));
-    EXPECT_EQ(r.avisos, (QStringList{QString::fromUtf8(
-                            "Título(s) referente a retenção ainda PENDENTE, baixa do título 102 não permitida !")}));
+    EXPECT_EQ(r.avisos, (QStringList{QString::fromUtf8("Título(s) referente a retenção ainda PENDENTE, baixa do título "
+                                                       "%1 não permitida !")
+                                         .arg(imposto)}));
     EXPECT_EQ(baixado(101), "S");
-    EXPECT_EQ(baixado(102), "N");
+    EXPECT_EQ(baixado(imposto), "N");
     EXPECT_EQ(baixado(103), "S");
     EXPECT_EQ(valor("select TI_VLRBAIXADO from FORTITULOS where TI_REGISTRO = 103"), d("300"));
     EXPECT_EQ(contar("select CT_REGISTRO from FORTITULOS where TI_REGISTRO = 101"), 7);
     EXPECT_EQ(scalar("select TI_CHEQUE from FORTITULOS where TI_REGISTRO = 101").toString(), "000777");
+}
+
+TEST_F(PortfolioBatchTest, TitlesOfTwoCompaniesAreEachSettledInTheirOwnCompany)
+{
+    aberto(101, "100.00");
+    aberto(102, "250.00", {}, "0002");
+    const auto r = B::baixar(pedido({101, 102}));  // from company 0001
+    EXPECT_EQ(r.baixados, (QList<int>{101, 102}));
+    EXPECT_TRUE(r.avisos.isEmpty()) << r.avisos.join(" | ").toStdString();
+    for (int t : {101, 102}) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(baixado(t), "S");
+        // Each title's bank movement, on the panel's account, for its own value.
+        EXPECT_EQ(valor(QStringLiteral("select M.MB_VALOR from BANCOMOV M join FORTITULOS T on T.MB_REGISTRO = "
+                                       "M.MB_REGISTRO where T.TI_REGISTRO = %1 and M.CT_REGISTRO = 7")
+                            .arg(t)),
+                  d(t == 101 ? "100" : "250"));
+    }
+    EXPECT_EQ(scalar("select CECODEMP from FORTITULOS where TI_REGISTRO = 102").toString(), "0002");
+}
+
+TEST_F(PortfolioBatchTest, ATitleOfACompanyTheUserMayNotUseIsSkipped)
+{
+    exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (7, 'CAIXA')");
+    exec("INSERT INTO USUARIOS_EMP (US_REGISTRO, CECODEMP) VALUES (7, '0001')");
+    kv::test::LoggedUserSession sessao(7);
+    aberto(101, "100.00");
+    aberto(102, "250.00", {}, "0002");
+    const auto r = B::baixar(pedido({101, 102}));
+    EXPECT_EQ(r.baixados, QList<int>{101});
+    EXPECT_EQ(r.avisos, QStringList{QString::fromUtf8("Este Usuário não tem direito de acessar esta empresa!")});
+    EXPECT_EQ(baixado(102), "N");
 }
 
 TEST_F(PortfolioBatchTest, AnErrorRollsTheWholeBatchBack)

@@ -3,6 +3,9 @@
 #include "PayablesFixture.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "finance/payables/PayableTitleEntry.h"
+#include "finance/payables/PayableTitleSave.h"
+#include "ui/TKvQuery.h"
 #include "platform/Decimal.h"
 #include "users/LoggedUser.h"
 
@@ -61,6 +64,41 @@ protected:
                 "INSERT INTO FORTITITENS (TI_REGISTRO, IT_REGISTRO, DS_REGISTRO, IT_RECEITA, IT_DESCRICAO, "
                 "IT_VLRTOTAL) VALUES (?, ?, 11, '001002', 'MATERIAL', CAST(? AS NUMERIC(18,4)))",
                 {registro, ++item, l});
+    }
+
+    // A service document of supplier 1 entered and saved as the title form
+    // saves it, whose line withholds 1,5 % (tax 44, collection code 1708):
+    // what the save wrote, the tax title among it.
+    InclusionResult documentoComRetencao(const char* valor, const QDate& emissao = QDate(2026, 3, 10))
+    {
+        if (scalar("select count(*) from IMPOSTO_CPAGAR where IP_REGISTRO = 44").toInt() == 0) {
+            despesa(14, "0009", 3, 12, "SERVICOS PRESTADOS");
+            despesa(15, "0009", 5, 1, "IRRF RETIDO");
+            despesa(16, "0009", 5, 2, "IRRF A RECOLHER");
+            exec("INSERT INTO IMPOSTO_CPAGAR (IP_REGISTRO, DS_REGISTRO, DS_NOVA_DESPESA, IP_COD_RECOLHIMENTO, "
+                 "IP_PERCENTUAL, VAL_RECOLHIMENTO_GUIA, VAL_LIMITE_BASE_CALC, FLG_CALC_TIPO_OPER, FLG_TIPO_GUIAS, "
+                 "CFCODIGO) VALUES (44, 15, 16, '1708', 1.5, 0, 0, 'N', 'D', 0)");
+            exec("INSERT INTO TAB_IMPOSTORETIDOXDESPESA (ID_DESPESA, ID_IMPOSTO_PAGAR, CECODEMP) VALUES (14, 44, "
+                 "'0001')");
+        }
+        PayableTitleEntry e;
+        e.empresa = QStringLiteral("0001");
+        e.empresaDespesas = QStringLiteral("0009");
+        e.incluir();
+        e.QuPagarTit->setValue(QStringLiteral("CFCODIGO"), 1);
+        e.QuPagarTit->setValue(QStringLiteral("TI_DTAEMISSAO"), emissao);
+        e.QuPagarTit->setValue(QStringLiteral("TI_DTAVENCIMENTO"), emissao.addDays(30));
+        e.novaLinha();
+        EXPECT_EQ(e.definirDespesa(QStringLiteral("003012")), "");
+        e.definirValor(d(valor));
+        EXPECT_TRUE(e.gravarLinha());
+        SaveFields c;
+        c.empresa = QStringLiteral("0001");
+        c.fornecedor = QStringLiteral("00001");
+        c.parcela = QStringLiteral("001/001");
+        PayableTitleSave::prepararLinha(e, c, {});
+        const auto plano = PayableTitleSave::planoDaInclusao(e, c, false);
+        return PayableTitleSave::gravarInclusao(e, c, {plano.plano, false, {}});
     }
 
     Decimal valor(const QString& sql) { return Decimal::fromString(scalar(sql).toString()).rounded(2); }

@@ -1,0 +1,98 @@
+-- Payable documents saved before their lines and tax titles kept the
+-- withholding get what the save writes now, where the stored rows tell it.
+-- A withholding line is a negative line whose expense is the withholding
+-- expense of exactly one of the taxes that the expense of an earlier line of
+-- the same title withholds in the title's company; it was withheld from the
+-- nearest such line before it, and both are marked. A tax title (one
+-- generated from another title) takes the tax of its origin's withholding
+-- line that collects under its line's expense, or, when the origin does not
+-- tell, the one tax that collects under that expense; with it come the guide
+-- kind and the collection code. PREENCHIDOS counts the lines filled, SEM_DADOS
+-- those left as they were because the data does not tell; a second run
+-- fills nothing more and counts again what is left.
+
+SET TERM ^ ;
+
+CREATE PROCEDURE SP_PREENCHER_RETENCOES
+RETURNS (PREENCHIDOS INTEGER, SEM_DADOS INTEGER)
+AS
+DECLARE VARIABLE TITULO INTEGER;
+DECLARE VARIABLE ITEM INTEGER;
+DECLARE VARIABLE DESPESA INTEGER;
+DECLARE VARIABLE EMPRESA VARCHAR(4);
+DECLARE VARIABLE IMPOSTO INTEGER;
+DECLARE VARIABLE QTD INTEGER;
+DECLARE VARIABLE ORIGEM INTEGER;
+BEGIN
+    PREENCHIDOS = 0;
+    SEM_DADOS = 0;
+    FOR SELECT I.TI_REGISTRO, I.IT_REGISTRO, I.DS_REGISTRO, T.CECODEMP
+          FROM FORTITITENS I
+          JOIN FORTITULOS T ON T.TI_REGISTRO = I.TI_REGISTRO
+         WHERE I.IP_REGISTRO IS NULL AND I.IT_VLRTOTAL < 0 AND COALESCE(T.TI_ORIGEM, 0) = 0
+           AND EXISTS (SELECT 1 FROM IMPOSTO_CPAGAR P WHERE P.DS_REGISTRO = I.DS_REGISTRO)
+          INTO :TITULO, :ITEM, :DESPESA, :EMPRESA
+    DO BEGIN
+        SELECT COUNT(DISTINCT P.IP_REGISTRO), MIN(P.IP_REGISTRO)
+          FROM IMPOSTO_CPAGAR P
+          JOIN TAB_IMPOSTORETIDOXDESPESA X ON X.ID_IMPOSTO_PAGAR = P.IP_REGISTRO AND X.CECODEMP = :EMPRESA
+          JOIN FORTITITENS S ON S.TI_REGISTRO = :TITULO AND S.DS_REGISTRO = X.ID_DESPESA
+                            AND S.IT_REGISTRO < :ITEM AND S.IT_VLRTOTAL > 0
+         WHERE P.DS_REGISTRO = :DESPESA
+          INTO :QTD, :IMPOSTO;
+        IF (QTD = 1) THEN
+        BEGIN
+            SELECT MAX(S.IT_REGISTRO)
+              FROM FORTITITENS S
+              JOIN TAB_IMPOSTORETIDOXDESPESA X ON X.ID_DESPESA = S.DS_REGISTRO AND X.CECODEMP = :EMPRESA
+                                              AND X.ID_IMPOSTO_PAGAR = :IMPOSTO
+             WHERE S.TI_REGISTRO = :TITULO AND S.IT_REGISTRO < :ITEM AND S.IT_VLRTOTAL > 0
+              INTO :ORIGEM;
+            UPDATE FORTITITENS SET IP_REGISTRO = :IMPOSTO, RETENCAO = 'S', IT_REGISTRO_ORIGEM = :ORIGEM
+             WHERE TI_REGISTRO = :TITULO AND IT_REGISTRO = :ITEM;
+            UPDATE FORTITITENS SET RETENCAO = 'S' WHERE TI_REGISTRO = :TITULO AND IT_REGISTRO = :ORIGEM;
+            PREENCHIDOS = PREENCHIDOS + 1;
+        END
+        ELSE
+            SEM_DADOS = SEM_DADOS + 1;
+    END
+    FOR SELECT T.TI_REGISTRO, T.TI_ORIGEM, L.IT_REGISTRO, L.DS_REGISTRO
+          FROM FORTITULOS T
+          JOIN FORTITITENS L ON L.TI_REGISTRO = T.TI_REGISTRO
+         WHERE COALESCE(T.TI_ORIGEM, 0) > 0 AND L.IP_REGISTRO IS NULL
+           AND EXISTS (SELECT 1 FROM IMPOSTO_CPAGAR P WHERE P.DS_NOVA_DESPESA = L.DS_REGISTRO)
+          INTO :TITULO, :ORIGEM, :ITEM, :DESPESA
+    DO BEGIN
+        SELECT COUNT(DISTINCT P.IP_REGISTRO), MIN(P.IP_REGISTRO)
+          FROM IMPOSTO_CPAGAR P
+          JOIN FORTITITENS W ON W.TI_REGISTRO = :ORIGEM AND W.IP_REGISTRO = P.IP_REGISTRO AND W.RETENCAO = 'S'
+         WHERE P.DS_NOVA_DESPESA = :DESPESA
+          INTO :QTD, :IMPOSTO;
+        IF (QTD <> 1) THEN
+            SELECT COUNT(*), MIN(P.IP_REGISTRO) FROM IMPOSTO_CPAGAR P WHERE P.DS_NOVA_DESPESA = :DESPESA
+              INTO :QTD, :IMPOSTO;
+        IF (QTD = 1) THEN
+        BEGIN
+            UPDATE FORTITITENS SET IP_REGISTRO = :IMPOSTO WHERE TI_REGISTRO = :TITULO AND IT_REGISTRO = :ITEM;
+            UPDATE FORTITULOS T
+               SET T.FLG_TIPO_GUIAS = COALESCE(T.FLG_TIPO_GUIAS,
+                       (SELECT P.FLG_TIPO_GUIAS FROM IMPOSTO_CPAGAR P WHERE P.IP_REGISTRO = :IMPOSTO)),
+                   T.IP_COD_RECOLHIMENTO = COALESCE(T.IP_COD_RECOLHIMENTO,
+                       (SELECT P.IP_COD_RECOLHIMENTO FROM IMPOSTO_CPAGAR P WHERE P.IP_REGISTRO = :IMPOSTO))
+             WHERE T.TI_REGISTRO = :TITULO;
+            PREENCHIDOS = PREENCHIDOS + 1;
+        END
+        ELSE
+            SEM_DADOS = SEM_DADOS + 1;
+    END
+END^
+
+EXECUTE BLOCK
+AS
+DECLARE VARIABLE PREENCHIDOS INTEGER;
+DECLARE VARIABLE SEM_DADOS INTEGER;
+BEGIN
+    EXECUTE PROCEDURE SP_PREENCHER_RETENCOES RETURNING_VALUES :PREENCHIDOS, :SEM_DADOS;
+END^
+
+SET TERM ; ^
