@@ -1,5 +1,5 @@
 #include "support/FormPictures.h"
-#include "PayablesFixture.h"
+#include "SettlementFixture.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/TConfigurarImpressora.h"
 #include "finance/payables/forms/TFRMRelPosicaoContabil.h"
@@ -34,11 +34,11 @@ void guardarPdf(const ui::ReportDocument& documento, const char* nome)
         documento.savePdf(QDir(pasta).filePath(QString::fromLatin1(nome) + QStringLiteral(".pdf")));
 }
 
-class PayablesPrintFormsTest : public test::PayablesFixture {
+class PayablesPrintFormsTest : public test::SettlementFixture {
 protected:
     void SetUp() override
     {
-        PayablesFixture::SetUp();
+        SettlementFixture::SetUp();
         openSecondConnection();
         configuracaoEmpresa().EM_FORNECEDORCOD = "0001";
     }
@@ -55,7 +55,7 @@ protected:
         if (ui::TFrmQckrptPreview* p = ui::TFrmQckrptPreview::instancia())
             p->close();
         QApplication::processEvents();
-        PayablesFixture::TearDown();
+        SettlementFixture::TearDown();
     }
     void titulo(int registro, const char* emissao)
     {
@@ -188,12 +188,8 @@ TEST_F(PayablesPrintFormsTest, TheIncomeStatementChecksItsFields)
     EXPECT_EQ(f.EdFornecedor->text(), "00001");
     EXPECT_EQ(f.LbFornecedor->text(), "PAPELARIA CENTRAL");
 
-    exec("INSERT INTO IMPOSTO_CPAGAR (IP_REGISTRO, IP_COD_RECOLHIMENTO) VALUES (1, '1708')");
-    titulo(1, "2026-03-05");
-    exec("INSERT INTO FORTITITENS (TI_REGISTRO, IT_REGISTRO, IT_VLRTOTAL, RETENCAO, IT_REGISTRO_ORIGEM) "
-         "VALUES (1, 1, 100, 'S', 0)");
-    exec("INSERT INTO FORTITITENS (TI_REGISTRO, IT_REGISTRO, IT_VLRTOTAL, RETENCAO, IP_REGISTRO, "
-         "IT_REGISTRO_ORIGEM) VALUES (1, 2, -1.5, 'S', 1, 1)");
+    // A March document of 100,00 withholding 1,50 of code 1708, saved as the title form saves it.
+    ASSERT_EQ(documentoComRetencao("100.00", QDate(2026, 3, 5)).titulosImposto.size(), 1);
     const int caixas = boxes_->count();
     f.BtnImprimirClick();
     EXPECT_EQ(boxes_->count(), caixas);
