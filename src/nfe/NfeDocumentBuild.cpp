@@ -339,6 +339,12 @@ void itens(TKvNFe& nfe, const NotaNfe& n, const MontagemNfe& m, Somas& s)
             it->vICMSST = Dinheiro(dec(i, "IT_VLRRETIDA"));
             it->vICMSSTRet = it->vICMSST;
         }
+        // What was withheld before: the ST rate the consumer bore and, of the
+        // ICMS on the ST base, the part that was the substitute's own (the
+        // rest is the amount withheld).
+        it->pST = Dinheiro(dec(i, "IT_ALQSUBSICMS"));
+        const Decimal proprioSubstituto = dec(i, "IT_VLRICMSSUBS") - dec(i, "IT_VLRRETIDA");
+        it->vICMSSubstituto = Dinheiro(proprioSubstituto.sign() > 0 ? proprioSubstituto : Decimal());
         it->CSTIPI = zeros(aparado(i, "IT_RTIPI"), 3).mid(1, 2);
         it->cEnq = zeros(aparado(i, "IT_ENQUADRAMENTOIPI"), 3);
         it->vBCIPI = Dinheiro(dec(i, "IT_VLRBASEIPI"));

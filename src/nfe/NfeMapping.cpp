@@ -143,6 +143,7 @@ void icmsNormal(NfeDataSets& ds, const TNFeDadosDoItem& i)
     case 60:
         bruto(ds, "vBCSTRet_N26", i.vBCSTRet);
         bruto(ds, "pST_N26a", i.pST);
+        bruto(ds, "vICMSSubstituto_N26b", i.vICMSSubstituto);
         bruto(ds, "vICMSSTRet_N27", i.vICMSSTRet);
         break;
     case 70:

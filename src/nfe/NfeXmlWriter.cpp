@@ -35,7 +35,7 @@ const char* const kCampos =
     // item: ICMS
     "orig_N11 CST_N12 CSOSN_N12a modBC_N13 pRedBC_N14 vBC_N15 pICMS_N16 vICMSOp_N16a vICMSDif_N16c "
     "vICMS_N17 modBCST_N18 pMVAST_N19 pRedBCST_N20 vBCST_N21 pICMSST_N22 vICMSST_N23 vBCSTRet_N26 "
-    "pST_N26a vICMSSTRet_N27 pCredSN_N29 vCredICMSSN_N30 "
+    "pST_N26a vICMSSubstituto_N26b vICMSSTRet_N27 pCredSN_N29 vCredICMSSN_N30 "
     "vBCUFDest_NA03 pFCPUFDest_NA05 pICMSUFDest_NA07 pICMSInter_NA09 pICMSInterPart_NA11 vFCPUFDest_NA13 "
     "vICMSUFDest_NA15 vICMSUFRemet_NA17 "
     // item: IPI, import tax, PIS, COFINS, approximate taxes
@@ -332,7 +332,16 @@ void icms(EscritorXml& x, const Registro& i)
                "vICMSDif_N16c", "vICMS_N17"});
         break;
     case 60:
-        grupo(x, i, "ICMS60", {"orig_N11", "CST_N12", "vBCSTRet_N26", "pST_N26a", "vICMSSTRet_N27"});
+        // The withheld base, rate and amounts go together or not at all:
+        // an item without withheld values sends them as zeros.
+        x.abrir("ICMS60");
+        x.campo(i, "orig", "orig_N11");
+        x.campo(i, "CST", "CST_N12");
+        x.exigido(i, "vBCSTRet", "vBCSTRet_N26", kZero);
+        x.exigido(i, "pST", "pST_N26a", kZero);
+        x.exigido(i, "vICMSSubstituto", "vICMSSubstituto_N26b", kZero);
+        x.exigido(i, "vICMSSTRet", "vICMSSTRet_N27", kZero);
+        x.fechar();
         break;
     case 70:
         grupo(x, i, "ICMS70",

@@ -124,8 +124,9 @@ struct TNFeDadosDoItem {
     NfeCampo vICMSDif{R::ZeroSeVazio};
     NfeCampo vICMS, modBCST, pMVAST, pRedBCST, vBCST, pICMSST, vICMSST, vBCSTRet, vICMSSTRet, pCredSN,
         vCredICMSSN;
-    // The rate the final consumer bore on ICMS withheld before (layout 4.00).
-    QString pST;
+    // The rate the final consumer bore on ICMS withheld before (layout 4.00),
+    // and the substitute's own ICMS within the ICMS withheld.
+    QString pST, vICMSSubstituto;
     // ICMS shared with the destination state.
     QString vBCUFDest, pFCPUFDest, pICMSUFDest, pICMSInter, pICMSInterPart, vFCPUFDest, vICMSUFDest,
         vICMSUFRemet;

@@ -55,6 +55,51 @@ TEST_F(DocumentBuildTest, TitlesBecomeTheBillingWithTheItemsDiscount)
     EXPECT_EQ(nfe->DadosNF.indPag.texto(), "2");  // the payment form is not "1" or "2"
 }
 
+// Items of every ICMS situation of a normal issuer beside the invoice's CST 00
+// item; one CST 60 item carries what was withheld before, the other nothing.
+TEST_F(DocumentBuildTest, ItemsOfEveryIcmsSituationPassTheLayoutAndCarryTheWithheldValues)
+{
+    const auto item = [this](int numero, const char* rt, const char* colunas, const char* valores) {
+        exec(QStringLiteral("insert into NOTASAIDAITENS (NF_REGISTRO, IT_NUMERO, IT_TIPOPRODUTO, PR_REGISTRO, "
+                            "IT_PRODUTO, IT_DESCRICAO, IT_UNIDADE, IT_QUANTIDADE, IT_VLRUNITARIO, IT_VLRSUBTOTAL, "
+                            "IT_VLRTOTAL, IT_RTICMS, IT_RTIPI, RTP_CODIGO_PIS, RTP_CODIGO_COFINS, NO_REGISTRO%1) "
+                            "values (10, %2, 'P', 1, '000001', 'COMPUTADOR PORTATIL', 'UN', 1, 100, 100, 100, "
+                            "'%3', '053', '07', '07', 1%4)")
+                 .arg(QString::fromLatin1(colunas))
+                 .arg(numero)
+                 .arg(QString::fromLatin1(rt), QString::fromLatin1(valores)));
+    };
+    const char* const st = ", IT_VLRBASEICMS, IT_ALQICMS, IT_VLRICMS, IT_ALQIVA, IT_VLRBASESUBS, IT_ALQSUBSICMS, "
+                           "IT_VLRICMSSUBS, IT_VLRRETIDA";
+    item(2, "010", st, ", 100, 18, 18, 40, 140, 18, 25.20, 7.20");
+    item(3, "020", ", IT_VLRBASEICMS, IT_ALQICMS, IT_VLRICMS, IT_ALQREDICMS", ", 90, 12, 10.80, 10");
+    item(4, "040", "", "");
+    item(5, "060", ", IT_VLRBASESUBS, IT_ALQSUBSICMS, IT_VLRICMSSUBS, IT_VLRRETIDA", ", 138.60, 18, 24.95, 7.13");
+    item(6, "060", "", "");
+
+    const QString xml = xmlAssinado();
+    ASSERT_FALSE(xml.isEmpty());
+    EXPECT_EQ(errosDeEsquema(xml, "nfe_v4.00.xsd").toStdString(), "");
+    for (const char* grupo : {"<ICMS00>", "<ICMS10>", "<ICMS20>", "<ICMS40>"})
+        EXPECT_TRUE(xml.contains(QLatin1String(grupo))) << grupo;
+    // Of the 24.95 on the ST base, 7.13 was withheld and 17.82 was the
+    // substitute's own.
+    EXPECT_TRUE(xml.contains("<ICMS60><orig>0</orig><CST>60</CST><vBCSTRet>138.60</vBCSTRet><pST>18.00</pST>"
+                             "<vICMSSubstituto>17.82</vICMSSubstituto><vICMSSTRet>7.13</vICMSSTRet></ICMS60>"))
+        << qPrintable(xml);
+    EXPECT_TRUE(xml.contains("<ICMS60><orig>0</orig><CST>60</CST><vBCSTRet>0.00</vBCSTRet><pST>0.00</pST>"
+                             "<vICMSSubstituto>0.00</vICMSSubstituto><vICMSSTRet>0.00</vICMSSTRet></ICMS60>"))
+        << qPrintable(xml);
+
+    // The authority takes it.
+    const QString chaveAssinada = coluna("NFE_ID");
+    autoridade.script(kAutorizacao, kv::test::NfeAuthorityStandIn::retEnviNFe(103, kRecibo));
+    autoridade.script(kRetorno, kv::test::NfeAuthorityStandIn::retConsReciNFe(kRecibo, 104, chaveAssinada, 100,
+                                                                              "135240000012345"));
+    geracao->Enviar();
+    EXPECT_EQ(coluna("NFE_STATUS"), "A");
+}
+
 TEST_F(DocumentBuildTest, RecipientAbroadAndCarrier)
 {
     NotaNfe n = lerNotaNfe(10);
