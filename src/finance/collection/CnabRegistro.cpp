@@ -99,6 +99,12 @@ QString EscreverRegistro(const TabelaCnab& tabela, int tamanho, const ValoresCna
             campo = TextoBanco(bruto).left(c.tamanho).leftJustified(c.tamanho, u' ');
             break;
         case TipoCampoCnab::Numerico:
+            // A named field left without a value would go out as zeros the
+            // bank reads as a real figure (an agency, a code): refused. Only
+            // the layout's own fillers are zeros by definition.
+            if (!constante && !fonte.isEmpty() && bruto.trimmed().isEmpty())
+                throw CampoNaoCabe(fonte, QStringLiteral("O campo %1 está em branco; o banco espera dígitos.")
+                                              .arg(nomeCampo(c)));
             campo = numerico(c, bruto);
             break;
         case TipoCampoCnab::Valor:

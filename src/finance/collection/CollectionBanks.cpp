@@ -184,6 +184,11 @@ QString BancoCaixa::CampoLivre(const TgbTitulo& t) const
     return semDigito + DigitoCaixa(semDigito);
 }
 
+QString BancoCaixa::NossoNumeroImpresso(const TgbTitulo& t) const
+{
+    return NossoNumero17(t) + u'-' + CalcularDigitoNossoNumero(t);
+}
+
 QString BancoCaixa::AgenciaCodigoImpresso(const TgbTitulo& t) const
 {
     const QString beneficiario = ajustar(t.CodCedenteBanco, 6);

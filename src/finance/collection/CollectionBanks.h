@@ -52,6 +52,9 @@ public:
     QString CalcularDigitoNossoNumero(const TgbTitulo& titulo) const override;
     QString CampoLivre(const TgbTitulo& titulo) const override;
     QString AgenciaCodigoImpresso(const TgbTitulo& titulo) const override;
+    // The 17-digit number the bar code carries (modality, issue and the
+    // sequence), "-" and its digit.
+    QString NossoNumeroImpresso(const TgbTitulo& titulo) const override;
     // Modalidade (1 registered, 2 unregistered, by the carteira), issue by
     // the beneficiary (4), then the sequence in 15 digits.
     QStringList GerarRemessa(const TgbCobranca& cobranca) const override;

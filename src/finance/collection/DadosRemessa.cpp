@@ -1,5 +1,7 @@
 #include "finance/collection/DadosRemessa.h"
 
+#include "common/DocumentNumbers.h"
+
 #include "finance/collection/TgbTitulo.h"
 #include "finance/collection/TituloRetorno.h"
 
@@ -30,7 +32,35 @@ QString tipoInscricao(TTipoInscricao t)
     return t == TTipoInscricao::tiPessoaJuridica ? QStringLiteral("2") : QStringLiteral("1");
 }
 
+void conferirDocumento(const QString& parte, const QString& nome, TTipoInscricao tipo, const QString& numero)
+{
+    QString d;
+    for (QChar c : numero)
+        if (c.isDigit())
+            d += c;
+    const bool cnpj = tipo == TTipoInscricao::tiPessoaJuridica;
+    const QString rotulo = cnpj ? QStringLiteral("CNPJ") : QStringLiteral("CPF");
+    if (cnpj && d.size() == 15 && d.startsWith(u'0'))
+        d.remove(0, 1);
+    const int tamanho = cnpj ? 14 : 11;
+    bool valido = !d.isEmpty() && d.size() <= tamanho && QString(d).remove(u'0').size() > 0;
+    if (valido) {
+        d = d.rightJustified(tamanho, u'0');
+        valido = cnpj ? ValidarCnpj(d) : ValidarCpf(d);
+    }
+    if (!valido)
+        throw CampoNaoCabe(parte, QStringLiteral("o %1 do %2 %3 (%4) não é válido.")
+                                      .arg(rotulo, parte, nome.trimmed(),
+                                           numero.trimmed().isEmpty() ? QStringLiteral("em branco") : numero.trimmed()));
+}
+
 }  // namespace
+
+void ConferirDocumentos(const TgbTitulo& t)
+{
+    conferirDocumento(QStringLiteral("beneficiário"), t.Cedente.Nome, t.Cedente.TipoInscricao, t.Cedente.NumeroCPFCGC);
+    conferirDocumento(QStringLiteral("pagador"), t.Sacado.Nome, t.Sacado.TipoInscricao, t.Sacado.NumeroCPFCGC);
+}
 
 ValoresCnab ValoresTitulo(const TgbTitulo& t)
 {
@@ -100,8 +130,9 @@ ValoresCnab ValoresTitulo(const TgbTitulo& t)
     const QString dias = t.ProtestoDias.trimmed();
     const bool protesto = !dias.isEmpty() && dias.toInt() > 0;
     v.texto(QStringLiteral("codProtesto"), protesto ? QStringLiteral("1") : QStringLiteral("3"));
-    v.texto(QStringLiteral("prazoProtesto"), protesto ? dias : QString());
+    v.texto(QStringLiteral("prazoProtesto"), protesto ? dias : QStringLiteral("0"));
     v.texto(QStringLiteral("codBaixa"), QStringLiteral("2"));
+    v.texto(QStringLiteral("prazoBaixa"), QStringLiteral("0"));
     v.texto(QStringLiteral("mensagem3"), t.Instrucoes.value(0));
     v.texto(QStringLiteral("mensagem4"), t.Instrucoes.value(1));
     return v;

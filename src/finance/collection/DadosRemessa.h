@@ -28,6 +28,12 @@ ValoresCnab ValoresArquivo(const TgbCobranca& cobranca);
 // payer's document and the occurrence are the layout's to fill.
 TituloRetorno TituloRetornado(const ValoresCnab& valores, const QString& banco, int linha);
 
+// The beneficiary's and the payer's CNPJ or CPF (by their kind of
+// registration) checked by their check digits: a missing or wrong one
+// throws CampoNaoCabe naming the party, its name and the number, before it
+// goes into a bank's file.
+void ConferirDocumentos(const TgbTitulo& titulo);
+
 // Only the digits of a document number (CPF, CNPJ, CEP), leading zeros dropped.
 QString DigitosDocumento(const QString& texto);
 

@@ -1,4 +1,5 @@
 #include "finance/collection/LayoutCnab240.h"
+#include "finance/collection/LayoutCnab240Tabelas.h"
 
 #include "common/Formatting.h"
 #include "finance/collection/BankModule.h"
@@ -10,8 +11,14 @@
 namespace kv::finance_collection {
 
 namespace {
-
 constexpr int kTamanho240 = 240;
+}  // namespace
+
+// The FEBRABAN CNAB 240 collection layout (version 08.4 of the standard):
+// the tables of the banks that follow it as published, and the pieces the
+// banks' own tables are written with.
+namespace febraban240 {
+
 using tiposCnab::A;
 using tiposCnab::N;
 using tiposCnab::V;
@@ -157,73 +164,9 @@ LayoutCnab240 febraban(const QString& banco, const QString& nome)
     return l;
 }
 
-LayoutCnab240 bancoDoBrasil()
-{
-    LayoutCnab240 l = febraban(QStringLiteral("001"), QStringLiteral("BANCO DO BRASIL S.A."));
-    // The convênio field: convênio in 9 digits, "0014" (collection), the carteira in 2.
-    l.convenio = [](const QString& codigo, const TgbTitulo& t) {
-        return codigo.trimmed().rightJustified(9, u'0') + QStringLiteral("0014") +
-               t.Carteira.trimmed().rightJustified(2, u'0').right(2);
-    };
-    l.nossoNumero = [](const TgbTitulo& t) {
-        const QString nn = BancoDoBrasil::NossoNumeroCompleto(t);
-        return nn.size() == 17 ? nn : nn + BankModules::exigir(QStringLiteral("001")).CalcularDigitoNossoNumero(t);
-    };
-    l.nossoNumeroRetorno = [](const QString& nn, const QString& convenio) {
-        QString n = nn.trimmed();
-        const QString conv = SemZerosEsquerda(convenio.left(9));
-        if (n.size() == 12)  // convênios of 4 and 6 digits: the number and its digit
-            n.chop(1);
-        if (conv != QLatin1String("0") && n.startsWith(conv))
-            n = n.mid(conv.size());
-        return SemZerosEsquerda(n);
-    };
-    return l;
-}
+}  // namespace febraban240
 
-LayoutCnab240 santander()
-{
-    LayoutCnab240 l = febraban(QStringLiteral("033"), QStringLiteral("BANCO SANTANDER"));
-    l.versaoArquivo = QStringLiteral("040");
-    l.versaoLote = QStringLiteral("030");
-    // The bank's headers carry the transmission code in place of convênio and account.
-    l.headerArquivo = SubstituirCampos(l.headerArquivo, {{9, 8, A, ""},
-                                                         {17, 1, N, "tipoInscricao"},
-                                                         {18, 15, N, "inscricao"},
-                                                         {33, 15, N, "convenio"},
-                                                         {48, 25, A, ""},
-                                                         {152, 6, A, ""},
-                                                         {167, 74, A, ""}});
-    l.headerLote = SubstituirCampos(l.headerLote, {{34, 20, A, ""},
-                                                   {54, 15, N, "convenio"},
-                                                   {69, 5, A, ""},
-                                                   {200, 41, A, ""}});
-    l.convenio = [](const QString& codigo, const TgbTitulo&) { return codigo.trimmed(); };
-    l.nossoNumero = [](const TgbTitulo& t) {
-        TgbTitulo doze = t;  // the number in its 12 digits, then its digit
-        doze.NossoNumero = t.NossoNumero.trimmed().rightJustified(12, u'0');
-        return doze.NossoNumero + BankModules::exigir(QStringLiteral("033")).CalcularDigitoNossoNumero(doze);
-    };
-    l.nossoNumeroRetorno = [](const QString& nn, const QString&) {
-        QString n = nn.trimmed();
-        if (n.size() == 13)
-            n.chop(1);
-        return SemZerosEsquerda(n);
-    };
-    return l;
-}
-
-LayoutCnab240 caixa()
-{
-    LayoutCnab240 l = febraban(QStringLiteral("104"), QStringLiteral("CAIXA ECONOMICA FEDERAL"));
-    l.convenio = [](const QString& codigo, const TgbTitulo&) { return codigo.trimmed().rightJustified(6, u'0'); };
-    l.nossoNumero = [](const TgbTitulo& t) { return BancoCaixa::NossoNumero17(t); };
-    l.nossoNumeroRetorno = [](const QString& nn, const QString&) {
-        const QString n = nn.trimmed();
-        return SemZerosEsquerda(n.size() == 17 ? n.mid(2) : n);
-    };
-    return l;
-}
+namespace {
 
 QString especie(TEspecieDocumento e)
 {
@@ -233,7 +176,7 @@ QString especie(TEspecieDocumento e)
     case TEspecieDocumento::edDuplicataServico:
         return QStringLiteral("04");
     case TEspecieDocumento::edRecibo:
-        return QStringLiteral("05");
+        return QStringLiteral("17");
     case TEspecieDocumento::edNotaPromissoria:
         return QStringLiteral("12");
     case TEspecieDocumento::edOutros:
@@ -251,7 +194,7 @@ QString refusal(const TgbTitulo& t, const std::exception& e)
 
 const LayoutCnab240& LayoutCnab240DoBanco(int banco)
 {
-    static const LayoutCnab240 b001 = bancoDoBrasil(), b033 = santander(), b104 = caixa();
+    static const LayoutCnab240 b001 = LayoutBancoDoBrasil240(), b033 = LayoutSantander240(), b104 = LayoutCaixa240();
     switch (banco) {
     case 1:
         return b001;
@@ -283,6 +226,8 @@ QStringList GerarRemessaCnab240(const LayoutCnab240& l, const TgbCobranca& cobra
 
     QStringList linhas;
     try {
+        if (l.dadosTitulo)
+            l.dadosTitulo(primeiro, arquivo);
         linhas << EscreverRegistro(l.headerArquivo, kTamanho240, arquivo);
         linhas << EscreverRegistro(l.headerLote, kTamanho240, arquivo);
     } catch (const CampoNaoCabe& e) {
@@ -296,7 +241,10 @@ QStringList GerarRemessaCnab240(const LayoutCnab240& l, const TgbCobranca& cobra
         v.texto(QStringLiteral("lote"), QStringLiteral("1"));
         v.texto(QStringLiteral("especie"), especie(t.EspecieDocumento));
         try {
+            ConferirDocumentos(t);
             v.texto(QStringLiteral("nossoNumero"), l.nossoNumero(t));
+            if (l.dadosTitulo)
+                l.dadosTitulo(t, v);
             const bool comR = t.ValorMulta.sign() > 0 || !t.Instrucoes.isEmpty();
             v.numero(QStringLiteral("registro"), ++registro);
             const QString p = EscreverRegistro(l.segmentoP, kTamanho240, v);
@@ -338,7 +286,10 @@ void LerRetornoCnab240(const LayoutCnab240& l, const QStringList& linhas, Retorn
     lido.Banco = l.banco;
     // Headers without the account (the transmission-code layout): the first T names it.
     lido.Agencia = SemZerosEsquerda(h.texto(QStringLiteral("agencia")));
-    lido.Conta = SemZerosEsquerda(h.texto(QStringLiteral("conta")));
+    // A bank that names the beneficiary by its code at the bank (no account
+    // in the header) gives that code; the account look-up takes either.
+    lido.Conta = SemZerosEsquerda(h.tem(QStringLiteral("beneficiario")) ? h.texto(QStringLiteral("beneficiario"))
+                                                                          : h.texto(QStringLiteral("conta")));
     if (lido.Agencia.isEmpty() || lido.Agencia == QLatin1String("0"))
         lido.Agencia = lido.Conta = QString();
     const QString convenio = h.texto(QStringLiteral("convenio"));

@@ -13,11 +13,11 @@ class TgbTitulo;
 class TgbCobranca;
 struct RetornoLido;
 
-// A bank's CNAB 240 collection layout: the FEBRABAN tables of the file and
-// lot headers and trailers, segments P, Q, R (remittance) and T, U (return),
-// with the bank's own fields laid over them, and the few values only the
-// bank knows (its name, versions, the convênio field, the nosso número as
-// it writes and returns it).
+// A bank's CNAB 240 collection layout: its tables of the file and lot
+// headers and trailers, segments P, Q, R (remittance) and T, U (return), as
+// the bank publishes them (the FEBRABAN tables for a bank that follows the
+// standard), and the few values only the bank knows (its name, versions,
+// the convênio field, the nosso número as it writes and returns it).
 struct LayoutCnab240 {
     QString banco, nomeBanco, versaoArquivo, versaoLote;
     TabelaCnab headerArquivo, headerLote, segmentoP, segmentoQ, segmentoR, trailerLote, trailerArquivo;
@@ -29,6 +29,10 @@ struct LayoutCnab240 {
     // The nosso número of segment T as the title keeps it; the header's
     // convênio field is given.
     std::function<QString(const QString& nossoNumero, const QString& convenio)> nossoNumeroRetorno;
+    // The bank's own values of a title under its tables' names (codes,
+    // account and number in the bank's widths); also run for the file's
+    // values with the first title. May throw CampoNaoCabe.
+    std::function<void(const TgbTitulo& titulo, ValoresCnab& valores)> dadosTitulo;
     const TabelaOcorrencias* ocorrencias = nullptr;
 };
 

@@ -92,6 +92,10 @@ LayoutCnab400 bradesco()
         const QString carteira = t.Carteira.trimmed().rightJustified(3, u'0');
         const TgbContaBancaria& c = t.Cedente.ContaBancaria;
         const QString agencia = SemZerosEsquerda(c.CodigoAgencia), conta = SemZerosEsquerda(c.NumeroConta);
+        if (c.CodigoAgencia.trimmed().isEmpty() || c.NumeroConta.trimmed().isEmpty())
+            throw CampoNaoCabe(QStringLiteral("empresaBanco"),
+                               QStringLiteral("O campo empresaBanco (posições 021 a 037) está em branco; o banco espera "
+                                              "dígitos da agência e da conta."));
         if (agencia.size() > 5 || conta.size() > 7 || carteira.size() > 3)
             throw CampoNaoCabe(QStringLiteral("empresaBanco"),
                                QStringLiteral("A carteira, agência e conta do beneficiário não cabem nas posições 021 a 037."));
@@ -103,7 +107,7 @@ LayoutCnab400 bradesco()
         v.texto(QStringLiteral("campoMulta"), t.ValorMulta.sign() > 0 ? QStringLiteral("2") : QStringLiteral("0"));
         const bool protesto = v.texto(QStringLiteral("codProtesto")) == QLatin1String("1");
         v.texto(QStringLiteral("instrucao1"), protestoOuNao(v, "06", "00"));
-        v.texto(QStringLiteral("instrucao2"), protesto ? v.texto(QStringLiteral("prazoProtesto")) : QString());
+        v.texto(QStringLiteral("instrucao2"), protesto ? v.texto(QStringLiteral("prazoProtesto")) : QStringLiteral("0"));
         QString especie = QStringLiteral("99");
         switch (t.EspecieDocumento) {
         case TEspecieDocumento::edDuplicataMercantil: especie = QStringLiteral("01"); break;
@@ -181,7 +185,7 @@ LayoutCnab400 itau()
         v.texto(QStringLiteral("carteira3"), t.Carteira.trimmed().rightJustified(3, u'0'));
         v.texto(QStringLiteral("nossoNumero"), t.NossoNumero.trimmed());
         v.texto(QStringLiteral("instrucao1"), protestoOuNao(v, "09", "10"));
-        v.texto(QStringLiteral("instrucao2"), QString());
+        v.texto(QStringLiteral("instrucao2"), QStringLiteral("0"));
         QString especie = QStringLiteral("99");
         switch (t.EspecieDocumento) {
         case TEspecieDocumento::edDuplicataMercantil: especie = QStringLiteral("01"); break;
@@ -229,6 +233,7 @@ QStringList GerarRemessaCnab400(const LayoutCnab400& l, const TgbCobranca& cobra
         ValoresCnab v = ValoresTitulo(t);
         v.texto(QStringLiteral("sacadoTipo400"), tipo400(v.texto(QStringLiteral("sacadoTipo"))));
         try {
+            ConferirDocumentos(t);
             l.dadosTitulo(t, v);
             QStringList registros;
             v.numero(QStringLiteral("seq"), seq + 1);

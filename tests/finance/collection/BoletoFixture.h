@@ -54,7 +54,7 @@ protected:
             "INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_RAZAO, CL_TIPO, CL_CNPJ, CL_ENDERECO, "
             "CL_NUMERO, CL_BAIRRO, CL_CIDADE, CL_EST, CL_CEP) VALUES (1, '0001', '00001', 'CLIENTE PAGADOR "
             "SA', "
-            "'1', '98765432000110', 'AV BRASIL', '100', 'CENTRO', 'RIO DE JANEIRO', 'RJ', '20000000')");
+            "'1', '98765432000198', 'AV BRASIL', '100', 'CENTRO', 'RIO DE JANEIRO', 'RJ', '20000000')");
         emissao.EmpresaTitulos = "0001";
         emissao.Saida = [this](const BoletoDados& b) { paginas.append(b); };
     }

@@ -37,7 +37,7 @@ TEST_F(BoletoIssueTest, Bank033PrintsItsOwnPageFromTheDocumentNumberAndWritesNot
     EXPECT_EQ(b.LinhaDigit, "033991234.7 5670000000.5 0012360101.5 1 10160000123456");
     EXPECT_EQ(b.AgConta, "001234-5/0005678901-6");
     EXPECT_EQ(b.CedenteBanco, "1234567");
-    EXPECT_EQ(b.Cnpj, "98.765.432/0001-10");
+    EXPECT_EQ(b.Cnpj, "98.765.432/0001-98");
     EXPECT_EQ(b.CedenteCnpj, "12.345.678/0001-95");
     EXPECT_EQ(b.CedenteEndereco, "RUA UM 10 SAO PAULO-SP CEP 01001-000");
     EXPECT_EQ(b.Cidade, "RIO DE JANEIRO - RJ");
@@ -194,7 +194,7 @@ TEST_F(BoletoIssueTest, TheTitlePropertiesAndTheLongAddressList)
     const TgbTitulo& t = emissao.Cobranca.Titulos[0];
     EXPECT_EQ(t.Cedente.ContaBancaria.Banco.Codigo(), "237");
     EXPECT_EQ(t.Cedente.Nome, "EMPRESA MODELO LTDA");
-    EXPECT_EQ(t.Sacado.NumeroCPFCGC, "98765432000110");
+    EXPECT_EQ(t.Sacado.NumeroCPFCGC, "98765432000198");
     EXPECT_EQ(t.Sacado.TipoInscricao, TTipoInscricao::tiPessoaJuridica);
     EXPECT_EQ(t.ValorDocumento, Decimal::fromString("1234.56"));
     EXPECT_EQ(t.ValorDesconto, Decimal::fromString("1.01"));

@@ -51,7 +51,7 @@ TgbTitulo titulo(const QString& banco, const QString& carteira, const QString& d
     t.Cedente.ContaBancaria.NumeroConta = "56789";
     t.Cedente.ContaBancaria.DigitoConta = "0";
     t.Sacado.Nome = "CLIENTE PAGADOR SA";
-    t.Sacado.NumeroCPFCGC = "98765432000110";
+    t.Sacado.NumeroCPFCGC = "98765432000198";
     t.Sacado.TipoInscricao = TTipoInscricao::tiPessoaJuridica;
     t.Sacado.Endereco = {"AV BRASIL", "100", "SALA 2", "CENTRO", "SÃO PAULO", "SP", "01310100"};
     t.DataVencimento = QDate(2025, 3, 10);
@@ -202,16 +202,24 @@ TEST(CnabLayoutTest, Cnab240RemittanceOfThreeTitlesPerBank)
     };
     const Banco bancos[] = {
         {1, "17", "1234567",
-         {{0, 33, 52, "001234567001417     "}, {0, 53, 57, "01234"}, {0, 59, 70, "000000056789"},
+         {{0, 33, 52, "001234567001417000  "}, {0, 53, 57, "01234"}, {0, 59, 70, "000000056789"},
           {0, 103, 132, "BANCO DO BRASIL S.A.          "}, {0, 164, 166, "084"}, {0, 152, 157, "102030"},
-          {2, 38, 57, "12345670000000101   "}, {4, 38, 57, "12345670000000102   "}}},
+          {0, 212, 225, QString(14, ' ')}, {0, 226, 240, QString(15, '0')},
+          {1, 34, 53, "001234567001417000  "}, {2, 58, 58, "7"},
+          {2, 38, 57, "12345670000000101   "}, {4, 38, 57, "12345670000000102   "},
+          {10, 24, 46, "000003" "00000000000065000"}}},
         {33, "101", "123456789012345",
          {{0, 17, 17, "2"}, {0, 18, 32, "012345678000195"}, {0, 33, 47, "123456789012345"},
           {0, 48, 72, QString(25, ' ')}, {0, 164, 166, "040"}, {1, 54, 68, "123456789012345"},
-          {1, 14, 16, "030"}, {2, 38, 49, "000000000101"}}},
+          {1, 14, 16, "030"}, {2, 18, 32, "123450000567890"}, {2, 33, 42, "0000567890"}, {2, 43, 44, "  "},
+          {2, 45, 56, "000000000101"}, {3, 210, 221, QString(12, '0')}, {3, 222, 240, QString(19, ' ')},
+          {10, 24, 240, QString(217, ' ')}, {11, 30, 240, QString(211, ' ')}}},
         {104, "14", "123456",
-         {{0, 33, 52, "123456              "}, {0, 152, 157, "102030"}, {0, 103, 132, "CAIXA ECONOMICA FEDERAL       "},
-          {2, 38, 57, "14000000000000101   "}}},
+         {{0, 33, 52, QString(20, '0')}, {0, 53, 58, "012345"}, {0, 59, 64, "123456"}, {0, 65, 72, QString(8, '0')},
+          {0, 152, 157, "102030"}, {0, 103, 132, "CAIXA ECONOMICA FEDERAL       "},
+          {0, 192, 211, "REMESSA-PRODUCAO    "}, {1, 34, 39, "123456"}, {1, 60, 65, "123456"},
+          {2, 24, 29, "123456"}, {2, 30, 40, QString(11, '0')}, {2, 41, 42, "14"}, {2, 43, 57, "000000000000101"},
+          {6, 180, 240, QString(61, ' ')}, {10, 24, 46, "000003" "00000000000065000"}, {10, 93, 123, QString(31, ' ')}}},
     };
     for (const Banco& b : bancos) {
         const QString banco = QStringLiteral("%1").arg(b.codigo, 3, 10, QLatin1Char('0'));
@@ -237,7 +245,7 @@ TEST(CnabLayoutTest, Cnab240RemittanceOfThreeTitlesPerBank)
             {2, 86, 100, "000000000015000"}, {2, 107, 108, "02"}, {2, 110, 117, "10022025"},
             {2, 118, 118, "3"}, {2, 142, 142, "1"}, {2, 143, 150, "10032025"}, {2, 151, 165, "000000000000500"},
             {2, 196, 220, "1001                     "}, {2, 221, 223, "300"}, {2, 228, 229, "09"},
-            {3, 9, 13, "00002"}, {3, 18, 33, "2098765432000110"}, {3, 34, 73, "CLIENTE PAGADOR SA" + QString(22, ' ')},
+            {3, 9, 13, "00002"}, {3, 18, 33, "2098765432000198"}, {3, 34, 73, "CLIENTE PAGADOR SA" + QString(22, ' ')},
             {3, 74, 113, "AV BRASIL, 100 SALA 2" + QString(19, ' ')}, {3, 129, 136, "01310100"},
             {3, 137, 151, "SAO PAULO      "}, {3, 152, 153, "SP"},
             // Title 2, fine and interest: P, Q, R; the name cut to 40.
@@ -247,8 +255,7 @@ TEST(CnabLayoutTest, Cnab240RemittanceOfThreeTitlesPerBank)
             // Title 3, protest after 5 days and a message without accents.
             {7, 221, 223, "105"}, {9, 100, 139, "NAO RECEBER APOS 30 DIAS" + QString(16, ' ')}, {9, 66, 66, "0"},
             // Trailers: 8 detail records + 2 in the lot, 3 titles of 650.00, 1 lot of 12 records.
-            {10, 4, 8, "00015"}, {10, 18, 23, "000010"}, {10, 24, 29, "000003"},
-            {10, 30, 46, "00000000000065000"}, {11, 4, 8, "99999"}, {11, 18, 29, "000001000012"}};
+            {10, 4, 8, "00015"}, {10, 18, 23, "000010"}, {11, 4, 8, "99999"}, {11, 18, 29, "000001000012"}};
         conferir(l, comuns, banco.toLatin1().constData());
         conferir(l, b.proprios, banco.toLatin1().constData());
     }
@@ -272,7 +279,7 @@ TEST(CnabLayoutTest, Cnab400RemittanceOfThreeTitlesPerBank)
               {1, 1, 1, "1"}, {1, 21, 37, "00090123400567890"}, {1, 38, 62, "1001" + QString(21, ' ')},
               {1, 66, 70, "00000"}, {1, 71, 81, "00000000101"}, {1, 93, 93, "2"}, {1, 109, 120, "011001      "},
               {1, 121, 139, "1003250000000015000"}, {1, 148, 149, "01"}, {1, 151, 160, "1002250000"},
-              {1, 174, 192, "1003250000000000500"}, {1, 219, 234, "0298765432000110"},
+              {1, 174, 192, "1003250000000000500"}, {1, 219, 234, "0298765432000198"},
               {1, 275, 314, "AV BRASIL, 100 SALA 2" + QString(19, ' ')}, {1, 327, 334, "01310100"},
               {2, 66, 70, "20200"}, {2, 161, 173, "0000000000007"}, {2, 219, 234, "0100012345678909"},
               {2, 235, 274, "MARIA APARECIDA DOS SANTOS OLIVEIRA DE S"},
@@ -325,6 +332,53 @@ TEST(CnabLayoutTest, AValueThatDoesNotFitRefusesTheTitleByName)
             EXPECT_TRUE(m.startsWith("Título 1002: O campo valor")) << banco << " " << e.what();
         }
     }
+    // A numeric field left blank is refused, never written as zeros: the
+    // agency of the beneficiary in every bank's file.
+    const auto codigo = [](const QString& banco) {
+        return banco == "104" ? "123456" : (banco == "033" ? "123456789012345" : "1234567");
+    };
+    for (const char* banco : {"001", "033", "104", "237", "341"}) {
+        TgbCobranca c = cobranca(banco, "17", codigo(banco));
+        c.Titulos[1].Cedente.ContaBancaria.CodigoAgencia = "";
+        c.Titulos[1].Cedente.ContaBancaria.NumeroConta = "";
+        try {
+            BankModules::exigir(banco).GerarRemessa(c);
+            ADD_FAILURE() << banco;
+        } catch (const CampoNaoCabe& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains("está em branco; o banco espera dígitos")) << banco << " " << e.what();
+        }
+    }
+    // The CNPJ and CPF of both parties by their check digits.
+    struct Documento {
+        const char* cedente;
+        const char* sacado;
+        TTipoInscricao tipoSacado;
+        const char* trecho;
+    };
+    const Documento documentos[] = {
+        {"012345678000195", "98765432000110", TTipoInscricao::tiPessoaJuridica,
+         "Título 1002: o CNPJ do pagador MARIA APARECIDA DOS SANTOS OLIVEIRA DE SOUZA (98765432000110) não é válido."},
+        {"012345678000195", "123.456.789-00", TTipoInscricao::tiPessoaFisica,
+         "Título 1002: o CPF do pagador MARIA APARECIDA DOS SANTOS OLIVEIRA DE SOUZA (123.456.789-00) não é válido."},
+        {"012345678000195", "", TTipoInscricao::tiPessoaFisica, "o CPF do pagador MARIA APARECIDA DOS SANTOS OLIVEIRA DE SOUZA (em branco)"},
+        {"12345678000190", "12345678909", TTipoInscricao::tiPessoaFisica,
+         "Título 1002: o CNPJ do beneficiário EMPRESA MODELO LTDA (12345678000190) não é válido."},
+        {"012345678000195", "000.000.000-00", TTipoInscricao::tiPessoaFisica, "o CPF do pagador"},
+    };
+    for (const char* banco : {"001", "033", "104", "237", "341"})
+        for (const Documento& d : documentos) {
+            TgbCobranca c = cobranca(banco, "17", codigo(banco));
+            c.Titulos[1].Cedente.NumeroCPFCGC = d.cedente;
+            c.Titulos[1].Sacado.NumeroCPFCGC = d.sacado;
+            c.Titulos[1].Sacado.TipoInscricao = d.tipoSacado;
+            try {
+                BankModules::exigir(banco).GerarRemessa(c);
+                ADD_FAILURE() << banco << " " << d.sacado;
+            } catch (const CampoNaoCabe& e) {
+                EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(d.trecho))) << banco << " " << e.what();
+            }
+        }
+
     // An agency that is not a number is refused, never written as zeros.
     TgbCobranca c = cobranca("104", "14", "123456");
     c.Titulos[0].Cedente.ContaBancaria.CodigoAgencia = "12-3";
@@ -366,7 +420,7 @@ TEST(CnabLayoutTest, TheFirstTitlesRecordByteForByte)
 {
     const QString p001 = aMao(
         240, {{1, "0010001300001P 01"}, {18, "012345000000056789"}, {36, "0 "}, {38, "12345670000000101   "},
-              {58, "11122"}, {63, "1001" + b(11)}, {78, "10032025"}, {86, "000000000015000"}, {101, z(5) + " "},
+              {58, "71122"}, {63, "1001" + b(11)}, {78, "10032025"}, {86, "000000000015000"}, {101, z(5) + " "},
               {107, "02N10022025"}, {118, "3" + z(8) + z(15)}, {142, "110032025000000000000500"},
               {166, z(30)}, {196, "1001" + b(21)}, {221, "300"}, {224, "2000"}, {228, "09" + z(10) + " "}});
     EXPECT_EQ(BankModules::exigir("001").GerarRemessa(cobranca("001", "17", "1234567"))[2], p001);
@@ -377,7 +431,7 @@ TEST(CnabLayoutTest, TheFirstTitlesRecordByteForByte)
         400, {{1, "1" + z(19)}, {21, "00090123400567890"}, {38, "1001" + b(21)}, {63, z(8)},
               {71, "00000000101" + dv}, {83, z(10) + "2N"}, {95, b(11) + "2" + b(2)}, {109, "011001" + b(6)},
               {121, "1003250000000015000"}, {140, z(8) + "01N100225"}, {157, z(4) + z(13)},
-              {174, "1003250000000000500"}, {193, z(26)}, {219, "0298765432000110"},
+              {174, "1003250000000000500"}, {193, z(26)}, {219, "0298765432000198"},
               {235, "CLIENTE PAGADOR SA" + b(22)}, {275, "AV BRASIL, 100 SALA 2" + b(19)}, {315, b(12)},
               {327, "01310100"}, {335, b(60)}, {395, "000002"}});
     EXPECT_EQ(BankModules::exigir("237").GerarRemessa(c237)[1], r237);
@@ -386,7 +440,7 @@ TEST(CnabLayoutTest, TheFirstTitlesRecordByteForByte)
         400, {{1, "10212345678000195"}, {18, "123400567890"}, {30, b(4) + z(4)}, {38, "1001" + b(21)},
               {63, "00000101" + z(13)}, {84, "109" + b(21)}, {108, "I011001" + b(6)}, {121, "1003250000000015000"},
               {140, "341" + z(5) + "01N100225"}, {157, "1000" + z(13)}, {174, "1003250000000000500"},
-              {193, z(26)}, {219, "0298765432000110"}, {235, "CLIENTE PAGADOR SA" + b(12) + b(10)},
+              {193, z(26)}, {219, "0298765432000198"}, {235, "CLIENTE PAGADOR SA" + b(12) + b(10)},
               {275, "AV BRASIL, 100 SALA 2" + b(19)}, {315, "CENTRO" + b(6)}, {327, "01310100"},
               {335, "SAO PAULO" + b(6) + "SP"}, {352, b(34)}, {386, z(6) + "00 "}, {395, "000002"}});
     EXPECT_EQ(BankModules::exigir("341").GerarRemessa(cobranca("341", "109", ""))[1], r341);

@@ -42,32 +42,44 @@ std::vector<Devolvido> devolvidos(const char* liquidacao, const char* rejeicao, 
             {"77", 559, "1005", "50.00"}};
 }
 
+// A CNAB 240 return in the bank's own positions: 001 the standard's, 033
+// and 104 their manuals'.
 QStringList retorno240(const QString& banco, const std::vector<Devolvido>& regs)
 {
-    const bool contaNoCabecalho = banco != QLatin1String("033");
+    const bool caixa = banco == QLatin1String("104"), santander = banco == QLatin1String("033");
     Partes h{{1, banco}, {4, "0000"}, {8, "0"}, {18, "2"}, {19, "12345678000195"}, {143, "2"},
              {144, "13032025"}, {158, "000007"}};
-    if (banco == QLatin1String("001"))
+    if (banco == QLatin1String("001")) {
         h.push_back({33, "001234567001417"});
-    if (contaNoCabecalho) {
         h.push_back({53, "01234"});
         h.push_back({59, "000005678901"});
+    } else if (caixa) {
+        h.push_back({33, QString(20, '0')});
+        h.push_back({53, "012345123456" + QString(8, '0')});
     }
+    std::sort(h.begin(), h.end());
     QStringList l{registro(240, h), registro(240, {{1, banco}, {4, "0001"}, {8, "1"}, {9, "T"}})};
     int seq = 0;
     for (const Devolvido& d : regs) {
-        QString nosso;
-        if (banco == QLatin1String("001"))
-            nosso = "1234567" + StrZero(d.numero, 10);
-        else if (banco == QLatin1String("033"))
-            nosso = StrZero(d.numero, 12) + "4";
+        const Partes controle{{1, banco}, {4, "0001"}, {8, "3"}, {9, StrZero(++seq, 5)}, {14, "T"},
+                              {16, d.ocorrencia}};
+        Partes t = controle;
+        if (caixa)
+            t.insert(t.end(), {{18, "012345123456"}, {30, QString(10, '0')}, {40, "14" + StrZero(d.numero, 15)},
+                               {58, "1"}, {59, d.documento}, {74, "10032025"}, {82, centavos(d.valor, 15)},
+                               {133, "2"}, {134, "098765432000198"}, {149, "CLIENTE PAGADOR SA"},
+                               {199, centavos(d.tarifa, 15)}, {214, d.motivo}});
+        else if (santander)
+            t.insert(t.end(), {{18, "123450056789016"}, {41, StrZero(d.numero, 12) + "4"}, {54, "1"},
+                               {55, d.documento}, {70, "10032025"}, {78, centavos(d.valor, 15)}, {128, "2"},
+                               {129, "098765432000198"}, {144, "CLIENTE PAGADOR SA"},
+                               {194, centavos(d.tarifa, 15)}, {209, d.motivo}});
         else
-            nosso = "14" + StrZero(d.numero, 15);
-        l << registro(240, {{1, banco}, {4, "0001"}, {8, "3"}, {9, StrZero(++seq, 5)}, {14, "T"},
-                            {16, d.ocorrencia}, {18, "01234"}, {24, "000005678901"}, {38, nosso}, {58, "1"},
-                            {59, d.documento}, {74, "10032025"}, {82, centavos(d.valor, 15)}, {133, "2"},
-                            {134, "098765432000110"}, {149, "CLIENTE PAGADOR SA"}, {199, centavos(d.tarifa, 15)},
-                            {214, d.motivo}});
+            t.insert(t.end(), {{18, "01234"}, {24, "000005678901"}, {38, "1234567" + StrZero(d.numero, 10)},
+                               {58, "1"}, {59, d.documento}, {74, "10032025"}, {82, centavos(d.valor, 15)},
+                               {133, "2"}, {134, "098765432000198"}, {149, "CLIENTE PAGADOR SA"},
+                               {199, centavos(d.tarifa, 15)}, {214, d.motivo}});
+        l << registro(240, t);
         l << registro(240, {{1, banco}, {4, "0001"}, {8, "3"}, {9, StrZero(++seq, 5)}, {14, "U"},
                             {16, d.ocorrencia}, {18, centavos(d.juros, 15)}, {78, centavos(d.pago, 15)},
                             {138, "12032025"}, {146, "13032025"}});
@@ -208,6 +220,23 @@ TEST_F(CnabReturnTest, Bank001Cnab240)
     conferir("001", "", "0628");
 }
 
+// The standard's segment T right-aligns the number and fills it with zeros:
+// the title is found by its nosso número (the file gives no document) and
+// keeps the number it was issued with.
+TEST_F(CnabReturnTest, Bank001RightAlignedNossoNumeroFindsItsTitleAndLeavesItAsStored)
+{
+    titulos(1);
+    std::vector<Devolvido> regs{{"06", 555, "", "100.00", "100.00"}};
+    QStringList l = retorno240("001", regs);
+    l[2].replace(37, 20, "000" "1234567" + StrZero(555, 10));
+    ArquivoRemessa::Gravar(baixa.Arquivo, l);
+    ASSERT_TRUE(baixa.Baixar()) << textos().join("|").toStdString();
+    ASSERT_EQ(baixa.Linhas.size(), 1);
+    EXPECT_EQ(baixa.Linhas[0].NossoNumero, "555");
+    EXPECT_EQ(baixado(10), "S") << baixa.Linhas[0].MSG.toStdString();
+    EXPECT_EQ(scalar("SELECT TI_AVISO FROM CLITITULOS WHERE TI_REGISTRO = 10").toString().trimmed(), "555");
+}
+
 TEST_F(CnabReturnTest, Bank033Cnab240TheAccountFromSegmentT)
 {
     titulos(33);
@@ -215,9 +244,10 @@ TEST_F(CnabReturnTest, Bank033Cnab240TheAccountFromSegmentT)
     conferir("033", "", "1728");
 }
 
-TEST_F(CnabReturnTest, Bank104Cnab240)
+TEST_F(CnabReturnTest, Bank104Cnab240TheBeneficiaryCodeNamesTheAccount)
 {
     titulos(104);
+    exec("UPDATE CONTAS SET CT_CODEMPRESABANCO = '123456' WHERE CT_REGISTRO = 1");
     ArquivoRemessa::Gravar(baixa.Arquivo, retorno240("104", devolvidos("06", "03", "28")));
     conferir("104", "", "0628");
 }

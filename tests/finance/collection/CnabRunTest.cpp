@@ -140,7 +140,7 @@ TEST_F(CnabRunTest, Bank001FromRemittanceToSettlement)
               registro(240, {{1, banco}, {4, "0001"}, {8, "1"}}),
               registro(240, {{1, banco}, {4, "0001"}, {8, "3"}, {9, "00001"}, {14, "T"}, {16, "06"},
                              {18, campo(l[2], 18, 37)}, {38, campo(l[2], 38, 57)}, {59, "1001"}, {74, "10032025"},
-                             {82, "000000000010000"}, {133, "2"}, {134, "098765432000110"}}),
+                             {82, "000000000010000"}, {133, "2"}, {134, "098765432000198"}}),
               registro(240, {{1, banco}, {4, "0001"}, {8, "3"}, {9, "00002"}, {14, "U"}, {16, "06"},
                              {78, "000000000010000"}, {138, "12032025"}, {146, "13032025"}}),
               registro(240, {{1, banco}, {4, "0001"}, {8, "5"}}), registro(240, {{1, banco}, {4, "9999"}, {8, "9"}})});
@@ -164,6 +164,10 @@ TEST_F(CnabRunTest, TheFileNumberMovesOnlyWithAWrittenFileAndNeverTwice)
     t.Cedente.ContaBancaria.CodigoAgencia = "1234";
     t.Cedente.ContaBancaria.NumeroConta = "56789";
     t.Carteira = "09";
+    t.CodCedenteBanco = "4567890";
+    t.Cedente.NumeroCPFCGC = "12345678000195";
+    t.Cedente.TipoInscricao = TTipoInscricao::tiPessoaJuridica;
+    t.Sacado.NumeroCPFCGC = "12345678909";
     t.NossoNumero = "91";
     t.NumeroDocumento = "1001";
     t.DataVencimento = QDate(2025, 3, 10);

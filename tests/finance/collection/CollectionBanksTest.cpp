@@ -110,6 +110,21 @@ TEST(CollectionBanksTest, TheBanksDigitRules)
               "24000000000000019");
 }
 
+// The 104 boleto prints the nosso número its bar code carries: modality,
+// issue and sequence, as the free field spreads them, then the digit.
+TEST(CollectionBanksTest, Bank104PrintsTheNossoNumeroOfItsBarCode)
+{
+    for (const char* nosso : {"41", "19", "123456789012345"}) {
+        const TgbTitulo t = titulo(104, "1234", "1", "RG", "005507", nosso, QDate(2025, 8, 1), "321.00");
+        const QString livre = t.CodigoBarras().mid(19, 25);
+        const QString doCodigo = livre.mid(10, 1) + livre.mid(14, 1) + livre.mid(7, 3) + livre.mid(11, 3) +
+                                 livre.mid(15, 9);
+        const QString impresso = BankModules::exigir("104").NossoNumeroImpresso(t);
+        EXPECT_EQ(impresso, doCodigo + "-" + t.CalcularDigitoNossoNumero()) << nosso;
+        EXPECT_TRUE(impresso.startsWith("14")) << impresso.toStdString();
+    }
+}
+
 TEST(CollectionBanksTest, FieldsThatDoNotFitAreRefusedByName)
 {
     struct Caso {

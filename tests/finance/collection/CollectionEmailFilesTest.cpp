@@ -264,7 +264,7 @@ TEST_F(CollectionEmailFilesTest, TheReportListsEachRowAndCountsWhatWasSent)
     const QString soBoletos = pdfTexto(pasta.filePath("b.pdf"));
     for (const char* t : {"CONTAS A RECEBER", "Cobrança por e-mail", "Usuário   : MARIA", "Emissão : 06/03/2025",
                           "1 Boleto(s) enviado(s)", "2 Boleto(s) não enviado(s)", "05/03/2025",
-                          "ana@lojadaana.com.br", "123.456.789-09", "98.765.432/0001-10"})
+                          "ana@lojadaana.com.br", "123.456.789-09", "98.765.432/0001-98"})
         EXPECT_TRUE(soBoletos.contains(QString::fromUtf8(t))) << t << "\n" << soBoletos.toStdString();
     EXPECT_FALSE(soBoletos.contains("Fatura(s)"));
     // Client order: ANA before CLIENTE.

@@ -82,7 +82,7 @@ TEST_F(CollectionEmailSendTest, ThePlainBodyCarriesTheDataLinesAndEachFilesDiges
     const QString esperado1 =
         QStringLiteral("Prezado cliente, seguem os documentos.") + cr + cr +
         QStringLiteral("Emitente: EMPRESA MODELO LTDA") + cr + QStringLiteral("Cliente: CLIENTE PAGADOR SA") + cr +
-        QStringLiteral("CNPJ: 98.765.432/0001-10") + cr + cr +
+        QStringLiteral("CNPJ: 98.765.432/0001-98") + cr + cr +
         QStringLiteral("CRC/MD5 do(s) 3 documento(s)  anexado(s) : ") + cr + cr + md5("000101.PDF") + cr +
         md5("F000101.PDF") + cr + md5("F000301.PDF") + cr + cr + envio.EnderecoValidador + cr + cr +
         QStringLiteral("Segue o(s)  arquivo(s)  em anexo ...");

@@ -175,7 +175,7 @@ TEST_F(CollectionEngineTest, ConfigurationOrderCopiesAndOneNotice)
     for (const auto& d : g.documentos) {
         EXPECT_EQ(d["NossoNumero"].toLongLong(), 7);
         EXPECT_EQ(d["NumeroDocumento"].toString(), "42");
-        EXPECT_EQ(d["CPFSacado"].toString(), "98.765.432/0001-10");
+        EXPECT_EQ(d["CPFSacado"].toString(), "98.765.432/0001-98");
         EXPECT_EQ(d["CEPSacado"].toString(), "20000-000");
         EXPECT_EQ(d["DataVencimento"].toString(), "10/03/2025");
         EXPECT_FALSE(d.contains("TipoDocumentoCobranca"));

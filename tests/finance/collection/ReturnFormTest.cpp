@@ -36,7 +36,7 @@ public:
             t.DataVencimento = QDate(2025, 3, 10);
             t.DataOcorrencia = t.DataCredito = QDate(2025, 3, 12);
             t.ValorDocumento = t.ValorPago = Decimal(i == 1 ? 100 : 55);
-            t.SacadoNumeroCPFCGC = "98765432000110";
+            t.SacadoNumeroCPFCGC = "98765432000198";
             lido.Titulos << t;
         }
     }

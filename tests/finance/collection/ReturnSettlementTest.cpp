@@ -86,7 +86,7 @@ QString detalhe(const Registro& r)
                 {124, QString::fromLatin1(r.desconto).rightJustified(13, '0')},
                 {137, QString::fromLatin1(r.juros).rightJustified(13, '0')},
                 {150, QString::fromLatin1(r.multa).rightJustified(13, '0')},
-                {163, QString::fromLatin1(r.iof).rightJustified(13, '0')}, {176, "98765432000110"},
+                {163, QString::fromLatin1(r.iof).rightJustified(13, '0')}, {176, "98765432000198"},
                 {190, "CLIENTE PAGADOR SA"}, {220, r.motivo}, {250, "109"}, {253, "0057"}, {257, "12345"}});
 }
 
