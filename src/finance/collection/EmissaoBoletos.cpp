@@ -335,7 +335,10 @@ bool EmissaoBoletos::GerarBoletos()
             if (cedente == cedentes_.cend())
                 cedente = cedentes_.insert(empresa, CarregarDadosCedente(empresa));
             cedente_ = *cedente;
-            if (ehProprio(CodigoBanco))
+            // The own-layout banks print their page; in a remittance their
+            // titles are registered like the others', through bank 033's
+            // module (353 and 356 are that bank's older codes).
+            if (ehProprio(CodigoBanco) && !opcoes.remessa())
                 imprimirBoletoProprio(*titulos);
             else {
                 gerarBoletoCobranca(*titulos);
@@ -433,9 +436,18 @@ void EmissaoBoletos::gerarBoletoCobranca(const db::DataSet& t)
     const bool banco237 = CodigoBanco == QLatin1String("237");
     const QString aviso = s(t, "TI_AVISO").trimmed();
     const int ctRegistro = int(t.field(QStringLiteral("CT_REGISTRO")).asInteger());
+    const bool proprio = ehProprio(CodigoBanco);
     qint64 n = 0;
     bool existente = false;
-    if (!aviso.isEmpty()) {
+    if (proprio) {
+        // The own-layout banks' nosso número is the document number's 12
+        // digits, as their page prints it; no sequence is drawn.
+        const QString doc = NumeroDocumento13(s(t, "TI_DUPLICATA"), int(t.field(QStringLiteral("TI_REGISTRO")).asInteger()));
+        if (doc.size() > 13)
+            throw CodigoBarrasInvalido(QStringLiteral("Número do Documento"));
+        n = doc.mid(1, 12).toLongLong();
+        existente = !aviso.isEmpty();
+    } else if (!aviso.isEmpty()) {
         const QString texto = banco237 ? aviso.left(aviso.size() - 1) : aviso;
         bool ok = false;
         n = texto.toLongLong(&ok);

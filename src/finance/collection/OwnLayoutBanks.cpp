@@ -121,10 +121,15 @@ QString BancoReal::AgenciaCodigoImpresso(const TgbTitulo& titulo) const
 
 namespace kv::finance_collection {
 
+// 353 and 356 are the bank's older codes: their titles are registered in
+// bank 033's CNAB 240 file.
 QStringList BancoSantander::GerarRemessa(const TgbCobranca& cobranca) const
 {
-    if (codigo_ != 33)
-        return BankModule::GerarRemessa(cobranca);
+    return RemessaCnab240(33, cobranca);
+}
+
+QStringList BancoReal::GerarRemessa(const TgbCobranca& cobranca) const
+{
     return RemessaCnab240(33, cobranca);
 }
 

@@ -4,12 +4,15 @@
 #include "db/Connection.h"
 #include "db/DataSet.h"
 #include "finance/collection/BankModule.h"
+#include "finance/collection/CnabRegistro.h"
+#include "finance/collection/LayoutCnab240.h"
 #include "finance/collection/EmissaoBoletos.h"
 #include "finance/collection/NossoNumeroConta.h"
 #include "finance/collection/OpcoesBoleto.h"
 #include "finance/collection/TgbTitulo.h"
 #include "support/TestEnvironment.h"
 
+#include <QFile>
 #include <QSet>
 #include <thread>
 
@@ -21,13 +24,13 @@ namespace {
 
 using BoletoIssueTest = kv::finance_collection::test::BoletoFixture;
 
-TEST_F(BoletoIssueTest, Bank033PrintsItsOwnPageFromTheDocumentNumberAndWritesNothing)
+TEST_F(BoletoIssueTest, Bank033PrintsItsOwnPageFromTheDocumentNumber)
 {
     conta(1, 33);
     titulo(10, 1, "123");
     emissao.opcoes.Carteira = "101";
     emissao.opcoes.Mensagem = "NAO RECEBER APOS 30 DIAS";
-    ASSERT_TRUE(gerar(1, 1));  // a remittance mode: previewed all the same, no file
+    ASSERT_TRUE(gerar(1));
     ASSERT_EQ(paginas.size(), 1) << textos().join("|").toStdString();
     const BoletoDados& b = paginas[0];
     EXPECT_EQ(b.Banco, "033-7");
@@ -42,15 +45,75 @@ TEST_F(BoletoIssueTest, Bank033PrintsItsOwnPageFromTheDocumentNumberAndWritesNot
     EXPECT_EQ(b.CedenteEndereco, "RUA UM 10 SAO PAULO-SP CEP 01001-000");
     EXPECT_EQ(b.Cidade, "RIO DE JANEIRO - RJ");
     EXPECT_EQ(b.Cep, "20000-000");
-    EXPECT_EQ(b.Instrucao, "NAO RECEBER APOS 30 DIAS");  // "Gera Registro" on
+    EXPECT_EQ(b.Instrucao, "NAO RECEBER APOS 30 DIAS");
     EXPECT_TRUE(emissao.Cobranca.Titulos.isEmpty());
     EXPECT_TRUE(aviso(10).isEmpty());
     EXPECT_EQ(nossoNumero(1), 0);
 
-    paginas.clear();
-    emissao.opcoes.GeraRegistro = false;
-    ASSERT_TRUE(gerar(1, 1));
-    EXPECT_TRUE(paginas.value(0).Instrucao.isEmpty());
+}
+
+// In a remittance mode the own-layout banks register their titles like the
+// others: bank 033's CNAB 240 file through its module, the nosso número the
+// document number their page prints, the bank's file number moved on; 353
+// and 356, the bank's older codes, write the same file.
+TEST_F(BoletoIssueTest, Banks033353And356InARemittanceWriteBank033sFile)
+{
+    BankModules::restaurar();
+    for (int banco : {33, 353, 356}) {
+        exec("DELETE FROM CLITITULOS");
+        exec("DELETE FROM CONTAS");
+        paginas.clear();
+        boxes_->clear();
+        conta(1, banco, "101", "1234567");
+        titulo(10, 1, "123", QDate(2025, 3, 10), "150.00");
+        titulo(11, 1, "124", QDate(2025, 3, 20), "90.10");
+        emissao.opcoes.Carteira = "101";
+        const int numero = scalar(QStringLiteral("SELECT BC_NUMEROARQUIVO FROM BANCOS WHERE BC_CODIGO = %1").arg(banco)).toInt();
+        ASSERT_TRUE(gerar(1, 1)) << banco;
+        EXPECT_TRUE(textos().contains("Arquivo gerado com sucesso.")) << banco << textos().join("|").toStdString();
+        EXPECT_TRUE(paginas.isEmpty()) << banco;
+        EXPECT_EQ(aviso(10), "123") << banco;
+        EXPECT_EQ(aviso(11), "124") << banco;
+        EXPECT_EQ(scalar(QStringLiteral("SELECT BC_NUMEROARQUIVO FROM BANCOS WHERE BC_CODIGO = %1").arg(banco)).toInt(),
+                  numero + 1);
+
+        // Read back by the module's own tables: every line 240 characters,
+        // the records in order, each title's P and Q as written.
+        QFile f(home() + "/remessa.rem");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << banco;
+        const QByteArray bytes = f.readAll();
+        QStringList linhas = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
+        ASSERT_EQ(linhas.takeLast(), QString()) << banco;
+        EXPECT_EQ(bytes.size(), linhas.size() * 242) << banco;
+        ASSERT_NO_THROW(ConferirTamanhoLinhas(linhas, 240, "033")) << banco;
+        QString tipos;
+        for (const QString& l : linhas)
+            tipos += l.at(7) + (l.at(7) == u'3' ? QString(l.at(13)) : QString());
+        EXPECT_EQ(tipos, "013P3Q3P3Q59") << banco;
+        const LayoutCnab240& layout = LayoutCnab240DoBanco(33);
+        const ValoresCnab h = LerRegistro(layout.headerArquivo, 240, linhas[0], 1);
+        EXPECT_EQ(h.texto("banco"), "033") << banco;
+        EXPECT_EQ(h.texto("convenio"), "000000001234567") << banco;
+        EXPECT_EQ(h.texto("sequencia"), QStringLiteral("%1").arg(numero, 6, 10, QLatin1Char('0'))) << banco;
+        struct Titulo {
+            const char* nosso;
+            const char* documento;
+            QDate vencimento;
+            const char* valor;
+        };
+        const Titulo titulos[] = {{"0000000001236", "123", QDate(2025, 3, 10), "150.00"},
+                                  {"000000000124", "124", QDate(2025, 3, 20), "90.10"}};
+        for (int i = 0; i < 2; ++i) {
+            const ValoresCnab p = LerRegistro(layout.segmentoP, 240, linhas[2 + 2 * i], 3 + 2 * i);
+            EXPECT_TRUE(p.texto("nossoNumero").startsWith(QString::fromLatin1(titulos[i].nosso))) << banco << " " << i;
+            EXPECT_EQ(p.texto("documento"), titulos[i].documento) << banco;
+            EXPECT_EQ(p.data("vencimento"), titulos[i].vencimento) << banco;
+            EXPECT_EQ(p.valor("valor"), Decimal::fromString(titulos[i].valor)) << banco;
+            const ValoresCnab q = LerRegistro(layout.segmentoQ, 240, linhas[3 + 2 * i], 4 + 2 * i);
+            EXPECT_EQ(q.texto("sacadoInscricao"), "098765432000198") << banco;
+            EXPECT_EQ(q.texto("sacadoNome"), "CLIENTE PAGADOR SA") << banco;
+        }
+    }
 }
 
 TEST_F(BoletoIssueTest, Banks356And353OnTheirOwnPage)
