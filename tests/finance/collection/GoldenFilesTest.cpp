@@ -151,7 +151,8 @@ TEST(GoldenFilesTest, EachModuleReadsItsBanksGoldenReturn)
             const Esperado& e = esperados[i];
             EXPECT_EQ(r.OcorrenciaOriginal, e.ocorrencia) << b.codigo << " " << i;
             EXPECT_EQ(r.NumeroDocumento, e.documento) << b.codigo << " " << i;
-            EXPECT_EQ(r.NossoNumero, e.nosso) << b.codigo << " " << i;
+            // 033's nosso número is the document number its page prints.
+            EXPECT_EQ(r.NossoNumero, QLatin1String(b.codigo) == "033" ? e.documento : e.nosso) << b.codigo << " " << i;
             EXPECT_EQ(r.DataVencimento, QDate(2025, 3, 10)) << b.codigo << " " << i;
             EXPECT_EQ(r.DataOcorrencia, QDate(2025, 3, 12)) << b.codigo << " " << i;
             EXPECT_EQ(r.ValorDocumento, Decimal::fromString(e.valor)) << b.codigo << " " << i;
