@@ -1,13 +1,16 @@
 #include "BoletoFixture.h"
+#include "BoletoReading.h"
 
 #include "finance/collection/ArquivoRemessa.h"
 #include "finance/collection/BaixaAutomaticaTitulos.h"
+#include "finance/collection/RelRemessaCobranca.h"
 #include "finance/receivables/InstalmentPlan.h"
 #include "finance/receivables/ReceivableTitleEntry.h"
 #include "finance/receivables/ReceivableTitleSave.h"
 #include "ui/TKvQuery.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QSqlQuery>
 
 // From the title form's save to the bank's return: four titles saved by the
@@ -175,6 +178,53 @@ TEST_F(BankLayoutSettlementTest, Bank033ReturnInSantandersLayoutSettlesWhatItSay
     EXPECT_EQ(linhas[2].mid(44, 12), "000000002001");
     EXPECT_EQ(linhas[2].mid(17, 15), "123450000567890");
     baixar("033", {"2001", "2002", "2003", "2004"});
+}
+
+}  // namespace kv::finance_collection::test
+
+namespace kv::finance_collection::test {
+
+// The remittance list of the run: the selection read again after the file,
+// one line per title with what the file registered, and the count.
+TEST_F(BankLayoutSettlementTest, TheRemittanceListShowsTheTitlesOfTheFile)
+{
+    contaDoBanco(104, "14", "123456");
+    titulosRegistrados();
+    const std::unique_ptr<db::DataSet> selecao = emissao.SelecionarTitulos();
+    RelRemessaCobranca::Opcoes o;
+    o.empresa = "EMPRESA MODELO LTDA";
+    o.usuario = "MARIA";
+    o.arquivo = home() + "/remessa.rem";
+    o.emissao = QDate(2025, 3, 5);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("lista.pdf");
+    RelRemessaCobranca::Documento(RelRemessaCobranca::Linhas(*selecao), o).savePdf(pdf);
+    const QString texto = rodar("pdftotext", {"-layout", pdf, "-"});
+    for (const QString& t : {QStringLiteral("EMPRESA MODELO LTDA"), QStringLiteral("Arquivo Remessa"),
+                             QStringLiteral("Data Arquivo: 05/03/2025"), QStringLiteral("Emissão: 05/03/2025"),
+                             QStringLiteral("Usuário: MARIA"), QStringLiteral("Folha : 1"),
+                             QStringLiteral("Remessa: ") + home() + "/remessa.rem", QStringLiteral("Nº. Doc."),
+                             QStringLiteral("DT. Vencto."), QStringLiteral("VL. Documento"), QStringLiteral("Cart."),
+                             QStringLiteral("Agência"), QStringLiteral("C. Corrente"), QStringLiteral("Cliente"),
+                             QStringLiteral("Nosso Número"), QStringLiteral("Emissão Papeleta"),
+                             QStringLiteral("Total de registros: 4")})
+        EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
+    // Each title's line: document padded to 6, due date, value, carteira,
+    // agency, account, client, the nosso número the run drew padded to 12, who prints.
+    const char* valores[] = {"100,00", "200,00", "300,00", "400,00"};
+    for (int i = 0; i < 4; ++i) {
+        const QString linha = [&] {
+            for (const QString& l : texto.split(u'\n'))
+                if (l.contains(QStringLiteral("%1").arg(2001 + i, 6, 10, QLatin1Char('0'))))
+                    return l.simplified();
+            return QString();
+        }();
+        EXPECT_EQ(linha, QStringLiteral("%1 10/03/2025 %2 14 1234 56789 CLIENTE PAGADOR SA %3 Cliente")
+                             .arg(2001 + i, 6, 10, QLatin1Char('0'))
+                             .arg(QLatin1String(valores[i]))
+                             .arg(101 + i, 12, 10, QLatin1Char('0')))
+            << texto.toStdString();
+    }
 }
 
 }  // namespace kv::finance_collection::test

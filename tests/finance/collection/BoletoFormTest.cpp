@@ -201,7 +201,7 @@ TEST_F(BoletoFormTest, RemittanceModeAsksForTheFileAndListsTheLongAddresses)
     f->BtnImprimir->click();
     EXPECT_EQ(textos(), QStringList({"Arquivo gerado com sucesso."}));
     EXPECT_TRUE(QFile::exists(home() + "/cb0101.rem"));
-    EXPECT_EQ(dialogos, QStringList({"kv::finance_collection::TFrmBoletoErroEnd"}));
+    EXPECT_EQ(dialogos, QStringList({"kv::ui::TFrmQckrptPreview", "kv::finance_collection::TFrmBoletoErroEnd"}));
     EXPECT_EQ(linhasDaLista, 1);
     EXPECT_EQ(f->emissao().Cobranca.Titulos.size(), 1);
     EXPECT_FALSE(scalar("SELECT TI_AVISO FROM CLITITULOS").toString().isEmpty());

@@ -50,6 +50,8 @@ protected:
         f.edtArquivo->setText(home() + "/" + nome);
         f.BtnImprimir->click();
         EXPECT_TRUE(textos().contains("Arquivo gerado com sucesso.")) << textos().join("|").toStdString();
+        // The remittance list is previewed once the file is written.
+        EXPECT_TRUE(dialogos.join("|").contains("TFrmQckrptPreview")) << dialogos.join("|").toStdString();
         boxes_->clear();
         return ArquivoRemessa::Ler(home() + "/" + nome);
     }
@@ -113,7 +115,8 @@ TEST_F(CnabRunTest, Bank237FromRemittanceToSettlement)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM BANCOMOV WHERE MB_TIPO = 'C' AND MB_VALOR = 1.45").toInt(), 1);
     EXPECT_EQ(linhas[0].CodOcorrencia, "03");
     EXPECT_EQ(linhas[0].Rejeitado, "S");
-    EXPECT_EQ(dialogos.count("kv::ui::TFrmQckrptPreview"), 1);
+    // The remittance list and the return report.
+    EXPECT_EQ(dialogos.count("kv::ui::TFrmQckrptPreview"), 2);
 }
 
 TEST_F(CnabRunTest, Bank001FromRemittanceToSettlement)

@@ -2,9 +2,14 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/Formatting.h"
+#include "common/StoredPictures.h"
+#include "db/DataSet.h"
+#include "users/TDadosUsuario.h"
 #include "finance/collection/ArquivoRemessa.h"
 #include "finance/collection/BoletoLookups.h"
 #include "finance/collection/NossoNumeroConta.h"
+#include "finance/collection/RelBaixaAutomaticaTitulos.h"
+#include "finance/collection/RelRemessaCobranca.h"
 #include "finance/collection/TfrmBoletoprint.h"
 #include "finance/collection/forms/CamposBoleto.h"
 #include "finance/collection/forms/TFrmBoletoErroEnd.h"
@@ -290,6 +295,7 @@ TFRMPrintBoleto::TFRMPrintBoleto(QWidget* parent) : QDialog(parent)
         o->installEventFilter(this);
 
     emissao_.Saida = [this](const BoletoDados& b) { mostrarBoleto(b); };
+    emissao_.ListaRemessa = [this] { mostrarListaRemessa(); };
     emissao_.AssumirConta = [this](int ctCodigo) {
         edtConta->setText(QString::number(ctCodigo));
         edtContaExit();
@@ -610,6 +616,23 @@ void TFRMPrintBoleto::spArquivoClick()
     dialogo.selectFile(ArquivoRemessa::NomeArquivo(CodigoBanco, modo, QDate::currentDate()));
     if (ModalRunner::exec(dialogo) == QDialog::Accepted && !dialogo.selectedFiles().isEmpty())
         edtArquivo->setText(dialogo.selectedFiles().first());
+}
+
+void TFRMPrintBoleto::mostrarListaRemessa()
+{
+    const std::unique_ptr<db::DataSet> titulos = emissao_.SelecionarTitulos();
+    RelRemessaCobranca::Opcoes o;
+    o.empresa = RelBaixaAutomaticaTitulos::RazaoEmpresa(emissao_.EmpresaTitulos);
+    o.usuario = users::dadosUsuario().Nome;
+    o.arquivo = edtArquivo->text().trimmed();
+    o.clienteEmite = cbEmissao->isChecked();
+    try {
+        CarregarLogoEmpresa(o.logo);
+    } catch (const std::exception&) {
+        o.logo = QImage();
+    }
+    ui::TFrmQckrptPreview preview(RelRemessaCobranca::Documento(RelRemessaCobranca::Linhas(*titulos), o), this);
+    ModalRunner::exec(preview);
 }
 
 void TFRMPrintBoleto::mostrarBoleto(const BoletoDados& boleto)

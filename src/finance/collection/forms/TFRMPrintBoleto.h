@@ -97,6 +97,9 @@ private:
     void pesquisarConta();
     OpcoesBoleto lerOpcoes() const;
     void mostrarBoleto(const BoletoDados& boleto);
+    // After a remittance file was written: the selection run again and its
+    // list ("Relatório Remessa Cobrança") previewed.
+    void mostrarListaRemessa();
     QString caption() const;
 
     EmissaoBoletos emissao_;
