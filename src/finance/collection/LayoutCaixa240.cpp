@@ -6,7 +6,7 @@
 
 // Bank 104, the beneficiary-code collection, from the bank's "Leiaute de
 // Arquivo Eletrônico Padrão CNAB 240 – Cobrança Bancária CAIXA – SIGCB"
-// (manual 67.118, layout version of October 2015). The beneficiary is named
+// (manual of 14 October 2015). The beneficiary is named
 // by its six-digit code at the bank, never by an account; the nosso número
 // is the two-digit modality ("14": registered, issued by the beneficiary)
 // and fifteen digits. Segments Q and U are the standard's, as the manual

@@ -35,6 +35,8 @@ QString tipo400(const QString& tipo240)
     return tipo240 == QLatin1String("2") ? QStringLiteral("02") : QStringLiteral("01");
 }
 
+// Bank 237, from the bank's "Cobrança Bradesco – Layout de Arquivo CNAB 400
+// posições" (remittance records 0, 1, 2 and 9; return records 0 and 1).
 LayoutCnab400 bradesco()
 {
     LayoutCnab400 l;
@@ -128,6 +130,9 @@ LayoutCnab400 bradesco()
     return l;
 }
 
+// Bank 341, from the bank's "Cobrança – Layout de Arquivos CNAB 400
+// posições" (remittance records 0, 1, 2 of the fine, and 9; return records
+// 0 and 1).
 LayoutCnab400 itau()
 {
     LayoutCnab400 l;
