@@ -276,7 +276,8 @@ QStringList GerarRemessaCnab240(const LayoutCnab240& l, const TgbCobranca& cobra
 void LerRetornoCnab240(const LayoutCnab240& l, const QStringList& linhas, RetornoLido& lido)
 {
     ConferirTamanhoLinhas(linhas, kTamanho240, l.banco);
-    const ValoresCnab h = LerRegistro(l.headerArquivo, kTamanho240, linhas.first(), 1);
+    const ValoresCnab h = LerRegistro(l.headerArquivoRetorno.empty() ? l.headerArquivo : l.headerArquivoRetorno,
+                                      kTamanho240, linhas.first(), 1);
     if (h.texto(QStringLiteral("banco")) != l.banco || linhas.first().at(7) != u'0')
         throw LinhaInvalida(1, QStringLiteral("não é o cabeçalho de um arquivo do banco %1.").arg(l.banco));
     if (h.texto(QStringLiteral("codigoArquivo")) != QLatin1String("2"))

@@ -22,6 +22,8 @@ struct LayoutCnab240 {
     QString banco, nomeBanco, versaoArquivo, versaoLote;
     TabelaCnab headerArquivo, headerLote, segmentoP, segmentoQ, segmentoR, trailerLote, trailerArquivo;
     TabelaCnab segmentoT, segmentoU;
+    // The return's file header when it is not the remittance's (empty: the same).
+    TabelaCnab headerArquivoRetorno;
     // The convênio field of the headers (text) from the collection's code at the bank.
     std::function<QString(const QString& codigoCedente, const TgbTitulo& titulo)> convenio;
     // The nosso número as segment P writes it.

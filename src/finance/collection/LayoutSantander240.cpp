@@ -29,6 +29,15 @@ TabelaCnab headerArquivo()
             {164, 3, N, "versaoArquivo"}, {167, 74, A, ""}};
 }
 
+// The return's header names the account in its own way (the records'
+// segment T name it too): only what identifies the file is read.
+TabelaCnab headerArquivoRetorno()
+{
+    return {{1, 3, N, "banco"},           {4, 4, A, ""},                {8, 1, N, "tipo"},
+            {9, 134, A, ""},              {143, 1, N, "codigoArquivo"}, {144, 8, D, "dataGeracao"},
+            {152, 6, A, ""},              {158, 6, N, "sequencia"},     {164, 77, A, ""}};
+}
+
 TabelaCnab headerLote()
 {
     return {{1, 3, N, "banco"},        {4, 4, N, "lote"},          {8, 1, N, "=1"},
@@ -126,6 +135,7 @@ LayoutCnab240 LayoutSantander240()
     l.versaoArquivo = QStringLiteral("040");
     l.versaoLote = QStringLiteral("030");
     l.headerArquivo = st::headerArquivo();
+    l.headerArquivoRetorno = st::headerArquivoRetorno();
     l.headerLote = st::headerLote();
     l.segmentoP = st::segmentoP();
     l.segmentoQ = st::segmentoQ();

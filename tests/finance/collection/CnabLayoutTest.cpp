@@ -106,6 +106,8 @@ TEST(CnabLayoutTest, EveryTableCoversItsRecordOnceWithoutGaps)
                                       {&l.trailerLote, "lot trailer"}, {&l.trailerArquivo, "trailer"},
                                       {&l.segmentoT, "T"}, {&l.segmentoU, "U"}})
             EXPECT_NO_THROW(VerificarTabela(*t, 240, nome)) << banco << " " << nome;
+        if (!l.headerArquivoRetorno.empty())
+            EXPECT_NO_THROW(VerificarTabela(l.headerArquivoRetorno, 240, "return header")) << banco;
     }
     for (int banco : {237, 341}) {
         const LayoutCnab400& l = LayoutCnab400DoBanco(banco);

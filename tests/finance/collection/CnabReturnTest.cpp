@@ -53,6 +53,10 @@ QStringList retorno240(const QString& banco, const std::vector<Devolvido>& regs)
         h.push_back({33, "001234567001417"});
         h.push_back({53, "01234"});
         h.push_back({59, "000005678901"});
+    } else if (santander) {
+        // The return's header names the account in the bank's way, blanks
+        // among the digits: the file is still read, the account from T.
+        h.push_back({33, "1234 005678901 6"});
     } else if (caixa) {
         h.push_back({33, QString(20, '0')});
         h.push_back({53, "012345123456" + QString(8, '0')});
