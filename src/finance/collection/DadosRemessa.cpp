@@ -171,6 +171,7 @@ ValoresCnab ValoresArquivo(const TgbCobranca& cobranca)
     v.data(QStringLiteral("dataGeracao"), quando.date());
     v.texto(QStringLiteral("horaGeracao"), quando.time().toString(QStringLiteral("HHmmss")));
     v.numero(QStringLiteral("sequencia"), cobranca.NumeroArquivo);
+    v.texto(QStringLiteral("teste"), cobranca.Teste ? QStringLiteral("S") : QStringLiteral("N"));
     if (!cobranca.CodCedenteBanco.trimmed().isEmpty())
         v.texto(QStringLiteral("convenio"), cobranca.CodCedenteBanco.trimmed());
     return v;

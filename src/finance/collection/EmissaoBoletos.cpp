@@ -418,6 +418,7 @@ bool EmissaoBoletos::prepararCobranca(const db::DataSet&)
         return false;
     }
     Cobranca.NumeroArquivo = NumeroArquivo;
+    Cobranca.Teste = opcoes.TipoOperacao == 2;
     if (opcoes.remessa()) {
         if (opcoes.Arquivo.trimmed().isEmpty()) {
             MessageService::warning(caption(), QStringLiteral("Favor informar o nome do arquivo."));

@@ -123,7 +123,10 @@ LayoutCnab240 LayoutCaixa240()
         v.texto(QStringLiteral("modalidade"), nn.left(2));
         v.texto(QStringLiteral("nossoNumero15"), nn.mid(2));
         v.texto(QStringLiteral("beneficiario"), t.CodCedenteBanco.trimmed());
-        v.texto(QStringLiteral("situacaoArquivo"), QStringLiteral("REMESSA-PRODUCAO"));
+        // The file header says whether the bank takes the file for its test.
+        v.texto(QStringLiteral("situacaoArquivo"), v.texto(QStringLiteral("teste")) == QLatin1String("S")
+                                                       ? QStringLiteral("REMESSA-TESTE")
+                                                       : QStringLiteral("REMESSA-PRODUCAO"));
     };
     l.nossoNumeroRetorno = [](const QString& nn, const QString&) { return SemZerosEsquerda(nn); };
     return l;

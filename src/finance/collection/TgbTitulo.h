@@ -108,6 +108,8 @@ public:
     QString NomeArquivo;
     QString CodCedenteBanco;
     QDateTime DataArquivo;
+    // A remittance for the bank's test ("Gerar Arquivo de Remessa para Teste").
+    bool Teste = false;
     // The titles of a remittance; each one added is a copy.
     QList<TgbTitulo> Titulos;
     void Adicionar(const TgbTitulo& titulo) { Titulos.append(titulo); }

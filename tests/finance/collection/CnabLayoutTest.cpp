@@ -334,6 +334,11 @@ TEST(CnabLayoutTest, AValueThatDoesNotFitRefusesTheTitleByName)
             EXPECT_TRUE(m.startsWith("Título 1002: O campo valor")) << banco << " " << e.what();
         }
     }
+    // The 104 file for the bank's test says so in its header.
+    TgbCobranca teste = cobranca("104", "14", "123456");
+    teste.Teste = true;
+    EXPECT_EQ(campo(BankModules::exigir("104").GerarRemessa(teste)[0], 192, 211), "REMESSA-TESTE       ");
+
     // A numeric field left blank is refused, never written as zeros: the
     // agency of the beneficiary in every bank's file.
     const auto codigo = [](const QString& banco) {
