@@ -199,15 +199,4 @@ void VerificarTabela(const TabelaCnab& tabela, int tamanho, const char* nome)
                                    .toStdString());
 }
 
-TabelaCnab SubstituirCampos(TabelaCnab tabela, const TabelaCnab& trocas)
-{
-    for (const CampoCnab& t : trocas)
-        tabela.erase(std::remove_if(tabela.begin(), tabela.end(),
-                                    [&](const CampoCnab& c) { return c.inicio <= t.fim() && t.inicio <= c.fim(); }),
-                     tabela.end());
-    tabela.insert(tabela.end(), trocas.begin(), trocas.end());
-    std::sort(tabela.begin(), tabela.end(), [](const CampoCnab& a, const CampoCnab& b) { return a.inicio < b.inicio; });
-    return tabela;
-}
-
 }  // namespace kv::finance_collection

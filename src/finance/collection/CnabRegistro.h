@@ -117,8 +117,4 @@ void ConferirTamanhoLinhas(const QStringList& linhas, int tamanho, const QString
 // 1..tamanho. Throws std::logic_error naming the first gap or overlap.
 void VerificarTabela(const TabelaCnab& tabela, int tamanho, const char* nome);
 
-// The table with the fields of `trocas` in the place of those they cover
-// (a bank's own fields over a common layout).
-TabelaCnab SubstituirCampos(TabelaCnab tabela, const TabelaCnab& trocas);
-
 }  // namespace kv::finance_collection
