@@ -342,7 +342,9 @@ TEST_F(OrderItemTaxesTest, AnOrderOf45ItemsIsBilledOverThreeInvoicesInItsItemsOr
     AcoesPedido acoes;
     acoes.CarregarPedido = [this](int pv, int parte) { return ImportarPedido(*dm, pv, parte); };
     acoes.Gravar = [this] {
-        ASSERT_TRUE(GravarNotaSaida(*dm, {}).gravada) << textos().join(" | ").toStdString();
+        const bool gravada = GravarNotaSaida(*dm, {}).gravada;
+        EXPECT_TRUE(gravada) << textos().join(" | ").toStdString();
+        return gravada;
     };
     acoes.Incluir = [&] {
         novaNota();
@@ -364,6 +366,111 @@ TEST_F(OrderItemTaxesTest, AnOrderOf45ItemsIsBilledOverThreeInvoicesInItsItemsOr
                "where N.PV_REGISTRO = 101 group by N.NF_NUMERO order by N.NF_NUMERO)")
             .toString(),
         "1:1-20/20 2:21-40/20 3:41-45/5");
+}
+
+// The order of 45 items split over three invoices, whose items the server
+// refuses while generator G_RECUSA_ITEM counts down from `recusas` (each
+// refused save uses one): the first automatic save fails.
+class OrderSplitRefusalTest : public OrderItemTaxesTest {
+protected:
+    void SetUp() override
+    {
+        OrderItemTaxesTest::SetUp();
+        base();
+        exec("insert into PEDIDOVENDAS_NIVEL (NV_REGISTRO, NV_NIVEL) values (9, 99)");
+        exec("insert into PEDIDOVENDAS_NIVEL (NV_REGISTRO, NV_NIVEL) values (3, 3)");
+        exec("update PEDIDOVENDAS set VE_APROVADO = 'S', NV_REGISTRO = 3");
+        for (int i = 2; i <= 45; ++i)
+            exec(QStringLiteral(
+                     "insert into PEDIDOVENDASITENS (PV_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_PRODUTO, "
+                     "IT_DESCRICAO, IT_QUANTIDADE, IT_VLRUNITARIO, IT_VLRSUBTOTAL, IT_VLRTOTAL, IT_RTICMS) "
+                     "values (101, %1, 10, '000010', 'PARAFUSO', 1, 10, 10, 10, '000')")
+                     .arg(i));
+        exec("CREATE EXCEPTION E_ITEM_RECUSADO 'item recusado pelo servidor'");
+        exec("CREATE SEQUENCE G_RECUSA_ITEM");
+        // The generator is outside the transaction: a refusal is used up
+        // even though its save is rolled back.
+        exec("CREATE TRIGGER T_RECUSA_ITEM FOR NOTASAIDAITENS BEFORE INSERT AS BEGIN "
+             "IF (NEW.IT_NUMERO = 1 AND GEN_ID(G_RECUSA_ITEM, -1) >= 0) THEN EXCEPTION E_ITEM_RECUSADO; END");
+        dm->formulario.LimitarLinhasCorpo = true;
+        dm->formulario.TotalLinhasCorpo = 20;
+        acoes.CarregarPedido = [this](int pv, int parte) { return ImportarPedido(*dm, pv, parte); };
+        acoes.Gravar = [this] { return GravarNotaSaida(*dm, {}).gravada; };
+        acoes.Incluir = [this] {
+            novaNota();
+            h().setValue("NF_NUMERO", ++numeroNota);
+            h().setValue("CFCODIGO", QVariant());
+        };
+    }
+    void recusas(int n) { exec(QStringLiteral("ALTER SEQUENCE G_RECUSA_ITEM RESTART WITH %1").arg(n)); }
+    void digitarPedido()
+    {
+        caixas().reply(MessageButton::Yes);
+        h().setValue("NF_NUMEROPEDIDO", "15");
+        invoicing::SairPedido(*dm, acoes, QString(), false);
+    }
+    // Nothing of the order is stored: no invoice, item or number, the order
+    // at its level; the first invoice is still on screen with its 20 items.
+    void nadaGravado()
+    {
+        EXPECT_EQ(scalar("select count(*) from NOTASAIDA").toInt(), 0);
+        EXPECT_EQ(scalar("select count(*) from NOTASAIDAITENS").toInt(), 0);
+        EXPECT_EQ(scalar("select count(*) from NOTASAIDA_SEQUENCIA").toInt(), 0);
+        EXPECT_EQ(scalar("select NV_REGISTRO from PEDIDOVENDAS where PV_REGISTRO = 101").toInt(), 3);
+        EXPECT_EQ(h().field("NF_NUMERO").asInteger(), 1);
+        EXPECT_EQ(itens().recordCount(), 20);
+        EXPECT_EQ(numeroNota, 1);
+    }
+    QString notasGravadas()
+    {
+        return scalar("select list(NF_NUMERO || ':' || minimo || '-' || maximo || '/' || quantos, ' ') from "
+                      "(select N.NF_NUMERO, min(I.IT_NUMERO) as minimo, max(I.IT_NUMERO) as maximo, "
+                      "count(*) as quantos from NOTASAIDA N join NOTASAIDAITENS I on I.NF_REGISTRO = "
+                      "N.NF_REGISTRO where N.PV_REGISTRO = 101 group by N.NF_NUMERO order by N.NF_NUMERO)")
+            .toString();
+    }
+
+    AcoesPedido acoes;
+    int numeroNota = 1;
+};
+
+TEST_F(OrderSplitRefusalTest, ARefusedSaveStopsTheSplitNamingTheInvoiceAndTheRetryGoesOn)
+{
+    recusas(1);
+    digitarPedido();
+    nadaGravado();
+    EXPECT_TRUE(textos().join(" | ").contains("item recusado pelo servidor")) << textos().join(" | ").toStdString();
+    EXPECT_EQ(textos().last(), QStringLiteral("A Nota Fiscal 1 (1 de 3 do pedido 15) não foi gravada.\r"
+                                              "Os itens seguintes do pedido não foram faturados; grave esta "
+                                              "nota novamente para continuar."));
+
+    // The user saves the invoice again, as the form's Gravar button does:
+    // the split goes on, and the last invoice is saved by the user.
+    ASSERT_TRUE(GravarNotaSaida(*dm, {}).gravada) << textos().join(" | ").toStdString();
+    invoicing::ContinuarPedido(*dm, acoes);
+    EXPECT_EQ(numeroNota, 3);
+    ASSERT_TRUE(GravarNotaSaida(*dm, {}).gravada) << textos().join(" | ").toStdString();
+    EXPECT_EQ(notasGravadas(), "1:1-20/20 2:21-40/20 3:41-45/5");
+    EXPECT_EQ(scalar("select list(SQ_NUMERO) from (select SQ_NUMERO from NOTASAIDA_SEQUENCIA order by SQ_NUMERO)")
+                  .toString(),
+              "1,2,3");
+    EXPECT_EQ(scalar("select NV_REGISTRO from PEDIDOVENDAS where PV_REGISTRO = 101").toInt(), 9);
+    // Saving the last one again does not start anything more.
+    invoicing::ContinuarPedido(*dm, acoes);
+    EXPECT_EQ(numeroNota, 3);
+}
+
+TEST_F(OrderSplitRefusalTest, ARefusalThatPersistsStoresNothingHoweverOftenItIsTried)
+{
+    recusas(1000);
+    digitarPedido();
+    nadaGravado();
+    const int caixasAntes = caixas().count();
+    for (int vez = 0; vez < 2; ++vez) {
+        EXPECT_FALSE(GravarNotaSaida(*dm, {}).gravada);
+        nadaGravado();
+    }
+    EXPECT_GT(caixas().count(), caixasAntes);
 }
 
 }  // namespace
