@@ -119,6 +119,11 @@ TitulosNota planejarTitulos(TdmNotaSaida& dm, const InteracaoGravacao& ui, bool 
     if (textoDe(linhaConfiguracao(textoCampo(h, "CECODEMP")), "CO_VENDASFIN") != QLatin1String("2") ||
         !operacaoIntegra(dm))
         return t;
+    // An order titled at its approval is not titled again by its invoice.
+    if (!t.fornecedor && TitulosDoPedido(dm).existem()) {
+        t.situacao = TitulosNota::Situacao::Pedido;
+        return t;
+    }
     if (marcado(h, "NF_COMPLEMENTAR") &&
         MessageService::question(
             legendaModulo(),
@@ -550,6 +555,8 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
             }
             if (titulos.situacao == TitulosNota::Situacao::Plano)
                 escreverTitulos(dm, titulos);
+            else if (titulos.situacao == TitulosNota::Situacao::Pedido)
+                LigarTitulosPedido(dm, TitulosDoPedido(dm));
             ligarSeries(nota);
             if (f.ItensImportacao)
                 atualizarCompraProdutos(dm);

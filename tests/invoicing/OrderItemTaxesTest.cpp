@@ -1,8 +1,14 @@
 #include "CabecalhoFixture.h"
 
+#include "invoicing/BarraNota.h"
 #include "invoicing/GravacaoNota.h"
 #include "invoicing/ImportacaoPedido.h"
 #include "invoicing/PedidoNota.h"
+#include "invoicing/TitulosNotaSaida.h"
+#include "invoicing/forms/TfmNotaSaida.h"
+#include "sales/OrderApproval.h"
+
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -471,6 +477,72 @@ TEST_F(OrderSplitRefusalTest, ARefusalThatPersistsStoresNothingHoweverOftenItIsT
         nadaGravado();
     }
     EXPECT_GT(caixas().count(), caixasAntes);
+}
+
+// An order whose operation titles the order total at approval: the approval
+// writes its receivables, and its invoice stands on them instead of titling
+// the sale again.
+TEST_F(OrderItemTaxesTest, TheInvoiceOfAnOrderTitledAtApprovalLinksToItsTitlesAndWritesNone)
+{
+    base();
+    exec("update CODIGOS set CO_VENDASFIN = '2'");
+    exec("update OPSAIDA set OD_INTEGRA = 'S', OD_INTEGRANANOTA = 'N'");
+    exec("insert into FORMAPAGTO (FO_REGISTRO, FO_CODIGO, FO_DESCRICAO, FO_QTDPARCELAS, FO_TTDIAS, "
+         "FO_INTERVALODIAS) values (52, '00202', '2X', 2, 0, 30)");
+    exec("insert into PEDIDOVENDAS_NIVEL (NV_REGISTRO, NV_NIVEL, NV_DESCRICAO, NV_TIPO) values (5, 1, 'GERENCIA', "
+         "'M')");
+    exec("update PEDIDOVENDAS set FO_REGISTRO = 52, PV_DTAEMISSAO = '2024-09-01', NV_REGISTRO = 5");
+
+    // The approval, as its form confirms it with the proposed instalments.
+    sales::OrderApproval::Aprovacao a;
+    a.pvRegistro = 101;
+    a.nivelEscolhido = 1;
+    a.registroNivel = 5;
+    a.data = QDate(2024, 9, 2);
+    a.produtos = sales::OrderApproval::lerPedido(101)->produtos;
+    a.entrada = sales::OrderApproval::parcelasDaAprovacao(*sales::OrderApproval::lerPedido(101), "0001");
+    ASSERT_TRUE(a.entrada);
+    a.parcelas = sales::OrderInstalments::montar(*a.entrada, sales::OrderInstalments::lerRegra(52), true, 0, false);
+    ASSERT_TRUE(sales::OrderApproval::aprovar(a).aprovado);
+    ASSERT_EQ(scalar("select count(*) from CLITITULOS").toInt(), 2);
+
+    ImportarPedido(*dm, 101, 1);
+    ASSERT_EQ(itens().recordCount(), 1);
+    int perguntas = 0;
+    invoicing::InteracaoGravacao ui;
+    ui.parcelas = [&](const finance::receivables::InstalmentDialogRequest& pedido) {
+        ++perguntas;
+        finance::receivables::InstalmentDialogResult r;
+        r.confirmado = true;
+        r.plano = pedido.plano;
+        return std::optional(r);
+    };
+    const int nota = dm->registroNota();
+    ASSERT_TRUE(GravarNotaSaida(*dm, ui).gravada) << textos().join(" | ").toStdString();
+
+    EXPECT_EQ(perguntas, 0);
+    EXPECT_EQ(scalar("select count(*) from CLITITULOS").toInt(), 2);
+    EXPECT_EQ(Decimal::fromString(scalar("select sum(TI_VLRTITULO) from CLITITULOS").toString()), dec("1000"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from CLITITULOS where PV_REGISTRO = 101 and NF_REGISTRO = %1")
+                         .arg(nota))
+                  .toInt(),
+              2);
+    const QString aviso = QStringLiteral("Títulos gerados na aprovação do pedido 15 (2 parcela[s], 1000,00): esta "
+                                         "nota não gera títulos próprios.");
+    EXPECT_EQ(invoicing::AvisoTitulosPedido(invoicing::TitulosDoPedido(*dm)), aviso);
+
+    // Saved again, it still writes none; its summary says why.
+    dm->LocalizarRegistro(nota);
+    ASSERT_TRUE(invoicing::EditarNota(*dm));
+    ASSERT_TRUE(GravarNotaSaida(*dm, ui).gravada) << textos().join(" | ").toStdString();
+    EXPECT_EQ(perguntas, 0);
+    EXPECT_EQ(scalar("select count(*) from CLITITULOS").toInt(), 2);
+    invoicing::TfmNotaSaida form(*dm);
+    form.LocalizarRegistro(nota);
+    auto* linha = form.findChild<QLabel*>(QStringLiteral("lbTitulosPedido"));
+    ASSERT_TRUE(linha);
+    EXPECT_EQ(linha->text(), aviso);
+    EXPECT_FALSE(linha->isHidden());
 }
 
 }  // namespace

@@ -501,6 +501,12 @@ QWidget* TfmNotaSaida::montarResumo()
     auto* pagina = new QWidget(this);
     auto* layout = new QHBoxLayout(pagina);
     auto* esquerda = new QVBoxLayout;
+    lbTitulosPedido = new QLabel(pagina);
+    lbTitulosPedido->setObjectName(QStringLiteral("lbTitulosPedido"));
+    lbTitulosPedido->setWordWrap(true);
+    lbTitulosPedido->setStyleSheet(QStringLiteral("font-weight: bold"));
+    lbTitulosPedido->hide();
+    esquerda->addWidget(lbTitulosPedido);
     for (int g = 1; g <= 2; ++g) {
         auto* volumes = new QGroupBox(QStringLiteral("Volumes %1").arg(g), pagina);
         auto* v = new QGridLayout(volumes);
@@ -785,6 +791,11 @@ void TfmNotaSaida::mostrarCampoPedido()
 
 void TfmNotaSaida::mostrarResumo()
 {
+    const QString aviso = dm_.QuNfSaida.isOpen() && !dm_.QuNfSaida.isEmpty()
+                              ? AvisoTitulosPedido(TitulosDoPedido(dm_))
+                              : QString();
+    lbTitulosPedido->setText(aviso);
+    lbTitulosPedido->setVisible(!aviso.isEmpty());
     const auto& linhas = dm_.cdsTributacaoTemp.linhas();
     grdTributacao->setRowCount(int(linhas.size()));
     for (int r = 0; r < int(linhas.size()); ++r) {

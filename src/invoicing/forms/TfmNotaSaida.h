@@ -99,6 +99,7 @@ public:
     std::vector<QLineEdit*> totaisCalculados;
     QLineEdit* DBEdNF_VLRSUBSICMS = nullptr;
     QTableWidget* grdTributacao = nullptr;
+    QLabel* lbTitulosPedido = nullptr;  // the order's titles the invoice stands on
     QPlainTextEdit* mmCarimbo5 = nullptr;
     // "Financeiro".
     QTableWidget* grdTitulos = nullptr;
