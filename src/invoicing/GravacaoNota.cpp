@@ -14,6 +14,7 @@
 #include "db/Transaction.h"
 #include "db/UnitOfWork.h"
 #include "finance/receivables/InstalmentWriter.h"
+#include "invoicing/AliquotaSubstituicao.h"
 #include "invoicing/BarraNota.h"
 #include "invoicing/CabecalhoLeitura.h"
 #include "invoicing/CamposCabecalho.h"
@@ -452,6 +453,10 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
             legendaModulo(),
             QStringLiteral("Produto com Situação Tributária precisa de um código CEST Válido!!! "));
         return r;
+    }
+    if (const QString recusa = RecusaSubstituicaoSemAliquota(dm); !recusa.isEmpty()) {
+        MessageService::warning(legendaModulo(), recusa);
+        return parar(r, QString(), 1);
     }
     const bool semForma = h.field(QStringLiteral("FO_REGISTRO")).asInteger() <= 0;
     if (operacaoIntegra(dm) && semForma && !dataCondicao(h).isValid()) {

@@ -545,5 +545,38 @@ TEST_F(OrderItemTaxesTest, TheInvoiceOfAnOrderTitledAtApprovalLinksToItsTitlesAn
     EXPECT_FALSE(linha->isHidden());
 }
 
+// A fresh database leaves the states' internal rates to the user: an ST
+// item whose rate comes from nowhere is refused naming the destination
+// state, and nothing is stored; with RJ's internal rate it is saved.
+TEST_F(OrderItemTaxesTest, AnStItemWithoutAnyStRateIsRefusedNamingTheStateAndNothingIsSaved)
+{
+    base();
+    exec("update PEDIDOVENDASITENS set IT_RTICMS = '010'");
+    exec("update PRODUTOS set PR_ALQMARGEM = 40, PR_SAI_CEST = '0100100'");
+    ImportarPedido(*dm, 101, 1);
+    ASSERT_EQ(itens().recordCount(), 1);
+    ASSERT_EQ(item("IT_ALQSUBSICMS"), Decimal());
+    EXPECT_FALSE(GravarNotaSaida(*dm, {}).gravada);
+    EXPECT_EQ(textos().last(), QStringLiteral("O produto 000010 tem Substituição Tributária sem alíquota de ICMS "
+                                              "ST.\rCadastre a alíquota interna de ICMS do estado RJ."));
+    EXPECT_EQ(scalar("select count(*) from NOTASAIDA").toInt(), 0);
+    EXPECT_EQ(scalar("select count(*) from NOTASAIDAITENS").toInt(), 0);
+    EXPECT_EQ(scalar("select count(*) from NOTASAIDA_SEQUENCIA").toInt(), 0);
+
+    // The user records RJ's internal rate and fills the invoice again.
+    base();
+    exec("update PEDIDOVENDASITENS set IT_RTICMS = '010'");
+    exec("update PRODUTOS set PR_ALQMARGEM = 40, PR_SAI_CEST = '0100100'");
+    exec("insert into ALQICMS (AL_REGISTRO, AL_DESTINO, RJ_) values (1, 'RJ', 20)");
+    ImportarPedido(*dm, 101, 1);
+    const int id = dm->registroNota();
+    ASSERT_TRUE(GravarNotaSaida(*dm, {}).gravada) << textos().join(" | ").toStdString();
+    // 1400 x 20 % = 280, less the own ICMS of 120.
+    EXPECT_EQ(Decimal::fromString(
+                  scalar(QStringLiteral("select IT_VLRRETIDA from NOTASAIDAITENS where NF_REGISTRO = %1").arg(id))
+                      .toString()),
+              dec("160"));
+}
+
 }  // namespace
 }  // namespace kv::test
