@@ -1,10 +1,14 @@
 #include "NfeGeracaoFixture.h"
 #include "NfeTestSupport.h"
 
+#include "db/UnitOfWork.h"
+#include "invoicing/ReferenciasNota.h"
+#include "invoicing/TdmNotaSaida.h"
 #include "nfe/NfeDocumentBuild.h"
 #include "nfe/NfeTextForms.h"
 
 #include <QFile>
+#include <QProcess>
 
 namespace kv::nfe::test {
 namespace {
@@ -211,6 +215,45 @@ TEST_F(DocumentBuildTest, ReferencesIdentificationAndTexts)
     EXPECT_EQ(nfe->Emitente.IE.texto(), "111222333444");
     EXPECT_EQ(nfe->Destinatario.indIEDest.texto(), "1");
     EXPECT_EQ(nfe->Destinatario.email.texto(), "compras@cliente.com.br");
+}
+
+// Two coupons referenced on the invoice, kept by its save one a line: both
+// reach the document, which the layout's schema takes.
+TEST_F(DocumentBuildTest, TwoCouponsTheInvoiceSavedBothReachTheXmlAndPassTheSchema)
+{
+    {
+        invoicing::TdmNotaSaida dm;
+        dm.LocalizarRegistro(10);
+        dm.editarCabecalho();
+        dm.QuNfSaida.setValue(QStringLiteral("NF_CUPOM_REFERENCIADO"), QStringLiteral("S"));
+        dm.formulario.cdsRefCupom = {{1, QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("2D")},
+                                     {2, QStringLiteral("12345"), QStringLiteral("2"), QStringLiteral("2D")}};
+        invoicing::GravarCuponsReferenciados(dm);
+        db::UnitOfWork work;
+        dm.AplicarNota(work);
+        work.commit();
+    }
+    ASSERT_EQ(coluna("NF_CUPOM_REFERENCIADO_MEMO"), "0010000050012D\r\n0020123450022D\r\n");
+
+    const QString xml = xmlAssinado();
+    ASSERT_FALSE(xml.isEmpty());
+    EXPECT_TRUE(xml.contains("<NFref><refECF><mod>2D</mod><nECF>001</nECF><nCOO>000005</nCOO></refECF></NFref>"
+                             "<NFref><refECF><mod>2D</mod><nECF>002</nECF><nCOO>012345</nCOO></refECF></NFref>"))
+        << qPrintable(xml);
+    const QString arquivo = home() + QStringLiteral("/nfe-cupons.xml");
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(xml.toUtf8());
+    }
+    QProcess xmllint;
+    xmllint.setProcessChannelMode(QProcess::MergedChannels);
+    xmllint.start(QStringLiteral("xmllint"),
+                  {QStringLiteral("--noout"), QStringLiteral("--schema"),
+                   QStringLiteral(KV_NFE_SCHEMAS "/nfe_v4.00.xsd"), arquivo});
+    ASSERT_TRUE(xmllint.waitForFinished(60000));
+    EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAll().toStdString();
+    QFile::remove(arquivo);
 }
 
 TEST(NfeTextForms, CleaningAndNumbers)
