@@ -6,8 +6,13 @@
 #include "invoicing/TdmNotaSaida.h"
 #include "nfe/NfeDocumentBuild.h"
 #include "nfe/NfeTextForms.h"
+#include "registries/forms/TfrmCadFormaPagto.h"
+#include "support/FormDriving.h"
+#include "users/Rights.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 
 namespace kv::nfe::test {
@@ -254,6 +259,38 @@ TEST_F(DocumentBuildTest, TwoCouponsTheInvoiceSavedBothReachTheXmlAndPassTheSche
     ASSERT_TRUE(xmllint.waitForFinished(60000));
     EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAll().toStdString();
     QFile::remove(arquivo);
+}
+
+// The payment kind chosen for the invoice's payment form in its registry
+// is the one the document states for its titles.
+TEST_F(DocumentBuildTest, ThePaymentKindChosenInThePaymentFormRegistryReachesTheXml)
+{
+    {
+        registries::TfrmCadFormaPagto f;
+        f.show();
+        users::Rights r;
+        r.Incluir = r.Editar = r.Localizar = true;
+        f.setDireitos(r);
+        f.TBtnIncluirClick();
+        kv::test::typeInto(kv::test::control<QLineEdit>(f, "DBEdDescricao"), QStringLiteral("BOLETO 30"));
+        kv::test::typeInto(kv::test::control<QLineEdit>(f, "DBEdQtdParcelas"), QStringLiteral("1"));
+        auto* tipo = kv::test::control<QComboBox>(f, "DBCoBoTipoPagamentoNfe");
+        const int boleto = tipo->findText(QString::fromUtf8("15 - Boleto Bancário"));
+        ASSERT_GT(boleto, 0);
+        tipo->setCurrentIndex(boleto);
+        emit tipo->activated(boleto);
+        f.BtnGravarClick();
+    }
+    const int forma = scalar("select FO_REGISTRO from FORMAPAGTO where FO_NFE_TPAG = '15'").toInt();
+    ASSERT_GT(forma, 0);
+    exec(QStringLiteral("update NOTASAIDA set FO_REGISTRO = %1 where NF_REGISTRO = 10").arg(forma));
+    exec("insert into CLITITULOS (TI_REGISTRO, CECODEMP, NF_REGISTRO, CFCODIGO, TI_DUPLICATA, TI_DTAVENCIMENTO, "
+         "TI_VLRTITULO) values (1, '0001', 10, 1, '123', '2024-10-10', 100)");
+
+    const QString xml = xmlAssinado();
+    ASSERT_FALSE(xml.isEmpty());
+    EXPECT_TRUE(xml.contains("<tPag>15</tPag>")) << qPrintable(xml);
+    EXPECT_EQ(errosDeEsquema(xml, "nfe_v4.00.xsd").toStdString(), "");
 }
 
 TEST(NfeTextForms, CleaningAndNumbers)
