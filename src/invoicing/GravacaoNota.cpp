@@ -590,6 +590,9 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
         } catch (const NumeroTomado&) {
             continue;  // asked again, now that the number shows as taken
         } catch (const std::exception& e) {
+            // The rows stay pending in the data sets, the header back in
+            // edit: the user may save again or give the invoice up.
+            dm.editarCabecalho();
             MessageService::error(legendaModulo(), kFalhaGravar + QString::fromUtf8(e.what()));
             return r;
         }

@@ -65,5 +65,59 @@ TEST_F(OrderFillTotalFormTest, TheFilledTotalOnScreenIsTheOneTheSaveStores)
     EXPECT_EQ(total->text(), QStringLiteral("1.100,00"));
 }
 
+// An order of 45 items over invoices of 20 body lines, filled from the
+// form's order field; the server refuses the first automatic save once.
+TEST_F(OrderFillTotalFormTest, ASplitStoppedByARefusedSaveGoesOnWhenTheUserSavesAgain)
+{
+    exec("update CODIGOS set CO_NFSAIDAITENS = 20, CO_NFSAIDAITENS_LIMITE = 'S'");
+    // Client 1 is in RJ: the operation's interstate nature.
+    exec("update OPSAIDA set NO_REGISTRO1 = 2");
+    exec("delete from PEDIDOVENDASITENS where IT_NUMERO > 1");
+    for (int i = 2; i <= 45; ++i)
+        exec(QStringLiteral("insert into PEDIDOVENDASITENS (PV_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_PRODUTO, "
+                            "IT_DESCRICAO, IT_QUANTIDADE, IT_VLRUNITARIO, IT_VLRSUBTOTAL, IT_VLRTOTAL, IT_RTICMS) "
+                            "values (101, %1, 10, '000010', 'PARAFUSO', 1, 10, 10, 10, '000')")
+                 .arg(i));
+    exec("CREATE EXCEPTION E_NOTA_RECUSADA 'nota recusada pelo servidor'");
+    exec("CREATE SEQUENCE G_RECUSA_NOTA");
+    exec("ALTER SEQUENCE G_RECUSA_NOTA RESTART WITH 1");
+    exec("CREATE TRIGGER T_RECUSA_NOTA FOR NOTASAIDAITENS BEFORE INSERT AS BEGIN "
+         "IF (NEW.IT_NUMERO = 1 AND GEN_ID(G_RECUSA_NOTA, -1) >= 0) THEN EXCEPTION E_NOTA_RECUSADA; END");
+
+    TfmNotaSaida form(*dm);
+    form.setDireitos(todos);
+    form.show();
+    form.TBtnIncluirClick();
+    ASSERT_EQ(h().state(), db::DataSet::State::Insert);
+    auto* pedido = form.cabecalho()->findChild<QLineEdit*>("EvPedido");
+    caixas().reply(MessageButton::Yes);
+    typeInto(pedido, QStringLiteral("15"));
+    leaveEdit(pedido);
+
+    EXPECT_TRUE(textos().join(" | ").contains("nota recusada pelo servidor")) << textos().join(" | ").toStdString();
+    EXPECT_TRUE(textos().last().startsWith("A Nota Fiscal ")) << textos().last().toStdString();
+    EXPECT_EQ(scalar("select count(*) from NOTASAIDA").toInt(), 0);
+    EXPECT_EQ(scalar("select count(*) from NOTASAIDAITENS").toInt(), 0);
+    EXPECT_EQ(scalar("select count(*) from NOTASAIDA_SEQUENCIA").toInt(), 0);
+    EXPECT_TRUE(scalar("select NV_REGISTRO from PEDIDOVENDAS where PV_REGISTRO = 101").isNull());
+    EXPECT_EQ(itens().recordCount(), 20);
+
+    // The user saves again from the button: the split goes on, and the last
+    // invoice is left for the user. Each new invoice is proposed a number
+    // already used, and the user takes the next one.
+    for (int i = 0; i < 8; ++i)
+        caixas().reply(MessageButton::Yes);
+    form.BitBtnGravar->click();
+    EXPECT_EQ(itens().recordCount(), 5) << textos().join(" | ").toStdString();
+    form.BitBtnGravar->click();
+    EXPECT_EQ(scalar("select list(quantos, ' ') from (select N.NF_NUMERO, count(*) as quantos from NOTASAIDA N "
+                     "join NOTASAIDAITENS I on I.NF_REGISTRO = N.NF_REGISTRO where N.PV_REGISTRO = 101 "
+                     "group by N.NF_NUMERO order by N.NF_NUMERO)")
+                  .toString(),
+              "20 20 5")
+        << textos().join(" | ").toStdString();
+    EXPECT_EQ(scalar("select count(*) from NOTASAIDA_SEQUENCIA").toInt(), 3);
+}
+
 }  // namespace
 }  // namespace kv::test
