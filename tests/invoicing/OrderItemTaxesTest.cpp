@@ -69,6 +69,16 @@ protected:
         dm->formulario.LimitarLinhasCorpo = false;
         dm->formulario.tela.codigoNatureza = QStringLiteral("6102");
     }
+    // Order items 2 to 45: one unit of product 10 at 10,00 each.
+    void itensAte45()
+    {
+        for (int i = 2; i <= 45; ++i)
+            exec(QStringLiteral(
+                     "insert into PEDIDOVENDASITENS (PV_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_PRODUTO, "
+                     "IT_DESCRICAO, IT_QUANTIDADE, IT_VLRUNITARIO, IT_VLRSUBTOTAL, IT_VLRTOTAL, IT_RTICMS) "
+                     "values (101, %1, 10, '000010', 'PARAFUSO', 1, 10, 10, 10, '000')")
+                     .arg(i));
+    }
 };
 
 // An expected column of the imported goods item (or, with "NF_", of the
@@ -336,12 +346,7 @@ TEST_F(OrderItemTaxesTest, AnOrderOf45ItemsIsBilledOverThreeInvoicesInItsItemsOr
 {
     base();
     exec("update PEDIDOVENDAS set VE_APROVADO = 'S'");
-    for (int i = 2; i <= 45; ++i)
-        exec(QStringLiteral(
-                 "insert into PEDIDOVENDASITENS (PV_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_PRODUTO, "
-                 "IT_DESCRICAO, IT_QUANTIDADE, IT_VLRUNITARIO, IT_VLRSUBTOTAL, IT_VLRTOTAL, IT_RTICMS) "
-                 "values (101, %1, 10, '000010', 'PARAFUSO', 1, 10, 10, 10, '000')")
-                 .arg(i));
+    itensAte45();
     dm->formulario.LimitarLinhasCorpo = true;
     dm->formulario.TotalLinhasCorpo = 20;
     int numeroNota = 1;
@@ -386,12 +391,7 @@ protected:
         exec("insert into PEDIDOVENDAS_NIVEL (NV_REGISTRO, NV_NIVEL) values (9, 99)");
         exec("insert into PEDIDOVENDAS_NIVEL (NV_REGISTRO, NV_NIVEL) values (3, 3)");
         exec("update PEDIDOVENDAS set VE_APROVADO = 'S', NV_REGISTRO = 3");
-        for (int i = 2; i <= 45; ++i)
-            exec(QStringLiteral(
-                     "insert into PEDIDOVENDASITENS (PV_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_PRODUTO, "
-                     "IT_DESCRICAO, IT_QUANTIDADE, IT_VLRUNITARIO, IT_VLRSUBTOTAL, IT_VLRTOTAL, IT_RTICMS) "
-                     "values (101, %1, 10, '000010', 'PARAFUSO', 1, 10, 10, 10, '000')")
-                     .arg(i));
+        itensAte45();
         exec("CREATE EXCEPTION E_ITEM_RECUSADO 'item recusado pelo servidor'");
         exec("CREATE SEQUENCE G_RECUSA_ITEM");
         // The generator is outside the transaction: a refusal is used up
