@@ -14,6 +14,7 @@
 #include "db/Transaction.h"
 #include "db/UnitOfWork.h"
 #include "finance/receivables/InstalmentWriter.h"
+#include "invoicing/AliquotaSubstituicao.h"
 #include "invoicing/BarraNota.h"
 #include "invoicing/CabecalhoLeitura.h"
 #include "invoicing/CamposCabecalho.h"
@@ -119,6 +120,11 @@ TitulosNota planejarTitulos(TdmNotaSaida& dm, const InteracaoGravacao& ui, bool 
     if (textoDe(linhaConfiguracao(textoCampo(h, "CECODEMP")), "CO_VENDASFIN") != QLatin1String("2") ||
         !operacaoIntegra(dm))
         return t;
+    // An order titled at its approval is not titled again by its invoice.
+    if (!t.fornecedor && TitulosDoPedido(dm).existem()) {
+        t.situacao = TitulosNota::Situacao::Pedido;
+        return t;
+    }
     if (marcado(h, "NF_COMPLEMENTAR") &&
         MessageService::question(
             legendaModulo(),
@@ -448,6 +454,10 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
             QStringLiteral("Produto com Situação Tributária precisa de um código CEST Válido!!! "));
         return r;
     }
+    if (const QString recusa = RecusaSubstituicaoSemAliquota(dm); !recusa.isEmpty()) {
+        MessageService::warning(legendaModulo(), recusa);
+        return parar(r, QString(), 1);
+    }
     const bool semForma = h.field(QStringLiteral("FO_REGISTRO")).asInteger() <= 0;
     if (operacaoIntegra(dm) && semForma && !dataCondicao(h).isValid()) {
         // Without a payment form the condition is the first due date's base.
@@ -550,6 +560,8 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
             }
             if (titulos.situacao == TitulosNota::Situacao::Plano)
                 escreverTitulos(dm, titulos);
+            else if (titulos.situacao == TitulosNota::Situacao::Pedido)
+                LigarTitulosPedido(dm, TitulosDoPedido(dm));
             ligarSeries(nota);
             if (f.ItensImportacao)
                 atualizarCompraProdutos(dm);
@@ -578,6 +590,9 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
         } catch (const NumeroTomado&) {
             continue;  // asked again, now that the number shows as taken
         } catch (const std::exception& e) {
+            // The rows stay pending in the data sets, the header back in
+            // edit: the user may save again or give the invoice up.
+            dm.editarCabecalho();
             MessageService::error(legendaModulo(), kFalhaGravar + QString::fromUtf8(e.what()));
             return r;
         }

@@ -44,7 +44,9 @@ struct ResultadoGravacao {
 
 // The titles an invoice is to get, worked out before anything is written.
 struct TitulosNota {
-    enum class Situacao { Nenhum, Plano, Cancelado, Baixados };
+    // Pedido: the sales order titled the sale at its approval; the invoice
+    // links to those titles and writes none.
+    enum class Situacao { Nenhum, Plano, Cancelado, Baixados, Pedido };
     Situacao situacao = Situacao::Nenhum;
     bool fornecedor = false;
     finance::receivables::InstalmentDialogResult escolha;

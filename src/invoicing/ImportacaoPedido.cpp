@@ -7,6 +7,7 @@
 #include "invoicing/ItemPedidoNota.h"
 #include "invoicing/OperacaoNatureza.h"
 #include "invoicing/PagamentoVendedores.h"
+#include "invoicing/NotaSaidaTotais.h"
 #include "invoicing/ParceiroNota.h"
 #include "invoicing/TdmNotaSaida.h"
 #include "invoicing/VolumesPesos.h"
@@ -130,6 +131,10 @@ int ImportarPedido(TdmNotaSaida& dm, int pvRegistro, int numeroNota)
     // The order's discounts reach the invoice through its items.
     h.setValue(QStringLiteral("NF_VLRDESCNOTA"), Decimal());
     h.setValue(QStringLiteral("NF_VLRTOTALNF"), Arredondar(total, 2, 0));
+    // The order's total already holds its services and IPI, which the items
+    // brought in added to the header again: the total shown is worked out
+    // from the invoice's own items, as the save will store it.
+    CalcularTotaisNota(dm);
     CalcularVolumesPesos(dm);
     return quantidade;
 }

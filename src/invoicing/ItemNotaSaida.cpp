@@ -10,6 +10,7 @@
 #include "common/ProductLookups.h"
 #include "db/Connection.h"
 #include "db/DataSet.h"
+#include "invoicing/AliquotaSubstituicao.h"
 #include "invoicing/CamposNota.h"
 #include "invoicing/GradeItens.h"
 #include "invoicing/NotaSaidaTotais.h"
@@ -1069,6 +1070,11 @@ bool ItemNotaSaida::Gravar()
         advertir(QStringLiteral("Produto com Situação Tributária precisa de um código CEST Válido!!! "));
         return false;
     }
+    if (itemGoods())
+        if (const QString recusa = RecusaSubstituicaoSemAliquota(it, ufDestino()); !recusa.isEmpty()) {
+            advertir(recusa);
+            return false;
+        }
     GravarIni(QStringLiteral("TfmCadItensPedidoVenda"), QStringLiteral("dbcbTipoIcms") + configuracaoEmpresa().CECODEMP,
               QString::number(qMax(0, textoCampo(it, "IT_RTICMSTIPO").toInt() - 1)), QStringLiteral("KVMARLO.INI"));
     for (int passo : {2, 3, 4, 5, 6})

@@ -97,6 +97,14 @@ struct NotaSaidaFormState {
     // The position (from 1) of the next order item still to be invoiced,
     // carried over the invoices of one split order.
     int ProximoItemPedido = 1;
+    // A split order whose save of one invoice failed: the invoice stays on
+    // screen and, once the user saves it, the split goes on from `parte`.
+    struct DivisaoPedido {
+        int registro = 0;  // PV_REGISTRO of the order; 0: no split stopped
+        QString numeroDigitado;
+        int parte = 0;   // the next invoice of the split to be filled
+        int partes = 0;  // how many invoices the order takes
+    } divisaoInterrompida;
     // The body lines left for items once stamps and discounts took theirs,
     // and what took them (worked out again for each invoice).
     int LinhasLivres = 20;

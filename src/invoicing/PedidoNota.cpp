@@ -9,6 +9,40 @@
 
 namespace kv::invoicing {
 
+namespace {
+
+// The invoices `parte` to `partes` of a split order, each after the one on
+// screen was saved. A failed save keeps that invoice on screen, remembers
+// where the split stopped and says which invoice it was.
+void gerarPartesPedido(TdmNotaSaida& dm, const AcoesPedido& acoes, int registro, const QString& numeroDigitado,
+                       int parte, int partes)
+{
+    NotaSaidaFormState& f = dm.formulario;
+    f.divisaoInterrompida = {};
+    for (; parte <= partes; ++parte) {
+        const QString numeroNota = QString::number(dm.QuNfSaida.field(QStringLiteral("NF_NUMERO")).asInteger());
+        if (!acoes.Gravar()) {
+            f.divisaoInterrompida = {registro, numeroDigitado, parte, partes};
+            MessageService::error(
+                legendaModulo(),
+                QStringLiteral("A Nota Fiscal %1 (%2 de %3 do pedido %4) não foi gravada.\r"
+                               "Os itens seguintes do pedido não foram faturados; grave esta nota "
+                               "novamente para continuar.")
+                    .arg(numeroNota)
+                    .arg(parte - 1)
+                    .arg(partes)
+                    .arg(numeroDigitado));
+            return;
+        }
+        acoes.Incluir();
+        dm.QuNfSaida.setValue(QStringLiteral("NF_NUMEROPEDIDO"), numeroDigitado);
+        dm.QuNfSaida.setValue(QStringLiteral("PV_REGISTRO"), registro);
+        acoes.CarregarPedido(registro, parte);
+    }
+}
+
+}  // namespace
+
 bool PedidoExiste(TdmNotaSaida& dm)
 {
     db::DataSet q(QStringLiteral("Select PV_NUMERO from PEDIDOVENDAS where PV_REGISTRO = :Pedido"));
@@ -63,17 +97,26 @@ QString SairPedido(TdmNotaSaida& dm, const AcoesPedido& acoes, const QString& su
                               QLatin1Char('\r') + QStringLiteral(" Será Necessário Gerar mais ") +
                               StrZero(partes - 1, 2) +
                               QStringLiteral(" Nota[s] para Utilizar todo o Pedido. Confirma? ");
-        if (MessageService::question(legendaModulo(), texto) == MessageButton::Yes) {
-            for (int parte = 2; parte <= partes; ++parte) {
-                acoes.Gravar();
-                acoes.Incluir();
-                dm.QuNfSaida.setValue(QStringLiteral("NF_NUMEROPEDIDO"), numeroDigitado);
-                dm.QuNfSaida.setValue(QStringLiteral("PV_REGISTRO"), registro);
-                acoes.CarregarPedido(registro, parte);
-            }
-        }
+        if (MessageService::question(legendaModulo(), texto) == MessageButton::Yes)
+            gerarPartesPedido(dm, acoes, registro, numeroDigitado, 2, partes);
     }
     return focoFinal;
+}
+
+void ContinuarPedido(TdmNotaSaida& dm, const AcoesPedido& acoes)
+{
+    NotaSaidaFormState& f = dm.formulario;
+    const NotaSaidaFormState::DivisaoPedido d = f.divisaoInterrompida;
+    f.divisaoInterrompida = {};
+    if (d.registro <= 0 || dm.QuNfSaida.field(QStringLiteral("PV_REGISTRO")).asInteger() != d.registro)
+        return;
+    // The invoice on screen was just saved: the next one is started from it.
+    acoes.Incluir();
+    dm.QuNfSaida.setValue(QStringLiteral("NF_NUMEROPEDIDO"), d.numeroDigitado);
+    dm.QuNfSaida.setValue(QStringLiteral("PV_REGISTRO"), d.registro);
+    acoes.CarregarPedido(d.registro, d.parte);
+    if (d.parte < d.partes)
+        gerarPartesPedido(dm, acoes, d.registro, d.numeroDigitado, d.parte + 1, d.partes);
 }
 
 }  // namespace kv::invoicing

@@ -67,6 +67,48 @@ void ApagarTitulosAbertos(const TdmNotaSaida& dm)
     executarComando(QStringLiteral("delete from %1 where %2").arg(tabela, abertos), chave);
 }
 
+TitulosPedido TitulosDoPedido(const TdmNotaSaida& dm)
+{
+    TitulosPedido t;
+    const int pedido = int(dm.QuNfSaida.field(QStringLiteral("PV_REGISTRO")).asInteger());
+    if (pedido <= 0 || fornecedor(dm) || textoCampo(dm.QuNfSaida, "NF_TIPO") == QLatin1String("I"))
+        return t;
+    const QVariantMap l = primeiraLinha(
+        QStringLiteral("select P.PV_NUMERO, (select count(*) from CLITITULOS T where T.PV_REGISTRO = "
+                       "P.PV_REGISTRO) as QUANTOS, (select sum(T.TI_VLRTITULO) from CLITITULOS T where "
+                       "T.PV_REGISTRO = P.PV_REGISTRO) as VALOR from PEDIDOVENDAS P join OPSAIDA O on "
+                       "O.OD_REGISTRO = P.OD_REGISTRO where P.PV_REGISTRO = :pedido and O.OD_INTEGRA = 'S' "
+                       "and O.OD_INTEGRANANOTA = 'N'"),
+        {{QStringLiteral("pedido"), pedido}});
+    if (l.isEmpty() || inteiroDe(l, "QUANTOS") <= 0)
+        return t;
+    t.pedido = pedido;
+    t.numeroPedido = inteiroDe(l, "PV_NUMERO");
+    t.quantidade = inteiroDe(l, "QUANTOS");
+    t.valor = decimalDe(l.value(QStringLiteral("VALOR")));
+    return t;
+}
+
+QString AvisoTitulosPedido(const TitulosPedido& t)
+{
+    if (!t.existem())
+        return {};
+    return QStringLiteral("Títulos gerados na aprovação do pedido %1 (%2 parcela[s], %3): esta nota não gera "
+                          "títulos próprios.")
+        .arg(t.numeroPedido)
+        .arg(t.quantidade)
+        .arg(t.valor.toString(2).replace(QLatin1Char('.'), QLatin1Char(',')));
+}
+
+void LigarTitulosPedido(const TdmNotaSaida& dm, const TitulosPedido& t)
+{
+    if (!t.existem() || dm.registroNota() == 0)
+        return;
+    executarComando(QStringLiteral("update CLITITULOS set NF_REGISTRO = :nota where PV_REGISTRO = :pedido and "
+                                   "(NF_REGISTRO is null or NF_REGISTRO = 0)"),
+                    {{QStringLiteral("nota"), dm.registroNota()}, {QStringLiteral("pedido"), t.pedido}});
+}
+
 void RegistrarUsuarioExclusao(const TdmNotaSaida& dm)
 {
     executarComando(

@@ -29,6 +29,24 @@ bool ExistemTitulosBaixados(const TdmNotaSaida& dm);
 // in the caller's unit of work; settled titles stay. Throws on a failure.
 void ApagarTitulosAbertos(const TdmNotaSaida& dm);
 
+// The receivables a sales order got at its approval when its operation
+// titles the whole order there (OD_INTEGRA 'S', OD_INTEGRANANOTA 'N'): its
+// invoices stand on those titles and write none of their own.
+struct TitulosPedido {
+    int pedido = 0;       // PV_REGISTRO; 0 when the order titled nothing
+    int numeroPedido = 0;  // PV_NUMERO
+    int quantidade = 0;
+    Decimal valor;
+    bool existem() const { return pedido > 0 && quantidade > 0; }
+};
+// Those of the open client invoice's order (none for a supplier invoice).
+TitulosPedido TitulosDoPedido(const TdmNotaSaida& dm);
+// The line the invoice's summary shows for them; empty when there are none.
+QString AvisoTitulosPedido(const TitulosPedido& t);
+// The order's titles not yet linked to an invoice become the open
+// invoice's, in the caller's unit of work. Throws on a failure.
+void LigarTitulosPedido(const TdmNotaSaida& dm, const TitulosPedido& t);
+
 // Writes the logged-in user into the invoice about to be deleted, in the
 // caller's unit of work. Throws on a failure.
 void RegistrarUsuarioExclusao(const TdmNotaSaida& dm);

@@ -4,6 +4,8 @@
 #include "nfe/NfeTextForms.h"
 #include "nfe/NfeXmlWriter.h"
 
+#include <QRegularExpression>
+
 namespace kv::nfe {
 
 namespace {
@@ -90,7 +92,13 @@ void referencias(TKvNFe& nfe, const QVariantMap& h)
     }
     if (aparado(h, "NF_CUPOM_REFERENCIADO") != QLatin1String("S"))
         return;
-    for (const QString& cupom : bruto(h, "NF_CUPOM_REFERENCIADO_MEMO").split(u',', Qt::SkipEmptyParts)) {
+    // The invoice keeps one coupon a line (item, COO, ECF, model); older
+    // rows separated them by commas.
+    static const QRegularExpression separadores(QStringLiteral("[\\r\\n,]+"));
+    for (QString cupom : bruto(h, "NF_CUPOM_REFERENCIADO_MEMO").split(separadores, Qt::SkipEmptyParts)) {
+        cupom = cupom.trimmed();
+        if (cupom.isEmpty())
+            continue;
         auto r = std::make_unique<TNFeDadosNRef>();
         r->nCOO = cupom.mid(3, 6);
         r->nECF = cupom.mid(9, 3);

@@ -53,4 +53,33 @@ QStringList PaymentTermRules::tratamentosDatas()
     return {QStringLiteral("1 - Permanece"), QStringLiteral("2 - Antecipa"), QStringLiteral("3 - Prorroga")};
 }
 
+
+const QList<PaymentTermRules::TipoPagamentoNfe>& PaymentTermRules::tiposPagamentoNfe()
+{
+    static const QList<TipoPagamentoNfe> tipos{
+        {QStringLiteral("01"), QStringLiteral("Dinheiro")},
+        {QStringLiteral("02"), QStringLiteral("Cheque")},
+        {QStringLiteral("03"), QStringLiteral("Cartão de Crédito")},
+        {QStringLiteral("04"), QStringLiteral("Cartão de Débito")},
+        {QStringLiteral("05"), QStringLiteral("Crédito Loja")},
+        {QStringLiteral("10"), QStringLiteral("Vale Alimentação")},
+        {QStringLiteral("11"), QStringLiteral("Vale Refeição")},
+        {QStringLiteral("12"), QStringLiteral("Vale Presente")},
+        {QStringLiteral("13"), QStringLiteral("Vale Combustível")},
+        {QStringLiteral("15"), QStringLiteral("Boleto Bancário")},
+        {QStringLiteral("16"), QStringLiteral("Depósito Bancário")},
+        {QStringLiteral("17"), QStringLiteral("Pagamento Instantâneo (PIX)")},
+        {QStringLiteral("18"), QStringLiteral("Transferência bancária, Carteira Digital")},
+        {QStringLiteral("19"), QStringLiteral("Programa de fidelidade, Cashback, Crédito Virtual")},
+        {QStringLiteral("90"), QStringLiteral("Sem pagamento")},
+        {QStringLiteral("99"), QStringLiteral("Outros")},
+    };
+    return tipos;
+}
+
+QString PaymentTermRules::textoTipoPagamentoNfe(const TipoPagamentoNfe& tipo)
+{
+    return tipo.codigo + QStringLiteral(" - ") + tipo.descricao;
+}
+
 }  // namespace kv::registries

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,17 @@ public:
     // Drop-down items; the whole text is stored, its first character is the code.
     static QStringList inicios();
     static QStringList tratamentosDatas();
+
+    // The payment kinds of the NF-e (layout 4.00, tPag) a term may state,
+    // in the table's order: the two-digit code stored in FO_NFE_TPAG and its
+    // description.
+    struct TipoPagamentoNfe {
+        QString codigo;
+        QString descricao;
+    };
+    static const QList<TipoPagamentoNfe>& tiposPagamentoNfe();
+    // "15 - Boleto Bancário", as the registry's drop-down shows a kind.
+    static QString textoTipoPagamentoNfe(const TipoPagamentoNfe& tipo);
 };
 
 }  // namespace kv::registries

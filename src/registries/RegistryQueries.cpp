@@ -76,7 +76,8 @@ QStringList colunasFormaPagto()
                   QStringLiteral("FO_DESDOMINGO"),
                   QStringLiteral("FO_DESFERIADO"),
                   QStringLiteral("FO_INTERVALOSALTERNADOS")};
-    c << numeradas(QStringLiteral("FO_PARCELA"), 1, 10, 2) << QStringLiteral("TIPO");
+    c << numeradas(QStringLiteral("FO_PARCELA"), 1, 10, 2) << QStringLiteral("TIPO")
+      << QStringLiteral("FO_NFE_TPAG");
     return c;
 }
 

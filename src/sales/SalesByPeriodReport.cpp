@@ -59,6 +59,7 @@ SalesByPeriodResult SalesByPeriodReport::calcular(const SalesByPeriodSettings& s
                        "sum(i.IT_VLRTOTAL) as IT_VLRTOTAL from NOTASAIDA n join OPSAIDA o on o.OD_REGISTRO = "
                        "n.OD_REGISTRO join NOTASAIDAITENS i on i.NF_REGISTRO = n.NF_REGISTRO join PRODUTOS p on "
                        "p.PR_REGISTRO = i.PR_REGISTRO where n.CECODEMP = :E and n.NF_DTAEMISSAO between :I and :F "
+                       "and coalesce(n.NF_STATUS, '') <> '2' "
                        "group by p.PR_CODIGO, p.PR_DESCRICAO, p.PR_REGISTRO order by %1")
             .arg(s.porDescricao ? QStringLiteral("p.PR_DESCRICAO") : QStringLiteral("p.PR_CODIGO")),
         {{QStringLiteral("E"), empresa},
@@ -167,6 +168,7 @@ ui::ReportDocument SalesByPeriodReport::relatorio(const SalesByPeriodSettings& s
               ReportItem::sys(2700, 50, ReportItem::SystemValue::PageNumber, QStringLiteral("Folha : ")),
               ReportItem::sys(2700, 95, ReportItem::SystemValue::Date, QStringLiteral("Emissão : ")),
               ReportItem::label(2700, 140, QStringLiteral("Usuário   : ") + usuario),
+              ReportItem::label(100, 190, QStringLiteral("Notas fiscais canceladas não são consideradas.")).size(8),
               ReportItem::label(1500, 190, QStringLiteral("Unitário Médio")), ReportItem::label(2500, 190, QStringLiteral("Total Geral")),
               ReportItem::label(100, 240, QStringLiteral("Código")), ReportItem::label(300, 240, QStringLiteral("Produto")),
               dir(ReportItem::label(1000, 240, QStringLiteral("QTD.")), 150), dir(ReportItem::label(1200, 240, QStringLiteral("Custo"))),

@@ -41,7 +41,8 @@ struct SalesByPeriodResult {
     Decimal indice;  // 0 without conversion
 };
 
-// "Relação de vendas por período": what each product sold, its cost and margin.
+// "Relação de vendas por período": what each product sold, its cost and
+// margin. Cancelled invoices are no sale and are left out, as its heading says.
 class SalesByPeriodReport {
 public:
     static std::optional<QString> verificar(const SalesByPeriodSettings& s);  // "Selecione uma moeda."

@@ -92,6 +92,12 @@ QString percentuaisDaNota()
                           "NF.NF_COMISSAO_VENDEDOR3 as COMISSAO3, NF.NF_COMISSAO_VENDEDOR4 as COMISSAO4");
 }
 
+// A cancelled sale owes no commission: its invoice (status '2') is left out.
+QString notaNaoCancelada(const QString& alias)
+{
+    return QStringLiteral("coalesce(%1.NF_STATUS, '') <> '2'").arg(alias);
+}
+
 // The settled or open titles of a seller (the variable table reads them too).
 QList<OrderRow> titulosDoVendedor(const SellerCommissionSettings& s, int vendedor, Tipo tipo)
 {
@@ -105,12 +111,14 @@ QList<OrderRow> titulosDoVendedor(const SellerCommissionSettings& s, int vendedo
                        "from CLITITULOS T left join NOTASAIDA NF on NF.NF_REGISTRO = T.NF_REGISTRO "
                        "left join PEDIDOVENDAS PV on PV.PV_REGISTRO = NF.PV_REGISTRO "
                        "left join CLIENTES CL on CL.CFCODIGO = T.CFCODIGO "
-                       "where %4 and T.TI_DTAEMISSAO between :EI and :EF and %5 order by T.TI_DTABAIXA, T.TI_REGISTRO")
+                       "where %4 and T.TI_DTAEMISSAO between :EI and :EF and %5 and %6 "
+                       "order by T.TI_DTABAIXA, T.TI_REGISTRO")
             .arg(vendedoresDe(QStringLiteral("NF")), percentuaisDaNota(), QString::fromLatin1(kColunasComuns),
                  umDosVendedores(QStringLiteral("NF")),
                  liquidez ? QStringLiteral("T.TI_BAIXADO = 'S' and T.TI_DTABAIXA between :DI and :DF")
                           : QStringLiteral("(T.TI_BAIXADO <> 'S' or T.TI_BAIXADO is null) and T.TI_DTAVENCIMENTO "
-                                           "between :DI and :DF"));
+                                           "between :DI and :DF"),
+                 notaNaoCancelada(QStringLiteral("NF")));
     return readRows(sql, {{QStringLiteral("VENDEDOR"), vendedor},
                           {QStringLiteral("EI"), emissaoInicial(s)},
                           {QStringLiteral("EF"), emissaoFinal(s)},
@@ -190,10 +198,11 @@ QList<OrderRow> SellerCommissionReport::vendedores(const SellerCommissionSetting
                                        "between :DI and :DF"));
             if (k == 1)
                 c << QStringLiteral("TI.TI_DTAEMISSAO between :EI and :EF");
+            c << notaNaoCancelada(QStringLiteral("NF"));
             break;
         case Tipo::Faturamento:
             from = QStringLiteral("NOTASAIDA NF");
-            c << QStringLiteral("NF.NF_DTAEMISSAO between :DI and :DF");
+            c << QStringLiteral("NF.NF_DTAEMISSAO between :DI and :DF") << notaNaoCancelada(QStringLiteral("NF"));
             break;
         case Tipo::Pedido:
             from = QStringLiteral("PEDIDOVENDAS PV");
@@ -238,7 +247,8 @@ QList<OrderRow> SellerCommissionReport::entradas(const SellerCommissionSettings&
                                      "NF.NF_VLRBASEIPI, %1, %2, %3%4 from NOTASAIDA NF "
                                      "left join PEDIDOVENDAS PV on PV.PV_REGISTRO = NF.PV_REGISTRO "
                                      "left join CLIENTES CL on CL.CFCODIGO = NF.CFCODIGO %5"
-                                     "where NF.NF_DTAEMISSAO between :DI and :DF and %6 and NF.CECODEMP = :EMPRESA")
+                                     "where NF.NF_DTAEMISSAO between :DI and :DF and %6 and NF.CECODEMP = :EMPRESA "
+                                     "and %7")
                           .arg(vendedoresDe(QStringLiteral("NF")), percentuaisDaNota(),
                                QString::fromLatin1(kColunasComuns),
                                s.somentePendentes ? QStringLiteral(", TI.TI_REGISTRO, TI.TI_DUPLICATA, TI.TI_VLRTITULO")
@@ -246,7 +256,8 @@ QList<OrderRow> SellerCommissionReport::entradas(const SellerCommissionSettings&
                                s.somentePendentes ? QStringLiteral("left join CLITITULOS TI on TI.NF_REGISTRO = "
                                                                    "NF.NF_REGISTRO ")
                                                   : QString(),
-                               umDosVendedores(QStringLiteral("NF")));
+                               umDosVendedores(QStringLiteral("NF")))
+                          .arg(notaNaoCancelada(QStringLiteral("NF")));
         QVariantMap p{{QStringLiteral("VENDEDOR"), vendedor},
                       {QStringLiteral("DI"), inicioDoDia(s.inicio)},
                       {QStringLiteral("DF"), fimDoDia(s.fim)},
@@ -415,6 +426,7 @@ using ui::ReportBand;
 using ui::ReportItem;
 
 const QString kMascaraComissao = QStringLiteral("#,0.00");
+const QString kSemCanceladas = QStringLiteral("Notas fiscais canceladas não são consideradas.");
 
 QString empresaTitulo()
 {
@@ -439,6 +451,12 @@ ReportBand cabecalho(const SellerCommissionSettings& s, const QString& titulo, c
                                        QStringLiteral("Folha:      ")),
                        ReportItem::label(100, 140, QStringLiteral("Período: ") + periodo(s)),
                        ReportItem::label(900, 140, opcoes)});
+    // Beside the title on a wide page, under the options on a narrow one:
+    // clear of the column captions each report adds under the heading.
+    if (s.tipo != Tipo::Pedido)
+        b.items << (largura > 3000 ? ReportItem::label(1300, 95, kSemCanceladas)
+                                   : ReportItem::label(900, 185, kSemCanceladas))
+                       .size(7);
     colocarLogo(b, logoDaEmpresa());
     return b;
 }
@@ -610,6 +628,7 @@ ui::ReportDocument variavel(const SellerCommissionSettings& s, const QList<Order
                        ReportItem::label(100, 140, QStringLiteral("Período: ") + s.inicio.toString(QStringLiteral("dd/MM/yyyy")) +
                                                        QStringLiteral(" á ") + s.fim.toString(QStringLiteral("dd/MM/yyyy"))),
                        ReportItem::label(900, 140, QStringLiteral("Por Liquidez / Tabela Variável")),
+                       ReportItem::label(1550, 95, kSemCanceladas).size(7),
                        ReportItem::label(100, 190, QStringLiteral("Cliente")), ReportItem::label(600, 190, QStringLiteral("Emissão")),
                        ReportItem::label(800, 190, QStringLiteral("Número")), ReportItem::label(1050, 190, QStringLiteral("Emissão")),
                        ReportItem::label(1250, 190, QStringLiteral("Número")), ReportItem::label(1450, 190, QStringLiteral("Valor")),

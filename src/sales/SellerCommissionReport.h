@@ -50,7 +50,8 @@ struct SellerCommissionGroup {
 };
 
 // The seller commission report: which sellers earned what in a period on
-// settled titles, invoices, orders or open titles.
+// settled titles, invoices, orders or open titles. A cancelled invoice and
+// its titles owe no commission and are left out, as its heading says.
 class SellerCommissionReport {
 public:
     // "Liquidez/Percentual de comissão do próprio lançamento" and the like.

@@ -204,5 +204,27 @@ TEST_F(ItemEntryTest, CancellingANewItemGivesItsNumberBack)
     EXPECT_EQ(it().field("IT_NUMERO").asInteger(), 1);
 }
 
+TEST_F(ItemEntryTest, AnStItemWithoutAnyStRateIsRefusedNamingTheDestinationState)
+{
+    exec("delete from ALQICMS");
+    novoItem();
+    setText("IT_RTICMS", "010");
+    setText("IT_CEST", "0100100");
+    set("IT_ALQICMS", "12");
+    set("IT_ALQSUBSICMS", "0");
+    set("IT_ALQIVA", "40");
+    item->CalcularItem();
+    ASSERT_GT(v("IT_VLRICMS"), Decimal());
+    caixas().clear();
+    EXPECT_FALSE(item->Gravar());
+    ASSERT_EQ(caixas().count(), 1);
+    EXPECT_EQ(caixas().last().text, "O produto 100 tem Substituição Tributária sem alíquota de ICMS ST.\r"
+                                     "Cadastre a alíquota interna de ICMS do estado SP.");
+    EXPECT_TRUE(it().isEditing());
+    set("IT_ALQSUBSICMS", "20");
+    item->CalcularItem();
+    EXPECT_TRUE(item->Gravar()) << caixas().last().text.toStdString();
+}
+
 }  // namespace
 }  // namespace kv::test

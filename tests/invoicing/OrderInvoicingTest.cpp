@@ -36,7 +36,10 @@ protected:
                 adicionarItem({});
             return itensDoPedido;
         };
-        acoes.Gravar = [this] { gravar(); };
+        acoes.Gravar = [this] {
+            gravar();
+            return true;
+        };
         acoes.Incluir = [this] { novaNota(); };
     }
     void pedido(int registro, const char* empresa, int numero, const char* aprovado, const char* sufixo = "")

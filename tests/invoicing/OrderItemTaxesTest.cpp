@@ -1,8 +1,14 @@
 #include "CabecalhoFixture.h"
 
+#include "invoicing/BarraNota.h"
 #include "invoicing/GravacaoNota.h"
 #include "invoicing/ImportacaoPedido.h"
 #include "invoicing/PedidoNota.h"
+#include "invoicing/TitulosNotaSaida.h"
+#include "invoicing/forms/TfmNotaSaida.h"
+#include "sales/OrderApproval.h"
+
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +68,16 @@ protected:
         dm->formulario.aliquotaIcmsSimples = Decimal();
         dm->formulario.LimitarLinhasCorpo = false;
         dm->formulario.tela.codigoNatureza = QStringLiteral("6102");
+    }
+    // Order items 2 to 45: one unit of product 10 at 10,00 each.
+    void itensAte45()
+    {
+        for (int i = 2; i <= 45; ++i)
+            exec(QStringLiteral(
+                     "insert into PEDIDOVENDASITENS (PV_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_PRODUTO, "
+                     "IT_DESCRICAO, IT_QUANTIDADE, IT_VLRUNITARIO, IT_VLRSUBTOTAL, IT_VLRTOTAL, IT_RTICMS) "
+                     "values (101, %1, 10, '000010', 'PARAFUSO', 1, 10, 10, 10, '000')")
+                     .arg(i));
     }
 };
 
@@ -330,19 +346,16 @@ TEST_F(OrderItemTaxesTest, AnOrderOf45ItemsIsBilledOverThreeInvoicesInItsItemsOr
 {
     base();
     exec("update PEDIDOVENDAS set VE_APROVADO = 'S'");
-    for (int i = 2; i <= 45; ++i)
-        exec(QStringLiteral(
-                 "insert into PEDIDOVENDASITENS (PV_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_PRODUTO, "
-                 "IT_DESCRICAO, IT_QUANTIDADE, IT_VLRUNITARIO, IT_VLRSUBTOTAL, IT_VLRTOTAL, IT_RTICMS) "
-                 "values (101, %1, 10, '000010', 'PARAFUSO', 1, 10, 10, 10, '000')")
-                 .arg(i));
+    itensAte45();
     dm->formulario.LimitarLinhasCorpo = true;
     dm->formulario.TotalLinhasCorpo = 20;
     int numeroNota = 1;
     AcoesPedido acoes;
     acoes.CarregarPedido = [this](int pv, int parte) { return ImportarPedido(*dm, pv, parte); };
     acoes.Gravar = [this] {
-        ASSERT_TRUE(GravarNotaSaida(*dm, {}).gravada) << textos().join(" | ").toStdString();
+        const bool gravada = GravarNotaSaida(*dm, {}).gravada;
+        EXPECT_TRUE(gravada) << textos().join(" | ").toStdString();
+        return gravada;
     };
     acoes.Incluir = [&] {
         novaNota();
@@ -364,6 +377,205 @@ TEST_F(OrderItemTaxesTest, AnOrderOf45ItemsIsBilledOverThreeInvoicesInItsItemsOr
                "where N.PV_REGISTRO = 101 group by N.NF_NUMERO order by N.NF_NUMERO)")
             .toString(),
         "1:1-20/20 2:21-40/20 3:41-45/5");
+}
+
+// The order of 45 items split over three invoices, whose items the server
+// refuses while generator G_RECUSA_ITEM counts down from `recusas` (each
+// refused save uses one): the first automatic save fails.
+class OrderSplitRefusalTest : public OrderItemTaxesTest {
+protected:
+    void SetUp() override
+    {
+        OrderItemTaxesTest::SetUp();
+        base();
+        exec("insert into PEDIDOVENDAS_NIVEL (NV_REGISTRO, NV_NIVEL) values (9, 99)");
+        exec("insert into PEDIDOVENDAS_NIVEL (NV_REGISTRO, NV_NIVEL) values (3, 3)");
+        exec("update PEDIDOVENDAS set VE_APROVADO = 'S', NV_REGISTRO = 3");
+        itensAte45();
+        exec("CREATE EXCEPTION E_ITEM_RECUSADO 'item recusado pelo servidor'");
+        exec("CREATE SEQUENCE G_RECUSA_ITEM");
+        // The generator is outside the transaction: a refusal is used up
+        // even though its save is rolled back.
+        exec("CREATE TRIGGER T_RECUSA_ITEM FOR NOTASAIDAITENS BEFORE INSERT AS BEGIN "
+             "IF (NEW.IT_NUMERO = 1 AND GEN_ID(G_RECUSA_ITEM, -1) >= 0) THEN EXCEPTION E_ITEM_RECUSADO; END");
+        dm->formulario.LimitarLinhasCorpo = true;
+        dm->formulario.TotalLinhasCorpo = 20;
+        acoes.CarregarPedido = [this](int pv, int parte) { return ImportarPedido(*dm, pv, parte); };
+        acoes.Gravar = [this] { return GravarNotaSaida(*dm, {}).gravada; };
+        acoes.Incluir = [this] {
+            novaNota();
+            h().setValue("NF_NUMERO", ++numeroNota);
+            h().setValue("CFCODIGO", QVariant());
+        };
+    }
+    void recusas(int n) { exec(QStringLiteral("ALTER SEQUENCE G_RECUSA_ITEM RESTART WITH %1").arg(n)); }
+    void digitarPedido()
+    {
+        caixas().reply(MessageButton::Yes);
+        h().setValue("NF_NUMEROPEDIDO", "15");
+        invoicing::SairPedido(*dm, acoes, QString(), false);
+    }
+    // Nothing of the order is stored: no invoice, item or number, the order
+    // at its level; the first invoice is still on screen with its 20 items.
+    void nadaGravado()
+    {
+        EXPECT_EQ(scalar("select count(*) from NOTASAIDA").toInt(), 0);
+        EXPECT_EQ(scalar("select count(*) from NOTASAIDAITENS").toInt(), 0);
+        EXPECT_EQ(scalar("select count(*) from NOTASAIDA_SEQUENCIA").toInt(), 0);
+        EXPECT_EQ(scalar("select NV_REGISTRO from PEDIDOVENDAS where PV_REGISTRO = 101").toInt(), 3);
+        EXPECT_EQ(h().field("NF_NUMERO").asInteger(), 1);
+        EXPECT_EQ(itens().recordCount(), 20);
+        EXPECT_EQ(numeroNota, 1);
+    }
+    QString notasGravadas()
+    {
+        return scalar("select list(NF_NUMERO || ':' || minimo || '-' || maximo || '/' || quantos, ' ') from "
+                      "(select N.NF_NUMERO, min(I.IT_NUMERO) as minimo, max(I.IT_NUMERO) as maximo, "
+                      "count(*) as quantos from NOTASAIDA N join NOTASAIDAITENS I on I.NF_REGISTRO = "
+                      "N.NF_REGISTRO where N.PV_REGISTRO = 101 group by N.NF_NUMERO order by N.NF_NUMERO)")
+            .toString();
+    }
+
+    AcoesPedido acoes;
+    int numeroNota = 1;
+};
+
+TEST_F(OrderSplitRefusalTest, ARefusedSaveStopsTheSplitNamingTheInvoiceAndTheRetryGoesOn)
+{
+    recusas(1);
+    digitarPedido();
+    nadaGravado();
+    EXPECT_TRUE(textos().join(" | ").contains("item recusado pelo servidor")) << textos().join(" | ").toStdString();
+    EXPECT_EQ(textos().last(), QStringLiteral("A Nota Fiscal 1 (1 de 3 do pedido 15) não foi gravada.\r"
+                                              "Os itens seguintes do pedido não foram faturados; grave esta "
+                                              "nota novamente para continuar."));
+
+    // The user saves the invoice again, as the form's Gravar button does:
+    // the split goes on, and the last invoice is saved by the user.
+    ASSERT_TRUE(GravarNotaSaida(*dm, {}).gravada) << textos().join(" | ").toStdString();
+    invoicing::ContinuarPedido(*dm, acoes);
+    EXPECT_EQ(numeroNota, 3);
+    ASSERT_TRUE(GravarNotaSaida(*dm, {}).gravada) << textos().join(" | ").toStdString();
+    EXPECT_EQ(notasGravadas(), "1:1-20/20 2:21-40/20 3:41-45/5");
+    EXPECT_EQ(scalar("select list(SQ_NUMERO) from (select SQ_NUMERO from NOTASAIDA_SEQUENCIA order by SQ_NUMERO)")
+                  .toString(),
+              "1,2,3");
+    EXPECT_EQ(scalar("select NV_REGISTRO from PEDIDOVENDAS where PV_REGISTRO = 101").toInt(), 9);
+    // Saving the last one again does not start anything more.
+    invoicing::ContinuarPedido(*dm, acoes);
+    EXPECT_EQ(numeroNota, 3);
+}
+
+TEST_F(OrderSplitRefusalTest, ARefusalThatPersistsStoresNothingHoweverOftenItIsTried)
+{
+    recusas(1000);
+    digitarPedido();
+    nadaGravado();
+    const int caixasAntes = caixas().count();
+    for (int vez = 0; vez < 2; ++vez) {
+        EXPECT_FALSE(GravarNotaSaida(*dm, {}).gravada);
+        nadaGravado();
+    }
+    EXPECT_GT(caixas().count(), caixasAntes);
+}
+
+// An order whose operation titles the order total at approval: the approval
+// writes its receivables, and its invoice stands on them instead of titling
+// the sale again.
+TEST_F(OrderItemTaxesTest, TheInvoiceOfAnOrderTitledAtApprovalLinksToItsTitlesAndWritesNone)
+{
+    base();
+    exec("update CODIGOS set CO_VENDASFIN = '2'");
+    exec("update OPSAIDA set OD_INTEGRA = 'S', OD_INTEGRANANOTA = 'N'");
+    exec("insert into FORMAPAGTO (FO_REGISTRO, FO_CODIGO, FO_DESCRICAO, FO_QTDPARCELAS, FO_TTDIAS, "
+         "FO_INTERVALODIAS) values (52, '00202', '2X', 2, 0, 30)");
+    exec("insert into PEDIDOVENDAS_NIVEL (NV_REGISTRO, NV_NIVEL, NV_DESCRICAO, NV_TIPO) values (5, 1, 'GERENCIA', "
+         "'M')");
+    exec("update PEDIDOVENDAS set FO_REGISTRO = 52, PV_DTAEMISSAO = '2024-09-01', NV_REGISTRO = 5");
+
+    // The approval, as its form confirms it with the proposed instalments.
+    sales::OrderApproval::Aprovacao a;
+    a.pvRegistro = 101;
+    a.nivelEscolhido = 1;
+    a.registroNivel = 5;
+    a.data = QDate(2024, 9, 2);
+    a.produtos = sales::OrderApproval::lerPedido(101)->produtos;
+    a.entrada = sales::OrderApproval::parcelasDaAprovacao(*sales::OrderApproval::lerPedido(101), "0001");
+    ASSERT_TRUE(a.entrada);
+    a.parcelas = sales::OrderInstalments::montar(*a.entrada, sales::OrderInstalments::lerRegra(52), true, 0, false);
+    ASSERT_TRUE(sales::OrderApproval::aprovar(a).aprovado);
+    ASSERT_EQ(scalar("select count(*) from CLITITULOS").toInt(), 2);
+
+    ImportarPedido(*dm, 101, 1);
+    ASSERT_EQ(itens().recordCount(), 1);
+    int perguntas = 0;
+    invoicing::InteracaoGravacao ui;
+    ui.parcelas = [&](const finance::receivables::InstalmentDialogRequest& pedido) {
+        ++perguntas;
+        finance::receivables::InstalmentDialogResult r;
+        r.confirmado = true;
+        r.plano = pedido.plano;
+        return std::optional(r);
+    };
+    const int nota = dm->registroNota();
+    ASSERT_TRUE(GravarNotaSaida(*dm, ui).gravada) << textos().join(" | ").toStdString();
+
+    EXPECT_EQ(perguntas, 0);
+    EXPECT_EQ(scalar("select count(*) from CLITITULOS").toInt(), 2);
+    EXPECT_EQ(Decimal::fromString(scalar("select sum(TI_VLRTITULO) from CLITITULOS").toString()), dec("1000"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from CLITITULOS where PV_REGISTRO = 101 and NF_REGISTRO = %1")
+                         .arg(nota))
+                  .toInt(),
+              2);
+    const QString aviso = QStringLiteral("Títulos gerados na aprovação do pedido 15 (2 parcela[s], 1000,00): esta "
+                                         "nota não gera títulos próprios.");
+    EXPECT_EQ(invoicing::AvisoTitulosPedido(invoicing::TitulosDoPedido(*dm)), aviso);
+
+    // Saved again, it still writes none; its summary says why.
+    dm->LocalizarRegistro(nota);
+    ASSERT_TRUE(invoicing::EditarNota(*dm));
+    ASSERT_TRUE(GravarNotaSaida(*dm, ui).gravada) << textos().join(" | ").toStdString();
+    EXPECT_EQ(perguntas, 0);
+    EXPECT_EQ(scalar("select count(*) from CLITITULOS").toInt(), 2);
+    invoicing::TfmNotaSaida form(*dm);
+    form.LocalizarRegistro(nota);
+    auto* linha = form.findChild<QLabel*>(QStringLiteral("lbTitulosPedido"));
+    ASSERT_TRUE(linha);
+    EXPECT_EQ(linha->text(), aviso);
+    EXPECT_FALSE(linha->isHidden());
+}
+
+// A fresh database leaves the states' internal rates to the user: an ST
+// item whose rate comes from nowhere is refused naming the destination
+// state, and nothing is stored; with RJ's internal rate it is saved.
+TEST_F(OrderItemTaxesTest, AnStItemWithoutAnyStRateIsRefusedNamingTheStateAndNothingIsSaved)
+{
+    base();
+    exec("update PEDIDOVENDASITENS set IT_RTICMS = '010'");
+    exec("update PRODUTOS set PR_ALQMARGEM = 40, PR_SAI_CEST = '0100100'");
+    ImportarPedido(*dm, 101, 1);
+    ASSERT_EQ(itens().recordCount(), 1);
+    ASSERT_EQ(item("IT_ALQSUBSICMS"), Decimal());
+    EXPECT_FALSE(GravarNotaSaida(*dm, {}).gravada);
+    EXPECT_EQ(textos().last(), QStringLiteral("O produto 000010 tem Substituição Tributária sem alíquota de ICMS "
+                                              "ST.\rCadastre a alíquota interna de ICMS do estado RJ."));
+    EXPECT_EQ(scalar("select count(*) from NOTASAIDA").toInt(), 0);
+    EXPECT_EQ(scalar("select count(*) from NOTASAIDAITENS").toInt(), 0);
+    EXPECT_EQ(scalar("select count(*) from NOTASAIDA_SEQUENCIA").toInt(), 0);
+
+    // The user records RJ's internal rate and fills the invoice again.
+    base();
+    exec("update PEDIDOVENDASITENS set IT_RTICMS = '010'");
+    exec("update PRODUTOS set PR_ALQMARGEM = 40, PR_SAI_CEST = '0100100'");
+    exec("insert into ALQICMS (AL_REGISTRO, AL_DESTINO, RJ_) values (1, 'RJ', 20)");
+    ImportarPedido(*dm, 101, 1);
+    const int id = dm->registroNota();
+    ASSERT_TRUE(GravarNotaSaida(*dm, {}).gravada) << textos().join(" | ").toStdString();
+    // 1400 x 20 % = 280, less the own ICMS of 120.
+    EXPECT_EQ(Decimal::fromString(
+                  scalar(QStringLiteral("select IT_VLRRETIDA from NOTASAIDAITENS where NF_REGISTRO = %1").arg(id))
+                      .toString()),
+              dec("160"));
 }
 
 }  // namespace

@@ -1,10 +1,19 @@
 #include "NfeGeracaoFixture.h"
 #include "NfeTestSupport.h"
 
+#include "db/UnitOfWork.h"
+#include "invoicing/ReferenciasNota.h"
+#include "invoicing/TdmNotaSaida.h"
 #include "nfe/NfeDocumentBuild.h"
 #include "nfe/NfeTextForms.h"
+#include "registries/forms/TfrmCadFormaPagto.h"
+#include "support/FormDriving.h"
+#include "users/Rights.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QProcess>
 
 namespace kv::nfe::test {
 namespace {
@@ -211,6 +220,77 @@ TEST_F(DocumentBuildTest, ReferencesIdentificationAndTexts)
     EXPECT_EQ(nfe->Emitente.IE.texto(), "111222333444");
     EXPECT_EQ(nfe->Destinatario.indIEDest.texto(), "1");
     EXPECT_EQ(nfe->Destinatario.email.texto(), "compras@cliente.com.br");
+}
+
+// Two coupons referenced on the invoice, kept by its save one a line: both
+// reach the document, which the layout's schema takes.
+TEST_F(DocumentBuildTest, TwoCouponsTheInvoiceSavedBothReachTheXmlAndPassTheSchema)
+{
+    {
+        invoicing::TdmNotaSaida dm;
+        dm.LocalizarRegistro(10);
+        dm.editarCabecalho();
+        dm.QuNfSaida.setValue(QStringLiteral("NF_CUPOM_REFERENCIADO"), QStringLiteral("S"));
+        dm.formulario.cdsRefCupom = {{1, QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("2D")},
+                                     {2, QStringLiteral("12345"), QStringLiteral("2"), QStringLiteral("2D")}};
+        invoicing::GravarCuponsReferenciados(dm);
+        db::UnitOfWork work;
+        dm.AplicarNota(work);
+        work.commit();
+    }
+    ASSERT_EQ(coluna("NF_CUPOM_REFERENCIADO_MEMO"), "0010000050012D\r\n0020123450022D\r\n");
+
+    const QString xml = xmlAssinado();
+    ASSERT_FALSE(xml.isEmpty());
+    EXPECT_TRUE(xml.contains("<NFref><refECF><mod>2D</mod><nECF>001</nECF><nCOO>000005</nCOO></refECF></NFref>"
+                             "<NFref><refECF><mod>2D</mod><nECF>002</nECF><nCOO>012345</nCOO></refECF></NFref>"))
+        << qPrintable(xml);
+    const QString arquivo = home() + QStringLiteral("/nfe-cupons.xml");
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(xml.toUtf8());
+    }
+    QProcess xmllint;
+    xmllint.setProcessChannelMode(QProcess::MergedChannels);
+    xmllint.start(QStringLiteral("xmllint"),
+                  {QStringLiteral("--noout"), QStringLiteral("--schema"),
+                   QStringLiteral(KV_NFE_SCHEMAS "/nfe_v4.00.xsd"), arquivo});
+    ASSERT_TRUE(xmllint.waitForFinished(60000));
+    EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAll().toStdString();
+    QFile::remove(arquivo);
+}
+
+// The payment kind chosen for the invoice's payment form in its registry
+// is the one the document states for its titles.
+TEST_F(DocumentBuildTest, ThePaymentKindChosenInThePaymentFormRegistryReachesTheXml)
+{
+    {
+        registries::TfrmCadFormaPagto f;
+        f.show();
+        users::Rights r;
+        r.Incluir = r.Editar = r.Localizar = true;
+        f.setDireitos(r);
+        f.TBtnIncluirClick();
+        kv::test::typeInto(kv::test::control<QLineEdit>(f, "DBEdDescricao"), QStringLiteral("BOLETO 30"));
+        kv::test::typeInto(kv::test::control<QLineEdit>(f, "DBEdQtdParcelas"), QStringLiteral("1"));
+        auto* tipo = kv::test::control<QComboBox>(f, "DBCoBoTipoPagamentoNfe");
+        const int boleto = tipo->findText(QString::fromUtf8("15 - Boleto Bancário"));
+        ASSERT_GT(boleto, 0);
+        tipo->setCurrentIndex(boleto);
+        emit tipo->activated(boleto);
+        f.BtnGravarClick();
+    }
+    const int forma = scalar("select FO_REGISTRO from FORMAPAGTO where FO_NFE_TPAG = '15'").toInt();
+    ASSERT_GT(forma, 0);
+    exec(QStringLiteral("update NOTASAIDA set FO_REGISTRO = %1 where NF_REGISTRO = 10").arg(forma));
+    exec("insert into CLITITULOS (TI_REGISTRO, CECODEMP, NF_REGISTRO, CFCODIGO, TI_DUPLICATA, TI_DTAVENCIMENTO, "
+         "TI_VLRTITULO) values (1, '0001', 10, 1, '123', '2024-10-10', 100)");
+
+    const QString xml = xmlAssinado();
+    ASSERT_FALSE(xml.isEmpty());
+    EXPECT_TRUE(xml.contains("<tPag>15</tPag>")) << qPrintable(xml);
+    EXPECT_EQ(errosDeEsquema(xml, "nfe_v4.00.xsd").toStdString(), "");
 }
 
 TEST(NfeTextForms, CleaningAndNumbers)

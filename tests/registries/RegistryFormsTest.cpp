@@ -196,6 +196,39 @@ TEST_F(RegistryFormsTest, PaymentTermInstalmentCount)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM FORMAPAGTO"), 1);
 }
 
+// The NF-e payment kind is chosen among the layout's kinds, shown with their
+// descriptions, and stored as its code.
+TEST_F(RegistryFormsTest, PaymentTermNfePaymentKind)
+{
+    auto& f = abrir<TfrmCadFormaPagto>();
+    auto* tipo = test::control<QComboBox>(f, "DBCoBoTipoPagamentoNfe");
+    ASSERT_EQ(tipo->count(), 17);  // blank and the 16 kinds
+    EXPECT_EQ(tipo->itemText(0), "");
+    EXPECT_EQ(tipo->itemText(1), "01 - Dinheiro");
+    EXPECT_EQ(tipo->itemText(tipo->count() - 1), "99 - Outros");
+    f.TBtnIncluirClick();
+    EXPECT_EQ(tipo->currentIndex(), 0);
+    test::typeInto(test::control<QLineEdit>(f, "DBEdDescricao"), "BOLETO 30");
+    test::typeInto(test::control<QLineEdit>(f, "DBEdQtdParcelas"), "1");
+    const int boleto = tipo->findText(QString::fromUtf8("15 - Boleto Bancário"));
+    ASSERT_GT(boleto, 0);
+    tipo->setCurrentIndex(boleto);
+    emit tipo->activated(boleto);
+    f.BtnGravarClick();
+    EXPECT_EQ(scalar("SELECT FO_NFE_TPAG FROM FORMAPAGTO").toString(), "15");
+
+    // Shown again on the stored term, and changed to blank.
+    const int chave = scalar("SELECT FO_REGISTRO FROM FORMAPAGTO").toInt();
+    f.LocalizarRegistro(chave);
+    EXPECT_EQ(tipo->currentText(), QString::fromUtf8("15 - Boleto Bancário"));
+    test::takeShot(f, QStringLiteral("forma-pagamento-tipo-nfe"));  // with KV_SHOTS, for a look
+    f.TBtnEditarClick();
+    tipo->setCurrentIndex(0);
+    emit tipo->activated(0);
+    f.BtnGravarClick();
+    EXPECT_EQ(scalar("SELECT coalesce(FO_NFE_TPAG, '') FROM FORMAPAGTO").toString(), "");
+}
+
 TEST_F(RegistryFormsTest, PaymentTermCodeInUseIgnoresCaseAndTheRowItself)
 {
     exec("INSERT INTO FORMAPAGTO (FO_REGISTRO, FO_CODIGO, FO_DESCRICAO) VALUES (7, 'AB1', 'TRINTA')");

@@ -282,9 +282,9 @@ TEST_F(CommissionReportsTest, SellerPercentagesByPositionAndSource)
     g = SellerCommissionReport::grupos(s);
     ASSERT_EQ(g.size(), 1);
     EXPECT_EQ(g.first().vendedor, 24);
-    // Cancelled invoices count like any other.
+    // A cancelled invoice owes no commission.
     exec("UPDATE NOTASAIDA SET NF_STATUS = '2'");
-    EXPECT_EQ(SellerCommissionReport::grupos(s).size(), 1);
+    EXPECT_TRUE(SellerCommissionReport::grupos(s).isEmpty());
 }
 
 TEST_F(CommissionReportsTest, SettledTitlesBaseIpiPendingAndEmissionPeriod)

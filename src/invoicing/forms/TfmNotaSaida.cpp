@@ -256,14 +256,13 @@ TfmNotaSaida::TfmNotaSaida(TdmNotaSaida& dm, int usuario, QWidget* parent) : QWi
     connect(cabecalho_, &InvoiceHeaderPanel::carimbo5Procurado, this, &TfmNotaSaida::CarregarCarimbo5);
 
     // An order spread over several invoices saves each one before the next.
-    AcoesPedido pedido;
-    pedido.CarregarPedido = [this](int pv, int parte) { return ImportarPedido(dm_, pv, parte); };
-    pedido.Gravar = [this] {
+    acoesPedido_.CarregarPedido = [this](int pv, int parte) { return ImportarPedido(dm_, pv, parte); };
+    acoesPedido_.Gravar = [this] {
         dm_.formulario.GravouPeloBotao = false;
-        gravarNota();
+        return gravarNota();
     };
-    pedido.Incluir = [this] { TBtnIncluirClick(); };
-    cabecalho_->setAcoesPedido(std::move(pedido));
+    acoesPedido_.Incluir = [this] { TBtnIncluirClick(); };
+    cabecalho_->setAcoesPedido(acoesPedido_);
 
     aplicarConfiguracao();
     CarregarMinimoIrrf(dm_);
@@ -502,6 +501,12 @@ QWidget* TfmNotaSaida::montarResumo()
     auto* pagina = new QWidget(this);
     auto* layout = new QHBoxLayout(pagina);
     auto* esquerda = new QVBoxLayout;
+    lbTitulosPedido = new QLabel(pagina);
+    lbTitulosPedido->setObjectName(QStringLiteral("lbTitulosPedido"));
+    lbTitulosPedido->setWordWrap(true);
+    lbTitulosPedido->setStyleSheet(QStringLiteral("font-weight: bold"));
+    lbTitulosPedido->hide();
+    esquerda->addWidget(lbTitulosPedido);
     for (int g = 1; g <= 2; ++g) {
         auto* volumes = new QGroupBox(QStringLiteral("Volumes %1").arg(g), pagina);
         auto* v = new QGridLayout(volumes);
@@ -786,6 +791,11 @@ void TfmNotaSaida::mostrarCampoPedido()
 
 void TfmNotaSaida::mostrarResumo()
 {
+    const QString aviso = dm_.QuNfSaida.isOpen() && !dm_.QuNfSaida.isEmpty()
+                              ? AvisoTitulosPedido(TitulosDoPedido(dm_))
+                              : QString();
+    lbTitulosPedido->setText(aviso);
+    lbTitulosPedido->setVisible(!aviso.isEmpty());
     const auto& linhas = dm_.cdsTributacaoTemp.linhas();
     grdTributacao->setRowCount(int(linhas.size()));
     for (int r = 0; r < int(linhas.size()); ++r) {
@@ -1088,18 +1098,18 @@ void TfmNotaSaida::BitBtnGravarClick()
 {
     dm_.formulario.GravouPeloBotao = true;
     try {
-        gravarNota();
+        // The invoice a split order stopped at, saved now, lets it go on.
+        if (gravarNota())
+            ContinuarPedido(dm_, acoesPedido_);
     } catch (const std::exception& e) {
         MessageService::error(legendaModulo(), QString::fromUtf8(e.what()));
     }
 }
 
-void TfmNotaSaida::gravarNota()
+bool TfmNotaSaida::gravarNota()
 {
-    if (gravar_) {
-        gravar_();
-        return;
-    }
+    if (gravar_)
+        return gravar_();
     InteracaoGravacao interacao;
     interacao.parcelas = [this](const finance::receivables::InstalmentDialogRequest& pedido) {
         return ui::openForm(this, kGerarTituloNota, pedido);
@@ -1110,7 +1120,7 @@ void TfmNotaSaida::gravarNota()
     const ResultadoGravacao r = GravarNotaSaida(dm_, interacao);
     if (r.gravada) {
         LocalizarRegistro(r.registro);
-        return;
+        return true;
     }
     // A stop keeps what was typed; the page and edit it names take the focus.
     if (r.pagina >= 0)
@@ -1118,10 +1128,13 @@ void TfmNotaSaida::gravarNota()
     if (!r.foco.isEmpty())
         if (auto* w = findChild<QWidget*>(r.foco); w && w->isEnabled())
             w->setFocus();
+    return false;
 }
 
 void TfmNotaSaida::BtnCancelarClick()
 {
+    // An invoice a split order stopped at, given up, ends that split.
+    dm_.formulario.divisaoInterrompida = {};
     CancelarNota(dm_);
     lbSaldoEstoque->clear();
     lbLancado->clear();

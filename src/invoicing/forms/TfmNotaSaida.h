@@ -1,5 +1,6 @@
 #pragma once
 
+#include "invoicing/PedidoNota.h"
 #include "users/Rights.h"
 
 #include <QWidget>
@@ -98,6 +99,7 @@ public:
     std::vector<QLineEdit*> totaisCalculados;
     QLineEdit* DBEdNF_VLRSUBSICMS = nullptr;
     QTableWidget* grdTributacao = nullptr;
+    QLabel* lbTitulosPedido = nullptr;  // the order's titles the invoice stands on
     QPlainTextEdit* mmCarimbo5 = nullptr;
     // "Financeiro".
     QTableWidget* grdTitulos = nullptr;
@@ -175,7 +177,7 @@ private:
     QWidget* montarNFe();
     QLineEdit* campo(QWidget* pai, const char* nome, const char* coluna, bool somenteLeitura = false);
     QCheckBox* marca(QWidget* pai, const char* nome, const char* texto, const char* coluna);
-    void gravarNota();
+    bool gravarNota();
     bool incluirNota();
     void ativarFaturamentoImportacao();
     void mostrarCampoPedido();
@@ -201,6 +203,7 @@ private:
     users::Rights direitos_;
     bool editaNumero_ = false;
     std::function<bool()> gravar_;
+    AcoesPedido acoesPedido_;  // the split of an order over several invoices
     bool mostrando_ = false;
     bool iniLido_ = false;
     bool mostrandoCupons_ = false;

@@ -11,6 +11,7 @@
 #include "ui/forms/UpperCaseEdit.h"
 #include "ui_TfrmCadFormaPagto.h"
 
+#include <QComboBox>
 #include <QIntValidator>
 #include <QTabWidget>
 
@@ -42,6 +43,11 @@ TfrmCadFormaPagto::TfrmCadFormaPagto(QWidget* parent)
     for (QComboBox* c : {ui_->DBCoBoRecSabado, ui_->DBCoBoRecDomingo, ui_->DBCoBoRecFeriado,
                          ui_->DBCoBoDesSabado, ui_->DBCoBoDesDomingo, ui_->DBCoBoDesFeriado})
         c->addItems(PaymentTermRules::tratamentosDatas());
+    // The NF-e payment kind: blank (the document states "99") or one of the
+    // layout's kinds, shown with its description, its code stored.
+    ui_->DBCoBoTipoPagamentoNfe->addItem(QString(), QString());
+    for (const PaymentTermRules::TipoPagamentoNfe& t : PaymentTermRules::tiposPagamentoNfe())
+        ui_->DBCoBoTipoPagamentoNfe->addItem(PaymentTermRules::textoTipoPagamentoNfe(t), t.codigo);
     for (QLineEdit* e : {ui_->DBEdQtdParcelas, ui_->DBEdTtDias, ui_->DBEdIntervaloDias})
         e->setValidator(new QIntValidator(0, 9999, e));
 
@@ -82,6 +88,11 @@ TfrmCadFormaPagto::TfrmCadFormaPagto(QWidget* parent)
         if (QuFoPagto->isEditing())
             QuFoPagto->setValue(QStringLiteral("TIPO"), 2);
     });
+    connect(ui_->DBCoBoTipoPagamentoNfe, &QComboBox::activated, this, [this](int indice) {
+        if (QuFoPagto->isEditing())
+            QuFoPagto->setValue(QStringLiteral("FO_NFE_TPAG"),
+                                ui_->DBCoBoTipoPagamentoNfe->itemData(indice).toString());
+    });
     connect(QuFoPagto, &db::DataSet::scrolled, this, &TfrmCadFormaPagto::atualizarRotulos);
 
     setLegendaFixa(QStringLiteral("Supervisor"));
@@ -113,6 +124,11 @@ void TfrmCadFormaPagto::atualizarRotulos()
         QuFoPagto->isOpen() && !QuFoPagto->isEmpty() ? QuFoPagto->value(QStringLiteral("TIPO")).toInt() : 0;
     ui_->RbAVista->setChecked(tipo == 1);
     ui_->RbAPrazo->setChecked(tipo == 2);
+    const QString kind = QuFoPagto->isOpen() && !QuFoPagto->isEmpty()
+                             ? QuFoPagto->value(QStringLiteral("FO_NFE_TPAG")).toString().trimmed()
+                             : QString();
+    const int indice = ui_->DBCoBoTipoPagamentoNfe->findData(kind);
+    ui_->DBCoBoTipoPagamentoNfe->setCurrentIndex(indice < 0 ? 0 : indice);
 }
 
 bool TfrmCadFormaPagto::codigoCadastrado() const
