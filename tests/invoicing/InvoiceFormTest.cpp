@@ -166,6 +166,37 @@ TEST_F(InvoiceFormTest, TheItemsPageHoldsTheItemGridsItIsGiven)
     EXPECT_EQ(outras->parentWidget(), form.pnGradesItens);
 }
 
+// The page's own row of item buttons does what the grids' buttons do.
+TEST_F(InvoiceFormTest, TheItemsPagesButtonsAddChangeAndDeleteItems)
+{
+    TfmNotaSaida form(*dm);
+    auto* grades = new InvoiceItemsPanel(*dm);
+    form.setItemGrids(grades);
+    form.setDireitos(todos);
+    form.show();
+    form.TBtnIncluir->click();
+    ASSERT_TRUE(h().isEditing());
+    QStringList abertos;
+    ModalRunner::setDriver([&](QDialog& d) {
+        abertos << d.objectName();
+        d.reject();
+        return int(QDialog::Rejected);
+    });
+    form.PaCoPadrao->setCurrentWidget(form.TaShItens);
+    ASSERT_TRUE(form.btnIncluirItem->isEnabled());
+    form.btnIncluirItem->click();
+    ASSERT_EQ(abertos.size(), 1);
+    adicionarItem({});
+    form.btnAlterarItem->click();
+    EXPECT_EQ(abertos.size(), 2);
+    EXPECT_EQ(abertos.value(1), abertos.value(0));
+    const int antes = itens().recordCount();
+    caixas().reply(MessageButton::Yes);
+    form.btnExcluirItem->click();
+    EXPECT_TRUE(textos().contains("Deseja realmente excluir este PRODUTO?")) << textos().join(" | ").toStdString();
+    EXPECT_EQ(itens().recordCount(), antes - 1);
+}
+
 TEST_F(InvoiceFormTest, ExcluirAndCancelarFromTheToolbar)
 {
     TfmNotaSaida form(*dm);

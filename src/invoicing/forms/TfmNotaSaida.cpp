@@ -223,6 +223,20 @@ TfmNotaSaida::TfmNotaSaida(TdmNotaSaida& dm, int usuario, QWidget* parent) : QWi
     connect(BtnCancelar, &QPushButton::clicked, this, &TfmNotaSaida::BtnCancelarClick);
     connect(BtnSair, &QPushButton::clicked, this, &TfmNotaSaida::BtnSairClick);
     connect(btnImprimir, &QPushButton::clicked, this, &TfmNotaSaida::btnImprimirClick);
+    // The page's own row of item buttons acts as the grids' buttons do.
+    const std::pair<QPushButton*, void (InvoiceItemsPanel::*)()> acoesItens[] = {
+        {btnIncluirItem, &InvoiceItemsPanel::btnIncluirItensClick},
+        {btnAlterarItem, &InvoiceItemsPanel::btnAlteraItemClick},
+        {btnExcluirItem, &InvoiceItemsPanel::btnExcluirItemClick},
+    };
+    for (const auto& [b, acao] : acoesItens)
+        connect(b, &QPushButton::clicked, this, [this, acao] {
+            if (itens_)
+                (itens_->*acao)();
+            else
+                MessageService::information(legendaModulo(),
+                                            QStringLiteral("As grades de itens não estão disponíveis nesta nota."));
+        });
     connect(&dm_.QuNfSaida, &db::DataSet::stateChanged, this, [this] { DaSoPadraoStateChange(); });
     connect(&dm_.QuNfSaida, &db::DataSet::dataChanged, this, [this] { DaSoPadraoDataChange(); });
     connect(&dm_.QuNfSaida, &db::DataSet::scrolled, this, [this] { DaSoPadraoDataChange(); });
