@@ -94,7 +94,8 @@ void TfmNotaSaida::DBEdit32Exit()
 void TfmNotaSaida::DBCheckBox2Click()
 {
     const db::DataSet& h = dm_.QuNfSaida;
-    const bool digitado = h.isOpen() && !h.isEmpty() &&
+    // Typed only while the invoice is edited and its box is checked.
+    const bool digitado = h.isEditing() &&
                           h.field(QStringLiteral("NF_ALTVALORTOTAL")).asString().trimmed() == QLatin1String("S");
     DBEdNF_VLRTOTALNF->setReadOnly(!digitado);
     DBEdNF_VLRTOTALNF->setStyleSheet(digitado ? QString() : QStringLiteral("background: palette(button);"));
