@@ -173,5 +173,26 @@ TEST_F(SummaryTabTypingTest, TheTypedIcmsBaseAndValueBecomeTheInvoices)
     EXPECT_EQ(cab("NF_VLRICMS_CALC"), dec("96"));
 }
 
+// Without items the withheld ICMS is typed in place of the ST total; with
+// items (not consigned) the ST total shows, read-only.
+TEST_F(SummaryTabTypingTest, TheWithheldIcmsIsTypedOnlyWhileTheInvoiceHasNoItems)
+{
+    TfmNotaSaida form(*dm);
+    form.setDireitos(todos);
+    form.show();
+    form.TBtnIncluir->click();
+    ASSERT_TRUE(h().isEditing());
+    form.PaCoPadrao->setCurrentWidget(form.TaShResumo);
+    auto* retido = control<QLineEdit>(form, "dbedtVlrIcmsRetido");
+    auto* st = control<QLineEdit>(form, "DBEdNF_VLRSUBSICMS");
+    EXPECT_TRUE(retido->isVisibleTo(form.TaShResumo));
+    EXPECT_FALSE(retido->isReadOnly());
+    EXPECT_FALSE(st->isVisibleTo(form.TaShResumo));
+    adicionarItem({});
+    EXPECT_FALSE(retido->isVisibleTo(form.TaShResumo));
+    EXPECT_TRUE(st->isVisibleTo(form.TaShResumo));
+    EXPECT_TRUE(st->isReadOnly());
+}
+
 }  // namespace
 }  // namespace kv::test

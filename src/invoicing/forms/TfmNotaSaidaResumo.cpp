@@ -52,6 +52,8 @@ void TfmNotaSaida::ligarEventosResumo()
     connect(&dm_.cdsNfItens, &db::DataSet::rowsChanged, this, &TfmNotaSaida::DaSoNfItensDataChange);
     connect(&dm_.cdsNfItens, &db::DataSet::scrolled, this, &TfmNotaSaida::DaSoNfItensDataChange);
     connect(ckConsignada, &QCheckBox::clicked, this, &TfmNotaSaida::DaSoNfItensDataChange);
+    // A new or edited invoice starts with the edits its items call for.
+    connect(&dm_.QuNfSaida, &db::DataSet::stateChanged, this, &TfmNotaSaida::DaSoNfItensDataChange);
 }
 
 void TfmNotaSaida::totaisDigitados()
