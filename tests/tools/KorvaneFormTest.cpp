@@ -402,7 +402,7 @@ TEST_F(KorvaneFormTest, AStepTheFormCannotTakeFailsTheCheck)
 // An order approved from the portfolio at a level that sends e-mail: opened
 // through the real tool, the approval offers the notice in the shared e-mail
 // form under the main module, and nothing under a module that sends none.
-TEST_F(KorvaneFormTest, TheApprovalNoticeIsOfferedThroughTheTool)
+TEST_F(KorvaneFormTest, TheApprovalAndCancellationNoticesAreOfferedThroughTheTool)
 {
     const QString banco = home() + "/suite.fdb";
     ASSERT_EQ(run(KV_KORVANE_DB, {"create", banco, "--supervisor", "admin"}, ambiente()).exitCode, 0);
@@ -439,6 +439,11 @@ TEST_F(KorvaneFormTest, TheApprovalNoticeIsOfferedThroughTheTool)
                                 "VE_REGISTRO, OD_REGISTRO, PV_DTAEMISSAO, NV_REGISTRO, PV_VLRTOTALNF) values "
                                 "(702, '0001', 'PV', 16, 1, 21, 11, '%1', 906, 300)")
                      .arg(hoje),
+                 QStringLiteral("insert into PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_TIPO, PV_NUMERO, CFCODIGO, "
+                                "VE_REGISTRO, OD_REGISTRO, PV_DTAEMISSAO, NV_REGISTRO, PV_VLRTOTALNF) values "
+                                "(703, '0001', 'PV', 17, 1, 21, 11, '%1', 906, 200)")
+                     .arg(hoje),
+                 QStringLiteral("insert into MOTIVO_CANCELAMENTO (MC_CODIGO, MC_DESCRICAO) values (2, 'PRECO')"),
              })
             ASSERT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
         db::closeConnection("kv-form-aviso");
@@ -459,7 +464,7 @@ TEST_F(KorvaneFormTest, TheApprovalNoticeIsOfferedThroughTheTool)
         QString error;
         ASSERT_TRUE(db::openConnection("kv-form-aviso", embeddedSettings(banco), &error)) << error.toStdString();
         QSqlQuery q(db::connection("kv-form-aviso"));
-        ASSERT_TRUE(q.exec("update PEDIDOVENDAS set VE_APROVADO = null where PV_REGISTRO = 702"));
+        ASSERT_TRUE(q.exec("update PEDIDOVENDAS set VE_APROVADO = null"));
         ASSERT_TRUE(q.exec("delete from PEDIDOVENDAS_APROVACAO"));
         db::closeConnection("kv-form-aviso");
         QSqlDatabase::removeDatabase("kv-form-aviso");
@@ -469,6 +474,27 @@ TEST_F(KorvaneFormTest, TheApprovalNoticeIsOfferedThroughTheTool)
     EXPECT_TRUE(marlo.out.contains("dialog: FrmAprovacaoPedido\t" + QString::fromUtf8("Aprovação")))
         << marlo.out.toStdString();
     EXPECT_TRUE(marlo.out.contains(oferecido)) << marlo.out.toStdString();
+
+    // The other order, cancelled with a reason: its notice is offered too.
+    const Result cancelamento =
+        run(KV_KORVANE_FORM,
+            {"--check", "--do", "choose:rxDblNivel=DIRETORIA", "--do", "click:Localizar", "--do", "row:dbgPedido=0",
+             "--do", "click:Cancelar", "--do", "type:edMotivo=2", "--do", "click:Cancelar", "TFrmConsultaPedidos"},
+            ambiente());
+    EXPECT_EQ(cancelamento.exitCode, 0) << cancelamento.out.toStdString();
+    EXPECT_TRUE(cancelamento.out.contains("dialog: FrmCancelaPedido\tCancelamento de Pedido"))
+        << cancelamento.out.toStdString();
+    EXPECT_TRUE(cancelamento.out.contains(oferecido)) << cancelamento.out.toStdString();
+    {
+        QString error;
+        ASSERT_TRUE(db::openConnection("kv-form-aviso", embeddedSettings(banco), &error)) << error.toStdString();
+        QSqlQuery q(db::connection("kv-form-aviso"));
+        ASSERT_TRUE(q.exec("select count(*) from PEDIDOVENDAS where VE_CANCELADO = 'S' and MC_CODIGO = 2"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), 1);
+        db::closeConnection("kv-form-aviso");
+        QSqlDatabase::removeDatabase("kv-form-aviso");
+    }
 }
 
 }  // namespace
