@@ -186,6 +186,9 @@ TEST_F(InvoiceFormTest, TheItemsPagesButtonsAddChangeAndDeleteItems)
     ASSERT_TRUE(form.btnIncluirItem->isEnabled());
     form.btnIncluirItem->click();
     ASSERT_EQ(abertos.size(), 1);
+    // Closing the item form (Esc, the window's close) leaves no half-made item.
+    EXPECT_EQ(itens().recordCount(), 0);
+    EXPECT_FALSE(itens().isEditing());
     adicionarItem({});
     form.btnAlterarItem->click();
     EXPECT_EQ(abertos.size(), 2);

@@ -655,7 +655,15 @@ void TfmNotaSaidaItens::gravar()
 void TfmNotaSaidaItens::cancelar()
 {
     item_.Cancelar();
-    reject();
+    QDialog::reject();
+}
+
+void TfmNotaSaidaItens::reject()
+{
+    // A form closed without its buttons leaves no half-made item behind.
+    if (item_.itens().isEditing())
+        item_.Cancelar();
+    QDialog::reject();
 }
 
 void TfmNotaSaidaItens::observacoes()
