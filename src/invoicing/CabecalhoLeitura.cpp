@@ -23,6 +23,13 @@ void executarComando(const QString& sql, const QVariantMap& params)
                          });
 }
 
+bool EmpresaDoSimples(const QString& empresa)
+{
+    const QVariantMap e = primeiraLinha(QStringLiteral("select EM_CRT from EMPRESAS where CECODEMP = :e"),
+                                        {{QStringLiteral("e"), empresa}});
+    return e.value(QStringLiteral("EM_CRT")).toString().trimmed() == QLatin1String("1");
+}
+
 QVariantMap primeiraLinha(const QString& sql, const QVariantMap& params)
 {
     db::DataSet query(sql);

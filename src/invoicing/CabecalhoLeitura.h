@@ -48,4 +48,8 @@ void proporCarimbo(TdmNotaSaida& dm, int carimbo, int sequencia);
 // The caption of the invoice boxes: the module's name.
 QString legendaModulo();
 
+// Whether the company is taxed under the Simples (its tax regime EM_CRT is 1):
+// its items take the Simples ICMS situations only.
+bool EmpresaDoSimples(const QString& empresa);
+
 }  // namespace kv::invoicing

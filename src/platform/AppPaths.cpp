@@ -15,6 +15,12 @@ QString& executablePathOverride()
     return path;
 }
 
+QString& moduleOverride()
+{
+    static QString code;
+    return code;
+}
+
 QString environmentFolder(const char* name)
 {
     const QString value = qEnvironmentVariable(name);
@@ -41,6 +47,8 @@ QString executableFolder()
 
 QString moduleCode()
 {
+    if (!moduleOverride().isEmpty())
+        return moduleOverride();
     // The part of the file name up to its first point, so "kvm01.exe" and
     // "kvm01" are the same program.
     const QString name = QFileInfo(executablePath()).fileName();
@@ -67,6 +75,11 @@ QString homeFolder()
         return home;
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
         .filePath(QStringLiteral("korvane"));
+}
+
+void actForModule(const QString& code)
+{
+    moduleOverride() = code.trimmed().toUpper();
 }
 
 void setExecutablePathForTesting(const QString& path)

@@ -14,8 +14,14 @@ QString executablePath();
 QString executableFolder();
 
 // Upper-cased file name of the executable without any extension: the program's
-// module code ("usuarios" -> "USUARIOS", "KvMarlo.exe" -> "KVMARLO").
+// module code ("usuarios" -> "USUARIOS", "KvMarlo.exe" -> "KVMARLO"), unless
+// the program acts for another module (actForModule).
 QString moduleCode();
+
+// Makes moduleCode() answer `code` (upper-cased; empty: the executable's name
+// again). A tool that opens a module's windows acts for that module, so that
+// the rules keyed to the running module (e-mail offered, captions) see it.
+void actForModule(const QString& code);
 
 // Folder of the suite's INI files: $KORVANE_HOME when set, else the executable's
 // folder. No trailing separator.

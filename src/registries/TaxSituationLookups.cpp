@@ -88,18 +88,4 @@ std::optional<QString> TaxSituationLookups::enquadramentoIpi(const QString& codi
                      codigo);
 }
 
-QString TaxSituationLookups::sqlPesquisaCest()
-{
-    return QStringLiteral(
-        "select C.COD_CEST,        cast(substring(C.DES_CEST from 1 for 200) as varchar(200)) "
-        "as DES_CEST from TAB_CEST C ");
-}
-
-QString TaxSituationLookups::sqlPesquisaEnquadramentoIpi()
-{
-    return QStringLiteral(
-        "select en_codigo,        en_grupocst,        cast(substring(en_descricao from 1 for "
-        "200) as varchar(200)) as en_descricao from tab_enquadramento_ipi ");
-}
-
 }  // namespace kv::registries

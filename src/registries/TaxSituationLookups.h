@@ -33,10 +33,6 @@ public:
     static std::optional<QString> pisCofins(const QString& codigo);
     static std::optional<QString> cest(const QString& codigo);
     static std::optional<QString> enquadramentoIpi(const QString& codigo);
-
-    // The statements the CEST and IPI framework searches list.
-    static QString sqlPesquisaCest();
-    static QString sqlPesquisaEnquadramentoIpi();
 };
 
 }  // namespace kv::registries

@@ -151,6 +151,15 @@ std::optional<int> OrderInstalments::tipoPorCodigo(const QString& empresa, const
     return v.toInt();
 }
 
+std::optional<QString> OrderInstalments::codigoDoTipo(int registro)
+{
+    const QVariant v = readValue(QStringLiteral("select TP_CODIGO from TIPOS where TP_REGISTRO = :R"),
+                                 {{QStringLiteral("R"), registro}});
+    if (v.isNull())
+        return std::nullopt;
+    return v.toString().trimmed();
+}
+
 std::optional<int> OrderInstalments::contaPorCodigo(const QString& empresa, const QString& codigo)
 {
     bool ok = false;

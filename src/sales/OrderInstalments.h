@@ -76,6 +76,8 @@ public:
     // the company's title types; the account key of an account code.
     static std::optional<int> tipoPorCodigo(const QString& empresa, const QString& codigo);
     static std::optional<int> contaPorCodigo(const QString& empresa, const QString& codigo);
+    // The code of the title type with this key (what the type search returns).
+    static std::optional<QString> codigoDoTipo(int registro);
     static QString completarTipo(const QString& codigo);
     // The editor's "&Gravar" with "Baixar automático": the first missing
     // field's text, or nothing.

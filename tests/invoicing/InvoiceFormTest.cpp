@@ -166,6 +166,40 @@ TEST_F(InvoiceFormTest, TheItemsPageHoldsTheItemGridsItIsGiven)
     EXPECT_EQ(outras->parentWidget(), form.pnGradesItens);
 }
 
+// The page's own row of item buttons does what the grids' buttons do.
+TEST_F(InvoiceFormTest, TheItemsPagesButtonsAddChangeAndDeleteItems)
+{
+    TfmNotaSaida form(*dm);
+    auto* grades = new InvoiceItemsPanel(*dm);
+    form.setItemGrids(grades);
+    form.setDireitos(todos);
+    form.show();
+    form.TBtnIncluir->click();
+    ASSERT_TRUE(h().isEditing());
+    QStringList abertos;
+    ModalRunner::setDriver([&](QDialog& d) {
+        abertos << d.objectName();
+        d.reject();
+        return int(QDialog::Rejected);
+    });
+    form.PaCoPadrao->setCurrentWidget(form.TaShItens);
+    ASSERT_TRUE(form.btnIncluirItem->isEnabled());
+    form.btnIncluirItem->click();
+    ASSERT_EQ(abertos.size(), 1);
+    // Closing the item form (Esc, the window's close) leaves no half-made item.
+    EXPECT_EQ(itens().recordCount(), 0);
+    EXPECT_FALSE(itens().isEditing());
+    adicionarItem({});
+    form.btnAlterarItem->click();
+    EXPECT_EQ(abertos.size(), 2);
+    EXPECT_EQ(abertos.value(1), abertos.value(0));
+    const int antes = itens().recordCount();
+    caixas().reply(MessageButton::Yes);
+    form.btnExcluirItem->click();
+    EXPECT_TRUE(textos().contains("Deseja realmente excluir este PRODUTO?")) << textos().join(" | ").toStdString();
+    EXPECT_EQ(itens().recordCount(), antes - 1);
+}
+
 TEST_F(InvoiceFormTest, ExcluirAndCancelarFromTheToolbar)
 {
     TfmNotaSaida form(*dm);
@@ -211,6 +245,49 @@ TEST_F(InvoiceFormTest, ThePrintDialogHandsTheInvoiceToThePrintForm)
     dialogo.BtnImprimir->click();
     EXPECT_EQ(TipoNotaModulo(), "S");
     takeShot(dialogo, "TFrmPrint");
+}
+
+// Until the pre-printed print form is built, "&Imprimir" says so, from the
+// print button and from the print the save starts on its own.
+TEST_F(InvoiceFormTest, PrintingWithoutThePrintFormSaysItIsNotAvailableYet)
+{
+    const QString aviso =
+        QString::fromUtf8("A impressão da nota fiscal em formulário pré-impresso ainda não está disponível neste programa.");
+    ASSERT_EQ(ui::RegisterForms::find("TfrmPrintNfSaida"), nullptr);
+    TFrmPrint dialogo;
+    dialogo.Registro = 77;
+    dialogo.Numero = 1234;
+    dialogo.Tipo = "M";
+    dialogo.BtnImprimir->click();
+    EXPECT_EQ(textos().value(textos().size() - 1), aviso) << textos().join(" | ").toStdString();
+
+    // A company without NF-e certificate prints as the save ends.
+    exec("update CODIGOS set CO_CODIGO_LAYOUT_NF = 1");
+    int impressoes = 0;
+    ModalRunner::setDriver([&](QDialog& d) {
+        if (auto* p = qobject_cast<TFrmPrint*>(&d)) {
+            ++impressoes;
+            p->BtnImprimir->click();
+            return int(QDialog::Rejected);
+        }
+        d.accept();
+        return int(QDialog::Accepted);
+    });
+    const int antes = textos().size();
+    TfmNotaSaida form(*dm);
+    form.setDireitos(todos);
+    form.show();
+    form.TBtnIncluir->click();
+    h().setValue("CFCODIGO", 1);
+    h().setValue("NF_SERIE", "1");
+    h().setValue("OD_REGISTRO", 1);
+    dm->formulario.tela.codigoNatureza = QStringLiteral("6102");
+    dm->formulario.ufParceiro = QStringLiteral("RJ");
+    adicionarItem({});
+    form.BitBtnGravar->click();
+    ASSERT_FALSE(h().isEditing()) << textos().join(" | ").toStdString();
+    EXPECT_EQ(impressoes, 1);
+    EXPECT_TRUE(textos().mid(antes).contains(aviso)) << textos().mid(antes).join(" | ").toStdString();
 }
 
 TEST_F(InvoiceFormTest, ThePrintersChoiceIsTheProgramsAndCancellingKeepsIt)

@@ -4,9 +4,11 @@
 #include "invoicing/forms/TfmNotaSaidaItens.h"
 #include "platform/gui/ModalRunner.h"
 #include "support/FormDriving.h"
+#include "db/DataSet.h"
 #include "ui/forms/TKvDBGrid.h"
 #include "ui/forms/TfgpPesqQ.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -240,6 +242,88 @@ TEST_F(ItemFormTest, AProductSearchOpensTheBaseReductionOnlyForAProductThatIsNot
         EXPECT_EQ(f->edit(QStringLiteral("dbeAlqRed"))->isEnabled(), c.reduz) << c.produto;
         EXPECT_EQ(v("IT_ALQREDICMS"), dec(c.reducao)) << c.produto;
     }
+}
+
+// The IPI situation, the IPI enquadramento and the CEST are searched with
+// their buttons or F2; a Simples company's ICMS search offers only the
+// situations from "900" up.
+TEST_F(ItemFormTest, TheTaxCodesAreSearchedFromTheirButtonsAndF2)
+{
+    exec("delete from IPITRIB");
+    exec("insert into IPITRIB (RTI_REGISTRO, RTI_CODIGO, RTI_DESCRICAO) values (901, '000', 'ENTRADA TRIBUTADA')");
+    exec("insert into IPITRIB (RTI_REGISTRO, RTI_CODIGO, RTI_DESCRICAO) values (902, '050', 'SAIDA TRIBUTADA')");
+    exec("insert into IPITRIB (RTI_REGISTRO, RTI_CODIGO, RTI_DESCRICAO) values (903, '099', 'OUTRAS SAIDAS')");
+    exec("insert into TAB_ENQUADRAMENTO_IPI (EN_CODIGO, EN_GRUPOCST, EN_DESCRICAO) values ('999', 'OUTROS', "
+         "'TRIBUTACAO NORMAL')");
+    exec("insert into TAB_CEST (COD_CEST, DES_CEST) values ('0100100', 'PARAFUSOS')");
+    auto f = abrir(0);
+    digitar(*f, "dbeProduto", "100");
+    QStringList listados;
+    QString escolhido;
+    QString chave;
+    ModalRunner::setDriver([&](QDialog& d) {
+        auto* pesquisa = qobject_cast<ui::TfgpPesqQ*>(&d);
+        if (!pesquisa)
+            return int(QDialog::Rejected);
+        pesquisa->show();
+        pesquisa->SpBtPesquisaClick();
+        listados.clear();
+        db::DataSet* q = pesquisa->query();
+        for (q->first(); !q->eof(); q->next())
+            listados << q->field(chave).asString().trimmed();
+        if (!q->locate(chave, escolhido))
+            return int(QDialog::Rejected);
+        pressKey(d.findChild<ui::TKvDBGrid*>(QStringLiteral("DBGrid1")), Qt::Key_Return);
+        return d.result();
+    });
+    const auto botao = [&](const char* nome) {
+        QAction* a = f->findChild<QAction*>(QString::fromLatin1(nome));
+        EXPECT_NE(a, nullptr) << nome;
+        return a;
+    };
+
+    chave = QStringLiteral("RTI_CODIGO");
+    escolhido = QStringLiteral("099");
+    botao("btnRtIpi")->trigger();
+    EXPECT_EQ(listados, QStringList({"050", "099"}));
+    EXPECT_EQ(texto(*f, "dbeRtIpi"), "099");
+    EXPECT_EQ(dm->cdsNfItens.field("IT_RTIPI").asString().trimmed(), "099");
+    // A return to a supplier lists the entry situations.
+    dm->formulario.tela.tipoParceiro = 1;
+    escolhido = QStringLiteral("000");
+    pressKey(f->edit(QStringLiteral("dbeRtIpi")), Qt::Key_F2);
+    EXPECT_EQ(listados, QStringList({"000"}));
+    EXPECT_EQ(dm->cdsNfItens.field("IT_RTIPI").asString().trimmed(), "000");
+    dm->formulario.tela.tipoParceiro = 0;
+
+    chave = QStringLiteral("EN_CODIGO");
+    escolhido = QStringLiteral("999");
+    botao("btnEnquadramento")->trigger();
+    EXPECT_EQ(dm->cdsNfItens.field("IT_ENQUADRAMENTOIPI").asString().trimmed(), "999");
+
+    // Situation 010 carries ST: the CEST and its search are open.
+    typeInto(f->edit(QStringLiteral("dbeRtIcms")), QStringLiteral("010"));
+    pressKey(f->edit(QStringLiteral("dbeRtIcms")), Qt::Key_Return);
+    ASSERT_TRUE(f->edit(QStringLiteral("dbeCest"))->isEnabled());
+    chave = QStringLiteral("COD_CEST");
+    escolhido = QStringLiteral("0100100");
+    pressKey(f->edit(QStringLiteral("dbeCest")), Qt::Key_F2);
+    EXPECT_EQ(dm->cdsNfItens.field("IT_CEST").asString().trimmed(), "0100100");
+    takeShot(*f, "item-form-searches");
+
+    exec("insert into ICMSTRIB (RTC_REGISTRO, RTC_CODIGO, RTC_DESCRICAO, RTC_TIPO) values (991, '900', "
+         "'OUTROS DO SIMPLES', '1')");
+    exec("update EMPRESAS set EM_CRT = '1'");
+    chave = QStringLiteral("RTC_CODIGO");
+    escolhido = QStringLiteral("900");
+    botao("btnRtIcms")->trigger();
+    ASSERT_FALSE(listados.isEmpty());
+    for (const QString& c : listados)
+        EXPECT_GE(c, QStringLiteral("900")) << c.toStdString();
+    EXPECT_TRUE(listados.contains("900"));
+    EXPECT_EQ(texto(*f, "dbeRtIcms"), "900");
+    for (const char* n : {"btnProduto", "btnCfop", "btnDivisao", "btnPis", "btnCofins"})
+        EXPECT_TRUE(f->findChild<QAction*>(QString::fromLatin1(n))) << n;
 }
 
 }  // namespace

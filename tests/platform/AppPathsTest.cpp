@@ -15,6 +15,7 @@ protected:
     void TearDown() override
     {
         kv::setExecutablePathForTesting(QString());
+        kv::actForModule(QString());
         IsolatedTest::TearDown();
     }
 };
@@ -45,6 +46,19 @@ TEST_F(AppPathsTest, TheModuleCodeIsTheUpperCasedNameBeforeAnyPoint)
         kv::setExecutablePathForTesting(c.path);
         EXPECT_EQ(kv::moduleCode(), c.code) << c.path;
     }
+}
+
+TEST_F(AppPathsTest, AProgramActingForAModuleAnswersThatModuleWhateverItsName)
+{
+    kv::setExecutablePathForTesting("/opt/korvane/bin/korvane-form");
+    EXPECT_EQ(kv::moduleCode(), "KORVANE-FORM");
+    kv::actForModule(" kvmarlo ");
+    EXPECT_EQ(kv::moduleCode(), "KVMARLO");
+    // The INI files stay beside the program.
+    qunsetenv("KORVANE_HOME");
+    EXPECT_EQ(kv::iniFolder(), "/opt/korvane/bin");
+    kv::actForModule({});
+    EXPECT_EQ(kv::moduleCode(), "KORVANE-FORM");
 }
 
 TEST_F(AppPathsTest, IniFilesAndUserDataFollowKorvaneHome)

@@ -120,6 +120,26 @@ TEST_F(OlderOrderFormTest, GravarSavesTheOrderWithItsTitlesAndShowsThem)
     }
 }
 
+// A product row takes its IPI and ICMS situations, IPI rate and the values
+// they give from the shared tax calculator, and the save keeps them.
+TEST_F(OlderOrderFormTest, ProductRowsAreTaxedByTheSharedCalculator)
+{
+    exec("INSERT INTO IPITRIB (RTI_REGISTRO, RTI_CODIGO, RTI_DESCRICAO) SELECT 951, '050', 'SAIDA TRIBUTADA' "
+         "FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM IPITRIB WHERE RTI_CODIGO = '050')");
+    exec("INSERT INTO ICMSTRIB (RTC_REGISTRO, RTC_CODIGO, RTC_DESCRICAO, RTC_TIPO) SELECT 952, '000', "
+         "'TRIBUTADA', '1' FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM ICMSTRIB WHERE RTC_CODIGO = '000')");
+    exec("UPDATE PRODUTOS SET RTC_CODIGO = '000' WHERE PR_REGISTRO = 71");
+    digitar();
+    form.BitBtnGravarClick();
+    ASSERT_TRUE(mensagens.isEmpty()) << mensagens.join(" | ").toStdString();
+    EXPECT_EQ(scalar("select trim(IT_RTIPI) || ':' || trim(IT_RTICMS) || ':' || trim(IT_RTICMSTIPO) || ':' || "
+                     "cast(IT_ALQIPI as numeric(18,2)) || ':' || cast(IT_VLRIPI as numeric(18,2)) || ':' || "
+                     "cast(coalesce(IT_ALQICMS, -1) as numeric(18,2)) from PEDIDOVENDASITENS")
+                  .toString(),
+              "050:000:1:10.00:30.00:0.00");
+    EXPECT_FALSE(form.GrProdutos->isColumnHidden(TfrmPedidoVendas::ColAlqIpi));
+}
+
 TEST_F(OlderOrderFormTest, ARefusedCheckOrACancelledDialogWritesNothing)
 {
     digitar("5");  // both sellers the same

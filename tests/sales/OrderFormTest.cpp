@@ -1,4 +1,6 @@
 #include "SalesFixture.h"
+
+#include "sales/OrderCancellation.h"
 #include "sales/SalesOrderStore.h"
 #include "sales/forms/SalesForms.h"
 #include "sales/forms/TfmCadItensPedidoVenda.h"
@@ -249,6 +251,12 @@ TEST_F(OrderFormTest, RefusalsOfEditDeleteAndSearch)
     EXPECT_FALSE(f.editando());
     f.TBtnExcluir->click();
     EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Pedido já está Aprovado."));
+
+    // A cancelled order shows its date, who cancelled it and why.
+    exec("INSERT INTO MOTIVO_CANCELAMENTO (MC_CODIGO, MC_DESCRICAO) VALUES (3, 'PRECO ALTO')");
+    OrderCancellation::cancelar(500, 22, 3, QDate(2026, 5, 6));
+    f.LocalizarRegistro(500);
+    EXPECT_EQ(f.lbAprovacao->text(), "CANCELADO 06/05/2026   CANCELADO POR 6 DORA   MOTIVO PRECO ALTO");
 
     f.LocalizarRegistro(501);
     boxes_->reply(MessageButton::Yes);

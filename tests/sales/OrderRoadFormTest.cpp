@@ -14,7 +14,10 @@
 #include "ui/FormularioEmail.h"
 #include "ui/forms/OpenForm.h"
 #include "ui/forms/RegisterForms.h"
+#include "support/FormDriving.h"
+#include "support/SearchDriving.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -107,6 +110,19 @@ protected:
                 f.pedidos()->selectRow(i);
     }
     QString valor(const QString& sql) { return coluna(sql).value(0); }
+    static users::Rights todosOsDireitos()
+    {
+        users::Rights r;
+        r.Incluir = r.Editar = r.Excluir = r.Localizar = r.Visible = r.Enable = true;
+        return r;
+    }
+    // The search button at the end of a code field.
+    static QAction* botaoPesquisa(QWidget& form, const char* nome)
+    {
+        QAction* a = form.findChild<QAction*>(QString::fromLatin1(nome));
+        EXPECT_NE(a, nullptr) << nome;
+        return a;
+    }
     QList<ui::PedidoEmail> emails;
 };
 
@@ -357,7 +373,7 @@ TEST_F(OrderRoadFormTest, F2SearchesTheSelectionEdits)
 
 TEST_F(OrderRoadFormTest, LevelRegistryEditsTheChainAndItsNotices)
 {
-    TfrmCadNivel f;
+    TfrmCadNivel f(todosOsDireitos());
     f.TBtnIncluirClick();
     EXPECT_EQ(f.nivel().nivel, 4);
     EXPECT_FALSE(f.abas()->isTabVisible(1)) << "no order tab while editing";
@@ -407,7 +423,7 @@ TEST_F(OrderRoadFormTest, LevelRegistryEditsTheChainAndItsNotices)
 TEST_F(OrderRoadFormTest, ReasonRegistryNumbersItsCodes)
 {
     exec("INSERT INTO MOTIVO_CANCELAMENTO (MC_CODIGO, MC_DESCRICAO) VALUES (5, 'PRAZO')");
-    TFrmCadMotivoCancel f;
+    TFrmCadMotivoCancel f(todosOsDireitos());
     f.TBtnIncluirClick();
     EXPECT_EQ(f.codigo(), 6);
     f.BtnGravarClick();
@@ -422,6 +438,118 @@ TEST_F(OrderRoadFormTest, ReasonRegistryNumbersItsCodes)
     EXPECT_EQ(boxes_->last().text, "Deseja excluir o registro?");
     EXPECT_EQ(valor("SELECT COUNT(*) FROM MOTIVO_CANCELAMENTO"), "1");
     kv::test::takeShot(f, "TFrmCadMotivoCancel");
+}
+
+// The approval's approver, the cancellation's manager and reason and the
+// instalment's type and account are searched with F2 or the field's button.
+TEST_F(OrderRoadFormTest, TheStepFormsSearchTheirCodes)
+{
+    exec("INSERT INTO MOTIVO_CANCELAMENTO (MC_CODIGO, MC_DESCRICAO) VALUES (2, 'PRECO')");
+    exec("UPDATE VENDEDORES SET VE_APROVAPEDIDO = 'S' WHERE VE_REGISTRO = 22");
+    exec("INSERT INTO VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO, VE_DESCRICAO, VE_APROVAPEDIDO) "
+         "VALUES (24, '0001', 8, 'ELIAS', 'S')");
+    auto f = carteira("GERENTE");
+    selecionar(*f, 15);
+    const OfferedLevel nivel = OrderPortfolio::niveisDoUsuario(7).at(1);
+    {
+        TFrmAprovacaoPedido a(OrderStepInput{f->linhaAtual(), nivel, QDate(2024, 1, 20)});
+        a.show();
+        QStringList tabelas;
+        kv::test::escolherNaPesquisa("VE_REGISTRO", 24, &tabelas);
+        botaoPesquisa(a, "SpGerenteVendas")->trigger();
+        EXPECT_EQ(a.aprovador()->text(), "8");
+        EXPECT_EQ(a.nomeAprovador()->text(), "ELIAS");
+        kv::test::escolherNaPesquisa("VE_REGISTRO", 22, &tabelas);
+        kv::test::pressKey(a.aprovador(), Qt::Key_F2);
+        EXPECT_EQ(a.nomeAprovador()->text(), "DORA");
+        EXPECT_EQ(tabelas, QStringList({"VW_GERENTE_VENDAS_2", "VW_GERENTE_VENDAS_2"}));
+        kv::test::takeShot(a, "TFrmAprovacaoPedido-pesquisa");
+    }
+    {
+        TFrmCancelaPedido c(OrderStepInput{f->linhaAtual(), nivel, QDate::currentDate()});
+        c.show();
+        QStringList tabelas;
+        kv::test::escolherNaPesquisa("VE_REGISTRO", 24, &tabelas);
+        botaoPesquisa(c, "SpGerenteVendas")->trigger();
+        EXPECT_EQ(c.nomeResponsavel()->text(), "ELIAS");
+        kv::test::escolherNaPesquisa("MC_CODIGO", 2, &tabelas);
+        kv::test::pressKey(c.motivo(), Qt::Key_F2);
+        EXPECT_EQ(c.motivo()->text(), "2");
+        EXPECT_EQ(c.descricaoMotivo()->text(), "PRECO");
+        EXPECT_EQ(tabelas.size(), 2);
+        EXPECT_EQ(tabelas.value(0), "VW_GERENTE_VENDAS");
+        EXPECT_EQ(tabelas.value(1).toUpper(), "MOTIVO_CANCELAMENTO");
+        kv::test::takeShot(c, "TFrmCancelaPedido-pesquisa");
+    }
+    ModalRunner::setDriver({});
+}
+
+TEST_F(OrderRoadFormTest, TheInstalmentSearchesTheCompanysTypesAndTheAccounts)
+{
+    exec("INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO) VALUES (81, '0001', '0007', 'CARTEIRA')");
+    exec("INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO) VALUES (92, '0001', 12)");
+    OrderInstalment parcela;
+    parcela.numero = QStringLiteral("00000015");
+    parcela.parcela = QStringLiteral("A");
+    parcela.data = QDate(2024, 2, 1);
+    parcela.valor = Decimal(100);
+    parcela.baixado = true;
+    TfmParcReceber p(parcela, QStringLiteral("0001"));
+    p.show();
+    QStringList tabelas;
+    kv::test::escolherNaPesquisa("TP_CODIGO", QStringLiteral("0007"), &tabelas);
+    botaoPesquisa(p, "SpTipo")->trigger();
+    EXPECT_EQ(p.tipo()->text(), "0007");
+    kv::test::escolherNaPesquisa("CT_CODIGO", 12, &tabelas);
+    kv::test::pressKey(p.conta(), Qt::Key_F2);
+    EXPECT_EQ(p.conta()->text().trimmed(), "12");
+    EXPECT_EQ(tabelas.size(), 2);
+    for (const MessageRequest& m : boxes_->shown())
+        EXPECT_NE(m.text, QString::fromUtf8("Conta não encontrada.")) << "the chosen account is found";
+    ModalRunner::setDriver({});
+}
+
+// The level and reason registries follow the user's rights on their menu
+// items, and "&Localizar" finds a record through its search.
+TEST_F(OrderRoadFormTest, TheLevelAndReasonRegistriesHonourTheRightsAndSearch)
+{
+    exec("INSERT INTO MOTIVO_CANCELAMENTO (MC_CODIGO, MC_DESCRICAO) VALUES (5, 'PRAZO')");
+    users::Rights consulta;
+    consulta.Localizar = consulta.Visible = consulta.Enable = true;
+    TfrmCadNivel n(consulta);
+    const auto botao = [](QWidget& w, const QString& texto) {
+        for (QPushButton* b : w.findChildren<QPushButton*>())
+            if (b->text() == texto)
+                return b;
+        ADD_FAILURE() << texto.toStdString();
+        return static_cast<QPushButton*>(nullptr);
+    };
+    QStringList tabelas;
+    kv::test::escolherNaPesquisa("NV_REGISTRO", 3, &tabelas);
+    botao(n, "&Localizar")->click();
+    EXPECT_EQ(n.nivel().registro, 3);
+    EXPECT_EQ(n.descricao()->text(), "GERENTE");
+    for (const char* t : {"&Incluir", "&Editar", "E&xcluir"})
+        EXPECT_FALSE(botao(n, QString::fromUtf8(t))->isEnabled()) << t;
+    n.TBtnIncluirClick();
+    EXPECT_FALSE(n.editando());
+    TfrmCadNivel todos(todosOsDireitos());
+    todos.LocalizarRegistro(3);
+    EXPECT_TRUE(botao(todos, "&Editar")->isEnabled());
+    EXPECT_TRUE(botao(todos, "E&xcluir")->isEnabled());
+
+    TFrmCadMotivoCancel m(consulta);
+    kv::test::escolherNaPesquisa("MC_CODIGO", 5, &tabelas);
+    botao(m, "&Localizar")->click();
+    EXPECT_EQ(m.codigo(), 5);
+    EXPECT_EQ(m.descricao()->text(), "PRAZO");
+    for (const char* t : {"&Incluir", "&Editar", "E&xcluir"})
+        EXPECT_FALSE(botao(m, QString::fromUtf8(t))->isEnabled()) << t;
+    boxes_->reply(MessageButton::Yes);
+    m.TBtnExcluirClick();
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MOTIVO_CANCELAMENTO"), "1");
+    EXPECT_EQ(tabelas.size(), 2);
+    ModalRunner::setDriver({});
 }
 
 }  // namespace

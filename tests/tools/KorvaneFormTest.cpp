@@ -5,6 +5,7 @@
 #include "platform/Registry.h"
 #include "support/TestDatabase.h"
 
+#include <QDate>
 #include <QFile>
 #include <QProcess>
 #include <QSqlError>
@@ -330,6 +331,170 @@ TEST_F(KorvaneFormTest, TheUpgradeLeavesAWindowsExistingItemAlone)
     EXPECT_EQ(outra.value(0).toInt(), 1);
     db::closeConnection("kv-menus");
     QSqlDatabase::removeDatabase("kv-menus");
+}
+
+// The tool acts for one module of the suite: the main commercial module by
+// default, the one of its settings, or the one named with --module; the rules
+// keyed to the running module see it. The NF-e portfolio's e-mail goes on,
+// under a module that sends e-mail, to the NF-e set-up of the company (whose
+// certificate this workstation lacks, and says so); under another module it
+// offers nothing.
+TEST_F(KorvaneFormTest, TheNfeEmailGoesOnOnlyUnderTheModuleTheToolActsFor)
+{
+    const QString banco = home() + "/suite.fdb";
+    ASSERT_EQ(run(KV_KORVANE_DB, {"create", banco, "--supervisor", "admin"}, ambiente()).exitCode, 0);
+    ASSERT_EQ(run(KV_KORVANE_DB, {"register", banco}, ambiente()).exitCode, 0);
+    {
+        Registry registry(registryFile());
+        ASSERT_TRUE(registry.openKey("\\Software\\Korvane\\Global\\Acesso", true));
+        registry.writeString("SMTP", "smtp.acme.test");
+        registry.writeString("POP", "pop.acme.test");
+    }
+    const QStringList email = {"--check", "--do", "check:chkNFE", "--do", QString::fromUtf8("check:Concluída"),
+                               "--do", "click:btnEmail"};
+    const QString adiante = QString::fromUtf8("O(s) certificado(s) cadastrado(s) na empresa");
+
+    const Result padrao = run(KV_KORVANE_FORM, email + QStringList{"TfmConsultaNFE"}, ambiente());
+    EXPECT_EQ(padrao.exitCode, 3) << padrao.out.toStdString();
+    EXPECT_TRUE(padrao.out.contains(adiante)) << padrao.out.toStdString();
+
+    const Result frota =
+        run(KV_KORVANE_FORM, email + QStringList{"--module", "kvfrota", "TfmConsultaNFE"}, ambiente());
+    EXPECT_EQ(frota.exitCode, 0) << frota.out.toStdString();
+    EXPECT_FALSE(frota.out.contains("box:")) << frota.out.toStdString();
+
+    {
+        Registry registry(registryFile());
+        ASSERT_TRUE(registry.openKey("\\Software\\Korvane\\Global\\Formularios", true));
+        registry.writeString("Modulo", "KVFROTA");
+    }
+    const Result configurado = run(KV_KORVANE_FORM, email + QStringList{"TfmConsultaNFE"}, ambiente());
+    EXPECT_EQ(configurado.exitCode, 0) << configurado.out.toStdString();
+    EXPECT_FALSE(configurado.out.contains("box:")) << configurado.out.toStdString();
+    const Result pedido =
+        run(KV_KORVANE_FORM, email + QStringList{"--module", "KVMARLO", "TfmConsultaNFE"}, ambiente());
+    EXPECT_TRUE(pedido.out.contains(adiante)) << pedido.out.toStdString();
+
+    const Result estranho = run(KV_KORVANE_FORM, {"--check", "--module", "PLANILHA", "TfmConsultaNFE"}, ambiente());
+    EXPECT_EQ(estranho.exitCode, 2);
+    EXPECT_TRUE(estranho.out.contains("PLANILHA is no module of the suite")) << estranho.out.toStdString();
+}
+
+// A step whose control is disabled or missing fails the check, as a clerk
+// could not have done it.
+TEST_F(KorvaneFormTest, AStepTheFormCannotTakeFailsTheCheck)
+{
+    const QString banco = home() + "/suite.fdb";
+    ASSERT_EQ(run(KV_KORVANE_DB, {"create", banco, "--supervisor", "admin"}, ambiente()).exitCode, 0);
+    ASSERT_EQ(run(KV_KORVANE_DB, {"register", banco}, ambiente()).exitCode, 0);
+    const Result desabilitado =
+        run(KV_KORVANE_FORM, {"--check", "--do", "click:btnEmail", "TfmConsultaNFE"}, ambiente());
+    EXPECT_EQ(desabilitado.exitCode, 4);
+    EXPECT_TRUE(desabilitado.out.contains("btnEmail is disabled")) << desabilitado.out.toStdString();
+    const Result ausente =
+        run(KV_KORVANE_FORM, {"--check", "--do", "click:btnNenhum", "TfmConsultaNFE"}, ambiente());
+    EXPECT_EQ(ausente.exitCode, 4);
+    EXPECT_TRUE(ausente.out.contains("click:btnNenhum found no control")) << ausente.out.toStdString();
+    EXPECT_EQ(run(KV_KORVANE_FORM, {"--check", "--do", "press:btnEmail", "TfmConsultaNFE"}, ambiente()).exitCode, 2);
+    EXPECT_EQ(run(KV_KORVANE_FORM, {"--do", "click:btnEmail", "TfmConsultaNFE"}, ambiente()).exitCode, 2);
+}
+
+// An order approved from the portfolio at a level that sends e-mail: opened
+// through the real tool, the approval offers the notice in the shared e-mail
+// form under the main module, and nothing under a module that sends none.
+TEST_F(KorvaneFormTest, TheApprovalAndCancellationNoticesAreOfferedThroughTheTool)
+{
+    const QString banco = home() + "/suite.fdb";
+    ASSERT_EQ(run(KV_KORVANE_DB, {"create", banco, "--supervisor", "admin"}, ambiente()).exitCode, 0);
+    ASSERT_EQ(run(KV_KORVANE_DB, {"register", banco}, ambiente()).exitCode, 0);
+    {
+        QString error;
+        ASSERT_TRUE(db::openConnection("kv-form-aviso", embeddedSettings(banco), &error)) << error.toStdString();
+        QSqlQuery q(db::connection("kv-form-aviso"));
+        const QString hoje = QDate::currentDate().toString("yyyy-MM-dd");
+        for (const QString& sql : {
+                 QStringLiteral("insert into EMPRESAS (CECODEMP, EM_RAZAO, EM_SMTP, EM_POP) values ('0001', "
+                                "'MATRIZ', 'smtp.acme.test', 'pop.acme.test')"),
+                 QStringLiteral("insert into CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_RAZAO, CL_EMAIL_NEW) "
+                                "values (1, '0001', '00012', 'ACME LTDA', 'compras@cliente.test')"),
+                 QStringLiteral("insert into VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO, VE_DESCRICAO, "
+                                "VE_APROVAPEDIDO, VE_EMAIL) values (22, '0001', 6, 'DORA', 'S', 'dora@acme.test')"),
+                 QStringLiteral("insert into VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO, VE_DESCRICAO, "
+                                "VE_GERENCIA) values (21, '0001', 5, 'CARLOS', 22)"),
+                 QStringLiteral("insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_DESCRICAO, OD_INTEGRA) "
+                                "values (11, '0001', '0005', 'VENDA', 'N')"),
+                 QStringLiteral("insert into PEDIDOVENDAS_NIVEL (NV_REGISTRO, NV_NIVEL, NV_DESCRICAO, NV_TIPO, "
+                                "NV_ENVIAEMAIL, NV_ENVIAEMAIL_CLIENTE) values (906, 3, 'DIRETORIA', 'M', 'S', 'S')"),
+                 QStringLiteral("insert into USUARIOS_NIVEL (US_REGISTRO, NV_REGISTRO, US_APROVAR) "
+                                "select US_REGISTRO, 906, 'S' from USUARIOS"),
+                 // The portfolio's Excluir right approves ("Aprova Pedidos").
+                 QStringLiteral("insert into GRUPOUSUARIOS (GU_REGISTRO, GU_NOME, GU_PRIORIDADE) values (91, "
+                                "'VENDAS', 1)"),
+                 QStringLiteral("insert into USUARIOSGRUPOS (UG_REGISTRO, US_REGISTRO, GU_REGISTRO) "
+                                "select 91, US_REGISTRO, 91 from USUARIOS"),
+                 QStringLiteral("insert into GRUPOUSUARIOSITENS (GI_REGISTRO, GU_REGISTRO, ME_REGISTRO, GI_VISIBLE, "
+                                "GI_ENABLE, GI_EXCLUIR) select first 1 91, 91, ME_REGISTRO, 'S', 'S', 'S' from MENUS "
+                                "where ME_SISTEMA = 'KVMARLO' and upper(ME_NOME_FORM) = 'FRMCONSULTAPEDIDOS'"),
+                 QStringLiteral("insert into PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_TIPO, PV_NUMERO, CFCODIGO, "
+                                "VE_REGISTRO, OD_REGISTRO, PV_DTAEMISSAO, NV_REGISTRO, PV_VLRTOTALNF) values "
+                                "(702, '0001', 'PV', 16, 1, 21, 11, '%1', 906, 300)")
+                     .arg(hoje),
+                 QStringLiteral("insert into PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_TIPO, PV_NUMERO, CFCODIGO, "
+                                "VE_REGISTRO, OD_REGISTRO, PV_DTAEMISSAO, NV_REGISTRO, PV_VLRTOTALNF) values "
+                                "(703, '0001', 'PV', 17, 1, 21, 11, '%1', 906, 200)")
+                     .arg(hoje),
+                 QStringLiteral("insert into MOTIVO_CANCELAMENTO (MC_CODIGO, MC_DESCRICAO) values (2, 'PRECO')"),
+             })
+            ASSERT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+        db::closeConnection("kv-form-aviso");
+        QSqlDatabase::removeDatabase("kv-form-aviso");
+        Registry registry(registryFile());
+        ASSERT_TRUE(registry.openKey("\\Software\\Korvane\\Global\\Empresa", true));
+        registry.writeString("Codigo", "0001");
+    }
+    const QStringList aprovar = {"--check", "--do", "choose:rxDblNivel=DIRETORIA", "--do", "click:Localizar",
+                                 "--do", "row:dbgPedido=0", "--do", "click:Aprovar", "--do", "click:Aprovar"};
+    const QString oferecido = QString::fromUtf8("dialog: Frm_Email\tEnvio de Email");
+
+    const Result frota =
+        run(KV_KORVANE_FORM, aprovar + QStringList{"--module", "KVFROTA", "TFrmConsultaPedidos"}, ambiente());
+    EXPECT_TRUE(frota.out.contains("dialog: FrmAprovacaoPedido")) << frota.out.toStdString();
+    EXPECT_FALSE(frota.out.contains(oferecido)) << frota.out.toStdString();
+    {
+        QString error;
+        ASSERT_TRUE(db::openConnection("kv-form-aviso", embeddedSettings(banco), &error)) << error.toStdString();
+        QSqlQuery q(db::connection("kv-form-aviso"));
+        ASSERT_TRUE(q.exec("update PEDIDOVENDAS set VE_APROVADO = null"));
+        ASSERT_TRUE(q.exec("delete from PEDIDOVENDAS_APROVACAO"));
+        db::closeConnection("kv-form-aviso");
+        QSqlDatabase::removeDatabase("kv-form-aviso");
+    }
+    const Result marlo = run(KV_KORVANE_FORM, aprovar + QStringList{"TFrmConsultaPedidos"}, ambiente());
+    EXPECT_EQ(marlo.exitCode, 0) << marlo.out.toStdString();
+    EXPECT_TRUE(marlo.out.contains("dialog: FrmAprovacaoPedido\t" + QString::fromUtf8("Aprovação")))
+        << marlo.out.toStdString();
+    EXPECT_TRUE(marlo.out.contains(oferecido)) << marlo.out.toStdString();
+
+    // The other order, cancelled with a reason: its notice is offered too.
+    const Result cancelamento =
+        run(KV_KORVANE_FORM,
+            {"--check", "--do", "choose:rxDblNivel=DIRETORIA", "--do", "click:Localizar", "--do", "row:dbgPedido=0",
+             "--do", "click:Cancelar", "--do", "type:edMotivo=2", "--do", "click:Cancelar", "TFrmConsultaPedidos"},
+            ambiente());
+    EXPECT_EQ(cancelamento.exitCode, 0) << cancelamento.out.toStdString();
+    EXPECT_TRUE(cancelamento.out.contains("dialog: FrmCancelaPedido\tCancelamento de Pedido"))
+        << cancelamento.out.toStdString();
+    EXPECT_TRUE(cancelamento.out.contains(oferecido)) << cancelamento.out.toStdString();
+    {
+        QString error;
+        ASSERT_TRUE(db::openConnection("kv-form-aviso", embeddedSettings(banco), &error)) << error.toStdString();
+        QSqlQuery q(db::connection("kv-form-aviso"));
+        ASSERT_TRUE(q.exec("select count(*) from PEDIDOVENDAS where VE_CANCELADO = 'S' and MC_CODIGO = 2"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), 1);
+        db::closeConnection("kv-form-aviso");
+        QSqlDatabase::removeDatabase("kv-form-aviso");
+    }
 }
 
 }  // namespace

@@ -37,7 +37,10 @@
 #include "users/TGeneralStatus.h"
 #include "users/forms/TFrmUsuFiles.h"
 
+#include "platform/AppPaths.h"
+
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 
 #include <exception>
@@ -102,11 +105,36 @@ QString FormToolSession::legendaDoPrograma(const QString& programa)
     return programa;
 }
 
+QStringList FormToolSession::modulos()
+{
+    return {QStringLiteral("KVMARLO"), QStringLiteral("KVFOLHA"), QStringLiteral("KVFROTA"),
+            QStringLiteral("KVM01"),   QStringLiteral("KVM02"),   QStringLiteral("KVM03"),
+            QStringLiteral("KVM07"),   QStringLiteral("ORDALO"),  QStringLiteral("DORVEL")};
+}
+
+QString FormToolSession::moduloEscolhido(const QString& argumento)
+{
+    if (!argumento.trimmed().isEmpty())
+        return argumento.trimmed().toUpper();
+    Registry registry;
+    if (registry.openKey(QStringLiteral("\\Software\\Korvane\\Global\\Formularios"), false) &&
+        registry.valueExists(QStringLiteral("Modulo"))) {
+        const QString modulo = registry.readString(QStringLiteral("Modulo")).trimmed().toUpper();
+        if (!modulo.isEmpty())
+            return modulo;
+    }
+    return QStringLiteral("KVMARLO");
+}
+
 bool FormToolSession::entrar()
 {
     users::generalStatus();
     daMoGer_ = std::make_unique<users::TDaMoGer>();
     auto login = std::make_unique<app::TfrmLogin>(*daMoGer_);
+    // The login proposes the module the tool acts for, when the workstation has it.
+    if (auto* programas = login->findChild<QComboBox*>(QStringLiteral("CoBoPrograma")))
+        if (const int i = programas->findText(moduleCode()); i >= 0)
+            programas->setCurrentIndex(i);
     daMoSig_ = std::make_unique<ui::TDaMoSig>(*daMoGer_);
     users::frmUsuFiles();
     frmDuplicado_ = std::make_unique<app::TFrmDuplicado>();

@@ -35,7 +35,15 @@ public:
     // login ("KVMARLO" -> "KvMarlo").
     static QString legendaDoPrograma(const QString& programa);
 
-    // Shows the login; true when the main connection is open afterwards.
+    // The suite's modules the tool can act for.
+    static QStringList modulos();
+    // The module the tool acts for: the one named on the command line, else
+    // the one of its settings (HKEY_CURRENT_USER\Software\Korvane\Global\
+    // Formularios, "Modulo"), else the main commercial module KVMARLO.
+    static QString moduloEscolhido(const QString& argumento);
+
+    // Shows the login (the module the tool acts for proposed as its
+    // program); true when the main connection is open afterwards.
     bool entrar();
     // Creates and shows the form; null when the name has no factory.
     QWidget* abrir(const QString& nome);

@@ -5,9 +5,14 @@
 //   korvane-form TfrmCadFormaPagto     log in, then open the form
 //   korvane-form --list                every form class, "built" beside those that open
 //   korvane-form --check TfrmCadAtividade   log in, open, print the form's name and caption, end
+//   korvane-form --module KVFOLHA TfrmTipos  act for another module of the suite (default KVMARLO,
+//                                             or the "Modulo" of its settings)
+//   korvane-form --check --do click:BtnAprovar TFrmConsultaPedidos   drive the form (see FormSteps.h)
 //
 // KORVANE_FORM_USER and KORVANE_FORM_PASSWORD log in without showing the login.
+#include "FormSteps.h"
 #include "FormToolSession.h"
+#include "platform/AppPaths.h"
 #include "db/FirebirdEnvironment.h"
 #include "platform/MessageService.h"
 #include "platform/Secrets.h"
@@ -35,6 +40,30 @@ int main(int argc, char** argv)
     const bool verificar = args.removeAll(QStringLiteral("--check")) > 0;
     QTextStream out(stdout);
     QTextStream err(stderr);
+    // Options with a value: the module acted for, and the steps of a check.
+    QString moduloPedido;
+    QStringList passos;
+    for (int i = 0; i < args.size();) {
+        const bool modulo = args[i] == QLatin1String("--module");
+        if (!modulo && args[i] != QLatin1String("--do")) {
+            ++i;
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            err << "korvane-form: " << args[i] << " needs a value\n";
+            return 2;
+        }
+        (modulo ? moduloPedido : passos.emplaceBack()) = args[i + 1];
+        args.remove(i, 2);
+    }
+    if (const QStringList errados = kv::tools::FormSteps::invalidos(passos); !errados.isEmpty()) {
+        err << "korvane-form: no such step " << errados.first() << '\n';
+        return 2;
+    }
+    if (!passos.isEmpty() && !verificar) {
+        err << "korvane-form: --do runs only with --check\n";
+        return 2;
+    }
     if (args.size() != 1) {
         err << "usage: korvane-form [--check] <form class> | --list\n";
         return 2;
@@ -57,8 +86,12 @@ int main(int argc, char** argv)
     }
 
     // A check shows no box: each one is written out and answered with its
-    // default, and a check that met one fails.
+    // default, and a check that met one fails. Its dialogs are written out
+    // and closed (after the steps they hold), never left waiting.
     int caixas = 0;
+    kv::tools::FormSteps etapas(passos, out);
+    if (verificar)
+        etapas.conduzirDialogos();
     if (verificar)
         kv::MessageService::setAnswerer([&](const kv::MessageRequest& r) {
             ++caixas;
@@ -76,6 +109,15 @@ int main(int argc, char** argv)
         err << problem << '\n';
         return 1;
     }
+    const QString modulo = kv::tools::FormToolSession::moduloEscolhido(moduloPedido);
+    if (!kv::tools::FormToolSession::modulos().contains(modulo)) {
+        err << "korvane-form: " << modulo << " is no module of the suite ("
+            << kv::tools::FormToolSession::modulos().join(QStringLiteral(", ")) << ")\n";
+        return 2;
+    }
+    // The rules keyed to the running module (the notices and NF-e e-mail
+    // offered, the module's captions) see the module the tool acts for.
+    kv::actForModule(modulo);
     kv::ui::installLookupSearchForms();
     kv::tools::FormToolSession::perguntarEmpresa() =
         !verificar && qEnvironmentVariable("KORVANE_FORM_USER").isEmpty();
@@ -87,6 +129,13 @@ int main(int argc, char** argv)
         return 2;
     if (verificar) {
         out << "opened " << form->objectName() << '\t' << form->windowTitle() << '\n';
+        out.flush();
+        if (!etapas.executar(*form)) {
+            out.flush();
+            err << "korvane-form: the step " << etapas.pendente() << " found no control or failed\n";
+            form->close();
+            return 4;
+        }
         out.flush();
         form->close();
         return caixas == 0 ? 0 : 3;

@@ -97,7 +97,7 @@ constexpr Total kOutrosTotais[] = {
     {"DBEdNF_ALQDESCONTO", "NF_ALQDESCONTO", "% Desconto Nota"},
     {"DBEdNF_VLRDESCNOTA", "NF_VLRDESCNOTA", "Desconto Nota"},
     {"DBEdNF_VLRBASEICMS", "NF_VLRBASEICMS", "Base ICMS"},
-    {"dbedtVlrIcmsRetido", "NF_VLRRETIDO", "Icms Retido"},
+    {"dbedtVlrIcmsRetido", "NF_VLRRETIDO", "Total ICMS Retido"},
     {"DBEdNF_VTOT_TRIB", "NF_VTOT_TRIB", "Total Tributação"},
     {"DBEdNF_VLRTOTALNF", "NF_VLRTOTALNF", "Valor Total Nf"},
 };
@@ -223,6 +223,20 @@ TfmNotaSaida::TfmNotaSaida(TdmNotaSaida& dm, int usuario, QWidget* parent) : QWi
     connect(BtnCancelar, &QPushButton::clicked, this, &TfmNotaSaida::BtnCancelarClick);
     connect(BtnSair, &QPushButton::clicked, this, &TfmNotaSaida::BtnSairClick);
     connect(btnImprimir, &QPushButton::clicked, this, &TfmNotaSaida::btnImprimirClick);
+    // The page's own row of item buttons acts as the grids' buttons do.
+    const std::pair<QPushButton*, void (InvoiceItemsPanel::*)()> acoesItens[] = {
+        {btnIncluirItem, &InvoiceItemsPanel::btnIncluirItensClick},
+        {btnAlterarItem, &InvoiceItemsPanel::btnAlteraItemClick},
+        {btnExcluirItem, &InvoiceItemsPanel::btnExcluirItemClick},
+    };
+    for (const auto& [b, acao] : acoesItens)
+        connect(b, &QPushButton::clicked, this, [this, acao] {
+            if (itens_)
+                (itens_->*acao)();
+            else
+                MessageService::information(legendaModulo(),
+                                            QStringLiteral("As grades de itens não estão disponíveis nesta nota."));
+        });
     connect(&dm_.QuNfSaida, &db::DataSet::stateChanged, this, [this] { DaSoPadraoStateChange(); });
     connect(&dm_.QuNfSaida, &db::DataSet::dataChanged, this, [this] { DaSoPadraoDataChange(); });
     connect(&dm_.QuNfSaida, &db::DataSet::scrolled, this, [this] { DaSoPadraoDataChange(); });
@@ -254,6 +268,8 @@ TfmNotaSaida::TfmNotaSaida(TdmNotaSaida& dm, int usuario, QWidget* parent) : QWi
     connect(grdTitulos, &QTableWidget::cellDoubleClicked, this,
             [this](int linha, int) { DBGrid3DblClick(linha); });
     connect(cabecalho_, &InvoiceHeaderPanel::carimbo5Procurado, this, &TfmNotaSaida::CarregarCarimbo5);
+
+    ligarEventosResumo();
 
     // An order spread over several invoices saves each one before the next.
     acoesPedido_.CarregarPedido = [this](int pv, int parte) { return ImportarPedido(dm_, pv, parte); };
@@ -400,6 +416,7 @@ QWidget* TfmNotaSaida::montarNota()
     connect(RxDBComboBox1, &QComboBox::activated, this, [this](int i) {
         if (dm_.QuNfSaida.isEditing())
             dm_.QuNfSaida.setValue(QStringLiteral("NF_FRETE"), RxDBComboBox1->itemData(i));
+        totaisDigitados();
     });
     t->addWidget(new QLabel(QStringLiteral("Frete"), transporte), 0, 0);
     t->addWidget(RxDBComboBox1, 0, 1, 1, 3);
@@ -562,9 +579,15 @@ QWidget* TfmNotaSaida::montarResumo()
         form->addRow(QString::fromUtf8(t.rotulo), e);
     }
     DBEdNF_VLRSUBSICMS = campo(totais, "DBEdNF_VLRSUBSICMS", "NF_VLRSUBSICMS");
-    form->addRow(QStringLiteral("Valor Subst."), DBEdNF_VLRSUBSICMS);
+    form->addRow(QStringLiteral("Total ICMS Subs"), DBEdNF_VLRSUBSICMS);
     for (const Total& t : kOutrosTotais)
         form->addRow(QString::fromUtf8(t.rotulo), campo(totais, t.nome, t.coluna));
+    DBEdNF_ALQDESCONTO = totais->findChild<QLineEdit*>(QStringLiteral("DBEdNF_ALQDESCONTO"));
+    DBEdNF_VLRDESCNOTA = totais->findChild<QLineEdit*>(QStringLiteral("DBEdNF_VLRDESCNOTA"));
+    DBEdNF_VLRTOTALNF = totais->findChild<QLineEdit*>(QStringLiteral("DBEdNF_VLRTOTALNF"));
+    dbedtVlrIcmsRetido = totais->findChild<QLineEdit*>(QStringLiteral("dbedtVlrIcmsRetido"));
+    DBCheckBox2 = marca(totais, "DBCheckBox2", "Total digitado", "NF_ALTVALORTOTAL");
+    form->addRow(QString(), DBCheckBox2);
     layout->addWidget(totais, 2);
     return pagina;
 }
@@ -891,6 +914,7 @@ void TfmNotaSaida::DaSoPadraoDataChange()
         e->setStyleSheet(somenteLeitura ? QStringLiteral("background: palette(button);") : QString());
     }
     DBEdNF_VLRSUBSICMS->setStyleSheet(somenteLeitura ? QStringLiteral("background: palette(button);") : QString());
+    DBCheckBox2Click();
     if (!h.isEditing())
         MostrarSituacao();
     // The reference page that the invoice's boxes call for.
@@ -1506,6 +1530,8 @@ void TfmNotaSaida::PaCoPadraoChange(int aba)
     }
     if (PaCoPadrao->widget(aba) == TaShItens && btnIncluirItem->isEnabled())
         btnIncluirItem->setFocus();
+    if (PaCoPadrao->widget(aba) == TaShResumo)
+        TaResumoShow();
 }
 
 void TfmNotaSaida::carimboDeixado(int carimbo, bool ignorarValidacao)

@@ -98,6 +98,11 @@ public:
     // "Resumo de Nota Fiscal": the fourteen computed totals first.
     std::vector<QLineEdit*> totaisCalculados;
     QLineEdit* DBEdNF_VLRSUBSICMS = nullptr;
+    // The discount as a rate and as a value, the invoice total, the ICMS
+    // withheld, and "Total digitado" (DBCheckBox2), which lets the total be typed.
+    QLineEdit *DBEdNF_ALQDESCONTO = nullptr, *DBEdNF_VLRDESCNOTA = nullptr, *DBEdNF_VLRTOTALNF = nullptr,
+              *dbedtVlrIcmsRetido = nullptr;
+    QCheckBox* DBCheckBox2 = nullptr;
     QTableWidget* grdTributacao = nullptr;
     QLabel* lbTitulosPedido = nullptr;  // the order's titles the invoice stands on
     QPlainTextEdit* mmCarimbo5 = nullptr;
@@ -143,6 +148,16 @@ public slots:
     void dbmDadosADDExit();
     void DBCL_ESTKeyDown(QKeyEvent* event);
     void DaSoItensStateChange();
+    // The summary's field events: each recomputes what the typed value changes.
+    void DBEdit66Exit();           // discount rate
+    void DBEdit67Exit();           // discount value
+    void DBEdit2Exit();            // ICMS base
+    void DBEdit32Exit();           // ICMS value
+    void DBCheckBox2Click();       // the total typed by hand
+    void DBEdit68Change();         // the total changed while it cannot be typed
+    void DaSoNfItensDataChange();  // the withheld and ST ICMS edits
+    void TaResumoShow();
+    void totaisDigitados();        // freight, insurance, other expenses and freight terms
     void carimboDeixado(int carimbo, bool ignorarValidacao);
     // The reference boxes and edits.
     void dbckComplementarClick(bool marcado);
@@ -170,9 +185,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool recalculandoPisCofins_ = false;
     QWidget* montarNota();
     QWidget* montarItens();
     QWidget* montarResumo();
+    void ligarEventosResumo();
     QWidget* montarFinanceiro();
     QWidget* montarNFe();
     QLineEdit* campo(QWidget* pai, const char* nome, const char* coluna, bool somenteLeitura = false);

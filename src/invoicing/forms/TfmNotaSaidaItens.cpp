@@ -3,11 +3,14 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/DataSet.h"
 #include "db/forms/FieldBinder.h"
+#include "invoicing/CabecalhoLeitura.h"
 #include "invoicing/CamposNota.h"
 #include "invoicing/TdmNotaSaida.h"
 #include "invoicing/forms/TFrm_ObsItemNotaSaida.h"
 #include "platform/gui/ModalRunner.h"
 #include "common/BusinessLookups.h"
+#include "ui/forms/CampoPesquisa.h"
+#include "ui/forms/TaxCodeSearches.h"
 #include "ui/forms/IgnorarValidacao.h"
 #include "ui/forms/SearchPresetRunner.h"
 
@@ -194,6 +197,16 @@ TfmNotaSaidaItens::TfmNotaSaidaItens(TdmNotaSaida& dm, QWidget* parent, ItemNota
     campo(d, 6, 1, "dbeDifal", QStringLiteral("Valor ICMS de partilha para UF do remetente"), "VLR_DIFAL");
     d->setRowStretch(8, 1);
     abas_->addTab(abaDifal_, QStringLiteral("ICMS Oper. Interestadual"));
+
+    // Each searchable code has its search button (its name with "btn" for
+    // "dbe") and F2.
+    for (const char* n : {"dbeDivisao", "edCfop", "dbeProduto", "dbeRtIcms", "dbeCest", "dbeRtIpi",
+                          "dbeEnquadramento", "dbePis", "dbeCofins"}) {
+        const QString nome = QString::fromLatin1(n);
+        QString botao = nome;
+        botao.replace(QLatin1String("dbe"), QLatin1String("btn")).replace(QLatin1String("edCfop"), QLatin1String("btnCfop"));
+        ui::adicionarPesquisa(edit(nome), botao, [this, nome] { pesquisar(nome); });
+    }
 
     auto* botoes = new QHBoxLayout;
     btnObservacoes_ = new QPushButton(QStringLiteral("&Observações"), this);
@@ -563,7 +576,17 @@ void TfmNotaSaidaItens::pesquisar(const QString& nome)
         ui::PesquisaNaturezaOperacao(QStringLiteral("TfrmCadNfop"), codigo, registro);
         item_.NaturezaAlterada = true;
     } else if (nome == QLatin1String("dbeRtIcms")) {
-        ui::PesquisaSituacaoTributariaICMS(QString(), codigo, registro);
+        if (EmpresaDoSimples(configuracaoEmpresa().CECODEMP))
+            codigo = ui::PesquisaTributacaoIcmsSimples();
+        else
+            ui::PesquisaSituacaoTributariaICMS(QString(), codigo, registro);
+    } else if (nome == QLatin1String("dbeRtIpi")) {
+        // A return to a supplier takes the entry situations.
+        codigo = ui::PesquisaTributacaoIpi(dm_.formulario.tela.tipoParceiro == 1);
+    } else if (nome == QLatin1String("dbeEnquadramento")) {
+        codigo = ui::PesquisaEnquadramentoIpi();
+    } else if (nome == QLatin1String("dbeCest")) {
+        codigo = ui::PesquisaCest();
     } else if (nome == QLatin1String("dbePis") || nome == QLatin1String("dbeCofins")) {
         ui::PesquisaSituacaoTributariaPisCofins(QString(), codigo, registro);
     } else if (nome == QLatin1String("dbeDivisao")) {
@@ -632,7 +655,15 @@ void TfmNotaSaidaItens::gravar()
 void TfmNotaSaidaItens::cancelar()
 {
     item_.Cancelar();
-    reject();
+    QDialog::reject();
+}
+
+void TfmNotaSaidaItens::reject()
+{
+    // A form closed without its buttons leaves no half-made item behind.
+    if (item_.itens().isEditing())
+        item_.Cancelar();
+    QDialog::reject();
 }
 
 void TfmNotaSaidaItens::observacoes()

@@ -51,6 +51,9 @@ public:
     // An edit by its component name (tests and the grids).
     QLineEdit* edit(const QString& nome) const { return edits_.value(nome); }
 
+    // Esc and the window's close cancel a pending item as "&Cancelar" does.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,22 +1,11 @@
 #include "registries/forms/ProductTaxSearches.h"
 
-#include "db/DataSet.h"
-#include "registries/TaxSituationLookups.h"
 #include "ui/forms/SearchPresetRunner.h"
-#include "ui/forms/TfgpPesqQ.h"
+#include "ui/forms/TaxCodeSearches.h"
 
 namespace kv::registries {
 
 namespace {
-
-QString pesquisarSql(const QString& tabela, const QString& chave, const QString& titulo, const QString& sql)
-{
-    db::DataSet lista;
-    QString escolhida, empresaLinha;
-    ui::TfgpPesqQ::PesquisarSQL(&lista, QString(), tabela, chave, titulo, sql, QString(), escolhida,
-                                empresaLinha, 29, QStringLiteral("CECODEMP"));
-    return escolhida.trimmed();
-}
 
 QString codigoDoPreset(const char* rotina)
 {
@@ -28,15 +17,12 @@ QString codigoDoPreset(const char* rotina)
 
 QString PesquisaCest()
 {
-    return pesquisarSql(QStringLiteral("TAB_CEST"), QStringLiteral("COD_CEST"), QStringLiteral("CEST"),
-                        TaxSituationLookups::sqlPesquisaCest());
+    return ui::PesquisaCest();
 }
 
 QString PesquisaEnquadramentoIpi()
 {
-    return pesquisarSql(QStringLiteral("TAB_ENQUADRAMENTO_IPI"), QStringLiteral("EN_CODIGO"),
-                        QStringLiteral("Enquadramento IPI"),
-                        TaxSituationLookups::sqlPesquisaEnquadramentoIpi());
+    return ui::PesquisaEnquadramentoIpi();
 }
 
 QString PesquisaIcmsTribCompra()

@@ -77,10 +77,10 @@ void installSalesForms()
     ui::RegisterForms::addEntryPoint<TFrmConsultaPedidos>(QStringLiteral("TFrmConsultaPedidos"),
                                                           [](const ui::MenuRights&) { return new TFrmConsultaPedidos; });
     ui::RegisterForms::Entry niveis;
-    niveis.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmCadNivel; };
+    niveis.create = [](const ui::MenuRights& direitos) -> QWidget* { return new TfrmCadNivel(direitos); };
     ui::RegisterForms::add(QStringLiteral("TfrmCadNivel"), niveis);
     ui::RegisterForms::Entry motivos;
-    motivos.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmCadMotivoCancel; };
+    motivos.create = [](const ui::MenuRights& direitos) -> QWidget* { return new TFrmCadMotivoCancel(direitos); };
     ui::RegisterForms::add(QStringLiteral("TFrmCadMotivoCancel"), motivos);
     ui::RegisterForms::Entry comissoes;
     comissoes.create = [](const ui::MenuRights&) -> QWidget* { return new TPrintRltComissoes; };

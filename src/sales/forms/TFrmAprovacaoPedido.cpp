@@ -6,6 +6,8 @@
 #include "sales/OrderNotice.h"
 #include "sales/OrderValues.h"
 #include "sales/forms/TfmGeraFinacReceber.h"
+#include "ui/forms/CampoPesquisa.h"
+#include "ui/forms/SearchPresetRunner.h"
 #include "users/TConfigModulos.h"
 
 #include <QFormLayout>
@@ -146,7 +148,9 @@ void TFrmAprovacaoPedido::montar()
     botoes->addWidget(sair);
     raiz->addLayout(botoes);
     resize(640, 520);
+    aprovador_->setObjectName(QStringLiteral("Mask_Gerente"));
     connect(aprovador_, &QLineEdit::editingFinished, this, [this] { Mask_GerenteExit(); });
+    ui::adicionarPesquisa(aprovador_, QStringLiteral("SpGerenteVendas"), [this] { SpGerenteVendasClick(); });
     connect(produtos_, &QTableWidget::cellChanged, this, [this](int, int c) {
         if (c == 3)
             RecalcularPedido();
@@ -217,6 +221,19 @@ bool TFrmAprovacaoPedido::Mask_GerenteExit()
     if (aprovador_->isEnabled())
         aprovador_->setFocus();
     return false;
+}
+
+void TFrmAprovacaoPedido::SpGerenteVendasClick()
+{
+    if (!pedido_ || !aprovador_->isEnabled())
+        return;
+    // The approvers of the order's company; the sellers' registry adds one.
+    QString codigo, registro;
+    ui::PesquisaGerenteVendasEmpresa(QStringLiteral("TfrmCadVendedores"), codigo, pedido_->empresa, registro);
+    if (codigo.trimmed().isEmpty())
+        return;
+    aprovador_->setText(codigo.trimmed());
+    Mask_GerenteExit();
 }
 
 void TFrmAprovacaoPedido::BtnGravarClick()

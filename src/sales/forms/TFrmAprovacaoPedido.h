@@ -46,6 +46,8 @@ public:
     QPushButton* botaoRetirar() const { return retirar_; }
 
     bool Mask_GerenteExit();
+    // F2 in the approver's code or its search button: the company's approvers.
+    void SpGerenteVendasClick();
     void RecalcularPedido();
     void BtnGravarClick();    // "&Aprovar"
     void TBtnExcluirClick();  // "Cancelar Aprovação"

@@ -5,6 +5,8 @@
 #include "sales/OrderCancellation.h"
 #include "sales/OrderNotice.h"
 #include "sales/OrderValues.h"
+#include "ui/forms/CampoPesquisa.h"
+#include "ui/forms/SearchPresetRunner.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -58,6 +60,10 @@ TFrmCancelaPedido::TFrmCancelaPedido(const OrderStepInput& entrada, QWidget* par
     botoes->addWidget(sair);
     raiz->addLayout(botoes);
     resize(520, 300);
+    responsavel_->setObjectName(QStringLiteral("Mask_Gerente"));
+    motivo_->setObjectName(QStringLiteral("edMotivo"));
+    ui::adicionarPesquisa(responsavel_, QStringLiteral("SpGerenteVendas"), [this] { SpGerenteVendasClick(); });
+    ui::adicionarPesquisa(motivo_, QStringLiteral("SpeedButton1"), [this] { SpeedButton1Click(); });
     connect(responsavel_, &QLineEdit::editingFinished, this, &TFrmCancelaPedido::Mask_GerenteExit);
     connect(motivo_, &QLineEdit::editingFinished, this, &TFrmCancelaPedido::edMotivoExit);
     connect(cancelar_, &QPushButton::clicked, this, &TFrmCancelaPedido::BtnGravarClick);
@@ -95,6 +101,28 @@ void TFrmCancelaPedido::edMotivoExit()
     descricaoMotivo_->setText(OrderCancellation::descricaoMotivo(motivo_->text()).value_or(QString()));
     if (cancelar_->isEnabled())
         cancelar_->setFocus();
+}
+
+void TFrmCancelaPedido::SpGerenteVendasClick()
+{
+    if (!responsavel_->isEnabled())
+        return;
+    QString codigo, registro;
+    ui::PesquisaGerenteVendas(QStringLiteral("TfrmCadVendedores"), codigo, registro);
+    if (codigo.trimmed().isEmpty())
+        return;
+    responsavel_->setText(codigo.trimmed());
+    Mask_GerenteExit();
+}
+
+void TFrmCancelaPedido::SpeedButton1Click()
+{
+    QString codigo, registro;
+    ui::PesquisaMotivoCancelamento(QStringLiteral("TFrmCadMotivoCancel"), codigo, registro);
+    if (codigo.trimmed().isEmpty())
+        return;
+    motivo_->setText(codigo.trimmed());
+    edMotivoExit();
 }
 
 void TFrmCancelaPedido::BtnGravarClick()

@@ -27,6 +27,9 @@ public:
 
     void Mask_GerenteExit();
     void edMotivoExit();
+    // F2 or the search buttons: the sales managers, the cancellation reasons.
+    void SpGerenteVendasClick();
+    void SpeedButton1Click();
     void BtnGravarClick();    // "&Cancelar"
     void TBtnExcluirClick();  // "E&xcluir": takes the approval away
 

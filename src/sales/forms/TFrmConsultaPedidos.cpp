@@ -204,6 +204,7 @@ void TFrmConsultaPedidos::montar()
     valorInicial_->hide();
     valorFinal_->hide();
     nivel_ = new QComboBox(this);
+    nivel_->setObjectName(QStringLiteral("rxDblNivel"));
     nivel_->setMinimumWidth(180);
     int col = 0;
     auto rotulo = [&](const QString& t, QWidget* w, int linha) {

@@ -1,3 +1,4 @@
+#include "sales/OrderCancellation.h"
 #include "sales/forms/TfmCadPedidoVendas.h"
 
 #include "common/ConfiguracaoEmpresa.h"
@@ -963,8 +964,13 @@ void TfmCadPedidoVendas::mostrarDocumento()
         gerente ? QStringLiteral("%1 %2").arg(gerente->codigo).arg(gerente->nome) : QString();
     if (textOf(h, QStringLiteral("VE_CANCELADO")) == QLatin1String("S")) {
         lbAprovacao->setStyleSheet(QStringLiteral("color: red"));
+        // The reason is shown when the order keeps one.
+        QString motivo;
+        if (!h.value(QStringLiteral("MC_CODIGO")).isNull())
+            motivo = OrderCancellation::descricaoMotivo(textOf(h, QStringLiteral("MC_CODIGO"))).value_or(QString());
         lbAprovacao->setText(QStringLiteral("CANCELADO %1   CANCELADO POR %2")
-                                 .arg(dataTexto(h.value(QStringLiteral("VE_DTACANCELAMENTO"))), nomeGerente));
+                                 .arg(dataTexto(h.value(QStringLiteral("VE_DTACANCELAMENTO"))), nomeGerente) +
+                             (motivo.trimmed().isEmpty() ? QString() : QStringLiteral("   MOTIVO ") + motivo.trimmed()));
     } else {
         lbAprovacao->setStyleSheet(QString());
         const QString data = dataTexto(h.value(QStringLiteral("PV_DTAAPROVACAO")));

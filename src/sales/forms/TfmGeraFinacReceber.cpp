@@ -4,6 +4,8 @@
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
 #include "sales/OrderValues.h"
+#include "ui/forms/CampoPesquisa.h"
+#include "ui/forms/SearchPresetRunner.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -208,10 +210,40 @@ TfmParcReceber::TfmParcReceber(const OrderInstalment& parcela, const QString& em
         if (on)
             tipo_->setFocus();
     });
+    tipo_->setObjectName(QStringLiteral("MaTP_REGISTRO"));
+    conta_->setObjectName(QStringLiteral("EdConta"));
+    ui::adicionarPesquisa(tipo_, QStringLiteral("SpTipo"), [this] { SpTipoClick(); });
+    ui::adicionarPesquisa(conta_, QStringLiteral("SpConta"), [this] { SpContaClick(); });
     connect(tipo_, &QLineEdit::editingFinished, this, [this] { MaTP_REGISTROExit(); });
     connect(conta_, &QLineEdit::editingFinished, this, [this] { EdContaExit(); });
     connect(gravar, &QPushButton::clicked, this, &TfmParcReceber::BtnGravarClick);
     connect(sair, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfmParcReceber::SpTipoClick()
+{
+    // The title types of the current company; the types' registry adds one.
+    QString codigo, registro;
+    ui::PesquisaTipo(QStringLiteral("TfrmTipos"), codigo, empresa_, QStringLiteral("S"), registro);
+    // The search answers the key with its company ("81 - 0001").
+    const int chave = registro.section(QLatin1Char(' '), 0, 0).toInt();
+    if (chave <= 0)
+        return;
+    const std::optional<QString> escolhido = OrderInstalments::codigoDoTipo(chave);
+    if (!escolhido)
+        return;
+    tipo_->setText(*escolhido);
+    MaTP_REGISTROExit();
+}
+
+void TfmParcReceber::SpContaClick()
+{
+    QString codigo, registro;
+    ui::PesquisaContaCorrente(QStringLiteral("TfrmCadCCorrente"), codigo, registro);
+    if (codigo.trimmed().isEmpty())
+        return;
+    conta_->setText(codigo.trimmed());
+    EdContaExit();
 }
 
 bool TfmParcReceber::MaTP_REGISTROExit()

@@ -72,6 +72,9 @@ public:
 
     bool MaTP_REGISTROExit();
     bool EdContaExit();
+    // F2 or the search buttons: the company's title types, the bank accounts.
+    void SpTipoClick();
+    void SpContaClick();
     void BtnGravarClick();
 
 private:

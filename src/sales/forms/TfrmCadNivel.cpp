@@ -3,6 +3,7 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "platform/MessageService.h"
 #include "sales/OrderCancellation.h"
+#include "ui/forms/SearchPresetRunner.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -33,7 +34,7 @@ QPushButton* botao(QHBoxLayout* barra, const QString& texto, QWidget* parent)
 
 }  // namespace
 
-TfrmCadNivel::TfrmCadNivel(QWidget* parent) : QWidget(parent)
+TfrmCadNivel::TfrmCadNivel(const users::Rights& direitos, QWidget* parent) : QWidget(parent), direitos_(direitos)
 {
     setObjectName(QStringLiteral("frmCadNivel"));
     setWindowTitle(QStringLiteral("Nível de Aprovação do Pedido"));
@@ -42,6 +43,7 @@ TfrmCadNivel::TfrmCadNivel(QWidget* parent) : QWidget(parent)
     incluir_ = botao(barra, QStringLiteral("&Incluir"), this);
     editar_ = botao(barra, QStringLiteral("&Editar"), this);
     excluir_ = botao(barra, QStringLiteral("E&xcluir"), this);
+    localizar_ = botao(barra, QStringLiteral("&Localizar"), this);
     gravar_ = botao(barra, QStringLiteral("&Gravar"), this);
     cancelar_ = botao(barra, QStringLiteral("&Cancelar"), this);
     barra->addStretch();
@@ -99,6 +101,7 @@ TfrmCadNivel::TfrmCadNivel(QWidget* parent) : QWidget(parent)
     connect(incluir_, &QPushButton::clicked, this, &TfrmCadNivel::TBtnIncluirClick);
     connect(editar_, &QPushButton::clicked, this, &TfrmCadNivel::TBtnEditarClick);
     connect(excluir_, &QPushButton::clicked, this, &TfrmCadNivel::TBtnExcluirClick);
+    connect(localizar_, &QPushButton::clicked, this, &TfrmCadNivel::TBtnLocalizarClick);
     connect(gravar_, &QPushButton::clicked, this, &TfrmCadNivel::BtnGravarClick);
     connect(cancelar_, &QPushButton::clicked, this, &TfrmCadNivel::BtnCancelarClick);
     connect(sair_, &QPushButton::clicked, this, &QWidget::close);
@@ -146,9 +149,10 @@ void TfrmCadNivel::mostrar()
 void TfrmCadNivel::habilitar()
 {
     const bool fixo = ApprovalLevels::nivelFixo(nivel_.nivel);
-    incluir_->setEnabled(!editando_);
-    editar_->setEnabled(!editando_ && nivel_.registro > 0);
-    excluir_->setEnabled(!editando_ && nivel_.registro > 0 && !fixo);
+    incluir_->setEnabled(!editando_ && direitos_.Incluir);
+    editar_->setEnabled(!editando_ && nivel_.registro > 0 && direitos_.Editar);
+    excluir_->setEnabled(!editando_ && nivel_.registro > 0 && !fixo && direitos_.Excluir);
+    localizar_->setEnabled(!editando_ && direitos_.Localizar);
     gravar_->setEnabled(editando_);
     cancelar_->setEnabled(editando_);
     sair_->setEnabled(!editando_);
@@ -188,6 +192,8 @@ void TfrmCadNivel::lerCampos()
 
 void TfrmCadNivel::TBtnIncluirClick()
 {
+    if (!direitos_.Incluir)
+        return;
     try {
         nivel_ = ApprovalLevels::novoNivel();
     } catch (const std::exception& e) {
@@ -201,6 +207,8 @@ void TfrmCadNivel::TBtnIncluirClick()
 
 void TfrmCadNivel::TBtnEditarClick()
 {
+    if (!direitos_.Editar)
+        return;
     if (nivel_.registro <= 0)
         return;
     editando_ = true;
@@ -233,6 +241,8 @@ void TfrmCadNivel::BtnCancelarClick()
 
 void TfrmCadNivel::TBtnExcluirClick()
 {
+    if (!direitos_.Excluir)
+        return;
     if (nivel_.registro <= 0 || ApprovalLevels::nivelFixo(nivel_.nivel))
         return;
     if (MessageService::question(modulo(), QStringLiteral("Deseja realmente excluir este registro?")) !=
@@ -246,6 +256,16 @@ void TfrmCadNivel::TBtnExcluirClick()
     }
     LocalizarRegistro(0);
     mostrarOrdem();
+}
+
+void TfrmCadNivel::TBtnLocalizarClick()
+{
+    if (!direitos_.Localizar || editando_)
+        return;
+    QString codigo, registro;
+    ui::PesquisaNivel(QString(), codigo, registro);
+    if (!registro.trimmed().isEmpty())
+        LocalizarRegistro(registro.trimmed().toInt());
 }
 
 void TfrmCadNivel::mostrarOrdem()
@@ -295,7 +315,8 @@ void TfrmCadNivel::BtnMenosClick()
     mostrarOrdem();
 }
 
-TFrmCadMotivoCancel::TFrmCadMotivoCancel(QWidget* parent) : QWidget(parent)
+TFrmCadMotivoCancel::TFrmCadMotivoCancel(const users::Rights& direitos, QWidget* parent)
+    : QWidget(parent), direitos_(direitos)
 {
     setObjectName(QStringLiteral("FrmCadMotivoCancel"));
     setWindowTitle(QStringLiteral("Motivo de Cancelamento"));
@@ -304,6 +325,7 @@ TFrmCadMotivoCancel::TFrmCadMotivoCancel(QWidget* parent) : QWidget(parent)
     incluir_ = botao(barra, QStringLiteral("&Incluir"), this);
     editar_ = botao(barra, QStringLiteral("&Editar"), this);
     excluir_ = botao(barra, QStringLiteral("E&xcluir"), this);
+    localizar_ = botao(barra, QStringLiteral("&Localizar"), this);
     gravar_ = botao(barra, QStringLiteral("&Gravar"), this);
     cancelar_ = botao(barra, QStringLiteral("&Cancelar"), this);
     barra->addStretch();
@@ -324,6 +346,7 @@ TFrmCadMotivoCancel::TFrmCadMotivoCancel(QWidget* parent) : QWidget(parent)
     connect(incluir_, &QPushButton::clicked, this, &TFrmCadMotivoCancel::TBtnIncluirClick);
     connect(editar_, &QPushButton::clicked, this, &TFrmCadMotivoCancel::TBtnEditarClick);
     connect(excluir_, &QPushButton::clicked, this, &TFrmCadMotivoCancel::TBtnExcluirClick);
+    connect(localizar_, &QPushButton::clicked, this, &TFrmCadMotivoCancel::TBtnLocalizarClick);
     connect(gravar_, &QPushButton::clicked, this, &TFrmCadMotivoCancel::BtnGravarClick);
     connect(cancelar_, &QPushButton::clicked, this, &TFrmCadMotivoCancel::BtnCancelarClick);
     connect(sair, &QPushButton::clicked, this, &QWidget::close);
@@ -349,9 +372,10 @@ void TFrmCadMotivoCancel::mostrarLista()
 
 void TFrmCadMotivoCancel::habilitar()
 {
-    incluir_->setEnabled(!editando_);
-    editar_->setEnabled(!editando_ && codigo_ > 0);
-    excluir_->setEnabled(!editando_ && codigo_ > 0);
+    incluir_->setEnabled(!editando_ && direitos_.Incluir);
+    editar_->setEnabled(!editando_ && codigo_ > 0 && direitos_.Editar);
+    excluir_->setEnabled(!editando_ && codigo_ > 0 && direitos_.Excluir);
+    localizar_->setEnabled(!editando_ && direitos_.Localizar);
     gravar_->setEnabled(editando_);
     cancelar_->setEnabled(editando_);
     descricao_->setEnabled(editando_);
@@ -374,8 +398,20 @@ void TFrmCadMotivoCancel::LocalizarMotivo(int codigo)
     habilitar();
 }
 
+void TFrmCadMotivoCancel::TBtnLocalizarClick()
+{
+    if (!direitos_.Localizar || editando_)
+        return;
+    QString codigo, registro;
+    ui::PesquisaMotivoCancelamento(QString(), codigo, registro);
+    if (!codigo.trimmed().isEmpty())
+        LocalizarMotivo(codigo.trimmed().toInt());
+}
+
 void TFrmCadMotivoCancel::TBtnIncluirClick()
 {
+    if (!direitos_.Incluir)
+        return;
     try {
         codigo_ = OrderCancellation::proximoCodigoMotivo();
     } catch (const std::exception& e) {
@@ -391,6 +427,8 @@ void TFrmCadMotivoCancel::TBtnIncluirClick()
 
 void TFrmCadMotivoCancel::TBtnEditarClick()
 {
+    if (!direitos_.Editar)
+        return;
     if (codigo_ <= 0)
         return;
     editando_ = true;
@@ -422,6 +460,8 @@ void TFrmCadMotivoCancel::BtnCancelarClick()
 
 void TFrmCadMotivoCancel::TBtnExcluirClick()
 {
+    if (!direitos_.Excluir)
+        return;
     if (codigo_ <= 0)
         return;
     if (MessageService::question(QStringLiteral("KvMarlo"), QStringLiteral("Deseja excluir o registro?")) !=

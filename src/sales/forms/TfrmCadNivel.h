@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sales/ApprovalLevels.h"
+#include "users/Rights.h"
 
 #include <QWidget>
 
@@ -18,7 +19,10 @@ namespace kv::sales {
 class TfrmCadNivel : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmCadNivel(QWidget* parent = nullptr);
+    // The buttons follow the user's rights on the form's menu item.
+    explicit TfrmCadNivel(const users::Rights& direitos, QWidget* parent = nullptr);
+    // "&Localizar": the level search, the chosen level shown.
+    void TBtnLocalizarClick();
 
     void LocalizarRegistro(int registro);
     void TBtnIncluirClick();
@@ -54,6 +58,8 @@ private:
 
     ApprovalLevel nivel_;
     bool editando_ = false;
+    users::Rights direitos_;
+    QPushButton* localizar_ = nullptr;
     QList<ApprovalLevel> lista_;
     QTabWidget* abas_ = nullptr;
     QLineEdit* numero_ = nullptr;
@@ -80,7 +86,9 @@ private:
 class TFrmCadMotivoCancel : public QWidget {
     Q_OBJECT
 public:
-    explicit TFrmCadMotivoCancel(QWidget* parent = nullptr);
+    explicit TFrmCadMotivoCancel(const users::Rights& direitos, QWidget* parent = nullptr);
+    // "&Localizar": the reason search, the chosen reason shown.
+    void TBtnLocalizarClick();
 
     void LocalizarMotivo(int codigo);
     void TBtnIncluirClick();
@@ -100,6 +108,8 @@ private:
 
     int codigo_ = 0;
     bool editando_ = false;
+    users::Rights direitos_;
+    QPushButton* localizar_ = nullptr;
     QLineEdit* codigoEdit_ = nullptr;
     QLineEdit* descricao_ = nullptr;
     QListWidget* lista_ = nullptr;

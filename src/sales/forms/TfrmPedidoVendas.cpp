@@ -4,7 +4,9 @@
 #include "common/ProductCodes.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
+#include "tax/TCalculaNF.h"
 #include "sales/OlderOrderSave.h"
+#include "sales/OlderOrderTaxes.h"
 #include "sales/OlderOrderValues.h"
 #include "sales/OrderItemRules.h"
 #include "sales/OrderLookups.h"
@@ -674,6 +676,19 @@ bool TfrmPedidoVendas::coletarItens(QTableWidget* g, bool servico, QList<OrderRo
                    numeroDigitado(comissao.isEmpty() ? EdComissao[0]->text() : comissao));
         setDecimal(item, QStringLiteral("IT_VLRCOMISSAO"), numeroDigitado(celula(g, r, ColComissao)));
         item.insert(QStringLiteral("IT_STATUS"), celula(g, r, ColStatus).left(1));
+        if (!servico && avisar) {
+            // The product's tax situations, rates and values from the shared calculator.
+            try {
+                const OrderRow tributos = tributacaoItemAntigo(registro, decimalOf(item, QStringLiteral("IT_QUANTIDADE")),
+                                                               decimalOf(item, QStringLiteral("IT_VLRUNITARIO")));
+                for (auto t = tributos.cbegin(); t != tributos.cend(); ++t)
+                    item.insert(t.key(), t.value());
+            } catch (const tax::TributacaoNaoEncontrada& e) {
+                MessageService::warning(QStringLiteral("AVISO"), QString::fromUtf8(e.what()));
+                g->setCurrentCell(r, ColCodigo);
+                return false;
+            }
+        }
         if (!servico)
             setDecimal(item, QStringLiteral("IT_ALQIPI"), p->aliquotaIpi);
         calcularItemPedidoAntigo(item);

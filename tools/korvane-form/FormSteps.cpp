@@ -1,0 +1,177 @@
+#include "FormSteps.h"
+
+#include "platform/gui/ModalRunner.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTextStream>
+#include <QWidget>
+
+namespace kv::tools {
+
+namespace {
+
+const QStringList kAcoes = {QStringLiteral("click"), QStringLiteral("check"), QStringLiteral("type"),
+                            QStringLiteral("choose"), QStringLiteral("row")};
+
+struct Passo {
+    QString acao, nome, valor;
+};
+
+Passo lerPasso(const QString& texto)
+{
+    Passo p;
+    p.acao = texto.section(QLatin1Char(':'), 0, 0);
+    const QString resto = texto.section(QLatin1Char(':'), 1);
+    p.nome = resto.section(QLatin1Char('='), 0, 0);
+    p.valor = resto.section(QLatin1Char('='), 1);
+    return p;
+}
+
+template <typename T> T* achar(QWidget& janela, const QString& nome)
+{
+    if (janela.objectName() == nome)
+        if (auto* w = qobject_cast<T*>(&janela))
+            return w;
+    return janela.findChild<T*>(nome);
+}
+
+// A button by its name, or by its caption without the shortcut mark
+// ("Concluída" for a radio button that has no name).
+QAbstractButton* acharBotao(QWidget& janela, const QString& nome)
+{
+    if (auto* b = achar<QAbstractButton>(janela, nome))
+        return b;
+    for (QAbstractButton* b : janela.findChildren<QAbstractButton*>())
+        if (b->text().remove(QLatin1Char('&')) == nome)
+            return b;
+    return nullptr;
+}
+
+// A clerk reaches only the controls he sees enabled.
+bool alcancavel(QWidget* w, const QString& nome, QTextStream& saida)
+{
+    if (w->isEnabled())
+        return true;
+    saida << "korvane-form: " << nome << " is disabled\n";
+    return false;
+}
+
+}  // namespace
+
+FormSteps::FormSteps(const QStringList& passos, QTextStream& saida) : passos_(passos), saida_(saida) {}
+
+QStringList FormSteps::invalidos(const QStringList& passos)
+{
+    QStringList errados;
+    for (const QString& texto : passos) {
+        const Passo p = lerPasso(texto);
+        if (!kAcoes.contains(p.acao) || p.nome.isEmpty() || !texto.contains(QLatin1Char(':')))
+            errados << texto;
+    }
+    return errados;
+}
+
+QString FormSteps::pendente() const
+{
+    if (falhou_)
+        return passoFalho_;
+    return proximo_ < passos_.size() ? passos_[proximo_] : QString();
+}
+
+bool FormSteps::executar(QWidget& janela)
+{
+    while (proximo_ < passos_.size() && !falhou_) {
+        bool encontrado = false;
+        const QString passo = passos_[proximo_];
+        if (!executarUm(janela, passo, encontrado)) {
+            falhou_ = true;
+            passoFalho_ = passo;
+            return false;
+        }
+        if (!encontrado)
+            return false;
+        QApplication::processEvents();
+    }
+    return !falhou_;
+}
+
+bool FormSteps::executarUm(QWidget& janela, const QString& texto, bool& encontrado)
+{
+    const Passo p = lerPasso(texto);
+    if (p.acao == QLatin1String("click") || p.acao == QLatin1String("check")) {
+        auto* b = acharBotao(janela, p.nome);
+        if (!(encontrado = b != nullptr))
+            return true;
+        ++proximo_;
+        if (!alcancavel(b, p.nome, saida_))
+            return false;
+        // A box already checked is left as it is by "check".
+        if (p.acao == QLatin1String("check") && b->isCheckable() && b->isChecked())
+            return true;
+        b->click();
+        return true;
+    }
+    if (p.acao == QLatin1String("type")) {
+        auto* e = achar<QLineEdit>(janela, p.nome);
+        if (!(encontrado = e != nullptr))
+            return true;
+        ++proximo_;
+        if (!alcancavel(e, p.nome, saida_))
+            return false;
+        e->setFocus();
+        e->selectAll();
+        e->insert(p.valor);
+        emit e->textEdited(e->text());
+        emit e->editingFinished();
+        return true;
+    }
+    if (p.acao == QLatin1String("choose")) {
+        auto* c = achar<QComboBox>(janela, p.nome);
+        if (!(encontrado = c != nullptr))
+            return true;
+        ++proximo_;
+        if (!alcancavel(c, p.nome, saida_))
+            return false;
+        const int i = c->findText(p.valor);
+        if (i < 0) {
+            saida_ << "korvane-form: " << p.nome << " offers no " << p.valor << '\n';
+            return false;
+        }
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+        return true;
+    }
+    auto* v = achar<QAbstractItemView>(janela, p.nome);
+    if (!(encontrado = v != nullptr))
+        return true;
+    ++proximo_;
+    const int linha = p.valor.toInt();
+    if (!v->model() || linha < 0 || linha >= v->model()->rowCount()) {
+        saida_ << "korvane-form: " << p.nome << " has no row " << p.valor << '\n';
+        return false;
+    }
+    if (auto* t = qobject_cast<QTableWidget*>(v))
+        t->selectRow(linha);
+    else
+        v->setCurrentIndex(v->model()->index(linha, 0));
+    return true;
+}
+
+void FormSteps::conduzirDialogos()
+{
+    ModalRunner::setDriver([this](QDialog& d) {
+        saida_ << "dialog: " << d.objectName() << '\t' << d.windowTitle() << '\n';
+        saida_.flush();
+        executar(d);
+        // A dialog its steps did not close is closed as its Cancel would.
+        return d.result() == QDialog::Accepted ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+}
+
+}  // namespace kv::tools

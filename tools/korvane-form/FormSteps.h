@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+class QTextStream;
+
+namespace kv::tools {
+
+// What a check does on the windows it opens, one step a `--do` argument, so
+// that a test drives a form through the real tool as a clerk would:
+//
+//   click:NAME          presses the button (or checks the radio button), by its
+//                       name or its caption
+//   check:NAME          checks the box or radio button, unless it is checked
+//   type:NAME=TEXT      types the text into the edit and leaves it
+//   choose:NAME=TEXT    picks the combo's item with that text
+//   row:NAME=N          makes row N (from 0) of the grid the current one
+//
+// The steps run in order on the window the tool opened; a modal dialog that
+// opens meanwhile is written out ("dialog: <name>\t<caption>"), takes the
+// steps whose controls it holds, and is closed (rejected) when they end.
+class FormSteps {
+public:
+    FormSteps(const QStringList& passos, QTextStream& saida);
+
+    // The steps that are not "ACTION:NAME[=VALUE]" of a known action.
+    static QStringList invalidos(const QStringList& passos);
+
+    // Runs the steps on `janela` while its controls are found there; true
+    // when every step ran.
+    bool executar(QWidget& janela);
+    // Installs the driver of the modal dialogs (written out, then driven).
+    void conduzirDialogos();
+    // The step no window held (or that failed), or empty.
+    QString pendente() const;
+    bool falhou() const { return falhou_; }
+
+private:
+    bool executarUm(QWidget& janela, const QString& passo, bool& encontrado);
+
+    QStringList passos_;
+    int proximo_ = 0;
+    bool falhou_ = false;
+    QString passoFalho_;
+    QTextStream& saida_;
+};
+
+}  // namespace kv::tools
