@@ -1,18 +1,25 @@
 #include "invoiceprint/BlocosImpressao.h"
 
+#include "invoiceprint/CabecalhoMercantil.h"
 #include "invoiceprint/EstadoImpressao.h"
 
 namespace kv::invoiceprint {
 
 namespace {
 
-// No layout of a family is built yet: every number takes the blocks'
-// default, which prints nothing.
+// A family whose layouts are not built yet: every number takes the
+// blocks' default, which prints nothing.
 class BlocosSemLayout : public BlocosFamilia {
 public:
     void cabecalho(EstadoImpressao&) override {}
     void item(EstadoImpressao&) override {}
     void fimDaNota(EstadoImpressao&) override {}
+};
+
+// Goods invoices: so far the header of every goods layout.
+class BlocosMercantil : public BlocosSemLayout {
+public:
+    void cabecalho(EstadoImpressao& e) override { CabecalhoMercantil(e); }
 };
 
 }  // namespace
@@ -26,6 +33,7 @@ std::unique_ptr<BlocosFamilia> blocosDaFamilia(Familia familia)
 {
     switch (familia) {
     case Familia::Mercantil:
+        return std::make_unique<BlocosMercantil>();
     case Familia::Servico:
     case Familia::Consolidada:
         break;

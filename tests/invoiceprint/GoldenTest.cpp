@@ -18,13 +18,13 @@ TEST_F(PrintGoldenTest, TheRunsOwnLinesOfAContinuedInvoice)
     salvar(1, 21);
     const QByteArray esperado = golden("run_continuada");
     ASSERT_FALSE(esperado.isEmpty());
-    EXPECT_EQ(bytes(imprimir(1, 1).destino), esperado);
+    EXPECT_EQ(previa(imprimir(1, 1).destino), esperado);
 
     salvar(2, 20, [&] {
         h().setValue("NF_CARIMBO1LINHA1", "ISENTO");
         h().setValue("NF_CARIMBO2LINHA2", "DE IPI");
     });
-    EXPECT_EQ(bytes(imprimir(2, 2).destino), golden("run_uma_linha"));
+    EXPECT_EQ(previa(imprimir(2, 2).destino), golden("run_uma_linha"));
 }
 
 }  // namespace

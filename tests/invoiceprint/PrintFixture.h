@@ -22,7 +22,8 @@ protected:
         NotaSaidaTest::SetUp();
         porta = home() + "/porta.prn";
         impressora("1", true, "1", porta);
-        exec("update CODIGOS set CO_CODIGO_LAYOUT_NF = '1', CO_CODIGO_LAYOUT_NF_SERVICO = '1', "
+        // Layout 8 has no goods lines: the run's own lines alone.
+        exec("update CODIGOS set CO_CODIGO_LAYOUT_NF = '8', CO_CODIGO_LAYOUT_NF_SERVICO = '1', "
              "CO_NFSAIDAITENS = 20, CO_NFSAIDACARIMBOS = 2");
     }
 
@@ -80,6 +81,15 @@ protected:
                             "if ((%1 = 0 and new.NF_STATUS <> old.NF_STATUS) or new.NF_REGISTRO = %1) then "
                             "exception E_TESTE_IMPRESSAO; end")
                  .arg(registro));
+    }
+
+    // A preview's bytes; the file goes, as the preview removes it when it
+    // closes (a second has only 31 preview names).
+    static QByteArray previa(const QString& arquivo)
+    {
+        const QByteArray b = bytes(arquivo);
+        QFile::remove(arquivo);
+        return b;
     }
 
     static QByteArray bytes(const QString& arquivo)

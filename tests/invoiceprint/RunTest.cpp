@@ -163,7 +163,7 @@ TEST_F(PrintRunTest, AnUnwritablePathMarksNothing)
 TEST_F(PrintRunTest, APrinterPathAndAQueueGetThePreviewsBytes)
 {
     salvar(1, 21);
-    const QByteArray preview = bytes(imprimir(1, 1).destino);
+    const QByteArray preview = previa(imprimir(1, 1).destino);
     EXPECT_EQ(preview, QByteArray("\x0f\x0f\r\n"));
     exec("update NOTASAIDA set NF_STATUS = '1'");
     const invoiceprint::ResultadoImpressaoNotas r = imprimir(1, 1, 0, 1);

@@ -19,8 +19,9 @@ values (N - LinhaCorpo). Table files: "[name]" starts a table, "Ln:" labels
 are optional, "#" starts a comment line.
 
 Case files: "record NAME" loads golden/records/NAME.txt ("Field = text",
-text taken as written after "= ", "\\s" for a trailing blank); "set K = V"
-sets a value; "opening cond|norm" writes the printer's first byte;
+text taken as written after "= ", "\\s" for a trailing blank; "K := line"
+a working text written in the notation; "include NAME" another record); "set K = V"
+sets a value; "lines N" checks the file holds N lines; "opening cond|norm" writes the printer's first byte;
 "table NAME" writes every line of a table; "raw" before a table writes its
 fields with their accents (cp1252) instead of plain letters.
 """
@@ -106,6 +107,9 @@ class Renderer:
         raise KeyError("no text for " + seg)
 
     def segment(self, seg):
+        m = re.match(r'^fill\("(.)", *(.*)\)$', seg)
+        if m:
+            return m.group(1) * max(0, self.number(m.group(2)))
         m = re.match(r"^(blank|chr)\((.*)\)$", seg)
         if m:
             n = self.number(m.group(2))
@@ -139,6 +143,7 @@ class Renderer:
 
     def render(self, case_path):
         out = b""
+        expected_lines = None
         self.values, self.record, self.raw = {}, {}, False
         for line in open(case_path, encoding="utf-8").read().split("\n"):
             words = line.split(None, 1)
@@ -146,12 +151,18 @@ class Renderer:
                 continue
             kind, rest = words[0], words[1] if len(words) > 1 else ""
             if kind == "record":
+                self.pending = {}
                 self.load_record(rest.strip())
+                for k, v in self.pending.items():
+                    self.record[k] = self.line(v)[0]
             elif kind == "set":
                 k, v = [p.strip() for p in rest.split("=", 1)]
                 self.values[k] = int(v) if re.match(r"^-?\d+$", v) else v
             elif kind == "opening":
                 out += bytes([15 if rest.strip() == "cond" else 18])
+            elif kind == "lines":
+                # The case's file holds exactly this many lines after the opening.
+                expected_lines = int(rest)
             elif kind == "raw":
                 self.raw = True
             elif kind == "table":
@@ -161,13 +172,25 @@ class Renderer:
                 self.raw = False
             else:
                 raise ValueError("unknown step " + line)
+        if expected_lines is not None and out.count(b"\r\n") != expected_lines:
+            raise ValueError("%s: %d lines, not %d" % (case_path, out.count(b"\r\n"), expected_lines))
         return out
 
     def load_record(self, name):
         for line in open(os.path.join(GOLDEN, "records", name + ".txt"), encoding="utf-8").read().split("\n"):
             if not line.strip() or line.startswith("#"):
                 continue
+            if line.startswith("include "):
+                self.load_record(line[8:].strip())
+                continue
+            if " := " in line:
+                # A working text written in the notation itself, worked out
+                # once the whole record (and what includes it) is read.
+                k, v = line.split(" := ", 1)
+                self.pending[k.strip()] = v
+                continue
             k, v = line.split(" =", 1)
+            self.pending.pop(k.strip(), None)
             self.record[k.strip()] = v[1:].replace("\\s", " ") if v.startswith(" ") else v
 
 

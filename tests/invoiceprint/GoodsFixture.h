@@ -1,0 +1,119 @@
+#pragma once
+
+#include "PrintFixture.h"
+
+#include "finance/receivables/ReceivablesServices.h"
+#include "invoicing/GravacaoNota.h"
+
+namespace kv::test {
+
+// The fixture invoices of the goods layouts, saved by the invoice's whole
+// save (titles through the instalment dialog, whose due dates the user set):
+// client 1 in RJ with its collection and delivery addresses, two products
+// of two classifications, an operation of two natures. Every text of the
+// record has a length of its own; the name is exactly 40 characters and
+// the CNPJ longer than the 10 columns several layouts give it.
+class GoodsFixture : public PrintFixture {
+protected:
+    void SetUp() override
+    {
+        PrintFixture::SetUp();
+        exec("update CODIGOS set CO_VENDASFIN = '2', CO_CARACTER_SUFIXO = '/', CO_DEFAULT_TIPO_SUFIXO = '2'");
+        exec("update EMPRESAS set EM_ESTADO = 'SP'");
+        exec("update CLIENTES set CECODEMP = '0001', CL_TIPO = '1', "
+             "CL_RAZAO = 'COMERCIAL ATLANTICO DE FERRAGENS LTDA ME', RAZAOCPL = 'COMERCIAL ATLANTICO FILIAL NORTE', "
+             "CL_CNPJ = '12345678000195', CL_INSC = '110.042.490.114', CL_ENDERECO = 'RUA DOS INVALIDOS', "
+             "CL_NUMERO = '1234', CL_COMPLEMENTO = 'SALA 5', CL_BAIRRO = 'LAPA', CL_CEP = '20231045', "
+             "CL_CIDADE = 'RIO DE JANEIRO', CL_EST = 'RJ', CL_TEL1 = '2122334455', CB_REGISTRO = 1, "
+             "CG_REGISTRO = 1 where CFCODIGO = 1");
+        exec("insert into CLI_EDCOBRANCA (CB_REGISTRO, CFCODIGO, CB_ENDERECO, CB_NUMERO, CB_CEP, CB_CIDADE, "
+             "CB_ESTADO, CB_COMPLEMENTO, CB_BAIRRO) values (1, 1, 'AV PRESIDENTE VARGAS', '100', '20071000', "
+             "'NITEROI', 'RJ', 'ANDAR 3', 'CENTRO')");
+        exec("insert into CLI_EDENTREGA (CG_REGISTRO, CFCODIGO, CG_ENDERECO, CG_NUMERO, CG_CEP, CG_CIDADE, "
+             "CG_ESTADO) values (1, 1, 'ESTRADA DO GALEAO', '77', '21941000', 'ILHA DO GOVERNADOR', 'RJ')");
+        exec("insert into EMPRESA_INSCRICAO_ESTADUAL (CECODEMP, EM_UF, EM_INSCRICAO_ESTADUAL) values "
+             "('0001', 'RJ', '77.123.456')");
+        exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_CLASSFISCAL, PR_CLASSFISCALR, RTC_CODIGO) "
+             "values (10, '0001', '000010', '8471.30.12', 'A', '010')");
+        exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_CLASSFISCAL, PR_CLASSFISCALR, RTC_CODIGO) "
+             "values (11, '0001', '000011', '8504.40.90', 'B', '000')");
+        exec("update NATUREZAOPE set NO_DESCRICAO = 'VENDA DE MERCADORIA ADQUIRIDA TERCEIROS' "
+             "where NO_REGISTRO = 2");
+        // A client takes no CFOP of 1 to 3: the entry is a "4", which only
+        // layout 4 counts as an exit.
+        exec("insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO) values (5, '4202', "
+             "'DEVOLUCAO DE VENDA')");
+        exec("insert into OPESTOQUE (OS_REGISTRO, OS_CODIGO, OS_DESCRICAO) values (7, 7, 'Saida')");
+        exec("insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OS_REGISTRO, OD_INTEGRA, NO_REGISTRO, "
+             "NO_REGISTRO1) values (1, '0001', '0001', 7, 'S', 1, 2)");
+        exec("insert into OPENTRADA (OE_REGISTRO, CECODEMP, NO_REGISTRO) values (1, '0001', 5)");
+        // An operation without finance, for invoices without titles.
+        exec("insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OS_REGISTRO, OD_INTEGRA, NO_REGISTRO, "
+             "NO_REGISTRO1) values (2, '0001', '0002', 7, 'N', 1, 2)");
+        exec("insert into FORMAPAGTO (FO_REGISTRO, FO_QTDPARCELAS, FO_INTERVALODIAS) values (3, 2, 30)");
+    }
+
+    // A goods invoice number 1234 of nature `natureza` (2: 6102, an exit;
+    // 5: 4202, an entry but on layout 4) with `duplicatas` titles of equal value falling due
+    // on the 10th of the months after the issue, saved as the form saves.
+    int salvarNota(int natureza, int duplicatas = 2, int numero = 1234, int itens = 2)
+    {
+        exec(QStringLiteral("update FORMAPAGTO set FO_QTDPARCELAS = %1").arg(duplicatas));
+        novaNota();
+        h().setValue("NF_NUMERO", numero);
+        h().setValue("OD_REGISTRO", duplicatas > 0 ? 1 : 2);
+        h().setValue("NO_REGISTRO", natureza);
+        h().setValue("FO_REGISTRO", duplicatas > 0 ? QVariant(3) : QVariant());
+        h().setValue("NF_CONDICAO", "30/60 DIAS");
+        h().setValue("NF_NUMEROPEDIDO", "PED-77");
+        h().setValue("NF_DTASAIDA", QDateTime(QDate(2024, 9, 11), QTime(0, 0)));
+        h().setValue("NF_HORASAIDA", "0930");
+        dm->formulario.tela.codigoNatureza = natureza == 2 ? QStringLiteral("6102") : QStringLiteral("4202");
+        dm->formulario.ufParceiro = QStringLiteral("RJ");
+        dm->formulario.LimitarLinhasCorpo = false;
+        dm->formulario.TotalLinhasCorpo = 20;
+        for (int i = 0; i < itens; ++i) {
+            const int produto = i % 2 == 0 ? 10 : 11;
+            const double quantidade = i % 2 == 0 ? 6.0 : 4.0;
+            adicionarItem({"0", "0", "0", quantidade == 6.0 ? "600" : "400", quantidade == 6.0 ? "600" : "400",
+                           "000", 1, natureza, natureza == 2 ? "6102" : "4202"},
+                          [&](db::DataSet& it) {
+                              it.setValue("PR_REGISTRO", produto);
+                              it.setValue("IT_PRODUTO", QStringLiteral("0000%1").arg(produto));
+                              it.setValue("IT_QUANTIDADE", quantidade);
+                              it.setValue("IT_VLRUNITARIO", dec("100"));
+                          });
+        }
+        invoicing::InteracaoGravacao ui;
+        ui.parcelas = [](const finance::receivables::InstalmentDialogRequest& r)
+            -> std::optional<finance::receivables::InstalmentDialogResult> {
+            finance::receivables::InstalmentDialogResult res;
+            res.confirmado = true;
+            res.plano = r.plano;
+            for (int i = 0; i < res.plano.parcelas.size(); ++i)
+                res.plano.parcelas[i].TI_DTAVENCIMENTO = QDate(2024, 10, 10).addMonths(i);
+            return res;
+        };
+        const invoicing::ResultadoGravacao r = invoicing::GravarNotaSaida(*dm, ui);
+        EXPECT_TRUE(r.gravada) << boxesText().toStdString();
+        return r.registro;
+    }
+
+    QString boxesText() const
+    {
+        QStringList t;
+        for (const MessageRequest& m : boxes_->shown())
+            t << m.text;
+        return t.join(" | ");
+    }
+
+    void layout(int n) { exec(QStringLiteral("update CODIGOS set CO_CODIGO_LAYOUT_NF = '%1'").arg(n)); }
+    void desmarcar() { exec("update NOTASAIDA set NF_STATUS = '1'"); }
+
+    static QByteArray golden(const QString& caso)
+    {
+        return bytes(QStringLiteral(KV_GOLDEN_DIR "/expected/%1.prn").arg(caso));
+    }
+};
+
+}  // namespace kv::test
