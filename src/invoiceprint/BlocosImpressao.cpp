@@ -1,6 +1,8 @@
 #include "invoiceprint/BlocosImpressao.h"
 
 #include "invoiceprint/CabecalhoMercantil.h"
+#include "invoiceprint/CompletarCorpoMercantil.h"
+#include "invoiceprint/ItemMercantil.h"
 #include "invoiceprint/EstadoImpressao.h"
 
 namespace kv::invoiceprint {
@@ -16,10 +18,12 @@ public:
     void fimDaNota(EstadoImpressao&) override {}
 };
 
-// Goods invoices: so far the header of every goods layout.
+// Goods invoices: header, items and end of body of every goods layout.
 class BlocosMercantil : public BlocosSemLayout {
 public:
     void cabecalho(EstadoImpressao& e) override { CabecalhoMercantil(e); }
+    void item(EstadoImpressao& e) override { ItemMercantil(e); }
+    void fimDaNota(EstadoImpressao& e) override { CompletarCorpoMercantil(e); }
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "invoiceprint/ClasseFiscal.h"
 #include "invoiceprint/DuplicatasNota.h"
 #include "invoiceprint/EstadoImpressao.h"
+#include "invoiceprint/SegmentosLinha.h"
 #include "invoicing/CabecalhoLeitura.h"
 #include "invoicing/CamposNota.h"
 #include "platform/ConversionError.h"
@@ -17,27 +18,12 @@ namespace kv::invoiceprint {
 
 namespace {
 
-const QString kCond(QChar(15));
-const QString kNorm(QChar(18));
-
-QString bl(int n)
-{
-    return Space(n);
-}
-// X:w and X:>w; neither cuts.
-QString esq(const QString& x, int w)
-{
-    return PadR(x, w);
-}
-QString dir(const QString& x, int w)
-{
-    return PadL(x, w);
-}
-// X[a..b].
-QString trecho(const QString& x, int a, int b)
-{
-    return x.mid(a - 1, b - a + 1);
-}
+using linha::bl;
+using linha::dir;
+using linha::esq;
+using linha::kCond;
+using linha::kNorm;
+using linha::trecho;
 
 QString valorTitulo(const Decimal& v, bool curto = false)
 {

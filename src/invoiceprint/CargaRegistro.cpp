@@ -372,7 +372,8 @@ QList<QVariantMap> AbrirItensNota(int registro)
 {
     return invoicing::todasLinhas(
         QStringLiteral("select ni.*, p.PR_ISSRETIDOFONTE, p.PR_IRRFRETIDOFONTE, p.PR_CODIGO, p.PR_DIGITO, "
-                       "p.PR_CHAVE01, p.PR_CHAVE02, p.PR_CHAVE03, p.PR_IMPCOMPDESC, p.PR_CLASSFISCAL "
+                       "p.PR_CHAVE01, p.PR_CHAVE02, p.PR_CHAVE03, p.PR_IMPCOMPDESC as PR_IMPCOMPDESC_1, "
+                       "p.PR_CLASSFISCAL "
                        "from NOTASAIDAITENS ni left join PRODUTOS p on (ni.PR_REGISTRO = p.PR_REGISTRO) "
                        "where ni.NF_REGISTRO = :r order by ni.NF_REGISTRO, ni.IT_NUMERO"),
         {{QStringLiteral("r"), registro}});

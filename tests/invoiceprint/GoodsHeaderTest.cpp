@@ -4,6 +4,8 @@
 #include "platform/ConversionError.h"
 #include "support/QStringPrinting.h"
 
+#include <QMap>
+
 namespace kv::test {
 namespace {
 
@@ -193,16 +195,21 @@ TEST_F(GoodsHeaderCases, LayoutElevenStopsTheRunAtAnIssueDateThatIsNoDate)
 
 TEST_F(GoodsHeaderCases, ASecondSheetsHeaderEqualsTheFirstOnEveryLayout)
 {
+    // 21 items of one line each on a body of 20: 20 items, the break's line,
+    // the second header, item 21.
+    const QMap<int, int> cabecalhos{{1, 29}, {2, 18}, {3, 25},  {4, 24},  {5, 27},  {6, 25},  {7, 20},  {9, 24},
+                                    {11, 25}, {12, 26}, {13, 23}, {16, 22}, {17, 19}, {18, 27}, {21, 19}, {22, 25},
+                                    {26, 29}, {27, 22}, {28, 22}, {29, 29}, {30, 21}, {31, 28}};
     salvarNota(2, 2, 2000, 21);
     for (const int n : kLayouts) {
         SCOPED_TRACE(n);
         layout(n);
         desmarcar();
-        const QByteArray impresso = previa(imprimir(2000, 2000).destino);
-        ASSERT_EQ((impresso.size() - 4) % 2, 0);
-        const QByteArray cabecalho = impresso.mid(1, (impresso.size() - 4) / 2);
-        EXPECT_EQ(impresso, "\x0f" + cabecalho + "\x0f\r\n" + cabecalho);
-        EXPECT_TRUE(cabecalho.contains("COMERCIAL ATLANTICO"));
+        const QList<QByteArray> l = linhas(previa(imprimir(2000, 2000).destino));
+        const int cabecalho = cabecalhos.value(n);
+        ASSERT_GT(l.size(), 2 * cabecalho + 21);
+        EXPECT_EQ(l.mid(0, cabecalho), l.mid(cabecalho + 21, cabecalho));
+        EXPECT_EQ(l.at(cabecalho + 20), "\x0f\r");
     }
 }
 
