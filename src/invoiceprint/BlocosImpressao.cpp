@@ -3,6 +3,7 @@
 #include "invoiceprint/CabecalhoMercantil.h"
 #include "invoiceprint/CompletarCorpoMercantil.h"
 #include "invoiceprint/ItemMercantil.h"
+#include "invoiceprint/RodapeMercantil.h"
 #include "invoiceprint/EstadoImpressao.h"
 
 namespace kv::invoiceprint {
@@ -18,12 +19,16 @@ public:
     void fimDaNota(EstadoImpressao&) override {}
 };
 
-// Goods invoices: header, items and end of body of every goods layout.
+// Goods invoices: header, items, end of body and footer of every goods layout.
 class BlocosMercantil : public BlocosSemLayout {
 public:
     void cabecalho(EstadoImpressao& e) override { CabecalhoMercantil(e); }
     void item(EstadoImpressao& e) override { ItemMercantil(e); }
-    void fimDaNota(EstadoImpressao& e) override { CompletarCorpoMercantil(e); }
+    void fimDaNota(EstadoImpressao& e) override
+    {
+        CompletarCorpoMercantil(e);
+        RodapeMercantil(e);
+    }
 };
 
 }  // namespace

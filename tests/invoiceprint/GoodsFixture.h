@@ -107,6 +107,80 @@ protected:
         return t.join(" | ");
     }
 
+    // The fuller invoice 1240: three items (the third of 2 x 50,00 less a
+    // 10 % discount), both discount texts, stamp rows 1 and 2 of stamps 1
+    // and 2, a carrier and one volume.
+    int salvarCompleta()
+    {
+        configuracaoEmpresa().codigos["CO_CASASSAIDA"] = 2;
+        exec("insert into TRANSPORTADORA (TR_REGISTRO, TR_NOME, TR_CNPJ, TR_PLACA, TR_CIDADE, TR_ESTADO, "
+             "TR_ENDERECO, TR_NUMERO, TR_INSCEST) values (3, 'TRANSPORTES RAPIDOS DO SUL', '98765432000110', "
+             "'ABC1D23', 'CURITIBA', 'PR', 'RODOVIA BR 116', 'KM 5', '9012345-67')");
+        novaNota();
+        h().setValue("NF_NUMERO", 1240);
+        h().setValue("OD_REGISTRO", 1);
+        h().setValue("NO_REGISTRO", 2);
+        h().setValue("FO_REGISTRO", 3);
+        h().setValue("TR_REGISTRO", 3);
+        h().setValue("NF_FRETE", "S");
+        h().setValue("NF_CONDICAO", "30/60 DIAS");
+        h().setValue("NF_NUMEROPEDIDO", "PED-77");
+        h().setValue("NF_DTASAIDA", QDateTime(QDate(2024, 9, 11), QTime(0, 0)));
+        h().setValue("NF_HORASAIDA", "0930");
+        h().setValue("NF_QUANTIDADE1", 3.0);
+        h().setValue("NF_ESPESIE1", "CAIXA");
+        h().setValue("NF_MARCA1", "ATLAS");
+        h().setValue("NF_NUMERO1", "1/3");
+        h().setValue("NF_PESOBRUTO1", 12.5);
+        h().setValue("NF_PESOLIQ1", 11.25);
+        h().setValue("NF_CARIMBO1LINHA1", "ISENTO DE IPI");
+        h().setValue("NF_CARIMBO1LINHA2", "ART. 5 DO RIPI");
+        h().setValue("NF_CARIMBO2LINHA1", "PEDIDO DO CLIENTE 4471");
+        h().setValue("NF_CARIMBO2LINHA2", "ENTREGA PROGRAMADA");
+        dm->formulario.tela.codigoNatureza = QStringLiteral("6102");
+        dm->formulario.ufParceiro = QStringLiteral("RJ");
+        dm->formulario.LimitarLinhasCorpo = false;
+        dm->formulario.TotalLinhasCorpo = 20;
+        struct Linha {
+            int produto;
+            const char* descricao;
+            const char* unidade;
+            double quantidade;
+            const char* unitario;
+            const char* subtotal;
+            const char* desconto;
+        };
+        for (const Linha& i : {Linha{10, "PARAFUSO SEXTAVADO ACO INOX M8 X 40 ZINC", "PC", 6, "100", "600", "0"},
+                               Linha{11, "ARRUELA LISA", "CX", 4, "100", "400", "0"},
+                               Linha{10, "PORCA M8", "PC", 2, "50", "90", "10"}})
+            adicionarItem({"0", "0", "0", i.subtotal, i.subtotal, "000", 1, 2, "6102"}, [&](db::DataSet& it) {
+                it.setValue("PR_REGISTRO", i.produto);
+                it.setValue("IT_PRODUTO", QStringLiteral("0000%1").arg(i.produto));
+                it.setValue("IT_DESCRICAO", QString::fromLatin1(i.descricao));
+                it.setValue("IT_UNIDADE", QString::fromLatin1(i.unidade));
+                it.setValue("IT_QUANTIDADE", i.quantidade);
+                it.setValue("IT_VLRUNITARIO", dec(i.unitario));
+                it.setValue("IT_VLRDESCONTO", dec(i.desconto));
+                it.setValue("IT_ALQDESCONTO", dec(i.desconto));
+            });
+        h().setValue("NF_VLRDESCITEN", dec("10"));
+        h().setValue("NF_VLRICMSZONA", dec("7"));
+        h().setValue("NF_ALQICMS", dec("7"));
+        invoicing::InteracaoGravacao ui;
+        ui.parcelas = [](const finance::receivables::InstalmentDialogRequest& r)
+            -> std::optional<finance::receivables::InstalmentDialogResult> {
+            finance::receivables::InstalmentDialogResult res;
+            res.confirmado = true;
+            res.plano = r.plano;
+            for (int i = 0; i < res.plano.parcelas.size(); ++i)
+                res.plano.parcelas[i].TI_DTAVENCIMENTO = QDate(2024, 10, 10).addMonths(i);
+            return res;
+        };
+        const invoicing::ResultadoGravacao r = invoicing::GravarNotaSaida(*dm, ui);
+        EXPECT_TRUE(r.gravada) << boxesText().toStdString();
+        return r.registro;
+    }
+
     void layout(int n) { exec(QStringLiteral("update CODIGOS set CO_CODIGO_LAYOUT_NF = '%1'").arg(n)); }
     void desmarcar() { exec("update NOTASAIDA set NF_STATUS = '1'"); }
 

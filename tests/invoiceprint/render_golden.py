@@ -21,7 +21,8 @@ are optional, "#" starts a comment line.
 Case files: "record NAME" loads golden/records/NAME.txt ("Field = text",
 text taken as written after "= ", "\\s" for a trailing blank; "K := line"
 a working text written in the notation; "include NAME" another record); "set K = V"
-sets a value; "lines N" checks the file holds N lines; "opening cond|norm" writes the printer's first byte;
+sets a value; "field K = V" or "field K := line" changes one text of the
+record; "lines N" checks the file holds N lines; "opening cond|norm" writes the printer's first byte;
 "table NAME" writes every line of a table; "raw" before a table writes its
 fields with their accents (cp1252) instead of plain letters.
 """
@@ -155,6 +156,14 @@ class Renderer:
                 self.load_record(rest.strip())
                 for k, v in self.pending.items():
                     self.record[k] = self.line(v)[0]
+            elif kind == "field":
+                # One text of the record changed for this case.
+                if " := " in rest:
+                    k, v = rest.split(" := ", 1)
+                    self.record[k.strip()] = self.line(v)[0]
+                else:
+                    k, v = rest.split(" =", 1)
+                    self.record[k.strip()] = v[1:] if v.startswith(" ") else v
             elif kind == "set":
                 k, v = [p.strip() for p in rest.split("=", 1)]
                 self.values[k] = int(v) if re.match(r"^-?\d+$", v) else v
