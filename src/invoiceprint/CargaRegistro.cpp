@@ -406,7 +406,11 @@ void carregarItem(RegistroImpressao& r, TabelaClasseFiscal& classes, const QVari
     const Decimal quantidade = medida(i, "IT_QUANTIDADE");
     const Decimal unitario = dinheiro(i, "IT_VLRUNITARIO");
     r.ItemQuantidade = mascara(quantidade, QStringLiteral("#0.00"));
-    r.ItemValorUnitario = mascara(unitario, ctx.config->mascaraUnitario);
+    // With no decimal places the mask ends in its point, which prints nothing.
+    QString unidade = ctx.config->mascaraUnitario;
+    if (unidade.endsWith(QLatin1Char('.')))
+        unidade.chop(1);
+    r.ItemValorUnitario = mascara(unitario, unidade);
     r.ItemClassFiscalCompleta = txt(i, "PR_CLASSFISCAL");
     r.ItemAliquotaDesconto = mascara(dinheiro(i, "IT_ALQDESCONTO"), QStringLiteral("##0.00"));
     const Decimal desconto = dinheiro(i, "IT_VLRDESCONTO");
