@@ -1,5 +1,7 @@
 // The invoice print run over a range of 1k and 10k saved goods invoices of
-// 10 items each (10k products), written to a preview file: per invoice its
+// 10 items each (10k products), written to a preview file on goods layout 1
+// (every line of the form) and on a layout without goods lines (the run
+// alone): per invoice its
 // status call, its record (nature, seller, client, addresses, carrier,
 // duplicatas), its items with their products and fiscal classes. Beside the
 // bare driver running the same selects, prepared once, and writing the
@@ -83,10 +85,14 @@ void configurar(const QString& file)
     kv::MessageService::setAnswerer([](const kv::MessageRequest& r) { return r.defaultButton; });
 }
 
-void InvoicePrint(benchmark::State& state)
+// The run over the invoices with goods layout `layout`: 1 prints every line
+// of the form, 8 (no goods lines) the run's own reads and marks alone.
+void imprimirIntervalo(benchmark::State& state, const char* layout)
 {
     const int notas = int(state.range(0));
     configurar(printDatabase(notas));
+    kv::bench::mustExec(kv::bench::mainDatabase(),
+                        QStringLiteral("update CODIGOS set CO_CODIGO_LAYOUT_NF = '%1'").arg(QLatin1String(layout)));
     const kv::invoiceprint::ConfiguracaoImpressao config = kv::invoiceprint::carregarConfiguracao("M");
     kv::invoiceprint::PedidoImpressaoNotas p;
     p.notaInicial = 1;
@@ -103,6 +109,16 @@ void InvoicePrint(benchmark::State& state)
             return;
         }
     }
+}
+
+void InvoicePrint(benchmark::State& state)
+{
+    imprimirIntervalo(state, "1");
+}
+
+void InvoicePrint_RunOnly(benchmark::State& state)
+{
+    imprimirIntervalo(state, "8");
 }
 
 // The same reads, prepared once, and the file written directly.
@@ -157,6 +173,7 @@ void InvoicePrint_Bare(benchmark::State& state)
 
 }  // namespace
 
+BENCHMARK(InvoicePrint_RunOnly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(InvoicePrint)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(InvoicePrint_Bare)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
