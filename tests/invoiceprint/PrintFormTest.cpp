@@ -177,9 +177,11 @@ TEST_F(PrintFormTest, TheCaptionTakesTheKindOnceAndThePrinterModeKeepsTheCheckBo
 TEST_F(PrintFormTest, ThePreviewOfAContinuedInvoiceAsTheUserSeesIt)
 {
     fotografarPrevia = true;
+    exec("update CODIGOS set CO_CODIGO_LAYOUT_NF = '1'");
     salvar(1, 21);
     TfrmPrintNfSaida form;
     formulario = &form;
+    form.TipoNota = "M";
     form.Nu1->setText("1");
     form.Nu2->setText("1");
     form.BtnPrint->click();
