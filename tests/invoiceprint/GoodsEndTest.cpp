@@ -7,14 +7,6 @@ namespace {
 
 using GoodsEndTest = GoodsFixture;
 
-QList<QByteArray> linhasImpressas(const QByteArray& impresso)
-{
-    QList<QByteArray> l = impresso.mid(1).split('\n');
-    l.removeLast();
-    for (QByteArray& x : l)
-        x.chop(1);
-    return l;
-}
 
 TEST_F(GoodsEndTest, TheFillerBringsTheBodyToItsLinesAndIsNeverNegative)
 {

@@ -53,6 +53,23 @@ protected:
         exec("insert into FORMAPAGTO (FO_REGISTRO, FO_QTDPARCELAS, FO_INTERVALODIAS) values (3, 2, 30)");
     }
 
+    // The save's window: the instalment dialog confirms its plan with the
+    // due dates the user set, the 10th of each month from October 2024.
+    static invoicing::InteracaoGravacao interacao()
+    {
+        invoicing::InteracaoGravacao ui;
+        ui.parcelas = [](const finance::receivables::InstalmentDialogRequest& r)
+            -> std::optional<finance::receivables::InstalmentDialogResult> {
+            finance::receivables::InstalmentDialogResult res;
+            res.confirmado = true;
+            res.plano = r.plano;
+            for (int i = 0; i < res.plano.parcelas.size(); ++i)
+                res.plano.parcelas[i].TI_DTAVENCIMENTO = QDate(2024, 10, 10).addMonths(i);
+            return res;
+        };
+        return ui;
+    }
+
     // A goods invoice number 1234 of nature `natureza` (2: 6102, an exit;
     // 5: 4202, an entry but on layout 4) with `duplicatas` titles of equal value falling due
     // on the 10th of the months after the issue, saved as the form saves.
@@ -84,17 +101,7 @@ protected:
                               it.setValue("IT_VLRUNITARIO", dec("100"));
                           });
         }
-        invoicing::InteracaoGravacao ui;
-        ui.parcelas = [](const finance::receivables::InstalmentDialogRequest& r)
-            -> std::optional<finance::receivables::InstalmentDialogResult> {
-            finance::receivables::InstalmentDialogResult res;
-            res.confirmado = true;
-            res.plano = r.plano;
-            for (int i = 0; i < res.plano.parcelas.size(); ++i)
-                res.plano.parcelas[i].TI_DTAVENCIMENTO = QDate(2024, 10, 10).addMonths(i);
-            return res;
-        };
-        const invoicing::ResultadoGravacao r = invoicing::GravarNotaSaida(*dm, ui);
+        const invoicing::ResultadoGravacao r = invoicing::GravarNotaSaida(*dm, interacao());
         EXPECT_TRUE(r.gravada) << boxesText().toStdString();
         return r.registro;
     }
@@ -166,17 +173,7 @@ protected:
         h().setValue("NF_VLRDESCITEN", dec("10"));
         h().setValue("NF_VLRICMSZONA", dec("7"));
         h().setValue("NF_ALQICMS", dec("7"));
-        invoicing::InteracaoGravacao ui;
-        ui.parcelas = [](const finance::receivables::InstalmentDialogRequest& r)
-            -> std::optional<finance::receivables::InstalmentDialogResult> {
-            finance::receivables::InstalmentDialogResult res;
-            res.confirmado = true;
-            res.plano = r.plano;
-            for (int i = 0; i < res.plano.parcelas.size(); ++i)
-                res.plano.parcelas[i].TI_DTAVENCIMENTO = QDate(2024, 10, 10).addMonths(i);
-            return res;
-        };
-        const invoicing::ResultadoGravacao r = invoicing::GravarNotaSaida(*dm, ui);
+        const invoicing::ResultadoGravacao r = invoicing::GravarNotaSaida(*dm, interacao());
         EXPECT_TRUE(r.gravada) << boxesText().toStdString();
         return r.registro;
     }

@@ -55,16 +55,6 @@ namespace {
 
 using GoodsSheetsTest = GoodsFixture;
 
-// The lines of a print after its opening byte, each without its CR LF.
-QList<QByteArray> linhasDe(const QByteArray& impresso)
-{
-    QList<QByteArray> l = impresso.mid(1).split('\n');
-    l.removeLast();
-    for (QByteArray& x : l)
-        x.chop(1);
-    return l;
-}
-
 TEST_F(GoodsSheetsTest, AFullBodyGoesOnAfterALineOfCondensedPrintAndAnotherHeader)
 {
     layout(1);
@@ -77,7 +67,7 @@ TEST_F(GoodsSheetsTest, AFullBodyGoesOnAfterALineOfCondensedPrintAndAnotherHeade
     for (int i = 0; i < 21; ++i)
         adicionarItem({});
     gravar();
-    const QList<QByteArray> l = linhasDe(previa(imprimir(1, 1, 0, 2, "M", observar).destino));
+    const QList<QByteArray> l = linhasImpressas(previa(imprimir(1, 1, 0, 2, "M", observar).destino));
     // Header 29 lines, 20 items, the break, header 29, item 21.
     ASSERT_GT(l.size(), 29 + 20 + 1 + 29 + 1);
     EXPECT_EQ(l.at(29 + 20), "\x0f");
@@ -88,14 +78,14 @@ TEST_F(GoodsSheetsTest, AFullBodyGoesOnAfterALineOfCondensedPrintAndAnotherHeade
     // Without stamps too.
     exec("update NOTASAIDA set NF_CARIMBO1LINHA1 = null, NF_STATUS = '1'");
     folhas.clear();
-    EXPECT_EQ(linhasDe(previa(imprimir(1, 1, 0, 2, "M", observar).destino)).at(49), "\x0f");
+    EXPECT_EQ(linhasImpressas(previa(imprimir(1, 1, 0, 2, "M", observar).destino)).at(49), "\x0f");
     EXPECT_EQ(folhas, QList<int>{2});
 
     // With the limit on, one sheet.
     exec("update CODIGOS set CO_NFSAIDAITENS_LIMITE = 'S'");
     exec("update NOTASAIDA set NF_STATUS = '1'");
     folhas.clear();
-    const QList<QByteArray> uma = linhasDe(previa(imprimir(1, 1, 0, 2, "M", observar).destino));
+    const QList<QByteArray> uma = linhasImpressas(previa(imprimir(1, 1, 0, 2, "M", observar).destino));
     EXPECT_EQ(folhas, QList<int>{1});
     EXPECT_EQ(uma.count("\x0f"), 0);
 }
@@ -153,7 +143,7 @@ TEST_F(GoodsSheetsTest, LayoutEighteensExtraDescriptionsFillTheBodyAndASecondSuc
                  .arg(nota)
                  .arg(QLatin1String(d)));
     QList<int> folhas;
-    const QList<QByteArray> l = linhasDe(previa(imprimir(18, 18, 0, 2, "M", [&](const invoiceprint::EstadoImpressao& e) {
+    const QList<QByteArray> l = linhasImpressas(previa(imprimir(18, 18, 0, 2, "M", [&](const invoiceprint::EstadoImpressao& e) {
         folhas << e.FolhaAtual;
     }).destino));
     ASSERT_GT(l.size(), 27 + 25);
@@ -222,7 +212,7 @@ TEST_F(GoodsSheetsTest, TheItemLinesEdgeCases)
             it.setValue("IT_VLRUNITARIO", dec("100"));
         });
         gravar();
-        const QList<QByteArray> l = linhasDe(previa(imprimir(numero, numero).destino));
+        const QList<QByteArray> l = linhasImpressas(previa(imprimir(numero, numero).destino));
         const int cabecalho = QMap<int, int>{{28, 22}, {22, 25}, {2, 18}, {9, 24}}.value(c.layout);
         ASSERT_GT(l.size(), cabecalho + 1);
         c.conferir(l.at(cabecalho), l.at(cabecalho + 1));

@@ -92,6 +92,16 @@ protected:
         return b;
     }
 
+    // A print's lines after its opening byte, each without its CR LF.
+    static QList<QByteArray> linhasImpressas(const QByteArray& impresso)
+    {
+        QList<QByteArray> l = impresso.mid(1).split('\n');
+        l.removeLast();
+        for (QByteArray& x : l)
+            x.chop(1);
+        return l;
+    }
+
     static QByteArray bytes(const QString& arquivo)
     {
         QFile f(arquivo);
