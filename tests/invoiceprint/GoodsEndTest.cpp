@@ -114,3 +114,79 @@ TEST_F(GoodsEndTest, LayoutsThreeAndFiveKeepTheConditionsAccentsAndLayoutFourLea
 
 }  // namespace
 }  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+using GoodsEndCases = GoodsFixture;
+
+TEST_F(GoodsEndCases, LayoutTwentyTwoWithoutStampsOrDiscountsCountsOneLineMore)
+{
+    layout(22);
+    novaNota();
+    h().setValue("NF_NUMERO", 1);
+    adicionarItem({});
+    gravar();
+    // Header 25, the item, F = 20 - (1 + 1) - 0 - 0 + 1 = 19 empty lines, footer 33.
+    const QList<QByteArray> l = linhasImpressas(previa(imprimir(1, 1).destino));
+    EXPECT_EQ(l.size(), 25 + 1 + 19 + 33);
+}
+
+TEST_F(GoodsEndCases, LayoutEighteenWithoutStampsKeepsOneLineAndEndsWithAnEmptyOne)
+{
+    layout(18);
+    novaNota();
+    h().setValue("NF_NUMERO", 1);
+    adicionarItem({});
+    gravar();
+    // Header 27, the item, F = 20 - 1 - 0 - 1 + 1 = 19, the closing empty line, footer 20.
+    const QList<QByteArray> l = linhasImpressas(previa(imprimir(1, 1).destino));
+    EXPECT_EQ(l.size(), 27 + 1 + 19 + 1 + 20);
+}
+
+TEST_F(GoodsEndCases, LayoutEighteensDescriptionsPastTheBodyPrintWithoutFillOrStamp)
+{
+    layout(18);
+    exec("update CODIGOS set CO_NFSAIDAITENS_LIMITE = 'S'");
+    novaNota();
+    h().setValue("NF_NUMERO", 1);
+    adicionarItem({}, [](db::DataSet& it) {
+        it.setValue("PR_REGISTRO", 10);
+        it.setValue("PR_IMPDESCTEC", "S");
+    });
+    gravar();
+    for (int i = 1; i <= 30; ++i)
+        exec(QStringLiteral("insert into NFSPRDDESCRICAO (PR_REGISTRO, NF_REGISTRO, IT_NUMERO, PD_DESCRICAO) "
+                            "values (10, %1, 1, 'DESCRICAO %2')")
+                 .arg(dm->registroNota())
+                 .arg(i, 2, 10, QChar('0')));
+    int linhaCorpo = 0;
+    const QList<QByteArray> l = linhasImpressas(previa(imprimir(1, 1, 0, 2, "M", [&](const invoiceprint::EstadoImpressao& e) {
+        linhaCorpo = e.LinhaCorpo;
+    }).destino));
+    // The item line (DESCRICAO 01 as its text), 29 descriptions at indices 1 to 29, none filled.
+    EXPECT_TRUE(l.at(27).contains("DESCRICAO 01"));
+    EXPECT_EQ(l.at(27 + 29), QByteArray(6, ' ') + QByteArray("DESCRICAO 30").leftJustified(50) + QByteArray(10, ' ') +
+                                 "\x0f\x12");
+    // Advanced by 8 after index 29, then the run's own 1.
+    EXPECT_EQ(linhaCorpo, 30 + 8 + 1);
+}
+
+TEST_F(GoodsEndCases, LayoutsTwentyEightAndTwentyNinePrintSixAndFourTitles)
+{
+    salvarNota(2, 7);
+    for (const auto& [n, quantos] : {std::pair{28, 6}, std::pair{29, 4}}) {
+        SCOPED_TRACE(n);
+        layout(n);
+        desmarcar();
+        const QByteArray impresso = previa(imprimir(1234, 1234).destino);
+        // The footer's cells hold the value and the due date; the header has no due dates on 28.
+        int vencimentos = 0;
+        for (int m = 0; m < 7; ++m)
+            vencimentos += impresso.count(QDate(2024, 10, 10).addMonths(m).toString("dd/MM/yyyy").toLatin1()) > 0 ? 1 : 0;
+        EXPECT_EQ(vencimentos, quantos);
+    }
+}
+
+}  // namespace
+}  // namespace kv::test
