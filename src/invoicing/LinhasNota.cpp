@@ -63,6 +63,23 @@ int ContarLinhasItens(TdmNotaSaida& dm)
     return linhas;
 }
 
+int ContarLinhasItensNota(int registro, const QString& layout)
+{
+    const QVariantMap p{{QStringLiteral("r"), registro}};
+    int linhas = 0;
+    for (const QVariantMap& item :
+         todasLinhas(QStringLiteral("select PR_REGISTRO, IT_ALQDESCONTO from NOTASAIDAITENS where NF_REGISTRO = :r "
+                                    "and IT_TIPOPRODUTO = 'P'"),
+                     p))
+        linhas += linhasDoProduto(inteiroDe(item, "PR_REGISTRO"),
+                                  decimalDe(item.value(QStringLiteral("IT_ALQDESCONTO"))) > Decimal(), layout);
+    const QVariantMap nota =
+        primeiraLinha(QStringLiteral("select NF_VLRDESCNOTA from NOTASAIDA where NF_REGISTRO = :r"), p);
+    if (decimalDe(nota.value(QStringLiteral("NF_VLRDESCNOTA"))) > Decimal() && layout != QLatin1String("27"))
+        ++linhas;
+    return linhas;
+}
+
 void ContarLinhasDesconto(TdmNotaSaida& dm)
 {
     NotaSaidaFormState& f = dm.formulario;

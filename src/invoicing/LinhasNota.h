@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace kv::invoicing {
 
 class TdmNotaSaida;
@@ -16,6 +18,11 @@ class TdmNotaSaida;
 // "29"; then one for an invoice discount unless the layout is "27". An item
 // whose product is not found takes one line. The item cursor is not moved.
 int ContarLinhasItens(TdmNotaSaida& dm);
+
+// The same count for the saved invoice `registro`, from its stored goods
+// items and discount, for the print layout `layout`: the invoice print
+// counts each invoice it prints, not the one open in the form.
+int ContarLinhasItensNota(int registro, const QString& layout);
 
 // The discount lines (item discounts, free-zone ICMS discount) of the open
 // invoice, 0 to 2, and the separator line when there is one.

@@ -233,6 +233,8 @@ const std::set<QString> kDialogsOnly = {
     "TFFIcarta",
     "TfrmGeraNfe",
     "TfrmLogNFE",
+    // the invoice print form, opened by the invoice's print dialog
+    "TfrmPrintNfSaida",
 };
 
 QSqlQuery menuQuery(const QString& connection, const QString& sql)

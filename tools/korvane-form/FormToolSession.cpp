@@ -19,6 +19,7 @@
 #include "invoicing/forms/InvoicingForms.h"
 #include "invoicing/forms/CertificateAndLetterForms.h"
 #include "invoicing/forms/TFrmCancelamentoNFSaida.h"
+#include "invoiceprint/forms/TfrmPrintNfSaida.h"
 #include "nfe/forms/NfeForms.h"
 #include "platform/MessageService.h"
 #include "platform/Registry.h"
@@ -85,6 +86,7 @@ void FormToolSession::registrarFormularios()
     finance_collection::TFRMPrintBoleto::registrar();
     invoicing::installInvoicingForms();
     invoicing::TFrmCancelamentoNFSaida::registrar();
+    invoiceprint::installInvoiceprintForms();
     nfe::installNfeForms();
     finance_collection::TFRMBaixaAutomaticaTitulos::registrar();
     finance::bankfiles::installBankfilesForms();

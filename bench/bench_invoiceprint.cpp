@@ -1,0 +1,189 @@
+// The invoice print run over a range of 1k and 10k saved goods invoices of
+// 10 items each (10k products), written to a preview file on goods layout 1
+// (every line of the form) and on a layout without goods lines (the run
+// alone): per invoice its
+// status call, its record (nature, seller, client, addresses, carrier,
+// duplicatas), its items with their products and fiscal classes. Beside the
+// bare driver running the same selects, prepared once, and writing the
+// lines with QFile.
+
+#include "support/BenchDatabase.h"
+
+#include "common/ConfiguracaoEmpresa.h"
+#include "invoiceprint/ConfiguracaoImpressao.h"
+#include "invoiceprint/ImprimirNotas.h"
+#include "platform/MessageService.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kItens = 10;
+constexpr int kProdutos = 10000;
+
+QString printDatabase(int notas)
+{
+    static QHash<int, QString> files;
+    if (files.contains(notas))
+        return files.value(notas);
+    const QString file = kv::bench::fixtureDatabase(
+        QStringLiteral("invoice-print-%1").arg(notas), [notas](QSqlDatabase db) {
+            for (const char* sql :
+                 {"insert into CODIGOS (CO_REGISTRO, CECODEMP, CO_CODIGO_LAYOUT_NF, CO_NFSAIDAITENS) values (1, "
+                  "'0001', '1', 20)",
+                  "insert into EMPRESAS (CECODEMP, EM_RAZAO, EM_ESTADO, CO_REGISTRO) values ('0001', 'MATRIZ', "
+                  "'SP', 1)",
+                  "insert into CLIENTES (CFCODIGO, CECODEMP, CL_TIPO, CL_RAZAO, CL_EST, CL_CEP) values (1, '0001', "
+                  "'1', 'CLIENTE', 'RJ', '20040002')",
+                  "insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO) values (1, '6102', 'VENDA')",
+                  "insert into TRANSPORTADORA (TR_REGISTRO, TR_NOME) values (1, 'TRANSPORTES')"})
+                kv::bench::mustExec(db, QString::fromLatin1(sql));
+            kv::bench::inTransaction(db, [&] {
+                QSqlQuery produto(db), nota(db), item(db);
+                const auto executar = [](QSqlQuery& q, const QVariantList& valores) {
+                    for (int i = 0; i < valores.size(); ++i)
+                        q.bindValue(i, valores[i]);
+                    return q.exec();
+                };
+                produto.prepare("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_CLASSFISCAL, "
+                                "PR_CLASSFISCALR) values (?, '0001', ?, ?, ?)");
+                for (int p = 1; p <= kProdutos; ++p)
+                    if (!executar(produto, {p, QStringLiteral("%1").arg(p, 6, 10, QLatin1Char('0')),
+                                            QStringLiteral("8471.%1").arg(p % 40), QStringLiteral("%1").arg(p % 40)}))
+                        kv::bench::fail("product: " + produto.lastError().text());
+                nota.prepare("insert into NOTASAIDA (NF_REGISTRO, CECODEMP, CFCODIGO, NF_TIPO, NF_TIPO_CLI_FOR, "
+                             "NF_STATUS, NF_SERIE, NF_NUMERO, NF_DTAEMISSAO, NF_VLRTOTALNF, NO_REGISTRO, "
+                             "TR_REGISTRO) values (?, '0001', 1, 'M', 'C', '1', '1', ?, ?, 1000, 1, 1)");
+                item.prepare("insert into NOTASAIDAITENS (NF_REGISTRO, IT_NUMERO, IT_TIPOPRODUTO, PR_REGISTRO, "
+                             "IT_DESCRICAO, IT_QUANTIDADE, IT_VLRUNITARIO, IT_VLRSUBTOTAL, IT_ALQICMS) values "
+                             "(?, ?, 'P', ?, 'PRODUTO', 2, 50, 100, 18)");
+                for (int n = 1; n <= notas; ++n) {
+                    if (!executar(nota, {n, n, QDateTime(QDate(2020, 1, 1).addDays(n % 1500), QTime(10, 0))}))
+                        kv::bench::fail("invoice: " + nota.lastError().text());
+                    for (int i = 1; i <= kItens; ++i)
+                        if (!executar(item, {n, i, 1 + (n * kItens + i) % kProdutos}))
+                            kv::bench::fail("item: " + item.lastError().text());
+                }
+            });
+        });
+    files.insert(notas, file);
+    return file;
+}
+
+void configurar(const QString& file)
+{
+    kv::bench::openMain(file);
+    kv::ConfiguracaoEmpresa& c = kv::configuracaoEmpresa();
+    c = kv::ConfiguracaoEmpresa{};
+    c.CECODEMP = QStringLiteral("0001");
+    kv::MessageService::setAnswerer([](const kv::MessageRequest& r) { return r.defaultButton; });
+}
+
+// The run over the invoices with goods layout `layout`: 1 prints every line
+// of the form, 8 (no goods lines) the run's own reads and marks alone.
+void imprimirIntervalo(benchmark::State& state, const char* layout)
+{
+    const int notas = int(state.range(0));
+    configurar(printDatabase(notas));
+    kv::bench::mustExec(kv::bench::mainDatabase(),
+                        QStringLiteral("update CODIGOS set CO_CODIGO_LAYOUT_NF = '%1'").arg(QLatin1String(layout)));
+    const kv::invoiceprint::ConfiguracaoImpressao config = kv::invoiceprint::carregarConfiguracao("M");
+    kv::invoiceprint::PedidoImpressaoNotas p;
+    p.notaInicial = 1;
+    p.notaFinal = notas;
+    p.modo = 2;
+    p.tipo = QStringLiteral("M");
+    for (auto _ : state) {
+        const kv::invoiceprint::ResultadoImpressaoNotas r = kv::invoiceprint::ImprimirNotas(p, config);
+        state.PauseTiming();
+        QFile::remove(r.destino);
+        state.ResumeTiming();
+        if (r.impressas != notas) {
+            state.SkipWithError("not every invoice was printed");
+            return;
+        }
+    }
+}
+
+void InvoicePrint(benchmark::State& state)
+{
+    imprimirIntervalo(state, "1");
+}
+
+void InvoicePrint_RunOnly(benchmark::State& state)
+{
+    imprimirIntervalo(state, "8");
+}
+
+// The same reads, prepared once, and the file written directly.
+void InvoicePrint_Bare(benchmark::State& state)
+{
+    const int notas = int(state.range(0));
+    configurar(printDatabase(notas));
+    QSqlDatabase db = kv::bench::mainDatabase();
+    const QString destino = kv::bench::scratchFolder() + QStringLiteral("/bare.prn");
+    QSqlQuery lista(db), status(db), natureza(db), cliente(db), transp(db), duplicatas(db), itens(db), produto(db);
+    lista.prepare("select * from NOTASAIDA where CECODEMP = ? and NF_NUMERO >= ? and NF_NUMERO <= ? order by "
+                  "NF_NUMERO");
+    status.prepare("execute procedure SP_NOTASAIDA_STATUS(?, '3', 0)");
+    natureza.prepare("select NO_CODIGO, NO_DESCRICAO from NATUREZAOPE where NO_REGISTRO = ?");
+    cliente.prepare("select * from CLIENTES where CFCODIGO = ?");
+    transp.prepare("select * from TRANSPORTADORA where TR_REGISTRO = ?");
+    duplicatas.prepare("select sum(TI_VLRTITULO) from CLITITULOS where NF_REGISTRO = ?");
+    itens.prepare("select ni.*, p.PR_CODIGO, p.PR_CLASSFISCAL from NOTASAIDAITENS ni left join PRODUTOS p on "
+                  "ni.PR_REGISTRO = p.PR_REGISTRO where ni.NF_REGISTRO = ? order by ni.IT_NUMERO");
+    produto.prepare("select CECODEMP, PR_CLASSFISCALR, PR_CLASSFISCAL from PRODUTOS where PR_REGISTRO = ?");
+    const auto run = [&](QSqlQuery& q, const QVariantList& v) {
+        if (!kv::bench::bindAndExec(q, v, state))
+            kv::bench::fail(q.lastError().text());
+    };
+    for (auto _ : state) {
+        QFile f(destino);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write("\x0f");
+        db.transaction();
+        run(lista, {QStringLiteral("0001"), 1, notas});
+        int impressas = 0;
+        while (lista.next()) {
+            const QVariant nf = lista.value(QStringLiteral("NF_REGISTRO"));
+            run(status, {nf});
+            run(natureza, {lista.value(QStringLiteral("NO_REGISTRO"))});
+            run(cliente, {lista.value(QStringLiteral("CFCODIGO"))});
+            run(transp, {lista.value(QStringLiteral("TR_REGISTRO"))});
+            run(duplicatas, {nf});
+            run(itens, {nf});
+            while (itens.next())
+                run(produto, {itens.value(QStringLiteral("PR_REGISTRO"))});
+            ++impressas;
+        }
+        db.commit();
+        f.close();
+        if (impressas != notas) {
+            state.SkipWithError("not every invoice was read");
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+BENCHMARK(InvoicePrint_RunOnly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(InvoicePrint)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(InvoicePrint_Bare)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv)
+{
+    kv::bench::initialise(argc, argv, false);
+    ::benchmark::Initialize(&argc, argv);
+    if (::benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    ::benchmark::RunSpecifiedBenchmarks();
+    ::benchmark::Shutdown();
+    kv::bench::finish();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "invoiceprint/CargaRegistro.h"
+#include "invoiceprint/ClasseFiscal.h"
+#include "invoiceprint/ConfiguracaoImpressao.h"
+#include "invoiceprint/CorpoNota.h"
+#include "invoiceprint/FamiliaImpressao.h"
+#include "invoiceprint/RegistroImpressao.h"
+
+#include <QVariantMap>
+
+namespace kv {
+class TextPrintStream;
+}
+
+namespace kv::invoiceprint {
+
+// What the run and the layout blocks share while one run prints: the
+// settings, the record of the invoice being printed and its counters.
+struct EstadoImpressao {
+    ConfiguracaoImpressao config;
+    EscolhaFamilia familia;
+    ContextoCarga contexto() const { return {&config, familia.tipoEfetivo, familia.letra}; }
+
+    RegistroImpressao r;
+    TabelaClasseFiscal classes;  // slots and A-codes last for the run
+    ContagemCorpo corpo;
+
+    QVariantMap nota;  // the invoice row being printed
+    QVariantMap item;  // the item row being printed
+
+    int LinhaCorpo = 0;    // body lines printed on the current sheet
+    int FolhaAtual = 1;    // the current sheet of the invoice
+    int TotalFolhas = 1;   // the invoice's sheet count
+    int LinhasNota = 0;    // body lines the invoice's goods items need
+    int TotalItens = 0;    // item rows after the family's filter
+    int ContadorServicos = 0;
+    bool PrimeiraVez = false;
+
+    TextPrintStream* saida = nullptr;
+};
+
+}  // namespace kv::invoiceprint

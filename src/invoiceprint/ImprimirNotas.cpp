@@ -1,0 +1,185 @@
+#include "invoiceprint/ImprimirNotas.h"
+
+#include "common/TextPrinter.h"
+#include "db/StoredProcedure.h"
+#include "db/UnitOfWork.h"
+#include "invoiceprint/BlocosImpressao.h"
+#include "invoiceprint/EstadoImpressao.h"
+#include "invoiceprint/FolhasNota.h"
+#include "invoicing/CabecalhoLeitura.h"
+#include "invoicing/LinhasNota.h"
+#include "platform/TextPrintStream.h"
+
+#include <QDateTime>
+
+#include <memory>
+
+namespace kv::invoiceprint {
+
+namespace {
+
+QString dataSaidaDe(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    const QDateTime d = v.toDateTime();
+    return d.isValid() && d.date() > QDate(1899, 12, 30) ? d.date().toString(QStringLiteral("dd/MM/yyyy"))
+                                                         : QString();
+}
+
+QList<QVariantMap> notasDoIntervalo(const PedidoImpressaoNotas& p)
+{
+    QVariantMap params{{QStringLiteral("empresa"), empresaImpressao()},
+                       {QStringLiteral("inicial"), p.notaInicial},
+                       {QStringLiteral("final"), p.notaFinal}};
+    QString sql = QStringLiteral("select * from NOTASAIDA where CECODEMP = :empresa and NF_NUMERO >= :inicial "
+                                 "and NF_NUMERO <= :final");
+    if (p.registro > 0) {
+        sql += QStringLiteral(" and NF_REGISTRO = :registro");
+        params.insert(QStringLiteral("registro"), p.registro);
+    }
+    return invoicing::todasLinhas(sql + QStringLiteral(" order by NF_NUMERO"), params);
+}
+
+class Execucao {
+public:
+    Execucao(const PedidoImpressaoNotas& p, const ConfiguracaoImpressao& config) : pedido_(p)
+    {
+        e_.config = config;
+        e_.familia = escolherFamilia(p.tipo);
+        blocos_ = blocosDaFamilia(e_.familia.familia);
+    }
+
+    ResultadoImpressaoNotas rodar(const std::function<void(const EstadoImpressao&)>& observar)
+    {
+        ResultadoImpressaoNotas resultado;
+        TextPrintStream saida;
+        e_.saida = &saida;
+        AbrirImpressora(saida, resultado.destino, pedido_.modo, 1);
+        const bool fila = !TextPrintStream::queueOf(resultado.destino).isEmpty();
+        // A queue takes the job whole or not at all: its marks wait for it.
+        std::unique_ptr<db::UnitOfWork> daFila = fila ? std::make_unique<db::UnitOfWork>() : nullptr;
+        try {
+            for (const QVariantMap& nota : notasDoIntervalo(pedido_)) {
+                if (nota.value(QStringLiteral("NF_NUMERO")).toInt() > pedido_.notaFinal)
+                    break;
+                e_.classes.LegendaClassFiscal.clear();
+                if (nota.value(QStringLiteral("NF_STATUS")).toString().trimmed() == QLatin1String("2"))
+                    continue;
+                db::UnitOfWork daNota;
+                imprimirNota(nota);
+                saida.flush();
+                daNota.commit();
+                ++resultado.impressas;
+                resultado.ultimaImpressa = nota.value(QStringLiteral("NF_NUMERO")).toInt();
+                if (observar)
+                    observar(e_);
+            }
+        } catch (...) {
+            // What has not left rolls back; a file keeps what was written.
+            if (!fila && saida.isOpen())
+                saida.close();
+            throw;
+        }
+        saida.close();
+        if (daFila)
+            daFila->commit();
+        return resultado;
+    }
+
+private:
+    void marcar(const QVariantMap& nota)
+    {
+        const QString status = nota.value(QStringLiteral("NF_STATUS")).toString().trimmed();
+        if (status.toInt() == 4) {
+            // A reprint shows the exit date and time stored by the first print.
+            e_.r.DataSaida = dataSaidaDe(nota.value(QStringLiteral("NF_DTASAIDA")));
+            e_.r.HoraSaida = nota.value(QStringLiteral("NF_HORASAIDA")).toString();
+            return;
+        }
+        db::StoredProcedure sp(QStringLiteral("SP_NOTASAIDA_STATUS"));
+        sp.setParam(QStringLiteral("REGISTRO"), nota.value(QStringLiteral("NF_REGISTRO")).toInt());
+        sp.setParam(QStringLiteral("STATUS"), e_.config.sugerirDataSaida ? QStringLiteral("4") : QStringLiteral("3"));
+        sp.setParam(QStringLiteral("GERANF"), 0);
+        const QVariantMap out = sp.execute();
+        e_.r.DataSaida = dataSaidaDe(out.value(QStringLiteral("DATASAIDA")));
+        e_.r.HoraSaida = out.value(QStringLiteral("HORASAIDA")).toString();
+    }
+
+    void novaFolha(int pular)
+    {
+        PularLinhas(*e_.saida, pular);
+        ImprimirLinha(*e_.saida, QString(QChar(15)));
+        blocos_->rodapeContinuacao(e_);
+        blocos_->cabecalho(e_);
+        ContarLinhasCarimbos(e_.r, e_.config.layoutNota, e_.config.colunasCarimbos, e_.corpo);
+        e_.LinhaCorpo = 0;
+    }
+
+    // A new sheet before the item when the body is full (whatever the
+    // stamps), or when one line is left, the stamps need more and this is
+    // the last item line.
+    void quebrarFolhaSeCheia()
+    {
+        if (e_.config.limitarItensNota)
+            return;
+        const int n = e_.config.linhasItensNota;
+        if (n <= 0)
+            return;
+        if (e_.LinhaCorpo >= n)
+            novaFolha(n - e_.LinhaCorpo);
+        else if (e_.LinhaCorpo == n - 1 && e_.LinhaCorpo + e_.corpo.LinhasCarimbos > n &&
+                 e_.LinhasNota - 1 == e_.LinhaCorpo)
+            novaFolha(n - e_.LinhaCorpo);
+    }
+
+    void imprimirNota(const QVariantMap& nota)
+    {
+        e_.r.limpar();
+        e_.classes.ItemClassFiscal.clear();
+        e_.corpo = ContagemCorpo{};
+        e_.nota = nota;
+        marcar(nota);
+        const ContextoCarga ctx = e_.contexto();
+        carregarNota(e_.r, e_.corpo, nota, ctx);
+        const int registro = nota.value(QStringLiteral("NF_REGISTRO")).toInt();
+        QList<QVariantMap> itens = AbrirItensNota(registro);
+        if (e_.config.layoutNota == 10)
+            e_.r.AliquotaIss = aliquotaIssDe(filtrarItens(itens, QStringLiteral("S")));
+        if (e_.familia.tipoEfetivo == QLatin1String("C"))
+            itens = filtrarItens(itens, QStringLiteral("P"));
+
+        e_.LinhasNota = invoicing::ContarLinhasItensNota(registro, QString::number(e_.config.layoutNota));
+        e_.TotalFolhas = TotalFolhas(e_.LinhasNota, e_.config.linhasItensNota);
+
+        blocos_->cabecalho(e_);
+        ContarLinhasCarimbos(e_.r, e_.config.layoutNota, e_.config.colunasCarimbos, e_.corpo);
+        e_.LinhaCorpo = 0;
+        e_.FolhaAtual = 1;
+        e_.TotalItens = int(itens.size());
+        e_.r.AliquotaIcmsNota.clear();
+        for (const QVariantMap& item : itens) {
+            e_.item = item;
+            carregarItem(e_.r, e_.classes, item, ctx);
+            quebrarFolhaSeCheia();
+            blocos_->item(e_);
+            ++e_.LinhaCorpo;
+        }
+        blocos_->fimDaNota(e_);
+    }
+
+    PedidoImpressaoNotas pedido_;
+    EstadoImpressao e_;
+    std::unique_ptr<BlocosFamilia> blocos_;
+};
+
+}  // namespace
+
+ResultadoImpressaoNotas ImprimirNotas(const PedidoImpressaoNotas& pedido, const ConfiguracaoImpressao& config,
+                                      const std::function<void(const EstadoImpressao&)>& observar)
+{
+    Execucao execucao(pedido, config);
+    return execucao.rodar(observar);
+}
+
+}  // namespace kv::invoiceprint
