@@ -436,6 +436,16 @@ TEST_F(ReceivableTitleFormTest, OpenedByClassNameOnOneTitleAndInReplication)
     EXPECT_EQ(contar("select count(*) from CLITITULOS c join CLIENTES k on k.CFCODIGO = c.CFCODIGO "
                      "where k.CL_CNPJ = '99888777000166' and c.TI_VLRTITULO = 250"),
               1);
+    // The copy is issued on the payable's due date, and carries the client as bearer.
+    EXPECT_EQ(scalar("select TI_DTAEMISSAO from CLITITULOS where TI_REGISTRO = " +
+                     QString::number(replica.handBack().registro))
+                  .toDate(),
+              QDate(2026, 4, 10));
+    EXPECT_EQ(scalar("select TI_PORTADOR from CLITITULOS where TI_REGISTRO = " +
+                     QString::number(replica.handBack().registro))
+                  .toString()
+                  .trimmed(),
+              QStringLiteral("FORNECEDOR SA"));
     ui::RegisterForms::remove(QStringLiteral("FrmTrocaReceitaTitulos"));
 }
 

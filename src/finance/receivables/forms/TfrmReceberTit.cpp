@@ -988,7 +988,7 @@ void TfrmReceberTit::BitBtnGravarClick()
         return;
     paraOTitulo();
     const QDate vencimento = lerData(DBEdTI_DTAVENCIMENTO);
-    const QDate emissao = lerData(DBEdTI_DTAEMISSAO);
+    const QDate emissaoDigitada = lerData(DBEdTI_DTAEMISSAO);
     if (!vencimento.isValid())
         return recusa(legenda(), QStringLiteral("Data de vencimento não informada."), DBEdTI_DTAVENCIMENTO);
     const bool automatica = TipoBaixaAutomatica();
@@ -996,9 +996,9 @@ void TfrmReceberTit::BitBtnGravarClick()
         return recusa(QStringLiteral("KvMarlo"), QStringLiteral("É necessário informar a conta."), nullptr);
     try {
         bool fechado = false;
-        for (const QDate& d : {vencimento, emissao})
+        for (const QDate& d : {vencimento, emissaoDigitada})
             fechado = fechado || (d.isValid() && MesFechadoFinanceiro(d.month(), d.year()));
-        for (const QDate& d : {vencimento, emissao})
+        for (const QDate& d : {vencimento, emissaoDigitada})
             fechado = fechado || (d.isValid() && MesAnteriorAoFechamento(d.month(), d.year()));
         if (fechado)
             return recusa(QStringLiteral("KvMarlo"), QStringLiteral("Não é possível efetuar esta operação, mês já está fechado."),
@@ -1009,6 +1009,16 @@ void TfrmReceberTit::BitBtnGravarClick()
     if (entrada->QuCliTitItens->recordCount() == 0)
         return recusa(legenda(), QStringLiteral("É necessário especificar pelo menos 1 item."), DBGrid2);
     const bool existenteBaixado = !entrada->inserindo() && t.field(QStringLiteral("TI_BAIXADO")).asString() == QLatin1String("S");
+    QDate emissao = emissaoDigitada;
+    if (Replicacao) {
+        // A payable copied as a receivable is issued on its due date, with
+        // the client as its bearer.
+        emissao = vencimento;
+        t.setValue(QStringLiteral("TI_DTAEMISSAO"), vencimento);
+        DBEdTI_DTAEMISSAO->setText(vencimento.toString(kData));
+        t.setValue(QStringLiteral("TI_PORTADOR"), StCliente->text());
+        DBEdTI_PORTADOR->setText(StCliente->text());
+    }
     if (!existenteBaixado) {
         if (automatica) {
             t.setValue(QStringLiteral("TI_VLRBAIXADO"), t.field(QStringLiteral("TI_VLRTITULO")).asDecimal());
