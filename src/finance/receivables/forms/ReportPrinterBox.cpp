@@ -115,11 +115,7 @@ bool ReportPrinterBox::entregar(const ui::ReportDocument& documento)
         return true;
     }
     QPrinter printer(QPrinter::HighResolution);
-    const QString fila = PrinterQueues::chosen();
-    if (!fila.isEmpty())
-        printer.setPrinterName(fila);
-    printer.setDocName(documento.title);
-    printer.setPageOrientation(documento.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    ui::TFrmQckrptPreview::prepararImpressora(printer, documento);
     if (prepararImpressora)
         prepararImpressora(printer);
     QPainter painter;
