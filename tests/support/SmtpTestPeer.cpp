@@ -46,6 +46,9 @@ bool SmtpTestPeer::start(const Options& options)
         arguments << "--user" << options.user << "--password" << options.password;
     if (options.refuse)
         arguments << "--refuse";
+    if (options.tlsOptional)
+        arguments << "--tls-optional";
+    arguments << "--auth-log" << dir_.filePath("auth.log");
     process_ = std::make_unique<QProcess>();
     process_->start(QStringLiteral("/usr/bin/python3"), arguments);
     if (!process_->waitForStarted(5000)) {
@@ -69,6 +72,14 @@ QByteArray SmtpTestPeer::file(int message, const QString& relative) const
 {
     QFile f(QDir(dir_.filePath("out")).filePath(QString::number(message) + "/" + relative));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList SmtpTestPeer::authAttempts() const
+{
+    QFile f(dir_.filePath("auth.log"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
 }  // namespace kv::test

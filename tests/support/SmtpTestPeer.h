@@ -19,6 +19,8 @@ public:
         QString user;
         QString password;
         bool refuse = false;  // refuses every recipient
+        // With tls: STARTTLS offered but not required, and a login taken in clear.
+        bool tlsOptional = false;
     };
     SmtpTestPeer();
     ~SmtpTestPeer();
@@ -30,6 +32,9 @@ public:
     // Folders of the messages received so far, in order.
     QStringList messages() const;
     QByteArray file(int message, const QString& relative) const;
+    // One entry per AUTH command received, in order: "tls" when it came over
+    // an encrypted connection, "plain" when in clear.
+    QStringList authAttempts() const;
 
 private:
     QTemporaryDir dir_;

@@ -12,7 +12,7 @@ import ssl
 import sys
 
 from aiosmtpd.controller import Controller
-from aiosmtpd.smtp import AuthResult, LoginPassword
+from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
 parser = argparse.ArgumentParser()
 parser.add_argument("--out", required=True)
@@ -21,6 +21,12 @@ parser.add_argument("--key")
 parser.add_argument("--user")
 parser.add_argument("--password")
 parser.add_argument("--refuse", action="store_true")
+# Offers STARTTLS without requiring it, and takes a login in clear: the peer
+# a careless client would hand its password to.
+parser.add_argument("--tls-optional", action="store_true")
+# Every AUTH command is noted there, one line each: "tls" or "plain", by the
+# state of the connection it came on.
+parser.add_argument("--auth-log")
 args = parser.parse_args()
 
 
@@ -80,11 +86,25 @@ if args.cert:
     context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
     context.load_cert_chain(args.cert, args.key)
 
-controller = Controller(
+class NotingSMTP(SMTP):
+    async def smtp_AUTH(self, arg):
+        if args.auth_log:
+            with open(args.auth_log, "a") as f:
+                f.write(("tls" if self._tls_protocol else "plain") + "\n")
+        return await super().smtp_AUTH(arg)
+
+
+class NotingController(Controller):
+    def factory(self):
+        return NotingSMTP(self.handler, **self.SMTP_kwargs)
+
+
+strict = context is not None and not args.tls_optional
+controller = NotingController(
     Handler(), hostname="127.0.0.1", port=port,
-    tls_context=context, require_starttls=context is not None,
+    tls_context=context, require_starttls=strict,
     authenticator=authenticator if args.user else None,
-    auth_required=bool(args.user), auth_require_tls=context is not None)
+    auth_required=bool(args.user), auth_require_tls=strict)
 controller.start()
 print("READY", port, flush=True)
 sys.stdin.read()

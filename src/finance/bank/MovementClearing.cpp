@@ -69,6 +69,15 @@ MovementClearing::Movimento MovementClearing::buscarDocumento(const QString& doc
     return r.first();
 }
 
+MovementClearing::Movimento MovementClearing::buscarMovimento(const QString& documento, const QString& tipo,
+                                                             int registro)
+{
+    for (const Movimento& m : abertos(documento, tipo))
+        if (m.registro == registro)
+            return m;
+    throw MovementRefusal(Campo::Documento, QString::fromUtf8("Registro não encontrado."));
+}
+
 int MovementClearing::baixarDocumento(const PorDocumento& b)
 {
     if (!b.efetiva.isValid())
@@ -83,36 +92,27 @@ int MovementClearing::baixarDocumento(const PorDocumento& b)
         throw MovementRefusal(Campo::Efetiva, mensagemMesFechado());
     int baixados = 0;
     lancarNaUnidade(QString::fromLatin1(db::kMainConnection), [&](db::UnitOfWork& work) {
-        const QVariantMap chave{{QStringLiteral("DOCUMENTO"), b.documento}, {QStringLiteral("TIPO"), b.tipo}};
         QSqlQuery q = executarNaUnidade(
             work,
-            QStringLiteral("select MB_REGISTRO from BANCOMOV where MB_DOCUMENTO = :DOCUMENTO and MB_TIPO = :TIPO "
-                           "and coalesce(MB_EFETIVADO, 'N') <> 'S' with lock"),
-            chave);
-        QList<int> chaves;
-        while (q.next())
-            chaves << q.value(0).toInt();
+            QStringLiteral("select MB_REGISTRO from BANCOMOV where MB_REGISTRO = :REGISTRO and MB_DOCUMENTO = "
+                           ":DOCUMENTO and MB_TIPO = :TIPO and coalesce(MB_EFETIVADO, 'N') <> 'S' with lock"),
+            {{QStringLiteral("REGISTRO"), b.registro},
+             {QStringLiteral("DOCUMENTO"), b.documento},
+             {QStringLiteral("TIPO"), b.tipo}});
+        const bool aberto = q.next();
         q.finish();
-        if (chaves.isEmpty())
+        if (!aberto)
             throw MovementRefusal(Campo::Documento, QString::fromUtf8("Registro não encontrado."));
-        for (int registro : chaves) {
-            if (registro == b.registro)
-                executarNaUnidade(work,
-                                  QStringLiteral("update BANCOMOV set MB_EFETIVADO = 'S', MB_DATAEFETIVA = :EFETIVA, "
-                                                 "MB_HISTORICO = :HISTORICO, MB_DATALACTO = :LANCAMENTO, MB_VALOR = "
-                                                 ":VALOR where MB_REGISTRO = :REGISTRO"),
-                                  {{QStringLiteral("EFETIVA"), b.efetiva},
-                                   {QStringLiteral("HISTORICO"), b.historico},
-                                   {QStringLiteral("LANCAMENTO"), b.lancamento},
-                                   {QStringLiteral("VALOR"), QVariant::fromValue(b.valor)},
-                                   {QStringLiteral("REGISTRO"), registro}});
-            else
-                executarNaUnidade(work,
-                                  QStringLiteral("update BANCOMOV set MB_EFETIVADO = 'S', MB_DATAEFETIVA = :EFETIVA "
-                                                 "where MB_REGISTRO = :REGISTRO"),
-                                  {{QStringLiteral("EFETIVA"), b.efetiva}, {QStringLiteral("REGISTRO"), registro}});
-        }
-        baixados = chaves.size();
+        executarNaUnidade(work,
+                          QStringLiteral("update BANCOMOV set MB_EFETIVADO = 'S', MB_DATAEFETIVA = :EFETIVA, "
+                                         "MB_HISTORICO = :HISTORICO, MB_DATALACTO = :LANCAMENTO, MB_VALOR = "
+                                         ":VALOR where MB_REGISTRO = :REGISTRO"),
+                          {{QStringLiteral("EFETIVA"), b.efetiva},
+                           {QStringLiteral("HISTORICO"), b.historico},
+                           {QStringLiteral("LANCAMENTO"), b.lancamento},
+                           {QStringLiteral("VALOR"), QVariant::fromValue(b.valor)},
+                           {QStringLiteral("REGISTRO"), b.registro}});
+        baixados = 1;
     });
     return baixados;
 }

@@ -44,11 +44,15 @@ public:
     static QList<Movimento> abertos(const QString& documento, const QString& tipo);
     // The first of them; refuses none with "Registro não encontrado.".
     static Movimento buscarDocumento(const QString& documento, const QString& tipo);
+    // The open movement `registro` of the document and kind; refuses one
+    // that is not (cleared meanwhile, another document) with "Registro não encontrado.".
+    static Movimento buscarMovimento(const QString& documento, const QString& tipo, int registro);
 
-    // Clears every open movement of the document and kind on `data`: the
-    // one shown gets the entry date, value and history typed; the others
-    // keep theirs. Refuses a closed month of the entry date or of the
-    // clearing date. Answers how
+    // Clears the movement shown (`registro`, an open movement of the
+    // document and kind) on `data`, with the entry date, value and history
+    // typed. Another open movement of the same number is another cheque or
+    // notice and stays open: only the one the user chose passes. Refuses a
+    // closed month of the entry date or of the clearing date. Answers how
     // many movements were cleared.
     struct PorDocumento {
         QString documento;

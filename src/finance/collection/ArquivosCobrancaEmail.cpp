@@ -5,8 +5,9 @@
 #include "finance/collection/BankModule.h"
 #include "finance/collection/DataSetFields.h"
 #include "finance/collection/EmissaoBoletos.h"
-#include "finance/collection/PaginaFatura.h"
+#include "finance/collection/SelecaoCobrancaEmail.h"
 #include "finance/collection/TfrmBoletoprint.h"
+#include "finance/receivables/DuplicataLayout.h"
 #include "platform/MessageService.h"
 
 #include <QFileInfo>
@@ -117,13 +118,31 @@ bool ArquivosCobrancaEmail::GerarBoletos(db::DataSet& boletos)
     return true;
 }
 
+void ArquivosCobrancaEmail::usarFiltro(const FiltroCobrancaEmail& filtro)
+{
+    emissaoFaturas = filtro.data == FiltroCobrancaEmail::Data::Emissao ? filtro.inicial : QDate();
+    comContrato = filtro.comContrato;
+}
+
 void ArquivosCobrancaEmail::GerarFaturas(db::DataSet& faturas)
 {
+    finance::receivables::DuplicataLayout fatura;
+    fatura.carregarLogo();
+    fatura.EmissaoFatura = emissaoFaturas;
+    fatura.ComContrato = comContrato;
+    // The print form's warning about a client without invoice or note.
+    fatura.aviso = [](const QString& texto) { MessageService::warning(QStringLiteral("KvMarlo"), texto); };
+    QString falha;
+    fatura.erro = [&falha](const QString& texto) { falha = texto; };
     for (faturas.first(); !faturas.eof(); faturas.next()) {
         const QString arquivo = pasta + NomeArquivoFatura(chave(faturas));
         if (arquivos.contains(arquivo))
             continue;
-        PaginaFatura::Documento(PaginaFatura::Dados(chave(faturas))).savePdf(arquivo);
+        const ui::ReportDocument documento = fatura.faturaDoTitulo(chave(faturas));
+        // A file without its page would go to the client as if it were the invoice.
+        if (!falha.isEmpty())
+            throw std::runtime_error(falha.toStdString());
+        documento.savePdf(arquivo);
         arquivos << arquivo;
     }
     faturas.first();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -13,6 +14,8 @@ class DataSet;
 
 namespace kv::finance_collection {
 
+struct FiltroCobrancaEmail;
+
 // The PDF files of a collection by e-mail: one boleto per row of the boleto
 // selection and one invoice per row of the invoice selection, written into
 // the e-mail folder under names that carry the title's key.
@@ -23,6 +26,13 @@ public:
     OpcoesBoleto opcoes;
     QString pasta;  // the folder the files go to, ending with its separator
     LogEmail* log = nullptr;
+    // The issue date every invoice of the run prints (null: each title's own).
+    QDate emissaoFaturas;
+    // Which recurring items the invoices bill: the contract ones or the others.
+    bool comContrato = true;
+    // The run's choices of the selection: with "Emissão" and a start date,
+    // that date is the invoices' issue date; the contract box as it stands.
+    void usarFiltro(const FiltroCobrancaEmail& filtro);
 
     // GerarBoletos: false, after "Esse método de geração de boleto não pode
     // enviar email.", when the first row's account goes through the external
@@ -33,7 +43,9 @@ public:
     // without a nosso número draws the account's next one and keeps it.
     bool GerarBoletos(db::DataSet& boletos);
     // GerarFaturas: one invoice file per title of the selection (a title
-    // listed for several contacts is written once).
+    // listed for several contacts is written once): the receivables' fatura
+    // of the title, with its service lines. A title whose page cannot be
+    // prepared ends the run with the reason (std::runtime_error).
     void GerarFaturas(db::DataSet& faturas);
 
     // The files written by the last run, in the order written.

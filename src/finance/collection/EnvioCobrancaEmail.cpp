@@ -28,9 +28,14 @@ const QChar kQuebra = QChar(13);
 
 }  // namespace
 
+QString EnvioCobrancaEmail::PastaTrabalho(int usuario)
+{
+    return homeFolder() + QStringLiteral("/Email/") + QString::number(usuario) + u'/';
+}
+
 EnvioCobrancaEmail::EnvioCobrancaEmail()
 {
-    PastaEmail = executableFolder() + QStringLiteral("Email/");
+    PastaEmail = PastaTrabalho(users::dadosUsuario().Usuario);
     PastaEnviados = PastaEmail + QStringLiteral("Enviados/");
     EnderecoValidador = LerIni(QStringLiteral("Email"), QStringLiteral("ValidadorMD5"),
                                QStringLiteral("http://www.korvane.com.br/downloads/validador-md5"),
@@ -87,9 +92,9 @@ void EnvioCobrancaEmail::PrepararAssinatura(int usuario)
         return;
     }
     q.first();
-    SalvarImagemCampo(q.field(0), executableFolder(), nome);
+    SalvarImagemCampo(q.field(0), PastaEmail, nome);
     // The message names the file written, whatever its format.
-    ArquivoAssinatura = executableFolder() + nome +
+    ArquivoAssinatura = PastaEmail + nome +
                         (formato == PictureFormat::Bitmap ? QStringLiteral(".bmp") : QStringLiteral(".jpg"));
 }
 
@@ -102,10 +107,13 @@ bool EnvioCobrancaEmail::Executar(db::DataSet* boletos, db::DataSet* faturas, Ar
         QStringLiteral("Confirma o envio ?");
     if (MessageService::question(kCaption, pergunta) != MessageButton::Yes)
         return false;
+    PastaEmail = PastaTrabalho(usuario);
+    PastaEnviados = PastaEmail + QStringLiteral("Enviados/");
     try {
-        PrepararAssinatura(usuario);
+        // The folder first: emptying it would take the picture with it.
         if (!PrepararPastas())
             return false;
+        PrepararAssinatura(usuario);
         arquivos.pasta = PastaEmail;
         arquivos.log = log;
         bool boletosGerados = true;

@@ -35,7 +35,12 @@ class EnvioCobrancaEmail {
 public:
     EnvioCobrancaEmail();
 
-    QString PastaEmail;     // the program folder + "Email/"
+    // The work folder of user `usuario`'s sends, under the user's data
+    // folder: never beside the program, which may be read-only and is shared
+    // by every user of the installation ("<data>/Email/<usuario>/").
+    static QString PastaTrabalho(int usuario);
+
+    QString PastaEmail;     // PastaTrabalho of the user of the send (the logged-in user until Executar)
     QString PastaEnviados;  // PastaEmail + "Enviados/"
     QString Assunto;
     QString Mensagem;
@@ -60,8 +65,8 @@ public:
     // The whole send behind "Enviar": the question (with "Na seleção existe
     // documento(s) já enviado(s)." when `jaEnviado`), the signature picture of
     // user `usuario`, the folders, the files of both selections (either may
-    // be null), the grouping, the session and the filing. False when it
-    // stopped before the session.
+    // be null), the grouping, the session and the filing, all in the work
+    // folder of `usuario`. False when it stopped before the session.
     bool Executar(db::DataSet* boletos, db::DataSet* faturas, ArquivosCobrancaEmail& arquivos, bool jaEnviado,
                   int usuario);
 
@@ -71,7 +76,7 @@ public:
     // Empties or creates "Email", creates "Enviados"; false after "Não foi
     // possível criar o diretório de e-mails".
     bool PrepararPastas();
-    // Writes the user's signature picture beside the program ("Assinatura_"
+    // Writes the user's signature picture into the work folder ("Assinatura_"
     // + id, ".jpg" or ".bmp" by its content) and names that file; without a
     // picture the signature is turned off.
     void PrepararAssinatura(int usuario);

@@ -73,9 +73,9 @@ ConfiguracaoConexao TEnviarEmail::ConfigurarConexao() const
     if (conta.contains(QStringLiteral("gmail")) || proprio) {
         // negotiated version, every setting as asked
     } else if (conta.contains(QStringLiteral("ig"))) {
+        // This provider always asks for the login; the encryption stays as
+        // set, and the login itself makes it required.
         c.autenticar = true;
-        c.ssl = false;
-        c.starttls = false;
     } else if (conta.contains(QStringLiteral("uol"))) {
         c.tlsV1 = true;
     } else if (conta.contains(QStringLiteral("news"))) {
@@ -111,7 +111,7 @@ bool TEnviarEmail::Validar()
 QString TEnviarEmail::url() const
 {
     const ConfiguracaoConexao c = ConfigurarConexao();
-    const QString scheme = c.ssl && !c.starttls ? QStringLiteral("smtps") : QStringLiteral("smtp");
+    const QString scheme = c.tlsImplicito(Porta) ? QStringLiteral("smtps") : QStringLiteral("smtp");
     return QStringLiteral("%1://%2:%3").arg(scheme, HostSMTP.trimmed()).arg(Porta);
 }
 
@@ -125,8 +125,11 @@ void TEnviarEmail::configurar()
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(TempoLimite));
     curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(qMax(1, TempoLimite / 1000)));
-    curl_easy_setopt(h, CURLOPT_USE_SSL, long(c.ssl ? CURLUSESSL_ALL : CURLUSESSL_NONE));
-    if (c.ssl && c.tlsV1)
+    // Required, never "try": with CURLUSESSL_ALL a server whose greeting
+    // offers no STARTTLS ends the session before any AUTH is written.
+    const bool cifrada = c.tlsImplicito(Porta) || c.starttlsExigido(Porta);
+    curl_easy_setopt(h, CURLOPT_USE_SSL, long(cifrada ? CURLUSESSL_ALL : CURLUSESSL_NONE));
+    if (cifrada && c.tlsV1)
         curl_easy_setopt(h, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1));
     if (!ArquivoCA.isEmpty()) {
         curl_->ca = QFile::encodeName(ArquivoCA);
@@ -171,6 +174,13 @@ TErroConexao TEnviarEmail::Conectar()
     const CURLcode code = curl_easy_perform(h);
     curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, nullptr);
     curl_easy_setopt(h, CURLOPT_NOBODY, 0L);
+    if (code == CURLE_USE_SSL_FAILED) {
+        result.Mensagem = QStringLiteral("Erro - O servidor %1 (porta %2) não oferece conexão segura (TLS ou "
+                                         "STARTTLS); a senha não é enviada sem criptografia.")
+                              .arg(HostSMTP.trimmed())
+                              .arg(Porta);
+        return result;
+    }
     if (code != CURLE_OK) {
         result.Mensagem = QStringLiteral("Erro - ") + curl_->failure(code);
         return result;

@@ -27,12 +27,20 @@ private:
 };
 
 // How a connection is made, chosen from the words in the account's address.
+// The user name and password never go over a connection in clear: when they
+// are sent the connection is encrypted, whatever the words or the switches
+// say, and a server that offers no encryption is refused.
 struct ConfiguracaoConexao {
     bool tlsV1 = false;        // TLS 1.0 or later instead of the negotiated version
     bool autenticar = false;   // send the user name and password
-    bool ssl = false;          // encrypt the connection
+    bool ssl = false;          // encryption asked by the settings
     bool starttls = false;     // with ssl: STARTTLS on the plain port; without it: TLS from the start
     bool usuarioSmtp = false;  // log in with UsuarioSmtp instead of Usuario
+
+    // Encrypted from the first byte (the server's submission port for TLS, 465, or TLS asked without STARTTLS).
+    bool tlsImplicito(int porta) const { return porta == 465 || (ssl && !starttls); }
+    // STARTTLS required before anything else is sent: encryption asked, or credentials to send.
+    bool starttlsExigido(int porta) const { return !tlsImplicito(porta) && (ssl || autenticar); }
 };
 
 // The one piece that talks SMTP. Create it, fill the account and server,

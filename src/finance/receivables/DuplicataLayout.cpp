@@ -461,7 +461,7 @@ ui::ReportDocument DuplicataLayout::fatura(const QList<QVariantMap>& titulos)
         b.items.clear();
         Desenho w{d, b.items};
         w.emitente(1, 2, logo);
-        w.empresa(94, 2, data(d.t, "TI_DTAEMISSAO"));
+        w.empresa(94, 2, EmissaoFatura.isValid() ? EmissaoFatura : data(d.t, "TI_DTAEMISSAO"));
         w.grade(1, 28, 139);
         w.banco(140, 28, 45);
         w.label(2, 48, QStringLiteral("Desconto de"));

@@ -33,6 +33,9 @@ public:
     bool ModoDuplicata = false;
     // The duplicata's emission date when valid; otherwise the title's.
     QDate DataEmissao;
+    // The fatura's issue date when valid (a collection run's date); otherwise
+    // the title's. The print form leaves it null: its fatura shows the title's.
+    QDate EmissaoFatura;
     // Which recurring lines belong to the fatura: contract lines or the others.
     bool ComContrato = false;
     QString textoConsentimento =

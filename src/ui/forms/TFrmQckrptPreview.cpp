@@ -68,11 +68,7 @@ QPointer<TFrmQckrptPreview>& shared()
 void printDocument(const ReportDocument& doc)
 {
     QPrinter printer(QPrinter::HighResolution);
-    const QString queue = PrinterQueues::chosen();
-    if (!queue.isEmpty())
-        printer.setPrinterName(queue);
-    printer.setDocName(doc.title);
-    printer.setPageOrientation(doc.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    TFrmQckrptPreview::prepararImpressora(printer, doc);
     QPainter painter;
     if (!painter.begin(&printer))
         throw std::runtime_error("Impressora não preparada");
@@ -86,6 +82,15 @@ void printDocument(const ReportDocument& doc)
     painter.end();
 }
 }  // namespace
+
+void TFrmQckrptPreview::prepararImpressora(QPrinter& printer, const ReportDocument& documento)
+{
+    const QString queue = PrinterQueues::chosen();
+    if (!queue.isEmpty())
+        printer.setPrinterName(queue);
+    printer.setDocName(documento.title);
+    printer.setPageOrientation(documento.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
 
 void TFrmQckrptPreview::LerConfiguracaoEmail(const QString& programa)
 {

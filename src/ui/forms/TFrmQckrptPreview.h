@@ -13,6 +13,8 @@ class QSlider;
 class QSpinBox;
 class QScrollArea;
 
+class QPrinter;
+
 namespace kv::ui {
 
 class ReportPageView;
@@ -46,6 +48,8 @@ public:
     // module's company; any other program keeps the registry's.
     static void LerConfiguracaoEmail(const QString& programa);
     void imprimir();
+    // The program's chosen printer set for the document: its name, title and orientation.
+    static void prepararImpressora(QPrinter& printer, const ReportDocument& documento);
     void email();
     const QString& ultimoSalvo() const { return ultimoSalvo_; }
 

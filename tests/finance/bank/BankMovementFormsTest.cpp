@@ -179,14 +179,32 @@ TEST_F(BankMovementFormsTest, TheStatementClearsALineThroughItsDialog)
     EXPECT_EQ(f.linhaAtual(), 1);
     EXPECT_EQ(f.linhas().at(1).efetivado, "S");
 
-    // A cleared line opens the dialog with only "Cancelar Baixa".
+    // A cleared line opens the dialog with only "Cancelar Baixa", which
+    // asks first: No leaves the line cleared and the dialog open.
     quandoAbrir<TFrmBaixaMovimentacao>([&](TFrmBaixaMovimentacao& d) {
         EXPECT_TRUE(d.BtnCancelarBaixa->isEnabled());
         EXPECT_FALSE(d.BtnGravar->isEnabled());
         EXPECT_FALSE(d.MaskEdit1->isEnabled());
+        caixas.reply(MessageButton::No);
+        d.BtnCancelarBaixa->click();
+        EXPECT_EQ(caixas.last().text, "Deseja realmente Cancelar  a Baixa desta Movimentação.");
+        EXPECT_EQ(caixas.last().caption, "KV MARLO");
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(contar("select count(*) from BANCOMOV where MB_EFETIVADO = 'S' and MB_HISTORICO = 'COMPENSADO'"), 3);
         d.reject();
     });
     f.DBGrid1DblClick();
+    // Yes un-clears every movement of the line.
+    f.DBGrid1->setCurrentIndex(f.DBGrid1->model()->index(1, 0));
+    quandoAbrir<TFrmBaixaMovimentacao>([&](TFrmBaixaMovimentacao& d) {
+        caixas.reply(MessageButton::Yes);
+        d.BtnCancelarBaixa->click();
+    });
+    f.DBGrid1DblClick();
+    EXPECT_EQ(contar("select count(*) from BANCOMOV where MB_EFETIVADO = 'S' and MB_HISTORICO = 'COMPENSADO'"), 0);
+    EXPECT_EQ(contar("select count(*) from BANCOMOV where MB_EFETIVADO = 'N' and MB_DATAEFETIVA is null and "
+                     "MB_DOCUMENTO = '000123'"),
+              3);
 }
 
 }  // namespace

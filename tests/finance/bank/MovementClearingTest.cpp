@@ -75,7 +75,9 @@ TEST_F(MovementClearingTest, ALineClearsEveryMovementItJoins)
 
 // By document: every open movement of the document and kind is cleared,
 // only the one shown takes the typed entry date, value and history.
-TEST_F(MovementClearingTest, ByDocumentClearsEveryOpenMovementOfIt)
+// Two open cheques under one number are two cheques: clearing the one the
+// user chose leaves the other open with its own values.
+TEST_F(MovementClearingTest, ByDocumentClearsOnlyTheChosenOpenMovement)
 {
     const int a = lanca(7, "C", "100", {2026, 3, 5}, {}, "CH77", "L", "PRIMEIRO");
     const int b = lanca(8, "C", "50", {2026, 3, 6}, {}, "CH77", "L", "SEGUNDO");
@@ -102,10 +104,18 @@ TEST_F(MovementClearingTest, ByDocumentClearsEveryOpenMovementOfIt)
     velho.lancamento = {2026, 2, 20};
     EXPECT_EQ(recusa([&] { MC::baixarDocumento(velho); }), "Não é possível efetuar está operação, mês já está fechado.");
 
-    EXPECT_EQ(MC::baixarDocumento(p), 2);
-    EXPECT_EQ(linha_(a, "MB_EFETIVADO"), "S");
-    EXPECT_EQ(linha_(a, "MB_DATAEFETIVA"), "2026-03-10");
+    EXPECT_EQ(MC::buscarMovimento("CH77", "C", b).historico, "SEGUNDO");
+    EXPECT_EQ(recusa([&] { MC::buscarMovimento("CH77", "C", credito); }), "Registro não encontrado.");
+    MC::PorDocumento outro = p;
+    outro.registro = credito;  // open, but of the other kind
+    EXPECT_EQ(recusa([&] { MC::baixarDocumento(outro); }), "Registro não encontrado.");
+
+    EXPECT_EQ(MC::baixarDocumento(p), 1);
+    EXPECT_EQ(linha_(a, "MB_EFETIVADO"), "N");
+    EXPECT_EQ(linha_(a, "MB_DATAEFETIVA"), "<null>");
     EXPECT_EQ(linha_(a, "MB_VALOR"), "100.0000");
+    EXPECT_EQ(linha_(b, "MB_EFETIVADO"), "S");
+    EXPECT_EQ(linha_(b, "MB_DATAEFETIVA"), "2026-03-10");
     EXPECT_EQ(linha_(a, "MB_HISTORICO"), "PRIMEIRO");
     EXPECT_EQ(linha_(a, "MB_DATALACTO"), "2026-03-05");
     EXPECT_EQ(linha_(b, "MB_VALOR"), "55.5000");

@@ -142,42 +142,94 @@ TEST_F(TransferFormsTest, TheBalanceWindowListsAndTotals)
 }  // namespace kv::finance::bank
 
 #include "finance/bank/forms/TFrmBaixaChequeAviso.h"
+#include "db/DataSet.h"
+#include "platform/gui/ModalRunner.h"
+#include "support/FormDriving.h"
+#include "support/QStringPrinting.h"
+#include "ui/forms/TKvDBGrid.h"
+#include "ui/forms/TfgpPesqQ.h"
 
 #include <QGroupBox>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace kv::finance::bank {
 namespace {
 
-// Clearing by document from its window: an already cleared document is not
-// found; an open one is shown, corrected and cleared with its twin.
+// Clearing by document from its window, typed as a user does: an already
+// cleared document is not found; a number with two open cheques offers the
+// choice, and only the chosen one is cleared with the values corrected; F2
+// searches the open documents of the kind and shows the movement picked.
 TEST_F(TransferFormsTest, TheDocumentClearingWindow)
 {
     lanca(7, "C", "1", {2026, 3, 1}, {2026, 3, 1}, "CH78");
     const int a = lanca(7, "C", "100", {2026, 3, 5}, {}, "CH77", "L", "PRIMEIRO");
     const int b = lanca(8, "C", "50", {2026, 3, 6}, {}, "CH77", "L", "SEGUNDO");
+    lanca(7, "D", "10", {2026, 3, 5}, {}, "CH77", "L", "CREDITO");
     kv::test::ScriptedAnswerer caixas;
     TFrmBaixaChequeAviso f;
     f.show();
-    f.EdtDocumento->setText("CH78");
-    f.BuscarDocumento();
+    kv::test::typeInto(f.EdtDocumento, "CH78");
+    kv::test::pressKey(f.EdtDocumento, Qt::Key_Return);
     EXPECT_EQ(caixas.last().text, "Registro não encontrado.");
     EXPECT_FALSE(f.Grupo->isEnabled());
-    f.EdtDocumento->setText("CH77");
-    f.BuscarDocumento();
+
+    // The choice: the search lists the two open debits of the number.
+    QStringList listados;
+    auto escolher = [&](int registro, const char* foto) {
+        ModalRunner::setDriver([&, registro, foto](QDialog& d) {
+            auto* pesquisa = qobject_cast<ui::TfgpPesqQ*>(&d);
+            if (!pesquisa)
+                return int(QDialog::Rejected);
+            pesquisa->show();
+            pesquisa->SpBtPesquisaClick();
+            listados.clear();
+            db::DataSet* q = pesquisa->query();
+            for (q->first(); !q->eof(); q->next())
+                listados << q->field("MB_HISTORICO").asString().trimmed();
+            listados.sort();
+            fotografar(d, foto);
+            if (!q->locate("MB_REGISTRO", registro))
+                return int(QDialog::Rejected);
+            kv::test::pressKey(d.findChild<ui::TKvDBGrid*>(QStringLiteral("DBGrid1")), Qt::Key_Return);
+            return d.result();
+        });
+    };
+    escolher(b, "baixa_documento_escolha");
+    kv::test::typeInto(f.EdtDocumento, "CH77");
+    kv::test::pressKey(f.EdtDocumento, Qt::Key_Return);
+    EXPECT_EQ(listados, QStringList({"PRIMEIRO", "SEGUNDO"}));
     ASSERT_TRUE(f.Grupo->isEnabled());
-    EXPECT_EQ(f.EdHistorico->text(), "PRIMEIRO");
-    EXPECT_EQ(f.rxValor->text(), "100,00");
-    f.MaData_Compe->setText("10/03/2026");
-    f.rxValor->setText("99,90");
+    EXPECT_EQ(f.EdHistorico->text(), "SEGUNDO");
+    EXPECT_EQ(f.rxValor->text(), "50,00");
+    EXPECT_EQ(f.MaData_Compe->text(), QDate::currentDate().toString("dd/MM/yyyy"));
+    kv::test::typeInto(f.MaData_Compe, "10032026");
+    kv::test::typeInto(f.rxValor, "49,90");
     fotografar(f, "baixa_cheque_aviso");
-    f.BtnGravarClick();
-    EXPECT_EQ(linha_(a, "MB_EFETIVADO"), "S");
-    EXPECT_EQ(linha_(a, "MB_VALOR"), "99.9000");
+    f.BtnGravar->click();
     EXPECT_EQ(linha_(b, "MB_EFETIVADO"), "S");
-    EXPECT_EQ(linha_(b, "MB_VALOR"), "50.0000");
+    EXPECT_EQ(linha_(b, "MB_DATAEFETIVA"), "2026-03-10");
+    EXPECT_EQ(linha_(b, "MB_VALOR"), "49.9000");
+    EXPECT_EQ(linha_(a, "MB_EFETIVADO"), "N");
+    EXPECT_EQ(linha_(a, "MB_VALOR"), "100.0000");
     EXPECT_FALSE(f.Grupo->isEnabled());
     EXPECT_TRUE(f.EdtDocumento->text().isEmpty());
+
+    // F2: the search of the open debits' documents; the one picked is shown.
+    escolher(a, "pesquisa_documentos_baixa");
+    f.EdtDocumento->setFocus();
+    kv::test::pressKey(f.EdtDocumento, Qt::Key_F2);
+    EXPECT_EQ(listados, QStringList{"PRIMEIRO"});  // cleared and credit movements left out
+    EXPECT_EQ(f.EdtDocumento->text(), "CH77");
+    ASSERT_TRUE(f.Grupo->isEnabled());
+    EXPECT_EQ(f.EdHistorico->text(), "PRIMEIRO");
+    f.BtnCancelar->click();
+    // The button beside the field runs the same search; leaving it changes nothing.
+    ModalRunner::setDriver([](QDialog&) { return int(QDialog::Rejected); });
+    f.BtnDocumento->click();
+    EXPECT_FALSE(f.Grupo->isEnabled());
+    EXPECT_TRUE(f.EdtDocumento->text().isEmpty());
+    ModalRunner::setDriver({});
 }
 
 }  // namespace

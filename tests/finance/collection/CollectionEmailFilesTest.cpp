@@ -200,7 +200,7 @@ TEST_F(CollectionEmailFilesTest, TheInvoiceFileShowsTheTitleAndItsClient)
     gerar(false, true);
     EXPECT_EQ(arquivosEm(pastaEmail()), QStringList{"F000201.PDF"});
     const QString texto = pdfTexto(pastaEmail() + "F000201.PDF");
-    for (const char* t : {"EMPRESA MODELO LTDA", "FATURA", "000201", "10/03/2025", "10/02/2025", "850,00",
+    for (const char* t : {"EMPRESA MODELO LTDA", "FATURA", "000201", "10/03/2025", "10/FEVEREIRO/2025", "850,00",
                           "ANA COMPRADORA", "123.456.789-09", "OITOCENTOS E CINQUENTA REAIS",
                           "Reconheço(emos) a exatidão desta FATURA DE PRESTAÇÂO DE SERVIÇOS,"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();

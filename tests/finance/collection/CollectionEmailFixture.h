@@ -87,7 +87,8 @@ protected:
     {
         return scalar(QStringLiteral("SELECT TI_DATAENVIO FROM CLITITULOS WHERE TI_REGISTRO = %1").arg(titulo)).toDate();
     }
-    QString pastaEmail() const { return home() + QStringLiteral("/Email/"); }
+    // The work folder of user 7, who sends in these tests, under the user's data folder.
+    QString pastaEmail() const { return home() + QStringLiteral("/Email/7/"); }
     QStringList arquivosEm(const QString& pasta) const { return QDir(pasta).entryList(QDir::Files, QDir::Name); }
     static QByteArray ler(const QString& caminho)
     {

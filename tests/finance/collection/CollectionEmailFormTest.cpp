@@ -1,3 +1,4 @@
+#include "BoletoReading.h"
 #include "CollectionEmailFixture.h"
 
 #include "finance/collection/OpcoesBoleto.h"
@@ -120,6 +121,70 @@ TEST_F(CollectionEmailFormTest, SendingFromTheFormOffersTheLogWindowWithItsRows)
     // A new selection empties the log.
     form.btnSelecionar->click();
     EXPECT_TRUE(form.logEmail().cdsLog.isEmpty());
+}
+
+// The invoice file sent is the receivables' fatura with its service lines:
+// the run's issue date ("Emissão" with a start date) prints as its issue
+// date and the contract choice decides which recurring items it bills.
+TEST_F(CollectionEmailFormTest, TheInvoiceSentCarriesItsServiceLinesTheRunsDateAndContractChoice)
+{
+    kv::test::SmtpTestPeer peer;
+    ASSERT_TRUE(peer.start({false, {}, {}, false})) << peer.error().toStdString();
+    configuracaoEmpresa().porta = peer.port();
+    exec("INSERT INTO PRODUTOS (PR_REGISTRO, CECODEMP, PR_DESCRICAO) VALUES (1, '0001', 'MANUTENCAO')");
+    exec("INSERT INTO FIXOS_RECEITAS (FR_REGISTRO, CFCODIGO, CECODEMP) VALUES (1, 1, '0001')");
+    exec("INSERT INTO FIXOS_RECEITAS_ITENS (FR_REGISTRO, IT_REGISTRO, PR_REGISTRO, IT_VENCIMENTO, IT_VALOR, "
+         "IT_CONTRATO, IT_ATIVO_INATIVO, IT_COMPLEMENTO) VALUES (1, 1, 1, 10, 100, 'S', 'S', 'PREDIAL')");
+    exec("INSERT INTO FIXOS_RECEITAS_ITENS (FR_REGISTRO, IT_REGISTRO, PR_REGISTRO, IT_VENCIMENTO, IT_VALOR, "
+         "IT_CONTRATO, IT_ATIVO_INATIVO, IT_COMPLEMENTO) VALUES (1, 2, 1, 10, 40, 'N', 'S', 'AVULSA')");
+    exec("INSERT INTO OBSERVACAO_PADRAO (OBS_REGISTRO, OBS_TITULO, OBS1, OBS2) VALUES (7, 'PADRAO', "
+         "'SERVICOS PRESTADOS', ' NO MES')");
+
+    TfrmSelBoletoFaturaEmail form;
+    form.show();
+    form.edtAssunto->setText(QStringLiteral("Cobrança"));
+    form.ckbContrato->setChecked(true);  // the hidden box, as a stored choice sets it
+    form.rbtEmissao->setChecked(true);
+    form.edtDataInicial->setText(QStringLiteral("01/02/2025"));
+    form.edtDataFinal->setText(QStringLiteral("28/02/2025"));
+    ModalRunner::setDriver([](QDialog&) { return int(QDialog::Accepted); });
+    auto enviarFatura = [&]() {
+        form.btnSelecionar->click();
+        boxes_->reply(MessageButton::Yes);  // confirm
+        boxes_->reply(MessageButton::No);   // the log
+        form.btnEnviar->click();
+        // The form sends as the logged-in user, from that user's folder.
+        const QString arquivo = EnvioCobrancaEmail::PastaTrabalho(users::dadosUsuario().Usuario) +
+                                QStringLiteral("Enviados/F000102.PDF");
+        return rodar(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")})
+            .simplified();
+    };
+
+    // Detailed: each contract item of the due day on a line of its own.
+    exec("UPDATE CLIENTES SET CL_DETALHARFATURA = 'S' WHERE CFCODIGO = 1");
+    QString texto = enviarFatura();
+    EXPECT_TRUE(texto.contains(QStringLiteral("001 MANUTENCAO PREDIAL"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("AVULSA")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("01/FEVEREIRO/2025"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("10/FEVEREIRO/2025")));
+
+    // The standard note at the sum of the items the contract choice takes.
+    exec("UPDATE CLIENTES SET CL_DETALHARFATURA = 'N', OBS_REGISTRO = 7 WHERE CFCODIGO = 1");
+    texto = enviarFatura();
+    EXPECT_TRUE(texto.contains(QStringLiteral("001 SERVICOS PRESTADOS NO MES"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("100,00")));
+    form.ckbContrato->setChecked(false);
+    texto = enviarFatura();
+    EXPECT_TRUE(texto.contains(QStringLiteral("001 SERVICOS PRESTADOS NO MES"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("40,00")));
+    EXPECT_FALSE(texto.contains(QStringLiteral(" 100,00")));
+
+    // Without "Emissão", the title's own issue date.
+    form.rbtVencimento->setChecked(true);
+    form.edtDataInicial->setText(QStringLiteral("01/03/2025"));
+    form.edtDataFinal->setText(QStringLiteral("31/03/2025"));
+    texto = enviarFatura();
+    EXPECT_TRUE(texto.contains(QStringLiteral("10/FEVEREIRO/2025"))) << texto.toStdString();
 }
 
 // A fine typed so that it does not read as a number stops the send before

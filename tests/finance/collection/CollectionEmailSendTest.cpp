@@ -3,6 +3,7 @@
 #include "common/EmailComposition.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImage>
 
 namespace kv::finance_collection::test {
@@ -213,12 +214,12 @@ TEST_F(CollectionEmailSendTest, TheSignatureGoesAsAnEmbeddedPictureOfTheFileWrit
         ASSERT_TRUE(enviar(&peer, true, false));
         ASSERT_EQ(peer.messages().size(), 1);
         const QString nome = QStringLiteral("Assinatura_7.") + (QByteArray(formato) == "JPG" ? "jpg" : "bmp");
-        EXPECT_TRUE(QFile::exists(home() + "/" + nome));
+        EXPECT_TRUE(QFile::exists(pastaEmail() + nome));
         const QString html = QString::fromUtf8(peer.file(0, "body.html"));
         EXPECT_TRUE(html.contains("cid:" + nome)) << html.toStdString();
         EXPECT_TRUE(html.contains("Emitente: EMPRESA MODELO LTDA"));
         EXPECT_TRUE(html.contains("000101.PDF - " + CalcularMd5Arquivo(pastaEmail() + "Enviados/000101.PDF")));
-        EXPECT_EQ(peer.file(0, "attachments/" + nome), ler(home() + "/" + nome));
+        EXPECT_EQ(peer.file(0, "attachments/" + nome), ler(pastaEmail() + nome));
         const QByteArray eml = peer.file(0, "message.eml");
         EXPECT_TRUE(eml.contains("Content-ID: <" + nome.toUtf8() + ">"));
         EXPECT_TRUE(eml.contains(QByteArray("Content-Type: image/") + (QByteArray(formato) == "JPG" ? "jpeg" : "bmp")))
@@ -232,6 +233,45 @@ TEST_F(CollectionEmailSendTest, TheSignatureGoesAsAnEmbeddedPictureOfTheFileWrit
     ASSERT_TRUE(enviar(&peer, true, false));
     EXPECT_FALSE(envio.Assinatura);
     EXPECT_TRUE(peer.file(0, "body.txt").startsWith("Prezado cliente"));
+}
+
+// Each user sends from a work folder of their own under the user's data
+// folder: a send empties only its own, so another user's files of a send
+// under way stay, and nothing is written beside the program, which may be
+// read-only.
+TEST_F(CollectionEmailSendTest, EachUserSendsFromAWorkFolderOfTheirOwn)
+{
+    const QString instalacao = home() + QStringLiteral("/instalacao");
+    ASSERT_TRUE(QDir().mkpath(instalacao));
+    setExecutablePathForTesting(instalacao + QStringLiteral("/KvMarlo.exe"));
+    QFile::setPermissions(instalacao, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
+
+    // User 8 is half-way through a send: the files are made, not yet sent.
+    users::TDadosUsuario& usuario = users::dadosUsuario();
+    const int antes = usuario.Usuario;
+    usuario.Usuario = 8;
+    EnvioCobrancaEmail outro;
+    usuario.Usuario = antes;
+    ASSERT_TRUE(outro.PrepararPastas());
+    const QString doOutro = outro.PastaEmail + QStringLiteral("000555.PDF");
+    {
+        QFile f(doOutro);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4 do usuario 8");
+    }
+
+    kv::test::SmtpTestPeer peer;
+    ASSERT_TRUE(peer.start({false, {}, {}, false})) << peer.error().toStdString();
+    contato(1, 1, QStringLiteral("financeiro@pagador.com.br"), "S", "S");
+    titulo(101, 1, 20, "000101");
+    envio = EnvioCobrancaEmail();
+    ASSERT_TRUE(enviar(&peer, true, false));
+    ASSERT_EQ(peer.messages().size(), 1);
+    EXPECT_EQ(arquivosEm(pastaEmail() + "Enviados/"), QStringList{"000101.PDF"});
+    EXPECT_EQ(ler(doOutro), QByteArray("%PDF-1.4 do usuario 8"));
+    EXPECT_NE(QFileInfo(doOutro).absolutePath(), QFileInfo(pastaEmail()).absolutePath());
+    EXPECT_TRUE(QDir(instalacao).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    QFile::setPermissions(instalacao, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 // Outside the main module the message is the notice page of the client's company.

@@ -7,6 +7,7 @@
 #include "platform/AppPaths.h"
 #include "platform/Secrets.h"
 #include "support/FormDriving.h"
+#include "support/QStringPrinting.h"
 #include "support/SmtpTestPeer.h"
 #include "support/TestEnvironment.h"
 
@@ -186,6 +187,60 @@ TEST_F(EmailSendTest, WrongPasswordFailsTheConnection)
     EXPECT_TRUE(peer.messages().isEmpty());
 }
 
+// The login never goes in clear: an account whose address holds a provider
+// word ("rodrigo" holds "ig") sends it after STARTTLS like any other, also
+// when the company did not ask for encryption, to a peer that would take it
+// in clear.
+TEST_F(EmailSendTest, TheLoginGoesOnlyAfterTlsForEveryAccount)
+{
+    for (const char* ssl : {"S", "N"}) {
+        for (const char* conta : {"rodrigo%korvane.test", "vendas%korvane.test"}) {
+            SCOPED_TRACE(std::string(conta) + " EM_SSL=" + ssl);
+            const QString endereco = QString::fromLatin1(conta).replace(u'%', u'@');
+            kv::test::SmtpTestPeer peer;
+            kv::test::SmtpTestPeer::Options options{true, endereco, QStringLiteral("s3cr3t"), false};
+            options.tlsOptional = true;
+            ASSERT_TRUE(peer.start(options)) << peer.error().toStdString();
+            exec(QStringLiteral("update EMPRESAS set EM_SSL = '%1'").arg(QLatin1String(ssl)));
+            users::dadosUsuario().Conta = QString::fromLatin1(conta);
+            TFrm_Email form;
+            send(form, peer);
+            const QString log = kv::test::control<QPlainTextEdit>(form, "mXml")->toPlainText();
+            EXPECT_EQ(peer.authAttempts(), QStringList{"tls"}) << log.toStdString();
+            ASSERT_EQ(peer.messages().size(), 1) << log.toStdString();
+            const QJsonObject envelope = QJsonDocument::fromJson(peer.file(0, "envelope.json")).object();
+            EXPECT_TRUE(envelope.value("tls").toBool());
+            EXPECT_TRUE(envelope.value("authenticated").toBool());
+        }
+    }
+}
+
+// A server that offers no encryption gets no password: the connection is
+// refused naming the server, before any AUTH, whatever the account.
+TEST_F(EmailSendTest, AServerWithoutTlsIsRefusedBeforeTheLogin)
+{
+    for (const char* ssl : {"S", "N"}) {
+        for (const char* conta : {"rodrigo%korvane.test", "vendas%korvane.test"}) {
+            SCOPED_TRACE(std::string(conta) + " EM_SSL=" + ssl);
+            const QString endereco = QString::fromLatin1(conta).replace(u'%', u'@');
+            kv::test::SmtpTestPeer peer;
+            ASSERT_TRUE(peer.start({false, endereco, QStringLiteral("s3cr3t"), false})) << peer.error().toStdString();
+            exec(QStringLiteral("update EMPRESAS set EM_SSL = '%1'").arg(QLatin1String(ssl)));
+            users::dadosUsuario().Conta = QString::fromLatin1(conta);
+            TFrm_Email form;
+            send(form, peer);
+            const QString log = kv::test::control<QPlainTextEdit>(form, "mXml")->toPlainText();
+            EXPECT_TRUE(log.contains(QStringLiteral("Ocorreu um erro na conexão: Erro - O servidor 127.0.0.1 (porta %1) "
+                                                    "não oferece conexão segura (TLS ou STARTTLS); a senha não é "
+                                                    "enviada sem criptografia.")
+                                         .arg(peer.port())))
+                << log.toStdString();
+            EXPECT_TRUE(peer.authAttempts().isEmpty());
+            EXPECT_TRUE(peer.messages().isEmpty());
+        }
+    }
+}
+
 TEST_F(EmailSendTest, MissingAccountStopsBeforeConnecting)
 {
     users::dadosUsuario().Conta.clear();
@@ -213,9 +268,15 @@ TEST(TEnviarEmailTest, ProviderWordsChooseTheConnection)
     s.UsarTLS = true;
     s.EmailConta = QStringLiteral("joao.digital@empresa.com.br");  // "ig" in the local part
     ConfiguracaoConexao c = s.ConfigurarConexao();
-    EXPECT_TRUE(c.autenticar);
-    EXPECT_FALSE(c.ssl);
-    EXPECT_FALSE(c.starttls);
+    EXPECT_TRUE(c.autenticar);  // always logs in, and so always encrypts
+    EXPECT_TRUE(c.ssl);
+    EXPECT_TRUE(c.starttlsExigido(587));
+    s.UsarSSL = s.UsarTLS = false;
+    c = s.ConfigurarConexao();
+    EXPECT_TRUE(c.starttlsExigido(587));
+    EXPECT_TRUE(c.tlsImplicito(465));
+    EXPECT_FALSE(c.starttlsExigido(465));
+    s.UsarSSL = s.UsarTLS = true;
     s.EmailConta = QStringLiteral("vendas@empresa.com.br");
     c = s.ConfigurarConexao();
     EXPECT_TRUE(c.ssl);

@@ -3,10 +3,15 @@
 #include "common/TConfigurarImpressora.h"
 #include "finance/receivables/forms/ReportPrinterBox.h"
 #include "finance/receivables/forms/TFrmImprimeDuplicata.h"
+#include "platform/gui/ModalRunner.h"
 #include "support/FormDriving.h"
 #include "support/ScriptedAnswerer.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPrinter>
+#include <QPushButton>
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
@@ -142,6 +147,48 @@ TEST_F(DuplicataDialogTest, PrintChecksThenHandsOverThePages)
     EXPECT_EQ(paginas, 1);
     EXPECT_TRUE(texto.contains("FATURA DE PRESTAÇÂO DE SERVIÇOS"));
     EXPECT_TRUE(texto.contains("Total Geral"));
+}
+
+// Printing straight to the printer goes page by page: a key pressed in the
+// window stops it with "Impressão Cancelada"; "Propriedades" opens the
+// printer's own dialog.
+TEST_F(DuplicataDialogTest, APrintStopsAtAKeyAndThePrinterShowsItsProperties)
+{
+    auto d = abrir<TFmImprimeDuplicata>();
+    d->impressora->destino = {};
+    d->impressora->CBPreview->setChecked(false);
+    const QString pdf = home() + QStringLiteral("/duplicatas.pdf");
+    d->impressora->prepararImpressora = [pdf](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+    };
+    d->MaskEdit1->setText("01/03/2026");
+    d->MaskEdit_Dupli_ini->setText("000123");
+    d->MaskEdit_dupli_fim->setText("000125");
+    d->BitBtnImprimirClick();
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("%PDF"));
+    f.close();
+    EXPECT_NE(ultima(), QString::fromUtf8("Impressão Cancelada"));
+
+    QFile::remove(pdf);
+    QCoreApplication::postEvent(d.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    d->BitBtnImprimirClick();
+    EXPECT_EQ(ultima(), QString::fromUtf8("Impressão Cancelada"));
+    EXPECT_EQ(respostas->last().kind, MessageKind::Information);
+    EXPECT_TRUE(d->isVisible());
+
+    ASSERT_NE(d->impressora->BitBtnSetup, nullptr);
+    EXPECT_EQ(d->impressora->BitBtnSetup->text(), QStringLiteral("Propriedades"));
+    QString aberto;
+    ModalRunner::setDriver([&aberto](QDialog& x) {
+        aberto = QString::fromLatin1(x.metaObject()->className());
+        return int(QDialog::Rejected);
+    });
+    d->impressora->BitBtnSetup->click();
+    ModalRunner::setDriver({});
+    EXPECT_EQ(aberto, QStringLiteral("QPrintDialog"));
 }
 
 TEST_F(DuplicataDialogTest, TheTextModelGoesToTheTextPrinter)

@@ -10,6 +10,7 @@
 #include "support/FormDriving.h"
 #include "ui/forms/TfrmListFilt.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -231,6 +232,41 @@ TEST_F(InstalmentDialogTest, TheConsultKeepsItsFiltersPerCompany)
     outra.applyRequest({QStringLiteral("C")});
     EXPECT_EQ(outra.MA_Data_Ini->text(), "//");  // the empty mask
     EXPECT_EQ(outra.frmCliente->lbItens->count(), 0);
+}
+
+// The alteration dialog's keys: Enter on through value, date, mark and
+// "Confirmar"; Esc back, from the value to "&Cancelar"; the dialog stays open.
+TEST_F(InstalmentDialogTest, TheAlterationDialogsEnterAndEsc)
+{
+    auto d = dialogo("1000", 4);
+    TfrmAlterarTitulo a(nullptr, QStringLiteral("C"));
+    a.editar(d->plano().parcelas.first(), false);
+    a.show();
+    QApplication::setActiveWindow(&a);
+    a.E_TI_VLRTITULO->setFocus();
+    struct Passo {
+        QWidget* de;
+        int tecla;
+        QWidget* para;
+    };
+    for (const Passo& p : {Passo{a.E_TI_VLRTITULO, Qt::Key_Return, a.E_TI_DTAVENCIMENTO},
+                           Passo{a.E_TI_DTAVENCIMENTO, Qt::Key_Return, a.CK_TI_BAIXADO},
+                           Passo{a.CK_TI_BAIXADO, Qt::Key_Return, a.BT_Gravar},
+                           Passo{a.CK_TI_BAIXADO, Qt::Key_Escape, a.E_TI_DTAVENCIMENTO},
+                           Passo{a.E_TI_DTAVENCIMENTO, Qt::Key_Escape, a.E_TI_VLRTITULO},
+                           Passo{a.E_TI_VLRTITULO, Qt::Key_Escape, a.BT_Cancelar}}) {
+        p.de->setFocus();
+        kv::test::pressKey(p.de, p.tecla);
+        EXPECT_EQ(QApplication::focusWidget(), p.para) << p.de->objectName().toStdString() << " " << p.tecla;
+        EXPECT_TRUE(a.isVisible());
+    }
+    // Typed through with Enter and confirmed: the values go to the instalment.
+    kv::test::typeInto(a.E_TI_VLRTITULO, QStringLiteral("300,00"));
+    kv::test::pressKey(a.E_TI_VLRTITULO, Qt::Key_Return);
+    kv::test::pressKey(a.E_TI_DTAVENCIMENTO, Qt::Key_Return);
+    kv::test::pressKey(a.CK_TI_BAIXADO, Qt::Key_Return);
+    a.BT_Gravar->click();
+    EXPECT_EQ(a.parcela.TI_VLRTITULO.toString(2), QStringLiteral("300.00"));
 }
 
 TEST_F(InstalmentDialogTest, Screenshots)

@@ -173,6 +173,23 @@ TEST_F(PortfolioFormTest, TheClientRegistrysCallListsTheClientsOpenTitlesDueToda
     EXPECT_EQ(form->detalhes().recordCount(), 0);
 }
 
+// The counts carry thousands separators, as the sums do.
+TEST_F(PortfolioFormTest, TheCountsCarryThousandsSeparators)
+{
+    exec("INSERT INTO CLITITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TP_REGISTRO, TI_DUPLICATA, TI_DTAEMISSAO, "
+         "TI_DTAVENCIMENTO, TI_VLRTITULO, TI_BAIXADO) SELECT FIRST 1200 100000 + ROW_NUMBER() OVER (), T.CECODEMP, "
+         "T.CFCODIGO, T.TP_REGISTRO, T.TI_DUPLICATA, T.TI_DTAEMISSAO, T.TI_DTAVENCIMENTO, T.TI_VLRTITULO, "
+         "T.TI_BAIXADO FROM CLITITULOS T CROSS JOIN RDB$TYPES A CROSS JOIN RDB$TYPES B WHERE T.TI_REGISTRO = 61");
+    ClientTitlesRequest p;
+    p.ordem = 4;
+    p.reduzidoInicial = p.reduzidoFinal = QStringLiteral("00001");
+    p.cliente = 1;
+    p.empresa = QStringLiteral("0001");
+    form->applyRequest(p);
+    EXPECT_EQ(form->Label_Qtde_Aberto->text(), QStringLiteral("1.202"));
+    EXPECT_EQ(form->Label_Qtde_Total->text(), QStringLiteral("1.202"));
+}
+
 TEST_F(PortfolioFormTest, FilterEditsAndTheirMessages)
 {
     hoje();

@@ -2,6 +2,8 @@
 #include "db/DataSet.h"
 #include "finance/receivables/TitlesFixture.h"
 #include "finance/receivables/forms/TFrmRecibosCReceber.h"
+
+#include <QApplication>
 #include "platform/gui/ModalRunner.h"
 #include "support/FormDriving.h"
 #include "support/ScriptedAnswerer.h"
@@ -147,6 +149,36 @@ TEST_F(ReceiptDialogTest, TitlesAreListedOnceAndSettledBeforeTheReceipt)
     EXPECT_EQ(dialogo->LiBoLancamentos->count(), 0);
     EXPECT_EQ(dialogo->lblTotal->text(), QStringLiteral("Total dos Lançamentos ->"));
     kv::test::takeShot(*dialogo, QStringLiteral("TFrmRecibosCReceber"));
+}
+
+// Keys as a clerk types them: Enter moves on to the next field, and in the
+// title field adds the title; the settlement ends with its status line.
+TEST_F(ReceiptDialogTest, EnterMovesOnAddsInTheTitleFieldAndTheSettlementSaysItsEnd)
+{
+    dialogo->show();
+    QApplication::setActiveWindow(dialogo.get());
+    kv::test::typeInto(dialogo->maEmpCab, QStringLiteral("1"));
+    kv::test::pressKey(dialogo->maEmpCab, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), dialogo->EdNumLancamento);
+    EXPECT_EQ(dialogo->maEmpCab->text(), QStringLiteral("0001"));
+    EXPECT_EQ(dialogo->stEmpCab->text(), QStringLiteral("EMPRESA UM"));
+    for (const char* titulo : {"61", "62"}) {
+        kv::test::typeInto(dialogo->EdNumLancamento, QString::fromLatin1(titulo));
+        kv::test::pressKey(dialogo->EdNumLancamento, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), dialogo->EdNumLancamento);
+        EXPECT_TRUE(dialogo->EdNumLancamento->text().isEmpty());
+    }
+    EXPECT_EQ(dialogo->LiBoLancamentos->count(), 2);
+    kv::test::typeInto(dialogo->EdTipo, QStringLiteral("0002"));
+    kv::test::pressKey(dialogo->EdTipo, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), dialogo->EdConta);
+    kv::test::typeInto(dialogo->EdConta, QStringLiteral("80"));
+    kv::test::pressKey(dialogo->EdConta, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), dialogo->EdAviso);
+    dialogo->BtnImprimir->click();
+    EXPECT_EQ(paginas, 2) << ultima().toStdString();
+    EXPECT_EQ(dialogo->lblStatus->text(), QStringLiteral("Fim da Baixados Títulos"));
+    EXPECT_EQ(contar("select count(*) from CLITITULOS where TI_BAIXADO = 'S'"), 2);
 }
 
 // The searches list their rows in the real search window, which picks the

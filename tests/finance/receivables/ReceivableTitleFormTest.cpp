@@ -16,6 +16,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -105,6 +107,73 @@ TEST_F(ReceivableTitleFormTest, ANewTitleAndTheInstalmentTotal)
     EXPECT_EQ(form->DBGrid2->item(0, 2)->text(), QStringLiteral("100,00"));
     digitar(form->MaParcela, QStringLiteral("1  /1  "));
     EXPECT_TRUE(form->RxEdValor->isHidden());
+}
+
+// The revenue lines typed as a clerk types them: Enter through code and
+// value to the next line, out of the grid after a line without code; Tab
+// out, End to the observations, Esc keeps the window; Ctrl+Del asks first.
+TEST_F(ReceivableTitleFormTest, TheRevenueGridsKeys)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    form->TBtnIncluirClick();
+    digitar(form->MaCl_Reduzido, QStringLiteral("1"));
+    auto celula = [&](int linha, int coluna, const QString& texto, int tecla) {
+        form->DBGrid2->setFocus();
+        form->DBGrid2->setCurrentCell(linha, coluna);
+        form->DBGrid2->editItem(form->DBGrid2->item(linha, coluna));
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, form->DBGrid2);
+        kv::test::typeKeys(editor, texto);
+        kv::test::pressKey(editor, tecla);
+    };
+    celula(0, 0, QStringLiteral("1.1"), Qt::Key_Return);
+    ASSERT_EQ(form->entrada->QuCliTitItens->recordCount(), 1) << ultima().toStdString();
+    EXPECT_EQ(form->DBGrid2->item(0, 0)->text(), QStringLiteral("001.001"));
+    EXPECT_EQ(form->DBGrid2->currentRow(), 0);
+    EXPECT_EQ(form->DBGrid2->currentColumn(), 2);
+    celula(0, 2, QStringLiteral("150,00"), Qt::Key_Return);
+    EXPECT_EQ(form->DBGrid2->item(0, 2)->text(), QStringLiteral("150,00"));
+    EXPECT_EQ(form->DBEdTI_VLRTITULO->text(), QStringLiteral("150,00"));
+    EXPECT_EQ(form->DBGrid2->currentRow(), 1);
+    EXPECT_EQ(form->DBGrid2->currentColumn(), 0);
+    // On the empty line: Enter to its value, then out of the grid.
+    kv::test::pressKey(form->DBGrid2, Qt::Key_Return);
+    EXPECT_EQ(form->DBGrid2->currentColumn(), 2);
+    kv::test::pressKey(form->DBGrid2, Qt::Key_Return);
+    EXPECT_FALSE(form->DBGrid2->hasFocus());
+    EXPECT_FALSE(form->DBGrid2->isAncestorOf(QApplication::focusWidget()));
+
+    form->DBGrid2->setFocus();
+    kv::test::pressKey(form->DBGrid2, Qt::Key_Tab);
+    EXPECT_FALSE(form->DBGrid2->hasFocus());
+    form->DBGrid2->setFocus();
+    kv::test::pressKey(form->DBGrid2, Qt::Key_End);
+    EXPECT_EQ(QApplication::focusWidget(), form->Memo1);
+    form->DBGrid2->setFocus();
+    kv::test::pressKey(form->DBGrid2, Qt::Key_Escape);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->entrada->QuCliTitItens->recordCount(), 1);
+    // Tab out of a cell being typed takes the value and leaves the grid.
+    celula(0, 2, QStringLiteral("120,00"), Qt::Key_Tab);
+    EXPECT_EQ(form->DBEdTI_VLRTITULO->text(), QStringLiteral("120,00"));
+    EXPECT_FALSE(form->DBGrid2->hasFocus());
+
+    // Ctrl+Del asks first: No keeps the line, Yes deletes it.
+    auto ctrlDel = [&] {
+        form->DBGrid2->setFocus();
+        form->DBGrid2->setCurrentCell(0, 0);
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Delete, Qt::ControlModifier);
+        QApplication::sendEvent(form->DBGrid2, &e);
+    };
+    respostas->reply(MessageButton::No);
+    ctrlDel();
+    EXPECT_EQ(ultima(), QStringLiteral("Deseja excluir este item?"));
+    EXPECT_EQ(form->entrada->QuCliTitItens->recordCount(), 1);
+    respostas->reply(MessageButton::Yes);
+    ctrlDel();
+    EXPECT_EQ(form->entrada->QuCliTitItens->recordCount(), 0);
+    EXPECT_EQ(form->DBEdTI_VLRTITULO->text(), QStringLiteral("0,00"));
 }
 
 TEST_F(ReceivableTitleFormTest, NoticeNumberFromTheClientAndTheFourObservationLines)
@@ -436,6 +505,16 @@ TEST_F(ReceivableTitleFormTest, OpenedByClassNameOnOneTitleAndInReplication)
     EXPECT_EQ(contar("select count(*) from CLITITULOS c join CLIENTES k on k.CFCODIGO = c.CFCODIGO "
                      "where k.CL_CNPJ = '99888777000166' and c.TI_VLRTITULO = 250"),
               1);
+    // The copy is issued on the payable's due date, and carries the client as bearer.
+    EXPECT_EQ(scalar("select TI_DTAEMISSAO from CLITITULOS where TI_REGISTRO = " +
+                     QString::number(replica.handBack().registro))
+                  .toDate(),
+              QDate(2026, 4, 10));
+    EXPECT_EQ(scalar("select TI_PORTADOR from CLITITULOS where TI_REGISTRO = " +
+                     QString::number(replica.handBack().registro))
+                  .toString()
+                  .trimmed(),
+              QStringLiteral("FORNECEDOR SA"));
     ui::RegisterForms::remove(QStringLiteral("FrmTrocaReceitaTitulos"));
 }
 

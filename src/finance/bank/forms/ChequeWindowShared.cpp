@@ -5,7 +5,6 @@
 #include "common/TConfigurarImpressora.h"
 #include "db/DataSet.h"
 #include "finance/bank/BankGrids.h"
-#include "finance/bank/DocumentLookup.h"
 #include "finance/bank/forms/FormShared.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFgaPrint.h"
@@ -42,24 +41,6 @@ QString pesquisarContaCorrente()
     QString codigo, registro;
     ui::PesquisaContaCorrente(QStringLiteral("frmCadCCorrente"), codigo, registro);
     return codigo.trimmed();
-}
-
-QString PesquisarDocumento(const QString& tipo)
-{
-    const std::unique_ptr<db::DataSet> consulta = consultaDeDocumentos();
-    ui::TSearchQuery pesquisa;
-    pesquisa.Query = consulta.get();
-    pesquisa.Tabela = QStringLiteral("BANCOMOV");
-    pesquisa.CampoChave = QStringLiteral("MB_DOCUMENTO");
-    pesquisa.CampoRegistro = QStringLiteral("MB_REGISTRO");
-    pesquisa.CampoFiltro = QStringLiteral("MB_EFETIVADO");
-    pesquisa.ValorFiltro = QStringLiteral("N");
-    pesquisa.CampoFiltro2 = QStringLiteral("MB_TIPO");
-    pesquisa.ValorFiltro2 = tipo;
-    pesquisa.Titulo = QStringLiteral("Documentos");
-    pesquisa.CodGrid = grids::kDocumentos.number;
-    pesquisa.Executar();
-    return pesquisa.Chave.trimmed();
 }
 
 void ligarImpressora(QWidget* janela, QPushButton* propriedades, QPushButton* configura)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "finance/bank/BankAccountByCode.h"
+#include "finance/bank/forms/DocumentSearches.h"
 
 #include <QDate>
 #include <QString>
@@ -21,10 +22,6 @@ namespace kv::finance::bank {
 std::optional<ContaBancaria> mostrarConta(QLineEdit* codigo, QLabel* legenda);
 // The account search; the code chosen, empty when the search was left.
 QString pesquisarContaCorrente();
-// The search of the movements' documents of the kind ("C" debit, "D"
-// credit) not cleared yet, on the user's layout of grid 47; the document
-// chosen, empty when the search was left.
-QString PesquisarDocumento(const QString& tipo);
 // "&Propriedades" opens the printer dialog, "&Configura" the text-printer settings.
 void ligarImpressora(QWidget* janela, QPushButton* propriedades, QPushButton* configura);
 

@@ -3,6 +3,8 @@
 #include "common/ConfiguracaoGlobal.h"
 #include "common/Formatting.h"
 #include "db/DatabaseError.h"
+#include "finance/bank/forms/DocumentSearches.h"
+#include "finance/bank/forms/FieldKeys.h"
 #include "finance/bank/forms/FormShared.h"
 #include "platform/MessageService.h"
 #include "ui/NumberMask.h"
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -87,7 +90,9 @@ TFrmBaixaChequeAviso::TFrmBaixaChequeAviso(QWidget* parent) : QDialog(parent)
         if (!BtnSair->hasFocus())
             BuscarDocumento();
     });
-    connect(BtnDocumento, &QToolButton::clicked, this, &TFrmBaixaChequeAviso::BuscarDocumento);
+    connect(BtnDocumento, &QToolButton::clicked, this, &TFrmBaixaChequeAviso::BtnDocClick);
+    auto* teclas = new FieldKeys(this);
+    teclas->on(EdtDocumento, [this](QKeyEvent& k) { return FieldKeys::f2(k, [this] { BtnDocClick(); }); });
     connect(BtnGravar, &QPushButton::clicked, this, &TFrmBaixaChequeAviso::BtnGravarClick);
     connect(BtnCancelar, &QPushButton::clicked, this, &TFrmBaixaChequeAviso::BtnCancelarClick);
     connect(BtnSair, &QPushButton::clicked, this, &QDialog::reject);
@@ -103,7 +108,40 @@ void TFrmBaixaChequeAviso::BuscarDocumento()
     if (EdtDocumento->text().trimmed().isEmpty() || Grupo->isEnabled())
         return;
     try {
-        const MovementClearing::Movimento m = MovementClearing::buscarDocumento(EdtDocumento->text(), tipo());
+        const QList<MovementClearing::Movimento> abertos = MovementClearing::abertos(EdtDocumento->text(), tipo());
+        if (abertos.size() <= 1) {
+            mostrar(abertos.isEmpty() ? 0 : abertos.first().registro);
+            return;
+        }
+        // Several cheques or notices under one number: the user says which.
+        const int escolhido = EscolherMovimentoDoDocumento(EdtDocumento->text(), tipo());
+        if (escolhido == 0) {
+            EdtDocumento->setFocus();
+            return;
+        }
+        mostrar(escolhido);
+    } catch (const db::DatabaseError& e) {
+        MessageService::error(QStringLiteral("KV MARLO"), e.message());
+    }
+}
+
+void TFrmBaixaChequeAviso::BtnDocClick()
+{
+    if (Grupo->isEnabled())
+        return;
+    const DocumentoEscolhido escolha = PesquisarMovimentoDocumento(tipo());
+    if (escolha.documento.isEmpty())
+        return;
+    const QSignalBlocker semSaida(EdtDocumento);
+    EdtDocumento->setText(escolha.documento);
+    mostrar(escolha.registro);
+}
+
+void TFrmBaixaChequeAviso::mostrar(int registro)
+{
+    try {
+        const MovementClearing::Movimento m =
+            MovementClearing::buscarMovimento(EdtDocumento->text(), tipo(), registro);
         registro_ = m.registro;
         edData->setText(m.lancamento.toString(kFormatoData));
         rxValor->setText(ui::formatNumber(m.valor, QStringLiteral("#,##0.00")));

@@ -13,9 +13,10 @@ class QToolButton;
 
 namespace kv::finance::bank {
 
-// "Baixa de Cheque e Aviso": a cheque or deposit notice typed, its open
-// movement shown for correction, and every open movement of it cleared on
-// one date (MovementClearing::baixarDocumento, one transaction).
+// "Baixa de Cheque e Aviso": a cheque or deposit notice typed or searched
+// (F2 or the button), its open movement shown for correction (the user's
+// choice when the number has several) and that one movement cleared on a
+// date (MovementClearing::baixarDocumento, one transaction).
 class TFrmBaixaChequeAviso : public QDialog {
     Q_OBJECT
 public:
@@ -37,12 +38,18 @@ public:
     QPushButton* BtnSair;
 
 public slots:
+    // The open movements of the typed document: none refused, one shown,
+    // several offered for the user's choice.
     void BuscarDocumento();
+    // The document search over the open movements of the kind; the movement
+    // chosen is shown.
+    void BtnDocClick();
     void BtnGravarClick();
     void BtnCancelarClick();
 
 private:
     QString tipo() const;
+    void mostrar(int registro);
     int registro_ = 0;
 };
 

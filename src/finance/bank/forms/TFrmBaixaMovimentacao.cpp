@@ -80,9 +80,17 @@ TFrmBaixaMovimentacao::TFrmBaixaMovimentacao(const Dados& dados, QWidget* parent
     EdHistorico->setEnabled(!compensada);
 
     connect(BtnGravar, &QPushButton::clicked, this, &TFrmBaixaMovimentacao::BtnGravarClick);
-    connect(BtnCancelarBaixa, &QPushButton::clicked, this, &TFrmBaixaMovimentacao::BtnGravarClick);
+    connect(BtnCancelarBaixa, &QPushButton::clicked, this, &TFrmBaixaMovimentacao::TBtnExcluirClick);
     connect(BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(BtnSair, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFrmBaixaMovimentacao::TBtnExcluirClick()
+{
+    if (MessageService::question(QStringLiteral("KV MARLO"),
+                                 QString::fromUtf8("Deseja realmente Cancelar  a Baixa desta Movimentação.")) ==
+        MessageButton::Yes)
+        BtnGravarClick();
 }
 
 void TFrmBaixaMovimentacao::BtnGravarClick()

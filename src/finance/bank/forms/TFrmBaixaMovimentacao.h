@@ -39,6 +39,8 @@ public:
 
 public slots:
     void BtnGravarClick();
+    // "Cancelar Baixa": un-clears only after the user confirms.
+    void TBtnExcluirClick();
 
 private:
     Dados dados_;

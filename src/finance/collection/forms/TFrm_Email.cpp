@@ -4,6 +4,7 @@
 #include "common/EmailComposition.h"
 #include "common/EmailContacts.h"
 #include "finance/collection/ConfiguracaoSmtp.h"
+#include "finance/collection/EnvioCobrancaEmail.h"
 #include "finance/collection/TEnviarEmail.h"
 #include "platform/AppPaths.h"
 #include "platform/MessageService.h"
@@ -204,7 +205,9 @@ void TFrm_Email::BtBtnEnviarClick()
 
 void TFrm_Email::MontarEmail(TEnviarEmail& sender)
 {
-    const QString folder = executableFolder() + QStringLiteral("Email");
+    // The logged-in user's own work folder, as the collection's sends use:
+    // the program's folder may be read-only and is shared by every user.
+    const QString folder = EnvioCobrancaEmail::PastaTrabalho(users::dadosUsuario().Usuario);
     if (!QDir().mkpath(folder)) {
         MessageService::information(QStringLiteral("KvFolha"),
                                     QStringLiteral("Não foi possível criar o diretório de e-mails"));

@@ -566,6 +566,7 @@ void TfrmSelBoletoFaturaEmail::btnEnviarClick()
     };
     ArquivosCobrancaEmail arquivos;
     arquivos.opcoes = opcoesBoleto();
+    arquivos.usarFiltro(filtro_);
     envio.Executar(cdsBoleto_.get(), quDuplicata_.get(), arquivos, BoletoJaEnviado || FaturaJaEnviada,
                    users::dadosUsuario().Usuario);
     if (!envio.Assinatura)

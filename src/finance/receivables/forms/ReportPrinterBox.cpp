@@ -1,20 +1,56 @@
 #include "finance/receivables/forms/ReportPrinterBox.h"
 
+#include "common/ConfiguracaoGlobal.h"
+#include "platform/MessageService.h"
 #include "platform/PrinterQueues.h"
+#include "platform/gui/ModalRunner.h"
 #include "ui/ReportDocument.h"
 #include "ui/forms/TFgaPrint.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
 
 namespace kv::finance::receivables {
 
-ReportPrinterBox::ReportPrinterBox(bool vias, QWidget* parent)
+namespace {
+
+// While a print runs: a key pressed in its window asks to stop it.
+class TeclaInterrompe : public QObject {
+public:
+    explicit TeclaInterrompe(QWidget* janela) : janela_(janela) { qApp->installEventFilter(this); }
+    ~TeclaInterrompe() override { qApp->removeEventFilter(this); }
+    bool pedida() const { return pedida_; }
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::KeyPress)
+            return false;
+        auto* w = qobject_cast<QWidget*>(alvo);
+        if (!w || (w != janela_ && !janela_->isAncestorOf(w)))
+            return false;
+        pedida_ = true;
+        return true;
+    }
+
+private:
+    QWidget* janela_;
+    bool pedida_ = false;
+};
+
+}  // namespace
+
+ReportPrinterBox::ReportPrinterBox(bool vias, QWidget* parent, const QString& propriedades)
     : QGroupBox(QString::fromUtf8(" Configuração da Impressora "), parent)
 {
     auto* f = new QFormLayout(this);
@@ -29,6 +65,18 @@ ReportPrinterBox::ReportPrinterBox(bool vias, QWidget* parent)
     STonde = new QLabel(this);
     STonde->setObjectName(QStringLiteral("STonde"));
     f->addRow(QStringLiteral("Onde:"), STonde);
+    if (!propriedades.isEmpty()) {
+        BitBtnSetup = new QPushButton(propriedades, this);
+        BitBtnSetup->setObjectName(QStringLiteral("BitBtnSetup"));
+        f->addRow(BitBtnSetup);
+        connect(BitBtnSetup, &QPushButton::clicked, this, [this] {
+            QPrinter printer;
+            if (!CBprinter->currentText().isEmpty())
+                printer.setPrinterName(CBprinter->currentText());
+            QPrintDialog dialogo(&printer, this);
+            ModalRunner::exec(dialogo);
+        });
+    }
     BitBtn4 = new QPushButton(QStringLiteral("&Configura"), this);
     BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
     if (vias) {
@@ -55,19 +103,48 @@ void ReportPrinterBox::CBprinterChange()
     STonde->setText(fila.isEmpty() ? QString() : PrinterQueues::deviceUri(fila));
 }
 
-void ReportPrinterBox::entregar(const ui::ReportDocument& documento)
+bool ReportPrinterBox::entregar(const ui::ReportDocument& documento)
 {
     const int copias = SpEdVias ? SpEdVias->value() : 1;
     if (destino) {
         destino(documento, CBPreview->isChecked(), copias);
-        return;
+        return true;
     }
     if (CBPreview->isChecked()) {
         ui::TFrmQckrptPreview::MostrarRelatorio(documento);
-        return;
+        return true;
     }
-    for (int i = 0; i < copias; ++i)
-        ui::TFrmQckrptPreview(documento).imprimir();
+    QPrinter printer(QPrinter::HighResolution);
+    ui::TFrmQckrptPreview::prepararImpressora(printer, documento);
+    if (prepararImpressora)
+        prepararImpressora(printer);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        MessageService::error(PegarNomeModulo(), QString::fromUtf8("Impressora não preparada"));
+        return false;
+    }
+    TeclaInterrompe tecla(window());
+    const QRectF area = QRectF(printer.pageLayout().paintRectPixels(printer.resolution()))
+                            .translated(-printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
+    bool primeira = true;
+    for (int c = 0; c < copias; ++c) {
+        for (int i = 0; i < documento.pageCount(); ++i) {
+            // The keys typed so far are seen between pages.
+            QCoreApplication::processEvents();
+            if (tecla.pedida()) {
+                printer.abort();
+                painter.end();
+                MessageService::information(PegarNomeModulo(), QString::fromUtf8("Impressão Cancelada"));
+                return false;
+            }
+            if (!primeira)
+                printer.newPage();
+            primeira = false;
+            documento.render(i, painter, area);
+        }
+    }
+    painter.end();
+    return true;
 }
 
 }  // namespace kv::finance::receivables

@@ -157,7 +157,7 @@ TFrmImprimeDuplicata::TFrmImprimeDuplicata(bool modoDuplicata, QWidget* parent)
     lm->addWidget(rbGrafico);
     lm->addWidget(rbMatricial);
     raiz->addWidget(modelo);
-    impressora = new ReportPrinterBox(false, this);
+    impressora = new ReportPrinterBox(false, this, QStringLiteral("Propriedades"));
     raiz->addWidget(impressora);
 
     auto* barra = new QHBoxLayout;

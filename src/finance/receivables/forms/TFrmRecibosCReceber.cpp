@@ -15,6 +15,7 @@
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 #include "users/LoggedUser.h"
+#include "users/forms/EnterMovesFocus.h"
 #include "users/forms/TFrmUsuFiles.h"
 
 #include <QCheckBox>
@@ -171,14 +172,16 @@ TFrmRecibosCReceber::TFrmRecibosCReceber(QWidget* parent) : QDialog(parent)
     connect(BtnAvulso, &QPushButton::clicked, this, &TFrmRecibosCReceber::BtnAvulsoClick);
 
     connect(BtnAdiciona, &QPushButton::clicked, this, &TFrmRecibosCReceber::BtnAdicionaClick);
-    connect(EdNumLancamento, &QLineEdit::returnPressed, this, &TFrmRecibosCReceber::BtnAdicionaClick);
     connect(Button1, &QPushButton::clicked, this, &TFrmRecibosCReceber::Button1Click);
     connect(BtnImprimir, &QPushButton::clicked, this, &TFrmRecibosCReceber::BtnImprimirClick);
     connect(BtnSair, &QPushButton::clicked, this, &QDialog::reject);
     connect(spEmpCab, &QToolButton::clicked, this, &TFrmRecibosCReceber::spEmpCabClick);
     connect(SpBtTipo, &QToolButton::clicked, this, &TFrmRecibosCReceber::SpBtTipoClick);
     connect(SpBtConta, &QToolButton::clicked, this, &TFrmRecibosCReceber::SpBtContaClick);
-    for (QLineEdit* e : {maEmpCab, EdTipo, EdConta})
+    // Enter moves to the next field, as Tab does; in the title field it adds
+    // the title (this filter, installed after, sees the key first).
+    users::EnterMovesFocus::install(*this);
+    for (QLineEdit* e : {maEmpCab, EdTipo, EdConta, EdNumLancamento})
         e->installEventFilter(this);
     connect(maEmpCab, &QLineEdit::editingFinished, this, [this] {
         bool ok = false;
@@ -267,6 +270,13 @@ void TFrmRecibosCReceber::SpBtContaClick()
 
 bool TFrmRecibosCReceber::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && watched == EdNumLancamento) {
+        const int tecla = static_cast<QKeyEvent*>(event)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            BtnAdicionaClick();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
         if (watched == maEmpCab)
             spEmpCabClick();
@@ -354,6 +364,7 @@ void TFrmRecibosCReceber::BtnAvulsoClick()
 
 void TFrmRecibosCReceber::BtnImprimirClick()
 {
+    lblStatus->clear();
     if (!users::frmUsuFiles().ValidarEmpresa(maEmpCab->text(), maEmpCab, false))
         return;
     if (LiBoLancamentos->count() == 0) {
@@ -405,6 +416,7 @@ void TFrmRecibosCReceber::BtnImprimirClick()
         }
         lblStatus->setText(lista.size() > 1 ? QStringLiteral("Baixando Títulos")
                                             : QStringLiteral("Baixando Título"));
+        lblStatus->repaint();
         try {
             ReceiptSettlement::baixar(p, users::loggedUser().id());
         } catch (const ReceiptTitleMissing& e) {
@@ -417,7 +429,11 @@ void TFrmRecibosCReceber::BtnImprimirClick()
                                                  textoDoErro(e));
             return;
         }
-        lblStatus->clear();
+        // The settlement is one transaction: its end is said once, when it
+        // has committed, and stays while the receipt is made.
+        lblStatus->setText(QStringLiteral("Fim da Baixa") +
+                           (lista.size() > 1 ? QStringLiteral("dos Títulos") : QStringLiteral("do Título")));
+        EdNumLancamento->setFocus();
     }
     try {
         ReceiptReportInput e;

@@ -198,7 +198,7 @@ void TPrintRltContasReceber::montar()
 
     companias = new ReportCompanyBox(true, this);
     grade->addWidget(companias, 2, 0, 1, 2);
-    impressora = new ReportPrinterBox(false, this);
+    impressora = new ReportPrinterBox(false, this, QStringLiteral("Proprie&dades"));
     grade->addWidget(impressora, 3, 0, 1, 2);
 
     auto* barra = new QHBoxLayout;
@@ -525,7 +525,8 @@ void TPrintRltContasReceber::BtnImprimirClick()
                            foco);
     }
     for (const auto& d : s.documentos)
-        impressora->entregar(d.paginas);
+        if (!impressora->entregar(d.paginas))
+            break;  // the user stopped the print: the other layouts wait
 }
 
 void TPrintRltContasReceber::keyPressEvent(QKeyEvent* evento)

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,6 +57,29 @@ TfrmAlterarTitulo::TfrmAlterarTitulo(QWidget* parent, const QString& tipo) : QDi
 
     connect(BT_Gravar, &QPushButton::clicked, this, &TfrmAlterarTitulo::BT_GravarClick);
     connect(BT_Cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    for (QWidget* campo : std::initializer_list<QWidget*>{E_TI_VLRTITULO, E_TI_DTAVENCIMENTO, CK_TI_BAIXADO})
+        campo->installEventFilter(this);
+}
+
+bool TfrmAlterarTitulo::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const int tecla = static_cast<QKeyEvent*>(event)->key();
+    const bool enter = tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+    if (!enter && tecla != Qt::Key_Escape)
+        return QDialog::eventFilter(watched, event);
+    QWidget* destino = nullptr;
+    if (watched == E_TI_VLRTITULO)
+        destino = enter ? static_cast<QWidget*>(E_TI_DTAVENCIMENTO) : BT_Cancelar;
+    else if (watched == E_TI_DTAVENCIMENTO)
+        destino = enter ? static_cast<QWidget*>(CK_TI_BAIXADO) : E_TI_VLRTITULO;
+    else if (watched == CK_TI_BAIXADO)
+        destino = enter ? static_cast<QWidget*>(BT_Gravar) : E_TI_DTAVENCIMENTO;
+    if (!destino)
+        return QDialog::eventFilter(watched, event);
+    destino->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 void TfrmAlterarTitulo::editar(const Parcela& p, bool utilizandoSaldo)

@@ -36,6 +36,11 @@ public:
 public slots:
     void BT_GravarClick();
 
+protected:
+    // Enter moves on through value, date, mark and "Confirmar"; Esc moves
+    // back (from the value to "&Cancelar"), it never closes the dialog.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     bool utilizandoSaldo_ = false;
 };

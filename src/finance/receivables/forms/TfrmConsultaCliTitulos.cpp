@@ -828,9 +828,13 @@ void TfrmConsultaCliTitulos::mostrarTotais()
 {
     const PortfolioTotals& t = totais_;
     const QString dinheiro = QStringLiteral("#,###,##0.00");
-    Label_Qtde_Aberto->setText(QString::number(t.qtdeAberto));
-    Label_Qtde_Baixado->setText(QString::number(t.qtdeBaixado));
-    Label_Qtde_Total->setText(QString::number(t.qtdeTotal()));
+    // Counts with thousands separators, as the sums.
+    const auto contagem = [](qint64 n) {
+        return ui::formatNumber(Decimal::fromString(QString::number(n)), QStringLiteral("#,###,##"));
+    };
+    Label_Qtde_Aberto->setText(contagem(t.qtdeAberto));
+    Label_Qtde_Baixado->setText(contagem(t.qtdeBaixado));
+    Label_Qtde_Total->setText(contagem(t.qtdeTotal()));
     Label_Valor_Aberto->setText(ui::formatNumber(t.valorAberto, dinheiro));
     Label_Valor_baixado->setText(ui::formatNumber(t.valorBaixado, dinheiro));
     Label_Valor_Total->setText(ui::formatNumber(t.valorTotal(), dinheiro));

@@ -38,11 +38,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTextCursor>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
 
 namespace kv::finance::receivables {
 
@@ -60,6 +64,35 @@ QString dinheiroRecebimento(const Decimal& v)
 {
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v.rounded(2).toDouble(), 'f', 2);
 }
+
+// The cell editor of the revenue lines: Enter, Tab and End finish the cell
+// (its text is taken) and hand the key to the form, which moves on.
+class EditorLinhaReceita : public QStyledItemDelegate {
+public:
+    EditorLinhaReceita(QObject* pai, std::function<bool(int)> tecla)
+        : QStyledItemDelegate(pai), tecla_(std::move(tecla))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* editor, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(event)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab || k == Qt::Key_End) {
+                auto* campo = static_cast<QWidget*>(editor);
+                emit commitData(campo);
+                emit closeEditor(campo, QAbstractItemDelegate::NoHint);
+                tecla_(k);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(editor, event);
+    }
+
+private:
+    std::function<bool(int)> tecla_;
+};
 
 QLabel* legendaDe(QWidget* pai, const char* nome)
 {
@@ -205,6 +238,9 @@ void TfrmReceberTit::montar()
     DBGrid2->setHorizontalHeaderLabels({QStringLiteral("Receita"), QStringLiteral("Descrição"), QStringLiteral("Valor")});
     DBGrid2->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     DBGrid2->setColumnWidth(0, 70);
+    // Tab leaves the grid for the next field; the grid's own keys are teclaDaGrade's.
+    DBGrid2->setTabKeyNavigation(false);
+    DBGrid2->setItemDelegate(new EditorLinhaReceita(DBGrid2, [this](int tecla) { return teclaDaGrade(tecla); }));
     // The revenue search sits on the right edge of the first column's title.
     SpReceitaItem = new QToolButton(DBGrid2);
     SpReceitaItem->setObjectName(QStringLiteral("SpReceitaItem"));
@@ -603,6 +639,8 @@ void TfrmReceberTit::excluirLinhaAtual()
     const int r = DBGrid2->currentRow();
     if (!entrada->editando() || r < 0 || r >= entrada->QuCliTitItens->recordCount())
         return;
+    if (MessageService::question(legenda(), QStringLiteral("Deseja excluir este item?")) != MessageButton::Yes)
+        return;
     entrada->QuCliTitItens->setRecNo(r + 1);
     entrada->excluirLinha();
     mostrarLinhas();
@@ -988,7 +1026,7 @@ void TfrmReceberTit::BitBtnGravarClick()
         return;
     paraOTitulo();
     const QDate vencimento = lerData(DBEdTI_DTAVENCIMENTO);
-    const QDate emissao = lerData(DBEdTI_DTAEMISSAO);
+    const QDate emissaoDigitada = lerData(DBEdTI_DTAEMISSAO);
     if (!vencimento.isValid())
         return recusa(legenda(), QStringLiteral("Data de vencimento não informada."), DBEdTI_DTAVENCIMENTO);
     const bool automatica = TipoBaixaAutomatica();
@@ -996,9 +1034,9 @@ void TfrmReceberTit::BitBtnGravarClick()
         return recusa(QStringLiteral("KvMarlo"), QStringLiteral("É necessário informar a conta."), nullptr);
     try {
         bool fechado = false;
-        for (const QDate& d : {vencimento, emissao})
+        for (const QDate& d : {vencimento, emissaoDigitada})
             fechado = fechado || (d.isValid() && MesFechadoFinanceiro(d.month(), d.year()));
-        for (const QDate& d : {vencimento, emissao})
+        for (const QDate& d : {vencimento, emissaoDigitada})
             fechado = fechado || (d.isValid() && MesAnteriorAoFechamento(d.month(), d.year()));
         if (fechado)
             return recusa(QStringLiteral("KvMarlo"), QStringLiteral("Não é possível efetuar esta operação, mês já está fechado."),
@@ -1009,6 +1047,16 @@ void TfrmReceberTit::BitBtnGravarClick()
     if (entrada->QuCliTitItens->recordCount() == 0)
         return recusa(legenda(), QStringLiteral("É necessário especificar pelo menos 1 item."), DBGrid2);
     const bool existenteBaixado = !entrada->inserindo() && t.field(QStringLiteral("TI_BAIXADO")).asString() == QLatin1String("S");
+    QDate emissao = emissaoDigitada;
+    if (Replicacao) {
+        // A payable copied as a receivable is issued on its due date, with
+        // the client as its bearer.
+        emissao = vencimento;
+        t.setValue(QStringLiteral("TI_DTAEMISSAO"), vencimento);
+        DBEdTI_DTAEMISSAO->setText(vencimento.toString(kData));
+        t.setValue(QStringLiteral("TI_PORTADOR"), StCliente->text());
+        DBEdTI_PORTADOR->setText(StCliente->text());
+    }
     if (!existenteBaixado) {
         if (automatica) {
             t.setValue(QStringLiteral("TI_VLRBAIXADO"), t.field(QStringLiteral("TI_VLRTITULO")).asDecimal());
@@ -1357,8 +1405,55 @@ void TfrmReceberTit::verLog(ui::TKvQuery& consulta, const QString& campo, const 
     }
 }
 
+bool TfrmReceberTit::teclaDaGrade(int tecla)
+{
+    const auto sair = [this] {
+        for (QWidget* w = DBGrid2->nextInFocusChain(); w && w != DBGrid2; w = w->nextInFocusChain())
+            if (w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus) && !DBGrid2->isAncestorOf(w)) {
+                w->setFocus(Qt::TabFocusReason);
+                return;
+            }
+    };
+    switch (tecla) {
+    case Qt::Key_Tab:
+        sair();
+        return true;
+    case Qt::Key_End:
+        Memo1->setFocus(Qt::OtherFocusReason);
+        return true;
+    case Qt::Key_Escape:
+        // The typing of a cell is undone by its editor; outside one there is
+        // nothing to cancel, and the key must not close the window.
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        const int linha = std::max(0, DBGrid2->currentRow());
+        const int coluna = DBGrid2->currentColumn();
+        if (coluna < 2) {
+            // The description is the revenue's: on to the value.
+            DBGrid2->setCurrentCell(linha, 2);
+            return true;
+        }
+        const bool comReceita = linha < entrada->QuCliTitItens->recordCount() && DBGrid2->item(linha, 0) &&
+                                !DBGrid2->item(linha, 0)->text().trimmed().isEmpty();
+        if (comReceita && linha + 1 < DBGrid2->rowCount())
+            DBGrid2->setCurrentCell(linha + 1, 0);
+        else
+            sair();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 bool TfrmReceberTit::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == DBGrid2 && event->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(event)->key();
+        if (tecla != Qt::Key_F2 && teclaDaGrade(tecla))
+            return true;
+    }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
         if (watched == Edt_Empresa && SpCecodEmp->isEnabled())
             SpCecodEmpClick();

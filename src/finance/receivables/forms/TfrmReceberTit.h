@@ -115,7 +115,13 @@ public slots:
     void DBEdTI_DTAEMISSAOExit();
     void DBEdTI_DUPLICATAExit();
     void MaParcelaExit();
+    // Ctrl+Del: the current line deleted after the user confirms.
     void excluirLinhaAtual();
+    // The revenue-line grid's keys, from the grid or the cell being typed:
+    // Enter on through code and value to the next line (or out of the grid
+    // after a line without code), Tab out to the next field, End to the
+    // observations; true when the key was taken.
+    bool teclaDaGrade(int tecla);
     void SpCecodEmpClick();
     void SpClienteClick();
     void SpDe_RegistroClick();
