@@ -1,5 +1,7 @@
 #include "finance/receivables/forms/ReportPrinterBox.h"
 
+#include "common/ConfiguracaoGlobal.h"
+#include "platform/MessageService.h"
 #include "platform/PrinterQueues.h"
 #include "ui/ReportDocument.h"
 #include "ui/forms/TFgaPrint.h"
@@ -53,6 +55,23 @@ void ReportPrinterBox::CBprinterChange()
         PrinterQueues::choose(fila);  // the program's printer, never the system's default
     STtipo->setText(fila);
     STonde->setText(fila.isEmpty() ? QString() : PrinterQueues::deviceUri(fila));
+}
+
+void ReportPrinterBox::entregar(const std::shared_ptr<ui::ReportStream>& paginas)
+{
+    if (CBPreview->isChecked() && !destino) {
+        ui::TFrmQckrptPreview::MostrarRelatorio(paginas);
+        return;
+    }
+    const ui::ReportDocument* documento = nullptr;
+    try {
+        documento = &paginas->finish();
+    } catch (const std::exception& e) {
+        MessageService::error(PegarNomeModulo(),
+                              QStringLiteral("Ocorreu o seguinte erro.\n") + QString::fromUtf8(e.what()));
+        return;
+    }
+    entregar(*documento);
 }
 
 void ReportPrinterBox::entregar(const ui::ReportDocument& documento)

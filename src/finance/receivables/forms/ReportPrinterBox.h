@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/BandedReport.h"
+
 #include <QGroupBox>
 
 #include <functional>
@@ -27,6 +29,9 @@ public:
     // The preview when "Visualizar impressão" is checked, else the chosen
     // printer, once per copy.
     void entregar(const ui::ReportDocument& documento);
+    // The same for pages still being laid out: the preview opens on the
+    // first; the printer (and `destino`) gets the finished report.
+    void entregar(const std::shared_ptr<ui::ReportStream>& paginas);
     // Where the pages go instead (tests); gets the copies too.
     std::function<void(const ui::ReportDocument&, bool previa, int vias)> destino;
 

@@ -525,7 +525,7 @@ void TPrintRltContasReceber::BtnImprimirClick()
                            foco);
     }
     for (const auto& d : s.documentos)
-        impressora->entregar(d.paginas);
+        impressora->entregar(d.fluxo);
 }
 
 void TPrintRltContasReceber::keyPressEvent(QKeyEvent* evento)
