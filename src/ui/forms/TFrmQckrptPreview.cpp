@@ -279,8 +279,7 @@ void TFrmQckrptPreview::falhar(const std::exception& erro)
     pages_.reset(0);
     mostrarTotal();
     view_->update();
-    MessageService::error(PegarNomeModulo(),
-                          QStringLiteral("Ocorreu o seguinte erro.\n") + QString::fromUtf8(erro.what()));
+    MostrarErroLayout(erro);
     close();
 }
 
@@ -295,6 +294,12 @@ TFrmQckrptPreview* TFrmQckrptPreview::instancia()
     return shared();
 }
 
+void TFrmQckrptPreview::MostrarErroLayout(const std::exception& erro)
+{
+    MessageService::error(PegarNomeModulo(),
+                          QStringLiteral("Ocorreu o seguinte erro.\n") + QString::fromUtf8(erro.what()));
+}
+
 bool TFrmQckrptPreview::MostrarRelatorio(const ReportDocument& documento)
 {
     return MostrarRelatorio(std::make_shared<ReportStream>(documento));
@@ -307,8 +312,7 @@ bool TFrmQckrptPreview::MostrarRelatorio(std::shared_ptr<ReportStream> paginas)
     try {
         paginas->layOutUpTo(1);
     } catch (const std::exception& e) {
-        MessageService::error(PegarNomeModulo(),
-                              QStringLiteral("Ocorreu o seguinte erro.\n") + QString::fromUtf8(e.what()));
+        MostrarErroLayout(e);
         return false;
     }
     shared() = new TFrmQckrptPreview(std::move(paginas));

@@ -44,6 +44,9 @@ public:
     // is done (a report that fails before says so and shows nothing).
     static bool MostrarRelatorio(std::shared_ptr<ReportStream> paginas);
     static TFrmQckrptPreview* instancia();
+    // What a report whose layout failed shows: "Ocorreu o seguinte erro."
+    // and the error under it.
+    static void MostrarErroLayout(const std::exception& erro);
 
     // The pages laid out so far (all of them once complete()).
     const ReportDocument& documento() const { return documento_; }

@@ -1,7 +1,5 @@
 #include "finance/receivables/forms/ReportPrinterBox.h"
 
-#include "common/ConfiguracaoGlobal.h"
-#include "platform/MessageService.h"
 #include "platform/PrinterQueues.h"
 #include "ui/ReportDocument.h"
 #include "ui/forms/TFgaPrint.h"
@@ -67,8 +65,7 @@ void ReportPrinterBox::entregar(const std::shared_ptr<ui::ReportStream>& paginas
     try {
         documento = &paginas->finish();
     } catch (const std::exception& e) {
-        MessageService::error(PegarNomeModulo(),
-                              QStringLiteral("Ocorreu o seguinte erro.\n") + QString::fromUtf8(e.what()));
+        ui::TFrmQckrptPreview::MostrarErroLayout(e);
         return;
     }
     entregar(*documento);
