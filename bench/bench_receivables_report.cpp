@@ -124,14 +124,15 @@ ReportStatement instrucao()
     return r.MontarSQL();
 }
 
-kv::ui::ReportDocument relatorio(benchmark::State& state)
+// The listing's pages as the print hands them to the preview.
+std::shared_ptr<kv::ui::ReportStream> relatorio(benchmark::State& state)
 {
     ReceivablesReportOutcome s = imprimirContasReceber(escolha());
     if (s.documentos.isEmpty()) {
         state.SkipWithError("the report found nothing");
-        return {};
+        return std::make_shared<kv::ui::ReportStream>(kv::ui::ReportDocument());
     }
-    return s.documentos.first().paginas;
+    return s.documentos.first().fluxo;
 }
 
 void ReceivablesReportFirstPage(benchmark::State& state)
@@ -140,13 +141,13 @@ void ReceivablesReportFirstPage(benchmark::State& state)
     kv::bench::openMain(reportDatabase(titulos));
     configurar();
     for (auto _ : state) {
-        const kv::ui::ReportDocument d = relatorio(state);
-        kv::ui::TFrmQckrptPreview previa(d);
+        const std::shared_ptr<kv::ui::ReportStream> paginas = relatorio(state);
+        kv::ui::TFrmQckrptPreview previa(paginas);
         previa.show();
         // The first page painted, as the user first sees it.
         const QPixmap tela = previa.grab();
         benchmark::DoNotOptimize(tela.width());
-        state.counters["pages"] = d.pageCount();
+        state.counters["pages shown"] = previa.documento().pageCount();
         previa.close();
     }
     state.counters["titles"] = titulos;
@@ -206,7 +207,8 @@ void ReceivablesReportPdf(benchmark::State& state)
     configurar();
     const QString arquivo = pdf("receivables.pdf");
     for (auto _ : state) {
-        const kv::ui::ReportDocument d = relatorio(state);
+        const std::shared_ptr<kv::ui::ReportStream> paginas = relatorio(state);
+        const kv::ui::ReportDocument& d = paginas->finish();
         d.savePdf(arquivo);
         state.counters["pages"] = d.pageCount();
         state.counters["bytes"] = double(QFile(arquivo).size());

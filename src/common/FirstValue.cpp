@@ -108,4 +108,14 @@ void RepeatedReads::keep(const QString& key, const QVariant& value)
     answers_.insert(key, value);
 }
 
+void RepeatedReads::keepValue(const QString& sql, const QVariantMap& params, const QVariant& value)
+{
+    keep(chave('v', sql, params), value);
+}
+
+void RepeatedReads::keepRow(const QString& sql, const QVariantMap& params, const QVariantMap& row)
+{
+    keep(chave('r', sql, params), QVariant(row));
+}
+
 }  // namespace kv

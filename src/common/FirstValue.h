@@ -39,6 +39,12 @@ public:
     std::optional<QVariant> find(const QString& key) const;
     void keep(const QString& key, const QVariant& value);
 
+    // The answer firstValue or firstRow would give for the statement with
+    // these values, given ahead (one statement read the rows of many keys);
+    // an invalid value, or an empty row, is "no row".
+    void keepValue(const QString& sql, const QVariantMap& params, const QVariant& value);
+    void keepRow(const QString& sql, const QVariantMap& params, const QVariantMap& row);
+
 private:
     RepeatedReads* previous_ = nullptr;
     bool open_ = true;

@@ -1,6 +1,7 @@
 #include "db/DataSet.h"
 
 #include "db/DatabaseError.h"
+#include "db/FetchedValues.h"
 #include "db/FieldValueCheck.h"
 #include "db/SqlParameters.h"
 #include "db/Statement.h"
@@ -20,9 +21,6 @@
 namespace kv::db {
 
 namespace {
-
-// The driver reports four bytes per character for text columns.
-constexpr int kBytesPerChar = 4;
 
 // Tells listeners before and after rows or fields are added or removed, also
 // when the change throws half way.
@@ -53,43 +51,6 @@ QVariantList nulls(int count)
     for (int i = 0; i < count; ++i)
         list << QVariant();
     return list;
-}
-
-FieldDef defOf(const QSqlField& field, const QString& name)
-{
-    FieldDef def;
-    def.name = name;
-    def.type = field.metaType();
-    def.sqlType = field.typeID() & ~1;
-    def.size = def.isText() ? field.length() / kBytesPerChar : field.length();
-    if (def.type.id() == QMetaType::Double && def.sqlType != 480 && def.sqlType != 482)
-        def.scale = field.precision();
-    def.required = field.requiredStatus() == QSqlField::Required;
-    return def;
-}
-
-// The driver writes a scaled value through a double ("1234567.8900000001"
-// for 1234567.89): rounded back to the column's places it is the stored value
-// again while that has at most 15 significant digits. Trailing zeros stay
-// off, as the driver writes them.
-QString exactNumericText(const QString& text, int scale)
-{
-    const qsizetype dot = text.indexOf(u'.');
-    const bool exponent = text.contains(u'e') || text.contains(u'E');
-    if (!exponent && (dot < 0 || text.size() - dot - 1 <= scale))
-        return text;
-    try {
-        QString exact = Decimal::fromString(text).rounded(scale).toString();
-        if (exact.contains(u'.')) {
-            while (exact.endsWith(u'0'))
-                exact.chop(1);
-            if (exact.endsWith(u'.'))
-                exact.chop(1);
-        }
-        return exact;
-    } catch (const ConversionError&) {
-        return text;
-    }
 }
 
 bool matches(const QVariant& value, const FieldDef& def, const QVariant& wanted, const LocateOptions& options)
@@ -189,15 +150,7 @@ void DataSet::open()
     if (record.isEmpty())
         throw DatabaseError(QStringLiteral("The statement returns no rows"), sqlText());
 
-    std::vector<FieldDef> defs;
-    QSet<QString> used;
-    for (int i = 0; i < record.count(); ++i) {
-        QString name = record.fieldName(i);
-        for (int k = 1; used.contains(name.toUpper()); ++k)
-            name = record.fieldName(i) + '_' + QString::number(k);
-        used.insert(name.toUpper());
-        defs.push_back(defOf(record.field(i), name));
-    }
+    std::vector<FieldDef> defs = fieldDefsOf(record);
     for (const CalculatedField& c : calculated_) {
         FieldDef def;
         def.name = c.name;
@@ -259,12 +212,7 @@ std::vector<DataSet::Row> DataSet::readRows(QSqlQuery& query, int limit, bool& f
             Row row;
             row.values.reserve(fieldCount());
             for (int i = 0; i < stored; ++i) {
-                QVariant v = query.value(i);
-                if (defs_[i].isChar() && !v.isNull())
-                    v = v.toString().left(defs_[i].size);
-                else if (defs_[i].isExactNumeric() && !v.isNull() && v.typeId() == QMetaType::QString)
-                    v = exactNumericText(v.toString(), defs_[i].scale);
-                row.values << v;
+                row.values << fetchedValue(query.value(i), defs_[i]);
             }
             for (int i = stored; i < fieldCount(); ++i)
                 row.values << QVariant();

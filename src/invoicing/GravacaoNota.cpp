@@ -25,6 +25,7 @@
 #include "invoicing/NotaSaidaRetencoes.h"
 #include "invoicing/NotaSaidaTotais.h"
 #include "invoicing/OperacaoNatureza.h"
+#include "invoicing/ProdutosDaNota.h"
 #include "invoicing/RecalculoItens.h"
 #include "invoicing/ReferenciasNota.h"
 #include "invoicing/TdmNotaSaida.h"
@@ -441,6 +442,8 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
     // reads share one transaction instead of beginning one each.
     RepeatedReads leituras;
     db::Transaction leitura;
+    // Every item's product in one statement rather than four a product.
+    LerProdutosDaNota(dm);
     if (!VerificaLancamento(dm) &&
         MessageService::question(
             legendaModulo(),

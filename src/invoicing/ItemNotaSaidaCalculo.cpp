@@ -9,6 +9,7 @@
 #include "common/FirstValue.h"
 #include "db/DataSet.h"
 #include "invoicing/CamposNota.h"
+#include "invoicing/ProdutosDaNota.h"
 #include "invoicing/TdmNotaSaida.h"
 #include "tax/TaxArithmetic.h"
 #include "tax/TaxRounding.h"
@@ -166,10 +167,7 @@ void ItemNotaSaida::CalcularBasesPisCofins()
     const qint64 prRegistro = it.field(QStringLiteral("PR_REGISTRO")).asInteger();
     if (prRegistro == 0)
         return;
-    const QVariant r = firstValue(
-        QStringLiteral("select C.CF_ALQ_REDUCAO_PISCOFINS from PRODUTOS P join CLASSIFICACAO_FISCAL C "
-                       "on C.CF_CODIGO = P.PR_CLASSFISCAL where P.PR_REGISTRO = :p"),
-        {{QStringLiteral("p"), prRegistro}});
+    const QVariant r = firstValue(sqlReducaoPisCofinsProduto(), {{QStringLiteral("p"), prRegistro}});
     if (r.isValid())
         ReducaoPisCofinsClassificacao = decimalDe(r);
     basePisCofins("RTP_CODIGO_PIS", "IT_BASEPIS", "IR_ALQPIS", "IT_VLRPIS", BasePisDigitada, H);

@@ -1,8 +1,10 @@
 #include "invoicing/LinhasNota.h"
 
 #include "db/DataSet.h"
+#include "common/FirstValue.h"
 #include "invoicing/CabecalhoLeitura.h"
 #include "invoicing/CamposNota.h"
+#include "invoicing/ProdutosDaNota.h"
 #include "invoicing/TdmNotaSaida.h"
 
 namespace kv::invoicing {
@@ -12,11 +14,10 @@ namespace {
 int linhasDoProduto(int produto, bool itemComDesconto, const QString& layout)
 {
     int linhas = 0;
-    const QVariantMap p = produto > 0 ? primeiraLinha(QStringLiteral(
-                                                          "select PR_IMPDESC, PR_IMPCOMPDESC, PR_IMPDESCTEC from "
-                                                          "PRODUTOS where PR_REGISTRO = :p"),
-                                                      {{QStringLiteral("p"), produto}})
-                                      : QVariantMap();
+    // Answered from the save's reads of every item's product when it runs
+    // inside them.
+    const QVariantMap p =
+        produto > 0 ? firstRow(sqlImpressaoProduto(), {{QStringLiteral("p"), produto}}) : QVariantMap();
     if (p.isEmpty())
         linhas = 1;
     else {

@@ -4,6 +4,7 @@
 #include "common/FirstValue.h"
 #include "invoicing/NotaSaidaTotais.h"
 #include "invoicing/CamposNota.h"
+#include "invoicing/ProdutosDaNota.h"
 #include "invoicing/TdmNotaSaida.h"
 #include "tax/TaxRounding.h"
 
@@ -60,13 +61,7 @@ void VerificarRetencaoProduto(TdmNotaSaida& dm, int produto)
     if (h.field(QStringLiteral("CFCODIGO")).isNull())
         return;
     const QVariantMap q = firstRow(
-        QStringLiteral(
-            "select C.CL_DESTACAR_ISS, C.CL_DESCONTAR_INSS, C.CL_DESCONTAR_IRRF, C.CL_DESCONTAR_CONTSOCIAL, "
-            "P.PR_ISSRETIDOFONTE, P.PR_INSSRETIDOFONTE, P.PR_IRRFRETIDOFONTE, P.PR_PISRETIDOFONTE, "
-            "P.PR_COFINSRETIDOFONTE, E.EM_DESTACAR_ISS, E.EM_DESCONTAR_INSS, E.EM_DESCONTAR_IRRF, "
-            "E.EM_DESCONTAR_CONTSOCIAL "
-            "from CLIENTES C, PRODUTOS P, EMPRESAS E "
-            "where C.CFCODIGO = :cliente and P.PR_REGISTRO = :produto and E.CECODEMP = :empresa"),
+        sqlRetencoesProduto(),
         {{QStringLiteral("cliente"), h.field(QStringLiteral("CFCODIGO")).asInteger()},
          {QStringLiteral("produto"), produto},
          {QStringLiteral("empresa"), configuracaoEmpresa().CECODEMP}});

@@ -1,4 +1,5 @@
 #include "invoicing/CamposNota.h"
+#include "invoicing/ProdutosDaNota.h"
 #include "invoicing/TdmNotaSaida.h"
 
 #include "common/ConfiguracaoEmpresa.h"
@@ -252,11 +253,8 @@ void TdmNotaSaida::cargaTributariaAproximada(db::DataSet& it)
     const bool importado = QStringLiteral("1267").contains(origem);
     // The product by its key: a code is unique only within a company.
     const QString coluna = importado ? QStringLiteral("CF_FATOR_CARGA_TRIB_IMP") : QStringLiteral("CF_FATOR_CARGA_TRIB");
-    const QVariant fator = firstValue(
-        QStringLiteral("select C.%1 from PRODUTOS P join CLASSIFICACAO_FISCAL C on C.CF_CODIGO = P.PR_CLASSFISCAL "
-                       "where P.PR_REGISTRO = :produto")
-            .arg(coluna),
-        {{QStringLiteral("produto"), it.field(QStringLiteral("PR_REGISTRO")).asInteger()}});
+    const QVariant fator = firstValue(sqlFatorCargaProduto(coluna),
+                                      {{QStringLiteral("produto"), it.field(QStringLiteral("PR_REGISTRO")).asInteger()}});
     Decimal aliquota;
     if (fator.isValid() && !fator.isNull())
         aliquota = Arredondar(Decimal::fromString(fator.toString()), 2, 0);

@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace kv::ui {
@@ -107,9 +108,17 @@ static double heightWithChildren(const ReportBand& band)
     return h;
 }
 
+// What the page count reads while the pages are laid out: written in its
+// place when the last page is done.
+namespace {
+constexpr int kPageCountToCome = 987654321;
+const QString kPageCountMark = QString::number(kPageCountToCome);
+}  // namespace
+
 class BandedReportRun {
 public:
-    BandedReportRun(BandedReport& report, int knownPageCount) : r_(report), pageCount_(knownPageCount)
+    BandedReportRun(BandedReport& report, ReportDocument& doc)
+        : r_(report), doc_(doc), pageCount_(report.usesPageCount() ? kPageCountToCome : 0)
     {
         doc_.title = r_.title;
         doc_.pageSize = r_.pageSize;
@@ -127,8 +136,18 @@ public:
             footerHeight_ += heightWithChildren(b);
     }
 
-    ReportDocument run();
-    int pages() const { return page_; }
+    // Starts the layout; then each step() lays out one row (the last one the
+    // summary and the last page's footer), false once there is nothing left.
+    void begin();
+    bool step();
+    bool done() const { return done_; }
+    // Pages whose footer is drawn.
+    int pagesFinished() const { return done_ ? page_ : std::max(0, page_ - 1); }
+    // Page `index` with the page count written in: the real one once done,
+    // `placeholder` before.
+    ReportDocument::Page pageWithCount(int index, const QString& placeholder) const;
+    // Writes the page count into every page once done.
+    void fillInPageCount();
 
     // What ReportContext reads.
     int totalIndex(const QString& name) const { return totalIndex_.value(name, -1); }
@@ -187,9 +206,24 @@ private:
     void closeGroups(int from);
     double headerRoom(int from) const;
 
+    // A text that shows the page count, rewritten when the count is known.
+    struct CountText {
+        int page;
+        int element;
+        QString text;  // with kPageCountMark
+        double boxLeft;
+        double boxWidth;
+        ReportItem::Align align;
+    };
+    ReportDocument::Element withCount(const CountText& t, const QString& count) const;
+
     BandedReport& r_;
-    ReportDocument doc_;
+    ReportDocument& doc_;
     int pageCount_ = 0;
+    QList<CountText> countTexts_;
+    QList<QVariant> keys_;
+    int next_ = 0;  // the row step() lays out
+    bool done_ = false;
     QHash<QString, int> totalIndex_;
     QList<int> active_;  // enabled groups, outermost first
     QList<bool> groupOpen_;
@@ -378,6 +412,9 @@ void BandedReportRun::drawItem(const ReportItem& item, const ReportContext& c, d
         if (l.isEmpty())
             continue;
         double x = left + item.at.x();
+        if (pageCount_ == kPageCountToCome && l.contains(kPageCountMark))
+            countTexts_ << CountText{doc_.pageCount() - 1, int(doc_.page(doc_.pageCount() - 1).elements.size()), l,
+                                     x, item.width, item.align};
         if (item.align != ReportItem::Align::Left) {
             const double w = doc_.textWidth(l, family, size, item.bold);
             x += item.align == ReportItem::Align::Right ? item.width - w : (item.width - w) / 2;
@@ -452,62 +489,119 @@ void BandedReportRun::printSubDetail(ReportSubDetail& sub)
     subRow_ = -1;
 }
 
-ReportDocument BandedReportRun::run()
+void BandedReportRun::begin()
 {
     if (r_.onStart)
         r_.onStart();
-    const int rows = r_.source ? r_.source->rowCount() : 0;
-    if (rows == 0 && !r_.printIfEmpty)
-        return doc_;
+    const bool rows = r_.source && r_.source->fetch(0);
+    if (!rows && !r_.printIfEmpty) {
+        done_ = true;
+        return;
+    }
     // The first page's header sees the first row, as the later pages see the
     // row that starts them.
-    if (rows > 0)
+    if (rows)
         moveTo(0);
     newPage();
-    QList<QVariant> keys(active_.size());
-    for (int row = 0; row < rows; ++row) {
-        moveTo(row);
-        int breakAt = row == 0 ? 0 : int(active_.size());
-        for (int k = 0; k < active_.size(); ++k) {
-            const QVariant key = keyOf(r_.groups.at(active_.at(k)));
-            if (k < breakAt && key != keys.at(k))
-                breakAt = k;
-            keys[k] = key;
-        }
-        if (row > 0 && breakAt < active_.size()) {
-            moveTo(row - 1);
-            closeGroups(breakAt);
-            moveTo(row);
-        }
-        openGroups(breakAt);
-        bool printed = r_.detail.isEmpty();
-        for (ReportBand& b : r_.detail)
-            printed = place(b) || printed;
-        if (!printed)
-            continue;
-        for (ReportSubDetail& sub : r_.subDetails)
-            printSubDetail(sub);
-        const ReportContext c = context();
-        for (int t = 0; t < r_.totals.size(); ++t) {
-            const ReportTotal& total = r_.totals.at(t);
-            const Decimal v = total.value ? total.value(c) : c.decimal(total.field);
-            reportSums_[t] += v;
-            pageSums_[t] += v;
-            for (int g : active_)
-                groupSums_[g][t] += v;
-        }
-        ++reportCount_;
-        ++pageRows_;
-        for (int g : active_)
-            ++groupCounts_[g];
+    keys_ = QList<QVariant>(active_.size());
+}
+
+bool BandedReportRun::step()
+{
+    if (done_)
+        return false;
+    const int row = next_;
+    if (!r_.source || !r_.source->fetch(row)) {
+        if (row > 0)
+            closeGroups(0);
+        pendingNewPage_ = false;
+        for (ReportBand& b : r_.summary)
+            place(b);
+        finishPage(true);
+        done_ = true;
+        fillInPageCount();
+        return false;
     }
-    if (rows > 0)
-        closeGroups(0);
-    pendingNewPage_ = false;
-    for (ReportBand& b : r_.summary)
-        place(b);
-    finishPage(true);
-    return doc_;
+    ++next_;
+    moveTo(row);
+    int breakAt = row == 0 ? 0 : int(active_.size());
+    for (int k = 0; k < active_.size(); ++k) {
+        const QVariant key = keyOf(r_.groups.at(active_.at(k)));
+        if (k < breakAt && key != keys_.at(k))
+            breakAt = k;
+        keys_[k] = key;
+    }
+    if (row > 0 && breakAt < active_.size()) {
+        moveTo(row - 1);
+        closeGroups(breakAt);
+        moveTo(row);
+    }
+    openGroups(breakAt);
+    bool printed = r_.detail.isEmpty();
+    for (ReportBand& b : r_.detail)
+        printed = place(b) || printed;
+    if (!printed)
+        return true;
+    for (ReportSubDetail& sub : r_.subDetails)
+        printSubDetail(sub);
+    const ReportContext c = context();
+    for (int t = 0; t < r_.totals.size(); ++t) {
+        const ReportTotal& total = r_.totals.at(t);
+        const Decimal v = total.value ? total.value(c) : c.decimal(total.field);
+        reportSums_[t] += v;
+        pageSums_[t] += v;
+        for (int g : active_)
+            groupSums_[g][t] += v;
+    }
+    ++reportCount_;
+    ++pageRows_;
+    for (int g : active_)
+        ++groupCounts_[g];
+    return true;
+}
+
+ReportDocument::Element BandedReportRun::withCount(const CountText& t, const QString& count) const
+{
+    ReportDocument::Element e = doc_.page(t.page).elements.at(t.element);
+    e.text = QString(t.text).replace(kPageCountMark, count);
+    double x = t.boxLeft;
+    if (t.align != ReportItem::Align::Left) {
+        const double w = doc_.textWidth(e.text, e.family, e.pointSize, e.bold);
+        x += t.align == ReportItem::Align::Right ? t.boxWidth - w : (t.boxWidth - w) / 2;
+    }
+    e.rect.moveLeft(x);
+    return e;
+}
+
+ReportDocument::Page BandedReportRun::pageWithCount(int index, const QString& placeholder) const
+{
+    ReportDocument::Page p = doc_.page(index);
+    if (done_)
+        return p;
+    for (const CountText& t : countTexts_)
+        if (t.page == index)
+            p.elements[t.element] = withCount(t, placeholder);
+    return p;
+}
+
+void BandedReportRun::fillInPageCount()
+{
+    if (countTexts_.isEmpty())
+        return;
+    const QString count = QString::number(page_);
+    int at = -1;
+    ReportDocument::Page p;
+    for (const CountText& t : countTexts_) {
+        if (t.page != at) {
+            if (at >= 0)
+                doc_.replacePage(at, p);
+            at = t.page;
+            p = doc_.page(at);
+        }
+        p.elements[t.element] = withCount(t, count);
+    }
+    doc_.replacePage(at, p);
+    countTexts_.clear();
 }
 
 // ---- context -------------------------------------------------------------------
@@ -641,12 +735,63 @@ bool BandedReport::usesPageCount() const
 
 ReportDocument BandedReport::render()
 {
-    BandedReportRun first(*this, 0);
-    ReportDocument doc = first.run();
-    if (!usesPageCount())
-        return doc;
-    BandedReportRun second(*this, first.pages());
-    return second.run();
+    ReportDocument doc;
+    BandedReportRun run(*this, doc);
+    run.begin();
+    while (run.step()) {
+    }
+    return doc;
+}
+
+// ---- the stream -------------------------------------------------------------------
+
+ReportStream::ReportStream(BandedReport report) : report_(std::make_unique<BandedReport>(std::move(report)))
+{
+    run_ = std::make_unique<BandedReportRun>(*report_, doc_);
+    try {
+        run_->begin();
+    } catch (...) {
+        run_.reset();
+        doc_.clearPages();
+        finished_ = true;
+        throw;
+    }
+    finished_ = run_->done();
+}
+
+ReportStream::ReportStream(ReportDocument finished) : doc_(std::move(finished)), finished_(true) {}
+
+ReportStream::~ReportStream() = default;
+
+int ReportStream::pagesReady() const
+{
+    return run_ ? run_->pagesFinished() : doc_.pageCount();
+}
+
+int ReportStream::layOutUpTo(int pages)
+{
+    try {
+        while (!finished_ && run_->pagesFinished() < pages)
+            finished_ = !run_->step();
+    } catch (...) {
+        // Pages of a report that failed are none of its pages.
+        run_.reset();
+        doc_.clearPages();
+        finished_ = true;
+        throw;
+    }
+    return pagesReady();
+}
+
+const ReportDocument& ReportStream::finish()
+{
+    layOutUpTo(std::numeric_limits<int>::max());
+    return doc_;
+}
+
+ReportDocument::Page ReportStream::page(int index) const
+{
+    return run_ ? run_->pageWithCount(index, QStringLiteral("?")) : doc_.page(index);
 }
 
 }  // namespace kv::ui

@@ -20,6 +20,7 @@
 namespace kv::ui {
 
 class ReportContext;
+class BandedReportRun;
 
 // One thing drawn in a band. Positions are in the document's units (300 per
 // inch) from the band's top-left corner; the y of a text is its baseline.
@@ -184,9 +185,11 @@ public:
     int row() const { return row_; }        // 0-based; -1 before the first row
     int subRow() const { return subRow_; }  // in a sub-detail: 0-based; -1 elsewhere
     int pageNumber() const { return page_; }
-    // The number of pages. Known from the first page on when the report uses
-    // it (a PageCount or PageOfPages item, or BandedReport::twoPass); 0
-    // otherwise.
+    // The number of pages, when the report uses it (a PageCount or
+    // PageOfPages item, or BandedReport::twoPass); 0 otherwise. The pages are
+    // laid out once: a text that writes it (QString::number(pageCount())) is
+    // filled in when the last page is laid out, and reads "?" on a page
+    // shown before that. Only its text: no decision may hang on it.
     int pageCount() const { return pageCount_; }
     QDate date() const;
     QTime time() const;
@@ -240,8 +243,17 @@ private:
 //                                                     "Página ")});
 //     ui::ReportDocument doc = r.render();
 //
-// A band's handler (beforePrint) runs in each pass; sums of its own are reset
-// in onStart. Amounts are summed as Decimal, never as binary floats.
+// A band's handler (beforePrint) runs as the rows print; sums of its own are
+// reset in onStart. Amounts are summed as Decimal, never as binary floats.
+//
+// A report of many rows is handed on as a ReportStream (its rows a cursor,
+// ReportDataSource::fromCursor, its totals summed as the rows go by), so
+// that the preview shows its first page as soon as it is laid out:
+//
+//     auto paginas = std::make_shared<ui::ReportStream>(std::move(r));
+//     ui::TFrmQckrptPreview::MostrarRelatorio(paginas);
+//
+// render() lays the whole report out at once, for what needs every page.
 class BandedReport {
 public:
     BandedReport();
@@ -272,8 +284,8 @@ public:
     // With no rows, one page with the page, title, column and summary bands;
     // otherwise no rows give no pages.
     bool printIfEmpty = false;
-    // Lays the pages out twice so that every page knows the page count;
-    // set by itself when an item shows the count.
+    // Every page shows the page count (see ReportContext::pageCount); set by
+    // itself when an item shows the count.
     bool twoPass = false;
     // Run at the start of every pass, before the first band; a handler that
     // keeps sums of its own resets them here.
@@ -292,6 +304,44 @@ public:
 private:
     friend class BandedReportRun;
     bool usesPageCount() const;
+};
+
+// The pages of a banded report as its layout produces them, one row at a
+// time: what the preview takes while the rest is still being laid out.
+// Printing, PDF and the other exports take the finished document.
+//
+// A layout that fails (a row the cursor cannot read, a field that is no
+// number) throws from the call that was laying out; the stream is then
+// finished with no pages.
+class ReportStream {
+public:
+    // Owns the report and lays it out.
+    explicit ReportStream(BandedReport report);
+    // A document already laid out (the reports that build one themselves).
+    explicit ReportStream(ReportDocument finished);
+    ~ReportStream();
+    ReportStream(const ReportStream&) = delete;
+    ReportStream& operator=(const ReportStream&) = delete;
+
+    // Lays out rows until `pages` pages are finished or the report ends;
+    // the pages finished.
+    int layOutUpTo(int pages);
+    // Lays out what is left; the finished document.
+    const ReportDocument& finish();
+    bool finished() const { return finished_; }
+    int pagesReady() const;
+    // A finished page (index < pagesReady()). A page count it shows reads
+    // "?" until the last page is laid out.
+    ReportDocument::Page page(int index) const;
+    // The document's title, page size and orientation, with the pages
+    // finished so far (their page counts filled in once finished).
+    const ReportDocument& document() const { return doc_; }
+
+private:
+    std::unique_ptr<BandedReport> report_;
+    std::unique_ptr<BandedReportRun> run_;
+    ReportDocument doc_;
+    bool finished_ = false;
 };
 
 }  // namespace kv::ui

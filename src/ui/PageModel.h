@@ -11,6 +11,13 @@ public:
         count_ = count < 0 ? 0 : count;
         current_ = 1;
     }
+    // A count that grows (pages still being laid out): the current page stays.
+    void setCount(int count)
+    {
+        count_ = count < 0 ? 0 : count;
+        if (current_ > count_)
+            current_ = count_ > 0 ? count_ : 1;
+    }
     int count() const { return count_; }
     int current() const { return current_; }
     void first() { current_ = 1; }

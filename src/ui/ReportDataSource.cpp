@@ -3,6 +3,7 @@
 #include "platform/ConversionError.h"
 #include "db/DataSet.h"
 #include "db/Field.h"
+#include "db/RowCursor.h"
 
 #include <QHash>
 
@@ -71,6 +72,54 @@ private:
     db::DataSet& ds_;
 };
 
+// The row read last and the one before it, so that a group's footer still
+// reads its group's last row once the next row is read.
+class CursorSource : public ReportDataSource {
+public:
+    explicit CursorSource(std::shared_ptr<db::RowCursor> cursor) : cursor_(std::move(cursor))
+    {
+        if (!cursor_->isOpen())
+            cursor_->open();
+    }
+    int rowCount() const override { return read_; }
+    bool fetch(int row) override
+    {
+        while (!ended_ && read_ <= row) {
+            if (!cursor_->next()) {
+                ended_ = true;
+                break;
+            }
+            previous_ = std::move(last_);
+            last_ = cursor_->row();
+            ++read_;
+        }
+        return row < read_;
+    }
+    void moveTo(int row) override
+    {
+        if (row >= read_)
+            fetch(row);
+        current_ = row == read_ - 1 ? &last_ : row == read_ - 2 ? &previous_ : nullptr;
+    }
+    QVariant value(const QString& field) const override
+    {
+        if (!current_)
+            return {};
+        const int i = cursor_->indexOf(field);
+        // A null keeps no type, so that it prints blank, as the rows read
+        // whole do.
+        const QVariant v = i < 0 ? QVariant() : current_->value(i);
+        return v.isNull() ? QVariant() : v;
+    }
+
+private:
+    std::shared_ptr<db::RowCursor> cursor_;
+    QVariantList last_, previous_;
+    const QVariantList* current_ = nullptr;
+    int read_ = 0;
+    bool ended_ = false;
+};
+
 }  // namespace
 
 Decimal ReportDataSource::decimal(const QString& field) const
@@ -86,6 +135,11 @@ std::shared_ptr<ReportDataSource> ReportDataSource::fromRows(const QList<QVarian
 std::shared_ptr<ReportDataSource> ReportDataSource::fromDataSet(db::DataSet& dataSet)
 {
     return std::make_shared<DataSetSource>(dataSet);
+}
+
+std::shared_ptr<ReportDataSource> ReportDataSource::fromCursor(std::shared_ptr<db::RowCursor> cursor)
+{
+    return std::make_shared<CursorSource>(std::move(cursor));
 }
 
 }  // namespace kv::ui

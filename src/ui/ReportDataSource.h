@@ -11,6 +11,7 @@
 
 namespace kv::db {
 class DataSet;
+class RowCursor;
 }
 
 namespace kv::ui {
@@ -20,7 +21,15 @@ namespace kv::ui {
 class ReportDataSource {
 public:
     virtual ~ReportDataSource() = default;
+    // The rows there are; a source read as it prints: the rows read so far.
     virtual int rowCount() const = 0;
+    // Whether row `row` exists. The report asks in order, each row once
+    // past the last it asked for, so a source read as it prints reads its
+    // next row here.
+    virtual bool fetch(int row) { return row < rowCount(); }
+    // Makes `row` the current one. A source read as it prints reaches the
+    // row fetched last and the one before it (a group's footer shows the
+    // group's last row after the next row was read).
     virtual void moveTo(int row) = 0;
     virtual QVariant value(const QString& field) const = 0;
     // The field as an exact number: blank or null is 0. Text is read with
@@ -34,6 +43,11 @@ public:
     // row being printed, so band handlers may read it directly; it is left on
     // the last row printed. The data set must outlive the report's rendering.
     static std::shared_ptr<ReportDataSource> fromDataSet(db::DataSet& dataSet);
+    // The rows of a select read as they print, one at a time: no more than
+    // two of them are held. The cursor is opened here when it is not open
+    // yet (throws db::DatabaseError); a read that fails half way throws from
+    // the report's layout.
+    static std::shared_ptr<ReportDataSource> fromCursor(std::shared_ptr<db::RowCursor> cursor);
 };
 
 }  // namespace kv::ui

@@ -47,6 +47,12 @@ public:
     const Page& page(int index) const { return pages_.at(index); }
     // Starts a new, empty page and makes it the one drawn on.
     void newPage();
+    // Adds a page laid out elsewhere (a preview taking pages as a layout
+    // finishes them), or puts one in place of page `index`.
+    void appendPage(const Page& page) { pages_.append(page); }
+    void replacePage(int index, const Page& page) { pages_[index] = page; }
+    // Drops every page.
+    void clearPages() { pages_.clear(); }
     // Draws on the current page (a page is started when there is none).
     void text(const QPointF& baseline, const QString& text, const QString& family, double pointSize,
               bool bold = false, bool italic = false, const QColor& color = Qt::black);

@@ -26,6 +26,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -113,8 +114,15 @@ void TFrmQckrptPreview::LerConfiguracaoEmail(const QString& programa)
 }
 
 TFrmQckrptPreview::TFrmQckrptPreview(const ReportDocument& documento, QWidget* parent)
-    : QDialog(parent), documento_(documento)
+    : TFrmQckrptPreview(std::make_shared<ReportStream>(documento), parent)
 {
+}
+
+TFrmQckrptPreview::TFrmQckrptPreview(std::shared_ptr<ReportStream> paginas, QWidget* parent)
+    : QDialog(parent), paginas_(std::move(paginas)), documento_(paginas_->document())
+{
+    // The pages come from the stream as they are finished.
+    documento_.clearPages();
     LerConfiguracaoEmail(moduleCode());
     setObjectName(QStringLiteral("FrmQckrptPreview"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -204,11 +212,80 @@ TFrmQckrptPreview::TFrmQckrptPreview(const ReportDocument& documento, QWidget* p
     mensagem_ = panel("lbMensagem");
     layout->addWidget(status);
 
-    pages_.reset(documento_.pageCount());
-    progresso_->setText(QStringLiteral("100 %"));
+    pages_.reset(0);
+    bool falhou = false;
+    try {
+        paginas_->layOutUpTo(1);
+    } catch (const std::exception& e) {
+        falhou = true;
+        const QString texto = QString::fromUtf8(e.what());
+        QTimer::singleShot(0, this, [this, texto] { falhar(std::runtime_error(texto.toStdString())); });
+    }
+    receberPaginas();
     setZoom(85);
     atual_->setText(QStringLiteral("Página Atual: ") + QString::number(pages_.current()));
+    if (!falhou && !paginas_->finished())
+        QTimer::singleShot(0, this, &TFrmQckrptPreview::continuarLayout);
+}
+
+void TFrmQckrptPreview::receberPaginas()
+{
+    if (paginas_->finished()) {
+        // The finished pages, their page counts written in.
+        documento_ = paginas_->document();
+        progresso_->setText(QStringLiteral("100 %"));
+    } else {
+        for (int i = documento_.pageCount(); i < paginas_->pagesReady(); ++i)
+            documento_.appendPage(paginas_->page(i));
+        progresso_->clear();
+    }
+    pages_.setCount(documento_.pageCount());
+    mostrarTotal();
+    if (paginas_->finished())
+        view_->update();
+}
+
+void TFrmQckrptPreview::mostrarTotal()
+{
     total_->setText(QStringLiteral("Total Página(s): ") + QString::number(pages_.count()));
+}
+
+void TFrmQckrptPreview::continuarLayout()
+{
+    if (paginas_->finished())
+        return;
+    try {
+        paginas_->layOutUpTo(documento_.pageCount() + 1);
+    } catch (const std::exception& e) {
+        falhar(e);
+        return;
+    }
+    receberPaginas();
+    if (!paginas_->finished())
+        QTimer::singleShot(0, this, &TFrmQckrptPreview::continuarLayout);
+}
+
+bool TFrmQckrptPreview::completar()
+{
+    try {
+        paginas_->finish();
+    } catch (const std::exception& e) {
+        falhar(e);
+        return false;
+    }
+    receberPaginas();
+    return true;
+}
+
+void TFrmQckrptPreview::falhar(const std::exception& erro)
+{
+    // What was laid out of a report that failed is not the report.
+    documento_.clearPages();
+    pages_.reset(0);
+    mostrarTotal();
+    view_->update();
+    MostrarErroLayout(erro);
+    close();
 }
 
 TFrmQckrptPreview::~TFrmQckrptPreview()
@@ -222,11 +299,28 @@ TFrmQckrptPreview* TFrmQckrptPreview::instancia()
     return shared();
 }
 
+void TFrmQckrptPreview::MostrarErroLayout(const std::exception& erro)
+{
+    MessageService::error(PegarNomeModulo(),
+                          QStringLiteral("Ocorreu o seguinte erro.\n") + QString::fromUtf8(erro.what()));
+}
+
 bool TFrmQckrptPreview::MostrarRelatorio(const ReportDocument& documento)
+{
+    return MostrarRelatorio(std::make_shared<ReportStream>(documento));
+}
+
+bool TFrmQckrptPreview::MostrarRelatorio(std::shared_ptr<ReportStream> paginas)
 {
     if (shared())
         return false;
-    shared() = new TFrmQckrptPreview(documento);
+    try {
+        paginas->layOutUpTo(1);
+    } catch (const std::exception& e) {
+        MostrarErroLayout(e);
+        return false;
+    }
+    shared() = new TFrmQckrptPreview(std::move(paginas));
     shared()->setAttribute(Qt::WA_DeleteOnClose, true);
     shared()->showMaximized();
     return false;
@@ -290,6 +384,8 @@ QList<QStringList> TFrmQckrptPreview::linhasDaPlanilha(const ReportDocument& doc
 void TFrmQckrptPreview::salvar(const QString& arquivo, int filtro)
 {
     mensagem_->setText(QStringLiteral("Preparando para salvar relatório."));
+    if (!completar())
+        return;
     switch (filtro) {
     case 1:
         documento_.saveHtml(arquivo);
@@ -316,6 +412,8 @@ void TFrmQckrptPreview::salvar(const QString& arquivo, int filtro)
 
 void TFrmQckrptPreview::imprimir()
 {
+    if (!completar())
+        return;
     try {
         printDocument(documento_);
     } catch (const std::exception& e) {

@@ -267,7 +267,7 @@ TEST_F(ReportFormsTest, Screenshots)
         e.tipo = tipo;
         const ReceivablesReportOutcome s = imprimirContasReceber(e);
         for (int i = 0; i < s.documentos.size(); ++i) {
-            const ui::ReportDocument& d = s.documentos.at(i).paginas;
+            const ui::ReportDocument& d = s.documentos.at(i).paginas();
             QImage pagina(QSize(int(d.pageSize.width() / 3), int(d.pageSize.height() / 3)),
                           QImage::Format_RGB32);
             pagina.fill(Qt::white);

@@ -125,7 +125,7 @@ TEST_F(ListingTest, ThePrintFillsTheCompaniesAndShowsWhatWasPrepared)
     ASSERT_EQ(s.mensagens.size(), 1);
     EXPECT_EQ(s.mensagens.first().texto, QString::fromUtf8("Títulos sem movimento."));
     ASSERT_EQ(s.documentos.size(), 2);
-    EXPECT_EQ(s.documentos.at(0).paginas.pageCount(), 1);
+    EXPECT_EQ(s.documentos.at(0).paginas().pageCount(), 1);
     EXPECT_EQ(s.documentos.at(1).componente, QStringLiteral("QuTipos"));
     e.registroTipo = 0;
     e.filtroTipo = false;

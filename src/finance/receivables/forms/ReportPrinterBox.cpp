@@ -103,6 +103,22 @@ void ReportPrinterBox::CBprinterChange()
     STonde->setText(fila.isEmpty() ? QString() : PrinterQueues::deviceUri(fila));
 }
 
+bool ReportPrinterBox::entregar(const std::shared_ptr<ui::ReportStream>& paginas)
+{
+    if (CBPreview->isChecked() && !destino) {
+        ui::TFrmQckrptPreview::MostrarRelatorio(paginas);
+        return true;
+    }
+    const ui::ReportDocument* documento = nullptr;
+    try {
+        documento = &paginas->finish();
+    } catch (const std::exception& e) {
+        ui::TFrmQckrptPreview::MostrarErroLayout(e);
+        return false;
+    }
+    return entregar(*documento);
+}
+
 bool ReportPrinterBox::entregar(const ui::ReportDocument& documento)
 {
     const int copias = SpEdVias ? SpEdVias->value() : 1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/BandedReport.h"
+
 #include <QGroupBox>
 
 #include <functional>
@@ -31,6 +33,9 @@ public:
     // it prints (Esc or any other) aborts the job with "Impressão Cancelada".
     // False when the print was aborted or could not start.
     bool entregar(const ui::ReportDocument& documento);
+    // The same for pages still being laid out: the preview opens on the
+    // first; the printer (and `destino`) gets the finished report.
+    bool entregar(const std::shared_ptr<ui::ReportStream>& paginas);
     // Set up the printer before a print (tests send the pages to a file).
     std::function<void(QPrinter&)> prepararImpressora;
     // Where the pages go instead (tests); gets the copies too.

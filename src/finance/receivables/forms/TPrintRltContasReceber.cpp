@@ -525,7 +525,7 @@ void TPrintRltContasReceber::BtnImprimirClick()
                            foco);
     }
     for (const auto& d : s.documentos)
-        if (!impressora->entregar(d.paginas))
+        if (!impressora->entregar(d.fluxo))
             break;  // the user stopped the print: the other layouts wait
 }
 

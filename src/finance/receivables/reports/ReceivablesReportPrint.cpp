@@ -39,6 +39,12 @@ void erroDoServidor(Saida& s, const std::exception& x)
         MessageKind::Error, QStringLiteral("Ocorreu o seguinte erro.\n") + textoDoErro(x), {}};
 }
 
+// A layout that builds its pages whole.
+std::shared_ptr<ui::ReportStream> documentoPronto(ui::ReportDocument paginas)
+{
+    return std::make_shared<ui::ReportStream>(std::move(paginas));
+}
+
 Saida recusa(Saida& s, MessageKind tipo, const QString& texto, const QString& campo)
 {
     s.mensagens << Saida::Mensagem{tipo, texto, campo};
@@ -122,7 +128,7 @@ ReceivablesReportOutcome imprimirContasReceber(ReceivablesReportChoice e)
                 aviso(s, QStringLiteral("Títulos sem movimento."));
             else {
                 encontrou = true;
-                principal = Saida::Documento{QStringLiteral("QuickRep1"), r.relatorio()};
+                principal = Saida::Documento{QStringLiteral("QuickRep1"), documentoPronto(r.relatorio())};
             }
         } else if (!e.somenteResumo) {
             // The filters' checks.
@@ -160,7 +166,7 @@ ReceivablesReportOutcome imprimirContasReceber(ReceivablesReportChoice e)
                     aviso(s, QStringLiteral("Títulos a receber sem movimento.") + textoDoErro(x));
                 }
                 encontrou = encontrou || !r.vazio();
-                principal = Saida::Documento{QStringLiteral("QuTitulos"), r.relatorio()};
+                principal = Saida::Documento{QStringLiteral("QuTitulos"), documentoPronto(r.relatorio())};
             } else if (e.tipo == ReceivablesReportChoice::Completo) {
                 TRltTitulosReceberPaisagem r;
                 static_cast<ReceivableReportFields&>(r) = f;
@@ -170,7 +176,7 @@ ReceivablesReportOutcome imprimirContasReceber(ReceivablesReportChoice e)
                 if (r.vazio())
                     aviso(s, QStringLiteral("Títulos a receber sem movimento."));
                 encontrou = encontrou || !r.vazio();
-                principal = Saida::Documento{QStringLiteral("QuickRep1"), r.relatorio()};
+                principal = Saida::Documento{QStringLiteral("QuickRep1"), documentoPronto(r.relatorio())};
             } else {
                 TFRMRelCReceberCompactado r;
                 static_cast<ReceivableReportFields&>(r) = f;
@@ -191,7 +197,7 @@ ReceivablesReportOutcome imprimirContasReceber(ReceivablesReportChoice e)
                 if (r.vazio())
                     aviso(s, QStringLiteral("Títulos sem movimento."));
                 encontrou = encontrou || !r.vazio();
-                principal = Saida::Documento{QStringLiteral("QuickRep1"), r.relatorio()};
+                principal = Saida::Documento{QStringLiteral("QuickRep1"), r.paginas()};
             }
         }
 
@@ -217,7 +223,7 @@ ReceivablesReportOutcome imprimirContasReceber(ReceivablesReportChoice e)
                 aviso(s, r.semMovimento());
             else
                 encontrou = true;
-            resumos << Saida::Documento{componente, r.relatorio()};
+            resumos << Saida::Documento{componente, documentoPronto(r.relatorio())};
         };
         TfrmRelcReceber2 tipos;
         resumo(tipos, e.resumoTipo, QStringLiteral("QuTipos"));

@@ -2,9 +2,12 @@
 
 #include "finance/receivables/reports/ReceivableReportBase.h"
 #include "platform/MessageService.h"
+#include "ui/BandedReport.h"
 #include "ui/ReportDocument.h"
 
 #include <QList>
+
+#include <memory>
 
 namespace kv::finance::receivables {
 
@@ -51,7 +54,10 @@ struct ReceivablesReportOutcome {
     bool recusado = false;
     struct Documento {
         QString componente;  // the layout's report component ("QuTitulos", "QuTipos" ...)
-        ui::ReportDocument paginas;
+        // The pages as they are laid out (what the preview takes).
+        std::shared_ptr<ui::ReportStream> fluxo;
+        // The whole report, the rest laid out here (throws when the layout fails).
+        const ui::ReportDocument& paginas() const { return fluxo->finish(); }
     };
     QList<Documento> documentos;
 };

@@ -1,6 +1,7 @@
 #include "finance/receivables/reports/TFRMRelCReceberCompactado.h"
 
 #include "finance/receivables/TitleStatements.h"
+#include "db/RowCursor.h"
 #include "ui/NumberMask.h"
 
 #include <cmath>
@@ -91,7 +92,19 @@ void TFRMRelCReceberCompactado::abrir()
 {
     if (!agora.isValid())
         agora = primeiroValor(QStringLiteral("select current_timestamp from RDB$DATABASE")).toDateTime();
-    linhas_ = lerLinhas(MontarSQL());
+    fonte_.reset();
+    vazio_ = true;
+    fonteLida_ = false;
+    const ReportStatement s = MontarSQL();
+    auto cursor = std::make_shared<db::RowCursor>(s.texto(), s.valores);
+    cursor->open();
+    fonte_ = ui::ReportDataSource::fromCursor(cursor);
+    vazio_ = !fonte_->fetch(0);
+}
+
+QList<QVariantMap> TFRMRelCReceberCompactado::linhas() const
+{
+    return lerLinhas(MontarSQL());
 }
 
 QString TFRMRelCReceberCompactado::diasAtraso(const QVariantMap& l, const QDateTime& agora)
@@ -111,17 +124,26 @@ QString TFRMRelCReceberCompactado::diasAtraso(const QVariantMap& l, const QDateT
 TotaisGerais TFRMRelCReceberCompactado::totaisGerais() const
 {
     TotaisGerais t;
-    for (const QVariantMap& l : linhas_)
+    for (const QVariantMap& l : linhas())
         classificar(t, l, *this);
     return t;
 }
 
-ui::ReportDocument TFRMRelCReceberCompactado::relatorio() const
+ui::ReportDocument TFRMRelCReceberCompactado::relatorio()
 {
+    const std::shared_ptr<ui::ReportStream> p = paginas();
+    return p->finish();
+}
+
+std::shared_ptr<ui::ReportStream> TFRMRelCReceberCompactado::paginas()
+{
+    if (fonteLida_)
+        abrir();
+    fonteLida_ = true;
     ui::BandedReport r;
     r.title = QString::fromUtf8("Relatórios de Títulos Compactados");
     r.printIfEmpty = true;  // an empty layout still shows when another found rows
-    r.source = ui::ReportDataSource::fromRows(linhas_);
+    r.source = fonte_;
     r.totals << ui::ReportTotal{QStringLiteral("valor"), QStringLiteral("TI_VLRTITULO"), {}};
     r.leftMargin = 125;
     const double largura = r.pageSize.width() - 250;
@@ -200,25 +222,40 @@ ui::ReportDocument TFRMRelCReceberCompactado::relatorio() const
                 << Item::field(1920, 40, QStringLiteral("TP_CODIGO"))
                 << Item::field(2040, 40, QStringLiteral("CECODEMP"))
                 << Item::field(2130, 40, QStringLiteral("TI_REGISTRO"));
+    // The general totals, summed as the rows print.
+    const auto totais = std::make_shared<TotaisGerais>();
+    const ReceivableReportFields campos = *this;
+    r.onStart = [totais] { *totais = TotaisGerais(); };
+    linha.beforePrint = [totais, campos](ui::ReportBand&, const ui::ReportContext& c) {
+        QVariantMap titulo;
+        for (const char* campo : {"TI_VLRTITULO", "TI_BAIXADO", "TI_VLRJUROS", "TI_VLRMULTA", "TI_VLRDESCONTO"})
+            titulo.insert(QString::fromLatin1(campo), c.value(QString::fromLatin1(campo)));
+        const QString data = nomeColunaData(campos.coluna);
+        titulo.insert(data, c.value(data));
+        classificar(*totais, titulo, campos);
+        return true;
+    };
     r.detail << linha;
 
-    const TotaisGerais t = totaisGerais();
-    const QList<Decimal> valores{t.pagos + t.descontos - t.acrescimos,
-                                 t.acrescimos,
-                                 t.descontos,
-                                 t.pagos,
-                                 t.atrasados,
-                                 t.abertos,
-                                 t.atrasados + t.abertos,
-                                 t.atrasados + t.abertos + t.pagos};
     r.summary << blocoTotaisGerais(
         largura,
         {QStringLiteral("Sub - Total"), QString::fromUtf8("Total de Acréscimos"),
          QStringLiteral("Total de Descontos"), QString::fromUtf8("Total de Títulos Liquidados")},
         {QString::fromUtf8("Total de Títulos em Atraso"), QString::fromUtf8("Total de Títulos em Aberto"),
          QStringLiteral("Sub - Total"), QStringLiteral("Total Geral")},
-        [valores](const ui::ReportContext&) { return valores; }, kMascaraValor);
-    return r.render();
+        [totais](const ui::ReportContext&) {
+            const TotaisGerais& t = *totais;
+            return QList<Decimal>{t.pagos + t.descontos - t.acrescimos,
+                                  t.acrescimos,
+                                  t.descontos,
+                                  t.pagos,
+                                  t.atrasados,
+                                  t.abertos,
+                                  t.atrasados + t.abertos,
+                                  t.atrasados + t.abertos + t.pagos};
+        },
+        kMascaraValor);
+    return std::make_shared<ui::ReportStream>(std::move(r));
 }
 
 }  // namespace kv::finance::receivables

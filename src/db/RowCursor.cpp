@@ -1,0 +1,96 @@
+#include "db/RowCursor.h"
+
+#include "db/DatabaseError.h"
+#include "db/FetchedValues.h"
+#include "db/Statement.h"
+#include "db/StatementShapes.h"
+#include "db/Transaction.h"
+
+#include <QSqlError>
+#include <QSqlRecord>
+
+namespace kv::db {
+
+RowCursor::RowCursor(QString sql, QVariantMap parameters, QString connectionName)
+    : sql_(std::move(sql)), connectionName_(std::move(connectionName))
+{
+    for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
+        parameters_.insert(it.key().toUpper(), it.value());
+}
+
+RowCursor::~RowCursor() = default;
+
+void RowCursor::open()
+{
+    query_.reset();
+    buffered_.clear();
+    row_.clear();
+    read_ = 0;
+    open_ = false;
+    QSqlQuery query = executeStatement(connection(connectionName_), sql_, [this](const QString& n) {
+        const auto it = parameters_.constFind(n.toUpper());
+        return it == parameters_.constEnd() ? std::nullopt : std::optional<QVariant>(*it);
+    });
+    const QSqlRecord record = StatementShapes::columns(query, connectionName_, sql_);
+    if (record.isEmpty())
+        throw DatabaseError(QStringLiteral("The statement returns no rows"), sql_);
+    defs_ = fieldDefsOf(record);
+    names_.clear();
+    for (int i = 0; i < int(defs_.size()); ++i)
+        names_.insert(defs_[size_t(i)].name.toUpper(), i);
+    query_ = std::make_unique<QSqlQuery>(std::move(query));
+    open_ = true;
+    if (Transaction::isActiveOn(connectionName_)) {
+        // The caller's transaction ends the statement with it.
+        while (next())
+            buffered_.push_back(row_);
+        read_ = 0;
+        row_.clear();
+        open_ = !buffered_.empty();
+    }
+}
+
+bool RowCursor::next()
+{
+    if (!buffered_.empty() && !query_) {
+        row_ = std::move(buffered_.front());
+        buffered_.pop_front();
+        ++read_;
+        return true;
+    }
+    if (!query_) {
+        row_.clear();
+        open_ = false;
+        return false;
+    }
+    if (!query_->next()) {
+        const bool failed = query_->lastError().isValid();
+        const QString message = failed ? serverMessage(*query_) : QString();
+        query_->finish();
+        query_.reset();
+        row_.clear();
+        open_ = false;
+        if (failed)
+            throw DatabaseError(message, sql_);
+        return false;
+    }
+    QVariantList row;
+    row.reserve(fieldCount());
+    for (int i = 0; i < fieldCount(); ++i)
+        row << fetchedValue(query_->value(i), defs_[size_t(i)]);
+    row_ = std::move(row);
+    ++read_;
+    return true;
+}
+
+int RowCursor::indexOf(const QString& name) const
+{
+    return names_.value(name.toUpper(), -1);
+}
+
+QVariant RowCursor::value(int index) const
+{
+    return index < 0 || index >= row_.size() ? QVariant() : row_.at(index);
+}
+
+}  // namespace kv::db

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "db/Connection.h"
+#include "db/FieldDef.h"
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace kv::db {
+
+// A select read forward one row at a time, for a reader that goes through
+// its rows once and keeps none of them (a report printing thousands of
+// titles): only the row read last is held. Values come as a data set's
+// would (CHAR cut to its size, exact numbers as their text, the same field
+// names, a repeated name taking "_1").
+//
+// Outside a transaction the statement stays open between reads, in a read
+// transaction of its own, so the rest of the program may work on the
+// connection meanwhile. Inside a Transaction of the caller's the statement
+// cannot outlive it: the rows are then read whole when the cursor opens.
+//
+// Errors throw DatabaseError: on open, and on a read the engine fails half
+// way (the rows already read stay read).
+class RowCursor {
+public:
+    // `parameters` by name without regard to case (":P1" takes "P1").
+    RowCursor(QString sql, QVariantMap parameters, QString connectionName = kMainConnection);
+    ~RowCursor();
+    RowCursor(const RowCursor&) = delete;
+    RowCursor& operator=(const RowCursor&) = delete;
+
+    // Runs the statement; the cursor then stands before its first row.
+    void open();
+    bool isOpen() const { return open_; }
+    // Reads the next row; false once the rows are over (the statement then
+    // closes).
+    bool next();
+    // Rows read so far.
+    int rowsRead() const { return read_; }
+
+    int fieldCount() const { return int(defs_.size()); }
+    const FieldDef& fieldDef(int index) const { return defs_.at(size_t(index)); }
+    // The field's index by name without regard to case; -1 when none.
+    int indexOf(const QString& name) const;
+    // The current row's value; null before the first row and past the last.
+    QVariant value(int index) const;
+    QVariant value(const QString& name) const { return value(indexOf(name)); }
+    const QVariantList& row() const { return row_; }
+
+private:
+    QString sql_;
+    QVariantMap parameters_;
+    QString connectionName_;
+    std::unique_ptr<QSqlQuery> query_;
+    std::deque<QVariantList> buffered_;  // read whole inside a transaction
+    std::vector<FieldDef> defs_;
+    QHash<QString, int> names_;
+    QVariantList row_;
+    bool open_ = false;
+    int read_ = 0;
+};
+
+}  // namespace kv::db
