@@ -11,13 +11,16 @@
 #include "ui/forms/RegisterForms.h"
 #include "users/forms/TFrmUsuFiles.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QToolButton>
 
 namespace kv::finance::payables {
@@ -166,6 +169,17 @@ TEST_F(PayableTitleFormTest, TheStatementsRequestShowsItsTitle)
 {
     exec("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_BAIXADO, TI_DUPLICATA) "
          "VALUES (705, '0001', 1, 'S', '705A')");
+    // The forms registered here are unregistered after it: the cases after
+    // this one open no form by class name.
+    struct Registradas {
+        QStringList antes = ui::RegisterForms::names();
+        ~Registradas()
+        {
+            for (const QString& n : ui::RegisterForms::names())
+                if (!antes.contains(n))
+                    ui::RegisterForms::remove(n);
+        }
+    } registradas;
     installPayablesForms();
     const ui::RegisterForms::Entry* entrada = ui::RegisterForms::find(QStringLiteral("TfrmPagarTit"));
     ASSERT_TRUE(entrada && entrada->entryPoint);
@@ -218,6 +232,53 @@ TEST_F(PayableTitleFormTest, HeaderFieldsLookUpAndRewriteWhatIsTyped)
                                      QString::fromUtf8("Tipo não encontrado nesta empresa!!!")}));
     EXPECT_EQ(f.EdTp_Codigo->text(), "0007");
     EXPECT_EQ(boxes_->shown().at(2).caption, "AVISO");
+}
+
+// Enter typed into a header field moves to the next field as Tab does and
+// runs the field's look-up; an unknown code keeps the focus on its field;
+// the observation memo keeps Enter for its lines.
+TEST_F(PayableTitleFormTest, EnterMovesToTheNextFieldAndRunsTheFieldsLookUp)
+{
+    auto& f = abrirForm();
+    QApplication::setActiveWindow(&f);
+    f.TBtnIncluirClick();
+    const auto digitar = [](QLineEdit* e, const char* texto) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, QString::fromLatin1(texto));
+        QTest::keyClick(e, Qt::Key_Return);
+    };
+    digitar(f.Edt_Empresa, "1");
+    EXPECT_EQ(f.Edt_Empresa->text(), "0001");
+    EXPECT_EQ(f.LbEmpresa->text(), "MATRIZ");
+    EXPECT_EQ(QApplication::focusWidget(), f.Edt_Empresa->nextInFocusChain());
+
+    digitar(f.MaFo_Reduzido, "777");
+    EXPECT_EQ(textos(), QStringList{QString::fromUtf8("Fornecedor não cadastrado.")});
+    EXPECT_EQ(QApplication::focusWidget(), f.MaFo_Reduzido);
+    digitar(f.MaFo_Reduzido, "1");
+    EXPECT_EQ(campo(f, "CFCODIGO"), "1");
+    EXPECT_EQ(campo(f, "TI_PORTADOR"), "PAPELARIA CENTRAL");
+    EXPECT_NE(QApplication::focusWidget(), f.MaFo_Reduzido);
+
+    digitar(f.EdDe_Registro, "10");
+    EXPECT_EQ(campo(f, "DE_REGISTRO"), "2");
+    EXPECT_EQ(f.LbCentroCusto->text(), "ADMINISTRATIVO");
+    EXPECT_NE(QApplication::focusWidget(), f.EdDe_Registro);
+
+    digitar(f.MaParcela, "2  /5  ");
+    EXPECT_EQ(f.MaParcela->text(), "002/005");
+    EXPECT_NE(QApplication::focusWidget(), f.MaParcela);
+
+    f.MeObservacao->setFocus();
+    QTest::keyClicks(f.MeObservacao, "LINHA UM");
+    QTest::keyClick(f.MeObservacao, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.MeObservacao);
+    EXPECT_EQ(f.MeObservacao->document()->blockCount(), 2);
+    EXPECT_EQ(textos().size(), 1);
+    // No window stays active for the next test's fields to lose focus to.
+    f.clearFocus();
+    QApplication::setActiveWindow(nullptr);
 }
 
 TEST_F(PayableTitleFormTest, ACompanyTheUserMayNotWorkInIsRefused)

@@ -1,7 +1,7 @@
 #include "support/FormPictures.h"
 #include "PayablesReportsFixture.h"
 
-#include "finance/payables/reports/TfrmRelCPagar.h"
+#include "finance/payables/forms/TfrmRelCPagar.h"
 #include "platform/PrinterQueues.h"
 #include "platform/gui/ModalRunner.h"
 #include "support/CupsTestServer.h"

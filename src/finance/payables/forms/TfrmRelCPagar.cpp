@@ -1,4 +1,4 @@
-#include "finance/payables/reports/TfrmRelCPagar.h"
+#include "finance/payables/forms/TfrmRelCPagar.h"
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
