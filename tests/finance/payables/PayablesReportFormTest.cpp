@@ -1,6 +1,7 @@
 #include "support/FormPictures.h"
 #include "PayablesReportsFixture.h"
 
+#include "finance/payables/PayablesSummaryReport.h"
 #include "finance/payables/forms/TfrmRelCPagar.h"
 #include "platform/PrinterQueues.h"
 #include "platform/gui/ModalRunner.h"
@@ -187,6 +188,58 @@ TEST_F(PayablesReportFormTest, PrintPreviewsTheReportsOneAfterAnother)
     f.BtnImprimir->click();
     EXPECT_TRUE(previews_.isEmpty());
     EXPECT_TRUE(textos().isEmpty());
+}
+
+// A summary whose query the server cannot run (its sum overflows) shows
+// its own messages; the type (and cost-centre) summaries then stop the run
+// silently, the account and supplier summaries go on to the server's
+// message; nothing is previewed.
+TEST_F(PayablesReportFormTest, ASummaryThatCannotOpenItsQueryShowsItsOwnMessages)
+{
+    titulo({.registro = 9, .fornecedor = 1}, {{"500000000000000"}, {"500000000000000"}});
+    TfrmRelCPagar& f = launcher();
+    periodo(f);
+    f.CheckBoxResumo->setChecked(true);
+    const struct {
+        QCheckBox* resumo;
+        QList<std::pair<MessageKind, const char*>> esperado;  // the box of the server's message: "*"
+    } casos[] = {
+        {f.CheckBoxResTipo, {{MessageKind::Warning, "Erro na abertura do arquivo."}}},
+        {f.CheckBoxResContas, {{MessageKind::Warning, "Erro na abertura do arquivo."}, {MessageKind::Error, "*"}}},
+        {f.CheckBoxResFornecedor,
+         {{MessageKind::Warning, "Erro na abertura do arquivo."}, {MessageKind::Error, "*"}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.resumo->text().toStdString());
+        for (QCheckBox* b : {f.CheckBoxResTipo, f.CheckBoxResCusto, f.CheckBoxResContas, f.CheckBoxResFornecedor})
+            b->setChecked(b == c.resumo);
+        boxes_->clear();
+        previews_.clear();
+        f.BtnImprimir->click();
+        const QList<MessageRequest> vistas = boxes_->shown();
+        ASSERT_EQ(vistas.size(), c.esperado.size()) << textos().join(" | ").toStdString();
+        for (int i = 0; i < vistas.size(); ++i) {
+            EXPECT_EQ(vistas[i].kind, c.esperado[i].first) << i;
+            EXPECT_EQ(vistas[i].caption, "KvMarlo");
+            const QString esperado = QString::fromUtf8(c.esperado[i].second);
+            if (esperado.endsWith(QLatin1Char('*'))) {
+                EXPECT_TRUE(vistas[i].text.startsWith(esperado.chopped(1))) << vistas[i].text.toStdString();
+                EXPECT_GT(vistas[i].text.size(), esperado.size()) << "the server's message is shown";
+            } else {
+                EXPECT_EQ(vistas[i].text, esperado);
+            }
+        }
+        EXPECT_TRUE(previews_.isEmpty());
+    }
+    // The cost-centre summary tells the server's message first, then stops as the type summary does.
+    const PayablesSummaryReport::ErroAbertura custo =
+        PayablesSummaryReport::erroAbertura(PayablesSummaryReport::Kind::Custo, "sem tabela");
+    EXPECT_TRUE(custo.calado);
+    ASSERT_EQ(custo.mensagens.size(), 2);
+    EXPECT_EQ(custo.mensagens[0].kind, MessageKind::Information);
+    EXPECT_EQ(custo.mensagens[0].text, QString::fromUtf8("Erro ao abrir o relatório: sem tabela"));
+    EXPECT_EQ(custo.mensagens[1].kind, MessageKind::Warning);
+    EXPECT_EQ(custo.mensagens[1].text, "Erro na abertura do arquivo.");
 }
 
 TEST_F(PayablesReportFormTest, CompaniesOfTheFrameAndTheType)

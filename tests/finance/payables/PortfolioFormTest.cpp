@@ -14,6 +14,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QProgressBar>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -203,7 +205,27 @@ TEST_F(PortfolioFormTest, TheRemittanceGetsTheListedTitlesThatAreNotSelected)
 
     f->BtnLocalizar->click();
     selecionar(*f, 0);
+    // The wait panel stands over the list while the titles are prepared, and
+    // is gone when the remittance form opens.
+    struct Painel : QObject {
+        TfrmConsultaForTitulos* carteira = nullptr;
+        QStringList vistos;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show) {
+                auto* aguarde = carteira->pnlStatus->findChild<QLabel*>(QStringLiteral("lblAguarde"));
+                vistos << QStringLiteral("%1 0-%2").arg(aguarde->text()).arg(carteira->Gauge->maximum());
+                fotografar(*carteira, "TfrmConsultaForTitulos-pnlStatus");
+            }
+            return false;
+        }
+    } painel;
+    painel.carteira = f.get();
+    f->pnlStatus->installEventFilter(&painel);
     f->Remessa1->trigger();
+    EXPECT_EQ(painel.vistos, QStringList{"AGUARDE PROCESSANDO OS DADOS 0-1"}) << "two titles not selected";
+    EXPECT_FALSE(f->pnlStatus->isVisible());
+    f->pnlStatus->removeEventFilter(&painel);
     ASSERT_TRUE(RemessaStandIn::recebido);
     const auto& p = *RemessaStandIn::recebido;
     EXPECT_EQ(p.DataInicial, "01/04/2026");

@@ -786,10 +786,12 @@ void TfrmRelCPagar::BtnImprimirClick()
     }
     for (const QString& a : ultimo_.avisos)
         MessageService::warning(kModulo, a);
-    if (!ultimo_.erro.isEmpty()) {
+    for (const MessageRequest& m : ultimo_.errosResumo)
+        MessageService::show(m);
+    if (!ultimo_.erro.isEmpty())
         MessageService::error(kModulo, ultimo_.erro);
+    if (!ultimo_.erro.isEmpty() || !ultimo_.errosResumo.isEmpty())
         return;
-    }
     try {
         for (const auto& s : ultimo_.saidas)
             entregar(s);
