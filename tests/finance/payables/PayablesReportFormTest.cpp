@@ -9,6 +9,12 @@
 #include "ui/forms/TFrmQckrptPreview.h"
 #include "ui/forms/TfrmListFilt.h"
 
+#include <QProcess>
+#include <QTest>
+#include <QKeyEvent>
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -290,6 +296,66 @@ TEST_F(PayablesReportFormTest, ThePrinterChosenIsTheProgramsOwnForTheRun)
     EXPECT_TRUE(previews_.isEmpty());
     EXPECT_FALSE(server.waitForOutput(outra).isEmpty());
     EXPECT_FALSE(QFile::exists(laser));
+    PrinterQueues::choose({});
+}
+
+}  // namespace
+}  // namespace kv::finance::payables::test
+
+namespace kv::finance::payables::test {
+namespace {
+
+// Escape typed while the run prints straight to the printer stops it before
+// the next report and says so; the queue holds its jobs to be counted.
+TEST_F(PayablesReportFormTest, EscapeWhilePrintingStopsTheRunBeforeTheNextReport)
+{
+    kv::test::CupsTestServer server;
+    ASSERT_TRUE(server.start()) << server.error().toStdString();
+    ASSERT_TRUE(server.addRawQueue("Outra", server.folder() + "/out/outra.prn")) << server.error().toStdString();
+    ASSERT_TRUE(server.stopQueue("Outra", "parada para contar"));
+    const auto trabalhos = [] {
+        QProcess p;
+        p.start("lpstat", {"-o", "Outra"});
+        EXPECT_TRUE(p.waitForFinished(20000));
+        return QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).size();
+    };
+    TfrmRelCPagar& f = launcher();
+    f.CBprinter->setCurrentText(QStringLiteral("Outra"));
+    periodo(f);
+    f.RadioButtonSimplificado->click();
+    f.CheckBoxResTipo->setChecked(true);
+    f.CheckBoxResContas->setChecked(true);
+    f.CBPreview->setChecked(false);
+    QApplication::setActiveWindow(&f);
+    f.BtnImprimir->setFocus();
+    // The key waits in the queue of events, as one typed while the first report prints.
+    QCoreApplication::postEvent(f.BtnImprimir, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    f.BtnImprimir->click();
+    ASSERT_EQ(textos(), QStringList{QString::fromUtf8("Impressão Cancelada")});
+    EXPECT_EQ(boxes_->shown().last().kind, MessageKind::Information);
+    EXPECT_EQ(boxes_->shown().last().caption, "KvMarlo");
+    EXPECT_EQ(trabalhos(), 1) << "the summaries were not printed";
+
+    // Without Escape the three reports go; Escape outside a print does nothing.
+    boxes_->clear();
+    QTest::keyClick(f.BtnImprimir, Qt::Key_Escape);
+    f.BtnImprimir->click();
+    EXPECT_TRUE(textos().isEmpty());
+    EXPECT_EQ(trabalhos(), 4);
+
+    // "Proprie&dades" opens the printer set-up on the queue in use, which is still shown.
+    QString setup;
+    ModalRunner::setDriver([&setup](QDialog& d) {
+        if (auto* p = qobject_cast<QPrintDialog*>(&d))
+            setup = p->printer()->printerName();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(f.BitBtnSetup->text(), "Proprie&dades");
+    f.BitBtnSetup->click();
+    EXPECT_EQ(setup, "Outra");
+    EXPECT_EQ(f.LbTipo->text(), QStringLiteral(" Outra"));
+    f.clearFocus();
+    QApplication::setActiveWindow(nullptr);
     PrinterQueues::choose({});
 }
 
