@@ -30,6 +30,21 @@ using kv::test::fotografar;
 
 class PayableTitleFormTest : public test::PayableTitleFixture {
 protected:
+    // The forms a case registers are unregistered after it: a case that
+    // expects a hand-off to open nothing does not meet another case's form.
+    void SetUp() override
+    {
+        PayableTitleFixture::SetUp();
+        registradas_ = ui::RegisterForms::names();
+    }
+    void TearDown() override
+    {
+        for (const QString& n : ui::RegisterForms::names())
+            if (!registradas_.contains(n))
+                ui::RegisterForms::remove(n);
+        PayableTitleFixture::TearDown();
+    }
+    QStringList registradas_;
     TfrmPagarTit& abrirForm(bool incluir = true)
     {
         auto& f = abrir<TfrmPagarTit>();
@@ -169,17 +184,6 @@ TEST_F(PayableTitleFormTest, TheStatementsRequestShowsItsTitle)
 {
     exec("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_BAIXADO, TI_DUPLICATA) "
          "VALUES (705, '0001', 1, 'S', '705A')");
-    // The forms registered here are unregistered after it: the cases after
-    // this one open no form by class name.
-    struct Registradas {
-        QStringList antes = ui::RegisterForms::names();
-        ~Registradas()
-        {
-            for (const QString& n : ui::RegisterForms::names())
-                if (!antes.contains(n))
-                    ui::RegisterForms::remove(n);
-        }
-    } registradas;
     installPayablesForms();
     const ui::RegisterForms::Entry* entrada = ui::RegisterForms::find(QStringLiteral("TfrmPagarTit"));
     ASSERT_TRUE(entrada && entrada->entryPoint);
@@ -307,7 +311,14 @@ TEST_F(PayableTitleFormTest, TheBearerIsKeptWhileBrowsing)
     EXPECT_TRUE(f.btn_baixatitulo->isEnabled());
     sair(f.MaFo_Reduzido, QStringLiteral("00001"), &TfrmPagarTit::MaFo_ReduzidoExit, f);
     EXPECT_EQ(campo(f, "TI_PORTADOR"), "OUTRO PORTADOR");
-    // The hand-offs open nothing while those forms are not built.
+    // The hand-offs open nothing while those forms are not built (another
+    // suite of the run may have registered them).
+    for (const QString& n : ui::RegisterForms::names()) {
+        const QString nome = n.startsWith(QLatin1Char('T')) ? n.mid(1) : n;
+        for (const char* f : {"frmBaixaFornecedor", "FrmSelecaoCheque", "FrmSelecaoCopia"})
+            if (nome.compare(QLatin1String(f), Qt::CaseInsensitive) == 0)
+                ui::RegisterForms::remove(n);
+    }
     f.Btn_ChequeClick();
     f.Btn_Copia_ChequeClick();
     f.btn_baixatituloClick();
