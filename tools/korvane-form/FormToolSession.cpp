@@ -9,7 +9,7 @@
 #include "common/ConfiguracaoGlobal.h"
 #include "finance/bank/forms/BankForms.h"
 #include "finance/payables/forms/PayablesForms.h"
-#include "finance/payables/reports/PayablesReportForms.h"
+#include "finance/payables/forms/PayablesReportForms.h"
 #include "finance/collection/forms/TFrm_Email.h"
 #include "finance/collection/forms/TFRMPrintBoleto.h"
 #include "finance/collection/forms/TfrmSelBoletoFaturaEmail.h"

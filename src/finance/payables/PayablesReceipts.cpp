@@ -108,8 +108,24 @@ PayablesReceipts::Verificacao PayablesReceipts::verificar(const Baixa& b, const 
     return {};
 }
 
-PayablesReceipts::Resultado PayablesReceipts::baixar(const Baixa& b, const QList<int>& registros)
+QString PayablesReceipts::textoBaixando(bool varios)
 {
+    return varios ? QString::fromUtf8("Baixando Títulos") : QString::fromUtf8("Baixando Título");
+}
+
+QString PayablesReceipts::textoFimDaBaixa(bool varios)
+{
+    return varios ? QString::fromUtf8("Fim da Baixados Títulos") : QString::fromUtf8("Fim da Baixado Título");
+}
+
+PayablesReceipts::Resultado PayablesReceipts::baixar(const Baixa& b, const QList<int>& registros,
+                                                     const std::function<void(const QString&)>& andamento)
+{
+    const bool varios = registros.size() > 1;
+    const auto status = [&](const QString& texto) {
+        if (andamento)
+            andamento(texto);
+    };
     Resultado r;
     QList<Titulo> titulos;
     for (const int registro : registros) {
@@ -134,6 +150,7 @@ PayablesReceipts::Resultado PayablesReceipts::baixar(const Baixa& b, const QList
             r.falhas << bank::textoSemDireitoNaEmpresa();
             continue;
         }
+        status(textoBaixando(varios));
         try {
             QSqlQuery q = bank::consultar(
                 QStringLiteral("select TI_VLRTITULO, TI_VLRJUROS, TI_VLRMULTA, TI_VLRDESCONTO, TP_REGISTRO "
@@ -164,6 +181,7 @@ PayablesReceipts::Resultado PayablesReceipts::baixar(const Baixa& b, const QList
         } catch (const db::DatabaseError& e) {
             r.falhas << QString::fromUtf8("Problemas na baixa. Operação abortada.\n") + e.message();
         }
+        status(textoFimDaBaixa(varios));
     }
     return r;
 }

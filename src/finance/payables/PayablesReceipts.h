@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace kv::finance::payables {
@@ -59,8 +60,13 @@ public:
     };
     // Settles the open titles of the list, one call each: every entry is
     // checked to exist before the first is settled; a settled one is
-    // skipped; a refused one is reported and the next goes on.
-    static Resultado baixar(const Baixa& baixa, const QList<int>& registros);
+    // skipped; a refused one is reported and the next goes on. `andamento`
+    // is told the status of each title settled: "Baixando Título(s)" before,
+    // "Fim da Baixa do(s) Título(s)" after.
+    static Resultado baixar(const Baixa& baixa, const QList<int>& registros,
+                            const std::function<void(const QString& status)>& andamento = {});
+    static QString textoBaixando(bool varios);
+    static QString textoFimDaBaixa(bool varios);
 
     struct Linha {
         int fornecedor = 0;  // CFCODIGO

@@ -109,7 +109,11 @@ PayablesReportRun::Resultado PayablesReportRun::executar(const PayablesReportFil
             resumos << Saida{QString::fromLatin1(nome), PayablesSummaryReport::relatorio(kind, l, f, c),
                              int(l.size())};
         } catch (const db::DatabaseError& e) {
-            r.erro = QString::fromUtf8(e.what());
+            const PayablesSummaryReport::ErroAbertura erro =
+                PayablesSummaryReport::erroAbertura(kind, QString::fromUtf8(e.what()));
+            r.errosResumo = erro.mensagens;
+            if (!erro.calado)
+                r.erro = QString::fromUtf8(e.what());
             return r;
         }
     }

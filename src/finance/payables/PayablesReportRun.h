@@ -1,6 +1,7 @@
 #pragma once
 
 #include "finance/payables/PayablesReportFilter.h"
+#include "platform/MessageService.h"
 #include "ui/ReportDocument.h"
 
 #include <QDateTime>
@@ -25,6 +26,9 @@ public:
     struct Resultado {
         QStringList avisos;  // "... sem movimento." in the order they arose
         QString erro;        // a database error that ended the run
+        // A summary that could not open its query: its own messages, shown
+        // before `erro` (empty when the summary ends the run silently).
+        QList<MessageRequest> errosResumo;
         QList<Saida> saidas;
     };
 

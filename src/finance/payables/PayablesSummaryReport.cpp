@@ -265,6 +265,18 @@ QString PayablesSummaryReport::semMovimento(Kind kind)
     return QStringLiteral("Fornecedores sem movimento.");
 }
 
+PayablesSummaryReport::ErroAbertura PayablesSummaryReport::erroAbertura(Kind kind, const QString& mensagemServidor)
+{
+    const QString modulo = QStringLiteral("KvMarlo");
+    ErroAbertura e;
+    if (kind == Kind::Custo)
+        e.mensagens << MessageRequest{MessageKind::Information, modulo,
+                                      QString::fromUtf8("Erro ao abrir o relatório: ") + mensagemServidor};
+    e.mensagens << MessageRequest{MessageKind::Warning, modulo, QStringLiteral("Erro na abertura do arquivo.")};
+    e.calado = kind == Kind::Tipo || kind == Kind::Custo;
+    return e;
+}
+
 ui::ReportDocument PayablesSummaryReport::relatorio(Kind kind, const QList<Linha>& linhas,
                                                     const PayablesReportFilter& f,
                                                     const PayablesReportHeader& c)

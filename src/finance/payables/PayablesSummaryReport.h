@@ -1,6 +1,7 @@
 #pragma once
 
 #include "finance/payables/PayablesReportSql.h"
+#include "platform/MessageService.h"
 #include "ui/ReportDocument.h"
 
 #include <QList>
@@ -28,6 +29,17 @@ public:
     static QString titulo(Kind kind);
     // "Tipos de pagamento sem movimento." and the others.
     static QString semMovimento(Kind kind);
+
+    // What a summary shows when its query cannot be opened, in order: the
+    // cost-centre summary tells the server's message first, every summary
+    // then warns "Erro na abertura do arquivo.". With `calado` the run
+    // stops there; otherwise the launcher goes on to end it with the
+    // server's message.
+    struct ErroAbertura {
+        QList<MessageRequest> mensagens;
+        bool calado = false;
+    };
+    static ErroAbertura erroAbertura(Kind kind, const QString& mensagemServidor);
     static ui::ReportDocument relatorio(Kind kind, const QList<Linha>& linhas, const PayablesReportFilter& f,
                                         const PayablesReportHeader& cabecalho);
 };

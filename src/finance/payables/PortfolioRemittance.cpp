@@ -121,7 +121,8 @@ void doFornecedor(TituloRemessa& t)
 
 bankfiles::RemessaPagarRequest PortfolioRemittance::montar(const db::DataSet& lista, const QSet<int>& selecionadas,
                                                            int contaAtual, const QString& dataInicial,
-                                                           const QString& dataFinal)
+                                                           const QString& dataFinal,
+                                                           const std::function<void(int, int)>& andamento)
 {
     bankfiles::RemessaPagarRequest r;
     r.DataInicial = dataInicial;
@@ -150,7 +151,12 @@ bankfiles::RemessaPagarRequest PortfolioRemittance::montar(const db::DataSet& li
                       {{QStringLiteral("C"), contaAtual}})
             .toInt();
 
+    if (andamento)
+        andamento(-1, int(titulos.size()));
+    int atual = 0;
     for (TituloRemessa& t : titulos) {
+        if (andamento)
+            andamento(atual++, int(titulos.size()));
         doFornecedor(t);
         t.Barra_Certa = QStringLiteral("N");
         const bool concessionaria = t.AT_CONCESSIONARIA == QLatin1String("S");

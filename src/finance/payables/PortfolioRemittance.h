@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "finance/bankfiles/BankfilesServices.h"
 
 #include <QSet>
@@ -17,10 +19,13 @@ class PortfolioRemittance {
 public:
     // `selecionadas`: row numbers (0-based) of the grid's selection;
     // `contaAtual`: CT_REGISTRO of the grid's current row, whose bank decides
-    // how utility bills are paid. Throws db::DatabaseError.
+    // how utility bills are paid. `andamento` is told how many titles there
+    // are before they are gone through (`atual` -1), then the place of each
+    // (0-based) as it is taken. Throws db::DatabaseError.
     static bankfiles::RemessaPagarRequest montar(const db::DataSet& lista, const QSet<int>& selecionadas,
                                                  int contaAtual, const QString& dataInicial,
-                                                 const QString& dataFinal);
+                                                 const QString& dataFinal,
+                                                 const std::function<void(int atual, int total)>& andamento = {});
 };
 
 }  // namespace kv::finance::payables

@@ -1,5 +1,5 @@
 #include "finance/payables/IncomeStatement.h"
-#include "PayablesFixture.h"
+#include "SettlementFixture.h"
 #include "finance/payables/TfrmRelDemoRendimentosPrint.h"
 
 #include <QProcess>
@@ -10,55 +10,40 @@ namespace {
 
 using IS = IncomeStatement;
 
-// A service document of 1.000,00 (title 10, March 10th, supplier 1) with
-// 15,00 of IRRF (code 1708) and 46,50 of PIS/COFINS/CSLL (code 5952)
-// withheld, whose tax titles belong to April's apuração.
-class IncomeStatementTest : public test::PayablesFixture {
+// A service document of 1.000,00 (March 10th, supplier 1) with 15,00 of
+// IRRF (code 1708) and 46,50 of PIS/COFINS/CSLL (code 5952) withheld, a
+// document without withholding and another company's of 200,00 (3,00 and
+// 9,30 withheld), each entered and
+// saved as the title form saves it; the first document's tax titles were
+// paid for April's apuração.
+class IncomeStatementTest : public test::SettlementFixture {
 protected:
     void SetUp() override
     {
-        PayablesFixture::SetUp();
+        SettlementFixture::SetUp();
         openSecondConnection();  // where the statement is read
         exec("UPDATE FORNECEDORES SET FO_CNPJ = '12345678000195' WHERE CFCODIGO = 1");
         exec("INSERT INTO FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_RAZAO) VALUES (2, '0001', "
              "'00002', "
              "'ALFA SERVICOS')");
-        despesa(60, "0009", 2, 1, "IRRF");
-        despesa(61, "0009", 2, 2, "PIS/COFINS/CSLL");
-        exec("INSERT INTO IMPOSTO_CPAGAR (IP_REGISTRO, DS_REGISTRO, IP_COD_RECOLHIMENTO) VALUES (1, 60, "
-             "'1708')");
-        exec("INSERT INTO IMPOSTO_CPAGAR (IP_REGISTRO, DS_REGISTRO, IP_COD_RECOLHIMENTO) VALUES (2, 61, "
-             "'5952')");
-        documento(10, 1, "2026-03-10", "NF100", {{"1000.00", 0}, {"-15.00", 1}, {"-46.50", 2}});
-        // Its tax titles, generated from it.
-        exec("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_ORIGEM, TI_DTAEMISSAO, "
-             "TI_DTAVENCIMENTO, DT_APURACAO_REC, TI_VLRTITULO) VALUES (11, '0001', 1, 10, '2026-03-10', "
-             "'2026-05-20', '2026-04-30', 15)");
-        // A document without withholding and another company's.
-        documento(12, 1, "2026-03-11", "NF101", {});
-        exec("INSERT INTO FORTITITENS (TI_REGISTRO, IT_REGISTRO, IT_VLRTOTAL, IT_DESCRICAO) VALUES (12, 1, "
-             "50, "
-             "'SEM RETENCAO')");
-        documento(13, 2, "2026-03-12", "NF7", {{"200.00", 0}, {"-3.00", 1}}, "0002");
+        impostoRetido(1, "IRRF", "1708", "1.5", "D");
+        impostoRetido(2, "PIS/COFINS/CSLL", "5952", "4.65", "D");
+        const QDate vencimento(2026, 3, 25);
+        const InclusionResult servico =
+            documentoSalvo({{"003012", "1000.00"}}, QDate(2026, 3, 10), vencimento, "NF100");
+        documento_ = servico.primeiroTitulo;
+        EXPECT_EQ(servico.titulosImposto.size(), 2);
+        EXPECT_EQ(documentoSalvo({{"001002", "50.00"}}, QDate(2026, 3, 11), vencimento, "NF101").titulosImposto.size(),
+                  0);
+        EXPECT_EQ(documentoSalvo({{"003012", "200.00"}}, QDate(2026, 3, 12), vencimento, "NF7", 2, "0002")
+                      .titulosImposto.size(),
+                  2);
+        // The document paid, then its tax titles, for the apuração of April.
+        baixarTitulo(documento_, vencimento);
+        for (int imposto : servico.titulosImposto)
+            baixarTitulo(imposto, QDate(2026, 4, 20), QDate(2026, 4, 30));
     }
-    // A title with its document line (tax 0) and withholding lines (tax kind).
-    void documento(int registro, int fornecedor, const char* emissao, const char* nota,
-                   const QList<std::pair<const char*, int>>& linhas, const char* empresa = "0001")
-    {
-        insert("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_DUPLICATA, TI_DTAEMISSAO, "
-               "TI_DTAVENCIMENTO, TI_VLRTITULO) VALUES (?, ?, ?, ?, ?, ?, 0)",
-               {registro, empresa, fornecedor, nota, emissao, emissao});
-        int item = 0;
-        for (const auto& [valor, imposto] : linhas) {
-            ++item;
-            insert("INSERT INTO FORTITITENS (TI_REGISTRO, IT_REGISTRO, IT_DESCRICAO, IT_VLRTOTAL, RETENCAO, "
-                   "IP_REGISTRO, IT_REGISTRO_ORIGEM) VALUES (?, ?, ?, ?, 'S', ?, ?)",
-                   {registro, item,
-                    imposto == 0 ? QStringLiteral("SERVICOS PRESTADOS")
-                                 : QStringLiteral("RETIDO %1").arg(imposto),
-                    valor, imposto == 0 ? QVariant() : QVariant(imposto), imposto == 0 ? 0 : 1});
-        }
-    }
+    int documento_ = 0;
     static IS::Filtro marco()
     {
         IS::Filtro f;
@@ -86,7 +71,7 @@ TEST_F(IncomeStatementTest, TheDetailedFormListsTheDocumentWithItsWithholdings)
     const QList<IS::Documento> docs = IS::analitico(marco());
     ASSERT_EQ(docs.size(), 1);
     const IS::Documento& d = docs[0];
-    EXPECT_EQ(d.titulo, 10);
+    EXPECT_EQ(d.titulo, documento_);
     EXPECT_EQ(d.duplicata, "NF100");
     EXPECT_EQ(d.razao, "PAPELARIA CENTRAL");
     EXPECT_EQ(d.valor, Decimal::fromString("1000"));
@@ -109,8 +94,11 @@ TEST_F(IncomeStatementTest, TheDetailedFormListsTheDocumentWithItsWithholdings)
     EXPECT_TRUE(texto.contains(
         QRegularExpression("10/03/2026\\s+NF100\\s+SERVICOS PRESTADOS\\s+61,50\\s+1.000,00\\s+938,50")))
         << texto.toStdString();
-    EXPECT_TRUE(texto.contains(QRegularExpression("RETIDO 1\\s+Cód. Guia\\s+1708\\s+15,00")));
-    EXPECT_TRUE(texto.contains(QRegularExpression("RETIDO 2\\s+Cód. Guia\\s+5952\\s+46,50")));
+    // Each withholding line is described by its tax's withholding expense.
+    EXPECT_EQ(d.retencoes[0].descricao, "IRRF");
+    EXPECT_EQ(d.retencoes[1].descricao, "PIS/COFINS/CSLL");
+    EXPECT_TRUE(texto.contains(QRegularExpression("IRRF\\s+Cód. Guia\\s+1708\\s+15,00")));
+    EXPECT_TRUE(texto.contains(QRegularExpression("PIS/COFINS/CSLL\\s+Cód. Guia\\s+5952\\s+46,50")));
 }
 
 TEST_F(IncomeStatementTest, TheSummaryHasOneRowPerTaxCode)
@@ -162,8 +150,14 @@ TEST_F(IncomeStatementTest, TheDateChoiceAndSupplierSelectTheDocuments)
     f.fornecedor = 2;
     EXPECT_TRUE(IS::analitico(f).isEmpty());  // its document is company 0002's
     f.empresa = "0002";
-    ASSERT_EQ(IS::sintetico(f).size(), 1);
-    EXPECT_EQ(IS::sintetico(f)[0].documento, Decimal::fromString("200"));
+    const QList<IS::Resumo> outra = IS::sintetico(f);
+    ASSERT_EQ(outra.size(), 2);
+    EXPECT_EQ(outra[0].codigo, "1708");
+    EXPECT_EQ(outra[0].retido, Decimal::fromString("3"));
+    EXPECT_EQ(outra[1].codigo, "5952");
+    EXPECT_EQ(outra[1].retido, Decimal::fromString("9.30"));
+    for (const IS::Resumo& r : outra)
+        EXPECT_EQ(r.documento, Decimal::fromString("200"));
     EXPECT_EQ(IS::fornecedor(2)->reduzido, "00002");
     EXPECT_FALSE(IS::fornecedor(99));
 }

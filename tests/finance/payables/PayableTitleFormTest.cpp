@@ -11,13 +11,16 @@
 #include "ui/forms/RegisterForms.h"
 #include "users/forms/TFrmUsuFiles.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QToolButton>
 
 namespace kv::finance::payables {
@@ -27,6 +30,21 @@ using kv::test::fotografar;
 
 class PayableTitleFormTest : public test::PayableTitleFixture {
 protected:
+    // The forms a case registers are unregistered after it: a case that
+    // expects a hand-off to open nothing does not meet another case's form.
+    void SetUp() override
+    {
+        PayableTitleFixture::SetUp();
+        registradas_ = ui::RegisterForms::names();
+    }
+    void TearDown() override
+    {
+        for (const QString& n : ui::RegisterForms::names())
+            if (!registradas_.contains(n))
+                ui::RegisterForms::remove(n);
+        PayableTitleFixture::TearDown();
+    }
+    QStringList registradas_;
     TfrmPagarTit& abrirForm(bool incluir = true)
     {
         auto& f = abrir<TfrmPagarTit>();
@@ -220,6 +238,53 @@ TEST_F(PayableTitleFormTest, HeaderFieldsLookUpAndRewriteWhatIsTyped)
     EXPECT_EQ(boxes_->shown().at(2).caption, "AVISO");
 }
 
+// Enter typed into a header field moves to the next field as Tab does and
+// runs the field's look-up; an unknown code keeps the focus on its field;
+// the observation memo keeps Enter for its lines.
+TEST_F(PayableTitleFormTest, EnterMovesToTheNextFieldAndRunsTheFieldsLookUp)
+{
+    auto& f = abrirForm();
+    QApplication::setActiveWindow(&f);
+    f.TBtnIncluirClick();
+    const auto digitar = [](QLineEdit* e, const char* texto) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, QString::fromLatin1(texto));
+        QTest::keyClick(e, Qt::Key_Return);
+    };
+    digitar(f.Edt_Empresa, "1");
+    EXPECT_EQ(f.Edt_Empresa->text(), "0001");
+    EXPECT_EQ(f.LbEmpresa->text(), "MATRIZ");
+    EXPECT_EQ(QApplication::focusWidget(), f.Edt_Empresa->nextInFocusChain());
+
+    digitar(f.MaFo_Reduzido, "777");
+    EXPECT_EQ(textos(), QStringList{QString::fromUtf8("Fornecedor não cadastrado.")});
+    EXPECT_EQ(QApplication::focusWidget(), f.MaFo_Reduzido);
+    digitar(f.MaFo_Reduzido, "1");
+    EXPECT_EQ(campo(f, "CFCODIGO"), "1");
+    EXPECT_EQ(campo(f, "TI_PORTADOR"), "PAPELARIA CENTRAL");
+    EXPECT_NE(QApplication::focusWidget(), f.MaFo_Reduzido);
+
+    digitar(f.EdDe_Registro, "10");
+    EXPECT_EQ(campo(f, "DE_REGISTRO"), "2");
+    EXPECT_EQ(f.LbCentroCusto->text(), "ADMINISTRATIVO");
+    EXPECT_NE(QApplication::focusWidget(), f.EdDe_Registro);
+
+    digitar(f.MaParcela, "2  /5  ");
+    EXPECT_EQ(f.MaParcela->text(), "002/005");
+    EXPECT_NE(QApplication::focusWidget(), f.MaParcela);
+
+    f.MeObservacao->setFocus();
+    QTest::keyClicks(f.MeObservacao, "LINHA UM");
+    QTest::keyClick(f.MeObservacao, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.MeObservacao);
+    EXPECT_EQ(f.MeObservacao->document()->blockCount(), 2);
+    EXPECT_EQ(textos().size(), 1);
+    // No window stays active for the next test's fields to lose focus to.
+    f.clearFocus();
+    QApplication::setActiveWindow(nullptr);
+}
+
 TEST_F(PayableTitleFormTest, ACompanyTheUserMayNotWorkInIsRefused)
 {
     exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (11, 'BIA')");
@@ -246,7 +311,14 @@ TEST_F(PayableTitleFormTest, TheBearerIsKeptWhileBrowsing)
     EXPECT_TRUE(f.btn_baixatitulo->isEnabled());
     sair(f.MaFo_Reduzido, QStringLiteral("00001"), &TfrmPagarTit::MaFo_ReduzidoExit, f);
     EXPECT_EQ(campo(f, "TI_PORTADOR"), "OUTRO PORTADOR");
-    // The hand-offs open nothing while those forms are not built.
+    // The hand-offs open nothing while those forms are not built (another
+    // suite of the run may have registered them).
+    for (const QString& n : ui::RegisterForms::names()) {
+        const QString nome = n.startsWith(QLatin1Char('T')) ? n.mid(1) : n;
+        for (const char* f : {"frmBaixaFornecedor", "FrmSelecaoCheque", "FrmSelecaoCopia"})
+            if (nome.compare(QLatin1String(f), Qt::CaseInsensitive) == 0)
+                ui::RegisterForms::remove(n);
+    }
     f.Btn_ChequeClick();
     f.Btn_Copia_ChequeClick();
     f.btn_baixatituloClick();

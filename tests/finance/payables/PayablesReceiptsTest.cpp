@@ -165,7 +165,13 @@ TEST_F(PayablesReceiptsTest, OpenTitlesAreSettledAndAVanishedOneStopsBeforeAny)
     EXPECT_TRUE(nenhum.baixados.isEmpty());
     EXPECT_EQ(campo("select coalesce(TI_BAIXADO, 'N') from FORTITULOS where TI_REGISTRO = 101"), "N");
 
-    const R::Resultado r = R::baixar(b, {101, 102, 103});
+    QStringList status;
+    const R::Resultado r = R::baixar(b, {101, 102, 103}, [&status](const QString& s) { status << s; });
+    // The status line follows each title settled (102 is skipped).
+    EXPECT_EQ(status, (QStringList{QString::fromUtf8("Baixando Títulos"), QString::fromUtf8("Fim da Baixados Títulos"),
+                                   QString::fromUtf8("Baixando Títulos"), QString::fromUtf8("Fim da Baixados Títulos")}));
+    EXPECT_EQ(R::textoBaixando(false), QString::fromUtf8("Baixando Título"));
+    EXPECT_EQ(R::textoFimDaBaixa(false), QString::fromUtf8("Fim da Baixado Título"));
     EXPECT_TRUE(r.ausente.isEmpty());
     EXPECT_TRUE(r.falhas.isEmpty()) << r.falhas.join(' ').toStdString();
     EXPECT_EQ(r.baixados, QList<int>({101, 103}));  // 102 was settled before

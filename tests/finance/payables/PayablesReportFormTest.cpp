@@ -1,13 +1,20 @@
 #include "support/FormPictures.h"
 #include "PayablesReportsFixture.h"
 
-#include "finance/payables/reports/TfrmRelCPagar.h"
+#include "finance/payables/PayablesSummaryReport.h"
+#include "finance/payables/forms/TfrmRelCPagar.h"
 #include "platform/PrinterQueues.h"
 #include "platform/gui/ModalRunner.h"
 #include "support/CupsTestServer.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 #include "ui/forms/TfrmListFilt.h"
 
+#include <QProcess>
+#include <QTest>
+#include <QKeyEvent>
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -189,6 +196,58 @@ TEST_F(PayablesReportFormTest, PrintPreviewsTheReportsOneAfterAnother)
     EXPECT_TRUE(textos().isEmpty());
 }
 
+// A summary whose query the server cannot run (its sum overflows) shows
+// its own messages; the type (and cost-centre) summaries then stop the run
+// silently, the account and supplier summaries go on to the server's
+// message; nothing is previewed.
+TEST_F(PayablesReportFormTest, ASummaryThatCannotOpenItsQueryShowsItsOwnMessages)
+{
+    titulo({.registro = 9, .fornecedor = 1}, {{"500000000000000"}, {"500000000000000"}});
+    TfrmRelCPagar& f = launcher();
+    periodo(f);
+    f.CheckBoxResumo->setChecked(true);
+    const struct {
+        QCheckBox* resumo;
+        QList<std::pair<MessageKind, const char*>> esperado;  // the box of the server's message: "*"
+    } casos[] = {
+        {f.CheckBoxResTipo, {{MessageKind::Warning, "Erro na abertura do arquivo."}}},
+        {f.CheckBoxResContas, {{MessageKind::Warning, "Erro na abertura do arquivo."}, {MessageKind::Error, "*"}}},
+        {f.CheckBoxResFornecedor,
+         {{MessageKind::Warning, "Erro na abertura do arquivo."}, {MessageKind::Error, "*"}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.resumo->text().toStdString());
+        for (QCheckBox* b : {f.CheckBoxResTipo, f.CheckBoxResCusto, f.CheckBoxResContas, f.CheckBoxResFornecedor})
+            b->setChecked(b == c.resumo);
+        boxes_->clear();
+        previews_.clear();
+        f.BtnImprimir->click();
+        const QList<MessageRequest> vistas = boxes_->shown();
+        ASSERT_EQ(vistas.size(), c.esperado.size()) << textos().join(" | ").toStdString();
+        for (int i = 0; i < vistas.size(); ++i) {
+            EXPECT_EQ(vistas[i].kind, c.esperado[i].first) << i;
+            EXPECT_EQ(vistas[i].caption, "KvMarlo");
+            const QString esperado = QString::fromUtf8(c.esperado[i].second);
+            if (esperado.endsWith(QLatin1Char('*'))) {
+                EXPECT_TRUE(vistas[i].text.startsWith(esperado.chopped(1))) << vistas[i].text.toStdString();
+                EXPECT_GT(vistas[i].text.size(), esperado.size()) << "the server's message is shown";
+            } else {
+                EXPECT_EQ(vistas[i].text, esperado);
+            }
+        }
+        EXPECT_TRUE(previews_.isEmpty());
+    }
+    // The cost-centre summary tells the server's message first, then stops as the type summary does.
+    const PayablesSummaryReport::ErroAbertura custo =
+        PayablesSummaryReport::erroAbertura(PayablesSummaryReport::Kind::Custo, "sem tabela");
+    EXPECT_TRUE(custo.calado);
+    ASSERT_EQ(custo.mensagens.size(), 2);
+    EXPECT_EQ(custo.mensagens[0].kind, MessageKind::Information);
+    EXPECT_EQ(custo.mensagens[0].text, QString::fromUtf8("Erro ao abrir o relatório: sem tabela"));
+    EXPECT_EQ(custo.mensagens[1].kind, MessageKind::Warning);
+    EXPECT_EQ(custo.mensagens[1].text, "Erro na abertura do arquivo.");
+}
+
 TEST_F(PayablesReportFormTest, CompaniesOfTheFrameAndTheType)
 {
     titulo({.registro = 3, .empresa = "0002", .tipo = 12}, {{"40"}});
@@ -237,6 +296,66 @@ TEST_F(PayablesReportFormTest, ThePrinterChosenIsTheProgramsOwnForTheRun)
     EXPECT_TRUE(previews_.isEmpty());
     EXPECT_FALSE(server.waitForOutput(outra).isEmpty());
     EXPECT_FALSE(QFile::exists(laser));
+    PrinterQueues::choose({});
+}
+
+}  // namespace
+}  // namespace kv::finance::payables::test
+
+namespace kv::finance::payables::test {
+namespace {
+
+// Escape typed while the run prints straight to the printer stops it before
+// the next report and says so; the queue holds its jobs to be counted.
+TEST_F(PayablesReportFormTest, EscapeWhilePrintingStopsTheRunBeforeTheNextReport)
+{
+    kv::test::CupsTestServer server;
+    ASSERT_TRUE(server.start()) << server.error().toStdString();
+    ASSERT_TRUE(server.addRawQueue("Outra", server.folder() + "/out/outra.prn")) << server.error().toStdString();
+    ASSERT_TRUE(server.stopQueue("Outra", "parada para contar"));
+    const auto trabalhos = [] {
+        QProcess p;
+        p.start("lpstat", {"-o", "Outra"});
+        EXPECT_TRUE(p.waitForFinished(20000));
+        return QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).size();
+    };
+    TfrmRelCPagar& f = launcher();
+    f.CBprinter->setCurrentText(QStringLiteral("Outra"));
+    periodo(f);
+    f.RadioButtonSimplificado->click();
+    f.CheckBoxResTipo->setChecked(true);
+    f.CheckBoxResContas->setChecked(true);
+    f.CBPreview->setChecked(false);
+    QApplication::setActiveWindow(&f);
+    f.BtnImprimir->setFocus();
+    // The key waits in the queue of events, as one typed while the first report prints.
+    QCoreApplication::postEvent(f.BtnImprimir, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    f.BtnImprimir->click();
+    ASSERT_EQ(textos(), QStringList{QString::fromUtf8("Impressão Cancelada")});
+    EXPECT_EQ(boxes_->shown().last().kind, MessageKind::Information);
+    EXPECT_EQ(boxes_->shown().last().caption, "KvMarlo");
+    EXPECT_EQ(trabalhos(), 1) << "the summaries were not printed";
+
+    // Without Escape the three reports go; Escape outside a print does nothing.
+    boxes_->clear();
+    QTest::keyClick(f.BtnImprimir, Qt::Key_Escape);
+    f.BtnImprimir->click();
+    EXPECT_TRUE(textos().isEmpty());
+    EXPECT_EQ(trabalhos(), 4);
+
+    // "Proprie&dades" opens the printer set-up on the queue in use, which is still shown.
+    QString setup;
+    ModalRunner::setDriver([&setup](QDialog& d) {
+        if (auto* p = qobject_cast<QPrintDialog*>(&d))
+            setup = p->printer()->printerName();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(f.BitBtnSetup->text(), "Proprie&dades");
+    f.BitBtnSetup->click();
+    EXPECT_EQ(setup, "Outra");
+    EXPECT_EQ(f.LbTipo->text(), QStringLiteral(" Outra"));
+    f.clearFocus();
+    QApplication::setActiveWindow(nullptr);
     PrinterQueues::choose({});
 }
 

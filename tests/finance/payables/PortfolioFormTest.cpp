@@ -4,6 +4,7 @@
 #include "common/IniRoutines.h"
 #include "db/DataSet.h"
 #include "finance/payables/PayablesFormCalls.h"
+#include "finance/payables/PortfolioTaxGuides.h"
 #include "finance/payables/forms/PayablesForms.h"
 #include "finance/payables/forms/TfrmConsultaForTitulos.h"
 #include "platform/gui/ModalRunner.h"
@@ -13,6 +14,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QProgressBar>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -202,7 +205,27 @@ TEST_F(PortfolioFormTest, TheRemittanceGetsTheListedTitlesThatAreNotSelected)
 
     f->BtnLocalizar->click();
     selecionar(*f, 0);
+    // The wait panel stands over the list while the titles are prepared, and
+    // is gone when the remittance form opens.
+    struct Painel : QObject {
+        TfrmConsultaForTitulos* carteira = nullptr;
+        QStringList vistos;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show) {
+                auto* aguarde = carteira->pnlStatus->findChild<QLabel*>(QStringLiteral("lblAguarde"));
+                vistos << QStringLiteral("%1 0-%2").arg(aguarde->text()).arg(carteira->Gauge->maximum());
+                fotografar(*carteira, "TfrmConsultaForTitulos-pnlStatus");
+            }
+            return false;
+        }
+    } painel;
+    painel.carteira = f.get();
+    f->pnlStatus->installEventFilter(&painel);
     f->Remessa1->trigger();
+    EXPECT_EQ(painel.vistos, QStringList{"AGUARDE PROCESSANDO OS DADOS 0-1"}) << "two titles not selected";
+    EXPECT_FALSE(f->pnlStatus->isVisible());
+    f->pnlStatus->removeEventFilter(&painel);
     ASSERT_TRUE(RemessaStandIn::recebido);
     const auto& p = *RemessaStandIn::recebido;
     EXPECT_EQ(p.DataInicial, "01/04/2026");
@@ -241,16 +264,31 @@ TEST_F(PortfolioFormTest, TheSettlementViewOpensTheSettlementFormOnTheTitle)
     ui::RegisterForms::addEntryPoint<BaixaStandIn>(QStringLiteral("TfrmBaixaFornecedor"),
                                                    [](const ui::MenuRights&) { return new BaixaStandIn; });
     ModalRunner::setDriver([](QDialog&) { return 0; });
-    exec("UPDATE FORTITULOS SET TI_ORIGEM = 7, FLG_TIPO_GUIAS = 'G', REF_RECOLHIMENTO = ' 123 ', "
-         "TI_DTAEMISSAO = '2026-02-10' WHERE TI_REGISTRO = 102");
+    // A GPS tax withheld from a February document of type 0001 on account
+    // 70, saved as the title form saves it; its guide was printed with a
+    // typed reference.
+    impostoRetido(3, "INSS RETIDO", "2631", "1", "G");
+    const InclusionResult doc = documentoSalvo({{"003012", "25050.00"}}, QDate(2026, 2, 10), QDate(2026, 4, 11),
+                                               "NF9", 1, "0001", 11, 7);
+    ASSERT_EQ(doc.titulosImposto.size(), 1);
+    const int imposto = doc.titulosImposto[0];
+    PortfolioTaxGuides::preparar(imposto, " 123 ", "0001", "");
     auto f = carteira();
     f->BtnLocalizar->click();
     f->RaBaixa->setChecked(true);
-    irPara(*f, 1);
+    const auto linhaDe = [&f](int registro) {
+        for (int i = 0; i < f->QuVw_Titulos->recordCount(); ++i) {
+            irPara(*f, i);
+            if (f->QuVw_Titulos->value("TI_REGISTRO").toInt() == registro)
+                return i;
+        }
+        return -1;
+    };
+    irPara(*f, linhaDe(imposto));
     f->DBGrid1DblClick();
     ASSERT_TRUE(BaixaStandIn::recebido);
     const SettlementRequest& p = *BaixaStandIn::recebido;
-    EXPECT_EQ(p.TituloRegistro, 102);
+    EXPECT_EQ(p.TituloRegistro, imposto);
     EXPECT_EQ(p.Modo, 1);
     EXPECT_EQ(p.ValorTitulo, d("250.50"));
     EXPECT_EQ(p.Conta, "70");
@@ -260,9 +298,17 @@ TEST_F(PortfolioFormTest, TheSettlementViewOpensTheSettlementFormOnTheTitle)
     EXPECT_EQ(p.DataApuracao, QDate(2026, 2, 28));
     EXPECT_EQ(p.RotuloReferencia, "Identificador (GPS)");
     EXPECT_EQ(p.Empresa, "0001");
-    EXPECT_EQ(p.Historico, "NOTA");
+    EXPECT_EQ(p.Historico, "");  // the tax title has no observation
 
-    irPara(*f, 2);
+    // An ordinary title: its observation is the settlement's history.
+    irPara(*f, linhaDe(102));
+    f->DBGrid1DblClick();
+    EXPECT_EQ(BaixaStandIn::recebido->TituloRegistro, 102);
+    EXPECT_FALSE(BaixaStandIn::recebido->TituloImposto);
+    EXPECT_EQ(BaixaStandIn::recebido->Historico, "NOTA");
+    EXPECT_EQ(BaixaStandIn::recebido->RotuloReferencia, "Identificador");
+
+    irPara(*f, linhaDe(103));
     f->DBGrid1DblClick();
     EXPECT_EQ(BaixaStandIn::recebido->Modo, 3) << "a settled title is shown to cancel";
 }

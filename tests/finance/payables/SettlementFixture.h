@@ -3,6 +3,7 @@
 #include "PayablesFixture.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "finance/payables/PayableSettlement.h"
 #include "finance/payables/PayableTitleEntry.h"
 #include "finance/payables/PayableTitleSave.h"
 #include "ui/TKvQuery.h"
@@ -66,9 +67,72 @@ protected:
                 {registro, ++item, l});
     }
 
-    // A service document of supplier 1 entered and saved as the title form
-    // saves it, whose line withholds 1,5 % (tax 44, collection code 1708):
-    // what the save wrote, the tax title among it.
+    // A withheld tax of the registry, kept by the service expense 003.012
+    // (key 14): its withholding lines take the expense named
+    // `nome` (group 6, key 100 + 2 x registro), its tax title the next one;
+    // the collection code, rate and guide kind are the tax's.
+    void impostoRetido(int registro, const char* nome, const char* codigo, const char* percentual,
+                       const char* guia)
+    {
+        if (contar("select count(*) from DESPESAS where DS_REGISTRO = 14") == 0)
+            despesa(14, "0009", 3, 12, "SERVICOS PRESTADOS");
+        if (contar(QStringLiteral("select count(*) from IMPOSTO_CPAGAR where IP_REGISTRO = %1").arg(registro)) == 0) {
+            despesa(100 + 2 * registro, "0009", 6, 2 * registro, nome);
+            despesa(101 + 2 * registro, "0009", 6, 2 * registro + 1, "A RECOLHER");
+            insert("INSERT INTO IMPOSTO_CPAGAR (IP_REGISTRO, DS_REGISTRO, DS_NOVA_DESPESA, IP_COD_RECOLHIMENTO, "
+                   "IP_PERCENTUAL, VAL_RECOLHIMENTO_GUIA, VAL_LIMITE_BASE_CALC, FLG_CALC_TIPO_OPER, FLG_TIPO_GUIAS, "
+                   "CFCODIGO) VALUES (?, ?, ?, ?, CAST(? AS NUMERIC(9,4)), 0, 0, 'N', ?, 0)",
+                   {registro, 100 + 2 * registro, 101 + 2 * registro, codigo, percentual, guia});
+        }
+        insert("INSERT INTO TAB_IMPOSTORETIDOXDESPESA (ID_DESPESA, ID_IMPOSTO_PAGAR, CECODEMP) VALUES (14, ?, "
+               "'0009')",
+               {registro});
+    }
+
+    // A document entered and saved as the title form saves it, in one
+    // instalment (of type and account keys `tipo` and `conta` when given):
+    // each line an expense code and its value, typed after the
+    // dates as the withholding reads them. What the save wrote, the tax
+    // titles among it.
+    struct LinhaDocumento {
+        const char* despesa;
+        const char* valor;
+    };
+    InclusionResult documentoSalvo(const QList<LinhaDocumento>& linhas, const QDate& emissao,
+                                   const QDate& vencimento, const char* duplicata = "", int fornecedor = 1,
+                                   const char* empresa = "0001", int tipo = 0, int conta = 0)
+    {
+        PayableTitleEntry e;
+        e.empresa = QString::fromLatin1(empresa);
+        e.empresaDespesas = QStringLiteral("0009");
+        e.incluir();
+        e.QuPagarTit->setValue(QStringLiteral("CFCODIGO"), fornecedor);
+        e.QuPagarTit->setValue(QStringLiteral("TI_DTAEMISSAO"), emissao);
+        e.QuPagarTit->setValue(QStringLiteral("TI_DTAVENCIMENTO"), vencimento);
+        if (tipo != 0)
+            e.QuPagarTit->setValue(QStringLiteral("TP_REGISTRO"), tipo);
+        if (conta != 0)
+            e.QuPagarTit->setValue(QStringLiteral("CT_REGISTRO"), conta);
+        if (*duplicata)
+            e.QuPagarTit->setValue(QStringLiteral("TI_DUPLICATA"), QString::fromLatin1(duplicata));
+        for (const LinhaDocumento& l : linhas) {
+            e.novaLinha();
+            EXPECT_EQ(e.definirDespesa(QString::fromLatin1(l.despesa)), "") << l.despesa;
+            e.definirValor(d(l.valor));
+            EXPECT_TRUE(e.gravarLinha()) << l.despesa;
+        }
+        SaveFields c;
+        c.empresa = QString::fromLatin1(empresa);
+        c.fornecedor = QStringLiteral("%1").arg(fornecedor, 5, 10, QLatin1Char('0'));
+        c.parcela = QStringLiteral("001/001");
+        PayableTitleSave::prepararLinha(e, c, {});
+        const auto plano = PayableTitleSave::planoDaInclusao(e, c, false);
+        return PayableTitleSave::gravarInclusao(e, c, {plano.plano, false, {}});
+    }
+
+    // A service document of supplier 1 saved as the title form saves it,
+    // whose line withholds 1,5 % (tax 44, collection code 1708): what the
+    // save wrote, the tax title among it.
     InclusionResult documentoComRetencao(const char* valor, const QDate& emissao = QDate(2026, 3, 10))
     {
         if (scalar("select count(*) from IMPOSTO_CPAGAR where IP_REGISTRO = 44").toInt() == 0) {
@@ -81,24 +145,32 @@ protected:
             exec("INSERT INTO TAB_IMPOSTORETIDOXDESPESA (ID_DESPESA, ID_IMPOSTO_PAGAR, CECODEMP) VALUES (14, 44, "
                  "'0001')");
         }
-        PayableTitleEntry e;
-        e.empresa = QStringLiteral("0001");
-        e.empresaDespesas = QStringLiteral("0009");
-        e.incluir();
-        e.QuPagarTit->setValue(QStringLiteral("CFCODIGO"), 1);
-        e.QuPagarTit->setValue(QStringLiteral("TI_DTAEMISSAO"), emissao);
-        e.QuPagarTit->setValue(QStringLiteral("TI_DTAVENCIMENTO"), emissao.addDays(30));
-        e.novaLinha();
-        EXPECT_EQ(e.definirDespesa(QStringLiteral("003012")), "");
-        e.definirValor(d(valor));
-        EXPECT_TRUE(e.gravarLinha());
-        SaveFields c;
-        c.empresa = QStringLiteral("0001");
-        c.fornecedor = QStringLiteral("00001");
-        c.parcela = QStringLiteral("001/001");
-        PayableTitleSave::prepararLinha(e, c, {});
-        const auto plano = PayableTitleSave::planoDaInclusao(e, c, false);
-        return PayableTitleSave::gravarInclusao(e, c, {plano.plano, false, {}});
+        return documentoSalvo({{"003012", valor}}, emissao, emissao.addDays(30));
+    }
+
+    // A title paid in full on account 70 with type 0002 (no bank movement),
+    // as the settlement form pays it, with the apuração date typed.
+    void baixarTitulo(int registro, const QDate& data, const QDate& apuracao = {}, const char* juros = "0",
+                      const char* multa = "0")
+    {
+        const QVariantMap t = PayableSettlement::carregar(registro).value();
+        PayableSettlement::Pedido p;
+        p.registro = registro;
+        p.empresa = QStringLiteral("0001");
+        p.empresaTitulo = t.value(QStringLiteral("CECODEMP")).toString().trimmed();
+        p.fornecedorOrigem = t.value(QStringLiteral("FO_ORIGEM")).toInt();
+        p.contaCodigo = QStringLiteral("70");
+        p.contaRegistro = 7;
+        p.tipoCodigo = QStringLiteral("0002");
+        p.tipoRegistro = 12;
+        p.dataBaixa = data;
+        p.apuracao = apuracao;
+        p.referencia = t.value(QStringLiteral("REF_RECOLHIMENTO")).toString().trimmed();  // shown by the form
+        p.juros = d(juros);
+        p.multa = d(multa);
+        p.valorTitulo = Decimal::fromString(t.value(QStringLiteral("TI_VLRTITULO")).toString());
+        p.valorBaixado = p.valorTitulo + p.juros + p.multa;
+        PayableSettlement::baixar(p);
     }
 
     Decimal valor(const QString& sql) { return Decimal::fromString(scalar(sql).toString()).rounded(2); }

@@ -355,10 +355,11 @@ void TFrmRecibosCPagar::BtnImprimirClick()
             default:
                 break;
             }
-            const bool varios = lista.size() > 1;
-            lblStatus->setText(varios ? QString::fromUtf8("Baixando Títulos")
-                                      : QString::fromUtf8("Baixando Título"));
-            const PayablesReceipts::Resultado r = PayablesReceipts::baixar(b, lista);
+            // The status line follows each title while the list is settled.
+            const PayablesReceipts::Resultado r = PayablesReceipts::baixar(b, lista, [this](const QString& status) {
+                lblStatus->setText(status);
+                lblStatus->repaint();
+            });
             if (!r.ausente.isEmpty()) {
                 lblStatus->clear();
                 Aviso(r.ausente);

@@ -52,6 +52,8 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QPainter>
+#include <QProgressBar>
+#include <QFrame>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -328,6 +330,27 @@ void TfrmConsultaForTitulos::montarTela()
 
     DBGrid1 = new ui::TKvDBGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+
+    // The wait panel over the grid, hidden until the payment file is prepared.
+    pnlStatus = new QFrame(DBGrid1);
+    pnlStatus->setObjectName(QStringLiteral("pnlStatus"));
+    pnlStatus->setFrameShape(QFrame::Panel);
+    pnlStatus->setFrameShadow(QFrame::Raised);
+    pnlStatus->setLineWidth(2);
+    pnlStatus->setAutoFillBackground(true);
+    auto* painelStatus = new QVBoxLayout(pnlStatus);
+    auto* aguarde = new QLabel(QStringLiteral("AGUARDE PROCESSANDO OS DADOS"), pnlStatus);
+    aguarde->setObjectName(QStringLiteral("lblAguarde"));
+    aguarde->setAlignment(Qt::AlignCenter);
+    QFont negrito = aguarde->font();
+    negrito.setBold(true);
+    aguarde->setFont(negrito);
+    painelStatus->addWidget(aguarde);
+    Gauge = new QProgressBar(pnlStatus);
+    Gauge->setObjectName(QStringLiteral("Gauge"));
+    painelStatus->addWidget(Gauge);
+    pnlStatus->resize(340, 80);
+    pnlStatus->hide();
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::MultiSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -1080,9 +1103,28 @@ void TfrmConsultaForTitulos::Remessa1Click()
             QuVw_Titulos->setRecNo(linhas.last() + 1);
         conta = QuVw_Titulos->value(QStringLiteral("CT_REGISTRO")).toInt();
     }
+    // The panel stands over the middle of the list while the titles are gone through.
+    const auto andamento = [this](int atual, int total) {
+        if (atual < 0) {
+            Gauge->setRange(0, std::max(0, total - 1));
+            Gauge->setValue(0);
+            pnlStatus->move((DBGrid1->width() - pnlStatus->width()) / 2,
+                            (DBGrid1->height() - pnlStatus->height()) / 2);
+            pnlStatus->show();
+            pnlStatus->raise();
+        } else {
+            Gauge->setValue(atual);
+        }
+        pnlStatus->repaint();
+    };
+    struct Esconder {
+        QFrame* painel;
+        ~Esconder() { painel->hide(); }
+    } esconder{pnlStatus};
     try {
-        const auto pedido =
-            PortfolioRemittance::montar(*QuVw_Titulos, selecionadas, conta, MaDataI->text(), MaDataF->text());
+        const auto pedido = PortfolioRemittance::montar(*QuVw_Titulos, selecionadas, conta, MaDataI->text(),
+                                                        MaDataF->text(), andamento);
+        pnlStatus->hide();
         if (QuVw_Titulos->isOpen() && !QuVw_Titulos->isEmpty())
             ui::openForm(this, formcalls::kRemessaTitPagar, pedido);
     } catch (const std::exception& e) {

@@ -9,7 +9,9 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QFrame;
 class QMenu;
+class QProgressBar;
 class QPushButton;
 class QToolButton;
 class QRadioButton;
@@ -83,6 +85,10 @@ public:
     // "Totalizar Cheque": the total of a cheque that pays several titles.
     QCheckBox* CheckBox_Ativado = nullptr;
     QLineEdit *EdChequeTotal = nullptr, *EdValorCheque = nullptr;
+    // The progress panel shown over the list while the payment file's
+    // titles are prepared.
+    QFrame* pnlStatus = nullptr;
+    QProgressBar* Gauge = nullptr;
     QMenu* PopupTitulos = nullptr;
     QAction *Remessa1 = nullptr, *LeituradeArquivoRetorno1 = nullptr;
     // "Exportar para Microsoft Excel..." of the titles and of the lines.

@@ -21,6 +21,7 @@
 #include "platform/gui/ModalRunner.h"
 #include "registries/BoundStatement.h"
 #include "ui/TKvQuery.h"
+#include "ui/forms/CampoPesquisa.h"
 #include "ui/forms/IgnorarValidacao.h"
 #include "ui/forms/NamedWidgets.h"
 #include "ui/forms/OpenForm.h"
@@ -353,6 +354,10 @@ void TfrmPagarTit::construir()
                                                       edtCotaCedente, DBEdTI_DTABAIXA, DBEdTI_DUPLICATA, DBEdTI_CHEQUE,
                                                       DBGrid2})
         w->installEventFilter(this);
+    // Enter moves to the next field as Tab does, so a header field's look-up
+    // runs on Enter as it runs on leaving the field; the items grid, the
+    // split grid and the observation memo keep their own Enter.
+    ui::enterAvancaCampo(this);
 }
 
 void TfrmPagarTit::ligarCampos()

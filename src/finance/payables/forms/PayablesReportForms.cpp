@@ -1,6 +1,6 @@
-#include "finance/payables/reports/PayablesReportForms.h"
+#include "finance/payables/forms/PayablesReportForms.h"
 
-#include "finance/payables/reports/TfrmRelCPagar.h"
+#include "finance/payables/forms/TfrmRelCPagar.h"
 #include "ui/forms/RegisterForms.h"
 
 namespace kv::finance::payables {

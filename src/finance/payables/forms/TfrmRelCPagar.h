@@ -33,6 +33,7 @@ class TfrmRelCPagar : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmRelCPagar(QWidget* parent = nullptr);
+    ~TfrmRelCPagar() override;
 
     // The choices as they stand, for the reports. Empty when a check failed
     // (its message shown, the focus on its field).
@@ -139,6 +140,10 @@ private:
     int tipoTag_ = 0;
     bool mostrado_ = false;
     PayablesReportRun::Resultado ultimo_;
+    // Escape while the run prints straight to the printer stops it before
+    // the next copy or report.
+    bool imprimindo_ = false;
+    bool cancelada_ = false;
 };
 
 }  // namespace kv::finance::payables

@@ -1,4 +1,5 @@
-#include "finance/payables/reports/TfrmRelCPagar.h"
+#include "finance/payables/forms/TfrmRelCPagar.h"
+#include "ui/forms/FormTeardown.h"
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
@@ -335,6 +336,13 @@ TfrmRelCPagar::TfrmRelCPagar(QWidget* parent) : QWidget(parent)
     RadioButtonSimplificadoClick();
 }
 
+TfrmRelCPagar::~TfrmRelCPagar()
+{
+    // The filter edits act on leaving them: a launcher deleted while shown
+    // must not hear from them after its members are gone.
+    ui::detachChildSignals(this);
+}
+
 void TfrmRelCPagar::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -352,6 +360,10 @@ void TfrmRelCPagar::FormShow()
 
 void TfrmRelCPagar::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Escape && imprimindo_) {
+        cancelada_ = true;
+        return;
+    }
     // Enter moves to the next field.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         focusNextChild();
@@ -764,8 +776,11 @@ void TfrmRelCPagar::entregar(const PayablesReportRun::Saida& saida)
         ModalRunner::exec(preview);
         return;
     }
-    for (int via = 0; via < SpEdVias->value(); ++via)
+    for (int via = 0; via < SpEdVias->value() && !cancelada_; ++via) {
         ui::TFrmQckrptPreview(saida.documento).imprimir();  // on the program's printer
+        // A key typed meanwhile (Escape) is taken before the next copy.
+        QApplication::processEvents();
+    }
 }
 
 void TfrmRelCPagar::BtnImprimirClick()
@@ -786,16 +801,28 @@ void TfrmRelCPagar::BtnImprimirClick()
     }
     for (const QString& a : ultimo_.avisos)
         MessageService::warning(kModulo, a);
-    if (!ultimo_.erro.isEmpty()) {
+    for (const MessageRequest& m : ultimo_.errosResumo)
+        MessageService::show(m);
+    if (!ultimo_.erro.isEmpty())
         MessageService::error(kModulo, ultimo_.erro);
+    if (!ultimo_.erro.isEmpty() || !ultimo_.errosResumo.isEmpty())
         return;
-    }
+    cancelada_ = false;
+    imprimindo_ = !CBPreview->isChecked();
     try {
-        for (const auto& s : ultimo_.saidas)
+        for (const auto& s : ultimo_.saidas) {
+            if (cancelada_)
+                break;
             entregar(s);
+        }
     } catch (const std::exception& e) {
         MessageService::error(kModulo, QString::fromUtf8(e.what()));
     }
+    imprimindo_ = false;
+    if (cancelada_)
+        MessageService::show({MessageKind::Information, kModulo, QString::fromUtf8("Impressão Cancelada"),
+                              {MessageButton::Ok}, MessageButton::Ok});
+    cancelada_ = false;
 }
 
 }  // namespace kv::finance::payables
