@@ -21,7 +21,8 @@ ALTER TABLE ITENSAPROVADOS_REQ
 -- The number users know a requisition by, shown beside an ordered item.
 ALTER TABLE REQUISICAO ADD RQ_NUMERO INTEGER;
 
-CREATE INDEX IX_ORDCOMPRA_CODIGO ON ORDCOMPRA (OC_CODIGO);
+-- Descending: the next number reads the highest from its end.
+CREATE DESCENDING INDEX IX_ORDCOMPRA_CODIGO ON ORDCOMPRA (OC_CODIGO);
 
 SET TERM ^ ;
 

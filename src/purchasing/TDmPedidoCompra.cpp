@@ -376,8 +376,12 @@ void TDmPedidoCompra::InsereServico()
 int TDmPedidoCompra::ProximoNumeroPedido()
 {
     const QSqlDatabase db = conexaoLeitura();
+    // Walks the number's index from its end to the first order of a company
+    // that still exists.
     const int armazenado = inteiro(lerValor(
-        db, QStringLiteral("select max(o.OC_CODIGO) from ORDCOMPRA o join EMPRESAS e on e.CECODEMP = o.CECODEMP")));
+        db, QStringLiteral("select first 1 o.OC_CODIGO from ORDCOMPRA o where o.OC_CODIGO is not null and "
+                           "exists (select 1 from EMPRESAS e where e.CECODEMP = o.CECODEMP) "
+                           "order by o.OC_CODIGO desc")));
     const int sorteado = inteiro(lerValor(db, ultimoNumeroSorteadoSql(), parametrosSequenciaPedido()));
     const int maior = std::max(armazenado, sorteado);
     return maior == 0 ? 0 : maior + 1;
