@@ -267,7 +267,7 @@ QString DescricaoDespesa(int registro, const QString& empresa)
            StrZero(query.field(1).asInteger(), 3) + QStringLiteral(" - ") + desc;
 }
 
-int NumeracaoPedidoConfigurada(const QString& empresa)
+int AprovacaoAutomaticaPedidos(const QString& empresa)
 {
     return one("select c.CO_PEDIDO from CODIGOS c join EMPRESAS e on e.CO_REGISTRO = c.CO_REGISTRO "
                "where e.CECODEMP = :Empresa",

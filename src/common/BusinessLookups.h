@@ -83,9 +83,10 @@ QString ObservacoesTituloReceber(int registro);
 // The expense "001.002 - Description" of a company's expense register.
 QString DescricaoDespesa(int registro, const QString& empresa);
 
-// The order numbering of the company's configuration record (CO_PEDIDO of the
-// CODIGOS row the company's CO_REGISTRO names); 0 when none.
-int NumeracaoPedidoConfigurada(const QString& empresa);
+// The automatic approval of purchase orders of the company's configuration
+// record (CO_PEDIDO of the CODIGOS row the company's CO_REGISTRO names): 1
+// approves every order as it is saved; 0 when none.
+int AprovacaoAutomaticaPedidos(const QString& empresa);
 // Whether the stock-adjustment code (CO_AJUSTE) is missing from the
 // configuration of the company whose products `empresa` uses; true when that
 // company has no such row. The inventory form refuses to post while it is.

@@ -152,10 +152,10 @@ TEST_F(CompanyConfigurationTest, OrderNumberingAndAdjustmentCode)
          "VALUES ('0004', 'Filial', 1, '0001', '0001')");
     exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_PRODUTOCOD) VALUES ('0006', 'Loja', '0002')");
 
-    EXPECT_EQ(NumeracaoPedidoConfigurada("0001"), 3);
-    EXPECT_EQ(NumeracaoPedidoConfigurada("0004"), 3);
-    EXPECT_EQ(NumeracaoPedidoConfigurada("0006"), 0) << "no configuration record";
-    EXPECT_EQ(NumeracaoPedidoConfigurada("9999"), 0);
+    EXPECT_EQ(AprovacaoAutomaticaPedidos("0001"), 3);
+    EXPECT_EQ(AprovacaoAutomaticaPedidos("0004"), 3);
+    EXPECT_EQ(AprovacaoAutomaticaPedidos("0006"), 0) << "no configuration record";
+    EXPECT_EQ(AprovacaoAutomaticaPedidos("9999"), 0);
 
     const std::pair<const char*, bool> ajustes[] = {
         {"0004", false},  // through 0001's products

@@ -25,6 +25,7 @@
 #include "platform/Registry.h"
 #include "platform/gui/ModalRunner.h"
 #include "registries/forms/RegistryForms.h"
+#include "purchasing/forms/PurchasingForms.h"
 #include "sales/forms/SalesForms.h"
 #include "ui/FormCatalogue.h"
 #include "users/LoggedUser.h"
@@ -81,6 +82,7 @@ void FormToolSession::registrarFormularios()
     finance::payables::installPayablesForms();
     finance::bank::installBankForms();
     sales::installSalesForms();
+    purchasing::installPurchasingForms();
     ui::installSharedForms();
     finance_collection::TFrm_Email::registrar();
     finance_collection::TFRMPrintBoleto::registrar();

@@ -1,0 +1,104 @@
+#include "purchasing/LeituraCompras.h"
+
+#include "db/Connection.h"
+#include "db/Statement.h"
+#include "db/UnitOfWork.h"
+
+#include <QSqlRecord>
+
+namespace kv::purchasing {
+
+namespace {
+
+db::ParameterLookup parametros(const QVariantMap& params)
+{
+    return [params](const QString& name) -> std::optional<QVariant> {
+        for (auto it = params.constBegin(); it != params.constEnd(); ++it)
+            if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+                return *it;
+        return std::nullopt;
+    };
+}
+
+}  // namespace
+
+QSqlDatabase conexaoLeitura()
+{
+    if (QSqlDatabase::contains(QString::fromLatin1(db::kSecondConnection))) {
+        QSqlDatabase second = db::connection(QString::fromLatin1(db::kSecondConnection));
+        if (second.isOpen())
+            return second;
+    }
+    return db::connection();
+}
+
+QList<QVariantMap> lerLinhas(const QSqlDatabase& db, const QString& sql, const QVariantMap& params)
+{
+    QSqlQuery q = db::executeStatement(db, sql, parametros(params));
+    QList<QVariantMap> linhas;
+    const bool umaSo = db::returnsSingletonRow(q, sql);
+    while (q.next()) {
+        const QSqlRecord r = q.record();
+        QVariantMap linha;
+        for (int i = 0; i < r.count(); ++i)
+            linha.insert(r.fieldName(i).toUpper(), q.value(i));
+        linhas << linha;
+        if (umaSo)
+            break;
+    }
+    return linhas;
+}
+
+QVariantMap lerLinha(const QSqlDatabase& db, const QString& sql, const QVariantMap& params)
+{
+    const QList<QVariantMap> linhas = lerLinhas(db, sql, params);
+    return linhas.isEmpty() ? QVariantMap() : linhas.first();
+}
+
+QVariant lerValor(const QSqlDatabase& db, const QString& sql, const QVariantMap& params)
+{
+    QSqlQuery q = db::executeStatement(db, sql, parametros(params));
+    if (!q.next())
+        return {};
+    return q.value(0);
+}
+
+void escrever(db::UnitOfWork& work, const QString& sql, const QVariantMap& params)
+{
+    db::executeStatement(work.database(), sql, parametros(params));
+}
+
+QVariant lerNaUnidade(db::UnitOfWork& work, const QString& sql, const QVariantMap& params)
+{
+    return lerValor(work.database(), sql, params);
+}
+
+int inteiro(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return 0;
+    bool ok = false;
+    const int n = v.toString().trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+Decimal decimal(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull() || v.toString().trimmed().isEmpty())
+        return Decimal();
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+        return Decimal::fromDouble(v.toDouble());
+    return Decimal::fromString(v.toString());
+}
+
+QString texto(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString().trimmed();
+}
+
+QVariant chaveOuNulo(int registro)
+{
+    return registro == 0 ? QVariant(QMetaType(QMetaType::Int)) : QVariant(registro);
+}
+
+}  // namespace kv::purchasing

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/Decimal.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+namespace kv::db {
+class UnitOfWork;
+}
+
+namespace kv::purchasing {
+
+// The connection the purchasing screens read on: the second connection when
+// it is open, the main one otherwise (a program started without it).
+QSqlDatabase conexaoLeitura();
+
+// Rows of a statement, column name (upper case) -> value, its :names bound
+// from `params`. Exact numerics come as their text (high precision).
+QList<QVariantMap> lerLinhas(const QSqlDatabase& db, const QString& sql, const QVariantMap& params = {});
+QVariantMap lerLinha(const QSqlDatabase& db, const QString& sql, const QVariantMap& params = {});
+// The first column of the first row; invalid when there is none.
+QVariant lerValor(const QSqlDatabase& db, const QString& sql, const QVariantMap& params = {});
+
+// Runs a statement that writes inside the unit of work.
+void escrever(db::UnitOfWork& work, const QString& sql, const QVariantMap& params = {});
+QVariant lerNaUnidade(db::UnitOfWork& work, const QString& sql, const QVariantMap& params = {});
+
+// Column values as the purchasing structs keep them: a null or blank as 0 or
+// empty.
+int inteiro(const QVariant& v);
+Decimal decimal(const QVariant& v);
+QString texto(const QVariant& v);
+// 0 is written as null (an empty key).
+QVariant chaveOuNulo(int registro);
+
+}  // namespace kv::purchasing

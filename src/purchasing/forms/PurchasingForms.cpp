@@ -1,0 +1,27 @@
+#include "purchasing/forms/PurchasingForms.h"
+
+#include "purchasing/forms/TfrmCadOpCompra.h"
+#include "purchasing/forms/TfrmConsProdForn.h"
+#include "purchasing/forms/TfrmPedidoCompra.h"
+#include "db/DataSet.h"
+#include "ui/forms/RegisterForms.h"
+
+namespace kv::purchasing {
+
+void installPurchasingForms()
+{
+    ui::RegisterForms::addEntryPoint<TfrmConsProdForn>(QString::fromLatin1(kClasseConsProdForn),
+                                                       [](const ui::MenuRights&) { return new TfrmConsProdForn; });
+    ui::RegisterForms::Entry pedido;
+    pedido.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmPedidoCompra; };
+    ui::RegisterForms::add(QStringLiteral("TfrmPedidoCompra"), pedido);
+    ui::RegisterForms::Entry operacoes;
+    operacoes.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmCadOpCompra; };
+    operacoes.locate = [](QWidget& w, const ui::RegisterForms::Context& c) {
+        if (auto* form = qobject_cast<TfrmCadOpCompra*>(&w))
+            form->LocalizarRegistro(c.list->value(QStringLiteral("OR_REGISTRO")));
+    };
+    ui::RegisterForms::add(QStringLiteral("TfrmCadOpCompra"), operacoes);
+}
+
+}  // namespace kv::purchasing
