@@ -4,6 +4,8 @@
 
 #include "invoicing/NotaSaidaFixture.h"
 
+#include "db/SchemaUpgrader.h"
+#include "db/SqlScript.h"
 #include "db/UnitOfWork.h"
 #include "stock/TdmEstoque.h"
 
@@ -119,6 +121,34 @@ TEST_F(InvoicePostingsTest, AServiceItemAndARefusedDatePostNothing)
     notaSaida("2");
     EXPECT_EQ(linhas(), antes);
     EXPECT_EQ(saldo(), "7.0000");
+}
+
+// Invoices stored while the database did not post them yet (its postings
+// off) are posted by the upgrade script, once: a second run adds nothing.
+TEST_F(InvoicePostingsTest, TheUpgradePostsStoredInvoicesOnce)
+{
+    const char* gatilhos[] = {"TAIUD_NOTAENTRADAITENS_ESTOQUE", "TAIUD_NOTASAIDAITENS_ESTOQUE",
+                              "TAIU_NOTAENTRADA_ESTOQUE", "TAIU_NOTASAIDA_ESTOQUE"};
+    for (const char* g : gatilhos)
+        exec(QStringLiteral("alter trigger %1 inactive").arg(QLatin1String(g)));
+    notaEntrada(1, "10", "50");
+    notaSaida("4");
+    notaSaida("1", 12);
+    EXPECT_EQ(linhas(), 0);
+    for (const char* g : gatilhos)
+        exec(QStringLiteral("alter trigger %1 active").arg(QLatin1String(g)));
+
+    QString texto;
+    for (const db::SchemaScript& s : db::bundledSchemaScripts())
+        if (s.name.startsWith(QLatin1String("620_")))
+            texto = s.text;
+    ASSERT_FALSE(texto.isEmpty());
+    for (int vez = 0; vez < 2; ++vez) {
+        for (const QString& comando : db::splitSqlScript(texto))
+            exec(comando);
+        EXPECT_EQ(linhas(), 2);
+        EXPECT_EQ(saldo(), "6.0000");
+    }
 }
 
 }  // namespace
