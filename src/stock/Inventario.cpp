@@ -1,10 +1,10 @@
 #include "stock/Inventario.h"
 
-#include "common/BusinessLookups.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "db/DataSet.h"
 #include "db/UnitOfWork.h"
 #include "platform/MessageService.h"
+#include "stock/ColunasProduto.h"
 #include "stock/TdmEstoque.h"
 
 #include <QDateTime>
@@ -17,16 +17,6 @@ namespace {
 
 const QString kFalhaGravacao = QStringLiteral("Não foi possível Gravar este registro no momento.");
 const QString kInventarioPosterior = QStringLiteral("Existe Inventário Posterior! Data Inválida !");
-
-// The product-code column typed on the screens; any other name reads PR_CODIGO.
-QString colunaCodigo(const QString& campo)
-{
-    static const QStringList colunas{QStringLiteral("PR_CODIGO"), QStringLiteral("PR_CHAVE01"),
-                                     QStringLiteral("PR_CHAVE02"), QStringLiteral("PR_CHAVE03"),
-                                     QStringLiteral("PR_BARRAS")};
-    const QString c = campo.trimmed().toUpper();
-    return colunas.contains(c) ? c : QStringLiteral("PR_CODIGO");
-}
 
 Contagem contagemDe(const QString& empresa, int divisao, int produto, int tipo, const QDate& dataInventario,
                     int usuario, const Decimal& novoSaldo, const Decimal& novoCusto, const Decimal& saldoAnt,
@@ -56,7 +46,7 @@ QDate DataGravacaoInventario(const QDate& dataInventario)
 
 QList<LinhaInventario> ConsultarInventario(const ConsultaInventario& c)
 {
-    const QString coluna = colunaCodigo(c.campoCodigo);
+    const QString coluna = ColunaCodigoProduto(c.campoCodigo);
     QString sql = QStringLiteral(
                       "select P.PR_REGISTRO, P.%1 as CODIGO, P.PR_DESCRICAO, P.PR_UNDCOMPRA, "
                       "(select SALDO from ESTOQUE_OBTER_SALDO(:E, :D, P.PR_REGISTRO, :DATA, 1)) as QTDE, "
@@ -73,9 +63,7 @@ QList<LinhaInventario> ConsultarInventario(const ConsultaInventario& c)
     q.setParam(QStringLiteral("E"), c.empresa);
     q.setParam(QStringLiteral("D"), c.divisao);
     q.setParam(QStringLiteral("DATA"), QDateTime(DataGravacaoInventario(c.dataInventario), QTime(0, 0)));
-    // A company that names no product table uses its own.
-    const QString tabela = EmpresaProdutos(c.empresa).trimmed();
-    q.setParam(QStringLiteral("EP"), tabela.isEmpty() ? c.empresa : tabela);
+    q.setParam(QStringLiteral("EP"), EmpresaDosProdutos(c.empresa));
     if (!c.produto.trimmed().isEmpty())
         q.setParam(QStringLiteral("PRODUTO"), c.produto.trimmed());
     if (!c.grupo.trimmed().isEmpty()) {
