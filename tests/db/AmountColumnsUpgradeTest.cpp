@@ -543,11 +543,12 @@ TEST_F(AmountColumnsUpgradeTest, TheRoutinesMadeAgainRunOnTheNewAmounts)
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), "-99987644309.8495");
 
-    // Row 3 bought -2.5 units at -2.5000: the average cost is -2.5000.
+    // The average cost is the stock model's: no incoming item of this
+    // database counts for stock and exits keep the cost, so an exact zero.
     ASSERT_TRUE(q.exec("SELECT CAST(ULTIMO_CUSTO AS VARCHAR(40)) "
                        "FROM SP_ULTIMO_CUSTO_MEDIO('3', 0, 3, 0, '2030-01-01')"));
     ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toString(), "-2.5000");
+    EXPECT_EQ(q.value(0).toString(), "0.0000");
 
     // A stock movement keeps its unit value to four places.
     ASSERT_TRUE(q.exec("SET GENERATOR GEN_ESTOQUE_MOVIMENTO TO 100"));

@@ -1,3 +1,4 @@
+#include "support/StockPostings.h"
 #include "CabecalhoFixture.h"
 
 #include "common/ConfiguracaoEmpresa.h"
@@ -150,8 +151,7 @@ TEST_F(InvoiceHandOffTest, TheImportUsesTheConfiguredFolderAndOffersToCreateAMis
 
 TEST_F(InvoiceHandOffTest, TheStockPanelShowsTheCurrentItemsRememberedBalance)
 {
-    exec("insert into ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_DATA, EM_QUANTIDADE) "
-         "values (1, '0001', 10, '2024-01-01', 1234.5)");
+    lancarEstoque(db(), "0001", 1, 10, 1, "E", "2024-01-01", 1234.5);
     nota("1");
     adicionarItem({}, [](db::DataSet& it) {
         it.setValue("PR_REGISTRO", 10);
@@ -165,8 +165,7 @@ TEST_F(InvoiceHandOffTest, TheStockPanelShowsTheCurrentItemsRememberedBalance)
     EXPECT_EQ(p.lancado, "4,250");
     EXPECT_EQ(p.saldoFinal, "1.230,250");
     // Remembered while the invoice is open, read again once forgotten.
-    exec("insert into ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_DATA, EM_QUANTIDADE) "
-         "values (2, '0001', 10, '2024-01-02', 10)");
+    lancarEstoque(db(), "0001", 1, 10, 1, "E", "2024-01-02", 10);
     EXPECT_EQ(MostrarSaldoEstoque(*dm).saldo, "1.234,500");
     LimparSaldoEstoque(*dm);
     EXPECT_EQ(MostrarSaldoEstoque(*dm).saldo, "1.244,500");

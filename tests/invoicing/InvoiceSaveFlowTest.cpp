@@ -1,3 +1,4 @@
+#include "support/StockPostings.h"
 #include "CabecalhoFixture.h"
 
 #include "common/IniRoutines.h"
@@ -383,27 +384,17 @@ TEST_F(InvoiceSaveFlowTest, ASuppliersCancelledDialogSavesTheInvoiceWithoutTitle
 
 TEST_F(InvoiceSaveFlowTest, AnInventoryAfterTheIssueDateAsksAndYesStops)
 {
-    exec("insert into ESTOQUE_MOVIMENTO_TIPO (EMT_REGISTRO, EMT_DESCRICAO, EMT_TIPO) values (1, 'SAIDA', "
-         "'S')");
-    exec("insert into ESTOQUE_MOVIMENTO_TIPO (EMT_REGISTRO, EMT_DESCRICAO, EMT_TIPO) values (2, "
+    exec("insert into ESTOQUE_MOVIMENTO_TIPO (EMT_REGISTRO, EMT_DESCRICAO, EMT_TIPO) values (3, "
          "'INVENTARIO', 'I')");
     // A count of another product, and a plain movement of this one, do not count.
-    exec("insert into ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_DATA, EM_QUANTIDADE, "
-         "EMT_REGISTRO) "
-         "values (900, '0001', 11, '2099-01-01', 5, 2)");
-    exec("insert into ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_DATA, EM_QUANTIDADE, "
-         "EMT_REGISTRO) "
-         "values (901, '0001', 10, '2099-01-01', 5, 1)");
+    lancarEstoque(db(), "0001", 1, 11, 3, "I", "2099-01-01", 5);
+    lancarEstoque(db(), "0001", 1, 10, 1, "E", "2099-01-01", 5);
     // A count of another division does not stop an item of division 1.
-    exec("insert into ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_DATA, EM_QUANTIDADE, "
-         "EMT_REGISTRO, "
-         "DV_REGISTRO) values (903, '0001', 10, '2099-01-01', 5, 2, 2)");
+    lancarEstoque(db(), "0001", 2, 10, 3, "I", "2099-01-01", 5);
     preparar();
     alterarItem(1, [](db::DataSet& it) { it.setValue("DV_REGISTRO", 1); });
     EXPECT_TRUE(invoicing::VerificaLancamento(*dm));
-    exec("insert into ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_DATA, EM_QUANTIDADE, "
-         "EMT_REGISTRO) "
-         "values (902, '0001', 10, '2099-01-01', 5, 2)");
+    lancarEstoque(db(), "0001", 1, 10, 3, "I", "2099-01-01", 5);
     EXPECT_FALSE(invoicing::VerificaLancamento(*dm));
 
     caixas().reply(MessageButton::Yes);

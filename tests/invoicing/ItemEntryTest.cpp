@@ -1,6 +1,7 @@
 #include "ItemFixture.h"
 
 #include "db/Connection.h"
+#include "support/StockPostings.h"
 
 namespace kv::test {
 namespace {
@@ -10,8 +11,7 @@ protected:
     // Five units of product 1 in stock; the operation moves stock.
     void estoque()
     {
-        exec("insert into ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_DATA, EM_QUANTIDADE) "
-             "values (1, '0001', 1, '2024-01-01', 5)");
+        lancarEstoque(db(), "0001", 1, 1, 1, "E", "2024-01-01", 5);
         dm->formulario.TipoMovimentoEstoque = 1;
     }
 };
@@ -117,10 +117,8 @@ TEST_F(ItemEntryTest, TheShortageWarningNeverBlocksTheSave)
 TEST_F(ItemEntryTest, TheBalanceIsTheCompanysUpToTheDay)
 {
     estoque();
-    exec("insert into ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_DATA, EM_QUANTIDADE) "
-         "values (2, '0001', 1, '2024-09-11', 3)");
-    exec("insert into ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_DATA, EM_QUANTIDADE) "
-         "values (3, '0002', 1, '2024-09-01', 7)");
+    lancarEstoque(db(), "0001", 1, 1, 1, "E", "2024-09-11", 3);
+    lancarEstoque(db(), "0002", 1, 1, 1, "E", "2024-09-01", 7);
     novoItem();
     EXPECT_DOUBLE_EQ(item->LerSaldo(), 5);
     hoje = QDate(2024, 9, 11);

@@ -246,6 +246,9 @@ TEST_F(ClientRegistryFieldsTest, ADeleteIsRefusedWhileAnyTableHoldsRowsOfTheClie
 {
     insert("insert into CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_RAZAO) values (?, '0009', ?, ?)",
            {50, "00050", "COM LANCAMENTOS"});
+    // The key every required integer of a filler row takes, as a movement type
+    // for the stock movements that must name one.
+    exec("insert into ESTOQUE_MOVIMENTO_TIPO (EMT_REGISTRO, EMT_DESCRICAO, EMT_TIPO) values (950, 'TESTE', 'E')");
     int conferidas = 0;
     for (const QString& tabela : ClientSaveService::tabelasRelacionadas()) {
         SCOPED_TRACE(tabela.toStdString());

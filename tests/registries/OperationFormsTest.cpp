@@ -464,7 +464,7 @@ TEST_F(OperationFormsTest, SearchesRunTheNamedPresetsOfTheirEntities)
          "ESTOQUE_MOVIMENTO_TIPO",
          29,
          "",
-         {"7"},
+         {"1", "2", "7"},
          [&] { return test::control<QLabel>(entrada, "LbEMT_REGISTRO")->text(); },
          "ENTRADA"},
     };
@@ -489,7 +489,7 @@ TEST_F(OperationFormsTest, IncomingStockMovementTypeIsStoredByKeyAndUnknownOnesC
 {
     exec("INSERT INTO ESTOQUE_MOVIMENTO_TIPO (EMT_DESCRICAO, EMT_TIPO, EMT_MOVIMENTA_ESTOQUE) VALUES "
          "('AJUSTE', 'A', 'S')");
-    const int tipo = scalar("SELECT EMT_REGISTRO FROM ESTOQUE_MOVIMENTO_TIPO").toInt();
+    const int tipo = scalar("SELECT EMT_REGISTRO FROM ESTOQUE_MOVIMENTO_TIPO WHERE EMT_DESCRICAO = 'AJUSTE'").toInt();
     ASSERT_GT(tipo, 0);  // the database numbers a type typed without one
 
     auto& f = abrir<TfrmCadOpEntrada>();

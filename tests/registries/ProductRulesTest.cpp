@@ -1,3 +1,4 @@
+#include "support/StockPostings.h"
 #include "registries/ProductRules.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ProductCodes.h"
@@ -407,10 +408,8 @@ TEST_F(ProductRulesTest, StockFiguresWithoutIncomingInvoice)
 {
     exec(
         "insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_TIPO) values (1, '0009', '000001', 'P')");
-    exec("insert into ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_QUANTIDADE) values (1, "
-         "'0009', 1, 10)");
-    exec("insert into ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_QUANTIDADE) values (2, "
-         "'0009', 1, -3)");
+    test::lancarEstoque(db(), "0009", 1, 1, 1, "E", "2024-01-01", 10);
+    test::lancarEstoque(db(), "0009", 1, 1, 2, "S", "2024-01-02", 3);
     const auto f = ProductStock::calcular("0009", 1);
     EXPECT_EQ(f.atual, 7);
     EXPECT_EQ(f.disponivel, 7);

@@ -1,3 +1,4 @@
+#include "support/StockPostings.h"
 #include "SalesFixture.h"
 #include "sales/OrderAccess.h"
 #include "sales/OrderItemRules.h"
@@ -266,12 +267,9 @@ TEST_F(OrderRulesTest, StockIsCheckedOnlyForOrdersOfProductsAndOperationsThatMov
         EXPECT_EQ(r.aceito, c.aceito) << c.tipo << c.produto << c.operacao << c.negativo << c.qtde;
         EXPECT_EQ(!r.aviso.isEmpty(), c.aviso) << c.tipo << c.produto << c.operacao << c.negativo << c.qtde;
     }
-    exec("INSERT INTO ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_DATA, EM_QUANTIDADE) "
-         "VALUES (1, '0001', 71, '2026-01-01', 12.5)");
-    exec("INSERT INTO ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_DATA, EM_QUANTIDADE) "
-         "VALUES (2, '0001', 71, '2026-02-01', -2)");
-    exec("INSERT INTO ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_DATA, EM_QUANTIDADE) "
-         "VALUES (3, '0002', 71, '2026-02-01', 100)");
+    kv::test::lancarEstoque(db(), "0001", 1, 71, 1, "E", "2026-01-01", 12.5);
+    kv::test::lancarEstoque(db(), "0001", 1, 71, 2, "S", "2026-02-01", 2);
+    kv::test::lancarEstoque(db(), "0002", 1, 71, 1, "E", "2026-02-01", 100);
     EXPECT_DOUBLE_EQ(estoqueDisponivel("0001", 1, 71), 13.5);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/StockPostings.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/UnitOfWork.h"
 #include "platform/gui/ModalRunner.h"
@@ -63,8 +64,11 @@ protected:
         exec("INSERT INTO PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_DESCRICAO, PR_UNDVENDA, "
              "PR_VLRVENDA, PR_TIPO) "
              "VALUES (72, '0001', '000200', 'MONTAGEM', 'HR', 80, 'S')");
+        // The older movement log that the sales reports read, and the stock
+        // model that the order's stock check reads.
         exec("INSERT INTO ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_DATA, EM_QUANTIDADE) "
              "VALUES (900, '0001', 71, '2026-01-01', 3)");
+        kv::test::lancarEstoque(db(), "0001", 1, 71, 1, "E", "2026-01-01", 3);
         exec("INSERT INTO PEDIDOVENDAS_NIVEL (NV_REGISTRO, NV_NIVEL, NV_DESCRICAO, NV_TIPO) VALUES (3, 2, "
              "'GERENTE', 'M')");
         exec("INSERT INTO PEDIDOVENDAS_NIVEL (NV_REGISTRO, NV_NIVEL, NV_DESCRICAO, NV_TIPO) VALUES (4, 1, "
