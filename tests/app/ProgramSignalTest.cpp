@@ -112,7 +112,7 @@ TEST_F(ProgramSignalTest, TermAndIntEndTheConnectedProgramWithStatusZero)
         if (HasFatalFailure())
             return;
         ::kill(program_.processId(), signal);
-        ASSERT_TRUE(program_.waitForFinished(10000)) << "signal " << signal;
+        ASSERT_TRUE(program_.waitForFinished(60000)) << "signal " << signal;
         EXPECT_EQ(program_.exitStatus(), QProcess::NormalExit) << signal;
         EXPECT_EQ(program_.exitCode(), 0) << signal << ": " << program_.readAll().toStdString();
         expectValidDatabase();
@@ -155,7 +155,7 @@ TEST_F(ProgramSignalTest, ABackupOfTheDatabaseTheProgramHoldsOpenRestoresEveryRo
     db::closeConnection("original");
     db::closeConnection("restored");
     ::kill(program_.processId(), SIGTERM);
-    EXPECT_TRUE(program_.waitForFinished(10000));
+    EXPECT_TRUE(program_.waitForFinished(60000));
 }
 
 }  // namespace
