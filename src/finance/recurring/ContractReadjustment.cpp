@@ -145,12 +145,11 @@ QList<ContractReadjustment::Item> ContractReadjustment::calcular(const Pedido& p
         it.ativo = q.field(QStringLiteral("IT_ATIVO_INATIVO")).asString() == QLatin1String("S");
         it.valorAnterior = q.field(QStringLiteral("IT_VALOR")).asDecimal();
         it.valorNovo = it.valorAnterior;
-        if (it.ativo)
-            calcularItem(it, pedido, int(q.field(QStringLiteral("IE_REGISTRO")).asInteger()),
-                         int(q.field(QStringLiteral("IE_TIPO")).asInteger()),
-                         q.field(QStringLiteral("IT_DATA_INICIO")).asDate());
-        else
-            it.status = QStringLiteral("Inativo");
+        // The run selects active items only; the simulation also shows what
+        // an inactive one would give.
+        calcularItem(it, pedido, int(q.field(QStringLiteral("IE_REGISTRO")).asInteger()),
+                     int(q.field(QStringLiteral("IE_TIPO")).asInteger()),
+                     q.field(QStringLiteral("IT_DATA_INICIO")).asDate());
         itens.append(it);
     }
     return itens;
@@ -172,7 +171,7 @@ QList<ContractReadjustment::Item> ContractReadjustment::processar(const Pedido& 
 {
     QList<Item> itens = calcular(pedido);
     for (Item& it : itens) {
-        if (!it.reajustado)
+        if (!it.reajustado || !it.ativo)
             continue;
         try {
             db::UnitOfWork work;
@@ -201,6 +200,32 @@ QList<ContractReadjustment::Item> ContractReadjustment::processar(const Pedido& 
         }
     }
     return itens;
+}
+
+QList<ContractReadjustment::Total> ContractReadjustment::totaisPorCliente(const QList<Item>& itens,
+                                                                          Total* geral)
+{
+    QList<Total> totais;
+    Total todos;
+    for (const Item& it : itens) {
+        if (totais.isEmpty() || totais.last().cliente != it.cliente) {
+            Total t;
+            t.cliente = it.cliente;
+            t.razao = it.razao;
+            totais << t;
+        }
+        Total& t = totais.last();
+        ++t.itens;
+        if (!it.reajustado)
+            continue;
+        t.atual += it.valorAnterior;
+        t.corrigido += it.valorNovo;
+        todos.atual += it.valorAnterior;
+        todos.corrigido += it.valorNovo;
+    }
+    if (geral)
+        *geral = todos;
+    return totais;
 }
 
 }  // namespace kv::finance::recurring

@@ -66,6 +66,18 @@ public:
     // server's message, and the run goes on. Items whose value could not be
     // computed are left as they are.
     static QList<Item> processar(const Pedido& pedido, int usuario);
+
+    // The simulation's totals of current and corrected values, per client
+    // in the items' order and in general (`geral`), counting only the items
+    // whose new value could be computed.
+    struct Total {
+        int cliente = 0;
+        QString razao;
+        int itens = 0;  // lines of the client, counted or not
+        Decimal atual;
+        Decimal corrigido;
+    };
+    static QList<Total> totaisPorCliente(const QList<Item>& itens, Total* geral = nullptr);
 };
 
 }  // namespace kv::finance::recurring

@@ -190,3 +190,44 @@ TEST_F(ContractReadjustmentTest, AFailingItemIsRolledBackAndLoggedAndTheRunGoesO
 
 }  // namespace
 }  // namespace kv::finance::recurring
+
+namespace kv::finance::recurring {
+namespace {
+
+TEST_F(ContractReadjustmentTest, SimulationListsInactiveItemsAndTotalsWhatItCouldCompute)
+{
+    cliente(2, "00020", "SEGUNDO");
+    const int vazio = indice(3, "SEM VALORES", EconomicIndices::kMoeda);
+    lancamento(1, {item("100.00", 3), item("250.00", 3, 0, QDate(2023, 3, 10), false)});
+    lancamento(2, {item("80.00", 3, vazio), item("40.00", 3)});
+    ContractReadjustment::Pedido p = marco2024();
+    p.incluirInativos = true;
+    p.percentual = dec("10");
+    auto itens = ContractReadjustment::calcular(p);
+    ASSERT_EQ(itens.size(), 4);
+    EXPECT_EQ(itens[1].valorNovo, dec("275.00"));  // inactive, listed and computed
+    ContractReadjustment::Total geral;
+    auto totais = ContractReadjustment::totaisPorCliente(itens, &geral);
+    ASSERT_EQ(totais.size(), 2);
+    EXPECT_EQ(totais[0].atual, dec("350.00"));
+    EXPECT_EQ(totais[0].corrigido, dec("385.00"));
+
+    // By index: the item without a currency value is listed, not counted.
+    p.percentual.reset();
+    itens = ContractReadjustment::calcular(p);
+    totais = ContractReadjustment::totaisPorCliente(itens, &geral);
+    EXPECT_EQ(totais[1].itens, 2);
+    EXPECT_TRUE(totais[1].atual.isZero());
+    EXPECT_TRUE(geral.atual.isZero());
+    // Nothing was written by the simulation.
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from FIXOS_REAJUSTES")).toInt(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("select cast(sum(IT_VALOR) as varchar(20)) from FIXOS_RECEITAS_ITENS"))
+                  .toString(),
+              QStringLiteral("470.0000"));
+    // No item of the month: nothing to list.
+    p.mes = 5;
+    EXPECT_TRUE(ContractReadjustment::calcular(p).isEmpty());
+}
+
+}  // namespace
+}  // namespace kv::finance::recurring
