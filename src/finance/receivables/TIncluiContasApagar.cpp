@@ -53,7 +53,8 @@ void TIncluiContasApagar::limparItem()
 
 void TIncluiContasApagar::ajustarAntesDeGravar(QVariantMap& t)
 {
-    t.insert(QStringLiteral("TI_GERADOAUTO"), QStringLiteral("N"));
+    if (!GeradoAutomaticamente)
+        t.insert(QStringLiteral("TI_GERADOAUTO"), QStringLiteral("N"));
 }
 
 void TIncluiContasApagar::depoisDosItens()

@@ -72,6 +72,8 @@ void TitleCreationBase::preencherComuns(QVariantMap& t) const
     t.insert(QStringLiteral("FLG_UTILIZACAO"), texto(Utilizacao));
     t.insert(QStringLiteral("TI_REGISTROPAI"), TituloPai);
     t.insert(QStringLiteral("TI_REGISTROPAISALDO"), TituloPaiSaldo);
+    if (GeradoAutomaticamente)
+        t.insert(QStringLiteral("TI_GERADOAUTO"), QStringLiteral("S"));
     if (Utilizacao == QLatin1String("S"))
         t.insert(QStringLiteral("US_REGISTRO_BAIXA"), users::loggedUser().id());
 }

@@ -55,6 +55,10 @@ public:
     int NotaFiscal = 0;
     QString Antecipacao;
     QString Utilizacao;
+    // TI_GERADOAUTO 'S': a title a run writes for itself (forecasts,
+    // billing), which that run may later replace. Unset, the receivables
+    // leave the column empty and the payables write 'N', as before.
+    bool GeradoAutomaticamente = false;
 
     // Line fields; IncluirItem clears all but Item (and the receivables' IPI).
     int Item = 0;  // IT_REGISTRO of the next line; 0 is taken as 1
