@@ -197,6 +197,27 @@ TEST_F(PortfolioTest, TheUsersCompaniesLimitTheListWhenNoCompanyIsTyped)
     EXPECT_EQ(chaves(PayablesPortfolio::consultaDoUsuario(f)), (QList<int>{101, 102, 105}));
 }
 
+// A user limited to company 0001 who types 0003 sees none of its titles,
+// in the list or the totals; his own company typed lists as before.
+TEST_F(PortfolioTest, ATypedCompanyOutsideTheUsersListsNothing)
+{
+    exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (5, 'ANA')");
+    exec("INSERT INTO USUARIOS_EMP (USU_EMPCOD, US_REGISTRO, CECODEMP) VALUES (1, 5, '0001')");
+    PortfolioFilter f = filtro();
+    f.selecao = S::Documento;
+    f.inicial = f.final = "12";
+    f.empresa = QStringLiteral("0003");
+    EXPECT_EQ(chaves(PayablesPortfolio::consultaDoUsuario(f)), (QList<int>{105}));  // every company
+    users::loggedUser().setId(5);
+    EXPECT_TRUE(chaves(PayablesPortfolio::consultaDoUsuario(f)).isEmpty());
+    const PortfolioTotals t = PayablesPortfolio::calcularTotais(PayablesPortfolio::totaisDoUsuario(f));
+    EXPECT_EQ(t.abertos + t.baixados, 0);
+    EXPECT_EQ(PortfolioTotals::valor(t.valorTotal()), "0,00");
+    f.empresa = QStringLiteral("0001");
+    EXPECT_EQ(chaves(PayablesPortfolio::consultaDoUsuario(f)), (QList<int>{101, 102}));
+    users::loggedUser().setId(0);
+}
+
 TEST_F(PortfolioTest, AdvanceBalanceVariants)
 {
     // 110 is an advance of 0001 whose balance paid 111 in April.
