@@ -135,7 +135,8 @@ TEST_F(PortfolioTest, TheTenSelectionsListTheirTitlesInTheirOrder)
          "Informe o número do Bordero inicial e final."},
         {"open only (null counts as open)", [](PortfolioFilter& f) { f.somenteAberto = true; }, {101, 103, 104}},
         {"one company", [](PortfolioFilter& f) { f.empresa = "0002"; }, {103}},
-        {"company outside the user's list when typed", [](PortfolioFilter& f) { f.empresa = "0003"; }, {105}},
+        // A typed company the user may not see lists nothing.
+        {"company outside the user's list when typed", [](PortfolioFilter& f) { f.empresa = "0003"; }, {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
