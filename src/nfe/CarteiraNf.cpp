@@ -4,6 +4,7 @@
 #include "db/Connection.h"
 #include "db/DataSet.h"
 #include "db/Statement.h"
+#include "users/CompanyScope.h"
 
 #include <QSqlRecord>
 #include <QDateTime>
@@ -127,11 +128,12 @@ CondicoesCarteiraNf condicoesCarteira(const FiltroCarteiraNf& f)
     c.condicoes << QStringLiteral("NF_DTAEMISSAO between :DATAINICIAL and :DATAFINAL");
     c.valores.insert(QStringLiteral("DATAINICIAL"), QDateTime(f.inicial, QTime(0, 0)));
     c.valores.insert(QStringLiteral("DATAFINAL"), QDateTime(f.final, QTime(23, 59, 59, 999)));
+    // The invoices of the user's companies only, the typed one among them.
     const QString empresa = f.empresa.trimmed();
-    if (!empresa.isEmpty()) {
-        c.condicoes << QStringLiteral("CECODEMP = :EMPRESA");
-        c.valores.insert(QStringLiteral("EMPRESA"), CompletarZeros(empresa, 4));
-    }
+    const QString escopo = users::companyScopeCondition(
+        QStringLiteral("CECODEMP"), empresa.isEmpty() ? QString() : CompletarZeros(empresa, 4), c.valores);
+    if (!escopo.isEmpty())
+        c.condicoes << escopo;
     if (f.parceiro == FiltroCarteiraNf::Clientes)
         c.condicoes << QStringLiteral("NF_TIPO_CLI_FOR = 'C'");
     else if (f.parceiro == FiltroCarteiraNf::Fornecedores)

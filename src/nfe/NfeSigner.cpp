@@ -2,7 +2,11 @@
 
 #include "nfe/NfeExceptions.h"
 
+#include <QDate>
+
 #include <libxml/parser.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
 #include <xmlsec/base64.h>
@@ -76,8 +80,33 @@ xmlSecKey* carregarChave(const registries::ChaveCertificado& c)
 
 }  // namespace
 
+namespace {
+// The certificate's own end date decides, not the date its row was given: an
+// expired one is refused before anything is signed, naming that date.
+void conferirValidadeCertificado(const QByteArray& pem)
+{
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(pem.constData(), int(pem.size())), &BIO_free);
+    if (!bio)
+        return;
+    std::unique_ptr<X509, decltype(&X509_free)> x509(PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr),
+                                                     &X509_free);
+    if (!x509)
+        return;  // the key's loading names what is wrong with it
+    const ASN1_TIME* fim = X509_get0_notAfter(x509.get());
+    if (X509_cmp_current_time(fim) >= 0)
+        return;
+    struct tm t {};
+    QString data;
+    if (ASN1_TIME_to_tm(fim, &t) == 1)
+        data = QDate(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday).toString(QStringLiteral("dd/MM/yyyy"));
+    throw NfeError(QString::fromUtf8("Certificado expirado: a validade terminou em %1. Nada foi assinado nem enviado.")
+                       .arg(data));
+}
+}  // namespace
+
 QString NfeSigner::assinar(const QString& xml, const QString& elemento, const registries::ChaveCertificado& c)
 {
+    conferirValidadeCertificado(c.certificadoPem);
     iniciar();
     const QByteArray dados = xml.toUtf8();
     std::unique_ptr<xmlDoc, Liberar> doc(

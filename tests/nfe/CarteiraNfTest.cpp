@@ -5,6 +5,7 @@
 #include "nfe/CarteiraNf.h"
 #include "nfe/forms/TfmConsultaNFE.h"
 #include "support/FormDriving.h"
+#include "support/LoggedUserSession.h"
 #include "support/TestEnvironment.h"
 #include "platform/gui/ModalRunner.h"
 #include "ui/InvoiceFormRequests.h"
@@ -180,6 +181,28 @@ TEST_F(CarteiraTest, FiltersAreBoundAndTheCfopIsPadded)
     f.cfCodigo = 7;
     EXPECT_EQ(listados(f), (QStringList{"E101", "E102"}));
     EXPECT_EQ(razaoParceiro(FiltroCarteiraNf::Fornecedores, 7), "FORNECEDOR SETE");
+}
+
+// A user limited to company 0001 sees its invoices and none of 0002's,
+// whether he types no company, his own or the other one; the totals too.
+TEST_F(CarteiraTest, AScopedUserSeesOnlyHisCompaniesInvoices)
+{
+    exec("insert into EMPRESAS (CECODEMP, EM_RAZAO) values ('0002', 'FILIAL')");
+    exec("insert into NOTASAIDA (NF_REGISTRO, CECODEMP, NF_SERIE, NF_NUMERO, NF_TIPO_CLI_FOR, CFCODIGO, "
+         "NO_REGISTRO, NF_DTAEMISSAO, NF_STATUS, NFE_STATUS, NF_VLRTOTALNF) values (50, '0002', '1', 50, 'C', 1, 1, "
+         "'2024-09-11 10:00:00', '1', 'S', 5000)");
+    FiltroCarteiraNf f = setembro();
+    f.nfe = true;
+    EXPECT_EQ(listados(f), (QStringList{"S1", "S50"}));  // a user of every company
+    exec("insert into USUARIOS (US_REGISTRO, US_NOME) values (7, 'CAIXA')");
+    exec("insert into USUARIOS_EMP (US_REGISTRO, CECODEMP) values (7, '0001')");
+    kv::test::LoggedUserSession sessao(7);
+    EXPECT_EQ(listados(f), QStringList{"S1"});
+    EXPECT_EQ(totaisCarteira(f, condicoesCarteira(f)).nfSaida.toString(2), "101.00");
+    f.empresa = QStringLiteral("1");
+    EXPECT_EQ(listados(f), QStringList{"S1"});
+    f.empresa = QStringLiteral("2");
+    EXPECT_TRUE(listados(f).isEmpty());
 }
 
 TEST_F(CarteiraTest, TotalsFollowTheDirectionsOrBothWhenGrouped)

@@ -5,7 +5,17 @@
 #include "nfe/NfeSigner.h"
 #include "support/NfeAuthorityStandIn.h"
 
+#include "nfe/NfeExceptions.h"
+
+#include <QDate>
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace kv::nfe::test {
 namespace {
@@ -19,6 +29,46 @@ QString assinado(TKvNFe& nfe, NfeDataSets& ds)
 QString comoNFe(const QString& xml)
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + xml;
+}
+
+// A certificate whose own end date has passed (whatever its row says) is
+// refused before signing, naming that date; the key of a valid one signs.
+TEST(NfeXml, AnExpiredCertificateIsRefusedBeforeSigningNamingItsEndDate)
+{
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> chave(EVP_RSA_gen(2048), &EVP_PKEY_free);
+    ASSERT_TRUE(chave);
+    std::unique_ptr<X509, decltype(&X509_free)> cert(X509_new(), &X509_free);
+    X509_set_version(cert.get(), 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), 7);
+    const long dia = 24L * 3600;
+    X509_gmtime_adj(X509_getm_notBefore(cert.get()), -30 * dia);
+    X509_gmtime_adj(X509_getm_notAfter(cert.get()), -2 * dia);
+    X509_NAME_add_entry_by_txt(X509_get_subject_name(cert.get()), "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>("Vencido"), -1, -1, 0);
+    X509_set_issuer_name(cert.get(), X509_get_subject_name(cert.get()));
+    X509_set_pubkey(cert.get(), chave.get());
+    ASSERT_GT(X509_sign(cert.get(), chave.get(), EVP_sha256()), 0);
+    const auto pem = [](auto escrever) {
+        std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new(BIO_s_mem()), &BIO_free);
+        escrever(bio.get());
+        char* dados = nullptr;
+        const long n = BIO_get_mem_data(bio.get(), &dados);
+        return QByteArray(dados, int(n));
+    };
+    registries::ChaveCertificado vencida;
+    vencida.certificadoPem = pem([&](BIO* b) { PEM_write_bio_X509(b, cert.get()); });
+    vencida.chavePem = pem([&](BIO* b) { PEM_write_bio_PrivateKey(b, chave.get(), nullptr, nullptr, 0, nullptr, nullptr); });
+    const QString xml = QStringLiteral("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe Id=\"NFe1\"/></NFe>");
+    QString erro;
+    try {
+        NfeSigner::assinar(xml, QStringLiteral("infNFe"), vencida);
+    } catch (const NfeError& e) {
+        erro = QString::fromUtf8(e.what());
+    }
+    const QString fim = QDate::currentDate().addDays(-2).toString(QStringLiteral("dd/MM/yyyy"));
+    EXPECT_EQ(erro, QStringLiteral("Certificado expirado: a validade terminou em %1. Nada foi assinado nem enviado.").arg(fim));
+    ASSERT_TRUE(kv::test::NfeTestPki::instance().ok()) << qPrintable(kv::test::NfeTestPki::instance().error());
+    EXPECT_TRUE(NfeSigner::assinar(xml, QStringLiteral("infNFe"), chaveDeTeste()).contains(QStringLiteral("Signature")));
 }
 
 TEST(NfeXml, TheSignedDocumentIsValidAndItsSignatureHolds)

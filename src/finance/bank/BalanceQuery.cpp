@@ -6,6 +6,7 @@
 #include "db/DataSet.h"
 #include "finance/bank/BankSql.h"
 #include "finance/bank/MovementRefusal.h"
+#include "users/CompanyScope.h"
 
 #include <QSqlQuery>
 #include <QVariantMap>
@@ -52,11 +53,10 @@ BalanceQuery::Consulta BalanceQuery::consulta(const Filtro& f)
         condicoes << QStringLiteral("BC.BC_CODIGO = :BANCO");
         v.insert(QStringLiteral("BANCO"), f.banco.trimmed().toInt());
     }
-    const QString empresa = empresaNormalizada(f.empresa);
-    if (!empresa.isEmpty()) {
-        condicoes << QStringLiteral("CT.CECODEMP = :EMPRESA");
-        v.insert(QStringLiteral("EMPRESA"), empresa);
-    }
+    // The accounts of the user's companies only, the typed one among them.
+    const QString escopo = users::companyScopeCondition(QStringLiteral("CT.CECODEMP"), empresaNormalizada(f.empresa), v);
+    if (!escopo.isEmpty())
+        condicoes << escopo;
     return {
         QStringLiteral("select CT.CECODEMP, CT.CT_CODIGO, CT.CT_AGENCIA, CT.CT_APELIDO_AGENCIA, CT.CT_CONTA, "
                        "CT.CT_DIG, BC.BC_DESCRICAO, CT.CT_REGISTRO, "

@@ -5,6 +5,7 @@
 #include "db/Statement.h"
 #include "db/StoredProcedure.h"
 #include "db/UnitOfWork.h"
+#include "users/CompanyScope.h"
 #include "users/LoggedUser.h"
 
 namespace kv::finance::bank {
@@ -62,16 +63,7 @@ QSqlQuery consultarSegunda(const QString& sql, const QVariantMap& valores)
 
 QString condicaoEmpresasDoUsuario(const QString& coluna, QVariantMap& valores)
 {
-    const users::LoggedUser::Empresas doUsuario = users::loggedUser().empresas();
-    if (doUsuario.todas)
-        return {};
-    QStringList marcas;
-    for (int i = 0; i < doUsuario.codigos.size(); ++i) {
-        marcas << QStringLiteral(":EMP%1").arg(i);
-        valores.insert(QStringLiteral("EMP%1").arg(i), doUsuario.codigos.at(i));
-    }
-    return marcas.isEmpty() ? QStringLiteral("1 = 0")
-                            : QStringLiteral("%1 in (%2)").arg(coluna, marcas.join(QStringLiteral(", ")));
+    return users::companyScopeCondition(coluna, QString(), valores, QStringLiteral("EMP"));
 }
 
 bool empresaDoUsuario(const QString& empresa)

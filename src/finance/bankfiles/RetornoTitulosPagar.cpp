@@ -94,6 +94,23 @@ TitulosRetorno CarregarTitulosRetorno(const QList<int>& chaves, const QString& e
     return titulos;
 }
 
+namespace {
+// Every line of a return has its layout's width (Bradesco's 500, the CNAB
+// 240 family's 240): a line short of a character reads its fields from the
+// wrong places, so it is refused naming its number and length.
+void conferirLarguraRetorno(const QStringList& linhas, TipoRetorno tipo)
+{
+    const int largura = tipo == TipoRetorno::Bradesco ? 500 : 240;
+    for (int i = 0; i < linhas.size(); ++i)
+        if (linhas[i].size() != largura)
+            throw RemessaErro::aviso(QStringLiteral("Linha %1 do arquivo de retorno: o registro tem %2 caracteres; "
+                                                    "este retorno tem %3 caracteres por linha.")
+                                         .arg(i + 1)
+                                         .arg(linhas[i].size())
+                                         .arg(largura));
+}
+}  // namespace
+
 void RetornoTitulosPagar::abrir(const QString& caminho, const QString& empresa)
 {
     aberto_ = false;
@@ -108,6 +125,7 @@ void RetornoTitulosPagar::abrir(const QString& caminho, const QString& empresa)
     if (linhas_.isEmpty())
         throw RemessaErro::aviso(QStringLiteral("O arquivo informado não contém informações de retorno."));
     const ReconhecimentoRetorno r = ReconhecerRetorno(linhas_.first());
+    conferirLarguraRetorno(linhas_, r.tipo);
     tipo_ = r.tipo;
     tipoProcessamento_ = r.tipoProcessamento;
     if (tipo_ != TipoRetorno::Cnab240) {
@@ -151,6 +169,8 @@ ResultadoRetorno RetornoTitulosPagar::processar(const Baixa& baixa)
     if (linhas.isEmpty())
         return {};
     const QString& primeira = linhas.first();
+    // The file may have changed since it was opened.
+    conferirLarguraRetorno(linhas, ReconhecerRetorno(primeira).tipo);
     if (BancoArquivo(primeira) || BancoBradesco(primeira))
         return baixarDaGrade(baixa);
     return processarCnab240(baixa, linhas);

@@ -264,12 +264,39 @@ void Gravar(const QString& caminho, const QStringList& linhas)
             QStringLiteral("Não foi possível gravar o arquivo %1.").arg(caminho).toStdString());
 }
 
-void GerarRemessaPacote(const TgbCobranca& cobranca, const QString& codigoBanco)
+std::function<void()> antesDoCommitDaRemessa;
+
+QString NomeProvisorio(const QString& caminho)
+{
+    return caminho + QStringLiteral(".parcial");
+}
+
+void PublicarArquivo(const QString& caminho)
+{
+    QFile::remove(caminho);
+    if (!QFile::rename(NomeProvisorio(caminho), caminho))
+        throw std::runtime_error(
+            QStringLiteral("Não foi possível gravar o arquivo %1.").arg(caminho).toStdString());
+}
+
+void DescartarArquivo(const QString& caminho)
+{
+    QFile::remove(NomeProvisorio(caminho));
+}
+
+namespace {
+void gravarRemessa(const TgbCobranca& cobranca, const QString& codigoBanco, const QString& caminho)
 {
     if (cobranca.Titulos.isEmpty())
         throw std::runtime_error("Não há títulos para gerar o arquivo de remessa.");
     const QStringList linhas = BankModules::exigir(codigoBanco).GerarRemessa(cobranca);
-    Gravar(cobranca.NomeArquivo, linhas);
+    Gravar(caminho, linhas);
+}
+}  // namespace
+
+void GerarRemessaPacote(const TgbCobranca& cobranca, const QString& codigoBanco)
+{
+    gravarRemessa(cobranca, codigoBanco, cobranca.NomeArquivo);
 }
 
 void GerarRemessaNumerada(const TgbCobranca& cobranca, const QString& codigoBanco, int contaRegistro, int numero)
@@ -293,13 +320,21 @@ void GerarRemessaNumerada(const TgbCobranca& cobranca, const QString& codigoBanc
                                                 "(ou o banco não tem número de arquivo). Gere a remessa novamente.")
                                      .arg(numero)
                                      .toStdString());
-    GerarRemessaPacote(cobranca, codigoBanco);
+    // The file waits under its provisional name until the numbers are kept.
+    gravarRemessa(cobranca, codigoBanco, NomeProvisorio(cobranca.NomeArquivo));
+    if (!work.isOwner()) {
+        work.commit();  // joins the caller's, who commits, then publishes
+        return;
+    }
     try {
+        if (antesDoCommitDaRemessa)
+            antesDoCommitDaRemessa();
         work.commit();
     } catch (...) {
-        QFile::remove(cobranca.NomeArquivo);
+        DescartarArquivo(cobranca.NomeArquivo);
         throw;
     }
+    PublicarArquivo(cobranca.NomeArquivo);
 }
 
 std::optional<RecusaArquivo> VerificarArquivo(const QString& caminho)

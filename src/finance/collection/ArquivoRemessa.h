@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <optional>
 #include <stdexcept>
+#include <functional>
 
 #include "platform/Decimal.h"
 
@@ -50,7 +51,23 @@ void GerarRemessaPacote(const TgbCobranca& cobranca, const QString& codigoBanco)
 // the file is whole, so two stations never write files of one number; a
 // number another station moved meanwhile, or a file that cannot be written,
 // leaves the number and the folder as they were (throws with the reason).
+//
+// Inside a unit of work opened by the caller the file is left under its
+// provisional name (NomeProvisorio) and the caller, after its own commit,
+// puts it in place with PublicarArquivo, or removes it with
+// DescartarArquivo when the commit fails: a bank must never receive a file
+// whose numbers the database did not keep, whatever stops the program.
 void GerarRemessaNumerada(const TgbCobranca& cobranca, const QString& codigoBanco, int contaRegistro, int numero);
+
+// The name a remittance is written under until its numbers are committed.
+QString NomeProvisorio(const QString& caminho);
+// Renames the provisional file to `caminho` (replacing an older file there).
+// Throws when it cannot.
+void PublicarArquivo(const QString& caminho);
+// Removes the provisional file, if any.
+void DescartarArquivo(const QString& caminho);
+// Called between the file written and the commit (tests stop the run there).
+extern std::function<void()> antesDoCommitDaRemessa;
 
 // The first line of the engine's file that holds "Carteira não suporta
 // remessa": its text as the error and the line's last six characters.

@@ -348,14 +348,21 @@ bool EmissaoBoletos::GerarBoletos()
         if (opcoes.remessa() && TituloDoPacote)
             concluirRemessa();
         if (remessa) {
+            // The file stays under its provisional name until the numbers
+            // it carries are committed: a run stopped or failed before
+            // leaves no file the bank could be sent.
             try {
+                if (ArquivoGerado && ArquivoRemessa::antesDoCommitDaRemessa)
+                    ArquivoRemessa::antesDoCommitDaRemessa();
                 remessa->commit();
             } catch (...) {
                 if (ArquivoGerado)
-                    QFile::remove(Cobranca.NomeArquivo);
+                    ArquivoRemessa::DescartarArquivo(Cobranca.NomeArquivo);
                 ArquivoGerado = false;
                 throw;
             }
+            if (ArquivoGerado)
+                ArquivoRemessa::PublicarArquivo(Cobranca.NomeArquivo);
         }
         if (ArquivoGerado) {
             if (ListaRemessa)
@@ -364,6 +371,9 @@ bool EmissaoBoletos::GerarBoletos()
         }
         return true;
     } catch (const std::exception& e) {
+        // Whatever failed after the file was written takes it with the run.
+        if (opcoes.remessa() && !Cobranca.NomeArquivo.isEmpty())
+            ArquivoRemessa::DescartarArquivo(Cobranca.NomeArquivo);
         MessageService::error(
             caption(), QStringLiteral("Não foi possível realizar o processo de boletos! Um erro ocorreu!\n"
                                       "Descrição do erro:\n") +

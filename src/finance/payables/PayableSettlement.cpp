@@ -2,6 +2,8 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/MonthClosingChecks.h"
+#include "db/Connection.h"
+#include "db/LockedFetch.h"
 #include "db/BrazilianNumber.h"
 #include "db/StoredProcedure.h"
 #include "finance/receivables/FinancialRoutines.h"
@@ -163,7 +165,11 @@ PayableSettlement::verificar(const Pedido& p,
     if (p.desconto.sign() > 0 && !temDespesaDesconto())
         return recusa(QString::fromUtf8("Despesa de desconto não cadastrada no Configurador do Sistema !"),
                       "NuDesconto", atencao);
-    // 6. Negative values.
+    // 6. Negative values: a negative amount received would book a discount
+    // above the title and a negative bank movement.
+    if (const QString negativo = receivables::ReceivableSettlement::baixadoNegativo(p.valorBaixado);
+        !negativo.isEmpty())
+        return recusa(negativo, "NuValorBaixado", atencao);
     if (p.desconto.sign() < 0)
         return recusa(QString::fromUtf8("Campo VALOR DESCONTO não pode ser negativo!"), "NuDesconto",
                       atencao);
@@ -228,10 +234,9 @@ void PayableSettlement::baixar(Pedido p, int replica)
     naTransacao([&p, replica] {
         // Locked until the unit ends: a second settlement of the title waits
         // here and then finds it settled.
-        QSqlQuery trava = executarTitulos(
-            QStringLiteral("select TI_BAIXADO from FORTITULOS where TI_REGISTRO = :R with lock"),
-            {{QStringLiteral("R"), p.registro}});
-        if (!trava.next())
+        const QString sqlTrava = QStringLiteral("select TI_BAIXADO from FORTITULOS where TI_REGISTRO = :R with lock");
+        QSqlQuery trava = executarTitulos(sqlTrava, {{QStringLiteral("R"), p.registro}});
+        if (!db::nextLockedRow(db::connection(), trava, sqlTrava))
             throw SettlementRefused(titulo(p.registro) + QString::fromUtf8(" não encontrado."));
         if (trava.value(0).toString().trimmed() == QLatin1String("S"))
             throw SettlementRefused(titulo(p.registro) + QString::fromUtf8(" já está baixado."));

@@ -174,6 +174,9 @@ Condicoes montar(const PortfolioFilter& f, const QStringList& empresas, bool tod
     const QString empresa = f.empresa.trimmed();
     if (!empresa.isEmpty()) {
         c.onde << QStringLiteral("v.CECODEMP = cast(:EMPRESA as varchar(80))");
+        // A typed company outside the user's lists nothing.
+        if (!todas && !empresas.contains(empresa))
+            c.onde << QStringLiteral("1 = 0");
     } else if (!todas) {
         QStringList nomes;
         for (int i = 0; i < empresas.size(); ++i) {

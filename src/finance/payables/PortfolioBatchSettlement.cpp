@@ -1,6 +1,8 @@
 #include "finance/payables/PortfolioBatchSettlement.h"
 
 #include "common/MonthClosingChecks.h"
+#include "db/Connection.h"
+#include "db/LockedFetch.h"
 #include "db/StoredProcedure.h"
 #include "finance/bank/TitleCompanyAccess.h"
 #include "finance/payables/PayableSettlement.h"
@@ -86,11 +88,11 @@ PortfolioBatchSettlement::Resultado PortfolioBatchSettlement::baixar(const Pedid
     const int conta = chaveDaConta(p.conta);
     receivables::naTransacao([&] {
         for (int titulo : p.titulos) {
-            QSqlQuery q = executarTitulos(
+            const QString sqlTrava =
                 QStringLiteral("select CECODEMP, FO_ORIGEM, TI_BAIXADO, TI_VLRBAIXADO, TI_DTABAIXA, TI_VLRTITULO, "
-                               "TP_REGISTRO from FORTITULOS where TI_REGISTRO = :R with lock"),
-                {{QStringLiteral("R"), titulo}});
-            if (!q.next()) {
+                               "TP_REGISTRO from FORTITULOS where TI_REGISTRO = :R with lock");
+            QSqlQuery q = executarTitulos(sqlTrava, {{QStringLiteral("R"), titulo}});
+            if (!db::nextLockedRow(db::connection(), q, sqlTrava)) {
                 r.avisos << QString::fromUtf8("Título %1 não encontrado.").arg(titulo);
                 continue;
             }

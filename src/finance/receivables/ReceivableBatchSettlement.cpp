@@ -1,6 +1,8 @@
 #include "finance/receivables/ReceivableBatchSettlement.h"
 
 #include "common/MonthClosingChecks.h"
+#include "db/Connection.h"
+#include "db/LockedFetch.h"
 #include "db/StoredProcedure.h"
 #include "finance/receivables/FinancialRoutines.h"
 #include "finance/receivables/ReceivablesPortfolio.h"
@@ -51,10 +53,10 @@ QStringList baixar(const BatchSettlementRequest& p, int usuario)
                 continue;
             // Read again under a lock: a settlement of another user either
             // finished before (and is seen) or waits for this batch.
-            QSqlQuery t = executarTitulos(QStringLiteral("select CECODEMP, TI_BAIXADO, TI_VLRTITULO from CLITITULOS "
-                                                         "where TI_REGISTRO = :R with lock"),
-                                          {{QStringLiteral("R"), l.registro}});
-            if (!t.next())
+            const QString sqlTrava = QStringLiteral("select CECODEMP, TI_BAIXADO, TI_VLRTITULO from CLITITULOS "
+                                                    "where TI_REGISTRO = :R with lock");
+            QSqlQuery t = executarTitulos(sqlTrava, {{QStringLiteral("R"), l.registro}});
+            if (!db::nextLockedRow(db::connection(), t, sqlTrava))
                 continue;
             const QString empresa = t.value(0).toString();
             if (t.value(1).toString().trimmed() == QLatin1String("S")) {

@@ -3,6 +3,9 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/Formatting.h"
 #include "common/MonthClosingChecks.h"
+#include "db/Connection.h"
+#include "db/LockedFetch.h"
+#include "db/BrazilianNumber.h"
 #include "db/StoredProcedure.h"
 #include "finance/receivables/FinancialRoutines.h"
 #include "finance/receivables/TitleRounding.h"
@@ -189,6 +192,8 @@ std::optional<ReceivableSettlement::Recusa> ReceivableSettlement::verificar(cons
     };
     if (p.contaRegistro == 0)
         return recusa(QString::fromUtf8("Conta não Preenchida."), "MaConta");
+    if (const QString negativo = baixadoNegativo(p.valorBaixado); !negativo.isEmpty())
+        return recusa(negativo, "NuValorBaixado", atencao, false);
     if (p.juros.sign() > 0 && !temReceitaJuros())
         return recusa(QString::fromUtf8("Receita de juros não cadastrada no Configurador do Sistema !"), "NuJuros",
                       atencao, false);
@@ -228,6 +233,21 @@ std::optional<ReceivableSettlement::Recusa> ReceivableSettlement::verificar(cons
     return std::nullopt;
 }
 
+QString ReceivableSettlement::valorIlegivel(const QString& campo, const QString& digitado)
+{
+    const QString texto = digitado.trimmed();
+    if (texto.isEmpty() || db::BrazilianNumber::parse(texto))
+        return {};
+    return QStringLiteral("Campo ") + campo + QStringLiteral(": ") + db::BrazilianNumber::invalidMessage(texto);
+}
+
+QString ReceivableSettlement::baixadoNegativo(const Decimal& valorBaixado)
+{
+    if (valorBaixado.sign() >= 0)
+        return {};
+    return QString::fromUtf8("Campo VALOR BAIXADO não pode ser negativo!");
+}
+
 QString ReceivableSettlement::jaBaixado(int registro)
 {
     const QString baixado = primeiroValor(QStringLiteral("select TI_BAIXADO from CLITITULOS where TI_REGISTRO = :R"),
@@ -244,10 +264,10 @@ void ReceivableSettlement::baixar(Pedido p)
     naTransacao([&p] {
         // Locked until the unit ends: a second settlement of the title waits
         // here and then finds it settled.
-        QSqlQuery trava = executarTitulos(
-            QStringLiteral("select TI_BAIXADO, TI_VLRTITULO from CLITITULOS where TI_REGISTRO = :R with lock"),
-            {{QStringLiteral("R"), p.registro}});
-        if (!trava.next())
+        const QString sqlTrava =
+            QStringLiteral("select TI_BAIXADO, TI_VLRTITULO from CLITITULOS where TI_REGISTRO = :R with lock");
+        QSqlQuery trava = executarTitulos(sqlTrava, {{QStringLiteral("R"), p.registro}});
+        if (!db::nextLockedRow(db::connection(), trava, sqlTrava))
             throw SettlementRefused(QString::fromUtf8("Título ") + QString::number(p.registro) +
                                     QString::fromUtf8(" não encontrado."));
         if (trava.value(0).toString().trimmed() == QLatin1String("S"))

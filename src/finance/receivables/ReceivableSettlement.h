@@ -101,6 +101,15 @@ public:
     };
     static std::optional<Recusa> verificar(const Pedido& pedido);
 
+    // The refusal of an amount edit whose text is no number ("Campo VALOR
+    // BAIXADO: 'abc' não é um valor numérico válido."), empty when it reads
+    // (a blank edit reads as 0). Shared by the payables settlement.
+    static QString valorIlegivel(const QString& campo, const QString& digitado);
+    // "Campo VALOR BAIXADO não pode ser negativo!" for a negative amount
+    // received (it would book a discount above the title and a negative
+    // bank movement), empty otherwise.
+    static QString baixadoNegativo(const Decimal& valorBaixado);
+
     // "Título N já está baixado." when the title is settled, read now.
     static QString jaBaixado(int registro);
 

@@ -2,6 +2,7 @@
 #include "finance/bank/TFrmConsultaSaldoPrint.h"
 #include "finance/bank/forms/TFrmConsultaSaldo.h"
 #include "support/FormDriving.h"
+#include "support/LoggedUserSession.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 
 #include "common/SpreadsheetExport.h"
@@ -57,6 +58,32 @@ TEST_F(BalancePrintTest, TheReportListsTheAccountsAndTheirTotal)
     const ui::ReportDocument vazio = P::QuickRep({}, cabecalho());
     EXPECT_EQ(vazio.pageCount(), 1);
     EXPECT_TRUE(textos(vazio).filter(QRegularExpression("^Total ")).first().endsWith("0,00"));
+}
+
+// A user limited to company 0001 sees his account's balance and not
+// 0002's, typed or not; the total is his account's alone.
+TEST_F(BalancePrintTest, AScopedUserSeesOnlyHisCompaniesAccounts)
+{
+    lanca(7, "D", "100", {2026, 1, 10}, {2026, 1, 10});
+    lanca(8, "D", "900", {2026, 1, 10}, {2026, 1, 10});
+    BalanceQuery::Filtro f;
+    f.data = {2026, 1, 31};
+    auto contas = [&] {
+        QStringList c;
+        for (const auto& l : BalanceQuery::consultar(f).linhas)
+            c << l.empresa + ':' + l.codigo;
+        return c;
+    };
+    EXPECT_EQ(contas(), (QStringList{"0001:70", "0002:80"}));
+    exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (77, 'CAIXA')");
+    exec("INSERT INTO USUARIOS_EMP (US_REGISTRO, CECODEMP) VALUES (77, '0001')");
+    kv::test::LoggedUserSession sessao(77);
+    EXPECT_EQ(contas(), QStringList{"0001:70"});
+    EXPECT_EQ(BalanceQuery::consultar(f).total.toString(2), "100.00");
+    f.empresa = QStringLiteral("2");
+    EXPECT_TRUE(contas().isEmpty());
+    f.empresa = QStringLiteral("1");
+    EXPECT_EQ(contas(), QStringList{"0001:70"});
 }
 
 // "&Imprimir" previews the list shown; without a list it does nothing.

@@ -301,6 +301,40 @@ TEST_F(RetornoTitulosPagarTest, ALineThatCannotBeReadStopsTheRunBeforeAnythingIs
     EXPECT_TRUE(r.grade().isEmpty());
 }
 
+// A line one character short in the middle (the fields after it move) is
+// refused naming its number and length, in each kind of return, with the
+// titles left as they were.
+TEST_F(RetornoTitulosPagarTest, ALineOfTheWrongLengthIsRefusedNamingItsNumberAndLength)
+{
+    tituloPagar(31, "100.00");
+    tituloPagar(21, "100.00");
+    const auto curta = [](QString l) { return l.remove(100, 1); };
+    struct Caso {
+        QString nome;
+        QStringList linhas;
+        QString erro;
+    };
+    const QList<Caso> casos{
+        {"RET3410000010.RET", {cabecalho341(), curta(j341(1, 31, "18122026", "000000000010000", "00"))},
+         "Linha 2 do arquivo de retorno: o registro tem 239 caracteres; este retorno tem 240 caracteres por linha."},
+        {"PG161210.RET", {cabecalho237('3'), detalhe237(21, "BW"), curta(detalhe237(21, "BW"))},
+         "Linha 3 do arquivo de retorno: o registro tem 499 caracteres; este retorno tem 500 caracteres por linha."},
+        {"RET0330000010.TXT", {cabecalho033(), curta(jCnab(31, "00"))},
+         "Linha 2 do arquivo de retorno: o registro tem 239 caracteres; este retorno tem 240 caracteres por linha."},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(coluna(31, "TI_BAIXADO") + coluna(21, "TI_BAIXADO"), "NN");
+        RetornoTitulosPagar r;
+        EXPECT_EQ(erroDe([&] {
+                      r.abrir(arquivo(c.nome, c.linhas), "0001");
+                      r.processar(baixa());
+                  }),
+                  c.erro)
+            << c.nome.toStdString();
+        EXPECT_EQ(coluna(31, "TI_BAIXADO") + coluna(21, "TI_BAIXADO"), "NN") << c.nome.toStdString();
+    }
+}
+
 TEST_F(RetornoTitulosPagarTest, ATitleTheProcedureRefusesIsReportedAndTheOthersAreKept)
 {
     tituloPagar(11, "100.00");

@@ -3,6 +3,7 @@
 #include "common/Formatting.h"
 #include "db/Connection.h"
 #include "db/DataSet.h"
+#include "finance/collection/ArquivoRemessa.h"
 #include "finance/collection/BankModule.h"
 #include "finance/collection/CnabRegistro.h"
 #include "finance/collection/LayoutCnab240.h"
@@ -114,6 +115,46 @@ TEST_F(BoletoIssueTest, Banks033353And356InARemittanceWriteBank033sFile)
             EXPECT_EQ(q.texto("sacadoNome"), "CLIENTE PAGADOR SA") << banco;
         }
     }
+}
+
+// The remittance waits under a provisional name until its numbers are
+// committed: stopped just before the commit, no file of the final name is
+// there; a commit that fails takes the provisional file with it and keeps
+// nothing; a commit that goes through puts the file in place.
+TEST_F(BoletoIssueTest, TheRemittanceFileAppearsOnlyAfterItsNumbersAreCommitted)
+{
+    BankModules::restaurar();
+    conta(1, 33, "101", "1234567");
+    titulo(10, 1, "123", QDate(2025, 3, 10), "150.00");
+    emissao.opcoes.Carteira = "101";
+    const QString arquivo = home() + "/remessa.rem";
+    const auto linhas = [this] {
+        return scalar("SELECT (SELECT BC_NUMEROARQUIVO FROM BANCOS WHERE BC_CODIGO = 33) || '/' || "
+                      "coalesce((SELECT TI_AVISO FROM CLITITULOS WHERE TI_REGISTRO = 10), '') FROM RDB$DATABASE")
+            .toString();
+    };
+    const QString antes = linhas();
+    bool visto = false;
+    ArquivoRemessa::antesDoCommitDaRemessa = [&] {
+        visto = true;
+        EXPECT_FALSE(QFile::exists(arquivo));
+        EXPECT_TRUE(QFile::exists(ArquivoRemessa::NomeProvisorio(arquivo)));
+        throw std::runtime_error("parado antes do commit");
+    };
+    EXPECT_FALSE(gerar(1, 1));
+    ArquivoRemessa::antesDoCommitDaRemessa = {};
+    EXPECT_TRUE(visto);
+    EXPECT_FALSE(QFile::exists(arquivo));
+    EXPECT_FALSE(QFile::exists(ArquivoRemessa::NomeProvisorio(arquivo)));
+    EXPECT_EQ(linhas(), antes);
+    EXPECT_FALSE(textos().contains("Arquivo gerado com sucesso."));
+
+    boxes_->clear();
+    ASSERT_TRUE(gerar(1, 1)) << textos().join("|").toStdString();
+    EXPECT_TRUE(QFile::exists(arquivo));
+    EXPECT_FALSE(QFile::exists(ArquivoRemessa::NomeProvisorio(arquivo)));
+    EXPECT_NE(linhas(), antes);
+    QFile::remove(arquivo);
 }
 
 TEST_F(BoletoIssueTest, Banks356And353OnTheirOwnPage)

@@ -1,6 +1,7 @@
 #include "BoletoReading.h"
 #include "CollectionEmailFixture.h"
 
+#include "common/IniRoutines.h"
 #include "finance/collection/OpcoesBoleto.h"
 #include "finance/collection/forms/TFLogEmail.h"
 #include "finance/collection/forms/TFRMPrintBoleto.h"
@@ -293,6 +294,27 @@ TEST_F(CollectionEmailFormTest, FieldExitsPadAndLookUp)
     EXPECT_EQ(form.grbMulta->title(), QStringLiteral("Valor Mora:"));
     form.rbPercentual->setChecked(true);
     EXPECT_EQ(form.grbMulta->title(), QStringLiteral("Percentual Mora:"));
+}
+
+// A code longer than its field aborts nothing: typed, it is refused naming
+// the field; stored in the INI, it is dropped naming the key.
+TEST_F(CollectionEmailFormTest, ACodeThatDoesNotFitIsRefusedOrIgnored)
+{
+    GravarIni(QStringLiteral("FRMPrintBoleto"), QStringLiteral("edtTipo"), QStringLiteral("12345"),
+              QStringLiteral("KVMARLO.INI"));
+    {
+        TfrmSelBoletoFaturaEmail form;
+        form.show();
+        ASSERT_GE(boxes_->count(), 1);
+        EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Valor de edtTipo em KVMARLO.INI ignorado: não cabe no campo."));
+        EXPECT_TRUE(form.edtTipo->text().isEmpty());
+        boxes_->clear();
+        form.edtTipo->setText(QStringLiteral("12345"));
+        form.edtTipoExit();
+        ASSERT_EQ(boxes_->count(), 1);
+        EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Campo Tipo: o código tem no máximo 4 caracteres."));
+        EXPECT_TRUE(form.edtTipo->text().isEmpty());
+    }
 }
 
 TEST_F(CollectionEmailFormTest, TheLogWindowListsAndPrintsItsRows)

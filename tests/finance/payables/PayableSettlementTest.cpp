@@ -3,12 +3,15 @@
 #include "common/IniRoutines.h"
 #include "db/Connection.h"
 #include "db/DatabaseError.h"
+#include "db/LockWait.h"
 #include "db/Transaction.h"
 #include "finance/payables/PayableRemainderTitles.h"
 #include "finance/payables/PayableReplication.h"
 #include "finance/payables/PayableSettlement.h"
 #include "finance/payables/PayableSettlementCancel.h"
 #include "finance/receivables/ReceivableSettlement.h"
+#include "finance/receivables/TitleStatements.h"
+#include "support/OtherStation.h"
 
 #include <QFile>
 #include <QSettings>
@@ -112,6 +115,32 @@ TEST_F(PayableSettlementTest, SettlingBooksTheTitleAndAMovementOnlyWhenTheTypeMo
 
     // A second settlement is refused by the locked row.
     EXPECT_THROW(PayableSettlement::baixar(c), receivables::SettlementRefused);
+}
+
+// Another station holds the title: the payment waits at most the lock time,
+// then tells the user someone else is changing it, and writes nothing.
+TEST_F(PayableSettlementTest, ATitleAnotherStationHoldsIsRefusedAsBeingChangedAfterTheLockTime)
+{
+    aberto(1, "100");
+    const auto linha = [this] { return baixa(1) + '/' + QString::number(contarBancomov()); };
+    EXPECT_EQ(linha(), "N/0");
+    kv::test::OtherStation outra(databaseFile_);
+    ASSERT_TRUE(outra.hold("update FORTITULOS set TI_CHEQUE = 'OUTRA' where TI_REGISTRO = 1")) << outra.error().toStdString();
+    const int antes = db::lockWaitTimeoutMs();
+    db::setLockWaitTimeout(1000);
+    QString texto;
+    try {
+        PayableSettlement::baixar(pedido(1));
+    } catch (const std::exception& e) {
+        texto = receivables::textoDoErro(e);
+    }
+    db::setLockWaitTimeout(antes);
+    EXPECT_TRUE(texto.contains(QString::fromUtf8("alterado ou está sendo alterado por outro usuário")))
+        << texto.toStdString();
+    EXPECT_EQ(linha(), "N/0");
+    outra.release();
+    PayableSettlement::baixar(pedido(1));
+    EXPECT_EQ(baixa(1), "S");
 }
 
 TEST_F(PayableSettlementTest, ThePaidTitleIsReducedAndItsLinesSpreadWhenTheRestBecameTitles)

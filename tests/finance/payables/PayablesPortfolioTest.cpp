@@ -135,7 +135,8 @@ TEST_F(PortfolioTest, TheTenSelectionsListTheirTitlesInTheirOrder)
          "Informe o número do Bordero inicial e final."},
         {"open only (null counts as open)", [](PortfolioFilter& f) { f.somenteAberto = true; }, {101, 103, 104}},
         {"one company", [](PortfolioFilter& f) { f.empresa = "0002"; }, {103}},
-        {"company outside the user's list when typed", [](PortfolioFilter& f) { f.empresa = "0003"; }, {105}},
+        // A typed company the user may not see lists nothing.
+        {"company outside the user's list when typed", [](PortfolioFilter& f) { f.empresa = "0003"; }, {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -195,6 +196,27 @@ TEST_F(PortfolioTest, TheUsersCompaniesLimitTheListWhenNoCompanyIsTyped)
     // A user without company rows sees every company.
     users::loggedUser().setId(0);
     EXPECT_EQ(chaves(PayablesPortfolio::consultaDoUsuario(f)), (QList<int>{101, 102, 105}));
+}
+
+// A user limited to company 0001 who types 0003 sees none of its titles,
+// in the list or the totals; his own company typed lists as before.
+TEST_F(PortfolioTest, ATypedCompanyOutsideTheUsersListsNothing)
+{
+    exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (5, 'ANA')");
+    exec("INSERT INTO USUARIOS_EMP (USU_EMPCOD, US_REGISTRO, CECODEMP) VALUES (1, 5, '0001')");
+    PortfolioFilter f = filtro();
+    f.selecao = S::Documento;
+    f.inicial = f.final = "12";
+    f.empresa = QStringLiteral("0003");
+    EXPECT_EQ(chaves(PayablesPortfolio::consultaDoUsuario(f)), (QList<int>{105}));  // every company
+    users::loggedUser().setId(5);
+    EXPECT_TRUE(chaves(PayablesPortfolio::consultaDoUsuario(f)).isEmpty());
+    const PortfolioTotals t = PayablesPortfolio::calcularTotais(PayablesPortfolio::totaisDoUsuario(f));
+    EXPECT_EQ(t.abertos + t.baixados, 0);
+    EXPECT_EQ(PortfolioTotals::valor(t.valorTotal()), "0,00");
+    f.empresa = QStringLiteral("0001");
+    EXPECT_EQ(chaves(PayablesPortfolio::consultaDoUsuario(f)), (QList<int>{101, 102}));
+    users::loggedUser().setId(0);
 }
 
 TEST_F(PortfolioTest, AdvanceBalanceVariants)

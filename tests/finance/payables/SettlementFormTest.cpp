@@ -200,6 +200,39 @@ TEST_F(SettlementFormTest, TheAmountPaidSplitsIntoInterestFineAndDiscount)
               QDate(1899, 12, 30));
 }
 
+// An amount that does not read, or a negative one, pays nothing: the title
+// stays open and no bank movement is written.
+TEST_F(SettlementFormTest, AnUnreadableOrNegativeAmountIsRefusedNamingTheField)
+{
+    aberto(1, "90");
+    struct Caso {
+        const char* campo;
+        const char* digitado;
+        const char* texto;
+    };
+    for (const Caso& c :
+         {Caso{"NuValorBaixado", "abc", "Campo VALOR BAIXADO: 'abc' não é um valor numérico válido."},
+          Caso{"NuDesconto", "x", "Campo VALOR DESCONTO: 'x' não é um valor numérico válido."},
+          Caso{"NuValorBaixado", "-50,00", "Campo VALOR BAIXADO não pode ser negativo!"}}) {
+        const QString antes =
+            scalar("select TI_BAIXADO || '/' || coalesce(TI_VLRBAIXADO, 0) from FORTITULOS where TI_REGISTRO = 1")
+                .toString();
+        EXPECT_EQ(antes, "N/0.0000");
+        auto f = baixa(1);
+        boxes_->clear();
+        digitar(el<QLineEdit>(*f, c.campo), QString::fromLatin1(c.digitado));
+        baixar(*f);
+        EXPECT_NE(f->result(), QDialog::Accepted) << c.digitado;
+        EXPECT_TRUE(textos().contains(QString::fromUtf8(c.texto))) << textos().join('|').toStdString();
+        EXPECT_EQ(
+            scalar("select TI_BAIXADO || '/' || coalesce(TI_VLRBAIXADO, 0) from FORTITULOS where TI_REGISTRO = 1")
+                .toString(),
+            antes);
+        EXPECT_EQ(scalar("select count(*) from BANCOMOV").toInt(), 0) << c.digitado;
+        EXPECT_FALSE(db::Transaction::isActiveOn(QString::fromLatin1(db::kMainConnection)));
+    }
+}
+
 TEST_F(SettlementFormTest, AShortfallKeptAsDiscountNeedsTheDiscountExpense)
 {
     aberto(1, "100");

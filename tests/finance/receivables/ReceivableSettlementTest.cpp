@@ -1,8 +1,12 @@
 #include "db/DataSet.h"
+#include "db/LockWait.h"
+#include "db/Transaction.h"
 #include "db/UnitOfWork.h"
 #include "finance/receivables/ReceivableSettlement.h"
 #include "finance/receivables/RemainderTitles.h"
+#include "finance/receivables/TitleStatements.h"
 #include "finance/receivables/TitlesFixture.h"
+#include "support/OtherStation.h"
 
 namespace kv::finance::receivables {
 namespace {
@@ -233,6 +237,39 @@ TEST_F(ReceivableSettlementTest, CancellingOrAFailedSettlementLeavesEverythingAs
     EXPECT_EQ(contar("select count(*) from CLITITULOS"), 1);
     EXPECT_EQ(valor("select TI_VLRTITULO from CLITITULOS where TI_REGISTRO = 1"), dec("100"));
     EXPECT_EQ(linhas(1), "100.00");
+}
+
+// Another station holds the title: the settlement waits at most the lock
+// time, then tells the user someone else is changing it, and writes nothing;
+// once the other lets go it settles.
+TEST_F(ReceivableSettlementTest, ATitleAnotherStationHoldsIsRefusedAsBeingChangedAfterTheLockTime)
+{
+    titulo(1, "100");
+    const auto linha = [this] {
+        return scalar("select coalesce(TI_BAIXADO, 'N') || '/' || coalesce(TI_VLRBAIXADO, 0) || '/' || "
+                      "(select count(*) from BANCOMOV) "
+                      "from CLITITULOS where TI_REGISTRO = 1")
+            .toString();
+    };
+    EXPECT_EQ(linha(), "N/0.0000/0");
+    kv::test::OtherStation outra(databaseFile_);
+    ASSERT_TRUE(outra.hold("update CLITITULOS set TI_AVISO = 'OUTRA' where TI_REGISTRO = 1")) << outra.error().toStdString();
+    const int antes = db::lockWaitTimeoutMs();
+    db::setLockWaitTimeout(1000);
+    QString texto;
+    try {
+        ReceivableSettlement::baixar(pedido(1, "100", "100"));
+    } catch (const std::exception& e) {
+        texto = textoDoErro(e);
+    }
+    db::setLockWaitTimeout(antes);
+    EXPECT_TRUE(texto.contains(QString::fromUtf8("alterado ou está sendo alterado por outro usuário")))
+        << texto.toStdString();
+    EXPECT_FALSE(db::Transaction::isActiveOn(QString::fromLatin1(db::kMainConnection)));
+    EXPECT_EQ(linha(), "N/0.0000/0");
+    outra.release();
+    ReceivableSettlement::baixar(pedido(1, "100", "100"));
+    EXPECT_EQ(linha().left(10), "S/100.0000");
 }
 
 TEST_F(ReceivableSettlementTest, ADeletedRemainderTitleTakesItsLines)

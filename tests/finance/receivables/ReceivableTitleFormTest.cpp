@@ -14,6 +14,8 @@
 #include "users/forms/TFrmUsuFiles.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QLabel>
 #include <QApplication>
@@ -382,6 +384,84 @@ TEST_F(ReceivableTitleFormTest, SaveChecks)
     form->DBEdTI_DTAVENCIMENTO->setText(QStringLiteral("10/04/2026"));
     form->BitBtnGravarClick();
     EXPECT_EQ(ultima(), QStringLiteral("É necessário especificar pelo menos 1 item."));
+}
+
+// A title owes something: lines adding up to 0,00 or less are refused and
+// nothing is written.
+TEST_F(ReceivableTitleFormTest, ATitleOfNothingOrLessIsRefused)
+{
+    for (const char* valor : {"0", "-100"}) {
+        EXPECT_EQ(contar("select count(*) from CLITITULOS"), 0);
+        novo(valor);
+        form->BitBtnGravarClick();
+        EXPECT_EQ(ultima(), QString::fromUtf8("O valor do título deve ser maior que zero.")) << valor;
+        EXPECT_EQ(contar("select count(*) from CLITITULOS"), 0) << valor;
+        EXPECT_EQ(contar("select count(*) from CLITITITENS"), 0) << valor;
+        EXPECT_TRUE(form->entrada->inserindo());
+        form->BtnCancelarClick();
+    }
+    novo("0,01");
+    form->BitBtnGravarClick();
+    EXPECT_EQ(contar("select count(*) from CLITITULOS where TI_VLRTITULO = 0.01"), 1) << ultima().toStdString();
+}
+
+// A due or emission date that does not exist is refused with the date's
+// message, not saved as another day.
+TEST_F(ReceivableTitleFormTest, ADateThatDoesNotExistIsRefused)
+{
+    struct Caso {
+        const char* vencimento;
+        const char* emissao;
+        const char* texto;
+    };
+    for (const Caso& c : {Caso{"29/02/2027", nullptr, "Data de Vencimento Inválida."},
+                          Caso{"31/02/2026", nullptr, "Data de Vencimento Inválida."},
+                          Caso{"10/04/2026", "30/02/2026", "Data de Emissão Inválida."}}) {
+        EXPECT_EQ(contar("select count(*) from CLITITULOS"), 0);
+        novo("100", QString::fromLatin1(c.vencimento));
+        if (c.emissao)
+            form->DBEdTI_DTAEMISSAO->setText(QString::fromLatin1(c.emissao));
+        form->BitBtnGravarClick();
+        EXPECT_EQ(ultima(), QString::fromUtf8(c.texto)) << c.vencimento;
+        EXPECT_EQ(contar("select count(*) from CLITITULOS"), 0) << c.vencimento;
+        EXPECT_EQ(form->DBEdTI_DTAVENCIMENTO->text(), QString::fromLatin1(c.vencimento));
+        EXPECT_TRUE(form->entrada->inserindo());
+        form->BtnCancelarClick();
+    }
+    // A blank due date still takes the type's.
+    novo("100", QString());
+    form->BitBtnGravarClick();
+    EXPECT_EQ(scalar("select TI_DTAVENCIMENTO from CLITITULOS").toDate(), QDate::currentDate())
+        << ultima().toStdString();
+}
+
+// A user who may only find titles inserts, edits and deletes nothing, by
+// the tool buttons, the hidden Button1 or the Insert key.
+TEST_F(ReceivableTitleFormTest, OnlyFindingRightsInsertEditAndDeleteNothing)
+{
+    titulo(1, "100");
+    users::Rights localizar;
+    localizar.Localizar = true;
+    form->setDireitos(localizar);
+    form->LocalizarRegistro(1);
+    const QString antes = scalar("select count(*) || '/' || list(TI_REGISTRO || ':' || TI_VLRTITULO) from CLITITULOS")
+                              .toString();
+    EXPECT_EQ(antes, "1/1:100.0000");
+    for (const char* nome : {"TBtnIncluir", "TBtnEditar", "TBtnExcluir", "Button1"})
+        EXPECT_FALSE(kv::test::control<QWidget>(*form, nome)->isEnabled()) << nome;
+    EXPECT_TRUE(form->TBtnLocalizar->isEnabled());
+    respostas->reply(MessageButton::Yes);
+    form->TBtnIncluirClick();
+    EXPECT_FALSE(form->entrada->editando());
+    QKeyEvent insert(QEvent::KeyPress, Qt::Key_Insert, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &insert);
+    EXPECT_FALSE(form->entrada->editando());
+    form->TBtnEditarClick();
+    EXPECT_FALSE(form->entrada->editando());
+    form->TBtnExcluirClick();
+    EXPECT_EQ(respostas->count(), 0);
+    EXPECT_EQ(scalar("select count(*) || '/' || list(TI_REGISTRO || ':' || TI_VLRTITULO) from CLITITULOS").toString(),
+              antes);
 }
 
 TEST_F(ReceivableTitleFormTest, AFailedSaveShowsItsMessageAndKeepsTheTitleTyped)

@@ -131,6 +131,40 @@ TEST_F(SettlementFormsTest, TheAmountDecidesInterestFineAndDiscount)
     EXPECT_FALSE(db::Transaction::isActiveOn(QString::fromLatin1(db::kMainConnection)));
 }
 
+// An amount that does not read, or a negative one, settles nothing: the
+// title stays open and no bank movement is written.
+TEST_F(SettlementFormsTest, AnUnreadableOrNegativeAmountIsRefusedNamingTheField)
+{
+    titulo(1, "100");
+    struct Caso {
+        const char* campo;
+        const char* digitado;
+        const char* texto;
+    };
+    for (const Caso& c :
+         {Caso{"NuValorBaixado", "abc", "Campo VALOR BAIXADO: 'abc' não é um valor numérico válido."},
+          Caso{"NuJuros", "1x", "Campo VALOR JUROS: '1x' não é um valor numérico válido."},
+          Caso{"NuValorBaixado", "-50,00", "Campo VALOR BAIXADO não pode ser negativo!"}}) {
+        const QString antes = scalar("select coalesce(TI_BAIXADO, 'N') || '/' || coalesce(TI_VLRBAIXADO, 0) || '/' || coalesce(TI_VLRDESCONTO, 0) "
+                                     "from CLITITULOS where TI_REGISTRO = 1")
+                                  .toString();
+        EXPECT_EQ(antes, "N/0.0000/0.0000");
+        auto f = baixa(1);
+        boxes_->clear();
+        digitar(el<QLineEdit>(*f, c.campo), QString::fromLatin1(c.digitado));
+        el<QPushButton>(*f, "BtnBaixar")->click();
+        EXPECT_NE(f->result(), QDialog::Accepted) << c.digitado;
+        EXPECT_TRUE(textos().contains(QString::fromUtf8(c.texto))) << textos().join('|').toStdString();
+        EXPECT_EQ(scalar("select coalesce(TI_BAIXADO, 'N') || '/' || coalesce(TI_VLRBAIXADO, 0) || '/' || coalesce(TI_VLRDESCONTO, 0) "
+                         "from CLITITULOS where TI_REGISTRO = 1")
+                      .toString(),
+                  antes)
+            << c.digitado;
+        EXPECT_EQ(contar("select count(*) from BANCOMOV"), 0) << c.digitado;
+        EXPECT_FALSE(db::Transaction::isActiveOn(QString::fromLatin1(db::kMainConnection)));
+    }
+}
+
 TEST_F(SettlementFormsTest, AShortfallTurnedIntoTwoTitlesIsSettledInOneGo)
 {
     titulo(1, "100");

@@ -13,10 +13,37 @@
 
 namespace kv::finance_collection::campos {
 
+QString codigoLongo(const QString& rotulo, const QString& digitado, int largura)
+{
+    if (digitado.trimmed().size() <= largura)
+        return {};
+    return QStringLiteral("Campo %1: o código tem no máximo %2 caracteres.").arg(rotulo).arg(largura);
+}
+
+namespace {
+// A code longer than its column is refused naming the field and cleared:
+// the look-up would only fail on the server.
+bool recusarLongo(QLineEdit* edit, const QString& rotulo, int largura, const QString& caption)
+{
+    const QString texto = codigoLongo(rotulo, edit->text(), largura);
+    if (texto.isEmpty())
+        return false;
+    MessageService::warning(caption, texto);
+    edit->setProperty("tag", 0);
+    edit->clear();
+    edit->setFocus();
+    return true;
+}
+}  // namespace
+
 void SairCliente(QLineEdit* edit, QLabel* nome, const QString& caption)
 {
     if (edit->text().trimmed().isEmpty())
         return;
+    if (recusarLongo(edit, QStringLiteral("Cliente"), 5, caption)) {
+        nome->clear();
+        return;
+    }
     edit->setText(CompletarZeros(edit->text().trimmed(), 5));
     const std::optional<ClienteBoleto> c = ClientePorReduzido(edit->text());
     if (!c) {
@@ -50,7 +77,7 @@ void SairTipo(QLineEdit* edit, QLabel* descricao, const QString& empresa, const 
 {
     edit->setProperty("tag", 0);
     descricao->clear();
-    if (edit->text().trimmed().isEmpty())
+    if (edit->text().trimmed().isEmpty() || recusarLongo(edit, QStringLiteral("Tipo"), 4, caption))
         return;
     edit->setText(CompletarZeros(edit->text().trimmed(), 4));
     const std::optional<TipoBoleto> t = TipoPorCodigo(empresa, edit->text());

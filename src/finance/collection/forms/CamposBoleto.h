@@ -29,6 +29,9 @@ void SairCliente(QLineEdit* edit, QLabel* nome, const QString& caption);
 // The client search: the chosen client as if typed.
 void PesquisarCliente(QLineEdit* edit, QLabel* nome, const QString& caption);
 // The type code typed, zero-filled to 4, of the company; "Tipo inválido." empties the field.
+// "Campo Tipo: o código tem no máximo 4 caracteres." for a code longer
+// than its column, empty when it fits.
+QString codigoLongo(const QString& rotulo, const QString& digitado, int largura);
 void SairTipo(QLineEdit* edit, QLabel* descricao, const QString& empresa, const QString& caption);
 void PesquisarTipo(QLineEdit* edit, QLabel* descricao, const QString& empresa);
 // The account of the typed code shown beside it, its key in the tag and its

@@ -10,6 +10,7 @@
 #include "finance/collection/EmissaoBoletos.h"
 #include "finance/collection/EnvioCobrancaEmail.h"
 #include "finance/collection/RelBoletoFaturaEmail.h"
+#include "finance/collection/OpcoesBoleto.h"
 #include "finance/collection/forms/CamposBoleto.h"
 #include "finance/collection/forms/TFLogEmail.h"
 #include "platform/MessageService.h"
@@ -40,6 +41,7 @@
 #include <QTextBlock>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace kv::finance_collection {
 
@@ -664,7 +666,16 @@ void TfrmSelBoletoFaturaEmail::CarregarConfiguracao()
         e->setProperty("tag", 0);
     cbInstrucao1->clear();
     cbInstrucao2->clear();
-    const OpcoesCobrancaEmail o = OpcoesCobrancaEmail::Carregar();
+    OpcoesCobrancaEmail o = OpcoesCobrancaEmail::Carregar();
+    // A stored code that does not fit its field is dropped with a word
+    // naming its key, never looked up.
+    for (auto [chave, valor, largura] : {std::tuple{"edtCliente", &o.cliente, 5}, std::tuple{"edtTipo", &o.tipo, 4}}) {
+        if (campos::codigoLongo(QString(), *valor, largura).isEmpty())
+            continue;
+        MessageService::warning(caption(), QStringLiteral("Valor de %1 em %2 ignorado: não cabe no campo.")
+                                               .arg(QString::fromLatin1(chave), OpcoesBoletoIni::kArquivo));
+        valor->clear();
+    }
     edtAssunto->setText(o.assunto);
     edtMensagem->setPlainText(o.mensagem);
     // A radio pair always has one checked: nothing stored yet keeps the form's own (due dates).

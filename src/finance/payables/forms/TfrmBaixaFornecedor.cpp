@@ -330,6 +330,9 @@ void TfrmBaixaFornecedor::MaContaExit()
 
 void TfrmBaixaFornecedor::NuValorBaixadoExit()
 {
+    // Nothing follows from an amount that does not read; "&Baixar" refuses it.
+    if (!ReceivableSettlement::valorIlegivel(QString(), ui_->NuValorBaixado->text()).isEmpty())
+        return;
     const auto v = ReceivableSettlement::aoSairDoValorBaixado(valorDoTitulo_, valorDe("NuValorBaixado"));
     mostrarValor("NuMulta", Decimal());
     mostrarValor("NuJuros", v.juros);
@@ -376,6 +379,17 @@ std::optional<PayableSettlement::Pedido> TfrmBaixaFornecedor::conferir()
 {
     if (!AbertoPorTitulo)
         return std::nullopt;
+    // An amount that does not read is refused, never taken as 0.
+    for (const auto& [campo, rotulo] : {std::pair{"NuValorBaixado", "VALOR BAIXADO"}, {"NuJuros", "VALOR JUROS"},
+                                       {"NuMulta", "VALOR MULTA"}, {"NuDesconto", "VALOR DESCONTO"}}) {
+        const QString ilegivel = ReceivableSettlement::valorIlegivel(
+            QString::fromLatin1(rotulo), findChild<QLineEdit*>(QString::fromLatin1(campo))->text());
+        if (!ilegivel.isEmpty()) {
+            MessageService::error(modulo(), ilegivel);
+            focar(QString::fromLatin1(campo));
+            return std::nullopt;
+        }
+    }
     PayableSettlement::Pedido p;
     p.registro = TituloRegistro;
     p.empresa = Empresa;

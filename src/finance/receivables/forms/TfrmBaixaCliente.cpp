@@ -18,6 +18,7 @@
 #include <QLineEdit>
 
 #include <exception>
+#include <utility>
 
 namespace kv::finance::receivables {
 
@@ -270,6 +271,9 @@ void TfrmBaixaCliente::MaBaixaExit()
 
 void TfrmBaixaCliente::NuValorBaixadoExit()
 {
+    // Nothing follows from an amount that does not read; "&Baixar" refuses it.
+    if (!ReceivableSettlement::valorIlegivel(QString(), ui_->NuValorBaixado->text()).isEmpty())
+        return;
     const auto v = ReceivableSettlement::aoSairDoValorBaixado(valorDoTitulo_, valorDe("NuValorBaixado"));
     mostrarValor("NuMulta", Decimal());
     mostrarValor("NuJuros", v.juros);
@@ -318,6 +322,17 @@ void TfrmBaixaCliente::BtnBaixarClick()
         if (!jaBaixado.isEmpty()) {
             MessageService::error(modulo, jaBaixado);
             return;
+        }
+        // An amount that does not read is refused, never taken as 0.
+        for (const auto& [campo, rotulo] : {std::pair{"NuValorBaixado", "VALOR BAIXADO"}, {"NuJuros", "VALOR JUROS"},
+                                           {"NuMulta", "VALOR MULTA"}, {"NuDesconto", "VALOR DESCONTO"}}) {
+            const QString ilegivel = ReceivableSettlement::valorIlegivel(
+                QString::fromLatin1(rotulo), findChild<QLineEdit*>(QString::fromLatin1(campo))->text());
+            if (!ilegivel.isEmpty()) {
+                MessageService::error(modulo, ilegivel);
+                focar(QString::fromLatin1(campo));
+                return;
+            }
         }
         ReceivableSettlement::Pedido p;
         p.registro = Registro;

@@ -44,11 +44,22 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include <algorithm>
 #include <functional>
 
 namespace kv::finance::receivables {
+
+namespace {
+// A date edit with nothing typed (the mask leaves "  /  /    ").
+bool dataTitEmBranco(const QLineEdit* e)
+{
+    QString t = e->text();
+    t.remove(QLatin1Char('/'));
+    return t.trimmed().isEmpty();
+}
+}  // namespace
 
 namespace TL = ReceivableTitleLookups;
 namespace R = ReceivableTitleRules;
@@ -652,6 +663,7 @@ void TfrmReceberTit::Habilitar(bool editando, bool modoEdicao)
     Q_UNUSED(modoEdicao);
     const bool livre = !editando && !Replicacao;
     TBtnIncluir->setEnabled(livre && direitos_.Incluir);
+    Button1->setEnabled(livre && direitos_.Incluir);
     TBtnEditar->setEnabled(livre && direitos_.Editar);
     TBtnExcluir->setEnabled(livre && direitos_.Excluir);
     TBtnLocalizar->setEnabled(livre && direitos_.Localizar && !LocalizarDesabilitado);
@@ -703,7 +715,9 @@ void TfrmReceberTit::Localizar_CNPJ()
 
 void TfrmReceberTit::TBtnIncluirClick()
 {
-    if (entrada->editando())
+    // Every road to an insert (the tool button, the hidden Button1, the
+    // Insert key) answers to the right, not only the button's state.
+    if (entrada->editando() || (!Replicacao && !direitos_.Incluir))
         return;
     LimparCampos();
     pendente_ = false;
@@ -738,7 +752,7 @@ QStringList TfrmReceberTit::instantaneo() const
 
 void TfrmReceberTit::TBtnEditarClick()
 {
-    if (!entrada->temTitulo() || entrada->editando())
+    if (!entrada->temTitulo() || entrada->editando() || !direitos_.Editar)
         return;
     const QString recusa = entrada->editar(configuracaoEmpresa().codigos.value(QStringLiteral("CO_ALTERATITULOBAIXADO"))
                                                .toString()
@@ -859,7 +873,9 @@ bool TfrmReceberTit::DBEdTP_REGISTROExit()
     StTipo->setText(t->descricao);
     if (entrada->editando()) {
         entrada->QuTitulosR->setValue(QStringLiteral("TP_REGISTRO"), t->registro);
-        if (!lerData(DBEdTI_DTAVENCIMENTO).isValid()) {
+        // Only a blank due date takes the type's: one typed that does not
+        // exist is the save's to refuse, not to replace.
+        if (dataTitEmBranco(DBEdTI_DTAVENCIMENTO)) {
             const QDate d = R::vencimentoDoTipo(QDate::currentDate(), t->diasVencimento, t->diasForaSemana);
             DBEdTI_DTAVENCIMENTO->setText(d.toString(kData));
             entrada->QuTitulosR->setValue(QStringLiteral("TI_DTAVENCIMENTO"), d);
@@ -1022,6 +1038,12 @@ void TfrmReceberTit::BitBtnGravarClick()
     };
     if (MaCl_Reduzido->text().trimmed().isEmpty())
         return recusa(QStringLiteral("Atenção!"), QStringLiteral("É necessário informar o Cliente."), MaCl_Reduzido);
+    // A date typed that does not exist (31/02/2026) is refused, never read
+    // as no date.
+    for (const auto& [edit, texto] : {std::pair{DBEdTI_DTAEMISSAO, "Data de Emissão Inválida."},
+                                      std::pair{DBEdTI_DTAVENCIMENTO, "Data de Vencimento Inválida."}})
+        if (!dataTitEmBranco(edit) && !lerData(edit).isValid())
+            return recusa(QStringLiteral("KvMarlo"), QString::fromUtf8(texto), edit);
     if (!EdTp_Codigo->text().trimmed().isEmpty() && !DBEdTP_REGISTROExit())
         return;
     paraOTitulo();
@@ -1046,6 +1068,9 @@ void TfrmReceberTit::BitBtnGravarClick()
     }
     if (entrada->QuCliTitItens->recordCount() == 0)
         return recusa(legenda(), QStringLiteral("É necessário especificar pelo menos 1 item."), DBGrid2);
+    // A title owes something: its lines may not add up to nothing or less.
+    if (t.field(QStringLiteral("TI_VLRTITULO")).asDecimal().sign() <= 0)
+        return recusa(legenda(), QString::fromUtf8("O valor do título deve ser maior que zero."), DBGrid2);
     const bool existenteBaixado = !entrada->inserindo() && t.field(QStringLiteral("TI_BAIXADO")).asString() == QLatin1String("S");
     QDate emissao = emissaoDigitada;
     if (Replicacao) {
@@ -1159,6 +1184,8 @@ void TfrmReceberTit::BitBtnGravarClick()
 
 void TfrmReceberTit::TBtnExcluirClick()
 {
+    if (!direitos_.Excluir)
+        return;
     entrada->Modo.clear();
     if (!entrada->temTitulo() ||
         MessageService::question(QStringLiteral("KvMarlo"), QStringLiteral("Deseja realmente excluir este registro?")) !=

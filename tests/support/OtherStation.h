@@ -1,0 +1,56 @@
+#pragma once
+
+#include "db/Connection.h"
+#include "support/FirebirdTestServer.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+
+namespace kv::test {
+
+// Another workstation on the test database: its own attachment, which
+// changes rows in a transaction it keeps open (holding their locks) until
+// release() or its end, when it rolls back.
+class OtherStation {
+public:
+    explicit OtherStation(const QString& databaseFile, const QString& name = QStringLiteral("outra-estacao"))
+        : name_(name)
+    {
+        db::openConnection(name_, testSettings(databaseFile), &error_);
+        QSqlDatabase d = db::connection(name_);
+        if (d.isOpen())
+            d.transaction();
+    }
+    ~OtherStation()
+    {
+        release();
+        db::closeConnection(name_);
+    }
+    OtherStation(const OtherStation&) = delete;
+    OtherStation& operator=(const OtherStation&) = delete;
+
+    // Runs a write inside the open transaction; false with error() when refused.
+    bool hold(const QString& sql)
+    {
+        QSqlQuery q(db::connection(name_));
+        if (q.exec(sql))
+            return true;
+        error_ = q.lastError().text();
+        return false;
+    }
+    void release()
+    {
+        QSqlDatabase d = db::connection(name_);
+        if (d.isOpen())
+            d.rollback();
+    }
+    QString error() const { return error_; }
+
+private:
+    QString name_;
+    QString error_;
+};
+
+}  // namespace kv::test
