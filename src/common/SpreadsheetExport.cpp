@@ -110,7 +110,14 @@ public:
                                      format));
         widen(column, int(value.size()) + (format == bold_ ? 1 : 0));
     }
-    void header(int column, const QString& value) { text(0, column, value, bold_); }
+    void header(int row, int column, const QString& value) { text(row, column, value, bold_); }
+    // A line above the table: it may run over the cells to its right, so it
+    // does not widen the first column.
+    void line(int row, const QString& value)
+    {
+        if (!value.isEmpty())
+            check(worksheet_write_string(sheet_, lxw_row_t(row), 0, value.toUtf8().constData(), nullptr));
+    }
 
     void number(int row, int column, double value, lxw_format* format, int shownLength)
     {
@@ -256,7 +263,7 @@ void writeCell(SheetWriter& writer, int row, int column, const db::FieldDef& def
 }
 
 void exportRows(const db::DataSet& dataSet, const QList<ExportColumn>& colunas, const QString& path,
-                bool formatar)
+                bool formatar, const QStringList& cabecalho)
 {
     if (!dataSet.isOpen())
         throw ExportError(QStringLiteral("A fonte-de-dados (dataset) precisa estar aberta."));
@@ -273,14 +280,17 @@ void exportRows(const db::DataSet& dataSet, const QList<ExportColumn>& colunas, 
     lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), "Plan1");
     SheetWriter writer(workbook.get(), sheet, int(fields.size()));
 
+    const int topo = int(cabecalho.size());
+    for (int l = 0; l < topo; ++l)
+        writer.line(l, cabecalho.at(l));
     for (int c = 0; c < int(fields.size()); ++c) {
         const ExportColumn& coluna = colunas.at(c);
-        writer.header(c, coluna.title.isEmpty() ? dataSet.fieldDef(fields[size_t(c)]).name : coluna.title);
+        writer.header(topo, c, coluna.title.isEmpty() ? dataSet.fieldDef(fields[size_t(c)]).name : coluna.title);
     }
     for (int row = 0; row < dataSet.recordCount(); ++row)
         for (int c = 0; c < int(fields.size()); ++c) {
             const int index = fields[size_t(c)];
-            writeCell(writer, row + 1, c, dataSet.fieldDef(index), dataSet.value(row, index), formatar);
+            writeCell(writer, topo + row + 1, c, dataSet.fieldDef(index), dataSet.value(row, index), formatar);
         }
     writer.fitColumns();
 
@@ -336,11 +346,11 @@ QString ArquivoPlanilha(const QString& arquivo)
 }
 
 bool ExportarExcel(const db::DataSet& dataSet, const QList<ExportColumn>& colunas, const QString& arquivo,
-                   bool formatar)
+                   bool formatar, const QStringList& cabecalho)
 {
     const QString path = ArquivoPlanilha(arquivo);
     try {
-        exportRows(dataSet, colunas, path, formatar);
+        exportRows(dataSet, colunas, path, formatar, cabecalho);
     } catch (const std::exception& e) {
         MessageService::information(applicationTitle(),
                                     QStringLiteral("Um erro ocorreu!\nDescrição do erro:\n") +
@@ -360,14 +370,15 @@ bool ExportarExcel(const db::DataSet& dataSet, const QString& arquivo, bool form
     return ExportarExcel(dataSet, colunas, arquivo, formatar);
 }
 
-bool ExportarExcel(const db::DataSetModel& model, const QString& arquivo, bool formatar)
+bool ExportarExcel(const db::DataSetModel& model, const QString& arquivo, bool formatar,
+                   const QStringList& cabecalho)
 {
     if (!model.dataSet())
         return ExportarExcel(db::DataSet(), arquivo, formatar);
     QList<ExportColumn> colunas;
     for (int c = 0; c < model.columnCount(); ++c)
         colunas.append({model.fieldNameAt(c), model.headerData(c, Qt::Horizontal).toString()});
-    return ExportarExcel(*model.dataSet(), colunas, arquivo, formatar);
+    return ExportarExcel(*model.dataSet(), colunas, arquivo, formatar, cabecalho);
 }
 
 void setSpreadsheetOpener(SpreadsheetOpener newOpener)

@@ -36,12 +36,15 @@ QString LetraColunaExcel(int coluna);
 // On success the workbook is opened (see setSpreadsheetOpener) and the result
 // is true; any failure (a closed data set, a file that cannot be written)
 // shows "Um erro ocorreu!" with the error's description and gives false.
+// `cabecalho` lines (a query's filters, say) go above the table, one a row in
+// the first column, the titles and records moving down under them.
 bool ExportarExcel(const db::DataSet& dataSet, const QList<ExportColumn>& colunas, const QString& arquivo,
-                   bool formatar);
+                   bool formatar, const QStringList& cabecalho = {});
 // Every field of the data set, titled with its name.
 bool ExportarExcel(const db::DataSet& dataSet, const QString& arquivo, bool formatar);
 // The columns a grid model shows, with its titles.
-bool ExportarExcel(const db::DataSetModel& model, const QString& arquivo, bool formatar);
+bool ExportarExcel(const db::DataSetModel& model, const QString& arquivo, bool formatar,
+                   const QStringList& cabecalho = {});
 
 // Writes rows of texts, one cell a text, to the workbook `arquivo` (the path
 // as given). Throws std::runtime_error when it cannot be written.

@@ -29,6 +29,24 @@ QString RecusaCodigoTipo(int codigo, bool inserindo, int codigoEditado)
     return inserindo || codigo != codigoEditado ? kCodigoJaAtribuido : QString();
 }
 
+QString InventarioFinal(const QString& tipo, const QString& final)
+{
+    return tipo == QLatin1String("I") && final == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
+}
+
+int ProximoCodigoTipoMovimento()
+{
+    // Types typed by hand may already hold the generator's next values.
+    db::DataSet n(QStringLiteral("select gen_id(GEN_ESTOQUE_MOVIMENTO_TIPO, 1) as N from RDB$DATABASE"));
+    int codigo = 0;
+    do {
+        n.close();
+        n.open();
+        codigo = n.field(QStringLiteral("N")).asInteger();
+    } while (!RecusaCodigoTipo(codigo, true, 0).isEmpty());
+    return codigo;
+}
+
 bool TipoMovimentoEmUso(int codigo)
 {
     return existe(QStringLiteral("select first 1 EM_ID from ESTOQUE_MOVIMENTO_DETALHE where EMT_REGISTRO = :C"),
@@ -38,21 +56,12 @@ bool TipoMovimentoEmUso(int codigo)
 int GravarTipoMovimento(TipoMovimento t, bool inserindo, int codigoEditado, db::UnitOfWork& work)
 {
     db::UnitOfWork unidade(work.connectionName());
-    if (t.EMT_TIPO != QLatin1String("I"))
-        t.EMT_INVENTARIO_FINAL = QStringLiteral("N");
-    if (t.EMT_INVENTARIO_FINAL != QLatin1String("S"))
-        t.EMT_INVENTARIO_FINAL = QStringLiteral("N");
+    t.EMT_INVENTARIO_FINAL = InventarioFinal(t.EMT_TIPO, t.EMT_INVENTARIO_FINAL);
     const QString recusa = RecusaCodigoTipo(t.EMT_REGISTRO, inserindo, codigoEditado);
     if (!recusa.isEmpty())
         throw std::invalid_argument(recusa.toStdString());
-    if (inserindo && t.EMT_REGISTRO == 0) {
-        db::DataSet n(QStringLiteral("select gen_id(GEN_ESTOQUE_MOVIMENTO_TIPO, 1) as N from RDB$DATABASE"));
-        do {
-            n.close();
-            n.open();
-            t.EMT_REGISTRO = n.field(QStringLiteral("N")).asInteger();
-        } while (!RecusaCodigoTipo(t.EMT_REGISTRO, true, 0).isEmpty());
-    }
+    if (inserindo && t.EMT_REGISTRO == 0)
+        t.EMT_REGISTRO = ProximoCodigoTipoMovimento();
     db::DataSet q(inserindo
                       ? QStringLiteral("insert into ESTOQUE_MOVIMENTO_TIPO (EMT_REGISTRO, EMT_DESCRICAO, EMT_TIPO, "
                                        "EMT_MOVIMENTA_ESTOQUE, EMT_INVENTARIO_FINAL) values (:C, :DS, :T, :M, :F)")

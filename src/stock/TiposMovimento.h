@@ -22,6 +22,12 @@ inline const QString kCodigoJaAtribuido = QStringLiteral("Código já atribuído
 // inserting, a holder other than the edited type's own code while editing.
 QString RecusaCodigoTipo(int codigo, bool inserindo, int codigoEditado);
 
+// "Final" as stored: only an inventory type keeps it checked.
+QString InventarioFinal(const QString& tipo, const QString& final);
+
+// The next number the database hands out that no type holds.
+int ProximoCodigoTipoMovimento();
+
 // Whether any movement uses the type (it cannot be deleted then).
 bool TipoMovimentoEmUso(int codigo);
 

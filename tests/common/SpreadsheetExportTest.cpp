@@ -121,6 +121,29 @@ TEST_F(SpreadsheetExportTest, ChosenColumnsWithTitles)
     EXPECT_FALSE(cells.contains(QLatin1String("r=\"C1\"")));
 }
 
+TEST_F(SpreadsheetExportTest, HeaderLinesGoAboveTheTitlesAndRecords)
+{
+    db::DataSetModel model(&dataSet_);
+    model.setColumns({QStringLiteral("NOME"), QStringLiteral("VALOR")});
+    ASSERT_TRUE(ExportarExcel(model, base(), true,
+                              {QStringLiteral("Empresa: 0001-MATRIZ"), QString::fromUtf8("Divisão: 1 - LOJA"),
+                               QString()}));
+    const QString texts = strings();
+    EXPECT_TRUE(texts.contains(QLatin1String("<t>Empresa: 0001-MATRIZ</t>")));
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("<t>Divisão: 1 - LOJA</t>")));
+    const QString cells = sheet();
+    // Two lines, a blank one, the titles on row 4 and the two records under them.
+    EXPECT_TRUE(cells.contains(QLatin1String("r=\"A1\"")));
+    EXPECT_TRUE(cells.contains(QLatin1String("r=\"A2\"")));
+    EXPECT_FALSE(cells.contains(QLatin1String("r=\"A3\"")));
+    EXPECT_FALSE(cells.contains(QLatin1String("r=\"B1\"")));
+    EXPECT_TRUE(cells.contains(QLatin1String("r=\"B4\"")));
+    EXPECT_TRUE(cells.contains(QLatin1String("r=\"B6\"")));
+    EXPECT_FALSE(cells.contains(QLatin1String("r=\"A7\"")));
+    // The long line does not widen the first column to its length.
+    EXPECT_FALSE(cells.contains(QLatin1String("width=\"24")));
+}
+
 TEST_F(SpreadsheetExportTest, NoColumnsGivesAnEmptySheet)
 {
     ASSERT_TRUE(ExportarExcel(dataSet_, QList<ExportColumn>{}, base(), true));

@@ -8,6 +8,7 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "finance/bank/forms/BankForms.h"
+#include "stock/forms/StockForms.h"
 #include "finance/payables/forms/PayablesForms.h"
 #include "finance/payables/forms/PayablesReportForms.h"
 #include "finance/collection/forms/TFrm_Email.h"
@@ -81,6 +82,7 @@ void FormToolSession::registrarFormularios()
     finance::receivables::installReceivablesForms();
     finance::payables::installPayablesForms();
     finance::bank::installBankForms();
+    stock::installStockForms();
     sales::installSalesForms();
     purchasing::installPurchasingForms();
     ui::installSharedForms();
