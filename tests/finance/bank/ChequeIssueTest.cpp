@@ -4,7 +4,7 @@
 #include "db/DatabaseError.h"
 #include "db/UnitOfWork.h"
 #include "finance/bank/ChequeTitleList.h"
-#include "finance/bank/TfrmGeradorRelatorios.h"
+#include "reportgen/TfrmGeradorRelatorios.h"
 #include "platform/TextPrintStream.h"
 #include "support/CupsTestServer.h"
 #include "support/LoggedUserSession.h"
@@ -174,9 +174,9 @@ TEST_F(ChequeIssueTest, TheAccountProposesTheNextNumberAndItsLayout)
 // place and date, blank lines down to the end of the form, the back.
 class ChequeStreamTest : public ChequeIssueTest {
 protected:
-    std::unique_ptr<TfrmGeradorRelatorios> gerador()
+    std::unique_ptr<reportgen::TfrmGeradorRelatorios> gerador()
     {
-        auto g = std::make_unique<TfrmGeradorRelatorios>();
+        auto g = std::make_unique<reportgen::TfrmGeradorRelatorios>();
         g->Imprime1.Cheque.Cheque = true;
         g->Imprime1.Cheque.Valor = Decimal::fromString("150.00");
         g->Imprime1.Cheque.Favorecido = "PAPELARIA CENTRAL";

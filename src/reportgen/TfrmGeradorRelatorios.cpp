@@ -1,7 +1,7 @@
-#include "finance/bank/TfrmGeradorRelatorios.h"
+#include "reportgen/TfrmGeradorRelatorios.h"
 
 #include "common/Formatting.h"
-#include "finance/bank/BankSql.h"
+#include "reportgen/ReportSql.h"
 #include "ui/NumberMask.h"
 
 #include <QMap>
@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace kv::finance::bank {
+namespace kv::reportgen {
 
 namespace {
 
@@ -150,4 +150,4 @@ bool TfrmGeradorRelatorios::Executar(const QString& Condicao, const QString& /*O
     return true;
 }
 
-}  // namespace kv::finance::bank
+}  // namespace kv::reportgen

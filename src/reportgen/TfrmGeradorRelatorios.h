@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace kv::finance::bank {
+namespace kv::reportgen {
 
 // The report runner's cheque print: one cheque through the layout of the
 // account's bank (AACHEQUE / AACHEQUEFIELD), with the value in figures and
@@ -52,4 +52,4 @@ public:
     static QStringList extensoDoCheque(const Decimal& valor, int largura1, int largura2);
 };
 
-}  // namespace kv::finance::bank
+}  // namespace kv::reportgen
