@@ -383,7 +383,7 @@ TEST_F(ChequeEmissionPrintTest, EachChequePrintsFromItsCopy)
     EXPECT_TRUE(r.falhou.isEmpty());
     ASSERT_EQ(impressos.size(), 3);
     EXPECT_EQ(impressos.at(0).toStdString(), primeiro.toStdString());
-    EXPECT_TRUE(impressos.at(1).contains("**12.345,67")) << impressos.at(1).toStdString();
+    EXPECT_TRUE(impressos.at(1).contains("(12.345,67)")) << impressos.at(1).toStdString();
     EXPECT_EQ(impressos.at(2).toStdString(), terceiro.toStdString());
     (void)cheques;
 }
