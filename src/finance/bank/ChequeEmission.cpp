@@ -7,7 +7,7 @@
 #include "finance/bank/BankSql.h"
 #include "finance/bank/ChequeIssue.h"
 #include "finance/bank/ChequeRefusal.h"
-#include "finance/bank/TfrmGeradorRelatorios.h"
+#include "reportgen/TfrmGeradorRelatorios.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -266,7 +266,7 @@ ChequeEmission::Impressao ChequeEmission::imprimir(int conta, int layout, const 
             continue;
         if (antes)
             antes(numero);
-        TfrmGeradorRelatorios gerador;
+        reportgen::TfrmGeradorRelatorios gerador;
         ui::TCheque& cheque = gerador.Imprime1.Cheque;
         cheque.Cheque = true;
         cheque.PegadoBanco = false;

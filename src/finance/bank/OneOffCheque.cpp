@@ -4,7 +4,7 @@
 #include "finance/bank/BankSql.h"
 #include "finance/bank/ChequeIssue.h"
 #include "finance/bank/ChequeRefusal.h"
-#include "finance/bank/TfrmGeradorRelatorios.h"
+#include "reportgen/TfrmGeradorRelatorios.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -37,7 +37,7 @@ OneOffCheque::Resultado OneOffCheque::emitir(const Pedido& p, const QString& con
     if (ChequeIssue::chequeEmitido(p.conta, numero))
         throw ChequeIssue::ChequeJaEmitido();
 
-    TfrmGeradorRelatorios gerador;
+    reportgen::TfrmGeradorRelatorios gerador;
     ui::TCheque& cheque = gerador.Imprime1.Cheque;
     cheque.Cheque = true;
     cheque.PegadoBanco = false;

@@ -5,7 +5,7 @@
 #include "finance/bank/ChequeCopies.h"
 #include "finance/bank/ChequeIssue.h"
 #include "finance/bank/ChequeRefusal.h"
-#include "finance/bank/TfrmGeradorRelatorios.h"
+#include "reportgen/TfrmGeradorRelatorios.h"
 #include "support/CupsTestServer.h"
 #include "ui/TImprime.h"
 
@@ -347,7 +347,7 @@ protected:
     QByteArray esperado(const QString& valor, const QString& favorecido, const QDate& data)
     {
         const QString arquivo = impressoraEmArquivo("esperado.prn");
-        TfrmGeradorRelatorios g;
+        reportgen::TfrmGeradorRelatorios g;
         g.Imprime1.Cheque.Cheque = true;
         g.Imprime1.Cheque.Valor = Decimal::fromString(valor);
         g.Imprime1.Cheque.Favorecido = favorecido;
@@ -383,7 +383,7 @@ TEST_F(ChequeEmissionPrintTest, EachChequePrintsFromItsCopy)
     EXPECT_TRUE(r.falhou.isEmpty());
     ASSERT_EQ(impressos.size(), 3);
     EXPECT_EQ(impressos.at(0).toStdString(), primeiro.toStdString());
-    EXPECT_TRUE(impressos.at(1).contains("**12.345,67")) << impressos.at(1).toStdString();
+    EXPECT_TRUE(impressos.at(1).contains("(12.345,67)")) << impressos.at(1).toStdString();
     EXPECT_EQ(impressos.at(2).toStdString(), terceiro.toStdString());
     (void)cheques;
 }

@@ -3,8 +3,9 @@
 #include "db/Connection.h"
 #include "db/DatabaseError.h"
 #include "db/UnitOfWork.h"
+#include "common/Formatting.h"
 #include "finance/bank/ChequeTitleList.h"
-#include "finance/bank/TfrmGeradorRelatorios.h"
+#include "reportgen/TfrmGeradorRelatorios.h"
 #include "platform/TextPrintStream.h"
 #include "support/CupsTestServer.h"
 #include "support/LoggedUserSession.h"
@@ -174,9 +175,9 @@ TEST_F(ChequeIssueTest, TheAccountProposesTheNextNumberAndItsLayout)
 // place and date, blank lines down to the end of the form, the back.
 class ChequeStreamTest : public ChequeIssueTest {
 protected:
-    std::unique_ptr<TfrmGeradorRelatorios> gerador()
+    std::unique_ptr<reportgen::TfrmGeradorRelatorios> gerador()
     {
-        auto g = std::make_unique<TfrmGeradorRelatorios>();
+        auto g = std::make_unique<reportgen::TfrmGeradorRelatorios>();
         g->Imprime1.Cheque.Cheque = true;
         g->Imprime1.Cheque.Valor = Decimal::fromString("150.00");
         g->Imprime1.Cheque.Favorecido = "PAPELARIA CENTRAL";
@@ -185,24 +186,27 @@ protected:
         g->Imprime1.Cheque.VersoCheque1 = "NF 100";
         return g;
     }
-    static QByteArray esperado(bool verso)
+    static QByteArray esperado(bool verso, bool avulso = false)
     {
-        // The printer's start code, then the engine's condensed mode.
+        // The printer's start code, then the engine's condensed mode; the text
+        // printer gets the month without its accent.
         QByteArray b("\x0f\x0f");
-        const QStringList linhas{QString(49, ' ') + "**********150,00",
-                                 "",
-                                 QString(9, ' ') + QString("CENTO E CINQUENTA REAIS ").leftJustified(40, '*'),
-                                 QString(50, '*'),
-                                 "    PAPELARIA CENTRAL",
-                                 "",
-                                 QString(29, ' ') + "SAO PAULO             15 de Marco de 2026",
-                                 "",
-                                 "",
-                                 ""};
+        const QString data = PadR("SAO PAULO", 22) + " " + PadC("15", 5) + "    " + PadR("Marco", 18) + "    2026";
+        QStringList linhas{"\x12" + QString(50, ' ') + PadC("(150,00)", 16) + "\x0f",
+                           "",
+                           QString(10, ' ') + "(CENTO E CINQUENTA REAIS)" + QString(15, '*'),
+                           QString(1, ' ') + QString(50, '*'),
+                           "     PAPELARIA CENTRAL",
+                           "",
+                           QString(30, ' ') + PadL(data, 50)};
+        // A continuous form is advanced to its end, line 10.
+        if (!avulso)
+            linhas << "" << "";
+        if (verso)
+            linhas << QString(15, ' ') + "NF 100" << QString(15, ' ') << QString(15, ' ') << QString(15, ' ')
+                   << QString(15, ' ') << QString(15, ' ');
         for (const QString& l : linhas)
             b += l.toLatin1() + "\r\n";
-        if (verso)
-            b += "NF 100\r\n\r\n\r\n\r\n\r\n\r\n";
         return b + "\r\n\r\n\r\n";
     }
 };
@@ -224,9 +228,7 @@ TEST_F(ChequeStreamTest, TheChequeIsWrittenByteForByteToAFile)
     auto avulso = gerador();
     avulso->ChequeAvulso = true;
     ASSERT_TRUE(avulso->Executar("SAO PAULO", "S", "N"));
-    QByteArray semFim = esperado(false);
-    semFim.chop(QByteArray("\r\n\r\n\r\n").size());
-    EXPECT_EQ(ler(arquivo).toStdString(), semFim.toStdString());
+    EXPECT_EQ(ler(arquivo).toStdString(), esperado(false, true).toStdString());
 
     // No cheque asked for, a cheque of the bank's hands, or a layout without
     // items print nothing.

@@ -3,7 +3,7 @@
 #include "db/DatabaseError.h"
 #include "finance/bank/ChequeIssue.h"
 #include "finance/bank/ChequeRefusal.h"
-#include "finance/bank/TfrmGeradorRelatorios.h"
+#include "reportgen/TfrmGeradorRelatorios.h"
 
 namespace kv::finance::bank {
 namespace {
@@ -32,7 +32,7 @@ protected:
     QByteArray esperado(const O::Pedido& p)
     {
         const QString arquivo = impressoraEmArquivo("esperado.prn");
-        TfrmGeradorRelatorios g;
+        reportgen::TfrmGeradorRelatorios g;
         g.Imprime1.Cheque.Cheque = true;
         g.Imprime1.Cheque.Valor = p.valor;
         g.Imprime1.Cheque.Favorecido = p.favorecido;

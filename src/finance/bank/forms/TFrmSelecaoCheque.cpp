@@ -5,7 +5,7 @@
 #include "common/MessageBoxes.h"
 #include "common/MonthClosingChecks.h"
 #include "db/DatabaseError.h"
-#include "finance/bank/TfrmGeradorRelatorios.h"
+#include "reportgen/TfrmGeradorRelatorios.h"
 #include "finance/bank/forms/ChequeWindowShared.h"
 #include "finance/bank/forms/FieldKeys.h"
 #include "finance/bank/forms/FormShared.h"
@@ -466,7 +466,7 @@ void TFrmSelecaoCheque::BtnImprimirClick()
 
     LbStatus->setText(QStringLiteral("Imprimindo Cheque"));
     const QList<ChequeIssue::Linha> linhas = lista_.linhas();
-    TfrmGeradorRelatorios gerador;
+    reportgen::TfrmGeradorRelatorios gerador;
     ui::TCheque& cheque = gerador.Imprime1.Cheque;
     cheque.Cheque = true;
     cheque.PegadoBanco = false;

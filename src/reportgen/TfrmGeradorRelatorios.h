@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace kv::finance::bank {
+namespace kv::reportgen {
 
 // The report runner's cheque print: one cheque through the layout of the
 // account's bank (AACHEQUE / AACHEQUEFIELD), with the value in figures and
@@ -30,9 +30,11 @@ public:
     // The items of layout C_REGISTRO, by line and column.
     static QList<Campo> camposDoLayout(int layout);
 
-    // The cheque's text lines: each item's text at its line and column;
-    // blank lines between; on a continuous form, blank lines down to the
-    // "Fim do Formulário" line; the six back lines after it when `verso`.
+    // The cheque's text lines, one item a line after CF_COLUNA blanks: the
+    // value in parentheses centred in normal pitch, the amount in words over
+    // two lines closed with asterisks, the payee, the place and date; blank
+    // lines between items and, on a continuous form, down to the
+    // "Fim do Formulário" line; the six back lines after 15 blanks.
     static QStringList linhasDoCheque(const QList<Campo>& campos, const ui::TCheque& cheque,
                                       const QString& condicao, bool avulso, bool verso);
 
@@ -43,13 +45,6 @@ public:
     // cheque asked for, a layout without items, or an output that cannot
     // be opened.
     bool Executar(const QString& Condicao, const QString& Opcao, const QString& ImprimirVerso);
-
-    // The value as the cheque shows it: "#,##0.00" with asterisks in front
-    // up to `tamanho`.
-    static QString valorDoCheque(const Decimal& valor, int tamanho);
-    // The amount in words split over two lines of the given widths, never
-    // inside a word, each line filled with asterisks to its width.
-    static QStringList extensoDoCheque(const Decimal& valor, int largura1, int largura2);
 };
 
-}  // namespace kv::finance::bank
+}  // namespace kv::reportgen
