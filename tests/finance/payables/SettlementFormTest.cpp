@@ -19,6 +19,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -198,6 +199,18 @@ TEST_F(SettlementFormTest, TheAmountPaidSplitsIntoInterestFineAndDiscount)
     EXPECT_EQ(scalar("select REF_RECOLHIMENTO from FORTITULOS where TI_REGISTRO = 2").toString(), "");
     EXPECT_EQ(scalar("select DT_APURACAO_REC from FORTITULOS where TI_REGISTRO = 2").toDate(),
               QDate(1899, 12, 30));
+}
+
+// The settlement of a title opens with the focus on the account, where the
+// clerk starts typing.
+TEST_F(SettlementFormTest, TheSettlementOpensOnTheAccount)
+{
+    aberto(1, "90");
+    auto f = baixa(1);
+    f->show();
+    QApplication::processEvents();
+    EXPECT_EQ(f->focusWidget(), el<QLineEdit>(*f, "MaConta"));
+    f->reject();
 }
 
 TEST_F(SettlementFormTest, AShortfallKeptAsDiscountNeedsTheDiscountExpense)
