@@ -713,6 +713,11 @@ TEST_F(ReceivableTitleFormTest, TheChangeLogOfTheTitleAndOfALine)
 
 TEST_F(ReceivableTitleFormTest, Screenshots)
 {
+    users::Rights baixa;
+    baixa.Visible = baixa.Enable = true;
+    form->setDireitosBaixa(baixa);
+    if (!kv::test::takeShot(*form, QStringLiteral("TfrmReceberTit-vazio")))
+        GTEST_SKIP() << "KV_SHOTS not set";
     titulo(40, "100", {"60", "40"});
     exec("UPDATE CLITITULOS SET TI_OBSERVACAO2 = 'SEGUNDA LINHA' WHERE TI_REGISTRO = 40");
     form->LocalizarRegistroGravado(40);
