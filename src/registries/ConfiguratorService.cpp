@@ -145,6 +145,33 @@ void ConfiguratorService::atualizarConfiguracao(ConfiguracaoEmpresa& config, con
         ConfigurationRecord::atualizarCompartilhada(config, r);
 }
 
+bool ConfiguratorService::carregarConfiguracao(ConfiguracaoEmpresa& config, const QString& empresa)
+{
+    config.carregado = 0;
+    QSqlQuery qe = consultarComParametro(QStringLiteral("select * from EMPRESAS where CECODEMP = :Empresa"),
+                                         QStringLiteral("Empresa"), empresa);
+    const QVariantMap e = linha(qe);
+    if (e.isEmpty())
+        return false;
+    copiarEmpresa(config, e);
+    QSqlQuery qr = consultarComParametro(
+        QStringLiteral("select * from codigos where co_registro = "
+                       "(select co_registro from empresas where cecodemp = :Data1)"),
+        QStringLiteral("Data1"), empresa);
+    const QVariantMap r = linha(qr);
+    if (r.isEmpty()) {
+        config.codigos.clear();
+        config.codigoConfiguracao.clear();
+        config.tipoCodigoCompras.clear();
+        config.tipoCodigoVendas.clear();
+        return false;
+    }
+    config.codigoConfiguracao = r.value(QStringLiteral("CECODEMP")).toString().trimmed();
+    ConfigurationRecord::atualizarCompartilhada(config, r);
+    config.carregado = 1;
+    return true;
+}
+
 namespace {
 LinkTable tabela(const char* nome, const char* codigo, const char* codigo2, const char* chave,
                  const char* descricao, const char* campoEmpresa, const QString& empresa)

@@ -44,6 +44,13 @@ public:
     static void atualizarConfiguracao(ConfiguracaoEmpresa& config, const QString& empresa,
                                       const QVariant& empresaDaLinha);
 
+    // Loads the company's configuration as the module does when it opens a
+    // window or the company changes: the company's EMPRESAS row and the
+    // CODIGOS row its CO_REGISTRO names (owned by the company or by its
+    // configuration company). False, the record left not loaded, when the
+    // company names no row.
+    static bool carregarConfiguracao(ConfiguracaoEmpresa& config, const QString& empresa);
+
     // Where the code edits look their codes up.
     static LinkTable receitas(const QString& empresaRecDesp);
     static LinkTable despesas(const QString& empresaRecDesp);

@@ -339,6 +339,35 @@ TEST_F(InvoiceFormTest, ThePagesLookRight)
     }
 }
 
+// The items page of an invoice with three items, as the clerk sees it: one
+// row of item buttons.
+TEST_F(InvoiceFormTest, TheItemsPageWithThreeItems)
+{
+    novaNota();
+    h().setValue("OD_REGISTRO", 1);
+    h().setValue("NF_STATUS", QStringLiteral("1"));
+    h().setValue("NF_SERIE", QStringLiteral("1"));
+    for (const char* valor : {"100", "120.01", "0"}) {
+        Item i;
+        i.subtotal = i.total = i.base = valor;
+        adicionarItem(i);
+    }
+    gravar();
+    TfmNotaSaida form(*dm);
+    form.setItemGrids(new InvoiceItemsPanel(*dm));
+    form.setDireitos(todos);
+    form.resize(1000, 760);
+    form.LocalizarRegistro(dm->registroNota());
+    form.PaCoPadrao->setCurrentWidget(form.TaShItens);
+    // One row of item buttons, the page's.
+    int incluir = 0;
+    for (QPushButton* b : form.TaShItens->findChildren<QPushButton*>())
+        incluir += b->isVisibleTo(&form) && b->text() == QStringLiteral("Inc&luir");
+    EXPECT_EQ(incluir, 1);
+    if (!takeShot(form, QStringLiteral("TfmNotaSaida-tres-itens")))
+        GTEST_SKIP() << "KV_SHOTS not set";
+}
+
 TEST_F(InvoiceFormTest, TheFormOpensByItsClassName)
 {
     installInvoicingForms();

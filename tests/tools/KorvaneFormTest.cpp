@@ -504,3 +504,158 @@ TEST_F(KorvaneFormTest, TheApprovalAndCancellationNoticesAreOfferedThroughTheToo
 
 }  // namespace
 }  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+// A company with its configuration as a clerk meets it: company 0001 in SP
+// names configuration row 1 (interest, fine and discount revenues, products
+// by their code), company 0002 names none; a client, a wallet type, an
+// account and an open title of 100,00 due 10/04/2026 in each company.
+class KorvaneFormMoneyTest : public KorvaneFormTest {
+protected:
+    void SetUp() override
+    {
+        KorvaneFormTest::SetUp();
+        banco = home() + "/suite.fdb";
+        ASSERT_EQ(run(KV_KORVANE_DB, {"create", banco, "--supervisor", "admin"}, ambiente()).exitCode, 0);
+        ASSERT_EQ(run(KV_KORVANE_DB, {"register", banco}, ambiente()).exitCode, 0);
+        executar({
+            "insert into CODIGOS (CO_REGISTRO, CECODEMP, CO_JURRECEITA, CO_MULRECEITA, CO_DESRECEITA, "
+            "CO_VENDASPRODUTO, CO_CARACTER_SUFIXO) values (1, '0001', 201, 202, 203, '0', '/')",
+            "insert into EMPRESAS (CECODEMP, EM_RAZAO, EM_ESTADO, CO_REGISTRO, EM_CLIENTECOD, EM_RECDESPCOD, "
+            "EM_PRODUTOCOD) values ('0001', 'MATRIZ', 'SP', 1, '0001', '0001', '0001')",
+            "insert into EMPRESAS (CECODEMP, EM_RAZAO, EM_ESTADO, EM_CLIENTECOD, EM_RECDESPCOD) "
+            "values ('0002', 'FILIAL', 'SP', '0001', '0001')",
+            "insert into CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_FANTASIA, CL_RAZAO, CL_EST) "
+            "values (1, '0001', '00001', 'PADARIA', 'PADARIA PAO BOM LTDA', 'SP')",
+            "insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) values (101, '0001', 1, 1, 'VENDAS')",
+            "insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) values (201, '0001', 9, 1, 'JUROS')",
+            "insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) values (202, '0001', 9, 2, 'MULTA')",
+            "insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) "
+            "values (203, '0001', 9, 3, 'DESCONTOS')",
+            // The clerk has every right on every window of the module.
+            "insert into GRUPOUSUARIOS (GU_REGISTRO, GU_NOME, GU_PRIORIDADE) values (91, 'FINANCEIRO', 1)",
+            "insert into USUARIOSGRUPOS (UG_REGISTRO, US_REGISTRO, GU_REGISTRO) select 91, US_REGISTRO, 91 from USUARIOS",
+            "insert into GRUPOUSUARIOSITENS (GI_REGISTRO, GU_REGISTRO, ME_REGISTRO, GI_VISIBLE, GI_ENABLE, GI_INCLUIR, "
+            "GI_EDITAR, GI_EXCLUIR, GI_LOCALIZAR, GI_VISUALIZALOG) select ME_REGISTRO, 91, ME_REGISTRO, 'S', 'S', 'S', "
+            "'S', 'S', 'S', 'S' from MENUS where ME_SISTEMA = 'KVMARLO'",
+        });
+        for (const char* empresa : {"0001", "0002"}) {
+            const int n = QString::fromLatin1(empresa).toInt();
+            executar({
+                QString("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO) values (%1, '%2', 70)").arg(n).arg(empresa),
+                QString("insert into TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, CT_MOVBANCARIA) "
+                        "values (%1, '%2', '0002', 'CARTEIRA', 'N')")
+                    .arg(10 + n)
+                    .arg(empresa),
+                QString("insert into CLITITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TP_REGISTRO, TI_DUPLICATA, "
+                        "TI_PARCELA, TI_DTAEMISSAO, TI_DTAVENCIMENTO, TI_VLRTITULO, TI_VLRTOTAL, TI_BAIXADO) "
+                        "values (%1, '%2', 1, %3, 'D%1', 1, '2026-03-01', '2026-04-10', 100, 100, 'N')")
+                    .arg(n)
+                    .arg(empresa)
+                    .arg(10 + n),
+                QString("insert into CLITITITENS (TI_REGISTRO, IT_REGISTRO, CECODEMP, RE_REGISTRO, IT_RECEITA, "
+                        "IT_DESCRICAO, IT_VLRTOTAL) values (%1, 1, '%2', 101, '001001', 'VENDAS', 100)")
+                    .arg(n)
+                    .arg(empresa),
+            });
+        }
+    }
+    void executar(const QStringList& sqls)
+    {
+        QString error;
+        ASSERT_TRUE(db::openConnection("kv-money", embeddedSettings(banco), &error)) << error.toStdString();
+        {
+            QSqlQuery q(db::connection("kv-money"));
+            for (const QString& sql : sqls)
+                ASSERT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+        }
+        db::closeConnection("kv-money");
+        QSqlDatabase::removeDatabase("kv-money");
+    }
+    QString consultar(const QString& sql)
+    {
+        QString error, valor;
+        EXPECT_TRUE(db::openConnection("kv-money", embeddedSettings(banco), &error)) << error.toStdString();
+        {
+            QSqlQuery q(db::connection("kv-money"));
+            EXPECT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+            if (q.next())
+                valor = q.value(0).toString();
+        }
+        db::closeConnection("kv-money");
+        QSqlDatabase::removeDatabase("kv-money");
+        return valor;
+    }
+    void estacao(const char* empresa)
+    {
+        Registry registry(registryFile());
+        ASSERT_TRUE(registry.openKey("\\Software\\Korvane\\Global\\Empresa", true));
+        registry.writeString("Codigo", empresa);
+    }
+    // Settles the company's title from the portfolio, 150,00 paid.
+    Result baixarComJuros(const QString& empresa)
+    {
+        return run(KV_KORVANE_FORM,
+                   {"--check", "--do", "type:MaEmpresa=" + empresa, "--do", "type:MaDataI=01/04/2026", "--do", "type:MaDataF=30/04/2026", "--do",
+                    "click:BtnLocalizar", "--do", "check:RaTelasBaixa", "--do", "type:MaConta=70", "--do",
+                    "open:DBGrid1=0", "--do", "type:NuValorBaixado=150,00", "--do", "click:BtnBaixar",
+                    "TfrmConsultaCliTitulos"},
+                   ambiente());
+    }
+    QString banco;
+};
+
+// The windows meet the configuration of the workstation's company: the
+// interest of a settlement goes to the configured revenue; a company that
+// names no configuration row is refused with the configurator's message.
+TEST_F(KorvaneFormMoneyTest, ASettlementWithInterestUsesTheCompanysConfiguration)
+{
+    estacao("0001");
+    const Result r = baixarComJuros("0001");
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("dialog: frmBaixaCliente")) << r.out.toStdString();
+    EXPECT_EQ(consultar("select TI_BAIXADO || ':' || cast(TI_VLRJUROS as numeric(18,2)) || ':' || "
+                        "cast(TI_VLRBAIXADO as numeric(18,2)) from CLITITULOS where TI_REGISTRO = 1"),
+              "S:50.00:150.00");
+
+    estacao("0002");
+    const Result sem = baixarComJuros("0002");
+    EXPECT_EQ(sem.exitCode, 3) << sem.out.toStdString();
+    EXPECT_TRUE(sem.out.contains(QString::fromUtf8("Receita de juros não cadastrada no Configurador do Sistema !")))
+        << sem.out.toStdString();
+    EXPECT_EQ(consultar("select TI_BAIXADO from CLITITULOS where TI_REGISTRO = 2"), "N");
+}
+
+
+// An invoice of company 0001 (in SP) to a client in SP: operation 0012
+// proposes the nature within the state, 5102, and an item is entered by its
+// product code, the configuration's product code kind.
+TEST_F(KorvaneFormMoneyTest, AnInvoiceMeetsTheCompanysStateAndProductCode)
+{
+    executar({
+        "update EMPRESAS set EM_NOTAMERCANTIL = 'S' where CECODEMP = '0001'",
+        "update CODIGOS set CO_SERIEM1 = '1', CO_NFSAIDAITENS = 20 where CO_REGISTRO = 1",
+        "insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO, RTC_TIPO) values (1, '5102', 'VENDA', '1')",
+        "insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO, RTC_TIPO) "
+        "values (2, '6102', 'VENDA FORA', '1')",
+        "insert into OPESTOQUE (OS_REGISTRO, OS_CODIGO) values (1, 100)",
+        "insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_DESCRICAO, NO_REGISTRO, NO_REGISTRO1, "
+        "OS_REGISTRO) values (1, '0001', '0012', 'VENDA DE MERCADORIAS', 1, 2, 1)",
+        "insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_TIPO, PR_DESCRICAO, PR_UNDVENDA, PR_VLRVENDA) "
+        "values (1, '0001', '100', 'P', 'PARAFUSO', 'UN', 10)",
+    });
+    estacao("0001");
+    const Result r = run(KV_KORVANE_FORM,
+                         {"--check", "--do", "click:TBtnIncluir", "--do", "type:MaCfCodigo=00001", "--do",
+                          "type:MaOd_Registro=0012", "--do", "see:MaNo_Registro=5102", "--do",
+                          "click:btnIncluirItem", "--do", "type:dbeProduto=100", "--do",
+                          "see:dbeDescricao=PARAFUSO", "TfmNotaSaida"},
+                         ambiente());
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("dialog: fmNotaSaidaItens")) << r.out.toStdString();
+}
+
+}  // namespace
+}  // namespace kv::test

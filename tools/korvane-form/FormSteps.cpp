@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTextStream>
@@ -17,7 +18,7 @@ namespace kv::tools {
 namespace {
 
 const QStringList kAcoes = {QStringLiteral("click"), QStringLiteral("check"), QStringLiteral("type"),
-                            QStringLiteral("choose"), QStringLiteral("row")};
+                            QStringLiteral("choose"), QStringLiteral("row"), QStringLiteral("open"), QStringLiteral("see")};
 
 struct Passo {
     QString acao, nome, valor;
@@ -147,6 +148,25 @@ bool FormSteps::executarUm(QWidget& janela, const QString& texto, bool& encontra
         emit c->activated(i);
         return true;
     }
+    if (p.acao == QLatin1String("see")) {
+        QWidget* w = achar<QWidget>(janela, p.nome);
+        if (!(encontrado = w != nullptr))
+            return true;
+        ++proximo_;
+        QString texto;
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            texto = e->text();
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            texto = l->text();
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            texto = c->currentText();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            texto = b->text();
+        if (texto.trimmed() == p.valor.trimmed())
+            return true;
+        saida_ << "korvane-form: " << p.nome << " shows " << texto << ", not " << p.valor << '\n';
+        return false;
+    }
     auto* v = achar<QAbstractItemView>(janela, p.nome);
     if (!(encontrado = v != nullptr))
         return true;
@@ -160,6 +180,11 @@ bool FormSteps::executarUm(QWidget& janela, const QString& texto, bool& encontra
         t->selectRow(linha);
     else
         v->setCurrentIndex(v->model()->index(linha, 0));
+    if (p.acao == QLatin1String("open")) {
+        if (!alcancavel(v, p.nome, saida_))
+            return false;
+        emit v->doubleClicked(v->model()->index(linha, 0));
+    }
     return true;
 }
 

@@ -17,6 +17,9 @@ namespace kv::tools {
 //   type:NAME=TEXT      types the text into the edit and leaves it
 //   choose:NAME=TEXT    picks the combo's item with that text
 //   row:NAME=N          makes row N (from 0) of the grid the current one
+//   open:NAME=N         double-clicks row N of the grid
+//   see:NAME=TEXT       fails unless the edit, label, combo or button shows
+//                       the text (what the clerk reads there)
 //
 // The steps run in order on the window the tool opened; a modal dialog that
 // opens meanwhile is written out ("dialog: <name>\t<caption>"), takes the

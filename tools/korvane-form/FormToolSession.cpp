@@ -25,6 +25,7 @@
 #include "platform/MessageService.h"
 #include "platform/Registry.h"
 #include "platform/gui/ModalRunner.h"
+#include "registries/ConfiguratorService.h"
 #include "registries/forms/RegistryForms.h"
 #include "purchasing/forms/PurchasingForms.h"
 #include "sales/forms/SalesForms.h"
@@ -187,7 +188,27 @@ bool FormToolSession::entrar()
             return false;
         }
     }
+    carregarConfiguracao();
     return true;
+}
+
+void FormToolSession::carregarConfiguracao()
+{
+    // The windows read the company's configuration (settlement codes, the
+    // product-code kind, the company's state) from the process-wide record,
+    // as under the module; a company that names no configuration row keeps
+    // an unloaded record, and its windows refuse what needs it with the
+    // configurator's own messages.
+    ConfiguracaoEmpresa& config = configuracaoEmpresa();
+    const QString empresa = config.CECODEMP.trimmed();
+    if (empresa.isEmpty())
+        return;
+    try {
+        registries::ConfiguratorService::carregarConfiguracao(config, empresa);
+    } catch (const std::exception& e) {
+        MessageService::error(config.caption, QString::fromUtf8(e.what()));
+    }
+    config.CECODEMP = empresa;
 }
 
 bool& FormToolSession::perguntarEmpresa()
@@ -216,6 +237,8 @@ QString FormToolSession::empresaDaEstacao()
 QWidget* FormToolSession::abrir(const QString& nome)
 {
     registrarFormularios();
+    // A window always meets the configuration of the company it works in.
+    carregarConfiguracao();
     // The form gets the logged user's rights on it, as the menu gives them.
     QString nomeForm = ui::FormCatalogue::nomeDoForm(nome);
     if (nomeForm.isEmpty())

@@ -55,6 +55,10 @@ public:
     // or an unattended login).
     static bool& perguntarEmpresa();
 
+    // Loads the configuration of the company the tool works in (its
+    // EMPRESAS row and the CODIGOS row it names) into the process's record.
+    static void carregarConfiguracao();
+
 private:
     std::unique_ptr<users::TDaMoGer> daMoGer_;
     std::unique_ptr<app::TFrmDuplicado> frmDuplicado_;

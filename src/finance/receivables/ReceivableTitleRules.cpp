@@ -137,9 +137,12 @@ Decimal totalGeracao(const Decimal& valorTitulo, int totalParcelas, const Decima
 
 bool valorComDiferenca(int totalParcelas, const Decimal& valorTotalDigitado, const Decimal& somaLinhas)
 {
-    if (totalParcelas <= 1)
+    if (totalParcelas <= 1 || valorTotalDigitado.sign() <= 0 || valorTotalDigitado == somaLinhas * totalParcelas)
         return false;
-    return valorTotalDigitado.sign() > 0 && valorTotalDigitado != somaLinhas * totalParcelas;
+    // Lines of the total's own share (1.000,00 in three: 333,33) are no
+    // difference: the generation splits the total and the last instalment
+    // takes the remainder, so the instalments add up to it.
+    return somaLinhas != arredondarCentavos(valorTotalDigitado.divided(Decimal(totalParcelas), 10));
 }
 
 QString recusaEdicao(bool baixado, bool utilizacao, int registroPaiSaldo, bool alteraTituloBaixado)

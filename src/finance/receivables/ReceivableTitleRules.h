@@ -57,7 +57,8 @@ QList<Decimal> ratearArredondado(const QList<Decimal>& linhas, const Decimal& ti
 // The total the instalment dialog splits: the title value for one
 // instalment, else "Valor Total" when typed, else value × count.
 Decimal totalGeracao(const Decimal& valorTitulo, int totalParcelas, const Decimal& valorTotalDigitado);
-// Whether the typed "Valor Total" differs from the lines times the count.
+// Whether the typed "Valor Total" differs from the lines times the count
+// and the lines are not the total's rounded share of one instalment.
 bool valorComDiferenca(int totalParcelas, const Decimal& valorTotalDigitado, const Decimal& somaLinhas);
 
 // Refusals of starting an edit; empty when it may start.

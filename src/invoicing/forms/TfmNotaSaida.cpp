@@ -715,9 +715,14 @@ void TfmNotaSaida::setItemGrids(QWidget* grades)
     }
     grades_ = grades;
     itens_ = qobject_cast<InvoiceItemsPanel*>(grades);
-    if (itens_)
+    if (itens_) {
         for (ui::TKvDBGrid* g : {itens_->dbgProduto, itens_->dbgServico, itens_->dbgRemessa})
             g->setPopupMenu(PopupMenu1);
+        // The page's own row of item buttons runs the grids' actions: the
+        // grids' row would show the same buttons a second time.
+        for (QPushButton* b : {itens_->btnIncluirItens, itens_->btnAlteraItem, itens_->btnExcluirItem})
+            b->hide();
+    }
     if (grades_) {
         grades_->setParent(pnGradesItens);
         layoutGrades_->addWidget(grades_);

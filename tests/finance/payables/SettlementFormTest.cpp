@@ -19,6 +19,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -231,6 +232,18 @@ TEST_F(SettlementFormTest, AnUnreadableOrNegativeAmountIsRefusedNamingTheField)
         EXPECT_EQ(scalar("select count(*) from BANCOMOV").toInt(), 0) << c.digitado;
         EXPECT_FALSE(db::Transaction::isActiveOn(QString::fromLatin1(db::kMainConnection)));
     }
+}
+
+// The settlement of a title opens with the focus on the account, where the
+// clerk starts typing.
+TEST_F(SettlementFormTest, TheSettlementOpensOnTheAccount)
+{
+    aberto(1, "90");
+    auto f = baixa(1);
+    f->show();
+    QApplication::processEvents();
+    EXPECT_EQ(f->focusWidget(), el<QLineEdit>(*f, "MaConta"));
+    f->reject();
 }
 
 TEST_F(SettlementFormTest, AShortfallKeptAsDiscountNeedsTheDiscountExpense)

@@ -277,6 +277,59 @@ TEST_F(ReceivableTitleFormTest, ATotalThatDiffersFromTheLinesAsks)
     EXPECT_EQ(contar("select count(*) from CLITITULOS where TI_VLRTITULO = 90"), 3);
 }
 
+// "Baixar Titulo" settles the title shown: disabled with no title and while
+// a new one is typed, enabled once it is saved and shown.
+TEST_F(ReceivableTitleFormTest, TheSettleButtonWantsATitleShown)
+{
+    users::Rights baixa;
+    baixa.Visible = baixa.Enable = true;
+    form->setDireitosBaixa(baixa);
+    form->dialogoParcelas = [](const InstalmentDialogRequest&) { return std::optional<InstalmentDialogResult>(); };
+    EXPECT_FALSE(form->btn_baixatitulo->isEnabled());
+    novo("100");
+    EXPECT_FALSE(form->btn_baixatitulo->isEnabled());
+    form->BitBtnGravarClick();
+    ASSERT_EQ(contar("select count(*) from CLITITULOS"), 1);
+    EXPECT_TRUE(form->btn_baixatitulo->isEnabled());
+    users::Rights sem;
+    sem.Visible = true;
+    form->setDireitosBaixa(sem);
+    EXPECT_FALSE(form->btn_baixatitulo->isEnabled());
+}
+
+// A total of 1.000,00 in three: the line takes its share, 333,33, the save
+// asks nothing and the last instalment takes the remainder, so the titles add
+// up to the total typed.
+TEST_F(ReceivableTitleFormTest, TheInstalmentsOfATotalAddUpToIt)
+{
+    InstalmentDialogRequest recebido;
+    form->dialogoParcelas = [&](const InstalmentDialogRequest& p) {
+        recebido = p;
+        InstalmentDialogResult r;
+        r.confirmado = true;
+        r.plano = p.plano;
+        return std::optional<InstalmentDialogResult>(r);
+    };
+    form->TBtnIncluirClick();
+    digitar(form->MaCl_Reduzido, QStringLiteral("1"));
+    digitar(form->EdTp_Codigo, QStringLiteral("2"));
+    form->DBEdTI_DTAVENCIMENTO->setText(QStringLiteral("10/04/2026"));
+    form->DBEdTI_DUPLICATA->setText(QStringLiteral("556"));
+    digitar(form->MaParcela, QStringLiteral("001/003"));
+    form->RxEdValor->setText(QStringLiteral("1.000,00"));
+    ASSERT_TRUE(form->lancarLinha(QStringLiteral("1.1"), QString()));
+    EXPECT_EQ(form->DBGrid2->item(0, 2)->text(), QStringLiteral("333,33"));
+    form->BitBtnGravarClick();
+    EXPECT_EQ(respostas->count(), 0) << ultima().toStdString();
+    EXPECT_EQ(recebido.plano.ValorTotal, dec("1000"));
+    EXPECT_EQ(scalar("select list(TI_PARCELA || ':' || TI_VLRTITULO || ':' || IT_VLRTOTAL, ' ') from (select "
+                     "t.TI_PARCELA, t.TI_VLRTITULO, i.IT_VLRTOTAL from CLITITULOS t join CLITITITENS i on "
+                     "i.TI_REGISTRO = t.TI_REGISTRO order by t.TI_PARCELA)")
+                  .toString(),
+              QStringLiteral("1:333.3300:333.3300 2:333.3300:333.3300 3:333.3400:333.3400"));
+    EXPECT_EQ(valor("select sum(TI_VLRTITULO) from CLITITULOS"), dec("1000"));
+}
+
 // Instalments the user altered in the dialog: each line takes its share of
 // the typed title value, that percentage rounded once (50.01 of 100.01 is
 // 50.00%, not 50.01%), times the instalment.
@@ -819,6 +872,11 @@ TEST_F(ReceivableTitleFormTest, TheChangeLogOfTheTitleAndOfALine)
 
 TEST_F(ReceivableTitleFormTest, Screenshots)
 {
+    users::Rights baixa;
+    baixa.Visible = baixa.Enable = true;
+    form->setDireitosBaixa(baixa);
+    if (!kv::test::takeShot(*form, QStringLiteral("TfrmReceberTit-vazio")))
+        GTEST_SKIP() << "KV_SHOTS not set";
     titulo(40, "100", {"60", "40"});
     exec("UPDATE CLITITULOS SET TI_OBSERVACAO2 = 'SEGUNDA LINHA' WHERE TI_REGISTRO = 40");
     form->LocalizarRegistroGravado(40);

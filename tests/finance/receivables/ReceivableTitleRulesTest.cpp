@@ -115,6 +115,10 @@ TEST(ReceivableTitleRulesTest, GenerationTotalAndTheDifferenceQuestion)
     EXPECT_FALSE(TR::valorComDiferenca(3, d("270"), d("90")));
     EXPECT_FALSE(TR::valorComDiferenca(1, d("300"), d("90")));
     EXPECT_FALSE(TR::valorComDiferenca(3, Decimal(), d("90")));
+    // The total's own share of an instalment is no difference: the last
+    // instalment takes the remainder.
+    EXPECT_FALSE(TR::valorComDiferenca(3, d("1000"), d("333.33")));
+    EXPECT_TRUE(TR::valorComDiferenca(3, d("1000"), d("333.34")));
 }
 
 TEST(ReceivableTitleRulesTest, EditRefusals)

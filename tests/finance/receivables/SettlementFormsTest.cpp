@@ -365,5 +365,54 @@ TEST_F(SettlementFormsTest, Screenshots)
     kv::test::takeShot(troca, QStringLiteral("TFrmTrocaClienteTitulos"));
 }
 
+// On a database as a new installation has it, with the menu items the schema
+// ships: "Cancelar Baixa" follows the user's delete right on the settlement
+// menu item, whichever form opens the settlement by its typed call.
+class SettlementRightsFormsTest : public SettlementFormsTest {
+protected:
+    SettlementRightsFormsTest() { withReferenceData_ = true; }
+};
+
+TEST_F(SettlementRightsFormsTest, CancelarBaixaFollowsTheDeleteRightThroughTheTypedCall)
+{
+    installReceivablesForms();
+    titulo(1, "100");
+    ReceivableSettlement::Pedido p;
+    p.registro = 1;
+    p.empresa = QStringLiteral("0001");
+    p.dataBaixa = QDate(2026, 4, 9);
+    p.dataCompensacao = QDate(2026, 4, 9);
+    p.contaRegistro = 7;
+    p.tipoCodigo = QStringLiteral("1");
+    p.valorTitulo = dec("100");
+    p.valorBaixado = dec("100");
+    ReceivableSettlement::baixar(p);
+    exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (10, 'ANA')");
+    exec("INSERT INTO GRUPOUSUARIOS (GU_REGISTRO, GU_NOME) VALUES (5, 'FINANCEIRO')");
+    exec("INSERT INTO USUARIOSGRUPOS (US_REGISTRO, GU_REGISTRO) VALUES (10, 5)");
+    exec("INSERT INTO GRUPOUSUARIOSITENS (GI_REGISTRO, GU_REGISTRO, ME_REGISTRO, GI_VISIBLE, GI_ENABLE, GI_EXCLUIR) "
+         "SELECT 1, 5, ME_REGISTRO, 'S', 'S', 'S' FROM MENUS WHERE ME_SISTEMA = 'KVMARLO' AND "
+         "UPPER(ME_NOME) = 'FRMBAIXACLIENTE'");
+    ASSERT_EQ(contar("select count(*) from GRUPOUSUARIOSITENS"), 1);
+    users::configModulos().Usuario = 10;
+    users::configModulos().Programa = QStringLiteral("KVMARLO");
+    auto cancelarBaixaHabilitado = [] {
+        bool habilitado = false;
+        ModalRunner::setDriver([&](QDialog& d) {
+            habilitado = el<QToolButton>(d, "BtnCancelarBaixa")->isEnabled();
+            return int(QDialog::Rejected);
+        });
+        ClientSettlementRequest r;
+        r.registro = 1;
+        r.modo = 3;
+        ui::openForm<ClientSettlementRequest, ClientSettlementResult>(nullptr, QStringLiteral("TfrmBaixaCliente"), r);
+        return habilitado;
+    };
+    EXPECT_TRUE(cancelarBaixaHabilitado());
+    exec("UPDATE GRUPOUSUARIOSITENS SET GI_EXCLUIR = 'N' WHERE GI_REGISTRO = 1");
+    EXPECT_FALSE(cancelarBaixaHabilitado());
+    users::configModulos().Usuario = 0;
+}
+
 }  // namespace
 }  // namespace kv::finance::receivables

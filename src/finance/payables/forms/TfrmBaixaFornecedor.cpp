@@ -144,6 +144,9 @@ void TfrmBaixaFornecedor::showEvent(QShowEvent* event)
     if (!carregado_)
         FormShow();
     QDialog::showEvent(event);
+    // A settlement is typed from the account on.
+    if (Modo != 3 && ui_->MaConta->isEnabled())
+        ui_->MaConta->setFocus();
 }
 
 Decimal TfrmBaixaFornecedor::valorDe(const char* campo) const

@@ -34,9 +34,9 @@ void installReceivablesForms()
     ui::RegisterForms::addEntryPoint<TfrmReceberTitBx>(QStringLiteral("frmReceberTitBx"),
                                                         [](const ui::MenuRights&) { return new TfrmReceberTitBx; });
     ui::RegisterForms::addEntryPoint<TfrmBaixaCliente>(QStringLiteral("frmBaixaCliente"),
-                                                        [](const ui::MenuRights& direitos) {
+                                                        [](const ui::MenuRights&) {
                                                             auto* f = new TfrmBaixaCliente;
-                                                            f->setPodeExcluir(direitos.Excluir);
+                                                            f->carregarDireitos();
                                                             return f;
                                                         });
     ui::RegisterForms::addEntryPoint<TfrmConsultaCliTitulos>(

@@ -13,6 +13,7 @@
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TKvRegistryForm.h"
 #include "ui_TfrmBaixaCliente.h"
+#include "users/TConfigModulos.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -65,6 +66,20 @@ TfrmBaixaCliente::TfrmBaixaCliente(QWidget* parent)
 TfrmBaixaCliente::~TfrmBaixaCliente()
 {
     terminarUnidade();
+}
+
+void TfrmBaixaCliente::carregarDireitos()
+{
+    try {
+        users::TConfigModulos direitos;
+        direitos.Usuario = users::configModulos().Usuario;
+        direitos.Programa = users::configModulos().Programa;
+        direitos.NomeMenu = QStringLiteral("frmBaixaCliente");
+        direitos.CarregarPermissoesMenu();
+        podeExcluir_ = direitos.Excluir;
+    } catch (const std::exception& e) {
+        MessageService::error(QStringLiteral("KvMarlo"), QString::fromUtf8(e.what()));
+    }
 }
 
 void TfrmBaixaCliente::applyRequest(const Request& p)

@@ -37,6 +37,9 @@ public:
 
     // Whether "Cancelar Baixa" may be used (the delete right on the form).
     void setPodeExcluir(bool pode) { podeExcluir_ = pode; }
+    // Loads that right from the user's rights on the settlement menu item,
+    // whichever form opens it.
+    void carregarDireitos();
 
     Ui::TfrmBaixaCliente* ui() const { return ui_.get(); }
 

@@ -396,7 +396,7 @@ void TfrmReceberTit::setDireitosBaixa(const users::Rights& direitos)
 {
     direitosBaixa_ = direitos;
     btn_baixatitulo->setVisible(direitos.Visible);
-    btn_baixatitulo->setEnabled(direitos.Enable);
+    Habilitar(entrada->editando(), entrada->Modo == QLatin1String("A"));
 }
 
 void TfrmReceberTit::carregarDireitosDoForm()
@@ -691,6 +691,8 @@ void TfrmReceberTit::Habilitar(bool editando, bool modoEdicao)
     SpConta->setEnabled(maCT_Codigo->isEnabled());
     DBEdTI_DTABAIXA->setEnabled(false);
     DBEdTI_VLRBAIXADO->setEnabled(false);
+    // A settlement is of a title shown, never of one being typed.
+    btn_baixatitulo->setEnabled(direitosBaixa_.Enable && tem && !editando);
     const bool mostraValor = entrada->inserindo() && int(t.field(QStringLiteral("TI_PARCELATOTAL")).asInteger()) > 1;
     RxEdValor->setVisible(mostraValor);
     Label21->setVisible(mostraValor);
