@@ -33,17 +33,6 @@ QString maiusculasAZ(const QString& s)
     return out;
 }
 
-// The amount in words cut into two pieces of exactly w characters.
-std::pair<QString, QString> extensoEmPecas(const QString& extenso, int w)
-{
-    QString a, b;
-    for (int i = 0; i < w; ++i) {
-        a += i < extenso.size() ? extenso.at(i) : QLatin1Char('*');
-        b += w + i < extenso.size() ? extenso.at(w + i) : QLatin1Char('*');
-    }
-    return {a, b};
-}
-
 class CabecalhoSrv {
 public:
     explicit CabecalhoSrv(EstadoImpressao& e)
@@ -78,7 +67,7 @@ public:
         default: break;
         }
         if (w > 0)
-            std::tie(ext1_, ext2_) = extensoEmPecas(r_.ValorExtenso, w);
+            std::tie(ext1_, ext2_) = ExtensoEmPecas(r_.ValorExtenso, w);
         end_ = r_.Endereco + QLatin1Char(',') + r_.EnderecoNumero + QLatin1Char(' ') + r_.EnderecoComplemento;
         endEsp_ = r_.Endereco + QStringLiteral(", ") + r_.EnderecoNumero + QLatin1Char(' ') + r_.EnderecoComplemento;
         switch (layout_) {
@@ -601,6 +590,16 @@ private:
 };
 
 }  // namespace
+
+std::pair<QString, QString> ExtensoEmPecas(const QString& extenso, int w)
+{
+    QString a, b;
+    for (int i = 0; i < w; ++i) {
+        a += i < extenso.size() ? extenso.at(i) : QChar('*');
+        b += w + i < extenso.size() ? extenso.at(w + i) : QChar('*');
+    }
+    return {a, b};
+}
 
 void CabecalhoServico(EstadoImpressao& e)
 {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include <utility>
+
 namespace kv::invoiceprint {
 
 struct EstadoImpressao;
@@ -14,5 +18,9 @@ struct EstadoImpressao;
 // the issue date out throw ConversionError naming the invoice when the date
 // is empty or malformed, before any of their lines.
 void CabecalhoServico(EstadoImpressao& e);
+
+// The amount in words cut into two pieces of exactly w characters, "*"
+// after its end; what passes 2w characters is not printed.
+std::pair<QString, QString> ExtensoEmPecas(const QString& extenso, int w);
 
 }  // namespace kv::invoiceprint

@@ -20,7 +20,7 @@ protected:
         configuracaoEmpresa().codigos["CO_CASASSAIDA"] = 2;
         configuracaoEmpresa().codigos["CO_VLRMINIMOIRRF"] = 10;
         exec("update CODIGOS set CO_ITENSNF_SERVICO = 15, CO_BASEMINIMACOFINS = 5000");
-        exec("update OPSAIDA set OD_DESCRICAO = 'PRESTACAO SERVICOS' where OD_REGISTRO = 1");
+        exec("update OPSAIDA set OD_DESCRICAO = 'PRESTACAO SERVICOS' where OD_REGISTRO in (1, 2)");
         exec("update NATUREZAOPE set NO_DESCRICAO = 'PRESTACAO DE SERVICOS TECNICOS' where NO_REGISTRO = 1");
         exec("update CLIENTES set CL_DESCONTAR_IRRF = 'S' where CFCODIGO = 1");
         exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_IRRFRETIDOFONTE, PR_ISSRETIDOFONTE, "
@@ -35,6 +35,7 @@ protected:
         const char* iss = "50";
         const char* cs = "0";
         int numero = 1300;
+        int duplicatas = 2;
         // The product of the last item: 20 withholds at source, 21 not.
         int ultimoProduto = 21;
         std::function<void(int, db::DataSet&)> item;
@@ -44,14 +45,14 @@ protected:
     int salvarServico() { return salvarServico(Servicos()); }
     int salvarServico(const Servicos& s)
     {
-        exec("update FORMAPAGTO set FO_QTDPARCELAS = 2");
+        exec(QStringLiteral("update FORMAPAGTO set FO_QTDPARCELAS = %1").arg(s.duplicatas));
         novaNota("S");
         dm->formulario.notaServico = true;
         dm->formulario.paginaItem = 1;
         h().setValue("NF_NUMERO", s.numero);
-        h().setValue("OD_REGISTRO", 1);
+        h().setValue("OD_REGISTRO", s.duplicatas > 0 ? 1 : 2);
         h().setValue("NO_REGISTRO", 2);
-        h().setValue("FO_REGISTRO", 3);
+        h().setValue("FO_REGISTRO", s.duplicatas > 0 ? QVariant(3) : QVariant());
         h().setValue("NF_CONDICAO", "30/60 DIAS");
         h().setValue("NF_NUMEROPEDIDO", "PED-77");
         h().setValue("NF_DTASAIDA", QDateTime(QDate(2024, 9, 11), QTime(0, 0)));
@@ -104,10 +105,18 @@ protected:
         exec(QStringLiteral("update CODIGOS set CO_CODIGO_LAYOUT_NF_SERVICO = '%1'").arg(n));
     }
 
-    QByteArray imprimirServico(int numero = 1300)
+    // The invoice printed on the service forms; `observar` sees the run's
+    // state once the invoice is printed.
+    QByteArray imprimirServico(int numero = 1300,
+                               const std::function<void(const invoiceprint::EstadoImpressao&)>& observar = {})
     {
         desmarcar();
-        return previa(imprimir(numero, numero, 0, 2, QStringLiteral("SERVICO")).destino);
+        return previa(imprimir(numero, numero, 0, 2, QStringLiteral("SERVICO"), observar).destino);
+    }
+    QList<QByteArray> linhasServico(int numero = 1300,
+                                    const std::function<void(const invoiceprint::EstadoImpressao&)>& observar = {})
+    {
+        return linhasImpressas(imprimirServico(numero, observar));
     }
 };
 

@@ -50,5 +50,19 @@ TEST_F(ServiceInvoiceTest, AWholeLayoutOneInvoice)
     compararComGolden(impresso, golden("servico_01"));
 }
 
+// The same invoice whole on every other service layout, each against its
+// golden file: header, item lines, the retention block of its shape, the
+// end of body and the footer.
+TEST_F(ServiceInvoiceTest, TheWholeInvoiceOnEveryServiceLayout)
+{
+    salvarServico();
+    for (const int n : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 19}) {
+        const QString caso = QStringLiteral("servico_%1").arg(n, 2, 10, QChar('0'));
+        SCOPED_TRACE(caso.toStdString());
+        layoutServico(n);
+        compararComGolden(imprimirServico(), golden(caso));
+    }
+}
+
 }  // namespace
 }  // namespace kv::test
