@@ -87,6 +87,33 @@ TEST_F(ServiceBlocksTest, APaymentConditionThatIsADateIsShortened)
     }
 }
 
+TEST_F(ServiceBlocksTest, MonthNamesInWordsAndInTheLongForm)
+{
+    Servicos s;
+    s.numero = 1310;
+    // The save takes no issue date this old; the row it wrote is dated back.
+    const int registro = salvarServico(s);
+    exec(QStringLiteral("update NOTASAIDA set NF_DTAEMISSAO = '2009-03-05 10:00:00' where NF_REGISTRO = %1")
+             .arg(registro));
+    const struct {
+        int layout;
+        int linha;  // 0-based
+        QByteArray texto;
+    } casos[] = {
+        {3, 8, bl(52) + kN + esq("05 de Marco de 2009", 25) + kN},
+        {10, 10, bl(54) + kN + " 05   marco" + bl(8) + "2009" + kN},
+        // Capitals of a to z only: the c with cedilla stays small.
+        {11, 9, bl(57) + kN + "05" + bl(2) + esq("MARcO", 14) + "2009" + kN},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.layout);
+        layoutServico(c.layout);
+        const QList<QByteArray> l = linhasServico(1310);
+        ASSERT_GT(l.size(), c.linha);
+        EXPECT_EQ(l.at(c.linha), c.texto);
+    }
+}
+
 TEST_F(ServiceBlocksTest, LayoutEightPutsThreeDuplicatasInItsHeaderAndTheRestBeforeItsLastLine)
 {
     Servicos s;
