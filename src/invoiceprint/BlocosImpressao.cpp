@@ -5,6 +5,7 @@
 #include "invoiceprint/CompletarCorpoMercantil.h"
 #include "invoiceprint/ItemMercantil.h"
 #include "invoiceprint/ItemServico.h"
+#include "invoiceprint/RodapeContinuacao.h"
 #include "invoiceprint/RodapeMercantil.h"
 #include "invoiceprint/RodapeServico.h"
 #include "invoiceprint/EstadoImpressao.h"
@@ -47,7 +48,7 @@ public:
 
 void BlocosFamilia::rodapeContinuacao(EstadoImpressao& e)
 {
-    ++e.FolhaAtual;
+    RodapeContinuacao(e);
 }
 
 std::unique_ptr<BlocosFamilia> blocosDaFamilia(Familia familia)
