@@ -1,9 +1,13 @@
 #include "invoiceprint/BlocosImpressao.h"
 
 #include "invoiceprint/CabecalhoMercantil.h"
+#include "invoiceprint/CabecalhoServico.h"
 #include "invoiceprint/CompletarCorpoMercantil.h"
 #include "invoiceprint/ItemMercantil.h"
+#include "invoiceprint/ItemServico.h"
+#include "invoiceprint/RodapeContinuacao.h"
 #include "invoiceprint/RodapeMercantil.h"
+#include "invoiceprint/RodapeServico.h"
 #include "invoiceprint/EstadoImpressao.h"
 
 namespace kv::invoiceprint {
@@ -31,11 +35,20 @@ public:
     }
 };
 
+// Service invoices: header, items, retentions, end of body and footer of
+// every service layout.
+class BlocosServico : public BlocosSemLayout {
+public:
+    void cabecalho(EstadoImpressao& e) override { CabecalhoServico(e); }
+    void item(EstadoImpressao& e) override { ItemServico(e); }
+    void fimDaNota(EstadoImpressao& e) override { FimDaNotaServico(e); }
+};
+
 }  // namespace
 
 void BlocosFamilia::rodapeContinuacao(EstadoImpressao& e)
 {
-    ++e.FolhaAtual;
+    RodapeContinuacao(e);
 }
 
 std::unique_ptr<BlocosFamilia> blocosDaFamilia(Familia familia)
@@ -44,6 +57,7 @@ std::unique_ptr<BlocosFamilia> blocosDaFamilia(Familia familia)
     case Familia::Mercantil:
         return std::make_unique<BlocosMercantil>();
     case Familia::Servico:
+        return std::make_unique<BlocosServico>();
     case Familia::Consolidada:
         break;
     }

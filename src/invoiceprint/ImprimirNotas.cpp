@@ -158,6 +158,8 @@ private:
         e_.FolhaAtual = 1;
         e_.TotalItens = int(itens.size());
         e_.r.AliquotaIcmsNota.clear();
+        // Blocks that read the last item find none of an earlier invoice.
+        e_.item.clear();
         for (const QVariantMap& item : itens) {
             e_.item = item;
             carregarItem(e_.r, e_.classes, item, ctx);

@@ -207,8 +207,10 @@ TEST_F(GoodsHeaderCases, ASecondSheetsHeaderEqualsTheFirstOnEveryLayout)
         desmarcar();
         const QList<QByteArray> l = linhas(previa(imprimir(2000, 2000).destino));
         const int cabecalho = cabecalhos.value(n);
-        ASSERT_GT(l.size(), 2 * cabecalho + 21);
-        EXPECT_EQ(l.mid(0, cabecalho), l.mid(cabecalho + 21, cabecalho));
+        // The continuation footer of the layouts that have one comes first.
+        const int continuacao = QMap<int, int>{{27, 28}, {29, 30}, {31, 26}}.value(n);
+        ASSERT_GT(l.size(), 2 * cabecalho + 21 + continuacao);
+        EXPECT_EQ(l.mid(0, cabecalho), l.mid(cabecalho + 21 + continuacao, cabecalho));
         EXPECT_EQ(l.at(cabecalho + 20), "\x0f\r");
     }
 }

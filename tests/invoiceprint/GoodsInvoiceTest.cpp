@@ -106,14 +106,35 @@ TEST_F(GoodsSheetsTest, TheLastFooterOfThreeSheetsCarriesTheSheetText)
         layout(n);
         desmarcar();
         QList<int> folhas, total;
+        QString totalNota;
         const QByteArray tres = previa(imprimir(3, 3, 0, 2, "M", [&](const invoiceprint::EstadoImpressao& e) {
             folhas << e.FolhaAtual;
             total << e.TotalFolhas;
+            totalNota = e.r.ValorTotalNota;
         }).destino);
         EXPECT_EQ(folhas, QList<int>{3});
         EXPECT_EQ(total, QList<int>{3});
+        // The two sheets it goes on from, then the last footer's sheet text.
+        EXPECT_EQ(tres.count("Folha 1/3 - Continua "), 1);
+        EXPECT_EQ(tres.count("Folha 2/3 - Continua "), 1);
         EXPECT_EQ(tres.count("Folha 3/3"), 1);
-        EXPECT_EQ(tres.count("Folha "), 1);
+        EXPECT_EQ(tres.count("Folha "), 3);
+        EXPECT_LT(tres.indexOf("Folha 1/3"), tres.indexOf("Folha 2/3"));
+        EXPECT_LT(tres.indexOf("Folha 2/3"), tres.indexOf("Folha 3/3"));
+        // The continuation sheets masked their totals in a copy only.
+        const QList<QByteArray> linhas = linhasImpressas(tres);
+        int folha1 = -1;
+        for (int i = 0; i < linhas.size(); ++i)
+            if (linhas[i].contains("Folha 1/3 - Continua "))
+                folha1 = i;
+        const QByteArray a(14, '*');
+        const auto d = [&](int w) { return a.rightJustified(w, ' '); };
+        const QByteArray totais = n == 27 ? "\x0f" + QByteArray(51, ' ') + d(27) + "  " + d(24) + "  " + d(25)
+                                          : d(22) + "  " + d(24) + "  " + d(25) + "  " + d(25) + "  " + d(27);
+        ASSERT_GT(folha1, 20);
+        EXPECT_EQ(linhas.at(folha1 - (n == 27 ? 13 : n == 29 ? 19 : 15)), totais);
+        EXPECT_FALSE(totalNota.contains('*'));
+        EXPECT_FALSE(totalNota.isEmpty());
         EXPECT_FALSE(previa(imprimir(4, 4).destino).contains("Folha "));
     }
 }

@@ -100,7 +100,11 @@ class Renderer:
             inner = self.value(m.group(2))
             return inner.upper() if m.group(1) == "Upper" else inner.strip("".join(chr(c) for c in range(33)))
         if seg.startswith("(") and seg.endswith(")"):
-            return "".join(self.value(p.strip()) for p in split_top(seg[1:-1], "+"))
+            return "".join(self.segment(p.strip()) for p in split_top(seg[1:-1], "+"))
+        cut = re.match(r"^(\w+)\[(.+)\.\.(.+)\]$", seg)
+        if cut and cut.group(1) in self.record:
+            # A cut inside a concatenation.
+            return self.record[cut.group(1)][self.number(cut.group(2)) - 1:self.number(cut.group(3))]
         if seg in self.record:
             return self.record[seg]
         if seg in self.values:
