@@ -18,6 +18,7 @@ namespace {
 struct ActiveTransaction {
     unsigned generation = 0;
     QHash<QString, QSqlQuery> statements;
+    QHash<QString, QSqlQuery> reads;
 };
 
 // Enough for the statements of a save over several tables with their audit.
@@ -134,6 +135,46 @@ void StatementCache::keep(const QString& connectionName, const QString& text, co
     if (it == active.end() || it->statements.size() >= kMaxKeptStatements)
         return;
     it->statements.insert(text, query);
+}
+
+QSqlQuery* StatementCache::findRead(const QString& connectionName, const QString& text)
+{
+    auto& active = activeTransactions();
+    const auto it = active.find(connectionName);
+    if (it == active.end())
+        return nullptr;
+    const auto statement = it->reads.find(text);
+    return statement == it->reads.end() ? nullptr : &*statement;
+}
+
+void StatementCache::keepRead(const QString& connectionName, const QString& text, const QSqlQuery& query)
+{
+    auto& active = activeTransactions();
+    const auto it = active.find(connectionName);
+    if (it == active.end() || it->reads.size() >= kMaxKeptStatements)
+        return;
+    it->reads.insert(text, query);
+}
+
+namespace {
+
+thread_local int preparedReadScopes = 0;
+
+}  // namespace
+
+PreparedReads::PreparedReads()
+{
+    ++preparedReadScopes;
+}
+
+PreparedReads::~PreparedReads()
+{
+    --preparedReadScopes;
+}
+
+bool PreparedReads::active()
+{
+    return preparedReadScopes > 0;
 }
 
 }  // namespace kv::db
