@@ -193,8 +193,15 @@ QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const Par
     // may still be reading the rows of an earlier run.
     const QString connectionName = db.connectionName();
     const bool bounded = canWaitOnRowLocks(text);
-    if (QSqlQuery* kept = StatementCache::find(connectionName, text)) {
+    // Inside a PreparedReads a select is kept as well (see StatementCache.h).
+    const bool keepReads = PreparedReads::active();
+    QSqlQuery* kept = StatementCache::find(connectionName, text);
+    if (kept) {
         UnitOfWork::checkWrite(connectionName, sql);  // only writes are kept
+    } else if (keepReads) {
+        kept = StatementCache::findRead(connectionName, text);
+    }
+    if (kept) {
         for (int i = 0; i < nonNull.size(); ++i)
             kept->bindValue(i, nonNull[i]);
         LockWaitWatch watch(db, bounded);
@@ -224,6 +231,8 @@ QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const Par
         refuse(connectionName, query, sql, cancelled);
     if (!query.isSelect() || returnsSingletonRow(query, text))
         StatementCache::keep(connectionName, text, query);
+    else if (keepReads)
+        StatementCache::keepRead(connectionName, text, query);
     return query;
 }
 

@@ -20,6 +20,28 @@ public:
     // (ignored when none is active, or when the transaction already keeps
     // as many as it may).
     static void keep(const QString& connectionName, const QString& text, const QSqlQuery& query);
+
+    // The same for statements that return rows, kept apart from the writes
+    // and only while a PreparedReads is alive.
+    static QSqlQuery* findRead(const QString& connectionName, const QString& text);
+    static void keepRead(const QString& connectionName, const QString& text, const QSqlQuery& query);
+};
+
+// While alive, a select run inside a transaction is prepared once and run
+// again with new values for the rest of that transaction, like a write: for
+// a loop that asks the same few questions once a record (a bank return's
+// title search and processed-record check). The statement stays on the
+// loop's own connection and transaction, so it sees the loop's own writes.
+// Only for callers that read a select's rows whole before running the same
+// text again (as a DataSet inside a transaction does).
+class PreparedReads {
+public:
+    PreparedReads();
+    ~PreparedReads();
+    PreparedReads(const PreparedReads&) = delete;
+    PreparedReads& operator=(const PreparedReads&) = delete;
+
+    static bool active();
 };
 
 }  // namespace kv::db

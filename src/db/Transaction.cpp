@@ -18,6 +18,7 @@ namespace {
 struct ActiveTransaction {
     unsigned generation = 0;
     QHash<QString, QSqlQuery> statements;
+    QHash<QString, QSqlQuery> reads;
 };
 
 // Enough for the statements of a save over several tables with their audit.
@@ -117,23 +118,72 @@ bool Transaction::isActiveOn(const QString& connectionName)
     return activeTransactions().contains(connectionName);
 }
 
-QSqlQuery* StatementCache::find(const QString& connectionName, const QString& text)
+namespace {
+
+using KeptStatements = QHash<QString, QSqlQuery> ActiveTransaction::*;
+
+QSqlQuery* findKept(const QString& connectionName, const QString& text, KeptStatements kept)
 {
     auto& active = activeTransactions();
     const auto it = active.find(connectionName);
     if (it == active.end())
         return nullptr;
-    const auto statement = it->statements.find(text);
-    return statement == it->statements.end() ? nullptr : &*statement;
+    QHash<QString, QSqlQuery>& statements = (*it).*kept;
+    const auto statement = statements.find(text);
+    return statement == statements.end() ? nullptr : &*statement;
+}
+
+void keepStatement(const QString& connectionName, const QString& text, const QSqlQuery& query,
+                   KeptStatements kept)
+{
+    auto& active = activeTransactions();
+    const auto it = active.find(connectionName);
+    if (it == active.end() || ((*it).*kept).size() >= kMaxKeptStatements)
+        return;
+    ((*it).*kept).insert(text, query);
+}
+
+}  // namespace
+
+QSqlQuery* StatementCache::find(const QString& connectionName, const QString& text)
+{
+    return findKept(connectionName, text, &ActiveTransaction::statements);
 }
 
 void StatementCache::keep(const QString& connectionName, const QString& text, const QSqlQuery& query)
 {
-    auto& active = activeTransactions();
-    const auto it = active.find(connectionName);
-    if (it == active.end() || it->statements.size() >= kMaxKeptStatements)
-        return;
-    it->statements.insert(text, query);
+    keepStatement(connectionName, text, query, &ActiveTransaction::statements);
+}
+
+QSqlQuery* StatementCache::findRead(const QString& connectionName, const QString& text)
+{
+    return findKept(connectionName, text, &ActiveTransaction::reads);
+}
+
+void StatementCache::keepRead(const QString& connectionName, const QString& text, const QSqlQuery& query)
+{
+    keepStatement(connectionName, text, query, &ActiveTransaction::reads);
+}
+
+namespace {
+
+thread_local int preparedReadScopes = 0;
+
+}  // namespace
+
+PreparedReads::PreparedReads()
+{
+    ++preparedReadScopes;
+}
+
+PreparedReads::~PreparedReads()
+{
+    --preparedReadScopes;
+}
+
+bool PreparedReads::active()
+{
+    return preparedReadScopes > 0;
 }
 
 }  // namespace kv::db

@@ -36,6 +36,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -378,25 +379,47 @@ bool VerificaLancamento(TdmNotaSaida& dm)
     if (!itens.isOpen() || itens.isEmpty())
         return true;
     const db::DataSet& h = dm.QuNfSaida;
-    const int tipoSaida = inteiroDe(
-        primeiraLinha(
-            QStringLiteral("select first 1 EMT_REGISTRO from ESTOQUE_MOVIMENTO_TIPO where EMT_TIPO = :T "
-                           "order by EMT_REGISTRO"),
-            {{QStringLiteral("T"), QStringLiteral("S")}}),
-        "EMT_REGISTRO");
-    bool permite = true;
-    for (itens.first(); !itens.eof() && permite; itens.next()) {
-        db::StoredProcedure sp(QStringLiteral("ESTOQUE_PERMITE_RETROATIVO"));
-        sp.setParam(QStringLiteral("CECODEMP"), textoCampo(h, "CECODEMP"));
-        sp.setParam(QStringLiteral("DV_REGISTRO"), itens.field(QStringLiteral("DV_REGISTRO")).asInteger());
-        sp.setParam(QStringLiteral("PR_REGISTRO"), itens.field(QStringLiteral("PR_REGISTRO")).asInteger());
-        sp.setParam(QStringLiteral("EMT_REGISTRO"), tipoSaida);
-        sp.setParam(QStringLiteral("EM_DATA"), h.field(QStringLiteral("NF_DTAEMISSAO")).asDateTime());
-        sp.setParam(QStringLiteral("EM_ID"), 0);
-        permite = sp.execute().value(QStringLiteral("RESULTADO")).toInt() != 0;
+    // Each item's product and division, so that the inventory counts taken
+    // after the invoice's date are read once for the whole invoice.
+    QList<std::pair<int, int>> produtos;
+    for (itens.first(); !itens.eof(); itens.next()) {
+        const std::pair<int, int> p{int(itens.field(QStringLiteral("PR_REGISTRO")).asInteger()),
+                                    int(itens.field(QStringLiteral("DV_REGISTRO")).asInteger())};
+        if (p.first != 0 && !produtos.contains(p))
+            produtos << p;
     }
     itens.first();
-    return permite;
+    // A count of one division stops only that division's movements; a count
+    // without a division, or an item without one, stops them all.
+    const auto barra = [&](int produto, int divisao) {
+        return std::any_of(produtos.cbegin(), produtos.cend(), [&](const std::pair<int, int>& p) {
+            return p.first == produto && (divisao == 0 || p.second == 0 || p.second == divisao);
+        });
+    };
+    // Firebird takes at most 1,500 values in a list; an invoice rarely has
+    // more than one slice.
+    constexpr int kFatia = 500;
+    for (qsizetype inicio = 0; inicio < produtos.size(); inicio += kFatia) {
+        QVariantMap params{{QStringLiteral("E"), textoCampo(h, "CECODEMP")},
+                           {QStringLiteral("D"), h.field(QStringLiteral("NF_DTAEMISSAO")).asDateTime()}};
+        QStringList marcas;
+        for (qsizetype i = inicio; i < std::min(produtos.size(), inicio + kFatia); ++i) {
+            const QString nome = QStringLiteral("P%1").arg(i - inicio);
+            marcas << QLatin1Char(':') + nome;
+            params.insert(nome, produtos.at(i).first);
+        }
+        const QList<QVariantMap> contagens = todasLinhas(
+            QStringLiteral("select distinct M.PR_REGISTRO, coalesce(M.DV_REGISTRO, 0) as DV_REGISTRO "
+                           "from ESTOQUE_MOVIMENTO M join ESTOQUE_MOVIMENTO_TIPO T on T.EMT_REGISTRO = "
+                           "M.EMT_REGISTRO where M.CECODEMP = :E and T.EMT_TIPO = 'I' and M.EM_DATA > :D "
+                           "and M.PR_REGISTRO in (%1)")
+                .arg(marcas.join(QStringLiteral(", "))),
+            params);
+        for (const QVariantMap& c : contagens)
+            if (barra(inteiroDe(c, "PR_REGISTRO"), inteiroDe(c, "DV_REGISTRO")))
+                return false;
+    }
+    return true;
 }
 
 bool NumeroOcupado(const TdmNotaSaida& dm)

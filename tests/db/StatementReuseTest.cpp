@@ -1,5 +1,6 @@
 #include "db/DatabaseError.h"
 #include "db/Statement.h"
+#include "db/StatementCache.h"
 #include "db/Transaction.h"
 #include "support/TestEnvironment.h"
 
@@ -81,6 +82,33 @@ TEST_F(StatementReuseTest, AQueryRunAgainInTheTransactionLeavesTheFirstRowsReada
     ASSERT_TRUE(second.next());
     EXPECT_EQ(second.value(0).toString(), "dois");
     t.commit();
+}
+
+// Inside PreparedReads a select asked once a record is prepared once in the
+// transaction, takes each run's values and sees the rows the transaction
+// itself wrote since; the next transaction prepares it again.
+TEST_F(StatementReuseTest, AReadPreparedOnceSeesTheTransactionsOwnWrites)
+{
+    const QString sql = "SELECT COUNT(*) FROM ITEM WHERE ID >= :ID";
+    const auto count = [&](int from, const QSqlResult** result = nullptr) {
+        QSqlQuery q = db::executeStatement(db(), sql, [&](const QString&) { return QVariant(from); });
+        if (result)
+            *result = q.result();
+        return q.next() ? q.value(0).toInt() : -1;
+    };
+    for (int round = 0; round < 2; ++round) {
+        db::Transaction t;
+        db::PreparedReads reads;
+        const QSqlResult* first = nullptr;
+        const QSqlResult* again = nullptr;
+        EXPECT_EQ(count(1, &first), round == 0 ? 0 : 2);
+        insert(10 * round + 1, "a");
+        insert(10 * round + 2, "b");
+        EXPECT_EQ(count(10 * round + 2, &again), 1);
+        EXPECT_EQ(count(1), round == 0 ? 2 : 4);
+        EXPECT_EQ(first, again);  // the same prepared statement
+        t.commit();
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "db/DataSet.h"
 #include "db/Statement.h"
 #include "db/StoredProcedure.h"
+#include "db/StatementCache.h"
 #include "db/UnitOfWork.h"
 #include "finance/collection/DadosRemessa.h"
 #include "finance/collection/RetornoArquivo.h"
@@ -296,6 +297,9 @@ bool BaixaAutomaticaTitulos::Baixar()
     }
     try {
         db::UnitOfWork work;
+        // The title search and the processed-record check are asked once a
+        // record: prepared once in the run's transaction, they see its writes.
+        db::PreparedReads leituras;
         const int total = int(lido.Titulos.size());
         for (int i = 0; i < total; ++i) {
             const TituloRetorno& r = lido.Titulos[i];
