@@ -389,11 +389,12 @@ bool VerificaLancamento(TdmNotaSaida& dm)
             produtos << p;
     }
     itens.first();
-    // A count of one division stops only that division's movements; a count
-    // without a division, or an item without one, stops them all.
+    // A count stops the movements of its own division; an item without a
+    // division is stopped by a count of any division (as the stock model's
+    // ESTOQUE_PERMITE_RETROATIVO rules).
     const auto barra = [&](int produto, int divisao) {
         return std::any_of(produtos.cbegin(), produtos.cend(), [&](const std::pair<int, int>& p) {
-            return p.first == produto && (divisao == 0 || p.second == 0 || p.second == divisao);
+            return p.first == produto && (p.second == 0 || p.second == divisao);
         });
     };
     // Firebird takes at most 1,500 values in a list; an invoice rarely has
@@ -410,8 +411,8 @@ bool VerificaLancamento(TdmNotaSaida& dm)
         }
         const QList<QVariantMap> contagens = todasLinhas(
             QStringLiteral("select distinct M.PR_REGISTRO, coalesce(M.DV_REGISTRO, 0) as DV_REGISTRO "
-                           "from ESTOQUE_MOVIMENTO M join ESTOQUE_MOVIMENTO_TIPO T on T.EMT_REGISTRO = "
-                           "M.EMT_REGISTRO where M.CECODEMP = :E and T.EMT_TIPO = 'I' and M.EM_DATA > :D "
+                           "from ESTOQUE_MOVIMENTO_DETALHE M "
+                           "where M.CECODEMP = :E and M.EMT_TIPO = 'I' and M.EM_DATA > :D "
                            "and M.PR_REGISTRO in (%1)")
                 .arg(marcas.join(QStringLiteral(", "))),
             params);

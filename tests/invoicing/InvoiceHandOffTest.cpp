@@ -173,21 +173,19 @@ TEST_F(InvoiceHandOffTest, TheStockPanelShowsTheCurrentItemsRememberedBalance)
     EXPECT_TRUE(MostrarSaldoEstoque(*dm).saldo.isEmpty());
 }
 
-// The balance counts exits against entries: 100 in, then invoices selling
-// 10, 5 and 2, as the stock routine records them.
+// The balance counts exits against entries: 100 in, then exits of 10, 5
+// and 2, as the stock model posts them.
 TEST_F(InvoiceHandOffTest, TheStockBalanceTakesTheExitsAway)
 {
     configuracaoEmpresa().codigos.insert("CO_MOSTRA_ESTOQUE_FATURAMENTO", "S");
-    exec("execute procedure SP_ESTOQUE_INSERT('0001', 10, '2024-01-01', 100, 1, null, 1, 1, 0)");
+    lancarEstoque(db(), "0001", 1, 10, 1, "E", "2024-01-01", 100);
     nota("1");
     adicionarItem({}, [](db::DataSet& it) {
         it.setValue("PR_REGISTRO", 10);
         it.setValue("IT_QUANTIDADE", 1);
     });
-    int nota = 1;
-    for (const auto& [vendido, saldo] : {std::pair{"10", "90,000"}, {"5", "85,000"}, {"2", "83,000"}}) {
-        insert("execute procedure SP_ESTOQUE_INSERT('0001', 10, '2024-02-01', ?, 1, null, 4, ?, 0)",
-               {QString::fromLatin1(vendido), ++nota});
+    for (const auto& [vendido, saldo] : {std::pair{10, "90,000"}, {5, "85,000"}, {2, "83,000"}}) {
+        lancarEstoque(db(), "0001", 1, 10, 2, "S", "2024-02-01", vendido);
         LimparSaldoEstoque(*dm);
         EXPECT_EQ(MostrarSaldoEstoque(*dm).saldo, QString::fromLatin1(saldo)) << vendido;
     }
