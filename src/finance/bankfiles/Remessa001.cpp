@@ -4,6 +4,7 @@
 #include "finance/bankfiles/FixedWidthRecord.h"
 #include "finance/bankfiles/LeiturasRemessa.h"
 #include "finance/bankfiles/RemessaErro.h"
+#include "finance/bankfiles/ValoresPagamento.h"
 
 #include <functional>
 
@@ -128,7 +129,7 @@ QString segmentoJ001(int lote, int sequencia, const TituloEnvio& r, bool proprio
                            t.cod_banco, QStringLiteral("O banco \"%1\" do título %2 não é um número.")
                                             .arg(t.cod_banco)
                                             .arg(t.TI_REGISTRO)));
-    const Decimal nominal = t.TI_VLRTITULO + t.TI_VLRDESCONTO - (t.TI_VLRJUROS + t.TI_VLRMULTA);
+    const ValoresPagamento v = ValoresDoPagamento(t);
     QList<CampoRegistro> campos = inicioDetalhe001(lote, sequencia, QStringLiteral("J"));
     campos << QList<CampoRegistro>{
         campoN(18, 20, banco, "Banco do código de barras"),
@@ -138,12 +139,12 @@ QString segmentoJ001(int lote, int sequencia, const TituloEnvio& r, bool proprio
         campoN(37, 61, CampoLivreCodigoBarras(linha), "Campo livre do código de barras"),
         campoA(62, 91, t.FO_RAZAO),
         campoN(92, 99, dataRemessa(t.TI_DTAVENCIMENTO)),
-        campoN(100, 114, digitosValor(nominal, "Valor nominal", dono), "Valor nominal"),
-        campoN(115, 129, digitosValor(t.TI_VLRDESCONTO, "Desconto", dono), "Desconto"),
-        campoN(130, 144, digitosValor(t.TI_VLRMULTA + t.TI_VLRJUROS, "Multa e juros", dono), "Multa e juros"),
+        campoN(100, 114, digitosValor(v.nominal, "Valor nominal", dono), "Valor nominal"),
+        campoN(115, 129, digitosValor(v.desconto, "Desconto", dono), "Desconto"),
+        campoN(130, 144, digitosValor(v.acrescimos, "Mora e multa", dono), "Mora e multa"),
         campoN(145, 152, dataRemessa(t.TI_DTAVENCIMENTO)),
-        campoN(153, 167, digitosValor(t.TI_VLRTITULO, "Valor pago", dono), "Valor pago"),
-        campoN(168, 182, {}),
+        campoN(153, 167, digitosValor(v.pago, "Valor pago", dono), "Valor pago"),
+        campoZeros(168, 182),
         campoInteiro(183, 202, QString::number(t.TI_REGISTRO), "Título"),
         campoA(203, 240, {})};
     return montarRegistro(campos, dono);
@@ -153,15 +154,14 @@ QString segmentoO001(int lote, int sequencia, const TituloEnvio& r)
 {
     const TituloRemessa& t = r.titulo;
     const QString dono = DonoTitulo(t.TI_REGISTRO);
-    const QString c = t.Cod_barra.trimmed();
-    const QString barras = c.mid(0, 11) + c.mid(12, 11) + c.mid(24, 11) + c.mid(36, 11);
+    const QString barras = CodigoBarrasDeConsumo(t.Cod_barra);
     QList<CampoRegistro> campos = inicioDetalhe001(lote, sequencia, QStringLiteral("O"));
     campos << QList<CampoRegistro>{campoN(18, 61, barras, "Código de barras"),
                                    campoA(62, 65, {}),
                                    campoA(66, 95, t.FO_RAZAO),
                                    campoN(96, 103, dataRemessa(t.TI_DTAVENCIMENTO)),
                                    campoA(104, 106, "BRL"),
-                                   campoN(107, 121, {}),
+                                   campoZeros(107, 121),
                                    campoN(122, 136, digitosValor(t.TI_VLRTITULO, "Valor", dono), "Valor"),
                                    campoN(137, 144, dataRemessa(t.TI_DTAVENCIMENTO)),
                                    campoN(145, 159, digitosValor(t.TI_VLRTITULO, "Valor pago", dono), "Valor pago"),
@@ -211,10 +211,10 @@ QString segmentoA001(int lote, int sequencia, const TituloEnvio& r,
                                    campoInteiro(74, 93, QString::number(t.TI_REGISTRO), "Título"),
                                    campoN(94, 101, dataRemessa(t.TI_DTAVENCIMENTO)),
                                    campoA(102, 104, "BRL"),
-                                   campoN(105, 119, {}),
+                                   campoZeros(105, 119),
                                    campoN(120, 134, digitosValor(t.TI_VLRTITULO, "Valor", dono), "Valor"),
                                    campoA(135, 162, {}),
-                                   campoN(163, 177, {}),
+                                   campoZeros(163, 177),
                                    campoA(178, 229, {}),
                                    campoN(230, 230, "5"),
                                    campoA(231, 240, {})};
@@ -257,15 +257,15 @@ QString segmentoB001(int lote, int sequencia, const TituloEnvio& r,
                                        campoN(118, 125, e->FO_CEP.trimmed(), "CEP"),
                                        campoInteiro(126, 127, e->FO_EST, "Estado")};
     } else {
-        campos << QList<CampoRegistro>{campoA(33, 62, {}),  campoN(63, 67, {}),  campoA(68, 82, {}),
+        campos << QList<CampoRegistro>{campoA(33, 62, {}),  campoZeros(63, 67),  campoA(68, 82, {}),
                                        campoA(83, 97, {}),  campoA(98, 117, {}), campoA(118, 125, QString(8, ' ')),
                                        campoA(126, 127, {})};
     }
     campos << QList<CampoRegistro>{campoN(128, 135, dataRemessa(t.TI_DTAVENCIMENTO)),
                                    campoN(136, 150, digitosValor(t.TI_VLRTITULO, "Valor", dono), "Valor"),
-                                   campoN(151, 165, {}),
+                                   campoZeros(151, 165),
                                    campoN(166, 180, digitosValor(t.TI_VLRDESCONTO, "Desconto", dono), "Desconto"),
-                                   campoN(181, 195, {}),
+                                   campoZeros(181, 195),
                                    campoN(196, 210, digitosValor(t.TI_VLRMULTA, "Multa", dono), "Multa"),
                                    campoA(211, 240, {})};
     return montarRegistro(campos, dono);
@@ -273,7 +273,7 @@ QString segmentoB001(int lote, int sequencia, const TituloEnvio& r,
 
 bool concessionaria(const TituloRemessa& t)
 {
-    return t.AT_CONCESSIONARIA == QLatin1String("S");
+    return ContaDeConsumo(t);
 }
 
 bool credito(const TituloRemessa& t)

@@ -5,6 +5,7 @@
 #include "finance/bankfiles/FixedWidthRecord.h"
 #include "finance/bankfiles/LeiturasRemessa.h"
 #include "finance/bankfiles/RemessaErro.h"
+#include "finance/bankfiles/ValoresPagamento.h"
 
 namespace kv::finance::bankfiles {
 
@@ -81,7 +82,7 @@ QString detalhe(int sequencia, int modalidade, const TituloEnvio& r, const Empre
     }
 
     const QString cep = credito ? QString() : t.FO_CEP.trimmed();
-    const Decimal pago = t.TI_VLRTITULO - t.TI_VLRDESCONTO + t.TI_VLRJUROS + t.TI_VLRMULTA;
+    const ValoresPagamento v = ValoresDoPagamento(t);
     QString complemento;
     if (credito)
         complemento = (t.FO_CNPJ.trimmed() == em.cnpj14 ? QStringLiteral("D") : QStringLiteral("C")) +
@@ -125,26 +126,26 @@ QString detalhe(int sequencia, int modalidade, const TituloEnvio& r, const Empre
             campoInteiro(118, 119, t.FB_CONTADIG.trimmed(), "Dígito da conta"),
             campoN(120, 135, QString::number(t.TI_REGISTRO), "Título"),
             campoN(136, 138, "000"),
-            campoN(139, 150, {})};
+            campoZeros(139, 150)};
     }
     QString valorLinha;
     if (proprio) {
         valorLinha = ParteLinha(linha, 38, 10);
         NumeroDoCampo(valorLinha, QStringLiteral("Valor do código de barras"), dono);
     } else {
-        valorLinha = digitosValor(t.TI_VLRTITULO, "Valor", dono);
+        valorLinha = digitosValor(v.nominal, "Valor do documento", dono);
     }
     campos << QList<CampoRegistro>{
         campoA(151, 165, {}),
         campoN(166, 173, data8(t.TI_DTAVENCIMENTO)),
         campoN(174, 181, data8(t.TI_DTAEMISSAO)),
-        campoN(182, 189, t.TI_VLRDESCONTO.sign() > 0 ? data8(t.TI_DTAVENCIMENTO) : QString()),
+        campoN(182, 189, t.TI_VLRDESCONTO.sign() > 0 ? data8(t.TI_DTAVENCIMENTO) : QStringLiteral("00000000")),
         campoN(190, 190, "0"),
         campoA(191, 194, modalidade == 31 ? ParteLinha(linha, 34, 4) : QStringLiteral("0000")),
         campoN(195, 204, valorLinha.trimmed(), "Valor"),
-        campoN(205, 219, digitosValor(pago, "Valor do pagamento", dono), "Valor do pagamento"),
-        campoN(220, 234, digitosValor(t.TI_VLRDESCONTO, "Desconto", dono), "Desconto"),
-        campoN(235, 249, digitosValor(t.TI_VLRJUROS + t.TI_VLRMULTA, "Juros e multa", dono), "Juros e multa"),
+        campoN(205, 219, digitosValor(v.pago, "Valor do pagamento", dono), "Valor do pagamento"),
+        campoN(220, 234, digitosValor(v.desconto, "Desconto", dono), "Desconto"),
+        campoN(235, 249, digitosValor(v.acrescimos, "Juros e multa", dono), "Juros e multa"),
         campoN(250, 251, "05"),
         campoInteiro(252, 261, NumerosDocumento(t.TI_DUPLICATA), "Número do documento"),
         campoA(262, 263, {}),
@@ -213,6 +214,14 @@ ArquivoGerado GerarRemessa237(const EntradaRemessa& e, const Movimento237& mov)
         semDono, kLargura);
     Decimal total;
     for (const TituloEnvio& r : e.remessa) {
+        // The 500-position file has no record for a collection bill: sending
+        // it as a boleto would carry a bar code the bank cannot read, and
+        // leaving it out would let the user believe it was paid.
+        if (ContaDeConsumo(r.titulo))
+            throw RemessaErro::erro(QStringLiteral("O título %1 é uma conta de consumo (código de barras de %2 "
+                                                   "posições), que o arquivo do banco 237 não paga.")
+                                        .arg(r.titulo.TI_REGISTRO)
+                                        .arg(r.titulo.Cod_barra.trimmed().size()));
         const int modalidade = modalidadeDe(r.titulo);
         if (modalidade == 0)
             continue;

@@ -43,7 +43,9 @@ protected:
     TituloRemessa boleto(int registro, int fornecedor, const QString& banco, const char* valor,
                          const QString& livre = z(25))
     {
-        return titulo(registro, fornecedor, linhaBoleto(banco, livre, "1", "1000", "0000001000"), valor);
+        // A typed line that states no amount: titles of one line merge
+        // whatever their amounts.
+        return titulo(registro, fornecedor, linhaBoleto(banco, livre, "1", "1000", "0000000000"), valor);
     }
 };
 

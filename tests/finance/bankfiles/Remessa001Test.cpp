@@ -38,7 +38,7 @@ protected:
     QList<TituloRemessa> cincoTitulos()
     {
         TituloRemessa boleto001 =
-            titulo(6001, 1, linhaBoleto("001", "1111111111222222222233333", "5", "9000", "0000010000"), "100.00");
+            titulo(6001, 1, linhaBoleto("001", "1111111111222222222233333", "5", "9000", "0000010200"), "100.00");
         boleto001.TI_VLRDESCONTO = Decimal::fromString("5.00");
         boleto001.TI_VLRJUROS = Decimal::fromString("1.00");
         boleto001.TI_VLRMULTA = Decimal::fromString("2.00");
@@ -69,7 +69,7 @@ TEST_F(Remessa001Test, TheFiveTitleListGivesFiveBatchesInTheirOrderByteForByte)
             kEmpresa30 + a("BANCO DO BRASIL", 30) + sp(10) + "1" "16122026" "093015" "000007" "030" "00000" +
             sp(54) + "000" + sp(12),
         cabecalhoLote("0001", "20", "30"),
-        "001" "0001" "3" "00001" "J" "0" "00" "001" "9" "5" "90000000010000" "1111111111222222222233333"
+        "001" "0001" "3" "00001" "J" "0" "00" "001" "9" "5" "90000000010200" "1111111111222222222233333"
         "FORNECEDOR DE MATERIAIS ELETRI" "20122026" "000000000010200" "000000000000500" "000000000000300"
         "20122026" "000000000010000" + z(15) + a("6001", 20) + sp(38),
         trailerLote("0001", "000003", "000000000000010000"),

@@ -148,7 +148,8 @@ TEST_F(Remessa237Test, BeneficiaryAddressAndModalityByRow)
     EXPECT_EQ(dOutro.mid(263, 2), "03");
     EXPECT_EQ(dOutro.mid(181, 8), "20261220");  // a discount dates it
     EXPECT_EQ(d237.mid(181, 8), "00000000");
-    EXPECT_EQ(dOutro.mid(204, 45), "000000000003900" "000000000000100" + z(15));
+    // The title keeps the amount to pay (40,00): its face is 41,00.
+    EXPECT_EQ(dOutro.mid(194, 55), "0000004100" "000000000004000" "000000000000100" + z(15));
     EXPECT_EQ(dOutro.mid(47, 48), sp(48));  // credits carry no address
     for (const QString& l : {p, s, d237, dOutro})
         EXPECT_EQ(l.mid(288, 3), "525");
@@ -175,14 +176,21 @@ TEST_F(Remessa237Test, RowsOfOtherKindsGiveNoRecord)
     const TituloRemessa ted = credito(71, 2, Ted, "1", "1", "1", "25.00");
     TituloRemessa semLinha = titulo(72, 2, {}, "10.00");
     semLinha.FB_REGISTRO = "1";
-    const TituloRemessa conta = titulo(73, 2, "836" + z(45), "30.00");
     TituloRemessa darf = titulo(74, 2, {}, "40.00", DarfNormal);
     darf.FB_REGISTRO = "1";
-    const ArquivoGerado arquivo = GerarRemessa237(entrada({ted, semLinha, conta, darf}), {});
+    const ArquivoGerado arquivo = GerarRemessa237(entrada({ted, semLinha, darf}), {});
     esperarValido(arquivo);
     ASSERT_EQ(arquivo.linhas.size(), 3);
     EXPECT_EQ(arquivo.linhas[2].left(24), "9" "000003" "00000000000002500");
     EXPECT_EQ(arquivo.titulosEnviados, QList<int>{71});
+
+    // A collection bill has no record in this layout: it is refused by name,
+    // not left out unseen.
+    const TituloRemessa conta = titulo(73, 2, "836" + z(45), "30.00");
+    EXPECT_EQ(falha([&] { GerarRemessa237(entrada({ted, conta}), {}); }),
+              std::pair(RemessaErro::Caixa::Erro,
+                        QString("O título 73 é uma conta de consumo (código de barras de 48 posições), que o "
+                                "arquivo do banco 237 não paga.")));
 }
 
 TEST_F(Remessa237Test, ValuesThatCannotBeWrittenRefuseTheFile)
@@ -197,7 +205,8 @@ TEST_F(Remessa237Test, ValuesThatCannotBeWrittenRefuseTheFile)
     exec("UPDATE FORNCONTA SET FB_CNJPJ = NULL WHERE FB_REGISTRO = 3");
     TituloRemessa longo = boleto(82, linhaBoleto("104", z(25), "1", "1000", "0000001000"), "10.00");
     longo.TI_DUPLICATA = "12345-67890-1";
-    TituloRemessa negativo = boleto(83, linhaBoleto("104", z(25), "1", "1000", "0000001000"), "10.00");
+    // A discount above the face leaves less than nothing to pay.
+    TituloRemessa negativo = boleto(83, linhaBoleto("104", z(25), "1", "1000", "0000001000"), "-1.00");
     negativo.TI_VLRDESCONTO = Decimal::fromString("11.00");
     TituloRemessa conta = boleto(84, linhaBoleto("104", z(25), "1", "1000", "0000001000"), "10.00");
     conta.FB_CONTA = "12-3";

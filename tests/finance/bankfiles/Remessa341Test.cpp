@@ -73,8 +73,9 @@ protected:
 
 TEST_F(Remessa341Test, OtherBanksBoletosOnlyMakeOneBatchThirtyOneByteForByte)
 {
+    // The amount to pay as the title form keeps it: 1234,50 - 10,00 + 2,75.
     TituloRemessa t1 = titulo(4711, 1, linhaBoleto("237", "1234567890123456789012345", "8", "1234", "0000123450"),
-                              "1234.50");
+                              "1227.25");
     t1.TI_VLRDESCONTO = Decimal::fromString("10.00");
     t1.TI_VLRMULTA = Decimal::fromString("2.50");
     t1.TI_VLRJUROS = Decimal::fromString("0.25");
@@ -88,12 +89,12 @@ TEST_F(Remessa341Test, OtherBanksBoletosOnlyMakeOneBatchThirtyOneByteForByte)
             a("BANCO ITAU S/A", 30) + sp(10) + "1" "16122026" "093015" "000000000" "00000" + sp(69),
         cabecalhoLote("0001", "20", "31", "040"),
         "341" "0001" "3" "00001" "J" "000" "237" "9" "8" "1234" "0000123450" "1234567890123456789012345"
-        "FORNECEDOR DE MATERIAIS ELETRI" "20122026" "000000000124175" "000000000001000" "000000000000275"
-        "20122026" "000000000123450" + z(15) + a("4711", 20) + sp(38),
+        "FORNECEDOR DE MATERIAIS ELETRI" "20122026" "000000000123450" "000000000001000" "000000000000275"
+        "20122026" "000000000122725" + z(15) + a("4711", 20) + sp(38),
         "341" "0001" "3" "00002" "J" "000" "001" "9" "5" "9999" "0000001000" "0000000000000000000000042" +
             a("PAPELARIA CENTRAL", 30) + "20122026" "000000000001000" + z(15) + z(15) + "20122026"
             "000000000001000" + z(15) + a("4712", 20) + sp(38),
-        "341" "0001" "5" + sp(9) + "000004" "000000000000124450" + sp(199),
+        "341" "0001" "5" + sp(9) + "000004" "000000000000123725" + sp(199),
         "341" "9999" "9" + sp(9) + "000001" "000006" + sp(211),
     };
     EXPECT_EQ(arquivo.linhas, esperado);
@@ -289,7 +290,8 @@ TEST_F(Remessa341Test, FailuresStopTheFileInTheirOrder)
         C caixa;
         QString texto;
     } titulos[] = {
-        {{negativo}, C::Erro, "O valor \"Valor do pagamento\" do título 1 é negativo: -10.00."},
+        {{negativo}, C::Erro,
+         "O valor nominal do título 1 seria negativo: valor a pagar 10,00, desconto 0,00, juros e multa 20,00."},
         {{semDocumento}, C::Erro, "O título 5 (TED) não tem o CPF ou CNPJ do titular da conta do fornecedor."},
         {{contaTexto}, C::Erro, "O campo \"Conta\" do título 6 não é um número: \"98X65\"."},
         {{agenciaLonga}, C::Erro, "O campo \"Agência\" do título 7 não cabe em 4 posições: \"12345\"."},
