@@ -40,7 +40,7 @@ Identificacao001 identificar001(const EntradaRemessa& e)
         throw RemessaErro::erro(QStringLiteral("Digito da conta inválido."));
     if (e.numeroArquivo == 0)
         throw RemessaErro::aviso(QStringLiteral("Favor preencher o número do arquivo no cadastro do banco."));
-    id.cnpj = Cnpj15(cnpj).mid(1, 14);
+    id.cnpj = CnpjDaEmpresaVerificado(cnpj);
     id.convenio = c.CT_CODEMPRESABANCO;
     id.agencia = QString::number(InteiroOuErro(c.CT_AGENCIA, QStringLiteral("Código da agência inválido.")));
     id.agenciaDig = c.CT_AGENCIADIG;
@@ -239,7 +239,12 @@ QString segmentoB001(int lote, int sequencia, const TituloEnvio& r,
 {
     const TituloRemessa& t = r.titulo;
     const QString dono = DonoTitulo(t.TI_REGISTRO);
-    const QString documento = conta ? conta->FB_CNJPJ.trimmed() : QString();
+    // Without an account row the supplier registry's bank data fill segment A,
+    // and its own document is the holder's.
+    const QString semConta = t.FO_CNPJ.trimmed().isEmpty() ? t.FO_CPF : t.FO_CNPJ;
+    const QString documento =
+        DocumentoVerificado(conta ? conta->FB_CNJPJ : semConta,
+                            QStringLiteral("do titular da conta do título %1").arg(t.TI_REGISTRO));
     const bool cnpj = documento.size() == 14;
     QList<CampoRegistro> campos{campoN(1, 3, kBanco001),  campoN(4, 7, QString::number(lote)),
                                 campoN(8, 8, "3"),        campoN(9, 13, QString::number(sequencia)),

@@ -36,7 +36,7 @@ Identificacao033 identificar033(const EntradaRemessa& e)
     if (e.numeroArquivo == 0)
         throw RemessaErro::aviso(QStringLiteral("Favor preencher o número do arquivo no cadastro do banco."));
     Identificacao033 id;
-    id.cnpj = Cnpj15(cnpj).mid(1, 14);
+    id.cnpj = CnpjDaEmpresaVerificado(cnpj);
     id.convenio = c.CT_CODEMPRESABANCO.left(20);
     id.agencia = QString::number(agencia);
     id.conta = c.CT_CONTA.mid(2, 11) + c.CT_DIG;

@@ -55,7 +55,7 @@ QString detalhe(int sequencia, int modalidade, const TituloEnvio& r, const Empre
     QString nome = t.FO_RAZAO;
     if (credito) {
         const auto conta = ContaDoFornecedor(t.FB_REGISTRO, t.CFCODIGO);
-        const QString documento = conta ? conta->FB_CNJPJ.trimmed() : QString();
+        QString documento = conta ? conta->FB_CNJPJ.trimmed() : QString();
         if (conta && !conta->FB_NOME.trimmed().isEmpty())
             nome = conta->FB_NOME;
         if (documento.isEmpty())
@@ -63,15 +63,19 @@ QString detalhe(int sequencia, int modalidade, const TituloEnvio& r, const Empre
                 QStringLiteral("O título %1 (%2) não tem o CPF ou CNPJ do titular da conta do fornecedor.")
                     .arg(t.TI_REGISTRO)
                     .arg(TextoTipoPagamento(t.TP_PAGAMENTO)));
+        documento = DocumentoVerificado(
+            documento, QStringLiteral("do titular da conta do título %1").arg(t.TI_REGISTRO));
         beneficiario = documento.size() == 11
                            ? cpfDividido(documento)
                            : QStringLiteral("2") +
                                  StrZero(NumeroDoCampo(documento, QStringLiteral("CPF/CNPJ do titular"), dono).toLongLong(),
                                          15);
     } else if (t.FO_TIPOPESSOA.trimmed() == QLatin1String("F")) {
-        beneficiario = cpfDividido(t.FO_CPF.trimmed());
+        beneficiario = cpfDividido(
+            DocumentoVerificado(t.FO_CPF, QStringLiteral("do fornecedor do título %1").arg(t.TI_REGISTRO)));
     } else if (t.FO_TIPOPESSOA.trimmed() == QLatin1String("J")) {
         const QString cnpj = t.FO_CNPJ.trimmed();
+        DocumentoVerificado(cnpj, QStringLiteral("do fornecedor do título %1").arg(t.TI_REGISTRO));
         beneficiario = QStringLiteral("2") +
                        (cnpj.size() > 14 ? cnpj
                                          : StrZero(NumeroDoCampo(cnpj, QStringLiteral("CNPJ do fornecedor"), dono).toLongLong(),
@@ -197,7 +201,7 @@ ArquivoGerado GerarRemessa237(const EntradaRemessa& e, const Movimento237& mov)
     em.inscricao = e.empresaAtual.EM_CNPJ.trimmed().size() >= 14 ? QStringLiteral("2") : QStringLiteral("1");
     const QString cnpj = (daConta ? c.empresa.EM_CNPJ : e.empresaAtual.EM_CNPJ).trimmed();
     em.cnpj15 = cnpj.left(15);
-    em.cnpj14 = Cnpj15(cnpj).mid(1, 14);
+    em.cnpj14 = CnpjDaEmpresaVerificado(cnpj);
     em.razao = daConta ? c.empresa.EM_RAZAO : e.empresaAtual.EM_RAZAO;
     em.conta = NumeroDoCampo(c.CT_CONTA, QStringLiteral("Conta da empresa"), semDono);
     const QString convenio = NumeroDoCampo(c.CT_CODEMPRESABANCO.trimmed().left(8), QStringLiteral("Convênio"), semDono);

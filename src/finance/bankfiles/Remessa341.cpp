@@ -50,7 +50,7 @@ Identificacao341 identificar341(const EntradaRemessa& e)
     const bool daConta = !c.CECODEMP.trimmed().isEmpty();
     Identificacao341 id;
     id.inscricao = e.empresaAtual.EM_CNPJ.trimmed().size() >= 14 ? QStringLiteral("2") : QStringLiteral("1");
-    id.cnpj = Cnpj15(daConta ? c.empresa.EM_CNPJ : e.empresaAtual.EM_CNPJ).mid(1, 14);
+    id.cnpj = CnpjDaEmpresaVerificado(daConta ? c.empresa.EM_CNPJ : e.empresaAtual.EM_CNPJ);
     id.agencia = QString::number(numeroOuErro(c.CT_AGENCIA, QStringLiteral("Código da agência inválido.")));
     id.conta = QString::number(numeroOuErro(c.CT_CONTA, QStringLiteral("Número da conta inválido.")));
     id.digito = c.CT_DIG.trimmed().left(1);
@@ -132,7 +132,9 @@ QString segmentoA341(int lote, int sequencia, const TituloEnvio& r)
         campoN(120, 134, valor(pago, "Valor do pagamento", dono), "Valor do pagamento"), campoZeros(135, 149),
         campoA(150, 154, {}), campoN(155, 162, data(t.TI_DTAVENCIMENTO)),
         campoN(163, 177, valor(t.TI_VLRTITULO, "Valor", dono), "Valor"), campoA(178, 203, {}),
-        campoInteiro(204, 217, t.FO_CNPJ.trimmed(), "CNPJ do favorecido"), campoA(218, 219, {}),
+        campoInteiro(204, 217,
+                     DocumentoVerificado(t.FO_CNPJ, QStringLiteral("do titular da conta do título %1").arg(t.TI_REGISTRO)),
+                     "CNPJ do favorecido"), campoA(218, 219, {}),
         campoN(220, 224, "00010"), campoA(225, 229, {}), campoN(230, 230, "0"), campoA(231, 240, {})};
     return montarRegistro(campos, dono);
 }

@@ -76,11 +76,28 @@ QString CodigoBarrasDeConsumo(const QString& linha48)
     return c.mid(0, 11) + c.mid(12, 11) + c.mid(24, 11) + c.mid(36, 11);
 }
 
+bool DocumentoValido(const QString& documento)
+{
+    QString d = documento.trimmed();
+    if (d.size() == 15 && d.startsWith(QLatin1Char('0')))
+        d = d.mid(1);
+    return soDigitos(d) && ((d.size() == 14 && ValidarCnpj(d)) || (d.size() == 11 && ValidarCpf(d)));
+}
+
+QString CnpjDaEmpresaVerificado(const QString& emCnpj)
+{
+    QString d = emCnpj.trimmed();
+    if (d.size() == 15 && d.startsWith(QLatin1Char('0')))
+        d = d.mid(1);
+    if (d.size() != 14 || !DocumentoValido(d))
+        throw RemessaErro::erro(QStringLiteral("O CNPJ da empresa selecionada é inválido."));
+    return d;
+}
+
 QString DocumentoVerificado(const QString& documento, const QString& dono)
 {
     const QString d = documento.trimmed();
-    const bool certo = soDigitos(d) && ((d.size() == 14 && ValidarCnpj(d)) || (d.size() == 11 && ValidarCpf(d)));
-    if (!certo)
+    if (!DocumentoValido(d))
         throw RemessaErro::erro(QStringLiteral("O CNPJ/CPF \"%1\" %2 é inválido.").arg(documento.trimmed(), dono));
     return d;
 }

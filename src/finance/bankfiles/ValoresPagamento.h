@@ -42,9 +42,18 @@ bool ContaDeConsumo(const TituloRemessa& titulo);
 // blocks of 11 without their check digits.
 QString CodigoBarrasDeConsumo(const QString& linha48);
 
-// A CNPJ (14 digits) or CPF (11 digits) as a file writes it, after checking
-// its check digits; anything else throws RemessaErro naming `dono`
-// ("da empresa", "do favorecido do título 4711").
+// Whether the trimmed text is a CNPJ (14 digits, or 15 with a leading zero
+// as EMPRESAS keeps it) or a CPF (11 digits) whose check digits are right.
+bool DocumentoValido(const QString& documento);
+
+// The company's CNPJ as the files write it (14 digits); throws RemessaErro
+// "O CNPJ da empresa selecionada é inválido." when it is short or its check
+// digits are wrong: the bank refuses a file of an unknown company.
+QString CnpjDaEmpresaVerificado(const QString& emCnpj);
+
+// A beneficiary's CNPJ or CPF, trimmed, after checking its check digits;
+// anything else throws RemessaErro naming `dono` ("do favorecido do título
+// 4711").
 QString DocumentoVerificado(const QString& documento, const QString& dono);
 
 }  // namespace kv::finance::bankfiles

@@ -124,7 +124,7 @@ TEST_F(Remessa341Test, EachRowGoesInExactlyOneBatch)
     } casos[] = {
         {row(CompensacaoNormal, "341", "", "N", 1, ""), Lote341::CreditoConta341},
         {row(Doc, "341", "", "N", 1, kCnpj), Lote341::DocTedEmpresa341},
-        {row(Ted, "341", "", "N", 1, "99999999000199"), Lote341::DocTedTerceiro341},
+        {row(Ted, "341", "", "N", 1, "99999999000191"), Lote341::DocTedTerceiro341},
         {row(Doc, "341", "", "N", 2, kCnpj), Lote341::DocTedPoupanca341},
         {row(Doc, "341", "", "N", 3, kCnpj), Lote341::Nenhum},  // neither current nor savings
         {row(CompensacaoNormal, "341", boleto341, "N", 0, ""), Lote341::Boleto341},
@@ -150,10 +150,10 @@ TEST_F(Remessa341Test, EachRowGoesInExactlyOneBatch)
 
 TEST_F(Remessa341Test, CreditsWriteTheAccountInTheFormOfTheirBank)
 {
-    const TituloRemessa doc341 = creditoConta(10, Doc, "341", "1", "99999999000199", "100.00");
-    const TituloRemessa doc341Tipo3 = creditoConta(11, Doc, "341", "3", "99999999000199", "5.00");
+    const TituloRemessa doc341 = creditoConta(10, Doc, "341", "1", "99999999000191", "100.00");
+    const TituloRemessa doc341Tipo3 = creditoConta(11, Doc, "341", "3", "99999999000191", "5.00");
     const TituloRemessa tedEmpresa = creditoConta(12, Ted, "104", "1", kCnpj, "200.00");
-    const TituloRemessa tedTerceiro = creditoConta(13, Ted, "104", "1", "99999999000199", "300.00");
+    const TituloRemessa tedTerceiro = creditoConta(13, Ted, "104", "1", "99999999000191", "300.00");
 
     const ArquivoGerado arquivo = GerarRemessa341(entrada({tedTerceiro, doc341, doc341Tipo3, tedEmpresa}));
     esperarValido(arquivo);
@@ -163,7 +163,7 @@ TEST_F(Remessa341Test, CreditsWriteTheAccountInTheFormOfTheirBank)
     EXPECT_EQ(arquivo.linhas[2],
               "341" "0001" "3" "00001" "A" "000" "000" "341" "0" "4321" " " "0000000" "98765" " " "4" +
                   a("TITULAR DA CONTA", 30) + a("10", 20) + "20122026" "009" + z(15) + "000000000010000" + z(15) +
-                  sp(5) + "20122026" "000000000010000" + sp(26) + "99999999000199" + sp(2) + "00010" + sp(5) +
+                  sp(5) + "20122026" "000000000010000" + sp(26) + "99999999000191" + sp(2) + "00010" + sp(5) +
                   "0" + sp(10));
     EXPECT_EQ(arquivo.linhas[3], "341" "0001" "5" + sp(9) + "000003" "000000000000010000" + sp(199));
     // TEDs to another bank: the company's own account in "43", the other holder's in "41".
