@@ -266,12 +266,15 @@ QString segmentoB001(int lote, int sequencia, const TituloEnvio& r,
                                        campoA(83, 97, {}),  campoA(98, 117, {}), campoA(118, 125, QString(8, ' ')),
                                        campoA(126, 127, {})};
     }
+    // The document's face value and its parts; segment A carries the amount paid.
+    const ValoresPagamento v = ValoresDoPagamento(t);
     campos << QList<CampoRegistro>{campoN(128, 135, dataRemessa(t.TI_DTAVENCIMENTO)),
-                                   campoN(136, 150, digitosValor(t.TI_VLRTITULO, "Valor", dono), "Valor"),
+                                   campoN(136, 150, digitosValor(v.nominal, "Valor do documento", dono),
+                                          "Valor do documento"),
                                    campoZeros(151, 165),
-                                   campoN(166, 180, digitosValor(t.TI_VLRDESCONTO, "Desconto", dono), "Desconto"),
-                                   campoZeros(181, 195),
-                                   campoN(196, 210, digitosValor(t.TI_VLRMULTA, "Multa", dono), "Multa"),
+                                   campoN(166, 180, digitosValor(v.desconto, "Desconto", dono), "Desconto"),
+                                   campoN(181, 195, digitosValor(v.juros, "Mora", dono), "Mora"),
+                                   campoN(196, 210, digitosValor(v.multa, "Multa", dono), "Multa"),
                                    campoA(211, 240, {})};
     return montarRegistro(campos, dono);
 }

@@ -125,7 +125,9 @@ QString segmentoA341(int lote, int sequencia, const TituloEnvio& r)
         campos << QList<CampoRegistro>{campoN(24, 28, agencia, "Agência"), campoA(29, 29, {}),
                                        campoN(30, 41, conta, "Conta"), campoA(42, 42, {}),
                                        campoN(43, 43, digito, "Dígito da conta")};
-    const Decimal pago = t.TI_VLRTITULO + t.TI_VLRDESCONTO - t.TI_VLRJUROS - t.TI_VLRMULTA;
+    // A credit transfers what the title keeps to pay, its fine and interest
+    // added and its discount taken off.
+    const Decimal pago = ValoresDoPagamento(t).pago;
     campos << QList<CampoRegistro>{
         campoA(44, 73, t.FO_RAZAO), campoInteiro(74, 93, QString::number(t.TI_REGISTRO), "Título"),
         campoN(94, 101, data(t.TI_DTAVENCIMENTO)), campoN(102, 104, "009"), campoZeros(105, 119),

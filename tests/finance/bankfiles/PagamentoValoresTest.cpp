@@ -77,6 +77,34 @@ TEST_F(PagamentoValoresTest, EveryBankWritesFaceDiscountFineAndPaidOfTheSavedBol
     EXPECT_EQ(centavos(a237.linhas[2].mid(7, 17)), Decimal::fromString("1227.06"));
 }
 
+TEST_F(PagamentoValoresTest, ACreditTransfersTheAmountToPayAndItsSegmentBCarriesTheParts)
+{
+    // A TED of 500,00 with a discount of 5,00 and a fine of 1,50 to the
+    // supplier's account at bank 1.
+    const int chave = gravarTed("00002", 2, "1", "500.00", "5.00", "1.50");
+    const ArquivoGerado a001 = gerar(pedidoDoPortfolio(20));
+    // File header, batch header, A, B, trailer, file trailer.
+    ASSERT_EQ(a001.linhas.size(), 6);
+    const QString segA = a001.linhas[2], segB = a001.linhas[3];
+    ASSERT_EQ(segA.mid(13, 1), "A");
+    EXPECT_EQ(segA.mid(73, 20).trimmed(), QString::number(chave));
+    EXPECT_EQ(centavos(segA.mid(119, 15)), Decimal::fromString("496.50"));
+    ASSERT_EQ(segB.mid(13, 1), "B");
+    EXPECT_EQ(centavos(segB.mid(135, 15)), Decimal::fromString("500.00"));
+    EXPECT_EQ(centavos(segB.mid(165, 15)), Decimal::fromString("5.00"));
+    EXPECT_EQ(centavos(segB.mid(180, 15)), Decimal::fromString("0.00"));
+    EXPECT_EQ(centavos(segB.mid(195, 15)), Decimal::fromString("1.50"));
+    EXPECT_EQ(centavos(a001.linhas[4].mid(23, 18)), Decimal::fromString("496.50"));
+
+    const ArquivoGerado a341 = gerar(pedidoDoPortfolio(40));
+    QString segA341;
+    for (const QString& l : a341.linhas)
+        if (l.mid(7, 1) == "3" && l.mid(13, 1) == "A")
+            segA341 = l;
+    ASSERT_FALSE(segA341.isEmpty());
+    EXPECT_EQ(centavos(segA341.mid(119, 15)), Decimal::fromString("496.50"));
+}
+
 TEST_F(PagamentoValoresTest, ABoletoWhoseFaceIsNotTheBarCodesAmountIsRefusedByEveryBank)
 {
     // The user let the title through the form's question: 1.200,00 against a

@@ -40,6 +40,8 @@ protected:
         despesa(kJuros, 3, "JUROS PAGOS", "DS_JUROS = 'S'");
         exec("INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, TP_PAGAMENTO) "
              "VALUES (21, '0001', '0021', 'BOLETO', 1)");
+        exec("INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, TP_PAGAMENTO) "
+             "VALUES (22, '0001', '0022', 'TED', 3)");
         exec("UPDATE FORNECEDORES SET FO_TIPO = 'J', FO_CNPJ = '98765432000198', FO_ENDERECO = 'RUA A', "
              "FO_NUMERO = '10', FO_CEP = '30120010' WHERE CFCODIGO = 1");
         exec("INSERT INTO ATIVIDADE (AT_CODIGO, AT_DESCRICAO, AT_CONCESSIONARIA) VALUES ('0001', 'LUZ', 'S')");
@@ -65,6 +67,19 @@ protected:
     int gravarBoleto(const QString& fornecedor, int cfcodigo, const QString& linha, const char* face,
                      const char* desconto = nullptr, const char* multa = nullptr, const char* juros = nullptr)
     {
+        return gravarTitulo(fornecedor, cfcodigo, QStringLiteral("0021"), {}, linha, face, desconto, multa, juros);
+    }
+    // A TED (type 0022) to the supplier's account `contaCedente`, entered the same way.
+    int gravarTed(const QString& fornecedor, int cfcodigo, const QString& contaCedente, const char* face,
+                  const char* desconto = nullptr, const char* multa = nullptr)
+    {
+        return gravarTitulo(fornecedor, cfcodigo, QStringLiteral("0022"), contaCedente, {}, face, desconto, multa,
+                            nullptr);
+    }
+    int gravarTitulo(const QString& fornecedor, int cfcodigo, const QString& tipo, const QString& contaCedente,
+                     const QString& linha, const char* face, const char* desconto, const char* multa,
+                     const char* juros)
+    {
         payables::PayableTitleEntry e;
         e.empresa = QStringLiteral("0001");
         e.empresaDespesas = QStringLiteral("0009");
@@ -79,7 +94,8 @@ protected:
         payables::SaveFields c;
         c.empresa = QStringLiteral("0001");
         c.fornecedor = fornecedor;
-        c.tipo = QStringLiteral("0021");
+        c.tipo = tipo;
+        c.contaCedente = contaCedente;
         c.parcela = QStringLiteral("001/001");
         auto verificar = [&] {
             const auto recusa = payables::PayableTitleSave::verificar(e, c, [](const QString&) { return true; });
@@ -99,7 +115,11 @@ protected:
 
         e.localizar(chave);
         EXPECT_EQ(e.editar(false), "");
-        e.QuPagarTit->setValue(QStringLiteral("TI_CODBARRA"), linha);
+        if (!linha.isEmpty())
+            e.QuPagarTit->setValue(QStringLiteral("TI_CODBARRA"), linha);
+        // The account picked in the form's "Conta Cedente" field.
+        if (!contaCedente.isEmpty())
+            e.QuPagarTit->setValue(QStringLiteral("FB_REGISTRO"), contaCedente.toInt());
         lancar("001005", multa);
         lancar("001003", juros);
         lancar("001004", desconto);
