@@ -66,6 +66,18 @@ TEST_F(PagamentoGoldenTest, SegmentJOfBanks001And341AndTheDetailAndTrailerOf237)
     }
 }
 
+TEST_F(PagamentoGoldenTest, CreditSegmentsAAndBOfBanks001And341)
+{
+    ASSERT_EQ(gravarTed("00002", 2, "1", "500.00", "5.00", "1.50"), 1);
+    const ArquivoGerado a001 = gerar(pedidoDoPortfolio(20));
+    ASSERT_EQ(a001.linhas.size(), 6);
+    EXPECT_EQ(bytes(a001.linhas[2]), golden("001_segmento_a"));
+    EXPECT_EQ(bytes(a001.linhas[3]), golden("001_segmento_b"));
+    const ArquivoGerado a341 = gerar(pedidoDoPortfolio(40));
+    ASSERT_GT(a341.linhas.size(), 2);
+    EXPECT_EQ(bytes(a341.linhas[2]), golden("341_segmento_a"));
+}
+
 }  // namespace
 
 }  // namespace kv::finance::bankfiles::test

@@ -9,6 +9,11 @@ The case (the same the C++ test saves through the title form):
     20/12/2026, issued on 01/12/2026, document "NF1234";
   - title 2 (bank 033's file only), a collection bill of 123,45 of
     "COMPANHIA DE LUZ";
+  - in a file of its own, title 1 a TED of 500,00 with a discount of 5,00 and
+    a fine of 1,50 of supplier "PAPELARIA CENTRAL" (AVENIDA DOS ANDRADAS 1500,
+    BLOCO B, CENTRO, BELO HORIZONTE 30120-010 MG) to the account of
+    "PAPELARIA CENTRAL LTDA", CPF 123.456.789-09, at bank 1, agency 3210-5,
+    account 445566-7;
   - files written on 16/12/2026 at 09:30:15.
 
 Run it to rewrite the .txt files beside it: one record per line.
@@ -144,11 +149,46 @@ def banco237():
     return {"237_detalhe": detalhe, "237_trailer": trailer}
 
 
+TED_FACE, TED_DESCONTO, TED_MULTA = 500.00, 5.00, 1.50
+TED_PAGO = TED_FACE - TED_DESCONTO + TED_MULTA
+TITULAR, CPF_TITULAR = "PAPELARIA CENTRAL LTDA", "12345678909"
+
+
+def creditos():
+    # Bank 001 (layout 030/020), batch of credits to accounts at bank 1 (form
+    # 01): segment A carries the amount paid, segment B the document's face
+    # value, discount, interest (mora) and fine.
+    a001 = registro([
+        (1, 3, N, "001"), (4, 7, N, 1), (8, 8, N, "3"), (9, 13, N, 1), (14, 14, A, "A"), (15, 15, N, "0"),
+        (16, 17, N, "0"), (18, 20, N, "000"), (21, 23, N, "001"), (24, 28, N, "3210"), (29, 29, A, "5"),
+        (30, 41, N, "445566"), (42, 42, A, "7"), (43, 43, A, ""), (44, 73, A, TITULAR), (74, 93, A, "1"),
+        (94, 101, N, VENC), (102, 104, A, "BRL"), (105, 119, N, "0"), (120, 134, N, centavos(TED_PAGO)),
+        (135, 162, A, ""), (163, 177, N, "0"), (178, 229, A, ""), (230, 230, N, "5"), (231, 240, A, "")])
+    b001 = registro([
+        (1, 3, N, "001"), (4, 7, N, 1), (8, 8, N, "3"), (9, 13, N, 2), (14, 14, A, "B"), (15, 17, A, ""),
+        (18, 18, N, "1"), (19, 32, N, CPF_TITULAR), (33, 62, A, "AVENIDA DOS ANDRADAS"), (63, 67, N, "1500"),
+        (68, 82, A, "BLOCO B"), (83, 97, A, "CENTRO"), (98, 117, A, "BELO HORIZONTE"), (118, 125, N, "30120010"),
+        (126, 127, A, "MG"), (128, 135, N, VENC), (136, 150, N, centavos(TED_FACE)), (151, 165, N, "0"),
+        (166, 180, N, centavos(TED_DESCONTO)), (181, 195, N, "0"), (196, 210, N, centavos(TED_MULTA)),
+        (211, 240, A, "")])
+    # Bank 341 SISPAG (layout 080/040), segment A of a TED to another bank.
+    a341 = registro([
+        (1, 3, N, "341"), (4, 7, N, 1), (8, 8, N, "3"), (9, 13, N, 1), (14, 14, A, "A"), (15, 17, N, "000"),
+        (18, 20, N, "000"), (21, 23, A, "001"), (24, 28, N, "3210"), (29, 29, A, ""), (30, 41, N, "445566"),
+        (42, 42, A, ""), (43, 43, N, "7"), (44, 73, A, TITULAR), (74, 93, A, "1"), (94, 101, N, VENC),
+        (102, 104, N, "009"), (105, 119, N, "0"), (120, 134, N, centavos(TED_PAGO)), (135, 149, N, "0"),
+        (150, 154, A, ""), (155, 162, N, VENC), (163, 177, N, centavos(TED_PAGO)), (178, 203, A, ""),
+        (204, 217, A, CPF_TITULAR), (218, 219, A, ""), (220, 224, N, "00010"), (225, 229, A, ""),
+        (230, 230, N, "0"), (231, 240, A, "")])
+    return {"001_segmento_a": a001, "001_segmento_b": b001, "341_segmento_a": a341}
+
+
 def todos():
     r = banco033()
     r["001_segmento_j"] = segmento_j("001", 1, "341", "1")
     r["341_segmento_j"] = segmento_j("341", 1, "341", "1")
     r.update(banco237())
+    r.update(creditos())
     return r
 
 
