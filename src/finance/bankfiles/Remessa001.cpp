@@ -118,6 +118,9 @@ QList<CampoRegistro> inicioDetalhe001(int lote, int sequencia, const QString& se
             campoN(16, 17, "00")};
 }
 
+// Segment J of the bank's CNAB 240 payment layout (file version 030, batch
+// 020): face value 100-114, discount 115-129, interest and fine 130-144,
+// payment date 145-152, amount paid 153-167, the company's number 183-202.
 QString segmentoJ001(int lote, int sequencia, const TituloEnvio& r, bool proprioBanco)
 {
     const TituloRemessa& t = r.titulo;

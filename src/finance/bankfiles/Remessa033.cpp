@@ -69,6 +69,9 @@ QString cabecalhoLote033(int lote, const QString& forma, const Identificacao033&
                           QStringLiteral("do cabeçalho do lote %1").arg(lote));
 }
 
+// Segment J of the bank's CNAB 240 payment layout (file version 060, batch
+// 030): face value 100-114, discount 115-129, interest and fine 130-144,
+// payment date 145-152, amount paid 153-167, the company's number 183-202.
 QString segmentoJ033(int lote, int sequencia, const TituloEnvio& r, bool proprioBanco)
 {
     const TituloRemessa& t = r.titulo;
@@ -95,7 +98,10 @@ QString segmentoJ033(int lote, int sequencia, const TituloEnvio& r, bool proprio
         dono);
 }
 
-// A collection bill, paid by its 44-digit bar code in a batch of its own.
+// A collection bill, paid by its 44-digit bar code in a batch of its own:
+// segment O as the CNAB 240 payment layout has it (bar code 18-61, name
+// 62-91, due and payment dates 92-107, amount paid 108-122, the company's
+// number 123-142, the bank's 143-162).
 QString segmentoO033(int lote, int sequencia, const TituloEnvio& r)
 {
     const TituloRemessa& t = r.titulo;

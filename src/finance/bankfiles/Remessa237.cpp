@@ -42,6 +42,9 @@ QString endereco(const TituloRemessa& t)
     return texto;
 }
 
+// The detail of the 500-position payment file: the document's face value
+// 195-204 (a boleto's own amount), amount paid 205-219, discount 220-234,
+// interest and fine 235-249.
 QString detalhe(int sequencia, int modalidade, const TituloEnvio& r, const Empresa237& em, const Movimento237& mov)
 {
     const TituloRemessa& t = r.titulo;

@@ -141,6 +141,9 @@ QString segmentoA341(int lote, int sequencia, const TituloEnvio& r)
     return montarRegistro(campos, dono);
 }
 
+// Segment J of the SISPAG layout (file version 080, batch 040): face value
+// 100-114, discount 115-129, interest and fine 130-144, payment date 145-152,
+// amount paid 153-167, the company's number 183-202.
 QString segmentoJ341(int lote, int sequencia, const TituloEnvio& r)
 {
     const TituloRemessa& t = r.titulo;
