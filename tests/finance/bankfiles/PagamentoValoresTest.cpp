@@ -214,13 +214,16 @@ TEST_F(PagamentoValoresTest, EmptyNumbersAndWrongTaxNumbersRefuseTheFileNamingTh
         EXPECT_EQ(caixa, RemessaErro::Caixa::Erro) << c.nome;
         exec(QStringLiteral("UPDATE FORTITULOS SET TI_CODBARRA = '%1' WHERE TI_REGISTRO = %2").arg(linha341).arg(chave));
     }
-    // A credit's holder with a wrong CPF, in 001's segment B.
+    // A credit's holder with a wrong CPF, in 001's segment B, 341's segment A and 237's detail.
     exec("UPDATE FORNCONTA SET FB_CNJPJ = '12345678901' WHERE FB_REGISTRO = 1");
-    PedidoRemessa p = pedidoDoPortfolio(20);
-    TituloRemessa ted = credito(9001, 2, Ted, "1", "1", "1", "30.00");
-    p.titulos << ted;
-    EXPECT_EQ(falha([&] { gerar(p); }).second,
-              "O CNPJ/CPF \"12345678901\" do titular da conta do título 9001 é inválido.");
+    const int ted = gravarTed("00002", 2, "1", "30.00");
+    for (const int conta : {20, 40, 50}) {
+        PedidoRemessa p = pedidoDoPortfolio(conta);
+        p.titulos.removeIf([ted](const TituloRemessa& t) { return t.TI_REGISTRO != ted; });
+        EXPECT_EQ(falha([&] { gerar(p); }).second,
+                  QStringLiteral("O CNPJ/CPF \"12345678901\" do titular da conta do título %1 é inválido.").arg(ted))
+            << conta;
+    }
 }
 
 }  // namespace
