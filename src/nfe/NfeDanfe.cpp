@@ -6,6 +6,7 @@
 
 #include <zint.h>
 
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -232,12 +233,19 @@ ui::ReportDocument desenharDanfe(const QString& xml, const DanfeOpcoes& o)
         p.texto(wEmit + 20, y + 370, QStringLiteral("FOLHA %1/%2").arg(pagina).arg(paginas), 7);
         const double xChave = margem + wEmit + wDanfe;
         doc.rect(QRectF(xChave, y, wChave, 420));
-        const double modulo = 2.8;
+        // The key must read from a page printed or scanned at 150 dpi: the
+        // module is the widest whole number of the page's units that fits the
+        // field with a quiet margin (3 units = 0.254 mm on a portrait page,
+        // 4 in landscape), and the symbol starts on an even unit, so that
+        // every bar edge falls on the edge of a 150 dpi pixel or half-way.
         const auto barras = barrasCode128(d.chave, 1);
         double larguraSimbolo = 0;
         for (const QRectF& b : barras)
             larguraSimbolo = std::max(larguraSimbolo, b.right());
-        const double x0 = xChave + std::max(30.0, (wChave - larguraSimbolo * modulo) / 2);
+        const double silencio = 40;
+        const double modulo =
+            larguraSimbolo > 0 ? std::max(1.0, std::floor((wChave - 2 * silencio) / larguraSimbolo)) : 0;
+        const double x0 = 2 * std::ceil((xChave + (wChave - larguraSimbolo * modulo) / 2) / 2);
         for (const QRectF& b : barras)
             doc.rect(QRectF(x0 + b.x() * modulo, y + 30, b.width() * modulo, 140), true);
         p.caixa(wEmit + wDanfe, y + 200, wChave, 90, QStringLiteral("CHAVE DE ACESSO"), chaveEmGrupos(d.chave), 6, true);

@@ -534,8 +534,9 @@ void preencherDataSets(NfeDataSets& ds, const TKvNFe& nfe)
     DadosTotalizadores(ds, nfe);
     DadosTransporte(ds, nfe);
     DadosAdicionais(ds, nfe);
-    if (ds.campo(QStringLiteral("indPag_B05")) != QLatin1String("2"))
-        DadosCobranca(ds, nfe);
+    // The instalments go whenever titles are linked, whatever payment form
+    // the invoice names: the recipient's copy must show what is owed.
+    DadosCobranca(ds, nfe);
     DadosPagamento(ds, nfe);
     ds.salvar();
 }

@@ -21,7 +21,8 @@ QString executar(const QString& programa, const QStringList& argumentos)
 }
 
 // The DANFE's text as pdftotext reads it, and the bar code as zbarimg reads
-// it from a 300 dpi picture of page 1.
+// it from a 150 dpi picture of page 1, the resolution of an ordinary print
+// or scan.
 struct Leitura {
     QString texto;
     QString barras;
@@ -31,7 +32,7 @@ Leitura lerPdf(const QString& pdf, const QString& pasta)
     Leitura l;
     l.texto = executar("pdftotext", {"-layout", pdf, "-"});
     const QString png = pasta + "/pagina";
-    executar("pdftoppm", {"-r", "300", "-f", "1", "-l", "1", "-png", "-singlefile", pdf, png});
+    executar("pdftoppm", {"-r", "150", "-f", "1", "-l", "1", "-png", "-singlefile", pdf, png});
     l.barras = executar("zbarimg", {"--raw", "-q", "-Sdisable", "-Scode128.enable", png + ".png"}).trimmed();
     if (qEnvironmentVariableIsEmpty("KV_KEEP_DANFE"))
         QFile::remove(png + ".png");

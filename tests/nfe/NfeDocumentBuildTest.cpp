@@ -62,10 +62,21 @@ TEST_F(DocumentBuildTest, TitlesBecomeTheBillingWithTheItemsDiscount)
     EXPECT_EQ(nfe->Item(0)->vProd.texto(), "100.00");
     EXPECT_EQ(nfe->Totalizadores.vDesc.texto(), "5.00");
     EXPECT_EQ(nfe->DadosNF.indPag.texto(), "2");  // the payment form is not "1" or "2"
+
+    // Without an "a prazo" payment form the linked titles still go as the
+    // invoice's instalments.
+    const QString xml = xmlAssinado();
+    EXPECT_TRUE(xml.contains("<cobr><fat><nFat>")) << qPrintable(xml);
+    EXPECT_TRUE(xml.contains("<dup><nDup>123/1</nDup><dVenc>2024-10-10</dVenc><vDup>47.50</vDup></dup>"
+                             "<dup><nDup>123/2</nDup><dVenc>2024-11-10</dVenc><vDup>47.50</vDup></dup></cobr>"))
+        << qPrintable(xml);
+    EXPECT_EQ(errosDeEsquema(xml, "nfe_v4.00.xsd").toStdString(), "");
 }
 
 // Items of every ICMS situation of a normal issuer beside the invoice's CST 00
 // item; one CST 60 item carries what was withheld before, the other nothing.
+// Then the same company under the simplified regime issues an invoice of a
+// CSOSN 101 item (a CSOSN belongs to that regime only, never beside a CST).
 TEST_F(DocumentBuildTest, ItemsOfEveryIcmsSituationPassTheLayoutAndCarryTheWithheldValues)
 {
     const auto item = [this](int numero, const char* rt, const char* colunas, const char* valores) {
@@ -107,6 +118,35 @@ TEST_F(DocumentBuildTest, ItemsOfEveryIcmsSituationPassTheLayoutAndCarryTheWithh
                                                                               "135240000012345"));
     geracao->Enviar();
     EXPECT_EQ(coluna("NFE_STATUS"), "A");
+
+    // Invoice 124 of the simplified regime: a 101 item, its credit at 2,56 %.
+    exec("update EMPRESAS set EM_CRT = 1 where CECODEMP = '0001'");
+    exec("insert into ICMSTRIB (RTC_REGISTRO, RTC_CODIGO, RTC_DESCRICAO, RTC_CODIGO_CRT) values (101, '101', "
+         "'TRIBUTADA PELO SIMPLES COM PERMISSAO DE CREDITO', '0101')");
+    exec("insert into NOTASAIDA (NF_REGISTRO, CECODEMP, NF_TIPO, NF_SERIE, NF_NUMERO, NF_TIPO_CLI_FOR, CFCODIGO, "
+         "NO_REGISTRO, NF_DTAEMISSAO, NF_DTASAIDA, NF_FRETE, NF_VLRBASEICMS, NF_VLRICMS, NF_VLRTOTALNF) values "
+         "(11, '0001', 'M', '1', 124, 'C', 1, 1, '2024-09-10 10:00:00', '2024-09-10 10:00:00', 'S', 0, 0, 100)");
+    exec("insert into NOTASAIDAITENS (NF_REGISTRO, IT_NUMERO, IT_TIPOPRODUTO, PR_REGISTRO, IT_PRODUTO, "
+         "IT_DESCRICAO, IT_UNIDADE, IT_QUANTIDADE, IT_VLRUNITARIO, IT_VLRSUBTOTAL, IT_VLRTOTAL, IT_RTICMS, "
+         "IT_VLRBASEICMS, IT_ALQICMS, IT_VLRICMS, IT_RTIPI, RTP_CODIGO_PIS, RTP_CODIGO_COFINS, NO_REGISTRO) "
+         "values (11, 1, 'P', 1, '000001', 'COMPUTADOR PORTATIL', 'UN', 1, 100, 100, 100, '101', 100, 2.56, 2.56, "
+         "'053', '07', '07', 1)");
+    abrir(11);
+    boxes_->reply(MessageButton::No);
+    geracao->Gerar();
+    const QString simples = coluna("NFE_XMLASSINADO", 11);
+    ASSERT_FALSE(simples.isEmpty());
+    EXPECT_EQ(errosDeEsquema(simples, "nfe_v4.00.xsd").toStdString(), "");
+    EXPECT_TRUE(simples.contains("<CRT>1</CRT>")) << qPrintable(simples);
+    EXPECT_TRUE(simples.contains("<ICMSSN101><orig>0</orig><CSOSN>101</CSOSN><pCredSN>2.56</pCredSN>"
+                                 "<vCredICMSSN>2.56</vCredICMSSN></ICMSSN101>"))
+        << qPrintable(simples);
+    const QString chaveSimples = coluna("NFE_ID", 11);
+    autoridade.script(kAutorizacao, kv::test::NfeAuthorityStandIn::retEnviNFe(103, kRecibo));
+    autoridade.script(kRetorno, kv::test::NfeAuthorityStandIn::retConsReciNFe(kRecibo, 104, chaveSimples, 100,
+                                                                              "135240000012346"));
+    geracao->Enviar();
+    EXPECT_EQ(coluna("NFE_STATUS", 11), "A");
 }
 
 TEST_F(DocumentBuildTest, RecipientAbroadAndCarrier)

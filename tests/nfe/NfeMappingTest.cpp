@@ -112,7 +112,7 @@ TEST(NfeMapping, FieldsSentAndTheirXmlAcceptedBySchemaAndSignature)
         {"vFrete 15.50", [](TKvNFe& n) { n.Item(0)->vFrete = "15.50"; }, {{Onde::Item, "vFrete_I15", "15.50"}},
          {"<vFrete>15.50</vFrete><indTot>"}},
         {"indPag 2", [](TKvNFe& n) { n.DadosNF.indPag = "2"; },
-         {{Onde::NFe, "nFat_Y03", nada}, {Onde::NFe, "indPag_YA01b", nada}, {Onde::NFe, "tPag_YA02", "15"}},
+         {{Onde::NFe, "indPag_YA01b", nada}, {Onde::NFe, "tPag_YA02", "15"}},
          {"<pag><detPag><tPag>15</tPag><vPag>100.00</vPag></detPag></pag>"}},
         {"nothing due", [](TKvNFe& n) { n.DadosNF.indPag = "0"; n.DadosNF.vPag = "0.00"; },
          {{Onde::NFe, "indPag_YA01b", "0"}, {Onde::NFe, "tPag_YA02", "90"}, {Onde::NFe, "vPag_YA03", "0.00"}},
@@ -155,8 +155,12 @@ TEST(NfeMapping, FieldsSentAndTheirXmlAcceptedBySchemaAndSignature)
             else
                 EXPECT_FALSE(r.contains(nome)) << e.campo << " = " << r.value(nome).toStdString();
         }
-        if (QString(c.nome) == QLatin1String("indPag 2"))
-            EXPECT_TRUE(ds.duplicatas().isEmpty());
+        // Linked titles are billed whatever the payment form says.
+        if (QString(c.nome) == QLatin1String("indPag 2")) {
+            EXPECT_GT(nfe->CobrancaCount(), 0);
+            EXPECT_EQ(ds.duplicatas().size(), nfe->CobrancaCount());
+            EXPECT_TRUE(ds.nfe().contains(QStringLiteral("nFat_Y03")));
+        }
         const QString xml = NfeSigner::assinar(ds.LoteNFe, QStringLiteral("infNFe"), chave);
         EXPECT_EQ(errosDeEsquema(xml, QStringLiteral("nfe_v4.00.xsd")).toStdString(), "");
         EXPECT_TRUE(assinaturaConfere(xml, QStringLiteral("infNFe")));

@@ -86,7 +86,7 @@ QString segmentoJ(const Identificacao& id, int lote, int sequencia, const Titulo
         campoN(115, 129, digitosValor(t.TI_VLRDESCONTO, "Desconto", dono), "Desconto"),
         campoN(130, 144, digitosValor(t.TI_VLRMULTA, "Multa", dono), "Multa"),
         campoN(145, 152, dataRemessa(t.TI_DTAVENCIMENTO)),
-        campoN(153, 167, digitosValor(t.TI_VLRTITULO, "Valor pago", dono), "Valor pago"), campoN(168, 182, {}),
+        campoN(153, 167, digitosValor(t.TI_VLRTITULO, "Valor pago", dono), "Valor pago"), campoZeros(168, 182),
         campoInteiro(183, 202, QString::number(t.TI_REGISTRO), "Título")};
     c << fim;
     return montarRegistro(c, dono);
@@ -264,7 +264,7 @@ ArquivoGerado GerarCancelamento033(const EntradaCancelamento& e)
                              {campoA(203, 222, r.NumeroAtribBAnco.trimmed().left(16)), campoA(223, 240, {})});
         },
         [&](int lote, int registros, const Decimal& soma) {
-            return trailerLote(id, lote, registros, soma, {campoN(42, 59, {}), campoA(60, 240, {})});
+            return trailerLote(id, lote, registros, soma, {campoZeros(42, 59), campoA(60, 240, {})});
         });
     fecharArquivo(arquivo, id);
     return arquivo;
@@ -302,7 +302,7 @@ ArquivoGerado GerarCancelamento001(const EntradaCancelamento& e)
     const QList<CampoRegistro> endereco{
         campoA(103, 142, {}),
         campoA(143, 172, em.EM_ENDERECO),
-        campoN(173, 177, numero >= 0 ? QString::number(numero) : QString(), "Número do endereço"),
+        campoN(173, 177, numero >= 0 ? QString::number(numero) : QStringLiteral("0"), "Número do endereço"),
         campoA(178, 192, em.EM_COMPLEMENTO),
         campoA(193, 212, em.EM_CIDADE),
         campoA(213, 217, em.EM_CEP.left(5)),

@@ -8,10 +8,15 @@ namespace kv::finance::bankfiles {
 
 namespace {
 
+QString nomeDoCampo(const CampoRegistro& c)
+{
+    return c.nome.isEmpty() ? QStringLiteral("das posições %1 a %2").arg(c.de).arg(c.ate)
+                            : QStringLiteral("\"%1\"").arg(c.nome);
+}
+
 RemessaErro naoCabe(const CampoRegistro& c, const QString& dono, int tamanho)
 {
-    const QString nome = c.nome.isEmpty() ? QStringLiteral("das posições %1 a %2").arg(c.de).arg(c.ate)
-                                          : QStringLiteral("\"%1\"").arg(c.nome);
+    const QString nome = nomeDoCampo(c);
     return RemessaErro::erro(QStringLiteral("O campo %1 %2 não cabe em %3 posições: \"%4\".")
                                  .arg(nome, dono)
                                  .arg(tamanho)
@@ -29,6 +34,17 @@ QString montarRegistro(const QList<CampoRegistro>& campos, const QString& dono, 
         if (c.de != proxima || c.ate < c.de)
             throw std::logic_error(QStringLiteral("campo fora de ordem na posição %1").arg(c.de).toStdString());
         const int tamanho = c.ate - c.de + 1;
+        if (c.tipo == CampoRegistro::Tipo::N) {
+            // The bank reads blanks or letters in a numeric field as a broken
+            // record: a value the title lacks is an error, never zeros.
+            if (c.valor.isEmpty())
+                throw RemessaErro::erro(
+                    QStringLiteral("O campo numérico %1 %2 está vazio.").arg(nomeDoCampo(c), dono));
+            for (const QChar ch : c.valor)
+                if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+                    throw RemessaErro::erro(QStringLiteral("O campo numérico %1 %2 não é um número: \"%3\".")
+                                                .arg(nomeDoCampo(c), dono, c.valor));
+        }
         if (c.valor.size() > tamanho) {
             if (c.tipo != CampoRegistro::Tipo::A)
                 throw naoCabe(c, dono, tamanho);
@@ -48,6 +64,11 @@ QString montarRegistro(const QList<CampoRegistro>& campos, const QString& dono, 
 CampoRegistro campoN(int de, int ate, const QString& valor, const QString& nome)
 {
     return {de, ate, CampoRegistro::Tipo::N, valor, nome};
+}
+
+CampoRegistro campoZeros(int de, int ate)
+{
+    return {de, ate, CampoRegistro::Tipo::N, QString(ate - de + 1, QLatin1Char('0')), {}};
 }
 
 CampoRegistro campoA(int de, int ate, const QString& valor, const QString& nome)

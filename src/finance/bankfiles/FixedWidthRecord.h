@@ -11,7 +11,7 @@ namespace kv::finance::bankfiles {
 // One field of a fixed-width record, as a bank's layout table gives it.
 struct CampoRegistro {
     enum class Tipo {
-        N,       // numeric: zeros on the left; a longer value refuses the record
+        N,       // numeric: zeros on the left; an empty, longer or non-digit value refuses the record
         A,       // alphanumeric: blanks on the right; a longer value is cut
         AInteiro,  // alphanumeric that must not be cut (codes): a longer value refuses the record
     };
@@ -24,14 +24,17 @@ struct CampoRegistro {
 
 // A record built from its field table. The fields must follow one another
 // from position 1 to `largura` without gaps or overlaps (a layout mistake,
-// std::logic_error). A value that does not fit a numeric or whole field
-// throws RemessaErro naming the field and `dono` ("do título 4711").
+// std::logic_error). A value that does not fit a numeric or whole field, and
+// a numeric field left empty or holding anything but digits, throw
+// RemessaErro naming the field and `dono` ("do título 4711").
 QString montarRegistro(const QList<CampoRegistro>& campos, const QString& dono, int largura = 240);
 // The `dono` of the file header.
 inline const QString kDonoCabecalhoArquivo = QStringLiteral("do cabeçalho do arquivo");
 
 // Short constructors for the tables of the writers.
 CampoRegistro campoN(int de, int ate, const QString& valor, const QString& nome = {});
+// A numeric field the layout fills with zeros.
+CampoRegistro campoZeros(int de, int ate);
 CampoRegistro campoA(int de, int ate, const QString& valor, const QString& nome = {});
 CampoRegistro campoInteiro(int de, int ate, const QString& valor, const QString& nome);
 

@@ -4,6 +4,7 @@
 #include "finance/bankfiles/FixedWidthRecord.h"
 #include "finance/bankfiles/LeiturasRemessa.h"
 #include "finance/bankfiles/RemessaErro.h"
+#include "finance/bankfiles/ValoresPagamento.h"
 
 #include <functional>
 
@@ -39,7 +40,7 @@ Identificacao001 identificar001(const EntradaRemessa& e)
         throw RemessaErro::erro(QStringLiteral("Digito da conta inválido."));
     if (e.numeroArquivo == 0)
         throw RemessaErro::aviso(QStringLiteral("Favor preencher o número do arquivo no cadastro do banco."));
-    id.cnpj = Cnpj15(cnpj).mid(1, 14);
+    id.cnpj = CnpjDaEmpresaVerificado(cnpj);
     id.convenio = c.CT_CODEMPRESABANCO;
     id.agencia = QString::number(InteiroOuErro(c.CT_AGENCIA, QStringLiteral("Código da agência inválido.")));
     id.agenciaDig = c.CT_AGENCIADIG;
@@ -117,6 +118,9 @@ QList<CampoRegistro> inicioDetalhe001(int lote, int sequencia, const QString& se
             campoN(16, 17, "00")};
 }
 
+// Segment J of the bank's CNAB 240 payment layout (file version 030, batch
+// 020): face value 100-114, discount 115-129, interest and fine 130-144,
+// payment date 145-152, amount paid 153-167, the company's number 183-202.
 QString segmentoJ001(int lote, int sequencia, const TituloEnvio& r, bool proprioBanco)
 {
     const TituloRemessa& t = r.titulo;
@@ -128,7 +132,7 @@ QString segmentoJ001(int lote, int sequencia, const TituloEnvio& r, bool proprio
                            t.cod_banco, QStringLiteral("O banco \"%1\" do título %2 não é um número.")
                                             .arg(t.cod_banco)
                                             .arg(t.TI_REGISTRO)));
-    const Decimal nominal = t.TI_VLRTITULO + t.TI_VLRDESCONTO - (t.TI_VLRJUROS + t.TI_VLRMULTA);
+    const ValoresPagamento v = ValoresDoPagamento(t);
     QList<CampoRegistro> campos = inicioDetalhe001(lote, sequencia, QStringLiteral("J"));
     campos << QList<CampoRegistro>{
         campoN(18, 20, banco, "Banco do código de barras"),
@@ -138,12 +142,12 @@ QString segmentoJ001(int lote, int sequencia, const TituloEnvio& r, bool proprio
         campoN(37, 61, CampoLivreCodigoBarras(linha), "Campo livre do código de barras"),
         campoA(62, 91, t.FO_RAZAO),
         campoN(92, 99, dataRemessa(t.TI_DTAVENCIMENTO)),
-        campoN(100, 114, digitosValor(nominal, "Valor nominal", dono), "Valor nominal"),
-        campoN(115, 129, digitosValor(t.TI_VLRDESCONTO, "Desconto", dono), "Desconto"),
-        campoN(130, 144, digitosValor(t.TI_VLRMULTA + t.TI_VLRJUROS, "Multa e juros", dono), "Multa e juros"),
+        campoN(100, 114, digitosValor(v.nominal, "Valor nominal", dono), "Valor nominal"),
+        campoN(115, 129, digitosValor(v.desconto, "Desconto", dono), "Desconto"),
+        campoN(130, 144, digitosValor(v.acrescimos, "Mora e multa", dono), "Mora e multa"),
         campoN(145, 152, dataRemessa(t.TI_DTAVENCIMENTO)),
-        campoN(153, 167, digitosValor(t.TI_VLRTITULO, "Valor pago", dono), "Valor pago"),
-        campoN(168, 182, {}),
+        campoN(153, 167, digitosValor(v.pago, "Valor pago", dono), "Valor pago"),
+        campoZeros(168, 182),
         campoInteiro(183, 202, QString::number(t.TI_REGISTRO), "Título"),
         campoA(203, 240, {})};
     return montarRegistro(campos, dono);
@@ -153,15 +157,14 @@ QString segmentoO001(int lote, int sequencia, const TituloEnvio& r)
 {
     const TituloRemessa& t = r.titulo;
     const QString dono = DonoTitulo(t.TI_REGISTRO);
-    const QString c = t.Cod_barra.trimmed();
-    const QString barras = c.mid(0, 11) + c.mid(12, 11) + c.mid(24, 11) + c.mid(36, 11);
+    const QString barras = CodigoBarrasDeConsumo(t.Cod_barra);
     QList<CampoRegistro> campos = inicioDetalhe001(lote, sequencia, QStringLiteral("O"));
     campos << QList<CampoRegistro>{campoN(18, 61, barras, "Código de barras"),
                                    campoA(62, 65, {}),
                                    campoA(66, 95, t.FO_RAZAO),
                                    campoN(96, 103, dataRemessa(t.TI_DTAVENCIMENTO)),
                                    campoA(104, 106, "BRL"),
-                                   campoN(107, 121, {}),
+                                   campoZeros(107, 121),
                                    campoN(122, 136, digitosValor(t.TI_VLRTITULO, "Valor", dono), "Valor"),
                                    campoN(137, 144, dataRemessa(t.TI_DTAVENCIMENTO)),
                                    campoN(145, 159, digitosValor(t.TI_VLRTITULO, "Valor pago", dono), "Valor pago"),
@@ -211,10 +214,10 @@ QString segmentoA001(int lote, int sequencia, const TituloEnvio& r,
                                    campoInteiro(74, 93, QString::number(t.TI_REGISTRO), "Título"),
                                    campoN(94, 101, dataRemessa(t.TI_DTAVENCIMENTO)),
                                    campoA(102, 104, "BRL"),
-                                   campoN(105, 119, {}),
+                                   campoZeros(105, 119),
                                    campoN(120, 134, digitosValor(t.TI_VLRTITULO, "Valor", dono), "Valor"),
                                    campoA(135, 162, {}),
-                                   campoN(163, 177, {}),
+                                   campoZeros(163, 177),
                                    campoA(178, 229, {}),
                                    campoN(230, 230, "5"),
                                    campoA(231, 240, {})};
@@ -239,7 +242,12 @@ QString segmentoB001(int lote, int sequencia, const TituloEnvio& r,
 {
     const TituloRemessa& t = r.titulo;
     const QString dono = DonoTitulo(t.TI_REGISTRO);
-    const QString documento = conta ? conta->FB_CNJPJ.trimmed() : QString();
+    // Without an account row the supplier registry's bank data fill segment A,
+    // and its own document is the holder's.
+    const QString semConta = t.FO_CNPJ.trimmed().isEmpty() ? t.FO_CPF : t.FO_CNPJ;
+    const QString documento =
+        DocumentoVerificado(conta ? conta->FB_CNJPJ : semConta,
+                            QStringLiteral("do titular da conta do título %1").arg(t.TI_REGISTRO));
     const bool cnpj = documento.size() == 14;
     QList<CampoRegistro> campos{campoN(1, 3, kBanco001),  campoN(4, 7, QString::number(lote)),
                                 campoN(8, 8, "3"),        campoN(9, 13, QString::number(sequencia)),
@@ -257,23 +265,26 @@ QString segmentoB001(int lote, int sequencia, const TituloEnvio& r,
                                        campoN(118, 125, e->FO_CEP.trimmed(), "CEP"),
                                        campoInteiro(126, 127, e->FO_EST, "Estado")};
     } else {
-        campos << QList<CampoRegistro>{campoA(33, 62, {}),  campoN(63, 67, {}),  campoA(68, 82, {}),
+        campos << QList<CampoRegistro>{campoA(33, 62, {}),  campoZeros(63, 67),  campoA(68, 82, {}),
                                        campoA(83, 97, {}),  campoA(98, 117, {}), campoA(118, 125, QString(8, ' ')),
                                        campoA(126, 127, {})};
     }
+    // The document's face value and its parts; segment A carries the amount paid.
+    const ValoresPagamento v = ValoresDoPagamento(t);
     campos << QList<CampoRegistro>{campoN(128, 135, dataRemessa(t.TI_DTAVENCIMENTO)),
-                                   campoN(136, 150, digitosValor(t.TI_VLRTITULO, "Valor", dono), "Valor"),
-                                   campoN(151, 165, {}),
-                                   campoN(166, 180, digitosValor(t.TI_VLRDESCONTO, "Desconto", dono), "Desconto"),
-                                   campoN(181, 195, {}),
-                                   campoN(196, 210, digitosValor(t.TI_VLRMULTA, "Multa", dono), "Multa"),
+                                   campoN(136, 150, digitosValor(v.nominal, "Valor do documento", dono),
+                                          "Valor do documento"),
+                                   campoZeros(151, 165),
+                                   campoN(166, 180, digitosValor(v.desconto, "Desconto", dono), "Desconto"),
+                                   campoN(181, 195, digitosValor(v.juros, "Mora", dono), "Mora"),
+                                   campoN(196, 210, digitosValor(v.multa, "Multa", dono), "Multa"),
                                    campoA(211, 240, {})};
     return montarRegistro(campos, dono);
 }
 
 bool concessionaria(const TituloRemessa& t)
 {
-    return t.AT_CONCESSIONARIA == QLatin1String("S");
+    return ContaDeConsumo(t);
 }
 
 bool credito(const TituloRemessa& t)

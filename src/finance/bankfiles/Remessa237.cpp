@@ -5,6 +5,7 @@
 #include "finance/bankfiles/FixedWidthRecord.h"
 #include "finance/bankfiles/LeiturasRemessa.h"
 #include "finance/bankfiles/RemessaErro.h"
+#include "finance/bankfiles/ValoresPagamento.h"
 
 namespace kv::finance::bankfiles {
 
@@ -41,6 +42,9 @@ QString endereco(const TituloRemessa& t)
     return texto;
 }
 
+// The detail of the 500-position payment file: the document's face value
+// 195-204 (a boleto's own amount), amount paid 205-219, discount 220-234,
+// interest and fine 235-249.
 QString detalhe(int sequencia, int modalidade, const TituloEnvio& r, const Empresa237& em, const Movimento237& mov)
 {
     const TituloRemessa& t = r.titulo;
@@ -54,7 +58,7 @@ QString detalhe(int sequencia, int modalidade, const TituloEnvio& r, const Empre
     QString nome = t.FO_RAZAO;
     if (credito) {
         const auto conta = ContaDoFornecedor(t.FB_REGISTRO, t.CFCODIGO);
-        const QString documento = conta ? conta->FB_CNJPJ.trimmed() : QString();
+        QString documento = conta ? conta->FB_CNJPJ.trimmed() : QString();
         if (conta && !conta->FB_NOME.trimmed().isEmpty())
             nome = conta->FB_NOME;
         if (documento.isEmpty())
@@ -62,15 +66,19 @@ QString detalhe(int sequencia, int modalidade, const TituloEnvio& r, const Empre
                 QStringLiteral("O título %1 (%2) não tem o CPF ou CNPJ do titular da conta do fornecedor.")
                     .arg(t.TI_REGISTRO)
                     .arg(TextoTipoPagamento(t.TP_PAGAMENTO)));
+        documento = DocumentoVerificado(
+            documento, QStringLiteral("do titular da conta do título %1").arg(t.TI_REGISTRO));
         beneficiario = documento.size() == 11
                            ? cpfDividido(documento)
                            : QStringLiteral("2") +
                                  StrZero(NumeroDoCampo(documento, QStringLiteral("CPF/CNPJ do titular"), dono).toLongLong(),
                                          15);
     } else if (t.FO_TIPOPESSOA.trimmed() == QLatin1String("F")) {
-        beneficiario = cpfDividido(t.FO_CPF.trimmed());
+        beneficiario = cpfDividido(
+            DocumentoVerificado(t.FO_CPF, QStringLiteral("do fornecedor do título %1").arg(t.TI_REGISTRO)));
     } else if (t.FO_TIPOPESSOA.trimmed() == QLatin1String("J")) {
         const QString cnpj = t.FO_CNPJ.trimmed();
+        DocumentoVerificado(cnpj, QStringLiteral("do fornecedor do título %1").arg(t.TI_REGISTRO));
         beneficiario = QStringLiteral("2") +
                        (cnpj.size() > 14 ? cnpj
                                          : StrZero(NumeroDoCampo(cnpj, QStringLiteral("CNPJ do fornecedor"), dono).toLongLong(),
@@ -81,7 +89,7 @@ QString detalhe(int sequencia, int modalidade, const TituloEnvio& r, const Empre
     }
 
     const QString cep = credito ? QString() : t.FO_CEP.trimmed();
-    const Decimal pago = t.TI_VLRTITULO - t.TI_VLRDESCONTO + t.TI_VLRJUROS + t.TI_VLRMULTA;
+    const ValoresPagamento v = ValoresDoPagamento(t);
     QString complemento;
     if (credito)
         complemento = (t.FO_CNPJ.trimmed() == em.cnpj14 ? QStringLiteral("D") : QStringLiteral("C")) +
@@ -125,26 +133,26 @@ QString detalhe(int sequencia, int modalidade, const TituloEnvio& r, const Empre
             campoInteiro(118, 119, t.FB_CONTADIG.trimmed(), "Dígito da conta"),
             campoN(120, 135, QString::number(t.TI_REGISTRO), "Título"),
             campoN(136, 138, "000"),
-            campoN(139, 150, {})};
+            campoZeros(139, 150)};
     }
     QString valorLinha;
     if (proprio) {
         valorLinha = ParteLinha(linha, 38, 10);
         NumeroDoCampo(valorLinha, QStringLiteral("Valor do código de barras"), dono);
     } else {
-        valorLinha = digitosValor(t.TI_VLRTITULO, "Valor", dono);
+        valorLinha = digitosValor(v.nominal, "Valor do documento", dono);
     }
     campos << QList<CampoRegistro>{
         campoA(151, 165, {}),
         campoN(166, 173, data8(t.TI_DTAVENCIMENTO)),
         campoN(174, 181, data8(t.TI_DTAEMISSAO)),
-        campoN(182, 189, t.TI_VLRDESCONTO.sign() > 0 ? data8(t.TI_DTAVENCIMENTO) : QString()),
+        campoN(182, 189, t.TI_VLRDESCONTO.sign() > 0 ? data8(t.TI_DTAVENCIMENTO) : QStringLiteral("00000000")),
         campoN(190, 190, "0"),
         campoA(191, 194, modalidade == 31 ? ParteLinha(linha, 34, 4) : QStringLiteral("0000")),
         campoN(195, 204, valorLinha.trimmed(), "Valor"),
-        campoN(205, 219, digitosValor(pago, "Valor do pagamento", dono), "Valor do pagamento"),
-        campoN(220, 234, digitosValor(t.TI_VLRDESCONTO, "Desconto", dono), "Desconto"),
-        campoN(235, 249, digitosValor(t.TI_VLRJUROS + t.TI_VLRMULTA, "Juros e multa", dono), "Juros e multa"),
+        campoN(205, 219, digitosValor(v.pago, "Valor do pagamento", dono), "Valor do pagamento"),
+        campoN(220, 234, digitosValor(v.desconto, "Desconto", dono), "Desconto"),
+        campoN(235, 249, digitosValor(v.acrescimos, "Juros e multa", dono), "Juros e multa"),
         campoN(250, 251, "05"),
         campoInteiro(252, 261, NumerosDocumento(t.TI_DUPLICATA), "Número do documento"),
         campoA(262, 263, {}),
@@ -196,7 +204,7 @@ ArquivoGerado GerarRemessa237(const EntradaRemessa& e, const Movimento237& mov)
     em.inscricao = e.empresaAtual.EM_CNPJ.trimmed().size() >= 14 ? QStringLiteral("2") : QStringLiteral("1");
     const QString cnpj = (daConta ? c.empresa.EM_CNPJ : e.empresaAtual.EM_CNPJ).trimmed();
     em.cnpj15 = cnpj.left(15);
-    em.cnpj14 = Cnpj15(cnpj).mid(1, 14);
+    em.cnpj14 = CnpjDaEmpresaVerificado(cnpj);
     em.razao = daConta ? c.empresa.EM_RAZAO : e.empresaAtual.EM_RAZAO;
     em.conta = NumeroDoCampo(c.CT_CONTA, QStringLiteral("Conta da empresa"), semDono);
     const QString convenio = NumeroDoCampo(c.CT_CODEMPRESABANCO.trimmed().left(8), QStringLiteral("Convênio"), semDono);
@@ -213,6 +221,14 @@ ArquivoGerado GerarRemessa237(const EntradaRemessa& e, const Movimento237& mov)
         semDono, kLargura);
     Decimal total;
     for (const TituloEnvio& r : e.remessa) {
+        // The 500-position file has no record for a collection bill: sending
+        // it as a boleto would carry a bar code the bank cannot read, and
+        // leaving it out would let the user believe it was paid.
+        if (ContaDeConsumo(r.titulo))
+            throw RemessaErro::erro(QStringLiteral("O título %1 é uma conta de consumo (código de barras de %2 "
+                                                   "posições), que o arquivo do banco 237 não paga.")
+                                        .arg(r.titulo.TI_REGISTRO)
+                                        .arg(r.titulo.Cod_barra.trimmed().size()));
         const int modalidade = modalidadeDe(r.titulo);
         if (modalidade == 0)
             continue;

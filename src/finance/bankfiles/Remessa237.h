@@ -15,8 +15,10 @@ struct Movimento237 {
 
 // The 500-position payment file of bank 237: header, one detail per DOC
 // (modality 3), TED (8) or boleto (31) of the remittance list, trailer;
-// every record numbered in 495-500. Rows of other kinds give no record.
-// Throws RemessaErro before any line is kept.
+// every record numbered in 495-500. Rows of other kinds (taxes, a boleto
+// title without a typed line) give no record; a collection bill is refused
+// naming the title, since this layout cannot pay it. Throws RemessaErro
+// before any line is kept.
 ArquivoGerado GerarRemessa237(const EntradaRemessa& entrada, const Movimento237& movimento);
 
 // The save dialog's name: "PG", day and month, the file number's last two

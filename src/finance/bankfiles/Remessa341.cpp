@@ -4,6 +4,7 @@
 #include "finance/bankfiles/CamposPagamento.h"
 #include "finance/bankfiles/FixedWidthRecord.h"
 #include "finance/bankfiles/RemessaErro.h"
+#include "finance/bankfiles/ValoresPagamento.h"
 #include "finance/bankfiles/TributosTitulo.h"
 
 #include <utility>
@@ -49,7 +50,7 @@ Identificacao341 identificar341(const EntradaRemessa& e)
     const bool daConta = !c.CECODEMP.trimmed().isEmpty();
     Identificacao341 id;
     id.inscricao = e.empresaAtual.EM_CNPJ.trimmed().size() >= 14 ? QStringLiteral("2") : QStringLiteral("1");
-    id.cnpj = Cnpj15(daConta ? c.empresa.EM_CNPJ : e.empresaAtual.EM_CNPJ).mid(1, 14);
+    id.cnpj = CnpjDaEmpresaVerificado(daConta ? c.empresa.EM_CNPJ : e.empresaAtual.EM_CNPJ);
     id.agencia = QString::number(numeroOuErro(c.CT_AGENCIA, QStringLiteral("Código da agência inválido.")));
     id.conta = QString::number(numeroOuErro(c.CT_CONTA, QStringLiteral("Número da conta inválido.")));
     id.digito = c.CT_DIG.trimmed().left(1);
@@ -124,24 +125,31 @@ QString segmentoA341(int lote, int sequencia, const TituloEnvio& r)
         campos << QList<CampoRegistro>{campoN(24, 28, agencia, "Agência"), campoA(29, 29, {}),
                                        campoN(30, 41, conta, "Conta"), campoA(42, 42, {}),
                                        campoN(43, 43, digito, "Dígito da conta")};
-    const Decimal pago = t.TI_VLRTITULO + t.TI_VLRDESCONTO - t.TI_VLRJUROS - t.TI_VLRMULTA;
+    // A credit transfers what the title keeps to pay, its fine and interest
+    // added and its discount taken off.
+    const Decimal pago = ValoresDoPagamento(t).pago;
     campos << QList<CampoRegistro>{
         campoA(44, 73, t.FO_RAZAO), campoInteiro(74, 93, QString::number(t.TI_REGISTRO), "Título"),
-        campoN(94, 101, data(t.TI_DTAVENCIMENTO)), campoN(102, 104, "009"), campoN(105, 119, {}),
-        campoN(120, 134, valor(pago, "Valor do pagamento", dono), "Valor do pagamento"), campoN(135, 149, {}),
+        campoN(94, 101, data(t.TI_DTAVENCIMENTO)), campoN(102, 104, "009"), campoZeros(105, 119),
+        campoN(120, 134, valor(pago, "Valor do pagamento", dono), "Valor do pagamento"), campoZeros(135, 149),
         campoA(150, 154, {}), campoN(155, 162, data(t.TI_DTAVENCIMENTO)),
         campoN(163, 177, valor(t.TI_VLRTITULO, "Valor", dono), "Valor"), campoA(178, 203, {}),
-        campoInteiro(204, 217, t.FO_CNPJ.trimmed(), "CNPJ do favorecido"), campoA(218, 219, {}),
+        campoInteiro(204, 217,
+                     DocumentoVerificado(t.FO_CNPJ, QStringLiteral("do titular da conta do título %1").arg(t.TI_REGISTRO)),
+                     "CNPJ do favorecido"), campoA(218, 219, {}),
         campoN(220, 224, "00010"), campoA(225, 229, {}), campoN(230, 230, "0"), campoA(231, 240, {})};
     return montarRegistro(campos, dono);
 }
 
+// Segment J of the SISPAG layout (file version 080, batch 040): face value
+// 100-114, discount 115-129, interest and fine 130-144, payment date 145-152,
+// amount paid 153-167, the company's number 183-202.
 QString segmentoJ341(int lote, int sequencia, const TituloEnvio& r)
 {
     const TituloRemessa& t = r.titulo;
     const QString dono = DonoTitulo(t.TI_REGISTRO);
     const QString linha = t.Cod_barra.trimmed();
-    const Decimal pago = t.TI_VLRTITULO + t.TI_VLRDESCONTO - t.TI_VLRJUROS - t.TI_VLRMULTA;
+    const ValoresPagamento v = ValoresDoPagamento(t);
     QList<CampoRegistro> campos = inicioDetalhe341(lote, sequencia, QStringLiteral("J"));
     campos << QList<CampoRegistro>{
         campoN(15, 17, "000"), campoA(18, 20, ParteLinha(linha, 1, 3)), campoA(21, 21, ParteLinha(linha, 4, 1)),
@@ -149,11 +157,11 @@ QString segmentoJ341(int lote, int sequencia, const TituloEnvio& r)
         campoA(27, 36, ParteLinha(linha, 38, 10)),
         campoA(37, 61, ParteLinha(linha, 5, 5) + ParteLinha(linha, 11, 10) + ParteLinha(linha, 22, 10)),
         campoA(62, 91, t.FO_RAZAO), campoN(92, 99, data(t.TI_DTAVENCIMENTO)),
-        campoN(100, 114, valor(pago, "Valor do pagamento", dono), "Valor do pagamento"),
-        campoN(115, 129, valor(t.TI_VLRDESCONTO, "Desconto", dono), "Desconto"),
-        campoN(130, 144, valor(t.TI_VLRJUROS + t.TI_VLRMULTA, "Juros e multa", dono), "Juros e multa"),
-        campoN(145, 152, data(t.TI_DTAVENCIMENTO)), campoN(153, 167, valor(t.TI_VLRTITULO, "Valor", dono), "Valor"),
-        campoN(168, 182, {}), campoInteiro(183, 202, QString::number(t.TI_REGISTRO), "Título"),
+        campoN(100, 114, valor(v.nominal, "Valor nominal", dono), "Valor nominal"),
+        campoN(115, 129, valor(v.desconto, "Desconto", dono), "Desconto"),
+        campoN(130, 144, valor(v.acrescimos, "Mora e multa", dono), "Mora e multa"),
+        campoN(145, 152, data(t.TI_DTAVENCIMENTO)), campoN(153, 167, valor(v.pago, "Valor pago", dono), "Valor pago"),
+        campoZeros(168, 182), campoInteiro(183, 202, QString::number(t.TI_REGISTRO), "Título"),
         campoA(203, 240, {})};
     return montarRegistro(campos, dono);
 }
@@ -165,9 +173,9 @@ QString segmentoO341(int lote, int sequencia, const TituloEnvio& r)
     QList<CampoRegistro> campos = inicioDetalhe341(lote, sequencia, QStringLiteral("O"));
     campos << QList<CampoRegistro>{
         campoN(15, 17, "000"), campoA(18, 65, t.Cod_barra.trimmed()), campoA(66, 95, t.FO_RAZAO),
-        campoN(96, 103, data(t.TI_DTAVENCIMENTO)), campoA(104, 106, "REA"), campoN(107, 121, {}),
+        campoN(96, 103, data(t.TI_DTAVENCIMENTO)), campoA(104, 106, "REA"), campoZeros(107, 121),
         campoN(122, 136, valor(t.TI_VLRTITULO, "Valor", dono), "Valor"), campoN(137, 144, data(t.TI_DTAVENCIMENTO)),
-        campoN(145, 159, {}), campoN(160, 174, {}), campoInteiro(175, 194, QString::number(t.TI_REGISTRO), "Título"),
+        campoZeros(145, 159), campoZeros(160, 174), campoInteiro(175, 194, QString::number(t.TI_REGISTRO), "Título"),
         campoA(195, 240, {})};
     return montarRegistro(campos, dono);
 }
@@ -193,12 +201,12 @@ QList<CampoRegistro> camposTributo(Lote341 lote, const TituloRemessa& t, const T
     case Lote341::Gps:
         return {campoN(18, 19, "01"), campoInteiro(20, 23, codigo, "Código de pagamento"),
                 campoA(24, 29, tr.COMPETENCIA), campoA(30, 43, id.cnpj), campoN(44, 57, titulo, "Valor"),
-                campoN(58, 71, {}), campoN(72, 85, {}), campoN(86, 99, titulo, "Valor"),
+                campoZeros(58, 71), campoZeros(72, 85), campoN(86, 99, titulo, "Valor"),
                 campoN(100, 107, vencimento), campoA(108, 165, {}), campoA(166, 195, t.FO_RAZAO)};
     case Lote341::DarfSimples:
         return {campoN(18, 19, "03"), campoInteiro(20, 23, codigo, "Código de pagamento"),
                 campoN(24, 24, id.inscricao), campoA(25, 38, id.cnpj), campoN(39, 46, data(t.TI_DTAEMISSAO)),
-                campoN(47, 55, {}), campoN(56, 59, {}), campoA(60, 63, {}), campoN(64, 77, titulo, "Valor"),
+                campoZeros(47, 55), campoZeros(56, 59), campoA(60, 63, {}), campoN(64, 77, titulo, "Valor"),
                 campoN(78, 91, multa, "Multa"), campoN(92, 105, juros, "Juros"), campoN(106, 119, total, "Total"),
                 campoN(120, 127, vencimento), campoN(128, 135, vencimento), campoA(136, 165, {}),
                 campoA(166, 195, t.FO_RAZAO)};
@@ -241,8 +249,8 @@ QString segmentoB341(int lote, int sequencia, const EmpresaRemessa& em, const Id
                                    campoA(118, 125, em.EM_CEP),
                                    campoA(126, 127, em.EM_ESTADO),
                                    campoA(128, 138, em.EM_TELEFONE),
-                                   campoN(139, 152, {}),
-                                   campoN(153, 166, {}),
+                                   campoZeros(139, 152),
+                                   campoZeros(153, 166),
                                    campoA(167, 240, {})};
     return montarRegistro(campos, QStringLiteral("do segmento B do lote %1").arg(lote));
 }
@@ -283,7 +291,7 @@ QString trailerLoteTributos(int lote, int registros, const Decimal& soma, const 
 {
     QList<CampoRegistro> campos = inicioTrailer(lote, registros);
     campos << QList<CampoRegistro>{campoN(24, 37, digitosValor(soma, "Soma", {}), "Soma dos valores"),
-                                   campoN(38, 51, {}),
+                                   campoZeros(38, 51),
                                    campoN(52, 65, digitosValor(acrescimos, "Soma", {}), "Soma de multa e juros"),
                                    campoN(66, 79, digitosValor(soma + acrescimos, "Soma", {}), "Soma total"),
                                    campoA(80, 240, {})};
@@ -351,7 +359,7 @@ Lote341 LoteDoTitulo341(const TituloEnvio& row, const QString& cnpjEmpresa)
     default: break;
     }
     const QString utilidade = t.AT_CONCESSIONARIA.trimmed();
-    if (utilidade == QLatin1String("S"))
+    if (ContaDeConsumo(t))
         return Lote341::Concessionaria;
     if (utilidade != QLatin1String("N"))
         return Lote341::Nenhum;

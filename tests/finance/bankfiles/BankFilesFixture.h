@@ -76,11 +76,11 @@ protected:
              "FO_COMPLEMENTO = 'BLOCO B', FO_BAIRRO = 'CENTRO', FO_CIDADE = 'BELO HORIZONTE', FO_CEP = '30120010', "
              "FO_EST = 'MG' WHERE CFCODIGO = 2");
         exec("INSERT INTO FORNCONTA (FB_REGISTRO, CFCODIGO, BC_CODIGO, FB_NOME, FB_CNJPJ, FB_TIPO, FB_AGENCIA, "
-               "FB_AGENCIADIG, FB_CONTA, FB_DIG) VALUES (1, 2, 1, 'PAPELARIA CENTRAL LTDA', '12345678901', 1, "
+               "FB_AGENCIADIG, FB_CONTA, FB_DIG) VALUES (1, 2, 1, 'PAPELARIA CENTRAL LTDA', '12345678909', 1, "
                "'3210', '5', '445566', '7')");
         // A supplier whose registry row is gone: its account is still there.
         exec("INSERT INTO FORNCONTA (FB_REGISTRO, CFCODIGO, BC_CODIGO, FB_NOME, FB_CNJPJ, FB_TIPO, FB_AGENCIA, "
-               "FB_AGENCIADIG, FB_CONTA, FB_DIG) VALUES (2, 9, 341, 'JOSE DA SILVA', '98765432000155', 2, "
+               "FB_AGENCIADIG, FB_CONTA, FB_DIG) VALUES (2, 9, 341, 'JOSE DA SILVA', '98765432000198', 2, "
                "'0500', '0', '1234567', '8')");
     }
     void TearDown() override

@@ -163,9 +163,12 @@ Verificacao verificar237(const QByteArray& bytes)
                                    {277, 278}, {290, 291}, {414, 415}, {473, 477}, {479, 486}})
                 if (!numerico(pos(l, de, ate)))
                     v.erros << onde + QStringLiteral(" %1-%2 not numeric: \"%3\"").arg(de).arg(ate).arg(pos(l, de, ate));
-            // The total sums the title's own value: the paid amount plus the
-            // discount, less interest and fine.
-            total += centavos(pos(l, 205, 219)) + centavos(pos(l, 220, 234)) - centavos(pos(l, 235, 249));
+            // The total sums the amounts paid; the amounts of a detail add up:
+            // face - discount + interest and fine = paid.
+            total += centavos(pos(l, 205, 219));
+            if (centavos(pos(l, 195, 204)) - centavos(pos(l, 220, 234)) + centavos(pos(l, 235, 249)) !=
+                centavos(pos(l, 205, 219)))
+                v.erros << onde + " face, discount, interest and fine do not give the amount paid";
         } else if (tipo == "9") {
             if (pos(l, 2, 7) != seq)
                 v.erros << onde + " counts " + pos(l, 2, 7) + " records";

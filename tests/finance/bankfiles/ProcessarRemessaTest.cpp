@@ -43,7 +43,9 @@ protected:
     TituloRemessa boleto(int registro, int fornecedor, const QString& banco, const char* valor,
                          const QString& livre = z(25))
     {
-        return titulo(registro, fornecedor, linhaBoleto(banco, livre, "1", "1000", "0000001000"), valor);
+        // A typed line that states no amount: titles of one line merge
+        // whatever their amounts.
+        return titulo(registro, fornecedor, linhaBoleto(banco, livre, "1", "1000", "0000000000"), valor);
     }
 };
 
@@ -91,7 +93,7 @@ TEST_F(ProcessarRemessaTest, ATitleWithASupplierAccountTakesItsBankAndHolder)
         CompletarContaFornecedor(*t);
     EXPECT_EQ(ted.cod_banco, "1");
     EXPECT_EQ(ted.FO_RAZAO, "PAPELARIA CENTRAL LTDA");
-    EXPECT_EQ(ted.FO_CNPJ, "12345678901");
+    EXPECT_EQ(ted.FO_CNPJ, "12345678909");
     EXPECT_EQ(ted.FB_AGENCIA + ted.FB_AGENCIADIG + "/" + ted.FB_CONTA + ted.FB_CONTADIG, "32105/4455667");
     EXPECT_EQ(boleto.cod_banco, "1");                   // every kind takes the account's bank
     EXPECT_EQ(boleto.FO_RAZAO, "PAPELARIA CENTRAL");  // only credits take the holder

@@ -38,7 +38,7 @@ protected:
     QList<TituloRemessa> cincoTitulos()
     {
         TituloRemessa boleto001 =
-            titulo(6001, 1, linhaBoleto("001", "1111111111222222222233333", "5", "9000", "0000010000"), "100.00");
+            titulo(6001, 1, linhaBoleto("001", "1111111111222222222233333", "5", "9000", "0000010200"), "100.00");
         boleto001.TI_VLRDESCONTO = Decimal::fromString("5.00");
         boleto001.TI_VLRJUROS = Decimal::fromString("1.00");
         boleto001.TI_VLRMULTA = Decimal::fromString("2.00");
@@ -69,7 +69,7 @@ TEST_F(Remessa001Test, TheFiveTitleListGivesFiveBatchesInTheirOrderByteForByte)
             kEmpresa30 + a("BANCO DO BRASIL", 30) + sp(10) + "1" "16122026" "093015" "000007" "030" "00000" +
             sp(54) + "000" + sp(12),
         cabecalhoLote("0001", "20", "30"),
-        "001" "0001" "3" "00001" "J" "0" "00" "001" "9" "5" "90000000010000" "1111111111222222222233333"
+        "001" "0001" "3" "00001" "J" "0" "00" "001" "9" "5" "90000000010200" "1111111111222222222233333"
         "FORNECEDOR DE MATERIAIS ELETRI" "20122026" "000000000010200" "000000000000500" "000000000000300"
         "20122026" "000000000010000" + z(15) + a("6001", 20) + sp(38),
         trailerLote("0001", "000003", "000000000000010000"),
@@ -87,7 +87,7 @@ TEST_F(Remessa001Test, TheFiveTitleListGivesFiveBatchesInTheirOrderByteForByte)
         "001" "0004" "3" "00001" "A" "0" "00" "000" "001" "03210" "5" "000000445566" "7" " " +
             a("PAPELARIA CENTRAL LTDA", 30) + a("6004", 20) + "20122026" "BRL" + z(15) + "000000000030000" +
             sp(28) + z(15) + sp(52) + "5" + sp(10),
-        "001" "0004" "3" "00002" "B" + sp(3) + "1" "000" "12345678901" + a("AVENIDA DOS ANDRADAS", 30) + "01500" +
+        "001" "0004" "3" "00002" "B" + sp(3) + "1" "000" "12345678909" + a("AVENIDA DOS ANDRADAS", 30) + "01500" +
             a("BLOCO B", 15) + a("CENTRO", 15) + a("BELO HORIZONTE", 20) + "30120010" "MG" "20122026"
             "000000000030000" + z(15) + z(15) + z(15) + z(15) + sp(30),
         trailerLote("0004", "000004", "000000000000030000"),
@@ -95,7 +95,7 @@ TEST_F(Remessa001Test, TheFiveTitleListGivesFiveBatchesInTheirOrderByteForByte)
         "001" "0005" "3" "00001" "A" "0" "00" "700" "341" "00500" "0" "000001234567" "8" " " +
             a("JOSE DA SILVA", 30) + a("6005", 20) + "20122026" "BRL" + z(15) + "000000000004560" + sp(28) +
             z(15) + sp(52) + "5" + sp(10),
-        "001" "0005" "3" "00002" "B" + sp(3) + "2" "98765432000155" + sp(30) + "00000" + sp(15) + sp(15) + sp(20) +
+        "001" "0005" "3" "00002" "B" + sp(3) + "2" "98765432000198" + sp(30) + "00000" + sp(15) + sp(15) + sp(20) +
             sp(8) + sp(2) + "20122026" "000000000004560" + z(15) + z(15) + z(15) + z(15) + sp(30),
         trailerLote("0005", "000004", "000000000000004560"),
         "001" "9999" "9" + sp(9) + "000005" "000019" "000000" + sp(205),
@@ -116,7 +116,7 @@ TEST_F(Remessa001Test, TheFiveTitleListGivesFiveBatchesInTheirOrderByteForByte)
 TEST_F(Remessa001Test, ClearingCodeAndFavouredBankOfTheCreditSegment)
 {
     exec("INSERT INTO FORNCONTA (FB_REGISTRO, CFCODIGO, BC_CODIGO, FB_NOME, FB_CNJPJ, FB_TIPO, FB_AGENCIA, "
-         "FB_AGENCIADIG, FB_CONTA, FB_DIG) VALUES (3, 2, 341, 'PAPELARIA CENTRAL LTDA', '12345678000100', 1, "
+         "FB_AGENCIADIG, FB_CONTA, FB_DIG) VALUES (3, 2, 341, 'PAPELARIA CENTRAL LTDA', '12345678000195', 1, "
          "'0700', '1', '99887', '6')");
     struct Caso {
         int tipo;
@@ -141,6 +141,7 @@ TEST_F(Remessa001Test, ClearingCodeAndFavouredBankOfTheCreditSegment)
         t.BC_CODIGO_FORNECEDOR = 104;
         t.FO_AGENCIA = " 42";
         t.FO_CONTA = "x";
+        t.FO_CNPJ = kCnpj;  // the holder's document when there is no account row
         const ArquivoLido lido = lerArquivo(ConteudoArquivo(gerar({t}).linhas), "001");
         EXPECT_TRUE(lido.erros.isEmpty()) << lido.erros.join('\n').toStdString();
         ASSERT_EQ(lido.de("3A").size(), 1) << c.fb;
@@ -156,7 +157,7 @@ TEST_F(Remessa001Test, ClearingCodeAndFavouredBankOfTheCreditSegment)
 TEST_F(Remessa001Test, HouseNumberOfTheSupplierByBatch)
 {
     exec("INSERT INTO FORNCONTA (FB_REGISTRO, CFCODIGO, BC_CODIGO, FB_NOME, FB_CNJPJ, FB_TIPO, FB_AGENCIA, "
-         "FB_AGENCIADIG, FB_CONTA, FB_DIG) VALUES (3, 2, 341, 'P', '12345678000100', 1, '0700', '1', '99887', '6')");
+         "FB_AGENCIADIG, FB_CONTA, FB_DIG) VALUES (3, 2, 341, 'P', '12345678000195', 1, '0700', '1', '99887', '6')");
     struct Caso {
         const char* numero;
         const char* fb;

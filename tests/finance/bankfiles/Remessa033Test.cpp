@@ -36,7 +36,8 @@ protected:
 TEST_F(Remessa033Test, OwnBankBoletosMakeOneBatchThirtyByteForByte)
 {
     const QString linha = linhaBoleto("033", "1234567890123456789012345", "8", "1234", "0000123450");
-    TituloRemessa t = titulo(4711, 1, linha, "1234.50");
+    // The title form keeps the amount to pay: 1234,50 - 10,00 + 2,50.
+    TituloRemessa t = titulo(4711, 1, linha, "1227.00");
     t.TI_VLRDESCONTO = Decimal::fromString("10.00");
     t.TI_VLRMULTA = Decimal::fromString("2.50");
 
@@ -48,8 +49,8 @@ TEST_F(Remessa033Test, OwnBankBoletosMakeOneBatchThirtyByteForByte)
         cabecalhoLote("0001", "30"),
         "033" "0001" "3" "00001" "J" "0" "00" "033" "9" "8" "12340000123450" "1234567890123456789012345"
         "FORNECEDOR DE MATERIAIS ELETRI" "20122026" "000000000123450" "000000000001000" "000000000000250"
-        "20122026" "000000000123450" + z(15) + a("4711", 20) + sp(38),
-        "033" "0001" "5" + sp(9) + "000003" "000000000000123450" + z(18) + sp(181),
+        "20122026" "000000000122700" + z(15) + a("4711", 20) + sp(38),
+        "033" "0001" "5" + sp(9) + "000003" "000000000000122700" + z(18) + sp(181),
         "033" "9999" "9" + sp(9) + "000001" "000005" + sp(211),
     };
     EXPECT_EQ(arquivo.linhas, esperado);
@@ -61,7 +62,8 @@ TEST_F(Remessa033Test, OwnBankBoletosMakeOneBatchThirtyByteForByte)
 
 TEST_F(Remessa033Test, MergedBoletosAndOtherBanksGoInTheirBatches)
 {
-    const QString proprio = linhaBoleto("033", "0000000000000000000005001", "4", "1111", "0000015025");
+    // One boleto of 150,75 split into two titles: 100,00 - 1,00 + 0,50 and 50,25.
+    const QString proprio = linhaBoleto("033", "0000000000000000000005001", "4", "1111", "0000015075");
     const QString outro = linhaBoleto("341", "9999999999999999999999999", "2", "2222", "0000077777");
     TituloRemessa primeiro = titulo(5001, 2, proprio, "100.00");
     primeiro.TI_VLRDESCONTO = Decimal::fromString("1.00");
@@ -76,9 +78,9 @@ TEST_F(Remessa033Test, MergedBoletosAndOtherBanksGoInTheirBatches)
 
     ASSERT_EQ(arquivo.linhas.size(), 8);
     EXPECT_EQ(arquivo.linhas[1], cabecalhoLote("0001", "30"));
-    EXPECT_EQ(arquivo.linhas[2], "033" "0001" "3" "00001" "J" "0" "00" "033" "9" "4" "11110000015025"
+    EXPECT_EQ(arquivo.linhas[2], "033" "0001" "3" "00001" "J" "0" "00" "033" "9" "4" "11110000015075"
                                  "0000000000000000000005001" + a("PAPELARIA CENTRAL", 30) +
-                                     "20122026" "000000000015025" "000000000000100" "000000000000050"
+                                     "20122026" "000000000015075" "000000000000100" "000000000000050"
                                      "20122026" "000000000015025" + z(15) + a("5001", 20) + sp(38));
     EXPECT_EQ(arquivo.linhas[4], cabecalhoLote("0002", "31"));
     EXPECT_EQ(arquivo.linhas[5], "033" "0002" "3" "00001" "J" "0" "00" "341" "9" "2" "22220000077777"
@@ -155,7 +157,8 @@ TEST_F(Remessa033Test, ChecksStopTheFileInTheirOrder)
 
 TEST_F(Remessa033Test, ANumberWiderThanItsFieldRefusesTheFileNamingTitleAndField)
 {
-    const TituloRemessa boleto = titulo(88, 1, linhaBoleto("033", z(25), "1", "1000", "0000001000"), "10.00");
+    // A typed line that states no amount, so the amounts reach their fields.
+    const TituloRemessa boleto = titulo(88, 1, linhaBoleto("033", z(25), "1", "1000", "0000000000"), "10.00");
     struct Caso {
         const char* nome;
         std::function<void(EntradaRemessa&)> estragar;
@@ -166,7 +169,7 @@ TEST_F(Remessa033Test, ANumberWiderThanItsFieldRefusesTheFileNamingTitleAndField
          "O campo \"Agência\" do cabeçalho do arquivo não cabe em 4 posições: \"12345\"."},
         {"amount of 14 whole digits",
          [](EntradaRemessa& e) { e.remessa[0].titulo.TI_VLRTITULO = Decimal::fromString("12345678901234.00"); },
-         "O campo \"Valor\" do título 88 não cabe em 15 posições: \"1234567890123400\"."},
+         "O campo \"Valor nominal\" do título 88 não cabe em 15 posições: \"1234567890123400\"."},
         {"negative discount",
          [](EntradaRemessa& e) { e.remessa[0].titulo.TI_VLRDESCONTO = Decimal::fromString("-1.00"); },
          "O valor \"Desconto\" do título 88 é negativo: -1.00."},

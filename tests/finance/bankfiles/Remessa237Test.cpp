@@ -20,7 +20,7 @@ protected:
         exec("INSERT INTO BANCOS (BC_CODIGO, BC_DESCRICAO, BC_NUMEROARQUIVO) VALUES (237, 'BANCO 237', 7)");
         conta(50, 237, "2345", "1", "0054321", "9", "12345678");
         exec("INSERT INTO FORNCONTA (FB_REGISTRO, CFCODIGO, BC_CODIGO, FB_NOME, FB_CNJPJ, FB_TIPO, FB_AGENCIA, "
-             "FB_AGENCIADIG, FB_CONTA, FB_DIG) VALUES (3, 1, 237, 'OUTRO TITULAR SA', '98765432000155', 2, "
+             "FB_AGENCIADIG, FB_CONTA, FB_DIG) VALUES (3, 1, 237, 'OUTRO TITULAR SA', '98765432000198', 2, "
              "'0500', '0', '1234567', '8')");
     }
 
@@ -42,7 +42,7 @@ protected:
     {
         TituloRemessa t = titulo(registro, 2, linha, valor);
         t.FO_TIPOPESSOA = "J";
-        t.FO_CNPJ = "98765432000155";
+        t.FO_CNPJ = "98765432000198";
         t.FO_ENDERECO = "RUA A";
         t.FO_NUMERO = "10";
         t.FO_CEP = "30120010";
@@ -73,17 +73,17 @@ TEST_F(Remessa237Test, TwoTedsAndAnOwnBoletoByteForByte)
     const QStringList esperado{
         "0" "12345678" "2" "012345678000195" + razao40 + "20" "1" "00007" "00000" "20261216" "093015" + sp(13) +
             "0" + sp(388) + "000001",
-        "1" "1" "123456789" "0000" "01" + a("PAPELARIA CENTRAL LTDA", 30) + sp(40) + sp(8) + "001" "3210 " "5"
+        "1" "1" "123456789" "0000" "09" + a("PAPELARIA CENTRAL LTDA", 30) + sp(40) + sp(8) + "001" "3210 " "5"
         "0000000445566" "7 " "0000000000000061" "000" + z(12) + sp(15) + "20261220" "20261201" "00000000" "0"
         "0000" "0000025000" "000000000025000" + z(15) + z(15) + "05" + a("61", 10) + sp(2) + "08" "20261220" +
             sp(3) + "01" + sp(10) + "0" "00" + sp(82) + "C" "000000" "01" "01" + sp(29) + fim + "1" "0054321" +
             sp(8) + "000002",
-        "1" "2" "098765432000155" + a("OUTRO TITULAR SA", 30) + sp(40) + sp(8) + "237" "0500 " "0"
+        "1" "2" "098765432000198" + a("OUTRO TITULAR SA", 30) + sp(40) + sp(8) + "237" "0500 " "0"
         "0000001234567" "8 " "0000000000000062" "000" + z(12) + sp(15) + "20261220" "20261201" "00000000" "0"
         "0000" "0000010000" "000000000010000" + z(15) + z(15) + "05" + a("1234", 10) + sp(2) + "01" "20261220" +
             sp(3) + "01" + sp(10) + "0" "00" + sp(82) + "C" "000000" "01" "02" + sp(29) + fim + "2" "0054321" +
             sp(8) + "000003",
-        "1" "2" "098765432000155" + a("PAPELARIA CENTRAL", 30) + a("RUA A,10", 40) + "30120" "010" "237" "01234"
+        "1" "2" "098765432000198" + a("PAPELARIA CENTRAL", 30) + a("RUA A,10", 40) + "30120" "010" "237" "01234"
         "3" "0000007654321" "8 " "0000000000000063" "009" "012345678912" + sp(15) + "20261220" "20261201"
         "00000000" "0" "9876" "0000150000" "000000000150000" + z(15) + z(15) + "05" + a("63", 10) + sp(2) + "31"
         "20261220" + sp(3) + "01" + sp(10) + "0" "00" + sp(82) + "12340" "9123456789" "1276543210" "6" "9" +
@@ -124,7 +124,7 @@ TEST_F(Remessa237Test, BeneficiaryAddressAndModalityByRow)
     // agency and account of the supplier's account.
     TituloRemessa pessoa = boleto(201, linhaBoleto("104", z(25), "1", "1000", "0000001000"), "10.00");
     pessoa.FO_TIPOPESSOA = "F";
-    pessoa.FO_CPF = "11122233344";
+    pessoa.FO_CPF = "11122233396";
     pessoa.FB_AGENCIA = "777";
     pessoa.FB_CONTA = "55";
     pessoa.FB_CONTADIG = "X";
@@ -139,7 +139,7 @@ TEST_F(Remessa237Test, BeneficiaryAddressAndModalityByRow)
     ASSERT_EQ(arquivo.linhas.size(), 6);
     // The remittance list puts the DOC to another bank first (its credit class).
     const QString dOutro = arquivo.linhas[1], p = arquivo.linhas[2], s = arquivo.linhas[3], d237 = arquivo.linhas[4];
-    EXPECT_EQ(p.mid(1, 16), "1" "111222333" "0000" "44");
+    EXPECT_EQ(p.mid(1, 16), "1" "111222333" "0000" "96");
     EXPECT_EQ(p.mid(95, 55), "104" "777  " " " "0000000000055" "X " "0000000000000201" "000" + z(12));
     EXPECT_EQ(p.mid(190, 4), "1000");
     EXPECT_EQ(p.mid(194, 10), "0000001000");
@@ -148,7 +148,8 @@ TEST_F(Remessa237Test, BeneficiaryAddressAndModalityByRow)
     EXPECT_EQ(dOutro.mid(263, 2), "03");
     EXPECT_EQ(dOutro.mid(181, 8), "20261220");  // a discount dates it
     EXPECT_EQ(d237.mid(181, 8), "00000000");
-    EXPECT_EQ(dOutro.mid(204, 45), "000000000003900" "000000000000100" + z(15));
+    // The title keeps the amount to pay (40,00): its face is 41,00.
+    EXPECT_EQ(dOutro.mid(194, 55), "0000004100" "000000000004000" "000000000000100" + z(15));
     EXPECT_EQ(dOutro.mid(47, 48), sp(48));  // credits carry no address
     for (const QString& l : {p, s, d237, dOutro})
         EXPECT_EQ(l.mid(288, 3), "525");
@@ -175,14 +176,21 @@ TEST_F(Remessa237Test, RowsOfOtherKindsGiveNoRecord)
     const TituloRemessa ted = credito(71, 2, Ted, "1", "1", "1", "25.00");
     TituloRemessa semLinha = titulo(72, 2, {}, "10.00");
     semLinha.FB_REGISTRO = "1";
-    const TituloRemessa conta = titulo(73, 2, "836" + z(45), "30.00");
     TituloRemessa darf = titulo(74, 2, {}, "40.00", DarfNormal);
     darf.FB_REGISTRO = "1";
-    const ArquivoGerado arquivo = GerarRemessa237(entrada({ted, semLinha, conta, darf}), {});
+    const ArquivoGerado arquivo = GerarRemessa237(entrada({ted, semLinha, darf}), {});
     esperarValido(arquivo);
     ASSERT_EQ(arquivo.linhas.size(), 3);
     EXPECT_EQ(arquivo.linhas[2].left(24), "9" "000003" "00000000000002500");
     EXPECT_EQ(arquivo.titulosEnviados, QList<int>{71});
+
+    // A collection bill has no record in this layout: it is refused by name,
+    // not left out unseen.
+    const TituloRemessa conta = titulo(73, 2, "836" + z(45), "30.00");
+    EXPECT_EQ(falha([&] { GerarRemessa237(entrada({ted, conta}), {}); }),
+              std::pair(RemessaErro::Caixa::Erro,
+                        QString("O título 73 é uma conta de consumo (código de barras de 48 posições), que o "
+                                "arquivo do banco 237 não paga.")));
 }
 
 TEST_F(Remessa237Test, ValuesThatCannotBeWrittenRefuseTheFile)
@@ -197,7 +205,8 @@ TEST_F(Remessa237Test, ValuesThatCannotBeWrittenRefuseTheFile)
     exec("UPDATE FORNCONTA SET FB_CNJPJ = NULL WHERE FB_REGISTRO = 3");
     TituloRemessa longo = boleto(82, linhaBoleto("104", z(25), "1", "1000", "0000001000"), "10.00");
     longo.TI_DUPLICATA = "12345-67890-1";
-    TituloRemessa negativo = boleto(83, linhaBoleto("104", z(25), "1", "1000", "0000001000"), "10.00");
+    // A discount above the face leaves less than nothing to pay.
+    TituloRemessa negativo = boleto(83, linhaBoleto("104", z(25), "1", "1000", "0000001000"), "-1.00");
     negativo.TI_VLRDESCONTO = Decimal::fromString("11.00");
     TituloRemessa conta = boleto(84, linhaBoleto("104", z(25), "1", "1000", "0000001000"), "10.00");
     conta.FB_CONTA = "12-3";

@@ -73,8 +73,9 @@ protected:
 
 TEST_F(Remessa341Test, OtherBanksBoletosOnlyMakeOneBatchThirtyOneByteForByte)
 {
+    // The amount to pay as the title form keeps it: 1234,50 - 10,00 + 2,75.
     TituloRemessa t1 = titulo(4711, 1, linhaBoleto("237", "1234567890123456789012345", "8", "1234", "0000123450"),
-                              "1234.50");
+                              "1227.25");
     t1.TI_VLRDESCONTO = Decimal::fromString("10.00");
     t1.TI_VLRMULTA = Decimal::fromString("2.50");
     t1.TI_VLRJUROS = Decimal::fromString("0.25");
@@ -88,12 +89,12 @@ TEST_F(Remessa341Test, OtherBanksBoletosOnlyMakeOneBatchThirtyOneByteForByte)
             a("BANCO ITAU S/A", 30) + sp(10) + "1" "16122026" "093015" "000000000" "00000" + sp(69),
         cabecalhoLote("0001", "20", "31", "040"),
         "341" "0001" "3" "00001" "J" "000" "237" "9" "8" "1234" "0000123450" "1234567890123456789012345"
-        "FORNECEDOR DE MATERIAIS ELETRI" "20122026" "000000000124175" "000000000001000" "000000000000275"
-        "20122026" "000000000123450" + z(15) + a("4711", 20) + sp(38),
+        "FORNECEDOR DE MATERIAIS ELETRI" "20122026" "000000000123450" "000000000001000" "000000000000275"
+        "20122026" "000000000122725" + z(15) + a("4711", 20) + sp(38),
         "341" "0001" "3" "00002" "J" "000" "001" "9" "5" "9999" "0000001000" "0000000000000000000000042" +
             a("PAPELARIA CENTRAL", 30) + "20122026" "000000000001000" + z(15) + z(15) + "20122026"
             "000000000001000" + z(15) + a("4712", 20) + sp(38),
-        "341" "0001" "5" + sp(9) + "000004" "000000000000124450" + sp(199),
+        "341" "0001" "5" + sp(9) + "000004" "000000000000123725" + sp(199),
         "341" "9999" "9" + sp(9) + "000001" "000006" + sp(211),
     };
     EXPECT_EQ(arquivo.linhas, esperado);
@@ -123,7 +124,7 @@ TEST_F(Remessa341Test, EachRowGoesInExactlyOneBatch)
     } casos[] = {
         {row(CompensacaoNormal, "341", "", "N", 1, ""), Lote341::CreditoConta341},
         {row(Doc, "341", "", "N", 1, kCnpj), Lote341::DocTedEmpresa341},
-        {row(Ted, "341", "", "N", 1, "99999999000199"), Lote341::DocTedTerceiro341},
+        {row(Ted, "341", "", "N", 1, "99999999000191"), Lote341::DocTedTerceiro341},
         {row(Doc, "341", "", "N", 2, kCnpj), Lote341::DocTedPoupanca341},
         {row(Doc, "341", "", "N", 3, kCnpj), Lote341::Nenhum},  // neither current nor savings
         {row(CompensacaoNormal, "341", boleto341, "N", 0, ""), Lote341::Boleto341},
@@ -149,10 +150,10 @@ TEST_F(Remessa341Test, EachRowGoesInExactlyOneBatch)
 
 TEST_F(Remessa341Test, CreditsWriteTheAccountInTheFormOfTheirBank)
 {
-    const TituloRemessa doc341 = creditoConta(10, Doc, "341", "1", "99999999000199", "100.00");
-    const TituloRemessa doc341Tipo3 = creditoConta(11, Doc, "341", "3", "99999999000199", "5.00");
+    const TituloRemessa doc341 = creditoConta(10, Doc, "341", "1", "99999999000191", "100.00");
+    const TituloRemessa doc341Tipo3 = creditoConta(11, Doc, "341", "3", "99999999000191", "5.00");
     const TituloRemessa tedEmpresa = creditoConta(12, Ted, "104", "1", kCnpj, "200.00");
-    const TituloRemessa tedTerceiro = creditoConta(13, Ted, "104", "1", "99999999000199", "300.00");
+    const TituloRemessa tedTerceiro = creditoConta(13, Ted, "104", "1", "99999999000191", "300.00");
 
     const ArquivoGerado arquivo = GerarRemessa341(entrada({tedTerceiro, doc341, doc341Tipo3, tedEmpresa}));
     esperarValido(arquivo);
@@ -162,7 +163,7 @@ TEST_F(Remessa341Test, CreditsWriteTheAccountInTheFormOfTheirBank)
     EXPECT_EQ(arquivo.linhas[2],
               "341" "0001" "3" "00001" "A" "000" "000" "341" "0" "4321" " " "0000000" "98765" " " "4" +
                   a("TITULAR DA CONTA", 30) + a("10", 20) + "20122026" "009" + z(15) + "000000000010000" + z(15) +
-                  sp(5) + "20122026" "000000000010000" + sp(26) + "99999999000199" + sp(2) + "00010" + sp(5) +
+                  sp(5) + "20122026" "000000000010000" + sp(26) + "99999999000191" + sp(2) + "00010" + sp(5) +
                   "0" + sp(10));
     EXPECT_EQ(arquivo.linhas[3], "341" "0001" "5" + sp(9) + "000003" "000000000000010000" + sp(199));
     // TEDs to another bank: the company's own account in "43", the other holder's in "41".
@@ -289,7 +290,8 @@ TEST_F(Remessa341Test, FailuresStopTheFileInTheirOrder)
         C caixa;
         QString texto;
     } titulos[] = {
-        {{negativo}, C::Erro, "O valor \"Valor do pagamento\" do título 1 é negativo: -10.00."},
+        {{negativo}, C::Erro,
+         "O valor nominal do título 1 seria negativo: valor a pagar 10,00, desconto 0,00, juros e multa 20,00."},
         {{semDocumento}, C::Erro, "O título 5 (TED) não tem o CPF ou CNPJ do titular da conta do fornecedor."},
         {{contaTexto}, C::Erro, "O campo \"Conta\" do título 6 não é um número: \"98X65\"."},
         {{agenciaLonga}, C::Erro, "O campo \"Agência\" do título 7 não cabe em 4 posições: \"12345\"."},

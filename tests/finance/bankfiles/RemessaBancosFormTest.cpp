@@ -53,7 +53,7 @@ protected:
         r.DataFinal = "31/12/2026";
         r.titulos << titulo(1, 2, linhaBoleto("104", z(25), "1", "1000", "0000001000"), "10.00");
         r.titulos.last().FO_TIPOPESSOA = "J";
-        r.titulos.last().FO_CNPJ = "98765432000155";
+        r.titulos.last().FO_CNPJ = "98765432000198";
         r.titulos << credito(2, 2, Ted, "1", "1", "1", "25.00");
         return r;
     }

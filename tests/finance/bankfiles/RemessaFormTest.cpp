@@ -55,7 +55,8 @@ protected:
         r.DataInicial = "01/12/2026";
         r.DataFinal = "31/12/2026";
         r.TitulosRejeitados = 2;
-        const QString linha = linhaBoleto("033", z(24) + "1", "1", "1000", "0000001000");
+        // One boleto of 150,25 in two titles, merged into one payment.
+        const QString linha = linhaBoleto("033", z(24) + "1", "1", "1000", "0000015025");
         r.titulos << titulo(1, 2, linha, "100.00") << titulo(2, 2, linha, "50.25");
         TituloRemessa errado = titulo(3, 1, linhaBoleto("033", z(25), "1", "1000", "0000002000"), "20.00");
         errado.PINTA = "S";  // rejected by the portfolio: in the report, not in the file
