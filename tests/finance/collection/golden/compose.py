@@ -61,14 +61,14 @@ def field_text(table, kind, size, label, value):
 
 
 def compose(case):
-    spec = json.loads((HERE / "cases" / f"{case}.json").read_text(encoding="utf-8"))
-    length = spec["length"]
+    dados = json.loads((HERE / "cases" / f"{case}.json").read_text(encoding="utf-8"))
+    length = dados["length"]
     lines = []
-    for record in spec["records"]:
+    for record in dados["records"]:
         table = record["table"]
         fields = read_table(table)
         check_table(table, fields, length)
-        values = dict(spec.get("common", {}))
+        values = dict(dados.get("common", {}))
         values.update(record.get("values", {}))
         line = ""
         for _, size, kind, label, _ in fields:
