@@ -247,6 +247,18 @@ QVariantMap EmpresaPorCodigo(const QString& codigo)
     return {};
 }
 
+QVariantMap CentroCustoDoItem(const QString& codigo)
+{
+    bool ok = false;
+    const int numero = codigo.trimmed().toInt(&ok);
+    if (!ok)
+        return {};
+    return lerLinha(conexaoLeitura(),
+                    QStringLiteral("select DE_REGISTRO, DE_DESCRICAO from DEPARTAMENTOS "
+                                   "where DE_CODIGO = :C and CECODEMP = :E"),
+                    {{"C", numero}, {"E", EmpresaDoRegistro(configuracaoEmpresa().EM_DEPARTAMENTOCOD)}});
+}
+
 Verificacao ValidarItem(int codigo, ItemPedidoCompra& item, const TSetaCampo& campo)
 {
     switch (codigo) {

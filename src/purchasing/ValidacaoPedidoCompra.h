@@ -31,6 +31,10 @@ int ValidarCabecalho(PedidoCompra& pedido, bool insercao, QString& aviso);
 // find 0001): its stored code and name, or empty.
 QVariantMap EmpresaPorCodigo(const QString& codigo);
 
+// The cost centre an order item's typed code names among the departments of the company
+// that keeps them: its DE_REGISTRO and DE_DESCRICAO, or empty.
+QVariantMap CentroCustoDoItem(const QString& codigo);
+
 // The item checks of the item dialog: 1 product code (fills description,
 // key, unit, the purchase IPI rate when none is typed and the last purchase
 // price when none is typed), 2 quantity, 3 unit price, 4 product required.

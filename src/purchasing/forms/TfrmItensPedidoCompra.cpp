@@ -250,13 +250,7 @@ void TfrmItensPedidoCompra::CentroCustoExit()
     const QString codigo = EdCentroCusto->text().trimmed();
     if (!editando_ || codigo.isEmpty())
         return;
-    bool ok = false;
-    const int numero = codigo.toInt(&ok);
-    const QVariantMap l = !ok ? QVariantMap()
-                              : lerLinha(conexaoLeitura(),
-                                         QStringLiteral("select DE_REGISTRO, DE_DESCRICAO from DEPARTAMENTOS "
-                                                        "where DE_CODIGO = :C and CECODEMP = :E"),
-                                         {{"C", numero}, {"E", EmpresaDoRegistro(configuracaoEmpresa().EM_DEPARTAMENTOCOD)}});
+    const QVariantMap l = CentroCustoDoItem(codigo);
     if (l.isEmpty()) {
         Aviso(QString::fromUtf8("O Centro de custo informado é inválido!"));
         EdCentroCusto->clear();
