@@ -265,7 +265,9 @@ TEST_F(CollectionEmailFilesTest, TheReportListsEachRowAndCountsWhatWasSent)
     for (const char* t : {"CONTAS A RECEBER", "Cobrança por e-mail", "Usuário   : MARIA", "Emissão : 06/03/2025",
                           "1 Boleto(s) enviado(s)", "2 Boleto(s) não enviado(s)", "05/03/2025",
                           "ana@lojadaana.com.br", "123.456.789-09", "98.765.432/0001-98"})
-        EXPECT_TRUE(soBoletos.contains(QString::fromUtf8(t))) << t << "\n" << soBoletos.toStdString();
+        // Spacing as pdftotext lays it out varies with the font's metrics: words and their order are what count.
+        EXPECT_TRUE(soBoletos.simplified().contains(QString::fromUtf8(t).simplified()))
+            << t << "\n" << soBoletos.toStdString();
     EXPECT_FALSE(soBoletos.contains("Fatura(s)"));
     // Client order: ANA before CLIENTE.
     EXPECT_LT(soBoletos.indexOf("ANA COMPRADORA"), soBoletos.indexOf("CLIENTE PAGADOR SA"));
