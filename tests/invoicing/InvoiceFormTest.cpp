@@ -353,12 +353,17 @@ TEST_F(InvoiceFormTest, TheItemsPageWithThreeItems)
         adicionarItem(i);
     }
     gravar();
+    // The form starts on no invoice: the saved one is looked up by its key.
+    const int id = dm->registroNota();
     TfmNotaSaida form(*dm);
-    form.setItemGrids(new InvoiceItemsPanel(*dm));
+    auto* grades = new InvoiceItemsPanel(*dm);
+    form.setItemGrids(grades);
     form.setDireitos(todos);
     form.resize(1000, 760);
-    form.LocalizarRegistro(dm->registroNota());
+    form.LocalizarRegistro(id);
     form.PaCoPadrao->setCurrentWidget(form.TaShItens);
+    EXPECT_EQ(grades->dbgProduto->model()->rowCount(), 3);
+    EXPECT_EQ(form.lbTotalProdutos->text(), "220,01");
     // One row of item buttons, the page's.
     int incluir = 0;
     for (QPushButton* b : form.TaShItens->findChildren<QPushButton*>())

@@ -1,6 +1,8 @@
 #include "ItemFixture.h"
 
 #include "invoicing/forms/InvoiceItemsPanel.h"
+#include "invoicing/forms/TfmNotaSaida.h"
+#include "users/Rights.h"
 #include "invoicing/forms/TfmNotaSaidaItens.h"
 #include "platform/gui/ModalRunner.h"
 #include "support/FormDriving.h"
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 
 namespace kv::test {
 namespace {
@@ -208,6 +211,98 @@ TEST_F(ItemFormTest, TheGridsAddChangeAndDeleteThroughTheItemForm)
     EXPECT_EQ(formularios, 0);
     EXPECT_TRUE(gravou);
     EXPECT_TRUE(caixas().last().text.startsWith("O configurador está limitado para um total de 20 itens."));
+}
+
+// The invoice form as the clerk fills it: each item typed in the item form
+// and saved there keeps "Total Produtos" and the CFOP summary current at
+// once, a change and a deletion too, and the item grid shows its amounts
+// the Brazilian way.
+TEST_F(ItemFormTest, TheInvoiceTotalsAndSummaryFollowEachItemTypedInTheItemForm)
+{
+    using invoicing::TfmNotaSaida;
+    TfmNotaSaida form(*dm);
+    auto* painel = new InvoiceItemsPanel(*dm);
+    form.setItemGrids(painel);
+    users::Rights todos;
+    todos.Incluir = todos.Editar = todos.Excluir = todos.Localizar = true;
+    form.setDireitos(todos);
+    form.resize(1000, 760);
+    form.show();
+    exec("insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_DESCRICAO, NO_REGISTRO) "
+         "values (1, '0001', '0012', 'VENDA DE MERCADORIAS', 1)");
+    form.TBtnIncluir->click();
+    ASSERT_TRUE(h().isEditing());
+    h().setValue("CFCODIGO", 1);
+    h().setValue("OD_REGISTRO", 1);
+    h().setValue("NO_REGISTRO", 1);
+    h().setValue("DV_REGISTRO", 1);
+    dm->formulario.NaturezasOperacao = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                        QStringLiteral("4")};
+    dm->formulario.ufParceiro = QStringLiteral("SP");
+    dm->formulario.tela.codigoNatureza = QStringLiteral("5102");
+    dm->formulario.tela.codigoOperacao = QStringLiteral("0012");
+    dm->formulario.tela.codigoParceiro = QStringLiteral("00001");
+    form.PaCoPadrao->setCurrentWidget(form.TaShItens);
+    ASSERT_EQ(form.PaCoPadrao->currentWidget(), form.TaShItens) << textos().join(" | ").toStdString();
+    auto digitarItem = [this](const char* quantidade, const char* unitario) {
+        ModalRunner::setDriver([=, this](QDialog& d) {
+            auto& f = static_cast<TfmNotaSaidaItens&>(d);
+            f.show();
+            if (f.edit("dbeProduto")->isEnabled() && f.edit("dbeProduto")->text().isEmpty())
+                digitar(f, "dbeProduto", "100");
+            digitar(f, "dbeQuantidade", quantidade);
+            digitar(f, "dbeVlrUnitario", unitario);
+            control<QPushButton>(f, "btnGravar")->click();
+            return f.result();
+        });
+    };
+    auto resumo = [&] {
+        QStringList linhas;
+        for (int r = 0; r < form.grdTributacao->rowCount(); ++r) {
+            QStringList celulas;
+            for (int c = 0; c < 3; ++c)
+                celulas << (form.grdTributacao->item(r, c) ? form.grdTributacao->item(r, c)->text() : QString());
+            linhas << celulas.join(' ');
+        }
+        return linhas.join(" | ");
+    };
+    auto celula = [&](int linha, const char* campo) {
+        const int coluna = painel->dbgProduto->indexOfField(QString::fromLatin1(campo));
+        return painel->dbgProduto->model()->index(linha, coluna).data().toString();
+    };
+
+    digitarItem("10", "10");
+    form.btnIncluirItem->click();
+    EXPECT_EQ(form.lbTotalProdutos->text(), "100,00");
+    EXPECT_EQ(resumo(), "5102 100,00 18,00");
+    digitarItem("1", "120,01");
+    form.btnIncluirItem->click();
+    EXPECT_EQ(form.lbTotalProdutos->text(), "220,01");
+    EXPECT_EQ(resumo(), "5102 220,01 39,60");
+    digitarItem("10", "0,10");
+    form.btnIncluirItem->click();
+    EXPECT_EQ(form.lbTotalProdutos->text(), "221,01");
+    ASSERT_EQ(painel->dbgProduto->model()->rowCount(), 3);
+    EXPECT_EQ(celula(0, "IT_VLRSUBTOTAL"), "100,00");
+    EXPECT_EQ(celula(1, "IT_VLRSUBTOTAL"), "120,01");
+    EXPECT_EQ(celula(1, "IT_VLRUNITARIO"), "120,01");
+    EXPECT_EQ(celula(0, "IT_VLRICMSSUBS"), "0,00");
+    EXPECT_EQ(celula(2, "IT_ALQICMS"), "18,00");
+    EXPECT_EQ(celula(0, "IT_DESCRICAO"), "PARAFUSO");
+    takeShot(form, "TfmNotaSaida-itens-digitados");
+
+    // The second item now 2 x 120,01; then the first goes.
+    dm->cdsNfItens.setRecNo(2);
+    digitarItem("2", "120,01");
+    form.btnAlterarItem->click();
+    EXPECT_EQ(form.lbTotalProdutos->text(), "341,02");
+    EXPECT_EQ(resumo(), "5102 341,02 61,38");
+    dm->cdsNfItens.setRecNo(1);
+    caixas().reply(MessageButton::Yes);
+    form.btnExcluirItem->click();
+    EXPECT_EQ(form.lbTotalProdutos->text(), "241,02");
+    EXPECT_EQ(resumo(), "5102 241,02 43,38");
+    EXPECT_EQ(caixas().count(), 1) << textos().join(" | ").toStdString();
 }
 
 TEST_F(ItemFormTest, AProductSearchOpensTheBaseReductionOnlyForAProductThatIsNotIpiExempt)

@@ -629,6 +629,71 @@ TEST_F(KorvaneFormMoneyTest, ASettlementWithInterestUsesTheCompanysConfiguration
 }
 
 
+// The payables meet the company's configuration too: an amount paid above
+// the title settles with the interest booked to CO_JURDESPESA, one below it
+// with the shortfall as a discount (CO_DESDESPESA) when the clerk chooses so.
+TEST_F(KorvaneFormMoneyTest, APayableSettlesWithInterestOrADiscountFromTheConfiguration)
+{
+    executar({
+        "update CODIGOS set CO_JURDESPESA = 302, CO_DESDESPESA = 303 where CO_REGISTRO = 1",
+        "update EMPRESAS set EM_FORNECEDORCOD = '0001' where CECODEMP = '0001'",
+        "insert into FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_RAZAO) "
+        "values (1, '0001', '00001', 'PAPELARIA CENTRAL LTDA')",
+        "insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_DESC1) values (301, '0001', 1, 2, 'MATERIAL')",
+        "insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_DESC1) values (302, '0001', 9, 1, 'JUROS PAGOS')",
+        "insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_DESC1) "
+        "values (303, '0001', 9, 2, 'DESCONTOS OBTIDOS')",
+    });
+    for (int t : {1, 2})
+        executar({
+            QString("insert into FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TP_REGISTRO, CT_REGISTRO, TI_DUPLICATA, "
+                    "TI_PARCELA, TI_DTAEMISSAO, TI_DTAVENCIMENTO, TI_VLRTITULO, TI_VLRTOTAL, TI_BAIXADO, TI_PENDENTE) "
+                    "values (%1, '0001', 1, 11, 1, 'P%1', 1, '2026-03-01', '2026-04-1%1', 100, 100, 'N', 'N')")
+                .arg(t),
+            QString("insert into FORTITITENS (TI_REGISTRO, IT_REGISTRO, DS_REGISTRO, IT_RECEITA, IT_DESCRICAO, "
+                    "IT_VLRTOTAL) values (%1, 1, 301, '001002', 'MATERIAL', 100)")
+                .arg(t),
+        });
+    estacao("0001");
+    // Title 1 (due 11/04) paid with 150,00, title 2 (due 12/04) with 80,00.
+    const auto baixar = [&](const char* dia, const char* pago, QStringList depois) {
+        QStringList args{"--check", "--do", "type:MaEmpresa=0001", "--do", QString("type:MaDataI=%1/04/2026").arg(dia),
+                         "--do", QString("type:MaDataF=%1/04/2026").arg(dia), "--do", "click:BtnLocalizar", "--do",
+                         "check:RaBaixa", "--do", "open:DBGrid1=0", "--do", QString("type:NuValorBaixado=%1").arg(pago)};
+        for (const QString& d : depois)
+            args << "--do" << d;
+        args << "TfrmConsultaForTitulos";
+        return run(KV_KORVANE_FORM, args, ambiente());
+    };
+    const Result juros = baixar("11", "150,00", {"see:NuJuros=50,00", "click:BtnGravar"});
+    EXPECT_EQ(juros.exitCode, 0) << juros.out.toStdString();
+    EXPECT_TRUE(juros.out.contains("dialog: frmBaixaFornecedor")) << juros.out.toStdString();
+    EXPECT_EQ(consultar("select TI_BAIXADO || ':' || cast(TI_VLRJUROS as numeric(18,2)) || ':' || "
+                        "cast(TI_VLRBAIXADO as numeric(18,2)) from FORTITULOS where TI_REGISTRO = 1"),
+              "S:50.00:150.00");
+
+    const Result desconto =
+        baixar("12", "80,00", {"see:NuDesconto=20,00", "click:BtnGravar", "check:rbDesconto", "click:BtnGravar"});
+    EXPECT_EQ(desconto.exitCode, 0) << desconto.out.toStdString();
+    EXPECT_TRUE(desconto.out.contains("dialog: FrmSaldoDespesa")) << desconto.out.toStdString();
+    EXPECT_EQ(consultar("select TI_BAIXADO || ':' || cast(TI_VLRDESCONTO as numeric(18,2)) || ':' || "
+                        "cast(TI_VLRBAIXADO as numeric(18,2)) from FORTITULOS where TI_REGISTRO = 2"),
+              "S:20.00:80.00");
+    EXPECT_EQ(consultar("select count(*) from FORTITULOS"), "2");
+
+    // Without the configured expense the interest is refused.
+    executar({"update CODIGOS set CO_JURDESPESA = null where CO_REGISTRO = 1",
+              "insert into FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TP_REGISTRO, CT_REGISTRO, TI_DUPLICATA, "
+              "TI_PARCELA, TI_DTAEMISSAO, TI_DTAVENCIMENTO, TI_VLRTITULO, TI_VLRTOTAL, TI_BAIXADO, TI_PENDENTE) "
+              "values (3, '0001', 1, 11, 1, 'P3', 1, '2026-03-01', '2026-04-14', 100, 100, 'N', 'N')",
+              "insert into FORTITITENS (TI_REGISTRO, IT_REGISTRO, DS_REGISTRO, IT_RECEITA, IT_DESCRICAO, IT_VLRTOTAL) "
+              "values (3, 1, 301, '001002', 'MATERIAL', 100)"});
+    const Result sem = baixar("14", "150,00", {"click:BtnGravar"});
+    EXPECT_TRUE(sem.out.contains(QString::fromUtf8("Despesa de juros não cadastrada no Configurador do Sistema !")))
+        << sem.out.toStdString();
+    EXPECT_EQ(consultar("select TI_BAIXADO from FORTITULOS where TI_REGISTRO = 3"), "N");
+}
+
 // An invoice of company 0001 (in SP) to a client in SP: operation 0012
 // proposes the nature within the state, 5102, and an item is entered by its
 // product code, the configuration's product code kind.

@@ -606,6 +606,11 @@ InclusionResult PayableTitleSave::gravarInclusao(PayableTitleEntry& e, const Sav
             s.IncluirItem();
         }
         falharSe(!s.Gravar(), s);
+        // Who entered the title, which the title service leaves to its callers.
+        registries::executarComValores(
+            QStringLiteral("update FORTITULOS set US_REGISTRO_LANCAMENTO = :U where TI_REGISTRO = :T"),
+            {{QStringLiteral("U"), e.usuario > 0 ? QVariant(e.usuario) : QVariant(QMetaType::fromType<int>())},
+             {QStringLiteral("T"), s.Titulo}});
         r.titulos << s.Titulo;
         return s.Titulo;
     };

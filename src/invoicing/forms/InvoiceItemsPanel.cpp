@@ -1,9 +1,12 @@
 #include "invoicing/forms/InvoiceItemsPanel.h"
 
+#include "common/ConfiguracaoEmpresa.h"
 #include "db/DataSetModel.h"
+#include "db/Field.h"
 #include "invoicing/TdmNotaSaida.h"
 #include "invoicing/forms/TfmNotaSaidaItens.h"
 #include "platform/gui/ModalRunner.h"
+#include "ui/NumberMask.h"
 #include "ui/forms/TKvDBGrid.h"
 
 #include <QComboBox>
@@ -70,6 +73,38 @@ const Coluna kRemessas[] = {
     {"IT_QUANTIDADE", "Quantidade"}, {"IT_VLRUNITARIO", "Vlr Unitário"}, {"IT_VLRTOTAL", "TOTAL"},
 };
 
+// The item grids show amounts and rates the Brazilian way with two
+// decimals, as every grid of the suite; quantity, weight and unit value with
+// the company's places for sales (as the item form edits them), two when it
+// sets none. Codes and texts as they are.
+QString textoDaGrade(const QString& campo, const QVariant& v)
+{
+    static const QStringList textos{QStringLiteral("IT_PRODUTO"), QStringLiteral("IT_NUMERO"),
+                                    QStringLiteral("IT_DESCRICAO"), QStringLiteral("IT_UNIDADE")};
+    if (v.isNull() || textos.contains(campo, Qt::CaseInsensitive))
+        return db::Field::toText(v);
+    Decimal valor;
+    if (v.userType() == qMetaTypeId<Decimal>())
+        valor = v.value<Decimal>();
+    else if (v.typeId() == QMetaType::Double)
+        valor = Decimal::fromDouble(v.toDouble());
+    else {
+        try {
+            valor = Decimal::fromString(db::Field::toText(v));
+        } catch (const std::exception&) {
+            return db::Field::toText(v);
+        }
+    }
+    int casas = 2;
+    if (campo == QLatin1String("IT_QUANTIDADE") || campo == QLatin1String("IT_PESO") ||
+        campo == QLatin1String("IT_VLRUNITARIO")) {
+        const int venda = configuracaoEmpresa().codigos.value(QStringLiteral("CO_CASASSAIDA")).toInt();
+        if (venda > 0)
+            casas = venda;
+    }
+    return ui::formatNumber(valor, QStringLiteral("###,###,##0.") + QString(casas, QLatin1Char('0')));
+}
+
 template <size_t N>
 ui::TKvDBGrid* grade(QWidget* pai, const char* nome, db::DataSet& ds, const Coluna (&colunas)[N], int codigo,
                      int usuario)
@@ -80,6 +115,7 @@ ui::TKvDBGrid* grade(QWidget* pai, const char* nome, db::DataSet& ds, const Colu
     for (const Coluna& c : colunas)
         campos << QString::fromLatin1(c.campo);
     db::DataSetModel* m = g->setDataSet(&ds, campos);
+    m->setFormatter(&textoDaGrade);
     for (const Coluna& c : colunas)
         if (c.titulo)
             m->setTitle(QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo));

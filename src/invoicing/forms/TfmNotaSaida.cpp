@@ -722,6 +722,12 @@ void TfmNotaSaida::setItemGrids(QWidget* grades)
         // grids' row would show the same buttons a second time.
         for (QPushButton* b : {itens_->btnIncluirItens, itens_->btnAlteraItem, itens_->btnExcluirItem})
             b->hide();
+        // Each item added, changed or deleted shows the new totals and the
+        // CFOP summary at once, not only after the save.
+        connect(itens_, &InvoiceItemsPanel::itensAlterados, this, [this] {
+            mostrarTotaisItens();
+            mostrarResumo();
+        });
     }
     if (grades_) {
         grades_->setParent(pnGradesItens);
@@ -761,20 +767,7 @@ void TfmNotaSaida::mostrar()
     cabecalho_->atualizar();
     const NotaSaidaFormState& f = dm_.formulario;
     setWindowTitle(f.tela.titulo.isEmpty() ? f.tela.tituloBase : f.tela.titulo);
-    const auto soma = [](const db::DataSet& itens) {
-        Decimal total;
-        if (itens.isOpen()) {
-            const int col = itens.fieldIndex(QStringLiteral("IT_VLRSUBTOTAL"));
-            for (int row = 0; col >= 0 && row < itens.recordCount(); ++row)
-                total += Decimal::fromString(itens.value(row, col).toString().isEmpty()
-                                                 ? QStringLiteral("0")
-                                                 : itens.value(row, col).toString());
-        }
-        return total;
-    };
-    lbTotalProdutos->setText(dinheiro(soma(dm_.cdsNfItens)));
-    lbTotalServicos->setText(dinheiro(soma(dm_.cdsNfItensServ)));
-    lbTotalRemessa->setText(dinheiro(soma(dm_.cdsNfItensRemessa)));
+    mostrarTotaisItens();
     QStringList linhas;
     for (int i = 1; aberta && i <= 5; ++i)
         linhas << h.field(QStringLiteral("NF_DADOSADICIONAIS%1").arg(i)).asString();
@@ -796,6 +789,24 @@ void TfmNotaSaida::mostrar()
     mostrando_ = false;
     DaSoPadraoStateChange();
     DaSoPadraoDataChange();
+}
+
+void TfmNotaSaida::mostrarTotaisItens()
+{
+    const auto soma = [](const db::DataSet& itens) {
+        Decimal total;
+        if (itens.isOpen()) {
+            const int col = itens.fieldIndex(QStringLiteral("IT_VLRSUBTOTAL"));
+            for (int row = 0; col >= 0 && row < itens.recordCount(); ++row)
+                total += Decimal::fromString(itens.value(row, col).toString().isEmpty()
+                                                 ? QStringLiteral("0")
+                                                 : itens.value(row, col).toString());
+        }
+        return total;
+    };
+    lbTotalProdutos->setText(dinheiro(soma(dm_.cdsNfItens)));
+    lbTotalServicos->setText(dinheiro(soma(dm_.cdsNfItensServ)));
+    lbTotalRemessa->setText(dinheiro(soma(dm_.cdsNfItensRemessa)));
 }
 
 void TfmNotaSaida::mostrarCampoPedido()

@@ -199,6 +199,7 @@ private:
     void ativarFaturamentoImportacao();
     void mostrarCampoPedido();
     void mostrar();
+    void mostrarTotaisItens();
     void mostrarResumo();
     void mostrarTitulos();
     void aplicarConfiguracao();

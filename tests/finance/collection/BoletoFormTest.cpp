@@ -4,9 +4,11 @@
 #include "finance/collection/forms/TFrmBoletoErroEnd.h"
 #include "platform/gui/ModalRunner.h"
 #include "support/FormDriving.h"
+#include "support/SearchDriving.h"
 #include "ui/forms/RegisterForms.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -232,6 +234,63 @@ TEST_F(BoletoFormTest, ClosingKeepsTheOptionsAndReleasesTheAccount)
     EXPECT_EQ(g->mmInstrucoes->toPlainText(), "LINHA UM\nLINHA DOIS");
     EXPECT_EQ(g->edtMulta->text(), "2");
     EXPECT_EQ(g->edtProtesto->text(), "05");
+}
+
+// Printing, the company issues the boleto itself whatever the remittance
+// last remembered; the remittance takes the remembered choice.
+TEST_F(BoletoFormTest, ClienteEmiteBoletoIsCheckedForPrintingAndRememberedForTheRemittance)
+{
+    for (const char* lembrado : {"", "N", "S"}) {
+        if (*lembrado)
+            GravarIni("FRMPrintBoleto", "cbEmissao", lembrado, "KVMARLO.INI");
+        auto f = abrir();
+        ASSERT_TRUE(f->rgImprimir->isChecked());
+        EXPECT_TRUE(f->cbEmissao->isChecked()) << lembrado;
+        f->rgRemessa->click();
+        EXPECT_EQ(f->cbEmissao->isChecked(), QByteArray(lembrado) == "S") << lembrado;
+        f->rgImprimir->click();
+        EXPECT_TRUE(f->cbEmissao->isChecked()) << lembrado;
+    }
+}
+
+// The client, type and account edits have their search buttons, as F2 does;
+// a form fixed on one title offers none.
+TEST_F(BoletoFormTest, TheClientTypeAndAccountSearchButtonsFillTheirFields)
+{
+    BoletoFixture::conta(1, 33);
+    exec("UPDATE CLIENTES SET CL_FANTASIA = 'PAGADOR'");
+    exec("INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO) VALUES (81, '0001', '0003', "
+         "'BOLETO')");
+    auto f = abrir();
+    f->EmpresaTitulos = "0001";
+    for (QAction* a : {f->spCliente, f->spTipo, f->spConta}) {
+        ASSERT_TRUE(a);
+        EXPECT_TRUE(a->isEnabled()) << qPrintable(a->objectName());
+    }
+    kv::test::escolherNaPesquisa("CFCODIGO", 1);
+    f->spCliente->trigger();
+    EXPECT_EQ(f->edtClienteInicial->text(), "00001");
+    EXPECT_EQ(f->stClienteInicial->text(), "PAGADOR");
+    EXPECT_EQ(f->edtClienteInicial->property("tag").toInt(), 1);
+    kv::test::escolherNaPesquisa("TP_REGISTRO", 81);
+    f->spTipo->trigger();
+    EXPECT_EQ(f->edtTipo->text(), "0003");
+    EXPECT_EQ(f->sTipo->text(), "BOLETO");
+    EXPECT_EQ(f->edtTipo->property("tag").toInt(), 81);
+    kv::test::escolherNaPesquisa("CT_CODIGO", 1);
+    f->spConta->trigger();
+    EXPECT_EQ(f->edtConta->text(), "1");
+    EXPECT_EQ(f->staticTextConta->text(), "001234 5 / 0005678901 6 BANCO 33");
+    EXPECT_EQ(f->CodigoBanco, "033");
+    EXPECT_TRUE(textos().isEmpty()) << textos().join(" | ").toStdString();
+    f->resize(700, 600);
+    kv::test::takeShot(*f, "TFRMPrintBoleto-pesquisas");
+
+    auto um = std::make_unique<TFRMPrintBoleto>();
+    um->RegistroTitulo = 10;
+    um->show();
+    for (QAction* a : {um->spCliente, um->spTipo, um->spConta})
+        EXPECT_FALSE(a->isEnabled()) << qPrintable(a->objectName());
 }
 
 TEST_F(BoletoFormTest, TheLongAddressListPrintsOnlyWhenItHasEntries)

@@ -175,6 +175,25 @@ TEST_F(PayableTitleSaveFormTest, APartialSettlementAsksItsChoiceAndWritesTheDiff
     EXPECT_EQ(scalar("select TI_DTAVENCIMENTO from FORTITULOS where TI_REGISTRO <> 600").toDate(), QDate(2026, 5, 10));
 }
 
+// The clerk who enters a title is stored with it, as receivables do, and
+// shown in "Usuário" whenever the title is opened again.
+TEST_F(PayableTitleSaveFormTest, ASavedTitleRecordsAndShowsTheUserWhoEnteredIt)
+{
+    exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (10, 'ANA')");
+    users::configModulos().Usuario = 10;
+    auto& f = abrirForm();
+    users::configModulos().Usuario = 0;
+    novoTitulo(f);
+    f.BtnGravarClick();
+    EXPECT_TRUE(textos().isEmpty()) << textos().join(" | ").toStdString();
+    ASSERT_EQ(titulos(), 1);
+    EXPECT_EQ(scalar("select US_REGISTRO_LANCAMENTO from FORTITULOS").toInt(), 10);
+    // Opened by another clerk, the title still names who entered it.
+    auto& outro = abrirForm();
+    outro.LocalizarRegistro(scalar("select TI_REGISTRO from FORTITULOS").toInt());
+    EXPECT_EQ(outro.LbUsuario->text(), "ANA");
+}
+
 TEST_F(PayableTitleSaveFormTest, ExcluirAsksThenDeletesOrShowsTheRefusal)
 {
     titulo(600, 1);

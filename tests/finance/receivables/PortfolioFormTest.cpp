@@ -112,36 +112,48 @@ protected:
     std::unique_ptr<TfrmConsultaCliTitulos> form;
 };
 
-TEST_F(PortfolioFormTest, FirstOpeningRestoresNothingAndNeedsADate)
+// Opened from the menu with nothing remembered: the company, both dates
+// today and open titles only, so that Localizar lists at once; a remembered
+// value, once there is one, takes the place of its default.
+TEST_F(PortfolioFormTest, FirstOpeningShowsTheCompanyTodayAndOpenTitlesThenTheRememberedValues)
 {
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     form->show();
-    EXPECT_FALSE(QDate::fromString(form->MaDataI->text(), QStringLiteral("dd/MM/yyyy")).isValid());
-    EXPECT_FALSE(form->CheckBoxAberto->isChecked());
-    EXPECT_FALSE(form->ckbDetalhes->isChecked());
+    EXPECT_EQ(form->MaEmpresa->text(), QStringLiteral("0001"));
+    EXPECT_EQ(form->MaDataI->text(), hoje);
+    EXPECT_EQ(form->MaDataF->text(), hoje);
+    EXPECT_TRUE(form->CheckBoxAberto->isChecked());
+    EXPECT_TRUE(form->ckbDetalhes->isChecked());
     EXPECT_FALSE(form->CK_UtilizacaoSaldo->isChecked());
     EXPECT_FALSE(form->CheckBoxCalculadora->isChecked());
     form->BtnLocalizarClick();
+    EXPECT_EQ(respostas->count(), 0) << ultima().toStdString();
+    EXPECT_EQ(listados(), (QList<int>{61, 62, 63}));
+
+    // An empty initial date still stops the search; a click on it gives today.
+    form->MaDataI->clear();
+    form->BtnLocalizarClick();
     EXPECT_EQ(ultima(), QStringLiteral("Data inicial inválida."));
-    EXPECT_FALSE(form->lista().isOpen());
-    // A click on the empty initial date gives today.
     QMouseEvent clique(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::LeftButton,
                        Qt::NoModifier);
     QApplication::sendEvent(form->MaDataI, &clique);
-    EXPECT_EQ(form->MaDataI->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(form->MaDataI->text(), hoje);
 
-    // What a search leaves is remembered for the next opening.
-    form->MaDataF->setText(form->MaDataI->text());
+    // What a search leaves is remembered for the next opening, an unticked
+    // box too.
+    form->MaDataI->setText(QStringLiteral("01/02/2020"));
     form->CoOrdem->setCurrentIndex(PortfolioFilter::Tipo);
     form->CoOrdemChange();
-    form->CheckBoxAberto->setChecked(true);
-    form->MaEmpresa->setText(QStringLiteral("0001"));
+    form->CheckBoxAberto->setChecked(false);
+    form->MaEmpresa->setText(QStringLiteral("0002"));
     form->close();
     TfrmConsultaCliTitulos outro;
     outro.show();
-    EXPECT_EQ(outro.MaDataI->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(outro.MaDataI->text(), QStringLiteral("01/02/2020"));
+    EXPECT_EQ(outro.MaDataF->text(), hoje);
     EXPECT_EQ(outro.CoOrdem->currentIndex(), PortfolioFilter::Tipo);
-    EXPECT_TRUE(outro.CheckBoxAberto->isChecked());
-    EXPECT_EQ(outro.MaEmpresa->text(), QStringLiteral("0001"));
+    EXPECT_FALSE(outro.CheckBoxAberto->isChecked());
+    EXPECT_EQ(outro.MaEmpresa->text(), QStringLiteral("0002"));
 }
 
 TEST_F(PortfolioFormTest, TheClientRegistrysCallListsTheClientsOpenTitlesDueToday)
@@ -249,6 +261,7 @@ TEST_F(PortfolioFormTest, PickModeHandsBackTheTitleDoubleClicked)
     form->DBGrid1DblClick();  // no list: nothing
     EXPECT_EQ(form->handBack().tituloSelecionado, 0);
     hoje();
+    form->CheckBoxAberto->setChecked(false);
     form->BtnLocalizarClick();
     ASSERT_EQ(listados().size(), 4);
     form->lista().setRecNo(3);

@@ -288,6 +288,9 @@ TEST_F(ReceivableTitleFormTest, TheSettleButtonWantsATitleShown)
     EXPECT_FALSE(form->btn_baixatitulo->isEnabled());
     novo("100");
     EXPECT_FALSE(form->btn_baixatitulo->isEnabled());
+    // The settlement panel only shows: its date, amount and key are never typed.
+    for (QLineEdit* e : {form->DBEdTI_DTABAIXA, form->DBEdTI_VLRBAIXADO, form->DBEdTI_REGISTRO})
+        EXPECT_FALSE(e->isEnabled()) << qPrintable(e->objectName());
     form->BitBtnGravarClick();
     ASSERT_EQ(contar("select count(*) from CLITITULOS"), 1);
     EXPECT_TRUE(form->btn_baixatitulo->isEnabled());

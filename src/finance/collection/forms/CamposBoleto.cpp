@@ -93,7 +93,9 @@ void SairTipo(QLineEdit* edit, QLabel* descricao, const QString& empresa, const 
 void PesquisarTipo(QLineEdit* edit, QLabel* descricao, const QString& empresa)
 {
     QString codigo, registro;
-    ui::PesquisaTipo(QStringLiteral("TfrmTipos"), codigo, empresa, QStringLiteral("S"), registro);
+    // The company's types; the search then gives the type's code and key
+    // (with its company option it would give "key - company" and no code).
+    ui::PesquisaTipo(QStringLiteral("TfrmTipos"), codigo, empresa, QString(), registro);
     if (registro.isEmpty()) {
         edit->clear();
         descricao->clear();

@@ -15,6 +15,7 @@
 #include "finance/collection/forms/TFrmBoletoErroEnd.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
+#include "ui/forms/CampoPesquisa.h"
 #include "ui/forms/RegisterForms.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFrmQckrptPreview.h"
@@ -282,6 +283,9 @@ TFRMPrintBoleto::TFRMPrintBoleto(QWidget* parent) : QDialog(parent)
     cbInstrucao1->setCurrentIndex(5);
     rgTipoOperacaoClick();
 
+    spCliente = ui::adicionarPesquisa(edtClienteInicial, QStringLiteral("spCliente"), [this] { pesquisarCliente(); });
+    spTipo = ui::adicionarPesquisa(edtTipo, QStringLiteral("spTipo"), [this] { pesquisarTipo(); });
+    spConta = ui::adicionarPesquisa(edtConta, QStringLiteral("spConta"), [this] { pesquisarConta(); });
     aoSair(edtConta, [this] { edtContaExit(); });
     aoSair(edtClienteInicial, [this] { clienteExit(); });
     aoSair(edtTipo, [this] { tipoExit(); });
@@ -395,6 +399,8 @@ void TFRMPrintBoleto::showEvent(QShowEvent* event)
     for (QWidget* w : std::initializer_list<QWidget*>{edtClienteInicial, edtTipo, edtConta, maDataInicial,
                                                       maDataFinal, ckEmissao, ckVencimento})
         w->setEnabled(filtros);
+    for (QAction* a : {spCliente, spTipo, spConta})
+        a->setEnabled(filtros);
     CarregarConfiguracao();
     if (!edtConta->text().trimmed().isEmpty())
         CarregarConta();
@@ -429,7 +435,9 @@ void TFRMPrintBoleto::CarregarConfiguracao()
     edtMargem->setText(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(o.Margem, 'f', 2));
     edtImprimeItens->setChecked(o.ImprimeItens);
     chkMsg->setChecked(o.GeraRegistro);
-    cbEmissao->setChecked(o.ClienteEmite);
+    // Printing, the company itself issues the boleto; the remembered choice
+    // is the remittance's.
+    cbEmissao->setChecked(rgImprimir->isChecked() || o.ClienteEmite);
 }
 
 void TFRMPrintBoleto::edtContaExit()

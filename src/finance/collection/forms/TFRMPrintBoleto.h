@@ -5,6 +5,7 @@
 #include "finance/collection/EmissaoBoletos.h"
 #include "finance/receivables/ReceivablesServices.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -41,6 +42,8 @@ public:
     QRadioButton *rgImprimir, *rgRemessa, *rgRemessaTeste;
     QLineEdit *edtClienteInicial, *edtTipo, *edtConta, *edtCarteira, *edtArquivo;
     QLabel *stClienteInicial, *sTipo, *staticTextConta;
+    // The search buttons at the right end of the client, type and account edits.
+    QAction *spCliente, *spTipo, *spConta;
     QPushButton* spArquivo;
     QRadioButton *ckEmissao, *ckVencimento;
     QLineEdit *maDataInicial, *maDataFinal;

@@ -93,7 +93,9 @@ TfrmConsultaCliTitulos::TfrmConsultaCliTitulos(QWidget* parent)
     setObjectName(QStringLiteral("frmConsultaCliTitulos"));
     setWindowTitle(QStringLiteral("Carteira de Títulos a Receber"));
     montar();
-    // Creation: order "Data", due dates of today, open titles only.
+    // Creation: the company's titles, order "Data", due dates of today, open
+    // titles only.
+    MaEmpresa->setText(configuracaoEmpresa().CECODEMP);
     CoOrdem->setCurrentIndex(PortfolioFilter::Data);
     CoData->setCurrentIndex(1);
     MaDataI->setText(QDate::currentDate().toString(kData));
@@ -507,23 +509,35 @@ void TfrmConsultaCliTitulos::irParaUltimo()
 
 void TfrmConsultaCliTitulos::restaurarValores()
 {
+    // Each remembered value replaces what the form holds; a value never
+    // remembered (or remembered blank) leaves the creation's default, so a
+    // first opening searches the company's open titles due today.
     const QString e = configuracaoGlobal().codigo;
     auto ler = [&](const char* chave) { return LerIni(kSecaoConsultaCliTitulos, QString::fromLatin1(chave) + e, QString(), kIni); };
-    MaDataI->setText(ler("MaDataI"));
-    MaEmpresa->setText(ler("MaEmpresa"));
-    MaCCusto->setText(ler("MaCCusto"));
+    auto texto = [&](QLineEdit* campo, const char* chave) {
+        const QString v = ler(chave);
+        if (!v.trimmed().isEmpty())
+            campo->setText(v);
+    };
+    auto caixa = [&](QCheckBox* c, const char* chave) {
+        const QString v = ler(chave).trimmed();
+        if (!v.isEmpty())
+            c->setChecked(v == QLatin1String("S"));
+    };
+    texto(MaDataI, "MaDataI");
+    texto(MaEmpresa, "MaEmpresa");
+    texto(MaCCusto, "MaCCusto");
     if (!ler("CoOrdem").trimmed().isEmpty())
         CoOrdem->setCurrentIndex(ler("CoOrdem").toInt());
-    MaInicial->setText(ler("MaInicial"));
-    MaFinal->setText(ler("MaFinal"));
+    texto(MaInicial, "MaInicial");
+    texto(MaFinal, "MaFinal");
     if (!ler("CoData").trimmed().isEmpty())
         CoData->setCurrentIndex(ler("CoData").toInt());
-    MaDataF->setText(ler("MaDataF"));
-    // A missing key reads as unchecked.
-    CK_UtilizacaoSaldo->setChecked(ler("CK_UtilizacaoSaldo") == QLatin1String("S"));
-    CheckBoxAberto->setChecked(ler("CheckBoxAberto") == QLatin1String("S"));
-    CheckBoxCalculadora->setChecked(ler("CheckBoxCalculadora") == QLatin1String("S"));
-    ckbDetalhes->setChecked(ler("ckbDetalhes") == QLatin1String("S"));
+    texto(MaDataF, "MaDataF");
+    caixa(CK_UtilizacaoSaldo, "CK_UtilizacaoSaldo");
+    caixa(CheckBoxAberto, "CheckBoxAberto");
+    caixa(CheckBoxCalculadora, "CheckBoxCalculadora");
+    caixa(ckbDetalhes, "ckbDetalhes");
     CoOrdemChange();
     ckbDetalhesClick();
 }

@@ -332,8 +332,9 @@ void TfrmReceberTit::montar()
     lblUsuario->setObjectName(QStringLiteral("lblUsuario"));
     (new QHBoxLayout(usuario))->addWidget(lblUsuario);
     b->addWidget(usuario);
-    DBEdTI_DTABAIXA->setEnabled(false);
-    DBEdTI_VLRBAIXADO->setEnabled(false);
+    // The settlement panel shows the title's settlement and key, never typed.
+    for (QLineEdit* e : {DBEdTI_DTABAIXA, DBEdTI_VLRBAIXADO, DBEdTI_REGISTRO})
+        e->setEnabled(false);
     g->addWidget(PnBaixa, linha++, 0, 1, 5);
 
     auto* rodape = new QHBoxLayout;
