@@ -118,8 +118,9 @@ TEST_F(BorderoTest, BothLayoutsReadBackFromTheirPdf)
           "um mil, trezentos e trinta e quatro reais e cinquenta e seis centavos",
           "AUTORIZAMOS V.SAS. A PAGAR OS TITULOS ACIMA RELACIONADOS EM NOSSA",
           "CONTA MOVIMENTO NO DIA 20/12/2026 PELO VALOR ACIMA TOTALIZADO.", "KORVANE DISTRIBUIDORA"})
-        EXPECT_TRUE(um.contains(QString::fromUtf8(esperado), Qt::CaseInsensitive)) << esperado << "\n"
-                                                                                 << um.toStdString();
+        // Spacing as pdftotext lays it out varies with the font's metrics: words and their order are what count.
+        EXPECT_TRUE(um.simplified().contains(QString::fromUtf8(esperado).simplified(), Qt::CaseInsensitive))
+            << esperado << "\n" << um.toStdString();
 
     rel.modelo = RelBordero::Modelo::CodigoBarras;
     const QString dois = textoPdf(rel.Documento(titulos));

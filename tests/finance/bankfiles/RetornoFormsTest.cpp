@@ -296,7 +296,8 @@ TEST_F(RetornoFormsTest, BorderoOfOneTypeIsNumberedWithoutAQuestion)
     EXPECT_TRUE(textos().isEmpty()) << textos().join('\n').toStdString();
     for (int t : {1, 2, 3})
         EXPECT_EQ(coluna(t, "CODBORDERO"), "0001000001") << t;
-    EXPECT_TRUE(bordero_.contains("BORDERO   : 0001000001")) << bordero_.toStdString();
+    // pdftotext's spacing between a label and its value follows the font's metrics.
+    EXPECT_TRUE(bordero_.simplified().contains("BORDERO : 0001000001")) << bordero_.toStdString();
     EXPECT_TRUE(bordero_.contains("CONTA MOVIMENTO NO DIA 20/12/2026 PELO VALOR ACIMA TOTALIZADO."));
     EXPECT_TRUE(bordero_.contains("TRINTA REAIS", Qt::CaseInsensitive)) << bordero_.toStdString();
     f->cbModelo->setCurrentIndex(1);
