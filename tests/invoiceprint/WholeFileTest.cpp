@@ -1,0 +1,40 @@
+#include "CombinedFixture.h"
+
+#include "support/QStringPrinting.h"
+
+namespace kv::test {
+namespace {
+
+using WholeFileTest = CombinedFixture;
+// Without the service fixture's two decimal places of unit prices.
+using WholeFileGoodsTest = GoodsFixture;
+
+// A goods invoice over three sheets of one body line, from the opening byte
+// to its last line: two continuation footers ("Folha 1/3 - Continua ",
+// "Folha 2/3 - Continua "), the headers again, the last footer's Folha 3/3.
+TEST_F(WholeFileGoodsTest, AnInvoiceOverThreeSheetsOnLayoutTwentyNine)
+{
+    salvarNota(2, 2, 1234, 3);
+    layout(29);
+    exec("update CODIGOS set CO_NFSAIDAITENS = 1, CO_NFSAIDAITENS_LIMITE = 'N'");
+    desmarcar();
+    compararComGolden(previa(imprimir(1234, 1234).destino), golden("nota_29_tres_folhas"));
+}
+
+// A combined invoice on layout 14 from the opening byte: goods lines in the
+// body, the services and their observation in the footer's service area
+// with the box values, the products value less the services.
+TEST_F(WholeFileTest, ACombinedInvoiceOnLayoutFourteen)
+{
+    Consolidada c;
+    c.servico = [](int i, db::DataSet& it) {
+        if (i == 0)
+            it.setValue("OBS1", "GARANTIA DE 90 DIAS");
+    };
+    salvarConsolidada(c);
+    layout(14);
+    compararComGolden(imprimirConsolidada(), golden("consolidada_14"));
+}
+
+}  // namespace
+}  // namespace kv::test
