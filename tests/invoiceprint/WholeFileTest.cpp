@@ -36,5 +36,27 @@ TEST_F(WholeFileTest, ACombinedInvoiceOnLayoutFourteen)
     compararComGolden(imprimirConsolidada(), golden("consolidada_14"));
 }
 
+// Each combined layout's header of an exit and of an entry, from the
+// opening byte to its last line, against the golden files.
+TEST_F(WholeFileTest, EveryCombinedHeaderOfAnExitAndAnEntry)
+{
+    salvarConsolidada();
+    const std::pair<int, int> linhas[] = {{8, 18}, {10, 20}, {14, 20}, {15, 22},
+                                          {19, 22}, {20, 21}, {23, 26}, {25, 20}};
+    for (const auto& [direcao, codigo] : {std::pair{"saida", "6102"}, {"entrada", "1102"}}) {
+        exec(QStringLiteral("update NATUREZAOPE set NO_CODIGO = '%1' where NO_REGISTRO = 2").arg(codigo));
+        for (const auto& [n, cabecalho] : linhas) {
+            const QString caso = QStringLiteral("consolidada_cabecalho_%1_%2").arg(n, 2, 10, QChar('0')).arg(direcao);
+            SCOPED_TRACE(caso.toStdString());
+            layout(n);
+            const QByteArray impresso = imprimirConsolidada();
+            int fim = 0;
+            for (int i = 0; i < cabecalho && fim >= 0; ++i)
+                fim = impresso.indexOf("\r\n", fim) + 2;
+            compararComGolden(impresso.left(fim), golden(caso));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kv::test
