@@ -36,6 +36,25 @@ TEST_F(WholeFileTest, ACombinedInvoiceOnLayoutFourteen)
     compararComGolden(imprimirConsolidada(), golden("consolidada_14"));
 }
 
+// The same invoice whole on the other combined layouts: the goods lines,
+// the end of body, the service block of 8, 10 and 23 or the service area
+// of 15, 19 and 20, and each final footer.
+TEST_F(WholeFileTest, TheCombinedInvoiceOnEveryOtherCombinedLayout)
+{
+    Consolidada c;
+    c.servico = [](int i, db::DataSet& it) {
+        if (i == 0)
+            it.setValue("OBS1", "GARANTIA DE 90 DIAS");
+    };
+    salvarConsolidada(c);
+    for (const int n : {8, 10, 15, 19, 20, 23, 25}) {
+        const QString caso = QStringLiteral("consolidada_%1").arg(n, 2, 10, QChar('0'));
+        SCOPED_TRACE(caso.toStdString());
+        layout(n);
+        compararComGolden(imprimirConsolidada(), golden(caso));
+    }
+}
+
 // Each combined layout's header of an exit and of an entry, from the
 // opening byte to its last line, against the golden files.
 TEST_F(WholeFileTest, EveryCombinedHeaderOfAnExitAndAnEntry)
