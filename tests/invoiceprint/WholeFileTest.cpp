@@ -55,6 +55,21 @@ TEST_F(WholeFileTest, TheCombinedInvoiceOnEveryOtherCombinedLayout)
     }
 }
 
+// A combined invoice on layout 10 over two sheets: the continuation footer
+// between them, the final footer's sheet text.
+TEST_F(WholeFileTest, ACombinedInvoiceOverTwoSheetsOnLayoutTen)
+{
+    Consolidada c;
+    c.servico = [](int i, db::DataSet& it) {
+        if (i == 0)
+            it.setValue("OBS1", "GARANTIA DE 90 DIAS");
+    };
+    salvarConsolidada(c);
+    layout(10);
+    exec("update CODIGOS set CO_NFSAIDAITENS = 1, CO_NFSAIDAITENS_LIMITE = 'N'");
+    compararComGolden(imprimirConsolidada(), golden("consolidada_10_duas_folhas"));
+}
+
 // Each combined layout's header of an exit and of an entry, from the
 // opening byte to its last line, against the golden files.
 TEST_F(WholeFileTest, EveryCombinedHeaderOfAnExitAndAnEntry)
