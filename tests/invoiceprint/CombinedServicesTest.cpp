@@ -63,6 +63,23 @@ TEST_F(CombinedServicesTest, LayoutEightsBlockPlacesItsBoxesOnEveryKindOfLine)
     }
 }
 
+// An observation line that takes a marked index carries no box value: the
+// ISS of index 2 is lost, the next service takes the total on index 4.
+TEST_F(CombinedServicesTest, AnObservationOnAMarkedIndexLosesItsBox)
+{
+    layout(8);
+    salvarConsolidada(comServicos(2, 3));
+    exec("update NOTASAIDA set NF_VLRISS = 10");
+    const QList<QByteArray> l = linhasConsolidada();
+    const QList<QByteArray> bloco = l.mid(40, 8);
+    EXPECT_EQ(bloco.at(2), kC + bl(26) + kN + "OBS 2" + kN);
+    EXPECT_EQ(bloco.at(4), linhaServico8("SERVICO 2") + bl(10) + kN + esq("20,00", 15));
+    for (const QByteArray& x : l) {
+        EXPECT_FALSE(x.endsWith(kN + esq("10,00", 15)));
+        EXPECT_NE(x, bl(69) + kN + dir("10,00", 10));
+    }
+}
+
 // The two normal-print lines come once per run, before its first block.
 TEST_F(CombinedServicesTest, OnlyTheRunsFirstBlockHasTheNormLines)
 {
