@@ -1,14 +1,18 @@
 #include "invoiceprint/BlocosImpressao.h"
 
+#include "invoiceprint/CabecalhoConsolidada.h"
 #include "invoiceprint/CabecalhoMercantil.h"
 #include "invoiceprint/CabecalhoServico.h"
 #include "invoiceprint/CompletarCorpoMercantil.h"
+#include "invoiceprint/ItemConsolidada.h"
 #include "invoiceprint/ItemMercantil.h"
 #include "invoiceprint/ItemServico.h"
+#include "invoiceprint/RodapeConsolidada.h"
 #include "invoiceprint/RodapeContinuacao.h"
 #include "invoiceprint/RodapeMercantil.h"
 #include "invoiceprint/RodapeServico.h"
 #include "invoiceprint/EstadoImpressao.h"
+#include "invoiceprint/ServicosConsolidada.h"
 
 namespace kv::invoiceprint {
 
@@ -44,6 +48,24 @@ public:
     void fimDaNota(EstadoImpressao& e) override { FimDaNotaServico(e); }
 };
 
+// Combined invoices: goods lines in the body, the services in a block or
+// area of their own after them.
+class BlocosConsolidada : public BlocosSemLayout {
+public:
+    void inicioDaNota(EstadoImpressao& e) override
+    {
+        e.duplicatas = duplicatasDaNota(e.nota.value(QStringLiteral("NF_REGISTRO")).toInt());
+        e.duplicataAtual = 0;
+    }
+    void cabecalho(EstadoImpressao& e) override { CabecalhoConsolidada(e); }
+    void item(EstadoImpressao& e) override { ItemConsolidada(e); }
+    void fimDaNota(EstadoImpressao& e) override
+    {
+        ServicosConsolidada(e);
+        RodapeConsolidada(e);
+    }
+};
+
 }  // namespace
 
 void BlocosFamilia::rodapeContinuacao(EstadoImpressao& e)
@@ -59,7 +81,7 @@ std::unique_ptr<BlocosFamilia> blocosDaFamilia(Familia familia)
     case Familia::Servico:
         return std::make_unique<BlocosServico>();
     case Familia::Consolidada:
-        break;
+        return std::make_unique<BlocosConsolidada>();
     }
     return std::make_unique<BlocosSemLayout>();
 }

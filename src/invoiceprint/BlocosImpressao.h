@@ -13,6 +13,8 @@ struct EstadoImpressao;
 class BlocosFamilia {
 public:
     virtual ~BlocosFamilia() = default;
+    // Once the invoice's record is loaded, before its first header.
+    virtual void inicioDaNota(EstadoImpressao&) {}
     // The top of every sheet.
     virtual void cabecalho(EstadoImpressao& e) = 0;
     // One item row (the run counts its first body line).

@@ -21,17 +21,8 @@ using linha::dir;
 using linha::esq;
 using linha::kCond;
 using linha::kNorm;
+using linha::maiusculasAZ;
 using linha::trecho;
-
-// Capitals of a to z only: other letters stay as they are.
-QString maiusculasAZ(const QString& s)
-{
-    QString out = s;
-    for (QChar& c : out)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 32);
-    return out;
-}
 
 class CabecalhoSrv {
 public:

@@ -340,6 +340,20 @@ void carregarTransportadora(RegistroImpressao& r, const Linha& n)
 
 }  // namespace
 
+QString valorUnitarioImpresso(const Decimal& valor, const ConfiguracaoImpressao& config)
+{
+    // With no decimal places the mask ends in its point, which prints nothing.
+    QString unidade = config.mascaraUnitario;
+    if (unidade.endsWith(QLatin1Char('.')))
+        unidade.chop(1);
+    return mascara(valor, unidade);
+}
+
+Decimal quantidadeDoItem(const QVariantMap& item)
+{
+    return medida(item, "IT_QUANTIDADE");
+}
+
 QString cepImpresso(const QString& cep)
 {
     return cep.left(5) + QLatin1Char('-') + cep.mid(5, 3);
@@ -403,14 +417,10 @@ void carregarItem(RegistroImpressao& r, TabelaClasseFiscal& classes, const QVari
     r.ItemComplemento = txt(i, "IT_COMPL_DESCR");
     r.ItemSituacaoTributaria = txt(i, "IT_RTICMS");
     r.ItemUnidade = txt(i, "IT_UNIDADE");
-    const Decimal quantidade = medida(i, "IT_QUANTIDADE");
+    const Decimal quantidade = quantidadeDoItem(i);
     const Decimal unitario = dinheiro(i, "IT_VLRUNITARIO");
     r.ItemQuantidade = mascara(quantidade, QStringLiteral("#0.00"));
-    // With no decimal places the mask ends in its point, which prints nothing.
-    QString unidade = ctx.config->mascaraUnitario;
-    if (unidade.endsWith(QLatin1Char('.')))
-        unidade.chop(1);
-    r.ItemValorUnitario = mascara(unitario, unidade);
+    r.ItemValorUnitario = valorUnitarioImpresso(unitario, *ctx.config);
     r.ItemClassFiscalCompleta = txt(i, "PR_CLASSFISCAL");
     r.ItemAliquotaDesconto = mascara(dinheiro(i, "IT_ALQDESCONTO"), QStringLiteral("##0.00"));
     const Decimal desconto = dinheiro(i, "IT_VLRDESCONTO");

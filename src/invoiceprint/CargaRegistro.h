@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Decimal.h"
+
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -41,6 +43,13 @@ QString aliquotaIssDe(const QList<QVariantMap>& servicos);
 // table. `aliquotaIcmsNota` is the record's running rate of layout 27.
 void carregarItem(RegistroImpressao& r, TabelaClasseFiscal& classes, const QVariantMap& item,
                   const ContextoCarga& ctx);
+
+// A unit price with the settings' unit mask (no decimal point when it has
+// no places).
+QString valorUnitarioImpresso(const Decimal& valor, const ConfiguracaoImpressao& config);
+
+// An item's quantity (a binary float in the table) as a Decimal; 0 when null.
+Decimal quantidadeDoItem(const QVariantMap& item);
 
 // The CEP as printed: characters 1-5, "-", 6-8.
 QString cepImpresso(const QString& cep);

@@ -13,17 +13,7 @@ using linha::bl;
 using linha::esq;
 using linha::kCond;
 using linha::kNorm;
-
-// Without the blanks and control characters at either end.
-QString semControles(const QString& s)
-{
-    int a = 0, b = int(s.size());
-    while (a < b && s.at(a).unicode() <= 32)
-        ++a;
-    while (b > a && s.at(b - 1).unicode() <= 32)
-        --b;
-    return s.mid(a, b - a);
-}
+using linha::semControles;
 
 }  // namespace
 

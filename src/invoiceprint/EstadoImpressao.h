@@ -4,6 +4,7 @@
 #include "invoiceprint/ClasseFiscal.h"
 #include "invoiceprint/ConfiguracaoImpressao.h"
 #include "invoiceprint/CorpoNota.h"
+#include "invoiceprint/DuplicatasNota.h"
 #include "invoiceprint/FamiliaImpressao.h"
 #include "invoiceprint/RegistroImpressao.h"
 
@@ -28,6 +29,12 @@ struct EstadoImpressao {
 
     QVariantMap nota;  // the invoice row being printed
     QVariantMap item;  // the item row being printed
+    QList<QVariantMap> servicos;  // the invoice's service items ('S'), in item order
+
+    // The invoice's duplicatas and the one the next header reads first:
+    // read from the start when an invoice begins, never moved back.
+    QList<Duplicata> duplicatas;
+    int duplicataAtual = 0;
 
     int LinhaCorpo = 0;    // body lines printed on the current sheet
     int FolhaAtual = 1;    // the current sheet of the invoice

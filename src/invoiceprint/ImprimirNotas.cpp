@@ -144,14 +144,16 @@ private:
         carregarNota(e_.r, e_.corpo, nota, ctx);
         const int registro = nota.value(QStringLiteral("NF_REGISTRO")).toInt();
         QList<QVariantMap> itens = AbrirItensNota(registro);
+        e_.servicos = filtrarItens(itens, QStringLiteral("S"));
         if (e_.config.layoutNota == 10)
-            e_.r.AliquotaIss = aliquotaIssDe(filtrarItens(itens, QStringLiteral("S")));
+            e_.r.AliquotaIss = aliquotaIssDe(e_.servicos);
         if (e_.familia.tipoEfetivo == QLatin1String("C"))
             itens = filtrarItens(itens, QStringLiteral("P"));
 
         e_.LinhasNota = invoicing::ContarLinhasItensNota(registro, QString::number(e_.config.layoutNota));
         e_.TotalFolhas = TotalFolhas(e_.LinhasNota, e_.config.linhasItensNota);
 
+        blocos_->inicioDaNota(e_);
         blocos_->cabecalho(e_);
         ContarLinhasCarimbos(e_.r, e_.config.layoutNota, e_.config.colunasCarimbos, e_.corpo);
         e_.LinhaCorpo = 0;

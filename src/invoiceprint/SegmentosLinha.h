@@ -37,5 +37,24 @@ inline QString trecho(const QString& x, int a, int b)
 {
     return x.mid(a - 1, b - a + 1);
 }
+// Upper(X): capitals of a to z only, other letters as they are.
+inline QString maiusculasAZ(const QString& s)
+{
+    QString out = s;
+    for (QChar& c : out)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 32);
+    return out;
+}
+// Trim(X): without the blanks and control characters at either end.
+inline QString semControles(const QString& s)
+{
+    qsizetype a = 0, b = s.size();
+    while (a < b && s.at(a).unicode() <= 32)
+        ++a;
+    while (b > a && s.at(b - 1).unicode() <= 32)
+        --b;
+    return s.mid(a, b - a);
+}
 
 }  // namespace kv::invoiceprint::linha

@@ -185,6 +185,21 @@ protected:
     {
         return bytes(QStringLiteral(KV_GOLDEN_DIR "/expected/%1.prn").arg(caso));
     }
+
+    // The printed bytes against a golden file, the first differing line named.
+    static void compararComGolden(const QByteArray& impresso, const QByteArray& esperado)
+    {
+        ASSERT_FALSE(esperado.isEmpty());
+        const QList<QByteArray> a = impresso.split('\n'), b = esperado.split('\n');
+        for (int i = 0; i < std::min(a.size(), b.size()); ++i)
+            if (a[i] != b[i]) {
+                ADD_FAILURE() << "line " << i + 1 << "\n printed: " << a[i].toStdString()
+                              << "\n golden:  " << b[i].toStdString();
+                break;
+            }
+        EXPECT_EQ(a.size(), b.size());
+        EXPECT_TRUE(impresso == esperado);
+    }
 };
 
 }  // namespace kv::test

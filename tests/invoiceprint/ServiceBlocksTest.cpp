@@ -1,3 +1,4 @@
+#include "LinhaImpressa.h"
 #include "ServiceFixture.h"
 
 #include "invoiceprint/CabecalhoServico.h"
@@ -8,21 +9,7 @@ namespace kv::test {
 namespace {
 
 using ServiceBlocksTest = ServiceFixture;
-
-const QByteArray kC("\x0f"), kN("\x12");
-
-QByteArray bl(int n)
-{
-    return QByteArray(n, ' ');
-}
-QByteArray esq(const QByteArray& s, int w)
-{
-    return s.leftJustified(w, ' ');
-}
-QByteArray dir(const QByteArray& s, int w)
-{
-    return s.rightJustified(w, ' ');
-}
+using namespace impresso;
 
 TEST(ServiceWords, TheAmountInWordsInTwoPiecesOfTheLayoutsWidth)
 {
