@@ -1648,7 +1648,8 @@ void TfrmPagarTit::Btn_Copia_ChequeClick()
 
 void TfrmPagarTit::btn_baixatituloClick()
 {
-    if (!entrada->temTitulo())
+    // The settlement answers to its right whatever the button's state.
+    if (!entrada->temTitulo() || !direitosBaixa_.Enable)
         return;
     const db::DataSet& t = *entrada->QuPagarTit;
     R::EstadoTitulo estadoTitulo;
