@@ -18,7 +18,7 @@ const QSet<QString>& colunasPermitidas()
 {
     static const QSet<QString> c{"NFE_ID",       "NFE_STATUS",        "NFE_XMLASSINADO",    "NFE_TIPO_EMISSAO",
                                  "NFE_RECIBO",   "NFE_LOTE",          "NFE_NOMEARQENVIO",   "NFE_XMLLOG",
-                                 "NFE_PROTOCOLO", "NFE_USUARIOENVIOXML", "NFE_DATAENVIOXML"};
+                                 "NFE_PROTOCOLO", "NFE_USUARIOENVIOXML", "NFE_DATAENVIOXML", "NFE_MENSAGEM"};
     return c;
 }
 }  // namespace

@@ -320,7 +320,8 @@ void TNfeGeracao::Enviar()
                                          {QStringLiteral("NFE_NOMEARQENVIO"), nfe.Retorno.NomeArqEnvio},
                                          {QStringLiteral("NFE_XMLLOG"), nfe.Retorno.XMLLog},
                                          {QStringLiteral("NFE_USUARIOENVIOXML"), o_.usuario},
-                                         {QStringLiteral("NFE_DATAENVIOXML"), agora()}});
+                                         {QStringLiteral("NFE_DATAENVIOXML"), agora()},
+                                         {QStringLiteral("NFE_MENSAGEM"), QVariant(QMetaType::fromType<QString>())}});
             AnexarLog(HoraLog() + QStringLiteral("OK! "));
             reabrir();
             idNfe = nfe.Retorno.NFeId;
@@ -328,6 +329,15 @@ void TNfeGeracao::Enviar()
             xml = nfe.Retorno.XMLRetorno;
         } else {
             AnexarLog(nfe.Retorno.Mensagem);
+            // The rejection is kept with the invoice: its status and the
+            // authority's code and text.
+            if (!nfe.Retorno.Mensagem.isEmpty()) {
+                gravarColunasNfe(registro_, {{QStringLiteral("NFE_STATUS"), nfe.Retorno.Status},
+                                             {QStringLiteral("NFE_MENSAGEM"), nfe.Retorno.Mensagem.left(255)},
+                                             {QStringLiteral("NFE_NOMEARQENVIO"), nfe.Retorno.NomeArqEnvio},
+                                             {QStringLiteral("NFE_XMLLOG"), nfe.Retorno.XMLLog}});
+                reabrir();
+            }
         }
     } catch (const std::exception& e) {
         AnexarLog(HoraLog() + QStringLiteral("Erro: ") + texto(e));

@@ -333,6 +333,10 @@ bool TdmNfe::EnviarNFe(TKvNFe& nfe)
     r.Recibo = ExtrairRecibo(r.XMLRetorno);
     const bool ok = !r.Recibo.isEmpty();
     r.Status = ok ? QStringLiteral("E") : QStringLiteral("R");
+    // A lot refused outright answers no receipt: its code and text are the
+    // reason the user is given, never an empty line.
+    if (!ok && !falha && !r.XMLRetorno.trimmed().isEmpty())
+        r.Mensagem = DescricaoRetorno(codigoRetorno(ValorTag(QStringLiteral("cStat"), r.XMLRetorno)));
     if (falha)
         std::rethrow_exception(falha);
     return ok;

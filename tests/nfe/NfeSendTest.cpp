@@ -49,6 +49,24 @@ TEST_F(SendTest, SentThenAuthorised)
         EXPECT_TRUE(r.valid) << qPrintable(r.service) << ": " << qPrintable(r.errors.join("; "));
 }
 
+// A lot the authority rejects answers no receipt: the rejection's code and
+// text are logged after the sending and kept with the invoice's rejected
+// status, and no receipt is consulted.
+TEST_F(SendTest, ALotTheAuthorityRejectsShowsAndKeepsItsCodeAndText)
+{
+    EXPECT_EQ(coluna("NFE_STATUS"), "S");
+    autoridade.script(kAutorizacao, NfeAuthorityStandIn::retEnviNFe(225, {}));
+    geracao->Enviar();
+    const QString rejeicao = DescricaoRetorno(225);
+    EXPECT_EQ(rejeicao, "Rejeição (225): Falha no Schema XML da NFe");
+    EXPECT_TRUE(geracao->log().contains("[11:00:00] Enviando... " + rejeicao)) << qPrintable(geracao->log().join("\n"));
+    EXPECT_EQ(coluna("NFE_STATUS"), "R");
+    EXPECT_EQ(coluna("NFE_MENSAGEM"), rejeicao);
+    EXPECT_EQ(coluna("NFE_RECIBO"), "");
+    EXPECT_EQ(geracao->status(), u'R');
+    EXPECT_EQ(autoridade.requests().size(), 1);
+}
+
 TEST_F(SendTest, StillInProcessingAfterTheRetries)
 {
     autoridade.script(kAutorizacao, NfeAuthorityStandIn::retEnviNFe(103, kRecibo));

@@ -40,6 +40,17 @@ public:
         error_ = q.lastError().text();
         return false;
     }
+    // Commits what it holds (as the other station's action ending well)
+    // and goes on in a new transaction.
+    bool commit()
+    {
+        QSqlDatabase d = db::connection(name_);
+        if (!d.commit()) {
+            error_ = d.lastError().text();
+            return false;
+        }
+        return d.transaction();
+    }
     void release()
     {
         QSqlDatabase d = db::connection(name_);

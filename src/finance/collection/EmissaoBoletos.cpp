@@ -8,6 +8,8 @@
 #include "common/Formatting.h"
 #include "common/ImportTextRoutines.h"
 #include "db/DataSet.h"
+#include "db/LockedFetch.h"
+#include "db/ServerFailureError.h"
 #include "db/Statement.h"
 #include "db/UnitOfWork.h"
 #include "finance/collection/BankModule.h"
@@ -290,6 +292,7 @@ bool EmissaoBoletos::GerarBoletos()
     CobrancaExterna = false;
     titulosTeste_ = 0;
     TitulosSelecionados = 0;
+    TitulosDeOutraExecucao.clear();
     conta_.reset();
     cedentes_.clear();
     enderecos_.clear();
@@ -322,13 +325,12 @@ bool EmissaoBoletos::GerarBoletos()
         }
         // A bank the pack has no module for stops the run before any number is drawn.
         BankModules::exigir(CodigoBanco);
-        // A remittance is one unit of work: the numbers drawn, the titles
-        // keeping them and the bank's file number are committed with the
-        // file written, or none of them and no file. A print run commits
-        // each title's number on its own, as each boleto leaves on paper.
-        std::optional<db::UnitOfWork> remessa;
-        if (opcoes.remessa())
-            remessa.emplace();
+        // A run is one unit of work, printed or sent: the numbers drawn,
+        // the titles keeping them and (in a remittance) the bank's file
+        // number are committed at its end, with the file written, or none of
+        // them and no file. Each title's row stays locked to the end, so a
+        // second run at the same moment never draws it a number of its own.
+        db::UnitOfWork execucao;
         for (titulos->first(); !titulos->eof(); titulos->next()) {
             const QString empresa = s(*titulos, "CECODEMP");
             auto cedente = cedentes_.constFind(empresa);
@@ -347,23 +349,25 @@ bool EmissaoBoletos::GerarBoletos()
         }
         if (opcoes.remessa() && TituloDoPacote)
             concluirRemessa();
-        if (remessa) {
-            // The file stays under its provisional name until the numbers
-            // it carries are committed: a run stopped or failed before
-            // leaves no file the bank could be sent.
-            try {
-                if (ArquivoGerado && ArquivoRemessa::antesDoCommitDaRemessa)
-                    ArquivoRemessa::antesDoCommitDaRemessa();
-                remessa->commit();
-            } catch (...) {
-                if (ArquivoGerado)
-                    ArquivoRemessa::DescartarArquivo(Cobranca.NomeArquivo);
-                ArquivoGerado = false;
-                throw;
-            }
+        // The file stays under its provisional name until the numbers it
+        // carries are committed: a run stopped or failed before leaves no
+        // file the bank could be sent.
+        try {
+            if (ArquivoGerado && ArquivoRemessa::antesDoCommitDaRemessa)
+                ArquivoRemessa::antesDoCommitDaRemessa();
+            execucao.commit();
+        } catch (...) {
             if (ArquivoGerado)
-                ArquivoRemessa::PublicarArquivo(Cobranca.NomeArquivo);
+                ArquivoRemessa::DescartarArquivo(Cobranca.NomeArquivo);
+            ArquivoGerado = false;
+            throw;
         }
+        if (ArquivoGerado)
+            ArquivoRemessa::PublicarArquivo(Cobranca.NomeArquivo);
+        if (!TitulosDeOutraExecucao.isEmpty())
+            MessageService::warning(
+                caption(), QStringLiteral("Título(s) %1 não emitido(s): em emissão ou alterado(s) por outro usuário.")
+                               .arg(TitulosDeOutraExecucao.join(QStringLiteral(", "))));
         if (ArquivoGerado) {
             if (ListaRemessa)
                 ListaRemessa();
@@ -439,13 +443,41 @@ bool EmissaoBoletos::prepararCobranca(const db::DataSet&)
     return true;
 }
 
+std::optional<QString> EmissaoBoletos::avisoSobTrava(int registro)
+{
+    const QString sql =
+        QStringLiteral("select coalesce(TI_AVISO, '') from CLITITULOS where TI_REGISTRO = :Titulo with lock");
+    const QSqlDatabase banco = db::connection();
+    QSqlQuery q = db::executeStatement(banco, sql, [&](const QString& nome) -> std::optional<QVariant> {
+        if (nome == QLatin1String("Titulo"))
+            return registro;
+        return std::nullopt;
+    });
+    try {
+        if (!db::nextLockedRow(banco, q, sql))
+            return QString();
+    } catch (const db::ServerFailureError& e) {
+        if (e.failure() != db::ServerFailure::Conflict)
+            throw;
+        return std::nullopt;
+    }
+    return q.value(0).toString();
+}
+
 void EmissaoBoletos::gerarBoletoCobranca(const db::DataSet& t)
 {
     if (!prepararCobranca(t))
         return;
     Boleto.Limpar();
     const bool banco237 = CodigoBanco == QLatin1String("237");
-    const QString aviso = s(t, "TI_AVISO").trimmed();
+    // The title locked to the run's end before its number is read: a title
+    // another run holds or has numbered since this run began is left to it.
+    const std::optional<QString> lido = avisoSobTrava(int(t.field(QStringLiteral("TI_REGISTRO")).asInteger()));
+    if (!lido) {
+        TitulosDeOutraExecucao << s(t, "TI_DUPLICATA").trimmed();
+        return;
+    }
+    const QString aviso = lido->trimmed();
     const int ctRegistro = int(t.field(QStringLiteral("CT_REGISTRO")).asInteger());
     const bool proprio = ehProprio(CodigoBanco);
     qint64 n = 0;
@@ -466,12 +498,9 @@ void EmissaoBoletos::gerarBoletoCobranca(const db::DataSet& t)
             throw std::runtime_error(QStringLiteral("'%1' não é um número válido.").arg(texto).toStdString());
         existente = true;
     } else {
-        SorteioNossoNumero sorteio;
-        try {
-            sorteio = NossoNumeroConta::Sortear(ctRegistro);
-        } catch (const std::exception&) {
-            sorteio.resultado = SorteioNossoNumero::Resultado::SemConta;
-        }
+        // Inside the run's unit: a draw that fails (the account held by
+        // another run past the lock time) ends the run with nothing kept.
+        const SorteioNossoNumero sorteio = NossoNumeroConta::Sortear(ctRegistro);
         if (sorteio.resultado == SorteioNossoNumero::Resultado::ContaTravada) {
             MessageService::warning(caption(),
                                     QStringLiteral("Não é possível gerar o boleto nesse momento."));

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -61,6 +62,8 @@ public:
     bool TituloDoPacote = false;
     bool ArquivoGerado = false;  // a remittance file was written
     bool CobrancaExterna = false;  // the run went to the external engine
+    // The titles left out because another run held or changed them.
+    QStringList TitulosDeOutraExecucao;
 
     // The whole run (GerarBoletos); false when it stopped on a message.
     bool GerarBoletos();
@@ -100,6 +103,10 @@ public:
 private:
     bool prepararCobranca(const db::DataSet& t);
     void concluirRemessa();
+    // The title's nosso número read again under a lock kept to the run's
+    // end; nullopt when another run holds the title past the lock time or
+    // changed it (drew its number) since this run began.
+    static std::optional<QString> avisoSobTrava(int registro);
     void gerarBoletoCobranca(const db::DataSet& t);
     void imprimirBoletoProprio(const db::DataSet& t);
     BoletoDados dadosDoTitulo(const TgbTitulo& titulo, const db::DataSet& t) const;

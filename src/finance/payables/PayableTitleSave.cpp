@@ -308,6 +308,9 @@ std::optional<SaveRefusal> PayableTitleSave::verificar(PayableTitleEntry& e, con
     // 10-12.
     if (e.QuForTitItens->isEmpty())
         return SaveRefusal{u("É necessário especificar pelo menos 1 item."), QStringLiteral("DBGrid2")};
+    // A title owes something: its lines may not add up to nothing or less.
+    if (dec(t, "TI_VLRTITULO").sign() <= 0)
+        return SaveRefusal{u("O valor do título deve ser maior que zero."), QStringLiteral("DBGrid2")};
     if (t.field(QStringLiteral("CFCODIGO")).isNull() || inteiro(t, "CFCODIGO") == 0)
         return SaveRefusal{u("Fornecedor não encontrado"), QStringLiteral("MaFo_Reduzido")};
     const QVariant existe = primeiro(QStringLiteral("select CFCODIGO from FORNECEDORES where CFCODIGO = :F"),

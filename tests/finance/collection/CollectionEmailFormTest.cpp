@@ -300,14 +300,23 @@ TEST_F(CollectionEmailFormTest, FieldExitsPadAndLookUp)
 // the field; stored in the INI, it is dropped naming the key.
 TEST_F(CollectionEmailFormTest, ACodeThatDoesNotFitIsRefusedOrIgnored)
 {
-    GravarIni(QStringLiteral("FRMPrintBoleto"), QStringLiteral("edtTipo"), QStringLiteral("12345"),
-              QStringLiteral("KVMARLO.INI"));
+    // Each stored code one character past its field, on its own.
+    for (const auto& [chave, valor] : {std::pair{"edtCliente", "123456"}, std::pair{"edtTipo", "12345"},
+                                       std::pair{"edtEmpresa", "00012"}}) {
+        GravarIni(QStringLiteral("FRMPrintBoleto"), QString::fromLatin1(chave), QString::fromLatin1(valor),
+                  QStringLiteral("KVMARLO.INI"));
+        boxes_->clear();
+        TfrmSelBoletoFaturaEmail form;
+        form.show();
+        ASSERT_EQ(boxes_->count(), 1) << chave;
+        EXPECT_EQ(boxes_->last().text,
+                  QStringLiteral("Valor de %1 em KVMARLO.INI ignorado: não cabe no campo.").arg(QString::fromLatin1(chave)));
+        EXPECT_TRUE(form.findChild<QLineEdit*>(QString::fromLatin1(chave))->text().isEmpty()) << chave;
+        GravarIni(QStringLiteral("FRMPrintBoleto"), QString::fromLatin1(chave), QString(), QStringLiteral("KVMARLO.INI"));
+    }
     {
         TfrmSelBoletoFaturaEmail form;
         form.show();
-        ASSERT_GE(boxes_->count(), 1);
-        EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Valor de edtTipo em KVMARLO.INI ignorado: não cabe no campo."));
-        EXPECT_TRUE(form.edtTipo->text().isEmpty());
         boxes_->clear();
         form.edtTipo->setText(QStringLiteral("12345"));
         form.edtTipoExit();

@@ -177,6 +177,14 @@ TEST_F(PayableTitleFormTest, TheSettleButtonOpensTheSettlementFormByClassName)
     EXPECT_EQ(modos.size(), 2);
     EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Esse título foi baixado através de Utilização de Saldo.\rEle não "
                                                      "pode ser baixado só Excluído !"));
+    // Without the settlement right the button's handler opens nothing either.
+    users::Rights semBaixa;
+    semBaixa.Visible = true;
+    f.setDireitosBaixa(semBaixa);
+    f.LocalizarRegistro(702);
+    EXPECT_FALSE(f.btn_baixatitulo->isEnabled());
+    f.btn_baixatituloClick();
+    EXPECT_EQ(modos.size(), 2);
 }
 
 // The bank statement opens the form by class name on one of its titles.

@@ -219,6 +219,79 @@ TEST_F(PayableTitleSaveFormTest, ExcluirAsksThenDeletesOrShowsTheRefusal)
     EXPECT_FALSE(f.entrada->temTitulo());
 }
 
+// A title owes something: lines typed adding up to 0,00 or less are refused
+// with the receivables' text and nothing is written.
+TEST_F(PayableTitleSaveFormTest, ATitleOfNothingOrLessIsRefusedAndNothingIsSaved)
+{
+    auto& f = abrirForm();
+    for (const char* valor : {"0,00", "-100,00"}) {
+        boxes_->clear();
+        novoTitulo(f);
+        f.DBGrid2->item(0, 2)->setText(QString::fromLatin1(valor));
+        f.BtnGravarClick();
+        EXPECT_EQ(textos().value(0), QString::fromUtf8("O valor do título deve ser maior que zero.")) << valor;
+        EXPECT_EQ(titulos(), 0) << valor;
+        EXPECT_EQ(scalar("select count(*) from FORTITITENS").toInt(), 0) << valor;
+        EXPECT_TRUE(f.entrada->editando()) << valor;
+        f.BtnCancelarClick();
+    }
+}
+
+// Insert, edit and delete each answer to their own right whichever road
+// leads to them (tool button, Insert key), enabled or not: without the
+// right the action does nothing and the rows stay as they were.
+TEST_F(PayableTitleSaveFormTest, InsertEditAndDeleteEachFollowTheirRight)
+{
+    struct Caso {
+        const char* nome;
+        bool incluir, editar, excluir;
+    };
+    for (const Caso& c : {Caso{"only finding", false, false, false}, Caso{"inserting", true, false, false},
+                          Caso{"editing", false, true, false}, Caso{"deleting", false, false, true}}) {
+        SCOPED_TRACE(c.nome);
+        exec("delete from FORTITITENS");
+        exec("delete from FORTITULOS");
+        titulo(600, 1);
+        const auto linhas = [this] {
+            return scalar("select count(*) || '/' || coalesce(list(TI_REGISTRO || ':' || TI_VLRTITULO), '') "
+                          "from FORTITULOS")
+                .toString();
+        };
+        EXPECT_EQ(linhas(), "1/600:250.7500");
+        auto& f = abrir<TfrmPagarTit>();
+        users::Rights r;
+        r.Localizar = true;
+        r.Incluir = c.incluir;
+        r.Editar = c.editar;
+        r.Excluir = c.excluir;
+        f.setDireitos(r);
+        f.LocalizarRegistro(600);
+        EXPECT_EQ(f.TBtnIncluir->isEnabled(), c.incluir);
+        EXPECT_EQ(f.TBtnEditar->isEnabled(), c.editar);
+        EXPECT_EQ(f.TBtnExcluir->isEnabled(), c.excluir);
+
+        f.TBtnEditarClick();
+        EXPECT_EQ(f.entrada->editando(), c.editar);
+        if (f.entrada->editando())
+            f.BtnCancelarClick();
+        f.TBtnIncluirClick();
+        EXPECT_EQ(f.entrada->editando(), c.incluir);
+        if (f.entrada->editando())
+            f.BtnCancelarClick();
+        kv::test::pressKey(&f, Qt::Key_Insert);
+        EXPECT_EQ(f.entrada->editando(), c.incluir);
+        if (f.entrada->editando())
+            f.BtnCancelarClick();
+
+        f.LocalizarRegistro(600);
+        boxes_->clear();
+        boxes_->reply(MessageButton::Yes);
+        f.TBtnExcluirClick();
+        EXPECT_EQ(linhas(), c.excluir ? "0/" : "1/600:250.7500");
+        EXPECT_EQ(boxes_->count(), c.excluir ? 1 : 0) << textos().join("|").toStdString();
+    }
+}
+
 TEST_F(PayableTitleSaveFormTest, ThePayablesDataModuleHoldsAnInvoicesTitlesOnTheSecondConnection)
 {
     openSecondConnection();

@@ -176,6 +176,10 @@ TEST_F(PayableTitleSaveTest, EachCheckStopsTheSaveWithItsTextAndFocusAndWritesNo
          fechadoAntes, "DBEdTI_DTAEMISSAO"},
         {"no line", [this](PayableTitleSaveTest&) { entrada->QuForTitItens->setRecNo(1); entrada->excluirLinha(); },
          u("É necessário especificar pelo menos 1 item."), "DBGrid2"},
+        {"lines adding up to nothing", [this](PayableTitleSaveTest&) { linha("001002", "-100"); },
+         u("O valor do título deve ser maior que zero."), "DBGrid2"},
+        {"lines adding up to less than nothing", [this](PayableTitleSaveTest&) { linha("001002", "-150"); },
+         u("O valor do título deve ser maior que zero."), "DBGrid2"},
         {"company blank", [this](PayableTitleSaveTest&) { campos.empresa.clear(); }, u("Empresa inválida."), "Edt_Empresa"},
         {"supplier code blank, account given",
          [this](PayableTitleSaveTest&) {

@@ -611,6 +611,34 @@ TEST_F(SettlementFormTest, ASettledReplicaBlocksAndAnotherUsersSettlementAsks)
     EXPECT_EQ(contar("select count(*) from CLITITULOS"), 0);
 }
 
+// Cancelling a settlement deletes its movement: without the delete right
+// the cancellation does nothing and asks nothing, even reached past the
+// disabled button; with it the settlement goes.
+TEST_F(SettlementFormTest, CancellingFollowsTheDeleteRightWhateverTheButtonsState)
+{
+    aberto(1, "50");
+    liquidar(1, "50", QString(), 11);
+    const auto linha = [this] {
+        return scalar("select TI_BAIXADO || '/' || (select count(*) from BANCOMOV) from FORTITULOS where TI_REGISTRO = 1")
+            .toString();
+    };
+    for (bool pode : {false, true}) {
+        EXPECT_EQ(linha(), "S/1") << pode;
+        auto f = baixa(1, 3);
+        f->setPodeExcluir(pode);
+        EXPECT_EQ(el<QToolButton>(*f, "TBtnExcluir")->isEnabled(), pode);
+        boxes_->clear();
+        for (int i = 0; i < 3; ++i)
+            boxes_->reply(MessageButton::Yes);
+        f->TBtnExcluirClick();
+        if (!pode) {
+            EXPECT_EQ(boxes_->count(), 0);
+            continue;
+        }
+        EXPECT_EQ(linha(), "N/0") << textos().join('|').toStdString();
+    }
+}
+
 // On a database as a new installation has it, with the menu items the schema ships.
 class SettlementRightsTest : public SettlementFormTest {
 protected:

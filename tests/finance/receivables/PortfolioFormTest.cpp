@@ -380,6 +380,9 @@ TEST_F(PortfolioFormTest, TheTitleFormLocatesAndSettlesThroughThem)
     users::Rights todos;
     todos.Localizar = true;
     titulos.setDireitos(todos);
+    users::Rights baixa;
+    baixa.Enable = baixa.Visible = true;
+    titulos.setDireitosBaixa(baixa);
     int mostrados = 0;
     ModalRunner::setDriver([&](QDialog&) {
         ++mostrados;

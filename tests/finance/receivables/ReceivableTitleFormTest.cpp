@@ -515,6 +515,16 @@ TEST_F(ReceivableTitleFormTest, OnlyFindingRightsInsertEditAndDeleteNothing)
     form->TBtnEditarClick();
     EXPECT_FALSE(form->entrada->editando());
     form->TBtnExcluirClick();
+    // Nor is the title settled without the settlement right.
+    installReceivablesForms();
+    int abertos = 0;
+    ModalRunner::setDriver([&](QDialog&) {
+        ++abertos;
+        return int(QDialog::Rejected);
+    });
+    form->btn_baixatituloClick();
+    EXPECT_EQ(abertos, 0);
+    ModalRunner::setDriver({});
     EXPECT_EQ(respostas->count(), 0);
     EXPECT_EQ(scalar("select count(*) || '/' || list(TI_REGISTRO || ':' || TI_VLRTITULO) from CLITITULOS").toString(),
               antes);

@@ -307,6 +307,45 @@ TEST_F(SettlementFormsTest, ASettledTitleIsShownAndItsSettlementCancelled)
     EXPECT_EQ(contar("select count(*) from BANCOMOV"), 0);
 }
 
+// Cancelling a settlement deletes its movement: without the delete right
+// the cancellation does nothing and asks nothing, even reached past the
+// disabled button; with it the settlement goes.
+TEST_F(SettlementFormsTest, CancelarBaixaFollowsTheDeleteRightWhateverTheButtonsState)
+{
+    titulo(1, "100");
+    ReceivableSettlement::Pedido p;
+    p.registro = 1;
+    p.empresa = QStringLiteral("0001");
+    p.dataBaixa = QDate(2026, 4, 9);
+    p.dataCompensacao = QDate(2026, 4, 9);
+    p.contaRegistro = 7;
+    p.tipoCodigo = QStringLiteral("1");
+    p.valorTitulo = dec("100");
+    p.valorBaixado = dec("100");
+    ReceivableSettlement::baixar(p);
+    const auto linha = [this] {
+        return scalar("select TI_BAIXADO || '/' || (select count(*) from BANCOMOV) from CLITITULOS where TI_REGISTRO = 1")
+            .toString();
+    };
+    for (bool pode : {false, true}) {
+        EXPECT_EQ(linha(), "S/1") << pode;
+        TfrmBaixaCliente f;
+        f.setPodeExcluir(pode);
+        ClientSettlementRequest r;
+        r.registro = 1;
+        r.modo = 3;
+        f.applyRequest(r);
+        EXPECT_EQ(el<QToolButton>(f, "BtnCancelarBaixa")->isEnabled(), pode);
+        boxes_->clear();
+        boxes_->reply(MessageButton::Yes);
+        f.BtnCancelarBaixaClick();
+        EXPECT_EQ(boxes_->count(), pode ? 1 : 0);
+        if (!pode)
+            continue;
+        EXPECT_EQ(linha(), "N/0");
+    }
+}
+
 TEST_F(SettlementFormsTest, TheClientMoveDialogRefusesNoChoiceAndMovesTheUsersTitles)
 {
     exec("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_FANTASIA) VALUES (2, '0009', '00002', 'BAR')");

@@ -543,7 +543,9 @@ void TfrmBaixaFornecedor::btnReplicarClick()
 
 void TfrmBaixaFornecedor::TBtnExcluirClick()
 {
-    if (!AbertoPorTitulo || Modo != 3)
+    // Cancelling a settlement deletes its movement: the delete right decides,
+    // not only the button's state.
+    if (!AbertoPorTitulo || Modo != 3 || !podeExcluir_)
         return;
     using C = PayableSettlementCancel;
     if (MessageService::question(modulo(),

@@ -603,7 +603,9 @@ void TfrmPagarTit::TBtnIncluirClick()
 
 void TfrmPagarTit::TBtnEditarClick()
 {
-    if (!entrada->temTitulo())
+    // Every road to an edit or a delete answers to the right, not only the
+    // button's state.
+    if (!entrada->temTitulo() || !direitos_.Editar)
         return;
     const bool alteraBaixado =
         configuracaoEmpresa().codigos.value(QStringLiteral("CO_ALTERATITULOBAIXADO")).toString().trimmed() !=
@@ -819,7 +821,7 @@ bool TfrmPagarTit::gravarEdicao(const SaveFields& campos, const PartialSettlemen
 void TfrmPagarTit::TBtnExcluirClick()
 {
     entrada->ModoEdicao.clear();
-    if (!entrada->temTitulo() || editandoTitulo())
+    if (!entrada->temTitulo() || editandoTitulo() || !direitos_.Excluir)
         return;
     if (MessageService::question(legenda(), QStringLiteral("Deseja realmente excluir este registro?"))
         != MessageButton::Yes)
@@ -1646,7 +1648,8 @@ void TfrmPagarTit::Btn_Copia_ChequeClick()
 
 void TfrmPagarTit::btn_baixatituloClick()
 {
-    if (!entrada->temTitulo())
+    // The settlement answers to its right whatever the button's state.
+    if (!entrada->temTitulo() || !direitosBaixa_.Enable)
         return;
     const db::DataSet& t = *entrada->QuPagarTit;
     R::EstadoTitulo estadoTitulo;

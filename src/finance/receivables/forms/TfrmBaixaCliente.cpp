@@ -406,6 +406,10 @@ void TfrmBaixaCliente::BtnBaixarClick()
 
 void TfrmBaixaCliente::BtnCancelarBaixaClick()
 {
+    // Cancelling a settlement deletes its movement: the delete right decides,
+    // not only the button's state.
+    if (!podeExcluir_)
+        return;
     const QString modulo = ui::TKvRegistryForm::nomeModulo();
     if (MessageService::question(modulo, QString::fromUtf8("Deseja realmente Cancelar a Baixa deste Título.")) !=
         MessageButton::Yes)

@@ -1370,7 +1370,8 @@ void TfrmReceberTit::TBtnLocalizarClick()
 
 void TfrmReceberTit::btn_baixatituloClick()
 {
-    if (!entrada->temTitulo() || entrada->editando())
+    // The settlement answers to its right whatever the button's state.
+    if (!entrada->temTitulo() || entrada->editando() || !direitosBaixa_.Enable)
         return;
     const db::DataSet& t = *entrada->QuTitulosR;
     const bool baixado = t.field(QStringLiteral("TI_BAIXADO")).asString() == QLatin1String("S");
