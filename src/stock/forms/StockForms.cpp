@@ -1,12 +1,32 @@
 #include "stock/forms/StockForms.h"
 
+#include "stock/StockRegistrations.h"
+#include "stock/forms/TfrmConsInventario.h"
+#include "stock/forms/TfrmEstoqueConsultaSaldo.h"
 #include "stock/forms/TfrmEstoque_Mov_Tipo.h"
 #include "ui/forms/RegisterForms.h"
 
 namespace kv::stock {
 
+namespace {
+
+// A query form: made on demand, freed when closed.
+template <typename Form> void adicionarConsulta(const char* classe)
+{
+    ui::RegisterForms::Entry e;
+    e.create = [](const ui::MenuRights&) -> QWidget* {
+        auto* form = new Form;
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        return form;
+    };
+    ui::RegisterForms::add(QString::fromLatin1(classe), std::move(e));
+}
+
+}  // namespace
+
 void installStockForms()
 {
+    registerExtensions();
     ui::RegisterForms::Entry tipos;
     tipos.create = [](const ui::MenuRights&) -> QWidget* {
         auto* form = new TfrmEstoque_Mov_Tipo;
@@ -15,6 +35,8 @@ void installStockForms()
         return form;
     };
     ui::RegisterForms::add(QStringLiteral("TfrmEstoque_Mov_Tipo"), std::move(tipos));
+    adicionarConsulta<TfrmEstoqueConsultaSaldo>("TfrmEstoqueConsultaSaldo");
+    adicionarConsulta<TfrmConsInventario>("TfrmConsInventario");
 }
 
 }  // namespace kv::stock
