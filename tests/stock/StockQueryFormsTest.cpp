@@ -353,10 +353,10 @@ TEST_F(StockQueryFormsTest, TheHistoryChecksItsHeaderKeepsItPerCompanyAndExports
     EXPECT_EQ(terceira.rgExibir->checkedId(), 0);
 }
 
-TEST_F(StockQueryFormsTest, TheQueriesAreRegisteredByClassName)
+TEST_F(StockQueryFormsTest, TheScreensAreRegisteredByClassName)
 {
     stock::installStockForms();
-    for (const char* classe : {"TfrmEstoqueConsultaSaldo", "TfrmConsInventario"})
+    for (const char* classe : {"TfrmEstoqueConsultaSaldo", "TfrmConsInventario", "TfrmMovimentacaoAvulsa"})
         EXPECT_TRUE(ui::RegisterForms::contains(QString::fromLatin1(classe))) << classe;
 }
 

@@ -4,13 +4,14 @@
 #include "stock/forms/TfrmConsInventario.h"
 #include "stock/forms/TfrmEstoqueConsultaSaldo.h"
 #include "stock/forms/TfrmEstoque_Mov_Tipo.h"
+#include "stock/forms/TfrmMovimentacaoAvulsa.h"
 #include "ui/forms/RegisterForms.h"
 
 namespace kv::stock {
 
 namespace {
 
-// A query form: made on demand, freed when closed.
+// A form without rights of its own: made on demand, freed when closed.
 template <typename Form> void adicionarConsulta(const char* classe)
 {
     ui::RegisterForms::Entry e;
@@ -37,6 +38,7 @@ void installStockForms()
     ui::RegisterForms::add(QStringLiteral("TfrmEstoque_Mov_Tipo"), std::move(tipos));
     adicionarConsulta<TfrmEstoqueConsultaSaldo>("TfrmEstoqueConsultaSaldo");
     adicionarConsulta<TfrmConsInventario>("TfrmConsInventario");
+    adicionarConsulta<TfrmMovimentacaoAvulsa>("TfrmMovimentacaoAvulsa");
 }
 
 }  // namespace kv::stock
