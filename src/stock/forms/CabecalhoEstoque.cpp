@@ -57,6 +57,7 @@ QLineEdit* novoCampoData(QWidget* pai, const QString& nome)
     auto* e = new QLineEdit(pai);
     e->setObjectName(nome);
     e->setInputMask(QStringLiteral("99/99/9999;_"));
+    e->setMinimumWidth(100);
     e->setMaximumWidth(110);
     return e;
 }

@@ -16,16 +16,24 @@ namespace kv::stock {
 void mostrarColunas(ui::TKvDBGrid& grade, db::DataSet* dados, std::span<const FormatoColuna> colunas)
 {
     QStringList campos;
+    for (const FormatoColuna& c : colunas)
+        campos << QString::fromLatin1(c.campo);
+    configurarColunas(*grade.setDataSet(dados, campos), colunas);
+}
+
+void configurarColunas(db::DataSetModel& modelo, std::span<const FormatoColuna> colunas)
+{
+    QStringList campos;
     QHash<QString, QString> mascaras;
     for (const FormatoColuna& c : colunas) {
         campos << QString::fromLatin1(c.campo);
         if (c.mascara)
             mascaras.insert(QString::fromLatin1(c.campo), QString::fromLatin1(c.mascara));
     }
-    db::DataSetModel* modelo = grade.setDataSet(dados, campos);
+    modelo.setColumns(campos);
     for (const FormatoColuna& c : colunas)
-        modelo->setTitle(QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo));
-    modelo->setFormatter([mascaras](const QString& campo, const QVariant& valor) -> QString {
+        modelo.setTitle(QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo));
+    modelo.setFormatter([mascaras](const QString& campo, const QVariant& valor) -> QString {
         if (valor.isNull())
             return {};
         if (valor.typeId() == QMetaType::QDate || valor.typeId() == QMetaType::QDateTime)

@@ -6,7 +6,8 @@
 
 namespace kv::db {
 class DataSet;
-}
+class DataSetModel;
+}  // namespace kv::db
 namespace kv::ui {
 class TKvDBGrid;
 }
@@ -24,6 +25,8 @@ struct FormatoColuna {
 // Shows the columns on the grid, in that order, amounts by their masks and
 // dates as dd/mm/yyyy.
 void mostrarColunas(ui::TKvDBGrid& grade, db::DataSet* dados, std::span<const FormatoColuna> colunas);
+// The same columns, titles and masks on a model of the form's own.
+void configurarColunas(db::DataSetModel& modelo, std::span<const FormatoColuna> colunas);
 
 // A title click: the grid's data sorted by that column, in the direction the
 // grid now shows.

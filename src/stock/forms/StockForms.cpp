@@ -3,6 +3,7 @@
 #include "stock/StockRegistrations.h"
 #include "stock/forms/TfrmConsInventario.h"
 #include "stock/forms/TfrmEstoqueConsultaSaldo.h"
+#include "stock/forms/TfrmEstoqueInventario.h"
 #include "stock/forms/TfrmEstoque_Mov_Tipo.h"
 #include "stock/forms/TfrmMovimentacaoAvulsa.h"
 #include "ui/forms/RegisterForms.h"
@@ -39,6 +40,7 @@ void installStockForms()
     adicionarConsulta<TfrmEstoqueConsultaSaldo>("TfrmEstoqueConsultaSaldo");
     adicionarConsulta<TfrmConsInventario>("TfrmConsInventario");
     adicionarConsulta<TfrmMovimentacaoAvulsa>("TfrmMovimentacaoAvulsa");
+    adicionarConsulta<TfrmEstoqueInventario>("TfrmEstoqueInventario");
 }
 
 }  // namespace kv::stock
