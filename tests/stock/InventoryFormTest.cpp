@@ -123,6 +123,22 @@ TEST_F(InventoryFormTest, TheListReadsTheDayBeforeAndPostsTheTypedCountsUnderOne
     EXPECT_EQ(mostrado(f, 0, "SALDO_NOVO"), "8,000");
     takeShot(f, "estoque_inventario");
 
+    // Enter walks the counts: "Novo Saldo", "Novo Custo", the next product's "Novo Saldo".
+    {
+        ui::TKvDBGrid* g = f.dbGridMovimento;
+        const auto em = [&] {
+            return g->fieldNameAt(g->horizontalHeader()->visualIndex(g->currentIndex().column())) + "@" +
+                   QString::number(g->currentIndex().row());
+        };
+        g->setCurrentIndex(g->model()->index(0, 0));
+        QStringList passos;
+        for (int i = 0; i < 3; ++i) {
+            pressKey(g, Qt::Key_Return);
+            passos << em();
+        }
+        EXPECT_EQ(passos.join(' '), "SALDO_NOVO@0 CUSTO_NOVO@0 SALDO_NOVO@1");
+    }
+
     boxes_->clear();
     boxes_->reply(MessageButton::Yes);
     ASSERT_TRUE(f.btnInventariarClick());

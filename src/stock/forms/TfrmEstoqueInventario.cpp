@@ -30,6 +30,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -93,6 +94,44 @@ public:
 
 private:
     TfrmEstoqueInventario* form_;
+};
+
+// Enter in the list walks the counts: any column before "Novo Saldo" lands on
+// it, "Novo Saldo" and "Custo Médio" on "Novo Custo", "Novo Custo" on the next
+// product's "Novo Saldo".
+class EnterNasContagens : public QObject {
+public:
+    EnterNasContagens(ui::TKvDBGrid* grade) : QObject(grade), grade_(grade)
+    {
+        grade->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int tecla = static_cast<QKeyEvent*>(event)->key();
+        if ((tecla != Qt::Key_Return && tecla != Qt::Key_Enter) || !grade_->model() ||
+            grade_->model()->rowCount() == 0)
+            return false;
+        const QModelIndex atual = grade_->currentIndex();
+        int linha = std::max(atual.row(), 0);
+        const QString campo =
+            atual.isValid() ? grade_->fieldNameAt(grade_->horizontalHeader()->visualIndex(atual.column()))
+                            : QString();
+        QString destino = QStringLiteral("SALDO_NOVO");
+        if (campo == QLatin1String("SALDO_NOVO") || campo == QLatin1String("CUSTO_MEDIO"))
+            destino = QStringLiteral("CUSTO_NOVO");
+        else if (campo == QLatin1String("CUSTO_NOVO"))
+            linha = std::min(linha + 1, grade_->model()->rowCount() - 1);
+        grade_->setCurrentIndex(grade_->model()->index(
+            linha, grade_->horizontalHeader()->logicalIndex(grade_->indexOfField(destino))));
+        return true;
+    }
+
+private:
+    ui::TKvDBGrid* grade_;
 };
 
 }  // namespace
@@ -202,6 +241,7 @@ TfrmEstoqueInventario::TfrmEstoqueInventario(QWidget* parent) : QDialog(parent)
     dbGridMovimento->setObjectName(QStringLiteral("dbGridMovimento"));
     dbGridMovimento->verticalHeader()->hide();
     dbGridMovimento->EnterAvanca = true;
+    new EnterNasContagens(dbGridMovimento);
     auto* modelo = new ModeloInventario(cdsProduto, this);
     // Given to the grid first: the grid puts in its own formats.
     dbGridMovimento->setDataSetModel(modelo);
