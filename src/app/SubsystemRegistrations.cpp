@@ -6,6 +6,7 @@
 #include "incoming/IncomingRegistrations.h"
 #include "purchasing/PurchasingRegistrations.h"
 #include "registries/RegistriesRegistrations.h"
+#include "stock/StockRegistrations.h"
 #include "ui/UiRegistrations.h"
 
 namespace kv::app {
@@ -19,6 +20,7 @@ void registerSubsystems()
     finance::receivables::registerExtensions();
     purchasing::registerExtensions();
     incoming::registerExtensions();
+    stock::registerExtensions();
 }
 
 }  // namespace kv::app

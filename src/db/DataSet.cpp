@@ -426,6 +426,13 @@ void DataSet::addCalculatedField(const QString& name, Calculation calculation)
     emit dataChanged();
 }
 
+bool DataSet::hasCalculatedField(const QString& name) const
+{
+    return std::any_of(calculated_.begin(), calculated_.end(), [&](const CalculatedField& c) {
+        return c.name.compare(name, Qt::CaseInsensitive) == 0;
+    });
+}
+
 void DataSet::recalculate(int row)
 {
     if (calculated_.empty() || row < 0)
@@ -513,6 +520,51 @@ void DataSet::setRecNo(int recNo)
     if (isEmpty())
         return;
     setCurrent(std::clamp(recNo, 1, recordCount()) - 1, false, false);
+}
+
+namespace {
+
+// The order of two values of one field: null first, numbers (NUMERIC ones
+// are fetched as their text) as numbers.
+Decimal numberOf(const QVariant& value)
+{
+    try {
+        return value.metaType() == QMetaType::fromType<Decimal>() ? value.value<Decimal>()
+                                                                  : Decimal::fromString(Field::toText(value));
+    } catch (const ConversionError&) {
+        return Decimal();
+    }
+}
+
+bool valueBefore(const QVariant& a, const QVariant& b, bool numeric)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() && !b.isNull();
+    const auto decimal = QMetaType::fromType<Decimal>();
+    if (numeric || a.metaType() == decimal || b.metaType() == decimal)
+        return numberOf(a) < numberOf(b);
+    return QVariant::compare(a, b) == QPartialOrdering::Less;
+}
+
+}  // namespace
+
+void DataSet::sortBy(const QString& fieldName, bool ascending)
+{
+    checkBrowseMode();
+    if (updatesPending())
+        throw DatabaseError(QStringLiteral("Apply or cancel the pending updates before sorting"));
+    const int index = field(fieldName).index();
+    const bool numeric = defs_[index].isNumeric();
+    fetchAll();
+    {
+        RowsChange change(this);
+        std::stable_sort(rows_.begin(), rows_.end(), [&](const Row& a, const Row& b) {
+            const QVariant& x = a.values.at(index);
+            const QVariant& y = b.values.at(index);
+            return ascending ? valueBefore(x, y, numeric) : valueBefore(y, x, numeric);
+        });
+    }
+    setCurrent(isEmpty() ? -1 : 0, true, isEmpty());
 }
 
 bool DataSet::locate(const QString& fieldNames, const QVariant& values, LocateOptions options)

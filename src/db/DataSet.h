@@ -136,6 +136,8 @@ public:
     // A field filled per row by a callback that reads the row's other fields
     // (recomputed when a field of the row changes).
     void addCalculatedField(const QString& name, Calculation calculation);
+    // Whether a calculated field of that name (any case) was added, open or not.
+    bool hasCalculatedField(const QString& name) const;
     // Rows the filter rejects are left out when the data set opens.
     void setFilter(RowFilter filter) { filter_ = std::move(filter); }
 
@@ -155,6 +157,11 @@ public:
     bool eof() const { return eof_; }
     // Several fields as "A;B" with the values in a QVariantList.
     bool locate(const QString& fieldNames, const QVariant& values, LocateOptions options = {});
+    // Orders the rows (every row fetched first) by one field, nulls first,
+    // rows with equal values keeping their order; the first row becomes
+    // current. Refused while changes are pending. Reopening reads the
+    // statement's own order again.
+    void sortBy(const QString& fieldName, bool ascending = true);
 
     // Editing.
     State state() const { return state_; }

@@ -1,5 +1,6 @@
 #include "incoming/IncomingRegistrations.h"
 
+#include "incoming/IncomingFormCalls.h"
 #include "ui/SearchRules.h"
 
 namespace kv::incoming {
@@ -11,6 +12,8 @@ void registerExtensions()
     notaEntrada.table = QStringLiteral("NOTAENTRADA");
     notaEntrada.invoiceSuffixMonthYearOnly = true;
     kv::ui::registerTableSearchRules(notaEntrada);
+
+    ui::FormCalls::declare(kPagarTit);
 }
 
 }  // namespace kv::incoming

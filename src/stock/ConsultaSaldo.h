@@ -6,6 +6,10 @@
 #include <QList>
 #include <QString>
 
+namespace kv::db {
+class DataSet;
+}
+
 namespace kv::stock {
 
 struct FiltroSaldo {
@@ -33,6 +37,10 @@ struct LinhaSaldo {
 // The products of the company's product table with balance and average cost
 // at the base date, reserved and bought quantities, in one statement.
 QList<LinhaSaldo> ConsultarSaldos(const FiltroSaldo& f);
+// The same list opened in `q` (fields PR_REGISTRO, CODIGO, PR_DESCRICAO,
+// PR_UNDCOMPRA, QTDE, CUSTO_MEDIO, QTDE_RESERVADA, QTDE_COMPRADA and the
+// product's codes PR_CODIGO, PR_CHAVE01..03, PR_BARRAS), in the database's order.
+void AbrirSaldos(db::DataSet& q, const FiltroSaldo& f);
 
 struct FiltroHistorico {
     QString empresa;
@@ -63,5 +71,20 @@ QString LetraExibir(int item);
 // The product's movements of the period (both days whole), in EM_DATA, EM_ID
 // order, each with the balance right after it.
 QList<LinhaHistorico> ConsultarHistorico(const FiltroHistorico& f);
+// The same movements opened in `q`, with the fields of LinhaHistorico
+// (CUSTOMEDIOTOTAL calculated as an exact product).
+void AbrirHistorico(db::DataSet& q, const FiltroHistorico& f);
+
+// The document behind a movement: its VW_ESTOQUE_MOVIMENTO row, matched by
+// company, division, product, kind letter, EM_ID and day.
+struct MovimentoDetalhado {
+    QString empresa;
+    int divisao = 0;
+    int produto = 0;
+    QString tipo;
+    int emId = 0;
+    QDate dia;
+};
+void AbrirDetalheMovimento(db::DataSet& q, const MovimentoDetalhado& m);
 
 }  // namespace kv::stock

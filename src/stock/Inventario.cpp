@@ -44,22 +44,29 @@ QDate DataGravacaoInventario(const QDate& dataInventario)
     return dataInventario.addDays(-1);
 }
 
-QList<LinhaInventario> ConsultarInventario(const ConsultaInventario& c)
+void AbrirInventario(db::DataSet& q, const ConsultaInventario& c)
 {
     const QString coluna = ColunaCodigoProduto(c.campoCodigo);
-    QString sql = QStringLiteral(
-                      "select P.PR_REGISTRO, P.%1 as CODIGO, P.PR_DESCRICAO, P.PR_UNDCOMPRA, "
-                      "(select SALDO from ESTOQUE_OBTER_SALDO(:E, :D, P.PR_REGISTRO, :DATA, 1)) as QTDE, "
-                      "(select ULTIMO_CUSTO from SP_ULTIMO_CUSTO_MEDIO(:E, :D, P.PR_REGISTRO, 0, :DATA)) as "
-                      "CUSTO_MEDIO from PRODUTOS P where P.CECODEMP = :EP")
-                      .arg(coluna);
+    QString sql =
+        QStringLiteral("select P.PR_REGISTRO, P.%1 as CODIGO, P.PR_DESCRICAO, P.PR_UNDCOMPRA, "
+                       "(select SALDO from ESTOQUE_OBTER_SALDO(:E, :D, P.PR_REGISTRO, :DATA, 1)) as QTDE, "
+                       "cast(null as numeric(18,4)) as SALDO_NOVO, "
+                       "(select ULTIMO_CUSTO from SP_ULTIMO_CUSTO_MEDIO(:E, :D, P.PR_REGISTRO, 0, :DATA)) as "
+                       "CUSTO_MEDIO, cast(null as numeric(18,4)) as CUSTO_NOVO, P.PR_CODIGO, P.PR_CHAVE01, "
+                       "P.PR_CHAVE02, P.PR_CHAVE03, P.PR_BARRAS from PRODUTOS P where P.CECODEMP = :EP")
+            .arg(coluna);
     if (!c.produto.trimmed().isEmpty())
         sql += QStringLiteral(" and P.%1 = :PRODUTO").arg(coluna);
     if (!c.grupo.trimmed().isEmpty())
-        sql += QStringLiteral(" and P.GR_REGISTRO = coalesce((select first 1 G.GR_REGISTRO from GRUPOPRODUTO G "
-                              "where G.CECODEMP = :EG and G.GR_CODIGO = :GRUPO), 0)");
-    sql += c.porDescricao ? QStringLiteral(" order by P.PR_DESCRICAO") : QStringLiteral(" order by P.%1").arg(coluna);
-    db::DataSet q(sql);
+        sql +=
+            QStringLiteral(" and P.GR_REGISTRO = coalesce((select first 1 G.GR_REGISTRO from GRUPOPRODUTO G "
+                           "where G.CECODEMP = :EG and G.GR_CODIGO = :GRUPO), 0)");
+    sql += c.porDescricao ? QStringLiteral(" order by P.PR_DESCRICAO")
+                          : QStringLiteral(" order by P.%1").arg(coluna);
+    q.close();
+    q.clearParams();
+    q.setSql(sql);
+    q.setCachedUpdates(true);
     q.setParam(QStringLiteral("E"), c.empresa);
     q.setParam(QStringLiteral("D"), c.divisao);
     q.setParam(QStringLiteral("DATA"), QDateTime(DataGravacaoInventario(c.dataInventario), QTime(0, 0)));
@@ -71,25 +78,49 @@ QList<LinhaInventario> ConsultarInventario(const ConsultaInventario& c)
         q.setParam(QStringLiteral("GRUPO"), c.grupo.trimmed().toInt());
     }
     q.open();
+    for (q.last(); !q.bof(); q.prior()) {
+        q.edit();
+        q.setValue(QStringLiteral("SALDO_NOVO"), q.field(QStringLiteral("QTDE")).asDecimal());
+        q.setValue(QStringLiteral("CUSTO_NOVO"), q.field(QStringLiteral("CUSTO_MEDIO")).asDecimal());
+        q.post();
+    }
+    q.first();
+}
+
+QList<LinhaInventario> LinhasDoInventario(db::DataSet& q)
+{
     QList<LinhaInventario> linhas;
+    const int atual = q.recNo();
     for (q.first(); !q.eof(); q.next()) {
         LinhaInventario l;
         l.PR_REGISTRO = q.field(QStringLiteral("PR_REGISTRO")).asInteger();
         l.CODIGO = q.field(QStringLiteral("CODIGO")).asString();
         l.PR_DESCRICAO = q.field(QStringLiteral("PR_DESCRICAO")).asString();
         l.PR_UNDCOMPRA = q.field(QStringLiteral("PR_UNDCOMPRA")).asString();
-        l.QTDE = l.SALDO_NOVO = q.field(QStringLiteral("QTDE")).asDecimal();
-        l.CUSTO_MEDIO = l.CUSTO_NOVO = q.field(QStringLiteral("CUSTO_MEDIO")).asDecimal();
+        l.QTDE = q.field(QStringLiteral("QTDE")).asDecimal();
+        l.SALDO_NOVO = q.field(QStringLiteral("SALDO_NOVO")).asDecimal();
+        l.CUSTO_MEDIO = q.field(QStringLiteral("CUSTO_MEDIO")).asDecimal();
+        l.CUSTO_NOVO = q.field(QStringLiteral("CUSTO_NOVO")).asDecimal();
         linhas.append(l);
     }
+    if (atual > 0)
+        q.setRecNo(atual);
     return linhas;
+}
+
+QList<LinhaInventario> ConsultarInventario(const ConsultaInventario& c)
+{
+    db::DataSet q;
+    AbrirInventario(q, c);
+    return LinhasDoInventario(q);
 }
 
 bool CodigoAjusteEstoque(const QString& empresa)
 {
-    db::DataSet q(QStringLiteral("select T.EMT_REGISTRO from EMPRESAS E join CODIGOS C on C.CO_REGISTRO = "
-                                 "E.CO_REGISTRO join ESTOQUE_MOVIMENTO_TIPO T on T.EMT_REGISTRO = C.CO_AJUSTE "
-                                 "and T.EMT_TIPO = 'A' where E.CECODEMP = :E"));
+    db::DataSet q(
+        QStringLiteral("select T.EMT_REGISTRO from EMPRESAS E join CODIGOS C on C.CO_REGISTRO = "
+                       "E.CO_REGISTRO join ESTOQUE_MOVIMENTO_TIPO T on T.EMT_REGISTRO = C.CO_AJUSTE "
+                       "and T.EMT_TIPO = 'A' where E.CECODEMP = :E"));
     q.setParam(QStringLiteral("E"), empresa.trimmed());
     q.open();
     return !q.isEmpty();
@@ -107,8 +138,8 @@ Inventariado Inventariar(const PedidoInventario& p)
     const QDateTime gravacao(DataGravacaoInventario(p.dataInventario), QTime(0, 0));
     for (int i = 0; i < p.linhas.size(); ++i) {
         const LinhaInventario& l = p.linhas.at(i);
-        if (l.alterada() &&
-            !estoque.PermiteRetroativo(p.empresa, p.divisao, l.PR_REGISTRO, p.tipo, gravacao, p.ultimoMovimento)) {
+        if (l.alterada() && !estoque.PermiteRetroativo(p.empresa, p.divisao, l.PR_REGISTRO, p.tipo, gravacao,
+                                                       p.ultimoMovimento)) {
             MessageService::warning(PegarNomeModulo(), kInventarioPosterior);
             r.resultado = ResultadoInventario::DataRecusada;
             r.linhaRecusada = i;
@@ -116,7 +147,8 @@ Inventariado Inventariar(const PedidoInventario& p)
         }
     }
     if (!CodigoAjusteEstoque(p.empresa)) {
-        MessageService::error(PegarNomeModulo(), QStringLiteral("Código de Ajuste inválido - Configuração Geral"));
+        MessageService::error(PegarNomeModulo(),
+                              QStringLiteral("Código de Ajuste inválido - Configuração Geral"));
         r.resultado = ResultadoInventario::SemAjuste;
         return r;
     }
@@ -146,10 +178,12 @@ Inventariado Inventariar(const PedidoInventario& p)
         r.resultado = ResultadoInventario::Falhou;
         return r;
     }
-    MessageService::show({MessageKind::Warning, QStringLiteral("Aviso"),
-                          QStringLiteral("Inventário finalizado. Foram realizados %1 alterações.").arg(r.alteracoes),
-                          {MessageButton::Ok},
-                          MessageButton::Ok});
+    MessageService::show(
+        {MessageKind::Warning,
+         QStringLiteral("Aviso"),
+         QStringLiteral("Inventário finalizado. Foram realizados %1 alterações.").arg(r.alteracoes),
+         {MessageButton::Ok},
+         MessageButton::Ok});
     r.resultado = ResultadoInventario::Postado;
     return r;
 }
@@ -178,8 +212,8 @@ bool GravarInventarioIndividual(const PedidoIndividual& p)
             return false;
         }
         db::UnitOfWork work;
-        Contagem c = contagemDe(p.empresa, p.divisao, p.produto, p.tipo, p.dataInventario, p.usuario, p.novoSaldo,
-                                p.novoCusto, p.saldoAtual, p.custoAtual);
+        Contagem c = contagemDe(p.empresa, p.divisao, p.produto, p.tipo, p.dataInventario, p.usuario,
+                                p.novoSaldo, p.novoCusto, p.saldoAtual, p.custoAtual);
         c.NF_NUMERO = estoque.NovoDocumento();
         c.IT_NUMERO = 1;
         c.EM_OBSERVACAO = QStringLiteral("Inventário individual.");

@@ -6,6 +6,10 @@
 #include <QList>
 #include <QString>
 
+namespace kv::db {
+class DataSet;
+}
+
 namespace kv::stock {
 
 // Balances and costs are read, and a count posted, on the day before the
@@ -42,6 +46,13 @@ struct ConsultaInventario {
 // at the recording date, the new values starting as the current ones; read
 // in one statement.
 QList<LinhaInventario> ConsultarInventario(const ConsultaInventario& c);
+// The same list opened in `q` with cached updates, for a screen to type the
+// counts over: fields PR_REGISTRO, CODIGO, PR_DESCRICAO, PR_UNDCOMPRA, QTDE,
+// SALDO_NOVO, CUSTO_MEDIO, CUSTO_NOVO, the new values set from the last row
+// to the first to the current ones (an empty balance or cost counts as 0).
+void AbrirInventario(db::DataSet& q, const ConsultaInventario& c);
+// The rows of such a list as they stand, typed values included.
+QList<LinhaInventario> LinhasDoInventario(db::DataSet& q);
 
 // Whether the company's configuration names an adjustment movement type (a
 // type of kind A) in CO_AJUSTE.

@@ -186,6 +186,27 @@ TEST_F(DataSetTest, LocateCaseInsensitiveAndPartial)
     EXPECT_EQ(ds.recNo(), 1);
 }
 
+TEST_F(DataSetTest, SortByOrdersNumbersAsNumbersNullsFirstAndKeepsTiesInPlace)
+{
+    exec("INSERT INTO PESSOA VALUES (4, 'Bia', 'S', 'SP', 9.75, NULL)");
+    DataSet ds("SELECT ID, NOME, UF, VALOR FROM PESSOA ORDER BY ID");
+    ds.open();
+    const auto ids = [&] {
+        QStringList out;
+        for (ds.first(); !ds.eof(); ds.next())
+            out << ds.field("ID").asString();
+        return out.join(' ');
+    };
+    ds.sortBy("VALOR");  // 10.50 after 9.75: numbers, not their texts
+    EXPECT_EQ(ids(), "2 3 4 1");
+    ds.sortBy("valor", false);
+    EXPECT_EQ(ids(), "1 4 3 2");
+    ds.sortBy("UF");  // the two SP rows keep their order
+    EXPECT_EQ(ds.recNo(), 1);
+    EXPECT_EQ(ids(), "2 3 1 4");
+    EXPECT_THROW(ds.sortBy("NADA"), db::DatabaseError);
+}
+
 TEST_F(DataSetTest, StateNotificationsAndCancel)
 {
     DataSet ds;

@@ -1,12 +1,34 @@
 #include "stock/forms/StockForms.h"
 
+#include "stock/StockRegistrations.h"
+#include "stock/forms/TfrmConsInventario.h"
+#include "stock/forms/TfrmEstoqueConsultaSaldo.h"
+#include "stock/forms/TfrmEstoqueInventario.h"
 #include "stock/forms/TfrmEstoque_Mov_Tipo.h"
+#include "stock/forms/TfrmMovimentacaoAvulsa.h"
 #include "ui/forms/RegisterForms.h"
 
 namespace kv::stock {
 
+namespace {
+
+// A form without rights of its own: made on demand, freed when closed.
+template <typename Form> void adicionarConsulta(const char* classe)
+{
+    ui::RegisterForms::Entry e;
+    e.create = [](const ui::MenuRights&) -> QWidget* {
+        auto* form = new Form;
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        return form;
+    };
+    ui::RegisterForms::add(QString::fromLatin1(classe), std::move(e));
+}
+
+}  // namespace
+
 void installStockForms()
 {
+    registerExtensions();
     ui::RegisterForms::Entry tipos;
     tipos.create = [](const ui::MenuRights&) -> QWidget* {
         auto* form = new TfrmEstoque_Mov_Tipo;
@@ -15,6 +37,10 @@ void installStockForms()
         return form;
     };
     ui::RegisterForms::add(QStringLiteral("TfrmEstoque_Mov_Tipo"), std::move(tipos));
+    adicionarConsulta<TfrmEstoqueConsultaSaldo>("TfrmEstoqueConsultaSaldo");
+    adicionarConsulta<TfrmConsInventario>("TfrmConsInventario");
+    adicionarConsulta<TfrmMovimentacaoAvulsa>("TfrmMovimentacaoAvulsa");
+    adicionarConsulta<TfrmEstoqueInventario>("TfrmEstoqueInventario");
 }
 
 }  // namespace kv::stock

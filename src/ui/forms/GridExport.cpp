@@ -9,7 +9,8 @@
 
 namespace kv {
 
-bool ExportarExcel(const QTableView& grade, const QString& arquivo, bool formatar)
+bool ExportarExcel(const QTableView& grade, const QString& arquivo, bool formatar,
+                   const QStringList& cabecalho)
 {
     const auto* model = qobject_cast<const db::DataSetModel*>(grade.model());
     if (!model || !model->dataSet())
@@ -23,7 +24,7 @@ bool ExportarExcel(const QTableView& grade, const QString& arquivo, bool formata
             continue;
         colunas.append({model->fieldNameAt(column), model->headerData(column, Qt::Horizontal).toString()});
     }
-    return ExportarExcel(*model->dataSet(), colunas, arquivo, formatar);
+    return ExportarExcel(*model->dataSet(), colunas, arquivo, formatar, cabecalho);
 }
 
 }  // namespace kv

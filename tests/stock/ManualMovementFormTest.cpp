@@ -1,0 +1,232 @@
+// The manual movement screen driven through its fields and buttons,
+// offscreen; what it posts is read back from the movement model.
+
+#include "StockFixture.h"
+
+#include "common/ConfiguracaoGlobal.h"
+#include "stock/forms/TfrmMovimentacaoAvulsa.h"
+#include "support/FormDriving.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableWidget>
+
+namespace kv::test {
+namespace {
+
+using stock::TfrmMovimentacaoAvulsa;
+
+class ManualMovementFormTest : public StockTest {
+protected:
+    void SetUp() override
+    {
+        StockTest::SetUp();
+        openSecondConnection();
+        configuracaoGlobal().codigo = QStringLiteral("0001");
+        exec("insert into DIVISAO (CECODEMP, DV_REGISTRO, DV_DESCRICAO) values ('0001', 1, 'LOJA')");
+        exec("insert into DIVISAO (CECODEMP, DV_REGISTRO, DV_DESCRICAO) values ('0001', 2, 'DEPOSITO')");
+        exec("insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO) values (3, '1102', 'COMPRA')");
+        exec("insert into OPENTRADA (OE_REGISTRO, CECODEMP, OE_CODIGO, OE_DESCRICAO, NO_REGISTRO, "
+             "OE_ALTERA_VALOR_COMPRA) values (8, '0001', '0001', 'COMPRA MERCADORIA', 3, 'N')");
+        exec("insert into FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_RAZAO) values (5, '0001', "
+             "'00005', "
+             "'FORNECEDOR UM')");
+    }
+    static void digitar(QLineEdit* e, const QString& texto)
+    {
+        typeInto(e, texto);
+        emit e->editingFinished();
+    }
+    void linha(TfrmMovimentacaoAvulsa& f, const char* produto, const char* qtde, const char* unitario,
+               const char* adicional = "")
+    {
+        digitar(f.edtCodProduto, produto);
+        f.edtQuantidade->setText(qtde);
+        f.edtVlUnitario->setText(unitario);
+        digitar(f.edtVlAdicional, adicional);
+        f.btnIncluir->click();
+    }
+    // "division type qty cost total unit flag number item" of each posted row.
+    QStringList postados()
+    {
+        QSqlQuery q(db());
+        q.exec(
+            "select DV_REGISTRO, EMT_REGISTRO, CAST(EM_QTDE AS VARCHAR(30)), CAST(EM_CUSTO AS VARCHAR(30)), "
+            "CAST(EM_CUSTO_TOTAL AS VARCHAR(30)), CAST(EM_UNITARIO AS VARCHAR(30)), EM_ALTERA_CUSTO, "
+            "NF_NUMERO, "
+            "IT_NUMERO, TP_CLI_FOR, CFCODIGO, OP_REGISTRO, NO_REGISTRO from ESTOQUE_MOVIMENTO_DETALHE "
+            "where NF_TIPO = 'A' order by EM_ID");
+        QStringList out;
+        while (q.next()) {
+            QStringList c;
+            for (int i = 0; i < 13; ++i)
+                c << q.value(i).toString().trimmed();
+            out << c.join(' ');
+        }
+        return out;
+    }
+};
+
+TEST_F(ManualMovementFormTest, AnEntryPostsItsLinesWithTheAdditionalCostsUnderOneNumber)
+{
+    TfrmMovimentacaoAvulsa f;
+    f.show();
+    EXPECT_EQ(f.edtData->text(), QDate::currentDate().toString("dd/MM/yyyy"));
+    EXPECT_FALSE(f.BtnGravar->isEnabled());
+    EXPECT_TRUE(f.BtnSair->isEnabled());
+    digitar(f.edtEMT_REGISTRO_O, "1");
+    EXPECT_FALSE(f.edtEMT_REGISTRO_D->isEnabled());
+    EXPECT_EQ(f.lblParte->text(), "Fornecedor");
+    f.edtData->setText("01/03/2024");
+    emit f.edtData->editingFinished();
+    digitar(f.EdtDv_Registro_O, "1");
+    EXPECT_EQ(f.descricao(f.EdtDv_Registro_O)->text(), "LOJA");
+    digitar(f.MaOe_Registro, "1");
+    EXPECT_EQ(f.MaOe_Registro->text(), "0001");
+    EXPECT_EQ(f.MaCfop_Registro->text(), "1102");
+    EXPECT_EQ(f.descricao(f.MaCfop_Registro)->text(), "COMPRA");
+    digitar(f.MaCfcodigo, "5");
+    EXPECT_EQ(f.MaCfcodigo->text(), "00005");
+    EXPECT_EQ(f.descricao(f.MaCfcodigo)->text(), "FORNECEDOR UM");
+    ASSERT_EQ(boxes_->count(), 0) << boxes_->last().text.toStdString();
+
+    linha(f, "10", "4", "10,00", "2,00");
+    linha(f, "11", "3", "1,005");  // subtotal 3.015 rounds to 3.02
+    f.edtVlAdicional->clear();
+    linha(f, "11", "", "", "5,00");  // an additional cost alone
+    ASSERT_EQ(boxes_->count(), 0) << boxes_->last().text.toStdString();
+    ASSERT_EQ(f.grdItens->rowCount(), 3);
+    EXPECT_EQ(f.grdItens->item(1, 5)->text(), "3,0200");
+    EXPECT_EQ(f.edtTotItens->text(), "43,02");
+    EXPECT_FALSE(f.BtnSair->isEnabled());
+    EXPECT_TRUE(f.BtnGravar->isEnabled());
+    takeShot(f, "estoque_movimentacao_avulsa_linhas");
+
+    ASSERT_TRUE(f.BtnGravarClick()) << (boxes_->count() ? boxes_->last().text.toStdString() : "");
+    const QStringList p = postados();
+    ASSERT_EQ(p.size(), 3);
+    const QString numero = p[0].section(' ', 7, 7);
+    EXPECT_EQ(p[0], "1 1 4.0000 10.5000 42.0000 10.0000 S " + numero + " 1 F 5 8 3");
+    EXPECT_EQ(p[1],
+              "1 1 3.0000 1.0050 3.0150 1.0050 N " + numero + " 2 F 5 8 3");  // the total is not rounded
+    EXPECT_EQ(p[2], "1 1 0.0000 0.0000 5.0000 0.0000 S " + numero + " 3 F 5 8 3");
+    // Reset for the next document, the date kept.
+    EXPECT_EQ(f.grdItens->rowCount(), 0);
+    EXPECT_TRUE(f.edtEMT_REGISTRO_O->text().isEmpty());
+    EXPECT_EQ(f.edtData->text(), "01/03/2024");
+    EXPECT_TRUE(f.BtnSair->isEnabled());
+}
+
+TEST_F(ManualMovementFormTest, ATransferPostsBothLegsOfEveryLineUnderTheTypedNumber)
+{
+    TfrmMovimentacaoAvulsa f;
+    f.show();
+    digitar(f.edtEMT_REGISTRO_O, "6");
+    EXPECT_TRUE(f.edtEMT_REGISTRO_D->isEnabled());
+    EXPECT_FALSE(f.MaOe_Registro->isEnabled());
+    f.edtData->setText("01/03/2024");
+    digitar(f.EdtDv_Registro_O, "1");
+
+    // The destination must be another division and an entry type.
+    digitar(f.EdtDv_Registro_D, "1");
+    EXPECT_EQ(boxes_->last().text, "Divisão Destino Deve Ser Diferente Origem!");
+    EXPECT_TRUE(f.EdtDv_Registro_D->text().isEmpty());
+    for (const char* tipo : {"2", "6", "99"}) {
+        boxes_->clear();
+        digitar(f.edtEMT_REGISTRO_D, tipo);
+        ASSERT_EQ(boxes_->count(), 1) << tipo;
+        EXPECT_EQ(boxes_->last().text,
+                  "Tipo de Movimentação Inválida! Essa Movimentação Deve ser uma Entrada.");
+        EXPECT_TRUE(f.edtEMT_REGISTRO_D->text().isEmpty());
+    }
+    boxes_->clear();
+    digitar(f.edtEMT_REGISTRO_D, "1");
+    digitar(f.EdtDv_Registro_D, "2");
+    f.edtDocumento->setText("555");
+    linha(f, "10", "1", "2,00");
+    linha(f, "11", "2", "3,00");
+    linha(f, "10", "3", "4,00", "1,00");
+    ASSERT_EQ(boxes_->count(), 0) << boxes_->last().text.toStdString();
+    ASSERT_TRUE(f.BtnGravarClick());
+    const QStringList p = postados();
+    ASSERT_EQ(p.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        const QStringList c = p[i].split(' ');
+        EXPECT_EQ(c[0], i % 2 ? "2" : "1") << i;  // origin, destination, origin...
+        EXPECT_EQ(c[1], i % 2 ? "1" : "6") << i;
+        EXPECT_EQ(c[7], "555") << i;
+        EXPECT_EQ(c[8], QString::number(i / 2 + 1)) << i;
+        if (i % 2)
+            EXPECT_EQ(c[6], "N") << i;
+    }
+    EXPECT_EQ(p[4].section(' ', 4, 4), "13.0000");  // 3 x 4.00 + 1.00 on both legs
+    EXPECT_EQ(p[5].section(' ', 4, 4), "13.0000");
+    EXPECT_EQ(p[4].section(' ', 6, 6), "S");
+    EXPECT_EQ(saldo(QDate(2024, 3, 1), 10, 2), "4.0000");
+}
+
+TEST_F(ManualMovementFormTest, RefusedTypesCodesAndLinesWriteNothing)
+{
+    contar(QDate(2024, 3, 10), "5", "1.00");  // a later count of product 10
+    TfrmMovimentacaoAvulsa f;
+    f.show();
+    const std::pair<const char*, const char*> tipos[] = {
+        {"7", "Tipo de movimentação 'Devolução-Entrada' inválida!"},
+        {"8", "Tipo de movimentação 'Retorno-Saída' inválida!"},
+        {"3", "Tipo de movimentação 'Inventário' inválida!"},
+        {"99", "Código não encontrado!"},
+    };
+    for (const auto& [tipo, mensagem] : tipos) {
+        boxes_->clear();
+        digitar(f.edtEMT_REGISTRO_O, tipo);
+        ASSERT_EQ(boxes_->count(), 1) << tipo;
+        EXPECT_EQ(boxes_->last().text, QString::fromUtf8(mensagem));
+        EXPECT_TRUE(f.edtEMT_REGISTRO_O->text().isEmpty());
+    }
+    digitar(f.edtEMT_REGISTRO_O, "2");
+    EXPECT_EQ(f.lblParte->text(), "Cliente");
+    f.edtData->setText("01/03/2024");
+    digitar(f.EdtDv_Registro_O, "1");
+    boxes_->clear();
+
+    digitar(f.edtCodProduto, "10");  // the count of 10/03 refuses 01/03
+    ASSERT_EQ(boxes_->count(), 1);
+    EXPECT_EQ(boxes_->last().text,
+              "Existe Inventário Posterior! Esse produto não podem ser lançado na data indicada.");
+    digitar(f.edtCodProduto, "ZZ");
+    EXPECT_EQ(boxes_->last().text, "Código não encontrado!");
+    EXPECT_TRUE(f.edtCodProduto->text().isEmpty());
+    digitar(f.edtCodProduto, "11");
+    f.edtQuantidade->setText("abc");
+    emit f.edtQuantidade->editingFinished();
+    EXPECT_EQ(boxes_->last().text, "Valor Inválido.");
+    EXPECT_TRUE(f.edtQuantidade->text().isEmpty());
+    f.edtVlUnitario->setText("2,00");
+    emit f.edtQuantidade->editingFinished();
+    EXPECT_EQ(boxes_->last().text, "Valor Unitário Informado, Obrigatório Informar a Quantidade.");
+    f.btnIncluirClick();
+    EXPECT_EQ(boxes_->last().text, "Dados Incompletos. Insira os valores solicitados.");
+    EXPECT_EQ(f.grdItens->rowCount(), 0);
+    EXPECT_FALSE(f.BtnGravarClick());  // an empty list posts nothing
+
+    // A line, then the division cleared: refused before anything is posted.
+    f.edtQuantidade->setText("1");
+    digitar(f.edtVlUnitario, "2,00");
+    f.btnIncluir->click();
+    ASSERT_EQ(f.grdItens->rowCount(), 1);
+    boxes_->clear();
+    digitar(f.EdtDv_Registro_O, "");
+    boxes_->clear();
+    EXPECT_FALSE(f.BtnGravarClick());
+    EXPECT_EQ(boxes_->last().text, "Informe a Divisão!");
+    EXPECT_EQ(postados().size(), 0);
+    EXPECT_EQ(f.grdItens->rowCount(), 1);  // the line stays
+    f.BtnCancelarClick();
+    EXPECT_EQ(f.grdItens->rowCount(), 0);
+    EXPECT_EQ(postados().size(), 0);
+}
+
+}  // namespace
+}  // namespace kv::test
