@@ -2,11 +2,11 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/DataSet.h"
-#include "db/Statement.h"
 #include "db/UnitOfWork.h"
 #include "finance/recurring/RecurringRuleError.h"
+#include "ui/AuditedRowWrites.h"
+#include "users/LoggedUser.h"
 
-#include <QSqlQuery>
 #include <QVariantMap>
 
 namespace kv::finance::recurring {
@@ -32,8 +32,7 @@ int ManualRevenueEntries::gravar(const Lancamento& l)
 {
     if (const QString r = recusa(l); !r.isEmpty())
         throw RecurringRuleError(r);
-    const QVariantMap valores{
-        {QStringLiteral("REGISTRO"), l.registro},
+    QVariantMap linha{
         {QStringLiteral("CECODEMP"), configuracaoEmpresa().CECODEMP},
         {QStringLiteral("CFCODIGO"), l.cliente},
         {QStringLiteral("PR_REGISTRO"), l.servico},
@@ -49,36 +48,24 @@ int ManualRevenueEntries::gravar(const Lancamento& l)
         {QStringLiteral("LA_DIA"), l.data.day()},
         {QStringLiteral("LA_COMPLEMENTO"), l.complemento},
         {QStringLiteral("FR_CONTRATO"), l.contrato ? QStringLiteral("S") : QStringLiteral("N")}};
-    const QString colunas = QStringLiteral(
-        "CECODEMP = :CECODEMP, CFCODIGO = :CFCODIGO, PR_REGISTRO = :PR_REGISTRO, FR_REGISTRO = :FR_REGISTRO, "
-        "LA_VALOR = :LA_VALOR, LA_MES = :LA_MES, LA_ANOS = :LA_ANOS, VE_REGISTRO1 = :VE_REGISTRO1, "
-        "VE_REGISTRO2 = :VE_REGISTRO2, VE_COMISSAO1 = :VE_COMISSAO1, VE_COMISSAO2 = :VE_COMISSAO2, "
-        "IT_REGISTRO = :IT_REGISTRO, LA_DIA = :LA_DIA, LA_COMPLEMENTO = :LA_COMPLEMENTO, "
-        "FR_CONTRATO = :FR_CONTRATO");
-    const QString sql =
-        l.registro > 0
-            ? QStringLiteral("update CLITITAVULSO set %1 where LA_REGISTRO = :REGISTRO returning LA_REGISTRO")
-                  .arg(colunas)
-            : QStringLiteral(
-                  "insert into CLITITAVULSO (LA_REGISTRO, CECODEMP, CFCODIGO, PR_REGISTRO, FR_REGISTRO, "
-                  "LA_VALOR, "
-                  "LA_MES, LA_ANOS, VE_REGISTRO1, VE_REGISTRO2, VE_COMISSAO1, VE_COMISSAO2, IT_REGISTRO, "
-                  "LA_DIA, "
-                  "LA_COMPLEMENTO, FR_CONTRATO) values (null, :CECODEMP, :CFCODIGO, :PR_REGISTRO, "
-                  ":FR_REGISTRO, "
-                  ":LA_VALOR, :LA_MES, :LA_ANOS, :VE_REGISTRO1, :VE_REGISTRO2, :VE_COMISSAO1, :VE_COMISSAO2, "
-                  ":IT_REGISTRO, :LA_DIA, :LA_COMPLEMENTO, :FR_CONTRATO) returning LA_REGISTRO");
     db::UnitOfWork work;
-    QSqlQuery q = db::executeStatement(work.database(), sql,
-                                       [&valores](const QString& nome) -> std::optional<QVariant> {
-                                           if (!valores.contains(nome))
-                                               return std::nullopt;
-                                           return valores.value(nome);
-                                       });
     int registro = l.registro;
-    if (q.next())
-        registro = q.value(0).toInt();
-    q.finish();
+    // The number is drawn from the table's generator inside this save, so it
+    // is this entry's, whatever another station writes meanwhile.
+    if (registro <= 0) {
+        db::DataSet numero(QStringLiteral("select gen_id(GEN_CLITITAVULSO, 1) from RDB$DATABASE"));
+        numero.open();
+        registro = int(numero.field(0).asInteger());
+    }
+    linha.insert(QStringLiteral("LA_REGISTRO"), registro);
+    ui::AuditContext audit;
+    audit.usuario = users::loggedUser().id();
+    audit.empresa = configuracaoEmpresa().CECODEMP;
+    audit.maxLog = configuracaoEmpresa().maxLog;
+    audit.codigo = QString::number(registro);
+    ui::gravarLinhasAuditadas(work, QStringLiteral("CLITITAVULSO"), {QStringLiteral("LA_REGISTRO")},
+                              QStringLiteral("LA_REGISTRO = :K"), {{QStringLiteral("K"), registro}}, {linha},
+                              audit);
     work.commit();
     return registro;
 }

@@ -37,7 +37,8 @@ public:
     static QString recusa(const Lancamento& l);
 
     // Saves the entry for the current company in one transaction and
-    // returns its number, the one the insert itself gave. A refusal throws
+    // returns its number, drawn from the database inside the save (never read back
+    // as the table's highest). The write is in the audit log. A refusal throws
     // RecurringRuleError with nothing written.
     static int gravar(const Lancamento& l);
 
