@@ -29,7 +29,8 @@ inline QLineEdit* editData(QWidget* pai, const char* nome)
 {
     auto* e = ui::namedWidget<QLineEdit>(pai, nome);
     e->setInputMask(QStringLiteral("99/99/9999"));
-    e->setMaximumWidth(90);
+    e->setMinimumWidth(100);
+    e->setMaximumWidth(110);
     return e;
 }
 

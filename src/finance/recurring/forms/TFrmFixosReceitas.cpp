@@ -55,6 +55,14 @@ Decimal valorDe(const QLineEdit* e)
     }
 }
 
+// A caption whose mnemonic moves to the field beside it.
+QLabel* rotulo(const QString& texto, QWidget* campo)
+{
+    auto* l = new QLabel(texto, campo->parentWidget());
+    l->setBuddy(campo);
+    return l;
+}
+
 int numeroDe(const QLineEdit* e)
 {
     return e->text().trimmed().toInt();
@@ -66,6 +74,7 @@ TFrmFixosReceitas::TFrmFixosReceitas(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrmFixosReceitas"));
     setWindowTitle(QString::fromUtf8("Lançamento Fixo de Receitas"));
+    resize(780, 720);
     auto* raiz = new QVBoxLayout(this);
 
     auto* cab = new QGridLayout;
@@ -86,16 +95,16 @@ TFrmFixosReceitas::TFrmFixosReceitas(QWidget* parent) : QWidget(parent)
     MaskEdit1->setMaxLength(7);
     MaskEdit1->setMaximumWidth(80);
     LbReceita = ui::namedWidget<QLabel>(this, "LbReceita");
-    cab->addWidget(new QLabel(QString::fromUtf8("Lançamento:"), this), 0, 0);
+    cab->addWidget(rotulo(QString::fromUtf8("Lançamento:"), DBEdit1), 0, 0);
     cab->addWidget(DBEdit1, 0, 1);
-    cab->addWidget(new QLabel(QStringLiteral("C&liente:"), this), 1, 0);
+    cab->addWidget(rotulo(QStringLiteral("C&liente:"), EditCliente), 1, 0);
     cab->addWidget(EditCliente, 1, 1);
     cab->addWidget(SpeedButtonCarga, 1, 2);
     cab->addWidget(LbCliente, 1, 3, 1, 3);
-    cab->addWidget(new QLabel(QString::fromUtf8("Op. Saída:"), this), 2, 0);
+    cab->addWidget(rotulo(QString::fromUtf8("Op. Saída:"), MaNo_Registro), 2, 0);
     cab->addWidget(MaNo_Registro, 2, 1);
     cab->addWidget(LbOperacao, 2, 3);
-    cab->addWidget(new QLabel(QStringLiteral("Receita:"), this), 3, 0);
+    cab->addWidget(rotulo(QStringLiteral("Receita:"), MaskEdit1), 3, 0);
     cab->addWidget(MaskEdit1, 3, 1);
     cab->addWidget(LbReceita, 3, 3);
     cab->setColumnStretch(3, 1);
@@ -132,20 +141,20 @@ TFrmFixosReceitas::TFrmFixosReceitas(QWidget* parent) : QWidget(parent)
     CkAtivo = ui::namedCheckBox(itemBox, "CkAtivo", QStringLiteral("Ati&vo"));
     CkContrato = ui::namedCheckBox(itemBox, "CkContrato", QStringLiteral("Contrato"));
     int l = 0;
-    g->addWidget(new QLabel(QString::fromUtf8("Ser&viço:"), itemBox), l, 0);
+    g->addWidget(rotulo(QString::fromUtf8("Ser&viço:"), EditProduto), l, 0);
     g->addWidget(EditProduto, l, 1);
     g->addWidget(LbProduto, l++, 2, 1, 4);
-    g->addWidget(new QLabel(QStringLiteral("Ca&dastro"), itemBox), l, 0);
+    g->addWidget(rotulo(QStringLiteral("Ca&dastro"), DtCadastro), l, 0);
     g->addWidget(DtCadastro, l, 1);
-    g->addWidget(new QLabel(QStringLiteral("I&nício"), itemBox), l, 2);
+    g->addWidget(rotulo(QStringLiteral("I&nício"), DtInicio), l, 2);
     g->addWidget(DtInicio, l, 3);
-    g->addWidget(new QLabel(QString::fromUtf8("&Término"), itemBox), l, 4);
+    g->addWidget(rotulo(QString::fromUtf8("&Término"), DtTermino), l, 4);
     g->addWidget(DtTermino, l++, 5);
-    g->addWidget(new QLabel(QString::fromUtf8("Mês &Base"), itemBox), l, 0);
+    g->addWidget(rotulo(QString::fromUtf8("Mês &Base"), CbMesBase), l, 0);
     g->addWidget(CbMesBase, l, 1);
-    g->addWidget(new QLabel(QStringLiteral("V&encimento:"), itemBox), l, 2);
+    g->addWidget(rotulo(QStringLiteral("V&encimento:"), SpVencimento), l, 2);
     g->addWidget(SpVencimento, l, 3);
-    g->addWidget(new QLabel(QStringLiteral(" &Valor "), itemBox), l, 4);
+    g->addWidget(rotulo(QStringLiteral(" &Valor "), EdValor), l, 4);
     g->addWidget(EdValor, l++, 5);
     auto* meses = new QGridLayout;
     for (int m = 0; m < 12; ++m) {
@@ -158,22 +167,22 @@ TFrmFixosReceitas::TFrmFixosReceitas(QWidget* parent) : QWidget(parent)
     BtnDesmarcarMeses = ui::namedButton(itemBox, "BtnDesmarcarMeses", QStringLiteral("Desmarcar todos os meses"));
     g->addWidget(BtnSelecionarMeses, l, 0, 1, 3);
     g->addWidget(BtnDesmarcarMeses, l++, 3, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("Vendedor (&1):"), itemBox), l, 0);
+    g->addWidget(rotulo(QStringLiteral("Vendedor (&1):"), EditVendedor1), l, 0);
     g->addWidget(EditVendedor1, l, 1);
     g->addWidget(LbVendedor1, l, 2, 1, 2);
-    g->addWidget(new QLabel(QString::fromUtf8("C&omissão:"), itemBox), l, 4);
+    g->addWidget(rotulo(QString::fromUtf8("C&omissão:"), EdComissao1), l, 4);
     g->addWidget(EdComissao1, l++, 5);
-    g->addWidget(new QLabel(QStringLiteral("Vendedor (&2):"), itemBox), l, 0);
+    g->addWidget(rotulo(QStringLiteral("Vendedor (&2):"), EditVendedor2), l, 0);
     g->addWidget(EditVendedor2, l, 1);
     g->addWidget(LbVendedor2, l, 2, 1, 2);
-    g->addWidget(new QLabel(QString::fromUtf8("Co&missão:"), itemBox), l, 4);
+    g->addWidget(rotulo(QString::fromUtf8("Co&missão:"), EdComissao2), l, 4);
     g->addWidget(EdComissao2, l++, 5);
-    g->addWidget(new QLabel(QStringLiteral("Moeda/&Fator:"), itemBox), l, 0);
+    g->addWidget(rotulo(QStringLiteral("Moeda/&Fator:"), EditMoeda), l, 0);
     g->addWidget(EditMoeda, l, 1);
     g->addWidget(LbMoeda, l++, 2, 1, 4);
-    g->addWidget(new QLabel(QStringLiteral("E&Mail:"), itemBox), l, 0);
+    g->addWidget(rotulo(QStringLiteral("E&Mail:"), EdEmail), l, 0);
     g->addWidget(EdEmail, l++, 1, 1, 5);
-    g->addWidget(new QLabel(QStringLiteral("Complemento:"), itemBox), l, 0);
+    g->addWidget(rotulo(QStringLiteral("Complemento:"), EdComplemento), l, 0);
     g->addWidget(EdComplemento, l, 1, 1, 3);
     g->addWidget(CkAtivo, l, 4);
     g->addWidget(CkContrato, l++, 5);
