@@ -40,6 +40,8 @@ std::optional<Registro> primeiro(const QString& sql, const QVariantMap& valores)
         r.valor = q.field(QStringLiteral("VALOR")).asDecimal();
     if (q.hasField(QStringLiteral("RECEITA")))
         r.receita = int(q.field(QStringLiteral("RECEITA")).asInteger());
+    if (q.hasField(QStringLiteral("VENDEDOR")))
+        r.vendedor = int(q.field(QStringLiteral("VENDEDOR")).asInteger());
     if (q.hasField(QStringLiteral("GRUPO")))
         r.grupo = q.field(QStringLiteral("GRUPO")).asInteger() == 0;
     return r;
@@ -88,8 +90,8 @@ std::optional<Registro> FixedRevenueLookups::cliente(const QString& reduzido)
 {
     if (reduzido.trimmed().isEmpty())
         return std::nullopt;
-    return primeiro(QStringLiteral("select first 1 CFCODIGO, CL_REDUZIDO, CL_RAZAO, CL_EMAIL_NEW as EMAIL from "
-                                   "CLIENTES where CL_REDUZIDO = :Reduzido and CECODEMP = :Empresa"),
+    return primeiro(QStringLiteral("select first 1 CFCODIGO, CL_REDUZIDO, CL_RAZAO, CL_EMAIL_NEW as EMAIL, "
+                                   "coalesce(VE_REGISTRO, 0) as VENDEDOR from CLIENTES where CL_REDUZIDO = :Reduzido and CECODEMP = :Empresa"),
                     {{QStringLiteral("Reduzido"), reduzido.trimmed()},
                      {QStringLiteral("Empresa"), EmpresaDoRegistro(configuracaoEmpresa().EM_CLIENTECOD)}});
 }

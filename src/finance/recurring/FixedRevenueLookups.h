@@ -37,6 +37,7 @@ public:
         Decimal valor;      // services: PR_VLRVENDA
         int receita = 0;    // services and operations: RE_REGISTRO, 0 when none
         bool grupo = false; // revenue codes: RE_COD2 = 0
+        int vendedor = 0;   // clients: their seller, VE_REGISTRO
     };
 
     // A client by its reduced code in the client-registry company.

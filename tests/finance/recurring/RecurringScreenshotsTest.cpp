@@ -5,7 +5,9 @@
 #include "finance/recurring/forms/TFrmIndicesEconomicos.h"
 #include "finance/recurring/forms/TFrmIndicesEconomicosItens.h"
 #include "finance/recurring/forms/TFrmReajusteFixos.h"
+#include "finance/recurring/forms/TfrmCadReceitaAvulsa.h"
 #include "finance/recurring/forms/TfrmRelSimReajuste.h"
+#include "finance/recurring/ManualRevenueEntries.h"
 #include "support/FormDriving.h"
 #include "ui/ReportDocument.h"
 
@@ -46,6 +48,19 @@ TEST_F(RecurringScreenshotsTest, Screenshots)
     test::takeShot(reajuste, QStringLiteral("TFrmReajusteFixos"));
     TfrmRelSimReajuste simulacao;
     test::takeShot(simulacao, QStringLiteral("TfrmRelSimReajuste"));
+
+    ManualRevenueEntries::Lancamento l;
+    l.cliente = 1;
+    l.clienteDigitado = l.servicoDigitado = true;
+    l.servico = 7;
+    l.valor = dec("320.00");
+    l.data = QDate(2024, 3, 15);
+    l.fixo = 1;
+    l.item = 1;
+    l.complemento = QStringLiteral("VISITA EXTRA");
+    TfrmCadReceitaAvulsa avulsa;
+    avulsa.MostrarLancamento(ManualRevenueEntries::gravar(l));
+    test::takeShot(avulsa, QStringLiteral("TfrmCadReceitaAvulsa"));
 
     ContractReadjustment::Pedido p;
     p.mes = 3;

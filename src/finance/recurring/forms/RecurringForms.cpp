@@ -4,6 +4,7 @@
 #include "finance/recurring/forms/TFrmIndicesEconomicos.h"
 #include "finance/recurring/forms/TFrmIndicesEconomicosItens.h"
 #include "finance/recurring/forms/TFrmReajusteFixos.h"
+#include "finance/recurring/forms/TfrmCadReceitaAvulsa.h"
 #include "finance/recurring/forms/TfrmRelSimReajuste.h"
 #include "ui/forms/RegisterForms.h"
 
@@ -18,7 +19,9 @@ void installRecurringForms()
     ui::RegisterForms::addEntryPoint<TFrmIndicesEconomicosItens>(
         QStringLiteral("FrmIndicesEconomicosItens"),
         [](const ui::MenuRights&) { return new TFrmIndicesEconomicosItens; });
-    ui::RegisterForms::Entry reajuste, simulacao;
+    ui::RegisterForms::Entry avulsa, reajuste, simulacao;
+    avulsa.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmCadReceitaAvulsa; };
+    ui::RegisterForms::add(QStringLiteral("frmCadReceitaAvulsa"), avulsa);
     reajuste.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmReajusteFixos; };
     ui::RegisterForms::add(QStringLiteral("FrmReajusteFixos"), reajuste);
     simulacao.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmRelSimReajuste; };

@@ -6,6 +6,7 @@
 #include "db/DatabaseError.h"
 #include "finance/recurring/FixedRevenueLookups.h"
 #include "finance/recurring/ForecastTitles.h"
+#include "finance/recurring/forms/AmountEdits.h"
 #include "finance/recurring/forms/DateEdits.h"
 #include "finance/recurring/RecurringRuleError.h"
 #include "platform/MessageService.h"
@@ -43,16 +44,6 @@ QLineEdit* editCodigo(QWidget* pai, const char* nome, int largura)
     e->setMaximumWidth(80);
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
     return e;
-}
-
-// A typed amount; zero when blank or not a number.
-Decimal valorDe(const QLineEdit* e)
-{
-    try {
-        return TextoParaValor(e->text().trimmed());
-    } catch (...) {
-        return Decimal();
-    }
 }
 
 // A caption whose mnemonic moves to the field beside it.
