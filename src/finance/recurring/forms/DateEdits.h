@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/DataSet.h"
+#include "db/Field.h"
 #include "ui/forms/NamedWidgets.h"
 
 #include <QDate>
@@ -23,6 +25,19 @@ inline QDate dataDe(const QLineEdit* e)
 inline void mostrarData(QLineEdit* e, const QDate& d)
 {
     e->setText(d.isValid() ? d.toString(formatoData()) : QString());
+}
+
+// The database server's date, the default of the month and year fields; the
+// workstation's when the server cannot be asked.
+inline QDate dataDoServidor()
+{
+    try {
+        db::DataSet q(QStringLiteral("select current_date from RDB$DATABASE"));
+        q.open();
+        return q.field(0).asDate();
+    } catch (...) {
+        return QDate::currentDate();
+    }
 }
 
 inline QLineEdit* editData(QWidget* pai, const char* nome)

@@ -2,6 +2,7 @@
 
 #include "common/Formatting.h"
 #include "db/DataSet.h"
+#include "finance/recurring/forms/DateEdits.h"
 #include "db/Field.h"
 #include "ui/forms/NamedWidgets.h"
 
@@ -14,25 +15,9 @@
 
 namespace kv::finance::recurring {
 
-namespace {
-
-// The server's date; the workstation's when the server cannot be asked.
-QDate hojeNoServidor()
-{
-    try {
-        db::DataSet q(QStringLiteral("select current_date from RDB$DATABASE"));
-        q.open();
-        return q.field(0).asDate();
-    } catch (...) {
-        return QDate::currentDate();
-    }
-}
-
-}  // namespace
-
 int ReadjustmentFields::montar(QWidget* pai, QGridLayout* grade, int linha, const QString& rotuloPercentual)
 {
-    const QDate hoje = hojeNoServidor();
+    const QDate hoje = dataDoServidor();
     CbMesBase = ui::namedWidget<QComboBox>(pai, "CbMesBase");
     for (int m = 1; m <= 12; ++m)
         CbMesBase->addItem(NomeDoMes(m));

@@ -5,6 +5,7 @@
 #include "finance/recurring/forms/TFrmIndicesEconomicosItens.h"
 #include "finance/recurring/forms/TFrmReajusteFixos.h"
 #include "finance/recurring/forms/TfrmCadReceitaAvulsa.h"
+#include "finance/recurring/forms/TfrmRelPreNota.h"
 #include "finance/recurring/forms/TfrmRelSimReajuste.h"
 #include "ui/forms/RegisterForms.h"
 
@@ -19,7 +20,9 @@ void installRecurringForms()
     ui::RegisterForms::addEntryPoint<TFrmIndicesEconomicosItens>(
         QStringLiteral("FrmIndicesEconomicosItens"),
         [](const ui::MenuRights&) { return new TFrmIndicesEconomicosItens; });
-    ui::RegisterForms::Entry avulsa, reajuste, simulacao;
+    ui::RegisterForms::Entry avulsa, reajuste, simulacao, preNota;
+    preNota.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmRelPreNota; };
+    ui::RegisterForms::add(QStringLiteral("frmRelPreNota"), preNota);
     avulsa.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmCadReceitaAvulsa; };
     ui::RegisterForms::add(QStringLiteral("frmCadReceitaAvulsa"), avulsa);
     reajuste.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmReajusteFixos; };
