@@ -6,6 +6,7 @@
 #include "finance/recurring/forms/TFrmIndicesEconomicosItens.h"
 #include "finance/recurring/forms/TFrmReajusteFixos.h"
 #include "finance/recurring/forms/TfrmCadReceitaAvulsa.h"
+#include "finance/recurring/forms/TfrmRelPreNota.h"
 #include "finance/recurring/forms/TfrmRelSimReajuste.h"
 #include "finance/recurring/ManualRevenueEntries.h"
 #include "support/FormDriving.h"
@@ -61,6 +62,18 @@ TEST_F(RecurringScreenshotsTest, Screenshots)
     TfrmCadReceitaAvulsa avulsa;
     avulsa.MostrarLancamento(ManualRevenueEntries::gravar(l));
     test::takeShot(avulsa, QStringLiteral("TfrmCadReceitaAvulsa"));
+
+    TfrmRelPreNota preNota;
+    test::takeShot(preNota, QStringLiteral("TfrmRelPreNota"));
+    insert("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_CLIENTECOD) VALUES ('0001', 'EMPRESA UM', '0001')", {});
+    PreInvoiceReport::Pedido pn;
+    pn.mes = 3;
+    pn.ano = 2024;
+    pn.empresa = QStringLiteral("0001");
+    PreInvoiceReport::Resultado rn = PreInvoiceReport::montar(pn, QStringLiteral("EMPRESA UM"), QStringLiteral("ADMIN"), {});
+    ASSERT_TRUE(rn.relatorio) << rn.aviso.toStdString();
+    ui::ReportStream nota(std::move(*rn.relatorio));
+    nota.finish().savePdf(QDir(qEnvironmentVariable("KV_SHOTS")).filePath(QStringLiteral("prenota.pdf")));
 
     ContractReadjustment::Pedido p;
     p.mes = 3;
