@@ -17,6 +17,7 @@
 #include "finance/collection/forms/TFRMBaixaAutomaticaTitulos.h"
 #include "finance/bankfiles/forms/BankfilesForms.h"
 #include "finance/receivables/forms/ReceivablesForms.h"
+#include "finance/recurring/forms/RecurringForms.h"
 #include "invoicing/forms/InvoicingForms.h"
 #include "invoicing/forms/CertificateAndLetterForms.h"
 #include "invoicing/forms/TFrmCancelamentoNFSaida.h"
@@ -81,6 +82,7 @@ void FormToolSession::registrarFormularios()
     registrados = true;
     registries::installRegistryForms();
     finance::receivables::installReceivablesForms();
+    finance::recurring::installRecurringForms();
     finance::payables::installPayablesForms();
     finance::bank::installBankForms();
     stock::installStockForms();

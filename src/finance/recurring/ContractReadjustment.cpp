@@ -68,6 +68,7 @@ void calcularItem(ContractReadjustment::Item& it, const ContractReadjustment::Pe
     if (p.percentual) {
         Decimal novo = v + (v * *p.percentual).divided(cem, 10);
         it.valorNovo = p.arredondar ? arredondadoUmaCasa(novo) : novo.rounded(kCasasDoValor);
+        it.taxa = *p.percentual;
         it.reajustado = true;
         it.status = QStringLiteral("Reajuste OK.");
         return;
@@ -81,6 +82,7 @@ void calcularItem(ContractReadjustment::Item& it, const ContractReadjustment::Pe
             return;
         }
         it.valorNovo = (v + (v * *f).divided(cem, 10)).rounded(kCasasDoValor);
+        it.taxa = *f;
         it.reajustado = true;
         it.status = QStringLiteral("Reajuste OK.");
         return;
@@ -102,6 +104,7 @@ void calcularItem(ContractReadjustment::Item& it, const ContractReadjustment::Pe
         return;
     }
     it.valorNovo = (*c1 * v).divided(*c0, kCasasDoValor);
+    it.taxa = *c1;
     it.reajustado = true;
     it.status = QStringLiteral("Reajuste OK.");
 }

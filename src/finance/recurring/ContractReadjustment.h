@@ -39,6 +39,9 @@ public:
         Decimal valorNovo;  // the old value when none was computed
         bool reajustado = false;
         QString status;
+        // What the "(%)" column shows: the fixed percentage, or the index's
+        // value on the base month's first day; none when it has none.
+        std::optional<Decimal> taxa;
     };
 
     // A reduced code typed in a client field as the run takes it: blank

@@ -67,6 +67,31 @@ std::optional<Decimal> EconomicIndices::valorNoDia(int indice, const QDate& data
     return Decimal::fromDouble(q.field(0).value().toDouble());
 }
 
+QList<EconomicIndices::Indice> EconomicIndices::indices()
+{
+    db::DataSet q(QStringLiteral("select IE_REGISTRO, IE_CODIGO, IE_DESCRICAO, IE_TIPO from INDICESECONOMICOS "
+                                 "order by IE_CODIGO, IE_REGISTRO"));
+    q.open();
+    QList<Indice> out;
+    for (q.first(); !q.eof(); q.next())
+        out << Indice{int(q.field(0).asInteger()), int(q.field(1).asInteger()), q.field(2).asString().trimmed(),
+                      int(q.field(3).asInteger())};
+    return out;
+}
+
+QList<EconomicIndices::Valor> EconomicIndices::valores(int indice)
+{
+    db::DataSet q(QStringLiteral("select IT_CODIGO, IT_DATA, IT_VALOR from INDICESECONOMICOSITENS where "
+                                 "IE_REGISTRO = :Indice order by IT_DATA desc"));
+    q.setParam(QStringLiteral("Indice"), indice);
+    q.open();
+    QList<Valor> out;
+    for (q.first(); !q.eof(); q.next())
+        out << Valor{int(q.field(0).asInteger()), q.field(1).asDate(),
+                     q.field(2).isNull() ? Decimal() : Decimal::fromDouble(q.field(2).value().toDouble())};
+    return out;
+}
+
 int EconomicIndices::proximoCodigo()
 {
     db::DataSet q(QStringLiteral("select coalesce(max(IE_CODIGO), 0) + 1 from INDICESECONOMICOS"));

@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QString>
 
+#include <QList>
+
 #include <optional>
 
 namespace kv::finance::recurring {
@@ -32,6 +34,23 @@ public:
     // informar a descrição do índice."; nothing is written then.
     static int gravarIndice(int registro, const std::optional<int>& codigo, const QString& descricao,
                             int tipo);
+
+    struct Indice {
+        int registro = 0;
+        int codigo = 0;
+        QString descricao;
+        int tipo = kMoeda;
+    };
+    // Every index, by code.
+    static QList<Indice> indices();
+
+    struct Valor {
+        int codigo = 0;  // IT_CODIGO
+        QDate data;
+        Decimal valor;
+    };
+    // The index's values, newest first.
+    static QList<Valor> valores(int indice);
 
     // The code a new index proposes: the highest code plus one.
     static int proximoCodigo();

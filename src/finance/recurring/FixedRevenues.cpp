@@ -2,7 +2,12 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/DataSet.h"
+#include "db/Field.h"
 #include "db/UnitOfWork.h"
+#include "ui/AuditedRowWrites.h"
+#include "users/LoggedUser.h"
+
+#include <QVariantMap>
 
 namespace kv::finance::recurring {
 
@@ -27,47 +32,42 @@ QString simNao(bool v)
     return v ? QStringLiteral("S") : QStringLiteral("N");
 }
 
-void bindItem(db::DataSet& q, int entrada, const FixedRevenues::Item& it)
+QVariantMap linhaDoItem(int entrada, const FixedRevenues::Item& it)
 {
-    q.setParam(QStringLiteral("FR_REGISTRO"), entrada);
-    q.setParam(QStringLiteral("IT_REGISTRO"), it.registro);
-    q.setParam(QStringLiteral("PR_REGISTRO"), it.produto);
-    q.setParam(QStringLiteral("IT_DATA_CADASTRO"), dataOuNula(it.cadastro));
-    q.setParam(QStringLiteral("IT_DATA_INICIO"), dataOuNula(it.inicio));
-    q.setParam(QStringLiteral("IT_DATA_TERMINO"), dataOuNula(it.termino));
-    q.setParam(QStringLiteral("IT_MES_BASE"), it.mesBase);
-    q.setParam(QStringLiteral("IT_MES_COBRANCA"),
-               it.mesCobranca ? QVariant(*it.mesCobranca) : QVariant(QMetaType(QMetaType::Int)));
-    q.setParam(QStringLiteral("IT_VENCIMENTO"), it.vencimento);
-    q.setParam(QStringLiteral("IT_VALOR"), it.valor);
-    q.setParam(QStringLiteral("IT_CONTRATO"), simNao(it.contrato));
-    q.setParam(QStringLiteral("IT_DATA_LIMITE"), dataOuNula(it.limite));
-    q.setParam(QStringLiteral("VE_REGISTRO1"), chaveOuNulo(it.vendedor1));
-    q.setParam(QStringLiteral("VE_REGISTRO2"), chaveOuNulo(it.vendedor2));
+    QVariantMap r{{QStringLiteral("FR_REGISTRO"), entrada},
+                  {QStringLiteral("IT_REGISTRO"), it.registro},
+                  {QStringLiteral("PR_REGISTRO"), it.produto},
+                  {QStringLiteral("IT_DATA_CADASTRO"), dataOuNula(it.cadastro)},
+                  {QStringLiteral("IT_DATA_INICIO"), dataOuNula(it.inicio)},
+                  {QStringLiteral("IT_DATA_TERMINO"), dataOuNula(it.termino)},
+                  {QStringLiteral("IT_MES_BASE"), it.mesBase},
+                  {QStringLiteral("IT_MES_COBRANCA"),
+                   it.mesCobranca ? QVariant(*it.mesCobranca) : QVariant(QMetaType(QMetaType::Int))},
+                  {QStringLiteral("IT_VENCIMENTO"), it.vencimento},
+                  {QStringLiteral("IT_VALOR"), QVariant::fromValue(it.valor)},
+                  {QStringLiteral("IT_CONTRATO"), simNao(it.contrato)},
+                  {QStringLiteral("IT_DATA_LIMITE"), dataOuNula(it.limite)},
+                  {QStringLiteral("VE_REGISTRO1"), chaveOuNulo(it.vendedor1)},
+                  {QStringLiteral("VE_REGISTRO2"), chaveOuNulo(it.vendedor2)},
+                  {QStringLiteral("IT_ATIVO_INATIVO"), simNao(it.ativo)},
+                  {QStringLiteral("IT_EMAIL"), it.email},
+                  {QStringLiteral("IE_REGISTRO"), it.indice},
+                  {QStringLiteral("VE_COMISSAO1"), QVariant::fromValue(it.comissao1)},
+                  {QStringLiteral("VE_COMISSAO2"), QVariant::fromValue(it.comissao2)},
+                  {QStringLiteral("IT_COMPLEMENTO"), it.complemento}};
     for (int m = 0; m < 12; ++m)
-        q.setParam(QString::fromLatin1(kMesesColunas[m]), simNao(it.meses[m]));
-    q.setParam(QStringLiteral("IT_ATIVO_INATIVO"), simNao(it.ativo));
-    q.setParam(QStringLiteral("IT_EMAIL"), it.email);
-    q.setParam(QStringLiteral("IE_REGISTRO"), it.indice);
-    q.setParam(QStringLiteral("VE_COMISSAO1"), it.comissao1);
-    q.setParam(QStringLiteral("VE_COMISSAO2"), it.comissao2);
-    q.setParam(QStringLiteral("IT_COMPLEMENTO"), it.complemento);
+        r.insert(QString::fromLatin1(kMesesColunas[m]), simNao(it.meses[m]));
+    return r;
 }
 
-QString colunasDoItem()
+ui::AuditContext auditoria(int entrada)
 {
-    QStringList c{QStringLiteral("FR_REGISTRO"),    QStringLiteral("IT_REGISTRO"),
-                  QStringLiteral("PR_REGISTRO"),    QStringLiteral("IT_DATA_CADASTRO"),
-                  QStringLiteral("IT_DATA_INICIO"), QStringLiteral("IT_DATA_TERMINO"),
-                  QStringLiteral("IT_MES_BASE"),    QStringLiteral("IT_MES_COBRANCA"),
-                  QStringLiteral("IT_VENCIMENTO"),  QStringLiteral("IT_VALOR"),
-                  QStringLiteral("IT_CONTRATO"),    QStringLiteral("IT_DATA_LIMITE"),
-                  QStringLiteral("VE_REGISTRO1"),   QStringLiteral("VE_REGISTRO2")};
-    for (const char* m : kMesesColunas)
-        c << QString::fromLatin1(m);
-    c << QStringLiteral("IT_ATIVO_INATIVO") << QStringLiteral("IT_EMAIL") << QStringLiteral("IE_REGISTRO")
-      << QStringLiteral("VE_COMISSAO1") << QStringLiteral("VE_COMISSAO2") << QStringLiteral("IT_COMPLEMENTO");
-    return c.join(QStringLiteral(", "));
+    ui::AuditContext a;
+    a.usuario = users::loggedUser().id();
+    a.empresa = configuracaoEmpresa().CECODEMP;
+    a.maxLog = configuracaoEmpresa().maxLog;
+    a.codigo = QString::number(entrada);
+    return a;
 }
 
 int umInteiro(const QString& sql, int chave)
@@ -90,6 +90,57 @@ int FixedRevenues::entradaDoCliente(int cliente)
     return q.isEmpty() ? 0 : int(q.field(0).asInteger());
 }
 
+FixedRevenues::Entrada FixedRevenues::carregar(int registro)
+{
+    Entrada e;
+    db::DataSet cab(QStringLiteral("select CFCODIGO, coalesce(RE_REGISTRO, 0), coalesce(OD_REGISTRO, 0) from "
+                                   "FIXOS_RECEITAS where FR_REGISTRO = :Chave"));
+    cab.setParam(QStringLiteral("Chave"), registro);
+    cab.open();
+    if (cab.isEmpty())
+        return e;
+    e.registro = registro;
+    e.cliente = int(cab.field(0).asInteger());
+    e.receita = int(cab.field(1).asInteger());
+    e.operacao = int(cab.field(2).asInteger());
+    db::DataSet q(QStringLiteral("select * from FIXOS_RECEITAS_ITENS where FR_REGISTRO = :Chave order by "
+                                 "IT_REGISTRO"));
+    q.setParam(QStringLiteral("Chave"), registro);
+    q.open();
+    const auto sim = [&q](const QString& c) { return q.field(c).asString().trimmed() == QLatin1String("S"); };
+    const auto data = [&q](const char* c) {
+        const db::Field f = q.field(QString::fromLatin1(c));
+        return f.isNull() ? QDate() : f.asDate();
+    };
+    for (q.first(); !q.eof(); q.next()) {
+        Item it;
+        it.registro = int(q.field(QStringLiteral("IT_REGISTRO")).asInteger());
+        it.produto = int(q.field(QStringLiteral("PR_REGISTRO")).asInteger());
+        it.cadastro = data("IT_DATA_CADASTRO");
+        it.inicio = data("IT_DATA_INICIO");
+        it.termino = data("IT_DATA_TERMINO");
+        it.mesBase = int(q.field(QStringLiteral("IT_MES_BASE")).asInteger());
+        if (!q.field(QStringLiteral("IT_MES_COBRANCA")).isNull())
+            it.mesCobranca = int(q.field(QStringLiteral("IT_MES_COBRANCA")).asInteger());
+        it.vencimento = int(q.field(QStringLiteral("IT_VENCIMENTO")).asInteger());
+        it.valor = q.field(QStringLiteral("IT_VALOR")).asDecimal();
+        it.contrato = sim(QStringLiteral("IT_CONTRATO"));
+        it.limite = data("IT_DATA_LIMITE");
+        it.vendedor1 = int(q.field(QStringLiteral("VE_REGISTRO1")).asInteger());
+        it.vendedor2 = int(q.field(QStringLiteral("VE_REGISTRO2")).asInteger());
+        for (int m = 0; m < 12; ++m)
+            it.meses[m] = sim(QString::fromLatin1(kMesesColunas[m]));
+        it.ativo = sim(QStringLiteral("IT_ATIVO_INATIVO"));
+        it.email = q.field(QStringLiteral("IT_EMAIL")).asString().trimmed();
+        it.indice = int(q.field(QStringLiteral("IE_REGISTRO")).asInteger());
+        it.comissao1 = q.field(QStringLiteral("VE_COMISSAO1")).asDecimal();
+        it.comissao2 = q.field(QStringLiteral("VE_COMISSAO2")).asDecimal();
+        it.complemento = q.field(QStringLiteral("IT_COMPLEMENTO")).asString();
+        e.itens << it;
+    }
+    return e;
+}
+
 int FixedRevenues::gravar(Entrada& entrada)
 {
     db::UnitOfWork work;
@@ -99,61 +150,34 @@ int FixedRevenues::gravar(Entrada& entrada)
         numero.open();
         registro = int(numero.field(0).asInteger());
     }
-    db::DataSet entry(
-        entrada.registro > 0
-            ? QStringLiteral("update FIXOS_RECEITAS set CFCODIGO = :Cliente, CECODEMP = :Empresa, "
-                             "RE_REGISTRO = :Receita, OD_REGISTRO = :Operacao where FR_REGISTRO = "
-                             ":Registro")
-            : QStringLiteral("insert into FIXOS_RECEITAS (FR_REGISTRO, CFCODIGO, CECODEMP, "
-                             "RE_REGISTRO, OD_REGISTRO) values (:Registro, :Cliente, :Empresa, "
-                             ":Receita, :Operacao)"));
-    entry.setParam(QStringLiteral("Registro"), registro);
-    entry.setParam(QStringLiteral("Cliente"), entrada.cliente);
-    entry.setParam(QStringLiteral("Empresa"), configuracaoEmpresa().CECODEMP);
-    entry.setParam(QStringLiteral("Receita"), chaveOuNulo(entrada.receita));
-    entry.setParam(QStringLiteral("Operacao"), chaveOuNulo(entrada.operacao));
-    entry.execSql();
+    const ui::AuditContext audit = auditoria(registro);
+    const QVariantMap chave{{QStringLiteral("K"), registro}};
+    const QString filtro = QStringLiteral("FR_REGISTRO = :K");
+    const QVariantMap linha{{QStringLiteral("FR_REGISTRO"), registro},
+                            {QStringLiteral("CFCODIGO"), entrada.cliente},
+                            {QStringLiteral("CECODEMP"), configuracaoEmpresa().CECODEMP},
+                            {QStringLiteral("RE_REGISTRO"), chaveOuNulo(entrada.receita)},
+                            {QStringLiteral("OD_REGISTRO"), chaveOuNulo(entrada.operacao)}};
+    ui::gravarLinhasAuditadas(work, QStringLiteral("FIXOS_RECEITAS"), {QStringLiteral("FR_REGISTRO")}, filtro,
+                              chave, {linha}, audit);
 
-    for (int excluido : entrada.itensExcluidos) {
-        db::DataSet del(QStringLiteral(
-            "delete from FIXOS_RECEITAS_ITENS where FR_REGISTRO = :Registro and IT_REGISTRO = :Item"));
-        del.setParam(QStringLiteral("Registro"), registro);
-        del.setParam(QStringLiteral("Item"), excluido);
-        del.execSql();
-    }
+    // The entry's highest number plus the rows listed before the new one:
+    // unique within the entry, though numbers may skip.
     const int proximo =
         umInteiro(QStringLiteral("select coalesce(max(IT_REGISTRO), 0) from FIXOS_RECEITAS_ITENS "
                                  "where FR_REGISTRO = :Chave"),
                   registro);
-    const QString colunas = colunasDoItem();
-    QStringList parametros;
-    for (const QString& c : colunas.split(QStringLiteral(", ")))
-        parametros << QLatin1Char(':') + c;
     QList<Item> itens = entrada.itens;
+    QList<QVariantMap> linhas;
     for (int posicao = 0; posicao < itens.size(); ++posicao) {
         Item& it = itens[posicao];
-        const bool novo = it.registro <= 0;
-        // The entry's highest number plus the rows listed before the new
-        // one: unique within the entry, though numbers may skip.
-        if (novo)
+        if (it.registro <= 0)
             it.registro = proximo + posicao + 1;
-        QString sql;
-        if (novo) {
-            sql = QStringLiteral("insert into FIXOS_RECEITAS_ITENS (%1) values (%2)")
-                      .arg(colunas, parametros.join(QStringLiteral(", ")));
-        } else {
-            QStringList sets;
-            for (const QString& c : colunas.split(QStringLiteral(", ")))
-                if (c != QLatin1String("FR_REGISTRO") && c != QLatin1String("IT_REGISTRO"))
-                    sets << c + QStringLiteral(" = :") + c;
-            sql = QStringLiteral("update FIXOS_RECEITAS_ITENS set %1 where FR_REGISTRO = :FR_REGISTRO and "
-                                 "IT_REGISTRO = :IT_REGISTRO")
-                      .arg(sets.join(QStringLiteral(", ")));
-        }
-        db::DataSet q(sql);
-        bindItem(q, registro, it);
-        q.execSql();
+        linhas << linhaDoItem(registro, it);
     }
+    ui::gravarLinhasAuditadas(work, QStringLiteral("FIXOS_RECEITAS_ITENS"),
+                              {QStringLiteral("FR_REGISTRO"), QStringLiteral("IT_REGISTRO")}, filtro, chave,
+                              linhas, audit);
     work.commit();
     entrada.registro = registro;
     entrada.itens = itens;
@@ -163,12 +187,14 @@ int FixedRevenues::gravar(Entrada& entrada)
 void FixedRevenues::excluir(int registro)
 {
     db::UnitOfWork work;
-    for (const char* sql : {"delete from FIXOS_RECEITAS_ITENS where FR_REGISTRO = :Registro",
-                            "delete from FIXOS_RECEITAS where FR_REGISTRO = :Registro"}) {
-        db::DataSet del(QString::fromLatin1(sql));
-        del.setParam(QStringLiteral("Registro"), registro);
-        del.execSql();
-    }
+    const ui::AuditContext audit = auditoria(registro);
+    const QVariantMap chave{{QStringLiteral("K"), registro}};
+    const QString filtro = QStringLiteral("FR_REGISTRO = :K");
+    ui::gravarLinhasAuditadas(work, QStringLiteral("FIXOS_RECEITAS_ITENS"),
+                              {QStringLiteral("FR_REGISTRO"), QStringLiteral("IT_REGISTRO")}, filtro, chave, {},
+                              audit);
+    ui::gravarLinhasAuditadas(work, QStringLiteral("FIXOS_RECEITAS"), {QStringLiteral("FR_REGISTRO")}, filtro,
+                              chave, {}, audit);
     work.commit();
 }
 

@@ -43,21 +43,26 @@ public:
         int cliente = 0;            // CFCODIGO
         int receita = 0;            // RE_REGISTRO, 0 when none
         int operacao = 0;           // OD_REGISTRO, 0 when none
-        QList<Item> itens;          // the items as they stand after the save
-        QList<int> itensExcluidos;  // IT_REGISTRO of items removed
+        QList<Item> itens;  // the items as they stand after the save; others go
     };
 
     // The entry of the client in the current company, 0 when none.
     static int entradaDoCliente(int cliente);
 
+    // The stored entry with its items in item order; an empty entry
+    // (registro 0) when there is none.
+    static Entrada carregar(int registro);
+
     // Writes the entry (with the current company) and then its items, in
-    // one unit of work: a failure writes nothing. A new entry takes its
+    // one unit of work: a failure writes nothing. Stored items no longer
+    // listed are deleted. Every insert, change and delete is in the audit
+    // log (the logged-in user, keys FR_REGISTRO and FR_REGISTRO, IT_REGISTRO). A new entry takes its
     // number from GEN_FIXOS_RECEITAS; a new item is numbered the entry's
     // highest item plus the items listed before it plus one. Returns the entry number and gives the items'
     // numbers back in `entrada`.
     static int gravar(Entrada& entrada);
 
-    // Deletes an entry with its items, in one unit of work.
+    // Deletes an entry with its items, in one unit of work, logged.
     static void excluir(int registro);
 };
 

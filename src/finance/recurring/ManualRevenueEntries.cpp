@@ -2,11 +2,12 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/DataSet.h"
-#include "db/Statement.h"
+#include "db/Field.h"
 #include "db/UnitOfWork.h"
 #include "finance/recurring/RecurringRuleError.h"
+#include "ui/AuditedRowWrites.h"
+#include "users/LoggedUser.h"
 
-#include <QSqlQuery>
 #include <QVariantMap>
 
 namespace kv::finance::recurring {
@@ -32,8 +33,7 @@ int ManualRevenueEntries::gravar(const Lancamento& l)
 {
     if (const QString r = recusa(l); !r.isEmpty())
         throw RecurringRuleError(r);
-    const QVariantMap valores{
-        {QStringLiteral("REGISTRO"), l.registro},
+    QVariantMap linha{
         {QStringLiteral("CECODEMP"), configuracaoEmpresa().CECODEMP},
         {QStringLiteral("CFCODIGO"), l.cliente},
         {QStringLiteral("PR_REGISTRO"), l.servico},
@@ -49,42 +49,40 @@ int ManualRevenueEntries::gravar(const Lancamento& l)
         {QStringLiteral("LA_DIA"), l.data.day()},
         {QStringLiteral("LA_COMPLEMENTO"), l.complemento},
         {QStringLiteral("FR_CONTRATO"), l.contrato ? QStringLiteral("S") : QStringLiteral("N")}};
-    const QString colunas = QStringLiteral(
-        "CECODEMP = :CECODEMP, CFCODIGO = :CFCODIGO, PR_REGISTRO = :PR_REGISTRO, FR_REGISTRO = :FR_REGISTRO, "
-        "LA_VALOR = :LA_VALOR, LA_MES = :LA_MES, LA_ANOS = :LA_ANOS, VE_REGISTRO1 = :VE_REGISTRO1, "
-        "VE_REGISTRO2 = :VE_REGISTRO2, VE_COMISSAO1 = :VE_COMISSAO1, VE_COMISSAO2 = :VE_COMISSAO2, "
-        "IT_REGISTRO = :IT_REGISTRO, LA_DIA = :LA_DIA, LA_COMPLEMENTO = :LA_COMPLEMENTO, "
-        "FR_CONTRATO = :FR_CONTRATO");
-    const QString sql =
-        l.registro > 0
-            ? QStringLiteral("update CLITITAVULSO set %1 where LA_REGISTRO = :REGISTRO returning LA_REGISTRO")
-                  .arg(colunas)
-            : QStringLiteral(
-                  "insert into CLITITAVULSO (LA_REGISTRO, CECODEMP, CFCODIGO, PR_REGISTRO, FR_REGISTRO, "
-                  "LA_VALOR, "
-                  "LA_MES, LA_ANOS, VE_REGISTRO1, VE_REGISTRO2, VE_COMISSAO1, VE_COMISSAO2, IT_REGISTRO, "
-                  "LA_DIA, "
-                  "LA_COMPLEMENTO, FR_CONTRATO) values (null, :CECODEMP, :CFCODIGO, :PR_REGISTRO, "
-                  ":FR_REGISTRO, "
-                  ":LA_VALOR, :LA_MES, :LA_ANOS, :VE_REGISTRO1, :VE_REGISTRO2, :VE_COMISSAO1, :VE_COMISSAO2, "
-                  ":IT_REGISTRO, :LA_DIA, :LA_COMPLEMENTO, :FR_CONTRATO) returning LA_REGISTRO");
     db::UnitOfWork work;
-    QSqlQuery q = db::executeStatement(work.database(), sql,
-                                       [&valores](const QString& nome) -> std::optional<QVariant> {
-                                           if (!valores.contains(nome))
-                                               return std::nullopt;
-                                           return valores.value(nome);
-                                       });
     int registro = l.registro;
-    if (q.next())
-        registro = q.value(0).toInt();
-    q.finish();
+    // The number is drawn from the table's generator inside this save, so it
+    // is this entry's, whatever another station writes meanwhile.
+    if (registro <= 0) {
+        db::DataSet numero(QStringLiteral("select gen_id(GEN_CLITITAVULSO, 1) from RDB$DATABASE"));
+        numero.open();
+        registro = int(numero.field(0).asInteger());
+    }
+    linha.insert(QStringLiteral("LA_REGISTRO"), registro);
+    ui::AuditContext audit;
+    audit.usuario = users::loggedUser().id();
+    audit.empresa = configuracaoEmpresa().CECODEMP;
+    audit.maxLog = configuracaoEmpresa().maxLog;
+    audit.codigo = QString::number(registro);
+    ui::gravarLinhasAuditadas(work, QStringLiteral("CLITITAVULSO"), {QStringLiteral("LA_REGISTRO")},
+                              QStringLiteral("LA_REGISTRO = :K"), {{QStringLiteral("K"), registro}}, {linha},
+                              audit);
     work.commit();
     return registro;
 }
 
 QList<int> ManualRevenueEntries::consultar(const QString& empresa, const QDate& de, const QDate& ate,
                                            bool porCliente, int cliente)
+{
+    QList<int> out;
+    for (const Linha& l : consultarLinhas(empresa, de, ate, porCliente, cliente))
+        out << l.registro;
+    return out;
+}
+
+QList<ManualRevenueEntries::Linha> ManualRevenueEntries::consultarLinhas(const QString& empresa, const QDate& de,
+                                                                         const QDate& ate, bool porCliente,
+                                                                         int cliente)
 {
     QStringList condicoes;
     if (!empresa.trimmed().isEmpty())
@@ -93,7 +91,8 @@ QList<int> ManualRevenueEntries::consultar(const QString& empresa, const QDate& 
         condicoes << QStringLiteral("a.DATA between :De and :Ate");
     if (porCliente)
         condicoes << QStringLiteral("a.CFCODIGO = :Cliente");
-    db::DataSet q(QStringLiteral("select a.LA_REGISTRO from VW_CONSULTAAVULSO a") +
+    db::DataSet q(QStringLiteral("select a.LA_REGISTRO, a.DATA, a.PR_DESCRICAO, a.VALOR, a.CL_RAZAO, a.CECODEMP "
+                                 "from VW_CONSULTAAVULSO a") +
                   (condicoes.isEmpty()
                        ? QString()
                        : QStringLiteral(" where ") + condicoes.join(QStringLiteral(" and "))) +
@@ -107,9 +106,71 @@ QList<int> ManualRevenueEntries::consultar(const QString& empresa, const QDate& 
     if (porCliente)
         q.setParam(QStringLiteral("Cliente"), cliente);
     q.open();
-    QList<int> out;
+    QList<Linha> out;
     for (q.first(); !q.eof(); q.next())
-        out << int(q.field(0).asInteger());
+        out << Linha{int(q.field(0).asInteger()), q.field(1).isNull() ? QDate() : q.field(1).asDate(),
+                     q.field(2).asString().trimmed(), q.field(3).asDecimal(), q.field(4).asString().trimmed(),
+                     q.field(5).asString().trimmed()};
+    return out;
+}
+
+std::optional<ManualRevenueEntries::Lancamento> ManualRevenueEntries::carregar(int registro)
+{
+    db::DataSet q(QStringLiteral("select * from CLITITAVULSO where LA_REGISTRO = :Registro and CECODEMP = "
+                                 ":Empresa"));
+    q.setParam(QStringLiteral("Registro"), registro);
+    q.setParam(QStringLiteral("Empresa"), configuracaoEmpresa().CECODEMP);
+    q.open();
+    if (q.isEmpty())
+        return std::nullopt;
+    const auto inteiro = [&q](const char* c) { return int(q.field(QString::fromLatin1(c)).asInteger()); };
+    Lancamento l;
+    l.registro = registro;
+    l.cliente = inteiro("CFCODIGO");
+    l.servico = inteiro("PR_REGISTRO");
+    l.clienteDigitado = l.servicoDigitado = true;
+    l.valor = q.field(QStringLiteral("LA_VALOR")).asDecimal();
+    // A reference date with a zero part shows blank.
+    if (inteiro("LA_DIA") > 0 && inteiro("LA_MES") > 0 && inteiro("LA_ANOS") > 0)
+        l.data = QDate(inteiro("LA_ANOS"), inteiro("LA_MES"), inteiro("LA_DIA"));
+    l.vendedor1 = inteiro("VE_REGISTRO1");
+    l.vendedor2 = inteiro("VE_REGISTRO2");
+    l.comissao1 = q.field(QStringLiteral("VE_COMISSAO1")).asDecimal();
+    l.comissao2 = q.field(QStringLiteral("VE_COMISSAO2")).asDecimal();
+    l.fixo = inteiro("FR_REGISTRO");
+    l.item = inteiro("IT_REGISTRO");
+    l.complemento = q.field(QStringLiteral("LA_COMPLEMENTO")).asString();
+    l.contrato = q.field(QStringLiteral("FR_CONTRATO")).asString().trimmed() != QLatin1String("N");
+    return l;
+}
+
+void ManualRevenueEntries::excluir(int registro)
+{
+    db::UnitOfWork work;
+    ui::AuditContext audit;
+    audit.usuario = users::loggedUser().id();
+    audit.empresa = configuracaoEmpresa().CECODEMP;
+    audit.maxLog = configuracaoEmpresa().maxLog;
+    audit.codigo = QString::number(registro);
+    ui::gravarLinhasAuditadas(work, QStringLiteral("CLITITAVULSO"), {QStringLiteral("LA_REGISTRO")},
+                              QStringLiteral("LA_REGISTRO = :K"), {{QStringLiteral("K"), registro}}, {}, audit);
+    work.commit();
+}
+
+QList<ManualRevenueEntries::Fixo> ManualRevenueEntries::fixosDoCliente(int cliente)
+{
+    db::DataSet q(QStringLiteral(
+        "select I.FR_REGISTRO, I.IT_REGISTRO, P.PR_CODIGO, P.PR_DESCRICAO, I.IT_VALOR, I.IT_DATA_INICIO, "
+        "I.IT_VENCIMENTO from FIXOS_RECEITAS_ITENS I join FIXOS_RECEITAS F on F.FR_REGISTRO = I.FR_REGISTRO "
+        "left join PRODUTOS P on P.PR_REGISTRO = I.PR_REGISTRO where F.CFCODIGO = :Cliente and "
+        "I.IT_ATIVO_INATIVO = 'S' order by I.FR_REGISTRO, I.IT_REGISTRO"));
+    q.setParam(QStringLiteral("Cliente"), cliente);
+    q.open();
+    QList<Fixo> out;
+    for (q.first(); !q.eof(); q.next())
+        out << Fixo{int(q.field(0).asInteger()), int(q.field(1).asInteger()), q.field(2).asString().trimmed(),
+                    q.field(3).asString().trimmed(), q.field(4).asDecimal(),
+                    q.field(5).isNull() ? QDate() : q.field(5).asDate(), int(q.field(6).asInteger())};
     return out;
 }
 

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace kv::finance::recurring {
 
 // One-off revenue amounts of a client for one month (CLITITAVULSO),
@@ -37,7 +39,8 @@ public:
     static QString recusa(const Lancamento& l);
 
     // Saves the entry for the current company in one transaction and
-    // returns its number, the one the insert itself gave. A refusal throws
+    // returns its number, drawn from the database inside the save (never read back
+    // as the table's highest). The write is in the audit log. A refusal throws
     // RecurringRuleError with nothing written.
     static int gravar(const Lancamento& l);
 
@@ -47,6 +50,37 @@ public:
     // bound, never written into the statement.
     static QList<int> consultar(const QString& empresa, const QDate& de, const QDate& ate, bool porCliente,
                                 int cliente);
+
+    // The look-up's rows, in the same order, as its grid shows them.
+    struct Linha {
+        int registro = 0;  // LA_REGISTRO
+        QDate data;
+        QString servico;
+        Decimal valor;
+        QString cliente;
+        QString empresa;
+    };
+    static QList<Linha> consultarLinhas(const QString& empresa, const QDate& de, const QDate& ate,
+                                        bool porCliente, int cliente);
+
+    // A stored entry of the current company; none when there is none.
+    static std::optional<Lancamento> carregar(int registro);
+
+    // Deletes an entry, logged, in one transaction.
+    static void excluir(int registro);
+
+    // "Fixos do Cliente": the client's active fixed-revenue items, in any
+    // company, that an entry may be attached to.
+    struct Fixo {
+        int fixo = 0;  // FR_REGISTRO
+        int item = 0;  // IT_REGISTRO
+        QString codigo;
+        QString descricao;
+        Decimal valor;
+        QDate inicio;
+        int vencimento = 0;
+    };
+    static QList<Fixo> fixosDoCliente(int cliente);
 };
 
 }  // namespace kv::finance::recurring

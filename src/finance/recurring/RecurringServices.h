@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/Decimal.h"
+
+#include <QDate>
 #include <QString>
 
 // What the recurring revenues and expenses offer other subsystems: the
@@ -16,5 +19,29 @@ struct FixedRevenuesRequest {
     bool doCadastroCliente = false;
 };
 struct FixedRevenuesResult {};
+
+// TFrmIndicesEconomicos: the economic indices, shown on one when given.
+struct EconomicIndicesRequest {
+    int indiceRegistro = 0;  // IE_REGISTRO to show, 0 for none
+};
+// The index shown when the window closed (0 when none).
+struct EconomicIndicesResult {
+    int indiceRegistro = 0;
+    int codigo = 0;
+};
+
+// TFrmIndicesEconomicosItens: the dated values of one index, positioned on
+// a day.
+struct EconomicIndexValuesRequest {
+    int IndiceRegistro = 0;  // IE_REGISTRO
+    int IndiceTipo = 1;      // 1 currency, 2 factor
+    QDate DataPosicao;       // the value shown first, when the index has it
+    QString descricao;       // the index's description, for the caption
+};
+// The value shown when the window closed (no date when none).
+struct EconomicIndexValuesResult {
+    QDate data;
+    Decimal valor;
+};
 
 }  // namespace kv::finance::recurring

@@ -1,7 +1,7 @@
 #include "finance/receivables/DuplicataFixture.h"
 
 #include "common/TConfigurarImpressora.h"
-#include "finance/receivables/forms/ReportPrinterBox.h"
+#include "ui/forms/ReportPrinterBox.h"
 #include "finance/receivables/forms/TFrmImprimeDuplicata.h"
 #include "platform/gui/ModalRunner.h"
 #include "support/FormDriving.h"

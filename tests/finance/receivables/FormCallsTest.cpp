@@ -1,5 +1,6 @@
 #include "app/SubsystemRegistrations.h"
 #include "finance/receivables/forms/ReceivablesForms.h"
+#include "finance/recurring/forms/RecurringForms.h"
 #include "registries/forms/RegistryForms.h"
 #include "ui/FormCatalogue.h"
 #include "ui/FormEntryTypes.h"
@@ -19,6 +20,7 @@ TEST(FormCalls, EveryDeclaredCallMatchesTheRegisteredForm)
     app::registerSubsystems();
     registries::installRegistryForms();
     finance::receivables::installReceivablesForms();
+    finance::recurring::installRecurringForms();
 
     const QList<ui::FormCalls::Declared> calls = ui::FormCalls::all();
     ASSERT_FALSE(calls.isEmpty());

@@ -1,7 +1,7 @@
 #include "finance/receivables/ReportsFixture.h"
 #include "finance/receivables/forms/ReceivablesForms.h"
 #include "finance/receivables/forms/ReportCompanyBox.h"
-#include "finance/receivables/forms/ReportPrinterBox.h"
+#include "ui/forms/ReportPrinterBox.h"
 #include "finance/receivables/forms/TFRMRelPosicaoContabilReceber.h"
 #include "finance/receivables/forms/TFrmFichaFinanceiraCliente.h"
 #include "finance/receivables/forms/TPrintRltContasReceber.h"

@@ -59,10 +59,37 @@ TEST_F(FixedRevenuesTest, EntryThenItemsNumberedWithinTheEntry)
     EXPECT_EQ(outra.itens[0].registro, 1);
     EXPECT_EQ(valorDoItem(2, 1), QStringLiteral("99.0000"));
 
+    // An item no longer listed goes at the save.
+    e.itens.removeAt(1);
+    FixedRevenues::gravar(e);
+    EXPECT_EQ(contar(QStringLiteral("FIXOS_RECEITAS_ITENS where FR_REGISTRO = 1")), 4);
+
     // Deleting an entry takes its items with it, and only its items.
     FixedRevenues::excluir(1);
     EXPECT_EQ(contar(QStringLiteral("FIXOS_RECEITAS")), 1);
     EXPECT_EQ(contar(QStringLiteral("FIXOS_RECEITAS_ITENS")), 1);
+
+    // Entry and items are in the audit log with their keys, each change once.
+    // Rows of one delete are logged in no set order: listed by table and key.
+    const auto log = [this](const char* operacao) {
+        return scalar(QStringLiteral("select list(NOME_TABELA || ':' || CHAVE_PRIMARIA, ' ') from (select "
+                                     "NOME_TABELA, CHAVE_PRIMARIA from TABLOG where OPERACAO = '%1' and "
+                                     "CHAVE_PRIMARIA starting with 'FR_REGISTRO=1' order by NOME_TABELA, "
+                                     "char_length(CHAVE_PRIMARIA), CHAVE_PRIMARIA)")
+                          .arg(QLatin1String(operacao)))
+            .toString();
+    };
+    EXPECT_EQ(log("I"), QStringLiteral("FIXOS_RECEITAS:FR_REGISTRO=1 FIXOS_RECEITAS_ITENS:FR_REGISTRO=1,IT_REGISTRO=1 "
+                                       "FIXOS_RECEITAS_ITENS:FR_REGISTRO=1,IT_REGISTRO=2 "
+                                       "FIXOS_RECEITAS_ITENS:FR_REGISTRO=1,IT_REGISTRO=3 "
+                                       "FIXOS_RECEITAS_ITENS:FR_REGISTRO=1,IT_REGISTRO=7 "
+                                       "FIXOS_RECEITAS_ITENS:FR_REGISTRO=1,IT_REGISTRO=8"));
+    EXPECT_EQ(log("U"), QString()) << "a save that changes nothing of a row logs nothing for it";
+    EXPECT_EQ(log("D"), QStringLiteral("FIXOS_RECEITAS:FR_REGISTRO=1 FIXOS_RECEITAS_ITENS:FR_REGISTRO=1,IT_REGISTRO=1 "
+                                       "FIXOS_RECEITAS_ITENS:FR_REGISTRO=1,IT_REGISTRO=2 "
+                                       "FIXOS_RECEITAS_ITENS:FR_REGISTRO=1,IT_REGISTRO=3 "
+                                       "FIXOS_RECEITAS_ITENS:FR_REGISTRO=1,IT_REGISTRO=7 "
+                                       "FIXOS_RECEITAS_ITENS:FR_REGISTRO=1,IT_REGISTRO=8"));
 }
 
 TEST_F(FixedRevenuesTest, AFailingItemLeavesNoRowAndKeepsWhatWasTyped)

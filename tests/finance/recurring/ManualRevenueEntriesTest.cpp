@@ -38,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(ManualRevenueEntriesTest, SavedWithTheNumberItsInsertGave)
+TEST_F(ManualRevenueEntriesTest, SavedWithTheNumberTheDatabaseGaveAndLogged)
 {
     // No fixed item: entry and item 0; 15/03 gives day 15, month 3 and its year.
     const int primeiro = ManualRevenueEntries::gravar(valido());
@@ -58,6 +58,17 @@ TEST_F(ManualRevenueEntriesTest, SavedWithTheNumberItsInsertGave)
     negativo.valor = dec("12");
     EXPECT_EQ(ManualRevenueEntries::gravar(negativo), segundo);
     EXPECT_EQ(linha(segundo), QStringLiteral("0001|1|7|4|2|12.0000|15|3|2024|S"));
+
+    // Each write is in the audit log, the edit with the one value it changed.
+    EXPECT_EQ(scalar(QStringLiteral("select list(OPERACAO || CHAVE_PRIMARIA, ' ') from (select OPERACAO, "
+                                    "CHAVE_PRIMARIA from TABLOG where NOME_TABELA = 'CLITITAVULSO' order by "
+                                    "TB_REGISTRO)"))
+                  .toString(),
+              QStringLiteral("ILA_REGISTRO=1 ILA_REGISTRO=2 ULA_REGISTRO=2"));
+    EXPECT_EQ(scalar(QStringLiteral("select list(CAMPO || ':' || VALOR_ANTIGO || '>' || VALOR_NOVO) from "
+                                    "CAMPLOG where TB_REGISTRO = (select max(TB_REGISTRO) from TABLOG)"))
+                  .toString(),
+              QStringLiteral("LA_VALOR:-10>12"));
 }
 
 TEST_F(ManualRevenueEntriesTest, RefusalsWriteNothing)

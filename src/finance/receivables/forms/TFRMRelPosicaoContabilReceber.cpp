@@ -4,7 +4,7 @@
 #include "finance/receivables/TitleStatements.h"
 #include "finance/receivables/forms/FormFields.h"
 #include "finance/receivables/forms/ReportCompanyBox.h"
-#include "finance/receivables/forms/ReportPrinterBox.h"
+#include "ui/forms/ReportPrinterBox.h"
 #include "finance/receivables/reports/ReceivablesReportLookups.h"
 #include "finance/receivables/reports/ReportCompanies.h"
 #include "finance/receivables/reports/TFRMRltPosicaoContabilReceberPrint.h"
@@ -98,7 +98,7 @@ TFRMRelPosicaoContabilReceber::TFRMRelPosicaoContabilReceber(QWidget* parent) : 
 
     companias = new ReportCompanyBox(false, this);
     grade->addWidget(companias, 2, 0, 1, 2);
-    impressora = new ReportPrinterBox(true, this);
+    impressora = new ui::ReportPrinterBox(true, this);
     grade->addWidget(impressora, 2, 2);
 
     auto* barra = new QHBoxLayout;

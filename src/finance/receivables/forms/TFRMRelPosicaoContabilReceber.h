@@ -8,10 +8,13 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 
+namespace kv::ui {
+class ReportPrinterBox;
+}
+
 namespace kv::finance::receivables {
 
 class ReportCompanyBox;
-class ReportPrinterBox;
 
 // "Relatório Posição Contábil - Contas Receber": the period, the date it
 // applies to, open titles or titles received late, one client or all and
@@ -28,7 +31,7 @@ public:
     QToolButton* SpClientes;
     QLabel* StaticTextClientes;
     ReportCompanyBox* companias;
-    ReportPrinterBox* impressora;
+    ui::ReportPrinterBox* impressora;
     QPushButton *BtnImprimir, *BtnSair;
 
 public slots:

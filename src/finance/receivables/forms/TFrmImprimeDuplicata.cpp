@@ -6,7 +6,7 @@
 #include "finance/receivables/DuplicataLayout.h"
 #include "finance/receivables/ReceivableTitleLookups.h"
 #include "finance/receivables/forms/FormFields.h"
-#include "finance/receivables/forms/ReportPrinterBox.h"
+#include "ui/forms/ReportPrinterBox.h"
 #include "platform/MessageService.h"
 #include "platform/PrinterQueues.h"
 #include "platform/TextPrintStream.h"
@@ -157,7 +157,7 @@ TFrmImprimeDuplicata::TFrmImprimeDuplicata(bool modoDuplicata, QWidget* parent)
     lm->addWidget(rbGrafico);
     lm->addWidget(rbMatricial);
     raiz->addWidget(modelo);
-    impressora = new ReportPrinterBox(false, this, QStringLiteral("Propriedades"));
+    impressora = new ui::ReportPrinterBox(false, this, QStringLiteral("Propriedades"));
     raiz->addWidget(impressora);
 
     auto* barra = new QHBoxLayout;

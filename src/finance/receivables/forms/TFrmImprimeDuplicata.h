@@ -13,12 +13,12 @@ class QRadioButton;
 class QToolButton;
 
 namespace kv::ui {
+class ReportPrinterBox;
 class ReportDocument;
 }
 
 namespace kv::finance::receivables {
 
-class ReportPrinterBox;
 
 // The duplicata and fatura print dialog: narrows the titles and prints them
 // drawn ("Gráfico", the root's DuplicataLayout) or on the pre-printed form
@@ -39,7 +39,7 @@ public:
     QLabel *stEmpCab, *StCecodEmp, *stCliente, *StConta, *lbDupliIni, *lbDupliFim, *lbReferencia;
     QCheckBox* cbContrato;
     QRadioButton *rbGrafico, *rbMatricial;
-    ReportPrinterBox* impressora;
+    ui::ReportPrinterBox* impressora;
 
     // The filters as typed.
     DuplicataFilter filtro() const;

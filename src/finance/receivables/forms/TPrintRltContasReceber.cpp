@@ -6,7 +6,7 @@
 #include "finance/receivables/TitleStatements.h"
 #include "finance/receivables/forms/FormFields.h"
 #include "finance/receivables/forms/ReportCompanyBox.h"
-#include "finance/receivables/forms/ReportPrinterBox.h"
+#include "ui/forms/ReportPrinterBox.h"
 #include "finance/receivables/reports/ReceivablesReportLookups.h"
 #include "platform/MessageService.h"
 #include "ui/forms/FormMessages.h"
@@ -198,7 +198,7 @@ void TPrintRltContasReceber::montar()
 
     companias = new ReportCompanyBox(true, this);
     grade->addWidget(companias, 2, 0, 1, 2);
-    impressora = new ReportPrinterBox(false, this, QStringLiteral("Proprie&dades"));
+    impressora = new ui::ReportPrinterBox(false, this, QStringLiteral("Proprie&dades"));
     grade->addWidget(impressora, 3, 0, 1, 2);
 
     auto* barra = new QHBoxLayout;

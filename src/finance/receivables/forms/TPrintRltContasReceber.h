@@ -12,10 +12,13 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 
+namespace kv::ui {
+class ReportPrinterBox;
+}
+
 namespace kv::finance::receivables {
 
 class ReportCompanyBox;
-class ReportPrinterBox;
 
 // "Títulos a Receber": the receivables report's parameters. Printing
 // prepares the chosen listing and summaries through the root
@@ -41,7 +44,7 @@ public:
     QLabel *StaticTextCliente, *StaticTextConta, *StaticTextReceita, *StaticTextAtividade, *StaticTextDep,
         *StaticTextTipo, *lblTipo;
     ReportCompanyBox* companias;
-    ReportPrinterBox* impressora;
+    ui::ReportPrinterBox* impressora;
     QPushButton *BtnImprimir, *BtnSair;
 
     int CFCODIGO = 0;

@@ -1,4 +1,4 @@
-#include "finance/receivables/forms/ReportPrinterBox.h"
+#include "ui/forms/ReportPrinterBox.h"
 
 #include "common/ConfiguracaoGlobal.h"
 #include "platform/MessageService.h"
@@ -20,7 +20,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-namespace kv::finance::receivables {
+namespace kv::ui {
 
 namespace {
 
@@ -103,13 +103,13 @@ void ReportPrinterBox::CBprinterChange()
     STonde->setText(fila.isEmpty() ? QString() : PrinterQueues::deviceUri(fila));
 }
 
-bool ReportPrinterBox::entregar(const std::shared_ptr<ui::ReportStream>& paginas)
+bool ReportPrinterBox::entregar(const std::shared_ptr<ReportStream>& paginas)
 {
     if (CBPreview->isChecked() && !destino) {
         ui::TFrmQckrptPreview::MostrarRelatorio(paginas);
         return true;
     }
-    const ui::ReportDocument* documento = nullptr;
+    const ReportDocument* documento = nullptr;
     try {
         documento = &paginas->finish();
     } catch (const std::exception& e) {
@@ -119,7 +119,7 @@ bool ReportPrinterBox::entregar(const std::shared_ptr<ui::ReportStream>& paginas
     return entregar(*documento);
 }
 
-bool ReportPrinterBox::entregar(const ui::ReportDocument& documento)
+bool ReportPrinterBox::entregar(const ReportDocument& documento)
 {
     const int copias = SpEdVias ? SpEdVias->value() : 1;
     if (destino) {
@@ -163,4 +163,4 @@ bool ReportPrinterBox::entregar(const ui::ReportDocument& documento)
     return true;
 }
 
-}  // namespace kv::finance::receivables
+}  // namespace kv::ui

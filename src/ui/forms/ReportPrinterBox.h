@@ -14,12 +14,8 @@ class QPushButton;
 class QSpinBox;
 
 namespace kv::ui {
-class ReportDocument;
-}
 
-namespace kv::finance::receivables {
-
-// " Configuração da Impressora " of the receivables report forms: the
+// " Configuração da Impressora " of the report filter windows: the
 // printer chosen for this program's run (the system's default is never
 // changed), its properties (`propriedades` names the button; empty: none),
 // "&Configura", optionally the copies, and "Visualizar impressão".
@@ -32,14 +28,14 @@ public:
     // printer, once per copy, page by page: a key pressed in the window while
     // it prints (Esc or any other) aborts the job with "Impressão Cancelada".
     // False when the print was aborted or could not start.
-    bool entregar(const ui::ReportDocument& documento);
+    bool entregar(const ReportDocument& documento);
     // The same for pages still being laid out: the preview opens on the
     // first; the printer (and `destino`) gets the finished report.
-    bool entregar(const std::shared_ptr<ui::ReportStream>& paginas);
+    bool entregar(const std::shared_ptr<ReportStream>& paginas);
     // Set up the printer before a print (tests send the pages to a file).
     std::function<void(QPrinter&)> prepararImpressora;
     // Where the pages go instead (tests); gets the copies too.
-    std::function<void(const ui::ReportDocument&, bool previa, int vias)> destino;
+    std::function<void(const ReportDocument&, bool previa, int vias)> destino;
 
     QComboBox* CBprinter;
     QLabel *STtipo, *STonde;
@@ -52,4 +48,4 @@ public slots:
     void CBprinterChange();
 };
 
-}  // namespace kv::finance::receivables
+}  // namespace kv::ui

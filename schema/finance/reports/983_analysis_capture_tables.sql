@@ -1,0 +1,21 @@
+-- The companies and codes one analysis run covers, written under the run
+-- code of the program that runs it and read by the analysis procedures.
+-- Neither has a key: a company or code listed twice gives two equal rows.
+CREATE TABLE CAPTURA_EMPRESA (
+    CECODEMP          VARCHAR(4),
+    DATA_EXECUCAO     DATE,
+    CODIGO_EXECUCAO   VARCHAR(20)
+);
+
+CREATE INDEX IX_CAPTURA_EMPRESA_EXECUCAO ON CAPTURA_EMPRESA (CODIGO_EXECUCAO);
+CREATE INDEX IX_CAPTURA_EMPRESA_DATA ON CAPTURA_EMPRESA (DATA_EXECUCAO);
+
+CREATE TABLE CAPTURA_CODIGO (
+    CODIGO_1          INTEGER,
+    CODIGO_2          INTEGER,
+    DATA_EXECUCAO     TIMESTAMP,
+    CODIGO_EXECUCAO   VARCHAR(20)
+);
+
+CREATE INDEX IX_CAPTURA_CODIGO_EXECUCAO ON CAPTURA_CODIGO (CODIGO_EXECUCAO);
+CREATE INDEX IX_CAPTURA_CODIGO_DATA ON CAPTURA_CODIGO (DATA_EXECUCAO);

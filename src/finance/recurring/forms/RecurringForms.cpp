@@ -1,0 +1,34 @@
+#include "finance/recurring/forms/RecurringForms.h"
+
+#include "finance/recurring/forms/TFrmFixosReceitas.h"
+#include "finance/recurring/forms/TFrmIndicesEconomicos.h"
+#include "finance/recurring/forms/TFrmIndicesEconomicosItens.h"
+#include "finance/recurring/forms/TFrmReajusteFixos.h"
+#include "finance/recurring/forms/TfrmCadReceitaAvulsa.h"
+#include "finance/recurring/forms/TfrmRelPreNota.h"
+#include "finance/recurring/forms/TfrmRelSimReajuste.h"
+#include "ui/forms/RegisterForms.h"
+
+namespace kv::finance::recurring {
+
+void installRecurringForms()
+{
+    ui::RegisterForms::addEntryPoint<TFrmFixosReceitas>(QStringLiteral("FrmFixosReceitas"),
+                                                         [](const ui::MenuRights&) { return new TFrmFixosReceitas; });
+    ui::RegisterForms::addEntryPoint<TFrmIndicesEconomicos>(
+        QStringLiteral("FrmIndicesEconomicos"), [](const ui::MenuRights&) { return new TFrmIndicesEconomicos; });
+    ui::RegisterForms::addEntryPoint<TFrmIndicesEconomicosItens>(
+        QStringLiteral("FrmIndicesEconomicosItens"),
+        [](const ui::MenuRights&) { return new TFrmIndicesEconomicosItens; });
+    ui::RegisterForms::Entry avulsa, reajuste, simulacao, preNota;
+    preNota.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmRelPreNota; };
+    ui::RegisterForms::add(QStringLiteral("frmRelPreNota"), preNota);
+    avulsa.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmCadReceitaAvulsa; };
+    ui::RegisterForms::add(QStringLiteral("frmCadReceitaAvulsa"), avulsa);
+    reajuste.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmReajusteFixos; };
+    ui::RegisterForms::add(QStringLiteral("FrmReajusteFixos"), reajuste);
+    simulacao.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmRelSimReajuste; };
+    ui::RegisterForms::add(QStringLiteral("frmRelSimReajuste"), simulacao);
+}
+
+}  // namespace kv::finance::recurring
