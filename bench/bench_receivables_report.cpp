@@ -208,9 +208,7 @@ void ReceivablesReportPdf(benchmark::State& state)
     const QString arquivo = pdf("receivables.pdf");
     for (auto _ : state) {
         const std::shared_ptr<kv::ui::ReportStream> paginas = relatorio(state);
-        const kv::ui::ReportDocument& d = paginas->finish();
-        d.savePdf(arquivo);
-        state.counters["pages"] = d.pageCount();
+        state.counters["pages"] = paginas->savePdf(arquivo);
         state.counters["bytes"] = double(QFile(arquivo).size());
     }
     state.counters["titles"] = titulos;

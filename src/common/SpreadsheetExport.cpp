@@ -1,6 +1,7 @@
 #include "common/SpreadsheetExport.h"
 
 #include "common/DocumentNumbers.h"
+#include "common/XlsxWriterLibrary.h"
 #include "db/DataSet.h"
 #include "db/DataSetModel.h"
 #include "db/Field.h"
@@ -13,8 +14,6 @@
 #include <QFileInfo>
 #include <QTime>
 #include <QUrl>
-
-#include <xlsxwriter.h>
 
 #include <algorithm>
 #include <memory>
@@ -42,7 +41,7 @@ public:
 };
 
 struct WorkbookCloser {
-    void operator()(lxw_workbook* workbook) const { workbook_close(workbook); }
+    void operator()(lxw_workbook* workbook) const { xlsx::workbook_close(workbook); }
 };
 using WorkbookPtr = std::unique_ptr<lxw_workbook, WorkbookCloser>;
 
@@ -50,7 +49,7 @@ WorkbookPtr novaPlanilha(const QString& path)
 {
     lxw_workbook_options options{};
     options.constant_memory = LXW_FALSE;
-    WorkbookPtr workbook(workbook_new_opt(path.toLocal8Bit().constData(), &options));
+    WorkbookPtr workbook(xlsx::workbook_new_opt(path.toLocal8Bit().constData(), &options));
     if (!workbook)
         throw ExportError(QStringLiteral("Não foi possível criar a planilha ") + path);
     return workbook;
@@ -86,8 +85,8 @@ public:
     SheetWriter(lxw_workbook* workbook, lxw_worksheet* sheet, int columns)
         : workbook_(workbook), sheet_(sheet), widths_(size_t(columns), 0)
     {
-        bold_ = workbook_add_format(workbook_);
-        format_set_bold(bold_);
+        bold_ = xlsx::workbook_add_format(workbook_);
+        xlsx::format_set_bold(bold_);
         dateTime_ = numberFormat("dd/mm/yyyy hh:mm:ss");
         date_ = numberFormat("dd/mm/yyyy");
         time_ = numberFormat("hh:mm:ss");
@@ -98,16 +97,16 @@ public:
         for (const auto& [known, format] : numberFormats_)
             if (known == code)
                 return format;
-        lxw_format* format = workbook_add_format(workbook_);
-        format_set_num_format(format, code.constData());
+        lxw_format* format = xlsx::workbook_add_format(workbook_);
+        xlsx::format_set_num_format(format, code.constData());
         numberFormats_.emplace_back(code, format);
         return format;
     }
 
     void text(int row, int column, const QString& value, lxw_format* format = nullptr)
     {
-        check(worksheet_write_string(sheet_, lxw_row_t(row), lxw_col_t(column), value.toUtf8().constData(),
-                                     format));
+        check(xlsx::worksheet_write_string(sheet_, lxw_row_t(row), lxw_col_t(column),
+                                           value.toUtf8().constData(), format));
         widen(column, int(value.size()) + (format == bold_ ? 1 : 0));
     }
     void header(int row, int column, const QString& value) { text(row, column, value, bold_); }
@@ -116,18 +115,19 @@ public:
     void line(int row, const QString& value)
     {
         if (!value.isEmpty())
-            check(worksheet_write_string(sheet_, lxw_row_t(row), 0, value.toUtf8().constData(), nullptr));
+            check(
+                xlsx::worksheet_write_string(sheet_, lxw_row_t(row), 0, value.toUtf8().constData(), nullptr));
     }
 
     void number(int row, int column, double value, lxw_format* format, int shownLength)
     {
-        check(worksheet_write_number(sheet_, lxw_row_t(row), lxw_col_t(column), value, format));
+        check(xlsx::worksheet_write_number(sheet_, lxw_row_t(row), lxw_col_t(column), value, format));
         widen(column, shownLength);
     }
 
     void boolean(int row, int column, bool value)
     {
-        check(worksheet_write_boolean(sheet_, lxw_row_t(row), lxw_col_t(column), value, nullptr));
+        check(xlsx::worksheet_write_boolean(sheet_, lxw_row_t(row), lxw_col_t(column), value, nullptr));
         widen(column, value ? 4 : 5);
     }
 
@@ -146,9 +146,9 @@ public:
         if (format == time_) {
             // A time alone is the fraction of a day.
             const double fraction = QTime(0, 0).msecsTo(time.isValid() ? time : QTime(0, 0)) / 86400000.0;
-            check(worksheet_write_number(sheet_, lxw_row_t(row), lxw_col_t(column), fraction, format));
+            check(xlsx::worksheet_write_number(sheet_, lxw_row_t(row), lxw_col_t(column), fraction, format));
         } else {
-            check(worksheet_write_datetime(sheet_, lxw_row_t(row), lxw_col_t(column), &value, format));
+            check(xlsx::worksheet_write_datetime(sheet_, lxw_row_t(row), lxw_col_t(column), &value, format));
         }
         widen(column, length);
     }
@@ -157,7 +157,7 @@ public:
     {
         for (size_t c = 0; c < widths_.size(); ++c) {
             const double width = std::min(255.0, std::max(1, widths_[c]) * 1.1 + 2);
-            worksheet_set_column(sheet_, lxw_col_t(c), lxw_col_t(c), width, nullptr);
+            xlsx::worksheet_set_column(sheet_, lxw_col_t(c), lxw_col_t(c), width, nullptr);
         }
     }
 
@@ -165,7 +165,7 @@ private:
     static void check(lxw_error error)
     {
         if (error != LXW_NO_ERROR)
-            throw ExportError(QString::fromUtf8(lxw_strerror(error)));
+            throw ExportError(QString::fromUtf8(xlsx::lxw_strerror(error)));
     }
     void widen(int column, int length)
     {
@@ -277,7 +277,7 @@ void exportRows(const db::DataSet& dataSet, const QList<ExportColumn>& colunas, 
     }
 
     WorkbookPtr workbook = novaPlanilha(path);
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), "Plan1");
+    lxw_worksheet* sheet = xlsx::workbook_add_worksheet(workbook.get(), "Plan1");
     SheetWriter writer(workbook.get(), sheet, int(fields.size()));
 
     const int topo = int(cabecalho.size());
@@ -294,9 +294,9 @@ void exportRows(const db::DataSet& dataSet, const QList<ExportColumn>& colunas, 
         }
     writer.fitColumns();
 
-    const lxw_error error = workbook_close(workbook.release());
+    const lxw_error error = xlsx::workbook_close(workbook.release());
     if (error != LXW_NO_ERROR)
-        throw ExportError(QString::fromUtf8(lxw_strerror(error)));
+        throw ExportError(QString::fromUtf8(xlsx::lxw_strerror(error)));
 }
 
 }  // namespace
@@ -318,20 +318,20 @@ QString LetraColunaExcel(int coluna)
 void GravarPlanilhaLinhas(const QString& arquivo, const QList<QStringList>& linhas)
 {
     WorkbookPtr workbook = novaPlanilha(arquivo);
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), "Plan1");
+    lxw_worksheet* sheet = xlsx::workbook_add_worksheet(workbook.get(), "Plan1");
     for (int row = 0; row < linhas.size(); ++row)
         for (int c = 0; c < linhas.at(row).size(); ++c) {
             const QString& texto = linhas.at(row).at(c);
             if (texto.isEmpty())
                 continue;
-            const lxw_error error = worksheet_write_string(sheet, lxw_row_t(row), lxw_col_t(c),
-                                                           texto.toUtf8().constData(), nullptr);
+            const lxw_error error = xlsx::worksheet_write_string(sheet, lxw_row_t(row), lxw_col_t(c),
+                                                                 texto.toUtf8().constData(), nullptr);
             if (error != LXW_NO_ERROR)
-                throw ExportError(QString::fromUtf8(lxw_strerror(error)));
+                throw ExportError(QString::fromUtf8(xlsx::lxw_strerror(error)));
         }
-    const lxw_error error = workbook_close(workbook.release());
+    const lxw_error error = xlsx::workbook_close(workbook.release());
     if (error != LXW_NO_ERROR)
-        throw ExportError(QString::fromUtf8(lxw_strerror(error)));
+        throw ExportError(QString::fromUtf8(xlsx::lxw_strerror(error)));
 }
 
 QString ArquivoPlanilha(const QString& arquivo)

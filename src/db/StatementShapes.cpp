@@ -32,7 +32,9 @@ QHash<QString, Shapes>& shapes()
 // lengths, scales, nullability), read from its handle without a statement of
 // its own; empty when the handle cannot be read. A table altered since the
 // record was kept describes differently, so the kept record is read again.
-QByteArray describe(const QSqlQuery& query)
+// `expected` is how many columns it had last time: a select read again and
+// again is described in one call rather than two.
+QByteArray describe(const QSqlQuery& query, int expected)
 {
     const QSqlResult* result = query.result();
     if (!result)
@@ -43,7 +45,7 @@ QByteArray describe(const QSqlQuery& query)
     isc_stmt_handle statement = *static_cast<const isc_stmt_handle*>(handle.constData());
     if (!statement)
         return {};
-    short wanted = 16;
+    short wanted = short(qBound(1, expected, 4096));
     std::unique_ptr<XSQLDA, decltype(&std::free)> da(nullptr, &std::free);
     ISC_STATUS_ARRAY status;
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -60,16 +62,20 @@ QByteArray describe(const QSqlQuery& query)
     }
     if (da->sqld > da->sqln)
         return {};
+    // Only compared with itself: each name with its length before it, the
+    // numbers as their bytes.
     QByteArray shape;
+    shape.reserve(da->sqld * 64);
+    const auto name = [&shape](const char* text, short length) {
+        shape.append(reinterpret_cast<const char*>(&length), sizeof length).append(text, length);
+    };
     for (int i = 0; i < da->sqld; ++i) {
         const XSQLVAR& v = da->sqlvar[i];
-        shape.append(v.relname, v.relname_length).append('.');
-        shape.append(v.sqlname, v.sqlname_length).append(' ');
-        shape.append(v.aliasname, v.aliasname_length).append(':');
-        shape.append(QByteArray::number(v.sqltype)).append(',');
-        shape.append(QByteArray::number(v.sqlsubtype)).append(',');
-        shape.append(QByteArray::number(v.sqllen)).append(',');
-        shape.append(QByteArray::number(v.sqlscale)).append(';');
+        name(v.relname, v.relname_length);
+        name(v.sqlname, v.sqlname_length);
+        name(v.aliasname, v.aliasname_length);
+        const short numbers[] = {v.sqltype, v.sqlsubtype, v.sqllen, v.sqlscale};
+        shape.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
     }
     return shape;
 }
@@ -78,12 +84,13 @@ QByteArray describe(const QSqlQuery& query)
 
 QSqlRecord StatementShapes::columns(const QSqlQuery& query, const QString& connectionName, const QString& sql)
 {
-    const QByteArray described = describe(query);
+    Shapes& known = shapes()[connectionName];
+    const auto it = known.columns.constFind(sql);
+    const bool kept = it != known.columns.constEnd();
+    const QByteArray described = describe(query, kept ? int(it->record.count()) : 16);
     if (described.isEmpty())
         return query.record();
-    Shapes& known = shapes()[connectionName];
-    if (const auto it = known.columns.constFind(sql);
-        it != known.columns.constEnd() && it->described == described)
+    if (kept && it->described == described)
         return it->record;
     const QSqlRecord record = query.record();
     if (!record.isEmpty())

@@ -1,10 +1,9 @@
 #include "nfe/NfeSoapClient.h"
 
 #include "nfe/NfeExceptions.h"
+#include "platform/CurlLibrary.h"
 
 #include <QRegularExpression>
-
-#include <curl/curl.h>
 
 #include <mutex>
 
@@ -23,7 +22,7 @@ size_t acumular(char* dados, size_t tamanho, size_t n, void* destino)
 void iniciarCurl()
 {
     static std::once_flag feito;
-    std::call_once(feito, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::call_once(feito, [] { kv::curl::global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 }  // namespace
@@ -66,10 +65,10 @@ QString NfeSoapClient::chamar(const Chamada& c) const
                                 .arg(ns, c.operacao)
                                 .toUtf8();
 
-    CURL* curl = curl_easy_init();
+    CURL* curl = kv::curl::easy_init();
     if (!curl)
         throw NfeError(QStringLiteral("Não foi possível iniciar a conexão"));
-    curl_slist* cabecalhos = curl_slist_append(nullptr, tipo.constData());
+    curl_slist* cabecalhos = kv::curl::slist_append(nullptr, tipo.constData());
     QByteArray resposta;
     char erro[CURL_ERROR_SIZE] = {};
     const QByteArray url = c.url.trimmed().toUtf8();
@@ -77,32 +76,32 @@ QString NfeSoapClient::chamar(const Chamada& c) const
     curl_blob cert{const_cast<char*>(chave_.certificadoPem.constData()), size_t(chave_.certificadoPem.size()),
                    CURL_BLOB_COPY};
     curl_blob chave{const_cast<char*>(chave_.chavePem.constData()), size_t(chave_.chavePem.size()), CURL_BLOB_COPY};
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl, CURLOPT_POST, 1L);
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, corpo.constData());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(corpo.size()));
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, cabecalhos);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, acumular);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &resposta);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, erro);
-    curl_easy_setopt(curl, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_CAINFO, ca.constData());
-    curl_easy_setopt(curl, CURLOPT_SSLCERTTYPE, "PEM");
-    curl_easy_setopt(curl, CURLOPT_SSLCERT_BLOB, &cert);
-    curl_easy_setopt(curl, CURLOPT_SSLKEYTYPE, "PEM");
-    curl_easy_setopt(curl, CURLOPT_SSLKEY_BLOB, &chave);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(timeout_));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    const CURLcode r = curl_easy_perform(curl);
+    kv::curl::easy_setopt(curl, CURLOPT_URL, url.constData());
+    kv::curl::easy_setopt(curl, CURLOPT_POST, 1L);
+    kv::curl::easy_setopt(curl, CURLOPT_POSTFIELDS, corpo.constData());
+    kv::curl::easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(corpo.size()));
+    kv::curl::easy_setopt(curl, CURLOPT_HTTPHEADER, cabecalhos);
+    kv::curl::easy_setopt(curl, CURLOPT_WRITEFUNCTION, acumular);
+    kv::curl::easy_setopt(curl, CURLOPT_WRITEDATA, &resposta);
+    kv::curl::easy_setopt(curl, CURLOPT_ERRORBUFFER, erro);
+    kv::curl::easy_setopt(curl, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+    kv::curl::easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    kv::curl::easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    kv::curl::easy_setopt(curl, CURLOPT_CAINFO, ca.constData());
+    kv::curl::easy_setopt(curl, CURLOPT_SSLCERTTYPE, "PEM");
+    kv::curl::easy_setopt(curl, CURLOPT_SSLCERT_BLOB, &cert);
+    kv::curl::easy_setopt(curl, CURLOPT_SSLKEYTYPE, "PEM");
+    kv::curl::easy_setopt(curl, CURLOPT_SSLKEY_BLOB, &chave);
+    kv::curl::easy_setopt(curl, CURLOPT_TIMEOUT, long(timeout_));
+    kv::curl::easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    const CURLcode r = kv::curl::easy_perform(curl);
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_slist_free_all(cabecalhos);
-    curl_easy_cleanup(curl);
+    kv::curl::easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    kv::curl::slist_free_all(cabecalhos);
+    kv::curl::easy_cleanup(curl);
     if (r != CURLE_OK)
         throw NfeError(QStringLiteral("Falha na comunicação com a SEFAZ: %1")
-                           .arg(QString::fromUtf8(erro[0] ? erro : curl_easy_strerror(r))));
+                           .arg(QString::fromUtf8(erro[0] ? erro : kv::curl::easy_strerror(r))));
     const QString texto = QString::fromUtf8(resposta);
     const QString falha = conteudoElemento(texto, QStringLiteral("Fault"));
     if (!falha.isEmpty() || status != 200) {

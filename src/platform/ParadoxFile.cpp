@@ -2,6 +2,7 @@
 
 #include "platform/ParadoxCompare.h"
 #include "platform/ParadoxHeaderCheck.h"
+#include "platform/ParadoxLibrary.h"
 #include "platform/Win1252.h"
 
 #include <QDate>
@@ -12,10 +13,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTime>
-
-extern "C" {
-#include <paradox.h>
-}
 
 #include <algorithm>
 #include <atomic>
@@ -42,12 +39,12 @@ void collectError(pxdoc_t*, int, const char* msg, void* data)
 // One pxlib document, closed and freed on every path out.
 class Doc {
 public:
-    Doc() { doc_ = PX_new3(collectError, nullptr, nullptr, nullptr, &error_); }
+    Doc() { doc_ = px::new3(collectError, nullptr, nullptr, nullptr, &error_); }
     ~Doc()
     {
         if (opened_)
-            PX_close(doc_);
-        PX_delete(doc_);
+            px::close(doc_);
+        px::delete_(doc_);
     }
     Doc(const Doc&) = delete;
     Doc& operator=(const Doc&) = delete;
@@ -61,7 +58,7 @@ public:
             error_ = QStringLiteral("the file %1").arg(problem);
             return false;
         }
-        if (PX_open_file(doc_, QFile::encodeName(path).constData()) < 0)
+        if (px::open_file(doc_, QFile::encodeName(path).constData()) < 0)
             return false;
         opened_ = true;
         return true;
@@ -70,7 +67,7 @@ public:
     void close()
     {
         if (opened_)
-            PX_close(doc_);
+            px::close(doc_);
         opened_ = false;
     }
     [[noreturn]] void fail(const QString& what) const
@@ -175,36 +172,36 @@ QVariant decodeValue(pxdoc_t* doc, const FieldDef& f, char* data)
     }
     case FieldType::Date: {
         long v = 0;
-        PX_get_data_long(doc, data, len, &v);
+        px::get_data_long(doc, data, len, &v);
         return QDate::fromJulianDay(v + kJulianDayOfDayZero);
     }
     case FieldType::Short: {
         short v = 0;
-        PX_get_data_short(doc, data, len, &v);
+        px::get_data_short(doc, data, len, &v);
         return int(v);
     }
     case FieldType::Long:
     case FieldType::AutoInc: {
         long v = 0;
-        PX_get_data_long(doc, data, len, &v);
+        px::get_data_long(doc, data, len, &v);
         return int(v);
     }
     case FieldType::Currency:
     case FieldType::Number: {
         double v = 0;
-        PX_get_data_double(doc, data, len, &v);
+        px::get_data_double(doc, data, len, &v);
         return v;
     }
     case FieldType::Logical:
         return (static_cast<unsigned char>(data[0]) & 0x7F) != 0;
     case FieldType::Time: {
         long v = 0;
-        PX_get_data_long(doc, data, len, &v);
+        px::get_data_long(doc, data, len, &v);
         return QTime::fromMSecsSinceStartOfDay(int(v));
     }
     case FieldType::Timestamp: {
         double v = 0;
-        PX_get_data_double(doc, data, len, &v);
+        px::get_data_double(doc, data, len, &v);
         const double days = std::floor(v / kMsPerDay);
         const QDate d = QDate::fromJulianDay(qint64(days) + kJulianDayOfDayZero);
         return QDateTime(d, QTime::fromMSecsSinceStartOfDay(int(std::llround(v - days * kMsPerDay))));
@@ -229,19 +226,19 @@ void encodeValue(pxdoc_t* doc, const FieldDef& f, const QVariant& value, char* d
     case FieldType::Date: {
         const QDate d = value.toDate();
         if (d.isValid())
-            PX_put_data_long(doc, data, len, long(d.toJulianDay() - kJulianDayOfDayZero));
+            px::put_data_long(doc, data, len, long(d.toJulianDay() - kJulianDayOfDayZero));
         return;
     }
     case FieldType::Short:
-        PX_put_data_short(doc, data, len, short(value.toInt()));
+        px::put_data_short(doc, data, len, short(value.toInt()));
         return;
     case FieldType::Long:
     case FieldType::AutoInc:
-        PX_put_data_long(doc, data, len, long(value.toInt()));
+        px::put_data_long(doc, data, len, long(value.toInt()));
         return;
     case FieldType::Currency:
     case FieldType::Number:
-        PX_put_data_double(doc, data, len, value.toDouble());
+        px::put_data_double(doc, data, len, value.toDouble());
         return;
     case FieldType::Logical:
         data[0] = char(0x80 | (value.toBool() ? 1 : 0));
@@ -249,14 +246,14 @@ void encodeValue(pxdoc_t* doc, const FieldDef& f, const QVariant& value, char* d
     case FieldType::Time: {
         const QTime t = value.toTime();
         if (t.isValid())
-            PX_put_data_long(doc, data, len, long(t.msecsSinceStartOfDay()));
+            px::put_data_long(doc, data, len, long(t.msecsSinceStartOfDay()));
         return;
     }
     case FieldType::Timestamp: {
         const QDateTime dt = value.toDateTime();
         if (dt.isValid()) {
             const double days = double(dt.date().toJulianDay() - kJulianDayOfDayZero);
-            PX_put_data_double(doc, data, len, days * kMsPerDay + dt.time().msecsSinceStartOfDay());
+            px::put_data_double(doc, data, len, days * kMsPerDay + dt.time().msecsSinceStartOfDay());
         }
         return;
     }
@@ -266,8 +263,8 @@ void encodeValue(pxdoc_t* doc, const FieldDef& f, const QVariant& value, char* d
 QList<FieldDef> readFields(pxdoc_t* doc)
 {
     QList<FieldDef> out;
-    const int n = PX_get_num_fields(doc);
-    pxfield_t* f = PX_get_fields(doc);
+    const int n = px::get_num_fields(doc);
+    pxfield_t* f = px::get_fields(doc);
     for (int i = 0; i < n; ++i) {
         FieldDef d;
         d.name = win1252::decode(QByteArray(f[i].px_fname));
@@ -294,14 +291,14 @@ void writeFile(const QString& path, const QList<FieldDef>& fields, int keyCount,
 {
     Doc doc;
     const int type = keyCount > 0 ? pxfFileTypIndexDB : pxfFileTypNonIndexDB;
-    if (PX_create_file(doc.get(), makeFields(fields), int(fields.size()), QFile::encodeName(path).constData(),
-                       type) < 0)
+    if (px::create_file(doc.get(), makeFields(fields), int(fields.size()),
+                        QFile::encodeName(path).constData(), type) < 0)
         doc.fail("Cannot create " + path);
     doc.markOpen();
-    PX_set_value(doc.get(), "numprimkeys", float(keyCount));
-    PX_set_value(doc.get(), "codepage", 1252.0F);
-    PX_set_parameter(doc.get(), "tablename", win1252::encode(headerName.left(79)).constData());
-    const int recordSize = PX_get_recordsize(doc.get());
+    px::set_value(doc.get(), "numprimkeys", float(keyCount));
+    px::set_value(doc.get(), "codepage", 1252.0F);
+    px::set_parameter(doc.get(), "tablename", win1252::encode(headerName.left(79)).constData());
+    const int recordSize = px::get_recordsize(doc.get());
     QByteArray buffer(recordSize, 0);
     for (const Row& row : rows) {
         int offset = 0;
@@ -309,17 +306,17 @@ void writeFile(const QString& path, const QList<FieldDef>& fields, int keyCount,
             encodeValue(doc.get(), fields[i], i < row.size() ? row[i] : QVariant(), buffer.data() + offset);
             offset += fieldBytes(fields[i]);
         }
-        if (PX_put_record(doc.get(), buffer.data()) < 0)
+        if (px::put_record(doc.get(), buffer.data()) < 0)
             doc.fail("Cannot write a record of " + path);
     }
     if (!primaryIndexPath.isEmpty()) {
         Doc index;
-        if (PX_create_file(index.get(), makeFields(fields.mid(0, keyCount)), keyCount,
-                           QFile::encodeName(primaryIndexPath).constData(), pxfFileTypPrimIndex) < 0)
+        if (px::create_file(index.get(), makeFields(fields.mid(0, keyCount)), keyCount,
+                            QFile::encodeName(primaryIndexPath).constData(), pxfFileTypPrimIndex) < 0)
             index.fail("Cannot create " + primaryIndexPath);
         index.markOpen();
-        PX_set_parameter(index.get(), "tablename", win1252::encode(primaryIndexName.left(79)).constData());
-        if (!rows.isEmpty() && PX_write_primary_index(doc.get(), index.get()) < 0)
+        px::set_parameter(index.get(), "tablename", win1252::encode(primaryIndexName.left(79)).constData());
+        if (!rows.isEmpty() && px::write_primary_index(doc.get(), index.get()) < 0)
             index.fail("Cannot write the primary index " + primaryIndexPath);
         index.close();
     }
@@ -451,8 +448,8 @@ TableData readTable(const QString& dbPath)
 {
     Doc doc;
     TableData data = openStructure(doc, dbPath);
-    const int n = PX_get_num_records(doc.get());
-    QByteArray buffer(PX_get_recordsize(doc.get()), 0);
+    const int n = px::get_num_records(doc.get());
+    QByteArray buffer(px::get_recordsize(doc.get()), 0);
     // A guard beside the header check: a table whose rows take longer than
     // any table of the local modules would is given up, not read for ever.
     QElapsedTimer clock;
@@ -464,7 +461,7 @@ TableData readTable(const QString& dbPath)
                                    .arg(readTimeLimitMs / 1000.0)
                                    .arg(r + 1)
                                    .arg(n));
-        if (!PX_get_record(doc.get(), r, buffer.data()))
+        if (!px::get_record(doc.get(), r, buffer.data()))
             doc.fail("Cannot read a record of " + dbPath);
         Row row;
         int offset = 0;

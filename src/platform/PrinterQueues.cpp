@@ -1,7 +1,8 @@
 #include "platform/PrinterQueues.h"
 
+#include "platform/CupsLibrary.h"
+
 #include <QMutex>
-#include <cups/cups.h>
 
 namespace kv {
 
@@ -14,7 +15,7 @@ QString chosenQueue;
 // client configuration), so a server named after start-up is found.
 void refreshServer()
 {
-    cupsSetServer(nullptr);
+    cups::cupsSetServer(nullptr);
 }
 
 struct Dests {
@@ -23,16 +24,16 @@ struct Dests {
     Dests()
     {
         refreshServer();
-        count = cupsGetDests2(CUPS_HTTP_DEFAULT, &list);
+        count = cups::cupsGetDests2(CUPS_HTTP_DEFAULT, &list);
     }
-    ~Dests() { cupsFreeDests(count, list); }
+    ~Dests() { cups::cupsFreeDests(count, list); }
     Dests(const Dests&) = delete;
     Dests& operator=(const Dests&) = delete;
 };
 
 QString lastError()
 {
-    return QString::fromUtf8(cupsLastErrorString());
+    return QString::fromUtf8(cups::cupsLastErrorString());
 }
 
 }  // namespace
@@ -61,10 +62,10 @@ QString PrinterQueues::deviceUri(const QString& queue)
 {
     Dests dests;
     const QByteArray name = queue.toUtf8();
-    cups_dest_t* dest = cupsGetDest(name.constData(), nullptr, dests.count, dests.list);
+    cups_dest_t* dest = cups::cupsGetDest(name.constData(), nullptr, dests.count, dests.list);
     if (!dest)
         return {};
-    const char* uri = cupsGetOption("device-uri", dest->num_options, dest->options);
+    const char* uri = cups::cupsGetOption("device-uri", dest->num_options, dest->options);
     return uri ? QString::fromUtf8(uri) : QString();
 }
 
@@ -89,18 +90,18 @@ void PrinterQueues::choose(const QString& queue)
 QString stateMessage(const QByteArray& queue)
 {
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0, "/printers/%s",
-                     queue.constData());
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                 "printer-state-message");
-    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    cups::httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0,
+                           "/printers/%s", queue.constData());
+    ipp_t* request = cups::ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups::ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    cups::ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                       "printer-state-message");
+    ipp_t* response = cups::cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
     QString message;
     if (response) {
-        if (ipp_attribute_t* a = ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT))
-            message = QString::fromUtf8(ippGetString(a, 0, nullptr)).trimmed();
-        ippDelete(response);
+        if (ipp_attribute_t* a = cups::ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT))
+            message = QString::fromUtf8(cups::ippGetString(a, 0, nullptr)).trimmed();
+        cups::ippDelete(response);
     }
     return message;
 }
@@ -111,11 +112,11 @@ QString stateMessage(const QByteArray& queue)
 void checkQueueTakesJobs(const QString& queue)
 {
     Dests dests;
-    const QString server = QString::fromUtf8(cupsServer());
+    const QString server = QString::fromUtf8(cups::cupsServer());
     const QByteArray name = queue.toUtf8();
-    cups_dest_t* dest = cupsGetDest(name.constData(), nullptr, dests.count, dests.list);
+    cups_dest_t* dest = cups::cupsGetDest(name.constData(), nullptr, dests.count, dests.list);
     if (!dest) {
-        if (dests.count == 0 && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+        if (dests.count == 0 && cups::cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
             throw PrintError(QStringLiteral("O servidor de impressão %1 não respondeu (%2): a fila %3 não pôde ser usada.")
                                  .arg(server, lastError(), queue)
                                  .toStdString());
@@ -124,7 +125,7 @@ void checkQueueTakesJobs(const QString& queue)
                              .toStdString());
     }
     auto option = [&](const char* key) {
-        const char* v = cupsGetOption(key, dest->num_options, dest->options);
+        const char* v = cups::cupsGetOption(key, dest->num_options, dest->options);
         return v ? QString::fromUtf8(v) : QString();
     };
     const QString message = stateMessage(name);
@@ -145,18 +146,19 @@ void PrinterQueues::sendRaw(const QString& queue, const QByteArray& data, const 
     refreshServer();
     const QByteArray name = queue.toUtf8();
     const QByteArray jobTitle = title.toUtf8();
-    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, name.constData(), jobTitle.constData(), 0, nullptr);
+    const int job =
+        cups::cupsCreateJob(CUPS_HTTP_DEFAULT, name.constData(), jobTitle.constData(), 0, nullptr);
     if (job == 0)
         throw PrintError(QStringLiteral("%1: %2").arg(queue, lastError()).toStdString());
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, name.constData(), job, jobTitle.constData(), CUPS_FORMAT_RAW,
-                          1) != HTTP_STATUS_CONTINUE)
+    if (cups::cupsStartDocument(CUPS_HTTP_DEFAULT, name.constData(), job, jobTitle.constData(),
+                                CUPS_FORMAT_RAW, 1) != HTTP_STATUS_CONTINUE)
         throw PrintError(QStringLiteral("%1: %2").arg(queue, lastError()).toStdString());
-    if (!data.isEmpty() && cupsWriteRequestData(CUPS_HTTP_DEFAULT, data.constData(), size_t(data.size())) !=
-                               HTTP_STATUS_CONTINUE) {
-        cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData());
+    if (!data.isEmpty() && cups::cupsWriteRequestData(CUPS_HTTP_DEFAULT, data.constData(),
+                                                      size_t(data.size())) != HTTP_STATUS_CONTINUE) {
+        cups::cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData());
         throw PrintError(QStringLiteral("%1: %2").arg(queue, lastError()).toStdString());
     }
-    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData()) != IPP_STATUS_OK)
+    if (cups::cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData()) != IPP_STATUS_OK)
         throw PrintError(QStringLiteral("%1: %2").arg(queue, lastError()).toStdString());
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/NumberMask.h"
 
+#include <QFile>
 #include <QHash>
 
 #include <algorithm>
@@ -143,6 +144,7 @@ public:
     bool done() const { return done_; }
     // Pages whose footer is drawn.
     int pagesFinished() const { return done_ ? page_ : std::max(0, page_ - 1); }
+    bool showsPageCount() const { return pageCount_ != 0; }
     // Page `index` with the page count written in: the real one once done,
     // `placeholder` before.
     ReportDocument::Page pageWithCount(int index, const QString& placeholder) const;
@@ -787,6 +789,36 @@ const ReportDocument& ReportStream::finish()
 {
     layOutUpTo(std::numeric_limits<int>::max());
     return doc_;
+}
+
+int ReportStream::savePdf(const QString& file)
+{
+    // A page count is known only once the last page is done, and pages
+    // already handed out may be on a screen: those take the whole document.
+    if (finished_ || !run_ || run_->showsPageCount() || pagesReady() > 0) {
+        const ReportDocument& d = finish();
+        d.savePdf(file);
+        return d.pageCount();
+    }
+    ReportPdfWriter writer(file, doc_);
+    int written = 0;
+    try {
+        while (!finished_) {
+            layOutUpTo(written + 1);
+            for (; written < pagesReady(); ++written) {
+                writer.add(doc_.page(written));
+                doc_.releasePage(written);
+            }
+        }
+    } catch (...) {
+        writer.close();
+        QFile::remove(file);
+        throw;
+    }
+    writer.close();
+    run_.reset();
+    doc_.clearPages();
+    return written;
 }
 
 ReportDocument::Page ReportStream::page(int index) const

@@ -329,6 +329,13 @@ public:
     // Lays out what is left; the finished document.
     const ReportDocument& finish();
     bool finished() const { return finished_; }
+    // Writes the report as a PDF file. A report not yet started whose pages
+    // show no page count is written a page at a time as the layout finishes
+    // each, and keeps none of them: the stream is then finished with no
+    // pages. Otherwise the finished document is written, and kept. A layout
+    // that fails leaves no file. Throws std::runtime_error when the file
+    // cannot be written. The pages written.
+    int savePdf(const QString& file);
     int pagesReady() const;
     // A finished page (index < pagesReady()). A page count it shows reads
     // "?" until the last page is laid out.

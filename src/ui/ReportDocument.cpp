@@ -157,15 +157,33 @@ QString ReportDocument::pageText(int index) const
 
 void ReportDocument::render(int index, QPainter& painter, const QRectF& target) const
 {
+    render(pages_.at(index), painter, target);
+}
+
+void ReportDocument::render(const Page& page, QPainter& painter, const QRectF& target) const
+{
     painter.save();
     painter.translate(target.topLeft());
     painter.scale(target.width() / pageSize.width(), target.height() / pageSize.height());
     painter.fillRect(QRectF(QPointF(0, 0), pageSize), Qt::white);
-    for (const Element& e : pages_.at(index).elements) {
+    // A page's texts share a font or two: the painter resolves a font set
+    // again as a new one, so it is set only when it changes.
+    const Element* lastFont = nullptr;
+    bool textPen = false;
+    QColor penColor;
+    for (const Element& e : page.elements) {
         switch (e.kind) {
         case Element::Kind::Text:
-            painter.setPen(e.color);
-            painter.setFont(fontOf(e, unitsPerInch));
+            if (!textPen || penColor != e.color) {
+                painter.setPen(e.color);
+                penColor = e.color;
+                textPen = true;
+            }
+            if (!lastFont || lastFont->family != e.family || lastFont->pointSize != e.pointSize ||
+                lastFont->bold != e.bold || lastFont->italic != e.italic) {
+                painter.setFont(fontOf(e, unitsPerInch));
+                lastFont = &e;
+            }
             painter.drawText(e.rect.topLeft(), e.text);
             break;
         case Element::Kind::Rect:
@@ -173,12 +191,14 @@ void ReportDocument::render(int index, QPainter& painter, const QRectF& target) 
                 painter.fillRect(e.rect, e.color);
             else {
                 painter.setPen(e.color);
+                textPen = false;
                 painter.setBrush(Qt::NoBrush);
                 painter.drawRect(e.rect);
             }
             break;
         case Element::Kind::Line:
             painter.setPen(QPen(e.color, 1));
+            textPen = false;
             painter.drawLine(e.rect.topLeft(), e.rect.bottomRight());
             break;
         case Element::Kind::Image: {
@@ -194,28 +214,66 @@ void ReportDocument::render(int index, QPainter& painter, const QRectF& target) 
 
 void ReportDocument::savePdf(const QString& file) const
 {
+    ReportPdfWriter writer(file, *this);
+    for (const Page& p : pages_)
+        writer.add(p);
+    writer.close();
+}
+
+struct ReportPdfWriter::State {
+    QString file;
+    ReportDocument shape;  // title, units and page size; no pages
+    QPdfWriter writer;
+    QPainter painter;
+    QRectF target;
+    int pages = 0;
+    explicit State(const QString& f) : file(f), writer(f) {}
+};
+
+ReportPdfWriter::ReportPdfWriter(const QString& file, const ReportDocument& shape)
+{
     {
         QFile probe(file);
         if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw std::runtime_error(QStringLiteral("%1: %2").arg(file, probe.errorString()).toStdString());
     }
-    QPdfWriter writer(file);
-    writer.setTitle(title);
-    writer.setCreator(QStringLiteral("Korvane"));
-    writer.setResolution(int(unitsPerInch));
-    writer.setPageSize(QPageSize(QSizeF(pageSize.width() / unitsPerInch, pageSize.height() / unitsPerInch),
-                                 QPageSize::Inch));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter;
-    if (!painter.begin(&writer))
+    d_ = std::make_unique<State>(file);
+    d_->shape.title = shape.title;
+    d_->shape.unitsPerInch = shape.unitsPerInch;
+    d_->shape.pageSize = shape.pageSize;
+    d_->shape.landscape = shape.landscape;
+    QPdfWriter& w = d_->writer;
+    w.setTitle(shape.title);
+    w.setCreator(QStringLiteral("Korvane"));
+    w.setResolution(int(shape.unitsPerInch));
+    w.setPageSize(QPageSize(
+        QSizeF(shape.pageSize.width() / shape.unitsPerInch, shape.pageSize.height() / shape.unitsPerInch),
+        QPageSize::Inch));
+    w.setPageMargins(QMarginsF(0, 0, 0, 0));
+    if (!d_->painter.begin(&w))
         throw std::runtime_error(QStringLiteral("%1: cannot write the PDF").arg(file).toStdString());
-    const QRectF target(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
-    for (int i = 0; i < pageCount(); ++i) {
-        if (i > 0)
-            writer.newPage();
-        render(i, painter, target);
-    }
-    painter.end();
+    d_->target = QRectF(QPointF(0, 0), QSizeF(w.width(), w.height()));
+}
+
+ReportPdfWriter::~ReportPdfWriter()
+{
+    if (d_ && d_->painter.isActive())
+        d_->painter.end();
+}
+
+void ReportPdfWriter::add(const ReportDocument::Page& page)
+{
+    if (!d_->painter.isActive())
+        throw std::runtime_error(QStringLiteral("%1: the PDF is closed").arg(d_->file).toStdString());
+    if (d_->pages++ > 0)
+        d_->writer.newPage();
+    d_->shape.render(page, d_->painter, d_->target);
+}
+
+void ReportPdfWriter::close()
+{
+    if (d_->painter.isActive())
+        d_->painter.end();
 }
 
 void ReportDocument::saveHtml(const QString& file) const

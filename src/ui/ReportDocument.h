@@ -8,6 +8,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <memory>
+
 class QPainter;
 
 namespace kv::ui {
@@ -75,6 +77,8 @@ public:
 
     // Paints page `index` scaled into `target` (device coordinates).
     void render(int index, QPainter& painter, const QRectF& target) const;
+    // Paints a page of this document's size (one not kept in it).
+    void render(const Page& page, QPainter& painter, const QRectF& target) const;
 
     // Writes the whole report. Each throws std::runtime_error with the
     // file's error when it cannot be written.
@@ -82,10 +86,33 @@ public:
     void saveHtml(const QString& file) const;  // the texts of each page, escaped
     void saveRtf(const QString& file) const;   // the texts of each page, one page per section
 
+    // Drops the elements of page `index`, keeping its place (a page already
+    // written out that nothing will read again).
+    void releasePage(int index) { pages_[index] = Page(); }
+
 private:
     Page& current();
     void addImage(const QRectF& box, const QImage& picture, int pagina, bool stretch);
     QList<Page> pages_;
+};
+
+// A PDF file written a page at a time, so that a long report need not keep
+// its pages once they are written. The file's title and page size are the
+// document's. Each call throws std::runtime_error with the file's error.
+class ReportPdfWriter {
+public:
+    ReportPdfWriter(const QString& file, const ReportDocument& shape);
+    ~ReportPdfWriter();
+    ReportPdfWriter(const ReportPdfWriter&) = delete;
+    ReportPdfWriter& operator=(const ReportPdfWriter&) = delete;
+
+    void add(const ReportDocument::Page& page);
+    // Ends the file.
+    void close();
+
+private:
+    struct State;
+    std::unique_ptr<State> d_;
 };
 
 }  // namespace kv::ui

@@ -2,11 +2,13 @@
 #include "ui/forms/TFrmQckrptPreview.h"
 
 #include "db/RowCursor.h"
+#include "support/PdfText.h"
 #include "support/FormDriving.h"
 #include "support/ScriptedAnswerer.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 
 namespace kv::ui {
@@ -44,6 +46,24 @@ BandedReport onePerPage(const QString& sql)
     r.pageFooter << ReportBand(
         40, {Item::sys(1800, 30, ReportItem::SystemValue::PageOfPages, QStringLiteral("Página "))
                  .aligned(Item::Align::Right, 300)});
+    return r;
+}
+
+// Rows in lines of 50 units, "Folha n" at every foot: no page count, so a
+// PDF can be written as the pages come.
+BandedReport listing(const QString& sql)
+{
+    BandedReport r;
+    r.title = QStringLiteral("Listagem");
+    r.source = ReportDataSource::fromCursor(std::make_shared<db::RowCursor>(sql, QVariantMap()));
+    r.totals << ReportTotal{QStringLiteral("valor"), QStringLiteral("VALOR"), {}};
+    r.pageHeader << ReportBand(60, {Item::label(100, 40, QStringLiteral("LISTAGEM DE LINHAS"))});
+    r.detail << ReportBand(50, {Item::field(100, 40, QStringLiteral("NUMERO")),
+                                Item::field(800, 40, QStringLiteral("VALOR")).withMask(QStringLiteral("#,##0.00"))});
+    r.summary << ReportBand(40, {Item::label(100, 30, QStringLiteral("Total:")),
+                                 Item::total(800, 30, QStringLiteral("valor"), QStringLiteral("#,##0.00"))});
+    r.pageFooter << ReportBand(40, {Item::sys(1800, 30, ReportItem::SystemValue::PageNumber,
+                                              QStringLiteral("Folha "))});
     return r;
 }
 
@@ -130,6 +150,61 @@ TEST_F(ReportStreamTest, AReportThatFailsHalfWaySaysSoAndDropsItsPages)
     EXPECT_FALSE(TFrmQckrptPreview::MostrarRelatorio(cedo));
     EXPECT_EQ(TFrmQckrptPreview::instancia(), nullptr);
     EXPECT_EQ(boxes_->count(), 2);
+}
+
+TEST_F(ReportStreamTest, APdfWrittenAsThePagesComeHasTheWholeReportsPages)
+{
+    const QString sql = rows(3000) + QStringLiteral(" order by 1");
+    const ReportDocument inteiro = listing(sql).render();
+    ASSERT_GT(inteiro.pageCount(), 40);
+    const QString antes = home() + "/inteiro.pdf";
+    inteiro.savePdf(antes);
+
+    ReportStream paginas(listing(sql));
+    const QString arquivo = home() + "/fluxo.pdf";
+    EXPECT_EQ(paginas.savePdf(arquivo), inteiro.pageCount());
+    // Written as they came, the pages are not kept.
+    EXPECT_TRUE(paginas.finished());
+    EXPECT_EQ(paginas.pagesReady(), 0);
+
+    const QStringList esperadas = test::pdfPages(antes);
+    const QStringList escritas = test::pdfPages(arquivo);
+    ASSERT_EQ(esperadas.size(), inteiro.pageCount());
+    ASSERT_EQ(escritas.size(), inteiro.pageCount());
+    EXPECT_EQ(escritas, esperadas);
+    EXPECT_TRUE(escritas.first().contains(QStringLiteral("LISTAGEM DE LINHAS")));
+    EXPECT_TRUE(escritas.last().contains(QStringLiteral("Folha %1").arg(inteiro.pageCount())));
+    // 1 + 2 + ... + 3000 and 3000 times 0.25.
+    EXPECT_TRUE(escritas.last().contains(QStringLiteral("4.502.250,00"))) << escritas.last().toStdString();
+}
+
+TEST_F(ReportStreamTest, APdfOfAPageCountOrOfPagesShownTakesTheFinishedDocument)
+{
+    // "n de N" is known only at the end: the pages are laid out first, and kept.
+    ReportStream contadas(onePerPage(rows(12) + QStringLiteral(" order by 1")));
+    const QString arquivo = home() + "/contadas.pdf";
+    EXPECT_EQ(contadas.savePdf(arquivo), 12);
+    EXPECT_EQ(contadas.pagesReady(), 12);
+    const QStringList paginas = test::pdfPages(arquivo);
+    ASSERT_EQ(paginas.size(), 12);
+    EXPECT_TRUE(paginas.at(2).contains(QStringLiteral("Página 3 de 12"))) << paginas.at(2).toStdString();
+
+    // Pages a preview already took stay with the stream.
+    ReportStream mostradas(listing(rows(300) + QStringLiteral(" order by 1")));
+    ASSERT_GE(mostradas.layOutUpTo(1), 1);
+    const int total = mostradas.savePdf(home() + "/mostradas.pdf");
+    EXPECT_EQ(mostradas.pagesReady(), total);
+    EXPECT_TRUE(mostradas.page(0).elements.size() > 0);
+}
+
+TEST_F(ReportStreamTest, APdfWhoseLayoutFailsHalfWayLeavesNoFile)
+{
+    ReportStream paginas(listing(rows(3000, QStringLiteral("1000 / (a.i * 100 + b.i + 1 - 2500)"))));
+    const QString arquivo = home() + "/falha.pdf";
+    EXPECT_THROW(paginas.savePdf(arquivo), std::exception);
+    EXPECT_FALSE(QFile::exists(arquivo));
+    EXPECT_TRUE(paginas.finished());
+    EXPECT_EQ(paginas.pagesReady(), 0);
 }
 
 }  // namespace

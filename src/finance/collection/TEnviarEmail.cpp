@@ -1,11 +1,11 @@
 #include "finance/collection/TEnviarEmail.h"
 
 #include "common/EmailComposition.h"
+#include "platform/CurlLibrary.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <curl/curl.h>
 
 #include <algorithm>
 
@@ -19,13 +19,13 @@ struct TEnviarEmail::Curl {
     qsizetype sent = 0;
     QByteArray url, user, password, from, ca;
 
-    Curl() : handle(curl_easy_init()) {}
+    Curl() : handle(kv::curl::easy_init()) {}
     ~Curl()
     {
         if (recipients)
-            curl_slist_free_all(recipients);
+            kv::curl::slist_free_all(recipients);
         if (handle)
-            curl_easy_cleanup(handle);
+            kv::curl::easy_cleanup(handle);
         // The password does not linger in freed memory.
         password.fill('\0');
     }
@@ -40,8 +40,8 @@ struct TEnviarEmail::Curl {
     QString failure(CURLcode code) const
     {
         long response = 0;
-        curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response);
-        QString text = QString::fromUtf8(error[0] ? error : curl_easy_strerror(code));
+        kv::curl::easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response);
+        QString text = QString::fromUtf8(error[0] ? error : kv::curl::easy_strerror(code));
         if (response > 0)
             text += QStringLiteral(" (resposta do servidor: %1)").arg(response);
         return text;
@@ -50,7 +50,7 @@ struct TEnviarEmail::Curl {
 
 TEnviarEmail::TEnviarEmail()
 {
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    static const bool initialised = kv::curl::global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     Q_UNUSED(initialised);
 }
 
@@ -120,27 +120,27 @@ void TEnviarEmail::configurar()
     const ConfiguracaoConexao c = ConfigurarConexao();
     CURL* h = curl_->handle;
     curl_->url = url().toUtf8();
-    curl_easy_setopt(h, CURLOPT_URL, curl_->url.constData());
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, curl_->error);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(TempoLimite));
-    curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(qMax(1, TempoLimite / 1000)));
+    kv::curl::easy_setopt(h, CURLOPT_URL, curl_->url.constData());
+    kv::curl::easy_setopt(h, CURLOPT_ERRORBUFFER, curl_->error);
+    kv::curl::easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    kv::curl::easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(TempoLimite));
+    kv::curl::easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(qMax(1, TempoLimite / 1000)));
     // Required, never "try": with CURLUSESSL_ALL a server whose greeting
     // offers no STARTTLS ends the session before any AUTH is written.
     const bool cifrada = c.tlsImplicito(Porta) || c.starttlsExigido(Porta);
-    curl_easy_setopt(h, CURLOPT_USE_SSL, long(cifrada ? CURLUSESSL_ALL : CURLUSESSL_NONE));
+    kv::curl::easy_setopt(h, CURLOPT_USE_SSL, long(cifrada ? CURLUSESSL_ALL : CURLUSESSL_NONE));
     if (cifrada && c.tlsV1)
-        curl_easy_setopt(h, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1));
+        kv::curl::easy_setopt(h, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1));
     if (!ArquivoCA.isEmpty()) {
         curl_->ca = QFile::encodeName(ArquivoCA);
-        curl_easy_setopt(h, CURLOPT_CAINFO, curl_->ca.constData());
+        kv::curl::easy_setopt(h, CURLOPT_CAINFO, curl_->ca.constData());
     }
     if (c.autenticar) {
         const QString login = c.usuarioSmtp && !UsuarioSmtp.trimmed().isEmpty() ? UsuarioSmtp : Usuario;
         curl_->user = login.toUtf8();
         curl_->password = Senha.toUtf8();
-        curl_easy_setopt(h, CURLOPT_USERNAME, curl_->user.constData());
-        curl_easy_setopt(h, CURLOPT_PASSWORD, curl_->password.constData());
+        kv::curl::easy_setopt(h, CURLOPT_USERNAME, curl_->user.constData());
+        kv::curl::easy_setopt(h, CURLOPT_PASSWORD, curl_->password.constData());
     }
 }
 
@@ -169,11 +169,11 @@ TErroConexao TEnviarEmail::Conectar()
     // for the messages that follow.
     CURL* h = curl_->handle;
     curl_->error[0] = '\0';
-    curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, "NOOP");
-    curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
-    const CURLcode code = curl_easy_perform(h);
-    curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, nullptr);
-    curl_easy_setopt(h, CURLOPT_NOBODY, 0L);
+    kv::curl::easy_setopt(h, CURLOPT_CUSTOMREQUEST, "NOOP");
+    kv::curl::easy_setopt(h, CURLOPT_NOBODY, 1L);
+    const CURLcode code = kv::curl::easy_perform(h);
+    kv::curl::easy_setopt(h, CURLOPT_CUSTOMREQUEST, nullptr);
+    kv::curl::easy_setopt(h, CURLOPT_NOBODY, 0L);
     if (code == CURLE_USE_SSL_FAILED) {
         result.Mensagem = QStringLiteral("Erro - O servidor %1 (porta %2) não oferece conexão segura (TLS ou "
                                          "STARTTLS); a senha não é enviada sem criptografia.")
@@ -267,25 +267,25 @@ void TEnviarEmail::EnviarSemRetorno()
         }
         CURL* h = curl_->handle;
         if (curl_->recipients) {
-            curl_slist_free_all(curl_->recipients);
+            kv::curl::slist_free_all(curl_->recipients);
             curl_->recipients = nullptr;
         }
         for (const QString& r : destinatarios_) {
             const QByteArray address = "<" + r.toUtf8() + ">";
-            curl_->recipients = curl_slist_append(curl_->recipients, address.constData());
+            curl_->recipients = kv::curl::slist_append(curl_->recipients, address.constData());
         }
         curl_->from = "<" + Usuario.toUtf8() + ">";
         curl_->upload = mensagem_.toBytes();
         curl_->sent = 0;
         curl_->error[0] = '\0';
-        curl_easy_setopt(h, CURLOPT_MAIL_FROM, curl_->from.constData());
-        curl_easy_setopt(h, CURLOPT_MAIL_RCPT, curl_->recipients);
-        curl_easy_setopt(h, CURLOPT_READFUNCTION, &Curl::read);
-        curl_easy_setopt(h, CURLOPT_READDATA, curl_.get());
-        curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, curl_off_t(curl_->upload.size()));
-        const CURLcode code = curl_easy_perform(h);
-        curl_easy_setopt(h, CURLOPT_UPLOAD, 0L);
+        kv::curl::easy_setopt(h, CURLOPT_MAIL_FROM, curl_->from.constData());
+        kv::curl::easy_setopt(h, CURLOPT_MAIL_RCPT, curl_->recipients);
+        kv::curl::easy_setopt(h, CURLOPT_READFUNCTION, &Curl::read);
+        kv::curl::easy_setopt(h, CURLOPT_READDATA, curl_.get());
+        kv::curl::easy_setopt(h, CURLOPT_UPLOAD, 1L);
+        kv::curl::easy_setopt(h, CURLOPT_INFILESIZE_LARGE, curl_off_t(curl_->upload.size()));
+        const CURLcode code = kv::curl::easy_perform(h);
+        kv::curl::easy_setopt(h, CURLOPT_UPLOAD, 0L);
         if (code != CURLE_OK)
             throw EnvioError(curl_->failure(code));
     }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+namespace kv {
+
+// A shared library opened when it is first needed rather than at the
+// program's start: each library linked into the program costs every start
+// its loading and relocation, also in a session that never uses it. Opened
+// by its soname, once for the process; the handle is never closed.
+class SharedLibrary {
+public:
+    explicit SharedLibrary(const char* soname);
+
+    // Whether the library and every symbol asked for so far were found.
+    bool loaded() const { return handle_ != nullptr && error_.isEmpty(); }
+    // The loader's text of what failed ("" while nothing did).
+    QString error() const { return error_; }
+
+    // A function of the library; null (and the error kept) when the library
+    // or the symbol is missing.
+    template <typename F> F function(const char* name) { return reinterpret_cast<F>(symbol(name)); }
+    // The same, throwing std::runtime_error ("SONAME: the loader's text")
+    // when it is missing.
+    template <typename F> F required(const char* name) { return reinterpret_cast<F>(requiredSymbol(name)); }
+
+private:
+    void* symbol(const char* name);
+    void* requiredSymbol(const char* name);
+    QString soname_;
+    void* handle_ = nullptr;
+    QString error_;
+};
+
+}  // namespace kv
