@@ -1,6 +1,7 @@
 #include "purchasing/forms/TfrmPedidoCompra.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "common/FieldLookups.h"
 #include "common/MessageBoxes.h"
 #include "db/DatabaseError.h"
 #include "platform/gui/ModalRunner.h"
@@ -8,11 +9,19 @@
 #include "purchasing/TDmPedidoCompra.h"
 #include "purchasing/ValidacaoPedidoCompra.h"
 #include "purchasing/forms/TfrmItensPedidoCompra.h"
+#include "ui/ExitCheckScope.h"
+#include "ui/TKvQuery.h"
+#include "ui/forms/CampoPesquisa.h"
+#include "ui/forms/IgnorarValidacao.h"
 #include "ui/forms/RegisterForms.h"
 #include "ui/forms/SearchPresetRunner.h"
+#include "ui/forms/TfrmAnaliseLog.h"
+#include "users/LoggedUser.h"
 #include "users/TConfigModulos.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -239,8 +248,19 @@ TfrmPedidoCompra::TfrmPedidoCompra(QWidget* parent) : QWidget(parent)
     connect(BtnEditar, &QPushButton::clicked, this, &TfrmPedidoCompra::EditarClick);
     connect(BtnExcluir, &QPushButton::clicked, this, &TfrmPedidoCompra::ExcluirClick);
     connect(BtnLocalizar, &QPushButton::clicked, this, &TfrmPedidoCompra::LocalizarClick);
-    connect(BtnVerLog, &QPushButton::clicked, this,
-            [] { Aviso(QString::fromUtf8("O histórico de alterações do pedido ainda não está disponível nesta versão.")); });
+    connect(BtnVerLog, &QPushButton::clicked, this, &TfrmPedidoCompra::VerLogClick);
+    connect(GridProduto, &QTableWidget::cellDoubleClicked, this,
+            [this](int linha) { VisualizarItem(GridProduto, linha); });
+    connect(GridServico, &QTableWidget::cellDoubleClicked, this,
+            [this](int linha) { VisualizarItem(GridServico, linha); });
+    for (QLineEdit* e : {EdOperacao, EdFornecedor, EdContato, EdComprador, EdFormaPagto, EdFilial, EdEntregaLocal,
+                         EdCobranca}) {
+        ui::adicionarPesquisa(e, QStringLiteral("Sb") + e->objectName().mid(2), [this, e] { PesquisarCampo(e); });
+        e->installEventFilter(this);
+    }
+    EdNumero->installEventFilter(this);
+    ui::enterAvancaCampo(this, {EdValorDesc});
+    connect(EdValorDesc, &QLineEdit::returnPressed, BtnGravar, [this] { BtnGravar->setFocus(); });
     connect(BtnGravar, &QPushButton::clicked, this, &TfrmPedidoCompra::GravarClick);
     connect(BtnCancelar, &QPushButton::clicked, this, &TfrmPedidoCompra::CancelarClick);
     connect(BtnSair, &QPushButton::clicked, this, &QWidget::close);
@@ -567,6 +587,156 @@ void TfrmPedidoCompra::PercDescExit()
     } catch (const EntradaInvalida& e) {
         Aviso(e.mensagem());
     }
+}
+
+int TfrmPedidoCompra::codigoValidacao(const QLineEdit* campo) const
+{
+    const std::pair<const QLineEdit*, int> codigos[] = {
+        {EdOperacao, 1}, {EdFornecedor, 2},   {EdContato, 3},  {EdComprador, 4}, {EdFormaPagto, 5},
+        {EdFilial, 6},   {EdEntregaLocal, 7}, {EdCobranca, 8}, {EdNumero, 9}};
+    for (const auto& [c, codigo] : codigos)
+        if (c == campo)
+            return codigo;
+    return 0;
+}
+
+bool TfrmPedidoCompra::filialExit()
+{
+    if (EdFilial->text().trimmed().isEmpty())
+        return true;
+    const QVariantMap empresa = EmpresaPorCodigo(EdFilial->text());
+    if (empresa.isEmpty()) {
+        Aviso(QString::fromUtf8("A Empresa informada é inválida!"));
+        EdFilial->clear();
+        EdDescFilial->clear();
+        dm_->pedido.CECODEMP.clear();
+        dm_->pedido.EM_RAZAO.clear();
+        EdFilial->setFocus();
+        return false;
+    }
+    EdFilial->setText(empresa.value(QStringLiteral("CECODEMP")).toString());
+    EdDescFilial->setText(empresa.value(QStringLiteral("EM_RAZAO")).toString());
+    return true;
+}
+
+bool TfrmPedidoCompra::CampoExit(QLineEdit* campo)
+{
+    const int codigo = codigoValidacao(campo);
+    if (!editando_ || codigo == 0 || (codigo == 9 && !insercao_))
+        return true;
+    if (campo == EdFilial && !filialExit())
+        return false;
+    if (!lerCabecalho())
+        return false;
+    const int numeroAntes = dm_->pedido.OC_CODIGO;
+    const Verificacao v = ValidarCampo(codigo, dm_->pedido, insercao_);
+    // A number check 9 replaced (taken) or drew (0) is a proposal again:
+    // the save draws it in its own unit.
+    if (codigo == 9 && dm_->pedido.OC_CODIGO != numeroAntes)
+        numeroProposto_ = dm_->pedido.OC_CODIGO;
+    mostrar();
+    if (!v.aviso.isEmpty())
+        Aviso(v.aviso);
+    if (!v.aceito)
+        campo->setFocus();
+    return v.aceito;
+}
+
+void TfrmPedidoCompra::PesquisarCampo(QLineEdit* campo)
+{
+    if (!editando_)
+        return;
+    PedidoCompra& p = dm_->pedido;
+    const QString empresa = p.CECODEMP.trimmed().isEmpty() ? configuracaoEmpresa().CECODEMP : p.CECODEMP.trimmed();
+    QString codigo;
+    QString registro;
+    if (campo == EdOperacao) {
+        ui::PesquisaOperacaoEntrada(QStringLiteral("TfrmCadOpEntrada"), codigo, configuracaoEmpresa().CECODEMP,
+                                    QString(), registro);
+    } else if (campo == EdFornecedor) {
+        ui::PesquisaFornecedor(QStringLiteral("TfrmCadFornecedor"), codigo, registro);
+        bool ok = false;
+        const int cfcodigo = registro.trimmed().toInt(&ok);
+        if (!ok || cfcodigo == 0)
+            return;
+        codigo = PegarCampoPorChaveSemTrim(QStringLiteral("FORNECEDORES"), QStringLiteral("CFCODIGO"),
+                                           QStringLiteral("FO_REDUZIDO"), cfcodigo);
+        if (codigo.isEmpty())
+            return;
+        p.CFCODIGO = cfcodigo;
+        p.FO_REDUZIDO = codigo.trimmed();
+    } else if (campo == EdContato) {
+        if (EdFornecedor->text().trimmed().isEmpty())
+            return;
+        if (!lerCabecalho())
+            return;
+        if (p.CFCODIGO == 0 && !ValidarCampo(2, p).aceito)
+            return;
+        ui::PesquisaContatoFornecedor(QString(), codigo, QString::number(p.CFCODIGO), registro);
+    } else if (campo == EdComprador) {
+        ui::PesquisaComprador(QStringLiteral("TfrmCadCompradores"), codigo, empresa, registro);
+    } else if (campo == EdFormaPagto) {
+        ui::PesquisaFormaPagamento(QStringLiteral("TfrmCadFormaPagto"), codigo, registro);
+    } else if (campo == EdFilial) {
+        ui::PesquisaEmpresa(QStringLiteral("TfrmCadEmpresa"), codigo, registro);
+    } else if (campo == EdEntregaLocal) {
+        ui::PesquisaEnderecoEntregaEmpresa(QStringLiteral("TfrmEmpEdEntrega"), codigo, empresa.toInt(), registro);
+    } else if (campo == EdCobranca) {
+        ui::PesquisaEnderecoCobrancaEmpresa(QStringLiteral("TfrmEndCobranca"), codigo, empresa, registro);
+    }
+    if (codigo.trimmed().isEmpty())
+        return;
+    campo->setText(codigo.trimmed());
+    campo->setFocus();
+}
+
+void TfrmPedidoCompra::VerLogClick()
+{
+    if (!dm_->aberto || dm_->pedido.novo())
+        return;
+    try {
+        ui::TKvQuery consulta(QStringLiteral("select * from ORDCOMPRA where OC_REGISTRO = :R"));
+        consulta.setParam(QStringLiteral("R"), dm_->pedido.OC_REGISTRO);
+        consulta.Log = true;
+        consulta.PrimaryKeys = QStringList{QStringLiteral("OC_REGISTRO")};
+        consulta.open();
+        const users::LoggedUser::Empresas e = users::loggedUser().empresas();
+        ui::VerLogCodigo(consulta, QStringLiteral("OC_CODIGO"), QString::fromUtf8("Número"), QString(),
+                         e.todas ? ui::CompanyScope::everyCompany() : ui::CompanyScope::only(e.codigos));
+    } catch (const std::exception& ex) {
+        Erro(QString::fromUtf8(ex.what()));
+    }
+}
+
+void TfrmPedidoCompra::VisualizarItem(QTableWidget* grade, int linha)
+{
+    const std::vector<LinhaVisaoPedido>& visao = grade == GridProduto ? dm_->cdsProduto : dm_->cdsServico;
+    if (editando_ || !dm_->aberto || visao.empty() || linha < 0 || linha >= int(visao.size()))
+        return;
+    const LinhaVisaoPedido& l = visao[size_t(linha)];
+    if (l.IT_PRODUTO.trimmed().isEmpty())
+        return;
+    // The row's own item: a product ordered twice (from two requisitions) or
+    // a service typed twice opens the row clicked.
+    const ItemPedidoCompra* achado = dm_->pedido.ItemPorCodigo(l.IT_CODIGO);
+    if (!achado)
+        return;
+    TfrmItensPedidoCompra dialogo(*dm_, achado->IT_CODIGO, this);
+    dialogo.Habilita(false);
+    ModalRunner::exec(dialogo);
+}
+
+bool TfrmPedidoCompra::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        auto* campo = qobject_cast<QLineEdit*>(watched);
+        if (campo && codigoValidacao(campo) != 0 && editando_ && !ui::IgnorarValidacao(campo)) {
+            ui::ExitCheckScope escopo;
+            if (!escopo.nested())
+                CampoExit(campo);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TfrmPedidoCompra::closeEvent(QCloseEvent* event)
