@@ -1,5 +1,6 @@
 #include "purchasing/forms/PurchasingForms.h"
 
+#include "purchasing/forms/TFrmCadMotivo.h"
 #include "purchasing/forms/TfrmCadOpCompra.h"
 #include "purchasing/forms/TfrmConsProdForn.h"
 #include "purchasing/forms/TfrmPedidoCompra.h"
@@ -22,6 +23,13 @@ void installPurchasingForms()
             form->LocalizarRegistro(c.list->value(QStringLiteral("OR_REGISTRO")));
     };
     ui::RegisterForms::add(QStringLiteral("TfrmCadOpCompra"), operacoes);
+    ui::RegisterForms::Entry motivos;
+    motivos.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmCadMotivo; };
+    motivos.locate = [](QWidget& w, const ui::RegisterForms::Context& c) {
+        if (auto* form = qobject_cast<TFrmCadMotivo*>(&w))
+            form->LocalizarRegistro(c.list->value(QStringLiteral("MR_REGISTRO")));
+    };
+    ui::RegisterForms::add(QStringLiteral("TFrmCadMotivo"), motivos);
 }
 
 }  // namespace kv::purchasing
