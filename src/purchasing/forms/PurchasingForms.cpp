@@ -2,6 +2,7 @@
 
 #include "purchasing/forms/TFrmCadMotivo.h"
 #include "purchasing/forms/TfrmCadOpCompra.h"
+#include "purchasing/forms/TfrmCadReqMaterial.h"
 #include "purchasing/forms/TfrmConsProdForn.h"
 #include "purchasing/forms/TfrmPedidoCompra.h"
 #include "db/DataSet.h"
@@ -30,6 +31,9 @@ void installPurchasingForms()
             form->LocalizarRegistro(c.list->value(QStringLiteral("MR_REGISTRO")));
     };
     ui::RegisterForms::add(QStringLiteral("TFrmCadMotivo"), motivos);
+    ui::RegisterForms::Entry requisicao;
+    requisicao.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmCadReqMaterial; };
+    ui::RegisterForms::add(QStringLiteral("TfrmCadReqMaterial"), requisicao);
 }
 
 }  // namespace kv::purchasing

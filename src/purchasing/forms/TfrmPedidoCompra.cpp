@@ -8,6 +8,8 @@
 #include "purchasing/EntradaCompras.h"
 #include "purchasing/TDmPedidoCompra.h"
 #include "purchasing/ValidacaoPedidoCompra.h"
+#include "purchasing/forms/CamposCompras.h"
+#include "purchasing/forms/FormularioPorNome.h"
 #include "purchasing/forms/TfrmItensPedidoCompra.h"
 #include "ui/ExitCheckScope.h"
 #include "ui/TKvQuery.h"
@@ -38,24 +40,6 @@ namespace kv::purchasing {
 
 namespace {
 
-QLineEdit* campoPedido(QWidget* pai, const char* nome, int largura = 0, bool somenteLeitura = false)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setReadOnly(somenteLeitura);
-    if (largura > 0)
-        e->setMaximumWidth(largura);
-    return e;
-}
-
-QPushButton* botaoPedido(QWidget* pai, const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
-
 QString moeda(const Decimal& v)
 {
     QString t = v.toString(2);
@@ -74,18 +58,6 @@ QString dataTexto(const QDateTime& d)
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
-// The print and the requisition import belong to forms of their own; they
-// open by class name when they are there.
-void abrirPorNome(QWidget* pai, const QString& classe, const QString& descricao)
-{
-    if (!ui::RegisterForms::contains(classe)) {
-        Aviso(QString::fromUtf8("%1 ainda não está disponível nesta versão.").arg(descricao));
-        return;
-    }
-    Q_UNUSED(pai);
-    ui::RegisterForms::open(classe, QString(), {});
-}
-
 }  // namespace
 
 TfrmPedidoCompra::TfrmPedidoCompra(QWidget* parent) : QWidget(parent)
@@ -101,11 +73,11 @@ TfrmPedidoCompra::TfrmPedidoCompra(QWidget* parent) : QWidget(parent)
 
     auto* layout = new QVBoxLayout(this);
     auto* barra = new QHBoxLayout;
-    BtnIncluir = botaoPedido(this, "BtnIncluir", QStringLiteral("&Incluir"));
-    BtnEditar = botaoPedido(this, "BtnEditar", QStringLiteral("&Editar"));
-    BtnExcluir = botaoPedido(this, "BtnExcluir", QStringLiteral("&Excluir"));
-    BtnLocalizar = botaoPedido(this, "BtnLocalizar", QStringLiteral("&Localizar"));
-    BtnVerLog = botaoPedido(this, "BtnVerLog", QStringLiteral("Ver Log"));
+    BtnIncluir = botaoCompras(this, "BtnIncluir", QStringLiteral("&Incluir"));
+    BtnEditar = botaoCompras(this, "BtnEditar", QStringLiteral("&Editar"));
+    BtnExcluir = botaoCompras(this, "BtnExcluir", QStringLiteral("&Excluir"));
+    BtnLocalizar = botaoCompras(this, "BtnLocalizar", QStringLiteral("&Localizar"));
+    BtnVerLog = botaoCompras(this, "BtnVerLog", QStringLiteral("Ver Log"));
     for (QPushButton* b : {BtnIncluir, BtnEditar, BtnExcluir, BtnLocalizar, BtnVerLog})
         barra->addWidget(b);
     barra->addStretch(1);
@@ -119,39 +91,39 @@ TfrmPedidoCompra::TfrmPedidoCompra(QWidget* parent) : QWidget(parent)
         if (descricao)
             cabecalho->addWidget(descricao, linha, coluna + 2);
     };
-    EdNumero = campoPedido(this, "EdNumero", 90);
-    EdEmissao = campoPedido(this, "EdEmissao", 90);
-    EdEntrega = campoPedido(this, "EdEntrega", 90);
+    EdNumero = campoCompras(this, "EdNumero", 90);
+    EdEmissao = campoCompras(this, "EdEmissao", 90);
+    EdEntrega = campoCompras(this, "EdEntrega", 90);
     par(QString::fromUtf8("Número"), EdNumero, nullptr, 0);
     par(QString::fromUtf8("Emissão"), EdEmissao, nullptr, 3);
     cabecalho->addWidget(new QLabel(QStringLiteral("Entrega"), this), linha, 5);
     cabecalho->addWidget(EdEntrega, linha, 6);
     ++linha;
-    EdOperacao = campoPedido(this, "EdOperacao", 60);
-    EdDescOperacao = campoPedido(this, "EdDescOperacao", 0, true);
-    EdFornecedor = campoPedido(this, "EdFornecedor", 60);
-    EdDescFornecedor = campoPedido(this, "EdDescFornecedor", 0, true);
+    EdOperacao = campoCompras(this, "EdOperacao", 60);
+    EdDescOperacao = campoCompras(this, "EdDescOperacao", 0, true);
+    EdFornecedor = campoCompras(this, "EdFornecedor", 60);
+    EdDescFornecedor = campoCompras(this, "EdDescFornecedor", 0, true);
     par(QStringLiteral("Op. Compra"), EdOperacao, EdDescOperacao, 0);
     par(QStringLiteral("Fornecedor"), EdFornecedor, EdDescFornecedor, 3);
     ++linha;
-    EdContato = campoPedido(this, "EdContato", 60);
-    EdDescContato = campoPedido(this, "EdDescContato", 0, true);
-    EdComprador = campoPedido(this, "EdComprador", 60);
-    EdDescComprador = campoPedido(this, "EdDescComprador", 0, true);
+    EdContato = campoCompras(this, "EdContato", 60);
+    EdDescContato = campoCompras(this, "EdDescContato", 0, true);
+    EdComprador = campoCompras(this, "EdComprador", 60);
+    EdDescComprador = campoCompras(this, "EdDescComprador", 0, true);
     par(QStringLiteral("Contato"), EdContato, EdDescContato, 0);
     par(QStringLiteral("Comprador"), EdComprador, EdDescComprador, 3);
     ++linha;
-    EdFormaPagto = campoPedido(this, "EdFormaPagto", 60);
-    EdDescFormaPagto = campoPedido(this, "EdDescFormaPagto", 0, true);
-    EdFilial = campoPedido(this, "EdFilial", 60);
-    EdDescFilial = campoPedido(this, "EdDescFilial", 0, true);
+    EdFormaPagto = campoCompras(this, "EdFormaPagto", 60);
+    EdDescFormaPagto = campoCompras(this, "EdDescFormaPagto", 0, true);
+    EdFilial = campoCompras(this, "EdFilial", 60);
+    EdDescFilial = campoCompras(this, "EdDescFilial", 0, true);
     par(QStringLiteral("Forma de Pagto"), EdFormaPagto, EdDescFormaPagto, 0);
     par(QStringLiteral("Filial"), EdFilial, EdDescFilial, 3);
     ++linha;
-    EdEntregaLocal = campoPedido(this, "EdEntregaLocal", 60);
-    EdDescEntregaLocal = campoPedido(this, "EdDescEntregaLocal", 0, true);
-    EdCobranca = campoPedido(this, "EdCobranca", 60);
-    EdDescCobranca = campoPedido(this, "EdDescCobranca", 0, true);
+    EdEntregaLocal = campoCompras(this, "EdEntregaLocal", 60);
+    EdDescEntregaLocal = campoCompras(this, "EdDescEntregaLocal", 0, true);
+    EdCobranca = campoCompras(this, "EdCobranca", 60);
+    EdDescCobranca = campoCompras(this, "EdDescCobranca", 0, true);
     par(QStringLiteral("Loc. Entrega"), EdEntregaLocal, EdDescEntregaLocal, 0);
     par(QStringLiteral("End. Cobr."), EdCobranca, EdDescCobranca, 3);
     ++linha;
@@ -169,7 +141,7 @@ TfrmPedidoCompra::TfrmPedidoCompra(QWidget* parent) : QWidget(parent)
     freteLayout->addWidget(RbAPagar);
     freteLayout->addWidget(RbPago);
     cabecalho->addWidget(frete, linha, 3, 1, 2);
-    EdValorFrete = campoPedido(this, "EdValorFrete", 100);
+    EdValorFrete = campoCompras(this, "EdValorFrete", 100);
     cabecalho->addWidget(new QLabel(QStringLiteral("Valor do Frete"), this), linha, 5);
     cabecalho->addWidget(EdValorFrete, linha, 6);
     ++linha;
@@ -185,9 +157,9 @@ TfrmPedidoCompra::TfrmPedidoCompra(QWidget* parent) : QWidget(parent)
     LbRequisicao = new QLabel(QString::fromUtf8("<a href=\"#\"> Importar <br>Requisição</a>"), this);
     LbRequisicao->setObjectName(QStringLiteral("LbRequisicao"));
     connect(LbRequisicao, &QLabel::linkActivated, this, &TfrmPedidoCompra::ImportarRequisicaoClick);
-    BtnIncluirItem = botaoPedido(this, "BtnIncluirItem", QStringLiteral("Inc&luir"));
-    BtnAlterarItem = botaoPedido(this, "BtnAlterarItem", QStringLiteral("Al&terar"));
-    BtnExcluirItem = botaoPedido(this, "BtnExcluirItem", QStringLiteral("Excl&uir"));
+    BtnIncluirItem = botaoCompras(this, "BtnIncluirItem", QStringLiteral("Inc&luir"));
+    BtnAlterarItem = botaoCompras(this, "BtnAlterarItem", QStringLiteral("Al&terar"));
+    BtnExcluirItem = botaoCompras(this, "BtnExcluirItem", QStringLiteral("Excl&uir"));
     itens->addWidget(LbRequisicao);
     itens->addWidget(BtnIncluirItem);
     itens->addWidget(BtnAlterarItem);
@@ -215,11 +187,11 @@ TfrmPedidoCompra::TfrmPedidoCompra(QWidget* parent) : QWidget(parent)
     layout->addWidget(GridServico, 1);
 
     auto* totais = new QHBoxLayout;
-    EdSubTotal = campoPedido(this, "EdSubTotal", 110, true);
-    EdPercDesc = campoPedido(this, "EdPercDesc", 60);
-    EdValorDesc = campoPedido(this, "EdValorDesc", 110);
-    EdOutrasDesp = campoPedido(this, "EdOutrasDesp", 110);
-    EdTotal = campoPedido(this, "EdTotal", 110, true);
+    EdSubTotal = campoCompras(this, "EdSubTotal", 110, true);
+    EdPercDesc = campoCompras(this, "EdPercDesc", 60);
+    EdValorDesc = campoCompras(this, "EdValorDesc", 110);
+    EdOutrasDesp = campoCompras(this, "EdOutrasDesp", 110);
+    EdTotal = campoCompras(this, "EdTotal", 110, true);
     for (auto [rotulo, campo] : {std::pair{QStringLiteral("Sub Total"), EdSubTotal},
                                  std::pair{QStringLiteral("% Desc"), EdPercDesc},
                                  std::pair{QStringLiteral("Valor Desconto"), EdValorDesc},
@@ -232,11 +204,11 @@ TfrmPedidoCompra::TfrmPedidoCompra(QWidget* parent) : QWidget(parent)
     connect(EdPercDesc, &QLineEdit::editingFinished, this, &TfrmPedidoCompra::PercDescExit);
 
     auto* rodape = new QHBoxLayout;
-    BtnImprimir = botaoPedido(this, "BtnImprimir", QStringLiteral("Imprimir"));
+    BtnImprimir = botaoCompras(this, "BtnImprimir", QStringLiteral("Imprimir"));
     BtnImprimir->setToolTip(QStringLiteral("Imprimir Ordem de Compra"));
-    BtnGravar = botaoPedido(this, "BtnGravar", QStringLiteral("&Gravar"));
-    BtnCancelar = botaoPedido(this, "BtnCancelar", QStringLiteral("&Cancelar"));
-    BtnSair = botaoPedido(this, "BtnSair", QStringLiteral("&Sair"));
+    BtnGravar = botaoCompras(this, "BtnGravar", QStringLiteral("&Gravar"));
+    BtnCancelar = botaoCompras(this, "BtnCancelar", QStringLiteral("&Cancelar"));
+    BtnSair = botaoCompras(this, "BtnSair", QStringLiteral("&Sair"));
     rodape->addWidget(BtnImprimir);
     rodape->addStretch(1);
     rodape->addWidget(BtnGravar);
@@ -512,14 +484,14 @@ void TfrmPedidoCompra::LocalizarClick()
 
 void TfrmPedidoCompra::ImprimirClick()
 {
-    abrirPorNome(this, QStringLiteral("TfrmRelPedCompra"), QString::fromUtf8("A impressão do pedido de compra"));
+    abrirFormularioPorNome(QStringLiteral("TfrmRelPedCompra"), QString::fromUtf8("A impressão do pedido de compra"));
 }
 
 void TfrmPedidoCompra::ImportarRequisicaoClick()
 {
     if (!editando_)
         return;
-    abrirPorNome(this, QStringLiteral("TfrmImpRequisicao"), QString::fromUtf8("A importação de requisições"));
+    abrirFormularioPorNome(QStringLiteral("TfrmImpRequisicao"), QString::fromUtf8("A importação de requisições"));
 }
 
 QString TfrmPedidoCompra::tipoLembrado()
