@@ -1,5 +1,8 @@
 #include "purchasing/forms/CamposCompras.h"
 
+#include "db/DatabaseError.h"
+#include "users/TConfigModulos.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -21,6 +24,18 @@ QPushButton* botaoCompras(QWidget* pai, const char* nome, const QString& texto)
     b->setObjectName(QString::fromLatin1(nome));
     b->setAutoDefault(false);
     return b;
+}
+
+users::Rights direitosDoFormulario(const QString& nomeForm)
+{
+    users::TConfigModulos& direitos = users::configModulos();
+    direitos.NomeForm = nomeForm;
+    try {
+        direitos.CarregarPermissoesForm();
+    } catch (const db::DatabaseError&) {
+        return {};  // no rights can be read: every right stays off
+    }
+    return direitos;
 }
 
 }  // namespace kv::purchasing

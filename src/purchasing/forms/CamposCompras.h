@@ -1,5 +1,7 @@
 #pragma once
 
+#include "users/Rights.h"
+
 class QLineEdit;
 class QPushButton;
 class QString;
@@ -12,5 +14,9 @@ namespace kv::purchasing {
 // when asked; a button that Enter does not press.
 QLineEdit* campoCompras(QWidget* pai, const char* nome, int largura = 0, bool somenteLeitura = false);
 QPushButton* botaoCompras(QWidget* pai, const char* nome, const QString& texto);
+
+// The logged-in user's rights on the form of that name; none when they
+// cannot be read.
+users::Rights direitosDoFormulario(const QString& nomeForm);
 
 }  // namespace kv::purchasing

@@ -69,17 +69,12 @@ TFItensReq::TFItensReq(TDmRequisicao& dm, int itItem, QWidget* parent) : QDialog
     campos->addRow(QString::fromUtf8("Observação"), MeObs);
     layout->addLayout(campos);
     auto* botoes = new QHBoxLayout;
-    BtnGravar = new QPushButton(QStringLiteral("&Gravar"), this);
-    BtnGravar->setObjectName(QStringLiteral("BtnGravar"));
-    BtnCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    BtnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
-    BtnSair = new QPushButton(QStringLiteral("&Sair"), this);
-    BtnSair->setObjectName(QStringLiteral("BtnSair"));
+    BtnGravar = botaoCompras(this, "BtnGravar", QStringLiteral("&Gravar"));
+    BtnCancelar = botaoCompras(this, "BtnCancelar", QStringLiteral("&Cancelar"));
+    BtnSair = botaoCompras(this, "BtnSair", QStringLiteral("&Sair"));
     botoes->addStretch(1);
-    for (QPushButton* b : {BtnGravar, BtnCancelar, BtnSair}) {
-        b->setAutoDefault(false);
+    for (QPushButton* b : {BtnGravar, BtnCancelar, BtnSair})
         botoes->addWidget(b);
-    }
     layout->addLayout(botoes);
 
     connect(RbServico, &QRadioButton::toggled, this, [this](bool servico) {

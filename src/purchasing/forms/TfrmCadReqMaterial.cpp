@@ -31,6 +31,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace kv::purchasing {
 
 namespace {
@@ -38,6 +40,21 @@ namespace {
 QString dataRequisicao(const QDateTime& d)
 {
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+// Runs a save or delete of the module: a refusal of the rules is a
+// warning, one of the server an error with its own text; false then.
+bool executarAcao(const std::function<void()>& acao)
+{
+    try {
+        acao();
+        return true;
+    } catch (const RequisicaoRecusada& e) {
+        Aviso(e.texto());
+    } catch (const db::DatabaseError& e) {
+        Erro(e.message());
+    }
+    return false;
 }
 
 QLabel* rotuloObrigatorio(QWidget* pai, const QString& texto)
@@ -178,13 +195,7 @@ TfrmCadReqMaterial::TfrmCadReqMaterial(QWidget* parent) : QWidget(parent)
         e->installEventFilter(this);
     ui::enterAvancaCampo(this);
 
-    users::TConfigModulos& direitos = users::configModulos();
-    direitos.NomeForm = QStringLiteral("frmCadReqMaterial");
-    try {
-        direitos.CarregarPermissoesForm();
-    } catch (const db::DatabaseError&) {
-        // No rights can be read: every right stays off.
-    }
+    const users::Rights direitos = direitosDoFormulario(QStringLiteral("frmCadReqMaterial"));
     incluir_ = direitos.Incluir;
     editar_ = direitos.Editar;
     excluir_ = direitos.Excluir;
@@ -391,16 +402,9 @@ void TfrmCadReqMaterial::GravarClick()
         campos[falha - 1]->setFocus();
         return;
     }
-    try {
-        dm_->Gravar();
-    } catch (const RequisicaoRecusada& e) {
-        Aviso(e.texto());
+    // A refusal keeps the typed requisition in edit.
+    if (!executarAcao([this] { dm_->Gravar(); }))
         return;
-    } catch (const db::DatabaseError& e) {
-        // The server's own reason; the typed requisition stays in edit.
-        Erro(e.message());
-        return;
-    }
     mostrar();
     Habilitar(false);
 }
@@ -416,15 +420,8 @@ void TfrmCadReqMaterial::ExcluirClick()
     }
     if (!Confirma(QString::fromUtf8("Confirma a exclusão desta requisição ?")))
         return;
-    try {
-        dm_->Excluir();
-    } catch (const RequisicaoRecusada& e) {
-        Aviso(e.texto());
+    if (!executarAcao([this] { dm_->Excluir(); }))
         return;
-    } catch (const db::DatabaseError& e) {
-        Erro(e.message());
-        return;
-    }
     mostrar();
     Habilitar(false);
 }

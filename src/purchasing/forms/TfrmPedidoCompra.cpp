@@ -241,13 +241,7 @@ TfrmPedidoCompra::TfrmPedidoCompra(QWidget* parent) : QWidget(parent)
     connect(BtnAlterarItem, &QPushButton::clicked, this, &TfrmPedidoCompra::AlterarItemClick);
     connect(BtnExcluirItem, &QPushButton::clicked, this, &TfrmPedidoCompra::ExcluirItemClick);
 
-    users::TConfigModulos& direitos = users::configModulos();
-    direitos.NomeForm = QStringLiteral("frmPedidoCompra");
-    try {
-        direitos.CarregarPermissoesForm();
-    } catch (const db::DatabaseError&) {
-        // No rights can be read: every right stays off.
-    }
+    const users::Rights direitos = direitosDoFormulario(QStringLiteral("frmPedidoCompra"));
     incluir_ = direitos.Incluir;
     editar_ = direitos.Editar;
     excluir_ = direitos.Excluir;
