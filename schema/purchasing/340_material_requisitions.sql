@@ -34,6 +34,16 @@ ALTER TABLE REQUISICAO_ITENS
     ADD IT_DATA                    TIMESTAMP,
     ADD IT_HORA                    VARCHAR(8);
 
+-- What a decision on a requisition item records beside its status and
+-- quantity: who, when, the operation it went under and the quotation item.
+ALTER TABLE ITENSAPROVADOS_REQ
+    ADD US_REGISTRO                INTEGER,
+    ADD IA_QTDEREJEITA             DOUBLE PRECISION,
+    ADD IA_DATAAPROVACAO           TIMESTAMP,
+    ADD OE_REGISTRO                INTEGER,
+    ADD OD_REGISTRO                INTEGER,
+    ADD CO_ITEM                    INTEGER;
+
 CREATE GENERATOR GEN_REQUISICAO;
 CREATE GENERATOR GEN_ITENSAPROVADOS_REQ;
 
