@@ -17,6 +17,8 @@ int StatusDaDecisao(ModoDecisao modo);
 struct LinhaDecisao {
     int IT_ITEM = 0;
     int PR_REGISTRO = 0;
+    QString Produto;  // description
+    QString Und;
     double QtdeRequisitada = 0;
     double QtdeAprovar = 0;   // still open for this action
     double QtdeAprovada = 0;  // decided now
