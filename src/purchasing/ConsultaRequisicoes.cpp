@@ -211,6 +211,40 @@ std::vector<ItemListado> ItensDasRequisicoes(const QList<int>& requisicoes)
     return itens;
 }
 
+QList<AprovacaoListada> HistoricoDoItem(int rqRegistro, int itItem)
+{
+    QList<AprovacaoListada> lista;
+    for (const QVariantMap& l : lerLinhas(conexaoLeitura(),
+                                          QStringLiteral("select A.IA_REGISTRO, A.IT_ITEM, A.IA_QUANTIDADE, "
+                                                         "A.IA_STATUS, U.US_NOME, A.IA_DATAAPROVACAO, C.CO_NUMERO "
+                                                         "from ITENSAPROVADOS_REQ A left join USUARIOS U on "
+                                                         "U.US_REGISTRO = A.US_REGISTRO left join COTACAO C on "
+                                                         "C.CO_REGISTRO = A.CO_REGISTRO where A.RQ_REGISTRO = :R "
+                                                         "and A.IT_ITEM = :I order by A.IA_REGISTRO desc"),
+                                          {{"R", rqRegistro}, {"I", itItem}})) {
+        AprovacaoListada a;
+        a.IA_REGISTRO = inteiro(l.value("IA_REGISTRO"));
+        a.IT_ITEM = inteiro(l.value("IT_ITEM"));
+        a.IA_QUANTIDADE = quantidadeListada(l.value("IA_QUANTIDADE"));
+        a.IA_STATUS = inteiro(l.value("IA_STATUS"));
+        a.US_NOME = texto(l.value("US_NOME"));
+        a.IA_DATAAPROVACAO = l.value("IA_DATAAPROVACAO").toDateTime();
+        a.CO_NUMERO = inteiro(l.value("CO_NUMERO"));
+        lista << a;
+    }
+    return lista;
+}
+
+QString StatusDaAprovacao(int status)
+{
+    static const QHash<int, const char*> textos{
+        {0, "Em Execução"},   {1, "Rejeitada"},     {2, "Comprando"},    {3, "Cotada"},      {4, "Atendida"},
+        {5, "Pedido"},        {6, "Estoque"},      {51, "Est Rejeição"}, {52, "Est Compra"},
+        {54, "Est Atendimento"}};
+    const auto it = textos.constFind(status);
+    return it == textos.cend() ? QString() : QString::fromUtf8(*it);
+}
+
 CorItemRequisicao CorDoItem(double estoque, double aAtender)
 {
     if (estoque <= 0)

@@ -76,6 +76,21 @@ double QuantidadeAAtender(const ItemListado& item);
 // company and product.
 std::vector<ItemListado> ItensDasRequisicoes(const QList<int>& requisicoes);
 
+// An approval row of the history of a requisition item.
+struct AprovacaoListada {
+    int IA_REGISTRO = 0;
+    int IT_ITEM = 0;
+    double IA_QUANTIDADE = 0;
+    int IA_STATUS = 0;
+    QString US_NOME;
+    QDateTime IA_DATAAPROVACAO;
+    int CO_NUMERO = 0;
+};
+// The approval rows of one requisition item, newest first.
+QList<AprovacaoListada> HistoricoDoItem(int rqRegistro, int itItem);
+// The status texts of the history.
+QString StatusDaAprovacao(int status);
+
 // The colour an item row is painted with, from its balance and what is
 // left to serve.
 enum class CorItemRequisicao { SaldoTotal, SaldoParcial, SemSaldo };

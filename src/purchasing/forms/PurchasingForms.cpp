@@ -3,6 +3,7 @@
 #include "purchasing/forms/TFrmCadMotivo.h"
 #include "purchasing/forms/TfrmCadOpCompra.h"
 #include "purchasing/forms/TfrmCadReqMaterial.h"
+#include "purchasing/forms/TfrmConsultaRequisicao.h"
 #include "purchasing/forms/TfrmConsProdForn.h"
 #include "purchasing/forms/TfrmPedidoCompra.h"
 #include "db/DataSet.h"
@@ -34,6 +35,9 @@ void installPurchasingForms()
     ui::RegisterForms::Entry requisicao;
     requisicao.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmCadReqMaterial; };
     ui::RegisterForms::add(QStringLiteral("TfrmCadReqMaterial"), requisicao);
+    ui::RegisterForms::Entry carteira;
+    carteira.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmConsultaRequisicao; };
+    ui::RegisterForms::add(QStringLiteral("TfrmConsultaRequisicao"), carteira);
 }
 
 }  // namespace kv::purchasing
