@@ -391,7 +391,7 @@ void TfrmConsultaRequisicao::AtenderClick()
 void TfrmConsultaRequisicao::EstornarClick()
 {
     const int linha = GridHistorico->currentRow();
-    if (!BtnEstornar->isVisible() || linha < 0 || linha >= historico_.size())
+    if (!BtnEstornar->isVisibleTo(this) || linha < 0 || linha >= historico_.size())
         return;
     try {
         EstornarAprovacao(historico_[linha].IA_REGISTRO, users::configModulos().Usuario);
