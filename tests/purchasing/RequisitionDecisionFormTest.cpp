@@ -20,19 +20,8 @@ protected:
     {
         PurchasingFixture::SetUp();
         configuracaoEmpresa().casasEntrada = QStringLiteral("00");
-        exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (7, 'ANA')");
-        TDmRequisicao dm;
-        dm.ExecutarDataServer();
-        dm.NovaRequisicao(7);
-        QString aviso;
-        for (auto [produto, qtde] : {std::pair{91, 10.0}, std::pair{92, 5.0}}) {
-            ItemRequisicao* i = dm.NovoItem(QString(), aviso);
-            i->PR_REGISTRO = produto;
-            i->IT_QTDREQUISITADA = qtde;
-            i->quantidadeInformada = true;
-        }
-        dm.Gravar();
-        rq_ = dm.requisicao.RQ_REGISTRO;
+        dadosDeRequisicao();
+        rq_ = requisicaoGravada({{91, 10}, {92, 5}});
     }
     std::vector<LinhaDecisao> lista()
     {

@@ -16,38 +16,9 @@ protected:
     void SetUp() override
     {
         PurchasingFixture::SetUp();
-        exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (7, 'ANA')");
-        exec("INSERT INTO MOTIVO_REQUISICAO (MR_CODIGO, MR_DESCRICAO) VALUES (5, 'REPOSICAO')");
-        exec("INSERT INTO OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_DESCRICAO, DV_REGISTRO) "
-             "VALUES (70, '0001', '0020', 'CONSUMO', 1)");
-        TDmRequisicao dm;
-        dm.ExecutarDataServer();
-        dm.NovaRequisicao(7);
-        dm.requisicao.MR_CODIGO = "0005";
-        dm.requisicao.MR_REGISTRO = scalar("SELECT MR_REGISTRO FROM MOTIVO_REQUISICAO").toInt();
-        QString aviso;
-        for (auto [produto, qtde] : {std::pair{91, 10.0}, std::pair{92, 5.0}}) {
-            ItemRequisicao* i = dm.NovoItem(QString(), aviso);
-            i->PR_REGISTRO = produto;
-            i->IT_QTDREQUISITADA = qtde;
-            i->quantidadeInformada = true;
-        }
-        dm.Gravar();
-        rq_ = dm.requisicao.RQ_REGISTRO;
-        stock::Movimento m;
-        m.CECODEMP = "0001";
-        m.DV_REGISTRO = 1;
-        m.PR_REGISTRO = 91;
-        m.EMT_REGISTRO = 1;
-        m.EMT_TIPO = "E";
-        m.EM_DATA = QDateTime(QDate(2026, 1, 2), QTime(8, 0));
-        m.EM_QTDE = Decimal(10);
-        m.EM_UNITARIO = m.EM_CUSTO = Decimal(3);
-        m.EM_CUSTO_TOTAL = Decimal(30);
-        m.ALTERA_CUSTO = "S";
-        db::UnitOfWork work;
-        stock::TdmEstoque::compartilhado()->IncluirMovimento(m);
-        work.commit();
+        dadosDeRequisicao();
+        rq_ = requisicaoGravada({{91, 10}, {92, 5}});
+        entradaEstoque(91, 10);
     }
     // The decision list row of an item as the portfolio fills it.
     LinhaDecisao linha(int item, double quantidade, const char* operacao = "")

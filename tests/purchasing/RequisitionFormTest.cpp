@@ -28,8 +28,7 @@ protected:
     {
         PurchasingFixture::SetUp();
         users::configModulos().Usuario = users::kSuperUsuario;
-        exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (7, 'ANA')");
-        exec("INSERT INTO MOTIVO_REQUISICAO (MR_CODIGO, MR_DESCRICAO) VALUES (5, 'REPOSICAO')");
+        dadosDeRequisicao();
         configuracaoEmpresa().casasEntrada = QStringLiteral("00");
     }
     void TearDown() override

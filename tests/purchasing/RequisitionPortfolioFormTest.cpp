@@ -26,33 +26,9 @@ protected:
     void SetUp() override
     {
         PurchasingFixture::SetUp();
-        exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (7, 'ANA')");
-        exec("INSERT INTO MOTIVO_REQUISICAO (MR_REGISTRO, MR_CODIGO, MR_DESCRICAO) VALUES (50, 5, "
-             "'REPOSICAO')");
-        exec("INSERT INTO OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_DESCRICAO, DV_REGISTRO) "
-             "VALUES (70, '0001', '0020', 'CONSUMO', 1)");
-        TDmRequisicao dm;
-        dm.ExecutarDataServer();
-        dm.NovaRequisicao(7);
-        dm.requisicao.MR_REGISTRO = 50;
-        QString aviso;
-        ItemRequisicao* i = dm.NovoItem(QString(), aviso);
-        i->PR_REGISTRO = 91;
-        i->IT_QTDREQUISITADA = 10;
-        i->quantidadeInformada = true;
-        dm.Gravar();
-        stock::Movimento m;
-        m.CECODEMP = "0001";
-        m.DV_REGISTRO = 1;
-        m.PR_REGISTRO = 91;
-        m.EMT_REGISTRO = 1;
-        m.EMT_TIPO = "E";
-        m.EM_DATA = QDateTime(QDate(2026, 1, 2), QTime(8, 0));
-        m.EM_QTDE = Decimal(8);
-        m.ALTERA_CUSTO = "N";
-        db::UnitOfWork work;
-        stock::TdmEstoque::compartilhado()->IncluirMovimento(m);
-        work.commit();
+        dadosDeRequisicao();
+        requisicaoGravada({{91, 10}});
+        entradaEstoque(91, 8);
         users::Rights r;
         r.Incluir = r.Editar = r.Excluir = r.Localizar = r.VisualizaLog = true;
         todos_ = r;

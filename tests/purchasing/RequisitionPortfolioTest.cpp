@@ -18,14 +18,10 @@ protected:
     void SetUp() override
     {
         PurchasingFixture::SetUp();
-        exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (7, 'ANA')");
-        exec("INSERT INTO MOTIVO_REQUISICAO (MR_REGISTRO, MR_CODIGO, MR_DESCRICAO) VALUES (50, 5, "
-             "'REPOSICAO')");
-        exec("INSERT INTO OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_DESCRICAO, DV_REGISTRO) "
-             "VALUES (70, '0001', '0020', 'CONSUMO', 1)");
-        entrada(91, 20);
+        dadosDeRequisicao();
+        entradaEstoque(91, 20);
         for (int n = 1; n <= 8; ++n)
-            rq_ << nova(n == 8 ? 92 : 91);
+            rq_ << requisicaoGravada({{n == 8 ? 92 : 91, 10}});
         decidir(1, ModoDecisao::Comprar, 4);
         decidir(2, ModoDecisao::Comprar, 10);
         decidir(3, ModoDecisao::Rejeitar, 10);
@@ -34,35 +30,6 @@ protected:
         decidir(6, ModoDecisao::Atender, 4, "0020");
         decidir(7, ModoDecisao::Comprar, 2);
         exec(QString("UPDATE ITENSAPROVADOS_REQ SET IA_STATUS = 6 WHERE RQ_REGISTRO = %1").arg(rq_[7]));
-    }
-    void entrada(int produto, int quantidade)
-    {
-        stock::Movimento m;
-        m.CECODEMP = "0001";
-        m.DV_REGISTRO = 1;
-        m.PR_REGISTRO = produto;
-        m.EMT_REGISTRO = 1;
-        m.EMT_TIPO = "E";
-        m.EM_DATA = QDateTime(QDate(2026, 1, 2), QTime(8, 0));
-        m.EM_QTDE = Decimal(quantidade);
-        m.ALTERA_CUSTO = "N";
-        db::UnitOfWork work;
-        stock::TdmEstoque::compartilhado()->IncluirMovimento(m);
-        work.commit();
-    }
-    int nova(int produto)
-    {
-        TDmRequisicao dm;
-        dm.ExecutarDataServer();
-        dm.NovaRequisicao(7);
-        dm.requisicao.MR_REGISTRO = 50;
-        QString aviso;
-        ItemRequisicao* i = dm.NovoItem(QString(), aviso);
-        i->PR_REGISTRO = produto;
-        i->IT_QTDREQUISITADA = 10;
-        i->quantidadeInformada = true;
-        dm.Gravar();
-        return dm.requisicao.RQ_REGISTRO;
     }
     void decidir(int n, ModoDecisao modo, double quantidade, const char* operacao = "")
     {

@@ -21,8 +21,7 @@ protected:
     void SetUp() override
     {
         PurchasingFixture::SetUp();
-        exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (7, 'ANA')");
-        exec("INSERT INTO MOTIVO_REQUISICAO (MR_CODIGO, MR_DESCRICAO) VALUES (5, 'REPOSICAO')");
+        dadosDeRequisicao();
         exec("INSERT INTO DEPARTAMENTOS (DE_REGISTRO, CECODEMP, DE_CODIGO, DE_DESCRICAO) VALUES (5, '0001', "
              "3, "
              "'COMPRAS')");
