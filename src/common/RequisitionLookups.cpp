@@ -71,9 +71,9 @@ double SomaQuantidadeAprovada(int item, int requisicao, int status)
 
 double SaldoAprovadoRequisicao(int item, int requisicao)
 {
-    const double approved = SomaQuantidadeAprovada(item, requisicao, 52);
-    return approvedSum(item, requisicao, QStringLiteral(" and IA_STATUS not in (52, 51, 54, 1)"), {}) -
-           approved;
+    // A reversed purchase is its own row turned 52, which the statuses left
+    // out already drop; taking it off again would count it twice.
+    return approvedSum(item, requisicao, QStringLiteral(" and IA_STATUS not in (52, 51, 54, 1)"), {});
 }
 
 bool ExisteStatusItemAprovado(const QString& empresa, int requisicao, int item, int status, int produto)

@@ -31,8 +31,8 @@ bool RequisicaoTemSaldoAprovar(int requisicao);
 // The approved quantity of the requisition, of one status (every status for
 // -1), of one item when `item` is greater than 0.
 double SomaQuantidadeAprovada(int item, int requisicao, int status);
-// What is approved in statuses other than 51, 52, 54 and 1, minus the
-// quantity of status 52; every item for `item` 0.
+// What is approved in statuses other than 51, 52, 54 and 1 (rejections and
+// reversals); every item for `item` 0.
 double SaldoAprovadoRequisicao(int item, int requisicao);
 // Whether the company's requisition has an approved item of that item,
 // status and product with a status.

@@ -73,6 +73,33 @@ QVariant lerNaUnidade(db::UnitOfWork& work, const QString& sql, const QVariantMa
     return lerValor(work.database(), sql, params);
 }
 
+void inserirLinha(db::UnitOfWork& work, const QString& tabela, const QVariantMap& colunas)
+{
+    const QStringList nomes = colunas.keys();
+    QStringList marcas;
+    for (const QString& n : nomes)
+        marcas << QLatin1Char(':') + n;
+    escrever(work,
+             QStringLiteral("insert into %1 (%2) values (%3)").arg(tabela, nomes.join(u", "), marcas.join(u", ")),
+             colunas);
+}
+
+void atualizarLinha(db::UnitOfWork& work, const QString& tabela, const QString& chave, const QVariantMap& colunas)
+{
+    QStringList pares;
+    for (const QString& n : colunas.keys())
+        if (n != chave)
+            pares << n + QStringLiteral(" = :") + n;
+    escrever(work, QStringLiteral("update %1 set %2 where %3 = :%3").arg(tabela, pares.join(u", "), chave), colunas);
+}
+
+QString codigoQuatroDigitos(const QString& codigo)
+{
+    bool ok = false;
+    const int n = codigo.toInt(&ok);
+    return ok && codigo.size() < 4 ? QString::number(n).rightJustified(4, QLatin1Char('0')) : codigo;
+}
+
 int inteiro(const QVariant& v)
 {
     if (!v.isValid() || v.isNull())

@@ -28,12 +28,20 @@ QVariant lerValor(const QSqlDatabase& db, const QString& sql, const QVariantMap&
 // Runs a statement that writes inside the unit of work.
 void escrever(db::UnitOfWork& work, const QString& sql, const QVariantMap& params = {});
 QVariant lerNaUnidade(db::UnitOfWork& work, const QString& sql, const QVariantMap& params = {});
+// Inserts one row of `tabela` with the columns given (column -> value).
+void inserirLinha(db::UnitOfWork& work, const QString& tabela, const QVariantMap& colunas);
+// Changes the row of `tabela` whose key column `chave` has the value
+// `colunas` holds for it to the other columns given.
+void atualizarLinha(db::UnitOfWork& work, const QString& tabela, const QString& chave, const QVariantMap& colunas);
 
 // Column values as the purchasing structs keep them: a null or blank as 0 or
 // empty.
 int inteiro(const QVariant& v);
 Decimal decimal(const QVariant& v);
 QString texto(const QVariant& v);
+// A numeric code shorter than four digits padded to four (3 -> 0003);
+// anything else as it is.
+QString codigoQuatroDigitos(const QString& codigo);
 // 0 is written as null (an empty key).
 QVariant chaveOuNulo(int registro);
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-// Grids of the purchasing: purchase reasons and requisitions.
+// Grids of the purchasing: purchase reasons, requisitions and the supplier's products.
 namespace kv::purchasing::grids {
 
 using kv::ui::GridNumber;
@@ -12,6 +12,8 @@ using kv::ui::GridNumber;
 inline constexpr GridNumber kMotivoRequisicao{8, "Motivo Requisição"};
 inline constexpr GridNumber kRequisicao{8, "Requisição", "Motivo Requisição"};
 
-inline constexpr std::array kAll{kMotivoRequisicao, kRequisicao};
+inline constexpr GridNumber kProdutosFornecedor{90, "Produtos do Fornecedor"};
+
+inline constexpr std::array kAll{kMotivoRequisicao, kRequisicao, kProdutosFornecedor};
 
 }  // namespace kv::purchasing::grids

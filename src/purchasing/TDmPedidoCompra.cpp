@@ -31,14 +31,6 @@ QString kSelectPedido()
         "left join FORCONTATOS fc on fc.CFCODIGO = o.CFCODIGO and fc.FC_REGISTRO = o.FC_REGISTRO ");
 }
 
-QString codigoQuatro(const QVariant& v)
-{
-    const QString t = texto(v);
-    bool ok = false;
-    const int n = t.toInt(&ok);
-    return ok && t.size() < 4 ? QString::number(n).rightJustified(4, QLatin1Char('0')) : t;
-}
-
 PedidoCompra pedidoDaLinha(const QVariantMap& r)
 {
     PedidoCompra p;
@@ -57,7 +49,7 @@ PedidoCompra pedidoDaLinha(const QVariantMap& r)
     p.FO_CODIGO = texto(r.value("FO_CODIGO"));
     p.FO_DESCRICAO = texto(r.value("FO_DESCRICAO"));
     p.CO_REGISTRO = inteiro(r.value("CO_REGISTRO"));
-    p.CO_CODIGO = codigoQuatro(r.value("CO_CODIGO"));
+    p.CO_CODIGO = codigoQuatroDigitos(texto(r.value("CO_CODIGO")));
     p.CO_DESCRICAO = texto(r.value("CO_DESCRICAO"));
     p.OE_REGISTRO = inteiro(r.value("OE_REGISTRO"));
     p.OE_CODIGO = texto(r.value("OE_CODIGO"));
@@ -188,27 +180,6 @@ QVariantMap colunasItem(int ocRegistro, const ItemPedidoCompra& i)
         {"IT_ITEM", chaveOuNulo(i.IT_ITEM)},
         {"IA_REGISTRO", chaveOuNulo(i.IA_REGISTRO)},
     };
-}
-
-void inserir(db::UnitOfWork& work, const QString& tabela, const QVariantMap& colunas)
-{
-    const QStringList nomes = colunas.keys();
-    QStringList marcas;
-    for (const QString& n : nomes)
-        marcas << QLatin1Char(':') + n;
-    escrever(work,
-             QStringLiteral("insert into %1 (%2) values (%3)").arg(tabela, nomes.join(u", "), marcas.join(u", ")),
-             colunas);
-}
-
-void atualizarPedido(db::UnitOfWork& work, const QVariantMap& colunas)
-{
-    QStringList pares;
-    for (const QString& n : colunas.keys())
-        if (n != QLatin1String("OC_REGISTRO"))
-            pares << n + QStringLiteral(" = :") + n;
-    escrever(work, QStringLiteral("update ORDCOMPRA set %1 where OC_REGISTRO = :OC_REGISTRO").arg(pares.join(u", ")),
-             colunas);
 }
 
 // A key of GEN_ORDCOMPRA no stored order has (orders stored before the
@@ -413,12 +384,12 @@ ResultadoGravacao TDmPedidoCompra::Gravar(bool insercao, int numeroProposto, int
     p.AtualizarTotais();
     const QVariantMap colunas = colunasPedido(p);
     if (novo)
-        inserir(work, QStringLiteral("ORDCOMPRA"), colunas);
+        inserirLinha(work, QStringLiteral("ORDCOMPRA"), colunas);
     else
-        atualizarPedido(work, colunas);
+        atualizarLinha(work, QStringLiteral("ORDCOMPRA"), QStringLiteral("OC_REGISTRO"), colunas);
     escrever(work, QStringLiteral("delete from ORDCITENS where OC_REGISTRO = :R"), {{"R", p.OC_REGISTRO}});
     for (const ItemPedidoCompra& item : p.itens)
-        inserir(work, QStringLiteral("ORDCITENS"), colunasItem(p.OC_REGISTRO, item));
+        inserirLinha(work, QStringLiteral("ORDCITENS"), colunasItem(p.OC_REGISTRO, item));
     work.commit();
     pedido = p;
     InsereProduto();

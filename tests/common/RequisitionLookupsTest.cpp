@@ -63,10 +63,11 @@ TEST_F(RequisitionLookupsTest, ApprovedQuantitiesByStatusAndItem)
         EXPECT_DOUBLE_EQ(SomaQuantidadeAprovada(s.item, 1, s.status), s.expected)
             << s.item << "/" << s.status;
 
-    // Statuses other than 52, 51, 54 and 1, minus what is in 52.
-    EXPECT_DOUBLE_EQ(SaldoAprovadoRequisicao(0, 1), (7 + 4) - 3.5) << "every item";
-    EXPECT_DOUBLE_EQ(SaldoAprovadoRequisicao(1, 1), 7 - 2);
-    EXPECT_DOUBLE_EQ(SaldoAprovadoRequisicao(2, 1), 4 - 1.5);
+    // Statuses other than 52, 51, 54 and 1; a reversed purchase (52) is
+    // left out once, not taken off again.
+    EXPECT_DOUBLE_EQ(SaldoAprovadoRequisicao(0, 1), 7 + 4) << "every item";
+    EXPECT_DOUBLE_EQ(SaldoAprovadoRequisicao(1, 1), 7);
+    EXPECT_DOUBLE_EQ(SaldoAprovadoRequisicao(2, 1), 4);
     EXPECT_DOUBLE_EQ(SaldoAprovadoRequisicao(0, 99), 0);
 
     EXPECT_TRUE(ExisteStatusItemAprovado("0001", 1, 1, 52, 100));

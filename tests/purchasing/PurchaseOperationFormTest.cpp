@@ -97,6 +97,10 @@ TEST_F(PurchaseOperationFormTest, AnOperationIsSavedWithItsLinksAndTheFormShowsN
 
 TEST_F(PurchaseOperationFormTest, ClearingTheIntegrationStoresNAndKeepsTheTitleColumns)
 {
+    configuracaoEmpresa().carregado = 1;
+    exec("INSERT INTO BANCOS (BC_CODIGO, BC_DESCRICAO) VALUES (341, 'BANCO UM')");
+    exec("UPDATE CONTAS SET BC_CODIGO = 341, CT_AGENCIA = '1234', CT_AGENCIADIG = '5', CT_CONTA = '98765', "
+         "CT_DIG = '0', CT_APELIDO_AGENCIA = 'CENTRO' WHERE CT_REGISTRO = 7");
     TfrmCadOpCompra form;
     form.show();
     incluir(form, "COMPRA", true);
@@ -105,6 +109,8 @@ TEST_F(PurchaseOperationFormTest, ClearingTheIntegrationStoresNAndKeepsTheTitleC
     EXPECT_TRUE(form.ChIntegra->isChecked());
     EXPECT_EQ(form.mkeTipo->text(), "0012");
     EXPECT_EQ(form.LbCentrCust->text(), "COMPRAS");
+    EXPECT_EQ(form.LbConta->text(), "341 - BANCO UM Agencia: 1234-5    \nConta: 98765-0\nCENTRO")
+        << "the account's bank, agency and account";
     takeShot(form, "purchase_operations_form");
     form.findChild<QToolButton*>("TBtnEditar")->click();
     form.ChIntegra->setChecked(false);

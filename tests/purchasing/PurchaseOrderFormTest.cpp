@@ -5,11 +5,14 @@
 #include "purchasing/forms/TfrmItensPedidoCompra.h"
 #include "purchasing/forms/TfrmPedidoCompra.h"
 #include "support/FormDriving.h"
+#include "ui/forms/TfrmAnaliseLog.h"
+#include "ui/forms/TfgpPesqQ.h"
 #include "ui/forms/OpenForm.h"
 #include "ui/forms/RegisterForms.h"
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -20,6 +23,7 @@ namespace kv::purchasing {
 namespace {
 
 using kv::test::control;
+using kv::test::leaveEdit;
 using kv::test::takeShot;
 
 // The purchase-order form and its dialogs offscreen, driven by their buttons.
@@ -260,6 +264,184 @@ TEST_F(PurchaseOrderFormTest, TheSupplierProductsDialogSearchesAndMovesBetweenIt
     c.marcarColuna(1);
     EXPECT_TRUE(c.grid->horizontalHeaderItem(1)->font().bold());
     EXPECT_FALSE(c.grid->horizontalHeaderItem(0)->font().bold());
+}
+
+TEST_F(PurchaseOrderFormTest, EachHeaderCodeIsCheckedAsItIsLeft)
+{
+    exec("INSERT INTO ORDCOMPRA (OC_REGISTRO, OC_CODIGO, CECODEMP, CFCODIGO) VALUES (500, 42, '0001', 31)");
+    struct Caso {
+        QLineEdit* TfrmPedidoCompra::*campo;
+        const char* digitado;
+        const char* mensagem;  // empty: accepted
+        QLineEdit* TfrmPedidoCompra::*mostrado;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {&TfrmPedidoCompra::EdOperacao, "0011", "A Operação informada é inválida!!!", nullptr, ""},
+        {&TfrmPedidoCompra::EdOperacao, "0010", "", &TfrmPedidoCompra::EdDescOperacao, "COMPRA"},
+        {&TfrmPedidoCompra::EdComprador, "9", "O Comprador informado é inválido!!!", &TfrmPedidoCompra::EdDescComprador,
+         ""},
+        {&TfrmPedidoCompra::EdComprador, "3", "", &TfrmPedidoCompra::EdComprador, "0003"},
+        {&TfrmPedidoCompra::EdFornecedor, "8", "O Fornecedor informado é inválido!!!", nullptr, ""},
+        // The supplier's own payment form replaces the one typed before.
+        {&TfrmPedidoCompra::EdFornecedor, "7", "", &TfrmPedidoCompra::EdFormaPagto, "00030"},
+        {&TfrmPedidoCompra::EdContato, "2", "O Contato informado é inválido!!!", nullptr, ""},
+        {&TfrmPedidoCompra::EdContato, "1", "", &TfrmPedidoCompra::EdDescContato, "MARIA"},
+        {&TfrmPedidoCompra::EdFormaPagto, "00009", "A  Forma de pagto informado é inválida!!!", nullptr, ""},
+        {&TfrmPedidoCompra::EdEntregaLocal, "000009", "O Local de entrega informado é invalido!!!", nullptr, ""},
+        {&TfrmPedidoCompra::EdEntregaLocal, "000001", "", &TfrmPedidoCompra::EdDescEntregaLocal, "DEPOSITO"},
+        {&TfrmPedidoCompra::EdCobranca, "82", "O Endereço de cobrança informado é invalido!!!", nullptr, ""},
+        {&TfrmPedidoCompra::EdCobranca, "81", "", &TfrmPedidoCompra::EdDescCobranca, "SEDE"},
+        // The company is found by the integer value of its code.
+        {&TfrmPedidoCompra::EdFilial, "2", "", &TfrmPedidoCompra::EdFilial, "0002"},
+        {&TfrmPedidoCompra::EdFilial, "99", "A Empresa informada é inválida!", &TfrmPedidoCompra::EdDescFilial, ""},
+        {&TfrmPedidoCompra::EdNumero, "42",
+         "Pedido já existente com esse Número!!! O próximo numero sequencial será:000043",
+         &TfrmPedidoCompra::EdNumero, "000043"},
+    };
+    TfrmPedidoCompra form;
+    form.BtnIncluir->click();
+    form.EdFormaPagto->setText("00001");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        boxes_->clear();
+        (form.*c.campo)->setText(c.digitado);
+        leaveEdit(form.*c.campo);
+        EXPECT_EQ(textos(), *c.mensagem ? QStringList{QString::fromUtf8(c.mensagem)} : QStringList());
+        if (c.mostrado) {
+            EXPECT_EQ((form.*c.mostrado)->text(), QString::fromUtf8(c.texto));
+        }
+    }
+    EXPECT_EQ(form.EdFilial->text(), "") << "an unknown company clears both fields";
+    // A field left while browsing is not checked.
+    form.BtnCancelar->click();
+    boxes_->clear();
+    form.EdComprador->setText("9");
+    leaveEdit(form.EdComprador);
+    EXPECT_TRUE(textos().isEmpty());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ORDCOMPRA").toInt(), 1) << "leaving a field writes nothing";
+}
+
+TEST_F(PurchaseOrderFormTest, TheNumberTheExitCheckProposesIsDrawnAtTheSave)
+{
+    exec("INSERT INTO ORDCOMPRA (OC_REGISTRO, OC_CODIGO, CECODEMP, CFCODIGO) VALUES (500, 42, '0001', 31)");
+    TfrmPedidoCompra form;
+    form.BtnIncluir->click();
+    preencher(form);
+    form.EdNumero->setText("42");
+    leaveEdit(form.EdNumero);
+    ASSERT_EQ(form.EdNumero->text(), "000043");
+    // Another station takes 43 meanwhile: the proposal is drawn again.
+    exec("INSERT INTO ORDCOMPRA (OC_REGISTRO, OC_CODIGO, CECODEMP, CFCODIGO) VALUES (501, 43, '0001', 31)");
+    boxes_->clear();
+    form.BtnGravar->click();
+    EXPECT_FALSE(form.editando()) << textos().join(" | ").toStdString();
+    EXPECT_EQ(linhas("SELECT OC_CODIGO FROM ORDCOMPRA ORDER BY OC_CODIGO"), (QStringList{"42", "43", "44"}));
+}
+
+TEST_F(PurchaseOrderFormTest, TheSearchButtonsWriteTheChosenCodeIntoTheirField)
+{
+    TfrmPedidoCompra form;
+    QStringList titulos;
+    // Each search is answered with its first row.
+    ModalRunner::setDriver([&](QDialog& d) {
+        auto& pesquisa = dynamic_cast<ui::TfgpPesqQ&>(d);
+        titulos << pesquisa.windowTitle();
+        pesquisa.show();
+        pesquisa.SpBtPesquisaClick();
+        db::DataSet* q = pesquisa.query();
+        if (!q || !q->isOpen() || q->isEmpty())
+            return int(QDialog::Rejected);
+        q->first();
+        pesquisa.DBGrid1DblClick();
+        return pesquisa.result();
+    });
+    form.BtnIncluir->click();
+    for (QLineEdit* e : {form.EdFornecedor, form.EdContato, form.EdComprador, form.EdOperacao, form.EdCobranca}) {
+        e->clear();
+        QAction* botao = e->findChild<QAction*>(QStringLiteral("Sb") + e->objectName().mid(2));
+        ASSERT_NE(botao, nullptr) << e->objectName().toStdString();
+        botao->trigger();
+    }
+    ModalRunner::setDriver({});
+    EXPECT_EQ(titulos.size(), 5) << titulos.join(" | ").toStdString();
+    EXPECT_EQ(form.EdFornecedor->text(), "00007") << "the supplier's reduced code, not its key";
+    EXPECT_EQ(form.dm().pedido.CFCODIGO, 31);
+    EXPECT_EQ(form.EdContato->text(), "1") << "the contacts of the order's supplier";
+    EXPECT_EQ(form.EdComprador->text(), "3");
+    EXPECT_EQ(form.EdOperacao->text(), "0010");
+    EXPECT_EQ(form.EdCobranca->text(), "81");
+    form.BtnCancelar->click();
+}
+
+TEST_F(PurchaseOrderFormTest, ADoubleClickShowsTheItemReadOnlyAndTheLogOpensOnTheOrder)
+{
+    TfrmPedidoCompra form;
+    form.BtnIncluir->click();
+    preencher(form);
+    ModalRunner::setDriver(item("3", "10,00", "5"));
+    form.BtnIncluirItem->click();
+    ModalRunner::setDriver({});
+    int vistos = 0;
+    ModalRunner::setDriver([&](QDialog&) {
+        ++vistos;
+        return int(QDialog::Rejected);
+    });
+    form.GridProduto->cellDoubleClicked(0, 0);
+    EXPECT_EQ(vistos, 0) << "not while the order is being edited";
+    form.BtnGravar->click();
+    ASSERT_FALSE(form.editando());
+
+    bool somenteLeitura = false;
+    QString produto;
+    ModalRunner::setDriver([&](QDialog& d) {
+        auto& dialogo = dynamic_cast<TfrmItensPedidoCompra&>(d);
+        somenteLeitura = !dialogo.EdProduto->isEnabled() && !dialogo.BtnGravar->isEnabled();
+        produto = dialogo.EdProduto->text();
+        dialogo.BtnSair->click();
+        return dialogo.result();
+    });
+    form.GridProduto->cellDoubleClicked(0, 0);
+    EXPECT_TRUE(somenteLeitura);
+    EXPECT_EQ(produto, "000100");
+
+    QList<ui::AuditLogRequest> logs;
+    ModalRunner::setDriver([&](QDialog& d) {
+        logs << dynamic_cast<ui::TfrmAnaliseLog&>(d).data().request();
+        return int(QDialog::Rejected);
+    });
+    form.BtnVerLog->click();
+    ModalRunner::setDriver({});
+    ASSERT_EQ(logs.size(), 1);
+    EXPECT_EQ(logs.first().table, "ORDCOMPRA");
+    EXPECT_EQ(logs.first().keyText,
+              QString("OC_REGISTRO=%1").arg(scalar("SELECT OC_REGISTRO FROM ORDCOMPRA").toInt()));
+}
+
+TEST_F(PurchaseOrderFormTest, TheSupplierProductsDialogKeepsTheUsersColumns)
+{
+    users::configModulos().Usuario = 7;
+    nota(300, 1, 91);
+    {
+        TfrmConsProdForn c;
+        c.applyRequest({31});
+        c.grid->horizontalHeader()->moveSection(1, 0);  // the code first
+        c.grid->setColumnWidth(0, 333);
+        c.BtnSalvarGrid->click();
+        EXPECT_EQ(c.result(), int(QDialog::Accepted)) << textos().join(" | ").toStdString();
+    }
+    EXPECT_EQ(linhas("SELECT NOMCAMP, POS, VISIBLE FROM GRIDPERFUSU WHERE CODUSU = 7 AND "
+                     "NOMCAMP IN ('PR_DESCRICAO', 'PR_CODIGO') ORDER BY POS"),
+              (QStringList{"PR_CODIGO 0 S", "PR_DESCRICAO 1 S"}));
+    EXPECT_EQ(scalar("SELECT WIDTH FROM GRIDPERFUSU WHERE CODUSU = 7 AND NOMCAMP = 'PR_DESCRICAO'").toInt(), 333);
+    TfrmConsProdForn seguinte;
+    EXPECT_EQ(seguinte.grid->horizontalHeader()->logicalIndex(0), 1) << "the code column comes first again";
+    EXPECT_EQ(seguinte.grid->columnWidth(0), 333) << "the description's width";
+    // Saving again changes the rows it stored.
+    seguinte.grid->setColumnWidth(0, 250);
+    seguinte.BtnSalvarGrid->click();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM GRIDPERFUSU WHERE CODUSU = 7").toInt(), 24);
+    EXPECT_EQ(scalar("SELECT WIDTH FROM GRIDPERFUSU WHERE CODUSU = 7 AND NOMCAMP = 'PR_DESCRICAO'").toInt(), 250);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/UnitOfWork.h"
 #include "purchasing/TDmPedidoCompra.h"
+#include "purchasing/TDmRequisicao.h"
+#include "stock/TdmEstoque.h"
 #include "support/TestEnvironment.h"
 #include "users/TConfigModulos.h"
 
@@ -85,6 +87,52 @@ protected:
             item.IT_VLRTOTAL = item.Total();
         }
         return p;
+    }
+    // The requester 7 (ANA), the reason 50 (code 5) and the outgoing
+    // operation 0020 (division 1) that requisitions and their service name.
+    void dadosDeRequisicao()
+    {
+        exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (7, 'ANA')");
+        exec("INSERT INTO MOTIVO_REQUISICAO (MR_REGISTRO, MR_CODIGO, MR_DESCRICAO) VALUES (50, 5, 'REPOSICAO')");
+        exec("INSERT INTO OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_DESCRICAO, DV_REGISTRO) "
+             "VALUES (70, '0001', '0020', 'CONSUMO', 1)");
+    }
+    // A requisition of user 7 for reason 50 with the items (product,
+    // quantity requested) given, stored by the requisition's own save; its key.
+    int requisicaoGravada(const std::vector<std::pair<int, double>>& itens)
+    {
+        TDmRequisicao dm;
+        dm.ExecutarDataServer();
+        dm.NovaRequisicao(7);
+        dm.requisicao.MR_REGISTRO = 50;
+        QString aviso;
+        for (const auto& [produto, quantidade] : itens) {
+            ItemRequisicao* i = dm.NovoItem(QString(), aviso);
+            i->PR_REGISTRO = produto;
+            i->IT_QTDREQUISITADA = quantidade;
+            i->quantidadeInformada = true;
+        }
+        dm.Gravar();
+        return dm.requisicao.RQ_REGISTRO;
+    }
+    // `quantidade` of the product into division 1 of company 0001, posted by
+    // the stock model.
+    void entradaEstoque(int produto, int quantidade)
+    {
+        stock::Movimento m;
+        m.CECODEMP = QStringLiteral("0001");
+        m.DV_REGISTRO = 1;
+        m.PR_REGISTRO = produto;
+        m.EMT_REGISTRO = 1;
+        m.EMT_TIPO = QStringLiteral("E");
+        m.EM_DATA = QDateTime(QDate(2026, 1, 2), QTime(8, 0));
+        m.EM_QTDE = Decimal(quantidade);
+        m.EM_UNITARIO = m.EM_CUSTO = Decimal(3);
+        m.EM_CUSTO_TOTAL = Decimal(3 * quantidade);
+        m.ALTERA_CUSTO = QStringLiteral("S");
+        db::UnitOfWork work;
+        stock::TdmEstoque::compartilhado()->IncluirMovimento(m);
+        work.commit();
     }
     QStringList linhas(const QString& sql)
     {

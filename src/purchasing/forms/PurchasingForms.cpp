@@ -1,6 +1,9 @@
 #include "purchasing/forms/PurchasingForms.h"
 
+#include "purchasing/forms/TFrmCadMotivo.h"
 #include "purchasing/forms/TfrmCadOpCompra.h"
+#include "purchasing/forms/TfrmCadReqMaterial.h"
+#include "purchasing/forms/TfrmConsultaRequisicao.h"
 #include "purchasing/forms/TfrmConsProdForn.h"
 #include "purchasing/forms/TfrmPedidoCompra.h"
 #include "db/DataSet.h"
@@ -22,6 +25,19 @@ void installPurchasingForms()
             form->LocalizarRegistro(c.list->value(QStringLiteral("OR_REGISTRO")));
     };
     ui::RegisterForms::add(QStringLiteral("TfrmCadOpCompra"), operacoes);
+    ui::RegisterForms::Entry motivos;
+    motivos.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmCadMotivo; };
+    motivos.locate = [](QWidget& w, const ui::RegisterForms::Context& c) {
+        if (auto* form = qobject_cast<TFrmCadMotivo*>(&w))
+            form->LocalizarRegistro(c.list->value(QStringLiteral("MR_REGISTRO")));
+    };
+    ui::RegisterForms::add(QStringLiteral("TFrmCadMotivo"), motivos);
+    ui::RegisterForms::Entry requisicao;
+    requisicao.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmCadReqMaterial; };
+    ui::RegisterForms::add(QStringLiteral("TfrmCadReqMaterial"), requisicao);
+    ui::RegisterForms::Entry carteira;
+    carteira.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmConsultaRequisicao; };
+    ui::RegisterForms::add(QStringLiteral("TfrmConsultaRequisicao"), carteira);
 }
 
 }  // namespace kv::purchasing

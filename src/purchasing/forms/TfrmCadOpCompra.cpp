@@ -8,6 +8,7 @@
 #include "purchasing/OperacaoCompra.h"
 #include "ui/RegistryTableQuery.h"
 #include "ui/TKvQuery.h"
+#include "ui/forms/AccountAndTypeBinders.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "users/TConfigModulos.h"
 
@@ -61,6 +62,16 @@ void mostrarCodigo(QLineEdit* edit, QLabel* rotulo, const CodigoOperacao& c)
 {
     edit->setText(c.registro ? c.codigo : QString());
     rotulo->setText(c.descricao);
+}
+
+// A found account's label names its bank, agency and account, as every
+// account field of the suite does.
+void descreverConta(QLineEdit* edit, QLabel* rotulo, const CodigoOperacao& c)
+{
+    if (c.registro == 0)
+        return;
+    int registro = 0;
+    ui::MostrarContaCorrente(edit, rotulo, nullptr, true, registro);
 }
 
 }  // namespace
@@ -254,7 +265,9 @@ void TfrmCadOpCompra::atualizarRotulos()
         mostrarCodigo(mkeCentrCust, LbCentrCust, CentroCustoPorRegistro(chave("DE_REGISTRO")));
         mostrarCodigo(mkeDespesa, LbDespesa, DespesaPorRegistro(chave("DS_REGISTRO")));
         mostrarCodigo(mkeTipo, LbTipo, TipoPorRegistro(chave("TP_REGISTRO")));
-        mostrarCodigo(EdConta, LbConta, ContaPorRegistro(chave("CT_REGISTRO")));
+        const CodigoOperacao conta = ContaPorRegistro(chave("CT_REGISTRO"));
+        mostrarCodigo(EdConta, LbConta, conta);
+        descreverConta(EdConta, LbConta, conta);
         mostrarCodigo(mkeOpEstoque, LbOpEstoque, OperacaoEstoquePorRegistro(chave("OS_REGISTRO")));
     }
     ChIntegraClick();
@@ -314,6 +327,7 @@ bool TfrmCadOpCompra::EdContaExit()
 {
     const CodigoOperacao c = ContaPorCodigo(EdConta->text());
     gravarChave(QuOpCompra, "CT_REGISTRO", EdConta, LbConta, c);
+    descreverConta(EdConta, LbConta, c);
     if (QuOpCompra->isEditing() && !EdConta->text().trimmed().isEmpty() && c.registro == 0) {
         MessageService::warning(nomeModulo(), QString::fromUtf8("Conta não encontrada."));
         EdConta->setFocus();

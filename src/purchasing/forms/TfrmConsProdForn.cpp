@@ -1,7 +1,13 @@
 #include "purchasing/forms/TfrmConsProdForn.h"
 
+#include "common/MessageBoxes.h"
+#include "db/Connection.h"
+#include "db/DatabaseError.h"
 #include "purchasing/LeituraCompras.h"
+#include "purchasing/PurchasingGrids.h"
 #include "purchasing/ValidacaoPedidoCompra.h"
+#include "ui/GridLayoutStore.h"
+#include "users/TConfigModulos.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -13,6 +19,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kv::purchasing {
 
@@ -133,9 +141,61 @@ TfrmConsProdForn::TfrmConsProdForn(QWidget* parent) : QDialog(parent)
     connect(BtnProximo, &QPushButton::clicked, this,
             [this] { grid->setCurrentCell(std::min(grid->currentRow() + 1, grid->rowCount() - 1), 0); });
     connect(BtnPesquisar, &QPushButton::clicked, this, &TfrmConsProdForn::Pesquisar);
-    connect(BtnSalvarGrid, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BtnSalvarGrid, &QPushButton::clicked, this, &TfrmConsProdForn::SalvarGridClick);
     connect(BtnSair, &QPushButton::clicked, this, &QDialog::accept);
+    grid->horizontalHeader()->setSectionsMovable(true);
     resize(900, 420);
+    carregarLayout();
+}
+
+void TfrmConsProdForn::carregarLayout()
+{
+    const int usuario = users::configModulos().Usuario;
+    if (usuario < 1)
+        return;
+    QMap<QString, ui::GridColumnLayout> guardadas;
+    try {
+        guardadas = ui::GridLayoutStore(QString::fromLatin1(db::kMainConnection)).load(usuario, grids::kProdutosFornecedor.number);
+    } catch (const db::DatabaseError&) {
+        return;  // the list stays as designed
+    }
+    QHeaderView* cabecalho = grid->horizontalHeader();
+    std::vector<std::pair<int, int>> posicoes;  // stored position, logical column
+    for (int c = 0; c < int(std::size(kColunasProduto)); ++c) {
+        const auto it = guardadas.constFind(QString::fromLatin1(kColunasProduto[c].coluna));
+        if (it == guardadas.cend())
+            continue;
+        if (it->width > 0)
+            grid->setColumnWidth(c, it->width);
+        grid->setColumnHidden(c, !it->visible);
+        posicoes.emplace_back(it->pos, c);
+    }
+    std::sort(posicoes.begin(), posicoes.end());
+    for (const auto& [pos, c] : posicoes)
+        cabecalho->moveSection(cabecalho->visualIndex(c), std::clamp(pos, 0, grid->columnCount() - 1));
+}
+
+void TfrmConsProdForn::SalvarGridClick()
+{
+    const int usuario = users::configModulos().Usuario;
+    if (usuario >= 1) {
+        try {
+            const ui::GridLayoutStore loja{QString::fromLatin1(db::kMainConnection)};
+            const QMap<QString, ui::GridColumnLayout> guardadas =
+                loja.load(usuario, grids::kProdutosFornecedor.number);
+            for (int c = 0; c < int(std::size(kColunasProduto)); ++c) {
+                const QString nome = QString::fromLatin1(kColunasProduto[c].coluna);
+                loja.save(usuario, grids::kProdutosFornecedor.number,
+                          ui::GridColumnLayout{nome, grid->horizontalHeader()->visualIndex(c), grid->columnWidth(c),
+                                               !grid->isColumnHidden(c)},
+                          guardadas.contains(nome));
+            }
+        } catch (const db::DatabaseError& e) {
+            Erro(e.message());
+            return;
+        }
+    }
+    accept();
 }
 
 void TfrmConsProdForn::applyRequest(const Request& request)

@@ -46,6 +46,8 @@ public:
 public slots:
     void Pesquisar();
     void marcarColuna(int coluna);
+    // Stores the user's column order and widths, then closes.
+    void SalvarGridClick();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,6 +55,8 @@ protected:
 private:
     void carregar(const QString& texto, bool conteudo);
     void atualizarNavegacao();
+    // The user's stored column order and widths, when there are any.
+    void carregarLayout();
 
     int fornecedor_ = 0;
     QList<QVariantMap> linhas_;

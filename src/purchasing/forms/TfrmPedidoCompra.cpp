@@ -1,18 +1,29 @@
 #include "purchasing/forms/TfrmPedidoCompra.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "common/FieldLookups.h"
 #include "common/MessageBoxes.h"
 #include "db/DatabaseError.h"
 #include "platform/gui/ModalRunner.h"
 #include "purchasing/EntradaCompras.h"
 #include "purchasing/TDmPedidoCompra.h"
 #include "purchasing/ValidacaoPedidoCompra.h"
+#include "purchasing/forms/CamposCompras.h"
+#include "purchasing/forms/FormularioPorNome.h"
 #include "purchasing/forms/TfrmItensPedidoCompra.h"
+#include "ui/ExitCheckScope.h"
+#include "ui/TKvQuery.h"
+#include "ui/forms/CampoPesquisa.h"
+#include "ui/forms/IgnorarValidacao.h"
 #include "ui/forms/RegisterForms.h"
 #include "ui/forms/SearchPresetRunner.h"
+#include "ui/forms/TfrmAnaliseLog.h"
+#include "users/LoggedUser.h"
 #include "users/TConfigModulos.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,24 +39,6 @@
 namespace kv::purchasing {
 
 namespace {
-
-QLineEdit* campoPedido(QWidget* pai, const char* nome, int largura = 0, bool somenteLeitura = false)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setReadOnly(somenteLeitura);
-    if (largura > 0)
-        e->setMaximumWidth(largura);
-    return e;
-}
-
-QPushButton* botaoPedido(QWidget* pai, const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QString moeda(const Decimal& v)
 {
@@ -65,18 +58,6 @@ QString dataTexto(const QDateTime& d)
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
-// The print and the requisition import belong to forms of their own; they
-// open by class name when they are there.
-void abrirPorNome(QWidget* pai, const QString& classe, const QString& descricao)
-{
-    if (!ui::RegisterForms::contains(classe)) {
-        Aviso(QString::fromUtf8("%1 ainda não está disponível nesta versão.").arg(descricao));
-        return;
-    }
-    Q_UNUSED(pai);
-    ui::RegisterForms::open(classe, QString(), {});
-}
-
 }  // namespace
 
 TfrmPedidoCompra::TfrmPedidoCompra(QWidget* parent) : QWidget(parent)
@@ -92,11 +73,11 @@ TfrmPedidoCompra::TfrmPedidoCompra(QWidget* parent) : QWidget(parent)
 
     auto* layout = new QVBoxLayout(this);
     auto* barra = new QHBoxLayout;
-    BtnIncluir = botaoPedido(this, "BtnIncluir", QStringLiteral("&Incluir"));
-    BtnEditar = botaoPedido(this, "BtnEditar", QStringLiteral("&Editar"));
-    BtnExcluir = botaoPedido(this, "BtnExcluir", QStringLiteral("&Excluir"));
-    BtnLocalizar = botaoPedido(this, "BtnLocalizar", QStringLiteral("&Localizar"));
-    BtnVerLog = botaoPedido(this, "BtnVerLog", QStringLiteral("Ver Log"));
+    BtnIncluir = botaoCompras(this, "BtnIncluir", QStringLiteral("&Incluir"));
+    BtnEditar = botaoCompras(this, "BtnEditar", QStringLiteral("&Editar"));
+    BtnExcluir = botaoCompras(this, "BtnExcluir", QStringLiteral("&Excluir"));
+    BtnLocalizar = botaoCompras(this, "BtnLocalizar", QStringLiteral("&Localizar"));
+    BtnVerLog = botaoCompras(this, "BtnVerLog", QStringLiteral("Ver Log"));
     for (QPushButton* b : {BtnIncluir, BtnEditar, BtnExcluir, BtnLocalizar, BtnVerLog})
         barra->addWidget(b);
     barra->addStretch(1);
@@ -110,39 +91,39 @@ TfrmPedidoCompra::TfrmPedidoCompra(QWidget* parent) : QWidget(parent)
         if (descricao)
             cabecalho->addWidget(descricao, linha, coluna + 2);
     };
-    EdNumero = campoPedido(this, "EdNumero", 90);
-    EdEmissao = campoPedido(this, "EdEmissao", 90);
-    EdEntrega = campoPedido(this, "EdEntrega", 90);
+    EdNumero = campoCompras(this, "EdNumero", 90);
+    EdEmissao = campoCompras(this, "EdEmissao", 90);
+    EdEntrega = campoCompras(this, "EdEntrega", 90);
     par(QString::fromUtf8("Número"), EdNumero, nullptr, 0);
     par(QString::fromUtf8("Emissão"), EdEmissao, nullptr, 3);
     cabecalho->addWidget(new QLabel(QStringLiteral("Entrega"), this), linha, 5);
     cabecalho->addWidget(EdEntrega, linha, 6);
     ++linha;
-    EdOperacao = campoPedido(this, "EdOperacao", 60);
-    EdDescOperacao = campoPedido(this, "EdDescOperacao", 0, true);
-    EdFornecedor = campoPedido(this, "EdFornecedor", 60);
-    EdDescFornecedor = campoPedido(this, "EdDescFornecedor", 0, true);
+    EdOperacao = campoCompras(this, "EdOperacao", 60);
+    EdDescOperacao = campoCompras(this, "EdDescOperacao", 0, true);
+    EdFornecedor = campoCompras(this, "EdFornecedor", 60);
+    EdDescFornecedor = campoCompras(this, "EdDescFornecedor", 0, true);
     par(QStringLiteral("Op. Compra"), EdOperacao, EdDescOperacao, 0);
     par(QStringLiteral("Fornecedor"), EdFornecedor, EdDescFornecedor, 3);
     ++linha;
-    EdContato = campoPedido(this, "EdContato", 60);
-    EdDescContato = campoPedido(this, "EdDescContato", 0, true);
-    EdComprador = campoPedido(this, "EdComprador", 60);
-    EdDescComprador = campoPedido(this, "EdDescComprador", 0, true);
+    EdContato = campoCompras(this, "EdContato", 60);
+    EdDescContato = campoCompras(this, "EdDescContato", 0, true);
+    EdComprador = campoCompras(this, "EdComprador", 60);
+    EdDescComprador = campoCompras(this, "EdDescComprador", 0, true);
     par(QStringLiteral("Contato"), EdContato, EdDescContato, 0);
     par(QStringLiteral("Comprador"), EdComprador, EdDescComprador, 3);
     ++linha;
-    EdFormaPagto = campoPedido(this, "EdFormaPagto", 60);
-    EdDescFormaPagto = campoPedido(this, "EdDescFormaPagto", 0, true);
-    EdFilial = campoPedido(this, "EdFilial", 60);
-    EdDescFilial = campoPedido(this, "EdDescFilial", 0, true);
+    EdFormaPagto = campoCompras(this, "EdFormaPagto", 60);
+    EdDescFormaPagto = campoCompras(this, "EdDescFormaPagto", 0, true);
+    EdFilial = campoCompras(this, "EdFilial", 60);
+    EdDescFilial = campoCompras(this, "EdDescFilial", 0, true);
     par(QStringLiteral("Forma de Pagto"), EdFormaPagto, EdDescFormaPagto, 0);
     par(QStringLiteral("Filial"), EdFilial, EdDescFilial, 3);
     ++linha;
-    EdEntregaLocal = campoPedido(this, "EdEntregaLocal", 60);
-    EdDescEntregaLocal = campoPedido(this, "EdDescEntregaLocal", 0, true);
-    EdCobranca = campoPedido(this, "EdCobranca", 60);
-    EdDescCobranca = campoPedido(this, "EdDescCobranca", 0, true);
+    EdEntregaLocal = campoCompras(this, "EdEntregaLocal", 60);
+    EdDescEntregaLocal = campoCompras(this, "EdDescEntregaLocal", 0, true);
+    EdCobranca = campoCompras(this, "EdCobranca", 60);
+    EdDescCobranca = campoCompras(this, "EdDescCobranca", 0, true);
     par(QStringLiteral("Loc. Entrega"), EdEntregaLocal, EdDescEntregaLocal, 0);
     par(QStringLiteral("End. Cobr."), EdCobranca, EdDescCobranca, 3);
     ++linha;
@@ -160,7 +141,7 @@ TfrmPedidoCompra::TfrmPedidoCompra(QWidget* parent) : QWidget(parent)
     freteLayout->addWidget(RbAPagar);
     freteLayout->addWidget(RbPago);
     cabecalho->addWidget(frete, linha, 3, 1, 2);
-    EdValorFrete = campoPedido(this, "EdValorFrete", 100);
+    EdValorFrete = campoCompras(this, "EdValorFrete", 100);
     cabecalho->addWidget(new QLabel(QStringLiteral("Valor do Frete"), this), linha, 5);
     cabecalho->addWidget(EdValorFrete, linha, 6);
     ++linha;
@@ -176,9 +157,9 @@ TfrmPedidoCompra::TfrmPedidoCompra(QWidget* parent) : QWidget(parent)
     LbRequisicao = new QLabel(QString::fromUtf8("<a href=\"#\"> Importar <br>Requisição</a>"), this);
     LbRequisicao->setObjectName(QStringLiteral("LbRequisicao"));
     connect(LbRequisicao, &QLabel::linkActivated, this, &TfrmPedidoCompra::ImportarRequisicaoClick);
-    BtnIncluirItem = botaoPedido(this, "BtnIncluirItem", QStringLiteral("Inc&luir"));
-    BtnAlterarItem = botaoPedido(this, "BtnAlterarItem", QStringLiteral("Al&terar"));
-    BtnExcluirItem = botaoPedido(this, "BtnExcluirItem", QStringLiteral("Excl&uir"));
+    BtnIncluirItem = botaoCompras(this, "BtnIncluirItem", QStringLiteral("Inc&luir"));
+    BtnAlterarItem = botaoCompras(this, "BtnAlterarItem", QStringLiteral("Al&terar"));
+    BtnExcluirItem = botaoCompras(this, "BtnExcluirItem", QStringLiteral("Excl&uir"));
     itens->addWidget(LbRequisicao);
     itens->addWidget(BtnIncluirItem);
     itens->addWidget(BtnAlterarItem);
@@ -206,11 +187,11 @@ TfrmPedidoCompra::TfrmPedidoCompra(QWidget* parent) : QWidget(parent)
     layout->addWidget(GridServico, 1);
 
     auto* totais = new QHBoxLayout;
-    EdSubTotal = campoPedido(this, "EdSubTotal", 110, true);
-    EdPercDesc = campoPedido(this, "EdPercDesc", 60);
-    EdValorDesc = campoPedido(this, "EdValorDesc", 110);
-    EdOutrasDesp = campoPedido(this, "EdOutrasDesp", 110);
-    EdTotal = campoPedido(this, "EdTotal", 110, true);
+    EdSubTotal = campoCompras(this, "EdSubTotal", 110, true);
+    EdPercDesc = campoCompras(this, "EdPercDesc", 60);
+    EdValorDesc = campoCompras(this, "EdValorDesc", 110);
+    EdOutrasDesp = campoCompras(this, "EdOutrasDesp", 110);
+    EdTotal = campoCompras(this, "EdTotal", 110, true);
     for (auto [rotulo, campo] : {std::pair{QStringLiteral("Sub Total"), EdSubTotal},
                                  std::pair{QStringLiteral("% Desc"), EdPercDesc},
                                  std::pair{QStringLiteral("Valor Desconto"), EdValorDesc},
@@ -223,11 +204,11 @@ TfrmPedidoCompra::TfrmPedidoCompra(QWidget* parent) : QWidget(parent)
     connect(EdPercDesc, &QLineEdit::editingFinished, this, &TfrmPedidoCompra::PercDescExit);
 
     auto* rodape = new QHBoxLayout;
-    BtnImprimir = botaoPedido(this, "BtnImprimir", QStringLiteral("Imprimir"));
+    BtnImprimir = botaoCompras(this, "BtnImprimir", QStringLiteral("Imprimir"));
     BtnImprimir->setToolTip(QStringLiteral("Imprimir Ordem de Compra"));
-    BtnGravar = botaoPedido(this, "BtnGravar", QStringLiteral("&Gravar"));
-    BtnCancelar = botaoPedido(this, "BtnCancelar", QStringLiteral("&Cancelar"));
-    BtnSair = botaoPedido(this, "BtnSair", QStringLiteral("&Sair"));
+    BtnGravar = botaoCompras(this, "BtnGravar", QStringLiteral("&Gravar"));
+    BtnCancelar = botaoCompras(this, "BtnCancelar", QStringLiteral("&Cancelar"));
+    BtnSair = botaoCompras(this, "BtnSair", QStringLiteral("&Sair"));
     rodape->addWidget(BtnImprimir);
     rodape->addStretch(1);
     rodape->addWidget(BtnGravar);
@@ -239,8 +220,19 @@ TfrmPedidoCompra::TfrmPedidoCompra(QWidget* parent) : QWidget(parent)
     connect(BtnEditar, &QPushButton::clicked, this, &TfrmPedidoCompra::EditarClick);
     connect(BtnExcluir, &QPushButton::clicked, this, &TfrmPedidoCompra::ExcluirClick);
     connect(BtnLocalizar, &QPushButton::clicked, this, &TfrmPedidoCompra::LocalizarClick);
-    connect(BtnVerLog, &QPushButton::clicked, this,
-            [] { Aviso(QString::fromUtf8("O histórico de alterações do pedido ainda não está disponível nesta versão.")); });
+    connect(BtnVerLog, &QPushButton::clicked, this, &TfrmPedidoCompra::VerLogClick);
+    connect(GridProduto, &QTableWidget::cellDoubleClicked, this,
+            [this](int linha) { VisualizarItem(GridProduto, linha); });
+    connect(GridServico, &QTableWidget::cellDoubleClicked, this,
+            [this](int linha) { VisualizarItem(GridServico, linha); });
+    for (QLineEdit* e : {EdOperacao, EdFornecedor, EdContato, EdComprador, EdFormaPagto, EdFilial, EdEntregaLocal,
+                         EdCobranca}) {
+        ui::adicionarPesquisa(e, QStringLiteral("Sb") + e->objectName().mid(2), [this, e] { PesquisarCampo(e); });
+        e->installEventFilter(this);
+    }
+    EdNumero->installEventFilter(this);
+    ui::enterAvancaCampo(this, {EdValorDesc});
+    connect(EdValorDesc, &QLineEdit::returnPressed, BtnGravar, [this] { BtnGravar->setFocus(); });
     connect(BtnGravar, &QPushButton::clicked, this, &TfrmPedidoCompra::GravarClick);
     connect(BtnCancelar, &QPushButton::clicked, this, &TfrmPedidoCompra::CancelarClick);
     connect(BtnSair, &QPushButton::clicked, this, &QWidget::close);
@@ -249,13 +241,7 @@ TfrmPedidoCompra::TfrmPedidoCompra(QWidget* parent) : QWidget(parent)
     connect(BtnAlterarItem, &QPushButton::clicked, this, &TfrmPedidoCompra::AlterarItemClick);
     connect(BtnExcluirItem, &QPushButton::clicked, this, &TfrmPedidoCompra::ExcluirItemClick);
 
-    users::TConfigModulos& direitos = users::configModulos();
-    direitos.NomeForm = QStringLiteral("frmPedidoCompra");
-    try {
-        direitos.CarregarPermissoesForm();
-    } catch (const db::DatabaseError&) {
-        // No rights can be read: every right stays off.
-    }
+    const users::Rights direitos = direitosDoFormulario(QStringLiteral("frmPedidoCompra"));
     incluir_ = direitos.Incluir;
     editar_ = direitos.Editar;
     excluir_ = direitos.Excluir;
@@ -492,14 +478,14 @@ void TfrmPedidoCompra::LocalizarClick()
 
 void TfrmPedidoCompra::ImprimirClick()
 {
-    abrirPorNome(this, QStringLiteral("TfrmRelPedCompra"), QString::fromUtf8("A impressão do pedido de compra"));
+    abrirFormularioPorNome(QStringLiteral("TfrmRelPedCompra"), QString::fromUtf8("A impressão do pedido de compra"));
 }
 
 void TfrmPedidoCompra::ImportarRequisicaoClick()
 {
     if (!editando_)
         return;
-    abrirPorNome(this, QStringLiteral("TfrmImpRequisicao"), QString::fromUtf8("A importação de requisições"));
+    abrirFormularioPorNome(QStringLiteral("TfrmImpRequisicao"), QString::fromUtf8("A importação de requisições"));
 }
 
 QString TfrmPedidoCompra::tipoLembrado()
@@ -567,6 +553,156 @@ void TfrmPedidoCompra::PercDescExit()
     } catch (const EntradaInvalida& e) {
         Aviso(e.mensagem());
     }
+}
+
+int TfrmPedidoCompra::codigoValidacao(const QLineEdit* campo) const
+{
+    const std::pair<const QLineEdit*, int> codigos[] = {
+        {EdOperacao, 1}, {EdFornecedor, 2},   {EdContato, 3},  {EdComprador, 4}, {EdFormaPagto, 5},
+        {EdFilial, 6},   {EdEntregaLocal, 7}, {EdCobranca, 8}, {EdNumero, 9}};
+    for (const auto& [c, codigo] : codigos)
+        if (c == campo)
+            return codigo;
+    return 0;
+}
+
+bool TfrmPedidoCompra::filialExit()
+{
+    if (EdFilial->text().trimmed().isEmpty())
+        return true;
+    const QVariantMap empresa = EmpresaPorCodigo(EdFilial->text());
+    if (empresa.isEmpty()) {
+        Aviso(QString::fromUtf8("A Empresa informada é inválida!"));
+        EdFilial->clear();
+        EdDescFilial->clear();
+        dm_->pedido.CECODEMP.clear();
+        dm_->pedido.EM_RAZAO.clear();
+        EdFilial->setFocus();
+        return false;
+    }
+    EdFilial->setText(empresa.value(QStringLiteral("CECODEMP")).toString());
+    EdDescFilial->setText(empresa.value(QStringLiteral("EM_RAZAO")).toString());
+    return true;
+}
+
+bool TfrmPedidoCompra::CampoExit(QLineEdit* campo)
+{
+    const int codigo = codigoValidacao(campo);
+    if (!editando_ || codigo == 0 || (codigo == 9 && !insercao_))
+        return true;
+    if (campo == EdFilial && !filialExit())
+        return false;
+    if (!lerCabecalho())
+        return false;
+    const int numeroAntes = dm_->pedido.OC_CODIGO;
+    const Verificacao v = ValidarCampo(codigo, dm_->pedido, insercao_);
+    // A number check 9 replaced (taken) or drew (0) is a proposal again:
+    // the save draws it in its own unit.
+    if (codigo == 9 && dm_->pedido.OC_CODIGO != numeroAntes)
+        numeroProposto_ = dm_->pedido.OC_CODIGO;
+    mostrar();
+    if (!v.aviso.isEmpty())
+        Aviso(v.aviso);
+    if (!v.aceito)
+        campo->setFocus();
+    return v.aceito;
+}
+
+void TfrmPedidoCompra::PesquisarCampo(QLineEdit* campo)
+{
+    if (!editando_)
+        return;
+    PedidoCompra& p = dm_->pedido;
+    const QString empresa = p.CECODEMP.trimmed().isEmpty() ? configuracaoEmpresa().CECODEMP : p.CECODEMP.trimmed();
+    QString codigo;
+    QString registro;
+    if (campo == EdOperacao) {
+        ui::PesquisaOperacaoEntrada(QStringLiteral("TfrmCadOpEntrada"), codigo, configuracaoEmpresa().CECODEMP,
+                                    QString(), registro);
+    } else if (campo == EdFornecedor) {
+        ui::PesquisaFornecedor(QStringLiteral("TfrmCadFornecedor"), codigo, registro);
+        bool ok = false;
+        const int cfcodigo = registro.trimmed().toInt(&ok);
+        if (!ok || cfcodigo == 0)
+            return;
+        codigo = PegarCampoPorChaveSemTrim(QStringLiteral("FORNECEDORES"), QStringLiteral("CFCODIGO"),
+                                           QStringLiteral("FO_REDUZIDO"), cfcodigo);
+        if (codigo.isEmpty())
+            return;
+        p.CFCODIGO = cfcodigo;
+        p.FO_REDUZIDO = codigo.trimmed();
+    } else if (campo == EdContato) {
+        if (EdFornecedor->text().trimmed().isEmpty())
+            return;
+        if (!lerCabecalho())
+            return;
+        if (p.CFCODIGO == 0 && !ValidarCampo(2, p).aceito)
+            return;
+        ui::PesquisaContatoFornecedor(QString(), codigo, QString::number(p.CFCODIGO), registro);
+    } else if (campo == EdComprador) {
+        ui::PesquisaComprador(QStringLiteral("TfrmCadCompradores"), codigo, empresa, registro);
+    } else if (campo == EdFormaPagto) {
+        ui::PesquisaFormaPagamento(QStringLiteral("TfrmCadFormaPagto"), codigo, registro);
+    } else if (campo == EdFilial) {
+        ui::PesquisaEmpresa(QStringLiteral("TfrmCadEmpresa"), codigo, registro);
+    } else if (campo == EdEntregaLocal) {
+        ui::PesquisaEnderecoEntregaEmpresa(QStringLiteral("TfrmEmpEdEntrega"), codigo, empresa.toInt(), registro);
+    } else if (campo == EdCobranca) {
+        ui::PesquisaEnderecoCobrancaEmpresa(QStringLiteral("TfrmEndCobranca"), codigo, empresa, registro);
+    }
+    if (codigo.trimmed().isEmpty())
+        return;
+    campo->setText(codigo.trimmed());
+    campo->setFocus();
+}
+
+void TfrmPedidoCompra::VerLogClick()
+{
+    if (!dm_->aberto || dm_->pedido.novo())
+        return;
+    try {
+        ui::TKvQuery consulta(QStringLiteral("select * from ORDCOMPRA where OC_REGISTRO = :R"));
+        consulta.setParam(QStringLiteral("R"), dm_->pedido.OC_REGISTRO);
+        consulta.Log = true;
+        consulta.PrimaryKeys = QStringList{QStringLiteral("OC_REGISTRO")};
+        consulta.open();
+        const users::LoggedUser::Empresas e = users::loggedUser().empresas();
+        ui::VerLogCodigo(consulta, QStringLiteral("OC_CODIGO"), QString::fromUtf8("Número"), QString(),
+                         e.todas ? ui::CompanyScope::everyCompany() : ui::CompanyScope::only(e.codigos));
+    } catch (const std::exception& ex) {
+        Erro(QString::fromUtf8(ex.what()));
+    }
+}
+
+void TfrmPedidoCompra::VisualizarItem(QTableWidget* grade, int linha)
+{
+    const std::vector<LinhaVisaoPedido>& visao = grade == GridProduto ? dm_->cdsProduto : dm_->cdsServico;
+    if (editando_ || !dm_->aberto || visao.empty() || linha < 0 || linha >= int(visao.size()))
+        return;
+    const LinhaVisaoPedido& l = visao[size_t(linha)];
+    if (l.IT_PRODUTO.trimmed().isEmpty())
+        return;
+    // The row's own item: a product ordered twice (from two requisitions) or
+    // a service typed twice opens the row clicked.
+    const ItemPedidoCompra* achado = dm_->pedido.ItemPorCodigo(l.IT_CODIGO);
+    if (!achado)
+        return;
+    TfrmItensPedidoCompra dialogo(*dm_, achado->IT_CODIGO, this);
+    dialogo.Habilita(false);
+    ModalRunner::exec(dialogo);
+}
+
+bool TfrmPedidoCompra::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        auto* campo = qobject_cast<QLineEdit*>(watched);
+        if (campo && codigoValidacao(campo) != 0 && editando_ && !ui::IgnorarValidacao(campo)) {
+            ui::ExitCheckScope escopo;
+            if (!escopo.nested())
+                CampoExit(campo);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TfrmPedidoCompra::closeEvent(QCloseEvent* event)

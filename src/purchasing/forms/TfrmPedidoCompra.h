@@ -62,9 +62,19 @@ public slots:
     void AlterarItemClick();
     void ExcluirItemClick();
     void PercDescExit();
+    void VerLogClick();
+    // Leaving a header code field: its check (and for "Filial" the company
+    // look-up first); false, the message shown and the focus back on the
+    // field, when it refuses.
+    bool CampoExit(QLineEdit* campo);
+    // The search of a header code field (its button and F2).
+    void PesquisarCampo(QLineEdit* campo);
+    // A double click on an item row while browsing: the item read-only.
+    void VisualizarItem(QTableWidget* grade, int linha);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void mostrar();
@@ -74,6 +84,9 @@ private:
     bool lerCabecalho();
     // The kind of grid the item buttons act on.
     QString tipoLembrado();
+    // The check code of a header code field, 0 for any other widget.
+    int codigoValidacao(const QLineEdit* campo) const;
+    bool filialExit();
 
     std::unique_ptr<TDmPedidoCompra> proprio_;
     TDmPedidoCompra* dm_ = nullptr;
