@@ -31,6 +31,9 @@ DefinicaoDoRelatorio DefinicaoDoRelatorio::carregar(int registro)
     if (!q.next())
         return d;
     d.registro = registro;
+    d.codigo = q.value(QStringLiteral("R_CODIGO")).toInt();
+    d.menu = texto(q, "R_MENU");
+    d.modelo = texto(q, "R_MODELO");
     d.descricao = texto(q, "R_DESCRICAO");
     d.modo = texto(q, "R_MODO");
     d.tipo = texto(q, "R_TIPO");
@@ -72,6 +75,7 @@ DefinicaoDoRelatorio DefinicaoDoRelatorio::carregar(int registro)
         it.soma = texto(i, "TF_SOMA") == QLatin1String("S");
         it.intervalo = i.value(QStringLiteral("RF_INTERVALO")).toInt();
         it.titQuebra = texto(i, "RF_TITQUEBRA");
+        it.extenso = texto(i, "RF_EXTENSO");
         d.itens.append(it);
     }
     return d;
