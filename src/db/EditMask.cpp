@@ -108,8 +108,8 @@ QString EditMask::valueOf(const QString& displayText) const
 
 QString EditMask::shown(const QString& stored) const
 {
-    if (isEmpty())
-        return stored;
+    if (isEmpty() || stored.isEmpty())
+        return stored;  // nothing stored shows nothing, not a row of blanks
     QString out;
     qsizetype from = 0;
     for (size_t i = 0; i < literal_.size(); ++i) {

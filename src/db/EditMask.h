@@ -30,7 +30,7 @@ public:
     // A stored value as the mask shows it: its characters in the pattern's
     // positions, the literals between them ("12345678901" through
     // "999.999.999-99;0;_" is "123.456.789-01"); a position left without a
-    // character shows the blank. With literals stored, the value's own
+    // character shows the blank; an empty value shows nothing. With literals stored, the value's own
     // literals stand in theirs.
     QString shown(const QString& stored) const;
 

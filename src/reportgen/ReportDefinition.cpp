@@ -68,7 +68,8 @@ DefinicaoDoRelatorio DefinicaoDoRelatorio::carregar(int registro)
         it.coluna = i.value(QStringLiteral("RF_COLUNA")).toInt();
         it.arquivo = texto(i, "T_ARQUIVO");
         it.campo = texto(i, "TF_CAMPO");
-        it.titulo = texto(i, "RF_TITULO");
+        // A title's own trailing blanks part it from the value in a break title.
+        it.titulo = i.value(QStringLiteral("RF_TITULO")).toString();
         it.mascara = texto(i, "RF_MASCARA");
         it.mascaraDes = texto(i, "RF_MASCARADES");
         it.tamanho = i.value(QStringLiteral("TF_TAMANHO")).toInt();

@@ -114,6 +114,71 @@ int GravacaoDoGerador::proximoCodigoDoRelatorio()
     return proximoCodigo(QStringLiteral("select max(R_CODIGO) from AARELATORIO having count(*) > 0"));
 }
 
+int GravacaoDoGerador::gravarTabela(const TabelaDoDicionario& t)
+{
+    db::UnitOfWork work;
+    const int registro = t.registro ? t.registro : proximaChave(work, QStringLiteral("SP_GENERATOR_AATABELAS"));
+    const QVariantMap h{{"R", registro},       {"ARQUIVO", t.arquivo}, {"DESCRICAO", t.descricao},
+                        {"SCRIPT", t.script},  {"VERSAO", t.versao},   {"SISTEMA", t.sistema}};
+    if (t.registro) {
+        executar(work, QStringLiteral("update AATABELAS set T_ARQUIVO = :ARQUIVO, T_DESCRICAO = :DESCRICAO, "
+                                      "T_SCRIPT = :SCRIPT, T_VERSAO = :VERSAO, T_SISTEMA = :SISTEMA "
+                                      "where T_REGISTRO = :R"),
+                 h);
+        executar(work, QStringLiteral("delete from AATABELASFIELD where T_REGISTRO = :R"), h);
+    } else {
+        executar(work,
+                 QStringLiteral("insert into AATABELAS (T_REGISTRO, T_ARQUIVO, T_DESCRICAO, T_SCRIPT, T_VERSAO, "
+                                "T_SISTEMA) values (:R, :ARQUIVO, :DESCRICAO, :SCRIPT, :VERSAO, :SISTEMA)"),
+                 h);
+    }
+    for (const CampoDoDicionario& c : t.campos)
+        executar(work,
+                 QStringLiteral("insert into AATABELASFIELD (T_REGISTRO, TF_CAMPO, TF_DESCRICAO, TF_TIPO, TF_SOMA, "
+                                "TF_TAMANHO, TF_DECIMAL) values (:R, :CAMPO, :DESCRICAO, :TIPO, :SOMA, :TAMANHO, "
+                                ":DECIMAL)"),
+                 {{"R", registro},
+                  {"CAMPO", c.campo},
+                  {"DESCRICAO", c.descricao},
+                  {"TIPO", c.tipo},
+                  {"SOMA", c.soma},
+                  {"TAMANHO", c.tamanho},
+                  {"DECIMAL", c.decimal}});
+    work.commit();
+    return registro;
+}
+
+void GravacaoDoGerador::excluirTabela(int registro)
+{
+    db::UnitOfWork work;
+    executar(work, QStringLiteral("delete from AATABELAS where T_REGISTRO = :R"), {{"R", registro}});
+    work.commit();
+}
+
+GravacaoDoGerador::TabelaDoDicionario GravacaoDoGerador::carregarTabela(int registro)
+{
+    TabelaDoDicionario t;
+    QSqlQuery h = consultar(QStringLiteral("select T_ARQUIVO, T_DESCRICAO, T_SCRIPT, T_VERSAO, T_SISTEMA from "
+                                           "AATABELAS where T_REGISTRO = :R"),
+                            {{"R", registro}});
+    if (!h.next())
+        return t;
+    t.registro = registro;
+    t.arquivo = h.value(0).toString().trimmed();
+    t.descricao = h.value(1).toString().trimmed();
+    t.script = h.value(2).toString().trimmed();
+    t.versao = h.value(3).toInt();
+    t.sistema = h.value(4).toString().trimmed();
+    QSqlQuery i = consultar(QStringLiteral("select TF_CAMPO, TF_DESCRICAO, TF_TIPO, TF_SOMA, TF_TAMANHO, TF_DECIMAL "
+                                           "from AATABELASFIELD where T_REGISTRO = :R order by TF_REGISTRO"),
+                            {{"R", registro}});
+    while (i.next())
+        t.campos.append({i.value(0).toString().trimmed(), i.value(1).toString().trimmed(),
+                         i.value(2).toString().trimmed(), i.value(3).toString().trimmed(), i.value(4).toInt(),
+                         i.value(5).toInt()});
+    return t;
+}
+
 GravacaoDoGerador::LayoutDoCheque GravacaoDoGerador::novoLayout()
 {
     LayoutDoCheque l;

@@ -26,6 +26,29 @@ public:
     // The highest R_CODIGO of any system plus one; 1 when there is none.
     static int proximoCodigoDoRelatorio();
 
+    // A table of the data dictionary (AATABELAS) with its fields.
+    struct CampoDoDicionario {
+        QString campo;
+        QString descricao;
+        QString tipo = QStringLiteral("A");
+        QString soma = QStringLiteral("N");
+        int tamanho = 0;
+        int decimal = 0;
+    };
+    struct TabelaDoDicionario {
+        int registro = 0;
+        QString arquivo;
+        QString descricao;
+        QString script;
+        int versao = 0;
+        QString sistema;
+        QList<CampoDoDicionario> campos;
+    };
+    // Saves the table as gravarRelatorio does (SP_GENERATOR_AATABELAS).
+    static int gravarTabela(const TabelaDoDicionario& t);
+    static void excluirTabela(int registro);
+    static TabelaDoDicionario carregarTabela(int registro);
+
     // A cheque layout (AACHEQUE) with its items.
     struct ItemDoCheque {
         int linha = 0;
