@@ -1,9 +1,11 @@
--- The registries write a new header's items before the header itself, all
--- in one transaction, as they apply their cached rows: a foreign key would
--- refuse the items. Items still go with their header, by trigger.
+-- The registries (report definitions, cheque layouts, the dictionary) write
+-- a new header's items before the header itself, all in one transaction, as
+-- they apply their cached rows: a foreign key would refuse the items. Items
+-- still go with their header, by trigger.
 
 ALTER TABLE AARELATORIOFIELD DROP CONSTRAINT FK_AARELATORIOFIELD_RELATORIO;
 ALTER TABLE AACHEQUEFIELD DROP CONSTRAINT FK_AACHEQUEFIELD_CHEQUE;
+ALTER TABLE AATABELASFIELD DROP CONSTRAINT FK_AATABELASFIELD_TABELA;
 
 SET TERM ^ ;
 
@@ -19,6 +21,13 @@ ACTIVE AFTER DELETE POSITION 0
 AS
 BEGIN
     DELETE FROM AACHEQUEFIELD WHERE C_REGISTRO = OLD.C_REGISTRO;
+END^
+
+CREATE TRIGGER TAD_AATABELAS FOR AATABELAS
+ACTIVE AFTER DELETE POSITION 0
+AS
+BEGIN
+    DELETE FROM AATABELASFIELD WHERE T_REGISTRO = OLD.T_REGISTRO;
 END^
 
 SET TERM ; ^

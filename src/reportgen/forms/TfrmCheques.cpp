@@ -24,10 +24,10 @@ namespace kv::reportgen {
 
 namespace {
 
-const QStringList kColunas{QStringLiteral("CF_LINHA"), QStringLiteral("CF_COLUNA"), QStringLiteral("CF_TAMANHO"),
+const QStringList kColunasDoCheque{QStringLiteral("CF_LINHA"), QStringLiteral("CF_COLUNA"), QStringLiteral("CF_TAMANHO"),
                            QStringLiteral("CF_TITULO"), QStringLiteral("CF_EXTENSO")};
 
-int buscarCheque()
+int buscarLayout()
 {
     QString codigo, registro;
     PesquisarCheques(QString(), codigo, registro);
@@ -38,7 +38,7 @@ int buscarCheque()
 class ModeloItens : public ui::EditableDataSetModel {
 public:
     ModeloItens(db::DataSet* ds, QObject* parent)
-        : ui::EditableDataSetModel(ds, {kColunas[0], kColunas[1], kColunas[2], kColunas[4]}, parent)
+        : ui::EditableDataSetModel(ds, {kColunasDoCheque[0], kColunasDoCheque[1], kColunasDoCheque[2], kColunasDoCheque[4]}, parent)
     {
     }
     QVariant data(const QModelIndex& index, int role) const override
@@ -52,7 +52,7 @@ public:
 }  // namespace
 
 TfrmCheques::TfrmCheques(QWidget* parent)
-    : TKvRegistryForm(QStringLiteral("frmCheques"), parent), pesquisaCheque(&buscarCheque)
+    : TKvRegistryForm(QStringLiteral("frmCheques"), parent), pesquisaCheque(&buscarLayout)
 {
     setWindowTitle(QStringLiteral("Cheques"));
     PaCoPadrao->setTabText(0, QStringLiteral("Cadastro"));
@@ -102,11 +102,11 @@ TfrmCheques::TfrmCheques(QWidget* parent)
     DBGrItens = new ui::TKvDBGrid(TaShPadrao);
     DBGrItens->setObjectName(QStringLiteral("DBGrItens"));
     auto* modelo = new ModeloItens(QuChequeField, DBGrItens);
-    modelo->setColumns(kColunas);
+    modelo->setColumns(kColunasDoCheque);
     const QStringList titulos{QStringLiteral("Linha"), QStringLiteral("Coluna"), QStringLiteral("Tamanho"),
                               QStringLiteral("Titulo"), QStringLiteral("Extenso")};
-    for (int i = 0; i < kColunas.size(); ++i)
-        modelo->setTitle(kColunas.at(i), titulos.at(i));
+    for (int i = 0; i < kColunasDoCheque.size(); ++i)
+        modelo->setTitle(kColunasDoCheque.at(i), titulos.at(i));
     DBGrItens->setDataSetModel(modelo);
     g->addWidget(DBGrItens, 2, 0, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("Para passar pelos campos do item, pressione TAB"), TaShPadrao), 3, 0, 1,
