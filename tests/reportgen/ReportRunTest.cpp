@@ -133,3 +133,42 @@ TEST_F(ReportRunTest, ABreakFieldMissingFromTheResultRaises)
 
 }  // namespace
 }  // namespace kv::reportgen
+
+namespace kv::reportgen {
+namespace {
+
+class ReportSaveTest : public ReportFixture {};
+
+// A definition saved with one break keeps level 1 only: levels 2 and 3 lose
+// their joins, flags and closings and keep their break fields. Codes go one
+// above the highest of any system.
+TEST_F(ReportSaveTest, SavingWithOneBreakClearsTheLevelsAbove)
+{
+    EXPECT_EQ(G::proximoCodigoDoRelatorio(), 1);
+    DefinicaoDoRelatorio d = nova("UMA QUEBRA");
+    d.quebras = 1;
+    d.niveis[0] = {"ATIVIDADE", "AT_CODIGO", true, true, "1", {}, {}};
+    d.niveis[1] = {"CLIENTES", "CL_CIDADE", true, true, "2", "CLIENTES", "CL_CIDADE"};
+    d.niveis[2] = {"CLIENTES", "CL_RAZAO", true, true, "3", "CLIENTES", "CL_RAZAO"};
+    d.itens = {item(1, 1, "CLIENTES", "AT_CODIGO", 4)};
+    const int r = G::gravarRelatorio(d);
+    EXPECT_EQ(scalar(QString("select R_ARQUIVO1 || R_CAMPO1 || R_TITULO1 || R_TOTALIZAR1 || R_FECHAMENTO1 || '|' || "
+                             "coalesce(R_ARQUIVO2, '') || coalesce(R_CAMPO2, '') || R_TITULO2 || R_TOTALIZAR2 || "
+                             "R_FECHAMENTO2 || R_ARQUIVOQUEBRA2 || R_CAMPOQUEBRA2 || '|' || R_TITULO3 || "
+                             "R_TOTALIZAR3 || R_FECHAMENTO3 || R_ARQUIVOQUEBRA3 || R_CAMPOQUEBRA3 from AARELATORIO "
+                             "where R_REGISTRO = %1")
+                         .arg(r))
+                  .toString(),
+              "ATIVIDADEAT_CODIGOSS1|NN0CLIENTESCL_CIDADE|NN0CLIENTESCL_RAZAO");
+    DefinicaoDoRelatorio outro = nova("OUTRO");
+    outro.sistema = "KVFOLHA";
+    outro.codigo = 41;
+    outro.itens = d.itens;
+    G::gravarRelatorio(outro);
+    EXPECT_EQ(G::proximoCodigoDoRelatorio(), 42);
+    G::excluirRelatorio(r);
+    EXPECT_EQ(scalar(QString("select count(*) from AARELATORIOFIELD where R_REGISTRO = %1").arg(r)).toInt(), 0);
+}
+
+}  // namespace
+}  // namespace kv::reportgen

@@ -1,5 +1,6 @@
 #include "reportgen/forms/ReportgenForms.h"
 
+#include "platform/AppPaths.h"
 #include "reportgen/forms/TFrmSelRelatorio.h"
 #include "reportgen/forms/TfrmCampos.h"
 #include "reportgen/forms/TfrmCheques.h"
@@ -38,7 +39,16 @@ void installReportgenForms()
 {
     registrar<TFrmSelRelatorio>(QStringLiteral("TFrmSelRelatorio"));
     registrarCadastro<TfrmCampos>(QStringLiteral("TfrmCampos"));
-    registrarCadastro<TfrmCheques>(QStringLiteral("TfrmCheques"));
+    // In the payroll module the layouts ignore the user's rights.
+    ui::RegisterForms::Entry cheques;
+    cheques.create = [](const ui::MenuRights&) -> QWidget* {
+        auto* f = new TfrmCheques;
+        if (moduleCode().trimmed().toUpper() != QLatin1String("KVFOLHA"))
+            f->carregarDireitosDoForm();
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        return f;
+    };
+    ui::RegisterForms::add(QStringLiteral("TfrmCheques"), std::move(cheques));
 }
 
 }  // namespace kv::reportgen
