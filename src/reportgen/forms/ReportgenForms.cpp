@@ -4,6 +4,7 @@
 #include "reportgen/forms/TFrmSelRelatorio.h"
 #include "reportgen/forms/TfrmCampos.h"
 #include "reportgen/forms/TfrmCheques.h"
+#include "reportgen/forms/TfrmRelatorios.h"
 #include "ui/forms/RegisterForms.h"
 
 namespace kv::reportgen {
@@ -39,7 +40,17 @@ void installReportgenForms()
 {
     registrar<TFrmSelRelatorio>(QStringLiteral("TFrmSelRelatorio"));
     registrarCadastro<TfrmCampos>(QStringLiteral("TfrmCampos"));
-    // In the payroll module the layouts ignore the user's rights.
+    // In the payroll module the definitions and layouts ignore the user's
+    // rights.
+    ui::RegisterForms::Entry relatorios;
+    relatorios.create = [](const ui::MenuRights&) -> QWidget* {
+        auto* f = new TfrmRelatorios;
+        if (moduleCode().trimmed().toUpper() != QLatin1String("KVFOLHA"))
+            f->carregarDireitosDoForm();
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        return f;
+    };
+    ui::RegisterForms::add(QStringLiteral("TfrmRelatorios"), std::move(relatorios));
     ui::RegisterForms::Entry cheques;
     cheques.create = [](const ui::MenuRights&) -> QWidget* {
         auto* f = new TfrmCheques;
