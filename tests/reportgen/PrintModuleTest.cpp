@@ -3,6 +3,7 @@
 #include "common/TConfigurarImpressora.h"
 #include "reportgen/ReportSelection.h"
 #include "reportgen/forms/TFrmSelRelatorio.h"
+#include "support/FormDriving.h"
 #include "support/QStringPrinting.h"
 
 #include <QComboBox>
@@ -126,6 +127,7 @@ TEST_F(PrintModuleTest, TheWindowPrintsTheChosenDefinition)
     f.CbOrdem[0]->setCurrentText("DIGITADO");  // equals no title: ignored
     f.EdInicial[0]->setText("01/03/2026");
     f.EdFinal[0]->setText("16/03/2026");
+    kv::test::takeShot(f, "h118-modulo-impressao");
     ASSERT_TRUE(f.BtImprimirClick());
     const QString saida = impresso();
     const qsizetype beta = saida.indexOf("BETA       CAMPINAS");

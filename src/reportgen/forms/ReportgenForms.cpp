@@ -38,8 +38,8 @@ template <typename Form> void registrarCadastro(const QString& nome)
 
 void installReportgenForms()
 {
-    registrar<TFrmSelRelatorio>(QStringLiteral("TFrmSelRelatorio"));
-    registrarCadastro<TfrmCampos>(QStringLiteral("TfrmCampos"));
+    registrar<TFrmSelRelatorio>(QStringLiteral("FrmSelRelatorio"));
+    registrarCadastro<TfrmCampos>(QStringLiteral("frmCampos"));
     // In the payroll module the definitions and layouts ignore the user's
     // rights.
     ui::RegisterForms::Entry relatorios;
@@ -50,7 +50,7 @@ void installReportgenForms()
         f->setAttribute(Qt::WA_DeleteOnClose);
         return f;
     };
-    ui::RegisterForms::add(QStringLiteral("TfrmRelatorios"), std::move(relatorios));
+    ui::RegisterForms::add(QStringLiteral("frmRelatorios"), std::move(relatorios));
     ui::RegisterForms::Entry cheques;
     cheques.create = [](const ui::MenuRights&) -> QWidget* {
         auto* f = new TfrmCheques;
@@ -59,7 +59,7 @@ void installReportgenForms()
         f->setAttribute(Qt::WA_DeleteOnClose);
         return f;
     };
-    ui::RegisterForms::add(QStringLiteral("TfrmCheques"), std::move(cheques));
+    ui::RegisterForms::add(QStringLiteral("frmCheques"), std::move(cheques));
 }
 
 }  // namespace kv::reportgen

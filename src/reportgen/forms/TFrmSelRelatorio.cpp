@@ -108,6 +108,7 @@ TFrmSelRelatorio::TFrmSelRelatorio(QWidget* parent) : QWidget(parent), Programa(
                                 "de seleção."),
                             gbOrdem);
     dica->setWordWrap(true);
+    dica->setMinimumHeight(QFontMetrics(dica->font()).lineSpacing() * 3 + 4);
     lo->addWidget(dica, 2, 0, 1, 3);
     raiz->addWidget(gbOrdem);
 
