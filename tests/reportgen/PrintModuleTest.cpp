@@ -4,6 +4,9 @@
 #include "reportgen/ReportSelection.h"
 #include "reportgen/forms/TFrmSelRelatorio.h"
 #include "support/FormDriving.h"
+#include "support/LoggedUserSession.h"
+#include "platform/gui/ModalRunner.h"
+#include "ui/forms/TFgaRetornaEmpresa.h"
 #include "support/QStringPrinting.h"
 
 #include <QComboBox>
@@ -160,6 +163,41 @@ TEST_F(PrintModuleTest, AnInvalidDatePrintsNothing)
     ASSERT_EQ(boxes_->count(), 1);
     EXPECT_EQ(boxes_->last().text, "Data inválida na Seleção 1: 32/03/2026");
     EXPECT_FALSE(QFile::exists(arquivo_));
+}
+
+// In the payroll module the company is asked first and printed in the
+// page header.
+TEST_F(PrintModuleTest, PayrollAsksTheCompanyForTheHeader)
+{
+    insert("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_CNPJ) VALUES (?, ?, ?)",
+           {"0001", "FOLHA UM LTDA", "11111111000111"});
+    exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (7, 'RH')");
+    exec("INSERT INTO USUARIOS_EMP (US_REGISTRO, CECODEMP) VALUES (7, '0001')");
+    test::LoggedUserSession sessao(7);
+    porCadastro();
+    int perguntas = 0;
+    ModalRunner::setDriver([&perguntas](QDialog& d) {
+        d.show();
+        if (auto* f = qobject_cast<ui::TFgaRetornaEmpresa*>(&d)) {
+            ++perguntas;
+            auto* edit = d.findChild<QLineEdit*>("EdCodigo");
+            test::typeInto(edit, "1");
+            test::leaveEdit(edit);
+            f->BtnOkClick();
+        }
+        if (d.isVisible())
+            d.reject();
+        return d.result();
+    });
+    TFrmSelRelatorio f;
+    f.Programa = "KVFOLHA";
+    f.ChVisualizar->setChecked(false);
+    f.SelecionarRelatorio("CLIENTES POR CADASTRO", "KVMARLO");
+    const bool impresso = f.BtImprimirClick();
+    ModalRunner::setDriver({});
+    ASSERT_TRUE(impresso);
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_TRUE(this->impresso().contains("FOLHA UM LTDA"));
 }
 
 }  // namespace
