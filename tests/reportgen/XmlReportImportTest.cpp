@@ -1,5 +1,15 @@
 #include "reportgen/XmlReportImport.h"
 
+#include "reportgen/forms/TFImpRel.h"
+#include "support/FormDriving.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
 #include "platform/Win1252.h"
 #include "support/QStringPrinting.h"
 #include "support/ScriptedAnswerer.h"
@@ -66,6 +76,31 @@ TEST_F(XmlReportImportTest, RefusedFilesWriteNothing)
         EXPECT_EQ(boxes_->last().text, QString::fromUtf8(c.mensagem));
     }
     EXPECT_EQ(linhas(), 0);
+}
+
+// The window: "&Gravar" only with a path; a file imported under the chosen
+// kind; the deletion page's list.
+TEST_F(XmlReportImportTest, TheImportWindow)
+{
+    const QString caminho = home() + "/etiquetas.xml";
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(definicao("ETIQUETAS"));
+    f.close();
+    TFImpRel w;
+    w.show();
+    EXPECT_FALSE(w.BtAcao->isEnabled());
+    w.RbRelatorios->setChecked(true);
+    w.EdCaminho->setText(caminho);
+    EXPECT_TRUE(w.BtAcao->isEnabled());
+    kv::test::takeShot(w, "h118-importacao");
+    w.BtAcaoClick();
+    EXPECT_EQ(boxes_->last().text, "Importação feita com sucesso !");
+    EXPECT_EQ(scalar("select RL_TIPO || RL_NOME from AARELXML").toString(), "RETIQUETAS");
+    EXPECT_TRUE(w.EdCaminho->text().isEmpty());
+    w.Paginas->setCurrentIndex(1);
+    EXPECT_EQ(w.BtAcao->text(), "&Excluir");
+    EXPECT_EQ(w.CbRelatorio->count(), 1);
 }
 
 }  // namespace

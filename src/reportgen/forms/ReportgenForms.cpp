@@ -1,6 +1,7 @@
 #include "reportgen/forms/ReportgenForms.h"
 
 #include "platform/AppPaths.h"
+#include "reportgen/forms/TFImpRel.h"
 #include "reportgen/forms/TFrmSelRelatorio.h"
 #include "reportgen/forms/TfrmCampos.h"
 #include "reportgen/forms/TfrmCheques.h"
@@ -39,6 +40,7 @@ template <typename Form> void registrarCadastro(const QString& nome)
 void installReportgenForms()
 {
     registrar<TFrmSelRelatorio>(QStringLiteral("FrmSelRelatorio"));
+    registrar<TFImpRel>(QStringLiteral("FImpRel"));
     registrarCadastro<TfrmCampos>(QStringLiteral("frmCampos"));
     // In the payroll module the definitions and layouts ignore the user's
     // rights.
