@@ -2,6 +2,7 @@
 
 #include "db/ConnectionHandle.h"
 #include "db/DatabaseError.h"
+#include "db/ReadTransaction.h"
 #include "db/Reconnect.h"
 #include "db/SqlLog.h"
 #include "db/SqlParameters.h"
@@ -260,9 +261,6 @@ std::vector<CommittedReads::Row> usualWay(const QSqlDatabase& db, const QString&
     return rows;
 }
 
-const char kReadTransaction[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
-                                 isc_tpb_nowait};
-
 }  // namespace
 
 std::vector<CommittedReads::Row> CommittedReads::select(const QSqlDatabase& db, const QString& sql,
@@ -295,7 +293,8 @@ std::vector<CommittedReads::Row> CommittedReads::select(const QSqlDatabase& db, 
 
     ISC_STATUS_ARRAY status;
     if (!a.transaction &&
-        isc_start_transaction(status, &a.transaction, 1, &a.db, short(sizeof kReadTransaction), kReadTransaction)) {
+        isc_start_transaction(status, &a.transaction, 1, &a.db, short(sizeof kReadTransactionParameters),
+                                 kReadTransactionParameters)) {
         a.transaction = 0;
         return usualWay(db, sql, values);
     }

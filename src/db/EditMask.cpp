@@ -75,6 +75,7 @@ EditMask::EditMask(const QString& mask) : mask_(mask)
         else if (const QChar mapped = inputMaskChar(c); !mapped.isNull()) {
             inputMask_ += mapped;
             literal_.push_back(false);
+            literals_ += QLatin1Char(' ');
             continue;
         } else {
             literal = c;
@@ -83,6 +84,7 @@ EditMask::EditMask(const QString& mask) : mask_(mask)
             inputMask_ += QLatin1Char('\\');
         inputMask_ += literal;
         literal_.push_back(true);
+        literals_ += literal;
     }
     if (!inputMask_.isEmpty())
         inputMask_ += QLatin1Char(';') + QString(blank_);
@@ -102,6 +104,25 @@ QString EditMask::valueOf(const QString& displayText) const
         value += displayText[i];
     }
     return value.trimmed();
+}
+
+QString EditMask::shown(const QString& stored) const
+{
+    if (isEmpty() || stored.isEmpty())
+        return stored;  // nothing stored shows nothing, not a row of blanks
+    QString out;
+    qsizetype from = 0;
+    for (size_t i = 0; i < literal_.size(); ++i) {
+        const QChar lit = literals_.at(qsizetype(i));
+        if (literal_[i]) {
+            if (saveLiterals_ && from < stored.size() && stored.at(from) == lit)
+                ++from;
+            out += lit;
+        } else {
+            out += from < stored.size() ? stored.at(from++) : blank_;
+        }
+    }
+    return out;
 }
 
 }  // namespace kv::db

@@ -27,6 +27,12 @@ public:
     // The value to store from what an edit with inputMask() shows: the
     // entered characters, with the literals when they are stored.
     QString valueOf(const QString& displayText) const;
+    // A stored value as the mask shows it: its characters in the pattern's
+    // positions, the literals between them ("12345678901" through
+    // "999.999.999-99;0;_" is "123.456.789-01"); a position left without a
+    // character shows the blank; an empty value shows nothing. With literals stored, the value's own
+    // literals stand in theirs.
+    QString shown(const QString& stored) const;
 
 private:
     QString mask_;
@@ -34,6 +40,7 @@ private:
     bool saveLiterals_ = true;
     QChar blank_ = QLatin1Char('_');
     std::vector<bool> literal_;  // per shown position
+    QString literals_;           // the literal of each shown position (blank for the others)
 };
 
 }  // namespace kv::db

@@ -31,6 +31,9 @@ DefinicaoDoRelatorio DefinicaoDoRelatorio::carregar(int registro)
     if (!q.next())
         return d;
     d.registro = registro;
+    d.codigo = q.value(QStringLiteral("R_CODIGO")).toInt();
+    d.menu = texto(q, "R_MENU");
+    d.modelo = texto(q, "R_MODELO");
     d.descricao = texto(q, "R_DESCRICAO");
     d.modo = texto(q, "R_MODO");
     d.tipo = texto(q, "R_TIPO");
@@ -65,13 +68,15 @@ DefinicaoDoRelatorio DefinicaoDoRelatorio::carregar(int registro)
         it.coluna = i.value(QStringLiteral("RF_COLUNA")).toInt();
         it.arquivo = texto(i, "T_ARQUIVO");
         it.campo = texto(i, "TF_CAMPO");
-        it.titulo = texto(i, "RF_TITULO");
+        // A title's own trailing blanks part it from the value in a break title.
+        it.titulo = i.value(QStringLiteral("RF_TITULO")).toString();
         it.mascara = texto(i, "RF_MASCARA");
         it.mascaraDes = texto(i, "RF_MASCARADES");
         it.tamanho = i.value(QStringLiteral("TF_TAMANHO")).toInt();
         it.soma = texto(i, "TF_SOMA") == QLatin1String("S");
         it.intervalo = i.value(QStringLiteral("RF_INTERVALO")).toInt();
         it.titQuebra = texto(i, "RF_TITQUEBRA");
+        it.extenso = texto(i, "RF_EXTENSO");
         d.itens.append(it);
     }
     return d;

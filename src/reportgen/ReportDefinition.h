@@ -20,6 +20,7 @@ struct ItemDoRelatorio {
     bool soma = false;  // TF_SOMA "S"
     int intervalo = 0;  // RF_INTERVALO
     QString titQuebra;  // RF_TITQUEBRA: "1", "2", "3" or blank
+    QString extenso;    // RF_EXTENSO: kept only
 };
 
 // One break level of a definition.
@@ -37,6 +38,7 @@ struct NivelDoRelatorio {
 // of their line and column.
 struct DefinicaoDoRelatorio {
     int registro = 0;
+    int codigo = 0;  // R_CODIGO
     QString descricao;
     QString modo, tipo, forma, separador, padrao;
     int linhasDetalhe = 0;
@@ -44,6 +46,8 @@ struct DefinicaoDoRelatorio {
     std::array<NivelDoRelatorio, 3> niveis;
     QString sistema;
     QString logotipo;
+    QString menu;    // R_MENU
+    QString modelo;  // R_MODELO: kept only
     std::array<QString, 3> filtros;
     QList<ItemDoRelatorio> itens;
 

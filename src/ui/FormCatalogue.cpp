@@ -358,6 +358,7 @@ const Entrada kClasses[] = {
     {"TfrmFiltroData", 22},
     {"TfrmFiltroPulosEtiqueta", 22},
     {"TFRMCadLayOut", 22},
+    {"TFImpRel", 22},
     {"TFrmLayOutItens", 22},
     {"TFrmLayOut_Ligacoes", 22},
     {"TFRMLayOut_Filtros", 22},

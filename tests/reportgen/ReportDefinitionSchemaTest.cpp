@@ -1,4 +1,7 @@
 #include "db/Connection.h"
+#include "support/QStringPrinting.h"
+
+#include <QSqlQuery>
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +54,22 @@ TEST_F(ReportDefinitionSchemaTest, LevelColumnsExist)
     EXPECT_EQ(contar("select count(*) from FUNCIONARIOS where FU_RESDTRESCISAO is null and "
                      "FU_TIPOCOLABORADOR = 'F'"),
               0);
+}
+
+// XML definitions: the key is the database's, a name is unique within its
+// kind, the document's bytes come back as written.
+TEST_F(ReportDefinitionSchemaTest, XmlDefinitionsByNameAndKind)
+{
+    const QByteArray documento("<?xml version=\"1.0\"?><Tabulador NomRel=\"CABE\xC7ARIO\"/>");
+    insert("INSERT INTO AARELXML (RL_NOME, RL_TIPO, RL_CONF) VALUES (?, ?, ?)", {"ETIQUETAS", "E", documento});
+    insert("INSERT INTO AARELXML (RL_NOME, RL_TIPO, RL_CONF) VALUES (?, ?, ?)", {"ETIQUETAS", "R", documento});
+    EXPECT_EQ(contar("select count(distinct RL_CODIGO) from AARELXML"), 2);
+    EXPECT_EQ(scalar("select RL_CONF from AARELXML where RL_TIPO = 'E'").toByteArray(), documento);
+    QSqlQuery q(db());
+    q.prepare("INSERT INTO AARELXML (RL_NOME, RL_TIPO, RL_CONF) VALUES ('ETIQUETAS', 'E', NULL)");
+    EXPECT_FALSE(q.exec());
+    q.prepare("INSERT INTO AARELXML (RL_NOME, RL_TIPO) VALUES ('OUTRO', 'X')");
+    EXPECT_FALSE(q.exec());
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "ui/forms/TFgaRetornaEmpresa.h"
 #include "ui/forms/SharedForms.h"
 #include "users/TDaMoGer.h"
+#include "reportgen/forms/ReportgenForms.h"
 #include "users/CompanyAccess.h"
 #include "users/TDadosUsuario.h"
 #include "users/TGeneralStatus.h"
@@ -100,6 +101,7 @@ void FormToolSession::registrarFormularios()
     finance::payables::installPayablesReportForms();
     finance_collection::TfrmSelBoletoFaturaEmail::registrar();
     invoicing::installCertificateAndLetterForms();
+    reportgen::installReportgenForms();
 }
 
 QString FormToolSession::legendaDoPrograma(const QString& programa)

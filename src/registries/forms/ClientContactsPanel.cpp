@@ -7,7 +7,7 @@
 #include "db/UiErrors.h"
 #include "platform/MessageService.h"
 #include "registries/ClientContacts.h"
-#include "registries/forms/EditableDataSetModel.h"
+#include "ui/forms/EditableDataSetModel.h"
 #include "ui/forms/TKvDBGrid.h"
 #include "ui/forms/TKvPanelFerramentas.h"
 #include "users/TConfigModulos.h"
@@ -33,13 +33,13 @@ bool ehEnvio(const QString& campo)
 
 // Cells keep the typed text as it stands (phones keep their leading zeros);
 // the birth date must be a date.
-class ModeloContatos : public EditableDataSetModel {
+class ModeloContatos : public ui::EditableDataSetModel {
 public:
-    ModeloContatos(db::DataSet* ds, QObject* parent) : EditableDataSetModel(ds, kColunas.mid(0, 5), parent) {}
+    ModeloContatos(db::DataSet* ds, QObject* parent) : ui::EditableDataSetModel(ds, kColunas.mid(0, 5), parent) {}
     // The phone shows the mask of its length; it is typed and stored as digits.
     QVariant data(const QModelIndex& index, int role) const override
     {
-        const QVariant v = EditableDataSetModel::data(index, role);
+        const QVariant v = ui::EditableDataSetModel::data(index, role);
         if (role != Qt::DisplayRole || fieldNameAt(index.column()) != QLatin1String("CC_TEL"))
             return v;
         const QString mascarado = FormatarTelefoneMascara(v.toString().trimmed(), false);

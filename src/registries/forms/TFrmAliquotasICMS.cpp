@@ -5,7 +5,7 @@
 #include "platform/MessageService.h"
 #include "registries/CodeTableQueries.h"
 #include "registries/IcmsRules.h"
-#include "registries/forms/EditableDataSetModel.h"
+#include "ui/forms/EditableDataSetModel.h"
 #include "registries/forms/OwnRights.h"
 #include "ui/forms/TKvRegistryForm.h"
 
@@ -55,7 +55,7 @@ TFrmAliquotasICMS::TFrmAliquotasICMS(QWidget* parent) : QWidget(parent, Qt::Wind
         if (direitos_.Editar)
             editaveis << IcmsRules::colunaOrigem(uf);
     }
-    auto* modelo = new EditableDataSetModel(QuAliquotas, editaveis, DBGrid1);
+    auto* modelo = new ui::EditableDataSetModel(QuAliquotas, editaveis, DBGrid1);
     modelo->setColumns(colunas);
     modelo->setTitle(QStringLiteral("AL_DESTINO"), QString());
     for (const QString& uf : IcmsRules::estados())

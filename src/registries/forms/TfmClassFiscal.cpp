@@ -9,7 +9,7 @@
 #include "db/forms/FieldBinder.h"
 #include "registries/FiscalClassification.h"
 #include "registries/TaxSituationLookups.h"
-#include "registries/forms/EditableDataSetModel.h"
+#include "ui/forms/EditableDataSetModel.h"
 #include "registries/forms/MessageCaptions.h"
 #include "registries/forms/ProductTaxSearches.h"
 #include "ui/RegistryRecord.h"
@@ -40,9 +40,9 @@ namespace kv::registries {
 namespace {
 
 // The state grid: the internal-rate flags take only S or N.
-class ModeloEstados : public EditableDataSetModel {
+class ModeloEstados : public ui::EditableDataSetModel {
 public:
-    using EditableDataSetModel::EditableDataSetModel;
+    using ui::EditableDataSetModel::EditableDataSetModel;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override
     {
         const QString campo = fieldNameAt(index.column()).toUpper();
@@ -52,9 +52,9 @@ public:
             if (!flag)
                 MessageService::error(kSupervisor,
                                       QString::fromUtf8("Informe [S]im ou [N]ão para consumo interno."));
-            return EditableDataSetModel::setData(index, flag.value_or(QStringLiteral("N")), role);
+            return ui::EditableDataSetModel::setData(index, flag.value_or(QStringLiteral("N")), role);
         }
-        return EditableDataSetModel::setData(index, value, role);
+        return ui::EditableDataSetModel::setData(index, value, role);
     }
 };
 

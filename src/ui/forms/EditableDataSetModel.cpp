@@ -1,9 +1,9 @@
-#include "registries/forms/EditableDataSetModel.h"
+#include "ui/forms/EditableDataSetModel.h"
 
 #include "db/DataSet.h"
 #include "db/UiErrors.h"
 
-namespace kv::registries {
+namespace kv::ui {
 
 EditableDataSetModel::EditableDataSetModel(db::DataSet* dataSet, const QStringList& editaveis,
                                            QObject* parent)
@@ -53,4 +53,4 @@ bool EditableDataSetModel::setData(const QModelIndex& index, const QVariant& val
     });
 }
 
-}  // namespace kv::registries
+}  // namespace kv::ui

@@ -4,7 +4,7 @@
 
 #include <QSet>
 
-namespace kv::registries {
+namespace kv::ui {
 
 // A grid model over a data set whose cells edit the record in place: a cell
 // typed by the user moves the data set to that record, puts it into Edit and
@@ -23,4 +23,4 @@ private:
     QSet<QString> editaveis_;
 };
 
-}  // namespace kv::registries
+}  // namespace kv::ui

@@ -1,0 +1,197 @@
+// A stored text report with two break levels (clients joined on the title's
+// client, due month) over 10k and 100k receivable titles, printed to a text
+// print file: the engine's checked statement in its read-only transaction,
+// titles, totals and detail lines. Beside the bare driver running the same
+// statement and writing each line with PadR.
+
+#include "support/BenchDatabase.h"
+
+#include "common/Formatting.h"
+#include "common/TConfigurarImpressora.h"
+#include "platform/MessageService.h"
+#include "reportgen/ReportDefinitionStore.h"
+#include "reportgen/TfrmGeradorRelatorios.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kClientes = 500;
+
+QString reportDatabase(int titulos)
+{
+    static QHash<int, QString> files;
+    if (files.contains(titulos))
+        return files.value(titulos);
+    const QString file = kv::bench::fixtureDatabase(
+        QStringLiteral("reportgen-%1").arg(titulos), [titulos](QSqlDatabase db) {
+            kv::bench::inTransaction(db, [&] {
+                QSqlQuery cliente(db), titulo(db);
+                cliente.prepare("insert into CLIENTES (CFCODIGO, CECODEMP, CL_TIPO, CL_RAZAO) values (?, '0001', "
+                                "'1', ?)");
+                for (int c = 1; c <= kClientes; ++c) {
+                    cliente.bindValue(0, c);
+                    cliente.bindValue(1, QStringLiteral("CLIENTE %1").arg(c, 5, 10, QLatin1Char('0')));
+                    if (!cliente.exec())
+                        kv::bench::fail("client: " + cliente.lastError().text());
+                }
+                titulo.prepare("insert into CLITITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_DTAVENCIMENTO, "
+                               "TI_VLRTITULO) values (?, '0001', ?, ?, ?)");
+                for (int t = 1; t <= titulos; ++t) {
+                    titulo.bindValue(0, t);
+                    titulo.bindValue(1, 1 + t % kClientes);
+                    titulo.bindValue(2, QDateTime(QDate(2026, 1 + t % 12, 1), QTime(0, 0)));
+                    titulo.bindValue(3, 10.0 + t % 1000);
+                    if (!titulo.exec())
+                        kv::bench::fail("title: " + titulo.lastError().text());
+                }
+            });
+        });
+    files.insert(titulos, file);
+    return file;
+}
+
+const char kSelect[] = "Select \nCLITITULOS.CFCODIGO,\nCLITITULOS.TI_REGISTRO,\nCLITITULOS.TI_DTAVENCIMENTO,\n"
+                       "CLITITULOS.TI_VLRTITULO,\nCLIENTES.CL_RAZAO\nFrom CLITITULOS CLITITULOS\n"
+                       "left join CLIENTES CLIENTES on (CLITITULOS.CFCODIGO = CLIENTES.CFCODIGO)\n"
+                       "Order by CLIENTES.CFCODIGO,CLITITULOS.TI_DTAVENCIMENTO";
+
+int definicao()
+{
+    using G = kv::reportgen::GravacaoDoGerador;
+    G::TabelaDoDicionario t;
+    t.arquivo = QStringLiteral("CLITITULOS");
+    t.campos = {{QStringLiteral("CFCODIGO"), QStringLiteral("CLIENTE"), QStringLiteral("N"), QStringLiteral("N"), 6, 0},
+                {QStringLiteral("TI_REGISTRO"), QStringLiteral("TITULO"), QStringLiteral("N"), QStringLiteral("N"), 8, 0},
+                {QStringLiteral("TI_DTAVENCIMENTO"), QStringLiteral("VENCIMENTO"), QStringLiteral("D"),
+                 QStringLiteral("N"), 10, 0},
+                {QStringLiteral("TI_VLRTITULO"), QStringLiteral("VALOR"), QStringLiteral("N"), QStringLiteral("S"), 10, 2}};
+    G::gravarTabela(t);
+    G::TabelaDoDicionario c;
+    c.arquivo = QStringLiteral("CLIENTES");
+    c.campos = {{QStringLiteral("CFCODIGO"), QStringLiteral("CODIGO"), QStringLiteral("N"), QStringLiteral("N"), 6, 0},
+                {QStringLiteral("CL_RAZAO"), QStringLiteral("RAZAO"), QStringLiteral("A"), QStringLiteral("N"), 40, 0}};
+    G::gravarTabela(c);
+    kv::reportgen::DefinicaoDoRelatorio d;
+    d.codigo = 1;
+    d.descricao = QStringLiteral("TITULOS POR CLIENTE");
+    d.modo = d.tipo = d.separador = d.padrao = d.modelo = d.forma = QStringLiteral("1");
+    d.linhasDetalhe = 60;
+    d.sistema = QStringLiteral("KVMARLO");
+    d.quebras = 2;
+    d.niveis[0] = {QStringLiteral("CLIENTES"), QStringLiteral("CFCODIGO"), true, true, QStringLiteral("1"), {}, {}};
+    d.niveis[1] = {{}, {}, true, true, QStringLiteral("0"), QStringLiteral("CLITITULOS"), QStringLiteral("TI_DTAVENCIMENTO")};
+    const auto item = [](int linha, int coluna, const char* arquivo, const char* campo, int tamanho, const char* titulo,
+                         const char* quebra, bool soma) {
+        kv::reportgen::ItemDoRelatorio it;
+        it.linha = linha;
+        it.coluna = coluna;
+        it.arquivo = QLatin1String(arquivo);
+        it.campo = QLatin1String(campo);
+        it.tamanho = tamanho;
+        it.titulo = QLatin1String(titulo);
+        it.titQuebra = QLatin1String(quebra);
+        it.soma = soma;
+        if (soma) {
+            it.mascara = QStringLiteral("3");
+            it.mascaraDes = QStringLiteral("###,###,###,##0.00");
+        }
+        return it;
+    };
+    d.itens = {item(1, 1, "CLITITULOS", "CFCODIGO", 6, "CLIENTE", "", false),
+               item(1, 8, "CLITITULOS", "TI_REGISTRO", 8, "TITULO", "", false),
+               item(1, 17, "CLITITULOS", "TI_DTAVENCIMENTO", 10, "VENCIMENTO", "2", false),
+               item(1, 28, "CLITITULOS", "TI_VLRTITULO", 14, "VALOR", "", true),
+               item(1, 44, "CLIENTES", "CL_RAZAO", 20, "CLIENTE: ", "1", false)};
+    return G::gravarRelatorio(d);
+}
+
+void configurar(const QString& file, const QString& destino)
+{
+    kv::bench::openMain(file);
+    kv::MessageService::setAnswerer([](const kv::MessageRequest& r) { return r.defaultButton; });
+    kv::TConfigurarImpressora c;
+    c.Tipo = QStringLiteral("1");
+    c.Linhas = 66;
+    c.Porta = QStringLiteral("1");
+    c.PathImpressora = destino;
+    c.Gravar();
+}
+
+void StoredReport(benchmark::State& state)
+{
+    const int titulos = int(state.range(0));
+    const QString destino = kv::bench::scratchFolder() + QStringLiteral("/relatorio.prn");
+    configurar(reportDatabase(titulos), destino);
+    kv::bench::mustExec(kv::bench::mainDatabase(), QStringLiteral("delete from AARELATORIO"));
+    kv::bench::mustExec(kv::bench::mainDatabase(), QStringLiteral("delete from AATABELAS"));
+    const int registro = definicao();
+    for (auto _ : state) {
+        kv::reportgen::TfrmGeradorRelatorios g;
+        g.Registro = registro;
+        g.CarregarRelatorio();
+        g.IniciarRelatorio();
+        if (!g.Executar(QString(), QStringLiteral("N"))) {
+            state.SkipWithError("nothing printed");
+            return;
+        }
+        if (g.sql() != QLatin1String(kSelect)) {
+            state.SkipWithError("another statement than the twin's");
+            return;
+        }
+    }
+}
+
+void StoredReport_Bare(benchmark::State& state)
+{
+    const int titulos = int(state.range(0));
+    const QString destino = kv::bench::scratchFolder() + QStringLiteral("/bare.prn");
+    configurar(reportDatabase(titulos), destino);
+    QSqlDatabase db = kv::bench::mainDatabase();
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QLatin1String(kSelect));
+    for (auto _ : state) {
+        QFile f(destino);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        db.transaction();
+        if (!q.exec())
+            kv::bench::fail(q.lastError().text());
+        int linhas = 0;
+        while (q.next()) {
+            const QString linha = kv::PadR(q.value(0).toString(), 6) + QLatin1Char(' ') +
+                                  kv::PadR(q.value(1).toString(), 8) + QLatin1Char(' ') +
+                                  kv::PadR(q.value(2).toDate().toString(QStringLiteral("dd/MM/yyyy")), 10) +
+                                  QLatin1Char(' ') + kv::PadL(QString::number(q.value(3).toDouble(), 'f', 2), 14);
+            f.write(linha.toLatin1() + "\r\n");
+            ++linhas;
+        }
+        db.commit();
+        if (linhas != titulos) {
+            state.SkipWithError("not every title was read");
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+BENCHMARK(StoredReport)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(StoredReport_Bare)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv)
+{
+    kv::bench::initialise(argc, argv, false);
+    ::benchmark::Initialize(&argc, argv);
+    if (::benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    ::benchmark::RunSpecifiedBenchmarks();
+    ::benchmark::Shutdown();
+    kv::bench::finish();
+}

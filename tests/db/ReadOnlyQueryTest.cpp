@@ -1,0 +1,105 @@
+#include "db/ReadOnlyQuery.h"
+
+#include "db/DatabaseError.h"
+#include "platform/Decimal.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace kv::db {
+namespace {
+
+class ReadOnlyQueryTest : public test::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        exec("create table RO_T (ID integer, NOME char(5), TEXTO varchar(20), VALOR numeric(15, 2), "
+             "TAXA double precision, DIA date, MOMENTO timestamp, GRANDE bigint, MEMO blob sub_type 1, "
+             "ATIVO boolean)");
+        exec("insert into RO_T values (1, 'Ação', 'D''AVILA', 1234.50, 0.25, '2026-03-15', "
+             "'2026-03-15 10:20:30', 9000000000, 'uma nota', true)");
+        exec("insert into RO_T (ID) values (2)");
+    }
+};
+
+// Every column type a report reads comes back as the rest of the layer
+// gives it; a null is a null; the columns are reached by name.
+TEST_F(ReadOnlyQueryTest, ValuesComeTypedAndNamed)
+{
+    ReadOnlyQuery q("select ID, NOME, TEXTO, VALOR, TAXA, DIA, MOMENTO, GRANDE, MEMO, ATIVO as LIGADO "
+                    "from RO_T order by ID");
+    q.open();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.fieldCount(), 10);
+    EXPECT_EQ(q.value("id").toInt(), 1);
+    EXPECT_EQ(q.value("NOME").toString(), "Ação ");  // CHAR keeps its size, no more
+    EXPECT_EQ(q.value("TEXTO").toString(), "D'AVILA");
+    ASSERT_EQ(q.value("VALOR").typeId(), QMetaType::fromType<Decimal>().id());
+    EXPECT_EQ(q.value("VALOR").value<Decimal>().toString(), "1234.50");
+    EXPECT_DOUBLE_EQ(q.value("TAXA").toDouble(), 0.25);
+    EXPECT_EQ(q.value("DIA").toDate(), QDate(2026, 3, 15));
+    EXPECT_EQ(q.value("MOMENTO").toDateTime(), QDateTime(QDate(2026, 3, 15), QTime(10, 20, 30)));
+    EXPECT_EQ(q.value("GRANDE").toLongLong(), 9000000000LL);
+    EXPECT_EQ(q.value("MEMO").toString(), "uma nota");
+    EXPECT_EQ(q.value("LIGADO").toBool(), true);
+    ASSERT_TRUE(q.next());
+    for (int i = 1; i < q.fieldCount(); ++i)
+        EXPECT_TRUE(q.value(i).isNull()) << q.fieldName(i).toStdString();
+    EXPECT_FALSE(q.next());
+    EXPECT_FALSE(q.isOpen());
+    EXPECT_EQ(q.rowsRead(), 2);
+}
+
+// Values travel as parameters whatever they hold: a quote in a text, an
+// exact amount, a date range.
+TEST_F(ReadOnlyQueryTest, ParametersAreBound)
+{
+    ReadOnlyQuery q("select ID from RO_T where TEXTO = :T and VALOR = :V and DIA between :DE and :ATE",
+                    {{"t", "D'AVILA"},
+                     {"V", QVariant::fromValue(Decimal::fromString("1234.5"))},
+                     {"DE", QDate(2026, 3, 15)},
+                     {"ATE", QDate(2026, 3, 15)}});
+    q.open();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 1);
+    EXPECT_FALSE(q.next());
+
+    ReadOnlyQuery semValor("select ID from RO_T where ID = :FALTA");
+    EXPECT_THROW(semValor.open(), DatabaseError);
+}
+
+// The transaction is read only: whatever the text comes to, a write is the
+// engine's error and nothing changes.
+TEST_F(ReadOnlyQueryTest, AWriteIsRefused)
+{
+    exec("create procedure RO_GRAVA returns (N integer) as begin update RO_T set ID = ID + 10; N = 1; "
+         "suspend; end");
+    for (const char* sql : {"update RO_T set ID = 5", "insert into RO_T (ID) values (3)", "select N from RO_GRAVA"}) {
+        ReadOnlyQuery q(sql);
+        EXPECT_THROW(
+            {
+                q.open();
+                while (q.next()) {
+                }
+            },
+            DatabaseError)
+            << sql;
+    }
+    EXPECT_EQ(scalar("select list(ID) from (select ID from RO_T order by ID)").toString(), "1,2");
+}
+
+TEST_F(ReadOnlyQueryTest, ABadStatementNamesTheEnginesError)
+{
+    ReadOnlyQuery q("select NADA from RO_T");
+    try {
+        q.open();
+        FAIL();
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.message().contains("NADA")) << e.message().toStdString();
+        EXPECT_EQ(e.sql(), "select NADA from RO_T");
+    }
+}
+
+}  // namespace
+}  // namespace kv::db
