@@ -1,5 +1,7 @@
 #include "incoming/IncomingRegistrations.h"
 
+#include "incoming/IncomingGrids.h"
+#include "ui/GridNumbers.h"
 #include "ui/SearchRules.h"
 
 namespace kv::incoming {
@@ -11,6 +13,7 @@ void registerExtensions()
     notaEntrada.table = QStringLiteral("NOTAENTRADA");
     notaEntrada.invoiceSuffixMonthYearOnly = true;
     kv::ui::registerTableSearchRules(notaEntrada);
+    kv::ui::registerGridNumbers("incoming", grids::kAll);
 }
 
 }  // namespace kv::incoming

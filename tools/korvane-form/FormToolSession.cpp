@@ -17,6 +17,7 @@
 #include "finance/collection/forms/TFRMBaixaAutomaticaTitulos.h"
 #include "finance/bankfiles/forms/BankfilesForms.h"
 #include "finance/receivables/forms/ReceivablesForms.h"
+#include "incoming/forms/IncomingForms.h"
 #include "invoicing/forms/InvoicingForms.h"
 #include "invoicing/forms/CertificateAndLetterForms.h"
 #include "invoicing/forms/TFrmCancelamentoNFSaida.h"
@@ -90,6 +91,7 @@ void FormToolSession::registrarFormularios()
     finance_collection::TFrm_Email::registrar();
     finance_collection::TFRMPrintBoleto::registrar();
     invoicing::installInvoicingForms();
+    incoming::installIncomingForms();
     invoicing::TFrmCancelamentoNFSaida::registrar();
     invoiceprint::installInvoiceprintForms();
     nfe::installNfeForms();
