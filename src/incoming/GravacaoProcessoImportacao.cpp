@@ -49,6 +49,16 @@ void numerarItens(int ip)
     }
 }
 
+// Once the unit commits, the three lists hold what the database holds.
+void marcarGravadas(db::UnitOfWork& work, invoicing::DadosImportacao& d)
+{
+    work.afterCommit([&d] {
+        for (db::DataSet* lista : {static_cast<db::DataSet*>(&d.quImportacao), static_cast<db::DataSet*>(&d.quAdicao),
+                                   static_cast<db::DataSet*>(&d.quAdicaoItens)})
+            lista->commitUpdates();
+    });
+}
+
 }  // namespace
 
 ResultadoImportacao GravarProcessoImportacao(invoicing::DadosImportacao& d)
@@ -74,11 +84,7 @@ ResultadoImportacao GravarProcessoImportacao(invoicing::DadosImportacao& d)
                                                            invoicing::valor(processo, "IP_VLRSEGURO"));
         processo.post();
         processo.applyUpdates(work.transaction());
-        work.afterCommit([&d] {
-            d.quImportacao.commitUpdates();
-            d.quAdicao.commitUpdates();
-            d.quAdicaoItens.commitUpdates();
-        });
+        marcarGravadas(work, d);
         work.commit();
     } catch (const std::exception& e) {
         d.quAdicao.cancelUpdates();
@@ -108,11 +114,7 @@ ResultadoImportacao ExcluirProcessoImportacao(invoicing::DadosImportacao& d)
         adicoes.applyUpdates(work.transaction());
         processo.deleteRecord();
         processo.applyUpdates(work.transaction());
-        work.afterCommit([&d] {
-            d.quImportacao.commitUpdates();
-            d.quAdicao.commitUpdates();
-            d.quAdicaoItens.commitUpdates();
-        });
+        marcarGravadas(work, d);
         work.commit();
     } catch (const std::exception& e) {
         d.quAdicaoItens.cancelUpdates();
