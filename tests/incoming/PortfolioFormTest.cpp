@@ -4,6 +4,7 @@
 #include "incoming/GravacaoProcessoImportacao.h"
 #include "incoming/forms/TFrmCancelaImportacao.h"
 #include "incoming/forms/TfmImportacaoCarteira.h"
+#include "support/FormPictures.h"
 #include "support/ScriptedAnswerer.h"
 
 #include <QDateEdit>
@@ -70,6 +71,8 @@ TEST_F(PortfolioFormTest, TheListStaysEmptyUntilAskedAndTheFooterFollowsTheChoic
     EXPECT_EQ(dados->cdsConsultaImportacao.recordCount(), 1);
     EXPECT_TRUE(f.btnBaixar->isEnabled());
     EXPECT_EQ(rodape(f), QStringList({"1|100,00", "0|0,00", "0|0,00", "1|100,00"}));
+    f.resize(1200, 700);
+    fotografar(f, "carteira-importacao");
 
     f.rbStatus[3]->click();  // "Cancelados"
     EXPECT_EQ(dados->cdsConsultaImportacao.recordCount(), 1);
@@ -125,6 +128,7 @@ TEST_F(PortfolioFormTest, CancellingAsksWhoAndWritesNothingWithoutABuyer)
     d.edComprador->setText("12");
     d.MostrarComprador();
     EXPECT_EQ(d.lbComprador->text(), "RUI");
+    fotografar(d, "cancelamento-importacao");
     d.BtnCancelarClick();
     EXPECT_TRUE(d.cancelado());
     EXPECT_EQ(lido(status).toString(), "C");

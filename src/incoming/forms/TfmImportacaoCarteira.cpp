@@ -226,6 +226,10 @@ TfmImportacaoCarteira::TfmImportacaoCarteira(invoicing::DadosImportacao& dados, 
         (*grade)->setObjectName(QString::fromLatin1(nome));
         db::DataSetModel* m = (*grade)->setDataSet(lista, *colunas);
         m->setFormatter(formatar);
+        if (colunas->contains(QStringLiteral("NF_NUMERO")))
+            m->setTitle(QStringLiteral("NF_NUMERO"), QStringLiteral("Nota Fiscal"));
+        if (colunas->first() == QLatin1String("X"))
+            (*grade)->setColumnWidth(0, 24);
         (*grade)->setEditTriggers(QAbstractItemView::NoEditTriggers);
         (*grade)->setCodGrid(numero);
         (*grade)->setCodUsu(users::loggedUser().id());
