@@ -5,6 +5,7 @@
 #include "incoming/forms/TFrmCancelaImportacao.h"
 #include "incoming/forms/TfmImportacaoCarteira.h"
 #include "support/FormPictures.h"
+#include "ui/forms/RegisterForms.h"
 #include "support/ScriptedAnswerer.h"
 
 #include <QDateEdit>
@@ -73,6 +74,14 @@ TEST_F(PortfolioFormTest, TheListStaysEmptyUntilAskedAndTheFooterFollowsTheChoic
     EXPECT_EQ(rodape(f), QStringList({"1|100,00", "0|0,00", "0|0,00", "1|100,00"}));
     f.resize(1200, 700);
     fotografar(f, "carteira-importacao");
+
+    // "&Baixar" hands the process to the invoice form through the module's
+    // request (no invoice form in this program: it says so).
+    f.btnBaixar->click();
+    EXPECT_EQ(dados->pedido.ipRegistro, pendente);
+    EXPECT_TRUE(dados->pedido.novasNotas);
+    ASSERT_EQ(respostas->count(), 1);
+    EXPECT_EQ(respostas->last().text, ui::RegisterForms::notBuiltMessage("TfmNotaSaida"));
 
     f.rbStatus[3]->click();  // "Cancelados"
     EXPECT_EQ(dados->cdsConsultaImportacao.recordCount(), 1);

@@ -414,6 +414,18 @@ void TfmImportacaoCarteira::marcar(const QModelIndex& indice, bool processo)
     lista.post();
 }
 
+void TfmImportacaoCarteira::abrirNota()
+{
+    // The invoice form reads the module's request when it opens and leaves
+    // the statuses it gives in the portfolio's lists, which stay as they are.
+    emFaturamento_ = true;
+    const QString classe = QStringLiteral("TfmNotaSaida");
+    if (!ui::openForm<ui::AbrirNotaSaidaRequest, ui::AbrirNotaSaidaResult>(this, classe, {}))
+        MessageService::information(invoicing::legendaModulo(), ui::RegisterForms::notBuiltMessage(classe));
+    emFaturamento_ = false;
+    dados_.pedido.notaSolicitada = false;
+}
+
 void TfmImportacaoCarteira::BtnBaixarClick()
 {
     db::DataSet& proc = dados_.cdsConsultaImportacao;
@@ -427,11 +439,7 @@ void TfmImportacaoCarteira::BtnBaixarClick()
         return;
     }
     dados_.pedido = {true, true, int(proc.field(QStringLiteral("IP_REGISTRO")).asInteger()), 0};
-    emFaturamento_ = true;
-    if (!ui::openForm<ui::AbrirNotaSaidaRequest, ui::AbrirNotaSaidaResult>(this, QStringLiteral("fmNotaSaida"), {}))
-        MessageService::information(invoicing::legendaModulo(), ui::RegisterForms::notBuiltMessage("TfmNotaSaida"));
-    emFaturamento_ = false;
-    dados_.pedido.notaSolicitada = false;
+    abrirNota();
     dbgProcessos->viewport()->update();
     dbgAdicoes->viewport()->update();
 }
@@ -443,11 +451,7 @@ void TfmImportacaoCarteira::abrirNotaDaAdicao()
         return;
     dados_.pedido = {true, false, int(ad.field(QStringLiteral("IP_REGISTRO")).asInteger()),
                      int(ad.field(QStringLiteral("NF_NUMERO")).asInteger())};
-    emFaturamento_ = true;
-    if (!ui::openForm<ui::AbrirNotaSaidaRequest, ui::AbrirNotaSaidaResult>(this, QStringLiteral("fmNotaSaida"), {}))
-        MessageService::information(invoicing::legendaModulo(), ui::RegisterForms::notBuiltMessage("TfmNotaSaida"));
-    emFaturamento_ = false;
-    dados_.pedido.notaSolicitada = false;
+    abrirNota();
 }
 
 void TfmImportacaoCarteira::abrirProcesso()
@@ -455,7 +459,7 @@ void TfmImportacaoCarteira::abrirProcesso()
     if (dados_.cdsConsultaImportacao.isEmpty())
         return;
     const QString classe = QStringLiteral("TfmImportacaoProcesso");
-    if (!ui::RegisterForms::contains(classe)) {
+    if (!ui::RegisterForms::find(classe)) {
         MessageService::information(invoicing::legendaModulo(), ui::RegisterForms::notBuiltMessage(classe));
         return;
     }

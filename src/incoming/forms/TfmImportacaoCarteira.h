@@ -63,6 +63,7 @@ private:
     void marcar(const QModelIndex& indice, bool processo);
     void abrirProcesso();
     void abrirNotaDaAdicao();
+    void abrirNota();
     void mostrarTotais(const TotaisCarteira& t);
     QString chaveIni() const;
 
