@@ -18,6 +18,7 @@
 #include "finance/bankfiles/forms/BankfilesForms.h"
 #include "finance/receivables/forms/ReceivablesForms.h"
 #include "finance/recurring/forms/RecurringForms.h"
+#include "incoming/forms/IncomingForms.h"
 #include "invoicing/forms/InvoicingForms.h"
 #include "invoicing/forms/CertificateAndLetterForms.h"
 #include "invoicing/forms/TFrmCancelamentoNFSaida.h"
@@ -93,6 +94,7 @@ void FormToolSession::registrarFormularios()
     finance_collection::TFrm_Email::registrar();
     finance_collection::TFRMPrintBoleto::registrar();
     invoicing::installInvoicingForms();
+    incoming::installIncomingForms();
     invoicing::TFrmCancelamentoNFSaida::registrar();
     invoiceprint::installInvoiceprintForms();
     nfe::installNfeForms();
