@@ -41,7 +41,14 @@ QString CondicaoEmLista(const QString& coluna, const QVariantList& valores, cons
         for (qsizetype j = i; j < std::min<qsizetype>(valores.size(), i + maximo); ++j) {
             const QString nome = prefixo + QString::number(j);
             params.insert(nome, valores[j]);
-            marcadores << QLatin1Char(':') + nome;
+            // A text longer than the column would make the engine refuse
+            // the statement: it is compared as a text of its own length.
+            if (valores[j].metaType() == QMetaType::fromType<QString>())
+                marcadores << QStringLiteral("cast(:%1 as varchar(%2))")
+                                  .arg(nome)
+                                  .arg(std::max<qsizetype>(1, valores[j].toString().size()));
+            else
+                marcadores << QLatin1Char(':') + nome;
         }
         partes << coluna + QStringLiteral(" in (") + marcadores.join(QStringLiteral(", ")) + QLatin1Char(')');
     }

@@ -22,7 +22,8 @@ void VincularLista(DataSet& q, const QList<int>& parte);
 
 // A condition that `coluna` is one of the values, each bound as a parameter
 // named `prefixo` and its position, written as IN lists of at most `maximo`
-// values joined by "or" and added to `params`. An empty list gives "1 = 0".
+// values joined by "or" and added to `params` (a text as a text of its own
+// length). An empty list gives "1 = 0".
 QString CondicaoEmLista(const QString& coluna, const QVariantList& valores, const QString& prefixo,
                         QVariantMap& params, int maximo = kMaximoLista);
 

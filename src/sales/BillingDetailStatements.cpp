@@ -494,7 +494,7 @@ void percentualAbc(QList<QVariantMap>& linhas, const Decimal& base, const QStrin
     for (QVariantMap& l : linhas) {
         Decimal p;
         if (base > Decimal())
-            p = Decimal::fromDouble(decimalDe(l, campo).toDouble() / base.toDouble() * 100.0);
+            p = (decimalDe(l, campo) * Decimal(100)).divided(base, 4);
         l.insert(QStringLiteral("PERC_ABC"), QVariant::fromValue(p));
     }
 }
