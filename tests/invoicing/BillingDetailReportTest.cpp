@@ -2,8 +2,14 @@
 
 #include "invoicing/CancelamentoNotaSaida.h"
 #include "invoicing/GravacaoNota.h"
+#include "sales/BillingDetailLayouts.h"
 #include "sales/BillingDetailStatements.h"
+#include "ui/ReportDocument.h"
 #include "support/QStringPrinting.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -146,6 +152,25 @@ protected:
         return n;
     }
     static Decimal valor(const QVariantMap& l, const char* c) { return l.value(QLatin1String(c)).value<Decimal>(); }
+
+    // The chosen layout's text as pdftotext reads its PDF, blanks runs made one.
+    QString impresso(const BillingDetailFilter& f)
+    {
+        const BillingDetailData d = montar(f);
+        std::optional<ui::BandedReport> r = sales::relatorioFaturamento(f, d, {QStringLiteral("ANA"), QStringLiteral("MSG"), {}});
+        EXPECT_TRUE(r.has_value());
+        if (!r)
+            return {};
+        ui::ReportDocument doc = r->render();
+        doc.landscape = sales::paisagem(sales::BillingDetailRequest::layout(f));
+        const QString pdf = home() + QStringLiteral("/faturamento.pdf");
+        doc.savePdf(pdf);
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        EXPECT_TRUE(p.waitForFinished());
+        QFile::remove(pdf);
+        return QString::fromUtf8(p.readAllStandardOutput()).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+    }
 };
 
 TEST_F(BillingDetailReportTest, TheInvoiceLevelKeepsTheStatusRowsAndTheDirection)
@@ -342,6 +367,52 @@ TEST_F(BillingDetailReportTest, TheDatedDetailListsTheLinesOfThePeriod)
                       QLatin1Char(' ') + valor(l, "IT_VLRTOTAL").toString(2);
     EXPECT_EQ(linhas, QStringList({"1 000010 1000.00", "1 000010 700.00", "2 000010 300.00", "2 000011 200.00"}))
         << linhas.join('|').toStdString();
+}
+
+TEST_F(BillingDetailReportTest, TheInvoiceLayoutTotalsExitsPerCompanyAndPrintsCancelledInvoicesAtZero)
+{
+    BillingDetailFilter f = filtro(1);
+    f.situacao = 2;
+    const QString t = impresso(f);
+    EXPECT_TRUE(t.contains("Relação de Faturamento")) << t.toStdString();
+    EXPECT_TRUE(t.contains("Saídas - Analítico por Nota Fiscal - Emissão")) << t.toStdString();
+    EXPECT_TRUE(t.contains("Período de 01/09/2024 a 30/09/2024")) << t.toStdString();
+    EXPECT_TRUE(t.contains("Usuário: ANA")) << t.toStdString();
+    EXPECT_TRUE(t.contains(QRegularExpression("\\*\\* CANCELADA \\*\\* 3 \\S+ 0,00"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QRegularExpression("TOTAL DE SAÍDAS: 700,00"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QRegularExpression("TOTAL DE SAÍDAS: 1.500,00"))) << t.toStdString();
+    EXPECT_FALSE(t.contains("TOTAL DE ENTRADAS")) << t.toStdString();
+
+    Regras::marcarAgrupamento(f, AgrupamentoFaturamento::Operacao, true);
+    const QString g = impresso(f);
+    EXPECT_TRUE(g.contains(" TOTAL POR OPERAÇÃO: 1.500,00")) << g.toStdString();
+}
+
+TEST_F(BillingDetailReportTest, TheItemsLayoutPrintsTheBalancingLinesAndTheInvoiceTotals)
+{
+    const QString t = impresso(filtro(2));
+    EXPECT_TRUE(t.contains("Analítico por Itens")) << t.toStdString();
+    EXPECT_TRUE(t.contains(QRegularExpression("OUTROS VALORES DA NOTA FISCAL 0000 .* 10,00"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QRegularExpression("DESCONTO TOTAL DA NOTA FISCAL 0000 .* -10,00"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QRegularExpression("Total por NF: .* 1.010,00"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QRegularExpression("Total por NF: .* 490,00"))) << t.toStdString();
+    EXPECT_TRUE(t.contains("123.456.789-09 PESSOA")) << t.toStdString();
+}
+
+TEST_F(BillingDetailReportTest, TheTaxSummaryAndTheDetailLayoutsPrintTheirCaptions)
+{
+    BillingDetailFilter r = filtro(3);
+    const QString t = impresso(r);
+    EXPECT_TRUE(t.contains("Resumo de Impostos - Saídas")) << t.toStdString();
+    EXPECT_TRUE(t.contains(QRegularExpression("Total Geral: 1.500,00"))) << t.toStdString();
+
+    BillingDetailFilter g = filtro(4);
+    Regras::marcarAgrupamento(g, AgrupamentoFaturamento::Cliente, true);
+    const QString d = impresso(g);
+    EXPECT_TRUE(d.contains("Agrupamento do Faturamento")) << d.toStdString();
+    EXPECT_TRUE(d.contains("Ordem: CNPJ/CPF")) << d.toStdString();
+    EXPECT_TRUE(d.contains(QRegularExpression("CNPJ/CPF Cliente Vlr. Total"))) << d.toStdString();
+    EXPECT_TRUE(d.contains(QRegularExpression("Total 2.200,00"))) << d.toStdString();
 }
 
 }  // namespace
