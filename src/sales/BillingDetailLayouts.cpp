@@ -362,10 +362,10 @@ ui::BandedReport layoutItens(const BillingDetailFilter& f, const BillingDetailDa
         double x;
         const char* mascara;
     };
-    const Coluna valores[] = {{"Peso", "IT_PESO", 1650, "#,##0.#0"},          {"Qtde", "IT_QUANTIDADE", 1830, "#,##0.##0"},
-                              {"Unitário", "IT_VLRUNITARIO", 2030, "#,##0.#0"}, {"SubTotal", "IT_VLRSUBTOTAL", 2230, "#,##0.#0"},
-                              {"Vlr ICMS", "IT_VLRICMS", 2430, "#,##0.#0"},     {"Vlr IPI", "IT_VLRIPI", 2600, "#,##0.#0"},
-                              {"Vlr ISS", "IT_VLRISS", 2770, "#,##0.#0"},       {"ICMS Retido", "IT_VLRRETIDA", 2970, "#,##0.#0"}};
+    const Coluna valores[] = {{"Peso", "IT_PESO", 1650, "#,##0.00"},          {"Qtde", "IT_QUANTIDADE", 1830, "#,##0.000"},
+                              {"Unitário", "IT_VLRUNITARIO", 2030, "#,##0.00"}, {"SubTotal", "IT_VLRSUBTOTAL", 2230, "#,##0.00"},
+                              {"Vlr ICMS", "IT_VLRICMS", 2430, "#,##0.00"},     {"Vlr IPI", "IT_VLRIPI", 2600, "#,##0.00"},
+                              {"Vlr ISS", "IT_VLRISS", 2770, "#,##0.00"},       {"ICMS Retido", "IT_VLRRETIDA", 2970, "#,##0.00"}};
     ReportBand titulos(50, {ReportItem::label(0, 35, QStringLiteral("Emissão")).setBold(),
                             ReportItem::label(170, 35, QStringLiteral("N. Fiscal")).setBold(),
                             ReportItem::label(330, 35, QStringLiteral("CNPJ/Razão Social")).setBold(),
@@ -444,7 +444,7 @@ ui::BandedReport layoutItens(const BillingDetailFilter& f, const BillingDetailDa
     ReportBand det(40, {ReportItem::field(700, 30, QStringLiteral("IT_PRODUTO")),
                         ReportItem::expr(950, 30, [](const ui::ReportContext& x) { return x.text(QStringLiteral("IT_DESCRICAO")).left(36); }),
                         ReportItem::field(1480, 30, QStringLiteral("NO_CODIGO")),
-                        direita(ReportItem::field(3170, 30, QStringLiteral("IT_VLRTOTAL")).withMask(QStringLiteral("#,##0.#0")))});
+                        direita(ReportItem::field(3170, 30, QStringLiteral("IT_VLRTOTAL")).withMask(QStringLiteral("#,##0.00")))});
     for (const Coluna& k : valores)
         det.items << direita(ReportItem::field(k.x, 30, QLatin1String(k.campo)).withMask(QString::fromLatin1(k.mascara)), 170);
     r.detail << det;
@@ -498,7 +498,7 @@ ui::BandedReport layoutItensAgrupados(const BillingDetailFilter& f, const Billin
     for (const Coluna& k : cols)
         det.items << direita(ReportItem::field(k.x, 30, QLatin1String(k.campo)).withMask(QString::fromLatin1(k.mascara)), 200);
     r.detail << det;
-    const auto m = [](const Decimal& v) { return ui::formatNumber(v, QStringLiteral("#,##0.#0")); };
+    const auto m = [](const Decimal& v) { return ui::formatNumber(v, QStringLiteral("#,##0.00")); };
     const auto& t = d.totaisItens;
     // The invoice discount is printed when it is a discount (negative).
     const Decimal descontoNota = t[6].sign() < 0 ? t[6] : Decimal();
@@ -534,8 +534,8 @@ ui::BandedReport layoutResumo(const BillingDetailFilter& f, const BillingDetailD
                             ReportItem::label(0, 75, QStringLiteral("Emissão")).setBold(),
                             ReportItem::label(170, 75, QStringLiteral("N. Fiscal")).setBold(),
                             ReportItem::label(330, 75, QStringLiteral("Razão Social")).setBold(),
-                            direita(ReportItem::label(3270, 75, QStringLiteral("Valor Total")).setBold(), 200)});
-    double x = 1000;
+                            direita(ReportItem::label(3080, 75, QStringLiteral("Valor Total")).setBold(), 200)});
+    double x = 900;
     QList<double> xs;
     for (const Coluna& k : cols) {
         xs << x;
@@ -543,7 +543,7 @@ ui::BandedReport layoutResumo(const BillingDetailFilter& f, const BillingDetailD
         r.totals << ReportTotal{QLatin1String(k.campo), {}, [campo = QLatin1String(k.campo)](const ui::ReportContext& ctx) {
                                     return cancelada(ctx) ? Decimal() : ctx.decimal(campo);
                                 }};
-        x += 205;
+        x += 195;
     }
     const auto totalNota = [](const ui::ReportContext& ctx) {
         if (cancelada(ctx))
@@ -559,11 +559,11 @@ ui::BandedReport layoutResumo(const BillingDetailFilter& f, const BillingDetailD
     empresa.header << ReportBand(50, {ReportItem::label(0, 35, QStringLiteral("Empresa:")).setBold(),
                                       ReportItem::field(180, 35, QStringLiteral("EM_RAZAO")).setBold()});
     ReportBand rodape(45, {ReportItem::label(330, 35, QStringLiteral("Total Empresa:")).setBold(),
-                           direita(ReportItem::total(3270, 35, QStringLiteral("total"), kMoeda), 200)});
+                           direita(ReportItem::total(3080, 35, QStringLiteral("total"), kMoeda), 200)});
     for (int i = 0; i < xs.size(); ++i)
         rodape.items << direita(ReportItem::total(xs[i], 35, QLatin1String(cols[i].campo), kMoeda), 200);
     rodape.children.push_back(ReportBand(45, {ReportItem::label(2800, 35, QStringLiteral("Total Geral:")).setBold(),
-                                              direita(ReportItem::total(3270, 35, QStringLiteral("total"),
+                                              direita(ReportItem::total(3080, 35, QStringLiteral("total"),
                                                                         QStringLiteral("###,###,##0.00")), 200)}));
     empresa.footer << rodape;
     r.groups << empresa;
@@ -571,7 +571,7 @@ ui::BandedReport layoutResumo(const BillingDetailFilter& f, const BillingDetailD
                         ReportItem::expr(330, 30, [](const ui::ReportContext& ctx) {
                             return cancelada(ctx) ? QStringLiteral("** CANCELADA **") : ctx.text(QStringLiteral("CAMPO2")).left(32);
                         }),
-                        direita(ReportItem::expr(3270, 30, [totalNota](const ui::ReportContext& ctx) {
+                        direita(ReportItem::expr(3080, 30, [totalNota](const ui::ReportContext& ctx) {
                                     return ui::formatNumber(totalNota(ctx), kMoeda);
                                 }), 200)});
     for (int i = 0; i < xs.size(); ++i)
