@@ -304,7 +304,7 @@ QString empresasPesquisa(const BillingDetailFilter& f)
 bool dataAceita(const QString& texto)
 {
     const QString t = texto.trimmed();
-    if (t.isEmpty() || t == QLatin1String("/  /"))
+    if (QString(t).remove(QLatin1Char(' ')).isEmpty() || QString(t).remove(QLatin1Char(' ')) == QLatin1String("//"))
         return true;
     return QDate::fromString(t, QStringLiteral("dd/MM/yyyy")).isValid();
 }

@@ -17,8 +17,9 @@ std::optional<QString> verificar(const BillingDetailFilter& f)
     if (!f.saidas && !f.entradas)
         return QString::fromUtf8(kAvisoDirecao);
     const auto vazia = [](const QString& t) {
-        const QString s = t.trimmed();
-        return s.isEmpty() || s == QLatin1String("/  /");
+        // The date mask left blank reads "/  /" or "//".
+        const QString s = QString(t).remove(QLatin1Char(' '));
+        return s.isEmpty() || s == QLatin1String("//");
     };
     if (vazia(f.dataInicial) || vazia(f.dataFinal))
         return QStringLiteral("Informe o período de pesquisa!");
