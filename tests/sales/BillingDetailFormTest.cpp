@@ -1,5 +1,6 @@
 #include "common/IniRoutines.h"
 #include "sales/forms/TfmRelFaturamentoGeral.h"
+#include "support/FormPictures.h"
 #include "support/TestEnvironment.h"
 #include "ui/ReportDocument.h"
 #include "ui/forms/TfrmListFilt.h"
@@ -44,13 +45,17 @@ TEST_F(BillingDetailFormTest, AFirstOpeningWarnsOnceAndClosingKeepsTheChoicesOfT
         EXPECT_FALSE(form.cmbTipoRel->isEditable());
         EXPECT_FALSE(form.chkAgruparProd->isEnabled());
 
+        form.resize(1100, 720);
+        fotografar(form, "TfmRelFaturamentoGeral-AnaliticoNF");
         form.cmbTipoRel->setCurrentIndex(3);
         emit form.cmbTipoRel->activated(3);
+        fotografar(form, "TfmRelFaturamentoGeral-ResumoImpostos");
         EXPECT_FALSE(form.chkAgruparCliente->isEnabled());
         form.cmbTipoRel->setCurrentIndex(4);
         emit form.cmbTipoRel->activated(4);
         EXPECT_TRUE(form.chkAgruparProd->isChecked());
         EXPECT_TRUE(form.chkAgruparCliente->isEnabled());
+        fotografar(form, "TfmRelFaturamentoGeral-Detalhamento");
         form.frmCliente->lbItens->addItem(QStringLiteral("1-ACME"));
         form.close();
     }
