@@ -153,6 +153,7 @@ protected:
     }
     static Decimal valor(const QVariantMap& l, const char* c) { return l.value(QLatin1String(c)).value<Decimal>(); }
 
+    int impressos = 0;
     // The chosen layout's text as pdftotext reads its PDF, blanks runs made one.
     QString impresso(const BillingDetailFilter& f)
     {
@@ -168,6 +169,9 @@ protected:
         QProcess p;
         p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         EXPECT_TRUE(p.waitForFinished());
+        // With KV_SCREENSHOTS naming a folder, each layout's PDF is kept there for a person to look at.
+        if (const QString pasta = qEnvironmentVariable("KV_SCREENSHOTS"); !pasta.isEmpty())
+            QFile::copy(pdf, pasta + QStringLiteral("/faturamento-%1-%2.pdf").arg(f.tipoRel).arg(++impressos));
         QFile::remove(pdf);
         return QString::fromUtf8(p.readAllStandardOutput()).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
     }
