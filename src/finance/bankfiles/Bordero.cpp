@@ -4,7 +4,7 @@
 #include "db/DataSet.h"
 #include "db/Statement.h"
 #include "db/UnitOfWork.h"
-#include "finance/bankfiles/ListaChaves.h"
+#include "db/ListaChaves.h"
 #include "finance/bankfiles/RemessaErro.h"
 
 namespace kv::finance::bankfiles {
@@ -75,10 +75,10 @@ QString GravarBordero(const QString& tipoCodigo, const QString& empresa, const Q
     trava.setParam(QStringLiteral("Empresa"), empresa);
     trava.open();
     const QString numero = ProximoNumeroBordero(tipoCodigo, empresa);
-    for (const QList<int>& parte : PartesDaLista(titulos)) {
+    for (const QList<int>& parte : db::PartesDaLista(titulos)) {
         db::executeStatement(work.database(),
                              QStringLiteral("update FORTITULOS set CODBORDERO = :Numero where TI_REGISTRO in (") +
-                                 MarcadoresLista(int(parte.size())) + QLatin1Char(')'),
+                                 db::MarcadoresLista(int(parte.size())) + QLatin1Char(')'),
                              [&](const QString& nome) -> std::optional<QVariant> {
                                  if (nome == QLatin1String("Numero"))
                                      return QVariant(numero);

@@ -2,7 +2,7 @@
 
 #include "common/Formatting.h"
 #include "db/DataSet.h"
-#include "finance/bankfiles/ListaChaves.h"
+#include "db/ListaChaves.h"
 #include "ui/BandedReport.h"
 #include "ui/ReportDataSource.h"
 
@@ -22,14 +22,14 @@ const QString kMascaraBordero = QStringLiteral("#,###,##0.00");
 QList<TituloBordero> TitulosDoBordero(const QList<int>& chaves)
 {
     QList<TituloBordero> lista;
-    for (const QList<int>& parte : PartesDaLista(chaves)) {
+    for (const QList<int>& parte : db::PartesDaLista(chaves)) {
         db::DataSet q(QStringLiteral(
             "select v.TI_REGISTRO, v.FO_RAZAO, v.FO_CNPJ, f.TI_DTAVENCIMENTO, v.TI_VLRTITULO, f.TI_CODBARRA, "
             "fc.FB_CONTA, fc.FB_AGENCIA, F_INTTOSTRZERO(fc.BC_CODIGO, 3) as BC_CODIGO "
             "from VW_TITULOSFORNECEDORES v left join FORTITULOS f on f.TI_REGISTRO = v.TI_REGISTRO "
             "left join FORNCONTA fc on fc.FB_REGISTRO = f.FB_REGISTRO and fc.CFCODIGO = f.CFCODIGO "
-            "where v.TI_REGISTRO in (") + MarcadoresLista(int(parte.size())) + QLatin1Char(')'));
-        VincularLista(q, parte);
+            "where v.TI_REGISTRO in (") + db::MarcadoresLista(int(parte.size())) + QLatin1Char(')'));
+        db::VincularLista(q, parte);
         q.open();
         for (q.first(); !q.eof(); q.next()) {
             TituloBordero t;

@@ -4,7 +4,7 @@
 #include "db/DatabaseError.h"
 #include "db/UnitOfWork.h"
 #include "finance/bankfiles/BaixaTituloPagar.h"
-#include "finance/bankfiles/ListaChaves.h"
+#include "db/ListaChaves.h"
 #include "finance/bankfiles/ProcessarRemessa.h"
 #include "finance/bankfiles/RemessaErro.h"
 #include "platform/Win1252.h"
@@ -65,16 +65,16 @@ std::optional<QStringList> LerLinhasArquivo(const QString& caminho)
 TitulosRetorno CarregarTitulosRetorno(const QList<int>& chaves, const QString& empresa)
 {
     TitulosRetorno titulos;
-    for (const QList<int>& parte : PartesDaLista(chaves)) {
+    for (const QList<int>& parte : db::PartesDaLista(chaves)) {
         db::DataSet q(QStringLiteral(
             "select ft.TI_REGISTRO, f.FO_CNPJ, f.FO_RAZAO, ft.TI_DTAVENCIMENTO, ft.TI_VLRTITULO, ft.CT_REGISTRO, "
             "t.TP_PAGAMENTO, ft.TI_CODBARRA, ft.TP_REGISTRO, ft.TI_BAIXADO from FORTITULOS ft "
             "left join FORNECEDORES f on f.CFCODIGO = ft.CFCODIGO "
             "left join TIPOS t on t.TP_REGISTRO = ft.TP_REGISTRO "
             "where ft.CECODEMP = :Empresa and ft.TI_REGISTRO in (") +
-                      MarcadoresLista(int(parte.size())) + QLatin1Char(')'));
+                      db::MarcadoresLista(int(parte.size())) + QLatin1Char(')'));
         q.setParam(QStringLiteral("Empresa"), empresa);
-        VincularLista(q, parte);
+        db::VincularLista(q, parte);
         q.open();
         for (q.first(); !q.eof(); q.next()) {
             TituloRetornoPagar t;

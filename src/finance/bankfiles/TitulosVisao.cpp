@@ -1,14 +1,14 @@
 #include "finance/bankfiles/TitulosVisao.h"
 
 #include "db/DataSet.h"
-#include "finance/bankfiles/ListaChaves.h"
+#include "db/ListaChaves.h"
 
 namespace kv::finance::bankfiles {
 
 QHash<int, TituloVisao> TitulosDaVisao(const QList<int>& chaves)
 {
     QHash<int, TituloVisao> titulos;
-    for (const QList<int>& parte : PartesDaLista(chaves)) {
+    for (const QList<int>& parte : db::PartesDaLista(chaves)) {
         db::DataSet q(QStringLiteral(
             "select v.TI_REGISTRO, v.CECODEMP, v.EM_RAZAO, v.CFCODIGO, v.FO_REDUZIDO, v.FO_RAZAO, v.FO_FANTASIA, "
             "v.FO_CNPJ, v.FO_CPF, v.TI_DUPLICATA, v.TI_CHEQUE, v.TI_DTAEMISSAO, v.TI_DTAVENCIMENTO, v.TI_DTABAIXA, "
@@ -16,8 +16,8 @@ QHash<int, TituloVisao> TitulosDaVisao(const QList<int>& chaves)
             "v.TI_BAIXADO, v.DE_REGISTRO, v.DE_CODIGO, v.DE_DESCRICAO, v.TP_REGISTRO, v.TP_CODIGO, v.TP_DESCRICAO, "
             "v.CT_REGISTRO, v.CT_CONTA, v.CT_AGENCIA, v.BC_CODIGO, f.TI_CODBARRA "
             "from VW_TITULOSFORNECEDORES v join FORTITULOS f on f.TI_REGISTRO = v.TI_REGISTRO "
-            "where v.TI_REGISTRO in (") + MarcadoresLista(int(parte.size())) + QLatin1Char(')'));
-        VincularLista(q, parte);
+            "where v.TI_REGISTRO in (") + db::MarcadoresLista(int(parte.size())) + QLatin1Char(')'));
+        db::VincularLista(q, parte);
         q.open();
         auto texto = [&q](const char* c) { return q.field(QLatin1String(c)).asString(); };
         auto inteiro = [&q](const char* c) { return int(q.field(QLatin1String(c)).asInteger()); };

@@ -3,6 +3,7 @@
 #include "db/DataSet.h"
 
 #include "sales/forms/TFRMCadComissaoVariavel.h"
+#include "sales/forms/TfmRelFaturamentoGeral.h"
 #include "sales/forms/TFrmCadAdicionalComissao.h"
 #include "sales/forms/TFrmConsultaComissaoContrato.h"
 #include "sales/forms/TFrmConsultaPedidos.h"
@@ -120,6 +121,9 @@ void installSalesForms()
     ui::RegisterForms::add(QStringLiteral("TfrmCadMotReprov"), motivosOs);
     ui::RegisterForms::add(QStringLiteral("TFRMCadComissaoVariavel"), entrada<TFRMCadComissaoVariavel>());
     ui::RegisterForms::add(QStringLiteral("TFrmCadAdicionalComissao"), entrada<TFrmCadAdicionalComissao>());
+    ui::RegisterForms::Entry faturamento;
+    faturamento.create = [](const ui::MenuRights&) -> QWidget* { return new TfmRelFaturamentoGeral; };
+    ui::RegisterForms::add(QStringLiteral("TfmRelFaturamentoGeral"), faturamento);
 }
 
 }  // namespace kv::sales
