@@ -251,6 +251,10 @@ bool TabelaFiscal::falhou(const QString& mensagem)
 
 bool TabelaFiscal::Abrir(int modo)
 {
+    // Without a data folder there is no base: nothing is created in
+    // whatever folder the process happens to run in.
+    if (configuracaoGlobal().dados.trimmed().isEmpty())
+        return false;
     bool contou = false;
     try {
         ApontarAliasesFiscais();

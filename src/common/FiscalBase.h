@@ -101,7 +101,7 @@ struct DescritorTabelaFiscal {
 // counter, opened by the shared protocol: mode 1 opens (creating a missing
 // file, converting an old one at first use, re-indexing when the indexes
 // differ), mode 2 releases one use and closes at the last, mode 3 rebuilds
-// the indexes on request.
+// the indexes on request. Without a data folder set every mode gives false.
 class TabelaFiscal {
 public:
     explicit TabelaFiscal(DescritorTabelaFiscal descritor);
