@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
@@ -216,18 +217,38 @@ TEST_F(FiscalBaseTest, AHeldTableIsReportedAtEachTryAndARebuildAsksForItClosed)
 
 TEST_F(FiscalBaseTest, ADamagedHeaderIsNamedAndNothingIsWritten)
 {
-    QFile f(base("EMPRESA.DB"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(300, '\x7f'));
-    f.close();
-    EXPECT_FALSE(tabelas_.AbrirArquivoEmpresa(1));
-    ASSERT_EQ(boxes_->count(), 1);
-    EXPECT_TRUE(boxes_->last().text.startsWith("Problemas na abertura do arquivo de Empresas.\n"));
-    EXPECT_TRUE(boxes_->last().text.contains("EMPRESA")) << boxes_->last().text.toStdString();
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray(300, '\x7f'));
-    EXPECT_EQ(QDir(data_.path()).entryList(QDir::Files), QStringList({"EMPRESA.DB"}));
-    EXPECT_EQ(tabelas_.tabelaEmpresa().usos(), 0);
+    const struct {
+        const char* arquivo;
+        const char* descricao;
+        std::function<bool()> abrir;
+        std::function<int()> usos;
+    } casos[] = {
+        {"EMPRESA.DB", "Empresas", [this] { return tabelas_.AbrirArquivoEmpresa(1); },
+         [this] { return tabelas_.tabelaEmpresa().usos(); }},
+        {"FISCAL/CFa0001.DB", "Clientes / fornecedores",
+         [this] { return tabelas_.AbrirArquivoClientesFornecedores(1, "F"); },
+         [this] { return tabelas_.usuariosClientesFornecedores(); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        boxes_->clear();
+        QDir().mkpath(PastaFiscal());
+        QFile f(base(c.arquivo));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(300, '\x7f'));
+        f.close();
+        EXPECT_FALSE(c.abrir());
+        ASSERT_EQ(boxes_->count(), 1);
+        EXPECT_TRUE(boxes_->last().text.startsWith(QString("Problemas na abertura do arquivo de ") + c.descricao +
+                                                   ".\n"))
+            << boxes_->last().text.toStdString();
+        EXPECT_TRUE(boxes_->last().text.contains(QFileInfo(c.arquivo).fileName()))
+            << boxes_->last().text.toStdString();
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray(300, '\x7f'));
+        EXPECT_EQ(QDir(QFileInfo(f).path()).entryList(QDir::Files), QStringList({QFileInfo(c.arquivo).fileName()}));
+        EXPECT_EQ(c.usos(), 0);
+    }
 }
 
 TEST_F(FiscalBaseTest, OldCompanyLayoutsAreConvertedKeepingTheirRows)
