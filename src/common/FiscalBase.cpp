@@ -233,7 +233,6 @@ bool TabelaFiscal::Converter()
 
 bool TabelaFiscal::falhou(const QString& mensagem)
 {
-    const QString nome = descritor_.descricaoFalha.isEmpty() ? descritor_.descricao : descritor_.descricaoFalha;
     switch (descritor_.falha) {
     case FalhaAbertura::Fiscal:
         if (!MensagemTabelaOcupada(descritor_.descricao, mensagem))
@@ -241,7 +240,7 @@ bool TabelaFiscal::falhou(const QString& mensagem)
         [[fallthrough]];
     case FalhaAbertura::Empresa:
         MessageService::error(PegarNomeModulo(),
-                              "Problemas na abertura do arquivo de " + nome + ".\n" + mensagem);
+                              "Problemas na abertura do arquivo de " + descritor_.descricao + ".\n" + mensagem);
         return false;
     case FalhaAbertura::Silenciosa:
         return false;

@@ -68,7 +68,6 @@ enum class FalhaAbertura {
 // checked, converted and seeded.
 struct DescritorTabelaFiscal {
     QString descricao;  // the index hint and the lock message
-    QString descricaoFalha;  // the failure message's name, when other than descricao
     std::function<QString()> pasta;
     std::function<QString()> nome;  // without ".db"
     QList<paradox::FieldDef> campos;
