@@ -1,5 +1,5 @@
 // Converting the participants table of the fiscal base from the commercial
-// modules' 35-field layout to the fiscal module's 51 fields, 20k rows, every
+// modules' 35-field layout to the fiscal module's 51 fields, 2k and 20k rows, every
 // participant keeping its number: through the opener (the layout check, the
 // copy built beside and swapped in, the indexes), beside the bare work of
 // pxlib alone copying the same rows by name into a new file.
@@ -27,7 +27,6 @@ extern "C" {
 
 namespace {
 
-constexpr int kRows = 20000;
 
 QList<kv::paradox::FieldDef> layout35()
 {
@@ -39,7 +38,7 @@ QList<kv::paradox::FieldDef> layout35()
 }
 
 // The old table, written once per run into folder.
-void writeOld(const QString& path)
+void writeOld(const QString& path, int kRows)
 {
     kv::paradox::TableData data;
     data.fields = layout35();
@@ -57,18 +56,19 @@ void writeOld(const QString& path)
     kv::paradox::writeTable(path, data);
 }
 
-QString fixture()
+QString fixture(int rows)
 {
     static QTemporaryDir dir;
-    static const QString path = QDir(dir.path()).filePath("old.db");
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("old%1.db").arg(rows));
     if (!QFile::exists(path))
-        writeOld(path);
+        writeOld(path, rows);
     return path;
 }
 
 void FiscalParticipantsConversion(benchmark::State& state)
 {
-    const QString old = fixture();
+    const int kRows = int(state.range(0));
+    const QString old = fixture(kRows);
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir data;
@@ -88,7 +88,7 @@ void FiscalParticipantsConversion(benchmark::State& state)
 
 void FiscalParticipantsConversion_Bare(benchmark::State& state)
 {
-    const QString old = fixture();
+    const QString old = fixture(int(state.range(0)));
     const QList<kv::paradox::FieldDef> fields = kv::LocalFiscalTables::estruturaClientesFornecedores();
     for (auto _ : state) {
         QTemporaryDir out;
@@ -142,7 +142,7 @@ void FiscalParticipantsConversion_Bare(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(FiscalParticipantsConversion)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(FiscalParticipantsConversion_Bare)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FiscalParticipantsConversion)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(FiscalParticipantsConversion_Bare)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 KV_BENCH_MAIN()
