@@ -266,7 +266,7 @@ bool TConverteTable::swapIn()
 bool TConverteTable::Converter()
 {
     recoverInterruptedSwap();
-    if (!PrecisaConverter())
+    if (!PrecisaConverter() && !Forcar)
         return true;
     const QString problem = "Problemas na conversão do arquivo de " + Descricao + ". Tente novamente.";
     if (QFile::exists(file(TabelaAntiga, ".Db")))
@@ -283,6 +283,7 @@ bool TConverteTable::Converter()
     }
 
     int done = 0;
+    QString falha;
     try {
         CriarTabelaTemporaria();
         ParadoxTable novo(Caminho, TabelaTemporaria);
@@ -293,24 +294,38 @@ bool TConverteTable::Converter()
         antiga.setExclusive(true);
         antiga.open();
         ApplicationHint::set("PogressoMax" + QString::number(antiga.recordCount()));
-        for (antiga.first(); !antiga.eof(); antiga.next()) {
+        linhaFalha_ = 0;
+        campoFalha_.clear();
+        for (antiga.first(); !antiga.eof() && linhaFalha_ == 0; antiga.next()) {
+            QString campo;
             try {
                 novo.append();
                 for (const paradox::FieldDef& f : antiga.fields()) {
+                    campo = f.name;
+                    if (CamposIgnorados.contains(f.name, Qt::CaseInsensitive))
+                        continue;
                     const QVariant v = antiga.value(f.name);
                     if (!v.isValid() || v.isNull())
                         continue;
                     const int at = novo.fieldIndex(f.name);
-                    if (at >= 0 && novo.fields()[at].type == FieldType::AutoInc)
+                    if (at < 0 && IgnorarCamposAusentes)
+                        continue;
+                    if (at >= 0 && novo.fields()[at].type == FieldType::AutoInc && !ManterAutoIncremento)
                         continue;
                     if (f.name.compare("CA_CODIGO", Qt::CaseInsensitive) == 0)
                         novo.setValue(f.name, StrZero(v.toInt(), 4));
                     else
                         novo.setValue(f.name, v);
                 }
+                campo.clear();
                 novo.post();
-            } catch (const ParadoxError&) {
-                novo.cancel();  // the row is dropped; the check below sees it
+            } catch (const ParadoxError& e) {
+                // One row left out would lose it: the table stays as it was
+                // and the row is named.
+                novo.cancel();
+                linhaFalha_ = done + 1;
+                campoFalha_ = campo;
+                falha = e.message();
             }
             ++done;
             ApplicationHint::set("PogressoPos" + QString::number(done));
@@ -324,9 +339,18 @@ bool TConverteTable::Converter()
         return false;
     }
 
+    if (linhaFalha_ > 0) {
+        QString onde = "Linha " + QString::number(linhaFalha_);
+        if (!campoFalha_.isEmpty())
+            onde += ", campo " + campoFalha_;
+        MessageService::warning(PegarNomeModulo(), problem + "\n" + Tabela + ": " + onde + ": " + falha);
+        ApplicationHint::set("PogressoPos" + QString::number(done + 1));
+        return false;
+    }
     bool ok = ConferirConversao();
     if (ok) {
-        QFile::remove(file(TabelaAntiga, ".db"));
+        if (!ManterCopia)
+            QFile::remove(file(TabelaAntiga, ".db"));
         ok = swapIn();
     }
     if (!ok)

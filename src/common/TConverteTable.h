@@ -41,6 +41,19 @@ public:
     bool CompararQuantidade = false;
     QString CamposChave;  // "F1;F2": finds each old row in the new table
     QString Auxiliar1, Auxiliar2, Auxiliar3;
+    // Fields of the old rows that are not copied (old markers of a layout).
+    QStringList CamposIgnorados;
+    // Fields that the new layout no longer has are left behind instead of
+    // failing every row.
+    bool IgnorarCamposAusentes = false;
+    // Auto-increment fields keep their numbers (other tables point at them);
+    // the table then numbers new rows after the highest.
+    bool ManterAutoIncremento = false;
+    // The work copy stays on disk after a conversion that succeeded.
+    bool ManterCopia = false;
+    // Converts even when every field matches (the caller found an old
+    // layout by a test of its own, such as a field only the old one had).
+    bool Forcar = false;
 
     void SetCaminho(const QString& v) { Caminho = v; }
     void SetTabela(const QString& v) { Tabela = v; }
@@ -55,6 +68,9 @@ public:
 
     bool Vazia() const { return vazia_; }
     int Quantidade() const { return quantidade_; }
+    // The row (1-based) and field that stopped the last conversion; 0 when none did.
+    int LinhaFalha() const { return linhaFalha_; }
+    QString CampoFalha() const { return campoFalha_; }
 
     bool PrecisaConverter();
     // True when the table ends up in the new structure (or needed nothing).
@@ -76,6 +92,8 @@ private:
 
     bool vazia_ = false;
     int quantidade_ = 0;
+    int linhaFalha_ = 0;
+    QString campoFalha_;
 };
 
 }  // namespace kv

@@ -3,20 +3,32 @@
 #include "platform/ParadoxFile.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 
 namespace kv::paradox {
+
+namespace {
+
+// The files of the table in folder and below it. A sub-folder with a data
+// file of that name holds another module's table of the same name, whose
+// indexes are its own: it is left alone, with what lies below it.
+void collect(const QString& folder, const QString& base, const QStringList& extensions, bool top,
+             QStringList& found)
+{
+    if (!top && !filesOfTable(folder, base, {".db"}).isEmpty())
+        return;
+    found.append(filesOfTable(folder, base, extensions));
+    for (const QString& sub : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        collect(QDir(folder).filePath(sub), base, extensions, false, found);
+}
+
+}  // namespace
 
 bool TApagaIndices::Apagar()
 {
     Arquivos.clear();
     const QString base = tableBaseName(Tabela.trimmed());
-    const QStringList extensions{".px", ".xg?", ".yg?", ".Val"};
-    Arquivos.append(filesOfTable(Pasta, base, extensions));
-    QDirIterator folders(Pasta, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (folders.hasNext())
-        Arquivos.append(filesOfTable(folders.next(), base, extensions));
+    collect(Pasta, base, {".px", ".xg?", ".yg?", ".Val"}, true, Arquivos);
     QStringList left;
     for (const QString& file : Arquivos)
         if (!QFile::remove(file))

@@ -8,7 +8,8 @@ namespace kv::paradox {
 // Deletes the index and validity files of one Paradox table: in the folder
 // and, recursively, in every folder below it, the files named the table's
 // base name + ".px", ".xg?", ".yg?" or ".Val" (names compared without regard
-// to case). A file that cannot be deleted stays in Arquivos.
+// to case). A sub-folder holding a data file of the same name (another
+// module's table) is skipped. A file that cannot be deleted stays in Arquivos.
 class TApagaIndices {
 public:
     QString Tabela;  // the table's base name

@@ -129,12 +129,13 @@ TEST_F(LocalFiscalTablesTest, CountedUsersAndARebuildRefusedWhileAnotherProcessH
                                            "i_CFDtaAn", "i_CFCep", "i_CFcnpjCFcfc"}));
 }
 
-TEST_F(LocalFiscalTablesTest, TheStateTableIsCreatedWithThe27States)
+TEST_F(LocalFiscalTablesTest, TheStateTableIsCreatedWithThe28StatesAndCodes)
 {
     LocalFiscalTables& f = LocalFiscalTables::instance();
     ASSERT_TRUE(f.AbrirArquivoUF(1));
-    EXPECT_EQ(f.uf()->recordCount(), 27);
-    EXPECT_TRUE(f.uf()->locate({"UF"}, {"SP"}));
+    EXPECT_EQ(f.uf()->recordCount(), 28);
+    ASSERT_TRUE(f.uf()->locate({"UF"}, {"SP"}));
+    EXPECT_EQ(f.uf()->text("CD"), "26");
     f.AbrirArquivoUF(2);
     EXPECT_FALSE(f.uf()->active());
 }

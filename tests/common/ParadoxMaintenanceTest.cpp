@@ -227,13 +227,16 @@ TEST_F(TConverteTableTest, ConvertsToTheNewStructureKeepingRowsAndReportingProgr
     EXPECT_FALSE(conv_.PrecisaConverter());
 }
 
-TEST_F(TConverteTableTest, DroppingAFieldDropsEveryRowAndLeavesTheTableAsItWasSayingSo)
+TEST_F(TConverteTableTest, DroppingAFieldStopsAtTheFirstRowAndLeavesTheTableAsItWasNamingIt)
 {
     conv_.Campos[2] = {};  // NOME is gone: setting it on the new row fails
     conv_.Indices[1].clear();
     EXPECT_FALSE(conv_.Converter());
     ASSERT_EQ(boxes_->count(), 1);
-    EXPECT_EQ(boxes_->last().text, "Problemas na conversão do arquivo de Clientes. Tente novamente.");
+    EXPECT_TRUE(boxes_->last().text.startsWith("Problemas na conversão do arquivo de Clientes. Tente novamente.\n"
+                                               "CLI: Linha 1, campo NOME"))
+        << boxes_->last().text.toStdString();
+    EXPECT_EQ(conv_.LinhaFalha(), 1);
     EXPECT_EQ(names(), QStringList({"0001=Ana", "0002=Bruno"}));
     ParadoxTable t(folder(), "CLI");
     t.open();

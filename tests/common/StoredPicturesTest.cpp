@@ -133,6 +133,7 @@ TEST(PictureSizeLimitTest, KilobytesNotRounded)
 TEST(ParadoxAliasesTest, KnownNamesRememberTheirFolder)
 {
     QTemporaryDir first, second;
+    const QString base = CaminhoAlias("BASE");  // the fiscal base's tests of this process may have set it
     ConfigurarAliasParadox("BaseFiscal", first.path());
     EXPECT_EQ(CaminhoAlias("basefiscal"), first.path());
     ConfigurarAliasParadox("BASEFISCAL", second.path());  // configured again: replaced
@@ -147,7 +148,7 @@ TEST(ParadoxAliasesTest, KnownNamesRememberTheirFolder)
     ConfigurarAliasParadox("OUTRA", first.path());  // accepted, not remembered
     EXPECT_EQ(PastaAlias("OUTRA"), "");
     EXPECT_THROW(ConfigurarAliasParadox("BASE", "/nao/existe"), std::runtime_error);
-    EXPECT_EQ(CaminhoAlias("BASE"), "");
+    EXPECT_EQ(CaminhoAlias("BASE"), base);
 }
 
 }  // namespace

@@ -294,5 +294,31 @@ TEST_F(ParadoxTableTest, TApagaIndicesDeletesIndexAndValidityFilesDownTheTree)
         EXPECT_TRUE(QFile::exists(path(name))) << name.toStdString();
 }
 
+TEST_F(ParadoxTableTest, TApagaIndicesLeavesAnotherModulesTableOfTheSameNameAlone)
+{
+    // FISCAL holds a table EMPRESA of its own (another module's): its indexes
+    // are its own, down to its sub-folders. The year folder has only strays.
+    QDir(folder()).mkpath("FISCAL/2011");
+    const QStringList gone{"EMPRESA.PX", "empresa.xg0", "empresa.yg0", "empresa.val", "ano/EMPRESA.XG1"};
+    const QStringList kept{"EMPRESA.DB", "FISCAL/EMPRESA.DB", "FISCAL/EMPRESA.PX", "FISCAL/2011/empresa.xg0"};
+    QDir(folder()).mkpath("ano");
+    for (const QString& name : gone + kept) {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << name.toStdString();
+    }
+    for (const QString& pasta : {folder(), folder() + "/"}) {
+        SCOPED_TRACE(pasta.toStdString());
+        TApagaIndices apaga;
+        apaga.Tabela = "EMPRESA";
+        apaga.Pasta = pasta;
+        EXPECT_TRUE(apaga.Apagar());
+        EXPECT_TRUE(apaga.Arquivos.isEmpty());
+        for (const QString& name : gone)
+            EXPECT_FALSE(QFile::exists(path(name))) << name.toStdString();
+        for (const QString& name : kept)
+            EXPECT_TRUE(QFile::exists(path(name))) << name.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace kv::paradox

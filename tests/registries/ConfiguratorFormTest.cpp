@@ -94,17 +94,17 @@ protected:
     // six-level flag.
     void paramt(const std::vector<std::pair<QString, bool>>& linhas)
     {
-        paradox::ParadoxTable t(LocalFiscalTables::folder(), QStringLiteral("PARAMT"));
-        t.setFieldDefs({{QStringLiteral("PaCodEmp"), paradox::FieldType::Alpha, 4, true},
-                        {QStringLiteral("PactCFGPlano"), paradox::FieldType::Logical, 0, false}});
-        t.createTable(1);
-        t.open();
+        // The table as the company base creates it, in the data folder.
+        LocalFiscalTables& base = LocalFiscalTables::instance();
+        ASSERT_TRUE(base.AbrirArquivoParamt(1));
+        paradox::ParadoxTable& t = *base.paramt();
         for (const auto& [empresa, seisNiveis] : linhas) {
             t.append();
             t.setValue(QStringLiteral("PaCodEmp"), empresa);
             t.setValue(QStringLiteral("PactCFGPlano"), seisNiveis);
             t.post();
         }
+        base.AbrirArquivoParamt(2);
     }
     // Gives the user ANA (7) of group 2 these rights on the configurator.
     void direitosDeAna(const char* incluir, const char* editar)
@@ -475,7 +475,7 @@ TEST_F(ConfiguratorFormTest, AccountGroupsAreTypedThroughTheMaskOfTheChartsLevel
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        QDir(LocalFiscalTables::folder()).removeRecursively();
+        QDir(PastaBase()).removeRecursively();
         QDir().mkpath(LocalFiscalTables::folder());
         if (!c.semTabela)
             paramt(c.paramt);

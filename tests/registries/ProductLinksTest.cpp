@@ -104,18 +104,15 @@ protected:
     // The fiscal base's parameters: whether the company's chart has six levels.
     void parametros(const char* empresa, bool seisNiveis)
     {
-        const QString pasta = QDir(dados_.path()).filePath(QStringLiteral("FISCAL"));
-        QDir().mkpath(pasta);
-        paradox::ParadoxTable paramt(pasta, QStringLiteral("PARAMT"));
-        paramt.setFieldDefs(
-            {{"PaCodEmp", FieldType::Alpha, 4, false}, {"PactCFGPlano", FieldType::Logical, 0, false}});
-        paramt.createTable();
-        paramt.open();
+        // The table as the company base creates it, in the data folder.
+        LocalFiscalTables& base = LocalFiscalTables::instance();
+        ASSERT_TRUE(base.AbrirArquivoParamt(1));
+        paradox::ParadoxTable& paramt = *base.paramt();
         paramt.append();
         paramt.setValue("PaCodEmp", QString::fromLatin1(empresa));
         paramt.setValue("PactCFGPlano", seisNiveis);
         paramt.post();
-        paramt.close();
+        base.AbrirArquivoParamt(2);
     }
     QLineEdit* edit(const char* nome) { return test::control<QLineEdit>(*form_, nome); }
     QString grade(QAbstractItemModel* m, int linha, int coluna)

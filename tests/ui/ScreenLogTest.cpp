@@ -23,6 +23,7 @@ protected:
         IsolatedTest::SetUp();
         anterior_ = configuracaoGlobal().aplicacao;
         configuracaoGlobal().aplicacao = home() + "/";
+        InstalarNomeTelaLog();
     }
     void TearDown() override
     {

@@ -11,6 +11,7 @@
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtTranslations.h"
 #include "ui/forms/LookupSearchForms.h"
+#include "ui/forms/ScreenLog.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     kv::useBrazilianLocale();
     kv::installMessageBoxPresenter();
     kv::ui::installLookupSearchForms();
+    kv::InstalarNomeTelaLog();
     kv::finance_collection::TFrm_Email::registrar();
     // Ending the session or `kill`: what is pending is rolled back, the
     // connections close and the event loops end, so the program exits with 0.

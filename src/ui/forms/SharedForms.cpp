@@ -2,6 +2,7 @@
 
 #include "db/DataSet.h"
 #include "ui/forms/RegisterForms.h"
+#include "ui/forms/ScreenLog.h"
 #include "ui/forms/TFRMCadFechamento_Mensal.h"
 #include "ui/forms/TFRMSelecionaNota.h"
 #include "ui/forms/TFgaRetornaEmpresa.h"
@@ -11,6 +12,7 @@ namespace kv::ui {
 
 void installSharedForms()
 {
+    InstalarNomeTelaLog();
     RegisterForms::Entry fechamento;
     // The form loads the user's rights on its own form name.
     fechamento.create = [](const MenuRights&) -> QWidget* { return new TFRMCadFechamento_Mensal; };
