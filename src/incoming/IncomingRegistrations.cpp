@@ -1,6 +1,8 @@
 #include "incoming/IncomingRegistrations.h"
 
 #include "incoming/IncomingFormCalls.h"
+#include "incoming/IncomingGrids.h"
+#include "ui/GridNumbers.h"
 #include "ui/SearchRules.h"
 
 namespace kv::incoming {
@@ -14,6 +16,7 @@ void registerExtensions()
     kv::ui::registerTableSearchRules(notaEntrada);
 
     ui::FormCalls::declare(kPagarTit);
+    ui::registerGridNumbers("incoming", grids::kAll);
 }
 
 }  // namespace kv::incoming
