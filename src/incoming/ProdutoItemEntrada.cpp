@@ -3,8 +3,7 @@
 #include "common/BusinessLookups.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ProductCodes.h"
-#include "db/Connection.h"
-#include "db/DataSet.h"
+#include "incoming/SegundaConexao.h"
 
 namespace kv::incoming {
 
@@ -41,7 +40,7 @@ ProdutoItemEntrada BuscarProdutoItem(const QString& codigo, const QString& tipo,
         "P.PR_ALQCOFINS, P.PR_ALQPISPASEP, P.PR_CLASSFISCAL, P.PR_ALQMARGEM, P.PR_ALQINSS, P.PR_ALQIRRF, "
         "P.PR_ALQISS from PRODUTOS P left join ICMSTRIB T on T.RTC_REGISTRO = P.ICM_REGISTRO "
         "where P.PR_REGISTRO = :registro and P.CECODEMP = :empresa and P.PR_TIPO = :tipo"));
-    q.setConnectionName(QString::fromLatin1(db::kSecondConnection));
+    naSegundaConexao(q);
     q.setParam(QStringLiteral("registro"), registro);
     q.setParam(QStringLiteral("empresa"), EmpresaProduto());
     q.setParam(QStringLiteral("tipo"), tipo.trimmed());

@@ -2,20 +2,9 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/Formatting.h"
-#include "db/Connection.h"
-#include "db/DataSet.h"
+#include "incoming/SegundaConexao.h"
 
 namespace kv::incoming {
-
-namespace {
-
-// The editor's look-ups read on the second connection.
-void naSegunda(db::DataSet& q)
-{
-    q.setConnectionName(QString::fromLatin1(db::kSecondConnection));
-}
-
-}  // namespace
 
 SituacaoIpi ConsultarSituacaoIpi(const QString& digitado)
 {
@@ -34,7 +23,7 @@ SituacaoIpi ConsultarSituacaoIpi(const QString& digitado)
     s.codigo = StrZero(numero, 3);
     db::DataSet q(QStringLiteral(
         "select T.RTI_DESCRICAO, T.RTI_TIPO from IPITRIB T where cast(T.RTI_CODIGO as integer) = :RTI_CODIGO"));
-    naSegunda(q);
+    naSegundaConexao(q);
     q.setParam(QStringLiteral("RTI_CODIGO"), numero);
     q.open();
     if (!q.isEmpty()) {
@@ -52,7 +41,7 @@ NotaDevolucao LocalizarNotaDevolucao(const QString& serie, const QString& numero
     db::DataSet nota(QStringLiteral(
         "select A.NF_REGISTRO from NOTASAIDA A where A.CECODEMP = :empresa and A.NF_SERIE = :serie "
         "and A.NF_NUMERO = :numero"));
-    naSegunda(nota);
+    naSegundaConexao(nota);
     if (inteiro) {
         nota.setParam(QStringLiteral("empresa"), configuracaoEmpresa().CECODEMP);
         nota.setParam(QStringLiteral("serie"), serie.trimmed());
@@ -67,7 +56,7 @@ NotaDevolucao LocalizarNotaDevolucao(const QString& serie, const QString& numero
     db::DataSet item(QStringLiteral(
         "select first 1 A.IT_NUMERO from NOTASAIDAITENS A where A.NF_REGISTRO = :nfregistro "
         "and A.IT_PRODUTO = :produto"));
-    naSegunda(item);
+    naSegundaConexao(item);
     item.setParam(QStringLiteral("nfregistro"), registro);
     item.setParam(QStringLiteral("produto"), produto.trimmed());
     item.open();

@@ -2,8 +2,7 @@
 
 #include "common/BusinessLookups.h"
 #include "common/ConfiguracaoEmpresa.h"
-#include "db/Connection.h"
-#include "db/DataSet.h"
+#include "incoming/SegundaConexao.h"
 
 namespace kv::incoming {
 
@@ -13,7 +12,7 @@ DadosSubstituicao DadosSubstituicaoProduto(const QString& classificacaoFiscal, c
     DadosSubstituicao d;
     db::DataSet q(QStringLiteral("select CF_SAI_ALIQUOTA_ICMS, CF_SAI_IVA_ST from CLASSIFICACAO_FISCAL_UF "
                                  "where CF_CODIGO = :classe and UF_DESTINO = :uf"));
-    q.setConnectionName(QString::fromLatin1(db::kSecondConnection));
+    naSegundaConexao(q);
     q.setParam(QStringLiteral("classe"), classificacaoFiscal.trimmed());
     q.setParam(QStringLiteral("uf"), uf);
     q.open();

@@ -8,6 +8,7 @@
 #include "db/StoredProcedure.h"
 #include "db/TableUpdates.h"
 #include "db/UnitOfWork.h"
+#include "incoming/SegundaConexao.h"
 
 #include <QDateTime>
 
@@ -52,7 +53,7 @@ constexpr int kChaveProvisoria = 99999;
 TDmNotaEntrada::TDmNotaEntrada()
 {
     for (db::DataSet* ds : {&cdsNotaEntrada, &cdsItenNota}) {
-        ds->setConnectionName(QString::fromLatin1(db::kSecondConnection));
+        naSegundaConexao(*ds);
         ds->setCachedUpdates(true);
     }
     cdsNotaEntrada.setSql(QString::fromLatin1(kSqlNota));
@@ -124,7 +125,7 @@ void TDmNotaEntrada::novaNotaPadroes()
     db::DataSet e(QStringLiteral("select E.EC_REGISTRO, E.EG_REGISTRO, G.EG_REGISTRO as EG_EXISTE "
                                  "from EMPRESAS E left join EMP_EDENTREGA G on G.EG_REGISTRO = E.EG_REGISTRO "
                                  "where E.CECODEMP = :empresa"));
-    e.setConnectionName(QString::fromLatin1(db::kSecondConnection));
+    naSegundaConexao(e);
     e.setParam(QStringLiteral("empresa"), empresa);
     e.open();
     if (e.isEmpty())
@@ -274,7 +275,7 @@ AcumuladoPisCofins TDmNotaEntrada::AcumuladoPisCofinsMes() const
             "where extract(month from NF_DTAEMISSAO) = :MES and extract(year from NF_DTAEMISSAO) = :ANO "
             "and CECODEMP = :CECODEMP and CFCODIGO = :CFCODIGO "
             "and ((NF_CANCELADA = 'N') or (NF_CANCELADA is null)) and (NF_REGISTRO <> :NF_REGISTRO)"));
-        q.setConnectionName(QString::fromLatin1(db::kSecondConnection));
+        naSegundaConexao(q);
         q.setParam(QStringLiteral("MES"), emissao.date().month());
         q.setParam(QStringLiteral("ANO"), emissao.date().year());
         q.setParam(QStringLiteral("CECODEMP"), configuracaoEmpresa().CECODEMP);
