@@ -168,11 +168,27 @@ void TDmNotaEntrada::NovoItem()
     it.setValue(QStringLiteral("NF_REGISTRO"), registroNota());
     it.setValue(QStringLiteral("IT_NUMERO"), numero);
     it.setValue(QStringLiteral("PR_TIPO"), QStringLiteral("P"));
+    for (const char* campo : {"NO_REGISTRO", "DV_REGISTRO"})
+        it.setValue(QLatin1String(campo), cdsNotaEntrada.value(QLatin1String(campo)));
     it.setValue(QStringLiteral("IT_USO_CONSUMO"), QStringLiteral("N"));
     for (const char* campo : {"IT_QUANTIDADE", "IT_VLRUNITARIO", "IT_VLRUNITDESCONTADO", "IT_ALIQVLRISS",
                               "IT_VALORISS", "IT_ALQIPI", "IT_VLRIPI", "IT_ALQICMS", "IT_VLRICMS", "IT_ALQIRRF",
                               "IT_VLRIRRF", "IT_ALQINSS", "IT_VLRINSS"})
         it.setValue(QLatin1String(campo), Decimal());
+}
+
+void TDmNotaEntrada::NaturezaAlterada()
+{
+    cdsItenNota.checkBrowseMode();
+    const QVariant natureza = cdsNotaEntrada.value(QStringLiteral("NO_REGISTRO"));
+    const QVariant divisao = cdsNotaEntrada.value(QStringLiteral("DV_REGISTRO"));
+    for (int linha = 1; linha <= cdsItenNota.recordCount(); ++linha) {
+        cdsItenNota.setRecNo(linha);
+        cdsItenNota.edit();
+        cdsItenNota.setValue(QStringLiteral("NO_REGISTRO"), natureza);
+        cdsItenNota.setValue(QStringLiteral("DV_REGISTRO"), divisao);
+        cdsItenNota.post();
+    }
 }
 
 namespace {

@@ -58,8 +58,11 @@ public:
     bool novaNota() const { return nova_; }
     int registroNota() const;
 
-    // Appends a new item with the defaults of a new item and its number.
+    // Appends a new item with the defaults of a new item, its number and the
+    // invoice's nature and division.
     void NovoItem();
+    // The invoice's nature (and division) changed: every item takes them.
+    void NaturezaAlterada();
     // The number for the next new item of invoice `registro`.
     int GetRegItem(const QString& registro);
 

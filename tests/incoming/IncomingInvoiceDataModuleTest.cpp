@@ -225,6 +225,25 @@ TEST_F(IncomingInvoiceDataModuleTest, MonthlyAccumulationCountsOnlyTheSupplierMo
     EXPECT_EQ(dm().AcumuladoPisCofinsMes().base, dec("157.00"));
 }
 
+TEST_F(IncomingInvoiceDataModuleTest, ItemsFollowTheInvoicesNatureAndDivision)
+{
+    dm().Abrir(0);
+    db::DataSet& n = dm().cdsNotaEntrada;
+    n.setValue(QStringLiteral("NO_REGISTRO"), 11);
+    n.setValue(QStringLiteral("DV_REGISTRO"), 1);
+    item(1, "1.00", "1.00");
+    item(2, "1.00", "1.00");
+    n.setValue(QStringLiteral("NO_REGISTRO"), 12);
+    n.setValue(QStringLiteral("DV_REGISTRO"), 3);
+    dm().NaturezaAlterada();
+    const int nota = gravar();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from NOTAENTRADAITENS where NF_REGISTRO = %1 and "
+                                    "NO_REGISTRO = 12 and DV_REGISTRO = 3")
+                         .arg(nota))
+                  .toInt(),
+              2);
+}
+
 TEST_F(IncomingInvoiceDataModuleTest, InvoiceNumberIsShownZeroPadded)
 {
     EXPECT_EQ(TDmNotaEntrada::numeroMostrado(123), QStringLiteral("000123"));
