@@ -74,4 +74,29 @@ Decimal CalcularTotal(ValoresItemEntrada& v, const Decimal& subtotal)
     return subtotal + v.valorIpi + CalcularSubstituicao(v, subtotal);
 }
 
+void RecalcularBaseIcms(ValoresItemEntrada& v, const Decimal& subtotal)
+{
+    if (!v.produto)
+        return;
+    const Decimal base = CalcularBaseICMS(v, subtotal);
+    if (base != v.baseIcms)
+        v.valorIcms = CalcularValorICMS(v, base);
+    v.baseIcms = base;
+}
+
+void SairAliquotaIpi(ValoresItemEntrada& v, const Decimal& subtotal, bool aliquotaAlterada)
+{
+    if (aliquotaAlterada || v.valorIpi.isZero()) {
+        v.valorIpi = CalcularValorIPI(v, subtotal);
+        v.total = roundedHalfEven(CalcularTotal(v, subtotal), 2);
+    }
+    RecalcularBaseIcms(v, subtotal);
+}
+
+void SairAliquotaIcms(ValoresItemEntrada& v, bool aliquotaAlterada)
+{
+    if (aliquotaAlterada || v.valorIcms.isZero())
+        v.valorIcms = CalcularValorICMS(v, v.baseIcms);
+}
+
 }  // namespace kv::incoming::item_entrada

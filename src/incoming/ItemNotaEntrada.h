@@ -25,6 +25,8 @@ struct ValoresItemEntrada {
     Decimal baseSubs;                           // IT_VLRBASESUBS
     Decimal valorIcmsSubs;                      // IT_VLRICMSSUBS
     Decimal valorRetido;                        // IT_VLRRETIDA
+    Decimal baseIcms;                           // IT_VLRBASEICMS
+    Decimal total;                              // IT_VLRTOTAL
 };
 
 namespace item_entrada {
@@ -43,6 +45,16 @@ Decimal CalcularValorTaxa(const Decimal& base, const Decimal& aliquota);
 Decimal CalcularSubstituicao(ValoresItemEntrada& v, const Decimal& subtotal);
 // Subtotal + IPI + the retained value it carries; 0 for no subtotal.
 Decimal CalcularTotal(ValoresItemEntrada& v, const Decimal& subtotal);
+
+// The ICMS base of a product item again; a new base recomputes the ICMS,
+// an unchanged one keeps a typed ICMS value.
+void RecalcularBaseIcms(ValoresItemEntrada& v, const Decimal& subtotal);
+// Leaving the IPI rate: a typed IPI value survives unless the rate changed
+// or the value is 0; the total follows, then the ICMS base.
+void SairAliquotaIpi(ValoresItemEntrada& v, const Decimal& subtotal, bool aliquotaAlterada);
+// Leaving the ICMS rate: a typed ICMS value survives unless the rate changed
+// or the value is 0.
+void SairAliquotaIcms(ValoresItemEntrada& v, bool aliquotaAlterada);
 
 }  // namespace item_entrada
 

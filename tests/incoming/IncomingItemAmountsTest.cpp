@@ -66,5 +66,48 @@ TEST(IncomingItemAmountsTest, EmptyAmountsGiveZeroWithoutFailing)
     EXPECT_EQ(ie::CalcularValorTaxa(dec("0"), dec("1.65")), Decimal());
 }
 
+TEST(IncomingItemAmountsTest, TypedTaxValuesSurviveLeavingTheirRateUnlessItChangedOrIsZero)
+{
+    ValoresItemEntrada base;
+    base.aliquotaIpi = dec("10");
+    base.aliquotaIcms = dec("18");
+    base.baseIcms = dec("100.00");
+    const Decimal s = dec("100.00");
+    const struct {
+        const char* porque;
+        const char* ipiDigitado;
+        bool alterada;
+        const char* ipi;
+    } casos[] = {
+        {"typed value kept", "12.34", false, "12.34"},
+        {"rate changed", "12.34", true, "10.00"},
+        {"nothing typed", "0", false, "10.00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.porque);
+        ValoresItemEntrada v = base;
+        v.valorIpi = dec(c.ipiDigitado);
+        ie::SairAliquotaIpi(v, s, c.alterada);
+        EXPECT_EQ(v.valorIpi, dec(c.ipi));
+
+        ValoresItemEntrada w = base;
+        w.valorIcms = dec(c.ipiDigitado);
+        ie::SairAliquotaIcms(w, c.alterada);
+        EXPECT_EQ(w.valorIcms, c.alterada || std::string(c.ipiDigitado) == "0" ? dec("18.00") : dec(c.ipiDigitado));
+    }
+
+    // The IPI going into the ICMS base moves the base, and the ICMS follows it;
+    // an unchanged base keeps a typed ICMS.
+    ValoresItemEntrada v = base;
+    v.valorIcms = dec("5.00");
+    ie::RecalcularBaseIcms(v, s);
+    EXPECT_EQ(v.valorIcms, dec("5.00"));
+    v.ipiNaBaseIcms = true;
+    v.valorIpi = dec("10.00");
+    ie::RecalcularBaseIcms(v, s);
+    EXPECT_EQ(v.baseIcms, dec("110.00"));
+    EXPECT_EQ(v.valorIcms, dec("19.80"));
+}
+
 }  // namespace
 }  // namespace kv::test
