@@ -6,12 +6,17 @@ namespace kv::db {
 
 void useTableUpdates(DataSet& dataSet, const QString& table, const QStringList& keys)
 {
+    useTableUpdates(dataSet, table, keys, {});
+}
+
+void useTableUpdates(DataSet& dataSet, const QString& table, const QStringList& keys, const QStringList& shownOnly)
+{
     auto previous = dataSet.afterOpen;
-    dataSet.afterOpen = [table, keys, previous](DataSet& ds) {
+    dataSet.afterOpen = [table, keys, shownOnly, previous](DataSet& ds) {
         QStringList columns, values, sets, where;
         for (int i = 0; i < ds.fieldCount(); ++i) {
             const FieldDef& def = ds.fieldDef(i);
-            if (def.calculated)
+            if (def.calculated || shownOnly.contains(def.name, Qt::CaseInsensitive))
                 continue;
             columns << def.name;
             values << ':' + def.name;

@@ -14,5 +14,9 @@ class DataSet;
 // fields left out), so they follow the table as later scripts widen it.
 // Table and key names come from the program's code, never from users.
 void useTableUpdates(DataSet& dataSet, const QString& table, const QStringList& keys);
+// The same for a select that also joins columns of other tables only to show
+// them: `shownOnly` names those, and they are never written.
+void useTableUpdates(DataSet& dataSet, const QString& table, const QStringList& keys,
+                     const QStringList& shownOnly);
 
 }  // namespace kv::db
