@@ -9,6 +9,7 @@
 #include "db/TableUpdates.h"
 #include "db/UnitOfWork.h"
 #include "incoming/SegundaConexao.h"
+#include "invoicing/CamposNota.h"
 
 #include <QDateTime>
 
@@ -16,17 +17,14 @@
 
 namespace kv::incoming {
 
+using invoicing::valor;
+
 namespace {
 
 std::unique_ptr<TDmNotaEntrada>& unica()
 {
     static std::unique_ptr<TDmNotaEntrada> dm;
     return dm;
-}
-
-Decimal valor(const db::DataSet& ds, const char* campo)
-{
-    return ds.field(QLatin1String(campo)).asDecimal();
 }
 
 // Columns the items show from their product, never written back.
