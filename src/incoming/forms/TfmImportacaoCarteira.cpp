@@ -90,7 +90,7 @@ QString campoLinha(const db::DataSet& ds, int linha, const char* campo)
     return c < 0 || linha < 0 || linha >= ds.recordCount() ? QString() : ds.value(linha, c).toString().trimmed();
 }
 
-QString formatar(const QString& campo, const QVariant& valor)
+QString formatarColunaImportacao(const QString& campo, const QVariant& valor)
 {
     if (valor.isNull())
         return {};
@@ -225,7 +225,7 @@ TfmImportacaoCarteira::TfmImportacaoCarteira(invoicing::DadosImportacao& dados, 
         *grade = new ui::TKvDBGrid(this);
         (*grade)->setObjectName(QString::fromLatin1(nome));
         db::DataSetModel* m = (*grade)->setDataSet(lista, *colunas);
-        m->setFormatter(formatar);
+        m->setFormatter(formatarColunaImportacao);
         if (colunas->contains(QStringLiteral("NF_NUMERO")))
             m->setTitle(QStringLiteral("NF_NUMERO"), QStringLiteral("Nota Fiscal"));
         if (colunas->first() == QLatin1String("X"))

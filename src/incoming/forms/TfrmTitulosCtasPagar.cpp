@@ -46,7 +46,7 @@ public:
     }
 };
 
-QString formatar(const QString& campo, const QVariant& v)
+QString formatarColunaTitulo(const QString& campo, const QVariant& v)
 {
     if (v.isNull())
         return {};
@@ -89,7 +89,7 @@ TfrmTitulosCtasPagar::TfrmTitulosCtasPagar(QWidget* parent) : QDialog(parent)
         modelo->setTitle(campos.last(), QString::fromUtf8(titulo));
     }
     modelo->setColumns(campos);
-    modelo->setFormatter(formatar);
+    modelo->setFormatter(formatarColunaTitulo);
     raiz->addWidget(DBGrid1, 1);
     auto* rodape = new QHBoxLayout;
     rodape->addStretch();
