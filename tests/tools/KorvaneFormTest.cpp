@@ -201,6 +201,9 @@ TEST_F(KorvaneFormTest, TheWorkstationsCompanyMustBeOneOfTheUsers)
 // other built form is a window the user opens from the menu, and a
 // supervisor can grant it only through its item of the menu catalogue.
 const std::set<QString> kDialogsOnly = {
+    // an index's dated values, opened by the index registry ("&Atualiza Indice")
+    // and the import process's quote
+    "TFrmIndicesEconomicosItens",
     // the supplier's delivered products, opened by the purchase-order item
     // dialog and the incoming invoices
     "TfrmConsProdForn",
