@@ -19,8 +19,9 @@ protected:
     }
     QString capturados(const char* codigo)
     {
-        return scalar(QStringLiteral("select list(CODIGO_1, ',') from (select CODIGO_1 from CAPTURA_CODIGO where "
-                                     "CODIGO_EXECUCAO = '%1' order by CODIGO_1)")
+        return scalar(QStringLiteral(
+                          "select list(CODIGO_1, ',') from (select CODIGO_1 from CAPTURA_CODIGO where "
+                          "CODIGO_EXECUCAO = '%1' order by CODIGO_1)")
                           .arg(QLatin1String(codigo)))
             .toString();
     }
@@ -78,9 +79,10 @@ TEST_F(MonthlyBillingProceduresTest, CaptureTakesTheClientsDueInTheDayRange)
     loose.item = 0;
     ManualRevenueEntries::gravar(loose);
 
-    insert("insert into CAPTURA_CODIGO (CODIGO_1, DATA_EXECUCAO, CODIGO_EXECUCAO) values (?, current_timestamp, "
-           "'78')",
-           {2});
+    insert(
+        "insert into CAPTURA_CODIGO (CODIGO_1, DATA_EXECUCAO, CODIGO_EXECUCAO) values (?, current_timestamp, "
+        "'78')",
+        {2});
     capturar(1, 10, 77);
     EXPECT_EQ(capturados("77"), QStringLiteral("1,4"));
     capturar(1, 10, 77);
@@ -97,17 +99,19 @@ TEST_F(MonthlyBillingProceduresTest, InvoiceHeaderReservesItsNumber)
 {
     const int primeira = nota(150, "1");
     EXPECT_GT(primeira, 0);
-    EXPECT_EQ(scalar(QStringLiteral("select NF_NUMERO || '|' || NF_SERIE || '|' || NF_GERADAAUTO || '|' || NF_TIPO "
-                                    "|| '|' || NF_CONDICAO || '|' || CECODEMP || '|' || US_REGISTRO from NOTASAIDA "
-                                    "where NF_REGISTRO = %1")
-                         .arg(primeira))
-                  .toString(),
-              QStringLiteral("150|1|S|S|10/04/2024|0001|3"));
+    EXPECT_EQ(
+        scalar(QStringLiteral("select NF_NUMERO || '|' || NF_SERIE || '|' || NF_GERADAAUTO || '|' || NF_TIPO "
+                              "|| '|' || NF_CONDICAO || '|' || CECODEMP || '|' || US_REGISTRO from NOTASAIDA "
+                              "where NF_REGISTRO = %1")
+                   .arg(primeira))
+            .toString(),
+        QStringLiteral("150|1|S|S|10/04/2024|0001|3"));
     EXPECT_GT(nota(150, "RO"), primeira) << "another series numbers apart";
 
     // A stored invoice holding 151 without a reservation row.
-    exec(QStringLiteral("insert into NOTASAIDA (NF_REGISTRO, CECODEMP, NF_NUMERO, NF_SERIE, NF_STATUS) values "
-                        "(900, '0001', 151, '1', '1')"));
+    exec(
+        QStringLiteral("insert into NOTASAIDA (NF_REGISTRO, CECODEMP, NF_NUMERO, NF_SERIE, NF_STATUS) values "
+                       "(900, '0001', 151, '1', '1')"));
     for (int tomado : {150, 151}) {
         try {
             nota(tomado, "1");
@@ -140,12 +144,14 @@ TEST_F(MonthlyBillingProceduresTest, InvoiceItemIsWrittenWhole)
     sp.setParam(QStringLiteral("POBS1"), QStringLiteral("ABC1234|DEF5678"));
     sp.setParam(QStringLiteral("POBS10"), QStringLiteral("última"));
     sp.execute();
-    EXPECT_EQ(scalar(QStringLiteral("select cast(IT_QUANTIDADE as integer) || '|' || IT_ALQICMS || '|' || coalesce(cast(IT_VLRICMS as varchar(20)), 'nulo') "
-                                    "|| '|' || IT_VLRTOTAL || '|' || IT_VLRISS || '|' || OBS1 || '|' || OBS10 from "
-                                    "NOTASAIDAITENS where NF_REGISTRO = %1 and IT_NUMERO = 1")
-                         .arg(nf))
-                  .toString(),
-              QStringLiteral("12|18.0000|nulo|600.0000|50.0250|ABC1234|DEF5678|última"));
+    EXPECT_EQ(
+        scalar(QStringLiteral("select cast(IT_QUANTIDADE as integer) || '|' || IT_ALQICMS || '|' || "
+                              "coalesce(cast(IT_VLRICMS as varchar(20)), 'nulo') "
+                              "|| '|' || IT_VLRTOTAL || '|' || IT_VLRISS || '|' || OBS1 || '|' || OBS10 from "
+                              "NOTASAIDAITENS where NF_REGISTRO = %1 and IT_NUMERO = 1")
+                   .arg(nf))
+            .toString(),
+        QStringLiteral("12|18.0000|nulo|600.0000|50.0250|ABC1234|DEF5678|última"));
     EXPECT_THROW(sp.execute(), db::DatabaseError);
 }
 
