@@ -82,16 +82,6 @@ bool existemTitulosAvisados(const MonthlyBilling::Conferido& c)
 
 }  // namespace
 
-QString MonthlyBilling::nomeDoMes(int mes)
-{
-    static const QStringList nomes = {
-        QStringLiteral("Janeiro"), QStringLiteral("Fevereiro"), QStringLiteral("Março"),
-        QStringLiteral("Abril"),   QStringLiteral("Maio"),      QStringLiteral("Junho"),
-        QStringLiteral("Julho"),   QStringLiteral("Agosto"),    QStringLiteral("Setembro"),
-        QStringLiteral("Outubro"), QStringLiteral("Novembro"),  QStringLiteral("Dezembro")};
-    return mes >= 1 && mes <= 12 ? nomes.at(mes - 1) : QString();
-}
-
 std::optional<MonthlyBilling::Conferido> MonthlyBilling::conferir(const MonthlyBillingRequest& pedido)
 {
     Conferido c;
@@ -163,18 +153,11 @@ std::optional<MonthlyBilling::Conferido> MonthlyBilling::conferir(const MonthlyB
     const ConfiguracaoEmpresa& e = configuracaoEmpresa();
     if (MessageService::question(legenda(), QStringLiteral("Gerar faturamento para a empresa, ") +
                                                 e.CECODEMP + QLatin1Char('-') + e.EM_RAZAO +
-                                                QStringLiteral("\nMês: ") + nomeDoMes(c.mes) +
+                                                QStringLiteral("\nMês: ") + NomeDoMes(c.mes) +
                                                 QStringLiteral("\nAno: ") + QString::number(c.ano) +
                                                 QStringLiteral("\n\nConfirma?")) != MessageButton::Yes)
         return std::nullopt;
     return c;
-}
-
-QString MonthlyBilling::PreencherZerosEsquerda(const QString& texto, int tamanho)
-{
-    if (texto.isEmpty() || texto.size() >= tamanho)
-        return texto;
-    return QString(tamanho - texto.size(), QLatin1Char('0')) + texto;
 }
 
 Decimal MonthlyBilling::valorEmCentavos(const Decimal& valor)

@@ -46,13 +46,8 @@ public:
     // confirmation. None when the run stops.
     static std::optional<Conferido> conferir(const MonthlyBillingRequest& pedido);
 
-    // `texto` with "0" in front up to `tamanho` characters; an empty or
-    // longer text as it is.
-    static QString PreencherZerosEsquerda(const QString& texto, int tamanho);
     // An invoice or title amount: to cents, half away from zero.
     static Decimal valorEmCentavos(const Decimal& valor);
-    // The Portuguese name of month 1..12.
-    static QString nomeDoMes(int mes);
 };
 
 }  // namespace kv::finance::recurring

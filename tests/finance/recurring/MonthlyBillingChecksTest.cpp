@@ -1,5 +1,6 @@
 #include "RecurringFixture.h"
 
+#include "common/Formatting.h"
 #include "finance/recurring/MonthlyBilling.h"
 
 #include <gtest/gtest.h>
@@ -155,10 +156,9 @@ TEST_F(MonthlyBillingChecksTest, IntegratingOperationGoesStraightToConfirmation)
 
 TEST(MonthlyBillingHelpers, ZerosOnTheLeftAndCents)
 {
-    EXPECT_EQ(MonthlyBilling::PreencherZerosEsquerda(QStringLiteral("42"), 6), QStringLiteral("000042"));
-    EXPECT_EQ(MonthlyBilling::PreencherZerosEsquerda(QStringLiteral("1234567"), 6),
-              QStringLiteral("1234567"));
-    EXPECT_EQ(MonthlyBilling::PreencherZerosEsquerda(QString(), 6), QString());
+    EXPECT_EQ(PreencherZerosEsquerda(QStringLiteral("42"), 6), QStringLiteral("000042"));
+    EXPECT_EQ(PreencherZerosEsquerda(QStringLiteral("1234567"), 6), QStringLiteral("1234567"));
+    EXPECT_EQ(PreencherZerosEsquerda(QString(), 6), QString());
     // ISS of 1,000.50 at 5 %: 50.025 to the invoice as 50.03.
     EXPECT_EQ(MonthlyBilling::valorEmCentavos(Decimal::fromString(QStringLiteral("50.025"))),
               Decimal::fromString(QStringLiteral("50.03")));
