@@ -1,6 +1,8 @@
 #include "finance/recurring/MonthlyBillingClosing.h"
 
+#include "common/ConfiguracaoEmpresa.h"
 #include "common/Formatting.h"
+#include "db/DataSet.h"
 
 namespace kv::finance::recurring {
 
@@ -15,6 +17,23 @@ Decimal centavos(const Decimal& v)
 }
 
 }  // namespace
+
+MonthlyBillingClosing::Acumulado MonthlyBillingClosing::acumulado(int cliente, int mes, int ano)
+{
+    db::DataSet q(QStringLiteral(
+        "select sum(NF_VLRSUBITEM) BASE, sum(NF_VLRPIS) PIS, sum(NF_VLRCOFINS) COFINS from NOTASAIDA where "
+        "extract(month from NF_DTAEMISSAO) = :Mes and extract(year from NF_DTAEMISSAO) = :Ano and CECODEMP = "
+        ":Empresa and CFCODIGO = :Cliente and NF_TIPO = 'S' and coalesce(NF_STATUS, '') <> '4' and "
+        "NF_CANCELA is "
+        "null"));
+    q.setParam(QStringLiteral("Mes"), mes);
+    q.setParam(QStringLiteral("Ano"), ano);
+    q.setParam(QStringLiteral("Empresa"), configuracaoEmpresa().CECODEMP);
+    q.setParam(QStringLiteral("Cliente"), cliente);
+    q.open();
+    return {q.field(QStringLiteral("BASE")).asDecimal(), q.field(QStringLiteral("PIS")).asDecimal(),
+            q.field(QStringLiteral("COFINS")).asDecimal()};
+}
 
 MonthlyBillingClosing::Fechamento MonthlyBillingClosing::fechar(bool contrato, const Decimal& bruto,
                                                                 const Impostos& aReter,

@@ -33,6 +33,11 @@ public:
         Decimal base;         // NF_BASEACUMIN381
     };
 
+    // The client's service invoices of the month in the current company,
+    // cancelled ones and delivery notes left out. A failed read fails the
+    // run (DatabaseError): zeros would withhold PIS and COFINS twice.
+    static Acumulado acumulado(int cliente, int mes, int ano);
+
     // Closes an invoice of gross total `bruto` with the taxes to withhold
     // `aReter` and the calculated and withheld totals of its items. A
     // delivery note (not a contract) withholds nothing.

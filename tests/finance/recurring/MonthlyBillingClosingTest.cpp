@@ -77,3 +77,38 @@ TEST(MonthlyBillingClosingTest, AccumulatedBaseOfPisAndCofins)
 
 }  // namespace
 }  // namespace kv::finance::recurring
+
+#include "RecurringFixture.h"
+
+namespace kv::finance::recurring {
+namespace {
+
+class MonthlyBillingAccumulatedTest : public RecurringTest {};
+
+// The month's service invoices of the client count; delivery notes
+// (status 4), cancelled invoices, other months, clients and companies don't.
+TEST_F(MonthlyBillingAccumulatedTest, AccumulatedBaseReadsTheMonthsServiceInvoices)
+{
+    const char* linhas[][6] = {
+        {"0001", "1", "2024-04-03", "1", "3000.00", "S"}, {"0001", "1", "2024-04-20", "1", "500.00", "S"},
+        {"0001", "1", "2024-04-20", "4", "700.00", "S"},  {"0001", "1", "2024-05-01", "1", "900.00", "S"},
+        {"0001", "2", "2024-04-03", "1", "800.00", "S"},  {"0002", "1", "2024-04-03", "1", "600.00", "S"},
+        {"0001", "1", "2024-04-03", "1", "400.00", "E"},
+    };
+    int registro = 0;
+    for (const auto& l : linhas)
+        insert("insert into NOTASAIDA (NF_REGISTRO, CECODEMP, CFCODIGO, NF_DTAEMISSAO, NF_STATUS, "
+               "NF_VLRSUBITEM, "
+               "NF_VLRPIS, NF_TIPO) values (?, ?, ?, ?, ?, ?, 1, ?)",
+               {++registro, l[0], QString::fromLatin1(l[1]).toInt(), l[2], l[3], l[4], l[5]});
+    exec(QStringLiteral(
+        "insert into NOTASAIDA (NF_REGISTRO, CECODEMP, CFCODIGO, NF_DTAEMISSAO, NF_VLRSUBITEM, "
+        "NF_TIPO, NF_CANCELA) values (99, '0001', 1, '2024-04-05', 250, 'S', 1)"));
+    const MonthlyBillingClosing::Acumulado a = MonthlyBillingClosing::acumulado(1, 4, 2024);
+    EXPECT_EQ(a.base, dec("3500.00"));
+    EXPECT_EQ(a.pis, dec("2"));
+    EXPECT_EQ(a.cofins, Decimal());
+}
+
+}  // namespace
+}  // namespace kv::finance::recurring
