@@ -1,0 +1,133 @@
+#include "finance/recurring/MonthlyBillingCleanup.h"
+
+#include "common/ConfiguracaoEmpresa.h"
+#include "common/Formatting.h"
+#include "db/DataSet.h"
+#include "ui/NumberMask.h"
+
+namespace kv::finance::recurring {
+
+namespace {
+
+// The month's automatic titles of the company, with the run's day range and
+// client, as conditions on the alias T.
+QString condicoesDoMes(const MonthlyBilling::Conferido& c)
+{
+    QString sql = QStringLiteral(" MER_MONTH(T.TI_DTAVENCIMENTO) = :Mes and MER_YEAR(T.TI_DTAVENCIMENTO) = "
+                                 ":Ano and T.CECODEMP = :Empresa "
+                                 "and T.TI_GERADOAUTO = 'S'");
+    if (c.dias)
+        sql += QStringLiteral(" and MER_DAY(T.TI_DTAVENCIMENTO) between :DiaInicial and :DiaFinal");
+    if (c.cliente > 0)
+        sql += QStringLiteral(" and T.CFCODIGO = :Cliente");
+    return sql;
+}
+
+template <class Query> void parametrosDoMes(Query& q, const MonthlyBilling::Conferido& c)
+{
+    q.setParam(QStringLiteral("Mes"), c.mes);
+    q.setParam(QStringLiteral("Ano"), c.ano);
+    q.setParam(QStringLiteral("Empresa"), configuracaoEmpresa().CECODEMP);
+    if (c.dias) {
+        q.setParam(QStringLiteral("DiaInicial"), c.diaInicial);
+        q.setParam(QStringLiteral("DiaFinal"), c.diaFinal);
+    }
+    if (c.cliente > 0)
+        q.setParam(QStringLiteral("Cliente"), c.cliente);
+}
+
+QString data(const db::DataSet& q, const char* campo)
+{
+    return q.field(QString::fromLatin1(campo)).asDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString cnpjDaEmpresa(const QString& cnpj)
+{
+    if (cnpj.size() != 15)
+        return cnpj;
+    const QString d = cnpj.mid(1);
+    return d.left(2) + QLatin1Char('.') + d.mid(2, 3) + QLatin1Char('.') + d.mid(5, 3) + QLatin1Char('/') +
+           d.mid(8, 4) + QLatin1Char('-') + d.mid(12, 2);
+}
+
+}  // namespace
+
+QStringList MonthlyBillingCleanup::titulosBaixados(const MonthlyBilling::Conferido& c, const QDate& hoje)
+{
+    db::DataSet q(
+        QStringLiteral("select T.TI_REGISTRO, T.TI_DTAEMISSAO, T.TI_DTAVENCIMENTO, T.TI_DTABAIXA, "
+                       "C.CL_REDUZIDO, C.CL_RAZAO, T.TI_VLRTOTAL, TP.TP_DESCRICAO from CLITITULOS T left "
+                       "join CLIENTES C on C.CFCODIGO = T.CFCODIGO left join TIPOS TP on TP.TP_REGISTRO = "
+                       "T.TP_REGISTRO where") +
+        condicoesDoMes(c) + QStringLiteral(" and T.TI_BAIXADO = 'S' order by T.TI_REGISTRO"));
+    parametrosDoMes(q, c);
+    q.open();
+    QStringList linhas;
+    if (q.isEmpty())
+        return linhas;
+    const ConfiguracaoEmpresa& e = configuracaoEmpresa();
+    linhas << e.EM_RAZAO + QStringLiteral(" - ") + e.CECODEMP;
+    linhas << cnpjDaEmpresa(e.EM_CNPJ) + QStringLiteral(" - ") + hoje.toString(QStringLiteral("dd/MM/yyyy"));
+    linhas << QStringLiteral("     RELACAO DE TITULOS AUTOMATICOS BAIXADOS");
+    linhas << QString();
+    linhas << PadR(QStringLiteral("N.TITULO"), 9) + PadR(QStringLiteral("EMISSAO"), 11) +
+                  PadR(QStringLiteral("VENCIMENTO"), 11) + PadR(QStringLiteral("PAGAMENTO"), 11) +
+                  PadR(QStringLiteral("N.CLI."), 6) + PadR(QStringLiteral("RAZAO_CLIENTE"), 41) +
+                  PadR(QStringLiteral("VALOR_TOTAL"), 15) + PadR(QStringLiteral("TIPO"), 40);
+    linhas << QString(138, QLatin1Char('-'));
+    for (; !q.eof(); q.next())
+        linhas << CompletarZeros(q.field(QStringLiteral("TI_REGISTRO")).asString(), 8) + QLatin1Char(' ') +
+                      PadR(data(q, "TI_DTAEMISSAO"), 11) + PadR(data(q, "TI_DTAVENCIMENTO"), 11) +
+                      PadR(data(q, "TI_DTABAIXA"), 11) +
+                      PadL(q.field(QStringLiteral("CL_REDUZIDO")).asString(), 5) + QLatin1Char(' ') +
+                      PadR(q.field(QStringLiteral("CL_RAZAO")).asString(), 41) +
+                      PadL(ui::formatNumber(q.field(QStringLiteral("TI_VLRTOTAL")).asDecimal(),
+                                            QStringLiteral("###,###,##0.00")),
+                           14) +
+                      QLatin1Char(' ') + PadR(q.field(QStringLiteral("TP_DESCRICAO")).asString(), 40);
+    return linhas;
+}
+
+QSet<int> MonthlyBillingCleanup::apagarGerados(const MonthlyBilling::Conferido& c)
+{
+    struct Titulo {
+        int registro;
+        QVariant nota;
+        int cliente;
+    };
+    QSet<int> mantidos;
+    QList<Titulo> titulos;
+    {
+        db::DataSet q(
+            QStringLiteral("select T.TI_REGISTRO, T.NF_REGISTRO, T.CFCODIGO, T.TI_BAIXADO from CLITITULOS T "
+                           "where") +
+            condicoesDoMes(c));
+        parametrosDoMes(q, c);
+        for (q.open(); !q.eof(); q.next()) {
+            const int cliente = int(q.field(QStringLiteral("CFCODIGO")).asInteger());
+            if (q.field(QStringLiteral("TI_BAIXADO")).asString() == QStringLiteral("S"))
+                mantidos.insert(cliente);
+            else
+                titulos.append({int(q.field(QStringLiteral("TI_REGISTRO")).asInteger()),
+                                q.field(QStringLiteral("NF_REGISTRO")).value(), cliente});
+        }
+    }
+    // A client with a settled title of the month keeps what the earlier run
+    // gave it, so the month is not billed twice; the others are billed anew.
+    db::DataSet nota(
+        QStringLiteral("delete from NOTASAIDA where NF_REGISTRO = :Nota and NF_GERADAAUTO = 'S'"));
+    db::DataSet titulo(QStringLiteral("delete from CLITITULOS where TI_REGISTRO = :Titulo"));
+    for (const Titulo& t : titulos) {
+        if (mantidos.contains(t.cliente))
+            continue;
+        if (!t.nota.isNull()) {
+            nota.setParam(QStringLiteral("Nota"), t.nota);
+            nota.execSql();
+        }
+        titulo.setParam(QStringLiteral("Titulo"), t.registro);
+        titulo.execSql();
+    }
+    return mantidos;
+}
+
+}  // namespace kv::finance::recurring
