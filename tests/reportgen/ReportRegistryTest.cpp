@@ -8,7 +8,11 @@
 #include "support/ScriptedAnswerer.h"
 #include "ui/forms/TKvDBGrid.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -131,6 +135,109 @@ TEST_F(ReportRegistryTest, ThePreviewAndTheExceededLineHint)
     test::typeInto(f.EdSelecao[0], "clientes.cl_razao");
     test::leaveEdit(f.EdSelecao[0]);
     EXPECT_EQ(boxes_->last().text, "Campo inválido");
+}
+
+// Ctrl+Enter in a break row's edits runs its search; leaving its join field
+// empty says how to fill it and keeps the focus there.
+TEST_F(ReportRegistryTest, TheBreakRowsFieldsAndTheirSearch)
+{
+    TfrmRelatorios f;
+    autorizar(f);
+    f.pesquisaArquivoCampo = [](QString& a, QString& c) {
+        a = "ATIVIDADE";
+        c = "AT_CODIGO";
+    };
+    botao(f, "TBtnIncluir")->click();
+    f.QuRelatorio->setValue("R_QUEBRAS", 1);
+    f.habilitarQuebras();
+    auto* campo = f.findChild<QLineEdit*>("EdR_CAMPO1");
+    auto* quebra = f.findChild<QLineEdit*>("EdR_CAMPOQUEBRA1");
+    ASSERT_TRUE(campo && quebra);
+
+    test::leaveEdit(campo);
+    ASSERT_EQ(boxes_->count(), 1);
+    EXPECT_EQ(boxes_->last().text, "É necessário informar o campo.\rPara informar o campo pressione CTRL+ENTER ou "
+                                   "clique no botão de pesquisa ao lado.");
+    EXPECT_EQ(f.focusWidget(), campo);
+
+    for (int tecla : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        f.QuRelatorio->setValue("R_CAMPO1", QString());
+        QKeyEvent k(QEvent::KeyPress, tecla, Qt::ControlModifier);
+        QApplication::sendEvent(campo, &k);
+        EXPECT_EQ(f.QuRelatorio->value("R_ARQUIVO1").toString(), "ATIVIDADE");
+        EXPECT_EQ(f.QuRelatorio->value("R_CAMPO1").toString(), "AT_CODIGO");
+    }
+    QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
+    QApplication::sendEvent(quebra, &k);
+    EXPECT_EQ(f.QuRelatorio->value("R_CAMPOQUEBRA1").toString(), "AT_CODIGO");
+    // Filled, leaving says nothing.
+    test::leaveEdit(campo);
+    EXPECT_EQ(boxes_->count(), 1);
+}
+
+// The grid: the mask-kind hint while in that column, Ctrl+Enter in "Campo"
+// runs the dictionary search, and a Ctrl-click arms dragging the row's field
+// to a selection.
+TEST_F(ReportRegistryTest, TheFieldGridsHintSearchAndDrag)
+{
+    TfrmRelatorios f;
+    autorizar(f);
+    const int razao = tabelaDe("CL_RAZAO");
+    int pesquisas = 0;
+    f.pesquisaCampo = [&] {
+        ++pesquisas;
+        return razao;
+    };
+    botao(f, "TBtnIncluir")->click();
+    f.QuCampos->append();
+    const auto irPara = [&f](const char* campo) {
+        f.DBGrCampos->setCurrentIndex(f.DBGrCampos->model()->index(0, f.DBGrCampos->indexOfField(QLatin1String(campo))));
+    };
+    irPara("RF_MASCARA");
+    EXPECT_EQ(f.LbDica->text(), "Tipo de mascaras: 0 = Personalizado\t1 = CPF\t\t2 = CNPJ\t3 = Valores numéricos");
+    irPara("RF_MASCARADES");
+    EXPECT_EQ(f.LbDica->text(), "");
+
+    irPara("RF_LINHA");
+    QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
+    QApplication::sendEvent(f.DBGrCampos, &k);
+    EXPECT_EQ(pesquisas, 0) << "only in the field column";
+    irPara("TF_CAMPO");
+    QApplication::sendEvent(f.DBGrCampos, &k);
+    EXPECT_EQ(pesquisas, 1);
+    EXPECT_EQ(f.QuCampos->value("TF_CAMPO").toString(), "CL_RAZAO");
+    f.QuCampos->post();
+
+    f.DBGrCampos->setFocus();
+    const QPoint celula = f.DBGrCampos->visualRect(f.DBGrCampos->model()->index(0, 0)).center();
+    // A drop as the selection receives it from a drag out of the grid.
+    const auto soltar = [&f](QLineEdit* e) {
+        QMimeData dados;
+        dados.setData(TfrmRelatorios::tipoArrastado(), QByteArrayLiteral("1"));
+        return f.soltar(e, dados);
+    };
+    const auto clicar = [&f, celula](Qt::KeyboardModifiers mods) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(celula), f.DBGrCampos->viewport()->mapToGlobal(QPointF(celula)),
+                          Qt::LeftButton, Qt::LeftButton, mods);
+        QApplication::sendEvent(f.DBGrCampos->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(celula),
+                            f.DBGrCampos->viewport()->mapToGlobal(QPointF(celula)), Qt::LeftButton, Qt::NoButton, mods);
+        QApplication::sendEvent(f.DBGrCampos->viewport(), &release);
+    };
+    clicar(Qt::NoModifier);
+    EXPECT_FALSE(f.arrastando());
+    EXPECT_FALSE(soltar(f.EdSelecao[1]));
+    EXPECT_EQ(f.EdSelecao[1]->text(), "");
+    f.DBGrCampos->setFocus();
+    clicar(Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(f.arrastando()) << "only Ctrl held";
+    f.DBGrCampos->setFocus();
+    clicar(Qt::ControlModifier);
+    ASSERT_TRUE(f.arrastando());
+    EXPECT_TRUE(soltar(f.EdSelecao[1]));
+    EXPECT_EQ(f.EdSelecao[1]->text(), "CLIENTES.CL_RAZAO");
+    EXPECT_EQ(f.QuRelatorio->value("R_FILTRO2").toString(), "CLIENTES.CL_RAZAO");
+    EXPECT_FALSE(f.arrastando());
 }
 
 }  // namespace

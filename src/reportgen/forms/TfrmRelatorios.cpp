@@ -16,9 +16,17 @@
 #include "ui/forms/TKvDBGrid.h"
 #include "ui/forms/UpperCaseEdit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDrag>
+#include <QDropEvent>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QGridLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -26,6 +34,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace kv::reportgen {
 
@@ -60,6 +70,12 @@ int buscarCampo()
     QString arquivo, campo, registro;
     PesquisarCampos(QStringLiteral("TfrmCampos"), arquivo, campo, registro);
     return ui::RegistryRecord::chaveInteira(registro);
+}
+
+void buscarArquivoCampo(QString& arquivo, QString& campo)
+{
+    QString registro;
+    PesquisarCampos(QStringLiteral("TfrmCampos"), arquivo, campo, registro);
 }
 
 int buscarRelatorio()
@@ -127,7 +143,7 @@ private:
 
 TfrmRelatorios::TfrmRelatorios(QWidget* parent)
     : TKvRegistryForm(QStringLiteral("frmRelatorios"), parent), pesquisaCampo(&buscarCampo),
-      pesquisaRelatorio(&buscarRelatorio)
+      pesquisaRelatorio(&buscarRelatorio), pesquisaArquivoCampo(&buscarArquivoCampo)
 {
     setWindowTitle(QStringLiteral("Relatórios"));
     PaCoPadrao->setTabText(0, QStringLiteral("Relatórios"));
@@ -246,17 +262,23 @@ TfrmRelatorios::TfrmRelatorios(QWidget* parent)
         h->addWidget(campoQuebra_[size_t(n)], 0, 12);
         h->addWidget(btQuebra, 0, 13);
         const auto pesquisaPar = [this, n](const QString& prefixoArquivo, const QString& prefixoCampo) {
-            QString a, f, r;
-            PesquisarCampos(QStringLiteral("TfrmCampos"), a, f, r);
+            QString a, f;
+            if (pesquisaArquivoCampo)
+                pesquisaArquivoCampo(a, f);
             if (!QuRelatorio->isEditing())
                 return;
             QuRelatorio->setValue(prefixoArquivo + QString::number(n + 1), a);
             QuRelatorio->setValue(prefixoCampo + QString::number(n + 1), f);
         };
-        connect(btCampo, &QToolButton::clicked, this,
-                [pesquisaPar] { pesquisaPar(QStringLiteral("R_ARQUIVO"), QStringLiteral("R_CAMPO")); });
-        connect(btQuebra, &QToolButton::clicked, this,
-                [pesquisaPar] { pesquisaPar(QStringLiteral("R_ARQUIVOQUEBRA"), QStringLiteral("R_CAMPOQUEBRA")); });
+        pesquisaJuncao_[size_t(n)] = [pesquisaPar] { pesquisaPar(QStringLiteral("R_ARQUIVO"), QStringLiteral("R_CAMPO")); };
+        pesquisaQuebra_[size_t(n)] = [pesquisaPar] {
+            pesquisaPar(QStringLiteral("R_ARQUIVOQUEBRA"), QStringLiteral("R_CAMPOQUEBRA"));
+        };
+        connect(btCampo, &QToolButton::clicked, this, pesquisaJuncao_[size_t(n)]);
+        connect(btQuebra, &QToolButton::clicked, this, pesquisaQuebra_[size_t(n)]);
+        campoJuncao_[size_t(n)] = campo;
+        campo->installEventFilter(this);
+        campoQuebra_[size_t(n)]->installEventFilter(this);
         linha->setEnabled(false);
         LinhaQuebra[size_t(n)] = linha;
         g->addWidget(linha, l++, 0, 1, 7);
@@ -271,6 +293,7 @@ TfrmRelatorios::TfrmRelatorios(QWidget* parent)
         ui::setUpperCase(e);
         new db::FieldBinder(QuRelatorio, QStringLiteral("R_FILTRO%1").arg(n + 1), e);
         e->installEventFilter(this);
+        e->setAcceptDrops(true);
         EdSelecao[size_t(n)] = e;
         hs->addWidget(new QLabel(QStringLiteral("Seleção %1").arg(n + 1), selecoes), 0, n);
         hs->addWidget(e, 1, n);
@@ -321,17 +344,13 @@ TfrmRelatorios::TfrmRelatorios(QWidget* parent)
         modelo->setTitle(kColunasDoRelatorio.at(i), titulos.at(i));
     DBGrCampos->setDataSetModel(modelo);
     DBGrCampos->installEventFilter(this);
+    DBGrCampos->viewport()->installEventFilter(this);
+    connect(DBGrCampos->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& atual) { colunaMudou(atual.column()); });
     g->addWidget(DBGrCampos, l++, 0, 1, 7);
     auto* btCampo = new QPushButton(QStringLiteral("Campo..."), TaShPadrao);
     btCampo->setObjectName(QStringLiteral("BtCampo"));
-    connect(btCampo, &QPushButton::clicked, this, [this] {
-        const int r = pesquisaCampo ? pesquisaCampo() : 0;
-        if (r <= 0) {
-            MessageService::warning(legenda(), QStringLiteral("Campo inválido"));
-            return;
-        }
-        escolherCampo(r);
-    });
+    connect(btCampo, &QPushButton::clicked, this, &TfrmRelatorios::pesquisarCampoDoItem);
     g->addWidget(btCampo, l, 0);
     g->addWidget(new QLabel(QStringLiteral("Para passar pelos campos do item, pressione TAB"), TaShPadrao), l, 1, 1,
                  4);
@@ -552,9 +571,132 @@ void TfrmRelatorios::verificarSelecao(QLineEdit* edit)
     }
 }
 
+QString TfrmRelatorios::tipoArrastado()
+{
+    return QStringLiteral("application/x-korvane-campo-do-relatorio");
+}
+
+void TfrmRelatorios::pesquisarCampoDoItem()
+{
+    const int r = pesquisaCampo ? pesquisaCampo() : 0;
+    if (r <= 0) {
+        MessageService::warning(legenda(), QStringLiteral("Campo inválido"));
+        return;
+    }
+    escolherCampo(r);
+}
+
+void TfrmRelatorios::colunaMudou(int coluna)
+{
+    // Leaving any column hides the hint; entering the mask kind explains its values.
+    if (coluna >= 0 && coluna < kColunasDoRelatorio.size() &&
+        kColunasDoRelatorio.at(coluna) == QLatin1String("RF_MASCARA"))
+        LbDica->setText(QStringLiteral("Tipo de mascaras: 0 = Personalizado\t1 = CPF\t\t2 = CNPJ\t3 = Valores "
+                                       "numéricos"));
+    else
+        LbDica->clear();
+}
+
+void TfrmRelatorios::verificarCampoDaQuebra(QLineEdit* edit)
+{
+    if (!edit->text().trimmed().isEmpty())
+        return;
+    MessageService::error(legenda(), QStringLiteral("É necessário informar o campo.\rPara informar o campo pressione "
+                                                    "CTRL+ENTER ou clique no botão de pesquisa ao lado."));
+    if (!BtnCancelar->hasFocus())
+        edit->setFocus();
+}
+
+namespace {
+
+bool ctrlEnter(QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* k = static_cast<QKeyEvent*>(event);
+    return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+           (k->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
+// A focus lost to a message box or a menu is not the user leaving the edit.
+bool saiuDoCampo(QEvent* event)
+{
+    if (event->type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
+    return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+bool TfrmRelatorios::filtrarGrade(QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto* m = static_cast<QMouseEvent*>(event);
+        arrastando_ = m->button() == Qt::LeftButton && m->modifiers() == Qt::ControlModifier &&
+                      focusWidget() == DBGrCampos && QuCampos->isOpen() && !QuCampos->isEmpty();
+    } else if (event->type() == QEvent::MouseMove && arrastando_ &&
+               (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton)) {
+        auto* drag = new QDrag(DBGrCampos);
+        auto* dados = new QMimeData;
+        dados->setData(tipoArrastado(), QByteArrayLiteral("1"));
+        drag->setMimeData(dados);
+        drag->exec(Qt::CopyAction);
+        return true;
+    }
+    return false;
+}
+
+bool TfrmRelatorios::soltar(QLineEdit* selecao, const QMimeData& dados)
+{
+    if (!arrastando_ || !dados.hasFormat(tipoArrastado()))
+        return false;
+    arrastando_ = false;
+    const QString campo = QuCampos->value(QStringLiteral("T_ARQUIVO")).toString().trimmed() + QLatin1Char('.') +
+                          QuCampos->value(QStringLiteral("TF_CAMPO")).toString().trimmed();
+    const auto n = std::find(EdSelecao.begin(), EdSelecao.end(), selecao) - EdSelecao.begin();
+    if (QuRelatorio->isEditing())
+        QuRelatorio->setValue(QStringLiteral("R_FILTRO%1").arg(n + 1), campo);
+    selecao->setText(campo);
+    selecao->setFocus();
+    return true;
+}
+
+bool TfrmRelatorios::filtrarSelecao(QLineEdit* edit, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* d = static_cast<QDragMoveEvent*>(event);
+        if (arrastando_ && d->mimeData()->hasFormat(tipoArrastado()))
+            d->acceptProposedAction();
+        else
+            d->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* d = static_cast<QDropEvent*>(event);
+        if (soltar(edit, *d->mimeData()))
+            d->acceptProposedAction();
+        else
+            d->ignore();
+        return true;
+    }
+    default:
+        if (saiuDoCampo(event))
+            verificarSelecao(edit);
+        return false;
+    }
+}
+
 bool TfrmRelatorios::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == DBGrCampos) {
+    if (DBGrCampos == nullptr) {
+        // Still being built.
+    } else if (watched == DBGrCampos->viewport()) {
+        if (filtrarGrade(event))
+            return true;
+    } else if (watched == DBGrCampos) {
         if (event->type() == QEvent::FocusIn) {
             AtualizarVisualizacao();
             if (!Preview->isVisible())
@@ -563,11 +705,26 @@ bool TfrmRelatorios::eventFilter(QObject* watched, QEvent* event)
         } else if (event->type() == QEvent::FocusOut) {
             Preview->hide();
             LbDica->clear();
+        } else if (ctrlEnter(event) &&
+                   kColunasDoRelatorio.value(DBGrCampos->currentIndex().column()) == QLatin1String("TF_CAMPO")) {
+            pesquisarCampoDoItem();
+            return true;
         }
     }
     for (QLineEdit* e : EdSelecao)
-        if (watched == e && event->type() == QEvent::FocusOut)
-            verificarSelecao(e);
+        if (watched == e)
+            return filtrarSelecao(e, event) || TKvRegistryForm::eventFilter(watched, event);
+    for (size_t n = 0; n < 3; ++n) {
+        if (watched == campoJuncao_[n] || watched == campoQuebra_[n]) {
+            const bool juncao = watched == campoJuncao_[n];
+            if (ctrlEnter(event)) {
+                (juncao ? pesquisaJuncao_ : pesquisaQuebra_)[n]();
+                return true;
+            }
+            if (juncao && saiuDoCampo(event))
+                verificarCampoDaQuebra(campoJuncao_[n]);
+        }
+    }
     return TKvRegistryForm::eventFilter(watched, event);
 }
 

@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMimeData;
 class QToolButton;
 
 namespace kv::ui {
@@ -45,6 +46,13 @@ public:
     void escolherCampo(int registroDoDicionario);
     // The module running the form: in "KVFOLHA" the tool bar ignores rights.
     void setPrograma(const QString& programa);
+    // A Ctrl-click on the focused grid arms dragging its current row to a selection.
+    bool arrastando() const { return arrastando_; }
+    // A drop on a selection: the dragged row's ARQUIVO.CAMPO; false when nothing was dragged from the grid.
+    bool soltar(QLineEdit* selecao, const QMimeData& dados);
+
+    // The type of the data a field dragged from the grid carries.
+    static QString tipoArrastado();
 
     QString Menu;
 
@@ -67,6 +75,8 @@ public:
     std::function<int()> pesquisaCampo;
     // The definition search: R_REGISTRO, 0 when none.
     std::function<int()> pesquisaRelatorio;
+    // The search of a break row's pair: its table and field, both empty when cancelled.
+    std::function<void(QString& arquivo, QString& campo)> pesquisaArquivoCampo;
 
 protected:
     void novoRegistro() override;
@@ -82,11 +92,19 @@ private:
     void campoAlterado(const QString& campo);
     void aposPostarCampo();
     void verificarSelecao(QLineEdit* edit);
+    void verificarCampoDaQuebra(QLineEdit* edit);
+    void pesquisarCampoDoItem();
+    bool filtrarGrade(QEvent* event);
+    bool filtrarSelecao(QLineEdit* edit, QEvent* event);
+    void colunaMudou(int coluna);
     QComboBox* escolha(QWidget* pai, const char* nome, const QString& campo, const QStringList& itens,
                        const QStringList& valores);
 
     std::unique_ptr<ItensDoCadastro> itens_;
-    std::array<QLineEdit*, 3> arquivoQuebra_{}, campoQuebra_{};
+    std::array<QLineEdit*, 3> arquivoQuebra_{}, campoQuebra_{}, campoJuncao_{};
+    // The searches of each break row: its join field and its break field.
+    std::array<std::function<void()>, 3> pesquisaJuncao_{}, pesquisaQuebra_{};
+    bool arrastando_ = false;
 };
 
 }  // namespace kv::reportgen
