@@ -195,6 +195,7 @@ TEST_F(ReportRegistryTest, TheFieldGridsHintSearchAndDrag)
     };
     irPara("RF_MASCARA");
     EXPECT_EQ(f.LbDica->text(), "Tipo de mascaras: 0 = Personalizado\t1 = CPF\t\t2 = CNPJ\t3 = Valores numéricos");
+    kv::test::takeShot(f, "h118-dica-mascara");
     irPara("RF_MASCARADES");
     EXPECT_EQ(f.LbDica->text(), "");
 
