@@ -5,11 +5,14 @@
 #include "ui/ReportDocument.h"
 #include "ui/forms/TfrmListFilt.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +87,25 @@ TEST_F(BillingDetailFormTest, PrintingChecksThePeriodAndSaysWhenNothingIsFound)
     form.MaDataI->setText(QStringLiteral("31/02/2024"));
     emit form.MaDataI->editingFinished();
     EXPECT_EQ(textos(), QStringList{QStringLiteral("Data Inválida.")});
+}
+
+TEST_F(BillingDetailFormTest, EnterMovesToTheNextFieldButBreaksTheMessagesLines)
+{
+    TfmRelFaturamentoGeral form;
+    form.show();
+    form.activateWindow();
+    form.MaDataI->setFocus();
+    ASSERT_TRUE(form.MaDataI->hasFocus());
+    QTest::keyClick(form.MaDataI, Qt::Key_Return);
+    EXPECT_FALSE(form.MaDataI->hasFocus());
+    EXPECT_TRUE(form.MaDataF->hasFocus()) << qPrintable(QApplication::focusWidget()->objectName());
+
+    form.Mem_Mensagem->setFocus();
+    QTest::keyClicks(form.Mem_Mensagem, QStringLiteral("A"));
+    QTest::keyClick(form.Mem_Mensagem, Qt::Key_Return);
+    QTest::keyClicks(form.Mem_Mensagem, QStringLiteral("B"));
+    EXPECT_TRUE(form.Mem_Mensagem->hasFocus());
+    EXPECT_EQ(form.Mem_Mensagem->toPlainText(), QStringLiteral("A\nB"));
 }
 
 }  // namespace
