@@ -93,7 +93,7 @@ TEST_F(BillingDetailFormTest, EnterMovesToTheNextFieldButBreaksTheMessagesLines)
 {
     TfmRelFaturamentoGeral form;
     form.show();
-    form.activateWindow();
+    QApplication::setActiveWindow(&form);
     form.MaDataI->setFocus();
     ASSERT_TRUE(form.MaDataI->hasFocus());
     QTest::keyClick(form.MaDataI, Qt::Key_Return);
@@ -106,6 +106,7 @@ TEST_F(BillingDetailFormTest, EnterMovesToTheNextFieldButBreaksTheMessagesLines)
     QTest::keyClicks(form.Mem_Mensagem, QStringLiteral("B"));
     EXPECT_TRUE(form.Mem_Mensagem->hasFocus());
     EXPECT_EQ(form.Mem_Mensagem->toPlainText(), QStringLiteral("A\nB"));
+    QApplication::setActiveWindow(nullptr);
 }
 
 }  // namespace
