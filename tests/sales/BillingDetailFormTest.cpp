@@ -1,8 +1,10 @@
 #include "common/IniRoutines.h"
+#include "sales/forms/SalesForms.h"
 #include "sales/forms/TfmRelFaturamentoGeral.h"
 #include "support/FormPictures.h"
 #include "support/TestEnvironment.h"
 #include "ui/ReportDocument.h"
+#include "ui/forms/RegisterForms.h"
 #include "ui/forms/TfrmListFilt.h"
 
 #include <QApplication>
@@ -10,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTest>
@@ -107,6 +110,24 @@ TEST_F(BillingDetailFormTest, EnterMovesToTheNextFieldButBreaksTheMessagesLines)
     EXPECT_TRUE(form.Mem_Mensagem->hasFocus());
     EXPECT_EQ(form.Mem_Mensagem->toPlainText(), QStringLiteral("A\nB"));
     QApplication::setActiveWindow(nullptr);
+}
+
+TEST_F(BillingDetailFormTest, TheMenusFormFreesItselfWhenClosedAndTheNextOneReadsTheSavedState)
+{
+    sales::installSalesForms();
+    QPointer<QWidget> aberta = ui::RegisterForms::create(QStringLiteral("TfmRelFaturamentoGeral"));
+    ASSERT_NE(aberta, nullptr);
+    auto* form = qobject_cast<TfmRelFaturamentoGeral*>(aberta.data());
+    ASSERT_NE(form, nullptr);
+    form->show();
+    form->cmbTipoRel->setCurrentIndex(2);
+    emit form->cmbTipoRel->activated(2);
+    form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(aberta.isNull());
+
+    std::unique_ptr<QWidget> outra(ui::RegisterForms::create(QStringLiteral("TfmRelFaturamentoGeral")));
+    EXPECT_EQ(qobject_cast<TfmRelFaturamentoGeral*>(outra.get())->cmbTipoRel->currentIndex(), 2);
 }
 
 }  // namespace
