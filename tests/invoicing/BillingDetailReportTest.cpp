@@ -4,10 +4,17 @@
 #include "invoicing/GravacaoNota.h"
 #include "sales/BillingDetailLayouts.h"
 #include "sales/BillingDetailStatements.h"
+#include "sales/forms/TfmRelFaturamentoGeral.h"
+#include "ui/forms/ReportPrinterBox.h"
 #include "ui/ReportDocument.h"
 #include "support/QStringPrinting.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -417,6 +424,46 @@ TEST_F(BillingDetailReportTest, TheTaxSummaryAndTheDetailLayoutsPrintTheirCaptio
     EXPECT_TRUE(d.contains("Ordem: CNPJ/CPF")) << d.toStdString();
     EXPECT_TRUE(d.contains(QRegularExpression("CNPJ/CPF Cliente Vlr. Total"))) << d.toStdString();
     EXPECT_TRUE(d.contains(QRegularExpression("Total 2.200,00"))) << d.toStdString();
+}
+
+TEST_F(BillingDetailReportTest, TheFormsPrinterPanelCarriesTheCopiesAndThePreviewChoiceToThePrint)
+{
+    sales::TfmRelFaturamentoGeral form;
+    ASSERT_NE(form.impressora->BitBtnSetup, nullptr);
+    EXPECT_EQ(form.impressora->BitBtnSetup->text(), QStringLiteral("Propriedades"));
+    EXPECT_EQ(form.impressora->BitBtn4->text(), QStringLiteral("&Configura"));
+    EXPECT_EQ(form.SpEdVias, form.impressora->SpEdVias);
+    EXPECT_EQ(form.CBPreview->text(), QStringLiteral("Visualizar Impressão"));
+
+    struct Entrega {
+        int paginas;
+        bool previa;
+        int vias;
+        bool deitado;
+    };
+    QList<Entrega> entregas;
+    form.impressora->destino = [&](const ui::ReportDocument& d, bool previa, int vias) {
+        entregas << Entrega{d.pageCount(), previa, vias, d.landscape};
+    };
+    form.MaDataI->setText(QStringLiteral("01/09/2024"));
+    form.MaDataF->setText(QStringLiteral("30/09/2024"));
+    // Analítico NF (portrait, laid out page by page) and Analítico Itens (landscape).
+    for (int tipo : {1, 2}) {
+        form.cmbTipoRel->setCurrentIndex(tipo);
+        emit form.cmbTipoRel->activated(tipo);
+        form.SpEdVias->setValue(3);
+        form.CBPreview->setChecked(false);
+        form.btnImprimirClick();
+        form.CBPreview->setChecked(true);
+        form.btnImprimirClick();
+    }
+    ASSERT_EQ(entregas.size(), 4) << textos().join(" | ").toStdString();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_GT(entregas[i].paginas, 0);
+        EXPECT_EQ(entregas[i].vias, 3);
+        EXPECT_EQ(entregas[i].previa, i % 2 == 1);
+        EXPECT_EQ(entregas[i].deitado, i >= 2);
+    }
 }
 
 }  // namespace

@@ -1,15 +1,21 @@
 #include "common/IniRoutines.h"
+#include "sales/forms/SalesForms.h"
 #include "sales/forms/TfmRelFaturamentoGeral.h"
 #include "support/FormPictures.h"
 #include "support/TestEnvironment.h"
 #include "ui/ReportDocument.h"
+#include "ui/forms/RegisterForms.h"
 #include "ui/forms/TfrmListFilt.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
+#include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +90,44 @@ TEST_F(BillingDetailFormTest, PrintingChecksThePeriodAndSaysWhenNothingIsFound)
     form.MaDataI->setText(QStringLiteral("31/02/2024"));
     emit form.MaDataI->editingFinished();
     EXPECT_EQ(textos(), QStringList{QStringLiteral("Data Inválida.")});
+}
+
+TEST_F(BillingDetailFormTest, EnterMovesToTheNextFieldButBreaksTheMessagesLines)
+{
+    TfmRelFaturamentoGeral form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.MaDataI->setFocus();
+    ASSERT_TRUE(form.MaDataI->hasFocus());
+    QTest::keyClick(form.MaDataI, Qt::Key_Return);
+    EXPECT_FALSE(form.MaDataI->hasFocus());
+    EXPECT_TRUE(form.MaDataF->hasFocus()) << qPrintable(QApplication::focusWidget()->objectName());
+
+    form.Mem_Mensagem->setFocus();
+    QTest::keyClicks(form.Mem_Mensagem, QStringLiteral("A"));
+    QTest::keyClick(form.Mem_Mensagem, Qt::Key_Return);
+    QTest::keyClicks(form.Mem_Mensagem, QStringLiteral("B"));
+    EXPECT_TRUE(form.Mem_Mensagem->hasFocus());
+    EXPECT_EQ(form.Mem_Mensagem->toPlainText(), QStringLiteral("A\nB"));
+    QApplication::setActiveWindow(nullptr);
+}
+
+TEST_F(BillingDetailFormTest, TheMenusFormFreesItselfWhenClosedAndTheNextOneReadsTheSavedState)
+{
+    sales::installSalesForms();
+    QPointer<QWidget> aberta = ui::RegisterForms::create(QStringLiteral("TfmRelFaturamentoGeral"));
+    ASSERT_NE(aberta, nullptr);
+    auto* form = qobject_cast<TfmRelFaturamentoGeral*>(aberta.data());
+    ASSERT_NE(form, nullptr);
+    form->show();
+    form->cmbTipoRel->setCurrentIndex(2);
+    emit form->cmbTipoRel->activated(2);
+    form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(aberta.isNull());
+
+    std::unique_ptr<QWidget> outra(ui::RegisterForms::create(QStringLiteral("TfmRelFaturamentoGeral")));
+    EXPECT_EQ(qobject_cast<TfmRelFaturamentoGeral*>(outra.get())->cmbTipoRel->currentIndex(), 2);
 }
 
 }  // namespace

@@ -122,7 +122,12 @@ void installSalesForms()
     ui::RegisterForms::add(QStringLiteral("TFRMCadComissaoVariavel"), entrada<TFRMCadComissaoVariavel>());
     ui::RegisterForms::add(QStringLiteral("TFrmCadAdicionalComissao"), entrada<TFrmCadAdicionalComissao>());
     ui::RegisterForms::Entry faturamento;
-    faturamento.create = [](const ui::MenuRights&) -> QWidget* { return new TfmRelFaturamentoGeral; };
+    faturamento.create = [](const ui::MenuRights&) -> QWidget* {
+        // Closed, it frees itself: the next opening reads the saved state again.
+        auto* form = new TfmRelFaturamentoGeral;
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        return form;
+    };
     ui::RegisterForms::add(QStringLiteral("TfmRelFaturamentoGeral"), faturamento);
 }
 

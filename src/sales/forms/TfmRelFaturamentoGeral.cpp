@@ -7,6 +7,7 @@
 #include "sales/forms/CurrentCompany.h"
 #include "ui/BandedReport.h"
 #include "ui/ReportDocument.h"
+#include "ui/forms/ReportPrinterBox.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 #include "ui/forms/TfrmListFilt.h"
 #include "users/SupervisorAuthorization.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,9 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -53,23 +53,6 @@ QLineEdit* campoDataFaturamento(QWidget* parent)
     e->setInputMask(QStringLiteral("99/99/9999;_"));
     e->setFixedWidth(90);
     return e;
-}
-
-void imprimirNaImpressora(const ui::ReportDocument& doc, int copias)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    ui::TFrmQckrptPreview::prepararImpressora(printer, doc);
-    printer.setCopyCount(copias);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw std::runtime_error("Impressora não preparada");
-    const QRectF area = QRectF(printer.pageLayout().paintRectPixels(printer.resolution()));
-    for (int i = 0; i < doc.pageCount(); ++i) {
-        if (i > 0)
-            printer.newPage();
-        doc.render(i, painter, area.translated(-area.topLeft()));
-    }
-    painter.end();
 }
 
 ListaFiltro lerListaDoFrame(const ui::TfrmListFilt* frame, ListaFiltro l)
@@ -107,7 +90,6 @@ TfmRelFaturamentoGeral::TfmRelFaturamentoGeral(QWidget* parent) : QWidget(parent
 {
     setObjectName(QStringLiteral("TfmRelFaturamentoGeral"));
     setWindowTitle(QStringLiteral("Detalhamento do Faturamento"));
-    impressao = imprimirNaImpressora;
     auto* raiz = new QVBoxLayout(this);
     auto* topo = new QGridLayout;
     cmbTipoRel = listaFaturamento(this, {QStringLiteral("Sintético"), QStringLiteral("Analítico NF"), QStringLiteral("Analítico Itens"),
@@ -207,18 +189,19 @@ TfmRelFaturamentoGeral::TfmRelFaturamentoGeral(QWidget* parent) : QWidget(parent
     auto* fim = new QGridLayout;
     Mem_Mensagem = new QPlainTextEdit(this);
     Mem_Mensagem->setMaximumHeight(60);
-    SpEdVias = new QSpinBox(this);
-    SpEdVias->setRange(1, 99);
-    CBPreview = new QCheckBox(QStringLiteral("Visualizar Impressão"), this);
+    impressora = new ui::ReportPrinterBox(true, this, QStringLiteral("Propriedades"));
+    SpEdVias = impressora->SpEdVias;
+    CBPreview = impressora->CBPreview;
+    CBPreview->setText(QStringLiteral("Visualizar Impressão"));
+    if (auto* rotulo = qobject_cast<QLabel*>(static_cast<QFormLayout*>(impressora->layout())->labelForField(SpEdVias)))
+        rotulo->setText(QStringLiteral("No. de Vias .: "));
     btnImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
     BitBtnSair = new QPushButton(QStringLiteral("&Sair"), this);
     barra = new QProgressBar(this);
     barra->setValue(0);
     fim->addWidget(new QLabel(QStringLiteral("Mensagem:"), this), 0, 0);
     fim->addWidget(Mem_Mensagem, 0, 1, 1, 4);
-    fim->addWidget(new QLabel(QStringLiteral("No. de Vias .: "), this), 1, 0);
-    fim->addWidget(SpEdVias, 1, 1);
-    fim->addWidget(CBPreview, 1, 2);
+    fim->addWidget(impressora, 1, 0, 1, 3);
     fim->addWidget(btnImprimir, 1, 3);
     fim->addWidget(BitBtnSair, 1, 4);
     fim->addWidget(barra, 2, 0, 1, 5);
@@ -229,6 +212,8 @@ TfmRelFaturamentoGeral::TfmRelFaturamentoGeral(QWidget* parent) : QWidget(parent
     avisosAbertura_ << BillingDetailState::restaurarAgrupamentos(f_, empresa_);
     avisar(avisosAbertura_);
     mostrar(f_);
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
 
     using namespace BillingDetailRules;
     connect(cmbTipoRel, &QComboBox::activated, this, [this] { aplicar(aplicarTipo); });
@@ -394,6 +379,15 @@ void TfmRelFaturamentoGeral::aplicar(const std::function<QStringList(BillingDeta
 
 bool TfmRelFaturamentoGeral::eventFilter(QObject* watched, QEvent* event)
 {
+    // The form previews the keys: Enter goes to the next field, except in
+    // the message memo, whose lines it breaks.
+    if (event->type() == QEvent::KeyPress && watched != Mem_Mensagem) {
+        const int tecla = static_cast<QKeyEvent*>(event)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
     if (watched == DBCL_EST && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         DBCL_EST->setCurrentIndex(0);
@@ -424,17 +418,13 @@ void TfmRelFaturamentoGeral::btnImprimirClick()
     std::optional<ui::BandedReport> r = relatorioFaturamento(f_, d, c);
     if (!r)
         return;
-    const bool deitado = paisagem(BillingDetailRequest::layout(f_));
-    if (f_.visualizar && !deitado) {
-        ui::TFrmQckrptPreview::MostrarRelatorio(std::make_shared<ui::ReportStream>(std::move(*r)));
+    if (!paisagem(BillingDetailRequest::layout(f_))) {
+        impressora->entregar(std::make_shared<ui::ReportStream>(std::move(*r)));
         return;
     }
     ui::ReportDocument doc = r->render();
-    doc.landscape = deitado;
-    if (f_.visualizar)
-        ui::TFrmQckrptPreview::MostrarRelatorio(doc);
-    else
-        impressao(doc, f_.vias);
+    doc.landscape = true;
+    impressora->entregar(doc);
 }
 
 void TfmRelFaturamentoGeral::closeEvent(QCloseEvent* event)

@@ -16,7 +16,7 @@ class QPushButton;
 class QSpinBox;
 
 namespace kv::ui {
-class ReportDocument;
+class ReportPrinterBox;
 class TfrmListFilt;
 }
 
@@ -39,9 +39,9 @@ public:
     BillingDetailFilter estado() const;
     const QStringList& avisosDaAbertura() const { return avisosAbertura_; }
 
-    // Where a layout goes when printed without preview (document, copies);
-    // by default the system printer.
-    std::function<void(const ui::ReportDocument&, int)> impressao;
+    // The printer panel: the printer of this run, its properties,
+    // "Configura", the copies and the preview choice the request goes by.
+    ui::ReportPrinterBox* impressora = nullptr;
 
     QComboBox* cmbTipoRel = nullptr;
     QComboBox* cbOrdem = nullptr;
