@@ -2,6 +2,8 @@
 
 #include "finance/recurring/forms/RecurringForms.h"
 #include "finance/recurring/forms/TFrmFixosReceitas.h"
+#include "finance/recurring/forms/TFrmIndicesEconomicos.h"
+#include "db/DataSet.h"
 #include "support/FormDriving.h"
 #include "support/ScriptedAnswerer.h"
 #include "ui/forms/OpenForm.h"
@@ -12,9 +14,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +149,37 @@ TEST_F(FixedRevenuesFormTest, CodesAndMonthButtons)
         EXPECT_EQ(respostas().last().text, QString::fromUtf8("Registro não encontrado!"));
         EXPECT_EQ(respostas().last().kind, MessageKind::Information);
     }
+}
+
+TEST_F(FixedRevenuesFormTest, TheIndexSearchsRegisterOpensTheIndexFormOnTheListsIndex)
+{
+    installRecurringForms();
+    indice(1, "IGPM", 2);
+    const int dolar = indice(2, "DOLAR", 1);
+    carregar("2");
+    ASSERT_TRUE(form.carregado());
+    form.NovoItem();
+
+    // The search's "Cadastro" pressed while its list is on the second index.
+    QPointer<QWidget> aberto;
+    form.pesquisaIndice = [&] {
+        db::DataSet lista(QStringLiteral("select IE_REGISTRO, IE_CODIGO from INDICESECONOMICOS order by IE_CODIGO"));
+        lista.open();
+        lista.next();
+        ui::RegisterForms::Context contexto;
+        contexto.list = &lista;
+        aberto = ui::RegisterForms::openRegister(QStringLiteral("TFrmIndicesEconomicos"), QString(), contexto);
+        return QStringLiteral("2");
+    };
+    QTest::keyClick(form.EditMoeda, Qt::Key_F2);
+    ASSERT_TRUE(aberto);
+    auto* indices = qobject_cast<TFrmIndicesEconomicos*>(aberto.data());
+    ASSERT_NE(indices, nullptr);
+    EXPECT_EQ(indices->handBack().indiceRegistro, dolar);
+    delete aberto.data();
+    // The code chosen is looked up like a typed one.
+    EXPECT_EQ(form.EditMoeda->text(), QStringLiteral("2"));
+    EXPECT_EQ(form.LbMoeda->text(), QStringLiteral("DOLAR"));
 }
 
 TEST_F(FixedRevenuesFormTest, ASecondItemWithTheSameRegistrationDateRepeatsTheFirst)

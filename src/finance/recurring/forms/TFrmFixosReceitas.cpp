@@ -253,6 +253,11 @@ TFrmFixosReceitas::TFrmFixosReceitas(QWidget* parent) : QWidget(parent)
                             EmpresaDoRegistro(configuracaoEmpresa().EM_PRODUTOCOD), QString(), registro);
         return codigo;
     };
+    pesquisaIndice = [] {
+        QString codigo, registro;
+        ui::PesquisaIndiceEconomico(QStringLiteral("TFrmIndicesEconomicos"), codigo, registro);
+        return codigo;
+    };
     estadoOcioso();
 }
 
@@ -315,6 +320,11 @@ bool TFrmFixosReceitas::eventFilter(QObject* watched, QEvent* event)
                 EditProdutoExit();
                 if (const auto s = FixedRevenueLookups::servico(produto_); s && itemEditado_ < 0)
                     EdValor->setText(amountText(s->valor));
+            }
+        } else if (watched == EditMoeda && pesquisaIndice) {
+            if (const QString c = pesquisaIndice(); !c.isEmpty()) {
+                EditMoeda->setText(c);
+                EditMoedaExit();
             }
         }
         return true;

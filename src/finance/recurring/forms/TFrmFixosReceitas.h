@@ -48,6 +48,8 @@ public:
     // cancelled.
     std::function<QString()> pesquisaCliente;
     std::function<QString()> pesquisaServico;
+    // The index search; its "Cadastro" opens TFrmIndicesEconomicos.
+    std::function<QString()> pesquisaIndice;
 
     // Header.
     QLineEdit* DBEdit1 = nullptr;  // "Lançamento:"
