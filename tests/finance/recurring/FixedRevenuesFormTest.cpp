@@ -19,6 +19,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,33 @@ TEST_F(FixedRevenuesFormTest, TheIndexSearchsRegisterOpensTheIndexFormOnTheLists
     // The code chosen is looked up like a typed one.
     EXPECT_EQ(form.EditMoeda->text(), QStringLiteral("2"));
     EXPECT_EQ(form.LbMoeda->text(), QStringLiteral("DOLAR"));
+}
+
+TEST_F(FixedRevenuesFormTest, TheItemToolbarMovesThroughTheItemsAndStopsAtTheEnds)
+{
+    lancamento(1, {item("10.00", 4, 0, QDate(2024, 1, 1), true, 7), item("20.00", 4, 0, QDate(2024, 1, 1), true, 7),
+                   item("30.00", 4, 0, QDate(2024, 1, 1), true, 7)});
+    carregar("1");
+    ASSERT_TRUE(form.carregado());
+    ASSERT_EQ(form.DBGrid1->rowCount(), 3);
+    struct Passo {
+        QToolButton* botao;
+        int linha;
+    };
+    for (const Passo& p : {Passo{form.TBtnItemUltimo, 2}, Passo{form.TBtnItemProximo, 2},
+                           Passo{form.TBtnItemAnterior, 1}, Passo{form.TBtnItemPrimeiro, 0},
+                           Passo{form.TBtnItemAnterior, 0}, Passo{form.TBtnItemProximo, 1}}) {
+        p.botao->click();
+        SCOPED_TRACE(p.botao->objectName().toStdString());
+        EXPECT_EQ(form.DBGrid1->currentRow(), p.linha);
+        EXPECT_TRUE(form.EdValor->text().startsWith(QString::number((p.linha + 1) * 10)))
+            << form.EdValor->text().toStdString();
+    }
+    // Editing an item keeps the toolbar from leaving it.
+    form.EditarItem();
+    EXPECT_FALSE(form.TBtnItemPrimeiro->isEnabled());
+    form.CancelarItem();
+    EXPECT_TRUE(form.TBtnItemPrimeiro->isEnabled());
 }
 
 TEST_F(FixedRevenuesFormTest, ASecondItemWithTheSameRegistrationDateRepeatsTheFirst)

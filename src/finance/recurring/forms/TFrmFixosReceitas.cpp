@@ -186,6 +186,10 @@ TFrmFixosReceitas::TFrmFixosReceitas(QWidget* parent) : QWidget(parent)
         barra->addWidget(b);
         return b;
     };
+    TBtnItemPrimeiro = botao("TBtnItemPrimeiro", QString::fromUtf8("|◀"));
+    TBtnItemAnterior = botao("TBtnItemAnterior", QString::fromUtf8("◀"));
+    TBtnItemProximo = botao("TBtnItemProximo", QString::fromUtf8("▶"));
+    TBtnItemUltimo = botao("TBtnItemUltimo", QString::fromUtf8("▶|"));
     TBtnItemIncluir = botao("TBtnItemIncluir", QStringLiteral("+"));
     TBtnItemEditar = botao("TBtnItemEditar", QStringLiteral("Editar"));
     TBtnItemPost = botao("TBtnItemPost", QString::fromUtf8("✓"));
@@ -226,6 +230,18 @@ TFrmFixosReceitas::TFrmFixosReceitas(QWidget* parent) : QWidget(parent)
     });
     connect(BtnSelecionarMeses, &QPushButton::clicked, this, &TFrmFixosReceitas::BtnSelecionarMesesClick);
     connect(BtnDesmarcarMeses, &QPushButton::clicked, this, &TFrmFixosReceitas::BtnDesmarcarMesesClick);
+    // Moving through the items shows each one, as a click on its row does.
+    const auto mover = [this](QToolButton* b, std::function<int(int atual, int total)> destino) {
+        connect(b, &QToolButton::clicked, this, [this, destino] {
+            const int total = DBGrid1->rowCount();
+            if (!editandoItem_ && total > 0)
+                DBGrid1->selectRow(qBound(0, destino(DBGrid1->currentRow(), total), total - 1));
+        });
+    };
+    mover(TBtnItemPrimeiro, [](int, int) { return 0; });
+    mover(TBtnItemAnterior, [](int atual, int) { return atual - 1; });
+    mover(TBtnItemProximo, [](int atual, int) { return atual + 1; });
+    mover(TBtnItemUltimo, [](int, int total) { return total - 1; });
     connect(TBtnItemIncluir, &QToolButton::clicked, this, &TFrmFixosReceitas::NovoItem);
     connect(TBtnItemEditar, &QToolButton::clicked, this, &TFrmFixosReceitas::EditarItem);
     connect(TBtnItemPost, &QToolButton::clicked, this, [this] { PostarItem(); });
@@ -350,7 +366,9 @@ void TFrmFixosReceitas::estadoOcioso()
     EditCliente->setEnabled(true);
     SpeedButtonCarga->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{MaNo_Registro, MaskEdit1, BtnGravar, BtnCancelar, BtnExcluir,
-                                                      TBtnItemIncluir, TBtnItemEditar, TBtnItemExcluir})
+                                                      TBtnItemIncluir, TBtnItemEditar, TBtnItemExcluir,
+                                                      TBtnItemPrimeiro, TBtnItemAnterior, TBtnItemProximo,
+                                                      TBtnItemUltimo})
         w->setEnabled(false);
     BtnSair->setEnabled(true);
     habilitarItem(false);
@@ -366,7 +384,9 @@ void TFrmFixosReceitas::habilitarItem(bool sim)
         w->setEnabled(sim);
     for (QCheckBox* c : CkMeses)
         c->setEnabled(sim);
-    for (QWidget* w : std::initializer_list<QWidget*>{TBtnItemIncluir, TBtnItemEditar, TBtnItemExcluir})
+    for (QWidget* w : std::initializer_list<QWidget*>{TBtnItemIncluir, TBtnItemEditar, TBtnItemExcluir,
+                                                      TBtnItemPrimeiro, TBtnItemAnterior, TBtnItemProximo,
+                                                      TBtnItemUltimo})
         w->setEnabled(carregado_ && !sim);
 }
 

@@ -86,6 +86,10 @@ public:
     QCheckBox* CkContrato = nullptr;
     // Items list and its tool bar.
     QTableWidget* DBGrid1 = nullptr;
+    QToolButton* TBtnItemPrimeiro = nullptr;
+    QToolButton* TBtnItemAnterior = nullptr;
+    QToolButton* TBtnItemProximo = nullptr;
+    QToolButton* TBtnItemUltimo = nullptr;
     QToolButton* TBtnItemIncluir = nullptr;
     QToolButton* TBtnItemEditar = nullptr;
     QToolButton* TBtnItemPost = nullptr;
