@@ -8,10 +8,12 @@
 #include "support/ScriptedAnswerer.h"
 #include "ui/forms/OpenForm.h"
 #include "ui/forms/RegisterForms.h"
+#include "users/TConfigModulos.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -208,6 +210,32 @@ TEST_F(FixedRevenuesFormTest, TheItemToolbarMovesThroughTheItemsAndStopsAtTheEnd
     EXPECT_FALSE(form.TBtnItemPrimeiro->isEnabled());
     form.CancelarItem();
     EXPECT_TRUE(form.TBtnItemPrimeiro->isEnabled());
+}
+
+TEST_F(FixedRevenuesFormTest, TheItemListKeepsEachUsersLayout)
+{
+    const int antes = users::configModulos().Usuario;
+    users::configModulos().Usuario = 5;
+    {
+        TFrmFixosReceitas f;
+        f.DBGrid1->setColumnWidth(1, 333);
+        f.DBGrid1->setColumnHidden(2, true);
+        f.DBGrid1->horizontalHeader()->moveSection(7, 0);
+        f.close();
+    }
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from GRIDPERFUSU where CODUSU = 5 and CODGRID = 82")).toInt(), 8);
+    {
+        TFrmFixosReceitas f;
+        EXPECT_EQ(f.DBGrid1->columnWidth(1), 333);
+        EXPECT_TRUE(f.DBGrid1->isColumnHidden(2));
+        EXPECT_EQ(f.DBGrid1->horizontalHeader()->visualIndex(7), 0) << "Contrato first";
+    }
+    // Another user sees the list as designed.
+    users::configModulos().Usuario = 6;
+    TFrmFixosReceitas outro;
+    EXPECT_FALSE(outro.DBGrid1->isColumnHidden(2));
+    EXPECT_EQ(outro.DBGrid1->horizontalHeader()->visualIndex(7), 7);
+    users::configModulos().Usuario = antes;
 }
 
 TEST_F(FixedRevenuesFormTest, ASecondItemWithTheSameRegistrationDateRepeatsTheFirst)

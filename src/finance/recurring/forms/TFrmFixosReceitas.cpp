@@ -5,6 +5,7 @@
 #include "common/Formatting.h"
 #include "db/DatabaseError.h"
 #include "finance/recurring/FixedRevenueLookups.h"
+#include "finance/recurring/RecurringGrids.h"
 #include "finance/recurring/ForecastTitles.h"
 #include "finance/recurring/forms/AmountEdits.h"
 #include "finance/recurring/forms/DateEdits.h"
@@ -12,10 +13,14 @@
 #include "platform/MessageService.h"
 #include "ui/forms/NamedWidgets.h"
 #include "ui/forms/SearchPresetRunner.h"
+#include "ui/forms/TKvDBGrid.h"
+#include "ui/forms/TableLayout.h"
 #include "ui/forms/TKvRegistryForm.h"
 #include "ui/forms/UpperCaseEdit.h"
+#include "users/TConfigModulos.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -36,6 +41,12 @@
 namespace kv::finance::recurring {
 
 namespace {
+
+// The item list's columns, by the names their user layout is kept under.
+const QStringList kColunasDaLista{QStringLiteral("PR_CODIGO"),      QStringLiteral("PR_DESCRICAO"),
+                                  QStringLiteral("IT_VALOR"),       QStringLiteral("IT_DATA_INICIO"),
+                                  QStringLiteral("IT_VENCIMENTO"),  QStringLiteral("IT_MES_BASE"),
+                                  QStringLiteral("IT_ATIVO_INATIVO"), QStringLiteral("IT_CONTRATO")};
 
 QLineEdit* editCodigo(QWidget* pai, const char* nome, int largura)
 {
@@ -208,6 +219,9 @@ TFrmFixosReceitas::TFrmFixosReceitas(QWidget* parent) : QWidget(parent)
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     raiz->addWidget(DBGrid1, 1);
+    DBGrid1->horizontalHeader()->setSectionsMovable(true);
+    ui::carregarLayoutDaTabela(*DBGrid1, users::configModulos().Usuario, grids::kItensFixosReceitas.number,
+                               kColunasDaLista);
 
     auto* rodape = new QHBoxLayout;
     raiz->addLayout(rodape);
@@ -287,6 +301,17 @@ void TFrmFixosReceitas::applyRequest(const FixedRevenuesRequest& pedido)
 QString TFrmFixosReceitas::legenda() const
 {
     return ui::TKvRegistryForm::nomeModulo();
+}
+
+void TFrmFixosReceitas::closeEvent(QCloseEvent* event)
+{
+    try {
+        ui::gravarLayoutDaTabela(*DBGrid1, users::configModulos().Usuario, grids::kItensFixosReceitas.number,
+                                 kColunasDaLista);
+    } catch (const db::DatabaseError& e) {
+        qCWarning(ui::gridLayoutLog) << "grid" << grids::kItensFixosReceitas.number << e.message();
+    }
+    QWidget::closeEvent(event);
 }
 
 void TFrmFixosReceitas::showEvent(QShowEvent* event)

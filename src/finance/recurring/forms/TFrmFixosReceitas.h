@@ -125,6 +125,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Keeps the user's layout of the item list.
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
