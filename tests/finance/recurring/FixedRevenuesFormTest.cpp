@@ -8,6 +8,8 @@
 #include "support/ScriptedAnswerer.h"
 #include "ui/forms/OpenForm.h"
 #include "ui/forms/RegisterForms.h"
+#include "ui/forms/TfrmAnaliseLog.h"
+#include "platform/gui/ModalRunner.h"
 #include "users/TConfigModulos.h"
 
 #include <QApplication>
@@ -236,6 +238,30 @@ TEST_F(FixedRevenuesFormTest, TheItemListKeepsEachUsersLayout)
     EXPECT_FALSE(outro.DBGrid1->isColumnHidden(2));
     EXPECT_EQ(outro.DBGrid1->horizontalHeader()->visualIndex(7), 7);
     users::configModulos().Usuario = antes;
+}
+
+TEST_F(FixedRevenuesFormTest, VerLogShowsTheSavedEntriesOfTheItemTheListIsOn)
+{
+    lancamento(1, {item("10.00", 4, 0, QDate(2024, 1, 1), true, 7), item("20.00", 4, 0, QDate(2024, 1, 1), true, 7)});
+    carregar("1");
+    ASSERT_TRUE(form.carregado());
+    QList<ui::AuditLogRequest> logs;
+    ModalRunner::setDriver([&](QDialog& d) {
+        logs << dynamic_cast<ui::TfrmAnaliseLog&>(d).data().request();
+        return int(QDialog::Rejected);
+    });
+    form.TBtnItemUltimo->click();
+    form.VerLogItem->trigger();
+    ModalRunner::setDriver({});
+    ASSERT_EQ(logs.size(), 1);
+    EXPECT_EQ(logs.first().table, QStringLiteral("FIXOS_RECEITAS_ITENS"));
+    EXPECT_TRUE(logs.first().keyText.endsWith(QStringLiteral("IT_REGISTRO=2"))) << logs.first().keyText.toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from TABLOG where NOME_TABELA = 'FIXOS_RECEITAS_ITENS' and "
+                                    "CHAVE_PRIMARIA = '%1'")
+                         .arg(logs.first().keyText))
+                  .toInt(),
+              1)
+        << "the key the save logged the item under";
 }
 
 TEST_F(FixedRevenuesFormTest, ASecondItemWithTheSameRegistrationDateRepeatsTheFirst)

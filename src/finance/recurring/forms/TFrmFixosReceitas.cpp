@@ -13,12 +13,16 @@
 #include "platform/MessageService.h"
 #include "ui/forms/NamedWidgets.h"
 #include "ui/forms/SearchPresetRunner.h"
+#include "ui/TKvQuery.h"
 #include "ui/forms/TKvDBGrid.h"
+#include "ui/forms/TfrmAnaliseLog.h"
 #include "ui/forms/TableLayout.h"
 #include "ui/forms/TKvRegistryForm.h"
 #include "ui/forms/UpperCaseEdit.h"
+#include "users/LoggedUser.h"
 #include "users/TConfigModulos.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -220,6 +224,11 @@ TFrmFixosReceitas::TFrmFixosReceitas(QWidget* parent) : QWidget(parent)
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     raiz->addWidget(DBGrid1, 1);
     DBGrid1->horizontalHeader()->setSectionsMovable(true);
+    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    VerLogItem = new QAction(QStringLiteral("Ver Log"), DBGrid1);
+    VerLogItem->setObjectName(QStringLiteral("VerLogItem"));
+    DBGrid1->addAction(VerLogItem);
+    connect(VerLogItem, &QAction::triggered, this, &TFrmFixosReceitas::VerLogClick);
     ui::carregarLayoutDaTabela(*DBGrid1, users::configModulos().Usuario, grids::kItensFixosReceitas.number,
                                kColunasDaLista);
 
@@ -301,6 +310,26 @@ void TFrmFixosReceitas::applyRequest(const FixedRevenuesRequest& pedido)
 QString TFrmFixosReceitas::legenda() const
 {
     return ui::TKvRegistryForm::nomeModulo();
+}
+
+void TFrmFixosReceitas::VerLogClick()
+{
+    const int linha = DBGrid1->currentRow();
+    if (linha < 0 || linha >= entrada_.itens.size() || entrada_.itens[linha].registro == 0)
+        return;
+    try {
+        ui::TKvQuery consulta(QStringLiteral("select * from FIXOS_RECEITAS_ITENS where FR_REGISTRO = :Fixo and "
+                                             "IT_REGISTRO = :Item"));
+        consulta.setParam(QStringLiteral("Fixo"), entrada_.registro);
+        consulta.setParam(QStringLiteral("Item"), entrada_.itens[linha].registro);
+        consulta.Log = true;
+        consulta.PrimaryKeys = QStringList{QStringLiteral("FR_REGISTRO"), QStringLiteral("IT_REGISTRO")};
+        consulta.open();
+        const users::LoggedUser::Empresas e = users::loggedUser().empresas();
+        ui::VerLog(consulta, e.todas ? ui::CompanyScope::everyCompany() : ui::CompanyScope::only(e.codigos));
+    } catch (const std::exception& ex) {
+        MessageService::error(legenda(), QString::fromUtf8(ex.what()));
+    }
 }
 
 void TFrmFixosReceitas::closeEvent(QCloseEvent* event)

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -86,6 +87,7 @@ public:
     QCheckBox* CkContrato = nullptr;
     // Items list and its tool bar.
     QTableWidget* DBGrid1 = nullptr;
+    QAction* VerLogItem = nullptr;
     QToolButton* TBtnItemPrimeiro = nullptr;
     QToolButton* TBtnItemAnterior = nullptr;
     QToolButton* TBtnItemProximo = nullptr;
@@ -102,6 +104,8 @@ public:
     QPushButton* BtnSair = nullptr;
 
 public slots:
+    // "Ver Log": the audit entries of the item the list is on (a saved one).
+    void VerLogClick();
     void EditClienteExit();
     void SpeedButtonCargaClick();
     void EditProdutoExit();
