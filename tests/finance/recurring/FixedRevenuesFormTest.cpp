@@ -1,15 +1,15 @@
 #include "RecurringFixture.h"
 
+#include "db/DataSet.h"
 #include "finance/recurring/forms/RecurringForms.h"
 #include "finance/recurring/forms/TFrmFixosReceitas.h"
 #include "finance/recurring/forms/TFrmIndicesEconomicos.h"
-#include "db/DataSet.h"
+#include "platform/gui/ModalRunner.h"
 #include "support/FormDriving.h"
 #include "support/ScriptedAnswerer.h"
 #include "ui/forms/OpenForm.h"
 #include "ui/forms/RegisterForms.h"
 #include "ui/forms/TfrmAnaliseLog.h"
-#include "platform/gui/ModalRunner.h"
 #include "users/TConfigModulos.h"
 
 #include <QApplication>
@@ -168,12 +168,14 @@ TEST_F(FixedRevenuesFormTest, TheIndexSearchsRegisterOpensTheIndexFormOnTheLists
     // The search's "Cadastro" pressed while its list is on the second index.
     QPointer<QWidget> aberto;
     form.pesquisaIndice = [&] {
-        db::DataSet lista(QStringLiteral("select IE_REGISTRO, IE_CODIGO from INDICESECONOMICOS order by IE_CODIGO"));
+        db::DataSet lista(
+            QStringLiteral("select IE_REGISTRO, IE_CODIGO from INDICESECONOMICOS order by IE_CODIGO"));
         lista.open();
         lista.next();
         ui::RegisterForms::Context contexto;
         contexto.list = &lista;
-        aberto = ui::RegisterForms::openRegister(QStringLiteral("TFrmIndicesEconomicos"), QString(), contexto);
+        aberto =
+            ui::RegisterForms::openRegister(QStringLiteral("TFrmIndicesEconomicos"), QString(), contexto);
         return QStringLiteral("2");
     };
     QTest::keyClick(form.EditMoeda, Qt::Key_F2);
@@ -189,7 +191,8 @@ TEST_F(FixedRevenuesFormTest, TheIndexSearchsRegisterOpensTheIndexFormOnTheLists
 
 TEST_F(FixedRevenuesFormTest, TheItemToolbarMovesThroughTheItemsAndStopsAtTheEnds)
 {
-    lancamento(1, {item("10.00", 4, 0, QDate(2024, 1, 1), true, 7), item("20.00", 4, 0, QDate(2024, 1, 1), true, 7),
+    lancamento(1, {item("10.00", 4, 0, QDate(2024, 1, 1), true, 7),
+                   item("20.00", 4, 0, QDate(2024, 1, 1), true, 7),
                    item("30.00", 4, 0, QDate(2024, 1, 1), true, 7)});
     carregar("1");
     ASSERT_TRUE(form.carregado());
@@ -198,9 +201,9 @@ TEST_F(FixedRevenuesFormTest, TheItemToolbarMovesThroughTheItemsAndStopsAtTheEnd
         QToolButton* botao;
         int linha;
     };
-    for (const Passo& p : {Passo{form.TBtnItemUltimo, 2}, Passo{form.TBtnItemProximo, 2},
-                           Passo{form.TBtnItemAnterior, 1}, Passo{form.TBtnItemPrimeiro, 0},
-                           Passo{form.TBtnItemAnterior, 0}, Passo{form.TBtnItemProximo, 1}}) {
+    for (const Passo& p :
+         {Passo{form.TBtnItemUltimo, 2}, Passo{form.TBtnItemProximo, 2}, Passo{form.TBtnItemAnterior, 1},
+          Passo{form.TBtnItemPrimeiro, 0}, Passo{form.TBtnItemAnterior, 0}, Passo{form.TBtnItemProximo, 1}}) {
         p.botao->click();
         SCOPED_TRACE(p.botao->objectName().toStdString());
         EXPECT_EQ(form.DBGrid1->currentRow(), p.linha);
@@ -225,7 +228,9 @@ TEST_F(FixedRevenuesFormTest, TheItemListKeepsEachUsersLayout)
         f.DBGrid1->horizontalHeader()->moveSection(7, 0);
         f.close();
     }
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from GRIDPERFUSU where CODUSU = 5 and CODGRID = 82")).toInt(), 8);
+    EXPECT_EQ(
+        scalar(QStringLiteral("select count(*) from GRIDPERFUSU where CODUSU = 5 and CODGRID = 82")).toInt(),
+        8);
     {
         TFrmFixosReceitas f;
         EXPECT_EQ(f.DBGrid1->columnWidth(1), 333);
@@ -242,7 +247,8 @@ TEST_F(FixedRevenuesFormTest, TheItemListKeepsEachUsersLayout)
 
 TEST_F(FixedRevenuesFormTest, VerLogShowsTheSavedEntriesOfTheItemTheListIsOn)
 {
-    lancamento(1, {item("10.00", 4, 0, QDate(2024, 1, 1), true, 7), item("20.00", 4, 0, QDate(2024, 1, 1), true, 7)});
+    lancamento(1, {item("10.00", 4, 0, QDate(2024, 1, 1), true, 7),
+                   item("20.00", 4, 0, QDate(2024, 1, 1), true, 7)});
     carregar("1");
     ASSERT_TRUE(form.carregado());
     QList<ui::AuditLogRequest> logs;
@@ -255,12 +261,14 @@ TEST_F(FixedRevenuesFormTest, VerLogShowsTheSavedEntriesOfTheItemTheListIsOn)
     ModalRunner::setDriver({});
     ASSERT_EQ(logs.size(), 1);
     EXPECT_EQ(logs.first().table, QStringLiteral("FIXOS_RECEITAS_ITENS"));
-    EXPECT_TRUE(logs.first().keyText.endsWith(QStringLiteral("IT_REGISTRO=2"))) << logs.first().keyText.toStdString();
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from TABLOG where NOME_TABELA = 'FIXOS_RECEITAS_ITENS' and "
-                                    "CHAVE_PRIMARIA = '%1'")
-                         .arg(logs.first().keyText))
-                  .toInt(),
-              1)
+    EXPECT_TRUE(logs.first().keyText.endsWith(QStringLiteral("IT_REGISTRO=2")))
+        << logs.first().keyText.toStdString();
+    EXPECT_EQ(
+        scalar(QStringLiteral("select count(*) from TABLOG where NOME_TABELA = 'FIXOS_RECEITAS_ITENS' and "
+                              "CHAVE_PRIMARIA = '%1'")
+                   .arg(logs.first().keyText))
+            .toInt(),
+        1)
         << "the key the save logged the item under";
 }
 

@@ -5,19 +5,19 @@
 #include "common/Formatting.h"
 #include "db/DatabaseError.h"
 #include "finance/recurring/FixedRevenueLookups.h"
-#include "finance/recurring/RecurringGrids.h"
 #include "finance/recurring/ForecastTitles.h"
+#include "finance/recurring/RecurringGrids.h"
+#include "finance/recurring/RecurringRuleError.h"
 #include "finance/recurring/forms/AmountEdits.h"
 #include "finance/recurring/forms/DateEdits.h"
-#include "finance/recurring/RecurringRuleError.h"
 #include "platform/MessageService.h"
+#include "ui/TKvQuery.h"
 #include "ui/forms/NamedWidgets.h"
 #include "ui/forms/SearchPresetRunner.h"
-#include "ui/TKvQuery.h"
 #include "ui/forms/TKvDBGrid.h"
-#include "ui/forms/TfrmAnaliseLog.h"
-#include "ui/forms/TableLayout.h"
 #include "ui/forms/TKvRegistryForm.h"
+#include "ui/forms/TableLayout.h"
+#include "ui/forms/TfrmAnaliseLog.h"
 #include "ui/forms/UpperCaseEdit.h"
 #include "users/LoggedUser.h"
 #include "users/TConfigModulos.h"
@@ -47,9 +47,9 @@ namespace kv::finance::recurring {
 namespace {
 
 // The item list's columns, by the names their user layout is kept under.
-const QStringList kColunasDaLista{QStringLiteral("PR_CODIGO"),      QStringLiteral("PR_DESCRICAO"),
-                                  QStringLiteral("IT_VALOR"),       QStringLiteral("IT_DATA_INICIO"),
-                                  QStringLiteral("IT_VENCIMENTO"),  QStringLiteral("IT_MES_BASE"),
+const QStringList kColunasDaLista{QStringLiteral("PR_CODIGO"),        QStringLiteral("PR_DESCRICAO"),
+                                  QStringLiteral("IT_VALOR"),         QStringLiteral("IT_DATA_INICIO"),
+                                  QStringLiteral("IT_VENCIMENTO"),    QStringLiteral("IT_MES_BASE"),
                                   QStringLiteral("IT_ATIVO_INATIVO"), QStringLiteral("IT_CONTRATO")};
 
 QLineEdit* editCodigo(QWidget* pai, const char* nome, int largura)
@@ -318,8 +318,9 @@ void TFrmFixosReceitas::VerLogClick()
     if (linha < 0 || linha >= entrada_.itens.size() || entrada_.itens[linha].registro == 0)
         return;
     try {
-        ui::TKvQuery consulta(QStringLiteral("select * from FIXOS_RECEITAS_ITENS where FR_REGISTRO = :Fixo and "
-                                             "IT_REGISTRO = :Item"));
+        ui::TKvQuery consulta(
+            QStringLiteral("select * from FIXOS_RECEITAS_ITENS where FR_REGISTRO = :Fixo and "
+                           "IT_REGISTRO = :Item"));
         consulta.setParam(QStringLiteral("Fixo"), entrada_.registro);
         consulta.setParam(QStringLiteral("Item"), entrada_.itens[linha].registro);
         consulta.Log = true;
@@ -419,10 +420,9 @@ void TFrmFixosReceitas::estadoOcioso()
     DBGrid1->setRowCount(0);
     EditCliente->setEnabled(true);
     SpeedButtonCarga->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{MaNo_Registro, MaskEdit1, BtnGravar, BtnCancelar, BtnExcluir,
-                                                      TBtnItemIncluir, TBtnItemEditar, TBtnItemExcluir,
-                                                      TBtnItemPrimeiro, TBtnItemAnterior, TBtnItemProximo,
-                                                      TBtnItemUltimo})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             MaNo_Registro, MaskEdit1, BtnGravar, BtnCancelar, BtnExcluir, TBtnItemIncluir, TBtnItemEditar,
+             TBtnItemExcluir, TBtnItemPrimeiro, TBtnItemAnterior, TBtnItemProximo, TBtnItemUltimo})
         w->setEnabled(false);
     BtnSair->setEnabled(true);
     habilitarItem(false);
@@ -438,9 +438,9 @@ void TFrmFixosReceitas::habilitarItem(bool sim)
         w->setEnabled(sim);
     for (QCheckBox* c : CkMeses)
         c->setEnabled(sim);
-    for (QWidget* w : std::initializer_list<QWidget*>{TBtnItemIncluir, TBtnItemEditar, TBtnItemExcluir,
-                                                      TBtnItemPrimeiro, TBtnItemAnterior, TBtnItemProximo,
-                                                      TBtnItemUltimo})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{TBtnItemIncluir, TBtnItemEditar, TBtnItemExcluir, TBtnItemPrimeiro,
+                                         TBtnItemAnterior, TBtnItemProximo, TBtnItemUltimo})
         w->setEnabled(carregado_ && !sim);
 }
 
