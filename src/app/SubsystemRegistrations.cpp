@@ -3,6 +3,7 @@
 #include "finance/bank/BankRegistrations.h"
 #include "finance/payables/PayablesRegistrations.h"
 #include "finance/receivables/ReceivablesRegistrations.h"
+#include "finance/recurring/RecurringRegistrations.h"
 #include "incoming/IncomingRegistrations.h"
 #include "purchasing/PurchasingRegistrations.h"
 #include "registries/RegistriesRegistrations.h"
@@ -18,6 +19,7 @@ void registerSubsystems()
     finance::payables::registerExtensions();
     finance::bank::registerExtensions();
     finance::receivables::registerExtensions();
+    finance::recurring::registerExtensions();
     purchasing::registerExtensions();
     incoming::registerExtensions();
     stock::registerExtensions();

@@ -1,5 +1,6 @@
 #include "finance/recurring/PreInvoiceReport.h"
 
+#include "common/ConfiguracaoEmpresa.h"
 #include "common/Formatting.h"
 #include "db/DataSet.h"
 #include "db/Field.h"
@@ -84,21 +85,39 @@ QList<int> PreInvoiceReport::clientes(const Pedido& p)
     return out;
 }
 
+namespace {
+
+// The product code the configuration names for purchases; the bar code (or a
+// column this query does not read) prints nothing.
+QString codigoConfigurado(const db::DataSet& q)
+{
+    static const QStringList colunas{QStringLiteral("PR_CODIGO"), QStringLiteral("PR_CHAVE01"),
+                                     QStringLiteral("PR_CHAVE02"), QStringLiteral("PR_CHAVE03")};
+    static const int posicoes[] = {0, 8, 9, 10};
+    const int i = colunas.indexOf(configuracaoEmpresa().campoCodigoCompras.toUpper());
+    return i < 0 ? QString() : q.field(posicoes[i]).asString();
+}
+
+}  // namespace
+
 QList<PreInvoiceReport::Item> PreInvoiceReport::itens(int cliente, const Pedido& p)
 {
     // The month's flag column is one of the twelve the program names.
     const QString flag = QString::fromLatin1(kColunasDosMeses[qBound(1, p.mes, 12) - 1]);
-    db::DataSet q(QStringLiteral(
-                      "select P.PR_CODIGO, P.PR_DESCRICAO, cast(I.IT_VALOR as numeric(18,4)) as VL, I.IT_VENCIMENTO "
-                      "as DIA, 1 as TIPO, C.CL_TIPO, C.CL_CNPJ, C.CL_CPF from FIXOS_RECEITAS F join "
-                      "FIXOS_RECEITAS_ITENS I on I.FR_REGISTRO = F.FR_REGISTRO left join PRODUTOS P on "
-                      "P.PR_REGISTRO = I.PR_REGISTRO join CLIENTES C on C.CFCODIGO = F.CFCODIGO where F.CFCODIGO = "
-                      ":Cliente and I.IT_ATIVO_INATIVO = 'S' and I.%1 = 'S' "
-                      "union select P.PR_CODIGO, P.PR_DESCRICAO, cast(A.LA_VALOR as numeric(18,4)), A.LA_DIA, 2, "
-                      "C.CL_TIPO, C.CL_CNPJ, C.CL_CPF from CLITITAVULSO A left join PRODUTOS P on P.PR_REGISTRO = "
-                      "A.PR_REGISTRO join CLIENTES C on C.CFCODIGO = A.CFCODIGO where A.CFCODIGO = :Cliente and "
-                      "A.LA_MES = :Mes and A.LA_ANOS = :Ano order by 5, 1, 3, 4")
-                      .arg(flag));
+    db::DataSet q(
+        QStringLiteral(
+            "select P.PR_CODIGO, P.PR_DESCRICAO, cast(I.IT_VALOR as numeric(18,4)) as VL, I.IT_VENCIMENTO "
+            "as DIA, 1 as TIPO, C.CL_TIPO, C.CL_CNPJ, C.CL_CPF, P.PR_CHAVE01, P.PR_CHAVE02, P.PR_CHAVE03 "
+            "from FIXOS_RECEITAS F join "
+            "FIXOS_RECEITAS_ITENS I on I.FR_REGISTRO = F.FR_REGISTRO left join PRODUTOS P on "
+            "P.PR_REGISTRO = I.PR_REGISTRO join CLIENTES C on C.CFCODIGO = F.CFCODIGO where F.CFCODIGO = "
+            ":Cliente and I.IT_ATIVO_INATIVO = 'S' and I.%1 = 'S' "
+            "union select P.PR_CODIGO, P.PR_DESCRICAO, cast(A.LA_VALOR as numeric(18,4)), A.LA_DIA, 2, "
+            "C.CL_TIPO, C.CL_CNPJ, C.CL_CPF, P.PR_CHAVE01, P.PR_CHAVE02, P.PR_CHAVE03 from CLITITAVULSO A "
+            "left join PRODUTOS P on P.PR_REGISTRO = A.PR_REGISTRO join CLIENTES C on C.CFCODIGO = "
+            "A.CFCODIGO where A.CFCODIGO = :Cliente and "
+            "A.LA_MES = :Mes and A.LA_ANOS = :Ano order by 5, 1, 3, 4")
+            .arg(flag));
     q.setParam(QStringLiteral("Cliente"), cliente);
     q.setParam(QStringLiteral("Mes"), p.mes);
     q.setParam(QStringLiteral("Ano"), p.ano);
@@ -107,7 +126,7 @@ QList<PreInvoiceReport::Item> PreInvoiceReport::itens(int cliente, const Pedido&
     QList<Item> out;
     for (q.first(); !q.eof(); q.next()) {
         Item it;
-        it.codigo = q.field(0).asString().trimmed();
+        it.codigo = codigoConfigurado(q).trimmed();
         it.descricao = q.field(1).asString().trimmed();
         it.unitario = q.field(2).asDecimal();
         it.dia = std::min(int(q.field(3).asInteger()), ultimo);

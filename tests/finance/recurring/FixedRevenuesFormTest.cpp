@@ -1,20 +1,29 @@
 #include "RecurringFixture.h"
 
+#include "db/DataSet.h"
 #include "finance/recurring/forms/RecurringForms.h"
 #include "finance/recurring/forms/TFrmFixosReceitas.h"
+#include "finance/recurring/forms/TFrmIndicesEconomicos.h"
+#include "platform/gui/ModalRunner.h"
 #include "support/FormDriving.h"
 #include "support/ScriptedAnswerer.h"
 #include "ui/forms/OpenForm.h"
 #include "ui/forms/RegisterForms.h"
+#include "ui/forms/TfrmAnaliseLog.h"
+#include "users/TConfigModulos.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +154,122 @@ TEST_F(FixedRevenuesFormTest, CodesAndMonthButtons)
         EXPECT_EQ(respostas().last().text, QString::fromUtf8("Registro não encontrado!"));
         EXPECT_EQ(respostas().last().kind, MessageKind::Information);
     }
+}
+
+TEST_F(FixedRevenuesFormTest, TheIndexSearchsRegisterOpensTheIndexFormOnTheListsIndex)
+{
+    installRecurringForms();
+    indice(1, "IGPM", 2);
+    const int dolar = indice(2, "DOLAR", 1);
+    carregar("2");
+    ASSERT_TRUE(form.carregado());
+    form.NovoItem();
+
+    // The search's "Cadastro" pressed while its list is on the second index.
+    QPointer<QWidget> aberto;
+    form.pesquisaIndice = [&] {
+        db::DataSet lista(
+            QStringLiteral("select IE_REGISTRO, IE_CODIGO from INDICESECONOMICOS order by IE_CODIGO"));
+        lista.open();
+        lista.next();
+        ui::RegisterForms::Context contexto;
+        contexto.list = &lista;
+        aberto =
+            ui::RegisterForms::openRegister(QStringLiteral("TFrmIndicesEconomicos"), QString(), contexto);
+        return QStringLiteral("2");
+    };
+    QTest::keyClick(form.EditMoeda, Qt::Key_F2);
+    ASSERT_TRUE(aberto);
+    auto* indices = qobject_cast<TFrmIndicesEconomicos*>(aberto.data());
+    ASSERT_NE(indices, nullptr);
+    EXPECT_EQ(indices->handBack().indiceRegistro, dolar);
+    delete aberto.data();
+    // The code chosen is looked up like a typed one.
+    EXPECT_EQ(form.EditMoeda->text(), QStringLiteral("2"));
+    EXPECT_EQ(form.LbMoeda->text(), QStringLiteral("DOLAR"));
+}
+
+TEST_F(FixedRevenuesFormTest, TheItemToolbarMovesThroughTheItemsAndStopsAtTheEnds)
+{
+    lancamento(1, {item("10.00", 4, 0, QDate(2024, 1, 1), true, 7),
+                   item("20.00", 4, 0, QDate(2024, 1, 1), true, 7),
+                   item("30.00", 4, 0, QDate(2024, 1, 1), true, 7)});
+    carregar("1");
+    ASSERT_TRUE(form.carregado());
+    ASSERT_EQ(form.DBGrid1->rowCount(), 3);
+    struct Passo {
+        QToolButton* botao;
+        int linha;
+    };
+    for (const Passo& p :
+         {Passo{form.TBtnItemUltimo, 2}, Passo{form.TBtnItemProximo, 2}, Passo{form.TBtnItemAnterior, 1},
+          Passo{form.TBtnItemPrimeiro, 0}, Passo{form.TBtnItemAnterior, 0}, Passo{form.TBtnItemProximo, 1}}) {
+        p.botao->click();
+        SCOPED_TRACE(p.botao->objectName().toStdString());
+        EXPECT_EQ(form.DBGrid1->currentRow(), p.linha);
+        EXPECT_TRUE(form.EdValor->text().startsWith(QString::number((p.linha + 1) * 10)))
+            << form.EdValor->text().toStdString();
+    }
+    // Editing an item keeps the toolbar from leaving it.
+    form.EditarItem();
+    EXPECT_FALSE(form.TBtnItemPrimeiro->isEnabled());
+    form.CancelarItem();
+    EXPECT_TRUE(form.TBtnItemPrimeiro->isEnabled());
+}
+
+TEST_F(FixedRevenuesFormTest, TheItemListKeepsEachUsersLayout)
+{
+    const int antes = users::configModulos().Usuario;
+    users::configModulos().Usuario = 5;
+    {
+        TFrmFixosReceitas f;
+        f.DBGrid1->setColumnWidth(1, 333);
+        f.DBGrid1->setColumnHidden(2, true);
+        f.DBGrid1->horizontalHeader()->moveSection(7, 0);
+        f.close();
+    }
+    EXPECT_EQ(
+        scalar(QStringLiteral("select count(*) from GRIDPERFUSU where CODUSU = 5 and CODGRID = 82")).toInt(),
+        8);
+    {
+        TFrmFixosReceitas f;
+        EXPECT_EQ(f.DBGrid1->columnWidth(1), 333);
+        EXPECT_TRUE(f.DBGrid1->isColumnHidden(2));
+        EXPECT_EQ(f.DBGrid1->horizontalHeader()->visualIndex(7), 0) << "Contrato first";
+    }
+    // Another user sees the list as designed.
+    users::configModulos().Usuario = 6;
+    TFrmFixosReceitas outro;
+    EXPECT_FALSE(outro.DBGrid1->isColumnHidden(2));
+    EXPECT_EQ(outro.DBGrid1->horizontalHeader()->visualIndex(7), 7);
+    users::configModulos().Usuario = antes;
+}
+
+TEST_F(FixedRevenuesFormTest, VerLogShowsTheSavedEntriesOfTheItemTheListIsOn)
+{
+    lancamento(1, {item("10.00", 4, 0, QDate(2024, 1, 1), true, 7),
+                   item("20.00", 4, 0, QDate(2024, 1, 1), true, 7)});
+    carregar("1");
+    ASSERT_TRUE(form.carregado());
+    QList<ui::AuditLogRequest> logs;
+    ModalRunner::setDriver([&](QDialog& d) {
+        logs << dynamic_cast<ui::TfrmAnaliseLog&>(d).data().request();
+        return int(QDialog::Rejected);
+    });
+    form.TBtnItemUltimo->click();
+    form.VerLogItem->trigger();
+    ModalRunner::setDriver({});
+    ASSERT_EQ(logs.size(), 1);
+    EXPECT_EQ(logs.first().table, QStringLiteral("FIXOS_RECEITAS_ITENS"));
+    EXPECT_TRUE(logs.first().keyText.endsWith(QStringLiteral("IT_REGISTRO=2")))
+        << logs.first().keyText.toStdString();
+    EXPECT_EQ(
+        scalar(QStringLiteral("select count(*) from TABLOG where NOME_TABELA = 'FIXOS_RECEITAS_ITENS' and "
+                              "CHAVE_PRIMARIA = '%1'")
+                   .arg(logs.first().keyText))
+            .toInt(),
+        1)
+        << "the key the save logged the item under";
 }
 
 TEST_F(FixedRevenuesFormTest, ASecondItemWithTheSameRegistrationDateRepeatsTheFirst)

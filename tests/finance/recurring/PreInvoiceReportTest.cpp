@@ -1,5 +1,6 @@
 #include "RecurringFixture.h"
 
+#include "common/ConfiguracaoEmpresa.h"
 #include "finance/recurring/ManualRevenueEntries.h"
 #include "finance/recurring/PreInvoiceReport.h"
 #include "finance/recurring/forms/TfrmRelPreNota.h"
@@ -123,6 +124,29 @@ TEST_F(PreInvoiceReportTest, TheMonthsItemsOfEachClientWithAddressesAndTotal)
     imprimir("04/2024");
     EXPECT_FALSE(texto.contains(QStringLiteral("AV COBRANCA")));
     EXPECT_TRUE(texto.contains(QStringLiteral("RUA A, 10")));
+}
+
+TEST_F(PreInvoiceReportTest, TheCodeColumnIsTheConfiguredProductCode)
+{
+    exec(QStringLiteral("update PRODUTOS set PR_CHAVE01 = 'K1-MANUT', PR_CHAVE02 = 'K2-MANUT', PR_CHAVE03 = "
+                        "'K3-MANUT' where PR_REGISTRO = 7"));
+    struct Caso {
+        const char* tipo;
+        const char* impresso;  // the code printed before the description; "" none
+    };
+    for (const Caso& c : {Caso{"0", "000012"}, Caso{"2", "K1-MANUT"}, Caso{"3", "K2-MANUT"},
+                          Caso{"4", "K3-MANUT"}, Caso{"5", ""}}) {
+        DefinirCodigoProdutoCompras(configuracaoEmpresa(), QString::fromLatin1(c.tipo));
+        imprimir("04/2024");
+        SCOPED_TRACE(c.tipo);
+        ASSERT_FALSE(texto.isEmpty());
+        const QString linha = QStringLiteral("1\\s+") + QString::fromLatin1(c.impresso) +
+                              QStringLiteral("\\s*MANUTENCAO\\s+1\\s+100,00");
+        EXPECT_TRUE(texto.contains(QRegularExpression(linha))) << texto.toStdString();
+        for (const char* outro : {"000012", "K1-MANUT", "K2-MANUT", "K3-MANUT"})
+            if (qstrcmp(outro, c.impresso) != 0)
+                EXPECT_FALSE(texto.contains(QString::fromLatin1(outro))) << outro;
+    }
 }
 
 TEST_F(PreInvoiceReportTest, BoxesThatStopTheRun)

@@ -17,6 +17,13 @@ void installRecurringForms()
                                                          [](const ui::MenuRights&) { return new TFrmFixosReceitas; });
     ui::RegisterForms::addEntryPoint<TFrmIndicesEconomicos>(
         QStringLiteral("FrmIndicesEconomicos"), [](const ui::MenuRights&) { return new TFrmIndicesEconomicos; });
+    // Opened from an index search's "Cadastro": on the index the list is on.
+    ui::RegisterForms::Entry indices = *ui::RegisterForms::find(QStringLiteral("FrmIndicesEconomicos"));
+    indices.locate = [](QWidget& w, const ui::RegisterForms::Context& c) {
+        if (auto* form = qobject_cast<TFrmIndicesEconomicos*>(&w))
+            form->applyRequest(EconomicIndicesRequest{c.list->value(QStringLiteral("IE_REGISTRO")).toInt()});
+    };
+    ui::RegisterForms::add(QStringLiteral("FrmIndicesEconomicos"), indices);
     ui::RegisterForms::addEntryPoint<TFrmIndicesEconomicosItens>(
         QStringLiteral("FrmIndicesEconomicosItens"),
         [](const ui::MenuRights&) { return new TFrmIndicesEconomicosItens; });

@@ -6,16 +6,25 @@
 #include "db/DatabaseError.h"
 #include "finance/recurring/FixedRevenueLookups.h"
 #include "finance/recurring/ForecastTitles.h"
+#include "finance/recurring/RecurringGrids.h"
+#include "finance/recurring/RecurringRuleError.h"
 #include "finance/recurring/forms/AmountEdits.h"
 #include "finance/recurring/forms/DateEdits.h"
-#include "finance/recurring/RecurringRuleError.h"
 #include "platform/MessageService.h"
+#include "ui/TKvQuery.h"
 #include "ui/forms/NamedWidgets.h"
 #include "ui/forms/SearchPresetRunner.h"
+#include "ui/forms/TKvDBGrid.h"
 #include "ui/forms/TKvRegistryForm.h"
+#include "ui/forms/TableLayout.h"
+#include "ui/forms/TfrmAnaliseLog.h"
 #include "ui/forms/UpperCaseEdit.h"
+#include "users/LoggedUser.h"
+#include "users/TConfigModulos.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -36,6 +45,12 @@
 namespace kv::finance::recurring {
 
 namespace {
+
+// The item list's columns, by the names their user layout is kept under.
+const QStringList kColunasDaLista{QStringLiteral("PR_CODIGO"),        QStringLiteral("PR_DESCRICAO"),
+                                  QStringLiteral("IT_VALOR"),         QStringLiteral("IT_DATA_INICIO"),
+                                  QStringLiteral("IT_VENCIMENTO"),    QStringLiteral("IT_MES_BASE"),
+                                  QStringLiteral("IT_ATIVO_INATIVO"), QStringLiteral("IT_CONTRATO")};
 
 QLineEdit* editCodigo(QWidget* pai, const char* nome, int largura)
 {
@@ -186,6 +201,10 @@ TFrmFixosReceitas::TFrmFixosReceitas(QWidget* parent) : QWidget(parent)
         barra->addWidget(b);
         return b;
     };
+    TBtnItemPrimeiro = botao("TBtnItemPrimeiro", QString::fromUtf8("|◀"));
+    TBtnItemAnterior = botao("TBtnItemAnterior", QString::fromUtf8("◀"));
+    TBtnItemProximo = botao("TBtnItemProximo", QString::fromUtf8("▶"));
+    TBtnItemUltimo = botao("TBtnItemUltimo", QString::fromUtf8("▶|"));
     TBtnItemIncluir = botao("TBtnItemIncluir", QStringLiteral("+"));
     TBtnItemEditar = botao("TBtnItemEditar", QStringLiteral("Editar"));
     TBtnItemPost = botao("TBtnItemPost", QString::fromUtf8("✓"));
@@ -204,6 +223,14 @@ TFrmFixosReceitas::TFrmFixosReceitas(QWidget* parent) : QWidget(parent)
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     raiz->addWidget(DBGrid1, 1);
+    DBGrid1->horizontalHeader()->setSectionsMovable(true);
+    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    VerLogItem = new QAction(QStringLiteral("Ver Log"), DBGrid1);
+    VerLogItem->setObjectName(QStringLiteral("VerLogItem"));
+    DBGrid1->addAction(VerLogItem);
+    connect(VerLogItem, &QAction::triggered, this, &TFrmFixosReceitas::VerLogClick);
+    ui::carregarLayoutDaTabela(*DBGrid1, users::configModulos().Usuario, grids::kItensFixosReceitas.number,
+                               kColunasDaLista);
 
     auto* rodape = new QHBoxLayout;
     raiz->addLayout(rodape);
@@ -226,6 +253,18 @@ TFrmFixosReceitas::TFrmFixosReceitas(QWidget* parent) : QWidget(parent)
     });
     connect(BtnSelecionarMeses, &QPushButton::clicked, this, &TFrmFixosReceitas::BtnSelecionarMesesClick);
     connect(BtnDesmarcarMeses, &QPushButton::clicked, this, &TFrmFixosReceitas::BtnDesmarcarMesesClick);
+    // Moving through the items shows each one, as a click on its row does.
+    const auto mover = [this](QToolButton* b, std::function<int(int atual, int total)> destino) {
+        connect(b, &QToolButton::clicked, this, [this, destino] {
+            const int total = DBGrid1->rowCount();
+            if (!editandoItem_ && total > 0)
+                DBGrid1->selectRow(qBound(0, destino(DBGrid1->currentRow(), total), total - 1));
+        });
+    };
+    mover(TBtnItemPrimeiro, [](int, int) { return 0; });
+    mover(TBtnItemAnterior, [](int atual, int) { return atual - 1; });
+    mover(TBtnItemProximo, [](int atual, int) { return atual + 1; });
+    mover(TBtnItemUltimo, [](int, int total) { return total - 1; });
     connect(TBtnItemIncluir, &QToolButton::clicked, this, &TFrmFixosReceitas::NovoItem);
     connect(TBtnItemEditar, &QToolButton::clicked, this, &TFrmFixosReceitas::EditarItem);
     connect(TBtnItemPost, &QToolButton::clicked, this, [this] { PostarItem(); });
@@ -253,6 +292,11 @@ TFrmFixosReceitas::TFrmFixosReceitas(QWidget* parent) : QWidget(parent)
                             EmpresaDoRegistro(configuracaoEmpresa().EM_PRODUTOCOD), QString(), registro);
         return codigo;
     };
+    pesquisaIndice = [] {
+        QString codigo, registro;
+        ui::PesquisaIndiceEconomico(QStringLiteral("TFrmIndicesEconomicos"), codigo, registro);
+        return codigo;
+    };
     estadoOcioso();
 }
 
@@ -266,6 +310,38 @@ void TFrmFixosReceitas::applyRequest(const FixedRevenuesRequest& pedido)
 QString TFrmFixosReceitas::legenda() const
 {
     return ui::TKvRegistryForm::nomeModulo();
+}
+
+void TFrmFixosReceitas::VerLogClick()
+{
+    const int linha = DBGrid1->currentRow();
+    if (linha < 0 || linha >= entrada_.itens.size() || entrada_.itens[linha].registro == 0)
+        return;
+    try {
+        ui::TKvQuery consulta(
+            QStringLiteral("select * from FIXOS_RECEITAS_ITENS where FR_REGISTRO = :Fixo and "
+                           "IT_REGISTRO = :Item"));
+        consulta.setParam(QStringLiteral("Fixo"), entrada_.registro);
+        consulta.setParam(QStringLiteral("Item"), entrada_.itens[linha].registro);
+        consulta.Log = true;
+        consulta.PrimaryKeys = QStringList{QStringLiteral("FR_REGISTRO"), QStringLiteral("IT_REGISTRO")};
+        consulta.open();
+        const users::LoggedUser::Empresas e = users::loggedUser().empresas();
+        ui::VerLog(consulta, e.todas ? ui::CompanyScope::everyCompany() : ui::CompanyScope::only(e.codigos));
+    } catch (const std::exception& ex) {
+        MessageService::error(legenda(), QString::fromUtf8(ex.what()));
+    }
+}
+
+void TFrmFixosReceitas::closeEvent(QCloseEvent* event)
+{
+    try {
+        ui::gravarLayoutDaTabela(*DBGrid1, users::configModulos().Usuario, grids::kItensFixosReceitas.number,
+                                 kColunasDaLista);
+    } catch (const db::DatabaseError& e) {
+        qCWarning(ui::gridLayoutLog) << "grid" << grids::kItensFixosReceitas.number << e.message();
+    }
+    QWidget::closeEvent(event);
 }
 
 void TFrmFixosReceitas::showEvent(QShowEvent* event)
@@ -316,6 +392,11 @@ bool TFrmFixosReceitas::eventFilter(QObject* watched, QEvent* event)
                 if (const auto s = FixedRevenueLookups::servico(produto_); s && itemEditado_ < 0)
                     EdValor->setText(amountText(s->valor));
             }
+        } else if (watched == EditMoeda && pesquisaIndice) {
+            if (const QString c = pesquisaIndice(); !c.isEmpty()) {
+                EditMoeda->setText(c);
+                EditMoedaExit();
+            }
         }
         return true;
     }
@@ -339,8 +420,9 @@ void TFrmFixosReceitas::estadoOcioso()
     DBGrid1->setRowCount(0);
     EditCliente->setEnabled(true);
     SpeedButtonCarga->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{MaNo_Registro, MaskEdit1, BtnGravar, BtnCancelar, BtnExcluir,
-                                                      TBtnItemIncluir, TBtnItemEditar, TBtnItemExcluir})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             MaNo_Registro, MaskEdit1, BtnGravar, BtnCancelar, BtnExcluir, TBtnItemIncluir, TBtnItemEditar,
+             TBtnItemExcluir, TBtnItemPrimeiro, TBtnItemAnterior, TBtnItemProximo, TBtnItemUltimo})
         w->setEnabled(false);
     BtnSair->setEnabled(true);
     habilitarItem(false);
@@ -356,7 +438,9 @@ void TFrmFixosReceitas::habilitarItem(bool sim)
         w->setEnabled(sim);
     for (QCheckBox* c : CkMeses)
         c->setEnabled(sim);
-    for (QWidget* w : std::initializer_list<QWidget*>{TBtnItemIncluir, TBtnItemEditar, TBtnItemExcluir})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{TBtnItemIncluir, TBtnItemEditar, TBtnItemExcluir, TBtnItemPrimeiro,
+                                         TBtnItemAnterior, TBtnItemProximo, TBtnItemUltimo})
         w->setEnabled(carregado_ && !sim);
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -48,6 +49,8 @@ public:
     // cancelled.
     std::function<QString()> pesquisaCliente;
     std::function<QString()> pesquisaServico;
+    // The index search; its "Cadastro" opens TFrmIndicesEconomicos.
+    std::function<QString()> pesquisaIndice;
 
     // Header.
     QLineEdit* DBEdit1 = nullptr;  // "Lançamento:"
@@ -84,6 +87,11 @@ public:
     QCheckBox* CkContrato = nullptr;
     // Items list and its tool bar.
     QTableWidget* DBGrid1 = nullptr;
+    QAction* VerLogItem = nullptr;
+    QToolButton* TBtnItemPrimeiro = nullptr;
+    QToolButton* TBtnItemAnterior = nullptr;
+    QToolButton* TBtnItemProximo = nullptr;
+    QToolButton* TBtnItemUltimo = nullptr;
     QToolButton* TBtnItemIncluir = nullptr;
     QToolButton* TBtnItemEditar = nullptr;
     QToolButton* TBtnItemPost = nullptr;
@@ -96,6 +104,8 @@ public:
     QPushButton* BtnSair = nullptr;
 
 public slots:
+    // "Ver Log": the audit entries of the item the list is on (a saved one).
+    void VerLogClick();
     void EditClienteExit();
     void SpeedButtonCargaClick();
     void EditProdutoExit();
@@ -119,6 +129,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Keeps the user's layout of the item list.
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
