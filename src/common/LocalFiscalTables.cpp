@@ -243,9 +243,9 @@ LocalFiscalTables::LocalFiscalTables()
         for (char c = 'a'; c <= 'q'; ++c)
             lista += QString(" TL%1:A150").arg(c);
         lista += " TLr:A40";
-        const QByteArray spec = lista.toLatin1();
+        const QByteArray campos = lista.toLatin1();
         tipoLancamento_ = std::make_unique<TabelaFiscal>(
-            tabelaDaBase("TipoLcto", QString::fromUtf8("Tipo de Lançamento"), CamposFiscais(spec.constData()),
+            tabelaDaBase("TipoLcto", QString::fromUtf8("Tipo de Lançamento"), CamposFiscais(campos.constData()),
                          {"TLtipo", "TLdescricao"}, ChecagemIndices::Contagem));
     }
     tipoTotalizador_ = std::make_unique<TabelaFiscal>(tabelaDaBase(

@@ -252,7 +252,7 @@ BillingStatement BillingDetailStatements::nivelNota(bool itens)
                         "(select count(*) from notasaidaitens ei inner join naturezaope ne on (ei.no_registro = ne.no_registro) "
                         "where ei.nf_registro = a.nf_registro and udf_copy(ne.no_codigo,1,1) <= '3'") + cfopE +
          QStringLiteral(") AS ENTRADAS, "
-                        "cast(0 as double precision) AS NF_VLRTOTALNF_ENT, cast(0 as double precision) AS NF_VLRTOTALNF_SAIDA, "
+                        "cast(0 as numeric(18,2)) AS NF_VLRTOTALNF_ENT, cast(0 as numeric(18,2)) AS NF_VLRTOTALNF_SAIDA, "
                         "(select nullif(sum(ri.it_vlrretida), 0) from notasaidaitens ri inner join naturezaope nr on (ri.no_registro = nr.no_registro) "
                         "where ri.nf_registro = a.nf_registro) AS IT_VLRRETIDA, "
                         "CAST(A.VENDA_COMPRA AS VARCHAR(1)) AS VENDA_COMPRA, A.TIPO_ES");

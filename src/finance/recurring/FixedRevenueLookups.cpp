@@ -189,4 +189,14 @@ std::optional<Registro> FixedRevenueLookups::receitaPorChave(int chave)
                     {{QStringLiteral("Chave"), chave}});
 }
 
+std::optional<QString> FixedRevenueLookups::razaoDaEmpresa(const QString& codigo)
+{
+    db::DataSet q(QStringLiteral("select EM_RAZAO from EMPRESAS where CECODEMP = :Empresa"));
+    q.setParam(QStringLiteral("Empresa"), codigo);
+    q.open();
+    if (q.isEmpty())
+        return std::nullopt;
+    return q.field(0).asString();
+}
+
 }  // namespace kv::finance::recurring

@@ -62,6 +62,9 @@ public:
     // A revenue by its six digits (group and item), in no company, and by key.
     static std::optional<Registro> receita(const QString& seisDigitos);
     static std::optional<Registro> receitaPorChave(int chave);
+    // A company's name (EM_RAZAO) by its four-digit code; nothing when no
+    // company has that code.
+    static std::optional<QString> razaoDaEmpresa(const QString& codigo);
 };
 
 }  // namespace kv::finance::recurring

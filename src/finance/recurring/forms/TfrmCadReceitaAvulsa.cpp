@@ -104,10 +104,7 @@ void TFRMConsultaAvulso::MaEmpresaExit()
     if (MaEmpresa->text().trimmed().isEmpty())
         return;
     MaEmpresa->setText(StrZero(MaEmpresa->text().trimmed().toInt(), 4));
-    db::DataSet q(QStringLiteral("select count(*) from EMPRESAS where CECODEMP = :Empresa"));
-    q.setParam(QStringLiteral("Empresa"), MaEmpresa->text());
-    q.open();
-    if (q.field(0).asInteger() == 0) {
+    if (!FixedRevenueLookups::razaoDaEmpresa(MaEmpresa->text())) {
         MessageService::error(ui::kMessageCaption, QString::fromUtf8("Empresa não cadastrada."));
         MaEmpresa->clear();
     }

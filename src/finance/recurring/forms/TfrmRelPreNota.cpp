@@ -1,5 +1,7 @@
 #include "finance/recurring/forms/TfrmRelPreNota.h"
 
+#include "finance/recurring/FixedRevenueLookups.h"
+
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/FieldLookups.h"
 #include "common/Formatting.h"
@@ -114,16 +116,14 @@ void TfrmRelPreNota::MaEmpresaExit()
     if (MaEmpresa->text().trimmed().isEmpty())
         return;
     MaEmpresa->setText(StrZero(MaEmpresa->text().trimmed().toInt(), 4));
-    db::DataSet q(QStringLiteral("select EM_RAZAO from EMPRESAS where CECODEMP = :Empresa"));
-    q.setParam(QStringLiteral("Empresa"), MaEmpresa->text());
-    q.open();
-    if (q.isEmpty()) {
+    const std::optional<QString> razao = FixedRevenueLookups::razaoDaEmpresa(MaEmpresa->text());
+    if (!razao) {
         LbEmpresa->clear();
         MessageService::warning(ui::kMessageCaption, QString::fromUtf8("Empresa não cadastrada."));
         MaEmpresa->setFocus();
         return;
     }
-    LbEmpresa->setText(q.field(0).asString().trimmed());
+    LbEmpresa->setText(razao->trimmed());
 }
 
 bool TfrmRelPreNota::clienteExit(QLineEdit* edit)
