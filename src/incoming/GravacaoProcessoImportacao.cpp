@@ -72,6 +72,12 @@ ResultadoImportacao GravarProcessoImportacao(invoicing::DadosImportacao& d)
             d.quAdicao.applyUpdates(work.transaction());
         if (d.quAdicaoItens.isOpen())
             d.quAdicaoItens.applyUpdates(work.transaction());
+        // Items whose addition was deleted while another addition's items
+        // were listed would stay behind without it.
+        executarComando(QStringLiteral("delete from PROCESSOIMPORTACAO_ADICOES_IT I where I.IP_REGISTRO = :ip and "
+                                       "not exists (select 1 from PROCESSOIMPORTACAO_ADICOES A where "
+                                       "A.IA_REGISTRO = I.IA_REGISTRO)"),
+                        {{QStringLiteral("ip"), ip}});
         numerarItens(ip);
         const Decimal fob = invoicing::decimalDe(
             primeiraLinha(QStringLiteral("select sum(IT_VLRTOTAL) as TOTAL from PROCESSOIMPORTACAO_ADICOES_IT "

@@ -16,6 +16,7 @@ void registerExtensions()
     kv::ui::registerTableSearchRules(notaEntrada);
 
     ui::FormCalls::declare(kPagarTit);
+    ui::FormCalls::declare(kIndicesEconomicosItens);
     kv::ui::registerGridNumbers("incoming", grids::kAll);
 }
 

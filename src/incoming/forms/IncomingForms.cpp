@@ -1,6 +1,7 @@
 #include "incoming/forms/IncomingForms.h"
 
 #include "incoming/forms/TfmImportacaoCarteira.h"
+#include "incoming/forms/TfmImportacaoProcesso.h"
 #include "invoicing/TdmNotaSaida.h"
 #include "ui/forms/RegisterForms.h"
 
@@ -17,6 +18,22 @@ void installIncomingForms()
         return form;
     };
     ui::RegisterForms::add(QStringLiteral("fmImportacaoCarteira"), std::move(carteira));
+
+    ui::RegisterForms::Entry processo;
+    processo.create = [](const ui::MenuRights& direitos) -> QWidget* {
+        auto* form =
+            new TfmImportacaoProcesso(invoicing::TdmNotaSaida::instancia().importacao, direitos.VisualizaLog);
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        return form;
+    };
+    // Opened from the portfolio on its current process.
+    processo.locate = [](QWidget& w, const ui::RegisterForms::Context& c) {
+        if (auto* form = qobject_cast<TfmImportacaoProcesso*>(&w)) {
+            form->AbertoDaCarteira = true;
+            form->LocalizarRegistro(int(c.list->field(QStringLiteral("IP_REGISTRO")).asInteger()));
+        }
+    };
+    ui::RegisterForms::add(QStringLiteral("fmImportacaoProcesso"), std::move(processo));
 }
 
 }  // namespace kv::incoming
