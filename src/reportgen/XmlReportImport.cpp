@@ -5,7 +5,10 @@
 #include "platform/MessageService.h"
 #include "reportgen/ReportSql.h"
 #include "reportgen/XmlDocument.h"
+#include "reportgen/XmlReportLayout.h"
 #include "reportgen/XmlReportQuery.h"
+
+#include <QImage>
 
 namespace kv::reportgen {
 
@@ -37,7 +40,11 @@ ImportacaoDeRelatorio::Resultado ImportacaoDeRelatorio::importar(const QByteArra
             throw DefinicaoXmlRecusada(QStringLiteral("Tabulador/Layout/Configuracao"), QString());
         if (nome.trimmed().isEmpty() || nome.size() > 50)
             throw DefinicaoXmlRecusada(QStringLiteral("Tabulador/Layout/Configuracao"), QStringLiteral("NomRel"));
-        // A definition that could never run is not stored.
+        // A definition that could never load or run is not stored.
+        QImage folha;
+        TRelConf layout(&folha);
+        if (!layout.CarregarConfiguracao(raiz))
+            throw DefinicaoXmlRecusada(QStringLiteral("Tabulador/Layout/Configuracao/Componentes"), QString());
         TabelasDoRelatorio::montar(raiz, {});
     } catch (const DefinicaoXmlRecusada& e) {
         MessageService::error(kAtencao, e.mensagem());
@@ -85,6 +92,15 @@ ImportacaoDeRelatorio::Resultado ImportacaoDeRelatorio::importar(const QByteArra
     }
     MessageService::information(kKvMarlo, QStringLiteral("Substituição feita com sucesso !"));
     return Resultado::Substituido;
+}
+
+std::optional<QByteArray> DefinicaoXmlGuardada(int codigo)
+{
+    QSqlQuery q = consultar(QStringLiteral("select RL_CONF from AARelXML where RL_CODIGO = :rl_codigo"),
+                            {{QStringLiteral("RL_CODIGO"), codigo}});
+    if (!q.next())
+        return std::nullopt;
+    return q.value(0).toByteArray();
 }
 
 bool ImportacaoDeRelatorio::excluir(int codigo)

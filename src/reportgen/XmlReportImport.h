@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace kv::reportgen {
 
@@ -26,5 +27,8 @@ public:
     // nothing and still reports it done.
     static bool excluir(int codigo);
 };
+
+// The stored document of definition `codigo` (RL_CONF), none without a row.
+std::optional<QByteArray> DefinicaoXmlGuardada(int codigo);
 
 }  // namespace kv::reportgen

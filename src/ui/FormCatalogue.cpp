@@ -359,6 +359,8 @@ const Entrada kClasses[] = {
     {"TfrmFiltroPulosEtiqueta", 22},
     {"TFRMCadLayOut", 22},
     {"TFImpRel", 22},
+    {"TFVisuRelXML", 22},
+    {"TFConfPrn", 22},
     {"TFrmLayOutItens", 22},
     {"TFrmLayOut_Ligacoes", 22},
     {"TFRMLayOut_Filtros", 22},

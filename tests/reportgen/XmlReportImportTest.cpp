@@ -1,3 +1,5 @@
+#include "XmlDefinitions.h"
+
 #include "reportgen/XmlReportImport.h"
 
 #include "reportgen/forms/TFImpRel.h"
@@ -24,12 +26,19 @@ using I = ImportacaoDeRelatorio;
 
 class XmlReportImportTest : public test::DatabaseTest {
 protected:
+    // A whole definition, as the designer writes it, in Windows-1252 without
+    // a declaration.
     static QByteArray definicao(const QString& nome, const QString& tabela = "CLIENTES")
     {
-        return win1252::encode("<Tabulador Tipo=\"Layout\"><Layout><Configuracao NomRel=\"" + nome +
-                               "\"/></Layout><Mestre NomTab=\"" + tabela +
-                               "\"><Campos Total=\"1\"><Campo001 NomCamp=\"CL_RAZAO\"/></Campos>"
-                               "<Complementares Total=\"0\"/></Mestre></Tabulador>");
+        test::DefinicaoXml d;
+        d.configuracao["NomRel"] = nome;
+        d.mestre = "<Mestre NomTab=\"" + tabela +
+                   "\"><Campos Total=\"1\"><Campo001 NomCamp=\"CL_RAZAO\"/></Campos>"
+                   "<Complementares Total=\"0\"/></Mestre>";
+        d.componentes = {test::campoXml("RAZAO", "CL_RAZAO", "M", tabela, 1, 1, 20, "CORPO")};
+        QString texto = d.texto();
+        texto.remove("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+        return win1252::encode(texto);
     }
     int linhas() { return scalar("select count(*) from AARELXML").toInt(); }
 };
@@ -70,6 +79,10 @@ TEST_F(XmlReportImportTest, RefusedFilesWriteNothing)
         {"<Tabulador Tipo=\"RelTab\"/>", "Este não é um arquivo de relatório válido !"},
         {definicao(QString(51, 'N')), "Tabulador/Layout/Configuracao: NomRel"},
         {definicao("ERRADO", "USUARIOS"), "Tabulador/Mestre: NomTab"},
+        // A layout that could not be paged is not stored either.
+        {QByteArray(definicao("SEM ALTURA").replace("<Componentes", "<Detalhe Imprime=\"True\" Tamanho=\"0\" "
+                                                                     "Indice=\"0\" NomTab=\"X\"/><Componentes")),
+         "Tabulador/Layout/Configuracao/Detalhe: Tamanho"},
     };
     for (const auto& c : casos) {
         EXPECT_EQ(I::importar(c.arquivo, "R"), I::Resultado::Recusado) << c.mensagem;

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "reportgen/XmlReportQuery.h"
+
+#include <QHash>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <map>
+#include <vector>
+
+namespace kv::reportgen {
+
+// The rows an XML definition prints: the main query's rows, read once when
+// the data open, and each secondary's rows for the main row being printed,
+// read with that row's values bound to the secondary's :NAME parameters.
+// Every statement runs read-only.
+class DadosDoRelatorio {
+public:
+    struct Linhas {
+        QStringList nomes;
+        QHash<QString, int> indice;  // upper-case name -> column
+        std::vector<QVariantList> linhas;
+        bool aberta = false;
+        QVariant valor(int linha, const QString& campo) const;
+    };
+
+    // Runs the main query (`filtro`'s values in `parametros`); a failure
+    // shows "Não foi possível abrir a tabela mestre !" and leaves the data
+    // closed, as does a failing secondary its own rows ("Não foi possível
+    // abrir a tabela !").
+    DadosDoRelatorio(TabelasDoRelatorio tabelas, const QVariantMap& parametros);
+
+    bool aberta() const { return principal_.aberta; }
+    int total() const { return int(principal_.linhas.size()); }
+    int linhaAtual() const { return atual_; }
+    void irPara(int linha) { atual_ = linha; }
+    bool fim() const { return atual_ >= total(); }
+    QVariant valorPrincipal(const QString& campo) const { return principal_.valor(atual_, campo); }
+
+    // The secondary of that NomTab (none: null).
+    bool temSecundaria(const QString& nomTab) const;
+    // Its rows for the current main row (empty and closed when it failed).
+    const Linhas& secundaria(const QString& nomTab);
+    // How many rows it has for main row `linha`.
+    int contarSecundaria(const QString& nomTab, int linha);
+
+private:
+    const Linhas& lerSecundaria(int indice, int linha);
+
+    TabelasDoRelatorio tabelas_;
+    Linhas principal_;
+    int atual_ = 0;
+    // The secondaries' rows of the main row last read, by secondary.
+    std::map<int, std::pair<int, Linhas>> lidas_;
+    std::map<std::pair<int, int>, int> contagens_;
+    std::vector<bool> falhou_;
+};
+
+}  // namespace kv::reportgen
