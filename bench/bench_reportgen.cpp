@@ -3,6 +3,10 @@
 // print file: the engine's checked statement in its read-only transaction,
 // titles, totals and detail lines. Beside the bare driver running the same
 // statement and writing each line with PadR.
+// Also the XML definitions: clients' labels over 10k and 100k clients written
+// as text, and a report with one secondary (two contacts a client) over 1k
+// and 10k clients, beside the driver running the same statements with the
+// secondary prepared once.
 
 #include "support/BenchDatabase.h"
 
@@ -11,10 +15,13 @@
 #include "platform/MessageService.h"
 #include "reportgen/ReportDefinitionStore.h"
 #include "reportgen/TfrmGeradorRelatorios.h"
+#include "reportgen/XmlDocument.h"
+#include "reportgen/XmlReportLayout.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QHash>
+#include <QImage>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -180,14 +187,166 @@ void StoredReport_Bare(benchmark::State& state)
     }
 }
 
+// The XML definitions: clients' labels (3 x 10 a page) written as text, and
+// a report of one page a client with its contacts as detail rows.
+QString xmlDatabase(int clientes)
+{
+    static QHash<int, QString> files;
+    if (files.contains(clientes))
+        return files.value(clientes);
+    const QString file = kv::bench::fixtureDatabase(
+        QStringLiteral("reportgen-xml-%1").arg(clientes), [clientes](QSqlDatabase db) {
+            kv::bench::inTransaction(db, [&] {
+                QSqlQuery cliente(db), contato(db);
+                cliente.prepare("insert into CLIENTES (CFCODIGO, CECODEMP, CL_RAZAO) values (?, '0001', ?)");
+                contato.prepare("insert into CLICONTATOS (CFCODIGO, CC_REGISTRO, CC_NOME) values (?, ?, ?)");
+                for (int c = 1; c <= clientes; ++c) {
+                    cliente.bindValue(0, c);
+                    cliente.bindValue(1, QStringLiteral("CLIENTE %1").arg(c, 6, 10, QLatin1Char('0')));
+                    if (!cliente.exec())
+                        kv::bench::fail("client: " + cliente.lastError().text());
+                    for (int k = 1; k <= 2; ++k) {
+                        contato.bindValue(0, c);
+                        contato.bindValue(1, k);
+                        contato.bindValue(2, QStringLiteral("CONTATO %1").arg(k));
+                        if (!contato.exec())
+                            kv::bench::fail("contact: " + contato.lastError().text());
+                    }
+                }
+            });
+        });
+    files.insert(clientes, file);
+    return file;
+}
+
+QString definicaoXml(bool etiquetas)
+{
+    const QString conf = QStringLiteral(
+        "<Configuracao NomRel=\"X\" TipImp=\"0\" UnPadrao=\"3\" Comp=\"False\" Papel=\"9\" Largura=\"80\" "
+        "Altura=\"%1\" Esquerda=\"0\" Direita=\"0\" Superior=\"0\" Inferior=\"0\" TotCompMaster=\"0\" "
+        "TotSec=\"1\" Banco=\"\" Servidor=\"\" LocRel=\"\" Etiqueta=\"%2\">")
+                             .arg(etiquetas ? "30" : "20", etiquetas ? "True" : "False");
+    const QString campo = QStringLiteral(
+        "<Componente%1 TipComp=\"DBRotulo\" IDTab=\"0\" IDCamp=\"0\" Formato=\"\" NomCamp=\"%2\" TipTab=\"%3\" "
+        "NomTab=\"%4\" Nome=\"C%1\" Tamanho=\"20\" Superior=\"%5\" Esquerda=\"1\" Comp=\"False\" Local=\"%6\" "
+        "ShowLay=\"\" Alinhamento=\"0\"/>");
+    const QString mestre = QStringLiteral(
+        "<Mestre NomTab=\"CLIENTES\" DescTab=\"\" Distinct=\"False\"><Campos Total=\"2\"><Campo001 "
+        "NomCamp=\"CFCODIGO\" DescCamp=\"\"/><Campo002 NomCamp=\"CL_RAZAO\" DescCamp=\"\"/></Campos>"
+        "<Complementares Total=\"0\"/></Mestre>");
+    if (etiquetas)
+        return QStringLiteral("<Tabulador Tipo=\"Layout\">") + mestre + QStringLiteral("<Layout>") + conf +
+               QStringLiteral("<Coluna Tamanho=\"0\" Total=\"3\"/><Linha Tamanho=\"0\" Total=\"10\"/>"
+                              "<Componentes Total=\"1\">") +
+               campo.arg(QStringLiteral("0001"), QStringLiteral("CL_RAZAO"), QStringLiteral("M"),
+                         QStringLiteral("CLIENTES"), QStringLiteral("1"), QStringLiteral("CORPO")) +
+               QStringLiteral("</Componentes></Configuracao></Layout></Tabulador>");
+    return QStringLiteral("<Tabulador Tipo=\"Layout\">") + mestre +
+           QStringLiteral("<Secundarias Total=\"1\"><Secundaria001 NomTab=\"CLICONTATOS\" Apelido=\"\"><Campos "
+                          "Total=\"1\"><Campo001 NomCamp=\"CC_NOME\" DescCamp=\"\"/></Campos><Complementares "
+                          "Total=\"0\"/><Relacionamentos Total=\"1\"><Relacionamento01 Rel=\":CFCODIGO=CFCODIGO\"/>"
+                          "</Relacionamentos></Secundaria001></Secundarias><Layout>") +
+           conf +
+           QStringLiteral("<Cabecalho Imprime=\"True\" Tamanho=\"2\"/><Detalhe Imprime=\"True\" Tamanho=\"1\" "
+                          "Indice=\"0\" NomTab=\"CLICONTATOS\"/><Componentes Total=\"2\">") +
+           campo.arg(QStringLiteral("0001"), QStringLiteral("CL_RAZAO"), QStringLiteral("M"), QStringLiteral("CLIENTES"),
+                     QStringLiteral("1"), QString::fromUtf8("CABEÇARIO")) +
+           campo.arg(QStringLiteral("0002"), QStringLiteral("CC_NOME"), QStringLiteral("S"),
+                     QStringLiteral("CLICONTATOS"), QStringLiteral("3"), QStringLiteral("DETALHE")) +
+           QStringLiteral("</Componentes></Configuracao></Layout></Tabulador>");
+}
+
+void XmlDefinition(benchmark::State& state, bool etiquetas)
+{
+    const int clientes = int(state.range(0));
+    kv::bench::openMain(xmlDatabase(clientes));
+    kv::MessageService::setAnswerer([](const kv::MessageRequest& r) { return r.defaultButton; });
+    const kv::reportgen::ElementoXml doc = kv::reportgen::lerDocumentoXml(definicaoXml(etiquetas).toUtf8());
+    const QString destino = kv::bench::scratchFolder() + QStringLiteral("/xml.txt");
+    for (auto _ : state) {
+        QImage folha;
+        kv::reportgen::TRelConf r(&folha);
+        r.CarregarConfiguracao(doc);
+        r.AbrirTabelas(doc, QStringLiteral("m.CECODEMP = '0001' order by m.CFCODIGO"));
+        r.ImprimirTodas(destino);
+        const int esperadas = etiquetas ? (clientes + 29) / 30 : clientes;
+        if (r.TotalPaginas() != esperadas) {
+            state.SkipWithError("pages missing");
+            return;
+        }
+    }
+}
+
+void XmlLabels(benchmark::State& state)
+{
+    XmlDefinition(state, true);
+}
+
+void XmlReportWithSecondary(benchmark::State& state)
+{
+    XmlDefinition(state, false);
+}
+
+// The twins: the same statements through the driver, the secondary prepared
+// once, each text written as a padded line.
+void XmlDefinition_Bare(benchmark::State& state, bool etiquetas)
+{
+    const int clientes = int(state.range(0));
+    kv::bench::openMain(xmlDatabase(clientes));
+    QSqlDatabase db = kv::bench::mainDatabase();
+    const QString destino = kv::bench::scratchFolder() + QStringLiteral("/xml-bare.txt");
+    for (auto _ : state) {
+        QFile f(destino);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        db.transaction();
+        QSqlQuery m(db), s(db);
+        m.setForwardOnly(true);
+        s.setForwardOnly(true);
+        m.exec(QStringLiteral("Select m.CFCODIGO, m.CL_RAZAO From CLIENTES m where m.CECODEMP = '0001' order by "
+                              "m.CFCODIGO"));
+        s.prepare(QStringLiteral("Select m.CC_NOME from CLICONTATOS m Where (? = m.CFCODIGO)"));
+        int linhas = 0;
+        while (m.next()) {
+            f.write(kv::PadR(m.value(1).toString(), 20).toLatin1() + "\r\n");
+            if (!etiquetas) {
+                s.bindValue(0, m.value(0));
+                s.exec();
+                while (s.next())
+                    f.write(kv::PadR(s.value(0).toString(), 20).toLatin1() + "\r\n");
+            }
+            ++linhas;
+        }
+        db.commit();
+        if (linhas != clientes) {
+            state.SkipWithError("not every client was read");
+            return;
+        }
+    }
+}
+
+void XmlLabels_Bare(benchmark::State& state)
+{
+    XmlDefinition_Bare(state, true);
+}
+
+void XmlReportWithSecondary_Bare(benchmark::State& state)
+{
+    XmlDefinition_Bare(state, false);
+}
+
 }  // namespace
 
+BENCHMARK(XmlLabels)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(XmlLabels_Bare)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(XmlReportWithSecondary)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(XmlReportWithSecondary_Bare)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(StoredReport)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(StoredReport_Bare)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    kv::bench::initialise(argc, argv, false);
+    // The XML definitions measure their character cells with the print font.
+    kv::bench::initialise(argc, argv, true);
     ::benchmark::Initialize(&argc, argv);
     if (::benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

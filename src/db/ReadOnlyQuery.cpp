@@ -246,7 +246,33 @@ void ReadOnlyQuery::close()
 
 void ReadOnlyQuery::open()
 {
+    kept_ = false;
     close();
+    run(parameters_);
+}
+
+void ReadOnlyQuery::rerun(const QVariantMap& parameters)
+{
+    QVariantMap values;
+    for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
+        values.insert(it.key().toUpper(), it.value());
+    if (!kept_ || !engine_) {
+        close();
+        kept_ = true;
+        run(values);
+        return;
+    }
+    ISC_STATUS_ARRAY status;
+    if (engine_->cursorOpen && isc_dsql_free_statement(status, &engine_->statement, DSQL_close))
+        engine_->fail(status, sql_);
+    engine_->cursorOpen = false;
+    row_.clear();
+    read_ = 0;
+    execute(values);
+}
+
+void ReadOnlyQuery::run(const QVariantMap& values)
+{
     names_.clear();
     index_.clear();
     read_ = 0;
@@ -254,15 +280,6 @@ void ReadOnlyQuery::open()
     const isc_db_handle handle = db.isOpen() ? handleOf(db) : 0;
     if (!handle)
         throw DatabaseError(QStringLiteral("The connection '%1' is not open").arg(connectionName_), sql_);
-
-    const ParsedSql parsed = parseParameters(sql_);
-    QVariantList bound;
-    for (const QString& name : parsed.names) {
-        const auto it = parameters_.constFind(name.toUpper());
-        if (it == parameters_.constEnd())
-            throw DatabaseError(QStringLiteral("No value for parameter '%1'").arg(name), sql_);
-        bound << *it;
-    }
 
     auto e = std::make_unique<Engine>();
     e->db = handle;
@@ -273,6 +290,8 @@ void ReadOnlyQuery::open()
     if (isc_dsql_allocate_statement(status, &e->db, &e->statement))
         e->fail(status, sql_);
     e->outputs = newDescriptor(32);
+    const ParsedSql parsed = parseParameters(sql_);
+    markers_ = parsed.names;
     const QByteArray text = parsed.positional.toUtf8();
     if (isc_dsql_prepare(status, &e->transaction, &e->statement, 0, text.constData(), SQL_DIALECT_V6,
                          e->outputs.get()))
@@ -282,13 +301,37 @@ void ReadOnlyQuery::open()
         if (isc_dsql_describe(status, &e->statement, SQLDA_VERSION1, e->outputs.get()))
             e->fail(status, sql_);
     }
-    e->inputs = newDescriptor(short(bound.size()));
+    e->inputs = newDescriptor(short(parsed.names.size()));
     if (isc_dsql_describe_bind(status, &e->statement, SQLDA_VERSION1, e->inputs.get()))
         e->fail(status, sql_);
-    XSQLDA* in = e->inputs.get();
-    if (in->sqld != bound.size())
+    if (e->inputs->sqld != parsed.names.size())
         throw DatabaseError(QStringLiteral("The statement's parameters do not match its markers"), sql_);
+    e->layOutColumns();
+    XSQLDA* out = e->outputs.get();
+    for (int i = 0; i < out->sqld; ++i) {
+        const XSQLVAR& v = out->sqlvar[i];
+        QString name = QString::fromUtf8(v.aliasname, v.aliasname_length).trimmed();
+        names_ << name;
+        if (!index_.contains(name.toUpper()))
+            index_.insert(name.toUpper(), i);  // a repeated name keeps its first column
+    }
+    engine_ = std::move(e);
+    execute(values);
+}
 
+void ReadOnlyQuery::execute(const QVariantMap& values)
+{
+    Engine* e = engine_.get();
+    QVariantList bound;
+    for (const QString& name : markers_) {
+        const auto it = values.constFind(name.toUpper());
+        if (it == values.constEnd()) {
+            close();
+            throw DatabaseError(QStringLiteral("No value for parameter '%1'").arg(name), sql_);
+        }
+        bound << *it;
+    }
+    XSQLDA* in = e->inputs.get();
     // Each value goes as a 64-bit integer, a double or text; the engine
     // converts it to the parameter's type.
     std::vector<QByteArray> texts(size_t(bound.size()));
@@ -332,7 +375,7 @@ void ReadOnlyQuery::open()
             asText = value.toString();
         const QByteArray utf8 = asText.toUtf8();
         if (utf8.size() > 32000)
-            throw DatabaseError(QStringLiteral("Parameter '%1' is too long").arg(parsed.names.at(i)), sql_);
+            throw DatabaseError(QStringLiteral("Parameter '%1' is too long").arg(markers_.at(i)), sql_);
         QByteArray& t = texts[size_t(i)];
         t.resize(qsizetype(sizeof(short)) + utf8.size());
         const short length = short(utf8.size());
@@ -344,21 +387,12 @@ void ReadOnlyQuery::open()
         v.sqldata = t.data();
     }
 
-    e->layOutColumns();
     SqlLog::write(connectionName_, sql_);
+    ISC_STATUS_ARRAY status;
     if (isc_dsql_execute(status, &e->transaction, &e->statement, SQLDA_VERSION1, in->sqld ? in : nullptr))
         e->fail(status, sql_);
     e->cursorOpen = e->outputs->sqld > 0;
-    XSQLDA* out = e->outputs.get();
-    for (int i = 0; i < out->sqld; ++i) {
-        const XSQLVAR& v = out->sqlvar[i];
-        QString name = QString::fromUtf8(v.aliasname, v.aliasname_length).trimmed();
-        names_ << name;
-        if (!index_.contains(name.toUpper()))
-            index_.insert(name.toUpper(), i);  // a repeated name keeps its first column
-    }
-    engine_ = std::move(e);
-    if (!engine_->cursorOpen) {
+    if (!e->cursorOpen) {
         // Not a select: nothing to read; its transaction ends here.
         engine_.reset();
     }
@@ -373,7 +407,13 @@ bool ReadOnlyQuery::next()
     XSQLDA* out = engine_->outputs.get();
     const ISC_STATUS fetched = isc_dsql_fetch(status, &engine_->statement, SQLDA_VERSION1, out);
     if (fetched == 100) {
-        engine_.reset();
+        if (kept_) {
+            // Kept for the next run: only the cursor closes.
+            isc_dsql_free_statement(status, &engine_->statement, DSQL_close);
+            engine_->cursorOpen = false;
+        } else {
+            engine_.reset();
+        }
         return false;
     }
     if (fetched)

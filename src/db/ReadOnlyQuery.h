@@ -37,6 +37,11 @@ public:
     // Starts the transaction and runs the statement; the query then stands
     // before its first row.
     void open();
+    // Runs the statement with these values, before its first row. The first
+    // run prepares it in a read-only transaction of its own; the later ones
+    // reuse both, until close() (a statement run once a row of another
+    // query, as a report's secondary table, is prepared once).
+    void rerun(const QVariantMap& parameters);
     bool isOpen() const;
     // The next row; false once the rows are over (the statement and its
     // transaction then end).
@@ -57,6 +62,8 @@ public:
 
 private:
     struct Engine;
+    void run(const QVariantMap& values);
+    void execute(const QVariantMap& values);
     QString sql_;
     QVariantMap parameters_;
     QString connectionName_;
@@ -65,6 +72,8 @@ private:
     QHash<QString, int> index_;
     QVariantList row_;
     int read_ = 0;
+    QStringList markers_;
+    bool kept_ = false;
 };
 
 }  // namespace kv::db

@@ -14,7 +14,6 @@ const QString kGerador = QStringLiteral("Gerador");
 
 void ler(db::ReadOnlyQuery& q, DadosDoRelatorio::Linhas& destino)
 {
-    q.open();
     destino = {};
     for (int i = 0; i < q.fieldCount(); ++i) {
         destino.nomes << q.fieldName(i);
@@ -48,16 +47,20 @@ QVariant DadosDoRelatorio::Linhas::valor(int linha, const QString& campo) const
 }
 
 DadosDoRelatorio::DadosDoRelatorio(TabelasDoRelatorio tabelas, const QVariantMap& parametros)
-    : tabelas_(std::move(tabelas)), falhou_(size_t(tabelas_.secundarias.size()), false)
+    : tabelas_(std::move(tabelas)), falhou_(size_t(tabelas_.secundarias.size()), false),
+      consultas_(size_t(tabelas_.secundarias.size()))
 {
     try {
         db::ReadOnlyQuery q(tabelas_.sql, parametros);
+        q.open();
         ler(q, principal_);
     } catch (const db::DatabaseError&) {
         principal_ = {};
         MessageService::error(kGerador, QString::fromUtf8("Não foi possível abrir a tabela mestre !"));
     }
 }
+
+DadosDoRelatorio::~DadosDoRelatorio() = default;
 
 bool DadosDoRelatorio::temSecundaria(const QString& nomTab) const
 {
@@ -81,8 +84,11 @@ const DadosDoRelatorio::Linhas& DadosDoRelatorio::lerSecundaria(int indice, int 
     for (const QString& nome : marcadores(s.sql))
         valores.insert(nome, principal_.valor(linha, nome));
     try {
-        db::ReadOnlyQuery q(s.sql, valores);
-        ler(q, destino.second);
+        auto& q = consultas_[size_t(indice)];
+        if (!q)
+            q = std::make_unique<db::ReadOnlyQuery>(s.sql);
+        q->rerun(valores);
+        ler(*q, destino.second);
     } catch (const db::DatabaseError&) {
         falhou_[size_t(indice)] = true;
         destino.second = {};

@@ -8,7 +8,12 @@
 #include <QVariantMap>
 
 #include <map>
+#include <memory>
 #include <vector>
+
+namespace kv::db {
+class ReadOnlyQuery;
+}
 
 namespace kv::reportgen {
 
@@ -18,6 +23,7 @@ namespace kv::reportgen {
 // Every statement runs read-only.
 class DadosDoRelatorio {
 public:
+    ~DadosDoRelatorio();
     struct Linhas {
         QStringList nomes;
         QHash<QString, int> indice;  // upper-case name -> column
@@ -56,6 +62,8 @@ private:
     std::map<int, std::pair<int, Linhas>> lidas_;
     std::map<std::pair<int, int>, int> contagens_;
     std::vector<bool> falhou_;
+    // Each secondary's statement, prepared once and run again per main row.
+    std::vector<std::unique_ptr<db::ReadOnlyQuery>> consultas_;
 };
 
 }  // namespace kv::reportgen

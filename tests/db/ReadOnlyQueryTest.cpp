@@ -69,6 +69,32 @@ TEST_F(ReadOnlyQueryTest, ParametersAreBound)
     EXPECT_THROW(semValor.open(), DatabaseError);
 }
 
+// A statement run again with other values keeps its preparation: every run
+// reads its own rows, whether the last one was read to its end or not.
+TEST_F(ReadOnlyQueryTest, ARerunReadsTheRowsOfItsNewValues)
+{
+    ReadOnlyQuery q("select ID from RO_T where ID >= :DE order by ID");
+    const auto ids = [&] {
+        QList<int> r;
+        while (q.next())
+            r << q.value(0).toInt();
+        return r;
+    };
+    q.rerun({{"de", 1}});
+    EXPECT_EQ(ids(), QList<int>({1, 2}));
+    q.rerun({{"DE", 2}});
+    EXPECT_EQ(ids(), QList<int>({2}));
+    q.rerun({{"DE", 1}});
+    ASSERT_TRUE(q.next());  // left before its end
+    q.rerun({{"DE", 3}});
+    EXPECT_EQ(ids(), QList<int>());
+    EXPECT_THROW(q.rerun({}), DatabaseError);
+    q.rerun({{"DE", 2}});
+    EXPECT_EQ(ids(), QList<int>({2}));
+    q.close();
+    EXPECT_FALSE(q.isOpen());
+}
+
 // The transaction is read only: whatever the text comes to, a write is the
 // engine's error and nothing changes.
 TEST_F(ReadOnlyQueryTest, AWriteIsRefused)
