@@ -2,6 +2,7 @@
 
 #include "platform/AppPaths.h"
 #include "reportgen/forms/TFImpRel.h"
+#include "reportgen/forms/TFrmEtiquetas.h"
 #include "reportgen/forms/TFrmSelRelatorio.h"
 #include "reportgen/forms/TfrmCampos.h"
 #include "reportgen/forms/TfrmCheques.h"
@@ -41,6 +42,7 @@ void installReportgenForms()
 {
     registrar<TFrmSelRelatorio>(QStringLiteral("FrmSelRelatorio"));
     registrar<TFImpRel>(QStringLiteral("FImpRel"));
+    registrar<TFrmEtiquetas>(QStringLiteral("FrmEtiquetas"));
     registrarCadastro<TfrmCampos>(QStringLiteral("frmCampos"));
     // In the payroll module the definitions and layouts ignore the user's
     // rights.
