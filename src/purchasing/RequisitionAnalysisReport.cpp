@@ -1,5 +1,6 @@
 #include "purchasing/RequisitionAnalysisReport.h"
 
+#include "common/ProductCodes.h"
 #include "purchasing/LeituraCompras.h"
 #include "purchasing/PurchasingReportParts.h"
 #include "ui/NumberMask.h"
@@ -33,7 +34,87 @@ QString quantidadeDaAnalise(const QVariant& v)
     return v.isNull() ? QString() : ui::formatNumber(decimal(v), QStringLiteral("#,##0.###"));
 }
 
+QString completarComZeros(const QString& codigo, int digitos)
+{
+    bool ok = false;
+    const qlonglong n = codigo.trimmed().toLongLong(&ok);
+    return ok && n >= 0 ? QString::number(n).rightJustified(digitos, QLatin1Char('0')) : QString();
+}
+
+std::optional<RegistroDoFiltro> registroDoFiltro(const QString& sql, const QVariantMap& p)
+{
+    const QVariantMap r = lerLinha(conexaoLeitura(), sql, p);
+    if (r.isEmpty())
+        return std::nullopt;
+    RegistroDoFiltro x;
+    x.registro = inteiro(r.value(QStringLiteral("REGISTRO")));
+    x.codigo = texto(r.value(QStringLiteral("CODIGO")));
+    x.nome = texto(r.value(QStringLiteral("NOME")));
+    x.empresaCustos = texto(r.value(QStringLiteral("CUSTOS")));
+    return x;
+}
+
 }  // namespace
+
+std::optional<RegistroDoFiltro> RequisitionAnalysisReport::empresa(const QString& codigo)
+{
+    const QString c = completarComZeros(codigo, 4);
+    if (c.isEmpty() || c.size() > 4)
+        return std::nullopt;
+    return registroDoFiltro(QStringLiteral("select 0 as REGISTRO, CECODEMP as CODIGO, EM_FANTASIA as NOME, "
+                                           "EM_DEPARTAMENTOCOD as CUSTOS from EMPRESAS where CECODEMP = :C"),
+                            {{QStringLiteral("C"), c}});
+}
+
+std::optional<RegistroDoFiltro> RequisitionAnalysisReport::custo(const QString& codigo)
+{
+    bool ok = false;
+    const int n = codigo.trimmed().toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    auto r = registroDoFiltro(QStringLiteral("select first 1 DE_REGISTRO as REGISTRO, DE_CODIGO as CODIGO, "
+                                             "DE_DESCRICAO as NOME from DEPARTAMENTOS where DE_CODIGO = :C "
+                                             "order by DE_REGISTRO"),
+                              {{QStringLiteral("C"), n}});
+    if (r)
+        r->codigo = completarComZeros(r->codigo, 4);
+    return r;
+}
+
+std::optional<RegistroDoFiltro> RequisitionAnalysisReport::fornecedor(const QString& reduzido)
+{
+    const QString c = completarComZeros(reduzido, 5);
+    if (c.isEmpty() || c.size() > 5)
+        return std::nullopt;
+    return registroDoFiltro(QStringLiteral("select first 1 CFCODIGO as REGISTRO, FO_REDUZIDO as CODIGO, FO_FANTASIA "
+                                           "as NOME from FORNECEDORES where FO_REDUZIDO = :C order by CFCODIGO"),
+                            {{QStringLiteral("C"), c}});
+}
+
+std::optional<RegistroDoFiltro> RequisitionAnalysisReport::fornecedorPorChave(int cfcodigo)
+{
+    return registroDoFiltro(QStringLiteral("select CFCODIGO as REGISTRO, FO_REDUZIDO as CODIGO, FO_FANTASIA as NOME "
+                                           "from FORNECEDORES where CFCODIGO = :C"),
+                            {{QStringLiteral("C"), cfcodigo}});
+}
+
+std::optional<RegistroDoFiltro> RequisitionAnalysisReport::produto(const QString& codigo)
+{
+    const QString c = completarComZeros(codigo, 6);
+    if (c.isEmpty() || c.size() > 6)
+        return std::nullopt;
+    return registroDoFiltro(QStringLiteral("select first 1 PR_REGISTRO as REGISTRO, PR_CODIGO as CODIGO, PR_DESCRICAO "
+                                           "as NOME from PRODUTOS where PR_CODIGO = :C and CECODEMP = :E and PR_TIPO "
+                                           "= 'P' order by PR_REGISTRO"),
+                            {{QStringLiteral("C"), c}, {QStringLiteral("E"), EmpresaProduto()}});
+}
+
+std::optional<RegistroDoFiltro> RequisitionAnalysisReport::produtoPorChave(int registro)
+{
+    return registroDoFiltro(QStringLiteral("select PR_REGISTRO as REGISTRO, PR_CODIGO as CODIGO, PR_DESCRICAO as NOME "
+                                           "from PRODUTOS where PR_REGISTRO = :R"),
+                            {{QStringLiteral("R"), registro}});
+}
 
 std::optional<RequisitionAnalysisError> RequisitionAnalysisReport::verificar(const RequisitionAnalysisFilter& f)
 {

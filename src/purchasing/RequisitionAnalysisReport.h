@@ -27,8 +27,29 @@ struct RequisitionAnalysisError {
     QString foco;
 };
 
+// A record the parameter fields found: its key, the code the field then
+// shows and the name beside it.
+struct RegistroDoFiltro {
+    int registro = 0;
+    QString codigo, nome;
+    QString empresaCustos;  // a company's cost-centre company (EM_DEPARTAMENTOCOD)
+};
+
 class RequisitionAnalysisReport {
 public:
+    // The company by its code padded to four digits.
+    static std::optional<RegistroDoFiltro> empresa(const QString& codigo);
+    // A cost centre of any company by DE_CODIGO (the code padded to four).
+    static std::optional<RegistroDoFiltro> custo(const QString& codigo);
+    // A supplier by its reduced code compared as a number (padded to five),
+    // or by its key; the key is CFCODIGO.
+    static std::optional<RegistroDoFiltro> fornecedor(const QString& reduzido);
+    static std::optional<RegistroDoFiltro> fornecedorPorChave(int cfcodigo);
+    // A product of the current company's product company by PR_CODIGO
+    // (padded to six), or by its key.
+    static std::optional<RegistroDoFiltro> produto(const QString& codigo);
+    static std::optional<RegistroDoFiltro> produtoPorChave(int registro);
+
     // A filled date that is no date: "Data Inválida."; a code that is no number.
     static std::optional<RequisitionAnalysisError> verificar(const RequisitionAnalysisFilter& f);
     // The statement over VW_REL_REQUISICAO with its bound values, ordered by

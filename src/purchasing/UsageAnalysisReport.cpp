@@ -1,5 +1,7 @@
 #include "purchasing/UsageAnalysisReport.h"
 
+#include "common/BusinessLookups.h"
+#include "common/ConfiguracaoEmpresa.h"
 #include "db/ListaChaves.h"
 #include "purchasing/LeituraCompras.h"
 #include "purchasing/PurchasingReportParts.h"
@@ -20,6 +22,22 @@ QDate dataDaUtilizacao(const QString& t)
 }
 
 }  // namespace
+
+std::optional<std::pair<int, QString>> UsageAnalysisReport::custo(const QString& codigo)
+{
+    bool ok = false;
+    const int n = codigo.trimmed().toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    const QVariantMap r = lerLinha(conexaoLeitura(),
+                                   QStringLiteral("select first 1 DE_REGISTRO, DE_DESCRICAO from DEPARTAMENTOS where "
+                                                  "DE_CODIGO = :C and CECODEMP = :E order by DE_REGISTRO"),
+                                   {{QStringLiteral("C"), n},
+                                    {QStringLiteral("E"), PegarEmpresaDepartamentos(configuracaoEmpresa().CECODEMP)}});
+    if (r.isEmpty())
+        return std::nullopt;
+    return std::make_pair(inteiro(r.value(QStringLiteral("DE_REGISTRO"))), texto(r.value(QStringLiteral("DE_DESCRICAO"))));
+}
 
 std::optional<UsageAnalysisError> UsageAnalysisReport::verificar(const UsageAnalysisFilter& f)
 {

@@ -10,6 +10,7 @@
 #include <QVariantMap>
 
 #include <optional>
+#include <utility>
 
 namespace kv::purchasing {
 
@@ -41,6 +42,10 @@ struct UsageAnalysisError {
 
 class UsageAnalysisReport {
 public:
+    // A cost centre of the current company's cost-centre company by its code:
+    // its key and description.
+    static std::optional<std::pair<int, QString>> custo(const QString& codigo);
+
     static std::optional<UsageAnalysisError> verificar(const UsageAnalysisFilter& f);
     // The statement and its bound values, ordered by company name and then
     // by cost centre or product, so that each group prints together.

@@ -50,6 +50,30 @@ QString textoOrdemSaidas(LooseSalesReportFilter::Ordem o)
 
 }  // namespace
 
+std::optional<ProdutoDaLista> LooseSalesReport::produto(const QString& codigo)
+{
+    if (codigo.trimmed().isEmpty())
+        return std::nullopt;
+    const OrderRow r = readRow(QStringLiteral("select first 1 PR_REGISTRO, %1 as CODIGO, PR_DESCRICAO from PRODUTOS "
+                                              "where %1 = :C and PR_TIPO = 'P' order by PR_REGISTRO")
+                                   .arg(colunaCodigoSaidas()),
+                               {{QStringLiteral("C"), codigo.trimmed()}});
+    if (r.isEmpty())
+        return std::nullopt;
+    return ProdutoDaLista{integerOf(r, QStringLiteral("PR_REGISTRO")),
+                          trimmedText(r, "CODIGO") + QStringLiteral(" - ") + trimmedText(r, "PR_DESCRICAO")};
+}
+
+QList<ProdutoDaLista> LooseSalesReport::todosOsProdutos()
+{
+    QList<ProdutoDaLista> l;
+    for (const OrderRow& r : readRows(QStringLiteral("select PR_REGISTRO, PR_CODIGO, PR_DESCRICAO from PRODUTOS where "
+                                                     "PR_TIPO = 'P' order by PR_REGISTRO")))
+        l << ProdutoDaLista{integerOf(r, QStringLiteral("PR_REGISTRO")),
+                            trimmedText(r, "PR_CODIGO") + QStringLiteral(" - ") + trimmedText(r, "PR_DESCRICAO")};
+    return l;
+}
+
 std::optional<LooseSalesReportError> LooseSalesReport::verificar(const LooseSalesReportFilter& f)
 {
     if (!dataDoFiltroSaidas(f.dataInicial).isValid())

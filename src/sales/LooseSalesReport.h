@@ -26,8 +26,18 @@ struct LooseSalesReportError {
     QString foco;  // "MaDataI" or "MaDataF"
 };
 
+// A product of the list: its key and the line shown ("code - description").
+struct ProdutoDaLista {
+    int registro = 0;
+    QString linha;
+};
+
 class LooseSalesReport {
 public:
+    // "+": a product (type "P") by the code in the configured code column.
+    static std::optional<ProdutoDaLista> produto(const QString& codigo);
+    // "++": every product of type "P".
+    static QList<ProdutoDaLista> todosOsProdutos();
     static std::optional<LooseSalesReportError> verificar(const LooseSalesReportFilter& f);
     // An item's value: its quantity to the nearest whole number (halves to
     // the even one) times its unit value; the stored totals are not used.
