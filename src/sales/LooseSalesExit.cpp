@@ -2,6 +2,7 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/MonthClosingChecks.h"
+#include "common/ProductCodes.h"
 #include "db/StoredProcedure.h"
 #include "db/UnitOfWork.h"
 #include "finance/receivables/InstalmentWriter.h"
@@ -396,6 +397,93 @@ int ultimaSaida(const QString& empresa)
                                     "on it.SA_REGISTRO = sa.SA_REGISTRO and sa.CECODEMP = :E"),
                      {{QStringLiteral("E"), empresa}})
         .toInt();
+}
+
+std::optional<SaidaAvulsa> codigosDoPedido(int pvRegistro)
+{
+    const OrderRow r = readRow(
+        QStringLiteral("select p.PV_NUMERO, c.CL_REDUZIDO, o.OD_CODIGO, v1.VE_CODIGO as VE1, v2.VE_CODIGO as VE2, "
+                       "f.FO_CODIGO from PEDIDOVENDAS p left join CLIENTES c on c.CFCODIGO = p.CFCODIGO left join "
+                       "OPSAIDA o on o.OD_REGISTRO = p.OD_REGISTRO left join VENDEDORES v1 on v1.VE_REGISTRO = "
+                       "p.VE_REGISTRO left join VENDEDORES v2 on v2.VE_REGISTRO = p.VE_REGISTRO2 left join FORMAPAGTO "
+                       "f on f.FO_REGISTRO = p.FO_REGISTRO where p.PV_REGISTRO = :P"),
+        {{QStringLiteral("P"), pvRegistro}});
+    if (r.isEmpty())
+        return std::nullopt;
+    const auto codigo = [&](const char* coluna) {
+        const QVariant v = r.value(QString::fromLatin1(coluna));
+        return v.isNull() ? QString() : v.toString().trimmed();
+    };
+    SaidaAvulsa s;
+    s.pedido = codigo("PV_NUMERO");
+    s.cliente = codigo("CL_REDUZIDO");
+    s.operacao = codigo("OD_CODIGO");
+    s.vendedor1 = codigo("VE1");
+    s.vendedor2 = codigo("VE2");
+    s.pagto = codigo("FO_CODIGO");
+    return s;
+}
+
+QString vendedorDoCliente(const QString& reduzido)
+{
+    const auto c = clientePorReduzido(reduzido, empresaClientesSaida());
+    if (!c || c->veRegistro <= 0)
+        return {};
+    const auto v = vendedorPorChave(c->veRegistro);
+    return v ? QString::number(v->codigo) : QString();
+}
+
+namespace {
+std::optional<SaidaAvulsaItem> produtoDaLinha(const OrderRow& r)
+{
+    if (r.isEmpty())
+        return std::nullopt;
+    SaidaAvulsaItem i;
+    i.produto = integerOf(r, QStringLiteral("PR_REGISTRO"));
+    i.codigo = trimmedText(r, "PR_CODIGO");
+    i.descricao = trimmedText(r, "PR_DESCRICAO");
+    i.unidade = trimmedText(r, "PR_UNDCOMPRA");
+    return i;
+}
+}  // namespace
+
+std::optional<SaidaAvulsaItem> produtoDaSaida(const QString& codigo)
+{
+    if (codigo.trimmed().isEmpty())
+        return std::nullopt;
+    const QString c = FormatarCodigoProduto(codigo.trimmed());
+    return produtoDaLinha(readRow(QStringLiteral("select first 1 PR_REGISTRO, PR_CODIGO, PR_DESCRICAO, PR_UNDCOMPRA from "
+                                                 "PRODUTOS where PR_CODIGO = :C and CECODEMP = :E and PR_TIPO = 'P' "
+                                                 "order by PR_REGISTRO"),
+                                  {{QStringLiteral("C"), c.isEmpty() ? codigo.trimmed() : c.left(6)},
+                                   {QStringLiteral("E"), EmpresaProduto()}}));
+}
+
+std::optional<SaidaAvulsaItem> produtoDaSaidaPorChave(int registro)
+{
+    return produtoDaLinha(readRow(QStringLiteral("select PR_REGISTRO, PR_CODIGO, PR_DESCRICAO, PR_UNDCOMPRA from PRODUTOS "
+                                                 "where PR_REGISTRO = :R"),
+                                  {{QStringLiteral("R"), registro}}));
+}
+
+QList<QVariantMap> titulosDaSaida(int registro)
+{
+    QList<QVariantMap> l;
+    if (registro <= 0)
+        return l;
+    for (const OrderRow& r : readRows(QStringLiteral("select * from CLITITULOS where SA_REGISTRO = :K order by TI_REGISTRO"),
+                                      {{QStringLiteral("K"), registro}}))
+        l << r;
+    return l;
+}
+
+Decimal totalDosTitulosDaSaida(int registro)
+{
+    if (registro <= 0)
+        return {};
+    return decimalOf(readRow(QStringLiteral("select sum(TI_VLRTITULO) as SOMA from CLITITULOS where SA_REGISTRO = :K"),
+                             {{QStringLiteral("K"), registro}}),
+                     QStringLiteral("SOMA"));
 }
 
 QString textoFalhaGravacao(const QString& servidor)

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -108,6 +109,23 @@ void excluirSaida(int registro);
 std::optional<SaidaAvulsa> lerSaida(int registro);
 // The company's most recent exit that has items; 0 when none.
 int ultimaSaida(const QString& empresa);
+
+// The codes a sales order puts in the exit's client, operation, seller and
+// payment-term edits (the order's own number in `pedido`).
+std::optional<SaidaAvulsa> codigosDoPedido(int pvRegistro);
+// The seller code of a client (by reduced code) that becomes seller 1 when
+// that is blank; empty when the client has none.
+QString vendedorDoCliente(const QString& reduzido);
+// A product (type "P") of the product company by its typed code: the item
+// with key, code, description and purchase unit.
+std::optional<SaidaAvulsaItem> produtoDaSaida(const QString& codigo);
+// A product by its key.
+std::optional<SaidaAvulsaItem> produtoDaSaidaPorChave(int registro);
+
+// The exit's receivable titles as the "Contas a Receber" tab lists them,
+// by title key, and their sum.
+QList<QVariantMap> titulosDaSaida(int registro);
+Decimal totalDosTitulosDaSaida(int registro);
 
 // The texts of the save's failure boxes.
 QString textoFalhaGravacao(const QString& servidor);  // "Não foi possível gravar ..." + "\n" + text
