@@ -295,21 +295,21 @@ ui::BandedReport BillingByKindReport::relatorio(const BillingByKindFilter& f, co
         cabecalho.items << ReportItem::label(100, 285, QStringLiteral("Data")).setBold()
                         << ReportItem::label(330, 285, QStringLiteral("N.Fiscal")).setBold()
                         << ReportItem::label(550, 285, QStringLiteral("Razão Social")).setBold()
-                        << dir(ReportItem::label(1350, 285, QStringLiteral("Vlr. Merc.")).setBold(), 250)
-                        << dir(ReportItem::label(1620, 285, QStringLiteral("Vlr. IPI")).setBold(), 220)
-                        << dir(ReportItem::label(1860, 285, QStringLiteral("Vlr. ICMS")).setBold(), 220)
-                        << dir(ReportItem::label(2100, 285, QStringLiteral("Vlr. ISS")).setBold(), 220)
-                        << dir(ReportItem::label(2340, 285, QStringLiteral("Vlr. PIS")).setBold(), 220)
-                        << dir(ReportItem::label(2580, 285, QStringLiteral("Vlr. COFINS")).setBold(), 220)
-                        << dir(ReportItem::label(2820, 285, QStringLiteral("Vlr. INSS")).setBold(), 200)
-                        << dir(ReportItem::label(3040, 285, QStringLiteral("Vlr. IRRF")).setBold(), 200)
-                        << dir(ReportItem::label(3150, 285, QStringLiteral("Total NF")).setBold(), 250);
+                        << dir(ReportItem::label(1250, 285, QStringLiteral("Vlr. Merc.")).setBold(), 230)
+                        << dir(ReportItem::label(1500, 285, QStringLiteral("Vlr. IPI")).setBold(), 230)
+                        << dir(ReportItem::label(1730, 285, QStringLiteral("Vlr. ICMS")).setBold(), 230)
+                        << dir(ReportItem::label(1960, 285, QStringLiteral("Vlr. ISS")).setBold(), 230)
+                        << dir(ReportItem::label(2190, 285, QStringLiteral("Vlr. PIS")).setBold(), 230)
+                        << dir(ReportItem::label(2420, 285, QStringLiteral("Vlr. COFINS")).setBold(), 230)
+                        << dir(ReportItem::label(2650, 285, QStringLiteral("Vlr. INSS")).setBold(), 230)
+                        << dir(ReportItem::label(2880, 285, QStringLiteral("Vlr. IRRF")).setBold(), 230)
+                        << dir(ReportItem::label(3150, 285, QStringLiteral("Total NF")).setBold(), 230);
         cabecalho.height = 310;
         r.pageHeader << cabecalho;
         const char* campos[] = {"TOTALPROD", "TOTALIPI", "TOTALICMS", "TOTALISS", "TOTALPIS",
                                 "TOTALCOFINS", "NF_VLRINSS", "NF_VLRIRRF", "TOTALNF"};
-        const double xs[] = {1350, 1620, 1860, 2100, 2340, 2580, 2820, 3040, 3150};
-        const double ws[] = {250, 220, 220, 220, 220, 220, 200, 200, 250};
+        const double xs[] = {1250, 1500, 1730, 1960, 2190, 2420, 2650, 2880, 3150};
+        const double ws[] = {230, 230, 230, 230, 230, 230, 230, 230, 230};
         ReportBand linha(42, {ReportItem::field(100, 32, QStringLiteral("DATA")),
                               ReportItem::field(330, 32, QStringLiteral("NF_NUMERO")),
                               ReportItem::field(550, 32, QStringLiteral("CL_RAZAO"))});

@@ -72,9 +72,12 @@ protected:
         f.dataFinal = periodo(1);
         return f;
     }
-    static QString texto(ui::BandedReport r)
+    static QString texto(ui::BandedReport r, const char* amostra = nullptr)
     {
         const ui::ReportDocument d = r.render();
+        // A copy to look at, when asked for.
+        if (amostra && !qEnvironmentVariable("KV_SHOTS").isEmpty())
+            d.savePdf(qEnvironmentVariable("KV_SHOTS") + '/' + QString::fromLatin1(amostra) + ".pdf");
         QString t;
         for (int i = 0; i < d.pageCount(); ++i)
             t += d.pageText(i) + '\n';
@@ -112,7 +115,7 @@ TEST_F(RequisitionAnalysesTest, UsageCountsOnlyServedQuantitiesPricedAtTodaysCos
     outro.porProduto = true;
     EXPECT_EQ(UsageAnalysisReport::linhas(outro, hoje_).size(), 1);
 
-    const QString t = texto(UsageAnalysisReport::relatorio(utilizacao(), l));
+    const QString t = texto(UsageAnalysisReport::relatorio(utilizacao(), l), "utilizacao-departamento");
     for (const char* s : {"Análise de Utilização Por Departamento", "Empresa:", "MATRIZ", "Centro de Custo:",
                           "ALMOXARIFADO", "Colaboradores:", "PARAFUSO", "R$ 3,00", "SUB TOTAL:", "TOTAL EMPRESA:",
                           "TOTAL GERAL:", "R$ 12,00"})
@@ -132,7 +135,7 @@ TEST_F(RequisitionAnalysesTest, UsageGroupsByCompanyThenCostCentreOrProductAndKe
     EXPECT_EQ(ordem, QStringList({"ALMOXARIFADO", "OFICINA"}));
     // By product one product group holds both cost centres.
     const auto porProduto = UsageAnalysisReport::linhas(utilizacao(true), hoje_);
-    const QString t = texto(UsageAnalysisReport::relatorio(utilizacao(true), porProduto));
+    const QString t = texto(UsageAnalysisReport::relatorio(utilizacao(true), porProduto), "utilizacao-produto");
     EXPECT_EQ(t.count("SUB TOTAL:"), 1);
     EXPECT_TRUE(t.contains("Análise de Utilização Por Produto"));
     EXPECT_TRUE(t.contains("R$ 18,00")) << t.toStdString();  // 6 x 3.00
@@ -180,7 +183,7 @@ TEST_F(RequisitionAnalysesTest, TheRequisitionAnalysisFollowsItemsToTheirOrders)
 
     RequisitionAnalysisFilter f;
     f.filtroData = RequisitionAnalysisFilter::Datas::Nenhum;
-    const QString todos = texto(RequisitionAnalysisReport::relatorio(f));
+    const QString todos = texto(RequisitionAnalysisReport::relatorio(f), "analise-requisicoes");
     for (const char* s : {"Análise das Requisições", "Período : Entre  e ", "Empresa:", "MATRIZ",
                           "Centro de Custo:", "ALMOXARIFADO", "OFICINA", "ACO FORTE", "PARAFUSO", "MONTAGEM",
                           "01/02/2027", "15/12/2026", "100,00", "SUB TOTAL:", "R$ 100,00", "Total Empresa:", "TOTAL GERAL:"})

@@ -49,9 +49,12 @@ protected:
             l << (c.startsWith("NF_VLR") ? decimalOf(r, c).toString(0) : r.value(c).toString());
         return l;
     }
-    static QString texto(const BillingByKindFilter& f)
+    static QString texto(const BillingByKindFilter& f, const char* amostra = nullptr)
     {
         const ui::ReportDocument d = BillingByKindReport::relatorio(f, BillingByKindReport::linhas(f), "ANA").render();
+        // A copy to look at, when asked for.
+        if (amostra && !qEnvironmentVariable("KV_SHOTS").isEmpty())
+            d.savePdf(qEnvironmentVariable("KV_SHOTS") + '/' + QString::fromLatin1(amostra) + ".pdf");
         QString t;
         for (int i = 0; i < d.pageCount(); ++i)
             t += d.pageText(i) + '\n';
@@ -107,7 +110,7 @@ TEST_F(BillingByKindReportTest, TheSummaryListsCancelledInvoicesAtZeroOrOnlyThem
     f.resumido = true;
     EXPECT_EQ(notas(f), QStringList({"1", "2"}));
     EXPECT_EQ(notas(f, "NF_VLRTOTALNF"), QStringList({"100", "0"}));
-    const QString t = texto(f);
+    const QString t = texto(f, "faturamento-resumido");
     EXPECT_TRUE(t.contains("Relação de Faturamento - Mercantil")) << t.toStdString();
     EXPECT_TRUE(t.contains("Período: 01/12/2026 à 31/12/2026"));
     EXPECT_TRUE(t.contains("Total:"));
@@ -125,8 +128,9 @@ TEST_F(BillingByKindReportTest, ValueOrderIsByDateThenTotalAndCancelledItemsGrou
     BillingByKindFilter f = filtro();
     f.ordem = BillingByKindFilter::Ordem::ABC;
     EXPECT_EQ(notas(f), QStringList({"3", "2", "1"}));
+    texto(f, "faturamento-detalhado");
     f.agrupar = true;
-    const QString t = texto(f);
+    const QString t = texto(f, "faturamento-agrupado");
     EXPECT_LT(t.indexOf("30,00"), t.indexOf("90,00"));
     EXPECT_TRUE(t.contains("Operação:"));
     EXPECT_TRUE(t.contains("SubTotal"));

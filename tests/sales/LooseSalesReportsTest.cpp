@@ -7,6 +7,7 @@
 #include "support/PdfText.h"
 #include "ui/ReportDocument.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -60,9 +61,12 @@ protected:
         f.dataFinal = QStringLiteral("31/12/2026");
         return f;
     }
-    static QString texto(ui::BandedReport r)
+    static QString texto(ui::BandedReport r, const char* amostra = nullptr)
     {
         const ui::ReportDocument d = r.render();
+        // A copy to look at, when asked for.
+        if (amostra && !qEnvironmentVariable("KV_SHOTS").isEmpty())
+            d.savePdf(qEnvironmentVariable("KV_SHOTS") + '/' + QString::fromLatin1(amostra) + ".pdf");
         QString t;
         for (int i = 0; i < d.pageCount(); ++i)
             t += d.pageText(i) + '\n';
@@ -91,7 +95,7 @@ TEST_F(LooseSalesReportsTest, TheExitsValueCountsWholeQuantitiesAndDetailsAllIte
     EXPECT_EQ(LooseSalesReport::valorDoItem(2.5, Decimal(10)).toString(2), "20.00");
     LooseSalesReportFilter f = filtro();
     f.detalhar = true;
-    const QString t = texto(LooseSalesReport::relatorio(f, QStringLiteral("ANA")));
+    const QString t = texto(LooseSalesReport::relatorio(f, QStringLiteral("ANA")), "saidas-avulsas");
     for (const char* s : {"Saidas  Avulsas", "Período : 01/12/2026 a 31/12/2026", "Usuário   : ANA", "Data Entrada",
                           "Documento", "Pedido  Venda", "Clientes", "Forma Pagto.", "Valor Total", "05/12/2026",
                           "ACME LTDA", "23,00", "20,00", "000100", "PARAFUSO", "ARRUELA", "4,00"})
@@ -188,6 +192,8 @@ TEST_F(LooseSalesReportsTest, BillingByProductTotalsThePeriodBetweenItsBounds)
     auto paginas = std::make_shared<ui::ReportStream>(
         BillingByProductReport::relatorio(f, BillingByProductReport::linhas(f), QStringLiteral("ANA")));
     ASSERT_EQ(paginas->savePdf(pdf), 1);
+    if (!qEnvironmentVariable("KV_SHOTS").isEmpty())
+        QFile::copy(pdf, qEnvironmentVariable("KV_SHOTS") + "/faturamento-produto.pdf");
     const QString page = kv::test::pdfPages(pdf).value(0);
     for (const char* s : {"FATURAMENTO", "Faturamento por Produto", "Período : 01/12/2026 ate 31/12/2026",
                           "Código de Produto", "Preço Médio"})

@@ -81,6 +81,7 @@ TfrmSaidaAvulsa::TfrmSaidaAvulsa(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("TfrmSaidaAvulsa"));
     setWindowTitle(QStringLiteral("Saída Avulsa"));
     montar();
+    resize(960, 640);
     dialogoParcelas = [this](const InstalmentDialogRequest& pedido) {
         return ui::openForm<InstalmentDialogRequest, InstalmentDialogResult>(this, QStringLiteral("TfrmGerarTitulo"),
                                                                              pedido);
