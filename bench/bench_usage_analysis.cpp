@@ -158,4 +158,4 @@ void UsageAnalysis_Bare(benchmark::State& state)
 BENCHMARK(UsageAnalysis)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(UsageAnalysis_Bare)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
-KV_BENCH_MAIN();
+KV_BENCH_MAIN_WIDGETS();
