@@ -3,6 +3,14 @@
 #include "sales/BillingByProductReport.h"
 #include "sales/LooseSalesExit.h"
 #include "sales/LooseSalesReport.h"
+#include "platform/MessageService.h"
+#include "sales/forms/TFrmRelSaidaAvulsa.h"
+#include "sales/forms/TfrmRelFaturamentoProduto.h"
+#include "support/FormDriving.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include "support/LoggedUserSession.h"
 #include "support/PdfText.h"
 #include "ui/ReportDocument.h"
@@ -200,6 +208,51 @@ TEST_F(LooseSalesReportsTest, BillingByProductTotalsThePeriodBetweenItsBounds)
         EXPECT_TRUE(page.contains(QString::fromUtf8(s))) << s << "\n" << page.toStdString();
     EXPECT_TRUE(page.contains(QRegularExpression("000100\\s+PARAFUSO\\s+3,00\\s+53,33\\s+160,00"))) << page.toStdString();
     EXPECT_TRUE(page.contains(QRegularExpression("Total -+>\\s+3,00\\s+160,00")));
+}
+
+TEST_F(LooseSalesReportsTest, TheReportFormsListProductsAndMendTheirFields)
+{
+    QStringList mensagens;
+    MessageService::setAnswerer([&](const MessageRequest& r) {
+        mensagens << r.text;
+        return r.defaultButton;
+    });
+    TFrmRelSaidaAvulsa saidas;
+    for (const char* codigo : {"000100", "000100", "999999"}) {
+        saidas.MaProduto->setText(QString::fromLatin1(codigo));
+        saidas.incluirProduto();
+    }
+    // A product listed twice stays twice; an unknown code adds nothing and stays.
+    EXPECT_EQ(kv::test::captions(saidas.lbProdutos), QStringList({"000100 - PARAFUSO", "000100 - PARAFUSO"}));
+    EXPECT_EQ(saidas.MaProduto->text(), "999999");
+    EXPECT_EQ(saidas.filtro().produtos, QList<int>({71, 71}));
+    saidas.incluirTodos();
+    EXPECT_EQ(kv::test::captions(saidas.lbProdutos), QStringList({"000100 - PARAFUSO", "000300 - ARRUELA"}));
+    saidas.lbProdutos->item(0)->setSelected(true);
+    saidas.removerSelecionados();
+    EXPECT_EQ(saidas.filtro().produtos, QList<int>({73}));
+    saidas.MaDataI->setText("31/02/2026");
+    saidas.imprimir();
+    EXPECT_EQ(mensagens, QStringList({"Data inicial inválida."}));
+
+    mensagens.clear();
+    TfrmRelFaturamentoProduto produto;
+    const auto mes = BillingByProductReport::periodoPadrao(QDate::currentDate());
+    produto.MaDataI->setText("31/13/2026");
+    produto.MaDataExit();
+    EXPECT_EQ(produto.MaDataI->text(), mes.first);
+    EXPECT_EQ(produto.MaDataF->text(), mes.second);
+    // An unknown final code before any product was found bounds at key 0.
+    produto.EdProdutoFinal->setText("999");
+    produto.EdProdutoFinalExit();
+    EXPECT_TRUE(produto.LbProdutoFinal->text().isEmpty());
+    produto.BitBtnImprimirClick();
+    EXPECT_EQ(mensagens, QStringList({"Não existe registros para esta seleção."}));
+    produto.EdProdutoInicial->setText("100");
+    produto.EdProdutoInicialExit();
+    EXPECT_EQ(produto.LbProdutoInicial->text(), "PARAFUSO");
+    EXPECT_EQ(produto.filtro().produtoInicial, 71);
+    MessageService::setAnswerer({});
 }
 
 }  // namespace

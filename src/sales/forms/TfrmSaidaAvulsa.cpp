@@ -168,6 +168,7 @@ void TfrmSaidaAvulsa::montar()
     GrTitulos = new QTableWidget(0, 18, painel);
     GrTitulos->setObjectName(QStringLiteral("GrTitulos"));
     GrTitulos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GrTitulos->installEventFilter(this);
     GrTitulos->setHorizontalHeaderLabels(
         {QStringLiteral("Código"), QStringLiteral("Duplicata"), QStringLiteral("Parcela"), QStringLiteral("Emissão"),
          QStringLiteral("Vencimento"), QStringLiteral("Baixa"), QStringLiteral("Compensação"), QStringLiteral("Obs 1"),
@@ -637,6 +638,7 @@ bool TfrmSaidaAvulsa::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && watched != DBGridItens) {
+            // In the titles grid as everywhere else but the items: to the next field.
             focusNextChild();
             return true;
         }
