@@ -169,6 +169,19 @@ QString InstalmentWriter::duplicata(const InstalmentPlan& plano, int numero, con
     return base + separador + parcela.PARCELA_STR;
 }
 
+QString InstalmentWriter::duplicataTexto(const InstalmentPlan& plano, const QString& documento,
+                                         const Parcela& parcela)
+{
+    const QString separador =
+        primeiroValor(QStringLiteral("select CO_CARACTER_SUFIXO from CODIGOS where CECODEMP = :E"),
+                      {{QStringLiteral("E"), configuracaoEmpresa().CECODEMP}})
+            .toString()
+            .trimmed();
+    const QString sufixo = plano.sufixoNumerico ? QString::number(parcela.TI_PARCELA)
+                                                : InstalmentPlan::LetraParcela(parcela.TI_PARCELA);
+    return documento.trimmed() + separador + sufixo;
+}
+
 InstalmentWriter::Resultado InstalmentWriter::CarregarParcelas(const InstalmentPlan& plano, const Receber& doc,
                                                                const Baixa& baixa)
 {
@@ -186,12 +199,14 @@ InstalmentWriter::Resultado InstalmentWriter::CarregarParcelas(const InstalmentP
         auto preencher = [&](const Parcela& p, int departamento) {
             s.Registro = 0;
             s.Cliente = doc.cliente;
+            s.SaidaAvulsa = doc.saidaAvulsa;
             s.Portador = portador;
             s.Empresa = empresa;
             s.Tipo = op->tipo;
             s.CentroCusto = departamento;
             s.DataEmissao = doc.emissao;
-            s.Duplicata = duplicata(plano, doc.numero, p);
+            s.Duplicata = doc.saidaAvulsa > 0 ? duplicataTexto(plano, doc.documentoTexto, p)
+                                              : duplicata(plano, doc.numero, p);
             s.Parcela = p.TI_PARCELA;
             s.Pendente = QStringLiteral("N");
             s.NotaFiscal = doc.registro;

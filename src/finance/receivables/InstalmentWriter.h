@@ -31,6 +31,11 @@ public:
         int registro = 0;  // NF_REGISTRO
         int numero = 0;    // document number
         int cliente = 0;   // CFCODIGO
+        // A loose sales exit: its key (SA_REGISTRO; the titles then carry no
+        // invoice) and its document as typed, which the titles' numbers
+        // start with in place of the nine-digit number.
+        int saidaAvulsa = 0;
+        QString documentoTexto;
     };
     // The payable document.
     struct Pagar {
@@ -72,6 +77,10 @@ public:
     static Decimal parteIpi(const InstalmentPlan& plano, int numero, int quantidade);
     // The document number of an instalment's title.
     static QString duplicata(const InstalmentPlan& plano, int numero, const Parcela& parcela);
+    // A text document's title number: the document, the company's suffix
+    // separator and the instalment's letter, or its number without leading
+    // zeros when the plan numbers its suffixes.
+    static QString duplicataTexto(const InstalmentPlan& plano, const QString& documento, const Parcela& parcela);
 };
 
 }  // namespace kv::finance::receivables

@@ -7,6 +7,8 @@
 #include "purchasing/forms/TfrmConsProdForn.h"
 #include "purchasing/forms/TfrmPedidoCompra.h"
 #include "db/DataSet.h"
+#include "purchasing/forms/TfrmParamRelReq.h"
+#include "purchasing/forms/TfrmRelAnaliseUtilizacaoParam.h"
 #include "ui/forms/RegisterForms.h"
 
 namespace kv::purchasing {
@@ -18,6 +20,12 @@ void installPurchasingForms()
     ui::RegisterForms::Entry pedido;
     pedido.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmPedidoCompra; };
     ui::RegisterForms::add(QStringLiteral("TfrmPedidoCompra"), pedido);
+    ui::RegisterForms::Entry analiseRequisicoes;
+    analiseRequisicoes.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmParamRelReq; };
+    ui::RegisterForms::add(QStringLiteral("TfrmParamRelReq"), analiseRequisicoes);
+    ui::RegisterForms::Entry analiseUtilizacao;
+    analiseUtilizacao.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmRelAnaliseUtilizacaoParam; };
+    ui::RegisterForms::add(QStringLiteral("TfrmRelAnaliseUtilizacaoParam"), analiseUtilizacao);
     ui::RegisterForms::Entry operacoes;
     operacoes.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmCadOpCompra; };
     operacoes.locate = [](QWidget& w, const ui::RegisterForms::Context& c) {

@@ -8,7 +8,11 @@
 #include "sales/forms/TFrmConsultaComissaoContrato.h"
 #include "sales/forms/TFrmConsultaPedidos.h"
 #include "sales/forms/TFrmRelPedidoVendasProduto.h"
+#include "sales/forms/TFrmRelFaturamento2.h"
+#include "sales/forms/TFrmRelSaidaAvulsa.h"
 #include "sales/forms/TFrmRelVendaPeriodo.h"
+#include "sales/forms/TfrmRelFaturamentoProduto.h"
+#include "sales/forms/TfrmSaidaAvulsa.h"
 #include "sales/forms/TPrintRltComissoes.h"
 #include "sales/forms/TFrmImpPedido.h"
 #include "sales/forms/TfmCadPedidoVendas.h"
@@ -95,6 +99,18 @@ void installSalesForms()
     ui::RegisterForms::Entry porPeriodo;
     porPeriodo.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmRelVendaPeriodo; };
     ui::RegisterForms::add(QStringLiteral("TFrmRelVendaPeriodo"), porPeriodo);
+    ui::RegisterForms::Entry saidasAvulsas;
+    saidasAvulsas.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmRelSaidaAvulsa; };
+    ui::RegisterForms::add(QStringLiteral("TFrmRelSaidaAvulsa"), saidasAvulsas);
+    ui::RegisterForms::Entry saidaAvulsa;
+    saidaAvulsa.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmSaidaAvulsa; };
+    ui::RegisterForms::add(QStringLiteral("TfrmSaidaAvulsa"), saidaAvulsa);
+    ui::RegisterForms::Entry faturamentoPorTipo;
+    faturamentoPorTipo.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmRelFaturamento2; };
+    ui::RegisterForms::add(QStringLiteral("TFrmRelFaturamento2"), faturamentoPorTipo);
+    ui::RegisterForms::Entry faturamentoProduto;
+    faturamentoProduto.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmRelFaturamentoProduto; };
+    ui::RegisterForms::add(QStringLiteral("TfrmRelFaturamentoProduto"), faturamentoProduto);
     ui::RegisterForms::Entry ordemServico;
     // The registries of service orders and rejection reasons: with the
     // running item's rights, or the ones an opener hands over.

@@ -1,0 +1,56 @@
+#include "purchasing/PurchasingReportParts.h"
+
+#include "common/ConfiguracaoEmpresa.h"
+#include "common/StoredPictures.h"
+#include "db/ListaChaves.h"
+#include "ui/NumberMask.h"
+#include "users/LoggedUser.h"
+
+#include <QImage>
+
+namespace kv::purchasing {
+
+QString colunaCodigoCompras()
+{
+    const QString tipo = configuracaoEmpresa().tipoCodigoCompras.trimmed();
+    if (tipo == QLatin1String("2"))
+        return QStringLiteral("PR_CHAVE01");
+    if (tipo == QLatin1String("3"))
+        return QStringLiteral("PR_CHAVE02");
+    if (tipo == QLatin1String("4"))
+        return QStringLiteral("PR_CHAVE03");
+    if (tipo == QLatin1String("5"))
+        return QStringLiteral("PR_BARRAS");
+    return QStringLiteral("PR_CODIGO");
+}
+
+QString condicaoEmpresasDoUsuario(const QString& coluna, QVariantMap& params)
+{
+    const users::LoggedUser::Empresas e = users::loggedUser().empresas();
+    if (e.todas)
+        return QStringLiteral("1 = 1");
+    QVariantList codigos;
+    for (const QString& c : e.codigos)
+        codigos << c;
+    return db::CondicaoEmLista(coluna, codigos, QStringLiteral("UE"), params);
+}
+
+void logoDasCompras(ui::ReportBand& band, const QRectF& box)
+{
+    QImage logo;
+    try {
+        CarregarLogoEmpresa(logo);
+    } catch (const std::exception&) {
+        return;  // a logo that cannot be read leaves the header without it
+    }
+    if (!logo.isNull())
+        band.items << ui::ReportItem::image(box, logo);
+}
+
+QString somaOuBranco(const Decimal& valor, const QString& mascara)
+{
+    const QString t = ui::formatNumber(valor, mascara);
+    return valor.rounded(2).isZero() ? QString() : t;
+}
+
+}  // namespace kv::purchasing
