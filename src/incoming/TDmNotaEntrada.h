@@ -41,6 +41,9 @@ public:
     // the product's kind and code, shown only).
     db::DataSet cdsNotaEntrada;
     db::DataSet cdsItenNota;
+    // The open items of approved purchase orders the import offers (its
+    // statement is set by the import), with their marks.
+    db::DataSet cdsPesquisaItem;
 
     // Record numbers in cdsItenNota of the goods ('P') and service ('S')
     // items, in item order; rebuilt by InsereProduto / InsereServico.
