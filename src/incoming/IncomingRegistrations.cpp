@@ -1,5 +1,6 @@
 #include "incoming/IncomingRegistrations.h"
 
+#include "incoming/GravacaoNotaEntrada.h"
 #include "incoming/IncomingFormCalls.h"
 #include "incoming/IncomingGrids.h"
 #include "ui/GridNumbers.h"
@@ -16,6 +17,7 @@ void registerExtensions()
     kv::ui::registerTableSearchRules(notaEntrada);
 
     ui::FormCalls::declare(kPagarTit);
+    ui::FormCalls::declare(kGerarTituloEntrada);
     kv::ui::registerGridNumbers("incoming", grids::kAll);
 }
 

@@ -1,6 +1,7 @@
 #include "incoming/forms/IncomingForms.h"
 
 #include "incoming/forms/TfmImportacaoCarteira.h"
+#include "incoming/forms/TfrmNotaEntradaCompra.h"
 #include "invoicing/TdmNotaSaida.h"
 #include "ui/forms/RegisterForms.h"
 
@@ -17,6 +18,13 @@ void installIncomingForms()
         return form;
     };
     ui::RegisterForms::add(QStringLiteral("fmImportacaoCarteira"), std::move(carteira));
+    ui::RegisterForms::Entry nota;
+    nota.create = [](const ui::MenuRights&) -> QWidget* {
+        auto* form = new TfrmNotaEntradaCompra;
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        return form;
+    };
+    ui::RegisterForms::add(QStringLiteral("TfrmNotaEntradaCompra"), std::move(nota));
 }
 
 }  // namespace kv::incoming
