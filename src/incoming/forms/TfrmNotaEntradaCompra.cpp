@@ -11,6 +11,7 @@
 #include "incoming/IncomingGrids.h"
 #include "incoming/TDmNotaEntrada.h"
 #include "incoming/forms/TfrmImportaPedido.h"
+#include "incoming/forms/TfrmItensNotaEntrada.h"
 #include "incoming/forms/TfrmTitulosCtasPagar.h"
 #include "invoicing/CamposNota.h"
 #include "platform/MessageService.h"
@@ -38,6 +39,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kv::incoming {
@@ -914,15 +916,52 @@ void TfrmNotaEntradaCompra::ImportarPedidoClick()
 
 void TfrmNotaEntradaCompra::IncluirItemClick()
 {
-    if (!editando_)
+    if (!editando_ || !lerCabecalho())
         return;
-    MessageService::information(QStringLiteral("Aviso"),
-                                ui::RegisterForms::notBuiltMessage(QStringLiteral("TfrmItemNotaEntrada")));
+    dm_->NovoItem();
+    abrirEditor();
 }
 
 void TfrmNotaEntradaCompra::AlterarItemClick()
 {
-    IncluirItemClick();
+    db::DataSet& itens = dm_->cdsItenNota;
+    if (!editando_ || !itens.isOpen() || itens.isEmpty())
+        return;
+    if (estado_.tipoItem.isEmpty())
+        estado_.tipoItem = !dm_->cdsItensProduto.empty() ? QStringLiteral("P") : QStringLiteral("S");
+    // The row selected in that kind's grid, not the first of its product.
+    ui::TKvDBGrid* grade = estado_.tipoItem == QLatin1String("P") ? dbgProduto : dbgServico;
+    const std::vector<int>& linhas =
+        estado_.tipoItem == QLatin1String("P") ? dm_->cdsItensProduto : dm_->cdsItensServico;
+    if (linhas.empty())
+        return;
+    const QModelIndex atual = grade->currentIndex();
+    const int linha = atual.isValid() && !grade->isRowHidden(atual.row()) ? atual.row() + 1 : linhas.front();
+    itens.setRecNo(linha);
+    itens.edit();
+    abrirEditor();
+}
+
+void TfrmNotaEntradaCompra::abrirEditor()
+{
+    TfrmItensNotaEntrada editor(*dm_, estado_.cabecalho.ufFornecedor, this);
+    editor.HabilitarEdicao(true);
+    editor.MostrarDevolucao(estado_.cabecalho.devolucao);
+    editor.HabilitarImpostosDaLinha();
+    if (aoAbrirEditor)
+        QTimer::singleShot(0, &editor, [this, &editor] {
+            aoAbrirEditor(editor);
+            if (editor.isVisible())
+                editor.reject();
+        });
+    editor.exec();
+    if (dm_->cdsItenNota.isEditing())
+        dm_->cdsItenNota.cancel();
+    dm_->InsereProduto();
+    dm_->InsereServico();
+    SomarIcmsRetido(*dm_);
+    mostrar();
+    (estado_.tipoItem == QLatin1String("S") ? dbgServico : dbgProduto)->setFocus();
 }
 
 void TfrmNotaEntradaCompra::ExcluirItemClick()

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -21,6 +23,7 @@ class TKvDBGrid;
 namespace kv::incoming {
 
 class TDmNotaEntrada;
+class TfrmItensNotaEntrada;
 
 // "Nota Fiscal de Entrada": a supplier's invoice entered, changed, found and
 // deleted, with its goods and service items, its totals and its fiscal
@@ -69,6 +72,8 @@ public:
     QLineEdit *edtDifalBase = nullptr, *edtDifalOperacao = nullptr, *edtDifalInterno = nullptr;
     QPushButton* btnDifal = nullptr;
     QWidget* pnlDifal = nullptr;
+    // Called with the item editor before it is shown (tests drive it).
+    std::function<void(TfrmItensNotaEntrada&)> aoAbrirEditor;
     // Bottom.
     QPushButton *BtnGravar = nullptr, *BtnCancelar = nullptr, *BtnSair = nullptr, *Office97Button2 = nullptr;
 
@@ -104,6 +109,9 @@ private:
     bool lerValor(QLineEdit* campo, const QString& nome);
     QLineEdit* campoDoFoco(const QString& nome) const;
     void habilitarTotalizadores();
+    // The item editor on the current item row, modally; then the grids and
+    // the retained ICMS again.
+    void abrirEditor();
 
     TDmNotaEntrada* dm_ = nullptr;
     db::DataSetModel *modeloProduto_ = nullptr, *modeloServico_ = nullptr;
