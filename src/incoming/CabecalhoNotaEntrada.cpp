@@ -3,6 +3,7 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/FirstValue.h"
 #include "common/Formatting.h"
+#include "platform/Decimal.h"
 
 namespace kv::incoming {
 
@@ -15,7 +16,9 @@ ResultadoCabecalho recusaCabecalho(const QString& erro, const char* foco)
 
 QString textoDaLinha(const QVariantMap& linha, const char* coluna)
 {
-    return linha.value(QLatin1String(coluna)).toString().trimmed();
+    // A null number must read as nothing typed, not as "0".
+    const QVariant v = linha.value(QLatin1String(coluna));
+    return v.isNull() ? QString() : v.toString().trimmed();
 }
 
 int inteiroDaLinha(const QVariantMap& linha, const char* coluna)
@@ -184,6 +187,63 @@ ResultadoCabecalho checarPedido(CabecalhoNotaEntrada& cab)
 }
 
 }  // namespace
+
+QString CarregarCabecalhoPedido(TDmNotaEntrada& dm, CabecalhoNotaEntrada& cab, int registroPedido)
+{
+    try {
+        const QVariantMap p = firstRow(
+            QStringLiteral(
+                "select O.OC_REGISTRO, O.OC_VLRFRETE, O.OE_REGISTRO, O.CFCODIGO, O.FO_REGISTRO, O.CECODEMP, "
+                "E.OE_CODIGO, E.OE_DESCRICAO, E.OE_INTEGRA, E.OE_COMPRASFIN, N.NO_CODIGO, N.NO_REGISTRO, "
+                "N.NO_DESCRICAO, F.FO_REDUZIDO, F.FO_FANTASIA, F.FO_EST, P.FO_CODIGO, P.FO_DESCRICAO, M.EM_RAZAO, "
+                "T.TR_CODIGO, T.TR_REGISTRO, T.TR_NOME from ORDCOMPRA O "
+                "left join OPENTRADA E on E.OE_REGISTRO = O.OE_REGISTRO "
+                "left join NATUREZAOPE N on N.NO_REGISTRO = E.NO_REGISTRO "
+                "left join FORNECEDORES F on F.CFCODIGO = O.CFCODIGO "
+                "left join FORMAPAGTO P on P.FO_REGISTRO = O.FO_REGISTRO "
+                "left join EMPRESAS M on M.CECODEMP = O.CECODEMP "
+                "left join TRANSPORTADORA T on T.TR_REGISTRO = F.TR_REGISTRO "
+                "where O.OC_REGISTRO = :R"),
+            {{QStringLiteral("R"), registroPedido}});
+        if (inteiroDaLinha(p, "OC_REGISTRO") < 1)
+            return QStringLiteral("Pedido não encontrado.");
+        db::DataSet& n = dm.cdsNotaEntrada;
+        editarCabecalho(n);
+        cab.operacao = textoDaLinha(p, "OE_CODIGO");
+        cab.descricaoOperacao = textoDaLinha(p, "OE_DESCRICAO");
+        n.setValue(QStringLiteral("OE_REGISTRO"), p.value(QStringLiteral("OE_REGISTRO")));
+        cab.integra = textoDaLinha(p, "OE_INTEGRA");
+        cab.comprasFin = inteiroDaLinha(p, "OE_COMPRASFIN");
+        n.setValue(QStringLiteral("NF_VLRFRETE"), p.value(QStringLiteral("OC_VLRFRETE")).isNull()
+                                                     ? Decimal()
+                                                     : Decimal::fromString(p.value(QStringLiteral("OC_VLRFRETE")).toString()));
+        n.setValue(QStringLiteral("DV_REGISTRO"), 1);
+        cab.natureza = textoDaLinha(p, "NO_CODIGO");
+        n.setValue(QStringLiteral("NO_REGISTRO"), p.value(QStringLiteral("NO_REGISTRO")));
+        cab.descricaoNatureza = textoDaLinha(p, "NO_DESCRICAO");
+        cab.fornecedor = textoDaLinha(p, "FO_REDUZIDO");
+        cab.fantasia = textoDaLinha(p, "FO_FANTASIA");
+        n.setValue(QStringLiteral("CFCODIGO"), p.value(QStringLiteral("CFCODIGO")));
+        cab.fornecedorLido = inteiroDaLinha(p, "CFCODIGO");
+        cab.ufFornecedor = textoDaLinha(p, "FO_EST");
+        cab.formaPagto = textoDaLinha(p, "FO_CODIGO");
+        n.setValue(QStringLiteral("FO_REGISTRO"), p.value(QStringLiteral("FO_REGISTRO")));
+        cab.descricaoFormaPagto = textoDaLinha(p, "FO_DESCRICAO");
+        cab.filial = textoDaLinha(p, "CECODEMP");
+        n.setValue(QStringLiteral("CECODEMP"), cab.filial);
+        cab.razaoFilial = textoDaLinha(p, "EM_RAZAO");
+        cab.transportadora = textoDaLinha(p, "TR_CODIGO");
+        n.setValue(QStringLiteral("TR_REGISTRO"), p.value(QStringLiteral("TR_REGISTRO")));
+        cab.nomeTransportadora = textoDaLinha(p, "TR_NOME");
+        dm.NaturezaAlterada();
+        Localizar_CNPJ(dm, cab);
+        if (!cab.formaPagto.isEmpty())
+            AchaFormaFpg(dm, cab);
+        return {};
+    } catch (const std::exception& e) {
+        return QStringLiteral("Não foi possível importar o pedido!\nUm erro ocorreu:\n") + QString::fromUtf8(e.what());
+    }
+}
 
 QString NumeroNotaDigitado(const QString& texto)
 {

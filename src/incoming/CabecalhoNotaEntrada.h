@@ -57,6 +57,13 @@ void Localizar_CNPJ(const TDmNotaEntrada& dm, CabecalhoNotaEntrada& cab);
 // interval and start rule into the header; false when there is none.
 bool AchaFormaFpg(TDmNotaEntrada& dm, CabecalhoNotaEntrada& cab);
 
+// The header of purchase order `registroPedido` into the invoice: its
+// operation (with the operation's nature), freight, the default division,
+// supplier, payment term, company and the supplier's carrier. Returns the
+// text to show when there is no such order ("Pedido não encontrado.") or the
+// order cannot be read; empty when loaded.
+QString CarregarCabecalhoPedido(TDmNotaEntrada& dm, CabecalhoNotaEntrada& cab, int registroPedido);
+
 // The invoice number as typed, zero-padded to six digits when left.
 QString NumeroNotaDigitado(const QString& texto);
 

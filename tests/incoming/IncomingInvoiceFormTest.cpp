@@ -165,8 +165,17 @@ TEST_F(IncomingInvoiceFormTest, ItemsComeFromTheOrderAndTheDeleteTakesTheSelecte
     TfrmNotaEntradaCompra f;
     f.resize(1100, 720);
     cabecalho(f);
+    digitar(f.dbeCodCompra, "1");
     importarPedido(f);
     EXPECT_EQ(marcasNoDialogo, "X") << "the order's rows come marked";
+    // The order's header came first: its operation, term, supplier, company
+    // and freight.
+    EXPECT_EQ(f.dbeCodCompra->text(), "2");
+    EXPECT_EQ(f.edtDescOperacao->text(), "BONIFICACAO");
+    EXPECT_EQ(f.dbeCodFormaPagto->text(), "1");
+    EXPECT_EQ(f.dbeCodFornecedor->text(), "00003");
+    EXPECT_EQ(f.dbeCodFilial->text(), "0001");
+    EXPECT_EQ(f.edtFrete->text(), "7,50");
     ASSERT_EQ(dm().cdsItenNota.recordCount(), 1);
     // A second row of the same product.
     dm().NovoItem();
@@ -186,6 +195,7 @@ TEST_F(IncomingInvoiceFormTest, ItemsComeFromTheOrderAndTheDeleteTakesTheSelecte
     QApplication::processEvents();
     fotografar(f, "nota-entrada-itens");
     // The second row clicked: it goes, the first stays.
+    EXPECT_EQ(respostas->count(), 1) << "only the delete's question";
     const QRect celula = f.dbgProduto->visualRect(f.dbgProduto->model()->index(1, 1));
     pressMouse(f.dbgProduto->viewport(), celula.center());
     respostas->reply(MessageButton::Yes);
@@ -196,12 +206,13 @@ TEST_F(IncomingInvoiceFormTest, ItemsComeFromTheOrderAndTheDeleteTakesTheSelecte
 
     f.paginas->setCurrentIndex(1);
     QApplication::processEvents();
-    EXPECT_EQ(f.resumo.value("NF_VLRTOTALNF")->text(), "100,00") << "the ten screws of the order at 10.00";
+    EXPECT_EQ(f.resumo.value("NF_VLRTOTALNF")->text(), "107,50") << "ten screws at 10.00 and the freight";
     fotografar(f, "nota-entrada-resumo");
     f.paginas->setCurrentIndex(0);
 
+    respostas->clear();
     f.BtnGravar->click();
-    EXPECT_FALSE(f.editando());
+    EXPECT_FALSE(f.editando()) << (respostas->count() ? respostas->last().text.toStdString() : std::string());
     EXPECT_EQ(contar("select count(*) from NOTAENTRADA"), 1);
     EXPECT_EQ(contar("select count(*) from NOTAENTRADAITENS"), 1);
     EXPECT_EQ(scalar("select IA_STATUS from ITENSAPROVADOS_REQ where IA_REGISTRO = 70").toInt(), 6);

@@ -157,5 +157,30 @@ TEST_F(IncomingItemEditorFormTest, AServiceKeepsTheGoodsTaxesOffAndAWrongCodeIsR
     EXPECT_EQ(dm().cdsItenNota.recordCount(), 0);
 }
 
+TEST_F(IncomingItemEditorFormTest, AReturnNatureShowsTheReturnGroup)
+{
+    exec("insert into ESTOQUE_MOVIMENTO_TIPO (EMT_REGISTRO, EMT_DESCRICAO, EMT_TIPO) values (60, 'DEVOLUCAO', 'D')");
+    exec("insert into ESTOQUE_MOVIMENTO_TIPO (EMT_REGISTRO, EMT_DESCRICAO, EMT_TIPO) values (61, 'ENTRADA', 'E')");
+    exec("insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO, EMT_REGISTRO) values (6, '1202', "
+         "'DEVOLUCAO', 60)");
+    exec("update NATUREZAOPE set EMT_REGISTRO = 61 where NO_REGISTRO = 5");
+    TfrmNotaEntradaCompra f;
+    novaNota(f);
+    for (const auto& [natureza, devolucao] : {std::pair{"1202", true}, std::pair{"1102", false}}) {
+        SCOPED_TRACE(natureza);
+        f.dbeCodNat->setText(QLatin1String(natureza));
+        leaveEdit(f.dbeCodNat);
+        bool visivel = !devolucao;
+        f.aoAbrirEditor = [&](TfrmItensNotaEntrada& e) {
+            visivel = !e.gbDevolucao->isHidden();
+            if (devolucao)
+                fotografar(e, "item-nota-entrada-devolucao");
+            e.BtnCancelar->click();
+        };
+        f.btnIncluirItens->click();
+        EXPECT_EQ(visivel, devolucao);
+    }
+}
+
 }  // namespace
 }  // namespace kv::test

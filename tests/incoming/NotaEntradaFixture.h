@@ -44,8 +44,8 @@ protected:
         exec("insert into REQUISICAO_ITENS (RQ_REGISTRO, IT_ITEM, PR_REGISTRO) values (7, 1, 1)");
         exec("insert into ITENSAPROVADOS_REQ (IA_REGISTRO, RQ_REGISTRO, IT_ITEM, PR_REGISTRO, IA_STATUS) "
              "values (70, 7, 1, 1, 5)");
-        exec("insert into ORDCOMPRA (OC_REGISTRO, OC_CODIGO, CECODEMP, CFCODIGO, OC_STATUS, OC_DTACOMPRA) "
-             "values (40, 12, '0001', 3, '1', '2024-03-01')");
+        exec("insert into ORDCOMPRA (OC_REGISTRO, OC_CODIGO, CECODEMP, CFCODIGO, OC_STATUS, OC_DTACOMPRA, "
+             "OE_REGISTRO, FO_REGISTRO, OC_VLRFRETE) values (40, 12, '0001', 3, '1', '2024-03-01', 3, 1, 7.5)");
         exec("insert into ORDCITENS (OC_REGISTRO, IT_CODIGO, PR_REGISTRO, IT_QUANTIDADE, IT_VLRUNITARIO, "
              "IT_VLRTOTAL, RQ_REGISTRO, IT_ITEM, IA_REGISTRO, OC_TIPO, OC_UNIDADE) "
              "values (40, 1, 1, 10, 10, 100, 7, 1, 70, 'P', 'UN')");

@@ -107,6 +107,13 @@ QString formatarItem(const QString& campo, const QVariant& v)
     return db::Field::toText(v);
 }
 
+// A column of a looked-up row as text; a null (number) reads as nothing.
+QString textoOuVazio(const QVariantMap& linha, const char* coluna)
+{
+    const QVariant v = linha.value(QLatin1String(coluna));
+    return v.isNull() ? QString() : v.toString().trimmed();
+}
+
 // The summary page's totals, in rows of four, with their captions.
 const std::pair<const char*, const char*> kResumo[] = {
     {"NF_VLRBASEICMS", "Base Calc. ICMS"},    {"NF_VLRICMS", "Valor ICMS"},
@@ -527,33 +534,33 @@ void TfrmNotaEntradaCompra::AbrirNota(int registro)
         const QVariantMap o = linha(QStringLiteral("select OE_CODIGO, OE_DESCRICAO, OE_INTEGRA from OPENTRADA "
                                                    "where OE_REGISTRO = :K"),
                                     n.value(QStringLiteral("OE_REGISTRO")));
-        c.operacao = o.value(QStringLiteral("OE_CODIGO")).toString().trimmed();
-        c.descricaoOperacao = o.value(QStringLiteral("OE_DESCRICAO")).toString().trimmed();
-        c.integra = o.value(QStringLiteral("OE_INTEGRA")).toString().trimmed();
+        c.operacao = textoOuVazio(o, "OE_CODIGO");
+        c.descricaoOperacao = textoOuVazio(o, "OE_DESCRICAO");
+        c.integra = textoOuVazio(o, "OE_INTEGRA");
         const QVariantMap f = linha(QStringLiteral("select FO_REDUZIDO, FO_FANTASIA, FO_EST from FORNECEDORES "
                                                    "where CFCODIGO = :K"),
                                     n.value(QStringLiteral("CFCODIGO")));
-        c.fornecedor = f.value(QStringLiteral("FO_REDUZIDO")).toString().trimmed();
-        c.fantasia = f.value(QStringLiteral("FO_FANTASIA")).toString().trimmed();
-        c.ufFornecedor = f.value(QStringLiteral("FO_EST")).toString().trimmed();
+        c.fornecedor = textoOuVazio(f, "FO_REDUZIDO");
+        c.fantasia = textoOuVazio(f, "FO_FANTASIA");
+        c.ufFornecedor = textoOuVazio(f, "FO_EST");
         c.fornecedorLido = int(n.field(QStringLiteral("CFCODIGO")).asInteger());
         const QVariantMap p = linha(QStringLiteral("select FO_CODIGO, FO_DESCRICAO from FORMAPAGTO "
                                                    "where FO_REGISTRO = :K"),
                                     n.value(QStringLiteral("FO_REGISTRO")));
-        c.formaPagto = p.value(QStringLiteral("FO_CODIGO")).toString().trimmed();
-        c.descricaoFormaPagto = p.value(QStringLiteral("FO_DESCRICAO")).toString().trimmed();
+        c.formaPagto = textoOuVazio(p, "FO_CODIGO");
+        c.descricaoFormaPagto = textoOuVazio(p, "FO_DESCRICAO");
         const QVariantMap t = linha(QStringLiteral("select TR_CODIGO, TR_NOME from TRANSPORTADORA "
                                                    "where TR_REGISTRO = :K"),
                                     n.value(QStringLiteral("TR_REGISTRO")));
-        c.transportadora = t.value(QStringLiteral("TR_CODIGO")).toString().trimmed();
-        c.nomeTransportadora = t.value(QStringLiteral("TR_NOME")).toString().trimmed();
+        c.transportadora = textoOuVazio(t, "TR_CODIGO");
+        c.nomeTransportadora = textoOuVazio(t, "TR_NOME");
         const QVariantMap nat = linha(QStringLiteral("select N.NO_CODIGO, N.NO_DESCRICAO, T.EMT_TIPO from "
                                                      "NATUREZAOPE N left join ESTOQUE_MOVIMENTO_TIPO T on "
                                                      "T.EMT_REGISTRO = N.EMT_REGISTRO where N.NO_REGISTRO = :K"),
                                       n.value(QStringLiteral("NO_REGISTRO")));
-        c.natureza = nat.value(QStringLiteral("NO_CODIGO")).toString().trimmed();
-        c.descricaoNatureza = nat.value(QStringLiteral("NO_DESCRICAO")).toString().trimmed();
-        const QString tipo = nat.value(QStringLiteral("EMT_TIPO")).toString().trimmed();
+        c.natureza = textoOuVazio(nat, "NO_CODIGO");
+        c.descricaoNatureza = textoOuVazio(nat, "NO_DESCRICAO");
+        const QString tipo = textoOuVazio(nat, "EMT_TIPO");
         c.devolucao = tipo == QLatin1String("D") || tipo == QLatin1String("R");
         c.filial = n.field(QStringLiteral("CECODEMP")).asString().trimmed();
         c.razaoFilial = linha(QStringLiteral("select EM_RAZAO from EMPRESAS where CECODEMP = :K"), c.filial)
@@ -767,6 +774,12 @@ bool TfrmNotaEntradaCompra::sairCampo(QLineEdit* campo)
                 QStringLiteral("select OC_REGISTRO from ORDCOMPRA where OC_CODIGO = :C and CECODEMP = :E"),
                 {{QStringLiteral("C"), dbePedido->text().trimmed().toInt()},
                  {QStringLiteral("E"), configuracaoEmpresa().CECODEMP}});
+            const QString erro = CarregarCabecalhoPedido(*dm_, estado_.cabecalho, registro.toInt());
+            if (!erro.isEmpty()) {
+                MessageService::information(configuracaoEmpresa().caption, erro);
+                mostrar();
+                return true;
+            }
             estado_.itensAprovados.clear();
             TfrmImportaPedido::ImportarPedido(this, *dm_, registro.toInt(), estado_.itensAprovados);
             mostrar();
