@@ -46,6 +46,11 @@ void apagarTitulosAbertos(int nota)
 {
     const QVariantMap chave{{QStringLiteral("nota"), nota}};
     const QString abertos = QStringLiteral("NF_REGISTRO = :nota and (TI_BAIXADO <> 'S' or TI_BAIXADO is null)");
+    // Their cost-centre split goes with them.
+    executarComando(QStringLiteral("delete from RATEIOCENTROCUSTO where TI_REGISTRO in "
+                                   "(select TI_REGISTRO from FORTITULOS where %1)")
+                        .arg(abertos),
+                    chave);
     executarComando(QStringLiteral("delete from FORTITITENS where TI_REGISTRO in "
                                    "(select TI_REGISTRO from FORTITULOS where %1)")
                         .arg(abertos),

@@ -147,6 +147,12 @@ TEST_F(IncomingInvoiceSaveTest, SaveEditAndDeleteKeepEveryTableInStep)
                          QStringLiteral(" where "), QStringLiteral(" and "))),
               1);
 
+    const QString rateiosSoltos = QStringLiteral(
+        "select count(*) from RATEIOCENTROCUSTO R where not exists "
+        "(select 1 from FORTITULOS T where T.TI_REGISTRO = R.TI_REGISTRO)");
+    EXPECT_GT(contar("select count(*) from RATEIOCENTROCUSTO"), 0);
+    EXPECT_EQ(contar(rateiosSoltos), 0) << "the replaced titles' splits went with them";
+
     // A settled title refuses the delete and leaves everything.
     const auto bloqueada = incoming::ExcluirNotaEntrada(dm(), estado);
     EXPECT_FALSE(bloqueada.excluida);
@@ -160,6 +166,7 @@ TEST_F(IncomingInvoiceSaveTest, SaveEditAndDeleteKeepEveryTableInStep)
     EXPECT_EQ(contar("select count(*) from NOTAENTRADAITENS"), 0);
     EXPECT_EQ(contar("select count(*) from FORTITULOS"), 0);
     EXPECT_EQ(contar("select count(*) from FORTITITENS"), 0);
+    EXPECT_EQ(contar(rateiosSoltos), 0);
     EXPECT_EQ(scalar("select IA_STATUS from ITENSAPROVADOS_REQ where IA_REGISTRO = 70").toInt(), 5);
     EXPECT_EQ(contar("select count(*) from FORPRDP"), 1) << "the links outlive the invoice";
     EXPECT_EQ(soma("select sum(EM_QUANTIDADE) from ESTOQUE_MOVIMENTO where PR_REGISTRO = 1"), dec("0"));
