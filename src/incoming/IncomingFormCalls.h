@@ -1,6 +1,7 @@
 #pragma once
 
 #include "finance/bank/BankServices.h"
+#include "purchasing/PurchasingServices.h"
 #include "ui/FormEntryTypes.h"
 
 namespace kv::incoming {
@@ -10,5 +11,9 @@ namespace kv::incoming {
 // A payable title of the invoice, from its titles list.
 inline constexpr ui::FormCall<finance::bank::PayableTitleShowRequest, finance::bank::PayableTitleShowResult>
     kPagarTit{"TfrmPagarTit", "incoming"};
+
+// The products the supplier delivered, for the item editor's code search.
+inline constexpr ui::FormCall<purchasing::ConsProdFornRequest, purchasing::ConsProdFornResult> kConsProdForn{
+    purchasing::kClasseConsProdForn, "incoming"};
 
 }  // namespace kv::incoming

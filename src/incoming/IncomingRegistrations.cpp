@@ -18,6 +18,7 @@ void registerExtensions()
 
     ui::FormCalls::declare(kPagarTit);
     ui::FormCalls::declare(kGerarTituloEntrada);
+    ui::FormCalls::declare(kConsProdForn);
     kv::ui::registerGridNumbers("incoming", grids::kAll);
 }
 

@@ -138,6 +138,10 @@ TEST_F(IncomingItemEditorFormTest, AServiceKeepsTheGoodsTaxesOffAndAWrongCodeIsR
     f.aoAbrirEditor = [&](TfrmItensNotaEntrada& e) {
         e.rbServico->click();
         EXPECT_EQ(e.lblCodigo->text(), QString::fromUtf8("Serviço"));
+        // The supplier-only search is the company's preference, kept at once.
+        EXPECT_FALSE(e.cbPorFornecedor->isChecked());
+        e.cbPorFornecedor->click();
+        EXPECT_EQ(scalar("select CO_PRODFORN from CODIGOS where CECODEMP = '0001'").toString(), "S");
         EXPECT_FALSE(e.campo("IT_ALQIPI")->isEnabled());
         EXPECT_FALSE(e.campo("IT_ALQICMS")->isEnabled());
         EXPECT_TRUE(e.campo("IT_ALIQVLRISS")->isEnabled());

@@ -7,7 +7,9 @@
 #include "common/FirstValue.h"
 #include "common/Formatting.h"
 #include "common/MessageBoxes.h"
+#include "common/ProductCodes.h"
 #include "incoming/ContaItemEntrada.h"
+#include "incoming/IncomingFormCalls.h"
 #include "incoming/ProdutoItemEntrada.h"
 #include "incoming/SituacaoItemEntrada.h"
 #include "incoming/SubstituicaoItemEntrada.h"
@@ -17,6 +19,7 @@
 #include "invoicing/CamposNota.h"
 #include "platform/MessageService.h"
 #include "ui/forms/CampoPesquisa.h"
+#include "ui/forms/OpenForm.h"
 #include "ui/forms/SearchPresetRunner.h"
 
 #include <QApplication>
@@ -46,6 +49,15 @@ const char* const kValoresItem[] = {
     "IT_ALQCOFINS",  "IT_VLRCOFINS",   "IT_VLRADICIONAL",      "IT_ALQIPI",      "IT_VLRIPI",     "IT_VLRBASEICMS",
     "IT_ALQICMS",    "IT_VLRICMS",     "IT_ALQIVA",            "IT_VLRBASESUBS", "IT_ALQSUBSICMS", "IT_VLRICMSSUBS",
     "IT_VLRRETIDA",  "IT_VLRTOTAL"};
+
+// Only the product columns a code kind can name go into a statement.
+bool colunaDeCodigo(const QString& coluna)
+{
+    static const QStringList colunas{QStringLiteral("PR_CODIGO"), QStringLiteral("PR_CHAVE01"),
+                                     QStringLiteral("PR_CHAVE02"), QStringLiteral("PR_CHAVE03"),
+                                     QStringLiteral("PR_BARRAS")};
+    return colunas.contains(coluna.trimmed(), Qt::CaseInsensitive);
+}
 
 int casasDe(const QString& coluna)
 {
@@ -238,12 +250,26 @@ TfrmItensNotaEntrada::TfrmItensNotaEntrada(TDmNotaEntrada& dm, const QString& uf
         if (!editando())
             return;
         QString c, r;
-        if (produto())
+        if (cbPorFornecedor->isChecked()) {
+            // The supplier's own products; the code users type is the
+            // chooser's column of the product with that code.
+            purchasing::ConsProdFornRequest pedido;
+            pedido.CFCODIGO = int(dm_.cdsNotaEntrada.field(QStringLiteral("CFCODIGO")).asInteger());
+            const std::optional<purchasing::ConsProdFornResult> escolha = ui::openForm(this, kConsProdForn, pedido);
+            if (escolha && !escolha->PR_CODIGO.trimmed().isEmpty() && colunaDeCodigo(coluna_))
+                c = firstValue(QStringLiteral("select %1 from PRODUTOS where PR_CODIGO = :C").arg(coluna_),
+                               {{QStringLiteral("C"), escolha->PR_CODIGO.trimmed()}})
+                        .toString();
+        } else if (produto()) {
             ui::PesquisaProduto(QStringLiteral("TfrmCadProdutos"), c, QStringLiteral("P"),
                                 EmpresaProdutos(configuracaoEmpresa().CECODEMP), QString(), r);
-        else
+        } else {
             ui::PesquisaServico(QStringLiteral("TfrmCadServicos"), c, QStringLiteral("S"), r);
+        }
         if (c.trimmed().isEmpty())
+            return;
+        if (ProdutoInativo(configuracaoEmpresa().CECODEMP, produto() ? QStringLiteral("P") : QStringLiteral("S"),
+                           c.trimmed(), coluna_))
             return;
         campo("IT_PRODUTO")->setText(c.trimmed());
         produtoConferido_ = false;
