@@ -252,6 +252,36 @@ TEST_F(IncomingInvoiceSaveTest, HeaderChecksStopTheSaveInTheirOrderWritingNothin
     cab.pedido = QStringLiteral("12");
     EXPECT_TRUE(incoming::ValidarCampo(9, dm(), cab).ok());
     EXPECT_EQ(incoming::NumeroNotaDigitado(QStringLiteral("45")), "000045");
+    EXPECT_EQ(incoming::CarregarCabecalhoPedido(dm(), cab, 999), QString::fromUtf8("Pedido não encontrado."));
+}
+
+TEST_F(IncomingInvoiceSaveTest, TypedTotalsSurviveTheSaveAndTheTitlesSplitTheTypedTotal)
+{
+    exec("update FORNECEDORES set FO_DESCONTAR_INSS = 'S' where CFCODIGO = 3");
+    exec("update PRODUTOS set PR_INSSRETIDOFONTE = 'S' where PR_REGISTRO = 1");
+    novaNota();
+    db::DataSet& it = dm().cdsItenNota;
+    it.first();
+    it.edit();
+    it.setValue(QStringLiteral("IT_VLRINSS"), dec("11"));
+    it.post();
+    estado.editarValorTotal = true;
+    dm().cdsNotaEntrada.setValue(QStringLiteral("NF_VLRTOTALNF"), dec("123.455"));
+    const auto r = gravar();
+    ASSERT_TRUE(r.gravada) << r.erro.toStdString();
+    const QString daNota = QStringLiteral(" where NF_REGISTRO = %1").arg(r.registro);
+    EXPECT_EQ(soma("select NF_VLRTOTALNF from NOTAENTRADA" + daNota), dec("123.46"));
+    EXPECT_EQ(soma("select NF_VLRINSS from NOTAENTRADA" + daNota), dec("11"));
+    // The instalments split the typed total less the withheld INSS.
+    EXPECT_EQ(ultimoPedido.plano.ValorDocumento, dec("112.46"));
+    EXPECT_EQ(soma("select sum(TI_VLRTITULO) from FORTITULOS" + daNota), dec("112.46"));
+
+    // With the totals typed, the save keeps them as they are.
+    estado.editarTotalizadores = true;
+    dm().cdsNotaEntrada.edit();
+    dm().cdsNotaEntrada.setValue(QStringLiteral("NF_VLRICMS"), dec("7.77"));
+    ASSERT_TRUE(gravar().gravada);
+    EXPECT_EQ(soma("select NF_VLRICMS from NOTAENTRADA" + daNota), dec("7.77"));
 }
 
 TEST_F(IncomingInvoiceSaveTest, ALaterInventoryAsksAndYesWritesNothing)

@@ -60,7 +60,13 @@ protected:
     Decimal soma(const QString& sql)
     {
         const QVariant v = scalar(sql);
-        return v.isNull() ? Decimal() : Decimal::fromString(v.toString());
+        if (v.isNull())
+            return {};
+        // The driver hands NUMERIC columns over through a double; read back
+        // to 15 significant digits it is the stored value.
+        bool numero = false;
+        const double d = v.toDouble(&numero);
+        return numero ? Decimal::fromDouble(d) : Decimal::fromString(v.toString());
     }
 };
 
