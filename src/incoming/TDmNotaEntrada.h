@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/DataSet.h"
+#include "ui/TKvQuery.h"
 #include "platform/Decimal.h"
 
 #include <QString>
@@ -39,7 +40,7 @@ public:
 
     // The invoice (NOTAENTRADA, one row) and its items (NOTAENTRADAITENS with
     // the product's kind and code, shown only).
-    db::DataSet cdsNotaEntrada;
+    ui::TKvQuery cdsNotaEntrada;  // audited: its saves go to the change log
     db::DataSet cdsItenNota;
     // The open items of approved purchase orders the import offers (its
     // statement is set by the import), with their marks.

@@ -104,6 +104,10 @@ TEST_F(IncomingInvoiceSaveTest, SaveEditAndDeleteKeepEveryTableInStep)
     EXPECT_EQ(soma("select NF_VLRTOTALNF from NOTAENTRADA" + daNota), dec("105"));
     EXPECT_EQ(contar("select count(*) from NOTAENTRADAITENS" + daNota), 2);
     EXPECT_EQ(contar("select count(*) from NOTAENTRADAITENS"), 2);
+    // The invoice's save is in its change log, under its number.
+    EXPECT_EQ(contar("select count(*) from TABLOG where NOME_TABELA = 'NOTAENTRADA' and TB_CODIGO = '45' "
+                     "and CHAVE_PRIMARIA = 'NF_REGISTRO=" + QString::number(nota) + "'"),
+              1);
     EXPECT_EQ(scalar("select OC_CODIGO from NOTAENTRADAITENS where OC_REGISTRO = 40").toInt(), 12);
     // One link for the product delivered twice, carrying this invoice.
     EXPECT_EQ(contar("select count(*) from FORPRDP"), 1);
