@@ -18,6 +18,7 @@
 #include "invoicing/CabecalhoLeitura.h"
 #include "invoicing/CamposNota.h"
 #include "platform/MessageService.h"
+#include "registries/ServiceRules.h"
 #include "ui/forms/CampoPesquisa.h"
 #include "ui/forms/OpenForm.h"
 #include "ui/forms/SearchPresetRunner.h"
@@ -320,6 +321,9 @@ TfrmItensNotaEntrada::TfrmItensNotaEntrada(TDmNotaEntrada& dm, const QString& uf
                            {{QStringLiteral("E"), produtos.isEmpty() ? configuracaoEmpresa().CECODEMP : produtos}})
                     .toString()
                     .trimmed() == QLatin1String("S");
+    // The account's grade follows the fiscal base's chart (five or six levels).
+    if (contabil_)
+        grauConta_ = registries::ServiceRules::grauAnalitico(configuracaoEmpresa().CECODEMP);
     mostrarLinha();
 }
 
@@ -695,7 +699,7 @@ void TfrmItensNotaEntrada::edtCTACONTABILExit()
 {
     if (!contabil_ || campo("CTACONTABIL")->text().trimmed().isEmpty())
         return;
-    const ContaItem c = ValidarContaContabil(ReduzidoContaDigitada(campo("CTACONTABIL")->text()), 5);
+    const ContaItem c = ValidarContaContabil(ReduzidoContaDigitada(campo("CTACONTABIL")->text()), grauConta_);
     campo("CTACONTABIL")->setText(c.conta);
     campo("CTA_DESCRICAO")->setText(c.descricao);
     if (editando())

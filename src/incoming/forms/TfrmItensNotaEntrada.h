@@ -84,6 +84,7 @@ private:
     QString coluna_;
     bool substituicao_ = false;
     bool contabil_ = false;
+    int grauConta_ = 5;
     bool produtoConferido_ = false;
     bool aliquotaAlterada_ = false;
     int registroProduto_ = 0;
