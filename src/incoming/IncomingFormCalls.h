@@ -2,6 +2,7 @@
 
 #include "finance/bank/BankServices.h"
 #include "finance/recurring/RecurringServices.h"
+#include "purchasing/PurchasingServices.h"
 #include "ui/FormEntryTypes.h"
 
 namespace kv::incoming {
@@ -16,5 +17,8 @@ inline constexpr ui::FormCall<finance::bank::PayableTitleShowRequest, finance::b
 inline constexpr ui::FormCall<finance::recurring::EconomicIndexValuesRequest,
                               finance::recurring::EconomicIndexValuesResult>
     kIndicesEconomicosItens{"TFrmIndicesEconomicosItens", "incoming"};
+// The products the supplier delivered, for the item editor's code search.
+inline constexpr ui::FormCall<purchasing::ConsProdFornRequest, purchasing::ConsProdFornResult> kConsProdForn{
+    purchasing::kClasseConsProdForn, "incoming"};
 
 }  // namespace kv::incoming

@@ -1,5 +1,6 @@
 #include "incoming/IncomingRegistrations.h"
 
+#include "incoming/GravacaoNotaEntrada.h"
 #include "incoming/IncomingFormCalls.h"
 #include "incoming/IncomingGrids.h"
 #include "ui/GridNumbers.h"
@@ -17,6 +18,8 @@ void registerExtensions()
 
     ui::FormCalls::declare(kPagarTit);
     ui::FormCalls::declare(kIndicesEconomicosItens);
+    ui::FormCalls::declare(kGerarTituloEntrada);
+    ui::FormCalls::declare(kConsProdForn);
     kv::ui::registerGridNumbers("incoming", grids::kAll);
 }
 

@@ -50,7 +50,7 @@ constexpr int kChaveProvisoria = 99999;
 
 TDmNotaEntrada::TDmNotaEntrada()
 {
-    for (db::DataSet* ds : {&cdsNotaEntrada, &cdsItenNota}) {
+    for (db::DataSet* ds : std::initializer_list<db::DataSet*>{&cdsNotaEntrada, &cdsItenNota}) {
         naSegundaConexao(*ds);
         ds->setCachedUpdates(true);
     }
@@ -59,8 +59,12 @@ TDmNotaEntrada::TDmNotaEntrada()
     db::useTableUpdates(cdsNotaEntrada, QStringLiteral("NOTAENTRADA"), {QStringLiteral("NF_REGISTRO")});
     db::useTableUpdates(cdsItenNota, QStringLiteral("NOTAENTRADAITENS"),
                         {QStringLiteral("NF_REGISTRO"), QStringLiteral("IT_NUMERO")}, colunasDoProduto());
+    cdsNotaEntrada.Log = true;
+    cdsNotaEntrada.PrimaryKeys = {QStringLiteral("NF_REGISTRO")};
     cdsNotaEntrada.beforePost = [this](db::DataSet& nota) {
         nota.setValue(QStringLiteral("NF_VLRTOTALSERV"), TotalServicos());
+        // The log names the invoice by its number.
+        cdsNotaEntrada.Codigo = nota.field(QStringLiteral("NF_NUMERO")).asString().trimmed();
     };
 }
 

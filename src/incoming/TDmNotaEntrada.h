@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/DataSet.h"
+#include "ui/TKvQuery.h"
 #include "platform/Decimal.h"
 
 #include <QString>
@@ -39,8 +40,11 @@ public:
 
     // The invoice (NOTAENTRADA, one row) and its items (NOTAENTRADAITENS with
     // the product's kind and code, shown only).
-    db::DataSet cdsNotaEntrada;
+    ui::TKvQuery cdsNotaEntrada;  // audited: its saves go to the change log
     db::DataSet cdsItenNota;
+    // The open items of approved purchase orders the import offers (its
+    // statement is set by the import), with their marks.
+    db::DataSet cdsPesquisaItem;
 
     // Record numbers in cdsItenNota of the goods ('P') and service ('S')
     // items, in item order; rebuilt by InsereProduto / InsereServico.

@@ -2,6 +2,7 @@
 
 #include "incoming/forms/TfmImportacaoCarteira.h"
 #include "incoming/forms/TfmImportacaoProcesso.h"
+#include "incoming/forms/TfrmNotaEntradaCompra.h"
 #include "invoicing/TdmNotaSaida.h"
 #include "ui/forms/RegisterForms.h"
 
@@ -34,6 +35,13 @@ void installIncomingForms()
         }
     };
     ui::RegisterForms::add(QStringLiteral("fmImportacaoProcesso"), std::move(processo));
+    ui::RegisterForms::Entry nota;
+    nota.create = [](const ui::MenuRights&) -> QWidget* {
+        auto* form = new TfrmNotaEntradaCompra;
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        return form;
+    };
+    ui::RegisterForms::add(QStringLiteral("TfrmNotaEntradaCompra"), std::move(nota));
 }
 
 }  // namespace kv::incoming

@@ -1,0 +1,186 @@
+// Saving an incoming invoice of 30 items (the key from the generator, the
+// invoice and its items, the supplier-product links, the approved items'
+// statuses, the older stock model's postings and three payable titles, all in
+// one unit of work) into a table of 1k and 100k invoices, beside the bare
+// inserts of the same rows prepared once. The save reads by key and by the
+// indexed links only, so it stays flat in the table's size.
+
+#include "support/BenchDatabase.h"
+
+#include "common/ConfiguracaoEmpresa.h"
+#include "incoming/GravacaoNotaEntrada.h"
+#include "incoming/TDmNotaEntrada.h"
+#include "platform/Decimal.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kItens = 30;
+constexpr int kItensFixture = 3;
+int proximaChaveBare = 50'000'000;
+
+QString invoicesDatabase(int notas)
+{
+    static QHash<int, QString> files;
+    if (files.contains(notas))
+        return files.value(notas);
+    const QString file = kv::bench::fixtureDatabase(
+        QStringLiteral("incoming-invoices-%1").arg(notas), [notas](QSqlDatabase db) {
+            using kv::bench::mustExec;
+            mustExec(db, "insert into CODIGOS (CO_REGISTRO, CECODEMP, CO_CARACTER_SUFIXO) values (1, '0001', '/')");
+            mustExec(db, "insert into EMPRESAS (CECODEMP, EM_RAZAO) values ('0001', 'MATRIZ')");
+            mustExec(db, "insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_DESC1) "
+                         "values (301, '0001', 2, 5, 'MATERIAL')");
+            mustExec(db, "insert into FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_FANTASIA, FO_RAZAO, FO_EST, "
+                         "FO_TIPO, FO_CNPJ, DS_REGISTRO) values (3, '0001', '00003', 'ACME', 'ACME LTDA', 'SP', "
+                         "'J', '11222333000144', 301)");
+            mustExec(db, "insert into FORMAPAGTO (FO_REGISTRO, FO_CODIGO, FO_DESCRICAO, FO_QTDPARCELAS, "
+                         "FO_INTERVALODIAS) values (1, '1', '30/60/90', 3, 30)");
+            mustExec(db, "insert into OPESTOQUE (OS_REGISTRO, OS_CODIGO, OS_DESCRICAO) values (1, 100, 'COMPRA')");
+            mustExec(db, "insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO) values (5, '1102', "
+                         "'COMPRA')");
+            mustExec(db, "insert into OPENTRADA (OE_REGISTRO, CECODEMP, OE_CODIGO, OE_DESCRICAO, OE_INTEGRA, "
+                         "TP_REGISTRO, DE_REGISTRO, CT_REGISTRO, OS_REGISTRO, NO_REGISTRO) "
+                         "values (2, '0001', '1', 'COMPRA', 'S', 12, 0, 8, 1, 5)");
+            mustExec(db, "insert into PRODUTOS (PR_REGISTRO, PR_CODIGO, PR_DESCRICAO, PR_TIPO) "
+                         "values (1, '000001', 'PARAFUSO', 'P')");
+            kv::bench::inTransaction(db, [&] {
+                QSqlQuery nota(db), item(db), aprovado(db);
+                nota.prepare("insert into NOTAENTRADA (NF_REGISTRO, CECODEMP, NF_NUMERO, CFCODIGO, OE_REGISTRO, "
+                             "NF_DTAEMISSAO, NF_VLRTOTALNF) values (?, '0001', ?, 3, 2, '2024-03-01', 30)");
+                item.prepare("insert into NOTAENTRADAITENS (NF_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_QUANTIDADE, "
+                             "IT_VLRUNITARIO, IT_VLRTOTAL) values (?, ?, 1, 1, 10, 10)");
+                aprovado.prepare("insert into ITENSAPROVADOS_REQ (IA_REGISTRO, RQ_REGISTRO, IT_ITEM, PR_REGISTRO, "
+                                 "IA_STATUS) values (?, ?, 1, 1, 5)");
+                for (int n = 1; n <= notas; ++n) {
+                    nota.bindValue(0, n);
+                    nota.bindValue(1, n);
+                    if (!nota.exec())
+                        kv::bench::fail(QStringLiteral("invoice fixture"));
+                    for (int i = 1; i <= kItensFixture; ++i) {
+                        item.bindValue(0, n);
+                        item.bindValue(1, i);
+                        if (!item.exec())
+                            kv::bench::fail(QStringLiteral("item fixture"));
+                    }
+                    aprovado.bindValue(0, n);
+                    aprovado.bindValue(1, n);
+                    if (!aprovado.exec())
+                        kv::bench::fail(QStringLiteral("approved item fixture"));
+                }
+            });
+            mustExec(db, QStringLiteral("set generator GEN_NOTAENTRADA to %1").arg(notas));
+        });
+    files.insert(notas, file);
+    return file;
+}
+
+void configurar(const QString& file)
+{
+    kv::bench::openMain(file);
+    kv::bench::openSecond(file);
+    kv::ConfiguracaoEmpresa& c = kv::configuracaoEmpresa();
+    c.CECODEMP = QStringLiteral("0001");
+    c.EM_ESTADO = QStringLiteral("SP");
+}
+
+void SaveIncomingInvoice(benchmark::State& state)
+{
+    const int notas = int(state.range(0));
+    configurar(invoicesDatabase(notas));
+    kv::incoming::TDmNotaEntrada dm;
+    kv::incoming::InteracaoGravacaoEntrada interacao;
+    interacao.solucionarInventario = [] { return false; };
+    interacao.parcelas = [](const kv::finance::receivables::InstalmentDialogRequest& p) {
+        kv::finance::receivables::InstalmentDialogResult r;
+        r.confirmado = true;
+        r.plano = p.plano;
+        return std::optional(r);
+    };
+    int aprovado = 0;
+    for (auto _ : state) {
+        dm.Abrir(0);
+        kv::db::DataSet& n = dm.cdsNotaEntrada;
+        n.setValue(QStringLiteral("NF_NUMERO"), 45);
+        n.setValue(QStringLiteral("NF_DTAENTRADA"), QDateTime(QDate(2024, 3, 10), QTime(9, 0)));
+        n.setValue(QStringLiteral("NF_DTAEMISSAO"), QDateTime(QDate(2024, 3, 9), QTime(0, 0)));
+        kv::incoming::EstadoNotaEntrada estado;
+        estado.cabecalho.operacao = QStringLiteral("1");
+        estado.cabecalho.natureza = QStringLiteral("1102");
+        estado.cabecalho.fornecedor = QStringLiteral("3");
+        estado.cabecalho.formaPagto = QStringLiteral("1");
+        kv::incoming::SairFornecedor(dm, estado.cabecalho);
+        for (int i = 0; i < kItens; ++i) {
+            dm.NovoItem();
+            kv::db::DataSet& it = dm.cdsItenNota;
+            it.setValue(QStringLiteral("PR_REGISTRO"), 1);
+            it.setValue(QStringLiteral("IT_QUANTIDADE"), kv::Decimal(2));
+            it.setValue(QStringLiteral("IT_VLRUNITARIO"), kv::Decimal::fromString(QStringLiteral("12.5")));
+            for (const char* c : {"IT_VLRSUBTOTAL", "IT_VLRTOTAL", "IT_VLRBASEICMS"})
+                it.setValue(QLatin1String(c), kv::Decimal(25));
+            it.post();
+        }
+        aprovado = aprovado % notas + 1;
+        estado.itensAprovados = {{aprovado, aprovado, 1}};
+        if (!kv::incoming::GravarNotaEntrada(dm, estado, interacao).gravada)
+            state.SkipWithError("save");
+    }
+    state.counters["invoices"] = double(notas);
+}
+
+void SaveIncomingInvoice_Bare(benchmark::State& state)
+{
+    configurar(invoicesDatabase(int(state.range(0))));
+    QSqlDatabase db = kv::bench::mainDatabase();
+    for (auto _ : state) {
+        kv::bench::inTransaction(db, [&] {
+            QSqlQuery nota(db), item(db), link(db), titulo(db), estoque(db), status(db);
+            nota.prepare("insert into NOTAENTRADA (NF_REGISTRO, CECODEMP, NF_NUMERO, CFCODIGO, OE_REGISTRO, "
+                         "NF_DTAEMISSAO, NF_VLRTOTALNF) values (?, '0001', 45, 3, 2, '2024-03-09', 750)");
+            item.prepare("insert into NOTAENTRADAITENS (NF_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_QUANTIDADE, "
+                         "IT_VLRUNITARIO, IT_VLRTOTAL) values (?, ?, 1, 2, 12.5, 25)");
+            link.prepare("update or insert into FORPRDP (CFCODIGO, PR_REGISTRO, CODFORPRD, NF_REGISTRO) "
+                         "values (3, 1, '', ?) matching (CFCODIGO, PR_REGISTRO)");
+            titulo.prepare("insert into FORTITULOS (TI_REGISTRO, CECODEMP, NF_REGISTRO, TI_PARCELA, TI_VLRTITULO, "
+                           "TI_BAIXADO) values (?, '0001', ?, ?, 250, 'N')");
+            estoque.prepare("execute procedure SP_ESTOQUE_INSERT('0001', 1, '2024-03-09', 2, 12.5, 1, 3, ?, 0)");
+            status.prepare("update ITENSAPROVADOS_REQ set IA_STATUS = 6 where IA_REGISTRO = 1");
+            const int chave = ++proximaChaveBare;
+            nota.bindValue(0, chave);
+            if (!nota.exec())
+                state.SkipWithError("invoice insert");
+            for (int i = 1; i <= kItens; ++i) {
+                item.bindValue(0, chave);
+                item.bindValue(1, i);
+                if (!item.exec())
+                    state.SkipWithError("item insert");
+                estoque.bindValue(0, chave);
+                if (!estoque.exec())
+                    state.SkipWithError("stock posting");
+            }
+            link.bindValue(0, chave);
+            if (!link.exec() || !status.exec())
+                state.SkipWithError("link or status");
+            for (int p = 1; p <= 3; ++p) {
+                titulo.bindValue(0, chave * 4 + p);
+                titulo.bindValue(1, chave);
+                titulo.bindValue(2, p);
+                if (!titulo.exec())
+                    state.SkipWithError("title insert");
+            }
+        });
+    }
+}
+
+}  // namespace
+
+BENCHMARK(SaveIncomingInvoice)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveIncomingInvoice_Bare)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+KV_BENCH_MAIN();

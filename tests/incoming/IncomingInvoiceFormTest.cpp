@@ -1,0 +1,263 @@
+// The incoming invoice form offscreen: the header fields as a user leaves
+// them, the order link by the configuration, the items' delete on the
+// selected row, the blocks by settled titles and the save.
+
+#include "NotaEntradaFixture.h"
+
+#include "db/DataSet.h"
+#include "incoming/forms/TfrmImportaPedido.h"
+#include "incoming/forms/TfrmNotaEntradaCompra.h"
+#include "support/FormDriving.h"
+#include "support/FormPictures.h"
+#include "support/QStringPrinting.h"
+#include "support/ScriptedAnswerer.h"
+#include "ui/forms/TKvDBGrid.h"
+#include "users/TConfigModulos.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <memory>
+
+namespace kv::test {
+namespace {
+
+using incoming::TfrmImportaPedido;
+using incoming::TfrmNotaEntradaCompra;
+
+class IncomingInvoiceFormTest : public NotaEntradaTest {
+protected:
+    void SetUp() override
+    {
+        NotaEntradaTest::SetUp();
+        users::configModulos().Usuario = users::kSuperUsuario;
+        configuracaoEmpresa().codigos.insert(QStringLiteral("CO_1PEDPORNOTA"), QStringLiteral("S"));
+        respostas = std::make_unique<ScriptedAnswerer>();
+    }
+    void TearDown() override
+    {
+        respostas.reset();
+        NotaEntradaTest::TearDown();
+    }
+    static void digitar(QLineEdit* e, const QString& texto)
+    {
+        e->setText(texto);
+        leaveEdit(e);
+    }
+    // A new invoice typed through the header, on the operation that does not
+    // integrate (no instalment dialog in this program).
+    void cabecalho(TfrmNotaEntradaCompra& f)
+    {
+        f.TBtnIncluir->click();
+        digitar(f.dbeNro, "45");
+        digitar(f.dtEntrada, "10/03/2024");
+        digitar(f.dbeCodCompra, "2");
+        digitar(f.dbeCodFormaPagto, "1");
+        digitar(f.dbeCodFornecedor, "3");
+    }
+    // The order typed in the one-order field; the import's dialog comes up
+    // with its rows marked and imports them.
+    void importarPedido(TfrmNotaEntradaCompra& f)
+    {
+        QTimer::singleShot(0, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<TfrmImportaPedido*>(w); d && d->isVisible()) {
+                    marcasNoDialogo = d->grdItens->model()->index(0, 0).data().toString();
+                    fotografar(*d, "nota-entrada-importacao");
+                    d->btnImportar->click();
+                }
+        });
+        digitar(f.dbePedido, "12");
+    }
+    // A click of the left button as the user gives it, press and release.
+    static void pressMouse(QWidget* w, const QPoint& ponto)
+    {
+        for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(tipo, QPointF(ponto), QPointF(w->mapToGlobal(ponto)), Qt::LeftButton,
+                          tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(w, &e);
+        }
+    }
+    std::unique_ptr<ScriptedAnswerer> respostas;
+    QString marcasNoDialogo;
+};
+
+TEST_F(IncomingInvoiceFormTest, TheOrderLinkFollowsTheConfiguration)
+{
+    {
+        TfrmNotaEntradaCompra f;
+        EXPECT_FALSE(f.pnlPedido->isHidden());
+        EXPECT_TRUE(f.lblImportarPedido->isHidden());
+    }
+    configuracaoEmpresa().codigos.insert(QStringLiteral("CO_1PEDPORNOTA"), QStringLiteral("N"));
+    TfrmNotaEntradaCompra f;
+    EXPECT_TRUE(f.pnlPedido->isHidden());
+    EXPECT_FALSE(f.lblImportarPedido->isHidden());
+    // Without a supplier the import label does nothing.
+    f.TBtnIncluir->click();
+    emit f.lblImportarPedido->linkActivated(QStringLiteral("#"));
+    EXPECT_EQ(dm().cdsItenNota.recordCount(), 0);
+}
+
+TEST_F(IncomingInvoiceFormTest, HeaderFieldsCheckAndFillAsTheyAreLeft)
+{
+    TfrmNotaEntradaCompra f;
+    EXPECT_FALSE(f.BtnGravar->isEnabled());
+    f.TBtnIncluir->click();
+    EXPECT_TRUE(f.BtnGravar->isEnabled());
+    EXPECT_FALSE(f.TBtnIncluir->isEnabled());
+    EXPECT_EQ(f.cbEpescie->currentText(), "1 - Nota Fiscal");
+
+    digitar(f.dbeNro, "45");
+    EXPECT_EQ(f.dbeNro->text(), "000045");
+    f.dtEmissao->clear();
+    digitar(f.dtEntrada, "10/03/2024");
+    EXPECT_EQ(f.dtEmissao->text(), "10/03/2024") << "an empty emission takes the entry date";
+    respostas->clear();
+    digitar(f.dtEmissao, "11/03/2024");
+    ASSERT_EQ(respostas->count(), 1);
+    EXPECT_EQ(respostas->last().text, QString::fromUtf8("A Data de emissão não pode ser maior que a data de entrada !"));
+
+    digitar(f.dbeCodCompra, "77");
+    EXPECT_EQ(respostas->last().text, QString::fromUtf8("A Operação informada é inválida!!!"));
+    EXPECT_EQ(respostas->last().caption, "AVISO");
+    digitar(f.dbeCodCompra, "1");
+    EXPECT_EQ(f.edtDescOperacao->text(), "COMPRA");
+    EXPECT_EQ(f.dbeCodNat->text(), "1102") << "the operation's nature";
+    EXPECT_EQ(f.edtDescNatureza->text(), "COMPRA");
+
+    // A supplier without a default term keeps the term typed before.
+    digitar(f.dbeCodFormaPagto, "1");
+    EXPECT_EQ(f.edtDescFormaPagto->text(), "30/60/90");
+    digitar(f.dbeCodFornecedor, "3");
+    EXPECT_EQ(f.dbeCodFornecedor->text(), "00003");
+    EXPECT_EQ(f.edtFantasia->text(), "ACME");
+    EXPECT_EQ(f.dbeCodFormaPagto->text(), "1");
+    EXPECT_EQ(f.estado().cabecalho.documentoFornecedor, "11222333000144");
+
+    respostas->clear();
+    digitar(f.dbeCodFilial, "2a");
+    EXPECT_EQ(f.dbeCodFilial->text(), "0002") << "only digits, padded";
+    EXPECT_EQ(respostas->last().text, QString::fromUtf8("A Filial informada é invalida!!!"));
+    digitar(f.dbePedido, "99");
+    EXPECT_EQ(f.dbePedido->text(), "000099");
+    EXPECT_EQ(respostas->last().text, QString::fromUtf8("O pedido de compra informado é inválido!!!\n"
+                                                        "Ele não existe ou não pertence à empresa logada."));
+    EXPECT_EQ(dm().cdsItenNota.recordCount(), 0);
+
+    // Closing while editing is refused.
+    EXPECT_FALSE(f.close());
+    EXPECT_EQ(respostas->last().text, QString::fromUtf8("Para sair, salve ou cancele a operação"));
+    f.BtnCancelar->click();
+    EXPECT_FALSE(f.editando());
+}
+
+TEST_F(IncomingInvoiceFormTest, ItemsComeFromTheOrderAndTheDeleteTakesTheSelectedRow)
+{
+    TfrmNotaEntradaCompra f;
+    f.resize(1100, 720);
+    cabecalho(f);
+    digitar(f.dbeCodCompra, "1");
+    importarPedido(f);
+    EXPECT_EQ(marcasNoDialogo, "X") << "the order's rows come marked";
+    // The order's header came first: its operation, term, supplier, company
+    // and freight.
+    EXPECT_EQ(f.dbeCodCompra->text(), "2");
+    EXPECT_EQ(f.edtDescOperacao->text(), "BONIFICACAO");
+    EXPECT_EQ(f.dbeCodFormaPagto->text(), "1");
+    EXPECT_EQ(f.dbeCodFornecedor->text(), "00003");
+    EXPECT_EQ(f.dbeCodFilial->text(), "0001");
+    EXPECT_EQ(f.edtFrete->text(), "7,50");
+    ASSERT_EQ(dm().cdsItenNota.recordCount(), 1);
+    // A second row of the same product.
+    dm().NovoItem();
+    dm().cdsItenNota.setValue(QStringLiteral("PR_REGISTRO"), 1);
+    dm().cdsItenNota.setValue(QStringLiteral("IT_QUANTIDADE"), Decimal(2));
+    dm().cdsItenNota.post();
+    dm().InsereProduto();
+    ASSERT_EQ(dm().cdsItenNota.recordCount(), 2);
+
+    // Before any grid was clicked or keyed the delete takes nothing.
+    respostas->reply(MessageButton::Yes);
+    f.BitBtn3->click();
+    EXPECT_EQ(dm().cdsItenNota.recordCount(), 2);
+
+    f.paginas->setCurrentIndex(0);
+    f.show();
+    QApplication::processEvents();
+    fotografar(f, "nota-entrada-itens");
+    // The second row clicked: it goes, the first stays.
+    EXPECT_EQ(respostas->count(), 1) << "only the delete's question";
+    const QRect celula = f.dbgProduto->visualRect(f.dbgProduto->model()->index(1, 1));
+    pressMouse(f.dbgProduto->viewport(), celula.center());
+    respostas->reply(MessageButton::Yes);
+    f.BitBtn3->click();
+    ASSERT_EQ(dm().cdsItenNota.recordCount(), 1);
+    dm().cdsItenNota.first();
+    EXPECT_EQ(dm().cdsItenNota.field(QStringLiteral("IT_NUMERO")).asInteger(), 1);
+
+    f.paginas->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_EQ(f.resumo.value("NF_VLRTOTALNF")->text(), "107,50") << "ten screws at 10.00 and the freight";
+    fotografar(f, "nota-entrada-resumo");
+    f.paginas->setCurrentIndex(0);
+
+    respostas->clear();
+    f.BtnGravar->click();
+    EXPECT_FALSE(f.editando()) << (respostas->count() ? respostas->last().text.toStdString() : std::string());
+    EXPECT_EQ(contar("select count(*) from NOTAENTRADA"), 1);
+    EXPECT_EQ(contar("select count(*) from NOTAENTRADAITENS"), 1);
+    EXPECT_EQ(scalar("select IA_STATUS from ITENSAPROVADOS_REQ where IA_REGISTRO = 70").toInt(), 6);
+    EXPECT_EQ(scalar("select NF_ESPECIE from NOTAENTRADA").toString(), "NF");
+}
+
+TEST_F(IncomingInvoiceFormTest, SettledTitlesBlockEditAndDeleteOpenOnesDoNot)
+{
+    TfrmNotaEntradaCompra f;
+    cabecalho(f);
+    importarPedido(f);
+    f.BtnGravar->click();
+    ASSERT_FALSE(f.editando());
+    const int nota = dm().registroNota();
+    exec(QStringLiteral("insert into FORTITULOS (TI_REGISTRO, CECODEMP, NF_REGISTRO, TI_VLRTITULO, TI_BAIXADO) "
+                        "values (900, '0001', %1, 50, 'N')")
+             .arg(nota));
+    f.TBtnEditar->click();
+    EXPECT_TRUE(f.editando()) << "open titles allow the edit";
+    f.BtnCancelar->click();
+    f.AbrirNota(nota);
+    EXPECT_EQ(f.dbeNro->text(), "000045");
+    EXPECT_EQ(f.dbeCodFornecedor->text(), "00003");
+
+    exec("update FORTITULOS set TI_BAIXADO = 'S'");
+    respostas->clear();
+    f.TBtnEditar->click();
+    EXPECT_FALSE(f.editando());
+    ASSERT_EQ(respostas->count(), 1);
+    EXPECT_EQ(respostas->last().caption, "Aviso");
+    EXPECT_EQ(respostas->last().text, QString::fromUtf8("Nota Fiscal com títulos baixados não pode ser alterada"));
+    f.TBtnExcluir->click();
+    EXPECT_EQ(respostas->last().text,
+              QString::fromUtf8("Existem títulos baixados.\n"
+                                "Para efetuar a exclusão dos títulos, será necessário excluir as baixas."));
+    EXPECT_EQ(contar("select count(*) from NOTAENTRADA"), 1);
+
+    exec("update FORTITULOS set TI_BAIXADO = 'N'");
+    respostas->reply(MessageButton::Yes);
+    f.TBtnExcluir->click();
+    EXPECT_EQ(respostas->last().text, QString::fromUtf8("Deseja excluir este lançamento de entrada?"));
+    EXPECT_EQ(contar("select count(*) from NOTAENTRADA"), 0);
+    EXPECT_EQ(contar("select count(*) from FORTITULOS"), 0);
+    EXPECT_EQ(scalar("select IA_STATUS from ITENSAPROVADOS_REQ where IA_REGISTRO = 70").toInt(), 5);
+}
+
+}  // namespace
+}  // namespace kv::test
