@@ -1,7 +1,6 @@
 #include "purchasing/CarteiraPedidoCompra.h"
 
 #include "purchasing/LeituraCompras.h"
-#include "purchasing/TSetaCampo.h"
 
 namespace kv::purchasing {
 
@@ -63,15 +62,9 @@ QList<ItemListadoPedido> ItensDaCarteira(char status, int ocRegistro)
 
 int ProdutoPorCodigoCompras(const QString& codigo)
 {
-    // One of the fixed product columns the configured kind maps to.
-    const QString coluna = TSetaCampo().NomeCampo();
-    if (coluna.isEmpty() || codigo.trimmed().isEmpty())
-        return 0;
-    return inteiro(lerValor(conexaoLeitura(),
-                            QStringLiteral("select first 1 PR_REGISTRO from PRODUTOS where %1 = :C "
-                                           "order by PR_REGISTRO")
-                                .arg(coluna),
-                            {{QStringLiteral("C"), codigo.trimmed()}}));
+    int registro = 0;
+    QString descricao;
+    return ProdutoDoFiltro(codigo, registro, descricao) ? registro : 0;
 }
 
 }  // namespace kv::purchasing

@@ -1,6 +1,9 @@
 #include "purchasing/FiltroPedidoCompra.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "common/Formatting.h"
+#include "purchasing/LeituraCompras.h"
+#include "purchasing/TSetaCampo.h"
 
 #include <QStringList>
 
@@ -43,6 +46,72 @@ QString CondicoesPedidos(const FiltroPedidos& f, QVariantMap& params)
         params.insert(QStringLiteral("F_NUMEROF"), f.numeroFim);
     }
     return c.join(QString());
+}
+
+bool EmpresaDoFiltro(const QString& digitado, QString& codigo, QString& nome)
+{
+    bool numero = false;
+    const int n = digitado.trimmed().toInt(&numero);
+    const QVariantMap l = lerLinha(conexaoLeitura(),
+                                   QStringLiteral("select CECODEMP, EM_RAZAO from EMPRESAS where CECODEMP = :C"),
+                                   {{QStringLiteral("C"), numero ? StrZero(n, 4) : digitado.trimmed()}});
+    if (l.isEmpty())
+        return false;
+    codigo = texto(l.value("CECODEMP"));
+    nome = texto(l.value("EM_RAZAO"));
+    return true;
+}
+
+bool CompradorDoFiltro(const QString& codigo, QString& nome)
+{
+    bool numero = false;
+    const int n = codigo.trimmed().toInt(&numero);
+    if (!numero)
+        return false;
+    const QVariantMap l = lerLinha(
+        conexaoLeitura(),
+        QStringLiteral("select first 1 CO_DESCRICAO from COMPRADORES where CO_CODIGO = :C order by CO_REGISTRO"),
+        {{QStringLiteral("C"), n}});
+    if (l.isEmpty())
+        return false;
+    nome = texto(l.value("CO_DESCRICAO"));
+    return true;
+}
+
+bool FornecedorDoFiltro(const QString& reduzido, int& cfcodigo, QString& fantasia)
+{
+    const QVariantMap l = lerLinha(conexaoLeitura(),
+                                   QStringLiteral("select first 1 CFCODIGO, FO_FANTASIA from FORNECEDORES "
+                                                  "where FO_REDUZIDO = cast(:R as varchar(60)) order by CFCODIGO"),
+                                   {{QStringLiteral("R"), reduzido.trimmed()}});
+    if (l.isEmpty())
+        return false;
+    cfcodigo = inteiro(l.value("CFCODIGO"));
+    fantasia = texto(l.value("FO_FANTASIA"));
+    return true;
+}
+
+bool ProdutoDoFiltro(const QString& codigo, int& prRegistro, QString& descricao)
+{
+    // One of the fixed product columns the configured kind maps to.
+    const QString coluna = TSetaCampo().NomeCampo();
+    if (coluna.isEmpty() || codigo.trimmed().isEmpty())
+        return false;
+    const QVariantMap l = lerLinha(conexaoLeitura(),
+                                   QStringLiteral("select first 1 PR_REGISTRO, PR_DESCRICAO from PRODUTOS "
+                                                  "where %1 = cast(:C as varchar(60)) order by PR_REGISTRO")
+                                       .arg(coluna),
+                                   {{QStringLiteral("C"), codigo.trimmed()}});
+    if (l.isEmpty())
+        return false;
+    prRegistro = inteiro(l.value("PR_REGISTRO"));
+    descricao = texto(l.value("PR_DESCRICAO"));
+    return true;
+}
+
+QDateTime DataDoServidor()
+{
+    return lerValor(conexaoLeitura(), QStringLiteral("select DATA from SP_DATASERVER")).toDateTime();
 }
 
 QString QuantidadeCompras(const Decimal& valor)

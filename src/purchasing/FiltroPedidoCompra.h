@@ -46,6 +46,20 @@ struct ItemListadoPedido {
     int NF_NUMERO = 0;  // the invoice that received it (0: none)
 };
 
+// The look-ups of the filter fields; false when nothing has the code.
+// A company by the integer value of its code ("1" finds 0001): the stored
+// code and its name.
+bool EmpresaDoFiltro(const QString& digitado, QString& codigo, QString& nome);
+// A buyer by CO_CODIGO, of any company.
+bool CompradorDoFiltro(const QString& codigo, QString& nome);
+// A supplier by its reduced code: its key and trade name.
+bool FornecedorDoFiltro(const QString& reduzido, int& cfcodigo, QString& fantasia);
+// A product by the configured purchase product code: its key and description.
+bool ProdutoDoFiltro(const QString& codigo, int& prRegistro, QString& descricao);
+
+// The server's date and time (SP_DATASERVER), the forms' default dates.
+QDateTime DataDoServidor();
+
 // The quantity and price format of the purchases' lists ("########0." and
 // the configured decimals), with the decimal comma.
 QString QuantidadeCompras(const Decimal& valor);

@@ -1,6 +1,8 @@
 #include "purchasing/forms/PurchasingForms.h"
 
 #include "purchasing/forms/TFrmCadMotivo.h"
+#include "purchasing/forms/TfrmAprovacaoPedCompra.h"
+#include "purchasing/forms/TfrmConsultaPedidoCompra.h"
 #include "purchasing/forms/TfrmCadOpCompra.h"
 #include "purchasing/forms/TfrmCadReqMaterial.h"
 #include "purchasing/forms/TfrmConsultaRequisicao.h"
@@ -38,6 +40,12 @@ void installPurchasingForms()
     ui::RegisterForms::Entry carteira;
     carteira.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmConsultaRequisicao; };
     ui::RegisterForms::add(QStringLiteral("TfrmConsultaRequisicao"), carteira);
+    ui::RegisterForms::Entry aprovacao;
+    aprovacao.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmAprovacaoPedCompra; };
+    ui::RegisterForms::add(QStringLiteral("TfrmAprovacaoPedCompra"), aprovacao);
+    ui::RegisterForms::Entry carteiraPedidos;
+    carteiraPedidos.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmConsultaPedidoCompra; };
+    ui::RegisterForms::add(QStringLiteral("TfrmConsultaPedidoCompra"), carteiraPedidos);
 }
 
 }  // namespace kv::purchasing
