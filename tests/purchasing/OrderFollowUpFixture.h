@@ -13,6 +13,10 @@ protected:
     // entry; its key.
     int pedidoGravado(const QDate& emissao, std::initializer_list<int> quantidades = {2})
     {
+        return pedidoGravado(emissao, std::vector<int>(quantidades));
+    }
+    int pedidoGravado(const QDate& emissao, const std::vector<int>& quantidades)
+    {
         TDmPedidoCompra dm;
         dm.ExecutarDataServer();
         novoPedido(dm, int(quantidades.size()));

@@ -3,6 +3,7 @@
 #include "purchasing/forms/TFrmCadMotivo.h"
 #include "purchasing/forms/TfrmAprovacaoPedCompra.h"
 #include "purchasing/forms/TfrmConsultaPedidoCompra.h"
+#include "purchasing/forms/TfrmRelPedCompra.h"
 #include "purchasing/forms/TfrmCadOpCompra.h"
 #include "purchasing/forms/TfrmCadReqMaterial.h"
 #include "purchasing/forms/TfrmConsultaRequisicao.h"
@@ -46,6 +47,9 @@ void installPurchasingForms()
     ui::RegisterForms::Entry carteiraPedidos;
     carteiraPedidos.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmConsultaPedidoCompra; };
     ui::RegisterForms::add(QStringLiteral("TfrmConsultaPedidoCompra"), carteiraPedidos);
+    ui::RegisterForms::Entry impressao;
+    impressao.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmRelPedCompra; };
+    ui::RegisterForms::add(QStringLiteral("TfrmRelPedCompra"), impressao);
 }
 
 }  // namespace kv::purchasing
