@@ -2,6 +2,7 @@
 
 #include "purchasing/forms/TFrmCadMotivo.h"
 #include "purchasing/forms/TfrmAprovacaoPedCompra.h"
+#include "purchasing/forms/TfrmCadOrdemCompra.h"
 #include "purchasing/forms/TfrmConsultaPedidoCompra.h"
 #include "purchasing/forms/TfrmRelPedCompra.h"
 #include "purchasing/forms/TfrmCadOpCompra.h"
@@ -50,6 +51,9 @@ void installPurchasingForms()
     ui::RegisterForms::Entry impressao;
     impressao.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmRelPedCompra; };
     ui::RegisterForms::add(QStringLiteral("TfrmRelPedCompra"), impressao);
+    ui::RegisterForms::Entry classica;
+    classica.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmCadOrdemCompra; };
+    ui::RegisterForms::add(QStringLiteral("TfrmCadOrdemCompra"), classica);
 }
 
 }  // namespace kv::purchasing
