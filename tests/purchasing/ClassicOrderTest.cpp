@@ -1,7 +1,13 @@
 #include "PurchasingFixture.h"
 #include "db/DatabaseError.h"
 #include "purchasing/OrdemCompraClassica.h"
+#include "purchasing/ImpressaoOrdemClassica.h"
 #include "purchasing/forms/TfrmCadOrdemCompra.h"
+#include "purchasing/forms/TfrmOrdemCPrint.h"
+#include "support/PdfText.h"
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include "support/FormDriving.h"
 
 #include <QLabel>
@@ -360,6 +366,64 @@ TEST_F(ClassicOrderFormTest, ChecksUnknownProductsAndBadInputWriteNothing)
     EXPECT_EQ(textos(), QStringList{"Fornecedor inválido"});
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM ORDCOMPRA"), QStringList{"0"});
     EXPECT_TRUE(form.editando()) << "the typed order stays";
+}
+
+TEST_F(ClassicOrderTest, ThePrintMarksTheFreightAndFallsBackToTheCompanysAddress)
+{
+    configuracaoEmpresa().casasEntrada = QStringLiteral("000");
+    exec("UPDATE EMPRESAS SET EM_ENDERECO = 'RUA DA MATRIZ', EM_FANTASIA = 'MATRIZ SP', EM_RAZAO = 'MATRIZ LTDA' "
+         "WHERE CECODEMP = '0001'");
+    OrdemCompraClassica o = ordem();
+    o.itens[0].IT_QUANTIDADE = Decimal::fromString("1234.5");
+    o.itens.push_back(o.itens[0]);
+    o.itens[1].IT_CODIGO = 2;
+    o.itens[1].IT_QUANTIDADE = Decimal();
+    o.OC_OBS1 = "ENTREGA NA PORTARIA";
+    const int oc = GravarOrdemClassica(o, std::nullopt, 7).OC_REGISTRO;
+    EXPECT_EQ(DataPorPartes(QDate(2024, 3, 5)), (QStringList{"05", "Março", "2024"}));
+
+    const struct {
+        const char* frete;
+        bool aPagar;
+    } fretes[] = {{"'A'", true}, {"'P'", false}, {"NULL", false}};
+    for (const auto& f : fretes) {
+        exec(QString("UPDATE ORDCOMPRA SET OC_FRETE = %1 WHERE OC_REGISTRO = %2").arg(f.frete).arg(oc));
+        TfrmOrdemCPrint impressao;
+        impressao.PrimeiroRegistro = impressao.UltimoRegistro = oc;
+        impressao.PrepararImpressao();
+        ASSERT_EQ(impressao.documento().pageCount(), 1);
+        QList<bool> caixas;
+        for (const ui::ReportDocument::Element& e : impressao.documento().page(0).elements)
+            if (e.kind == ui::ReportDocument::Element::Kind::Rect)
+                caixas << e.filled;
+        EXPECT_EQ(caixas, (QList<bool>{f.aPagar, !f.aPagar})) << f.frete;
+    }
+
+    QTemporaryDir pasta;
+    TfrmOrdemCPrint::destino() = [&](const ui::ReportDocument& doc, bool) { doc.savePdf(pasta.filePath("o.pdf")); };
+    TfrmOrdemCPrint impressao;
+    impressao.PrimeiroRegistro = impressao.UltimoRegistro = oc;
+    impressao.PrepararImpressao();
+    impressao.Visualizar();
+    TfrmOrdemCPrint::destino() = {};
+    const QStringList paginas = kv::test::pdfPages(pasta.filePath("o.pdf"));
+    ASSERT_EQ(paginas.size(), 1);
+    if (!qEnvironmentVariable("KV_SHOTS").isEmpty())
+        QFile::copy(pasta.filePath("o.pdf"), qEnvironmentVariable("KV_SHOTS") + "/classic_order_print.pdf");
+    EXPECT_TRUE(paginas[0].contains("RUA DA MATRIZ")) << "no delivery address: the company's own";
+    EXPECT_TRUE(paginas[0].contains("1.234,500"));
+    EXPECT_TRUE(paginas[0].contains("Março"));
+    EXPECT_TRUE(paginas[0].contains("ENTREGA NA PORTARIA"));
+    EXPECT_FALSE(paginas[0].contains("MATRIZ LTDA")) << "the letterhead switches are off";
+    EXPECT_FALSE(paginas[0].contains(QRegularExpression("(^|\\s)0,000"))) << "a quantity of 0 prints empty";
+
+    // No items: header and footer still print.
+    exec(QString("DELETE FROM ORDCITENS WHERE OC_REGISTRO = %1").arg(oc));
+    TfrmOrdemCPrint vazia;
+    vazia.PrimeiroRegistro = vazia.UltimoRegistro = oc;
+    vazia.PrepararImpressao();
+    ASSERT_EQ(vazia.documento().pageCount(), 1);
+    EXPECT_TRUE(vazia.documento().pageText(0).contains(QString::fromUtf8("Observações")));
 }
 
 }  // namespace

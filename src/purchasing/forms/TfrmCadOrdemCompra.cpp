@@ -10,7 +10,7 @@
 #include "purchasing/PurchasingFormCalls.h"
 #include "purchasing/TDmPedidoCompra.h"
 #include "purchasing/forms/CamposCompras.h"
-#include "purchasing/forms/FormularioPorNome.h"
+#include "purchasing/forms/TfrmOrdemCPrint.h"
 #include "ui/ExitCheckScope.h"
 #include "ui/forms/IgnorarValidacao.h"
 #include "ui/forms/OpenForm.h"
@@ -234,8 +234,8 @@ TfrmCadOrdemCompra::TfrmCadOrdemCompra(QWidget* parent) : QWidget(parent)
     connect(BtnCancelar, &QPushButton::clicked, this, &TfrmCadOrdemCompra::CancelarClick);
     connect(BtnSair, &QPushButton::clicked, this, &QWidget::close);
     connect(BiBtTitulo, &QPushButton::clicked, this, &TfrmCadOrdemCompra::TituloClick);
-    connect(BtnImprimir, &QPushButton::clicked, this, &TfrmCadOrdemCompra::ImprimirClick);
-    connect(BtnVisualizar, &QPushButton::clicked, this, &TfrmCadOrdemCompra::ImprimirClick);
+    connect(BtnImprimir, &QPushButton::clicked, this, [this] { ImprimirClick(false); });
+    connect(BtnVisualizar, &QPushButton::clicked, this, [this] { ImprimirClick(true); });
     connect(BtnVerLog, &QPushButton::clicked, this, [] {
         avisoOrdem(QString::fromUtf8("O registro de alterações da ordem de compra ainda não está disponível nesta "
                                      "versão."));
@@ -593,13 +593,20 @@ void TfrmCadOrdemCompra::TituloClick()
                                      "valor da ordem de compra."));
 }
 
-void TfrmCadOrdemCompra::ImprimirClick()
+void TfrmCadOrdemCompra::ImprimirClick(bool visualizar)
 {
     if (!aberta_) {
-        erroOrdem(kModulo, QString::fromUtf8("Não existe Ordem de Compra para impressão."));
+        erroOrdem(configuracaoEmpresa().caption, QString::fromUtf8("Não existe Ordem de Compra para impressão."));
         return;
     }
-    abrirFormularioPorNome(QStringLiteral("TfrmOrdemCPrint"), QString::fromUtf8("A impressão da ordem de compra"));
+    TfrmOrdemCPrint impressao;
+    impressao.TemEnderecoEntrega = ordem_.EG_REGISTRO > 0;
+    impressao.PrimeiroRegistro = impressao.UltimoRegistro = ordem_.OC_REGISTRO;
+    impressao.PrepararImpressao();
+    if (visualizar)
+        impressao.Visualizar();
+    else
+        impressao.Imprimir(this);
 }
 
 void TfrmCadOrdemCompra::NovoItem()

@@ -64,7 +64,8 @@ public slots:
     void GravarClick();
     void CancelarClick();
     void TituloClick();
-    void ImprimirClick();
+    // Imprimir, or Visualizar: the order through its print.
+    void ImprimirClick(bool visualizar);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
