@@ -7,6 +7,10 @@
 #include "finance/receivables/InstalmentWriter.h"
 #include "purchasing/LeituraCompras.h"
 #include "purchasing/NumeracaoPedidoCompra.h"
+#include "ui/AuditedRowWrites.h"
+#include "users/TConfigModulos.h"
+
+#include <QSet>
 
 namespace kv::purchasing {
 
@@ -34,6 +38,51 @@ QVariant dataOuNula(const QDateTime& d)
     return d.isValid() ? QVariant(d) : QVariant();
 }
 
+ui::AuditContext auditoria(const OrdemCompraClassica& o, int usuario)
+{
+    ui::AuditContext a;
+    a.usuario = usuario;
+    a.empresa = configuracaoEmpresa().CECODEMP;
+    a.maxLog = codigoDaEmpresa("CO_MAXLOG").toInt();
+    a.codigo = QString::number(o.OC_CODIGO);
+    a.tipo = QStringLiteral("OC");
+    return a;
+}
+
+QList<QVariantMap> linhasDosItens(const OrdemCompraClassica& o)
+{
+    QList<QVariantMap> linhas;
+    for (const ItemOrdemClassica& i : o.itens)
+        linhas << QVariantMap{{"OC_REGISTRO", o.OC_REGISTRO},
+                              {"IT_CODIGO", i.IT_CODIGO},
+                              {"IT_PRODUTO", textoOuNulo(i.IT_PRODUTO)},
+                              {"IT_DESCRICAO", textoOuNulo(i.IT_DESCRICAO)},
+                              {"IT_QUANTIDADE", i.IT_QUANTIDADE.toDouble()},
+                              {"IT_VLRUNITARIO", QVariant::fromValue(i.IT_VLRUNITARIO)},
+                              {"IT_VLRTOTAL", QVariant::fromValue(i.IT_VLRTOTAL)},
+                              {"OC_UNIDADE", textoOuNulo(i.OC_UNIDADE)},
+                              {"PR_REGISTRO", chaveOuNulo(i.PR_REGISTRO)}};
+    return linhas;
+}
+
+// The order's header and items as they now stand, every change in the
+// audit log.
+void gravarAuditado(db::UnitOfWork& work, const OrdemCompraClassica& o, const QVariantMap& cabecalho,
+                    const QList<QVariantMap>& itens, const ui::AuditContext& audit)
+{
+    const QVariantMap chave{{"OC", o.OC_REGISTRO}};
+    // Items first on a delete, the header first otherwise.
+    if (cabecalho.isEmpty())
+        ui::gravarLinhasAuditadas(work, QStringLiteral("ORDCITENS"), {QStringLiteral("OC_REGISTRO"),
+                                  QStringLiteral("IT_CODIGO")}, QStringLiteral("OC_REGISTRO = :OC"), chave, itens, audit);
+    ui::gravarLinhasAuditadas(work, QStringLiteral("ORDCOMPRA"), {QStringLiteral("OC_REGISTRO")},
+                              QStringLiteral("OC_REGISTRO = :OC"), chave,
+                              cabecalho.isEmpty() ? QList<QVariantMap>() : QList<QVariantMap>{cabecalho}, audit);
+    if (!cabecalho.isEmpty())
+        ui::gravarLinhasAuditadas(work, QStringLiteral("ORDCITENS"), {QStringLiteral("OC_REGISTRO"),
+                                  QStringLiteral("IT_CODIGO")}, QStringLiteral("OC_REGISTRO = :OC"), chave, itens, audit);
+}
+
 QVariantMap colunasDaOrdem(const OrdemCompraClassica& o, int usuario)
 {
     return {
@@ -51,11 +100,11 @@ QVariantMap colunasDaOrdem(const OrdemCompraClassica& o, int usuario)
         {"RQ_REGISTRO", chaveOuNulo(o.RQ_REGISTRO)},
         {"OC_VENDEDOR", textoOuNulo(o.OC_VENDEDOR)},
         {"OC_FRETE", textoOuNulo(o.OC_FRETE)},
-        {"OC_VLRFRETE", o.OC_VLRFRETE.toString(4)},
-        {"OC_VLRSUBTOTAL", o.OC_VLRSUBTOTAL.toString(4)},
-        {"OC_ALQDESCONTO", o.OC_ALQDESCONTO.toString(4)},
-        {"OC_VLRDESCONTO", o.OC_VLRDESCONTO.toString(4)},
-        {"OC_VLRTOTAL", o.OC_VLRTOTAL.toString(4)},
+        {"OC_VLRFRETE", QVariant::fromValue(o.OC_VLRFRETE)},
+        {"OC_VLRSUBTOTAL", QVariant::fromValue(o.OC_VLRSUBTOTAL)},
+        {"OC_ALQDESCONTO", QVariant::fromValue(o.OC_ALQDESCONTO)},
+        {"OC_VLRDESCONTO", QVariant::fromValue(o.OC_VLRDESCONTO)},
+        {"OC_VLRTOTAL", QVariant::fromValue(o.OC_VLRTOTAL)},
         {"OC_OBS1", textoOuNulo(o.OC_OBS1)},
         {"OC_OBS2", textoOuNulo(o.OC_OBS2)},
         {"OC_OBS3", textoOuNulo(o.OC_OBS3)},
@@ -202,25 +251,19 @@ GravacaoOrdemClassica GravarOrdemClassica(OrdemCompraClassica& entrada,
         o.OC_CODIGO = numerarPedido(work, o.OC_CODIGO, numeroProposto).numero;
         o.CECODEMP = configuracaoEmpresa().CECODEMP;
         o.OC_PARCFIN = QStringLiteral("S");
-        inserirLinha(work, QStringLiteral("ORDCOMPRA"), colunasDaOrdem(o, usuario));
     } else {
         if (faturadaNoBanco(work, o.OC_REGISTRO))
             throw OrdemRecusada("Ordem de Compra já Faturada.");
         apagarTitulosAbertos(work, o.OC_REGISTRO);
-        atualizarLinha(work, QStringLiteral("ORDCOMPRA"), QStringLiteral("OC_REGISTRO"), colunasDaOrdem(o, usuario));
-        escrever(work, QStringLiteral("delete from ORDCITENS where OC_REGISTRO = :OC"), {{"OC", o.OC_REGISTRO}});
     }
+    // Item numbers are the item's key: two of one number cannot be stored.
+    QSet<int> numeros;
     for (const ItemOrdemClassica& i : o.itens)
-        inserirLinha(work, QStringLiteral("ORDCITENS"),
-                     {{"OC_REGISTRO", o.OC_REGISTRO},
-                      {"IT_CODIGO", i.IT_CODIGO},
-                      {"IT_PRODUTO", textoOuNulo(i.IT_PRODUTO)},
-                      {"IT_DESCRICAO", textoOuNulo(i.IT_DESCRICAO)},
-                      {"IT_QUANTIDADE", i.IT_QUANTIDADE.toDouble()},
-                      {"IT_VLRUNITARIO", i.IT_VLRUNITARIO.toString(4)},
-                      {"IT_VLRTOTAL", i.IT_VLRTOTAL.toString(4)},
-                      {"OC_UNIDADE", textoOuNulo(i.OC_UNIDADE)},
-                      {"PR_REGISTRO", chaveOuNulo(i.PR_REGISTRO)}});
+        if (numeros.contains(i.IT_CODIGO))
+            throw std::runtime_error("item number repeated");
+        else
+            numeros.insert(i.IT_CODIGO);
+    gravarAuditado(work, o, colunasDaOrdem(o, usuario), linhasDosItens(o), auditoria(o, usuario));
     if (!o.OC_VENDEDOR.trimmed().isEmpty())
         atualizarFornecedor(work, QStringLiteral("update FORNECEDORES set FO_CONTATO = :C where CFCODIGO = :F"),
                             {{"C", o.OC_VENDEDOR}, {"F", o.CFCODIGO}},
@@ -251,8 +294,11 @@ void ExcluirOrdemClassica(int oc)
     if (faturadaNoBanco(work, oc))
         throw OrdemRecusada("Ordem de Compra já Faturada.");
     apagarTitulosAbertos(work, oc);
-    escrever(work, QStringLiteral("delete from ORDCITENS where OC_REGISTRO = :OC"), {{"OC", oc}});
-    escrever(work, QStringLiteral("delete from ORDCOMPRA where OC_REGISTRO = :OC"), {{"OC", oc}});
+    OrdemCompraClassica o;
+    o.OC_REGISTRO = oc;
+    o.OC_CODIGO = inteiro(lerNaUnidade(work, QStringLiteral("select OC_CODIGO from ORDCOMPRA where OC_REGISTRO = :OC"),
+                                       {{"OC", oc}}));
+    gravarAuditado(work, o, {}, {}, auditoria(o, users::configModulos().Usuario));
     work.commit();
 }
 

@@ -155,6 +155,8 @@ TEST_F(ClassicOrderTest, ANewOrderWritesItsTitlesWithTheOrdersKeyAndOperation)
     EXPECT_EQ(linhas("SELECT FO_CONTATO, CO_REGISTRO FROM FORNECEDORES WHERE CFCODIGO = 31"),
               QStringList{"CARLOS 41"});
     EXPECT_EQ(linhas("SELECT DISTINCT IT_RECEITA FROM FORTITITENS"), QStringList{"001002"});
+    EXPECT_EQ(linhas("SELECT DISTINCT TB_TIPO, TB_CODIGO FROM TABLOG"),
+              QStringList{"OC " + QString::number(r.OC_CODIGO)}) << "header and items in the audit log";
     ASSERT_EQ(TitulosDaOrdem(r.OC_REGISTRO).size(), 3);
     EXPECT_EQ(TitulosDaOrdem(r.OC_REGISTRO)[2].Parcela, "3/3");
 
@@ -212,7 +214,9 @@ TEST_F(ClassicOrderTest, AnInvoicedOrderIsRefusedAndADeleteTakesItemsAndOpenTitl
 TEST_F(ClassicOrderTest, AFailingWriteLeavesNoOrderItemNorTitleAndKeepsTheTypedOrder)
 {
     OrdemCompraClassica o = ordem();
-    o.itens.push_back(o.itens[0]);  // the same item number twice: the second insert fails
+    o.itens.push_back(o.itens[0]);
+    o.itens[1].IT_CODIGO = 2;
+    o.itens[1].IT_PRODUTO = "12345678901234";  // longer than its column: the second item's write fails
     const OrdemCompraClassica antes = o;
     EXPECT_THROW(GravarOrdemClassica(o, tresParcelas(o.OC_VLRTOTAL), 7), db::DatabaseError);
     EXPECT_EQ(o.OC_REGISTRO, 0) << "the typed order stays new";

@@ -12,11 +12,15 @@
 #include "purchasing/forms/CamposCompras.h"
 #include "purchasing/forms/TfrmOrdemCPrint.h"
 #include "ui/ExitCheckScope.h"
+#include "ui/TKvQuery.h"
+#include "ui/forms/TfrmAnaliseLog.h"
+#include "users/LoggedUser.h"
 #include "ui/forms/IgnorarValidacao.h"
 #include "ui/forms/OpenForm.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "users/TConfigModulos.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -236,10 +240,12 @@ TfrmCadOrdemCompra::TfrmCadOrdemCompra(QWidget* parent) : QWidget(parent)
     connect(BiBtTitulo, &QPushButton::clicked, this, &TfrmCadOrdemCompra::TituloClick);
     connect(BtnImprimir, &QPushButton::clicked, this, [this] { ImprimirClick(false); });
     connect(BtnVisualizar, &QPushButton::clicked, this, [this] { ImprimirClick(true); });
-    connect(BtnVerLog, &QPushButton::clicked, this, [] {
-        avisoOrdem(QString::fromUtf8("O registro de alterações da ordem de compra ainda não está disponível nesta "
-                                     "versão."));
-    });
+    connect(BtnVerLog, &QPushButton::clicked, this, [this] { VerLog(QStringLiteral("ORDCOMPRA")); });
+    // The item grid's pop-up: the items' log.
+    GridItens->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* logItens = new QAction(QStringLiteral("Ver Log"), GridItens);
+    GridItens->addAction(logItens);
+    connect(logItens, &QAction::triggered, this, [this] { VerLog(QStringLiteral("ORDCITENS")); });
     connect(GridItens, &QTableWidget::cellChanged, this, [this](int l, int c) {
         if (!preenchendo_)
             itemEditado(l, c);
@@ -481,6 +487,26 @@ void TfrmCadOrdemCompra::LocalizarClick()
     QString codigo, registro;
     ui::PesquisaPedidoCompra(QString(), codigo, configuracaoEmpresa().CECODEMP, registro);
     AbrirOrdem(registro.trimmed().toInt());
+}
+
+void TfrmCadOrdemCompra::VerLog(const QString& tabela)
+{
+    if (!aberta_)
+        return;
+    try {
+        ui::TKvQuery consulta(QStringLiteral("select * from %1 where OC_REGISTRO = :R").arg(tabela));
+        consulta.setParam(QStringLiteral("R"), ordem_.OC_REGISTRO);
+        consulta.Log = true;
+        consulta.PrimaryKeys = tabela == QLatin1String("ORDCOMPRA")
+                                   ? QStringList{QStringLiteral("OC_REGISTRO")}
+                                   : QStringList{QStringLiteral("OC_REGISTRO"), QStringLiteral("IT_CODIGO")};
+        consulta.open();
+        const users::LoggedUser::Empresas e = users::loggedUser().empresas();
+        ui::VerLogCodigo(consulta, QStringLiteral("OC_CODIGO"), QString::fromUtf8("Número"), QString(),
+                         e.todas ? ui::CompanyScope::everyCompany() : ui::CompanyScope::only(e.codigos));
+    } catch (const std::exception& ex) {
+        Erro(QString::fromUtf8(ex.what()));
+    }
 }
 
 void TfrmCadOrdemCompra::CancelarClick()

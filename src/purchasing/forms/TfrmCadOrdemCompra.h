@@ -63,6 +63,8 @@ public slots:
     void LocalizarClick();
     void GravarClick();
     void CancelarClick();
+    // The change log of the order's header (ORDCOMPRA) or items (ORDCITENS).
+    void VerLog(const QString& tabela);
     void TituloClick();
     // Imprimir, or Visualizar: the order through its print.
     void ImprimirClick(bool visualizar);
