@@ -803,12 +803,43 @@ bool TfrmCadOrdemCompra::eventFilter(QObject* watched, QEvent* event)
         }
     }
     auto* campo = qobject_cast<QLineEdit*>(watched);
+    if (campo && editando_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
+        Pesquisar(campo);
+        return true;
+    }
     if (campo && editando_ && event->type() == QEvent::FocusOut && !ui::IgnorarValidacao(campo)) {
         ui::ExitCheckScope escopo;
         if (!escopo.nested())
             sairCampo(campo);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TfrmCadOrdemCompra::Pesquisar(QLineEdit* campo)
+{
+    QString codigo, registro;
+    if (campo == EdFornecedor) {
+        ui::PesquisaFornecedor(QStringLiteral("TfrmCadFornecedor"), codigo, registro);
+        const auto f = AcharPorRegistro(CadastroOrdem::Fornecedor, registro.trimmed().toInt());
+        codigo = f ? f->codigo : QString();
+    } else if (campo == EdFormaPagto) {
+        ui::PesquisaFormaPagamento(QStringLiteral("TfrmCadFormaPagto"), codigo, registro);
+    } else if (campo == EdOperacao) {
+        ui::PesquisaOperacaoCompra(QStringLiteral("TfrmCadOpCompra"), codigo, registro);
+    } else if (campo == EdEmpresa) {
+        ui::PesquisaEmpresa(QStringLiteral("TfrmCadEmpresa"), codigo, registro);
+    } else if (campo == EdEntrega) {
+        ui::PesquisaEnderecoEntregaEmpresa(QStringLiteral("TfrmEmpEdEntrega"), codigo, 0, registro);
+    } else if (campo == EdComprador) {
+        ui::PesquisaComprador(QStringLiteral("TfrmCadCompradores"), codigo, configuracaoEmpresa().CECODEMP, registro);
+    } else {
+        return;
+    }
+    if (codigo.trimmed().isEmpty())
+        return;
+    campo->setText(codigo.trimmed());
+    sairCampo(campo);
 }
 
 void TfrmCadOrdemCompra::closeEvent(QCloseEvent* event)

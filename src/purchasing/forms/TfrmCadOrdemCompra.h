@@ -82,6 +82,8 @@ private:
     void limparDescricoes();
     bool lerCabecalho();
     bool sairCampo(QLineEdit* campo);
+    // F2: the code edit's search.
+    void Pesquisar(QLineEdit* campo);
     void itemEditado(int linha, int coluna);
 
     users::Rights direitos_;
