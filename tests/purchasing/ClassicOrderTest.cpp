@@ -430,5 +430,30 @@ TEST_F(ClassicOrderTest, ThePrintMarksTheFreightAndFallsBackToTheCompanysAddress
     EXPECT_TRUE(vazia.documento().pageText(0).contains(QString::fromUtf8("Observações")));
 }
 
+TEST_F(ClassicOrderFormTest, TheTitleButtonListsTheOrdersTitlesAndWarnsOfADifference)
+{
+    TfrmCadOrdemCompra form;
+    form.setDireitos(todos_);
+    OrdemCompraClassica semTitulos = ordem();
+    form.AbrirOrdem(GravarOrdemClassica(semTitulos, std::nullopt, 7).OC_REGISTRO);
+    EXPECT_TRUE(form.BiBtTitulo->isEnabled());
+    form.TituloClick();
+    EXPECT_EQ(textos(), QStringList{"Não existem lançamentos no financeiro para esta Ordem de Compra."});
+
+    OrdemCompraClassica o = ordem();
+    const int oc = GravarOrdemClassica(o, tresParcelas(o.OC_VLRTOTAL), 7).OC_REGISTRO;
+    form.AbrirOrdem(oc);
+    ASSERT_EQ(form.GridTitulos->rowCount(), 3);
+    EXPECT_EQ(form.GridTitulos->item(2, 5)->text(), "3/3");
+    EXPECT_EQ(form.EdTotalParcelas->text(), "1000,00");
+    exec("UPDATE FORTITULOS SET TI_VLRTITULO = 300 WHERE TI_PARCELA = 1");
+    boxes_->clear();
+    form.TituloClick();
+    EXPECT_TRUE(textos().contains(QString::fromUtf8("O Valor Total das parcelas gravadas no Contas a Pagar \rnão "
+                                                    "Confere com o valor da ordem de compra.")))
+        << textos().join('|').toStdString();
+    EXPECT_EQ(form.EdTotalParcelas->text(), "966,67") << "the list shown again";
+}
+
 }  // namespace
 }  // namespace kv::purchasing

@@ -3,6 +3,9 @@
 #include "purchasing/forms/GradePedidos.h"
 #include "purchasing/forms/TfrmAprovacaoPedCompra.h"
 #include "purchasing/forms/TfrmConsultaPedidoCompra.h"
+#include "purchasing/forms/TfrmPedidoCompra.h"
+#include "platform/gui/ModalRunner.h"
+#include <QDialog>
 #include "common/SpreadsheetExport.h"
 #include "support/FormDriving.h"
 
@@ -178,6 +181,18 @@ TEST_F(OrderFollowUpFormTest, PortfolioListsOpenAndReceivedOrdersAndExportsThem)
     EXPECT_EQ(form.GridPedido->item(0, 0)->text(), maior);
     form.GridPedido->horizontalHeader()->sectionClicked(0);
     EXPECT_EQ(form.GridPedido->item(2, 0)->text(), maior);
+
+    // A double click opens the order in the order form.
+    QString numeroAberto;
+    ModalRunner::setDriver([&](QDialog& d) {
+        if (auto* pedido = d.findChild<TfrmPedidoCompra*>())
+            numeroAberto = pedido->EdNumero->text();
+        return int(QDialog::Rejected);
+    });
+    form.GridPedido->setCurrentCell(0, 0);
+    form.AbrirPedido();
+    ModalRunner::setDriver({});
+    EXPECT_EQ(numeroAberto.toInt(), form.GridPedido->item(0, 0)->text().toInt());
 
     QTemporaryDir pasta;
     ASSERT_TRUE(ExportarGrade(*form.GridPedido, pasta.filePath("carteira.xls")));
