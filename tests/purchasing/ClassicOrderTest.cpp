@@ -351,6 +351,9 @@ TEST_F(ClassicOrderFormTest, ChecksUnknownProductsAndBadInputWriteNothing)
     form.EdOperacao->setText("1");
     form.EdFornecedor->setText("7");
     form.EdFormaPagto->setText("00030");
+    form.GravarClick();
+    EXPECT_EQ(textos(), QStringList{"Produto sem Quantidade."});
+    boxes_->clear();
     celula(form, 0, 2, "3");
     form.GravarClick();
     EXPECT_EQ(textos(), QStringList{"Existem itens com valor zero."});

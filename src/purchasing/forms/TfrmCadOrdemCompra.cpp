@@ -550,6 +550,16 @@ void TfrmCadOrdemCompra::GravarClick()
 {
     if (!editando_ || !lerCabecalho())
         return;
+    // An item with a product needs a quantity before it is kept.
+    for (int k = 0; k < int(ordem_.itens.size()); ++k) {
+        const ItemOrdemClassica& i = ordem_.itens[size_t(k)];
+        if (!i.IT_PRODUTO.trimmed().isEmpty() && i.IT_QUANTIDADE == Decimal()) {
+            erroOrdem(QStringLiteral("Supervisor"), QStringLiteral("Produto sem Quantidade."));
+            GridItens->setCurrentCell(k, 2);
+            GridItens->setFocus();
+            return;
+        }
+    }
     if (const auto falha = ValidarOrdemClassica(ordem_)) {
         avisoOrdem(falha->mensagem);
         QWidget* foco = GridItens;
