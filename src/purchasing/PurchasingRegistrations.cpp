@@ -1,5 +1,6 @@
 #include "purchasing/PurchasingRegistrations.h"
 
+#include "purchasing/PurchasingFormCalls.h"
 #include "purchasing/PurchasingGrids.h"
 #include "ui/GridNumbers.h"
 #include "ui/LookupKinds.h"
@@ -12,6 +13,8 @@ using namespace kv::ui;
 void registerExtensions()
 {
     registerGridNumbers("purchasing", grids::kAll);
+    ui::FormCalls::declare(formcalls::kGerarTitulo);
+    ui::FormCalls::declare(formcalls::kPagarTit);
 
     // Purchase order codes are numbers: "12A" searches for 0.
     registerColumnSearchRules({QStringLiteral("OC_CODIGO"), true, QString()});

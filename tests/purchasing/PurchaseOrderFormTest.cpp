@@ -4,6 +4,7 @@
 #include "purchasing/forms/TfrmConsProdForn.h"
 #include "purchasing/forms/TfrmItensPedidoCompra.h"
 #include "purchasing/forms/TfrmPedidoCompra.h"
+#include "purchasing/forms/TfrmRelPedCompra.h"
 #include "support/FormDriving.h"
 #include "ui/forms/TfrmAnaliseLog.h"
 #include "ui/forms/TfgpPesqQ.h"
@@ -169,15 +170,26 @@ TEST_F(PurchaseOrderFormTest, AFailedCheckShowsItsTextAndTheDeleteAsksAndGivesBa
     EXPECT_EQ(form.EdNumero->text(), "");
 }
 
-TEST_F(PurchaseOrderFormTest, PrintAndTheRequisitionImportSayTheyAreNotThereYet)
+TEST_F(PurchaseOrderFormTest, PrintOpensTheOrderPrintOnTheOrderAndTheRequisitionImportIsNotThereYet)
 {
     TfrmPedidoCompra form;
     form.BtnIncluir->click();
     preencher(form);
     form.BtnGravar->click();
     boxes_->clear();
+    QString inicial, final;
+    ModalRunner::setDriver([&](QDialog& d) {
+        auto& impressao = dynamic_cast<TfrmRelPedCompra&>(d);
+        inicial = impressao.EdtInicial->text();
+        final = impressao.edtFinal->text();
+        return int(QDialog::Rejected);
+    });
     form.BtnImprimir->click();
-    EXPECT_EQ(textos(), QStringList{"A impressão do pedido de compra ainda não está disponível nesta versão."});
+    ModalRunner::setDriver({});
+    EXPECT_FALSE(inicial.isEmpty());
+    EXPECT_EQ(inicial, form.EdNumero->text());
+    EXPECT_EQ(final, form.EdNumero->text());
+    EXPECT_TRUE(textos().isEmpty());
     form.BtnEditar->click();
     boxes_->clear();
     form.ImportarRequisicaoClick();

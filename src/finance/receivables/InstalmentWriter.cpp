@@ -33,6 +33,16 @@ std::optional<Operacao> operacaoSaida(int registro)
     return Operacao{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(), 0};
 }
 
+std::optional<Operacao> operacaoCompra(int registro)
+{
+    QSqlQuery q = executarTitulos(QStringLiteral("select TP_REGISTRO, DE_REGISTRO, CT_REGISTRO, DS_REGISTRO "
+                                                 "from OPCOMPRA where OR_REGISTRO = :R"),
+                                  {{QStringLiteral("R"), registro}});
+    if (!q.next())
+        return std::nullopt;
+    return Operacao{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), 0, q.value(3).toInt()};
+}
+
 std::optional<Operacao> operacaoEntrada(int registro)
 {
     QSqlQuery q = executarTitulos(QStringLiteral("select TP_REGISTRO, DE_REGISTRO, CT_REGISTRO, DS_REGISTRO "
@@ -297,7 +307,7 @@ InstalmentWriter::Resultado InstalmentWriter::CarregarParcelasPAGAR(const Instal
 {
     Resultado r;
     naTransacao([&] {
-        const auto op = operacaoEntrada(doc.operacao);
+        const auto op = doc.operacaoCompra > 0 ? operacaoCompra(doc.operacaoCompra) : operacaoEntrada(doc.operacao);
         if (!op)
             return;
         const QString empresa = configuracaoEmpresa().CECODEMP;
@@ -317,7 +327,8 @@ InstalmentWriter::Resultado InstalmentWriter::CarregarParcelasPAGAR(const Instal
             s.Duplicata = duplicata(plano, doc.numero, p);
             s.Parcela = p.TI_PARCELA;
             s.Pendente = QStringLiteral("N");
-            s.NotaFiscal = doc.registro;
+            s.NotaFiscal = doc.ordemCompra > 0 ? 0 : doc.registro;
+            s.OrdemCompra = doc.ordemCompra;
             s.Antecipacao = QStringLiteral("N");
         };
         auto linha = [&](const QString& descricao, const Decimal& valor) {

@@ -40,6 +40,12 @@ public:
     // The payable document.
     struct Pagar {
         int operacao = 0;  // OE_REGISTRO of the entry operation
+        // A purchase order's titles: the order's key (into OC_REGISTRO, the
+        // document key then 0) and its purchase operation (OR_REGISTRO of
+        // OPCOMPRA), which gives type, cost centre, account and expense in
+        // place of the entry operation.
+        int ordemCompra = 0;
+        int operacaoCompra = 0;
         int fornecedor = 0;
         QDate emissao;
         int registro = 0;

@@ -1,6 +1,10 @@
 #include "purchasing/forms/PurchasingForms.h"
 
 #include "purchasing/forms/TFrmCadMotivo.h"
+#include "purchasing/forms/TfrmAprovacaoPedCompra.h"
+#include "purchasing/forms/TfrmCadOrdemCompra.h"
+#include "purchasing/forms/TfrmConsultaPedidoCompra.h"
+#include "purchasing/forms/TfrmRelPedCompra.h"
 #include "purchasing/forms/TfrmCadOpCompra.h"
 #include "purchasing/forms/TfrmCadReqMaterial.h"
 #include "purchasing/forms/TfrmConsultaRequisicao.h"
@@ -46,6 +50,18 @@ void installPurchasingForms()
     ui::RegisterForms::Entry carteira;
     carteira.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmConsultaRequisicao; };
     ui::RegisterForms::add(QStringLiteral("TfrmConsultaRequisicao"), carteira);
+    ui::RegisterForms::Entry aprovacao;
+    aprovacao.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmAprovacaoPedCompra; };
+    ui::RegisterForms::add(QStringLiteral("TfrmAprovacaoPedCompra"), aprovacao);
+    ui::RegisterForms::Entry carteiraPedidos;
+    carteiraPedidos.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmConsultaPedidoCompra; };
+    ui::RegisterForms::add(QStringLiteral("TfrmConsultaPedidoCompra"), carteiraPedidos);
+    ui::RegisterForms::Entry impressao;
+    impressao.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmRelPedCompra; };
+    ui::RegisterForms::add(QStringLiteral("TfrmRelPedCompra"), impressao);
+    ui::RegisterForms::Entry classica;
+    classica.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmCadOrdemCompra; };
+    ui::RegisterForms::add(QStringLiteral("TfrmCadOrdemCompra"), classica);
 }
 
 }  // namespace kv::purchasing

@@ -11,6 +11,7 @@
 #include "purchasing/forms/CamposCompras.h"
 #include "purchasing/forms/FormularioPorNome.h"
 #include "purchasing/forms/TfrmItensPedidoCompra.h"
+#include "purchasing/forms/TfrmRelPedCompra.h"
 #include "ui/ExitCheckScope.h"
 #include "ui/TKvQuery.h"
 #include "ui/forms/CampoPesquisa.h"
@@ -478,7 +479,10 @@ void TfrmPedidoCompra::LocalizarClick()
 
 void TfrmPedidoCompra::ImprimirClick()
 {
-    abrirFormularioPorNome(QStringLiteral("TfrmRelPedCompra"), QString::fromUtf8("A impressão do pedido de compra"));
+    TfrmRelPedCompra impressao(this);
+    impressao.EdtInicial->setText(EdNumero->text());
+    impressao.edtFinal->setText(EdNumero->text());
+    ModalRunner::exec(impressao);
 }
 
 void TfrmPedidoCompra::ImportarRequisicaoClick()

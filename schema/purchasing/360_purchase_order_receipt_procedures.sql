@@ -1,0 +1,61 @@
+-- What the incoming invoices received of a purchase order. The incoming
+-- invoice tables are created by a later schema folder, so the statements that
+-- read them are run as dynamic statements (their values bound).
+
+SET TERM ^ ;
+
+-- The quantity of an order item already received on incoming invoices.
+CREATE PROCEDURE SP_QTDENOTA (OC_REGISTRO INTEGER, IT_CODIGO INTEGER)
+RETURNS (QTDE DOUBLE PRECISION)
+AS
+BEGIN
+    QTDE = 0;
+    EXECUTE STATEMENT ('SELECT COALESCE(SUM(IT_QUANTIDADE), 0) FROM NOTAENTRADAITENS '
+                       || 'WHERE OC_REGISTRO = :OC AND IT_CODIGO = :IT')
+        (OC := :OC_REGISTRO, IT := :IT_CODIGO)
+        INTO :QTDE;
+    SUSPEND;
+END^
+
+-- The items of an order: 'A' those with something still to receive, with
+-- the quantity left (and its value at the order's price); 'L' what incoming
+-- invoices received of it, a row per invoice item with the invoice's number.
+CREATE PROCEDURE SP_CONSULTAPEDIDO (STATUS VARCHAR(1), OC_REGISTRO INTEGER)
+RETURNS (IT_CODIGO INTEGER, PR_REGISTRO INTEGER, IT_PRODUTO VARCHAR(13), IT_DESCRICAO VARCHAR(50),
+         IT_QUANTIDADE DOUBLE PRECISION, IT_VLRUNITARIO NUMERIC(18,4), IT_VLRTOTAL NUMERIC(18,4),
+         NF_NUMERO INTEGER)
+AS
+DECLARE VARIABLE RECEBIDA DOUBLE PRECISION;
+BEGIN
+    IF (STATUS = 'A') THEN
+    BEGIN
+        FOR SELECT I.IT_CODIGO, I.PR_REGISTRO, I.IT_PRODUTO, I.IT_DESCRICAO, COALESCE(I.IT_QUANTIDADE, 0),
+                   I.IT_VLRUNITARIO
+            FROM ORDCITENS I WHERE I.OC_REGISTRO = :OC_REGISTRO ORDER BY I.IT_CODIGO
+            INTO :IT_CODIGO, :PR_REGISTRO, :IT_PRODUTO, :IT_DESCRICAO, :IT_QUANTIDADE, :IT_VLRUNITARIO
+        DO BEGIN
+            SELECT QTDE FROM SP_QTDENOTA(:OC_REGISTRO, :IT_CODIGO) INTO :RECEBIDA;
+            IT_QUANTIDADE = IT_QUANTIDADE - RECEBIDA;
+            IF (IT_QUANTIDADE > 0) THEN
+            BEGIN
+                IT_VLRTOTAL = CAST(IT_QUANTIDADE * COALESCE(IT_VLRUNITARIO, 0) AS NUMERIC(18,4));
+                NF_NUMERO = NULL;
+                SUSPEND;
+            END
+        END
+    END
+    ELSE IF (STATUS = 'L') THEN
+        FOR EXECUTE STATEMENT (
+            'SELECT NI.IT_CODIGO, COALESCE(OI.PR_REGISTRO, NI.PR_REGISTRO), '
+            || 'COALESCE(OI.IT_PRODUTO, NI.IT_PRODUTO), COALESCE(OI.IT_DESCRICAO, NI.IT_DESCRICAO), '
+            || 'NI.IT_QUANTIDADE, NI.IT_VLRUNITARIO, NI.IT_VLRTOTAL, N.NF_NUMERO '
+            || 'FROM NOTAENTRADAITENS NI JOIN NOTAENTRADA N ON N.NF_REGISTRO = NI.NF_REGISTRO '
+            || 'LEFT JOIN ORDCITENS OI ON OI.OC_REGISTRO = NI.OC_REGISTRO AND OI.IT_CODIGO = NI.IT_CODIGO '
+            || 'WHERE NI.OC_REGISTRO = :OC ORDER BY N.NF_NUMERO, NI.IT_NUMERO')
+            (OC := :OC_REGISTRO)
+            INTO :IT_CODIGO, :PR_REGISTRO, :IT_PRODUTO, :IT_DESCRICAO, :IT_QUANTIDADE, :IT_VLRUNITARIO,
+                 :IT_VLRTOTAL, :NF_NUMERO
+        DO SUSPEND;
+END^
+
+SET TERM ; ^

@@ -1,0 +1,192 @@
+#include "OrderFollowUpFixture.h"
+#include "purchasing/ImpressaoPedidoCompra.h"
+#include "purchasing/forms/TfrmRelPedCompra.h"
+#include "support/LoggedUserSession.h"
+#include "support/PdfText.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+namespace kv::purchasing {
+namespace {
+
+class OrderPrintTest : public test::OrderFollowUpFixture {
+protected:
+    void SetUp() override
+    {
+        OrderFollowUpFixture::SetUp();
+        configuracaoEmpresa().casasEntrada = QStringLiteral("000");
+    }
+    void TearDown() override
+    {
+        TfrmRelPedCompra::destino() = {};
+        OrderFollowUpFixture::TearDown();
+    }
+    static int preenchimentos(const QList<QVariantMap>& linhas)
+    {
+        return int(std::count_if(linhas.begin(), linhas.end(), [](const QVariantMap& l) {
+            return l.value("IT_DESCRICAO").toString() == DescricaoPreenchimento();
+        }));
+    }
+    QList<QVariantMap> linhasDe(int oc, LayoutPedido layout, bool meia = false)
+    {
+        ImpressaoPedidos imp;
+        imp.inicial = imp.final = numeroDe(oc);
+        imp.layout = layout;
+        imp.meiaFolha = meia;
+        return LinhasImpressaoPedidos(imp);
+    }
+};
+
+TEST_F(OrderPrintTest, ItemsComeInOrderFollowedByTheFillersOfTheirSheet)
+{
+    const int cinco = pedidoGravado(QDate(2024, 3, 5), std::vector<int>(5, 1));
+    const int trintaECinco = pedidoGravado(QDate(2024, 3, 5), std::vector<int>(35, 1));
+    const int vinteECinco = pedidoGravado(QDate(2024, 3, 5), std::vector<int>(25, 1));
+    const struct {
+        int oc;
+        LayoutPedido layout;
+        bool meia;
+        int linhas, fillers;
+    } casos[] = {{cinco, LayoutPedido::Retrato, false, 31, 26},
+                 {cinco, LayoutPedido::Retrato, true, 6, 1},
+                 {cinco, LayoutPedido::CentroCusto, false, 21, 16},
+                 {trintaECinco, LayoutPedido::Retrato, false, 35, 0},
+                 {vinteECinco, LayoutPedido::Retrato, false, 31, 6},
+                 {vinteECinco, LayoutPedido::UltimasCompras, false, 25, 0}};
+    for (const auto& c : casos) {
+        const QList<QVariantMap> l = linhasDe(c.oc, c.layout, c.meia);
+        EXPECT_EQ(l.size(), c.linhas) << int(c.layout) << c.meia;
+        EXPECT_EQ(preenchimentos(l), c.fillers) << int(c.layout) << c.meia;
+    }
+    const QList<QVariantMap> l = linhasDe(cinco, LayoutPedido::Retrato);
+    EXPECT_EQ(l[0].value("IT_CODIGO").toInt(), 1);
+    EXPECT_EQ(l[4].value("IT_CODIGO").toInt(), 5);
+    EXPECT_EQ(l[5].value("IT_DESCRICAO").toString(), QString(30, ' ') + "************");
+    EXPECT_FALSE(l[5].value("IT_QUANTIDADE").isValid()) << "a filler prints no quantity";
+    EXPECT_EQ(l[5].value("NroPedido"), l[0].value("NroPedido")) << "a filler carries its order";
+
+    ImpressaoPedidos invertida;
+    invertida.inicial = numeroDe(vinteECinco);
+    invertida.final = numeroDe(cinco);
+    EXPECT_TRUE(LinhasImpressaoPedidos(invertida).isEmpty());
+}
+
+TEST_F(OrderPrintTest, NumbersDocumentsAndAddressesAsPrinted)
+{
+    const std::pair<const char*, const char*> numeros[] = {{"7", "000007"}, {"123456", "123456"},
+                                                           {"1234567", "1234567"}, {"", ""}};
+    for (const auto& [numero, impresso] : numeros)
+        EXPECT_EQ(NumeroPedidoImpresso(numero), impresso);
+    const std::pair<const char*, const char*> documentos[] = {{"012345678000199", "12.345.678/0001-99"},
+                                                              {"12345678000199", "12.345.678/0001-99"},
+                                                              {"12345678901", ""},
+                                                              {"", ""}};
+    for (const auto& [documento, impresso] : documentos)
+        EXPECT_EQ(CnpjImpresso(documento), impresso) << documento;
+    EXPECT_EQ(EnderecoImpresso("RUA A", "10", "", "SAO PAULO", "SP"), "RUA A, 10 - SAO PAULO - SP");
+    EXPECT_EQ(EnderecoImpresso("", "", "", "", ""), "");
+}
+
+TEST_F(OrderPrintTest, TheSuppliersLowestCodeTheRequisitionAndTheLastPurchase)
+{
+    const int oc = pedidoGravado(QDate(2024, 3, 5), {2});
+    exec("INSERT INTO FORPRDP (CFCODIGO, PR_REGISTRO, CODFORPRD) VALUES (31, 91, 'B-20')");
+    exec("INSERT INTO FORPRDP (CFCODIGO, PR_REGISTRO, CODFORPRD) VALUES (32, 91, 'A-01')");
+    exec("INSERT INTO NOTAENTRADA (NF_REGISTRO, CECODEMP, NF_NUMERO, CFCODIGO, NF_DTAEMISSAO, FO_REGISTRO) "
+         "VALUES (501, '0001', 4411, 31, '2024-03-01', 51)");
+    exec("INSERT INTO NOTAENTRADAITENS (NF_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_QUANTIDADE, IT_VLRUNITARIO) "
+         "VALUES (501, 1, 91, 8, 47.5)");
+    exec("INSERT INTO NOTAENTRADA (NF_REGISTRO, CECODEMP, NF_NUMERO, CFCODIGO, NF_DTAEMISSAO) "
+         "VALUES (502, '0001', 4412, 31, '2024-04-01')");
+    exec("INSERT INTO NOTAENTRADAITENS (NF_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_QUANTIDADE, IT_VLRUNITARIO) "
+         "VALUES (502, 1, 91, 9, 49)");
+    const QList<QVariantMap> l = linhasDe(oc, LayoutPedido::UltimasCompras);
+    ASSERT_FALSE(l.isEmpty());
+    EXPECT_EQ(l[0].value("CODPRODFOR").toString(), "B-20") << "only the order's supplier's code";
+    EXPECT_EQ(l[0].value("UC_NF_NUMERO").toInt(), 4411) << "the invoice after the order does not count";
+    EXPECT_EQ(l[0].value("UC_FO_REDUZIDA").toString(), "");
+    EXPECT_EQ(Decimal::fromString(l[0].value("UC_IT_VLRUNITARIO").toString()), Decimal::fromString("47.5"));
+
+    exec("INSERT INTO FORPRDP (CFCODIGO, PR_REGISTRO, CODFORPRD) VALUES (31, 92, 'C-9')");
+    exec(QString("UPDATE ORDCITENS SET PR_REGISTRO = 92 WHERE OC_REGISTRO = %1").arg(oc));
+    EXPECT_EQ(linhasDe(oc, LayoutPedido::Retrato)[0].value("CODPRODFOR").toString(), "C-9");
+}
+
+TEST_F(OrderPrintTest, OnlyTheUsersCompaniesPrint)
+{
+    const int oc = pedidoGravado(QDate(2024, 3, 5));
+    exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (8, 'BIA')");
+    exec("INSERT INTO USUARIOS_EMP (USU_EMPCOD, US_REGISTRO, CECODEMP) VALUES (1, 8, '0002')");
+    kv::test::LoggedUserSession bia(8);
+    EXPECT_TRUE(linhasDe(oc, LayoutPedido::Retrato).isEmpty());
+}
+
+TEST_F(OrderPrintTest, TwoOrdersPrintWithTheirOwnFootersFromTheForm)
+{
+    exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (7, 'ANA')");
+    exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (9, 'CAIO')");
+    const int a = pedidoGravado(QDate(2024, 3, 5), {2});
+    const int b = pedidoGravado(QDate(2024, 3, 6), {3});
+    exec(QString("UPDATE ORDCOMPRA SET OC_OBSERCACAO = 'ENTREGAR DE MANHA' WHERE OC_REGISTRO = %1").arg(a));
+    exec(QString("UPDATE ORDCOMPRA SET OC_OBSERCACAO = 'LIGAR ANTES', US_REGISTRO = 9 WHERE OC_REGISTRO = %1").arg(b));
+    exec(QString("UPDATE ORDCITENS SET IT_VLRIPI = 12.5 WHERE OC_REGISTRO = %1").arg(b));
+
+    QTemporaryDir pasta;
+    QList<bool> previas;
+    TfrmRelPedCompra::destino() = [&](const ui::ReportDocument& doc, bool previa) {
+        previas << previa;
+        doc.savePdf(pasta.filePath("pedidos.pdf"));
+    };
+    TfrmRelPedCompra form;
+    form.EdtInicial->setText(QString::number(numeroDe(a)));
+    form.edtFinal->clear();
+    form.Imprimir(false);
+    EXPECT_TRUE(previas.isEmpty()) << "a blank number prints nothing";
+    form.edtFinal->setText(QString::number(numeroDe(b)));
+    form.RbCentroCusto->click();
+    EXPECT_FALSE(form.ckbFolha->isVisibleTo(&form));
+    form.RbRetrato->click();
+    EXPECT_TRUE(form.ckbFolha->isVisibleTo(&form));
+    form.btnVisualiza->click();
+    ASSERT_EQ(previas, QList<bool>{true});
+    if (!qEnvironmentVariable("KV_SHOTS").isEmpty())
+        QFile::copy(pasta.filePath("pedidos.pdf"), qEnvironmentVariable("KV_SHOTS") + "/purchase_order_print.pdf");
+    const QStringList paginas = kv::test::pdfPages(pasta.filePath("pedidos.pdf"));
+    ASSERT_EQ(paginas.size(), 2) << "each order on its own page";
+    EXPECT_TRUE(paginas[0].contains(NumeroPedidoImpresso(QString::number(numeroDe(a)))));
+    EXPECT_TRUE(paginas[0].contains("ENTREGAR DE MANHA"));
+    EXPECT_TRUE(paginas[0].contains("ANA"));
+    EXPECT_FALSE(paginas[0].contains("LIGAR ANTES"));
+    EXPECT_TRUE(paginas[1].contains("LIGAR ANTES"));
+    EXPECT_TRUE(paginas[1].contains("CAIO"));
+    EXPECT_TRUE(paginas[1].contains("12,50")) << "the order's own IPI total";
+    EXPECT_TRUE(paginas[1].contains("5 de março de 2024") || paginas[1].contains("6 de março de 2024"));
+    EXPECT_EQ(paginas[0].count("************"), 30);
+    EXPECT_TRUE(paginas[0].contains("2,000"));
+    EXPECT_TRUE(paginas[0].contains("ACO FORTE LTDA"));
+
+    form.BtnImprimir->click();
+    EXPECT_EQ(previas, (QList<bool>{true, false}));
+
+    // Landscape: an order of 21 lines with its footer fills a sheet.
+    const std::pair<QRadioButton*, int> paisagens[] = {{form.RbCentroCusto, 1}, {form.RbUltimasCompras, 2}};
+    for (const auto& [layout, quantas] : paisagens) {
+        layout->click();
+        form.btnVisualiza->click();
+        const QStringList p = kv::test::pdfPages(pasta.filePath("pedidos.pdf"));
+        ASSERT_EQ(p.size(), 2);
+        EXPECT_TRUE(p[1].contains("LIGAR ANTES"));
+        EXPECT_TRUE(p.join("").contains(layout == form.RbCentroCusto ? "Centro de Custo" : "Última compra"));
+        if (!qEnvironmentVariable("KV_SHOTS").isEmpty())
+            QFile::copy(pasta.filePath("pedidos.pdf"),
+                        qEnvironmentVariable("KV_SHOTS") + QString("/purchase_order_print_%1.pdf").arg(quantas));
+    }
+}
+
+}  // namespace
+}  // namespace kv::purchasing
