@@ -45,14 +45,23 @@ DadosImportacao::DadosImportacao(QObject* parent) : QObject(parent)
         ds.setValue(QStringLiteral("IA_CALC_II_VALOR"), QStringLiteral("N"));
     };
 
-    quAdicaoItens.setSql(QStringLiteral(
-        "Select * From ProcessoImportacao_Adicoes_it\nwhere ip_registro = :data1 and ia_registro = :data2"));
+    // Addition 0 lists every item of the process, so that the process form
+    // keeps the changes of every addition until the save.
+    quAdicaoItens.setSql(QStringLiteral("Select * From ProcessoImportacao_Adicoes_it\nwhere ip_registro = :data1 and "
+                                        "(ia_registro = :data2 or :data2 = 0)"));
     auditada(quAdicaoItens, "PROCESSOIMPORTACAO_ADICOES_IT", "IT_REGISTRO");
     quAdicaoItens.afterInsert = [this](db::DataSet& ds) {
         ds.setValue(QStringLiteral("IT_REGISTRO"), novaChave("SP_GENERATOR_IMPORTACAO_AD_IT"));
         ds.setValue(QStringLiteral("IP_REGISTRO"), quImportacao.value(QStringLiteral("IP_REGISTRO")));
-        ds.setValue(QStringLiteral("IA_REGISTRO"), quAdicao.value(QStringLiteral("IA_REGISTRO")));
-        ds.setValue(QStringLiteral("IT_NUMERO"), ds.recordCount());
+        const QVariant ia = quAdicao.value(QStringLiteral("IA_REGISTRO"));
+        ds.setValue(QStringLiteral("IA_REGISTRO"), ia);
+        // The new row is listed already; the list may hold other additions' items.
+        int numero = 0;
+        const int coluna = ds.fieldIndex(QStringLiteral("IA_REGISTRO"));
+        for (int r = 0; r < ds.recordCount(); ++r)
+            if (ds.value(r, coluna).toLongLong() == ia.toLongLong() || r == ds.recNo() - 1)
+                ++numero;
+        ds.setValue(QStringLiteral("IT_NUMERO"), numero);
     };
 
     const QString segunda = QString::fromLatin1(db::kSecondConnection);

@@ -11,6 +11,7 @@
 #include "support/FormPictures.h"
 #include "support/ScriptedAnswerer.h"
 #include "ui/forms/RegisterForms.h"
+#include "ui/forms/TKvDBGrid.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -330,7 +331,7 @@ TEST_F(ProcessFormTest, DeletingAnAdditionTakesItsItemsWhateverIsListedAtTheSave
     f.LocalizarRegistro(ip);
     f.BtnEditar->click();
     ASSERT_TRUE(dados->quAdicao.locate("IA_REGISTRO", primeira));
-    EXPECT_EQ(dados->quAdicaoItens.recordCount(), 1);
+    EXPECT_EQ(dados->quAdicaoItens.recordCount(), 2);  // the whole process's items
     respostas->reply(MessageButton::Yes);
     f.AdicaoAtiva = true;
     f.BtnExcluirAd->click();
@@ -354,6 +355,51 @@ TEST_F(ProcessFormTest, DeletingAnAdditionTakesItsItemsWhateverIsListedAtTheSave
     EXPECT_EQ(respostas->last().text, QString::fromUtf8("Confirma a exclusão da Importação?"));
     EXPECT_EQ(lido("select count(*) from PROCESSOIMPORTACAO").toInt(), 0);
     EXPECT_EQ(lido("select count(*) from PROCESSOIMPORTACAO_ADICOES_IT").toInt(), 0);
+}
+
+TEST_F(ProcessFormTest, AnAdditionsItemChangesAreKeptWhenAnotherAdditionIsShown)
+{
+    const int ip = novoProcesso({{"IP_NUMERO", "88"}});
+    const QVariantMap completo{{"IT_VLRUNITARIOEX", vd("2")}, {"NO_REGISTRO", 4}};
+    const int primeira = novaAdicao({});
+    novoItem("1", "10", completo);
+    ASSERT_TRUE(incoming::GravarProcessoImportacao(*dados).ok);
+    dados->quImportacao.edit();
+    const int segunda = novaAdicao({});
+    abrirItens(ip, segunda);
+    novoItem("2", "10", completo);
+    ASSERT_TRUE(incoming::GravarProcessoImportacao(*dados).ok);
+
+    TfmImportacaoProcesso f(*dados);
+    f.LocalizarRegistro(ip);
+    f.BtnEditar->click();
+    ASSERT_TRUE(dados->quAdicao.locate("IA_REGISTRO", primeira));
+    const auto visiveis = [&] {
+        int n = 0;
+        for (int r = 0; r < f.DbgItens->model()->rowCount(); ++r)
+            n += f.DbgItens->isRowHidden(r) ? 0 : 1;
+        return n;
+    };
+    EXPECT_EQ(visiveis(), 1);
+    EXPECT_EQ(dados->quAdicaoItens.field("IA_REGISTRO").asInteger(), primeira);
+    aoAbrirDialogo([&](TfmImportacao_Ad_Itens& d) {
+        EXPECT_EQ(d.Modo(), 2);
+        digitar(d.EdQuantidade, "7");
+        d.BtnGravarClick();
+    });
+    f.AdicaoAtiva = false;
+    f.BtnAlterarAd->click();
+    // The other addition shown: its own item only; the change waits.
+    ASSERT_TRUE(dados->quAdicao.locate("IA_REGISTRO", segunda));
+    EXPECT_EQ(visiveis(), 1);
+    EXPECT_EQ(dados->quAdicaoItens.field("IA_REGISTRO").asInteger(), segunda);
+    f.BtnGravar->click();
+    EXPECT_EQ(respostas->count(), 0);
+    EXPECT_EQ(lido(QStringLiteral("select IT_QUANTIDADE from PROCESSOIMPORTACAO_ADICOES_IT where IA_REGISTRO = %1")
+                       .arg(primeira))
+                  .toInt(),
+              7);
+    EXPECT_EQ(lido("select count(*) from PROCESSOIMPORTACAO_ADICOES_IT").toInt(), 2);
 }
 
 TEST_F(ProcessFormTest, ThePortfolioOpensTheFormOnItsCurrentProcess)

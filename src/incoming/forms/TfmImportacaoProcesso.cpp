@@ -153,8 +153,9 @@ TfmImportacaoProcesso::TfmImportacaoProcesso(invoicing::DadosImportacao& dados, 
     connect(&dados_.quImportacao, &db::DataSet::dataChanged, this, [this] { mostrarTransporte(); });
     connect(&dados_.quAdicao, &db::DataSet::scrolled, this, [this] {
         if (RecarregarItens)
-            abrirItens();
+            mostrarItensDaAdicao(true);
     });
+    connect(&dados_.quAdicaoItens, &db::DataSet::rowsChanged, this, [this] { mostrarItensDaAdicao(false); });
     ui::enterAvancaCampo(this, {DbgAdicoes, DbgItens});
 
     dados_.quImportacao.User = users::loggedUser().id();
@@ -404,15 +405,41 @@ void TfmImportacaoProcesso::abrirAdicoes(const QVariant& ip)
 
 void TfmImportacaoProcesso::abrirItens()
 {
-    db::DataSet& ad = dados_.quAdicao;
-    const bool comAdicao = ad.isOpen() && !ad.isEmpty();
+    // Every item of the process stays listed, so that the changes of an
+    // addition left for another are kept until the save; the grid shows the
+    // current addition's.
     dados_.quAdicaoItens.close();
     dados_.quAdicaoItens.setParam(QStringLiteral("data1"), dados_.quImportacao.isOpen() && !dados_.quImportacao.isEmpty()
                                                             ? dados_.quImportacao.value(QStringLiteral("IP_REGISTRO"))
                                                             : QVariant(0));
-    dados_.quAdicaoItens.setParam(QStringLiteral("data2"),
-                                  comAdicao ? ad.value(QStringLiteral("IA_REGISTRO")) : QVariant(0));
+    dados_.quAdicaoItens.setParam(QStringLiteral("data2"), 0);
     dados_.quAdicaoItens.open();
+    mostrarItensDaAdicao(true);
+}
+
+QList<int> TfmImportacaoProcesso::linhasDaAdicao() const
+{
+    QList<int> linhas;
+    const db::DataSet& ad = dados_.quAdicao;
+    const db::DataSet& it = dados_.quAdicaoItens;
+    if (!ad.isOpen() || ad.isEmpty() || !it.isOpen())
+        return linhas;
+    const qlonglong ia = ad.field(QStringLiteral("IA_REGISTRO")).asInteger();
+    const int coluna = it.fieldIndex(QStringLiteral("IA_REGISTRO"));
+    for (int r = 0; r < it.recordCount(); ++r)
+        if (it.value(r, coluna).toLongLong() == ia)
+            linhas << r;
+    return linhas;
+}
+
+void TfmImportacaoProcesso::mostrarItensDaAdicao(bool posicionar)
+{
+    db::DataSet& it = dados_.quAdicaoItens;
+    const QList<int> linhas = linhasDaAdicao();
+    for (int r = 0; r < DbgItens->model()->rowCount(); ++r)
+        DbgItens->setRowHidden(r, !linhas.contains(r));
+    if (posicionar && !linhas.isEmpty() && !it.isEditing() && !linhas.contains(it.recNo() - 1))
+        it.setRecNo(linhas.first() + 1);
 }
 
 void TfmImportacaoProcesso::LocalizarRegistro(int chave)
@@ -607,7 +634,8 @@ void TfmImportacaoProcesso::AlterarAdicaoClick()
         dialogo(1);
         return;
     }
-    if (dados_.quAdicaoItens.isEmpty())
+    // The current item must be one of this addition's.
+    if (!linhasDaAdicao().contains(dados_.quAdicaoItens.recNo() - 1))
         return;
     dados_.quAdicaoItens.edit();
     dialogo(2);
@@ -619,24 +647,24 @@ void TfmImportacaoProcesso::ExcluirAdicaoClick()
     db::DataSet& it = dados_.quAdicaoItens;
     if (!editando() || !ad.isOpen() || ad.isEmpty())
         return;
+    const QList<int> linhas = linhasDaAdicao();
     if (!AdicaoAtiva) {
-        if (!it.isEmpty() && perguntar("Deseja mesmo excluir o item?"))
+        if (linhas.contains(it.recNo() - 1) && perguntar("Deseja mesmo excluir o item?"))
             it.deleteRecord();
         return;
     }
-    if (!it.isEmpty()) {
+    if (!linhas.isEmpty()) {
         if (!perguntar("Os itens relacionados a essa Adição também serão excluídos. Confirma?"))
             return;
-        while (!it.isEmpty())
+        for (auto r = linhas.crbegin(); r != linhas.crend(); ++r) {
+            it.setRecNo(*r + 1);
             it.deleteRecord();
+        }
     } else if (!perguntar("Deseja mesmo excluir Adição?")) {
         return;
     }
-    // The items' deletions wait in the open list; the save also removes any
-    // item left without its addition.
-    RecarregarItens = false;
     ad.deleteRecord();
-    RecarregarItens = true;
+    mostrarItensDaAdicao(true);
 }
 
 void TfmImportacaoProcesso::CotacaoClick()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 class QComboBox;
@@ -86,6 +87,9 @@ private:
     void mostrarTransporte();
     void abrirAdicoes(const QVariant& ip);
     void abrirItens();
+    // The rows of the items list that belong to the current addition.
+    QList<int> linhasDaAdicao() const;
+    void mostrarItensDaAdicao(bool posicionar);
     void validarFornecedor();
     void validarOperacao();
     void validarMoeda();

@@ -611,13 +611,9 @@ void TfmImportacao_Ad_Itens::BtnGravarClick()
         // Additions and their items are entered in one pass.
         modo_ = 2;
         if (!it.isOpen()) {
+            // Every item of the process (the list keeps all additions' items).
             it.setParam(QStringLiteral("data1"), dados_.quImportacao.value(QStringLiteral("IP_REGISTRO")));
-            it.setParam(QStringLiteral("data2"), ad.value(QStringLiteral("IA_REGISTRO")));
-            it.open();
-        } else if (it.param(QStringLiteral("data2")) != ad.value(QStringLiteral("IA_REGISTRO"))) {
-            it.close();
-            it.setParam(QStringLiteral("data1"), dados_.quImportacao.value(QStringLiteral("IP_REGISTRO")));
-            it.setParam(QStringLiteral("data2"), ad.value(QStringLiteral("IA_REGISTRO")));
+            it.setParam(QStringLiteral("data2"), 0);
             it.open();
         }
         it.append();
