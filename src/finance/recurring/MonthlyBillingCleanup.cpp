@@ -116,11 +116,19 @@ QSet<int> MonthlyBillingCleanup::apagarGerados(const MonthlyBilling::Conferido& 
     // gave it, so the month is not billed twice; the others are billed anew.
     db::DataSet nota(
         QStringLiteral("delete from NOTASAIDA where NF_REGISTRO = :Nota and NF_GERADAAUTO = 'S'"));
+    // The deleted invoice's number reservation goes with it, so the month
+    // billed again may number as it did.
+    db::DataSet reserva(QStringLiteral(
+        "delete from NOTASAIDA_SEQUENCIA S where exists (select 1 from NOTASAIDA N where N.NF_REGISTRO = :Nota "
+        "and N.NF_GERADAAUTO = 'S' and S.CECODEMP = N.CECODEMP and S.SQ_SERIE = coalesce(N.NF_SERIE, '') and "
+        "S.SQ_NUMERO = N.NF_NUMERO)"));
     db::DataSet titulo(QStringLiteral("delete from CLITITULOS where TI_REGISTRO = :Titulo"));
     for (const Titulo& t : titulos) {
         if (mantidos.contains(t.cliente))
             continue;
         if (!t.nota.isNull()) {
+            reserva.setParam(QStringLiteral("Nota"), t.nota);
+            reserva.execSql();
             nota.setParam(QStringLiteral("Nota"), t.nota);
             nota.execSql();
         }
