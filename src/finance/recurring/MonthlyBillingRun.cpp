@@ -62,7 +62,8 @@ sales::BilledCommissionRun comissoesDaNota(const MonthlyBillingInvoices::Nota& n
 
 MonthlyBillingRun::Resultado MonthlyBillingRun::executar(const MonthlyBillingRequest& pedido, int usuario,
                                                          MonthlyBillingNumbers::Perguntar perguntarNumero,
-                                                         const FleetReader* frota, const QDate& hoje)
+                                                         const FleetReader* frota, const QDate& hoje,
+                                                         const Progresso& progresso)
 {
     Resultado r;
     if (!MonthlyBillingInvoices::serieValida(pedido.serie)) {
@@ -117,7 +118,10 @@ MonthlyBillingRun::Resultado MonthlyBillingRun::executar(const MonthlyBillingReq
         }
         MonthlyBillingNumbers numeros(pedido.numeracaoSequencial, pedido.numeroNF, std::move(perguntarNumero));
         MonthlyBillingInvoices notas(c, pedido.serie, numeros, usuario, frota);
+        int faturados = 0;
         for (const MonthlyBillingSelection::Cliente& cliente : *clientes) {
+            if (progresso)
+                progresso(int(qRound(100.0 * ++faturados / double(clientes->size()))));
             if (mantidos.contains(cliente.codigo))
                 continue;
             clienteAtual = cliente.codigo;

@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QStringList>
 
+#include <functional>
+
 namespace kv::finance::recurring {
 
 class FleetReader;
@@ -25,9 +27,12 @@ public:
     // `usuario` is the logged-in user's id written on the invoices; `frota`
     // the fleet source in fleet mode (null without one); `hoje` the date in
     // the settled titles' list heading.
+    // `progresso` receives the share of the clients billed, 0..100.
+    using Progresso = std::function<void(int)>;
     static Resultado executar(const MonthlyBillingRequest& pedido, int usuario,
                               MonthlyBillingNumbers::Perguntar perguntarNumero,
-                              const FleetReader* frota = nullptr, const QDate& hoje = QDate::currentDate());
+                              const FleetReader* frota = nullptr, const QDate& hoje = QDate::currentDate(),
+                              const Progresso& progresso = {});
 };
 
 }  // namespace kv::finance::recurring

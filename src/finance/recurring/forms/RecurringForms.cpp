@@ -1,5 +1,6 @@
 #include "finance/recurring/forms/RecurringForms.h"
 
+#include "finance/recurring/forms/TFRMGeraFixoMensal.h"
 #include "finance/recurring/forms/TFrmFixosReceitas.h"
 #include "finance/recurring/forms/TFrmIndicesEconomicos.h"
 #include "finance/recurring/forms/TFrmIndicesEconomicosItens.h"
@@ -27,7 +28,9 @@ void installRecurringForms()
     ui::RegisterForms::addEntryPoint<TFrmIndicesEconomicosItens>(
         QStringLiteral("FrmIndicesEconomicosItens"),
         [](const ui::MenuRights&) { return new TFrmIndicesEconomicosItens; });
-    ui::RegisterForms::Entry avulsa, reajuste, simulacao, preNota;
+    ui::RegisterForms::Entry avulsa, reajuste, simulacao, preNota, geracao;
+    geracao.create = [](const ui::MenuRights&) -> QWidget* { return new TFRMGeraFixoMensal; };
+    ui::RegisterForms::add(QStringLiteral("FRMGeraFixoMensal"), geracao);
     preNota.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmRelPreNota; };
     ui::RegisterForms::add(QStringLiteral("frmRelPreNota"), preNota);
     avulsa.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmCadReceitaAvulsa; };
