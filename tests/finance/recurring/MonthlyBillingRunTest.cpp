@@ -6,6 +6,7 @@
 #include "finance/recurring/ManualRevenueEntries.h"
 #include "finance/recurring/MonthlyBillingInvoices.h"
 #include "finance/recurring/MonthlyBillingRun.h"
+#include "invoicing/TdmNotaSaida.h"
 #include "support/OdbcTestSources.h"
 #include "support/OtherStation.h"
 
@@ -193,6 +194,15 @@ TEST_F(MonthlyBillingRunTest, BillsTheMonthIntoInvoicesTitlesAndCommissions)
                                     "NF_NUMERO = 42"))
                   .toString(),
               QStringLiteral("SS3"));
+
+    // The invoice window's data module opens a billed invoice with its
+    // service items.
+    openSecondConnection();
+    invoicing::TdmNotaSaida dm;
+    dm.LocalizarRegistro(scalar(QStringLiteral("select NF_REGISTRO from NOTASAIDA where NF_NUMERO = 42")).toInt());
+    EXPECT_EQ(dm.QuNfSaida.field(QStringLiteral("NF_NUMERO")).asInteger(), 42);
+    EXPECT_EQ(dm.cdsNfItensServ.recordCount(), 2);
+    EXPECT_EQ(dm.cdsNfItens.recordCount(), 0);
 }
 
 // A standard note bills one item per group under its title and lines; an
@@ -224,6 +234,33 @@ TEST_F(MonthlyBillingRunTest, StandardNoteItemLimitAndTypedNumber)
                              "151 c2 60.0000 [1xInstalação 10.0000 Posto 4, 1xInstalação 20.0000, "
                              "1xInstalação 30.0000] ; 152 c2 90.0000 [1xInstalação 40.0000, "
                              "1xInstalação 50.0000]"));
+}
+
+// PIS and COFINS over the client's month: the first invoice stays under the
+// 5,000.00 minimum base and withholds none; the second's base is both, and
+// its title loses both with a line each.
+TEST_F(MonthlyBillingRunTest, AccumulatedBaseOfPisAndCofinsAcrossTheMonth)
+{
+    exec(QStringLiteral("update EMPRESAS set EM_DESCONTAR_CONTSOCIAL = 'S', EM_DESCONTAR_COFINS = 'S', "
+                        "RE_REGISTRO_PIS = 53, RE_REGISTRO_COFINS = 54"));
+    exec(QStringLiteral("insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) values "
+                        "(53, '0001', 2, 3, 'PIS Retido')"));
+    exec(QStringLiteral("insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) values "
+                        "(54, '0001', 2, 4, 'COFINS Retido')"));
+    exec(QStringLiteral("update CODIGOS set CO_BASEMINIMACOFINS = 5000"));
+    exec(QStringLiteral("update CLIENTES set CL_DESCONTAR_CONTSOCIAL = 'S' where CFCODIGO = 2"));
+    produto(10, "000010", "Vigilância");
+    exec(QStringLiteral("update PRODUTOS set PR_ALQPISPASEP = 0.65, PR_ALQCOFINS = 3, PR_PISRETIDOFONTE = 'S', "
+                        "PR_COFINSRETIDOFONTE = 'S' where PR_REGISTRO = 10"));
+    lancamento(2, {servico(10, "3000.00", 5), servico(10, "2500.00", 20)});
+    ASSERT_TRUE(gerar(abril(), {QStringLiteral("41")}).gerado) << textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lista(QStringLiteral("select NF_NUMERO || ' base ' || NF_BASEACUMIN381 || ' pis ' || NF_VLRPIS || "
+                                   "' cofins ' || NF_VLRCOFINS || ' calc ' || NF_VLRPIS_CALC || '/' || "
+                                   "NF_VLRCOFINS_CALC L from NOTASAIDA order by NF_NUMERO")),
+              QStringLiteral("42 base 3000.0000 pis 0.0000 cofins 0.0000 calc 19.5000/90.0000 ; 43 base 5500.0000 "
+                             "pis 35.7500 cofins 165.0000 calc 16.2500/75.0000"));
+    EXPECT_EQ(titulos(), QStringLiteral("000042 2024-04-05 3000.0000 [001001 3000.0000] ; 000043 2024-04-20 "
+                                        "2299.2500 [001001 2500.0000, 002003 -35.7500, 002004 -165.0000]"));
 }
 
 // Each failure rolls the whole run back with its own message; input the
