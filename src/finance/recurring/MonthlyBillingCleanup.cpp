@@ -118,17 +118,25 @@ QSet<int> MonthlyBillingCleanup::apagarGerados(const MonthlyBilling::Conferido& 
         QStringLiteral("delete from NOTASAIDA where NF_REGISTRO = :Nota and NF_GERADAAUTO = 'S'"));
     // The deleted invoice's number reservation goes with it, so the month
     // billed again may number as it did.
-    db::DataSet reserva(QStringLiteral(
-        "delete from NOTASAIDA_SEQUENCIA S where exists (select 1 from NOTASAIDA N where N.NF_REGISTRO = :Nota "
-        "and N.NF_GERADAAUTO = 'S' and S.CECODEMP = N.CECODEMP and S.SQ_SERIE = coalesce(N.NF_SERIE, '') and "
-        "S.SQ_NUMERO = N.NF_NUMERO)"));
+    db::DataSet numeroDaNota(QStringLiteral(
+        "select CECODEMP, coalesce(NF_SERIE, '') SERIE, NF_NUMERO from NOTASAIDA where NF_REGISTRO = :Nota and "
+        "NF_GERADAAUTO = 'S'"));
+    db::DataSet reserva(QStringLiteral("delete from NOTASAIDA_SEQUENCIA where CECODEMP = :Empresa and SQ_SERIE = "
+                                       ":Serie and SQ_NUMERO = :Numero"));
     db::DataSet titulo(QStringLiteral("delete from CLITITULOS where TI_REGISTRO = :Titulo"));
     for (const Titulo& t : titulos) {
         if (mantidos.contains(t.cliente))
             continue;
         if (!t.nota.isNull()) {
-            reserva.setParam(QStringLiteral("Nota"), t.nota);
-            reserva.execSql();
+            numeroDaNota.close();
+            numeroDaNota.setParam(QStringLiteral("Nota"), t.nota);
+            numeroDaNota.open();
+            if (!numeroDaNota.isEmpty()) {
+                reserva.setParam(QStringLiteral("Empresa"), numeroDaNota.field(QStringLiteral("CECODEMP")).value());
+                reserva.setParam(QStringLiteral("Serie"), numeroDaNota.field(QStringLiteral("SERIE")).value());
+                reserva.setParam(QStringLiteral("Numero"), numeroDaNota.field(QStringLiteral("NF_NUMERO")).value());
+                reserva.execSql();
+            }
             nota.setParam(QStringLiteral("Nota"), t.nota);
             nota.execSql();
         }
