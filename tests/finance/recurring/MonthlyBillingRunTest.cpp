@@ -236,6 +236,25 @@ TEST_F(MonthlyBillingRunTest, StandardNoteItemLimitAndTypedNumber)
                              "1xInstalação 50.0000]"));
 }
 
+// An item limit of 1 bills every item alone; each invoice withholds the
+// taxes its items calculated, at whatever point it closes.
+TEST_F(MonthlyBillingRunTest, SplitInvoicesWithholdTheirCalculatedTaxes)
+{
+    contratos();
+    exec(QStringLiteral("update CODIGOS set CO_ITENSNF_SERVICO = 1"));
+    ASSERT_TRUE(gerar(abril(), {QStringLiteral("99"), QStringLiteral("41")}).gerado)
+        << textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lista(QStringLiteral(
+                  "select (select first 1 I.PR_REGISTRO from NOTASAIDAITENS I where I.NF_REGISTRO = N.NF_REGISTRO) "
+                  "|| ' ' || N.NF_VLRTOTALNF || ' iss ' || N.NF_VLRISS || ' irrf ' || N.NF_VLRIRRF || ' titulo ' || "
+                  "T.TI_VLRTITULO || ' linhas ' || (select count(*) from CLITITITENS L where L.TI_REGISTRO = "
+                  "T.TI_REGISTRO) L from NOTASAIDA N join CLITITULOS T on T.NF_REGISTRO = N.NF_REGISTRO where "
+                  "N.CFCODIGO = 1 order by 1")),
+              QStringLiteral("7 1000.5000 iss 50.0300 irrf 0.0000 titulo 950.4700 linhas 2 ; 8 600.0000 iss 0.0000 "
+                             "irrf 9.0000 titulo 600.0000 linhas 2 ; 9 200.0000 iss 0.0000 irrf 0.0000 titulo "
+                             "200.0000 linhas 1 ; 9 80.0000 iss 0.0000 irrf 0.0000 titulo 80.0000 linhas 1"));
+}
+
 // PIS and COFINS over the client's month: the first invoice stays under the
 // 5,000.00 minimum base and withholds none; the second's base is both, and
 // its title loses both with a line each.
