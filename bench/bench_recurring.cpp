@@ -143,9 +143,9 @@ void MonthlyBillingRunOfContracts_Bare(benchmark::State& state)
         if (!preparar(apagaTitulos, "delete from CLITITULOS where TI_GERADOAUTO = 'S'", state) ||
             !preparar(apagaNotas, "delete from NOTASAIDA where NF_GERADAAUTO = 'S'", state) ||
             !preparar(itens,
-                      "select B.IT_REGISTRO, B.PR_REGISTRO, B.IT_VALOR from FIXOS_RECEITAS A join "
-                      "FIXOS_RECEITAS_ITENS B on B.FR_REGISTRO = A.FR_REGISTRO where A.CFCODIGO = ? order by "
-                      "B.IT_VENCIMENTO, B.FR_REGISTRO",
+                      "select B.IT_REGISTRO, B.PR_REGISTRO, B.IT_VALOR from FIXOS_RECEITAS A left join "
+                      "FIXOS_RECEITAS_ITENS B on B.FR_REGISTRO = A.FR_REGISTRO where A.CFCODIGO = ? and "
+                      "B.IT_REGISTRO is not null order by B.IT_VENCIMENTO, B.FR_REGISTRO",
                       state) ||
             !preparar(nota,
                       "insert into NOTASAIDA (NF_REGISTRO, NF_NUMERO, NF_SERIE, NF_DTAEMISSAO, CFCODIGO, CECODEMP, "

@@ -30,6 +30,10 @@ QString produtoDaLinha(const QString& p)
     return colunas;
 }
 
+// Outer joins from the client's rows: the engine then reads them by the
+// client's index whatever its statistics say, instead of walking every
+// item of every client (the inner joins' plan on a database whose index
+// statistics were never computed). The "is not null" tests keep them inner.
 // The fixed revenue items of one client billed in the month (its month flag
 // set, active, within their validity) and its manual entries of the month
 // tied to an item.
@@ -50,9 +54,9 @@ QString consultaItens(const MonthlyBilling::Conferido& c)
                "B.VE_COMISSAO1, B.VE_COMISSAO2, ") +
            produtoDaLinha(QStringLiteral("C")) +
            QStringLiteral(
-               " from FIXOS_RECEITAS A join FIXOS_RECEITAS_ITENS B on B.FR_REGISTRO = A.FR_REGISTRO "
-               "join PRODUTOS C on C.PR_REGISTRO = B.PR_REGISTRO "
-               "where A.CFCODIGO = :Cliente and B.IT_ATIVO_INATIVO = 'S' and B.") +
+               " from FIXOS_RECEITAS A left join FIXOS_RECEITAS_ITENS B on B.FR_REGISTRO = A.FR_REGISTRO "
+               "left join PRODUTOS C on C.PR_REGISTRO = B.PR_REGISTRO "
+               "where A.CFCODIGO = :Cliente and C.PR_REGISTRO is not null and B.IT_ATIVO_INATIVO = 'S' and B.") +
            QLatin1String(kColunaDoMes[c.mes - 1]) + QStringLiteral(" = 'S' and ") + periodo +
            QStringLiteral(
                " union all "
@@ -62,10 +66,11 @@ QString consultaItens(const MonthlyBilling::Conferido& c)
                "A.VE_REGISTRO1, A.VE_REGISTRO2, A.VE_COMISSAO1, A.VE_COMISSAO2, ") +
            produtoDaLinha(QStringLiteral("B")) +
            QStringLiteral(
-               " from CLITITAVULSO A join PRODUTOS B on B.PR_REGISTRO = A.PR_REGISTRO "
-               "join FIXOS_RECEITAS_ITENS D on D.FR_REGISTRO = A.FR_REGISTRO and D.IT_REGISTRO = "
+               " from CLITITAVULSO A left join PRODUTOS B on B.PR_REGISTRO = A.PR_REGISTRO "
+               "left join FIXOS_RECEITAS_ITENS D on D.FR_REGISTRO = A.FR_REGISTRO and D.IT_REGISTRO = "
                "A.IT_REGISTRO "
-               "where A.CFCODIGO = :Cliente and A.LA_MES = :Mes and A.LA_ANOS = :Ano "
+               "where A.CFCODIGO = :Cliente and A.LA_MES = :Mes and A.LA_ANOS = :Ano and B.PR_REGISTRO is not "
+               "null and D.IT_REGISTRO is not null "
                "order by 9, 10, 3");
 }
 

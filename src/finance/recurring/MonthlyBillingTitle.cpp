@@ -85,8 +85,9 @@ ReceitaDoTitulo receitaDoProduto(int produto)
 int centroDeCusto(int cliente)
 {
     db::DataSet q(QStringLiteral(
-        "select first 1 PR.DE_REGISTRO from FIXOS_RECEITAS_ITENS IT join FIXOS_RECEITAS FR on FR.FR_REGISTRO = "
-        "IT.FR_REGISTRO join PRODUTOS PR on PR.PR_REGISTRO = IT.PR_REGISTRO where FR.CFCODIGO = :Cliente"));
+        "select first 1 PR.DE_REGISTRO from FIXOS_RECEITAS FR left join FIXOS_RECEITAS_ITENS IT on IT.FR_REGISTRO "
+        "= FR.FR_REGISTRO left join PRODUTOS PR on PR.PR_REGISTRO = IT.PR_REGISTRO where FR.CFCODIGO = :Cliente "
+        "and PR.PR_REGISTRO is not null"));
     q.setParam(QStringLiteral("Cliente"), cliente);
     q.open();
     return q.isEmpty() ? 0 : int(q.field(QStringLiteral("DE_REGISTRO")).asInteger());
