@@ -56,7 +56,8 @@ public:
     MonthlyBillingInvoices(const MonthlyBilling::Conferido& conferido, const QString& serie,
                            MonthlyBillingNumbers& numeros, int usuario, const FleetReader* frota = nullptr);
 
-    // Reads the configuration and company rows of the current company.
+    // Reads the current company's configuration row (and the first item
+    // limit of any row).
     static Configuracao lerConfiguracao();
 
     // Bills one client's items (in billing order). The client's last invoice
