@@ -68,15 +68,22 @@ QString userMessage(ServerFailure kind, const QString& text)
     return kind == ServerFailure::Other ? text : failureMessage(kind);
 }
 
+int engineCode(const QSqlError& error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? code : 0;
+}
+
 QString engineText(const QSqlError& error)
 {
     return error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
 
-void throwRefusal(const QString& text, const QString& sql, ServerFailure kind)
+void throwRefusal(const QString& text, const QString& sql, ServerFailure kind, int engineCode)
 {
     if (kind == ServerFailure::Other)
-        throw DatabaseError(text, sql);
+        throw DatabaseError(text, sql, engineCode);
     throw ServerFailureError(kind, sql);
 }
 

@@ -26,5 +26,8 @@ QString userMessage(ServerFailure kind, const QString& engineText);
 
 // The engine's text of a driver error (its database text, else the driver's).
 QString engineText(const QSqlError& error);
+// The engine's SQLCODE of a driver error (the driver's native code), 0 when
+// it gave none.
+int engineCode(const QSqlError& error);
 
 }  // namespace kv::db

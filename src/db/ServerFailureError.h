@@ -24,6 +24,8 @@ private:
 
 // The error to throw for a refused statement: a ServerFailureError for the
 // three kinds above, else a DatabaseError with the engine's text.
-[[noreturn]] void throwRefusal(const QString& engineText, const QString& sql, ServerFailure kind);
+// `engineCode` is the engine's SQLCODE, kept on the DatabaseError.
+[[noreturn]] void throwRefusal(const QString& engineText, const QString& sql, ServerFailure kind,
+                               int engineCode = 0);
 
 }  // namespace kv::db

@@ -97,7 +97,7 @@ int numericPlaces(const Decimal& value)
         kind = ServerFailure::LockTimeout;
     if (kind == ServerFailure::ConnectionLost)
         markConnectionLost(connectionName);
-    throwRefusal(text, sql, kind);
+    throwRefusal(text, sql, kind, engineCode(query.lastError()));
 }
 
 // A connection lost earlier is reopened before its next statement, unless a

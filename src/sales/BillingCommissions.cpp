@@ -32,7 +32,7 @@ int BillingCommissions::gravarComissoesCliente(const BilledCommissionRun& run)
     if (run.itens.isEmpty())
         return 0;
     db::UnitOfWork work;
-    const int titulo = tituloGerado(run.cliente, run.vencimento);
+    const int titulo = run.titulo > 0 ? run.titulo : tituloGerado(run.cliente, run.vencimento);
     int gravadas = 0;
     for (const BilledCommissionItem& item : run.itens) {
         const bool primeiro = item.vendedor1 > 0 && item.comissao1 > Decimal();

@@ -29,6 +29,7 @@ struct BilledCommissionItem {
 struct BilledCommissionRun {
     int cliente = 0;
     QDate vencimento;  // the due date of the titles the run generated
+    int titulo = 0;    // the invoice's own title; 0 looks it up by the due date
     int nota = 0;      // the invoice written by the run; 0 when none
     Decimal valorTitulo;
     QDateTime emissao;  // the billing's issue date

@@ -45,6 +45,38 @@ TEST_F(StoredProcedureTest, ProcedureWithoutOutputsAndServerErrors)
     }
 }
 
+// A refusal carries the engine's SQLCODE, so a caller tells a taken key from
+// any other failure without reading the text; a failure of the data layer
+// itself carries none.
+TEST_F(StoredProcedureTest, RefusalsCarryTheEngineCode)
+{
+    exec("CREATE TABLE CHAVES (K INTEGER NOT NULL PRIMARY KEY, N INTEGER NOT NULL)");
+    exec("CREATE EXCEPTION E_OUTRA 'outra falha'");
+    exec("CREATE PROCEDURE POE (K INTEGER, N INTEGER) AS BEGIN IF (K < 0) THEN EXCEPTION E_OUTRA; "
+         "INSERT INTO CHAVES VALUES (:K, :N); END");
+    db::StoredProcedure proc("POE");
+    proc.setParam("K", 1);
+    proc.setParam("N", 1);
+    proc.execute();
+    struct Caso {
+        int k;
+        QVariant n;
+        bool chaveTomada;
+    };
+    for (const Caso& c : {Caso{1, 2, true}, Caso{2, QVariant(), false}, Caso{-1, 1, false}}) {
+        proc.setParam("K", c.k);
+        proc.setParam("N", c.n);
+        try {
+            proc.execute();
+            ADD_FAILURE() << c.k << " was not refused";
+        } catch (const db::DatabaseError& e) {
+            EXPECT_EQ(e.isUniqueKeyViolation(), c.chaveTomada) << c.k << " " << e.engineCode();
+            EXPECT_NE(e.engineCode(), 0) << c.k;
+        }
+    }
+    EXPECT_EQ(db::DatabaseError("local").engineCode(), 0);
+}
+
 TEST_F(StoredProcedureTest, GeneratorAdvances)
 {
     exec("CREATE GENERATOR GEN_TESTE");

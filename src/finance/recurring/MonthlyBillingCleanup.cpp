@@ -116,11 +116,27 @@ QSet<int> MonthlyBillingCleanup::apagarGerados(const MonthlyBilling::Conferido& 
     // gave it, so the month is not billed twice; the others are billed anew.
     db::DataSet nota(
         QStringLiteral("delete from NOTASAIDA where NF_REGISTRO = :Nota and NF_GERADAAUTO = 'S'"));
+    // The deleted invoice's number reservation goes with it, so the month
+    // billed again may number as it did.
+    db::DataSet numeroDaNota(QStringLiteral(
+        "select CECODEMP, coalesce(NF_SERIE, '') SERIE, NF_NUMERO from NOTASAIDA where NF_REGISTRO = :Nota and "
+        "NF_GERADAAUTO = 'S'"));
+    db::DataSet reserva(QStringLiteral("delete from NOTASAIDA_SEQUENCIA where CECODEMP = :Empresa and SQ_SERIE = "
+                                       ":Serie and SQ_NUMERO = :Numero"));
     db::DataSet titulo(QStringLiteral("delete from CLITITULOS where TI_REGISTRO = :Titulo"));
     for (const Titulo& t : titulos) {
         if (mantidos.contains(t.cliente))
             continue;
         if (!t.nota.isNull()) {
+            numeroDaNota.close();
+            numeroDaNota.setParam(QStringLiteral("Nota"), t.nota);
+            numeroDaNota.open();
+            if (!numeroDaNota.isEmpty()) {
+                reserva.setParam(QStringLiteral("Empresa"), numeroDaNota.field(QStringLiteral("CECODEMP")).value());
+                reserva.setParam(QStringLiteral("Serie"), numeroDaNota.field(QStringLiteral("SERIE")).value());
+                reserva.setParam(QStringLiteral("Numero"), numeroDaNota.field(QStringLiteral("NF_NUMERO")).value());
+                reserva.execSql();
+            }
             nota.setParam(QStringLiteral("Nota"), t.nota);
             nota.execSql();
         }

@@ -18,6 +18,22 @@ const char* const kColunaDoMes[] = {"IT_JANEIRO",  "IT_FEVEREIRO", "IT_MARCO",  
                                     "IT_MAIO",     "IT_JUNHO",     "IT_JULHO",    "IT_AGOSTO",
                                     "IT_SETEMBRO", "IT_OUTUBRO",   "IT_NOVEMBRO", "IT_DEZEMBRO"};
 
+// The product's rates and withheld-at-source flags, of the alias `p`.
+QString produtoDaLinha(const QString& p)
+{
+    QString colunas;
+    for (const char* c : {"PR_ALQICMS", "PR_ALQISS", "PR_ALQIRRF", "PR_ALQINSS", "PR_ALQPISPASEP", "PR_ALQCOFINS",
+                          "PR_ISSRETIDOFONTE", "PR_INSSRETIDOFONTE", "PR_IRRFRETIDOFONTE", "PR_PISRETIDOFONTE",
+                          "PR_COFINSRETIDOFONTE"})
+        colunas += (colunas.isEmpty() ? QString() : QStringLiteral(", ")) + p + QLatin1Char('.') +
+                   QLatin1String(c);
+    return colunas;
+}
+
+// Outer joins from the client's rows: the engine then reads them by the
+// client's index whatever its statistics say, instead of walking every
+// item of every client (the inner joins' plan on a database whose index
+// statistics were never computed). The "is not null" tests keep them inner.
 // The fixed revenue items of one client billed in the month (its month flag
 // set, active, within their validity) and its manual entries of the month
 // tied to an item.
@@ -35,21 +51,26 @@ QString consultaItens(const MonthlyBilling::Conferido& c)
                "as "
                "varchar(1)) FR_CONTRATO, B.IT_DATA_INICIO, B.IT_DATA_TERMINO, B.VE_REGISTRO1, "
                "B.VE_REGISTRO2, "
-               "B.VE_COMISSAO1, B.VE_COMISSAO2 "
-               "from FIXOS_RECEITAS A join FIXOS_RECEITAS_ITENS B on B.FR_REGISTRO = A.FR_REGISTRO "
-               "join PRODUTOS C on C.PR_REGISTRO = B.PR_REGISTRO "
-               "where A.CFCODIGO = :Cliente and B.IT_ATIVO_INATIVO = 'S' and B.") +
+               "B.VE_COMISSAO1, B.VE_COMISSAO2, ") +
+           produtoDaLinha(QStringLiteral("C")) +
+           QStringLiteral(
+               " from FIXOS_RECEITAS A left join FIXOS_RECEITAS_ITENS B on B.FR_REGISTRO = A.FR_REGISTRO "
+               "left join PRODUTOS C on C.PR_REGISTRO = B.PR_REGISTRO "
+               "where A.CFCODIGO = :Cliente and C.PR_REGISTRO is not null and B.IT_ATIVO_INATIVO = 'S' and B.") +
            QLatin1String(kColunaDoMes[c.mes - 1]) + QStringLiteral(" = 'S' and ") + periodo +
            QStringLiteral(
                " union all "
                "select 2, A.LA_REGISTRO, A.FR_REGISTRO, D.IT_REGISTRO, B.PR_REGISTRO, B.PR_CODIGO, "
                "B.PR_DESCRICAO, "
                "A.LA_VALOR, A.LA_DIA, cast(coalesce(A.FR_CONTRATO, 'N') as varchar(1)), null, null, "
-               "A.VE_REGISTRO1, A.VE_REGISTRO2, A.VE_COMISSAO1, A.VE_COMISSAO2 "
-               "from CLITITAVULSO A join PRODUTOS B on B.PR_REGISTRO = A.PR_REGISTRO "
-               "join FIXOS_RECEITAS_ITENS D on D.FR_REGISTRO = A.FR_REGISTRO and D.IT_REGISTRO = "
+               "A.VE_REGISTRO1, A.VE_REGISTRO2, A.VE_COMISSAO1, A.VE_COMISSAO2, ") +
+           produtoDaLinha(QStringLiteral("B")) +
+           QStringLiteral(
+               " from CLITITAVULSO A left join PRODUTOS B on B.PR_REGISTRO = A.PR_REGISTRO "
+               "left join FIXOS_RECEITAS_ITENS D on D.FR_REGISTRO = A.FR_REGISTRO and D.IT_REGISTRO = "
                "A.IT_REGISTRO "
-               "where A.CFCODIGO = :Cliente and A.LA_MES = :Mes and A.LA_ANOS = :Ano "
+               "where A.CFCODIGO = :Cliente and A.LA_MES = :Mes and A.LA_ANOS = :Ano and B.PR_REGISTRO is not "
+               "null and D.IT_REGISTRO is not null "
                "order by 9, 10, 3");
 }
 
@@ -95,6 +116,20 @@ QList<MonthlyBillingSelection::Item> itensDoCliente(const MonthlyBilling::Confer
         i.vendedor2 = int(q.field(QStringLiteral("VE_REGISTRO2")).asInteger());
         i.comissao1 = q.field(QStringLiteral("VE_COMISSAO1")).asDecimal();
         i.comissao2 = q.field(QStringLiteral("VE_COMISSAO2")).asDecimal();
+        i.alqIcms = q.field(QStringLiteral("PR_ALQICMS")).asDecimal();
+        i.alqIss = q.field(QStringLiteral("PR_ALQISS")).asDecimal();
+        i.alqIrrf = q.field(QStringLiteral("PR_ALQIRRF")).asDecimal();
+        i.alqInss = q.field(QStringLiteral("PR_ALQINSS")).asDecimal();
+        i.alqPis = q.field(QStringLiteral("PR_ALQPISPASEP")).asDecimal();
+        i.alqCofins = q.field(QStringLiteral("PR_ALQCOFINS")).asDecimal();
+        const auto marcado = [&q](const char* campo) {
+            return q.field(QString::fromLatin1(campo)).asString().trimmed() == QStringLiteral("S");
+        };
+        i.issRetido = marcado("PR_ISSRETIDOFONTE");
+        i.inssRetido = marcado("PR_INSSRETIDOFONTE");
+        i.irrfRetido = marcado("PR_IRRFRETIDOFONTE");
+        i.pisRetido = marcado("PR_PISRETIDOFONTE");
+        i.cofinsRetido = marcado("PR_COFINSRETIDOFONTE");
         if (fica(c, i))
             itens.append(i);
     }
@@ -120,8 +155,10 @@ MonthlyBillingSelection::selecionar(const MonthlyBilling::Conferido& c)
             return std::nullopt;
         }
     }
-    QString sql = QStringLiteral("select A.CFCODIGO, A.CL_RAZAO from CLIENTES A where A.CL_STATUS = 'A' and "
-                                 "A.CECODEMP = :Empresa");
+    QString sql = QStringLiteral(
+        "select A.CFCODIGO, A.CL_RAZAO, A.CECODEMP, A.CL_CNPJ, A.CL_CPF, A.CL_TIPO, A.MU_CODIGOMUNICIPIO, "
+        "A.VE_REGISTRO, A.OBS_REGISTRO, A.CL_DESTACAR_ISS, A.CL_DESCONTAR_IRRF, A.CL_DESCONTAR_INSS, "
+        "A.CL_DESCONTAR_CONTSOCIAL from CLIENTES A where A.CL_STATUS = 'A' and A.CECODEMP = :Empresa");
     if (c.dias)
         sql += QStringLiteral(" and A.CFCODIGO in (select B.CODIGO_1 from CAPTURA_CODIGO B where "
                               "B.CODIGO_EXECUCAO = :Codigo)");
@@ -138,6 +175,20 @@ MonthlyBillingSelection::selecionar(const MonthlyBilling::Conferido& c)
         Cliente cl;
         cl.codigo = int(q.field(QStringLiteral("CFCODIGO")).asInteger());
         cl.razao = q.field(QStringLiteral("CL_RAZAO")).asString();
+        cl.empresa = q.field(QStringLiteral("CECODEMP")).asString();
+        cl.cnpj = q.field(QStringLiteral("CL_CNPJ")).asString().trimmed();
+        cl.cpf = q.field(QStringLiteral("CL_CPF")).asString().trimmed();
+        cl.tipo = q.field(QStringLiteral("CL_TIPO")).asString().trimmed();
+        cl.municipio = int(q.field(QStringLiteral("MU_CODIGOMUNICIPIO")).asInteger());
+        cl.vendedor = int(q.field(QStringLiteral("VE_REGISTRO")).asInteger());
+        cl.observacao = int(q.field(QStringLiteral("OBS_REGISTRO")).asInteger());
+        const auto marcado = [&q](const char* campo) {
+            return q.field(QString::fromLatin1(campo)).asString().trimmed() == QStringLiteral("S");
+        };
+        cl.destacarIss = marcado("CL_DESTACAR_ISS");
+        cl.descontarIrrf = marcado("CL_DESCONTAR_IRRF");
+        cl.descontarInss = marcado("CL_DESCONTAR_INSS");
+        cl.descontarContSocial = marcado("CL_DESCONTAR_CONTSOCIAL");
         clientes.append(cl);
     }
     for (Cliente& cl : clientes)

@@ -33,10 +33,22 @@ public:
         int vendedor2 = 0;
         Decimal comissao1;
         Decimal comissao2;
+        int quantidade = 1;  // the fleet's vehicles in fleet mode
+        // The product's rates and withheld-at-source flags.
+        Decimal alqIcms, alqIss, alqIrrf, alqInss, alqPis, alqCofins;
+        bool issRetido = false, inssRetido = false, irrfRetido = false;
+        bool pisRetido = false, cofinsRetido = false;
     };
     struct Cliente {
         int codigo = 0;  // CFCODIGO
         QString razao;
+        QString empresa;  // CECODEMP of the client's register
+        QString cnpj, cpf, tipo;  // tipo "1" takes the CNPJ as the document
+        int municipio = 0;        // MU_CODIGOMUNICIPIO
+        int vendedor = 0;         // VE_REGISTRO
+        int observacao = 0;       // OBS_REGISTRO: a standard note bills one item per group
+        bool destacarIss = false, descontarIrrf = false, descontarInss = false;
+        bool descontarContSocial = false;
         QList<Item> itens;
     };
 

@@ -117,8 +117,7 @@ TEST_F(MonthlyBillingProceduresTest, InvoiceHeaderReservesItsNumber)
             nota(tomado, "1");
             ADD_FAILURE() << tomado << " was not refused";
         } catch (const db::DatabaseError& e) {
-            EXPECT_TRUE(e.message().contains(QStringLiteral("PRIMARY or UNIQUE KEY"), Qt::CaseInsensitive))
-                << e.message().toStdString();
+            EXPECT_TRUE(e.isUniqueKeyViolation()) << e.engineCode() << " " << e.message().toStdString();
         }
     }
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from NOTASAIDA")).toInt(), 3);

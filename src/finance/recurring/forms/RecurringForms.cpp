@@ -1,5 +1,7 @@
 #include "finance/recurring/forms/RecurringForms.h"
 
+#include "finance/recurring/forms/TFRMGeraDespFix.h"
+#include "finance/recurring/forms/TFRMGeraFixoMensal.h"
 #include "finance/recurring/forms/TFrmFixosReceitas.h"
 #include "finance/recurring/forms/TFrmIndicesEconomicos.h"
 #include "finance/recurring/forms/TFrmIndicesEconomicosItens.h"
@@ -27,7 +29,11 @@ void installRecurringForms()
     ui::RegisterForms::addEntryPoint<TFrmIndicesEconomicosItens>(
         QStringLiteral("FrmIndicesEconomicosItens"),
         [](const ui::MenuRights&) { return new TFrmIndicesEconomicosItens; });
-    ui::RegisterForms::Entry avulsa, reajuste, simulacao, preNota;
+    ui::RegisterForms::Entry avulsa, reajuste, simulacao, preNota, geracao, despesas;
+    despesas.create = [](const ui::MenuRights&) -> QWidget* { return new TFRMGeraDespFix; };
+    ui::RegisterForms::add(QStringLiteral("FRMGeraDespFix"), despesas);
+    geracao.create = [](const ui::MenuRights&) -> QWidget* { return new TFRMGeraFixoMensal; };
+    ui::RegisterForms::add(QStringLiteral("FRMGeraFixoMensal"), geracao);
     preNota.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmRelPreNota; };
     ui::RegisterForms::add(QStringLiteral("frmRelPreNota"), preNota);
     avulsa.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmCadReceitaAvulsa; };
