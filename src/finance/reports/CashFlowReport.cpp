@@ -2,6 +2,8 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/StoredPictures.h"
+#include "db/DataSet.h"
+#include "ui/ReportDataSource.h"
 #include "ui/NumberMask.h"
 #include "users/LoggedUser.h"
 #include "users/TDadosUsuario.h"
@@ -105,6 +107,16 @@ ui::BandedReport relatorioFluxoDeCaixa(std::shared_ptr<ui::ReportDataSource> dia
         totais.items << valorFluxo(i, 60, ui::formatNumber(valores[i], kMascaraFluxo)).setBold();
     r.summary << totais;
     return r;
+}
+
+std::optional<ui::ReportDocument> imprimirFluxoDeCaixa(const CashFlowFilter& filtro, const QString& codigoExecucao,
+                                                       CashFlowPrintHeader cabecalho)
+{
+    cabecalho.totais = CashFlowRun::executar(filtro, codigoExecucao);
+    auto dias = CashFlowRun::linhas(codigoExecucao);
+    if (dias->isEmpty())
+        return std::nullopt;
+    return relatorioFluxoDeCaixa(ui::ReportDataSource::fromDataSet(*dias), cabecalho).render();
 }
 
 }  // namespace kv::finance::reports

@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <memory>
+#include <optional>
 
 namespace kv::finance::reports {
 
@@ -30,5 +31,11 @@ CashFlowPrintHeader cabecalhoFluxoAtual();
 // ruled line per day of the run's FLUXO_DE_CAIXA rows, the procedure's
 // totals under their columns and none under "Saldo"; printed even when empty.
 ui::BandedReport relatorioFluxoDeCaixa(std::shared_ptr<ui::ReportDataSource> dias, const CashFlowPrintHeader& c);
+
+// Runs the flow of the filter (CashFlowRun::executar, which throws
+// db::DatabaseError) and lays its day rows out with the totals of that run;
+// nothing when the run gave no row.
+std::optional<ui::ReportDocument> imprimirFluxoDeCaixa(const CashFlowFilter& filtro, const QString& codigoExecucao,
+                                                       CashFlowPrintHeader cabecalho);
 
 }  // namespace kv::finance::reports
