@@ -71,9 +71,9 @@ ui::BandedReport relatorioFluxoDeCaixa(std::shared_ptr<ui::ReportDataSource> dia
               << ReportItem::sys(2050, 70, ReportItem::SystemValue::PageNumber, QStringLiteral("Folha : "))
               << ReportItem::sys(2050, 120, ReportItem::SystemValue::Date, QString::fromUtf8("Emissão : "))
               << ReportItem::label(400, 230, QStringLiteral("Usuário   : ") + c.usuario)
-              << ReportItem::label(1100, 230,
+              << ReportItem::label(1000, 230,
                                    QString::fromUtf8("Período : ") + c.inicial + QString::fromUtf8(" à ") + c.final)
-              << ReportItem::label(1750, 230, QStringLiteral("Ordem  : ") + c.ordem + QStringLiteral(" - ") + c.situacao);
+              << ReportItem::label(1560, 230, QStringLiteral("Ordem  : ") + c.ordem + QStringLiteral(" - ") + c.situacao);
     const double yTitulos = 340;
     cab.items << ReportItem::label(kEsquerdaFluxo + 10, yTitulos, QStringLiteral("Data")).setBold()
               << ReportItem::label(330, yTitulos, QStringLiteral("Dia")).setBold();

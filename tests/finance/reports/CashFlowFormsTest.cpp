@@ -5,6 +5,7 @@
 #include "finance/reports/forms/CashFlowFilterBox.h"
 #include "finance/reports/forms/TFrmFluxoDeCaixa.h"
 #include "finance/reports/forms/TFrmRelFluxoDeCaixa.h"
+#include "finance/reports/forms/TFrmSelFluxoCaixa.h"
 #include "support/FormDriving.h"
 #include "support/LoggedUserSession.h"
 #include "support/PdfText.h"
@@ -60,7 +61,7 @@ protected:
 
 TEST_F(CashFlowFormsTest, TheFilterForcesSettledTitlesForPaymentAndKeepsRefusedCodesOut)
 {
-    CashFlowFilterBox f(false, 1);
+    CashFlowFilterBox f(CashFlowFilterBox::Variante::Tela);
     EXPECT_EQ(f.CoData->currentText(), "Vencimento");
     f.tipos[2]->setChecked(true);
     f.CoData->setCurrentIndex(2);
@@ -214,6 +215,35 @@ TEST_F(CashFlowFormsTest, TheReportOffersTheWeekendOnAMondayAndCoversTheUsersCom
     boxes_->reply(MessageButton::No);
     f.BitBtnImprimirClick();
     EXPECT_EQ(f.filtro->MaDataI->text(), "04/03/2024");
+}
+
+TEST_F(CashFlowFormsTest, TheBankBalanceReportRefusesABadDateAndPrintsThreeReportsOfTheUsersCompanies)
+{
+    TFrmSelFluxoCaixa f;
+    f.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_TRUE(f.filtro->grupoSaldo->isHidden());
+    ui::ReportDocument impresso;
+    f.impressora->destino = [&](const ui::ReportDocument& d, bool, int) { impresso = d; };
+    periodo(f.filtro, "32/03/2024", "06/03/2024");
+    f.BtnImprimirClick();
+    EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Data Inválida."));
+    EXPECT_EQ(impresso.pageCount(), 0);
+
+    periodo(f.filtro, "01/03/2024", "06/03/2024");
+    typeInto(f.filtro->MaContaCorrente, "80");
+    f.filtro->adicionarConta();
+    EXPECT_EQ(captions(f.filtro->ListBox_Conta), (QStringList{"80-NORTE"}));
+    f.BtnImprimirClick();
+    EXPECT_EQ(f.filtro->empresas(), (QStringList{"0001", "0002"}));
+    ASSERT_GE(impresso.pageCount(), 3);
+    EXPECT_TRUE(impresso.landscape);
+    QString texto;
+    for (int i = 0; i < impresso.pageCount(); ++i)
+        texto += impresso.pageText(i);
+    EXPECT_TRUE(texto.contains("80 - 999-0 - NORTE - BANCO AZUL")) << texto.toStdString();
+    EXPECT_FALSE(texto.contains("Carteira")) << "a chosen account leaves the titles without account out";
+    EXPECT_FALSE(texto.contains("CENTRO"));
+    takeShot(f, "TFrmSelFluxoCaixa");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "ui/ReportDataSource.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSet>
 
 namespace kv::finance::reports {
@@ -269,6 +270,8 @@ TEST_F(CashFlowRunTest, TheLayoutPrintsTheDaysTheOpeningAndTheTotalsUnderTheirCo
     ui::ReportDocument doc = relatorioFluxoDeCaixa(ui::ReportDataSource::fromDataSet(*dias), c).render();
     const QString pdf = QDir(home()).filePath("fluxo.pdf");
     doc.savePdf(pdf);
+    if (!qEnvironmentVariable("KV_SHOTS").isEmpty())  // for a look at the page
+        QFile::copy(pdf, qEnvironmentVariable("KV_SHOTS") + QStringLiteral("/TFrmRelFluxoDeCaixa_Print.pdf"));
     const QStringList paginas = kv::test::pdfPages(pdf);
     ASSERT_EQ(paginas.size(), 1);
     const QString texto = paginas[0];

@@ -23,6 +23,8 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kv::finance::reports {
 
 namespace {
@@ -69,9 +71,11 @@ QDate dataDoTextoFluxo(const QString& texto)
     return QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
 }
 
-CashFlowFilterBox::CashFlowFilterBox(bool relatorio, int diasSaldo, QWidget* parent)
-    : QWidget(parent), diasSaldo_(diasSaldo)
+CashFlowFilterBox::CashFlowFilterBox(Variante variante, QWidget* parent)
+    : QWidget(parent), variante_(variante), diasSaldo_(variante == Variante::Tela ? 1 : 0)
 {
+    const bool relatorio = variante == Variante::Relatorio;
+    const bool bancos = variante == Variante::Bancos;
     setObjectName(QStringLiteral("CashFlowFilterBox"));
     auto* g = new QGridLayout(this);
     g->setContentsMargins(0, 0, 0, 0);
@@ -109,6 +113,7 @@ CashFlowFilterBox::CashFlowFilterBox(bool relatorio, int diasSaldo, QWidget* par
     g->addWidget(RadioGroup_Tipo, 0, 1);
 
     auto* saldo = new QGroupBox(QStringLiteral("Data do Saldo"), this);
+    grupoSaldo = saldo;
     auto* sl = new QGridLayout(saldo);
     MaDtaSaldo = dataFluxo(saldo, "MaDtaSaldo");
     MaDtaSaldo->setText(hoje.addDays(relatorio ? -1 : 0).toString(QStringLiteral("dd/MM/yyyy")));
@@ -123,6 +128,7 @@ CashFlowFilterBox::CashFlowFilterBox(bool relatorio, int diasSaldo, QWidget* par
     sl->addWidget(new QLabel(QString::fromUtf8("Valor Inical"), saldo), 1, 0);
     sl->addWidget(edtatual, 2, 0);
     g->addWidget(saldo, 0, 2);
+    saldo->setVisible(!bancos);
 
     auto* empresa = new QGroupBox(QStringLiteral("Empresa"), this);
     auto* el = new QGridLayout(empresa);
@@ -133,6 +139,8 @@ CashFlowFilterBox::CashFlowFilterBox(bool relatorio, int diasSaldo, QWidget* par
                                 QStringLiteral("-"));
     BtEmpresaTodas = botaoFluxo(empresa, relatorio ? QStringLiteral("BitBtn5") : QStringLiteral("BitBtn4"),
                                 QStringLiteral("++"));
+    if (bancos)
+        MaEmpresa->setMaxLength(4);
     ListBox_Empresa = new QListWidget(empresa);
     ListBox_Empresa->setObjectName(QStringLiteral("ListBox_Empresa"));
     ListBox_Empresa->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -146,12 +154,12 @@ CashFlowFilterBox::CashFlowFilterBox(bool relatorio, int diasSaldo, QWidget* par
 
     auto* contas = new QGroupBox(QStringLiteral("Contas"), this);
     auto* cl = new QGridLayout(contas);
-    MaContaCorrente = digitosFluxo(contas, "MaContaCorrente", 6);
-    BitCusto1 = botaoFluxo(contas, QStringLiteral("BitCusto1"), QStringLiteral("+"));
-    BitCusto2 = botaoFluxo(contas, QStringLiteral("BitCusto2"), QStringLiteral("-"));
-    BitBtn3 = botaoFluxo(contas, QStringLiteral("BitBtn3"), QStringLiteral("++"));
+    MaContaCorrente = digitosFluxo(contas, bancos ? "MaContas" : "MaContaCorrente", bancos ? 4 : 6);
+    BitCusto1 = botaoFluxo(contas, bancos ? QStringLiteral("BitBtn5") : QStringLiteral("BitCusto1"), QStringLiteral("+"));
+    BitCusto2 = botaoFluxo(contas, bancos ? QStringLiteral("BitBtn6") : QStringLiteral("BitCusto2"), QStringLiteral("-"));
+    BitBtn3 = botaoFluxo(contas, bancos ? QStringLiteral("BitBtn7") : QStringLiteral("BitBtn3"), QStringLiteral("++"));
     ListBox_Conta = new QListWidget(contas);
-    ListBox_Conta->setObjectName(QStringLiteral("ListBox_Conta"));
+    ListBox_Conta->setObjectName(bancos ? QStringLiteral("ListBox_Contas") : QStringLiteral("ListBox_Conta"));
     ListBox_Conta->setSelectionMode(QAbstractItemView::ExtendedSelection);
     cl->addWidget(MaContaCorrente, 0, 0);
     cl->addWidget(BitCusto1, 0, 1);
@@ -262,8 +270,9 @@ void CashFlowFilterBox::adicionarConta()
         return;
     }
     if (const auto c = CashFlowLists::conta(codigo, empresasDoUsuario())) {
-        ListBox_Conta->addItem(c->texto());
+        ListBox_Conta->addItem(textoConta(*c));
         registrosContas_ << c->registro;
+        codigosContas_ << c->codigo.toInt();
         MaContaCorrente->clear();
         calcularSaldo();
     }
@@ -275,6 +284,7 @@ void CashFlowFilterBox::removerContas()
         if (ListBox_Conta->item(i)->isSelected()) {
             delete ListBox_Conta->takeItem(i);
             registrosContas_.removeAt(i);
+            codigosContas_.removeAt(i);
         }
     MaContaCorrente->clear();
     calcularSaldo();
@@ -284,15 +294,28 @@ void CashFlowFilterBox::todasContas()
 {
     ListBox_Conta->clear();
     registrosContas_.clear();
-    for (const ContaFluxo& c : CashFlowLists::contas(empresasDoUsuario())) {
-        ListBox_Conta->addItem(c.texto());
+    codigosContas_.clear();
+    QList<ContaFluxo> todas = CashFlowLists::contas(empresasDoUsuario());
+    if (variante_ == Variante::Bancos)
+        std::stable_sort(todas.begin(), todas.end(),
+                         [](const ContaFluxo& a, const ContaFluxo& b) { return a.codigo.toInt() < b.codigo.toInt(); });
+    for (const ContaFluxo& c : todas) {
+        ListBox_Conta->addItem(textoConta(c));
         registrosContas_ << c.registro;
+        codigosContas_ << c.codigo.toInt();
     }
     calcularSaldo();
 }
 
+QString CashFlowFilterBox::textoConta(const ContaFluxo& c) const
+{
+    return variante_ == Variante::Bancos ? c.codigo + QLatin1Char('-') + c.apelido : c.texto();
+}
+
 void CashFlowFilterBox::calcularSaldo()
 {
+    if (variante_ == Variante::Bancos)
+        return;
     const QDate data = dataDoTextoFluxo(MaDtaSaldo->text());
     if (!data.isValid())
         return;
@@ -333,6 +356,7 @@ bool CashFlowFilterBox::eventFilter(QObject* objeto, QEvent* evento)
         // A value typed by hand replaces the accounts' balances.
         ListBox_Conta->clear();
         registrosContas_.clear();
+        codigosContas_.clear();
         MaContaCorrente->clear();
     }
     return QWidget::eventFilter(objeto, evento);

@@ -25,9 +25,13 @@ namespace kv::finance::reports {
 class CashFlowFilterBox : public QWidget {
     Q_OBJECT
 public:
-    // `relatorio`: the report dialog's button names and defaults (balance
-    // date yesterday); otherwise the screen's.
-    CashFlowFilterBox(bool relatorio, int diasSaldo, QWidget* parent = nullptr);
+    // Tela: the screen's names, the balance of the day after the balance
+    // date. Relatorio: the report dialog's names, the balance date
+    // yesterday and its own balance. Bancos: the report from bank balances,
+    // without balance date and opening value, the accounts as code and
+    // nickname.
+    enum class Variante { Tela, Relatorio, Bancos };
+    explicit CashFlowFilterBox(Variante variante, QWidget* parent = nullptr);
 
     // The filter the fields hold, once both dates convert; otherwise
     // "Data Inválida." is shown (caption `legenda`), the focus goes to the
@@ -35,6 +39,8 @@ public:
     std::optional<CashFlowFilter> filtro(const QString& legenda);
     QStringList empresas() const { return codigosEmpresas_; }
     QList<int> contas() const { return registrosContas_; }
+    // The CT_CODIGO of the listed accounts.
+    QList<int> codigosContas() const { return codigosContas_; }
 
     // The list actions.
     void adicionarEmpresa();
@@ -50,6 +56,7 @@ public:
     QComboBox* CoData;
     QLineEdit *MaDataI, *MaDataF;
     QGroupBox* RadioGroup_Tipo;
+    QGroupBox* grupoSaldo;
     QRadioButton* tipos[3];
     QLineEdit* MaEmpresa;
     QListWidget* ListBox_Empresa;
@@ -67,7 +74,10 @@ private:
     void MaDtaSaldoExit();
     void MaContaCorrenteExit();
     QStringList empresasDoUsuario() const;
+    QString textoConta(const ContaFluxo& c) const;
+    Variante variante_;
     int diasSaldo_;
+    QList<int> codigosContas_;
     QStringList codigosEmpresas_;  // the hidden list of company codes
     QList<int> registrosContas_;   // and of account keys
 };

@@ -3,6 +3,7 @@
 #include "finance/reports/forms/ReportsFormCalls.h"
 #include "finance/reports/forms/TFrmFluxoDeCaixa.h"
 #include "finance/reports/forms/TFrmRelFluxoDeCaixa.h"
+#include "finance/reports/forms/TFrmSelFluxoCaixa.h"
 #include "ui/GridNumbers.h"
 #include "ui/forms/RegisterForms.h"
 
@@ -25,6 +26,9 @@ void installReportsForms()
     ui::RegisterForms::add(QStringLiteral("FrmFluxoDeCaixa"), fluxo);
     relatorio.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmRelFluxoDeCaixa; };
     ui::RegisterForms::add(QStringLiteral("FrmRelFluxoDeCaixa"), relatorio);
+    ui::RegisterForms::Entry bancos;
+    bancos.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmSelFluxoCaixa; };
+    ui::RegisterForms::add(QStringLiteral("FrmSelFluxoCaixa"), bancos);
 }
 
 }  // namespace kv::finance::reports

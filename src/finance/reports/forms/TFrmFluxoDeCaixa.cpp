@@ -65,7 +65,7 @@ TFrmFluxoDeCaixa::TFrmFluxoDeCaixa(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     auto* raiz = new QVBoxLayout(this);
     auto* topo = new QHBoxLayout;
-    filtro = new CashFlowFilterBox(false, 1, this);
+    filtro = new CashFlowFilterBox(CashFlowFilterBox::Variante::Tela, this);
     topo->addWidget(filtro, 1);
     auto* botoes = new QVBoxLayout;
     BtnLocalizar = new QPushButton(QStringLiteral("&Localizar"), this);

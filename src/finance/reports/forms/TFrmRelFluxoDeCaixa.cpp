@@ -25,7 +25,7 @@ TFrmRelFluxoDeCaixa::TFrmRelFluxoDeCaixa(QWidget* parent) : QWidget(parent)
     setWindowTitle(QString::fromUtf8("Relatório Fluxo de Caixa"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* raiz = new QVBoxLayout(this);
-    filtro = new CashFlowFilterBox(true, 0, this);
+    filtro = new CashFlowFilterBox(CashFlowFilterBox::Variante::Relatorio, this);
     raiz->addWidget(filtro);
     impressora = new ui::ReportPrinterBox(false, this, QStringLiteral("Propriedades"));
     raiz->addWidget(impressora);
