@@ -3,6 +3,7 @@
 #include "db/DataSet.h"
 #include "finance/reports/CashFlowFixture.h"
 #include "finance/reports/forms/CashFlowFilterBox.h"
+#include "finance/reports/forms/ReportsFormCalls.h"
 #include "finance/reports/forms/TFrmFluxoDeCaixa.h"
 #include "finance/reports/forms/TFrmRelFluxoDeCaixa.h"
 #include "finance/reports/forms/TFrmSelFluxoCaixa.h"
@@ -10,11 +11,15 @@
 #include "support/LoggedUserSession.h"
 #include "support/PdfText.h"
 #include "support/QStringPrinting.h"
+#include "platform/gui/ModalRunner.h"
 #include "ui/ReportDocument.h"
+#include "ui/forms/RegisterForms.h"
 #include "ui/forms/ReportPrinterBox.h"
 #include "ui/forms/TKvDBGrid.h"
 
+#include <QColor>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -31,6 +36,18 @@ using kv::test::leaveEdit;
 using kv::test::takeShot;
 using kv::test::typeInto;
 using test::dec;
+
+// The title forms, standing in for the real ones: what they were asked.
+template <class Req, class Res> class TitleStandIn : public QDialog {
+public:
+    using Request = Req;
+    using Result = Res;
+    static inline QList<Request> received;
+    void applyRequest(const Request& r) { received << r; }
+    Result handBack() const { return {}; }
+};
+using ReceivableStandIn = TitleStandIn<receivables::ReceivableTitleRequest, receivables::ReceivableTitleResult>;
+using PayableStandIn = TitleStandIn<bank::PayableTitleShowRequest, bank::PayableTitleShowResult>;
 
 // User 10 may use 0001 and 0002, not 0003.
 class CashFlowFormsTest : public test::CashFlowTest {
@@ -147,6 +164,34 @@ TEST_F(CashFlowFormsTest, TheScreenShowsTheDaysTheTitlesBehindACellAndExports)
     EXPECT_EQ(f.titulos()->recordCount(), 1);
     EXPECT_EQ(f.titulos()->field("TI_VLRTITULO").asDecimal(), dec("15.00"));
     EXPECT_EQ(f.titulosMostrados(), TitulosDoDia::PrevisaoPagar);
+    // A double-click opens the title in its own form, with its key and company.
+    ui::RegisterForms::addEntryPoint<ReceivableStandIn>("TfrmReceberTit",
+                                                       [](const ui::MenuRights&) { return new ReceivableStandIn; });
+    ui::RegisterForms::addEntryPoint<PayableStandIn>("TfrmPagarTit",
+                                                    [](const ui::MenuRights&) { return new PayableStandIn; });
+    ModalRunner::setDriver([](QDialog&) { return int(QDialog::Rejected); });
+    f.DBGrid2DblClick();
+    celula(3, "VALOR_RECEBER_FINAL");  // 4 March: 0001's settled 200.00 and 0002's 12.34
+    ASSERT_EQ(f.titulos()->recordCount(), 2);
+    f.titulos()->last();
+    f.DBGrid2DblClick();
+    ModalRunner::setDriver({});
+    ui::RegisterForms::remove("TfrmReceberTit");
+    ui::RegisterForms::remove("TfrmPagarTit");
+    ASSERT_EQ(PayableStandIn::received.size(), 1);
+    EXPECT_EQ(PayableStandIn::received[0].registro,
+              scalar("select TI_REGISTRO from FORTITULOS where TP_REGISTRO = 32").toInt());
+    EXPECT_EQ(PayableStandIn::received[0].empresa, "0002");
+    ASSERT_EQ(ReceivableStandIn::received.size(), 1);
+    EXPECT_EQ(ReceivableStandIn::received[0].registro,
+              scalar("select TI_REGISTRO from CLITITULOS where TI_VLRTITULO = 12.34").toInt());
+    EXPECT_EQ(ReceivableStandIn::received[0].empresa, "0002");
+    // Settled titles on light blue, open ones on white.
+    const QModelIndex pago = f.DBGrid2->dataSetModel()->index(0, 0);
+    const QModelIndex aberto = f.DBGrid2->dataSetModel()->index(1, 0);
+    EXPECT_EQ(f.DBGrid2->dataSetModel()->data(pago, Qt::BackgroundRole).value<QColor>(), QColor(194, 243, 254));
+    EXPECT_EQ(f.DBGrid2->dataSetModel()->data(aberto, Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
+
     for (const char* campo : {"DATA", "DIADASEMANA", "SUBTOTAL_FINAL", "SALDO_FINAL"}) {
         celula(1, campo);
         EXPECT_EQ(f.titulos(), nullptr) << campo;

@@ -4,6 +4,7 @@
 #include "platform/ConversionError.h"
 #include "platform/MessageService.h"
 #include "ui/NumberMask.h"
+#include "ui/forms/SearchPresetRunner.h"
 #include "users/LoggedUser.h"
 #include "users/TDadosUsuario.h"
 #include "users/forms/TFrmUsuFiles.h"
@@ -181,7 +182,7 @@ CashFlowFilterBox::CashFlowFilterBox(Variante variante, QWidget* parent)
             calcularSaldo();
     });
     for (QWidget* w : {static_cast<QWidget*>(MaDtaSaldo), static_cast<QWidget*>(MaContaCorrente),
-                       static_cast<QWidget*>(edtatual)})
+                       static_cast<QWidget*>(edtatual), static_cast<QWidget*>(MaEmpresa)})
         w->installEventFilter(this);
     // Enter moves on to the next field.
     for (QLineEdit* e : {MaDataI, MaDataF, MaEmpresa, MaContaCorrente, MaDtaSaldo, edtatual})
@@ -352,6 +353,17 @@ bool CashFlowFilterBox::eventFilter(QObject* objeto, QEvent* evento)
             MaDtaSaldoExit();
         else if (objeto == MaContaCorrente)
             MaContaCorrenteExit();
+    } else if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F2 &&
+               (objeto == MaEmpresa || objeto == MaContaCorrente)) {
+        // F2: the search, whose chosen code fills the edit.
+        QString codigo, registro;
+        if (objeto == MaEmpresa)
+            ui::PesquisaEmpresa(QString(), codigo, registro);
+        else
+            ui::PesquisaContaCorrente(QStringLiteral("TfrmCadCCorrente"), codigo, registro);
+        if (!codigo.trimmed().isEmpty())
+            static_cast<QLineEdit*>(objeto)->setText(codigo.trimmed());
+        return true;
     } else if (evento->type() == QEvent::KeyPress && objeto == edtatual) {
         // A value typed by hand replaces the accounts' balances.
         ListBox_Conta->clear();

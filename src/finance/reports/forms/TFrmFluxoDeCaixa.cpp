@@ -17,7 +17,9 @@
 #include "ui/forms/TKvDBGrid.h"
 #include "users/TConfigModulos.h"
 
+#include <QColor>
 #include <QFileDialog>
+#include <QPalette>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -55,6 +57,24 @@ QLabel* totalFluxo(QWidget* pai, const char* nome)
     l->setMinimumWidth(110);
     return l;
 }
+
+// The title list's rows: black on white while open (a null TI_BAIXADO is
+// open), black on light blue once settled.
+class TitulosFluxoModel : public db::DataSetModel {
+public:
+    using db::DataSetModel::DataSetModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::BackgroundRole && dataSet()) {
+            const int coluna = dataSet()->fieldIndex(QStringLiteral("TI_BAIXADO"));
+            const QString baixado = coluna < 0 ? QString() : dataSet()->value(index.row(), coluna).toString().trimmed();
+            return baixado.isEmpty() || baixado == QLatin1String("N") ? QColor(Qt::white) : QColor(194, 243, 254);
+        }
+        if (role == Qt::ForegroundRole)
+            return QColor(Qt::black);
+        return db::DataSetModel::data(index, role);
+    }
+};
 
 }  // namespace
 
@@ -95,6 +115,11 @@ TFrmFluxoDeCaixa::TFrmFluxoDeCaixa(QWidget* parent) : QWidget(parent)
     };
     DBGrid1 = grade("DBGrid1", 1140);
     DBGrid2 = grade("DBGrid2", 1141);
+    // The current title white on navy.
+    QPalette cores = DBGrid2->palette();
+    cores.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    cores.setColor(QPalette::HighlightedText, Qt::white);
+    DBGrid2->setPalette(cores);
     raiz->addWidget(DBGrid1, 3);
     raiz->addWidget(DBGrid2, 2);
     auto* totais = new QGridLayout;
@@ -137,6 +162,7 @@ void TFrmFluxoDeCaixa::fecharDias()
 void TFrmFluxoDeCaixa::fecharTitulos()
 {
     DBGrid2->setDataSetModel(nullptr);
+    modeloTitulos_.reset();
     titulos_.reset();
     mostrados_ = TitulosDoDia::Nenhum;
 }
@@ -204,10 +230,11 @@ void TFrmFluxoDeCaixa::mostrarTitulos()
     const bool pagar = CashFlowTitles::pagar(tipo);
     const QString fantasia = pagar ? QStringLiteral("FO_FANTASIA") : QStringLiteral("CL_FANTASIA");
     const QString aviso = pagar ? QStringLiteral("TI_CHEQUE") : QStringLiteral("TI_AVISO");
-    db::DataSetModel* m = DBGrid2->setDataSet(
-        titulos_.get(), {fantasia, QStringLiteral("TI_DUPLICATA"), QStringLiteral("TI_DTAEMISSAO"),
-                         QStringLiteral("TI_DTAVENCIMENTO"), QStringLiteral("TI_DTABAIXA"), QStringLiteral("TP_CODIGO"),
-                         aviso, QStringLiteral("ValorFinal"), QStringLiteral("CECODEMP")});
+    modeloTitulos_ = std::make_unique<TitulosFluxoModel>(titulos_.get());
+    db::DataSetModel* m = modeloTitulos_.get();
+    m->setColumns({fantasia, QStringLiteral("TI_DUPLICATA"), QStringLiteral("TI_DTAEMISSAO"),
+                   QStringLiteral("TI_DTAVENCIMENTO"), QStringLiteral("TI_DTABAIXA"), QStringLiteral("TP_CODIGO"), aviso,
+                   QStringLiteral("ValorFinal"), QStringLiteral("CECODEMP")});
     m->setTitle(fantasia, QStringLiteral("Fantasia"));
     m->setTitle(QStringLiteral("TI_DUPLICATA"), QStringLiteral("Documento"));
     m->setTitle(QStringLiteral("TI_DTAEMISSAO"), QString::fromUtf8("Emissão"));
@@ -217,6 +244,7 @@ void TFrmFluxoDeCaixa::mostrarTitulos()
     m->setTitle(aviso, pagar ? QStringLiteral("Cheque") : QStringLiteral("Aviso"));
     m->setTitle(QStringLiteral("ValorFinal"), QStringLiteral("Valor"));
     m->setTitle(QStringLiteral("CECODEMP"), QStringLiteral("Emp"));
+    DBGrid2->setDataSetModel(m);
 }
 
 void TFrmFluxoDeCaixa::DBGrid2DblClick()

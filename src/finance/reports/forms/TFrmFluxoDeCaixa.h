@@ -14,6 +14,7 @@ class QPushButton;
 
 namespace kv::db {
 class DataSet;
+class DataSetModel;
 }
 namespace kv::ui {
 class ReportDocument;
@@ -62,6 +63,7 @@ private:
     void fecharTitulos();
     std::unique_ptr<db::DataSet> dias_;
     std::unique_ptr<db::DataSet> titulos_;
+    std::unique_ptr<db::DataSetModel> modeloTitulos_;
     std::optional<CashFlowFilter> ultima_;
     TitulosDoDia mostrados_ = TitulosDoDia::Nenhum;
 };
