@@ -42,6 +42,12 @@ TFrmRelFluxoDeCaixa::TFrmRelFluxoDeCaixa(QWidget* parent) : QWidget(parent)
     connect(BitBtnSair, &QPushButton::clicked, this, &QWidget::close);
 }
 
+void TFrmRelFluxoDeCaixa::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    filtro->MaDataI->setFocus();
+}
+
 void TFrmRelFluxoDeCaixa::BitBtnImprimirClick()
 {
     try {

@@ -26,6 +26,10 @@ public:
     CashFlowFilterBox* filtro;
     ui::ReportPrinterBox* impressora;
     QPushButton *BitBtnImprimir, *BitBtnSair;
+
+protected:
+    // The start date takes the focus.
+    void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace kv::finance::reports
