@@ -29,35 +29,45 @@ QString cashFlowDatabase(int titulos)
     static QHash<int, QString> files;
     if (files.contains(titulos))
         return files.value(titulos);
-    const QString file = kv::bench::fixtureDatabase(QStringLiteral("cashflow-%1").arg(titulos), [titulos](QSqlDatabase db) {
-        kv::bench::mustExec(db, "INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, CO_REGISTRO) VALUES ('0001', 'MATRIZ', 1)");
-        kv::bench::mustExec(db, "INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, CO_REGISTRO) VALUES ('0002', 'FILIAL', 1)");
-        kv::bench::mustExec(db, "INSERT INTO CODIGOS (CO_REGISTRO, CECODEMP, TP_REGISTRO_RECEBER, TP_REGISTRO_PAGAR) "
-                                "VALUES (1, '0001', 2, 3)");
-        kv::bench::mustExec(db, "INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO) VALUES (1, '0001', '0001')");
-        kv::bench::mustExec(db, "INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO) VALUES (2, '0001', 'PR')");
-        kv::bench::mustExec(db, "INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO) VALUES (3, '0001', 'PP')");
-        kv::bench::inTransaction(db, [&] {
-            QSqlQuery receber(db), pagar(db);
-            receber.prepare("INSERT INTO CLITITULOS (TI_REGISTRO, CECODEMP, TP_REGISTRO, TI_DTAEMISSAO, TI_DTAVENCIMENTO, "
-                            "TI_VLRTITULO, TI_BAIXADO) VALUES (?, ?, ?, ?, ?, ?, 'N')");
-            pagar.prepare("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, TP_REGISTRO, TI_DTAEMISSAO, TI_DTAVENCIMENTO, "
-                          "TI_VLRTITULO, TI_BAIXADO) VALUES (?, ?, ?, ?, ?, ?, 'N')");
-            const QDate inicio(2025, 1, 1);
-            for (int t = 1; t <= titulos; ++t) {
-                QSqlQuery& q = t % 2 ? receber : pagar;
-                const bool previsao = t % 5 == 0;
-                q.bindValue(0, t);
-                q.bindValue(1, t % 3 ? QStringLiteral("0001") : QStringLiteral("0002"));
-                q.bindValue(2, previsao ? (t % 2 ? 2 : 3) : 1);
-                q.bindValue(3, inicio.addDays(t % 365));
-                q.bindValue(4, inicio.addDays((t * 7) % 365));
-                q.bindValue(5, QStringLiteral("%1.%2").arg(10 + t % 900).arg(t % 100, 2, 10, QLatin1Char('0')));
-                if (!q.exec())
-                    kv::bench::fail("title: " + q.lastError().text());
-            }
+    const QString file =
+        kv::bench::fixtureDatabase(QStringLiteral("cashflow-%1").arg(titulos), [titulos](QSqlDatabase db) {
+            kv::bench::mustExec(
+                db, "INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, CO_REGISTRO) VALUES ('0001', 'MATRIZ', 1)");
+            kv::bench::mustExec(
+                db, "INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, CO_REGISTRO) VALUES ('0002', 'FILIAL', 1)");
+            kv::bench::mustExec(
+                db, "INSERT INTO CODIGOS (CO_REGISTRO, CECODEMP, TP_REGISTRO_RECEBER, TP_REGISTRO_PAGAR) "
+                    "VALUES (1, '0001', 2, 3)");
+            kv::bench::mustExec(
+                db, "INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO) VALUES (1, '0001', '0001')");
+            kv::bench::mustExec(
+                db, "INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO) VALUES (2, '0001', 'PR')");
+            kv::bench::mustExec(
+                db, "INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO) VALUES (3, '0001', 'PP')");
+            kv::bench::inTransaction(db, [&] {
+                QSqlQuery receber(db), pagar(db);
+                receber.prepare("INSERT INTO CLITITULOS (TI_REGISTRO, CECODEMP, TP_REGISTRO, TI_DTAEMISSAO, "
+                                "TI_DTAVENCIMENTO, "
+                                "TI_VLRTITULO, TI_BAIXADO) VALUES (?, ?, ?, ?, ?, ?, 'N')");
+                pagar.prepare("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, TP_REGISTRO, TI_DTAEMISSAO, "
+                              "TI_DTAVENCIMENTO, "
+                              "TI_VLRTITULO, TI_BAIXADO) VALUES (?, ?, ?, ?, ?, ?, 'N')");
+                const QDate inicio(2025, 1, 1);
+                for (int t = 1; t <= titulos; ++t) {
+                    QSqlQuery& q = t % 2 ? receber : pagar;
+                    const bool previsao = t % 5 == 0;
+                    q.bindValue(0, t);
+                    q.bindValue(1, t % 3 ? QStringLiteral("0001") : QStringLiteral("0002"));
+                    q.bindValue(2, previsao ? (t % 2 ? 2 : 3) : 1);
+                    q.bindValue(3, inicio.addDays(t % 365));
+                    q.bindValue(4, inicio.addDays((t * 7) % 365));
+                    q.bindValue(
+                        5, QStringLiteral("%1.%2").arg(10 + t % 900).arg(t % 100, 2, 10, QLatin1Char('0')));
+                    if (!q.exec())
+                        kv::bench::fail("title: " + q.lastError().text());
+                }
+            });
         });
-    });
     files.insert(titulos, file);
     return file;
 }
@@ -103,7 +113,8 @@ void CashFlowSearch_Bare(benchmark::State& state)
             QSqlQuery q(db);
             q.setForwardOnly(true);
             q.prepare(QStringLiteral("SELECT CAST(TI_DTAVENCIMENTO AS DATE), SUM(TI_VLRTITULO) FROM %1 "
-                                     "WHERE CAST(TI_DTAVENCIMENTO AS DATE) BETWEEN ? AND ? AND COALESCE(TI_BAIXADO, 'N') <> 'S' "
+                                     "WHERE CAST(TI_DTAVENCIMENTO AS DATE) BETWEEN ? AND ? AND "
+                                     "COALESCE(TI_BAIXADO, 'N') <> 'S' "
                                      "GROUP BY 1")
                           .arg(QLatin1String(tabela)));
             q.bindValue(0, QDate(2025, 1, 1));

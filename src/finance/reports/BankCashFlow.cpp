@@ -69,21 +69,24 @@ QVariantList valoresBancos(const QList<int>& l)
 std::map<int, ContaBanco> contasDoFiltro(const BankCashFlowFilter& f)
 {
     QVariantMap params;
-    QString sql = QStringLiteral(
-                      "SELECT C.CT_REGISTRO, C.CT_CODIGO, C.CT_CONTA, C.CT_APELIDO_AGENCIA, B.BC_DESCRICAO FROM CONTAS C "
-                      "LEFT JOIN BANCOS B ON B.BC_CODIGO = C.BC_CODIGO WHERE ") +
-                  db::CondicaoEmLista(QStringLiteral("C.CECODEMP"), valoresBancos(f.empresas), QStringLiteral("E"),
-                                      params);
+    QString sql = QStringLiteral("SELECT C.CT_REGISTRO, C.CT_CODIGO, C.CT_CONTA, C.CT_APELIDO_AGENCIA, "
+                                 "B.BC_DESCRICAO FROM CONTAS C "
+                                 "LEFT JOIN BANCOS B ON B.BC_CODIGO = C.BC_CODIGO WHERE ") +
+                  db::CondicaoEmLista(QStringLiteral("C.CECODEMP"), valoresBancos(f.empresas),
+                                      QStringLiteral("E"), params);
     if (!f.contas.isEmpty())
-        sql += QStringLiteral(" AND ") +
-               db::CondicaoEmLista(QStringLiteral("C.CT_CODIGO"), valoresBancos(f.contas), QStringLiteral("K"), params);
+        sql += QStringLiteral(" AND ") + db::CondicaoEmLista(QStringLiteral("C.CT_CODIGO"),
+                                                             valoresBancos(f.contas), QStringLiteral("K"),
+                                                             params);
     db::DataSet q(sql);
     vincularBancos(q, params);
     q.open();
     std::map<int, ContaBanco> r;
     for (q.first(); !q.eof(); q.next()) {
         ContaBanco c;
-        c.codigo = q.field(QStringLiteral("CT_CODIGO")).isNull() ? -1 : int(q.field(QStringLiteral("CT_CODIGO")).asInteger());
+        c.codigo = q.field(QStringLiteral("CT_CODIGO")).isNull()
+                       ? -1
+                       : int(q.field(QStringLiteral("CT_CODIGO")).asInteger());
         c.conta = q.field(QStringLiteral("CT_CONTA")).asString().trimmed();
         c.apelido = q.field(QStringLiteral("CT_APELIDO_AGENCIA")).asString().trimmed();
         c.banco = q.field(QStringLiteral("BC_DESCRICAO")).asString().trimmed();
@@ -98,25 +101,27 @@ void somarTitulos(const BankCashFlowFilter& f, bool pagar, const std::map<int, C
 {
     const QString coluna = CashFlowCodes::colunaData(f.data);
     QVariantMap params;
-    QString sql = QStringLiteral(
-                      "SELECT COALESCE(T.CT_REGISTRO, 0) AS CONTA, CAST(T.%1 AS DATE) AS DIA, "
-                      "SUM(CASE WHEN T.TP_CODIGO = F.TP_CODIGO THEN 0 ELSE T.TI_VLRTITULO END) AS VALOR, "
-                      "SUM(CASE WHEN T.TP_CODIGO = F.TP_CODIGO THEN T.TI_VLRTITULO ELSE 0 END) AS PREVISAO "
-                      "FROM %2 T LEFT JOIN EMPRESAS E ON E.CECODEMP = T.CECODEMP "
-                      "LEFT JOIN CODIGOS CO ON CO.CO_REGISTRO = E.CO_REGISTRO "
-                      "LEFT JOIN TIPOS F ON F.TP_REGISTRO = CO.%3 "
-                      "WHERE CAST(T.%1 AS DATE) BETWEEN :INICIAL AND :FINAL "
-                      "AND COALESCE(T.TI_BAIXADO, 'N') <> :SITUACAO AND ")
-                      .arg(coluna, pagar ? QStringLiteral("VW_TITULOSFORNECEDORES") : QStringLiteral("VW_TITULOSCLIENTES2"),
-                           pagar ? QStringLiteral("TP_REGISTRO_PAGAR") : QStringLiteral("TP_REGISTRO_RECEBER")) +
-                  db::CondicaoEmLista(QStringLiteral("T.CECODEMP"), valoresBancos(f.empresas), QStringLiteral("E"),
-                                      params);
+    QString sql =
+        QStringLiteral("SELECT COALESCE(T.CT_REGISTRO, 0) AS CONTA, CAST(T.%1 AS DATE) AS DIA, "
+                       "SUM(CASE WHEN T.TP_CODIGO = F.TP_CODIGO THEN 0 ELSE T.TI_VLRTITULO END) AS VALOR, "
+                       "SUM(CASE WHEN T.TP_CODIGO = F.TP_CODIGO THEN T.TI_VLRTITULO ELSE 0 END) AS PREVISAO "
+                       "FROM %2 T LEFT JOIN EMPRESAS E ON E.CECODEMP = T.CECODEMP "
+                       "LEFT JOIN CODIGOS CO ON CO.CO_REGISTRO = E.CO_REGISTRO "
+                       "LEFT JOIN TIPOS F ON F.TP_REGISTRO = CO.%3 "
+                       "WHERE CAST(T.%1 AS DATE) BETWEEN :INICIAL AND :FINAL "
+                       "AND COALESCE(T.TI_BAIXADO, 'N') <> :SITUACAO AND ")
+            .arg(coluna,
+                 pagar ? QStringLiteral("VW_TITULOSFORNECEDORES") : QStringLiteral("VW_TITULOSCLIENTES2"),
+                 pagar ? QStringLiteral("TP_REGISTRO_PAGAR") : QStringLiteral("TP_REGISTRO_RECEBER")) +
+        db::CondicaoEmLista(QStringLiteral("T.CECODEMP"), valoresBancos(f.empresas), QStringLiteral("E"),
+                            params);
     if (!f.contas.isEmpty()) {
         QList<int> chaves;
         for (const auto& [k, c] : escolhidas)
             chaves << k;
-        sql += QStringLiteral(" AND ") +
-               db::CondicaoEmLista(QStringLiteral("T.CT_REGISTRO"), valoresBancos(chaves), QStringLiteral("K"), params);
+        sql +=
+            QStringLiteral(" AND ") + db::CondicaoEmLista(QStringLiteral("T.CT_REGISTRO"),
+                                                          valoresBancos(chaves), QStringLiteral("K"), params);
     }
     sql += QStringLiteral(" GROUP BY 1, 2");
     db::DataSet q(sql);
@@ -127,8 +132,8 @@ void somarTitulos(const BankCashFlowFilter& f, bool pagar, const std::map<int, C
     q.open();
     for (q.first(); !q.eof(); q.next()) {
         const int conta = int(q.field(QStringLiteral("CONTA")).asInteger());
-        somas[{conta, q.field(QStringLiteral("DIA")).asDate()}] = {q.field(QStringLiteral("VALOR")).asDecimal(),
-                                                                    q.field(QStringLiteral("PREVISAO")).asDecimal()};
+        somas[{conta, q.field(QStringLiteral("DIA")).asDate()}] = {
+            q.field(QStringLiteral("VALOR")).asDecimal(), q.field(QStringLiteral("PREVISAO")).asDecimal()};
         contas.insert(conta);
     }
 }
@@ -142,11 +147,12 @@ QMap<ChaveDia, Decimal> somarMovimentos(const QList<int>& contas, const QString&
     if (contas.isEmpty())
         return r;
     QVariantMap params;
-    QString sql = QStringLiteral("SELECT M.CT_REGISTRO, %1 AS DIA, SUM(M.MB_VALOR) AS TOTAL FROM BANCOMOV M WHERE ")
-                      .arg(anteriores ? QStringLiteral("CAST(NULL AS DATE)") : QStringLiteral("M.") + coluna) +
-                  onde + QStringLiteral(" AND ") +
-                  db::CondicaoEmLista(QStringLiteral("M.CT_REGISTRO"), valoresBancos(contas), QStringLiteral("K"),
-                                      params);
+    QString sql =
+        QStringLiteral("SELECT M.CT_REGISTRO, %1 AS DIA, SUM(M.MB_VALOR) AS TOTAL FROM BANCOMOV M WHERE ")
+            .arg(anteriores ? QStringLiteral("CAST(NULL AS DATE)") : QStringLiteral("M.") + coluna) +
+        onde + QStringLiteral(" AND ") +
+        db::CondicaoEmLista(QStringLiteral("M.CT_REGISTRO"), valoresBancos(contas), QStringLiteral("K"),
+                            params);
     sql += anteriores ? QStringLiteral(" AND M.%1 < :INICIAL GROUP BY 1, 2").arg(coluna)
                       : QStringLiteral(" AND M.%1 BETWEEN :INICIAL AND :FINAL GROUP BY 1, 2").arg(coluna);
     db::DataSet q(sql);
@@ -156,8 +162,8 @@ QMap<ChaveDia, Decimal> somarMovimentos(const QList<int>& contas, const QString&
         q.setParam(QStringLiteral("FINAL"), final);
     q.open();
     for (q.first(); !q.eof(); q.next())
-        r[{int(q.field(QStringLiteral("CT_REGISTRO")).asInteger()), q.field(QStringLiteral("DIA")).asDate()}] =
-            q.field(QStringLiteral("TOTAL")).asDecimal();
+        r[{int(q.field(QStringLiteral("CT_REGISTRO")).asInteger()),
+           q.field(QStringLiteral("DIA")).asDate()}] = q.field(QStringLiteral("TOTAL")).asDecimal();
     return r;
 }
 
@@ -181,14 +187,16 @@ QSet<QDate> diasDeLancamento(int conta, const QDate& inicial, const QDate& final
 
 ContaBanco contaPorChave(int registro)
 {
-    db::DataSet q(QStringLiteral(
-        "SELECT C.CT_CODIGO, C.CT_CONTA, C.CT_APELIDO_AGENCIA, B.BC_DESCRICAO FROM CONTAS C "
-        "LEFT JOIN BANCOS B ON B.BC_CODIGO = C.BC_CODIGO WHERE C.CT_REGISTRO = :CONTA"));
+    db::DataSet q(
+        QStringLiteral("SELECT C.CT_CODIGO, C.CT_CONTA, C.CT_APELIDO_AGENCIA, B.BC_DESCRICAO FROM CONTAS C "
+                       "LEFT JOIN BANCOS B ON B.BC_CODIGO = C.BC_CODIGO WHERE C.CT_REGISTRO = :CONTA"));
     q.setParam(QStringLiteral("CONTA"), registro);
     q.open();
     ContaBanco c;
     if (!q.isEmpty()) {
-        c.codigo = q.field(QStringLiteral("CT_CODIGO")).isNull() ? -1 : int(q.field(QStringLiteral("CT_CODIGO")).asInteger());
+        c.codigo = q.field(QStringLiteral("CT_CODIGO")).isNull()
+                       ? -1
+                       : int(q.field(QStringLiteral("CT_CODIGO")).asInteger());
         c.conta = q.field(QStringLiteral("CT_CONTA")).asString().trimmed();
         c.apelido = q.field(QStringLiteral("CT_APELIDO_AGENCIA")).asString().trimmed();
         c.banco = q.field(QStringLiteral("BC_DESCRICAO")).asString().trimmed();
@@ -211,18 +219,24 @@ BankCashFlowResult calcular(const BankCashFlowFilter& f)
     QList<int> chaves;
     for (const auto& [k, c] : contas)
         chaves << k;
-    const QMap<ChaveDia, Decimal> pendC = somarMovimentos(chaves, QStringLiteral("COALESCE(M.MB_EFETIVADO, 'N') <> 'S' AND M.MB_TIPO = 'C'"),
-                                                          QStringLiteral("MB_DATALACTO"), f.inicial, f.final, false);
-    const QMap<ChaveDia, Decimal> pendD = somarMovimentos(chaves, QStringLiteral("COALESCE(M.MB_EFETIVADO, 'N') <> 'S' AND M.MB_TIPO = 'D'"),
-                                                          QStringLiteral("MB_DATALACTO"), f.inicial, f.final, false);
-    const QMap<ChaveDia, Decimal> antC = somarMovimentos(chaves, QStringLiteral("COALESCE(M.MB_EFETIVADO, 'N') <> 'S' AND M.MB_TIPO = 'C'"),
-                                                         QStringLiteral("MB_DATALACTO"), f.inicial, f.final, true);
-    const QMap<ChaveDia, Decimal> antD = somarMovimentos(chaves, QStringLiteral("COALESCE(M.MB_EFETIVADO, 'N') <> 'S' AND M.MB_TIPO = 'D'"),
-                                                         QStringLiteral("MB_DATALACTO"), f.inicial, f.final, true);
-    const QMap<ChaveDia, Decimal> transfC = somarMovimentos(chaves, QStringLiteral("M.MB_TRANSF IS NOT NULL AND M.MB_TIPO = 'C'"),
-                                                            QStringLiteral("MB_DATAEFETIVA"), f.inicial, f.final, false);
-    const QMap<ChaveDia, Decimal> transfD = somarMovimentos(chaves, QStringLiteral("M.MB_TRANSF IS NOT NULL AND M.MB_TIPO = 'D'"),
-                                                            QStringLiteral("MB_DATAEFETIVA"), f.inicial, f.final, false);
+    const QMap<ChaveDia, Decimal> pendC =
+        somarMovimentos(chaves, QStringLiteral("COALESCE(M.MB_EFETIVADO, 'N') <> 'S' AND M.MB_TIPO = 'C'"),
+                        QStringLiteral("MB_DATALACTO"), f.inicial, f.final, false);
+    const QMap<ChaveDia, Decimal> pendD =
+        somarMovimentos(chaves, QStringLiteral("COALESCE(M.MB_EFETIVADO, 'N') <> 'S' AND M.MB_TIPO = 'D'"),
+                        QStringLiteral("MB_DATALACTO"), f.inicial, f.final, false);
+    const QMap<ChaveDia, Decimal> antC =
+        somarMovimentos(chaves, QStringLiteral("COALESCE(M.MB_EFETIVADO, 'N') <> 'S' AND M.MB_TIPO = 'C'"),
+                        QStringLiteral("MB_DATALACTO"), f.inicial, f.final, true);
+    const QMap<ChaveDia, Decimal> antD =
+        somarMovimentos(chaves, QStringLiteral("COALESCE(M.MB_EFETIVADO, 'N') <> 'S' AND M.MB_TIPO = 'D'"),
+                        QStringLiteral("MB_DATALACTO"), f.inicial, f.final, true);
+    const QMap<ChaveDia, Decimal> transfC =
+        somarMovimentos(chaves, QStringLiteral("M.MB_TRANSF IS NOT NULL AND M.MB_TIPO = 'C'"),
+                        QStringLiteral("MB_DATAEFETIVA"), f.inicial, f.final, false);
+    const QMap<ChaveDia, Decimal> transfD =
+        somarMovimentos(chaves, QStringLiteral("M.MB_TRANSF IS NOT NULL AND M.MB_TIPO = 'D'"),
+                        QStringLiteral("MB_DATAEFETIVA"), f.inicial, f.final, false);
 
     // The accounts in code order, the titles without account first.
     struct Grupo {
@@ -268,7 +282,8 @@ BankCashFlowResult calcular(const BankCashFlowFilter& f)
                 QStringLiteral(" - "));
             base.nomeConta = QString::number(g.c.codigo) + QLatin1Char('-') + g.c.apelido;
         }
-        const Decimal abertura = g.registro == 0 ? Decimal() : CashFlowLists::saldoDasContas({g.registro}, f.inicial);
+        const Decimal abertura =
+            g.registro == 0 ? Decimal() : CashFlowLists::saldoDasContas({g.registro}, f.inicial);
         BankFlowAmounts resumo;
         resumo.anterior = abertura;
         Decimal anterior = abertura;

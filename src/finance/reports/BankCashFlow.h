@@ -34,8 +34,8 @@ struct BankFlowAmounts {
 
 // One printed row of the detail: an account's day.
 struct BankFlowRow {
-    int conta = 0;     // CT_REGISTRO; 0 the titles without account
-    int codigo = -1;   // CT_CODIGO; -1 none
+    int conta = 0;      // CT_REGISTRO; 0 the titles without account
+    int codigo = -1;    // CT_CODIGO; -1 none
     QString cabecalho;  // the group header: code, number, nickname, bank; or "0 - Carteira"
     QString nomeConta;  // Conta of the account summary: code, a hyphen, nickname
     QDate dia;
@@ -44,7 +44,7 @@ struct BankFlowRow {
 
 struct BankCashFlowResult {
     QList<BankFlowRow> detalhe;
-    QList<QPair<QDate, BankFlowAmounts>> dias;   // by date, each day's anterior and final as printed
+    QList<QPair<QDate, BankFlowAmounts>> dias;      // by date, each day's anterior and final as printed
     QList<QPair<QString, BankFlowAmounts>> contas;  // by account code
 };
 

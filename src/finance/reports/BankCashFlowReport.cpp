@@ -12,13 +12,15 @@ using ui::ReportBand;
 using ui::ReportItem;
 
 const QString kMascaraBancos = QStringLiteral("###,###,##0.00");
-const char* const kCamposBancos[] = {"anterior", "pendDeb", "pendCred", "saldo", "pagtos", "prevPagtos",
-                                     "transfPagtos", "recebto", "recebtoPrev", "recebtoTransf", "final"};
+const char* const kCamposBancos[] = {"anterior",    "pendDeb",       "pendCred",     "saldo",
+                                     "pagtos",      "prevPagtos",    "transfPagtos", "recebto",
+                                     "recebtoPrev", "recebtoTransf", "final"};
 
 QVariantMap linhaBancos(const BankFlowAmounts& v)
 {
-    const Decimal* valores[] = {&v.anterior, &v.pendDeb, &v.pendCred, &v.saldo, &v.pagtos, &v.prevPagtos,
-                                &v.transfPagtos, &v.recebto, &v.recebtoPrev, &v.recebtoTransf, &v.final};
+    const Decimal* valores[] = {&v.anterior,    &v.pendDeb,       &v.pendCred,     &v.saldo,
+                                &v.pagtos,      &v.prevPagtos,    &v.transfPagtos, &v.recebto,
+                                &v.recebtoPrev, &v.recebtoTransf, &v.final};
     QVariantMap m;
     for (int i = 0; i < 11; ++i)
         m.insert(QLatin1String(kCamposBancos[i]), valores[i]->toString());
@@ -51,12 +53,18 @@ ui::BandedReport baseBancos(const QString& titulo, const Cabecalho& c, const QSt
     if (!c.logo.isNull())
         cab.items << ReportItem::image(QRectF(kPrimeiraBancos + 10, 10, 230, 230), c.logo);
     cab.items << ReportItem::label(400, 70, c.empresa).size(10).setBold()
-              << ReportItem::label(kPrimeiraBancos, 150, titulo).aligned(ReportItem::Align::Center, 3300).size(12).setBold()
+              << ReportItem::label(kPrimeiraBancos, 150, titulo)
+                     .aligned(ReportItem::Align::Center, 3300)
+                     .size(12)
+                     .setBold()
               << ReportItem::sys(2900, 70, ReportItem::SystemValue::PageNumber, QStringLiteral("Folha : "))
               << ReportItem::sys(2900, 120, ReportItem::SystemValue::Date, QString::fromUtf8("Emissão : "))
               << ReportItem::label(400, 225, QStringLiteral("Usuário   : ") + c.usuario)
-              << ReportItem::label(1300, 225, QString::fromUtf8("Período : ") + c.inicial + QString::fromUtf8(" à ") + c.final)
-              << ReportItem::label(2200, 225, QStringLiteral("Ordem  : ") + c.ordem + QStringLiteral(" - ") + c.situacao);
+              << ReportItem::label(1300, 225,
+                                   QString::fromUtf8("Período : ") + c.inicial + QString::fromUtf8(" à ") +
+                                       c.final)
+              << ReportItem::label(
+                     2200, 225, QStringLiteral("Ordem  : ") + c.ordem + QStringLiteral(" - ") + c.situacao);
     cab.items << ReportItem::label(fimColunaBancos(0) - 260, 300, QStringLiteral("Saldos")).setBold()
               << ReportItem::label(fimColunaBancos(4) - 200, 300, QStringLiteral("Saidas")).setBold()
               << ReportItem::label(fimColunaBancos(7) - 200, 300, QStringLiteral("Entradas")).setBold()
@@ -98,14 +106,16 @@ void anexarBancos(ui::ReportDocument& doc, ui::BandedReport r)
 
 ui::ReportDocument imprimir(const BankCashFlowResult& r, const Cabecalho& c)
 {
-    const QStringList detalhe{QStringLiteral("Saldo Anterior"), QStringLiteral("Pend. Deb."), QStringLiteral("Pend. Cred."),
-                              QStringLiteral("Saldo"), QStringLiteral("Pagtos."), QStringLiteral("Prev."),
-                              QStringLiteral("Transf."), QStringLiteral("Rectos"), QStringLiteral("Prev."),
-                              QStringLiteral("Transf."), QStringLiteral("Saldo")};
-    const QStringList resumo{QStringLiteral("Anterior"), QString::fromUtf8("Déb. Pend."), QString::fromUtf8("Créd. Pend."),
-                             QStringLiteral("Saldo"), QStringLiteral("Pagamentos"), QStringLiteral("Prev. Pagto"),
-                             QStringLiteral("Transf. Pagto"), QStringLiteral("Recebido"), QStringLiteral("Prev. Receb."),
-                             QStringLiteral("Transf. Receb"), QStringLiteral("Saldo")};
+    const QStringList detalhe{
+        QStringLiteral("Saldo Anterior"), QStringLiteral("Pend. Deb."), QStringLiteral("Pend. Cred."),
+        QStringLiteral("Saldo"),          QStringLiteral("Pagtos."),    QStringLiteral("Prev."),
+        QStringLiteral("Transf."),        QStringLiteral("Rectos"),     QStringLiteral("Prev."),
+        QStringLiteral("Transf."),        QStringLiteral("Saldo")};
+    const QStringList resumo{
+        QStringLiteral("Anterior"),      QString::fromUtf8("Déb. Pend."), QString::fromUtf8("Créd. Pend."),
+        QStringLiteral("Saldo"),         QStringLiteral("Pagamentos"),    QStringLiteral("Prev. Pagto"),
+        QStringLiteral("Transf. Pagto"), QStringLiteral("Recebido"),      QStringLiteral("Prev. Receb."),
+        QStringLiteral("Transf. Receb"), QStringLiteral("Saldo")};
     ui::ReportDocument doc;
 
     // The detail per account and day.
@@ -118,12 +128,14 @@ ui::ReportDocument imprimir(const BankCashFlowResult& r, const Cabecalho& c)
             m.insert(QStringLiteral("DIA"), l.dia);
             linhas << m;
         }
-        ui::BandedReport rel = baseBancos(QStringLiteral("FLUXO DE CAIXA"), c, detalhe, QStringLiteral("Data"));
+        ui::BandedReport rel =
+            baseBancos(QStringLiteral("FLUXO DE CAIXA"), c, detalhe, QStringLiteral("Data"));
         rel.source = ui::ReportDataSource::fromRows(linhas);
         ui::ReportGroup g;
         g.name = QStringLiteral("conta");
         g.field = QStringLiteral("CONTA");
-        g.header << ReportBand(60, {ReportItem::field(kPrimeiraBancos + 10, 45, QStringLiteral("CABECALHO")).setBold()});
+        g.header << ReportBand(
+            60, {ReportItem::field(kPrimeiraBancos + 10, 45, QStringLiteral("CABECALHO")).setBold()});
         rel.groups << g;
         rel.detail << detalheBancos(QStringLiteral("DIA"), true);
         anexarBancos(doc, std::move(rel));
@@ -135,33 +147,48 @@ ui::ReportDocument imprimir(const BankCashFlowResult& r, const Cabecalho& c)
         rel.source = ui::ReportDataSource::fromRows(linhas);
         rel.printIfEmpty = true;
         rel.detail << detalheBancos(QStringLiteral("CHAVE"), data);
-        ReportBand total(70, {ReportItem::label(kPrimeiraBancos + 10, 50, QStringLiteral("Total")).setBold()});
+        ReportBand total(70,
+                         {ReportItem::label(kPrimeiraBancos + 10, 50, QStringLiteral("Total")).setBold()});
         for (int i = 0; i < 11; ++i) {
             const bool saldo = i == 0 || i == 3 || i == 10;
             if (saldo && !saldos)
                 continue;
-            rel.totals << ui::ReportTotal{QLatin1String(kCamposBancos[i]), QLatin1String(kCamposBancos[i]), {}};
+            rel.totals << ui::ReportTotal{
+                QLatin1String(kCamposBancos[i]), QLatin1String(kCamposBancos[i]), {}};
             if (i == 3 || i == 10)
                 continue;  // computed from the sums below
-            total.items << ReportItem::total(fimColunaBancos(i) - 260, 50, QLatin1String(kCamposBancos[i]), kMascaraBancos)
+            total.items << ReportItem::total(fimColunaBancos(i) - 260, 50, QLatin1String(kCamposBancos[i]),
+                                             kMascaraBancos)
                                .aligned(ReportItem::Align::Right, 260)
                                .setBold();
         }
         if (saldos) {
             // The bank balance and the general total from the column sums.
-            total.items << ReportItem::expr(fimColunaBancos(3) - 260, 50, [](const ui::ReportContext& x) {
-                return ui::formatNumber(x.sum(QStringLiteral("anterior")) - x.sum(QStringLiteral("pendDeb")) +
-                                            x.sum(QStringLiteral("pendCred")),
-                                        kMascaraBancos);
-            }).aligned(ReportItem::Align::Right, 260).setBold();
-            total.items << ReportItem::expr(fimColunaBancos(10) - 260, 50, [](const ui::ReportContext& x) {
-                return ui::formatNumber(x.sum(QStringLiteral("anterior")) - x.sum(QStringLiteral("pendDeb")) +
-                                            x.sum(QStringLiteral("pendCred")) - x.sum(QStringLiteral("pagtos")) -
-                                            x.sum(QStringLiteral("prevPagtos")) - x.sum(QStringLiteral("transfPagtos")) +
-                                            x.sum(QStringLiteral("recebto")) + x.sum(QStringLiteral("recebtoPrev")) +
-                                            x.sum(QStringLiteral("recebtoTransf")),
-                                        kMascaraBancos);
-            }).aligned(ReportItem::Align::Right, 260).setBold();
+            total.items << ReportItem::expr(fimColunaBancos(3) - 260, 50,
+                                            [](const ui::ReportContext& x) {
+                                                return ui::formatNumber(x.sum(QStringLiteral("anterior")) -
+                                                                            x.sum(QStringLiteral("pendDeb")) +
+                                                                            x.sum(QStringLiteral("pendCred")),
+                                                                        kMascaraBancos);
+                                            })
+                               .aligned(ReportItem::Align::Right, 260)
+                               .setBold();
+            total.items << ReportItem::expr(fimColunaBancos(10) - 260, 50,
+                                            [](const ui::ReportContext& x) {
+                                                return ui::formatNumber(
+                                                    x.sum(QStringLiteral("anterior")) -
+                                                        x.sum(QStringLiteral("pendDeb")) +
+                                                        x.sum(QStringLiteral("pendCred")) -
+                                                        x.sum(QStringLiteral("pagtos")) -
+                                                        x.sum(QStringLiteral("prevPagtos")) -
+                                                        x.sum(QStringLiteral("transfPagtos")) +
+                                                        x.sum(QStringLiteral("recebto")) +
+                                                        x.sum(QStringLiteral("recebtoPrev")) +
+                                                        x.sum(QStringLiteral("recebtoTransf")),
+                                                    kMascaraBancos);
+                                            })
+                               .aligned(ReportItem::Align::Right, 260)
+                               .setBold();
         }
         rel.summary << total;
         anexarBancos(doc, std::move(rel));
@@ -178,7 +205,8 @@ ui::ReportDocument imprimir(const BankCashFlowResult& r, const Cabecalho& c)
         porConta << m;
     }
     resumir(QStringLiteral("RESUMO FLUXO DE CAIXA POR DIA"), QStringLiteral("Data"), porDia, true, false);
-    resumir(QStringLiteral("RESUMO FLUXO DE CAIXA POR CONTA"), QStringLiteral("Conta"), porConta, false, true);
+    resumir(QStringLiteral("RESUMO FLUXO DE CAIXA POR CONTA"), QStringLiteral("Conta"), porConta, false,
+            true);
     return doc;
 }
 

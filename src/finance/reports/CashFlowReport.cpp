@@ -3,8 +3,8 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/StoredPictures.h"
 #include "db/DataSet.h"
-#include "ui/ReportDataSource.h"
 #include "ui/NumberMask.h"
+#include "ui/ReportDataSource.h"
 #include "users/LoggedUser.h"
 #include "users/TDadosUsuario.h"
 
@@ -49,7 +49,8 @@ CashFlowPrintHeader cabecalhoFluxoAtual()
     return c;
 }
 
-ui::BandedReport relatorioFluxoDeCaixa(std::shared_ptr<ui::ReportDataSource> dias, const CashFlowPrintHeader& c)
+ui::BandedReport relatorioFluxoDeCaixa(std::shared_ptr<ui::ReportDataSource> dias,
+                                       const CashFlowPrintHeader& c)
 {
     ui::BandedReport r;
     r.title = QStringLiteral("FLUXO DE CAIXA");
@@ -72,16 +73,20 @@ ui::BandedReport relatorioFluxoDeCaixa(std::shared_ptr<ui::ReportDataSource> dia
               << ReportItem::sys(2050, 120, ReportItem::SystemValue::Date, QString::fromUtf8("Emissão : "))
               << ReportItem::label(400, 230, QStringLiteral("Usuário   : ") + c.usuario)
               << ReportItem::label(1000, 230,
-                                   QString::fromUtf8("Período : ") + c.inicial + QString::fromUtf8(" à ") + c.final)
-              << ReportItem::label(1560, 230, QStringLiteral("Ordem  : ") + c.ordem + QStringLiteral(" - ") + c.situacao);
+                                   QString::fromUtf8("Período : ") + c.inicial + QString::fromUtf8(" à ") +
+                                       c.final)
+              << ReportItem::label(
+                     1560, 230, QStringLiteral("Ordem  : ") + c.ordem + QStringLiteral(" - ") + c.situacao);
     const double yTitulos = 340;
     cab.items << ReportItem::label(kEsquerdaFluxo + 10, yTitulos, QStringLiteral("Data")).setBold()
               << ReportItem::label(330, yTitulos, QStringLiteral("Dia")).setBold();
-    const QStringList titulos{QStringLiteral("A Receber"), QStringLiteral("Prev. a Receber"), QStringLiteral("A Pagar"),
-                              QStringLiteral("Prev. a Pagar"), QStringLiteral("SubTotal"), QStringLiteral("Saldo")};
+    const QStringList titulos{QStringLiteral("A Receber"), QStringLiteral("Prev. a Receber"),
+                              QStringLiteral("A Pagar"),   QStringLiteral("Prev. a Pagar"),
+                              QStringLiteral("SubTotal"),  QStringLiteral("Saldo")};
     for (int i = 0; i < 6; ++i)
         cab.items << valorFluxo(i, yTitulos, titulos[i]).setBold();
-    cab.items << ReportItem::line(QPointF(kEsquerdaFluxo, yTitulos + 20), QPointF(kDireitaFluxo, yTitulos + 20))
+    cab.items << ReportItem::line(QPointF(kEsquerdaFluxo, yTitulos + 20),
+                                  QPointF(kDireitaFluxo, yTitulos + 20))
               << ReportItem::label(kEsquerdaFluxo + 10, 420, c.legendaSaldo)
               << valorFluxo(5, 420, ui::formatNumber(c.saldoInicial, kMascaraFluxo));
     r.pageHeader << cab;
@@ -91,8 +96,8 @@ ui::BandedReport relatorioFluxoDeCaixa(std::shared_ptr<ui::ReportDataSource> dia
               << ReportItem::field(kEsquerdaFluxo + 10, 37, QStringLiteral("DATA"))
               << ReportItem::field(330, 37, QStringLiteral("DIADASEMANA"));
     const QStringList campos{QStringLiteral("VALOR_RECEBER"), QStringLiteral("PREVISAO_RECEBER"),
-                             QStringLiteral("VALOR_PAGAR"), QStringLiteral("PREVISAO_PAGAR"),
-                             QStringLiteral("SUBTOTAL"), QStringLiteral("SALDO")};
+                             QStringLiteral("VALOR_PAGAR"),   QStringLiteral("PREVISAO_PAGAR"),
+                             QStringLiteral("SUBTOTAL"),      QStringLiteral("SALDO")};
     for (int i = 0; i < 6; ++i)
         dia.items << ReportItem::field(kColunasFluxo[i] - kLarguraValorFluxo, 37, campos[i])
                          .withMask(kMascaraFluxo)
@@ -100,8 +105,8 @@ ui::BandedReport relatorioFluxoDeCaixa(std::shared_ptr<ui::ReportDataSource> dia
     r.detail << dia;
 
     ReportBand totais(90);
-    const Decimal valores[5] = {c.totais.receber, c.totais.previsaoReceber, c.totais.pagar, c.totais.previsaoPagar,
-                                c.totais.subtotal};
+    const Decimal valores[5] = {c.totais.receber, c.totais.previsaoReceber, c.totais.pagar,
+                                c.totais.previsaoPagar, c.totais.subtotal};
     totais.items << ReportItem::label(kEsquerdaFluxo + 10, 60, QStringLiteral("TOTAIS")).setBold();
     for (int i = 0; i < 5; ++i)
         totais.items << valorFluxo(i, 60, ui::formatNumber(valores[i], kMascaraFluxo)).setBold();
@@ -109,7 +114,8 @@ ui::BandedReport relatorioFluxoDeCaixa(std::shared_ptr<ui::ReportDataSource> dia
     return r;
 }
 
-std::optional<ui::ReportDocument> imprimirFluxoDeCaixa(const CashFlowFilter& filtro, const QString& codigoExecucao,
+std::optional<ui::ReportDocument> imprimirFluxoDeCaixa(const CashFlowFilter& filtro,
+                                                       const QString& codigoExecucao,
                                                        CashFlowPrintHeader cabecalho)
 {
     cabecalho.totais = CashFlowRun::executar(filtro, codigoExecucao);

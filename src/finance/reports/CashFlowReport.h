@@ -30,12 +30,14 @@ CashFlowPrintHeader cabecalhoFluxoAtual();
 // The cash-flow layout (TFrmRelFluxoDeCaixa_Print): Letter portrait, one
 // ruled line per day of the run's FLUXO_DE_CAIXA rows, the procedure's
 // totals under their columns and none under "Saldo"; printed even when empty.
-ui::BandedReport relatorioFluxoDeCaixa(std::shared_ptr<ui::ReportDataSource> dias, const CashFlowPrintHeader& c);
+ui::BandedReport relatorioFluxoDeCaixa(std::shared_ptr<ui::ReportDataSource> dias,
+                                       const CashFlowPrintHeader& c);
 
 // Runs the flow of the filter (CashFlowRun::executar, which throws
 // db::DatabaseError) and lays its day rows out with the totals of that run;
 // nothing when the run gave no row.
-std::optional<ui::ReportDocument> imprimirFluxoDeCaixa(const CashFlowFilter& filtro, const QString& codigoExecucao,
+std::optional<ui::ReportDocument> imprimirFluxoDeCaixa(const CashFlowFilter& filtro,
+                                                       const QString& codigoExecucao,
                                                        CashFlowPrintHeader cabecalho);
 
 }  // namespace kv::finance::reports

@@ -76,7 +76,8 @@ QString textoSituacao(SituacaoFluxo s)
 
 }  // namespace CashFlowCodes
 
-CashFlowTotals CashFlowRun::executar(const CashFlowFilter& filtro, const QString& codigoExecucao, const QDate& hoje)
+CashFlowTotals CashFlowRun::executar(const CashFlowFilter& filtro, const QString& codigoExecucao,
+                                     const QDate& hoje)
 {
     db::UnitOfWork work;
     const bool porEmpresa = !filtro.empresas.isEmpty();

@@ -47,12 +47,12 @@ std::unique_ptr<db::DataSet> titulos(TitulosDoDia tipo, const QDate& dia, const 
     const QString coluna = CashFlowCodes::colunaData(filtro.data);
     QString sql = aPagar ? QStringLiteral("SELECT T.* FROM VW_TITULOSFORNECEDORES T")
                          : QStringLiteral("SELECT T.* FROM VW_TITULOSCLIENTES T");
-    sql += QStringLiteral(
-        " LEFT JOIN EMPRESAS E ON E.CECODEMP = T.CECODEMP"
-        " LEFT JOIN CODIGOS CO ON CO.CO_REGISTRO = E.CO_REGISTRO");
+    sql += QStringLiteral(" LEFT JOIN EMPRESAS E ON E.CECODEMP = T.CECODEMP"
+                          " LEFT JOIN CODIGOS CO ON CO.CO_REGISTRO = E.CO_REGISTRO");
     sql += aPagar ? QStringLiteral(" LEFT JOIN TIPOS F ON F.TP_REGISTRO = CO.TP_REGISTRO_PAGAR")
                   : QStringLiteral(" LEFT JOIN TIPOS F ON F.TP_REGISTRO = CO.TP_REGISTRO_RECEBER");
-    sql += QStringLiteral(" WHERE CAST(T.%1 AS DATE) = :DIA AND COALESCE(T.TI_BAIXADO, 'N') <> :SITUACAO").arg(coluna);
+    sql += QStringLiteral(" WHERE CAST(T.%1 AS DATE) = :DIA AND COALESCE(T.TI_BAIXADO, 'N') <> :SITUACAO")
+               .arg(coluna);
     sql += previsao ? QStringLiteral(" AND (T.TP_CODIGO = F.TP_CODIGO) IS TRUE")
                     : QStringLiteral(" AND (T.TP_CODIGO = F.TP_CODIGO) IS NOT TRUE");
     QVariantMap params;
@@ -60,8 +60,8 @@ std::unique_ptr<db::DataSet> titulos(TitulosDoDia tipo, const QDate& dia, const 
         QVariantList valores;
         for (const QString& e : filtro.empresas)
             valores << e;
-        sql += QStringLiteral(" AND ") + db::CondicaoEmLista(QStringLiteral("T.CECODEMP"), valores,
-                                                             QStringLiteral("EMP"), params);
+        sql += QStringLiteral(" AND ") +
+               db::CondicaoEmLista(QStringLiteral("T.CECODEMP"), valores, QStringLiteral("EMP"), params);
     }
     sql += QStringLiteral(" ORDER BY T.TI_REGISTRO");
     auto q = std::make_unique<db::DataSet>(sql);

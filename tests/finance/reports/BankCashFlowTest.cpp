@@ -35,14 +35,15 @@ protected:
             {5, 7, "D", "N", -2, 0, "4.00", nullptr},   // pending credit before the period
             {6, 7, "C", "N", 2, 0, "5.50", nullptr},    // pending debit on the 2nd
             {7, 8, "D", "N", 3, 0, "6.60", nullptr},    // pending credit on the 3rd, a day of no title of 8
-            {8, 7, "C", "S", 2, 4, "20.00", "T1"},       // transfer 7 -> 8 effective on the 4th
+            {8, 7, "C", "S", 2, 4, "20.00", "T1"},      // transfer 7 -> 8 effective on the 4th
             {9, 8, "D", "S", 2, 4, "20.00", "T1"},
         };
         for (const auto& m : movimentos)
             insert("INSERT INTO BANCOMOV (MB_REGISTRO, CT_REGISTRO, MB_TIPO, MB_EFETIVADO, MB_DATALACTO, "
                    "MB_DATAEFETIVA, MB_VALOR, MB_TRANSF) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
                    {m.registro, m.conta, m.tipo, m.efetivado, marco(1).addDays(m.lancamento - 1),
-                    m.efetiva ? QVariant(marco(1).addDays(m.efetiva - 1)) : QVariant(QMetaType(QMetaType::QDate)),
+                    m.efetiva ? QVariant(marco(1).addDays(m.efetiva - 1))
+                              : QVariant(QMetaType(QMetaType::QDate)),
                     m.valor, m.transf ? QVariant(m.transf) : QVariant(QMetaType(QMetaType::QString))});
     }
     static BankCashFlowFilter filtro()
@@ -58,12 +59,14 @@ protected:
     Decimal titulos(const char* tabela, bool previsao, int conta, const QDate& dia, const char* coluna,
                     const QStringList& empresas)
     {
-        const QString tipo = QLatin1String(tabela) == QLatin1String("CLITITULOS") ? QStringLiteral("TP_REGISTRO_RECEBER")
-                                                                                   : QStringLiteral("TP_REGISTRO_PAGAR");
-        return soma(QStringLiteral("select coalesce(sum(t.TI_VLRTITULO), 0) from %1 t join EMPRESAS e on e.CECODEMP = "
-                                   "t.CECODEMP join CODIGOS c on c.CO_REGISTRO = e.CO_REGISTRO where cast(t.%2 as date) "
-                                   "= '%3' and coalesce(t.CT_REGISTRO, 0) = %4 and coalesce(t.TP_REGISTRO, -1) %5 "
-                                   "coalesce(c.%6, -2) and t.CECODEMP in ('%7')")
+        const QString tipo = QLatin1String(tabela) == QLatin1String("CLITITULOS")
+                                 ? QStringLiteral("TP_REGISTRO_RECEBER")
+                                 : QStringLiteral("TP_REGISTRO_PAGAR");
+        return soma(QStringLiteral(
+                        "select coalesce(sum(t.TI_VLRTITULO), 0) from %1 t join EMPRESAS e on e.CECODEMP = "
+                        "t.CECODEMP join CODIGOS c on c.CO_REGISTRO = e.CO_REGISTRO where cast(t.%2 as date) "
+                        "= '%3' and coalesce(t.CT_REGISTRO, 0) = %4 and coalesce(t.TP_REGISTRO, -1) %5 "
+                        "coalesce(c.%6, -2) and t.CECODEMP in ('%7')")
                         .arg(QLatin1String(tabela), QLatin1String(coluna), dia.toString(Qt::ISODate))
                         .arg(conta)
                         .arg(previsao ? "=" : "<>", tipo, empresas.join(QStringLiteral("','"))));
@@ -94,9 +97,11 @@ TEST_F(BankCashFlowTest, EachAccountsDaysMoveItsBalanceByTheDaysTitlesAndMovemen
             EXPECT_EQ(l.v.anterior, anterior);
         }
         EXPECT_EQ(l.v.recebto, titulos("CLITITULOS", false, l.conta, l.dia, "TI_DTAVENCIMENTO", f.empresas));
-        EXPECT_EQ(l.v.recebtoPrev, titulos("CLITITULOS", true, l.conta, l.dia, "TI_DTAVENCIMENTO", f.empresas));
+        EXPECT_EQ(l.v.recebtoPrev,
+                  titulos("CLITITULOS", true, l.conta, l.dia, "TI_DTAVENCIMENTO", f.empresas));
         EXPECT_EQ(l.v.pagtos, titulos("FORTITULOS", false, l.conta, l.dia, "TI_DTAVENCIMENTO", f.empresas));
-        EXPECT_EQ(l.v.prevPagtos, titulos("FORTITULOS", true, l.conta, l.dia, "TI_DTAVENCIMENTO", f.empresas));
+        EXPECT_EQ(l.v.prevPagtos,
+                  titulos("FORTITULOS", true, l.conta, l.dia, "TI_DTAVENCIMENTO", f.empresas));
         EXPECT_EQ(l.v.saldo, l.v.anterior - l.v.pendDeb + l.v.pendCred);
         EXPECT_EQ(l.v.final, l.v.saldo - l.v.pagtos - l.v.prevPagtos - l.v.transfPagtos + l.v.recebto +
                                  l.v.recebtoPrev + l.v.recebtoTransf);
@@ -113,7 +118,8 @@ TEST_F(BankCashFlowTest, EachAccountsDaysMoveItsBalanceByTheDaysTitlesAndMovemen
     };
     const BankFlowRow* primeira = linha(7, 2);
     ASSERT_NE(primeira, nullptr);
-    EXPECT_EQ(primeira, &*std::find_if(r.detalhe.begin(), r.detalhe.end(), [](const BankFlowRow& l) { return l.conta == 7; }));
+    EXPECT_EQ(primeira, &*std::find_if(r.detalhe.begin(), r.detalhe.end(),
+                                       [](const BankFlowRow& l) { return l.conta == 7; }));
     EXPECT_EQ(primeira->v.pendDeb, dec("16.50"));  // 11 before + 5.50 that day
     EXPECT_EQ(primeira->v.pendCred, dec("4.00"));
     ASSERT_NE(linha(8, 3), nullptr);
@@ -144,9 +150,10 @@ TEST_F(BankCashFlowTest, EachAccountsDaysMoveItsBalanceByTheDaysTitlesAndMovemen
     for (const BankFlowRow& l : r.detalhe)
         todasRecebido += l.v.recebto;
     EXPECT_EQ(diasRecebido, todasRecebido);
-    EXPECT_EQ(todasRecebido, soma("select sum(t.TI_VLRTITULO) from CLITITULOS t join EMPRESAS e on e.CECODEMP = "
-                                  "t.CECODEMP join CODIGOS c on c.CO_REGISTRO = e.CO_REGISTRO where t.CECODEMP in "
-                                  "('0001', '0002') and t.TP_REGISTRO <> c.TP_REGISTRO_RECEBER"))
+    EXPECT_EQ(todasRecebido,
+              soma("select sum(t.TI_VLRTITULO) from CLITITULOS t join EMPRESAS e on e.CECODEMP = "
+                   "t.CECODEMP join CODIGOS c on c.CO_REGISTRO = e.CO_REGISTRO where t.CECODEMP in "
+                   "('0001', '0002') and t.TP_REGISTRO <> c.TP_REGISTRO_RECEBER"))
         << "0003's titles stay out; another company's forecast type is an ordinary title";
 }
 
@@ -220,7 +227,8 @@ TEST_F(BankCashFlowTest, TheThreeReportsPrintAsOneDocument)
         recebido += p.second.recebto;
     const QString resumo = texto.mid(conta);
     const QString total = resumo.mid(resumo.indexOf(QStringLiteral("Total")));
-    EXPECT_TRUE(total.left(total.indexOf('\n')).contains(ui::formatNumber(recebido, QStringLiteral("###,###,##0.00"))))
+    EXPECT_TRUE(total.left(total.indexOf('\n'))
+                    .contains(ui::formatNumber(recebido, QStringLiteral("###,###,##0.00"))))
         << total.toStdString();
 }
 

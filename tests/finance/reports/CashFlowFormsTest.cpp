@@ -7,11 +7,11 @@
 #include "finance/reports/forms/TFrmFluxoDeCaixa.h"
 #include "finance/reports/forms/TFrmRelFluxoDeCaixa.h"
 #include "finance/reports/forms/TFrmSelFluxoCaixa.h"
+#include "platform/gui/ModalRunner.h"
 #include "support/FormDriving.h"
 #include "support/LoggedUserSession.h"
 #include "support/PdfText.h"
 #include "support/QStringPrinting.h"
-#include "platform/gui/ModalRunner.h"
 #include "ui/ReportDocument.h"
 #include "ui/forms/RegisterForms.h"
 #include "ui/forms/ReportPrinterBox.h"
@@ -46,7 +46,8 @@ public:
     void applyRequest(const Request& r) { received << r; }
     Result handBack() const { return {}; }
 };
-using ReceivableStandIn = TitleStandIn<receivables::ReceivableTitleRequest, receivables::ReceivableTitleResult>;
+using ReceivableStandIn =
+    TitleStandIn<receivables::ReceivableTitleRequest, receivables::ReceivableTitleResult>;
 using PayableStandIn = TitleStandIn<bank::PayableTitleShowRequest, bank::PayableTitleShowResult>;
 
 // User 10 may use 0001 and 0002, not 0003.
@@ -103,10 +104,12 @@ TEST_F(CashFlowFormsTest, TheFilterForcesSettledTitlesForPaymentAndKeepsRefusedC
 
     // Accounts: 90 of 0002 and 70 of 0001 are the user's; their balances at
     // the balance date plus one day open the flow.
-    insert("INSERT INTO BANCOMOV (MB_REGISTRO, CT_REGISTRO, MB_TIPO, MB_DATALACTO, MB_DATAEFETIVA, MB_EFETIVADO, "
+    insert("INSERT INTO BANCOMOV (MB_REGISTRO, CT_REGISTRO, MB_TIPO, MB_DATALACTO, MB_DATAEFETIVA, "
+           "MB_EFETIVADO, "
            "MB_VALOR) VALUES (1, 7, 'D', ?, ?, 'S', 100)",
            {marco(5), marco(5)});
-    insert("INSERT INTO BANCOMOV (MB_REGISTRO, CT_REGISTRO, MB_TIPO, MB_DATALACTO, MB_DATAEFETIVA, MB_EFETIVADO, "
+    insert("INSERT INTO BANCOMOV (MB_REGISTRO, CT_REGISTRO, MB_TIPO, MB_DATALACTO, MB_DATAEFETIVA, "
+           "MB_EFETIVADO, "
            "MB_VALOR) VALUES (2, 9, 'D', ?, ?, 'S', 23.45)",
            {marco(1), marco(1)});
     f.MaDtaSaldo->setText("05/03/2024");
@@ -116,7 +119,8 @@ TEST_F(CashFlowFormsTest, TheFilterForcesSettledTitlesForPaymentAndKeepsRefusedC
     typeInto(f.MaContaCorrente, "90");
     f.adicionarConta();
     EXPECT_EQ(f.edtatual->text(), "123,45");
-    EXPECT_EQ(captions(f.ListBox_Conta), (QStringList{"70-1234-5-CENTRO-BANCO VERDE", "90-555-1-SUL-BANCO AZUL"}));
+    EXPECT_EQ(captions(f.ListBox_Conta),
+              (QStringList{"70-1234-5-CENTRO-BANCO VERDE", "90-555-1-SUL-BANCO AZUL"}));
     // A typed value drops the accounts.
     kv::test::pressKey(f.edtatual, Qt::Key_5);
     EXPECT_EQ(f.ListBox_Conta->count(), 0);
@@ -127,7 +131,8 @@ TEST_F(CashFlowFormsTest, TheFilterForcesSettledTitlesForPaymentAndKeepsRefusedC
     typeInto(f.MaContaCorrente, "33");
     f.adicionarConta();
     EXPECT_EQ(f.ListBox_Conta->count(), 0);
-    EXPECT_EQ(boxes_->shown().last().text, QString::fromUtf8("Este Usuário não tem direito de acessar esta Conta [33]!"));
+    EXPECT_EQ(boxes_->shown().last().text,
+              QString::fromUtf8("Este Usuário não tem direito de acessar esta Conta [33]!"));
 
     // A date that is no calendar date.
     f.MaDataI->setText("31/02/2024");
@@ -165,10 +170,10 @@ TEST_F(CashFlowFormsTest, TheScreenShowsTheDaysTheTitlesBehindACellAndExports)
     EXPECT_EQ(f.titulos()->field("TI_VLRTITULO").asDecimal(), dec("15.00"));
     EXPECT_EQ(f.titulosMostrados(), TitulosDoDia::PrevisaoPagar);
     // A double-click opens the title in its own form, with its key and company.
-    ui::RegisterForms::addEntryPoint<ReceivableStandIn>("TfrmReceberTit",
-                                                       [](const ui::MenuRights&) { return new ReceivableStandIn; });
-    ui::RegisterForms::addEntryPoint<PayableStandIn>("TfrmPagarTit",
-                                                    [](const ui::MenuRights&) { return new PayableStandIn; });
+    ui::RegisterForms::addEntryPoint<ReceivableStandIn>(
+        "TfrmReceberTit", [](const ui::MenuRights&) { return new ReceivableStandIn; });
+    ui::RegisterForms::addEntryPoint<PayableStandIn>(
+        "TfrmPagarTit", [](const ui::MenuRights&) { return new PayableStandIn; });
     ModalRunner::setDriver([](QDialog&) { return int(QDialog::Rejected); });
     f.DBGrid2DblClick();
     celula(3, "VALOR_RECEBER_FINAL");  // 4 March: 0001's settled 200.00 and 0002's 12.34
@@ -189,7 +194,8 @@ TEST_F(CashFlowFormsTest, TheScreenShowsTheDaysTheTitlesBehindACellAndExports)
     // Settled titles on light blue, open ones on white.
     const QModelIndex pago = f.DBGrid2->dataSetModel()->index(0, 0);
     const QModelIndex aberto = f.DBGrid2->dataSetModel()->index(1, 0);
-    EXPECT_EQ(f.DBGrid2->dataSetModel()->data(pago, Qt::BackgroundRole).value<QColor>(), QColor(194, 243, 254));
+    EXPECT_EQ(f.DBGrid2->dataSetModel()->data(pago, Qt::BackgroundRole).value<QColor>(),
+              QColor(194, 243, 254));
     EXPECT_EQ(f.DBGrid2->dataSetModel()->data(aberto, Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
 
     for (const char* campo : {"DATA", "DIADASEMANA", "SUBTOTAL_FINAL", "SALDO_FINAL"}) {
@@ -239,9 +245,12 @@ TEST_F(CashFlowFormsTest, TheReportOffersTheWeekendOnAMondayAndCoversTheUsersCom
     boxes_->reply(MessageButton::Yes);
     f.BitBtnImprimirClick();
     const MessageRequest pergunta = boxes_->shown().first();
-    EXPECT_EQ(pergunta.text, QString::fromUtf8("Desejá incluir os títulos de \n02/03/2024 - Sábado \n03/03/2024 - Domingo ?"));
+    EXPECT_EQ(
+        pergunta.text,
+        QString::fromUtf8("Desejá incluir os títulos de \n02/03/2024 - Sábado \n03/03/2024 - Domingo ?"));
     EXPECT_EQ(f.filtro->MaDataI->text(), "02/03/2024");
-    EXPECT_EQ(f.filtro->empresas(), (QStringList{"0001", "0002"})) << "the empty list took the user's companies";
+    EXPECT_EQ(f.filtro->empresas(), (QStringList{"0001", "0002"}))
+        << "the empty list took the user's companies";
     ASSERT_EQ(impresso.pageCount(), 1);
     const QString pdf = QDir(home()).filePath("rel.pdf");
     impresso.savePdf(pdf);

@@ -1,9 +1,9 @@
 #include "db/DataSet.h"
+#include "finance/reports/CashFlowFixture.h"
 #include "finance/reports/CashFlowLists.h"
 #include "finance/reports/CashFlowReport.h"
 #include "finance/reports/CashFlowRun.h"
 #include "finance/reports/CashFlowTitles.h"
-#include "finance/reports/CashFlowFixture.h"
 #include "support/PdfText.h"
 #include "ui/NumberMask.h"
 #include "ui/ReportDataSource.h"
@@ -25,11 +25,12 @@ QString somaIndependente(const QString& tabela, bool previsao, const QString& co
 {
     const QString tipo = tabela == QLatin1String("CLITITULOS") ? QStringLiteral("TP_REGISTRO_RECEBER")
                                                                : QStringLiteral("TP_REGISTRO_PAGAR");
-    QString sql = QStringLiteral(
-                      "select coalesce(sum(t.TI_VLRTITULO), 0) from %1 t join EMPRESAS e on e.CECODEMP = "
-                      "t.CECODEMP join CODIGOS c on c.CO_REGISTRO = e.CO_REGISTRO where cast(t.%2 as date) = '%3' "
-                      "and coalesce(t.TP_REGISTRO, -1) %4 coalesce(c.%5, -2)")
-                      .arg(tabela, coluna, dia.toString(Qt::ISODate), previsao ? "=" : "<>", tipo);
+    QString sql =
+        QStringLiteral(
+            "select coalesce(sum(t.TI_VLRTITULO), 0) from %1 t join EMPRESAS e on e.CECODEMP = "
+            "t.CECODEMP join CODIGOS c on c.CO_REGISTRO = e.CO_REGISTRO where cast(t.%2 as date) = '%3' "
+            "and coalesce(t.TP_REGISTRO, -1) %4 coalesce(c.%5, -2)")
+            .arg(tabela, coluna, dia.toString(Qt::ISODate), previsao ? "=" : "<>", tipo);
     if (s == SituacaoFluxo::Abertos)
         sql += QStringLiteral(" and coalesce(t.TI_BAIXADO, 'N') = 'N'");
     if (s == SituacaoFluxo::Quitados)
@@ -85,12 +86,14 @@ TEST_F(CashFlowRunTest, EveryDayAndTotalEqualTheTitlesForEveryDateKindAndStatus)
     const struct {
         DataFluxo data;
         const char* nome;
-    } datas[] = {{DataFluxo::Emissao, "emissao"}, {DataFluxo::Vencimento, "vencimento"},
+    } datas[] = {{DataFluxo::Emissao, "emissao"},
+                 {DataFluxo::Vencimento, "vencimento"},
                  {DataFluxo::Pagamento, "pagamento"}};
     const struct {
         SituacaoFluxo s;
         const char* nome;
-    } situacoes[] = {{SituacaoFluxo::Abertos, "abertos"}, {SituacaoFluxo::Quitados, "quitados"},
+    } situacoes[] = {{SituacaoFluxo::Abertos, "abertos"},
+                     {SituacaoFluxo::Quitados, "quitados"},
                      {SituacaoFluxo::Todos, "todos"}};
     for (const auto& d : datas)
         for (const auto& s : situacoes) {
@@ -102,7 +105,8 @@ TEST_F(CashFlowRunTest, EveryDayAndTotalEqualTheTitlesForEveryDateKindAndStatus)
             f.saldoInicial = dec("1000.50");
             conferir(f, (std::string(d.nome) + "/" + s.nome).c_str());
         }
-    EXPECT_EQ(scalar("select count(*) from CAPTURA_EMPRESA").toInt(), 0) << "the general flow captures nothing";
+    EXPECT_EQ(scalar("select count(*) from CAPTURA_EMPRESA").toInt(), 0)
+        << "the general flow captures nothing";
 }
 
 TEST_F(CashFlowRunTest, ForecastsAreThoseOfTheTitlesOwnCompanyAndDaysAreNamed)
@@ -164,7 +168,8 @@ TEST_F(CashFlowRunTest, AFailingRunKeepsNothingOfIt)
     CashFlowRun::executar(f, QStringLiteral("5"), QDate(2024, 3, 10));
     // A run code longer than the column: the procedure refuses it.
     EXPECT_ANY_THROW(CashFlowRun::executar(f, QString(30, QLatin1Char('9')), QDate(2024, 3, 10)));
-    EXPECT_EQ(scalar("select count(*) from CAPTURA_EMPRESA where CHAR_LENGTH(CODIGO_EXECUCAO) > 20").toInt(), 0);
+    EXPECT_EQ(scalar("select count(*) from CAPTURA_EMPRESA where CHAR_LENGTH(CODIGO_EXECUCAO) > 20").toInt(),
+              0);
     EXPECT_EQ(scalar("select count(*) from FLUXO_DE_CAIXA where CODIGO_EXECUCAO = '5'").toInt(), 3);
 }
 
@@ -177,9 +182,11 @@ TEST_F(CashFlowRunTest, EachColumnListsExactlyThatDaysTitlesOfItsKind)
                 r.insert(int(q->field("TI_REGISTRO").asInteger()));
         return r;
     };
-    const auto esperadas = [this](const QString& tabela, bool previsao, SituacaoFluxo s, const QStringList& e) {
+    const auto esperadas = [this](const QString& tabela, bool previsao, SituacaoFluxo s,
+                                  const QStringList& e) {
         QString sql = somaIndependente(tabela, previsao, "TI_DTAVENCIMENTO", marco(2), s, e);
-        sql.replace(QStringLiteral("coalesce(sum(t.TI_VLRTITULO), 0)"), QStringLiteral("list(t.TI_REGISTRO)"));
+        sql.replace(QStringLiteral("coalesce(sum(t.TI_VLRTITULO), 0)"),
+                    QStringLiteral("list(t.TI_REGISTRO)"));
         QSet<int> r;
         for (const QString& k : scalar(sql).toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
             r.insert(k.toInt());
@@ -205,7 +212,8 @@ TEST_F(CashFlowRunTest, EachColumnListsExactlyThatDaysTitlesOfItsKind)
                 const QSet<int> lista = chaves(q.get());
                 EXPECT_EQ(lista, esperadas(c.tabela, c.previsao, s, empresas)) << c.campo;
                 if (empresas.isEmpty())
-                    EXPECT_FALSE(lista.isEmpty()) << c.campo << ": the fixture has titles of every kind that day";
+                    EXPECT_FALSE(lista.isEmpty())
+                        << c.campo << ": the fixture has titles of every kind that day";
             }
     for (const char* campo : {"DATA", "DIADASEMANA", "SUBTOTAL_FINAL", "SALDO_FINAL"}) {
         EXPECT_EQ(CashFlowTitles::doCampo(campo), TitulosDoDia::Nenhum) << campo;
@@ -218,17 +226,20 @@ TEST_F(CashFlowRunTest, ListsAndOpeningValueOfTheAccounts)
     ASSERT_TRUE(CashFlowLists::empresa(QStringLiteral("2")).has_value());
     EXPECT_EQ(CashFlowLists::empresa(QStringLiteral("2"))->texto(), "0002-EMPRESA DOIS");
     EXPECT_FALSE(CashFlowLists::empresa(QStringLiteral("0009")).has_value());
-    EXPECT_EQ(CashFlowLists::empresas({QStringLiteral("0002"), QStringLiteral("0001"), QStringLiteral("x'")}).size(),
+    EXPECT_EQ(CashFlowLists::empresas({QStringLiteral("0002"), QStringLiteral("0001"), QStringLiteral("x'")})
+                  .size(),
               2);
 
     const QStringList minhas{QStringLiteral("0001")};
     ASSERT_TRUE(CashFlowLists::conta(QStringLiteral("70"), minhas).has_value());
     EXPECT_EQ(CashFlowLists::conta(QStringLiteral("70"), minhas)->texto(), "70-1234-5-CENTRO-BANCO VERDE");
-    EXPECT_FALSE(CashFlowLists::conta(QStringLiteral("90"), minhas).has_value()) << "another company's account";
+    EXPECT_FALSE(CashFlowLists::conta(QStringLiteral("90"), minhas).has_value())
+        << "another company's account";
     QStringList contas;
     for (const ContaFluxo& c : CashFlowLists::contas(minhas))
         contas << c.codigo;
-    EXPECT_EQ(contas, (QStringList{QStringLiteral("80"), QStringLiteral("70")})) << "ordered by the bank's name";
+    EXPECT_EQ(contas, (QStringList{QStringLiteral("80"), QStringLiteral("70")}))
+        << "ordered by the bank's name";
 
     // Cleared movements of two accounts: the balance at a date counts the
     // movements cleared before it.
@@ -237,7 +248,9 @@ TEST_F(CashFlowRunTest, ListsAndOpeningValueOfTheAccounts)
         const char* tipo;
         int dia;
         const char* valor;
-    } movimentos[] = {{1, 7, "D", 1, "500.00"}, {2, 7, "C", 2, "120.25"}, {3, 8, "D", 2, "80.00"},
+    } movimentos[] = {{1, 7, "D", 1, "500.00"},
+                      {2, 7, "C", 2, "120.25"},
+                      {3, 8, "D", 2, "80.00"},
                       {4, 8, "D", 5, "999.00"}};
     for (const auto& m : movimentos)
         insert("INSERT INTO BANCOMOV (MB_REGISTRO, CT_REGISTRO, MB_TIPO, MB_DATALACTO, MB_DATAEFETIVA, "
@@ -293,8 +306,10 @@ TEST_F(CashFlowRunTest, TheLayoutPrintsTheDaysTheOpeningAndTheTotalsUnderTheirCo
     EXPECT_TRUE(totais.contains(ui::formatNumber(c.totais.receber, QStringLiteral("#,###,##0.00"))));
     // Each total ends under its column title; nothing under "Saldo".
     const qsizetype fimSub = titulos.indexOf(QStringLiteral("SubTotal")) + 8;
-    EXPECT_NEAR(double(totais.indexOf(subtotal) + subtotal.size()), double(fimSub), 2) << totais.toStdString();
-    EXPECT_LT(totais.trimmed().size() + totais.indexOf(totais.trimmed()), titulos.indexOf(QStringLiteral("Saldo")))
+    EXPECT_NEAR(double(totais.indexOf(subtotal) + subtotal.size()), double(fimSub), 2)
+        << totais.toStdString();
+    EXPECT_LT(totais.trimmed().size() + totais.indexOf(totais.trimmed()),
+              titulos.indexOf(QStringLiteral("Saldo")))
         << "no total under the balance";
     const QString abertura = linha(QStringLiteral("Saldo 29/02/2024"));
     EXPECT_TRUE(abertura.trimmed().endsWith(QStringLiteral("1.234,50")));

@@ -25,7 +25,8 @@ protected:
         for (int s = 0; s < cores.size(); ++s) {
             SerieGrafico serie{QStringLiteral("Serie %1").arg(s + 1), cores[s], {}};
             for (int i = 0; i < pontos; ++i)
-                serie.pontos << PontoGrafico{QStringLiteral("%1/2024").arg(i + 1), double(10 * (i + 1) + s), {}};
+                serie.pontos << PontoGrafico{
+                    QStringLiteral("%1/2024").arg(i + 1), double(10 * (i + 1) + s), {}};
             c.series << serie;
         }
     }
@@ -116,7 +117,8 @@ TEST_F(TFrmGraficoTest, AClickedBarTakesTheChosenColourAndPrintingKeepsTheShownC
     const QString pdf = QDir(home()).filePath("grafico.pdf");
     doc.savePdf(pdf);
     const QString texto = kv::test::pdfPages(pdf).value(0);
-    EXPECT_TRUE(texto.contains(QString::fromUtf8("COMPARATIVO MENSAL - DÉFICIT/SUPERÁVIT"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QString::fromUtf8("COMPARATIVO MENSAL - DÉFICIT/SUPERÁVIT")))
+        << texto.toStdString();
     EXPECT_TRUE(texto.contains(QString::fromUtf8("Período : 01/01/2024 à 31/12/2024")));
 }
 

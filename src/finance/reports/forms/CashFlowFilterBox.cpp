@@ -85,13 +85,15 @@ CashFlowFilterBox::CashFlowFilterBox(Variante variante, QWidget* parent)
     auto* pl = new QGridLayout(periodo);
     CoData = new QComboBox(periodo);
     CoData->setObjectName(QStringLiteral("CoData"));
-    CoData->addItems({QString::fromUtf8("Emissão"), QStringLiteral("Vencimento"), QStringLiteral("Pagamento")});
+    CoData->addItems(
+        {QString::fromUtf8("Emissão"), QStringLiteral("Vencimento"), QStringLiteral("Pagamento")});
     CoData->setCurrentIndex(1);
     MaDataI = dataFluxo(periodo, "MaDataI");
     MaDataF = dataFluxo(periodo, "MaDataF");
     const QDate hoje = QDate::currentDate();
     MaDataI->setText(hoje.toString(QStringLiteral("dd/MM/yyyy")));
-    MaDataF->setText(QDate(hoje.year(), hoje.month(), hoje.daysInMonth()).toString(QStringLiteral("dd/MM/yyyy")));
+    MaDataF->setText(
+        QDate(hoje.year(), hoje.month(), hoje.daysInMonth()).toString(QStringLiteral("dd/MM/yyyy")));
     pl->addWidget(new QLabel(QStringLiteral("Ordem"), periodo), 0, 0);
     pl->addWidget(CoData, 0, 1);
     pl->addWidget(new QLabel(QStringLiteral("Inicial"), periodo), 1, 0);
@@ -120,8 +122,8 @@ CashFlowFilterBox::CashFlowFilterBox(Variante variante, QWidget* parent)
     MaDtaSaldo->setText(hoje.addDays(relatorio ? -1 : 0).toString(QStringLiteral("dd/MM/yyyy")));
     edtatual = new QLineEdit(saldo);
     edtatual->setObjectName(QStringLiteral("edtatual"));
-    auto* numero = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,13}([.,][0-9]{0,2})?")),
-                                                   edtatual);
+    auto* numero = new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("-?[0-9]{0,13}([.,][0-9]{0,2})?")), edtatual);
     edtatual->setValidator(numero);
     edtatual->setText(QStringLiteral("0,00"));
     edtatual->setAlignment(Qt::AlignRight);
@@ -156,9 +158,12 @@ CashFlowFilterBox::CashFlowFilterBox(Variante variante, QWidget* parent)
     auto* contas = new QGroupBox(QStringLiteral("Contas"), this);
     auto* cl = new QGridLayout(contas);
     MaContaCorrente = digitosFluxo(contas, bancos ? "MaContas" : "MaContaCorrente", bancos ? 4 : 6);
-    BitCusto1 = botaoFluxo(contas, bancos ? QStringLiteral("BitBtn5") : QStringLiteral("BitCusto1"), QStringLiteral("+"));
-    BitCusto2 = botaoFluxo(contas, bancos ? QStringLiteral("BitBtn6") : QStringLiteral("BitCusto2"), QStringLiteral("-"));
-    BitBtn3 = botaoFluxo(contas, bancos ? QStringLiteral("BitBtn7") : QStringLiteral("BitBtn3"), QStringLiteral("++"));
+    BitCusto1 = botaoFluxo(contas, bancos ? QStringLiteral("BitBtn5") : QStringLiteral("BitCusto1"),
+                           QStringLiteral("+"));
+    BitCusto2 = botaoFluxo(contas, bancos ? QStringLiteral("BitBtn6") : QStringLiteral("BitCusto2"),
+                           QStringLiteral("-"));
+    BitBtn3 = botaoFluxo(contas, bancos ? QStringLiteral("BitBtn7") : QStringLiteral("BitBtn3"),
+                         QStringLiteral("++"));
     ListBox_Conta = new QListWidget(contas);
     ListBox_Conta->setObjectName(bancos ? QStringLiteral("ListBox_Contas") : QStringLiteral("ListBox_Conta"));
     ListBox_Conta->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -298,8 +303,9 @@ void CashFlowFilterBox::todasContas()
     codigosContas_.clear();
     QList<ContaFluxo> todas = CashFlowLists::contas(empresasDoUsuario());
     if (variante_ == Variante::Bancos)
-        std::stable_sort(todas.begin(), todas.end(),
-                         [](const ContaFluxo& a, const ContaFluxo& b) { return a.codigo.toInt() < b.codigo.toInt(); });
+        std::stable_sort(todas.begin(), todas.end(), [](const ContaFluxo& a, const ContaFluxo& b) {
+            return a.codigo.toInt() < b.codigo.toInt();
+        });
     for (const ContaFluxo& c : todas) {
         ListBox_Conta->addItem(textoConta(c));
         registrosContas_ << c.registro;
@@ -320,7 +326,8 @@ void CashFlowFilterBox::calcularSaldo()
     const QDate data = dataDoTextoFluxo(MaDtaSaldo->text());
     if (!data.isValid())
         return;
-    edtatual->setText(valorFluxoTexto(CashFlowLists::saldoDasContas(registrosContas_, data.addDays(diasSaldo_))));
+    edtatual->setText(
+        valorFluxoTexto(CashFlowLists::saldoDasContas(registrosContas_, data.addDays(diasSaldo_))));
 }
 
 void CashFlowFilterBox::MaDtaSaldoExit()

@@ -12,8 +12,8 @@
 namespace kv::finance::reports {
 
 namespace {
-constexpr std::array<ui::GridNumber, 2> kGradesRelatorios{{{1140, "TFrmFluxoDeCaixa.DBGrid1"},
-                                                           {1141, "TFrmFluxoDeCaixa.DBGrid2"}}};
+constexpr std::array<ui::GridNumber, 2> kGradesRelatorios{
+    {{1140, "TFrmFluxoDeCaixa.DBGrid1"}, {1141, "TFrmFluxoDeCaixa.DBGrid2"}}};
 }
 
 void installReportsForms()

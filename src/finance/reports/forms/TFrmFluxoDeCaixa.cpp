@@ -19,13 +19,13 @@
 
 #include <QColor>
 #include <QFileDialog>
-#include <QPalette>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -67,8 +67,10 @@ public:
     {
         if (role == Qt::BackgroundRole && dataSet()) {
             const int coluna = dataSet()->fieldIndex(QStringLiteral("TI_BAIXADO"));
-            const QString baixado = coluna < 0 ? QString() : dataSet()->value(index.row(), coluna).toString().trimmed();
-            return baixado.isEmpty() || baixado == QLatin1String("N") ? QColor(Qt::white) : QColor(194, 243, 254);
+            const QString baixado =
+                coluna < 0 ? QString() : dataSet()->value(index.row(), coluna).toString().trimmed();
+            return baixado.isEmpty() || baixado == QLatin1String("N") ? QColor(Qt::white)
+                                                                      : QColor(194, 243, 254);
         }
         if (role == Qt::ForegroundRole)
             return QColor(Qt::black);
@@ -141,7 +143,8 @@ TFrmFluxoDeCaixa::TFrmFluxoDeCaixa(QWidget* parent) : QWidget(parent)
     connect(BtnLocalizar, &QPushButton::clicked, this, &TFrmFluxoDeCaixa::BtnLocalizarClick);
     connect(BtnImprimir, &QPushButton::clicked, this, &TFrmFluxoDeCaixa::BtnImprimirClick);
     connect(BtnSair, &QPushButton::clicked, this, &QWidget::close);
-    connect(DBGrid2, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) { DBGrid2DblClick(); });
+    connect(DBGrid2, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex&) { DBGrid2DblClick(); });
     resize(1000, 720);
 }
 
@@ -218,14 +221,15 @@ void TFrmFluxoDeCaixa::mostrarTitulos()
     if (!dias_ || dias_->isEmpty() || !ultima_)
         return;
     const QModelIndex atual = DBGrid1->currentIndex();
-    const TitulosDoDia tipo =
-        CashFlowTitles::doCampo(atual.isValid() ? DBGrid1->dataSetModel()->fieldNameAt(atual.column()) : QString());
+    const TitulosDoDia tipo = CashFlowTitles::doCampo(
+        atual.isValid() ? DBGrid1->dataSetModel()->fieldNameAt(atual.column()) : QString());
     if (tipo == TitulosDoDia::Nenhum)
         return;
     titulos_ = CashFlowTitles::titulos(tipo, dias_->field(QStringLiteral("DATA")).asDate(), *ultima_);
     mostrados_ = tipo;
     titulos_->addCalculatedField(QStringLiteral("ValorFinal"), [](const db::DataSet& d) -> QVariant {
-        return PadL(ui::formatNumber(d.field(QStringLiteral("TI_VLRTITULO")).asDecimal(), kMascaraGradeFluxo), 20);
+        return PadL(ui::formatNumber(d.field(QStringLiteral("TI_VLRTITULO")).asDecimal(), kMascaraGradeFluxo),
+                    20);
     });
     const bool pagar = CashFlowTitles::pagar(tipo);
     const QString fantasia = pagar ? QStringLiteral("FO_FANTASIA") : QStringLiteral("CL_FANTASIA");
@@ -233,8 +237,9 @@ void TFrmFluxoDeCaixa::mostrarTitulos()
     modeloTitulos_ = std::make_unique<TitulosFluxoModel>(titulos_.get());
     db::DataSetModel* m = modeloTitulos_.get();
     m->setColumns({fantasia, QStringLiteral("TI_DUPLICATA"), QStringLiteral("TI_DTAEMISSAO"),
-                   QStringLiteral("TI_DTAVENCIMENTO"), QStringLiteral("TI_DTABAIXA"), QStringLiteral("TP_CODIGO"), aviso,
-                   QStringLiteral("ValorFinal"), QStringLiteral("CECODEMP")});
+                   QStringLiteral("TI_DTAVENCIMENTO"), QStringLiteral("TI_DTABAIXA"),
+                   QStringLiteral("TP_CODIGO"), aviso, QStringLiteral("ValorFinal"),
+                   QStringLiteral("CECODEMP")});
     m->setTitle(fantasia, QStringLiteral("Fantasia"));
     m->setTitle(QStringLiteral("TI_DUPLICATA"), QStringLiteral("Documento"));
     m->setTitle(QStringLiteral("TI_DTAEMISSAO"), QString::fromUtf8("Emissão"));

@@ -15,7 +15,7 @@ class QPushButton;
 namespace kv::db {
 class DataSet;
 class DataSetModel;
-}
+}  // namespace kv::db
 namespace kv::ui {
 class ReportDocument;
 class TKvDBGrid;

@@ -125,8 +125,9 @@ QWidget* TFrmGrafico::montarAba(Aba& a, bool barra)
         ComboBox2 = new QComboBox(a.coluna);
         ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
         ComboBox2->addItems({QString::fromUtf8("Retângulo"), QString::fromUtf8("Pirâmide"),
-                             QString::fromUtf8("Pirâmide Invertida"), QStringLiteral("Cilindro"), QStringLiteral("Elipse"),
-                             QStringLiteral("Seta"), QString::fromUtf8("Retângulo Degradê")});
+                             QString::fromUtf8("Pirâmide Invertida"), QStringLiteral("Cilindro"),
+                             QStringLiteral("Elipse"), QStringLiteral("Seta"),
+                             QString::fromUtf8("Retângulo Degradê")});
         // Only the rectangle and its gradient are drawn.
         auto* itens = qobject_cast<QStandardItemModel*>(ComboBox2->model());
         for (int i = 1; i <= 5; ++i)
@@ -161,16 +162,19 @@ QWidget* TFrmGrafico::montarAba(Aba& a, bool barra)
     degrade->setObjectName(barra ? QStringLiteral("CheckBox_Degrade2") : QStringLiteral("CheckBox_Degrade1"));
     degrade->setChecked(true);
     c->addWidget(degrade);
-    QPushButton* corInicial = botaoGrafico(a.coluna, barra ? "SpeedButton3" : "SpeedButton5", QStringLiteral("Cor - inicial "));
-    QPushButton* corFinal = botaoGrafico(a.coluna, barra ? "SpeedButton4" : "SpeedButton6", QStringLiteral("Cor - Final"));
+    QPushButton* corInicial =
+        botaoGrafico(a.coluna, barra ? "SpeedButton3" : "SpeedButton5", QStringLiteral("Cor - inicial "));
+    QPushButton* corFinal =
+        botaoGrafico(a.coluna, barra ? "SpeedButton4" : "SpeedButton6", QStringLiteral("Cor - Final"));
     c->addWidget(corInicial);
     c->addWidget(corFinal);
     auto* legenda = new QGroupBox(QString::fromUtf8("Posição da Legenda"), a.coluna);
     legenda->setObjectName(barra ? QStringLiteral("RadioGroup2_barra") : QStringLiteral("RadioGroup1"));
     auto* ll = new QVBoxLayout(legenda);
     auto* grupo = new QButtonGroup(legenda);
-    const QStringList posicoes{barra ? QStringLiteral("Equerda") : QStringLiteral("Esquerda"), QStringLiteral("Direita"),
-                               QStringLiteral("Em Cima"), QStringLiteral("Em Baixo")};
+    const QStringList posicoes{barra ? QStringLiteral("Equerda") : QStringLiteral("Esquerda"),
+                               QStringLiteral("Direita"), QStringLiteral("Em Cima"),
+                               QStringLiteral("Em Baixo")};
     for (int i = 0; i < 4; ++i) {
         auto* r = new QRadioButton(posicoes[i], legenda);
         r->setChecked(i == 0);
@@ -201,9 +205,10 @@ QWidget* TFrmGrafico::montarAba(Aba& a, bool barra)
     porPagina->setRange(0, 100000);
     a.rotulo = new QLabel(QStringLiteral("0/0"), aba);
     a.rotulo->setObjectName(barra ? QStringLiteral("Label_pag2") : QStringLiteral("Label_pag"));
-    for (QWidget* w : {static_cast<QWidget*>(mais), static_cast<QWidget*>(menos), static_cast<QWidget*>(desfaz),
-                       static_cast<QWidget*>(a.primeiro), static_cast<QWidget*>(a.proximo),
-                       static_cast<QWidget*>(a.anterior), static_cast<QWidget*>(a.ultimo)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(mais), static_cast<QWidget*>(menos), static_cast<QWidget*>(desfaz),
+          static_cast<QWidget*>(a.primeiro), static_cast<QWidget*>(a.proximo),
+          static_cast<QWidget*>(a.anterior), static_cast<QWidget*>(a.ultimo)})
         faixa->addWidget(w);
     faixa->addWidget(new QLabel(QStringLiteral("Gráficos por Paginas"), aba));
     faixa->addWidget(porPagina);
@@ -355,7 +360,8 @@ void TFrmGrafico::desenhar(Aba& a, bool barra)
     }
     c->legend()->setAlignment(alinhamentoLegenda(a.estado.legenda));
     const QList<SerieGrafico> pagina = a.estado.paginaAtual();
-    const int inicio = a.estado.pontosPorPagina() > 0 ? (a.estado.pagina() - 1) * a.estado.pontosPorPagina() : 0;
+    const int inicio =
+        a.estado.pontosPorPagina() > 0 ? (a.estado.pagina() - 1) * a.estado.pontosPorPagina() : 0;
     QStringList categorias;
     double maior = 0, menor = 0;
     for (const SerieGrafico& s : pagina)
@@ -400,8 +406,9 @@ void TFrmGrafico::desenhar(Aba& a, bool barra)
                     base->append(p.valor);
                 }
             }
-            QAbstractBarSeries* barras = proprios.isEmpty() ? static_cast<QAbstractBarSeries*>(new QBarSeries)
-                                                            : static_cast<QAbstractBarSeries*>(new QStackedBarSeries);
+            QAbstractBarSeries* barras = proprios.isEmpty()
+                                             ? static_cast<QAbstractBarSeries*>(new QBarSeries)
+                                             : static_cast<QAbstractBarSeries*>(new QStackedBarSeries);
             barras->setName(serie.nome);
             barras->append(base);
             for (QBarSet* so : proprios)
@@ -445,7 +452,8 @@ QColor TFrmGrafico::EscolherCor(const QColor& cor)
 void TFrmGrafico::SerieClick(bool barra, int serie, int ponto)
 {
     Aba& a = barra ? barra_ : linha_;
-    const int inicio = a.estado.pontosPorPagina() > 0 ? (a.estado.pagina() - 1) * a.estado.pontosPorPagina() : 0;
+    const int inicio =
+        a.estado.pontosPorPagina() > 0 ? (a.estado.pagina() - 1) * a.estado.pontosPorPagina() : 0;
     if (serie < 0 || serie >= a.estado.series.size() || ponto < 0 ||
         inicio + ponto >= a.estado.series[serie].pontos.size())
         return;
@@ -494,15 +502,16 @@ ui::ReportDocument TFrmGrafico::paginaImpressa(const Impressao& i) const
         doc.stretchedImage(QRectF(x0 + 10, y0 + 10, 63 * px, 51 * px), i.logo);
     const double larguraTitulo = 573 * px - 63 * px - 40;
     const double w = doc.textWidth(i.titulo, fonte, 14, true);
-    doc.text(QPointF(x0 + 63 * px + 20 + std::max(0.0, (larguraTitulo - w) / 2), y0 + 36 * px), i.titulo, fonte, 14,
-             true);
+    doc.text(QPointF(x0 + 63 * px + 20 + std::max(0.0, (larguraTitulo - w) / 2), y0 + 36 * px), i.titulo,
+             fonte, 14, true);
     doc.text(QPointF(x0 + 573 * px + 20, y0 + 30 * px), QStringLiteral("Folha : 1"), fonte, 8);
     if (i.comPeriodo)
         doc.text(QPointF(x0 + 20, y0 + 80 * px),
                  QString::fromUtf8("Período : ") + i.inicial + QString::fromUtf8(" à ") + i.final, fonte, 8);
     doc.text(QPointF(x0 + 20, y0 + 96 * px), i.descricao, fonte, 8);
     doc.text(QPointF(x0 + 574 * px + 20, y0 + 80 * px),
-             QString::fromUtf8("Emissão : ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")), fonte, 8);
+             QString::fromUtf8("Emissão : ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")),
+             fonte, 8);
     doc.text(QPointF(x0 + 574 * px + 20, y0 + 96 * px), QStringLiteral("Usuário   : ") + i.usuario, fonte, 8);
     const QRectF quadro(x0, y0 + 108 * px, 736 * px, 401 * px);
     doc.rect(quadro);

@@ -48,9 +48,10 @@ void TFrmSelFluxoCaixa::BtnImprimirClick()
         if (inicio.isValid() && inicio.dayOfWeek() == Qt::Monday) {
             const QString sabado = inicio.addDays(-2).toString(QStringLiteral("dd/MM/yyyy"));
             const QString domingo = inicio.addDays(-1).toString(QStringLiteral("dd/MM/yyyy"));
-            if (MessageService::question(legenda, QString::fromUtf8("Desejá incluir os títulos de ") + QLatin1Char('\n') +
-                                                      sabado + QString::fromUtf8(" - Sábado ") + QLatin1Char('\n') +
-                                                      domingo + QStringLiteral(" - Domingo ?")) == MessageButton::Yes)
+            if (MessageService::question(
+                    legenda, QString::fromUtf8("Desejá incluir os títulos de ") + QLatin1Char('\n') + sabado +
+                                 QString::fromUtf8(" - Sábado ") + QLatin1Char('\n') + domingo +
+                                 QStringLiteral(" - Domingo ?")) == MessageButton::Yes)
                 filtro->MaDataI->setText(sabado);
         }
         const std::optional<CashFlowFilter> f = filtro->filtro(legenda);
