@@ -107,6 +107,31 @@ protected:
 
     Decimal soma(const QString& sql) { return Decimal::fromString(scalar(sql).toString()).rounded(2); }
 
+    // One more title of type 12 without account, issued, due and settled on
+    // `dia`, through the same writers.
+    void tituloQuitado(bool pagar, const char* empresa, const QDate& dia, const char* valor)
+    {
+        receivables::TIncluiContasAReceber r;
+        receivables::TIncluiContasApagar p;
+        receivables::TitleCreationBase& s = pagar ? static_cast<receivables::TitleCreationBase&>(p) : r;
+        r.Cliente = 1;
+        p.Fornecedor = 3;
+        s.Empresa = QString::fromLatin1(empresa);
+        s.Tipo = 12;
+        s.DataEmissao = s.DataVencimento = dia;
+        s.Duplicata = QStringLiteral("X%1").arg(dia.toString(Qt::ISODate));
+        s.Parcela = s.TotalParcelas = 1;
+        s.ValorTitulo = s.ValorTotal = dec(valor);
+        s.Baixado = QStringLiteral("N");
+        s.MontarTitulo();
+        s.IncluirItem();
+        ASSERT_TRUE(s.Gravar()) << s.Erro.toStdString();
+        insert(QStringLiteral("UPDATE %1 SET TI_BAIXADO = 'S', TI_DTABAIXA = ?, TI_VLRBAIXADO = TI_VLRTITULO "
+                              "WHERE TI_REGISTRO = ?")
+                   .arg(pagar ? "FORTITULOS" : "CLITITULOS"),
+               {dia, s.Titulo});
+    }
+
 private:
     void preencher(receivables::TitleCreationBase& s, const char* empresa, int tipo, int conta, int emissao,
                    int vencimento, int baixa, const char* valor, int duplicata)
