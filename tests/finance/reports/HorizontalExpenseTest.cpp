@@ -1,0 +1,103 @@
+#include "db/DataSet.h"
+#include "finance/reports/CashFlowFixture.h"
+#include "finance/reports/HorizontalExpenseRun.h"
+#include "support/QStringPrinting.h"
+
+namespace kv::finance::reports {
+namespace {
+
+using test::dec;
+
+// Expense codes of 0001, which 0002 uses too; payable titles of both with
+// lines of several codes, written by the program's title writer.
+class HorizontalExpenseTest : public test::CashFlowTest {
+protected:
+    void SetUp() override
+    {
+        CashFlowTest::SetUp();
+        exec("UPDATE EMPRESAS SET EM_RECDESPCOD = '0001' WHERE CECODEMP = '0002'");
+        const struct {
+            int registro, g, i;
+            const char* descricao;
+        } despesas[] = {{101, 1, 0, "PESSOAL"},
+                        {102, 1, 4, "SALARIOS"},
+                        {103, 1, 7, "FERIAS"},
+                        {104, 2, 0, "OCUPACAO"},
+                        {105, 2, 7, "ALUGUEL"}};
+        for (const auto& d : despesas)
+            insert("INSERT INTO DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_DESC1, DS_DESC2) "
+                   "VALUES (?, '0001', ?, ?, ?, ?)",
+                   {d.registro, d.g, d.i, d.i ? QStringLiteral("PESSOAL") : QString::fromLatin1(d.descricao),
+                    QString::fromLatin1(d.descricao)});
+        const struct {
+            const char* empresa;
+            QDate vencimento;
+            QList<QPair<int, const char*>> linhas;
+        } titulos[] = {{"0001", QDate(2024, 1, 10), {{102, "100.00"}, {103, "30.00"}}},
+                       {"0001", QDate(2024, 2, 29), {{105, "250.00"}}},
+                       {"0002", QDate(2024, 1, 31), {{102, "70.00"}, {105, "5.50"}}},
+                       {"0003", QDate(2024, 1, 15), {{102, "999.00"}}}};
+        int n = 0;
+        for (const auto& t : titulos) {
+            receivables::TIncluiContasApagar p;
+            p.Fornecedor = 3;
+            p.Empresa = QString::fromLatin1(t.empresa);
+            p.Tipo = 12;
+            p.DataEmissao = p.DataVencimento = t.vencimento;
+            p.Duplicata = QStringLiteral("H%1").arg(++n);
+            p.Parcela = p.TotalParcelas = 1;
+            Decimal total;
+            for (const auto& l : t.linhas)
+                total += dec(l.second);
+            p.ValorTitulo = total;
+            p.ValorTotal = total;
+            p.Baixado = QStringLiteral("N");
+            p.MontarTitulo();
+            int item = 0;
+            for (const auto& l : t.linhas) {
+                p.Item = ++item;
+                p.ItemRegistroDespesa = l.first;
+                p.ValorTotal = dec(l.second);
+                p.IncluirItem();
+            }
+            ASSERT_TRUE(p.Gravar()) << p.Erro.toStdString();
+        }
+    }
+};
+
+TEST_F(HorizontalExpenseTest, EachCompanyAndCodeSumsItsLinesPerMonthWithTheCodesItUses)
+{
+    HorizontalExpenseFilter f;
+    f.colunas = PartyStatementRun::mesesDoAno(2024);
+    f.situacao = SituacaoFluxo::Todos;
+    f.empresas = {QStringLiteral("0001"), QStringLiteral("0002")};
+    f.codigos = {{1, std::nullopt}, {1, 7}, {2, 7}};
+    HorizontalExpenseRun::executar(f, QStringLiteral("8"), QDateTime(QDate(2024, 6, 1), QTime(9, 0)));
+    auto r = HorizontalExpenseRun::linhas(QStringLiteral("8"));
+    QStringList linhas;
+    for (r->first(); !r->eof(); r->next())
+        linhas << QStringLiteral("%1 %2.%3 %4 %5 %6")
+                      .arg(r->field("CECODEMP").asString())
+                      .arg(r->field("DS_COD1").asInteger())
+                      .arg(r->field("DS_COD2").asInteger())
+                      .arg(r->field("DESCRICAO").asString(), r->field("COLUNA_01").asDecimal().toString(2),
+                           r->field("COLUNA_02").asDecimal().toString(2));
+    // 0002 uses 0001's codes and keeps its rows; the group is the sum of its
+    // items; 1.7 is the pair, not group 1 and item 7 apart (2.7 is no 1.7).
+    EXPECT_EQ(linhas, (QStringList{"0001 1.0 PESSOAL 130.00 0.00", "0001 1.7 FERIAS 30.00 0.00",
+                                   "0001 2.7 ALUGUEL 0.00 250.00", "0002 1.0 PESSOAL 70.00 0.00",
+                                   "0002 1.7 FERIAS 0.00 0.00", "0002 2.7 ALUGUEL 5.50 0.00"}));
+
+    // Specific columns: the second column only, the rest null.
+    f.colunas = {{QDate(), QDate()}, {QDate(2024, 1, 11), QDate(2024, 2, 29)}};
+    HorizontalExpenseRun::executar(f, QStringLiteral("8"), QDateTime(QDate(2024, 6, 1), QTime(9, 0)));
+    r = HorizontalExpenseRun::linhas(QStringLiteral("8"));
+    r->first();
+    EXPECT_EQ(r->field("COLUNA_01").asDecimal(), dec("0"));
+    EXPECT_EQ(r->field("COLUNA_02").asDecimal(), dec("0")) << "0001's January lines are due on the 10th";
+    r->last();
+    EXPECT_EQ(r->field("COLUNA_02").asDecimal(), dec("5.50"));
+}
+
+}  // namespace
+}  // namespace kv::finance::reports
