@@ -1,6 +1,6 @@
 #include "db/DataSet.h"
 #include "finance/reports/CashFlowFixture.h"
-#include "finance/reports/HorizontalExpenseRun.h"
+#include "finance/reports/HorizontalAnalysisRun.h"
 #include "support/QStringPrinting.h"
 
 namespace kv::finance::reports {
@@ -10,7 +10,7 @@ using test::dec;
 
 // Expense codes of 0001, which 0002 uses too; payable titles of both with
 // lines of several codes, written by the program's title writer.
-class HorizontalExpenseTest : public test::CashFlowTest {
+class HorizontalAnalysisTest : public test::CashFlowTest {
 protected:
     void SetUp() override
     {
@@ -65,15 +65,15 @@ protected:
     }
 };
 
-TEST_F(HorizontalExpenseTest, EachCompanyAndCodeSumsItsLinesPerMonthWithTheCodesItUses)
+TEST_F(HorizontalAnalysisTest, EachCompanyAndCodeSumsItsLinesPerMonthWithTheCodesItUses)
 {
-    HorizontalExpenseFilter f;
+    HorizontalAnalysisFilter f;
     f.colunas = PartyStatementRun::mesesDoAno(2024);
     f.situacao = SituacaoFluxo::Todos;
     f.empresas = {QStringLiteral("0001"), QStringLiteral("0002")};
     f.codigos = {{1, std::nullopt}, {1, 7}, {2, 7}};
-    HorizontalExpenseRun::executar(f, QStringLiteral("8"), QDateTime(QDate(2024, 6, 1), QTime(9, 0)));
-    auto r = HorizontalExpenseRun::linhas(QStringLiteral("8"));
+    HorizontalAnalysisRun::executar(f, QStringLiteral("8"), QDateTime(QDate(2024, 6, 1), QTime(9, 0)));
+    auto r = HorizontalAnalysisRun::linhas(QStringLiteral("8"));
     QStringList linhas;
     for (r->first(); !r->eof(); r->next())
         linhas << QStringLiteral("%1 %2.%3 %4 %5 %6")
@@ -90,13 +90,71 @@ TEST_F(HorizontalExpenseTest, EachCompanyAndCodeSumsItsLinesPerMonthWithTheCodes
 
     // Specific columns: the second column only, the rest null.
     f.colunas = {{QDate(), QDate()}, {QDate(2024, 1, 11), QDate(2024, 2, 29)}};
-    HorizontalExpenseRun::executar(f, QStringLiteral("8"), QDateTime(QDate(2024, 6, 1), QTime(9, 0)));
-    r = HorizontalExpenseRun::linhas(QStringLiteral("8"));
+    HorizontalAnalysisRun::executar(f, QStringLiteral("8"), QDateTime(QDate(2024, 6, 1), QTime(9, 0)));
+    r = HorizontalAnalysisRun::linhas(QStringLiteral("8"));
     r->first();
     EXPECT_EQ(r->field("COLUNA_01").asDecimal(), dec("0"));
     EXPECT_EQ(r->field("COLUNA_02").asDecimal(), dec("0")) << "0001's January lines are due on the 10th";
     r->last();
     EXPECT_EQ(r->field("COLUNA_02").asDecimal(), dec("5.50"));
+}
+
+TEST_F(HorizontalAnalysisTest, RevenuesSumTheReceivableLinesOfEachItemPair)
+{
+    const struct {
+        int registro, g, i;
+        const char* descricao;
+    } receitas[] = {{201, 1, 0, "SERVICOS"}, {202, 1, 1, "MANUTENCAO"}, {203, 1, 2, "CONSULTORIA"}};
+    for (const auto& r : receitas)
+        insert("INSERT INTO RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) VALUES (?, '0001', "
+               "?, ?, ?)",
+               {r.registro, r.g, r.i, r.descricao});
+    const struct {
+        const char* empresa;
+        QDate vencimento;
+        int receita;
+        const char* valor;
+    } titulos[] = {{"0001", QDate(2024, 3, 10), 202, "40.00"},
+                   {"0002", QDate(2024, 3, 11), 202, "60.00"},
+                   {"0001", QDate(2024, 4, 1), 203, "15.00"}};
+    int n = 0;
+    for (const auto& t : titulos) {
+        receivables::TIncluiContasAReceber s;
+        s.Cliente = 1;
+        s.Empresa = QString::fromLatin1(t.empresa);
+        s.Tipo = 12;
+        s.DataEmissao = s.DataVencimento = t.vencimento;
+        s.Duplicata = QStringLiteral("R%1").arg(++n);
+        s.Parcela = s.TotalParcelas = 1;
+        s.ValorTitulo = s.ValorTotal = dec(t.valor);
+        s.Baixado = QStringLiteral("N");
+        s.MontarTitulo();
+        s.Item = 1;
+        s.ItemRegistroReceita = t.receita;
+        s.IncluirItem();
+        ASSERT_TRUE(s.Gravar()) << s.Erro.toStdString();
+    }
+    HorizontalAnalysisFilter f;
+    f.receitas = true;
+    f.colunas = PartyStatementRun::mesesDoAno(2024);
+    f.situacao = SituacaoFluxo::Todos;
+    f.empresas = {QStringLiteral("0001"), QStringLiteral("0002")};
+    f.codigos = {{1, 1}, {1, 2}};  // a group arrives as its items' pairs
+    HorizontalAnalysisRun::executar(f, QStringLiteral("9"), QDateTime(QDate(2024, 6, 1), QTime(9, 0)));
+    auto r = HorizontalAnalysisRun::linhas(QStringLiteral("9"), true);
+    QStringList linhas;
+    for (r->first(); !r->eof(); r->next())
+        linhas << QStringLiteral("%1 %2.%3 %4 %5 %6")
+                      .arg(r->field("CECODEMP").asString())
+                      .arg(r->field("RE_COD1").asInteger())
+                      .arg(r->field("RE_COD2").asInteger())
+                      .arg(r->field("DESCRICAO").asString(), r->field("COLUNA_03").asDecimal().toString(2),
+                           r->field("COLUNA_04").asDecimal().toString(2));
+    EXPECT_EQ(linhas, (QStringList{"0001 1.1 MANUTENCAO 40.00 0.00", "0001 1.2 CONSULTORIA 0.00 15.00",
+                                   "0002 1.1 MANUTENCAO 60.00 0.00", "0002 1.2 CONSULTORIA 0.00 0.00"}))
+        << "0002 uses 0001's codes";
+    EXPECT_EQ(scalar("select count(*) from DEMONSTRATIVO_HORIZ").toInt(), 0)
+        << "the expense table is left alone";
 }
 
 }  // namespace

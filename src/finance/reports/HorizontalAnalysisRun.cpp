@@ -1,4 +1,4 @@
-#include "finance/reports/HorizontalExpenseRun.h"
+#include "finance/reports/HorizontalAnalysisRun.h"
 
 #include "db/DataSet.h"
 #include "db/StoredProcedure.h"
@@ -6,14 +6,15 @@
 #include "finance/reports/AnalysisCapture.h"
 #include "finance/reports/MonthlyComparativeRun.h"
 
-namespace kv::finance::reports::HorizontalExpenseRun {
+namespace kv::finance::reports::HorizontalAnalysisRun {
 
-void executar(const HorizontalExpenseFilter& f, const QString& codigoExecucao, const QDateTime& agora)
+void executar(const HorizontalAnalysisFilter& f, const QString& codigoExecucao, const QDateTime& agora)
 {
     db::UnitOfWork work;
     AnalysisCapture::CapturarEmpresas(f.empresas, codigoExecucao, agora.date());
     AnalysisCapture::CapturarCodigos(f.codigos, codigoExecucao, agora.date());
-    db::StoredProcedure sp(QStringLiteral("SP_DEMONSTRATIVO_HORIZ"));
+    db::StoredProcedure sp(f.receitas ? QStringLiteral("SP_DEMONSTRATIVO_HORIZ_RE")
+                                      : QStringLiteral("SP_DEMONSTRATIVO_HORIZ"));
     for (int n = 1; n <= 12; ++n) {
         const QPair<QDate, QDate> c = f.colunas.value(n - 1);
         const auto data = [](const QDate& d) {
@@ -31,14 +32,16 @@ void executar(const HorizontalExpenseFilter& f, const QString& codigoExecucao, c
     work.commit();
 }
 
-std::unique_ptr<db::DataSet> linhas(const QString& codigoExecucao)
+std::unique_ptr<db::DataSet> linhas(const QString& codigoExecucao, bool receitas)
 {
     auto q = std::make_unique<db::DataSet>(
-        QStringLiteral("SELECT * FROM DEMONSTRATIVO_HORIZ WHERE CODIGO_EXECUCAO = :CODIGO ORDER BY CECODEMP, "
-                       "DS_COD1, DS_COD2"));
+        receitas ? QStringLiteral("SELECT * FROM DEMONSTRATIVO_HORIZ_RECEITA WHERE CODIGO_EXECUCAO = :CODIGO "
+                                  "ORDER BY CECODEMP, RE_COD1, RE_COD2")
+                 : QStringLiteral("SELECT * FROM DEMONSTRATIVO_HORIZ WHERE CODIGO_EXECUCAO = :CODIGO "
+                                  "ORDER BY CECODEMP, DS_COD1, DS_COD2"));
     q->setParam(QStringLiteral("CODIGO"), codigoExecucao);
     q->open();
     return q;
 }
 
-}  // namespace kv::finance::reports::HorizontalExpenseRun
+}  // namespace kv::finance::reports::HorizontalAnalysisRun
