@@ -1,6 +1,7 @@
 #include "db/DataSet.h"
 #include "finance/reports/CashFlowFixture.h"
 #include "finance/reports/HorizontalAnalysisRun.h"
+#include "finance/reports/VerticalAnalysisRun.h"
 #include "support/QStringPrinting.h"
 
 namespace kv::finance::reports {
@@ -155,6 +156,58 @@ TEST_F(HorizontalAnalysisTest, RevenuesSumTheReceivableLinesOfEachItemPair)
         << "0002 uses 0001's codes";
     EXPECT_EQ(scalar("select count(*) from DEMONSTRATIVO_HORIZ").toInt(), 0)
         << "the expense table is left alone";
+
+    // The vertical run of revenues: each revenue line of March.
+    VerticalAnalysisFilter v;
+    v.receitas = true;
+    v.situacao = SituacaoFluxo::Todos;
+    v.inicial = QDate(2024, 3, 1);
+    v.final = QDate(2024, 3, 31);
+    EXPECT_EQ(VerticalAnalysisRun::procedimento(v), "SP_RECEITA_DTA_VENCIMENTO");
+    VerticalAnalysisRun::executar(v, QStringLiteral("9"), QDate(2024, 6, 1));
+    auto av = VerticalAnalysisRun::linhas(QStringLiteral("9"), true);
+    QStringList verticais;
+    for (av->first(); !av->eof(); av->next())
+        verticais << av->field("CECODEMP").asString() + " " + av->field("VALOR").asDecimal().toString(2) +
+                         " " + av->field("EM_RAZAO").asString();
+    EXPECT_EQ(verticais, (QStringList{"0001 40.00 EMPRESA UM", "0002 60.00 EMPRESA DOIS"}));
+}
+
+TEST_F(HorizontalAnalysisTest, TheVerticalRunWritesEachExpenseLineOfThePeriodForEveryCompany)
+{
+    const struct {
+        DataFluxo data;
+        SituacaoFluxo s;
+        const char* procedimento;
+        const char* linhas;
+    } casos[] = {
+        {DataFluxo::Vencimento, SituacaoFluxo::Abertos, "SP_DESPESA_DTA_VENCIMENTO",
+         "0001 1.4 100.00|0001 1.7 30.00|0002 1.4 70.00|0002 2.7 5.50|0003 1.4 999.00"},
+        {DataFluxo::Emissao, SituacaoFluxo::Todos, "SP_DESPESA_DTA_EMISSAO",
+         "0001 1.4 100.00|0001 1.7 30.00|0002 1.4 70.00|0002 2.7 5.50|0003 1.4 999.00"},
+        {DataFluxo::Pagamento, SituacaoFluxo::Quitados, "SP_DESPESA_DTA_BAIXA", ""},
+    };
+    for (const auto& c : casos) {
+        VerticalAnalysisFilter f;
+        f.data = c.data;
+        f.situacao = c.s;
+        f.inicial = QDate(2024, 1, 1);
+        f.final = QDate(2024, 1, 31);
+        EXPECT_EQ(VerticalAnalysisRun::procedimento(f), c.procedimento);
+        VerticalAnalysisRun::executar(f, QStringLiteral("5"), QDate(2024, 6, 1));
+        auto r = VerticalAnalysisRun::linhas(QStringLiteral("5"));
+        QStringList linhas;
+        for (r->first(); !r->eof(); r->next())
+            linhas << QStringLiteral("%1 %2.%3 %4")
+                          .arg(r->field("CECODEMP").asString())
+                          .arg(r->field("DS_COD1").asInteger())
+                          .arg(r->field("DS_COD2").asInteger())
+                          .arg(r->field("VALOR").asDecimal().toString(2));
+        EXPECT_EQ(linhas.join('|'), c.linhas)
+            << c.procedimento << ": January's lines, 0001's of the 10th inclusive";
+    }
+    EXPECT_EQ(scalar("select count(*) from ANALISE_VERTICAL_DESPESA").toInt(), 0)
+        << "the run's earlier rows go";
 }
 
 }  // namespace
