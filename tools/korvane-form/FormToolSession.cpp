@@ -17,6 +17,7 @@
 #include "finance/collection/forms/TFRMBaixaAutomaticaTitulos.h"
 #include "finance/bankfiles/forms/BankfilesForms.h"
 #include "finance/receivables/forms/ReceivablesForms.h"
+#include "finance/reports/forms/ReportsForms.h"
 #include "finance/recurring/forms/RecurringForms.h"
 #include "incoming/forms/IncomingForms.h"
 #include "invoicing/forms/InvoicingForms.h"
@@ -85,6 +86,7 @@ void FormToolSession::registrarFormularios()
     registries::installRegistryForms();
     finance::receivables::installReceivablesForms();
     finance::recurring::installRecurringForms();
+    finance::reports::installReportsForms();
     finance::payables::installPayablesForms();
     finance::bank::installBankForms();
     stock::installStockForms();

@@ -1,0 +1,34 @@
+#include "finance/reports/forms/ReportsForms.h"
+
+#include "finance/reports/forms/ReportsFormCalls.h"
+#include "finance/reports/forms/TFrmFluxoDeCaixa.h"
+#include "finance/reports/forms/TFrmRelFluxoDeCaixa.h"
+#include "finance/reports/forms/TFrmSelFluxoCaixa.h"
+#include "ui/GridNumbers.h"
+#include "ui/forms/RegisterForms.h"
+
+#include <array>
+
+namespace kv::finance::reports {
+
+namespace {
+constexpr std::array<ui::GridNumber, 2> kGradesRelatorios{
+    {{1140, "TFrmFluxoDeCaixa.DBGrid1"}, {1141, "TFrmFluxoDeCaixa.DBGrid2"}}};
+}
+
+void installReportsForms()
+{
+    ui::registerGridNumbers("finance_reports", kGradesRelatorios);
+    ui::FormCalls::declare(kReceberTitFluxo);
+    ui::FormCalls::declare(kPagarTitFluxo);
+    ui::RegisterForms::Entry fluxo, relatorio;
+    fluxo.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmFluxoDeCaixa; };
+    ui::RegisterForms::add(QStringLiteral("FrmFluxoDeCaixa"), fluxo);
+    relatorio.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmRelFluxoDeCaixa; };
+    ui::RegisterForms::add(QStringLiteral("FrmRelFluxoDeCaixa"), relatorio);
+    ui::RegisterForms::Entry bancos;
+    bancos.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmSelFluxoCaixa; };
+    ui::RegisterForms::add(QStringLiteral("FrmSelFluxoCaixa"), bancos);
+}
+
+}  // namespace kv::finance::reports
