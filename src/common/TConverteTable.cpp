@@ -269,14 +269,16 @@ bool TConverteTable::Converter()
     if (!PrecisaConverter() && !Forcar)
         return true;
     const QString problem = "Problemas na conversão do arquivo de " + Descricao + ". Tente novamente.";
-    if (QFile::exists(file(TabelaAntiga, ".Db")))
+    const bool daCopia = UsarCopiaExistente && QFile::exists(file(TabelaAntiga, ".Db"));
+    if (!daCopia && QFile::exists(file(TabelaAntiga, ".Db")))
         RenomearBackup();
     if (!QFile::exists(file(Tabela, ".db")))
         CriarTabela();
 
     const QString workCopy = QDir(Caminho).filePath(TabelaAntiga + ".Db");
-    QFile::remove(workCopy);
-    if (!QFile::copy(file(Tabela, ".Db"), workCopy)) {
+    if (!daCopia)
+        QFile::remove(workCopy);
+    if (!daCopia && !QFile::copy(file(Tabela, ".Db"), workCopy)) {
         MessageService::warning(PegarNomeModulo(), problem);
         ApplicationHint::set("PogressoPos1");
         return false;
@@ -318,6 +320,8 @@ bool TConverteTable::Converter()
                         novo.setValue(f.name, v);
                 }
                 campo.clear();
+                if (AntesDeGravar)
+                    AntesDeGravar(novo, done + 1, antiga.recordCount());
                 novo.post();
             } catch (const ParadoxError& e) {
                 // One row left out would lose it: the table stays as it was
