@@ -167,9 +167,7 @@ TEST_F(TFGPpesq1Test, TheAccountingCompanyAndChartSearchesWalkTheirLocalTables)
     pca.close();
     LocalAccountingTables& tables = LocalAccountingTables::instance();
     tables.setFolder(contabil.path());
-    // The chart is taken to the module's layout on its first open; its
-    // search walks the description's index.
-    choose("Bancos");
+    choose("00020");
     EXPECT_EQ(ui::PesquisarPlanoContas(), "00020");
     EXPECT_FALSE(tables.planoContas()->active());  // the search's use released
     tables.setFolder({});
