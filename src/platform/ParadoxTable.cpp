@@ -602,6 +602,25 @@ void ParadoxTable::flush()
     deferWrites_ = deferred;
 }
 
+ParadoxTable::Savepoint ParadoxTable::savepoint() const
+{
+    requireActive();
+    return {rows_, nextId_, dirty_};
+}
+
+void ParadoxTable::rollbackTo(const Savepoint& savepoint)
+{
+    requireActive();
+    if (state_ != State::Browse)
+        cancel();
+    rows_ = savepoint.rows;
+    nextId_ = savepoint.nextId;
+    dirty_ = savepoint.dirty;
+    rebuildView(0);
+    first();
+    notify();
+}
+
 void ParadoxTable::persist(const QList<Entry>& rows)
 {
     if (deferWrites_ && lock_.exclusive() && state_ != State::Inactive) {

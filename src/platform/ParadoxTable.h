@@ -200,6 +200,18 @@ private:
     int disabled_ = 0;
     bool deferWrites_ = false;
     bool dirty_ = false;
+
+public:
+    // The rows the table holds in memory, taken while its writes are
+    // deferred (nothing of them on disk yet) and put back by rollbackTo(),
+    // which cancels an open insert or edit: a write set's savepoint.
+    struct Savepoint {
+        QList<Entry> rows;
+        quint64 nextId = 1;
+        bool dirty = false;
+    };
+    Savepoint savepoint() const;
+    void rollbackTo(const Savepoint& savepoint);
 };
 
 }  // namespace kv::paradox
