@@ -79,7 +79,12 @@ QString PartyAccounting::ProximaContaContabil(const QString& grupo, const QStrin
 
 QString PartyAccounting::CalcularDigitoConta(const QString& conta)
 {
-    return kv::CalcularDigitoConta(StrZero(conta.trimmed().toLongLong(), 5));
+    // A shorter code is the account with zeros in front; a code with another
+    // character than a digit is refused by the digit itself, naming it.
+    const QString c = conta.trimmed();
+    bool numero = false;
+    const qint64 n = c.toLongLong(&numero);
+    return kv::CalcularDigitoConta(numero && n >= 0 ? StrZero(n, 5) : c);
 }
 
 PartyAccounting::Posicao PartyAccounting::posicaoNoPlano(const QString& grupo, bool subGrupoNoGrupo)

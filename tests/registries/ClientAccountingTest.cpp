@@ -4,6 +4,7 @@
 #include "common/ConfiguracaoGlobal.h"
 #include "common/LocalAccountingTables.h"
 #include "db/DataSet.h"
+#include "platform/ConversionError.h"
 #include "platform/gui/ModalRunner.h"
 #include "registries/ChartAccount.h"
 #include "registries/forms/TfrmCadClient.h"
@@ -29,6 +30,7 @@ TEST(ClientAccounting, TheCheckDigitIsModulusElevenOfTheLastFourDigits)
     };
     for (const auto& [conta, digito] : casos)
         EXPECT_EQ(ClientAccounting::CalcularDigitoConta(conta), digito) << conta;
+    EXPECT_THROW(ClientAccounting::CalcularDigitoConta("12a45"), ConversionError);
 }
 
 class ClientAccountingTest : public test::DatabaseTest {
