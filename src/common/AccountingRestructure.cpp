@@ -90,7 +90,7 @@ bool LocalAccountingTables::ConverterArquivoPlanoContas(const QStringList& campo
     conv.IgnorarCamposAusentes = true;
     conv.ManterCopia = true;
     conv.Forcar = true;
-    conv.AntesDeGravar = [](ParadoxTable& novo, int, int) { novo.setValue(QStringLiteral("Pl_Atv"), false); };
+    conv.AjustarLinha = [](ParadoxTable&, ParadoxTable& novo) { novo.setValue(QStringLiteral("Pl_Atv"), false); };
     return conv.Converter();
 }
 
@@ -131,8 +131,9 @@ bool LocalAccountingTables::ConverterArquivoLancamentos(const QStringList& campo
     // table may have lost: the rows come from it.
     conv.UsarCopiaExistente = true;
     conv.Forcar = true;
-    conv.AntesDeGravar = [](ParadoxTable&, int linha, int total) {
-        ApplicationHint::set("Convertendo registro " + StrZero(linha, 6) + "/" + StrZero(total, 6));
+    conv.AjustarLinha = [](ParadoxTable& antiga, ParadoxTable&) {
+        ApplicationHint::set("Convertendo registro " + StrZero(antiga.recNo(), 6) + "/" +
+                             StrZero(antiga.recordCount(), 6));
         QCoreApplication::processEvents();
     };
     const bool ok = conv.Converter();

@@ -8,11 +8,11 @@
 #include <array>
 #include <functional>
 
-namespace kv::paradox {
+namespace kv {
+
+namespace paradox {
 class ParadoxTable;
 }
-
-namespace kv {
 
 // One field of a new table structure; a blank name marks an unused entry.
 struct TExtructTable {
@@ -55,16 +55,16 @@ public:
     bool ManterAutoIncremento = false;
     // The work copy stays on disk after a conversion that succeeded.
     bool ManterCopia = false;
-    // Converts even when every field matches (the caller found an old
-    // layout by a test of its own, such as a field only the old one had).
-    bool Forcar = false;
     // An existing work copy is the source of the rows (it holds what an
     // interrupted restructuring took off the table) instead of being set
     // aside and taken again from the current table.
     bool UsarCopiaExistente = false;
-    // Called for every new row after the old row's fields are in and before
-    // it is posted, with the row's number (1-based) and the old row count.
-    std::function<void(paradox::ParadoxTable& novo, int linha, int total)> AntesDeGravar;
+    // Converts even when every field matches (the caller found an old
+    // layout by a test of its own, such as a field only the old one had).
+    bool Forcar = false;
+    // Called for each row once its fields are copied, before it is posted:
+    // a table's own rules for what an old row becomes.
+    std::function<void(paradox::ParadoxTable& antiga, paradox::ParadoxTable& novo)> AjustarLinha;
 
     void SetCaminho(const QString& v) { Caminho = v; }
     void SetTabela(const QString& v) { Tabela = v; }
