@@ -117,6 +117,24 @@ bool LocalAccountingTables::ConverterArquivoLancamentos(const QStringList& campo
 {
     const QString pasta = pastaAno();
     const QString copia = (existeK2 ? "K2" : "K1") + configuracaoGlobal().codigo + mesArquivo();
+    // A work copy left by an interrupted restructuring holds the rows the
+    // table may have lost: it takes the table's place before the table is
+    // copied again, so the rows come from it.
+    const QString arquivoCopia = paradox::resolveFile(pasta, copia + ".Db");
+    if (QFile::exists(arquivoCopia)) {
+        const QString tabela = paradox::resolveFile(pasta, nomeLancamentos() + ".db");
+        const QString nova = tabela + ".new";
+        QFile::remove(nova);
+        if (!QFile::copy(arquivoCopia, nova) ||
+            std::rename(QFile::encodeName(nova).constData(), QFile::encodeName(tabela).constData()) != 0) {
+            QFile::remove(nova);
+            MessageService::warning(PegarNomeModulo(), QString::fromUtf8("Problemas na conversão. Código do erro : 501."));
+            return false;
+        }
+        ApagarArquivosIndices(QDir(pasta).filePath(nomeLancamentos()));
+        // Its rows are the table's now.
+        QFile::remove(arquivoCopia);
+    }
     TConverteTable conv;
     conv.SetCaminho(pasta);
     conv.SetTabela(nomeLancamentos());
@@ -127,9 +145,6 @@ bool LocalAccountingTables::ConverterArquivoLancamentos(const QStringList& campo
     rstPreencher(conv, camposLancamentos(), indicesLancamentos());
     conv.CamposIgnorados = camposNovos;
     conv.IgnorarCamposAusentes = true;
-    // A work copy left by an interrupted restructuring holds the rows the
-    // table may have lost: the rows come from it.
-    conv.UsarCopiaExistente = true;
     conv.Forcar = true;
     conv.AjustarLinha = [](ParadoxTable& antiga, ParadoxTable&) {
         ApplicationHint::set("Convertendo registro " + StrZero(antiga.recNo(), 6) + "/" +

@@ -269,16 +269,14 @@ bool TConverteTable::Converter()
     if (!PrecisaConverter() && !Forcar)
         return true;
     const QString problem = "Problemas na conversão do arquivo de " + Descricao + ". Tente novamente.";
-    const bool daCopia = UsarCopiaExistente && QFile::exists(file(TabelaAntiga, ".Db"));
-    if (!daCopia && QFile::exists(file(TabelaAntiga, ".Db")))
+    if (QFile::exists(file(TabelaAntiga, ".Db")))
         RenomearBackup();
     if (!QFile::exists(file(Tabela, ".db")))
         CriarTabela();
 
     const QString workCopy = QDir(Caminho).filePath(TabelaAntiga + ".Db");
-    if (!daCopia)
-        QFile::remove(workCopy);
-    if (!daCopia && !QFile::copy(file(Tabela, ".Db"), workCopy)) {
+    QFile::remove(workCopy);
+    if (!QFile::copy(file(Tabela, ".Db"), workCopy)) {
         MessageService::warning(PegarNomeModulo(), problem);
         ApplicationHint::set("PogressoPos1");
         return false;

@@ -55,10 +55,6 @@ public:
     bool ManterAutoIncremento = false;
     // The work copy stays on disk after a conversion that succeeded.
     bool ManterCopia = false;
-    // An existing work copy is the source of the rows (it holds what an
-    // interrupted restructuring took off the table) instead of being set
-    // aside and taken again from the current table.
-    bool UsarCopiaExistente = false;
     // Converts even when every field matches (the caller found an old
     // layout by a test of its own, such as a field only the old one had).
     bool Forcar = false;

@@ -380,7 +380,8 @@ TEST_F(LocalAccountingTablesTest, AWorkCopyLeftByAnInterruptedRestructuringIsWhe
     ASSERT_TRUE(t().AbrirArquivoLancamentos(1));
     EXPECT_EQ(pxdump(arquivo(ano(), "La000103.db")).column("Lc_Reg"),
               QStringList({"0000001", "0000002", "0000003"}));
-    EXPECT_FALSE(QFile::exists(arquivo(ano(), "K1000103.db")));
+    // No copy of any name is left behind.
+    EXPECT_EQ(QDir(ano()).entryList({"K*"}, QDir::Files), QStringList());
 }
 
 TEST_F(LocalAccountingTablesTest, BalancesWithAnotherRowCountAreRebuiltFromTheChartKeepingTheirValues)
