@@ -1,12 +1,126 @@
 #include "common/LocalAccountingTables.h"
 
 #include "common/ConfiguracaoGlobal.h"
-#include "common/ParadoxAliases.h"
+#include "common/FileInformation.h"
+#include "common/FiscalBase.h"
+#include "common/Formatting.h"
+#include "common/LocalFiscalTables.h"
+#include "common/ParadoxMaintenance.h"
+#include "common/TEmpresaDados.h"
 #include "platform/MessageService.h"
+#include "platform/ParadoxFile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace kv {
+
+using paradox::FieldDef;
+using paradox::ParadoxError;
+using paradox::ParadoxTable;
+
+namespace {
+
+// folder/name, or the existing entry whose name matches it without regard to case.
+QString ctbSubPasta(const QString& folder, const QString& name)
+{
+    const QDir dir(folder);
+    for (const QString& e : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (e.compare(name, Qt::CaseInsensitive) == 0)
+            return dir.filePath(e);
+    return dir.filePath(name);
+}
+
+// " D01:N C01:N ... D12:N C12:N" with the prefix.
+QString ctbCamposMensais(const QString& prefixo)
+{
+    QString out;
+    for (int mes = 1; mes <= 12; ++mes)
+        out += QStringLiteral(" %1D%2:N %1C%2:N").arg(prefixo, StrZero(mes, 2));
+    return out;
+}
+
+QList<FieldDef> ctbCampos(const QString& lista)
+{
+    return CamposFiscais(lista.toLatin1().constData());
+}
+
+void ctbCriarPasta(const QString& pasta)
+{
+    if (QFileInfo(pasta).isDir())
+        return;
+    QString p = pasta;
+    if (!CriarDiretorio(p))
+        throw ParadoxError("Problemas na criação do diretório: " + pasta);
+}
+
+// Whether the main handle is pointed at another file than this one: the
+// next call is then a first use of the new file.
+bool ctbOutroArquivo(const TabelaContabil& t, const QString& pasta, const QString& nome)
+{
+    const ParadoxTable& p = t.principal;
+    if (p.tableName().isEmpty())
+        return false;
+    return QDir::cleanPath(p.databaseName()) != QDir::cleanPath(pasta) ||
+           p.tableName().compare(nome, Qt::CaseInsensitive) != 0;
+}
+
+bool ctbFalha(const QString& caption, const QString& texto, const std::exception& e)
+{
+    const auto* px = dynamic_cast<const ParadoxError*>(&e);
+    MessageService::error(caption, texto + "\n" + (px ? px->message() : QString::fromUtf8(e.what())));
+    return false;
+}
+
+// Mode 2's common part: one use given back, the table closed at the last.
+void ctbLiberar(TabelaContabil& t, int& usos)
+{
+    if (usos > 1) {
+        --usos;
+    } else {
+        t.fechar();
+        usos = 0;
+    }
+}
+
+void ctbChecarIndices(ParadoxTable& tabela, int esperados, const QStringList& indices, const QString& pasta,
+                      const QString& descricao)
+{
+    if (ContarIndices(tabela) != esperados)
+        RecriarIndices(tabela, indices, pasta, 1, descricao);
+}
+
+}  // namespace
+
+void TabelaContabil::fechar()
+{
+    pesquisa.close();
+    principal.close();
+}
+
+void TabelaContabil::apontar(const QString& pasta, const QString& nome)
+{
+    for (ParadoxTable* t : {&principal, &pesquisa}) {
+        t->close();
+        t->setExclusive(false);
+        t->setDatabaseName(pasta);
+        t->setTableName(nome);
+    }
+}
+
+void TabelaContabil::abrir()
+{
+    if (!principal.active())
+        principal.open();
+    if (!pesquisa.active())
+        pesquisa.open();
+}
+
+QString TabelaContabil::arquivo() const
+{
+    return principal.filePath();
+}
 
 LocalAccountingTables& LocalAccountingTables::instance()
 {
@@ -16,20 +130,14 @@ LocalAccountingTables& LocalAccountingTables::instance()
 
 LocalAccountingTables::LocalAccountingTables()
 {
-    planoContas_.setTableName("PCa");
-    planoEdicao_.setTableName("PCa");
-    centroCusto_.setTableName("CCa");
     ida_.setTableName("Ida");
 }
 
 QString LocalAccountingTables::folder() const
 {
     if (!folder_.isEmpty())
-        return folder_;
-    const QString alias = PastaAlias("BASEFCONTABIL");
-    if (!alias.isEmpty())
-        return alias;
-    return QDir(configuracaoGlobal().dados).filePath("CONTABIL");
+        return QDir::cleanPath(folder_);
+    return ctbSubPasta(QDir::cleanPath(configuracaoGlobal().dados), QStringLiteral("Contabil"));
 }
 
 void LocalAccountingTables::setFolder(const QString& folder)
@@ -37,64 +145,530 @@ void LocalAccountingTables::setFolder(const QString& folder)
     folder_ = folder;
 }
 
-void LocalAccountingTables::point(paradox::ParadoxTable& table, const QString& name)
+QString LocalAccountingTables::pastaAno() const
 {
-    if (!table.active()) {
-        table.setDatabaseName(folder());
-        table.setTableName(name);
+    return ctbSubPasta(folder(), anoArquivo());
+}
+
+QString LocalAccountingTables::pastaPlanoContas() const
+{
+    return configuracaoGlobal().planoDeContasPorExercicio == QLatin1String("True") ? pastaAno() : folder();
+}
+
+QString LocalAccountingTables::mesArquivo()
+{
+    return StrZero(configuracaoGlobal().mesAno, 6).left(2);
+}
+
+QString LocalAccountingTables::anoArquivo()
+{
+    return StrZero(configuracaoGlobal().mesAno, 6).mid(2, 4);
+}
+
+QString LocalAccountingTables::nomePlanoContas()
+{
+    return "PCa" + configuracaoGlobal().codigoPlanoDeContas;
+}
+
+QString LocalAccountingTables::nomeSaldos(bool consolidado)
+{
+    return (consolidado ? "SaC" : "Sa") + configuracaoGlobal().codigo;
+}
+
+QString LocalAccountingTables::nomeLancamentos()
+{
+    return "La" + configuracaoGlobal().codigo + mesArquivo();
+}
+
+QString LocalAccountingTables::nomeCentroCusto()
+{
+    return "Cca" + configuracaoGlobal().codigo;
+}
+
+QString LocalAccountingTables::nomeSaldosCentroCusto()
+{
+    return "Sca" + configuracaoGlobal().codigo;
+}
+
+QString LocalAccountingTables::nomeDebitoCredito()
+{
+    return QStringLiteral("Dca");
+}
+
+QString LocalAccountingTables::nomeRateioCentroCusto()
+{
+    return "Rcc" + configuracaoGlobal().codigo + mesArquivo();
+}
+
+QList<FieldDef> LocalAccountingTables::camposPlanoContas()
+{
+    return ctbCampos("Pl_Gp1:A5 Pl_Gp2:A2 Pl_Gra:A1 Pl_Cta:A5 Pl_Dig:A1 Pl_Des:A40 Pl_Ing:A40 Pl_Fin:A2 "
+                     "Pl_Red:L Pl_Cus:L Pl_Lal:L Pl_Atv:L Pl_DRe:A15 Pl_SRF:A20 Pl_Bacen:A20");
+}
+
+QList<FieldDef> LocalAccountingTables::camposSaldos()
+{
+    return ctbCampos("Sl_Gp1:A5 Sl_Gp2:A2 Sl_Gra:A1 Sl_Cta:A5 Sl_Cus:A4 Sl_Dig:A1 Sl_Ant:N" +
+                     ctbCamposMensais("Sl_"));
+}
+
+QList<FieldDef> LocalAccountingTables::camposLancamentos()
+{
+    return ctbCampos("Lc_Reg:A7 Lc_Ter:A4 Lc_Lcm:L Lc_Ctr:A7 Lc_Lct:A7 Lc_Ide:A10 Lc_Dia:A2 Lc_His:A4 "
+                     "Lc_Ds1:A40 Lc_Ds2:A40 Lc_Ds3:A40 Lc_Ds4:A40 Lc_Ds5:A40 Lc_Ds6:A40 Lc_Deb:A5 Lc_Cre:A5 "
+                     "Lc_Vlr:N Lc_Vld:N Lc_Vlc:N Lc_Ccd:A4 Lc_Ccc:A4 Lc_Usu:A20 Lc_Dta:D Lc_Hrs:T Lc_Lan:I");
+}
+
+QList<FieldDef> LocalAccountingTables::camposCentroCusto()
+{
+    return ctbCampos("Cc_Grp:A9 Cc_Gra:A1 Cc_Cus:A4 Cc_Des:A40 Cc_DepDespesa:A5 Cc_DepDescr:A40 Cc_Job:A30 "
+                     "Cc_Cli:A11 Cc_Prd:A11");
+}
+
+QList<FieldDef> LocalAccountingTables::camposSaldosCentroCusto()
+{
+    return ctbCampos("Sc_Grp:A9 Sc_Gra:A1 Sc_Cus:A4 Sc_Ant:N" + ctbCamposMensais("Sc_"));
+}
+
+QList<FieldDef> LocalAccountingTables::camposDebitoCredito()
+{
+    return ctbCampos("Dc_Cod:A4" + ctbCamposMensais("Dc_"));
+}
+
+QList<FieldDef> LocalAccountingTables::camposRateioCentroCusto()
+{
+    return ctbCampos("Rcc_Reg:I Rcc_Codigo:I Rcc_CentCus:A4 Rcc_Perc:N Rcc_Valor:N");
+}
+
+QStringList LocalAccountingTables::indicesPlanoContas()
+{
+    return {"Pl_Gp1;Pl_Gp2;Pl_Gra;Pl_Cta", "Pl_Cta;Pl_Gra", "Pl_Des"};
+}
+
+QStringList LocalAccountingTables::indicesSaldos()
+{
+    return {"Sl_Gp1;Sl_Gp2;Sl_Gra;Sl_Cta;Sl_Cus", "Sl_Gp1;Sl_Gp2;Sl_Gra;Sl_Cta", "Sl_Cta;Sl_Cus"};
+}
+
+QStringList LocalAccountingTables::indicesLancamentos()
+{
+    return {"Lc_Reg", "Lc_Ter;Lc_Reg", "Lc_Ctr;Lc_Reg", "Lc_Lct", "Lc_Deb",
+            "Lc_Cre", "Lc_Dia",        "Lc_Vlr",        "Lc_His", "Lc_Ds1"};
+}
+
+QStringList LocalAccountingTables::indicesCentroCusto()
+{
+    return {"Cc_Grp;Cc_Gra;Cc_Cus;", "Cc_Cus", "Cc_Des"};
+}
+
+QStringList LocalAccountingTables::indicesSaldosCentroCusto()
+{
+    return {"Sc_Grp;Sc_Gra;Sc_Cus"};
+}
+
+QStringList LocalAccountingTables::indicesDebitoCredito()
+{
+    return {"Dc_Cod"};
+}
+
+QStringList LocalAccountingTables::indicesRateioCentroCusto()
+{
+    return {"Rcc_Reg;Rcc_Codigo"};
+}
+
+bool LocalAccountingTables::layoutAntigo(const QString& arquivo, const QList<FieldDef>& campos)
+{
+    const QList<FieldDef> have = paradox::readStructure(arquivo).fields;
+    for (const FieldDef& want : campos) {
+        auto it = std::find_if(have.begin(), have.end(), [&](const FieldDef& f) {
+            return f.name.compare(want.name, Qt::CaseInsensitive) == 0;
+        });
+        if (it == have.end() || it->type != want.type || it->size != want.size)
+            return true;
     }
+    return false;
+}
+
+void LocalAccountingTables::criarPlanoContas(const QString& pasta, const QString& nome)
+{
+    ParadoxTable t(pasta, nome);
+    t.setFieldDefs(camposPlanoContas());
+    t.setExclusive(true);
+    t.createTable();
+    t.setExclusive(false);
+    RecriarIndices(t, indicesPlanoContas(), pasta, 1, QStringLiteral("Plano de Contas"));
+}
+
+void LocalAccountingTables::criarSaldos(const QString& pasta, const QString& nome)
+{
+    ParadoxTable t(pasta, nome);
+    t.setFieldDefs(camposSaldos());
+    t.setExclusive(true);
+    t.createTable();
+    t.setExclusive(false);
+    RecriarIndices(t, indicesSaldos(), pasta, 1, QStringLiteral("Saldos Contabeis"));
+    // One empty row per account of the chart, the chart opened for it when
+    // it was not open.
+    const bool abriuPlano = usoPlano_ == 0;
+    if (abriuPlano && !AbrirArquivoPlanoContas(1))
+        throw ParadoxError("Problemas na abertura do arquivo de Plano de Contas.");
+    t.setExclusive(true);
+    t.open();
+    t.setDeferredWrites(true);
+    try {
+        ParadoxTable& plano = plano_.pesquisa;
+        plano.refresh();
+        for (plano.first(); !plano.eof(); plano.next()) {
+            t.append();
+            t.setValue("Sl_Gp1", plano.value("Pl_Gp1"));
+            t.setValue("Sl_Gp2", plano.value("Pl_Gp2"));
+            t.setValue("Sl_Gra", plano.value("Pl_Gra"));
+            t.setValue("Sl_Cta", plano.value("Pl_Cta"));
+            t.setValue("Sl_Dig", plano.value("Pl_Dig"));
+            t.post();
+        }
+        t.flush();
+    } catch (...) {
+        t.close();
+        if (abriuPlano)
+            AbrirArquivoPlanoContas(2);
+        throw;
+    }
+    t.close();
+    t.setExclusive(false);
+    if (abriuPlano)
+        AbrirArquivoPlanoContas(2);
+}
+
+void LocalAccountingTables::criarLancamentos(const QString& pasta, const QString& nome)
+{
+    ParadoxTable t(pasta, nome);
+    t.setFieldDefs(camposLancamentos());
+    t.setExclusive(true);
+    t.createTable();
+    t.setExclusive(false);
+    RecriarIndices(t, indicesLancamentos(), pasta, 1, QString::fromUtf8("Lançamentos"));
 }
 
 bool LocalAccountingTables::AbrirArquivoPlanoContas(int modo)
 {
-    if (modo == 1) {
-        try {
-            if (usosPlano_ == 0) {
-                point(planoContas_, "PCa");
-                point(planoEdicao_, "PCa");
-                planoContas_.open();
-                planoEdicao_.open();
-            }
-            ++usosPlano_;
-            return true;
-        } catch (const paradox::ParadoxError&) {
-            planoContas_.close();
-            planoEdicao_.close();
-            MessageService::error(PegarNomeModulo(), "Problemas na abertura do arquivo de Plano de Contas.");
-            return false;
+    try {
+        const QString pasta = pastaPlanoContas();
+        const QString nome = nomePlanoContas();
+        ctbCriarPasta(pasta);
+        if (ctbOutroArquivo(plano_, pasta, nome))
+            usoPlano_ = 0;
+        if (usoPlano_ == 0) {
+            plano_.apontar(pasta, nome);
+            if (modo == 1 && QFile::exists(plano_.arquivo()) &&
+                layoutAntigo(plano_.arquivo(), camposPlanoContas()) &&
+                !ConverterArquivoPlanoContas({"Pl_Gp2", "Pl_Atv", "Pl_DRe", "Pl_SRF", "Pl_Bacen"}, nome, pasta))
+                return false;
         }
+        if (modo == 3) {
+            RecriarIndices(plano_.principal, indicesPlanoContas(), pasta, 3, QStringLiteral("Plano de Contas"));
+            return true;
+        }
+        if (modo == 2) {
+            ctbLiberar(plano_, usoPlano_);
+            return true;
+        }
+        if (modo != 1)
+            return true;
+        ++usoPlano_;
+        if (!QFile::exists(plano_.arquivo()))
+            criarPlanoContas(pasta, nome);
+        else
+            ctbChecarIndices(plano_.principal, 3, indicesPlanoContas(), pasta, QStringLiteral("Plano de Contas"));
+        plano_.abrir();
+        return true;
+    } catch (const std::exception& e) {
+        return ctbFalha(PegarNomeModulo(), "Problemas na abertura do arquivo de Plano de Contas.", e);
     }
-    if (modo == 2 && usosPlano_ > 0 && --usosPlano_ == 0) {
-        planoContas_.close();
-        planoEdicao_.close();
+}
+
+bool LocalAccountingTables::AbrirArquivoSaldos(int modo, bool verificarSaldos, bool consolidado)
+{
+    try {
+        const QString pasta = pastaAno();
+        const QString nome = nomeSaldos(consolidado);
+        ctbCriarPasta(pasta);
+        if (ctbOutroArquivo(saldos_, pasta, nome))
+            usoSaldos_ = 0;
+        const bool estavaFechado = !saldos_.principal.active();
+        if (usoSaldos_ == 0) {
+            saldos_.apontar(pasta, nome);
+            if (modo == 1 && QFile::exists(saldos_.arquivo())) {
+                const QList<FieldDef> have = paradox::readStructure(saldos_.arquivo()).fields;
+                const bool terceiroConta =
+                    have.size() > 2 && have[2].name.compare("Sl_Cta", Qt::CaseInsensitive) == 0;
+                if ((terceiroConta || layoutAntigo(saldos_.arquivo(), camposSaldos())) &&
+                    !ConverterArquivoSaldos({"Sl_Gp2"}, nome, pasta))
+                    return false;
+            }
+        }
+        if (modo == 3) {
+            RecriarIndices(saldos_.principal, indicesSaldos(), pasta, 3, QStringLiteral("Saldos Contabeis"));
+            return true;
+        }
+        if (modo == 2) {
+            ctbLiberar(saldos_, usoSaldos_);
+            return true;
+        }
+        if (modo != 1)
+            return true;
+        ++usoSaldos_;
+        if (!QFile::exists(saldos_.arquivo()))
+            criarSaldos(pasta, nome);
+        else
+            ctbChecarIndices(saldos_.principal, 3, indicesSaldos(), pasta, QStringLiteral("Saldos Contabeis"));
+        saldos_.abrir();
+        if (estavaFechado && plano_.principal.active() &&
+            configuracaoGlobal().centroDeCusto != QLatin1String("True") && verificarSaldos) {
+            plano_.principal.refresh();
+            if (saldos_.principal.recordCount() != plano_.principal.recordCount())
+                RecuperarSaldos();
+        }
+        return true;
+    } catch (const std::exception& e) {
+        return ctbFalha(PegarNomeModulo(), "Problemas na abertura do arquivo de Saldos.", e);
     }
-    return true;
+}
+
+bool LocalAccountingTables::AbrirArquivoLancamentos(int modo)
+{
+    try {
+        const QString pasta = pastaAno();
+        const QString nome = nomeLancamentos();
+        ctbCriarPasta(pasta);
+        const QString fim = configuracaoGlobal().codigo + mesArquivo() + ".Db";
+        const bool k2 = QFile::exists(paradox::resolveFile(pasta, "K2" + fim));
+        const bool k1 = QFile::exists(paradox::resolveFile(pasta, "K1" + fim));
+        // The file follows the period at every call.
+        lancamentos_.apontar(pasta, nome);
+        const QString descricao = QString::fromUtf8("Lançamentos");
+        if (usoLancamentos_ == 0 && modo == 1 && QFile::exists(lancamentos_.arquivo()) &&
+            (k1 || k2 || layoutAntigo(lancamentos_.arquivo(), camposLancamentos()))) {
+            if (!ConverterArquivoLancamentos({"Lc_Usu", "Lc_Dta", "Lc_Hrs", "Lc_Lan"}, k2))
+                throw ParadoxError(QString::fromUtf8("Problemas na conversão do arquivo ") + nome + ".");
+            RecriarIndices(lancamentos_.principal, indicesLancamentos(), pasta, 1, descricao);
+        }
+        if (modo == 3) {
+            RecriarIndices(lancamentos_.principal, indicesLancamentos(), pasta, 3, descricao);
+            return true;
+        }
+        if (modo == 2) {
+            usoLancamentos_ = usoLancamentos_ > 1 ? usoLancamentos_ - 1 : 0;
+            return true;
+        }
+        if (modo != 1)
+            return true;
+        ++usoLancamentos_;
+        if (!QFile::exists(lancamentos_.arquivo())) {
+            criarLancamentos(pasta, nome);
+        } else if (ContarIndices(lancamentos_.principal) != 10 ||
+                   !QFile::exists(paradox::resolveFile(pasta, nome + ".px"))) {
+            RecriarIndices(lancamentos_.principal, indicesLancamentos(), pasta, 1, descricao);
+        }
+        lancamentos_.abrir();
+        return true;
+    } catch (const std::exception& e) {
+        return ctbFalha(PegarNomeModulo(), QString::fromUtf8("Problemas na abertura do arquivo de Lançamentos!"),
+                        e);
+    }
 }
 
 bool LocalAccountingTables::AbrirArquivoCentroCusto(int modo)
 {
-    if (modo == 2) {
-        centroCusto_.close();
-        return true;
-    }
     try {
-        point(centroCusto_, "CCa");
-        centroCusto_.open();
+        const QString pasta = folder();
+        const QString nome = nomeCentroCusto();
+        ctbCriarPasta(pasta);
+        if (usoCusto_ == 0)
+            custos_.apontar(pasta, nome);
+        const QString descricao = QStringLiteral("Centro de Custo");
+        if (modo == 3) {
+            RecriarIndices(custos_.principal, indicesCentroCusto(), custos_.principal.databaseName(), 3, descricao);
+            return true;
+        }
+        if (modo == 2) {
+            ctbLiberar(custos_, usoCusto_);
+            return true;
+        }
+        if (modo != 1)
+            return true;
+        ++usoCusto_;
+        if (!ConverterArquivoCentroCusto())
+            throw ParadoxError(QString::fromUtf8("Problemas na conversão do arquivo ") + nome + ".");
+        ctbChecarIndices(custos_.principal, 3, indicesCentroCusto(), custos_.principal.databaseName(), descricao);
+        custos_.abrir();
         return true;
-    } catch (const paradox::ParadoxError& e) {
-        MessageService::error(PegarNomeModulo(), e.message());
+    } catch (const std::exception&) {
+        MessageService::error(QStringLiteral("Contabilidade"),
+                              QStringLiteral("Problemas na abertura do arquivo de Centro de Custo."));
         return false;
     }
 }
 
+bool LocalAccountingTables::AbrirArquivoSaldosCentroCusto(int modo, bool)
+{
+    try {
+        const QString pasta = pastaAno();
+        const QString nome = nomeSaldosCentroCusto();
+        ctbCriarPasta(pasta);
+        if (usoSaldosCusto_ == 0)
+            saldosCusto_.apontar(pasta, nome);
+        const QString descricao = QStringLiteral("Saldos de Centro de Custo");
+        const QString onde = saldosCusto_.principal.databaseName();
+        if (modo == 3) {
+            RecriarIndices(saldosCusto_.principal, indicesSaldosCentroCusto(), onde, 3, descricao);
+            return true;
+        }
+        if (modo == 2) {
+            ctbLiberar(saldosCusto_, usoSaldosCusto_);
+            return true;
+        }
+        if (modo != 1)
+            return true;
+        ++usoSaldosCusto_;
+        if (!QFile::exists(saldosCusto_.arquivo())) {
+            ParadoxTable t(onde, saldosCusto_.principal.tableName());
+            t.setFieldDefs(camposSaldosCentroCusto());
+            t.setExclusive(true);
+            t.createTable();
+            t.setExclusive(false);
+            RecriarIndices(t, indicesSaldosCentroCusto(), onde, 1, descricao);
+        } else {
+            ctbChecarIndices(saldosCusto_.principal, 1, indicesSaldosCentroCusto(), onde, descricao);
+        }
+        saldosCusto_.abrir();
+        return true;
+    } catch (const std::exception& e) {
+        return ctbFalha(PegarNomeModulo(), "Problemas na abertura do arquivo de Saldos Centro Custo.", e);
+    }
+}
+
+void LocalAccountingTables::acrescentarEmpresasDebitoCredito(bool todas)
+{
+    ParadoxTable t(debitoCredito_.principal.databaseName(), debitoCredito_.principal.tableName());
+    t.setExclusive(true);
+    t.open();
+    t.setDeferredWrites(true);
+    auto acrescentar = [&t](const QString& codigo) {
+        if (codigo.trimmed().isEmpty() || t.locate({"Dc_Cod"}, {codigo}, true))
+            return;
+        t.append();
+        t.setValue("Dc_Cod", codigo);
+        t.post();
+    };
+    try {
+        if (todas) {
+            LocalFiscalTables& fiscal = LocalFiscalTables::instance();
+            if (!fiscal.AbrirArquivoEmpresa(1))
+                throw ParadoxError("Problemas na abertura do arquivo de Empresas.");
+            ParadoxTable& empresas = *fiscal.tabelaEmpresa().principal();
+            for (empresas.first(); !empresas.eof(); empresas.next())
+                acrescentar(empresas.text("CECodEmp"));
+            fiscal.AbrirArquivoEmpresa(2);
+        }
+        // The working company's totals are posted whatever the base holds.
+        acrescentar(configuracaoGlobal().codigo);
+        t.flush();
+    } catch (...) {
+        t.close();
+        throw;
+    }
+    t.close();
+}
+
+bool LocalAccountingTables::AbrirArquivoDebitoCredito(int modo)
+{
+    try {
+        const QString pasta = pastaAno();
+        const QString nome = nomeDebitoCredito();
+        ctbCriarPasta(pasta);
+        if (usoDebitoCredito_ == 0)
+            debitoCredito_.apontar(pasta, nome);
+        const QString descricao = QString::fromUtf8("Débito e Crédito");
+        const QString onde = debitoCredito_.principal.databaseName();
+        if (modo == 3) {
+            RecriarIndices(debitoCredito_.principal, indicesDebitoCredito(), onde, 3, descricao);
+            return true;
+        }
+        if (modo == 2) {
+            ctbLiberar(debitoCredito_, usoDebitoCredito_);
+            return true;
+        }
+        if (modo != 1)
+            return true;
+        const bool primeiro = usoDebitoCredito_ == 0;
+        ++usoDebitoCredito_;
+        if (!QFile::exists(debitoCredito_.arquivo())) {
+            ParadoxTable t(onde, debitoCredito_.principal.tableName());
+            t.setFieldDefs(camposDebitoCredito());
+            t.setExclusive(true);
+            t.createTable();
+            t.setExclusive(false);
+            RecriarIndices(t, indicesDebitoCredito(), onde, 1, descricao);
+            acrescentarEmpresasDebitoCredito(true);
+        } else {
+            ctbChecarIndices(debitoCredito_.principal, 1, indicesDebitoCredito(), onde, descricao);
+            if (primeiro)
+                acrescentarEmpresasDebitoCredito(false);
+        }
+        debitoCredito_.abrir();
+        return true;
+    } catch (const std::exception& e) {
+        return ctbFalha(PegarNomeModulo(), QString::fromUtf8("Problemas na abertura do arquivo de Débitos e Créditos."),
+                        e);
+    }
+}
+
+bool LocalAccountingTables::AbrirArquivoRateioCentroCusto(int modo)
+{
+    try {
+        const QString pasta = pastaAno();
+        const QString nome = nomeRateioCentroCusto();
+        if (modo == 1 || modo == 2)
+            rateio_.fechar();
+        if (modo == 1) {
+            ctbCriarPasta(pasta);
+            rateio_.apontar(pasta, nome);
+            if (!ConverterArquivoRateioCentroCusto())
+                return false;
+            if (QFile::exists(rateio_.arquivo()))
+                rateio_.abrir();
+        } else if (modo == 3) {
+            RecriarIndices(rateio_.principal, {"Rcc_Reg;Rcc_CODIGO"}, rateio_.principal.databaseName(), 3,
+                           QStringLiteral("Rateio por Cento de Custo"));
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void LocalAccountingTables::fecharTodas()
+{
+    for (TabelaContabil* t : {&plano_, &saldos_, &lancamentos_, &custos_, &saldosCusto_, &debitoCredito_, &rateio_})
+        t->fechar();
+    usoPlano_ = usoSaldos_ = usoLancamentos_ = usoCusto_ = usoSaldosCusto_ = usoDebitoCredito_ = 0;
+}
+
 bool LocalAccountingTables::LocalizarConta(const QString& conta)
 {
-    return planoContas_.active() && planoContas_.locate({"Pl_Cta"}, {conta}, true);
+    return plano_.pesquisa.active() && plano_.pesquisa.locate({"Pl_Cta"}, {conta}, true);
 }
 
 bool LocalAccountingTables::LocalizarCentroCusto(const QString& centro)
 {
-    return centroCusto_.active() && centroCusto_.locate({"Cc_Cus"}, {centro}, true);
+    return custos_.pesquisa.active() && custos_.pesquisa.locate({"Cc_Cus"}, {centro}, true);
+}
+
+TEmpresaDados& EmpresaDados()
+{
+    static TEmpresaDados dados;
+    return dados;
 }
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <functional>
@@ -132,6 +133,7 @@ void ParadoxTable::close()
     lock_.release();
     rows_.clear();
     view_.clear();
+    locateIndex_.clear();
     current_ = -1;
     bof_ = eof_ = true;
     rangeSet_ = false;
@@ -155,6 +157,7 @@ void ParadoxTable::load()
             valid.append(def);
     }
     data_.secondary = valid;
+    locateIndex_.clear();
     rows_.clear();
     for (const Row& r : data_.rows)
         rows_.append(Entry{nextId_++, r});
@@ -602,6 +605,25 @@ void ParadoxTable::flush()
     deferWrites_ = deferred;
 }
 
+ParadoxTable::Savepoint ParadoxTable::savepoint() const
+{
+    requireActive();
+    return {rows_, nextId_, dirty_};
+}
+
+void ParadoxTable::rollbackTo(const Savepoint& savepoint)
+{
+    requireActive();
+    if (state_ != State::Browse)
+        cancel();
+    rows_ = savepoint.rows;
+    nextId_ = savepoint.nextId;
+    dirty_ = savepoint.dirty;
+    rebuildView(0);
+    first();
+    notify();
+}
+
 void ParadoxTable::persist(const QList<Entry>& rows)
 {
     if (deferWrites_ && lock_.exclusive() && state_ != State::Inactive) {
@@ -687,6 +709,16 @@ void ParadoxTable::rebuildView(quint64 keepId)
             at = i;
     setCurrent(at);
     bof_ = eof_ = view_.isEmpty();
+    // The locate hashes follow the view.
+    const QStringList specs = locateIndex_.keys();
+    locateIndex_.clear();
+    for (const QString& spec : specs) {
+        try {
+            buildLocateIndex(spec);
+        } catch (const ParadoxError&) {
+            // A field the table no longer has: that hash goes.
+        }
+    }
 }
 
 QList<IndexDef> ParadoxTable::indexDefs() const
@@ -918,11 +950,54 @@ void ParadoxTable::cancelRange()
         rebuildView(current_ >= 0 ? rows_[view_[current_]].id : 0);
 }
 
+QString ParadoxTable::locateKey(const Row& row, const QList<int>& positions, bool caseInsensitive) const
+{
+    QString key;
+    for (int p : positions) {
+        const QString t = row[p].toString();
+        key += (caseInsensitive ? t.toCaseFolded() : t) + QChar(0x1f);
+    }
+    return key;
+}
+
+void ParadoxTable::buildLocateIndex(const QString& spec)
+{
+    const QStringList parts = spec.split(QChar(0x1e));
+    const bool ci = parts.last() == QLatin1String("i");
+    const QList<int> positions = positionsOf(parts.mid(0, parts.size() - 1));
+    QHash<QString, int> index;
+    index.reserve(view_.size());
+    // Walked from the end, so that each key keeps its first position.
+    for (int v = int(view_.size()) - 1; v >= 0; --v)
+        index.insert(locateKey(rows_[view_[v]].values, positions, ci), v);
+    locateIndex_.insert(spec, index);
+}
+
 bool ParadoxTable::locate(const QStringList& fields, const QVariantList& values, bool caseInsensitive,
                           bool partialKey)
 {
     requireBrowse();
     const QList<int> positions = positionsOf(fields);
+    const bool allText = std::all_of(positions.begin(), positions.end(),
+                                     [&](int p) { return data_.fields[p].type == FieldType::Alpha; });
+    const bool repeated = QSet<int>(positions.begin(), positions.end()).size() != positions.size();
+    if (!partialKey && allText && !repeated && !positions.isEmpty()) {
+        QStringList names;
+        for (int p : positions)
+            names << data_.fields[p].name.toLower();
+        const QString spec = names.join(QChar(0x1e)) + QChar(0x1e) + (caseInsensitive ? "i" : "s");
+        if (!locateIndex_.contains(spec))
+            buildLocateIndex(spec);
+        Row wanted(data_.fields.size());
+        for (int i = 0; i < positions.size(); ++i)
+            wanted[positions[i]] = values.value(i);
+        const auto it = locateIndex_[spec].constFind(locateKey(wanted, positions, caseInsensitive));
+        if (it == locateIndex_[spec].constEnd())
+            return false;
+        setCurrent(it.value());
+        bof_ = eof_ = false;
+        return true;
+    }
     const Qt::CaseSensitivity cs = caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
     for (int v = 0; v < view_.size(); ++v) {
         const Row& row = rows_[view_[v]].values;

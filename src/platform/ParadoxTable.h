@@ -200,6 +200,24 @@ private:
     int disabled_ = 0;
     bool deferWrites_ = false;
     bool dirty_ = false;
+
+    // Locates on text fields by exact values go through a hash per field
+    // list, kept with the view: the first view position of each key.
+    QString locateKey(const Row& row, const QList<int>& positions, bool caseInsensitive) const;
+    void buildLocateIndex(const QString& spec);
+    QHash<QString, QHash<QString, int>> locateIndex_;
+
+public:
+    // The rows the table holds in memory, taken while its writes are
+    // deferred (nothing of them on disk yet) and put back by rollbackTo(),
+    // which cancels an open insert or edit: a write set's savepoint.
+    struct Savepoint {
+        QList<Entry> rows;
+        quint64 nextId = 1;
+        bool dirty = false;
+    };
+    Savepoint savepoint() const;
+    void rollbackTo(const Savepoint& savepoint);
 };
 
 }  // namespace kv::paradox

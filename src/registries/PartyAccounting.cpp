@@ -1,5 +1,6 @@
 #include "registries/PartyAccounting.h"
 
+#include "common/AccountNumbers.h"
 #include "common/CopiaFiscal.h"
 #include "common/Formatting.h"
 #include "common/LocalAccountingTables.h"
@@ -67,44 +68,23 @@ QString PartyAccounting::contabilidade(const QString& empresa)
 
 QString PartyAccounting::ProximaContaContabil(const QString& grupo, const QString& atual)
 {
-    UsoDoPlano uso;
-    if (!uso.ok())
-        return {};
-    paradox::ParadoxTable& plano = *LocalAccountingTables::instance().planoContas();
-    const QString g = grupo.trimmed();
-    // A seven-character group names the group and the sub-group.
-    const QString gp1 = g.size() == 7 ? g.left(5) : g;
-    const QString gp2 = g.size() == 7 ? g.mid(5) : QString();
-    const bool temSubGrupo = plano.hasField(QStringLiteral("Pl_Gp2"));
-    qint64 maior = 0;
-    bool atualNoGrupo = false;
-    for (plano.first(); !plano.eof(); plano.next()) {
-        const QString cta = plano.text(QStringLiteral("Pl_Cta")).trimmed();
-        if (plano.text(QStringLiteral("Pl_Gp1")).trimmed() != gp1)
-            continue;
-        if (!gp2.isEmpty() && temSubGrupo && plano.text(QStringLiteral("Pl_Gp2")).trimmed() != gp2)
-            continue;
-        if (!atual.trimmed().isEmpty() && cta.compare(atual.trimmed(), Qt::CaseInsensitive) == 0)
-            atualNoGrupo = true;
-        maior = std::max(maior, cta.toLongLong());
-    }
-    if (atualNoGrupo)
-        return atual.trimmed();
-    // Reduced accounts are unique over the chart: skip one another group took.
-    qint64 proxima = maior + 1;
-    while (LocalAccountingTables::instance().LocalizarConta(StrZero(proxima, 5)))
-        ++proxima;
-    return StrZero(proxima, 5);
+    // The chart keeps the use the helper takes: it is given back here.
+    LocalAccountingTables& tabelas = LocalAccountingTables::instance();
+    const int antes = tabelas.UsoPlanoContas();
+    const QString conta = kv::ProximaContaContabil(QString(), grupo.trimmed(), atual.trimmed());
+    if (tabelas.UsoPlanoContas() > antes)
+        tabelas.AbrirArquivoPlanoContas(2);
+    return conta;
 }
 
 QString PartyAccounting::CalcularDigitoConta(const QString& conta)
 {
-    const QString c = StrZero(conta.trimmed().toLongLong(), 5);
-    int soma = 0;
-    for (int i = 1; i < 5; ++i)
-        soma += c.at(i).digitValue() * (6 - i);  // weights 5, 4, 3, 2
-    const int resto = 11 - soma % 11;
-    return QString::number(resto >= 10 ? 0 : resto);
+    // A shorter code is the account with zeros in front; a code with another
+    // character than a digit is refused by the digit itself, naming it.
+    const QString c = conta.trimmed();
+    bool numero = false;
+    const qint64 n = c.toLongLong(&numero);
+    return kv::CalcularDigitoConta(numero && n >= 0 ? StrZero(n, 5) : c);
 }
 
 PartyAccounting::Posicao PartyAccounting::posicaoNoPlano(const QString& grupo, bool subGrupoNoGrupo)

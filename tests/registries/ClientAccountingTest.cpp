@@ -4,6 +4,7 @@
 #include "common/ConfiguracaoGlobal.h"
 #include "common/LocalAccountingTables.h"
 #include "db/DataSet.h"
+#include "platform/ConversionError.h"
 #include "platform/gui/ModalRunner.h"
 #include "registries/ChartAccount.h"
 #include "registries/forms/TfrmCadClient.h"
@@ -22,13 +23,14 @@ namespace {
 
 TEST(ClientAccounting, TheCheckDigitIsModulusElevenOfTheLastFourDigits)
 {
-    // Digits 2 to 5 weighted 5, 4, 3, 2; 11 less the remainder, 10 and 11 give 0.
+    // Digits 2 to 5 weighted 9, 8, 7, 6; a remainder of 0 or 10 gives 1. A
+    // shorter code is the account with zeros in front.
     const std::pair<const char*, const char*> casos[] = {
-        {"00013", "2"}, {"13", "2"},    {"90000", "0"}, {"00011", "6"},
-        {"00100", "7"}, {"01000", "6"}, {"00009", "4"}, {"03320", "0"},
+        {"12345", "1"}, {"00001", "6"}, {"10000", "1"}, {"00009", "1"}, {"13", "3"}, {"00013", "3"},
     };
     for (const auto& [conta, digito] : casos)
         EXPECT_EQ(ClientAccounting::CalcularDigitoConta(conta), digito) << conta;
+    EXPECT_THROW(ClientAccounting::CalcularDigitoConta("12a45"), ConversionError);
 }
 
 class ClientAccountingTest : public test::DatabaseTest {

@@ -105,13 +105,15 @@ TEST_F(SupplierAccountingTest, TheGroupsLengthDecidesTheGradeOfTheAccountCreated
 {
     struct Caso {
         const char* grupo;
-        const char* proposta;  // 00012 is taken by a client account; a new sub-group starts at 00001
+        // 00012 is taken by a client account: the chart's highest + 1; a
+        // sub-group that is not in the chart takes the chart's highest + 1 too.
+        const char* proposta;
         int grau;
         const char* gp1;
         const char* gp2;
     };
     for (const Caso& c :
-         {Caso{"21101", "00013", 5, "21101", ""}, Caso{"2110105", "00001", 6, "21101", "05"}}) {
+         {Caso{"21101", "00013", 5, "21101", ""}, Caso{"2110105", "00014", 6, "21101", "05"}}) {
         SCOPED_TRACE(c.grupo);
         exec(QString("update CODIGOS set CO_GRUPOCONTABILFORNECEDOR = '%1'").arg(c.grupo));
         exec("delete from FORNECEDORES");
@@ -143,7 +145,8 @@ TEST_F(SupplierAccountingTest, TheAccountCreatedIsTheOneStoredAndAChartFailureIs
     EXPECT_EQ(edit("DBEdPL_CTA")->text(), "00078");
     test::typeInto(edit("DBEdCNPJ"), "12345678000195");
     test::typeInto(edit("DBEdFO_RAZAO"), "OUTRO FORNECEDOR");
-    LocalAccountingTables::instance().setFolder(QDir(contabil_.path()).filePath("nenhuma"));
+    // A folder that cannot be made (a file is in the way).
+    LocalAccountingTables::instance().setFolder(QDir(contabil_.path()).filePath("PCa.db/nenhuma"));
     form_->BtnGravarClick();
     EXPECT_FALSE(form_->QuFornecedores->isEditing());
     EXPECT_EQ(scalar("select PL_CTA from FORNECEDORES where FO_RAZAO = 'OUTRO FORNECEDOR'").toString(),

@@ -1,19 +1,13 @@
 #include "registries/forms/CodeTableSearches.h"
 
-#include "common/LocalAccountingTables.h"
 #include "db/DataSet.h"
-#include "platform/ParadoxTable.h"
-#include "platform/gui/ModalRunner.h"
 #include "registries/RegistriesGrids.h"
 #include "registries/RegistryQueries.h"
+#include "ui/forms/PesquisasContabeis.h"
 #include "ui/forms/TSearchQuery.h"
 #include "ui/forms/TfgpPesqQ.h"
 
 #include <QDialog>
-#include <QDialogButtonBox>
-#include <QHeaderView>
-#include <QTableWidget>
-#include <QVBoxLayout>
 
 namespace kv::registries {
 
@@ -118,42 +112,7 @@ QString PesquisaSimplesIcms()
 
 QString PesquisarPlanoContas()
 {
-    LocalAccountingTables& tabelas = LocalAccountingTables::instance();
-    if (!tabelas.AbrirArquivoPlanoContas(1))
-        return {};
-    paradox::ParadoxTable& plano = *tabelas.planoContas();
-    QDialog dialogo;
-    dialogo.setObjectName(QStringLiteral("frmPesquisaPlanoContas"));
-    dialogo.setWindowTitle(QStringLiteral("Plano de Contas"));
-    auto* layout = new QVBoxLayout(&dialogo);
-    auto* grade = new QTableWidget(&dialogo);
-    grade->setObjectName(QStringLiteral("grdContas"));
-    grade->setColumnCount(3);
-    grade->setHorizontalHeaderLabels(
-        {QStringLiteral("Conta"), QString::fromUtf8("Descrição"), QStringLiteral("Grau")});
-    grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grade->setSelectionMode(QAbstractItemView::SingleSelection);
-    grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grade->horizontalHeader()->setStretchLastSection(true);
-    plano.first();
-    while (!plano.eof()) {
-        const int linha = grade->rowCount();
-        grade->insertRow(linha);
-        grade->setItem(linha, 0, new QTableWidgetItem(plano.text(QStringLiteral("Pl_Cta")).trimmed()));
-        grade->setItem(linha, 1, new QTableWidgetItem(plano.text(QStringLiteral("Pl_Des")).trimmed()));
-        grade->setItem(linha, 2, new QTableWidgetItem(plano.text(QStringLiteral("Pl_Gra")).trimmed()));
-        plano.next();
-    }
-    tabelas.AbrirArquivoPlanoContas(2);
-    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialogo);
-    QObject::connect(botoes, &QDialogButtonBox::accepted, &dialogo, &QDialog::accept);
-    QObject::connect(botoes, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
-    QObject::connect(grade, &QTableWidget::cellDoubleClicked, &dialogo, &QDialog::accept);
-    layout->addWidget(grade);
-    layout->addWidget(botoes);
-    if (ModalRunner::exec(dialogo) != QDialog::Accepted || grade->currentRow() < 0)
-        return {};
-    return grade->item(grade->currentRow(), 0)->text();
+    return ui::PesquisarPlanoContas(QStringLiteral("Pl_Cta"));
 }
 
 QString PesquisaMunicipio()

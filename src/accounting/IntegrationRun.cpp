@@ -1,0 +1,168 @@
+#include "accounting/IntegrationRun.h"
+
+#include "platform/Win1252.h"
+
+#include <QSaveFile>
+
+namespace kv::accounting {
+
+ColunasConta ColunasContaDoTipo(const QString& tipoIntegracao)
+{
+    if (tipoIntegracao == QLatin1String("C"))
+        return {"RE_CTDEB", "RE_CTCRE", "DS_CTDEB", "DS_CTCRE", "PL_CTA", "PL_CTA", "CT_CTCTB"};
+    return {"RE_CONTACOMPLETA", "RE_CONTACOMPLETACRED", "DS_CONTACOMPLETA", "DS_CONTACOMPLETACRED",
+            "CL_CONTACOMPLETA", "FO_CONTACOMPLETA",  "CT_CONTACOMPLETA"};
+}
+
+QDate DataDigitada(const QString& texto)
+{
+    return QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+}
+
+std::optional<FalhaEscolha> VerificarEscolhas(const QString& dataInicial, const QString& dataFinal,
+                                              const QStringList& empresas, const QString& nomeDestino,
+                                              int modoSaida)
+{
+    const bool inicialOk = DataDigitada(dataInicial).isValid();
+    const bool finalOk = DataDigitada(dataFinal).isValid();
+    if (!inicialOk && !finalOk)
+        return FalhaEscolha{QString::fromUtf8("As datas estão incorretas."), "MaEdDataInicial"};
+    if (!inicialOk)
+        return FalhaEscolha{QString::fromUtf8("A data inicial está incorreta."), "MaEdDataInicial"};
+    if (!finalOk)
+        return FalhaEscolha{QString::fromUtf8("A data final está incorreta."), "MaEdDataFinal"};
+    if (empresas.isEmpty())
+        return FalhaEscolha{QString::fromUtf8("Não foi selecionada nenhuma empresa de origem."), "MaEmpresa"};
+    if (nomeDestino.trimmed().isEmpty() && modoSaida == OnLine)
+        return FalhaEscolha{QString::fromUtf8("Não foi selecionada empresa de destino."), "MaskEdit1"};
+    return std::nullopt;
+}
+
+QStringList EmpresasDistintas(const QStringList& empresas)
+{
+    QStringList out;
+    for (const QString& e : empresas)
+        if (!e.trimmed().isEmpty() && !out.contains(e.trimmed()))
+            out << e.trimmed();
+    return out;
+}
+
+namespace {
+
+// "(ft.CECODEMP = :Empresa0 or ...) and ", the codes bound; nothing without codes.
+QString irCondicaoEmpresas(const QStringList& empresas, QVariantMap& parametros)
+{
+    const QStringList codigos = EmpresasDistintas(empresas);
+    if (codigos.isEmpty())
+        return {};
+    QStringList partes;
+    for (int i = 0; i < codigos.size(); ++i) {
+        const QString nome = QStringLiteral("Empresa%1").arg(i);
+        partes << " ft.CECODEMP = :" + nome + " ";
+        parametros.insert(nome, codigos[i]);
+    }
+    return "(" + partes.join(QStringLiteral("or")) + ") and ";
+}
+
+}  // namespace
+
+SelecaoFonte SelecaoBaixasPagar(const QStringList& empresas, const QDate& inicial, const QDate& final_,
+                                bool planilha)
+{
+    static const char* const fornecedor[] = {
+        "FO_REDUZIDO",  "FO_CNPJ",       "FO_INSC",        "FO_FANTASIA",  "FO_RAZAO",        "FO_CIDADE",
+        "FO_EST",       "FO_GRUPO",      "FO_PRODUTOR",    "FO_PAIS",      "FO_SUBSTTRIB",    "FO_CCM",
+        "FO_ENDERECO",  "FO_NUMERO",     "FO_BAIRRO",      "FO_CEP",       "FO_TEL1",         "FO_TEL2",
+        "FO_FAX",       "FO_EMAIL",      "FO_STATUS",      "FO_DATAANI",   "FO_RG",           "FO_CPF",
+        "FO_TELRES1",   "FO_TELRES2",    "FO_TELRES3",     "FO_RAMALRES1", "FO_RAMALRES2",    "FO_RAMALCOM1",
+        "FO_RAMALCOM2", "US_NOME",       "FO_TIPO",        "US_DATA",      "FO_COMPLEMENTO",  "FO_REFERENCIA",
+        "FO_URL",       "FO_CONTATO",    "CO_REGISTRO",    "TR_REGISTRO",  "AT_CODIGO",       "FO_REGISTRO",
+        "FO_RAMALCOM3", "FO_CXPOSTAL",   "FO_ZIPCODE",     "FO_EXPEDIDOR", "FO_ORIGINALDE",   "FO_CONTACOMPLETA",
+        "FO_DTAINATIVO", "FO_NOTA",      "FO_AGENCIA",     "FO_AGENCIADIG", "FO_CONTA",       "FO_CONTADIG",
+        "DS_REGISTRO"};
+    SelecaoFonte s;
+    QString colunas;
+    for (const char* c : fornecedor)
+        colunas += QStringLiteral("FO.") + QString::fromLatin1(c) + ", ";
+    QStringList l;
+    l << "select ft.*, FO.CFCODIGO, FO.CECODEMP, FO.PL_CTA, FO.FO_DATACAD, " + colunas + "ct.* "
+      << "from fortitulos ft "
+      << "  left join Fornecedores fo "
+      << "  on (ft.CFCODIGO = fo.CFCODIGO) and "
+      << "     (ft.cecodemp = fo.cecodemp) "
+      << "  left join Contas ct "
+      << "  on (ft.CT_REGISTRO = ct.CT_REGISTRO) and "
+      << "     (ft.cecodemp = ct.cecodemp) "
+      << "where TI_BAIXADO = 'S' and ";
+    const QString empresasSql = irCondicaoEmpresas(empresas, s.parametros);
+    if (!empresasSql.isEmpty())
+        l << empresasSql;
+    l << "(TI_DTABAIXA between :DataInicial and :DataFinal) "
+      << "and coalesce(ct.CT_LIBERACONTABILIDADE, 'N') = 'S' "
+      << (planilha ? "order by TI_DTABAIXA" : "order by TI_CHEQUE, TI_DTABAIXA, TI_REGISTRO");
+    s.parametros.insert("DataInicial", inicial);
+    s.parametros.insert("DataFinal", final_);
+    s.sql = l.join('\n');
+    return s;
+}
+
+SelecaoFonte SelecaoBaixasReceber(const QStringList& empresas, const QDate& inicial, const QDate& final_,
+                                  bool planilha)
+{
+    SelecaoFonte s;
+    QStringList l;
+    l << "select ft.*, fo.*, ct.* "
+      << "from clititulos ft "
+      << "  left join Clientes fo "
+      << "  on (ft.CFCODIGO = fo.CFCODIGO) and "
+      << "     (ft.cecodemp = fo.cecodemp) "
+      << "  left join Contas ct "
+      << "  on (ft.CT_REGISTRO = ct.CT_REGISTRO) and "
+      << "     (ft.cecodemp = ct.cecodemp) "
+      << "where TI_BAIXADO = 'S' and ";
+    const QString empresasSql = irCondicaoEmpresas(empresas, s.parametros);
+    if (!empresasSql.isEmpty())
+        l << empresasSql;
+    l << "TI_DTABAIXA between :DataInicial and :DataFinal"
+      << "and (coalesce(ct.CT_LIBERACONTABILIDADE, 'N') = 'S') "
+      << (planilha ? "order by TI_DTABAIXA" : "order by TI_AVISO, TI_DTABAIXA");
+    s.parametros.insert("DataInicial", inicial);
+    s.parametros.insert("DataFinal", final_);
+    s.sql = l.join('\n');
+    return s;
+}
+
+SelecaoFonte SelecaoCodigoDespesa(int dsRegistro)
+{
+    return {QStringLiteral("select * from Sp_Vw_Despesas where DS_REGISTRO = :Registro"), {{"Registro", dsRegistro}}};
+}
+
+SelecaoFonte SelecaoCodigoReceita(int reRegistro)
+{
+    return {QStringLiteral("select * from Sp_Vw_Receitas where RE_REGISTRO = :Registro"), {{"Registro", reRegistro}}};
+}
+
+QString LinhaSemMovimento(const QString& dataInicial, const QString& dataFinal)
+{
+    return QString::fromUtf8("Sem movimento período de ") + dataInicial + " a " + dataFinal + ".";
+}
+
+bool GravarArquivoIntegracao(const QString& caminho, const QStringList& registros, QString* erro)
+{
+    QSaveFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (erro)
+            *erro = f.errorString();
+        return false;
+    }
+    for (const QString& r : registros)
+        f.write(win1252::encode(r) + "\r\n");
+    if (!f.commit()) {
+        if (erro)
+            *erro = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace kv::accounting

@@ -1,0 +1,105 @@
+#include "accounting/IntegrationSettings.h"
+
+#include "common/BusinessLookups.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace kv::accounting {
+
+namespace {
+
+QSqlQuery isConsulta(const QString& sql, const QVariant& valor)
+{
+    return db::executeStatement(db::connection(), sql,
+                                [valor](const QString&) -> std::optional<QVariant> { return valor; });
+}
+
+QString isFlag(const QSqlQuery& q, const char* coluna)
+{
+    const QVariant v = q.value(QString::fromLatin1(coluna));
+    return v.isNull() ? QStringLiteral("N") : v.toString().trimmed();
+}
+
+// The first row's column (the reduced or the full code); empty without a row.
+QString isConta(int tiRegistro, const QString& sql, const char* reduzida, const char* completa, ColunaConta coluna)
+{
+    if (tiRegistro <= 0)
+        return {};
+    QSqlQuery q = isConsulta(sql, tiRegistro);
+    if (!q.next())
+        return {};
+    return q.value(QString::fromLatin1(coluna == ColunaConta::Reduzida ? reduzida : completa)).toString().trimmed();
+}
+
+}  // namespace
+
+ConfiguracaoIntegracao LerConfiguracaoIntegracao(const QString& codigoEmpresa)
+{
+    ConfiguracaoIntegracao c;
+    QSqlQuery q = isConsulta(QStringLiteral("select * from CODIGOS where CECODEMP = :E"),
+                             EmpresaConfigurador(codigoEmpresa));
+    if (!q.next())
+        return c;
+    c.existe = true;
+    for (int n = 1; n <= 5; ++n) {
+        const auto i = std::size_t(n - 1);
+        c.modelos.pagarDebito[i] = q.value(QStringLiteral("CO_DESCRDEB%1").arg(n)).toString();
+        c.modelos.pagarCredito[i] = q.value(QStringLiteral("CO_DESCRCRED%1").arg(n)).toString();
+        c.modelos.receberDebito[i] = q.value(QStringLiteral("CO_BXCLIDESCRDEB%1").arg(n)).toString();
+        c.modelos.receberCredito[i] = q.value(QStringLiteral("CO_BXCLIDESCRCRED%1").arg(n)).toString();
+    }
+    c.jurosDespesa = q.value(QStringLiteral("CO_JURDESPESA")).toInt();
+    c.multaDespesa = q.value(QStringLiteral("CO_MULDESPESA")).toInt();
+    c.descontoDespesa = q.value(QStringLiteral("CO_DESDESPESA")).toInt();
+    c.jurosReceita = q.value(QStringLiteral("CO_JURRECEITA")).toInt();
+    c.multaReceita = q.value(QStringLiteral("CO_MULRECEITA")).toInt();
+    c.descontoReceita = q.value(QStringLiteral("CO_DESRECEITA")).toInt();
+    c.partidaSimplesReceber = isFlag(q, "CO_PARTIDASIMPLESREC");
+    c.partidaSimplesPagar = isFlag(q, "CO_PARTIDASIMPLESDESP");
+    c.partidaSimplesProvReceber = isFlag(q, "CO_PARTIDASIMPLESPROVREC");
+    c.partidaSimplesProvPagar = isFlag(q, "CO_PARTIDASIMPLESPROVDESP");
+    return c;
+}
+
+QString ContaBancoPagar(int tiRegistro, ColunaConta coluna)
+{
+    return isConta(tiRegistro,
+                   QStringLiteral("select c.CT_CTCTB, c.CT_CONTACOMPLETA from FORTITITENS a "
+                                  "inner join FORTITULOS b on b.TI_REGISTRO = a.TI_REGISTRO "
+                                  "left join CONTAS c on c.CT_REGISTRO = b.CT_REGISTRO and c.CECODEMP = b.CECODEMP "
+                                  "where a.TI_REGISTRO = :TI"),
+                   "CT_CTCTB", "CT_CONTACOMPLETA", coluna);
+}
+
+QString ContaBancoReceber(int tiRegistro, ColunaConta coluna)
+{
+    return isConta(tiRegistro,
+                   QStringLiteral("select c.CT_CTCTB, c.CT_CONTACOMPLETA from CLITITITENS a "
+                                  "inner join CLITITULOS b on b.TI_REGISTRO = a.TI_REGISTRO "
+                                  "left join CONTAS c on c.CT_REGISTRO = b.CT_REGISTRO and c.CECODEMP = b.CECODEMP "
+                                  "where a.TI_REGISTRO = :TI"),
+                   "CT_CTCTB", "CT_CONTACOMPLETA", coluna);
+}
+
+QString ContaFornecedor(int tiRegistro, ColunaConta coluna)
+{
+    return isConta(tiRegistro,
+                   QStringLiteral("select a.PL_CTA, a.FO_CONTACOMPLETA from FORNECEDORES a "
+                                  "inner join FORTITULOS b on b.CFCODIGO = a.CFCODIGO and b.CECODEMP = a.CECODEMP "
+                                  "where b.TI_REGISTRO = :TI"),
+                   "PL_CTA", "FO_CONTACOMPLETA", coluna);
+}
+
+QString ContaCliente(int tiRegistro, ColunaConta coluna)
+{
+    return isConta(tiRegistro,
+                   QStringLiteral("select a.PL_CTA, a.CL_CONTACOMPLETA from CLIENTES a "
+                                  "inner join CLITITULOS b on b.CFCODIGO = a.CFCODIGO and b.CECODEMP = a.CECODEMP "
+                                  "where b.TI_REGISTRO = :TI"),
+                   "PL_CTA", "CL_CONTACOMPLETA", coluna);
+}
+
+}  // namespace kv::accounting

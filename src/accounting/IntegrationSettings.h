@@ -1,0 +1,40 @@
+#pragma once
+
+#include "accounting/HistoryTemplates.h"
+
+#include <QString>
+
+namespace kv::accounting {
+
+// What a run reads of the configuration record (CODIGOS) that the working
+// company uses, at its start: the history templates, the expense and revenue
+// codes of interest, fines and discounts, and the single-entry flags.
+struct ConfiguracaoIntegracao {
+    bool existe = false;  // the record was found
+    ModelosHistorico modelos;
+    int jurosDespesa = 0, multaDespesa = 0, descontoDespesa = 0;
+    int jurosReceita = 0, multaReceita = 0, descontoReceita = 0;
+    // "S": single entry; a null reads "N".
+    QString partidaSimplesReceber = QStringLiteral("N");
+    QString partidaSimplesPagar = QStringLiteral("N");
+    QString partidaSimplesProvReceber = QStringLiteral("N");
+    QString partidaSimplesProvPagar = QStringLiteral("N");
+};
+
+// The record of the company's configurator company (EmpresaConfigurador).
+ConfiguracaoIntegracao LerConfiguracaoIntegracao(const QString& codigoEmpresa);
+
+// Which account column the look-ups give: the reduced code, or the full code
+// of the integration type "O".
+enum class ColunaConta { Reduzida, Completa };
+
+// The accounting account of a title's bank account (through the title's
+// item lines: a title without items has none), of a payable title's supplier
+// and of a receivable title's client. Empty for a key of 0 or less (no
+// statement runs) or when nothing is found.
+QString ContaBancoPagar(int tiRegistro, ColunaConta coluna);
+QString ContaBancoReceber(int tiRegistro, ColunaConta coluna);
+QString ContaFornecedor(int tiRegistro, ColunaConta coluna);
+QString ContaCliente(int tiRegistro, ColunaConta coluna);
+
+}  // namespace kv::accounting

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/ParadoxTable.h"
+
+#include <QList>
+
+#include <vector>
+
+namespace kv::paradox {
+
+// Changes to a set of tables held exclusive, kept in memory until flush():
+// savepoints that a caller rolls back (every table as it was then), and one
+// write of each changed table at the flush, which keeps the tables locked.
+// Dropped without a flush, the set rolls every table back to where it began,
+// so nothing of it reaches the files.
+class ParadoxWriteSet {
+public:
+    ParadoxWriteSet() = default;
+    ~ParadoxWriteSet();
+    ParadoxWriteSet(const ParadoxWriteSet&) = delete;
+    ParadoxWriteSet& operator=(const ParadoxWriteSet&) = delete;
+
+    // A table open exclusive; throws ParadoxError for one that is not.
+    void add(ParadoxTable& table);
+    // A savepoint of every table; its number for rollbackTo().
+    int savepoint();
+    // Every table back as it was at the savepoint; later savepoints go.
+    void rollbackTo(int savepoint);
+    // Writes each changed table once; the set then starts again from there.
+    void flush();
+
+private:
+    struct Member {
+        ParadoxTable* table;
+        QList<ParadoxTable::Savepoint> savepoints;  // [0]: where the set began
+    };
+    std::vector<Member> members_;
+    int savepoints_ = 0;
+};
+
+}  // namespace kv::paradox

@@ -1,0 +1,144 @@
+#include "accounting/IntegrationRun.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace kv::accounting {
+namespace {
+
+TEST(IntegrationRun, TheChecksComeInTheirOrderWithTheirFocus)
+{
+    struct Caso {
+        const char* inicial;
+        const char* final_;
+        QStringList empresas;
+        const char* destino;
+        int modo;
+        const char* mensagem;  // "" when every check passes
+        const char* foco;
+    };
+    const Caso casos[] = {
+        {"31/02/2025", "99/99/9999", {"0001"}, "X", OnLine, "As datas estão incorretas.", "MaEdDataInicial"},
+        {"__/__/____", "31/03/2025", {"0001"}, "X", OnLine, "A data inicial está incorreta.", "MaEdDataInicial"},
+        {"01/03/2025", "32/03/2025", {}, "", OnLine, "A data final está incorreta.", "MaEdDataFinal"},
+        {"01/03/2025", "31/03/2025", {}, "", OnLine, "Não foi selecionada nenhuma empresa de origem.", "MaEmpresa"},
+        {"01/03/2025", "31/03/2025", {"0001"}, " ", OnLine, "Não foi selecionada empresa de destino.", "MaskEdit1"},
+        {"01/03/2025", "31/03/2025", {"0001"}, "", TextoLayout1, "", ""},
+        // The order of the dates is not checked.
+        {"31/03/2025", "01/03/2025", {"0001"}, " MATRIZ", OnLine, "", ""},
+    };
+    for (const Caso& c : casos) {
+        const auto falha = VerificarEscolhas(c.inicial, c.final_, c.empresas, c.destino, c.modo);
+        if (QString(c.mensagem).isEmpty()) {
+            EXPECT_FALSE(falha) << c.inicial;
+            continue;
+        }
+        ASSERT_TRUE(falha) << c.mensagem;
+        EXPECT_EQ(falha->mensagem, QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(falha->foco, c.foco);
+    }
+}
+
+TEST(IntegrationRun, TheIntegrationTypeGivesTheAccountColumns)
+{
+    const ColunasConta c = ColunasContaDoTipo("C");
+    EXPECT_EQ(QStringList({c.debitoReceita, c.creditoReceita, c.debitoDespesa, c.creditoDespesa, c.cliente,
+                           c.fornecedor, c.banco}),
+              QStringList({"RE_CTDEB", "RE_CTCRE", "DS_CTDEB", "DS_CTCRE", "PL_CTA", "PL_CTA", "CT_CTCTB"}));
+    for (const char* tipo : {"O", ""}) {
+        const ColunasConta o = ColunasContaDoTipo(tipo);
+        EXPECT_EQ(QStringList({o.debitoReceita, o.creditoReceita, o.debitoDespesa, o.creditoDespesa, o.cliente,
+                               o.fornecedor, o.banco}),
+                  QStringList({"RE_CONTACOMPLETA", "RE_CONTACOMPLETACRED", "DS_CONTACOMPLETA",
+                               "DS_CONTACOMPLETACRED", "CL_CONTACOMPLETA", "FO_CONTACOMPLETA",
+                               "CT_CONTACOMPLETA"}));
+    }
+    EXPECT_EQ(LinhaSemMovimento("01/03/2025", "31/03/2025"),
+              QString::fromUtf8("Sem movimento período de 01/03/2025 a 31/03/2025."));
+}
+
+class IntegrationSelectionsTest : public test::DatabaseTest {
+protected:
+    QStringList rodar(const SelecaoFonte& s, const char* coluna)
+    {
+        const QVariantMap p = s.parametros;
+        QSqlQuery q = db::executeStatement(db::connection(), s.sql, [p](const QString& n) -> std::optional<QVariant> {
+            if (!p.contains(n))
+                return std::nullopt;
+            return p.value(n);
+        });
+        QStringList out;
+        while (q.next())
+            out << q.value(coluna).toString();
+        return out;
+    }
+};
+
+TEST_F(IntegrationSelectionsTest, SettledTitlesOfThePeriodAndCompaniesInTheModesOrder)
+{
+    exec("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_LIBERACONTABILIDADE) values (1, '0001', 1, 'S')");
+    exec("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_LIBERACONTABILIDADE) values (2, '0002', 1, 'S')");
+    exec("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_LIBERACONTABILIDADE) values (3, '0001', 2, 'N')");
+    // key, company, account, settled, settlement date, cheque
+    const QList<QVariantList> titulos = {
+        {10, "0001", 1, "S", QDate(2025, 3, 20), "B"}, {11, "0001", 1, "S", QDate(2025, 3, 5), "C"},
+        {12, "0002", 2, "S", QDate(2025, 3, 10), "A"}, {13, "0001", 1, "N", QDate(2025, 3, 10), "A"},
+        {14, "0001", 3, "S", QDate(2025, 3, 10), "A"}, {15, "0001", 1, "S", QDate(2025, 4, 1), "A"},
+        {16, "0003", 1, "S", QDate(2025, 3, 11), "A"},
+    };
+    for (const QVariantList& t : titulos) {
+        insert("insert into FORTITULOS (TI_REGISTRO, CECODEMP, CT_REGISTRO, TI_BAIXADO, TI_DTABAIXA, TI_CHEQUE) "
+               "values (?, ?, ?, ?, ?, ?)",
+               t);
+        insert("insert into CLITITULOS (TI_REGISTRO, CECODEMP, CT_REGISTRO, TI_BAIXADO, TI_DTABAIXA, TI_AVISO) "
+               "values (?, ?, ?, ?, ?, ?)",
+               t);
+    }
+    const QDate ini(2025, 3, 1), fim(2025, 3, 31);
+    // A company typed twice is read once.
+    const QStringList empresas = {"0001", "0002", "0001"};
+    EXPECT_EQ(SelecaoBaixasPagar(empresas, ini, fim, false).parametros.size(), 4);
+    EXPECT_EQ(rodar(SelecaoBaixasPagar(empresas, ini, fim, false), "TI_REGISTRO"), QStringList({"12", "10", "11"}));
+    EXPECT_EQ(rodar(SelecaoBaixasPagar(empresas, ini, fim, true), "TI_REGISTRO"), QStringList({"11", "12", "10"}));
+    EXPECT_EQ(rodar(SelecaoBaixasReceber(empresas, ini, fim, false), "TI_REGISTRO"), QStringList({"12", "10", "11"}));
+    EXPECT_EQ(rodar(SelecaoBaixasReceber({"0002"}, ini, fim, true), "TI_REGISTRO"), QStringList({"12"}));
+    // A company code is a value, never text of the statement.
+    EXPECT_TRUE(rodar(SelecaoBaixasPagar({"0001' or '1'='1"}, ini, fim, false), "TI_REGISTRO").isEmpty());
+    EXPECT_FALSE(SelecaoBaixasPagar({"0001"}, ini, fim, false).sql.contains("0001"));
+}
+
+TEST(IntegrationRun, TheTextFileIsWindows1252WithCrLfAndAFailedSaveKeepsTheEarlierFile)
+{
+    QTemporaryDir dir;
+    const QString arquivo = QDir(dir.path()).filePath("Integracao.Txt");
+    ASSERT_TRUE(GravarArquivoIntegracao(arquivo, {QString::fromUtf8("05;00010;;1,00;Débito"), "06;a;b;2,00;x"}));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("05;00010;;1,00;D\xE9" "bito\r\n06;a;b;2,00;x\r\n"));
+    f.close();
+
+    // A folder that cannot be written: the earlier file stays.
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
+    QString erro;
+    const bool gravou = GravarArquivoIntegracao(arquivo, {"outro"}, &erro);
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    if (::geteuid() != 0) {  // the superuser writes anywhere
+        EXPECT_FALSE(gravou);
+        EXPECT_FALSE(erro.isEmpty());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll().startsWith("05;00010"));
+    }
+    EXPECT_FALSE(GravarArquivoIntegracao(QDir(dir.path()).filePath("nao/existe/x.txt"), {"x"}, &erro));
+}
+
+}  // namespace
+}  // namespace kv::accounting
