@@ -216,7 +216,7 @@ QList<AprovacaoListada> HistoricoDoItem(int rqRegistro, int itItem)
     QList<AprovacaoListada> lista;
     for (const QVariantMap& l : lerLinhas(conexaoLeitura(),
                                           QStringLiteral("select A.IA_REGISTRO, A.IT_ITEM, A.IA_QUANTIDADE, "
-                                                         "A.IA_STATUS, U.US_NOME, A.IA_DATAAPROVACAO, C.CO_NUMERO "
+                                                         "A.IA_STATUS, U.US_NOME, A.IA_DATAAPROVACAO, C.CO_NUMERO, A.CO_REGISTRO "
                                                          "from ITENSAPROVADOS_REQ A left join USUARIOS U on "
                                                          "U.US_REGISTRO = A.US_REGISTRO left join COTACAO C on "
                                                          "C.CO_REGISTRO = A.CO_REGISTRO where A.RQ_REGISTRO = :R "
@@ -230,6 +230,7 @@ QList<AprovacaoListada> HistoricoDoItem(int rqRegistro, int itItem)
         a.US_NOME = texto(l.value("US_NOME"));
         a.IA_DATAAPROVACAO = l.value("IA_DATAAPROVACAO").toDateTime();
         a.CO_NUMERO = inteiro(l.value("CO_NUMERO"));
+        a.CO_REGISTRO = inteiro(l.value("CO_REGISTRO"));
         lista << a;
     }
     return lista;

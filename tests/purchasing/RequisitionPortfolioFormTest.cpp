@@ -81,21 +81,21 @@ TEST_F(RequisitionPortfolioFormTest, ABuyAServiceAndTheirReversalsFromTheButtons
     EXPECT_EQ(form.GridRequisicao->item(0, 5)->text(), "Comprando Parcialmente");
     ASSERT_EQ(form.GridHistorico->rowCount(), 1);
     EXPECT_EQ(form.GridHistorico->item(0, 2)->text(), "Comprando");
-    EXPECT_EQ(form.BtnEstornar->text(), "Estornar Compra");
+    EXPECT_EQ(form.AcEstornar->text(), "Estornar Compra");
     takeShot(form, "requisition_portfolio");
 
-    form.BtnEstornar->click();
+    form.AcEstornar->trigger();
     EXPECT_EQ(form.GridRequisicao->item(0, 5)->text(), "Stand By");
     EXPECT_EQ(form.GridHistorico->item(0, 2)->text(), "Est Compra");
-    EXPECT_FALSE(form.BtnEstornar->isVisibleTo(&form)) << "a reversed row has no reversal";
+    EXPECT_FALSE(form.AcEstornar->isVisible()) << "a reversed row has no reversal";
 
     // Serving 4: the stock goes down; its reversal brings it back.
     ModalRunner::setDriver(decidir("4", "0020"));
     form.BtnAtender->click();
     EXPECT_EQ(form.GridItens->item(0, 4)->text(), "4,00");
     EXPECT_EQ(form.GridRequisicao->item(0, 5)->text(), "Atendida Parcialmente");
-    EXPECT_EQ(form.BtnEstornar->text(), "Estornar Atendimento");
-    form.BtnEstornar->click();
+    EXPECT_EQ(form.AcEstornar->text(), "Estornar Atendimento");
+    form.AcEstornar->trigger();
     EXPECT_EQ(form.GridItens->item(0, 4)->text(), "8,00");
 
     // Without the rights the reversals are not offered.
@@ -104,7 +104,7 @@ TEST_F(RequisitionPortfolioFormTest, ABuyAServiceAndTheirReversalsFromTheButtons
     ModalRunner::setDriver(decidir("2", "0020"));
     form.BtnAtender->click();
     form.setDireitos(sem);
-    EXPECT_FALSE(form.BtnEstornar->isVisibleTo(&form));
+    EXPECT_FALSE(form.AcEstornar->isVisible());
 }
 
 TEST_F(RequisitionPortfolioFormTest, AFullyBoughtItemAndTheLegend)

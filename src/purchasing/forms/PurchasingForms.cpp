@@ -6,6 +6,8 @@
 #include "purchasing/forms/TfrmConsultaRequisicao.h"
 #include "purchasing/forms/TfrmConsProdForn.h"
 #include "purchasing/forms/TfrmPedidoCompra.h"
+#include "purchasing/forms/TfrmRelRequisicao.h"
+#include "common/ConfiguracaoEmpresa.h"
 #include "db/DataSet.h"
 #include "ui/forms/RegisterForms.h"
 
@@ -38,6 +40,14 @@ void installPurchasingForms()
     ui::RegisterForms::Entry carteira;
     carteira.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmConsultaRequisicao; };
     ui::RegisterForms::add(QStringLiteral("TfrmConsultaRequisicao"), carteira);
+    // The requisition print, on the current company's requisitions.
+    ui::RegisterForms::Entry impressao;
+    impressao.create = [](const ui::MenuRights&) -> QWidget* {
+        auto* d = new TfrmRelRequisicao;
+        d->Empresa = configuracaoEmpresa().CECODEMP.toInt();
+        return d;
+    };
+    ui::RegisterForms::add(QStringLiteral("TfrmRelRequisicao"), impressao);
 }
 
 }  // namespace kv::purchasing

@@ -1,4 +1,5 @@
 #include "purchasing/forms/TfrmCadReqMaterial.h"
+#include "purchasing/forms/TfrmRelRequisicao.h"
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/FieldLookups.h"
@@ -11,7 +12,6 @@
 #include "purchasing/TDmRequisicao.h"
 #include "purchasing/ValidacaoRequisicao.h"
 #include "purchasing/forms/CamposCompras.h"
-#include "purchasing/forms/FormularioPorNome.h"
 #include "purchasing/forms/TFItensReq.h"
 #include "ui/ExitCheckScope.h"
 #include "ui/forms/CampoPesquisa.h"
@@ -442,8 +442,7 @@ void TfrmCadReqMaterial::LocalizarClick()
 
 void TfrmCadReqMaterial::ImprimirClick()
 {
-    abrirFormularioPorNome(QStringLiteral("TfrmRelRequisicao"),
-                           QString::fromUtf8("A impressão da requisição"));
+    TfrmRelRequisicao::ImprimirRequisicao(this, dm_->requisicao.RQ_NUMERO, dm_->requisicao.CECODEMP);
 }
 
 void TfrmCadReqMaterial::IncluirItemClick()
