@@ -6,6 +6,9 @@
 #include "purchasing/forms/TfrmLegendaRequisicao.h"
 #include "stock/TdmEstoque.h"
 #include "support/FormDriving.h"
+#include "common/SpreadsheetExport.h"
+
+#include <QFileInfo>
 
 #include <QComboBox>
 #include <QDialog>
@@ -131,6 +134,85 @@ TEST_F(RequisitionPortfolioFormTest, AFullyBoughtItemAndTheLegend)
     form.LegendaClick();
     EXPECT_EQ(titulo, "Legenda");
     EXPECT_EQ(CorDaLinha(CorItemRequisicao::SemSaldo, true), QColor(255, 83, 83));
+}
+
+TEST_F(RequisitionPortfolioFormTest, TheFilterIsKeptPerCompanyAndItsCodesAreChecked)
+{
+    {
+        TfrmConsultaRequisicao form;
+        const struct {
+            QLineEdit* campo;
+            const char* digitado;
+            const char* aviso;  // null: accepted
+            QLabel* nome;
+            const char* mostrado;
+        } casos[] = {
+            {form.EdEmpresa, "9", "A Empresa informada é inválida!", form.LbEmpresa, ""},
+            {form.EdEmpresa, "1", nullptr, form.LbEmpresa, "MATRIZ"},
+            {form.EdSolicitante, "99", "O Solicitante informado é inválido!", form.LbSolicitante, ""},
+            {form.EdSolicitante, "7", nullptr, form.LbSolicitante, "ANA"},
+            {form.EdMotivo, "51", "O Motivo informado é inválido!", form.LbMotivo, ""},
+            {form.EdMotivo, "50", nullptr, form.LbMotivo, "REPOSICAO"},
+        };
+        for (const auto& c : casos) {
+            boxes_->clear();
+            c.campo->setText(c.digitado);
+            if (c.campo == form.EdEmpresa)
+                form.EmpresaExit();
+            else if (c.campo == form.EdSolicitante)
+                form.SolicitanteExit();
+            else
+                form.MotivoExit();
+            EXPECT_EQ(textos(), c.aviso ? QStringList{QString::fromUtf8(c.aviso)} : QStringList()) << c.digitado;
+            EXPECT_EQ(c.nome->text(), QString::fromUtf8(c.mostrado)) << c.digitado;
+        }
+        EXPECT_EQ(form.EdEmpresa->text(), "0001") << "the stored code";
+        form.EdRequisicao->setText("12");
+        form.RequisicaoExit();
+        EXPECT_EQ(form.EdRequisicao->text(), "000012");
+        form.EdSolicitadaInicio->setText("01/01/2026");
+        form.SolicitadaInicioExit();
+        EXPECT_EQ(form.EdSolicitadaFim->text(), "01/01/2026");
+        form.EdEntregaFim->setText("05/01/2026");
+        form.EntregaInicioExit();
+        EXPECT_EQ(form.EdEntregaFim->text(), "") << "the first replenishment date is copied even empty";
+        form.CbSituacao->setCurrentIndex(4);
+        form.CbPrioridade->setCurrentIndex(1);
+        form.close();
+    }
+    {
+        TfrmConsultaRequisicao form;
+        EXPECT_EQ(form.EdEmpresa->text(), "0001");
+        EXPECT_EQ(form.LbSolicitante->text(), "ANA") << "the saved codes are checked at opening";
+        EXPECT_EQ(form.EdRequisicao->text(), "000012");
+        EXPECT_EQ(form.EdSolicitadaFim->text(), "01/01/2026");
+        EXPECT_EQ(form.CbSituacao->currentIndex(), 4);
+        EXPECT_EQ(form.CbPrioridade->currentIndex(), 1);
+    }
+    configuracaoEmpresa().CECODEMP = "0002";
+    TfrmConsultaRequisicao outra;
+    EXPECT_EQ(outra.EdEmpresa->text(), "") << "another company keeps its own filter";
+    EXPECT_EQ(outra.CbSituacao->currentIndex(), 0);
+    EXPECT_EQ(outra.CbPrioridade->currentIndex(), 3);
+}
+
+TEST_F(RequisitionPortfolioFormTest, AGridIsExportedAsItShows)
+{
+    TfrmConsultaRequisicao form;
+    form.CbSituacao->setCurrentIndex(9);
+    form.LocalizarClick();
+    ASSERT_EQ(form.GridRequisicao->rowCount(), 1);
+    const QString arquivo = home() + "/carteira.xls";
+    ASSERT_TRUE(TfrmConsultaRequisicao::ExportarGrade(*form.GridItens, arquivo));
+    EXPECT_GT(QFileInfo(ArquivoPlanilha(arquivo)).size(), 0);
+    const QStringList menu = [&] {
+        QStringList t;
+        for (QAction* a : form.GridHistorico->actions())
+            t << a->text();
+        return t;
+    }();
+    EXPECT_EQ(menu, (QStringList{"Cancelar Itens Aprovados", "Exportar para Microsoft Excel..."}))
+        << "the reversal comes first";
 }
 
 }  // namespace

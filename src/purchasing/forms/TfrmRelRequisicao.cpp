@@ -5,6 +5,7 @@
 #include "common/StoredPictures.h"
 #include "db/DatabaseError.h"
 #include "platform/MessageService.h"
+#include "platform/gui/ModalRunner.h"
 #include "purchasing/ImpressaoRequisicao.h"
 #include "purchasing/forms/CamposCompras.h"
 #include "ui/forms/MessageCaption.h"
@@ -71,7 +72,7 @@ void TfrmRelRequisicao::ImprimirRequisicao(QWidget* pai, int numero, const QStri
     TfrmRelRequisicao dialogo(pai);
     dialogo.Empresa = empresa.trimmed().toInt();
     dialogo.setFaixa(numero, numero);
-    dialogo.exec();
+    ModalRunner::exec(dialogo);
 }
 
 void TfrmRelRequisicao::ImprimirClick()
