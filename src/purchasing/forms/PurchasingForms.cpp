@@ -7,6 +7,7 @@
 #include "purchasing/forms/TfrmConsProdForn.h"
 #include "purchasing/forms/TfrmPedidoCompra.h"
 #include "purchasing/forms/TfrmRelRequisicao.h"
+#include "purchasing/forms/TfrmCotacao.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/DataSet.h"
 #include "ui/forms/RegisterForms.h"
@@ -48,6 +49,13 @@ void installPurchasingForms()
         return d;
     };
     ui::RegisterForms::add(QStringLiteral("TfrmRelRequisicao"), impressao);
+    ui::RegisterForms::Entry cotacao;
+    cotacao.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmCotacao; };
+    cotacao.locate = [](QWidget& w, const ui::RegisterForms::Context& c) {
+        if (auto* form = qobject_cast<TfrmCotacao*>(&w))
+            form->AbrirCotacao(c.list->value(QStringLiteral("CO_REGISTRO")).toInt());
+    };
+    ui::RegisterForms::add(QStringLiteral("TfrmCotacao"), cotacao);
 }
 
 }  // namespace kv::purchasing

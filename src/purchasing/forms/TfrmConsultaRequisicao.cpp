@@ -7,7 +7,7 @@
 #include "common/MessageBoxes.h"
 #include "common/SpreadsheetExport.h"
 #include "purchasing/LeituraCompras.h"
-#include "purchasing/forms/FormularioPorNome.h"
+#include "purchasing/forms/TfrmCotacao.h"
 #include "purchasing/forms/TfrmCadReqMaterial.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "db/DatabaseError.h"
@@ -456,7 +456,11 @@ void TfrmConsultaRequisicao::AbrirCotacaoDoHistorico()
     const int linha = GridHistorico->currentRow();
     if (linha < 0 || linha >= historico_.size() || historico_[linha].CO_REGISTRO == 0)
         return;
-    abrirFormularioPorNome(QStringLiteral("TfrmCotacao"), QString::fromUtf8("A cotação"));
+    auto* form = new TfrmCotacao;
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->setWindowModality(Qt::ApplicationModal);
+    form->AbrirCotacao(historico_[linha].CO_REGISTRO);
+    form->show();
 }
 
 void TfrmConsultaRequisicao::setDireitos(const users::Rights& direitos)
