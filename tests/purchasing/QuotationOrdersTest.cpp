@@ -3,6 +3,17 @@
 #include "purchasing/GeracaoPedidosCotacao.h"
 #include "purchasing/ImportacaoRequisicao.h"
 #include "purchasing/TDmCotacao.h"
+#include "purchasing/forms/TfrmGeraPedidoCot.h"
+#include "purchasing/forms/TfrmObsPedido.h"
+#include "platform/gui/ModalRunner.h"
+#include "support/FormDriving.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 
 namespace kv::purchasing {
 namespace {
@@ -129,6 +140,43 @@ TEST_F(QuotationOrdersTest, EachSupplierGetsOneOrderInItsOwnUnitAndTheApprovalsG
               (QStringList{"31 1 91 10 5", "31 2 92 1 50", "32 1 92 1 40"}));
     EXPECT_EQ(scalar(QString("SELECT IA_STATUS FROM ITENSAPROVADOS_REQ WHERE RQ_REGISTRO = %1").arg(rq_)).toInt(), 5);
     EXPECT_TRUE(PesquisarCotacoesParaPedido({}).isEmpty()) << "every product ordered";
+}
+
+TEST_F(QuotationOrdersTest, TheFormMarksTheBestOffersFillsTheCartAndGeneratesOnlyWithNotes)
+{
+    cotar({{"7", "5", "50"}, {"8", "6", "40"}});
+    TfrmGeraPedidoCot form;
+    users::Rights r;
+    r.Incluir = true;
+    form.setDireitos(r);
+    form.EdDataInicial->clear();
+    form.EdDataFinal->clear();
+    form.PesquisarClick();
+    ASSERT_EQ(form.GridCotacoes->rowCount(), 1);
+    EXPECT_EQ(form.GridCotacoes->item(0, 1)->text(), "000001");
+    ASSERT_EQ(form.carrinho().size(), 2) << "the lowest price of each product";
+    EXPECT_EQ(form.GridCarrinho->rowCount(), 2);
+    kv::test::takeShot(form, "quotation_orders");
+
+    ModalRunner::setDriver([](QDialog& d) {
+        auto& obs = dynamic_cast<TfrmObsPedido&>(d);
+        EXPECT_EQ(obs.BtnSair->text(), "&Sair");
+        obs.BtnSair->click();
+        return obs.result();
+    });
+    form.GerarClick();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ORDCOMPRA").toInt(), 0) << "closed without notes";
+    ModalRunner::setDriver([](QDialog& d) {
+        auto& obs = dynamic_cast<TfrmObsPedido&>(d);
+        obs.MeObs->setPlainText("urgente");
+        EXPECT_EQ(obs.BtnSair->text(), "&Gravar");
+        obs.BtnSair->click();
+        return obs.result();
+    });
+    form.GerarClick();
+    ModalRunner::setDriver({});
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ORDCOMPRA").toInt(), 2);
+    EXPECT_EQ(form.GridCotacoes->rowCount(), 0) << "searched again: nothing left to order";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "purchasing/forms/TfrmPedidoCompra.h"
 #include "purchasing/forms/TfrmRelRequisicao.h"
 #include "purchasing/forms/TfrmCotacao.h"
+#include "purchasing/forms/TfrmGeraPedidoCot.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/DataSet.h"
 #include "ui/forms/RegisterForms.h"
@@ -56,6 +57,9 @@ void installPurchasingForms()
             form->AbrirCotacao(c.list->value(QStringLiteral("CO_REGISTRO")).toInt());
     };
     ui::RegisterForms::add(QStringLiteral("TfrmCotacao"), cotacao);
+    ui::RegisterForms::Entry geracao;
+    geracao.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmGeraPedidoCot; };
+    ui::RegisterForms::add(QStringLiteral("TfrmGeraPedidoCot"), geracao);
 }
 
 }  // namespace kv::purchasing
