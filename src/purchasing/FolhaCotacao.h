@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/Decimal.h"
+#include "ui/BandedReport.h"
+
+#include <QImage>
 
 #include <QDateTime>
 #include <QList>
@@ -61,5 +64,10 @@ struct LinhaFolha {
 // column's terms. In price research (`analise` false) only the supplier
 // codes and payment terms are filled. Reads only; throws db::DatabaseError.
 QList<LinhaFolha> MontarFolhasCotacao(int inicial, int final, const QString& empresa, bool analise);
+
+// "COTAÇÃO DE PREÇOS", A4 landscape in millimetres: each quotation on pages
+// of its own, the four supplier columns, and under the lines each
+// supplier's totals and terms. Zero amounts print blank.
+ui::BandedReport RelatorioFolhaCotacao(const QList<LinhaFolha>& folha, const QImage& logo);
 
 }  // namespace kv::purchasing

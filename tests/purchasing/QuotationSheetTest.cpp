@@ -1,6 +1,12 @@
 #include "PurchasingFixture.h"
 #include "purchasing/FolhaCotacao.h"
 #include "purchasing/TDmCotacao.h"
+#include "purchasing/forms/TfrmRelCotacao.h"
+#include "support/PdfText.h"
+#include "ui/forms/ReportPrinterBox.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
 
 namespace kv::purchasing {
 namespace {
@@ -116,6 +122,45 @@ TEST_F(QuotationSheetTest, LaterColumnsShareTheFirstMatchingLineOfAnEarlierColum
     ASSERT_EQ(duas.size(), 2 * kLinhasFolhaCotacao);
     EXPECT_EQ(desenho(duas.mid(kLinhasFolhaCotacao), 2), (QStringList{"91: 31 32 - -", "0: - - - -"}));
     EXPECT_TRUE(MontarFolhasCotacao(numero, segunda, "0002", true).isEmpty()) << "another company's range";
+}
+
+TEST_F(QuotationSheetTest, TheSheetPrintsAPagePerQuotationWithItsSuppliersSums)
+{
+    exec("UPDATE PARTCOTACAO SET PC_VLRFRETE = 0");
+    const int primeira = cotar({{"7", {{91, "2", "10"}, {92, "1", "0"}}}, {"8", {{91, "2", "12.5"}}}});
+    const int segunda = cotar({{"9", {{92, "3", "4"}}}});
+    TfrmRelCotacao dialogo;
+    dialogo.Empresa = "0001";
+    dialogo.EdtInicial->setText(QString::number(primeira));
+    dialogo.edtFinal->setText(QString::number(segunda));
+    ui::ReportDocument documento;
+    int entregues = 0;
+    dialogo.impressora->destino = [&](const ui::ReportDocument& d, bool, int) {
+        documento = d;
+        ++entregues;
+    };
+    dialogo.VisualizarClick();
+    ASSERT_EQ(entregues, 1);
+    const QString pdf = home() + "/cotacao.pdf";
+    documento.savePdf(pdf);
+    if (qEnvironmentVariableIsSet("KV_SHOTS"))
+        documento.savePdf(qEnvironmentVariable("KV_SHOTS") + "/cotacao.pdf");
+    const QStringList paginas = kv::test::pdfPages(pdf);
+    ASSERT_EQ(paginas.size(), 2) << "a page per quotation";
+    EXPECT_TRUE(paginas[0].contains(QString::fromUtf8("COTAÇÃO DE PREÇOS")));
+    EXPECT_TRUE(paginas[0].contains("000001"));
+    EXPECT_TRUE(paginas[0].contains("ACO FORTE"));
+    EXPECT_TRUE(paginas[0].contains("R$ 12,50"));
+    EXPECT_FALSE(paginas[0].contains("R$ 0,00")) << "a zero price prints blank";
+    EXPECT_TRUE(paginas[0].contains(QString::fromUtf8("Preço Total")));
+    EXPECT_TRUE(paginas[0].contains("12.345.678/0001-99"));
+    EXPECT_TRUE(paginas[1].contains("TERCEIRO"));
+    EXPECT_FALSE(paginas[1].contains("ACO FORTE")) << "each quotation has its own columns";
+
+    // A number that is not whole prints nothing.
+    dialogo.EdtInicial->setText("1A");
+    dialogo.VisualizarClick();
+    EXPECT_EQ(entregues, 1);
 }
 
 }  // namespace

@@ -209,6 +209,8 @@ const std::set<QString> kDialogsOnly = {
     "TfrmConsProdForn",
     // the requisition print, opened by the requisition form and the portfolio
     "TfrmRelRequisicao",
+    // the quotation sheet, opened by the quotation form
+    "TfrmRelCotacao",
     // the company and invoice pickers
     "TFgaRetornaEmpresa",
     "TfrmSelecaoEmpresa",

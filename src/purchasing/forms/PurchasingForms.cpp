@@ -9,6 +9,7 @@
 #include "purchasing/forms/TfrmRelRequisicao.h"
 #include "purchasing/forms/TfrmCotacao.h"
 #include "purchasing/forms/TfrmGeraPedidoCot.h"
+#include "purchasing/forms/TfrmRelCotacao.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/DataSet.h"
 #include "ui/forms/RegisterForms.h"
@@ -60,6 +61,13 @@ void installPurchasingForms()
     ui::RegisterForms::Entry geracao;
     geracao.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmGeraPedidoCot; };
     ui::RegisterForms::add(QStringLiteral("TfrmGeraPedidoCot"), geracao);
+    ui::RegisterForms::Entry folha;
+    folha.create = [](const ui::MenuRights&) -> QWidget* {
+        auto* d = new TfrmRelCotacao;
+        d->Empresa = configuracaoEmpresa().CECODEMP;
+        return d;
+    };
+    ui::RegisterForms::add(QStringLiteral("TfrmRelCotacao"), folha);
 }
 
 }  // namespace kv::purchasing

@@ -8,7 +8,7 @@
 #include "platform/gui/ModalRunner.h"
 #include "purchasing/TDmCotacao.h"
 #include "purchasing/forms/CamposCompras.h"
-#include "purchasing/forms/FormularioPorNome.h"
+#include "purchasing/forms/TfrmRelCotacao.h"
 #include "purchasing/forms/TfrmParticipantesCotacao.h"
 #include "ui/NumberMask.h"
 #include "ui/forms/CampoPesquisa.h"
@@ -351,7 +351,8 @@ void TfrmCotacao::CancelarClick()
 
 void TfrmCotacao::ImprimirClick()
 {
-    abrirFormularioPorNome(QStringLiteral("TfrmRelCotacao"), QString::fromUtf8("A impressão da cotação"));
+    if (dm_->aberto && !dm_->cotacao.novo())
+        TfrmRelCotacao::ImprimirCotacao(this, dm_->cotacao.CO_NUMERO, dm_->cotacao.CECODEMP);
 }
 
 void TfrmCotacao::IncluirParticipanteClick()
