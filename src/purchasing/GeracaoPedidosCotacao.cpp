@@ -264,7 +264,8 @@ ResultadoGeracaoPedidos GerarPedidosDoCarrinho(const QList<LinhaCarrinho>& carri
             p.OC_FRETE = primeira.PC_FRETE == QLatin1String("1") ? QStringLiteral("A") : QStringLiteral("P");
             if (primeira.FO_REGISTRO != 0)
                 p.FO_REGISTRO = primeira.FO_REGISTRO;
-            p.OC_VENDEDOR = primeira.FC_NOME;
+            // The order keeps 20 characters of the contact's name.
+            p.OC_VENDEDOR = primeira.FC_NOME.left(20);
             p.OC_PARCFIN = QStringLiteral("S");
             int numero = 0;
             for (const ItemPedidoCompra& i : p.itens)

@@ -23,7 +23,7 @@ const QString kMascaraQuantidade = QStringLiteral("#,##0.00");
 
 // The product column the purchasing code kind selects; only the product's
 // own code columns are ever named in the statement.
-QString colunaCodigoCompras()
+QString colunaCodigoDaImpressao()
 {
     static const QSet<QString> colunas{QStringLiteral("PR_CODIGO"), QStringLiteral("PR_CHAVE01"),
                                        QStringLiteral("PR_CHAVE02"), QStringLiteral("PR_CHAVE03"),
@@ -116,7 +116,7 @@ QList<QVariantMap> LinhasImpressaoRequisicao(int inicial, int final, const QStri
                        "where R.RQ_NUMERO >= :N1 and R.RQ_NUMERO <= :N2 and R.CECODEMP = :E "
                        "order by R.RQ_NUMERO, R.RQ_REGISTRO"),
         {{"N1", inicial}, {"N2", final}, {"E", empresa}});
-    const QString coluna = colunaCodigoCompras();
+    const QString coluna = colunaCodigoDaImpressao();
     QList<QVariantMap> linhas;
     for (const QVariantMap& r : requisicoes) {
         const int rq = inteiro(r.value("RQ_REGISTRO"));

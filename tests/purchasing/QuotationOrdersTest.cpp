@@ -142,6 +142,33 @@ TEST_F(QuotationOrdersTest, EachSupplierGetsOneOrderInItsOwnUnitAndTheApprovalsG
     EXPECT_TRUE(PesquisarCotacoesParaPedido({}).isEmpty()) << "every product ordered";
 }
 
+TEST_F(QuotationOrdersTest, ARefusedOrderChangesNoApprovalAndTheRunGoesOn)
+{
+    exec("UPDATE FORCONTATOS SET FC_NOME = 'MARIA APARECIDA DOS SANTOS SILVA'");
+    const int co = cotar({{"7", "5", "50"}, {"8", "6", "40"}});
+    exec(QString("UPDATE PARTCOTACAO SET FC_REGISTRO = 1 WHERE CFCODIGO = 31 AND CO_REGISTRO = %1").arg(co));
+    std::vector<ParticipantePedido> ps = ParticipantesParaPedido(co);
+    MelhorOfertaPorItens(ps);
+    QList<LinhaCarrinho> carrinho = MontarCarrinho(ps);
+    ASSERT_EQ(carrinho.size(), 2);
+    // Supplier 00007's order (the one with the requisition item) is refused by the server.
+    for (LinhaCarrinho& c : carrinho)
+        if (c.CFCODIGO == 31)
+            c.UNIDADE = "UNIDADES";
+    const ResultadoGeracaoPedidos r = GerarPedidosDoCarrinho(carrinho, "obs", 7);
+    EXPECT_EQ(r.erros.size(), 1);
+    EXPECT_EQ(r.pedidos.size(), 1) << "the next supplier's order is stored";
+    EXPECT_EQ(linhas("SELECT CFCODIGO FROM ORDCOMPRA"), QStringList{"32"});
+    EXPECT_EQ(scalar(QString("SELECT IA_STATUS FROM ITENSAPROVADOS_REQ WHERE RQ_REGISTRO = %1").arg(rq_)).toInt(), 3)
+        << "still quoted";
+    // A long contact name is cut to what the order keeps.
+    for (LinhaCarrinho& c : carrinho)
+        c.UNIDADE = "UN";
+    carrinho.removeIf([](const LinhaCarrinho& c) { return c.CFCODIGO != 31; });
+    ASSERT_EQ(GerarPedidosDoCarrinho(carrinho, "obs", 7).erros, QStringList());
+    EXPECT_EQ(scalar("SELECT OC_VENDEDOR FROM ORDCOMPRA WHERE CFCODIGO = 31").toString(), "MARIA APARECIDA DOS ");
+}
+
 TEST_F(QuotationOrdersTest, TheFormMarksTheBestOffersFillsTheCartAndGeneratesOnlyWithNotes)
 {
     cotar({{"7", "5", "50"}, {"8", "6", "40"}});
