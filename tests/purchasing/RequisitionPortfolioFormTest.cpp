@@ -1,6 +1,7 @@
 #include "PurchasingFixture.h"
 #include "platform/gui/ModalRunner.h"
 #include "purchasing/TDmRequisicao.h"
+#include "purchasing/forms/TfrmCadReqMaterial.h"
 #include "purchasing/forms/TfrmConsultaRequisicao.h"
 #include "purchasing/forms/TfrmItensAprovados.h"
 #include "purchasing/forms/TfrmLegendaRequisicao.h"
@@ -8,6 +9,7 @@
 #include "support/FormDriving.h"
 #include "common/SpreadsheetExport.h"
 
+#include <QApplication>
 #include <QFileInfo>
 
 #include <QComboBox>
@@ -213,6 +215,29 @@ TEST_F(RequisitionPortfolioFormTest, AGridIsExportedAsItShows)
     }();
     EXPECT_EQ(menu, (QStringList{"Cancelar Itens Aprovados", "Exportar para Microsoft Excel..."}))
         << "the reversal comes first";
+}
+
+TEST_F(RequisitionPortfolioFormTest, ADoubleClickOpensTheRequisitionOnceAndSearchesAgainWhenItCloses)
+{
+    TfrmConsultaRequisicao form;
+    form.CbSituacao->setCurrentIndex(9);
+    form.LocalizarClick();
+    const auto abertos = [] {
+        QList<TfrmCadReqMaterial*> l;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<TfrmCadReqMaterial*>(w); f && f->isVisible())
+                l << f;
+        return l;
+    };
+    form.GridRequisicao->cellDoubleClicked(0, 0);
+    form.GridRequisicao->cellDoubleClicked(0, 0);
+    ASSERT_EQ(abertos().size(), 1) << "opened once";
+    EXPECT_EQ(abertos().first()->EdNumero->text(), "000001");
+    exec("UPDATE REQUISICAO SET RQ_SITUACAO = 3");
+    abertos().first()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(abertos().isEmpty());
+    EXPECT_EQ(form.GridRequisicao->item(0, 5)->text(), "Rejeitada") << "searched again";
 }
 
 }  // namespace
