@@ -25,7 +25,8 @@ QString quotationDatabase()
     if (!file.isEmpty())
         return file;
     file = kv::bench::fixtureDatabase(QStringLiteral("quotation-sheet-4x1000"), [](QSqlDatabase db) {
-        kv::bench::mustExec(db, "insert into EMPRESAS (CECODEMP, EM_RAZAO, EM_FANTASIA) values ('0001', 'MATRIZ', 'LOJA')");
+        kv::bench::mustExec(
+            db, "insert into EMPRESAS (CECODEMP, EM_RAZAO, EM_FANTASIA) values ('0001', 'MATRIZ', 'LOJA')");
         kv::bench::mustExec(db, "insert into COTACAO (CO_REGISTRO, CECODEMP, CO_NUMERO, CO_DATA) "
                                 "values (1, '0001', 1, '2026-01-05')");
         kv::bench::inTransaction(db, [&] {
@@ -38,12 +39,16 @@ QString quotationDatabase()
                 if (!produto.exec())
                     kv::bench::fail(QStringLiteral("product fixture"));
             }
-            fornecedor.prepare("insert into FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_RAZAO, FO_FANTASIA) "
-                               "values (?, '0001', ?, 'FORNECEDOR', 'FORNECEDOR')");
-            participante.prepare("insert into PARTCOTACAO (CO_REGISTRO, CFCODIGO, PC_VLRFRETE) values (1, ?, 10)");
-            item.prepare("insert into ITENSCOTACAO (IC_REGISTRO, CO_REGISTRO, CFCODIGO, PR_REGISTRO, CO_ITEM, IT_ITEM, "
-                         "IT_QTDE, IT_VLRUNIT, IT_VLRDESC, IT_ALIQ, IT_TOTALITEM) values (?, 1, ?, ?, ?, ?, 2, 10, 0, "
-                         "0, 20)");
+            fornecedor.prepare(
+                "insert into FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_RAZAO, FO_FANTASIA) "
+                "values (?, '0001', ?, 'FORNECEDOR', 'FORNECEDOR')");
+            participante.prepare(
+                "insert into PARTCOTACAO (CO_REGISTRO, CFCODIGO, PC_VLRFRETE) values (1, ?, 10)");
+            item.prepare(
+                "insert into ITENSCOTACAO (IC_REGISTRO, CO_REGISTRO, CFCODIGO, PR_REGISTRO, CO_ITEM, "
+                "IT_ITEM, "
+                "IT_QTDE, IT_VLRUNIT, IT_VLRDESC, IT_ALIQ, IT_TOTALITEM) values (?, 1, ?, ?, ?, ?, 2, 10, 0, "
+                "0, 20)");
             int chave = 0;
             for (int f = 1; f <= kParticipantes; ++f) {
                 fornecedor.bindValue(0, f);
@@ -78,7 +83,8 @@ void QuotationSheet(benchmark::State& state)
 {
     configurar();
     for (auto _ : state) {
-        const QList<kv::purchasing::LinhaFolha> folha = kv::purchasing::MontarFolhasCotacao(1, 1, "0001", true);
+        const QList<kv::purchasing::LinhaFolha> folha =
+            kv::purchasing::MontarFolhasCotacao(1, 1, "0001", true);
         const kv::ui::ReportDocument doc = kv::purchasing::RelatorioFolhaCotacao(folha, QImage()).render();
         benchmark::DoNotOptimize(doc.pageCount());
     }
@@ -101,9 +107,10 @@ void QuotationSheet_Bare(benchmark::State& state)
         q.setForwardOnly(true);
         int linhas = 0;
         for (int f = 1; f <= kParticipantes; ++f) {
-            q.exec(QStringLiteral("select I.PR_REGISTRO, P.PR_DESCRICAO, I.IT_QTDE, I.IT_VLRUNIT, I.IT_TOTALITEM "
-                                  "from ITENSCOTACAO I join PRODUTOS P on P.PR_REGISTRO = I.PR_REGISTRO "
-                                  "where I.CO_REGISTRO = 1 and I.CFCODIGO = %1 order by I.IT_ITEM")
+            q.exec(QStringLiteral(
+                       "select I.PR_REGISTRO, P.PR_DESCRICAO, I.IT_QTDE, I.IT_VLRUNIT, I.IT_TOTALITEM "
+                       "from ITENSCOTACAO I join PRODUTOS P on P.PR_REGISTRO = I.PR_REGISTRO "
+                       "where I.CO_REGISTRO = 1 and I.CFCODIGO = %1 order by I.IT_ITEM")
                        .arg(f));
             while (q.next())
                 ++linhas;

@@ -33,12 +33,14 @@ QString portfolioDatabase(int itens)
             kv::bench::mustExec(db, "insert into USUARIOS (US_REGISTRO, US_NOME) values (7, 'ANA')");
             kv::bench::mustExec(db, "insert into MOTIVO_REQUISICAO (MR_REGISTRO, MR_CODIGO, MR_DESCRICAO) "
                                     "values (50, 5, 'REPOSICAO')");
-            kv::bench::mustExec(db, "update or insert into EMPRESAS (CECODEMP, EM_RAZAO) values ('0001', 'MATRIZ') "
-                                    "matching (CECODEMP)");
+            kv::bench::mustExec(
+                db, "update or insert into EMPRESAS (CECODEMP, EM_RAZAO) values ('0001', 'MATRIZ') "
+                    "matching (CECODEMP)");
             kv::bench::inTransaction(db, [&] {
                 QSqlQuery produto(db), requisicao(db), item(db), movimento(db);
-                produto.prepare("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_DESCRICAO, PR_TIPO, "
-                                "PR_UNDVENDA) values (?, '0001', ?, 'PRODUTO', 'P', 'UN')");
+                produto.prepare(
+                    "insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_DESCRICAO, PR_TIPO, "
+                    "PR_UNDVENDA) values (?, '0001', ?, 'PRODUTO', 'P', 'UN')");
                 for (int p = 1; p <= kProdutos; ++p) {
                     produto.bindValue(0, p);
                     produto.bindValue(1, QString::number(p).rightJustified(6, u'0'));
@@ -48,8 +50,9 @@ QString portfolioDatabase(int itens)
                 requisicao.prepare("insert into REQUISICAO (RQ_REGISTRO, CECODEMP, RQ_NUMERO, US_REGISTRO, "
                                    "MR_REGISTRO, RQ_DTSOLITICAO, RQ_PRIORIDADE, RQ_SITUACAO) "
                                    "values (?, '0001', ?, 7, 50, ?, 2, 0)");
-                item.prepare("insert into REQUISICAO_ITENS (RQ_REGISTRO, IT_ITEM, PR_REGISTRO, IT_QTDREQUISITADA, "
-                             "IT_QTDAPROVADA, IT_QTDBAIXADA, IT_QTDATENDIMENTO) values (?, ?, ?, 10, 0, 0, 0)");
+                item.prepare(
+                    "insert into REQUISICAO_ITENS (RQ_REGISTRO, IT_ITEM, PR_REGISTRO, IT_QTDREQUISITADA, "
+                    "IT_QTDAPROVADA, IT_QTDBAIXADA, IT_QTDATENDIMENTO) values (?, ?, ?, 10, 0, 0, 0)");
                 const int requisicoes = itens / kItensPorRequisicao;
                 for (int r = 1; r <= requisicoes; ++r) {
                     requisicao.bindValue(0, r);
@@ -115,10 +118,11 @@ void RequisitionPortfolioSearch_Bare(benchmark::State& state)
     for (auto _ : state) {
         QSqlQuery q(db);
         q.setForwardOnly(true);
-        q.prepare("select R.RQ_REGISTRO, I.IT_ITEM, I.PR_REGISTRO, I.IT_QTDREQUISITADA, "
-                  "(select SALDO from ESTOQUE_OBTER_SALDO_EMPRESA(R.CECODEMP, I.PR_REGISTRO)) from REQUISICAO R "
-                  "join REQUISICAO_ITENS I on I.RQ_REGISTRO = R.RQ_REGISTRO "
-                  "where R.RQ_DTSOLITICAO >= ? and R.RQ_DTSOLITICAO < ? order by R.RQ_REGISTRO, I.IT_ITEM");
+        q.prepare(
+            "select R.RQ_REGISTRO, I.IT_ITEM, I.PR_REGISTRO, I.IT_QTDREQUISITADA, "
+            "(select SALDO from ESTOQUE_OBTER_SALDO_EMPRESA(R.CECODEMP, I.PR_REGISTRO)) from REQUISICAO R "
+            "join REQUISICAO_ITENS I on I.RQ_REGISTRO = R.RQ_REGISTRO "
+            "where R.RQ_DTSOLITICAO >= ? and R.RQ_DTSOLITICAO < ? order by R.RQ_REGISTRO, I.IT_ITEM");
         q.addBindValue(de);
         q.addBindValue(de.addDays(1));
         if (!q.exec())

@@ -7,7 +7,8 @@ Decimal QuatroCasas(const Decimal& valor)
     const Decimal cortado = valor.truncated(4);
     const Decimal resto = (valor - cortado).abs();
     const Decimal meio = Decimal::fromString(QStringLiteral("0.00005"));
-    const Decimal passo = Decimal::fromString(valor.sign() < 0 ? QStringLiteral("-0.0001") : QStringLiteral("0.0001"));
+    const Decimal passo =
+        Decimal::fromString(valor.sign() < 0 ? QStringLiteral("-0.0001") : QStringLiteral("0.0001"));
     if (resto < meio)
         return cortado;
     if (meio < resto)

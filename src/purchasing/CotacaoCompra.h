@@ -45,7 +45,10 @@ struct ItemCotacao {
     QString PR_UNDVENDA;
     QString CHAVE;  // the product's code in the purchasing code column
 
-    ValoresItemCotacao valores() const { return CalcularItemCotacao(IT_QTDE, IT_VLRUNIT, IT_ALIQ, IT_VLRDESC); }
+    ValoresItemCotacao valores() const
+    {
+        return CalcularItemCotacao(IT_QTDE, IT_VLRUNIT, IT_ALIQ, IT_VLRDESC);
+    }
     // As every post of an item does: IT_TOTALITEM takes the calculated total.
     void Calcular() { IT_TOTALITEM = valores().total; }
 };

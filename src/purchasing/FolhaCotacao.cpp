@@ -55,11 +55,12 @@ QList<LinhaFolha> MontarFolhasCotacao(int inicial, int final, const QString& emp
         // The columns follow the supplier codes, so a sheet prints the same twice.
         const QList<QVariantMap> participantes = lerLinhas(
             db,
-            QStringLiteral("select P.CFCODIGO, F.FO_FANTASIA, P.PC_DTVALIDADE, P.PC_VLRFRETE, G.FO_DESCRICAO, "
-                           "K.FC_NOME, K.FC_TEL from PARTCOTACAO P join FORNECEDORES F on F.CFCODIGO = P.CFCODIGO "
-                           "left join FORMAPAGTO G on G.FO_REGISTRO = P.FO_REGISTRO "
-                           "left join FORCONTATOS K on K.CFCODIGO = P.CFCODIGO and K.FC_REGISTRO = P.FC_REGISTRO "
-                           "where P.CO_REGISTRO = :C order by P.CFCODIGO"),
+            QStringLiteral(
+                "select P.CFCODIGO, F.FO_FANTASIA, P.PC_DTVALIDADE, P.PC_VLRFRETE, G.FO_DESCRICAO, "
+                "K.FC_NOME, K.FC_TEL from PARTCOTACAO P join FORNECEDORES F on F.CFCODIGO = P.CFCODIGO "
+                "left join FORMAPAGTO G on G.FO_REGISTRO = P.FO_REGISTRO "
+                "left join FORCONTATOS K on K.CFCODIGO = P.CFCODIGO and K.FC_REGISTRO = P.FC_REGISTRO "
+                "where P.CO_REGISTRO = :C order by P.CFCODIGO"),
             {{"C", co}});
         std::array<ColunaFolha, kColunasFolhaCotacao> termos;
         const int colunas = std::min(int(participantes.size()), kColunasFolhaCotacao);
@@ -87,13 +88,14 @@ QList<LinhaFolha> MontarFolhasCotacao(int inicial, int final, const QString& emp
         for (int k = 0; k < colunas; ++k) {
             const QList<QVariantMap> itens = lerLinhas(
                 db,
-                QStringLiteral("select I.PR_REGISTRO, P.PR_DESCRICAO, P.PR_UNDVENDA, P.%1 as CODPRODUTO, I.IT_QTDE, "
-                               "I.IT_VLRUNIT, I.IT_VLRDESC, I.IT_ALIQ, I.IT_TOTALITEM, R.RQ_NUMERO, I.CO_ITEM, "
-                               "D.DE_CODIGO from ITENSCOTACAO I join PRODUTOS P on P.PR_REGISTRO = I.PR_REGISTRO "
-                               "left join REQUISICAO R on R.RQ_REGISTRO = I.RQ_REGISTRO "
-                               "left join REQUISICAO_ITENS RI on RI.RQ_REGISTRO = I.RQ_REGISTRO and "
-                               "RI.IT_ITEM = I.IT_ITEM left join DEPARTAMENTOS D on D.DE_REGISTRO = RI.DE_REGISTRO "
-                               "where I.CO_REGISTRO = :C and I.CFCODIGO = :F order by I.IT_ITEM, I.CO_ITEM")
+                QStringLiteral(
+                    "select I.PR_REGISTRO, P.PR_DESCRICAO, P.PR_UNDVENDA, P.%1 as CODPRODUTO, I.IT_QTDE, "
+                    "I.IT_VLRUNIT, I.IT_VLRDESC, I.IT_ALIQ, I.IT_TOTALITEM, R.RQ_NUMERO, I.CO_ITEM, "
+                    "D.DE_CODIGO from ITENSCOTACAO I join PRODUTOS P on P.PR_REGISTRO = I.PR_REGISTRO "
+                    "left join REQUISICAO R on R.RQ_REGISTRO = I.RQ_REGISTRO "
+                    "left join REQUISICAO_ITENS RI on RI.RQ_REGISTRO = I.RQ_REGISTRO and "
+                    "RI.IT_ITEM = I.IT_ITEM left join DEPARTAMENTOS D on D.DE_REGISTRO = RI.DE_REGISTRO "
+                    "where I.CO_REGISTRO = :C and I.CFCODIGO = :F order by I.IT_ITEM, I.CO_ITEM")
                     .arg(codigo),
                 {{"C", co}, {"F", termos[size_t(k)].CFCODIGO}});
             for (const QVariantMap& i : itens) {
@@ -107,7 +109,8 @@ QList<LinhaFolha> MontarFolhasCotacao(int inicial, int final, const QString& emp
                 for (int j = 0; j < k && !linha; ++j)
                     for (qsizetype n = inicio; n < folha.size(); ++n) {
                         LinhaFolha& l = folha[n];
-                        if (l.PR_REGISTRO == produto && l.colunas[size_t(j)].CFCODIGO == termos[size_t(j)].CFCODIGO &&
+                        if (l.PR_REGISTRO == produto &&
+                            l.colunas[size_t(j)].CFCODIGO == termos[size_t(j)].CFCODIGO &&
                             l.IT_QTDE == quantidade) {
                             if (l.FROTA == departamento)
                                 linha = &l;
@@ -130,10 +133,12 @@ QList<LinhaFolha> MontarFolhasCotacao(int inicial, int final, const QString& emp
                 cel.CFCODIGO = termos[size_t(k)].CFCODIGO;
                 if (analise) {
                     const Decimal unitario = decimal(i.value("IT_VLRUNIT"));
-                    cel.IT_VLRUNIT = i.value("IT_VLRUNIT").isNull()
-                                         ? QString()
-                                         : QStringLiteral("R$ ") + ui::formatNumber(unitario, QStringLiteral("#,##0.00"));
-                    cel.IT_VLRDESC = (quantidade * unitario * decimal(i.value("IT_VLRDESC"))).divided(Decimal(100), 2);
+                    cel.IT_VLRUNIT =
+                        i.value("IT_VLRUNIT").isNull()
+                            ? QString()
+                            : QStringLiteral("R$ ") + ui::formatNumber(unitario, QStringLiteral("#,##0.00"));
+                    cel.IT_VLRDESC =
+                        (quantidade * unitario * decimal(i.value("IT_VLRDESC"))).divided(Decimal(100), 2);
                     cel.IT_ALIQ = decimal(i.value("IT_ALIQ"));
                     cel.IT_TOTALITEM = decimal(i.value("IT_TOTALITEM"));
                 }
@@ -199,9 +204,11 @@ ui::BandedReport RelatorioFolhaCotacao(const QList<LinhaFolha>& folha, const QIm
         m.insert("IT_ITEM", l.IT_ITEM);
         m.insert("CodProduto", l.CodProduto);
         m.insert("PR_DESCRICAO", l.PR_DESCRICAO);
-        const QString qtde = l.temQuantidade ? ui::formatNumber(l.IT_QTDE, casas > 0 ? QStringLiteral("0.") + QString(casas, u'0')
-                                                                                    : QStringLiteral("0"))
-                                             : QString();
+        const QString qtde =
+            l.temQuantidade
+                ? ui::formatNumber(l.IT_QTDE, casas > 0 ? QStringLiteral("0.") + QString(casas, u'0')
+                                                        : QStringLiteral("0"))
+                : QString();
         m.insert("IT_QTDE", l.IT_QTDE.isZero() ? QString() : qtde);
         m.insert("PR_UNDVENDA", l.PR_UNDVENDA);
         m.insert("RQ_NUMERO", l.RQ_NUMERO > 0 ? StrZero(l.RQ_NUMERO, 6) : QString());
@@ -221,8 +228,9 @@ ui::BandedReport RelatorioFolhaCotacao(const QList<LinhaFolha>& folha, const QIm
             m.insert("IT_ALIQ" + s, c.IT_ALIQ.toString());
             m.insert(QStringLiteral("IT_TOTALITEM%1").arg(k + 1), c.IT_TOTALITEM.toString());
             m.insert("FO_DESCRICAO" + s, c.FO_DESCRICAO);
-            m.insert("PC_DTVALIDADE" + s,
-                     c.PC_DTVALIDADE.isValid() ? c.PC_DTVALIDADE.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+            m.insert("PC_DTVALIDADE" + s, c.PC_DTVALIDADE.isValid()
+                                              ? c.PC_DTVALIDADE.toString(QStringLiteral("dd/MM/yyyy"))
+                                              : QString());
             m.insert("PC_VLRFRETE" + s, valorFolha(c.PC_VLRFRETE));
             m.insert("FC_NOME" + s, c.FC_NOME);
             const QString tel = c.FC_TEL.trimmed();
@@ -242,7 +250,9 @@ ui::BandedReport RelatorioFolhaCotacao(const QList<LinhaFolha>& folha, const QIm
     r.source = ui::ReportDataSource::fromRows(linhas);
     for (int k = 0; k < kColunasFolhaCotacao; ++k) {
         const QString s = sufixoFolha(k);
-        r.totals << ui::ReportTotal{QStringLiteral("total%1").arg(k), QStringLiteral("IT_TOTALITEM%1").arg(k + 1), {}}
+        r.totals << ui::ReportTotal{QStringLiteral("total%1").arg(k),
+                                    QStringLiteral("IT_TOTALITEM%1").arg(k + 1),
+                                    {}}
                  << ui::ReportTotal{QStringLiteral("desconto%1").arg(k), "IT_VLRDESC" + s, {}}
                  << ui::ReportTotal{QStringLiteral("ipi%1").arg(k), "IT_ALIQ" + s, {}};
     }
@@ -251,42 +261,43 @@ ui::BandedReport RelatorioFolhaCotacao(const QList<LinhaFolha>& folha, const QIm
     };
 
     // The page header: the quotation's frame, then the heading strip.
-    QList<RIF> cab{RIF::rect(QRectF(0, 0, mm(277), mm(32.5))),
-                   RIF::line({mm(210.1), 0}, {mm(210.1), mm(32.5)}),
-                   RIF::line({mm(41.0), 0}, {mm(41.0), mm(15.6)}),
-                   RIF::label(mm(103.7), mm(8), QString::fromUtf8("COTAÇÃO DE PREÇOS")).size(18).setBold(),
-                   RIF::label(mm(42), mm(14), QStringLiteral("Empresa:")).size(9).setBold(),
-                   RIF::expr(mm(58), mm(14), campo("Cabecalho")).size(9),
-                   RIF::expr(mm(150), mm(14),
-                             [](const ui::ReportContext& c) {
-                                 const QString d = c.text("Cnpj");
-                                 if (d.size() != 14)
-                                     return d;
-                                 return d.left(2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' +
-                                        d.mid(12, 2);
-                             })
-                       .size(9)
-                       .aligned(RIF::Align::Right, mm(59.3)),
-                   RIF::line({0, mm(15.6)}, {mm(210.1), mm(15.6)}),
-                   RIF::rect(QRectF(0, mm(15.6), mm(41), mm(5)), true, QColor(0xC0, 0xC0, 0xC0)),
-                   RIF::label(mm(1), mm(19.5), QString::fromUtf8("Observação")).size(8).setBold(),
-                   RIF::expr(mm(1), mm(25), campo("obs")).size(10),
-                   RIF::label(mm(212), mm(6.5), QString::fromUtf8("Nº")).size(10).setBold(),
-                   RIF::expr(mm(230), mm(7),
-                             [](const ui::ReportContext& c) { return StrZero(c.value("CO_NUMERO").toInt(), 6); })
-                       .size(18)
-                       .setBold()
-                       .aligned(RIF::Align::Right, mm(45)),
-                   RIF::line({mm(210.1), mm(8.7)}, {mm(277), mm(8.7)}),
-                   RIF::label(mm(212), mm(13.5), QStringLiteral("Data:")).size(10).setBold(),
-                   RIF::expr(mm(235), mm(13.5), campo("CO_DATA")).size(9),
-                   RIF::line({mm(210.1), mm(16.1)}, {mm(277), mm(16.1)}),
-                   RIF::label(mm(212), mm(21), QStringLiteral("Comprador:")).size(10).setBold(),
-                   RIF::expr(mm(235), mm(21), campo("US_NOME")).size(9),
-                   RIF::line({mm(210.1), mm(23.8)}, {mm(277), mm(23.8)}),
-                   RIF::label(mm(212), mm(29), QStringLiteral("Filial:")).size(10).setBold(),
-                   RIF::expr(mm(235), mm(29), campo("EMPRESA")).size(9),
-                   RIF::rect(QRectF(0, mm(32.3), mm(277), mm(6.1)), true, QColor(0xC0, 0xC0, 0xC0))};
+    QList<RIF> cab{
+        RIF::rect(QRectF(0, 0, mm(277), mm(32.5))),
+        RIF::line({mm(210.1), 0}, {mm(210.1), mm(32.5)}),
+        RIF::line({mm(41.0), 0}, {mm(41.0), mm(15.6)}),
+        RIF::label(mm(103.7), mm(8), QString::fromUtf8("COTAÇÃO DE PREÇOS")).size(18).setBold(),
+        RIF::label(mm(42), mm(14), QStringLiteral("Empresa:")).size(9).setBold(),
+        RIF::expr(mm(58), mm(14), campo("Cabecalho")).size(9),
+        RIF::expr(mm(150), mm(14),
+                  [](const ui::ReportContext& c) {
+                      const QString d = c.text("Cnpj");
+                      if (d.size() != 14)
+                          return d;
+                      return d.left(2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' +
+                             d.mid(12, 2);
+                  })
+            .size(9)
+            .aligned(RIF::Align::Right, mm(59.3)),
+        RIF::line({0, mm(15.6)}, {mm(210.1), mm(15.6)}),
+        RIF::rect(QRectF(0, mm(15.6), mm(41), mm(5)), true, QColor(0xC0, 0xC0, 0xC0)),
+        RIF::label(mm(1), mm(19.5), QString::fromUtf8("Observação")).size(8).setBold(),
+        RIF::expr(mm(1), mm(25), campo("obs")).size(10),
+        RIF::label(mm(212), mm(6.5), QString::fromUtf8("Nº")).size(10).setBold(),
+        RIF::expr(mm(230), mm(7),
+                  [](const ui::ReportContext& c) { return StrZero(c.value("CO_NUMERO").toInt(), 6); })
+            .size(18)
+            .setBold()
+            .aligned(RIF::Align::Right, mm(45)),
+        RIF::line({mm(210.1), mm(8.7)}, {mm(277), mm(8.7)}),
+        RIF::label(mm(212), mm(13.5), QStringLiteral("Data:")).size(10).setBold(),
+        RIF::expr(mm(235), mm(13.5), campo("CO_DATA")).size(9),
+        RIF::line({mm(210.1), mm(16.1)}, {mm(277), mm(16.1)}),
+        RIF::label(mm(212), mm(21), QStringLiteral("Comprador:")).size(10).setBold(),
+        RIF::expr(mm(235), mm(21), campo("US_NOME")).size(9),
+        RIF::line({mm(210.1), mm(23.8)}, {mm(277), mm(23.8)}),
+        RIF::label(mm(212), mm(29), QStringLiteral("Filial:")).size(10).setBold(),
+        RIF::expr(mm(235), mm(29), campo("EMPRESA")).size(9),
+        RIF::rect(QRectF(0, mm(32.3), mm(277), mm(6.1)), true, QColor(0xC0, 0xC0, 0xC0))};
     if (!logo.isNull())
         cab << RIF::image(QRectF(mm(1.9), mm(1.9), mm(16.7), mm(13.5)), logo);
     struct Titulo {
@@ -294,9 +305,12 @@ ui::BandedReport RelatorioFolhaCotacao(const QList<LinhaFolha>& folha, const QIm
         double x, largura;
         bool direita;
     };
-    static const Titulo titulos[] = {{"Item", 0.5, 6.1, true},           {"Cód Produto", 7.9, 18.8, true},
-                                     {"Descrição dos Produtos", 27.8, 58.2, false}, {"Qtde", 87.1, 13.8, true},
-                                     {"Und", 104.0, 4.2, false},         {"Req.", 110.9, 11.4, true},
+    static const Titulo titulos[] = {{"Item", 0.5, 6.1, true},
+                                     {"Cód Produto", 7.9, 18.8, true},
+                                     {"Descrição dos Produtos", 27.8, 58.2, false},
+                                     {"Qtde", 87.1, 13.8, true},
+                                     {"Und", 104.0, 4.2, false},
+                                     {"Req.", 110.9, 11.4, true},
                                      {"Depto", 124.1, 11.6, true}};
     for (const Titulo& t : titulos) {
         RIF i = RIF::label(mm(t.x), mm(36.5), QString::fromUtf8(t.texto)).size(8).setBold();
@@ -317,18 +331,17 @@ ui::BandedReport RelatorioFolhaCotacao(const QList<LinhaFolha>& folha, const QIm
     cotacao.newPageAfter = true;
     cotacao.keepWithDetail = true;
 
-    QList<RIF> detalhe{RIF::rect(QRectF(0, 0, mm(277), mm(4.8))),
-                       RIF::expr(mm(0.5), mm(3.6), campo("IT_ITEM"))
-                           .size(8)
-                           .aligned(RIF::Align::Right, mm(6.1)),
-                       RIF::expr(mm(7.9), mm(3.6), campo("CodProduto")).size(8).aligned(RIF::Align::Right, mm(18.8)),
-                       RIF::expr(mm(27.8), mm(3.6),
-                                 [](const ui::ReportContext& c) { return c.value("PR_DESCRICAO").toString().left(40); })
-                           .size(8),
-                       RIF::expr(mm(87.1), mm(3.6), campo("IT_QTDE")).size(8).aligned(RIF::Align::Right, mm(13.8)),
-                       RIF::expr(mm(104.0), mm(3.6), campo("PR_UNDVENDA")).size(8),
-                       RIF::expr(mm(110.9), mm(3.6), campo("RQ_NUMERO")).size(8).aligned(RIF::Align::Right, mm(11.4)),
-                       RIF::expr(mm(124.1), mm(3.6), campo("FROTA")).size(8).aligned(RIF::Align::Right, mm(11.6))};
+    QList<RIF> detalhe{
+        RIF::rect(QRectF(0, 0, mm(277), mm(4.8))),
+        RIF::expr(mm(0.5), mm(3.6), campo("IT_ITEM")).size(8).aligned(RIF::Align::Right, mm(6.1)),
+        RIF::expr(mm(7.9), mm(3.6), campo("CodProduto")).size(8).aligned(RIF::Align::Right, mm(18.8)),
+        RIF::expr(mm(27.8), mm(3.6),
+                  [](const ui::ReportContext& c) { return c.value("PR_DESCRICAO").toString().left(40); })
+            .size(8),
+        RIF::expr(mm(87.1), mm(3.6), campo("IT_QTDE")).size(8).aligned(RIF::Align::Right, mm(13.8)),
+        RIF::expr(mm(104.0), mm(3.6), campo("PR_UNDVENDA")).size(8),
+        RIF::expr(mm(110.9), mm(3.6), campo("RQ_NUMERO")).size(8).aligned(RIF::Align::Right, mm(11.4)),
+        RIF::expr(mm(124.1), mm(3.6), campo("FROTA")).size(8).aligned(RIF::Align::Right, mm(11.6))};
     for (double x : {7.4, 27.3, 86.6, 101.5, 109.9, 123.6, 136.5})
         detalhe << RIF::line({mm(x), 0}, {mm(x), mm(4.8)});
     for (int k = 0; k < kColunasFolhaCotacao; ++k) {
@@ -348,14 +361,16 @@ ui::BandedReport RelatorioFolhaCotacao(const QList<LinhaFolha>& folha, const QIm
         std::function<QString(const ui::ReportContext&, int)> valor;
     };
     const Linha linhasRodape[] = {
-        {"Preço Total",
-         [](const ui::ReportContext& c, int k) { return valorFolha(c.sum(QStringLiteral("total%1").arg(k))); }},
-        {"Desconto",
-         [](const ui::ReportContext& c, int k) { return valorFolha(c.sum(QStringLiteral("desconto%1").arg(k))); }},
+        {"Preço Total", [](const ui::ReportContext& c,
+                           int k) { return valorFolha(c.sum(QStringLiteral("total%1").arg(k))); }},
+        {"Desconto", [](const ui::ReportContext& c,
+                        int k) { return valorFolha(c.sum(QStringLiteral("desconto%1").arg(k))); }},
         {"Condições de Pagamento",
          [](const ui::ReportContext& c, int k) { return c.text("FO_DESCRICAO" + sufixoFolha(k)); }},
-        {"Data de Entrega", [](const ui::ReportContext& c, int k) { return c.text("PC_DTVALIDADE" + sufixoFolha(k)); }},
-        {"IPI", [](const ui::ReportContext& c, int k) { return valorFolha(c.sum(QStringLiteral("ipi%1").arg(k))); }},
+        {"Data de Entrega",
+         [](const ui::ReportContext& c, int k) { return c.text("PC_DTVALIDADE" + sufixoFolha(k)); }},
+        {"IPI",
+         [](const ui::ReportContext& c, int k) { return valorFolha(c.sum(QStringLiteral("ipi%1").arg(k))); }},
         {"Frete", [](const ui::ReportContext& c, int k) { return c.text("PC_VLRFRETE" + sufixoFolha(k)); }},
         {"Contato", [](const ui::ReportContext& c, int k) { return c.text("FC_NOME" + sufixoFolha(k)); }},
         {"Telefone", [](const ui::ReportContext& c, int k) { return c.text("FC_TEL" + sufixoFolha(k)); }},

@@ -36,12 +36,13 @@ QString colunaCodigoDoPedido()
 
 QList<CotacaoParaPedido> PesquisarCotacoesParaPedido(const FiltroGeracaoPedidos& f)
 {
-    QString sql = QStringLiteral("select distinct C.CO_REGISTRO, C.CO_NUMERO, C.CO_DATA, C.CECODEMP from COTACAO C "
-                                 "left join OPENTRADA OE on OE.OE_REGISTRO = C.OE_REGISTRO "
-                                 "left join COMPRADORES B on B.CO_REGISTRO = C.CO_COMPRADOR "
-                                 "where exists (select 1 from ITENSCOTACAO I where I.CO_REGISTRO = C.CO_REGISTRO "
-                                 "and not %1)")
-                      .arg(QLatin1String(kItemPedido));
+    QString sql =
+        QStringLiteral("select distinct C.CO_REGISTRO, C.CO_NUMERO, C.CO_DATA, C.CECODEMP from COTACAO C "
+                       "left join OPENTRADA OE on OE.OE_REGISTRO = C.OE_REGISTRO "
+                       "left join COMPRADORES B on B.CO_REGISTRO = C.CO_COMPRADOR "
+                       "where exists (select 1 from ITENSCOTACAO I where I.CO_REGISTRO = C.CO_REGISTRO "
+                       "and not %1)")
+            .arg(QLatin1String(kItemPedido));
     QVariantMap p;
     if (f.inicio.isValid() && f.fim.isValid()) {
         sql += QStringLiteral(" and C.CO_DATA >= :D1 and C.CO_DATA < :D2");
@@ -79,16 +80,16 @@ std::vector<ParticipantePedido> ParticipantesParaPedido(int coRegistro)
 {
     const QSqlDatabase db = conexaoLeitura();
     std::vector<ParticipantePedido> lista;
-    for (const QVariantMap& l :
-         lerLinhas(db,
-                   QStringLiteral("select P.*, G.FO_DESCRICAO, K.FC_NOME, F.FO_FANTASIA, C.CO_NUMERO, C.CO_DATA, "
-                                  "C.CECODEMP, C.OE_REGISTRO, C.CO_COMPRADOR from PARTCOTACAO P "
-                                  "join COTACAO C on C.CO_REGISTRO = P.CO_REGISTRO "
-                                  "join FORNECEDORES F on F.CFCODIGO = P.CFCODIGO "
-                                  "left join FORMAPAGTO G on G.FO_REGISTRO = P.FO_REGISTRO "
-                                  "left join FORCONTATOS K on K.CFCODIGO = P.CFCODIGO and K.FC_REGISTRO = "
-                                  "P.FC_REGISTRO where P.CO_REGISTRO = :C order by F.FO_FANTASIA, P.CFCODIGO"),
-                   {{"C", coRegistro}})) {
+    for (const QVariantMap& l : lerLinhas(
+             db,
+             QStringLiteral("select P.*, G.FO_DESCRICAO, K.FC_NOME, F.FO_FANTASIA, C.CO_NUMERO, C.CO_DATA, "
+                            "C.CECODEMP, C.OE_REGISTRO, C.CO_COMPRADOR from PARTCOTACAO P "
+                            "join COTACAO C on C.CO_REGISTRO = P.CO_REGISTRO "
+                            "join FORNECEDORES F on F.CFCODIGO = P.CFCODIGO "
+                            "left join FORMAPAGTO G on G.FO_REGISTRO = P.FO_REGISTRO "
+                            "left join FORCONTATOS K on K.CFCODIGO = P.CFCODIGO and K.FC_REGISTRO = "
+                            "P.FC_REGISTRO where P.CO_REGISTRO = :C order by F.FO_FANTASIA, P.CFCODIGO"),
+             {{"C", coRegistro}})) {
         ParticipantePedido p;
         p.CFCODIGO = inteiro(l.value("CFCODIGO"));
         p.PC_DTVALIDADE = l.value("PC_DTVALIDADE").toDateTime();
@@ -106,13 +107,14 @@ std::vector<ParticipantePedido> ParticipantesParaPedido(int coRegistro)
         p.CO_COMPRADOR = inteiro(l.value("CO_COMPRADOR"));
         for (const QVariantMap& i : lerLinhas(
                  db,
-                 QStringLiteral("select I.*, PR.PR_DESCRICAO, PR.PR_TIPO, PR.PR_UNDVENDA, R.RQ_NUMERO, "
-                                "RI.DE_REGISTRO from ITENSCOTACAO I join COTACAO C on C.CO_REGISTRO = I.CO_REGISTRO "
-                                "join PRODUTOS PR on PR.PR_REGISTRO = I.PR_REGISTRO "
-                                "left join REQUISICAO R on R.RQ_REGISTRO = I.RQ_REGISTRO "
-                                "left join REQUISICAO_ITENS RI on RI.RQ_REGISTRO = I.RQ_REGISTRO and "
-                                "RI.IT_ITEM = I.IT_ITEM where I.CO_REGISTRO = :C and I.CFCODIGO = :F and not %1 "
-                                "order by I.CO_ITEM")
+                 QStringLiteral(
+                     "select I.*, PR.PR_DESCRICAO, PR.PR_TIPO, PR.PR_UNDVENDA, R.RQ_NUMERO, "
+                     "RI.DE_REGISTRO from ITENSCOTACAO I join COTACAO C on C.CO_REGISTRO = I.CO_REGISTRO "
+                     "join PRODUTOS PR on PR.PR_REGISTRO = I.PR_REGISTRO "
+                     "left join REQUISICAO R on R.RQ_REGISTRO = I.RQ_REGISTRO "
+                     "left join REQUISICAO_ITENS RI on RI.RQ_REGISTRO = I.RQ_REGISTRO and "
+                     "RI.IT_ITEM = I.IT_ITEM where I.CO_REGISTRO = :C and I.CFCODIGO = :F and not %1 "
+                     "order by I.CO_ITEM")
                      .arg(QLatin1String(kItemPedido)),
                  {{"C", coRegistro}, {"F", p.CFCODIGO}})) {
             ItemParaPedido it;
@@ -186,8 +188,11 @@ QList<LinhaCarrinho> MontarCarrinho(const std::vector<ParticipantePedido>& parti
         for (const ItemParaPedido& i : p.itens) {
             if (!i.marcado || !(i.IT_VLRUNIT > Decimal()))
                 continue;
-            const QString chave = QStringLiteral("%1|%2|%3|%4").arg(p.CFCODIGO).arg(i.PR_REGISTRO).arg(i.CO_REGISTRO).arg(
-                i.CO_ITEM);
+            const QString chave = QStringLiteral("%1|%2|%3|%4")
+                                      .arg(p.CFCODIGO)
+                                      .arg(i.PR_REGISTRO)
+                                      .arg(i.CO_REGISTRO)
+                                      .arg(i.CO_ITEM);
             if (vistos.contains(chave))
                 continue;
             vistos.insert(chave);
@@ -245,8 +250,9 @@ ResultadoGeracaoPedidos GerarPedidosDoCarrinho(const QList<LinhaCarrinho>& carri
             // the new items after its own.
             const int existente = inteiro(lerValor(
                 conexaoLeitura(),
-                QStringLiteral("select first 1 OC_REGISTRO from ORDCOMPRA where CO_COTACAO = :C and CECODEMP = :E "
-                               "and CFCODIGO = :F order by OC_REGISTRO"),
+                QStringLiteral(
+                    "select first 1 OC_REGISTRO from ORDCOMPRA where CO_COTACAO = :C and CECODEMP = :E "
+                    "and CFCODIGO = :F order by OC_REGISTRO"),
                 {{"C", primeira.CO_REGISTRO}, {"E", empresa}, {"F", primeira.CFCODIGO}}));
             if (existente == 0 || !dm.AbrirRegistro(existente))
                 dm.NovoPedido();
@@ -274,9 +280,10 @@ ResultadoGeracaoPedidos GerarPedidosDoCarrinho(const QList<LinhaCarrinho>& carri
                 const LinhaCarrinho& c = carrinho[k];
                 ItemPedidoCompra i;
                 i.IT_CODIGO = ++numero;
-                i.IT_PRODUTO = texto(lerValor(conexaoLeitura(),
-                                              QStringLiteral("select %1 from PRODUTOS where PR_REGISTRO = :P").arg(coluna),
-                                              {{"P", c.PR_REGISTRO}}));
+                i.IT_PRODUTO = texto(
+                    lerValor(conexaoLeitura(),
+                             QStringLiteral("select %1 from PRODUTOS where PR_REGISTRO = :P").arg(coluna),
+                             {{"P", c.PR_REGISTRO}}));
                 i.IT_DESCRICAO = c.PR_DESCRICAO;
                 i.IT_QUANTIDADE = c.QTDE;
                 i.IT_VLRUNITARIO = c.VLRUNIT - DescontoUnitarioPedido(c.VLRUNIT, c.DESCONTO);

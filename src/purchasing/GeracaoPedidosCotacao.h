@@ -15,7 +15,7 @@ namespace kv::purchasing {
 // The search of quotations with products not yet ordered. Every typed value
 // is bound; a range counts only with both ends.
 struct FiltroGeracaoPedidos {
-    QString operacao;  // OE_CODIGO
+    QString operacao;   // OE_CODIGO
     QString comprador;  // the buyer's CO_CODIGO
     QString empresa;
     int numeroInicial = 0;

@@ -25,26 +25,27 @@ QList<ItemAprovadoImportacao> PesquisarItensAprovados(const FiltroImportacao& f)
 {
     // S: what purchases approved of the requisition item (rows being bought,
     // quoted, ordered or received); P: what its purchase-order items hold.
-    QString sql = QStringLiteral(
-                      "select IA.IA_REGISTRO, IA.RQ_REGISTRO, IA.IA_STATUS, EP.EM_RAZAO, PR.PR_DESCRICAO, "
-                      "PR.PR_REGISTRO, RE.RQ_DTSOLITICAO, IA.IT_ITEM, RE.CECODEMP, RE.RQ_NUMERO, "
-                      "IA.IA_DATAAPROVACAO, PR.PR_UNDVENDA, PR.PR_TIPO, PR.%1 as CHAVE, "
-                      "coalesce(RI.DE_REGISTRO, 0) as DE_REGISTRO, "
-                      "cast(IA.IA_QUANTIDADE as numeric(18,4)) as APROVADO, "
-                      "(select cast(sum(OI.IT_QUANTIDADE) as numeric(18,4)) from ORDCITENS OI "
-                      " where OI.RQ_REGISTRO = IA.RQ_REGISTRO and OI.IT_ITEM = IA.IT_ITEM "
-                      " and OI.IA_REGISTRO = IA.IA_REGISTRO and OI.PR_REGISTRO = RI.PR_REGISTRO) as PEDIDO, "
-                      "(select sum(A2.IA_QUANTIDADE) from ITENSAPROVADOS_REQ A2 where A2.RQ_REGISTRO = "
-                      " IA.RQ_REGISTRO and A2.IT_ITEM = IA.IT_ITEM and A2.IA_STATUS in (2, 3, 5, 6)) as S, "
-                      "(select sum(O2.IT_QUANTIDADE) from ORDCITENS O2 where O2.RQ_REGISTRO = IA.RQ_REGISTRO "
-                      " and O2.IT_ITEM = IA.IT_ITEM and O2.PR_REGISTRO = RI.PR_REGISTRO) as P "
-                      "from ITENSAPROVADOS_REQ IA "
-                      "join REQUISICAO_ITENS RI on RI.RQ_REGISTRO = IA.RQ_REGISTRO and RI.IT_ITEM = IA.IT_ITEM "
-                      "join PRODUTOS PR on PR.PR_REGISTRO = RI.PR_REGISTRO "
-                      "join REQUISICAO RE on RE.RQ_REGISTRO = RI.RQ_REGISTRO "
-                      "join EMPRESAS EP on EP.CECODEMP = RE.CECODEMP "
-                      "where IA.IA_STATUS = 2 and RE.RQ_NUMERO is not null and RE.CECODEMP = :E")
-                      .arg(colunaCodigoDaImportacao());
+    QString sql =
+        QStringLiteral(
+            "select IA.IA_REGISTRO, IA.RQ_REGISTRO, IA.IA_STATUS, EP.EM_RAZAO, PR.PR_DESCRICAO, "
+            "PR.PR_REGISTRO, RE.RQ_DTSOLITICAO, IA.IT_ITEM, RE.CECODEMP, RE.RQ_NUMERO, "
+            "IA.IA_DATAAPROVACAO, PR.PR_UNDVENDA, PR.PR_TIPO, PR.%1 as CHAVE, "
+            "coalesce(RI.DE_REGISTRO, 0) as DE_REGISTRO, "
+            "cast(IA.IA_QUANTIDADE as numeric(18,4)) as APROVADO, "
+            "(select cast(sum(OI.IT_QUANTIDADE) as numeric(18,4)) from ORDCITENS OI "
+            " where OI.RQ_REGISTRO = IA.RQ_REGISTRO and OI.IT_ITEM = IA.IT_ITEM "
+            " and OI.IA_REGISTRO = IA.IA_REGISTRO and OI.PR_REGISTRO = RI.PR_REGISTRO) as PEDIDO, "
+            "(select sum(A2.IA_QUANTIDADE) from ITENSAPROVADOS_REQ A2 where A2.RQ_REGISTRO = "
+            " IA.RQ_REGISTRO and A2.IT_ITEM = IA.IT_ITEM and A2.IA_STATUS in (2, 3, 5, 6)) as S, "
+            "(select sum(O2.IT_QUANTIDADE) from ORDCITENS O2 where O2.RQ_REGISTRO = IA.RQ_REGISTRO "
+            " and O2.IT_ITEM = IA.IT_ITEM and O2.PR_REGISTRO = RI.PR_REGISTRO) as P "
+            "from ITENSAPROVADOS_REQ IA "
+            "join REQUISICAO_ITENS RI on RI.RQ_REGISTRO = IA.RQ_REGISTRO and RI.IT_ITEM = IA.IT_ITEM "
+            "join PRODUTOS PR on PR.PR_REGISTRO = RI.PR_REGISTRO "
+            "join REQUISICAO RE on RE.RQ_REGISTRO = RI.RQ_REGISTRO "
+            "join EMPRESAS EP on EP.CECODEMP = RE.CECODEMP "
+            "where IA.IA_STATUS = 2 and RE.RQ_NUMERO is not null and RE.CECODEMP = :E")
+            .arg(colunaCodigoDaImportacao());
     QVariantMap params{{"E", f.empresa.trimmed()}};
     if (f.numeroInicial != 0 && f.numeroFinal != 0) {
         sql += QStringLiteral(" and RE.RQ_NUMERO between :N1 and :N2");
@@ -53,8 +54,9 @@ QList<ItemAprovadoImportacao> PesquisarItensAprovados(const FiltroImportacao& f)
     }
     if (f.inicio.isValid() && f.fim.isValid()) {
         // A range counts its last day whole.
-        sql += f.porAprovacao ? QStringLiteral(" and IA.IA_DATAAPROVACAO >= :D1 and IA.IA_DATAAPROVACAO < :D2")
-                              : QStringLiteral(" and RE.RQ_DTSOLITICAO >= :D1 and RE.RQ_DTSOLITICAO < :D2");
+        sql += f.porAprovacao
+                   ? QStringLiteral(" and IA.IA_DATAAPROVACAO >= :D1 and IA.IA_DATAAPROVACAO < :D2")
+                   : QStringLiteral(" and RE.RQ_DTSOLITICAO >= :D1 and RE.RQ_DTSOLITICAO < :D2");
         params.insert("D1", QDateTime(f.inicio, QTime(0, 0)));
         params.insert("D2", QDateTime(f.fim.addDays(1), QTime(0, 0)));
     }

@@ -37,7 +37,7 @@ struct ItemAprovadoImportacao {
 
 // The import's filter. Every typed value is bound.
 struct FiltroImportacao {
-    QString empresa;  // the caller's company: the quotation's, or the order's
+    QString empresa;        // the caller's company: the quotation's, or the order's
     int numeroInicial = 0;  // both set: the requisition range
     int numeroFinal = 0;
     QDate inicio;  // both valid: the date range, by approval or by request

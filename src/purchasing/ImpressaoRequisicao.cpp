@@ -126,7 +126,8 @@ QList<QVariantMap> LinhasImpressaoRequisicao(int inicial, int final, const QStri
         cab.insert("RQ_DTSOLITICAO",
                    r.value("RQ_DTSOLITICAO").toDateTime().date().toString(QStringLiteral("dd/MM/yyyy")) +
                        u' ' + texto(r.value("RQ_HORA")));
-        cab.insert("EM_RAZAO", texto(r.value("CECODEMP")) + QStringLiteral(" - ") + texto(r.value("EM_RAZAO")));
+        cab.insert("EM_RAZAO",
+                   texto(r.value("CECODEMP")) + QStringLiteral(" - ") + texto(r.value("EM_RAZAO")));
         cab.insert("Fantasia", texto(r.value("EM_FANTASIA")));
         cab.insert("Cnpj", CnpjImpressaoRequisicao(texto(r.value("EM_CNPJ"))));
         cab.insert("RQ_PRIORIDADE", inteiro(r.value("RQ_PRIORIDADE")));
@@ -137,25 +138,26 @@ QList<QVariantMap> LinhasImpressaoRequisicao(int inicial, int final, const QStri
 
         // The oldest live approval row of each item gives its status and
         // the user who approved it.
-        const QList<QVariantMap> itens = lerLinhas(
-            db,
-            QStringLiteral("select I.IT_ITEM, I.IT_QTDREQUISITADA, I.IT_QTDAPROVADA, I.IT_QTDBAIXADA, "
-                           "I.IT_QTDATENDIMENTO, I.IT_OBS, P.PR_DESCRICAO, P.PR_UNDVENDA, P.%1 as CODPRODUTO, "
-                           "D.DE_DESCRICAO, A.IA_STATUS, U.US_NOME "
-                           "from REQUISICAO_ITENS I join PRODUTOS P on P.PR_REGISTRO = I.PR_REGISTRO "
-                           "left join DEPARTAMENTOS D on D.DE_REGISTRO = I.DE_REGISTRO "
-                           "left join ITENSAPROVADOS_REQ A on A.IA_REGISTRO = (select min(A2.IA_REGISTRO) "
-                           "from ITENSAPROVADOS_REQ A2 where A2.RQ_REGISTRO = I.RQ_REGISTRO "
-                           "and A2.IT_ITEM = I.IT_ITEM and A2.IA_STATUS < 50) "
-                           "left join USUARIOS U on U.US_REGISTRO = A.US_REGISTRO "
-                           "where I.RQ_REGISTRO = :R order by I.IT_ITEM")
-                .arg(coluna),
-            {{"R", rq}});
+        const QList<QVariantMap> itens =
+            lerLinhas(db,
+                      QStringLiteral(
+                          "select I.IT_ITEM, I.IT_QTDREQUISITADA, I.IT_QTDAPROVADA, I.IT_QTDBAIXADA, "
+                          "I.IT_QTDATENDIMENTO, I.IT_OBS, P.PR_DESCRICAO, P.PR_UNDVENDA, P.%1 as CODPRODUTO, "
+                          "D.DE_DESCRICAO, A.IA_STATUS, U.US_NOME "
+                          "from REQUISICAO_ITENS I join PRODUTOS P on P.PR_REGISTRO = I.PR_REGISTRO "
+                          "left join DEPARTAMENTOS D on D.DE_REGISTRO = I.DE_REGISTRO "
+                          "left join ITENSAPROVADOS_REQ A on A.IA_REGISTRO = (select min(A2.IA_REGISTRO) "
+                          "from ITENSAPROVADOS_REQ A2 where A2.RQ_REGISTRO = I.RQ_REGISTRO "
+                          "and A2.IT_ITEM = I.IT_ITEM and A2.IA_STATUS < 50) "
+                          "left join USUARIOS U on U.US_REGISTRO = A.US_REGISTRO "
+                          "where I.RQ_REGISTRO = :R order by I.IT_ITEM")
+                          .arg(coluna),
+                      {{"R", rq}});
         for (const QVariantMap& i : itens) {
             QVariantMap l = cab;
             const QVariant st = i.value("IA_STATUS");
-            const QString status =
-                StatusImpressaoRequisicao(st.isNull() || !st.isValid() ? std::nullopt : std::optional<int>(st.toInt()));
+            const QString status = StatusImpressaoRequisicao(
+                st.isNull() || !st.isValid() ? std::nullopt : std::optional<int>(st.toInt()));
             const auto q = [&i](const char* c) { return i.value(c).isNull() ? 0.0 : i.value(c).toDouble(); };
             l.insert("IT_ITEM", inteiro(i.value("IT_ITEM")));
             l.insert("CodProduto", texto(i.value("CODPRODUTO")));
@@ -201,8 +203,9 @@ ui::BandedReport RelatorioRequisicao(const QList<QVariantMap>& linhas, const QIm
     QList<RI> cab{
         RI::label(esq, 70, QString::fromUtf8("REQUISIÇÃO DE PRODUTOS")).setBold().size(14),
         RI::label(2750, 70, QString::fromUtf8("Nº")).setBold().size(14),
-        RI::expr(2850, 70,
-                 [](const ui::ReportContext& c) { return NumeroSeisDigitos(c.value("RQ_NUMERO").toLongLong()); })
+        RI::expr(
+            2850, 70,
+            [](const ui::ReportContext& c) { return NumeroSeisDigitos(c.value("RQ_NUMERO").toLongLong()); })
             .setBold()
             .size(14),
         RI::label(esq, 140, QStringLiteral("Requisitante:")).setBold(),
@@ -215,8 +218,9 @@ ui::BandedReport RelatorioRequisicao(const QList<QVariantMap>& linhas, const QIm
         RI::label(esq, 240, QStringLiteral("Data:")).setBold(),
         RI::expr(esq + 250, 240, campo("RQ_DTSOLITICAO")),
         RI::label(esq + 900, 240, QStringLiteral("Prioridade:")).setBold(),
-        RI::expr(esq + 1120, 240,
-                 [](const ui::ReportContext& c) { return TextoPrioridade(c.value("RQ_PRIORIDADE").toInt()); }),
+        RI::expr(
+            esq + 1120, 240,
+            [](const ui::ReportContext& c) { return TextoPrioridade(c.value("RQ_PRIORIDADE").toInt()); }),
         RI::label(esq, 290, QStringLiteral("Motivo:")).setBold(),
         RI::expr(esq + 250, 290, campo("MR_DESCRICAO")),
         RI::label(esq + 900, 290, QStringLiteral("Filial:")).setBold(),
@@ -251,7 +255,9 @@ ui::BandedReport RelatorioRequisicao(const QList<QVariantMap>& linhas, const QIm
     cab << RI::line({0, 380}, {largura, 380});
     r.pageHeader << ui::ReportBand(390, cab);
 
-    const auto filler = [](const ui::ReportContext& c) { return c.text("PR_DESCRICAO") == QLatin1String("***"); };
+    const auto filler = [](const ui::ReportContext& c) {
+        return c.text("PR_DESCRICAO") == QLatin1String("***");
+    };
     r.detail << ui::ReportBand(
         kLinhaItem,
         {RI::expr(colunas[0].x, 30,
@@ -268,15 +274,15 @@ ui::BandedReport RelatorioRequisicao(const QList<QVariantMap>& linhas, const QIm
                   [](const ui::ReportContext& c) { return quantidadeImpressa(c.value("IT_QTDAPROVADA")); })
              .aligned(RI::Align::Right, colunas[4].largura),
          RI::expr(colunas[5].x, 30, campo("PR_UNDVENDA")),
-         RI::expr(colunas[6].x, 30, [](const ui::ReportContext& c) { return c.text("DE_DESCRICAO").left(15); }),
+         RI::expr(colunas[6].x, 30,
+                  [](const ui::ReportContext& c) { return c.text("DE_DESCRICAO").left(15); }),
          RI::expr(colunas[7].x, 30, campo("US_NOME_APROVACAO")),
          // One line of the note, as much as its column holds.
          RI::expr(colunas[8].x, 30,
                   [](const ui::ReportContext& c) {
                       return c.text("IT_OBS").section(u'\n', 0, 0).trimmed().left(44);
                   }),
-         RI::expr(colunas[9].x, 30, campo("IA_STATUS")),
-         RI::line({0, kLinhaItem}, {largura, kLinhaItem})});
+         RI::expr(colunas[9].x, 30, campo("IA_STATUS")), RI::line({0, kLinhaItem}, {largura, kLinhaItem})});
     r.detail.first().items.last().color = QColor(0xC0, 0xC0, 0xC0);
 
     ui::ReportGroup requisicao;
@@ -288,7 +294,8 @@ ui::BandedReport RelatorioRequisicao(const QList<QVariantMap>& linhas, const QIm
               RI::line({40, 250}, {860, 250}), RI::label(330, 290, QStringLiteral("Assinatura")),
               RI::rect(QRectF(950, 30, largura - 950, 280)),
               RI::label(970, 80, QString::fromUtf8("Justificativas / Observações")).setBold(),
-              RI::expr(970, 130, [](const ui::ReportContext& c) { return c.value("RQ_OBS").toString().trimmed(); })});
+              RI::expr(970, 130,
+                       [](const ui::ReportContext& c) { return c.value("RQ_OBS").toString().trimmed(); })});
     r.groups << requisicao;
     return r;
 }

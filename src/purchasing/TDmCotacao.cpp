@@ -125,11 +125,12 @@ bool TDmCotacao::Abrir(int coRegistro)
     c.CO_DESCRICAO = texto(h.value("CO_DESCRICAO"));
     for (const QVariantMap& l :
          lerLinhas(db,
-                   QStringLiteral("select P.*, F.FO_RAZAO, F.FO_FANTASIA, F.FO_REDUZIDO, G.FO_CODIGO, G.FO_DESCRICAO, "
-                                  "K.FC_NOME from PARTCOTACAO P join FORNECEDORES F on F.CFCODIGO = P.CFCODIGO "
-                                  "left join FORMAPAGTO G on G.FO_REGISTRO = P.FO_REGISTRO "
-                                  "left join FORCONTATOS K on K.CFCODIGO = P.CFCODIGO and K.FC_REGISTRO = "
-                                  "P.FC_REGISTRO where P.CO_REGISTRO = :C order by P.CFCODIGO"),
+                   QStringLiteral(
+                       "select P.*, F.FO_RAZAO, F.FO_FANTASIA, F.FO_REDUZIDO, G.FO_CODIGO, G.FO_DESCRICAO, "
+                       "K.FC_NOME from PARTCOTACAO P join FORNECEDORES F on F.CFCODIGO = P.CFCODIGO "
+                       "left join FORMAPAGTO G on G.FO_REGISTRO = P.FO_REGISTRO "
+                       "left join FORCONTATOS K on K.CFCODIGO = P.CFCODIGO and K.FC_REGISTRO = "
+                       "P.FC_REGISTRO where P.CO_REGISTRO = :C order by P.CFCODIGO"),
                    {{"C", coRegistro}})) {
         ParticipanteCotacao p;
         p.CFCODIGO = inteiro(l.value("CFCODIGO"));
@@ -146,14 +147,15 @@ bool TDmCotacao::Abrir(int coRegistro)
         p.FC_REGISTRO = inteiro(l.value("FC_REGISTRO"));
         p.FC_NOME = texto(l.value("FC_NOME"));
         p.PC_DTVALIDADE = l.value("PC_DTVALIDADE").toDateTime();
-        for (const QVariantMap& i : lerLinhas(
-                 db,
-                 QStringLiteral("select I.*, P.PR_DESCRICAO, P.PR_UNDVENDA, P.PR_TIPO, P.%1 as CHAVE, R.RQ_NUMERO "
-                                "from ITENSCOTACAO I join PRODUTOS P on P.PR_REGISTRO = I.PR_REGISTRO "
-                                "left join REQUISICAO R on R.RQ_REGISTRO = I.RQ_REGISTRO "
-                                "where I.CO_REGISTRO = :C and I.CFCODIGO = :F order by I.CO_ITEM")
-                     .arg(colunaCodigoDaCotacao()),
-                 {{"C", coRegistro}, {"F", p.CFCODIGO}})) {
+        for (const QVariantMap& i :
+             lerLinhas(db,
+                       QStringLiteral(
+                           "select I.*, P.PR_DESCRICAO, P.PR_UNDVENDA, P.PR_TIPO, P.%1 as CHAVE, R.RQ_NUMERO "
+                           "from ITENSCOTACAO I join PRODUTOS P on P.PR_REGISTRO = I.PR_REGISTRO "
+                           "left join REQUISICAO R on R.RQ_REGISTRO = I.RQ_REGISTRO "
+                           "where I.CO_REGISTRO = :C and I.CFCODIGO = :F order by I.CO_ITEM")
+                           .arg(colunaCodigoDaCotacao()),
+                       {{"C", coRegistro}, {"F", p.CFCODIGO}})) {
             ItemCotacao it;
             it.CO_ITEM = inteiro(i.value("CO_ITEM"));
             it.PR_REGISTRO = inteiro(i.value("PR_REGISTRO"));
@@ -184,7 +186,8 @@ QString TDmCotacao::RecusaEdicao() const
 {
     if (cotacao.novo())
         return {};
-    const TPedidoDaCotacao pedido = UltimoPedidoDaCotacao(configuracaoEmpresa().CECODEMP, cotacao.CO_REGISTRO);
+    const TPedidoDaCotacao pedido =
+        UltimoPedidoDaCotacao(configuracaoEmpresa().CECODEMP, cotacao.CO_REGISTRO);
     if (!pedido.Existe)
         return {};
     return QString::fromUtf8("A cotação foi usada no pedido: ") + StrZero(pedido.Pedido, 6) +
@@ -197,20 +200,23 @@ void TDmCotacao::ConferirCabecalho()
     const QSqlDatabase db = conexaoLeitura();
     const QString empresaAtual = configuracaoEmpresa().CECODEMP;
     if (!c.CO_DATA.isValid())
-        throw CotacaoRecusada(QStringLiteral("A Data solicitada deve ser informada!"), QStringLiteral("CO_DATA"));
+        throw CotacaoRecusada(QStringLiteral("A Data solicitada deve ser informada!"),
+                              QStringLiteral("CO_DATA"));
     if (c.OE_CODIGO.trimmed().isEmpty()) {
         c.OE_REGISTRO = 0;
         c.OE_DESCRICAO.clear();
     } else {
         c.OE_CODIGO = codigoQuatroDigitos(c.OE_CODIGO.trimmed());
-        const QVariantMap o = lerLinha(db,
-                                       QStringLiteral("select OE_REGISTRO, OE_DESCRICAO from OPENTRADA "
-                                                      "where OE_CODIGO = cast(:C as varchar(20)) and CECODEMP = :E"),
-                                       {{"C", c.OE_CODIGO}, {"E", empresaAtual}});
+        const QVariantMap o =
+            lerLinha(db,
+                     QStringLiteral("select OE_REGISTRO, OE_DESCRICAO from OPENTRADA "
+                                    "where OE_CODIGO = cast(:C as varchar(20)) and CECODEMP = :E"),
+                     {{"C", c.OE_CODIGO}, {"E", empresaAtual}});
         if (o.isEmpty()) {
             c.OE_REGISTRO = 0;
             c.OE_DESCRICAO.clear();
-            throw CotacaoRecusada(QString::fromUtf8("A operação informada é inválida!"), QStringLiteral("OE_CODIGO"));
+            throw CotacaoRecusada(QString::fromUtf8("A operação informada é inválida!"),
+                                  QStringLiteral("OE_CODIGO"));
         }
         c.OE_REGISTRO = inteiro(o.value("OE_REGISTRO"));
         c.OE_DESCRICAO = texto(o.value("OE_DESCRICAO"));
@@ -219,16 +225,17 @@ void TDmCotacao::ConferirCabecalho()
         throw CotacaoRecusada(QStringLiteral("O Comprador deve ser informada!"), QStringLiteral("CO_CODIGO"));
     bool numero = false;
     const int comprador = c.CO_CODIGO.trimmed().toInt(&numero);
-    const QVariantMap b =
-        numero ? lerLinha(db,
-                          QStringLiteral("select CO_REGISTRO, CO_DESCRICAO from COMPRADORES "
-                                         "where CO_CODIGO = :C and CECODEMP = :E"),
-                          {{"C", comprador}, {"E", empresaAtual}})
-               : QVariantMap();
+    const QVariantMap b = numero
+                              ? lerLinha(db,
+                                         QStringLiteral("select CO_REGISTRO, CO_DESCRICAO from COMPRADORES "
+                                                        "where CO_CODIGO = :C and CECODEMP = :E"),
+                                         {{"C", comprador}, {"E", empresaAtual}})
+                              : QVariantMap();
     if (b.isEmpty()) {
         c.CO_COMPRADOR = 0;
         c.CO_DESCRICAO.clear();
-        throw CotacaoRecusada(QStringLiteral("O Comprador informado é inválida!"), QStringLiteral("CO_CODIGO"));
+        throw CotacaoRecusada(QStringLiteral("O Comprador informado é inválida!"),
+                              QStringLiteral("CO_CODIGO"));
     }
     c.CO_CODIGO = StrZero(comprador, 4);
     c.CO_COMPRADOR = inteiro(b.value("CO_REGISTRO"));
@@ -264,19 +271,22 @@ void TDmCotacao::DefinirFornecedor(int indice, const QString& foReduzido, int mo
         return;
     const QString reduzido = reduzidoDaCotacao(foReduzido);
     if (reduzido.isEmpty())
-        throw CotacaoRecusada(QStringLiteral("O Fornecedor deve ser informado!"), QStringLiteral("FO_REDUZIDO"));
+        throw CotacaoRecusada(QStringLiteral("O Fornecedor deve ser informado!"),
+                              QStringLiteral("FO_REDUZIDO"));
     for (int k = 0; k < int(ps.size()); ++k)
         if (k != indice && reduzidoDaCotacao(ps[size_t(k)].FO_REDUZIDO) == reduzido)
             throw CotacaoRecusada(QString::fromUtf8("Fornecedor já existente nesta cotação!!!"),
                                   QStringLiteral("FO_REDUZIDO"));
     const QVariantMap f = lerLinha(
         conexaoLeitura(),
-        QStringLiteral("select F.CFCODIGO, F.FO_RAZAO, F.FO_FANTASIA, F.FO_REGISTRO, G.FO_CODIGO, G.FO_DESCRICAO "
-                       "from FORNECEDORES F left join FORMAPAGTO G on G.FO_REGISTRO = F.FO_REGISTRO "
-                       "where F.FO_REDUZIDO = cast(:R as varchar(20)) and F.CECODEMP = :E order by F.CFCODIGO"),
+        QStringLiteral(
+            "select F.CFCODIGO, F.FO_RAZAO, F.FO_FANTASIA, F.FO_REGISTRO, G.FO_CODIGO, G.FO_DESCRICAO "
+            "from FORNECEDORES F left join FORMAPAGTO G on G.FO_REGISTRO = F.FO_REGISTRO "
+            "where F.FO_REDUZIDO = cast(:R as varchar(20)) and F.CECODEMP = :E order by F.CFCODIGO"),
         {{"R", reduzido}, {"E", EmpresaDoRegistro(configuracaoEmpresa().EM_FORNECEDORCOD)}});
     if (f.isEmpty() || (texto(f.value("FO_RAZAO")).isEmpty() && texto(f.value("FO_FANTASIA")).isEmpty()))
-        throw CotacaoRecusada(QStringLiteral("O Fornecedor informado é inválida!"), QStringLiteral("FO_REDUZIDO"));
+        throw CotacaoRecusada(QStringLiteral("O Fornecedor informado é inválida!"),
+                              QStringLiteral("FO_REDUZIDO"));
     ParticipanteCotacao& p = ps[size_t(indice)];
     const bool novo = p.CFCODIGO == 0;
     p.CFCODIGO = inteiro(f.value("CFCODIGO"));
@@ -361,12 +371,13 @@ void TDmCotacao::gravarUmaVez()
                 .isValid())
             throw CotacaoRecusada(QString::fromUtf8("Cotação já existente com esse Número!!!"),
                                   QStringLiteral("CO_NUMERO"));
-        c.CO_REGISTRO = inteiro(lerNaUnidade(work, QStringLiteral("select REGISTRO from SP_GENERATOR_COTACAO")));
+        c.CO_REGISTRO =
+            inteiro(lerNaUnidade(work, QStringLiteral("select REGISTRO from SP_GENERATOR_COTACAO")));
         if (c.CO_NUMERO == 0) {
             // One series over every company's quotations.
-            const DocumentSequence numeros(QStringLiteral("COTACAO"),
-                                           DocumentNumberSource{QStringLiteral("COTACAO"),
-                                                                QStringLiteral("CO_NUMERO"), {}, {}});
+            const DocumentSequence numeros(
+                QStringLiteral("COTACAO"),
+                DocumentNumberSource{QStringLiteral("COTACAO"), QStringLiteral("CO_NUMERO"), {}, {}});
             // A number typed on an earlier quotation is skipped.
             do
                 c.CO_NUMERO = int(numeros.next(work, QString()));
@@ -442,7 +453,8 @@ void TDmCotacao::gravarUmaVez()
     for (const ParticipanteCotacao& p : c.participantes)
         for (const ItemCotacao& i : p.itens)
             if (i.RQ_REGISTRO != 0)
-                chamarItensCotado(work, 3, c.CO_REGISTRO, p.CFCODIGO, i.PR_REGISTRO, i.RQ_REGISTRO, i.IA_REGISTRO);
+                chamarItensCotado(work, 3, c.CO_REGISTRO, p.CFCODIGO, i.PR_REGISTRO, i.RQ_REGISTRO,
+                                  i.IA_REGISTRO);
     work.commit();
     cotacao = c;
     liberacoes.clear();
@@ -454,7 +466,8 @@ void TDmCotacao::Excluir()
         return;
     db::UnitOfWork work;
     const QVariantMap chave{{"C", cotacao.CO_REGISTRO}};
-    if (lerNaUnidade(work, QStringLiteral("select first 1 1 from ORDCOMPRA where CO_COTACAO = :C"), chave).isValid())
+    if (lerNaUnidade(work, QStringLiteral("select first 1 1 from ORDCOMPRA where CO_COTACAO = :C"), chave)
+            .isValid())
         throw CotacaoRecusada(QString::fromUtf8("Já existe um pedido para esta cotação!!!"));
     QList<QPair<int, int>> aprovacoes;
     for (const QVariantMap& l :

@@ -112,7 +112,9 @@ TEST_F(QuotationFormTest, AQuotationIsTypedWithAParticipantItsImportAndAnItem)
     EXPECT_EQ(form.EdNumero->text(), "000001");
     EXPECT_EQ(linhas("SELECT CO_ITEM, PR_REGISTRO, IT_QTDE, IT_TOTALITEM FROM ITENSCOTACAO ORDER BY CO_ITEM"),
               (QStringList{"1 91 4 0", "2 92 3 28.35"}));
-    EXPECT_EQ(scalar(QString("SELECT IA_STATUS FROM ITENSAPROVADOS_REQ WHERE RQ_REGISTRO = %1").arg(rq_)).toInt(), 3);
+    EXPECT_EQ(
+        scalar(QString("SELECT IA_STATUS FROM ITENSAPROVADOS_REQ WHERE RQ_REGISTRO = %1").arg(rq_)).toInt(),
+        3);
 
     // An order of the company keeps it from being changed.
     exec(QString("INSERT INTO ORDCOMPRA (OC_REGISTRO, CECODEMP, CO_COTACAO) VALUES (7, '0001', %1)")

@@ -1,11 +1,11 @@
 #include "PurchasingFixture.h"
+#include "platform/gui/ModalRunner.h"
 #include "purchasing/DecisoesRequisicao.h"
 #include "purchasing/GeracaoPedidosCotacao.h"
 #include "purchasing/ImportacaoRequisicao.h"
 #include "purchasing/TDmCotacao.h"
 #include "purchasing/forms/TfrmGeraPedidoCot.h"
 #include "purchasing/forms/TfrmObsPedido.h"
-#include "platform/gui/ModalRunner.h"
 #include "support/FormDriving.h"
 
 #include <QDialog>
@@ -131,14 +131,19 @@ TEST_F(QuotationOrdersTest, EachSupplierGetsOneOrderInItsOwnUnitAndTheApprovalsG
     ASSERT_EQ(r.erros, QStringList());
     ASSERT_EQ(r.pedidos.size(), 2);
     EXPECT_EQ(r.pedidos[1], r.pedidos[0] + 1) << "consecutive numbers";
-    EXPECT_EQ(linhas("SELECT CFCODIGO, CO_COTACAO, OC_VLRFRETE, OC_VLRSUBTOTAL, OC_VLRTOTAL, OC_STATUS, OC_FRETE, "
-                     "OC_PARCFIN, OC_OBSERCACAO FROM ORDCOMPRA ORDER BY CFCODIGO"),
-              (QStringList{QString("31 %1 20 100 100 1 A S entregar pela manhã").arg(co),
-                           QString("32 %1 0 40 40 1 A S entregar pela manhã").arg(co)}));
-    EXPECT_EQ(linhas("SELECT O.CFCODIGO, I.IT_CODIGO, I.PR_REGISTRO, I.IT_QUANTIDADE, I.IT_VLRUNITARIO FROM "
-                     "ORDCITENS I JOIN ORDCOMPRA O ON O.OC_REGISTRO = I.OC_REGISTRO ORDER BY O.CFCODIGO, I.IT_CODIGO"),
-              (QStringList{"31 1 91 10 5", "31 2 92 1 50", "32 1 92 1 40"}));
-    EXPECT_EQ(scalar(QString("SELECT IA_STATUS FROM ITENSAPROVADOS_REQ WHERE RQ_REGISTRO = %1").arg(rq_)).toInt(), 5);
+    EXPECT_EQ(
+        linhas("SELECT CFCODIGO, CO_COTACAO, OC_VLRFRETE, OC_VLRSUBTOTAL, OC_VLRTOTAL, OC_STATUS, OC_FRETE, "
+               "OC_PARCFIN, OC_OBSERCACAO FROM ORDCOMPRA ORDER BY CFCODIGO"),
+        (QStringList{QString("31 %1 20 100 100 1 A S entregar pela manhã").arg(co),
+                     QString("32 %1 0 40 40 1 A S entregar pela manhã").arg(co)}));
+    EXPECT_EQ(
+        linhas(
+            "SELECT O.CFCODIGO, I.IT_CODIGO, I.PR_REGISTRO, I.IT_QUANTIDADE, I.IT_VLRUNITARIO FROM "
+            "ORDCITENS I JOIN ORDCOMPRA O ON O.OC_REGISTRO = I.OC_REGISTRO ORDER BY O.CFCODIGO, I.IT_CODIGO"),
+        (QStringList{"31 1 91 10 5", "31 2 92 1 50", "32 1 92 1 40"}));
+    EXPECT_EQ(
+        scalar(QString("SELECT IA_STATUS FROM ITENSAPROVADOS_REQ WHERE RQ_REGISTRO = %1").arg(rq_)).toInt(),
+        5);
     EXPECT_TRUE(PesquisarCotacoesParaPedido({}).isEmpty()) << "every product ordered";
 }
 
@@ -159,14 +164,17 @@ TEST_F(QuotationOrdersTest, ARefusedOrderChangesNoApprovalAndTheRunGoesOn)
     EXPECT_EQ(r.erros.size(), 1);
     EXPECT_EQ(r.pedidos.size(), 1) << "the next supplier's order is stored";
     EXPECT_EQ(linhas("SELECT CFCODIGO FROM ORDCOMPRA"), QStringList{"32"});
-    EXPECT_EQ(scalar(QString("SELECT IA_STATUS FROM ITENSAPROVADOS_REQ WHERE RQ_REGISTRO = %1").arg(rq_)).toInt(), 3)
+    EXPECT_EQ(
+        scalar(QString("SELECT IA_STATUS FROM ITENSAPROVADOS_REQ WHERE RQ_REGISTRO = %1").arg(rq_)).toInt(),
+        3)
         << "still quoted";
     // A long contact name is cut to what the order keeps.
     for (LinhaCarrinho& c : carrinho)
         c.UNIDADE = "UN";
     carrinho.removeIf([](const LinhaCarrinho& c) { return c.CFCODIGO != 31; });
     ASSERT_EQ(GerarPedidosDoCarrinho(carrinho, "obs", 7).erros, QStringList());
-    EXPECT_EQ(scalar("SELECT OC_VENDEDOR FROM ORDCOMPRA WHERE CFCODIGO = 31").toString(), "MARIA APARECIDA DOS ");
+    EXPECT_EQ(scalar("SELECT OC_VENDEDOR FROM ORDCOMPRA WHERE CFCODIGO = 31").toString(),
+              "MARIA APARECIDA DOS ");
 }
 
 TEST_F(QuotationOrdersTest, TheFormMarksTheBestOffersFillsTheCartAndGeneratesOnlyWithNotes)

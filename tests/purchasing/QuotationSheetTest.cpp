@@ -95,15 +95,16 @@ TEST_F(QuotationSheetTest, LaterColumnsShareTheFirstMatchingLineOfAnEarlierColum
     // Participants are typed 00009, 00007, 00008: the columns follow the
     // supplier codes 31, 32, 33 all the same.
     const int numero = cotar({
-        {"9", {{91, "2", "7"}}},                     // column 3: on column 2's line of 91 x 2
-        {"7", {{91, "5", "10"}, {92, "1", "30"}}},   // column 1
-        {"8", {{91, "2", "8"}, {92, "1", "25"}}},    // column 2: 91 x 2 matches nothing of column 1
-        {"10", {{92, "1", "20"}}},                   // column 4: shares column 1's line of 92
-        {"11", {{91, "5", "1"}}},                    // a fifth supplier: nowhere
+        {"9", {{91, "2", "7"}}},                    // column 3: on column 2's line of 91 x 2
+        {"7", {{91, "5", "10"}, {92, "1", "30"}}},  // column 1
+        {"8", {{91, "2", "8"}, {92, "1", "25"}}},   // column 2: 91 x 2 matches nothing of column 1
+        {"10", {{92, "1", "20"}}},                  // column 4: shares column 1's line of 92
+        {"11", {{91, "5", "1"}}},                   // a fifth supplier: nowhere
     });
     const QList<LinhaFolha> folha = MontarFolhasCotacao(numero, numero, "0001", true);
     ASSERT_EQ(folha.size(), kLinhasFolhaCotacao);
-    EXPECT_EQ(desenho(folha, 4), (QStringList{"91: 31 - - -", "92: 31 32 - 34", "91: - 32 33 -", "0: - - - -"}));
+    EXPECT_EQ(desenho(folha, 4),
+              (QStringList{"91: 31 - - -", "92: 31 32 - 34", "91: - 32 33 -", "0: - - - -"}));
     EXPECT_EQ(folha[1].colunas[3].IT_VLRUNIT, "R$ 20,00");
     EXPECT_EQ(folha[0].colunas[3].FO_FANTASIA, "QUARTO");
     for (const LinhaFolha& l : folha)

@@ -33,8 +33,8 @@ TEST(QuotationItemValues, GrossDiscountIpiAndTotalInFourDecimals)
     }
     const struct {
         const char *valor, *esperado;
-    } arredondados[] = {{"0.00125", "0.0012"},  {"0.00135", "0.0014"}, {"-0.00125", "-0.0012"},
-                        {"1.23456", "1.2346"},  {"1.23454", "1.2345"}, {"2.5", "2.5"}};
+    } arredondados[] = {{"0.00125", "0.0012"}, {"0.00135", "0.0014"}, {"-0.00125", "-0.0012"},
+                        {"1.23456", "1.2346"}, {"1.23454", "1.2345"}, {"2.5", "2.5"}};
     for (const auto& a : arredondados)
         EXPECT_EQ(QuatroCasas(D(a.valor)), D(a.esperado)) << a.valor;
 }
@@ -53,10 +53,7 @@ protected:
              "VALUES (34, '0001', '00010', 'QUARTO LTDA', 'QUARTO')");
         limite(3);
     }
-    void limite(int n)
-    {
-        configuracaoEmpresa().codigos.insert("CO_PARTCOTACAO", n);
-    }
+    void limite(int n) { configuracaoEmpresa().codigos.insert("CO_PARTCOTACAO", n); }
     // A requisition of product 91 (10 requested) with `comprado` bought; its key.
     int comprada(double comprado)
     {
@@ -74,7 +71,8 @@ protected:
     }
     int statusDe(int rq)
     {
-        return scalar(QString("SELECT IA_STATUS FROM ITENSAPROVADOS_REQ WHERE RQ_REGISTRO = %1").arg(rq)).toInt();
+        return scalar(QString("SELECT IA_STATUS FROM ITENSAPROVADOS_REQ WHERE RQ_REGISTRO = %1").arg(rq))
+            .toInt();
     }
     QList<ItemAprovadoImportacao> aprovados(const QString& empresa = "0001")
     {
@@ -217,8 +215,9 @@ TEST_F(QuotationTest, SavingMarksTheApprovalsRemovingAndDeletingReleaseThem)
     dm.Gravar();
     EXPECT_EQ(statusDe(rq1), 3);
     EXPECT_EQ(statusDe(rq2), 3) << "marked from every participant";
-    EXPECT_EQ(scalar(QString("SELECT CO_REGISTRO FROM ITENSAPROVADOS_REQ WHERE RQ_REGISTRO = %1").arg(rq1)).toInt(),
-              dm.cotacao.CO_REGISTRO);
+    EXPECT_EQ(
+        scalar(QString("SELECT CO_REGISTRO FROM ITENSAPROVADOS_REQ WHERE RQ_REGISTRO = %1").arg(rq1)).toInt(),
+        dm.cotacao.CO_REGISTRO);
     EXPECT_TRUE(aprovados().isEmpty()) << "quoted approvals are not offered again";
 
     // Removing the first participant keeps rq1 (the second one holds it too).
@@ -245,7 +244,8 @@ TEST_F(QuotationTest, SavingMarksTheApprovalsRemovingAndDeletingReleaseThem)
     exec("DELETE FROM ORDCOMPRA");
     dm.Excluir();
     EXPECT_EQ(statusDe(rq1), 2) << "a delete gives every approval back";
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ITENSCOTACAO").toInt() + scalar("SELECT COUNT(*) FROM PARTCOTACAO").toInt() +
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ITENSCOTACAO").toInt() +
+                  scalar("SELECT COUNT(*) FROM PARTCOTACAO").toInt() +
                   scalar("SELECT COUNT(*) FROM COTACAO").toInt(),
               0);
 }
@@ -256,10 +256,12 @@ TEST_F(QuotationTest, TheImportListsWhatIsLeftToOrderOfTheCallersCompany)
     const int parcial = comprada(10);
     const int completa = comprada(10);
     const auto aprovacao = [&](int rq) {
-        return scalar(QString("SELECT IA_REGISTRO FROM ITENSAPROVADOS_REQ WHERE RQ_REGISTRO = %1").arg(rq)).toInt();
+        return scalar(QString("SELECT IA_REGISTRO FROM ITENSAPROVADOS_REQ WHERE RQ_REGISTRO = %1").arg(rq))
+            .toInt();
     };
     const auto pedir = [&](int oc, int rq, const char* quantidade) {
-        exec(QString("INSERT INTO ORDCITENS (OC_REGISTRO, IT_CODIGO, PR_REGISTRO, RQ_REGISTRO, IT_ITEM, IA_REGISTRO, "
+        exec(QString("INSERT INTO ORDCITENS (OC_REGISTRO, IT_CODIGO, PR_REGISTRO, RQ_REGISTRO, IT_ITEM, "
+                     "IA_REGISTRO, "
                      "IT_QUANTIDADE) VALUES (%1, 1, 91, %2, 1, %3, %4)")
                  .arg(oc)
                  .arg(rq)

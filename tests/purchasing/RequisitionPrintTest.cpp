@@ -18,7 +18,8 @@ protected:
     {
         PurchasingFixture::SetUp();
         dadosDeRequisicao();
-        exec("UPDATE EMPRESAS SET EM_CNPJ = '012345678000199', EM_FANTASIA = 'LOJA CENTRO' WHERE CECODEMP = '0001'");
+        exec("UPDATE EMPRESAS SET EM_CNPJ = '012345678000199', EM_FANTASIA = 'LOJA CENTRO' WHERE CECODEMP = "
+             "'0001'");
     }
     std::vector<std::pair<int, double>> itens(int n)
     {
@@ -60,10 +61,10 @@ TEST(RequisitionPrintRules, StatusApprovedQuantityCnpjAndRange)
         const char* status;
         double aprovada, baixada, atendimento, esperado;
     } casos[] = {
-        {"Comprando", 4, 4, 0, 4},  // bought: the approved quantity
-        {"Atendida ", 0, 6, 6, 6},  // served, never bought: what was served
-        {"Atendida", 2, 8, 6, 2},   // served and bought: the approved
-        {"Rejeitada", 0, 10, 3, 7}, // rejected, never bought: resolved - served
+        {"Comprando", 4, 4, 0, 4},   // bought: the approved quantity
+        {"Atendida ", 0, 6, 6, 6},   // served, never bought: what was served
+        {"Atendida", 2, 8, 6, 2},    // served and bought: the approved
+        {"Rejeitada", 0, 10, 3, 7},  // rejected, never bought: resolved - served
         {"Stand by", 0, 0, 0, 0},
     };
     for (const auto& c : casos)
@@ -148,7 +149,8 @@ TEST_F(RequisitionPrintTest, ApprovedQuantityAndStatusFollowTheDecisions)
     EXPECT_EQ(linhas[0].value("US_NOME_APROVACAO").toString(), "ANA");
     EXPECT_EQ(linhas[3].value("US_NOME_APROVACAO").toString(), "");
     // A reversed purchase is no longer live: the item is back to "Stand by".
-    exec(QString("UPDATE ITENSAPROVADOS_REQ SET IA_STATUS = 52 WHERE RQ_REGISTRO = %1 AND IT_ITEM = 1").arg(rq));
+    exec(QString("UPDATE ITENSAPROVADOS_REQ SET IA_STATUS = 52 WHERE RQ_REGISTRO = %1 AND IT_ITEM = 1")
+             .arg(rq));
     EXPECT_EQ(LinhasImpressaoRequisicao(1, 1, "0001")[0].value("IA_STATUS").toString(), "Stand by");
 }
 
@@ -170,7 +172,8 @@ TEST_F(RequisitionPrintTest, TheDialogWarnsAndPrintsNothingOnABadRange)
         const char* inicial;
         const char* final;
         const char* aviso;
-    } casos[] = {{"", "000001", nullptr}, {"0000X1", "000001", nullptr},
+    } casos[] = {{"", "000001", nullptr},
+                 {"0000X1", "000001", nullptr},
                  {"000005", "000009", "Nenhuma requisição encontrada com esta numeração"}};
     for (const auto& c : casos) {
         dialogo.EdInicial->setText(c.inicial);

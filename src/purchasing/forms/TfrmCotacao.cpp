@@ -8,8 +8,8 @@
 #include "platform/gui/ModalRunner.h"
 #include "purchasing/TDmCotacao.h"
 #include "purchasing/forms/CamposCompras.h"
-#include "purchasing/forms/TfrmRelCotacao.h"
 #include "purchasing/forms/TfrmParticipantesCotacao.h"
+#include "purchasing/forms/TfrmRelCotacao.h"
 #include "ui/NumberMask.h"
 #include "ui/forms/CampoPesquisa.h"
 #include "ui/forms/SearchPresetRunner.h"
@@ -112,9 +112,9 @@ TfrmCotacao::TfrmCotacao(QWidget* parent) : QWidget(parent)
     auto* participantes = new QHBoxLayout;
     GridParticipantes = new QTableWidget(0, 5, this);
     GridParticipantes->setObjectName(QStringLiteral("GridParticipantes"));
-    GridParticipantes->setHorizontalHeaderLabels({QStringLiteral("Fornecedor"), QStringLiteral("Qtde de itens"),
-                                                  QStringLiteral("Valor Descto"), QStringLiteral("Valor do IPI"),
-                                                  QStringLiteral("Total")});
+    GridParticipantes->setHorizontalHeaderLabels(
+        {QStringLiteral("Fornecedor"), QStringLiteral("Qtde de itens"), QStringLiteral("Valor Descto"),
+         QStringLiteral("Valor do IPI"), QStringLiteral("Total")});
     GridParticipantes->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridParticipantes->setSelectionMode(QAbstractItemView::SingleSelection);
     GridParticipantes->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -187,9 +187,9 @@ void TfrmCotacao::setDireitos(const users::Rights& direitos)
 void TfrmCotacao::Habilitar(bool editando)
 {
     editando_ = editando;
-    for (QWidget* w : std::initializer_list<QWidget*>{EdOperacao, EdFilial, EdComprador, MeObs, BtnIncluirParticipante,
-                                                      BtnAlterarParticipante, BtnExcluirParticipante, BtnGravar,
-                                                      BtnCancelar})
+    for (QWidget* w : std::initializer_list<QWidget*>{EdOperacao, EdFilial, EdComprador, MeObs,
+                                                      BtnIncluirParticipante, BtnAlterarParticipante,
+                                                      BtnExcluirParticipante, BtnGravar, BtnCancelar})
         w->setEnabled(editando);
     EdNumero->setEnabled(editando && dm_->cotacao.novo());
     BtnIncluir->setEnabled(!editando && direitos_.Incluir);
@@ -223,9 +223,10 @@ void TfrmCotacao::mostrarParticipantes()
     const QString mascara = QStringLiteral("#,###,##0.00");
     for (int r = 0; r < int(ps.size()); ++r) {
         const ParticipanteCotacao& p = ps[size_t(r)];
-        const QStringList c{p.FO_FANTASIA.isEmpty() ? p.FO_RAZAO : p.FO_FANTASIA,
-                            ui::formatNumber(p.TotalQtde(), mascara), ui::formatNumber(p.TotalDesconto(), mascara),
-                            ui::formatNumber(p.TotalIpi(), mascara), ui::formatNumber(p.TotalGeral(), mascara)};
+        const QStringList c{
+            p.FO_FANTASIA.isEmpty() ? p.FO_RAZAO : p.FO_FANTASIA, ui::formatNumber(p.TotalQtde(), mascara),
+            ui::formatNumber(p.TotalDesconto(), mascara), ui::formatNumber(p.TotalIpi(), mascara),
+            ui::formatNumber(p.TotalGeral(), mascara)};
         for (int k = 0; k < c.size(); ++k)
             GridParticipantes->setItem(r, k, new QTableWidgetItem(c[k]));
     }

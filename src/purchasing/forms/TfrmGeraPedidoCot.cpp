@@ -109,8 +109,9 @@ TfrmGeraPedidoCot::TfrmGeraPedidoCot(QWidget* parent) : QWidget(parent)
     filtro->addWidget(BtnPesquisar, 2, 6);
     raiz->addLayout(filtro);
 
-    GridCotacoes = gradeGeracao(this, "GridCotacoes",
-                                {QStringLiteral("Filial"), QString::fromUtf8("Nº Cotação"), QStringLiteral("Data")});
+    GridCotacoes =
+        gradeGeracao(this, "GridCotacoes",
+                     {QStringLiteral("Filial"), QString::fromUtf8("Nº Cotação"), QStringLiteral("Data")});
     GridParticipantes = gradeGeracao(this, "GridParticipantes",
                                      {QStringLiteral("Fantasia"), QStringLiteral("Valor Total"),
                                       QStringLiteral("Validade"), QStringLiteral("Forma de Pagto")});
@@ -118,9 +119,10 @@ TfrmGeraPedidoCot::TfrmGeraPedidoCot(QWidget* parent) : QWidget(parent)
                              {QStringLiteral("X"), QStringLiteral("Produto"), QStringLiteral("Qtde"),
                               QString::fromUtf8("Preço Unit."), QString::fromUtf8("Nº Cotação"),
                               QString::fromUtf8("Requisição")});
-    GridCarrinho = gradeGeracao(this, "GridCarrinho",
-                                {QStringLiteral("Fornecedor"), QStringLiteral("Produto"), QStringLiteral("Qtde"),
-                                 QString::fromUtf8("Preço Unitário"), QString::fromUtf8("Nº Cotação")});
+    GridCarrinho =
+        gradeGeracao(this, "GridCarrinho",
+                     {QStringLiteral("Fornecedor"), QStringLiteral("Produto"), QStringLiteral("Qtde"),
+                      QString::fromUtf8("Preço Unitário"), QString::fromUtf8("Nº Cotação")});
     auto* meio = new QHBoxLayout;
     meio->addWidget(GridCotacoes, 1);
     meio->addWidget(GridParticipantes, 2);
@@ -141,7 +143,8 @@ TfrmGeraPedidoCot::TfrmGeraPedidoCot(QWidget* parent) : QWidget(parent)
     raiz->addLayout(botoes);
 
     // The server's month is the default range.
-    const QDate hoje = lerValor(conexaoLeitura(), QStringLiteral("select DATA from SP_DATASERVER")).toDateTime().date();
+    const QDate hoje =
+        lerValor(conexaoLeitura(), QStringLiteral("select DATA from SP_DATASERVER")).toDateTime().date();
     if (hoje.isValid()) {
         EdDataInicial->setText(QDate(hoje.year(), hoje.month(), 1).toString(QStringLiteral("dd/MM/yyyy")));
         EdDataFinal->setText(
@@ -192,14 +195,16 @@ void TfrmGeraPedidoCot::PesquisarClick()
     }
     GridCotacoes->setRowCount(int(cotacoes_.size()));
     for (int r = 0; r < cotacoes_.size(); ++r)
-        linhaGeracao(GridCotacoes, r,
-                     {cotacoes_[r].CECODEMP, StrZero(cotacoes_[r].CO_NUMERO, 6), diaGeracao(cotacoes_[r].CO_DATA)});
+        linhaGeracao(
+            GridCotacoes, r,
+            {cotacoes_[r].CECODEMP, StrZero(cotacoes_[r].CO_NUMERO, 6), diaGeracao(cotacoes_[r].CO_DATA)});
     carrinho_.clear();
     if (cotacoes_.isEmpty()) {
         participantes_.clear();
         mostrarParticipantes();
         mostrarCarrinho();
-        MessageService::information(configuracaoEmpresa().caption, QStringLiteral("Nenhuma cotação encontrada"));
+        MessageService::information(configuracaoEmpresa().caption,
+                                    QStringLiteral("Nenhuma cotação encontrada"));
         return;
     }
     GridCotacoes->setCurrentCell(0, 0);
@@ -209,10 +214,11 @@ void TfrmGeraPedidoCot::PesquisarClick()
 void TfrmGeraPedidoCot::selecionarCotacao(int linha)
 {
     carrinho_.clear();
-    participantes_ = linha >= 0 && linha < cotacoes_.size() ? ParticipantesParaPedido(cotacoes_[linha].CO_REGISTRO)
-                                                          : std::vector<ParticipantePedido>();
-    const int escolhido =
-        RbPorFornecedor->isChecked() ? MelhorOfertaPorFornecedor(participantes_) : MelhorOfertaPorItens(participantes_);
+    participantes_ = linha >= 0 && linha < cotacoes_.size()
+                         ? ParticipantesParaPedido(cotacoes_[linha].CO_REGISTRO)
+                         : std::vector<ParticipantePedido>();
+    const int escolhido = RbPorFornecedor->isChecked() ? MelhorOfertaPorFornecedor(participantes_)
+                                                       : MelhorOfertaPorItens(participantes_);
     carrinho_ = MontarCarrinho(participantes_);
     mostrarParticipantes();
     if (escolhido >= 0)
@@ -246,8 +252,8 @@ void TfrmGeraPedidoCot::mostrarItens()
     for (int r = 0; r < int(itens.size()); ++r) {
         const ItemParaPedido& i = itens[size_t(r)];
         linhaGeracao(GridItens, r,
-                     {i.marcado ? QStringLiteral("X") : QStringLiteral(" "), i.PR_DESCRICAO, valorGeracao(i.IT_QTDE),
-                      valorGeracao(i.IT_VLRUNIT), StrZero(i.CO_NUMERO, 6),
+                     {i.marcado ? QStringLiteral("X") : QStringLiteral(" "), i.PR_DESCRICAO,
+                      valorGeracao(i.IT_QTDE), valorGeracao(i.IT_VLRUNIT), StrZero(i.CO_NUMERO, 6),
                       i.RQ_NUMERO ? StrZero(i.RQ_NUMERO, 6) : QString()});
         GridItens->item(r, 0)->setForeground(QColor(0x80, 0, 0));
         QFont negrito = GridItens->item(r, 0)->font();
@@ -315,7 +321,8 @@ void TfrmGeraPedidoCot::GerarClick()
     if (!TDmCotacao::instancia())
         proprio = std::make_unique<TDmCotacao>();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ResultadoGeracaoPedidos r = GerarPedidosDoCarrinho(carrinho_, texto, users::configModulos().Usuario);
+    const ResultadoGeracaoPedidos r =
+        GerarPedidosDoCarrinho(carrinho_, texto, users::configModulos().Usuario);
     QApplication::restoreOverrideCursor();
     for (const QString& erro : r.erros)
         Erro(erro);

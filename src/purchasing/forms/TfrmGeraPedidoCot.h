@@ -23,11 +23,13 @@ public:
     void setDireitos(const users::Rights& direitos);
     const QList<LinhaCarrinho>& carrinho() const { return carrinho_; }
 
-    QLineEdit *EdOperacao = nullptr, *EdDescOperacao = nullptr, *EdComprador = nullptr, *EdDescComprador = nullptr,
-              *EdFilial = nullptr, *EdDescFilial = nullptr, *EdNumeroInicial = nullptr, *EdNumeroFinal = nullptr,
-              *EdDataInicial = nullptr, *EdDataFinal = nullptr;
+    QLineEdit *EdOperacao = nullptr, *EdDescOperacao = nullptr, *EdComprador = nullptr,
+              *EdDescComprador = nullptr, *EdFilial = nullptr, *EdDescFilial = nullptr,
+              *EdNumeroInicial = nullptr, *EdNumeroFinal = nullptr, *EdDataInicial = nullptr,
+              *EdDataFinal = nullptr;
     QRadioButton *RbPorFornecedor = nullptr, *RbPorItens = nullptr;
-    QTableWidget *GridCotacoes = nullptr, *GridParticipantes = nullptr, *GridItens = nullptr, *GridCarrinho = nullptr;
+    QTableWidget *GridCotacoes = nullptr, *GridParticipantes = nullptr, *GridItens = nullptr,
+                 *GridCarrinho = nullptr;
     QPushButton *BtnPesquisar = nullptr, *BtnAdicionar = nullptr, *BtnLimpar = nullptr, *BtnGerar = nullptr,
                 *BtnSair = nullptr;
 

@@ -5,8 +5,8 @@
 #include "db/DatabaseError.h"
 #include "purchasing/EntradaCompras.h"
 #include "purchasing/forms/CamposCompras.h"
-#include "ui/forms/CampoPesquisa.h"
 #include "ui/NumberMask.h"
+#include "ui/forms/CampoPesquisa.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,7 +24,8 @@
 
 namespace kv::purchasing {
 
-TfrmImpRequisicao::TfrmImpRequisicao(ParticipanteCotacao& participante, const QString& empresa, QWidget* parent)
+TfrmImpRequisicao::TfrmImpRequisicao(ParticipanteCotacao& participante, const QString& empresa,
+                                     QWidget* parent)
     : TfrmImpRequisicao(empresa, parent)
 {
     Chamador = QStringLiteral("Cotacao");
@@ -38,7 +39,8 @@ TfrmImpRequisicao::TfrmImpRequisicao(PedidoCompra& pedido, const QString& empres
     pedido_ = &pedido;
 }
 
-TfrmImpRequisicao::TfrmImpRequisicao(const QString& empresa, QWidget* parent) : QDialog(parent), empresa_(empresa)
+TfrmImpRequisicao::TfrmImpRequisicao(const QString& empresa, QWidget* parent)
+    : QDialog(parent), empresa_(empresa)
 {
     setObjectName(QStringLiteral("frmImpRequisicao"));
     setWindowTitle(QString::fromUtf8("Itens aprovados - Requisição "));
@@ -73,9 +75,10 @@ TfrmImpRequisicao::TfrmImpRequisicao(const QString& empresa, QWidget* parent) : 
     raiz->addLayout(filtro);
     grid = new QTableWidget(0, 7, this);
     grid->setObjectName(QStringLiteral("grid"));
-    grid->setHorizontalHeaderLabels({QStringLiteral("X"), QStringLiteral("Filial"), QString::fromUtf8("Requisição"),
-                                     QString::fromUtf8("Data Requisição"), QStringLiteral("Produto"),
-                                     QStringLiteral("Qtde aprovada"), QString::fromUtf8("Data Aprovação")});
+    grid->setHorizontalHeaderLabels({QStringLiteral("X"), QStringLiteral("Filial"),
+                                     QString::fromUtf8("Requisição"), QString::fromUtf8("Data Requisição"),
+                                     QStringLiteral("Produto"), QStringLiteral("Qtde aprovada"),
+                                     QString::fromUtf8("Data Aprovação")});
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -165,7 +168,9 @@ void TfrmImpRequisicao::LocalizarClick()
 
 void TfrmImpRequisicao::mostrarLinhas()
 {
-    const auto data = [](const QDateTime& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); };
+    const auto data = [](const QDateTime& d) {
+        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    };
     grid->setRowCount(int(linhas_.size()));
     for (int r = 0; r < linhas_.size(); ++r) {
         const ItemAprovadoImportacao& l = linhas_[r];

@@ -23,8 +23,8 @@ public:
     TfrmImpRequisicao(PedidoCompra& pedido, const QString& empresa, QWidget* parent = nullptr);
 
     QString Chamador;  // "Cotacao" or "Pedido"
-    QLineEdit *EdReqInicial = nullptr, *EdReqFinal = nullptr, *EdDataInicial = nullptr, *EdDataFinal = nullptr,
-              *EdProduto = nullptr;
+    QLineEdit *EdReqInicial = nullptr, *EdReqFinal = nullptr, *EdDataInicial = nullptr,
+              *EdDataFinal = nullptr, *EdProduto = nullptr;
     QCheckBox *CkDataAprovacao = nullptr, *CkTodos = nullptr;
     QTableWidget* grid = nullptr;
     QPushButton *BtnLocalizar = nullptr, *BtnImportar = nullptr, *BtnSair = nullptr;

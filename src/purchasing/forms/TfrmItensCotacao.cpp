@@ -100,9 +100,11 @@ TfrmItensCotacao::TfrmItensCotacao(ItemCotacao& item, QWidget* parent)
     raiz->addLayout(botoes);
 
     (item.PR_TIPO == QLatin1String("S") ? RbServico : RbProduto)->setChecked(true);
-    LbProduto->setText(item.PR_TIPO == QLatin1String("S") ? QString::fromUtf8("Serviço") : QStringLiteral("Produto"));
+    LbProduto->setText(item.PR_TIPO == QLatin1String("S") ? QString::fromUtf8("Serviço")
+                                                          : QStringLiteral("Produto"));
     EdRequisicao->setText(item.RQ_NUMERO ? StrZero(item.RQ_NUMERO, 6) : QString());
-    CbAplicacao->setCurrentIndex(item.IT_APLICPRD == QLatin1String("C") || item.IT_APLICPRD.isEmpty() ? 0 : 1);
+    CbAplicacao->setCurrentIndex(item.IT_APLICPRD == QLatin1String("C") || item.IT_APLICPRD.isEmpty() ? 0
+                                                                                                      : 1);
     EdProduto->setText(item.CHAVE);
     EdDescProduto->setText(item.PR_DESCRICAO);
     EdUnidade->setText(item.PR_UNDVENDA);
@@ -124,7 +126,8 @@ TfrmItensCotacao::TfrmItensCotacao(ItemCotacao& item, QWidget* parent)
         connect(e, &QLineEdit::editingFinished, this, &TfrmItensCotacao::recalcular);
     ui::adicionarPesquisa(EdProduto, QStringLiteral("SbProduto"), [this] {
         QString codigo, registro;
-        ui::PesquisaProduto(QString(), codigo, edicao_.PR_TIPO, configuracaoEmpresa().CECODEMP, QString(), registro);
+        ui::PesquisaProduto(QString(), codigo, edicao_.PR_TIPO, configuracaoEmpresa().CECODEMP, QString(),
+                            registro);
         if (!codigo.trimmed().isEmpty()) {
             EdProduto->setText(codigo.trimmed());
             ProdutoExit();
@@ -145,12 +148,13 @@ bool TfrmItensCotacao::ProdutoExit()
         EdUnidade->clear();
         return true;
     }
-    const QVariantMap p = lerLinha(conexaoLeitura(),
-                                   QStringLiteral("select first 1 PR_REGISTRO, PR_DESCRICAO, PR_UNDVENDA, PR_TIPO "
-                                                  "from PRODUTOS where %1 = cast(:C as varchar(20)) "
-                                                  "order by PR_REGISTRO")
-                                       .arg(colunaProdutoDoItem()),
-                                   {{"C", codigo}});
+    const QVariantMap p =
+        lerLinha(conexaoLeitura(),
+                 QStringLiteral("select first 1 PR_REGISTRO, PR_DESCRICAO, PR_UNDVENDA, PR_TIPO "
+                                "from PRODUTOS where %1 = cast(:C as varchar(20)) "
+                                "order by PR_REGISTRO")
+                     .arg(colunaProdutoDoItem()),
+                 {{"C", codigo}});
     if (p.isEmpty()) {
         if (edicao_.RQ_NUMERO != 0) {
             Aviso(QString::fromUtf8("Não existe este produto nesta requisição!!!"));

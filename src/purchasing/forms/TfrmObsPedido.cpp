@@ -42,7 +42,8 @@ TfrmObsPedido::TfrmObsPedido(QWidget* parent) : QDialog(parent)
 
 void TfrmObsPedido::atualizarBotao()
 {
-    BtnSair->setText(MeObs->toPlainText().trimmed().isEmpty() ? QStringLiteral("&Sair") : QStringLiteral("&Gravar"));
+    BtnSair->setText(MeObs->toPlainText().trimmed().isEmpty() ? QStringLiteral("&Sair")
+                                                              : QStringLiteral("&Gravar"));
 }
 
 QString TfrmObsPedido::notas() const

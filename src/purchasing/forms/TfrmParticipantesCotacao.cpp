@@ -86,11 +86,10 @@ TfrmParticipantesCotacao::TfrmParticipantesCotacao(TDmCotacao& dm, int indice, b
     raiz->addLayout(g);
     GridItens = new QTableWidget(0, 9, this);
     GridItens->setObjectName(QStringLiteral("GridItens"));
-    GridItens->setHorizontalHeaderLabels({QStringLiteral("Produto"), QString::fromUtf8("Descrição"),
-                                          QStringLiteral("Und"), QString::fromUtf8("Requisição"),
-                                          QStringLiteral("Qtde"), QStringLiteral("Valor Unit."),
-                                          QStringLiteral("% Desconto"), QStringLiteral("Aliq. de IPI"),
-                                          QStringLiteral("Valor Total")});
+    GridItens->setHorizontalHeaderLabels(
+        {QStringLiteral("Produto"), QString::fromUtf8("Descrição"), QStringLiteral("Und"),
+         QString::fromUtf8("Requisição"), QStringLiteral("Qtde"), QStringLiteral("Valor Unit."),
+         QStringLiteral("% Desconto"), QStringLiteral("Aliq. de IPI"), QStringLiteral("Valor Total")});
     GridItens->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridItens->setSelectionMode(QAbstractItemView::SingleSelection);
     GridItens->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -103,7 +102,8 @@ TfrmParticipantesCotacao::TfrmParticipantesCotacao(TDmCotacao& dm, int indice, b
     BtnExcluirItem = botaoCompras(this, "BtnExcluirItem", QStringLiteral("Excl&uir"));
     LbImportar = new QLabel(QStringLiteral("<a href=\"#\">Importar<br>Requisicao</a>"), this);
     LbImportar->setObjectName(QStringLiteral("LbImportar"));
-    for (QWidget* w : std::initializer_list<QWidget*>{BtnIncluirItem, BtnAlterarItem, BtnExcluirItem, LbImportar})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{BtnIncluirItem, BtnAlterarItem, BtnExcluirItem, LbImportar})
         botoesItem->addWidget(w);
     botoesItem->addStretch();
     itens->addLayout(botoesItem);
@@ -127,16 +127,16 @@ TfrmParticipantesCotacao::TfrmParticipantesCotacao(TDmCotacao& dm, int indice, b
     EdDescContato->setText(p.FC_NOME);
     EdFormaPagto->setText(p.FO_CODIGO);
     EdDescFormaPagto->setText(p.FO_DESCRICAO);
-    EdValidade->setText(p.PC_DTVALIDADE.isValid() ? p.PC_DTVALIDADE.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    EdValidade->setText(p.PC_DTVALIDADE.isValid() ? p.PC_DTVALIDADE.toString(QStringLiteral("dd/MM/yyyy"))
+                                                  : QString());
     EdValorFrete->setText(valorParticipante(p.PC_VLRFRETE));
     EdEncFinanc->setText(valorParticipante(p.PC_ENCFINANC));
     CbTipoFrete->setCurrentIndex(!p.PC_TPFRETE.isEmpty() && p.PC_TPFRETE != QLatin1String("1") ? 1 : 0);
     CkDestFrete->setChecked(p.PC_DESTFRETE == QLatin1String("S"));
     mostrarItens();
-    for (QWidget* w : std::initializer_list<QWidget*>{EdFornecedor, EdContato, EdFormaPagto, EdValidade, EdValorFrete,
-                                                      EdEncFinanc, CbTipoFrete, CkDestFrete, BtnIncluirItem,
-                                                      BtnAlterarItem, BtnExcluirItem, LbImportar, BtnGravar,
-                                                      BtnCancelar})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             EdFornecedor, EdContato, EdFormaPagto, EdValidade, EdValorFrete, EdEncFinanc, CbTipoFrete,
+             CkDestFrete, BtnIncluirItem, BtnAlterarItem, BtnExcluirItem, LbImportar, BtnGravar, BtnCancelar})
         w->setEnabled(habilitado);
 
     connect(EdFornecedor, &QLineEdit::editingFinished, this, [this] { FornecedorExit(); });
@@ -248,10 +248,11 @@ bool TfrmParticipantesCotacao::FormaPagtoExit()
         EdDescFormaPagto->clear();
         return true;
     }
-    const QVariantMap f = lerLinha(conexaoLeitura(),
-                                   QStringLiteral("select FO_REGISTRO, FO_CODIGO, FO_DESCRICAO from FORMAPAGTO "
-                                                  "where FO_CODIGO = cast(:C as varchar(20))"),
-                                   {{"C", t}});
+    const QVariantMap f =
+        lerLinha(conexaoLeitura(),
+                 QStringLiteral("select FO_REGISTRO, FO_CODIGO, FO_DESCRICAO from FORMAPAGTO "
+                                "where FO_CODIGO = cast(:C as varchar(20))"),
+                 {{"C", t}});
     if (f.isEmpty()) {
         Aviso(QString::fromUtf8("A  forma de pagto informado é inválida!"));
         EdDescFormaPagto->clear();
@@ -282,8 +283,9 @@ void TfrmParticipantesCotacao::abrirItem(int posicao)
     } else {
         itens[size_t(posicao)] = item;
         // Changed items are listed by unit price.
-        std::stable_sort(itens.begin(), itens.end(),
-                         [](const ItemCotacao& a, const ItemCotacao& b) { return a.IT_VLRUNIT < b.IT_VLRUNIT; });
+        std::stable_sort(itens.begin(), itens.end(), [](const ItemCotacao& a, const ItemCotacao& b) {
+            return a.IT_VLRUNIT < b.IT_VLRUNIT;
+        });
     }
     mostrarItens();
 }

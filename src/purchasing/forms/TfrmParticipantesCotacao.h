@@ -26,9 +26,9 @@ public:
     TfrmParticipantesCotacao(TDmCotacao& dm, int indice, bool novo, int modelo, bool habilitado,
                              QWidget* parent = nullptr);
 
-    QLineEdit *EdFornecedor = nullptr, *EdDescFornecedor = nullptr, *EdContato = nullptr, *EdDescContato = nullptr,
-              *EdFormaPagto = nullptr, *EdDescFormaPagto = nullptr, *EdValidade = nullptr, *EdValorFrete = nullptr,
-              *EdEncFinanc = nullptr;
+    QLineEdit *EdFornecedor = nullptr, *EdDescFornecedor = nullptr, *EdContato = nullptr,
+              *EdDescContato = nullptr, *EdFormaPagto = nullptr, *EdDescFormaPagto = nullptr,
+              *EdValidade = nullptr, *EdValorFrete = nullptr, *EdEncFinanc = nullptr;
     QComboBox* CbTipoFrete = nullptr;
     QCheckBox* CkDestFrete = nullptr;
     QTableWidget* GridItens = nullptr;
