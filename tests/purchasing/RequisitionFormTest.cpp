@@ -8,13 +8,13 @@
 #include "support/FormDriving.h"
 #include "ui/forms/RegisterForms.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QApplication>
 #include <QTest>
 
 namespace kv::purchasing {

@@ -1,4 +1,5 @@
 #include "PurchasingFixture.h"
+#include "common/SpreadsheetExport.h"
 #include "platform/gui/ModalRunner.h"
 #include "purchasing/TDmRequisicao.h"
 #include "purchasing/forms/TfrmCadReqMaterial.h"
@@ -7,7 +8,6 @@
 #include "purchasing/forms/TfrmLegendaRequisicao.h"
 #include "stock/TdmEstoque.h"
 #include "support/FormDriving.h"
-#include "common/SpreadsheetExport.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -165,7 +165,8 @@ TEST_F(RequisitionPortfolioFormTest, TheFilterIsKeptPerCompanyAndItsCodesAreChec
                 form.SolicitanteExit();
             else
                 form.MotivoExit();
-            EXPECT_EQ(textos(), c.aviso ? QStringList{QString::fromUtf8(c.aviso)} : QStringList()) << c.digitado;
+            EXPECT_EQ(textos(), c.aviso ? QStringList{QString::fromUtf8(c.aviso)} : QStringList())
+                << c.digitado;
             EXPECT_EQ(c.nome->text(), QString::fromUtf8(c.mostrado)) << c.digitado;
         }
         EXPECT_EQ(form.EdEmpresa->text(), "0001") << "the stored code";

@@ -23,7 +23,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <algorithm>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +30,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include <functional>
 
@@ -194,7 +194,8 @@ TfrmCadReqMaterial::TfrmCadReqMaterial(QWidget* parent) : QWidget(parent)
                               [this, e] { PesquisarCampo(e); });
     for (QLineEdit* e : {EdDataEntrega, EdFilial, EdMotivo, EdSolicitante})
         e->installEventFilter(this);
-    connect(GridItens->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmCadReqMaterial::OrdenarItens);
+    connect(GridItens->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TfrmCadReqMaterial::OrdenarItens);
     ui::enterAvancaCampo(this);
 
     const users::Rights direitos = direitosDoFormulario(QStringLiteral("frmCadReqMaterial"));

@@ -6,39 +6,39 @@
 #include "common/IniRoutines.h"
 #include "common/MessageBoxes.h"
 #include "common/SpreadsheetExport.h"
-#include "purchasing/LeituraCompras.h"
-#include "purchasing/forms/TfrmCotacao.h"
-#include "purchasing/forms/TfrmCadReqMaterial.h"
-#include "ui/forms/SearchPresetRunner.h"
 #include "db/DatabaseError.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
 #include "purchasing/DecisoesRequisicao.h"
 #include "purchasing/EntradaCompras.h"
+#include "purchasing/LeituraCompras.h"
 #include "purchasing/PedidoCompra.h"
 #include "purchasing/TDmRequisicao.h"
 #include "purchasing/forms/CamposCompras.h"
+#include "purchasing/forms/TfrmCadReqMaterial.h"
+#include "purchasing/forms/TfrmCotacao.h"
 #include "purchasing/forms/TfrmItensAprovados.h"
 #include "purchasing/forms/TfrmLegendaRequisicao.h"
+#include "ui/forms/SearchPresetRunner.h"
 #include "users/TConfigModulos.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QKeyEvent>
-#include <QMenu>
-#include <QRegularExpressionValidator>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kv::purchasing {
 
@@ -188,7 +188,8 @@ TfrmConsultaRequisicao::TfrmConsultaRequisicao(QWidget* parent) : QWidget(parent
     menuExportar(GridHistorico, AcEstornar);
     connect(GridRequisicao, &QTableWidget::cellDoubleClicked, this, [this] { AbrirRequisicaoAtual(); });
     connect(GridHistorico, &QTableWidget::cellDoubleClicked, this, [this] { AbrirCotacaoDoHistorico(); });
-    for (QLineEdit* e : {EdEmpresa, EdSolicitante, EdMotivo, EdRequisicao, EdSolicitadaInicio, EdEntregaInicio})
+    for (QLineEdit* e :
+         {EdEmpresa, EdSolicitante, EdMotivo, EdRequisicao, EdSolicitadaInicio, EdEntregaInicio})
         e->installEventFilter(this);
     connect(BtnImprimir, &QPushButton::clicked, this, [this] {
         if (const RequisicaoListada* r = requisicaoAtual())
@@ -271,12 +272,12 @@ void TfrmConsultaRequisicao::LerFiltroSalvo()
     try {
         for (const CampoSalvo& c : kCamposSalvos)
             (this->*c.campo)->setText(LerIni(kSecaoCarteira, chaveSalva(c.chave), QString(), kIniCarteira));
-        CbPrioridade->setCurrentIndex(
-            std::clamp(LerIni(kSecaoCarteira, chaveSalva("cbPrioridade"), QStringLiteral("3"), kIniCarteira).toInt(),
-                       0, 3));
-        CbSituacao->setCurrentIndex(
-            std::clamp(LerIni(kSecaoCarteira, chaveSalva("cbSituacao"), QStringLiteral("0"), kIniCarteira).toInt(),
-                       0, 9));
+        CbPrioridade->setCurrentIndex(std::clamp(
+            LerIni(kSecaoCarteira, chaveSalva("cbPrioridade"), QStringLiteral("3"), kIniCarteira).toInt(), 0,
+            3));
+        CbSituacao->setCurrentIndex(std::clamp(
+            LerIni(kSecaoCarteira, chaveSalva("cbSituacao"), QStringLiteral("0"), kIniCarteira).toInt(), 0,
+            9));
     } catch (const std::exception&) {
         return;  // an unreadable file leaves the filter empty
     }
@@ -295,7 +296,8 @@ void TfrmConsultaRequisicao::GravarFiltro()
         GravarIni(kSecaoCarteira, chaveSalva(c.chave), (this->*c.campo)->text(), kIniCarteira);
     GravarIni(kSecaoCarteira, chaveSalva("cbPrioridade"), QString::number(CbPrioridade->currentIndex()),
               kIniCarteira);
-    GravarIni(kSecaoCarteira, chaveSalva("cbSituacao"), QString::number(CbSituacao->currentIndex()), kIniCarteira);
+    GravarIni(kSecaoCarteira, chaveSalva("cbSituacao"), QString::number(CbSituacao->currentIndex()),
+              kIniCarteira);
 }
 
 void TfrmConsultaRequisicao::closeEvent(QCloseEvent* event)
@@ -360,9 +362,10 @@ bool TfrmConsultaRequisicao::SolicitanteExit()
 
 bool TfrmConsultaRequisicao::MotivoExit()
 {
-    return validarCodigoCarteira(EdMotivo, LbMotivo,
-                                 QStringLiteral("select MR_DESCRICAO from MOTIVO_REQUISICAO where MR_REGISTRO = :C"),
-                                 QString::fromUtf8("O Motivo informado é inválido!"));
+    return validarCodigoCarteira(
+        EdMotivo, LbMotivo,
+        QStringLiteral("select MR_DESCRICAO from MOTIVO_REQUISICAO where MR_REGISTRO = :C"),
+        QString::fromUtf8("O Motivo informado é inválido!"));
 }
 
 void TfrmConsultaRequisicao::RequisicaoExit()
