@@ -214,14 +214,15 @@ std::vector<ItemListado> ItensDasRequisicoes(const QList<int>& requisicoes)
 QList<AprovacaoListada> HistoricoDoItem(int rqRegistro, int itItem)
 {
     QList<AprovacaoListada> lista;
-    for (const QVariantMap& l : lerLinhas(conexaoLeitura(),
-                                          QStringLiteral("select A.IA_REGISTRO, A.IT_ITEM, A.IA_QUANTIDADE, "
-                                                         "A.IA_STATUS, U.US_NOME, A.IA_DATAAPROVACAO, C.CO_NUMERO "
-                                                         "from ITENSAPROVADOS_REQ A left join USUARIOS U on "
-                                                         "U.US_REGISTRO = A.US_REGISTRO left join COTACAO C on "
-                                                         "C.CO_REGISTRO = A.CO_REGISTRO where A.RQ_REGISTRO = :R "
-                                                         "and A.IT_ITEM = :I order by A.IA_REGISTRO desc"),
-                                          {{"R", rqRegistro}, {"I", itItem}})) {
+    for (const QVariantMap& l :
+         lerLinhas(conexaoLeitura(),
+                   QStringLiteral("select A.IA_REGISTRO, A.IT_ITEM, A.IA_QUANTIDADE, "
+                                  "A.IA_STATUS, U.US_NOME, A.IA_DATAAPROVACAO, C.CO_NUMERO, A.CO_REGISTRO "
+                                  "from ITENSAPROVADOS_REQ A left join USUARIOS U on "
+                                  "U.US_REGISTRO = A.US_REGISTRO left join COTACAO C on "
+                                  "C.CO_REGISTRO = A.CO_REGISTRO where A.RQ_REGISTRO = :R "
+                                  "and A.IT_ITEM = :I order by A.IA_REGISTRO desc"),
+                   {{"R", rqRegistro}, {"I", itItem}})) {
         AprovacaoListada a;
         a.IA_REGISTRO = inteiro(l.value("IA_REGISTRO"));
         a.IT_ITEM = inteiro(l.value("IT_ITEM"));
@@ -230,6 +231,7 @@ QList<AprovacaoListada> HistoricoDoItem(int rqRegistro, int itItem)
         a.US_NOME = texto(l.value("US_NOME"));
         a.IA_DATAAPROVACAO = l.value("IA_DATAAPROVACAO").toDateTime();
         a.CO_NUMERO = inteiro(l.value("CO_NUMERO"));
+        a.CO_REGISTRO = inteiro(l.value("CO_REGISTRO"));
         lista << a;
     }
     return lista;

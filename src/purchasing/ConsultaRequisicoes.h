@@ -85,6 +85,7 @@ struct AprovacaoListada {
     QString US_NOME;
     QDateTime IA_DATAAPROVACAO;
     int CO_NUMERO = 0;
+    int CO_REGISTRO = 0;  // the quotation the row went into; 0 none
 };
 // The approval rows of one requisition item, newest first.
 QList<AprovacaoListada> HistoricoDoItem(int rqRegistro, int itItem);

@@ -5,6 +5,7 @@
 #include "db/UnitOfWork.h"
 
 #include <QSqlRecord>
+#include <QStringList>
 
 namespace kv::purchasing {
 
@@ -37,11 +38,18 @@ QList<QVariantMap> lerLinhas(const QSqlDatabase& db, const QString& sql, const Q
     QSqlQuery q = db::executeStatement(db, sql, parametros(params));
     QList<QVariantMap> linhas;
     const bool umaSo = db::returnsSingletonRow(q, sql);
+    // The column names once: the driver describes the statement again at
+    // every record() it is asked for.
+    QStringList nomes;
     while (q.next()) {
-        const QSqlRecord r = q.record();
+        if (nomes.isEmpty()) {
+            const QSqlRecord r = q.record();
+            for (int i = 0; i < r.count(); ++i)
+                nomes << r.fieldName(i).toUpper();
+        }
         QVariantMap linha;
-        for (int i = 0; i < r.count(); ++i)
-            linha.insert(r.fieldName(i).toUpper(), q.value(i));
+        for (int i = 0; i < nomes.size(); ++i)
+            linha.insert(nomes[i], q.value(i));
         linhas << linha;
         if (umaSo)
             break;

@@ -1,4 +1,6 @@
 #include "PurchasingFixture.h"
+#include "purchasing/DecisoesRequisicao.h"
+#include "purchasing/forms/TfrmImpRequisicao.h"
 #include "platform/gui/ModalRunner.h"
 #include "purchasing/forms/PurchasingForms.h"
 #include "purchasing/forms/TfrmConsProdForn.h"
@@ -171,7 +173,18 @@ TEST_F(PurchaseOrderFormTest, AFailedCheckShowsItsTextAndTheDeleteAsksAndGivesBa
 }
 
 TEST_F(PurchaseOrderFormTest, PrintOpensTheOrderPrintOnTheOrderAndTheRequisitionImportIsNotThereYet)
+TEST_F(PurchaseOrderFormTest, PrintSaysItIsNotThereYetAndTheImportAddsTheBoughtItems)
 {
+    dadosDeRequisicao();
+    const int rq = requisicaoGravada({{91, 10}});
+    LinhaDecisao compra;
+    compra.IT_ITEM = 1;
+    compra.PR_REGISTRO = 91;
+    compra.QtdeRequisitada = compra.QtdeAprovar = 10;
+    compra.QtdeAprovada = 4;
+    compra.DataAprovada = QDateTime(QDate(2026, 1, 5), QTime(9, 0));
+    compra.marcada = true;
+    GravarDecisoes(rq, ModoDecisao::Comprar, {compra}, 7);
     TfrmPedidoCompra form;
     form.BtnIncluir->click();
     preencher(form);
@@ -192,8 +205,23 @@ TEST_F(PurchaseOrderFormTest, PrintOpensTheOrderPrintOnTheOrderAndTheRequisition
     EXPECT_TRUE(textos().isEmpty());
     form.BtnEditar->click();
     boxes_->clear();
+    QString chamador;
+    ModalRunner::setDriver([&](QDialog& d) {
+        auto& dialogo = dynamic_cast<TfrmImpRequisicao&>(d);
+        chamador = dialogo.Chamador;
+        dialogo.LocalizarClick();
+        dialogo.CkTodos->setChecked(true);
+        dialogo.BtnImportar->click();
+        return dialogo.result();
+    });
     form.ImportarRequisicaoClick();
-    EXPECT_EQ(textos(), QStringList{"A importação de requisições ainda não está disponível nesta versão."});
+    ModalRunner::setDriver({});
+    EXPECT_EQ(chamador, "Pedido");
+    ASSERT_EQ(form.dm().pedido.itens.size(), 1u);
+    EXPECT_EQ(form.dm().pedido.itens[0].IT_CODIGO, 1);
+    EXPECT_EQ(form.dm().pedido.itens[0].IT_QUANTIDADE, Decimal(4));
+    EXPECT_EQ(form.dm().pedido.itens[0].RQ_REGISTRO, rq);
+    EXPECT_EQ(form.GridProduto->rowCount(), 1) << "shown among the products";
     boxes_->clear();
     form.close();
     EXPECT_EQ(textos(), QStringList{"Para sair, salve ou cancele a operação"});

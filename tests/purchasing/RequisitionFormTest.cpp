@@ -4,15 +4,18 @@
 #include "purchasing/forms/PurchasingForms.h"
 #include "purchasing/forms/TFItensReq.h"
 #include "purchasing/forms/TfrmCadReqMaterial.h"
+#include "purchasing/forms/TfrmRelRequisicao.h"
 #include "support/FormDriving.h"
 #include "ui/forms/RegisterForms.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 namespace kv::purchasing {
 namespace {
@@ -108,9 +111,16 @@ TEST_F(RequisitionFormTest, ARequisitionIsTypedWithItsItemsAndSaved)
     EXPECT_EQ(linhas("SELECT IT_ITEM, PR_REGISTRO, IT_QTDREQUISITADA FROM REQUISICAO_ITENS ORDER BY IT_ITEM"),
               (QStringList{"1 91 10", "2 91 10"}));
     EXPECT_TRUE(form.BtnImprimir->isEnabled());
-    boxes_->clear();
+    // The print dialog opens on this requisition of its company.
+    QStringList impressao;
+    ModalRunner::setDriver([&](QDialog& d) {
+        auto& dialogo = dynamic_cast<TfrmRelRequisicao&>(d);
+        impressao << dialogo.windowTitle() << dialogo.EdInicial->text() << dialogo.EdFinal->text()
+                  << QString::number(dialogo.Empresa);
+        return int(QDialog::Rejected);
+    });
     form.BtnImprimir->click();
-    EXPECT_EQ(textos(), QStringList{"A impressão da requisição ainda não está disponível nesta versão."});
+    EXPECT_EQ(impressao, (QStringList{"Impressão de Requisição", "000001", "000001", "1"}));
 }
 
 TEST_F(RequisitionFormTest, TheThirtySecondItemIsRefusedAndTheNoteKeepsItsLimit)
@@ -254,6 +264,58 @@ TEST_F(RequisitionFormTest, ThePortfolioOpensTheFormOnARequisition)
     form.show();
     EXPECT_EQ(form.EdNumero->text(), "000001");
     EXPECT_EQ(form.GridItens->rowCount(), 1);
+}
+
+TEST_F(RequisitionFormTest, ATitleClickOrdersTheItemsAndTabLeavesTheNoteForGravar)
+{
+    TfrmCadReqMaterial form;
+    form.BtnIncluir->click();
+    for (const char* q : {"10", "30", "20"}) {
+        ModalRunner::setDriver(item(q));
+        form.BtnIncluirItem->click();
+    }
+    const auto coluna = [&](int c) {
+        QStringList t;
+        for (int r = 0; r < form.GridItens->rowCount(); ++r)
+            t << form.GridItens->item(r, c)->text();
+        return t;
+    };
+    ASSERT_EQ(coluna(4), (QStringList{"10,00", "30,00", "20,00"}));
+    const struct {
+        int titulo;
+        QStringList quantidades;
+    } cliques[] = {
+        {4, {"30,00", "20,00", "10,00"}},  // descending first
+        {4, {"10,00", "20,00", "30,00"}},  // already descending: ascending
+        {4, {"30,00", "20,00", "10,00"}},
+        {1, {"20,00", "30,00", "10,00"}},  // by item, descending: 3, 2, 1
+    };
+    for (const auto& c : cliques) {
+        form.GridItens->setCurrentCell(2, 0);
+        form.OrdenarItens(c.titulo);
+        EXPECT_EQ(coluna(4), c.quantidades) << c.titulo;
+        EXPECT_EQ(form.GridItens->currentRow(), 0);
+    }
+
+    QWidget* depoisDaNota = nullptr;
+    QString nota;
+    ModalRunner::setDriver([&](QDialog& d) {
+        auto& dialogo = dynamic_cast<TFItensReq&>(d);
+        dialogo.show();
+        dialogo.activateWindow();
+        dialogo.MeObs->setFocus();
+        QTest::keyClick(dialogo.MeObs, Qt::Key_A);
+        QTest::keyClick(dialogo.MeObs, Qt::Key_Return);
+        QTest::keyClick(dialogo.MeObs, Qt::Key_B);
+        nota = dialogo.MeObs->toPlainText();
+        QTest::keyClick(dialogo.MeObs, Qt::Key_Tab);
+        depoisDaNota = dialogo.focusWidget();
+        dialogo.BtnSair->click();
+        return dialogo.result();
+    });
+    form.BtnIncluirItem->click();
+    EXPECT_EQ(nota, "a\nb") << "Enter stays in the note";
+    EXPECT_EQ(depoisDaNota ? depoisDaNota->objectName() : QString(), "BtnGravar");
 }
 
 }  // namespace

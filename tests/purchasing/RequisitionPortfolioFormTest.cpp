@@ -1,11 +1,16 @@
 #include "PurchasingFixture.h"
+#include "common/SpreadsheetExport.h"
 #include "platform/gui/ModalRunner.h"
 #include "purchasing/TDmRequisicao.h"
+#include "purchasing/forms/TfrmCadReqMaterial.h"
 #include "purchasing/forms/TfrmConsultaRequisicao.h"
 #include "purchasing/forms/TfrmItensAprovados.h"
 #include "purchasing/forms/TfrmLegendaRequisicao.h"
 #include "stock/TdmEstoque.h"
 #include "support/FormDriving.h"
+
+#include <QApplication>
+#include <QFileInfo>
 
 #include <QComboBox>
 #include <QDialog>
@@ -81,21 +86,21 @@ TEST_F(RequisitionPortfolioFormTest, ABuyAServiceAndTheirReversalsFromTheButtons
     EXPECT_EQ(form.GridRequisicao->item(0, 5)->text(), "Comprando Parcialmente");
     ASSERT_EQ(form.GridHistorico->rowCount(), 1);
     EXPECT_EQ(form.GridHistorico->item(0, 2)->text(), "Comprando");
-    EXPECT_EQ(form.BtnEstornar->text(), "Estornar Compra");
+    EXPECT_EQ(form.AcEstornar->text(), "Estornar Compra");
     takeShot(form, "requisition_portfolio");
 
-    form.BtnEstornar->click();
+    form.AcEstornar->trigger();
     EXPECT_EQ(form.GridRequisicao->item(0, 5)->text(), "Stand By");
     EXPECT_EQ(form.GridHistorico->item(0, 2)->text(), "Est Compra");
-    EXPECT_FALSE(form.BtnEstornar->isVisibleTo(&form)) << "a reversed row has no reversal";
+    EXPECT_FALSE(form.AcEstornar->isVisible()) << "a reversed row has no reversal";
 
     // Serving 4: the stock goes down; its reversal brings it back.
     ModalRunner::setDriver(decidir("4", "0020"));
     form.BtnAtender->click();
     EXPECT_EQ(form.GridItens->item(0, 4)->text(), "4,00");
     EXPECT_EQ(form.GridRequisicao->item(0, 5)->text(), "Atendida Parcialmente");
-    EXPECT_EQ(form.BtnEstornar->text(), "Estornar Atendimento");
-    form.BtnEstornar->click();
+    EXPECT_EQ(form.AcEstornar->text(), "Estornar Atendimento");
+    form.AcEstornar->trigger();
     EXPECT_EQ(form.GridItens->item(0, 4)->text(), "8,00");
 
     // Without the rights the reversals are not offered.
@@ -104,7 +109,7 @@ TEST_F(RequisitionPortfolioFormTest, ABuyAServiceAndTheirReversalsFromTheButtons
     ModalRunner::setDriver(decidir("2", "0020"));
     form.BtnAtender->click();
     form.setDireitos(sem);
-    EXPECT_FALSE(form.BtnEstornar->isVisibleTo(&form));
+    EXPECT_FALSE(form.AcEstornar->isVisible());
 }
 
 TEST_F(RequisitionPortfolioFormTest, AFullyBoughtItemAndTheLegend)
@@ -131,6 +136,109 @@ TEST_F(RequisitionPortfolioFormTest, AFullyBoughtItemAndTheLegend)
     form.LegendaClick();
     EXPECT_EQ(titulo, "Legenda");
     EXPECT_EQ(CorDaLinha(CorItemRequisicao::SemSaldo, true), QColor(255, 83, 83));
+}
+
+TEST_F(RequisitionPortfolioFormTest, TheFilterIsKeptPerCompanyAndItsCodesAreChecked)
+{
+    {
+        TfrmConsultaRequisicao form;
+        const struct {
+            QLineEdit* campo;
+            const char* digitado;
+            const char* aviso;  // null: accepted
+            QLabel* nome;
+            const char* mostrado;
+        } casos[] = {
+            {form.EdEmpresa, "9", "A Empresa informada é inválida!", form.LbEmpresa, ""},
+            {form.EdEmpresa, "1", nullptr, form.LbEmpresa, "MATRIZ"},
+            {form.EdSolicitante, "99", "O Solicitante informado é inválido!", form.LbSolicitante, ""},
+            {form.EdSolicitante, "7", nullptr, form.LbSolicitante, "ANA"},
+            {form.EdMotivo, "51", "O Motivo informado é inválido!", form.LbMotivo, ""},
+            {form.EdMotivo, "50", nullptr, form.LbMotivo, "REPOSICAO"},
+        };
+        for (const auto& c : casos) {
+            boxes_->clear();
+            c.campo->setText(c.digitado);
+            if (c.campo == form.EdEmpresa)
+                form.EmpresaExit();
+            else if (c.campo == form.EdSolicitante)
+                form.SolicitanteExit();
+            else
+                form.MotivoExit();
+            EXPECT_EQ(textos(), c.aviso ? QStringList{QString::fromUtf8(c.aviso)} : QStringList())
+                << c.digitado;
+            EXPECT_EQ(c.nome->text(), QString::fromUtf8(c.mostrado)) << c.digitado;
+        }
+        EXPECT_EQ(form.EdEmpresa->text(), "0001") << "the stored code";
+        form.EdRequisicao->setText("12");
+        form.RequisicaoExit();
+        EXPECT_EQ(form.EdRequisicao->text(), "000012");
+        form.EdSolicitadaInicio->setText("01/01/2026");
+        form.SolicitadaInicioExit();
+        EXPECT_EQ(form.EdSolicitadaFim->text(), "01/01/2026");
+        form.EdEntregaFim->setText("05/01/2026");
+        form.EntregaInicioExit();
+        EXPECT_EQ(form.EdEntregaFim->text(), "") << "the first replenishment date is copied even empty";
+        form.CbSituacao->setCurrentIndex(4);
+        form.CbPrioridade->setCurrentIndex(1);
+        form.close();
+    }
+    {
+        TfrmConsultaRequisicao form;
+        EXPECT_EQ(form.EdEmpresa->text(), "0001");
+        EXPECT_EQ(form.LbSolicitante->text(), "ANA") << "the saved codes are checked at opening";
+        EXPECT_EQ(form.EdRequisicao->text(), "000012");
+        EXPECT_EQ(form.EdSolicitadaFim->text(), "01/01/2026");
+        EXPECT_EQ(form.CbSituacao->currentIndex(), 4);
+        EXPECT_EQ(form.CbPrioridade->currentIndex(), 1);
+    }
+    configuracaoEmpresa().CECODEMP = "0002";
+    TfrmConsultaRequisicao outra;
+    EXPECT_EQ(outra.EdEmpresa->text(), "") << "another company keeps its own filter";
+    EXPECT_EQ(outra.CbSituacao->currentIndex(), 0);
+    EXPECT_EQ(outra.CbPrioridade->currentIndex(), 3);
+}
+
+TEST_F(RequisitionPortfolioFormTest, AGridIsExportedAsItShows)
+{
+    TfrmConsultaRequisicao form;
+    form.CbSituacao->setCurrentIndex(9);
+    form.LocalizarClick();
+    ASSERT_EQ(form.GridRequisicao->rowCount(), 1);
+    const QString arquivo = home() + "/carteira.xls";
+    ASSERT_TRUE(TfrmConsultaRequisicao::ExportarGrade(*form.GridItens, arquivo));
+    EXPECT_GT(QFileInfo(ArquivoPlanilha(arquivo)).size(), 0);
+    const QStringList menu = [&] {
+        QStringList t;
+        for (QAction* a : form.GridHistorico->actions())
+            t << a->text();
+        return t;
+    }();
+    EXPECT_EQ(menu, (QStringList{"Cancelar Itens Aprovados", "Exportar para Microsoft Excel..."}))
+        << "the reversal comes first";
+}
+
+TEST_F(RequisitionPortfolioFormTest, ADoubleClickOpensTheRequisitionOnceAndSearchesAgainWhenItCloses)
+{
+    TfrmConsultaRequisicao form;
+    form.CbSituacao->setCurrentIndex(9);
+    form.LocalizarClick();
+    const auto abertos = [] {
+        QList<TfrmCadReqMaterial*> l;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<TfrmCadReqMaterial*>(w); f && f->isVisible())
+                l << f;
+        return l;
+    };
+    form.GridRequisicao->cellDoubleClicked(0, 0);
+    form.GridRequisicao->cellDoubleClicked(0, 0);
+    ASSERT_EQ(abertos().size(), 1) << "opened once";
+    EXPECT_EQ(abertos().first()->EdNumero->text(), "000001");
+    exec("UPDATE REQUISICAO SET RQ_SITUACAO = 3");
+    abertos().first()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(abertos().isEmpty());
+    EXPECT_EQ(form.GridRequisicao->item(0, 5)->text(), "Rejeitada") << "searched again";
 }
 
 }  // namespace

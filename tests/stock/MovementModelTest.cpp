@@ -130,6 +130,10 @@ TEST_F(StockTest, DocumentNumbersAreFreshAndBalancesAreCompanyWide)
     mover(1, "E", d1, "2.5", "5.00", "S", 10, 2);
     EXPECT_EQ(scalar("select cast(SALDO as varchar(30)) from ESTOQUE_OBTER_SALDO_EMPRESA('0001', 10)").toString(),
               "12.5000");
+    // It answers with the company and product asked, to be joined on them.
+    EXPECT_EQ(scalar("select SCECODEMP || '/' || SPR_REGISTRO from ESTOQUE_OBTER_SALDO_EMPRESA('0001', 10)")
+                  .toString(),
+              "0001/10");
     // The selectable procedures answer inside a select, one row per product.
     EXPECT_EQ(scalar("select count(*) from PRODUTOS P where (select SALDO from ESTOQUE_OBTER_SALDO('0001', 1, "
                      "P.PR_REGISTRO, '2024-03-09', 1)) > 0")

@@ -207,6 +207,10 @@ const std::set<QString> kDialogsOnly = {
     // the supplier's delivered products, opened by the purchase-order item
     // dialog and the incoming invoices
     "TfrmConsProdForn",
+    // the requisition print, opened by the requisition form and the portfolio
+    "TfrmRelRequisicao",
+    // the quotation sheet, opened by the quotation form
+    "TfrmRelCotacao",
     // the company and invoice pickers
     "TFgaRetornaEmpresa",
     "TfrmSelecaoEmpresa",

@@ -10,6 +10,11 @@
 #include "purchasing/forms/TfrmConsultaRequisicao.h"
 #include "purchasing/forms/TfrmConsProdForn.h"
 #include "purchasing/forms/TfrmPedidoCompra.h"
+#include "purchasing/forms/TfrmRelRequisicao.h"
+#include "purchasing/forms/TfrmCotacao.h"
+#include "purchasing/forms/TfrmGeraPedidoCot.h"
+#include "purchasing/forms/TfrmRelCotacao.h"
+#include "common/ConfiguracaoEmpresa.h"
 #include "db/DataSet.h"
 #include "purchasing/forms/TfrmParamRelReq.h"
 #include "purchasing/forms/TfrmRelAnaliseUtilizacaoParam.h"
@@ -62,6 +67,31 @@ void installPurchasingForms()
     ui::RegisterForms::Entry classica;
     classica.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmCadOrdemCompra; };
     ui::RegisterForms::add(QStringLiteral("TfrmCadOrdemCompra"), classica);
+    // The requisition print, on the current company's requisitions.
+    ui::RegisterForms::Entry impressao;
+    impressao.create = [](const ui::MenuRights&) -> QWidget* {
+        auto* d = new TfrmRelRequisicao;
+        d->Empresa = configuracaoEmpresa().CECODEMP.toInt();
+        return d;
+    };
+    ui::RegisterForms::add(QStringLiteral("TfrmRelRequisicao"), impressao);
+    ui::RegisterForms::Entry cotacao;
+    cotacao.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmCotacao; };
+    cotacao.locate = [](QWidget& w, const ui::RegisterForms::Context& c) {
+        if (auto* form = qobject_cast<TfrmCotacao*>(&w))
+            form->AbrirCotacao(c.list->value(QStringLiteral("CO_REGISTRO")).toInt());
+    };
+    ui::RegisterForms::add(QStringLiteral("TfrmCotacao"), cotacao);
+    ui::RegisterForms::Entry geracao;
+    geracao.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmGeraPedidoCot; };
+    ui::RegisterForms::add(QStringLiteral("TfrmGeraPedidoCot"), geracao);
+    ui::RegisterForms::Entry folha;
+    folha.create = [](const ui::MenuRights&) -> QWidget* {
+        auto* d = new TfrmRelCotacao;
+        d->Empresa = configuracaoEmpresa().CECODEMP;
+        return d;
+    };
+    ui::RegisterForms::add(QStringLiteral("TfrmRelCotacao"), folha);
 }
 
 }  // namespace kv::purchasing

@@ -86,6 +86,11 @@ TFItensReq::TFItensReq(TDmRequisicao& dm, int itItem, QWidget* parent) : QDialog
         QDialog::reject();
     });
     connect(BtnSair, &QPushButton::clicked, this, &TFItensReq::reject);
+    // Enter moves on field by field; in the note it starts a new line, and
+    // Tab leaves the note for "&Gravar".
+    ui::enterAvancaCampo(this);
+    MeObs->setTabChangesFocus(true);
+    setTabOrder(MeObs, BtnGravar);
     connect(EdProduto, &QLineEdit::editingFinished, this, &TFItensReq::ProdutoExit);
     connect(EdCentroCusto, &QLineEdit::editingFinished, this, &TFItensReq::CentroCustoExit);
     ui::adicionarPesquisa(EdProduto, QStringLiteral("SbProduto"), [this] { SbProdutoClick(); });

@@ -1,4 +1,5 @@
 #include "purchasing/forms/TfrmCadReqMaterial.h"
+#include "purchasing/forms/TfrmRelRequisicao.h"
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/FieldLookups.h"
@@ -11,7 +12,6 @@
 #include "purchasing/TDmRequisicao.h"
 #include "purchasing/ValidacaoRequisicao.h"
 #include "purchasing/forms/CamposCompras.h"
-#include "purchasing/forms/FormularioPorNome.h"
 #include "purchasing/forms/TFItensReq.h"
 #include "ui/ExitCheckScope.h"
 #include "ui/forms/CampoPesquisa.h"
@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include <functional>
 
@@ -193,6 +194,8 @@ TfrmCadReqMaterial::TfrmCadReqMaterial(QWidget* parent) : QWidget(parent)
                               [this, e] { PesquisarCampo(e); });
     for (QLineEdit* e : {EdDataEntrega, EdFilial, EdMotivo, EdSolicitante})
         e->installEventFilter(this);
+    connect(GridItens->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TfrmCadReqMaterial::OrdenarItens);
     ui::enterAvancaCampo(this);
 
     const users::Rights direitos = direitosDoFormulario(QStringLiteral("frmCadReqMaterial"));
@@ -263,13 +266,59 @@ void TfrmCadReqMaterial::mostrar()
     mostrarItens();
 }
 
+void TfrmCadReqMaterial::OrdenarItens(int coluna)
+{
+    if (coluna < 0 || coluna >= GridItens->columnCount())
+        return;
+    if (ordemColuna_ == coluna && ordemDescendente_) {
+        ordemDescendente_ = false;
+    } else {
+        ordemColuna_ = coluna;
+        ordemDescendente_ = true;
+    }
+    mostrarItens();
+    if (GridItens->rowCount() > 0)
+        GridItens->setCurrentCell(0, 0);
+}
+
 void TfrmCadReqMaterial::mostrarItens()
 {
-    const std::vector<ItemRequisicao>& itens = dm_->requisicao.itens;
+    const std::vector<ItemRequisicao>& todos = dm_->requisicao.itens;
+    std::vector<const ItemRequisicao*> itens;
+    for (const ItemRequisicao& i : todos)
+        itens.push_back(&i);
+    if (ordemColuna_ >= 0) {
+        // Compared by the column's own value: numbers and moments as such,
+        // texts as texts; equal values keep the item order.
+        const auto chave = [this](const ItemRequisicao& i) -> QVariant {
+            switch (ordemColuna_) {
+            case 0:
+                return i.CHAVE;
+            case 1:
+                return i.IT_ITEM;
+            case 2:
+                return i.PR_DESCRICAO;
+            case 3:
+                return i.PR_UNDVENDA;
+            case 4:
+                return i.IT_QTDREQUISITADA;
+            case 5:
+                return i.IT_DATA;
+            default:
+                return i.IT_HORA;
+            }
+        };
+        std::stable_sort(itens.begin(), itens.end(), [&](const ItemRequisicao* a, const ItemRequisicao* b) {
+            const QVariant va = chave(*a);
+            const QVariant vb = chave(*b);
+            const QPartialOrdering o = QVariant::compare(va, vb);
+            return ordemDescendente_ ? o == QPartialOrdering::Greater : o == QPartialOrdering::Less;
+        });
+    }
     const int casas = int(configuracaoEmpresa().casasEntrada.size());
     GridItens->setRowCount(int(itens.size()));
     for (int r = 0; r < int(itens.size()); ++r) {
-        const ItemRequisicao& i = itens[size_t(r)];
+        const ItemRequisicao& i = *itens[size_t(r)];
         const QStringList c{i.CHAVE,
                             QString::number(i.IT_ITEM),
                             i.PR_DESCRICAO,
@@ -442,8 +491,7 @@ void TfrmCadReqMaterial::LocalizarClick()
 
 void TfrmCadReqMaterial::ImprimirClick()
 {
-    abrirFormularioPorNome(QStringLiteral("TfrmRelRequisicao"),
-                           QString::fromUtf8("A impressão da requisição"));
+    TfrmRelRequisicao::ImprimirRequisicao(this, dm_->requisicao.RQ_NUMERO, dm_->requisicao.CECODEMP);
 }
 
 void TfrmCadReqMaterial::IncluirItemClick()

@@ -59,6 +59,10 @@ public slots:
     // priority); false, with the message shown, when it refuses.
     bool CampoExit(QLineEdit* campo);
     void PesquisarCampo(QLineEdit* campo);
+    // A click on an item column's title: descending by that column, unless
+    // the list is in that order already, then ascending; the first row
+    // becomes current.
+    void OrdenarItens(int coluna);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -75,6 +79,8 @@ private:
     TDmRequisicao* dm_ = nullptr;
     bool editando_ = false;
     bool abertoNoShow_ = false;
+    int ordemColuna_ = -1;  // the items in their item order until a title is clicked
+    bool ordemDescendente_ = false;
     bool incluir_ = false, editar_ = false, excluir_ = false, localizar_ = false;
 };
 

@@ -1,28 +1,44 @@
 #include "purchasing/forms/TfrmConsultaRequisicao.h"
+#include "purchasing/forms/TfrmRelRequisicao.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "common/Formatting.h"
+#include "common/IniRoutines.h"
 #include "common/MessageBoxes.h"
+#include "common/SpreadsheetExport.h"
 #include "db/DatabaseError.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
 #include "purchasing/DecisoesRequisicao.h"
 #include "purchasing/EntradaCompras.h"
+#include "purchasing/LeituraCompras.h"
 #include "purchasing/PedidoCompra.h"
 #include "purchasing/TDmRequisicao.h"
 #include "purchasing/forms/CamposCompras.h"
+#include "purchasing/forms/TfrmCadReqMaterial.h"
+#include "purchasing/forms/TfrmCotacao.h"
 #include "purchasing/forms/TfrmItensAprovados.h"
 #include "purchasing/forms/TfrmLegendaRequisicao.h"
+#include "ui/forms/SearchPresetRunner.h"
 #include "users/TConfigModulos.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kv::purchasing {
 
@@ -101,6 +117,14 @@ TfrmConsultaRequisicao::TfrmConsultaRequisicao(QWidget* parent) : QWidget(parent
                                                        {"Fim", EdSolicitadaFim},
                                                        {"Reposição Início", EdEntregaInicio},
                                                        {"Fim", EdEntregaFim}};
+    LbEmpresa = new QLabel(this);
+    LbSolicitante = new QLabel(this);
+    LbMotivo = new QLabel(this);
+    LbEmpresa->setObjectName(QStringLiteral("LbEmpresa"));
+    LbSolicitante->setObjectName(QStringLiteral("LbSolicitante"));
+    LbMotivo->setObjectName(QStringLiteral("LbMotivo"));
+    for (QLineEdit* e : {EdEmpresa, EdSolicitante, EdMotivo, EdRequisicao})
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
     int n = 0;
     for (const auto& [rotulo, campo] : campos) {
         filtro->addWidget(new QLabel(QString::fromUtf8(rotulo), this), n / 4, (n % 4) * 2);
@@ -111,6 +135,10 @@ TfrmConsultaRequisicao::TfrmConsultaRequisicao(QWidget* parent) : QWidget(parent
     BtnSair = botaoCompras(this, "BtnSair", QStringLiteral("&Sair"));
     filtro->addWidget(BtnLocalizar, 2, 6);
     filtro->addWidget(BtnSair, 2, 7);
+    auto* nomes = new QHBoxLayout;
+    for (QLabel* l : {LbEmpresa, LbSolicitante, LbMotivo})
+        nomes->addWidget(l, 1);
+    filtro->addLayout(nomes, 3, 0, 1, 8);
     layout->addLayout(filtro);
 
     LbTotal = new QLabel(QString::fromUtf8(" Total de Requisição: 0"), this);
@@ -138,8 +166,6 @@ TfrmConsultaRequisicao::TfrmConsultaRequisicao(QWidget* parent) : QWidget(parent
                                QStringLiteral("Resolvido"), QStringLiteral("Atendida"),
                                QStringLiteral("A Comprar"), QStringLiteral("A Atender")});
     layout->addWidget(GridItens, 2);
-    BtnEstornar = botaoCompras(this, "BtnEstornar", QStringLiteral("Cancelar Itens Aprovados"));
-    layout->addWidget(BtnEstornar, 0, Qt::AlignLeft);
     GridHistorico = gradeConsulta(this, "GridHistorico",
                                   {QStringLiteral("Item"), QStringLiteral("Qtde"), QStringLiteral("Status"),
                                    QStringLiteral("Autorizado por"), QStringLiteral("Data"),
@@ -154,9 +180,20 @@ TfrmConsultaRequisicao::TfrmConsultaRequisicao(QWidget* parent) : QWidget(parent
     connect(BtnComprar, &QPushButton::clicked, this, &TfrmConsultaRequisicao::ComprarClick);
     connect(BtnRejeitar, &QPushButton::clicked, this, &TfrmConsultaRequisicao::RejeitarClick);
     connect(BtnAtender, &QPushButton::clicked, this, &TfrmConsultaRequisicao::AtenderClick);
-    connect(BtnEstornar, &QPushButton::clicked, this, &TfrmConsultaRequisicao::EstornarClick);
-    connect(BtnImprimir, &QPushButton::clicked, this, [] {
-        Aviso(QString::fromUtf8("A impressão da requisição ainda não está disponível nesta versão."));
+    AcEstornar = new QAction(QStringLiteral("Cancelar Itens Aprovados"), GridHistorico);
+    AcEstornar->setObjectName(QStringLiteral("AcEstornar"));
+    connect(AcEstornar, &QAction::triggered, this, &TfrmConsultaRequisicao::EstornarClick);
+    menuExportar(GridRequisicao);
+    menuExportar(GridItens);
+    menuExportar(GridHistorico, AcEstornar);
+    connect(GridRequisicao, &QTableWidget::cellDoubleClicked, this, [this] { AbrirRequisicaoAtual(); });
+    connect(GridHistorico, &QTableWidget::cellDoubleClicked, this, [this] { AbrirCotacaoDoHistorico(); });
+    for (QLineEdit* e :
+         {EdEmpresa, EdSolicitante, EdMotivo, EdRequisicao, EdSolicitadaInicio, EdEntregaInicio})
+        e->installEventFilter(this);
+    connect(BtnImprimir, &QPushButton::clicked, this, [this] {
+        if (const RequisicaoListada* r = requisicaoAtual())
+            TfrmRelRequisicao::ImprimirRequisicao(this, r->RQ_NUMERO, r->CECODEMP);
     });
     connect(LbLegenda, &QLabel::linkActivated, this, &TfrmConsultaRequisicao::LegendaClick);
     connect(GridRequisicao, &QTableWidget::currentCellChanged, this, [this] { mostrarItens(); });
@@ -164,7 +201,269 @@ TfrmConsultaRequisicao::TfrmConsultaRequisicao(QWidget* parent) : QWidget(parent
     connect(GridHistorico, &QTableWidget::currentCellChanged, this, [this] { atualizarEstorno(); });
     setDireitos(direitosDoFormulario(QStringLiteral("frmConsultaRequisicao")));
     BtnImprimir->setEnabled(false);
+    LerFiltroSalvo();
     resize(1000, 720);
+}
+
+void TfrmConsultaRequisicao::menuExportar(QTableWidget* grade, QAction* antes)
+{
+    grade->setContextMenuPolicy(Qt::ActionsContextMenu);
+    if (antes)
+        grade->addAction(antes);
+    auto* exportar = new QAction(QStringLiteral("Exportar para Microsoft Excel..."), grade);
+    connect(exportar, &QAction::triggered, this, [this, grade] {
+        QString arquivo = QFileDialog::getSaveFileName(this, QString(), QString(),
+                                                       QStringLiteral("Planilha do Microsoft Excel (*.xls)"));
+        if (!arquivo.isEmpty())
+            ExportarGrade(*grade, arquivo);
+    });
+    grade->addAction(exportar);
+}
+
+bool TfrmConsultaRequisicao::ExportarGrade(const QTableWidget& grade, const QString& arquivo)
+{
+    QList<QStringList> linhas;
+    QStringList titulos;
+    for (int c = 0; c < grade.columnCount(); ++c)
+        titulos << (grade.horizontalHeaderItem(c) ? grade.horizontalHeaderItem(c)->text() : QString());
+    linhas << titulos;
+    for (int r = 0; r < grade.rowCount(); ++r) {
+        QStringList l;
+        for (int c = 0; c < grade.columnCount(); ++c)
+            l << (grade.item(r, c) ? grade.item(r, c)->text() : QString());
+        linhas << l;
+    }
+    try {
+        GravarPlanilhaLinhas(ArquivoPlanilha(arquivo), linhas);
+    } catch (const std::exception& e) {
+        MessageService::error(QStringLiteral("Um erro ocorreu!"), QString::fromUtf8(e.what()));
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The filter fields the INI file keeps, by their key.
+struct CampoSalvo {
+    const char* chave;
+    QLineEdit* TfrmConsultaRequisicao::*campo;
+};
+const CampoSalvo kCamposSalvos[] = {{"edtCodEmp", &TfrmConsultaRequisicao::EdEmpresa},
+                                    {"edtCodSolicitante", &TfrmConsultaRequisicao::EdSolicitante},
+                                    {"edtCodMotivo", &TfrmConsultaRequisicao::EdMotivo},
+                                    {"edtNroReq", &TfrmConsultaRequisicao::EdRequisicao},
+                                    {"dtSolicitadaIni", &TfrmConsultaRequisicao::EdSolicitadaInicio},
+                                    {"dtSolicitadaFim", &TfrmConsultaRequisicao::EdSolicitadaFim},
+                                    {"dtEntregaIni", &TfrmConsultaRequisicao::EdEntregaInicio},
+                                    {"dtEntregaFim", &TfrmConsultaRequisicao::EdEntregaFim}};
+const QString kSecaoCarteira = QStringLiteral("TfrmConsultaRequisicao");
+const QString kIniCarteira = QStringLiteral("KVMARLO.INI");
+
+QString chaveSalva(const char* chave)
+{
+    return QString::fromLatin1(chave) + configuracaoEmpresa().CECODEMP;
+}
+
+}  // namespace
+
+void TfrmConsultaRequisicao::LerFiltroSalvo()
+{
+    try {
+        for (const CampoSalvo& c : kCamposSalvos)
+            (this->*c.campo)->setText(LerIni(kSecaoCarteira, chaveSalva(c.chave), QString(), kIniCarteira));
+        CbPrioridade->setCurrentIndex(std::clamp(
+            LerIni(kSecaoCarteira, chaveSalva("cbPrioridade"), QStringLiteral("3"), kIniCarteira).toInt(), 0,
+            3));
+        CbSituacao->setCurrentIndex(std::clamp(
+            LerIni(kSecaoCarteira, chaveSalva("cbSituacao"), QStringLiteral("0"), kIniCarteira).toInt(), 0,
+            9));
+    } catch (const std::exception&) {
+        return;  // an unreadable file leaves the filter empty
+    }
+    // The saved codes are checked as when they are left.
+    if (!EdEmpresa->text().trimmed().isEmpty())
+        EmpresaExit();
+    if (!EdSolicitante->text().trimmed().isEmpty())
+        SolicitanteExit();
+    if (!EdMotivo->text().trimmed().isEmpty())
+        MotivoExit();
+}
+
+void TfrmConsultaRequisicao::GravarFiltro()
+{
+    for (const CampoSalvo& c : kCamposSalvos)
+        GravarIni(kSecaoCarteira, chaveSalva(c.chave), (this->*c.campo)->text(), kIniCarteira);
+    GravarIni(kSecaoCarteira, chaveSalva("cbPrioridade"), QString::number(CbPrioridade->currentIndex()),
+              kIniCarteira);
+    GravarIni(kSecaoCarteira, chaveSalva("cbSituacao"), QString::number(CbSituacao->currentIndex()),
+              kIniCarteira);
+}
+
+void TfrmConsultaRequisicao::closeEvent(QCloseEvent* event)
+{
+    GravarFiltro();
+    QWidget::closeEvent(event);
+}
+
+bool TfrmConsultaRequisicao::EmpresaExit()
+{
+    const QString t = EdEmpresa->text().trimmed();
+    if (t.isEmpty()) {
+        LbEmpresa->clear();
+        return true;
+    }
+    const QVariantMap l = lerLinha(conexaoLeitura(),
+                                   QStringLiteral("select CECODEMP, EM_RAZAO from EMPRESAS "
+                                                  "where cast(CECODEMP as integer) = :codigoemp"),
+                                   {{"codigoemp", t.toLongLong()}});
+    if (l.isEmpty()) {
+        informar(QString::fromUtf8("A Empresa informada é inválida!"));
+        LbEmpresa->clear();
+        EdEmpresa->setFocus();
+        return false;
+    }
+    EdEmpresa->setText(texto(l.value("CECODEMP")));
+    LbEmpresa->setText(texto(l.value("EM_RAZAO")));
+    return true;
+}
+
+namespace {
+
+// A code field whose name one key read gives: the name shown, or the box,
+// the field cleared and focused.
+bool validarCodigoCarteira(QLineEdit* campo, QLabel* nome, const QString& sql, const QString& recusa)
+{
+    const QString t = campo->text().trimmed();
+    if (t.isEmpty()) {
+        nome->clear();
+        return true;
+    }
+    const QVariant v = lerValor(conexaoLeitura(), sql, {{"C", t.toLongLong()}});
+    if (!v.isValid()) {
+        informar(recusa);
+        nome->clear();
+        campo->clear();
+        campo->setFocus();
+        return false;
+    }
+    nome->setText(v.toString().trimmed());
+    return true;
+}
+
+}  // namespace
+
+bool TfrmConsultaRequisicao::SolicitanteExit()
+{
+    return validarCodigoCarteira(EdSolicitante, LbSolicitante,
+                                 QStringLiteral("select US_NOME from USUARIOS where US_REGISTRO = :C"),
+                                 QString::fromUtf8("O Solicitante informado é inválido!"));
+}
+
+bool TfrmConsultaRequisicao::MotivoExit()
+{
+    return validarCodigoCarteira(
+        EdMotivo, LbMotivo,
+        QStringLiteral("select MR_DESCRICAO from MOTIVO_REQUISICAO where MR_REGISTRO = :C"),
+        QString::fromUtf8("O Motivo informado é inválido!"));
+}
+
+void TfrmConsultaRequisicao::RequisicaoExit()
+{
+    const QString t = EdRequisicao->text().trimmed();
+    if (!t.isEmpty() && t.size() < 6)
+        EdRequisicao->setText(PreencherZerosEsquerda(t, 6));
+}
+
+void TfrmConsultaRequisicao::SolicitadaInicioExit()
+{
+    if (!EdSolicitadaInicio->text().trimmed().isEmpty())
+        EdSolicitadaFim->setText(EdSolicitadaInicio->text());
+}
+
+void TfrmConsultaRequisicao::EntregaInicioExit()
+{
+    EdEntregaFim->setText(EdEntregaInicio->text());
+}
+
+void TfrmConsultaRequisicao::pesquisar(QLineEdit* campo)
+{
+    QString codigo;
+    QString registro;
+    if (campo == EdEmpresa) {
+        ui::PesquisaEmpresa(QString(), codigo, registro);
+        if (!codigo.trimmed().isEmpty()) {
+            EdEmpresa->setText(codigo.trimmed());
+            EmpresaExit();
+        }
+        return;
+    }
+    if (campo == EdSolicitante)
+        ui::PesquisaUsuario(QString(), codigo, registro);
+    else if (campo == EdMotivo)
+        ui::PesquisaMotivoRequisicao(QString(), codigo, registro);
+    else
+        return;
+    if (registro.trimmed().toInt() == 0)
+        return;
+    campo->setText(registro.trimmed());
+    if (campo == EdSolicitante)
+        SolicitanteExit();
+    else
+        MotivoExit();
+}
+
+bool TfrmConsultaRequisicao::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
+        pesquisar(qobject_cast<QLineEdit*>(watched));
+        return true;
+    }
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == EdEmpresa)
+            EmpresaExit();
+        else if (watched == EdSolicitante)
+            SolicitanteExit();
+        else if (watched == EdMotivo)
+            MotivoExit();
+        else if (watched == EdRequisicao)
+            RequisicaoExit();
+        else if (watched == EdSolicitadaInicio)
+            SolicitadaInicioExit();
+        else if (watched == EdEntregaInicio)
+            EntregaInicioExit();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmConsultaRequisicao::AbrirRequisicaoAtual()
+{
+    const RequisicaoListada* r = requisicaoAtual();
+    if (!r)
+        return;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<TfrmCadReqMaterial*>(w) && w->isVisible())
+            return;  // the requisition form is open already
+    auto* form = new TfrmCadReqMaterial;
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->setWindowModality(Qt::ApplicationModal);
+    form->AbrirRequisicao = 1;
+    form->RegistroRequisicao = r->RQ_REGISTRO;
+    // The list is searched again once the form closes.
+    connect(form, &QObject::destroyed, this, [this] { recarregar(); });
+    form->show();
+}
+
+void TfrmConsultaRequisicao::AbrirCotacaoDoHistorico()
+{
+    const int linha = GridHistorico->currentRow();
+    if (linha < 0 || linha >= historico_.size() || historico_[linha].CO_REGISTRO == 0)
+        return;
+    auto* form = new TfrmCotacao;
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->setWindowModality(Qt::ApplicationModal);
+    form->AbrirCotacao(historico_[linha].CO_REGISTRO);
+    form->show();
 }
 
 void TfrmConsultaRequisicao::setDireitos(const users::Rights& direitos)
@@ -290,10 +589,10 @@ void TfrmConsultaRequisicao::atualizarEstorno()
     bool visivel = false;
     for (const auto& e : estornos)
         if (e.status == status && e.permitido) {
-            BtnEstornar->setText(QString::fromUtf8(e.texto));
+            AcEstornar->setText(QString::fromUtf8(e.texto));
             visivel = true;
         }
-    BtnEstornar->setVisible(visivel);
+    AcEstornar->setVisible(visivel);
 }
 
 void TfrmConsultaRequisicao::recarregar()
@@ -391,7 +690,7 @@ void TfrmConsultaRequisicao::AtenderClick()
 void TfrmConsultaRequisicao::EstornarClick()
 {
     const int linha = GridHistorico->currentRow();
-    if (!BtnEstornar->isVisibleTo(this) || linha < 0 || linha >= historico_.size())
+    if (!AcEstornar->isVisible() || linha < 0 || linha >= historico_.size())
         return;
     try {
         EstornarAprovacao(historico_[linha].IA_REGISTRO, users::configModulos().Usuario);

@@ -1,4 +1,5 @@
 #include "purchasing/forms/TfrmPedidoCompra.h"
+#include "purchasing/forms/TfrmImpRequisicao.h"
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/FieldLookups.h"
@@ -487,9 +488,17 @@ void TfrmPedidoCompra::ImprimirClick()
 
 void TfrmPedidoCompra::ImportarRequisicaoClick()
 {
-    if (!editando_)
+    if (!editando_ || !lerCabecalho())
         return;
-    abrirFormularioPorNome(QStringLiteral("TfrmImpRequisicao"), QString::fromUtf8("A importação de requisições"));
+    // The order's company lists its requisitions; a new order's is the current one.
+    const QString empresa =
+        dm_->pedido.CECODEMP.trimmed().isEmpty() ? configuracaoEmpresa().CECODEMP : dm_->pedido.CECODEMP;
+    TfrmImpRequisicao dialogo(dm_->pedido, empresa, this);
+    if (ModalRunner::exec(dialogo) == QDialog::Accepted) {
+        dm_->InsereProduto();
+        dm_->InsereServico();
+    }
+    mostrar();
 }
 
 QString TfrmPedidoCompra::tipoLembrado()

@@ -1,0 +1,322 @@
+#include "purchasing/GeracaoPedidosCotacao.h"
+
+#include "common/ConfiguracaoEmpresa.h"
+#include "db/DatabaseError.h"
+#include "db/UnitOfWork.h"
+#include "purchasing/LeituraCompras.h"
+#include "purchasing/PedidoCompra.h"
+#include "purchasing/TDmPedidoCompra.h"
+
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+
+#include <map>
+
+namespace kv::purchasing {
+
+namespace {
+
+// An item of the quotation that an order of the quotation's company made
+// from it holds already.
+const char* const kItemPedido =
+    "exists (select 1 from ORDCOMPRA O join ORDCITENS OI on OI.OC_REGISTRO = O.OC_REGISTRO "
+    "where O.CO_COTACAO = I.CO_REGISTRO and O.CECODEMP = C.CECODEMP and OI.PR_REGISTRO = I.PR_REGISTRO)";
+
+QString colunaCodigoDoPedido()
+{
+    static const QSet<QString> colunas{QStringLiteral("PR_CODIGO"), QStringLiteral("PR_CHAVE01"),
+                                       QStringLiteral("PR_CHAVE02"), QStringLiteral("PR_CHAVE03"),
+                                       QStringLiteral("PR_BARRAS")};
+    const QString c = configuracaoEmpresa().campoCodigoCompras.trimmed().toUpper();
+    return colunas.contains(c) ? c : QStringLiteral("PR_CODIGO");
+}
+
+}  // namespace
+
+QList<CotacaoParaPedido> PesquisarCotacoesParaPedido(const FiltroGeracaoPedidos& f)
+{
+    QString sql =
+        QStringLiteral("select distinct C.CO_REGISTRO, C.CO_NUMERO, C.CO_DATA, C.CECODEMP from COTACAO C "
+                       "left join OPENTRADA OE on OE.OE_REGISTRO = C.OE_REGISTRO "
+                       "left join COMPRADORES B on B.CO_REGISTRO = C.CO_COMPRADOR "
+                       "where exists (select 1 from ITENSCOTACAO I where I.CO_REGISTRO = C.CO_REGISTRO "
+                       "and not %1)")
+            .arg(QLatin1String(kItemPedido));
+    QVariantMap p;
+    if (f.inicio.isValid() && f.fim.isValid()) {
+        sql += QStringLiteral(" and C.CO_DATA >= :D1 and C.CO_DATA < :D2");
+        p.insert("D1", QDateTime(f.inicio, QTime(0, 0)));
+        p.insert("D2", QDateTime(f.fim.addDays(1), QTime(0, 0)));
+    }
+    if (f.numeroInicial != 0 && f.numeroFinal != 0) {
+        sql += QStringLiteral(" and C.CO_NUMERO between :N1 and :N2");
+        p.insert("N1", f.numeroInicial);
+        p.insert("N2", f.numeroFinal);
+    }
+    if (!f.operacao.trimmed().isEmpty()) {
+        sql += QStringLiteral(" and OE.OE_CODIGO = cast(:OP as varchar(20))");
+        p.insert("OP", codigoQuatroDigitos(f.operacao.trimmed()));
+    }
+    if (!f.empresa.trimmed().isEmpty()) {
+        sql += QStringLiteral(" and C.CECODEMP = cast(:E as varchar(20))");
+        p.insert("E", codigoQuatroDigitos(f.empresa.trimmed()));
+    }
+    if (!f.comprador.trimmed().isEmpty()) {
+        bool ok = false;
+        const int codigo = f.comprador.trimmed().toInt(&ok);
+        sql += QStringLiteral(" and B.CO_CODIGO = :B");
+        p.insert("B", ok ? codigo : -1);
+    }
+    sql += QStringLiteral(" order by C.CO_NUMERO");
+    QList<CotacaoParaPedido> lista;
+    for (const QVariantMap& l : lerLinhas(conexaoLeitura(), sql, p))
+        lista << CotacaoParaPedido{inteiro(l.value("CO_REGISTRO")), inteiro(l.value("CO_NUMERO")),
+                                   l.value("CO_DATA").toDateTime(), texto(l.value("CECODEMP"))};
+    return lista;
+}
+
+std::vector<ParticipantePedido> ParticipantesParaPedido(int coRegistro)
+{
+    const QSqlDatabase db = conexaoLeitura();
+    std::vector<ParticipantePedido> lista;
+    for (const QVariantMap& l : lerLinhas(
+             db,
+             QStringLiteral("select P.*, G.FO_DESCRICAO, K.FC_NOME, F.FO_FANTASIA, C.CO_NUMERO, C.CO_DATA, "
+                            "C.CECODEMP, C.OE_REGISTRO, C.CO_COMPRADOR from PARTCOTACAO P "
+                            "join COTACAO C on C.CO_REGISTRO = P.CO_REGISTRO "
+                            "join FORNECEDORES F on F.CFCODIGO = P.CFCODIGO "
+                            "left join FORMAPAGTO G on G.FO_REGISTRO = P.FO_REGISTRO "
+                            "left join FORCONTATOS K on K.CFCODIGO = P.CFCODIGO and K.FC_REGISTRO = "
+                            "P.FC_REGISTRO where P.CO_REGISTRO = :C order by F.FO_FANTASIA, P.CFCODIGO"),
+             {{"C", coRegistro}})) {
+        ParticipantePedido p;
+        p.CFCODIGO = inteiro(l.value("CFCODIGO"));
+        p.PC_DTVALIDADE = l.value("PC_DTVALIDADE").toDateTime();
+        p.PC_TPFRETE = texto(l.value("PC_TPFRETE"));
+        p.PC_VLRFRETE = decimal(l.value("PC_VLRFRETE"));
+        p.FO_REGISTRO = inteiro(l.value("FO_REGISTRO"));
+        p.FO_DESCRICAO = texto(l.value("FO_DESCRICAO"));
+        p.FC_NOME = texto(l.value("FC_NOME"));
+        p.FO_FANTASIA = texto(l.value("FO_FANTASIA"));
+        p.CO_REGISTRO = coRegistro;
+        p.CO_NUMERO = inteiro(l.value("CO_NUMERO"));
+        p.CO_DATA = l.value("CO_DATA").toDateTime();
+        p.CECODEMP = texto(l.value("CECODEMP"));
+        p.OE_REGISTRO = inteiro(l.value("OE_REGISTRO"));
+        p.CO_COMPRADOR = inteiro(l.value("CO_COMPRADOR"));
+        for (const QVariantMap& i : lerLinhas(
+                 db,
+                 QStringLiteral(
+                     "select I.*, PR.PR_DESCRICAO, PR.PR_TIPO, PR.PR_UNDVENDA, R.RQ_NUMERO, "
+                     "RI.DE_REGISTRO from ITENSCOTACAO I join COTACAO C on C.CO_REGISTRO = I.CO_REGISTRO "
+                     "join PRODUTOS PR on PR.PR_REGISTRO = I.PR_REGISTRO "
+                     "left join REQUISICAO R on R.RQ_REGISTRO = I.RQ_REGISTRO "
+                     "left join REQUISICAO_ITENS RI on RI.RQ_REGISTRO = I.RQ_REGISTRO and "
+                     "RI.IT_ITEM = I.IT_ITEM where I.CO_REGISTRO = :C and I.CFCODIGO = :F and not %1 "
+                     "order by I.CO_ITEM")
+                     .arg(QLatin1String(kItemPedido)),
+                 {{"C", coRegistro}, {"F", p.CFCODIGO}})) {
+            ItemParaPedido it;
+            it.PR_DESCRICAO = texto(i.value("PR_DESCRICAO"));
+            it.IT_QTDE = decimal(i.value("IT_QTDE"));
+            it.IT_VLRUNIT = decimal(i.value("IT_VLRUNIT"));
+            it.IT_VLRDESC = decimal(i.value("IT_VLRDESC"));
+            it.IT_TOTALITEM = decimal(i.value("IT_TOTALITEM"));
+            it.CO_NUMERO = p.CO_NUMERO;
+            it.PR_REGISTRO = inteiro(i.value("PR_REGISTRO"));
+            it.CFCODIGO = p.CFCODIGO;
+            it.CO_REGISTRO = coRegistro;
+            it.CO_ITEM = inteiro(i.value("CO_ITEM"));
+            it.PR_TIPO = texto(i.value("PR_TIPO"));
+            it.PR_UNDVENDA = texto(i.value("PR_UNDVENDA"));
+            it.RQ_REGISTRO = inteiro(i.value("RQ_REGISTRO"));
+            it.RQ_NUMERO = inteiro(i.value("RQ_NUMERO"));
+            it.IT_ITEM = inteiro(i.value("IT_ITEM"));
+            it.IA_REGISTRO = inteiro(i.value("IA_REGISTRO"));
+            it.DE_REGISTRO = inteiro(i.value("DE_REGISTRO"));
+            p.TOTAL += it.IT_TOTALITEM;
+            p.itens.push_back(it);
+        }
+        lista.push_back(p);
+    }
+    return lista;
+}
+
+int MelhorOfertaPorFornecedor(std::vector<ParticipantePedido>& participantes)
+{
+    int melhor = -1;
+    for (int k = 0; k < int(participantes.size()); ++k) {
+        const Decimal& t = participantes[size_t(k)].TOTAL;
+        if (t > Decimal() && (melhor < 0 || t <= participantes[size_t(melhor)].TOTAL))
+            melhor = k;
+    }
+    if (melhor >= 0)
+        for (ItemParaPedido& i : participantes[size_t(melhor)].itens)
+            i.marcado = !i.marcado;
+    return melhor;
+}
+
+int MelhorOfertaPorItens(std::vector<ParticipantePedido>& participantes)
+{
+    std::map<int, Decimal> menor;  // product -> lowest positive price
+    for (const ParticipantePedido& p : participantes)
+        for (const ItemParaPedido& i : p.itens)
+            if (i.IT_VLRUNIT > Decimal()) {
+                auto it = menor.find(i.PR_REGISTRO);
+                if (it == menor.end() || i.IT_VLRUNIT < it->second)
+                    menor[i.PR_REGISTRO] = i.IT_VLRUNIT;
+            }
+    int primeiro = -1;
+    for (const auto& [produto, preco] : menor)
+        for (int k = 0; k < int(participantes.size()); ++k)
+            for (ItemParaPedido& i : participantes[size_t(k)].itens)
+                if (i.PR_REGISTRO == produto && i.IT_VLRUNIT == preco) {
+                    i.marcado = !i.marcado;
+                    if (primeiro < 0)
+                        primeiro = k;
+                    break;  // the first such item of the participant
+                }
+    return primeiro;
+}
+
+QList<LinhaCarrinho> MontarCarrinho(const std::vector<ParticipantePedido>& participantes)
+{
+    QList<LinhaCarrinho> carrinho;
+    QSet<QString> vistos;
+    for (const ParticipantePedido& p : participantes)
+        for (const ItemParaPedido& i : p.itens) {
+            if (!i.marcado || !(i.IT_VLRUNIT > Decimal()))
+                continue;
+            const QString chave = QStringLiteral("%1|%2|%3|%4")
+                                      .arg(p.CFCODIGO)
+                                      .arg(i.PR_REGISTRO)
+                                      .arg(i.CO_REGISTRO)
+                                      .arg(i.CO_ITEM);
+            if (vistos.contains(chave))
+                continue;
+            vistos.insert(chave);
+            LinhaCarrinho c;
+            c.CO_NUMERO = p.CO_NUMERO;
+            c.CO_REGISTRO = p.CO_REGISTRO;
+            c.CFCODIGO = p.CFCODIGO;
+            c.CECODEMP = p.CECODEMP;
+            c.OPENTRADA = p.OE_REGISTRO;
+            c.CO_COMPRADOR = p.CO_COMPRADOR;
+            c.PC_VLRFRETE = p.PC_VLRFRETE;
+            c.FO_REGISTRO = p.FO_REGISTRO;
+            c.FC_NOME = p.FC_NOME;
+            c.PC_FRETE = p.PC_TPFRETE;
+            c.FO_FANTASIA = p.FO_FANTASIA;
+            c.CO_DATA = p.CO_DATA;
+            c.PR_REGISTRO = i.PR_REGISTRO;
+            c.PR_DESCRICAO = i.PR_DESCRICAO.left(50);
+            c.QTDE = i.IT_QTDE;
+            c.VLRUNIT = i.IT_VLRUNIT;
+            c.DESCONTO = i.IT_VLRDESC;
+            c.TIPO = i.PR_TIPO;
+            c.UNIDADE = i.PR_UNDVENDA;
+            c.CO_ITEM = i.CO_ITEM;
+            c.DE_REGISTRO = i.DE_REGISTRO;
+            c.RQ_REGISTRO = i.RQ_REGISTRO;
+            c.IT_ITEM = i.IT_ITEM;
+            c.IA_REGISTRO = i.IA_REGISTRO;
+            carrinho << c;
+        }
+    return carrinho;
+}
+
+Decimal DescontoUnitarioPedido(const Decimal& unitario, const Decimal& percentual)
+{
+    return (unitario * percentual).divided(Decimal(100), 2);
+}
+
+ResultadoGeracaoPedidos GerarPedidosDoCarrinho(const QList<LinhaCarrinho>& carrinho, const QString& notas,
+                                               int usuario)
+{
+    ResultadoGeracaoPedidos r;
+    if (notas.trimmed().isEmpty())
+        return r;
+    const QString coluna = colunaCodigoDoPedido();
+    for (int inicio = 0; inicio < carrinho.size();) {
+        int fim = inicio;
+        while (fim + 1 < carrinho.size() && carrinho[fim + 1].CFCODIGO == carrinho[inicio].CFCODIGO)
+            ++fim;
+        const LinhaCarrinho& primeira = carrinho[inicio];
+        const QString empresa = codigoQuatroDigitos(primeira.CECODEMP);
+        try {
+            TDmPedidoCompra dm;
+            // An order of this quotation and supplier in the company takes
+            // the new items after its own.
+            const int existente = inteiro(lerValor(
+                conexaoLeitura(),
+                QStringLiteral(
+                    "select first 1 OC_REGISTRO from ORDCOMPRA where CO_COTACAO = :C and CECODEMP = :E "
+                    "and CFCODIGO = :F order by OC_REGISTRO"),
+                {{"C", primeira.CO_REGISTRO}, {"E", empresa}, {"F", primeira.CFCODIGO}}));
+            if (existente == 0 || !dm.AbrirRegistro(existente))
+                dm.NovoPedido();
+            const bool novo = dm.pedido.novo();
+            PedidoCompra& p = dm.pedido;
+            p.CO_COTACAO = primeira.CO_REGISTRO;
+            p.CECODEMP = empresa;
+            p.OC_DTACOMPRA = QDateTime(QDate::currentDate(), QTime(0, 0));
+            if (primeira.OPENTRADA != 0)
+                p.OE_REGISTRO = primeira.OPENTRADA;
+            p.CFCODIGO = primeira.CFCODIGO;
+            p.CO_REGISTRO = primeira.CO_COMPRADOR;
+            p.OC_VLRFRETE = primeira.PC_VLRFRETE;
+            p.OC_OBSERCACAO = notas;
+            p.OC_FRETE = primeira.PC_FRETE == QLatin1String("1") ? QStringLiteral("A") : QStringLiteral("P");
+            if (primeira.FO_REGISTRO != 0)
+                p.FO_REGISTRO = primeira.FO_REGISTRO;
+            // The order keeps 20 characters of the contact's name.
+            p.OC_VENDEDOR = primeira.FC_NOME.left(20);
+            p.OC_PARCFIN = QStringLiteral("S");
+            int numero = 0;
+            for (const ItemPedidoCompra& i : p.itens)
+                numero = std::max(numero, i.IT_CODIGO);
+            for (int k = inicio; k <= fim; ++k) {
+                const LinhaCarrinho& c = carrinho[k];
+                ItemPedidoCompra i;
+                i.IT_CODIGO = ++numero;
+                i.IT_PRODUTO = texto(
+                    lerValor(conexaoLeitura(),
+                             QStringLiteral("select %1 from PRODUTOS where PR_REGISTRO = :P").arg(coluna),
+                             {{"P", c.PR_REGISTRO}}));
+                i.IT_DESCRICAO = c.PR_DESCRICAO;
+                i.IT_QUANTIDADE = c.QTDE;
+                i.IT_VLRUNITARIO = c.VLRUNIT - DescontoUnitarioPedido(c.VLRUNIT, c.DESCONTO);
+                i.IT_VLRTOTAL = (i.IT_QUANTIDADE * i.IT_VLRUNITARIO).rounded(4);
+                i.PR_REGISTRO = c.PR_REGISTRO;
+                i.OC_TIPO = c.TIPO.isEmpty() ? QStringLiteral("P") : c.TIPO;
+                i.OC_UNIDADE = c.UNIDADE;
+                i.IT_ITEM = c.IT_ITEM;
+                i.IA_REGISTRO = c.IA_REGISTRO;
+                i.RQ_REGISTRO = c.RQ_REGISTRO;
+                i.DE_REGISTRO = c.DE_REGISTRO;
+                p.itens.push_back(i);
+            }
+            // The order, its items and its approvals go together.
+            db::UnitOfWork work;
+            dm.Gravar(novo, 0, usuario);
+            // The freight is kept on the order but not added to its total.
+            escrever(work,
+                     QStringLiteral("update ORDCOMPRA set OC_VLRDESCONTO = 0, OC_VLRTOTAL = OC_VLRSUBTOTAL "
+                                    "where OC_REGISTRO = :R"),
+                     {{"R", dm.pedido.OC_REGISTRO}});
+            for (int k = inicio; k <= fim; ++k)
+                if (carrinho[k].RQ_REGISTRO != 0)
+                    escrever(work, QStringLiteral("execute procedure SP_ITENSCOTADO(5, 0, 0, 0, :R, :A)"),
+                             {{"R", carrinho[k].RQ_REGISTRO}, {"A", carrinho[k].IA_REGISTRO}});
+            work.commit();
+            r.pedidos << dm.pedido.OC_CODIGO;
+        } catch (const db::DatabaseError& e) {
+            r.erros << e.message();
+        }
+        inicio = fim + 1;
+    }
+    return r;
+}
+
+}  // namespace kv::purchasing

@@ -1,0 +1,225 @@
+#include "purchasing/forms/TfrmItensCotacao.h"
+
+#include "common/ConfiguracaoEmpresa.h"
+#include "common/Formatting.h"
+#include "common/MessageBoxes.h"
+#include "purchasing/EntradaCompras.h"
+#include "purchasing/LeituraCompras.h"
+#include "purchasing/forms/CamposCompras.h"
+#include "ui/NumberMask.h"
+#include "ui/forms/CampoPesquisa.h"
+#include "ui/forms/SearchPresetRunner.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QVBoxLayout>
+
+namespace kv::purchasing {
+
+namespace {
+
+const QString kMascaraItemCotacao = QStringLiteral("#,###,##0.00");
+
+QString colunaProdutoDoItem()
+{
+    static const QSet<QString> colunas{QStringLiteral("PR_CODIGO"), QStringLiteral("PR_CHAVE01"),
+                                       QStringLiteral("PR_CHAVE02"), QStringLiteral("PR_CHAVE03"),
+                                       QStringLiteral("PR_BARRAS")};
+    const QString c = configuracaoEmpresa().campoCodigoCompras.trimmed().toUpper();
+    return colunas.contains(c) ? c : QStringLiteral("PR_CODIGO");
+}
+
+QString valorItem(const Decimal& d)
+{
+    return ui::formatNumber(d, kMascaraItemCotacao);
+}
+
+}  // namespace
+
+TfrmItensCotacao::TfrmItensCotacao(ItemCotacao& item, QWidget* parent)
+    : QDialog(parent), item_(item), edicao_(item)
+{
+    setObjectName(QStringLiteral("frmItensCotacao"));
+    setWindowTitle(QString::fromUtf8("Itens da Cotação"));
+    auto* raiz = new QVBoxLayout(this);
+    auto* tipo = new QHBoxLayout;
+    RbProduto = new QRadioButton(QStringLiteral("Produto"), this);
+    RbServico = new QRadioButton(QString::fromUtf8("Serviço"), this);
+    RbProduto->setObjectName(QStringLiteral("RbProduto"));
+    RbServico->setObjectName(QStringLiteral("RbServico"));
+    tipo->addWidget(new QLabel(QStringLiteral(" Tipo "), this));
+    tipo->addWidget(RbProduto);
+    tipo->addWidget(RbServico);
+    tipo->addStretch();
+    raiz->addLayout(tipo);
+    auto* campos = new QFormLayout;
+    EdRequisicao = campoCompras(this, "EdRequisicao", 90, true);
+    CbAplicacao = new QComboBox(this);
+    CbAplicacao->setObjectName(QStringLiteral("CbAplicacao"));
+    CbAplicacao->addItems({QStringLiteral("Consumo"), QString::fromUtf8("Revenda Matéria Prima")});
+    EdProduto = campoCompras(this, "EdProduto", 140);
+    EdDescProduto = campoCompras(this, "EdDescProduto", 0, true);
+    EdUnidade = campoCompras(this, "EdUnidade", 50, true);
+    EdQtde = campoCompras(this, "EdQtde", 120);
+    EdUnitario = campoCompras(this, "EdUnitario", 120);
+    EdDesconto = campoCompras(this, "EdDesconto", 120);
+    EdAliqIpi = campoCompras(this, "EdAliqIpi", 120);
+    EdTotal = campoCompras(this, "EdTotal", 120, true);
+    MeObs = new QPlainTextEdit(this);
+    MeObs->setObjectName(QStringLiteral("MeObs"));
+    MeObs->setMaximumHeight(60);
+    LbProduto = new QLabel(QStringLiteral("Produto"), this);
+    campos->addRow(QString::fromUtf8("Requisição"), EdRequisicao);
+    campos->addRow(QString::fromUtf8("Aplicação do Produto"), CbAplicacao);
+    auto* produto = new QHBoxLayout;
+    produto->addWidget(EdProduto);
+    produto->addWidget(EdDescProduto, 1);
+    campos->addRow(LbProduto, produto);
+    campos->addRow(QStringLiteral("Und"), EdUnidade);
+    campos->addRow(QStringLiteral("Qtde"), EdQtde);
+    campos->addRow(QStringLiteral("Valor Unit."), EdUnitario);
+    campos->addRow(QStringLiteral("% Desconto"), EdDesconto);
+    campos->addRow(QStringLiteral("Aliq. IPI"), EdAliqIpi);
+    campos->addRow(QStringLiteral("Total"), EdTotal);
+    campos->addRow(QStringLiteral("Obs"), MeObs);
+    raiz->addLayout(campos);
+    auto* botoes = new QHBoxLayout;
+    BtnGravar = botaoCompras(this, "BtnGravar", QStringLiteral("&Gravar"));
+    BtnCancelar = botaoCompras(this, "BtnCancelar", QStringLiteral("&Cancelar"));
+    BtnSair = botaoCompras(this, "BtnSair", QStringLiteral("&Sair"));
+    botoes->addStretch();
+    for (QPushButton* b : {BtnGravar, BtnCancelar, BtnSair})
+        botoes->addWidget(b);
+    raiz->addLayout(botoes);
+
+    (item.PR_TIPO == QLatin1String("S") ? RbServico : RbProduto)->setChecked(true);
+    LbProduto->setText(item.PR_TIPO == QLatin1String("S") ? QString::fromUtf8("Serviço")
+                                                          : QStringLiteral("Produto"));
+    EdRequisicao->setText(item.RQ_NUMERO ? StrZero(item.RQ_NUMERO, 6) : QString());
+    CbAplicacao->setCurrentIndex(item.IT_APLICPRD == QLatin1String("C") || item.IT_APLICPRD.isEmpty() ? 0
+                                                                                                      : 1);
+    EdProduto->setText(item.CHAVE);
+    EdDescProduto->setText(item.PR_DESCRICAO);
+    EdUnidade->setText(item.PR_UNDVENDA);
+    EdQtde->setText(valorItem(item.IT_QTDE));
+    EdUnitario->setText(valorItem(item.IT_VLRUNIT));
+    EdDesconto->setText(valorItem(item.IT_VLRDESC));
+    EdAliqIpi->setText(valorItem(item.IT_ALIQ));
+    MeObs->setPlainText(item.IT_OBS);
+    // An item of a requisition orders the quantity approved.
+    EdQtde->setEnabled(!(item.RQ_NUMERO != 0 && item.PR_REGISTRO != 0));
+    recalcular();
+
+    connect(RbServico, &QRadioButton::toggled, this, [this](bool servico) {
+        edicao_.PR_TIPO = servico ? QStringLiteral("S") : QStringLiteral("P");
+        LbProduto->setText(servico ? QString::fromUtf8("Serviço") : QStringLiteral("Produto"));
+    });
+    connect(EdProduto, &QLineEdit::editingFinished, this, [this] { ProdutoExit(); });
+    for (QLineEdit* e : {EdQtde, EdUnitario, EdDesconto, EdAliqIpi})
+        connect(e, &QLineEdit::editingFinished, this, &TfrmItensCotacao::recalcular);
+    ui::adicionarPesquisa(EdProduto, QStringLiteral("SbProduto"), [this] {
+        QString codigo, registro;
+        ui::PesquisaProduto(QString(), codigo, edicao_.PR_TIPO, configuracaoEmpresa().CECODEMP, QString(),
+                            registro);
+        if (!codigo.trimmed().isEmpty()) {
+            EdProduto->setText(codigo.trimmed());
+            ProdutoExit();
+        }
+    });
+    connect(BtnGravar, &QPushButton::clicked, this, &TfrmItensCotacao::GravarClick);
+    connect(BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BtnSair, &QPushButton::clicked, this, &QDialog::reject);
+    ui::enterAvancaCampo(this);
+}
+
+bool TfrmItensCotacao::ProdutoExit()
+{
+    const QString codigo = EdProduto->text().trimmed();
+    if (codigo.isEmpty()) {
+        edicao_.PR_REGISTRO = 0;
+        EdDescProduto->clear();
+        EdUnidade->clear();
+        return true;
+    }
+    const QVariantMap p =
+        lerLinha(conexaoLeitura(),
+                 QStringLiteral("select first 1 PR_REGISTRO, PR_DESCRICAO, PR_UNDVENDA, PR_TIPO "
+                                "from PRODUTOS where %1 = cast(:C as varchar(20)) "
+                                "order by PR_REGISTRO")
+                     .arg(colunaProdutoDoItem()),
+                 {{"C", codigo}});
+    if (p.isEmpty()) {
+        if (edicao_.RQ_NUMERO != 0) {
+            Aviso(QString::fromUtf8("Não existe este produto nesta requisição!!!"));
+        } else {
+            Aviso(QString::fromUtf8("O Produto informado é inválida!"));
+            EdProduto->clear();
+        }
+        edicao_.PR_REGISTRO = 0;
+        EdDescProduto->clear();
+        EdUnidade->clear();
+        return false;
+    }
+    edicao_.PR_REGISTRO = inteiro(p.value("PR_REGISTRO"));
+    edicao_.CHAVE = codigo;
+    edicao_.PR_DESCRICAO = texto(p.value("PR_DESCRICAO"));
+    edicao_.PR_UNDVENDA = texto(p.value("PR_UNDVENDA"));
+    EdDescProduto->setText(edicao_.PR_DESCRICAO);
+    EdUnidade->setText(edicao_.PR_UNDVENDA);
+    return true;
+}
+
+bool TfrmItensCotacao::lerValores(ItemCotacao& destino)
+{
+    try {
+        destino.IT_QTDE = lerValorCampo(EdQtde->text(), QStringLiteral("Qtde"));
+        destino.IT_VLRUNIT = lerValorCampo(EdUnitario->text(), QStringLiteral("Valor Unit."));
+        destino.IT_VLRDESC = lerValorCampo(EdDesconto->text(), QStringLiteral("% Desconto"));
+        destino.IT_ALIQ = lerValorCampo(EdAliqIpi->text(), QStringLiteral("Aliq. IPI"));
+    } catch (const EntradaInvalida& e) {
+        Aviso(e.mensagem());
+        return false;
+    }
+    return true;
+}
+
+void TfrmItensCotacao::recalcular()
+{
+    ItemCotacao i = edicao_;
+    try {
+        i.IT_QTDE = lerValorCampo(EdQtde->text(), QString());
+        i.IT_VLRUNIT = lerValorCampo(EdUnitario->text(), QString());
+        i.IT_VLRDESC = lerValorCampo(EdDesconto->text(), QString());
+        i.IT_ALIQ = lerValorCampo(EdAliqIpi->text(), QString());
+    } catch (const EntradaInvalida&) {
+        return;  // the save names the field
+    }
+    EdTotal->setText(valorItem(i.valores().total));
+}
+
+void TfrmItensCotacao::GravarClick()
+{
+    if (EdProduto->text().trimmed().isEmpty() || (edicao_.PR_REGISTRO == 0 && !ProdutoExit())) {
+        if (EdProduto->text().trimmed().isEmpty())
+            Aviso(QStringLiteral("O Produto deve ser informado!"));
+        EdProduto->setFocus();
+        return;
+    }
+    ItemCotacao i = edicao_;
+    if (!lerValores(i))
+        return;
+    i.IT_APLICPRD = CbAplicacao->currentIndex() == 0 ? QStringLiteral("C") : QStringLiteral("R");
+    i.IT_OBS = MeObs->toPlainText();
+    i.Calcular();
+    item_ = i;
+    accept();
+}
+
+}  // namespace kv::purchasing
