@@ -97,6 +97,10 @@ QList<FieldDef> CamposFiscais(const char* lista)
         case 'A':
             f.size = item.mid(colon + 2).toInt();
             break;
+        case 'M':
+            f.type = FieldType::Memo;
+            f.size = item.mid(colon + 2).toInt();
+            break;
         case 'D': f.type = FieldType::Date; break;
         case 'S': f.type = FieldType::Short; break;
         case 'I': f.type = FieldType::Long; break;
@@ -183,7 +187,7 @@ void TabelaFiscal::Criar()
     principal_.createTable(chaveNaCriacao ? int(paradox::splitFieldList(descritor_.indices.value(0)).size()) : 0,
                            descritor_.nomeIndicePrimario);
     if (!chaveNaCriacao)
-        RecriarIndices(principal_, descritor_.indices, pasta, 1, descritor_.descricao);
+        RecriarIndices(principal_, descritor_.indices, pasta, 1, descricaoIndices());
     if (descritor_.sementes) {
         principal_.setExclusive(true);
         principal_.open();
@@ -215,7 +219,7 @@ bool TabelaFiscal::Converter()
     conv.SetTabela(nome);
     conv.SetTabelaAntiga(descritor_.copia ? descritor_.copia() : "K" + nome);
     conv.SetTabelaTemporaria("tmp" + nome);
-    conv.SetDescricao(descritor_.descricao);
+    conv.SetDescricao(descricaoIndices());
     conv.SetCompararQuantidade(true);
     conv.IgnorarCamposAusentes = true;
     conv.CamposIgnorados = descritor_.naoCopiar;
@@ -228,7 +232,16 @@ bool TabelaFiscal::Converter()
     }
     for (int i = 0; i < descritor_.indices.size() && i < int(conv.Indices.size()); ++i)
         conv.Indices[i] = descritor_.indices[i];
-    return conv.Converter();
+    if (!conv.Converter())
+        return false;
+    if (descritor_.aposConversao)
+        descritor_.aposConversao();
+    return true;
+}
+
+QString TabelaFiscal::descricaoIndices() const
+{
+    return descritor_.descricaoIndices.isEmpty() ? descritor_.descricao : descritor_.descricaoIndices;
 }
 
 bool TabelaFiscal::falhou(const QString& mensagem)
@@ -272,7 +285,7 @@ bool TabelaFiscal::Abrir(int modo)
                 Converter();  // one that could not leaves the file as it was, opened so
         }
         if (modo == 3) {
-            RecriarIndices(principal_, descritor_.indices, pasta, 3, descritor_.descricao);
+            RecriarIndices(principal_, descritor_.indices, pasta, 3, descricaoIndices());
             return true;
         }
         if (modo == 2) {
@@ -292,10 +305,10 @@ bool TabelaFiscal::Abrir(int modo)
             Criar();
         } else if (descritor_.checagem == ChecagemIndices::Contagem) {
             if (ContarIndices(principal_) != descritor_.indicesEsperados)
-                RecriarIndices(principal_, descritor_.indices, pasta, 1, descritor_.descricao);
+                RecriarIndices(principal_, descritor_.indices, pasta, 1, descricaoIndices());
         } else if (descritor_.checagem == ChecagemIndices::ArquivoPrimario) {
             if (!QFile::exists(paradox::resolveFile(pasta, QFileInfo(arquivo()).completeBaseName() + ".px")))
-                RecriarIndices(principal_, descritor_.indices, pasta, 1, descritor_.descricao);
+                RecriarIndices(principal_, descritor_.indices, pasta, 1, descricaoIndices());
         }
         abrirObjetos();
         return true;

@@ -29,7 +29,8 @@ QString AnoArquivo();
 // data folder, the working month or the company has changed since.
 void ApontarAliasesFiscais();
 
-// A field list written "NAME:A20 OTHER:D ...": A text of its size, D date,
+// A field list written "NAME:A20 OTHER:D ...": A text of its size, M memo
+// keeping that many characters in the record, D date,
 // S short, I integer, N float, $ currency, L logical, T time, @ timestamp,
 // + auto-increment.
 QList<paradox::FieldDef> CamposFiscais(const char* lista);
@@ -68,6 +69,7 @@ enum class FalhaAbertura {
 // checked, converted and seeded.
 struct DescritorTabelaFiscal {
     QString descricao;  // the index hint and the lock message
+    QString descricaoIndices;  // the index hint and conversion, when not descricao
     std::function<QString()> pasta;
     std::function<QString()> nome;  // without ".db"
     QList<paradox::FieldDef> campos;
@@ -94,6 +96,8 @@ struct DescritorTabelaFiscal {
     std::function<void(paradox::ParadoxTable&)> sementes;
     // Runs at every call before the mode is looked at.
     std::function<void()> aCadaChamada;
+    // Runs after a conversion that succeeded, the objects closed.
+    std::function<void()> aposConversao;
 };
 
 // One table of the bases with its main object, its search twin and its use
@@ -128,6 +132,7 @@ private:
     void fecharTudo();
     void abrirObjetos();
     bool falhou(const QString& mensagem);
+    QString descricaoIndices() const;
 
     DescritorTabelaFiscal descritor_;
     paradox::ParadoxTable principal_;

@@ -28,7 +28,7 @@ namespace {
 
 QStringList kTableFiles()
 {
-    return {".db", ".px", ".XG?", ".YG?", ".X??", ".Y??", ".val"};
+    return {".db", ".px", ".XG?", ".YG?", ".X??", ".Y??", ".val", ".mb"};
 }
 QString kBackup()
 {
@@ -100,7 +100,7 @@ void TConverteTable::create(const QString& tableName)
 {
     if (QFile::exists(file(tableName, ".db"))) {
         ApagarArquivosIndices(QDir(Caminho).filePath(tableName));
-        for (const QString& f : paradox::filesOfTable(Caminho, tableName, {".px", ".X*", ".Y*", ".db"}))
+        for (const QString& f : paradox::filesOfTable(Caminho, tableName, {".px", ".X*", ".Y*", ".db", ".mb"}))
             QFile::remove(f);
     }
     QList<paradox::FieldDef> defs;
@@ -132,10 +132,11 @@ void TConverteTable::CriarTabelaTemporaria()
 
 void TConverteTable::RenomearBackup()
 {
-    const QString from = file(TabelaAntiga, ".Db");
-    const QString to =
-        QDir(Caminho).filePath(TabelaAntiga + QDateTime::currentDateTime().toString("yyMMddhhmmss") + ".Db");
-    QFile::rename(from, to);
+    const QString stamp = QDateTime::currentDateTime().toString("yyMMddhhmmss");
+    QFile::rename(file(TabelaAntiga, ".Db"), QDir(Caminho).filePath(TabelaAntiga + stamp + ".Db"));
+    // Its memos go with it: a table with a memo field cannot be read without them.
+    if (const QString memo = file(TabelaAntiga, ".mb"); QFile::exists(memo))
+        QFile::rename(memo, QDir(Caminho).filePath(TabelaAntiga + stamp + ".mb"));
 }
 
 bool TConverteTable::ConferirConversao()
@@ -275,8 +276,12 @@ bool TConverteTable::Converter()
         CriarTabela();
 
     const QString workCopy = QDir(Caminho).filePath(TabelaAntiga + ".Db");
+    const QString workMemo = QDir(Caminho).filePath(TabelaAntiga + ".mb");
     QFile::remove(workCopy);
-    if (!QFile::copy(file(Tabela, ".Db"), workCopy)) {
+    QFile::remove(workMemo);
+    // A table with memo fields is read with its memo file: the copy takes it too.
+    const QString memo = file(Tabela, ".mb");
+    if (!QFile::copy(file(Tabela, ".Db"), workCopy) || (QFile::exists(memo) && !QFile::copy(memo, workMemo))) {
         MessageService::warning(PegarNomeModulo(), problem);
         ApplicationHint::set("PogressoPos1");
         return false;
@@ -349,8 +354,10 @@ bool TConverteTable::Converter()
     }
     bool ok = ConferirConversao();
     if (ok) {
-        if (!ManterCopia)
+        if (!ManterCopia) {
             QFile::remove(file(TabelaAntiga, ".db"));
+            QFile::remove(file(TabelaAntiga, ".mb"));
+        }
         ok = swapIn();
     }
     if (!ok)

@@ -35,5 +35,10 @@ int get_data_short(pxdoc_t* doc, char* data, int len, short* value);
 void put_data_double(pxdoc_t* doc, char* data, int len, double value);
 void put_data_long(pxdoc_t* doc, char* data, int len, int value);
 void put_data_short(pxdoc_t* doc, char* data, int len, short value);
+pxblob_t* new_blob(pxdoc_t* doc);
+int create_blob_file(pxblob_t* blob, const char* filename);
+void close_blob(pxblob_t* blob);
+void delete_blob(pxblob_t* blob);
+int put_data_blob(pxdoc_t* doc, char* data, int len, char* value, int valuelen);
 
 }  // namespace kv::paradox::px

@@ -73,7 +73,7 @@ void ParadoxTable::createTable(int keyFieldCount, const QString& primaryIndexNam
         throw ParadoxError("No fields defined for table " + name_ + ".");
     const QString base = tableBaseName(name_);
     // A table of the same name is replaced whole: no index of the old one stays.
-    QStringList old = filesOfTable(folder_, base, {".db", ".px", ".X*", ".Y*", ".val"});
+    QStringList old = filesOfTable(folder_, base, {".db", ".px", ".X*", ".Y*", ".val", ".mb"});
     if (!old.isEmpty() && ParadoxLock::heldElsewhere(filePath()))
         throw ParadoxError("Table is busy.\nTable: " + filePath());
     for (const QString& f : old)
@@ -360,6 +360,9 @@ void ParadoxTable::setValue(const QString& name, const QVariant& value)
         case FieldType::Alpha:
             v = v.toString().left(f.size);
             break;
+        case FieldType::Memo:
+            v = v.toString();
+            break;
         case FieldType::Short:
         case FieldType::Long:
         case FieldType::AutoInc: {
@@ -480,6 +483,7 @@ void ParadoxTable::post()
     // the key is taken or the file cannot be written.
     const bool keyed = data_.keyFieldCount > 0;
     quint64 id = 0;
+    int placed = -1;  // where the row now stands in rows_
     std::function<void()> undo;
     if (state_ == State::Insert) {
         reloadIfChanged();
@@ -496,6 +500,7 @@ void ParadoxTable::post()
             throw ParadoxError("Key violation.");
         id = nextId_++;
         rows_.insert(at, Entry{id, buffer_});
+        placed = at;
         undo = [this, at] { rows_.removeAt(at); };
     } else {
         int at = -1;
@@ -517,6 +522,7 @@ void ParadoxTable::post()
             throw ParadoxError("Key violation.");
         }
         rows_.insert(to, Entry{id, buffer_});
+        placed = to;
         undo = [this, at, to, old] {
             rows_.removeAt(to);
             rows_.insert(at, old);
@@ -530,6 +536,16 @@ void ParadoxTable::post()
     }
     state_ = State::Browse;
     buffer_.clear();
+    // In the primary order without a range the view holds every row where it
+    // stands, so it grows by one and the cursor goes to the row's place: no
+    // sort or search of the whole table at each post of a bulk copy.
+    if (indexNumber_ < 0 && !rangeSet_ && view_.size() + 1 >= rows_.size() && view_.size() <= rows_.size()) {
+        while (view_.size() < rows_.size())
+            view_.append(int(view_.size()));
+        bof_ = eof_ = false;
+        setCurrent(placed);
+        return;
+    }
     rebuildView(id);
 }
 
