@@ -144,6 +144,9 @@ bool TabelaFiscal::layoutAntigo() const
     const QString file = arquivo();
     if (!QFile::exists(file))
         return false;
+    if (descritor_.copiaRestanteConverte &&
+        QFile::exists(paradox::resolveFile(descritor_.pasta(), copiaDaConversao() + ".db")))
+        return true;
     const QList<FieldDef> have = paradox::readStructure(file).fields;
     for (const QString& s : descritor_.sentinelas)
         if (!campoDe(have, s))
@@ -217,7 +220,8 @@ bool TabelaFiscal::Converter()
     TConverteTable conv;
     conv.SetCaminho(pasta);
     conv.SetTabela(nome);
-    conv.SetTabelaAntiga(descritor_.copia ? descritor_.copia() : "K" + nome);
+    conv.SetTabelaAntiga(copiaDaConversao());
+    conv.AjustarLinha = descritor_.ajustarLinha;
     conv.SetTabelaTemporaria("tmp" + nome);
     conv.SetDescricao(descricaoIndices());
     conv.SetCompararQuantidade(true);
@@ -237,6 +241,11 @@ bool TabelaFiscal::Converter()
     if (descritor_.aposConversao)
         descritor_.aposConversao();
     return true;
+}
+
+QString TabelaFiscal::copiaDaConversao() const
+{
+    return descritor_.copia ? descritor_.copia() : "K" + descritor_.nome();
 }
 
 QString TabelaFiscal::descricaoIndices() const

@@ -90,6 +90,10 @@ struct DescritorTabelaFiscal {
     bool manterCopia = false;     // the copy stays after the conversion
     bool manterNumeros = false;   // auto-increment numbers kept
     QStringList naoCopiar;        // old fields left behind
+    // A work copy left by a conversion cut short marks the file out of date.
+    bool copiaRestanteConverte = false;
+    // What an old row becomes beyond its fields copied by name.
+    std::function<void(paradox::ParadoxTable& antiga, paradox::ParadoxTable& novo)> ajustarLinha;
 
     FalhaAbertura falha = FalhaAbertura::Fiscal;
     // Fills a table just created (open, exclusive).
@@ -133,6 +137,7 @@ private:
     void abrirObjetos();
     bool falhou(const QString& mensagem);
     QString descricaoIndices() const;
+    QString copiaDaConversao() const;
 
     DescritorTabelaFiscal descritor_;
     paradox::ParadoxTable principal_;

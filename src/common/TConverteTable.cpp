@@ -323,6 +323,8 @@ bool TConverteTable::Converter()
                         novo.setValue(f.name, v);
                 }
                 campo.clear();
+                if (AjustarLinha)
+                    AjustarLinha(antiga, novo);
                 novo.post();
             } catch (const ParadoxError& e) {
                 // One row left out would lose it: the table stays as it was

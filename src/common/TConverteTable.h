@@ -10,6 +10,10 @@
 
 namespace kv {
 
+namespace paradox {
+class ParadoxTable;
+}
+
 // One field of a new table structure; a blank name marks an unused entry.
 struct TExtructTable {
     int Ordem = 0;
@@ -54,6 +58,9 @@ public:
     // Converts even when every field matches (the caller found an old
     // layout by a test of its own, such as a field only the old one had).
     bool Forcar = false;
+    // Called for each row once its fields are copied, before it is posted:
+    // a table's own rules for what an old row becomes.
+    std::function<void(paradox::ParadoxTable& antiga, paradox::ParadoxTable& novo)> AjustarLinha;
 
     void SetCaminho(const QString& v) { Caminho = v; }
     void SetTabela(const QString& v) { Tabela = v; }

@@ -18,7 +18,9 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <numeric>
 
 namespace kv::paradox {
@@ -393,16 +395,55 @@ QString memoFileOf(const QString& dbPath)
     return dbPath.left(dbPath.size() - 3) + ".mb";
 }
 
+// A file built in memory. pxlib seeks and reads its header again for every
+// record it writes, over a thousand calls a record: on a disk file each is a
+// system call, which made a table of 2,000 rows take seconds to write.
+class MemoryFile {
+public:
+    explicit MemoryFile(size_t capacity) : bytes_(new char[capacity]), capacity_(capacity)
+    {
+        fp_ = ::fmemopen(bytes_.get(), capacity_, "w+");
+        if (!fp_)
+            throw ParadoxError("Cannot set up a table in memory.");
+    }
+    ~MemoryFile() { std::fclose(fp_); }
+    MemoryFile(const MemoryFile&) = delete;
+    MemoryFile& operator=(const MemoryFile&) = delete;
+
+    FILE* fp() const { return fp_; }
+    // Writes what was built to path.
+    void saveAs(const QString& path)
+    {
+        std::fflush(fp_);
+        std::fseek(fp_, 0, SEEK_END);
+        const long size = std::ftell(fp_);
+        QFile out(path);
+        if (size < 0 || !out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            out.write(bytes_.get(), size) != size || !out.flush())
+            throw ParadoxError("Cannot write " + path + ": " + out.errorString());
+    }
+
+private:
+    std::unique_ptr<char[]> bytes_;
+    size_t capacity_ = 0;
+    FILE* fp_ = nullptr;
+};
+
 // Creates a Paradox file with the rows given, in that order; the texts of
 // memo fields go into a new memo file beside it.
 void writeFile(const QString& path, const QList<FieldDef>& fields, int keyCount, const QString& headerName,
                const QList<Row>& rows, const QString& primaryIndexPath = {},
                const QString& primaryIndexName = {})
 {
+    int bytesPerRow = 0;
+    for (const FieldDef& f : fields)
+        bytesPerRow += fieldBytes(f);
+    // The header, and blocks that waste less than the record's size each.
+    MemoryFile memory((size_t(1) << 20) + size_t(rows.size() + 1) * size_t(bytesPerRow) * 3);
+    {
     Doc doc;
     const int type = keyCount > 0 ? pxfFileTypIndexDB : pxfFileTypNonIndexDB;
-    if (px::create_file(doc.get(), makeFields(fields), int(fields.size()),
-                        QFile::encodeName(path).constData(), type) < 0)
+    if (px::create_fp(doc.get(), makeFields(fields), int(fields.size()), memory.fp(), type) < 0)
         doc.fail("Cannot create " + path);
     doc.markOpen();
     px::set_value(doc.get(), "numprimkeys", float(keyCount));
@@ -433,6 +474,8 @@ void writeFile(const QString& path, const QList<FieldDef>& fields, int keyCount,
         index.close();
     }
     doc.close();
+    }
+    memory.saveAs(path);
 }
 
 void copyInto(const QString& from, const QString& to)

@@ -42,6 +42,12 @@ int create_file(pxdoc_t* doc, pxfield_t* fields, int numfields, const char* file
     return f(doc, fields, numfields, filename, type);
 }
 
+int create_fp(pxdoc_t* doc, pxfield_t* fields, int numfields, FILE* fp, int type)
+{
+    static const auto f = resolve<decltype(&::PX_create_fp)>("PX_create_fp");
+    return f(doc, fields, numfields, fp, type);
+}
+
 int write_primary_index(pxdoc_t* doc, pxdoc_t* index)
 {
     static const auto f = resolve<decltype(&::PX_write_primary_index)>("PX_write_primary_index");
