@@ -137,6 +137,8 @@ void TConverteTable::RenomearBackup()
     // Its memos go with it: a table with a memo field cannot be read without them.
     if (const QString memo = file(TabelaAntiga, ".mb"); QFile::exists(memo))
         QFile::rename(memo, QDir(Caminho).filePath(TabelaAntiga + stamp + ".mb"));
+    // Its indexes would stand beside the next work copy as if they were its own.
+    ApagarArquivosIndices(QDir(Caminho).filePath(TabelaAntiga));
 }
 
 bool TConverteTable::ConferirConversao()

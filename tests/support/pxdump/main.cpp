@@ -9,7 +9,7 @@
 // Types: A text, D date, S short, I long, $ currency, N number, L logical,
 // M memo, T time, @ timestamp, + auto-increment. Dates print as yyyy-mm-dd,
 // logicals as T/F, numbers with up to 15 significant digits, empty values
-// as nothing. Texts and memos are read as Windows-1252 and printed as UTF-8.
+// (a field of zero bytes) as nothing. Texts and memos are read as Windows-1252 and printed as UTF-8.
 // Exit status 2 when the file cannot be opened.
 extern "C" {
 #include <paradox.h>
@@ -196,11 +196,14 @@ int main(int argc, char** argv)
             if (i)
                 line += '|';
             const pxfield_t& f = head->px_fields[i];
-            if (f.px_ftype == pxfMemoBLOb)
+            // A field of zero bytes is empty whatever its type (pxlib
+            // reads an empty integer as its lowest value).
+            const bool empty = std::all_of(raw.begin() + at, raw.begin() + at + f.px_flen, [](char c) { return c == 0; });
+            if (f.px_ftype == pxfMemoBLOb && !empty)
                 line += memo(raw.data() + at, f.px_flen, memoFile);
             at += f.px_flen;
             if (row) {
-                if (f.px_ftype != pxfMemoBLOb)
+                if (f.px_ftype != pxfMemoBLOb && !empty)
                     line += value(row[i]);
                 if (row[i]) {
                     if ((row[i]->type == pxfAlpha || row[i]->type == pxfMemoBLOb) && row[i]->value.str.val)

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "common/FiscalBase.h"
+#include "platform/ParadoxTable.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+namespace kv {
+
+// The fiscal base's monthly tables of the working year's folder, each named
+// prefix + company code + month ("CT000111" for company 0001 in November):
+// the transport bills issued `CT` and received `TE` with the invoices
+// annexed to each (`AC`, `AE`) and the invoice entries `MA`. Each is opened
+// by the protocol of TabelaFiscal (mode 1 opens, mode 2 releases one use,
+// mode 3 rebuilds the indexes); a busy or locked table shows "Não foi
+// possível abrir a tabela [<descrição>], tente novamente.", another failure
+// "Problemas na abertura do arquivo de <descrição>.", both false.
+class FiscalMovementTables {
+public:
+    static FiscalMovementTables& instance();
+
+    // An old issued-bills layout (without CTModalidade) is converted with
+    // its rows and numbers, CTModalidade empty.
+    bool AbrirArquivoConhecimento(int modo) { return conhecimentos_->Abrir(modo); }
+    // An old received-bills layout is converted with its rows and numbers;
+    // then each bill without its supplier's name gets the participant's of
+    // that CNPJ (PreencherFornecedoresConhecimento).
+    bool AbrirArquivoConhecimentoEntrada(int modo) { return conhecimentosEntrada_->Abrir(modo); }
+    bool AbrirArquivoNotasConhecimento(int modo) { return notasConhecimento_->Abrir(modo); }
+    bool AbrirArquivoNotasConhecimentoEntrada(int modo) { return notasConhecimentoEntrada_->Abrir(modo); }
+    bool AbrirArquivoNotaFiscal(int modo) { return lancamentos_->Abrir(modo); }
+
+    // Fills TERazaoForn of the received bills that have a supplier CNPJ and
+    // no name from the participants table. False when a table cannot be opened.
+    bool PreencherFornecedoresConhecimento();
+
+    TabelaFiscal& conhecimentos() { return *conhecimentos_; }
+    TabelaFiscal& conhecimentosEntrada() { return *conhecimentosEntrada_; }
+    TabelaFiscal& notasConhecimento() { return *notasConhecimento_; }
+    TabelaFiscal& notasConhecimentoEntrada() { return *notasConhecimentoEntrada_; }
+    TabelaFiscal& lancamentos() { return *lancamentos_; }
+
+    static QList<paradox::FieldDef> estruturaConhecimento();
+    static QList<paradox::FieldDef> estruturaConhecimentoEntrada();
+    static QList<paradox::FieldDef> estruturaNotaFiscal();
+
+private:
+    FiscalMovementTables();
+
+    std::unique_ptr<TabelaFiscal> conhecimentos_;
+    std::unique_ptr<TabelaFiscal> conhecimentosEntrada_;
+    std::unique_ptr<TabelaFiscal> notasConhecimento_;
+    std::unique_ptr<TabelaFiscal> notasConhecimentoEntrada_;
+    std::unique_ptr<TabelaFiscal> lancamentos_;
+};
+
+// The name of a monthly table: prefix + company code + working month.
+QString NomeTabelaMensal(const QString& prefixo);
+
+}  // namespace kv

@@ -1,0 +1,366 @@
+#include "common/ConfiguracaoGlobal.h"
+#include "common/FiscalBase.h"
+#include "common/FiscalCodeTables.h"
+#include "common/FiscalMovementTables.h"
+#include "common/LocalFiscalTables.h"
+#include "platform/ParadoxTable.h"
+#include "support/PxDump.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace kv {
+namespace {
+
+using paradox::FieldDef;
+using paradox::FieldType;
+using paradox::ParadoxTable;
+using test::pxdump;
+
+class FiscalTablesTest : public test::IsolatedTest {
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        LerConfiguracoes();
+        configuracaoGlobal().dados = data_.path();
+        configuracaoGlobal().codigo = "0001";
+        configuracaoGlobal().mesAno = 112011;
+        configuracaoGlobal().arqFornecedorUnico = "False";
+        configuracaoGlobal().naturezaDeOperacao = "False";
+        GravarConfiguracoes();
+    }
+
+    // A table of an older layout, as an earlier version of the module left it.
+    static void antiga(const QString& folder, const QString& name, const QList<FieldDef>& fields,
+                       const QList<QVariantList>& rows, int keyFields = 1)
+    {
+        QDir().mkpath(folder);
+        ParadoxTable t(folder, name);
+        t.setFieldDefs(fields);
+        t.createTable(keyFields);
+        t.open();
+        t.setDeferredWrites(true);
+        for (const QVariantList& r : rows) {
+            t.append();
+            for (int i = 0; i < r.size(); ++i)
+                if (r[i].isValid())
+                    t.setValue(fields[i].name, r[i]);
+            t.post();
+        }
+        t.flush();
+    }
+    static QList<FieldDef> sem(QList<FieldDef> fields, const QStringList& dropped)
+    {
+        fields.removeIf([&](const FieldDef& f) { return dropped.contains(f.name, Qt::CaseInsensitive); });
+        return fields;
+    }
+    static QString arquivo(TabelaFiscal& t) { return t.arquivo(); }
+    // The path below the data folder, as the user sees it.
+    QString relativo(const QString& path) const { return QDir(data_.path()).relativeFilePath(path); }
+    void segurar(QProcess& holder, const QString& file)
+    {
+        holder.start("flock", {"--no-fork", "-x", file, "sleep", "30"});
+        ASSERT_TRUE(holder.waitForStarted());
+        for (int i = 0; i < 100 && !paradox::ParadoxLock::heldElsewhere(file); ++i)
+            QThread::msleep(20);
+    }
+
+    QTemporaryDir data_;
+    FiscalCodeTables& codigos_ = FiscalCodeTables::instance();
+    FiscalMovementTables& movimento_ = FiscalMovementTables::instance();
+};
+
+// Every opener of these tables, with the table it opens and the description
+// its lock message carries.
+struct Abertura {
+    const char* descricao;
+    std::function<bool(int)> abrir;
+    std::function<TabelaFiscal&()> tabela;
+};
+
+QList<Abertura> aberturas()
+{
+    FiscalCodeTables& c = FiscalCodeTables::instance();
+    FiscalMovementTables& m = FiscalMovementTables::instance();
+    return {
+        {"Conhecimento", [&m](int modo) { return m.AbrirArquivoConhecimento(modo); },
+         [&m]() -> TabelaFiscal& { return m.conhecimentos(); }},
+        {"Conhecimento Entrada", [&m](int modo) { return m.AbrirArquivoConhecimentoEntrada(modo); },
+         [&m]() -> TabelaFiscal& { return m.conhecimentosEntrada(); }},
+        {"Notas Anexas do Conhecimento", [&m](int modo) { return m.AbrirArquivoNotasConhecimento(modo); },
+         [&m]() -> TabelaFiscal& { return m.notasConhecimento(); }},
+        {"Notas Anexas do Conhecimento Entrada",
+         [&m](int modo) { return m.AbrirArquivoNotasConhecimentoEntrada(modo); },
+         [&m]() -> TabelaFiscal& { return m.notasConhecimentoEntrada(); }},
+        {"Nf Lançamento", [&m](int modo) { return m.AbrirArquivoNotaFiscal(modo); },
+         [&m]() -> TabelaFiscal& { return m.lancamentos(); }},
+        {"Impostos", [&c](int modo) { return c.AbrirArquivoImpostos(modo); },
+         [&c]() -> TabelaFiscal& { return c.impostos(); }},
+        {"Natureza Operação", [&c](int modo) { return c.AbrirArquivoNaturezaOperacao(modo); },
+         [&c]() -> TabelaFiscal& { return c.naturezas(); }},
+        {"Descrição da Natureza de Operação", [&c](int modo) { return c.AbrirArquivoDescricaoNatureza(modo); },
+         [&c]() -> TabelaFiscal& { return c.descricoesNatureza(); }},
+        {"Classificação Fiscal", [&c](int modo) { return c.AbrirArquivoClassificacaoFiscal(modo); },
+         [&c]() -> TabelaFiscal& { return c.classificacaoFiscal(); }},
+        {"Cod NBM", [&c](int modo) { return c.AbrirArquivoCodigoNbm(modo); },
+         [&c]() -> TabelaFiscal& { return c.codigosNbm(); }},
+        {"Código Serviço", [&c](int modo) { return c.AbrirArquivoCodigoServico(modo); },
+         [&c]() -> TabelaFiscal& { return c.codigosServico(); }},
+        {"Vencimento Impostos", [&c](int modo) { return c.AbrirArquivoVencimentoImposto(modo); },
+         [&c]() -> TabelaFiscal& { return c.vencimentos(); }},
+    };
+}
+
+TEST_F(FiscalTablesTest, EachTableIsCreatedInItsFolderWithItsLayoutAndIndexes)
+{
+    const struct {
+        const char* descricao;
+        const char* arquivo;
+        int campos;
+        int indices;
+    } esperados[] = {
+        {"Conhecimento", "FISCAL/2011/CT000111.db", 20, 1},
+        {"Conhecimento Entrada", "FISCAL/2011/TE000111.db", 24, 1},
+        {"Notas Anexas do Conhecimento", "FISCAL/2011/AC000111.db", 7, 1},
+        {"Notas Anexas do Conhecimento Entrada", "FISCAL/2011/AE000111.db", 7, 1},
+        {"Nf Lançamento", "FISCAL/2011/MA000111.db", 32, 4},
+        {"Impostos", "FISCAL/IMPOSTO.db", 16, 4},
+        {"Natureza Operação", "FISCAL/NFOA0001.db", 36, 2},
+        {"Descrição da Natureza de Operação", "FISCAL/NFODESC.db", 21, 1},
+        {"Classificação Fiscal", "FISCAL/NBM0001.db", 5, 2},
+        {"Cod NBM", "FISCAL/CODNBM.db", 2, 1},
+        {"Código Serviço", "FISCAL/CDSV.db", 59, 3},
+        {"Vencimento Impostos", "FISCAL/VENCIMP.db", 16, 5},
+    };
+    const QList<Abertura> todas = aberturas();
+    ASSERT_EQ(todas.size(), int(std::size(esperados)));
+    for (int i = 0; i < todas.size(); ++i) {
+        const Abertura& a = todas[i];
+        SCOPED_TRACE(a.descricao);
+        ASSERT_STREQ(a.descricao, esperados[i].descricao);
+        ASSERT_TRUE(a.abrir(1));
+        EXPECT_TRUE(a.tabela().principal()->active());
+        EXPECT_TRUE(a.tabela().pesquisa()->active());
+        EXPECT_EQ(relativo(arquivo(a.tabela())), esperados[i].arquivo);
+        a.abrir(2);
+        EXPECT_EQ(a.tabela().usos(), 0);
+        EXPECT_FALSE(a.tabela().principal()->active());
+        const test::PxDump d = pxdump(arquivo(a.tabela()));
+        ASSERT_TRUE(d.ok);
+        EXPECT_EQ(d.fields.size(), esperados[i].campos);
+        EXPECT_EQ(d.indexes.size(), esperados[i].indices) << d.indexes.join(' ').toStdString();
+        EXPECT_TRUE(d.rows.isEmpty());
+    }
+    EXPECT_EQ(boxes_->count(), 0);
+}
+
+TEST_F(FiscalTablesTest, FileNamesFollowTheCompanyTheMonthAndTheYear)
+{
+    configuracaoGlobal().codigo = "0008";
+    configuracaoGlobal().mesAno = 12011;
+    EXPECT_EQ(relativo(arquivo(movimento_.conhecimentos())), "FISCAL/2011/CT000801.db");
+    EXPECT_EQ(relativo(arquivo(movimento_.lancamentos())), "FISCAL/2011/MA000801.db");
+    EXPECT_EQ(relativo(arquivo(codigos_.classificacaoFiscal())), "FISCAL/NBM0008.db");
+    EXPECT_EQ(relativo(arquivo(codigos_.codigosNbm())), "FISCAL/CODNBM.db") << "one for every company";
+
+    const struct {
+        int mesAno;
+        const char* unica;
+        const char* nome;
+    } naturezas[] = {
+        {122002, "False", "NFO0008"}, {122002, "True", "NFO"}, {12003, "False", "NFOA0008"}, {12003, "True", "NFOA"},
+    };
+    for (const auto& n : naturezas) {
+        SCOPED_TRACE(n.nome);
+        configuracaoGlobal().mesAno = n.mesAno;
+        configuracaoGlobal().naturezaDeOperacao = n.unica;
+        EXPECT_EQ(FiscalCodeTables::nomeNaturezaOperacao(), n.nome);
+    }
+    configuracaoGlobal().mesAno = 122002;
+    configuracaoGlobal().naturezaDeOperacao = "True";
+    ASSERT_TRUE(codigos_.AbrirArquivoNaturezaOperacao(1));
+    codigos_.AbrirArquivoNaturezaOperacao(2);
+    EXPECT_TRUE(QFile::exists(QDir(data_.path()).filePath("FISCAL/NFO.db")));
+}
+
+TEST_F(FiscalTablesTest, UsesAreCountedAndALostIndexIsRebuiltAtTheNextOpen)
+{
+    for (const Abertura& a : aberturas()) {
+        SCOPED_TRACE(a.descricao);
+        ASSERT_TRUE(a.abrir(1));
+        ASSERT_TRUE(a.abrir(1));
+        a.abrir(2);
+        EXPECT_EQ(a.tabela().usos(), 1);
+        EXPECT_TRUE(a.tabela().principal()->active()) << "still in use";
+        a.abrir(2);
+        EXPECT_FALSE(a.tabela().principal()->active());
+        a.abrir(2);
+        EXPECT_EQ(a.tabela().usos(), 0) << "never below 0";
+    }
+
+    TabelaFiscal& ma = movimento_.lancamentos();
+    const QString semIndice = QFileInfo(arquivo(ma)).path() + "/MA000111.XG1";
+    ASSERT_TRUE(QFile::exists(semIndice));
+    QFile::remove(semIndice);
+    ASSERT_TRUE(movimento_.AbrirArquivoNotaFiscal(1));
+    movimento_.AbrirArquivoNotaFiscal(2);
+    EXPECT_EQ(pxdump(arquivo(ma)).indexes.size(), 4);
+}
+
+TEST_F(FiscalTablesTest, AHeldTableShowsItsOwnDescription)
+{
+    for (const Abertura& a : aberturas()) {
+        SCOPED_TRACE(a.descricao);
+        ASSERT_TRUE(a.abrir(1));
+        a.abrir(2);
+        boxes_->clear();
+        QProcess holder;
+        segurar(holder, arquivo(a.tabela()));
+        EXPECT_FALSE(a.abrir(1));
+        ASSERT_EQ(boxes_->count(), 1);
+        EXPECT_EQ(boxes_->last().text,
+                  QString("Não foi possível abrir a tabela [%1], tente novamente.").arg(a.descricao));
+        EXPECT_EQ(a.tabela().usos(), 0);
+        holder.kill();
+        holder.waitForFinished();
+    }
+}
+
+TEST_F(FiscalTablesTest, ADamagedHeaderIsNamedAndNothingIsWritten)
+{
+    for (const Abertura& a : {aberturas()[0], aberturas()[5]}) {
+        SCOPED_TRACE(a.descricao);
+        boxes_->clear();
+        const QString file = arquivo(a.tabela());
+        QDir().mkpath(QFileInfo(file).path());
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(300, '\x7f'));
+        f.close();
+        EXPECT_FALSE(a.abrir(1));
+        ASSERT_EQ(boxes_->count(), 1);
+        EXPECT_TRUE(boxes_->last().text.startsWith(QString("Problemas na abertura do arquivo de ") + a.descricao))
+            << boxes_->last().text.toStdString();
+        EXPECT_TRUE(boxes_->last().text.contains(QFileInfo(file).fileName()));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray(300, '\x7f'));
+        EXPECT_EQ(QDir(QFileInfo(file).path()).entryList({QFileInfo(file).completeBaseName() + "*"}, QDir::Files),
+                  QStringList({QFileInfo(file).fileName()}));
+        QFile::remove(file);
+    }
+}
+
+TEST_F(FiscalTablesTest, OldTaxAndBillLayoutsAreConvertedWithTheirRowsAndNumbers)
+{
+    // Taxes without CTCodReceita.
+    const QList<FieldDef> impostos = sem(FiscalCodeTables::estruturaImpostos(), {"CTCodReceita"});
+    antiga(PastaFiscal(), "IMPOSTO", impostos, {{4, "000001", "ICMS"}, {9, "000002", "IPI"}}, 2);
+    ASSERT_TRUE(codigos_.AbrirArquivoImpostos(1));
+    codigos_.AbrirArquivoImpostos(2);
+    test::PxDump d = pxdump(arquivo(codigos_.impostos()));
+    EXPECT_EQ(d.fields.size(), 16);
+    EXPECT_EQ(d.column("IPid"), QStringList({"4", "9"}));
+    EXPECT_EQ(d.column("IPdes"), QStringList({"ICMS", "IPI"}));
+    EXPECT_EQ(d.indexes.size(), 4);
+    EXPECT_TRUE(QDir(PastaFiscal()).entryList({"KIMPOSTO*"}, QDir::Files).isEmpty()) << "no work copy left";
+
+    // Issued bills without CTModalidade: kept, with their numbers.
+    const QList<FieldDef> ct = sem(FiscalMovementTables::estruturaConhecimento(), {"CTModalidade"});
+    antiga(PastaFiscalAno(), "CT000111", ct, {{3, "11111111000111", "", "SP", "000123"}, {8, "22", "", "RJ", "000124"}});
+    ASSERT_TRUE(movimento_.AbrirArquivoConhecimento(1));
+    movimento_.AbrirArquivoConhecimento(2);
+    d = pxdump(arquivo(movimento_.conhecimentos()));
+    EXPECT_EQ(d.fields.size(), 20);
+    EXPECT_EQ(d.column("CTlcto"), QStringList({"3", "8"}));
+    EXPECT_EQ(d.column("CTNota"), QStringList({"000123", "000124"}));
+    EXPECT_EQ(d.column("CTModalidade"), QStringList({"", ""}));
+    EXPECT_EQ(boxes_->count(), 0);
+}
+
+TEST_F(FiscalTablesTest, ReceivedBillsGetTheirSuppliersNamesWhenConverted)
+{
+    ASSERT_TRUE(LocalFiscalTables::instance().AbrirArquivoClientesFornecedores(1, "F"));
+    ParadoxTable& cf = *LocalFiscalTables::instance().clientesFornecedores();
+    cf.append();
+    cf.setValue("CFcnpj", "11222333000144");
+    cf.setValue("CFrso", "Transportes Alfa Ltda");
+    cf.post();
+    LocalFiscalTables::instance().AbrirArquivoClientesFornecedores(2);
+
+    const QList<FieldDef> te = sem(FiscalMovementTables::estruturaConhecimentoEntrada(), {"TERazaoForn"});
+    antiga(PastaFiscalAno(), "TE000111", te,
+           {{2, "11222333000144", "", "SP", "000010"}, {5, "99888777000166", "", "MG", "000011"}, {6, "", "", "PR"}});
+    ASSERT_TRUE(movimento_.AbrirArquivoConhecimentoEntrada(1));
+    movimento_.AbrirArquivoConhecimentoEntrada(2);
+    const test::PxDump d = pxdump(arquivo(movimento_.conhecimentosEntrada()));
+    EXPECT_EQ(d.fields.size(), 24);
+    EXPECT_EQ(d.column("TElcto"), QStringList({"2", "5", "6"}));
+    EXPECT_EQ(d.column("TERazaoForn"), QStringList({"Transportes Alfa Ltda", "", ""}));
+    EXPECT_EQ(LocalFiscalTables::instance().usuariosClientesFornecedores(), 0);
+    EXPECT_EQ(boxes_->count(), 0);
+}
+
+TEST_F(FiscalTablesTest, ServiceCodesArePaddedAndMarkedForIntegrationWhenConverted)
+{
+    // The oldest layout: a numeric code and none of the later fields.
+    QList<FieldDef> velho = CamposFiscais("CScodigo:N Csdesc:A40 CSIntegra:L CSLiberaCodigo:L");
+    antiga(PastaFiscal(), "CDSV", velho,
+           {{12, "Consultoria", false, true}, {7, "Limpeza", QVariant(), QVariant()}});
+    ASSERT_TRUE(codigos_.AbrirArquivoCodigoServico(1));
+    codigos_.AbrirArquivoCodigoServico(2);
+    test::PxDump d = pxdump(arquivo(codigos_.codigosServico()));
+    EXPECT_EQ(d.fields.size(), 59);
+    EXPECT_EQ(d.column("CScodigo"), QStringList({"00007", "00012"}));
+    EXPECT_EQ(d.column("Csdesc"), QStringList({"Limpeza", "Consultoria"}));
+    EXPECT_EQ(d.column("CSIntegra"), QStringList({"T", "T"}));
+    EXPECT_EQ(d.column("CSLiberaCodigo"), QStringList({"F", "F"}));
+    EXPECT_EQ(d.indexes.size(), 3);
+
+    // A code that is no number stays as it was stored, trimmed.
+    EXPECT_EQ(FiscalCodeTables::CodigoServicoConvertido(QString(" A1 ")), "A1");
+    EXPECT_EQ(FiscalCodeTables::CodigoServicoConvertido(QString("")), "");
+    EXPECT_EQ(FiscalCodeTables::CodigoServicoConvertido(QString("12")), "00012");
+
+    // Every sentinel present, but a work copy left by a conversion cut
+    // short: converted again from the table itself, the copy moved aside.
+    antiga(PastaFiscal(), "CDSVK", velho, {{99, "Copia velha"}});
+    ASSERT_TRUE(codigos_.AbrirArquivoCodigoServico(1));
+    codigos_.AbrirArquivoCodigoServico(2);
+    d = pxdump(arquivo(codigos_.codigosServico()));
+    EXPECT_EQ(d.column("CScodigo"), QStringList({"00007", "00012"}));
+    const QStringList copias = QDir(PastaFiscal()).entryList({"CDSVK*"}, QDir::Files);
+    // Moved aside whole; its indexes gone.
+    ASSERT_EQ(copias.size(), 1) << copias.join(' ').toStdString();
+    EXPECT_TRUE(QRegularExpression("^CDSVK\\d{12}\\.Db$").match(copias[0]).hasMatch()) << copias[0].toStdString();
+    EXPECT_EQ(boxes_->count(), 0);
+}
+
+TEST_F(FiscalTablesTest, AServiceCodeRowThatCannotBeConvertedIsNamedAndTheTableStays)
+{
+    // 12 and "012" are one code once padded.
+    const QList<FieldDef> velho = CamposFiscais("CScodigo:A5 Csdesc:A40");
+    antiga(PastaFiscal(), "CDSV", velho, {{"012", "Um"}, {"12", "Outro"}});
+    QFile f(arquivo(codigos_.codigosServico()));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray antes = f.readAll();
+    f.close();
+    EXPECT_TRUE(codigos_.AbrirArquivoCodigoServico(1)) << "opened in its old layout";
+    codigos_.AbrirArquivoCodigoServico(2);
+    ASSERT_GE(boxes_->count(), 1);
+    EXPECT_TRUE(boxes_->shown().at(0).text.contains("CDSV: Linha 2")) << boxes_->shown().at(0).text.toStdString();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), antes);
+}
+
+}  // namespace
+}  // namespace kv
