@@ -312,8 +312,11 @@ bool TabelaFiscal::Abrir(int modo)
         contou = true;
         if (!QFile::exists(arquivo())) {
             Criar();
-        } else if (descritor_.checagem == ChecagemIndices::Contagem) {
-            if (ContarIndices(principal_) != descritor_.indicesEsperados)
+        } else if (descritor_.checagem == ChecagemIndices::Contagem ||
+                   descritor_.checagem == ChecagemIndices::ContagemSalvoUm) {
+            const int indices = ContarIndices(principal_);
+            if (indices != descritor_.indicesEsperados &&
+                !(indices == 1 && descritor_.checagem == ChecagemIndices::ContagemSalvoUm))
                 RecriarIndices(principal_, descritor_.indices, pasta, 1, descricaoIndices());
         } else if (descritor_.checagem == ChecagemIndices::ArquivoPrimario) {
             if (!QFile::exists(paradox::resolveFile(pasta, QFileInfo(arquivo()).completeBaseName() + ".px")))

@@ -54,6 +54,7 @@ enum class ConversaoFiscal {
 // How mode 1 checks an existing file's indexes.
 enum class ChecagemIndices {
     Contagem,         // the number of indexes against the expected count
+    ContagemSalvoUm,  // the same, a file with its key alone left as it is
     ArquivoPrimario,  // only whether the primary index file exists
     Nenhuma,
 };

@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <tuple>
+
 namespace kv {
 
 using paradox::FieldDef;
@@ -60,6 +62,50 @@ QList<FieldDef> FiscalMovementTables::estruturaNotaFiscal()
         "NFinscest:A20 NFcfopred:A3");
 }
 
+QList<FieldDef> FiscalMovementTables::estruturaNotas()
+{
+    return CamposFiscais(
+        "NFlcto:I NFtipolcto:A2 NFcfop:A6 NFcodfc:A15 NFRedfc:A6 NFuf:A2 NFnfi:A9 NFnff:A9 NFserie:A3 "
+        "NFespecie:A4 NFdtes:D NFdtemissao:D NFvlrcont:N NFbcicms:N NFaliqicms:N NFimpostoicms:N "
+        "NFisentasicms:N NFoutrasicms:N NFbcipi:N NFaliqipi:N NFimpostoipi:N NFisentasipi:N NFoutrasipi:N "
+        "NFmargemlucro:N NFbaseicmsst:N NFaliqicmsst:N NFimpostost:N NFicmsretido:N NFobs1:A40 NFobs2:N "
+        "NFtotalizadores:A2 NFinscest:A20 NFcfopred:A4 NFUsuario:A20 NFData:D NFHora:T NFLanc:I NFDifAliq:N "
+        "NFDifAliqBase:N NFDifAliqOperacao:N NFDifAliqInterno:N NFSubSerie:A2 NFMunOrigem:A4 "
+        "NFRegExportacao:A15 NFIcmsRetidoGia:N NFobs3:A40 NFValorDesconto:N NFValorFrete:N NFValorSeguro:N "
+        "NFValorOutrasDespesas:N NFModalidadeFrete:I NFEntregaDomicilio:I NFVendaAPrazo:I NFStatus:A1 "
+        "NFDtCancelamento:D NFMotivoCanc:A255 NFCvlrcont:N NFCValorFrete:N NFCValorSeguro:N "
+        "NFCValorDesconto:N NFCValorOutrasDespesas:N NFCbcicms:N NFCimpostoicms:N NFCisentasicms:N "
+        "NFCoutrasicms:N NFCbcipi:N NFCimpostoipi:N NFCisentasipi:N NFCoutrasipi:N NFCmargemlucro:N "
+        "NFCbaseicmsst:N NFCimpostost:N NFCicmsretido:N NFIdNfe:A50 NFCod_Sit:A2 NFInd_Emit:A1 NFTp_Ass:A1 "
+        "NFCod_Cons:A2 NFTp_Ligacao:A1 NFGrp_Tensao:A2");
+}
+
+QList<FieldDef> FiscalMovementTables::estruturaItens(const QString& prefixo)
+{
+    const QString lista = QStringLiteral(
+        "NFlcto:I CA_CODIGO:A4 PR_CODIGO:A9 @NumItem:A4 @STOrigem:I @STICMS:I @UnidCom:A6 @Quantidade:N "
+        "@ValorUnitario:N @ValorTotal:N @AliqICMS:N @AliqIPI:N @ValorIPI:N @TipoReceita:I @VlrDesc:N "
+        "@Cod_Ncm:A8 @Ex_Ncm:A2 @Ex_II:A2 @NumCfop:A4 @VlrBcIcms:N @Vlr_Icms:N @VlrBcIcmsSt:N "
+        "@Aliq_IcmsSt:N @Vlr_IcmsSt:N @CodTribIPI:A2 @VlrBcIPI:N @Cod_Nat:A6 @Ind_Apur:A1 @CST_PIS:A2 "
+        "@CST_COFINS:A2 @ValorTotalProd:N @ValorFrete:N @ValorSeguro:N @VlrDespAcess:N @IsentasIcms:N "
+        "@OutrasIcms:N @IsentasIpi:N @OutrasIpi:N @MargemLucro:N @Impostost:N @Status:A1 @COD_CLASS:A4 "
+        "@IND_REC:A1 @BASEPIS:N @ALIQPIS:N @VLR_PIS:N @BASECOFINS:N @ALIQCOFINS:N @VLR_COFINS:N");
+    const QByteArray campos = QString(lista).replace('@', prefixo).toLatin1();
+    return CamposFiscais(campos.constData());
+}
+
+QList<FieldDef> FiscalMovementTables::estruturaNotasServico()
+{
+    return CamposFiscais(
+        "SSlcto:I SScodserv:A5 SSCompServ:A4 SSHistContabil:A40 SSnfi:A6 SSnff:A6 SSserie:A3 SSdtemissao:D "
+        "SSvlrcont:N SSaliq:N SSimposto:N SSisenta:N SSremessa:N SSobs1:A23 SSCodFC:A15 SSUsuario:A20 "
+        "SSData:D SSHora:T SSLanc:I SSIRRF:N SSAlqIRRF:N SSISSRetido:N SSTipo:A10 SSSituacao:A1 SSINSS:N "
+        "SSImposto1:A6 SSVlrImposto1:N SSImposto2:A6 SSVlrImposto2:N SSImposto3:A6 SSVlrImposto3:N "
+        "SSCodReceita1:A4 SSCodReceita2:A4 SSCodReceita3:A4 SSCHV_NFSE:A60 SSDT_DOC:A8 SSDT_EXE_SERV:A8 "
+        "SSIND_PGTO:I SSVL_DESC:N SSVL_BC_PIS:N SSVL_PIS:N SSVL_PIS_RET:N SSVL_BC_COFINS:N SSVL_COFINS:N "
+        "SSVL_COFINS_RET:N SSCOD_SIT:A2");
+}
+
 FiscalMovementTables::FiscalMovementTables()
 {
     {
@@ -104,6 +150,45 @@ FiscalMovementTables::FiscalMovementTables()
                          {"NFlcto", "NFnfi", "NFnfi;NFcodfc;NFserie", "NFnfi;NFserie"});
         d.descricaoIndices = QStringLiteral("Nota Fiscal");
         lancamentos_ = std::make_unique<TabelaFiscal>(d);
+    }
+    const QStringList indicesNotas{"NFlcto", "NFCodFc", "Nfdtes", "Nfcfop", "NFnfi", "NFnfi;NFcodfc;NFserie",
+                                   "NFnfi;NFserie", "NFdtes;Nfnfi;Nfcfopred"};
+    for (auto [prefixo, descricao, tabela] :
+         {std::tuple{"ME", "NF Entrada", &notasEntrada_}, std::tuple{"MS", "NF Saída", &notasSaida_}}) {
+        DescritorTabelaFiscal d =
+            tabelaMensal(prefixo, QString::fromUtf8(descricao), estruturaNotas(), indicesNotas);
+        d.descricaoIndices = QStringLiteral("Nota Fiscal");
+        d.sentinelas = NomesDosCampos(d.campos);
+        d.conversao = ConversaoFiscal::Objeto;
+        *tabela = std::make_unique<TabelaFiscal>(d);
+    }
+    for (auto [prefixo, descricao, indices, tabela] :
+         {std::tuple{"IE", "Itens da Nota Fiscal de Entrada", "Itens Nota Fiscal de Entrada", &itensEntrada_},
+          std::tuple{"IS", "Itens da Nota Fiscal de Saida", "Itens Nota Fiscal ", &itensSaida_}}) {
+        const QString p = QString::fromLatin1(prefixo);
+        DescritorTabelaFiscal d = tabelaMensal(p, QString::fromLatin1(descricao), estruturaItens(p),
+                                               {"NFlcto;CA_CODIGO;PR_CODIGO;" + p + "NumItem", "NFlcto;" + p + "NumItem"});
+        d.descricaoIndices = QString::fromLatin1(indices);
+        d.checagem = ChecagemIndices::ContagemSalvoUm;
+        d.sentinelas = NomesDosCampos(d.campos);
+        d.conversao = ConversaoFiscal::Objeto;
+        // The incoming items are brought to the layout at their first call,
+        // whatever the mode.
+        if (p == "IE")
+            d.aCadaChamada = [this] {
+                TabelaFiscal& t = *itensEntrada_;
+                if (t.usos() == 0 && t.layoutAntigo())
+                    t.Converter();
+            };
+        *tabela = std::make_unique<TabelaFiscal>(d);
+    }
+    {
+        DescritorTabelaFiscal d = tabelaMensal("SS", QString::fromUtf8("NF Serviço"), estruturaNotasServico(),
+                                               {"SSlcto", "SSnfi", "SSnfi;SSserie"});
+        d.descricaoIndices = QString::fromUtf8("Nota Fiscal Serviço");
+        d.sentinelas = NomesDosCampos(d.campos);
+        d.conversao = ConversaoFiscal::Objeto;
+        notasServico_ = std::make_unique<TabelaFiscal>(d);
     }
 }
 

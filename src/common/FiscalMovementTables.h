@@ -13,7 +13,9 @@ namespace kv {
 // The fiscal base's monthly tables of the working year's folder, each named
 // prefix + company code + month ("CT000111" for company 0001 in November):
 // the transport bills issued `CT` and received `TE` with the invoices
-// annexed to each (`AC`, `AE`) and the invoice entries `MA`. Each is opened
+// annexed to each (`AC`, `AE`), the invoice entries `MA`, the incoming and
+// outgoing invoices `ME`, `MS` with their items `IE`, `IS`, and the service
+// invoices `SS`. Each is opened
 // by the protocol of TabelaFiscal (mode 1 opens, mode 2 releases one use,
 // mode 3 rebuilds the indexes); a busy or locked table shows "Não foi
 // possível abrir a tabela [<descrição>], tente novamente.", another failure
@@ -32,6 +34,17 @@ public:
     bool AbrirArquivoNotasConhecimento(int modo) { return notasConhecimento_->Abrir(modo); }
     bool AbrirArquivoNotasConhecimentoEntrada(int modo) { return notasConhecimentoEntrada_->Abrir(modo); }
     bool AbrirArquivoNotaFiscal(int modo) { return lancamentos_->Abrir(modo); }
+    // The month's incoming and outgoing invoices (80 fields), each with its
+    // own objects; an old layout is converted at the first mode 1, fields
+    // the layout dropped left behind.
+    bool AbrirArquivoNotasEntrada(int modo) { return notasEntrada_->Abrir(modo); }
+    bool AbrirArquivoNotasSaida(int modo) { return notasSaida_->Abrir(modo); }
+    // Their items (49 fields). The incoming items' first call converts an
+    // old layout in any mode; a file with its key alone is not re-indexed.
+    bool AbrirArquivoItensNotaEntrada(int modo) { return itensEntrada_->Abrir(modo); }
+    bool AbrirArquivoItensNotaSaida(int modo) { return itensSaida_->Abrir(modo); }
+    // The month's service invoices (46 fields).
+    bool AbrirArquivoNotasServico(int modo) { return notasServico_->Abrir(modo); }
 
     // Fills TERazaoForn of the received bills that have a supplier CNPJ and
     // no name from the participants table. False when a table cannot be opened.
@@ -42,10 +55,19 @@ public:
     TabelaFiscal& notasConhecimento() { return *notasConhecimento_; }
     TabelaFiscal& notasConhecimentoEntrada() { return *notasConhecimentoEntrada_; }
     TabelaFiscal& lancamentos() { return *lancamentos_; }
+    TabelaFiscal& notasEntrada() { return *notasEntrada_; }
+    TabelaFiscal& notasSaida() { return *notasSaida_; }
+    TabelaFiscal& itensEntrada() { return *itensEntrada_; }
+    TabelaFiscal& itensSaida() { return *itensSaida_; }
+    TabelaFiscal& notasServico() { return *notasServico_; }
 
     static QList<paradox::FieldDef> estruturaConhecimento();
     static QList<paradox::FieldDef> estruturaConhecimentoEntrada();
     static QList<paradox::FieldDef> estruturaNotaFiscal();
+    static QList<paradox::FieldDef> estruturaNotas();
+    // The items' layout with its prefix ("IE" or "IS").
+    static QList<paradox::FieldDef> estruturaItens(const QString& prefixo);
+    static QList<paradox::FieldDef> estruturaNotasServico();
 
 private:
     FiscalMovementTables();
@@ -55,6 +77,11 @@ private:
     std::unique_ptr<TabelaFiscal> notasConhecimento_;
     std::unique_ptr<TabelaFiscal> notasConhecimentoEntrada_;
     std::unique_ptr<TabelaFiscal> lancamentos_;
+    std::unique_ptr<TabelaFiscal> notasEntrada_;
+    std::unique_ptr<TabelaFiscal> notasSaida_;
+    std::unique_ptr<TabelaFiscal> itensEntrada_;
+    std::unique_ptr<TabelaFiscal> itensSaida_;
+    std::unique_ptr<TabelaFiscal> notasServico_;
 };
 
 // The name of a monthly table: prefix + company code + working month.

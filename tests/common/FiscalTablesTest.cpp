@@ -104,6 +104,16 @@ QList<Abertura> aberturas()
          [&m]() -> TabelaFiscal& { return m.notasConhecimentoEntrada(); }},
         {"Nf Lançamento", [&m](int modo) { return m.AbrirArquivoNotaFiscal(modo); },
          [&m]() -> TabelaFiscal& { return m.lancamentos(); }},
+        {"NF Entrada", [&m](int modo) { return m.AbrirArquivoNotasEntrada(modo); },
+         [&m]() -> TabelaFiscal& { return m.notasEntrada(); }},
+        {"NF Saída", [&m](int modo) { return m.AbrirArquivoNotasSaida(modo); },
+         [&m]() -> TabelaFiscal& { return m.notasSaida(); }},
+        {"Itens da Nota Fiscal de Entrada", [&m](int modo) { return m.AbrirArquivoItensNotaEntrada(modo); },
+         [&m]() -> TabelaFiscal& { return m.itensEntrada(); }},
+        {"Itens da Nota Fiscal de Saida", [&m](int modo) { return m.AbrirArquivoItensNotaSaida(modo); },
+         [&m]() -> TabelaFiscal& { return m.itensSaida(); }},
+        {"NF Serviço", [&m](int modo) { return m.AbrirArquivoNotasServico(modo); },
+         [&m]() -> TabelaFiscal& { return m.notasServico(); }},
         {"Impostos", [&c](int modo) { return c.AbrirArquivoImpostos(modo); },
          [&c]() -> TabelaFiscal& { return c.impostos(); }},
         {"Natureza Operação", [&c](int modo) { return c.AbrirArquivoNaturezaOperacao(modo); },
@@ -134,6 +144,11 @@ TEST_F(FiscalTablesTest, EachTableIsCreatedInItsFolderWithItsLayoutAndIndexes)
         {"Notas Anexas do Conhecimento", "FISCAL/2011/AC000111.db", 7, 1},
         {"Notas Anexas do Conhecimento Entrada", "FISCAL/2011/AE000111.db", 7, 1},
         {"Nf Lançamento", "FISCAL/2011/MA000111.db", 32, 4},
+        {"NF Entrada", "FISCAL/2011/ME000111.db", 80, 8},
+        {"NF Saída", "FISCAL/2011/MS000111.db", 80, 8},
+        {"Itens da Nota Fiscal de Entrada", "FISCAL/2011/IE000111.db", 49, 2},
+        {"Itens da Nota Fiscal de Saida", "FISCAL/2011/IS000111.db", 49, 2},
+        {"NF Serviço", "FISCAL/2011/SS000111.db", 46, 3},
         {"Impostos", "FISCAL/IMPOSTO.db", 16, 4},
         {"Natureza Operação", "FISCAL/NFOA0001.db", 36, 2},
         {"Descrição da Natureza de Operação", "FISCAL/NFODESC.db", 21, 1},
@@ -166,9 +181,16 @@ TEST_F(FiscalTablesTest, EachTableIsCreatedInItsFolderWithItsLayoutAndIndexes)
 
 TEST_F(FiscalTablesTest, FileNamesFollowTheCompanyTheMonthAndTheYear)
 {
+    configuracaoGlobal().mesAno = 32025;
+    EXPECT_EQ(relativo(arquivo(movimento_.notasEntrada())), "FISCAL/2025/ME000103.db");
+    EXPECT_EQ(relativo(arquivo(movimento_.notasSaida())), "FISCAL/2025/MS000103.db");
+    configuracaoGlobal().mesAno = 112024;
+    EXPECT_EQ(relativo(arquivo(movimento_.itensEntrada())), "FISCAL/2024/IE000111.db");
+    EXPECT_EQ(relativo(arquivo(movimento_.itensSaida())), "FISCAL/2024/IS000111.db");
     configuracaoGlobal().codigo = "0008";
     configuracaoGlobal().mesAno = 12011;
     EXPECT_EQ(relativo(arquivo(movimento_.conhecimentos())), "FISCAL/2011/CT000801.db");
+    EXPECT_EQ(relativo(arquivo(movimento_.notasServico())), "FISCAL/2011/SS000801.db");
     EXPECT_EQ(relativo(arquivo(movimento_.lancamentos())), "FISCAL/2011/MA000801.db");
     EXPECT_EQ(relativo(arquivo(codigos_.classificacaoFiscal())), "FISCAL/NBM0008.db");
     EXPECT_EQ(relativo(arquivo(codigos_.codigosNbm())), "FISCAL/CODNBM.db") << "one for every company";
@@ -238,7 +260,7 @@ TEST_F(FiscalTablesTest, AHeldTableShowsItsOwnDescription)
 
 TEST_F(FiscalTablesTest, ADamagedHeaderIsNamedAndNothingIsWritten)
 {
-    for (const Abertura& a : {aberturas()[0], aberturas()[5]}) {
+    for (const Abertura& a : {aberturas()[0], aberturas()[10]}) {
         SCOPED_TRACE(a.descricao);
         boxes_->clear();
         const QString file = arquivo(a.tabela());
@@ -285,6 +307,54 @@ TEST_F(FiscalTablesTest, OldTaxAndBillLayoutsAreConvertedWithTheirRowsAndNumbers
     EXPECT_EQ(d.column("CTNota"), QStringList({"000123", "000124"}));
     EXPECT_EQ(d.column("CTModalidade"), QStringList({"", ""}));
     EXPECT_EQ(boxes_->count(), 0);
+}
+
+TEST_F(FiscalTablesTest, OldInvoiceLayoutsKeepTheirRowsAndEntryNumbers)
+{
+    // Entry numbers of an auto-increment field, no NFIdNfe, and a field the
+    // layout no longer has.
+    QList<FieldDef> me = sem(FiscalMovementTables::estruturaNotas(), {"NFIdNfe"});
+    me[0].type = FieldType::AutoInc;
+    me << FieldDef{"NFAntigo", FieldType::Alpha, 10, false};
+    antiga(PastaFiscalAno(), "ME000111", me, {{5, "01", "1102"}, {9, "02", "2102"}});
+    ASSERT_TRUE(movimento_.AbrirArquivoNotasEntrada(1));
+    movimento_.AbrirArquivoNotasEntrada(2);
+    test::PxDump d = pxdump(arquivo(movimento_.notasEntrada()));
+    EXPECT_EQ(d.fields.size(), 80);
+    EXPECT_FALSE(d.fieldNames().contains("NFAntigo"));
+    EXPECT_EQ(d.column("NFlcto"), QStringList({"5", "9"}));
+    EXPECT_EQ(d.column("NFcfop"), QStringList({"1102", "2102"}));
+    EXPECT_EQ(d.indexes.size(), 8);
+
+    // Items with a numeric category: converted at their first call, even
+    // one that only releases the table.
+    QList<FieldDef> ie = FiscalMovementTables::estruturaItens("IE");
+    ie[1] = {"CA_CODIGO", FieldType::Long, 0, false};
+    antiga(PastaFiscalAno(), "IE000111", ie, {{5, 7, "PROD1", "0001"}, {5, 12, "PROD2", "0002"}}, 4);
+    movimento_.AbrirArquivoItensNotaEntrada(2);
+    d = pxdump(arquivo(movimento_.itensEntrada()));
+    EXPECT_EQ(d.column("CA_CODIGO"), QStringList({"0007", "0012"}));
+    EXPECT_EQ(d.column("PR_CODIGO"), QStringList({"PROD1", "PROD2"}));
+    EXPECT_EQ(movimento_.itensEntrada().usos(), 0);
+    EXPECT_EQ(boxes_->count(), 0);
+}
+
+TEST_F(FiscalTablesTest, ItemTablesWithTheirKeyAloneAreLeftAsTheyAre)
+{
+    // One index: left alone; three: rebuilt to two.
+    antiga(PastaFiscalAno(), "IS000111", FiscalMovementTables::estruturaItens("IS"), {{1, "0001", "P", "0001"}}, 4);
+    ASSERT_TRUE(movimento_.AbrirArquivoItensNotaSaida(1));
+    movimento_.AbrirArquivoItensNotaSaida(2);
+    EXPECT_EQ(pxdump(arquivo(movimento_.itensSaida())).indexes.size(), 1);
+
+    ParadoxTable t(PastaFiscalAno(), "IS000111");
+    t.addIndex({"i_a", {"PR_CODIGO"}, false, true});
+    t.addIndex({"i_b", {"ISNumItem"}, false, true});
+    ASSERT_EQ(pxdump(arquivo(movimento_.itensSaida())).indexes.size(), 3);
+    ASSERT_TRUE(movimento_.AbrirArquivoItensNotaSaida(1));
+    movimento_.AbrirArquivoItensNotaSaida(2);
+    EXPECT_EQ(pxdump(arquivo(movimento_.itensSaida())).indexes.size(), 2);
+    EXPECT_EQ(pxdump(arquivo(movimento_.itensSaida())).rows.size(), 1);
 }
 
 TEST_F(FiscalTablesTest, ReceivedBillsGetTheirSuppliersNamesWhenConverted)
