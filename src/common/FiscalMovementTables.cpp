@@ -106,6 +106,31 @@ QList<FieldDef> FiscalMovementTables::estruturaNotasServico()
         "SSVL_COFINS_RET:N SSCOD_SIT:A2");
 }
 
+QList<FieldDef> FiscalMovementTables::estruturaLancamentoReceita()
+{
+    return CamposFiscais(
+        "LRmes:A2 LRfatmer:N LRfatserv:N LRirretido:N LRobs:A40 LRfatbruto:N LRfatacum:N LRflagmer:L "
+        "LRflagserv:L LRflagbruto:L LRicms:N LRipim:N LRipi1:N LRipi2:N LRipi3:N LRipiQuin1:N LRipiQuin2:N");
+}
+
+namespace {
+
+// One row per month, "01" to "12", for those the table lacks.
+void completarMeses(ParadoxTable& t)
+{
+    for (int mes = 1; mes <= 12; ++mes) {
+        QString codigo;
+        CodigoMes(mes, codigo);
+        if (t.locate({"LRmes"}, {codigo}))
+            continue;
+        t.append();
+        t.setValue("LRmes", codigo);
+        t.post();
+    }
+}
+
+}  // namespace
+
 FiscalMovementTables::FiscalMovementTables()
 {
     {
@@ -189,6 +214,30 @@ FiscalMovementTables::FiscalMovementTables()
         d.sentinelas = NomesDosCampos(d.campos);
         d.conversao = ConversaoFiscal::Objeto;
         notasServico_ = std::make_unique<TabelaFiscal>(d);
+    }
+    {
+        DescritorTabelaFiscal d;
+        d.descricao = QString::fromUtf8("Lançamento da Receita");
+        d.pasta = PastaFiscalAno;
+        d.nome = [] { return "LR" + configuracaoGlobal().codigo; };
+        d.campos = estruturaLancamentoReceita();
+        d.indices = {"LRmes"};
+        d.indicesEsperados = 1;
+        d.comGemea = false;
+        d.sentinelas = {"LRIpiQuin1", "LRIpiQuin2"};
+        d.conversao = ConversaoFiscal::Objeto;
+        d.copia = [] { return "KR" + configuracaoGlobal().codigo; };
+        d.copiaRestanteConverte = true;
+        d.sementes = completarMeses;
+        d.aposConversao = [this] {
+            ParadoxTable t(PastaFiscalAno(), receitas_->descritor().nome());
+            t.setExclusive(true);
+            t.open();
+            t.setDeferredWrites(true);
+            completarMeses(t);
+            t.flush();
+        };
+        receitas_ = std::make_unique<TabelaFiscal>(d);
     }
 }
 

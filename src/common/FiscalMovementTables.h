@@ -45,6 +45,12 @@ public:
     bool AbrirArquivoItensNotaSaida(int modo) { return itensSaida_->Abrir(modo); }
     // The month's service invoices (46 fields).
     bool AbrirArquivoNotasServico(int modo) { return notasServico_->Abrir(modo); }
+    // The company's revenue entries of the working year ("LR" + company,
+    // one row per month "01" to "12"). An old layout (without LRIpiQuin1 or
+    // LRIpiQuin2), or a work copy "KR" + company left by a conversion cut
+    // short, converts: each old month's values go to its month's row, the
+    // months it lacks stay empty rows.
+    bool AbrirArquivoLancamentoReceita(int modo) { return receitas_->Abrir(modo); }
 
     // Fills TERazaoForn of the received bills that have a supplier CNPJ and
     // no name from the participants table. False when a table cannot be opened.
@@ -60,6 +66,7 @@ public:
     TabelaFiscal& itensEntrada() { return *itensEntrada_; }
     TabelaFiscal& itensSaida() { return *itensSaida_; }
     TabelaFiscal& notasServico() { return *notasServico_; }
+    TabelaFiscal& lancamentosReceita() { return *receitas_; }
 
     static QList<paradox::FieldDef> estruturaConhecimento();
     static QList<paradox::FieldDef> estruturaConhecimentoEntrada();
@@ -68,6 +75,7 @@ public:
     // The items' layout with its prefix ("IE" or "IS").
     static QList<paradox::FieldDef> estruturaItens(const QString& prefixo);
     static QList<paradox::FieldDef> estruturaNotasServico();
+    static QList<paradox::FieldDef> estruturaLancamentoReceita();
 
 private:
     FiscalMovementTables();
@@ -82,6 +90,7 @@ private:
     std::unique_ptr<TabelaFiscal> itensEntrada_;
     std::unique_ptr<TabelaFiscal> itensSaida_;
     std::unique_ptr<TabelaFiscal> notasServico_;
+    std::unique_ptr<TabelaFiscal> receitas_;
 };
 
 // The name of a monthly table: prefix + company code + working month.

@@ -114,6 +114,8 @@ QList<Abertura> aberturas()
          [&m]() -> TabelaFiscal& { return m.itensSaida(); }},
         {"NF Serviço", [&m](int modo) { return m.AbrirArquivoNotasServico(modo); },
          [&m]() -> TabelaFiscal& { return m.notasServico(); }},
+        {"Lançamento da Receita", [&m](int modo) { return m.AbrirArquivoLancamentoReceita(modo); },
+         [&m]() -> TabelaFiscal& { return m.lancamentosReceita(); }},
         {"Impostos", [&c](int modo) { return c.AbrirArquivoImpostos(modo); },
          [&c]() -> TabelaFiscal& { return c.impostos(); }},
         {"Natureza Operação", [&c](int modo) { return c.AbrirArquivoNaturezaOperacao(modo); },
@@ -149,6 +151,7 @@ TEST_F(FiscalTablesTest, EachTableIsCreatedInItsFolderWithItsLayoutAndIndexes)
         {"Itens da Nota Fiscal de Entrada", "FISCAL/2011/IE000111.db", 49, 2},
         {"Itens da Nota Fiscal de Saida", "FISCAL/2011/IS000111.db", 49, 2},
         {"NF Serviço", "FISCAL/2011/SS000111.db", 46, 3},
+        {"Lançamento da Receita", "FISCAL/2011/LR0001.db", 17, 1},
         {"Impostos", "FISCAL/IMPOSTO.db", 16, 4},
         {"Natureza Operação", "FISCAL/NFOA0001.db", 36, 2},
         {"Descrição da Natureza de Operação", "FISCAL/NFODESC.db", 21, 1},
@@ -174,7 +177,7 @@ TEST_F(FiscalTablesTest, EachTableIsCreatedInItsFolderWithItsLayoutAndIndexes)
         ASSERT_TRUE(d.ok);
         EXPECT_EQ(d.fields.size(), esperados[i].campos);
         EXPECT_EQ(d.indexes.size(), esperados[i].indices) << d.indexes.join(' ').toStdString();
-        EXPECT_TRUE(d.rows.isEmpty());
+        EXPECT_EQ(d.rows.size(), relativo(arquivo(a.tabela())).contains("/LR") ? 12 : 0) << "seeded months only";
     }
     EXPECT_EQ(boxes_->count(), 0);
 }
@@ -260,7 +263,7 @@ TEST_F(FiscalTablesTest, AHeldTableShowsItsOwnDescription)
 
 TEST_F(FiscalTablesTest, ADamagedHeaderIsNamedAndNothingIsWritten)
 {
-    for (const Abertura& a : {aberturas()[0], aberturas()[10]}) {
+    for (const Abertura& a : {aberturas().first(), aberturas().last()}) {
         SCOPED_TRACE(a.descricao);
         boxes_->clear();
         const QString file = arquivo(a.tabela());
@@ -355,6 +358,36 @@ TEST_F(FiscalTablesTest, ItemTablesWithTheirKeyAloneAreLeftAsTheyAre)
     movimento_.AbrirArquivoItensNotaSaida(2);
     EXPECT_EQ(pxdump(arquivo(movimento_.itensSaida())).indexes.size(), 2);
     EXPECT_EQ(pxdump(arquivo(movimento_.itensSaida())).rows.size(), 1);
+}
+
+TEST_F(FiscalTablesTest, RevenueEntriesHoldOneRowPerMonth)
+{
+    ASSERT_TRUE(movimento_.AbrirArquivoLancamentoReceita(1));
+    movimento_.AbrirArquivoLancamentoReceita(2);
+    const QString file = arquivo(movimento_.lancamentosReceita());
+    EXPECT_EQ(relativo(file), "FISCAL/2011/LR0001.db");
+    test::PxDump d = pxdump(file);
+    EXPECT_EQ(d.fields.size(), 17);
+    EXPECT_EQ(d.column("LRmes"),
+              QStringList({"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"}));
+    EXPECT_EQ(d.column("LRfatmer"), QStringList(12, QString()));
+
+    // An old table with three months: those keep their values, the rest are
+    // there and empty; a second open converts nothing.
+    QFile::remove(file);
+    const QList<FieldDef> velho = sem(FiscalMovementTables::estruturaLancamentoReceita(), {"LRipiQuin1", "LRipiQuin2"});
+    antiga(PastaFiscalAno(), "LR0001", velho, {{"01", 1000.5}, {"02", 2000.25}, {"07", 70}});
+    for (int vez = 0; vez < 2; ++vez) {
+        ASSERT_TRUE(movimento_.AbrirArquivoLancamentoReceita(1));
+        movimento_.AbrirArquivoLancamentoReceita(2);
+    }
+    d = pxdump(file);
+    EXPECT_EQ(d.fields.size(), 17);
+    EXPECT_EQ(d.column("LRmes").size(), 12);
+    EXPECT_EQ(d.column("LRfatmer"),
+              QStringList({"1000.5", "2000.25", "", "", "", "", "70", "", "", "", "", ""}));
+    EXPECT_TRUE(QDir(PastaFiscalAno()).entryList({"KR0001*"}, QDir::Files).isEmpty());
+    EXPECT_EQ(boxes_->count(), 0);
 }
 
 TEST_F(FiscalTablesTest, ReceivedBillsGetTheirSuppliersNamesWhenConverted)
