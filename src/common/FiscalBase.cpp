@@ -243,6 +243,32 @@ bool TabelaFiscal::Converter()
     return true;
 }
 
+bool TabelaFiscal::AbrirComRepeticao()
+{
+    perguntarOcupada_ = true;
+    bool aberta = false;
+    for (;;) {
+        repetir_ = false;
+        ultimaFalhaOcupada_ = false;
+        if (Abrir(1)) {
+            aberta = principal_.active();
+            break;
+        }
+        if (!ultimaFalhaOcupada_ || !repetir_)
+            break;
+    }
+    perguntarOcupada_ = false;
+    return aberta;
+}
+
+void TabelaFiscal::Fechar()
+{
+    do {
+        if (!Abrir(2))
+            break;
+    } while (usos_ > 0);
+}
+
 QString TabelaFiscal::copiaDaConversao() const
 {
     return descritor_.copia ? descritor_.copia() : "K" + descritor_.nome();
@@ -255,6 +281,15 @@ QString TabelaFiscal::descricaoIndices() const
 
 bool TabelaFiscal::falhou(const QString& mensagem)
 {
+    ultimaFalhaOcupada_ = paradox::isBusyOrLocked(mensagem);
+    if (perguntarOcupada_ && ultimaFalhaOcupada_ && descritor_.falha == FalhaAbertura::Fiscal) {
+        repetir_ = MessageService::question(PegarNomeModulo(),
+                                            QString::fromUtf8("Não foi possível abrir a tabela [") +
+                                                descritor_.descricao + "], tente novamente.",
+                                            {MessageButton::Retry, MessageButton::Cancel},
+                                            MessageButton::Retry) == MessageButton::Retry;
+        return false;
+    }
     switch (descritor_.falha) {
     case FalhaAbertura::Fiscal:
         if (!MensagemTabelaOcupada(descritor_.descricao, mensagem))

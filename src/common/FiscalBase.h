@@ -117,6 +117,12 @@ public:
     TabelaFiscal& operator=(const TabelaFiscal&) = delete;
 
     bool Abrir(int modo);
+    // Mode 1 until the table is open: a table another holder keeps asks
+    // "Repetir"/"Cancelar" with the lock text (Cancelar gives false); any
+    // other failure gives false after its message.
+    bool AbrirComRepeticao();
+    // Mode 2 until no use is left and the table is closed.
+    void Fechar();
 
     paradox::ParadoxTable* principal() { return &principal_; }
     paradox::ParadoxTable* pesquisa() { return descritor_.comGemea ? &pesquisa_ : &principal_; }
@@ -144,6 +150,9 @@ private:
     paradox::ParadoxTable principal_;
     paradox::ParadoxTable pesquisa_;
     int usos_ = 0;
+    bool perguntarOcupada_ = false;
+    bool ultimaFalhaOcupada_ = false;
+    bool repetir_ = false;
 };
 
 }  // namespace kv

@@ -1,6 +1,8 @@
 #include "common/LocalFiscalTables.h"
 
 #include "common/ConfiguracaoGlobal.h"
+#include "common/FiscalCodeTables.h"
+#include "common/FiscalMovementTables.h"
 #include "common/ParadoxMaintenance.h"
 
 #include <QDir>
@@ -333,15 +335,45 @@ bool LocalFiscalTables::AbrirArquivoClientesFornecedores(int modo, const QString
     return ok;
 }
 
+TabelaFiscal* LocalFiscalTables::TabelaFiscalPorNumero(int numero)
+{
+    LocalFiscalTables& b = instance();
+    FiscalCodeTables& c = FiscalCodeTables::instance();
+    FiscalMovementTables& m = FiscalMovementTables::instance();
+    // In the numbers' order; null where the table is not built.
+    TabelaFiscal* const tabelas[] = {
+        b.empresa_.get(), b.paramt_.get(), b.uf_.get(), b.aliquotaIcms_.get(), b.inscricaoEstadual_.get(),
+        b.tipoLancamento_.get(), b.tipoTotalizador_.get(), b.tabelaSimples_.get(), b.cf_.get(),
+        &c.impostos(), &c.naturezas(), &c.descricoesNatureza(), &c.classificacaoFiscal(), &c.codigosNbm(),
+        &c.codigosServico(), &c.vencimentos(), &m.lancamentos(), &m.notasEntrada(), &m.itensEntrada(),
+        &m.notasSaida(), &m.itensSaida(), &m.notasServico(),
+        nullptr,  // 22 SF
+        nullptr, nullptr, nullptr, nullptr, nullptr,  // 23-27 F1, F2, F3, SC, SI
+        &m.lancamentosReceita(),                      // 28 LR
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,  // 29-38
+        nullptr, nullptr, nullptr, nullptr, nullptr,                                               // 39-43
+        &m.conhecimentos(),                                                                        // 44 CT
+        nullptr, nullptr, nullptr, nullptr, nullptr,                                               // 45-49
+        &m.conhecimentosEntrada(), &m.notasConhecimentoEntrada(), &m.notasConhecimento()};       // 50-52
+    static_assert(std::size(tabelas) == 53);
+    return numero >= 0 && numero < int(std::size(tabelas)) ? tabelas[numero] : nullptr;
+}
+
 bool LocalFiscalTables::AbrirTabelaFiscal(int numero)
 {
-    return numero == 1 && AbrirArquivoParamt(1);
+    TabelaFiscal* t = TabelaFiscalPorNumero(numero);
+    if (!t)
+        return false;
+    const bool aberta = t->AbrirComRepeticao();
+    if (aberta && t == cf_.get())
+        tipoCf_ = QStringLiteral("F");
+    return aberta;
 }
 
 void LocalFiscalTables::FecharTabelaFiscal(int numero)
 {
-    if (numero == 1)
-        AbrirArquivoParamt(2);
+    if (TabelaFiscal* t = TabelaFiscalPorNumero(numero))
+        t->Fechar();
 }
 
 bool LocalFiscalTables::PlanoSeisNiveis(const QString& codigoEmpresa)

@@ -303,26 +303,35 @@ bool TConverteTable::Converter()
         ApplicationHint::set("PogressoMax" + QString::number(antiga.recordCount()));
         linhaFalha_ = 0;
         campoFalha_.clear();
+        // Where each old field goes, found once: -1 left behind, -2 a field
+        // the new table lacks (which fails the row unless that is allowed).
+        QList<int> destino;
+        for (const paradox::FieldDef& f : antiga.fields()) {
+            const int at = novo.fieldIndex(f.name);
+            if (CamposIgnorados.contains(f.name, Qt::CaseInsensitive) || (at < 0 && IgnorarCamposAusentes) ||
+                (at >= 0 && novo.fields()[at].type == FieldType::AutoInc && !ManterAutoIncremento))
+                destino.append(-1);
+            else
+                destino.append(at < 0 ? -2 : at);
+        }
         for (antiga.first(); !antiga.eof() && linhaFalha_ == 0; antiga.next()) {
             QString campo;
             try {
                 novo.append();
-                for (const paradox::FieldDef& f : antiga.fields()) {
-                    campo = f.name;
-                    if (CamposIgnorados.contains(f.name, Qt::CaseInsensitive))
+                for (int i = 0; i < antiga.fields().size(); ++i) {
+                    if (destino[i] == -1)
                         continue;
-                    const QVariant v = antiga.value(f.name);
+                    const paradox::FieldDef& f = antiga.fields()[i];
+                    campo = f.name;
+                    const QVariant v = antiga.valueAt(i);
                     if (!v.isValid() || v.isNull())
                         continue;
-                    const int at = novo.fieldIndex(f.name);
-                    if (at < 0 && IgnorarCamposAusentes)
-                        continue;
-                    if (at >= 0 && novo.fields()[at].type == FieldType::AutoInc && !ManterAutoIncremento)
-                        continue;
+                    if (destino[i] == -2)
+                        throw ParadoxError("Field '" + f.name + "' not found.");
                     if (f.name.compare("CA_CODIGO", Qt::CaseInsensitive) == 0)
-                        novo.setValue(f.name, StrZero(v.toInt(), 4));
+                        novo.setValueAt(destino[i], StrZero(v.toInt(), 4));
                     else
-                        novo.setValue(f.name, v);
+                        novo.setValueAt(destino[i], v);
                 }
                 campo.clear();
                 if (AjustarLinha)

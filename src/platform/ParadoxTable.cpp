@@ -321,6 +321,12 @@ QVariant ParadoxTable::value(const QString& name) const
     const int i = fieldIndex(name);
     if (i < 0)
         throw ParadoxError("Field '" + name + "' not found.");
+    return valueAt(i);
+}
+
+QVariant ParadoxTable::valueAt(int i) const
+{
+    requireActive();
     if (state_ == State::Insert || state_ == State::Edit)
         return buffer_.value(i);
     if (current_ < 0)
@@ -347,11 +353,19 @@ bool ParadoxTable::isNull(const QString& name) const
 void ParadoxTable::setValue(const QString& name, const QVariant& value)
 {
     requireActive();
-    if (state_ != State::Insert && state_ != State::Edit)
-        throw ParadoxError("Dataset not in edit or insert mode.");
     const int i = fieldIndex(name);
     if (i < 0)
         throw ParadoxError("Field '" + name + "' not found.");
+    setValueAt(i, value);
+}
+
+void ParadoxTable::setValueAt(int i, const QVariant& value)
+{
+    requireActive();
+    if (state_ != State::Insert && state_ != State::Edit)
+        throw ParadoxError("Dataset not in edit or insert mode.");
+    if (i < 0 || i >= data_.fields.size())
+        throw ParadoxError("Field number " + QString::number(i + 1) + " not found.");
     QVariant v = value;
     if (v.isValid() && !v.isNull()) {
         const FieldDef& f = data_.fields[i];

@@ -465,5 +465,65 @@ TEST_F(FiscalTablesTest, AServiceCodeRowThatCannotBeConvertedIsNamedAndTheTableS
     EXPECT_EQ(f.readAll(), antes);
 }
 
+TEST_F(FiscalTablesTest, TablesOpenAndCloseByTheirNumbers)
+{
+    LocalFiscalTables& base = LocalFiscalTables::instance();
+    const struct {
+        int numero;
+        const char* arquivo;
+    } numeros[] = {
+        {0, "EMPRESA.db"},   {1, "PARAMT.db"},    {2, "UF.db"},        {3, "ALIQICMS.db"},
+        {4, "InscEst.db"},   {5, "TipoLcto.db"},  {6, "TipoTot.db"},   {7, "TSimples.db"},
+        {8, "FISCAL/CFa0001.db"},  {9, "FISCAL/IMPOSTO.db"},  {10, "FISCAL/NFOA0001.db"},
+        {11, "FISCAL/NFODESC.db"}, {12, "FISCAL/NBM0001.db"}, {13, "FISCAL/CODNBM.db"},
+        {14, "FISCAL/CDSV.db"},    {15, "FISCAL/VENCIMP.db"}, {16, "FISCAL/2011/MA000111.db"},
+        {17, "FISCAL/2011/ME000111.db"}, {18, "FISCAL/2011/IE000111.db"}, {19, "FISCAL/2011/MS000111.db"},
+        {20, "FISCAL/2011/IS000111.db"}, {21, "FISCAL/2011/SS000111.db"}, {28, "FISCAL/2011/LR0001.db"},
+        {44, "FISCAL/2011/CT000111.db"}, {50, "FISCAL/2011/TE000111.db"}, {51, "FISCAL/2011/AE000111.db"},
+        {52, "FISCAL/2011/AC000111.db"},
+    };
+    for (const auto& n : numeros) {
+        SCOPED_TRACE(n.numero);
+        TabelaFiscal* t = LocalFiscalTables::TabelaFiscalPorNumero(n.numero);
+        ASSERT_NE(t, nullptr);
+        ASSERT_TRUE(base.AbrirTabelaFiscal(n.numero));
+        EXPECT_EQ(relativo(t->arquivo()), n.arquivo);
+        ASSERT_TRUE(base.AbrirTabelaFiscal(n.numero));
+        EXPECT_EQ(t->usos(), 2);
+        base.FecharTabelaFiscal(n.numero);
+        EXPECT_EQ(t->usos(), 0) << "closed whatever the count";
+        EXPECT_FALSE(t->principal()->active());
+    }
+    EXPECT_EQ(LocalFiscalTables::TabelaFiscalPorNumero(53), nullptr);
+    EXPECT_FALSE(base.AbrirTabelaFiscal(53));
+    base.FecharTabelaFiscal(53);
+    EXPECT_FALSE(base.AbrirTabelaFiscal(22)) << "not built";
+    EXPECT_EQ(boxes_->count(), 0);
+
+    // Held elsewhere: the lock text asked with Repetir/Cancelar, at each try.
+    QProcess holder;
+    segurar(holder, QDir(data_.path()).filePath("FISCAL/IMPOSTO.db"));
+    boxes_->reply(MessageButton::Retry);
+    boxes_->reply(MessageButton::Cancel);
+    EXPECT_FALSE(base.AbrirTabelaFiscal(9));
+    ASSERT_EQ(boxes_->count(), 2);
+    EXPECT_EQ(boxes_->last().text, "Não foi possível abrir a tabela [Impostos], tente novamente.");
+    EXPECT_EQ(boxes_->last().buttons, QList<MessageButton>({MessageButton::Retry, MessageButton::Cancel}));
+    EXPECT_EQ(LocalFiscalTables::TabelaFiscalPorNumero(9)->usos(), 0);
+    holder.kill();
+    holder.waitForFinished();
+
+    // Another failure ends at once, with its message.
+    boxes_->clear();
+    QFile::remove(QDir(data_.path()).filePath("FISCAL/IMPOSTO.db"));
+    QFile f(QDir(data_.path()).filePath("FISCAL/IMPOSTO.db"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(300, '\x7f'));
+    f.close();
+    EXPECT_FALSE(base.AbrirTabelaFiscal(9));
+    ASSERT_EQ(boxes_->count(), 1);
+    EXPECT_TRUE(boxes_->last().text.startsWith("Problemas na abertura do arquivo de Impostos."));
+}
+
 }  // namespace
 }  // namespace kv
