@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -73,24 +74,26 @@ bool TConverteTable::PrecisaConverter()
     const QString path = file(Tabela, ".db");
     if (!QFile::exists(path))
         return true;
-    ParadoxTable table(Caminho, Tabela);
+    // The header tells the layout and the count: the rows need not be read.
+    QList<paradox::FieldDef> fields;
+    quantidade_ = 0;
     try {
-        table.open();
+        fields = paradox::readStructure(path).fields;
+        quantidade_ = paradox::recordCountOf(path);
     } catch (const ParadoxError& e) {
         MessageService::warning("Alerta", "Erro ao Abrir a tabela[" + QDir(Caminho).filePath(Tabela) +
                                               ".db] erro: (" + e.message() + ")");
     }
-    vazia_ = table.active() ? table.isEmpty() : true;
-    quantidade_ = table.active() ? table.recordCount() : 0;
+    vazia_ = quantidade_ == 0;
     for (int i = 1; i < int(Campos.size()); ++i) {
         const TExtructTable& c = Campos[i];
         if (c.Nome.trimmed().isEmpty())
             continue;
-        const int at = table.fieldIndex(c.Nome.left(25));
-        if (at < 0)
-            return true;
-        const paradox::FieldDef& f = table.fields()[at];
-        if (f.type != c.Tipo || f.size != c.Tamanho)
+        const QString name = c.Nome.left(25).trimmed();
+        const auto f = std::find_if(fields.begin(), fields.end(), [&](const paradox::FieldDef& d) {
+            return d.name.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (f == fields.end() || f->type != c.Tipo || f->size != c.Tamanho)
             return true;
     }
     return false;
@@ -145,6 +148,17 @@ bool TConverteTable::ConferirConversao()
 {
     if (!QFile::exists(file(Tabela, ".Db")))
         return false;
+    if (CompararQuantidade) {
+        // The counts in the headers: the rows need not be read.
+        try {
+            quantidade_ = paradox::recordCountOf(file(TabelaTemporaria, ".db"));
+            vazia_ = quantidade_ == 0;
+            const QString old = file(TabelaAntiga, ".db");
+            return quantidade_ == (QFile::exists(old) ? paradox::recordCountOf(old) : 0);
+        } catch (const ParadoxError&) {
+            return false;
+        }
+    }
     ParadoxTable novo(Caminho, TabelaTemporaria);
     ParadoxTable antiga(Caminho, TabelaAntiga);
     try {

@@ -592,6 +592,13 @@ TableData readStructure(const QString& dbPath)
     return openStructure(doc, dbPath);
 }
 
+int recordCountOf(const QString& dbPath)
+{
+    Doc doc;
+    openStructure(doc, dbPath);
+    return px::get_num_records(doc.get());
+}
+
 namespace {
 
 std::atomic<int> readTimeLimitMs{60000};
