@@ -106,6 +106,18 @@ QList<FieldDef> FiscalMovementTables::estruturaNotasServico()
         "SSVL_COFINS_RET:N SSCOD_SIT:A2");
 }
 
+QList<FieldDef> FiscalMovementTables::estruturaNotasFaturaServico()
+{
+    return CamposFiscais(
+        "SFlcto:I SFcodserv:A5 SFnfi:A6 SFdtemissao:D SFvlrcont:N SFvlrmat:N SFvlrsubemp:N SFvlrbc:N SFaliq:N "
+        "SFimposto:N SFisenta:N SFobs1:A23 SFtipoop:A1 SFCodFC:A15 SFUsuario:A20 SFData:D SFHora:T SFLanc:I "
+        "SFIRRF:N SFAlqIRRF:N SFISSRetido:N SFTipo:A10 SFSituacao:A1 SFCompServ:A4 SFHistContabil:A40 "
+        "SFINSS:N SFImposto1:A6 SFVlrImposto1:N SFImposto2:A6 SFVlrImposto2:N SFImposto3:A6 SFVlrImposto3:N "
+        "SFCodReceita1:A4 SFCodReceita2:A4 SFCodReceita3:A4 SFCHV_NFSE:A60 SFDT_DOC:A8 SFDT_EXE_SERV:A8 "
+        "SFIND_PGTO:I SFVL_DESC:N SFVL_BC_PIS:N SFVL_PIS:N SFVL_PIS_RET:N SFVL_BC_COFINS:N SFVL_COFINS:N "
+        "SFVL_COFINS_RET:N SFCOD_SIT:A2");
+}
+
 QList<FieldDef> FiscalMovementTables::estruturaLancamentoReceita()
 {
     return CamposFiscais(
@@ -127,6 +139,23 @@ void completarMeses(ParadoxTable& t)
         t.setValue("LRmes", codigo);
         t.post();
     }
+}
+
+// The invoice-bills' indexes: the key on SFlcto and the one on SFnfi, each
+// added when the table lacks it. The shared rebuild keeps only the indexes
+// an "SF" table still has, so one that lost its index on SFnfi is mended here.
+void indicesFaturaServico(ParadoxTable& t)
+{
+    bool chave = false;
+    bool numero = false;
+    for (const paradox::IndexDef& i : t.indexDefs()) {
+        chave = chave || i.primary;
+        numero = numero || (!i.primary && i.fields == QStringList{"SFnfi"});
+    }
+    if (!chave)
+        t.addIndex({"SFlcto", {"SFlcto"}, true, false});
+    if (!numero)
+        t.addIndex({"i_SFnfi", {"SFnfi"}, false, true});
 }
 
 }  // namespace
@@ -214,6 +243,29 @@ FiscalMovementTables::FiscalMovementTables()
         d.sentinelas = NomesDosCampos(d.campos);
         d.conversao = ConversaoFiscal::Objeto;
         notasServico_ = std::make_unique<TabelaFiscal>(d);
+    }
+    {
+        DescritorTabelaFiscal d =
+            tabelaMensal("SF", QString::fromUtf8("NF Fatura Serviço"), estruturaNotasFaturaServico(), {"SFlcto", "SFnfi"});
+        d.descricaoIndices = QString::fromUtf8("Nota Fiscal Fatura Serviço");
+        d.nomeIndicePrimario = QStringLiteral("SFlcto");
+        d.checagem = ChecagemIndices::Nenhuma;
+        d.sentinelas = NomesDosCampos(d.campos);
+        d.conversao = ConversaoFiscal::Objeto;
+        d.sementes = indicesFaturaServico;
+        d.aCadaChamada = [this] {
+            TabelaFiscal& sf = *notasFaturaServico_;
+            if (sf.usos() > 0 || !QFile::exists(sf.arquivo()) || sf.layoutAntigo())
+                return;
+            sf.principal()->close();
+            sf.pesquisa()->close();
+            ParadoxTable t(PastaFiscalAno(), sf.descritor().nome());
+            t.setExclusive(true);
+            t.open();
+            if (t.indexDefs().size() != 2)
+                indicesFaturaServico(t);
+        };
+        notasFaturaServico_ = std::make_unique<TabelaFiscal>(d);
     }
     {
         DescritorTabelaFiscal d;

@@ -14,8 +14,8 @@ namespace kv {
 // prefix + company code + month ("CT000111" for company 0001 in November):
 // the transport bills issued `CT` and received `TE` with the invoices
 // annexed to each (`AC`, `AE`), the invoice entries `MA`, the incoming and
-// outgoing invoices `ME`, `MS` with their items `IE`, `IS`, and the service
-// invoices `SS`. Each is opened
+// outgoing invoices `ME`, `MS` with their items `IE`, `IS`, the service
+// invoices `SS` and invoice-bills `SF`, and the year's revenue entries `LR`. Each is opened
 // by the protocol of TabelaFiscal (mode 1 opens, mode 2 releases one use,
 // mode 3 rebuilds the indexes); a busy or locked table shows "Não foi
 // possível abrir a tabela [<descrição>], tente novamente.", another failure
@@ -45,6 +45,10 @@ public:
     bool AbrirArquivoItensNotaSaida(int modo) { return itensSaida_->Abrir(modo); }
     // The month's service invoices (46 fields).
     bool AbrirArquivoNotasServico(int modo) { return notasServico_->Abrir(modo); }
+    // The month's service invoice-bills (47 fields): created with their key
+    // and the index on SFnfi; one that lost an index gets it back at its
+    // first call, its objects closed.
+    bool AbrirArquivoNotasFaturaServico(int modo) { return notasFaturaServico_->Abrir(modo); }
     // The company's revenue entries of the working year ("LR" + company,
     // one row per month "01" to "12"). An old layout (without LRIpiQuin1 or
     // LRIpiQuin2), or a work copy "KR" + company left by a conversion cut
@@ -66,6 +70,7 @@ public:
     TabelaFiscal& itensEntrada() { return *itensEntrada_; }
     TabelaFiscal& itensSaida() { return *itensSaida_; }
     TabelaFiscal& notasServico() { return *notasServico_; }
+    TabelaFiscal& notasFaturaServico() { return *notasFaturaServico_; }
     TabelaFiscal& lancamentosReceita() { return *receitas_; }
 
     static QList<paradox::FieldDef> estruturaConhecimento();
@@ -75,6 +80,7 @@ public:
     // The items' layout with its prefix ("IE" or "IS").
     static QList<paradox::FieldDef> estruturaItens(const QString& prefixo);
     static QList<paradox::FieldDef> estruturaNotasServico();
+    static QList<paradox::FieldDef> estruturaNotasFaturaServico();
     static QList<paradox::FieldDef> estruturaLancamentoReceita();
 
 private:
@@ -90,6 +96,7 @@ private:
     std::unique_ptr<TabelaFiscal> itensEntrada_;
     std::unique_ptr<TabelaFiscal> itensSaida_;
     std::unique_ptr<TabelaFiscal> notasServico_;
+    std::unique_ptr<TabelaFiscal> notasFaturaServico_;
     std::unique_ptr<TabelaFiscal> receitas_;
 };
 

@@ -346,8 +346,7 @@ TabelaFiscal* LocalFiscalTables::TabelaFiscalPorNumero(int numero)
         b.tipoLancamento_.get(), b.tipoTotalizador_.get(), b.tabelaSimples_.get(), b.cf_.get(),
         &c.impostos(), &c.naturezas(), &c.descricoesNatureza(), &c.classificacaoFiscal(), &c.codigosNbm(),
         &c.codigosServico(), &c.vencimentos(), &m.lancamentos(), &m.notasEntrada(), &m.itensEntrada(),
-        &m.notasSaida(), &m.itensSaida(), &m.notasServico(),
-        nullptr,  // 22 SF
+        &m.notasSaida(), &m.itensSaida(), &m.notasServico(), &m.notasFaturaServico(),
         nullptr, nullptr, nullptr, nullptr, nullptr,  // 23-27 F1, F2, F3, SC, SI
         &m.lancamentosReceita(),                      // 28 LR
         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,  // 29-38

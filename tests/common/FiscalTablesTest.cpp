@@ -114,6 +114,8 @@ QList<Abertura> aberturas()
          [&m]() -> TabelaFiscal& { return m.itensSaida(); }},
         {"NF Serviço", [&m](int modo) { return m.AbrirArquivoNotasServico(modo); },
          [&m]() -> TabelaFiscal& { return m.notasServico(); }},
+        {"NF Fatura Serviço", [&m](int modo) { return m.AbrirArquivoNotasFaturaServico(modo); },
+         [&m]() -> TabelaFiscal& { return m.notasFaturaServico(); }},
         {"Lançamento da Receita", [&m](int modo) { return m.AbrirArquivoLancamentoReceita(modo); },
          [&m]() -> TabelaFiscal& { return m.lancamentosReceita(); }},
         {"Impostos", [&c](int modo) { return c.AbrirArquivoImpostos(modo); },
@@ -151,6 +153,7 @@ TEST_F(FiscalTablesTest, EachTableIsCreatedInItsFolderWithItsLayoutAndIndexes)
         {"Itens da Nota Fiscal de Entrada", "FISCAL/2011/IE000111.db", 49, 2},
         {"Itens da Nota Fiscal de Saida", "FISCAL/2011/IS000111.db", 49, 2},
         {"NF Serviço", "FISCAL/2011/SS000111.db", 46, 3},
+        {"NF Fatura Serviço", "FISCAL/2011/SF000111.db", 47, 2},
         {"Lançamento da Receita", "FISCAL/2011/LR0001.db", 17, 1},
         {"Impostos", "FISCAL/IMPOSTO.db", 16, 4},
         {"Natureza Operação", "FISCAL/NFOA0001.db", 36, 2},
@@ -240,6 +243,17 @@ TEST_F(FiscalTablesTest, UsesAreCountedAndALostIndexIsRebuiltAtTheNextOpen)
     ASSERT_TRUE(movimento_.AbrirArquivoNotaFiscal(1));
     movimento_.AbrirArquivoNotaFiscal(2);
     EXPECT_EQ(pxdump(arquivo(ma)).indexes.size(), 4);
+
+    // The invoice-bills: a lost index comes back, the SS table's too.
+    for (TabelaFiscal* t : {&movimento_.notasFaturaServico(), &movimento_.notasServico()}) {
+        SCOPED_TRACE(t->descritor().descricao.toStdString());
+        const QString indice = QFileInfo(arquivo(*t)).path() + "/" + t->descritor().nome() + ".XG0";
+        ASSERT_TRUE(QFile::exists(indice));
+        QFile::remove(indice);
+        ASSERT_TRUE(t->Abrir(1));
+        EXPECT_EQ(pxdump(arquivo(*t)).indexes.size(), t->descritor().indicesEsperados);
+        t->Abrir(2);
+    }
 }
 
 TEST_F(FiscalTablesTest, AHeldTableShowsItsOwnDescription)
@@ -478,7 +492,8 @@ TEST_F(FiscalTablesTest, TablesOpenAndCloseByTheirNumbers)
         {11, "FISCAL/NFODESC.db"}, {12, "FISCAL/NBM0001.db"}, {13, "FISCAL/CODNBM.db"},
         {14, "FISCAL/CDSV.db"},    {15, "FISCAL/VENCIMP.db"}, {16, "FISCAL/2011/MA000111.db"},
         {17, "FISCAL/2011/ME000111.db"}, {18, "FISCAL/2011/IE000111.db"}, {19, "FISCAL/2011/MS000111.db"},
-        {20, "FISCAL/2011/IS000111.db"}, {21, "FISCAL/2011/SS000111.db"}, {28, "FISCAL/2011/LR0001.db"},
+        {20, "FISCAL/2011/IS000111.db"}, {21, "FISCAL/2011/SS000111.db"},
+        {22, "FISCAL/2011/SF000111.db"}, {28, "FISCAL/2011/LR0001.db"},
         {44, "FISCAL/2011/CT000111.db"}, {50, "FISCAL/2011/TE000111.db"}, {51, "FISCAL/2011/AE000111.db"},
         {52, "FISCAL/2011/AC000111.db"},
     };
@@ -497,7 +512,7 @@ TEST_F(FiscalTablesTest, TablesOpenAndCloseByTheirNumbers)
     EXPECT_EQ(LocalFiscalTables::TabelaFiscalPorNumero(53), nullptr);
     EXPECT_FALSE(base.AbrirTabelaFiscal(53));
     base.FecharTabelaFiscal(53);
-    EXPECT_FALSE(base.AbrirTabelaFiscal(22)) << "not built";
+    EXPECT_FALSE(base.AbrirTabelaFiscal(23)) << "not built";
     EXPECT_EQ(boxes_->count(), 0);
 
     // Held elsewhere: the lock text asked with Repetir/Cancelar, at each try.
