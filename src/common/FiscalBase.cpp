@@ -357,6 +357,8 @@ bool TabelaFiscal::Abrir(int modo)
             if (!QFile::exists(paradox::resolveFile(pasta, QFileInfo(arquivo()).completeBaseName() + ".px")))
                 RecriarIndices(principal_, descritor_.indices, pasta, 1, descricaoIndices());
         }
+        if (descritor_.aoAbrirFechada && !principal_.active())
+            descritor_.aoAbrirFechada(principal_);
         abrirObjetos();
         return true;
     } catch (const std::exception& e) {

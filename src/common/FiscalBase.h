@@ -103,6 +103,9 @@ struct DescritorTabelaFiscal {
     std::function<void()> aCadaChamada;
     // Runs after a conversion that succeeded, the objects closed.
     std::function<void()> aposConversao;
+    // Runs at a mode 1 that finds the main object closed, before it opens
+    // (the forms' tables start empty).
+    std::function<void(paradox::ParadoxTable&)> aoAbrirFechada;
 };
 
 // One table of the bases with its main object, its search twin and its use

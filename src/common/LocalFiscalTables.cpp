@@ -2,6 +2,7 @@
 
 #include "common/ConfiguracaoGlobal.h"
 #include "common/FiscalCodeTables.h"
+#include "common/FiscalFormTables.h"
 #include "common/FiscalMovementTables.h"
 #include "common/ParadoxMaintenance.h"
 
@@ -340,6 +341,7 @@ TabelaFiscal* LocalFiscalTables::TabelaFiscalPorNumero(int numero)
     LocalFiscalTables& b = instance();
     FiscalCodeTables& c = FiscalCodeTables::instance();
     FiscalMovementTables& m = FiscalMovementTables::instance();
+    FiscalFormTables& f = FiscalFormTables::instance();
     // In the numbers' order; null where the table is not built.
     TabelaFiscal* const tabelas[] = {
         b.empresa_.get(), b.paramt_.get(), b.uf_.get(), b.aliquotaIcms_.get(), b.inscricaoEstadual_.get(),
@@ -349,8 +351,9 @@ TabelaFiscal* LocalFiscalTables::TabelaFiscalPorNumero(int numero)
         &m.notasSaida(), &m.itensSaida(), &m.notasServico(), &m.notasFaturaServico(),
         nullptr, nullptr, nullptr, nullptr, nullptr,  // 23-27 F1, F2, F3, SC, SI
         &m.lancamentosReceita(),                      // 28 LR
-        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,  // 29-38
-        nullptr, nullptr, nullptr, nullptr, nullptr,                                               // 39-43
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,  // 29-37
+        &f.numeracaoPaginas(), &f.darf(), &f.layoutContabil(), &f.gare(),                  // 38-41
+        nullptr, nullptr,                                                                  // 42-43
         &m.conhecimentos(),                                                                        // 44 CT
         nullptr, nullptr, nullptr, nullptr, nullptr,                                               // 45-49
         &m.conhecimentosEntrada(), &m.notasConhecimentoEntrada(), &m.notasConhecimento()};       // 50-52

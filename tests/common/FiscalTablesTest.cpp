@@ -1,6 +1,7 @@
 #include "common/ConfiguracaoGlobal.h"
 #include "common/FiscalBase.h"
 #include "common/FiscalCodeTables.h"
+#include "common/FiscalFormTables.h"
 #include "common/FiscalMovementTables.h"
 #include "common/LocalFiscalTables.h"
 #include "platform/ParadoxTable.h"
@@ -132,6 +133,11 @@ QList<Abertura> aberturas()
          [&c]() -> TabelaFiscal& { return c.codigosServico(); }},
         {"Vencimento Impostos", [&c](int modo) { return c.AbrirArquivoVencimentoImposto(modo); },
          [&c]() -> TabelaFiscal& { return c.vencimentos(); }},
+        {"Controle de Páginas",
+         [](int modo) { return FiscalFormTables::instance().AbrirArquivoNumeracaoPaginas(modo); },
+         []() -> TabelaFiscal& { return FiscalFormTables::instance().numeracaoPaginas(); }},
+        {"LAYOUT CTB", [](int modo) { return FiscalFormTables::instance().AbrirArquivoLayoutContabil(modo); },
+         []() -> TabelaFiscal& { return FiscalFormTables::instance().layoutContabil(); }},
     };
 }
 
@@ -162,6 +168,8 @@ TEST_F(FiscalTablesTest, EachTableIsCreatedInItsFolderWithItsLayoutAndIndexes)
         {"Cod NBM", "FISCAL/CODNBM.db", 2, 1},
         {"Código Serviço", "FISCAL/CDSV.db", 59, 3},
         {"Vencimento Impostos", "FISCAL/VENCIMP.db", 16, 5},
+        {"Controle de Páginas", "FISCAL/CtlPag.db", 8, 1},
+        {"LAYOUT CTB", "FISCAL/ExpLay.db", 19, 1},
     };
     const QList<Abertura> todas = aberturas();
     ASSERT_EQ(todas.size(), int(std::size(esperados)));
@@ -180,7 +188,8 @@ TEST_F(FiscalTablesTest, EachTableIsCreatedInItsFolderWithItsLayoutAndIndexes)
         ASSERT_TRUE(d.ok);
         EXPECT_EQ(d.fields.size(), esperados[i].campos);
         EXPECT_EQ(d.indexes.size(), esperados[i].indices) << d.indexes.join(' ').toStdString();
-        EXPECT_EQ(d.rows.size(), relativo(arquivo(a.tabela())).contains("/LR") ? 12 : 0) << "seeded months only";
+        const QString nome = relativo(arquivo(a.tabela()));
+        EXPECT_EQ(d.rows.size(), nome.contains("/LR") ? 12 : nome.contains("ExpLay") ? 1 : 0) << "seeds only";
     }
     EXPECT_EQ(boxes_->count(), 0);
 }
@@ -277,7 +286,7 @@ TEST_F(FiscalTablesTest, AHeldTableShowsItsOwnDescription)
 
 TEST_F(FiscalTablesTest, ADamagedHeaderIsNamedAndNothingIsWritten)
 {
-    for (const Abertura& a : {aberturas().first(), aberturas().last()}) {
+    for (const Abertura& a : {aberturas().first(), aberturas()[aberturas().size() - 3]}) {
         SCOPED_TRACE(a.descricao);
         boxes_->clear();
         const QString file = arquivo(a.tabela());
@@ -494,6 +503,7 @@ TEST_F(FiscalTablesTest, TablesOpenAndCloseByTheirNumbers)
         {17, "FISCAL/2011/ME000111.db"}, {18, "FISCAL/2011/IE000111.db"}, {19, "FISCAL/2011/MS000111.db"},
         {20, "FISCAL/2011/IS000111.db"}, {21, "FISCAL/2011/SS000111.db"},
         {22, "FISCAL/2011/SF000111.db"}, {28, "FISCAL/2011/LR0001.db"},
+        {38, "FISCAL/CtlPag.db"}, {39, "FISCAL/darf.db"}, {40, "FISCAL/ExpLay.db"}, {41, "FISCAL/Gare.db"},
         {44, "FISCAL/2011/CT000111.db"}, {50, "FISCAL/2011/TE000111.db"}, {51, "FISCAL/2011/AE000111.db"},
         {52, "FISCAL/2011/AC000111.db"},
     };
@@ -538,6 +548,70 @@ TEST_F(FiscalTablesTest, TablesOpenAndCloseByTheirNumbers)
     EXPECT_FALSE(base.AbrirTabelaFiscal(9));
     ASSERT_EQ(boxes_->count(), 1);
     EXPECT_TRUE(boxes_->last().text.startsWith("Problemas na abertura do arquivo de Impostos."));
+}
+
+TEST_F(FiscalTablesTest, TheFormTablesStartEmptyAndTheLayoutHoldsItsDefaultRow)
+{
+    FiscalFormTables& f = FiscalFormTables::instance();
+    const struct {
+        const char* nome;
+        std::function<bool(int)> abrir;
+        TabelaFiscal& tabela;
+        const char* campo;
+    } formularios[] = {
+        {"Gare", [&f](int modo) { return f.AbrirArquivoGare(modo); }, f.gare(), "Contribuinte"},
+        {"darf", [&f](int modo) { return f.AbrirArquivoDarf(modo); }, f.darf(), "Empresa"},
+    };
+    for (const auto& c : formularios) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(c.abrir(1));
+        ParadoxTable& t = *c.tabela.principal();
+        t.append();
+        t.setValue(c.campo, "Alfa");
+        t.post();
+        ASSERT_TRUE(c.abrir(1)) << "a second open while it is open";
+        EXPECT_EQ(t.recordCount(), 1) << "keeps the rows";
+        c.abrir(2);
+        c.abrir(2);
+        EXPECT_EQ(pxdump(c.tabela.arquivo()).rows.size(), 1);
+        ASSERT_TRUE(c.abrir(1));
+        EXPECT_EQ(t.recordCount(), 0) << "emptied when opened afresh";
+        c.abrir(2);
+        EXPECT_TRUE(pxdump(c.tabela.arquivo()).rows.isEmpty());
+
+        QProcess holder;
+        segurar(holder, c.tabela.arquivo());
+        EXPECT_FALSE(c.abrir(1));
+        EXPECT_EQ(c.tabela.usos(), 0);
+        holder.kill();
+        holder.waitForFinished();
+    }
+    EXPECT_EQ(boxes_->count(), 0) << "their failures are silent";
+
+    // An older GARE: converted, then emptied.
+    f.gare().principal()->close();
+    QFile::remove(f.gare().arquivo());
+    antiga(PastaFiscal(), "Gare", sem(FiscalFormTables::estruturaGare(), {"IndProc"}), {{1, "Velha"}});
+    ASSERT_TRUE(f.AbrirArquivoGare(1));
+    f.AbrirArquivoGare(2);
+    const test::PxDump g = pxdump(f.gare().arquivo());
+    EXPECT_EQ(g.fields.size(), 30);
+    EXPECT_TRUE(g.rows.isEmpty());
+
+    // The layout's default row, never written again into an existing table.
+    ASSERT_TRUE(f.AbrirArquivoLayoutContabil(1));
+    f.AbrirArquivoLayoutContabil(2);
+    test::PxDump l = pxdump(f.layoutContabil().arquivo());
+    ASSERT_EQ(l.rows.size(), 1);
+    EXPECT_EQ(l.rows[0], QStringList({"1", "1", "2", "3", "7", "13", "4", "14", "40", "54", "11", "65", "11", "76",
+                                      "4", "80", "4", "84", "12"}));
+    ParadoxTable t(PastaFiscal(), "ExpLay");
+    t.open();
+    t.deleteRecord();
+    t.close();
+    ASSERT_TRUE(f.AbrirArquivoLayoutContabil(1));
+    f.AbrirArquivoLayoutContabil(2);
+    EXPECT_TRUE(pxdump(f.layoutContabil().arquivo()).rows.isEmpty());
 }
 
 }  // namespace
