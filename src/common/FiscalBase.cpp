@@ -158,7 +158,7 @@ bool TabelaFiscal::layoutAntigo() const
         if (const FieldDef* f = campoDe(have, name); f && f->size != size)
             return true;
     // A field kept under another type or size is out of date as well.
-    for (const FieldDef& want : descritor_.campos)
+    for (const FieldDef& want : descritor_.checarTipos ? descritor_.campos : QList<FieldDef>())
         if (const FieldDef* f = campoDe(have, want.name); f && (f->type != want.type || f->size != want.size))
             return true;
     return false;

@@ -86,6 +86,9 @@ struct DescritorTabelaFiscal {
     QList<QPair<QString, int>> tamanhos;
     QStringList obsoletos;
     bool checarForaDoModo1 = false;
+    // Whether a field of another type or size than the layout's marks the
+    // file out of date too (else only the sentinels, sizes and old fields do).
+    bool checarTipos = true;
     ConversaoFiscal conversao = ConversaoFiscal::Nenhuma;
     std::function<QString()> copia;  // holding or work copy; "K" + name when none
     bool manterCopia = false;     // the copy stays after the conversion

@@ -118,6 +118,14 @@ QList<FieldDef> FiscalMovementTables::estruturaNotasFaturaServico()
         "SFVL_COFINS_RET:N SFCOD_SIT:A2");
 }
 
+QList<FieldDef> FiscalMovementTables::estruturaSaldoImposto()
+{
+    return CamposFiscais(
+        "SItipoimp:A1 SIimposto:A6 SIvalor:N SIdesc:A20 SIbasecalc:N SIbaseMerc:N SIbaseServ:N SIporcent:N "
+        "SIoutros:N SIReducao:N SICompensacao:N SISaldoAnterior:N SIFaturamentoBruto:N SIBaseOutros:N "
+        "SIOutrosValores:N SIValorNegativo:N SIValorNegativoMA:N");
+}
+
 QList<FieldDef> FiscalMovementTables::estruturaLancamentoReceita()
 {
     return CamposFiscais(
@@ -290,6 +298,18 @@ FiscalMovementTables::FiscalMovementTables()
             t.flush();
         };
         receitas_ = std::make_unique<TabelaFiscal>(d);
+    }
+    {
+        DescritorTabelaFiscal d = tabelaMensal("SI", QStringLiteral("Saldo Imposto"), estruturaSaldoImposto(),
+                                               {"SItipoimp;SIimposto"});
+        d.descricaoIndices = QStringLiteral("Saldo de Imposto");
+        d.sentinelas = {"SIReducao",          "SICompensacao", "SISaldoAnterior", "SIFaturamentoBruto",
+                        "SIBaseOutros",       "SIOutrosValores", "SIValorNegativo", "SIValorNegativoMA"};
+        d.conversao = ConversaoFiscal::Copia;
+        d.copia = [] { return NomeTabelaMensal("SK"); };
+        d.checarTipos = false;
+        d.manterCopia = true;
+        saldos_ = std::make_unique<TabelaFiscal>(d);
     }
 }
 

@@ -55,6 +55,10 @@ public:
     // short, converts: each old month's values go to its month's row, the
     // months it lacks stay empty rows.
     bool AbrirArquivoLancamentoReceita(int modo) { return receitas_->Abrir(modo); }
+    // The month's tax balances ("SI" + company + month); an old layout (one
+    // of its eight later fields missing) converts at the first mode 1, its
+    // holding copy "SK" + company + month staying beside it.
+    bool AbrirArquivoSaldoImposto(int modo) { return saldos_->Abrir(modo); }
 
     // Fills TERazaoForn of the received bills that have a supplier CNPJ and
     // no name from the participants table. False when a table cannot be opened.
@@ -72,6 +76,7 @@ public:
     TabelaFiscal& notasServico() { return *notasServico_; }
     TabelaFiscal& notasFaturaServico() { return *notasFaturaServico_; }
     TabelaFiscal& lancamentosReceita() { return *receitas_; }
+    TabelaFiscal& saldosImposto() { return *saldos_; }
 
     static QList<paradox::FieldDef> estruturaConhecimento();
     static QList<paradox::FieldDef> estruturaConhecimentoEntrada();
@@ -82,6 +87,7 @@ public:
     static QList<paradox::FieldDef> estruturaNotasServico();
     static QList<paradox::FieldDef> estruturaNotasFaturaServico();
     static QList<paradox::FieldDef> estruturaLancamentoReceita();
+    static QList<paradox::FieldDef> estruturaSaldoImposto();
 
 private:
     FiscalMovementTables();
@@ -98,6 +104,7 @@ private:
     std::unique_ptr<TabelaFiscal> notasServico_;
     std::unique_ptr<TabelaFiscal> notasFaturaServico_;
     std::unique_ptr<TabelaFiscal> receitas_;
+    std::unique_ptr<TabelaFiscal> saldos_;
 };
 
 // The name of a monthly table: prefix + company code + working month.

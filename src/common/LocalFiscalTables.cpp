@@ -349,7 +349,8 @@ TabelaFiscal* LocalFiscalTables::TabelaFiscalPorNumero(int numero)
         &c.impostos(), &c.naturezas(), &c.descricoesNatureza(), &c.classificacaoFiscal(), &c.codigosNbm(),
         &c.codigosServico(), &c.vencimentos(), &m.lancamentos(), &m.notasEntrada(), &m.itensEntrada(),
         &m.notasSaida(), &m.itensSaida(), &m.notasServico(), &m.notasFaturaServico(),
-        nullptr, nullptr, nullptr, nullptr, nullptr,  // 23-27 F1, F2, F3, SC, SI
+        nullptr, nullptr, nullptr, nullptr,  // 23-26 F1, F2, F3, SC
+        &m.saldosImposto(),                  // 27 SI
         &m.lancamentosReceita(),                      // 28 LR
         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,  // 29-37
         &f.numeracaoPaginas(), &f.darf(), &f.layoutContabil(), &f.gare(),                  // 38-41

@@ -119,6 +119,8 @@ QList<Abertura> aberturas()
          [&m]() -> TabelaFiscal& { return m.notasFaturaServico(); }},
         {"Lançamento da Receita", [&m](int modo) { return m.AbrirArquivoLancamentoReceita(modo); },
          [&m]() -> TabelaFiscal& { return m.lancamentosReceita(); }},
+        {"Saldo Imposto", [&m](int modo) { return m.AbrirArquivoSaldoImposto(modo); },
+         [&m]() -> TabelaFiscal& { return m.saldosImposto(); }},
         {"Impostos", [&c](int modo) { return c.AbrirArquivoImpostos(modo); },
          [&c]() -> TabelaFiscal& { return c.impostos(); }},
         {"Natureza Operação", [&c](int modo) { return c.AbrirArquivoNaturezaOperacao(modo); },
@@ -161,6 +163,7 @@ TEST_F(FiscalTablesTest, EachTableIsCreatedInItsFolderWithItsLayoutAndIndexes)
         {"NF Serviço", "FISCAL/2011/SS000111.db", 46, 3},
         {"NF Fatura Serviço", "FISCAL/2011/SF000111.db", 47, 2},
         {"Lançamento da Receita", "FISCAL/2011/LR0001.db", 17, 1},
+        {"Saldo Imposto", "FISCAL/2011/SI000111.db", 17, 1},
         {"Impostos", "FISCAL/IMPOSTO.db", 16, 4},
         {"Natureza Operação", "FISCAL/NFOA0001.db", 36, 2},
         {"Descrição da Natureza de Operação", "FISCAL/NFODESC.db", 21, 1},
@@ -383,6 +386,33 @@ TEST_F(FiscalTablesTest, ItemTablesWithTheirKeyAloneAreLeftAsTheyAre)
     EXPECT_EQ(pxdump(arquivo(movimento_.itensSaida())).rows.size(), 1);
 }
 
+TEST_F(FiscalTablesTest, AnOldTaxBalanceIsConvertedOnceWithItsRows)
+{
+    const QList<FieldDef> velho = sem(FiscalMovementTables::estruturaSaldoImposto(), {"SIValorNegativoMA"});
+    antiga(PastaFiscalAno(), "SI000111", velho, {{"1", "ICMS", 150.75}, {"2", "IPI", 20}}, 2);
+    // A mode 2 at count 0 converts nothing.
+    movimento_.AbrirArquivoSaldoImposto(2);
+    EXPECT_EQ(pxdump(arquivo(movimento_.saldosImposto())).fields.size(), 16);
+    ASSERT_TRUE(movimento_.AbrirArquivoSaldoImposto(1));
+    movimento_.AbrirArquivoSaldoImposto(2);
+    const test::PxDump d = pxdump(arquivo(movimento_.saldosImposto()));
+    EXPECT_EQ(d.fields.size(), 17);
+    EXPECT_EQ(d.column("SIimposto"), QStringList({"ICMS", "IPI"}));
+    EXPECT_EQ(d.column("SIvalor"), QStringList({"150.75", "20"}));
+    EXPECT_EQ(d.column("SIValorNegativoMA"), QStringList({"", ""}));
+    EXPECT_TRUE(QFile::exists(QDir(PastaFiscalAno()).filePath("SK000111.Db"))) << "the holding copy stays";
+
+    // Every sentinel there: left alone even when another field differs.
+    QList<FieldDef> outro = FiscalMovementTables::estruturaSaldoImposto();
+    outro[3].size = 30;
+    QFile::remove(arquivo(movimento_.saldosImposto()));
+    antiga(PastaFiscalAno(), "SI000111", outro, {{"1", "ICMS"}}, 2);
+    ASSERT_TRUE(movimento_.AbrirArquivoSaldoImposto(1));
+    movimento_.AbrirArquivoSaldoImposto(2);
+    EXPECT_TRUE(pxdump(arquivo(movimento_.saldosImposto())).fields.contains("SIdesc A 30"));
+    EXPECT_EQ(boxes_->count(), 0);
+}
+
 TEST_F(FiscalTablesTest, RevenueEntriesHoldOneRowPerMonth)
 {
     ASSERT_TRUE(movimento_.AbrirArquivoLancamentoReceita(1));
@@ -502,7 +532,7 @@ TEST_F(FiscalTablesTest, TablesOpenAndCloseByTheirNumbers)
         {14, "FISCAL/CDSV.db"},    {15, "FISCAL/VENCIMP.db"}, {16, "FISCAL/2011/MA000111.db"},
         {17, "FISCAL/2011/ME000111.db"}, {18, "FISCAL/2011/IE000111.db"}, {19, "FISCAL/2011/MS000111.db"},
         {20, "FISCAL/2011/IS000111.db"}, {21, "FISCAL/2011/SS000111.db"},
-        {22, "FISCAL/2011/SF000111.db"}, {28, "FISCAL/2011/LR0001.db"},
+        {22, "FISCAL/2011/SF000111.db"}, {27, "FISCAL/2011/SI000111.db"}, {28, "FISCAL/2011/LR0001.db"},
         {38, "FISCAL/CtlPag.db"}, {39, "FISCAL/darf.db"}, {40, "FISCAL/ExpLay.db"}, {41, "FISCAL/Gare.db"},
         {44, "FISCAL/2011/CT000111.db"}, {50, "FISCAL/2011/TE000111.db"}, {51, "FISCAL/2011/AE000111.db"},
         {52, "FISCAL/2011/AC000111.db"},
