@@ -126,6 +126,20 @@ QList<FieldDef> FiscalMovementTables::estruturaSaldoImposto()
         "SIOutrosValores:N SIValorNegativo:N SIValorNegativoMA:N");
 }
 
+QList<FieldDef> FiscalMovementTables::estruturaResumoCfop()
+{
+    return CamposFiscais(
+        "CFMEs:A2 CFCFOP:A6 CFVlrcont:N CFbasecalc:N CFimpcred:N CFisenta:N CFoutras:N CFIPI:N CFICMSRetido:N "
+        "CFbasecalcIPI:N CFisentaIPI:N CFoutrasIPI:N CFUF:A2");
+}
+
+QList<FieldDef> FiscalMovementTables::estruturaResumoEntradaSaida()
+{
+    return CamposFiscais(
+        "CFmes:A2 CFcfop:A4 CFvlrcont:N CFbasecalc:N CFimpcred:N CFisenta:N CFoutras:N CFbasecalc1:N "
+        "CFimpcred1:N CFisenta1:N CFoutras1:N CFICMSRetido:N CFUF:A2");
+}
+
 QList<FieldDef> FiscalMovementTables::estruturaLancamentoReceita()
 {
     return CamposFiscais(
@@ -310,6 +324,34 @@ FiscalMovementTables::FiscalMovementTables()
         d.checarTipos = false;
         d.manterCopia = true;
         saldos_ = std::make_unique<TabelaFiscal>(d);
+    }
+    for (auto [prefixo, descricao, campos, tabela] :
+         {std::tuple{"RCFR", "Resumo de Código Fiscal Entrada", estruturaResumoCfop(), &resumo_},
+          std::tuple{"RCFE", "Resumo de Código Fiscal Entrada", estruturaResumoEntradaSaida(), &resumoEntrada_},
+          std::tuple{"RCFS", "Resumo de Código Fiscal - Saída", estruturaResumoEntradaSaida(), &resumoSaida_}}) {
+        DescritorTabelaFiscal d;
+        d.descricao = QString::fromUtf8(descricao);
+        d.descricaoIndices = QString::fromUtf8("Resumo de Código Fiscal");
+        d.pasta = PastaFiscalAno;
+        const QString p = QString::fromLatin1(prefixo);
+        d.nome = [p] { return p + configuracaoGlobal().codigo; };
+        d.campos = campos;
+        d.indices = {"CFmes;CFcfop"};
+        d.indicesEsperados = 1;
+        d.comGemea = false;
+        d.sentinelas = NomesDosCampos(d.campos);
+        d.conversao = ConversaoFiscal::Objeto;
+        if (p == "RCFE") {
+            d.copia = [] { return "RCKK" + configuracaoGlobal().codigo; };
+            d.manterCopia = true;
+        }
+        if (p == "RCFS")
+            d.aCadaChamada = [this] {
+                TabelaFiscal& t = *resumoSaida_;
+                if (t.usos() == 0 && t.layoutAntigo())
+                    t.Converter();
+            };
+        *tabela = std::make_unique<TabelaFiscal>(d);
     }
 }
 

@@ -59,6 +59,13 @@ public:
     // of its eight later fields missing) converts at the first mode 1, its
     // holding copy "SK" + company + month staying beside it.
     bool AbrirArquivoSaldoImposto(int modo) { return saldos_->Abrir(modo); }
+    // The company's CFOP summaries of the working year ("RCFR", "RCFE",
+    // "RCFS" + company), 13 fields each, converted at the first mode 1 (the
+    // exits' at their first call, whatever the mode; the entries' holding
+    // copy "RCKK" + company stays).
+    bool AbrirArquivoResumoCFOP(int modo) { return resumo_->Abrir(modo); }
+    bool AbrirArquivoResumoCFOPEntrada(int modo) { return resumoEntrada_->Abrir(modo); }
+    bool AbrirArquivoResumoCFOPSaida(int modo) { return resumoSaida_->Abrir(modo); }
 
     // Fills TERazaoForn of the received bills that have a supplier CNPJ and
     // no name from the participants table. False when a table cannot be opened.
@@ -77,6 +84,9 @@ public:
     TabelaFiscal& notasFaturaServico() { return *notasFaturaServico_; }
     TabelaFiscal& lancamentosReceita() { return *receitas_; }
     TabelaFiscal& saldosImposto() { return *saldos_; }
+    TabelaFiscal& resumoCfop() { return *resumo_; }
+    TabelaFiscal& resumoCfopEntrada() { return *resumoEntrada_; }
+    TabelaFiscal& resumoCfopSaida() { return *resumoSaida_; }
 
     static QList<paradox::FieldDef> estruturaConhecimento();
     static QList<paradox::FieldDef> estruturaConhecimentoEntrada();
@@ -88,6 +98,8 @@ public:
     static QList<paradox::FieldDef> estruturaNotasFaturaServico();
     static QList<paradox::FieldDef> estruturaLancamentoReceita();
     static QList<paradox::FieldDef> estruturaSaldoImposto();
+    static QList<paradox::FieldDef> estruturaResumoCfop();      // RCFR
+    static QList<paradox::FieldDef> estruturaResumoEntradaSaida();  // RCFE, RCFS
 
 private:
     FiscalMovementTables();
@@ -105,6 +117,9 @@ private:
     std::unique_ptr<TabelaFiscal> notasFaturaServico_;
     std::unique_ptr<TabelaFiscal> receitas_;
     std::unique_ptr<TabelaFiscal> saldos_;
+    std::unique_ptr<TabelaFiscal> resumo_;
+    std::unique_ptr<TabelaFiscal> resumoEntrada_;
+    std::unique_ptr<TabelaFiscal> resumoSaida_;
 };
 
 // The name of a monthly table: prefix + company code + working month.

@@ -352,11 +352,12 @@ TabelaFiscal* LocalFiscalTables::TabelaFiscalPorNumero(int numero)
         nullptr, nullptr, nullptr, nullptr,  // 23-26 F1, F2, F3, SC
         &m.saldosImposto(),                  // 27 SI
         &m.lancamentosReceita(),                      // 28 LR
-        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,  // 29-37
+        &m.resumoCfopEntrada(), &m.resumoCfopSaida(),                      // 29-30
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,  // 31-37
         &f.numeracaoPaginas(), &f.darf(), &f.layoutContabil(), &f.gare(),                  // 38-41
         nullptr, nullptr,                                                                  // 42-43
         &m.conhecimentos(),                                                                        // 44 CT
-        nullptr, nullptr, nullptr, nullptr, nullptr,                                               // 45-49
+        nullptr, nullptr, nullptr, nullptr, &m.resumoCfop(),                                       // 45-49
         &m.conhecimentosEntrada(), &m.notasConhecimentoEntrada(), &m.notasConhecimento()};       // 50-52
     static_assert(std::size(tabelas) == 53);
     return numero >= 0 && numero < int(std::size(tabelas)) ? tabelas[numero] : nullptr;

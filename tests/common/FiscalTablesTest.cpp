@@ -121,6 +121,10 @@ QList<Abertura> aberturas()
          [&m]() -> TabelaFiscal& { return m.lancamentosReceita(); }},
         {"Saldo Imposto", [&m](int modo) { return m.AbrirArquivoSaldoImposto(modo); },
          [&m]() -> TabelaFiscal& { return m.saldosImposto(); }},
+        {"Resumo de Código Fiscal Entrada", [&m](int modo) { return m.AbrirArquivoResumoCFOPEntrada(modo); },
+         [&m]() -> TabelaFiscal& { return m.resumoCfopEntrada(); }},
+        {"Resumo de Código Fiscal - Saída", [&m](int modo) { return m.AbrirArquivoResumoCFOPSaida(modo); },
+         [&m]() -> TabelaFiscal& { return m.resumoCfopSaida(); }},
         {"Impostos", [&c](int modo) { return c.AbrirArquivoImpostos(modo); },
          [&c]() -> TabelaFiscal& { return c.impostos(); }},
         {"Natureza Operação", [&c](int modo) { return c.AbrirArquivoNaturezaOperacao(modo); },
@@ -164,6 +168,8 @@ TEST_F(FiscalTablesTest, EachTableIsCreatedInItsFolderWithItsLayoutAndIndexes)
         {"NF Fatura Serviço", "FISCAL/2011/SF000111.db", 47, 2},
         {"Lançamento da Receita", "FISCAL/2011/LR0001.db", 17, 1},
         {"Saldo Imposto", "FISCAL/2011/SI000111.db", 17, 1},
+        {"Resumo de Código Fiscal Entrada", "FISCAL/2011/RCFE0001.db", 13, 1},
+        {"Resumo de Código Fiscal - Saída", "FISCAL/2011/RCFS0001.db", 13, 1},
         {"Impostos", "FISCAL/IMPOSTO.db", 16, 4},
         {"Natureza Operação", "FISCAL/NFOA0001.db", 36, 2},
         {"Descrição da Natureza de Operação", "FISCAL/NFODESC.db", 21, 1},
@@ -413,6 +419,28 @@ TEST_F(FiscalTablesTest, AnOldTaxBalanceIsConvertedOnceWithItsRows)
     EXPECT_EQ(boxes_->count(), 0);
 }
 
+TEST_F(FiscalTablesTest, CfopSummariesOfOlderLayoutsAreConvertedWithTheirRows)
+{
+    const QList<FieldDef> velho =
+        sem(FiscalMovementTables::estruturaResumoEntradaSaida(), {"CFICMSRetido", "CFUF"});
+    antiga(PastaFiscalAno(), "RCFE0001", velho, {{"01", "1102", 100.0}, {"02", "2102", 50.0}}, 2);
+    ASSERT_TRUE(movimento_.AbrirArquivoResumoCFOPEntrada(1));
+    movimento_.AbrirArquivoResumoCFOPEntrada(2);
+    test::PxDump d = pxdump(arquivo(movimento_.resumoCfopEntrada()));
+    EXPECT_EQ(d.fields.size(), 13) << "in one mode 1";
+    EXPECT_EQ(d.column("CFcfop"), QStringList({"1102", "2102"}));
+    EXPECT_EQ(d.column("CFvlrcont"), QStringList({"100", "50"}));
+    EXPECT_TRUE(QFile::exists(QDir(PastaFiscalAno()).filePath("RCKK0001.Db")));
+
+    // The exits convert at their first call, even one that releases.
+    antiga(PastaFiscalAno(), "RCFS0001", velho, {{"03", "5102", 10.0}}, 2);
+    movimento_.AbrirArquivoResumoCFOPSaida(2);
+    d = pxdump(arquivo(movimento_.resumoCfopSaida()));
+    EXPECT_EQ(d.fields.size(), 13);
+    EXPECT_EQ(d.column("CFcfop"), QStringList({"5102"}));
+    EXPECT_EQ(boxes_->count(), 0);
+}
+
 TEST_F(FiscalTablesTest, RevenueEntriesHoldOneRowPerMonth)
 {
     ASSERT_TRUE(movimento_.AbrirArquivoLancamentoReceita(1));
@@ -533,6 +561,7 @@ TEST_F(FiscalTablesTest, TablesOpenAndCloseByTheirNumbers)
         {17, "FISCAL/2011/ME000111.db"}, {18, "FISCAL/2011/IE000111.db"}, {19, "FISCAL/2011/MS000111.db"},
         {20, "FISCAL/2011/IS000111.db"}, {21, "FISCAL/2011/SS000111.db"},
         {22, "FISCAL/2011/SF000111.db"}, {27, "FISCAL/2011/SI000111.db"}, {28, "FISCAL/2011/LR0001.db"},
+        {29, "FISCAL/2011/RCFE0001.db"}, {30, "FISCAL/2011/RCFS0001.db"}, {49, "FISCAL/2011/RCFR0001.db"},
         {38, "FISCAL/CtlPag.db"}, {39, "FISCAL/darf.db"}, {40, "FISCAL/ExpLay.db"}, {41, "FISCAL/Gare.db"},
         {44, "FISCAL/2011/CT000111.db"}, {50, "FISCAL/2011/TE000111.db"}, {51, "FISCAL/2011/AE000111.db"},
         {52, "FISCAL/2011/AC000111.db"},
