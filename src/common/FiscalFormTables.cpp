@@ -71,6 +71,34 @@ QList<FieldDef> FiscalFormTables::estruturaGare()
     return campos;
 }
 
+QList<FieldDef> FiscalFormTables::estruturaCiap()
+{
+    return CamposFiscais(
+        "CInrbem:+ CInf:A9 CIcnpj:A15 CIrazao:A35 CIdesc:A40 CIcodred:A6 CIdtent:D CInumlivro:A3 CInumpag:A5 "
+        "CIvlbem:N CIflagbaixa:L Lc_Codigo:A7 Lc_Ano:A4");
+}
+
+QList<FieldDef> FiscalFormTables::estruturaEstornoCiap()
+{
+    return CamposFiscais(
+        "EScodigo:+ ESnrbem:I ESdesc:A40 ESano:A4 ESmes:A2 ESnf:A6 ESmodelo:A3 ESdtent:D ESdtsaida:D "
+        "EStipoestorno:A1 ESvalor:N ESfatmes:N ESfator:N ESvlgerado:N ESvlbem:N ESEvento:A30 ESLcto:A1");
+}
+
+bool FiscalFormTables::AbrirArquivoCiap(int modo, const QString& parte)
+{
+    if (ciap_->usos() == 0)
+        parteCiap_ = parte;
+    return ciap_->Abrir(modo);
+}
+
+bool FiscalFormTables::AbrirArquivoEstornoCiap(int modo, const QString& parte)
+{
+    if (estorno_->usos() == 0)
+        parteEstorno_ = parte;
+    return estorno_->Abrir(modo);
+}
+
 FiscalFormTables::FiscalFormTables()
 {
     {
@@ -116,6 +144,29 @@ FiscalFormTables::FiscalFormTables()
         d.descricaoIndices = QStringLiteral("Layout Ctb");
         d.sementes = semearLayout;
         layout_ = std::make_unique<TabelaFiscal>(d);
+    }
+    {
+        DescritorTabelaFiscal d = tabelaDaPastaFiscal("CIAP", "CIAP", estruturaCiap(), {"CInrbem"});
+        d.nome = [this] { return "CIAP" + parteCiap_; };
+        d.comGemea = true;
+        d.sentinelas = NomesDosCampos(d.campos);
+        d.conversao = ConversaoFiscal::Objeto;
+        d.manterNumeros = true;
+        ciap_ = std::make_unique<TabelaFiscal>(d);
+    }
+    {
+        DescritorTabelaFiscal d = tabelaDaPastaFiscal("EST", "Estorno CIAP", estruturaEstornoCiap(),
+                                                      {"EScodigo", "ESnrbem", "ESano;ESmes;ESnrbem", "ESnrbem;EStipoestorno"});
+        d.nome = [this] { return "EST" + parteEstorno_; };
+        d.descricaoIndices = QStringLiteral("Estorno de CIAP");
+        d.comGemea = true;
+        d.sentinelas = {"ESEvento", "ESLcto"};
+        d.checarTipos = false;
+        d.conversao = ConversaoFiscal::Objeto;
+        d.copia = [] { return QStringLiteral("ESTK"); };
+        d.manterCopia = true;
+        d.ajustarLinha = [](ParadoxTable&, ParadoxTable& novo) { novo.setValue("ESLcto", QStringLiteral("U")); };
+        estorno_ = std::make_unique<TabelaFiscal>(d);
     }
 }
 

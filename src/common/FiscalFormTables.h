@@ -4,6 +4,7 @@
 #include "platform/ParadoxTable.h"
 
 #include <QList>
+#include <QString>
 
 #include <memory>
 
@@ -15,7 +16,8 @@ namespace kv {
 // holder keeps cannot be emptied: false, without a message, as for any
 // failure of theirs); the books' page numbering "CtlPag" (one row per company
 // and year) and the accounting export layout "ExpLay" (a new one holds the
-// default row). Each is opened by the protocol of TabelaFiscal.
+// default row); the CIAP assets and their reversals. Each is opened by the
+// protocol of TabelaFiscal.
 class FiscalFormTables {
 public:
     static FiscalFormTables& instance();
@@ -24,13 +26,24 @@ public:
     bool AbrirArquivoDarf(int modo) { return darf_->Abrir(modo); }
     bool AbrirArquivoNumeracaoPaginas(int modo) { return paginas_->Abrir(modo); }
     bool AbrirArquivoLayoutContabil(int modo) { return layout_->Abrir(modo); }
+    // The CIAP assets ("CIAP" + parte) and their credit reversals ("EST" +
+    // parte), the part kept as the one last opened. An old assets file is
+    // converted with every asset keeping its number (the reversals point at
+    // it); an old reversals file (without ESEvento or ESLcto) with its rows,
+    // each marked ESLcto "U" and numbered anew, its work copy "ESTK" kept.
+    bool AbrirArquivoCiap(int modo, const QString& parte = {});
+    bool AbrirArquivoEstornoCiap(int modo, const QString& parte = {});
 
     TabelaFiscal& gare() { return *gare_; }
     TabelaFiscal& darf() { return *darf_; }
     TabelaFiscal& numeracaoPaginas() { return *paginas_; }
     TabelaFiscal& layoutContabil() { return *layout_; }
+    TabelaFiscal& ciap() { return *ciap_; }
+    TabelaFiscal& estornoCiap() { return *estorno_; }
 
     static QList<paradox::FieldDef> estruturaGare();
+    static QList<paradox::FieldDef> estruturaCiap();
+    static QList<paradox::FieldDef> estruturaEstornoCiap();
 
 private:
     FiscalFormTables();
@@ -39,6 +52,10 @@ private:
     std::unique_ptr<TabelaFiscal> darf_;
     std::unique_ptr<TabelaFiscal> paginas_;
     std::unique_ptr<TabelaFiscal> layout_;
+    std::unique_ptr<TabelaFiscal> ciap_;
+    std::unique_ptr<TabelaFiscal> estorno_;
+    QString parteCiap_;
+    QString parteEstorno_;
 };
 
 }  // namespace kv

@@ -353,7 +353,9 @@ TabelaFiscal* LocalFiscalTables::TabelaFiscalPorNumero(int numero)
         &m.saldosImposto(),                  // 27 SI
         &m.lancamentosReceita(),                      // 28 LR
         &m.resumoCfopEntrada(), &m.resumoCfopSaida(),                      // 29-30
-        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,  // 31-37
+        nullptr, nullptr, nullptr, nullptr,  // 31-34 GI, RTend, DIP, DII
+        &f.ciap(), &f.estornoCiap(),         // 35-36
+        nullptr,                             // 37 Mua
         &f.numeracaoPaginas(), &f.darf(), &f.layoutContabil(), &f.gare(),                  // 38-41
         nullptr, nullptr,                                                                  // 42-43
         &m.conhecimentos(),                                                                        // 44 CT

@@ -549,6 +549,9 @@ TEST_F(FiscalTablesTest, AServiceCodeRowThatCannotBeConvertedIsNamedAndTheTableS
 TEST_F(FiscalTablesTest, TablesOpenAndCloseByTheirNumbers)
 {
     LocalFiscalTables& base = LocalFiscalTables::instance();
+    // The CIAP tables' name part is the one last opened: none here.
+    FiscalFormTables::instance().AbrirArquivoCiap(2);
+    FiscalFormTables::instance().AbrirArquivoEstornoCiap(2);
     const struct {
         int numero;
         const char* arquivo;
@@ -562,7 +565,7 @@ TEST_F(FiscalTablesTest, TablesOpenAndCloseByTheirNumbers)
         {20, "FISCAL/2011/IS000111.db"}, {21, "FISCAL/2011/SS000111.db"},
         {22, "FISCAL/2011/SF000111.db"}, {27, "FISCAL/2011/SI000111.db"}, {28, "FISCAL/2011/LR0001.db"},
         {29, "FISCAL/2011/RCFE0001.db"}, {30, "FISCAL/2011/RCFS0001.db"}, {49, "FISCAL/2011/RCFR0001.db"},
-        {38, "FISCAL/CtlPag.db"}, {39, "FISCAL/darf.db"}, {40, "FISCAL/ExpLay.db"}, {41, "FISCAL/Gare.db"},
+        {35, "FISCAL/CIAP.db"}, {36, "FISCAL/EST.db"}, {38, "FISCAL/CtlPag.db"}, {39, "FISCAL/darf.db"}, {40, "FISCAL/ExpLay.db"}, {41, "FISCAL/Gare.db"},
         {44, "FISCAL/2011/CT000111.db"}, {50, "FISCAL/2011/TE000111.db"}, {51, "FISCAL/2011/AE000111.db"},
         {52, "FISCAL/2011/AC000111.db"},
     };
@@ -671,6 +674,46 @@ TEST_F(FiscalTablesTest, TheFormTablesStartEmptyAndTheLayoutHoldsItsDefaultRow)
     ASSERT_TRUE(f.AbrirArquivoLayoutContabil(1));
     f.AbrirArquivoLayoutContabil(2);
     EXPECT_TRUE(pxdump(f.layoutContabil().arquivo()).rows.isEmpty());
+}
+
+TEST_F(FiscalTablesTest, CiapReversalsOfAnOlderLayoutComeBackMarkedAndNumberedAnew)
+{
+    FiscalFormTables& f = FiscalFormTables::instance();
+    // Assets keep their numbers: the reversals point at them.
+    antiga(PastaFiscal(), "CIAP0001", sem(FiscalFormTables::estruturaCiap(), {"Lc_Ano"}), {{4, "000123"}, {9, "000124"}});
+    ASSERT_TRUE(f.AbrirArquivoCiap(1, "0001"));
+    f.AbrirArquivoCiap(2);
+    test::PxDump d = pxdump(f.ciap().arquivo());
+    EXPECT_EQ(d.fields.size(), 13);
+    EXPECT_EQ(d.column("CInrbem"), QStringList({"4", "9"}));
+
+    const QList<FieldDef> velho = sem(FiscalFormTables::estruturaEstornoCiap(), {"ESLcto"});
+    antiga(PastaFiscal(), "EST0001", velho, {{5, 4, "Torno"}, {8, 9, "Prensa"}});
+    ASSERT_TRUE(f.AbrirArquivoEstornoCiap(1, "0001"));
+    f.AbrirArquivoEstornoCiap(2);
+    d = pxdump(f.estornoCiap().arquivo());
+    EXPECT_EQ(relativo(f.estornoCiap().arquivo()), "FISCAL/EST0001.db");
+    EXPECT_EQ(d.fields.size(), 17);
+    EXPECT_EQ(d.column("ESnrbem"), QStringList({"4", "9"}));
+    EXPECT_EQ(d.column("ESLcto"), QStringList({"U", "U"}));
+    EXPECT_EQ(d.column("EScodigo"), QStringList({"1", "2"}));
+    EXPECT_EQ(d.indexes.size(), 4);
+    EXPECT_TRUE(QFile::exists(QDir(PastaFiscal()).filePath("ESTK.Db")));
+
+    // Both sentinels there: never converted, whatever else differs.
+    QList<FieldDef> outro = FiscalFormTables::estruturaEstornoCiap();
+    outro[2].size = 50;
+    QFile::remove(f.estornoCiap().arquivo());
+    antiga(PastaFiscal(), "EST0001", outro, {{7, 4, "Torno"}});
+    ASSERT_TRUE(f.AbrirArquivoEstornoCiap(1, "0001"));
+    ASSERT_TRUE(f.AbrirArquivoEstornoCiap(1, "0001"));
+    f.AbrirArquivoEstornoCiap(2);
+    EXPECT_EQ(f.estornoCiap().usos(), 1);
+    f.AbrirArquivoEstornoCiap(2);
+    d = pxdump(f.estornoCiap().arquivo());
+    EXPECT_TRUE(d.fields.contains("ESdesc A 50"));
+    EXPECT_EQ(d.column("EScodigo"), QStringList({"7"}));
+    EXPECT_EQ(boxes_->count(), 0);
 }
 
 }  // namespace
