@@ -140,6 +140,16 @@ QList<FieldDef> FiscalMovementTables::estruturaResumoEntradaSaida()
         "CFimpcred1:N CFisenta1:N CFoutras1:N CFICMSRetido:N CFUF:A2");
 }
 
+QList<FieldDef> FiscalMovementTables::estruturaApuracaoIpi()
+{
+    QString lista = "Ipi_Tipo:I Ipi_Ocorrencia:A255 Ipi_Fundamentacao:A255";
+    for (int mes = 1; mes <= 12; ++mes)
+        lista += QString(" Ipi_Valor%1:N").arg(mes, 2, 10, QChar('0'));
+    lista += " Ipi_ValorTot:N Ipi_Quinzena:N";
+    const QByteArray texto = lista.toLatin1();
+    return CamposFiscais(texto.constData());
+}
+
 QList<FieldDef> FiscalMovementTables::estruturaLancamentoReceita()
 {
     return CamposFiscais(
@@ -352,6 +362,34 @@ FiscalMovementTables::FiscalMovementTables()
                     t.Converter();
             };
         *tabela = std::make_unique<TabelaFiscal>(d);
+    }
+    {
+        DescritorTabelaFiscal d;
+        d.descricao = QString::fromUtf8("Apuração Ipi");
+        d.descricaoIndices = QString::fromUtf8("Apuração do IPI");
+        d.pasta = PastaFiscalAno;
+        d.nome = [] { return "AIpi" + configuracaoGlobal().codigo; };
+        d.campos = estruturaApuracaoIpi();
+        d.checagem = ChecagemIndices::Nenhuma;
+        d.comGemea = false;
+        d.sentinelas = {"Ipi_Quinzena"};
+        d.checarTipos = false;
+        d.conversao = ConversaoFiscal::Objeto;
+        d.copia = [] { return "KIpi" + configuracaoGlobal().codigo; };
+        d.copiaRestanteConverte = true;
+        apuracaoIpi_ = std::make_unique<TabelaFiscal>(d);
+    }
+    {
+        DescritorTabelaFiscal d;
+        d.descricao = QStringLiteral("Saldo de Imposto");
+        d.pasta = PastaFiscalAno;
+        d.nome = [] { return "10SI" + configuracaoGlobal().codigo; };
+        d.campos = CamposFiscais("SIRegistro:A6 SItipoimp:A1 SIimposto:A6 SIvalor:N SIAno:I SIMes:I");
+        d.indices = {"SIRegistro", "SItipoimp;SIimposto;SIAno;SIMes"};
+        d.indicesEsperados = 2;
+        d.comGemea = false;
+        d.falha = FalhaAbertura::Silenciosa;
+        saldos10_ = std::make_unique<TabelaFiscal>(d);
     }
 }
 

@@ -66,6 +66,13 @@ public:
     bool AbrirArquivoResumoCFOP(int modo) { return resumo_->Abrir(modo); }
     bool AbrirArquivoResumoCFOPEntrada(int modo) { return resumoEntrada_->Abrir(modo); }
     bool AbrirArquivoResumoCFOPSaida(int modo) { return resumoSaida_->Abrir(modo); }
+    // The company's IPI apuration of the working year ("AIpi" + company, no
+    // index): without Ipi_Quinzena, or with a work copy "KIpi" + company
+    // left beside it, converted (the leftover moved aside dated).
+    bool AbrirArquivoApuracaoIpi(int modo) { return apuracaoIpi_->Abrir(modo); }
+    // The company's tax balances of the "10SI" series; failures answer
+    // false without a message.
+    bool AbrirArquivoSaldoImposto10(int modo) { return saldos10_->Abrir(modo); }
 
     // Fills TERazaoForn of the received bills that have a supplier CNPJ and
     // no name from the participants table. False when a table cannot be opened.
@@ -87,6 +94,8 @@ public:
     TabelaFiscal& resumoCfop() { return *resumo_; }
     TabelaFiscal& resumoCfopEntrada() { return *resumoEntrada_; }
     TabelaFiscal& resumoCfopSaida() { return *resumoSaida_; }
+    TabelaFiscal& apuracaoIpi() { return *apuracaoIpi_; }
+    TabelaFiscal& saldosImposto10() { return *saldos10_; }
 
     static QList<paradox::FieldDef> estruturaConhecimento();
     static QList<paradox::FieldDef> estruturaConhecimentoEntrada();
@@ -100,6 +109,7 @@ public:
     static QList<paradox::FieldDef> estruturaSaldoImposto();
     static QList<paradox::FieldDef> estruturaResumoCfop();      // RCFR
     static QList<paradox::FieldDef> estruturaResumoEntradaSaida();  // RCFE, RCFS
+    static QList<paradox::FieldDef> estruturaApuracaoIpi();
 
 private:
     FiscalMovementTables();
@@ -120,6 +130,8 @@ private:
     std::unique_ptr<TabelaFiscal> resumo_;
     std::unique_ptr<TabelaFiscal> resumoEntrada_;
     std::unique_ptr<TabelaFiscal> resumoSaida_;
+    std::unique_ptr<TabelaFiscal> apuracaoIpi_;
+    std::unique_ptr<TabelaFiscal> saldos10_;
 };
 
 // The name of a monthly table: prefix + company code + working month.

@@ -357,7 +357,7 @@ TabelaFiscal* LocalFiscalTables::TabelaFiscalPorNumero(int numero)
         &f.ciap(), &f.estornoCiap(),         // 35-36
         nullptr,                             // 37 Mua
         &f.numeracaoPaginas(), &f.darf(), &f.layoutContabil(), &f.gare(),                  // 38-41
-        nullptr, nullptr,                                                                  // 42-43
+        &m.saldosImposto10(), &m.apuracaoIpi(),                                            // 42-43
         &m.conhecimentos(),                                                                        // 44 CT
         nullptr, nullptr, nullptr, nullptr, &m.resumoCfop(),                                       // 45-49
         &m.conhecimentosEntrada(), &m.notasConhecimentoEntrada(), &m.notasConhecimento()};       // 50-52

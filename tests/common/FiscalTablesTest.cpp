@@ -566,6 +566,7 @@ TEST_F(FiscalTablesTest, TablesOpenAndCloseByTheirNumbers)
         {22, "FISCAL/2011/SF000111.db"}, {27, "FISCAL/2011/SI000111.db"}, {28, "FISCAL/2011/LR0001.db"},
         {29, "FISCAL/2011/RCFE0001.db"}, {30, "FISCAL/2011/RCFS0001.db"}, {49, "FISCAL/2011/RCFR0001.db"},
         {35, "FISCAL/CIAP.db"}, {36, "FISCAL/EST.db"}, {38, "FISCAL/CtlPag.db"}, {39, "FISCAL/darf.db"}, {40, "FISCAL/ExpLay.db"}, {41, "FISCAL/Gare.db"},
+        {42, "FISCAL/2011/10SI0001.db"}, {43, "FISCAL/2011/AIpi0001.db"},
         {44, "FISCAL/2011/CT000111.db"}, {50, "FISCAL/2011/TE000111.db"}, {51, "FISCAL/2011/AE000111.db"},
         {52, "FISCAL/2011/AC000111.db"},
     };
@@ -713,6 +714,32 @@ TEST_F(FiscalTablesTest, CiapReversalsOfAnOlderLayoutComeBackMarkedAndNumberedAn
     d = pxdump(f.estornoCiap().arquivo());
     EXPECT_TRUE(d.fields.contains("ESdesc A 50"));
     EXPECT_EQ(d.column("EScodigo"), QStringList({"7"}));
+    EXPECT_EQ(boxes_->count(), 0);
+}
+
+TEST_F(FiscalTablesTest, TheIpiApurationIsConvertedFromItselfNeverFromALeftoverCopy)
+{
+    FiscalMovementTables& m = movimento_;
+    const QList<FieldDef> velho = sem(FiscalMovementTables::estruturaApuracaoIpi(), {"Ipi_Quinzena"});
+    antiga(PastaFiscalAno(), "AIpi0001", velho, {{1, "Saldo credor"}, {2, "Estorno"}}, 0);
+    // A work copy of a conversion cut short, older than the table.
+    antiga(PastaFiscalAno(), "KIpi0001", velho, {{9, "Copia velha"}}, 0);
+    ASSERT_TRUE(m.AbrirArquivoApuracaoIpi(1));
+    m.AbrirArquivoApuracaoIpi(2);
+    test::PxDump d = pxdump(arquivo(m.apuracaoIpi()));
+    EXPECT_EQ(d.fields.size(), 17);
+    EXPECT_EQ(d.column("Ipi_Ocorrencia"), QStringList({"Saldo credor", "Estorno"}));
+    EXPECT_EQ(d.column("Ipi_Quinzena"), QStringList({"", ""}));
+    EXPECT_TRUE(d.indexes.isEmpty());
+    const QStringList copias = QDir(PastaFiscalAno()).entryList({"KIpi*"}, QDir::Files);
+    ASSERT_EQ(copias.size(), 1) << copias.join(' ').toStdString();
+    EXPECT_TRUE(QRegularExpression("^KIpi0001\\d{12}\\.Db$").match(copias[0]).hasMatch()) << copias[0].toStdString();
+
+    // Current, with no copy beside it: opened as it is; mode 3 changes nothing.
+    ASSERT_TRUE(m.AbrirArquivoApuracaoIpi(3));
+    ASSERT_TRUE(m.AbrirArquivoApuracaoIpi(1));
+    m.AbrirArquivoApuracaoIpi(2);
+    EXPECT_EQ(pxdump(arquivo(m.apuracaoIpi())).rows.size(), 2);
     EXPECT_EQ(boxes_->count(), 0);
 }
 
