@@ -3,6 +3,7 @@
 #include "common/ConfiguracaoGlobal.h"
 #include "common/FiscalCodeTables.h"
 #include "common/FiscalFormTables.h"
+#include "common/FiscalGiaTables.h"
 #include "common/FiscalMovementTables.h"
 #include "common/ParadoxMaintenance.h"
 
@@ -342,6 +343,7 @@ TabelaFiscal* LocalFiscalTables::TabelaFiscalPorNumero(int numero)
     FiscalCodeTables& c = FiscalCodeTables::instance();
     FiscalMovementTables& m = FiscalMovementTables::instance();
     FiscalFormTables& f = FiscalFormTables::instance();
+    FiscalGiaTables& g = FiscalGiaTables::instance();
     // In the numbers' order; null where the table is not built.
     TabelaFiscal* const tabelas[] = {
         b.empresa_.get(), b.paramt_.get(), b.uf_.get(), b.aliquotaIcms_.get(), b.inscricaoEstadual_.get(),
@@ -353,13 +355,14 @@ TabelaFiscal* LocalFiscalTables::TabelaFiscalPorNumero(int numero)
         &m.saldosImposto(),                  // 27 SI
         &m.lancamentosReceita(),                      // 28 LR
         &m.resumoCfopEntrada(), &m.resumoCfopSaida(),                      // 29-30
-        nullptr, nullptr, nullptr, nullptr,  // 31-34 GI, RTend, DIP, DII
+        &g.guiaIcms(), &g.remessaTrimestral(),  // 31-32
+        nullptr, nullptr,                       // 33-34 DIP, DII
         &f.ciap(), &f.estornoCiap(),         // 35-36
-        nullptr,                             // 37 Mua
+        &g.municipiosSP(),                   // 37
         &f.numeracaoPaginas(), &f.darf(), &f.layoutContabil(), &f.gare(),                  // 38-41
         &m.saldosImposto10(), &m.apuracaoIpi(),                                            // 42-43
         &m.conhecimentos(),                                                                        // 44 CT
-        nullptr, nullptr, nullptr, nullptr, &m.resumoCfop(),                                       // 45-49
+        nullptr, &g.giaTemporario(), &g.giaIcms(), nullptr, &m.resumoCfop(),                       // 45-49
         &m.conhecimentosEntrada(), &m.notasConhecimentoEntrada(), &m.notasConhecimento()};       // 50-52
     static_assert(std::size(tabelas) == 53);
     return numero >= 0 && numero < int(std::size(tabelas)) ? tabelas[numero] : nullptr;

@@ -2,6 +2,7 @@
 #include "common/FiscalBase.h"
 #include "common/FiscalCodeTables.h"
 #include "common/FiscalFormTables.h"
+#include "common/FiscalGiaTables.h"
 #include "common/FiscalMovementTables.h"
 #include "common/LocalFiscalTables.h"
 #include "platform/ParadoxTable.h"
@@ -565,9 +566,9 @@ TEST_F(FiscalTablesTest, TablesOpenAndCloseByTheirNumbers)
         {20, "FISCAL/2011/IS000111.db"}, {21, "FISCAL/2011/SS000111.db"},
         {22, "FISCAL/2011/SF000111.db"}, {27, "FISCAL/2011/SI000111.db"}, {28, "FISCAL/2011/LR0001.db"},
         {29, "FISCAL/2011/RCFE0001.db"}, {30, "FISCAL/2011/RCFS0001.db"}, {49, "FISCAL/2011/RCFR0001.db"},
-        {35, "FISCAL/CIAP.db"}, {36, "FISCAL/EST.db"}, {38, "FISCAL/CtlPag.db"}, {39, "FISCAL/darf.db"}, {40, "FISCAL/ExpLay.db"}, {41, "FISCAL/Gare.db"},
+        {35, "FISCAL/CIAP.db"}, {36, "FISCAL/EST.db"}, {32, "FISCAL/RTend.db"}, {37, "FISCAL/Mua.db"}, {38, "FISCAL/CtlPag.db"}, {39, "FISCAL/darf.db"}, {40, "FISCAL/ExpLay.db"}, {41, "FISCAL/Gare.db"},
         {42, "FISCAL/2011/10SI0001.db"}, {43, "FISCAL/2011/AIpi0001.db"},
-        {44, "FISCAL/2011/CT000111.db"}, {50, "FISCAL/2011/TE000111.db"}, {51, "FISCAL/2011/AE000111.db"},
+        {44, "FISCAL/2011/CT000111.db"}, {46, "FISCAL/2011/GIATmp.db"}, {47, "FISCAL/2011/Icm10001.db"}, {50, "FISCAL/2011/TE000111.db"}, {51, "FISCAL/2011/AE000111.db"},
         {52, "FISCAL/2011/AC000111.db"},
     };
     for (const auto& n : numeros) {
@@ -741,6 +742,112 @@ TEST_F(FiscalTablesTest, TheIpiApurationIsConvertedFromItselfNeverFromALeftoverC
     m.AbrirArquivoApuracaoIpi(2);
     EXPECT_EQ(pxdump(arquivo(m.apuracaoIpi())).rows.size(), 2);
     EXPECT_EQ(boxes_->count(), 0);
+}
+
+TEST_F(FiscalTablesTest, TheGiaTablesAreSeededAndCompletedAsTheReturnNeedsThem)
+{
+    FiscalGiaTables& g = FiscalGiaTables::instance();
+    ASSERT_TRUE(g.AbrirArquivoGuiaIcms(1, "0001", "2011"));
+    g.AbrirArquivoGuiaIcms(2);
+    test::PxDump d = pxdump(g.guiaIcms().arquivo());
+    EXPECT_EQ(relativo(g.guiaIcms().arquivo()), "FISCAL/2011/GI0001.db");
+    ASSERT_EQ(d.rows.size(), 27);
+    EXPECT_EQ(d.rows[7].mid(0, 2), QStringList({"ES", "08-Esprito Santo"}));
+    ASSERT_TRUE(g.AbrirArquivoRemessaTrimestral(1));
+    g.AbrirArquivoRemessaTrimestral(2);
+    const QStringList rt = pxdump(g.remessaTrimestral().arquivo()).column("RTestado");
+    ASSERT_EQ(rt.size(), 27);
+    EXPECT_EQ(rt.mid(23, 4), QStringList({"SC", "SP", "SE", "TO"}));
+
+    // The apuration: 24 lines a month; an older table gets the later lines.
+    ASSERT_TRUE(g.AbrirArquivoGiaIcms(1));
+    g.AbrirArquivoGiaIcms(2);
+    EXPECT_EQ(pxdump(g.giaIcms().arquivo()).rows.size(), 288);
+    ParadoxTable t(PastaFiscalAno(), "Icm10001");
+    t.open();
+    t.setDeferredWrites(true);
+    for (t.first(); !t.eof();) {
+        if (t.text("Ic_Codigo") >= "021") {
+            t.deleteRecord();
+            continue;
+        }
+        if (t.text("Ic_Codigo") == "001") {
+            t.edit();
+            t.setValue("Ic_Valor", 123.45);
+            t.post();
+        }
+        t.next();
+    }
+    t.flush();
+    t.close();
+    ASSERT_EQ(pxdump(g.giaIcms().arquivo()).rows.size(), 14 * 12);
+    for (int vez = 0; vez < 2; ++vez) {
+        ASSERT_TRUE(g.AbrirArquivoGiaIcms(1));
+        g.AbrirArquivoGiaIcms(2);
+        EXPECT_EQ(pxdump(g.giaIcms().arquivo()).rows.size(), 288) << "nothing added the second time";
+    }
+    d = pxdump(g.giaIcms().arquivo());
+    EXPECT_EQ(d.column("Ic_Valor").count("123.45"), 12) << "values kept";
+}
+
+TEST_F(FiscalTablesTest, MunicipalityCodesAreReloadedOnlyWhileShortOfTheList)
+{
+    FiscalGiaTables& g = FiscalGiaTables::instance();
+    auto lista = [&](int linhas, const QByteArray& extra = {}) {
+        QDir().mkpath(PastaFiscal());
+        QFile f(QDir(PastaFiscal()).filePath("Mua.Txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (int i = 1; i <= linhas; ++i)
+            f.write(QString("%1 Municipio %2\r\n").arg(i, 4, 10, QChar('0')).arg(i).toLatin1());
+        f.write(extra);
+    };
+    lista(2, "0003 S\xe3o Paulo\r\n0004 X\r\n");
+    ASSERT_TRUE(g.AbrirArquivoMunicipiosSP(1));
+    g.AbrirArquivoMunicipiosSP(2);
+    test::PxDump d = pxdump(g.municipiosSP().arquivo());
+    EXPECT_EQ(d.column("Mu_Cod"), QStringList({"0001", "0002", "0003", "0004"}));
+    EXPECT_EQ(d.column("Mu_Mun").value(2), "São Paulo");
+    EXPECT_EQ(d.column("Mu_Mun").value(3), "X") << "a short line gives a short name";
+    EXPECT_EQ(d.indexes.size(), 2);
+
+    // A bad line is named and the table keeps its rows.
+    lista(1, "12A4 Nome\r\n");
+    ASSERT_TRUE(g.AbrirArquivoMunicipiosSP(1));
+    g.AbrirArquivoMunicipiosSP(2);
+    ASSERT_EQ(boxes_->count(), 1);
+    EXPECT_EQ(boxes_->last().text, "Arquivo Mua.Txt, linha 2: campo Mu_Cod inválido.");
+    EXPECT_EQ(pxdump(g.municipiosSP().arquivo()).rows.size(), 4);
+    lista(1, "0005     \r\n");
+    ASSERT_TRUE(g.AbrirArquivoMunicipiosSP(1));
+    g.AbrirArquivoMunicipiosSP(2);
+    EXPECT_EQ(boxes_->last().text, "Arquivo Mua.Txt, linha 2: campo Mu_Mun inválido.");
+
+    // 644 rows: reloaded; 645: left alone.
+    for (int linhas : {644, 645}) {
+        SCOPED_TRACE(linhas);
+        lista(linhas);
+        ASSERT_TRUE(g.AbrirArquivoMunicipiosSP(1));
+        g.AbrirArquivoMunicipiosSP(2);
+        ASSERT_EQ(pxdump(g.municipiosSP().arquivo()).rows.size(), linhas);
+    }
+    lista(3);
+    ASSERT_TRUE(g.AbrirArquivoMunicipiosSP(1));
+    g.AbrirArquivoMunicipiosSP(2);
+    EXPECT_EQ(pxdump(g.municipiosSP().arquivo()).rows.size(), 645) << "a full table is not reloaded";
+
+    // Held elsewhere: no reload, opened shared all the same.
+    QFile::remove(g.municipiosSP().arquivo());
+    ASSERT_TRUE(g.AbrirArquivoMunicipiosSP(1));
+    g.AbrirArquivoMunicipiosSP(2);
+    QProcess holder;
+    holder.start("flock", {"--no-fork", "-s", g.municipiosSP().arquivo(), "sleep", "30"});
+    ASSERT_TRUE(holder.waitForStarted());
+    QThread::msleep(300);
+    lista(5);
+    EXPECT_TRUE(g.AbrirArquivoMunicipiosSP(1));
+    g.AbrirArquivoMunicipiosSP(2);
+    holder.kill();
+    holder.waitForFinished();
 }
 
 }  // namespace
