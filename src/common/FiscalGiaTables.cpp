@@ -179,6 +179,45 @@ bool FiscalGiaTables::CarregarMunicipiosSP(ParadoxTable& t)
     return true;
 }
 
+namespace {
+
+bool abrirComNome(TabelaFiscal& t, int modo, QString nome, const QString& pasta, QString& nomeAtual,
+                  QString& pastaAtual)
+{
+    if (t.usos() == 0) {
+        nomeAtual = std::move(nome);
+        pastaAtual = pasta;
+    }
+    return t.Abrir(modo);
+}
+
+std::function<QString()> pastaDoChamador(const QString* pasta)
+{
+    return [pasta] { return pasta->isEmpty() ? PastaFiscal() : QDir(PastaFiscal()).filePath(*pasta); };
+}
+
+}  // namespace
+
+bool FiscalGiaTables::AbrirArquivoDipiPedido(int modo, const QString& prefixo, const QString& parte,
+                                             const QString& pasta)
+{
+    return abrirComNome(*dipiPedido_, modo, "DIP" + prefixo + parte, pasta, nomeDipiPedido_.nome,
+                        nomeDipiPedido_.pasta);
+}
+
+bool FiscalGiaTables::AbrirArquivoDipiItem(int modo, const QString& prefixo, const QString& parte,
+                                           const QString& pasta)
+{
+    return abrirComNome(*dipiItem_, modo, "DII" + prefixo + parte, pasta, nomeDipiItem_.nome, nomeDipiItem_.pasta);
+}
+
+bool FiscalGiaTables::AbrirArquivoOutrosValores(int modo, const QString& parte1, const QString& parte2,
+                                                const QString& pasta)
+{
+    return abrirComNome(*outrosValores_, modo, "IO" + parte1 + parte2, pasta, nomeOutrosValores_.nome,
+                        nomeOutrosValores_.pasta);
+}
+
 bool FiscalGiaTables::AbrirArquivoGuiaIcms(int modo, const QString& parte, const QString& pasta)
 {
     if (guia_->usos() == 0) {
@@ -261,6 +300,36 @@ FiscalGiaTables::FiscalGiaTables()
             t.setExclusive(false);
         };
         municipios_ = std::make_unique<TabelaFiscal>(d);
+    }
+    nomeDipiPedido_.nome = "DIP";
+    nomeDipiItem_.nome = "DII";
+    nomeOutrosValores_.nome = "IO";
+    {
+        DescritorTabelaFiscal d = tabelaGia(
+            QStringLiteral("DIPJ Pedido"), pastaDoChamador(&nomeDipiPedido_.pasta),
+            [this] { return nomeDipiPedido_.nome; },
+            CamposFiscais("DIPcoddipi:+ DIPnf:A6 DIPserie:A3 DIPcnpj:A15"),
+            {"DIPcoddipi", "DIPnf;DIPserie;DIPcnpj", "DIPnf", "DIPserie", "DIPcnpj"});
+        d.descricaoIndices = QStringLiteral("Arquivo da DIPI");
+        dipiPedido_ = std::make_unique<TabelaFiscal>(d);
+    }
+    {
+        DescritorTabelaFiscal d = tabelaGia(
+            QStringLiteral("DIPJ Item"), pastaDoChamador(&nomeDipiItem_.pasta), [this] { return nomeDipiItem_.nome; },
+            CamposFiscais("DIIcodigo:+ DIIcoddipi:I DIIcfop:A6 DIInbm:A8 DIIexcecao:A3 DIIdesc:A65 DIIvalor:N "
+                          "DIIanomes:A6"),
+            {"DIIcodigo", "DIIcoddipi", "DIIcoddipi;DIIanomes"});
+        d.descricaoIndices = QStringLiteral("Arquivo da DIPI");
+        dipiItem_ = std::make_unique<TabelaFiscal>(d);
+    }
+    {
+        DescritorTabelaFiscal d = tabelaGia(
+            QStringLiteral("outros valores de imposto"), pastaDoChamador(&nomeOutrosValores_.pasta),
+            [this] { return nomeOutrosValores_.nome; },
+            CamposFiscais("SIimposto:A6 IODesc:A40 IOTipo:I IOOperacao:I IOValor:N"), {});
+        d.checagem = ChecagemIndices::Nenhuma;
+        d.comGemea = true;
+        outrosValores_ = std::make_unique<TabelaFiscal>(d);
     }
 }
 

@@ -356,13 +356,13 @@ TabelaFiscal* LocalFiscalTables::TabelaFiscalPorNumero(int numero)
         &m.lancamentosReceita(),                      // 28 LR
         &m.resumoCfopEntrada(), &m.resumoCfopSaida(),                      // 29-30
         &g.guiaIcms(), &g.remessaTrimestral(),  // 31-32
-        nullptr, nullptr,                       // 33-34 DIP, DII
+        &g.dipiPedido(), &g.dipiItem(),         // 33-34
         &f.ciap(), &f.estornoCiap(),         // 35-36
         &g.municipiosSP(),                   // 37
         &f.numeracaoPaginas(), &f.darf(), &f.layoutContabil(), &f.gare(),                  // 38-41
         &m.saldosImposto10(), &m.apuracaoIpi(),                                            // 42-43
         &m.conhecimentos(),                                                                        // 44 CT
-        nullptr, &g.giaTemporario(), &g.giaIcms(), nullptr, &m.resumoCfop(),                       // 45-49
+        nullptr, &g.giaTemporario(), &g.giaIcms(), &g.outrosValores(), &m.resumoCfop(),            // 45-49
         &m.conhecimentosEntrada(), &m.notasConhecimentoEntrada(), &m.notasConhecimento()};       // 50-52
     static_assert(std::size(tabelas) == 53);
     return numero >= 0 && numero < int(std::size(tabelas)) ? tabelas[numero] : nullptr;

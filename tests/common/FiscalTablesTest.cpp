@@ -550,9 +550,12 @@ TEST_F(FiscalTablesTest, AServiceCodeRowThatCannotBeConvertedIsNamedAndTheTableS
 TEST_F(FiscalTablesTest, TablesOpenAndCloseByTheirNumbers)
 {
     LocalFiscalTables& base = LocalFiscalTables::instance();
-    // The CIAP tables' name part is the one last opened: none here.
+    // The name parts are the ones last given to the openers: none here.
     FiscalFormTables::instance().AbrirArquivoCiap(2);
     FiscalFormTables::instance().AbrirArquivoEstornoCiap(2);
+    FiscalGiaTables::instance().AbrirArquivoDipiPedido(2);
+    FiscalGiaTables::instance().AbrirArquivoDipiItem(2);
+    FiscalGiaTables::instance().AbrirArquivoOutrosValores(2);
     const struct {
         int numero;
         const char* arquivo;
@@ -566,9 +569,10 @@ TEST_F(FiscalTablesTest, TablesOpenAndCloseByTheirNumbers)
         {20, "FISCAL/2011/IS000111.db"}, {21, "FISCAL/2011/SS000111.db"},
         {22, "FISCAL/2011/SF000111.db"}, {27, "FISCAL/2011/SI000111.db"}, {28, "FISCAL/2011/LR0001.db"},
         {29, "FISCAL/2011/RCFE0001.db"}, {30, "FISCAL/2011/RCFS0001.db"}, {49, "FISCAL/2011/RCFR0001.db"},
-        {35, "FISCAL/CIAP.db"}, {36, "FISCAL/EST.db"}, {32, "FISCAL/RTend.db"}, {37, "FISCAL/Mua.db"}, {38, "FISCAL/CtlPag.db"}, {39, "FISCAL/darf.db"}, {40, "FISCAL/ExpLay.db"}, {41, "FISCAL/Gare.db"},
+        {35, "FISCAL/CIAP.db"}, {36, "FISCAL/EST.db"},  {32, "FISCAL/RTend.db"}, {33, "FISCAL/DIP.db"}, {34, "FISCAL/DII.db"}, {37, "FISCAL/Mua.db"}, {38, "FISCAL/CtlPag.db"}, {39, "FISCAL/darf.db"}, {40, "FISCAL/ExpLay.db"}, {41, "FISCAL/Gare.db"},
         {42, "FISCAL/2011/10SI0001.db"}, {43, "FISCAL/2011/AIpi0001.db"},
-        {44, "FISCAL/2011/CT000111.db"}, {46, "FISCAL/2011/GIATmp.db"}, {47, "FISCAL/2011/Icm10001.db"}, {50, "FISCAL/2011/TE000111.db"}, {51, "FISCAL/2011/AE000111.db"},
+        {44, "FISCAL/2011/CT000111.db"}, {46, "FISCAL/2011/GIATmp.db"}, {47, "FISCAL/2011/Icm10001.db"},
+        {48, "FISCAL/IO.db"}, {50, "FISCAL/2011/TE000111.db"}, {51, "FISCAL/2011/AE000111.db"},
         {52, "FISCAL/2011/AC000111.db"},
     };
     for (const auto& n : numeros) {
@@ -790,6 +794,39 @@ TEST_F(FiscalTablesTest, TheGiaTablesAreSeededAndCompletedAsTheReturnNeedsThem)
     EXPECT_EQ(d.column("Ic_Valor").count("123.45"), 12) << "values kept";
 }
 
+TEST_F(FiscalTablesTest, TheDipiAndOtherValuesTablesLiveInTheCallersFolder)
+{
+    FiscalGiaTables& g = FiscalGiaTables::instance();
+    const struct {
+        std::function<bool(int)> abrir;
+        TabelaFiscal& tabela;
+        const char* arquivo;
+        int campos;
+        int indices;
+    } casos[] = {
+        {[&g](int modo) { return g.AbrirArquivoDipiPedido(modo, "E", "0001", "2011"); }, g.dipiPedido(),
+         "FISCAL/2011/DIPE0001.db", 4, 5},
+        {[&g](int modo) { return g.AbrirArquivoDipiItem(modo, "E", "0001", "2011"); }, g.dipiItem(),
+         "FISCAL/2011/DIIE0001.db", 8, 3},
+        {[&g](int modo) { return g.AbrirArquivoOutrosValores(modo, "0001", "11", "2011"); }, g.outrosValores(),
+         "FISCAL/2011/IO000111.db", 5, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        ASSERT_TRUE(c.abrir(1));
+        EXPECT_EQ(relativo(c.tabela.arquivo()), c.arquivo);
+        EXPECT_TRUE(c.tabela.principal()->active());
+        c.abrir(2);
+        const test::PxDump d = pxdump(c.tabela.arquivo());
+        EXPECT_EQ(d.fields.size(), c.campos);
+        EXPECT_EQ(d.indexes.size(), c.indices);
+    }
+    // Released, the next caller names its own file.
+    g.AbrirArquivoDipiPedido(2);
+    EXPECT_EQ(relativo(g.dipiPedido().arquivo()), "FISCAL/DIP.db");
+    EXPECT_EQ(boxes_->count(), 0);
+}
+
 TEST_F(FiscalTablesTest, MunicipalityCodesAreReloadedOnlyWhileShortOfTheList)
 {
     FiscalGiaTables& g = FiscalGiaTables::instance();
@@ -836,6 +873,7 @@ TEST_F(FiscalTablesTest, MunicipalityCodesAreReloadedOnlyWhileShortOfTheList)
     EXPECT_EQ(pxdump(g.municipiosSP().arquivo()).rows.size(), 645) << "a full table is not reloaded";
 
     // Held elsewhere: no reload, opened shared all the same.
+
     QFile::remove(g.municipiosSP().arquivo());
     ASSERT_TRUE(g.AbrirArquivoMunicipiosSP(1));
     g.AbrirArquivoMunicipiosSP(2);
