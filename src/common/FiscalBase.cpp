@@ -261,6 +261,12 @@ bool TabelaFiscal::AbrirComRepeticao()
     return aberta;
 }
 
+void TabelaFiscal::Reiniciar()
+{
+    fecharTudo();
+    usos_ = 0;
+}
+
 void TabelaFiscal::Fechar()
 {
     do {
@@ -311,6 +317,8 @@ bool TabelaFiscal::Abrir(int modo)
     // whatever folder the process happens to run in.
     if (configuracaoGlobal().dados.trimmed().isEmpty())
         return false;
+    if (descritor_.aoChamar)
+        descritor_.aoChamar(modo);
     bool contou = false;
     try {
         ApontarAliasesFiscais();

@@ -104,6 +104,8 @@ struct DescritorTabelaFiscal {
     std::function<void(paradox::ParadoxTable&)> sementes;
     // Runs at every call before the mode is looked at.
     std::function<void()> aCadaChamada;
+    // Runs first at every call, with its mode (a log of the calls).
+    std::function<void(int modo)> aoChamar;
     // Runs after a conversion that succeeded, the objects closed.
     std::function<void()> aposConversao;
     // Runs at a mode 1 that finds the main object closed, before it opens
@@ -129,6 +131,9 @@ public:
     bool AbrirComRepeticao();
     // Mode 2 until no use is left and the table is closed.
     void Fechar();
+    // Closes both objects and forgets every use, as when the file they
+    // hold is no longer the one the descriptor names.
+    void Reiniciar();
 
     paradox::ParadoxTable* principal() { return &principal_; }
     paradox::ParadoxTable* pesquisa() { return descritor_.comGemea ? &pesquisa_ : &principal_; }

@@ -3,6 +3,11 @@
 #include "common/ConfiguracaoGlobal.h"
 #include "common/FiscalCodeTables.h"
 #include "common/LocalFiscalTables.h"
+#include "common/ScreenLog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include <QFile>
 
@@ -148,6 +153,49 @@ QList<FieldDef> FiscalMovementTables::estruturaApuracaoIpi()
     lista += " Ipi_ValorTot:N Ipi_Quinzena:N";
     const QByteArray texto = lista.toLatin1();
     return CamposFiscais(texto.constData());
+}
+
+QList<FieldDef> FiscalMovementTables::estruturaSaldosF1()
+{
+    return CamposFiscais(
+        "F1codigo:+ F1empresa:A4 F1mesano:A6 F1debito:N F1credito:N F1outrosdeb:N F1obs1:A80 F1estcred:N "
+        "F1obs2:A80 F1outrocred:N F1obs3:A80 F1estdeb:N F1obs4:A80 F1Deducao:N F1saldoant:N F1saldoap:N "
+        "F1outrosdebST:N F1outrocredST:N F1IcmsRetST:N F1DifoutrosdebST:N F1DifoutrocredST:N F1debitoST:N "
+        "F1creditoST:N");
+}
+
+QString FiscalMovementTables::ArquivoLogSaldos()
+{
+    const QString programa = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const int ponto = int(programa.indexOf('.'));
+    return (ponto < 0 ? QString() : programa.left(ponto + 1)) + "Log";
+}
+
+bool FiscalMovementTables::AbrirArquivoSaldoCredor(int modo, const QString& texto1, const QString& texto2,
+                                                   const QString& pasta)
+{
+    if (saldoCredor_->usos() == 0) {
+        nomeSaldoCredor_ = "SC" + texto1 + texto2;
+        pastaSaldoCredor_ = pasta;
+    }
+    return saldoCredor_->Abrir(modo);
+}
+
+void FiscalMovementTables::chamadaSaldos(TabelaFiscal& t, int modo)
+{
+    // Another company's file still open is let go: the objects follow the
+    // current company.
+    if (t.usos() > 0 && t.principal()->active() &&
+        t.principal()->tableName().compare(t.descritor().nome(), Qt::CaseInsensitive) != 0)
+        t.Reiniciar();
+    if (modo == 1 || modo == 2) {
+        try {
+            GravarLogTela(ArquivoLogSaldos(),
+                          (modo == 1 ? "Abriu arquivo " : "Fechou arquivo ") + t.descritor().nome());
+        } catch (const std::exception&) {
+            // A log that cannot be written does not stop the closing's work.
+        }
+    }
 }
 
 QList<FieldDef> FiscalMovementTables::estruturaLancamentoReceita()
@@ -390,6 +438,86 @@ FiscalMovementTables::FiscalMovementTables()
         d.comGemea = false;
         d.falha = FalhaAbertura::Silenciosa;
         saldos10_ = std::make_unique<TabelaFiscal>(d);
+    }
+    // The closings' month rows: MM + yyyy (F3: + the ten-day period), each
+    // written only when missing.
+    auto semearPeriodos = [](const QString& prefixo, bool decendios) {
+        return [prefixo, decendios](ParadoxTable& t) {
+            const QString empresa = configuracaoGlobal().codigo;
+            const QString campo = prefixo + (decendios ? "mesanodec" : "mesano");
+            for (int mes = 1; mes <= 12; ++mes) {
+                QString mm;
+                CodigoMes(mes, mm);
+                for (int d = 1; d <= (decendios ? 3 : 1); ++d) {
+                    const QString periodo = mm + AnoArquivo() + (decendios ? QString::number(d) : QString());
+                    if (t.locate({prefixo + "empresa", campo}, {empresa, periodo}))
+                        continue;
+                    t.append();
+                    t.setValue(prefixo + "empresa", empresa);
+                    t.setValue(campo, periodo);
+                    t.post();
+                }
+            }
+        };
+    };
+    const QString camposF2 =
+        "@codigo:+ @empresa:A4 @mesano:A6 @debito:N @credito:N @outrosdeb:N @obs1:A80 @estcred:N @obs2:A80 "
+        "@outrocred:N @obs3:A80 @estdeb:N @obs4:A80 @ressar:N @saldoant:N @saldoap:N @empnome:A40";
+    for (auto [prefixo, descricao, indices, tabela] :
+         {std::tuple{"F1", "Fechamento Mensal ICMS", "Saldos F1", &saldosF1_},
+          std::tuple{"F2", "Fechamento Mensal IPI", "Saldos F2", &saldosF2_},
+          std::tuple{"F3", "Fechamento Mensal IPI Decendial", "Saldos F3", &saldosF3_}}) {
+        const QString p = QString::fromLatin1(prefixo);
+        const bool decendios = p == "F3";
+        QList<FieldDef> campos;
+        if (p == "F1") {
+            campos = estruturaSaldosF1();
+        } else {
+            QString lista = QString(camposF2).replace('@', p);
+            if (decendios)
+                lista.replace("F3mesano:A6", "F3mesanodec:A8");
+            const QByteArray texto = lista.toLatin1();
+            campos = CamposFiscais(texto.constData());
+        }
+        const QString periodo = p + (decendios ? "mesanodec" : "mesano");
+        DescritorTabelaFiscal d;
+        d.descricao = QString::fromLatin1(descricao);
+        d.descricaoIndices = QString::fromLatin1(indices);
+        d.pasta = PastaFiscalAno;
+        d.nome = [p] { return p + configuracaoGlobal().codigo + AnoArquivo().right(2); };
+        d.campos = campos;
+        d.indices = {p + "codigo;" + p + "empresa;" + periodo, periodo};
+        d.indicesEsperados = 2;
+        d.sementes = semearPeriodos(p, decendios);
+        d.aoChamar = [this, tabela](int modo) { chamadaSaldos(**tabela, modo); };
+        if (p == "F1") {
+            d.sentinelas = NomesDosCampos(campos);
+            d.conversao = ConversaoFiscal::Objeto;
+            d.manterNumeros = true;
+            d.aposConversao = [this, semear = d.sementes] {
+                ParadoxTable t(PastaFiscalAno(), saldosF1_->descritor().nome());
+                t.setExclusive(true);
+                t.open();
+                t.setDeferredWrites(true);
+                semear(t);
+                t.flush();
+            };
+        }
+        *tabela = std::make_unique<TabelaFiscal>(d);
+    }
+    {
+        DescritorTabelaFiscal d;
+        d.descricao = QStringLiteral("Saldo Credor");
+        d.descricaoIndices = QStringLiteral("Saldos Credor");
+        d.pasta = [this] {
+            return pastaSaldoCredor_.isEmpty() ? PastaFiscal() : QDir(PastaFiscal()).filePath(pastaSaldoCredor_);
+        };
+        d.nome = [this] { return nomeSaldoCredor_; };
+        d.campos = CamposFiscais("SCcodigo:+ SCano:A4 SCicms:N SCipi:N");
+        d.indices = {"SCcodigo"};
+        d.indicesEsperados = 1;
+        d.comGemea = false;
+        saldoCredor_ = std::make_unique<TabelaFiscal>(d);
     }
 }
 

@@ -73,6 +73,22 @@ public:
     // The company's tax balances of the "10SI" series; failures answer
     // false without a message.
     bool AbrirArquivoSaldoImposto10(int modo) { return saldos10_->Abrir(modo); }
+    // The year's closings of the current company ("F1", "F2", "F3" + company
+    // + two-digit year), seeded with a row per month (F3 per ten days); each
+    // mode 1 and 2 writes "Abriu arquivo"/"Fechou arquivo" + the file's name
+    // into the program's log (its executable name to the first "." + "Log").
+    // Another company's file open is let go first. An old F1 layout is
+    // converted and given the month rows it lacks.
+    bool AbrirArquivoSaldosF1(int modo) { return saldosF1_->Abrir(modo); }
+    bool AbrirArquivoSaldosF2(int modo) { return saldosF2_->Abrir(modo); }
+    bool AbrirArquivoSaldosF3(int modo) { return saldosF3_->Abrir(modo); }
+    // The creditor balances ("SC" + texto1 + texto2, in the caller's folder
+    // under the fiscal folder), the name kept as the one last opened.
+    bool AbrirArquivoSaldoCredor(int modo, const QString& texto1 = {}, const QString& texto2 = {},
+                                 const QString& pasta = {});
+    // The log file of the closings: the executable's name up to its first
+    // "." followed by "Log".
+    static QString ArquivoLogSaldos();
 
     // Fills TERazaoForn of the received bills that have a supplier CNPJ and
     // no name from the participants table. False when a table cannot be opened.
@@ -96,6 +112,11 @@ public:
     TabelaFiscal& resumoCfopSaida() { return *resumoSaida_; }
     TabelaFiscal& apuracaoIpi() { return *apuracaoIpi_; }
     TabelaFiscal& saldosImposto10() { return *saldos10_; }
+    TabelaFiscal& saldosF1() { return *saldosF1_; }
+    TabelaFiscal& saldosF2() { return *saldosF2_; }
+    TabelaFiscal& saldosF3() { return *saldosF3_; }
+    TabelaFiscal& saldoCredor() { return *saldoCredor_; }
+    static QList<paradox::FieldDef> estruturaSaldosF1();
 
     static QList<paradox::FieldDef> estruturaConhecimento();
     static QList<paradox::FieldDef> estruturaConhecimentoEntrada();
@@ -132,6 +153,13 @@ private:
     std::unique_ptr<TabelaFiscal> resumoSaida_;
     std::unique_ptr<TabelaFiscal> apuracaoIpi_;
     std::unique_ptr<TabelaFiscal> saldos10_;
+    std::unique_ptr<TabelaFiscal> saldosF1_;
+    std::unique_ptr<TabelaFiscal> saldosF2_;
+    std::unique_ptr<TabelaFiscal> saldosF3_;
+    std::unique_ptr<TabelaFiscal> saldoCredor_;
+    QString nomeSaldoCredor_ = QStringLiteral("SC");
+    QString pastaSaldoCredor_;
+    void chamadaSaldos(TabelaFiscal& t, int modo);
 };
 
 // The name of a monthly table: prefix + company code + working month.

@@ -351,7 +351,7 @@ TabelaFiscal* LocalFiscalTables::TabelaFiscalPorNumero(int numero)
         &c.impostos(), &c.naturezas(), &c.descricoesNatureza(), &c.classificacaoFiscal(), &c.codigosNbm(),
         &c.codigosServico(), &c.vencimentos(), &m.lancamentos(), &m.notasEntrada(), &m.itensEntrada(),
         &m.notasSaida(), &m.itensSaida(), &m.notasServico(), &m.notasFaturaServico(),
-        nullptr, nullptr, nullptr, nullptr,  // 23-26 F1, F2, F3, SC
+        &m.saldosF1(), &m.saldosF2(), &m.saldosF3(), &m.saldoCredor(),  // 23-26
         &m.saldosImposto(),                  // 27 SI
         &m.lancamentosReceita(),                      // 28 LR
         &m.resumoCfopEntrada(), &m.resumoCfopSaida(),                      // 29-30

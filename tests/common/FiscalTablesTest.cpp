@@ -39,6 +39,7 @@ protected:
         configuracaoGlobal().mesAno = 112011;
         configuracaoGlobal().arqFornecedorUnico = "False";
         configuracaoGlobal().naturezaDeOperacao = "False";
+        configuracaoGlobal().aplicacao = data_.path() + "/";  // the closings' log
         GravarConfiguracoes();
     }
 
@@ -556,6 +557,7 @@ TEST_F(FiscalTablesTest, TablesOpenAndCloseByTheirNumbers)
     FiscalGiaTables::instance().AbrirArquivoDipiPedido(2);
     FiscalGiaTables::instance().AbrirArquivoDipiItem(2);
     FiscalGiaTables::instance().AbrirArquivoOutrosValores(2);
+    FiscalMovementTables::instance().AbrirArquivoSaldoCredor(2);
     const struct {
         int numero;
         const char* arquivo;
@@ -567,7 +569,8 @@ TEST_F(FiscalTablesTest, TablesOpenAndCloseByTheirNumbers)
         {14, "FISCAL/CDSV.db"},    {15, "FISCAL/VENCIMP.db"}, {16, "FISCAL/2011/MA000111.db"},
         {17, "FISCAL/2011/ME000111.db"}, {18, "FISCAL/2011/IE000111.db"}, {19, "FISCAL/2011/MS000111.db"},
         {20, "FISCAL/2011/IS000111.db"}, {21, "FISCAL/2011/SS000111.db"},
-        {22, "FISCAL/2011/SF000111.db"}, {27, "FISCAL/2011/SI000111.db"}, {28, "FISCAL/2011/LR0001.db"},
+        {22, "FISCAL/2011/SF000111.db"}, {23, "FISCAL/2011/F1000111.db"}, {24, "FISCAL/2011/F2000111.db"},
+        {25, "FISCAL/2011/F3000111.db"}, {26, "FISCAL/SC.db"}, {27, "FISCAL/2011/SI000111.db"}, {28, "FISCAL/2011/LR0001.db"},
         {29, "FISCAL/2011/RCFE0001.db"}, {30, "FISCAL/2011/RCFS0001.db"}, {49, "FISCAL/2011/RCFR0001.db"},
         {35, "FISCAL/CIAP.db"}, {36, "FISCAL/EST.db"},  {32, "FISCAL/RTend.db"}, {33, "FISCAL/DIP.db"}, {34, "FISCAL/DII.db"}, {37, "FISCAL/Mua.db"}, {38, "FISCAL/CtlPag.db"}, {39, "FISCAL/darf.db"}, {40, "FISCAL/ExpLay.db"}, {41, "FISCAL/Gare.db"},
         {42, "FISCAL/2011/10SI0001.db"}, {43, "FISCAL/2011/AIpi0001.db"},
@@ -590,7 +593,7 @@ TEST_F(FiscalTablesTest, TablesOpenAndCloseByTheirNumbers)
     EXPECT_EQ(LocalFiscalTables::TabelaFiscalPorNumero(53), nullptr);
     EXPECT_FALSE(base.AbrirTabelaFiscal(53));
     base.FecharTabelaFiscal(53);
-    EXPECT_FALSE(base.AbrirTabelaFiscal(23)) << "not built";
+    EXPECT_FALSE(base.AbrirTabelaFiscal(45)) << "not built";
     EXPECT_EQ(boxes_->count(), 0);
 
     // Held elsewhere: the lock text asked with Repetir/Cancelar, at each try.
@@ -886,6 +889,54 @@ TEST_F(FiscalTablesTest, MunicipalityCodesAreReloadedOnlyWhileShortOfTheList)
     g.AbrirArquivoMunicipiosSP(2);
     holder.kill();
     holder.waitForFinished();
+}
+
+TEST_F(FiscalTablesTest, TheYearsClosingsAreSeededPerPeriodAndEveryCallIsLogged)
+{
+    FiscalMovementTables& m = movimento_;
+    configuracaoGlobal().mesAno = 52010;
+    EXPECT_EQ(FiscalMovementTables::ArquivoLogSaldos(), "Log") << "the test program's name has no dot";
+    ASSERT_TRUE(m.AbrirArquivoSaldosF3(1));
+    m.AbrirArquivoSaldosF3(2);
+    test::PxDump d = pxdump(m.saldosF3().arquivo());
+    EXPECT_EQ(relativo(m.saldosF3().arquivo()), "FISCAL/2010/F3000110.db");
+    const QStringList decendios = d.column("F3mesanodec");
+    ASSERT_EQ(decendios.size(), 36);
+    EXPECT_EQ(decendios.first(), "0120101");
+    EXPECT_EQ(decendios.last(), "1220103");
+    EXPECT_EQ(d.indexes.size(), 2);
+    ASSERT_TRUE(m.AbrirArquivoSaldosF2(1));
+    m.AbrirArquivoSaldosF2(2);
+    const QStringList meses = pxdump(m.saldosF2().arquivo()).column("F2mesano");
+    ASSERT_EQ(meses.size(), 12);
+    EXPECT_EQ(meses.first(), "012010");
+    EXPECT_EQ(meses.last(), "122010");
+
+    // An F1 without F1creditoST: converted, the months it lacks added.
+    const QList<FieldDef> velho = sem(FiscalMovementTables::estruturaSaldosF1(), {"F1creditoST"});
+    antiga(PastaFiscalAno(), "F1000110", velho, {{7, "0001", "032010", 99.5}});
+    ASSERT_TRUE(m.AbrirArquivoSaldosF1(1));
+    d = pxdump(m.saldosF1().arquivo());
+    EXPECT_EQ(d.fields.size(), 23);
+    ASSERT_EQ(d.rows.size(), 12);
+    EXPECT_EQ(d.column("F1mesano").count("032010"), 1);
+    EXPECT_EQ(d.column("F1debito").count("99.5"), 1) << "the row it had kept";
+
+    // Another company's mode 1 repoints the objects though the count was 1.
+    configuracaoGlobal().codigo = "0002";
+    ASSERT_TRUE(m.AbrirArquivoSaldosF1(1));
+    EXPECT_EQ(m.saldosF1().usos(), 1);
+    EXPECT_EQ(m.saldosF1().principal()->tableName(), "F1000210");
+    m.AbrirArquivoSaldosF1(2);
+    EXPECT_FALSE(m.saldosF1().principal()->active());
+
+    QFile log(QDir(data_.path()).filePath("Log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(log.readAll());
+    EXPECT_EQ(texto.count("Abriu arquivo "), 4);
+    EXPECT_EQ(texto.count("Fechou arquivo "), 3);
+    EXPECT_TRUE(texto.contains("Abriu arquivo F1000210"));
+    EXPECT_EQ(boxes_->count(), 0);
 }
 
 }  // namespace
