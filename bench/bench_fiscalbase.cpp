@@ -101,7 +101,7 @@ void FiscalParticipantsConversion_Bare(benchmark::State& state)
             defs[i].px_fname = strdup(fields[i].name.toLatin1().constData());
             defs[i].px_flen = kv::paradox::fieldBytes(fields[i]);
             const char code[] = {pxfAlpha, pxfDate, pxfShort, pxfLong, pxfCurrency, pxfNumber,
-                                 pxfLogical, pxfTime, pxfTimestamp, pxfAutoInc};
+                                 pxfLogical, pxfTime, pxfTimestamp, pxfAutoInc, pxfMemoBLOb};
             defs[i].px_ftype = code[int(fields[i].type)];
             for (int j = 0; j < head->px_numfields; ++j)
                 if (fields[i].name.compare(QString::fromLatin1(head->px_fields[j].px_fname), Qt::CaseInsensitive) ==

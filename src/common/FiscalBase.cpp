@@ -97,6 +97,10 @@ QList<FieldDef> CamposFiscais(const char* lista)
         case 'A':
             f.size = item.mid(colon + 2).toInt();
             break;
+        case 'M':
+            f.type = FieldType::Memo;
+            f.size = item.mid(colon + 2).toInt();
+            break;
         case 'D': f.type = FieldType::Date; break;
         case 'S': f.type = FieldType::Short; break;
         case 'I': f.type = FieldType::Long; break;
@@ -140,6 +144,9 @@ bool TabelaFiscal::layoutAntigo() const
     const QString file = arquivo();
     if (!QFile::exists(file))
         return false;
+    if (descritor_.copiaRestanteConverte &&
+        QFile::exists(paradox::resolveFile(descritor_.pasta(), copiaDaConversao() + ".db")))
+        return true;
     const QList<FieldDef> have = paradox::readStructure(file).fields;
     for (const QString& s : descritor_.sentinelas)
         if (!campoDe(have, s))
@@ -151,7 +158,7 @@ bool TabelaFiscal::layoutAntigo() const
         if (const FieldDef* f = campoDe(have, name); f && f->size != size)
             return true;
     // A field kept under another type or size is out of date as well.
-    for (const FieldDef& want : descritor_.campos)
+    for (const FieldDef& want : descritor_.checarTipos ? descritor_.campos : QList<FieldDef>())
         if (const FieldDef* f = campoDe(have, want.name); f && (f->type != want.type || f->size != want.size))
             return true;
     return false;
@@ -183,7 +190,7 @@ void TabelaFiscal::Criar()
     principal_.createTable(chaveNaCriacao ? int(paradox::splitFieldList(descritor_.indices.value(0)).size()) : 0,
                            descritor_.nomeIndicePrimario);
     if (!chaveNaCriacao)
-        RecriarIndices(principal_, descritor_.indices, pasta, 1, descritor_.descricao);
+        RecriarIndices(principal_, descritor_.indices, pasta, 1, descricaoIndices());
     if (descritor_.sementes) {
         principal_.setExclusive(true);
         principal_.open();
@@ -213,9 +220,10 @@ bool TabelaFiscal::Converter()
     TConverteTable conv;
     conv.SetCaminho(pasta);
     conv.SetTabela(nome);
-    conv.SetTabelaAntiga(descritor_.copia ? descritor_.copia() : "K" + nome);
+    conv.SetTabelaAntiga(copiaDaConversao());
+    conv.AjustarLinha = descritor_.ajustarLinha;
     conv.SetTabelaTemporaria("tmp" + nome);
-    conv.SetDescricao(descritor_.descricao);
+    conv.SetDescricao(descricaoIndices());
     conv.SetCompararQuantidade(true);
     conv.IgnorarCamposAusentes = true;
     conv.CamposIgnorados = descritor_.naoCopiar;
@@ -228,11 +236,66 @@ bool TabelaFiscal::Converter()
     }
     for (int i = 0; i < descritor_.indices.size() && i < int(conv.Indices.size()); ++i)
         conv.Indices[i] = descritor_.indices[i];
-    return conv.Converter();
+    if (!conv.Converter())
+        return false;
+    if (descritor_.aposConversao)
+        descritor_.aposConversao();
+    return true;
+}
+
+bool TabelaFiscal::AbrirComRepeticao()
+{
+    perguntarOcupada_ = true;
+    bool aberta = false;
+    for (;;) {
+        repetir_ = false;
+        ultimaFalhaOcupada_ = false;
+        if (Abrir(1)) {
+            aberta = principal_.active();
+            break;
+        }
+        if (!ultimaFalhaOcupada_ || !repetir_)
+            break;
+    }
+    perguntarOcupada_ = false;
+    return aberta;
+}
+
+void TabelaFiscal::Reiniciar()
+{
+    fecharTudo();
+    usos_ = 0;
+}
+
+void TabelaFiscal::Fechar()
+{
+    do {
+        if (!Abrir(2))
+            break;
+    } while (usos_ > 0);
+}
+
+QString TabelaFiscal::copiaDaConversao() const
+{
+    return descritor_.copia ? descritor_.copia() : "K" + descritor_.nome();
+}
+
+QString TabelaFiscal::descricaoIndices() const
+{
+    return descritor_.descricaoIndices.isEmpty() ? descritor_.descricao : descritor_.descricaoIndices;
 }
 
 bool TabelaFiscal::falhou(const QString& mensagem)
 {
+    ultimaFalhaOcupada_ = paradox::isBusyOrLocked(mensagem);
+    if (perguntarOcupada_ && ultimaFalhaOcupada_ && descritor_.falha == FalhaAbertura::Fiscal) {
+        repetir_ = MessageService::question(PegarNomeModulo(),
+                                            QString::fromUtf8("Não foi possível abrir a tabela [") +
+                                                descritor_.descricao + "], tente novamente.",
+                                            {MessageButton::Retry, MessageButton::Cancel},
+                                            MessageButton::Retry) == MessageButton::Retry;
+        return false;
+    }
     switch (descritor_.falha) {
     case FalhaAbertura::Fiscal:
         if (!MensagemTabelaOcupada(descritor_.descricao, mensagem))
@@ -254,6 +317,8 @@ bool TabelaFiscal::Abrir(int modo)
     // whatever folder the process happens to run in.
     if (configuracaoGlobal().dados.trimmed().isEmpty())
         return false;
+    if (descritor_.aoChamar)
+        descritor_.aoChamar(modo);
     bool contou = false;
     try {
         ApontarAliasesFiscais();
@@ -272,7 +337,7 @@ bool TabelaFiscal::Abrir(int modo)
                 Converter();  // one that could not leaves the file as it was, opened so
         }
         if (modo == 3) {
-            RecriarIndices(principal_, descritor_.indices, pasta, 3, descritor_.descricao);
+            RecriarIndices(principal_, descritor_.indices, pasta, 3, descricaoIndices());
             return true;
         }
         if (modo == 2) {
@@ -290,13 +355,18 @@ bool TabelaFiscal::Abrir(int modo)
         contou = true;
         if (!QFile::exists(arquivo())) {
             Criar();
-        } else if (descritor_.checagem == ChecagemIndices::Contagem) {
-            if (ContarIndices(principal_) != descritor_.indicesEsperados)
-                RecriarIndices(principal_, descritor_.indices, pasta, 1, descritor_.descricao);
+        } else if (descritor_.checagem == ChecagemIndices::Contagem ||
+                   descritor_.checagem == ChecagemIndices::ContagemSalvoUm) {
+            const int indices = ContarIndices(principal_);
+            if (indices != descritor_.indicesEsperados &&
+                !(indices == 1 && descritor_.checagem == ChecagemIndices::ContagemSalvoUm))
+                RecriarIndices(principal_, descritor_.indices, pasta, 1, descricaoIndices());
         } else if (descritor_.checagem == ChecagemIndices::ArquivoPrimario) {
             if (!QFile::exists(paradox::resolveFile(pasta, QFileInfo(arquivo()).completeBaseName() + ".px")))
-                RecriarIndices(principal_, descritor_.indices, pasta, 1, descritor_.descricao);
+                RecriarIndices(principal_, descritor_.indices, pasta, 1, descricaoIndices());
         }
+        if (descritor_.aoAbrirFechada && !principal_.active())
+            descritor_.aoAbrirFechada(principal_);
         abrirObjetos();
         return true;
     } catch (const std::exception& e) {

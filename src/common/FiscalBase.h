@@ -29,7 +29,8 @@ QString AnoArquivo();
 // data folder, the working month or the company has changed since.
 void ApontarAliasesFiscais();
 
-// A field list written "NAME:A20 OTHER:D ...": A text of its size, D date,
+// A field list written "NAME:A20 OTHER:D ...": A text of its size, M memo
+// keeping that many characters in the record, D date,
 // S short, I integer, N float, $ currency, L logical, T time, @ timestamp,
 // + auto-increment.
 QList<paradox::FieldDef> CamposFiscais(const char* lista);
@@ -53,6 +54,7 @@ enum class ConversaoFiscal {
 // How mode 1 checks an existing file's indexes.
 enum class ChecagemIndices {
     Contagem,         // the number of indexes against the expected count
+    ContagemSalvoUm,  // the same, a file with its key alone left as it is
     ArquivoPrimario,  // only whether the primary index file exists
     Nenhuma,
 };
@@ -68,6 +70,7 @@ enum class FalhaAbertura {
 // checked, converted and seeded.
 struct DescritorTabelaFiscal {
     QString descricao;  // the index hint and the lock message
+    QString descricaoIndices;  // the index hint and conversion, when not descricao
     std::function<QString()> pasta;
     std::function<QString()> nome;  // without ".db"
     QList<paradox::FieldDef> campos;
@@ -83,17 +86,31 @@ struct DescritorTabelaFiscal {
     QList<QPair<QString, int>> tamanhos;
     QStringList obsoletos;
     bool checarForaDoModo1 = false;
+    // Whether a field of another type or size than the layout's marks the
+    // file out of date too (else only the sentinels, sizes and old fields do).
+    bool checarTipos = true;
     ConversaoFiscal conversao = ConversaoFiscal::Nenhuma;
     std::function<QString()> copia;  // holding or work copy; "K" + name when none
     bool manterCopia = false;     // the copy stays after the conversion
     bool manterNumeros = false;   // auto-increment numbers kept
     QStringList naoCopiar;        // old fields left behind
+    // A work copy left by a conversion cut short marks the file out of date.
+    bool copiaRestanteConverte = false;
+    // What an old row becomes beyond its fields copied by name.
+    std::function<void(paradox::ParadoxTable& antiga, paradox::ParadoxTable& novo)> ajustarLinha;
 
     FalhaAbertura falha = FalhaAbertura::Fiscal;
     // Fills a table just created (open, exclusive).
     std::function<void(paradox::ParadoxTable&)> sementes;
     // Runs at every call before the mode is looked at.
     std::function<void()> aCadaChamada;
+    // Runs first at every call, with its mode (a log of the calls).
+    std::function<void(int modo)> aoChamar;
+    // Runs after a conversion that succeeded, the objects closed.
+    std::function<void()> aposConversao;
+    // Runs at a mode 1 that finds the main object closed, before it opens
+    // (the forms' tables start empty).
+    std::function<void(paradox::ParadoxTable&)> aoAbrirFechada;
 };
 
 // One table of the bases with its main object, its search twin and its use
@@ -108,6 +125,15 @@ public:
     TabelaFiscal& operator=(const TabelaFiscal&) = delete;
 
     bool Abrir(int modo);
+    // Mode 1 until the table is open: a table another holder keeps asks
+    // "Repetir"/"Cancelar" with the lock text (Cancelar gives false); any
+    // other failure gives false after its message.
+    bool AbrirComRepeticao();
+    // Mode 2 until no use is left and the table is closed.
+    void Fechar();
+    // Closes both objects and forgets every use, as when the file they
+    // hold is no longer the one the descriptor names.
+    void Reiniciar();
 
     paradox::ParadoxTable* principal() { return &principal_; }
     paradox::ParadoxTable* pesquisa() { return descritor_.comGemea ? &pesquisa_ : &principal_; }
@@ -128,11 +154,16 @@ private:
     void fecharTudo();
     void abrirObjetos();
     bool falhou(const QString& mensagem);
+    QString descricaoIndices() const;
+    QString copiaDaConversao() const;
 
     DescritorTabelaFiscal descritor_;
     paradox::ParadoxTable principal_;
     paradox::ParadoxTable pesquisa_;
     int usos_ = 0;
+    bool perguntarOcupada_ = false;
+    bool ultimaFalhaOcupada_ = false;
+    bool repetir_ = false;
 };
 
 }  // namespace kv

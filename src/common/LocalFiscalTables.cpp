@@ -1,6 +1,10 @@
 #include "common/LocalFiscalTables.h"
 
 #include "common/ConfiguracaoGlobal.h"
+#include "common/FiscalCodeTables.h"
+#include "common/FiscalFormTables.h"
+#include "common/FiscalGiaTables.h"
+#include "common/FiscalMovementTables.h"
 #include "common/ParadoxMaintenance.h"
 
 #include <QDir>
@@ -333,15 +337,52 @@ bool LocalFiscalTables::AbrirArquivoClientesFornecedores(int modo, const QString
     return ok;
 }
 
+TabelaFiscal* LocalFiscalTables::TabelaFiscalPorNumero(int numero)
+{
+    LocalFiscalTables& b = instance();
+    FiscalCodeTables& c = FiscalCodeTables::instance();
+    FiscalMovementTables& m = FiscalMovementTables::instance();
+    FiscalFormTables& f = FiscalFormTables::instance();
+    FiscalGiaTables& g = FiscalGiaTables::instance();
+    // In the numbers' order; null where the table is not built.
+    TabelaFiscal* const tabelas[] = {
+        b.empresa_.get(), b.paramt_.get(), b.uf_.get(), b.aliquotaIcms_.get(), b.inscricaoEstadual_.get(),
+        b.tipoLancamento_.get(), b.tipoTotalizador_.get(), b.tabelaSimples_.get(), b.cf_.get(),
+        &c.impostos(), &c.naturezas(), &c.descricoesNatureza(), &c.classificacaoFiscal(), &c.codigosNbm(),
+        &c.codigosServico(), &c.vencimentos(), &m.lancamentos(), &m.notasEntrada(), &m.itensEntrada(),
+        &m.notasSaida(), &m.itensSaida(), &m.notasServico(), &m.notasFaturaServico(),
+        &m.saldosF1(), &m.saldosF2(), &m.saldosF3(), &m.saldoCredor(),  // 23-26
+        &m.saldosImposto(),                  // 27 SI
+        &m.lancamentosReceita(),                      // 28 LR
+        &m.resumoCfopEntrada(), &m.resumoCfopSaida(),                      // 29-30
+        &g.guiaIcms(), &g.remessaTrimestral(),  // 31-32
+        &g.dipiPedido(), &g.dipiItem(),         // 33-34
+        &f.ciap(), &f.estornoCiap(),         // 35-36
+        &g.municipiosSP(),                   // 37
+        &f.numeracaoPaginas(), &f.darf(), &f.layoutContabil(), &f.gare(),                  // 38-41
+        &m.saldosImposto10(), &m.apuracaoIpi(),                                            // 42-43
+        &m.conhecimentos(),                                                                        // 44 CT
+        nullptr, &g.giaTemporario(), &g.giaIcms(), &g.outrosValores(), &m.resumoCfop(),            // 45-49
+        &m.conhecimentosEntrada(), &m.notasConhecimentoEntrada(), &m.notasConhecimento()};       // 50-52
+    static_assert(std::size(tabelas) == 53);
+    return numero >= 0 && numero < int(std::size(tabelas)) ? tabelas[numero] : nullptr;
+}
+
 bool LocalFiscalTables::AbrirTabelaFiscal(int numero)
 {
-    return numero == 1 && AbrirArquivoParamt(1);
+    TabelaFiscal* t = TabelaFiscalPorNumero(numero);
+    if (!t)
+        return false;
+    const bool aberta = t->AbrirComRepeticao();
+    if (aberta && t == cf_.get())
+        tipoCf_ = QStringLiteral("F");
+    return aberta;
 }
 
 void LocalFiscalTables::FecharTabelaFiscal(int numero)
 {
-    if (numero == 1)
-        AbrirArquivoParamt(2);
+    if (TabelaFiscal* t = TabelaFiscalPorNumero(numero))
+        t->Fechar();
 }
 
 bool LocalFiscalTables::PlanoSeisNiveis(const QString& codigoEmpresa)

@@ -61,9 +61,15 @@ public:
     int usuariosClientesFornecedores() const { return cf_->usos(); }
     QString tipoClientesFornecedores() const { return tipoCf_; }
 
-    // Table 1 is PARAMT.
+    // The tables of both bases by number (0 EMPRESA, 1 PARAMT, ... 52 AC):
+    // AbrirTabelaFiscal opens through the table's opener until it is open
+    // (see TabelaFiscal::AbrirComRepeticao) and answers whether it is;
+    // FecharTabelaFiscal closes it whatever other users had opened. A number
+    // above 52, or of a table not built here, does nothing (false).
     bool AbrirTabelaFiscal(int numero);
     void FecharTabelaFiscal(int numero);
+    // The table of that number; null for none.
+    static TabelaFiscal* TabelaFiscalPorNumero(int numero);
     // Whether the company's chart of accounts has six levels (PactCFGPlano).
     bool PlanoSeisNiveis(const QString& codigoEmpresa);
 

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -28,7 +29,7 @@ namespace {
 
 QStringList kTableFiles()
 {
-    return {".db", ".px", ".XG?", ".YG?", ".X??", ".Y??", ".val"};
+    return {".db", ".px", ".XG?", ".YG?", ".X??", ".Y??", ".val", ".mb"};
 }
 QString kBackup()
 {
@@ -73,24 +74,26 @@ bool TConverteTable::PrecisaConverter()
     const QString path = file(Tabela, ".db");
     if (!QFile::exists(path))
         return true;
-    ParadoxTable table(Caminho, Tabela);
+    // The header tells the layout and the count: the rows need not be read.
+    QList<paradox::FieldDef> fields;
+    quantidade_ = 0;
     try {
-        table.open();
+        fields = paradox::readStructure(path).fields;
+        quantidade_ = paradox::recordCountOf(path);
     } catch (const ParadoxError& e) {
         MessageService::warning("Alerta", "Erro ao Abrir a tabela[" + QDir(Caminho).filePath(Tabela) +
                                               ".db] erro: (" + e.message() + ")");
     }
-    vazia_ = table.active() ? table.isEmpty() : true;
-    quantidade_ = table.active() ? table.recordCount() : 0;
+    vazia_ = quantidade_ == 0;
     for (int i = 1; i < int(Campos.size()); ++i) {
         const TExtructTable& c = Campos[i];
         if (c.Nome.trimmed().isEmpty())
             continue;
-        const int at = table.fieldIndex(c.Nome.left(25));
-        if (at < 0)
-            return true;
-        const paradox::FieldDef& f = table.fields()[at];
-        if (f.type != c.Tipo || f.size != c.Tamanho)
+        const QString name = c.Nome.left(25).trimmed();
+        const auto f = std::find_if(fields.begin(), fields.end(), [&](const paradox::FieldDef& d) {
+            return d.name.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (f == fields.end() || f->type != c.Tipo || f->size != c.Tamanho)
             return true;
     }
     return false;
@@ -100,7 +103,7 @@ void TConverteTable::create(const QString& tableName)
 {
     if (QFile::exists(file(tableName, ".db"))) {
         ApagarArquivosIndices(QDir(Caminho).filePath(tableName));
-        for (const QString& f : paradox::filesOfTable(Caminho, tableName, {".px", ".X*", ".Y*", ".db"}))
+        for (const QString& f : paradox::filesOfTable(Caminho, tableName, {".px", ".X*", ".Y*", ".db", ".mb"}))
             QFile::remove(f);
     }
     QList<paradox::FieldDef> defs;
@@ -132,16 +135,30 @@ void TConverteTable::CriarTabelaTemporaria()
 
 void TConverteTable::RenomearBackup()
 {
-    const QString from = file(TabelaAntiga, ".Db");
-    const QString to =
-        QDir(Caminho).filePath(TabelaAntiga + QDateTime::currentDateTime().toString("yyMMddhhmmss") + ".Db");
-    QFile::rename(from, to);
+    const QString stamp = QDateTime::currentDateTime().toString("yyMMddhhmmss");
+    QFile::rename(file(TabelaAntiga, ".Db"), QDir(Caminho).filePath(TabelaAntiga + stamp + ".Db"));
+    // Its memos go with it: a table with a memo field cannot be read without them.
+    if (const QString memo = file(TabelaAntiga, ".mb"); QFile::exists(memo))
+        QFile::rename(memo, QDir(Caminho).filePath(TabelaAntiga + stamp + ".mb"));
+    // Its indexes would stand beside the next work copy as if they were its own.
+    ApagarArquivosIndices(QDir(Caminho).filePath(TabelaAntiga));
 }
 
 bool TConverteTable::ConferirConversao()
 {
     if (!QFile::exists(file(Tabela, ".Db")))
         return false;
+    if (CompararQuantidade) {
+        // The counts in the headers: the rows need not be read.
+        try {
+            quantidade_ = paradox::recordCountOf(file(TabelaTemporaria, ".db"));
+            vazia_ = quantidade_ == 0;
+            const QString old = file(TabelaAntiga, ".db");
+            return quantidade_ == (QFile::exists(old) ? paradox::recordCountOf(old) : 0);
+        } catch (const ParadoxError&) {
+            return false;
+        }
+    }
     ParadoxTable novo(Caminho, TabelaTemporaria);
     ParadoxTable antiga(Caminho, TabelaAntiga);
     try {
@@ -275,8 +292,12 @@ bool TConverteTable::Converter()
         CriarTabela();
 
     const QString workCopy = QDir(Caminho).filePath(TabelaAntiga + ".Db");
+    const QString workMemo = QDir(Caminho).filePath(TabelaAntiga + ".mb");
     QFile::remove(workCopy);
-    if (!QFile::copy(file(Tabela, ".Db"), workCopy)) {
+    QFile::remove(workMemo);
+    // A table with memo fields is read with its memo file: the copy takes it too.
+    const QString memo = file(Tabela, ".mb");
+    if (!QFile::copy(file(Tabela, ".Db"), workCopy) || (QFile::exists(memo) && !QFile::copy(memo, workMemo))) {
         MessageService::warning(PegarNomeModulo(), problem);
         ApplicationHint::set("PogressoPos1");
         return false;
@@ -296,26 +317,35 @@ bool TConverteTable::Converter()
         ApplicationHint::set("PogressoMax" + QString::number(antiga.recordCount()));
         linhaFalha_ = 0;
         campoFalha_.clear();
+        // Where each old field goes, found once: -1 left behind, -2 a field
+        // the new table lacks (which fails the row unless that is allowed).
+        QList<int> destino;
+        for (const paradox::FieldDef& f : antiga.fields()) {
+            const int at = novo.fieldIndex(f.name);
+            if (CamposIgnorados.contains(f.name, Qt::CaseInsensitive) || (at < 0 && IgnorarCamposAusentes) ||
+                (at >= 0 && novo.fields()[at].type == FieldType::AutoInc && !ManterAutoIncremento))
+                destino.append(-1);
+            else
+                destino.append(at < 0 ? -2 : at);
+        }
         for (antiga.first(); !antiga.eof() && linhaFalha_ == 0; antiga.next()) {
             QString campo;
             try {
                 novo.append();
-                for (const paradox::FieldDef& f : antiga.fields()) {
-                    campo = f.name;
-                    if (CamposIgnorados.contains(f.name, Qt::CaseInsensitive))
+                for (int i = 0; i < antiga.fields().size(); ++i) {
+                    if (destino[i] == -1)
                         continue;
-                    const QVariant v = antiga.value(f.name);
+                    const paradox::FieldDef& f = antiga.fields()[i];
+                    campo = f.name;
+                    const QVariant v = antiga.valueAt(i);
                     if (!v.isValid() || v.isNull())
                         continue;
-                    const int at = novo.fieldIndex(f.name);
-                    if (at < 0 && IgnorarCamposAusentes)
-                        continue;
-                    if (at >= 0 && novo.fields()[at].type == FieldType::AutoInc && !ManterAutoIncremento)
-                        continue;
+                    if (destino[i] == -2)
+                        throw ParadoxError("Field '" + f.name + "' not found.");
                     if (f.name.compare("CA_CODIGO", Qt::CaseInsensitive) == 0)
-                        novo.setValue(f.name, StrZero(v.toInt(), 4));
+                        novo.setValueAt(destino[i], StrZero(v.toInt(), 4));
                     else
-                        novo.setValue(f.name, v);
+                        novo.setValueAt(destino[i], v);
                 }
                 campo.clear();
                 if (AjustarLinha)
@@ -351,8 +381,10 @@ bool TConverteTable::Converter()
     }
     bool ok = ConferirConversao();
     if (ok) {
-        if (!ManterCopia)
+        if (!ManterCopia) {
             QFile::remove(file(TabelaAntiga, ".db"));
+            QFile::remove(file(TabelaAntiga, ".mb"));
+        }
         ok = swapIn();
     }
     if (!ok)

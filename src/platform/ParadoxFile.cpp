@@ -18,7 +18,9 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <numeric>
 
 namespace kv::paradox {
@@ -29,8 +31,11 @@ namespace {
 constexpr qint64 kJulianDayOfDayZero = 1721425;
 constexpr double kMsPerDay = 86400000.0;
 
-void collectError(pxdoc_t*, int, const char* msg, void* data)
+void collectError(pxdoc_t*, int type, const char* msg, void* data)
 {
+    // A warning (a memo file of an odd size, say) is no reason of a failure.
+    if (type == PX_Warning)
+        return;
     auto* text = static_cast<QString*>(data);
     if (text->isEmpty())
         *text = QString::fromLocal8Bit(msg);
@@ -42,6 +47,7 @@ public:
     Doc() { doc_ = px::new3(collectError, nullptr, nullptr, nullptr, &error_); }
     ~Doc()
     {
+        closeBlob();
         if (opened_)
             px::close(doc_);
         px::delete_(doc_);
@@ -64,8 +70,26 @@ public:
         return true;
     }
     void markOpen() { opened_ = true; }
+    // Writes the memo fields' texts into a new memo file `path`.
+    void createBlobFile(const QString& path)
+    {
+        blob_ = px::new_blob(doc_);
+        if (!blob_ || px::create_blob_file(blob_, QFile::encodeName(path).constData()) < 0)
+            fail("Cannot create the memo file " + path);
+        doc_->px_blob = blob_;
+    }
+    void closeBlob()
+    {
+        if (!blob_)
+            return;
+        px::close_blob(blob_);
+        px::delete_blob(blob_);
+        doc_->px_blob = nullptr;
+        blob_ = nullptr;
+    }
     void close()
     {
+        closeBlob();
         if (opened_)
             px::close(doc_);
         opened_ = false;
@@ -77,6 +101,7 @@ public:
 
 private:
     pxdoc_t* doc_ = nullptr;
+    pxblob_t* blob_ = nullptr;
     QString error_;
     bool opened_ = false;
 };
@@ -104,6 +129,8 @@ char pxType(FieldType t)
         return pxfTimestamp;
     case FieldType::AutoInc:
         return pxfAutoInc;
+    case FieldType::Memo:
+        return pxfMemoBLOb;
     }
     return pxfAlpha;
 }
@@ -131,6 +158,8 @@ FieldType fieldType(char t, const QString& name)
         return FieldType::Timestamp;
     case pxfAutoInc:
         return FieldType::AutoInc;
+    case pxfMemoBLOb:
+        return FieldType::Memo;
     default:
         break;
     }
@@ -158,7 +187,64 @@ bool allZero(const char* data, int len)
     return true;
 }
 
-QVariant decodeValue(pxdoc_t* doc, const FieldDef& f, char* data)
+// The memo file of a table, read whole. The library's own reader of memo
+// files overruns its stack on files whose size is a whole number of blocks,
+// as every file the desktop engine writes is, so the texts are found here.
+class MemoFile {
+public:
+    void load(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw ParadoxError("Cannot read the memo file " + path + ": " + file.errorString());
+        bytes_ = file.readAll();
+        path_ = path;
+    }
+
+    // The text of a memo field whose record part is data (len bytes: the
+    // text's first len - 10 bytes, then its place in the memo file, its
+    // length and its modification number).
+    QByteArray text(const FieldDef& f, const char* data, int len) const
+    {
+        const int leader = len - 10;
+        const quint32 place = u32(data + leader);
+        const quint32 length = u32(data + leader + 4);
+        if (length == 0)
+            return {};
+        if (length <= quint32(leader) && (place == 0 || bytes_.isEmpty()))
+            return QByteArray(data, int(length));
+        if (bytes_.isEmpty())
+            throw ParadoxError("Cannot read the memo of field " + f.name + ": the table's .mb file is missing.");
+        const qint64 block = place & ~quint32(0xFF);
+        const int slot = int(place & 0xFF);
+        qint64 start = -1;
+        if (slot == 0xFF) {
+            // A block of its own: type 2, its size in blocks, the length and
+            // the modification number, then the text.
+            if (block + 9 <= bytes_.size() && bytes_[block] == 2)
+                start = block + 9;
+        } else if (block + 12 + slot * 5 + 5 <= bytes_.size() && bytes_[block] == 3) {
+            // A block shared by small texts: slot n's entry gives where the
+            // text starts, in paragraphs of 16 bytes.
+            start = block + 16 * qint64(static_cast<unsigned char>(bytes_[block + 12 + slot * 5]));
+        }
+        if (start < 0 || start + qint64(length) > bytes_.size())
+            throw ParadoxError("The memo of field " + f.name + " lies outside " + path_ + ".");
+        return bytes_.mid(start, length);
+    }
+
+private:
+    static quint32 u32(const char* p)
+    {
+        const auto* b = reinterpret_cast<const unsigned char*>(p);
+        return quint32(b[0]) | (quint32(b[1]) << 8) | (quint32(b[2]) << 16) | (quint32(b[3]) << 24);
+    }
+
+    QByteArray bytes_;
+    QString path_;
+};
+
+QVariant decodeValue(pxdoc_t* doc, const FieldDef& f, char* data, const MemoFile* memos = nullptr)
 {
     const int len = fieldBytes(f);
     if (allZero(data, len))
@@ -205,6 +291,14 @@ QVariant decodeValue(pxdoc_t* doc, const FieldDef& f, char* data)
         const double days = std::floor(v / kMsPerDay);
         const QDate d = QDate::fromJulianDay(qint64(days) + kJulianDayOfDayZero);
         return QDateTime(d, QTime::fromMSecsSinceStartOfDay(int(std::llround(v - days * kMsPerDay))));
+    }
+    case FieldType::Memo: {
+        const MemoFile none;
+        const QByteArray bytes = (memos ? memos : &none)->text(f, data, len);
+        int n = 0;
+        while (n < bytes.size() && bytes[n] != 0)
+            ++n;
+        return n == 0 ? QVariant() : QVariant(win1252::decode(bytes.left(n)));
     }
     }
     return {};
@@ -257,6 +351,12 @@ void encodeValue(pxdoc_t* doc, const FieldDef& f, const QVariant& value, char* d
         }
         return;
     }
+    case FieldType::Memo: {
+        QByteArray bytes = win1252::encode(value.toString());
+        if (!bytes.isEmpty())
+            px::put_data_blob(doc, data, len, bytes.data(), int(bytes.size()));
+        return;
+    }
     }
 }
 
@@ -269,7 +369,7 @@ QList<FieldDef> readFields(pxdoc_t* doc)
         FieldDef d;
         d.name = win1252::decode(QByteArray(f[i].px_fname));
         d.type = fieldType(f[i].px_ftype, d.name);
-        d.size = d.type == FieldType::Alpha ? f[i].px_flen : 0;
+        d.size = d.type == FieldType::Alpha ? f[i].px_flen : d.type == FieldType::Memo ? f[i].px_flen - 10 : 0;
         out.append(d);
     }
     return out;
@@ -284,20 +384,73 @@ QString headerName(const QString& path)
     return name ? win1252::decode(QByteArray(name)) : QString();
 }
 
-// Creates a Paradox file with the rows given, in that order.
+bool hasMemo(const QList<FieldDef>& fields)
+{
+    return std::any_of(fields.begin(), fields.end(), [](const FieldDef& f) { return f.type == FieldType::Memo; });
+}
+
+// "x/t.db" -> "x/t.mb": the memo file beside a data file.
+QString memoFileOf(const QString& dbPath)
+{
+    return dbPath.left(dbPath.size() - 3) + ".mb";
+}
+
+// A file built in memory. pxlib seeks and reads its header again for every
+// record it writes, over a thousand calls a record: on a disk file each is a
+// system call, which made a table of 2,000 rows take seconds to write.
+class MemoryFile {
+public:
+    explicit MemoryFile(size_t capacity) : bytes_(new char[capacity]), capacity_(capacity)
+    {
+        fp_ = ::fmemopen(bytes_.get(), capacity_, "w+");
+        if (!fp_)
+            throw ParadoxError("Cannot set up a table in memory.");
+    }
+    ~MemoryFile() { std::fclose(fp_); }
+    MemoryFile(const MemoryFile&) = delete;
+    MemoryFile& operator=(const MemoryFile&) = delete;
+
+    FILE* fp() const { return fp_; }
+    // Writes what was built to path.
+    void saveAs(const QString& path)
+    {
+        std::fflush(fp_);
+        std::fseek(fp_, 0, SEEK_END);
+        const long size = std::ftell(fp_);
+        QFile out(path);
+        if (size < 0 || !out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            out.write(bytes_.get(), size) != size || !out.flush())
+            throw ParadoxError("Cannot write " + path + ": " + out.errorString());
+    }
+
+private:
+    std::unique_ptr<char[]> bytes_;
+    size_t capacity_ = 0;
+    FILE* fp_ = nullptr;
+};
+
+// Creates a Paradox file with the rows given, in that order; the texts of
+// memo fields go into a new memo file beside it.
 void writeFile(const QString& path, const QList<FieldDef>& fields, int keyCount, const QString& headerName,
                const QList<Row>& rows, const QString& primaryIndexPath = {},
                const QString& primaryIndexName = {})
 {
+    int bytesPerRow = 0;
+    for (const FieldDef& f : fields)
+        bytesPerRow += fieldBytes(f);
+    // The header, and blocks that waste less than the record's size each.
+    MemoryFile memory((size_t(1) << 20) + size_t(rows.size() + 1) * size_t(bytesPerRow) * 3);
+    {
     Doc doc;
     const int type = keyCount > 0 ? pxfFileTypIndexDB : pxfFileTypNonIndexDB;
-    if (px::create_file(doc.get(), makeFields(fields), int(fields.size()),
-                        QFile::encodeName(path).constData(), type) < 0)
+    if (px::create_fp(doc.get(), makeFields(fields), int(fields.size()), memory.fp(), type) < 0)
         doc.fail("Cannot create " + path);
     doc.markOpen();
     px::set_value(doc.get(), "numprimkeys", float(keyCount));
     px::set_value(doc.get(), "codepage", 1252.0F);
     px::set_parameter(doc.get(), "tablename", win1252::encode(headerName.left(79)).constData());
+    if (hasMemo(fields))
+        doc.createBlobFile(memoFileOf(path));
     const int recordSize = px::get_recordsize(doc.get());
     QByteArray buffer(recordSize, 0);
     for (const Row& row : rows) {
@@ -321,6 +474,8 @@ void writeFile(const QString& path, const QList<FieldDef>& fields, int keyCount,
         index.close();
     }
     doc.close();
+    }
+    memory.saveAs(path);
 }
 
 void copyInto(const QString& from, const QString& to)
@@ -360,6 +515,10 @@ int fieldBytes(const FieldDef& field)
         return 4;
     case FieldType::Short:
         return 2;
+    case FieldType::Memo:
+        // The record keeps the text's first `size` bytes, then where the
+        // rest lies in the memo file (offset, length, modifier).
+        return field.size + 10;
     case FieldType::Currency:
     case FieldType::Number:
     case FieldType::Timestamp:
@@ -433,6 +592,13 @@ TableData readStructure(const QString& dbPath)
     return openStructure(doc, dbPath);
 }
 
+int recordCountOf(const QString& dbPath)
+{
+    Doc doc;
+    openStructure(doc, dbPath);
+    return px::get_num_records(doc.get());
+}
+
 namespace {
 
 std::atomic<int> readTimeLimitMs{60000};
@@ -448,6 +614,13 @@ TableData readTable(const QString& dbPath)
 {
     Doc doc;
     TableData data = openStructure(doc, dbPath);
+    const QFileInfo info(dbPath);
+    const QString base = tableBaseName(info.fileName());
+    const QString folder = info.absolutePath();
+    MemoFile memos;
+    if (hasMemo(data.fields))
+        if (const QStringList mb = filesOfTable(folder, base, {".mb"}); !mb.isEmpty())
+            memos.load(mb.first());
     const int n = px::get_num_records(doc.get());
     QByteArray buffer(px::get_recordsize(doc.get()), 0);
     // A guard beside the header check: a table whose rows take longer than
@@ -466,16 +639,13 @@ TableData readTable(const QString& dbPath)
         Row row;
         int offset = 0;
         for (const FieldDef& f : data.fields) {
-            row.append(decodeValue(doc.get(), f, buffer.data() + offset));
+            row.append(decodeValue(doc.get(), f, buffer.data() + offset, &memos));
             offset += fieldBytes(f);
         }
         data.rows.append(row);
     }
     doc.close();
 
-    const QFileInfo info(dbPath);
-    const QString base = tableBaseName(info.fileName());
-    const QString folder = info.absolutePath();
     if (data.keyFieldCount > 0) {
         const QStringList px = filesOfTable(folder, base, {".px"});
         if (!px.isEmpty())
@@ -552,6 +722,12 @@ void writeTable(const QString& dbPath, const TableData& data)
     // The data file last but one: index files of another shape beside an old
     // data file are ignored by the reader, so a failure here never loses rows.
     removeFiles(filesOfTable(folder, base, {".XG?", ".YG?"}));
+    // The memo file goes in right before the data file it belongs to.
+    const QStringList oldMemo = filesOfTable(folder, base, {".mb"});
+    if (hasMemo(data.fields))
+        copyInto(memoFileOf(tmpDb), oldMemo.isEmpty() ? QDir(folder).filePath(base + ".mb") : oldMemo.first());
+    else
+        removeFiles(oldMemo);
     for (int k = 0; k < tmpIndexes.size(); ++k)
         copyInto(tmpIndexes[k], QDir(folder).filePath(base + QString(".XG%1").arg(k)));
     copyInto(tmpDb, dbPath);

@@ -43,6 +43,8 @@ TableData readTable(const QString& dbPath);
 void setReadTimeLimit(int milliseconds);
 // The structure alone (field list and key count).
 TableData readStructure(const QString& dbPath);
+// The number of rows the table's header holds.
+int recordCountOf(const QString& dbPath);
 
 // Writes the whole table: the .db with the rows in the order given, the .px
 // when the table is keyed (removed otherwise) and one .XGn per secondary index

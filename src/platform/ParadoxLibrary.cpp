@@ -42,6 +42,12 @@ int create_file(pxdoc_t* doc, pxfield_t* fields, int numfields, const char* file
     return f(doc, fields, numfields, filename, type);
 }
 
+int create_fp(pxdoc_t* doc, pxfield_t* fields, int numfields, FILE* fp, int type)
+{
+    static const auto f = resolve<decltype(&::PX_create_fp)>("PX_create_fp");
+    return f(doc, fields, numfields, fp, type);
+}
+
 int write_primary_index(pxdoc_t* doc, pxdoc_t* index)
 {
     static const auto f = resolve<decltype(&::PX_write_primary_index)>("PX_write_primary_index");
@@ -142,6 +148,38 @@ void put_data_short(pxdoc_t* doc, char* data, int len, short value)
 {
     static const auto f = resolve<decltype(&::PX_put_data_short)>("PX_put_data_short");
     f(doc, data, len, value);
+}
+
+
+pxblob_t* new_blob(pxdoc_t* doc)
+{
+    static const auto f = resolve<decltype(&::PX_new_blob)>("PX_new_blob");
+    return f(doc);
+}
+
+int create_blob_file(pxblob_t* blob, const char* filename)
+{
+    static const auto f = resolve<decltype(&::PX_create_blob_file)>("PX_create_blob_file");
+    return f(blob, filename);
+}
+
+void close_blob(pxblob_t* blob)
+{
+    static const auto f = resolve<decltype(&::PX_close_blob)>("PX_close_blob");
+    f(blob);
+}
+
+void delete_blob(pxblob_t* blob)
+{
+    static const auto f = resolve<decltype(&::PX_delete_blob)>("PX_delete_blob");
+    f(blob);
+}
+
+
+int put_data_blob(pxdoc_t* doc, char* data, int len, char* value, int valuelen)
+{
+    static const auto f = resolve<decltype(&::PX_put_data_blob)>("PX_put_data_blob");
+    return f(doc, data, len, value, valuelen);
 }
 
 }  // namespace kv::paradox::px

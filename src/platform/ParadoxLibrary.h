@@ -18,6 +18,7 @@ pxdoc_t* new3(void (*errorhandler)(pxdoc_t*, int, const char*, void*),
               void* errorhandler_user_data);
 int open_file(pxdoc_t* doc, const char* filename);
 int create_file(pxdoc_t* doc, pxfield_t* fields, int numfields, const char* filename, int type);
+int create_fp(pxdoc_t* doc, pxfield_t* fields, int numfields, FILE* fp, int type);
 int write_primary_index(pxdoc_t* doc, pxdoc_t* index);
 char* get_record(pxdoc_t* doc, int recno, char* data);
 int put_record(pxdoc_t* doc, char* data);
@@ -35,5 +36,10 @@ int get_data_short(pxdoc_t* doc, char* data, int len, short* value);
 void put_data_double(pxdoc_t* doc, char* data, int len, double value);
 void put_data_long(pxdoc_t* doc, char* data, int len, int value);
 void put_data_short(pxdoc_t* doc, char* data, int len, short value);
+pxblob_t* new_blob(pxdoc_t* doc);
+int create_blob_file(pxblob_t* blob, const char* filename);
+void close_blob(pxblob_t* blob);
+void delete_blob(pxblob_t* blob);
+int put_data_blob(pxdoc_t* doc, char* data, int len, char* value, int valuelen);
 
 }  // namespace kv::paradox::px

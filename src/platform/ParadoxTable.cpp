@@ -74,7 +74,7 @@ void ParadoxTable::createTable(int keyFieldCount, const QString& primaryIndexNam
         throw ParadoxError("No fields defined for table " + name_ + ".");
     const QString base = tableBaseName(name_);
     // A table of the same name is replaced whole: no index of the old one stays.
-    QStringList old = filesOfTable(folder_, base, {".db", ".px", ".X*", ".Y*", ".val"});
+    QStringList old = filesOfTable(folder_, base, {".db", ".px", ".X*", ".Y*", ".val", ".mb"});
     if (!old.isEmpty() && ParadoxLock::heldElsewhere(filePath()))
         throw ParadoxError("Table is busy.\nTable: " + filePath());
     for (const QString& f : old)
@@ -324,6 +324,12 @@ QVariant ParadoxTable::value(const QString& name) const
     const int i = fieldIndex(name);
     if (i < 0)
         throw ParadoxError("Field '" + name + "' not found.");
+    return valueAt(i);
+}
+
+QVariant ParadoxTable::valueAt(int i) const
+{
+    requireActive();
     if (state_ == State::Insert || state_ == State::Edit)
         return buffer_.value(i);
     if (current_ < 0)
@@ -350,11 +356,19 @@ bool ParadoxTable::isNull(const QString& name) const
 void ParadoxTable::setValue(const QString& name, const QVariant& value)
 {
     requireActive();
-    if (state_ != State::Insert && state_ != State::Edit)
-        throw ParadoxError("Dataset not in edit or insert mode.");
     const int i = fieldIndex(name);
     if (i < 0)
         throw ParadoxError("Field '" + name + "' not found.");
+    setValueAt(i, value);
+}
+
+void ParadoxTable::setValueAt(int i, const QVariant& value)
+{
+    requireActive();
+    if (state_ != State::Insert && state_ != State::Edit)
+        throw ParadoxError("Dataset not in edit or insert mode.");
+    if (i < 0 || i >= data_.fields.size())
+        throw ParadoxError("Field number " + QString::number(i + 1) + " not found.");
     QVariant v = value;
     if (v.isValid() && !v.isNull()) {
         const FieldDef& f = data_.fields[i];
@@ -362,6 +376,9 @@ void ParadoxTable::setValue(const QString& name, const QVariant& value)
         switch (f.type) {
         case FieldType::Alpha:
             v = v.toString().left(f.size);
+            break;
+        case FieldType::Memo:
+            v = v.toString();
             break;
         case FieldType::Short:
         case FieldType::Long:
@@ -483,6 +500,7 @@ void ParadoxTable::post()
     // the key is taken or the file cannot be written.
     const bool keyed = data_.keyFieldCount > 0;
     quint64 id = 0;
+    int placed = -1;  // where the row now stands in rows_
     std::function<void()> undo;
     if (state_ == State::Insert) {
         reloadIfChanged();
@@ -499,6 +517,7 @@ void ParadoxTable::post()
             throw ParadoxError("Key violation.");
         id = nextId_++;
         rows_.insert(at, Entry{id, buffer_});
+        placed = at;
         undo = [this, at] { rows_.removeAt(at); };
     } else {
         int at = -1;
@@ -520,6 +539,7 @@ void ParadoxTable::post()
             throw ParadoxError("Key violation.");
         }
         rows_.insert(to, Entry{id, buffer_});
+        placed = to;
         undo = [this, at, to, old] {
             rows_.removeAt(to);
             rows_.insert(at, old);
@@ -533,6 +553,16 @@ void ParadoxTable::post()
     }
     state_ = State::Browse;
     buffer_.clear();
+    // In the primary order without a range the view holds every row where it
+    // stands, so it grows by one and the cursor goes to the row's place: no
+    // sort or search of the whole table at each post of a bulk copy.
+    if (indexNumber_ < 0 && !rangeSet_ && view_.size() + 1 >= rows_.size() && view_.size() <= rows_.size()) {
+        while (view_.size() < rows_.size())
+            view_.append(int(view_.size()));
+        bof_ = eof_ = false;
+        setCurrent(placed);
+        return;
+    }
     rebuildView(id);
 }
 

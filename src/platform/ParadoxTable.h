@@ -86,6 +86,9 @@ public:
     QString text(const QString& name) const;
     bool isNull(const QString& name) const;
     void setValue(const QString& name, const QVariant& value);
+    // The same by the field's position (fieldIndex), for copies of many rows.
+    QVariant valueAt(int index) const;
+    void setValueAt(int index, const QVariant& value);
 
     void append();
     void edit();

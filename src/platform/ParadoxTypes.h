@@ -21,12 +21,14 @@ enum class FieldType {
     Time,       // T
     Timestamp,  // @
     AutoInc,    // +: 32-bit integer given by the table on insert
+    Memo,       // M: text of any length, kept in the table's .mb file; the
+                // size is the part the record holds itself (1 to 240)
 };
 
 struct FieldDef {
     QString name;
     FieldType type = FieldType::Alpha;
-    int size = 0;  // characters for Alpha, 0 for the fixed-size types
+    int size = 0;  // characters for Alpha and Memo, 0 for the fixed-size types
     bool required = false;
 };
 

@@ -81,7 +81,7 @@ protected:
     {
         QStringList out;
         for (const FieldDef& f : fields) {
-            const char* letters = "ADSI$NLT@+";
+            const char* letters = "ADSI$NLT@+M";
             out << f.name + ' ' + QChar(letters[int(f.type)]) + ' ' + QString::number(f.size);
         }
         return out;
@@ -572,10 +572,13 @@ protected:
     {
         QList<QVariantList> rows;
         const int cnpj = posicao(fields, "CFcnpj");
+        const int memo = posicao(fields, "CFText");
         for (int codigo : {3, 7, 12}) {
             QVariantList r(fields.size());
             r[0] = codigo;
             r[cnpj] = QString("0%1").arg(codigo, 14, 10, QChar('0'));
+            if (memo >= 0)
+                r[memo] = QString("Observações do participante %1, ").arg(codigo).repeated(20);
             rows << r;
         }
         antiga(PastaFiscal(), name, fields, rows, 1);
@@ -605,6 +608,7 @@ TEST_F(ParticipantsTest, OldLayoutsAreConvertedWithEveryParticipantKeepingItsNum
     } casos[] = {
         {"today's 35 fields", layout35()},
         {"CFcid of 35", sem(atual, {}, {{"CFcid", 35}})},
+        {"CFText and no CFGrpGP2", sem(atual, {"CFGrpGP2"}) + CamposFiscais("CFText:M20")},
     };
     configuracaoGlobal().codigo = "0002";
     for (const auto& c : casos) {
@@ -630,6 +634,13 @@ TEST_F(ParticipantsTest, OldLayoutsAreConvertedWithEveryParticipantKeepingItsNum
         EXPECT_EQ(d.column("CFcodigo"), QStringList({"3", "7", "12", "13"}));
         EXPECT_EQ(d.column("CFcnpj").first(), "000000000000003");
         EXPECT_TRUE(QFile::exists(paradox::resolveFile(PastaFiscal(), "CfaK0002.Db"))) << "the copy stays";
+        EXPECT_TRUE(paradox::filesOfTable(PastaFiscal(), "CFa0002", {".mb"}).isEmpty())
+            << "the memo field is not carried over";
+        if (c.campos.last().name == "CFText") {
+            // The copy is a whole table: its memos came with it.
+            const test::PxDump k = pxdump(paradox::resolveFile(PastaFiscal(), "CfaK0002.Db"));
+            EXPECT_EQ(k.column("CFText").value(1), QString("Observações do participante 7, ").repeated(20));
+        }
         EXPECT_EQ(boxes_->count(), 0);
     }
 }

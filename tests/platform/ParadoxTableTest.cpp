@@ -320,5 +320,82 @@ TEST_F(ParadoxTableTest, TApagaIndicesLeavesAnotherModulesTableOfTheSameNameAlon
     }
 }
 
+// Memo texts: the record keeps the first characters, the memo file the
+// whole text, small ones several to a block, long ones in blocks of their own.
+TEST_F(ParadoxTableTest, MemoTextsOfAnyLengthRoundTripThroughTheMemoFile)
+{
+    const QString longo = QString("Observação longa, linha 1\r\nlinha 2 ") + QString(5000, QChar('x')) + "fim";
+    const QString medio = QString("Média ") + QString(300, QChar('m'));
+    const QStringList textos{"curta", medio, longo, QString()};
+    // Written by pxlib alone, as another program leaves such a table.
+    PX_boot();
+    for (const QStringList& linhas : {QStringList{"curta", medio}, textos}) {
+        SCOPED_TRACE(linhas.size());
+        QFile::remove(path("NOTAS.DB"));
+        QFile::remove(path("NOTAS.MB"));
+        pxdoc_t* doc = PX_new();
+        auto* f = static_cast<pxfield_t*>(calloc(2, sizeof(pxfield_t)));
+        f[0] = {strdup("ID"), pxfLong, 4, 0};
+        f[1] = {strdup("OBS"), pxfMemoBLOb, 20 + 10, 0};
+        ASSERT_EQ(PX_create_file(doc, f, 2, QFile::encodeName(path("NOTAS.DB")).constData(), pxfFileTypNonIndexDB),
+                  0);
+        pxblob_t* blob = PX_new_blob(doc);
+        ASSERT_EQ(PX_create_blob_file(blob, QFile::encodeName(path("NOTAS.MB")).constData()), 0);
+        doc->px_blob = blob;
+        for (int i = 0; i < linhas.size(); ++i) {
+            QByteArray rec(PX_get_recordsize(doc), 0);
+            PX_put_data_long(doc, rec.data(), 4, i + 1);
+            QByteArray texto = kv::win1252::encode(linhas[i]);
+            if (!texto.isEmpty())
+                PX_put_data_blob(doc, rec.data() + 4, 30, texto.data(), int(texto.size()));
+            PX_put_record(doc, rec.data());
+        }
+        PX_close_blob(blob);
+        PX_delete_blob(blob);
+        doc->px_blob = nullptr;
+        PX_close(doc);
+        PX_delete(doc);
+
+        ParadoxTable t(folder(), "notas");
+        t.open();
+        EXPECT_EQ(t.field("OBS").type, FieldType::Memo);
+        EXPECT_EQ(t.field("OBS").size, 20);
+        EXPECT_EQ(column(t, "OBS"), linhas);
+    }
+
+    {
+        // A post rewrites the table: every memo stays with its row.
+        ParadoxTable t(folder(), "NOTAS");
+        t.open();
+        t.last();  // the empty one
+        t.edit();
+        t.setValue("OBS", "agora com texto");
+        t.post();
+    }
+    const QStringList memoFiles = filesOfTable(folder(), "NOTAS", {".mb"});
+    ASSERT_EQ(memoFiles.size(), 1) << "one memo file, whatever its case";
+    {
+        ParadoxTable t(folder(), "NOTAS");
+        t.open();
+        EXPECT_EQ(column(t, "OBS"), QStringList({"curta", medio, longo, "agora com texto"}));
+    }
+
+    // Without its memo file a text beyond the record is named, not guessed.
+    QFile::remove(memoFiles.first());
+    ParadoxTable again(folder(), "NOTAS");
+    try {
+        again.open();
+        ADD_FAILURE() << "a memo beyond the record was read without its file";
+    } catch (const ParadoxError& e) {
+        EXPECT_TRUE(e.message().contains("OBS")) << e.message().toStdString();
+    }
+
+    // A table of that name without memos leaves no memo file behind.
+    QFile(path("NOTAS.mb")).open(QIODevice::WriteOnly);
+    ParadoxTable plain(folder(), "NOTAS");
+    plain.setFieldDefs({{"ID", FieldType::Long, 0, false}});
+    plain.createTable();
+    EXPECT_TRUE(filesOfTable(folder(), "NOTAS", {".mb"}).isEmpty());
+}
 }  // namespace
 }  // namespace kv::paradox

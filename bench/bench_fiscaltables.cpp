@@ -1,0 +1,195 @@
+// Converting a month of the fiscal base's outgoing invoices (20k entries of
+// an older layout, without the electronic-invoice fields) and their items
+// (100k lines with a numeric category) through the openers: the layout
+// check, the copy built beside and swapped in, the indexes. Beside it the
+// bare work: pxlib alone copying the same rows by name into a new file
+// built in memory and written once, as the layer does.
+
+#include "support/BenchDatabase.h"
+
+#include "common/ConfiguracaoGlobal.h"
+#include "common/FiscalBase.h"
+#include "common/FiscalMovementTables.h"
+#include "platform/ParadoxFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+extern "C" {
+#include <paradox.h>
+}
+
+namespace {
+
+using kv::paradox::FieldDef;
+using kv::paradox::FieldType;
+
+struct Tabela {
+    const char* prefixo;
+    QList<FieldDef> campos;
+    std::function<bool(int)> abrir;
+};
+
+// The older layouts: the invoices without their last seven fields, the
+// items with CA_CODIGO stored as a number.
+QList<FieldDef> notasAntigas()
+{
+    QList<FieldDef> f = kv::FiscalMovementTables::estruturaNotas();
+    return f.mid(0, f.size() - 7);
+}
+
+QList<FieldDef> itensAntigos()
+{
+    QList<FieldDef> f = kv::FiscalMovementTables::estruturaItens("IS");
+    f[1] = {"CA_CODIGO", FieldType::Long, 0, false};
+    return f;
+}
+
+// The old table, written once per run.
+QString fixture(const char* prefixo, int rows)
+{
+    static QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("%1%2.db").arg(prefixo).arg(rows));
+    if (QFile::exists(path))
+        return path;
+    kv::paradox::TableData data;
+    const bool itens = QString(prefixo) == "IS";
+    data.fields = itens ? itensAntigos() : notasAntigas();
+    data.keyFieldCount = itens ? 4 : 1;
+    for (int i = 1; i <= rows; ++i) {
+        kv::paradox::Row row(data.fields.size());
+        if (itens) {
+            row[0] = (i - 1) / 5 + 1;  // five items per invoice
+            row[1] = i % 7;
+            row[2] = QStringLiteral("P%1").arg(i % 997, 8, 10, QChar('0'));
+            row[3] = QStringLiteral("%1").arg((i - 1) % 5 + 1, 4, 10, QChar('0'));
+            row[7] = 2.0;
+            row[9] = i * 1.25;
+        } else {
+            row[0] = i;
+            row[2] = QStringLiteral("5102");
+            row[3] = QStringLiteral("%1").arg(i, 14, 10, QChar('0'));
+            row[6] = QStringLiteral("%1").arg(i, 9, 10, QChar('0'));
+            row[12] = i * 10.5;
+        }
+        data.rows.append(row);
+    }
+    kv::paradox::writeTable(path, data);
+    return path;
+}
+
+void FiscalMonthConversion(benchmark::State& state, const char* prefixo)
+{
+    const int kRows = int(state.range(0));
+    const QString old = fixture(prefixo, kRows);
+    kv::FiscalMovementTables& t = kv::FiscalMovementTables::instance();
+    const bool itens = QString(prefixo) == "IS";
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir data;
+        kv::configuracaoGlobal().dados = data.path();
+        kv::configuracaoGlobal().codigo = "0001";
+        kv::configuracaoGlobal().mesAno = 112024;
+        QDir().mkpath(kv::PastaFiscalAno());
+        QFile::copy(old, QDir(kv::PastaFiscalAno()).filePath(QString(prefixo) + "000111.db"));
+        state.ResumeTiming();
+        kv::TabelaFiscal& tabela = itens ? t.itensSaida() : t.notasSaida();
+        const bool ok = itens ? t.AbrirArquivoItensNotaSaida(1) : t.AbrirArquivoNotasSaida(1);
+        if (!ok || tabela.principal()->recordCount() != kRows || !tabela.principal()->hasField(itens ? "ISVLR_COFINS" : "NFGrp_Tensao"))
+            state.SkipWithError("conversion failed");
+        itens ? t.AbrirArquivoItensNotaSaida(2) : t.AbrirArquivoNotasSaida(2);
+    }
+}
+
+void FiscalInvoicesConversion(benchmark::State& state) { FiscalMonthConversion(state, "MS"); }
+void FiscalItemsConversion(benchmark::State& state) { FiscalMonthConversion(state, "IS"); }
+
+// pxlib alone: every row read and copied by name into the new layout.
+void BareCopy(benchmark::State& state, const char* prefixo)
+{
+    const QString old = fixture(prefixo, int(state.range(0)));
+    const bool itens = QString(prefixo) == "IS";
+    const QList<FieldDef> fields =
+        itens ? kv::FiscalMovementTables::estruturaItens("IS") : kv::FiscalMovementTables::estruturaNotas();
+    for (auto _ : state) {
+        QTemporaryDir out;
+        pxdoc_t* from = PX_new();
+        PX_open_file(from, QFile::encodeName(old).constData());
+        pxhead_t* head = from->px_head;
+        auto* defs = static_cast<pxfield_t*>(std::calloc(fields.size(), sizeof(pxfield_t)));
+        std::vector<int> source(fields.size(), -1);
+        int recordSize = 0;
+        for (int i = 0; i < fields.size(); ++i) {
+            defs[i].px_fname = strdup(fields[i].name.toLatin1().constData());
+            defs[i].px_flen = kv::paradox::fieldBytes(fields[i]);
+            recordSize += defs[i].px_flen;
+            const char code[] = {pxfAlpha,   pxfDate, pxfShort,     pxfLong,    pxfCurrency, pxfNumber,
+                                 pxfLogical, pxfTime, pxfTimestamp, pxfAutoInc, pxfMemoBLOb};
+            defs[i].px_ftype = code[int(fields[i].type)];
+            for (int j = 0; j < head->px_numfields; ++j)
+                if (fields[i].name.compare(QString::fromLatin1(head->px_fields[j].px_fname), Qt::CaseInsensitive) ==
+                    0)
+                    source[i] = j;
+        }
+        const size_t capacity = (size_t(1) << 20) + size_t(head->px_numrecords + 1) * size_t(recordSize) * 3;
+        std::unique_ptr<char[]> memory(new char[capacity]);
+        FILE* fp = fmemopen(memory.get(), capacity, "w+");
+        pxdoc_t* to = PX_new();
+        PX_create_fp(to, defs, int(fields.size()), fp, pxfFileTypIndexDB);
+        std::vector<pxval_t*> values(fields.size());
+        for (int r = 0; r < head->px_numrecords; ++r) {
+            pxval_t** row = PX_retrieve_record(from, r);
+            for (int i = 0; i < fields.size(); ++i) {
+                values[i] = static_cast<pxval_t*>(std::calloc(1, sizeof(pxval_t)));
+                if (source[i] >= 0 && row[source[i]] && row[source[i]]->type == defs[i].px_ftype) {
+                    *values[i] = *row[source[i]];
+                } else {
+                    values[i]->isnull = 1;
+                    values[i]->type = defs[i].px_ftype;
+                }
+            }
+            PX_insert_record(to, values.data());
+            for (int i = 0; i < fields.size(); ++i)
+                std::free(values[i]);
+            for (int j = 0; j < head->px_numfields; ++j) {
+                if (row[j] && row[j]->type == pxfAlpha)
+                    from->free(from, row[j]->value.str.val);
+                from->free(from, row[j]);
+            }
+            from->free(from, row);
+        }
+        PX_close(to);
+        PX_delete(to);
+        std::fflush(fp);
+        std::fseek(fp, 0, SEEK_END);
+        const long size = std::ftell(fp);
+        QFile file(QDir(out.path()).filePath("new.db"));
+        if (!file.open(QIODevice::WriteOnly) || file.write(memory.get(), size) != size)
+            state.SkipWithError("write failed");
+        file.close();
+        std::fclose(fp);
+        PX_close(from);
+        PX_delete(from);
+    }
+}
+
+void FiscalInvoicesConversion_Bare(benchmark::State& state) { BareCopy(state, "MS"); }
+void FiscalItemsConversion_Bare(benchmark::State& state) { BareCopy(state, "IS"); }
+
+}  // namespace
+
+BENCHMARK(FiscalInvoicesConversion)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(FiscalInvoicesConversion_Bare)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(FiscalItemsConversion)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(FiscalItemsConversion_Bare)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+KV_BENCH_MAIN()
