@@ -172,8 +172,7 @@ TEST_F(PurchaseOrderFormTest, AFailedCheckShowsItsTextAndTheDeleteAsksAndGivesBa
     EXPECT_EQ(form.EdNumero->text(), "");
 }
 
-TEST_F(PurchaseOrderFormTest, PrintOpensTheOrderPrintOnTheOrderAndTheRequisitionImportIsNotThereYet)
-TEST_F(PurchaseOrderFormTest, PrintSaysItIsNotThereYetAndTheImportAddsTheBoughtItems)
+TEST_F(PurchaseOrderFormTest, PrintOpensTheOrderPrintOnTheOrderAndTheImportAddsTheBoughtItems)
 {
     dadosDeRequisicao();
     const int rq = requisicaoGravada({{91, 10}});
