@@ -68,13 +68,13 @@ void installPurchasingForms()
     classica.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmCadOrdemCompra; };
     ui::RegisterForms::add(QStringLiteral("TfrmCadOrdemCompra"), classica);
     // The requisition print, on the current company's requisitions.
-    ui::RegisterForms::Entry impressao;
-    impressao.create = [](const ui::MenuRights&) -> QWidget* {
+    ui::RegisterForms::Entry impressaoRequisicao;
+    impressaoRequisicao.create = [](const ui::MenuRights&) -> QWidget* {
         auto* d = new TfrmRelRequisicao;
         d->Empresa = configuracaoEmpresa().CECODEMP.toInt();
         return d;
     };
-    ui::RegisterForms::add(QStringLiteral("TfrmRelRequisicao"), impressao);
+    ui::RegisterForms::add(QStringLiteral("TfrmRelRequisicao"), impressaoRequisicao);
     ui::RegisterForms::Entry cotacao;
     cotacao.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmCotacao; };
     cotacao.locate = [](QWidget& w, const ui::RegisterForms::Context& c) {
