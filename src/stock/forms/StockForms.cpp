@@ -1,6 +1,7 @@
 #include "stock/forms/StockForms.h"
 
 #include "stock/StockRegistrations.h"
+#include "stock/forms/TFrmRecalculoCusto.h"
 #include "stock/forms/TfrmConsInventario.h"
 #include "stock/forms/TfrmEstoqueConsultaSaldo.h"
 #include "stock/forms/TfrmEstoqueInventario.h"
@@ -41,6 +42,7 @@ void installStockForms()
     adicionarConsulta<TfrmConsInventario>("TfrmConsInventario");
     adicionarConsulta<TfrmMovimentacaoAvulsa>("TfrmMovimentacaoAvulsa");
     adicionarConsulta<TfrmEstoqueInventario>("TfrmEstoqueInventario");
+    adicionarConsulta<TFrmRecalculoCusto>("TFrmRecalculoCusto");
 }
 
 }  // namespace kv::stock
