@@ -4,6 +4,7 @@
 #include "common/ConfiguracaoGlobal.h"
 #include "common/StockMovement.h"
 #include "stock/forms/TFrmRecalculoCusto.h"
+#include "support/FormPictures.h"
 #include "support/ScriptedAnswerer.h"
 #include "support/TestEnvironment.h"
 
@@ -95,6 +96,7 @@ TEST_F(AverageCostFormTest, SelectionKeepsLinesAndKeysTogether)
     f.rbGrupo->setChecked(true);
     f.BitBtn13->click();
     EXPECT_EQ(f.chaves(), (QList<int>{11, 12, 10}));
+    fotografar(f, "TFrmRecalculoCusto");
 }
 
 TEST_F(AverageCostFormTest, RunNeedsASelectionAndReportsTheEnd)
