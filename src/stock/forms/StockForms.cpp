@@ -2,6 +2,7 @@
 
 #include "stock/StockRegistrations.h"
 #include "stock/forms/TFrmRecalculoCusto.h"
+#include "stock/forms/TFrmSaldoEstoque.h"
 #include "stock/forms/TfrmConsInventario.h"
 #include "stock/forms/TfrmEstoqueConsultaSaldo.h"
 #include "stock/forms/TfrmEstoqueInventario.h"
@@ -43,6 +44,7 @@ void installStockForms()
     adicionarConsulta<TfrmMovimentacaoAvulsa>("TfrmMovimentacaoAvulsa");
     adicionarConsulta<TfrmEstoqueInventario>("TfrmEstoqueInventario");
     adicionarConsulta<TFrmRecalculoCusto>("TFrmRecalculoCusto");
+    adicionarConsulta<TFrmSaldoEstoque>("TFrmSaldoEstoque");
 }
 
 }  // namespace kv::stock
