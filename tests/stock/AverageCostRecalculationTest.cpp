@@ -213,6 +213,31 @@ TEST_F(AverageCostRecalculationTest, FailedRunKeepsTheHistoryAndTheRows)
     EXPECT_EQ(saldoRows(), rows);
 }
 
+TEST_F(AverageCostRecalculationTest, ProductBalanceCountsEntriesAndExitsByCodeToTheEndOfTheDay)
+{
+    exemploDoMes();
+    recalcular({10});
+    struct Caso {
+        const char* dia;
+        double qtde;
+        const char* valor;
+    };
+    // 10 - 4; + 6 - 2; + 5; + 9; - 30 (the stock goes below zero); + 4
+    const Caso casos[] = {{"2026-02-28", 0, "0"},       {"2026-03-02", 6, "30"},
+                          {"2026-03-03 08:00:00", 10, "68"}, {"2026-03-05", 24, "147.12"},
+                          {"2026-03-07", -6, "-36.78"},  {"2026-03-31", -2, "-14"}};
+    for (const Caso& c : casos) {
+        db::DataSet q(QStringLiteral("select QTDE, VALOR from SP_SALDO_PRODUTO(10, '%1')").arg(c.dia));
+        q.open();
+        EXPECT_DOUBLE_EQ(q.field("QTDE").asDouble(), c.qtde) << c.dia;
+        EXPECT_EQ(q.field("VALOR").asDecimal(), dec(c.valor)) << c.dia;
+    }
+    // The entries the purchase value is restored from, latest first.
+    EXPECT_EQ(scalar("select first 1 VALOR_UNITARIO from VW_ENTRADAS_ESTOQUE where PR_REGISTRO = 10 "
+                     "order by DATA desc").toString(),
+              "7");
+}
+
 MovimentoCusto mov(const char* momento, int codigo, const char* qtde, const char* valor, qint64 chave,
                    bool altera = true)
 {
