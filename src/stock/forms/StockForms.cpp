@@ -1,6 +1,8 @@
 #include "stock/forms/StockForms.h"
 
 #include "stock/StockRegistrations.h"
+#include "stock/forms/TFrmRecalculoCusto.h"
+#include "stock/forms/TFrmSaldoEstoque.h"
 #include "stock/forms/TfrmConsInventario.h"
 #include "stock/forms/TfrmEstoqueConsultaSaldo.h"
 #include "stock/forms/TfrmEstoqueInventario.h"
@@ -41,6 +43,8 @@ void installStockForms()
     adicionarConsulta<TfrmConsInventario>("TfrmConsInventario");
     adicionarConsulta<TfrmMovimentacaoAvulsa>("TfrmMovimentacaoAvulsa");
     adicionarConsulta<TfrmEstoqueInventario>("TfrmEstoqueInventario");
+    adicionarConsulta<TFrmRecalculoCusto>("TFrmRecalculoCusto");
+    adicionarConsulta<TFrmSaldoEstoque>("TFrmSaldoEstoque");
 }
 
 }  // namespace kv::stock
