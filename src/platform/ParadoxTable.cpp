@@ -561,6 +561,8 @@ void ParadoxTable::post()
             view_.append(int(view_.size()));
         bof_ = eof_ = false;
         setCurrent(placed);
+        // Rows after the new one moved one place: the locate hashes follow.
+        rebuildLocateIndexes();
         return;
     }
     rebuildView(id);
@@ -740,6 +742,11 @@ void ParadoxTable::rebuildView(quint64 keepId)
     setCurrent(at);
     bof_ = eof_ = view_.isEmpty();
     // The locate hashes follow the view.
+    rebuildLocateIndexes();
+}
+
+void ParadoxTable::rebuildLocateIndexes()
+{
     const QStringList specs = locateIndex_.keys();
     locateIndex_.clear();
     for (const QString& spec : specs) {

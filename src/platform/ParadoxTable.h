@@ -208,6 +208,7 @@ private:
     // list, kept with the view: the first view position of each key.
     QString locateKey(const Row& row, const QList<int>& positions, bool caseInsensitive) const;
     void buildLocateIndex(const QString& spec);
+    void rebuildLocateIndexes();
     QHash<QString, QHash<QString, int>> locateIndex_;
 
 public:

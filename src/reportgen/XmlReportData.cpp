@@ -12,7 +12,7 @@ namespace {
 
 const QString kGerador = QStringLiteral("Gerador");
 
-void ler(db::ReadOnlyQuery& q, DadosDoRelatorio::Linhas& destino)
+void ler(db::ReadOnlyQuery& q, TMontTab::Linhas& destino)
 {
     destino = {};
     for (int i = 0; i < q.fieldCount(); ++i) {
@@ -38,7 +38,7 @@ QStringList marcadores(const QString& sql)
 
 }  // namespace
 
-QVariant DadosDoRelatorio::Linhas::valor(int linha, const QString& campo) const
+QVariant TMontTab::Linhas::valor(int linha, const QString& campo) const
 {
     const int c = indice.value(campo.trimmed().toUpper(), -1);
     if (c < 0 || linha < 0 || linha >= int(linhas.size()))
@@ -46,10 +46,15 @@ QVariant DadosDoRelatorio::Linhas::valor(int linha, const QString& campo) const
     return linhas[size_t(linha)].value(c);
 }
 
-DadosDoRelatorio::DadosDoRelatorio(TabelasDoRelatorio tabelas, const QVariantMap& parametros)
+TMontTab::TMontTab(TabelasDoRelatorio tabelas, const QVariantMap& parametros)
     : tabelas_(std::move(tabelas)), falhou_(size_t(tabelas_.secundarias.size()), false),
-      consultas_(size_t(tabelas_.secundarias.size()))
+      secundarias_(size_t(tabelas_.secundarias.size()))
 {
+    for (int i = 0; i < tabelas_.secundarias.size(); ++i) {
+        secundarias_[size_t(i)].nomTab = tabelas_.secundarias[i].nomTab;
+        secundarias_[size_t(i)].apelido = tabelas_.secundarias[i].apelido;
+        secundarias_[size_t(i)].descricoes = tabelas_.secundarias[i].descricoes;
+    }
     try {
         db::ReadOnlyQuery q(tabelas_.sql, parametros);
         q.open();
@@ -60,9 +65,9 @@ DadosDoRelatorio::DadosDoRelatorio(TabelasDoRelatorio tabelas, const QVariantMap
     }
 }
 
-DadosDoRelatorio::~DadosDoRelatorio() = default;
+TMontTab::~TMontTab() = default;
 
-bool DadosDoRelatorio::temSecundaria(const QString& nomTab) const
+bool TMontTab::temSecundaria(const QString& nomTab) const
 {
     for (const TabelasDoRelatorio::Secundaria& s : tabelas_.secundarias)
         if (s.nomTab.compare(nomTab.trimmed(), Qt::CaseInsensitive) == 0)
@@ -70,7 +75,7 @@ bool DadosDoRelatorio::temSecundaria(const QString& nomTab) const
     return false;
 }
 
-const DadosDoRelatorio::Linhas& DadosDoRelatorio::lerSecundaria(int indice, int linha)
+const TMontTab::Linhas& TMontTab::lerSecundaria(int indice, int linha)
 {
     auto it = lidas_.find(indice);
     if (it != lidas_.end() && it->second.first == linha)
@@ -84,7 +89,7 @@ const DadosDoRelatorio::Linhas& DadosDoRelatorio::lerSecundaria(int indice, int 
     for (const QString& nome : marcadores(s.sql))
         valores.insert(nome, principal_.valor(linha, nome));
     try {
-        auto& q = consultas_[size_t(indice)];
+        auto& q = secundarias_[size_t(indice)].consulta;
         if (!q)
             q = std::make_unique<db::ReadOnlyQuery>(s.sql);
         q->rerun(valores);
@@ -97,7 +102,7 @@ const DadosDoRelatorio::Linhas& DadosDoRelatorio::lerSecundaria(int indice, int 
     return destino.second;
 }
 
-const DadosDoRelatorio::Linhas& DadosDoRelatorio::secundaria(const QString& nomTab)
+const TMontTab::Linhas& TMontTab::secundaria(const QString& nomTab)
 {
     static const Linhas vazia;
     for (int i = 0; i < tabelas_.secundarias.size(); ++i)
@@ -106,7 +111,7 @@ const DadosDoRelatorio::Linhas& DadosDoRelatorio::secundaria(const QString& nomT
     return vazia;
 }
 
-int DadosDoRelatorio::contarSecundaria(const QString& nomTab, int linha)
+int TMontTab::contarSecundaria(const QString& nomTab, int linha)
 {
     for (int i = 0; i < tabelas_.secundarias.size(); ++i) {
         if (tabelas_.secundarias[i].nomTab.compare(nomTab.trimmed(), Qt::CaseInsensitive) != 0)

@@ -17,13 +17,21 @@ class ReadOnlyQuery;
 
 namespace kv::reportgen {
 
+// One secondary table of a definition: its statement, prepared once and run
+// again for each main row with that row's values bound to its :NAME
+// parameters, in a read-only transaction held while the report lives.
+struct TTabSec {
+    QString nomTab, apelido;
+    QStringList descricoes;
+    std::unique_ptr<db::ReadOnlyQuery> consulta;
+};
+
 // The rows an XML definition prints: the main query's rows, read once when
-// the data open, and each secondary's rows for the main row being printed,
-// read with that row's values bound to the secondary's :NAME parameters.
+// the data open, and each secondary's rows for the main row being printed.
 // Every statement runs read-only.
-class DadosDoRelatorio {
+class TMontTab {
 public:
-    ~DadosDoRelatorio();
+    ~TMontTab();
     struct Linhas {
         QStringList nomes;
         QHash<QString, int> indice;  // upper-case name -> column
@@ -36,7 +44,7 @@ public:
     // shows "Não foi possível abrir a tabela mestre !" and leaves the data
     // closed, as does a failing secondary its own rows ("Não foi possível
     // abrir a tabela !").
-    DadosDoRelatorio(TabelasDoRelatorio tabelas, const QVariantMap& parametros);
+    TMontTab(TabelasDoRelatorio tabelas, const QVariantMap& parametros);
 
     bool aberta() const { return principal_.aberta; }
     int total() const { return int(principal_.linhas.size()); }
@@ -62,8 +70,7 @@ private:
     std::map<int, std::pair<int, Linhas>> lidas_;
     std::map<std::pair<int, int>, int> contagens_;
     std::vector<bool> falhou_;
-    // Each secondary's statement, prepared once and run again per main row.
-    std::vector<std::unique_ptr<db::ReadOnlyQuery>> consultas_;
+    std::vector<TTabSec> secundarias_;
 };
 
 }  // namespace kv::reportgen

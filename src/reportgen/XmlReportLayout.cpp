@@ -359,7 +359,7 @@ namespace {
 
 // The value a data component reads: the main row's, or the current row of
 // its secondary (the detail row being printed for the detail's secondary).
-QVariant valorDoCampo(DadosDoRelatorio* dados, const TDBRotulo& c, const TRelConf& r, int detalhe)
+QVariant valorDoCampo(TMontTab* dados, const TDBRotulo& c, const TRelConf& r, int detalhe)
 {
     if (!dados || !dados->aberta())
         return {};
@@ -367,7 +367,7 @@ QVariant valorDoCampo(DadosDoRelatorio* dados, const TDBRotulo& c, const TRelCon
         return dados->valorPrincipal(c.NomCamp);
     if (!dados->temSecundaria(c.NomTab))
         return {};
-    const DadosDoRelatorio::Linhas& l = dados->secundaria(c.NomTab);
+    const TMontTab::Linhas& l = dados->secundaria(c.NomTab);
     const bool doDetalhe = c.NomTab.compare(r.Detalhe.NomTab, Qt::CaseInsensitive) == 0;
     return l.valor(doDetalhe && detalhe >= 0 ? detalhe : 0, c.NomCamp);
 }

@@ -20,7 +20,7 @@ class QPainter;
 namespace kv::reportgen {
 
 class TRelConf;
-class DadosDoRelatorio;
+class TMontTab;
 
 enum class Orientacao { Horizontal, Vertical };
 
@@ -260,7 +260,7 @@ private:
         int linha = 0, parte = 0;
     };
     std::vector<Pagina> paginas_;
-    std::unique_ptr<DadosDoRelatorio> dados_;
+    std::unique_ptr<TMontTab> dados_;
 };
 
 }  // namespace kv::reportgen

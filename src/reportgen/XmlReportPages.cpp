@@ -44,7 +44,7 @@ void deixarAInterfaceResponder()
 
 void TRelConf::AbrirTabelas(const ElementoXml& documento, const QString& filtro, const QVariantMap& parametros)
 {
-    dados_ = std::make_unique<DadosDoRelatorio>(TabelasDoRelatorio::montar(documento, filtro), parametros);
+    dados_ = std::make_unique<TMontTab>(TabelasDoRelatorio::montar(documento, filtro), parametros);
     montadas_ = dados_->aberta();
     paginaAtual_ = 1;
     contarPaginas();
@@ -65,7 +65,7 @@ int TRelConf::detalhesPorPagina() const
 
 namespace {
 
-bool detalheComDados(const TRelConf& r, DadosDoRelatorio* dados)
+bool detalheComDados(const TRelConf& r, TMontTab* dados)
 {
     return r.Detalhe.Imprime() && dados && dados->temSecundaria(r.Detalhe.NomTab);
 }

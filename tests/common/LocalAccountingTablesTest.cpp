@@ -114,7 +114,7 @@ TEST_F(LocalAccountingTablesTest, EveryTableIsCreatedInItsFolderWithItsFieldsKey
     ASSERT_TRUE(t().AbrirArquivoLancamentos(1));
     ASSERT_TRUE(t().AbrirArquivoCentroCusto(1));
     ASSERT_TRUE(t().AbrirArquivoSaldosCentroCusto(1));
-    ASSERT_TRUE(t().AbrirArquivoDebitoCredito(1));
+    ASSERT_TRUE(t().AbrirArquivoDebitoCredito(1)) << (boxes_->count() ? boxes_->last().text.toStdString() : "");
     ASSERT_TRUE(t().AbrirArquivoRateioCentroCusto(1));
     EXPECT_EQ(boxes_->count(), 0);
 
@@ -244,9 +244,9 @@ TEST_F(LocalAccountingTablesTest, ANewYearsBalancesHaveOneEmptyRowPerAccountOfTh
     EXPECT_EQ(d.column("Sl_Cta"), QStringList({"00010", "00011"}));
     EXPECT_EQ(d.column("Sl_Gp1"), QStringList({"11101", "11102"}));
     EXPECT_EQ(d.column("Sl_Dig"), QStringList({"3", "9"}));
-    // Empty numbers are stored as zero bytes, which the reader shows as 0.
-    EXPECT_EQ(d.column("Sl_Ant"), QStringList({"0", "0"}));
-    EXPECT_EQ(d.column("Sl_D01"), QStringList({"0", "0"}));
+    // Empty numbers are stored as zero bytes, which the reader shows empty.
+    EXPECT_EQ(d.column("Sl_Ant"), QStringList({"", ""}));
+    EXPECT_EQ(d.column("Sl_D01"), QStringList({"", ""}));
     // The chart was opened for it and closed again.
     EXPECT_EQ(t().UsoPlanoContas(), 0);
     EXPECT_FALSE(t().TaPlano()->active());

@@ -274,6 +274,7 @@ TEST_F(ReceiptDialogTest, AReceiptThatCannotBeMadeAfterTheSettlementSaysWhy)
     p.conta = QStringLiteral("80");
     p.tipo = QStringLiteral("0002");
     dialogo->applyRequest(p);
+    exec("DROP VIEW VW_TITULOSCLIENTES2");  // the cash flow's view over it
     exec("DROP VIEW VW_TITULOSCLIENTES");
     dialogo->BtnImprimirClick();
     ASSERT_GT(respostas->count(), 0);

@@ -157,7 +157,9 @@ TEST_F(ReportFormsTest, AListingTheServerRefusesShowsTheServersMessage)
         const char* coluna;
     };
     const QList<Caso> casos{{f.RadioButtonSemSelecao,
-                             {QStringLiteral("ALTER TABLE CLIENTES ALTER AT_CODIGO TO AT_CODIGO_X")},
+                             // The cash flow's view over the titles' view goes first.
+                             {QStringLiteral("DROP VIEW VW_TITULOSCLIENTES2"),
+                              QStringLiteral("ALTER TABLE CLIENTES ALTER AT_CODIGO TO AT_CODIGO_X")},
                              "AT_CODIGO"},
                             {f.RadioButtonReceita,
                              {QStringLiteral("DROP VIEW SP_VW_RECEITAS"),
