@@ -79,3 +79,49 @@ TEST(ModeloDeDesenho, RefusesWhatItCannotRead)
 
 }  // namespace
 }  // namespace kv::reportgen
+
+#include "reportgen/RelatorioDoModelo.h"
+#include "ui/ReportDataSource.h"
+#include "ui/ReportDocument.h"
+
+namespace kv::reportgen {
+namespace {
+
+TEST(RelatorioDoModelo, DrawsBandsAndFieldsOverTheRows)
+{
+    ModeloDeDesenho m;
+    BandaDoDesenho titulo{BandaDoDesenho::Tipo::Titulo, 10, {}, {}};
+    ItemDoDesenho rotulo;
+    rotulo.texto = "Clientes";
+    rotulo.area = QRectF(0, 0, 50, 5);
+    titulo.itens << rotulo;
+    BandaDoDesenho grupo{BandaDoDesenho::Tipo::CabecalhoGrupo, 6, "CIDADE", {}};
+    ItemDoDesenho cidade;
+    cidade.tipo = ItemDoDesenho::Tipo::Campo;
+    cidade.campo = "CIDADE";
+    cidade.texto = "Cidade: ";
+    grupo.itens << cidade;
+    BandaDoDesenho detalhe{BandaDoDesenho::Tipo::Detalhe, 5, {}, {}};
+    ItemDoDesenho razao;
+    razao.tipo = ItemDoDesenho::Tipo::Campo;
+    razao.campo = "RAZAO";
+    detalhe.itens << razao;
+    m.bandas = {titulo, grupo, detalhe};
+    // Through the stored document, as the runner reads it.
+    const ModeloDeDesenho lido = ModeloDeDesenho::deXml(m.paraXml());
+    ui::BandedReport r = relatorioDoModelo(
+        lido, ui::ReportDataSource::fromRows({{{"CIDADE", "CAMPINAS"}, {"RAZAO", "ALFA"}},
+                                              {{"CIDADE", "CAMPINAS"}, {"RAZAO", "BETA"}},
+                                              {{"CIDADE", "SANTOS"}, {"RAZAO", "GAMA"}}}));
+    ASSERT_EQ(r.groups.size(), 1);
+    const ui::ReportDocument doc = r.render();
+    ASSERT_EQ(doc.pageCount(), 1);
+    QStringList textos;
+    for (const auto& e : doc.page(0).elements)
+        if (e.kind == ui::ReportDocument::Element::Kind::Text)
+            textos << e.text;
+    EXPECT_EQ(textos, (QStringList{"Clientes", "Cidade: CAMPINAS", "ALFA", "BETA", "Cidade: SANTOS", "GAMA"}));
+}
+
+}  // namespace
+}  // namespace kv::reportgen
