@@ -5,6 +5,7 @@
 #include "reportgen/forms/TFrmEtiquetas.h"
 #include "reportgen/forms/TFrmSelRelatorio.h"
 #include "reportgen/forms/TFrm_TabelasRelEtiqueta.h"
+#include "reportgen/forms/TfrmImprRelGerado.h"
 #include "reportgen/forms/TfrmCampos.h"
 #include "reportgen/forms/TfrmCheques.h"
 #include "reportgen/forms/TfrmRelatorios.h"
@@ -66,6 +67,7 @@ void installReportgenForms()
     };
     ui::RegisterForms::add(QStringLiteral("frmCheques"), std::move(cheques));
     registrar<TFrm_TabelasRelEtiqueta>(QStringLiteral("Frm_TabelasRelEtiqueta"));
+    registrar<TfrmImprRelGerado>(QStringLiteral("frmImprRelGerado"));
 }
 
 }  // namespace kv::reportgen
