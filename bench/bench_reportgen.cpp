@@ -7,6 +7,9 @@
 // as text, and a report with one secondary (two contacts a client) over 1k
 // and 10k clients, beside the driver running the same statements with the
 // secondary prepared once.
+// And a generated report: a data source over the titles and a template with
+// a detail band, over 10k and 100k titles to PDF, beside the driver running
+// the same statement and Qt's PDF writer drawing the same texts.
 
 #include "support/BenchDatabase.h"
 
@@ -17,6 +20,15 @@
 #include "reportgen/TfrmGeradorRelatorios.h"
 #include "reportgen/XmlDocument.h"
 #include "reportgen/XmlReportLayout.h"
+#include "reportgen/ExecucaoDoModelo.h"
+#include "reportgen/RelatorioDoModelo.h"
+#include "reportgen/TDaMoEtiqueta.h"
+#include "db/Connection.h"
+#include "ui/BandedReport.h"
+#include "ui/ReportDataSource.h"
+
+#include <QPainter>
+#include <QPdfWriter>
 
 #include <QDateTime>
 #include <QFile>
@@ -334,8 +346,113 @@ void XmlReportWithSecondary_Bare(benchmark::State& state)
     XmlDefinition_Bare(state, false);
 }
 
+// The generated report: a source over the titles, ordered by the title.
+struct FonteDoBanco {
+    int fonte = 0;
+    kv::reportgen::ModeloDeDesenho desenho;
+};
+
+FonteDoBanco fonteGerada()
+{
+    kv::reportgen::TDaMoEtiqueta m(QString::fromLatin1(kv::db::kMainConnection));
+    kv::bench::mustExec(kv::bench::mainDatabase(), QStringLiteral("delete from RB_ITEM"));
+    FonteDoBanco f;
+    f.fonte = m.novaChaveDeFonte();
+    m.adicionarTabela(f.fonte, QStringLiteral("CLITITULOS"));
+    for (const char* c : {"TI_REGISTRO", "CFCODIGO", "TI_VLRTITULO"})
+        m.adicionarCampo(f.fonte, QStringLiteral("CLITITULOS"), QLatin1String(c));
+    m.gravarOrdem(f.fonte, QStringLiteral("CLITITULOS"), QStringLiteral("TI_REGISTRO"), true, 1);
+    m.salvarFonte(f.fonte, QStringLiteral("Titulos"));
+    kv::reportgen::BandaDoDesenho detalhe{kv::reportgen::BandaDoDesenho::Tipo::Detalhe, 5, {}, {}};
+    double x = 0;
+    for (const char* c : {"TI_REGISTRO", "CFCODIGO", "TI_VLRTITULO"}) {
+        kv::reportgen::ItemDoDesenho it;
+        it.tipo = kv::reportgen::ItemDoDesenho::Tipo::Campo;
+        it.campo = QLatin1String(c);
+        it.area = QRectF(x, 0, 40, 5);
+        x += 45;
+        detalhe.itens << it;
+    }
+    f.desenho.bandas << detalhe;
+    return f;
+}
+
+const char kSelectGerado[] = "SELECT\r\nCLITITULOS.TI_REGISTRO, \r\nCLITITULOS.CFCODIGO, \r\nCLITITULOS.TI_VLRTITULO"
+                             "\r\nFROM\r\nCLITITULOS\r\nORDER BY\r\nCLITITULOS.TI_REGISTRO";
+
+void GeneratedReport(benchmark::State& state)
+{
+    const int titulos = int(state.range(0));
+    kv::bench::openMain(reportDatabase(titulos));
+    const FonteDoBanco f = fonteGerada();
+    kv::reportgen::TDaMoEtiqueta m(QString::fromLatin1(kv::db::kMainConnection));
+    kv::reportgen::ModeloDeRelatorio modelo;
+    modelo.fonteId = f.fonte;
+    const QString pdf = kv::bench::scratchFolder() + QStringLiteral("/gerado.pdf");
+    for (auto _ : state) {
+        const kv::reportgen::LinhasDoModelo l = kv::reportgen::ExecucaoDoModelo(m).linhas(modelo, {});
+        if (l.linhas.size() != titulos) {
+            state.SkipWithError("not every title was read");
+            return;
+        }
+        QList<QVariantMap> linhas;
+        linhas.reserve(l.linhas.size());
+        for (const QVariantList& linha : l.linhas) {
+            QVariantMap r;
+            for (int i = 0; i < l.colunas.size(); ++i)
+                r.insert(l.colunas[i], linha.value(i));
+            linhas << r;
+        }
+        kv::ui::ReportStream stream(
+            kv::reportgen::relatorioDoModelo(f.desenho, kv::ui::ReportDataSource::fromRows(linhas)));
+        stream.savePdf(pdf);
+    }
+}
+
+void GeneratedReport_Bare(benchmark::State& state)
+{
+    const int titulos = int(state.range(0));
+    kv::bench::openMain(reportDatabase(titulos));
+    QSqlDatabase db = kv::bench::mainDatabase();
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QLatin1String(kSelectGerado));
+    const QString pdf = kv::bench::scratchFolder() + QStringLiteral("/gerado-bare.pdf");
+    for (auto _ : state) {
+        QPdfWriter w(pdf);
+        w.setResolution(300);
+        QPainter p(&w);
+        p.setFont(QFont(QStringLiteral("Helvetica"), 10));
+        db.transaction();
+        if (!q.exec())
+            kv::bench::fail(q.lastError().text());
+        const double passo = 5 * 300 / 25.4;
+        const double pe = w.height() - 118;
+        double y = 118 + passo;
+        int linhas = 0;
+        while (q.next()) {
+            if (y > pe) {
+                w.newPage();
+                y = 118 + passo;
+            }
+            for (int c = 0; c < 3; ++c)
+                p.drawText(QPointF(118 + c * 45 * 300 / 25.4, y), q.value(c).toString());
+            y += passo;
+            ++linhas;
+        }
+        db.commit();
+        p.end();
+        if (linhas != titulos) {
+            state.SkipWithError("not every title was read");
+            return;
+        }
+    }
+}
+
 }  // namespace
 
+BENCHMARK(GeneratedReport)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(GeneratedReport_Bare)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(XmlLabels)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(XmlLabels_Bare)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(XmlReportWithSecondary)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);

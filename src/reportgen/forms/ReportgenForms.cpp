@@ -4,6 +4,8 @@
 #include "reportgen/forms/TFImpRel.h"
 #include "reportgen/forms/TFrmEtiquetas.h"
 #include "reportgen/forms/TFrmSelRelatorio.h"
+#include "reportgen/forms/TFrm_TabelasRelEtiqueta.h"
+#include "reportgen/forms/TfrmImprRelGerado.h"
 #include "reportgen/forms/TfrmCampos.h"
 #include "reportgen/forms/TfrmCheques.h"
 #include "reportgen/forms/TfrmRelatorios.h"
@@ -64,6 +66,8 @@ void installReportgenForms()
         return f;
     };
     ui::RegisterForms::add(QStringLiteral("frmCheques"), std::move(cheques));
+    registrar<TFrm_TabelasRelEtiqueta>(QStringLiteral("Frm_TabelasRelEtiqueta"));
+    registrar<TfrmImprRelGerado>(QStringLiteral("frmImprRelGerado"));
 }
 
 }  // namespace kv::reportgen

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+namespace kv::reportgen {
+
+// The kind of input a filter field gets at run time, by its DATATYPE:
+// text for "dtString", date for "dtDate", number for "dtInteger",
+// "dtDouble" and "dtCurrency"; none for any other type.
+enum class TipoDoFiltro { Texto, Numero, Data };
+std::optional<TipoDoFiltro> tipoDoFiltro(const QString& datatype);
+
+// One filled filter input.
+struct FiltroPreenchido {
+    TipoDoFiltro tipo = TipoDoFiltro::Texto;
+    QString tabela;
+    QString campo;
+    bool amplo = false;  // text: "Aproximado"; number: "Intervalo"
+    QString texto;       // text value
+    QString inicial = QStringLiteral("0");  // number values as typed
+    QString final = QStringLiteral("0");
+    QDate de;
+    QDate ate;
+};
+
+// The WHERE of one run: the text kept in the source's CONDICAO as a record
+// of the run (values written in, quotes doubled), and the clause the query
+// runs, its values bound.
+struct CondicaoDoRelatorio {
+    QString registro;    // empty without filters
+    QString clausula;    // "WHERE ..." with :FILTROn parameters, empty without filters
+    QVariantMap parametros;
+};
+
+// Builds both from the inputs in order. A number input that does not read
+// as a number throws RecusaDaFonte naming its field; nothing is built.
+CondicaoDoRelatorio montarCondicao(const QList<FiltroPreenchido>& filtros);
+
+}  // namespace kv::reportgen

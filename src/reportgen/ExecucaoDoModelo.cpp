@@ -1,0 +1,57 @@
+#include "reportgen/ExecucaoDoModelo.h"
+
+#include "db/ReadOnlyQuery.h"
+#include "reportgen/FonteDeDados.h"
+#include "reportgen/TDaMoEtiqueta.h"
+
+#include <QSqlQuery>
+
+namespace kv::reportgen {
+
+ExecucaoDoModelo::ExecucaoDoModelo(TDaMoEtiqueta& modulo) : modulo_(modulo) {}
+
+QList<EntradaDoFiltro> ExecucaoDoModelo::entradas(int fonteId)
+{
+    QList<EntradaDoFiltro> lista;
+    for (const FiltroDaFonte& f : modulo_.filtros(fonteId)) {
+        QSqlQuery q = modulo_.ler(QStringLiteral("select DATATYPE from RB_FIELD where FONTE_ID = :F and "
+                                                 "FIELD_NAME = :C and TABLE_NAME = :T"),
+                                  {{"F", fonteId}, {"C", f.campo}, {"T", f.tabela}});
+        EntradaDoFiltro e;
+        e.tabela = f.tabela;
+        e.campo = f.campo;
+        if (q.next())
+            e.tipo = tipoDoFiltro(q.value(0).toString());
+        const QString descricao = modulo_.descricaoDoCampo(f.tabela, f.campo).trimmed();
+        e.rotulo = (descricao.isEmpty() ? f.campo : descricao) + QLatin1Char(':');
+        lista << e;
+    }
+    return lista;
+}
+
+LinhasDoModelo ExecucaoDoModelo::linhas(const ModeloDeRelatorio& m, const QList<FiltroPreenchido>& filtros,
+                                        int pular)
+{
+    if (!m.fonteId)
+        throw RecusaDaFonte(QStringLiteral("Dados insuficientes para impressão."));
+    const CondicaoDoRelatorio condicao = montarCondicao(filtros);
+    CatalogoDeModelos catalogo(modulo_);
+    const QString consulta = catalogo.consultaDoModelo(m);
+    const ClausulasDaFonte c = modulo_.clausulasVerificadas(*m.fonteId);
+    modulo_.gravarCondicao(*m.fonteId, condicao.registro);
+    QString sql = consulta;
+    if (!condicao.clausula.isEmpty())
+        sql += QStringLiteral("\r\n") + condicao.clausula;
+    if (!c.ordenacao.isEmpty())
+        sql += QStringLiteral("\r\n") + c.ordenacao;
+    db::ReadOnlyQuery q(sql, condicao.parametros, modulo_.connectionName());
+    q.open();
+    LinhasDoModelo relatorio;
+    for (int i = 0; i < q.fieldCount(); ++i)
+        relatorio.colunas << q.fieldName(i);
+    while (q.next())
+        relatorio.linhas << q.row();
+    return linhasParaImprimir(m, relatorio, pular);
+}
+
+}  // namespace kv::reportgen

@@ -1,0 +1,147 @@
+#include "reportgen/TDaMoEtiqueta.h"
+#include "reportgen/forms/DataSourceDialogs.h"
+#include "reportgen/forms/TFrm_TabelasRelEtiqueta.h"
+
+#include "platform/gui/ModalRunner.h"
+#include "support/TestEnvironment.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace kv::reportgen {
+namespace {
+
+class FonteDeDadosFormTest : public kv::test::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        openSecondConnection();
+    }
+    void TearDown() override
+    {
+        ModalRunner::setDriver({});
+        DatabaseTest::TearDown();
+    }
+
+    static void escolher(QTableWidget* g, const QString& texto)
+    {
+        const auto achados = g->findItems(texto, Qt::MatchExactly);
+        ASSERT_FALSE(achados.isEmpty()) << texto.toStdString();
+        g->setCurrentItem(achados.first());
+    }
+};
+
+TEST_F(FonteDeDadosFormTest, BuildsASourceFromTheCatalogueAndSavesItsClauses)
+{
+    TFrm_TabelasRelEtiqueta f;
+    EXPECT_EQ(f.windowTitle(), "Fonte de Dados para geração de Relatório");
+    EXPECT_EQ(f.grdTabelasCatalogo->rowCount(), 0);
+    EXPECT_FALSE(f.btnSalvar->isEnabled());
+    f.btnIncluir->click();
+    ASSERT_EQ(f.estado(), TFrm_TabelasRelEtiqueta::Estado::Inserindo);
+    const int id = f.fonteId();
+    EXPECT_EQ(f.DBEdCodigo->text(), QString::number(id));
+    EXPECT_FALSE(f.btnDelTabela->isEnabled());
+
+    // A field before its table: refused with the editor's box.
+    escolher(f.grdTabelasCatalogo, "ATIVIDADE");
+    escolher(f.grdCamposCatalogo, "AT_DESCRICAO");
+    f.btnAddCampo->click();
+    EXPECT_EQ(boxes_->last().text,
+              "A tabela referente ao campo selecionado\rnão foi adicionada a tabelas escolhidas.");
+
+    f.btnAddTabela->click();
+    escolher(f.grdTabelasCatalogo, "ATIVIDADE");
+    escolher(f.grdCamposCatalogo, "AT_DESCRICAO");
+    f.btnAddCampo->click();
+    EXPECT_EQ(f.grdCamposEscolhidos->rowCount(), 1);
+    f.btnDelTabela->click();
+    EXPECT_EQ(boxes_->last().text, "Não é permitido excluir a tabela sem antes excluir os campos da mesma");
+
+    // Blank name: nothing posted, still creating.
+    boxes_->clear();
+    f.btnSalvar->click();
+    EXPECT_EQ(boxes_->count(), 1);
+    EXPECT_EQ(f.estado(), TFrm_TabelasRelEtiqueta::Estado::Inserindo);
+    f.DBEdNome->setText("Atividades");
+    f.btnSalvar->click();
+    EXPECT_EQ(f.estado(), TFrm_TabelasRelEtiqueta::Estado::Navegando);
+    const auto fonte = TDaMoEtiqueta::instancia().fonte(id);
+    ASSERT_TRUE(fonte.has_value());
+    EXPECT_EQ(linhasDoMemo(fonte->selecao), (QStringList{"SELECT", "ATIVIDADE.AT_DESCRICAO"}));
+    EXPECT_EQ(linhasDoMemo(fonte->tabelas), (QStringList{"FROM", "ATIVIDADE"}));
+    EXPECT_TRUE(f.btnAlterar->isEnabled());
+    EXPECT_TRUE(f.btnExcluir->isEnabled());
+}
+
+TEST_F(FonteDeDadosFormTest, CancellingANewSourceDropsItsRows)
+{
+    TFrm_TabelasRelEtiqueta f;
+    f.btnIncluir->click();
+    const int id = f.fonteId();
+    escolher(f.grdTabelasCatalogo, "CLIENTES");
+    f.btnAddTabela->click();
+    EXPECT_EQ(TDaMoEtiqueta::instancia().tabelasEscolhidas(id), QStringList{"CLIENTES"});
+    f.btnCancelar->click();
+    EXPECT_TRUE(TDaMoEtiqueta::instancia().tabelasEscolhidas(id).isEmpty());
+    EXPECT_FALSE(TDaMoEtiqueta::instancia().fonte(id).has_value());
+    EXPECT_EQ(f.fonteId(), 0);
+    EXPECT_TRUE(f.btnIncluir->isEnabled());
+}
+
+TEST_F(FonteDeDadosFormTest, OrderingDialogThenSaveStoresTheOrderBy)
+{
+    TDaMoEtiqueta& m = TDaMoEtiqueta::instancia();
+    const int id = m.novaChaveDeFonte();
+    m.adicionarTabela(id, "ATIVIDADE");
+    m.adicionarCampo(id, "ATIVIDADE", "AT_CODIGO");
+    m.adicionarCampo(id, "ATIVIDADE", "AT_DESCRICAO");
+    m.salvarFonte(id, "Atividades");
+    EXPECT_TRUE(m.fonte(id)->ordenacao.isEmpty());
+
+    TFrm_TabelasRelEtiqueta f;
+    f.mostrarFonte(id);
+    ModalRunner::setDriver([](QDialog& d) {
+        auto* o = qobject_cast<TfrmOrdenacaoRelatorio*>(&d);
+        if (!o)
+            return 0;
+        EXPECT_EQ(o->grdCampos->item(1, 1)->text(), "Não");
+        o->grdCampos->setCurrentCell(1, 0);
+        o->btnEditar->click();
+        EXPECT_FALSE(o->grdCampos->isEnabled());
+        o->ckOrdenado->setChecked(true);
+        o->edNumOrdem->setText("1");
+        o->btnGravar->click();
+        EXPECT_EQ(o->grdCampos->item(1, 1)->text(), "Sim");
+        return 1;
+    });
+    f.btnOrdenacao->click();
+    EXPECT_EQ(linhasDoMemo(m.fonte(id)->ordenacao), (QStringList{"ORDER BY", "ATIVIDADE.AT_DESCRICAO"}));
+
+    // A join made in its dialog is saved with the source.
+    ModalRunner::setDriver([](QDialog& d) {
+        auto* j = qobject_cast<TFrm_RelTabelasEtiquetas*>(&d);
+        if (!j)
+            return 0;
+        EXPECT_EQ(j->windowTitle(), "Relacionamento das tabelas");
+        j->grdCampos1->setCurrentCell(0, 0);
+        j->grdCampos2->setCurrentCell(1, 0);
+        j->Relacionar();
+        EXPECT_EQ(j->grdJuncoes->rowCount(), 1);
+        return 1;
+    });
+    f.btnRelacionamentos->click();
+    EXPECT_EQ(linhasDoMemo(m.fonte(id)->tabelas),
+              (QStringList{"FROM", "ATIVIDADE", "INNER JOIN", "ATIVIDADE",
+                           "ON (ATIVIDADE.AT_CODIGO = ATIVIDADE.AT_DESCRICAO)"}));
+    EXPECT_NO_THROW(m.clausulasVerificadas(id));
+}
+
+}  // namespace
+}  // namespace kv::reportgen
