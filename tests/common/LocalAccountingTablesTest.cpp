@@ -407,8 +407,8 @@ TEST_F(LocalAccountingTablesTest, BalancesWithAnotherRowCountAreRebuiltFromTheCh
     EXPECT_TRUE(t().TaSaldo()->active());
     const test::PxDump d = pxdump(arquivo(ano(), "Sa0001.db"));
     EXPECT_EQ(d.column("Sl_Cta"), QStringList({"00010", "00011", "00012"}));
-    EXPECT_EQ(d.column("Sl_Ant"), QStringList({"100", "7.5", "0"}));
-    EXPECT_EQ(d.column("Sl_D01"), QStringList({"5", "0", "0"}));
+    EXPECT_EQ(d.column("Sl_Ant"), QStringList({"100", "7.5", ""}));
+    EXPECT_EQ(d.column("Sl_D01"), QStringList({"5", "", ""}));
     EXPECT_FALSE(QFile::exists(arquivo(ano(), "Sak0001.db")));
 }
 
@@ -444,7 +444,7 @@ TEST_F(LocalAccountingTablesTest, ALeftoverBalancesBackupIsUsedOnlyWhenNewerThan
     antiga(ano(), "Sak0001", campos, {{"11101", "", "5", "00010", "", "", 42.0}});
     ASSERT_TRUE(t().AbrirArquivoSaldos(1));
     EXPECT_EQ(boxes_->count(), 1);
-    EXPECT_EQ(pxdump(arquivo(ano(), "Sa0001.db")).column("Sl_Ant"), QStringList({"42", "0"}));
+    EXPECT_EQ(pxdump(arquivo(ano(), "Sa0001.db")).column("Sl_Ant"), QStringList({"42", ""}));
     EXPECT_FALSE(QFile::exists(arquivo(ano(), "Sak0001.db")));
 }
 

@@ -163,6 +163,8 @@ TEST_F(ReportFormsTest, AListingTheServerRefusesShowsTheServersMessage)
                              "AT_CODIGO"},
                             {f.RadioButtonReceita,
                              {QStringLiteral("DROP VIEW SP_VW_RECEITAS"),
+                              // the revenue analysis reads the column too
+                              QStringLiteral("DROP PROCEDURE SP_DEMONSTRATIVO_HORIZ_RE"),
                               QStringLiteral("ALTER TABLE RECEITAS ALTER RE_DESC1 TO RE_DESC_X")},
                              "RE_DESC1"}};
     for (const Caso& c : casos) {
