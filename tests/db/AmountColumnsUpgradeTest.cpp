@@ -122,6 +122,9 @@ const QSet<QString>& measureColumns()
         "PRODUTOS.PR_QTDEMBALAGEM",
         "PRODUTOS.PR_QTDMINCOMP",
         "PRODUTO_GRADE.GR_QUANTIDADE",
+        // a template's change and deletion moments, kept as day numbers
+        "RB_ITEM.DELETED",
+        "RB_ITEM.MODIFIED",
         "REQUISICAO_ITENS.IT_QTDAPROVADA",
         "REQUISICAO_ITENS.IT_QTDATENDIMENTO",
         "REQUISICAO_ITENS.IT_QTDBAIXADA",
@@ -244,6 +247,16 @@ void fillOlderDatabase(QSqlDatabase db)
         const QList<Column>& cols = it.value();
         if (std::none_of(cols.begin(), cols.end(), [](const Column& c) { return c.amountLike(); }))
             continue;
+        // The filler's rows have no parents: a table's foreign keys go first.
+        QSqlQuery fks(db);
+        run(fks, QString("SELECT TRIM(RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS WHERE "
+                         "RDB$RELATION_NAME = '%1' AND RDB$CONSTRAINT_TYPE = 'FOREIGN KEY'")
+                     .arg(it.key()));
+        QStringList chaves;
+        while (fks.next())
+            chaves << fks.value(0).toString();
+        for (const QString& fk : chaves)
+            run(q, QString("ALTER TABLE %1 DROP CONSTRAINT %2").arg(it.key(), fk));
         QStringList names, marks;
         for (const Column& c : cols) {
             names << c.name;
