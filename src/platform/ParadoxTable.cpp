@@ -747,11 +747,11 @@ void ParadoxTable::rebuildView(quint64 keepId)
 
 void ParadoxTable::rebuildLocateIndexes()
 {
-    const QStringList specs = locateIndex_.keys();
+    const QStringList fieldLists = locateIndex_.keys();
     locateIndex_.clear();
-    for (const QString& spec : specs) {
+    for (const QString& fieldList : fieldLists) {
         try {
-            buildLocateIndex(spec);
+            buildLocateIndex(fieldList);
         } catch (const ParadoxError&) {
             // A field the table no longer has: that hash goes.
         }
@@ -997,9 +997,9 @@ QString ParadoxTable::locateKey(const Row& row, const QList<int>& positions, boo
     return key;
 }
 
-void ParadoxTable::buildLocateIndex(const QString& spec)
+void ParadoxTable::buildLocateIndex(const QString& fieldList)
 {
-    const QStringList parts = spec.split(QChar(0x1e));
+    const QStringList parts = fieldList.split(QChar(0x1e));
     const bool ci = parts.last() == QLatin1String("i");
     const QList<int> positions = positionsOf(parts.mid(0, parts.size() - 1));
     QHash<QString, int> index;
@@ -1007,7 +1007,7 @@ void ParadoxTable::buildLocateIndex(const QString& spec)
     // Walked from the end, so that each key keeps its first position.
     for (int v = int(view_.size()) - 1; v >= 0; --v)
         index.insert(locateKey(rows_[view_[v]].values, positions, ci), v);
-    locateIndex_.insert(spec, index);
+    locateIndex_.insert(fieldList, index);
 }
 
 bool ParadoxTable::locate(const QStringList& fields, const QVariantList& values, bool caseInsensitive,
@@ -1022,14 +1022,14 @@ bool ParadoxTable::locate(const QStringList& fields, const QVariantList& values,
         QStringList names;
         for (int p : positions)
             names << data_.fields[p].name.toLower();
-        const QString spec = names.join(QChar(0x1e)) + QChar(0x1e) + (caseInsensitive ? "i" : "s");
-        if (!locateIndex_.contains(spec))
-            buildLocateIndex(spec);
+        const QString fieldList = names.join(QChar(0x1e)) + QChar(0x1e) + (caseInsensitive ? "i" : "s");
+        if (!locateIndex_.contains(fieldList))
+            buildLocateIndex(fieldList);
         Row wanted(data_.fields.size());
         for (int i = 0; i < positions.size(); ++i)
             wanted[positions[i]] = values.value(i);
-        const auto it = locateIndex_[spec].constFind(locateKey(wanted, positions, caseInsensitive));
-        if (it == locateIndex_[spec].constEnd())
+        const auto it = locateIndex_[fieldList].constFind(locateKey(wanted, positions, caseInsensitive));
+        if (it == locateIndex_[fieldList].constEnd())
             return false;
         setCurrent(it.value());
         bof_ = eof_ = false;

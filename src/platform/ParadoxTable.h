@@ -207,7 +207,7 @@ private:
     // Locates on text fields by exact values go through a hash per field
     // list, kept with the view: the first view position of each key.
     QString locateKey(const Row& row, const QList<int>& positions, bool caseInsensitive) const;
-    void buildLocateIndex(const QString& spec);
+    void buildLocateIndex(const QString& fieldList);
     void rebuildLocateIndexes();
     QHash<QString, QHash<QString, int>> locateIndex_;
 
