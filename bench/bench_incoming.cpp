@@ -1,4 +1,5 @@
-// Saving an incoming invoice of 30 items (the key from the generator, the
+// Saving an incoming invoice of 30 items, through the newer form's save and
+// through the classic one's (the key from the generator, the
 // invoice and its items, the supplier-product links, the approved items'
 // statuses, the older stock model's postings and three payable titles, all in
 // one unit of work) into a table of 1k and 100k invoices, beside the bare
@@ -9,6 +10,8 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "incoming/GravacaoNotaEntrada.h"
+#include "incoming/GravacaoNotaEntradaClassica.h"
+#include "incoming/TDmNotaEntradaClassica.h"
 #include "incoming/TDmNotaEntrada.h"
 #include "platform/Decimal.h"
 
@@ -31,7 +34,7 @@ QString invoicesDatabase(int notas)
     if (files.contains(notas))
         return files.value(notas);
     const QString file = kv::bench::fixtureDatabase(
-        QStringLiteral("incoming-invoices-%1").arg(notas), [notas](QSqlDatabase db) {
+        QStringLiteral("incoming-invoices-spread-%1").arg(notas), [notas](QSqlDatabase db) {
             using kv::bench::mustExec;
             mustExec(db, "insert into CODIGOS (CO_REGISTRO, CECODEMP, CO_CARACTER_SUFIXO) values (1, '0001', '/')");
             mustExec(db, "insert into EMPRESAS (CECODEMP, EM_RAZAO) values ('0001', 'MATRIZ')");
@@ -52,8 +55,10 @@ QString invoicesDatabase(int notas)
                          "values (1, '000001', 'PARAFUSO', 'P')");
             kv::bench::inTransaction(db, [&] {
                 QSqlQuery nota(db), item(db), aprovado(db);
+                // Fifty suppliers' invoices over four years, as a firm keeps them:
+                // the bench supplier's month holds a few dozen at 100k.
                 nota.prepare("insert into NOTAENTRADA (NF_REGISTRO, CECODEMP, NF_NUMERO, CFCODIGO, OE_REGISTRO, "
-                             "NF_DTAEMISSAO, NF_VLRTOTALNF) values (?, '0001', ?, 3, 2, '2024-03-01', 30)");
+                             "NF_DTAEMISSAO, NF_VLRTOTALNF) values (?, '0001', ?, ?, 2, ?, 30)");
                 item.prepare("insert into NOTAENTRADAITENS (NF_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_QUANTIDADE, "
                              "IT_VLRUNITARIO, IT_VLRTOTAL) values (?, ?, 1, 1, 10, 10)");
                 aprovado.prepare("insert into ITENSAPROVADOS_REQ (IA_REGISTRO, RQ_REGISTRO, IT_ITEM, PR_REGISTRO, "
@@ -61,6 +66,8 @@ QString invoicesDatabase(int notas)
                 for (int n = 1; n <= notas; ++n) {
                     nota.bindValue(0, n);
                     nota.bindValue(1, n);
+                    nota.bindValue(2, n % 50 == 0 ? 3 : 100 + n % 50);
+                    nota.bindValue(3, QDateTime(QDate(2024, 3, 31).addDays(-(n % 1500)), QTime(10, 0)));
                     if (!nota.exec())
                         kv::bench::fail(QStringLiteral("invoice fixture"));
                     for (int i = 1; i <= kItensFixture; ++i) {
@@ -134,6 +141,49 @@ void SaveIncomingInvoice(benchmark::State& state)
     state.counters["invoices"] = double(notas);
 }
 
+// The classic form's save of the same 30 items: checks, totals, the titles'
+// dialog answered at once, then items, header, titles and stock in one unit.
+void SaveClassicIncomingInvoice(benchmark::State& state)
+{
+    const int notas = int(state.range(0));
+    configurar(invoicesDatabase(notas));
+    kv::configuracaoEmpresa().codigos.insert(QStringLiteral("CO_COMPRASFIN"), QStringLiteral("2"));
+    kv::incoming::TDmNotaEntradaClassica dm;
+    kv::incoming::EstadoNotaClassica estado;
+    estado.formaPagto = QStringLiteral("1");
+    estado.natureza = QStringLiteral("1102");
+    estado.emissao = QDate(2024, 3, 9);
+    estado.entrada = QDate(2024, 3, 10);
+    kv::incoming::InteracaoNotaClassica interacao;
+    interacao.parcelas = [](const kv::finance::receivables::InstalmentDialogRequest& p) {
+        kv::finance::receivables::InstalmentDialogResult r;
+        r.confirmado = true;
+        r.plano = p.plano;
+        return std::optional(r);
+    };
+    for (auto _ : state) {
+        dm.Incluir({});
+        kv::db::DataSet& n = dm.QuNfEntrada;
+        n.setValue(QStringLiteral("NF_NUMERO"), 45);
+        n.setValue(QStringLiteral("CFCODIGO"), 3);
+        n.setValue(QStringLiteral("OE_REGISTRO"), 2);
+        for (int i = 0; i < kItens; ++i) {
+            kv::incoming::ItemNotaClassica item;
+            item.numero = dm.NovoItem();
+            item.produto = 1;
+            item.codigo = QStringLiteral("000001");
+            item.quantidade = kv::Decimal(2);
+            item.valorUnitario = kv::Decimal::fromString(QStringLiteral("12.5"));
+            kv::incoming::CalcularSubtotalItem(item, 2);
+            kv::incoming::escreverItemClassico(dm.QuNfItens, item);
+            dm.QuNfItens.post();
+        }
+        if (!kv::incoming::GravarNotaEntradaClassica(dm, estado, interacao).gravada)
+            state.SkipWithError("classic save");
+    }
+    state.counters["invoices"] = double(notas);
+}
+
 void SaveIncomingInvoice_Bare(benchmark::State& state)
 {
     configurar(invoicesDatabase(int(state.range(0))));
@@ -181,6 +231,7 @@ void SaveIncomingInvoice_Bare(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(SaveIncomingInvoice)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveClassicIncomingInvoice)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveIncomingInvoice_Bare)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 KV_BENCH_MAIN();

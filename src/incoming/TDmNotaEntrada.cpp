@@ -290,12 +290,14 @@ AcumuladoPisCofins TDmNotaEntrada::AcumuladoPisCofinsMes() const
         db::DataSet q(QStringLiteral(
             "select sum(NF_VLRSUBTOTAL) as VLR_BASEACUM, sum(NF_VLRPIS) as VLR_PIS_ACUM, "
             "sum(NF_VLRCOFINS) as VLR_COFINS_ACUM from NOTAENTRADA "
-            "where extract(month from NF_DTAEMISSAO) = :MES and extract(year from NF_DTAEMISSAO) = :ANO "
-            "and CECODEMP = :CECODEMP and CFCODIGO = :CFCODIGO "
+            "where CFCODIGO = :CFCODIGO and NF_DTAEMISSAO >= :INICIO and NF_DTAEMISSAO < :FIM "
+            "and CECODEMP = :CECODEMP "
             "and ((NF_CANCELADA = 'N') or (NF_CANCELADA is null)) and (NF_REGISTRO <> :NF_REGISTRO)"));
         naSegundaConexao(q);
-        q.setParam(QStringLiteral("MES"), emissao.date().month());
-        q.setParam(QStringLiteral("ANO"), emissao.date().year());
+        // The month as a range, so the supplier's index answers it.
+        const QDate inicio(emissao.date().year(), emissao.date().month(), 1);
+        q.setParam(QStringLiteral("INICIO"), QDateTime(inicio, QTime(0, 0)));
+        q.setParam(QStringLiteral("FIM"), QDateTime(inicio.addMonths(1), QTime(0, 0)));
         q.setParam(QStringLiteral("CECODEMP"), configuracaoEmpresa().CECODEMP);
         q.setParam(QStringLiteral("CFCODIGO"), n.field(QStringLiteral("CFCODIGO")).asInteger());
         // A new invoice's placeholder must not leave out a stored one.

@@ -273,6 +273,7 @@ const Entrada kClasses[] = {
     {"TfmImportacaoProcesso", 17},
     {"TfmImportacao_Ad_Itens", 17},
     {"TfrmEstoque_Mov_Tipo", 18},
+    {"TFcaControleSerie", 18},
     {"TfrmEstoqueInventario", 18},
     {"TfrmInventIndividual", 18},
     {"TfrmEstoqueConsultaSaldo", 18},

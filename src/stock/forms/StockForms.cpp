@@ -1,6 +1,7 @@
 #include "stock/forms/StockForms.h"
 
 #include "stock/StockRegistrations.h"
+#include "stock/forms/TFcaControleSerie.h"
 #include "stock/forms/TFrmRecalculoCusto.h"
 #include "stock/forms/TFrmSaldoEstoque.h"
 #include "stock/forms/TfrmConsInventario.h"
@@ -39,6 +40,14 @@ void installStockForms()
         return form;
     };
     ui::RegisterForms::add(QStringLiteral("TfrmEstoque_Mov_Tipo"), std::move(tipos));
+    ui::RegisterForms::Entry series;
+    series.create = [](const ui::MenuRights&) -> QWidget* {
+        auto* form = new TFcaControleSerie;
+        form->carregarDireitosDoForm();
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        return form;
+    };
+    ui::RegisterForms::add(QStringLiteral("TFcaControleSerie"), std::move(series));
     adicionarConsulta<TfrmEstoqueConsultaSaldo>("TfrmEstoqueConsultaSaldo");
     adicionarConsulta<TfrmConsInventario>("TfrmConsInventario");
     adicionarConsulta<TfrmMovimentacaoAvulsa>("TfrmMovimentacaoAvulsa");
