@@ -31,6 +31,13 @@ bool ProdutoControlaSerie(int produto)
                .trimmed() == QLatin1String("S");
 }
 
+std::optional<int> SeriesDoItem(int produto, const Decimal& quantidade, bool gravando)
+{
+    if (gravando || produto <= 0 || !ProdutoControlaSerie(produto))
+        return std::nullopt;
+    return QuantidadeSeries(quantidade);
+}
+
 std::vector<SerieEntrada> SeriesParaDigitar(int produto, int marca, int novas)
 {
     std::vector<SerieEntrada> linhas;
@@ -47,9 +54,13 @@ std::vector<SerieEntrada> SeriesParaDigitar(int produto, int marca, int novas)
     return linhas;
 }
 
-void GravarSeriesEntrada(int marca, const std::vector<SerieEntrada>& linhas)
+void GravarSeriesEntrada(int marca, const std::vector<SerieEntrada>& linhas, const QList<int>& excluidas)
 {
     db::UnitOfWork work;
+    for (int registro : excluidas)
+        executarComando(QStringLiteral("delete from CONTROLESERIE where CS_REGISTRO = :r and "
+                                       "NF_REGISTRO_ENTRADA = 0 and CS_MARCA_ENTRADA = :m"),
+                        {{QStringLiteral("r"), registro}, {QStringLiteral("m"), marca}});
     for (const SerieEntrada& s : linhas) {
         const QVariant serie = s.serie.isEmpty() ? QVariant(QString()) : QVariant(s.serie.left(15));
         if (s.registro == 0)

@@ -2,8 +2,10 @@
 
 #include "platform/Decimal.h"
 
+#include <QList>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace kv::incoming {
@@ -22,6 +24,11 @@ QString PromptSeries(int quantidade);
 // Whether the product (PR_REGISTRO) is tracked by serial number.
 bool ProdutoControlaSerie(int produto);
 
+// After an item is posted: how many new rows the serial dialog opens with,
+// or nullopt when it opens not at all (a product not tracked, or the save
+// re-posting its items).
+std::optional<int> SeriesDoItem(int produto, const Decimal& quantidade, bool gravando);
+
 struct SerieEntrada {
     int registro = 0;  // CS_REGISTRO; 0 for a row not yet stored
     int produto = 0;
@@ -34,8 +41,10 @@ std::vector<SerieEntrada> SeriesParaDigitar(int produto, int marca, int novas);
 
 // The dialog's rows stored in one unit of work on the main connection: new
 // rows inserted pending (company, product, status "A", entry invoice 0, the
-// mark), stored ones given their typed number. Numbers are not checked.
-void GravarSeriesEntrada(int marca, const std::vector<SerieEntrada>& linhas);
+// mark), stored ones given their typed number, and the stored rows the user
+// deleted (`excluidas`, CS_REGISTRO) removed while still pending under that
+// mark. Numbers are not checked.
+void GravarSeriesEntrada(int marca, const std::vector<SerieEntrada>& linhas, const QList<int>& excluidas = {});
 
 // In the caller's unit of work: the rows pending under the mark become the
 // invoice's.
