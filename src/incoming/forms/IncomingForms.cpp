@@ -2,6 +2,7 @@
 
 #include "incoming/forms/TfmImportacaoCarteira.h"
 #include "incoming/forms/TfmImportacaoProcesso.h"
+#include "incoming/forms/TfrmNotaEntrada.h"
 #include "incoming/forms/TfrmNotaEntradaCompra.h"
 #include "invoicing/TdmNotaSaida.h"
 #include "ui/forms/RegisterForms.h"
@@ -42,6 +43,13 @@ void installIncomingForms()
         return form;
     };
     ui::RegisterForms::add(QStringLiteral("TfrmNotaEntradaCompra"), std::move(nota));
+    ui::RegisterForms::Entry classica;
+    classica.create = [](const ui::MenuRights&) -> QWidget* {
+        auto* form = new TfrmNotaEntrada;
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        return form;
+    };
+    ui::RegisterForms::add(QStringLiteral("TfrmNotaEntrada"), std::move(classica));
 }
 
 }  // namespace kv::incoming
