@@ -325,11 +325,11 @@ ResultadoExclusaoEntrada ExcluirNotaEntrada(TDmNotaEntrada& dm, EstadoNotaEntrad
         apagarTitulosAbertos(nota);
         AtualizarStatusItensAprovados_Req_Exclusao(nota, fornecedor);
         GravarMovimentoEstoque(int(TipoMovimentoEstoque::NotaEntrada), nota, true);
-        const QVariantMap chave{{QStringLiteral("nota"), nota}};
-        executarComando(QStringLiteral("delete from NOTAENTRADAITENS where NF_REGISTRO = :nota"), chave);
-        executarComando(QStringLiteral("delete from NOTAENTRADA where NF_REGISTRO = :nota"), chave);
+        dm.ExcluirNota(work);
         work.commit();
     } catch (const std::exception& e) {
+        dm.cdsItenNota.cancelUpdates();
+        dm.cdsNotaEntrada.cancelUpdates();
         r.erro = QString::fromUtf8(e.what());
         return r;
     }

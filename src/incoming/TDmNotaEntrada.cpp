@@ -61,6 +61,8 @@ TDmNotaEntrada::TDmNotaEntrada()
                         {QStringLiteral("NF_REGISTRO"), QStringLiteral("IT_NUMERO")}, colunasDoProduto());
     cdsNotaEntrada.Log = true;
     cdsNotaEntrada.PrimaryKeys = {QStringLiteral("NF_REGISTRO")};
+    cdsItenNota.Log = true;
+    cdsItenNota.PrimaryKeys = {QStringLiteral("NF_REGISTRO"), QStringLiteral("IT_NUMERO")};
     cdsNotaEntrada.beforePost = [this](db::DataSet& nota) {
         nota.setValue(QStringLiteral("NF_VLRTOTALSERV"), TotalServicos());
         // The log names the invoice by its number.
@@ -309,6 +311,26 @@ AcumuladoPisCofins TDmNotaEntrada::AcumuladoPisCofinsMes() const
     }
 }
 
+void TDmNotaEntrada::ExcluirNota(db::UnitOfWork& work)
+{
+    cdsItenNota.checkBrowseMode();
+    cdsNotaEntrada.checkBrowseMode();
+    const QString numero = cdsNotaEntrada.field(QStringLiteral("NF_NUMERO")).asString().trimmed();
+    cdsNotaEntrada.Codigo = numero;
+    cdsItenNota.Codigo = numero;
+    while (!cdsItenNota.isEmpty()) {
+        cdsItenNota.first();
+        cdsItenNota.deleteRecord();
+    }
+    cdsNotaEntrada.deleteRecord();
+    cdsItenNota.applyUpdates(work.transaction());
+    cdsNotaEntrada.applyUpdates(work.transaction());
+    work.afterCommit([this] {
+        cdsItenNota.commitUpdates();
+        cdsNotaEntrada.commitUpdates();
+    });
+}
+
 void TDmNotaEntrada::AplicarNota(db::UnitOfWork& work)
 {
     cdsItenNota.checkBrowseMode();
@@ -331,6 +353,7 @@ void TDmNotaEntrada::AplicarNota(db::UnitOfWork& work)
         cdsNotaEntrada.edit();
     cdsNotaEntrada.post();
     cdsNotaEntrada.applyUpdates(work.transaction());
+    cdsItenNota.Codigo = cdsNotaEntrada.Codigo;
     cdsItenNota.applyUpdates(work.transaction());
     work.afterCommit([this] {
         cdsNotaEntrada.commitUpdates();

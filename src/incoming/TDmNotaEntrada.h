@@ -41,7 +41,7 @@ public:
     // The invoice (NOTAENTRADA, one row) and its items (NOTAENTRADAITENS with
     // the product's kind and code, shown only).
     ui::TKvQuery cdsNotaEntrada;  // audited: its saves go to the change log
-    db::DataSet cdsItenNota;
+    ui::TKvQuery cdsItenNota;     // audited as well, under the invoice's number
     // The open items of approved purchase orders the import offers (its
     // statement is set by the import), with their marks.
     db::DataSet cdsPesquisaItem;
@@ -88,6 +88,9 @@ public:
     // taken as stored, and item numbering asks the database again, once the
     // unit commits.
     void AplicarNota(db::UnitOfWork& work);
+    // Deletes the open (stored) invoice and its items in the caller's unit of
+    // work, each row's deletion in the change log.
+    void ExcluirNota(db::UnitOfWork& work);
 
     // NF_NUMERO as shown: zero-padded to six digits, empty when empty.
     static QString numeroMostrado(const QVariant& numero);

@@ -164,6 +164,7 @@ TEST_F(IncomingInvoiceSaveTest, SaveEditAndDeleteKeepEveryTableInStep)
     EXPECT_EQ(contar("select count(*) from NOTAENTRADA"), 1);
 
     exec("update FORTITULOS set TI_BAIXADO = 'N'");
+    const int itensAntes = contar("select count(*) from NOTAENTRADAITENS");
     const auto x = incoming::ExcluirNotaEntrada(dm(), estado);
     ASSERT_TRUE(x.excluida) << x.erro.toStdString();
     EXPECT_EQ(contar("select count(*) from NOTAENTRADA"), 0);
@@ -175,6 +176,16 @@ TEST_F(IncomingInvoiceSaveTest, SaveEditAndDeleteKeepEveryTableInStep)
     EXPECT_EQ(contar("select count(*) from FORPRDP"), 1) << "the links outlive the invoice";
     EXPECT_EQ(soma("select sum(EM_QUANTIDADE) from ESTOQUE_MOVIMENTO where PR_REGISTRO = 1"), dec("0"));
     EXPECT_TRUE(estado.tipoItem.isEmpty());
+    // The items' saves and the deletion are in the change log, under the
+    // invoice's number.
+    const auto registros = [this](const char* tabela, const char* operacao) {
+        return contar(QStringLiteral("select count(*) from TABLOG where NOME_TABELA = '%1' and OPERACAO = '%2' "
+                                     "and TB_CODIGO = '45'")
+                          .arg(QLatin1String(tabela), QLatin1String(operacao)));
+    };
+    EXPECT_EQ(registros("NOTAENTRADAITENS", "I"), 2);
+    EXPECT_EQ(registros("NOTAENTRADAITENS", "D"), itensAntes);
+    EXPECT_EQ(registros("NOTAENTRADA", "D"), 1);
 }
 
 TEST_F(IncomingInvoiceSaveTest, AnOperationThatDoesNotIntegrateKeepsTheOldTitles)
