@@ -134,6 +134,25 @@ TEST_F(ClassicInvoiceFormTest, AnInvoiceTypedItemByItemIsSavedFoundAndDeleted)
     EXPECT_EQ(f.edtTotal->text(), "45,76");
     takeShot(f, "nota_entrada_classica_localizada");
 
+    // A new invoice starts with the nature of the one shown; an order number
+    // brings the order's supplier and its item, once.
+    f.TBtnIncluir->setEnabled(true);
+    f.TBtnIncluir->click();
+    EXPECT_EQ(f.edtNatureza->text(), "1102");
+    EXPECT_EQ(f.dm().QuNfEntrada.value(QStringLiteral("NO_REGISTRO")).toInt(), 5);
+    for (int vez = 0; vez < 2; ++vez) {
+        typeInto(f.edtPedido, QStringLiteral("12"));
+        leaveEdit(f.edtPedido);
+    }
+    EXPECT_EQ(f.edtParte->text(), "00003");
+    EXPECT_EQ(f.dm().QuNfItens.recordCount(), 1);
+    EXPECT_EQ(f.totais().subtotal, dec("100"));
+    f.BtnCancelar->click();
+    ASSERT_EQ(f.dm().registroNota(), 0);
+    f.pesquisaNota = [nota] { return QString::number(nota); };
+    f.TBtnLocalizar->setEnabled(true);
+    f.TBtnLocalizar->click();
+
     // Delete: yes, and no titles to ask about.
     f.TBtnExcluir->setEnabled(true);
     boxes_->reply(MessageButton::Yes);

@@ -5,6 +5,7 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "incoming/GravacaoNotaEntradaClassica.h"
+#include "incoming/PedidoNotaEntradaClassica.h"
 #include "incoming/SeriesEntrada.h"
 #include "incoming/TDmNotaEntradaClassica.h"
 #include "support/DecimalText.h"
@@ -415,6 +416,39 @@ TEST_F(ClassicInvoiceSaveTest, PendingSerialsOfTwoInvoicesNeverMixAndACancelRemo
     ASSERT_TRUE(gravar().gravada);
     EXPECT_EQ(contar(QStringLiteral("select count(*) from CONTROLESERIE where NF_REGISTRO_ENTRADA = %1").arg(nota)),
               4);
+}
+
+TEST_F(ClassicInvoiceSaveTest, AnOrderBroughtTwiceAppendsItsItemsOnceAndItsDiscount)
+{
+    exec("update ORDCOMPRA set OC_ALQDESCONTO = 2.5, OC_VLRDESCONTO = 2.5, DE_REGISTRO = 4 where OC_REGISTRO = 40");
+    dm.Incluir({});
+    auto p = incoming::TrazerPedidoClassico(dm, QStringLiteral("12"));
+    ASSERT_TRUE(p.encontrado);
+    ASSERT_EQ(p.acrescentados.size(), 1u);
+    EXPECT_EQ(p.acrescentados[0].codigo, "000001");
+    EXPECT_EQ(p.acrescentados[0].itemOrdem, 1);
+    EXPECT_EQ(p.acrescentados[0].subtotal, dec("100"));
+    p = incoming::TrazerPedidoClassico(dm, QStringLiteral("12"));
+    EXPECT_TRUE(p.acrescentados.empty());
+    EXPECT_EQ(dm.QuNfItens.recordCount(), 1);
+    db::DataSet& n = dm.QuNfEntrada;
+    EXPECT_EQ(n.value(QStringLiteral("OC_REGISTRO")).toInt(), 40);
+    EXPECT_EQ(n.value(QStringLiteral("CFCODIGO")).toInt(), 3);
+    EXPECT_EQ(n.value(QStringLiteral("DE_REGISTRO")).toInt(), 4);
+    EXPECT_EQ(n.field(QStringLiteral("NF_DESCONTO")).asDecimal(), dec("2.5"));
+    // No such order, or a number that is not one: no discount, nothing added.
+    for (const char* numero : {"99", "1x"}) {
+        p = incoming::TrazerPedidoClassico(dm, QLatin1String(numero));
+        EXPECT_FALSE(p.encontrado) << numero;
+        EXPECT_EQ(n.field(QStringLiteral("NF_DESCONTO")).asDecimal(), dec("0")) << numero;
+    }
+    EXPECT_EQ(dm.QuNfItens.recordCount(), 1);
+    // Saved, the order's item is the invoice's.
+    n.setValue(QStringLiteral("NF_NUMERO"), 46);
+    n.setValue(QStringLiteral("OE_REGISTRO"), 3);
+    const auto r = gravar();
+    ASSERT_TRUE(r.gravada) << r.erro.toStdString();
+    EXPECT_EQ(contar("select count(*) from NOTAENTRADAITENS where IT_NITEMORDEM = 1 and PR_REGISTRO = 1"), 1);
 }
 
 TEST(ClassicInvoiceSerialCountTest, UnitsRoundHalfToEvenAndTheTextFollowsTheCount)

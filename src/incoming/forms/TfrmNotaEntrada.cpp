@@ -8,6 +8,7 @@
 #include "incoming/CadastrosNotaClassica.h"
 #include "incoming/GravacaoNotaEntrada.h"
 #include "incoming/IncomingGrids.h"
+#include "incoming/PedidoNotaEntradaClassica.h"
 #include "incoming/SeriesEntrada.h"
 #include "incoming/forms/TFrmCadSerieEntrada.h"
 #include "platform/MessageService.h"
@@ -167,6 +168,7 @@ TfrmNotaEntrada::TfrmNotaEntrada(QWidget* parent)
     lblTransportadora = rotuloClassica(nota, "lblTransportadora");
     edtEmpresaOrigem = campoClassica(nota, "edtEmpresaOrigem", 80);
     lblEmpresaOrigem = new QLabel(QStringLiteral("Empresa Origem....."), nota);
+    edtPedido = campoClassica(nota, "edtPedido", 80);
     ckIpiNaBase = new QCheckBox(QStringLiteral("Incluir IPI na Base ICMS"), nota);
     ckIpiNaBase->setObjectName(QStringLiteral("ckIpiNaBase"));
     int l = 0;
@@ -183,7 +185,9 @@ TfrmNotaEntrada::TfrmNotaEntrada(QWidget* parent)
     cab->addWidget(new QLabel(QString::fromUtf8("Emissão"), nota), l, 0);
     cab->addWidget(edtEmissao, l, 1);
     cab->addWidget(new QLabel(QStringLiteral("Entrada"), nota), l, 2);
-    cab->addWidget(edtEntrada, l++, 3);
+    cab->addWidget(edtEntrada, l, 3);
+    cab->addWidget(new QLabel(QStringLiteral("Pedido"), nota), l, 4);
+    cab->addWidget(edtPedido, l++, 5);
     const std::tuple<const char*, QLineEdit*, QLabel*> codigos[] = {
         {"Operação", edtOperacao, lblOperacao},
         {"Natureza", edtNatureza, lblNatureza},
@@ -351,6 +355,7 @@ TfrmNotaEntrada::TfrmNotaEntrada(QWidget* parent)
     connect(edtNatureza, &QLineEdit::editingFinished, this, &TfrmNotaEntrada::NaturezaExit);
     connect(edtFormaPagto, &QLineEdit::editingFinished, this, &TfrmNotaEntrada::FormaPagtoExit);
     connect(edtTransportadora, &QLineEdit::editingFinished, this, &TfrmNotaEntrada::TransportadoraExit);
+    connect(edtPedido, &QLineEdit::editingFinished, this, &TfrmNotaEntrada::PedidoExit);
     for (QLineEdit* e : {edtFrete, edtSeguro, edtOutras, edtIcmsRetido, edtPercDesconto, edtDesconto})
         connect(e, &QLineEdit::editingFinished, this, &TfrmNotaEntrada::ValoresExit);
     connect(ckIpiNaBase, &QCheckBox::toggled, this, [this](bool marcado) {
@@ -420,7 +425,7 @@ void TfrmNotaEntrada::mostrarCabecalho()
     const db::DataSet& n = dm_.QuNfEntrada;
     const bool vazio = !n.isOpen() || n.isEmpty();
     for (QLineEdit* e : {edtParte, edtOperacao, edtNatureza, edtFormaPagto, edtTransportadora, edtEmissao,
-                         edtEntrada})
+                         edtEntrada, edtPedido})
         e->clear();
     for (QLabel* r : {lblParte, lblOperacao, lblNatureza, lblFormaPagto, lblTransportadora})
         r->clear();
@@ -645,6 +650,42 @@ void TfrmNotaEntrada::TransportadoraExit()
     }
     lblTransportadora->setText(t->descricao);
     dm_.QuNfEntrada.setValue(QStringLiteral("TR_REGISTRO"), t->registro);
+}
+
+void TfrmNotaEntrada::PedidoExit()
+{
+    const QString numero = edtPedido->text().trimmed();
+    if (!dm_.nova() || numero.isEmpty() || numero == QLatin1String("0"))
+        return;
+    PedidoNotaClassica p;
+    try {
+        p = TrazerPedidoClassico(dm_, numero);
+    } catch (const std::exception& e) {
+        MessageService::error(LegendaModulo(), QString::fromUtf8(e.what()));
+        return;
+    }
+    if (p.encontrado) {
+        if (const auto f = ParteDaNota(p.fornecedor, false)) {
+            rbFornecedor->setChecked(true);
+            edtParte->setText(f->reduzido);
+            ParteExit();
+        }
+        if (const auto f = CodigoPorRegistro("FORMAPAGTO", p.formaPagto)) {
+            edtFormaPagto->setText(f->codigo);
+            lblFormaPagto->setText(f->descricao);
+        }
+    }
+    for (const ItemNotaClassica& i : p.acrescentados) {
+        totais_.limparInstantaneo();
+        totais_.somarDiferenca(ValoresItemClassico::de(i));
+    }
+    db::DataSet& n = dm_.QuNfEntrada;
+    const Decimal percentual = n.field(QStringLiteral("NF_PERCDESCONTO")).asDecimal();
+    edtPercDesconto->setText(percentual == Decimal() ? QString() : valorClassica(percentual));
+    totais_.desconto = n.field(QStringLiteral("NF_DESCONTO")).asDecimal();
+    totais_.calcularTotal();
+    totais_.escreverCabecalho(n);
+    mostrarTotais();
 }
 
 void TfrmNotaEntrada::ValoresExit()

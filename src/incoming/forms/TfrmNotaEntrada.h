@@ -47,7 +47,7 @@ public:
     QLineEdit *edtNumero = nullptr, *edtSerie = nullptr, *edtEspecie = nullptr, *edtParte = nullptr,
               *edtEmissao = nullptr, *edtEntrada = nullptr, *edtOperacao = nullptr, *edtNatureza = nullptr,
               *edtFormaPagto = nullptr, *edtCondicao = nullptr, *edtTransportadora = nullptr,
-              *edtEmpresaOrigem = nullptr;
+              *edtEmpresaOrigem = nullptr, *edtPedido = nullptr;
     QLabel *lblParte = nullptr, *lblOperacao = nullptr, *lblNatureza = nullptr, *lblFormaPagto = nullptr,
            *lblTransportadora = nullptr, *lblEmpresaOrigem = nullptr;
     QRadioButton *rbFornecedor = nullptr, *rbCliente = nullptr;
@@ -83,6 +83,7 @@ public slots:
     void NaturezaExit();
     void FormaPagtoExit();
     void TransportadoraExit();
+    void PedidoExit();
     void ValoresExit();
 
 private:
