@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -203,6 +204,11 @@ TEST_F(IncomingInvoiceFormTest, ItemsComeFromTheOrderAndTheDeleteTakesTheSelecte
     ASSERT_EQ(dm().cdsItenNota.recordCount(), 1);
     dm().cdsItenNota.first();
     EXPECT_EQ(dm().cdsItenNota.field(QStringLiteral("IT_NUMERO")).asInteger(), 1);
+    // Enter in the grid goes to "Inc&luir".
+    f.dbgProduto->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(f.dbgProduto, &enter);
+    EXPECT_TRUE(f.btnIncluirItens->hasFocus());
 
     f.paginas->setCurrentIndex(1);
     QApplication::processEvents();

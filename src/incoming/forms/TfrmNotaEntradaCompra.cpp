@@ -30,6 +30,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -803,6 +804,14 @@ bool TfrmNotaEntradaCompra::eventFilter(QObject* watched, QEvent* event)
             QWidget* destino = QApplication::focusWidget();
             if (destino != BtnCancelar && destino != BtnSair)
                 sairCampo(campo);
+        }
+    }
+    // Enter in an item grid, while editing, goes to "Inc&luir".
+    if (event->type() == QEvent::KeyPress && editando_ && (watched == dbgProduto || watched == dbgServico)) {
+        const int tecla = static_cast<QKeyEvent*>(event)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            btnIncluirItens->setFocus();
+            return true;
         }
     }
     if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease) {
