@@ -3,7 +3,10 @@
 // totals, the save, the search and the delete.
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "finance/receivables/forms/ReceivablesForms.h"
+#include "finance/receivables/forms/TfrmGerarTitulo.h"
 #include "incoming/forms/TfrmNotaEntrada.h"
+#include "platform/gui/ModalRunner.h"
 #include "support/DecimalText.h"
 #include "support/FormDriving.h"
 #include "ui/forms/TKvDBGrid.h"
@@ -15,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 
 namespace kv::test {
 namespace {
@@ -222,6 +226,49 @@ TEST_F(ClassicInvoiceFormTest, BadCodesAreAskedAboutOrRefusedWithTheirTexts)
     EXPECT_EQ(scalar("select count(*) from NOTAENTRADA").toInt(), 0);
     f.BtnCancelar->click();
     EXPECT_FALSE(f.dm().emEdicao());
+}
+
+TEST_F(ClassicInvoiceFormTest, AnIntegratingSaveGoesThroughTheInstalmentDialogBeforeAnythingIsWritten)
+{
+    finance::receivables::installReceivablesForms();
+    configuracaoEmpresa().codigos.insert(QStringLiteral("CO_COMPRASFIN"), QStringLiteral("2"));
+    TfrmNotaEntrada f;
+    f.show();
+    f.TBtnIncluir->setEnabled(true);
+    f.TBtnIncluir->click();
+    cabecalho(f);
+    // Operation 1 integrates with the payables.
+    typeInto(f.edtOperacao, QStringLiteral("1"));
+    leaveEdit(f.edtOperacao);
+    item(f, "3");
+    int linhas = -1;
+    int notasNoDialogo = -1;
+    const auto responder = [&](bool gravar) {
+        ModalRunner::setDriver([&, gravar](QDialog& d) {
+            auto& dialogo = dynamic_cast<finance::receivables::TfrmGerarTitulo&>(d);
+            linhas = dialogo.findChild<QTableWidget*>(QStringLiteral("DG_Dados"))->rowCount();
+            notasNoDialogo = scalar("select count(*) from NOTAENTRADA").toInt();
+            dialogo.findChild<QPushButton*>(gravar ? QStringLiteral("BT_Gravar") : QStringLiteral("BtnCancelar"))
+                ->click();
+            return dialogo.result();
+        });
+    };
+    // Left unconfirmed: nothing stored, the invoice still being typed.
+    responder(false);
+    f.BtnGravar->click();
+    EXPECT_EQ(linhas, 3);
+    EXPECT_EQ(notasNoDialogo, 0);
+    EXPECT_EQ(scalar("select count(*) from NOTAENTRADA").toInt(), 0);
+    EXPECT_TRUE(f.dm().emEdicao());
+    responder(true);
+    f.BtnGravar->click();
+    ModalRunner::setDriver({});
+    EXPECT_FALSE(f.dm().emEdicao()) << (boxes_->count() ? boxes_->last().text.toStdString() : std::string());
+    EXPECT_EQ(scalar("select count(*) from NOTAENTRADA").toInt(), 1);
+    EXPECT_EQ(scalar("select count(*) from FORTITULOS where NF_REGISTRO = (select NF_REGISTRO from NOTAENTRADA)")
+                  .toInt(),
+              3);
+    EXPECT_EQ(soma("select sum(TI_VLRTITULO) from FORTITULOS"), soma("select NF_VLRTOTALNF from NOTAENTRADA"));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // them, the order link by the configuration, the items' delete on the
 // selected row, the blocks by settled titles and the save.
 
+#include "finance/receivables/forms/ReceivablesForms.h"
+#include "finance/receivables/forms/TfrmGerarTitulo.h"
+#include "platform/gui/ModalRunner.h"
 #include "NotaEntradaFixture.h"
 
 #include "db/DataSet.h"
@@ -15,6 +18,8 @@
 #include "users/TConfigModulos.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QTableWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -223,6 +228,51 @@ TEST_F(IncomingInvoiceFormTest, ItemsComeFromTheOrderAndTheDeleteTakesTheSelecte
     EXPECT_EQ(contar("select count(*) from NOTAENTRADAITENS"), 1);
     EXPECT_EQ(scalar("select IA_STATUS from ITENSAPROVADOS_REQ where IA_REGISTRO = 70").toInt(), 6);
     EXPECT_EQ(scalar("select NF_ESPECIE from NOTAENTRADA").toString(), "NF");
+}
+
+TEST_F(IncomingInvoiceFormTest, AnIntegratingSaveWritesTheTitlesTheDialogConfirms)
+{
+    finance::receivables::installReceivablesForms();
+    TfrmNotaEntradaCompra f;
+    cabecalho(f);
+    // Operation 1 integrates with the payables.
+    digitar(f.dbeCodCompra, "1");
+    dm().NovoItem();
+    db::DataSet& it = dm().cdsItenNota;
+    it.setValue(QStringLiteral("PR_REGISTRO"), 1);
+    it.setValue(QStringLiteral("PR_TIPO"), QStringLiteral("P"));
+    it.setValue(QStringLiteral("IT_QUANTIDADE"), Decimal(3));
+    it.setValue(QStringLiteral("IT_VLRUNITARIO"), Decimal(10));
+    for (const char* c : {"IT_VLRSUBTOTAL", "IT_VLRTOTAL", "IT_VLRBASEICMS"})
+        it.setValue(QLatin1String(c), Decimal(30));
+    it.post();
+    dm().InsereProduto();
+    int linhas = -1;
+    const auto responder = [&](bool gravar) {
+        ModalRunner::setDriver([&, gravar](QDialog& d) {
+            auto& dialogo = dynamic_cast<finance::receivables::TfrmGerarTitulo&>(d);
+            linhas = dialogo.findChild<QTableWidget*>(QStringLiteral("DG_Dados"))->rowCount();
+            dialogo.findChild<QPushButton*>(gravar ? QStringLiteral("BT_Gravar") : QStringLiteral("BtnCancelar"))
+                ->click();
+            return dialogo.result();
+        });
+    };
+    // Left unconfirmed: the invoice is stored without titles and goes back
+    // into edit.
+    responder(false);
+    f.BtnGravar->click();
+    EXPECT_EQ(linhas, 3);
+    EXPECT_EQ(contar("select count(*) from NOTAENTRADA"), 1);
+    EXPECT_EQ(contar("select count(*) from FORTITULOS"), 0);
+    EXPECT_TRUE(f.editando());
+    responder(true);
+    f.BtnGravar->click();
+    ModalRunner::setDriver({});
+    EXPECT_FALSE(f.editando()) << (respostas->count() ? respostas->last().text.toStdString() : std::string());
+    EXPECT_EQ(contar("select count(*) from NOTAENTRADA"), 1);
+    EXPECT_EQ(contar("select count(*) from FORTITULOS where NF_REGISTRO = (select NF_REGISTRO from NOTAENTRADA)"),
+              3);
+    EXPECT_EQ(soma("select sum(TI_VLRTITULO) from FORTITULOS"), soma("select NF_VLRTOTALNF from NOTAENTRADA"));
 }
 
 TEST_F(IncomingInvoiceFormTest, SettledTitlesBlockEditAndDeleteOpenOnesDoNot)
