@@ -218,6 +218,18 @@ TEST_F(ClassicInvoiceFormTest, BadCodesAreAskedAboutOrRefusedWithTheirTexts)
     leaveEdit(f.edtNatureza);
     EXPECT_TRUE(f.edtEmpresaOrigem->isVisibleTo(&f));
 
+    // Without a payment term, an integrating operation needs a payment date.
+    typeInto(f.edtOperacao, QStringLiteral("1"));
+    leaveEdit(f.edtOperacao);
+    f.edtFormaPagto->clear();
+    typeInto(f.edtCondicao, QStringLiteral("31/02/2024"));
+    leaveEdit(f.edtCondicao);
+    EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Data Inválida."));
+    const int mensagens = boxes_->count();
+    typeInto(f.edtCondicao, QStringLiteral("20/04/2024"));
+    leaveEdit(f.edtCondicao);
+    EXPECT_EQ(boxes_->count(), mensagens);
+
     // The save stops at the first check, nothing written.
     typeInto(f.edtNatureza, QStringLiteral("5102"));
     f.BtnGravar->click();

@@ -356,6 +356,7 @@ TfrmNotaEntrada::TfrmNotaEntrada(QWidget* parent)
     connect(edtFormaPagto, &QLineEdit::editingFinished, this, &TfrmNotaEntrada::FormaPagtoExit);
     connect(edtTransportadora, &QLineEdit::editingFinished, this, &TfrmNotaEntrada::TransportadoraExit);
     connect(edtPedido, &QLineEdit::editingFinished, this, &TfrmNotaEntrada::PedidoExit);
+    connect(edtCondicao, &QLineEdit::editingFinished, this, &TfrmNotaEntrada::CondicaoExit);
     for (QLineEdit* e : {edtFrete, edtSeguro, edtOutras, edtIcmsRetido, edtPercDesconto, edtDesconto})
         connect(e, &QLineEdit::editingFinished, this, &TfrmNotaEntrada::ValoresExit);
     connect(ckIpiNaBase, &QCheckBox::toggled, this, [this](bool marcado) {
@@ -686,6 +687,21 @@ void TfrmNotaEntrada::PedidoExit()
     totais_.calcularTotal();
     totais_.escreverCabecalho(n);
     mostrarTotais();
+}
+
+void TfrmNotaEntrada::CondicaoExit()
+{
+    // Without a payment term, an integrating operation's single instalment
+    // falls on this date: it must be one.
+    if (!editando() || !edtFormaPagto->text().trimmed().isEmpty())
+        return;
+    const auto operacao = CodigoPorRegistro("OPENTRADA", dm_.QuNfEntrada.value(QStringLiteral("OE_REGISTRO")).toInt());
+    if (!operacao || !OperacaoClassicaPorCodigo(operacao->codigo).value_or(CodigoNotaClassica()).integra)
+        return;
+    if (QDate::fromString(edtCondicao->text().trimmed(), QStringLiteral("dd/MM/yyyy")).isValid())
+        return;
+    MessageService::error(LegendaModulo(), QString::fromUtf8("Data Inválida."));
+    edtCondicao->setFocus();
 }
 
 void TfrmNotaEntrada::ValoresExit()

@@ -84,6 +84,7 @@ public slots:
     void FormaPagtoExit();
     void TransportadoraExit();
     void PedidoExit();
+    void CondicaoExit();
     void ValoresExit();
 
 private:

@@ -23,6 +23,7 @@
 #include "ui/forms/TKvDBGrid.h"
 #include "ui/forms/TfrmAnaliseLog.h"
 #include "users/LoggedUser.h"
+#include "users/TDadosUsuario.h"
 #include "users/TConfigModulos.h"
 
 #include <QApplication>
@@ -421,7 +422,12 @@ TfrmNotaEntradaCompra::TfrmNotaEntradaCompra(QWidget* parent) : QWidget(parent)
                                          QString(), r);
          }},
         {dbeCodFornecedor,
-         [](QString& c, QString& r) { ui::PesquisaFornecedor(QStringLiteral("TfrmCadFornecedor"), c, r); }},
+         [](QString& c, QString& r) {
+             // The search lists the suppliers of the user's supplier-registry
+             // companies too.
+             users::loggedUser().dados().SetEmpresaFornecedor(true);
+             ui::PesquisaFornecedor(QStringLiteral("TfrmCadFornecedor"), c, r);
+         }},
         {dbeCodFormaPagto,
          [](QString& c, QString& r) { ui::PesquisaFormaPagamento(QStringLiteral("TfrmCadFormaPagto"), c, r); }},
         {dbeCodFilial, [](QString& c, QString& r) { ui::PesquisaEmpresa(QString(), c, r); }},
