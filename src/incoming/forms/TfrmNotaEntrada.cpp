@@ -16,6 +16,7 @@
 #include "ui/forms/CampoPesquisa.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TKvDBGrid.h"
+#include "ui/forms/TfrmAnaliseLog.h"
 #include "users/LoggedUser.h"
 #include "users/TConfigModulos.h"
 
@@ -126,7 +127,8 @@ TfrmNotaEntrada::TfrmNotaEntrada(QWidget* parent)
     TBtnEditar = botaoClassica(this, "TBtnEditar", QStringLiteral("&Editar"));
     TBtnExcluir = botaoClassica(this, "TBtnExcluir", QStringLiteral("E&xcluir"));
     TBtnLocalizar = botaoClassica(this, "TBtnLocalizar", QStringLiteral("  &Localizar  "));
-    for (QPushButton* b : {TBtnIncluir, TBtnEditar, TBtnExcluir, TBtnLocalizar})
+    sbVerLog = botaoClassica(this, "sbVerLog", QStringLiteral("Ver Log"));
+    for (QPushButton* b : {TBtnIncluir, TBtnEditar, TBtnExcluir, TBtnLocalizar, sbVerLog})
         barra->addWidget(b);
     barra->addStretch(1);
     raiz->addLayout(barra);
@@ -345,6 +347,7 @@ TfrmNotaEntrada::TfrmNotaEntrada(QWidget* parent)
     connect(TBtnEditar, &QPushButton::clicked, this, &TfrmNotaEntrada::EditarClick);
     connect(TBtnExcluir, &QPushButton::clicked, this, &TfrmNotaEntrada::ExcluirClick);
     connect(TBtnLocalizar, &QPushButton::clicked, this, &TfrmNotaEntrada::LocalizarClick);
+    connect(sbVerLog, &QPushButton::clicked, this, &TfrmNotaEntrada::VerLogClick);
     connect(BtnGravar, &QPushButton::clicked, this, &TfrmNotaEntrada::GravarClick);
     connect(BtnCancelar, &QPushButton::clicked, this, &TfrmNotaEntrada::CancelarClick);
     connect(BtnSair, &QPushButton::clicked, this, &QWidget::close);
@@ -379,6 +382,7 @@ TfrmNotaEntrada::TfrmNotaEntrada(QWidget* parent)
         editar_ = direitos.Editar;
         excluir_ = direitos.Excluir;
         localizar_ = direitos.Localizar;
+        verLog_ = direitos.VisualizaLog;
     } catch (const db::DatabaseError&) {
         // No rights can be read: every command stays off.
     }
@@ -415,6 +419,8 @@ void TfrmNotaEntrada::habilitar()
     TBtnExcluir->setEnabled(temNota && excluir_);
     TBtnLocalizar->setEnabled(!edita && localizar_);
     BtnSair->setEnabled(!edita);
+    sbVerLog->setVisible(verLog_);
+    sbVerLog->setEnabled(temNota);
     BtnGravar->setEnabled(edita);
     BtnCancelar->setEnabled(edita);
     paginas->widget(0)->setEnabled(edita);
@@ -910,6 +916,24 @@ void TfrmNotaEntrada::ExcluirClick()
     if (!r.gravada && !r.erro.isEmpty())
         MessageService::error(r.legenda, r.erro);
     CarregarNota(r.gravada ? 0 : dm_.registroNota());
+}
+
+void TfrmNotaEntrada::VerLogClick()
+{
+    if (dm_.registroNota() == 0 || editando())
+        return;
+    try {
+        ui::TKvQuery consulta(QStringLiteral("select * from NOTAENTRADA where NF_REGISTRO = :R"));
+        consulta.setParam(QStringLiteral("R"), dm_.registroNota());
+        consulta.Log = true;
+        consulta.PrimaryKeys = QStringList{QStringLiteral("NF_REGISTRO")};
+        consulta.open();
+        const users::LoggedUser::Empresas e = users::loggedUser().empresas();
+        ui::VerLogCodigo(consulta, QStringLiteral("NF_NUMERO"), QString::fromUtf8("Número"), QString(),
+                         e.todas ? ui::CompanyScope::everyCompany() : ui::CompanyScope::only(e.codigos));
+    } catch (const std::exception& ex) {
+        MessageService::error(LegendaModulo(), QString::fromUtf8(ex.what()));
+    }
 }
 
 void TfrmNotaEntrada::LocalizarClick()

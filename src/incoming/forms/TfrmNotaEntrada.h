@@ -40,7 +40,8 @@ public:
     const TotaisCorrentesNota& totais() const { return totais_; }
     void CarregarNota(int registro);
 
-    QPushButton *TBtnIncluir = nullptr, *TBtnEditar = nullptr, *TBtnExcluir = nullptr, *TBtnLocalizar = nullptr;
+    QPushButton *TBtnIncluir = nullptr, *TBtnEditar = nullptr, *TBtnExcluir = nullptr, *TBtnLocalizar = nullptr,
+                *sbVerLog = nullptr;
     QPushButton *BtnGravar = nullptr, *BtnCancelar = nullptr, *BtnSair = nullptr;
     QTabWidget* paginas = nullptr;
     // Header.
@@ -74,6 +75,7 @@ public slots:
     void EditarClick();
     void ExcluirClick();
     void LocalizarClick();
+    void VerLogClick();
     void GravarClick();
     void CancelarClick();
     void IncluirItemClick();
@@ -100,7 +102,7 @@ private:
     QString documentoParte_;
     db::DataSet* titulos_ = nullptr;
     db::DataSetModel* modeloItens_ = nullptr;
-    bool incluir_ = false, editar_ = false, excluir_ = false, localizar_ = false;
+    bool incluir_ = false, editar_ = false, excluir_ = false, localizar_ = false, verLog_ = false;
 };
 
 }  // namespace kv::incoming
