@@ -18,6 +18,7 @@
 #include "ui/forms/TKvDBGrid.h"
 #include "ui/forms/TfrmAnaliseLog.h"
 #include "users/LoggedUser.h"
+#include "users/TDadosUsuario.h"
 #include "users/TConfigModulos.h"
 
 #include <QCheckBox>
@@ -372,6 +373,62 @@ TfrmNotaEntrada::TfrmNotaEntrada(QWidget* parent)
             dm_.QuNfEntrada.setValue(QStringLiteral("NF_TIPO_CLI_FOR"),
                                      cliente ? QStringLiteral("C") : QStringLiteral("F"));
     });
+    // The search buttons (and F2) of the typed codes: the chosen code goes
+    // into its edit and is checked as when it is left.
+    const auto pesquisa = [this](QLineEdit* campo, const char* nome, std::function<void(QString&, QString&)> buscar,
+                                 void (TfrmNotaEntrada::*sair)()) {
+        ui::adicionarPesquisa(campo, QLatin1String(nome), [this, campo, buscar, sair] {
+            if (!editando())
+                return;
+            QString codigo, registro;
+            buscar(codigo, registro);
+            if (codigo.trimmed().isEmpty())
+                return;
+            campo->setText(codigo.trimmed());
+            if (sair)
+                (this->*sair)();
+        });
+    };
+    const QString empresa = configuracaoEmpresa().CECODEMP;
+    pesquisa(
+        edtParte, "btnParte",
+        [this, empresa](QString& c, QString& r) {
+            if (rbCliente->isChecked()) {
+                ui::PesquisaClienteReduzido(QStringLiteral("TfrmCadClient"), c, empresa, QString(), r);
+            } else {
+                users::loggedUser().dados().SetEmpresaFornecedor(true);
+                ui::PesquisaFornecedor(QStringLiteral("TfrmCadFornecedor"), c, r);
+            }
+        },
+        &TfrmNotaEntrada::ParteExit);
+    pesquisa(
+        edtOperacao, "btnOperacao",
+        [empresa](QString& c, QString& r) {
+            ui::PesquisaOperacaoEntrada(QStringLiteral("TfrmCadOpEntrada"), c, empresa, QString(), r);
+        },
+        &TfrmNotaEntrada::OperacaoExit);
+    pesquisa(
+        edtNatureza, "btnNatureza",
+        [](QString& c, QString& r) { ui::PesquisaNaturezaOperacao(QStringLiteral("TfrmCadNfop"), c, r); },
+        &TfrmNotaEntrada::NaturezaExit);
+    pesquisa(
+        edtFormaPagto, "btnFormaPagto",
+        [](QString& c, QString& r) { ui::PesquisaFormaPagamento(QStringLiteral("TfrmCadFormaPagto"), c, r); },
+        &TfrmNotaEntrada::FormaPagtoExit);
+    pesquisa(
+        edtTransportadora, "btnTransportadora",
+        [](QString& c, QString& r) { ui::PesquisaTransportadora(QStringLiteral("TfrmCadTransportadora"), c, r); },
+        &TfrmNotaEntrada::TransportadoraExit);
+    pesquisa(
+        edtPedido, "btnPedido",
+        [empresa](QString& c, QString& r) { ui::PesquisaPedidoCompra(QString(), c, empresa, r); },
+        &TfrmNotaEntrada::PedidoExit);
+    pesquisa(
+        edtProduto, "btnProduto",
+        [empresa](QString& c, QString& r) {
+            ui::PesquisaProduto(QStringLiteral("TfrmCadProdutos"), c, QStringLiteral("P"), empresa, QString(), r);
+        },
+        nullptr);
     ui::enterAvancaCampo(this);
 
     users::TConfigModulos& direitos = users::configModulos();
