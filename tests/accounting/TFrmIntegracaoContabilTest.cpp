@@ -5,6 +5,7 @@
 #include "common/LocalAccountingTables.h"
 #include "common/LocalFiscalTables.h"
 #include "platform/gui/ModalRunner.h"
+#include "support/FormPictures.h"
 #include "support/QStringPrinting.h"
 #include "support/TestEnvironment.h"
 #include "ui/forms/TextPreviewForm.h"
@@ -89,6 +90,7 @@ protected:
 TEST_F(TFrmIntegracaoContabilTest, TheWindowOpensOnTheWorkingCompanyAndTheCurrentMonth)
 {
     TFrmIntegracaoContabil& f = *form_;
+    test::fotografar(f, "TFrmIntegracaoContabil");
     EXPECT_EQ(f.windowTitle(), QString::fromUtf8("Integração Contábil"));
     ASSERT_EQ(f.ListBox_Empresa->count(), 1);
     EXPECT_EQ(f.ListBox_Empresa->item(0)->text(), "0002-FILIAL");
@@ -286,6 +288,7 @@ TEST_F(TFrmIntegracaoContabilTest, TheWindowCannotBeClosedWhileARunIsGoingOn)
     marco();
     bool visivelAposFechar = false;
     IntegracaoContabil::rotinas().insert("IntegrarBaixaDespesas", [&](IntegracaoContabil&) {
+        test::fotografar(f, "TFrmIntegracaoContabil-running");
         f.close();
         QApplication::processEvents();
         visivelAposFechar = f.isVisible();
@@ -340,6 +343,7 @@ TEST_F(TFrmIntegracaoContabilTest, TheOutputModeShowsItsFieldsAndTheLayoutDescri
     EXPECT_EQ(f.gridLayout->item(0, 0)->text(), QString::fromUtf8("Dia/Mês"));
     EXPECT_EQ(f.gridLayout->item(6, 2)->text(), "137");
     EXPECT_EQ(f.gridLayout->item(6, 3)->text(), "152");
+    test::fotografar(f, "TFrmIntegracaoContabil-layout1");
     f.RaBuTexto2->setChecked(true);
     ASSERT_EQ(f.gridLayout->rowCount(), 11);
     EXPECT_EQ(f.gridLayout->item(5, 0)->text(), QString::fromUtf8("Histórico de Débito ")) << "cut to 20";

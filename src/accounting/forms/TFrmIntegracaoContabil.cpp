@@ -235,16 +235,16 @@ TFrmIntegracaoContabil::TFrmIntegracaoContabil(QWidget* parent) : QDialog(parent
     prl->addWidget(GaTotal, 0, 1);
     LaAtual = new QLabel(QStringLiteral("----"), PnlProgresso);
     LaAtual->setObjectName(QStringLiteral("LaAtual"));
-    prl->addWidget(LaAtual, 1, 0);
+    prl->addWidget(LaAtual, 1, 0, 1, 2);
     GaAtual = new QProgressBar(PnlProgresso);
     GaAtual->setObjectName(QStringLiteral("GaAtual"));
-    prl->addWidget(GaAtual, 1, 1);
+    prl->addWidget(GaAtual, 2, 1);
     Label13 = new QLabel(QStringLiteral("Tempo utilizado no processo: 00:00:00"), PnlProgresso);
     Label13->setObjectName(QStringLiteral("Label13"));
     Label14 = new QLabel(QString::fromUtf8("Tempo estimado para término: 00:00:00"), PnlProgresso);
     Label14->setObjectName(QStringLiteral("Label14"));
-    prl->addWidget(Label13, 2, 0, 1, 2);
-    prl->addWidget(Label14, 3, 0, 1, 2);
+    prl->addWidget(Label13, 3, 0, 1, 2);
+    prl->addWidget(Label14, 4, 0, 1, 2);
     PnlProgresso->hide();
     raiz->addWidget(PnlProgresso);
 
@@ -276,7 +276,8 @@ TFrmIntegracaoContabil::TFrmIntegracaoContabil(QWidget* parent) : QDialog(parent
 
     EdCaminhoTexto->setText(configuracaoGlobal().aplicacao + QStringLiteral("Integracao.Txt"));
     RaBuOnLine->setChecked(true);
-    setFixedSize(sizeHint().expandedTo(QSize(760, 600)));
+    // A fixed-size window that still grows with the panels it shows.
+    raiz->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 TFrmIntegracaoContabil::~TFrmIntegracaoContabil()
@@ -535,7 +536,9 @@ void TFrmIntegracaoContabil::msEstTimer1DisplayEstTime(double dias)
 
 void TFrmIntegracaoContabil::maximoTotal(int maximo)
 {
-    GaTotal->setRange(0, std::max(maximo, 0));
+    // An empty gauge stays still (a range of 0 would show it busy); with no
+    // row done the estimate is 0 whatever the total.
+    GaTotal->setRange(0, std::max(maximo, 1));
     GaTotal->setValue(0);
     msEstTimer1->setEnabled(true);
 }
@@ -543,7 +546,7 @@ void TFrmIntegracaoContabil::maximoTotal(int maximo)
 void TFrmIntegracaoContabil::inicioItem(const QString& nome, int maximo)
 {
     LaAtual->setText(nome);
-    GaAtual->setRange(0, std::max(maximo, 0));
+    GaAtual->setRange(0, std::max(maximo, 1));
     GaAtual->setValue(0);
 }
 
@@ -607,10 +610,10 @@ void TFrmIntegracaoContabil::BtnProcessarClick()
     BtnProcessar->setEnabled(false);
     frmLog_ = std::make_unique<TFrmLogIntegracao>();
     frmLog_->RiEdLog->clear();
-    GaTotal->setRange(0, 0);
-    GaTotal->setValue(0);
-    GaAtual->setRange(0, 0);
-    GaAtual->setValue(0);
+    for (QProgressBar* g : {GaTotal, GaAtual}) {
+        g->setRange(0, 1);
+        g->setValue(0);
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     PnlProgresso->show();
     PnlProgresso->repaint();
