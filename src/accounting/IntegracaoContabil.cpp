@@ -1,5 +1,6 @@
 #include "accounting/IntegracaoContabil.h"
 
+#include "accounting/BaixasPagar.h"
 #include "accounting/IntegrationRecords.h"
 #include "common/BusinessLookups.h"
 #include "common/ConfiguracaoGlobal.h"
@@ -162,10 +163,30 @@ IntegracaoContabil::IntegracaoContabil(ProgressoIntegracao* progresso)
 
 IntegracaoContabil::~IntegracaoContabil() = default;
 
+namespace {
+
+QHash<QString, IntegracaoContabil::Rotina> icRotinasPadrao()
+{
+    return {{QStringLiteral("IntegrarBaixaDespesas"), &IntegrarBaixaDespesas}};
+}
+
+}  // namespace
+
 QHash<QString, IntegracaoContabil::Rotina>& IntegracaoContabil::rotinas()
 {
-    static QHash<QString, Rotina> tabela;
+    static QHash<QString, Rotina> tabela = icRotinasPadrao();
     return tabela;
+}
+
+void IntegracaoContabil::restaurarRotinas()
+{
+    rotinas() = icRotinasPadrao();
+}
+
+void IntegracaoContabil::RegistrarItemIndisponivel(ItemIntegracao item)
+{
+    RegistrarErro(LinhaLog(QStringLiteral("---"), QStringLiteral("----"), NomeItem(item),
+                           QString::fromUtf8("Integração deste item ainda não disponível nesta versão.")));
 }
 
 void IntegracaoContabil::LerTipoPartida()
@@ -387,10 +408,7 @@ void IntegracaoContabil::RodarItem(ItemIntegracao item)
     const QString nome = RotinaDoItem(item);
     const auto it = rotinas().constFind(nome);
     if (it == rotinas().constEnd() || !*it) {
-        // An item this version cannot integrate yet holds the file back and
-        // says so in the log, so a run never reports it as integrated.
-        RegistrarErro(LinhaLog(QStringLiteral("---"), QStringLiteral("----"), NomeItem(item),
-                               QString::fromUtf8("Integração deste item ainda não disponível nesta versão.")));
+        RegistrarItemIndisponivel(item);
         return;
     }
     int maximo = 0;

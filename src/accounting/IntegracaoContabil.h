@@ -116,11 +116,16 @@ public:
     // elsewhere ("AbrirProvisaoFornecedor", "AbrirProvisaoCliente",
     // "AbrirNotas"). A missing routine logs its item as not available.
     static QHash<QString, Rotina>& rotinas();
+    // The routines this version holds, in place of whatever was set.
+    static void restaurarRotinas();
     // The routine that runs an item under the run's mode and flags.
     QString RotinaDoItem(ItemIntegracao item) const;
 
     // A finding of a posting routine: the line logged and the file held back.
     void RegistrarErro(const QString& linha);
+    // An item this version cannot integrate in the run's mode: said in the
+    // log and the file held back, so it is never taken as integrated.
+    void RegistrarItemIndisponivel(ItemIntegracao item);
     // A line that is no error ("Lançamento OK.").
     void RegistrarLinha(const QString& linha);
     void RegistrarPlanilha(const QStringList& linhas);

@@ -47,7 +47,7 @@ protected:
     }
     void TearDown() override
     {
-        IntegracaoContabil::rotinas().clear();
+        IntegracaoContabil::restaurarRotinas();
         LocalAccountingTables::instance().fecharTodas();
         DatabaseTest::TearDown();
     }

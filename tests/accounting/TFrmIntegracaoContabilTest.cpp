@@ -65,7 +65,7 @@ protected:
     {
         ModalRunner::setDriver({});
         form_.reset();
-        IntegracaoContabil::rotinas().clear();
+        IntegracaoContabil::restaurarRotinas();
         LocalAccountingTables::instance().fecharTodas();
         DatabaseTest::TearDown();
     }
