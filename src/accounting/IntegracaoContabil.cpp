@@ -1,6 +1,7 @@
 #include "accounting/IntegracaoContabil.h"
 
 #include "accounting/BaixasPagar.h"
+#include "accounting/BaixasReceber.h"
 #include "accounting/IntegrationRecords.h"
 #include "common/BusinessLookups.h"
 #include "common/ConfiguracaoGlobal.h"
@@ -167,7 +168,8 @@ namespace {
 
 QHash<QString, IntegracaoContabil::Rotina> icRotinasPadrao()
 {
-    return {{QStringLiteral("IntegrarBaixaDespesas"), &IntegrarBaixaDespesas}};
+    return {{QStringLiteral("IntegrarBaixaDespesas"), &IntegrarBaixaDespesas},
+            {QStringLiteral("IntegrarBaixaReceitas"), &IntegrarBaixaReceitas}};
 }
 
 }  // namespace
