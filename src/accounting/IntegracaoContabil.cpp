@@ -2,6 +2,7 @@
 
 #include "accounting/BaixasPagar.h"
 #include "accounting/BaixasReceber.h"
+#include "accounting/MovimentacaoBancaria.h"
 #include "accounting/IntegrationRecords.h"
 #include "common/BusinessLookups.h"
 #include "common/ConfiguracaoGlobal.h"
@@ -169,7 +170,8 @@ namespace {
 QHash<QString, IntegracaoContabil::Rotina> icRotinasPadrao()
 {
     return {{QStringLiteral("IntegrarBaixaDespesas"), &IntegrarBaixaDespesas},
-            {QStringLiteral("IntegrarBaixaReceitas"), &IntegrarBaixaReceitas}};
+            {QStringLiteral("IntegrarBaixaReceitas"), &IntegrarBaixaReceitas},
+            {QStringLiteral("IntegrarMovimentacaoBancaria"), &IntegrarMovimentacaoBancaria}};
 }
 
 }  // namespace
