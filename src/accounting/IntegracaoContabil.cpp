@@ -2,6 +2,7 @@
 
 #include "accounting/BaixasPagar.h"
 #include "accounting/BaixasReceber.h"
+#include "accounting/BaixasSimples.h"
 #include "accounting/MovimentacaoBancaria.h"
 #include "accounting/IntegrationRecords.h"
 #include "common/BusinessLookups.h"
@@ -171,7 +172,9 @@ QHash<QString, IntegracaoContabil::Rotina> icRotinasPadrao()
 {
     return {{QStringLiteral("IntegrarBaixaDespesas"), &IntegrarBaixaDespesas},
             {QStringLiteral("IntegrarBaixaReceitas"), &IntegrarBaixaReceitas},
-            {QStringLiteral("IntegrarMovimentacaoBancaria"), &IntegrarMovimentacaoBancaria}};
+            {QStringLiteral("IntegrarMovimentacaoBancaria"), &IntegrarMovimentacaoBancaria},
+            {QStringLiteral("IntegrarBaixaDespesasSimples"), &IntegrarBaixaDespesasSimples},
+            {QStringLiteral("IntegrarBaixaReceitasSimples"), &IntegrarBaixaReceitasSimples}};
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ SelecaoFonte SelecaoBaixasPagar(const QStringList& empresas, const QDate& inicia
         l << empresasSql;
     l << "(TI_DTABAIXA between :DataInicial and :DataFinal) "
       << "and coalesce(ct.CT_LIBERACONTABILIDADE, 'N') = 'S' "
-      << (planilha ? "order by TI_DTABAIXA" : "order by TI_CHEQUE, TI_DTABAIXA, TI_REGISTRO");
+      << (planilha ? "order by TI_DTABAIXA, ft.TI_REGISTRO" : "order by TI_CHEQUE, TI_DTABAIXA, TI_REGISTRO");
     s.parametros.insert("DataInicial", inicial);
     s.parametros.insert("DataFinal", final_);
     s.sql = l.join('\n');
@@ -125,7 +125,7 @@ SelecaoFonte SelecaoBaixasReceber(const QStringList& empresas, const QDate& inic
         l << empresasSql;
     l << "TI_DTABAIXA between :DataInicial and :DataFinal"
       << "and (coalesce(ct.CT_LIBERACONTABILIDADE, 'N') = 'S') "
-      << (planilha ? "order by TI_DTABAIXA" : "order by TI_AVISO, TI_DTABAIXA, ft.TI_REGISTRO");
+      << (planilha ? "order by TI_DTABAIXA, ft.TI_REGISTRO" : "order by TI_AVISO, TI_DTABAIXA, ft.TI_REGISTRO");
     s.parametros.insert("DataInicial", inicial);
     s.parametros.insert("DataFinal", final_);
     s.sql = l.join('\n');
