@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <utility>
+
 // What the settlement routines share: reading the source rows, and the entry
 // of one run held until it closes, then checked and written as text records.
 namespace kv::accounting {
@@ -47,6 +49,8 @@ public:
     void acrescentar(const LinhaLancamento& l) { linhas_ << l; }
     bool vazio() const;  // no line, or every line of 0
     void descartar() { linhas_.clear(); }
+    // The lines as they stand, taken out (the worksheet prints them).
+    QList<LinhaLancamento> retirar() { return std::exchange(linhas_, {}); }
     // Checks and writes the lines under the bank code `lote`; `registrarErro`
     // takes the log's message.
     template <class Registrar>

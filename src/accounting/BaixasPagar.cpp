@@ -21,7 +21,11 @@ const std::array<const char*, 3> kNomesCodigo = {"Juros", "Multa", "Desconto"};
 
 class BaixaDespesas {
 public:
-    explicit BaixaDespesas(IntegracaoContabil& run) : run_(run), titulos_(run.BaixasPagar.linhas), lote_(run) {}
+    BaixaDespesas(IntegracaoContabil& run, bool provisao)
+        : run_(run), provisao_(provisao), titulos_(provisao ? run.ProvisaoPagar.linhas : run.BaixasPagar.linhas),
+          lote_(run)
+    {
+    }
     void executar();
 
 private:
@@ -49,7 +53,12 @@ private:
     }
     QString contaBanco(const QSqlRecord& t) const { return TextoColuna(t, run_.colunas.banco); }
 
+    // A provision books the title at its issue date.
+    QString colunaData() const { return provisao_ ? QStringLiteral("TI_DTAEMISSAO") : QStringLiteral("TI_DTABAIXA"); }
+    bool planilha() const { return run_.ModoSaida == PlanilhaContabil; }
+
     IntegracaoContabil& run_;
+    bool provisao_;
     const QList<QSqlRecord>& titulos_;
     LoteTexto lote_;
     QString numero_;
@@ -57,6 +66,9 @@ private:
 
 void BaixaDespesas::registrar(const QSqlRecord& t, const QString& mensagem, bool erro)
 {
+    // The worksheet of provisions lists its titles without their findings.
+    if (erro && planilha())
+        return;
     const QString linha = LinhaLog(QStringLiteral("D"), TextoColuna(t, "CECODEMP"), TextoColuna(t, "TI_REGISTRO"), mensagem);
     if (erro)
         run_.RegistrarErro(linha);
@@ -66,11 +78,16 @@ void BaixaDespesas::registrar(const QSqlRecord& t, const QString& mensagem, bool
 
 QList<QSqlRecord> BaixaDespesas::itens(const QSqlRecord& t) const
 {
-    return LinhasConsulta(QStringLiteral("select i.*, d.* from FORTITITENS i "
-                                     "inner join DESPESAS d on (d.DS_REGISTRO = i.DS_REGISTRO) "
-                                     "where i.TI_REGISTRO = :Titulo and d.DS_LIBERACONTABILIDADE = 'S' "
-                                     "order by i.IT_REGISTRO"),
-                      {{"Titulo", t.value("TI_REGISTRO")}});
+    // A provision leaves out the cash-basis codes, booked when paid.
+    return LinhasConsulta(provisao_ ? QStringLiteral("select i.*, d.* from FORTITITENS i "
+                                                     "inner join DESPESAS d on (d.DS_REGISTRO = i.DS_REGISTRO) and "
+                                                     "(coalesce(d.DS_REGIMECAIXA, 'N') <> 'S') "
+                                                     "where i.TI_REGISTRO = :Titulo order by i.IT_REGISTRO")
+                                    : QStringLiteral("select i.*, d.* from FORTITITENS i "
+                                                     "inner join DESPESAS d on (d.DS_REGISTRO = i.DS_REGISTRO) "
+                                                     "where i.TI_REGISTRO = :Titulo and d.DS_LIBERACONTABILIDADE = 'S' "
+                                                     "order by i.IT_REGISTRO"),
+                          {{"Titulo", t.value("TI_REGISTRO")}});
 }
 
 QList<QSqlRecord> BaixaDespesas::itensConfigurados(const QSqlRecord& t) const
@@ -126,7 +143,10 @@ bool BaixaDespesas::verificar(const QSqlRecord& t)
             continue;
         }
         if (TextoColuna(*despesa, i == 2 ? run_.colunas.creditoDespesa : run_.colunas.debitoDespesa).isEmpty()) {
-            registrar(t, QString::fromUtf8("Conta Contábil da Receita de ") + nome + " em branco.", true);
+            registrar(t,
+                      provisao_ && i == 2 ? QString::fromUtf8("Conta Contábil da Receita de Desconto inválida.")
+                                          : QString::fromUtf8("Conta Contábil da Receita de ") + nome + " em branco.",
+                      true);
             ok = false;
         }
     }
@@ -169,8 +189,8 @@ void BaixaDespesas::acrescentar(const QSqlRecord& t, bool debito, const QString&
     l.conta = conta;
     l.valor = valor;
     l.historico = historico(t, historicoDebito, item);
-    l.documento = run_.ModoSaida == TextoLayout2 ? TextoColuna(t, "TI_REGISTRO") : QString();
-    l.data = t.value("TI_DTABAIXA").toDate();
+    l.documento = run_.ModoSaida == TextoLayout2 || planilha() ? TextoColuna(t, "TI_REGISTRO") : QString();
+    l.data = t.value(colunaData()).toDate();
     lote_.acrescentar(l);
 }
 
@@ -225,6 +245,15 @@ void BaixaDespesas::fecharLote(const QSqlRecord& ultimo, const QString& contaBan
     banco.historico = historico(ultimo, false, std::nullopt);
     banco.data = data;
     banco.outroLadoBranco = mudanca;
+    if (planilha()) {
+        // The worksheet prints the title lines, never the bank's.
+        for (const LinhaLancamento& l : lote_.retirar())
+            run_.RegistrarPlanilha(PlanilhaContabilDetalhe(
+                l.data.day(), l.data.month(), l.debito ? l.conta : QStringLiteral(" "),
+                l.debito ? QStringLiteral(" ") : l.conta, l.documento, QStringLiteral("PD"),
+                l.debito ? l.historico : QStringLiteral(" "), l.debito ? QStringLiteral(" ") : l.historico, l.valor));
+        return;
+    }
     lote_.acrescentar(banco);
     lote_.gravar(numero_, [&](const QString& erro) { registrar(ultimo, erro, true); });
 }
@@ -236,16 +265,16 @@ void BaixaDespesas::postarGrupo(qsizetype inicio, qsizetype fim)
     Decimal total;
     bool temTitulo = false;
     numero_.clear();
-    QDate dataLote = titulos_[inicio].value("TI_DTABAIXA").toDate();
+    QDate dataLote = titulos_[inicio].value(colunaData()).toDate();
     QString codigoBanco = TextoColuna(titulos_[inicio], "CT_CODIGO");
     QString banco = contaBanco(titulos_[inicio]);
     for (qsizetype j = inicio; j < fim; ++j) {
         const QSqlRecord& t = titulos_[j];
-        const QDate data = t.value("TI_DTABAIXA").toDate();
+        const QDate data = t.value(colunaData()).toDate();
         if (temTitulo && TextoColuna(t, "CT_CODIGO") != codigoBanco) {
             // Another bank account closes the run, whatever its total.
             fecharOuDescartar(titulos_[j - 1], contaBanco(titulos_[j - 1]),
-                              titulos_[j - 1].value("TI_DTABAIXA").toDate(), total, true);
+                              titulos_[j - 1].value(colunaData()).toDate(), total, true);
             total = Decimal();
             numero_.clear();
         } else if (temTitulo && data != dataLote) {
@@ -317,7 +346,23 @@ void IntegrarBaixaDespesas(IntegracaoContabil& run)
         run.RegistrarItemIndisponivel(ItemIntegracao::BaixaFornecedor);
         return;
     }
-    BaixaDespesas(run).executar();
+    BaixaDespesas(run, false).executar();
+}
+
+void AbrirProvisaoFornecedor(IntegracaoContabil& run)
+{
+    IntegracaoContabil::LerFonte(run.ProvisaoPagar, SelecaoProvisaoPagar(run.empresas, run.dataInicial, run.dataFinal,
+                                                                        run.ModoSaida == PlanilhaContabil));
+    if (run.ProvisaoPagar.aberta)
+        run.LerDespesas();
+}
+
+void ProvFornecedor(IntegracaoContabil& run)
+{
+    // Provisions are never posted On-Line.
+    if (run.ModoSaida == OnLine)
+        return;
+    BaixaDespesas(run, true).executar();
 }
 
 }  // namespace kv::accounting

@@ -17,6 +17,12 @@ class IntegracaoContabil;
 // in the log.
 void IntegrarBaixaDespesas(IntegracaoContabil& run);
 
+// The payable titles issued in the period, booked at their issue date in
+// double entry to the text layouts and the worksheet (never On-Line), and
+// the selection they come from.
+void AbrirProvisaoFornecedor(IntegracaoContabil& run);
+void ProvFornecedor(IntegracaoContabil& run);
+
 // The log's text of a batch whose sides do not agree.
 QString MensagemLancamentoNaoConfere(const Decimal& debito, const Decimal& credito);
 

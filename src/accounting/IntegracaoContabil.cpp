@@ -174,7 +174,9 @@ QHash<QString, IntegracaoContabil::Rotina> icRotinasPadrao()
             {QStringLiteral("IntegrarBaixaReceitas"), &IntegrarBaixaReceitas},
             {QStringLiteral("IntegrarMovimentacaoBancaria"), &IntegrarMovimentacaoBancaria},
             {QStringLiteral("IntegrarBaixaDespesasSimples"), &IntegrarBaixaDespesasSimples},
-            {QStringLiteral("IntegrarBaixaReceitasSimples"), &IntegrarBaixaReceitasSimples}};
+            {QStringLiteral("IntegrarBaixaReceitasSimples"), &IntegrarBaixaReceitasSimples},
+            {QStringLiteral("AbrirProvisaoFornecedor"), &AbrirProvisaoFornecedor},
+            {QStringLiteral("ProvFornecedor"), &ProvFornecedor}};
 }
 
 }  // namespace
@@ -296,9 +298,18 @@ void IntegracaoContabil::RegistrarTexto(const QString& registro)
     registrosTexto << registro;
 }
 
+void IntegracaoContabil::LerFonte(FonteIntegracao& fonte, const SelecaoFonte& selecao)
+{
+    icLer(fonte, selecao);
+}
+
 QList<FalhaFonte> IntegracaoContabil::FalhasFontes() const
 {
     QList<FalhaFonte> out;
+    if (!ProvisaoPagar.aberta)
+        out << FalhaFonte{QString::fromUtf8("Provisão Despesas"), ProvisaoPagar.erro};
+    if (!ProvisaoReceber.aberta)
+        out << FalhaFonte{QString::fromUtf8("Provisão Receitas"), ProvisaoReceber.erro};
     if (!BaixasPagar.aberta)
         out << FalhaFonte{QStringLiteral("Baixa Fornecedor"), BaixasPagar.erro};
     if (!Despesas.aberta)
@@ -312,22 +323,29 @@ QList<FalhaFonte> IntegracaoContabil::FalhasFontes() const
     return out;
 }
 
-void IntegracaoContabil::AbrirBaixasPagar()
+void IntegracaoContabil::LerDespesas()
 {
-    BaixasPagar.limpar();
-    Despesas = CodigosIntegracao();
-    if (!escolhas.baixaFornecedor)
+    if (despesasLidas_)
         return;
-    icLer(BaixasPagar, SelecaoBaixasPagar(empresas, dataInicial, dataFinal, ModoSaida == PlanilhaContabil));
-    if (!BaixasPagar.aberta)
-        return;
-    maximoTotal_ += BaixasPagar.quantidade();
+    despesasLidas_ = true;
     // The code view has no account columns: they come from the codes' table.
     icLerCodigos(Despesas,
                  QStringLiteral("select v.*, d.DS_CTDEB, d.DS_CTCRE, d.DS_CONTACOMPLETA, d.DS_CONTACOMPLETACRED, "
                                 "d.DS_LIB_PELOVLRLIQUIDO from Sp_Vw_Despesas v "
                                 "left join DESPESAS d on (d.DS_REGISTRO = v.DS_REGISTRO)"),
                  "DS_REGISTRO");
+}
+
+void IntegracaoContabil::AbrirBaixasPagar()
+{
+    BaixasPagar.limpar();
+    if (!escolhas.baixaFornecedor)
+        return;
+    icLer(BaixasPagar, SelecaoBaixasPagar(empresas, dataInicial, dataFinal, ModoSaida == PlanilhaContabil));
+    if (!BaixasPagar.aberta)
+        return;
+    maximoTotal_ += BaixasPagar.quantidade();
+    LerDespesas();
 }
 
 void IntegracaoContabil::AbrirBaixasReceber()
@@ -367,12 +385,17 @@ void IntegracaoContabil::AbrirOutraFonte(const char* nome, FonteIntegracao& font
     if (it == rotinas().constEnd() || !*it)
         return;
     (*it)(*this);
+    // A source that could not be read holds the file back.
+    if (!fonte.aberta)
+        GerarArquivo = false;
     maximoTotal_ += fonte.quantidade();
 }
 
 void IntegracaoContabil::AbrirFontes()
 {
     maximoTotal_ = 0;
+    Despesas = CodigosIntegracao();
+    despesasLidas_ = false;
     AbrirOutraFonte("AbrirProvisaoFornecedor", ProvisaoPagar, escolhas.provisaoFornecedor);
     AbrirOutraFonte("AbrirProvisaoCliente", ProvisaoReceber, escolhas.provisaoCliente);
     AbrirBaixasPagar();

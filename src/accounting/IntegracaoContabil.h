@@ -151,6 +151,12 @@ public:
     FonteIntegracao MovimentacaoTransfC, MovimentacaoTransfD, MovimentacaoAvulsos;
     CodigosIntegracao Despesas, Receitas;
 
+    // Reads a selection into a source; a failure leaves it closed with the
+    // error (the log's header names it).
+    static void LerFonte(FonteIntegracao& fonte, const SelecaoFonte& selecao);
+    // The expense codes, read once per run by the first source that needs them.
+    void LerDespesas();
+
     // The failed sources as the log's header lists them, in its order.
     QList<FalhaFonte> FalhasFontes() const;
 
@@ -169,6 +175,7 @@ private:
     bool rodando_ = false;
     bool preparada_ = false;
     int maximoTotal_ = 0;
+    bool despesasLidas_ = false;
 };
 
 // The selections of the bank movements of the period: the transfers' credit

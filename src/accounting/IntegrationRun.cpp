@@ -132,6 +132,30 @@ SelecaoFonte SelecaoBaixasReceber(const QStringList& empresas, const QDate& inic
     return s;
 }
 
+SelecaoFonte SelecaoProvisaoPagar(const QStringList& empresas, const QDate& inicial, const QDate& final_,
+                                  bool planilha)
+{
+    SelecaoFonte s = SelecaoBaixasPagar({}, inicial, final_, planilha);
+    const QString colunas = s.sql.section('\n', 0, 0);
+    QStringList l;
+    l << colunas << "from fortitulos ft "
+      << "  left join Fornecedores fo  on (ft.CFCODIGO = fo.CFCODIGO) and "
+      << "  (ft.cecodemp = fo.cecodemp) "
+      << "  left join Contas ct on (ft.CT_REGISTRO = ct.CT_REGISTRO) and "
+      << "  (ft.cecodemp = ct.cecodemp) "
+      << "where ";
+    s.parametros.clear();
+    const QString empresasSql = irCondicaoEmpresas(empresas, s.parametros);
+    if (!empresasSql.isEmpty())
+        l << empresasSql;
+    l << "(TI_DTAEMISSAO between :DataInicial and :DataFinal) "
+      << (planilha ? "order by TI_DTABAIXA, ft.TI_REGISTRO" : "order by TI_CHEQUE, TI_DTAEMISSAO, ft.TI_REGISTRO");
+    s.parametros.insert("DataInicial", inicial);
+    s.parametros.insert("DataFinal", final_);
+    s.sql = l.join('\n');
+    return s;
+}
+
 SelecaoFonte SelecaoCodigoDespesa(int dsRegistro)
 {
     return {QStringLiteral("select * from Sp_Vw_Despesas where DS_REGISTRO = :Registro"), {{"Registro", dsRegistro}}};
