@@ -16,7 +16,11 @@ const std::array<const char*, 3> kNomesReceita = {"Juros", "Multa", "Desconto"};
 
 class BaixaReceitas {
 public:
-    explicit BaixaReceitas(IntegracaoContabil& run) : run_(run), titulos_(run.BaixasReceber.linhas), lote_(run) {}
+    BaixaReceitas(IntegracaoContabil& run, bool provisao)
+        : run_(run), provisao_(provisao),
+          titulos_(provisao ? run.ProvisaoReceber.linhas : run.BaixasReceber.linhas), lote_(run)
+    {
+    }
     void executar();
 
 private:
@@ -39,7 +43,12 @@ private:
     bool configurado(int re) const { return re > 0 && (re == codigo(0) || re == codigo(1) || re == codigo(2)); }
     QString contaBanco(const QSqlRecord& t) const { return TextoColuna(t, run_.colunas.banco); }
 
+    // A provision books the title at its issue date.
+    QString colunaData() const { return provisao_ ? QStringLiteral("TI_DTAEMISSAO") : QStringLiteral("TI_DTABAIXA"); }
+    bool planilha() const { return run_.ModoSaida == PlanilhaContabil; }
+
     IntegracaoContabil& run_;
+    bool provisao_;
     const QList<QSqlRecord>& titulos_;
     LoteTexto lote_;
     QString numero_;
@@ -47,6 +56,9 @@ private:
 
 void BaixaReceitas::registrar(const QSqlRecord& t, const QString& mensagem, bool erro)
 {
+    // The worksheet of provisions lists its titles without their findings.
+    if (erro && planilha())
+        return;
     const QString linha =
         LinhaLog(QStringLiteral("R"), TextoColuna(t, "CECODEMP"), TextoColuna(t, "TI_REGISTRO"), mensagem);
     if (erro)
@@ -160,8 +172,9 @@ void BaixaReceitas::acrescentar(const QSqlRecord& t, bool debito, const QString&
     l.conta = conta;
     l.valor = valor;
     l.historico = historicoTexto;
-    l.documento = documento && run_.ModoSaida == TextoLayout2 ? TextoColuna(t, "TI_REGISTRO") : QString();
-    l.data = t.value("TI_DTABAIXA").toDate();
+    l.documento =
+        documento && (run_.ModoSaida == TextoLayout2 || planilha()) ? TextoColuna(t, "TI_REGISTRO") : QString();
+    l.data = t.value(colunaData()).toDate();
     l.outroLadoBranco = outroLadoBranco;
     lote_.acrescentar(l);
 }
@@ -217,7 +230,16 @@ void BaixaReceitas::fecharLote(const QSqlRecord& ultimo, const QString& contaBan
     banco.conta = contaBanco;
     banco.valor = total.abs();
     banco.historico = historico(ultimo, true, std::nullopt, 0);
-    banco.data = ultimo.value("TI_DTABAIXA").toDate();
+    banco.data = ultimo.value(colunaData()).toDate();
+    if (planilha()) {
+        // The worksheet prints the title lines, never the bank's.
+        for (const LinhaLancamento& l : lote_.retirar())
+            run_.RegistrarPlanilha(PlanilhaContabilDetalhe(
+                l.data.day(), l.data.month(), l.debito ? l.conta : QStringLiteral(" "),
+                l.debito ? QStringLiteral(" ") : l.conta, l.documento, QStringLiteral("PR"),
+                l.debito ? l.historico : QStringLiteral(" "), l.debito ? QStringLiteral(" ") : l.historico, l.valor));
+        return;
+    }
     lote_.acrescentar(banco);
     lote_.gravar(numero_, [&](const QString& erro) { registrar(ultimo, erro, true); });
 }
@@ -229,11 +251,11 @@ void BaixaReceitas::postarGrupo(qsizetype inicio, qsizetype fim)
     Decimal total;
     bool temTitulo = false;
     numero_.clear();
-    QDate dataLote = titulos_[inicio].value("TI_DTABAIXA").toDate();
+    QDate dataLote = titulos_[inicio].value(colunaData()).toDate();
     QString codigoBanco = TextoColuna(titulos_[inicio], "CT_CODIGO");
     for (qsizetype j = inicio; j < fim; ++j) {
         const QSqlRecord& t = titulos_[j];
-        const QDate data = t.value("TI_DTABAIXA").toDate();
+        const QDate data = t.value(colunaData()).toDate();
         // A change of bank account or of day closes the entry, its bank line
         // written even for a total of 0.
         if (temTitulo && (TextoColuna(t, "CT_CODIGO") != codigoBanco || data != dataLote)) {
@@ -287,7 +309,24 @@ void IntegrarBaixaReceitas(IntegracaoContabil& run)
         run.RegistrarItemIndisponivel(ItemIntegracao::BaixaCliente);
         return;
     }
-    BaixaReceitas(run).executar();
+    BaixaReceitas(run, false).executar();
+}
+
+void AbrirProvisaoCliente(IntegracaoContabil& run)
+{
+    IntegracaoContabil::LerFonte(run.ProvisaoReceber, SelecaoProvisaoReceber(run.empresas, run.dataInicial,
+                                                                            run.dataFinal,
+                                                                            run.ModoSaida == PlanilhaContabil));
+    if (run.ProvisaoReceber.aberta)
+        run.LerReceitas();
+}
+
+void ProvCliente(IntegracaoContabil& run)
+{
+    // Provisions are never posted On-Line.
+    if (run.ModoSaida == OnLine)
+        return;
+    BaixaReceitas(run, true).executar();
 }
 
 }  // namespace kv::accounting

@@ -13,4 +13,10 @@ class IntegracaoContabil;
 // in the log.
 void IntegrarBaixaReceitas(IntegracaoContabil& run);
 
+// The receivable titles issued in the period, booked at their issue date in
+// double entry to the text layouts and the worksheet (never On-Line), and
+// the selection they come from.
+void AbrirProvisaoCliente(IntegracaoContabil& run);
+void ProvCliente(IntegracaoContabil& run);
+
 }  // namespace kv::accounting

@@ -176,7 +176,9 @@ QHash<QString, IntegracaoContabil::Rotina> icRotinasPadrao()
             {QStringLiteral("IntegrarBaixaDespesasSimples"), &IntegrarBaixaDespesasSimples},
             {QStringLiteral("IntegrarBaixaReceitasSimples"), &IntegrarBaixaReceitasSimples},
             {QStringLiteral("AbrirProvisaoFornecedor"), &AbrirProvisaoFornecedor},
-            {QStringLiteral("ProvFornecedor"), &ProvFornecedor}};
+            {QStringLiteral("ProvFornecedor"), &ProvFornecedor},
+            {QStringLiteral("AbrirProvisaoCliente"), &AbrirProvisaoCliente},
+            {QStringLiteral("ProvCliente"), &ProvCliente}};
 }
 
 }  // namespace
@@ -348,20 +350,27 @@ void IntegracaoContabil::AbrirBaixasPagar()
     LerDespesas();
 }
 
+void IntegracaoContabil::LerReceitas()
+{
+    if (receitasLidas_)
+        return;
+    receitasLidas_ = true;
+    icLerCodigos(Receitas,
+                 QStringLiteral("select v.*, r.RE_CTDEB, r.RE_CTCRE, r.RE_CONTACOMPLETA, r.RE_CONTACOMPLETACRED "
+                                "from Sp_Vw_Receitas v left join RECEITAS r on (r.RE_REGISTRO = v.RE_REGISTRO)"),
+                 "RE_REGISTRO");
+}
+
 void IntegracaoContabil::AbrirBaixasReceber()
 {
     BaixasReceber.limpar();
-    Receitas = CodigosIntegracao();
     if (!escolhas.baixaCliente)
         return;
     icLer(BaixasReceber, SelecaoBaixasReceber(empresas, dataInicial, dataFinal, ModoSaida == PlanilhaContabil));
     if (!BaixasReceber.aberta)
         return;
     maximoTotal_ += BaixasReceber.quantidade();
-    icLerCodigos(Receitas,
-                 QStringLiteral("select v.*, r.RE_CTDEB, r.RE_CTCRE, r.RE_CONTACOMPLETA, r.RE_CONTACOMPLETACRED "
-                                "from Sp_Vw_Receitas v left join RECEITAS r on (r.RE_REGISTRO = v.RE_REGISTRO)"),
-                 "RE_REGISTRO");
+    LerReceitas();
 }
 
 void IntegracaoContabil::AbrirMovimentacaoBancaria()
@@ -396,6 +405,8 @@ void IntegracaoContabil::AbrirFontes()
     maximoTotal_ = 0;
     Despesas = CodigosIntegracao();
     despesasLidas_ = false;
+    Receitas = CodigosIntegracao();
+    receitasLidas_ = false;
     AbrirOutraFonte("AbrirProvisaoFornecedor", ProvisaoPagar, escolhas.provisaoFornecedor);
     AbrirOutraFonte("AbrirProvisaoCliente", ProvisaoReceber, escolhas.provisaoCliente);
     AbrirBaixasPagar();

@@ -156,6 +156,7 @@ public:
     static void LerFonte(FonteIntegracao& fonte, const SelecaoFonte& selecao);
     // The expense codes, read once per run by the first source that needs them.
     void LerDespesas();
+    void LerReceitas();
 
     // The failed sources as the log's header lists them, in its order.
     QList<FalhaFonte> FalhasFontes() const;
@@ -176,6 +177,7 @@ private:
     bool preparada_ = false;
     int maximoTotal_ = 0;
     bool despesasLidas_ = false;
+    bool receitasLidas_ = false;
 };
 
 // The selections of the bank movements of the period: the transfers' credit

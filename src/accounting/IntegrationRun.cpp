@@ -156,6 +156,30 @@ SelecaoFonte SelecaoProvisaoPagar(const QStringList& empresas, const QDate& inic
     return s;
 }
 
+SelecaoFonte SelecaoProvisaoReceber(const QStringList& empresas, const QDate& inicial, const QDate& final_,
+                                    bool planilha)
+{
+    SelecaoFonte s;
+    QStringList l;
+    l << "select ft.*, fo.*, ct.* from clititulos ft "
+      << "  left join Clientes fo "
+      << "  on (ft.CFCODIGO = fo.CFCODIGO) and "
+      << "  (ft.cecodemp = fo.cecodemp) "
+      << "  left join Contas ct "
+      << "  on (ft.CT_REGISTRO = ct.CT_REGISTRO) and "
+      << "  (ft.cecodemp = ct.cecodemp) "
+      << "where ";
+    const QString empresasSql = irCondicaoEmpresas(empresas, s.parametros);
+    if (!empresasSql.isEmpty())
+        l << empresasSql;
+    l << "(TI_DTAEMISSAO between :DataInicial and :DataFinal) "
+      << (planilha ? "order by TI_DTABAIXA, ft.TI_REGISTRO" : "order by TI_AVISO, TI_DTAEMISSAO, ft.TI_REGISTRO");
+    s.parametros.insert("DataInicial", inicial);
+    s.parametros.insert("DataFinal", final_);
+    s.sql = l.join('\n');
+    return s;
+}
+
 SelecaoFonte SelecaoCodigoDespesa(int dsRegistro)
 {
     return {QStringLiteral("select * from Sp_Vw_Despesas where DS_REGISTRO = :Registro"), {{"Registro", dsRegistro}}};

@@ -187,6 +187,46 @@ TEST_F(BaixasReceberTest, ATitleFailingItsChecksHoldsItsNoticeBack)
     }
 }
 
+TEST_F(BaixasReceberTest, ProvisionsBookTheTitlesIssuedInThePeriodAtTheirIssueDate)
+{
+    titulo(1, 1, 1, "P", QDate(2025, 4, 10), {{10, "1000"}, {20, "10"}});
+    titulo(2, 1, 1, "P", QDate(2025, 4, 10), {{10, "200"}});
+    titulo(3, 1, 1, "P", QDate(2025, 4, 10), {{10, "50"}});
+    exec("update CLITITULOS set TI_DTAEMISSAO = '2025-03-02' where TI_REGISTRO <> 3");
+    exec("update CLITITULOS set TI_DTAEMISSAO = '2025-02-27' where TI_REGISTRO = 3");
+    auto provisao = [this](int modo) {
+        run_ = std::make_unique<IntegracaoContabil>();
+        EscolhasIntegracao e;
+        e.dataInicial = "01/03/2025";
+        e.dataFinal = "31/03/2025";
+        e.empresas = {"0001"};
+        e.modo = modo;
+        e.tipo = "Korvane";
+        e.provisaoCliente = true;
+        e.baixaFornecedor = e.baixaCliente = e.bancoMov = false;
+        e.caminhoTexto = QDir(data_.path()).filePath("Integracao.Txt");
+        EXPECT_FALSE(run_->Preparar(e));
+        resultado_ = run_->Executar();
+    };
+    provisao(TextoLayout3);
+    QStringList linhas;
+    for (const QString& r : run_->registrosTexto)
+        linhas << r.section(';', 0, 3);
+    // Issued before the period: not provisioned, though settled inside it.
+    EXPECT_EQ(linhas, QStringList({"02; ;00400;1000,00", "02; ;00201;10,00", "02; ;00400;200,00",
+                                   "02;00050;;1210,00"}));
+    EXPECT_TRUE(resultado_.arquivoGravado);
+
+    // The worksheet: the title lines as "PR", no bank line.
+    provisao(PlanilhaContabil);
+    QStringList planilha;
+    for (const QString& l : resultado_.linhasPlanilha)
+        if (l.startsWith("|0"))
+            planilha << l.left(41);
+    EXPECT_EQ(planilha, QStringList({"|02/03 |         |00400    |1      | PR |", "|02/03 |         |00201    |1      | PR |",
+                                     "|02/03 |         |00400    |2      | PR |"}));
+}
+
 TEST_F(BaixasReceberTest, OnLineSaysTheItemIsNotAvailable)
 {
     IntegracaoContabil run;
