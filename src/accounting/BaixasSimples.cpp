@@ -5,6 +5,7 @@
 #include "accounting/IntegracaoContabil.h"
 #include "accounting/IntegrationRecords.h"
 #include "accounting/IntegrationSettings.h"
+#include "common/BusinessLookups.h"
 #include "common/Formatting.h"
 
 #include <algorithm>
@@ -276,9 +277,13 @@ void BaixasSimples::postar(const QSqlRecord& t)
         const QString segundo = tres ? QString() : linhas[1];
         const QString doc = documento ? TextoColuna(t, "TI_REGISTRO") : QString();
         if (planilha()) {
+            // "Imprimir Despesa" adds the expense code under each payables line.
+            const QString despesa = pagar_ && run_.escolhas.imprimirDespesa
+                                        ? DescricaoDespesa(item.value("DS_REGISTRO").toInt(), TextoColuna(t, "CECODEMP"))
+                                        : QString();
             run_.RegistrarPlanilha(PlanilhaContabilDetalhe(data.day(), data.month(), contas.debito, contas.credito, doc,
                                                            QString::fromLatin1(pagar_ ? "BD" : "BR"), primeiro,
-                                                           segundo, v));
+                                                           segundo, v, despesa));
             continue;
         }
         // An account the checks could not see blank leaves the entry out.

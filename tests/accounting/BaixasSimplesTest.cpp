@@ -162,6 +162,23 @@ TEST_F(BaixasSimplesTest, ThePayablesWorksheetListsEveryTitleSilentlyAndTheRecei
             linhas << l.left(41);
     EXPECT_EQ(linhas, QStringList({"|05/03 |00100    |00101    |1      | BD |", "|05/03 |00130    |         |1      | BD |",
                                    "|05/03 |00100    |00101    |2      | BD |"}));
+
+    // "Imprimir Despesa": the expense code under each payables line.
+    run_ = std::make_unique<IntegracaoContabil>();
+    EscolhasIntegracao e;
+    e.dataInicial = "01/03/2025";
+    e.dataFinal = "31/03/2025";
+    e.empresas = {"0001"};
+    e.modo = PlanilhaContabil;
+    e.tipo = "Korvane";
+    e.bancoMov = e.baixaCliente = false;
+    e.imprimirDespesa = true;
+    ASSERT_FALSE(run_->Preparar(e));
+    const ResultadoIntegracao comDespesa = run_->Executar();
+    ASSERT_GE(comDespesa.linhasPlanilha.size(), 3);
+    EXPECT_TRUE(comDespesa.linhasPlanilha[1].startsWith("|      |         |         |       |    |001.001"))
+        << comDespesa.linhasPlanilha[1].toStdString();
+    EXPECT_EQ(comDespesa.linhasPlanilha[2], SeparadorPlanilha());
 }
 
 }  // namespace
