@@ -99,7 +99,7 @@ SelecaoFonte SelecaoBaixasPagar(const QStringList& empresas, const QDate& inicia
         l << empresasSql;
     l << "(TI_DTABAIXA between :DataInicial and :DataFinal) "
       << "and coalesce(ct.CT_LIBERACONTABILIDADE, 'N') = 'S' "
-      << (planilha ? "order by TI_DTABAIXA" : "order by TI_CHEQUE, TI_DTABAIXA, TI_REGISTRO");
+      << (planilha ? "order by TI_DTABAIXA, ft.TI_REGISTRO" : "order by TI_CHEQUE, TI_DTABAIXA, TI_REGISTRO");
     s.parametros.insert("DataInicial", inicial);
     s.parametros.insert("DataFinal", final_);
     s.sql = l.join('\n');
@@ -125,7 +125,55 @@ SelecaoFonte SelecaoBaixasReceber(const QStringList& empresas, const QDate& inic
         l << empresasSql;
     l << "TI_DTABAIXA between :DataInicial and :DataFinal"
       << "and (coalesce(ct.CT_LIBERACONTABILIDADE, 'N') = 'S') "
-      << (planilha ? "order by TI_DTABAIXA" : "order by TI_AVISO, TI_DTABAIXA");
+      << (planilha ? "order by TI_DTABAIXA, ft.TI_REGISTRO" : "order by TI_AVISO, TI_DTABAIXA, ft.TI_REGISTRO");
+    s.parametros.insert("DataInicial", inicial);
+    s.parametros.insert("DataFinal", final_);
+    s.sql = l.join('\n');
+    return s;
+}
+
+SelecaoFonte SelecaoProvisaoPagar(const QStringList& empresas, const QDate& inicial, const QDate& final_,
+                                  bool planilha)
+{
+    SelecaoFonte s = SelecaoBaixasPagar({}, inicial, final_, planilha);
+    const QString colunas = s.sql.section('\n', 0, 0);
+    QStringList l;
+    l << colunas << "from fortitulos ft "
+      << "  left join Fornecedores fo  on (ft.CFCODIGO = fo.CFCODIGO) and "
+      << "  (ft.cecodemp = fo.cecodemp) "
+      << "  left join Contas ct on (ft.CT_REGISTRO = ct.CT_REGISTRO) and "
+      << "  (ft.cecodemp = ct.cecodemp) "
+      << "where ";
+    s.parametros.clear();
+    const QString empresasSql = irCondicaoEmpresas(empresas, s.parametros);
+    if (!empresasSql.isEmpty())
+        l << empresasSql;
+    l << "(TI_DTAEMISSAO between :DataInicial and :DataFinal) "
+      << (planilha ? "order by TI_DTABAIXA, ft.TI_REGISTRO" : "order by TI_CHEQUE, TI_DTAEMISSAO, ft.TI_REGISTRO");
+    s.parametros.insert("DataInicial", inicial);
+    s.parametros.insert("DataFinal", final_);
+    s.sql = l.join('\n');
+    return s;
+}
+
+SelecaoFonte SelecaoProvisaoReceber(const QStringList& empresas, const QDate& inicial, const QDate& final_,
+                                    bool planilha)
+{
+    SelecaoFonte s;
+    QStringList l;
+    l << "select ft.*, fo.*, ct.* from clititulos ft "
+      << "  left join Clientes fo "
+      << "  on (ft.CFCODIGO = fo.CFCODIGO) and "
+      << "  (ft.cecodemp = fo.cecodemp) "
+      << "  left join Contas ct "
+      << "  on (ft.CT_REGISTRO = ct.CT_REGISTRO) and "
+      << "  (ft.cecodemp = ct.cecodemp) "
+      << "where ";
+    const QString empresasSql = irCondicaoEmpresas(empresas, s.parametros);
+    if (!empresasSql.isEmpty())
+        l << empresasSql;
+    l << "(TI_DTAEMISSAO between :DataInicial and :DataFinal) "
+      << (planilha ? "order by TI_DTABAIXA, ft.TI_REGISTRO" : "order by TI_AVISO, TI_DTAEMISSAO, ft.TI_REGISTRO");
     s.parametros.insert("DataInicial", inicial);
     s.parametros.insert("DataFinal", final_);
     s.sql = l.join('\n');

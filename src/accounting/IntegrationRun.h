@@ -50,6 +50,12 @@ SelecaoFonte SelecaoBaixasPagar(const QStringList& empresas, const QDate& inicia
                                 bool planilha);
 SelecaoFonte SelecaoBaixasReceber(const QStringList& empresas, const QDate& inicial, const QDate& final_,
                                   bool planilha);
+// The payable titles issued in the period for the origin companies, settled
+// or not: by settlement date on the worksheet, else by cheque and issue date.
+SelecaoFonte SelecaoProvisaoPagar(const QStringList& empresas, const QDate& inicial, const QDate& final_,
+                                  bool planilha);
+SelecaoFonte SelecaoProvisaoReceber(const QStringList& empresas, const QDate& inicial, const QDate& final_,
+                                    bool planilha);
 // The expense and revenue code rows the posting routines read, by key.
 SelecaoFonte SelecaoCodigoDespesa(int dsRegistro);
 SelecaoFonte SelecaoCodigoReceita(int reRegistro);

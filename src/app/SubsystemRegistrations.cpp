@@ -1,5 +1,6 @@
 #include "app/SubsystemRegistrations.h"
 
+#include "accounting/AccountingRegistrations.h"
 #include "finance/bank/BankRegistrations.h"
 #include "finance/payables/PayablesRegistrations.h"
 #include "finance/receivables/ReceivablesRegistrations.h"
@@ -23,6 +24,7 @@ void registerSubsystems()
     purchasing::registerExtensions();
     incoming::registerExtensions();
     stock::registerExtensions();
+    accounting::registerExtensions();
 }
 
 }  // namespace kv::app

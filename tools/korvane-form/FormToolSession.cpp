@@ -1,5 +1,6 @@
 #include "FormToolSession.h"
 
+#include "accounting/forms/AccountingForms.h"
 #include "app/SearchHooksSetup.h"
 #include "app/forms/EscolhaEndereco.h"
 #include "app/forms/TFrmDuplicado.h"
@@ -106,6 +107,7 @@ void FormToolSession::registrarFormularios()
     finance_collection::TfrmSelBoletoFaturaEmail::registrar();
     invoicing::installCertificateAndLetterForms();
     reportgen::installReportgenForms();
+    accounting::installAccountingForms();
 }
 
 QString FormToolSession::legendaDoPrograma(const QString& programa)

@@ -1,0 +1,368 @@
+#include "accounting/BaixasPagar.h"
+
+#include "accounting/BaixaLote.h"
+#include "accounting/HistoryTemplates.h"
+#include "accounting/IntegracaoContabil.h"
+#include "accounting/IntegrationRecords.h"
+#include "common/Formatting.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <array>
+
+namespace kv::accounting {
+
+namespace {
+
+const std::array<const char*, 3> kNomesCodigo = {"Juros", "Multa", "Desconto"};
+
+class BaixaDespesas {
+public:
+    BaixaDespesas(IntegracaoContabil& run, bool provisao)
+        : run_(run), provisao_(provisao), titulos_(provisao ? run.ProvisaoPagar.linhas : run.BaixasPagar.linhas),
+          lote_(run)
+    {
+    }
+    void executar();
+
+private:
+    void registrar(const QSqlRecord& t, const QString& mensagem, bool erro);
+    bool verificar(const QSqlRecord& t);
+    void postarGrupo(qsizetype inicio, qsizetype fim);
+    void linhasDoTitulo(const QSqlRecord& t);
+    void fecharLote(const QSqlRecord& ultimo, const QString& contaBanco, const QDate& data, const Decimal& total,
+                    bool mudanca);
+    void fecharOuDescartar(const QSqlRecord& ultimo, const QString& contaBanco, const QDate& data,
+                           const Decimal& total, bool mudanca);
+    QString historico(const QSqlRecord& t, bool debito, const std::optional<QSqlRecord>& item) const;
+    void acrescentar(const QSqlRecord& t, bool debito, const QString& conta, const Decimal& valor,
+                     const std::optional<QSqlRecord>& item, bool historicoDebito);
+    QList<QSqlRecord> itens(const QSqlRecord& t) const;
+    QList<QSqlRecord> itensConfigurados(const QSqlRecord& t) const;
+    int codigo(int i) const
+    {
+        const ConfiguracaoIntegracao& c = run_.configuracao;
+        return i == 0 ? c.jurosDespesa : i == 1 ? c.multaDespesa : c.descontoDespesa;
+    }
+    bool configurado(int ds) const
+    {
+        return ds > 0 && (ds == codigo(0) || ds == codigo(1) || ds == codigo(2));
+    }
+    QString contaBanco(const QSqlRecord& t) const { return TextoColuna(t, run_.colunas.banco); }
+
+    // A provision books the title at its issue date.
+    QString colunaData() const { return provisao_ ? QStringLiteral("TI_DTAEMISSAO") : QStringLiteral("TI_DTABAIXA"); }
+    bool planilha() const { return run_.ModoSaida == PlanilhaContabil; }
+
+    IntegracaoContabil& run_;
+    bool provisao_;
+    const QList<QSqlRecord>& titulos_;
+    LoteTexto lote_;
+    QString numero_;
+};
+
+void BaixaDespesas::registrar(const QSqlRecord& t, const QString& mensagem, bool erro)
+{
+    // The worksheet of provisions lists its titles without their findings.
+    if (erro && planilha())
+        return;
+    const QString linha = LinhaLog(QStringLiteral("D"), TextoColuna(t, "CECODEMP"), TextoColuna(t, "TI_REGISTRO"), mensagem);
+    if (erro)
+        run_.RegistrarErro(linha);
+    else
+        run_.RegistrarLinha(linha);
+}
+
+QList<QSqlRecord> BaixaDespesas::itens(const QSqlRecord& t) const
+{
+    // A provision leaves out the cash-basis codes, booked when paid.
+    return LinhasConsulta(provisao_ ? QStringLiteral("select i.*, d.* from FORTITITENS i "
+                                                     "inner join DESPESAS d on (d.DS_REGISTRO = i.DS_REGISTRO) and "
+                                                     "(coalesce(d.DS_REGIMECAIXA, 'N') <> 'S') "
+                                                     "where i.TI_REGISTRO = :Titulo order by i.IT_REGISTRO")
+                                    : QStringLiteral("select i.*, d.* from FORTITITENS i "
+                                                     "inner join DESPESAS d on (d.DS_REGISTRO = i.DS_REGISTRO) "
+                                                     "where i.TI_REGISTRO = :Titulo and d.DS_LIBERACONTABILIDADE = 'S' "
+                                                     "order by i.IT_REGISTRO"),
+                          {{"Titulo", t.value("TI_REGISTRO")}});
+}
+
+QList<QSqlRecord> BaixaDespesas::itensConfigurados(const QSqlRecord& t) const
+{
+    return LinhasConsulta(QStringLiteral("select i.DS_REGISTRO, i.IT_VLRTOTAL, i.IT_DESCRICAO, t.TI_VLRTITULO, "
+                                     "t.TI_REGISTRO from FORTITITENS i "
+                                     "inner join FORTITULOS t on (t.TI_REGISTRO = i.TI_REGISTRO) "
+                                     "where i.TI_REGISTRO = :Titulo and "
+                                     "i.DS_REGISTRO in (:Juros, :Multa, :Desconto) order by i.IT_REGISTRO"),
+                      {{"Titulo", t.value("TI_REGISTRO")},
+                       {"Juros", codigo(0)},
+                       {"Multa", codigo(1)},
+                       {"Desconto", codigo(2)}});
+}
+
+bool BaixaDespesas::verificar(const QSqlRecord& t)
+{
+    bool ok = true;
+    if (contaBanco(t).isEmpty()) {
+        registrar(t, QString::fromUtf8("Conta Contábil da Conta Corrente em branco."), true);
+        ok = false;
+    }
+    if (TextoColuna(t, run_.colunas.fornecedor).isEmpty()) {
+        bool itemEmBranco = false;
+        for (const QSqlRecord& item : itens(t)) {
+            const bool positivo = ValorColuna(item, "IT_VLRTOTAL").sign() >= 0;
+            const QString conta =
+                TextoColuna(item, positivo ? run_.colunas.debitoDespesa : run_.colunas.creditoDespesa);
+            if (conta.isEmpty()) {
+                registrar(t, QString::fromUtf8("Conta Contábil do Item ") + CodigoItem(item, "DS_COD1", "DS_COD2") + " em branco.", true);
+                itemEmBranco = true;
+            }
+        }
+        if (itemEmBranco) {
+            registrar(t, QString::fromUtf8("Conta Contábil do Fornecedor em branco."), true);
+            ok = false;
+        }
+    }
+    const QList<QSqlRecord> configurados = itensConfigurados(t);
+    for (int i = 0; i < 3; ++i) {
+        const int ds = codigo(i);
+        const bool tem = ds > 0 && std::any_of(configurados.begin(), configurados.end(), [ds](const QSqlRecord& r) {
+                             return r.value("DS_REGISTRO").toInt() == ds;
+                         });
+        if (!tem)
+            continue;
+        const QString nome = QString::fromLatin1(kNomesCodigo[std::size_t(i)]);
+        const auto despesa = run_.Despesas.localizar(ds);
+        if (!despesa) {
+            registrar(t, QString::fromUtf8("Receita de ") + nome + QString::fromUtf8(" não encontrada no arquivo de receitas."),
+                      true);
+            ok = false;
+            continue;
+        }
+        if (TextoColuna(*despesa, i == 2 ? run_.colunas.creditoDespesa : run_.colunas.debitoDespesa).isEmpty()) {
+            registrar(t,
+                      provisao_ && i == 2 ? QString::fromUtf8("Conta Contábil da Receita de Desconto inválida.")
+                                          : QString::fromUtf8("Conta Contábil da Receita de ") + nome + " em branco.",
+                      true);
+            ok = false;
+        }
+    }
+    if (ok)
+        registrar(t, QString::fromUtf8("Lançamento OK."), false);
+    return ok;
+}
+
+QString BaixaDespesas::historico(const QSqlRecord& t, bool debito, const std::optional<QSqlRecord>& item) const
+{
+    DadosHistorico d;
+    d.lado = LadoHistorico::Pagar;
+    d.emissao = t.value("TI_DTAEMISSAO").toDate();
+    d.vencimento = t.value("TI_DTAVENCIMENTO").toDate();
+    d.baixa = t.value("TI_DTABAIXA").toDate();
+    d.duplicata = TextoColuna(t, "TI_DUPLICATA");
+    d.valorBaixado = ValorColuna(t, "TI_VLRBAIXADO");
+    d.registro = TextoColuna(t, "TI_REGISTRO");
+    d.cheque = TextoColuna(t, "TI_CHEQUE");
+    for (int i = 0; i < 4; ++i)
+        d.observacoes[std::size_t(i)] = TextoColuna(t, QStringLiteral("TI_OBSERVACAO%1").arg(i + 1));
+    d.portador = TextoColuna(t, "TI_PORTADOR");
+    if (item) {
+        d.descricaoItem = TextoColuna(*item, "IT_DESCRICAO");
+        if (const auto despesa = run_.Despesas.localizar(item->value("DS_REGISTRO").toInt()))
+            d.historicoContabil = TextoColuna(*despesa, "DS_DESC2");
+    }
+    QStringList linhas;
+    for (int n = 1; n <= 5; ++n)
+        linhas << MontarHistorico(ModeloHistorico(run_.configuracao.modelos, n, debito, !debito, LadoHistorico::Pagar), d);
+    // Layout 3 carries the five lines, the others the first.
+    return run_.ModoSaida == TextoLayout3 ? linhas.join(QLatin1Char(' ')) : linhas.first();
+}
+
+void BaixaDespesas::acrescentar(const QSqlRecord& t, bool debito, const QString& conta, const Decimal& valor,
+                                const std::optional<QSqlRecord>& item, bool historicoDebito)
+{
+    LinhaLancamento l;
+    l.debito = debito;
+    l.conta = conta;
+    l.valor = valor;
+    l.historico = historico(t, historicoDebito, item);
+    l.documento = run_.ModoSaida == TextoLayout2 || planilha() ? TextoColuna(t, "TI_REGISTRO") : QString();
+    l.data = t.value(colunaData()).toDate();
+    lote_.acrescentar(l);
+}
+
+void BaixaDespesas::linhasDoTitulo(const QSqlRecord& t)
+{
+    const QList<QSqlRecord> lista = itens(t);
+    const std::optional<QSqlRecord> primeiro = lista.isEmpty() ? std::nullopt : std::optional(lista.first());
+    const QString fornecedor = TextoColuna(t, run_.colunas.fornecedor);
+    if (!fornecedor.isEmpty()) {
+        // The title's own amount: what is left once interest and fine are
+        // taken out and the discount given back, so the entry balances.
+        acrescentar(t, true, fornecedor, ValorColuna(t, "TI_VLRTOTAL"), primeiro, true);
+    } else {
+        for (const QSqlRecord& item : lista) {
+            if (configurado(item.value("DS_REGISTRO").toInt()))
+                continue;
+            const Decimal v = ValorColuna(item, "IT_VLRTOTAL");
+            if (v.sign() >= 0)
+                acrescentar(t, true, TextoColuna(item, run_.colunas.debitoDespesa), v, item, true);
+            else
+                acrescentar(t, false, TextoColuna(item, run_.colunas.creditoDespesa), -v, item, true);
+        }
+    }
+    const QList<QSqlRecord> configurados = itensConfigurados(t);
+    for (int i = 0; i < 3; ++i) {
+        const int ds = codigo(i);
+        if (ds <= 0)
+            continue;
+        const auto item = std::find_if(configurados.begin(), configurados.end(),
+                                       [ds](const QSqlRecord& r) { return r.value("DS_REGISTRO").toInt() == ds; });
+        const auto despesa = run_.Despesas.localizar(ds);
+        if (item == configurados.end() || !despesa)
+            continue;
+        const Decimal valor = TextoColuna(*despesa, "DS_LIB_PELOVLRLIQUIDO") == QLatin1String("S")
+                                  ? ValorColuna(t, "TI_VLRTITULO")
+                                  : ValorColuna(*item, "IT_VLRTOTAL");
+        const bool desconto = i == 2;
+        acrescentar(t, !desconto,
+                    TextoColuna(*despesa, desconto ? run_.colunas.creditoDespesa : run_.colunas.debitoDespesa), valor,
+                    *item, !desconto);
+    }
+}
+
+void BaixaDespesas::fecharLote(const QSqlRecord& ultimo, const QString& contaBanco, const QDate& data,
+                               const Decimal& total, bool mudanca)
+{
+    LinhaLancamento banco;
+    // A negative run moves money into the bank: its row is a debit.
+    banco.debito = total.sign() < 0;
+    banco.conta = contaBanco;
+    banco.valor = total.abs();
+    banco.historico = historico(ultimo, false, std::nullopt);
+    banco.data = data;
+    banco.outroLadoBranco = mudanca;
+    if (planilha()) {
+        // The worksheet prints the title lines, never the bank's.
+        for (const LinhaLancamento& l : lote_.retirar())
+            run_.RegistrarPlanilha(PlanilhaContabilDetalhe(
+                l.data.day(), l.data.month(), l.debito ? l.conta : QStringLiteral(" "),
+                l.debito ? QStringLiteral(" ") : l.conta, l.documento, QStringLiteral("PD"),
+                l.debito ? l.historico : QStringLiteral(" "), l.debito ? QStringLiteral(" ") : l.historico, l.valor));
+        return;
+    }
+    lote_.acrescentar(banco);
+    lote_.gravar(numero_, [&](const QString& erro) { registrar(ultimo, erro, true); });
+}
+
+void BaixaDespesas::postarGrupo(qsizetype inicio, qsizetype fim)
+{
+    if (inicio >= fim)
+        return;
+    Decimal total;
+    bool temTitulo = false;
+    numero_.clear();
+    QDate dataLote = titulos_[inicio].value(colunaData()).toDate();
+    QString codigoBanco = TextoColuna(titulos_[inicio], "CT_CODIGO");
+    QString banco = contaBanco(titulos_[inicio]);
+    for (qsizetype j = inicio; j < fim; ++j) {
+        const QSqlRecord& t = titulos_[j];
+        const QDate data = t.value(colunaData()).toDate();
+        if (temTitulo && TextoColuna(t, "CT_CODIGO") != codigoBanco) {
+            // Another bank account closes the run, whatever its total.
+            fecharOuDescartar(titulos_[j - 1], contaBanco(titulos_[j - 1]),
+                              titulos_[j - 1].value(colunaData()).toDate(), total, true);
+            total = Decimal();
+            numero_.clear();
+        } else if (temTitulo && data != dataLote) {
+            fecharLote(titulos_[j - 1], banco, dataLote, total, true);
+            total = Decimal();
+        }
+        total += ValorColuna(t, "TI_VLRTITULO");
+        temTitulo = true;
+        if (numero_.isEmpty() || data != dataLote) {
+            numero_ = CodigoBancoRegistro(t);
+        }
+        linhasDoTitulo(t);
+        dataLote = data;
+        codigoBanco = TextoColuna(t, "CT_CODIGO");
+        banco = contaBanco(t);
+    }
+    if (temTitulo)
+        fecharOuDescartar(titulos_[fim - 1], banco, dataLote, total, false);
+    lote_.descartar();
+}
+
+void BaixaDespesas::fecharOuDescartar(const QSqlRecord& ultimo, const QString& contaBanco, const QDate& data,
+                                      const Decimal& total, bool mudanca)
+{
+    // A run of nothing writes nothing; any other run closes with its bank row
+    // and the check of its sides.
+    if (total.isZero() && lote_.vazio())
+        lote_.descartar();
+    else
+        fecharLote(ultimo, contaBanco, data, total, mudanca);
+}
+
+void BaixaDespesas::executar()
+{
+    ProgressoIntegracao& progresso = run_.progresso();
+    qsizetype inicioGrupo = 0;
+    QString chequeGrupo;
+    bool grupoOk = true;
+    for (qsizetype i = 0; i < titulos_.size(); ++i) {
+        const QSqlRecord& t = titulos_[i];
+        const QString cheque = TextoColuna(t, "TI_CHEQUE");
+        if (cheque != chequeGrupo) {
+            if (grupoOk)
+                postarGrupo(inicioGrupo, i);
+            inicioGrupo = i;
+            chequeGrupo = cheque;
+            grupoOk = true;
+        }
+        if (!verificar(t))
+            grupoOk = false;
+        progresso.avanco();
+    }
+    if (grupoOk && !titulos_.isEmpty())
+        postarGrupo(inicioGrupo, titulos_.size());
+}
+
+}  // namespace
+
+QString MensagemLancamentoNaoConfere(const Decimal& debito, const Decimal& credito)
+{
+    const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    return QString::fromUtf8("Lançamento não confere: débito ") + ValorHistorico(debito, brasil) +
+           QString::fromUtf8(", crédito ") + ValorHistorico(credito, brasil) + ".";
+}
+
+void IntegrarBaixaDespesas(IntegracaoContabil& run)
+{
+    if (run.ModoSaida < TextoLayout1 || run.ModoSaida > TextoLayout3) {
+        run.RegistrarItemIndisponivel(ItemIntegracao::BaixaFornecedor);
+        return;
+    }
+    BaixaDespesas(run, false).executar();
+}
+
+void AbrirProvisaoFornecedor(IntegracaoContabil& run)
+{
+    IntegracaoContabil::LerFonte(run.ProvisaoPagar, SelecaoProvisaoPagar(run.empresas, run.dataInicial, run.dataFinal,
+                                                                        run.ModoSaida == PlanilhaContabil));
+    if (run.ProvisaoPagar.aberta)
+        run.LerDespesas();
+}
+
+void ProvFornecedor(IntegracaoContabil& run)
+{
+    // Provisions are never posted On-Line.
+    if (run.ModoSaida == OnLine)
+        return;
+    BaixaDespesas(run, true).executar();
+}
+
+}  // namespace kv::accounting

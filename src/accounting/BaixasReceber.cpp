@@ -1,0 +1,332 @@
+#include "accounting/BaixasReceber.h"
+
+#include "accounting/BaixaLote.h"
+#include "accounting/HistoryTemplates.h"
+#include "accounting/IntegracaoContabil.h"
+#include "accounting/IntegrationRecords.h"
+
+#include <algorithm>
+#include <array>
+
+namespace kv::accounting {
+
+namespace {
+
+const std::array<const char*, 3> kNomesReceita = {"Juros", "Multa", "Desconto"};
+
+class BaixaReceitas {
+public:
+    BaixaReceitas(IntegracaoContabil& run, bool provisao)
+        : run_(run), provisao_(provisao),
+          titulos_(provisao ? run.ProvisaoReceber.linhas : run.BaixasReceber.linhas), lote_(run)
+    {
+    }
+    void executar();
+
+private:
+    void registrar(const QSqlRecord& t, const QString& mensagem, bool erro);
+    bool verificar(const QSqlRecord& t);
+    void postarGrupo(qsizetype inicio, qsizetype fim);
+    void linhasDoTitulo(const QSqlRecord& t);
+    void fecharLote(const QSqlRecord& ultimo, const QString& contaBanco, const Decimal& total);
+    QString historico(const QSqlRecord& t, bool debito, const std::optional<QString>& descricao,
+                      int receita) const;
+    void acrescentar(const QSqlRecord& t, bool debito, const QString& conta, const Decimal& valor,
+                     const QString& historicoTexto, bool outroLadoBranco, bool documento);
+    QList<QSqlRecord> itensLiberados(const QSqlRecord& t) const;
+    QList<QSqlRecord> itensConfigurados(const QSqlRecord& t) const;
+    int codigo(int i) const
+    {
+        const ConfiguracaoIntegracao& c = run_.configuracao;
+        return i == 0 ? c.jurosReceita : i == 1 ? c.multaReceita : c.descontoReceita;
+    }
+    bool configurado(int re) const { return re > 0 && (re == codigo(0) || re == codigo(1) || re == codigo(2)); }
+    QString contaBanco(const QSqlRecord& t) const { return TextoColuna(t, run_.colunas.banco); }
+
+    // A provision books the title at its issue date.
+    QString colunaData() const { return provisao_ ? QStringLiteral("TI_DTAEMISSAO") : QStringLiteral("TI_DTABAIXA"); }
+    bool planilha() const { return run_.ModoSaida == PlanilhaContabil; }
+
+    IntegracaoContabil& run_;
+    bool provisao_;
+    const QList<QSqlRecord>& titulos_;
+    LoteTexto lote_;
+    QString numero_;
+};
+
+void BaixaReceitas::registrar(const QSqlRecord& t, const QString& mensagem, bool erro)
+{
+    // The worksheet of provisions lists its titles without their findings.
+    if (erro && planilha())
+        return;
+    const QString linha =
+        LinhaLog(QStringLiteral("R"), TextoColuna(t, "CECODEMP"), TextoColuna(t, "TI_REGISTRO"), mensagem);
+    if (erro)
+        run_.RegistrarErro(linha);
+    else
+        run_.RegistrarLinha(linha);
+}
+
+QList<QSqlRecord> BaixaReceitas::itensLiberados(const QSqlRecord& t) const
+{
+    return LinhasConsulta(QStringLiteral("select i.*, r.* from CLITITITENS i "
+                                         "left join RECEITAS r on (r.RE_REGISTRO = i.RE_REGISTRO) "
+                                         "where i.TI_REGISTRO = :Titulo and "
+                                         "coalesce(r.RE_LIBERACONTABILIDADE, 'N') = 'S' order by i.IT_REGISTRO"),
+                          {{"Titulo", t.value("TI_REGISTRO")}});
+}
+
+QList<QSqlRecord> BaixaReceitas::itensConfigurados(const QSqlRecord& t) const
+{
+    return LinhasConsulta(QStringLiteral("select i.*, r.* from CLITITITENS i "
+                                         "left join RECEITAS r on (r.RE_REGISTRO = i.RE_REGISTRO) "
+                                         "where i.TI_REGISTRO = :Titulo and "
+                                         "i.RE_REGISTRO in (:Juros, :Multa, :Desconto) order by i.IT_REGISTRO"),
+                          {{"Titulo", t.value("TI_REGISTRO")},
+                           {"Juros", codigo(0)},
+                           {"Multa", codigo(1)},
+                           {"Desconto", codigo(2)}});
+}
+
+bool BaixaReceitas::verificar(const QSqlRecord& t)
+{
+    bool ok = true;
+    if (contaBanco(t).isEmpty()) {
+        registrar(t, QString::fromUtf8("Conta Contábil da Conta Corrente em branco."), true);
+        ok = false;
+    }
+    if (TextoColuna(t, run_.colunas.cliente).isEmpty()) {
+        bool itensOk = true;
+        for (const QSqlRecord& item : itensLiberados(t)) {
+            const bool credito = ValorColuna(item, "IT_VLRTOTAL").sign() > 0;
+            if (TextoColuna(item, credito ? run_.colunas.creditoReceita : run_.colunas.debitoReceita).isEmpty()) {
+                registrar(t,
+                          QString::fromUtf8("Conta Contábil do Item ") + CodigoItem(item, "RE_COD1", "RE_COD2") +
+                              " em branco.",
+                          true);
+                itensOk = false;
+            }
+        }
+        if (!itensOk) {
+            registrar(t, QString::fromUtf8("Conta Contábil do Cliente em branco."), true);
+            ok = false;
+        }
+    }
+    const QList<QSqlRecord> especiais = itensConfigurados(t);
+    for (int i = 0; i < 3; ++i) {
+        const int re = codigo(i);
+        const bool tem = re > 0 && std::any_of(especiais.begin(), especiais.end(), [re](const QSqlRecord& r) {
+                             return r.value("RE_REGISTRO").toInt() == re;
+                         });
+        if (!tem)
+            continue;
+        const QString nome = QString::fromLatin1(kNomesReceita[std::size_t(i)]);
+        const auto receita = run_.Receitas.localizar(re);
+        if (!receita) {
+            registrar(t, QString::fromUtf8("Receita de ") + nome + QString::fromUtf8(" não encontrada no arquivo de receitas."),
+                      true);
+            ok = false;
+            continue;
+        }
+        if (TextoColuna(*receita, i == 2 ? run_.colunas.debitoReceita : run_.colunas.creditoReceita).isEmpty()) {
+            registrar(t, QString::fromUtf8("Conta Contábil da Receita de ") + nome + " em branco.", true);
+            ok = false;
+        }
+    }
+    if (ok)
+        registrar(t, QString::fromUtf8("Lançamento OK."), false);
+    return ok;
+}
+
+QString BaixaReceitas::historico(const QSqlRecord& t, bool debito, const std::optional<QString>& descricao,
+                                 int receita) const
+{
+    DadosHistorico d;
+    d.lado = LadoHistorico::Receber;
+    d.emissao = t.value("TI_DTAEMISSAO").toDate();
+    d.vencimento = t.value("TI_DTAVENCIMENTO").toDate();
+    d.baixa = t.value("TI_DTABAIXA").toDate();
+    d.duplicata = TextoColuna(t, "TI_DUPLICATA");
+    d.valorBaixado = ValorColuna(t, "TI_VLRBAIXADO");
+    d.registro = TextoColuna(t, "TI_REGISTRO");
+    d.aviso = TextoColuna(t, "TI_AVISO");
+    for (int i = 0; i < 4; ++i)
+        d.observacoes[std::size_t(i)] = TextoColuna(t, QStringLiteral("TI_OBSERVACAO%1").arg(i + 1));
+    d.portador = TextoColuna(t, "TI_PORTADOR");
+    d.descricaoItem = descricao;
+    if (descricao)
+        if (const auto r = run_.Receitas.localizar(receita))
+            d.historicoContabil = TextoColuna(*r, "RE_DESC2");
+    QStringList linhas;
+    for (int n = 1; n <= 5; ++n)
+        linhas << MontarHistorico(ModeloHistorico(run_.configuracao.modelos, n, debito, !debito, LadoHistorico::Receber),
+                                  d);
+    return run_.ModoSaida == TextoLayout3 ? linhas.join(QLatin1Char(' ')) : linhas.first();
+}
+
+void BaixaReceitas::acrescentar(const QSqlRecord& t, bool debito, const QString& conta, const Decimal& valor,
+                                const QString& historicoTexto, bool outroLadoBranco, bool documento)
+{
+    LinhaLancamento l;
+    l.debito = debito;
+    l.conta = conta;
+    l.valor = valor;
+    l.historico = historicoTexto;
+    l.documento =
+        documento && (run_.ModoSaida == TextoLayout2 || planilha()) ? TextoColuna(t, "TI_REGISTRO") : QString();
+    l.data = t.value(colunaData()).toDate();
+    l.outroLadoBranco = outroLadoBranco;
+    lote_.acrescentar(l);
+}
+
+void BaixaReceitas::linhasDoTitulo(const QSqlRecord& t)
+{
+    if (ValorColuna(t, "TI_VLRTOTAL").isZero())
+        return;
+    const QList<QSqlRecord> liberados = itensLiberados(t);
+    const QString cliente = TextoColuna(t, run_.colunas.cliente);
+    if (!cliente.isEmpty()) {
+        // The client line's history reads the title's own revenue code.
+        const std::optional<QString> descricao =
+            liberados.isEmpty() ? QString() : TextoColuna(liberados.first(), "IT_DESCRICAO");
+        acrescentar(t, false, cliente, ValorColuna(t, "TI_VLRTOTAL"),
+                    historico(t, false, descricao, t.value("RE_REGISTRO").toInt()), true, true);
+    } else {
+        for (const QSqlRecord& item : liberados) {
+            const int re = item.value("RE_REGISTRO").toInt();
+            if (configurado(re) || !run_.Receitas.localizar(re))
+                continue;
+            const Decimal v = ValorColuna(item, "IT_VLRTOTAL");
+            const QString h = historico(t, false, TextoColuna(item, "IT_DESCRICAO"), re);
+            if (v.sign() >= 0)
+                acrescentar(t, false, TextoColuna(item, run_.colunas.creditoReceita), v, h, false, true);
+            else
+                acrescentar(t, true, TextoColuna(item, run_.colunas.debitoReceita), -v, h, false, true);
+        }
+    }
+    const QList<QSqlRecord> especiais = itensConfigurados(t);
+    for (int i = 0; i < 3; ++i) {
+        const int re = codigo(i);
+        if (re <= 0)
+            continue;
+        const auto item = std::find_if(especiais.begin(), especiais.end(),
+                                       [re](const QSqlRecord& r) { return r.value("RE_REGISTRO").toInt() == re; });
+        const auto receita = run_.Receitas.localizar(re);
+        if (item == especiais.end() || !receita)
+            continue;
+        const bool desconto = i == 2;
+        acrescentar(t, desconto,
+                    TextoColuna(*receita, desconto ? run_.colunas.debitoReceita : run_.colunas.creditoReceita),
+                    ValorColuna(*item, "IT_VLRTOTAL"), historico(t, desconto, TextoColuna(*item, "IT_DESCRICAO"), re),
+                    !desconto, true);
+    }
+}
+
+void BaixaReceitas::fecharLote(const QSqlRecord& ultimo, const QString& contaBanco, const Decimal& total)
+{
+    LinhaLancamento banco;
+    // A negative entry takes money out of the bank: its line is a credit.
+    banco.debito = total.sign() >= 0;
+    banco.conta = contaBanco;
+    banco.valor = total.abs();
+    banco.historico = historico(ultimo, true, std::nullopt, 0);
+    banco.data = ultimo.value(colunaData()).toDate();
+    if (planilha()) {
+        // The worksheet prints the title lines, never the bank's.
+        for (const LinhaLancamento& l : lote_.retirar())
+            run_.RegistrarPlanilha(PlanilhaContabilDetalhe(
+                l.data.day(), l.data.month(), l.debito ? l.conta : QStringLiteral(" "),
+                l.debito ? QStringLiteral(" ") : l.conta, l.documento, QStringLiteral("PR"),
+                l.debito ? l.historico : QStringLiteral(" "), l.debito ? QStringLiteral(" ") : l.historico, l.valor));
+        return;
+    }
+    lote_.acrescentar(banco);
+    lote_.gravar(numero_, [&](const QString& erro) { registrar(ultimo, erro, true); });
+}
+
+void BaixaReceitas::postarGrupo(qsizetype inicio, qsizetype fim)
+{
+    if (inicio >= fim)
+        return;
+    Decimal total;
+    bool temTitulo = false;
+    numero_.clear();
+    QDate dataLote = titulos_[inicio].value(colunaData()).toDate();
+    QString codigoBanco = TextoColuna(titulos_[inicio], "CT_CODIGO");
+    for (qsizetype j = inicio; j < fim; ++j) {
+        const QSqlRecord& t = titulos_[j];
+        const QDate data = t.value(colunaData()).toDate();
+        // A change of bank account or of day closes the entry, its bank line
+        // written even for a total of 0.
+        if (temTitulo && (TextoColuna(t, "CT_CODIGO") != codigoBanco || data != dataLote)) {
+            const bool outroBanco = TextoColuna(t, "CT_CODIGO") != codigoBanco;
+            fecharLote(titulos_[j - 1], contaBanco(titulos_[j - 1]), total);
+            total = Decimal();
+            if (outroBanco)
+                numero_.clear();
+        }
+        total += ValorColuna(t, "TI_VLRTITULO");
+        temTitulo = true;
+        if (numero_.isEmpty() || data != dataLote)
+            numero_ = CodigoBancoRegistro(t);
+        linhasDoTitulo(t);
+        dataLote = data;
+        codigoBanco = TextoColuna(t, "CT_CODIGO");
+    }
+    if (temTitulo && !(total.isZero() && lote_.vazio()))
+        fecharLote(titulos_[fim - 1], contaBanco(titulos_[fim - 1]), total);
+    lote_.descartar();
+}
+
+void BaixaReceitas::executar()
+{
+    qsizetype inicioGrupo = 0;
+    QString avisoGrupo;
+    bool grupoOk = true;
+    for (qsizetype i = 0; i < titulos_.size(); ++i) {
+        const QSqlRecord& t = titulos_[i];
+        const QString aviso = TextoColuna(t, "TI_AVISO");
+        if (aviso != avisoGrupo) {
+            if (grupoOk)
+                postarGrupo(inicioGrupo, i);
+            inicioGrupo = i;
+            avisoGrupo = aviso;
+            grupoOk = true;
+        }
+        if (!verificar(t))
+            grupoOk = false;
+        run_.progresso().avanco();
+    }
+    if (grupoOk && !titulos_.isEmpty())
+        postarGrupo(inicioGrupo, titulos_.size());
+}
+
+}  // namespace
+
+void IntegrarBaixaReceitas(IntegracaoContabil& run)
+{
+    if (run.ModoSaida < TextoLayout1 || run.ModoSaida > TextoLayout3) {
+        run.RegistrarItemIndisponivel(ItemIntegracao::BaixaCliente);
+        return;
+    }
+    BaixaReceitas(run, false).executar();
+}
+
+void AbrirProvisaoCliente(IntegracaoContabil& run)
+{
+    IntegracaoContabil::LerFonte(run.ProvisaoReceber, SelecaoProvisaoReceber(run.empresas, run.dataInicial,
+                                                                            run.dataFinal,
+                                                                            run.ModoSaida == PlanilhaContabil));
+    if (run.ProvisaoReceber.aberta)
+        run.LerReceitas();
+}
+
+void ProvCliente(IntegracaoContabil& run)
+{
+    // Provisions are never posted On-Line.
+    if (run.ModoSaida == OnLine)
+        return;
+    BaixaReceitas(run, true).executar();
+}
+
+}  // namespace kv::accounting

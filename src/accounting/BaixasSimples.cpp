@@ -1,0 +1,348 @@
+#include "accounting/BaixasSimples.h"
+
+#include "accounting/BaixaLote.h"
+#include "accounting/HistoryTemplates.h"
+#include "accounting/IntegracaoContabil.h"
+#include "accounting/IntegrationRecords.h"
+#include "accounting/IntegrationSettings.h"
+#include "common/BusinessLookups.h"
+#include "common/Formatting.h"
+
+#include <algorithm>
+#include <array>
+
+namespace kv::accounting {
+
+namespace {
+
+bool psDado(const QString& conta) { return !conta.trimmed().isEmpty(); }
+bool psPresente(const QString& conta) { return !conta.isEmpty(); }
+QString psOu(const QString& conta, const QString& alternativa)
+{
+    return psDado(conta) ? conta.trimmed() : alternativa.trimmed();
+}
+
+const std::array<const char*, 3> kNomesSimples = {"Juros", "Multa", "Desconto"};
+
+}  // namespace
+
+ContasPartidaSimples RegraPagarSimples(const Decimal& valor, const QString& deb, const QString& cre, bool desconto,
+                                       const QString& banco, const QString& fornecedor)
+{
+    if (valor.sign() < 0)
+        return {psOu(deb, banco), psOu(cre, banco), -valor};
+    if (psPresente(deb) && psPresente(cre)) {
+        if (deb != cre)
+            return {psOu(deb, fornecedor), psOu(cre, banco), valor};
+        return {psOu(deb, banco), psOu(cre, banco), valor};
+    }
+    const QString credito = psPresente(cre) ? cre.trimmed() : banco.trimmed();
+    return {psOu(deb, desconto ? banco : fornecedor), credito, valor};
+}
+
+ContasPartidaSimples RegraReceberSimples(const Decimal& valor, const QString& deb, const QString& cre, bool desconto,
+                                         const QString& banco, const QString& cliente)
+{
+    if (valor.sign() < 0)
+        return {psOu(deb, banco), psOu(cre, banco), -valor};
+    if (!psPresente(deb) && !psPresente(cre))
+        return desconto ? ContasPartidaSimples{cliente.trimmed(), banco.trimmed(), valor}
+                        : ContasPartidaSimples{banco.trimmed(), cliente.trimmed(), valor};
+    return {psOu(deb, banco), psOu(cre, banco), valor};
+}
+
+namespace {
+
+class BaixasSimples {
+public:
+    BaixasSimples(IntegracaoContabil& run, bool pagar)
+        : run_(run), pagar_(pagar), titulos_(pagar ? run.BaixasPagar.linhas : run.BaixasReceber.linhas)
+    {
+    }
+    void executar();
+
+private:
+    bool planilha() const { return run_.ModoSaida == PlanilhaContabil; }
+    void registrar(const QSqlRecord& t, const QString& mensagem, bool erro);
+    bool verificar(const QSqlRecord& t);
+    void postar(const QSqlRecord& t);
+    QList<QSqlRecord> itens(const QSqlRecord& t) const;
+    QList<QSqlRecord> itensConfigurados(const QSqlRecord& t) const;
+    int codigo(int i) const
+    {
+        const ConfiguracaoIntegracao& c = run_.configuracao;
+        if (pagar_)
+            return i == 0 ? c.jurosDespesa : i == 1 ? c.multaDespesa : c.descontoDespesa;
+        return i == 0 ? c.jurosReceita : i == 1 ? c.multaReceita : c.descontoReceita;
+    }
+    QString chave() const { return pagar_ ? QStringLiteral("DS_REGISTRO") : QStringLiteral("RE_REGISTRO"); }
+    QString colunaDebito() const { return pagar_ ? run_.colunas.debitoDespesa : run_.colunas.debitoReceita; }
+    QString colunaCredito() const { return pagar_ ? run_.colunas.creditoDespesa : run_.colunas.creditoReceita; }
+    QString colunaParte() const { return pagar_ ? run_.colunas.fornecedor : run_.colunas.cliente; }
+    QString codigoItem(const QSqlRecord& item) const
+    {
+        return pagar_ ? CodigoItem(item, "DS_COD1", "DS_COD2") : CodigoItem(item, "RE_COD1", "RE_COD2");
+    }
+    ColunaConta coluna() const
+    {
+        return run_.TipoIntegracao == QLatin1String("C") ? ColunaConta::Reduzida : ColunaConta::Completa;
+    }
+    QString banco(const QSqlRecord& t) const
+    {
+        const int ti = t.value("TI_REGISTRO").toInt();
+        return pagar_ ? ContaBancoPagar(ti, coluna()) : ContaBancoReceber(ti, coluna());
+    }
+    QString parte(const QSqlRecord& t) const
+    {
+        const int ti = t.value("TI_REGISTRO").toInt();
+        return pagar_ ? ContaFornecedor(ti, coluna()) : ContaCliente(ti, coluna());
+    }
+    Decimal valorItem(const QSqlRecord& t, const QSqlRecord& item) const;
+    std::optional<QSqlRecord> codigoDoItem(const QSqlRecord& item) const
+    {
+        const int k = item.value(chave()).toInt();
+        return pagar_ ? run_.Despesas.localizar(k) : run_.Receitas.localizar(k);
+    }
+
+    IntegracaoContabil& run_;
+    bool pagar_;
+    const QList<QSqlRecord>& titulos_;
+};
+
+void BaixasSimples::registrar(const QSqlRecord& t, const QString& mensagem, bool erro)
+{
+    const QString linha = LinhaLog(QString::fromLatin1(pagar_ ? "D" : "R"), TextoColuna(t, "CECODEMP"),
+                                   TextoColuna(t, "TI_REGISTRO"), mensagem);
+    if (erro)
+        run_.RegistrarErro(linha);
+    else
+        run_.RegistrarLinha(linha);
+}
+
+QList<QSqlRecord> BaixasSimples::itens(const QSqlRecord& t) const
+{
+    const QString sql =
+        pagar_ ? QStringLiteral("select i.*, d.*, t.TI_VLRTITULO from FORTITITENS i "
+                                "inner join DESPESAS d on (d.DS_REGISTRO = i.DS_REGISTRO) "
+                                "inner join FORTITULOS t on (t.TI_REGISTRO = i.TI_REGISTRO) "
+                                "where i.TI_REGISTRO = :Titulo and coalesce(d.DS_LIBERACONTABILIDADE, 'N') = 'S' "
+                                "order by i.IT_REGISTRO")
+               : QStringLiteral("select i.*, r.* from CLITITITENS i "
+                                "inner join RECEITAS r on (r.RE_REGISTRO = i.RE_REGISTRO) "
+                                "where i.TI_REGISTRO = :Titulo and coalesce(r.RE_LIBERACONTABILIDADE, 'N') = 'S' "
+                                "order by i.IT_REGISTRO");
+    return LinhasConsulta(sql, {{"Titulo", t.value("TI_REGISTRO")}});
+}
+
+QList<QSqlRecord> BaixasSimples::itensConfigurados(const QSqlRecord& t) const
+{
+    const QString sql = pagar_ ? QStringLiteral("select i.* from FORTITITENS i where i.TI_REGISTRO = :Titulo and "
+                                                "i.DS_REGISTRO in (:Juros, :Multa, :Desconto)")
+                               : QStringLiteral("select i.* from CLITITITENS i where i.TI_REGISTRO = :Titulo and "
+                                                "i.RE_REGISTRO in (:Juros, :Multa, :Desconto)");
+    return LinhasConsulta(sql, {{"Titulo", t.value("TI_REGISTRO")},
+                                {"Juros", codigo(0)},
+                                {"Multa", codigo(1)},
+                                {"Desconto", codigo(2)}});
+}
+
+Decimal BaixasSimples::valorItem(const QSqlRecord& t, const QSqlRecord& item) const
+{
+    if (pagar_ && TextoColuna(item, "DS_LIB_PELOVLRLIQUIDO") == QLatin1String("S"))
+        return ValorColuna(t, "TI_VLRTITULO");
+    return ValorColuna(item, "IT_VLRTOTAL");
+}
+
+bool BaixasSimples::verificar(const QSqlRecord& t)
+{
+    // The worksheet says nothing of what it finds.
+    const bool falar = !planilha();
+    bool ok = true;
+    auto falha = [&](const QString& m) {
+        if (falar)
+            registrar(t, m, true);
+        ok = false;
+    };
+    const bool liberada = TextoColuna(t, "CT_LIBERACONTABILIDADE") == QLatin1String("S");
+    if (TextoColuna(t, run_.colunas.banco).isEmpty())
+        falha(QString::fromUtf8("Conta Contábil da Conta Corrente em branco."));
+    else if (!liberada)
+        falha(QString::fromUtf8("Conta Corrente Não Liberada."));
+
+    bool itensOk = true;
+    if (liberada && !planilha()) {
+        const QString contaBanco = banco(t), contaParte = parte(t);
+        const QString colunaTitulo = t.value(colunaParte()).toString();
+        for (const QSqlRecord& item : itens(t)) {
+            if (!pagar_ && !codigoDoItem(item))
+                continue;
+            const Decimal v = valorItem(t, item);
+            const QString deb = item.value(colunaDebito()).toString(), cre = item.value(colunaCredito()).toString();
+            const bool desconto = item.value(chave()).toInt() == codigo(2) && codigo(2) > 0;
+            QStringList mensagens;
+            if (pagar_) {
+                if (v.sign() >= 0) {
+                    if (!psDado(deb) && contaBanco.isEmpty())
+                        mensagens << QString::fromUtf8("Conta Contábil do Item ") + codigoItem(item) + " em branco.";
+                    if (!psDado(cre) && contaBanco.isEmpty() && (desconto || contaParte.isEmpty()))
+                        mensagens << QString::fromUtf8("Conta Contábil do banco  em branco.");
+                } else if (!psDado(cre) && colunaTitulo.trimmed().isEmpty()) {
+                    mensagens << QString::fromUtf8("Conta Contábil do Item ") + codigoItem(item) + " em branco.";
+                }
+            } else if (v.sign() > 0) {
+                if (!psDado(cre) && colunaTitulo.isEmpty() && t.value(run_.colunas.banco).toString().isEmpty())
+                    mensagens << QString::fromUtf8("Conta Contábil do Item ") + codigoItem(item) + " em branco."
+                              << QString::fromUtf8("Conta Contábil do cliente ") +
+                                     PadR(TextoColuna(t, "CL_REDUZIDO"), 7) + " em branco."
+                              << QString::fromUtf8("Conta Contábil da conta ") + PadR(TextoColuna(t, "CT_CODIGO"), 7) +
+                                     " em branco.";
+            } else if (!psDado(deb) && colunaTitulo.trimmed().isEmpty()) {
+                mensagens << QString::fromUtf8("Conta Contábil do Item ") + codigoItem(item) + " em branco.";
+            }
+            for (const QString& m : mensagens)
+                registrar(t, m, true);
+            if (!mensagens.isEmpty())
+                itensOk = false;
+        }
+        if (!itensOk) {
+            registrar(t, QString::fromUtf8(pagar_ ? "Conta Contábil do Fornecedor em branco."
+                                                  : "Conta Contábil do Cliente em branco."),
+                      true);
+            ok = false;
+        }
+    }
+
+    const QList<QSqlRecord> especiais = itensConfigurados(t);
+    for (int i = 0; i < 3; ++i) {
+        const int k = codigo(i);
+        const bool tem = k > 0 && std::any_of(especiais.begin(), especiais.end(), [&](const QSqlRecord& r) {
+                             return r.value(chave()).toInt() == k;
+                         });
+        if (!tem)
+            continue;
+        const QString nome = QString::fromLatin1(kNomesSimples[std::size_t(i)]);
+        const auto c = pagar_ ? run_.Despesas.localizar(k) : run_.Receitas.localizar(k);
+        if (!c) {
+            falha(QString::fromUtf8("Receita de ") + nome + QString::fromUtf8(" não encontrada no arquivo de receitas."));
+            continue;
+        }
+        if (TextoColuna(*c, i == 2 ? colunaCredito() : colunaDebito()).isEmpty()) {
+            if (pagar_ && i == 2)
+                falha(QString::fromUtf8("Conta Contábil da Receita de Desconto inválida."));
+            else
+                falha(QString::fromUtf8("Conta Contábil da Receita de ") + nome + " em branco.");
+        }
+    }
+    return ok;
+}
+
+void BaixasSimples::postar(const QSqlRecord& t)
+{
+    if (TextoColuna(t, "CT_LIBERACONTABILIDADE") != QLatin1String("S"))
+        return;
+    const QString lote = CodigoBancoRegistro(t);
+    const QString contaBanco = banco(t), contaParte = parte(t);
+    const QDate data = t.value("TI_DTABAIXA").toDate();
+    const bool documento = run_.ModoSaida == TextoLayout2 || planilha();
+    for (const QSqlRecord& item : itens(t)) {
+        const auto codigoItemRow = codigoDoItem(item);
+        if (!pagar_ && !codigoItemRow)
+            continue;
+        const Decimal v = valorItem(t, item);
+        const bool desconto = item.value(chave()).toInt() == codigo(2) && codigo(2) > 0;
+        const QString deb = item.value(colunaDebito()).toString(), cre = item.value(colunaCredito()).toString();
+        const ContasPartidaSimples contas = pagar_ ? RegraPagarSimples(v, deb, cre, desconto, contaBanco, contaParte)
+                                                   : RegraReceberSimples(v, deb, cre, desconto, contaBanco, contaParte);
+        DadosHistorico d;
+        d.lado = pagar_ ? LadoHistorico::Pagar : LadoHistorico::Receber;
+        d.emissao = t.value("TI_DTAEMISSAO").toDate();
+        d.vencimento = t.value("TI_DTAVENCIMENTO").toDate();
+        d.baixa = data;
+        d.duplicata = TextoColuna(t, "TI_DUPLICATA");
+        d.valorBaixado = ValorColuna(t, "TI_VLRBAIXADO");
+        d.registro = TextoColuna(t, "TI_REGISTRO");
+        d.cheque = TextoColuna(t, "TI_CHEQUE");
+        d.aviso = TextoColuna(t, "TI_AVISO");
+        for (int i = 0; i < 4; ++i)
+            d.observacoes[std::size_t(i)] = TextoColuna(t, QStringLiteral("TI_OBSERVACAO%1").arg(i + 1));
+        d.portador = TextoColuna(t, "TI_PORTADOR");
+        d.descricaoItem = TextoColuna(item, "IT_DESCRICAO");
+        if (codigoItemRow)
+            d.historicoContabil = TextoColuna(*codigoItemRow, pagar_ ? "DS_DESC2" : "RE_DESC2");
+        QStringList linhas;
+        for (int n = 1; n <= 5; ++n)
+            linhas << MontarHistorico(ModeloHistorico(run_.configuracao.modelos, n, true, false, d.lado), d);
+        const bool tres = run_.ModoSaida == TextoLayout3;
+        const QString primeiro = tres ? linhas.join(QLatin1Char(' ')) : linhas[0];
+        const QString segundo = tres ? QString() : linhas[1];
+        const QString doc = documento ? TextoColuna(t, "TI_REGISTRO") : QString();
+        if (planilha()) {
+            // "Imprimir Despesa" adds the expense code under each payables line.
+            const QString despesa = pagar_ && run_.escolhas.imprimirDespesa
+                                        ? DescricaoDespesa(item.value("DS_REGISTRO").toInt(), TextoColuna(t, "CECODEMP"))
+                                        : QString();
+            run_.RegistrarPlanilha(PlanilhaContabilDetalhe(data.day(), data.month(), contas.debito, contas.credito, doc,
+                                                           QString::fromLatin1(pagar_ ? "BD" : "BR"), primeiro,
+                                                           segundo, v, despesa));
+            continue;
+        }
+        // An account the checks could not see blank leaves the entry out.
+        if (contas.debito.isEmpty() || contas.credito.isEmpty()) {
+            registrar(t, QString::fromUtf8(pagar_ ? "Conta Contábil do Fornecedor em branco."
+                                                  : "Conta Contábil do Cliente em branco."),
+                      true);
+            continue;
+        }
+        RegistroTexto r;
+        r.dia = data.day();
+        r.mes = data.month();
+        r.lote = lote;
+        r.documento = doc;
+        r.contaDebito = contas.debito;
+        r.contaCredito = contas.credito;
+        r.historicoDebito1 = primeiro;
+        r.historicoCredito1 = segundo;
+        r.valor = contas.valor;
+        QString recusa;
+        if (const auto registro = GravarRegistroTexto(run_.ModoSaida, r, &recusa))
+            run_.RegistrarTexto(*registro);
+        else
+            registrar(t, recusa, true);
+    }
+}
+
+void BaixasSimples::executar()
+{
+    for (const QSqlRecord& t : titulos_) {
+        const bool ok = verificar(t);
+        if (ok && (!planilha() || !pagar_))
+            registrar(t, QString::fromUtf8("Lançamento OK."), false);
+        // The payables worksheet lists every title; the rest only those
+        // whose checks pass.
+        if (ok || (planilha() && pagar_))
+            postar(t);
+        run_.progresso().avanco();
+    }
+}
+
+}  // namespace
+
+void IntegrarBaixaDespesasSimples(IntegracaoContabil& run)
+{
+    if (run.ModoSaida == OnLine) {
+        run.RegistrarItemIndisponivel(ItemIntegracao::BaixaFornecedor);
+        return;
+    }
+    BaixasSimples(run, true).executar();
+}
+
+void IntegrarBaixaReceitasSimples(IntegracaoContabil& run)
+{
+    if (run.ModoSaida == OnLine) {
+        run.RegistrarItemIndisponivel(ItemIntegracao::BaixaCliente);
+        return;
+    }
+    BaixasSimples(run, false).executar();
+}
+
+}  // namespace kv::accounting

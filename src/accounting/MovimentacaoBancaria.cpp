@@ -1,0 +1,150 @@
+#include "accounting/MovimentacaoBancaria.h"
+
+#include "accounting/BaixaLote.h"
+#include "accounting/IntegracaoContabil.h"
+#include "accounting/IntegrationRecords.h"
+
+#include <algorithm>
+
+namespace kv::accounting {
+
+namespace {
+
+class MovimentosBancarios {
+public:
+    explicit MovimentosBancarios(IntegracaoContabil& run) : run_(run) {}
+    void executar();
+
+private:
+    // A finding of a movement; the worksheet leaves blank accounts unsaid.
+    void registrar(const QSqlRecord& m, const QString& mensagem, bool erro);
+    void transferencia(const QSqlRecord& credito);
+    void avulso(const QSqlRecord& m);
+    void gravar(const QSqlRecord& m, const QString& debito, const QString& credito);
+    bool planilha() const { return run_.ModoSaida == PlanilhaContabil; }
+
+    IntegracaoContabil& run_;
+};
+
+void MovimentosBancarios::registrar(const QSqlRecord& m, const QString& mensagem, bool erro)
+{
+    const QString chave =
+        m.value("MB_DATAEFETIVA").toDate().toString(QStringLiteral("dd/MM/yyyy")) + "-" + TextoColuna(m, "CT_CODIGO");
+    const QString linha = LinhaLog(QStringLiteral("M.B"), QStringLiteral("----"), chave, mensagem);
+    if (erro)
+        run_.RegistrarErro(linha);
+    else
+        run_.RegistrarLinha(linha);
+}
+
+void MovimentosBancarios::gravar(const QSqlRecord& m, const QString& debito, const QString& credito)
+{
+    const QDate data = m.value("MB_DATAEFETIVA").toDate();
+    const QString historico = TextoColuna(m, "MB_HISTORICO");
+    const Decimal valor = ValorColuna(m, "MB_VALOR");
+    const QString documento =
+        run_.ModoSaida == TextoLayout2 || planilha() ? TextoColuna(m, "MB_REGISTRO") : QString();
+    if (planilha()) {
+        run_.RegistrarPlanilha(PlanilhaContabilDetalhe(data.day(), data.month(), debito, credito, documento,
+                                                       QStringLiteral("BC"), historico, historico, valor));
+        return;
+    }
+    RegistroTexto r;
+    r.dia = data.day();
+    r.mes = data.month();
+    r.lote = CodigoBancoRegistro(m);
+    r.documento = documento;
+    r.contaDebito = debito;
+    r.historicoDebito1 = historico;
+    r.contaCredito = credito;
+    r.historicoCredito1 = historico;
+    r.valor = valor;
+    QString recusa;
+    if (const auto registro = GravarRegistroTexto(run_.ModoSaida, r, &recusa))
+        run_.RegistrarTexto(*registro);
+    else
+        registrar(m, recusa, true);
+}
+
+void MovimentosBancarios::transferencia(const QSqlRecord& c)
+{
+    const QString credito = TextoColuna(c, run_.colunas.banco);
+    if (credito.isEmpty()) {
+        if (!planilha())
+            registrar(c, QString::fromUtf8("Conta Contábil da conta corrente de Crédito em branco"), true);
+        return;
+    }
+    registrar(c, QString::fromUtf8("Lançamento OK"), false);
+    const QList<QSqlRecord>& debitos = run_.MovimentacaoTransfD.linhas;
+    const QString transf = TextoColuna(c, "MB_TRANSF");
+    const auto d = std::find_if(debitos.begin(), debitos.end(),
+                                [&](const QSqlRecord& r) { return TextoColuna(r, "MB_TRANSF") == transf; });
+    if (d == debitos.end()) {
+        registrar(c, QString::fromUtf8("Transferência sem movimento de débito no período."), true);
+        return;
+    }
+    const QString debito = TextoColuna(*d, run_.colunas.banco);
+    if (debito.isEmpty()) {
+        if (!planilha())
+            registrar(*d, QString::fromUtf8("Conta Contábil da conta corrente de Débito em branco"), true);
+        return;
+    }
+    registrar(*d, QString::fromUtf8("Lançamento OK"), false);
+    gravar(c, debito, credito);
+}
+
+void MovimentosBancarios::avulso(const QSqlRecord& m)
+{
+    const QString banco = TextoColuna(m, run_.colunas.banco);
+    if (banco.isEmpty()) {
+        if (!planilha())
+            registrar(m, QString::fromUtf8("Conta Contábil da conta corrente em branco"), true);
+        return;
+    }
+    const bool entrada = TextoColuna(m, "MB_TIPO") == QLatin1String("D");
+    const QString codigo = TextoColuna(m, entrada ? run_.colunas.debitoReceita : run_.colunas.debitoDespesa);
+    if (codigo.isEmpty()) {
+        if (!planilha())
+            registrar(m,
+                      entrada ? QString::fromUtf8("Conta Contábil da receita em branco")
+                              : QString::fromUtf8("Conta Contábil da despesa em branco"),
+                      true);
+        return;
+    }
+    registrar(m, QString::fromUtf8("Lançamento OK"), false);
+    // Money in debits the bank; money out credits it.
+    if (entrada)
+        gravar(m, banco, codigo);
+    else
+        gravar(m, codigo, banco);
+}
+
+void MovimentosBancarios::executar()
+{
+    ProgressoIntegracao& progresso = run_.progresso();
+    progresso.inicioItem(QString::fromUtf8("Movimentação Bancária Transferencias"),
+                         int(run_.MovimentacaoTransfC.linhas.size()));
+    for (const QSqlRecord& c : run_.MovimentacaoTransfC.linhas) {
+        transferencia(c);
+        progresso.avanco();
+    }
+    progresso.inicioItem(QString::fromUtf8("Movimentação Bancária Avulsos"),
+                         int(run_.MovimentacaoAvulsos.linhas.size()));
+    for (const QSqlRecord& m : run_.MovimentacaoAvulsos.linhas) {
+        avulso(m);
+        progresso.avanco();
+    }
+}
+
+}  // namespace
+
+void IntegrarMovimentacaoBancaria(IntegracaoContabil& run)
+{
+    if (run.ModoSaida == OnLine) {
+        run.RegistrarItemIndisponivel(ItemIntegracao::MovimentacaoBancaria);
+        return;
+    }
+    MovimentosBancarios(run).executar();
+}
+
+}  // namespace kv::accounting

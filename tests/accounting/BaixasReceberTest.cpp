@@ -1,0 +1,241 @@
+#include "accounting/BaixasReceber.h"
+#include "accounting/IntegracaoContabil.h"
+#include "accounting/IntegrationRecords.h"
+#include "common/ConfiguracaoGlobal.h"
+#include "common/LocalAccountingTables.h"
+#include "support/QStringPrinting.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kv::accounting {
+namespace {
+
+// Company 0001 with interest 20, fine 21 and discount 22 revenue codes, a
+// sales code 10, a code 11 without accounts and a code 12 kept out of the
+// accounting; bank account 1 of bank 341 and 2 without a bank; client 1 with
+// an account (and a bank code of its own), client 2 without.
+class BaixasReceberTest : public test::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        LerConfiguracoes();
+        configuracaoGlobal().dados = data_.path();
+        configuracaoGlobal().codigo = "0001";
+        GravarConfiguracoes();
+        IntegracaoContabil::restaurarRotinas();
+        exec("insert into EMPRESAS (CECODEMP, EM_RAZAO, EM_CODIGOCONFURADOR) values ('0001', 'MATRIZ', '0001')");
+        exec("insert into CODIGOS (CO_REGISTRO, CECODEMP, CO_JURRECEITA, CO_MULRECEITA, CO_DESRECEITA, "
+             "CO_BXCLIDESCRDEB1, CO_BXCLIDESCRCRED1) values (1, '0001', 20, 21, 22, 'AVISO <CHEQUE>', "
+             "'RECTO <NDOCUMENTO>')");
+        const QList<QVariantList> receitas = {
+            {10, 1, 1, "VENDAS", "00100", "00101", "S"}, {11, 1, 2, "SEM CONTA", QVariant(), QVariant(), "S"},
+            {12, 1, 3, "FORA", "00120", "00121", "N"},   {20, 9, 1, "JUROS", "00200", "00201", "S"},
+            {21, 9, 2, "MULTA", "00210", "00211", "S"},  {22, 9, 3, "DESCONTO", "00220", "00221", "S"},
+        };
+        for (const QVariantList& r : receitas)
+            insert("insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1, RE_CTDEB, RE_CTCRE, "
+                   "RE_LIBERACONTABILIDADE) values (?, '0001', ?, ?, ?, ?, ?, ?)",
+                   r);
+        exec("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_CTCTB, BC_CODIGO, CT_LIBERACONTABILIDADE) "
+             "values (1, '0001', 1, '00050', 341, 'S')");
+        exec("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_CTCTB, CT_LIBERACONTABILIDADE) "
+             "values (2, '0001', 2, '00060', 'S')");
+        exec("insert into CLIENTES (CFCODIGO, CECODEMP, PL_CTA, BC_CODIGO) values (1, '0001', '00400', '999')");
+        exec("insert into CLIENTES (CFCODIGO, CECODEMP) values (2, '0001')");
+    }
+    void TearDown() override
+    {
+        IntegracaoContabil::restaurarRotinas();
+        LocalAccountingTables::instance().fecharTodas();
+        DatabaseTest::TearDown();
+    }
+    // A settled title and its lines (code, value), its values as the title
+    // keeps them: the value with interest and fine in and the discount off,
+    // the total without the three.
+    void titulo(int registro, int cliente, int conta, const char* aviso, const QDate& baixa,
+                const QList<QPair<int, const char*>>& linhas)
+    {
+        Decimal valor, total;
+        int n = 0;
+        for (const auto& [re, v] : linhas) {
+            const Decimal d = Decimal::fromString(v);
+            insert("insert into CLITITITENS (TI_REGISTRO, IT_REGISTRO, RE_REGISTRO, IT_DESCRICAO, IT_VLRTOTAL) "
+                   "values (?, ?, ?, ?, ?)",
+                   {registro, ++n, re, QString("ITEM %1").arg(n), QVariant::fromValue(d)});
+            valor += re == 22 ? -d : d;
+            total += re >= 20 ? Decimal() : d;
+        }
+        insert("insert into CLITITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, CT_REGISTRO, TI_BAIXADO, TI_DTABAIXA, "
+               "TI_AVISO, TI_DUPLICATA, TI_VLRTITULO, TI_VLRTOTAL, TI_VLRBAIXADO, RE_REGISTRO) "
+               "values (?, '0001', ?, ?, 'S', ?, ?, ?, ?, ?, ?, 10)",
+               {registro, cliente, conta, QDateTime(baixa, QTime()), aviso, QString("NF%1").arg(registro),
+                QVariant::fromValue(valor), QVariant::fromValue(total), QVariant::fromValue(valor)});
+    }
+    QStringList rodar(int modo = TextoLayout3)
+    {
+        run_ = std::make_unique<IntegracaoContabil>();
+        EscolhasIntegracao e;
+        e.dataInicial = "01/03/2025";
+        e.dataFinal = "31/03/2025";
+        e.empresas = {"0001"};
+        e.modo = modo;
+        e.tipo = "Korvane";
+        e.baixaFornecedor = e.bancoMov = false;
+        e.caminhoTexto = QDir(data_.path()).filePath("Integracao.Txt");
+        EXPECT_FALSE(run_->Preparar(e));
+        resultado_ = run_->Executar();
+        QStringList out;
+        for (const QString& r : run_->registrosTexto)
+            out << (modo == TextoLayout3 ? r.section(';', 0, 3) : r);
+        return out;
+    }
+    static QString log(int titulo, const char* mensagem)
+    {
+        return LinhaLog("R", "0001", QString::number(titulo), QString::fromUtf8(mensagem));
+    }
+    QTemporaryDir data_;
+    std::unique_ptr<IntegracaoContabil> run_;
+    ResultadoIntegracao resultado_;
+};
+
+TEST_F(BaixasReceberTest, ANoticeIsOneBalancedEntryPerAccountAndDay)
+{
+    titulo(1, 1, 1, "A1", QDate(2025, 3, 5), {{10, "1000"}, {20, "10"}, {21, "5"}, {22, "3"}});
+    titulo(2, 1, 1, "A1", QDate(2025, 3, 5), {{10, "200"}});
+    titulo(4, 1, 2, "A1", QDate(2025, 3, 5), {{10, "50"}});
+    titulo(5, 1, 2, "A1", QDate(2025, 3, 6), {{10, "60"}});
+    EXPECT_EQ(rodar(), QStringList({// the client, interest and fine credited, the discount debited
+                                    "05; ;00400;1000,00", "05; ;00201;10,00", "05; ;00211;5,00", "05;00220;;3,00",
+                                    "05; ;00400;200,00", "05;00050;;1212,00",
+                                    // another account, then another day
+                                    "05; ;00400;50,00", "05;00060;;50,00", "06; ;00400;60,00",
+                                    "06;00060;;60,00"}));
+    EXPECT_EQ(resultado_.log.size(), 4);
+    EXPECT_TRUE(resultado_.arquivoGravado);
+    EXPECT_TRUE(run_->registrosTexto[0].contains("RECTO NF1"));
+    EXPECT_TRUE(run_->registrosTexto[5].contains(";AVISO A1"));
+
+    // Layout 2: the bank code of the bank account, not the client's; the
+    // title as document of its own lines only.
+    const QStringList dois = rodar(TextoLayout2);
+    ASSERT_EQ(dois.size(), 10);
+    EXPECT_EQ(dois[0].left(14), "0503341" + QString("1").leftJustified(7));
+    EXPECT_EQ(dois[5].left(14), "0503341" + QString(7, ' '));
+    EXPECT_EQ(dois[7].mid(4, 3), "001");
+}
+
+TEST_F(BaixasReceberTest, AClientWithoutAccountTakesItsRevenueLinesAndAnUnbalancedEntryIsRefused)
+{
+    // A negative line is a debit of the code's debit account.
+    titulo(1, 2, 1, "B", QDate(2025, 3, 5), {{10, "100"}, {10, "-20"}});
+    EXPECT_EQ(rodar(), QStringList({"05;;00101;100,00", "05;00100;;20,00", "05;00050;;80,00"}));
+    EXPECT_TRUE(resultado_.arquivoGravado);
+
+    struct Caso {
+        int cliente;
+        QList<QPair<int, const char*>> linhas;
+        const char* mensagem;
+    };
+    const QList<Caso> casos = {
+        // A line kept out of the accounting still counts in the bank's side.
+        {2, {{10, "100"}, {12, "30"}}, "Lançamento não confere: débito 130,00, crédito 100,00."},
+        // A title of total 0 writes no line of its own.
+        {1, {{20, "7"}}, "Lançamento não confere: débito 7,00, crédito 0,00."},
+    };
+    for (const Caso& c : casos) {
+        exec("delete from CLITITITENS");
+        exec("delete from CLITITULOS");
+        titulo(1, c.cliente, 1, "B", QDate(2025, 3, 5), c.linhas);
+        EXPECT_TRUE(rodar().isEmpty()) << c.mensagem;
+        EXPECT_EQ(resultado_.log, QStringList({log(1, "Lançamento OK."), log(1, c.mensagem)}));
+        EXPECT_FALSE(resultado_.arquivoGravado);
+    }
+}
+
+TEST_F(BaixasReceberTest, ATitleFailingItsChecksHoldsItsNoticeBack)
+{
+    struct Caso {
+        int cliente;
+        QList<QPair<int, const char*>> linhas;
+        QStringList mensagens;
+    };
+    const QList<Caso> casos = {
+        {2, {{11, "40"}}, {log(2, "Conta Contábil do Item 001.002 em branco."), log(2, "Conta Contábil do Cliente em branco.")}},
+        {1, {{10, "40"}, {20, "0"}}, {log(2, "Lançamento OK.")}},
+    };
+    for (const Caso& c : casos) {
+        exec("delete from CLITITITENS");
+        exec("delete from CLITITULOS");
+        exec("update RECEITAS set RE_CTCRE = " + QString(c.cliente == 1 ? "null" : "'00201'") + " where RE_REGISTRO = 20");
+        titulo(1, 1, 1, "N", QDate(2025, 3, 5), {{10, "100"}});
+        titulo(2, c.cliente, 1, "N", QDate(2025, 3, 5), c.linhas);
+        titulo(3, 1, 1, "O", QDate(2025, 3, 5), {{10, "70"}});
+        const QStringList linhas = rodar();
+        QStringList esperado = {log(1, "Lançamento OK.")};
+        if (c.cliente == 1)
+            esperado << log(2, "Conta Contábil da Receita de Juros em branco.");
+        else
+            esperado << c.mensagens;
+        esperado << log(3, "Lançamento OK.");
+        EXPECT_EQ(resultado_.log, esperado);
+        EXPECT_EQ(linhas, QStringList({"05; ;00400;70,00", "05;00050;;70,00"})) << "only the other notice";
+    }
+}
+
+TEST_F(BaixasReceberTest, ProvisionsBookTheTitlesIssuedInThePeriodAtTheirIssueDate)
+{
+    titulo(1, 1, 1, "P", QDate(2025, 4, 10), {{10, "1000"}, {20, "10"}});
+    titulo(2, 1, 1, "P", QDate(2025, 4, 10), {{10, "200"}});
+    titulo(3, 1, 1, "P", QDate(2025, 4, 10), {{10, "50"}});
+    exec("update CLITITULOS set TI_DTAEMISSAO = '2025-03-02' where TI_REGISTRO <> 3");
+    exec("update CLITITULOS set TI_DTAEMISSAO = '2025-02-27' where TI_REGISTRO = 3");
+    auto provisao = [this](int modo) {
+        run_ = std::make_unique<IntegracaoContabil>();
+        EscolhasIntegracao e;
+        e.dataInicial = "01/03/2025";
+        e.dataFinal = "31/03/2025";
+        e.empresas = {"0001"};
+        e.modo = modo;
+        e.tipo = "Korvane";
+        e.provisaoCliente = true;
+        e.baixaFornecedor = e.baixaCliente = e.bancoMov = false;
+        e.caminhoTexto = QDir(data_.path()).filePath("Integracao.Txt");
+        EXPECT_FALSE(run_->Preparar(e));
+        resultado_ = run_->Executar();
+    };
+    provisao(TextoLayout3);
+    QStringList linhas;
+    for (const QString& r : run_->registrosTexto)
+        linhas << r.section(';', 0, 3);
+    // Issued before the period: not provisioned, though settled inside it.
+    EXPECT_EQ(linhas, QStringList({"02; ;00400;1000,00", "02; ;00201;10,00", "02; ;00400;200,00",
+                                   "02;00050;;1210,00"}));
+    EXPECT_TRUE(resultado_.arquivoGravado);
+
+    // The worksheet: the title lines as "PR", no bank line.
+    provisao(PlanilhaContabil);
+    QStringList planilha;
+    for (const QString& l : resultado_.linhasPlanilha)
+        if (l.startsWith("|0"))
+            planilha << l.left(41);
+    EXPECT_EQ(planilha, QStringList({"|02/03 |         |00400    |1      | PR |", "|02/03 |         |00201    |1      | PR |",
+                                     "|02/03 |         |00400    |2      | PR |"}));
+}
+
+TEST_F(BaixasReceberTest, OnLineSaysTheItemIsNotAvailable)
+{
+    IntegracaoContabil run;
+    run.ModoSaida = OnLine;
+    IntegrarBaixaReceitas(run);
+    ASSERT_EQ(run.log.size(), 1);
+    EXPECT_TRUE(run.log[0].contains("Baixa - Receitas"));
+    EXPECT_FALSE(run.GerarArquivo);
+}
+
+}  // namespace
+}  // namespace kv::accounting

@@ -1,0 +1,185 @@
+#include "accounting/BaixasSimples.h"
+#include "accounting/IntegracaoContabil.h"
+#include "accounting/IntegrationRecords.h"
+#include "common/ConfiguracaoGlobal.h"
+#include "common/LocalAccountingTables.h"
+#include "support/QStringPrinting.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kv::accounting {
+namespace {
+
+Decimal dec(const char* v) { return Decimal::fromString(v); }
+
+TEST(PartidaSimplesRegras, PayablesAccountsByValueAndColumns)
+{
+    struct Caso {
+        const char* valor;
+        const char* deb;
+        const char* cre;
+        bool desconto;
+        ContasPartidaSimples esperado;
+    };
+    const QList<Caso> casos = {
+        {"-5", "D1", "", false, {"D1", "BANCO", dec("5")}},
+        {"-5", "", "C1", false, {"BANCO", "C1", dec("5")}},
+        {"10", "D1", "C1", false, {"D1", "C1", dec("10")}},
+        // both present, different: a debit of blanks falls back on the supplier
+        {"10", "   ", "C1", false, {"FORN", "C1", dec("10")}},
+        {"10", "D1", "D1", false, {"D1", "D1", dec("10")}},
+        {"10", "D1", "", false, {"D1", "BANCO", dec("10")}},
+        {"0", "", "", false, {"FORN", "BANCO", dec("0")}},
+        {"10", "", "", true, {"BANCO", "BANCO", dec("10")}},
+        // a credit of blanks is present: no fall-back, the entry has no account
+        {"10", "", "  ", false, {"FORN", "", dec("10")}},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(RegraPagarSimples(dec(c.valor), c.deb, c.cre, c.desconto, "BANCO", "FORN"), c.esperado)
+            << c.valor << " " << c.deb << "/" << c.cre;
+}
+
+TEST(PartidaSimplesRegras, ReceivablesAccountsByValueAndColumns)
+{
+    struct Caso {
+        const char* valor;
+        const char* deb;
+        const char* cre;
+        bool desconto;
+        ContasPartidaSimples esperado;
+    };
+    const QList<Caso> casos = {
+        {"-5", "D1", "", false, {"D1", "BANCO", dec("5")}},
+        {"10", "", "", false, {"BANCO", "CLI", dec("10")}},
+        {"10", "", "", true, {"CLI", "BANCO", dec("10")}},
+        {"10", "D1", "", false, {"D1", "BANCO", dec("10")}},
+        {"10", "", "C1", false, {"BANCO", "C1", dec("10")}},
+        {"10", "X", "X", false, {"X", "X", dec("10")}},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(RegraReceberSimples(dec(c.valor), c.deb, c.cre, c.desconto, "BANCO", "CLI"), c.esperado)
+            << c.valor << " " << c.deb << "/" << c.cre;
+}
+
+// A payable title of rent (both accounts) and of a code with its debit
+// account only; a receivable title of sales to a client with an account.
+class BaixasSimplesTest : public test::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        LerConfiguracoes();
+        configuracaoGlobal().dados = data_.path();
+        configuracaoGlobal().codigo = "0001";
+        GravarConfiguracoes();
+        IntegracaoContabil::restaurarRotinas();
+        exec("insert into EMPRESAS (CECODEMP, EM_RAZAO, EM_CODIGOCONFURADOR) values ('0001', 'MATRIZ', '0001')");
+        exec("insert into CODIGOS (CO_REGISTRO, CECODEMP, CO_PARTIDASIMPLESDESP, CO_PARTIDASIMPLESREC, "
+             "CO_DESCRDEB1, CO_BXCLIDESCRDEB1) values (1, '0001', 'S', 'S', 'PAGTO <NDOCUMENTO>', 'RECTO <NDOCUMENTO>')");
+        exec("insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_CTDEB, DS_CTCRE) "
+             "values (10, '0001', 1, 1, '00100', '00101')");
+        exec("insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_CTDEB) "
+             "values (13, '0001', 1, 3, '00130')");
+        exec("insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2) values (30, '0001', 3, 1)");
+        exec("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_CTCTB, BC_CODIGO, CT_LIBERACONTABILIDADE) "
+             "values (1, '0001', 12, '00050', 341, 'S')");
+        exec("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_LIBERACONTABILIDADE) values (2, '0001', 13, 'S')");
+        exec("insert into FORNECEDORES (CFCODIGO, CECODEMP, PL_CTA) values (1, '0001', '00300')");
+        exec("insert into CLIENTES (CFCODIGO, CECODEMP, PL_CTA) values (1, '0001', '00400')");
+        pagar(1, 1, {{10, "100"}, {13, "50"}});
+        pagar(2, 2, {{10, "20"}});
+        insert("insert into CLITITITENS (TI_REGISTRO, IT_REGISTRO, RE_REGISTRO, IT_VLRTOTAL) values (?, 1, 30, ?)",
+               {7, QVariant::fromValue(dec("80"))});
+        insert("insert into CLITITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, CT_REGISTRO, TI_BAIXADO, TI_DTABAIXA, "
+               "TI_DUPLICATA, TI_VLRTITULO, TI_VLRTOTAL) values (7, '0001', 1, 1, 'S', ?, 'NF7', ?, ?)",
+               {QDateTime(QDate(2025, 3, 6), QTime()), QVariant::fromValue(dec("80")), QVariant::fromValue(dec("80"))});
+    }
+    void TearDown() override
+    {
+        IntegracaoContabil::restaurarRotinas();
+        LocalAccountingTables::instance().fecharTodas();
+        DatabaseTest::TearDown();
+    }
+    void pagar(int registro, int conta, const QList<QPair<int, const char*>>& linhas)
+    {
+        Decimal total;
+        int n = 0;
+        for (const auto& [ds, v] : linhas) {
+            insert("insert into FORTITITENS (TI_REGISTRO, IT_REGISTRO, DS_REGISTRO, IT_VLRTOTAL) values (?, ?, ?, ?)",
+                   {registro, ++n, ds, QVariant::fromValue(dec(v))});
+            total += dec(v);
+        }
+        insert("insert into FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, CT_REGISTRO, TI_BAIXADO, TI_DTABAIXA, "
+               "TI_DUPLICATA, TI_VLRTITULO, TI_VLRTOTAL) values (?, '0001', 1, ?, 'S', ?, ?, ?, ?)",
+               {registro, conta, QDate(2025, 3, 5), QString("DUP%1").arg(registro), QVariant::fromValue(total),
+                QVariant::fromValue(total)});
+    }
+    ResultadoIntegracao rodar(int modo)
+    {
+        run_ = std::make_unique<IntegracaoContabil>();
+        EscolhasIntegracao e;
+        e.dataInicial = "01/03/2025";
+        e.dataFinal = "31/03/2025";
+        e.empresas = {"0001"};
+        e.modo = modo;
+        e.tipo = "Korvane";
+        e.bancoMov = false;
+        e.caminhoTexto = QDir(data_.path()).filePath("Integracao.Txt");
+        EXPECT_FALSE(run_->Preparar(e));
+        return run_->Executar();
+    }
+    QTemporaryDir data_;
+    std::unique_ptr<IntegracaoContabil> run_;
+};
+
+TEST_F(BaixasSimplesTest, EachReleasedLineIsOneEntryOfBothAccounts)
+{
+    const ResultadoIntegracao r = rodar(TextoLayout3);
+    EXPECT_EQ(r.log, QStringList({LinhaLog("D", "0001", "1", QString::fromUtf8("Lançamento OK.")),
+                                  LinhaLog("D", "0001", "2", QString::fromUtf8("Conta Contábil da Conta Corrente em branco.")),
+                                  LinhaLog("R", "0001", "7", QString::fromUtf8("Lançamento OK."))}));
+    QStringList inicio;
+    for (const QString& reg : run_->registrosTexto)
+        inicio << reg.section(';', 0, 4).trimmed();
+    // A code without accounts: the title's bank against the client.
+    EXPECT_EQ(inicio, QStringList({"05;00100;00101;100,00;PAGTO DUP1", "05;00130;00050;50,00;PAGTO DUP1",
+                                   "06;00050;00400;80,00;RECTO NF7"}));
+    EXPECT_FALSE(r.arquivoGravado);
+}
+
+TEST_F(BaixasSimplesTest, ThePayablesWorksheetListsEveryTitleSilentlyAndTheReceivablesOnlyPassingOnes)
+{
+    exec("update CONTAS set CT_CTCTB = null where CT_REGISTRO = 1");
+    const ResultadoIntegracao r = rodar(PlanilhaContabil);
+    EXPECT_TRUE(r.log.isEmpty()) << r.log.join('\n').toStdString();
+    QStringList linhas;
+    for (const QString& l : r.linhasPlanilha)
+        if (l.startsWith("|0"))
+            linhas << l.left(41);
+    EXPECT_EQ(linhas, QStringList({"|05/03 |00100    |00101    |1      | BD |", "|05/03 |00130    |         |1      | BD |",
+                                   "|05/03 |00100    |00101    |2      | BD |"}));
+
+    // "Imprimir Despesa": the expense code under each payables line.
+    run_ = std::make_unique<IntegracaoContabil>();
+    EscolhasIntegracao e;
+    e.dataInicial = "01/03/2025";
+    e.dataFinal = "31/03/2025";
+    e.empresas = {"0001"};
+    e.modo = PlanilhaContabil;
+    e.tipo = "Korvane";
+    e.bancoMov = e.baixaCliente = false;
+    e.imprimirDespesa = true;
+    ASSERT_FALSE(run_->Preparar(e));
+    const ResultadoIntegracao comDespesa = run_->Executar();
+    ASSERT_GE(comDespesa.linhasPlanilha.size(), 3);
+    EXPECT_TRUE(comDespesa.linhasPlanilha[1].startsWith("|      |         |         |       |    |001.001"))
+        << comDespesa.linhasPlanilha[1].toStdString();
+    EXPECT_EQ(comDespesa.linhasPlanilha[2], SeparadorPlanilha());
+}
+
+}  // namespace
+}  // namespace kv::accounting

@@ -1,0 +1,137 @@
+#include "accounting/BaixasPagar.h"
+#include "accounting/IntegracaoContabil.h"
+#include "accounting/IntegrationRecords.h"
+#include "common/ConfiguracaoGlobal.h"
+#include "common/LocalAccountingTables.h"
+#include "support/QStringPrinting.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kv::accounting {
+namespace {
+
+Decimal decProv(const char* v) { return Decimal::fromString(v); }
+
+// Payable titles of supplier 1 (account 00300) on bank account 12; rent code
+// 10, interest 20, and a cash-basis code 14 that provisions leave out.
+class ProvisoesTest : public test::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        LerConfiguracoes();
+        configuracaoGlobal().dados = data_.path();
+        configuracaoGlobal().codigo = "0001";
+        GravarConfiguracoes();
+        IntegracaoContabil::restaurarRotinas();
+        exec("insert into EMPRESAS (CECODEMP, EM_RAZAO, EM_CODIGOCONFURADOR) values ('0001', 'MATRIZ', '0001')");
+        exec("insert into CODIGOS (CO_REGISTRO, CECODEMP, CO_JURDESPESA, CO_DESCRDEB1, CO_DESCRCRED1) "
+             "values (1, '0001', 20, 'DUP <NDOCUMENTO>', 'BANCO')");
+        exec("insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_CTDEB, DS_CTCRE) "
+             "values (10, '0001', 1, 1, '00100', '00101')");
+        exec("insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_CTDEB, DS_CTCRE) "
+             "values (20, '0001', 9, 1, '00200', '00201')");
+        exec("insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_CTDEB, DS_REGIMECAIXA) "
+             "values (14, '0001', 1, 4, '00140', 'S')");
+        exec("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_CTCTB, BC_CODIGO, CT_LIBERACONTABILIDADE) "
+             "values (1, '0001', 12, '00050', 341, 'S')");
+        exec("insert into FORNECEDORES (CFCODIGO, CECODEMP, PL_CTA) values (1, '0001', '00300')");
+        exec("insert into FORNECEDORES (CFCODIGO, CECODEMP) values (2, '0001')");
+    }
+    void TearDown() override
+    {
+        IntegracaoContabil::restaurarRotinas();
+        LocalAccountingTables::instance().fecharTodas();
+        DatabaseTest::TearDown();
+    }
+    // A title issued on `emissao`, settled on `baixa` when given.
+    void titulo(int registro, int fornecedor, const QDate& emissao, const QDate& baixa,
+                const QList<QPair<int, const char*>>& linhas)
+    {
+        Decimal valor, total;
+        int n = 0;
+        for (const auto& [ds, v] : linhas) {
+            insert("insert into FORTITITENS (TI_REGISTRO, IT_REGISTRO, DS_REGISTRO, IT_VLRTOTAL) values (?, ?, ?, ?)",
+                   {registro, ++n, ds, QVariant::fromValue(decProv(v))});
+            valor += decProv(v);
+            total += ds == 20 ? Decimal() : decProv(v);
+        }
+        insert("insert into FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, CT_REGISTRO, TI_BAIXADO, TI_DTAEMISSAO, "
+               "TI_DTABAIXA, TI_DUPLICATA, TI_VLRTITULO, TI_VLRTOTAL) values (?, '0001', ?, 1, ?, ?, ?, ?, ?, ?)",
+               {registro, fornecedor, baixa.isValid() ? "S" : "N", emissao, baixa.isValid() ? QVariant(baixa) : QVariant(),
+                QString("DUP%1").arg(registro), QVariant::fromValue(valor), QVariant::fromValue(total)});
+    }
+    ResultadoIntegracao rodar(int modo, bool baixas)
+    {
+        run_ = std::make_unique<IntegracaoContabil>();
+        EscolhasIntegracao e;
+        e.dataInicial = "01/03/2025";
+        e.dataFinal = "31/03/2025";
+        e.empresas = {"0001"};
+        e.modo = modo;
+        e.tipo = "Korvane";
+        e.provisaoFornecedor = true;
+        e.baixaFornecedor = baixas;
+        e.baixaCliente = e.bancoMov = false;
+        e.caminhoTexto = QDir(data_.path()).filePath("Integracao.Txt");
+        EXPECT_FALSE(run_->Preparar(e));
+        return run_->Executar();
+    }
+    QTemporaryDir data_;
+    std::unique_ptr<IntegracaoContabil> run_;
+};
+
+TEST_F(ProvisoesTest, TitlesIssuedInThePeriodAreBookedAtIssueBeforeTheirSettlement)
+{
+    titulo(1, 1, QDate(2025, 3, 3), QDate(2025, 3, 20), {{10, "100"}, {20, "5"}, {14, "30"}});
+    titulo(2, 1, QDate(2025, 2, 27), QDate(2025, 3, 21), {{10, "40"}});  // issued before: no provision
+    titulo(3, 1, QDate(2025, 3, 4), QDate(), {{10, "60"}});             // still open
+    const ResultadoIntegracao r = rodar(TextoLayout3, true);
+    QStringList linhas;
+    for (const QString& reg : run_->registrosTexto)
+        linhas << reg.section(';', 0, 3);
+    EXPECT_EQ(linhas, QStringList({// provisions: the supplier takes the title's own amount, the
+                                   // cash-basis line is in it, and the bank closes each day
+                                   "03;00300;;130,00", "03;00200;;5,00", "03; ;00050;135,00", "04;00300;;60,00",
+                                   "04;;00050;60,00",
+                                   // then the settlements
+                                   "20;00300;;130,00", "20;00200;;5,00", "20; ;00050;135,00", "21;00300;;40,00",
+                                   "21;;00050;40,00"}));
+    EXPECT_TRUE(r.arquivoGravado);
+    EXPECT_EQ(r.log.size(), 4);
+}
+
+TEST_F(ProvisoesTest, TheWorksheetListsTheTitleLinesWithoutBankLinesOrFindings)
+{
+    titulo(1, 1, QDate(2025, 3, 3), QDate(), {{10, "100"}, {20, "5"}});
+    // A supplier without account and a line without accounts: held back, unsaid.
+    exec("insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2) values (11, '0001', 1, 2)");
+    titulo(2, 2, QDate(2025, 3, 4), QDate(), {{11, "10"}});
+    exec("update FORTITULOS set TI_CHEQUE = '9' where TI_REGISTRO = 2");
+    const ResultadoIntegracao r = rodar(PlanilhaContabil, false);
+    EXPECT_EQ(r.log, QStringList({LinhaLog("D", "0001", "1", QString::fromUtf8("Lançamento OK."))}));
+    QStringList linhas;
+    for (const QString& l : r.linhasPlanilha)
+        if (l.startsWith("|0"))
+            linhas << l.left(41);
+    EXPECT_EQ(linhas, QStringList({"|03/03 |00300    |         |1      | PD |", "|03/03 |00200    |         |1      | PD |"}));
+}
+
+TEST_F(ProvisoesTest, AProvisionSelectionThatFailsIsNamedInTheLogHeaderAndHoldsTheFileBack)
+{
+    titulo(1, 1, QDate(2025, 3, 3), QDate(), {{10, "100"}});
+    // A bank-account column named as the title's makes the issue date ambiguous.
+    exec("alter table CONTAS add TI_DTAEMISSAO date");
+    const ResultadoIntegracao r = rodar(TextoLayout1, false);
+    ASSERT_EQ(r.falhas.size(), 1);
+    EXPECT_EQ(r.falhas[0].first, QString::fromUtf8("Provisão Despesas"));
+    EXPECT_FALSE(r.arquivoGravado);
+    EXPECT_TRUE(run_->registrosTexto.isEmpty());
+}
+
+}  // namespace
+}  // namespace kv::accounting
