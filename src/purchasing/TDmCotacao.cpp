@@ -196,54 +196,66 @@ QString TDmCotacao::RecusaEdicao() const
 
 void TDmCotacao::ConferirCabecalho()
 {
-    CotacaoCompra& c = cotacao;
-    const QSqlDatabase db = conexaoLeitura();
-    const QString empresaAtual = configuracaoEmpresa().CECODEMP;
-    if (!c.CO_DATA.isValid())
+    if (!cotacao.CO_DATA.isValid())
         throw CotacaoRecusada(QStringLiteral("A Data solicitada deve ser informada!"),
                               QStringLiteral("CO_DATA"));
+    ConferirOperacao();
+    ConferirComprador();
+    ConferirEmpresa();
+}
+
+void TDmCotacao::ConferirOperacao()
+{
+    CotacaoCompra& c = cotacao;
     if (c.OE_CODIGO.trimmed().isEmpty()) {
         c.OE_REGISTRO = 0;
         c.OE_DESCRICAO.clear();
-    } else {
-        c.OE_CODIGO = codigoQuatroDigitos(c.OE_CODIGO.trimmed());
-        const QVariantMap o =
-            lerLinha(db,
-                     QStringLiteral("select OE_REGISTRO, OE_DESCRICAO from OPENTRADA "
-                                    "where OE_CODIGO = cast(:C as varchar(20)) and CECODEMP = :E"),
-                     {{"C", c.OE_CODIGO}, {"E", empresaAtual}});
-        if (o.isEmpty()) {
-            c.OE_REGISTRO = 0;
-            c.OE_DESCRICAO.clear();
-            throw CotacaoRecusada(QString::fromUtf8("A operação informada é inválida!"),
-                                  QStringLiteral("OE_CODIGO"));
-        }
-        c.OE_REGISTRO = inteiro(o.value("OE_REGISTRO"));
-        c.OE_DESCRICAO = texto(o.value("OE_DESCRICAO"));
+        return;
     }
+    c.OE_CODIGO = codigoQuatroDigitos(c.OE_CODIGO.trimmed());
+    const QVariantMap o = lerLinha(conexaoLeitura(),
+                                   QStringLiteral("select OE_REGISTRO, OE_DESCRICAO from OPENTRADA "
+                                                  "where OE_CODIGO = cast(:C as varchar(20)) and CECODEMP = :E"),
+                                   {{"C", c.OE_CODIGO}, {"E", configuracaoEmpresa().CECODEMP}});
+    if (o.isEmpty()) {
+        c.OE_REGISTRO = 0;
+        c.OE_DESCRICAO.clear();
+        throw CotacaoRecusada(QString::fromUtf8("A operação informada é inválida!"), QStringLiteral("OE_CODIGO"));
+    }
+    c.OE_REGISTRO = inteiro(o.value("OE_REGISTRO"));
+    c.OE_DESCRICAO = texto(o.value("OE_DESCRICAO"));
+}
+
+void TDmCotacao::ConferirComprador()
+{
+    CotacaoCompra& c = cotacao;
     if (c.CO_CODIGO.trimmed().isEmpty())
         throw CotacaoRecusada(QStringLiteral("O Comprador deve ser informada!"), QStringLiteral("CO_CODIGO"));
     bool numero = false;
     const int comprador = c.CO_CODIGO.trimmed().toInt(&numero);
-    const QVariantMap b = numero
-                              ? lerLinha(db,
-                                         QStringLiteral("select CO_REGISTRO, CO_DESCRICAO from COMPRADORES "
-                                                        "where CO_CODIGO = :C and CECODEMP = :E"),
-                                         {{"C", comprador}, {"E", empresaAtual}})
-                              : QVariantMap();
+    const QVariantMap b = numero ? lerLinha(conexaoLeitura(),
+                                            QStringLiteral("select CO_REGISTRO, CO_DESCRICAO from COMPRADORES "
+                                                           "where CO_CODIGO = :C and CECODEMP = :E"),
+                                            {{"C", comprador}, {"E", configuracaoEmpresa().CECODEMP}})
+                                 : QVariantMap();
     if (b.isEmpty()) {
         c.CO_COMPRADOR = 0;
         c.CO_DESCRICAO.clear();
-        throw CotacaoRecusada(QStringLiteral("O Comprador informado é inválida!"),
-                              QStringLiteral("CO_CODIGO"));
+        throw CotacaoRecusada(QStringLiteral("O Comprador informado é inválida!"), QStringLiteral("CO_CODIGO"));
     }
     c.CO_CODIGO = StrZero(comprador, 4);
     c.CO_COMPRADOR = inteiro(b.value("CO_REGISTRO"));
     c.CO_DESCRICAO = texto(b.value("CO_DESCRICAO"));
+}
+
+void TDmCotacao::ConferirEmpresa()
+{
+    CotacaoCompra& c = cotacao;
     if (c.CECODEMP.trimmed().isEmpty())
         throw CotacaoRecusada(QStringLiteral("A Empresa deve ser informada!"), QStringLiteral("CECODEMP"));
     c.CECODEMP = codigoQuatroDigitos(c.CECODEMP.trimmed());
-    const QVariant razao = lerValor(db, QStringLiteral("select EM_RAZAO from EMPRESAS where CECODEMP = :E"),
+    const QVariant razao = lerValor(conexaoLeitura(),
+                                    QStringLiteral("select EM_RAZAO from EMPRESAS where CECODEMP = :E"),
                                     {{"E", c.CECODEMP}});
     if (!razao.isValid()) {
         c.CECODEMP.clear();
