@@ -8,6 +8,7 @@
 #include "purchasing/forms/TfrmObsPedido.h"
 #include "support/FormDriving.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -212,6 +213,59 @@ TEST_F(QuotationOrdersTest, TheFormMarksTheBestOffersFillsTheCartAndGeneratesOnl
     ModalRunner::setDriver({});
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ORDCOMPRA").toInt(), 2);
     EXPECT_EQ(form.GridCotacoes->rowCount(), 0) << "searched again: nothing left to order";
+}
+
+// The filter's fields are checked as they are left forwards: codes padded
+// and looked up in the current company, the first number and date copied
+// into the last; leaving towards "&Sair" checks nothing.
+TEST_F(QuotationOrdersTest, TheFiltersFieldsAreCheckedAsTheyAreLeftForwards)
+{
+    exec("INSERT INTO OPENTRADA (OE_REGISTRO, CECODEMP, OE_CODIGO, OE_DESCRICAO) VALUES (62, '0002', '0011', "
+         "'DA FILIAL')");
+    TfrmGeraPedidoCot form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.EdDataInicial->clear();
+    form.EdDataFinal->clear();
+    struct Caso {
+        QLineEdit* campo;
+        QString digitado;
+        QString aviso;
+        QString mostrado;
+        QLineEdit* outro;  // the description or the copied field
+        QString outroTexto;
+    };
+    const std::vector<Caso> casos{
+        {form.EdOperacao, "10", "", "0010", form.EdDescOperacao, "COMPRA"},
+        {form.EdOperacao, "11", "A operação informada é inválida!", "0011", form.EdDescOperacao, ""},
+        {form.EdComprador, "3", "", "0003", form.EdDescComprador, "JOSE"},
+        {form.EdComprador, "4", "O Comprador informado é inválida!", "4", form.EdDescComprador, ""},
+        {form.EdFilial, "2", "", "0002", form.EdDescFilial, "FILIAL"},
+        {form.EdFilial, "9", "A Empresa informada é inválida!", "0009", form.EdDescFilial, ""},
+        {form.EdFilial, "", "", "", form.EdDescFilial, ""},
+        {form.EdNumeroInicial, "12", "", "000012", form.EdNumeroFinal, "000012"},
+        {form.EdNumeroFinal, "7", "", "000007", form.EdNumeroInicial, "000012"},
+        {form.EdDataInicial, "03/02/2026", "", "03/02/2026", form.EdDataFinal, "03/02/2026"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo->objectName().toStdString() + " " + c.digitado.toStdString());
+        c.campo->setFocus();
+        c.campo->setText(c.digitado);
+        boxes_->clear();
+        form.BtnSair->setFocus();
+        EXPECT_EQ(c.campo->text(), c.digitado) << "not checked towards Sair";
+        c.campo->setFocus();
+        form.BtnPesquisar->setFocus();
+        QStringList avisos;
+        for (const MessageRequest& m : boxes_->shown())
+            avisos << m.text;
+        EXPECT_EQ(avisos, c.aviso.isEmpty() ? QStringList{} : QStringList{c.aviso});
+        EXPECT_EQ(c.campo->text(), c.mostrado);
+        EXPECT_EQ(c.outro->text(), c.outroTexto);
+        if (!c.aviso.isEmpty())
+            EXPECT_EQ(QApplication::focusWidget(), c.campo);
+    }
+    QApplication::setActiveWindow(nullptr);
 }
 
 }  // namespace
