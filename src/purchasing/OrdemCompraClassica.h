@@ -151,4 +151,22 @@ struct ProdutoOrdem {
 };
 std::optional<ProdutoOrdem> ProdutoDaOrdem(const QString& codigo);
 
+// What the import of a requisition took into the order.
+struct RequisicaoDaOrdem {
+    int RQ_NUMERO = 0;
+    QString CECODEMP;
+    QString EM_RAZAO;  // the requisition's branch
+    int itens = 0;
+};
+// Appends every item of the requisition with that key to the order, in the
+// requisition's order and numbered after the order's own items (from
+// `ultimoItem` + 1, which follows): the product's code in the purchases code
+// column, its description and sale unit, the quantity requested, price 0.
+// The order takes the requisition's key and branch. None, and the order
+// unchanged, when there is no such requisition. Database errors throw
+// db::DatabaseError.
+std::optional<RequisicaoDaOrdem> ImportarRequisicao(OrdemCompraClassica& ordem, int rqRegistro, int& ultimoItem);
+// The number of the requisition with that key; 0 when none.
+int NumeroRequisicaoDaOrdem(int rqRegistro);
+
 }  // namespace kv::purchasing

@@ -1,4 +1,6 @@
 #include "PurchasingFixture.h"
+#include "common/Formatting.h"
+#include "db/DataSet.h"
 #include "db/DatabaseError.h"
 #include "purchasing/OrdemCompraClassica.h"
 #include "purchasing/ImpressaoOrdemClassica.h"
@@ -9,7 +11,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include "support/FormDriving.h"
+#include "platform/gui/ModalRunner.h"
+#include "purchasing/DecisoesRequisicao.h"
+#include "purchasing/EntradaCompras.h"
+#include "ui/forms/SearchPresetRunner.h"
+#include "ui/forms/TFPesqGruProd.h"
+#include "ui/forms/TfgpPesqQ.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -456,6 +465,151 @@ TEST_F(ClassicOrderFormTest, TheTitleButtonListsTheOrdersTitlesAndWarnsOfADiffer
                                                     "Confere com o valor da ordem de compra.")))
         << textos().join('|').toStdString();
     EXPECT_EQ(form.EdTotalParcelas->text(), "966,67") << "the list shown again";
+}
+
+// A requisition's items come into the order after its own, with the code
+// of the purchases code column, the quantity requested, the sale unit and
+// no price; the order takes the requisition and its branch.
+TEST_F(ClassicOrderTest, ARequisitionsItemsAreAppendedAfterTheOrdersOwn)
+{
+    dadosDeRequisicao();
+    const int rq = requisicaoGravada({{91, 10}, {92, 2.5}});
+    // Service 92 has no first access key.
+    for (const auto& [tipo, codigo91, codigo92] :
+         {std::tuple{"0", "000100", "000200"}, std::tuple{"2", "CHV-PARAF", ""}}) {
+        SCOPED_TRACE(tipo);
+        configuracaoEmpresa().tipoCodigoCompras = tipo;
+        OrdemCompraClassica o = ordem("10.00");
+        o.CECODEMP = "0002";
+        int ultimo = 1;
+        const std::optional<RequisicaoDaOrdem> r = ImportarRequisicao(o, rq, ultimo);
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(r->CECODEMP, "0001");
+        EXPECT_EQ(r->EM_RAZAO, "MATRIZ");
+        EXPECT_EQ(o.CECODEMP, "0001");
+        EXPECT_EQ(o.RQ_REGISTRO, rq);
+        EXPECT_EQ(ultimo, 3);
+        ASSERT_EQ(o.itens.size(), 3u);
+        QStringList itens;
+        for (const ItemOrdemClassica& i : o.itens)
+            itens << QString("%1 %2 %3 %4 %5 %6")
+                         .arg(i.IT_CODIGO)
+                         .arg(i.IT_PRODUTO, i.IT_QUANTIDADE.toString(2), i.IT_VLRUNITARIO.toString(2), i.OC_UNIDADE)
+                         .arg(i.PR_REGISTRO);
+        EXPECT_EQ(itens, (QStringList{QString("1 000100 1.00 10.00  91"), QString("2 %1 10.00 0.00 UN 91").arg(codigo91),
+                                      QString("3 %1 2.50 0.00 HR 92").arg(codigo92)}));
+        EXPECT_TRUE(o.OC_VLRSUBTOTAL == Decimal(10)) << "the imported items come at no price";
+        EXPECT_EQ(ValidarOrdemClassica(o)->mensagem, "Existem itens com valor zero.");
+    }
+    configuracaoEmpresa().tipoCodigoCompras = "0";
+
+    OrdemCompraClassica antes = ordem();
+    int ultimo = 1;
+    EXPECT_FALSE(ImportarRequisicao(antes, rq + 100, ultimo).has_value());
+    EXPECT_EQ(antes.itens.size(), 1u);
+    EXPECT_EQ(ultimo, 1);
+
+    // Priced and saved: the order keeps the requisition.
+    OrdemCompraClassica o = ordem();
+    ImportarRequisicao(o, rq, ultimo);
+    for (ItemOrdemClassica& i : o.itens) {
+        Decimal anterior;
+        CalcularTotais(o, 2, &i, anterior);
+        i.IT_VLRUNITARIO = Decimal(4);
+        CalcularTotais(o, 3, &i, anterior);
+    }
+    const int oc = GravarOrdemClassica(o, std::nullopt, 7).OC_REGISTRO;
+    EXPECT_EQ(linhas(QString("SELECT RQ_REGISTRO FROM ORDCOMPRA WHERE OC_REGISTRO = %1").arg(oc)),
+              QStringList{QString::number(rq)});
+    EXPECT_EQ(linhas(QString("SELECT IT_CODIGO, IT_PRODUTO, OC_UNIDADE FROM ORDCITENS WHERE OC_REGISTRO = %1 "
+                             "ORDER BY IT_CODIGO").arg(oc)),
+              (QStringList{"1 000100 -", "2 000100 UN", "3 000200 HR"}));
+}
+
+// The requisition's F2 imports an approved requisition into the order being
+// typed; F2 in the items' product column takes a product into a new item;
+// a short code is written as the purchases kind writes it; Enter walks the
+// item's columns and then leaves for the observations.
+TEST_F(ClassicOrderFormTest, TheRequisitionAndProductSearchesFillTheItemsAndEnterWalksTheGrid)
+{
+    dadosDeRequisicao();
+    const int rq = requisicaoGravada({{91, 10}});
+    LinhaDecisao l;
+    l.IT_ITEM = 1;
+    l.PR_REGISTRO = 91;
+    l.QtdeRequisitada = l.QtdeAprovar = l.QtdeAprovada = 10;
+    l.DataAprovada = QDateTime(QDate(2026, 1, 5), QTime(9, 0));
+    l.marcada = true;
+    GravarDecisoes(rq, ModoDecisao::Comprar, {l}, 7);
+    int listadas = -1;
+    ModalRunner::setDriver([&](QDialog& d) {
+        if (auto* grupo = dynamic_cast<ui::TFPesqGruProd*>(&d)) {
+            grupo->show();
+            grupo->SpBtPesquisaClick();
+            grupo->shown()->locate("PR_REGISTRO", 91);
+            grupo->DBGrid1DblClick();
+            return grupo->result();
+        }
+        auto& pesquisa = static_cast<ui::TfgpPesqQ&>(d);
+        pesquisa.show();
+        pesquisa.SpBtPesquisaClick();
+        listadas = pesquisa.query()->recordCount();
+        pesquisa.query()->first();
+        pesquisa.DBGrid1DblClick();
+        return pesquisa.result();
+    });
+    TfrmCadOrdemCompra form;
+    form.setDireitos(todos_);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.IncluirClick();
+    EXPECT_EQ(form.EdEmissao->inputMask(), "99/99/9999;_");
+    form.EdRequisicao->setFocus();
+    kv::test::pressKey(form.EdRequisicao, Qt::Key_F2);
+    EXPECT_EQ(listadas, 1) << "the requisition bought";
+    const int numero = scalar(QString("SELECT RQ_NUMERO FROM REQUISICAO WHERE RQ_REGISTRO = %1").arg(rq)).toInt();
+    EXPECT_EQ(form.EdRequisicao->text(), StrZero(numero, 6));
+    EXPECT_EQ(form.LbEmpresa->text(), "MATRIZ");
+    ASSERT_EQ(form.GridItens->rowCount(), 1);
+    EXPECT_EQ(form.GridItens->item(0, 2)->text(), "10,00");
+
+    // F2 on an item with its product: a new item takes the chosen product;
+    // on a blank new item, that item does.
+    form.GridItens->setFocus();
+    form.GridItens->setCurrentCell(0, 0);
+    kv::test::pressKey(form.GridItens, Qt::Key_F2);
+    ASSERT_EQ(form.GridItens->rowCount(), 2);
+    EXPECT_EQ(form.ordem().itens[1].IT_CODIGO, 2);
+    EXPECT_EQ(form.GridItens->item(1, 0)->text(), "000100");
+    EXPECT_EQ(form.GridItens->item(1, 1)->text(), "PARAFUSO");
+    form.NovoItem();
+    kv::test::pressKey(form.GridItens, Qt::Key_F2);
+    EXPECT_EQ(form.GridItens->rowCount(), 3);
+    EXPECT_EQ(form.GridItens->item(2, 0)->text(), "000100");
+    // A short code typed is kept as six digits, its product found.
+    form.NovoItem();
+    form.GridItens->item(3, 0)->setText("200");
+    EXPECT_EQ(form.GridItens->item(3, 0)->text(), "000200");
+    EXPECT_EQ(form.ordem().itens[3].PR_REGISTRO, 92);
+
+    form.GridItens->setFocus();
+    form.GridItens->setCurrentCell(3, 3);
+    kv::test::pressKey(form.GridItens, Qt::Key_Return);
+    EXPECT_EQ(form.GridItens->currentColumn(), 4);
+    kv::test::pressKey(form.GridItens, Qt::Key_Return);
+    EXPECT_TRUE(form.EdObs1->hasFocus()) << "after the last item, the observations";
+    form.GridItens->setCurrentCell(0, 4);
+    form.GridItens->setFocus();
+    kv::test::pressKey(form.GridItens, Qt::Key_Return);
+    EXPECT_EQ(form.GridItens->currentRow(), 1);
+    EXPECT_EQ(form.GridItens->currentColumn(), 0);
+
+    // An empty masked date is no date, not a bad one.
+    form.EdPrevisao->clear();
+    EXPECT_EQ(lerDataCampo(form.EdPrevisao->text(), "Previsão"), QDateTime());
+    form.CancelarClick();
+    QApplication::setActiveWindow(nullptr);
+    ModalRunner::setDriver({});
 }
 
 }  // namespace
