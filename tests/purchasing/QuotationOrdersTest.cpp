@@ -148,6 +148,29 @@ TEST_F(QuotationOrdersTest, EachSupplierGetsOneOrderInItsOwnUnitAndTheApprovalsG
     EXPECT_TRUE(PesquisarCotacoesParaPedido({}).isEmpty()) << "every product ordered";
 }
 
+// A second run for a supplier that already has an order of the quotation
+// takes that order up: its items continue after its own, its number stays.
+TEST_F(QuotationOrdersTest, ASupplierWithAnOrderOfTheQuotationHasItTakenUp)
+{
+    const int co = cotar({{"7", "5", "50"}});
+    std::vector<ParticipantePedido> ps = ParticipantesParaPedido(co);
+    ASSERT_EQ(ps.size(), 1u);
+    ASSERT_EQ(ps[0].itens.size(), 2u);
+    ps[0].itens[0].marcado = true;  // 91 first
+    const ResultadoGeracaoPedidos primeiro = GerarPedidosDoCarrinho(MontarCarrinho(ps), "lote 1", 7);
+    ASSERT_EQ(primeiro.pedidos.size(), 1);
+    ps = ParticipantesParaPedido(co);
+    ASSERT_EQ(ps[0].itens.size(), 1u) << "the ordered product is no longer offered";
+    ps[0].itens[0].marcado = true;
+    const ResultadoGeracaoPedidos segundo = GerarPedidosDoCarrinho(MontarCarrinho(ps), "lote 2", 7);
+    ASSERT_EQ(segundo.erros, QStringList());
+    EXPECT_EQ(segundo.pedidos, primeiro.pedidos) << "the same order";
+    EXPECT_EQ(linhas("SELECT COUNT(*), MAX(OC_OBSERCACAO), MAX(OC_VLRSUBTOTAL) FROM ORDCOMPRA"),
+              QStringList{"1 lote 2 100"});
+    EXPECT_EQ(linhas("SELECT IT_CODIGO, PR_REGISTRO FROM ORDCITENS ORDER BY IT_CODIGO"),
+              (QStringList{"1 91", "2 92"}));
+}
+
 TEST_F(QuotationOrdersTest, ARefusedOrderChangesNoApprovalAndTheRunGoesOn)
 {
     exec("UPDATE FORCONTATOS SET FC_NOME = 'MARIA APARECIDA DOS SANTOS SILVA'");
