@@ -241,7 +241,7 @@ finance::receivables::InstalmentPlan PlanoDaOrdem(const OrdemCompraClassica& o)
 
 GravacaoOrdemClassica GravarOrdemClassica(OrdemCompraClassica& entrada,
                                           const std::optional<finance::receivables::InstalmentPlan>& parcelas,
-                                          int usuario, int numeroProposto)
+                                          int usuario, int numeroProposto, bool utilizarSaldo)
 {
     // The typed order stays as it was when anything fails.
     OrdemCompraClassica o = entrada;
@@ -280,6 +280,7 @@ GravacaoOrdemClassica GravarOrdemClassica(OrdemCompraClassica& entrada,
         doc.numero = o.OC_CODIGO;
         doc.ordemCompra = o.OC_REGISTRO;
         doc.operacaoCompra = o.OR_REGISTRO;
+        doc.utilizarSaldo = utilizarSaldo;
         finance::receivables::InstalmentWriter::CarregarParcelasPAGAR(*parcelas, doc);
     }
     work.commit();

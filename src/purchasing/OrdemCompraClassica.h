@@ -101,12 +101,14 @@ struct GravacaoOrdemClassica {
 // loses its open titles (a null settled flag counts as open). Then the
 // items, the supplier's contact and buyer (a failure of either is told and
 // the save goes on) and, when `parcelas` is given and the order integrates,
-// one payable title per instalment carrying the order's key. Throws
+// one payable title per instalment carrying the order's key; with
+// `utilizarSaldo` (the dialog's advance box) the instalments it marked use
+// the supplier's advance balance. Throws
 // OrdemRecusada for an invoiced order, db::DatabaseError or
 // std::runtime_error when a write fails: nothing is stored then.
 GravacaoOrdemClassica GravarOrdemClassica(OrdemCompraClassica& ordem,
                                           const std::optional<finance::receivables::InstalmentPlan>& parcelas,
-                                          int usuario, int numeroProposto = 0);
+                                          int usuario, int numeroProposto = 0, bool utilizarSaldo = false);
 
 // Deletes the order with its items and open titles in one unit of work;
 // settled titles stay. Refused for an invoiced order.

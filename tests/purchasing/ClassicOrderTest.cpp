@@ -250,6 +250,9 @@ protected:
             finance::receivables::InstalmentDialogResult r;
             r.confirmado = confirmar_;
             r.plano = tresParcelas(p.plano.ValorDocumento);
+            r.utilizarSaldo = utilizarSaldo_;
+            if (utilizarSaldo_)
+                r.plano.parcelas[0].FLG_UTILIZACAO = QStringLiteral("S");
             return std::optional<finance::receivables::InstalmentDialogResult>(r);
         };
     }
@@ -285,6 +288,7 @@ protected:
     }
     users::Rights todos_;
     bool confirmar_ = true;
+    bool utilizarSaldo_ = false;
     QList<finance::receivables::InstalmentDialogRequest> pedidos_;
 };
 
@@ -331,11 +335,26 @@ TEST_F(ClassicOrderFormTest, ANewOrderIsTypedTotalledAndSavedWithItsInstalments)
               QStringList{"9999999999999 - 1000.00"});
     EXPECT_FALSE(form.editando()) << "after the save the form shows no order";
 
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM FORTITULOS WHERE FLG_UTILIZACAO = 'S'"), QStringList{"0"});
+
+    // The dialog's advance box: the instalment it marked uses the balance.
+    utilizarSaldo_ = true;
+    digitarOrdem(form);
+    form.GravarClick();
+    EXPECT_TRUE(textos().isEmpty()) << textos().join('|').toStdString();
+    const QString daUltima = "OC_REGISTRO = (SELECT MAX(OC_REGISTRO) FROM ORDCOMPRA)";
+    EXPECT_EQ(linhas("SELECT TI_PARCELA, FLG_UTILIZACAO FROM FORTITULOS WHERE TI_BAIXADO = 'N' AND " + daUltima +
+                     " ORDER BY TI_PARCELA"),
+              (QStringList{"1 S", "2 N", "3 N"}));
+    utilizarSaldo_ = false;
+    exec("DELETE FROM FORTITITENS WHERE TI_REGISTRO IN (SELECT TI_REGISTRO FROM FORTITULOS WHERE " + daUltima + ")");
+    exec("DELETE FROM FORTITULOS WHERE " + daUltima);
+
     // The dialog cancelled: the order is saved without titles.
     confirmar_ = false;
     digitarOrdem(form);
     form.GravarClick();
-    EXPECT_EQ(linhas("SELECT COUNT(*) FROM ORDCOMPRA"), QStringList{"2"});
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM ORDCOMPRA"), QStringList{"3"});
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM FORTITULOS"), QStringList{"3"});
 }
 

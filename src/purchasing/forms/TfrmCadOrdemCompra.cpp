@@ -589,6 +589,7 @@ void TfrmCadOrdemCompra::GravarClick()
     // The instalments are chosen before anything is written; a cancelled
     // dialog saves the order without titles.
     std::optional<finance::receivables::InstalmentPlan> parcelas;
+    bool utilizarSaldo = false;
     const bool nova = ordem_.nova();
     try {
         if (IntegraFinanceiro(ordem_)) {
@@ -597,12 +598,15 @@ void TfrmCadOrdemCompra::GravarClick()
             if (const auto f = AcharPorRegistro(CadastroOrdem::Fornecedor, ordem_.CFCODIGO))
                 pedido.documentoParte = f->extra.value("FO_CNPJ").toString().trimmed();
             const auto escolha = dialogoParcelas()(this, pedido);
-            if (escolha && escolha->confirmado)
+            if (escolha && escolha->confirmado) {
                 parcelas = escolha->plano;
+                utilizarSaldo = escolha->utilizarSaldo;
+            }
         }
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const GravacaoOrdemClassica r =
-            GravarOrdemClassica(ordem_, parcelas, users::configModulos().Usuario, nova ? numeroProposto_ : 0);
+            GravarOrdemClassica(ordem_, parcelas, users::configModulos().Usuario, nova ? numeroProposto_ : 0,
+                                utilizarSaldo);
         QApplication::restoreOverrideCursor();
         for (const QString& aviso : r.avisos)
             erroOrdem(kModulo, aviso);
