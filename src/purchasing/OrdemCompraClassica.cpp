@@ -468,11 +468,16 @@ std::optional<ProdutoOrdem> ProdutoDaOrdem(const QString& codigo)
 {
     if (codigo.trimmed().isEmpty())
         return std::nullopt;
-    const QVariantMap l = lerLinha(conexaoLeitura(),
-                                   QStringLiteral("select first 1 PR_REGISTRO, PR_DESCRICAO, PR_UNDCOMPRA, PR_VLRCOMPRA "
-                                                  "from PRODUTOS where CECODEMP = :E and PR_CODIGO = :C "
-                                                  "order by PR_REGISTRO"),
-                                   {{"E", configuracaoEmpresa().CECODEMP}, {"C", codigo.trimmed()}});
+    // The check-digit kind types the six digits and the digit in one code.
+    const QString c = codigo.trimmed();
+    const bool comDigito = configuracaoEmpresa().tipoCodigoCompras.trimmed() == QLatin1String("1") && c.size() == 7;
+    const QVariantMap l = lerLinha(
+        conexaoLeitura(),
+        QStringLiteral("select first 1 PR_REGISTRO, PR_DESCRICAO, PR_UNDCOMPRA, PR_VLRCOMPRA "
+                       "from PRODUTOS where CECODEMP = :E and PR_CODIGO = :C %1 order by PR_REGISTRO")
+            .arg(comDigito ? QStringLiteral("and PR_DIGITO = :D") : QString()),
+        comDigito ? QVariantMap{{"E", configuracaoEmpresa().CECODEMP}, {"C", c.left(6)}, {"D", c.mid(6)}}
+                  : QVariantMap{{"E", configuracaoEmpresa().CECODEMP}, {"C", c}});
     if (l.isEmpty())
         return std::nullopt;
     return ProdutoOrdem{inteiro(l.value("PR_REGISTRO")), texto(l.value("PR_DESCRICAO")), texto(l.value("PR_UNDCOMPRA")),

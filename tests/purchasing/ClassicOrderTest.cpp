@@ -19,6 +19,7 @@
 #include "ui/forms/TfgpPesqQ.h"
 
 #include <QApplication>
+#include <QStyledItemDelegate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -629,6 +630,37 @@ TEST_F(ClassicOrderFormTest, TheRequisitionAndProductSearchesFillTheItemsAndEnte
     form.CancelarClick();
     QApplication::setActiveWindow(nullptr);
     ModalRunner::setDriver({});
+}
+
+// With the purchases code kind '1' the product column is typed through the
+// mask of six digits, a dash and the check digits; the dash is shown only.
+TEST_F(ClassicOrderFormTest, TheCheckDigitKindMasksTheProductColumn)
+{
+    exec("INSERT INTO PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_DIGITO, PR_DESCRICAO, PR_UNDCOMPRA, PR_TIPO) "
+         "VALUES (93, '0001', '000100', '3', 'ARRUELA', 'CX', 'P')");
+    TfrmCadOrdemCompra form;
+    form.setDireitos(todos_);
+    form.IncluirClick();
+    EXPECT_EQ(form.GridItens->itemDelegateForColumn(0), nullptr) << "kind 0: no mask";
+    configuracaoEmpresa().tipoCodigoCompras = "1";
+    form.CancelarClick();
+    form.IncluirClick();
+    QAbstractItemDelegate* mascara = form.GridItens->itemDelegateForColumn(0);
+    ASSERT_NE(mascara, nullptr);
+    form.NovoItem();
+    const QModelIndex celula = form.GridItens->model()->index(0, 0);
+    std::unique_ptr<QWidget> editor(mascara->createEditor(form.GridItens->viewport(), {}, celula));
+    auto* edit = qobject_cast<QLineEdit*>(editor.get());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->inputMask(), "999999\\-99");
+    edit->setText("0001003");
+    EXPECT_EQ(edit->displayText().trimmed(), "000100-3");
+    mascara->setModelData(edit, form.GridItens->model(), celula);
+    EXPECT_EQ(form.ordem().itens[0].IT_PRODUTO, "0001003") << "kept without the dash";
+    EXPECT_EQ(form.ordem().itens[0].PR_REGISTRO, 93) << "the code and its check digit";
+    EXPECT_EQ(static_cast<QStyledItemDelegate*>(mascara)->displayText("0001003", QLocale()), "000100-3");
+    form.CancelarClick();
+    configuracaoEmpresa().tipoCodigoCompras = "0";
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -73,6 +74,32 @@ QString codigoEmpresaAtual(const char* nome)
 {
     return configuracaoEmpresa().codigos.value(QString::fromLatin1(nome)).toString().trimmed();
 }
+
+// The purchases code kind '1' types a product as six digits, a dash and the
+// check digits: the dash is shown, not kept.
+class CodigoComDigito : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* e = new QLineEdit(pai);
+        e->setInputMask(QStringLiteral("999999\\-99; "));
+        return e;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& indice) const override
+    {
+        static_cast<QLineEdit*>(editor)->setText(indice.data(Qt::EditRole).toString());
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const override
+    {
+        modelo->setData(indice, static_cast<QLineEdit*>(editor)->text().remove(u'-').trimmed());
+    }
+    QString displayText(const QVariant& valor, const QLocale&) const override
+    {
+        const QString c = valor.toString().trimmed();
+        return c.size() > 6 ? c.left(6) + u'-' + c.mid(6) : c;
+    }
+};
 
 QLabel* rotuloOrdem(QWidget* pai, const char* nome)
 {
@@ -336,6 +363,12 @@ void TfrmCadOrdemCompra::AbrirOrdem(int oc)
     }
     aberta_ = o.has_value();
     ordem_ = o.value_or(OrdemCompraClassica());
+    // The product mask follows the company's purchases code kind.
+    const bool comDigito = configuracaoEmpresa().tipoCodigoCompras.trimmed() == QLatin1String("1");
+    if (QAbstractItemDelegate* antigo = GridItens->itemDelegateForColumn(0); comDigito != (antigo != nullptr)) {
+        GridItens->setItemDelegateForColumn(0, comDigito ? new CodigoComDigito(GridItens) : nullptr);
+        delete antigo;
+    }
     editando_ = false;
     mostrarOrdem();
     habilitar();
