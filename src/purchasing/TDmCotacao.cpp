@@ -4,7 +4,6 @@
 #include "common/DocumentSequence.h"
 #include "common/Formatting.h"
 #include "common/RequisitionLookups.h"
-#include "db/ServerFailureError.h"
 #include "db/UnitOfWork.h"
 #include "purchasing/CodigosDaEmpresa.h"
 #include "purchasing/LeituraCompras.h"
@@ -345,15 +344,7 @@ void TDmCotacao::RemoverItem(int participante, int coItem)
 void TDmCotacao::Gravar()
 {
     ConferirCabecalho();
-    for (int tentativa = 1;; ++tentativa) {
-        try {
-            gravarUmaVez();
-            return;
-        } catch (const db::ServerFailureError& e) {
-            if (e.failure() != db::ServerFailure::Conflict || tentativa == 3)
-                throw;
-        }
-    }
+    GravarRepetindoEmConflito([this] { gravarUmaVez(); });
 }
 
 void TDmCotacao::gravarUmaVez()

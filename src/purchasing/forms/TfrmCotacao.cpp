@@ -67,15 +67,11 @@ TfrmCotacao::TfrmCotacao(QWidget* parent) : QWidget(parent)
     }
     dm_->ExecutarDataServer();
     auto* layout = new QVBoxLayout(this);
-    auto* barra = new QHBoxLayout;
-    BtnIncluir = botaoCompras(this, "BtnIncluir", QStringLiteral("&Incluir"));
-    BtnEditar = botaoCompras(this, "BtnEditar", QStringLiteral("&Editar"));
-    BtnExcluir = botaoCompras(this, "BtnExcluir", QStringLiteral("&Excluir"));
-    BtnLocalizar = botaoCompras(this, "BtnLocalizar", QStringLiteral("&Localizar"));
-    for (QPushButton* b : {BtnIncluir, BtnEditar, BtnExcluir, BtnLocalizar})
-        barra->addWidget(b);
-    barra->addStretch(1);
-    layout->addLayout(barra);
+    const BarraCadastro barra = barraCadastro(this, layout);
+    BtnIncluir = barra.incluir;
+    BtnEditar = barra.editar;
+    BtnExcluir = barra.excluir;
+    BtnLocalizar = barra.localizar;
 
     auto* g = new QGridLayout;
     EdNumero = campoCompras(this, "EdNumero", 90);
