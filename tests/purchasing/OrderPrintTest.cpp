@@ -1,6 +1,7 @@
 #include "OrderFollowUpFixture.h"
 #include "purchasing/ImpressaoPedidoCompra.h"
 #include "purchasing/forms/TfrmRelPedCompra.h"
+#include "support/FormDriving.h"
 #include "ui/forms/ReportPrinterBox.h"
 #include "support/LoggedUserSession.h"
 #include "support/PdfText.h"
@@ -173,6 +174,7 @@ TEST_F(OrderPrintTest, TwoOrdersPrintWithTheirOwnFootersFromTheForm)
 
     form.BtnImprimir->click();
     EXPECT_EQ(previas, (QList<bool>{true, false}));
+    kv::test::takeShot(form, "purchase_order_report_dialog");
     // Without the test's hook the pages go to the form's printer panel.
     TfrmRelPedCompra::destino() = {};
     QList<bool> pelaImpressora;
