@@ -7,6 +7,8 @@
 #include "purchasing/forms/TfrmGeraPedidoCot.h"
 #include "purchasing/forms/TfrmObsPedido.h"
 #include "support/FormDriving.h"
+#include "db/DataSet.h"
+#include "ui/forms/TfgpPesqQ.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -289,6 +291,29 @@ TEST_F(QuotationOrdersTest, TheFiltersFieldsAreCheckedAsTheyAreLeftForwards)
             EXPECT_EQ(QApplication::focusWidget(), c.campo);
     }
     QApplication::setActiveWindow(nullptr);
+
+    // F2 in the buyer: the search of the company typed in "Filial"; the
+    // chosen code is checked at once.
+    QString empresaListada;
+    ModalRunner::setDriver([&](QDialog& d) {
+        auto& pesquisa = static_cast<ui::TfgpPesqQ&>(d);
+        pesquisa.show();
+        pesquisa.SpBtPesquisaClick();
+        db::DataSet* q = pesquisa.query();
+        if (!q || q->isEmpty())
+            return int(QDialog::Rejected);
+        q->first();
+        empresaListada = q->field("CECODEMP").asString();
+        pesquisa.DBGrid1DblClick();
+        return pesquisa.result();
+    });
+    form.EdFilial->setText("0001");
+    form.EdComprador->clear();
+    kv::test::pressKey(form.EdComprador, Qt::Key_F2);
+    ModalRunner::setDriver({});
+    EXPECT_EQ(empresaListada, "0001");
+    EXPECT_EQ(form.EdComprador->text(), "0003");
+    EXPECT_EQ(form.EdDescComprador->text(), "JOSE");
 }
 
 }  // namespace
