@@ -334,6 +334,45 @@ void GravarPlanilhaLinhas(const QString& arquivo, const QList<QStringList>& linh
         throw ExportError(QString::fromUtf8(xlsx::lxw_strerror(error)));
 }
 
+void GravarPlanilhaValores(const QString& arquivo, const QList<QVariantList>& linhas)
+{
+    int colunas = 0;
+    for (const QVariantList& l : linhas)
+        colunas = std::max(colunas, int(l.size()));
+    WorkbookPtr workbook = novaPlanilha(arquivo);
+    lxw_worksheet* sheet = xlsx::workbook_add_worksheet(workbook.get(), "Plan1");
+    {
+        SheetWriter writer(workbook.get(), sheet, colunas);
+        lxw_format* numero = writer.numberFormat("#,##0.00##");
+        for (int row = 0; row < linhas.size(); ++row)
+            for (int c = 0; c < linhas.at(row).size(); ++c) {
+                const QVariant& v = linhas.at(row).at(c);
+                if (!v.isValid() || v.isNull())
+                    continue;
+                switch (v.typeId()) {
+                case QMetaType::Double:
+                case QMetaType::Float:
+                    writer.number(row, c, v.toDouble(), numero, int(QString::number(v.toDouble(), 'f', 2).size()) + 2);
+                    break;
+                case QMetaType::QDate:
+                    writer.dateTime(row, c, v.toDate(), QTime());
+                    break;
+                case QMetaType::QDateTime:
+                    if (v.toDateTime().isValid())
+                        writer.dateTime(row, c, v.toDateTime().date(), v.toDateTime().time());
+                    break;
+                default:
+                    if (!v.toString().isEmpty())
+                        writer.text(row, c, v.toString());
+                }
+            }
+        writer.fitColumns();
+    }
+    const lxw_error error = xlsx::workbook_close(workbook.release());
+    if (error != LXW_NO_ERROR)
+        throw ExportError(QString::fromUtf8(xlsx::lxw_strerror(error)));
+}
+
 QString ArquivoPlanilha(const QString& arquivo)
 {
     QString base = arquivo;

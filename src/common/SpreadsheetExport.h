@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <functional>
 
@@ -49,6 +50,13 @@ bool ExportarExcel(const db::DataSetModel& model, const QString& arquivo, bool f
 // Writes rows of texts, one cell a text, to the workbook `arquivo` (the path
 // as given). Throws std::runtime_error when it cannot be written.
 void GravarPlanilhaLinhas(const QString& arquivo, const QList<QStringList>& linhas);
+
+// Writes rows of values to the workbook `arquivo` (the path as given): a
+// floating-point number as a number cell (two to four decimals shown), a date
+// or a date and time as the spreadsheet's date, anything else as its text; an
+// empty value leaves its cell empty. The columns are fitted to their
+// contents. Throws std::runtime_error when it cannot be written.
+void GravarPlanilhaValores(const QString& arquivo, const QList<QVariantList>& linhas);
 
 // The full path ExportarExcel writes for `arquivo`.
 QString ArquivoPlanilha(const QString& arquivo);

@@ -54,7 +54,8 @@ Decimal lerValorCampo(const QString& texto, const QString& rotulo)
 QDateTime lerDataCampo(const QString& texto, const QString& rotulo)
 {
     const QString t = texto.trimmed();
-    if (t.isEmpty() || t == QLatin1String("/  /") || t == QLatin1String("__/__/____"))
+    if (t.isEmpty() || t == QLatin1String("/  /") || t == QLatin1String("//") ||
+        t == QLatin1String("__/__/____"))
         return {};
     for (const QString& formato : {QStringLiteral("dd/MM/yyyy HH:mm:ss"), QStringLiteral("dd/MM/yyyy HH:mm"),
                                    QStringLiteral("dd/MM/yyyy")}) {

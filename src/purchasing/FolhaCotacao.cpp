@@ -4,6 +4,7 @@
 #include "common/Formatting.h"
 #include "common/TelephoneMasks.h"
 #include "purchasing/LeituraCompras.h"
+#include "ui/NotasVersao.h"
 #include "ui/NumberMask.h"
 
 #include <QSet>
@@ -48,7 +49,9 @@ QList<LinhaFolha> MontarFolhasCotacao(int inicial, int final, const QString& emp
         cabecalho.CO_DATA = c.value("CO_DATA").toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
         cabecalho.US_NOME = texto(c.value("US_NOME"));
         cabecalho.EMPRESA = texto(c.value("EM_FANTASIA"));
-        cabecalho.obs = c.value("CO_OBS").toString();
+        // An observation kept as rich text prints its text, not its codes.
+        const QString obs = c.value("CO_OBS").toString();
+        cabecalho.obs = obs.trimmed().startsWith(QLatin1String("{\\rtf")) ? ui::TextoRtf(obs.toLatin1()).trimmed() : obs;
         cabecalho.Cabecalho = texto(c.value("CECODEMP")) + QStringLiteral(" - ") + texto(c.value("EM_RAZAO"));
         cabecalho.Cnpj = cnpjDaFolha(texto(c.value("EM_CNPJ")));
         const int co = inteiro(c.value("CO_REGISTRO"));

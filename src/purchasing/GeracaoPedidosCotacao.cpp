@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <map>
 
 namespace kv::purchasing {
@@ -231,6 +232,36 @@ Decimal DescontoUnitarioPedido(const Decimal& unitario, const Decimal& percentua
     return (unitario * percentual).divided(Decimal(100), 2);
 }
 
+namespace {
+
+// The products' codes in the purchases code column, read a batch at a time
+// rather than one statement per cart row.
+QHash<int, QString> codigosDosProdutos(QList<int> produtos, const QString& coluna)
+{
+    std::sort(produtos.begin(), produtos.end());
+    produtos.erase(std::unique(produtos.begin(), produtos.end()), produtos.end());
+    QHash<int, QString> codigos;
+    constexpr int kLote = 200;
+    for (qsizetype inicio = 0; inicio < produtos.size(); inicio += kLote) {
+        QStringList marcas;
+        QVariantMap valores;
+        for (qsizetype k = inicio; k < std::min(produtos.size(), inicio + kLote); ++k) {
+            const QString nome = QStringLiteral("P%1").arg(k - inicio);
+            marcas << QLatin1Char(':') + nome;
+            valores.insert(nome, produtos[k]);
+        }
+        for (const QVariantMap& l :
+             lerLinhas(conexaoLeitura(),
+                       QStringLiteral("select PR_REGISTRO, %1 as CHAVE from PRODUTOS where PR_REGISTRO in (%2)")
+                           .arg(coluna, marcas.join(u',')),
+                       valores))
+            codigos.insert(inteiro(l.value("PR_REGISTRO")), texto(l.value("CHAVE")));
+    }
+    return codigos;
+}
+
+}  // namespace
+
 ResultadoGeracaoPedidos GerarPedidosDoCarrinho(const QList<LinhaCarrinho>& carrinho, const QString& notas,
                                                int usuario)
 {
@@ -276,14 +307,15 @@ ResultadoGeracaoPedidos GerarPedidosDoCarrinho(const QList<LinhaCarrinho>& carri
             int numero = 0;
             for (const ItemPedidoCompra& i : p.itens)
                 numero = std::max(numero, i.IT_CODIGO);
+            QList<int> produtos;
+            for (int k = inicio; k <= fim; ++k)
+                produtos << carrinho[k].PR_REGISTRO;
+            const QHash<int, QString> codigos = codigosDosProdutos(produtos, coluna);
             for (int k = inicio; k <= fim; ++k) {
                 const LinhaCarrinho& c = carrinho[k];
                 ItemPedidoCompra i;
                 i.IT_CODIGO = ++numero;
-                i.IT_PRODUTO = texto(
-                    lerValor(conexaoLeitura(),
-                             QStringLiteral("select %1 from PRODUTOS where PR_REGISTRO = :P").arg(coluna),
-                             {{"P", c.PR_REGISTRO}}));
+                i.IT_PRODUTO = codigos.value(c.PR_REGISTRO);
                 i.IT_DESCRICAO = c.PR_DESCRICAO;
                 i.IT_QUANTIDADE = c.QTDE;
                 i.IT_VLRUNITARIO = c.VLRUNIT - DescontoUnitarioPedido(c.VLRUNIT, c.DESCONTO);

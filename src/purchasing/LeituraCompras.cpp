@@ -1,6 +1,7 @@
 #include "purchasing/LeituraCompras.h"
 
 #include "db/Connection.h"
+#include "db/ServerFailureError.h"
 #include "db/Statement.h"
 #include "db/UnitOfWork.h"
 
@@ -99,6 +100,19 @@ void atualizarLinha(db::UnitOfWork& work, const QString& tabela, const QString& 
         if (n != chave)
             pares << n + QStringLiteral(" = :") + n;
     escrever(work, QStringLiteral("update %1 set %2 where %3 = :%3").arg(tabela, pares.join(u", "), chave), colunas);
+}
+
+void GravarRepetindoEmConflito(const std::function<void()>& gravarUmaVez)
+{
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            gravarUmaVez();
+            return;
+        } catch (const db::ServerFailureError& e) {
+            if (e.failure() != db::ServerFailure::Conflict || tentativa == 3)
+                throw;
+        }
+    }
 }
 
 QString codigoQuatroDigitos(const QString& codigo)

@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
+
 namespace kv::db {
 class UnitOfWork;
 }
@@ -33,6 +35,12 @@ void inserirLinha(db::UnitOfWork& work, const QString& tabela, const QVariantMap
 // Changes the row of `tabela` whose key column `chave` has the value
 // `colunas` holds for it to the other columns given.
 void atualizarLinha(db::UnitOfWork& work, const QString& tabela, const QString& chave, const QVariantMap& colunas);
+
+// Runs a save that opens its own unit of work, again (up to three times in
+// all) while the server reports a conflict: another station moved a counter
+// the save updates and committed first; the next try sees the counter as it
+// now is. Any other failure, or the third conflict, reaches the caller.
+void GravarRepetindoEmConflito(const std::function<void()>& gravarUmaVez);
 
 // Column values as the purchasing structs keep them: a null or blank as 0 or
 // empty.

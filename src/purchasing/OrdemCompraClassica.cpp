@@ -7,6 +7,7 @@
 #include "finance/receivables/InstalmentWriter.h"
 #include "purchasing/LeituraCompras.h"
 #include "purchasing/NumeracaoPedidoCompra.h"
+#include "purchasing/PurchasingReportParts.h"
 #include "ui/AuditedRowWrites.h"
 #include "users/TConfigModulos.h"
 
@@ -240,7 +241,7 @@ finance::receivables::InstalmentPlan PlanoDaOrdem(const OrdemCompraClassica& o)
 
 GravacaoOrdemClassica GravarOrdemClassica(OrdemCompraClassica& entrada,
                                           const std::optional<finance::receivables::InstalmentPlan>& parcelas,
-                                          int usuario, int numeroProposto)
+                                          int usuario, int numeroProposto, bool utilizarSaldo)
 {
     // The typed order stays as it was when anything fails.
     OrdemCompraClassica o = entrada;
@@ -279,6 +280,7 @@ GravacaoOrdemClassica GravarOrdemClassica(OrdemCompraClassica& entrada,
         doc.numero = o.OC_CODIGO;
         doc.ordemCompra = o.OC_REGISTRO;
         doc.operacaoCompra = o.OR_REGISTRO;
+        doc.utilizarSaldo = utilizarSaldo;
         finance::receivables::InstalmentWriter::CarregarParcelasPAGAR(*parcelas, doc);
     }
     work.commit();
@@ -466,15 +468,66 @@ std::optional<ProdutoOrdem> ProdutoDaOrdem(const QString& codigo)
 {
     if (codigo.trimmed().isEmpty())
         return std::nullopt;
-    const QVariantMap l = lerLinha(conexaoLeitura(),
-                                   QStringLiteral("select first 1 PR_REGISTRO, PR_DESCRICAO, PR_UNDCOMPRA, PR_VLRCOMPRA "
-                                                  "from PRODUTOS where CECODEMP = :E and PR_CODIGO = :C "
-                                                  "order by PR_REGISTRO"),
-                                   {{"E", configuracaoEmpresa().CECODEMP}, {"C", codigo.trimmed()}});
+    // The check-digit kind types the six digits and the digit in one code.
+    const QString c = codigo.trimmed();
+    const bool comDigito = configuracaoEmpresa().tipoCodigoCompras.trimmed() == QLatin1String("1") && c.size() == 7;
+    const QVariantMap l = lerLinha(
+        conexaoLeitura(),
+        QStringLiteral("select first 1 PR_REGISTRO, PR_DESCRICAO, PR_UNDCOMPRA, PR_VLRCOMPRA "
+                       "from PRODUTOS where CECODEMP = :E and PR_CODIGO = :C %1 order by PR_REGISTRO")
+            .arg(comDigito ? QStringLiteral("and PR_DIGITO = :D") : QString()),
+        comDigito ? QVariantMap{{"E", configuracaoEmpresa().CECODEMP}, {"C", c.left(6)}, {"D", c.mid(6)}}
+                  : QVariantMap{{"E", configuracaoEmpresa().CECODEMP}, {"C", c}});
     if (l.isEmpty())
         return std::nullopt;
     return ProdutoOrdem{inteiro(l.value("PR_REGISTRO")), texto(l.value("PR_DESCRICAO")), texto(l.value("PR_UNDCOMPRA")),
                         decimal(l.value("PR_VLRCOMPRA"))};
+}
+
+std::optional<RequisicaoDaOrdem> ImportarRequisicao(OrdemCompraClassica& ordem, int rqRegistro, int& ultimoItem)
+{
+    const QSqlDatabase db = conexaoLeitura();
+    const QVariantMap r = lerLinha(db,
+                                   QStringLiteral("select R.RQ_NUMERO, R.CECODEMP, E.EM_RAZAO from REQUISICAO R "
+                                                  "left join EMPRESAS E on E.CECODEMP = R.CECODEMP "
+                                                  "where R.RQ_REGISTRO = :R"),
+                                   {{"R", rqRegistro}});
+    if (r.isEmpty())
+        return std::nullopt;
+    const QList<QVariantMap> itens =
+        lerLinhas(db,
+                  QStringLiteral("select I.PR_REGISTRO, I.IT_QTDREQUISITADA, P.%1 as CHAVE, P.PR_DESCRICAO, "
+                                 "P.PR_UNDVENDA from REQUISICAO_ITENS I "
+                                 "left join PRODUTOS P on P.PR_REGISTRO = I.PR_REGISTRO "
+                                 "where I.RQ_REGISTRO = :R order by I.IT_ITEM")
+                      .arg(colunaCodigoCompras()),
+                  {{"R", rqRegistro}});
+    RequisicaoDaOrdem feita{inteiro(r.value("RQ_NUMERO")), texto(r.value("CECODEMP")), texto(r.value("EM_RAZAO")),
+                            int(itens.size())};
+    ordem.RQ_REGISTRO = rqRegistro;
+    ordem.CECODEMP = feita.CECODEMP;
+    for (const QVariantMap& l : itens) {
+        ItemOrdemClassica i;
+        i.IT_CODIGO = ++ultimoItem;
+        i.IT_PRODUTO = texto(l.value("CHAVE"));
+        i.IT_DESCRICAO = texto(l.value("PR_DESCRICAO")).left(50);
+        i.IT_QUANTIDADE = decimal(l.value("IT_QTDREQUISITADA"));
+        i.OC_UNIDADE = texto(l.value("PR_UNDVENDA")).left(3);
+        i.PR_REGISTRO = inteiro(l.value("PR_REGISTRO"));
+        Decimal anterior;
+        CalcularTotais(ordem, 1, &i, anterior);
+        CalcularTotais(ordem, 3, &i, anterior);
+        ordem.itens.push_back(i);
+    }
+    return feita;
+}
+
+int NumeroRequisicaoDaOrdem(int rqRegistro)
+{
+    if (rqRegistro <= 0)
+        return 0;
+    return inteiro(lerValor(conexaoLeitura(), QStringLiteral("select RQ_NUMERO from REQUISICAO where RQ_REGISTRO = :R"),
+                            {{"R", rqRegistro}}));
 }
 
 }  // namespace kv::purchasing

@@ -101,12 +101,14 @@ struct GravacaoOrdemClassica {
 // loses its open titles (a null settled flag counts as open). Then the
 // items, the supplier's contact and buyer (a failure of either is told and
 // the save goes on) and, when `parcelas` is given and the order integrates,
-// one payable title per instalment carrying the order's key. Throws
+// one payable title per instalment carrying the order's key; with
+// `utilizarSaldo` (the dialog's advance box) the instalments it marked use
+// the supplier's advance balance. Throws
 // OrdemRecusada for an invoiced order, db::DatabaseError or
 // std::runtime_error when a write fails: nothing is stored then.
 GravacaoOrdemClassica GravarOrdemClassica(OrdemCompraClassica& ordem,
                                           const std::optional<finance::receivables::InstalmentPlan>& parcelas,
-                                          int usuario, int numeroProposto = 0);
+                                          int usuario, int numeroProposto = 0, bool utilizarSaldo = false);
 
 // Deletes the order with its items and open titles in one unit of work;
 // settled titles stay. Refused for an invoiced order.
@@ -150,5 +152,23 @@ struct ProdutoOrdem {
     Decimal PR_VLRCOMPRA;
 };
 std::optional<ProdutoOrdem> ProdutoDaOrdem(const QString& codigo);
+
+// What the import of a requisition took into the order.
+struct RequisicaoDaOrdem {
+    int RQ_NUMERO = 0;
+    QString CECODEMP;
+    QString EM_RAZAO;  // the requisition's branch
+    int itens = 0;
+};
+// Appends every item of the requisition with that key to the order, in the
+// requisition's order and numbered after the order's own items (from
+// `ultimoItem` + 1, which follows): the product's code in the purchases code
+// column, its description and sale unit, the quantity requested, price 0.
+// The order takes the requisition's key and branch. None, and the order
+// unchanged, when there is no such requisition. Database errors throw
+// db::DatabaseError.
+std::optional<RequisicaoDaOrdem> ImportarRequisicao(OrdemCompraClassica& ordem, int rqRegistro, int& ultimoItem);
+// The number of the requisition with that key; 0 when none.
+int NumeroRequisicaoDaOrdem(int rqRegistro);
 
 }  // namespace kv::purchasing

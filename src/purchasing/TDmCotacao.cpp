@@ -4,8 +4,8 @@
 #include "common/DocumentSequence.h"
 #include "common/Formatting.h"
 #include "common/RequisitionLookups.h"
-#include "db/ServerFailureError.h"
 #include "db/UnitOfWork.h"
+#include "purchasing/CodigosDaEmpresa.h"
 #include "purchasing/LeituraCompras.h"
 
 #include <QSet>
@@ -196,61 +196,58 @@ QString TDmCotacao::RecusaEdicao() const
 
 void TDmCotacao::ConferirCabecalho()
 {
-    CotacaoCompra& c = cotacao;
-    const QSqlDatabase db = conexaoLeitura();
-    const QString empresaAtual = configuracaoEmpresa().CECODEMP;
-    if (!c.CO_DATA.isValid())
+    if (!cotacao.CO_DATA.isValid())
         throw CotacaoRecusada(QStringLiteral("A Data solicitada deve ser informada!"),
                               QStringLiteral("CO_DATA"));
-    if (c.OE_CODIGO.trimmed().isEmpty()) {
-        c.OE_REGISTRO = 0;
-        c.OE_DESCRICAO.clear();
-    } else {
-        c.OE_CODIGO = codigoQuatroDigitos(c.OE_CODIGO.trimmed());
-        const QVariantMap o =
-            lerLinha(db,
-                     QStringLiteral("select OE_REGISTRO, OE_DESCRICAO from OPENTRADA "
-                                    "where OE_CODIGO = cast(:C as varchar(20)) and CECODEMP = :E"),
-                     {{"C", c.OE_CODIGO}, {"E", empresaAtual}});
-        if (o.isEmpty()) {
-            c.OE_REGISTRO = 0;
-            c.OE_DESCRICAO.clear();
-            throw CotacaoRecusada(QString::fromUtf8("A operação informada é inválida!"),
-                                  QStringLiteral("OE_CODIGO"));
-        }
-        c.OE_REGISTRO = inteiro(o.value("OE_REGISTRO"));
-        c.OE_DESCRICAO = texto(o.value("OE_DESCRICAO"));
-    }
+    ConferirOperacao();
+    ConferirComprador();
+    ConferirEmpresa();
+}
+
+void TDmCotacao::ConferirOperacao()
+{
+    CotacaoCompra& c = cotacao;
+    c.OE_REGISTRO = 0;
+    c.OE_DESCRICAO.clear();
+    if (c.OE_CODIGO.trimmed().isEmpty())
+        return;
+    c.OE_CODIGO = codigoQuatroDigitos(c.OE_CODIGO.trimmed());
+    const std::optional<CodigoEncontrado> o = OperacaoEntradaDaEmpresa(c.OE_CODIGO, configuracaoEmpresa().CECODEMP);
+    if (!o)
+        throw CotacaoRecusada(QString::fromUtf8("A operação informada é inválida!"), QStringLiteral("OE_CODIGO"));
+    c.OE_REGISTRO = o->registro;
+    c.OE_DESCRICAO = o->descricao;
+}
+
+void TDmCotacao::ConferirComprador()
+{
+    CotacaoCompra& c = cotacao;
     if (c.CO_CODIGO.trimmed().isEmpty())
         throw CotacaoRecusada(QStringLiteral("O Comprador deve ser informada!"), QStringLiteral("CO_CODIGO"));
-    bool numero = false;
-    const int comprador = c.CO_CODIGO.trimmed().toInt(&numero);
-    const QVariantMap b = numero
-                              ? lerLinha(db,
-                                         QStringLiteral("select CO_REGISTRO, CO_DESCRICAO from COMPRADORES "
-                                                        "where CO_CODIGO = :C and CECODEMP = :E"),
-                                         {{"C", comprador}, {"E", empresaAtual}})
-                              : QVariantMap();
-    if (b.isEmpty()) {
+    const std::optional<CodigoEncontrado> b = CompradorDaEmpresa(c.CO_CODIGO, configuracaoEmpresa().CECODEMP);
+    if (!b) {
         c.CO_COMPRADOR = 0;
         c.CO_DESCRICAO.clear();
-        throw CotacaoRecusada(QStringLiteral("O Comprador informado é inválida!"),
-                              QStringLiteral("CO_CODIGO"));
+        throw CotacaoRecusada(QStringLiteral("O Comprador informado é inválida!"), QStringLiteral("CO_CODIGO"));
     }
-    c.CO_CODIGO = StrZero(comprador, 4);
-    c.CO_COMPRADOR = inteiro(b.value("CO_REGISTRO"));
-    c.CO_DESCRICAO = texto(b.value("CO_DESCRICAO"));
+    c.CO_CODIGO = b->codigo;
+    c.CO_COMPRADOR = b->registro;
+    c.CO_DESCRICAO = b->descricao;
+}
+
+void TDmCotacao::ConferirEmpresa()
+{
+    CotacaoCompra& c = cotacao;
     if (c.CECODEMP.trimmed().isEmpty())
         throw CotacaoRecusada(QStringLiteral("A Empresa deve ser informada!"), QStringLiteral("CECODEMP"));
-    c.CECODEMP = codigoQuatroDigitos(c.CECODEMP.trimmed());
-    const QVariant razao = lerValor(db, QStringLiteral("select EM_RAZAO from EMPRESAS where CECODEMP = :E"),
-                                    {{"E", c.CECODEMP}});
-    if (!razao.isValid()) {
+    const std::optional<CodigoEncontrado> e = EmpresaCadastrada(c.CECODEMP);
+    if (!e) {
         c.CECODEMP.clear();
         c.EM_RAZAO.clear();
         throw CotacaoRecusada(QStringLiteral("A Empresa informada é inválida!"), QStringLiteral("CECODEMP"));
     }
-    c.EM_RAZAO = razao.toString().trimmed();
+    c.CECODEMP = e->codigo;
+    c.EM_RAZAO = e->descricao;
 }
 
 int TDmCotacao::NovoParticipante()
@@ -347,15 +344,7 @@ void TDmCotacao::RemoverItem(int participante, int coItem)
 void TDmCotacao::Gravar()
 {
     ConferirCabecalho();
-    for (int tentativa = 1;; ++tentativa) {
-        try {
-            gravarUmaVez();
-            return;
-        } catch (const db::ServerFailureError& e) {
-            if (e.failure() != db::ServerFailure::Conflict || tentativa == 3)
-                throw;
-        }
-    }
+    GravarRepetindoEmConflito([this] { gravarUmaVez(); });
 }
 
 void TDmCotacao::gravarUmaVez()

@@ -64,6 +64,10 @@ public:
     // the buyer, the company; each fills its key and description. Throws
     // CotacaoRecusada naming the field.
     void ConferirCabecalho();
+    // The header checks one by one, as each field is left.
+    void ConferirOperacao();
+    void ConferirComprador();
+    void ConferirEmpresa();
 
     // A new participant, empty: refused once the quotation has as many as
     // the company's limit (CO_PARTCOTACAO; 0 lets one in). Its index.

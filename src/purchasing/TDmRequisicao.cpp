@@ -1,7 +1,6 @@
 #include "purchasing/TDmRequisicao.h"
 
 #include "common/ConfiguracaoEmpresa.h"
-#include "db/ServerFailureError.h"
 #include "db/UnitOfWork.h"
 #include "purchasing/LeituraCompras.h"
 
@@ -218,15 +217,7 @@ void TDmRequisicao::Gravar()
     // Another station that moved the counter first makes this unit's update
     // of it a conflict once that one commits: the save runs again in a new
     // unit, which sees the counter as it now is and takes the next number.
-    for (int tentativa = 1;; ++tentativa) {
-        try {
-            gravarUmaVez();
-            return;
-        } catch (const db::ServerFailureError& e) {
-            if (e.failure() != db::ServerFailure::Conflict || tentativa == 3)
-                throw;
-        }
-    }
+    GravarRepetindoEmConflito([this] { gravarUmaVez(); });
 }
 
 void TDmRequisicao::gravarUmaVez()

@@ -1,4 +1,6 @@
 #include "PurchasingFixture.h"
+#include "common/Formatting.h"
+#include "db/DataSet.h"
 #include "db/DatabaseError.h"
 #include "purchasing/OrdemCompraClassica.h"
 #include "purchasing/ImpressaoOrdemClassica.h"
@@ -9,7 +11,15 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include "support/FormDriving.h"
+#include "platform/gui/ModalRunner.h"
+#include "purchasing/DecisoesRequisicao.h"
+#include "purchasing/EntradaCompras.h"
+#include "ui/forms/SearchPresetRunner.h"
+#include "ui/forms/TFPesqGruProd.h"
+#include "ui/forms/TfgpPesqQ.h"
 
+#include <QApplication>
+#include <QStyledItemDelegate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -241,6 +251,9 @@ protected:
             finance::receivables::InstalmentDialogResult r;
             r.confirmado = confirmar_;
             r.plano = tresParcelas(p.plano.ValorDocumento);
+            r.utilizarSaldo = utilizarSaldo_;
+            if (utilizarSaldo_)
+                r.plano.parcelas[0].FLG_UTILIZACAO = QStringLiteral("S");
             return std::optional<finance::receivables::InstalmentDialogResult>(r);
         };
     }
@@ -276,6 +289,7 @@ protected:
     }
     users::Rights todos_;
     bool confirmar_ = true;
+    bool utilizarSaldo_ = false;
     QList<finance::receivables::InstalmentDialogRequest> pedidos_;
 };
 
@@ -322,11 +336,26 @@ TEST_F(ClassicOrderFormTest, ANewOrderIsTypedTotalledAndSavedWithItsInstalments)
               QStringList{"9999999999999 - 1000.00"});
     EXPECT_FALSE(form.editando()) << "after the save the form shows no order";
 
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM FORTITULOS WHERE FLG_UTILIZACAO = 'S'"), QStringList{"0"});
+
+    // The dialog's advance box: the instalment it marked uses the balance.
+    utilizarSaldo_ = true;
+    digitarOrdem(form);
+    form.GravarClick();
+    EXPECT_TRUE(textos().isEmpty()) << textos().join('|').toStdString();
+    const QString daUltima = "OC_REGISTRO = (SELECT MAX(OC_REGISTRO) FROM ORDCOMPRA)";
+    EXPECT_EQ(linhas("SELECT TI_PARCELA, FLG_UTILIZACAO FROM FORTITULOS WHERE TI_BAIXADO = 'N' AND " + daUltima +
+                     " ORDER BY TI_PARCELA"),
+              (QStringList{"1 S", "2 N", "3 N"}));
+    utilizarSaldo_ = false;
+    exec("DELETE FROM FORTITITENS WHERE TI_REGISTRO IN (SELECT TI_REGISTRO FROM FORTITULOS WHERE " + daUltima + ")");
+    exec("DELETE FROM FORTITULOS WHERE " + daUltima);
+
     // The dialog cancelled: the order is saved without titles.
     confirmar_ = false;
     digitarOrdem(form);
     form.GravarClick();
-    EXPECT_EQ(linhas("SELECT COUNT(*) FROM ORDCOMPRA"), QStringList{"2"});
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM ORDCOMPRA"), QStringList{"3"});
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM FORTITULOS"), QStringList{"3"});
 }
 
@@ -456,6 +485,182 @@ TEST_F(ClassicOrderFormTest, TheTitleButtonListsTheOrdersTitlesAndWarnsOfADiffer
                                                     "Confere com o valor da ordem de compra.")))
         << textos().join('|').toStdString();
     EXPECT_EQ(form.EdTotalParcelas->text(), "966,67") << "the list shown again";
+}
+
+// A requisition's items come into the order after its own, with the code
+// of the purchases code column, the quantity requested, the sale unit and
+// no price; the order takes the requisition and its branch.
+TEST_F(ClassicOrderTest, ARequisitionsItemsAreAppendedAfterTheOrdersOwn)
+{
+    dadosDeRequisicao();
+    const int rq = requisicaoGravada({{91, 10}, {92, 2.5}});
+    // Service 92 has no first access key.
+    for (const auto& [tipo, codigo91, codigo92] :
+         {std::tuple{"0", "000100", "000200"}, std::tuple{"2", "CHV-PARAF", ""}}) {
+        SCOPED_TRACE(tipo);
+        configuracaoEmpresa().tipoCodigoCompras = tipo;
+        OrdemCompraClassica o = ordem("10.00");
+        o.CECODEMP = "0002";
+        int ultimo = 1;
+        const std::optional<RequisicaoDaOrdem> r = ImportarRequisicao(o, rq, ultimo);
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(r->CECODEMP, "0001");
+        EXPECT_EQ(r->EM_RAZAO, "MATRIZ");
+        EXPECT_EQ(o.CECODEMP, "0001");
+        EXPECT_EQ(o.RQ_REGISTRO, rq);
+        EXPECT_EQ(ultimo, 3);
+        ASSERT_EQ(o.itens.size(), 3u);
+        QStringList itens;
+        for (const ItemOrdemClassica& i : o.itens)
+            itens << QString("%1 %2 %3 %4 %5 %6")
+                         .arg(i.IT_CODIGO)
+                         .arg(i.IT_PRODUTO, i.IT_QUANTIDADE.toString(2), i.IT_VLRUNITARIO.toString(2), i.OC_UNIDADE)
+                         .arg(i.PR_REGISTRO);
+        EXPECT_EQ(itens, (QStringList{QString("1 000100 1.00 10.00  91"), QString("2 %1 10.00 0.00 UN 91").arg(codigo91),
+                                      QString("3 %1 2.50 0.00 HR 92").arg(codigo92)}));
+        EXPECT_TRUE(o.OC_VLRSUBTOTAL == Decimal(10)) << "the imported items come at no price";
+        EXPECT_EQ(ValidarOrdemClassica(o)->mensagem, "Existem itens com valor zero.");
+    }
+    configuracaoEmpresa().tipoCodigoCompras = "0";
+
+    OrdemCompraClassica antes = ordem();
+    int ultimo = 1;
+    EXPECT_FALSE(ImportarRequisicao(antes, rq + 100, ultimo).has_value());
+    EXPECT_EQ(antes.itens.size(), 1u);
+    EXPECT_EQ(ultimo, 1);
+
+    // Priced and saved: the order keeps the requisition.
+    OrdemCompraClassica o = ordem();
+    ImportarRequisicao(o, rq, ultimo);
+    for (ItemOrdemClassica& i : o.itens) {
+        Decimal anterior;
+        CalcularTotais(o, 2, &i, anterior);
+        i.IT_VLRUNITARIO = Decimal(4);
+        CalcularTotais(o, 3, &i, anterior);
+    }
+    const int oc = GravarOrdemClassica(o, std::nullopt, 7).OC_REGISTRO;
+    EXPECT_EQ(linhas(QString("SELECT RQ_REGISTRO FROM ORDCOMPRA WHERE OC_REGISTRO = %1").arg(oc)),
+              QStringList{QString::number(rq)});
+    EXPECT_EQ(linhas(QString("SELECT IT_CODIGO, IT_PRODUTO, OC_UNIDADE FROM ORDCITENS WHERE OC_REGISTRO = %1 "
+                             "ORDER BY IT_CODIGO").arg(oc)),
+              (QStringList{"1 000100 -", "2 000100 UN", "3 000200 HR"}));
+}
+
+// The requisition's F2 imports an approved requisition into the order being
+// typed; F2 in the items' product column takes a product into a new item;
+// a short code is written as the purchases kind writes it; Enter walks the
+// item's columns and then leaves for the observations.
+TEST_F(ClassicOrderFormTest, TheRequisitionAndProductSearchesFillTheItemsAndEnterWalksTheGrid)
+{
+    dadosDeRequisicao();
+    const int rq = requisicaoGravada({{91, 10}});
+    LinhaDecisao l;
+    l.IT_ITEM = 1;
+    l.PR_REGISTRO = 91;
+    l.QtdeRequisitada = l.QtdeAprovar = l.QtdeAprovada = 10;
+    l.DataAprovada = QDateTime(QDate(2026, 1, 5), QTime(9, 0));
+    l.marcada = true;
+    GravarDecisoes(rq, ModoDecisao::Comprar, {l}, 7);
+    int listadas = -1;
+    ModalRunner::setDriver([&](QDialog& d) {
+        if (auto* grupo = dynamic_cast<ui::TFPesqGruProd*>(&d)) {
+            grupo->show();
+            grupo->SpBtPesquisaClick();
+            grupo->shown()->locate("PR_REGISTRO", 91);
+            grupo->DBGrid1DblClick();
+            return grupo->result();
+        }
+        auto& pesquisa = static_cast<ui::TfgpPesqQ&>(d);
+        pesquisa.show();
+        pesquisa.SpBtPesquisaClick();
+        listadas = pesquisa.query()->recordCount();
+        pesquisa.query()->first();
+        pesquisa.DBGrid1DblClick();
+        return pesquisa.result();
+    });
+    TfrmCadOrdemCompra form;
+    form.setDireitos(todos_);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.IncluirClick();
+    EXPECT_EQ(form.EdEmissao->inputMask(), "99/99/9999;_");
+    form.EdRequisicao->setFocus();
+    kv::test::pressKey(form.EdRequisicao, Qt::Key_F2);
+    EXPECT_EQ(listadas, 1) << "the requisition bought";
+    const int numero = scalar(QString("SELECT RQ_NUMERO FROM REQUISICAO WHERE RQ_REGISTRO = %1").arg(rq)).toInt();
+    EXPECT_EQ(form.EdRequisicao->text(), StrZero(numero, 6));
+    EXPECT_EQ(form.LbEmpresa->text(), "MATRIZ");
+    ASSERT_EQ(form.GridItens->rowCount(), 1);
+    EXPECT_EQ(form.GridItens->item(0, 2)->text(), "10,00");
+
+    // F2 on an item with its product: a new item takes the chosen product;
+    // on a blank new item, that item does.
+    form.GridItens->setFocus();
+    form.GridItens->setCurrentCell(0, 0);
+    kv::test::pressKey(form.GridItens, Qt::Key_F2);
+    ASSERT_EQ(form.GridItens->rowCount(), 2);
+    EXPECT_EQ(form.ordem().itens[1].IT_CODIGO, 2);
+    EXPECT_EQ(form.GridItens->item(1, 0)->text(), "000100");
+    EXPECT_EQ(form.GridItens->item(1, 1)->text(), "PARAFUSO");
+    form.NovoItem();
+    kv::test::pressKey(form.GridItens, Qt::Key_F2);
+    EXPECT_EQ(form.GridItens->rowCount(), 3);
+    EXPECT_EQ(form.GridItens->item(2, 0)->text(), "000100");
+    // A short code typed is kept as six digits, its product found.
+    form.NovoItem();
+    form.GridItens->item(3, 0)->setText("200");
+    EXPECT_EQ(form.GridItens->item(3, 0)->text(), "000200");
+    EXPECT_EQ(form.ordem().itens[3].PR_REGISTRO, 92);
+
+    form.GridItens->setFocus();
+    form.GridItens->setCurrentCell(3, 3);
+    kv::test::pressKey(form.GridItens, Qt::Key_Return);
+    EXPECT_EQ(form.GridItens->currentColumn(), 4);
+    kv::test::pressKey(form.GridItens, Qt::Key_Return);
+    EXPECT_TRUE(form.EdObs1->hasFocus()) << "after the last item, the observations";
+    form.GridItens->setCurrentCell(0, 4);
+    form.GridItens->setFocus();
+    kv::test::pressKey(form.GridItens, Qt::Key_Return);
+    EXPECT_EQ(form.GridItens->currentRow(), 1);
+    EXPECT_EQ(form.GridItens->currentColumn(), 0);
+
+    // An empty masked date is no date, not a bad one.
+    form.EdPrevisao->clear();
+    EXPECT_EQ(lerDataCampo(form.EdPrevisao->text(), "Previsão"), QDateTime());
+    form.CancelarClick();
+    QApplication::setActiveWindow(nullptr);
+    ModalRunner::setDriver({});
+}
+
+// With the purchases code kind '1' the product column is typed through the
+// mask of six digits, a dash and the check digits; the dash is shown only.
+TEST_F(ClassicOrderFormTest, TheCheckDigitKindMasksTheProductColumn)
+{
+    exec("INSERT INTO PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_DIGITO, PR_DESCRICAO, PR_UNDCOMPRA, PR_TIPO) "
+         "VALUES (93, '0001', '000100', '3', 'ARRUELA', 'CX', 'P')");
+    TfrmCadOrdemCompra form;
+    form.setDireitos(todos_);
+    form.IncluirClick();
+    EXPECT_EQ(form.GridItens->itemDelegateForColumn(0), nullptr) << "kind 0: no mask";
+    configuracaoEmpresa().tipoCodigoCompras = "1";
+    form.CancelarClick();
+    form.IncluirClick();
+    QAbstractItemDelegate* mascara = form.GridItens->itemDelegateForColumn(0);
+    ASSERT_NE(mascara, nullptr);
+    form.NovoItem();
+    const QModelIndex celula = form.GridItens->model()->index(0, 0);
+    std::unique_ptr<QWidget> editor(mascara->createEditor(form.GridItens->viewport(), {}, celula));
+    auto* edit = qobject_cast<QLineEdit*>(editor.get());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->inputMask(), "999999\\-99");
+    edit->setText("0001003");
+    EXPECT_EQ(edit->displayText().trimmed(), "000100-3");
+    mascara->setModelData(edit, form.GridItens->model(), celula);
+    EXPECT_EQ(form.ordem().itens[0].IT_PRODUTO, "0001003") << "kept without the dash";
+    EXPECT_EQ(form.ordem().itens[0].PR_REGISTRO, 93) << "the code and its check digit";
+    EXPECT_EQ(static_cast<QStyledItemDelegate*>(mascara)->displayText("0001003", QLocale()), "000100-3");
+    form.CancelarClick();
+    configuracaoEmpresa().tipoCodigoCompras = "0";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -203,6 +204,29 @@ TEST_F(OrderFollowUpFormTest, PortfolioListsOpenAndReceivedOrdersAndExportsThem)
     EXPECT_TRUE(conteudo.contains("Nº Pedido"));
     EXPECT_TRUE(conteudo.contains(maior));
     EXPECT_TRUE(conteudo.contains("ACO FORTE"));
+
+    // The padded number stays a text; the issue date and the item's amounts
+    // are the sheet's own date and numbers.
+    const auto folha = [&](QTableWidget* grade) {
+        const QString arquivo = pasta.filePath("grade.xls");
+        EXPECT_TRUE(ExportarGrade(*grade, arquivo));
+        QProcess leitura;
+        leitura.start(QStringLiteral("unzip"),
+                      {QStringLiteral("-p"), kv::ArquivoPlanilha(arquivo), QStringLiteral("xl/worksheets/sheet1.xml")});
+        leitura.waitForFinished(30000);
+        return QString::fromUtf8(leitura.readAllStandardOutput());
+    };
+    const auto celula = [](const QString& xml, const QString& ref) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QString("<c r=\"%1\"([^>]*)>(.*?)</c>").arg(ref)).match(xml);
+        return m.hasMatch() ? m.captured(1).contains("t=\"s\"") ? "text" : "value " + m.captured(2) : "none";
+    };
+    const QString pedidos = folha(form.GridPedido);
+    EXPECT_EQ(celula(pedidos, "A2"), "text");
+    EXPECT_TRUE(celula(pedidos, "D2").startsWith("value <v>4")) << celula(pedidos, "D2").toStdString();
+    const QString itens = folha(form.GridItens);
+    EXPECT_EQ(celula(itens, "C2"), "value <v>2</v>");
+    EXPECT_EQ(celula(itens, "B2"), "text");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "OrderFollowUpFixture.h"
 #include "purchasing/ImpressaoPedidoCompra.h"
 #include "purchasing/forms/TfrmRelPedCompra.h"
+#include "support/FormDriving.h"
+#include "ui/forms/ReportPrinterBox.h"
 #include "support/LoggedUserSession.h"
 #include "support/PdfText.h"
 
@@ -172,6 +174,22 @@ TEST_F(OrderPrintTest, TwoOrdersPrintWithTheirOwnFootersFromTheForm)
 
     form.BtnImprimir->click();
     EXPECT_EQ(previas, (QList<bool>{true, false}));
+    kv::test::takeShot(form, "purchase_order_report_dialog");
+    // Without the test's hook the pages go to the form's printer panel.
+    TfrmRelPedCompra::destino() = {};
+    QList<bool> pelaImpressora;
+    form.impressora->destino = [&](const ui::ReportDocument& doc, bool previa, int vias) {
+        pelaImpressora << previa;
+        EXPECT_EQ(vias, 1);
+        EXPECT_GE(doc.pageCount(), 1);
+    };
+    form.BtnImprimir->click();
+    form.btnVisualiza->click();
+    EXPECT_EQ(pelaImpressora, (QList<bool>{false, true}));
+    TfrmRelPedCompra::destino() = [&](const ui::ReportDocument& doc, bool previa) {
+        previas << previa;
+        doc.savePdf(pasta.filePath("pedidos.pdf"));
+    };
 
     // Landscape: an order of 21 lines with its footer fills a sheet.
     const std::pair<QRadioButton*, int> paisagens[] = {{form.RbCentroCusto, 1}, {form.RbUltimasCompras, 2}};

@@ -7,11 +7,14 @@
 #include "purchasing/forms/TfrmItensCotacao.h"
 #include "purchasing/forms/TfrmParticipantesCotacao.h"
 #include "support/FormDriving.h"
+#include "ui/forms/TfgpPesqQ.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -161,6 +164,152 @@ TEST_F(QuotationFormTest, TheHeaderChecksAndTheLimitWarnAndTheFormWillNotCloseWh
     EXPECT_EQ(textos(), QStringList{"Para sair, salve ou cancele a operação"});
     form.BtnCancelar->click();
     EXPECT_FALSE(form.editando());
+}
+
+// The header's code fields are checked as the user leaves them for a later
+// field; going back, or to "&Cancelar", checks nothing.
+TEST_F(QuotationFormTest, HeaderFieldsAreCheckedWhenLeftTowardsALaterField)
+{
+    TfrmCotacao form;
+    form.setDireitos(todos_);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.BtnIncluir->click();
+    struct Caso {
+        QLineEdit* campo;
+        QLineEdit* descricao;
+        QString digitado;
+        QString aviso;     // empty: accepted
+        QString mostrado;  // the field afterwards
+        QString nome;      // the description afterwards
+    };
+    const std::vector<Caso> casos{
+        {form.EdOperacao, form.EdDescOperacao, "10", "", "0010", "COMPRA"},
+        {form.EdOperacao, form.EdDescOperacao, "99", "A operação informada é inválida!", "0099", ""},
+        {form.EdOperacao, form.EdDescOperacao, "", "", "", ""},
+        {form.EdComprador, form.EdDescComprador, "", "O Comprador deve ser informada!", "", ""},
+        {form.EdComprador, form.EdDescComprador, "9", "O Comprador informado é inválida!", "9", ""},
+        {form.EdComprador, form.EdDescComprador, "3", "", "0003", "JOSE"},
+        {form.EdFilial, form.EdDescFilial, "2", "", "0002", "FILIAL"},
+        {form.EdFilial, form.EdDescFilial, "77", "A Empresa informada é inválida!", "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo->objectName().toStdString() + " " + c.digitado.toStdString());
+        c.campo->setFocus();
+        c.campo->setText(c.digitado);
+        boxes_->clear();
+        form.BtnCancelar->setFocus();  // no check towards the cancel button
+        EXPECT_EQ(textos(), QStringList{});
+        c.campo->setFocus();
+        form.EdNumero->setFocus();  // nor backwards
+        EXPECT_EQ(textos(), QStringList{});
+        c.campo->setFocus();
+        form.MeObs->setFocus();
+        EXPECT_EQ(textos(), c.aviso.isEmpty() ? QStringList{} : QStringList{c.aviso});
+        EXPECT_EQ(c.campo->text(), c.mostrado);
+        EXPECT_EQ(c.descricao->text(), c.nome);
+        EXPECT_EQ(QApplication::focusWidget(), c.aviso.isEmpty() ? static_cast<QWidget*>(form.MeObs) : c.campo);
+    }
+    form.BtnCancelar->click();
+    QApplication::setActiveWindow(nullptr);
+}
+
+// The participant's codes follow the same rule: a supplier left towards
+// "&Cancelar" is not looked up, left forwards it is.
+TEST_F(QuotationFormTest, TheParticipantsSupplierIsCheckedOnlyTowardsALaterField)
+{
+    TfrmCotacao form;
+    form.setDireitos(todos_);
+    form.BtnIncluir->click();
+    form.EdComprador->setText("3");
+    QStringList avisos;
+    ModalRunner::setDriver([&](QDialog& d) {
+        auto& p = dynamic_cast<TfrmParticipantesCotacao&>(d);
+        p.show();
+        QApplication::setActiveWindow(&p);
+        p.EdFornecedor->setFocus();
+        p.EdFornecedor->setText("99");
+        p.BtnCancelar->setFocus();
+        avisos << textos().join("|");
+        p.EdFornecedor->setFocus();
+        p.EdContato->setFocus();
+        avisos << textos().join("|");
+        avisos << (QApplication::focusWidget() == p.EdFornecedor ? "back in the supplier" : "elsewhere");
+        boxes_->clear();
+        p.EdFornecedor->setText("8");
+        p.EdContato->setFocus();
+        avisos << textos().join("|") << QString::number(form.dm().cotacao.participantes.back().CFCODIGO);
+        p.BtnCancelar->click();
+        QApplication::setActiveWindow(nullptr);
+        return p.result();
+    });
+    boxes_->clear();
+    form.BtnIncluirParticipante->click();
+    EXPECT_EQ(avisos, (QStringList{"", "O Fornecedor informado é inválida!", "back in the supplier", "",
+                                   "32"}));
+    form.BtnCancelar->click();
+}
+
+// An item of a requisition searches that requisition's approvals free to
+// quote; choosing one takes its product and approved quantity. An item typed
+// by hand searches the products and refuses an inactive one.
+TEST_F(QuotationFormTest, TheItemSearchOffersTheRequisitionsApprovalsOrActiveProducts)
+{
+    const int numero = scalar(QString("SELECT RQ_NUMERO FROM REQUISICAO WHERE RQ_REGISTRO = %1").arg(rq_)).toInt();
+    const int aprovacao =
+        scalar(QString("SELECT IA_REGISTRO FROM ITENSAPROVADOS_REQ WHERE RQ_REGISTRO = %1").arg(rq_)).toInt();
+    // Held by another quotation: not offered; by this one: offered.
+    EXPECT_EQ(scalar(QString("SELECT COUNT(*) FROM SP_VW_ITENSCOTACAO(500, %1)").arg(numero)).toInt(), 1);
+    exec(QString("UPDATE ITENSAPROVADOS_REQ SET IA_STATUS = 3, CO_REGISTRO = 501 WHERE IA_REGISTRO = %1")
+             .arg(aprovacao));
+    EXPECT_EQ(scalar(QString("SELECT COUNT(*) FROM SP_VW_ITENSCOTACAO(500, %1)").arg(numero)).toInt(), 0);
+    EXPECT_EQ(scalar(QString("SELECT COUNT(*) FROM SP_VW_ITENSCOTACAO(501, %1)").arg(numero)).toInt(), 1);
+
+    int listadas = -1;
+    bool inativar = false;  // the product goes inactive while the list is shown
+    ModalRunner::setDriver([&](QDialog& d) {
+        auto& pesquisa = static_cast<ui::TfgpPesqQ&>(d);
+        pesquisa.show();
+        pesquisa.SpBtPesquisaClick();
+        db::DataSet* q = pesquisa.query();
+        listadas = q && q->isOpen() ? q->recordCount() : -1;
+        if (inativar)
+            exec("UPDATE PRODUTOS SET PR_SITUACAO = 'I' WHERE PR_REGISTRO = 91");
+        if (listadas < 1)
+            return int(QDialog::Rejected);
+        q->first();
+        pesquisa.DBGrid1DblClick();
+        return pesquisa.result();
+    });
+    ItemCotacao item;
+    item.RQ_NUMERO = numero;
+    item.CO_ITEM = 1;
+    {
+        TfrmItensCotacao dialogo(item, 501, "0001");
+        dialogo.PesquisarClick();
+        EXPECT_EQ(listadas, 1);
+        EXPECT_EQ(dialogo.EdProduto->text(), "000100");
+        EXPECT_EQ(dialogo.EdDescProduto->text(), "PARAFUSO");
+        EXPECT_EQ(dialogo.EdQtde->text(), "4,00");
+        EXPECT_FALSE(dialogo.EdQtde->isEnabled()) << "the approved quantity";
+        dialogo.EdUnitario->setText("2");
+        dialogo.BtnGravar->click();
+    }
+    EXPECT_EQ(item.IA_REGISTRO, aprovacao);
+    EXPECT_EQ(item.RQ_REGISTRO, rq_);
+    EXPECT_EQ(item.PR_REGISTRO, 91);
+    EXPECT_TRUE(item.IT_QTDE == Decimal(4));
+
+    // By hand: the product search; an inactive product is not taken.
+    inativar = true;
+    ItemCotacao avulso;
+    TfrmItensCotacao dialogo(avulso, 501, "0001");
+    boxes_->clear();
+    dialogo.PesquisarClick();
+    EXPECT_GE(listadas, 1);
+    EXPECT_EQ(textos(), QStringList{"Este Produto está inativo, para utilizá-lo\r\n é preciso mudar a Situação do "
+                                    "produto para Ativo."});
+    EXPECT_EQ(dialogo.EdProduto->text(), "");
 }
 
 }  // namespace

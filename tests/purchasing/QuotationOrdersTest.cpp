@@ -7,7 +7,10 @@
 #include "purchasing/forms/TfrmGeraPedidoCot.h"
 #include "purchasing/forms/TfrmObsPedido.h"
 #include "support/FormDriving.h"
+#include "db/DataSet.h"
+#include "ui/forms/TfgpPesqQ.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -147,6 +150,29 @@ TEST_F(QuotationOrdersTest, EachSupplierGetsOneOrderInItsOwnUnitAndTheApprovalsG
     EXPECT_TRUE(PesquisarCotacoesParaPedido({}).isEmpty()) << "every product ordered";
 }
 
+// A second run for a supplier that already has an order of the quotation
+// takes that order up: its items continue after its own, its number stays.
+TEST_F(QuotationOrdersTest, ASupplierWithAnOrderOfTheQuotationHasItTakenUp)
+{
+    const int co = cotar({{"7", "5", "50"}});
+    std::vector<ParticipantePedido> ps = ParticipantesParaPedido(co);
+    ASSERT_EQ(ps.size(), 1u);
+    ASSERT_EQ(ps[0].itens.size(), 2u);
+    ps[0].itens[0].marcado = true;  // 91 first
+    const ResultadoGeracaoPedidos primeiro = GerarPedidosDoCarrinho(MontarCarrinho(ps), "lote 1", 7);
+    ASSERT_EQ(primeiro.pedidos.size(), 1);
+    ps = ParticipantesParaPedido(co);
+    ASSERT_EQ(ps[0].itens.size(), 1u) << "the ordered product is no longer offered";
+    ps[0].itens[0].marcado = true;
+    const ResultadoGeracaoPedidos segundo = GerarPedidosDoCarrinho(MontarCarrinho(ps), "lote 2", 7);
+    ASSERT_EQ(segundo.erros, QStringList());
+    EXPECT_EQ(segundo.pedidos, primeiro.pedidos) << "the same order";
+    EXPECT_EQ(linhas("SELECT COUNT(*), MAX(OC_OBSERCACAO), MAX(OC_VLRSUBTOTAL) FROM ORDCOMPRA"),
+              QStringList{"1 lote 2 100"});
+    EXPECT_EQ(linhas("SELECT IT_CODIGO, PR_REGISTRO FROM ORDCITENS ORDER BY IT_CODIGO"),
+              (QStringList{"1 91", "2 92"}));
+}
+
 TEST_F(QuotationOrdersTest, ARefusedOrderChangesNoApprovalAndTheRunGoesOn)
 {
     exec("UPDATE FORCONTATOS SET FC_NOME = 'MARIA APARECIDA DOS SANTOS SILVA'");
@@ -212,6 +238,82 @@ TEST_F(QuotationOrdersTest, TheFormMarksTheBestOffersFillsTheCartAndGeneratesOnl
     ModalRunner::setDriver({});
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ORDCOMPRA").toInt(), 2);
     EXPECT_EQ(form.GridCotacoes->rowCount(), 0) << "searched again: nothing left to order";
+}
+
+// The filter's fields are checked as they are left forwards: codes padded
+// and looked up in the current company, the first number and date copied
+// into the last; leaving towards "&Sair" checks nothing.
+TEST_F(QuotationOrdersTest, TheFiltersFieldsAreCheckedAsTheyAreLeftForwards)
+{
+    exec("INSERT INTO OPENTRADA (OE_REGISTRO, CECODEMP, OE_CODIGO, OE_DESCRICAO) VALUES (62, '0002', '0011', "
+         "'DA FILIAL')");
+    TfrmGeraPedidoCot form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.EdDataInicial->clear();
+    form.EdDataFinal->clear();
+    struct Caso {
+        QLineEdit* campo;
+        QString digitado;
+        QString aviso;
+        QString mostrado;
+        QLineEdit* outro;  // the description or the copied field
+        QString outroTexto;
+    };
+    const std::vector<Caso> casos{
+        {form.EdOperacao, "10", "", "0010", form.EdDescOperacao, "COMPRA"},
+        {form.EdOperacao, "11", "A operação informada é inválida!", "0011", form.EdDescOperacao, ""},
+        {form.EdComprador, "3", "", "0003", form.EdDescComprador, "JOSE"},
+        {form.EdComprador, "4", "O Comprador informado é inválida!", "4", form.EdDescComprador, ""},
+        {form.EdFilial, "2", "", "0002", form.EdDescFilial, "FILIAL"},
+        {form.EdFilial, "9", "A Empresa informada é inválida!", "0009", form.EdDescFilial, ""},
+        {form.EdFilial, "", "", "", form.EdDescFilial, ""},
+        {form.EdNumeroInicial, "12", "", "000012", form.EdNumeroFinal, "000012"},
+        {form.EdNumeroFinal, "7", "", "000007", form.EdNumeroInicial, "000012"},
+        {form.EdDataInicial, "03/02/2026", "", "03/02/2026", form.EdDataFinal, "03/02/2026"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo->objectName().toStdString() + " " + c.digitado.toStdString());
+        c.campo->setFocus();
+        c.campo->setText(c.digitado);
+        boxes_->clear();
+        form.BtnSair->setFocus();
+        EXPECT_EQ(c.campo->text(), c.digitado) << "not checked towards Sair";
+        c.campo->setFocus();
+        form.BtnPesquisar->setFocus();
+        QStringList avisos;
+        for (const MessageRequest& m : boxes_->shown())
+            avisos << m.text;
+        EXPECT_EQ(avisos, c.aviso.isEmpty() ? QStringList{} : QStringList{c.aviso});
+        EXPECT_EQ(c.campo->text(), c.mostrado);
+        EXPECT_EQ(c.outro->text(), c.outroTexto);
+        if (!c.aviso.isEmpty())
+            EXPECT_EQ(QApplication::focusWidget(), c.campo);
+    }
+    QApplication::setActiveWindow(nullptr);
+
+    // F2 in the buyer: the search of the company typed in "Filial"; the
+    // chosen code is checked at once.
+    QString empresaListada;
+    ModalRunner::setDriver([&](QDialog& d) {
+        auto& pesquisa = static_cast<ui::TfgpPesqQ&>(d);
+        pesquisa.show();
+        pesquisa.SpBtPesquisaClick();
+        db::DataSet* q = pesquisa.query();
+        if (!q || q->isEmpty())
+            return int(QDialog::Rejected);
+        q->first();
+        empresaListada = q->field("CECODEMP").asString();
+        pesquisa.DBGrid1DblClick();
+        return pesquisa.result();
+    });
+    form.EdFilial->setText("0001");
+    form.EdComprador->clear();
+    kv::test::pressKey(form.EdComprador, Qt::Key_F2);
+    ModalRunner::setDriver({});
+    EXPECT_EQ(empresaListada, "0001");
+    EXPECT_EQ(form.EdComprador->text(), "0003");
+    EXPECT_EQ(form.EdDescComprador->text(), "JOSE");
 }
 
 }  // namespace

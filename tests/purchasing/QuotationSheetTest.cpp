@@ -84,6 +84,13 @@ TEST_F(QuotationSheetTest, OneSupplierFillsTwentyLinesAndTheHeaderComesFromTheQu
     EXPECT_EQ(folha[0].FROTA, "000000") << "an item without department";
     EXPECT_EQ(folha[19].colunas[0].FO_FANTASIA, "ACO FORTE") << "the filler lines carry the column's terms";
 
+    // An observation kept as rich text gives its text.
+    exec(QString("UPDATE COTACAO SET CO_OBS = '{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Entrega em "
+                 "at\\''e9 10 dias\\par}' WHERE CO_NUMERO = %1").arg(numero));
+    EXPECT_EQ(MontarFolhasCotacao(numero, numero, "0001", true)[0].obs, "Entrega em até 10 dias");
+    exec(QString("UPDATE COTACAO SET CO_OBS = 'Sem {chaves}' WHERE CO_NUMERO = %1").arg(numero));
+    EXPECT_EQ(MontarFolhasCotacao(numero, numero, "0001", true)[0].obs, "Sem {chaves}") << "plain text as it is";
+
     const int vazia = cotar({{"8", {}}});
     const QList<LinhaFolha> branca = MontarFolhasCotacao(vazia, vazia, "0001", true);
     ASSERT_EQ(branca.size(), kLinhasFolhaCotacao) << "no items: twenty blank lines";

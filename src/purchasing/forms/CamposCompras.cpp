@@ -3,6 +3,8 @@
 #include "db/DatabaseError.h"
 #include "users/TConfigModulos.h"
 
+#include <QBoxLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -23,6 +25,24 @@ QPushButton* botaoCompras(QWidget* pai, const char* nome, const QString& texto)
     auto* b = new QPushButton(texto, pai);
     b->setObjectName(QString::fromLatin1(nome));
     b->setAutoDefault(false);
+    return b;
+}
+
+BarraCadastro barraCadastro(QWidget* pai, QBoxLayout* layout, bool comVerLog)
+{
+    BarraCadastro b;
+    b.incluir = botaoCompras(pai, "BtnIncluir", QStringLiteral("&Incluir"));
+    b.editar = botaoCompras(pai, "BtnEditar", QStringLiteral("&Editar"));
+    b.excluir = botaoCompras(pai, "BtnExcluir", QStringLiteral("&Excluir"));
+    b.localizar = botaoCompras(pai, "BtnLocalizar", QStringLiteral("&Localizar"));
+    if (comVerLog)
+        b.verLog = botaoCompras(pai, "BtnVerLog", QStringLiteral("Ver Log"));
+    auto* barra = new QHBoxLayout;
+    for (QPushButton* botao : {b.incluir, b.editar, b.excluir, b.localizar, b.verLog})
+        if (botao)
+            barra->addWidget(botao);
+    barra->addStretch(1);
+    layout->addLayout(barra);
     return b;
 }
 

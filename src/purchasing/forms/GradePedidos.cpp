@@ -74,19 +74,26 @@ QVariant chaveDaLinha(const QTableWidget* grade, int linha)
 
 bool ExportarGrade(const QTableWidget& grade, const QString& arquivo)
 {
-    QList<QStringList> linhas;
-    QStringList titulos;
+    QList<QVariantList> linhas;
+    QVariantList titulos;
     for (int c = 0; c < grade.columnCount(); ++c)
-        titulos << grade.horizontalHeaderItem(c)->text();
+        titulos << (grade.horizontalHeaderItem(c) ? grade.horizontalHeaderItem(c)->text() : QString());
     linhas << titulos;
     for (int r = 0; r < grade.rowCount(); ++r) {
-        QStringList l;
-        for (int c = 0; c < grade.columnCount(); ++c)
-            l << (grade.item(r, c) ? grade.item(r, c)->text() : QString());
+        QVariantList l;
+        for (int c = 0; c < grade.columnCount(); ++c) {
+            const QTableWidgetItem* celula = grade.item(r, c);
+            // Amounts and dates go as the sheet's own numbers and dates;
+            // codes and numbers shown padded stay as they are shown.
+            const QVariant valor = celula ? celula->data(kOrdem) : QVariant();
+            const bool proprio = valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::QDate ||
+                                 (valor.typeId() == QMetaType::QDateTime && valor.toDateTime().isValid());
+            l << (proprio ? valor : QVariant(celula ? celula->text() : QString()));
+        }
         linhas << l;
     }
     try {
-        GravarPlanilhaLinhas(ArquivoPlanilha(arquivo), linhas);
+        GravarPlanilhaValores(ArquivoPlanilha(arquivo), linhas);
     } catch (const std::exception& e) {
         Erro(QStringLiteral("Um erro ocorreu!\n") + QString::fromUtf8(e.what()));
         return false;

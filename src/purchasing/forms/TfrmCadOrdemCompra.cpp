@@ -3,6 +3,7 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/Formatting.h"
 #include "common/MessageBoxes.h"
+#include "common/ProductCodes.h"
 #include "db/DatabaseError.h"
 #include "platform/MessageService.h"
 #include "purchasing/EntradaCompras.h"
@@ -15,6 +16,7 @@
 #include "ui/TKvQuery.h"
 #include "ui/forms/TfrmAnaliseLog.h"
 #include "users/LoggedUser.h"
+#include "ui/forms/CampoPesquisa.h"
 #include "ui/forms/IgnorarValidacao.h"
 #include "ui/forms/OpenForm.h"
 #include "ui/forms/SearchPresetRunner.h"
@@ -32,6 +34,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -71,6 +74,32 @@ QString codigoEmpresaAtual(const char* nome)
 {
     return configuracaoEmpresa().codigos.value(QString::fromLatin1(nome)).toString().trimmed();
 }
+
+// The purchases code kind '1' types a product as six digits, a dash and the
+// check digits: the dash is shown, not kept.
+class CodigoComDigito : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* e = new QLineEdit(pai);
+        e->setInputMask(QStringLiteral("999999\\-99; "));
+        return e;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& indice) const override
+    {
+        static_cast<QLineEdit*>(editor)->setText(indice.data(Qt::EditRole).toString());
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const override
+    {
+        modelo->setData(indice, static_cast<QLineEdit*>(editor)->text().remove(u'-').trimmed());
+    }
+    QString displayText(const QVariant& valor, const QLocale&) const override
+    {
+        const QString c = valor.toString().trimmed();
+        return c.size() > 6 ? c.left(6) + u'-' + c.mid(6) : c;
+    }
+};
 
 QLabel* rotuloOrdem(QWidget* pai, const char* nome)
 {
@@ -112,6 +141,9 @@ TfrmCadOrdemCompra::TfrmCadOrdemCompra(QWidget* parent) : QWidget(parent)
     EdCodigo = campoCompras(aba, "EdCodigo", 90);
     EdEmissao = campoCompras(aba, "EdEmissao", 90);
     EdPrevisao = campoCompras(aba, "EdPrevisao", 90);
+    for (QLineEdit* data : {EdEmissao, EdPrevisao})
+        data->setInputMask(QStringLiteral("99/99/9999;_"));
+    EdRequisicao = campoCompras(aba, "EdRequisicao", 90);
     EdOperacao = campoCompras(aba, "EdOperacao", 70);
     EdFornecedor = campoCompras(aba, "EdFornecedor", 70);
     EdFormaPagto = campoCompras(aba, "EdFormaPagto", 70);
@@ -128,7 +160,8 @@ TfrmCadOrdemCompra::TfrmCadOrdemCompra(QWidget* parent) : QWidget(parent)
     EdContato->setMaxLength(20);
     const std::tuple<const char*, QLineEdit*, QLabel*> campos[] = {
         {"Ordem Compra", EdCodigo, nullptr},       {"Emissão", EdEmissao, nullptr},
-        {"Previsão de Entrega", EdPrevisao, nullptr}, {"Op. Compra", EdOperacao, LbOperacao},
+        {"Previsão de Entrega", EdPrevisao, nullptr}, {"Requisição", EdRequisicao, nullptr},
+        {"Op. Compra", EdOperacao, LbOperacao},
         {"Fornecedor", EdFornecedor, LbFornecedor}, {"Forma de Pagto.", EdFormaPagto, LbFormaPagto},
         {"Filial", EdEmpresa, LbEmpresa},          {"Loc. Entrega", EdEntrega, LbEntrega},
         {"Comprador", EdComprador, LbComprador},   {"Seu Vendedor", EdContato, nullptr}};
@@ -277,6 +310,7 @@ TfrmCadOrdemCompra::TfrmCadOrdemCompra(QWidget* parent) : QWidget(parent)
         CalcularTotais(ordem_, 5, nullptr, anterior);
         mostrarTotais();
     });
+    ui::enterAvancaCampo(this);
     setDireitos(direitosDoFormulario(QStringLiteral("frmCadOrdemCompra")));
     AbrirOrdem(0);
     resize(1000, 760);
@@ -304,7 +338,7 @@ void TfrmCadOrdemCompra::habilitar()
     BtnVisualizar->setEnabled(navegando && aberta_);
     for (QLineEdit* e : findChildren<QLineEdit*>())
         if (e != EdTotalParcelas && e != EdValorOrdem)
-            e->setReadOnly(!editando_ || e == EdSubTotal || e == EdTotal);
+            e->setReadOnly(!editando_ || e == EdSubTotal || e == EdTotal || e == EdRequisicao);
     for (QRadioButton* r : findChildren<QRadioButton*>())
         r->setEnabled(editando_);
     GridItens->setEditTriggers(editando_ ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
@@ -329,6 +363,12 @@ void TfrmCadOrdemCompra::AbrirOrdem(int oc)
     }
     aberta_ = o.has_value();
     ordem_ = o.value_or(OrdemCompraClassica());
+    // The product mask follows the company's purchases code kind.
+    const bool comDigito = configuracaoEmpresa().tipoCodigoCompras.trimmed() == QLatin1String("1");
+    if (QAbstractItemDelegate* antigo = GridItens->itemDelegateForColumn(0); comDigito != (antigo != nullptr)) {
+        GridItens->setItemDelegateForColumn(0, comDigito ? new CodigoComDigito(GridItens) : nullptr);
+        delete antigo;
+    }
     editando_ = false;
     mostrarOrdem();
     habilitar();
@@ -341,6 +381,13 @@ void TfrmCadOrdemCompra::mostrarOrdem()
     EdCodigo->setText(aberta_ || editando_ ? QString::number(o.OC_CODIGO) : QString());
     EdEmissao->setText(dataOrdem(o.OC_DTACOMPRA));
     EdPrevisao->setText(dataOrdem(o.OC_DTAPREVISAO));
+    int requisicao = 0;
+    try {
+        requisicao = NumeroRequisicaoDaOrdem(o.RQ_REGISTRO);
+    } catch (const db::DatabaseError& e) {
+        Erro(e.message());
+    }
+    EdRequisicao->setText(requisicao ? StrZero(requisicao, 6) : QString());
     limparDescricoes();
     const auto mostrar = [](CadastroOrdem c, const QVariant& chave, QLineEdit* e, QLabel* l) {
         if (const auto a = AcharPorRegistro(c, chave)) {
@@ -575,6 +622,7 @@ void TfrmCadOrdemCompra::GravarClick()
     // The instalments are chosen before anything is written; a cancelled
     // dialog saves the order without titles.
     std::optional<finance::receivables::InstalmentPlan> parcelas;
+    bool utilizarSaldo = false;
     const bool nova = ordem_.nova();
     try {
         if (IntegraFinanceiro(ordem_)) {
@@ -583,12 +631,15 @@ void TfrmCadOrdemCompra::GravarClick()
             if (const auto f = AcharPorRegistro(CadastroOrdem::Fornecedor, ordem_.CFCODIGO))
                 pedido.documentoParte = f->extra.value("FO_CNPJ").toString().trimmed();
             const auto escolha = dialogoParcelas()(this, pedido);
-            if (escolha && escolha->confirmado)
+            if (escolha && escolha->confirmado) {
                 parcelas = escolha->plano;
+                utilizarSaldo = escolha->utilizarSaldo;
+            }
         }
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const GravacaoOrdemClassica r =
-            GravarOrdemClassica(ordem_, parcelas, users::configModulos().Usuario, nova ? numeroProposto_ : 0);
+            GravarOrdemClassica(ordem_, parcelas, users::configModulos().Usuario, nova ? numeroProposto_ : 0,
+                                utilizarSaldo);
         QApplication::restoreOverrideCursor();
         for (const QString& aviso : r.avisos)
             erroOrdem(kModulo, aviso);
@@ -680,8 +731,12 @@ void TfrmCadOrdemCompra::itemEditado(int linha, int coluna)
     ItemOrdemClassica& i = ordem_.itens[size_t(linha)];
     const QString texto = GridItens->item(linha, coluna) ? GridItens->item(linha, coluna)->text() : QString();
     if (coluna == 0) {
-        const QString codigo = texto.trimmed();
+        QString codigo = texto.trimmed();
         if (!codigo.isEmpty() && codigo != QLatin1String(kProdutoSemCadastro)) {
+            // The code as the purchases kind writes it (100 -> 000100).
+            const QString normalizado = FormatarCodigoProduto(codigo).trimmed();
+            if (!normalizado.isEmpty())
+                codigo = normalizado;
             const auto p = ProdutoDaOrdem(codigo);
             if (!p) {
                 const bool continuar =
@@ -803,6 +858,23 @@ bool TfrmCadOrdemCompra::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == GridItens && event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
+        if (k->key() == Qt::Key_F2 && editando_ && GridItens->currentColumn() <= 0) {
+            PesquisarProdutoItem();
+            return true;
+        }
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            // The next column; from the last, the next item's first; after
+            // the last item, the observations.
+            const int linha = GridItens->currentRow(), coluna = GridItens->currentColumn();
+            const int ultima = GridItens->columnCount() - 1;
+            if (linha >= 0 && coluna < ultima)
+                GridItens->setCurrentCell(linha, coluna + 1);
+            else if (linha >= 0 && linha + 1 < GridItens->rowCount())
+                GridItens->setCurrentCell(linha + 1, 0);
+            else
+                EdObs1->setFocus();
+            return true;
+        }
         if (k->key() == Qt::Key_Insert || (k->key() == Qt::Key_Down && GridItens->currentRow() == GridItens->rowCount() - 1)) {
             NovoItem();
             return true;
@@ -826,9 +898,56 @@ bool TfrmCadOrdemCompra::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void TfrmCadOrdemCompra::ImportarRequisicaoClick()
+{
+    if (!editando_)
+        return;
+    QString codigo, registro;
+    ui::PesquisaRequisicaoAprovada(QString(), codigo, registro);
+    const int chave = registro.trimmed().toInt();
+    if (chave <= 0)
+        return;
+    try {
+        const std::optional<RequisicaoDaOrdem> r = ImportarRequisicao(ordem_, chave, ultimoItem_);
+        if (!r)
+            return;
+        EdRequisicao->setText(StrZero(r->RQ_NUMERO, 6));
+        EdEmpresa->setText(r->CECODEMP);
+        LbEmpresa->setText(r->EM_RAZAO);
+    } catch (const db::DatabaseError& e) {
+        Erro(e.message());
+        return;
+    }
+    mostrarItens();
+    mostrarTotais();
+}
+
+void TfrmCadOrdemCompra::PesquisarProdutoItem()
+{
+    if (!editando_)
+        return;
+    QString codigo, registro;
+    ui::PesquisaProdutoGrupo(QString(), codigo, QStringLiteral("P"), registro);
+    codigo = codigo.trimmed();
+    if (codigo.isEmpty())
+        return;
+    // A blank item being typed takes it; otherwise a new item does.
+    const int atual = GridItens->currentRow();
+    if (atual < 0 || atual >= int(ordem_.itens.size()) || !ordem_.itens[size_t(atual)].IT_PRODUTO.trimmed().isEmpty())
+        NovoItem();
+    const int linha = GridItens->currentRow();
+    GridItens->setCurrentCell(linha, 0);
+    if (QTableWidgetItem* celula = GridItens->item(linha, 0))
+        celula->setText(codigo);  // the item's check runs on the change
+}
+
 void TfrmCadOrdemCompra::Pesquisar(QLineEdit* campo)
 {
     QString codigo, registro;
+    if (campo == EdRequisicao) {
+        ImportarRequisicaoClick();
+        return;
+    }
     if (campo == EdFornecedor) {
         ui::PesquisaFornecedor(QStringLiteral("TfrmCadFornecedor"), codigo, registro);
         const auto f = AcharPorRegistro(CadastroOrdem::Fornecedor, registro.trimmed().toInt());

@@ -45,7 +45,8 @@ public:
                 *BtnVerLog = nullptr, *BtnImprimir = nullptr, *BtnVisualizar = nullptr, *BtnGravar = nullptr,
                 *BtnCancelar = nullptr, *BtnSair = nullptr, *BiBtTitulo = nullptr;
     QTabWidget* Abas = nullptr;
-    QLineEdit *EdCodigo = nullptr, *EdEmissao = nullptr, *EdPrevisao = nullptr, *EdOperacao = nullptr,
+    QLineEdit *EdCodigo = nullptr, *EdEmissao = nullptr, *EdPrevisao = nullptr, *EdRequisicao = nullptr,
+              *EdOperacao = nullptr,
               *EdFornecedor = nullptr, *EdFormaPagto = nullptr, *EdEmpresa = nullptr, *EdEntrega = nullptr,
               *EdComprador = nullptr, *EdContato = nullptr, *EdObs1 = nullptr, *EdObs2 = nullptr, *EdObs3 = nullptr,
               *EdObs4 = nullptr, *EdVlrFrete = nullptr, *EdSubTotal = nullptr, *EdPercDesconto = nullptr,
@@ -68,6 +69,12 @@ public slots:
     void TituloClick();
     // Imprimir, or Visualizar: the order through its print.
     void ImprimirClick(bool visualizar);
+    // F2 beside "Requisição": an approved requisition chosen, its items
+    // appended to the order being edited.
+    void ImportarRequisicaoClick();
+    // F2 in the item grid's "Produto" column: a product chosen into the
+    // current item when it has no product yet, else into a new one.
+    void PesquisarProdutoItem();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

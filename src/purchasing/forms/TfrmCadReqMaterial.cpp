@@ -82,15 +82,11 @@ TfrmCadReqMaterial::TfrmCadReqMaterial(QWidget* parent) : QWidget(parent)
             "Favor informar o \"TIPO DO CÓDIGO DE PRODUTO\" no \"CONFIGURADOR DO SISTEMA\"!"));
 
     auto* layout = new QVBoxLayout(this);
-    auto* barra = new QHBoxLayout;
-    BtnIncluir = botaoCompras(this, "BtnIncluir", QStringLiteral("&Incluir"));
-    BtnEditar = botaoCompras(this, "BtnEditar", QStringLiteral("&Editar"));
-    BtnExcluir = botaoCompras(this, "BtnExcluir", QStringLiteral("&Excluir"));
-    BtnLocalizar = botaoCompras(this, "BtnLocalizar", QStringLiteral("&Localizar"));
-    for (QPushButton* b : {BtnIncluir, BtnEditar, BtnExcluir, BtnLocalizar})
-        barra->addWidget(b);
-    barra->addStretch(1);
-    layout->addLayout(barra);
+    const BarraCadastro barra = barraCadastro(this, layout);
+    BtnIncluir = barra.incluir;
+    BtnEditar = barra.editar;
+    BtnExcluir = barra.excluir;
+    BtnLocalizar = barra.localizar;
 
     auto* cabecalho = new QGridLayout;
     EdNumero = campoCompras(this, "EdNumero", 90, true);

@@ -1,4 +1,6 @@
 #include "purchasing/forms/TfrmConsultaRequisicao.h"
+
+#include "purchasing/forms/GradePedidos.h"
 #include "purchasing/forms/TfrmRelRequisicao.h"
 
 #include "common/ConfiguracaoEmpresa.h"
@@ -222,24 +224,7 @@ void TfrmConsultaRequisicao::menuExportar(QTableWidget* grade, QAction* antes)
 
 bool TfrmConsultaRequisicao::ExportarGrade(const QTableWidget& grade, const QString& arquivo)
 {
-    QList<QStringList> linhas;
-    QStringList titulos;
-    for (int c = 0; c < grade.columnCount(); ++c)
-        titulos << (grade.horizontalHeaderItem(c) ? grade.horizontalHeaderItem(c)->text() : QString());
-    linhas << titulos;
-    for (int r = 0; r < grade.rowCount(); ++r) {
-        QStringList l;
-        for (int c = 0; c < grade.columnCount(); ++c)
-            l << (grade.item(r, c) ? grade.item(r, c)->text() : QString());
-        linhas << l;
-    }
-    try {
-        GravarPlanilhaLinhas(ArquivoPlanilha(arquivo), linhas);
-    } catch (const std::exception& e) {
-        MessageService::error(QStringLiteral("Um erro ocorreu!"), QString::fromUtf8(e.what()));
-        return false;
-    }
-    return true;
+    return kv::purchasing::ExportarGrade(grade, arquivo);
 }
 
 namespace {

@@ -10,8 +10,10 @@
 #include "purchasing/forms/CamposCompras.h"
 #include "purchasing/forms/TfrmParticipantesCotacao.h"
 #include "purchasing/forms/TfrmRelCotacao.h"
+#include "ui/ExitCheckScope.h"
 #include "ui/NumberMask.h"
 #include "ui/forms/CampoPesquisa.h"
+#include "ui/forms/IgnorarValidacao.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "users/TConfigModulos.h"
 
@@ -65,15 +67,11 @@ TfrmCotacao::TfrmCotacao(QWidget* parent) : QWidget(parent)
     }
     dm_->ExecutarDataServer();
     auto* layout = new QVBoxLayout(this);
-    auto* barra = new QHBoxLayout;
-    BtnIncluir = botaoCompras(this, "BtnIncluir", QStringLiteral("&Incluir"));
-    BtnEditar = botaoCompras(this, "BtnEditar", QStringLiteral("&Editar"));
-    BtnExcluir = botaoCompras(this, "BtnExcluir", QStringLiteral("&Excluir"));
-    BtnLocalizar = botaoCompras(this, "BtnLocalizar", QStringLiteral("&Localizar"));
-    for (QPushButton* b : {BtnIncluir, BtnEditar, BtnExcluir, BtnLocalizar})
-        barra->addWidget(b);
-    barra->addStretch(1);
-    layout->addLayout(barra);
+    const BarraCadastro barra = barraCadastro(this, layout);
+    BtnIncluir = barra.incluir;
+    BtnEditar = barra.editar;
+    BtnExcluir = barra.excluir;
+    BtnLocalizar = barra.localizar;
 
     auto* g = new QGridLayout;
     EdNumero = campoCompras(this, "EdNumero", 90);
@@ -169,6 +167,8 @@ TfrmCotacao::TfrmCotacao(QWidget* parent) : QWidget(parent)
         if (!codigo.trimmed().isEmpty())
             EdComprador->setText(codigo.trimmed());
     });
+    for (QLineEdit* campo : {EdOperacao, EdComprador, EdFilial})
+        campo->installEventFilter(this);
     ui::enterAvancaCampo(this);
     setDireitos(direitosDoFormulario(QStringLiteral("frmCotacao")));
     Habilitar(false);
@@ -401,6 +401,60 @@ void TfrmCotacao::VerParticipante()
         return;
     TfrmParticipantesCotacao dialogo(*dm_, linha, false, -1, false, this);
     ModalRunner::exec(dialogo);
+}
+
+bool TfrmCotacao::CampoExit(QLineEdit* campo)
+{
+    if (!editando_)
+        return true;
+    CotacaoCompra& c = dm_->cotacao;
+    QLineEdit* descricao = nullptr;
+    try {
+        if (campo == EdOperacao) {
+            descricao = EdDescOperacao;
+            c.OE_CODIGO = campo->text().trimmed();
+            dm_->ConferirOperacao();
+            campo->setText(c.OE_CODIGO);
+            descricao->setText(c.OE_DESCRICAO);
+        } else if (campo == EdComprador) {
+            descricao = EdDescComprador;
+            c.CO_CODIGO = campo->text().trimmed();
+            dm_->ConferirComprador();
+            campo->setText(c.CO_CODIGO);
+            descricao->setText(c.CO_DESCRICAO);
+        } else if (campo == EdFilial) {
+            descricao = EdDescFilial;
+            c.CECODEMP = campo->text().trimmed();
+            dm_->ConferirEmpresa();
+            campo->setText(c.CECODEMP);
+            descricao->setText(c.EM_RAZAO);
+        }
+    } catch (const CotacaoRecusada& e) {
+        Aviso(e.texto());
+        if (descricao)
+            descricao->clear();
+        campo->setText(campo == EdOperacao ? c.OE_CODIGO : campo == EdComprador ? c.CO_CODIGO : c.CECODEMP);
+        campo->setFocus();
+        return false;
+    } catch (const db::DatabaseError& e) {
+        Erro(e.message());
+        campo->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool TfrmCotacao::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        auto* campo = qobject_cast<QLineEdit*>(watched);
+        if (campo && editando_ && !ui::IgnorarValidacao(campo)) {
+            ui::ExitCheckScope escopo;
+            if (!escopo.nested())
+                CampoExit(campo);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TfrmCotacao::closeEvent(QCloseEvent* event)

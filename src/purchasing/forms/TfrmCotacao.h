@@ -51,9 +51,14 @@ public slots:
     void AlterarParticipanteClick();
     void ExcluirParticipanteClick();
     void VerParticipante();
+    // Leaving "Op. Compra", "Comprador" or "Filial" towards a later field:
+    // that field's check; false, with the warning and the focus back, when
+    // it refuses.
+    bool CampoExit(QLineEdit* campo);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Habilitar(bool editando);

@@ -6,13 +6,17 @@
 #include "db/DatabaseError.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
+#include "purchasing/CodigosDaEmpresa.h"
 #include "purchasing/EntradaCompras.h"
 #include "purchasing/LeituraCompras.h"
 #include "purchasing/TDmCotacao.h"
 #include "purchasing/forms/CamposCompras.h"
 #include "purchasing/forms/TfrmObsPedido.h"
+#include "ui/ExitCheckScope.h"
 #include "ui/NumberMask.h"
 #include "ui/forms/CampoPesquisa.h"
+#include "ui/forms/IgnorarValidacao.h"
+#include "ui/forms/SearchPresetRunner.h"
 #include "users/TConfigModulos.h"
 
 #include <QApplication>
@@ -161,6 +165,27 @@ TfrmGeraPedidoCot::TfrmGeraPedidoCot(QWidget* parent) : QWidget(parent)
     connect(GridCarrinho, &QTableWidget::cellDoubleClicked, this, [this](int l) { TirarDoCarrinho(l); });
     GridItens->installEventFilter(this);
     GridCarrinho->installEventFilter(this);
+    for (QLineEdit* campo :
+         {EdOperacao, EdComprador, EdFilial, EdNumeroInicial, EdNumeroFinal, EdDataInicial})
+        campo->installEventFilter(this);
+    const auto pesquisa = [this](QLineEdit* campo, const char* nome, auto buscar) {
+        ui::adicionarPesquisa(campo, QString::fromLatin1(nome), [this, campo, buscar] {
+            QString codigo, registro;
+            buscar(codigo, registro);
+            if (codigo.trimmed().isEmpty())
+                return;
+            campo->setText(codigo.trimmed());
+            CampoExit(campo);
+        });
+    };
+    pesquisa(EdOperacao, "SbOperacao", [](QString& codigo, QString& registro) {
+        ui::PesquisaOperacaoEntrada(QString(), codigo, configuracaoEmpresa().CECODEMP, QString(), registro);
+    });
+    pesquisa(EdComprador, "SbComprador", [this](QString& codigo, QString& registro) {
+        ui::PesquisaComprador(QString(), codigo, EdFilial->text().trimmed(), registro);
+    });
+    pesquisa(EdFilial, "SbFilial",
+             [](QString& codigo, QString& registro) { ui::PesquisaEmpresa(QString(), codigo, registro); });
     ui::enterAvancaCampo(this);
     setDireitos(direitosDoFormulario(QStringLiteral("frmGeraPedidoCot")));
     resize(980, 720);
@@ -329,8 +354,71 @@ void TfrmGeraPedidoCot::GerarClick()
     PesquisarClick();
 }
 
+bool TfrmGeraPedidoCot::CampoExit(QLineEdit* campo)
+{
+    const QString valor = campo->text().trimmed();
+    const auto codigo = [&](QLineEdit* descricao, const std::optional<CodigoEncontrado>& achado,
+                            const char* aviso) {
+        if (valor.isEmpty()) {
+            descricao->clear();
+            return true;
+        }
+        if (!achado) {
+            descricao->clear();
+            Aviso(QString::fromUtf8(aviso));
+            campo->setFocus();
+            return false;
+        }
+        campo->setText(achado->codigo);
+        descricao->setText(achado->descricao);
+        return true;
+    };
+    const QString empresa = configuracaoEmpresa().CECODEMP;
+    try {
+        if (campo == EdOperacao) {
+            campo->setText(codigoQuatroDigitos(valor));
+            return codigo(EdDescOperacao, valor.isEmpty() ? std::nullopt : OperacaoEntradaDaEmpresa(valor, empresa),
+                          "A operação informada é inválida!");
+        }
+        if (campo == EdComprador)
+            return codigo(EdDescComprador, valor.isEmpty() ? std::nullopt : CompradorDaEmpresa(valor, empresa),
+                          "O Comprador informado é inválida!");
+        if (campo == EdFilial) {
+            campo->setText(codigoQuatroDigitos(valor));
+            return codigo(EdDescFilial, valor.isEmpty() ? std::nullopt : EmpresaCadastrada(valor),
+                          "A Empresa informada é inválida!");
+        }
+    } catch (const db::DatabaseError& e) {
+        Erro(e.message());
+        campo->setFocus();
+        return false;
+    }
+    const auto seisDigitos = [](const QString& v) {
+        bool ok = false;
+        const int n = v.toInt(&ok);
+        return ok ? StrZero(n, 6) : v;
+    };
+    if (campo == EdNumeroInicial) {
+        campo->setText(seisDigitos(valor));
+        EdNumeroFinal->setText(campo->text());
+    } else if (campo == EdNumeroFinal) {
+        campo->setText(seisDigitos(valor));
+    } else if (campo == EdDataInicial && EdDataFinal->text().trimmed().isEmpty()) {
+        EdDataFinal->setText(campo->text());
+    }
+    return true;
+}
+
 bool TfrmGeraPedidoCot::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusOut) {
+        auto* campo = qobject_cast<QLineEdit*>(watched);
+        if (campo && !ui::IgnorarValidacao(campo)) {
+            ui::ExitCheckScope escopo;
+            if (!escopo.nested())
+                CampoExit(campo);
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(event)->key();
         if (watched == GridItens && k == Qt::Key_Space) {

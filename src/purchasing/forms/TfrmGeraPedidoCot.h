@@ -40,6 +40,10 @@ public slots:
     void GerarClick();
     void AlternarMarca(int linha);
     void TirarDoCarrinho(int linha);
+    // Leaving a filter field forwards: a code is padded and looked up (false,
+    // with the warning and the focus back, when unknown); the first number
+    // and the first date are copied into the last.
+    bool CampoExit(QLineEdit* campo);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,8 +3,10 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/Formatting.h"
 #include "common/MessageBoxes.h"
+#include "common/ProductCodes.h"
 #include "purchasing/EntradaCompras.h"
 #include "purchasing/LeituraCompras.h"
+#include "purchasing/PurchasingReportParts.h"
 #include "purchasing/forms/CamposCompras.h"
 #include "ui/NumberMask.h"
 #include "ui/forms/CampoPesquisa.h"
@@ -18,7 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSet>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace kv::purchasing {
@@ -27,15 +29,6 @@ namespace {
 
 const QString kMascaraItemCotacao = QStringLiteral("#,###,##0.00");
 
-QString colunaProdutoDoItem()
-{
-    static const QSet<QString> colunas{QStringLiteral("PR_CODIGO"), QStringLiteral("PR_CHAVE01"),
-                                       QStringLiteral("PR_CHAVE02"), QStringLiteral("PR_CHAVE03"),
-                                       QStringLiteral("PR_BARRAS")};
-    const QString c = configuracaoEmpresa().campoCodigoCompras.trimmed().toUpper();
-    return colunas.contains(c) ? c : QStringLiteral("PR_CODIGO");
-}
-
 QString valorItem(const Decimal& d)
 {
     return ui::formatNumber(d, kMascaraItemCotacao);
@@ -43,8 +36,8 @@ QString valorItem(const Decimal& d)
 
 }  // namespace
 
-TfrmItensCotacao::TfrmItensCotacao(ItemCotacao& item, QWidget* parent)
-    : QDialog(parent), item_(item), edicao_(item)
+TfrmItensCotacao::TfrmItensCotacao(ItemCotacao& item, int coRegistro, const QString& empresa, QWidget* parent)
+    : QDialog(parent), item_(item), edicao_(item), coRegistro_(coRegistro), empresa_(empresa)
 {
     setObjectName(QStringLiteral("frmItensCotacao"));
     setWindowTitle(QString::fromUtf8("Itens da Cotação"));
@@ -124,15 +117,7 @@ TfrmItensCotacao::TfrmItensCotacao(ItemCotacao& item, QWidget* parent)
     connect(EdProduto, &QLineEdit::editingFinished, this, [this] { ProdutoExit(); });
     for (QLineEdit* e : {EdQtde, EdUnitario, EdDesconto, EdAliqIpi})
         connect(e, &QLineEdit::editingFinished, this, &TfrmItensCotacao::recalcular);
-    ui::adicionarPesquisa(EdProduto, QStringLiteral("SbProduto"), [this] {
-        QString codigo, registro;
-        ui::PesquisaProduto(QString(), codigo, edicao_.PR_TIPO, configuracaoEmpresa().CECODEMP, QString(),
-                            registro);
-        if (!codigo.trimmed().isEmpty()) {
-            EdProduto->setText(codigo.trimmed());
-            ProdutoExit();
-        }
-    });
+    ui::adicionarPesquisa(EdProduto, QStringLiteral("SbProduto"), [this] { PesquisarClick(); });
     connect(BtnGravar, &QPushButton::clicked, this, &TfrmItensCotacao::GravarClick);
     connect(BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(BtnSair, &QPushButton::clicked, this, &QDialog::reject);
@@ -153,7 +138,7 @@ bool TfrmItensCotacao::ProdutoExit()
                  QStringLiteral("select first 1 PR_REGISTRO, PR_DESCRICAO, PR_UNDVENDA, PR_TIPO "
                                 "from PRODUTOS where %1 = cast(:C as varchar(20)) "
                                 "order by PR_REGISTRO")
-                     .arg(colunaProdutoDoItem()),
+                     .arg(colunaCodigoCompras()),
                  {{"C", codigo}});
     if (p.isEmpty()) {
         if (edicao_.RQ_NUMERO != 0) {
@@ -171,9 +156,82 @@ bool TfrmItensCotacao::ProdutoExit()
     edicao_.CHAVE = codigo;
     edicao_.PR_DESCRICAO = texto(p.value("PR_DESCRICAO"));
     edicao_.PR_UNDVENDA = texto(p.value("PR_UNDVENDA"));
+    if (edicao_.RQ_NUMERO != 0) {
+        const QString tipo = texto(p.value("PR_TIPO")).toUpper();
+        if (!tipo.isEmpty())
+            edicao_.PR_TIPO = tipo;
+    }
+    mostrarProduto();
+    return true;
+}
+
+void TfrmItensCotacao::mostrarProduto()
+{
+    const bool servico = edicao_.PR_TIPO == QLatin1String("S");
+    {
+        const QSignalBlocker bloqueio(RbServico);
+        (servico ? RbServico : RbProduto)->setChecked(true);
+    }
+    LbProduto->setText(servico ? QString::fromUtf8("Serviço") : QStringLiteral("Produto"));
+    EdProduto->setText(edicao_.CHAVE);
     EdDescProduto->setText(edicao_.PR_DESCRICAO);
     EdUnidade->setText(edicao_.PR_UNDVENDA);
+}
+
+bool TfrmItensCotacao::tomarAprovacao(int iaRegistro)
+{
+    const QVariantMap a =
+        lerLinha(conexaoLeitura(),
+                 QStringLiteral("select PR_REGISTRO, RQ_REGISTRO, IT_ITEM, IA_QUANTIDADE from VW_ITENSAPROVADOS "
+                                "where IA_REGISTRO = :A"),
+                 {{"A", iaRegistro}});
+    if (a.isEmpty())
+        return false;
+    const QVariantMap p = lerLinha(conexaoLeitura(),
+                                   QStringLiteral("select PR_TIPO, %1 as CHAVE, PR_DESCRICAO, PR_UNDVENDA "
+                                                  "from PRODUTOS where PR_REGISTRO = :P")
+                                       .arg(colunaCodigoCompras()),
+                                   {{"P", a.value("PR_REGISTRO")}});
+    edicao_.IA_REGISTRO = iaRegistro;
+    edicao_.PR_REGISTRO = inteiro(a.value("PR_REGISTRO"));
+    edicao_.RQ_REGISTRO = inteiro(a.value("RQ_REGISTRO"));
+    edicao_.IT_ITEM = inteiro(a.value("IT_ITEM"));
+    edicao_.IT_QTDE = QuatroCasas(decimal(a.value("IA_QUANTIDADE")));
+    const QString tipo = texto(p.value("PR_TIPO")).toUpper();
+    edicao_.PR_TIPO = tipo.isEmpty() ? QStringLiteral("P") : tipo;
+    edicao_.CHAVE = texto(p.value("CHAVE"));
+    edicao_.PR_DESCRICAO = texto(p.value("PR_DESCRICAO"));
+    edicao_.PR_UNDVENDA = texto(p.value("PR_UNDVENDA"));
+    mostrarProduto();
+    EdQtde->setText(valorItem(edicao_.IT_QTDE));
+    EdQtde->setEnabled(false);
+    recalcular();
     return true;
+}
+
+void TfrmItensCotacao::PesquisarClick()
+{
+    QString codigo, registro;
+    if (edicao_.RQ_NUMERO != 0) {
+        QString escolhido;
+        ui::PesquisaItemAprovadoCotacao(QString(), escolhido, edicao_.RQ_NUMERO, empresa_,
+                                        QString::number(coRegistro_), registro);
+        const qsizetype traco = escolhido.indexOf(u'-');
+        const int aprovacao = traco < 0 ? 0 : escolhido.mid(traco + 1).trimmed().toInt();
+        if (aprovacao != 0)
+            tomarAprovacao(aprovacao);
+        return;
+    }
+    const QString empresa = configuracaoEmpresa().CECODEMP;
+    if (edicao_.PR_TIPO == QLatin1String("S"))
+        ui::PesquisaServico(QString(), codigo, edicao_.PR_TIPO, registro);
+    else
+        ui::PesquisaProduto(QString(), codigo, edicao_.PR_TIPO, empresa, QString(), registro);
+    codigo = codigo.trimmed();
+    if (codigo.isEmpty() || ProdutoInativo(empresa, edicao_.PR_TIPO, codigo, colunaCodigoCompras()))
+        return;
+    EdProduto->setText(codigo);
+    ProdutoExit();
 }
 
 bool TfrmItensCotacao::lerValores(ItemCotacao& destino)

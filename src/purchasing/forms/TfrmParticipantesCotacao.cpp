@@ -9,8 +9,11 @@
 #include "purchasing/forms/CamposCompras.h"
 #include "purchasing/forms/TfrmImpRequisicao.h"
 #include "purchasing/forms/TfrmItensCotacao.h"
+#include "registries/LinkedCompanyScope.h"
+#include "ui/ExitCheckScope.h"
 #include "ui/NumberMask.h"
 #include "ui/forms/CampoPesquisa.h"
+#include "ui/forms/IgnorarValidacao.h"
 #include "ui/forms/SearchPresetRunner.h"
 
 #include <QCheckBox>
@@ -139,12 +142,15 @@ TfrmParticipantesCotacao::TfrmParticipantesCotacao(TDmCotacao& dm, int indice, b
              CkDestFrete, BtnIncluirItem, BtnAlterarItem, BtnExcluirItem, LbImportar, BtnGravar, BtnCancelar})
         w->setEnabled(habilitado);
 
-    connect(EdFornecedor, &QLineEdit::editingFinished, this, [this] { FornecedorExit(); });
-    connect(EdContato, &QLineEdit::editingFinished, this, [this] { ContatoExit(); });
-    connect(EdFormaPagto, &QLineEdit::editingFinished, this, [this] { FormaPagtoExit(); });
+    for (QLineEdit* campo : {EdFornecedor, EdContato, EdFormaPagto})
+        campo->installEventFilter(this);
     ui::adicionarPesquisa(EdFornecedor, QStringLiteral("SbFornecedor"), [this] {
         QString codigo, registro;
-        ui::PesquisaFornecedor(QString(), codigo, registro);
+        {
+            // The suppliers of the registries the user's companies keep theirs in.
+            const registries::LinkedCompanyScope escopo(registries::LinkedCompanyScope::Registro::Fornecedores);
+            ui::PesquisaFornecedorReduzido(QString(), codigo, QString(), registro);
+        }
         if (!codigo.trimmed().isEmpty()) {
             EdFornecedor->setText(codigo.trimmed());
             FornecedorExit();
@@ -275,7 +281,7 @@ void TfrmParticipantesCotacao::abrirItem(int posicao)
         item.CO_ITEM = int(itens.size()) + 1;
     else
         item = itens.at(size_t(posicao));
-    TfrmItensCotacao dialogo(item, this);
+    TfrmItensCotacao dialogo(item, dm_.cotacao.CO_REGISTRO, dm_.cotacao.CECODEMP, this);
     if (ModalRunner::exec(dialogo) != QDialog::Accepted)
         return;
     if (novo) {
@@ -362,6 +368,25 @@ void TfrmParticipantesCotacao::CancelarClick()
         dm_.cotacao.participantes.erase(dm_.cotacao.participantes.begin() + indice_);
     terminado_ = true;
     reject();
+}
+
+bool TfrmParticipantesCotacao::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && habilitado_ && !terminado_) {
+        auto* campo = qobject_cast<QLineEdit*>(watched);
+        if (campo && !ui::IgnorarValidacao(campo)) {
+            ui::ExitCheckScope escopo;
+            if (!escopo.nested()) {
+                if (campo == EdFornecedor)
+                    FornecedorExit();
+                else if (campo == EdContato)
+                    ContatoExit();
+                else if (campo == EdFormaPagto)
+                    FormaPagtoExit();
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmParticipantesCotacao::closeEvent(QCloseEvent* event)

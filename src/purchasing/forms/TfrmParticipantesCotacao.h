@@ -49,6 +49,9 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A code field left towards a later one runs its check; not towards an
+    // earlier field or to "&Cancelar" or "&Sair".
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void mostrarItens();

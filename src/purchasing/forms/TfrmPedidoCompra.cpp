@@ -74,16 +74,12 @@ TfrmPedidoCompra::TfrmPedidoCompra(QWidget* parent) : QWidget(parent)
     dm_->ExecutarDataServer();
 
     auto* layout = new QVBoxLayout(this);
-    auto* barra = new QHBoxLayout;
-    BtnIncluir = botaoCompras(this, "BtnIncluir", QStringLiteral("&Incluir"));
-    BtnEditar = botaoCompras(this, "BtnEditar", QStringLiteral("&Editar"));
-    BtnExcluir = botaoCompras(this, "BtnExcluir", QStringLiteral("&Excluir"));
-    BtnLocalizar = botaoCompras(this, "BtnLocalizar", QStringLiteral("&Localizar"));
-    BtnVerLog = botaoCompras(this, "BtnVerLog", QStringLiteral("Ver Log"));
-    for (QPushButton* b : {BtnIncluir, BtnEditar, BtnExcluir, BtnLocalizar, BtnVerLog})
-        barra->addWidget(b);
-    barra->addStretch(1);
-    layout->addLayout(barra);
+    const BarraCadastro barra = barraCadastro(this, layout, true);
+    BtnIncluir = barra.incluir;
+    BtnEditar = barra.editar;
+    BtnExcluir = barra.excluir;
+    BtnLocalizar = barra.localizar;
+    BtnVerLog = barra.verLog;
 
     auto* cabecalho = new QGridLayout;
     int linha = 0;

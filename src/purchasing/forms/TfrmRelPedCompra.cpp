@@ -5,6 +5,7 @@
 #include "common/StoredPictures.h"
 #include "platform/MessageService.h"
 #include "purchasing/forms/CamposCompras.h"
+#include "ui/forms/ReportPrinterBox.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 
 #include <QApplication>
@@ -69,6 +70,9 @@ TfrmRelPedCompra::TfrmRelPedCompra(QWidget* parent) : QDialog(parent)
     ckbFolha->setObjectName(QStringLiteral("ckbFolha"));
     g->addWidget(ckbFolha, 2, 2);
     layout->addWidget(grupo);
+    impressora = new ui::ReportPrinterBox(false, this);
+    impressora->CBPreview->hide();  // "Visualizar" previews
+    layout->addWidget(impressora);
     auto* botoes = new QHBoxLayout;
     BtnImprimir = botaoCompras(this, "BtnImprimir", QStringLiteral("Imprimir"));
     btnVisualiza = botaoCompras(this, "btnVisualiza", QStringLiteral("Visualizar"));
@@ -174,12 +178,12 @@ void TfrmRelPedCompra::Imprimir(bool direto)
         QApplication::restoreOverrideCursor();
         if (linhas.isEmpty())
             return;
-        if (destino())
+        if (destino()) {
             destino()(doc, !direto);
-        else if (direto)
-            ui::TFrmQckrptPreview(doc, this).imprimir();
-        else
-            ui::TFrmQckrptPreview::MostrarRelatorio(doc);
+        } else {
+            impressora->CBPreview->setChecked(!direto);
+            impressora->entregar(doc);
+        }
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
         MessageService::error(configuracaoEmpresa().caption, QString::fromUtf8(e.what()));

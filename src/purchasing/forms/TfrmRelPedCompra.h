@@ -12,6 +12,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace kv::ui {
+class ReportPrinterBox;
+}
+
 namespace kv::purchasing {
 
 // "Impressão Pedido Compra": the purchase orders numbered in a range, in
@@ -31,6 +35,8 @@ public:
     QRadioButton *RbRetrato = nullptr, *RbCentroCusto = nullptr, *RbUltimasCompras = nullptr;
     QCheckBox* ckbFolha = nullptr;
     QPushButton *BtnImprimir = nullptr, *btnVisualiza = nullptr, *BtnSair = nullptr;
+    // The printer "Imprimir" sends the orders to.
+    ui::ReportPrinterBox* impressora = nullptr;
 
     LayoutPedido layout() const;
     void setLayout(LayoutPedido layout);
