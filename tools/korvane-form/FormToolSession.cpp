@@ -7,6 +7,7 @@
 #include "app/forms/TfrmLogin.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
+#include "fiscal/forms/FiscalForms.h"
 #include "finance/bank/forms/BankForms.h"
 #include "stock/forms/StockForms.h"
 #include "finance/payables/forms/PayablesForms.h"
@@ -106,6 +107,7 @@ void FormToolSession::registrarFormularios()
     finance_collection::TfrmSelBoletoFaturaEmail::registrar();
     invoicing::installCertificateAndLetterForms();
     reportgen::installReportgenForms();
+    fiscal::installFiscalForms();
 }
 
 QString FormToolSession::legendaDoPrograma(const QString& programa)

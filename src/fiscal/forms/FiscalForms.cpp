@@ -1,0 +1,19 @@
+#include "fiscal/forms/FiscalForms.h"
+
+#include "fiscal/forms/TfrmGeraADE.h"
+#include "ui/forms/RegisterForms.h"
+
+namespace kv::fiscal {
+
+void installFiscalForms()
+{
+    ui::RegisterForms::Entry in86;
+    in86.create = [](const ui::MenuRights&) -> QWidget* {
+        auto* f = new TfrmGeraADE;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        return f;
+    };
+    ui::RegisterForms::add(QStringLiteral("frmGeraADE"), std::move(in86));
+}
+
+}  // namespace kv::fiscal
