@@ -70,6 +70,11 @@ void RegistroPosicional::Definir(TGeraArquivo& gerador, const QVariantList& valo
         case TipoCampo::Texto:
             gerador.DefinirCampo(i + 1, false, false, false, texto, c.tamanho, nome);
             break;
+        case TipoCampo::TextoCheio:
+            if (texto.size() > c.tamanho)
+                throw ErroCampoArquivo(QString("%1: \"%2\" não cabe em %3 posições.").arg(nome, texto).arg(c.tamanho));
+            gerador.DefinirCampo(i + 1, false, false, false, texto, c.tamanho, nome);
+            break;
         case TipoCampo::TextoDireita:
             gerador.DefinirCampo(i + 1, true, false, false, texto, c.tamanho, nome);
             break;

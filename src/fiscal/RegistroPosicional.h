@@ -13,6 +13,7 @@ namespace kv::fiscal {
 // How a field of a positional record is written.
 enum class TipoCampo {
     Texto,         // cut to the width, blanks behind
+    TextoCheio,    // blanks behind; one wider than the field is refused, never cut
     TextoDireita,  // cut to the width, blanks in front
     Numero,        // a whole number, zero-filled in front (refused when wider)
     Valor,         // an amount in hundredths, zero-filled; a negative one as zeros
