@@ -7,6 +7,7 @@
 #include "app/forms/TfrmLogin.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
+#include "dataexchange/forms/DataExchangeForms.h"
 #include "fiscal/forms/FiscalForms.h"
 #include "finance/bank/forms/BankForms.h"
 #include "stock/forms/StockForms.h"
@@ -108,6 +109,7 @@ void FormToolSession::registrarFormularios()
     invoicing::installCertificateAndLetterForms();
     reportgen::installReportgenForms();
     fiscal::installFiscalForms();
+    dataexchange::installDataExchangeForms();
 }
 
 QString FormToolSession::legendaDoPrograma(const QString& programa)
