@@ -1,6 +1,7 @@
 #include "common/FiscalBase.h"
 
 #include "common/ConfiguracaoGlobal.h"
+#include "common/FiscalLayouts.h"
 #include "common/Formatting.h"
 #include "common/ParadoxAliases.h"
 #include "common/ParadoxMaintenance.h"
@@ -144,6 +145,8 @@ bool TabelaFiscal::layoutAntigo() const
     const QString file = arquivo();
     if (!QFile::exists(file))
         return false;
+    if (descritor_.layout != 0)
+        return PrecisaConverterLayout(descritor_.pasta(), descritor_.nome(), descritor_.layout);
     if (descritor_.copiaRestanteConverte &&
         QFile::exists(paradox::resolveFile(descritor_.pasta(), copiaDaConversao() + ".db")))
         return true;
@@ -211,6 +214,13 @@ bool TabelaFiscal::Converter()
     // The file is rebuilt under every holder's feet otherwise.
     if (paradox::ParadoxLock::heldElsewhere(arquivo()))
         throw ParadoxError(QStringLiteral("Table is busy."));
+    if (descritor_.layout != 0) {
+        if (!ConverterTabelaLayout(descritor_.layout, pasta, nome))
+            return false;
+        if (descritor_.aposConversao)
+            descritor_.aposConversao();
+        return true;
+    }
     if (descritor_.conversao == ConversaoFiscal::Descartar) {
         ApagarArquivosIndices(QDir(pasta).filePath(QFileInfo(arquivo()).completeBaseName()));
         return QFile::remove(arquivo());
@@ -250,10 +260,14 @@ bool TabelaFiscal::AbrirComRepeticao()
     for (;;) {
         repetir_ = false;
         ultimaFalhaOcupada_ = false;
+        ultimaFalha_.clear();
         if (Abrir(1)) {
             aberta = principal_.active();
             break;
         }
+        if (!ultimaFalhaOcupada_ && descritor_.falha == FalhaAbertura::Silenciosa && !ultimaFalha_.isEmpty())
+            MessageService::error(PegarNomeModulo(),
+                                  "Problemas na abertura do arquivo de " + descritor_.descricao + ".\n" + ultimaFalha_);
         if (!ultimaFalhaOcupada_ || !repetir_)
             break;
     }
@@ -288,7 +302,8 @@ QString TabelaFiscal::descricaoIndices() const
 bool TabelaFiscal::falhou(const QString& mensagem)
 {
     ultimaFalhaOcupada_ = paradox::isBusyOrLocked(mensagem);
-    if (perguntarOcupada_ && ultimaFalhaOcupada_ && descritor_.falha == FalhaAbertura::Fiscal) {
+    ultimaFalha_ = mensagem;
+    if (perguntarOcupada_ && ultimaFalhaOcupada_ && descritor_.falha != FalhaAbertura::Empresa) {
         repetir_ = MessageService::question(PegarNomeModulo(),
                                             QString::fromUtf8("Não foi possível abrir a tabela [") +
                                                 descritor_.descricao + "], tente novamente.",

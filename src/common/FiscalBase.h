@@ -90,6 +90,9 @@ struct DescritorTabelaFiscal {
     // file out of date too (else only the sentinels, sizes and old fields do).
     bool checarTipos = true;
     ConversaoFiscal conversao = ConversaoFiscal::Nenhuma;
+    // A numbered layout (see FiscalLayouts) that decides, by field names and
+    // sizes, whether the file is out of date and converts it; 0 for none.
+    int layout = 0;
     std::function<QString()> copia;  // holding or work copy; "K" + name when none
     bool manterCopia = false;     // the copy stays after the conversion
     bool manterNumeros = false;   // auto-increment numbers kept
@@ -106,6 +109,9 @@ struct DescritorTabelaFiscal {
     std::function<void()> aCadaChamada;
     // Runs first at every call, with its mode (a log of the calls).
     std::function<void(int modo)> aoChamar;
+    // Takes the opener's extra arguments (name parts, a folder) before a
+    // call; what each means is the table's own.
+    std::function<void(const QStringList& argumentos)> argumentos;
     // Runs after a conversion that succeeded, the objects closed.
     std::function<void()> aposConversao;
     // Runs at a mode 1 that finds the main object closed, before it opens
@@ -125,9 +131,17 @@ public:
     TabelaFiscal& operator=(const TabelaFiscal&) = delete;
 
     bool Abrir(int modo);
+    // Hands the opener's extra arguments to the table (see the descriptor).
+    void ReceberArgumentos(const QStringList& argumentos)
+    {
+        if (descritor_.argumentos)
+            descritor_.argumentos(argumentos);
+    }
     // Mode 1 until the table is open: a table another holder keeps asks
     // "Repetir"/"Cancelar" with the lock text (Cancelar gives false); any
-    // other failure gives false after its message.
+    // other failure gives false after its message ("Problemas na abertura
+    // do arquivo de <descrição>." with the error, shown here for the tables
+    // whose opener fails silently).
     bool AbrirComRepeticao();
     // Mode 2 until no use is left and the table is closed.
     void Fechar();
@@ -163,6 +177,7 @@ private:
     int usos_ = 0;
     bool perguntarOcupada_ = false;
     bool ultimaFalhaOcupada_ = false;
+    QString ultimaFalha_;
     bool repetir_ = false;
 };
 

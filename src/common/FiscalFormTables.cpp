@@ -87,15 +87,13 @@ QList<FieldDef> FiscalFormTables::estruturaEstornoCiap()
 
 bool FiscalFormTables::AbrirArquivoCiap(int modo, const QString& parte)
 {
-    if (ciap_->usos() == 0)
-        parteCiap_ = parte;
+    ciap_->ReceberArgumentos({parte});
     return ciap_->Abrir(modo);
 }
 
 bool FiscalFormTables::AbrirArquivoEstornoCiap(int modo, const QString& parte)
 {
-    if (estorno_->usos() == 0)
-        parteEstorno_ = parte;
+    estorno_->ReceberArgumentos({parte});
     return estorno_->Abrir(modo);
 }
 
@@ -152,6 +150,10 @@ FiscalFormTables::FiscalFormTables()
         d.sentinelas = NomesDosCampos(d.campos);
         d.conversao = ConversaoFiscal::Objeto;
         d.manterNumeros = true;
+        d.argumentos = [this](const QStringList& a) {
+            if (ciap_->usos() == 0)
+                parteCiap_ = a.value(0);
+        };
         ciap_ = std::make_unique<TabelaFiscal>(d);
     }
     {
@@ -166,6 +168,10 @@ FiscalFormTables::FiscalFormTables()
         d.copia = [] { return QStringLiteral("ESTK"); };
         d.manterCopia = true;
         d.ajustarLinha = [](ParadoxTable&, ParadoxTable& novo) { novo.setValue("ESLcto", QStringLiteral("U")); };
+        d.argumentos = [this](const QStringList& a) {
+            if (estorno_->usos() == 0)
+                parteEstorno_ = a.value(0);
+        };
         estorno_ = std::make_unique<TabelaFiscal>(d);
     }
 }

@@ -2,12 +2,14 @@
 
 #include "common/ConfiguracaoGlobal.h"
 #include "common/FiscalCodeTables.h"
+#include "common/FiscalLayouts.h"
 #include "common/ParadoxMaintenance.h"
 #include "platform/MessageService.h"
 #include "platform/Win1252.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace kv {
@@ -111,6 +113,40 @@ QString arquivoMunicipios()
     return paradox::resolveFile(PastaFiscal(), "Mua.Txt");
 }
 
+// A new legislation table takes the base table's rows, their values and
+// flags cleared. The base is read whole first: a damaged one is named and
+// the new table stays empty.
+void semearLegislacao(ParadoxTable& t)
+{
+    const QString base = paradox::resolveFile(PastaFiscal(), "Gia.Db");
+    if (!QFile::exists(base))
+        return;
+    QList<QVariantList> linhas;
+    try {
+        ParadoxTable b(PastaFiscal(), QFileInfo(base).completeBaseName());
+        b.open();
+        for (b.first(); !b.eof(); b.next())
+            linhas.append({b.value("Gi_Codigo"), b.value("Gi_Ocorrencia"), b.value("Gi_Flegal")});
+        b.close();
+    } catch (const paradox::ParadoxError& e) {
+        MessageService::warning(PegarNomeModulo(), QString::fromUtf8("Não foi possível ler a tabela de legislação "
+                                                                     "base %1: %2")
+                                                       .arg(QDir::toNativeSeparators(base), e.message()));
+        return;
+    }
+    for (const QVariantList& l : linhas) {
+        t.append();
+        t.setValue("Gi_Codigo", l[0]);
+        t.setValue("Gi_Ocorrencia", l[1]);
+        t.setValue("Gi_Flegal", l[2]);
+        for (int mes = 1; mes <= 12; ++mes)
+            t.setValue(QString("Gi_Vlr%1").arg(mes, 2, 10, QChar('0')), 0.0);
+        t.setValue("ST", false);
+        t.setValue("Gi_OutrDebS", false);
+        t.post();
+    }
+}
+
 }  // namespace
 
 void FiscalGiaTables::IncluirCodigosGiaIcms(ParadoxTable& t)
@@ -181,14 +217,17 @@ bool FiscalGiaTables::CarregarMunicipiosSP(ParadoxTable& t)
 
 namespace {
 
-bool abrirComNome(TabelaFiscal& t, int modo, QString nome, const QString& pasta, QString& nomeAtual,
-                  QString& pastaAtual)
+// The name and folder a caller gives, kept while the table is in use.
+std::function<void(const QStringList&)> guardarNome(const std::unique_ptr<TabelaFiscal>& t, QString prefixo,
+                                                     QString& nomeAtual, QString& pastaAtual)
 {
-    if (t.usos() == 0) {
-        nomeAtual = std::move(nome);
-        pastaAtual = pasta;
-    }
-    return t.Abrir(modo);
+    // Arguments: the name parts, the folder last.
+    return [&t, prefixo, &nomeAtual, &pastaAtual](const QStringList& a) {
+        if (t->usos() != 0)
+            return;
+        nomeAtual = prefixo + QStringList(a.mid(0, a.size() - 1)).join(QString());
+        pastaAtual = a.value(a.size() - 1);
+    };
 }
 
 std::function<QString()> pastaDoChamador(const QString* pasta)
@@ -201,29 +240,27 @@ std::function<QString()> pastaDoChamador(const QString* pasta)
 bool FiscalGiaTables::AbrirArquivoDipiPedido(int modo, const QString& prefixo, const QString& parte,
                                              const QString& pasta)
 {
-    return abrirComNome(*dipiPedido_, modo, "DIP" + prefixo + parte, pasta, nomeDipiPedido_.nome,
-                        nomeDipiPedido_.pasta);
+    dipiPedido_->ReceberArgumentos({prefixo, parte, pasta});
+    return dipiPedido_->Abrir(modo);
 }
 
 bool FiscalGiaTables::AbrirArquivoDipiItem(int modo, const QString& prefixo, const QString& parte,
                                            const QString& pasta)
 {
-    return abrirComNome(*dipiItem_, modo, "DII" + prefixo + parte, pasta, nomeDipiItem_.nome, nomeDipiItem_.pasta);
+    dipiItem_->ReceberArgumentos({prefixo, parte, pasta});
+    return dipiItem_->Abrir(modo);
 }
 
 bool FiscalGiaTables::AbrirArquivoOutrosValores(int modo, const QString& parte1, const QString& parte2,
                                                 const QString& pasta)
 {
-    return abrirComNome(*outrosValores_, modo, "IO" + parte1 + parte2, pasta, nomeOutrosValores_.nome,
-                        nomeOutrosValores_.pasta);
+    outrosValores_->ReceberArgumentos({parte1, parte2, pasta});
+    return outrosValores_->Abrir(modo);
 }
 
 bool FiscalGiaTables::AbrirArquivoGuiaIcms(int modo, const QString& parte, const QString& pasta)
 {
-    if (guia_->usos() == 0) {
-        parteGuia_ = parte;
-        pastaGuia_ = pasta;
-    }
+    guia_->ReceberArgumentos({parte, pasta});
     return guia_->Abrir(modo);
 }
 
@@ -240,6 +277,12 @@ FiscalGiaTables::FiscalGiaTables()
             {"GIestado"});
         d.descricaoIndices = QString::fromUtf8("Guia de Informação ICMS");
         d.sementes = semearGuia;
+        d.argumentos = [this](const QStringList& a) {
+            if (guia_->usos() == 0) {
+                parteGuia_ = a.value(0);
+                pastaGuia_ = a.value(1);
+            }
+        };
         guia_ = std::make_unique<TabelaFiscal>(d);
     }
     {
@@ -272,6 +315,18 @@ FiscalGiaTables::FiscalGiaTables()
             t.setExclusive(false);
         };
         apuracao_ = std::make_unique<TabelaFiscal>(d);
+    }
+    {
+        DescritorTabelaFiscal d =
+            tabelaGia(DescricaoDoLayout(LayoutLegislacaoGia), PastaFiscalAno,
+                      [] { return "Gia" + configuracaoGlobal().codigo; }, CamposDoLayout(LayoutLegislacaoGia),
+                      IndicesDoLayout(LayoutLegislacaoGia));
+        d.layout = LayoutLegislacaoGia;
+        d.comGemea = true;
+        d.falha = FalhaAbertura::Silenciosa;
+        // Only a table made new takes the base rows; a converted one keeps its own.
+        d.sementes = semearLegislacao;
+        legislacao_ = std::make_unique<TabelaFiscal>(d);
     }
     {
         DescritorTabelaFiscal d = tabelaGia(QStringLiteral("Temporario - GIA"), PastaFiscalAno,
@@ -311,6 +366,7 @@ FiscalGiaTables::FiscalGiaTables()
             CamposFiscais("DIPcoddipi:+ DIPnf:A6 DIPserie:A3 DIPcnpj:A15"),
             {"DIPcoddipi", "DIPnf;DIPserie;DIPcnpj", "DIPnf", "DIPserie", "DIPcnpj"});
         d.descricaoIndices = QStringLiteral("Arquivo da DIPI");
+        d.argumentos = guardarNome(dipiPedido_, "DIP", nomeDipiPedido_.nome, nomeDipiPedido_.pasta);
         dipiPedido_ = std::make_unique<TabelaFiscal>(d);
     }
     {
@@ -320,6 +376,7 @@ FiscalGiaTables::FiscalGiaTables()
                           "DIIanomes:A6"),
             {"DIIcodigo", "DIIcoddipi", "DIIcoddipi;DIIanomes"});
         d.descricaoIndices = QStringLiteral("Arquivo da DIPI");
+        d.argumentos = guardarNome(dipiItem_, "DII", nomeDipiItem_.nome, nomeDipiItem_.pasta);
         dipiItem_ = std::make_unique<TabelaFiscal>(d);
     }
     {
@@ -329,6 +386,7 @@ FiscalGiaTables::FiscalGiaTables()
             CamposFiscais("SIimposto:A6 IODesc:A40 IOTipo:I IOOperacao:I IOValor:N"), {});
         d.checagem = ChecagemIndices::Nenhuma;
         d.comGemea = true;
+        d.argumentos = guardarNome(outrosValores_, "IO", nomeOutrosValores_.nome, nomeOutrosValores_.pasta);
         outrosValores_ = std::make_unique<TabelaFiscal>(d);
     }
 }

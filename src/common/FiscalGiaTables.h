@@ -28,6 +28,12 @@ public:
     bool AbrirArquivoRemessaTrimestral(int modo) { return remessa_->Abrir(modo); }
     bool AbrirArquivoGiaIcms(int modo) { return apuracao_->Abrir(modo); }
     bool AbrirArquivoGiaTemporario(int modo) { return temporario_->Abrir(modo); }
+    // The company's GIA legislation table of the working year ("Gia" +
+    // company, in its layout): an older one is converted, its rows kept;
+    // a new one starts as a copy of the base table Fiscal/Gia.Db (codes,
+    // occurrences and legal grounds, every monthly value 0 and both flags
+    // false), empty without it. Failures answer false without a message.
+    bool AbrirArquivoLegislacaoGia(int modo) { return legislacao_->Abrir(modo); }
     bool AbrirArquivoMunicipiosSP(int modo) { return municipios_->Abrir(modo); }
     // The DIPI return's invoices ("DIP" + prefixo + parte) and items ("DII"
     // + prefixo + parte), and the other tax values ("IO" + parte1 + parte2),
@@ -43,6 +49,7 @@ public:
     TabelaFiscal& remessaTrimestral() { return *remessa_; }
     TabelaFiscal& giaIcms() { return *apuracao_; }
     TabelaFiscal& giaTemporario() { return *temporario_; }
+    TabelaFiscal& legislacaoGia() { return *legislacao_; }
     TabelaFiscal& municipiosSP() { return *municipios_; }
     TabelaFiscal& dipiPedido() { return *dipiPedido_; }
     TabelaFiscal& dipiItem() { return *dipiItem_; }
@@ -64,6 +71,7 @@ private:
     std::unique_ptr<TabelaFiscal> remessa_;
     std::unique_ptr<TabelaFiscal> apuracao_;
     std::unique_ptr<TabelaFiscal> temporario_;
+    std::unique_ptr<TabelaFiscal> legislacao_;
     std::unique_ptr<TabelaFiscal> municipios_;
     QString parteGuia_;
     QString pastaGuia_;

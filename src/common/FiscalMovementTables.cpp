@@ -2,6 +2,7 @@
 
 #include "common/ConfiguracaoGlobal.h"
 #include "common/FiscalCodeTables.h"
+#include "common/FiscalLayouts.h"
 #include "common/LocalFiscalTables.h"
 #include "common/ScreenLog.h"
 
@@ -157,11 +158,7 @@ QList<FieldDef> FiscalMovementTables::estruturaApuracaoIpi()
 
 QList<FieldDef> FiscalMovementTables::estruturaSaldosF1()
 {
-    return CamposFiscais(
-        "F1codigo:+ F1empresa:A4 F1mesano:A6 F1debito:N F1credito:N F1outrosdeb:N F1obs1:A80 F1estcred:N "
-        "F1obs2:A80 F1outrocred:N F1obs3:A80 F1estdeb:N F1obs4:A80 F1Deducao:N F1saldoant:N F1saldoap:N "
-        "F1outrosdebST:N F1outrocredST:N F1IcmsRetST:N F1DifoutrosdebST:N F1DifoutrocredST:N F1debitoST:N "
-        "F1creditoST:N");
+    return CamposDoLayout(LayoutSaldosF1);
 }
 
 QString FiscalMovementTables::ArquivoLogSaldos()
@@ -174,11 +171,71 @@ QString FiscalMovementTables::ArquivoLogSaldos()
 bool FiscalMovementTables::AbrirArquivoSaldoCredor(int modo, const QString& texto1, const QString& texto2,
                                                    const QString& pasta)
 {
-    if (saldoCredor_->usos() == 0) {
-        nomeSaldoCredor_ = "SC" + texto1 + texto2;
-        pastaSaldoCredor_ = pasta;
-    }
+    saldoCredor_->ReceberArgumentos({texto1, texto2, pasta});
     return saldoCredor_->Abrir(modo);
+}
+
+namespace {
+
+bool abrirComArgumentos(TabelaFiscal& t, int modo, const QStringList& argumentos)
+{
+    t.ReceberArgumentos(argumentos);
+    return t.Abrir(modo);
+}
+
+QString empresaDoChamador(const QString& empresa)
+{
+    return empresa.isEmpty() ? configuracaoGlobal().codigo : empresa;
+}
+
+// A year folder the caller names, or the working year's.
+QString pastaAnoDoChamador(const QString& ano)
+{
+    return ano.isEmpty() ? PastaFiscalAno() : QDir(PastaFiscal()).filePath(ano);
+}
+
+}  // namespace
+
+bool FiscalMovementTables::AbrirArquivoLancamentoReceita(int modo, const QString& empresa, const QString& texto,
+                                                         const QString& ano)
+{
+    return abrirComArgumentos(*receitas_, modo, {empresa, texto, ano});
+}
+
+bool FiscalMovementTables::AbrirArquivoSaldoImposto(int modo, const QString& empresa, const QString& mes,
+                                                    const QString& ano)
+{
+    return abrirComArgumentos(*saldos_, modo, {empresa, mes, ano});
+}
+
+bool FiscalMovementTables::AbrirArquivoResumoCFOP(int modo, const QString& empresa, const QString& ano)
+{
+    return abrirComArgumentos(*resumo_, modo, {empresa, ano});
+}
+
+bool FiscalMovementTables::AbrirArquivoResumoCFOPEntrada(int modo, const QString& empresa, const QString& ano)
+{
+    return abrirComArgumentos(*resumoEntrada_, modo, {empresa, ano});
+}
+
+bool FiscalMovementTables::AbrirArquivoResumoCFOPSaida(int modo, const QString& empresa, const QString& ano)
+{
+    return abrirComArgumentos(*resumoSaida_, modo, {empresa, ano});
+}
+
+bool FiscalMovementTables::AbrirArquivoSaldosF1(int modo, const QString& empresa, const QString& ano)
+{
+    return abrirComArgumentos(*saldosF1_, modo, {empresa, ano});
+}
+
+bool FiscalMovementTables::AbrirArquivoSaldosF2(int modo, const QString& empresa, const QString& ano)
+{
+    return abrirComArgumentos(*saldosF2_, modo, {empresa, ano});
+}
+
+bool FiscalMovementTables::AbrirArquivoSaldosF3(int modo, const QString& empresa, const QString& ano)
+{
+    return abrirComArgumentos(*saldosF3_, modo, {empresa, ano});
 }
 
 void FiscalMovementTables::chamadaSaldos(TabelaFiscal& t, int modo)
@@ -350,8 +407,12 @@ FiscalMovementTables::FiscalMovementTables()
     {
         DescritorTabelaFiscal d;
         d.descricao = QString::fromUtf8("Lançamento da Receita");
-        d.pasta = PastaFiscalAno;
-        d.nome = [] { return "LR" + configuracaoGlobal().codigo; };
+        d.pasta = [this] { return pastaAnoDoChamador(partesReceita_.ano); };
+        d.nome = [this] { return "LR" + empresaDoChamador(partesReceita_.empresa); };
+        d.argumentos = [this](const QStringList& a) {
+            if (receitas_->usos() == 0)
+                partesReceita_ = {a.value(0), a.value(1), a.value(2)};
+        };
         d.campos = estruturaLancamentoReceita();
         d.indices = {"LRmes"};
         d.indicesEsperados = 1;
@@ -362,7 +423,7 @@ FiscalMovementTables::FiscalMovementTables()
         d.copiaRestanteConverte = true;
         d.sementes = completarMeses;
         d.aposConversao = [this] {
-            ParadoxTable t(PastaFiscalAno(), receitas_->descritor().nome());
+            ParadoxTable t(receitas_->descritor().pasta(), receitas_->descritor().nome());
             t.setExclusive(true);
             t.open();
             t.setDeferredWrites(true);
@@ -381,18 +442,33 @@ FiscalMovementTables::FiscalMovementTables()
         d.copia = [] { return NomeTabelaMensal("SK"); };
         d.checarTipos = false;
         d.manterCopia = true;
+        d.pasta = [this] { return pastaAnoDoChamador(partesSaldoImposto_.ano); };
+        d.nome = [this] {
+            return "SI" + empresaDoChamador(partesSaldoImposto_.empresa) +
+                   (partesSaldoImposto_.mes.isEmpty() ? MesArquivo() : partesSaldoImposto_.mes);
+        };
+        d.argumentos = [this](const QStringList& a) {
+            if (saldos_->usos() == 0)
+                partesSaldoImposto_ = {a.value(0), a.value(1), a.value(2)};
+        };
         saldos_ = std::make_unique<TabelaFiscal>(d);
     }
-    for (auto [prefixo, descricao, campos, tabela] :
-         {std::tuple{"RCFR", "Resumo de Código Fiscal Entrada", estruturaResumoCfop(), &resumo_},
-          std::tuple{"RCFE", "Resumo de Código Fiscal Entrada", estruturaResumoEntradaSaida(), &resumoEntrada_},
-          std::tuple{"RCFS", "Resumo de Código Fiscal - Saída", estruturaResumoEntradaSaida(), &resumoSaida_}}) {
+    for (auto [prefixo, descricao, campos, tabela, partes] :
+         {std::tuple{"RCFR", "Resumo de Código Fiscal Entrada", estruturaResumoCfop(), &resumo_, &partesResumo_[0]},
+          std::tuple{"RCFE", "Resumo de Código Fiscal Entrada", estruturaResumoEntradaSaida(), &resumoEntrada_,
+                     &partesResumo_[1]},
+          std::tuple{"RCFS", "Resumo de Código Fiscal - Saída", estruturaResumoEntradaSaida(), &resumoSaida_,
+                     &partesResumo_[2]}}) {
         DescritorTabelaFiscal d;
         d.descricao = QString::fromUtf8(descricao);
         d.descricaoIndices = QString::fromUtf8("Resumo de Código Fiscal");
-        d.pasta = PastaFiscalAno;
+        d.pasta = [partes] { return pastaAnoDoChamador(partes->ano); };
         const QString p = QString::fromLatin1(prefixo);
-        d.nome = [p] { return p + configuracaoGlobal().codigo; };
+        d.nome = [p, partes] { return p + empresaDoChamador(partes->empresa); };
+        d.argumentos = [tabela, partes](const QStringList& a) {
+            if ((*tabela)->usos() == 0)
+                *partes = {a.value(0), {}, a.value(1)};
+        };
         d.campos = campos;
         d.indices = {"CFmes;CFcfop"};
         d.indicesEsperados = 1;
@@ -463,10 +539,10 @@ FiscalMovementTables::FiscalMovementTables()
     const QString camposF2 =
         "@codigo:+ @empresa:A4 @mesano:A6 @debito:N @credito:N @outrosdeb:N @obs1:A80 @estcred:N @obs2:A80 "
         "@outrocred:N @obs3:A80 @estdeb:N @obs4:A80 @ressar:N @saldoant:N @saldoap:N @empnome:A40";
-    for (auto [prefixo, descricao, indices, tabela] :
-         {std::tuple{"F1", "Fechamento Mensal ICMS", "Saldos F1", &saldosF1_},
-          std::tuple{"F2", "Fechamento Mensal IPI", "Saldos F2", &saldosF2_},
-          std::tuple{"F3", "Fechamento Mensal IPI Decendial", "Saldos F3", &saldosF3_}}) {
+    for (auto [prefixo, descricao, indices, tabela, partes] :
+         {std::tuple{"F1", "Fechamento Mensal ICMS", "Saldos F1", &saldosF1_, &partesSaldos_[0]},
+          std::tuple{"F2", "Fechamento Mensal IPI", "Saldos F2", &saldosF2_, &partesSaldos_[1]},
+          std::tuple{"F3", "Fechamento Mensal IPI Decendial", "Saldos F3", &saldosF3_, &partesSaldos_[2]}}) {
         const QString p = QString::fromLatin1(prefixo);
         const bool decendios = p == "F3";
         QList<FieldDef> campos;
@@ -484,16 +560,19 @@ FiscalMovementTables::FiscalMovementTables()
         d.descricao = QString::fromLatin1(descricao);
         d.descricaoIndices = QString::fromLatin1(indices);
         d.pasta = PastaFiscalAno;
-        d.nome = [p] { return p + configuracaoGlobal().codigo + AnoArquivo().right(2); };
+        d.nome = [p, partes] {
+            return p + empresaDoChamador(partes->empresa) +
+                   (partes->ano.isEmpty() ? AnoArquivo().right(2) : partes->ano);
+        };
+        // At every call: another company's file open is let go (chamadaSaldos).
+        d.argumentos = [partes](const QStringList& a) { *partes = {a.value(0), {}, a.value(1)}; };
         d.campos = campos;
         d.indices = {p + "codigo;" + p + "empresa;" + periodo, periodo};
         d.indicesEsperados = 2;
         d.sementes = semearPeriodos(p, decendios);
         d.aoChamar = [this, tabela](int modo) { chamadaSaldos(**tabela, modo); };
         if (p == "F1") {
-            d.sentinelas = NomesDosCampos(campos);
-            d.conversao = ConversaoFiscal::Objeto;
-            d.manterNumeros = true;
+            d.layout = LayoutSaldosF1;
             d.aposConversao = [this, semear = d.sementes] {
                 ParadoxTable t(PastaFiscalAno(), saldosF1_->descritor().nome());
                 t.setExclusive(true);
@@ -517,6 +596,12 @@ FiscalMovementTables::FiscalMovementTables()
         d.indices = {"SCcodigo"};
         d.indicesEsperados = 1;
         d.comGemea = false;
+        d.argumentos = [this](const QStringList& a) {
+            if (saldoCredor_->usos() == 0) {
+                nomeSaldoCredor_ = "SC" + a.value(0) + a.value(1);
+                pastaSaldoCredor_ = a.value(2);
+            }
+        };
         saldoCredor_ = std::make_unique<TabelaFiscal>(d);
     }
 }

@@ -54,18 +54,24 @@ public:
     // LRIpiQuin2), or a work copy "KR" + company left by a conversion cut
     // short, converts: each old month's values go to its month's row, the
     // months it lacks stay empty rows.
-    bool AbrirArquivoLancamentoReceita(int modo) { return receitas_->Abrir(modo); }
+    // empresa and ano (a year folder under the fiscal folder) name another
+    // company's or year's file; empty ones the current company and working
+    // year. The same for the tax balances (with their month) and the CFOP
+    // summaries.
+    bool AbrirArquivoLancamentoReceita(int modo, const QString& empresa = {}, const QString& texto = {},
+                                       const QString& ano = {});
     // The month's tax balances ("SI" + company + month); an old layout (one
     // of its eight later fields missing) converts at the first mode 1, its
     // holding copy "SK" + company + month staying beside it.
-    bool AbrirArquivoSaldoImposto(int modo) { return saldos_->Abrir(modo); }
+    bool AbrirArquivoSaldoImposto(int modo, const QString& empresa = {}, const QString& mes = {},
+                                  const QString& ano = {});
     // The company's CFOP summaries of the working year ("RCFR", "RCFE",
     // "RCFS" + company), 13 fields each, converted at the first mode 1 (the
     // exits' at their first call, whatever the mode; the entries' holding
     // copy "RCKK" + company stays).
-    bool AbrirArquivoResumoCFOP(int modo) { return resumo_->Abrir(modo); }
-    bool AbrirArquivoResumoCFOPEntrada(int modo) { return resumoEntrada_->Abrir(modo); }
-    bool AbrirArquivoResumoCFOPSaida(int modo) { return resumoSaida_->Abrir(modo); }
+    bool AbrirArquivoResumoCFOP(int modo, const QString& empresa = {}, const QString& ano = {});
+    bool AbrirArquivoResumoCFOPEntrada(int modo, const QString& empresa = {}, const QString& ano = {});
+    bool AbrirArquivoResumoCFOPSaida(int modo, const QString& empresa = {}, const QString& ano = {});
     // The company's IPI apuration of the working year ("AIpi" + company, no
     // index): without Ipi_Quinzena, or with a work copy "KIpi" + company
     // left beside it, converted (the leftover moved aside dated).
@@ -78,10 +84,12 @@ public:
     // mode 1 and 2 writes "Abriu arquivo"/"Fechou arquivo" + the file's name
     // into the program's log (its executable name to the first "." + "Log").
     // Another company's file open is let go first. An old F1 layout is
-    // converted and given the month rows it lacks.
-    bool AbrirArquivoSaldosF1(int modo) { return saldosF1_->Abrir(modo); }
-    bool AbrirArquivoSaldosF2(int modo) { return saldosF2_->Abrir(modo); }
-    bool AbrirArquivoSaldosF3(int modo) { return saldosF3_->Abrir(modo); }
+    // converted and given the month rows it lacks. empresa and ano (two
+    // digits) name the file when given; the folder is the working year's and
+    // the seed rows are the current company's.
+    bool AbrirArquivoSaldosF1(int modo, const QString& empresa = {}, const QString& ano = {});
+    bool AbrirArquivoSaldosF2(int modo, const QString& empresa = {}, const QString& ano = {});
+    bool AbrirArquivoSaldosF3(int modo, const QString& empresa = {}, const QString& ano = {});
     // The creditor balances ("SC" + texto1 + texto2, in the caller's folder
     // under the fiscal folder), the name kept as the one last opened.
     bool AbrirArquivoSaldoCredor(int modo, const QString& texto1 = {}, const QString& texto2 = {},
@@ -157,6 +165,16 @@ private:
     std::unique_ptr<TabelaFiscal> saldosF2_;
     std::unique_ptr<TabelaFiscal> saldosF3_;
     std::unique_ptr<TabelaFiscal> saldoCredor_;
+    // The name parts the callers of the company's yearly tables gave.
+    struct PartesDoChamador {
+        QString empresa;
+        QString mes;
+        QString ano;
+    };
+    PartesDoChamador partesSaldos_[3];  // F1, F2, F3
+    PartesDoChamador partesSaldoImposto_;
+    PartesDoChamador partesReceita_;
+    PartesDoChamador partesResumo_[3];  // RCFR, RCFE, RCFS
     QString nomeSaldoCredor_ = QStringLiteral("SC");
     QString pastaSaldoCredor_;
     void chamadaSaldos(TabelaFiscal& t, int modo);

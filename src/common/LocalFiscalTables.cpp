@@ -362,27 +362,59 @@ TabelaFiscal* LocalFiscalTables::TabelaFiscalPorNumero(int numero)
         &f.numeracaoPaginas(), &f.darf(), &f.layoutContabil(), &f.gare(),                  // 38-41
         &m.saldosImposto10(), &m.apuracaoIpi(),                                            // 42-43
         &m.conhecimentos(),                                                                        // 44 CT
-        nullptr, &g.giaTemporario(), &g.giaIcms(), &g.outrosValores(), &m.resumoCfop(),            // 45-49
+        &g.legislacaoGia(), &g.giaTemporario(), &g.giaIcms(), &g.outrosValores(), &m.resumoCfop(),            // 45-49
         &m.conhecimentosEntrada(), &m.notasConhecimentoEntrada(), &m.notasConhecimento()};       // 50-52
     static_assert(std::size(tabelas) == 53);
     return numero >= 0 && numero < int(std::size(tabelas)) ? tabelas[numero] : nullptr;
 }
 
-bool LocalFiscalTables::AbrirTabelaFiscal(int numero)
+QStringList LocalFiscalTables::ArgumentosTabelaFiscal(int numero, const QString& texto1, const QString& texto2,
+                                                     const QString& texto3)
+{
+    // Per number, what its opener takes: 1-3 the texts, a letter itself.
+    static const char* const kArgumentos[53] = {
+        "",    "",    "",    "",    "",    "",    "",    "",    "F",  "",    // 0-9
+        "",    "",    "",    "",    "",    "",    "",    "",    "",   "",    // 10-19
+        "",    "",    "",    "12",  "12",  "12",  "123", "123", "123", "13", // 20-29
+        "13",  "13",  "",    "E13", "E13", "1",   "1",   "",    "",   "",    // 30-39
+        "",    "",    "",    "",    "",    "",    "",    "",    "123", "13", // 40-49
+        "",    "",    "",                                                      // 50-52
+    };
+    QStringList out;
+    if (numero < 0 || numero >= int(std::size(kArgumentos)))
+        return out;
+    for (const char* c = kArgumentos[numero]; *c; ++c) {
+        switch (*c) {
+        case '1': out << texto1; break;
+        case '2': out << texto2; break;
+        case '3': out << texto3; break;
+        default: out << QString(QChar::fromLatin1(*c)); break;
+        }
+    }
+    return out;
+}
+
+bool LocalFiscalTables::AbrirTabelaFiscal(int numero, const QString& texto1, const QString& texto2,
+                                          const QString& texto3)
 {
     TabelaFiscal* t = TabelaFiscalPorNumero(numero);
     if (!t)
         return false;
+    const QStringList argumentos = ArgumentosTabelaFiscal(numero, texto1, texto2, texto3);
+    t->ReceberArgumentos(argumentos);
     const bool aberta = t->AbrirComRepeticao();
     if (aberta && t == cf_.get())
-        tipoCf_ = QStringLiteral("F");
+        tipoCf_ = argumentos.value(0);
     return aberta;
 }
 
-void LocalFiscalTables::FecharTabelaFiscal(int numero)
+void LocalFiscalTables::FecharTabelaFiscal(int numero, const QString& texto1, const QString& texto2,
+                                           const QString& texto3)
 {
-    if (TabelaFiscal* t = TabelaFiscalPorNumero(numero))
+    if (TabelaFiscal* t = TabelaFiscalPorNumero(numero)) {
+        t->ReceberArgumentos(ArgumentosTabelaFiscal(numero, texto1, texto2, texto3));
         t->Fechar();
+    }
 }
 
 bool LocalFiscalTables::PlanoSeisNiveis(const QString& codigoEmpresa)

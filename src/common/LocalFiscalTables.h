@@ -64,10 +64,18 @@ public:
     // The tables of both bases by number (0 EMPRESA, 1 PARAMT, ... 52 AC):
     // AbrirTabelaFiscal opens through the table's opener until it is open
     // (see TabelaFiscal::AbrirComRepeticao) and answers whether it is;
-    // FecharTabelaFiscal closes it whatever other users had opened. A number
-    // above 52, or of a table not built here, does nothing (false).
-    bool AbrirTabelaFiscal(int numero);
-    void FecharTabelaFiscal(int numero);
+    // FecharTabelaFiscal closes it whatever other users had opened. The
+    // texts reach the openers that take name parts or a folder, each as
+    // ArgumentosTabelaFiscal lists. A number above 52 does nothing (false).
+    bool AbrirTabelaFiscal(int numero, const QString& texto1 = {}, const QString& texto2 = {},
+                           const QString& texto3 = {});
+    void FecharTabelaFiscal(int numero, const QString& texto1 = {}, const QString& texto2 = {},
+                            const QString& texto3 = {});
+    // The opener's extra arguments for a table number: the texts it takes,
+    // in its order, with the fixed ones ("F" for the participants, "E" for
+    // the DIPI tables).
+    static QStringList ArgumentosTabelaFiscal(int numero, const QString& texto1, const QString& texto2,
+                                              const QString& texto3);
     // The table of that number; null for none.
     static TabelaFiscal* TabelaFiscalPorNumero(int numero);
     // Whether the company's chart of accounts has six levels (PactCFGPlano).

@@ -263,7 +263,7 @@ void writeCell(SheetWriter& writer, int row, int column, const db::FieldDef& def
 }
 
 void exportRows(const db::DataSet& dataSet, const QList<ExportColumn>& colunas, const QString& path,
-                bool formatar, const QStringList& cabecalho)
+                bool formatar, const QStringList& cabecalho, const OpcoesPlanilha& opcoes = {})
 {
     if (!dataSet.isOpen())
         throw ExportError(QStringLiteral("A fonte-de-dados (dataset) precisa estar aberta."));
@@ -277,7 +277,10 @@ void exportRows(const db::DataSet& dataSet, const QList<ExportColumn>& colunas, 
     }
 
     WorkbookPtr workbook = novaPlanilha(path);
-    lxw_worksheet* sheet = xlsx::workbook_add_worksheet(workbook.get(), "Plan1");
+    const QByteArray nomePlanilha = opcoes.nomePlanilha.toUtf8();
+    lxw_worksheet* sheet = xlsx::workbook_add_worksheet(workbook.get(), nomePlanilha.constData());
+    if (!sheet)
+        throw ExportError(QStringLiteral("Nome de planilha inválido: ") + opcoes.nomePlanilha);
     SheetWriter writer(workbook.get(), sheet, int(fields.size()));
 
     const int topo = int(cabecalho.size());
@@ -290,7 +293,15 @@ void exportRows(const db::DataSet& dataSet, const QList<ExportColumn>& colunas, 
     for (int row = 0; row < dataSet.recordCount(); ++row)
         for (int c = 0; c < int(fields.size()); ++c) {
             const int index = fields[size_t(c)];
-            writeCell(writer, topo + row + 1, c, dataSet.fieldDef(index), dataSet.value(row, index), formatar);
+            const QVariant value = dataSet.value(row, index);
+            if (opcoes.valorCelula) {
+                if (const auto texto = opcoes.valorCelula(dataSet.fieldDef(index).name, value)) {
+                    if (!texto->isEmpty())
+                        writer.text(topo + row + 1, c, *texto);
+                    continue;
+                }
+            }
+            writeCell(writer, topo + row + 1, c, dataSet.fieldDef(index), value, formatar);
         }
     writer.fitColumns();
 
@@ -371,6 +382,12 @@ void GravarPlanilhaValores(const QString& arquivo, const QList<QVariantList>& li
     const lxw_error error = xlsx::workbook_close(workbook.release());
     if (error != LXW_NO_ERROR)
         throw ExportError(QString::fromUtf8(xlsx::lxw_strerror(error)));
+}
+
+void GravarPlanilha(const db::DataSet& dataSet, const QList<ExportColumn>& colunas, const QString& caminho,
+                    bool formatar, const OpcoesPlanilha& opcoes)
+{
+    exportRows(dataSet, colunas, caminho, formatar, {}, opcoes);
 }
 
 QString ArquivoPlanilha(const QString& arquivo)

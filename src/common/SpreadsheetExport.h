@@ -6,6 +6,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <optional>
 
 namespace kv::db {
 class DataSet;
@@ -41,6 +42,19 @@ QString LetraColunaExcel(int coluna);
 // the first column, the titles and records moving down under them.
 bool ExportarExcel(const db::DataSet& dataSet, const QList<ExportColumn>& colunas, const QString& arquivo,
                    bool formatar, const QStringList& cabecalho = {});
+// How a workbook is written beyond its columns.
+struct OpcoesPlanilha {
+    QString nomePlanilha = QStringLiteral("Plan1");
+    // A cell's text in place of its value (an empty one leaves the cell
+    // empty), or none to write the value as ExportarExcel does.
+    std::function<std::optional<QString>(const QString& coluna, const QVariant& valor)> valorCelula;
+};
+
+// The same workbook with those options, written to the path as given, neither
+// shown as an error nor opened: throws std::runtime_error when it cannot.
+void GravarPlanilha(const db::DataSet& dataSet, const QList<ExportColumn>& colunas, const QString& caminho,
+                    bool formatar, const OpcoesPlanilha& opcoes);
+
 // Every field of the data set, titled with its name.
 bool ExportarExcel(const db::DataSet& dataSet, const QString& arquivo, bool formatar);
 // The columns a grid model shows, with its titles.

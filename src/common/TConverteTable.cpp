@@ -379,7 +379,7 @@ bool TConverteTable::Converter()
         ApplicationHint::set("PogressoPos" + QString::number(done + 1));
         return false;
     }
-    bool ok = ConferirConversao();
+    bool ok = Conferir ? Conferir() : ConferirConversao();
     if (ok) {
         if (!ManterCopia) {
             QFile::remove(file(TabelaAntiga, ".db"));

@@ -61,6 +61,9 @@ public:
     // Called for each row once its fields are copied, before it is posted:
     // a table's own rules for what an old row becomes.
     std::function<void(paradox::ParadoxTable& antiga, paradox::ParadoxTable& novo)> AjustarLinha;
+    // The check of the rows built, in place of ConferirConversao, when set
+    // (a table whose rows are found again by a rule of its own).
+    std::function<bool()> Conferir;
 
     void SetCaminho(const QString& v) { Caminho = v; }
     void SetTabela(const QString& v) { Tabela = v; }

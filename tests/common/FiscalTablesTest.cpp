@@ -572,9 +572,9 @@ TEST_F(FiscalTablesTest, TablesOpenAndCloseByTheirNumbers)
         {22, "FISCAL/2011/SF000111.db"}, {23, "FISCAL/2011/F1000111.db"}, {24, "FISCAL/2011/F2000111.db"},
         {25, "FISCAL/2011/F3000111.db"}, {26, "FISCAL/SC.db"}, {27, "FISCAL/2011/SI000111.db"}, {28, "FISCAL/2011/LR0001.db"},
         {29, "FISCAL/2011/RCFE0001.db"}, {30, "FISCAL/2011/RCFS0001.db"}, {49, "FISCAL/2011/RCFR0001.db"},
-        {35, "FISCAL/CIAP.db"}, {36, "FISCAL/EST.db"},  {32, "FISCAL/RTend.db"}, {33, "FISCAL/DIP.db"}, {34, "FISCAL/DII.db"}, {37, "FISCAL/Mua.db"}, {38, "FISCAL/CtlPag.db"}, {39, "FISCAL/darf.db"}, {40, "FISCAL/ExpLay.db"}, {41, "FISCAL/Gare.db"},
+        {35, "FISCAL/CIAP.db"}, {36, "FISCAL/EST.db"},  {32, "FISCAL/RTend.db"}, {33, "FISCAL/DIPE.db"}, {34, "FISCAL/DIIE.db"}, {37, "FISCAL/Mua.db"}, {38, "FISCAL/CtlPag.db"}, {39, "FISCAL/darf.db"}, {40, "FISCAL/ExpLay.db"}, {41, "FISCAL/Gare.db"},
         {42, "FISCAL/2011/10SI0001.db"}, {43, "FISCAL/2011/AIpi0001.db"},
-        {44, "FISCAL/2011/CT000111.db"}, {46, "FISCAL/2011/GIATmp.db"}, {47, "FISCAL/2011/Icm10001.db"},
+        {44, "FISCAL/2011/CT000111.db"}, {45, "FISCAL/2011/Gia0001.db"}, {46, "FISCAL/2011/GIATmp.db"}, {47, "FISCAL/2011/Icm10001.db"},
         {48, "FISCAL/IO.db"}, {50, "FISCAL/2011/TE000111.db"}, {51, "FISCAL/2011/AE000111.db"},
         {52, "FISCAL/2011/AC000111.db"},
     };
@@ -593,7 +593,37 @@ TEST_F(FiscalTablesTest, TablesOpenAndCloseByTheirNumbers)
     EXPECT_EQ(LocalFiscalTables::TabelaFiscalPorNumero(53), nullptr);
     EXPECT_FALSE(base.AbrirTabelaFiscal(53));
     base.FecharTabelaFiscal(53);
-    EXPECT_FALSE(base.AbrirTabelaFiscal(45)) << "not built";
+    EXPECT_EQ(boxes_->count(), 0);
+
+    // The texts reach the openers that take name parts or a folder.
+    const struct {
+        int numero;
+        const char* texto1;
+        const char* texto2;
+        const char* texto3;
+        const char* arquivo;
+    } comTextos[] = {
+        {23, "0002", "10", "", "FISCAL/2011/F1000210.db"},
+        {25, "0002", "10", "", "FISCAL/2011/F3000210.db"},
+        {26, "A", "B", "2011", "FISCAL/2011/SCAB.db"},
+        {27, "0003", "05", "2010", "FISCAL/2010/SI000305.db"},
+        {28, "0003", "x", "2010", "FISCAL/2010/LR0003.db"},
+        {29, "0003", "x", "2010", "FISCAL/2010/RCFE0003.db"},
+        {31, "X", "y", "2011", "FISCAL/2011/GIX.db"},
+        {34, "7", "y", "2011", "FISCAL/2011/DIIE7.db"},
+        {35, "9", "", "", "FISCAL/CIAP9.db"},
+        {48, "A", "B", "2011", "FISCAL/2011/IOAB.db"},
+        {49, "0004", "x", "2010", "FISCAL/2010/RCFR0004.db"},
+    };
+    for (const auto& n : comTextos) {
+        SCOPED_TRACE(n.numero);
+        TabelaFiscal* t = LocalFiscalTables::TabelaFiscalPorNumero(n.numero);
+        ASSERT_TRUE(base.AbrirTabelaFiscal(n.numero, n.texto1, n.texto2, n.texto3));
+        EXPECT_EQ(relativo(t->arquivo()), n.arquivo);
+        EXPECT_TRUE(QFile::exists(t->arquivo()));
+        base.FecharTabelaFiscal(n.numero, n.texto1, n.texto2, n.texto3);
+        EXPECT_FALSE(t->principal()->active());
+    }
     EXPECT_EQ(boxes_->count(), 0);
 
     // Held elsewhere: the lock text asked with Repetir/Cancelar, at each try.
@@ -619,6 +649,18 @@ TEST_F(FiscalTablesTest, TablesOpenAndCloseByTheirNumbers)
     EXPECT_FALSE(base.AbrirTabelaFiscal(9));
     ASSERT_EQ(boxes_->count(), 1);
     EXPECT_TRUE(boxes_->last().text.startsWith("Problemas na abertura do arquivo de Impostos."));
+
+    // A table whose opener fails silently ends with the same message.
+    boxes_->clear();
+    TabelaFiscal* gia = LocalFiscalTables::TabelaFiscalPorNumero(45);
+    QFile g(gia->arquivo());
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    g.write(QByteArray(300, '\x7f'));
+    g.close();
+    EXPECT_FALSE(base.AbrirTabelaFiscal(45));
+    ASSERT_EQ(boxes_->count(), 1);
+    EXPECT_TRUE(boxes_->last().text.startsWith("Problemas na abertura do arquivo de Tabela de Legislação da GIA."))
+        << boxes_->last().text.toStdString();
 }
 
 TEST_F(FiscalTablesTest, TheFormTablesStartEmptyAndTheLayoutHoldsItsDefaultRow)

@@ -8,6 +8,8 @@
 #include "app/forms/TfrmLogin.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
+#include "dataexchange/forms/DataExchangeForms.h"
+#include "fiscal/forms/FiscalForms.h"
 #include "finance/bank/forms/BankForms.h"
 #include "stock/forms/StockForms.h"
 #include "finance/payables/forms/PayablesForms.h"
@@ -108,6 +110,8 @@ void FormToolSession::registrarFormularios()
     invoicing::installCertificateAndLetterForms();
     reportgen::installReportgenForms();
     accounting::installAccountingForms();
+    fiscal::installFiscalForms();
+    dataexchange::installDataExchangeForms();
 }
 
 QString FormToolSession::legendaDoPrograma(const QString& programa)

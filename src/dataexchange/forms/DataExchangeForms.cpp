@@ -1,0 +1,29 @@
+#include "dataexchange/forms/DataExchangeForms.h"
+
+#include "dataexchange/forms/TFrmImportacaoTransp.h"
+#include "dataexchange/forms/TfrmExportaDados.h"
+#include "ui/forms/RegisterForms.h"
+
+namespace kv::dataexchange {
+
+void installDataExchangeForms()
+{
+    ui::RegisterForms::Entry exporta;
+    exporta.create = [](const ui::MenuRights&) -> QWidget* {
+        auto* f = new TfrmExportaDados;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        return f;
+    };
+    ui::RegisterForms::add(QStringLiteral("frmExportaDados"), std::move(exporta));
+
+    // Opened from the migration form's "Transportadoras".
+    ui::RegisterForms::Entry transp;
+    transp.create = [](const ui::MenuRights&) -> QWidget* {
+        auto* f = new TFrmImportacaoTransp;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        return f;
+    };
+    ui::RegisterForms::add(QStringLiteral("FrmImportacaoTransp"), std::move(transp));
+}
+
+}  // namespace kv::dataexchange

@@ -1,0 +1,252 @@
+#include "fiscal/GeracaoTextoFiscal.h"
+
+#include "db/ReadOnlyQuery.h"
+#include "fiscal/RegistrosTextoFiscal.h"
+#include "fiscal/TGeraArquivo.h"
+#include "platform/Decimal.h"
+
+#include <QDateTime>
+#include <QDir>
+
+namespace kv::fiscal {
+
+QString DestinoTextoFiscal(const QString& pastaDados, const QDate& inicio, const QDate& fim)
+{
+    const QString nome = "NS" + inicio.toString("dd") + fim.toString("dd") + inicio.toString("MM") + ".TXT";
+    return QDir(pastaDados.isEmpty() ? QDir::homePath() : pastaDados).filePath(nome);
+}
+
+bool FamiliaTextoFiscalConstruida(const QString& familia)
+{
+    return familia == QLatin1String("Clientes") || familia == QLatin1String("Fornecedores") ||
+           familia == QLatin1String("Produtos");
+}
+
+namespace {
+
+// A selection read whole before the file is touched.
+struct Selecao {
+    QStringList colunas;
+    QList<QVariantList> linhas;
+    QVariant valor(int linha, const char* coluna) const
+    {
+        return linhas[linha].value(int(colunas.indexOf(QString::fromLatin1(coluna).toUpper())));
+    }
+};
+
+Selecao selecionar(const QString& sql, const QVariantMap& valores)
+{
+    db::ReadOnlyQuery q(sql, valores);
+    q.open();
+    Selecao s;
+    for (int i = 0; i < q.fieldCount(); ++i)
+        s.colunas << q.fieldName(i).toUpper();
+    while (q.next())
+        s.linhas.append(q.row());
+    return s;
+}
+
+QString texto(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+// A text read as a whole number; 0 when it is none.
+qint64 numeroOuZero(const QVariant& v)
+{
+    bool ok = false;
+    const qint64 n = texto(v).trimmed().toLongLong(&ok);
+    return ok ? n : 0;
+}
+
+QVariant decimalDe(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    if (v.metaType() == QMetaType::fromType<Decimal>())
+        return v;
+    return QVariant::fromValue(Decimal::fromDouble(v.toDouble()));
+}
+
+// Clients or suppliers registered in the period, with the client's
+// collection and delivery addresses.
+Selecao participantes(bool clientes, const PedidoTextoFiscal& p)
+{
+    // The clients' registration is a moment, the suppliers' a day.
+    QVariantMap valores{{"DATA1", clientes ? QVariant(QDateTime(p.inicio, QTime(0, 0))) : QVariant(p.inicio)},
+                        {"DATA2", clientes ? QVariant(QDateTime(p.fim, QTime(23, 59, 59))) : QVariant(p.fim)},
+                        {"EMPRESA", clientes ? p.empresaClientes : p.empresaFornecedores}};
+    if (clientes)
+        return selecionar(
+            "SELECT c.*, cb.CB_ENDERECO, cb.CB_NUMERO, cb.CB_BAIRRO, cb.CB_CEP, cb.CB_CIDADE, cb.CB_ESTADO,\n"
+            "cg.CG_ENDERECO, cg.CG_NUMERO, cg.CG_BAIRRO, cg.CG_CEP, cg.CG_CIDADE, cg.CG_ESTADO,\n"
+            "cb.CB_REGISTRO as COBRANCA, cg.CG_REGISTRO as ENTREGA\n"
+            "FROM clientes c\n"
+            "left join CLI_EDCOBRANCA cb on (cb.CB_REGISTRO = c.CB_REGISTRO)\n"
+            "left join CLI_EDENTREGA cg on (cg.CG_REGISTRO = c.CG_REGISTRO)\n"
+            "WHERE (c.cl_datacad >= :DATA1) AND (c.cl_datacad <= :DATA2) and (c.cecodemp = :EMPRESA)\n"
+            "order by c.CFCODIGO",
+            valores);
+    return selecionar("SELECT * FROM fornecedores\n"
+                      "WHERE (fo_datacad >= :DATA1) AND (fo_datacad <= :DATA2) and (cecodemp = :EMPRESA)\n"
+                      "order by CFCODIGO",
+                      valores);
+}
+
+QVariantList linha10(const Selecao& s, int i, bool cliente)
+{
+    auto v = [&](const char* cliente_, const char* fornecedor) {
+        return s.valor(i, cliente ? cliente_ : fornecedor);
+    };
+    const bool empresa = cliente ? texto(v("CL_TIPO", "")) == "1" : texto(v("", "FO_TIPO")) == "J";
+    QString documento = empresa ? texto(v("CL_CNPJ", "FO_CNPJ")) : texto(v("CL_CPF", "FO_CPF"));
+    if (empresa && documento.trimmed().size() == 14)
+        documento = "0" + documento.trimmed();
+    QString inscricao = texto(v("CL_INSC", "FO_INSC"));
+    if (inscricao.trimmed().isEmpty())
+        inscricao = QStringLiteral("ISENTO");
+    QVariantList telefones;
+    if (empresa)
+        telefones = {v("CL_TEL1", "FO_TEL1"), v("CL_TEL2", "FO_TEL2"), v("CL_FAX", "FO_FAX")};
+    else
+        telefones = {v("CL_TELRES1", "FO_TELRES1"), v("CL_TELRES2", "FO_TELRES2"), QString()};
+    QVariantList cobranca(6), entrega(6);
+    if (cliente && !s.valor(i, "COBRANCA").isNull())
+        cobranca = {s.valor(i, "CB_ENDERECO"), s.valor(i, "CB_NUMERO"), s.valor(i, "CB_BAIRRO"),
+                    s.valor(i, "CB_CEP"),      s.valor(i, "CB_CIDADE"), s.valor(i, "CB_ESTADO")};
+    if (cliente && !s.valor(i, "ENTREGA").isNull())
+        entrega = {s.valor(i, "CG_ENDERECO"), s.valor(i, "CG_NUMERO"), s.valor(i, "CG_BAIRRO"),
+                   s.valor(i, "CG_CEP"),      s.valor(i, "CG_CIDADE"), s.valor(i, "CG_ESTADO")};
+    QVariantList l{"10",
+                   v("CL_DATACAD", "FO_DATACAD"),
+                   documento,
+                   inscricao,
+                   v("CL_FANTASIA", "FO_FANTASIA"),
+                   v("CL_RAZAO", "FO_RAZAO"),
+                   v("CL_CIDADE", "FO_CIDADE"),
+                   v("CL_EST", "FO_EST"),
+                   QString(),
+                   v("PL_CTA", "PL_CTA"),
+                   v("CL_PAIS", "FO_PAIS"),
+                   QString(),
+                   v("CL_CCM", "FO_CCM"),
+                   v("CL_ENDERECO", "FO_ENDERECO"),
+                   v("CL_NUMERO", "FO_NUMERO"),
+                   v("CL_BAIRRO", "FO_BAIRRO"),
+                   v("CL_CEP", "FO_CEP")};
+    l << telefones << v("CL_EMAIL", "FO_EMAIL") << cobranca << entrega;
+    l << QString(17, '0') << "A" << QString() << v("CL_COMPLEMENTO", "FO_COMPLEMENTO") << (cliente ? "C" : "F")
+      << "N";
+    return l;
+}
+
+void avancar(const PedidoTextoFiscal& p, const char* familia, int linha, int linhas)
+{
+    if (p.progresso)
+        p.progresso(QString::fromLatin1(familia), linha, linhas);
+}
+
+}  // namespace
+
+int GerarTextoFiscal(const PedidoTextoFiscal& p)
+{
+    const struct {
+        bool pedido;
+        const char* familia;
+    } naoConstruidas[] = {{p.mercantil, "Mercantil"},
+                          {p.entradas, "Entradas"},
+                          {p.dipi, "DIPI"},
+                          {p.conjugada, "Conjugada"},
+                          {p.servicos, "Serviços Prestados"}};
+    for (const auto& f : naoConstruidas)
+        if (f.pedido)
+            throw ErroTextoFiscal(QString::fromUtf8("A família %1 do arquivo texto fiscal ainda não está "
+                                                    "disponível neste programa.")
+                                      .arg(QString::fromUtf8(f.familia)));
+
+    Selecao clientes, fornecedores, grupos, produtos;
+    const bool comProdutos = p.produtos || p.mercantil;
+    try {
+        if (p.clientes)
+            clientes = participantes(true, p);
+        if (p.fornecedores)
+            fornecedores = participantes(false, p);
+        if (comProdutos) {
+            // Only the products registered by the start of the period when
+            // they go with invoices of it.
+            const bool ateInicio = p.produtos && (p.mercantil || p.entradas || p.conjugada || p.servicos);
+            const QVariantMap data{{"DATA1", QDateTime(p.inicio, QTime(0, 0))}};
+            grupos = selecionar(QString("select G.GR_CODIGO,G.GR_CODGRUPO,G.GR_DESCRICAO\n"
+                                        "from GRUPOPRODUTO G, PRODUTOS P\n"
+                                        "where P.gr_registro = G.gr_registro\n") +
+                                    (ateInicio ? "and P.PR_DTACADASTRO <= :DATA1\n" : "") +
+                                    "group by G.GR_CODIGO,G.GR_CODGRUPO,G.GR_DESCRICAO\n"
+                                    "order by G.GR_CODIGO",
+                                ateInicio ? data : QVariantMap());
+            produtos = selecionar(QString("SELECT p.*,g.gr_codgrupo as GRUPO_CODGRUPO FROM PRODUTOS p\n"
+                                          "left outer join GRUPOPRODUTO g on(p.gr_registro=g.gr_registro)\n") +
+                                      (ateInicio ? "WHERE PR_DTACADASTRO <= :DATA1\n" : "") + "order by p.PR_REGISTRO",
+                                  ateInicio ? data : QVariantMap());
+        }
+    } catch (const std::exception& e) {
+        throw ErroTextoFiscal(QString::fromUtf8("Problemas na seleção dos dados.\r") + QString::fromUtf8(e.what()));
+    }
+
+    std::unique_ptr<ArquivoSaida> arquivo;
+    try {
+        arquivo = CriarArquivo(p.destino.trimmed());
+    } catch (const std::exception&) {
+        throw ErroTextoFiscal(QString::fromUtf8("Arquivo inválido."));
+    }
+    TGeraArquivo gerador;
+    for (const auto& [selecao, cliente, familia] :
+         {std::tuple{&clientes, true, "Clientes"}, std::tuple{&fornecedores, false, "Fornecedor"}}) {
+        for (int i = 0; i < selecao->linhas.size(); ++i) {
+            try {
+                Registro10().Gravar(gerador, *arquivo, linha10(*selecao, i, cliente));
+            } catch (const ErroCampoArquivo& e) {
+                throw ErroCampoArquivo(QString("%1 %2: %3")
+                                           .arg(cliente ? "Cliente" : "Fornecedor",
+                                                texto(selecao->valor(i, "CFCODIGO")), e.mensagem()));
+            }
+            avancar(p, familia, i + 1, int(selecao->linhas.size()));
+        }
+    }
+    if (comProdutos) {
+        for (int i = 0; i < grupos.linhas.size(); ++i) {
+            // A group without its code writes no record.
+            if (texto(grupos.valor(i, "GR_CODGRUPO")).trimmed().isEmpty())
+                continue;
+            try {
+                Registro12().Gravar(gerador, *arquivo,
+                                    {"12", numeroOuZero(grupos.valor(i, "GR_CODIGO")), grupos.valor(i, "GR_DESCRICAO")});
+            } catch (const ErroCampoArquivo& e) {
+                throw ErroCampoArquivo(QString("Grupo %1: %2").arg(texto(grupos.valor(i, "GR_CODIGO")), e.mensagem()));
+            }
+        }
+        for (int i = 0; i < produtos.linhas.size(); ++i) {
+            const QString codGrupo = texto(produtos.valor(i, "GRUPO_CODGRUPO")).trimmed();
+            const qint64 grupo =
+                codGrupo.isEmpty() ? numeroOuZero(produtos.valor(i, "GR_REGISTRO")) : numeroOuZero(codGrupo);
+            QString classificacao = texto(produtos.valor(i, "PR_CLASSFISCAL"));
+            classificacao.remove('.').remove('-').remove(',');
+            const QString situacao = texto(produtos.valor(i, "RTC_CODIGO")).trimmed();
+            try {
+                Registro13().Gravar(gerador, *arquivo,
+                                    {"13", numeroOuZero(produtos.valor(i, "PR_CODIGO")), grupo, classificacao,
+                                     produtos.valor(i, "PR_DESCRICAO"), produtos.valor(i, "PR_UNDVENDA"),
+                                     decimalDe(produtos.valor(i, "PR_ALQIPI")),
+                                     situacao.isEmpty() ? 0 : numeroOuZero(situacao),
+                                     decimalDe(produtos.valor(i, "PR_ALQICMS")), "000000", QString(18, '0')});
+            } catch (const ErroCampoArquivo& e) {
+                throw ErroCampoArquivo(
+                    QString("Produto %1: %2").arg(texto(produtos.valor(i, "PR_CODIGO")), e.mensagem()));
+            }
+            avancar(p, "Produtos", i + 1, int(produtos.linhas.size()));
+        }
+    }
+    arquivo->Concluir();
+    return arquivo->linhas();
+}
+
+}  // namespace kv::fiscal

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "fiscal/RegistroPosicional.h"
+
+namespace kv::fiscal {
+
+// The register records of the fiscal text file for the tax-bookkeeping
+// module: 10 a participant (client or supplier), 12 a product group, 13 a
+// product.
+const RegistroPosicional& Registro10();
+const RegistroPosicional& Registro12();
+const RegistroPosicional& Registro13();
+
+}  // namespace kv::fiscal
