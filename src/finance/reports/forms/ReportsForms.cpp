@@ -1,6 +1,7 @@
 #include "finance/reports/forms/ReportsForms.h"
 
 #include "finance/reports/forms/ReportsFormCalls.h"
+#include "finance/reports/forms/TFrmDemonstrativoH_Despesa.h"
 #include "finance/reports/forms/TFrmFluxoDeCaixa.h"
 #include "finance/reports/forms/TFrmRelFluxoDeCaixa.h"
 #include "finance/reports/forms/TFrmSelFluxoCaixa.h"
@@ -29,6 +30,9 @@ void installReportsForms()
     ui::RegisterForms::Entry bancos;
     bancos.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmSelFluxoCaixa; };
     ui::RegisterForms::add(QStringLiteral("FrmSelFluxoCaixa"), bancos);
+    ui::RegisterForms::Entry despesa;
+    despesa.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmDemonstrativoH_Despesa; };
+    ui::RegisterForms::add(QStringLiteral("FrmDemonstrativoH_Despesa"), despesa);
 }
 
 }  // namespace kv::finance::reports
