@@ -2,6 +2,7 @@
 #include "db/DataSet.h"
 #include "finance/reports/HorizontalFixture.h"
 #include "finance/reports/HorizontalStatementReport.h"
+#include "finance/reports/forms/TFrmDemonstrativoH_CLI_FOR.h"
 #include "finance/reports/forms/TFrmDemonstrativoH_Despesa.h"
 #include "finance/reports/forms/TFrmGraficoDemonstrativoHorizontal.h"
 #include "support/FormDriving.h"
@@ -277,6 +278,86 @@ TEST_F(HorizontalWindowsTest, PrintingNeedsACompanyWhileTheChartRunsOverTheUsers
     };
     f->BitBtnGraficoClick();
     EXPECT_TRUE(visto);
+}
+
+// The client window over the user's companies: each client one line with
+// the titles of both companies, against an independent sum.
+TEST_F(HorizontalWindowsTest, TheClientStatementSumsEachClientOverTheChosenCompanies)
+{
+    TFrmDemonstrativoH_CLI f;
+    f.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(f.windowTitle(), "Demonstrativo Horizontal Cliente");
+    f.impressora->destino = [this](const ui::ReportDocument& d, bool, int) { impresso = d; };
+    f.show();
+    EXPECT_EQ(f.windowTitle(), "Analise Horizontal de Cliente");
+    EXPECT_EQ(f.frmCliFor->TipPes(), ui::TTipPes::Cliente);
+    EXPECT_EQ(f.frmEmpresa->lbItens->count(), 0);
+    f.SpinEdit_Ano->setValue(2024);
+    f.tipos[2]->setChecked(true);
+    f.BitBtnImprimirClick();
+    EXPECT_EQ(kv::test::captions(f.frmEmpresa->lbItens), (QStringList{"0001-EMPRESA UM", "0002-EMPRESA DOIS"}))
+        << "an empty list takes the user's companies";
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CAPTURA_CODIGO").toInt(),
+              scalar("SELECT COUNT(*) FROM CLIENTES").toInt());
+    QStringList esperada{QStringLiteral("PADARIA PAO BOM LTDA")};
+    Decimal total;
+    for (int m = 1; m <= 12; ++m) {
+        const Decimal v = soma(QStringLiteral("SELECT COALESCE(SUM(TI_VLRTITULO), 0) FROM CLITITULOS WHERE CFCODIGO = "
+                                              "1 AND CECODEMP IN ('0001', '0002') AND EXTRACT(YEAR FROM "
+                                              "TI_DTAVENCIMENTO) = 2024 AND EXTRACT(MONTH FROM TI_DTAVENCIMENTO) = %1")
+                                   .arg(m));
+        total += v;
+        if (!v.isZero())
+            esperada << ui::formatNumber(v, QStringLiteral("#,###,##0.00"));
+    }
+    esperada << ui::formatNumber(total, QStringLiteral("#,###,##0.00"));
+    const QStringList linhas = linhasDoPdf(impresso);
+    EXPECT_EQ(comecandoCom(linhas, "PADARIA"), (QStringList{esperada.join(' ')}));
+    EXPECT_EQ(comecandoCom(linhas, "Analise Horizontal de Cliente").size(), 1);
+    EXPECT_TRUE(linhas.contains(QString::fromUtf8("Detalhamento Mensal/Considerar Todos os Títulos")));
+    EXPECT_TRUE(comecandoCom(linhas, "Empresa:").isEmpty());
+
+    // Per company, by name, each with its own total; the chart of one.
+    f.CheckBox_Empresa->setChecked(true);
+    bool visto = false;
+    f.mostrarGrafico = [&](const HorizontalChoices& e) {
+        TFrmGraficoDemonstrativoHorizontal g(e, f.tituloGrafico());
+        EXPECT_EQ(g.windowTitle(), "Analise Horizontal de Cliente");
+        ASSERT_EQ(g.DBLookupComboBox_Empresas->count(), 2);
+        EXPECT_EQ(g.titulos(), (QStringList{" - EMPRESA DOIS", "PADARIA PAO BOM LTDA"}));
+        visto = true;
+    };
+    f.BitBtnGraficoClick();
+    EXPECT_TRUE(visto);
+    f.BitBtnImprimirClick();
+    EXPECT_EQ(comecandoCom(linhasDoPdf(impresso), "EMPRESA "), (QStringList{"EMPRESA DOIS", "EMPRESA UM"}));
+}
+
+// The base window is the supplier side but sends an empty kind.
+TEST_F(HorizontalWindowsTest, TheBaseStatementWindowIsTheSupplierSideWithAnEmptyKind)
+{
+    const struct {
+        std::function<TFrmDemonstrativoH_CLI_FOR*()> criar;
+        const char *tipo, *legenda;
+    } casos[] = {{[] { return new TFrmDemonstrativoH_CLI_FOR; }, "", "Analise Horizontal de Fornecedor"},
+                 {[] { return new TFrmDemonstrativoH_FOR; }, "F", "Analise Horizontal de Fornecedor"}};
+    for (const auto& c : casos) {
+        std::unique_ptr<TFrmDemonstrativoH_CLI_FOR> f(c.criar());
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        f->show();
+        EXPECT_EQ(f->TipoCliFor(), c.tipo);
+        EXPECT_EQ(f->windowTitle(), c.legenda);
+        EXPECT_EQ(f->frmCliFor->TipPes(), ui::TTipPes::Fornecedor);
+        QList<HorizontalLine> linhas;
+        f->mostrarGrafico = [&](const HorizontalChoices& e) { linhas = HorizontalStatement::linhas(e); };
+        f->SpinEdit_Ano->setValue(2024);
+        f->BitBtnGraficoClick();
+        ASSERT_EQ(linhas.size(), 1);
+        EXPECT_EQ(linhas[0].descricao, "MOINHO TRIGO LTDA");
+        EXPECT_EQ(linhas[0].colunas[0],
+                  soma("SELECT SUM(TI_VLRTITULO) FROM FORTITULOS WHERE TI_BAIXADO = 'S' AND CECODEMP IN ('0001', "
+                       "'0002') AND TI_DTAVENCIMENTO BETWEEN '2024-01-01' AND '2024-01-31'"));
+    }
 }
 
 }  // namespace

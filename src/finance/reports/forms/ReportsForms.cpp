@@ -1,6 +1,7 @@
 #include "finance/reports/forms/ReportsForms.h"
 
 #include "finance/reports/forms/ReportsFormCalls.h"
+#include "finance/reports/forms/TFrmDemonstrativoH_CLI_FOR.h"
 #include "finance/reports/forms/TFrmDemonstrativoH_Despesa.h"
 #include "finance/reports/forms/TFrmFluxoDeCaixa.h"
 #include "finance/reports/forms/TFrmRelFluxoDeCaixa.h"
@@ -33,6 +34,13 @@ void installReportsForms()
     ui::RegisterForms::Entry despesa;
     despesa.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmDemonstrativoH_Despesa; };
     ui::RegisterForms::add(QStringLiteral("FrmDemonstrativoH_Despesa"), despesa);
+    ui::RegisterForms::Entry cliFor, cliente, fornecedor;
+    cliFor.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmDemonstrativoH_CLI_FOR; };
+    ui::RegisterForms::add(QStringLiteral("FrmDemonstrativoH_CLI_FOR"), cliFor);
+    cliente.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmDemonstrativoH_CLI; };
+    ui::RegisterForms::add(QStringLiteral("FrmDemonstrativoH_CLI"), cliente);
+    fornecedor.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmDemonstrativoH_FOR; };
+    ui::RegisterForms::add(QStringLiteral("FrmDemonstrativoH_FOR"), fornecedor);
 }
 
 }  // namespace kv::finance::reports
