@@ -12,6 +12,14 @@ Decimal HorizontalLine::total() const
     return t;
 }
 
+QString CodigoHorizontal::texto() const
+{
+    return QStringLiteral("%1.%2-%3")
+        .arg(cod1, 3, 10, QLatin1Char('0'))
+        .arg(cod2, 3, 10, QLatin1Char('0'))
+        .arg(descricao);
+}
+
 namespace HorizontalStatement {
 
 namespace {
@@ -185,6 +193,31 @@ QList<QPair<int, std::optional<int>>> itensDoGrupo(HorizontalKind k, int grupo)
     QList<QPair<int, std::optional<int>>> r;
     for (q.first(); !q.eof(); q.next())
         r << qMakePair(q.field(0).asInteger(), std::optional<int>(q.field(1).asInteger()));
+    return r;
+}
+
+QList<CodigoHorizontal> receitas(bool grupos, const QStringList& empresas, std::optional<int> numero)
+{
+    QList<CodigoHorizontal> r;
+    if (empresas.isEmpty())
+        return r;
+    QStringList marcas;
+    for (int i = 0; i < empresas.size(); ++i)
+        marcas << QStringLiteral(":E%1").arg(i);
+    db::DataSet q(QStringLiteral("SELECT RE_COD1, RE_COD2, RE_DESC1 FROM SP_VW_RECEITAS WHERE RE_COD2 %1 0 %2 AND "
+                                 "CECODEMP IN (%3) ORDER BY RE_COD1, RE_COD2, CECODEMP")
+                      .arg(grupos ? QStringLiteral("=") : QStringLiteral("<>"),
+                           numero ? QStringLiteral("AND RE_COD1 = :GRUPO AND RE_COD2 = :ITEM") : QString(),
+                           marcas.join(QStringLiteral(", "))));
+    for (int i = 0; i < empresas.size(); ++i)
+        q.setParam(QStringLiteral("E%1").arg(i), empresas[i]);
+    if (numero) {
+        q.setParam(QStringLiteral("GRUPO"), *numero / 1000);
+        q.setParam(QStringLiteral("ITEM"), *numero % 1000);
+    }
+    q.open();
+    for (q.first(); !q.eof(); q.next())
+        r << CodigoHorizontal{q.field(0).asInteger(), q.field(1).asInteger(), q.field(2).asString().trimmed()};
     return r;
 }
 

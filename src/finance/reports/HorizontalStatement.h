@@ -44,6 +44,13 @@ struct HorizontalCompany {
     QString codigo, razao;
 };
 
+// A revenue code of the companies' revenue tables, as the pickers list it.
+struct CodigoHorizontal {
+    int cod1 = 0, cod2 = 0;
+    QString descricao;
+    QString texto() const;  // "001.002-MANUTENCAO"
+};
+
 namespace HorizontalStatement {
 
 // The twelve columns of the date texts: an empty text is no bound.
@@ -71,6 +78,11 @@ QList<HorizontalCompany> empresas(const HorizontalChoices& e, bool porRazao);
 QList<QPair<int, std::optional<int>>> todosOsItens(HorizontalKind k, bool grupos);
 // The item pairs of a group in the codes of any company.
 QList<QPair<int, std::optional<int>>> itensDoGrupo(HorizontalKind k, int grupo);
+
+// The SP_VW_RECEITAS rows of `empresas`: the group rows or the item rows,
+// of the one code `numero` (group * 1000 + item) or of every code, by
+// group. Every value bound.
+QList<CodigoHorizontal> receitas(bool grupos, const QStringList& empresas, std::optional<int> numero = {});
 
 // The points of a line's chart: the columns above 0, in column order, each
 // labelled with its column's bounds.

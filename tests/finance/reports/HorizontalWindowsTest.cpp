@@ -4,6 +4,7 @@
 #include "finance/reports/HorizontalStatementReport.h"
 #include "finance/reports/forms/TFrmDemonstrativoH_CLI_FOR.h"
 #include "finance/reports/forms/TFrmDemonstrativoH_Despesa.h"
+#include "finance/reports/forms/TFrmDemonstrativoH_Receita.h"
 #include "finance/reports/forms/TFrmGraficoDemonstrativoHorizontal.h"
 #include "support/FormDriving.h"
 #include "support/PdfText.h"
@@ -278,6 +279,82 @@ TEST_F(HorizontalWindowsTest, PrintingNeedsACompanyWhileTheChartRunsOverTheUsers
     };
     f->BitBtnGraficoClick();
     EXPECT_TRUE(visto);
+}
+
+// Revenue groups stand for their items: "+" of a group carries every item
+// pair of the group, "-" takes exactly them away; the lines are the groups
+// of the codes each company uses.
+TEST_F(HorizontalWindowsTest, ARevenueGroupCarriesItsItemsAndTheLayoutSumsThem)
+{
+    TFrmDemonstrativoH_Receita f;
+    f.setAttribute(Qt::WA_DeleteOnClose, false);
+    f.impressora->destino = [this](const ui::ReportDocument& d, bool, int) { impresso = d; };
+    f.show();
+    EXPECT_EQ(kv::test::captions(f.ListBox_Empresa), (QStringList{"0001-EMPRESA UM"}));
+    f.MaEmpresa->setText("0003");  // no company of the user's
+    f.BitBtn1Click();
+    f.MaEmpresa->setText("0002");
+    f.BitBtn1Click();
+    EXPECT_EQ(kv::test::captions(f.ListBox_Empresa), (QStringList{"0001-EMPRESA UM", "0002-EMPRESA DOIS"}));
+    EXPECT_EQ(f.MaEmpresa->text(), "");
+
+    f.MaGrupo->setText("1.0");
+    leaveEdit(f.MaGrupo);
+    EXPECT_EQ(f.MaGrupo->text(), "001.000");
+    f.BitCusto1Click();
+    f.MaGrupo->setText("002.000");
+    f.BitCusto1Click();
+    f.MaGrupo->setText("001.001");  // an item in groups mode: nothing
+    f.BitCusto1Click();
+    EXPECT_EQ(kv::test::captions(f.ListBox_Rec_Grupo), (QStringList{"001.000-SERVICOS", "002.000-VENDAS"}));
+    using Par = QPair<int, std::optional<int>>;
+    EXPECT_EQ(f.codigos(), (QList<Par>{{1, 1}, {1, 2}, {2, 1}}));
+    f.ListBox_Rec_Grupo->item(0)->setSelected(true);
+    f.BitCusto2Click();
+    EXPECT_EQ(f.codigos(), (QList<Par>{{2, 1}}));
+
+    // A blank part of the code is refused on leaving, naming the field.
+    f.MaGrupo->setText("7.");
+    leaveEdit(f.MaGrupo);
+    EXPECT_TRUE(boxes_->last().text.startsWith("Grupos:")) << boxes_->last().text.toStdString();
+
+    // No code listed: every item of every group, and the groups' lines.
+    f.ListBox_Rec_Grupo->clear();
+    f.SpinEdit_Ano->setValue(2024);
+    f.BitBtnImprimirClick();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CAPTURA_CODIGO WHERE CODIGO_2 = 0").toInt(), 0);
+    const auto receita = [&](int mes, int grupo) {
+        return soma(QStringLiteral("SELECT COALESCE(SUM(I.IT_VLRTOTAL), 0) FROM CLITITITENS I JOIN CLITITULOS T ON "
+                                   "T.TI_REGISTRO = I.TI_REGISTRO JOIN RECEITAS R ON R.RE_REGISTRO = I.RE_REGISTRO "
+                                   "WHERE T.CECODEMP IN ('0001', '0002') AND T.TI_BAIXADO = 'S' AND EXTRACT(MONTH "
+                                   "FROM T.TI_DTAVENCIMENTO) = %1 AND R.RE_COD1 = %2")
+                        .arg(mes)
+                        .arg(grupo));
+    };
+    const QString dinheiro = QStringLiteral("#,###,##0.00");
+    QStringList linhas = linhasDoPdf(impresso);
+    EXPECT_EQ(comecandoCom(linhas, "SERVICOS"),
+              (QStringList{QStringLiteral("SERVICOS %1 %2 %3")
+                               .arg(ui::formatNumber(receita(1, 1), dinheiro), ui::formatNumber(receita(3, 1), dinheiro),
+                                    ui::formatNumber(receita(1, 1) + receita(3, 1), dinheiro))}));
+    EXPECT_EQ(comecandoCom(linhas, "SERVICOS"), (QStringList{"SERVICOS 40,00 75,00 115,00"}));
+    EXPECT_EQ(comecandoCom(linhas, "VENDAS"), (QStringList{"VENDAS 9,00 9,00"}));
+    EXPECT_EQ(comecandoCom(linhas, QString::fromUtf8("Análise Horizontal de Receita")).size(), 1);
+
+    // Changing the level empties both lists; printing then takes the
+    // user's companies, in code order.
+    f.niveis[1]->click();
+    EXPECT_EQ(f.ListBox_Empresa->count(), 0);
+    EXPECT_EQ(f.ListBox_Rec_Grupo->count(), 0);
+    f.BitBtn4->click();
+    EXPECT_EQ(kv::test::captions(f.ListBox_Rec_Grupo),
+              (QStringList{"001.001-MANUTENCAO", "001.002-CONSULTORIA", "002.001-PECAS"}))
+        << "the current company's codes";
+    f.BitBtnImprimirClick();
+    EXPECT_EQ(kv::test::captions(f.ListBox_Empresa), (QStringList{"0001-EMPRESA UM", "0002-EMPRESA DOIS"}));
+    linhas = linhasDoPdf(impresso);
+    EXPECT_EQ(comecandoCom(linhas, "MANUTENCAO"), (QStringList{"MANUTENCAO 40,00 60,00 100,00"}));
+    EXPECT_EQ(comecandoCom(linhas, "Totais"), (QStringList{"Totais 40,00 84,00 124,00"}));
 }
 
 // The client window over the user's companies: each client one line with

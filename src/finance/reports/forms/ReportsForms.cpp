@@ -3,6 +3,7 @@
 #include "finance/reports/forms/ReportsFormCalls.h"
 #include "finance/reports/forms/TFrmDemonstrativoH_CLI_FOR.h"
 #include "finance/reports/forms/TFrmDemonstrativoH_Despesa.h"
+#include "finance/reports/forms/TFrmDemonstrativoH_Receita.h"
 #include "finance/reports/forms/TFrmFluxoDeCaixa.h"
 #include "finance/reports/forms/TFrmRelFluxoDeCaixa.h"
 #include "finance/reports/forms/TFrmSelFluxoCaixa.h"
@@ -34,6 +35,9 @@ void installReportsForms()
     ui::RegisterForms::Entry despesa;
     despesa.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmDemonstrativoH_Despesa; };
     ui::RegisterForms::add(QStringLiteral("FrmDemonstrativoH_Despesa"), despesa);
+    ui::RegisterForms::Entry receita;
+    receita.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmDemonstrativoH_Receita; };
+    ui::RegisterForms::add(QStringLiteral("FrmDemonstrativoH_Receita"), receita);
     ui::RegisterForms::Entry cliFor, cliente, fornecedor;
     cliFor.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmDemonstrativoH_CLI_FOR; };
     ui::RegisterForms::add(QStringLiteral("FrmDemonstrativoH_CLI_FOR"), cliFor);

@@ -1,0 +1,344 @@
+#include "finance/reports/forms/TFrmDemonstrativoH_Receita.h"
+
+#include "common/CodigoExecucao.h"
+#include "common/ConfiguracaoEmpresa.h"
+#include "finance/reports/CashFlowLists.h"
+#include "finance/reports/HorizontalAnalysisRun.h"
+#include "platform/MessageService.h"
+#include "ui/FilterListKinds.h"
+#include "ui/forms/ListaEmpresasReceitasDespesas.h"
+#include "ui/forms/NamedWidgets.h"
+#include "ui/forms/SearchPresetRunner.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace kv::finance::reports {
+
+namespace {
+
+// The pairs an entry stands for, kept on the entry as group * 1000 + item.
+constexpr int kParesReceita = Qt::UserRole + 1;
+constexpr int kCodigoEmpresaReceita = Qt::UserRole + 2;
+
+QListWidget* listaMultipla(QWidget* pai, const char* nome)
+{
+    auto* l = ui::namedWidget<QListWidget>(pai, nome);
+    l->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    return l;
+}
+
+// The code typed as "GGG.III": its two parts, when both are there.
+std::optional<QPair<int, int>> partesDoCodigo(const QString& texto)
+{
+    const QStringList p = texto.split(QLatin1Char('.'));
+    bool ok1 = false, ok2 = false;
+    const int g = p.value(0).trimmed().toInt(&ok1), i = p.value(1).trimmed().toInt(&ok2);
+    if (!ok1 || !ok2)
+        return std::nullopt;
+    return qMakePair(g, i);
+}
+
+bool codigoEmBranco(const QString& texto)
+{
+    return QString(texto).remove(QLatin1Char('.')).trimmed().isEmpty();
+}
+
+}  // namespace
+
+TFrmDemonstrativoH_Receita::TFrmDemonstrativoH_Receita(QWidget* parent)
+    : HorizontalFilterWindow(HorizontalKind::Receita, parent)
+{
+    setObjectName(QStringLiteral("FrmDemonstrativoH_Receita"));
+    setWindowTitle(QStringLiteral("Analise Horizontal Receita"));
+    auto* linha = new QHBoxLayout;
+
+    auto* empresas = new QGroupBox(this);
+    auto* le = new QGridLayout(empresas);
+    MaEmpresa = ui::namedWidget<QLineEdit>(empresas, "MaEmpresa");
+    MaEmpresa->setMaxLength(4);
+    MaEmpresa->setMaximumWidth(60);
+    MaEmpresa->installEventFilter(this);
+    SpEmpresa = ui::namedButton(empresas, "SpEmpresa", QStringLiteral("Pesquisar"));
+    BitBtn1 = ui::namedButton(empresas, "BitBtn1", QStringLiteral("+"));
+    BitBtn2 = ui::namedButton(empresas, "BitBtn2", QStringLiteral("-"));
+    BitBtn5 = ui::namedButton(empresas, "BitBtn5", QStringLiteral("++"));
+    ListBox_Empresa = listaMultipla(empresas, "ListBox_Empresa");
+    le->addWidget(MaEmpresa, 0, 0);
+    le->addWidget(SpEmpresa, 0, 1);
+    le->addWidget(BitBtn1, 0, 2);
+    le->addWidget(BitBtn2, 0, 3);
+    le->addWidget(BitBtn5, 0, 4);
+    le->addWidget(ListBox_Empresa, 1, 0, 1, 5);
+    linha->addWidget(empresas);
+
+    auto* grupos = new QGroupBox(QStringLiteral("Grupos"), this);
+    auto* lg = new QGridLayout(grupos);
+    MaGrupo = ui::namedWidget<QLineEdit>(grupos, "MaGrupo");
+    MaGrupo->setInputMask(QStringLiteral("999.999;_"));
+    MaGrupo->setMaximumWidth(80);
+    MaGrupo->installEventFilter(this);
+    SpGrupo = ui::namedButton(grupos, "SpGrupo", QStringLiteral("Pesquisar"));
+    BitCusto1 = ui::namedButton(grupos, "BitCusto1", QStringLiteral("+"));
+    BitCusto2 = ui::namedButton(grupos, "BitCusto2", QStringLiteral("-"));
+    BitBtn4 = ui::namedButton(grupos, "BitBtn4", QStringLiteral("++"));
+    ListBox_Rec_Grupo = listaMultipla(grupos, "ListBox_Rec_Grupo");
+    RadioGroup_Rec_Grupo = ui::namedWidget<QGroupBox>(grupos, "RadioGroup_Rec_Grupo");
+    auto* ln = new QHBoxLayout(RadioGroup_Rec_Grupo);
+    niveis[0] = new QRadioButton(QStringLiteral("Somente os Grupos"), RadioGroup_Rec_Grupo);
+    niveis[1] = new QRadioButton(QStringLiteral("Somente os Itens"), RadioGroup_Rec_Grupo);
+    niveis[0]->setChecked(true);
+    ln->addWidget(niveis[0]);
+    ln->addWidget(niveis[1]);
+    lg->addWidget(MaGrupo, 0, 0);
+    lg->addWidget(SpGrupo, 0, 1);
+    lg->addWidget(BitCusto1, 0, 2);
+    lg->addWidget(BitCusto2, 0, 3);
+    lg->addWidget(BitBtn4, 0, 4);
+    lg->addWidget(ListBox_Rec_Grupo, 1, 0, 1, 5);
+    lg->addWidget(RadioGroup_Rec_Grupo, 2, 0, 1, 5);
+    linha->addWidget(grupos, 1);
+    filtros->addLayout(linha);
+
+    connect(SpEmpresa, &QPushButton::clicked, this, &TFrmDemonstrativoH_Receita::SpEmpresaClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &TFrmDemonstrativoH_Receita::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TFrmDemonstrativoH_Receita::BitBtn2Click);
+    connect(BitBtn5, &QPushButton::clicked, this, &TFrmDemonstrativoH_Receita::CarregarEmpresas);
+    connect(SpGrupo, &QPushButton::clicked, this, &TFrmDemonstrativoH_Receita::SpGrupoClick);
+    connect(BitCusto1, &QPushButton::clicked, this, &TFrmDemonstrativoH_Receita::BitCusto1Click);
+    connect(BitCusto2, &QPushButton::clicked, this, &TFrmDemonstrativoH_Receita::BitCusto2Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &TFrmDemonstrativoH_Receita::CarregarCodigos);
+    for (QRadioButton* r : niveis)
+        connect(r, &QRadioButton::clicked, this, &TFrmDemonstrativoH_Receita::RadioGroup_Rec_GrupoClick);
+
+    pesquisaEmpresa = [] {
+        QString codigo, registro;
+        ui::PesquisaEmpresa(QString(), codigo, registro);
+        return codigo.trimmed();
+    };
+    pesquisaCodigo = [](bool grupos, const QString& empresas) {
+        QString codigo, registro;
+        if (grupos)
+            ui::PesquisaGrupoReceita(QString(), codigo, empresas, registro);
+        else
+            ui::PesquisaReceita(QString(), codigo, empresas, registro);
+        return codigo.trimmed();
+    };
+    resize(786, 495);
+}
+
+void TFrmDemonstrativoH_Receita::showEvent(QShowEvent* evento)
+{
+    HorizontalFilterWindow::showEvent(evento);
+    if (mostrada_)
+        return;
+    mostrada_ = true;
+    const ConfiguracaoEmpresa& c = configuracaoEmpresa();
+    auto* item = new QListWidgetItem(c.CECODEMP + QLatin1Char('-') + c.EM_RAZAO, ListBox_Empresa);
+    item->setData(kCodigoEmpresaReceita, c.CECODEMP);
+    ListBox_Empresa->selectAll();
+}
+
+bool TFrmDemonstrativoH_Receita::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == MaGrupo && evento->type() == QEvent::FocusOut) {
+        MaGrupoExit();
+    } else if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F2) {
+        if (objeto == MaEmpresa) {
+            SpEmpresaClick();
+            return true;
+        }
+        if (objeto == MaGrupo) {
+            SpGrupoClick();
+            return true;
+        }
+    }
+    return HorizontalFilterWindow::eventFilter(objeto, evento);
+}
+
+bool TFrmDemonstrativoH_Receita::MaGrupoExit()
+{
+    const QString t = MaGrupo->text();
+    if (codigoEmBranco(t))
+        return true;
+    const auto p = partesDoCodigo(t);
+    if (!p) {
+        MessageService::error(QStringLiteral("KVMARLO"),
+                              QString::fromUtf8("Grupos: informe o grupo e o item do código (000.000)."));
+        MaGrupo->setFocus();
+        return false;
+    }
+    MaGrupo->setText(QStringLiteral("%1.%2").arg(p->first, 3, 10, QLatin1Char('0')).arg(p->second, 3, 10, QLatin1Char('0')));
+    return true;
+}
+
+void TFrmDemonstrativoH_Receita::SpEmpresaClick()
+{
+    const QString codigo = pesquisaEmpresa();
+    if (!codigo.isEmpty())
+        MaEmpresa->setText(codigo);
+}
+
+void TFrmDemonstrativoH_Receita::BitBtn1Click()
+{
+    const QString codigo = MaEmpresa->text().trimmed();
+    if (codigo.isEmpty())
+        return;
+    // A company the user may not use is as unknown as one that is none.
+    if (!empresasDoUsuario().contains(codigo))
+        return;
+    if (const auto e = CashFlowLists::empresa(codigo)) {
+        auto* item = new QListWidgetItem(e->texto(), ListBox_Empresa);
+        item->setData(kCodigoEmpresaReceita, e->codigo);
+        MaEmpresa->clear();
+    }
+}
+
+void TFrmDemonstrativoH_Receita::BitBtn2Click()
+{
+    qDeleteAll(ListBox_Empresa->selectedItems());
+    MaEmpresa->clear();
+}
+
+void TFrmDemonstrativoH_Receita::CarregarEmpresas()
+{
+    ListBox_Empresa->clear();
+    for (const EmpresaFluxo& e : CashFlowLists::empresas(empresasDoUsuario())) {
+        auto* item = new QListWidgetItem(e.texto(), ListBox_Empresa);
+        item->setData(kCodigoEmpresaReceita, e.codigo);
+    }
+    MaEmpresa->clear();
+}
+
+QStringList TFrmDemonstrativoH_Receita::empresasDosCodigos() const
+{
+    QStringList r = ui::FilterListKinds::companies(ui::ListaEmpresasReceitasDespesas(*ListBox_Empresa));
+    if (r.isEmpty() && !configuracaoEmpresa().EM_RECDESPCOD.trimmed().isEmpty())
+        r << configuracaoEmpresa().EM_RECDESPCOD.trimmed();
+    return r;
+}
+
+void TFrmDemonstrativoH_Receita::SpGrupoClick()
+{
+    const QStringList empresas = empresasDosCodigos();
+    const QString codigo =
+        pesquisaCodigo(grupos(), empresas.isEmpty() ? QString() : QLatin1Char('"') + empresas.join(QStringLiteral("\",\"")) + QLatin1Char('"'));
+    const QString digitos = QString(codigo).remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    if (digitos.isEmpty())
+        return;
+    const int numero = digitos.size() <= 3 ? digitos.toInt() * 1000 : digitos.left(6).toInt();
+    MaGrupo->setText(QStringLiteral("%1.%2").arg(numero / 1000, 3, 10, QLatin1Char('0')).arg(numero % 1000, 3, 10, QLatin1Char('0')));
+}
+
+void TFrmDemonstrativoH_Receita::adicionarCodigo(const CodigoHorizontal& c)
+{
+    auto* item = new QListWidgetItem(c.texto(), ListBox_Rec_Grupo);
+    QVariantList pares;
+    if (grupos()) {
+        for (const auto& p : HorizontalStatement::itensDoGrupo(HorizontalKind::Receita, c.cod1))
+            pares << p.first * 1000 + p.second.value_or(0);
+    } else {
+        pares << c.cod1 * 1000 + c.cod2;
+    }
+    item->setData(kParesReceita, pares);
+}
+
+void TFrmDemonstrativoH_Receita::BitCusto1Click()
+{
+    if (codigoEmBranco(MaGrupo->text()))
+        return;
+    if (const auto p = partesDoCodigo(MaGrupo->text()))
+        for (const CodigoHorizontal& c :
+             HorizontalStatement::receitas(grupos(), empresasDosCodigos(), p->first * 1000 + p->second))
+            adicionarCodigo(c);
+    MaGrupo->clear();
+}
+
+void TFrmDemonstrativoH_Receita::BitCusto2Click()
+{
+    qDeleteAll(ListBox_Rec_Grupo->selectedItems());
+    MaGrupo->clear();
+}
+
+void TFrmDemonstrativoH_Receita::CarregarCodigos()
+{
+    ListBox_Rec_Grupo->clear();
+    for (const CodigoHorizontal& c : HorizontalStatement::receitas(grupos(), empresasDosCodigos()))
+        adicionarCodigo(c);
+}
+
+void TFrmDemonstrativoH_Receita::RadioGroup_Rec_GrupoClick()
+{
+    ListBox_Empresa->clear();
+    ListBox_Rec_Grupo->clear();
+}
+
+QList<QPair<int, std::optional<int>>> TFrmDemonstrativoH_Receita::codigos() const
+{
+    QList<QPair<int, std::optional<int>>> r;
+    for (int i = 0; i < ListBox_Rec_Grupo->count(); ++i)
+        for (const QVariant& v : ListBox_Rec_Grupo->item(i)->data(kParesReceita).toList())
+            r << qMakePair(v.toInt() / 1000, std::optional<int>(v.toInt() % 1000));
+    if (ListBox_Rec_Grupo->count() == 0)
+        r = HorizontalStatement::todosOsItens(HorizontalKind::Receita, grupos());
+    return r;
+}
+
+QString TFrmDemonstrativoH_Receita::titulo() const
+{
+    return QString::fromUtf8("Análise Horizontal de Receita");
+}
+
+QString TFrmDemonstrativoH_Receita::tituloGrafico() const
+{
+    return QStringLiteral("Demonstrativo Receita");
+}
+
+QString TFrmDemonstrativoH_Receita::textoNivel() const
+{
+    return niveis[0]->isChecked() ? niveis[0]->text() : niveis[1]->text();
+}
+
+bool TFrmDemonstrativoH_Receita::grupos() const
+{
+    return niveis[0]->isChecked();
+}
+
+bool TFrmDemonstrativoH_Receita::podeImprimir()
+{
+    if (ListBox_Empresa->count() == 0)
+        CarregarEmpresas();
+    if (ListBox_Empresa->count() > 0)
+        return true;
+    MessageService::information(configuracaoEmpresa().caption,
+                                QString::fromUtf8("É necessário selecionar pelo menos uma empresa."));
+    return false;
+}
+
+void TFrmDemonstrativoH_Receita::executar(const QList<QPair<QDate, QDate>>& colunas, DataFluxo data,
+                                          SituacaoFluxo situacao)
+{
+    HorizontalAnalysisFilter f;
+    f.receitas = true;
+    f.colunas = colunas;
+    f.data = data;
+    f.situacao = situacao;
+    for (int i = 0; i < ListBox_Empresa->count(); ++i)
+        f.empresas << ListBox_Empresa->item(i)->data(kCodigoEmpresaReceita).toString();
+    if (f.empresas.isEmpty())
+        f.empresas = empresasDoUsuario();
+    f.codigos = codigos();
+    HorizontalAnalysisRun::executar(f, CodigoExecucao());
+}
+
+}  // namespace kv::finance::reports
