@@ -205,6 +205,8 @@ TEST_F(HorizontalWindowsTest, TheLayoutsShowEachCompanysLinesInTheCodesItUses)
               (QStringList{linhaEsperada("PESSOAL", 1, -1, "'0001'"), linhaEsperada("PESSOAL", 1, -1, "'0002'")}));
     EXPECT_EQ(comecandoCom(linhas, "Totais"), (QStringList{"Totais 130,00 130,00", "Totais 70,00 8,25 78,25"}));
     EXPECT_TRUE(linhas.contains(QString::fromUtf8("Somente Títulos Quitados/Somente os Grupos por Empresa")));
+    if (kv::test::takeShot(*f, QStringLiteral("horizontal-despesa")))
+        impresso.savePdf(qEnvironmentVariable("KV_SHOTS") + "/horizontal-despesa-empresas.pdf");
 
     // Items: 001.004 and 002.007 are pairs, 001.007 is neither.
     f->niveis[1]->click();
@@ -253,6 +255,7 @@ TEST_F(HorizontalWindowsTest, PrintingNeedsACompanyWhileTheChartRunsOverTheUsers
         EXPECT_EQ(d.title, "Analise Horizontal de Despesa");
         EXPECT_EQ(g.barras().series.value(0).pontos.size(), antes.value(0).pontos.size());
         EXPECT_EQ(g.Chart1->title(), "PESSOAL");
+        kv::test::takeShot(g, QStringLiteral("horizontal-despesa-grafico"));
     };
     f->BitBtnGraficoClick();
     EXPECT_EQ(vistos, (QStringList{QString::fromUtf8("01/01/2024 à 31/01/2024 200.00"),
@@ -339,6 +342,8 @@ TEST_F(HorizontalWindowsTest, ARevenueGroupCarriesItsItemsAndTheLayoutSumsThem)
                                     ui::formatNumber(receita(1, 1) + receita(3, 1), dinheiro))}));
     EXPECT_EQ(comecandoCom(linhas, "SERVICOS"), (QStringList{"SERVICOS 40,00 75,00 115,00"}));
     EXPECT_EQ(comecandoCom(linhas, "VENDAS"), (QStringList{"VENDAS 9,00 9,00"}));
+    if (kv::test::takeShot(f, QStringLiteral("horizontal-receita")))
+        impresso.savePdf(qEnvironmentVariable("KV_SHOTS") + "/horizontal-receita.pdf");
     EXPECT_EQ(comecandoCom(linhas, QString::fromUtf8("Análise Horizontal de Receita")).size(), 1);
 
     // Changing the level empties both lists; printing then takes the
@@ -393,6 +398,7 @@ TEST_F(HorizontalWindowsTest, TheClientStatementSumsEachClientOverTheChosenCompa
     EXPECT_EQ(comecandoCom(linhas, "Analise Horizontal de Cliente").size(), 1);
     EXPECT_TRUE(linhas.contains(QString::fromUtf8("Detalhamento Mensal/Considerar Todos os Títulos")));
     EXPECT_TRUE(comecandoCom(linhas, "Empresa:").isEmpty());
+    kv::test::takeShot(f, QStringLiteral("horizontal-cliente"));
 
     // Per company, by name, each with its own total; the chart of one.
     f.CheckBox_Empresa->setChecked(true);

@@ -89,6 +89,8 @@ void TFrmGraficoDemonstrativoHorizontal::EmpresaChange()
 void TFrmGraficoDemonstrativoHorizontal::CarregarGrafico(int indice)
 {
     const HorizontalLine linha = itens_.value(indice);
+    if (indice < DBLookupComboBox_Item->count())
+        DBLookupComboBox_Item->setCurrentIndex(indice);
     titulos_.clear();
     if (escolhas_.porEmpresa) {
         const int e = DBLookupComboBox_Empresas->currentIndex();
