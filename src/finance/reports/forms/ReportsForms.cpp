@@ -1,6 +1,7 @@
 #include "finance/reports/forms/ReportsForms.h"
 
 #include "finance/reports/forms/ReportsFormCalls.h"
+#include "finance/reports/forms/TFrmAnaliseVerticalDespesas.h"
 #include "finance/reports/forms/TFrmDemonstrativoH_CLI_FOR.h"
 #include "finance/reports/forms/TFrmDemonstrativoH_Despesa.h"
 #include "finance/reports/forms/TFrmDemonstrativoH_Receita.h"
@@ -35,6 +36,9 @@ void installReportsForms()
     ui::RegisterForms::Entry despesa;
     despesa.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmDemonstrativoH_Despesa; };
     ui::RegisterForms::add(QStringLiteral("FrmDemonstrativoH_Despesa"), despesa);
+    ui::RegisterForms::Entry vertical;
+    vertical.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmAnaliseVerticalDespesas; };
+    ui::RegisterForms::add(QStringLiteral("FrmAnaliseVerticalDespesas"), vertical);
     ui::RegisterForms::Entry receita;
     receita.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmDemonstrativoH_Receita; };
     ui::RegisterForms::add(QStringLiteral("FrmDemonstrativoH_Receita"), receita);
