@@ -86,6 +86,8 @@ TEST_F(VerticalWindowsTest, EachCompanysGroupsAndItemsShowTheirSharesOfGroupComp
     f->BitBtnImprimirClick();
     ASSERT_TRUE(f->ultimoRelatorio.has_value());
     const QStringList l = linhasVerticais(*f->ultimoRelatorio);
+    if (kv::test::takeShot(*f, QStringLiteral("vertical-despesas")))
+        f->ultimoRelatorio->savePdf(qEnvironmentVariable("KV_SHOTS") + "/vertical-despesas.pdf");
 
     const Decimal um = despesas("'0001'"), dois = despesas("'0002'");
     const Decimal g1 = despesas("'0001'", "D.DS_COD1 = 1"), i14 = despesas("'0001'", "D.DS_COD1 = 1 AND D.DS_COD2 = 4"),
