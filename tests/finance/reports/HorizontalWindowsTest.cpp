@@ -2,6 +2,7 @@
 #include "db/DataSet.h"
 #include "finance/reports/HorizontalFixture.h"
 #include "finance/reports/HorizontalStatementReport.h"
+#include "finance/reports/forms/CompanyListBox.h"
 #include "finance/reports/forms/TFrmDemonstrativoH_CLI_FOR.h"
 #include "finance/reports/forms/TFrmDemonstrativoH_Despesa.h"
 #include "finance/reports/forms/TFrmDemonstrativoH_Receita.h"
@@ -294,12 +295,12 @@ TEST_F(HorizontalWindowsTest, ARevenueGroupCarriesItsItemsAndTheLayoutSumsThem)
     f.impressora->destino = [this](const ui::ReportDocument& d, bool, int) { impresso = d; };
     f.show();
     EXPECT_EQ(kv::test::captions(f.ListBox_Empresa), (QStringList{"0001-EMPRESA UM"}));
-    f.MaEmpresa->setText("0003");  // no company of the user's
-    f.BitBtn1Click();
-    f.MaEmpresa->setText("0002");
-    f.BitBtn1Click();
+    f.empresas->MaEmpresa->setText("0003");  // no company of the user's
+    f.empresas->BitBtn1Click();
+    f.empresas->MaEmpresa->setText("0002");
+    f.empresas->BitBtn1Click();
     EXPECT_EQ(kv::test::captions(f.ListBox_Empresa), (QStringList{"0001-EMPRESA UM", "0002-EMPRESA DOIS"}));
-    EXPECT_EQ(f.MaEmpresa->text(), "");
+    EXPECT_EQ(f.empresas->MaEmpresa->text(), "");
 
     f.MaGrupo->setText("1.0");
     leaveEdit(f.MaGrupo);

@@ -1,8 +1,9 @@
 #include "finance/reports/forms/TFrmDemonstrativoH_Receita.h"
 
+#include "finance/reports/forms/CompanyListBox.h"
+
 #include "common/CodigoExecucao.h"
 #include "common/ConfiguracaoEmpresa.h"
-#include "finance/reports/CashFlowLists.h"
 #include "finance/reports/HorizontalAnalysisRun.h"
 #include "platform/MessageService.h"
 #include "ui/FilterListKinds.h"
@@ -29,7 +30,6 @@ namespace {
 
 // The pairs an entry stands for, kept on the entry as group * 1000 + item.
 constexpr int kParesReceita = Qt::UserRole + 1;
-constexpr int kCodigoEmpresaReceita = Qt::UserRole + 2;
 
 QListWidget* listaMultipla(QWidget* pai, const char* nome)
 {
@@ -63,23 +63,8 @@ TFrmDemonstrativoH_Receita::TFrmDemonstrativoH_Receita(QWidget* parent)
     setWindowTitle(QStringLiteral("Analise Horizontal Receita"));
     auto* linha = new QHBoxLayout;
 
-    auto* empresas = new QGroupBox(this);
-    auto* le = new QGridLayout(empresas);
-    MaEmpresa = ui::namedWidget<QLineEdit>(empresas, "MaEmpresa");
-    MaEmpresa->setMaxLength(4);
-    MaEmpresa->setMaximumWidth(60);
-    MaEmpresa->installEventFilter(this);
-    SpEmpresa = ui::namedButton(empresas, "SpEmpresa", QStringLiteral("Pesquisar"));
-    BitBtn1 = ui::namedButton(empresas, "BitBtn1", QStringLiteral("+"));
-    BitBtn2 = ui::namedButton(empresas, "BitBtn2", QStringLiteral("-"));
-    BitBtn5 = ui::namedButton(empresas, "BitBtn5", QStringLiteral("++"));
-    ListBox_Empresa = listaMultipla(empresas, "ListBox_Empresa");
-    le->addWidget(MaEmpresa, 0, 0);
-    le->addWidget(SpEmpresa, 0, 1);
-    le->addWidget(BitBtn1, 0, 2);
-    le->addWidget(BitBtn2, 0, 3);
-    le->addWidget(BitBtn5, 0, 4);
-    le->addWidget(ListBox_Empresa, 1, 0, 1, 5);
+    empresas = new CompanyListBox(this);
+    ListBox_Empresa = empresas->ListBox_Empresa;
     linha->addWidget(empresas);
 
     auto* grupos = new QGroupBox(QStringLiteral("Grupos"), this);
@@ -110,10 +95,6 @@ TFrmDemonstrativoH_Receita::TFrmDemonstrativoH_Receita(QWidget* parent)
     linha->addWidget(grupos, 1);
     filtros->addLayout(linha);
 
-    connect(SpEmpresa, &QPushButton::clicked, this, &TFrmDemonstrativoH_Receita::SpEmpresaClick);
-    connect(BitBtn1, &QPushButton::clicked, this, &TFrmDemonstrativoH_Receita::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TFrmDemonstrativoH_Receita::BitBtn2Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &TFrmDemonstrativoH_Receita::CarregarEmpresas);
     connect(SpGrupo, &QPushButton::clicked, this, &TFrmDemonstrativoH_Receita::SpGrupoClick);
     connect(BitCusto1, &QPushButton::clicked, this, &TFrmDemonstrativoH_Receita::BitCusto1Click);
     connect(BitCusto2, &QPushButton::clicked, this, &TFrmDemonstrativoH_Receita::BitCusto2Click);
@@ -121,11 +102,6 @@ TFrmDemonstrativoH_Receita::TFrmDemonstrativoH_Receita(QWidget* parent)
     for (QRadioButton* r : niveis)
         connect(r, &QRadioButton::clicked, this, &TFrmDemonstrativoH_Receita::RadioGroup_Rec_GrupoClick);
 
-    pesquisaEmpresa = [] {
-        QString codigo, registro;
-        ui::PesquisaEmpresa(QString(), codigo, registro);
-        return codigo.trimmed();
-    };
     pesquisaCodigo = [](bool grupos, const QString& empresas) {
         QString codigo, registro;
         if (grupos)
@@ -144,8 +120,7 @@ void TFrmDemonstrativoH_Receita::showEvent(QShowEvent* evento)
         return;
     mostrada_ = true;
     const ConfiguracaoEmpresa& c = configuracaoEmpresa();
-    auto* item = new QListWidgetItem(c.CECODEMP + QLatin1Char('-') + c.EM_RAZAO, ListBox_Empresa);
-    item->setData(kCodigoEmpresaReceita, c.CECODEMP);
+    empresas->adicionar(c.CECODEMP, c.EM_RAZAO);
     ListBox_Empresa->selectAll();
 }
 
@@ -154,10 +129,6 @@ bool TFrmDemonstrativoH_Receita::eventFilter(QObject* objeto, QEvent* evento)
     if (objeto == MaGrupo && evento->type() == QEvent::FocusOut) {
         MaGrupoExit();
     } else if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F2) {
-        if (objeto == MaEmpresa) {
-            SpEmpresaClick();
-            return true;
-        }
         if (objeto == MaGrupo) {
             SpGrupoClick();
             return true;
@@ -182,57 +153,16 @@ bool TFrmDemonstrativoH_Receita::MaGrupoExit()
     return true;
 }
 
-void TFrmDemonstrativoH_Receita::SpEmpresaClick()
-{
-    const QString codigo = pesquisaEmpresa();
-    if (!codigo.isEmpty())
-        MaEmpresa->setText(codigo);
-}
 
-void TFrmDemonstrativoH_Receita::BitBtn1Click()
-{
-    const QString codigo = MaEmpresa->text().trimmed();
-    if (codigo.isEmpty())
-        return;
-    // A company the user may not use is as unknown as one that is none.
-    if (!empresasDoUsuario().contains(codigo))
-        return;
-    if (const auto e = CashFlowLists::empresa(codigo)) {
-        auto* item = new QListWidgetItem(e->texto(), ListBox_Empresa);
-        item->setData(kCodigoEmpresaReceita, e->codigo);
-        MaEmpresa->clear();
-    }
-}
 
-void TFrmDemonstrativoH_Receita::BitBtn2Click()
-{
-    qDeleteAll(ListBox_Empresa->selectedItems());
-    MaEmpresa->clear();
-}
 
-void TFrmDemonstrativoH_Receita::CarregarEmpresas()
-{
-    ListBox_Empresa->clear();
-    for (const EmpresaFluxo& e : CashFlowLists::empresas(empresasDoUsuario())) {
-        auto* item = new QListWidgetItem(e.texto(), ListBox_Empresa);
-        item->setData(kCodigoEmpresaReceita, e.codigo);
-    }
-    MaEmpresa->clear();
-}
 
-QStringList TFrmDemonstrativoH_Receita::empresasDosCodigos() const
-{
-    QStringList r = ui::FilterListKinds::companies(ui::ListaEmpresasReceitasDespesas(*ListBox_Empresa));
-    if (r.isEmpty() && !configuracaoEmpresa().EM_RECDESPCOD.trimmed().isEmpty())
-        r << configuracaoEmpresa().EM_RECDESPCOD.trimmed();
-    return r;
-}
 
 void TFrmDemonstrativoH_Receita::SpGrupoClick()
 {
-    const QStringList empresas = empresasDosCodigos();
+    const QStringList codigos = empresas->empresasDosCodigos();
     const QString codigo =
-        pesquisaCodigo(grupos(), empresas.isEmpty() ? QString() : QLatin1Char('"') + empresas.join(QStringLiteral("\",\"")) + QLatin1Char('"'));
+        pesquisaCodigo(grupos(), codigos.isEmpty() ? QString() : QLatin1Char('"') + codigos.join(QStringLiteral("\",\"")) + QLatin1Char('"'));
     const QString digitos = QString(codigo).remove(QRegularExpression(QStringLiteral("[^0-9]")));
     if (digitos.isEmpty())
         return;
@@ -259,7 +189,7 @@ void TFrmDemonstrativoH_Receita::BitCusto1Click()
         return;
     if (const auto p = partesDoCodigo(MaGrupo->text()))
         for (const CodigoHorizontal& c :
-             HorizontalStatement::receitas(grupos(), empresasDosCodigos(), p->first * 1000 + p->second))
+             HorizontalStatement::receitas(grupos(), empresas->empresasDosCodigos(), p->first * 1000 + p->second))
             adicionarCodigo(c);
     MaGrupo->clear();
 }
@@ -273,13 +203,13 @@ void TFrmDemonstrativoH_Receita::BitCusto2Click()
 void TFrmDemonstrativoH_Receita::CarregarCodigos()
 {
     ListBox_Rec_Grupo->clear();
-    for (const CodigoHorizontal& c : HorizontalStatement::receitas(grupos(), empresasDosCodigos()))
+    for (const CodigoHorizontal& c : HorizontalStatement::receitas(grupos(), empresas->empresasDosCodigos()))
         adicionarCodigo(c);
 }
 
 void TFrmDemonstrativoH_Receita::RadioGroup_Rec_GrupoClick()
 {
-    ListBox_Empresa->clear();
+    empresas->limpar();
     ListBox_Rec_Grupo->clear();
 }
 
@@ -317,7 +247,7 @@ bool TFrmDemonstrativoH_Receita::grupos() const
 bool TFrmDemonstrativoH_Receita::podeImprimir()
 {
     if (ListBox_Empresa->count() == 0)
-        CarregarEmpresas();
+        empresas->CarregarEmpresas();
     if (ListBox_Empresa->count() > 0)
         return true;
     MessageService::information(configuracaoEmpresa().caption,
@@ -333,8 +263,7 @@ void TFrmDemonstrativoH_Receita::executar(const QList<QPair<QDate, QDate>>& colu
     f.colunas = colunas;
     f.data = data;
     f.situacao = situacao;
-    for (int i = 0; i < ListBox_Empresa->count(); ++i)
-        f.empresas << ListBox_Empresa->item(i)->data(kCodigoEmpresaReceita).toString();
+    f.empresas = empresas->codigos();
     if (f.empresas.isEmpty())
         f.empresas = empresasDoUsuario();
     f.codigos = codigos();

@@ -7,6 +7,8 @@ class QListWidgetItem;
 
 namespace kv::finance::reports {
 
+class CompanyListBox;
+
 // "Analise Horizontal Receita": the revenues of the receivable titles of the
 // listed companies by revenue group or item in twelve columns. Its own
 // pickers: each company entry carries its code, each code entry the item
@@ -17,19 +19,14 @@ class TFrmDemonstrativoH_Receita : public HorizontalFilterWindow {
 public:
     explicit TFrmDemonstrativoH_Receita(QWidget* parent = nullptr);
 
-    QLineEdit* MaEmpresa;
-    QPushButton *SpEmpresa, *BitBtn1, *BitBtn2, *BitBtn5;  // search, "+", "-", "++"
-    QListWidget* ListBox_Empresa;
+    CompanyListBox* empresas;
+    QListWidget* ListBox_Empresa;  // the company box's list
     QLineEdit* MaGrupo;
     QPushButton *SpGrupo, *BitCusto1, *BitCusto2, *BitBtn4;  // search, "+", "-", "++"
     QListWidget* ListBox_Rec_Grupo;
     QGroupBox* RadioGroup_Rec_Grupo;
     QRadioButton* niveis[2];  // "Somente os Grupos", "Somente os Itens"
 
-    void BitBtn1Click();  // company "+"
-    void BitBtn2Click();  // company "-"
-    void CarregarEmpresas();
-    void SpEmpresaClick();
     void BitCusto1Click();  // code "+"
     void BitCusto2Click();  // code "-"
     void CarregarCodigos();
@@ -41,14 +38,11 @@ public:
 
     // The pairs the run captures.
     QList<QPair<int, std::optional<int>>> codigos() const;
-    // The companies whose revenue codes the look-ups offer.
-    QStringList empresasDosCodigos() const;
 
     QString titulo() const override;
     QString tituloGrafico() const override;
 
-    // The searches; tests replace them. They give the chosen code.
-    std::function<QString()> pesquisaEmpresa;
+    // The code search; tests replace it. It gives the chosen code.
     std::function<QString(bool grupos, const QString& empresas)> pesquisaCodigo;
 
 protected:
