@@ -1,22 +1,10 @@
 #pragma once
 
-#include "finance/reports/VerticalAnalysis.h"
-#include "ui/ReportDocument.h"
+#include "finance/reports/forms/VerticalFilterWindow.h"
 
-#include <QWidget>
-
-#include <optional>
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
 
 namespace kv::ui {
-class ReportPrinterBox;
 class TfrmListFilt;
 }
 
@@ -24,35 +12,27 @@ namespace kv::finance::reports {
 
 // "Analise Vertical de Despesas": the expenses of a period by group and
 // item with their shares of the group, of the company (or of every company)
-// and of a typed revenue figure. The run covers every company; the lists of
-// companies, groups and cost centres filter what the layouts read.
-class TFrmAnaliseVerticalDespesas : public QWidget {
+// and of a typed revenue figure, filtered by companies, expense groups and
+// cost centres, with a comment.
+class TFrmAnaliseVerticalDespesas : public VerticalFilterWindow {
     Q_OBJECT
 public:
     explicit TFrmAnaliseVerticalDespesas(QWidget* parent = nullptr);
     ~TFrmAnaliseVerticalDespesas() override;
 
-    QComboBox* CoData;
-    QLineEdit *MaDataI, *MaDataF, *edtFatur;
-    QGroupBox* RadioGroup_Tipo;
-    QRadioButton* tipos[3];
     ui::TfrmListFilt *frmEmpresa, *frmGrupo, *frmCentroCusto;
-    QCheckBox *CheckBox_Empresa, *CheckBox_Detalhe, *CheckBox_CentroCusto;
+    QCheckBox *CheckBox_Detalhe, *CheckBox_CentroCusto;
     QPlainTextEdit* Memo_Comentario;
-    ui::ReportPrinterBox* impressora;
-    QPushButton *BitBtnImprimir, *BitBtnSair;
 
-    void CoDataChange();
-    void CheckBox_EmpresaClick();
     void CheckBox_CentroCustoClick();
-    void BitBtnImprimirClick();
-
-    // The layout of the last run, before it is handed to the preview.
-    std::optional<ui::ReportDocument> ultimoRelatorio;
 
 protected:
+    bool empresasProntas() override;
+    VerticalChoices escolhas() const override;
+    bool porCentroDeCusto() const override;
+    QString comentario() const override;
+    void separadoMudou() override;
     void showEvent(QShowEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     void filtrarCodigos();
