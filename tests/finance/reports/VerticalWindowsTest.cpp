@@ -1,6 +1,8 @@
 #include "finance/reports/HorizontalFixture.h"
 #include "finance/reports/VerticalAnalysis.h"
+#include "finance/reports/forms/CompanyListBox.h"
 #include "finance/reports/forms/TFrmAnaliseVerticalDespesas.h"
+#include "finance/reports/forms/TFrmAnaliseVerticalReceita.h"
 #include "support/FormDriving.h"
 #include "support/PdfText.h"
 #include "support/QStringPrinting.h"
@@ -166,6 +168,63 @@ TEST_F(VerticalWindowsTest, WithoutARevenueFigureTheColumnsMoveIntoItsPlace)
     f->BitBtnImprimirClick();
     EXPECT_EQ(f->frmEmpresa->codigos(), (QStringList{"0001", "0002"}));
     EXPECT_EQ(percentualVertical(dec("5"), Decimal()), "0,00%");
+}
+
+TEST_F(VerticalWindowsTest, RevenuesPerCompanyEndWithEachCompanysShareOfTheGrandTotal)
+{
+    TFrmAnaliseVerticalReceita f;
+    f.setAttribute(Qt::WA_DeleteOnClose, false);
+    f.impressora->destino = [](const ui::ReportDocument&, bool, int) {};
+    f.show();
+    f.MaDataI->setText("01/01/2024");
+    f.MaDataF->setText("31/03/2024");
+    const auto receitas = [&](const char* empresas, const char* codigo) {
+        return soma(QStringLiteral("SELECT COALESCE(SUM(I.IT_VLRTOTAL), 0) FROM CLITITITENS I JOIN CLITITULOS T ON "
+                                   "T.TI_REGISTRO = I.TI_REGISTRO JOIN RECEITAS R ON R.RE_REGISTRO = I.RE_REGISTRO "
+                                   "WHERE T.CECODEMP IN (%1) AND T.TI_BAIXADO = 'S' AND T.TI_DTAVENCIMENTO BETWEEN "
+                                   "'2024-01-01' AND '2024-03-31' AND %2")
+                        .arg(QLatin1String(empresas), QLatin1String(codigo)));
+    };
+
+    // Printing at once: the current company alone, every company together.
+    f.edtFatur->setText("200,00");
+    f.BitBtnImprimirClick();
+    ASSERT_TRUE(f.ultimoRelatorio.has_value());
+    QStringList l = linhasVerticais(*f.ultimoRelatorio);
+    const Decimal um = receitas("'0001'", "1 = 1"), s1 = receitas("'0001'", "R.RE_COD1 = 1");
+    EXPECT_EQ(um, dec("64.00"));
+    EXPECT_TRUE(l.contains(QStringLiteral("TOTAL GERAL -----> %1 %2").arg(v(um), percentualVertical(um, dec("200")))))
+        << l.join('\n').toStdString();
+    EXPECT_TRUE(l.contains(QStringLiteral("○ 001.000 SERVICOS %1 100.00% %2 %3")
+                               .arg(v(s1), percentualVertical(s1, um), percentualVertical(s1, dec("200")))));
+
+    // "+" takes groups only; per company each lists only the chosen groups.
+    f.empresas->MaEmpresa->setText("0002");
+    f.empresas->BitBtn1Click();
+    f.MaGrupo->setText("001.001");
+    f.BitCusto1Click();
+    EXPECT_EQ(f.ListBox_Grupo->count(), 0) << "an item code adds nothing";
+    f.MaGrupo->setText("001.000");
+    f.BitCusto1Click();
+    EXPECT_EQ(kv::test::captions(f.ListBox_Grupo), (QStringList{"001.000-SERVICOS"}));
+    EXPECT_EQ(f.grupos(), (QList<int>{1}));
+    f.CheckBox_Empresa->setChecked(true);
+    f.BitBtnImprimirClick();
+    l = linhasVerticais(*f.ultimoRelatorio);
+    const Decimal g1 = receitas("'0001'", "R.RE_COD1 = 1"), g2 = receitas("'0002'", "R.RE_COD1 = 1"),
+                  m1 = receitas("'0001'", "R.RE_COD1 = 1 AND R.RE_COD2 = 1");
+    EXPECT_TRUE(l.contains(QStringLiteral("EMPRESA UM %1 100.00%").arg(v(g1)))) << l.join('\n').toStdString();
+    EXPECT_TRUE(l.contains(QStringLiteral("GRUPO 001.000 SERVICOS %1 100.00% 100,00%").arg(v(g1))));
+    EXPECT_TRUE(l.contains(QStringLiteral("001.001 MANUTENCAO %1 %2 %2").arg(v(m1), percentualVertical(m1, g1))));
+    EXPECT_TRUE(l.filter("VENDAS").isEmpty());
+    EXPECT_TRUE(l.contains("RESUMO GERAL"));
+    EXPECT_TRUE(l.contains(QStringLiteral("EMPRESA DOIS %1 %2").arg(v(g2), percentualVertical(g2, g1 + g2))));
+    EXPECT_TRUE(l.contains(QStringLiteral("TOTAL GERAL %1 100.00%").arg(v(g1 + g2))));
+    EXPECT_TRUE(l.filter("Faturamento").isEmpty()) << "per company revenues print no figure";
+
+    // Unchecking the box empties the companies; removing one drops it.
+    f.CheckBox_Empresa->click();
+    EXPECT_EQ(f.empresas->ListBox_Empresa->count(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "finance/reports/forms/ReportsFormCalls.h"
 #include "finance/reports/forms/TFrmAnaliseVerticalDespesas.h"
+#include "finance/reports/forms/TFrmAnaliseVerticalReceita.h"
 #include "finance/reports/forms/TFrmDemonstrativoH_CLI_FOR.h"
 #include "finance/reports/forms/TFrmDemonstrativoH_Despesa.h"
 #include "finance/reports/forms/TFrmDemonstrativoH_Receita.h"
@@ -39,6 +40,9 @@ void installReportsForms()
     ui::RegisterForms::Entry vertical;
     vertical.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmAnaliseVerticalDespesas; };
     ui::RegisterForms::add(QStringLiteral("FrmAnaliseVerticalDespesas"), vertical);
+    ui::RegisterForms::Entry verticalReceita;
+    verticalReceita.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmAnaliseVerticalReceita; };
+    ui::RegisterForms::add(QStringLiteral("FrmAnaliseVerticalReceita"), verticalReceita);
     ui::RegisterForms::Entry receita;
     receita.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmDemonstrativoH_Receita; };
     ui::RegisterForms::add(QStringLiteral("FrmDemonstrativoH_Receita"), receita);

@@ -1,6 +1,7 @@
 #include "finance/reports/forms/TFrmDemonstrativoH_Receita.h"
 
 #include "finance/reports/forms/CompanyListBox.h"
+#include "finance/reports/forms/RevenueCodeEdit.h"
 
 #include "common/CodigoExecucao.h"
 #include "common/ConfiguracaoEmpresa.h"
@@ -20,8 +21,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace kv::finance::reports {
@@ -38,21 +37,6 @@ QListWidget* listaMultipla(QWidget* pai, const char* nome)
     return l;
 }
 
-// The code typed as "GGG.III": its two parts, when both are there.
-std::optional<QPair<int, int>> partesDoCodigo(const QString& texto)
-{
-    const QStringList p = texto.split(QLatin1Char('.'));
-    bool ok1 = false, ok2 = false;
-    const int g = p.value(0).trimmed().toInt(&ok1), i = p.value(1).trimmed().toInt(&ok2);
-    if (!ok1 || !ok2)
-        return std::nullopt;
-    return qMakePair(g, i);
-}
-
-bool codigoEmBranco(const QString& texto)
-{
-    return QString(texto).remove(QLatin1Char('.')).trimmed().isEmpty();
-}
 
 }  // namespace
 
@@ -69,9 +53,7 @@ TFrmDemonstrativoH_Receita::TFrmDemonstrativoH_Receita(QWidget* parent)
 
     auto* grupos = new QGroupBox(QStringLiteral("Grupos"), this);
     auto* lg = new QGridLayout(grupos);
-    MaGrupo = ui::namedWidget<QLineEdit>(grupos, "MaGrupo");
-    MaGrupo->setInputMask(QStringLiteral("999.999;_"));
-    MaGrupo->setMaximumWidth(80);
+    MaGrupo = editCodigoReceita(grupos);
     MaGrupo->installEventFilter(this);
     SpGrupo = ui::namedButton(grupos, "SpGrupo", QStringLiteral("Pesquisar"));
     BitCusto1 = ui::namedButton(grupos, "BitCusto1", QStringLiteral("+"));
@@ -139,18 +121,7 @@ bool TFrmDemonstrativoH_Receita::eventFilter(QObject* objeto, QEvent* evento)
 
 bool TFrmDemonstrativoH_Receita::MaGrupoExit()
 {
-    const QString t = MaGrupo->text();
-    if (codigoEmBranco(t))
-        return true;
-    const auto p = partesDoCodigo(t);
-    if (!p) {
-        MessageService::error(QStringLiteral("KVMARLO"),
-                              QString::fromUtf8("Grupos: informe o grupo e o item do código (000.000)."));
-        MaGrupo->setFocus();
-        return false;
-    }
-    MaGrupo->setText(QStringLiteral("%1.%2").arg(p->first, 3, 10, QLatin1Char('0')).arg(p->second, 3, 10, QLatin1Char('0')));
-    return true;
+    return normalizarCodigoReceita(MaGrupo);
 }
 
 
@@ -163,11 +134,7 @@ void TFrmDemonstrativoH_Receita::SpGrupoClick()
     const QStringList codigos = empresas->empresasDosCodigos();
     const QString codigo =
         pesquisaCodigo(grupos(), codigos.isEmpty() ? QString() : QLatin1Char('"') + codigos.join(QStringLiteral("\",\"")) + QLatin1Char('"'));
-    const QString digitos = QString(codigo).remove(QRegularExpression(QStringLiteral("[^0-9]")));
-    if (digitos.isEmpty())
-        return;
-    const int numero = digitos.size() <= 3 ? digitos.toInt() * 1000 : digitos.left(6).toInt();
-    MaGrupo->setText(QStringLiteral("%1.%2").arg(numero / 1000, 3, 10, QLatin1Char('0')).arg(numero % 1000, 3, 10, QLatin1Char('0')));
+    mostrarCodigoReceita(MaGrupo, codigo);
 }
 
 void TFrmDemonstrativoH_Receita::adicionarCodigo(const CodigoHorizontal& c)
@@ -185,9 +152,9 @@ void TFrmDemonstrativoH_Receita::adicionarCodigo(const CodigoHorizontal& c)
 
 void TFrmDemonstrativoH_Receita::BitCusto1Click()
 {
-    if (codigoEmBranco(MaGrupo->text()))
+    if (codigoReceitaEmBranco(MaGrupo))
         return;
-    if (const auto p = partesDoCodigo(MaGrupo->text()))
+    if (const auto p = partesCodigoReceita(MaGrupo))
         for (const CodigoHorizontal& c :
              HorizontalStatement::receitas(grupos(), empresas->empresasDosCodigos(), p->first * 1000 + p->second))
             adicionarCodigo(c);
