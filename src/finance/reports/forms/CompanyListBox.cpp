@@ -86,7 +86,10 @@ void CompanyListBox::adicionar(const QString& codigo, const QString& razao)
 
 void CompanyListBox::BitBtn1Click()
 {
-    const QString codigo = MaEmpresa->text().trimmed();
+    QString codigo = MaEmpresa->text().trimmed();
+    bool numero = false;
+    if (codigo.toInt(&numero) >= 0 && numero)
+        codigo = codigo.rightJustified(4, QLatin1Char('0'));
     // A company the user may not use is as unknown as one that is none.
     if (codigo.isEmpty() || !empresasPermitidas().contains(codigo))
         return;

@@ -11,9 +11,10 @@ class QPushButton;
 
 namespace kv::finance::reports {
 
-// The company picker of the revenue analyses: a code typed (or found with
-// the search, F2 too) goes into the list with "+" as code, "-" and name when
-// it is one of the user's companies (else nothing happens); "-" removes the
+// The company picker of the revenue analyses and the comparative: a code
+// typed (or found with the search, F2 too) goes into the list with "+",
+// padded to four digits, as code, "-" and name when it is one of the user's
+// companies (else nothing happens); "-" removes the
 // selected entries; "++" lists every company of the user's, by code. Each
 // entry carries its company code.
 class CompanyListBox : public QGroupBox {

@@ -3,6 +3,7 @@
 #include "finance/reports/forms/ReportsFormCalls.h"
 #include "finance/reports/forms/TFrmAnaliseVerticalDespesas.h"
 #include "finance/reports/forms/TFrmAnaliseVerticalReceita.h"
+#include "finance/reports/forms/TFrmComparativo.h"
 #include "finance/reports/forms/TFrmDemonstrativoH_CLI_FOR.h"
 #include "finance/reports/forms/TFrmDemonstrativoH_Despesa.h"
 #include "finance/reports/forms/TFrmDemonstrativoH_Receita.h"
@@ -43,6 +44,9 @@ void installReportsForms()
     ui::RegisterForms::Entry verticalReceita;
     verticalReceita.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmAnaliseVerticalReceita; };
     ui::RegisterForms::add(QStringLiteral("FrmAnaliseVerticalReceita"), verticalReceita);
+    ui::RegisterForms::Entry comparativo;
+    comparativo.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmComparativo; };
+    ui::RegisterForms::add(QStringLiteral("FrmComparativo"), comparativo);
     ui::RegisterForms::Entry receita;
     receita.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmDemonstrativoH_Receita; };
     ui::RegisterForms::add(QStringLiteral("FrmDemonstrativoH_Receita"), receita);
