@@ -51,6 +51,14 @@ QGroupBox* grupoDeOpcoes(QWidget* pai, const char* nome, const QString& titulo, 
     return g;
 }
 
+// A caption whose accelerator takes the focus to its field.
+QLabel* rotuloComparativo(const QString& texto, QWidget* campo, QWidget* pai)
+{
+    auto* l = new QLabel(texto, pai);
+    l->setBuddy(campo);
+    return l;
+}
+
 int escolhido(QRadioButton* const* botoes)
 {
     for (int i = 0; i < 3; ++i)
@@ -133,13 +141,13 @@ TFrmComparativo::TFrmComparativo(QWidget* parent) : QWidget(parent)
     lp->addWidget(SpinEdit_Dia_Inicial, 0, 1);
     lp->addWidget(new QLabel(QStringLiteral("Dia final:"), periodoBox), 0, 2);
     lp->addWidget(SpinEdit_Dia_Final, 0, 3);
-    lp->addWidget(new QLabel(QString::fromUtf8("&Mês inicial:"), periodoBox), 1, 0);
+    lp->addWidget(rotuloComparativo(QString::fromUtf8("&Mês inicial:"), ComboBox_mes_inicial, periodoBox), 1, 0);
     lp->addWidget(ComboBox_mes_inicial, 1, 1);
-    lp->addWidget(new QLabel(QString::fromUtf8("Mês &final:"), periodoBox), 1, 2);
+    lp->addWidget(rotuloComparativo(QString::fromUtf8("Mês &final:"), ComboBox_mes_final, periodoBox), 1, 2);
     lp->addWidget(ComboBox_mes_final, 1, 3);
-    lp->addWidget(new QLabel(QString::fromUtf8("&Exercício inicial:"), periodoBox), 2, 0);
+    lp->addWidget(rotuloComparativo(QString::fromUtf8("&Exercício inicial:"), SpinEdit_ano_inicial, periodoBox), 2, 0);
     lp->addWidget(SpinEdit_ano_inicial, 2, 1);
-    lp->addWidget(new QLabel(QString::fromUtf8("E&xercício final:"), periodoBox), 2, 2);
+    lp->addWidget(rotuloComparativo(QString::fromUtf8("E&xercício final:"), SpinEdit_ano_final, periodoBox), 2, 2);
     lp->addWidget(SpinEdit_ano_final, 2, 3);
     meio->addWidget(periodoBox);
     raiz->addLayout(meio);
