@@ -8,6 +8,7 @@
 #include "finance/reports/forms/TFrmDemonstrativoH_Despesa.h"
 #include "finance/reports/forms/TFrmDemonstrativoH_Receita.h"
 #include "finance/reports/forms/TFrmFluxoDeCaixa.h"
+#include "finance/reports/forms/TFrmOrcamento.h"
 #include "finance/reports/forms/TFrmRelFluxoDeCaixa.h"
 #include "finance/reports/forms/TFrmSelFluxoCaixa.h"
 #include "ui/GridNumbers.h"
@@ -47,6 +48,9 @@ void installReportsForms()
     ui::RegisterForms::Entry comparativo;
     comparativo.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmComparativo; };
     ui::RegisterForms::add(QStringLiteral("FrmComparativo"), comparativo);
+    ui::RegisterForms::Entry orcamento;
+    orcamento.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmOrcamento; };
+    ui::RegisterForms::add(QStringLiteral("FrmOrcamento"), orcamento);
     ui::RegisterForms::Entry receita;
     receita.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmDemonstrativoH_Receita; };
     ui::RegisterForms::add(QStringLiteral("FrmDemonstrativoH_Receita"), receita);
