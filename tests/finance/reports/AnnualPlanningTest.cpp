@@ -1,0 +1,133 @@
+#include "finance/reports/AnnualPlanning.h"
+#include "finance/reports/Budget.h"
+#include "finance/reports/HorizontalFixture.h"
+#include "finance/reports/forms/TFrmRelOrcamentoCompacto.h"
+#include "support/PdfText.h"
+#include "support/QStringPrinting.h"
+#include "ui/forms/ReportPrinterBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+namespace kv::finance::reports {
+namespace {
+
+using test::dec;
+
+class AnnualPlanningTest : public test::HorizontalTest {
+protected:
+    void SetUp() override
+    {
+        HorizontalTest::SetUp();
+        // A settled title of 0001 issued in March beside the open one.
+        receivables::TIncluiContasApagar p;
+        p.Fornecedor = 3;
+        p.Empresa = QStringLiteral("0001");
+        p.Tipo = 12;
+        p.DataEmissao = p.DataVencimento = QDate(2024, 3, 15);
+        p.Duplicata = QStringLiteral("PA1");
+        p.Parcela = p.TotalParcelas = 1;
+        p.ValorTitulo = p.ValorTotal = dec("20.00");
+        p.Baixado = QStringLiteral("N");
+        p.MontarTitulo();
+        p.Item = 1;
+        p.ItemRegistroDespesa = 102;
+        p.IncluirItem();
+        ASSERT_TRUE(p.Gravar()) << p.Erro.toStdString();
+        exec("UPDATE FORTITULOS SET TI_BAIXADO = 'S', TI_DTABAIXA = '2024-03-15' WHERE TI_DUPLICATA = 'PA1'");
+        // Budgets of 0001: SALARIOS in 2024 and 2023, ALUGUEL in April only.
+        const auto orcar = [](int ano, int codigo, QList<QPair<int, const char*>> meses) {
+            EscopoOrcamento e{QStringLiteral("0001"), QStringLiteral("0001"), ano, false};
+            LinhaOrcamento l;
+            l.codigo = codigo;
+            for (const auto& m : meses) {
+                l.meses[m.first - 1] = dec(m.second);
+                l.digitado[m.first - 1] = true;
+            }
+            Budget::gravar(e, l);
+        };
+        orcar(2024, 102, {{1, "999.00"}, {3, "50.00"}, {4, "60.00"}, {5, "70.00"}});
+        orcar(2023, 102, {{3, "500.00"}});
+        orcar(2024, 105, {{4, "10.00"}});
+    }
+    PlanningChoices escolhas() const
+    {
+        PlanningChoices e;
+        e.ano = 2024;
+        e.mesInicial = 3;
+        e.mesFinal = 5;
+        e.empresas = {QStringLiteral("0001"), QStringLiteral("0002")};
+        e.empresaAtual = QStringLiteral("0001");
+        e.razaoAtual = QStringLiteral("EMPRESA UM");
+        return e;
+    }
+    static QString linha(const LinhaPlanejamento& l)
+    {
+        QStringList meses;
+        for (const auto& m : l.meses)
+            meses << (m ? m->toString(2) : QStringLiteral("-"));
+        return QStringLiteral("%1 %2 [%3] real %4 orc %5 dif %6")
+            .arg(l.empresa, l.descricao, meses.join(' '), l.total().toString(2),
+                 l.orcamento ? l.orcamento->toString(2) : QStringLiteral("-"), l.diferenca().toString(2));
+    }
+};
+
+TEST_F(AnnualPlanningTest, TheMonthsOfTheRangeSetTheActualAgainstTheBudgetOfThoseMonths)
+{
+    QStringList r;
+    for (const LinhaPlanejamento& l : AnnualPlanning::linhas(escolhas()))
+        r << linha(l);
+    EXPECT_EQ(r, (QStringList{"0001 SALARIOS [- - 60.00 - - - - - - - - -] real 60.00 orc 180.00 dif 120.00",
+                              "0001 ALUGUEL [- - - - - - - - - - - -] real 0.00 orc 10.00 dif 10.00",
+                              "0002 FERIAS [- - 8.25 - - - - - - - - -] real 8.25 orc - dif -8.25"}))
+        << "the open and settled titles of March summed; the 2023 budget never read";
+    PlanningChoices e = escolhas();
+    e.abertos = false;
+    e.detalhe = false;
+    e.porEmpresa = false;
+    r.clear();
+    for (const LinhaPlanejamento& l : AnnualPlanning::linhas(e))
+        r << linha(l);
+    EXPECT_EQ(r, (QStringList{"0001 PESSOAL [- - 28.25 - - - - - - - - -] real 28.25 orc 180.00 dif 151.75",
+                              "0001 OCUPACAO [- - - - - - - - - - - -] real 0.00 orc 10.00 dif 10.00"}))
+        << "groups, the current company's, settled titles only";
+    e.mesInicial = 6;
+    e.mesFinal = 5;
+    EXPECT_TRUE(AnnualPlanning::linhas(e).isEmpty());
+}
+
+TEST_F(AnnualPlanningTest, EachCompanyPrintsOnPagesOfItsOwnWithTheHeadingsOnItsFirst)
+{
+    TFrmRelOrcamentoCompacto f;
+    f.setAttribute(Qt::WA_DeleteOnClose, false);
+    ui::ReportDocument impresso;
+    int vias = 0;
+    f.impressora->destino = [&](const ui::ReportDocument& d, bool, int n) {
+        impresso = d;
+        vias = n;
+    };
+    EXPECT_TRUE(f.CheckBox_Empresa->isChecked());
+    f.MaEdAno->setText("2024");
+    f.cbMesI->setCurrentIndex(2);
+    f.CBMesF->setCurrentIndex(4);
+    f.BitBtnImprimirClick();
+    ASSERT_EQ(f.ultimasLinhas.size(), 3);
+    QTemporaryDir dir;
+    impresso.savePdf(dir.filePath("p.pdf"));
+    const QStringList paginas = kv::test::pdfPages(dir.filePath("p.pdf"));
+    ASSERT_EQ(paginas.size(), 2);
+    EXPECT_TRUE(paginas[0].simplified().contains("Empresa: EMPRESA UM"));
+    EXPECT_TRUE(paginas[0].simplified().contains("SALARIOS 60,00 60,00 180,00 120,00")) << paginas[0].toStdString();
+    EXPECT_TRUE(paginas[1].simplified().contains("Empresa: EMPRESA DOIS"));
+    EXPECT_TRUE(paginas[1].simplified().contains("Realizados"));
+    EXPECT_TRUE(paginas[1].simplified().contains("FERIAS 8,25 8,25 -8,25"));
+
+    f.MaEdAno->setText("");
+    f.BitBtnImprimirClick();
+    EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Exercício inválido."));
+}
+
+}  // namespace
+}  // namespace kv::finance::reports
