@@ -117,13 +117,14 @@ QList<LinhaPlanejamento> linhas(const PlanningChoices& e)
     const QDate fim = QDate(e.ano, e.mesFinal, 1).addMonths(1).addDays(-1);
     // Actual: the expense lines of the titles issued in the months.
     db::DataSet r(QStringLiteral("SELECT D.DS_REGISTRO, D.DS_COD1, D.DS_COD2, D.DS_DESC1, D.CECODEMP AS CODIGOS, "
-                                 "T.CECODEMP AS EMPRESA, EXTRACT(MONTH FROM T.TI_DTAEMISSAO) AS MES, "
+                                 "T.CECODEMP AS EMPRESA, EXTRACT(MONTH FROM T.%3) AS MES, "
                                  "SUM(I.IT_VLRTOTAL) AS VALOR FROM FORTITITENS I JOIN FORTITULOS T ON T.TI_REGISTRO = "
                                  "I.TI_REGISTRO JOIN DESPESAS D ON D.DS_REGISTRO = I.DS_REGISTRO WHERE "
-                                 "CAST(T.TI_DTAEMISSAO AS DATE) BETWEEN :INICIO AND :FIM AND T.CECODEMP IN (%1) %2 "
+                                 "CAST(T.%3 AS DATE) BETWEEN :INICIO AND :FIM AND T.CECODEMP IN (%1) %2 "
                                  "GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 6, 2, 3")
                       .arg(marcasPlanejamento(e.empresas, QStringLiteral("E")),
-                           e.abertos ? QString() : QStringLiteral("AND T.TI_BAIXADO = 'S'")));
+                           e.abertos && !e.pagamento ? QString() : QStringLiteral("AND T.TI_BAIXADO = 'S'"),
+                           e.pagamento ? QStringLiteral("TI_DTABAIXA") : QStringLiteral("TI_DTAEMISSAO")));
     r.setParam(QStringLiteral("INICIO"), inicio);
     r.setParam(QStringLiteral("FIM"), fim);
     vincularPlanejamento(r, e.empresas, QStringLiteral("E"));

@@ -19,6 +19,7 @@ struct PlanningChoices {
     bool porEmpresa = true;   // lines per company
     bool detalhe = true;      // lines per expense code, else per group
     bool abertos = true;      // unsettled titles count too
+    bool pagamento = false;   // titles by settlement date (only settled ones have one), else by issue date
     QStringList empresas;     // never empty: the window fills the user's
     QString empresaAtual, razaoAtual;
 };
@@ -38,7 +39,8 @@ struct LinhaPlanejamento {
 
 namespace AnnualPlanning {
 
-// The lines by company, group number and item number (as numbers). The
+// The lines by company, group number and item number (as numbers); a
+// line's key is its company (or the current one) and its code (or group). The
 // budget is the expense budget ("D") of the year only. Every value bound.
 // Throws db::DatabaseError.
 QList<LinhaPlanejamento> linhas(const PlanningChoices& e);

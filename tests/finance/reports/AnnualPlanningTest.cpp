@@ -1,6 +1,8 @@
 #include "finance/reports/AnnualPlanning.h"
 #include "finance/reports/Budget.h"
 #include "finance/reports/HorizontalFixture.h"
+#include "finance/reports/BudgetAnalysis.h"
+#include "finance/reports/forms/TFrmRelOrcamento.h"
 #include "finance/reports/forms/TFrmRelOrcamentoCompacto.h"
 #include "support/PdfText.h"
 #include "support/QStringPrinting.h"
@@ -127,6 +129,49 @@ TEST_F(AnnualPlanningTest, EachCompanyPrintsOnPagesOfItsOwnWithTheHeadingsOnItsF
     f.MaEdAno->setText("");
     f.BitBtnImprimirClick();
     EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Exercício inválido."));
+}
+
+// The budget analysis of April: the month's figures and those from January.
+TEST_F(AnnualPlanningTest, TheBudgetAnalysisSetsTheMonthAndTheYearToDateAgainstTheirBudgets)
+{
+    PlanningChoices e = escolhas();
+    e.mesFinal = 4;
+    QStringList r;
+    const auto texto = [](const std::optional<Decimal>& v) { return v ? v->toString(2) : QStringLiteral("-"); };
+    for (const LinhaAnaliseOrcamento& a : BudgetAnalysis::linhas(e))
+        r << QStringLiteral("%1 %2 mes %3/%4 dif %5 ac %6/%7 dif %8 var %9")
+                 .arg(a.linha.empresa, a.linha.descricao, texto(a.orcamento), texto(a.realizado),
+                      a.diferenca().toString(2), texto(a.orcamentoAc), texto(a.realizadoAc), a.diferencaAc().toString(2),
+                      texto(a.variacao()));
+    EXPECT_EQ(r, (QStringList{"0001 SALARIOS mes 60.00/- dif -60.00 ac 1109.00/160.00 dif -949.00 var 14.43",
+                              "0001 FERIAS mes -/- dif 0.00 ac -/30.00 dif 30.00 var -",
+                              "0001 AGUA mes -/- dif 0.00 ac -/12.00 dif 12.00 var -",
+                              "0001 ALUGUEL mes 10.00/- dif -10.00 ac 10.00/250.00 dif 240.00 var 2500.00",
+                              "0002 SALARIOS mes -/- dif 0.00 ac -/70.00 dif 70.00 var -",
+                              "0002 FERIAS mes -/- dif 0.00 ac -/8.25 dif 8.25 var -",
+                              "0002 ALUGUEL mes -/- dif 0.00 ac -/5.50 dif 5.50 var -"}));
+    // By settlement date the open title of March never counts.
+    e.pagamento = true;
+    const QList<LinhaAnaliseOrcamento> pagos = BudgetAnalysis::linhas(e);
+    ASSERT_FALSE(pagos.isEmpty());
+    EXPECT_EQ(texto(pagos[0].realizadoAc), "120.00");
+
+    // The footer's variation is the group's accumulated actual over its budget.
+    TFrmRelOrcamento f;
+    f.setAttribute(Qt::WA_DeleteOnClose, false);
+    ui::ReportDocument impresso;
+    f.impressora->destino = [&](const ui::ReportDocument& d, bool, int) { impresso = d; };
+    f.MaEdAno->setText("2024");
+    f.CBMesF->setCurrentIndex(3);
+    f.CheckBox_Empresa->setChecked(true);
+    f.BitBtnImprimirClick();
+    QTemporaryDir dir;
+    impresso.savePdf(dir.filePath("a.pdf"));
+    const QStringList paginas = kv::test::pdfPages(dir.filePath("a.pdf"));
+    ASSERT_EQ(paginas.size(), 2) << "each company on a new page";
+    EXPECT_TRUE(paginas[0].simplified().contains("Despesa: PESSOAL"));
+    EXPECT_TRUE(paginas[0].simplified().contains("Total 60,00 0,00 -60,00 1.109,00 190,00 -919,00 17,13%"))
+        << paginas[0].toStdString();
 }
 
 }  // namespace

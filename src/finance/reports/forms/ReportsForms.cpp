@@ -9,6 +9,7 @@
 #include "finance/reports/forms/TFrmDemonstrativoH_Receita.h"
 #include "finance/reports/forms/TFrmFluxoDeCaixa.h"
 #include "finance/reports/forms/TFrmOrcamento.h"
+#include "finance/reports/forms/TFrmRelOrcamento.h"
 #include "finance/reports/forms/TFrmRelOrcamentoCompacto.h"
 #include "finance/reports/forms/TFrmRelFluxoDeCaixa.h"
 #include "finance/reports/forms/TFrmSelFluxoCaixa.h"
@@ -55,6 +56,9 @@ void installReportsForms()
     ui::RegisterForms::Entry planejamento;
     planejamento.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmRelOrcamentoCompacto; };
     ui::RegisterForms::add(QStringLiteral("FrmRelOrcamentoCompacto"), planejamento);
+    ui::RegisterForms::Entry analiseOrcamento;
+    analiseOrcamento.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmRelOrcamento; };
+    ui::RegisterForms::add(QStringLiteral("FrmRelOrcamento"), analiseOrcamento);
     ui::RegisterForms::Entry receita;
     receita.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmDemonstrativoH_Receita; };
     ui::RegisterForms::add(QStringLiteral("FrmDemonstrativoH_Receita"), receita);
