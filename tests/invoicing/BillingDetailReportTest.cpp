@@ -51,6 +51,7 @@ protected:
         exec("update CLIENTES set CL_TIPO = '1', CL_CNPJ = '12345678000190', CL_REDUZIDO = 'CLI1' where CFCODIGO = 1");
         exec("insert into CLIENTES (CFCODIGO, CL_RAZAO, CL_EST, CL_TIPO, CL_CPF, CL_REDUZIDO) values "
              "(2, 'PESSOA', 'SP', '2', '12345678909', 'CLI2')");
+        exec("update CLIENTES set CL_FANTASIA = case CFCODIGO when 1 then 'LOJA UM' else 'BANCA' end");
         exec("insert into FORNECEDORES (CFCODIGO, FO_RAZAO, FO_EST, FO_TIPO, FO_CNPJ, FO_REDUZIDO) values "
              "(1, 'FORNECEDOR', 'MG', 'J', '11222333000181', 'FOR1')");
         exec("insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO) values (3, '2202', 'DEVOLUCAO')");
@@ -162,7 +163,7 @@ protected:
 
     int impressos = 0;
     // The chosen layout's text as pdftotext reads its PDF, blanks runs made one.
-    QString impresso(const BillingDetailFilter& f)
+    QString impresso(const BillingDetailFilter& f, bool unirBrancos = true)
     {
         const BillingDetailData d = montar(f);
         std::optional<ui::BandedReport> r = sales::relatorioFaturamento(f, d, {QStringLiteral("ANA"), QStringLiteral("MSG"), {}});
@@ -180,7 +181,10 @@ protected:
         if (const QString pasta = qEnvironmentVariable("KV_SCREENSHOTS"); !pasta.isEmpty())
             QFile::copy(pdf, pasta + QStringLiteral("/faturamento-%1-%2.pdf").arg(f.tipoRel).arg(++impressos));
         QFile::remove(pdf);
-        return QString::fromUtf8(p.readAllStandardOutput()).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+        const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+        if (!unirBrancos)
+            return texto;
+        return QString(texto).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
     }
 };
 
@@ -424,6 +428,68 @@ TEST_F(BillingDetailReportTest, TheTaxSummaryAndTheDetailLayoutsPrintTheirCaptio
     EXPECT_TRUE(d.contains("Ordem: CNPJ/CPF")) << d.toStdString();
     EXPECT_TRUE(d.contains(QRegularExpression("CNPJ/CPF Cliente Vlr. Total"))) << d.toStdString();
     EXPECT_TRUE(d.contains(QRegularExpression("Total 2.200,00"))) << d.toStdString();
+}
+
+// Each layout's whole text on the fixture, as pdftotext lays it out, against
+// the file kept beside the tests; KORVANE_WRITE_GOLDEN=1 writes the files
+// again (review their diff before keeping them).
+TEST_F(BillingDetailReportTest, EachLayoutPrintsTheFixtureAsItsGoldenText)
+{
+    struct Caso {
+        const char* arquivo;
+        int tipo;
+        std::function<void(BillingDetailFilter&)> ajuste;
+    };
+    const auto agrupar = [](AgrupamentoFaturamento a) {
+        return [a](BillingDetailFilter& f) { Regras::marcarAgrupamento(f, a, true); };
+    };
+    const Caso casos[] = {
+        {"sintetico-cliente", 0, agrupar(AgrupamentoFaturamento::Cliente)},
+        {"sintetico-vendedor", 0, agrupar(AgrupamentoFaturamento::Vendedor)},
+        {"sintetico-operacao", 0, agrupar(AgrupamentoFaturamento::Operacao)},
+        {"sintetico-cfop", 0, agrupar(AgrupamentoFaturamento::CFOP)},
+        {"sintetico-uf", 0, [](BillingDetailFilter& f) { Regras::marcarUf(f, true); }},
+        {"nota", 1, [](BillingDetailFilter& f) { f.situacao = 2; }},
+        {"nota-operacao-entradas-saidas", 1,
+         [](BillingDetailFilter& f) {
+             f.entradas = true;
+             Regras::marcarAgrupamento(f, AgrupamentoFaturamento::Operacao, true);
+         }},
+        {"itens", 2, {}},
+        {"itens-produto", 2, agrupar(AgrupamentoFaturamento::Produto)},
+        {"itens-cfop", 2, agrupar(AgrupamentoFaturamento::CFOP)},
+        {"resumo-impostos", 3, {}},
+        {"resumo-impostos-entradas", 3,
+         [](BillingDetailFilter& f) {
+             f.saidas = false;
+             f.entradas = true;
+         }},
+        {"detalhe-data", 4, [](BillingDetailFilter& f) { Regras::marcarAgrupamento(f, AgrupamentoFaturamento::Produto, false); }},
+        {"detalhe-cliente", 4, agrupar(AgrupamentoFaturamento::Cliente)},
+        {"detalhe-produto", 4, agrupar(AgrupamentoFaturamento::Produto)},
+    };
+    const bool escrever = qEnvironmentVariableIsSet("KORVANE_WRITE_GOLDEN");
+    for (const Caso& c : casos) {
+        BillingDetailFilter f = filtro(c.tipo);
+        if (c.ajuste)
+            c.ajuste(f);
+        // The page header's date is the day of the run.
+        const QString texto = impresso(f, false).replace(
+            QStringLiteral("Data: ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")),
+            QStringLiteral("Data: DD/MM/AAAA"));
+        ASSERT_FALSE(texto.trimmed().isEmpty()) << c.arquivo;
+        const QString arquivo = QStringLiteral(KV_INVOICING_GOLDEN_DIR "/billing-detail/%1.txt").arg(QLatin1String(c.arquivo));
+        QFile g(arquivo);
+        if (escrever) {
+            ASSERT_TRUE(g.open(QIODevice::WriteOnly | QIODevice::Truncate)) << arquivo.toStdString();
+            g.write(texto.toUtf8());
+            continue;
+        }
+        ASSERT_TRUE(g.open(QIODevice::ReadOnly)) << arquivo.toStdString();
+        EXPECT_EQ(texto, QString::fromUtf8(g.readAll())) << c.arquivo;
+    }
+    if (escrever)
+        GTEST_SKIP() << "written into " KV_INVOICING_GOLDEN_DIR "/billing-detail";
 }
 
 TEST_F(BillingDetailReportTest, TheFormsPrinterPanelCarriesTheCopiesAndThePreviewChoiceToThePrint)
