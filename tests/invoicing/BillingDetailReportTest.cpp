@@ -6,11 +6,14 @@
 #include "sales/BillingDetailStatements.h"
 #include "sales/forms/TfmRelFaturamentoGeral.h"
 #include "ui/forms/ReportPrinterBox.h"
+#include "ui/forms/TFrmQckrptPreview.h"
 #include "ui/ReportDocument.h"
 #include "support/QStringPrinting.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -530,6 +533,42 @@ TEST_F(BillingDetailReportTest, TheFormsPrinterPanelCarriesTheCopiesAndThePrevie
         EXPECT_EQ(entregas[i].previa, i % 2 == 1);
         EXPECT_EQ(entregas[i].deitado, i >= 2);
     }
+}
+
+// The preview is one window: a request while it shows a report leaves it as it
+// is, and the next request after it closed opens it again with its own report.
+TEST_F(BillingDetailReportTest, ASecondPreviewWhileOneIsOpenLeavesTheOpenOne)
+{
+    sales::TfmRelFaturamentoGeral form;
+    form.MaDataI->setText(QStringLiteral("01/09/2024"));
+    form.MaDataF->setText(QStringLiteral("30/09/2024"));
+    form.CBPreview->setChecked(true);
+    caixas().clear();  // the first opening's own message
+    const auto escolher = [&](int tipo) {
+        form.cmbTipoRel->setCurrentIndex(tipo);
+        emit form.cmbTipoRel->activated(tipo);
+    };
+    escolher(1);
+    form.btnImprimirClick();
+    ui::TFrmQckrptPreview* aberta = ui::TFrmQckrptPreview::instancia();
+    ASSERT_NE(aberta, nullptr) << textos().join(" | ").toStdString();
+    ASSERT_TRUE(aberta->isVisible());
+    EXPECT_FALSE(aberta->documento().landscape);
+
+    escolher(2);  // the items layout is landscape
+    form.btnImprimirClick();
+    EXPECT_EQ(ui::TFrmQckrptPreview::instancia(), aberta);
+    EXPECT_FALSE(aberta->documento().landscape);
+    EXPECT_TRUE(textos().isEmpty()) << textos().join(" | ").toStdString();
+
+    aberta->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    form.btnImprimirClick();
+    ui::TFrmQckrptPreview* nova = ui::TFrmQckrptPreview::instancia();
+    ASSERT_NE(nova, nullptr);
+    EXPECT_TRUE(nova->documento().landscape);
+    nova->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
