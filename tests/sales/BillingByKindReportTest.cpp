@@ -1,8 +1,16 @@
 #include "SalesFixture.h"
 
 #include "sales/BillingByKindReport.h"
+#include "platform/MessageService.h"
+#include "sales/forms/TFrmRelFaturamento2.h"
+#include "support/FormDriving.h"
+#include "support/LoggedUserSession.h"
+#include "ui/forms/ReportPrinterBox.h"
+#include "ui/forms/TfrmListFilt.h"
 #include "ui/ReportDocument.h"
 
+#include <QLineEdit>
+#include <QListWidget>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -157,6 +165,32 @@ TEST_F(BillingByKindReportTest, TheThreeDateChecks)
     f.dataFinal = "30/11/2026";
     EXPECT_EQ(BillingByKindReport::verificar(f)->mensagem, "Data final maior que inicial.");
     EXPECT_FALSE(BillingByKindReport::verificar(filtro()).has_value());
+}
+
+// "Imprimir" with no company listed fills the company frame with the
+// companies the user may use, and the report keeps to them.
+TEST_F(BillingByKindReportTest, PrintingWithNoCompanyListsTheUsersCompanies)
+{
+    exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO) VALUES ('0002', 'FILIAL')");
+    exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (8, 'BETO')");
+    exec("INSERT INTO USUARIOS_EMP (USU_EMPCOD, US_REGISTRO, CECODEMP) VALUES (1, 8, '0001')");
+    kv::test::LoggedUserSession sessao(8);
+    QStringList mensagens;
+    MessageService::setAnswerer([&](const MessageRequest& r) {
+        mensagens << r.text;
+        return r.defaultButton;
+    });
+    TFrmRelFaturamento2 form;
+    form.MaDataI->setText("01/12/2026");
+    form.MaDataF->setText("31/12/2026");
+    form.impressora->destino = [](const ui::ReportDocument&, bool, int) {};
+    form.BitBtnImprimirClick();
+    EXPECT_EQ(kv::test::captions(form.frmEmpresa->lbItens), QStringList{"0001-MATRIZ"});
+    EXPECT_EQ(form.filtro().empresas, QStringList{"0001"});
+    // A listed company stays as listed.
+    form.BitBtnImprimirClick();
+    EXPECT_EQ(form.frmEmpresa->lbItens->count(), 1);
+    MessageService::setAnswerer({});
 }
 
 }  // namespace

@@ -200,6 +200,10 @@ BillingByKindFilter TFrmRelFaturamento2::filtro() const
 
 void TFrmRelFaturamento2::BitBtnImprimirClick()
 {
+    // No company listed: the report is of every company the user may use,
+    // and the frame shows them.
+    if (frmEmpresa->lbItens->count() == 0)
+        frmEmpresa->SpeedButton2Click();
     const BillingByKindFilter f = filtro();
     if (const auto erro = BillingByKindReport::verificar(f)) {
         MessageService::error(QStringLiteral("KvMarlo"), erro->mensagem);
