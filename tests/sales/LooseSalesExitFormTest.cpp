@@ -72,6 +72,7 @@ TEST_F(LooseSalesExitFormTest, ACancelledDialogLeavesTheNewExitUnsavedAndWithout
 {
     novaSaida();
     EXPECT_EQ(form.DBGridItens->rowCount(), 1);
+    EXPECT_EQ(form.LbPedido->text(), "45");
     // Leaving the order field again appends its lines again.
     kv::test::leaveEdit(form.EditPedido);
     EXPECT_EQ(form.DBGridItens->rowCount(), 2);

@@ -425,7 +425,7 @@ void TfrmSaidaAvulsa::descrever(QLineEdit* edit)
         } else if (edit == EditPedido) {
             if (const int pv = pedidoPorNumero(codigo); pv > 0)
                 if (const auto c = codigosDoPedido(pv))
-                    texto = QStringLiteral("Pedido ") + c->pedido;
+                    texto = c->pedido;  // the order's own number, as it was found
         }
     }
     QLabel* rotulo = edit == EditPedido      ? LbPedido
