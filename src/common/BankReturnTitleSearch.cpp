@@ -45,7 +45,7 @@ void addSummary(QString& resumo, const QString& entry)
 }  // namespace
 
 bool PesquisarTitulosReceber(const QString& empresa, const RetornoTitulo& retorno, db::DataSet& consulta,
-                             QString& resumo)
+                             QString& resumo, const QString& colunas)
 {
     resumo.clear();
     // The document number converts before anything runs.
@@ -115,7 +115,7 @@ bool PesquisarTitulosReceber(const QString& empresa, const RetornoTitulo& retorn
         consulta.close();
         consulta.clearParams();
         consulta.sql().clear();
-        consulta.sql() << QStringLiteral("select tit.* ") << QStringLiteral("from clititulos tit ")
+        consulta.sql() << QStringLiteral("select ") + colunas + QLatin1Char(' ') << QStringLiteral("from clititulos tit ")
                        << QStringLiteral("  inner join clientes cli ")
                        << QStringLiteral("  on (tit.CFCODIGO = cli.CFCODIGO) ") + joinFilter;
         consulta.sql() << conditions;

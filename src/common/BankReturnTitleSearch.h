@@ -26,8 +26,10 @@ struct RetornoTitulo {
 // all selects every title of the company. Returns true when consulta holds at least one title,
 // and resumo the readable summary of the criteria. A documento that is not an
 // integer throws ConversionError before any search, as does an unreadable
-// date; database errors reach the caller.
+// date; database errors reach the caller. `colunas` are the title columns
+// consulta gets ("tit.*": every one), so a run that reads a few of them over
+// thousands of lines does not fetch the rest.
 bool PesquisarTitulosReceber(const QString& empresa, const RetornoTitulo& retorno, db::DataSet& consulta,
-                             QString& resumo);
+                             QString& resumo, const QString& colunas = QStringLiteral("tit.*"));
 
 }  // namespace kv

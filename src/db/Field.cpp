@@ -99,7 +99,11 @@ QString Field::asDecimalText() const
 
 Decimal Field::asDecimal() const
 {
-    const QVariant v = value();
+    return toDecimal(value(), def());
+}
+
+Decimal Field::toDecimal(const QVariant& v, const FieldDef& d)
+{
     if (v.isNull())
         return Decimal();
     if (v.metaType() == QMetaType::fromType<Decimal>())
@@ -117,13 +121,12 @@ Decimal Field::asDecimal() const
     }
     try {
         const Decimal exact = Decimal::fromString(toText(v));
-        const FieldDef& d = def();
         // Fetched texts are already at the column's places (DataSet); a value
         // written and not yet posted keeps every place it was given.
         return d.isExactNumeric() && exact.scale() < d.scale ? exact.rounded(d.scale) : exact;
     } catch (const ConversionError&) {
         throw DatabaseError(
-            QStringLiteral("'%1' is not a valid decimal value for field '%2'").arg(toText(v), name()));
+            QStringLiteral("'%1' is not a valid decimal value for field '%2'").arg(toText(v), d.name));
     }
 }
 

@@ -59,6 +59,9 @@ public:
 
     // The text asString() gives for a value.
     static QString toText(const QVariant& value);
+    // The Decimal asDecimal() gives for a value of the column `def` (a row
+    // read by a cursor converts as a data set's field would); null is 0.
+    static Decimal toDecimal(const QVariant& value, const FieldDef& def);
 
 private:
     const DataSet* dataSet_;

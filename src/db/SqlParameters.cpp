@@ -1,5 +1,7 @@
 #include "db/SqlParameters.h"
 
+#include <QHash>
+
 namespace kv::db {
 
 namespace {
@@ -9,9 +11,7 @@ bool isNameChar(QChar c)
     return c.isLetterOrNumber() || c == '_' || c == '$';
 }
 
-}  // namespace
-
-ParsedSql parseParameters(const QString& sql)
+ParsedSql parseText(const QString& sql)
 {
     ParsedSql out;
     out.positional.reserve(sql.size());
@@ -51,6 +51,23 @@ ParsedSql parseParameters(const QString& sql)
         }
     }
     out.pieces << out.positional.mid(pieceStart);
+    return out;
+}
+
+}  // namespace
+
+ParsedSql parseParameters(const QString& sql)
+{
+    // A run that asks the same statements for every line of a file (a bank
+    // return, an import) would read each text again character by character:
+    // the texts seen last are kept, per thread, with what they gave.
+    thread_local QHash<QString, ParsedSql> parsed;
+    if (const auto it = parsed.constFind(sql); it != parsed.cend())
+        return *it;
+    ParsedSql out = parseText(sql);
+    if (parsed.size() >= 256)
+        parsed.clear();
+    parsed.insert(sql, out);
     return out;
 }
 

@@ -19,7 +19,9 @@ struct ParsedSql {
     // The text with marker i written as markerAt(i).
     template <typename Fn> QString withMarkers(Fn markerAt) const
     {
-        QString text = pieces.value(0);
+        QString text;
+        text.reserve(positional.size() + 48 * names.size());
+        text += pieces.value(0);
         for (int i = 0; i < names.size(); ++i)
             text += markerAt(i) + pieces.value(i + 1);
         return text;

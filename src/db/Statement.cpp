@@ -1,5 +1,7 @@
 #include "db/Statement.h"
 
+#include <QHash>
+
 #include "db/DatabaseError.h"
 #include "db/LockWait.h"
 #include "db/Reconnect.h"
@@ -147,6 +149,22 @@ bool validTemporal(const QVariant& value)
 
 }  // namespace
 
+namespace {
+
+// The marker of a Decimal of `places` places, written once per places.
+QString decimalMarker(int places)
+{
+    thread_local QHash<int, QString> markers;
+    auto it = markers.constFind(places);
+    if (it == markers.cend())
+        it = markers.insert(places, QStringLiteral("CAST(CAST(? AS VARCHAR(48)) AS NUMERIC(%1,%2))")
+                                        .arg(kNumericPrecision)
+                                        .arg(places));
+    return *it;
+}
+
+}  // namespace
+
 QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const ParameterLookup& values)
 {
     reconnectBeforeUse(db.connectionName(), sql);
@@ -180,7 +198,7 @@ QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const Par
             const Decimal decimal = value.value<Decimal>();
             const int places = numericPlaces(decimal);
             nonNull << decimal.rounded(places).toString();
-            return QStringLiteral("CAST(CAST(? AS VARCHAR(48)) AS NUMERIC(%1,%2))").arg(kNumericPrecision).arg(places);
+            return decimalMarker(places);
         }
         nonNull << value;
         return QStringLiteral("?");

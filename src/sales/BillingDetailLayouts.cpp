@@ -466,10 +466,11 @@ ui::BandedReport layoutItensAgrupados(const BillingDetailFilter& f, const Billin
         double x;
         const char* mascara;
     };
-    const Coluna cols[] = {{"Qtde", "IT_QUANTIDADE", 1100, "###,###,##0.000"}, {"Sub Total", "IT_VLRSUBTOTAL", 1330, ",###,###,##0.00"},
-                           {"Vlr ICMS", "IT_VLRICMS", 1530, ",###,###,##0.00"},  {"Vlr IPI", "IT_VLRIPI", 1710, ",###,###,##0.00"},
-                           {"Vlr ISS", "IT_VLRISS", 1890, ",###,###,##0.00"},    {"Valor Total", "IT_VLRSUBTOTAL", 2110, ",###,###,##0.00"},
-                           {"%", "PERC_ABC", 2260, "#0.0"}};
+    // The last column ends inside the portrait page (2,480 less the margin).
+    const Coluna cols[] = {{"Qtde", "IT_QUANTIDADE", 1000, "###,###,##0.000"}, {"Sub Total", "IT_VLRSUBTOTAL", 1210, ",###,###,##0.00"},
+                           {"Vlr ICMS", "IT_VLRICMS", 1400, ",###,###,##0.00"},  {"Vlr IPI", "IT_VLRIPI", 1570, ",###,###,##0.00"},
+                           {"Vlr ISS", "IT_VLRISS", 1740, ",###,###,##0.00"},    {"Valor Total", "IT_VLRSUBTOTAL", 1950, ",###,###,##0.00"},
+                           {"%", "PERC_ABC", 2130, "#0.0"}};
     ReportBand titulos(50, {ReportItem::label(0, 35, QStringLiteral("Produto")).setBold(),
                             ReportItem::label(250, 35, QStringLiteral("Descrição")).setBold()});
     for (const Coluna& k : cols)
@@ -512,7 +513,7 @@ ui::BandedReport layoutItensAgrupados(const BillingDetailFilter& f, const Billin
                                   ReportItem::label(0, 125, QStringLiteral("Outras Despesas $ ") + m(t[3])),
                                   ReportItem::label(700, 125, QStringLiteral("Desconto Total $ ") + m(t[6])),
                                   ReportItem::label(1400, 125, QStringLiteral("Total Geral $ ")).setBold(),
-                                  direita(ReportItem::total(2110, 125, QStringLiteral("IT_VLRTOTAL"), QStringLiteral(",###,###,##0.00")), 200)});
+                                  direita(ReportItem::total(1950, 125, QStringLiteral("IT_VLRTOTAL"), QStringLiteral(",###,###,##0.00")), 200)});
     return r;
 }
 

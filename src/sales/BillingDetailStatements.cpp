@@ -3,7 +3,8 @@
 #include "common/DocumentNumbers.h"
 #include "common/Formatting.h"
 #include "db/Connection.h"
-#include "db/DataSet.h"
+#include "db/Field.h"
+#include "db/RowCursor.h"
 
 #include <QHash>
 #include <QSet>
@@ -434,27 +435,44 @@ BillingStatement BillingDetailStatements::itensDasNotas()
 
 QList<QVariantMap> lerLinhasFaturamento(const BillingStatement& st, const QStringList& valores)
 {
-    db::DataSet d(st.texto);
-    d.setConnectionName(QString::fromLatin1(db::kSecondConnection));
-    for (auto it = st.params.cbegin(); it != st.params.cend(); ++it)
-        d.setParam(it.key(), it.value());
-    d.open();
-    d.fetchAll();
+    db::RowCursor cursor(st.texto, st.params, QString::fromLatin1(db::kSecondConnection));
+    cursor.open();
     QSet<QString> dinheiro;
     for (const QString& v : valores)
         dinheiro.insert(v.toUpper());
+    // The columns in the order of their names, so that each row's map is
+    // filled from its end (no search per column).
+    struct Coluna {
+        int indice;
+        QString nome;
+        bool decimal;
+    };
+    std::vector<Coluna> colunas;
+    for (int i = 0; i < cursor.fieldCount(); ++i) {
+        const QString nome = cursor.fieldDef(i).name.toUpper();
+        colunas.push_back({i, nome, dinheiro.contains(nome)});
+    }
+    std::sort(colunas.begin(), colunas.end(), [](const Coluna& a, const Coluna& b) { return a.nome < b.nome; });
+    // Every row's map is a copy of one holding the names, its values then
+    // written in the names' order: no name is compared again per row.
+    QVariantMap molde;
+    for (const Coluna& c : colunas)
+        molde.insert(c.nome, QVariant());
+    const bool nomesUnicos = molde.size() == qsizetype(colunas.size());
+    const auto valor = [&](const Coluna& c) {
+        const QVariant& v = cursor.row().at(c.indice);
+        return c.decimal ? QVariant::fromValue(db::Field::toDecimal(v, cursor.fieldDef(c.indice))) : v;
+    };
     QList<QVariantMap> linhas;
-    linhas.reserve(d.recordCount());
-    for (d.first(); !d.eof(); d.next()) {
-        QVariantMap l;
-        for (int i = 0; i < d.fieldCount(); ++i) {
-            const QString nome = d.fieldDef(i).name.toUpper();
-            if (dinheiro.contains(nome)) {
-                const db::Field& f = d.field(nome);
-                l.insert(nome, QVariant::fromValue(f.isNull() ? Decimal() : f.asDecimal()));
-            } else {
-                l.insert(nome, d.value(nome));
-            }
+    while (cursor.next()) {
+        QVariantMap l = molde;
+        if (nomesUnicos) {
+            auto it = l.begin();
+            for (const Coluna& c : colunas)
+                *it++ = valor(c);
+        } else {
+            for (const Coluna& c : colunas)
+                l.insert(c.nome, valor(c));
         }
         linhas << std::move(l);
     }
@@ -558,27 +576,37 @@ QList<QVariantMap> itensDasNotas(const QList<QVariantMap>& notas, const QList<QV
     QHash<int, QList<const QVariantMap*>> porNota;
     for (const QVariantMap& i : itens)
         porNota[i.value(QStringLiteral("NF_REGISTRO")).toInt()] << &i;
+    static const QStringList camposDaNota{QStringLiteral("NF_VLRTOTALNF"), QStringLiteral("NF_VLRIPI"),
+                                          QStringLiteral("NF_VLRICMS"), QStringLiteral("NF_VLRISS"),
+                                          QStringLiteral("PERC_ABC")};
+    static const QStringList camposDoItem{QStringLiteral("NO_CODIGO"),     QStringLiteral("NO_DESCRICAO"),
+                                          QStringLiteral("IT_PRODUTO"),    QStringLiteral("IT_DESCRICAO"),
+                                          QStringLiteral("IT_QUANTIDADE"), QStringLiteral("IT_PESO"),
+                                          QStringLiteral("IT_VLRICMS")};
+    static const QStringList valoresDoItem{QStringLiteral("IT_VLRSUBTOTAL"), QStringLiteral("IT_VLRUNITARIO"),
+                                           QStringLiteral("IT_VLRIPI"),      QStringLiteral("IT_VLRISS"),
+                                           QStringLiteral("IT_VLRTOTAL"),    QStringLiteral("IT_VLRRETIDA")};
     QList<QVariantMap> linhas;
+    linhas.reserve(itens.size() + notas.size() / 4);
     QSet<int> balanceadas;
     for (const QVariantMap& nota : notas) {
         const int chave = nota.value(QStringLiteral("NF_REGISTRO")).toInt();
         const QVariantMap base = linhaDaNota(nota, f);
         const QList<const QVariantMap*> deste = porNota.value(chave);
+        // The invoice's own amounts, the same on each of its item rows.
+        QVariantMap daNota = base;
+        for (const QString& k : camposDaNota)
+            daNota.insert(k, QVariant::fromValue(centavos(decimalDe(nota, k))));
+        const QString cfopDaNota = f.cfop.marcada ? nota.value(QStringLiteral("CODIGO1")).toString().trimmed() : QString();
         for (const QVariantMap* i : deste) {
-            if (f.cfop.marcada &&
-                i->value(QStringLiteral("NO_CODIGO")).toString().trimmed() !=
-                    nota.value(QStringLiteral("CODIGO1")).toString().trimmed())
+            if (f.cfop.marcada && i->value(QStringLiteral("NO_CODIGO")).toString().trimmed() != cfopDaNota)
                 continue;
-            QVariantMap l = base;
-            for (const char* k : {"NF_VLRTOTALNF", "NF_VLRIPI", "NF_VLRICMS", "NF_VLRISS", "PERC_ABC"})
-                l.insert(QLatin1String(k), QVariant::fromValue(centavos(decimalDe(nota, QLatin1String(k)))));
-            for (const char* k : {"NO_CODIGO", "NO_DESCRICAO", "IT_PRODUTO", "IT_DESCRICAO"})
-                l.insert(QLatin1String(k), i->value(QLatin1String(k)));
-            for (const char* k : {"IT_QUANTIDADE", "IT_PESO", "IT_VLRICMS"})
-                l.insert(QLatin1String(k), i->value(QLatin1String(k)));
-            for (const char* k : {"IT_VLRSUBTOTAL", "IT_VLRUNITARIO", "IT_VLRIPI", "IT_VLRISS", "IT_VLRTOTAL", "IT_VLRRETIDA"})
-                l.insert(QLatin1String(k), QVariant::fromValue(centavos(decimalDe(*i, QLatin1String(k)))));
-            linhas << l;
+            QVariantMap l = daNota;
+            for (const QString& k : camposDoItem)
+                l.insert(k, i->value(k));
+            for (const QString& k : valoresDoItem)
+                l.insert(k, QVariant::fromValue(centavos(decimalDe(*i, k))));
+            linhas << std::move(l);
         }
         if (deste.isEmpty() || balanceadas.contains(chave))
             continue;

@@ -6,11 +6,14 @@
 #include "sales/BillingDetailStatements.h"
 #include "sales/forms/TfmRelFaturamentoGeral.h"
 #include "ui/forms/ReportPrinterBox.h"
+#include "ui/forms/TFrmQckrptPreview.h"
 #include "ui/ReportDocument.h"
 #include "support/QStringPrinting.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,6 +54,7 @@ protected:
         exec("update CLIENTES set CL_TIPO = '1', CL_CNPJ = '12345678000190', CL_REDUZIDO = 'CLI1' where CFCODIGO = 1");
         exec("insert into CLIENTES (CFCODIGO, CL_RAZAO, CL_EST, CL_TIPO, CL_CPF, CL_REDUZIDO) values "
              "(2, 'PESSOA', 'SP', '2', '12345678909', 'CLI2')");
+        exec("update CLIENTES set CL_FANTASIA = case CFCODIGO when 1 then 'LOJA UM' else 'BANCA' end");
         exec("insert into FORNECEDORES (CFCODIGO, FO_RAZAO, FO_EST, FO_TIPO, FO_CNPJ, FO_REDUZIDO) values "
              "(1, 'FORNECEDOR', 'MG', 'J', '11222333000181', 'FOR1')");
         exec("insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO) values (3, '2202', 'DEVOLUCAO')");
@@ -162,7 +166,7 @@ protected:
 
     int impressos = 0;
     // The chosen layout's text as pdftotext reads its PDF, blanks runs made one.
-    QString impresso(const BillingDetailFilter& f)
+    QString impresso(const BillingDetailFilter& f, bool unirBrancos = true)
     {
         const BillingDetailData d = montar(f);
         std::optional<ui::BandedReport> r = sales::relatorioFaturamento(f, d, {QStringLiteral("ANA"), QStringLiteral("MSG"), {}});
@@ -180,7 +184,10 @@ protected:
         if (const QString pasta = qEnvironmentVariable("KV_SCREENSHOTS"); !pasta.isEmpty())
             QFile::copy(pdf, pasta + QStringLiteral("/faturamento-%1-%2.pdf").arg(f.tipoRel).arg(++impressos));
         QFile::remove(pdf);
-        return QString::fromUtf8(p.readAllStandardOutput()).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+        const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+        if (!unirBrancos)
+            return texto;
+        return QString(texto).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
     }
 };
 
@@ -426,6 +433,68 @@ TEST_F(BillingDetailReportTest, TheTaxSummaryAndTheDetailLayoutsPrintTheirCaptio
     EXPECT_TRUE(d.contains(QRegularExpression("Total 2.200,00"))) << d.toStdString();
 }
 
+// Each layout's whole text on the fixture, as pdftotext lays it out, against
+// the file kept beside the tests; KORVANE_WRITE_GOLDEN=1 writes the files
+// again (review their diff before keeping them).
+TEST_F(BillingDetailReportTest, EachLayoutPrintsTheFixtureAsItsGoldenText)
+{
+    struct Caso {
+        const char* arquivo;
+        int tipo;
+        std::function<void(BillingDetailFilter&)> ajuste;
+    };
+    const auto agrupar = [](AgrupamentoFaturamento a) {
+        return [a](BillingDetailFilter& f) { Regras::marcarAgrupamento(f, a, true); };
+    };
+    const Caso casos[] = {
+        {"sintetico-cliente", 0, agrupar(AgrupamentoFaturamento::Cliente)},
+        {"sintetico-vendedor", 0, agrupar(AgrupamentoFaturamento::Vendedor)},
+        {"sintetico-operacao", 0, agrupar(AgrupamentoFaturamento::Operacao)},
+        {"sintetico-cfop", 0, agrupar(AgrupamentoFaturamento::CFOP)},
+        {"sintetico-uf", 0, [](BillingDetailFilter& f) { Regras::marcarUf(f, true); }},
+        {"nota", 1, [](BillingDetailFilter& f) { f.situacao = 2; }},
+        {"nota-operacao-entradas-saidas", 1,
+         [](BillingDetailFilter& f) {
+             f.entradas = true;
+             Regras::marcarAgrupamento(f, AgrupamentoFaturamento::Operacao, true);
+         }},
+        {"itens", 2, {}},
+        {"itens-produto", 2, agrupar(AgrupamentoFaturamento::Produto)},
+        {"itens-cfop", 2, agrupar(AgrupamentoFaturamento::CFOP)},
+        {"resumo-impostos", 3, {}},
+        {"resumo-impostos-entradas", 3,
+         [](BillingDetailFilter& f) {
+             f.saidas = false;
+             f.entradas = true;
+         }},
+        {"detalhe-data", 4, [](BillingDetailFilter& f) { Regras::marcarAgrupamento(f, AgrupamentoFaturamento::Produto, false); }},
+        {"detalhe-cliente", 4, agrupar(AgrupamentoFaturamento::Cliente)},
+        {"detalhe-produto", 4, agrupar(AgrupamentoFaturamento::Produto)},
+    };
+    const bool escrever = qEnvironmentVariableIsSet("KORVANE_WRITE_GOLDEN");
+    for (const Caso& c : casos) {
+        BillingDetailFilter f = filtro(c.tipo);
+        if (c.ajuste)
+            c.ajuste(f);
+        // The page header's date is the day of the run.
+        const QString texto = impresso(f, false).replace(
+            QStringLiteral("Data: ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")),
+            QStringLiteral("Data: DD/MM/AAAA"));
+        ASSERT_FALSE(texto.trimmed().isEmpty()) << c.arquivo;
+        const QString arquivo = QStringLiteral(KV_INVOICING_GOLDEN_DIR "/billing-detail/%1.txt").arg(QLatin1String(c.arquivo));
+        QFile g(arquivo);
+        if (escrever) {
+            ASSERT_TRUE(g.open(QIODevice::WriteOnly | QIODevice::Truncate)) << arquivo.toStdString();
+            g.write(texto.toUtf8());
+            continue;
+        }
+        ASSERT_TRUE(g.open(QIODevice::ReadOnly)) << arquivo.toStdString();
+        EXPECT_EQ(texto, QString::fromUtf8(g.readAll())) << c.arquivo;
+    }
+    if (escrever)
+        GTEST_SKIP() << "written into " KV_INVOICING_GOLDEN_DIR "/billing-detail";
+}
+
 TEST_F(BillingDetailReportTest, TheFormsPrinterPanelCarriesTheCopiesAndThePreviewChoiceToThePrint)
 {
     sales::TfmRelFaturamentoGeral form;
@@ -464,6 +533,42 @@ TEST_F(BillingDetailReportTest, TheFormsPrinterPanelCarriesTheCopiesAndThePrevie
         EXPECT_EQ(entregas[i].previa, i % 2 == 1);
         EXPECT_EQ(entregas[i].deitado, i >= 2);
     }
+}
+
+// The preview is one window: a request while it shows a report leaves it as it
+// is, and the next request after it closed opens it again with its own report.
+TEST_F(BillingDetailReportTest, ASecondPreviewWhileOneIsOpenLeavesTheOpenOne)
+{
+    sales::TfmRelFaturamentoGeral form;
+    form.MaDataI->setText(QStringLiteral("01/09/2024"));
+    form.MaDataF->setText(QStringLiteral("30/09/2024"));
+    form.CBPreview->setChecked(true);
+    caixas().clear();  // the first opening's own message
+    const auto escolher = [&](int tipo) {
+        form.cmbTipoRel->setCurrentIndex(tipo);
+        emit form.cmbTipoRel->activated(tipo);
+    };
+    escolher(1);
+    form.btnImprimirClick();
+    ui::TFrmQckrptPreview* aberta = ui::TFrmQckrptPreview::instancia();
+    ASSERT_NE(aberta, nullptr) << textos().join(" | ").toStdString();
+    ASSERT_TRUE(aberta->isVisible());
+    EXPECT_FALSE(aberta->documento().landscape);
+
+    escolher(2);  // the items layout is landscape
+    form.btnImprimirClick();
+    EXPECT_EQ(ui::TFrmQckrptPreview::instancia(), aberta);
+    EXPECT_FALSE(aberta->documento().landscape);
+    EXPECT_TRUE(textos().isEmpty()) << textos().join(" | ").toStdString();
+
+    aberta->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    form.btnImprimirClick();
+    ui::TFrmQckrptPreview* nova = ui::TFrmQckrptPreview::instancia();
+    ASSERT_NE(nova, nullptr);
+    EXPECT_TRUE(nova->documento().landscape);
+    nova->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

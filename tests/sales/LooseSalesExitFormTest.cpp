@@ -4,6 +4,7 @@
 #include "sales/forms/TfrmSaidaAvulsa.h"
 #include "support/FormDriving.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -71,6 +72,7 @@ TEST_F(LooseSalesExitFormTest, ACancelledDialogLeavesTheNewExitUnsavedAndWithout
 {
     novaSaida();
     EXPECT_EQ(form.DBGridItens->rowCount(), 1);
+    EXPECT_EQ(form.LbPedido->text(), "45");
     // Leaving the order field again appends its lines again.
     kv::test::leaveEdit(form.EditPedido);
     EXPECT_EQ(form.DBGridItens->rowCount(), 2);
@@ -130,6 +132,58 @@ TEST_F(LooseSalesExitFormTest, ChecksStopTheSaveWithTheirBoxAndAnUnknownProductI
     // A product code typed in the grid is looked up.
     linha->setText("100");
     EXPECT_EQ(form.DBGridItens->item(r, 1)->text(), "PARAFUSO");
+}
+
+// Leaving the grid drops the line being edited when it holds nothing to sell
+// (a quantity rounding below 1 and no unit value), unless the focus goes to
+// "&Cancelar"; a line with a quantity or a value stays.
+TEST_F(LooseSalesExitFormTest, LeavingTheGridDropsAnEmptyLineButNotForCancel)
+{
+    form.show();
+    form.activateWindow();
+    QApplication::setActiveWindow(&form);
+    QApplication::processEvents();
+    novaSaida();
+    ASSERT_EQ(form.DBGridItens->rowCount(), 1);
+    const auto linhaNova = [&](const char* quantidade, const char* unitario) {
+        const int r = form.DBGridItens->rowCount();
+        form.DBGridItens->insertRow(r);
+        auto* codigo = new QTableWidgetItem;
+        form.DBGridItens->setItem(r, 0, codigo);
+        codigo->setText("100");  // looked up as typed
+        form.DBGridItens->setItem(r, 3, new QTableWidgetItem(QString::fromLatin1(quantidade)));
+        form.DBGridItens->setItem(r, 4, new QTableWidgetItem(QString::fromLatin1(unitario)));
+        form.DBGridItens->setFocus();
+        form.DBGridItens->setCurrentCell(r, 3);
+        QApplication::processEvents();
+        return r;
+    };
+    struct Caso {
+        const char* quantidade;
+        const char* unitario;
+        bool paraCancelar;
+        int linhas;
+    };
+    const Caso casos[] = {
+        {"0", "0", true, 2},     // to "&Cancelar": kept
+        {"0", "0", false, 1},    // dropped
+        {"0,4", "0", false, 1},  // rounds to 0: dropped
+        {"0,5", "0", false, 1},  // a half goes to the even 0: dropped
+        {"0", "5", false, 2},    // a value: kept
+        {"1", "0", false, 2},    // a unit: kept
+    };
+    for (const Caso& c : casos) {
+        while (form.DBGridItens->rowCount() > 1)
+            form.DBGridItens->removeRow(1);
+        linhaNova(c.quantidade, c.unitario);
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_TRUE(foco && (foco == form.DBGridItens || form.DBGridItens->isAncestorOf(foco)))
+            << c.quantidade << " " << (foco ? foco->metaObject()->className() : "none");
+        (c.paraCancelar ? static_cast<QWidget*>(form.BtnCancelar) : form.EditDocumento)->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(form.DBGridItens->rowCount(), c.linhas) << c.quantidade << " " << c.unitario << " " << c.paraCancelar;
+    }
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
 }
 
 TEST_F(LooseSalesExitFormTest, Screenshot)

@@ -15,7 +15,12 @@
 #include "support/PdfText.h"
 #include "ui/ReportDocument.h"
 
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
+#include <QPrinter>
+#include "ui/forms/ReportPrinterBox.h"
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -252,6 +257,37 @@ TEST_F(LooseSalesReportsTest, TheReportFormsListProductsAndMendTheirFields)
     produto.EdProdutoInicialExit();
     EXPECT_EQ(produto.LbProdutoInicial->text(), "PARAFUSO");
     EXPECT_EQ(produto.filtro().produtoInicial, 71);
+    MessageService::setAnswerer({});
+}
+
+// A key pressed while the by-product report goes to the printer aborts the
+// job with "Impressão Cancelada"; without one the pages are printed.
+TEST_F(LooseSalesReportsTest, AKeyWhileTheByProductReportPrintsCancelsTheJob)
+{
+    nota(1, "2026-12-02", "1", {{71, "2", "100"}});
+    QStringList mensagens;
+    MessageService::setAnswerer([&](const MessageRequest& r) {
+        mensagens << r.text;
+        return r.defaultButton;
+    });
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("impresso.pdf");
+    TfrmRelFaturamentoProduto produto;
+    produto.MaDataI->setText("01/12/2026");
+    produto.MaDataF->setText("31/12/2026");
+    produto.impressora->CBPreview->setChecked(false);
+    produto.impressora->prepararImpressora = [pdf](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+    };
+    produto.BitBtnImprimirClick();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    EXPECT_TRUE(kv::test::pdfPages(pdf).value(0).contains("PARAFUSO"));
+
+    QFile::remove(pdf);
+    QCoreApplication::postEvent(&produto, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    produto.BitBtnImprimirClick();
+    EXPECT_EQ(mensagens, QStringList{QString::fromUtf8("Impressão Cancelada")});
     MessageService::setAnswerer({});
 }
 

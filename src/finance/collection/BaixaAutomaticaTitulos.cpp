@@ -159,7 +159,11 @@ LinhaRetorno BaixaAutomaticaTitulos::Processar(const TituloRetorno& r, int indic
         busca.valor = r.ValorDocumento.toDouble();
         db::DataSet titulo;
         QString criterios;
-        if (!PesquisarTitulosReceber(configuracaoEmpresa().CECODEMP, busca, titulo, criterios)) {
+        // Only the columns the settlement reads: a return has thousands of lines.
+        static const QString colunas = QStringLiteral(
+            "tit.TI_REGISTRO, tit.CECODEMP, tit.TI_BAIXADO, tit.TI_DTABAIXA, tit.TP_REGISTRO, tit.TI_VLRTITULO, "
+            "tit.CT_REGISTRO, tit.TI_AVISO");
+        if (!PesquisarTitulosReceber(configuracaoEmpresa().CECODEMP, busca, titulo, criterios, colunas)) {
             l.MSG = QStringLiteral("Título não localizado no sistema.");
             l.Rejeitado = QStringLiteral("S");
             if (!criterios.trimmed().isEmpty())

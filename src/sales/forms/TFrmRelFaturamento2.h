@@ -46,6 +46,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The choices are written to the INI file when the form closes.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The choices of the last closing (the defaults the first time).
+    void lerEscolhas();
+    void gravarEscolhas() const;
 };
 
 }  // namespace kv::sales

@@ -154,6 +154,7 @@ void TfrmSaidaAvulsa::montar()
                                             QStringLiteral("Vlr. Unitário"), QStringLiteral("Vlr. Total")});
     DBGridItens->horizontalHeader()->setSectionResizeMode(saDescricao, QHeaderView::Stretch);
     DBGridItens->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &TfrmSaidaAvulsa::sairDaGrade);
     il->addWidget(DBGridItens);
     LbTotal = new QLabel(itens);
     LbTotal->setAlignment(Qt::AlignRight);
@@ -424,7 +425,7 @@ void TfrmSaidaAvulsa::descrever(QLineEdit* edit)
         } else if (edit == EditPedido) {
             if (const int pv = pedidoPorNumero(codigo); pv > 0)
                 if (const auto c = codigosDoPedido(pv))
-                    texto = QStringLiteral("Pedido ") + c->pedido;
+                    texto = c->pedido;  // the order's own number, as it was found
         }
     }
     QLabel* rotulo = edit == EditPedido      ? LbPedido
@@ -531,6 +532,39 @@ void TfrmSaidaAvulsa::itemAlterado(int r, int c)
     }
 }
 
+TfrmSaidaAvulsa::~TfrmSaidaAvulsa()
+{
+    // The children lose their focus while they are destroyed: not ours to see.
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
+SaidaAvulsaItem TfrmSaidaAvulsa::itemDaLinha(int r) const
+{
+    SaidaAvulsaItem i;
+    const QTableWidgetItem* p = DBGridItens->item(r, saProduto);
+    i.produto = p ? p->data(kChaveProdutoSaida).toInt() : 0;
+    i.registro = p ? p->data(kNumeroItemSaida).toInt() : 0;
+    i.codigo = textoCelulaSaida(DBGridItens, r, saProduto);
+    i.descricao = textoCelulaSaida(DBGridItens, r, saDescricao);
+    i.unidade = textoCelulaSaida(DBGridItens, r, saUnidade);
+    i.quantidade = lerValorDigitado(textoCelulaSaida(DBGridItens, r, saQuantidade)).toDouble();
+    i.unitario = lerValorDigitado(textoCelulaSaida(DBGridItens, r, saUnitario));
+    return i;
+}
+
+void TfrmSaidaAvulsa::sairDaGrade(QWidget* antes, QWidget* agora)
+{
+    const auto naGrade = [this](QWidget* w) { return w && (w == DBGridItens || DBGridItens->isAncestorOf(w)); };
+    if (!editando() || !naGrade(antes) || naGrade(agora) || agora == BtnCancelar)
+        return;
+    // The line being edited is dropped when it holds nothing to sell.
+    const int r = DBGridItens->currentRow();
+    if (r < 0 || destinoDoItem(itemDaLinha(r), true) != DestinoItem::Descartar)
+        return;
+    DBGridItens->removeRow(r);
+    mostrarTotal();
+}
+
 bool TfrmSaidaAvulsa::coletar(SaidaAvulsa& s)
 {
     s = SaidaAvulsa();
@@ -544,15 +578,7 @@ bool TfrmSaidaAvulsa::coletar(SaidaAvulsa& s)
     s.vendedor2 = EditVendedor2->text().trimmed();
     s.pagto = EditPagto->text().trimmed();
     for (int r = 0; r < DBGridItens->rowCount(); ++r) {
-        SaidaAvulsaItem i;
-        const QTableWidgetItem* p = DBGridItens->item(r, saProduto);
-        i.produto = p ? p->data(kChaveProdutoSaida).toInt() : 0;
-        i.registro = p ? p->data(kNumeroItemSaida).toInt() : 0;
-        i.codigo = textoCelulaSaida(DBGridItens, r, saProduto);
-        i.descricao = textoCelulaSaida(DBGridItens, r, saDescricao);
-        i.unidade = textoCelulaSaida(DBGridItens, r, saUnidade);
-        i.quantidade = lerValorDigitado(textoCelulaSaida(DBGridItens, r, saQuantidade)).toDouble();
-        i.unitario = lerValorDigitado(textoCelulaSaida(DBGridItens, r, saUnitario));
+        const SaidaAvulsaItem i = itemDaLinha(r);
         switch (destinoDoItem(i, true)) {
         case DestinoItem::Descartar:
             continue;

@@ -25,6 +25,7 @@ class TfrmSaidaAvulsa : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmSaidaAvulsa(QWidget* parent = nullptr);
+    ~TfrmSaidaAvulsa() override;
 
     void TBtnIncluirClick();
     void TBtnEditarClick();
@@ -42,6 +43,8 @@ public:
     // The exit as the widgets hold it; false (with the box shown) when a line
     // names a code no product has.
     bool coletar(SaidaAvulsa& s);
+    // The grid's line as typed.
+    SaidaAvulsaItem itemDaLinha(int linha) const;
 
     bool inserindo() const { return modo_ == Modo::Inserindo; }
     bool editando() const { return modo_ != Modo::Consulta; }
@@ -81,6 +84,9 @@ private:
     void pesquisarProduto();
     void itemAlterado(int linha, int coluna);
     void acrescentarLinha(const SaidaAvulsaItem& item);
+    // Focus leaving the grid (but to "&Cancelar") drops the current line
+    // when its quantity rounds below 1 and its unit value is not above 0.
+    void sairDaGrade(QWidget* antes, QWidget* agora);
     QLineEdit* campo(const QString& nome) const;
 
     Modo modo_ = Modo::Consulta;
