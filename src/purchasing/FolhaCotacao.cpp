@@ -3,26 +3,16 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/Formatting.h"
 #include "common/TelephoneMasks.h"
+#include "purchasing/ColunaCodigoCompras.h"
 #include "purchasing/LeituraCompras.h"
 #include "ui/NotasVersao.h"
 #include "ui/NumberMask.h"
-
-#include <QSet>
 
 #include <functional>
 
 namespace kv::purchasing {
 
 namespace {
-
-QString colunaCodigoDaFolha()
-{
-    static const QSet<QString> colunas{QStringLiteral("PR_CODIGO"), QStringLiteral("PR_CHAVE01"),
-                                       QStringLiteral("PR_CHAVE02"), QStringLiteral("PR_CHAVE03"),
-                                       QStringLiteral("PR_BARRAS")};
-    const QString c = configuracaoEmpresa().campoCodigoCompras.trimmed().toUpper();
-    return colunas.contains(c) ? c : QStringLiteral("PR_CODIGO");
-}
 
 QString cnpjDaFolha(const QString& cnpj)
 {
@@ -34,7 +24,7 @@ QString cnpjDaFolha(const QString& cnpj)
 QList<LinhaFolha> MontarFolhasCotacao(int inicial, int final, const QString& empresa, bool analise)
 {
     const QSqlDatabase db = conexaoLeitura();
-    const QString codigo = colunaCodigoDaFolha();
+    const QString codigo = colunaCodigoCompras();
     QList<LinhaFolha> folha;
     for (const QVariantMap& c : lerLinhas(
              db,
@@ -51,7 +41,8 @@ QList<LinhaFolha> MontarFolhasCotacao(int inicial, int final, const QString& emp
         cabecalho.EMPRESA = texto(c.value("EM_FANTASIA"));
         // An observation kept as rich text prints its text, not its codes.
         const QString obs = c.value("CO_OBS").toString();
-        cabecalho.obs = obs.trimmed().startsWith(QLatin1String("{\\rtf")) ? ui::TextoRtf(obs.toLatin1()).trimmed() : obs;
+        cabecalho.obs =
+            obs.trimmed().startsWith(QLatin1String("{\\rtf")) ? ui::TextoRtf(obs.toLatin1()).trimmed() : obs;
         cabecalho.Cabecalho = texto(c.value("CECODEMP")) + QStringLiteral(" - ") + texto(c.value("EM_RAZAO"));
         cabecalho.Cnpj = cnpjDaFolha(texto(c.value("EM_CNPJ")));
         const int co = inteiro(c.value("CO_REGISTRO"));

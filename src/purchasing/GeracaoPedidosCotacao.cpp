@@ -1,8 +1,8 @@
 #include "purchasing/GeracaoPedidosCotacao.h"
 
-#include "common/ConfiguracaoEmpresa.h"
 #include "db/DatabaseError.h"
 #include "db/UnitOfWork.h"
+#include "purchasing/ColunaCodigoCompras.h"
 #include "purchasing/LeituraCompras.h"
 #include "purchasing/PedidoCompra.h"
 #include "purchasing/TDmPedidoCompra.h"
@@ -23,15 +23,6 @@ namespace {
 const char* const kItemPedido =
     "exists (select 1 from ORDCOMPRA O join ORDCITENS OI on OI.OC_REGISTRO = O.OC_REGISTRO "
     "where O.CO_COTACAO = I.CO_REGISTRO and O.CECODEMP = C.CECODEMP and OI.PR_REGISTRO = I.PR_REGISTRO)";
-
-QString colunaCodigoDoPedido()
-{
-    static const QSet<QString> colunas{QStringLiteral("PR_CODIGO"), QStringLiteral("PR_CHAVE01"),
-                                       QStringLiteral("PR_CHAVE02"), QStringLiteral("PR_CHAVE03"),
-                                       QStringLiteral("PR_BARRAS")};
-    const QString c = configuracaoEmpresa().campoCodigoCompras.trimmed().toUpper();
-    return colunas.contains(c) ? c : QStringLiteral("PR_CODIGO");
-}
 
 }  // namespace
 
@@ -250,11 +241,11 @@ QHash<int, QString> codigosDosProdutos(QList<int> produtos, const QString& colun
             marcas << QLatin1Char(':') + nome;
             valores.insert(nome, produtos[k]);
         }
-        for (const QVariantMap& l :
-             lerLinhas(conexaoLeitura(),
-                       QStringLiteral("select PR_REGISTRO, %1 as CHAVE from PRODUTOS where PR_REGISTRO in (%2)")
-                           .arg(coluna, marcas.join(u',')),
-                       valores))
+        for (const QVariantMap& l : lerLinhas(
+                 conexaoLeitura(),
+                 QStringLiteral("select PR_REGISTRO, %1 as CHAVE from PRODUTOS where PR_REGISTRO in (%2)")
+                     .arg(coluna, marcas.join(u',')),
+                 valores))
             codigos.insert(inteiro(l.value("PR_REGISTRO")), texto(l.value("CHAVE")));
     }
     return codigos;
@@ -268,7 +259,7 @@ ResultadoGeracaoPedidos GerarPedidosDoCarrinho(const QList<LinhaCarrinho>& carri
     ResultadoGeracaoPedidos r;
     if (notas.trimmed().isEmpty())
         return r;
-    const QString coluna = colunaCodigoDoPedido();
+    const QString coluna = colunaCodigoCompras();
     for (int inicio = 0; inicio < carrinho.size();) {
         int fim = inicio;
         while (fim + 1 < carrinho.size() && carrinho[fim + 1].CFCODIGO == carrinho[inicio].CFCODIGO)

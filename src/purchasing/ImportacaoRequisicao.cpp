@@ -1,25 +1,11 @@
 #include "purchasing/ImportacaoRequisicao.h"
 
-#include "common/ConfiguracaoEmpresa.h"
+#include "purchasing/ColunaCodigoCompras.h"
 #include "purchasing/LeituraCompras.h"
 
-#include <QSet>
 #include <QStringList>
 
 namespace kv::purchasing {
-
-namespace {
-
-QString colunaCodigoDaImportacao()
-{
-    static const QSet<QString> colunas{QStringLiteral("PR_CODIGO"), QStringLiteral("PR_CHAVE01"),
-                                       QStringLiteral("PR_CHAVE02"), QStringLiteral("PR_CHAVE03"),
-                                       QStringLiteral("PR_BARRAS")};
-    const QString c = configuracaoEmpresa().campoCodigoCompras.trimmed().toUpper();
-    return colunas.contains(c) ? c : QStringLiteral("PR_CODIGO");
-}
-
-}  // namespace
 
 QList<ItemAprovadoImportacao> PesquisarItensAprovados(const FiltroImportacao& f)
 {
@@ -45,7 +31,7 @@ QList<ItemAprovadoImportacao> PesquisarItensAprovados(const FiltroImportacao& f)
             "join REQUISICAO RE on RE.RQ_REGISTRO = RI.RQ_REGISTRO "
             "join EMPRESAS EP on EP.CECODEMP = RE.CECODEMP "
             "where IA.IA_STATUS = 2 and RE.RQ_NUMERO is not null and RE.CECODEMP = :E")
-            .arg(colunaCodigoDaImportacao());
+            .arg(colunaCodigoCompras());
     QVariantMap params{{"E", f.empresa.trimmed()}};
     if (f.numeroInicial != 0 && f.numeroFinal != 0) {
         sql += QStringLiteral(" and RE.RQ_NUMERO between :N1 and :N2");

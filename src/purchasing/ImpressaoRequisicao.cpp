@@ -1,14 +1,13 @@
 #include "purchasing/ImpressaoRequisicao.h"
 
-#include "common/ConfiguracaoEmpresa.h"
 #include "common/Formatting.h"
+#include "purchasing/ColunaCodigoCompras.h"
 #include "purchasing/LeituraCompras.h"
 #include "purchasing/PedidoCompra.h"
 #include "purchasing/RequisicaoMaterial.h"
 #include "ui/NumberMask.h"
 
 #include <QHash>
-#include <QSet>
 
 namespace kv::purchasing {
 
@@ -20,17 +19,6 @@ constexpr double kLarguraA4Deitada = 3508;
 constexpr double kAlturaA4Deitada = 2480;
 constexpr double kLinhaItem = 38;
 const QString kMascaraQuantidade = QStringLiteral("#,##0.00");
-
-// The product column the purchasing code kind selects; only the product's
-// own code columns are ever named in the statement.
-QString colunaCodigoDaImpressao()
-{
-    static const QSet<QString> colunas{QStringLiteral("PR_CODIGO"), QStringLiteral("PR_CHAVE01"),
-                                       QStringLiteral("PR_CHAVE02"), QStringLiteral("PR_CHAVE03"),
-                                       QStringLiteral("PR_BARRAS")};
-    const QString c = configuracaoEmpresa().campoCodigoCompras.trimmed().toUpper();
-    return colunas.contains(c) ? c : QStringLiteral("PR_CODIGO");
-}
 
 QString quantidadeImpressa(const QVariant& v)
 {
@@ -116,7 +104,7 @@ QList<QVariantMap> LinhasImpressaoRequisicao(int inicial, int final, const QStri
                        "where R.RQ_NUMERO >= :N1 and R.RQ_NUMERO <= :N2 and R.CECODEMP = :E "
                        "order by R.RQ_NUMERO, R.RQ_REGISTRO"),
         {{"N1", inicial}, {"N2", final}, {"E", empresa}});
-    const QString coluna = colunaCodigoDaImpressao();
+    const QString coluna = colunaCodigoCompras();
     QList<QVariantMap> linhas;
     for (const QVariantMap& r : requisicoes) {
         const int rq = inteiro(r.value("RQ_REGISTRO"));

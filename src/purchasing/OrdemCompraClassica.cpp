@@ -5,9 +5,9 @@
 #include "db/DatabaseError.h"
 #include "db/UnitOfWork.h"
 #include "finance/receivables/InstalmentWriter.h"
+#include "purchasing/ColunaCodigoCompras.h"
 #include "purchasing/LeituraCompras.h"
 #include "purchasing/NumeracaoPedidoCompra.h"
-#include "purchasing/PurchasingReportParts.h"
 #include "ui/AuditedRowWrites.h"
 #include "users/TConfigModulos.h"
 

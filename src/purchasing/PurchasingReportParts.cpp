@@ -1,6 +1,5 @@
 #include "purchasing/PurchasingReportParts.h"
 
-#include "common/ConfiguracaoEmpresa.h"
 #include "common/StoredPictures.h"
 #include "db/ListaChaves.h"
 #include "ui/NumberMask.h"
@@ -9,20 +8,6 @@
 #include <QImage>
 
 namespace kv::purchasing {
-
-QString colunaCodigoCompras()
-{
-    const QString tipo = configuracaoEmpresa().tipoCodigoCompras.trimmed();
-    if (tipo == QLatin1String("2"))
-        return QStringLiteral("PR_CHAVE01");
-    if (tipo == QLatin1String("3"))
-        return QStringLiteral("PR_CHAVE02");
-    if (tipo == QLatin1String("4"))
-        return QStringLiteral("PR_CHAVE03");
-    if (tipo == QLatin1String("5"))
-        return QStringLiteral("PR_BARRAS");
-    return QStringLiteral("PR_CODIGO");
-}
 
 QString condicaoEmpresasDoUsuario(const QString& coluna, QVariantMap& params)
 {

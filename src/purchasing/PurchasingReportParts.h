@@ -9,11 +9,6 @@ namespace kv::purchasing {
 
 // What the purchasing analyses share.
 
-// The PRODUTOS column the current company's purchases code kind shows
-// ("0"/"1" PR_CODIGO, "2".."4" the access keys, "5" the bar code; any other
-// kind PR_CODIGO).
-QString colunaCodigoCompras();
-
 // A condition that `coluna` is one of the companies the logged-in user may
 // use, bound into `params`; "1 = 1" when he may use every company.
 QString condicaoEmpresasDoUsuario(const QString& coluna, QVariantMap& params);

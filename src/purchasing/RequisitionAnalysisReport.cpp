@@ -1,6 +1,7 @@
 #include "purchasing/RequisitionAnalysisReport.h"
 
 #include "common/ProductCodes.h"
+#include "purchasing/ColunaCodigoCompras.h"
 #include "purchasing/LeituraCompras.h"
 #include "purchasing/PurchasingReportParts.h"
 #include "ui/NumberMask.h"

@@ -6,6 +6,7 @@
 #include "common/RequisitionLookups.h"
 #include "db/UnitOfWork.h"
 #include "purchasing/CodigosDaEmpresa.h"
+#include "purchasing/ColunaCodigoCompras.h"
 #include "purchasing/LeituraCompras.h"
 
 #include <QSet>
@@ -26,17 +27,6 @@ QString reduzidoDaCotacao(const QString& reduzido)
     bool ok = false;
     const int n = reduzido.trimmed().toInt(&ok);
     return ok ? QString::number(n).rightJustified(5, QLatin1Char('0')) : reduzido.trimmed();
-}
-
-// The product column of the purchasing code kind; only the product's own
-// code columns are ever named in a statement.
-QString colunaCodigoDaCotacao()
-{
-    static const QSet<QString> colunas{QStringLiteral("PR_CODIGO"), QStringLiteral("PR_CHAVE01"),
-                                       QStringLiteral("PR_CHAVE02"), QStringLiteral("PR_CHAVE03"),
-                                       QStringLiteral("PR_BARRAS")};
-    const QString c = configuracaoEmpresa().campoCodigoCompras.trimmed().toUpper();
-    return colunas.contains(c) ? c : QStringLiteral("PR_CODIGO");
 }
 
 void chamarItensCotado(db::UnitOfWork& work, int status, int coRegistro, int cfcodigo, int prRegistro,
@@ -154,7 +144,7 @@ bool TDmCotacao::Abrir(int coRegistro)
                            "from ITENSCOTACAO I join PRODUTOS P on P.PR_REGISTRO = I.PR_REGISTRO "
                            "left join REQUISICAO R on R.RQ_REGISTRO = I.RQ_REGISTRO "
                            "where I.CO_REGISTRO = :C and I.CFCODIGO = :F order by I.CO_ITEM")
-                           .arg(colunaCodigoDaCotacao()),
+                           .arg(colunaCodigoCompras()),
                        {{"C", coRegistro}, {"F", p.CFCODIGO}})) {
             ItemCotacao it;
             it.CO_ITEM = inteiro(i.value("CO_ITEM"));
@@ -212,9 +202,11 @@ void TDmCotacao::ConferirOperacao()
     if (c.OE_CODIGO.trimmed().isEmpty())
         return;
     c.OE_CODIGO = codigoQuatroDigitos(c.OE_CODIGO.trimmed());
-    const std::optional<CodigoEncontrado> o = OperacaoEntradaDaEmpresa(c.OE_CODIGO, configuracaoEmpresa().CECODEMP);
+    const std::optional<CodigoEncontrado> o =
+        OperacaoEntradaDaEmpresa(c.OE_CODIGO, configuracaoEmpresa().CECODEMP);
     if (!o)
-        throw CotacaoRecusada(QString::fromUtf8("A operação informada é inválida!"), QStringLiteral("OE_CODIGO"));
+        throw CotacaoRecusada(QString::fromUtf8("A operação informada é inválida!"),
+                              QStringLiteral("OE_CODIGO"));
     c.OE_REGISTRO = o->registro;
     c.OE_DESCRICAO = o->descricao;
 }
@@ -228,7 +220,8 @@ void TDmCotacao::ConferirComprador()
     if (!b) {
         c.CO_COMPRADOR = 0;
         c.CO_DESCRICAO.clear();
-        throw CotacaoRecusada(QStringLiteral("O Comprador informado é inválida!"), QStringLiteral("CO_CODIGO"));
+        throw CotacaoRecusada(QStringLiteral("O Comprador informado é inválida!"),
+                              QStringLiteral("CO_CODIGO"));
     }
     c.CO_CODIGO = b->codigo;
     c.CO_COMPRADOR = b->registro;

@@ -16,9 +16,12 @@
 #include "purchasing/EntradaCompras.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFPesqGruProd.h"
+#include "ui/forms/ReportPrinterBox.h"
 #include "ui/forms/TfgpPesqQ.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QPrinter>
 #include <QStyledItemDelegate>
 #include <QLabel>
 #include <QLineEdit>
@@ -452,6 +455,38 @@ TEST_F(ClassicOrderTest, ThePrintMarksTheFreightAndFallsBackToTheCompanysAddress
     EXPECT_TRUE(paginas[0].contains("ENTREGA NA PORTARIA"));
     EXPECT_FALSE(paginas[0].contains("MATRIZ LTDA")) << "the letterhead switches are off";
     EXPECT_FALSE(paginas[0].contains(QRegularExpression("(^|\\s)0,000"))) << "a quantity of 0 prints empty";
+
+    // Without the test's hook the pages go through the printer panel: the
+    // preview, or the run's printer, which a key pressed in the caller's
+    // window stops.
+    QList<bool> pelaImpressora;
+    impressao.impressora->destino = [&](const ui::ReportDocument& doc, bool previa, int vias) {
+        pelaImpressora << previa;
+        EXPECT_EQ(vias, 1);
+        EXPECT_EQ(doc.pageCount(), 1);
+    };
+    impressao.Imprimir(nullptr);
+    impressao.Visualizar();
+    EXPECT_EQ(pelaImpressora, (QList<bool>{false, true}));
+    impressao.impressora->destino = {};
+    const QString pdf = pasta.filePath("impressa.pdf");
+    impressao.impressora->prepararImpressora = [pdf](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+    };
+    QWidget janela;
+    boxes_->clear();
+    impressao.Imprimir(&janela);
+    const QStringList impressas = kv::test::pdfPages(pdf);
+    ASSERT_EQ(impressas.size(), 1);
+    EXPECT_TRUE(impressas[0].contains("ENTREGA NA PORTARIA"));
+    EXPECT_TRUE(boxes_->shown().isEmpty());
+    EXPECT_FALSE(impressao.impressora->isVisible()) << "the panel is never shown";
+    QFile::remove(pdf);
+    QCoreApplication::postEvent(&janela, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    impressao.Imprimir(&janela);
+    ASSERT_EQ(boxes_->count(), 1);
+    EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Impressão Cancelada"));
 
     // No items: header and footer still print.
     exec(QString("DELETE FROM ORDCITENS WHERE OC_REGISTRO = %1").arg(oc));

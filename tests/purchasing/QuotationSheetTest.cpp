@@ -97,6 +97,29 @@ TEST_F(QuotationSheetTest, OneSupplierFillsTwentyLinesAndTheHeaderComesFromTheQu
     EXPECT_EQ(branca[0].CO_NUMERO, vazia);
 }
 
+// The sheet and the stored quotation show the product in the column of the
+// purchases code kind the company's configuration loads.
+TEST_F(QuotationSheetTest, TheProductCodeFollowsThePurchasesCodeKind)
+{
+    exec("UPDATE PRODUTOS SET PR_BARRAS = '7891234567895' WHERE PR_REGISTRO = 91");
+    const int numero = cotar({{"7", {{91, "2", "10"}}}});
+    const int registro = scalar(QString("SELECT CO_REGISTRO FROM COTACAO WHERE CO_NUMERO = %1").arg(numero)).toInt();
+    const struct {
+        const char* tipo;
+        const char* codigo;
+    } casos[] = {{"0", "000100"}, {"1", "000100"}, {"2", "CHV-PARAF"}, {"5", "7891234567895"}, {"9", "000100"}};
+    for (const auto& c : casos) {
+        DefinirCodigoProdutoCompras(configuracaoEmpresa(), c.tipo);
+        EXPECT_EQ(MontarFolhasCotacao(numero, numero, "0001", true)[0].CodProduto, c.codigo) << c.tipo;
+        TDmCotacao dm;
+        ASSERT_TRUE(dm.Abrir(registro));
+        ASSERT_FALSE(dm.cotacao.participantes.empty());
+        ASSERT_FALSE(dm.cotacao.participantes[0].itens.empty());
+        EXPECT_EQ(dm.cotacao.participantes[0].itens[0].CHAVE, c.codigo) << c.tipo;
+    }
+    DefinirCodigoProdutoCompras(configuracaoEmpresa(), "0");
+}
+
 TEST_F(QuotationSheetTest, LaterColumnsShareTheFirstMatchingLineOfAnEarlierColumn)
 {
     // Participants are typed 00009, 00007, 00008: the columns follow the

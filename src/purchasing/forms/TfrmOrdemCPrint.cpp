@@ -4,7 +4,9 @@
 #include "common/StoredPictures.h"
 #include "platform/MessageService.h"
 #include "purchasing/ImpressaoOrdemClassica.h"
-#include "ui/forms/TFrmQckrptPreview.h"
+#include "ui/forms/ReportPrinterBox.h"
+
+#include <QCheckBox>
 
 namespace kv::purchasing {
 
@@ -12,6 +14,13 @@ std::function<void(const ui::ReportDocument&, bool)>& TfrmOrdemCPrint::destino()
 {
     static std::function<void(const ui::ReportDocument&, bool)> d;
     return d;
+}
+
+TfrmOrdemCPrint::TfrmOrdemCPrint() : impressora(new ui::ReportPrinterBox(false)) {}
+
+TfrmOrdemCPrint::~TfrmOrdemCPrint()
+{
+    delete impressora.data();  // null when the caller's window took it and is gone
 }
 
 void TfrmOrdemCPrint::PrepararImpressao()
@@ -40,18 +49,28 @@ void TfrmOrdemCPrint::PrepararImpressao()
 
 void TfrmOrdemCPrint::Imprimir(QWidget* pai)
 {
-    if (destino())
+    if (destino()) {
         destino()(documento_, false);
-    else
-        ui::TFrmQckrptPreview(documento_, pai).imprimir();
+        return;
+    }
+    // Hidden inside the caller's window, so that a key pressed there stops
+    // the print.
+    if (pai && impressora->parentWidget() != pai) {
+        impressora->setParent(pai);
+        impressora->hide();
+    }
+    impressora->CBPreview->setChecked(false);
+    impressora->entregar(documento_);
 }
 
 void TfrmOrdemCPrint::Visualizar()
 {
-    if (destino())
+    if (destino()) {
         destino()(documento_, true);
-    else
-        ui::TFrmQckrptPreview::MostrarRelatorio(documento_);
+        return;
+    }
+    impressora->CBPreview->setChecked(true);
+    impressora->entregar(documento_);
 }
 
 }  // namespace kv::purchasing
