@@ -4,6 +4,7 @@
 #include "reportgen/forms/TFImpRel.h"
 #include "reportgen/forms/TFrmEtiquetas.h"
 #include "reportgen/forms/TFrmSelRelatorio.h"
+#include "reportgen/forms/TFrm_ImprEtiquetaNotaFiscal.h"
 #include "reportgen/forms/TFrm_TabelasRelEtiqueta.h"
 #include "reportgen/forms/TfrmImprRelGerado.h"
 #include "reportgen/forms/TfrmCampos.h"
@@ -68,6 +69,7 @@ void installReportgenForms()
     ui::RegisterForms::add(QStringLiteral("frmCheques"), std::move(cheques));
     registrar<TFrm_TabelasRelEtiqueta>(QStringLiteral("Frm_TabelasRelEtiqueta"));
     registrar<TfrmImprRelGerado>(QStringLiteral("frmImprRelGerado"));
+    registrar<TFrm_ImprEtiquetaNotaFiscal>(QStringLiteral("Frm_ImprEtiquetaNotaFiscal"));
 }
 
 }  // namespace kv::reportgen
