@@ -5,6 +5,7 @@
 #include "reportgen/forms/TFrmEtiquetas.h"
 #include "reportgen/forms/TFrmSelRelatorio.h"
 #include "reportgen/forms/TFrm_ImprEtiquetaNotaFiscal.h"
+#include "reportgen/forms/TGeraEtiqueta.h"
 #include "reportgen/forms/TFrm_TabelasRelEtiqueta.h"
 #include "reportgen/forms/TfrmImprRelGerado.h"
 #include "reportgen/forms/TfrmCampos.h"
@@ -70,6 +71,7 @@ void installReportgenForms()
     registrar<TFrm_TabelasRelEtiqueta>(QStringLiteral("Frm_TabelasRelEtiqueta"));
     registrar<TfrmImprRelGerado>(QStringLiteral("frmImprRelGerado"));
     registrar<TFrm_ImprEtiquetaNotaFiscal>(QStringLiteral("Frm_ImprEtiquetaNotaFiscal"));
+    registrar<TGeraEtiqueta>(QStringLiteral("GeraEtiqueta"));
 }
 
 }  // namespace kv::reportgen
