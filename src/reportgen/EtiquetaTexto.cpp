@@ -156,6 +156,69 @@ QStringList paginaDeEtiquetas(const ModeloEtiquetaTexto& m, const QList<QVariant
     return linhas;
 }
 
+namespace {
+
+QString codigoReduzidoDoFiltro(const QString& digitado)
+{
+    const QString t = digitado.trimmed();
+    bool numero = false;
+    t.toLongLong(&numero);
+    return numero && t.size() < 5 ? t.rightJustified(5, QLatin1Char('0')) : t;
+}
+
+const QString kColunasDaEtiquetaDeNota = QStringLiteral(
+    "select a.nf_numero, b.cl_razao, b.cl_endereco, b.cl_numero, b.cl_complemento, b.cl_bairro, b.cl_cidade, "
+    "b.cl_est, b.cl_cep, a.nf_espesie1 from notasaida a inner join clientes b on (a.cfcodigo = b.cfcodigo and "
+    "a.cecodemp = b.cecodemp) ");
+
+LinhasDeEtiquetaDeNota lerEtiquetasDeNota(const QString& connectionName, const QString& sql,
+                                          const QVariantMap& valores, const QStringList& variaveis, int pular)
+{
+    db::ReadOnlyQuery q(sql, valores, connectionName);
+    q.open();
+    LinhasDeEtiquetaDeNota r;
+    for (int i = 0; i < q.fieldCount(); ++i)
+        r.colunas << q.fieldName(i).toUpper();
+    for (int i = 1; i <= 4; ++i)
+        r.colunas << QStringLiteral("Variavel%1").arg(i);
+    for (int i = 0; i < pular; ++i)
+        r.linhas << QVariantMap{};
+    while (q.next()) {
+        QVariantMap linha;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            linha.insert(r.colunas[i], q.row().value(i));
+        for (int i = 0; i < 4; ++i)
+            linha.insert(QStringLiteral("Variavel%1").arg(i + 1), variaveis.value(i));
+        r.linhas << linha;
+    }
+    return r;
+}
+
+}  // namespace
+
+LinhasDeEtiquetaDeNota linhasDaEtiquetaDeNota(const QString& connectionName, const QString& empresa, int notaInicial,
+                                              int notaFinal, const QStringList& variaveis, int pular)
+{
+    return lerEtiquetasDeNota(connectionName,
+                              kColunasDaEtiquetaDeNota +
+                                  QStringLiteral("where a.nf_numero between :NOTA_INICIAL and :NOTA_FINAL and "
+                                                 "a.nf_tipo_cli_for = 'C' and a.cecodemp = :EMPRESA "
+                                                 "order by a.nf_numero"),
+                              {{"NOTA_INICIAL", notaInicial}, {"NOTA_FINAL", notaFinal}, {"EMPRESA", empresa}},
+                              variaveis, std::max(0, pular));
+}
+
+LinhasDeEtiquetaDeNota amostraDaEtiquetaDeNota(const QString& connectionName, const QString& empresa,
+                                               const QStringList& variaveis)
+{
+    QString sql = kColunasDaEtiquetaDeNota;
+    sql.replace(QStringLiteral("select "), QStringLiteral("select first 10 "));
+    return lerEtiquetasDeNota(connectionName,
+                              sql + QStringLiteral("where a.nf_numero <= 100 and a.nf_tipo_cli_for = 'C' and "
+                                                   "a.cecodemp = :EMPRESA order by a.nf_numero"),
+                              {{"EMPRESA", empresa}}, variaveis, 0);
+}
+
 ConsultaEtiquetaTexto consultaEtiquetaTexto(const FiltroEtiquetaTexto& f)
 {
     ConsultaEtiquetaTexto c;
@@ -181,15 +244,16 @@ ConsultaEtiquetaTexto consultaEtiquetaTexto(const FiltroEtiquetaTexto& f)
         c.valores.insert(QStringLiteral("EMPRESA"), f.empresa.trimmed());
     }
     onde << QStringLiteral("(C.CL_REDUZIDO BETWEEN :CLIENTE_INICIAL AND :CLIENTE_FINAL)");
-    c.valores.insert(QStringLiteral("CLIENTE_INICIAL"), f.clienteInicial.trimmed());
-    c.valores.insert(QStringLiteral("CLIENTE_FINAL"), f.clienteFinal.trimmed());
+    c.valores.insert(QStringLiteral("CLIENTE_INICIAL"), codigoReduzidoDoFiltro(f.clienteInicial));
+    c.valores.insert(QStringLiteral("CLIENTE_FINAL"), codigoReduzidoDoFiltro(f.clienteFinal));
     if (f.comNota) {
         onde << QStringLiteral("(N.NF_NUMERO BETWEEN :NOTA_INICIAL AND :NOTA_FINAL)");
         c.valores.insert(QStringLiteral("NOTA_INICIAL"), f.notaInicial);
         c.valores.insert(QStringLiteral("NOTA_FINAL"), f.notaFinal);
     }
     c.sql = colunas + QStringLiteral(", C.CECODEMP, C.CL_TIPO") + de + QStringLiteral(" WHERE ") +
-            onde.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY C.CECODEMP, C.CL_REDUZIDO");
+            onde.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY C.CECODEMP, C.CL_REDUZIDO") +
+            (f.comNota ? QStringLiteral(", N.NF_NUMERO") : QString());
     return c;
 }
 

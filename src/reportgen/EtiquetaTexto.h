@@ -102,6 +102,9 @@ QStringList paginaDeEtiquetas(const ModeloEtiquetaTexto& m, const QList<QVariant
                               const OpcoesEtiquetaTexto& opcoes);
 
 // What selects the clients of a text label print.
+// Reduced codes are five characters, zero-padded: a code typed shorter is
+// padded the same way ("1" is "00001"), so that the range compares as the
+// codes are stored.
 struct FiltroEtiquetaTexto {
     QString empresa;  // blank: every company
     QString clienteInicial = QStringLiteral("1");
@@ -113,7 +116,7 @@ struct FiltroEtiquetaTexto {
 
 // The client query of the text labels, its values bound: C1 to C19 (with
 // C20, C21 by invoice), CECODEMP and CL_TIPO, in company and reduced-code
-// order.
+// order (and invoice number, by invoice).
 struct ConsultaEtiquetaTexto {
     QString sql;
     QVariantMap valores;
@@ -121,6 +124,20 @@ struct ConsultaEtiquetaTexto {
 ConsultaEtiquetaTexto consultaEtiquetaTexto(const FiltroEtiquetaTexto& f);
 // The rows of that query, read-only, on the main connection.
 QList<QVariantMap> clientesEtiquetaTexto(const FiltroEtiquetaTexto& f);
+
+// The invoice-address label rows of a template without a source: the
+// clients of a company's outgoing invoices in a range of numbers, in number
+// order, with the four free texts as Variavel1 to Variavel4, after `pular`
+// empty rows. The sample the catalogue shows takes the first ten invoices
+// numbered up to 100.
+struct LinhasDeEtiquetaDeNota {
+    QStringList colunas;
+    QList<QVariantMap> linhas;
+};
+LinhasDeEtiquetaDeNota linhasDaEtiquetaDeNota(const QString& connectionName, const QString& empresa, int notaInicial,
+                                              int notaFinal, const QStringList& variaveis, int pular);
+LinhasDeEtiquetaDeNota amostraDaEtiquetaDeNota(const QString& connectionName, const QString& empresa,
+                                               const QStringList& variaveis);
 
 // The text label models of the main database.
 class ModelosEtiquetaTexto {

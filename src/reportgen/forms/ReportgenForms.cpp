@@ -6,6 +6,7 @@
 #include "reportgen/forms/TFrmSelRelatorio.h"
 #include "reportgen/forms/TFrm_ImprEtiquetaNotaFiscal.h"
 #include "reportgen/forms/TGeraEtiqueta.h"
+#include "reportgen/forms/TImprimeEtiqueta.h"
 #include "reportgen/forms/TFrm_TabelasRelEtiqueta.h"
 #include "reportgen/forms/TfrmImprRelGerado.h"
 #include "reportgen/forms/TfrmCampos.h"
@@ -72,6 +73,7 @@ void installReportgenForms()
     registrar<TfrmImprRelGerado>(QStringLiteral("frmImprRelGerado"));
     registrar<TFrm_ImprEtiquetaNotaFiscal>(QStringLiteral("Frm_ImprEtiquetaNotaFiscal"));
     registrar<TGeraEtiqueta>(QStringLiteral("GeraEtiqueta"));
+    registrar<TImprimeEtiqueta>(QStringLiteral("ImprimeEtiqueta"));
 }
 
 }  // namespace kv::reportgen

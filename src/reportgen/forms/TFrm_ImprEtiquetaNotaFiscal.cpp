@@ -9,6 +9,7 @@
 #include "reportgen/RelatorioDoModelo.h"
 #include "reportgen/TDaMoEtiqueta.h"
 #include "reportgen/forms/TfrmDesenhoDoModelo.h"
+#include "reportgen/forms/VisorDoModelo.h"
 #include "ui/BandedReport.h"
 
 #include <QComboBox>
@@ -65,62 +66,6 @@ ModeloDeDesenho desenhoInicial(const ModeloDeRelatorio& m)
 }
 
 }  // namespace
-
-// The first page of the selected template at the zoom chosen.
-class VisorDoModelo : public QScrollArea {
-public:
-    explicit VisorDoModelo(QWidget* pai) : QScrollArea(pai)
-    {
-        setObjectName(QStringLiteral("ppViewer"));
-        pagina_ = new Pagina(*this);
-        setWidget(pagina_);
-        setAlignment(Qt::AlignCenter);
-        setBackgroundRole(QPalette::Dark);
-    }
-    void mostrar(ui::ReportDocument doc)
-    {
-        doc_ = std::move(doc);
-        ajustar();
-    }
-    void limpar() { mostrar(ui::ReportDocument()); }
-    void setZoom(int z)
-    {
-        zoom_ = z;
-        ajustar();
-    }
-    int zoom() const { return zoom_; }
-    const ui::ReportDocument& documento() const { return doc_; }
-
-private:
-    class Pagina : public QWidget {
-    public:
-        explicit Pagina(VisorDoModelo& v) : v_(v) {}
-
-    protected:
-        void paintEvent(QPaintEvent*) override
-        {
-            QPainter p(this);
-            p.fillRect(rect(), Qt::white);
-            if (v_.doc_.pageCount() > 0) {
-                p.setRenderHint(QPainter::Antialiasing);
-                v_.doc_.render(0, p, QRectF(rect()));
-            }
-        }
-
-    private:
-        VisorDoModelo& v_;
-    };
-    void ajustar()
-    {
-        const double escala = zoom_ / 100.0 * 96.0 / doc_.unitsPerInch;
-        pagina_->setFixedSize(int(doc_.pageSize.width() * escala), int(doc_.pageSize.height() * escala));
-        pagina_->update();
-    }
-
-    Pagina* pagina_ = nullptr;
-    ui::ReportDocument doc_;
-    int zoom_ = 50;
-};
 
 TFrm_ImprEtiquetaNotaFiscal::TFrm_ImprEtiquetaNotaFiscal(QWidget* parent) : QWidget(parent)
 {
