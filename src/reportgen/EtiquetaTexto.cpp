@@ -98,7 +98,13 @@ QString valorDoCampoEtiqueta(int codigo, const QVariantMap& cliente, const Opcoe
             return cliente.value(QStringLiteral("CL_TIPO")).toString().trimmed() == QLatin1String("1")
                        ? FormatarCnpjCpf(textoDaColuna(cliente.value(QStringLiteral("C3"))))
                        : FormatarCpf(textoDaColuna(cliente.value(QStringLiteral("C4"))));
-        return textoDaColuna(cliente.value(QStringLiteral("C%1").arg(codigo))).toUpper();
+        static const QStringList colunas = [] {
+            QStringList l;
+            for (int i = 0; i <= 21; ++i)
+                l << QStringLiteral("C%1").arg(i);
+            return l;
+        }();
+        return textoDaColuna(cliente.value(colunas[codigo])).toUpper();
     }
     switch (codigo) {
     case 101:
@@ -262,11 +268,15 @@ QList<QVariantMap> clientesEtiquetaTexto(const FiltroEtiquetaTexto& f)
     const ConsultaEtiquetaTexto c = consultaEtiquetaTexto(f);
     db::ReadOnlyQuery q(c.sql, c.valores);
     q.open();
+    QStringList nomes;
+    for (int i = 0; i < q.fieldCount(); ++i)
+        nomes << q.fieldName(i).toUpper();
     QList<QVariantMap> linhas;
     while (q.next()) {
         QVariantMap r;
-        for (int i = 0; i < q.fieldCount(); ++i)
-            r.insert(q.fieldName(i).toUpper(), q.row().value(i));
+        const QVariantList& valores = q.row();
+        for (int i = 0; i < nomes.size(); ++i)
+            r.insert(nomes[i], valores.value(i));
         linhas << r;
     }
     return linhas;

@@ -170,7 +170,9 @@ TGeraEtiqueta::TGeraEtiqueta(QWidget* parent) : QWidget(parent)
     btnNovoModelo = new QPushButton(QStringLiteral("   &Novo Modelo   "), this);
     btnExcluirModelo = new QPushButton(QStringLiteral("  &Excluir Modelo "), this);
     btnAtivar = new QPushButton(QStringLiteral("&Ativar"), this);
-    topo->addWidget(new QLabel(QStringLiteral("&Modelo"), this));
+    auto* lbModelo = new QLabel(QStringLiteral("&Modelo"), this);
+    lbModelo->setBuddy(cbModelo);
+    topo->addWidget(lbModelo);
     topo->addWidget(cbModelo);
     topo->addWidget(btnNovoModelo);
     topo->addWidget(btnExcluirModelo);
@@ -188,7 +190,9 @@ TGeraEtiqueta::TGeraEtiqueta(QWidget* parent) : QWidget(parent)
         auto* s = new QSpinBox(this);
         s->setRange(minimo, maximo);
         s->setValue(padrao);
-        baixo->addWidget(new QLabel(rotulo, this), 0, coluna);
+        auto* l = new QLabel(rotulo, this);
+        l->setBuddy(s);
+        baixo->addWidget(l, 0, coluna);
         baixo->addWidget(s, 1, coluna);
         connect(s, &QSpinBox::valueChanged, area, qOverload<>(&QWidget::update));
         return s;

@@ -150,7 +150,9 @@ TImprimeEtiqueta::TImprimeEtiqueta(QWidget* parent) : QWidget(parent)
         auto* v = new QLineEdit(pnlOpcoes);
         v->setObjectName(QStringLiteral("edVariavel%1").arg(i));
         edVariaveis << v;
-        g->addWidget(new QLabel(QStringLiteral("Variável &%1").arg(i), pnlOpcoes), 5 + (i - 1) / 2, ((i - 1) % 2) * 3);
+        auto* l = new QLabel(QStringLiteral("Variável &%1").arg(i), pnlOpcoes);
+        l->setBuddy(v);
+        g->addWidget(l, 5 + (i - 1) / 2, ((i - 1) % 2) * 3);
         g->addWidget(v, 5 + (i - 1) / 2, ((i - 1) % 2) * 3 + 1, 1, 2);
     }
     raiz->addWidget(pnlOpcoes);
@@ -162,7 +164,9 @@ TImprimeEtiqueta::TImprimeEtiqueta(QWidget* parent) : QWidget(parent)
     cbModeloTexto = new QComboBox(texto);
     cbModeloTexto->setObjectName(QStringLiteral("cbModeloTexto"));
     cbModeloTexto->setMinimumWidth(260);
-    tl->addWidget(new QLabel(QStringLiteral("&Modelo"), texto));
+    auto* lbTexto = new QLabel(QStringLiteral("&Modelo"), texto);
+    lbTexto->setBuddy(cbModeloTexto);
+    tl->addWidget(lbTexto);
     tl->addWidget(cbModeloTexto);
     tl->addStretch();
     tv->addLayout(tl);
@@ -191,7 +195,9 @@ TImprimeEtiqueta::TImprimeEtiqueta(QWidget* parent) : QWidget(parent)
     cbModeloGrafico = new QComboBox(grafico);
     cbModeloGrafico->setObjectName(QStringLiteral("cbModeloGrafico"));
     cbModeloGrafico->setMinimumWidth(260);
-    gl->addWidget(new QLabel(QStringLiteral("&Modelo"), grafico));
+    auto* lbGrafico = new QLabel(QStringLiteral("&Modelo"), grafico);
+    lbGrafico->setBuddy(cbModeloGrafico);
+    gl->addWidget(lbGrafico);
     gl->addWidget(cbModeloGrafico);
     gl->addStretch();
     gv->addLayout(gl);
