@@ -283,6 +283,30 @@ void CadastroDeLayouts::excluirItem(int layout, int tipo, int ordem)
     work.commit();
 }
 
+namespace {
+
+QList<std::pair<int, QString>> paresDoLayout(QSqlQuery q)
+{
+    QList<std::pair<int, QString>> l;
+    while (q.next())
+        l.append({q.value(0).toInt(), q.value(1).toString().trimmed()});
+    return l;
+}
+
+}  // namespace
+
+QList<std::pair<int, QString>> CadastroDeLayouts::tabelasDoDicionario()
+{
+    return paresDoLayout(lerDoLayout(QStringLiteral("select T_REGISTRO, T_ARQUIVO from AATABELAS order by T_ARQUIVO")));
+}
+
+QList<std::pair<int, QString>> CadastroDeLayouts::camposDoDicionario(int tabela)
+{
+    return paresDoLayout(lerDoLayout(
+        QStringLiteral("select TF_REGISTRO, TF_CAMPO from AATABELASFIELD where T_REGISTRO = :T order by TF_CAMPO"),
+        {{"T", tabela}}));
+}
+
 QList<std::pair<int, QString>> CadastroDeLayouts::tabelasDosItens(int layout)
 {
     QSqlQuery q = lerDoLayout(QStringLiteral("select T_REGISTRO, T_ARQUIVO from AATABELAS where T_REGISTRO in "

@@ -106,6 +106,10 @@ public:
     void gravarItem(const ItemDoLayout& item, std::optional<ItemDoLayout> antigo = {});
     void excluirItem(int layout, int tipo, int ordem);
 
+    // The data dictionary's tables (T_REGISTRO, T_ARQUIVO) and a table's
+    // fields (TF_REGISTRO, TF_CAMPO).
+    QList<std::pair<int, QString>> tabelasDoDicionario();
+    QList<std::pair<int, QString>> camposDoDicionario(int tabela);
     // The data tables the layout's items use (T_REGISTRO, T_ARQUIVO).
     QList<std::pair<int, QString>> tabelasDosItens(int layout);
     QList<LigacaoDoLayout> ligacoes(int layout);

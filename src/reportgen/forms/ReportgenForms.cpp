@@ -2,6 +2,7 @@
 
 #include "platform/AppPaths.h"
 #include "reportgen/forms/TFImpRel.h"
+#include "reportgen/forms/TFRMCadLayOut.h"
 #include "reportgen/forms/TFrmEtiquetas.h"
 #include "reportgen/forms/TFrmSelRelatorio.h"
 #include "reportgen/forms/TFrm_ImprEtiquetaNotaFiscal.h"
@@ -74,6 +75,7 @@ void installReportgenForms()
     registrar<TFrm_ImprEtiquetaNotaFiscal>(QStringLiteral("Frm_ImprEtiquetaNotaFiscal"));
     registrar<TGeraEtiqueta>(QStringLiteral("GeraEtiqueta"));
     registrar<TImprimeEtiqueta>(QStringLiteral("ImprimeEtiqueta"));
+    registrar<TFRMCadLayOut>(QStringLiteral("FRMCadLayOut"));
 }
 
 }  // namespace kv::reportgen

@@ -2,6 +2,7 @@
 
 #include "reportgen/EtiquetaTexto.h"
 #include "reportgen/ModelosDeRelatorio.h"
+#include "ui/ReportDocument.h"
 
 #include <QWidget>
 
