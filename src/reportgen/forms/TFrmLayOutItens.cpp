@@ -88,7 +88,8 @@ TFrmLayOutItens::TFrmLayOutItens(int layout, QWidget* parent) : QDialog(parent),
     seOrdem = caixa(9999, "seOrdem");
     seInicio = caixa(9999, "seInicio");
     seFinal = caixa(9999, "seFinal");
-    seFinal->setReadOnly(true);
+    seFinal->setReadOnly(true);  // follows the start and the width
+    seFinal->setEnabled(false);
     seQuantidade = caixa(9999, "seQuantidade");
     cbTipoCampo = new QComboBox(this);
     cbTipoCampo->addItems({QStringLiteral("A"), QStringLiteral("N")});
@@ -279,6 +280,10 @@ void TFrmLayOutItens::origemEscolhida()
     const EntradasDaOrigem e = entradasDaOrigem(cbOrigem->currentIndex() >= 0 ? std::optional<int>(cbOrigem->currentIndex())
                                                                               : std::nullopt);
     const bool editando = estado_ != Estado::Navegando;
+    // A label goes with its input.
+    for (QLabel* rotulo : findChildren<QLabel*>())
+        if (QWidget* w = rotulo->buddy(); w == cbMascara || w == cbTabela || w == cbCampo || w == edFixo)
+            rotulo->setVisible(w == edFixo ? e.fixo : w == cbMascara ? e.mascara : e.tabelaECampo);
     cbMascara->setVisible(e.mascara);
     cbMascara->setEnabled(editando && e.mascaraHabilitada);
     cbTabela->setVisible(e.tabelaECampo);
