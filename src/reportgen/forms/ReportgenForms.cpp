@@ -4,6 +4,7 @@
 #include "reportgen/forms/TFImpRel.h"
 #include "reportgen/forms/TFRMCadLayOut.h"
 #include "reportgen/forms/TFrmEtiquetas.h"
+#include "reportgen/forms/TFrmLegendaWord.h"
 #include "reportgen/forms/TFrmSelRelatorio.h"
 #include "reportgen/forms/TFrm_ImprEtiquetaNotaFiscal.h"
 #include "reportgen/forms/TGeraEtiqueta.h"
@@ -76,6 +77,7 @@ void installReportgenForms()
     registrar<TGeraEtiqueta>(QStringLiteral("GeraEtiqueta"));
     registrar<TImprimeEtiqueta>(QStringLiteral("ImprimeEtiqueta"));
     registrar<TFRMCadLayOut>(QStringLiteral("FRMCadLayOut"));
+    registrar<TFrmLegendaWord>(QStringLiteral("FrmLegendaWord"));
 }
 
 }  // namespace kv::reportgen
