@@ -10,6 +10,10 @@
 // And a generated report: a data source over the titles and a template with
 // a detail band, over 10k and 100k titles to PDF, beside the driver running
 // the same statement and Qt's PDF writer drawing the same texts.
+// And text labels: the clients of a company on a text label model of three
+// columns, over 10k and 100k clients, the page built and written as print
+// lines, beside the driver running the same statement and a plain loop
+// writing each label's lines.
 
 #include "support/BenchDatabase.h"
 
@@ -20,7 +24,9 @@
 #include "reportgen/TfrmGeradorRelatorios.h"
 #include "reportgen/XmlDocument.h"
 #include "reportgen/XmlReportLayout.h"
+#include "reportgen/EtiquetaTexto.h"
 #include "reportgen/ExecucaoDoModelo.h"
+#include "common/TextPrinter.h"
 #include "reportgen/RelatorioDoModelo.h"
 #include "reportgen/TDaMoEtiqueta.h"
 #include "db/Connection.h"
@@ -451,6 +457,111 @@ void GeneratedReport_Bare(benchmark::State& state)
 
 }  // namespace
 
+QString textLabelDatabase(int clientes)
+{
+    static QHash<int, QString> files;
+    if (files.contains(clientes))
+        return files.value(clientes);
+    const QString file = kv::bench::fixtureDatabase(
+        QStringLiteral("reportgen-text-labels-%1").arg(clientes), [clientes](QSqlDatabase db) {
+            kv::bench::inTransaction(db, [&] {
+                QSqlQuery cliente(db);
+                cliente.prepare("insert into CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_TIPO, CL_RAZAO, "
+                                "CL_ENDERECO, CL_NUMERO, CL_CIDADE, CL_CEP) values (?, '0001', ?, '1', ?, "
+                                "'RUA DAS FLORES', '100', 'CAMPINAS', '13000000')");
+                for (int c = 1; c <= clientes; ++c) {
+                    cliente.bindValue(0, c);
+                    cliente.bindValue(1, QStringLiteral("%1").arg(c % 100000, 5, 10, QLatin1Char('0')));
+                    cliente.bindValue(2, QStringLiteral("CLIENTE %1").arg(c, 6, 10, QLatin1Char('0')));
+                    if (!cliente.exec())
+                        kv::bench::fail("client: " + cliente.lastError().text());
+                }
+            });
+        });
+    files.insert(clientes, file);
+    return file;
+}
+
+kv::reportgen::ModeloEtiquetaTexto modeloDeTexto()
+{
+    kv::reportgen::ModeloEtiquetaTexto m;
+    m.campos << kv::reportgen::CampoEtiquetaTexto{1, 1, 24, 6, 1} << kv::reportgen::CampoEtiquetaTexto{1, 2, 24, 10, 1}
+             << kv::reportgen::CampoEtiquetaTexto{1, 3, 16, 7, 1} << kv::reportgen::CampoEtiquetaTexto{17, 3, 8, 12, 2};
+    return m;
+}
+
+void TextLabels(benchmark::State& state)
+{
+    const int clientes = int(state.range(0));
+    kv::bench::openMain(textLabelDatabase(clientes));
+    const kv::reportgen::ModeloEtiquetaTexto m = modeloDeTexto();
+    kv::reportgen::FiltroEtiquetaTexto f;
+    f.empresa = QStringLiteral("0001");
+    f.clienteInicial = QStringLiteral("00000");
+    f.clienteFinal = QStringLiteral("99999");
+    const QString destino = kv::bench::scratchFolder() + QStringLiteral("/matrix.txt");
+    for (auto _ : state) {
+        const QStringList pagina = kv::reportgen::paginaDeEtiquetas(m, kv::reportgen::clientesEtiquetaTexto(f), 0, {});
+        QFile out(destino);
+        out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        for (const QString& l : pagina)
+            out.write(kv::LinhaImpressa(l));
+        if (pagina.size() < (clientes / 6) * 19) {
+            state.SkipWithError("labels missing");
+            return;
+        }
+    }
+}
+
+// The twin: the same statement through the driver, each label's three lines
+// padded into place by a plain loop.
+void TextLabels_Bare(benchmark::State& state)
+{
+    const int clientes = int(state.range(0));
+    kv::bench::openMain(textLabelDatabase(clientes));
+    QSqlDatabase db = kv::bench::mainDatabase();
+    kv::reportgen::FiltroEtiquetaTexto f;
+    f.empresa = QStringLiteral("0001");
+    f.clienteInicial = QStringLiteral("00000");
+    f.clienteFinal = QStringLiteral("99999");
+    const kv::reportgen::ConsultaEtiquetaTexto c = kv::reportgen::consultaEtiquetaTexto(f);
+    const QString destino = kv::bench::scratchFolder() + QStringLiteral("/matrix-bare.txt");
+    for (auto _ : state) {
+        QFile out(destino);
+        out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        db.transaction();
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.prepare(c.sql);
+        for (auto it = c.valores.constBegin(); it != c.valores.constEnd(); ++it)
+            q.bindValue(QLatin1Char(':') + it.key(), it.value());
+        q.exec();
+        QList<QStringList> linhas(3);
+        int lidos = 0;
+        const auto esvaziar = [&] {
+            for (QStringList& l : linhas) {
+                out.write((QStringLiteral(" ").repeated(2) + l.join(QStringLiteral("  "))).toLatin1() + "\r\n");
+                l.clear();
+            }
+        };
+        while (q.next()) {
+            linhas[0] << kv::PadR(q.value(5).toString(), 24);
+            linhas[1] << kv::PadR(q.value(9).toString(), 24);
+            linhas[2] << kv::PadR(q.value(6).toString(), 16) + q.value(11).toString().rightJustified(8);
+            if (++lidos % 3 == 0)
+                esvaziar();
+        }
+        esvaziar();
+        db.commit();
+        if (lidos != clientes) {
+            state.SkipWithError("not every client was read");
+            return;
+        }
+    }
+}
+
+BENCHMARK(TextLabels)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(TextLabels_Bare)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(GeneratedReport)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(GeneratedReport_Bare)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(XmlLabels)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);

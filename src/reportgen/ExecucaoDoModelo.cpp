@@ -54,4 +54,24 @@ LinhasDoModelo ExecucaoDoModelo::linhas(const ModeloDeRelatorio& m, const QList<
     return linhasParaImprimir(m, relatorio, pular);
 }
 
+LinhasDoModelo ExecucaoDoModelo::linhasDaFonte(const ModeloDeRelatorio& m)
+{
+    LinhasDoModelo relatorio;
+    if (!m.fonteId) {
+        relatorio.colunas = CatalogoDeModelos::camposDaEtiquetaDeNota();
+        return relatorio;
+    }
+    QString sql = CatalogoDeModelos(modulo_).consultaDoModelo(m);
+    const ClausulasDaFonte c = modulo_.clausulasVerificadas(*m.fonteId);
+    if (!c.ordenacao.isEmpty())
+        sql += QStringLiteral("\r\n") + c.ordenacao;
+    db::ReadOnlyQuery q(sql, {}, modulo_.connectionName());
+    q.open();
+    for (int i = 0; i < q.fieldCount(); ++i)
+        relatorio.colunas << q.fieldName(i);
+    while (q.next())
+        relatorio.linhas << q.row();
+    return linhasParaImprimir(m, relatorio, 0);
+}
+
 }  // namespace kv::reportgen

@@ -37,6 +37,12 @@ public:
     // number throws RecusaDaFonte before anything is stored or run.
     LinhasDoModelo linhas(const ModeloDeRelatorio& m, const QList<FiltroPreenchido>& filtros, int pular = 0);
 
+    // The rows the catalogue's viewer shows a template over: its source's
+    // checked statement, read-only, without a condition and with nothing
+    // stored (blank labels and copies as a print would make them); no rows
+    // for a template without a source.
+    LinhasDoModelo linhasDaFonte(const ModeloDeRelatorio& m);
+
 private:
     TDaMoEtiqueta& modulo_;
 };

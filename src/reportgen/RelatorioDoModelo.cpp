@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <algorithm>
+
 namespace kv::reportgen {
 
 namespace {
@@ -77,6 +79,19 @@ ui::ReportGroup& grupoDoCampo(ui::BandedReport& r, const QString& campo)
 
 }  // namespace
 
+std::shared_ptr<ui::ReportDataSource> fonteDasLinhas(const LinhasDoModelo& l)
+{
+    QList<QVariantMap> linhas;
+    linhas.reserve(l.linhas.size());
+    for (const QVariantList& linha : l.linhas) {
+        QVariantMap r;
+        for (int i = 0; i < l.colunas.size(); ++i)
+            r.insert(l.colunas[i], linha.value(i));
+        linhas << r;
+    }
+    return ui::ReportDataSource::fromRows(linhas);
+}
+
 ui::BandedReport relatorioDoModelo(const ModeloDeDesenho& m, std::shared_ptr<ui::ReportDataSource> linhas,
                                    const QString& titulo)
 {
@@ -87,6 +102,9 @@ ui::BandedReport relatorioDoModelo(const ModeloDeDesenho& m, std::shared_ptr<ui:
     r.bottomMargin = emUnidades(m.margemInferior);
     r.leftMargin = emUnidades(m.margemEsquerda);
     r.source = std::move(linhas);
+    r.columns = std::max(1, m.colunas);
+    r.columnWidth = emUnidades(m.larguraDaColuna());
+    r.columnGap = emUnidades(m.espacoEntreColunas);
     for (const BandaDoDesenho& b : m.bandas) {
         switch (b.tipo) {
         case BandaDoDesenho::Tipo::Titulo:

@@ -3,7 +3,7 @@
 #include "common/Formatting.h"
 #include "sales/OrderReads.h"
 #include "sales/OrderValues.h"
-#include "sales/RtfMarkers.h"
+#include "common/RtfMarkers.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -199,6 +199,12 @@ private:
     // when one does not fit; whether the band itself printed.
     bool place(ReportBand& band, int scopeGroup = -1);
     bool placeOne(ReportBand& band, int scopeGroup);
+    // The detail bands of the row as one cell of the line of columns;
+    // whether any printed.
+    bool placeCell();
+    void collectCell(ReportBand& band, QList<std::pair<ReportBand*, double>>& cell);
+    // Ends a line of columns started on the page: what follows prints under it.
+    void endColumnLine() { column_ = 0; }
     void drawItem(const ReportItem& item, const ReportContext& c, double top);
     double lineHeight(const ReportItem& item) const;
     double growth(const ReportBand& band, const ReportContext& c) const;
@@ -235,6 +241,10 @@ private:
     ReportDataSource* sub_ = nullptr;  // the sub-detail printing
     int subRow_ = -1;
     double y_ = 0;
+    int column_ = 0;         // the next cell's column in the line of columns
+    double lineTop_ = 0;     // where the line of columns started
+    double lineHeight_ = 0;  // its tallest cell so far
+    double xOffset_ = 0;     // the column being drawn
     bool pageHasBody_ = false;
     bool pendingNewPage_ = false;
 };
@@ -249,6 +259,7 @@ void BandedReportRun::newPage()
     doc_.newPage();
     ++page_;
     y_ = r_.topMargin;
+    column_ = 0;
     pageSums_.fill(Decimal(), r_.totals.size());
     pageRows_ = 0;
     if (page_ > 1 || r_.pageHeaderOnFirstPage)
@@ -319,6 +330,7 @@ bool BandedReportRun::placeOne(ReportBand& band, int scopeGroup)
 {
     if (band.beforePrint && !band.beforePrint(band, context(scopeGroup)))
         return false;
+    endColumnLine();
     if (pendingNewPage_ && pageHasBody_)
         newPage();
     pendingNewPage_ = false;
@@ -330,6 +342,50 @@ bool BandedReportRun::placeOne(ReportBand& band, int scopeGroup)
     for (const ReportItem& item : band.items)
         drawItem(item, c, y_);
     y_ += height + band.spaceAfter;
+    pageHasBody_ = true;
+    return true;
+}
+
+void BandedReportRun::collectCell(ReportBand& band, QList<std::pair<ReportBand*, double>>& cell)
+{
+    const ReportContext c = context();
+    if (!band.beforePrint || band.beforePrint(band, c))
+        cell << std::pair<ReportBand*, double>(&band, band.height + growth(band, context()));
+    for (ReportBand& child : band.children)
+        collectCell(child, cell);
+}
+
+bool BandedReportRun::placeCell()
+{
+    QList<std::pair<ReportBand*, double>> cell;
+    for (ReportBand& b : r_.detail)
+        collectCell(b, cell);
+    if (cell.isEmpty())
+        return false;
+    double height = 0;
+    for (const auto& [band, h] : cell)
+        height += h + band->spaceAfter;
+    if (column_ == 0) {
+        if (pendingNewPage_ && pageHasBody_)
+            newPage();
+        pendingNewPage_ = false;
+        if (pageHasBody_ && y_ + height > bodyLimit())
+            newPage();
+        lineTop_ = y_;
+        lineHeight_ = 0;
+    }
+    const ReportContext c = context();
+    double y = lineTop_;
+    xOffset_ = r_.columnOffset(column_);
+    for (const auto& [band, h] : cell) {
+        for (const ReportItem& item : band->items)
+            drawItem(item, c, y);
+        y += h + band->spaceAfter;
+    }
+    xOffset_ = 0;
+    lineHeight_ = std::max(lineHeight_, height);
+    y_ = lineTop_ + lineHeight_;
+    column_ = (column_ + 1) % r_.columns;
     pageHasBody_ = true;
     return true;
 }
@@ -388,7 +444,7 @@ QString BandedReportRun::textOf(const ReportItem& item, const ReportContext& c) 
 void BandedReportRun::drawItem(const ReportItem& item, const ReportContext& c, double top)
 {
     using K = ReportItem::Kind;
-    const double left = r_.leftMargin;
+    const double left = r_.leftMargin + xOffset_;
     switch (item.kind) {
     case K::Line:
         doc_.line(item.box.topLeft() + QPointF(left, top), item.box.bottomRight() + QPointF(left, top));
@@ -540,8 +596,11 @@ bool BandedReportRun::step()
     }
     openGroups(breakAt);
     bool printed = r_.detail.isEmpty();
-    for (ReportBand& b : r_.detail)
-        printed = place(b) || printed;
+    if (r_.columns > 1 && !printed)
+        printed = placeCell();
+    else
+        for (ReportBand& b : r_.detail)
+            printed = place(b) || printed;
     if (!printed)
         return true;
     for (ReportSubDetail& sub : r_.subDetails)
@@ -701,6 +760,15 @@ int ReportContext::pageCountOfRows() const
 BandedReport::BandedReport()
 {
     pageSize = ReportDocument().pageSize;
+}
+
+double BandedReport::columnOffset(int index) const
+{
+    if (columns <= 1 || index <= 0)
+        return 0;
+    const double width = columnWidth > 0 ? columnWidth
+                                         : (pageSize.width() - 2 * leftMargin - (columns - 1) * columnGap) / columns;
+    return index * (width + columnGap);
 }
 
 int BandedReport::groupIndex(const QString& name) const

@@ -293,6 +293,19 @@ public:
     // Where the bands' x = 0 stands on the page (the items of the earlier
     // reports place their own margin and keep 0).
     double leftMargin = 0;
+    // Columns across: the detail bands of each row (with their children)
+    // make one cell, and the cells fill a line of `columns` left to right
+    // before the next line starts under the line's tallest cell (labels on
+    // a sheet). A line that does not fit moves to the next page; any other
+    // band ends the line and prints under it, across the whole page. The
+    // cells stand `columnWidth` apart plus `columnGap`; a width of 0 shares
+    // the page between the margins (leftMargin on both sides) among the
+    // columns.
+    int columns = 1;
+    double columnWidth = 0;
+    double columnGap = 0;
+    // Where column `index` starts, from the bands' x = 0.
+    double columnOffset(int index) const;
 
     // The pages. Throws kv::ConversionError when a summed field, or a field
     // written through a mask, holds something that is not a number.

@@ -353,6 +353,8 @@ const Entrada kClasses[] = {
     {"TfrmCheques", 22},
     {"TFrmSelRelatorio", 22},
     {"TFrmEtiquetas", 22},
+    {"TGeraEtiqueta", 22},
+    {"TImprimeEtiqueta", 22},
     {"TFrmLegendaWord", 22},
     {"TFrmEditor", 22},
     {"TFrm_TabelasRelEtiqueta", 22},

@@ -1,6 +1,6 @@
 #include "SalesFixture.h"
 #include "sales/RentalContract.h"
-#include "sales/RtfMarkers.h"
+#include "common/RtfMarkers.h"
 
 #include <QDir>
 #include <QFile>

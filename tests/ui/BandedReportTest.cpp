@@ -417,6 +417,72 @@ TEST_F(BandedReportTest, ATextOfSeveralLinesStretchesItsBandOntoOnePage)
     EXPECT_EQ(doc.pageText(2), "linha 3.1 fim\nlinha 3.2");
 }
 
+// Labels on a sheet: each row's detail band and its child make one cell,
+// the cells fill lines of three columns left to right, a line that does not
+// fit starts the next page, and a group footer or the summary ends the line
+// and prints under it from the left margin.
+TEST(BandedReportColumnsTest, CellsFillLinesLeftToRightAndOtherBandsEndTheLine)
+{
+    QList<QVariantMap> rows;
+    for (int i = 1; i <= 11; ++i)
+        rows << QVariantMap{{"nome", "N" + QString::number(i)}, {"cidade", "C" + QString::number(i)},
+                            {"grupo", i <= 2 ? "X" : "Y"}};
+    BandedReport r;
+    r.source = ReportDataSource::fromRows(rows);
+    r.pageSize = QSizeF(1000, 600);
+    r.topMargin = 150;
+    r.bottomMargin = 150;  // room for three lines of 80
+    r.leftMargin = 100;
+    r.columns = 3;
+    r.columnWidth = 250;
+    r.columnGap = 50;
+    ReportBand nome = line({Item::field(10, 30, "NOME")});
+    nome.children.push_back(line({Item::field(10, 30, "CIDADE")}));
+    r.detail << nome;
+    ReportGroup g;
+    g.name = "g";
+    g.field = "GRUPO";
+    g.footer << line({Item::count(0, 30, "fim ")});
+    r.groups << g;
+    r.summary << line({Item::label(0, 30, "total")});
+    const ReportDocument doc = r.render();
+    ASSERT_EQ(doc.pageCount(), 2);
+
+    QHash<QString, std::pair<int, QPointF>> at;
+    for (int p = 0; p < doc.pageCount(); ++p)
+        for (const auto& e : doc.page(p).elements)
+            at.insert(e.text, {p, e.rect.topLeft()});
+    struct Case {
+        const char* text;
+        int page;
+        double x;
+        double y;
+    };
+    // Group X: rows 1-2 on the first line, its footer under it; group Y
+    // starts a new line at the first column.
+    const Case cases[] = {
+        {"N1", 0, 110, 180},   {"C1", 0, 110, 220},   {"N2", 0, 410, 180}, {"fim 2", 0, 100, 260},
+        {"N3", 0, 110, 300},   {"N4", 0, 410, 300},   {"N5", 0, 710, 300}, {"C5", 0, 710, 340},
+        {"N6", 0, 110, 380},   {"N8", 0, 710, 380},
+        // The fourth line does not fit under the footer and the three lines.
+        {"N9", 1, 110, 180},   {"N11", 1, 710, 180},  {"C11", 1, 710, 220},
+        {"fim 9", 1, 100, 260}, {"total", 1, 100, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(at.contains(c.text));
+        EXPECT_EQ(at.value(c.text).first, c.page);
+        EXPECT_DOUBLE_EQ(at.value(c.text).second.x(), c.x);
+        EXPECT_DOUBLE_EQ(at.value(c.text).second.y(), c.y);
+    }
+
+    // Without a width the page between the margins is shared: (1000 - 200 -
+    // 2 x 50) / 3 = 233,33 a column.
+    r.columnWidth = 0;
+    EXPECT_NEAR(r.columnOffset(2), 2 * (700.0 / 3 + 50), 1e-9);
+    EXPECT_EQ(r.columnOffset(0), 0);
+}
+
 TEST(BandedReportColourTest, ATextKeepsItsColourOnThePage)
 {
     BandedReport r;

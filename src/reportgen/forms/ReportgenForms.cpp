@@ -2,8 +2,13 @@
 
 #include "platform/AppPaths.h"
 #include "reportgen/forms/TFImpRel.h"
+#include "reportgen/forms/TFRMCadLayOut.h"
 #include "reportgen/forms/TFrmEtiquetas.h"
+#include "reportgen/forms/TFrmLegendaWord.h"
 #include "reportgen/forms/TFrmSelRelatorio.h"
+#include "reportgen/forms/TFrm_ImprEtiquetaNotaFiscal.h"
+#include "reportgen/forms/TGeraEtiqueta.h"
+#include "reportgen/forms/TImprimeEtiqueta.h"
 #include "reportgen/forms/TFrm_TabelasRelEtiqueta.h"
 #include "reportgen/forms/TfrmImprRelGerado.h"
 #include "reportgen/forms/TfrmCampos.h"
@@ -68,6 +73,11 @@ void installReportgenForms()
     ui::RegisterForms::add(QStringLiteral("frmCheques"), std::move(cheques));
     registrar<TFrm_TabelasRelEtiqueta>(QStringLiteral("Frm_TabelasRelEtiqueta"));
     registrar<TfrmImprRelGerado>(QStringLiteral("frmImprRelGerado"));
+    registrar<TFrm_ImprEtiquetaNotaFiscal>(QStringLiteral("Frm_ImprEtiquetaNotaFiscal"));
+    registrar<TGeraEtiqueta>(QStringLiteral("GeraEtiqueta"));
+    registrar<TImprimeEtiqueta>(QStringLiteral("ImprimeEtiqueta"));
+    registrar<TFRMCadLayOut>(QStringLiteral("FRMCadLayOut"));
+    registrar<TFrmLegendaWord>(QStringLiteral("FrmLegendaWord"));
 }
 
 }  // namespace kv::reportgen

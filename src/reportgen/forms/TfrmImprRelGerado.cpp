@@ -19,6 +19,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kv::reportgen {
 
 namespace {
@@ -140,7 +142,9 @@ bool TfrmImprRelGerado::Imprimir()
     try {
         if (confirmado_.modelo.trimmed().isEmpty())
             throw RecusaDaFonte(QStringLiteral("O modelo de relatório não tem layout."));
-        const ModeloDeDesenho desenho = ModeloDeDesenho::deXml(confirmado_.modelo);
+        ModeloDeDesenho desenho = ModeloDeDesenho::deXml(confirmado_.modelo);
+        // The template's column count is the catalogue's.
+        desenho.colunas = std::max(1, confirmado_.colunas);
         const LinhasDoModelo l = ExecucaoDoModelo(TDaMoEtiqueta::instancia())
                                      .linhas(confirmado_, filtros, framePulos ? framePulos->sePulos->value() : 0);
         ultimas_.clear();

@@ -4,7 +4,7 @@
 #include "common/Formatting.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
-#include "sales/RtfMarkers.h"
+#include "common/RtfMarkers.h"
 #include "sales/forms/ServiceOrderClientField.h"
 #include "sales/forms/ServiceOrderFormTexts.h"
 #include "sales/forms/TfrmCadItemOS.h"

@@ -3,9 +3,11 @@
 #include <QByteArray>
 #include <QString>
 
-namespace kv::sales {
+namespace kv {
 
-// Filling the markers of a rich-text template in its own source, so that
+// Filling the markers of a rich-text template in its own source (the
+// contracts and service orders of sales, the letters of the report
+// generator), so that
 // every formatting of the template stays: a marker is found in the text the
 // reader sees (outside font, colour, style and information tables and
 // pictures), even when the editor split it with a formatting group or
@@ -30,4 +32,4 @@ private:
     QByteArray rtf_;
 };
 
-}  // namespace kv::sales
+}  // namespace kv

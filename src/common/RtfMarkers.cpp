@@ -1,10 +1,10 @@
-#include "sales/RtfMarkers.h"
+#include "common/RtfMarkers.h"
 
 #include "platform/Win1252.h"
 
 #include <QList>
 
-namespace kv::sales {
+namespace kv {
 
 namespace {
 
@@ -15,12 +15,12 @@ struct Visivel {
     qsizetype fim = 0;  // one past the last byte
 };
 
-bool letra(char c)
+bool letraDoRtf(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-int hex(char c)
+int hexDoRtf(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -68,9 +68,9 @@ QList<Visivel> textoVisivel(const QByteArray& s)
         }
         if (c == '\\' && i + 1 < n) {
             const char d = s.at(i + 1);
-            if (letra(d)) {
+            if (letraDoRtf(d)) {
                 qsizetype j = i + 1;
-                while (j < n && letra(s.at(j)))
+                while (j < n && letraDoRtf(s.at(j)))
                     ++j;
                 const QByteArray palavra = s.mid(i + 1, j - i - 1);
                 if (j < n && (s.at(j) == '-' || (s.at(j) >= '0' && s.at(j) <= '9'))) {
@@ -97,9 +97,9 @@ QList<Visivel> textoVisivel(const QByteArray& s)
                 continue;
             }
             inicioGrupo = false;
-            if (d == '\'' && i + 3 < n + 0 && hex(s.at(i + 2)) >= 0 && hex(s.at(i + 3)) >= 0) {
+            if (d == '\'' && i + 3 < n + 0 && hexDoRtf(s.at(i + 2)) >= 0 && hexDoRtf(s.at(i + 3)) >= 0) {
                 if (!pilha.last())
-                    out.push_back({win1252::decodeChar(char(hex(s.at(i + 2)) * 16 + hex(s.at(i + 3)))), i, i + 4});
+                    out.push_back({win1252::decodeChar(char(hexDoRtf(s.at(i + 2)) * 16 + hexDoRtf(s.at(i + 3)))), i, i + 4});
                 i += 4;
                 continue;
             }
@@ -176,4 +176,4 @@ int RtfMarkers::substituir(const QString& marker, const QString& value)
     }
 }
 
-}  // namespace kv::sales
+}  // namespace kv

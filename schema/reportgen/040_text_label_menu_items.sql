@@ -1,0 +1,4 @@
+-- The text label models' designer and the label printing as items of the
+-- main module's menu catalogue. An item the catalogue already has for a
+-- window is left alone.
+INSERT INTO MENUS (ME_SISTEMA, ME_DESCRICAO, ME_NOME, ME_TIPO, ME_NIVEL1, ME_NIVEL2, ME_NIVEL3, ME_NIVEL4, ME_NIVEL5, ME_NIVEL6, ME_DISPONIVEL, ME_NOME_FORM) SELECT 'KVMARLO', 'Geração de Etiqueta', 'MNUGERAETIQUETA', 1, '999', '492', '000', '000', '000', '000', 'S', 'GERAETIQUETA' FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM MENUS WHERE ME_SISTEMA = 'KVMARLO' AND UPPER(ME_NOME_FORM) = 'GERAETIQUETA');

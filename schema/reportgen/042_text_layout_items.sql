@@ -1,0 +1,85 @@
+-- The fields of a text-file layout by record type (LAYOUT_TEXTO_ITEM, one
+-- row per layout, record type and order), the joins between the data tables
+-- its values come from (LAYOUT_TEXTO_LIGACOES) and the filters asked when a
+-- file is made (LAYOUT_FILTRO). The record types are those of the banks'
+-- 240-position files.
+
+CREATE TABLE TIPO_LAYOUT_ITEM (
+    TL_CODIGO                      INTEGER NOT NULL,
+    TL_DESCRICAO                   VARCHAR(20),
+    CONSTRAINT PK_TIPO_LAYOUT_ITEM PRIMARY KEY (TL_CODIGO)
+);
+
+INSERT INTO TIPO_LAYOUT_ITEM (TL_CODIGO, TL_DESCRICAO) VALUES (0, 'Header de arquivo');
+INSERT INTO TIPO_LAYOUT_ITEM (TL_CODIGO, TL_DESCRICAO) VALUES (1, 'Header de lote');
+INSERT INTO TIPO_LAYOUT_ITEM (TL_CODIGO, TL_DESCRICAO) VALUES (3, 'Detalhe');
+INSERT INTO TIPO_LAYOUT_ITEM (TL_CODIGO, TL_DESCRICAO) VALUES (5, 'Trailer de lote');
+INSERT INTO TIPO_LAYOUT_ITEM (TL_CODIGO, TL_DESCRICAO) VALUES (9, 'Trailer de arquivo');
+
+CREATE TABLE LAYOUT_TEXTO_ITEM (
+    LT_CODIGO                      INTEGER NOT NULL,
+    TL_CODIGO                      INTEGER NOT NULL,
+    LI_ORDEM                       INTEGER NOT NULL,
+    LI_INICIO                      INTEGER,
+    LI_FIM                         INTEGER,
+    LI_QTDE                        INTEGER,
+    LI_TIPO_CAMPO                  VARCHAR(1),
+    LI_COMPLETAR                   INTEGER,
+    LI_ORIGEM                      INTEGER,
+    LI_MASCARA                     INTEGER,
+    LI_TABELA                      INTEGER,
+    LI_CAMPO                       INTEGER,
+    LI_OBRIGATORIO                 VARCHAR(1),
+    LI_MULTIPLICAR                 INTEGER,
+    LI_FIXO                        VARCHAR(200),
+    LI_TIPO_ORDEM                  INTEGER,
+    CONSTRAINT PK_LAYOUT_TEXTO_ITEM PRIMARY KEY (LT_CODIGO, TL_CODIGO, LI_ORDEM)
+);
+
+CREATE GENERATOR GEN_LAYOUT_TEXTO_LIGACOES;
+
+CREATE TABLE LAYOUT_TEXTO_LIGACOES (
+    LL_REGISTRO                    INTEGER NOT NULL,
+    LT_CODIGO                      INTEGER,
+    LL_TABELA1                     INTEGER,
+    LL_CAMPO1                      INTEGER,
+    LL_TABELA2                     INTEGER,
+    LL_CAMPO2                      INTEGER,
+    CONSTRAINT PK_LAYOUT_TEXTO_LIGACOES PRIMARY KEY (LL_REGISTRO)
+);
+
+CREATE INDEX IX_LAYOUT_TEXTO_LIGACOES ON LAYOUT_TEXTO_LIGACOES (LT_CODIGO);
+
+CREATE GENERATOR GEN_LAYOUT_FILTRO;
+
+CREATE TABLE LAYOUT_FILTRO (
+    LF_REGISTRO                    INTEGER NOT NULL,
+    LT_CODIGO                      INTEGER,
+    LF_TABELA                      INTEGER,
+    LF_CAMPO                       INTEGER,
+    LF_CONDICAO                    VARCHAR(10),
+    LF_LABEL                       VARCHAR(20),
+    CONSTRAINT PK_LAYOUT_FILTRO PRIMARY KEY (LF_REGISTRO)
+);
+
+CREATE INDEX IX_LAYOUT_FILTRO ON LAYOUT_FILTRO (LT_CODIGO);
+
+SET TERM ^ ;
+
+CREATE TRIGGER TBI_LAYOUT_TEXTO_LIGACOES FOR LAYOUT_TEXTO_LIGACOES
+ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+    IF (NEW.LL_REGISTRO IS NULL OR NEW.LL_REGISTRO = 0) THEN
+        NEW.LL_REGISTRO = GEN_ID(GEN_LAYOUT_TEXTO_LIGACOES, 1);
+END^
+
+CREATE TRIGGER TBI_LAYOUT_FILTRO FOR LAYOUT_FILTRO
+ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+    IF (NEW.LF_REGISTRO IS NULL OR NEW.LF_REGISTRO = 0) THEN
+        NEW.LF_REGISTRO = GEN_ID(GEN_LAYOUT_FILTRO, 1);
+END^
+
+SET TERM ; ^
