@@ -2,6 +2,7 @@
 
 #include "stock/StockRegistrations.h"
 #include "stock/forms/TFrmRecalculoCusto.h"
+#include "stock/forms/TFrmEstoqueContaCorrente.h"
 #include "stock/forms/TFrmSaldoEstoque.h"
 #include "stock/forms/TfrmConsInventario.h"
 #include "stock/forms/TfrmEstoqueConsultaSaldo.h"
@@ -45,6 +46,7 @@ void installStockForms()
     adicionarConsulta<TfrmEstoqueInventario>("TfrmEstoqueInventario");
     adicionarConsulta<TFrmRecalculoCusto>("TFrmRecalculoCusto");
     adicionarConsulta<TFrmSaldoEstoque>("TFrmSaldoEstoque");
+    adicionarConsulta<TFrmEstoqueContaCorrente>("TFrmEstoqueContaCorrente");
 }
 
 }  // namespace kv::stock
