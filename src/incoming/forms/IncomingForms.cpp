@@ -2,6 +2,7 @@
 
 #include "incoming/forms/TfmImportacaoCarteira.h"
 #include "incoming/forms/TfmImportacaoProcesso.h"
+#include "incoming/forms/TfrmEntradaAvulsa.h"
 #include "incoming/forms/TfrmNotaEntradaCompra.h"
 #include "invoicing/TdmNotaSaida.h"
 #include "ui/forms/RegisterForms.h"
@@ -42,6 +43,13 @@ void installIncomingForms()
         return form;
     };
     ui::RegisterForms::add(QStringLiteral("TfrmNotaEntradaCompra"), std::move(nota));
+    ui::RegisterForms::Entry avulsa;
+    avulsa.create = [](const ui::MenuRights&) -> QWidget* {
+        auto* form = new TfrmEntradaAvulsa;
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        return form;
+    };
+    ui::RegisterForms::add(QStringLiteral("TfrmEntradaAvulsa"), std::move(avulsa));
 }
 
 }  // namespace kv::incoming
