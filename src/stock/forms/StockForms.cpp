@@ -2,6 +2,7 @@
 
 #include "stock/StockRegistrations.h"
 #include "stock/forms/TFrmRecalculoCusto.h"
+#include "stock/forms/TFrmConsultaEstoque.h"
 #include "stock/forms/TFrmEstoqueContaCorrente.h"
 #include "stock/forms/TFrmSaldoEstoque.h"
 #include "stock/forms/TfrmConsInventario.h"
@@ -47,6 +48,7 @@ void installStockForms()
     adicionarConsulta<TFrmRecalculoCusto>("TFrmRecalculoCusto");
     adicionarConsulta<TFrmSaldoEstoque>("TFrmSaldoEstoque");
     adicionarConsulta<TFrmEstoqueContaCorrente>("TFrmEstoqueContaCorrente");
+    adicionarConsulta<TFrmConsultaEstoque>("TFrmConsultaEstoque");
 }
 
 }  // namespace kv::stock
