@@ -61,7 +61,7 @@ QVariantList chavesDosGrupos(const QString& empresa, const QStringList& codigos)
     return chaves;
 }
 
-struct MovimentoExtrato {
+struct MovimentoContaCorrente {
     LinhaContaCorrente linha;
     QDate dia;
     Decimal quantidadeAbsoluta;
@@ -140,13 +140,13 @@ QList<LinhaContaCorrente> ContaCorrenteEstoque::linhas(const FiltroContaCorrente
         "order by G.GR_DESCRICAO, P.PR_DESCRICAO, P.PR_REGISTRO, S.SE_DATA, O.OS_CODIGO desc");
 
     const auto ler = [&](const QString& sinal) {
-        QList<MovimentoExtrato> lidos;
+        QList<MovimentoContaCorrente> lidos;
         db::DataSet q(base.arg(coluna, condicoes, sinal));
         for (auto it = p.cbegin(); it != p.cend(); ++it)
             q.setParam(it.key(), it.value());
         q.open();
         for (q.first(); !q.eof(); q.next()) {
-            MovimentoExtrato m;
+            MovimentoContaCorrente m;
             LinhaContaCorrente& l = m.linha;
             l.PR_REGISTRO = int(q.field(QStringLiteral("PR_REGISTRO")).asInteger());
             l.CODIGO = codigoDoExtrato(f.tipoCodigo, q);
@@ -169,10 +169,10 @@ QList<LinhaContaCorrente> ContaCorrenteEstoque::linhas(const FiltroContaCorrente
         return lidos;
     };
 
-    QList<MovimentoExtrato> movimentos = ler(QStringLiteral(">"));
+    QList<MovimentoContaCorrente> movimentos = ler(QStringLiteral(">"));
     // A reversal row takes its movement out of the statement with it.
-    for (const MovimentoExtrato& estorno : ler(QStringLiteral("<"))) {
-        const auto par = std::find_if(movimentos.begin(), movimentos.end(), [&](const MovimentoExtrato& m) {
+    for (const MovimentoContaCorrente& estorno : ler(QStringLiteral("<"))) {
+        const auto par = std::find_if(movimentos.begin(), movimentos.end(), [&](const MovimentoContaCorrente& m) {
             return m.linha.PR_REGISTRO == estorno.linha.PR_REGISTRO && m.dia == estorno.dia &&
                    m.linha.nf_saida == estorno.linha.nf_saida && m.linha.CODAJUSTE == estorno.linha.CODAJUSTE &&
                    m.quantidadeAbsoluta == estorno.quantidadeAbsoluta;
@@ -182,7 +182,7 @@ QList<LinhaContaCorrente> ContaCorrenteEstoque::linhas(const FiltroContaCorrente
         else
             movimentos << estorno;
     }
-    std::stable_sort(movimentos.begin(), movimentos.end(), [](const MovimentoExtrato& a, const MovimentoExtrato& b) {
+    std::stable_sort(movimentos.begin(), movimentos.end(), [](const MovimentoContaCorrente& a, const MovimentoContaCorrente& b) {
         return mesmaOrdemExtrato(a.linha, b.linha);
     });
 
@@ -190,7 +190,7 @@ QList<LinhaContaCorrente> ContaCorrenteEstoque::linhas(const FiltroContaCorrente
     QHash<int, Decimal> anteriores;
     db::DataSet saldo(QStringLiteral("select QTDE from SP_SALDO_ESTOQUE_PRODUTOS(:D, :C, :C2, :E, :E2, :COL) "
                                      "where PR_REGISTRO = :P"));
-    for (const MovimentoExtrato& m : movimentos) {
+    for (const MovimentoContaCorrente& m : movimentos) {
         if (anteriores.contains(m.linha.PR_REGISTRO))
             continue;
         saldo.close();

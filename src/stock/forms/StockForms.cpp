@@ -2,6 +2,7 @@
 
 #include "stock/StockRegistrations.h"
 #include "stock/forms/TFrmRecalculoCusto.h"
+#include "stock/forms/TFrmRelExtratoEstoq.h"
 #include "stock/forms/TFrmConsultaEstoque.h"
 #include "stock/forms/TFrmEstoqueContaCorrente.h"
 #include "stock/forms/TFrmSaldoEstoque.h"
@@ -49,6 +50,7 @@ void installStockForms()
     adicionarConsulta<TFrmSaldoEstoque>("TFrmSaldoEstoque");
     adicionarConsulta<TFrmEstoqueContaCorrente>("TFrmEstoqueContaCorrente");
     adicionarConsulta<TFrmConsultaEstoque>("TFrmConsultaEstoque");
+    adicionarConsulta<TFrmRelExtratoEstoq>("TFrmRelExtratoEstoq");
 }
 
 }  // namespace kv::stock
