@@ -58,6 +58,37 @@ QString documentoDaSelecao(const QString& texto)
     return n == 0 ? t : t.left(n).rightJustified(6, QLatin1Char('0')) + t.mid(n);
 }
 
+std::optional<ProdutoFiltroEntradas> produtoFiltroEntradas(const QString& tipoCodigo, const QString& codigo)
+{
+    if (codigo.trimmed().isEmpty())
+        return std::nullopt;
+    const QString coluna = colunaCodigoEntradasAvulsas(tipoCodigo);
+    db::DataSet q(QStringLiteral("select first 1 PR_REGISTRO, %1 as CODIGO, PR_DESCRICAO from PRODUTOS where "
+                                 "%1 = cast(:C as varchar(40)) and PR_TIPO = 'P' order by PR_REGISTRO")
+                      .arg(coluna));
+    q.setParam(QStringLiteral("C"), codigo.trimmed());
+    q.open();
+    if (q.isEmpty())
+        return std::nullopt;
+    return ProdutoFiltroEntradas{int(q.field(QStringLiteral("PR_REGISTRO")).asInteger()),
+                                 q.field(QStringLiteral("CODIGO")).asString().trimmed() + QStringLiteral(" - ") +
+                                     q.field(QStringLiteral("PR_DESCRICAO")).asString().trimmed()};
+}
+
+QList<ProdutoFiltroEntradas> todosFiltroEntradas(const QString& tipoCodigo)
+{
+    db::DataSet q(QStringLiteral("select PR_REGISTRO, %1 as CODIGO, PR_DESCRICAO from PRODUTOS where PR_TIPO = 'P' "
+                                 "order by PR_REGISTRO")
+                      .arg(colunaCodigoEntradasAvulsas(tipoCodigo)));
+    q.open();
+    QList<ProdutoFiltroEntradas> l;
+    for (q.first(); !q.eof(); q.next())
+        l << ProdutoFiltroEntradas{int(q.field(QStringLiteral("PR_REGISTRO")).asInteger()),
+                                   q.field(QStringLiteral("CODIGO")).asString().trimmed() + QStringLiteral(" - ") +
+                                       q.field(QStringLiteral("PR_DESCRICAO")).asString().trimmed()};
+    return l;
+}
+
 std::optional<RecusaEntradasAvulsas> RelatorioEntradasAvulsas::verificar(const FiltroEntradasAvulsas& f)
 {
     if (!dataDasEntradasAvulsas(f.dataInicial).isValid())

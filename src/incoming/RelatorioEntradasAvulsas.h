@@ -36,6 +36,16 @@ QString colunaCodigoEntradasAvulsas(const QString& tipo);
 // the digits kept ("12A" gives "000012A").
 QString documentoDaSelecao(const QString& texto);
 
+// A product of the filter list: its key and its line ("code - description").
+struct ProdutoFiltroEntradas {
+    int PR_REGISTRO = 0;
+    QString linha;
+};
+// "+": the product of type "P" with that code in the kind's column.
+std::optional<ProdutoFiltroEntradas> produtoFiltroEntradas(const QString& tipoCodigo, const QString& codigo);
+// "++": every product of type "P".
+QList<ProdutoFiltroEntradas> todosFiltroEntradas(const QString& tipoCodigo);
+
 class RelatorioEntradasAvulsas {
 public:
     static std::optional<RecusaEntradasAvulsas> verificar(const FiltroEntradasAvulsas& f);

@@ -4,11 +4,19 @@
 #include "common/ConfiguracaoGlobal.h"
 #include "incoming/EntradaAvulsa.h"
 #include "incoming/RelatorioEntradasAvulsas.h"
+#include "incoming/forms/TFRMRelEntradasAvulsas.h"
+#include "support/FormPictures.h"
+#include "support/ScriptedAnswerer.h"
+#include "ui/forms/ReportPrinterBox.h"
 #include "support/DecimalText.h"
 #include "support/LoggedUserSession.h"
 #include "support/PdfText.h"
 #include "NotaEntradaFixture.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -141,6 +149,50 @@ TEST_F(GoodsEntryReportTest, TheLayoutReadsBackWithEachEntrysValueAndItems)
                           "2 000001 PARAFUSO UN 1 0,25 0,25", "10/03/2026 000010 ACME LTDA 30/60/90 4,50"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(s))) << s << "\n" << page.toStdString();
     EXPECT_FALSE(page.contains("000030"));
+}
+
+TEST_F(GoodsEntryReportTest, TheWindowFiltersAndPrintsOrRefusesADate)
+{
+    ScriptedAnswerer answers;
+    incoming::TFRMRelEntradasAvulsas w;
+    w.show();
+    EXPECT_EQ(w.MaEmpresa->text(), "0001");
+    w.MaProduto->setText("2");
+    w.MaProdutoExit();
+    EXPECT_EQ(w.MaProduto->text(), "000002");
+    w.incluirProduto();
+    ASSERT_EQ(w.ListBox_Produtos->count(), 1);
+    EXPECT_EQ(w.ListBox_Produtos->item(0)->text(), "000002 - PORCA");
+    w.MaProduto->setText("999999");
+    w.incluirProduto();  // unknown: not added, the text kept
+    EXPECT_EQ(w.ListBox_Produtos->count(), 1);
+    EXPECT_EQ(w.MaProduto->text(), "999999");
+    w.CoOrdem->setCurrentIndex(1);
+    w.MaInicial->setText("5");
+    w.selecaoExit(w.MaInicial);
+    EXPECT_EQ(w.MaFinal->text(), "000005");
+
+    w.MaDataI->setText("99/99/9999");
+    EXPECT_FALSE(w.imprimir());
+    EXPECT_EQ(answers.last().text, "Data inicial inválida.");
+
+    w.MaDataI->setText("01/03/2026");
+    w.MaDataF->setText("31/03/2026");
+    w.MaInicial->clear();
+    w.MaFinal->clear();
+    w.ChBoDetalha->setChecked(true);
+    fotografar(w, "TFRMRelEntradasAvulsas");
+    QTemporaryDir dir;
+    QString texto;
+    w.impressora->CBPreview->setChecked(false);
+    w.impressora->destino = [&](const ui::ReportDocument& d, bool, int) {
+        d.savePdf(dir.filePath("e.pdf"));
+        texto = pdfPages(dir.filePath("e.pdf")).join("\f").replace(QRegularExpression(" {2,}"), " ");
+    };
+    ASSERT_TRUE(w.imprimir());
+    EXPECT_TRUE(texto.contains("05/03/2026 000020 ACME LTDA 30/60/90 20,25")) << texto.toStdString();
+    EXPECT_FALSE(texto.contains("000010")) << texto.toStdString();  // holds no PORCA
+    EXPECT_TRUE(texto.contains("Ordem : Documento")) << texto.toStdString();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "incoming/forms/TfmImportacaoCarteira.h"
 #include "incoming/forms/TfmImportacaoProcesso.h"
+#include "incoming/forms/TFRMRelEntradasAvulsas.h"
 #include "incoming/forms/TfrmEntradaAvulsa.h"
 #include "incoming/forms/TfrmNotaEntradaCompra.h"
 #include "invoicing/TdmNotaSaida.h"
@@ -50,6 +51,13 @@ void installIncomingForms()
         return form;
     };
     ui::RegisterForms::add(QStringLiteral("TfrmEntradaAvulsa"), std::move(avulsa));
+    ui::RegisterForms::Entry relatorioAvulsas;
+    relatorioAvulsas.create = [](const ui::MenuRights&) -> QWidget* {
+        auto* form = new TFRMRelEntradasAvulsas;
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        return form;
+    };
+    ui::RegisterForms::add(QStringLiteral("TFRMRelEntradasAvulsas"), std::move(relatorioAvulsas));
 }
 
 }  // namespace kv::incoming
