@@ -2,11 +2,21 @@
 
 #include "common/ConfiguracaoGlobal.h"
 #include "incoming/RelacaoEntradas.h"
+#include "incoming/forms/TFrmRelacaoEntrada.h"
+#include "support/FormPictures.h"
+#include "support/ScriptedAnswerer.h"
+#include "ui/forms/ReportPrinterBox.h"
+#include "ui/forms/TfrmListFilt.h"
 #include "support/DecimalText.h"
 #include "support/LoggedUserSession.h"
 #include "support/PdfText.h"
 #include "NotaEntradaFixture.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -140,6 +150,37 @@ TEST_F(IncomingListingTest, TheLayoutReadsBackWithItsTotals)
                           "04/03/2026 55 ACME LTDA 200,00 15,00 215,00 1,50", "300,00 36,00",
                           "Total 290,00 15,00 305,00 4,50"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(s))) << s << "\n" << page.toStdString();
+}
+
+TEST_F(IncomingListingTest, TheWindowPrintsTheSummaryOrRefusesADate)
+{
+    ScriptedAnswerer answers;
+    incoming::TFrmRelacaoEntrada w;
+    w.show();
+    const QDate hoje = QDate::currentDate();
+    EXPECT_EQ(w.MaDataI->text(), QDate(hoje.year(), hoje.month(), 1).toString("dd/MM/yyyy"));
+    EXPECT_EQ(w.MaDataF->text(), QDate(hoje.year(), hoje.month(), hoje.daysInMonth()).toString("dd/MM/yyyy"));
+    w.MaDataI->setText("01/03/2026");
+    w.MaDataF->setText("99/99/9999");
+    EXPECT_FALSE(w.imprimir());
+    EXPECT_EQ(answers.last().text, "Data final inválida.");
+    w.MaDataF->setText("31/03/2026");
+    w.rbEmissao->setChecked(true);
+    w.rgOrdem->setCurrentIndex(2);
+    fotografar(w, "TFrmRelacaoEntrada");
+    QTemporaryDir dir;
+    QString texto;
+    w.impressora->CBPreview->setChecked(false);
+    w.impressora->destino = [&](const ui::ReportDocument& d, bool, int) {
+        d.savePdf(dir.filePath("r.pdf"));
+        texto = pdfPages(dir.filePath("r.pdf")).join("\f").replace(QRegularExpression(" {2,}"), " ");
+    };
+    ASSERT_TRUE(w.imprimir());
+    EXPECT_TRUE(texto.contains("Período de Emissão: 01/03/2026 31/03/2026")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Ordem: ABC de Valor")) << texto.toStdString();
+    EXPECT_LT(texto.indexOf("03/03/2026 12 BETA SA"), texto.indexOf("02/03/2026 55 ACME LTDA")) << texto.toStdString();
+    w.rbDetalhado->setChecked(true);
+    EXPECT_FALSE(w.imprimir());  // that layout is not built yet, and says so
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "incoming/forms/TfmImportacaoCarteira.h"
 #include "incoming/forms/TfmImportacaoProcesso.h"
 #include "incoming/forms/TFRMRelEntradasAvulsas.h"
+#include "incoming/forms/TFrmRelacaoEntrada.h"
 #include "incoming/forms/TfrmEntradaAvulsa.h"
 #include "incoming/forms/TfrmNotaEntradaCompra.h"
 #include "invoicing/TdmNotaSaida.h"
@@ -58,6 +59,13 @@ void installIncomingForms()
         return form;
     };
     ui::RegisterForms::add(QStringLiteral("TFRMRelEntradasAvulsas"), std::move(relatorioAvulsas));
+    ui::RegisterForms::Entry relacao;
+    relacao.create = [](const ui::MenuRights&) -> QWidget* {
+        auto* form = new TFrmRelacaoEntrada;
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        return form;
+    };
+    ui::RegisterForms::add(QStringLiteral("TFrmRelacaoEntrada"), std::move(relacao));
 }
 
 }  // namespace kv::incoming
