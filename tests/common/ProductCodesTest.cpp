@@ -153,12 +153,20 @@ protected:
         configuracaoGlobal().codigo.clear();
         DatabaseTest::TearDown();
     }
-    // A movement as the documents send it (kinds 1 and 3 enter, 2 and 4 leave).
+    // A movement as the documents send it (kinds 1 and 3 enter under a stock
+    // operation of code 101, 2 and 4 leave under one of code 201).
     void movimento(const char* empresa, int produto, const char* quando, double quantidade, int tipo)
     {
-        insert("EXECUTE PROCEDURE SP_ESTOQUE_INSERT(?, ?, ?, ?, 1, 0, ?, 1, 0)",
-               {empresa, produto, QDateTime::fromString(quando, Qt::ISODate), quantidade, tipo});
+        if (!operacoes_) {
+            insert("INSERT INTO OPESTOQUE (OS_REGISTRO, OS_CODIGO, OS_DESCRICAO) VALUES (901, 101, 'COMPRA')", {});
+            insert("INSERT INTO OPESTOQUE (OS_REGISTRO, OS_CODIGO, OS_DESCRICAO) VALUES (902, 201, 'VENDA')", {});
+            operacoes_ = true;
+        }
+        const int operacao = tipo == 1 || tipo == 3 ? 901 : 902;
+        insert("EXECUTE PROCEDURE SP_ESTOQUE_INSERT(?, ?, ?, ?, 1, ?, ?, 1, 0)",
+               {empresa, produto, QDateTime::fromString(quando, Qt::ISODate), quantidade, operacao, tipo});
     }
+    bool operacoes_ = false;
 };
 
 TEST_F(ProductRoutinesTest, TheCodeIsShownByThePurchasesKind)

@@ -19,7 +19,7 @@ protected:
         CabecalhoTest::SetUp();
         exec("insert into OPESTOQUE (OS_REGISTRO, OS_CODIGO) values (1, 100)");
         exec("insert into OPESTOQUE (OS_REGISTRO, OS_CODIGO) values (2, 99)");
-        exec("insert into OPESTOQUE (OS_REGISTRO, OS_CODIGO) values (3, 200)");
+        exec("insert into OPESTOQUE (OS_REGISTRO, OS_CODIGO) values (13, 200)");
         exec("insert into TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO) values (4, '0001', 'DM')");
         exec("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO) values (5, '0001', 341)");
         operacao(1, "0012", 1, 3, "S");
@@ -106,7 +106,7 @@ TEST_F(HeaderOperationTest, AnExportOperationShowsThePlaceOfShipmentAndAnotherHi
 
 TEST_F(HeaderOperationTest, OnlyStockOperationsFromOneHundredToOneNinetyNineMoveStock)
 {
-    operacao(3, "0200", 3, 0, "N");
+    operacao(3, "0200", 13, 0, "N");
     novaNota();
     struct Caso {
         const char* codigo;

@@ -354,6 +354,8 @@ TEST_F(RegistryFormsTest, ProductGroupsOfTheProductRegistryCompany)
 
 TEST_F(RegistryFormsTest, StockOperationsNumberedAndGatedByTheFormsOwnRights)
 {
+    // Numbered from an empty registry (a fresh database brings the opening-balance operation, 301).
+    exec("DELETE FROM OPESTOQUE");
     auto& f = abrir<TfrmCadOpEstoque>();
     f.FormActivate();  // user 0 holds no rights on the form
     EXPECT_FALSE(botao(f, "TBtnIncluir")->isEnabled());

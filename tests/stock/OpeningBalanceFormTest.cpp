@@ -31,7 +31,6 @@ protected:
         exec("insert into USUARIOS (US_REGISTRO, US_NOME) values (7, 'ESTOQUE')");
         exec("insert into USUARIOS_EMP (US_REGISTRO, CECODEMP) values (7, '0001')");
         session_.emplace(7);
-        exec("insert into OPESTOQUE (OS_REGISTRO, OS_CODIGO, OS_DESCRICAO) values (9, 301, 'SALDO INICIAL')");
         exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_TIPO, PR_CODIGO, PR_DESCRICAO) "
              "values (10, '0001', 'P', '000042', 'PARAFUSO')");
     }

@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        exec("insert into OPESTOQUE (OS_REGISTRO, OS_CODIGO, OS_DESCRICAO) values (9, 301, 'SALDO INICIAL')");
+        // The database brings the opening-balance operation: key 3, code 301.
         exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_TIPO, PR_CODIGO, PR_DESCRICAO, PR_VLRCOMPRA, "
              "PR_VLRVENDA) values (10, '0001', 'P', '000042', 'PARAFUSO', 1, 2)");
     }
@@ -61,7 +61,7 @@ TEST_F(OpeningBalanceTest, SameProductAndDayKeepsTheLastOfItsCompany)
     EXPECT_EQ(linhas("select CECODEMP, SE_QTDE, SE_VALOR, OS_REGISTRO, TM_REGISTRO, SE_DATA from SALDOESTOQUE "
                      "order by SE_REGISTRO")
                   .toStdString(),
-              "0002,7,3,9,0,01/03/2026 08:00:00\n0001,12,5.5,9,0,01/03/2026 16:40:00");
+              "0002,7,3,3,0,01/03/2026 08:00:00\n0001,12,5.5,3,0,01/03/2026 16:40:00");
     // The balances count it once too.
     EXPECT_EQ(scalar("select sum(EM_QUANTIDADE) from ESTOQUE_MOVIMENTO where CECODEMP = '0001'").toDouble(), 12);
     // One first cost row per company, at the first posting's moment.

@@ -327,8 +327,9 @@ InstalmentWriter::Resultado InstalmentWriter::CarregarParcelasPAGAR(const Instal
             s.Duplicata = duplicata(plano, doc.numero, p);
             s.Parcela = p.TI_PARCELA;
             s.Pendente = QStringLiteral("N");
-            s.NotaFiscal = doc.ordemCompra > 0 ? 0 : doc.registro;
+            s.NotaFiscal = doc.ordemCompra > 0 || doc.entradaAvulsa > 0 ? 0 : doc.registro;
             s.OrdemCompra = doc.ordemCompra;
+            s.EntradaAvulsa = doc.entradaAvulsa;
             s.Antecipacao = QStringLiteral("N");
         };
         auto linha = [&](const QString& descricao, const Decimal& valor) {

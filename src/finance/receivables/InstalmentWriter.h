@@ -46,6 +46,9 @@ public:
         // place of the entry operation.
         int ordemCompra = 0;
         int operacaoCompra = 0;
+        // A goods entry without invoice: its key (into EN_REGISTRO, the
+        // document key then 0).
+        int entradaAvulsa = 0;
         int fornecedor = 0;
         QDate emissao;
         int registro = 0;

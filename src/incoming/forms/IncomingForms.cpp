@@ -3,6 +3,9 @@
 #include "incoming/forms/TfmImportacaoCarteira.h"
 #include "incoming/forms/TfmImportacaoProcesso.h"
 #include "incoming/forms/TfrmNotaEntrada.h"
+#include "incoming/forms/TFRMRelEntradasAvulsas.h"
+#include "incoming/forms/TFrmRelacaoEntrada.h"
+#include "incoming/forms/TfrmEntradaAvulsa.h"
 #include "incoming/forms/TfrmNotaEntradaCompra.h"
 #include "invoicing/TdmNotaSaida.h"
 #include "ui/forms/RegisterForms.h"
@@ -36,20 +39,11 @@ void installIncomingForms()
         }
     };
     ui::RegisterForms::add(QStringLiteral("fmImportacaoProcesso"), std::move(processo));
-    ui::RegisterForms::Entry nota;
-    nota.create = [](const ui::MenuRights&) -> QWidget* {
-        auto* form = new TfrmNotaEntradaCompra;
-        form->setAttribute(Qt::WA_DeleteOnClose);
-        return form;
-    };
-    ui::RegisterForms::add(QStringLiteral("TfrmNotaEntradaCompra"), std::move(nota));
-    ui::RegisterForms::Entry classica;
-    classica.create = [](const ui::MenuRights&) -> QWidget* {
-        auto* form = new TfrmNotaEntrada;
-        form->setAttribute(Qt::WA_DeleteOnClose);
-        return form;
-    };
-    ui::RegisterForms::add(QStringLiteral("TfrmNotaEntrada"), std::move(classica));
+    ui::RegisterForms::addWindow<TfrmNotaEntradaCompra>(QStringLiteral("TfrmNotaEntradaCompra"));
+    ui::RegisterForms::addWindow<TfrmNotaEntrada>(QStringLiteral("TfrmNotaEntrada"));
+    ui::RegisterForms::addWindow<TfrmEntradaAvulsa>(QStringLiteral("TfrmEntradaAvulsa"));
+    ui::RegisterForms::addWindow<TFRMRelEntradasAvulsas>(QStringLiteral("TFRMRelEntradasAvulsas"));
+    ui::RegisterForms::addWindow<TFrmRelacaoEntrada>(QStringLiteral("TFrmRelacaoEntrada"));
 }
 
 }  // namespace kv::incoming

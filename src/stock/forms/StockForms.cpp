@@ -3,6 +3,9 @@
 #include "stock/StockRegistrations.h"
 #include "stock/forms/TFcaControleSerie.h"
 #include "stock/forms/TFrmRecalculoCusto.h"
+#include "stock/forms/TFrmRelExtratoEstoq.h"
+#include "stock/forms/TFrmConsultaEstoque.h"
+#include "stock/forms/TFrmEstoqueContaCorrente.h"
 #include "stock/forms/TFrmSaldoEstoque.h"
 #include "stock/forms/TfrmConsInventario.h"
 #include "stock/forms/TfrmEstoqueConsultaSaldo.h"
@@ -54,6 +57,9 @@ void installStockForms()
     adicionarConsulta<TfrmEstoqueInventario>("TfrmEstoqueInventario");
     adicionarConsulta<TFrmRecalculoCusto>("TFrmRecalculoCusto");
     adicionarConsulta<TFrmSaldoEstoque>("TFrmSaldoEstoque");
+    adicionarConsulta<TFrmEstoqueContaCorrente>("TFrmEstoqueContaCorrente");
+    adicionarConsulta<TFrmConsultaEstoque>("TFrmConsultaEstoque");
+    adicionarConsulta<TFrmRelExtratoEstoq>("TFrmRelExtratoEstoq");
 }
 
 }  // namespace kv::stock

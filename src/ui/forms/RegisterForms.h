@@ -73,6 +73,20 @@ public:
         add(formName, std::move(entry));
     }
 
+    // Registers a window made by its default constructor and freed when it
+    // is closed, opened with no typed request.
+    template <class Form>
+    static void addWindow(const QString& formName)
+    {
+        Entry entry;
+        entry.create = [](const MenuRights&) -> QWidget* {
+            auto* form = new Form;
+            form->setAttribute(Qt::WA_DeleteOnClose);
+            return form;
+        };
+        add(formName, std::move(entry));
+    }
+
     static void add(const QString& formName, Entry entry);
     static void remove(const QString& formName);
     static bool contains(const QString& formName);

@@ -1,0 +1,412 @@
+#include "incoming/EntradaAvulsa.h"
+
+#include "common/ConfiguracaoEmpresa.h"
+#include "common/ConfiguracaoGlobal.h"
+#include "common/FirstValue.h"
+#include "common/Formatting.h"
+#include "common/MonthClosingChecks.h"
+#include "common/ProductCodes.h"
+#include "db/DataSet.h"
+#include "db/DatabaseError.h"
+#include "db/UnitOfWork.h"
+#include "finance/receivables/InstalmentPlan.h"
+#include "finance/receivables/InstalmentWriter.h"
+#include "incoming/GravacaoNotaEntrada.h"
+#include "users/LoggedUser.h"
+
+#include <algorithm>
+
+namespace kv::incoming {
+
+using finance::receivables::InstalmentDialogRequest;
+using finance::receivables::InstalmentPlan;
+using finance::receivables::InstalmentWriter;
+
+namespace {
+
+void executarAvulsa(const QString& sql, const QVariantMap& params)
+{
+    db::DataSet q(sql);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q.setParam(it.key(), it.value());
+    q.execSql();
+}
+
+int inteiroAvulsa(const QVariantMap& linha, const char* coluna)
+{
+    return linha.value(QLatin1String(coluna)).toInt();
+}
+
+// The company whose supplier register the current company uses.
+QString empresaFornecedoresAvulsa()
+{
+    const QString e = configuracaoEmpresa().EM_FORNECEDORCOD.trimmed();
+    return e.isEmpty() ? configuracaoGlobal().codigo : e;
+}
+
+QVariant nuloSeZero(int v)
+{
+    return v > 0 ? QVariant(v) : QVariant();
+}
+
+QVariantMap cabecalhoAvulsa(const EntradaAvulsa& e)
+{
+    return {{QStringLiteral("EN"), e.EN_REGISTRO},
+            {QStringLiteral("EMP"), configuracaoGlobal().codigo},
+            {QStringLiteral("DT"), e.EN_DATA},
+            {QStringLiteral("DOC"), e.EN_DOCUMENTO.trimmed()},
+            {QStringLiteral("OC"), nuloSeZero(e.OC_REGISTRO)},
+            {QStringLiteral("OE"), nuloSeZero(e.OE_REGISTRO)},
+            {QStringLiteral("CF"), nuloSeZero(e.CFCODIGO)},
+            {QStringLiteral("TR"), nuloSeZero(e.TR_REGISTRO)},
+            {QStringLiteral("FO"), nuloSeZero(e.FO_REGISTRO)},
+            {QStringLiteral("DE"), nuloSeZero(e.DE_REGISTRO)},
+            {QStringLiteral("CONS"), e.EN_CONSIGNACAO.isEmpty() ? QStringLiteral("N") : e.EN_CONSIGNACAO},
+            {QStringLiteral("VAL"), QVariant::fromValue(e.EN_VALOR())},
+            {QStringLiteral("COND"), e.EN_CONDICAO.trimmed()},
+            {QStringLiteral("US"), users::loggedUser().id()}};
+}
+
+void gravarItensAvulsa(const EntradaAvulsa& e, bool precoCompra)
+{
+    executarAvulsa(QStringLiteral("delete from AVULSAENTRADAITENS where EN_REGISTRO = :EN"),
+                   {{QStringLiteral("EN"), e.EN_REGISTRO}});
+    db::DataSet item(QStringLiteral(
+        "insert into AVULSAENTRADAITENS (EN_REGISTRO, IT_REGISTRO, PR_REGISTRO, IT_PRODUTO, IT_DESCRICAO, "
+        "IT_UNIDADE, IT_QUANTIDADE, IT_VLRUNITARIO, IT_VLRTOTAL) values (:EN, :IT, :PR, :PROD, :DESCR, :UN, :Q, "
+        ":U, :T)"));
+    db::DataSet preco(QStringLiteral("update PRODUTOS set PR_VLRCOMPRA = :V where PR_REGISTRO = :P"));
+    for (const ItemEntradaAvulsa& i : e.itens) {
+        if (i.IT_PRODUTO.trimmed().isEmpty())
+            continue;  // a row left without a product is not kept
+        const Decimal unitario = unitarioEntradaAvulsa(i.IT_VLRUNITARIO);
+        item.setParam(QStringLiteral("EN"), e.EN_REGISTRO);
+        item.setParam(QStringLiteral("IT"), i.IT_REGISTRO);
+        item.setParam(QStringLiteral("PR"), nuloSeZero(i.PR_REGISTRO));
+        item.setParam(QStringLiteral("PROD"), i.IT_PRODUTO.trimmed().toUpper());
+        item.setParam(QStringLiteral("DESCR"), i.IT_DESCRICAO.left(40));
+        item.setParam(QStringLiteral("UN"), i.IT_UNIDADE.left(3));
+        item.setParam(QStringLiteral("Q"), i.IT_QUANTIDADE);
+        item.setParam(QStringLiteral("U"), unitario);
+        item.setParam(QStringLiteral("T"), i.IT_VLRTOTAL);
+        item.execSql();
+        if (precoCompra && i.PR_REGISTRO > 0) {
+            preco.setParam(QStringLiteral("V"), unitario);
+            preco.setParam(QStringLiteral("P"), i.PR_REGISTRO);
+            preco.execSql();
+        }
+    }
+}
+
+bool titulosBaixadosAvulsa(int registro)
+{
+    return firstValue(QStringLiteral("select first 1 TI_REGISTRO from FORTITULOS where EN_REGISTRO = :EN and "
+                                     "TI_BAIXADO = 'S'"),
+                      {{QStringLiteral("EN"), registro}})
+        .isValid();
+}
+
+void apagarTitulosAvulsa(int registro)
+{
+    const QVariantMap chave{{QStringLiteral("EN"), registro}};
+    const QString abertos =
+        QStringLiteral("EN_REGISTRO = :EN and (TI_BAIXADO <> 'S' or TI_BAIXADO is null)");
+    executarAvulsa(QStringLiteral("delete from RATEIOCENTROCUSTO where TI_REGISTRO in (select TI_REGISTRO from "
+                                  "FORTITULOS where %1)")
+                       .arg(abertos),
+                   chave);
+    executarAvulsa(
+        QStringLiteral("delete from FORTITITENS where TI_REGISTRO in (select TI_REGISTRO from FORTITULOS where %1)")
+            .arg(abertos),
+        chave);
+    executarAvulsa(QStringLiteral("delete from FORTITULOS where %1").arg(abertos), chave);
+}
+
+int numeroDocumentoAvulsa(const QString& documento)
+{
+    bool ok = false;
+    const int n = documento.trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+}  // namespace
+
+Decimal EntradaAvulsa::EN_VALOR() const
+{
+    Decimal soma;
+    for (const ItemEntradaAvulsa& i : itens)
+        soma += i.IT_VLRTOTAL;
+    return soma;
+}
+
+int EntradaAvulsa::proximoItem() const
+{
+    int maior = 0;
+    for (const ItemEntradaAvulsa& i : itens)
+        maior = std::max(maior, i.IT_REGISTRO);
+    return maior + 1;
+}
+
+Decimal unitarioEntradaAvulsa(const Decimal& unitario)
+{
+    return Arredondar(unitario, 2, 0);
+}
+
+Decimal totalItemEntradaAvulsa(const Decimal& quantidade, const Decimal& unitario)
+{
+    return quantidade * unitarioEntradaAvulsa(unitario);
+}
+
+std::optional<ItemEntradaAvulsa> produtoEntradaAvulsa(const QString& codigo, const ItemEntradaAvulsa& item)
+{
+    const QString c = codigo.trimmed().toUpper();
+    if (c.isEmpty())
+        return std::nullopt;
+    db::DataSet produtos;
+    if (!ExisteProduto(c, produtos) || produtos.isEmpty())
+        return std::nullopt;
+    ItemEntradaAvulsa i = item;
+    i.IT_PRODUTO = c;
+    i.PR_REGISTRO = int(produtos.field(QStringLiteral("PR_REGISTRO")).asInteger());
+    if (i.IT_VLRUNITARIO.isZero())
+        i.IT_VLRUNITARIO = produtos.field(QStringLiteral("PR_VLRVENDA")).asDecimal();
+    i.IT_UNIDADE = produtos.field(QStringLiteral("PR_UNDVENDA")).asString().trimmed();
+    i.IT_DESCRICAO = produtos.field(QStringLiteral("PR_DESCRICAO")).asString().trimmed();
+    i.IT_VLRTOTAL = Decimal();
+    return i;
+}
+
+std::optional<RecusaEntradaAvulsa> conferirEntradaAvulsa(const CodigosEntradaAvulsa& c, EntradaAvulsa& e)
+{
+    const QString empresa = configuracaoGlobal().codigo;
+    bool ok = false;
+    const int numeroOperacao = c.operacao.trimmed().toInt(&ok);
+    const QVariantMap op =
+        ok ? firstRow(QStringLiteral("select OE_REGISTRO from OPENTRADA where OE_CODIGO = :C and CECODEMP = :E"),
+                      {{QStringLiteral("C"), PreencherZerosEsquerda(QString::number(numeroOperacao), 4)},
+                       {QStringLiteral("E"), empresa}})
+           : QVariantMap();
+    e.OE_REGISTRO = inteiroAvulsa(op, "OE_REGISTRO");
+    if (op.isEmpty())
+        return RecusaEntradaAvulsa{QStringLiteral("Operação de Entrada não encontrada."),
+                                   QStringLiteral("MaOe_Registro")};
+
+    e.CFCODIGO = 0;
+    if (!c.fornecedor.trimmed().isEmpty()) {
+        const QString reduzido = c.fornecedor.trimmed();
+        bool numero = false;
+        reduzido.toLongLong(&numero);
+        const QVariantMap f = firstRow(
+            QStringLiteral("select first 1 CFCODIGO from FORNECEDORES where FO_REDUZIDO = :R and CECODEMP = :E "
+                           "order by CFCODIGO"),
+            {{QStringLiteral("R"), numero ? PreencherZerosEsquerda(reduzido, 5) : reduzido},
+             {QStringLiteral("E"), empresaFornecedoresAvulsa()}});
+        if (f.isEmpty())
+            return RecusaEntradaAvulsa{QStringLiteral("Fornecedor não encontrada."), QStringLiteral("MaCfcodigo")};
+        e.CFCODIGO = inteiroAvulsa(f, "CFCODIGO");
+    }
+
+    e.TR_REGISTRO = 0;
+    if (!c.transportadora.trimmed().isEmpty()) {
+        const QVariantMap t = firstRow(
+            QStringLiteral("select first 1 TR_REGISTRO from TRANSPORTADORA where TR_CODIGO = :C"),
+            {{QStringLiteral("C"), c.transportadora.trimmed().toLongLong()}});
+        if (t.isEmpty() || c.transportadora.trimmed().toLongLong() <= 0)
+            return RecusaEntradaAvulsa{QStringLiteral("Transportadora não encontrada."),
+                                       QStringLiteral("MaTr_Registro")};
+        e.TR_REGISTRO = inteiroAvulsa(t, "TR_REGISTRO");
+    }
+
+    const QVariantMap forma =
+        c.formaPagto.trimmed().isEmpty()
+            ? QVariantMap()
+            : firstRow(QStringLiteral("select first 1 FO_REGISTRO from FORMAPAGTO where trim(FO_CODIGO) = :C"),
+                       {{QStringLiteral("C"), c.formaPagto.trimmed().toUpper()}});
+    e.FO_REGISTRO = inteiroAvulsa(forma, "FO_REGISTRO");
+    if (forma.isEmpty()) {
+        if (!c.formaPagto.trimmed().isEmpty())
+            return RecusaEntradaAvulsa{QStringLiteral("Forma de Pagamento não encontrada."),
+                                       QStringLiteral("EdFo_Registro"), QStringLiteral("Supervisor")};
+        if (!QDate::fromString(e.EN_CONDICAO.trimmed(), QStringLiteral("dd/MM/yyyy")).isValid())
+            return RecusaEntradaAvulsa{QStringLiteral("É necessário informar a data de pagamento."),
+                                       QStringLiteral("DBEdEN_CONDICAO")};
+    }
+
+    e.DE_REGISTRO = 0;
+    if (!c.centroCusto.trimmed().isEmpty()) {
+        const QVariantMap d = firstRow(
+            QStringLiteral("select first 1 DE_REGISTRO from DEPARTAMENTOS where DE_CODIGO = :C and CECODEMP = :E"),
+            {{QStringLiteral("C"), c.centroCusto.trimmed().toLongLong()}, {QStringLiteral("E"), empresa}});
+        if (d.isEmpty() || c.centroCusto.trimmed().toLongLong() <= 0)
+            return RecusaEntradaAvulsa{QStringLiteral("Centro de Custo não encontrado."),
+                                       QStringLiteral("EdDe_Registro")};
+        e.DE_REGISTRO = inteiroAvulsa(d, "DE_REGISTRO");
+    }
+
+    if (e.EN_DATA.isValid() && MesFechadoEstoque(e.EN_DATA.date().month(), e.EN_DATA.date().year()))
+        return RecusaEntradaAvulsa{QStringLiteral("Não é possível efetuar está operação, mês já está fechado."),
+                                   QString(), QStringLiteral("KvMarlo"), true};
+    return std::nullopt;
+}
+
+ResultadoEntradaAvulsa gravarEntradaAvulsa(EntradaAvulsa& e, const CodigosEntradaAvulsa& codigos, bool nova,
+                                           const InteracaoEntradaAvulsa& interacao)
+{
+    using Estado = ResultadoEntradaAvulsa::Estado;
+    if (const auto recusa = conferirEntradaAvulsa(codigos, e))
+        return {Estado::Recusada, *recusa};
+    const QString falha = nova ? QStringLiteral("Não foi possível Gravar este registro no momento.")
+                               : QStringLiteral("Não foi possível alterar este registro no momento.");
+    try {
+        const QVariantMap op = firstRow(
+            QStringLiteral("select OE_INTEGRA, OE_ALTERA_VALOR_COMPRA from OPENTRADA where OE_REGISTRO = :O"),
+            {{QStringLiteral("O"), e.OE_REGISTRO}});
+        std::optional<finance::receivables::InstalmentDialogResult> escolha;
+        if (nova) {
+            // A key drawn once stays with the entry through a stopped save.
+            if (e.EN_REGISTRO <= 0)
+                e.EN_REGISTRO = firstValue(QStringLiteral("select REGISTRO from SP_GENERATOR_AVULSAENTRADA")).toInt();
+            if (op.value(QStringLiteral("OE_INTEGRA")).toString().trimmed() == QLatin1String("S")) {
+                InstalmentPlan plano(QStringLiteral("F"));
+                plano.FormaPagto = e.FO_REGISTRO;
+                if (e.FO_REGISTRO > 0)
+                    plano.AbrirFormaPagto(e.FO_REGISTRO);
+                plano.ValorTotal = e.EN_VALOR();
+                plano.ValorDocumento = e.EN_VALOR();
+                plano.PorFormaPagto = true;
+                plano.DataInicial = e.EN_DATA.date();
+                plano.ParcelaInicial = 1;
+                plano.NumeroDocumento =
+                    PreencherZerosEsquerda(QString::number(numeroDocumentoAvulsa(e.EN_DOCUMENTO)), 9);
+                plano.CalcularDataInicial();
+                plano.GerarParcelasFormaPagto();
+                InstalmentDialogRequest pedido;
+                pedido.plano = plano;
+                pedido.documentoParte =
+                    firstValue(QStringLiteral("select FO_CNPJ from FORNECEDORES where CFCODIGO = :F"),
+                               {{QStringLiteral("F"), e.CFCODIGO}})
+                        .toString()
+                        .trimmed();
+                if (interacao.parcelas)
+                    escolha = interacao.parcelas(pedido);
+                if (!escolha || !escolha->confirmado)
+                    return {Estado::Parada, {}};
+            }
+        }
+        db::UnitOfWork work;
+        const QVariantMap cab = cabecalhoAvulsa(e);
+        if (nova)
+            executarAvulsa(QStringLiteral("insert into AVULSAENTRADA (EN_REGISTRO, CECODEMP, EN_DATA, EN_DOCUMENTO, "
+                                          "OC_REGISTRO, OE_REGISTRO, CFCODIGO, TR_REGISTRO, FO_REGISTRO, DE_REGISTRO, "
+                                          "EN_CONSIGNACAO, EN_VALOR, EN_CONDICAO, US_REGISTRO) values (:EN, :EMP, :DT, "
+                                          ":DOC, :OC, :OE, :CF, :TR, :FO, :DE, :CONS, :VAL, :COND, :US)"),
+                           cab);
+        else
+            executarAvulsa(QStringLiteral("update AVULSAENTRADA set EN_DATA = :DT, EN_DOCUMENTO = :DOC, OC_REGISTRO = "
+                                          ":OC, OE_REGISTRO = :OE, CFCODIGO = :CF, TR_REGISTRO = :TR, FO_REGISTRO = "
+                                          ":FO, DE_REGISTRO = :DE, EN_CONSIGNACAO = :CONS, EN_VALOR = :VAL, "
+                                          "EN_CONDICAO = :COND, US_REGISTRO = :US where EN_REGISTRO = :EN and "
+                                          "CECODEMP = :EMP"),
+                           cab);
+        const bool precoCompra =
+            nova && op.value(QStringLiteral("OE_ALTERA_VALOR_COMPRA")).toString().trimmed() == QLatin1String("S");
+        gravarItensAvulsa(e, precoCompra);
+        if (escolha) {
+            InstalmentWriter::Pagar doc;
+            doc.operacao = e.OE_REGISTRO;
+            doc.fornecedor = e.CFCODIGO;
+            doc.emissao = e.EN_DATA.date();
+            doc.numero = numeroDocumentoAvulsa(e.EN_DOCUMENTO);
+            doc.entradaAvulsa = e.EN_REGISTRO;
+            doc.utilizarSaldo = escolha->utilizarSaldo;
+            InstalmentWriter::CarregarParcelasPAGAR(escolha->plano, doc);
+        }
+        work.commit();
+    } catch (const std::exception& ex) {
+        return {Estado::Falhou, {falha + QLatin1Char('\n') + QString::fromUtf8(ex.what()), QString()}};
+    }
+    return {Estado::Gravada, {}};
+}
+
+ResultadoEntradaAvulsa excluirEntradaAvulsa(int registro)
+{
+    using Estado = ResultadoEntradaAvulsa::Estado;
+    try {
+        if (titulosBaixadosAvulsa(registro))
+            return {Estado::Recusada, {MensagemExclusaoBloqueada(), QString()}};
+        db::UnitOfWork work;
+        QList<int> produtos;
+        {
+            db::DataSet itens(QStringLiteral("select PR_REGISTRO from AVULSAENTRADAITENS where EN_REGISTRO = :EN "
+                                             "order by IT_REGISTRO"));
+            itens.setParam(QStringLiteral("EN"), registro);
+            itens.open();
+            for (itens.first(); !itens.eof(); itens.next())
+                if (itens.field(QStringLiteral("PR_REGISTRO")).asInteger() > 0)
+                    produtos << int(itens.field(QStringLiteral("PR_REGISTRO")).asInteger());
+        }
+        apagarTitulosAvulsa(registro);
+        const QVariantMap chave{{QStringLiteral("EN"), registro}, {QStringLiteral("E"), configuracaoGlobal().codigo}};
+        executarAvulsa(QStringLiteral("delete from AVULSAENTRADAITENS where EN_REGISTRO = :EN and exists (select 1 "
+                                      "from AVULSAENTRADA A where A.EN_REGISTRO = :EN and A.CECODEMP = :E)"),
+                       chave);
+        executarAvulsa(QStringLiteral("delete from AVULSAENTRADA where EN_REGISTRO = :EN and CECODEMP = :E"), chave);
+        // Each product takes back the value of its latest stock entry.
+        for (int p : produtos) {
+            db::DataSet ultima(QStringLiteral("select first 1 VALOR_UNITARIO from VW_ENTRADAS_ESTOQUE where "
+                                              "PR_REGISTRO = :P order by DATA desc, SE_REGISTRO desc"));
+            ultima.setParam(QStringLiteral("P"), p);
+            ultima.open();
+            if (ultima.isEmpty())
+                continue;
+            const Decimal valor = ultima.field(QStringLiteral("VALOR_UNITARIO")).asDecimal();
+            if (valor.sign() > 0)
+                executarAvulsa(QStringLiteral("update PRODUTOS set PR_VLRCOMPRA = :V where PR_REGISTRO = :P"),
+                               {{QStringLiteral("V"), QVariant::fromValue(valor)}, {QStringLiteral("P"), p}});
+        }
+        work.commit();
+    } catch (const std::exception& ex) {
+        return {Estado::Falhou,
+                {QStringLiteral("Não foi possível Excluir este registro no momento.\n") + QString::fromUtf8(ex.what()),
+                 QString()}};
+    }
+    return {Estado::Gravada, {}};
+}
+
+EntradaAvulsa carregarEntradaAvulsa(int registro)
+{
+    EntradaAvulsa e;
+    const QVariantMap c = firstRow(QStringLiteral("select * from AVULSAENTRADA where CECODEMP = :E and EN_REGISTRO = :EN"),
+                                   {{QStringLiteral("E"), configuracaoGlobal().codigo}, {QStringLiteral("EN"), registro}});
+    if (c.isEmpty())
+        return e;
+    e.EN_REGISTRO = registro;
+    e.EN_DATA = c.value(QStringLiteral("EN_DATA")).toDateTime();
+    e.EN_DOCUMENTO = c.value(QStringLiteral("EN_DOCUMENTO")).toString().trimmed();
+    e.OC_REGISTRO = inteiroAvulsa(c, "OC_REGISTRO");
+    e.OE_REGISTRO = inteiroAvulsa(c, "OE_REGISTRO");
+    e.CFCODIGO = inteiroAvulsa(c, "CFCODIGO");
+    e.TR_REGISTRO = inteiroAvulsa(c, "TR_REGISTRO");
+    e.FO_REGISTRO = inteiroAvulsa(c, "FO_REGISTRO");
+    e.DE_REGISTRO = inteiroAvulsa(c, "DE_REGISTRO");
+    e.EN_CONSIGNACAO = c.value(QStringLiteral("EN_CONSIGNACAO")).toString().trimmed();
+    e.EN_CONDICAO = c.value(QStringLiteral("EN_CONDICAO")).toString().trimmed();
+    db::DataSet itens(QStringLiteral("select * from AVULSAENTRADAITENS where EN_REGISTRO = :EN order by IT_REGISTRO"));
+    itens.setParam(QStringLiteral("EN"), registro);
+    itens.open();
+    for (itens.first(); !itens.eof(); itens.next()) {
+        ItemEntradaAvulsa i;
+        i.IT_REGISTRO = int(itens.field(QStringLiteral("IT_REGISTRO")).asInteger());
+        i.PR_REGISTRO = int(itens.field(QStringLiteral("PR_REGISTRO")).asInteger());
+        i.IT_PRODUTO = itens.field(QStringLiteral("IT_PRODUTO")).asString().trimmed();
+        i.IT_DESCRICAO = itens.field(QStringLiteral("IT_DESCRICAO")).asString().trimmed();
+        i.IT_UNIDADE = itens.field(QStringLiteral("IT_UNIDADE")).asString().trimmed();
+        i.IT_QUANTIDADE = itens.field(QStringLiteral("IT_QUANTIDADE")).asDecimal();
+        i.IT_VLRUNITARIO = itens.field(QStringLiteral("IT_VLRUNITARIO")).asDecimal();
+        i.IT_VLRTOTAL = itens.field(QStringLiteral("IT_VLRTOTAL")).asDecimal();
+        e.itens << i;
+    }
+    return e;
+}
+
+}  // namespace kv::incoming

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "finance/receivables/ReceivablesServices.h"
+#include "platform/Decimal.h"
+#include "ui/FormEntryTypes.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// Goods received without an invoice: the entry, its items, its checks, its
+// save with the payable titles and its delete. The entry moves no stock;
+// the average-cost recalculation reads it as one of its documents.
+namespace kv::incoming {
+
+// The receivables' instalment dialog, handed the entry's payable plan.
+inline constexpr ui::FormCall<finance::receivables::InstalmentDialogRequest,
+                              finance::receivables::InstalmentDialogResult>
+    kGerarTituloAvulsa{"TfrmGerarTitulo", "incoming"};
+
+struct ItemEntradaAvulsa {
+    int IT_REGISTRO = 0;
+    int PR_REGISTRO = 0;
+    QString IT_PRODUTO;
+    QString IT_DESCRICAO;
+    QString IT_UNIDADE;
+    Decimal IT_QUANTIDADE;
+    Decimal IT_VLRUNITARIO;
+    Decimal IT_VLRTOTAL;
+};
+
+struct EntradaAvulsa {
+    int EN_REGISTRO = 0;  // 0 until the first save draws the key
+    QDateTime EN_DATA;
+    QString EN_DOCUMENTO;
+    int OC_REGISTRO = 0;
+    int OE_REGISTRO = 0;
+    int CFCODIGO = 0;
+    int TR_REGISTRO = 0;
+    int FO_REGISTRO = 0;
+    int DE_REGISTRO = 0;
+    QString EN_CONSIGNACAO = QStringLiteral("N");
+    QString EN_CONDICAO;
+    QList<ItemEntradaAvulsa> itens;
+
+    // The sum of the item totals.
+    Decimal EN_VALOR() const;
+    // The next item number: one past the highest.
+    int proximoItem() const;
+};
+
+// The header's codes as typed.
+struct CodigosEntradaAvulsa {
+    QString operacao;        // OE_CODIGO
+    QString fornecedor;      // FO_REDUZIDO
+    QString transportadora;  // TR_CODIGO
+    QString formaPagto;      // FO_CODIGO
+    QString centroCusto;     // DE_CODIGO
+};
+
+// A refused save or delete: the text, the field to focus ("" none), the
+// caption ("" the module's) and whether it is a warning.
+struct RecusaEntradaAvulsa {
+    QString texto;
+    QString foco;
+    QString legenda;
+    bool aviso = false;
+};
+
+// The unit value as stored (to the cent, halves up), and the line total:
+// the quantity times that value, not rounded.
+Decimal unitarioEntradaAvulsa(const Decimal& unitario);
+Decimal totalItemEntradaAvulsa(const Decimal& quantidade, const Decimal& unitario);
+
+// A typed product (upper-cased) of kind "P" in the purchases code column:
+// the item with its key, description and unit, its unit value kept or, when
+// 0, the sale price, and its total back to 0. None when unknown.
+std::optional<ItemEntradaAvulsa> produtoEntradaAvulsa(const QString& codigo, const ItemEntradaAvulsa& item);
+
+// The checks of a save in order, each resolving its code into the entry's
+// key: operation (zero-padded to four, current company), supplier by its
+// reduced code in the company whose supplier register the current company
+// uses, carrier, payment form (or, without one, a due date in the
+// condition), cost centre, and the stock month of the entry's date.
+std::optional<RecusaEntradaAvulsa> conferirEntradaAvulsa(const CodigosEntradaAvulsa& codigos, EntradaAvulsa& e);
+
+struct InteracaoEntradaAvulsa {
+    // The instalment dialog; nullopt or unconfirmed stops the save.
+    std::function<std::optional<finance::receivables::InstalmentDialogResult>(
+        const finance::receivables::InstalmentDialogRequest&)>
+        parcelas;
+};
+
+struct ResultadoEntradaAvulsa {
+    enum class Estado { Gravada, Recusada, Parada, Falhou };
+    Estado estado = Estado::Falhou;
+    RecusaEntradaAvulsa recusa;  // Recusada and Falhou
+    bool gravada() const { return estado == Estado::Gravada; }
+};
+
+// Saves the entry in one unit of work: a new one draws its key (kept on the
+// entry even when the save stops later), asks for its titles when its
+// operation integrates with finance (unconfirmed: nothing written), then
+// writes header, items, the purchase price of each product when the
+// operation changes it, and the titles carrying the entry's key. An edited
+// entry rewrites header and items only. A failure rolls everything back.
+ResultadoEntradaAvulsa gravarEntradaAvulsa(EntradaAvulsa& e, const CodigosEntradaAvulsa& codigos, bool nova,
+                                           const InteracaoEntradaAvulsa& interacao);
+
+// Deletes a stored entry of the current company in one unit of work with
+// its items and open titles, and gives each of its products the unit value
+// of its latest stock entry when above 0. Refused while a title is settled.
+ResultadoEntradaAvulsa excluirEntradaAvulsa(int registro);
+
+// The current company's entry (empty when none) with its items.
+EntradaAvulsa carregarEntradaAvulsa(int registro);
+
+}  // namespace kv::incoming

@@ -1,0 +1,526 @@
+#include "incoming/forms/TfrmEntradaAvulsa.h"
+
+#include "common/ConfiguracaoEmpresa.h"
+#include "common/ConfiguracaoGlobal.h"
+#include "common/FirstValue.h"
+#include "common/Formatting.h"
+#include "db/BrazilianNumber.h"
+#include "db/DataSet.h"
+#include "db/DatabaseError.h"
+#include "finance/bank/BankServices.h"
+#include "incoming/GravacaoNotaEntrada.h"
+#include "incoming/IncomingFormCalls.h"
+#include "platform/MessageService.h"
+#include "ui/NumberMask.h"
+#include "ui/forms/CampoPesquisa.h"
+#include "ui/forms/OpenForm.h"
+#include "ui/forms/SearchPresetRunner.h"
+#include "users/TConfigModulos.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace kv::incoming {
+
+namespace {
+
+const QString kValorAvulsa = QStringLiteral("###,###,###,##0.00");
+
+Decimal numeroDaCelulaAvulsa(const QTableWidgetItem* celula)
+{
+    if (!celula)
+        return {};
+    const auto texto = db::BrazilianNumber::parse(celula->text().trimmed());
+    return texto ? Decimal::fromString(*texto) : Decimal();
+}
+
+QString textoDecimalAvulsa(const Decimal& d, const QString& mascara = QStringLiteral("#,##0.00"))
+{
+    return ui::formatNumber(d, mascara);
+}
+
+QLineEdit* novoCampoAvulsa(QWidget* pai, const char* nome, int tamanho = 0)
+{
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(QLatin1String(nome));
+    if (tamanho > 0)
+        e->setMaxLength(tamanho);
+    return e;
+}
+
+}  // namespace
+
+TfrmEntradaAvulsa::TfrmEntradaAvulsa(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TfrmEntradaAvulsa"));
+    setWindowTitle(QStringLiteral("Entrada Avulsa"));
+    auto* raiz = new QVBoxLayout(this);
+    auto* barra = new QHBoxLayout;
+    const auto botao = [this](const char* nome, const QString& texto) {
+        auto* b = new QPushButton(texto, this);
+        b->setObjectName(QLatin1String(nome));
+        b->setAutoDefault(false);
+        return b;
+    };
+    TBtnIncluir = botao("TBtnIncluir", QStringLiteral("&Incluir"));
+    TBtnEditar = botao("TBtnEditar", QStringLiteral("&Editar"));
+    TBtnExcluir = botao("TBtnExcluir", QStringLiteral("E&xcluir"));
+    TLocalizar = botao("TLocalizar", QStringLiteral("  &Localizar  "));
+    for (QPushButton* b : {TBtnIncluir, TBtnEditar, TBtnExcluir, TLocalizar})
+        barra->addWidget(b);
+    barra->addStretch();
+    raiz->addLayout(barra);
+
+    PageControl = new QTabWidget(this);
+    auto* pagina = new QWidget(PageControl);
+    auto* g = new QGridLayout(pagina);
+    DBEdEn_Documento = novoCampoAvulsa(pagina, "DBEdEn_Documento", 6);
+    DBEdEN_DATA = novoCampoAvulsa(pagina, "DBEdEN_DATA");
+    DBEdEN_DATA->setInputMask(QStringLiteral("99/99/9999;_"));
+    EdOc_Codigo = novoCampoAvulsa(pagina, "EdOc_Codigo");
+    MaOe_Registro = novoCampoAvulsa(pagina, "MaOe_Registro", 4);
+    MaCfcodigo = novoCampoAvulsa(pagina, "MaCfcodigo", 5);
+    MaTr_Registro = novoCampoAvulsa(pagina, "MaTr_Registro", 5);
+    EdFo_Registro = novoCampoAvulsa(pagina, "EdFo_Registro", 5);
+    DBEdEN_CONDICAO = novoCampoAvulsa(pagina, "DBEdEN_CONDICAO", 10);
+    EdDe_Registro = novoCampoAvulsa(pagina, "EdDe_Registro", 4);
+    EdDe_Registro->setVisible(false);
+    StOe_Registro = new QLabel(pagina);
+    StOe_Registro->setObjectName(QStringLiteral("StOe_Registro"));
+    StCliente = new QLabel(pagina);
+    StCliente->setObjectName(QStringLiteral("StCliente"));
+    DBEdNF_VLRTOTALNF = novoCampoAvulsa(pagina, "DBEdNF_VLRTOTALNF");
+    DBEdNF_VLRTOTALNF->setReadOnly(true);
+    DBEdNF_VLRTOTALNF->setAlignment(Qt::AlignRight);
+    ui::adicionarPesquisa(MaOe_Registro, QStringLiteral("SpOe_Registro"), [this] {
+        QString c, r;
+        ui::PesquisaOperacaoEntrada(QStringLiteral("TfrmCadOpEntrada"), c, configuracaoGlobal().codigo, {}, r);
+        if (!c.trimmed().isEmpty()) {
+            MaOe_Registro->setText(c.trimmed());
+            MaOe_RegistroExit();
+        }
+    });
+    ui::adicionarPesquisa(MaCfcodigo, QStringLiteral("SpCliente"), [this] {
+        QString c, r;
+        ui::PesquisaFornecedorReduzido(QStringLiteral("TfrmCadFornecedor"), c, configuracaoGlobal().codigo, r);
+        if (!c.trimmed().isEmpty()) {
+            MaCfcodigo->setText(c.trimmed());
+            MaCfcodigoExit();
+        }
+    });
+    ui::adicionarPesquisa(EdFo_Registro, QStringLiteral("SpNF_FORMAFPG"), [this] {
+        QString c, r;
+        ui::PesquisaFormaPagamento(QStringLiteral("TfrmCadFormaPagto"), c, r);
+        if (!c.trimmed().isEmpty())
+            EdFo_Registro->setText(c.trimmed());
+    });
+    int linha = 0;
+    const auto rotulo = [&](const QString& texto, QWidget* campo, QWidget* extra = nullptr) {
+        g->addWidget(new QLabel(texto, pagina), linha, 0);
+        g->addWidget(campo, linha, 1);
+        if (extra)
+            g->addWidget(extra, linha, 2);
+        ++linha;
+    };
+    for (QLineEdit* e : {DBEdEn_Documento, DBEdEN_DATA, EdOc_Codigo, MaOe_Registro, MaCfcodigo, MaTr_Registro,
+                         EdFo_Registro, DBEdEN_CONDICAO, DBEdNF_VLRTOTALNF})
+        e->setMaximumWidth(180);
+    g->setColumnStretch(2, 1);
+    rotulo(QStringLiteral("Documento"), DBEdEn_Documento);
+    rotulo(QStringLiteral("Data Entrada"), DBEdEN_DATA);
+    rotulo(QStringLiteral("Pedido de Compra"), EdOc_Codigo);
+    rotulo(QStringLiteral("Op. Entrada"), MaOe_Registro, StOe_Registro);
+    rotulo(QStringLiteral("Fornecedor"), MaCfcodigo, StCliente);
+    rotulo(QStringLiteral("Transportadora"), MaTr_Registro);
+    rotulo(QStringLiteral("Forma Pagto"), EdFo_Registro);
+    rotulo(QStringLiteral("Condição"), DBEdEN_CONDICAO);
+    auto* consignacao = new QWidget(pagina);
+    auto* cl = new QHBoxLayout(consignacao);
+    cl->setContentsMargins(0, 0, 0, 0);
+    rbConsignacaoSim = new QRadioButton(QStringLiteral("Sim"), consignacao);
+    rbConsignacaoNao = new QRadioButton(QStringLiteral("Não"), consignacao);
+    rbConsignacaoNao->setChecked(true);
+    cl->addWidget(rbConsignacaoSim);
+    cl->addWidget(rbConsignacaoNao);
+    rotulo(QStringLiteral(" NF de Consignação "), consignacao);
+    rotulo(QStringLiteral("Valor Total"), DBEdNF_VLRTOTALNF);
+    DBGrid2 = new QTableWidget(0, 6, pagina);
+    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    DBGrid2->setHorizontalHeaderLabels({QStringLiteral("Produto"), QStringLiteral("Descrição"),
+                                        QStringLiteral("Unid."), QStringLiteral("Quantidade"),
+                                        QStringLiteral("Vlr. Unitário"), QStringLiteral("Vlr. Total")});
+    DBGrid2->horizontalHeader()->setSectionResizeMode(cDescricao, QHeaderView::Stretch);
+    g->addWidget(DBGrid2, linha, 0, 1, 3);
+    auto* novo = botao("btnNovoItem", QStringLiteral("Novo Item"));
+    g->addWidget(novo, linha + 1, 0);
+    PageControl->addTab(pagina, QStringLiteral(" Entrada Avulsa "));
+
+    auto* titulos = new QWidget(PageControl);
+    auto* tl = new QVBoxLayout(titulos);
+    DBGrid3 = new QTableWidget(0, 6, titulos);
+    DBGrid3->setObjectName(QStringLiteral("DBGrid3"));
+    DBGrid3->setHorizontalHeaderLabels({QStringLiteral("C.Corrente"), QStringLiteral("Parcela"),
+                                        QStringLiteral("Emissão"), QStringLiteral("Vencimento"),
+                                        QStringLiteral("Baixa"), QStringLiteral("Valor")});
+    DBGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid3->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tl->addWidget(DBGrid3);
+    lblTotalParcelas = new QLabel(titulos);
+    lblTotalParcelas->setObjectName(QStringLiteral("lblTotalParcelas"));
+    tl->addWidget(lblTotalParcelas);
+    PageControl->addTab(titulos, QStringLiteral("Contas a Pagar"));
+    raiz->addWidget(PageControl);
+
+    auto* baixo = new QHBoxLayout;
+    BtnTitulo = botao("BtnTitulo", QStringLiteral("Título"));
+    BtnGravar = botao("BtnGravar", QStringLiteral("&Gravar"));
+    BtnCancelar = botao("BtnCancelar", QStringLiteral("&Cancelar"));
+    BtnSair = botao("BtnSair", QStringLiteral("&Sair"));
+    baixo->addWidget(BtnTitulo);
+    baixo->addStretch();
+    for (QPushButton* b : {BtnGravar, BtnCancelar, BtnSair})
+        baixo->addWidget(b);
+    raiz->addLayout(baixo);
+
+    connect(TBtnIncluir, &QPushButton::clicked, this, &TfrmEntradaAvulsa::IncluirClick);
+    connect(TBtnEditar, &QPushButton::clicked, this, &TfrmEntradaAvulsa::EditarClick);
+    connect(TBtnExcluir, &QPushButton::clicked, this, &TfrmEntradaAvulsa::ExcluirClick);
+    connect(TLocalizar, &QPushButton::clicked, this, &TfrmEntradaAvulsa::LocalizarClick);
+    connect(BtnGravar, &QPushButton::clicked, this, &TfrmEntradaAvulsa::GravarClick);
+    connect(BtnCancelar, &QPushButton::clicked, this, &TfrmEntradaAvulsa::CancelarClick);
+    connect(BtnTitulo, &QPushButton::clicked, this, &TfrmEntradaAvulsa::TituloClick);
+    connect(BtnSair, &QPushButton::clicked, this, &QDialog::close);
+    connect(novo, &QPushButton::clicked, this, &TfrmEntradaAvulsa::novoItem);
+    connect(MaOe_Registro, &QLineEdit::editingFinished, this, &TfrmEntradaAvulsa::MaOe_RegistroExit);
+    connect(MaCfcodigo, &QLineEdit::editingFinished, this, &TfrmEntradaAvulsa::MaCfcodigoExit);
+    connect(DBGrid2, &QTableWidget::cellChanged, this, &TfrmEntradaAvulsa::itemAlterado);
+    ui::enterAvancaCampo(this, {DBGrid2});
+
+    users::TConfigModulos& direitos = users::configModulos();
+    direitos.NomeForm = QStringLiteral("frmEntradaAvulsa");
+    try {
+        direitos.CarregarPermissoesForm();
+        incluir_ = direitos.Incluir;
+        editar_ = direitos.Editar;
+        excluir_ = direitos.Excluir;
+        localizar_ = direitos.Localizar;
+    } catch (const db::DatabaseError&) {
+        // No rights can be read: every command stays off.
+    }
+    resize(900, 640);
+    LocalizarRegistro(0);
+}
+
+QLineEdit* TfrmEntradaAvulsa::campoDoFoco(const QString& nome) const
+{
+    return nome.isEmpty() ? nullptr : findChild<QLineEdit*>(nome);
+}
+
+void TfrmEntradaAvulsa::ajustarEstado()
+{
+    const bool editando = modo_ != Modo::Consulta;
+    const bool mostrada = entrada_.EN_REGISTRO > 0 && modo_ == Modo::Consulta;
+    TBtnIncluir->setEnabled(incluir_ && !editando);
+    TBtnEditar->setEnabled(editar_ && mostrada);
+    TBtnExcluir->setEnabled(excluir_ && mostrada);
+    TLocalizar->setEnabled(localizar_ && !editando);
+    BtnGravar->setEnabled(editando);
+    BtnCancelar->setEnabled(editando);
+    BtnSair->setEnabled(!editando);
+    BtnTitulo->setEnabled(configuracaoEmpresa().codigos.value(QStringLiteral("CO_COMPRASFIN")).toString().trimmed() ==
+                          QLatin1String("2"));
+    PageControl->widget(0)->setEnabled(editando);
+}
+
+void TfrmEntradaAvulsa::LocalizarRegistro(int registro)
+{
+    entrada_ = registro > 0 ? carregarEntradaAvulsa(registro) : EntradaAvulsa();
+    modo_ = Modo::Consulta;
+    mostrar();
+}
+
+void TfrmEntradaAvulsa::mostrar()
+{
+    preenchendo_ = true;
+    const EntradaAvulsa& e = entrada_;
+    DBEdEn_Documento->setText(e.EN_DOCUMENTO);
+    DBEdEN_DATA->setText(e.EN_DATA.isValid() ? e.EN_DATA.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    const auto codigo = [](const char* sql, int chave) {
+        return chave > 0 ? firstValue(QLatin1String(sql), {{QStringLiteral("K"), chave}}).toString().trimmed()
+                         : QString();
+    };
+    EdOc_Codigo->setText(codigo("select OC_CODIGO from ORDCOMPRA where OC_REGISTRO = :K", e.OC_REGISTRO));
+    MaOe_Registro->setText(codigo("select OE_CODIGO from OPENTRADA where OE_REGISTRO = :K", e.OE_REGISTRO));
+    StOe_Registro->setText(codigo("select OE_DESCRICAO from OPENTRADA where OE_REGISTRO = :K", e.OE_REGISTRO));
+    MaCfcodigo->setText(codigo("select FO_REDUZIDO from VW_PESQFORNECEDORES where CFCODIGO = :K", e.CFCODIGO));
+    StCliente->setText(codigo("select FO_RAZAO from VW_PESQFORNECEDORES where CFCODIGO = :K", e.CFCODIGO));
+    MaTr_Registro->setText(codigo("select TR_CODIGO from TRANSPORTADORA where TR_REGISTRO = :K", e.TR_REGISTRO));
+    EdFo_Registro->setText(codigo("select FO_CODIGO from FORMAPAGTO where FO_REGISTRO = :K", e.FO_REGISTRO));
+    EdDe_Registro->setText(codigo("select DE_CODIGO from DEPARTAMENTOS where DE_REGISTRO = :K", e.DE_REGISTRO));
+    DBEdEN_CONDICAO->setText(e.EN_CONDICAO);
+    (e.EN_CONSIGNACAO == QLatin1String("S") ? rbConsignacaoSim : rbConsignacaoNao)->setChecked(true);
+    preenchendo_ = false;
+    mostrarItens();
+    mostrarTitulos();
+    ajustarEstado();
+}
+
+void TfrmEntradaAvulsa::mostrarItens()
+{
+    preenchendo_ = true;
+    const EntradaAvulsa& e = entrada_;
+    DBGrid2->setRowCount(0);
+    for (const ItemEntradaAvulsa& i : e.itens) {
+        const int r = DBGrid2->rowCount();
+        DBGrid2->insertRow(r);
+        DBGrid2->setItem(r, cProduto, new QTableWidgetItem(i.IT_PRODUTO));
+        DBGrid2->setItem(r, cDescricao, new QTableWidgetItem(i.IT_DESCRICAO));
+        DBGrid2->setItem(r, cUnidade, new QTableWidgetItem(i.IT_UNIDADE));
+        DBGrid2->setItem(r, cQuantidade, new QTableWidgetItem(textoDecimalAvulsa(i.IT_QUANTIDADE)));
+        DBGrid2->setItem(r, cUnitario, new QTableWidgetItem(textoDecimalAvulsa(i.IT_VLRUNITARIO)));
+        auto* total = new QTableWidgetItem(textoDecimalAvulsa(i.IT_VLRTOTAL));
+        total->setFlags(total->flags() & ~Qt::ItemIsEditable);
+        DBGrid2->setItem(r, cTotal, total);
+    }
+    preenchendo_ = false;
+    totalizar();
+}
+
+void TfrmEntradaAvulsa::mostrarTitulos()
+{
+    DBGrid3->setRowCount(0);
+    db::DataSet q(QStringLiteral("select CT_REGISTRO, TI_PARCELA, TI_PARCELATOTAL, TI_DTAEMISSAO, "
+                                 "TI_DTAVENCIMENTO, TI_DTABAIXA, TI_VLRTITULO from FORTITULOS where EN_REGISTRO = :EN "
+                                 "order by TI_DTAVENCIMENTO, TI_REGISTRO"));
+    q.setParam(QStringLiteral("EN"), entrada_.EN_REGISTRO > 0 ? entrada_.EN_REGISTRO : -1);
+    q.open();
+    Decimal soma;
+    for (q.first(); !q.eof(); q.next()) {
+        const int r = DBGrid3->rowCount();
+        DBGrid3->insertRow(r);
+        const auto data = [&](const char* c) {
+            const QDate d = q.field(QLatin1String(c)).asDate();
+            return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+        };
+        const Decimal valor = q.field(QStringLiteral("TI_VLRTITULO")).asDecimal();
+        soma += valor;
+        const QStringList celulas{
+            q.field(QStringLiteral("CT_REGISTRO")).asString(),
+            PreencherZerosEsquerda(q.field(QStringLiteral("TI_PARCELA")).asString(), 3) + QLatin1Char('/') +
+                PreencherZerosEsquerda(q.field(QStringLiteral("TI_PARCELATOTAL")).asString(), 3),
+            data("TI_DTAEMISSAO"), data("TI_DTAVENCIMENTO"), data("TI_DTABAIXA"),
+            textoDecimalAvulsa(valor, kValorAvulsa)};
+        for (int c = 0; c < celulas.size(); ++c)
+            DBGrid3->setItem(r, c, new QTableWidgetItem(celulas.at(c)));
+    }
+    lblTotalParcelas->setText(QStringLiteral("Total das Parcelas........... ") + textoDecimalAvulsa(soma, kValorAvulsa) +
+                              QStringLiteral("    Valor da Nota Fiscal....................... ") +
+                              textoDecimalAvulsa(entrada_.EN_VALOR(), kValorAvulsa));
+}
+
+void TfrmEntradaAvulsa::totalizar()
+{
+    DBEdNF_VLRTOTALNF->setText(textoDecimalAvulsa(entrada_.EN_VALOR(), kValorAvulsa));
+}
+
+void TfrmEntradaAvulsa::IncluirClick()
+{
+    LocalizarRegistro(0);
+    entrada_.EN_DATA = QDateTime::currentDateTime();
+    entrada_.EN_CONSIGNACAO = QStringLiteral("N");
+    modo_ = Modo::Inclusao;
+    mostrar();
+    PageControl->setCurrentIndex(0);
+    DBEdEn_Documento->setFocus();
+}
+
+void TfrmEntradaAvulsa::EditarClick()
+{
+    if (entrada_.EN_REGISTRO <= 0)
+        return;
+    modo_ = Modo::Edicao;
+    ajustarEstado();
+    PageControl->setCurrentIndex(0);
+    DBEdEN_DATA->setFocus();
+}
+
+void TfrmEntradaAvulsa::CancelarClick()
+{
+    LocalizarRegistro(0);
+}
+
+void TfrmEntradaAvulsa::LocalizarClick()
+{
+    QString c, r;
+    ui::PesquisaEntradaAvulsa(QString(), c, r);
+    bool ok = false;
+    const int registro = r.trimmed().toInt(&ok);
+    LocalizarRegistro(ok ? registro : 0);
+}
+
+void TfrmEntradaAvulsa::MaOe_RegistroExit()
+{
+    bool ok = false;
+    const int n = MaOe_Registro->text().trimmed().toInt(&ok);
+    MaOe_Registro->setText(ok ? PreencherZerosEsquerda(QString::number(n), 4) : QString());
+    StOe_Registro->setText(
+        ok ? firstValue(QStringLiteral("select OE_DESCRICAO from OPENTRADA where OE_CODIGO = :C and CECODEMP = :E"),
+                        {{QStringLiteral("C"), MaOe_Registro->text()}, {QStringLiteral("E"), configuracaoGlobal().codigo}})
+                 .toString()
+                 .trimmed()
+           : QString());
+}
+
+void TfrmEntradaAvulsa::MaCfcodigoExit()
+{
+    const QString c = MaCfcodigo->text().trimmed();
+    bool numero = false;
+    c.toLongLong(&numero);
+    if (numero)
+        MaCfcodigo->setText(PreencherZerosEsquerda(c, 5));
+    StCliente->setText(c.isEmpty() ? QString()
+                                   : firstValue(QStringLiteral("select first 1 FO_RAZAO from FORNECEDORES where "
+                                                               "FO_REDUZIDO = :R"),
+                                                {{QStringLiteral("R"), MaCfcodigo->text()}})
+                                         .toString()
+                                         .trimmed());
+}
+
+void TfrmEntradaAvulsa::novoItem()
+{
+    if (modo_ == Modo::Consulta)
+        return;
+    ItemEntradaAvulsa i;
+    i.IT_REGISTRO = entrada_.proximoItem();
+    entrada_.itens << i;
+    mostrarItens();
+    DBGrid2->setCurrentCell(DBGrid2->rowCount() - 1, cProduto);
+}
+
+void TfrmEntradaAvulsa::itemAlterado(int linha, int coluna)
+{
+    if (preenchendo_ || linha < 0 || linha >= entrada_.itens.size())
+        return;
+    ItemEntradaAvulsa& i = entrada_.itens[linha];
+    if (coluna == cProduto) {
+        const QString codigo = DBGrid2->item(linha, cProduto) ? DBGrid2->item(linha, cProduto)->text() : QString();
+        if (codigo.trimmed().isEmpty())
+            return;
+        if (const auto achado = produtoEntradaAvulsa(codigo, i)) {
+            i = *achado;
+        } else if (MessageService::question(QStringLiteral("Supervisor"),
+                                            QStringLiteral("Produto não Encontrado. \nDeseja Continuar ?")) ==
+                   MessageButton::Yes) {
+            MessageService::error(PegarNomeModulo(), QStringLiteral("Informe outro produto."));
+            i.IT_PRODUTO.clear();
+        } else {
+            entrada_.itens.removeAt(linha);
+        }
+    } else if (coluna == cQuantidade || coluna == cUnitario) {
+        i.IT_QUANTIDADE = numeroDaCelulaAvulsa(DBGrid2->item(linha, cQuantidade));
+        i.IT_VLRUNITARIO = numeroDaCelulaAvulsa(DBGrid2->item(linha, cUnitario));
+        i.IT_VLRTOTAL = totalItemEntradaAvulsa(i.IT_QUANTIDADE, i.IT_VLRUNITARIO);
+    } else {
+        return;
+    }
+    mostrarItens();
+}
+
+CodigosEntradaAvulsa TfrmEntradaAvulsa::codigos() const
+{
+    CodigosEntradaAvulsa c;
+    c.operacao = MaOe_Registro->text();
+    c.fornecedor = MaCfcodigo->text();
+    c.transportadora = MaTr_Registro->text();
+    c.formaPagto = EdFo_Registro->text();
+    c.centroCusto = EdDe_Registro->text();
+    return c;
+}
+
+bool TfrmEntradaAvulsa::GravarClick()
+{
+    if (modo_ == Modo::Consulta)
+        return false;
+    entrada_.EN_DOCUMENTO = DBEdEn_Documento->text().trimmed();
+    const QDate dia = QDate::fromString(DBEdEN_DATA->text(), QStringLiteral("dd/MM/yyyy"));
+    const QTime hora = entrada_.EN_DATA.isValid() ? entrada_.EN_DATA.time() : QTime::currentTime();
+    entrada_.EN_DATA = dia.isValid() ? QDateTime(dia, hora) : QDateTime();
+    entrada_.EN_CONDICAO = DBEdEN_CONDICAO->text().trimmed();
+    entrada_.EN_CONSIGNACAO = rbConsignacaoSim->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+    InteracaoEntradaAvulsa interacao;
+    interacao.parcelas = [this](const finance::receivables::InstalmentDialogRequest& pedido) {
+        return ui::openForm(this, kGerarTituloAvulsa, pedido);
+    };
+    const ResultadoEntradaAvulsa r = gravarEntradaAvulsa(entrada_, codigos(), modo_ == Modo::Inclusao, interacao);
+    using Estado = ResultadoEntradaAvulsa::Estado;
+    switch (r.estado) {
+    case Estado::Gravada:
+        LocalizarRegistro(0);
+        return true;
+    case Estado::Parada:
+        return false;  // still inserting, the key kept
+    case Estado::Recusada: {
+        const QString legenda = r.recusa.legenda.isEmpty() ? PegarNomeModulo() : r.recusa.legenda;
+        if (r.recusa.aviso)
+            MessageService::warning(legenda, r.recusa.texto);
+        else
+            MessageService::error(legenda, r.recusa.texto);
+        if (QLineEdit* campo = campoDoFoco(r.recusa.foco))
+            campo->setFocus();
+        return false;
+    }
+    case Estado::Falhou:
+        MessageService::error(PegarNomeModulo(), r.recusa.texto);
+        LocalizarRegistro(0);
+        return false;
+    }
+    return false;
+}
+
+void TfrmEntradaAvulsa::ExcluirClick()
+{
+    if (entrada_.EN_REGISTRO <= 0)
+        return;
+    if (MessageService::question(PegarNomeModulo(), QStringLiteral("Deseja realmente excluir este registro.")) !=
+        MessageButton::Yes)
+        return;
+    const ResultadoEntradaAvulsa r = excluirEntradaAvulsa(entrada_.EN_REGISTRO);
+    if (!r.gravada()) {
+        MessageService::error(PegarNomeModulo(), r.recusa.texto);
+        if (r.estado == ResultadoEntradaAvulsa::Estado::Recusada)
+            return;
+    }
+    LocalizarRegistro(0);
+}
+
+void TfrmEntradaAvulsa::TituloClick()
+{
+    if (DBGrid3->rowCount() == 0) {
+        MessageService::error(PegarNomeModulo(),
+                              QStringLiteral("Não existem lançamentos no financeiro para esta Nota Fiscal."));
+        return;
+    }
+    const int linha = std::max(0, DBGrid3->currentRow());
+    db::DataSet q(QStringLiteral("select TI_REGISTRO from FORTITULOS where EN_REGISTRO = :EN order by "
+                                 "TI_DTAVENCIMENTO, TI_REGISTRO"));
+    q.setParam(QStringLiteral("EN"), entrada_.EN_REGISTRO);
+    q.open();
+    for (int i = 0; i < linha && !q.eof(); ++i)
+        q.next();
+    finance::bank::PayableTitleShowRequest pedido;
+    pedido.registro = int(q.field(QStringLiteral("TI_REGISTRO")).asInteger());
+    pedido.empresa = configuracaoGlobal().codigo;
+    ui::openForm(this, kPagarTit, pedido);
+    LocalizarRegistro(entrada_.EN_REGISTRO);
+}
+
+}  // namespace kv::incoming

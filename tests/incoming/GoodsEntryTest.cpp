@@ -1,0 +1,299 @@
+// Goods entries without invoice: checks, save with titles, delete.
+
+#include "common/ConfiguracaoGlobal.h"
+#include "incoming/EntradaAvulsa.h"
+#include "incoming/GravacaoNotaEntrada.h"
+#include "support/DecimalText.h"
+#include "support/LoggedUserSession.h"
+
+#include "db/DataSet.h"
+#include "NotaEntradaFixture.h"
+
+#include <optional>
+
+namespace kv::test {
+namespace {
+
+using finance::receivables::InstalmentDialogRequest;
+using finance::receivables::InstalmentDialogResult;
+using incoming::CodigosEntradaAvulsa;
+using incoming::EntradaAvulsa;
+using incoming::ItemEntradaAvulsa;
+using incoming::ResultadoEntradaAvulsa;
+using Estado = ResultadoEntradaAvulsa::Estado;
+
+// On top of the invoice fixture: operation "0001" integrates with payables,
+// "0002" does not and changes the purchase price (typed "1" and "2"); a carrier 4 and a cost
+// centre 9; product 1 sells at 12.50.
+class GoodsEntryTest : public NotaEntradaTest {
+protected:
+    void SetUp() override
+    {
+        NotaEntradaTest::SetUp();
+        configuracaoGlobal().codigo = QStringLiteral("0001");
+        configuracaoEmpresa().tipoCodigoCompras = QStringLiteral("0");
+        configuracaoEmpresa().campoCodigoCompras = QStringLiteral("Pr_Codigo");
+        exec("insert into USUARIOS (US_REGISTRO, US_NOME) values (7, 'ANA')");
+        session_.emplace(7);
+        exec("update OPENTRADA set OE_ALTERA_VALOR_COMPRA = 'S', OE_CODIGO = '0002' where OE_REGISTRO = 3");
+        exec("update OPENTRADA set OE_CODIGO = '0001' where OE_REGISTRO = 2");
+        exec("update PRODUTOS set PR_VLRVENDA = 12.5, PR_VLRCOMPRA = 4, CECODEMP = '0001' where PR_REGISTRO = 1");
+        exec("insert into TRANSPORTADORA (TR_REGISTRO, TR_CODIGO, TR_NOME) values (4, 4, 'RAPIDO')");
+        exec("insert into DEPARTAMENTOS (DE_REGISTRO, CECODEMP, DE_CODIGO, DE_DESCRICAO) values (9, '0001', 9, "
+             "'COMPRAS')");
+    }
+    void TearDown() override
+    {
+        session_.reset();
+        NotaEntradaTest::TearDown();
+    }
+
+    static EntradaAvulsa entrada(const char* quantidade = "3", const char* unitario = "1.005")
+    {
+        EntradaAvulsa e;
+        e.EN_DATA = QDateTime(QDate(2026, 3, 10), QTime(9, 30));
+        e.EN_DOCUMENTO = QStringLiteral("42");
+        ItemEntradaAvulsa i;
+        i.IT_REGISTRO = 1;
+        i.IT_QUANTIDADE = dec(quantidade);
+        i.IT_VLRUNITARIO = dec(unitario);
+        i = *incoming::produtoEntradaAvulsa(QStringLiteral("000001"), i);
+        i.IT_VLRTOTAL = incoming::totalItemEntradaAvulsa(i.IT_QUANTIDADE, i.IT_VLRUNITARIO);
+        e.itens << i;
+        return e;
+    }
+    static CodigosEntradaAvulsa codigos(const char* operacao)
+    {
+        CodigosEntradaAvulsa c;
+        c.operacao = QString::fromLatin1(operacao);
+        c.fornecedor = QStringLiteral("3");
+        c.formaPagto = QStringLiteral("1");
+        return c;
+    }
+    incoming::InteracaoEntradaAvulsa dialogo(bool confirmar)
+    {
+        incoming::InteracaoEntradaAvulsa i;
+        i.parcelas = [this, confirmar](const InstalmentDialogRequest& p) -> std::optional<InstalmentDialogResult> {
+            ++dialogos;
+            ultimoPedido = p;
+            InstalmentDialogResult r;
+            r.confirmado = confirmar;
+            r.plano = p.plano;
+            return r;
+        };
+        return i;
+    }
+    QString linhas(const QString& sql)
+    {
+        db::DataSet q(sql);
+        q.open();
+        QStringList l;
+        for (q.first(); !q.eof(); q.next()) {
+            QStringList c;
+            for (int i = 0; i < q.fieldCount(); ++i)
+                c << q.field(i).asString().trimmed();
+            l << c.join(',');
+        }
+        return l.join('\n');
+    }
+
+    int dialogos = 0;
+    InstalmentDialogRequest ultimoPedido;
+    std::optional<LoggedUserSession> session_;
+};
+
+TEST_F(GoodsEntryTest, UnitValuesAreStoredToTheCentHalvesUp)
+{
+    const struct {
+        const char *quantidade, *unitario, *guardado, *total;
+    } casos[] = {
+        {"1", "1.005", "1.01", "1.01"},
+        {"3", "1.005", "1.01", "3.03"},
+        {"2.5", "0.125", "0.13", "0.325"},  // the total itself is not rounded
+        {"1", "1.004", "1.00", "1.00"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(incoming::unitarioEntradaAvulsa(dec(c.unitario)), dec(c.guardado)) << c.unitario;
+        EXPECT_EQ(incoming::totalItemEntradaAvulsa(dec(c.quantidade), dec(c.unitario)), dec(c.total)) << c.unitario;
+    }
+}
+
+TEST_F(GoodsEntryTest, AProductTakesItsSalePriceOnlyWhenTheValueIsZero)
+{
+    ItemEntradaAvulsa i;
+    i.IT_VLRTOTAL = dec("99");
+    const auto novo = incoming::produtoEntradaAvulsa(QStringLiteral("000001"), i);
+    ASSERT_TRUE(novo);
+    EXPECT_EQ(novo->PR_REGISTRO, 1);
+    EXPECT_EQ(novo->IT_VLRUNITARIO, dec("12.5"));
+    EXPECT_EQ(novo->IT_DESCRICAO, "PARAFUSO");
+    EXPECT_EQ(novo->IT_UNIDADE, "UN");
+    EXPECT_EQ(novo->IT_VLRTOTAL, Decimal());  // back to 0 until quantity or value change
+    i.IT_VLRUNITARIO = dec("3");
+    EXPECT_EQ(incoming::produtoEntradaAvulsa(QStringLiteral("000001"), i)->IT_VLRUNITARIO, dec("3"));
+    EXPECT_FALSE(incoming::produtoEntradaAvulsa(QStringLiteral("999999"), i));
+    EXPECT_FALSE(incoming::produtoEntradaAvulsa(QStringLiteral("x' or '1'='1"), i));
+}
+
+TEST_F(GoodsEntryTest, AnEntryWithoutPayablesIsWrittenWholeAndSetsThePurchasePrice)
+{
+    EntradaAvulsa e = entrada();
+    const ResultadoEntradaAvulsa r = incoming::gravarEntradaAvulsa(e, codigos("2"), true, dialogo(true));
+    ASSERT_TRUE(r.gravada()) << r.recusa.texto.toStdString();
+    EXPECT_EQ(dialogos, 0);
+    EXPECT_GT(e.EN_REGISTRO, 0);
+    EXPECT_EQ(linhas(QStringLiteral("select CECODEMP, EN_DOCUMENTO, OE_REGISTRO, CFCODIGO, FO_REGISTRO, "
+                                    "EN_CONSIGNACAO, EN_VALOR, US_REGISTRO from AVULSAENTRADA where EN_REGISTRO = %1")
+                         .arg(e.EN_REGISTRO)),
+              "0001,42,3,3,1,N,3.03,7");
+    EXPECT_EQ(linhas("select IT_REGISTRO, PR_REGISTRO, IT_PRODUTO, IT_UNIDADE, IT_VLRUNITARIO, IT_VLRTOTAL from "
+                     "AVULSAENTRADAITENS"),
+              "1,1,000001,UN,1.01,3.03");
+    EXPECT_EQ(soma("select PR_VLRCOMPRA from PRODUTOS where PR_REGISTRO = 1"), dec("1.01"));
+    EXPECT_EQ(contar("select count(*) from FORTITULOS"), 0);
+    // The entry moves no stock.
+    EXPECT_EQ(contar("select count(*) from SALDOESTOQUE"), 0);
+    EXPECT_EQ(contar("select count(*) from ESTOQUE_MOVIMENTO"), 0);
+
+    // An edit rewrites header and items, and leaves the price alone.
+    exec("update PRODUTOS set PR_VLRCOMPRA = 4 where PR_REGISTRO = 1");
+    e.itens[0].IT_QUANTIDADE = dec("5");
+    e.itens[0].IT_VLRTOTAL = incoming::totalItemEntradaAvulsa(dec("5"), e.itens[0].IT_VLRUNITARIO);
+    ASSERT_TRUE(incoming::gravarEntradaAvulsa(e, codigos("2"), false, dialogo(true)).gravada());
+    EXPECT_EQ(linhas("select EN_VALOR from AVULSAENTRADA"), "5.05");
+    EXPECT_EQ(contar("select count(*) from AVULSAENTRADAITENS"), 1);
+    EXPECT_EQ(soma("select PR_VLRCOMPRA from PRODUTOS where PR_REGISTRO = 1"), dec("4"));
+    const EntradaAvulsa lida = incoming::carregarEntradaAvulsa(e.EN_REGISTRO);
+    ASSERT_EQ(lida.itens.size(), 1);
+    EXPECT_EQ(lida.itens[0].IT_VLRTOTAL, dec("5.05"));
+    EXPECT_EQ(lida.EN_VALOR(), dec("5.05"));
+}
+
+TEST_F(GoodsEntryTest, ACancelledDialogWritesNothingAndTheKeyIsKeptForTheNextSave)
+{
+    EntradaAvulsa e = entrada("4", "25");
+    EXPECT_EQ(incoming::gravarEntradaAvulsa(e, codigos("1"), true, dialogo(false)).estado, Estado::Parada);
+    const int chave = e.EN_REGISTRO;
+    EXPECT_GT(chave, 0);
+    EXPECT_EQ(contar("select count(*) from AVULSAENTRADA"), 0);
+    EXPECT_EQ(contar("select count(*) from AVULSAENTRADAITENS"), 0);
+    EXPECT_EQ(contar("select count(*) from FORTITULOS"), 0);
+    EXPECT_EQ(ultimoPedido.plano.NumeroDocumento, "000000042");
+    EXPECT_EQ(ultimoPedido.documentoParte, "11222333000144");
+
+    const ResultadoEntradaAvulsa r = incoming::gravarEntradaAvulsa(e, codigos("1"), true, dialogo(true));
+    ASSERT_TRUE(r.gravada()) << r.recusa.texto.toStdString();
+    EXPECT_EQ(e.EN_REGISTRO, chave);
+    EXPECT_EQ(dialogos, 2);
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from AVULSAENTRADA where EN_REGISTRO = %1").arg(chave)), 1);
+    // Three titles of the 30/60/90 term, each carrying the entry, none an invoice.
+    EXPECT_EQ(linhas("select EN_REGISTRO, coalesce(NF_REGISTRO, 0), TI_VLRTITULO from FORTITULOS order by "
+                     "TI_DTAVENCIMENTO"),
+              QStringLiteral("%1,0,33.33\n%1,0,33.33\n%1,0,33.34").arg(chave));
+}
+
+TEST_F(GoodsEntryTest, EachCheckRefusesWithItsTextAndFieldWritingNothing)
+{
+    exec("insert into FECHAMENTO_MENSAL (MES, ANO, FINANCEIRO, ESTOQUE) values (2, 2026, 'N', 'S')");
+    const struct {
+        const char *operacao, *fornecedor, *transportadora, *forma, *condicao, *centro, *dia;
+        const char *texto, *foco, *legenda;
+    } casos[] = {
+        {"7", "3", "", "1", "", "", "2026-03-10", "Operação de Entrada não encontrada.", "MaOe_Registro", ""},
+        {"x", "3", "", "1", "", "", "2026-03-10", "Operação de Entrada não encontrada.", "MaOe_Registro", ""},
+        {"2", "8", "", "1", "", "", "2026-03-10", "Fornecedor não encontrada.", "MaCfcodigo", ""},
+        {"2", "3", "5", "1", "", "", "2026-03-10", "Transportadora não encontrada.", "MaTr_Registro", ""},
+        {"2", "3", "", "ZZ", "", "", "2026-03-10", "Forma de Pagamento não encontrada.", "EdFo_Registro",
+         "Supervisor"},
+        {"2", "3", "", "", "31/02/2026", "", "2026-03-10", "É necessário informar a data de pagamento.",
+         "DBEdEN_CONDICAO", ""},
+        {"2", "3", "4", "1", "", "8", "2026-03-10", "Centro de Custo não encontrado.", "EdDe_Registro", ""},
+        {"2", "3", "4", "1", "", "9", "2026-02-10", "Não é possível efetuar está operação, mês já está fechado.",
+         "", "KvMarlo"},
+    };
+    for (const auto& c : casos) {
+        EntradaAvulsa e = entrada();
+        e.EN_DATA = QDateTime(QDate::fromString(c.dia, Qt::ISODate), QTime(8, 0));
+        e.EN_CONDICAO = QString::fromUtf8(c.condicao);
+        CodigosEntradaAvulsa k;
+        k.operacao = c.operacao;
+        k.fornecedor = c.fornecedor;
+        k.transportadora = c.transportadora;
+        k.formaPagto = c.forma;
+        k.centroCusto = c.centro;
+        const ResultadoEntradaAvulsa r = incoming::gravarEntradaAvulsa(e, k, true, dialogo(true));
+        EXPECT_EQ(r.estado, Estado::Recusada) << c.texto;
+        EXPECT_EQ(r.recusa.texto, QString::fromUtf8(c.texto));
+        EXPECT_EQ(r.recusa.foco, QString::fromLatin1(c.foco)) << c.texto;
+        EXPECT_EQ(r.recusa.legenda, QString::fromLatin1(c.legenda)) << c.texto;
+        EXPECT_EQ(e.EN_REGISTRO, 0) << c.texto;  // no key drawn
+    }
+    EXPECT_EQ(contar("select count(*) from AVULSAENTRADA"), 0);
+    // Every code found, and a due date in place of the payment form.
+    EntradaAvulsa e = entrada();
+    CodigosEntradaAvulsa k = codigos("2");
+    k.formaPagto.clear();
+    k.transportadora = "4";
+    k.centroCusto = "9";
+    e.EN_CONDICAO = "10/04/2026";
+    ASSERT_TRUE(incoming::gravarEntradaAvulsa(e, k, true, dialogo(true)).gravada());
+    EXPECT_EQ(linhas("select TR_REGISTRO, DE_REGISTRO, coalesce(FO_REGISTRO, 0), EN_CONDICAO from AVULSAENTRADA"),
+              "4,9,0,10/04/2026");
+}
+
+TEST_F(GoodsEntryTest, AFailedWriteLeavesNothingOfTheEntryOrItsTitles)
+{
+    exec("create exception E_ITEM_RECUSADO 'item recusado'");
+    exec("create trigger T_RECUSA_ITEM for AVULSAENTRADAITENS before insert as begin exception E_ITEM_RECUSADO; "
+         "end");
+    EntradaAvulsa e = entrada();
+    const ResultadoEntradaAvulsa r = incoming::gravarEntradaAvulsa(e, codigos("1"), true, dialogo(true));
+    EXPECT_EQ(r.estado, Estado::Falhou);
+    EXPECT_TRUE(r.recusa.texto.startsWith("Não foi possível Gravar este registro no momento."))
+        << r.recusa.texto.toStdString();
+    EXPECT_EQ(contar("select count(*) from AVULSAENTRADA"), 0);
+    EXPECT_EQ(contar("select count(*) from FORTITULOS"), 0);
+    EXPECT_EQ(soma("select PR_VLRCOMPRA from PRODUTOS where PR_REGISTRO = 1"), dec("4"));
+}
+
+TEST_F(GoodsEntryTest, DeletingTakesItemsAndOpenTitlesAndRestoresThePurchasePrice)
+{
+    EntradaAvulsa e = entrada("4", "25");
+    ASSERT_TRUE(incoming::gravarEntradaAvulsa(e, codigos("1"), true, dialogo(true)).gravada());
+    // The product's latest stock entry was at 7.25.
+    exec("insert into OPESTOQUE (OS_REGISTRO, OS_CODIGO, OS_DESCRICAO) values (21, 101, 'COMPRA')");
+    exec("execute procedure SP_ESTOQUE_INSERT('0001', 1, '2026-01-05 10:00:00', 2, 6.5, 21, 3, 900, 0)");
+    exec("execute procedure SP_ESTOQUE_INSERT('0001', 1, '2026-02-05 10:00:00', 2, 7.25, 21, 3, 901, 0)");
+    exec("update PRODUTOS set PR_VLRCOMPRA = 25 where PR_REGISTRO = 1");
+    // A month closed since does not stop the delete.
+    exec("insert into FECHAMENTO_MENSAL (MES, ANO, FINANCEIRO, ESTOQUE) values (3, 2026, 'N', 'S')");
+
+    exec(QStringLiteral("update FORTITULOS set TI_BAIXADO = 'S' where TI_REGISTRO = (select min(TI_REGISTRO) from "
+                        "FORTITULOS where EN_REGISTRO = %1)")
+             .arg(e.EN_REGISTRO));
+    const ResultadoEntradaAvulsa bloqueada = incoming::excluirEntradaAvulsa(e.EN_REGISTRO);
+    EXPECT_EQ(bloqueada.estado, Estado::Recusada);
+    EXPECT_EQ(bloqueada.recusa.texto, incoming::MensagemExclusaoBloqueada());
+    EXPECT_EQ(contar("select count(*) from AVULSAENTRADA"), 1);
+    EXPECT_EQ(contar("select count(*) from FORTITULOS"), 3);
+
+    exec("update FORTITULOS set TI_BAIXADO = 'N'");
+    ASSERT_TRUE(incoming::excluirEntradaAvulsa(e.EN_REGISTRO).gravada());
+    EXPECT_EQ(contar("select count(*) from AVULSAENTRADA"), 0);
+    EXPECT_EQ(contar("select count(*) from AVULSAENTRADAITENS"), 0);
+    EXPECT_EQ(contar("select count(*) from FORTITULOS"), 0);
+    EXPECT_EQ(contar("select count(*) from FORTITITENS"), 0);
+    EXPECT_EQ(soma("select PR_VLRCOMPRA from PRODUTOS where PR_REGISTRO = 1"), dec("7.25"));
+
+    // A product without stock entries keeps its price.
+    exec("delete from SALDOESTOQUE");
+    exec("delete from FECHAMENTO_MENSAL");
+    exec("update PRODUTOS set PR_VLRCOMPRA = 3 where PR_REGISTRO = 1");
+    EntradaAvulsa outra = entrada();
+    ASSERT_TRUE(incoming::gravarEntradaAvulsa(outra, codigos("2"), true, dialogo(true)).gravada());
+    ASSERT_TRUE(incoming::excluirEntradaAvulsa(outra.EN_REGISTRO).gravada());
+    EXPECT_EQ(soma("select PR_VLRCOMPRA from PRODUTOS where PR_REGISTRO = 1"), dec("1.01"));
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,136 @@
+// The stock query window of the older stock model, driven offscreen.
+
+#include "common/ConfiguracaoEmpresa.h"
+#include "common/ConfiguracaoGlobal.h"
+#include "stock/forms/TFrmConsultaEstoque.h"
+#include "support/FormPictures.h"
+#include "support/LoggedUserSession.h"
+#include "support/PdfText.h"
+#include "support/ScriptedAnswerer.h"
+#include "support/TestEnvironment.h"
+#include "ui/forms/ReportPrinterBox.h"
+#include "users/TConfigModulos.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <optional>
+
+namespace kv::test {
+namespace {
+
+using stock::TFrmConsultaEstoque;
+
+class StockQueryWindowTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        openSecondConnection();
+        configuracaoGlobal().codigo = QStringLiteral("0001");
+        configuracaoEmpresa().campoCodigoCompras = QStringLiteral("Pr_Codigo");
+        configuracaoEmpresa().tipoCodigoCompras = QStringLiteral("0");
+        exec("insert into EMPRESAS (CECODEMP, EM_RAZAO) values ('0001', 'MATRIZ')");
+        exec("insert into EMPRESAS (CECODEMP, EM_RAZAO) values ('0002', 'FILIAL')");
+        exec("insert into USUARIOS (US_REGISTRO, US_NOME) values (7, 'ESTOQUE')");
+        exec("insert into USUARIOS_EMP (US_REGISTRO, CECODEMP) values (7, '0001')");
+        session_.emplace(7);
+        exec("insert into OPESTOQUE (OS_REGISTRO, OS_CODIGO, OS_DESCRICAO) values (1, 101, 'COMPRA')");
+        exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_TIPO, PR_CODIGO, PR_DESCRICAO, PR_VLRCOMPRA, "
+             "PR_VLRVENDA) values (10, '0001', 'P', '000042', 'PARAFUSO', 4.5, 9.9)");
+        exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_TIPO, PR_CODIGO, PR_DESCRICAO, PR_VLRCOMPRA, "
+             "PR_VLRVENDA) values (11, '0001', 'P', '000043', 'PORCA', 1, 2)");
+        exec("execute procedure SP_ESTOQUE_INSERT('0001', 10, '2026-03-02 10:00:00', 1234567.5, 6, 1, 1, 1, 0)");
+        exec("execute procedure SP_ESTOQUE_INSERT('0001', 11, '2026-03-02 10:00:00', 3, 1, 1, 1, 2, 0)");
+        exec("execute procedure SP_ESTOQUE_INSERT('0002', 11, '2026-03-02 10:00:00', 8, 1, 1, 1, 3, 0)");
+    }
+    void TearDown() override
+    {
+        session_.reset();
+        DatabaseTest::TearDown();
+    }
+    static QString pdf(TFrmConsultaEstoque& f)
+    {
+        QTemporaryDir dir;
+        QString texto;
+        f.impressora->CBPreview->setChecked(false);
+        f.impressora->destino = [&](const ui::ReportDocument& d, bool, int) {
+            d.savePdf(dir.filePath("saldo.pdf"));
+            texto = pdfPages(dir.filePath("saldo.pdf")).join("\f");
+        };
+        f.ImprimirClick();
+        return texto;
+    }
+    std::optional<LoggedUserSession> session_;
+};
+
+TEST_F(StockQueryWindowTest, ThePurchasePriceIsShownOnlyWithTheRight)
+{
+    ScriptedAnswerer answers;
+    {
+        TFrmConsultaEstoque f;
+        EXPECT_FALSE(f.verCompra());
+        EXPECT_FALSE(f.ImprimirClick());  // before a search: nothing, no message
+        EXPECT_EQ(answers.count(), 0);
+        f.show();
+        f.maData->setText("31/03/2026");
+        ASSERT_TRUE(f.LocalizarClick());
+        ASSERT_EQ(f.grdSaldo->rowCount(), 2);
+        EXPECT_TRUE(f.grdSaldo->isColumnHidden(TFrmConsultaEstoque::cCompra));
+        EXPECT_EQ(f.grdSaldo->item(0, TFrmConsultaEstoque::cSaldo)->text(), "1.234.567,50");
+        EXPECT_EQ(f.lblEmpresa->text(), "0001 - MATRIZ");
+        const QString texto = pdf(f);
+        EXPECT_FALSE(texto.contains("Valor Compra")) << texto.toStdString();
+        EXPECT_TRUE(texto.contains("1.234.567,50")) << texto.toStdString();
+        EXPECT_TRUE(texto.contains("Usuário : ESTOQUE")) << texto.toStdString();
+    }
+    users::configModulos().Usuario = users::kSuperUsuario;
+    TFrmConsultaEstoque f;
+    EXPECT_TRUE(f.verCompra());
+    f.show();
+    f.maData->setText("31/03/2026");
+    ASSERT_TRUE(f.LocalizarClick());
+    EXPECT_FALSE(f.grdSaldo->isColumnHidden(TFrmConsultaEstoque::cCompra));
+    EXPECT_EQ(f.grdSaldo->item(0, TFrmConsultaEstoque::cCompra)->text(), "4,50");
+    fotografar(f, "TFrmConsultaEstoque");
+    const QString texto = pdf(f);
+    EXPECT_TRUE(texto.contains("Valor Compra")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("4,50")) << texto.toStdString();
+}
+
+TEST_F(StockQueryWindowTest, RefusalsAndOneProduct)
+{
+    ScriptedAnswerer answers;
+    TFrmConsultaEstoque f;
+    f.show();
+    f.maData->setText("  /  /    ");
+    EXPECT_FALSE(f.LocalizarClick());
+    EXPECT_EQ(answers.last().text, "Favor informar uma data.");
+
+    f.maData->setText("01/03/2026");
+    ASSERT_TRUE(f.LocalizarClick());  // before the movements
+    EXPECT_EQ(answers.last().text, "Produto sem movimentação.");
+    EXPECT_FALSE(f.ImprimirClick());
+    EXPECT_EQ(answers.last().text, "Nenhum produto selecionado.");
+
+    f.maData->setText("31/03/2026");
+    f.maProduto->setText("000043");
+    f.maProdutoExit();
+    EXPECT_EQ(f.descricaoProduto(), "PORCA");
+    ASSERT_TRUE(f.LocalizarClick());
+    ASSERT_EQ(f.linhas().size(), 1);
+    EXPECT_EQ(f.linhas().at(0).PR_REGISTRO, 11);
+
+    // A company the user may not use shows nothing.
+    f.maEmpresa->setText("2");
+    const int antes = answers.count();
+    EXPECT_FALSE(f.LocalizarClick());
+    EXPECT_GT(answers.count(), antes);
+    EXPECT_EQ(f.linhas().size(), 1);  // the last search's rows stay as they were
+}
+
+}  // namespace
+}  // namespace kv::test
