@@ -2,7 +2,6 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/DecimalRounding.h"
-#include "common/FirstValue.h"
 #include "common/Formatting.h"
 #include "common/MessageBoxes.h"
 #include "db/DataSetModel.h"
@@ -818,18 +817,15 @@ bool TfrmNotaEntradaCompra::sairCampo(QLineEdit* campo)
         if (!ValidarCampo(9))
             return false;
         if (!dbePedido->text().trimmed().isEmpty()) {
-            const QVariant registro = firstValue(
-                QStringLiteral("select OC_REGISTRO from ORDCOMPRA where OC_CODIGO = :C and CECODEMP = :E"),
-                {{QStringLiteral("C"), dbePedido->text().trimmed().toInt()},
-                 {QStringLiteral("E"), configuracaoEmpresa().CECODEMP}});
-            const QString erro = CarregarCabecalhoPedido(*dm_, estado_.cabecalho, registro.toInt());
+            const int registro = RegistroPedidoCompra(dbePedido->text());
+            const QString erro = CarregarCabecalhoPedido(*dm_, estado_.cabecalho, registro);
             if (!erro.isEmpty()) {
                 MessageService::information(configuracaoEmpresa().caption, erro);
                 mostrar();
                 return true;
             }
             estado_.itensAprovados.clear();
-            TfrmImportaPedido::ImportarPedido(this, *dm_, registro.toInt(), estado_.itensAprovados);
+            TfrmImportaPedido::ImportarPedido(this, *dm_, registro, estado_.itensAprovados);
             mostrar();
         }
         return true;
