@@ -172,14 +172,7 @@ ResultadoCabecalho checarPedido(CabecalhoNotaEntrada& cab)
 {
     if (cab.pedido.trimmed().isEmpty())
         return {};
-    bool inteiro = false;
-    const int numero = cab.pedido.trimmed().toInt(&inteiro);
-    const QVariant achado =
-        inteiro ? firstValue(QStringLiteral("select OC_REGISTRO from ORDCOMPRA where OC_CODIGO = :C and "
-                                            "CECODEMP = :E"),
-                             {{QStringLiteral("C"), numero}, {QStringLiteral("E"), configuracaoEmpresa().CECODEMP}})
-                : QVariant();
-    if (!achado.isValid() || achado.isNull())
+    if (RegistroPedidoCompra(cab.pedido) <= 0)
         return recusaCabecalho(QStringLiteral("O pedido de compra informado é inválido!!!\n"
                                      "Ele não existe ou não pertence à empresa logada."),
                       "dbePedido");
@@ -187,6 +180,17 @@ ResultadoCabecalho checarPedido(CabecalhoNotaEntrada& cab)
 }
 
 }  // namespace
+
+int RegistroPedidoCompra(const QString& digitado)
+{
+    bool inteiro = false;
+    const int numero = digitado.trimmed().toInt(&inteiro);
+    if (!inteiro)
+        return 0;
+    return firstValue(QStringLiteral("select OC_REGISTRO from ORDCOMPRA where OC_CODIGO = :C and CECODEMP = :E"),
+                      {{QStringLiteral("C"), numero}, {QStringLiteral("E"), configuracaoEmpresa().CECODEMP}})
+        .toInt();
+}
 
 QString CarregarCabecalhoPedido(TDmNotaEntrada& dm, CabecalhoNotaEntrada& cab, int registroPedido)
 {

@@ -57,6 +57,10 @@ void Localizar_CNPJ(const TDmNotaEntrada& dm, CabecalhoNotaEntrada& cab);
 // interval and start rule into the header; false when there is none.
 bool AchaFormaFpg(TDmNotaEntrada& dm, CabecalhoNotaEntrada& cab);
 
+// The key (OC_REGISTRO) of the current company's purchase order numbered
+// `digitado`; 0 when there is none or the text is not a whole number.
+int RegistroPedidoCompra(const QString& digitado);
+
 // The header of purchase order `registroPedido` into the invoice: its
 // operation (with the operation's nature), freight, the default division,
 // supplier, payment term, company and the supplier's carrier. Returns the

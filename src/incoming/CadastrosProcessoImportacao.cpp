@@ -75,4 +75,13 @@ std::optional<NaturezaImportacao> NaturezaPorRegistro(int registro)
     return natureza(QStringLiteral("NO_REGISTRO"), registro);
 }
 
+PesquisaTributacaoAdicao PesquisaTributacao(bool icms)
+{
+    if (icms)
+        return {QStringLiteral("Select * from IcmsTrib"), QStringLiteral("ICMSTrib"), QStringLiteral("Rtc_Registro"),
+                QString::fromUtf8("ICMS Tributário"), 28, QStringLiteral("RTC_CODIGO"), QStringLiteral("IA_RTICMS")};
+    return {QStringLiteral("select * from ipitrib"), QStringLiteral("IPITrib"), QStringLiteral("Rti_Codigo"),
+            QString::fromUtf8("Tributação IPI"), 29, QStringLiteral("RTI_CODIGO"), QStringLiteral("IA_RTIPI")};
+}
+
 }  // namespace kv::incoming

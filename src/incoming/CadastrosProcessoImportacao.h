@@ -38,4 +38,15 @@ struct NaturezaImportacao {
 std::optional<NaturezaImportacao> NaturezaPorCodigo(const QString& codigo);
 std::optional<NaturezaImportacao> NaturezaPorRegistro(int registro);
 
+// The search the additions dialog opens on its ICMS or IPI situation field:
+// the statement over the situation registry, the table, key column, caption
+// and preset the search window takes, the registry column whose code the
+// choice gives and the addition's column that receives it.
+struct PesquisaTributacaoAdicao {
+    QString sql, tabela, chave, titulo;
+    int preset = 0;
+    QString colunaCodigo, colunaAdicao;
+};
+PesquisaTributacaoAdicao PesquisaTributacao(bool icms);
+
 }  // namespace kv::incoming

@@ -134,6 +134,17 @@ std::optional<Comprador> CompradorPorCodigo(const QString& digitado)
     return Comprador{codigo, r.value(QStringLiteral("CO_DESCRICAO")).toString().trimmed()};
 }
 
+QString RazaoFornecedorReduzido(const QString& reduzido)
+{
+    return invoicing::textoDe(
+        // Cast, so that a text longer than the column finds nothing
+        // instead of failing.
+        primeiraLinha(QStringLiteral("select FO_RAZAO from VW_PESQFORNECEDORES "
+                                     "where FO_REDUZIDO = cast(:r as varchar(100))"),
+                      {{QStringLiteral("r"), reduzido.trimmed()}}),
+        "FO_RAZAO");
+}
+
 ResultadoImportacao CancelarProcessoImportacao(int processo, int compradorCodigo, const QDateTime& data)
 {
     try {

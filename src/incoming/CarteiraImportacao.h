@@ -53,6 +53,10 @@ struct Comprador {
 };
 std::optional<Comprador> CompradorPorCodigo(const QString& digitado);
 
+// The name (FO_RAZAO) of the supplier of reduced code `reduzido` among the
+// suppliers the supplier search lists; empty when none.
+QString RazaoFornecedorReduzido(const QString& reduzido);
+
 // The cancellation dialog's "&Cancelar": the process takes status 'C', the
 // buyer and the date, in one unit of work; additions, items and invoices are
 // not touched.

@@ -249,6 +249,21 @@ void TDmNotaEntrada::InsereServico()
     copiarDoTipo(cdsItenNota, QStringLiteral("S"), cdsItensServico);
 }
 
+void TDmNotaEntrada::InsereOrdenadoPorValor(bool produto)
+{
+    std::vector<int>& lista = produto ? cdsItensProduto : cdsItensServico;
+    // The saved row changed kind: the other list lets it go, keeping its order.
+    std::vector<int>& outra = produto ? cdsItensServico : cdsItensProduto;
+    std::erase(outra, cdsItenNota.recNo());
+    copiarDoTipo(cdsItenNota, produto ? QStringLiteral("P") : QStringLiteral("S"), lista);
+    const int coluna = cdsItenNota.fieldIndex(QStringLiteral("IT_VLRUNITARIO"));
+    auto unitario = [&](int linha) {
+        const QVariant v = cdsItenNota.value(linha - 1, coluna);
+        return v.isNull() ? Decimal() : Decimal::fromString(db::Field::toText(v));
+    };
+    std::stable_sort(lista.begin(), lista.end(), [&](int a, int b) { return unitario(a) < unitario(b); });
+}
+
 Decimal TDmNotaEntrada::SubTotal() const
 {
     return somar(cdsItenNota, nullptr, "IT_VLRSUBTOTAL");

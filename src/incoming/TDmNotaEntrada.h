@@ -72,6 +72,9 @@ public:
 
     void InsereProduto();
     void InsereServico();
+    // After an item save: the goods (or services) list rebuilt and ordered by
+    // unit value, items of one value in item order.
+    void InsereOrdenadoPorValor(bool produto);
 
     // The invoice's calculated amounts.
     Decimal SubTotal() const;

@@ -1,6 +1,9 @@
 #include "ImportacaoFixture.h"
 
+#include "db/DataSet.h"
+#include "incoming/CadastrosProcessoImportacao.h"
 #include "incoming/ItemImportacao.h"
+#include "support/QStringPrinting.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +44,24 @@ TEST_F(ImportacaoTest, ItemLookUpsFollowTheSalesKindWithinTheCompany)
     EXPECT_EQ(o->codigo, "0031");
     EXPECT_EQ(o->cfop, "3102");
     EXPECT_FALSE(incoming::OperacaoEntradaPorCodigo("32"));
+}
+
+// The situation searches of the additions dialog read the registries and
+// carry both the search key and the code the addition takes.
+TEST_F(ImportacaoTest, TheAdditionsSituationSearchesReadTheirRegistries)
+{
+    exec("insert into ICMSTRIB (RTC_REGISTRO, RTC_CODIGO) values (5, '010')");
+    exec("insert into IPITRIB (RTI_REGISTRO, RTI_CODIGO) values (6, '50')");
+    const std::pair<bool, const char*> casos[] = {{true, "010"}, {false, "50"}};
+    for (const auto& [icms, codigo] : casos) {
+        const incoming::PesquisaTributacaoAdicao p = incoming::PesquisaTributacao(icms);
+        db::DataSet q(p.sql);
+        q.open();
+        ASSERT_EQ(q.recordCount(), 1) << p.tabela.toStdString();
+        EXPECT_GE(q.fieldIndex(p.chave.toUpper()), 0) << p.tabela.toStdString();
+        EXPECT_EQ(q.field(p.colunaCodigo).asString().trimmed(), codigo);
+        EXPECT_EQ(p.colunaAdicao, icms ? "IA_RTICMS" : "IA_RTIPI");
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "db/DataSet.h"
 #include "incoming/forms/TfrmImportaPedido.h"
+#include "incoming/forms/TfrmItensNotaEntrada.h"
 #include "incoming/forms/TfrmNotaEntradaCompra.h"
 #include "support/FormDriving.h"
 #include "support/FormPictures.h"
@@ -37,6 +38,7 @@ namespace kv::test {
 namespace {
 
 using incoming::TfrmImportaPedido;
+using incoming::TfrmItensNotaEntrada;
 using incoming::TfrmNotaEntradaCompra;
 
 class IncomingInvoiceFormTest : public NotaEntradaTest {
@@ -313,6 +315,166 @@ TEST_F(IncomingInvoiceFormTest, SettledTitlesBlockEditAndDeleteOpenOnesDoNot)
     EXPECT_EQ(contar("select count(*) from NOTAENTRADA"), 0);
     EXPECT_EQ(contar("select count(*) from FORTITULOS"), 0);
     EXPECT_EQ(scalar("select IA_STATUS from ITENSAPROVADOS_REQ where IA_REGISTRO = 70").toInt(), 5);
+}
+
+// Goods items saved through the item editor, each of one screw at its unit
+// value, with the situations and division the editor asks for.
+class IncomingInvoiceItemOrderTest : public IncomingInvoiceFormTest {
+protected:
+    void SetUp() override
+    {
+        IncomingInvoiceFormTest::SetUp();
+        configuracaoEmpresa().campoCodigoCompras = QStringLiteral("PR_CODIGO");
+        exec("insert into IPITRIB (RTI_REGISTRO, RTI_CODIGO, RTI_DESCRICAO, RTI_TIPO) values (1, '000', "
+             "'TRIBUTADO', '1')");
+        exec("insert into ICMSTRIB (RTC_REGISTRO, RTC_CODIGO, RTC_DESCRICAO, RTC_TIPO) values (1, '000', "
+             "'TRIBUTADA', '1')");
+        exec("insert into DIVISAO (CECODEMP, DV_REGISTRO, DV_DESCRICAO) values ('0001', 1, 'MATRIZ')");
+        exec("update PRODUTOS set ICM_REGISTRO = 1, CECODEMP = '0001' where PR_REGISTRO = 1");
+    }
+    static void incluirItem(TfrmNotaEntradaCompra& f, const QString& unitario)
+    {
+        bool gravado = false;
+        f.aoAbrirEditor = [&](TfrmItensNotaEntrada& e) {
+            const std::pair<const char*, QString> campos[] = {
+                {"IT_PRODUTO", QStringLiteral("000001")}, {"IT_QUANTIDADE", QStringLiteral("1")},
+                {"IT_VLRUNITARIO", unitario},             {"RTI_CODIGO", QStringLiteral("000")},
+                {"RTC_CODIGO", QStringLiteral("000")}};
+            for (const auto& [campo, texto] : campos) {
+                e.campo(campo)->setText(texto);
+                leaveEdit(e.campo(campo));
+            }
+            e.BtnGravar->click();
+            gravado = !e.isVisible();
+        };
+        f.btnIncluirItens->click();
+        EXPECT_TRUE(gravado) << unitario.toStdString();
+    }
+    // The goods grid's unit values from top to bottom as the user sees them.
+    static QStringList unitariosNaGrade(const TfrmNotaEntradaCompra& f)
+    {
+        QStringList vistos;
+        const QHeaderView* h = f.dbgProduto->verticalHeader();
+        for (int posicao = 0; posicao < h->count(); ++posicao) {
+            const int linha = h->logicalIndex(posicao);
+            if (!f.dbgProduto->isRowHidden(linha))
+                vistos << f.dbgProduto->model()->index(linha, 4).data().toString();
+        }
+        return vistos;
+    }
+};
+
+TEST_F(IncomingInvoiceItemOrderTest, AnItemSaveListsTheGoodsByUnitValueAndTheButtonsKeepTheRowShown)
+{
+    TfrmNotaEntradaCompra f;
+    f.resize(1100, 720);
+    cabecalho(f);
+    for (const char* unitario : {"30", "10", "20", "10"})
+        incluirItem(f, QString::fromLatin1(unitario));
+    ASSERT_EQ(dm().cdsItenNota.recordCount(), 4);
+    EXPECT_EQ(unitariosNaGrade(f), (QStringList{"10,00", "10,00", "20,00", "30,00"}));
+    EXPECT_EQ(dm().cdsItensProduto, (std::vector<int>{2, 4, 3, 1})) << "equal values keep their item order";
+
+    // The row on top (the first 10,00, item 2) is the one the delete takes.
+    f.show();
+    QApplication::processEvents();
+    const QModelIndex topo = f.dbgProduto->indexAt(QPoint(5, 5));
+    ASSERT_TRUE(topo.isValid());
+    EXPECT_EQ(topo.row(), 1);
+    pressMouse(f.dbgProduto->viewport(), f.dbgProduto->visualRect(topo).center());
+    respostas->reply(MessageButton::Yes);
+    f.BitBtn3->click();
+    ASSERT_EQ(dm().cdsItenNota.recordCount(), 3);
+    QList<int> numeros;
+    dm().cdsItenNota.first();
+    for (db::DataSet& it = dm().cdsItenNota; !it.eof(); it.next())
+        numeros << it.field(QStringLiteral("IT_NUMERO")).asInteger();
+    EXPECT_EQ(numeros, (QList<int>{1, 3, 4}));
+    // A deletion lists the rest in item order again.
+    EXPECT_EQ(unitariosNaGrade(f), (QStringList{"30,00", "20,00", "10,00"}));
+}
+
+TEST_F(IncomingInvoiceFormTest, TheRateDifferencePanelComesInFrontAndLeavingItWorksTheDifferenceOut)
+{
+    TfrmNotaEntradaCompra f;
+    f.resize(1100, 720);
+    cabecalho(f);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.paginas->setCurrentIndex(1);
+    QApplication::processEvents();
+
+    f.btnDifal->click();
+    ASSERT_TRUE(f.pnlDifal->isVisible());
+    QWidget* pagina = f.pnlDifal->parentWidget();
+    QWidget* emCima = pagina->childAt(f.pnlDifal->geometry().center());
+    EXPECT_TRUE(emCima == f.pnlDifal || f.pnlDifal->isAncestorOf(emCima)) << "the panel is in front";
+    EXPECT_TRUE(f.edtDifalBase->hasFocus());
+    fotografar(f, "nota-entrada-diferencial");
+    for (auto [campo, texto] : {std::pair{f.edtDifalBase, "10000"}, std::pair{f.edtDifalOperacao, "12"},
+                                std::pair{f.edtDifalInterno, "18"}})
+        campo->setText(QLatin1String(texto));
+
+    // The focus leaving the panel for another field of the page.
+    f.resumo.value("NF_PESOLIQ1")->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(f.btnDifal->isChecked());
+    EXPECT_TRUE(f.pnlDifal->isHidden());
+    EXPECT_EQ(f.resumo.value("NFDIFALIQ")->text(), "600,00");
+
+    // Shown again with an internal rate not above the operation's, released
+    // by its button: no difference.
+    f.btnDifal->click();
+    ASSERT_TRUE(f.pnlDifal->isVisible());
+    EXPECT_EQ(f.edtDifalBase->text(), "10000,00") << "the values kept by the form";
+    f.edtDifalInterno->setText("12");
+    f.btnDifal->click();
+    EXPECT_TRUE(f.pnlDifal->isHidden());
+    EXPECT_EQ(f.resumo.value("NFDIFALIQ")->text(), "0,00");
+    f.BtnCancelar->click();
+}
+
+TEST_F(IncomingInvoiceFormTest, LeavingTheSummaryAmountsGivesBackTheCalculatedTotalEvenOverATypedOne)
+{
+    TfrmNotaEntradaCompra f;
+    f.resize(1100, 720);
+    cabecalho(f);
+    importarPedido(f);
+    f.paginas->setCurrentIndex(1);
+    QApplication::processEvents();
+    QLineEdit* total = f.resumo.value("NF_VLRTOTALNF");
+    ASSERT_EQ(total->text(), "107,50") << "ten screws at 10.00 and the freight";
+    f.chkEditarTotal->click();
+    ASSERT_FALSE(total->isReadOnly());
+
+    struct Caso {
+        const char* campo;
+        const char* digitado;  // nothing: the field is read-only or left as is
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"SUBTOTAL", nullptr, "107,50"},
+        {"NF_VLRIPI", nullptr, "107,50"},
+        {"NF_VLRFRETE", "10", "110,00"},
+        {"NF_VLRSEGURO", "2,5", "112,50"},
+    };
+    for (const Caso& c : casos) {
+        total->setText("500");
+        leaveEdit(total);
+        ASSERT_EQ(total->text(), "500,00") << c.campo;
+        QLineEdit* e = f.resumo.value(c.campo);
+        if (c.digitado)
+            e->setText(QLatin1String(c.digitado));
+        leaveEdit(e);
+        EXPECT_EQ(total->text(), c.esperado) << c.campo;
+    }
+    // Another summary amount leaves a typed total alone.
+    total->setText("500");
+    leaveEdit(total);
+    f.resumo.value("NF_VLROUTRASDESP")->setText("1");
+    leaveEdit(f.resumo.value("NF_VLROUTRASDESP"));
+    EXPECT_EQ(total->text(), "500,00");
+    f.BtnCancelar->click();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "incoming/CarteiraImportacao.h"
 #include "incoming/GravacaoProcessoImportacao.h"
+#include "support/QStringPrinting.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,22 @@ TEST_F(PortfolioTest, FiltersAreBoundAndCombined)
         EXPECT_EQ(listados(), c.esperados) << c.di;
         EXPECT_EQ(t.geral.quantidade, c.esperados.size()) << c.di;
     }
+}
+
+TEST_F(PortfolioTest, TheSupplierNameComesByTheReducedCodeItsValueBound)
+{
+    exec("insert into FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_RAZAO) values (7, '0001', '00007', "
+         "'IMPORTADORA SUL')");
+    const std::pair<const char*, const char*> casos[] = {
+        {"00007", "IMPORTADORA SUL"},
+        {" 00007 ", "IMPORTADORA SUL"},
+        {"7", ""},
+        {"99999", ""},
+        {"' or '1'='1", ""},
+    };
+    for (const auto& [digitado, razao] : casos)
+        EXPECT_EQ(incoming::RazaoFornecedorReduzido(QString::fromLatin1(digitado)), QString::fromLatin1(razao))
+            << digitado;
 }
 
 TEST_F(PortfolioTest, CancellingKeepsTheBuyerCodeAndTouchesNothingElse)

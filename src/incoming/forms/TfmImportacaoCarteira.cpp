@@ -329,10 +329,7 @@ void TfmImportacaoCarteira::escolherFornecedor(int chave, const QString& reduzid
 {
     fornecedorChave_ = chave;
     edFornecedor->setText(reduzido.trimmed());
-    lbFornecedor->setText(invoicing::textoDe(
-        invoicing::primeiraLinha(QStringLiteral("select FO_RAZAO from VW_PESQFORNECEDORES where FO_REDUZIDO = :r"),
-                                 {{QStringLiteral("r"), reduzido.trimmed()}}),
-        "FO_RAZAO"));
+    lbFornecedor->setText(RazaoFornecedorReduzido(reduzido));
 }
 
 void TfmImportacaoCarteira::CarregarCarteira()

@@ -529,17 +529,12 @@ void TfmImportacao_Ad_Itens::PesquisarCampo(QLineEdit* c)
     if (c == EdRTICMS || c == EdRTIPI) {
         if (!dados_.quAdicao.isEditing())
             return;
-        const bool icms = c == EdRTICMS;
-        db::DataSet q(icms ? QStringLiteral("Select * from IcmsTrib") : QStringLiteral("select * from ipitrib"));
-        const QString chave =
-            ui::TfgpPesqQ::Pesquisar(&q, empresa, icms ? QStringLiteral("ICMSTrib") : QStringLiteral("IPITrib"),
-                                     icms ? QStringLiteral("Rtc_Registro") : QStringLiteral("Rti_Codigo"),
-                                     icms ? QString::fromUtf8("ICMS Tributário") : QString::fromUtf8("Tributação IPI"),
-                                     {}, {}, {}, icms ? 28 : 29);
+        const PesquisaTributacaoAdicao p = PesquisaTributacao(c == EdRTICMS);
+        db::DataSet q(p.sql);
+        const QString chave = ui::TfgpPesqQ::Pesquisar(&q, empresa, p.tabela, p.chave, p.titulo, {}, {}, {}, p.preset);
         if (chave.isEmpty())
             return;
-        const QString escolhido = q.field(icms ? QStringLiteral("RTC_CODIGO") : QStringLiteral("RTI_CODIGO")).asString();
-        dados_.quAdicao.setValue(icms ? QStringLiteral("IA_RTICMS") : QStringLiteral("IA_RTIPI"), escolhido.trimmed());
+        dados_.quAdicao.setValue(p.colunaAdicao, q.field(p.colunaCodigo).asString().trimmed());
         return;
     }
     if (c == EdSTPIS || c == EdSTCOFINS) {

@@ -880,8 +880,7 @@ void TfrmItensNotaEntrada::BtnGravarClick()
     gravarLinha();
     recalcular(false, true);
     it.post();
-    dm_.InsereProduto();
-    dm_.InsereServico();
+    dm_.InsereOrdenadoPorValor(produto());
     accept();
 }
 

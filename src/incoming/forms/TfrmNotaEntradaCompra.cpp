@@ -2,7 +2,6 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/DecimalRounding.h"
-#include "common/FirstValue.h"
 #include "common/Formatting.h"
 #include "common/MessageBoxes.h"
 #include "db/DataSetModel.h"
@@ -30,7 +29,10 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -43,6 +45,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kv::incoming {
 
@@ -131,6 +135,10 @@ const std::pair<const char*, const char*> kResumo[] = {
     {"NF_VLRCOFINS", "Valor COFINS"},         {"NF_VLRISS", "Valor ISS"},
     {"NF_VLRIRRF", "Valor IRRF"},             {"NF_VLRINSS", "Valor INSS"},
 };
+
+// The summary edits whose exit, while editing on that page, gives the invoice
+// the calculated total again.
+const char* const kSaidasTotalNota[] = {"NF_VLRFRETE", "NF_VLRSEGURO", "NF_VLRIPI", "SUBTOTAL"};
 
 // The sixteen totals "Editar Totalizadores da NF" opens to typing.
 const char* const kTotalizadores[] = {"NF_VLRBASEICMS", "NF_VLRICMS", "NF_VLRISENTASICMS", "NF_VLROUTRASICMS",
@@ -339,7 +347,11 @@ TfrmNotaEntradaCompra::TfrmNotaEntradaCompra(QWidget* parent) : QWidget(parent)
     fiscalLayout->addWidget(new QLabel(QStringLiteral("Diferencial Aliq.:"), fiscal), 0, 0);
     fiscalLayout->addWidget(difal, 0, 1);
     fiscalLayout->addWidget(btnDifal, 0, 2);
-    pnlDifal = new QWidget(fiscal);
+    // The rate-difference panel floats over the summary page while shown.
+    auto* painel = new QFrame(pagResumo);
+    painel->setFrameShape(QFrame::StyledPanel);
+    painel->setAutoFillBackground(true);
+    pnlDifal = painel;
     pnlDifal->setObjectName(QStringLiteral("pnlDifal"));
     auto* difalLayout = new QHBoxLayout(pnlDifal);
     edtDifalBase = campoEntrada(pnlDifal, "NFDIFALIQBASE", 110);
@@ -352,7 +364,8 @@ TfrmNotaEntradaCompra::TfrmNotaEntradaCompra(QWidget* parent) : QWidget(parent)
         difalLayout->addWidget(campo);
     }
     pnlDifal->hide();
-    fiscalLayout->addWidget(pnlDifal, 1, 0, 1, 3);
+    for (QLineEdit* e : {edtDifalBase, edtDifalOperacao, edtDifalInterno})
+        e->installEventFilter(this);
     resumoLayout->addWidget(fiscal, depois, 1, 3, 3);
     paginas->addTab(pagResumo, QStringLiteral(" Resumo da Nota Fiscal "));
     raiz->addWidget(paginas, 1);
@@ -465,6 +478,8 @@ TfrmNotaEntradaCompra::TfrmNotaEntradaCompra(QWidget* parent) : QWidget(parent)
         if (it.key() != QLatin1String("SUBTOTAL"))
             connect(it.value(), &QLineEdit::editingFinished, this,
                     [this, e = it.value(), n = it.key()] { lerValor(e, n); });
+    for (const char* campo : kSaidasTotalNota)
+        resumo.value(QLatin1String(campo))->installEventFilter(this);
     ui::enterAvancaCampo(this, {edtDesconto});
 
     users::TConfigModulos& direitos = users::configModulos();
@@ -625,6 +640,17 @@ void TfrmNotaEntradaCompra::mostrarGrades()
         dbgProduto->setRowHidden(r, servico);
         dbgServico->setRowHidden(r, !servico);
     }
+    // Each grid shows its kind's rows in the order of the data module's list
+    // of that kind (item order, or unit value after an item save); the
+    // model's rows, and so the records the buttons act on, stay as they are.
+    for (auto [grade, lista] :
+         {std::pair{dbgProduto, &dm_->cdsItensProduto}, std::pair{dbgServico, &dm_->cdsItensServico}}) {
+        QHeaderView* h = grade->verticalHeader();
+        int posicao = 0;
+        for (int linha : *lista)
+            if (linha >= 1 && linha <= h->count())
+                h->moveSection(h->visualIndex(linha - 1), posicao++);
+    }
 }
 
 void TfrmNotaEntradaCompra::mostrarTotais()
@@ -708,14 +734,28 @@ bool TfrmNotaEntradaCompra::lerValor(QLineEdit* campo, const QString& nome)
     if (!n.isEditing())
         n.edit();
     n.setValue(nome, *v);
-    // Leaving the freight, insurance or IPI on the summary page shows the
-    // total worked out again.
-    if (paginas->currentIndex() == 1 && !chkEditarTotal->isChecked() &&
-        (nome == QLatin1String("NF_VLRFRETE") || nome == QLatin1String("NF_VLRSEGURO") ||
-         nome == QLatin1String("NF_VLRIPI")))
-        n.setValue(QStringLiteral("NF_VLRTOTALNF"), dm_->Total());
     mostrarTotais();
     return true;
+}
+
+void TfrmNotaEntradaCompra::sairResumo(QLineEdit* campo, const QString& nome)
+{
+    db::DataSet& n = dm_->cdsNotaEntrada;
+    if (!editando_ || paginas->currentIndex() != 1 || !n.isOpen() || n.isEmpty())
+        return;
+    if (!n.isEditing())
+        n.edit();
+    // The typed value first, so that the total counts it; a value that is
+    // no amount changes nothing here (its own exit says so).
+    if (nome != QLatin1String("SUBTOTAL") && !campo->isReadOnly()) {
+        const std::optional<Decimal> v = valorDigitado(campo->text());
+        if (!v)
+            return;
+        n.setValue(nome, *v);
+    }
+    // Even a typed "Valor Total NF" gives way to the calculated total here.
+    n.setValue(QStringLiteral("NF_VLRTOTALNF"), dm_->Total());
+    mostrarTotais();
 }
 
 bool TfrmNotaEntradaCompra::ValidarCampo(int numero)
@@ -777,18 +817,15 @@ bool TfrmNotaEntradaCompra::sairCampo(QLineEdit* campo)
         if (!ValidarCampo(9))
             return false;
         if (!dbePedido->text().trimmed().isEmpty()) {
-            const QVariant registro = firstValue(
-                QStringLiteral("select OC_REGISTRO from ORDCOMPRA where OC_CODIGO = :C and CECODEMP = :E"),
-                {{QStringLiteral("C"), dbePedido->text().trimmed().toInt()},
-                 {QStringLiteral("E"), configuracaoEmpresa().CECODEMP}});
-            const QString erro = CarregarCabecalhoPedido(*dm_, estado_.cabecalho, registro.toInt());
+            const int registro = RegistroPedidoCompra(dbePedido->text());
+            const QString erro = CarregarCabecalhoPedido(*dm_, estado_.cabecalho, registro);
             if (!erro.isEmpty()) {
                 MessageService::information(configuracaoEmpresa().caption, erro);
                 mostrar();
                 return true;
             }
             estado_.itensAprovados.clear();
-            TfrmImportaPedido::ImportarPedido(this, *dm_, registro.toInt(), estado_.itensAprovados);
+            TfrmImportaPedido::ImportarPedido(this, *dm_, registro, estado_.itensAprovados);
             mostrar();
         }
         return true;
@@ -803,6 +840,26 @@ bool TfrmNotaEntradaCompra::sairCampo(QLineEdit* campo)
 
 bool TfrmNotaEntradaCompra::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusOut && editando_ && pnlDifal->isAncestorOf(qobject_cast<QWidget*>(watched))) {
+        // Leaving the panel (not for its own button, which releases it by
+        // itself) works the difference out and puts the panel away.
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(event)->reason();
+        QWidget* destino = QApplication::focusWidget();
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason && destino != btnDifal &&
+            !pnlDifal->isAncestorOf(destino) && btnDifal->isChecked())
+            QTimer::singleShot(0, this, [this] {
+                if (btnDifal->isChecked() && !pnlDifal->isAncestorOf(QApplication::focusWidget()))
+                    btnDifal->setChecked(false);
+            });
+        return QWidget::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::FocusOut && editando_) {
+        for (const char* nome : kSaidasTotalNota)
+            if (watched == resumo.value(QLatin1String(nome))) {
+                sairResumo(resumo.value(QLatin1String(nome)), QLatin1String(nome));
+                return QWidget::eventFilter(watched, event);
+            }
+    }
     if (event->type() == QEvent::FocusOut) {
         auto* campo = qobject_cast<QLineEdit*>(watched);
         if (campo && editando_) {
@@ -982,11 +1039,14 @@ void TfrmNotaEntradaCompra::abrirEditor()
             if (editor.isVisible())
                 editor.reject();
         });
-    editor.exec();
+    const bool gravado = editor.exec() == QDialog::Accepted;
     if (dm_->cdsItenNota.isEditing())
         dm_->cdsItenNota.cancel();
-    dm_->InsereProduto();
-    dm_->InsereServico();
+    // A saved item left its kind's list ordered by unit value.
+    if (!gravado) {
+        dm_->InsereProduto();
+        dm_->InsereServico();
+    }
     SomarIcmsRetido(*dm_);
     mostrar();
     (estado_.tipoItem == QLatin1String("S") ? dbgServico : dbgProduto)->setFocus();
@@ -1045,8 +1105,19 @@ void TfrmNotaEntradaCompra::DifalClick(bool descido)
         edtDifalBase->setText(valorMostrado(difal_.base));
         edtDifalOperacao->setText(valorMostrado(difal_.operacao));
         edtDifalInterno->setText(valorMostrado(difal_.interno));
+        // Under the rate's own row (above it when the page ends first), in
+        // front of whatever the page shows there; the button stays clear.
+        pnlDifal->adjustSize();
+        QWidget* pagina = pnlDifal->parentWidget();
+        const QRect botao(btnDifal->mapTo(pagina, QPoint(0, 0)), btnDifal->size());
+        const int abaixo = botao.bottom() + 2;
+        const int y = abaixo + pnlDifal->height() <= pagina->height() ? abaixo : botao.top() - 2 - pnlDifal->height();
+        const int x = std::min(botao.right() - pnlDifal->width(), pagina->width() - pnlDifal->width());
+        pnlDifal->move(std::max(0, x), std::max(0, y));
+        pnlDifal->raise();
         pnlDifal->show();
-        edtDifalBase->setFocus();
+        if (edtDifalBase->isEnabled())
+            edtDifalBase->setFocus();
         return;
     }
     for (auto [campo, destino] : {std::pair{edtDifalBase, &difal_.base}, std::pair{edtDifalOperacao, &difal_.operacao},
@@ -1059,6 +1130,7 @@ void TfrmNotaEntradaCompra::DifalClick(bool descido)
     n.setValue(QStringLiteral("NFDIFALIQOPERACAO"), difal_.operacao);
     n.setValue(QStringLiteral("NFDIFALIQINTERNO"), difal_.interno);
     n.setValue(QStringLiteral("NFDIFALIQ"), diferencialAliquota(difal_, paginas->currentIndex() == 1));
+    pnlDifal->lower();
     pnlDifal->hide();
     mostrarTotais();
 }

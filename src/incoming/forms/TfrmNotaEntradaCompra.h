@@ -104,6 +104,7 @@ private:
     // shown) when one cannot be read.
     bool lerCabecalho();
     bool sairCampo(QLineEdit* campo);
+    void sairResumo(QLineEdit* campo, const QString& nome);
     // A typed amount into invoice field `nome`; false (the message shown)
     // when it is not one.
     bool lerValor(QLineEdit* campo, const QString& nome);
