@@ -232,6 +232,8 @@ QHash<QString, IntegracaoContabil::Rotina> icRotinasPadrao()
             {QStringLiteral("ProvFornecedor"), &ProvFornecedor},
             {QStringLiteral("AbrirProvisaoCliente"), &AbrirProvisaoCliente},
             {QStringLiteral("ProvCliente"), &ProvCliente},
+            {QStringLiteral("ProvFornecedorSimples"), &ProvFornecedorSimples},
+            {QStringLiteral("ProvClienteSimples"), &ProvClienteSimples},
             {QStringLiteral("AbrirNotas"), &AbrirNotas},
             {QStringLiteral("IntegrarMercantil"), &IntegrarMercantil}};
 }
