@@ -6,6 +6,8 @@
 #include "accounting/IntegrationRecords.h"
 #include "accounting/IntegrationSettings.h"
 #include "common/BusinessLookups.h"
+#include "common/ConfiguracaoGlobal.h"
+#include "common/LocalAccountingTables.h"
 #include "common/Formatting.h"
 
 #include <algorithm>
@@ -70,6 +72,9 @@ private:
     void registrar(const QSqlRecord& t, const QString& mensagem, bool erro);
     bool verificar(const QSqlRecord& t);
     void executarProvisao();
+    // Whether the settlement of a settled payable title was posted to the
+    // accounting entries of its settlement month (identifier "D" + key).
+    bool jaIntegrado(const QSqlRecord& t) const;
     // The release flag of the title's first provisioned expense item (empty
     // without items).
     QString liberacaoPrimeiroItem(const QSqlRecord& t) const;
@@ -359,12 +364,39 @@ void BaixasSimples::executar()
     }
 }
 
+bool BaixasSimples::jaIntegrado(const QSqlRecord& t) const
+{
+    const QDate baixa = t.value("TI_DTABAIXA").toDate();
+    if (!baixa.isValid())
+        return false;
+    LocalAccountingTables& contabil = LocalAccountingTables::instance();
+    // The search looks at the settlement's month; the working period is
+    // given back afterwards.
+    int& mesAno = configuracaoGlobal().mesAno;
+    const int antes = mesAno;
+    mesAno = baixa.month() * 10000 + baixa.year();
+    bool achou = false;
+    if (contabil.AbrirArquivoLancamentos(1)) {
+        achou = contabil.TaLancaPesq()->locate({QStringLiteral("Lc_Ide")},
+                                               {"D" + TextoColuna(t, "TI_REGISTRO").left(9)}, true);
+        contabil.AbrirArquivoLancamentos(2);
+    }
+    mesAno = antes;
+    return achou;
+}
+
 void BaixasSimples::executarProvisao()
 {
     // Each title is posted on its own checks, listed on the worksheet too.
     for (const QSqlRecord& t : titulos_) {
         const bool ok = verificar(t);
-        if (ok) {
+        if (ok && pagar_ && jaIntegrado(t)) {
+            // On the worksheet it is listed all the same, unsaid.
+            if (planilha())
+                postar(t);
+            else
+                registrar(t, QString::fromUtf8("Lançamento já integrado."), true);
+        } else if (ok) {
             const QString liberacao = pagar_ ? liberacaoPrimeiroItem(t) : QString();
             if (!liberacao.isEmpty() && liberacao != QLatin1String("S")) {
                 // Still written: only its own items' release counts.

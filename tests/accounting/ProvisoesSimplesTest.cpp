@@ -200,5 +200,36 @@ TEST_F(ProvisoesSimplesTest, ReceivablesEachItemWithTheBankAndClientAndTheirFind
     EXPECT_EQ(linhas, QStringList({"|03/03 |00050    |00400    |7      | PR |", "|03/03 |00050    |00310    |7      | PR |"}));
 }
 
+TEST_F(ProvisoesSimplesTest, APayableWhoseSettlementWasPostedIsNotWrittenYetStaysOnTheWorksheet)
+{
+    titulo(true, 1, 1, 1, QDate(2025, 3, 3), {{10, "100"}});
+    titulo(true, 2, 1, 1, QDate(2025, 3, 4), {{10, "60"}});
+    titulo(true, 3, 1, 1, QDate(2025, 3, 5), {{10, "30"}});
+    exec("update FORTITULOS set TI_BAIXADO = 'S', TI_DTABAIXA = '2025-04-10' where TI_REGISTRO in (1, 2)");
+    // The settlement of title 1 stands among April's entries.
+    LocalAccountingTables& contabil = LocalAccountingTables::instance();
+    configuracaoGlobal().mesAno = 42025;
+    ASSERT_TRUE(contabil.AbrirArquivoLancamentos(1));
+    contabil.TaLanca()->append();
+    contabil.TaLanca()->setValue("Lc_Reg", "0000001");
+    contabil.TaLanca()->setValue("Lc_Ide", "d1");
+    contabil.TaLanca()->post();
+    contabil.AbrirArquivoLancamentos(2);
+    configuracaoGlobal().mesAno = 32025;
+
+    const ResultadoIntegracao r = rodar(TextoLayout3, true);
+    EXPECT_EQ(r.log, QStringList({log("D", 1, "Lançamento já integrado."), log("D", 2, "Lançamento OK."),
+                                  log("D", 3, "Lançamento OK.")}));
+    EXPECT_EQ(campos(), QStringList({"04;00100;00101;60,00", "05;00100;00101;30,00"}));
+
+    const ResultadoIntegracao p = rodar(PlanilhaContabil, true);
+    // The worksheet goes by settlement date, the open title first.
+    EXPECT_EQ(p.log, QStringList({log("D", 3, "Lançamento OK."), log("D", 2, "Lançamento OK.")}));
+    int detalhes = 0;
+    for (const QString& l : p.linhasPlanilha)
+        detalhes += l.startsWith("|0") ? 1 : 0;
+    EXPECT_EQ(detalhes, 3);
+}
+
 }  // namespace
 }  // namespace kv::accounting
