@@ -207,6 +207,46 @@ TEST_F(MercantilVendasTest, TheWorksheetListsEachEntryAndAnUncheckedItemReadsNot
     EXPECT_TRUE(rodada.run->registrosTexto.isEmpty());
 }
 
+TEST_F(MercantilVendasTest, ATextRunOfEveryItemWritesProvisionsThenSettlementsMovementsAndInvoices)
+{
+    notaSalva(8, QDate(2024, 9, 25), {{"IT_VLRICMS", "0"}});
+    exec("insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_CTDEB, DS_CTCRE) "
+         "values (10, '0001', 1, 1, '00100', '00101')");
+    exec("insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_CTDEB, RE_CTCRE) "
+         "values (20, '0001', 2, 1, '00200', '00201')");
+    exec("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_CTCTB, BC_CODIGO) values (1, '0001', 12, '00050', "
+         "341)");
+    exec("insert into FORNECEDORES (CFCODIGO, CECODEMP, PL_CTA) values (1, '0001', '00300')");
+    exec("insert into FORTITITENS (TI_REGISTRO, IT_REGISTRO, DS_REGISTRO, IT_VLRTOTAL) values (1, 1, 10, 40)");
+    exec("insert into FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, CT_REGISTRO, TI_BAIXADO, TI_DTAEMISSAO, "
+         "TI_DTABAIXA, TI_VLRTITULO, TI_VLRTOTAL, TI_VLRBAIXADO) values (1, '0001', 1, 1, 'S', '2024-09-02', "
+         "'2024-09-20', 40, 40, 40)");
+    exec("insert into BANCOMOV (MB_REGISTRO, CT_REGISTRO, MB_TIPO, MB_DATAEFETIVA, RE_REGISTRO, DS_REGISTRO, "
+         "MB_VALOR, MB_HISTORICO, CECODEMP, MB_ORIGEM) values (1, 1, 'D', '2024-09-21', 20, 0, 15, 'TARIFA', "
+         "'0001', 'L')");
+    rodada.run = std::make_unique<IntegracaoContabil>();
+    EscolhasIntegracao e;
+    e.dataInicial = "01/09/2024";
+    e.dataFinal = "30/09/2024";
+    e.empresas = {"0001"};
+    e.modo = accounting::TextoLayout1;
+    e.tipo = "Korvane";
+    e.provisaoFornecedor = e.provisaoCliente = e.mercantil = true;
+    e.caminhoTexto = rodada.arquivo();
+    ASSERT_FALSE(rodada.run->Preparar(e));
+    const ResultadoIntegracao r = rodada.run->Executar();
+    ASSERT_TRUE(r.erro.isEmpty()) << r.erro.toStdString();
+    QStringList dias;
+    for (const QString& reg : rodada.run->registrosTexto)
+        dias << reg.left(5);
+    // The provision (supplier, bank), its settlement, the movement, the invoice.
+    EXPECT_EQ(dias, QStringList({"02/09", "02/09", "20/09", "20/09", "21/09", "25/09"}));
+    EXPECT_TRUE(r.arquivoGravado);
+    QFile f(rodada.arquivo());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(f.readAll()).count(QLatin1Char('\n')), 6);
+}
+
 TEST_F(MercantilVendasTest, OnLineSaysTheItemIsNotAvailableYet)
 {
     EXPECT_EQ(IntegracaoContabil().RotinaDoItem(accounting::ItemIntegracao::Mercantil), "IntegrarMercantil");
