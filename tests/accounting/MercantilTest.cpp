@@ -329,6 +329,20 @@ TEST_F(MercantilComprasTest, EachItemAccountIsARowOfItsOwnAgainstTheSupplierOfEi
                            registro(9, 3, "00420", "2.1.1.01", "Valor Da Operacao", "5", accounting::TextoLayout3)}));
 }
 
+TEST_F(MercantilComprasTest, ASelectionThatFailsIsNamedInTheLogHeaderAndHoldsTheFileBack)
+{
+    notaSalva("00420");
+    exec("alter table NOTAENTRADAITENS drop CENTROCUSTO");
+    const ResultadoIntegracao r = rodada.rodar(accounting::TextoLayout1, "03/2024");
+    ASSERT_EQ(r.falhas.size(), 1);
+    EXPECT_EQ(r.falhas[0].first, "Vendas/Compras");
+    EXPECT_FALSE(r.falhas[0].second.isEmpty());
+    // Neither the sales nor the purchases are written.
+    EXPECT_TRUE(rodada.run->registrosTexto.isEmpty());
+    EXPECT_TRUE(r.log.isEmpty());
+    EXPECT_FALSE(r.arquivoGravado);
+}
+
 TEST_F(MercantilComprasTest, AnItemWithoutAccountIsRefusedAndOneAccountSumsItsItems)
 {
     notaSalva("");
