@@ -256,9 +256,9 @@ bool BaixasSimples::verificar(const QSqlRecord& t)
             falha(QString::fromUtf8("Receita de ") + nome + QString::fromUtf8(" não encontrada no arquivo de receitas."));
             continue;
         }
-        // Receivables provisions credit interest and fine and debit the
-        // discount; the other walks the other way round.
-        const bool lerCredito = provisao_ && !pagar_ ? i != 2 : i == 2;
+        // Receivables credit interest and fine and debit the discount;
+        // payables the other way round.
+        const bool lerCredito = pagar_ ? i == 2 : i != 2;
         if (TextoColuna(*c, lerCredito ? colunaCredito() : colunaDebito()).isEmpty()) {
             if (pagar_ && i == 2)
                 falha(QString::fromUtf8("Conta Contábil da Receita de Desconto inválida."));
