@@ -6,6 +6,8 @@
 #include "accounting/IntegrationRecords.h"
 #include "accounting/IntegrationSettings.h"
 #include "common/BusinessLookups.h"
+#include "common/ConfiguracaoGlobal.h"
+#include "common/LocalAccountingTables.h"
 #include "common/Formatting.h"
 
 #include <algorithm>
@@ -55,8 +57,12 @@ namespace {
 
 class BaixasSimples {
 public:
-    BaixasSimples(IntegracaoContabil& run, bool pagar)
-        : run_(run), pagar_(pagar), titulos_(pagar ? run.BaixasPagar.linhas : run.BaixasReceber.linhas)
+    // `provisao`: the titles issued in the period, booked at their issue
+    // date, in place of the settled ones at their settlement date.
+    BaixasSimples(IntegracaoContabil& run, bool pagar, bool provisao = false)
+        : run_(run), pagar_(pagar), provisao_(provisao),
+          titulos_(provisao ? (pagar ? run.ProvisaoPagar.linhas : run.ProvisaoReceber.linhas)
+                            : (pagar ? run.BaixasPagar.linhas : run.BaixasReceber.linhas))
     {
     }
     void executar();
@@ -65,6 +71,13 @@ private:
     bool planilha() const { return run_.ModoSaida == PlanilhaContabil; }
     void registrar(const QSqlRecord& t, const QString& mensagem, bool erro);
     bool verificar(const QSqlRecord& t);
+    void executarProvisao();
+    // Whether the settlement of a settled payable title was posted to the
+    // accounting entries of its settlement month (identifier "D" + key).
+    bool jaIntegrado(const QSqlRecord& t) const;
+    // The release flag of the title's first provisioned expense item (empty
+    // without items).
+    QString liberacaoPrimeiroItem(const QSqlRecord& t) const;
     void postar(const QSqlRecord& t);
     QList<QSqlRecord> itens(const QSqlRecord& t) const;
     QList<QSqlRecord> itensConfigurados(const QSqlRecord& t) const;
@@ -106,6 +119,7 @@ private:
 
     IntegracaoContabil& run_;
     bool pagar_;
+    bool provisao_;
     const QList<QSqlRecord>& titulos_;
 };
 
@@ -125,8 +139,10 @@ QList<QSqlRecord> BaixasSimples::itens(const QSqlRecord& t) const
         pagar_ ? QStringLiteral("select i.*, d.*, t.TI_VLRTITULO from FORTITITENS i "
                                 "inner join DESPESAS d on (d.DS_REGISTRO = i.DS_REGISTRO) "
                                 "inner join FORTITULOS t on (t.TI_REGISTRO = i.TI_REGISTRO) "
-                                "where i.TI_REGISTRO = :Titulo and coalesce(d.DS_LIBERACONTABILIDADE, 'N') = 'S' "
-                                "order by i.IT_REGISTRO")
+                                "where i.TI_REGISTRO = :Titulo and coalesce(d.DS_LIBERACONTABILIDADE, 'N') = 'S' ") +
+                     // Expenses kept on the cash basis are never provisioned.
+                     QString::fromLatin1(provisao_ ? "and coalesce(d.DS_REGIMECAIXA, 'N') <> 'S' " : "") +
+                     QStringLiteral("order by i.IT_REGISTRO")
                : QStringLiteral("select i.*, r.* from CLITITITENS i "
                                 "inner join RECEITAS r on (r.RE_REGISTRO = i.RE_REGISTRO) "
                                 "where i.TI_REGISTRO = :Titulo and coalesce(r.RE_LIBERACONTABILIDADE, 'N') = 'S' "
@@ -144,6 +160,17 @@ QList<QSqlRecord> BaixasSimples::itensConfigurados(const QSqlRecord& t) const
                                 {"Juros", codigo(0)},
                                 {"Multa", codigo(1)},
                                 {"Desconto", codigo(2)}});
+}
+
+QString BaixasSimples::liberacaoPrimeiroItem(const QSqlRecord& t) const
+{
+    const QList<QSqlRecord> l = LinhasConsulta(
+        QStringLiteral("select first 1 d.DS_LIBERACONTABILIDADE from FORTITITENS i "
+                       "inner join DESPESAS d on (d.DS_REGISTRO = i.DS_REGISTRO) "
+                       "where i.TI_REGISTRO = :Titulo and coalesce(d.DS_REGIMECAIXA, 'N') <> 'S' "
+                       "order by i.IT_REGISTRO"),
+        {{"Titulo", t.value("TI_REGISTRO")}});
+    return l.isEmpty() ? QString() : TextoColuna(l.first(), "DS_LIBERACONTABILIDADE");
 }
 
 Decimal BaixasSimples::valorItem(const QSqlRecord& t, const QSqlRecord& item) const
@@ -212,6 +239,9 @@ bool BaixasSimples::verificar(const QSqlRecord& t)
         }
     }
 
+    // The payables provisions' worksheet does not check the special items.
+    if (provisao_ && pagar_ && planilha())
+        return ok;
     const QList<QSqlRecord> especiais = itensConfigurados(t);
     for (int i = 0; i < 3; ++i) {
         const int k = codigo(i);
@@ -226,7 +256,10 @@ bool BaixasSimples::verificar(const QSqlRecord& t)
             falha(QString::fromUtf8("Receita de ") + nome + QString::fromUtf8(" não encontrada no arquivo de receitas."));
             continue;
         }
-        if (TextoColuna(*c, i == 2 ? colunaCredito() : colunaDebito()).isEmpty()) {
+        // Receivables credit interest and fine and debit the discount;
+        // payables the other way round.
+        const bool lerCredito = pagar_ ? i == 2 : i != 2;
+        if (TextoColuna(*c, lerCredito ? colunaCredito() : colunaDebito()).isEmpty()) {
             if (pagar_ && i == 2)
                 falha(QString::fromUtf8("Conta Contábil da Receita de Desconto inválida."));
             else
@@ -242,7 +275,7 @@ void BaixasSimples::postar(const QSqlRecord& t)
         return;
     const QString lote = CodigoBancoRegistro(t);
     const QString contaBanco = banco(t), contaParte = parte(t);
-    const QDate data = t.value("TI_DTABAIXA").toDate();
+    const QDate data = t.value(provisao_ ? "TI_DTAEMISSAO" : "TI_DTABAIXA").toDate();
     const bool documento = run_.ModoSaida == TextoLayout2 || planilha();
     for (const QSqlRecord& item : itens(t)) {
         const auto codigoItemRow = codigoDoItem(item);
@@ -278,11 +311,13 @@ void BaixasSimples::postar(const QSqlRecord& t)
         const QString doc = documento ? TextoColuna(t, "TI_REGISTRO") : QString();
         if (planilha()) {
             // "Imprimir Despesa" adds the expense code under each payables line.
-            const QString despesa = pagar_ && run_.escolhas.imprimirDespesa
+            const QString despesa = pagar_ && !provisao_ && run_.escolhas.imprimirDespesa
                                         ? DescricaoDespesa(item.value("DS_REGISTRO").toInt(), TextoColuna(t, "CECODEMP"))
                                         : QString();
             run_.RegistrarPlanilha(PlanilhaContabilDetalhe(data.day(), data.month(), contas.debito, contas.credito, doc,
-                                                           QString::fromLatin1(pagar_ ? "BD" : "BR"), primeiro,
+                                                           QString::fromLatin1(provisao_ ? (pagar_ ? "PD" : "PR")
+                                                                                         : (pagar_ ? "BD" : "BR")),
+                                                           primeiro,
                                                            segundo, v, despesa));
             continue;
         }
@@ -313,6 +348,10 @@ void BaixasSimples::postar(const QSqlRecord& t)
 
 void BaixasSimples::executar()
 {
+    if (provisao_) {
+        executarProvisao();
+        return;
+    }
     for (const QSqlRecord& t : titulos_) {
         const bool ok = verificar(t);
         if (ok && (!planilha() || !pagar_))
@@ -325,7 +364,70 @@ void BaixasSimples::executar()
     }
 }
 
+bool BaixasSimples::jaIntegrado(const QSqlRecord& t) const
+{
+    const QDate baixa = t.value("TI_DTABAIXA").toDate();
+    if (!baixa.isValid())
+        return false;
+    LocalAccountingTables& contabil = LocalAccountingTables::instance();
+    // The search looks at the settlement's month; the working period is
+    // given back afterwards.
+    int& mesAno = configuracaoGlobal().mesAno;
+    const int antes = mesAno;
+    mesAno = baixa.month() * 10000 + baixa.year();
+    bool achou = false;
+    if (contabil.AbrirArquivoLancamentos(1)) {
+        achou = contabil.TaLancaPesq()->locate({QStringLiteral("Lc_Ide")},
+                                               {"D" + TextoColuna(t, "TI_REGISTRO").left(9)}, true);
+        contabil.AbrirArquivoLancamentos(2);
+    }
+    mesAno = antes;
+    return achou;
+}
+
+void BaixasSimples::executarProvisao()
+{
+    // Each title is posted on its own checks, listed on the worksheet too.
+    for (const QSqlRecord& t : titulos_) {
+        const bool ok = verificar(t);
+        if (ok && pagar_ && jaIntegrado(t)) {
+            // On the worksheet it is listed all the same, unsaid.
+            if (planilha())
+                postar(t);
+            else
+                registrar(t, QString::fromUtf8("Lançamento já integrado."), true);
+        } else if (ok) {
+            const QString liberacao = pagar_ ? liberacaoPrimeiroItem(t) : QString();
+            if (!liberacao.isEmpty() && liberacao != QLatin1String("S")) {
+                // Still written: only its own items' release counts.
+                if (!planilha())
+                    registrar(t, QString::fromUtf8("Desp. Não Liberada."), true);
+            } else {
+                registrar(t, QString::fromUtf8("Lançamento OK."), false);
+            }
+            postar(t);
+        }
+        run_.progresso().avanco();
+        run_.progresso().processarEventos();
+    }
+}
+
 }  // namespace
+
+void ProvFornecedorSimples(IntegracaoContabil& run)
+{
+    // Provisions are never posted On-Line.
+    if (run.ModoSaida == OnLine)
+        return;
+    BaixasSimples(run, true, true).executar();
+}
+
+void ProvClienteSimples(IntegracaoContabil& run)
+{
+    if (run.ModoSaida == OnLine)
+        return;
+    BaixasSimples(run, false, true).executar();
+}
 
 void IntegrarBaixaDespesasSimples(IntegracaoContabil& run)
 {

@@ -29,4 +29,10 @@ ContasPartidaSimples RegraReceberSimples(const Decimal& valor, const QString& de
 void IntegrarBaixaDespesasSimples(IntegracaoContabil& run);
 void IntegrarBaixaReceitasSimples(IntegracaoContabil& run);
 
+// The titles issued in the period booked at their issue date in single
+// entry, to the text layouts and the worksheet (never On-Line): one entry
+// per released item, the settlements' account rule of each side.
+void ProvFornecedorSimples(IntegracaoContabil& run);
+void ProvClienteSimples(IntegracaoContabil& run);
+
 }  // namespace kv::accounting

@@ -3,6 +3,7 @@
 #include "accounting/BaixasPagar.h"
 #include "accounting/BaixasReceber.h"
 #include "accounting/BaixasSimples.h"
+#include "accounting/Mercantil.h"
 #include "accounting/MovimentacaoBancaria.h"
 #include "accounting/IntegrationRecords.h"
 #include "common/BusinessLookups.h"
@@ -59,13 +60,14 @@ void icLerCodigos(CodigosIntegracao& codigos, const QString& sql, const char* ch
     }
 }
 
-// "(b.CECODEMP = :Empresa0 or ...) and ", the codes bound.
-QString icCondicaoEmpresas(const QStringList& empresas, QVariantMap& parametros)
+// "(b.CECODEMP = :Empresa0 or ...) and ", the codes bound; `tabela` is the
+// alias whose company column is compared.
+QString icCondicaoEmpresas(const QStringList& empresas, QVariantMap& parametros, const QString& tabela = "b")
 {
     QStringList partes;
     for (int i = 0; i < empresas.size(); ++i) {
         const QString nome = QStringLiteral("Empresa%1").arg(i);
-        partes << " b.CECODEMP = :" + nome + " ";
+        partes << " " + tabela + ".CECODEMP = :" + nome + " ";
         parametros.insert(nome, empresas[i]);
     }
     return partes.isEmpty() ? QString() : "(" + partes.join(QStringLiteral("or")) + ") and ";
@@ -125,6 +127,57 @@ SelecaoFonte SelecaoMovimentacaoBancaria(char tipo, const QStringList& empresas,
     return s;
 }
 
+SelecaoFonte SelecaoNotasMercantil(bool compras, const QStringList& empresas, const QDate& inicial,
+                                   const QDate& final_)
+{
+    static const char* const kNatureza[] = {"IRRF", "FRETE",  "SEGURO", "DESCONTO", "OUTRASDESP", "VALORSOPER", "VLROPER",
+                                            "ICMS", "IPI",    "ICMSRET", "ISS",     "PIS",        "COFINS"};
+    QStringList natureza;
+    for (const char* c : kNatureza)
+        for (const char* fim : {"CRED", "DEB", "HIS"})
+            natureza << QStringLiteral("na.%1%2").arg(QLatin1String(c), QLatin1String(fim));
+    QStringList somas{"IT_VLRIRRF",       "IT_VLRFRETE",   "IT_VLRDESCONTO", "IT_VLROUTRASDESP", "IT_VLRSUBTOTAL",
+                      "IT_VLRICMS",       "IT_VLRIPI",     "IT_VLRRETIDA",   "IT_VLRISENTAS",    "IT_VLROUTRAS",
+                      "IT_VLRISENTASIPI", "IT_VLROUTRASIPI", "IT_VLRCOMISSAO", "IT_VLRUNITARIO", "IT_VLRISS",
+                      "IT_VLRINSS",       "IT_VLRPIS",     "IT_VLRCOFINS"};
+    if (compras)
+        for (const char* fora : {"IT_VLRFRETE", "IT_VLROUTRASDESP", "IT_VLRISS"})
+            somas.removeAll(QLatin1String(fora));
+    QStringList colunasSoma;
+    for (const QString& c : somas)
+        colunasSoma << "sum(ni." + c + ") as " + c;
+    // The emission is a moment of the day: the period and the grouping take
+    // its date.
+    QStringList chaves{"n.NF_NUMERO", "cast(n.NF_DTAEMISSAO as date)"};
+    if (compras)
+        chaves << "c.PL_CTA" << "c.FO_CONTACOMPLETA" << "ni.CTACONTABIL" << "ni.CENTROCUSTO";
+    else
+        chaves << "na.NO_CODIGO";
+    chaves << natureza << "n.NF_VLRTOTALNF";
+    if (!compras)
+        chaves << "n.NF_VLRSEGURO";
+    QStringList colunas = chaves;
+    colunas[1] = "cast(n.NF_DTAEMISSAO as date) as NF_DTAEMISSAO";
+    SelecaoFonte s;
+    QStringList l;
+    l << "select " + colunas.join(", ") + ", " + colunasSoma.join(", ");
+    if (compras)
+        l << "from NOTAENTRADA n left outer join FORNECEDORES c on (n.CFCODIGO = c.CFCODIGO) "
+          << "  inner join NOTAENTRADAITENS ni on (n.NF_REGISTRO = ni.NF_REGISTRO) ";
+    else
+        l << "from NOTASAIDA n left outer join CLIENTES c on (n.CFCODIGO = c.CFCODIGO) "
+          << "  inner join NOTASAIDAITENS ni on (n.NF_REGISTRO = ni.NF_REGISTRO) ";
+    l << "  inner join NATUREZAOPE na on (n.NO_REGISTRO = na.NO_REGISTRO) "
+      << "where " + icCondicaoEmpresas(EmpresasDistintas(empresas), s.parametros, QStringLiteral("n"))
+      << "(cast(n.NF_DTAEMISSAO as date) between :DataInicial and :DataFinal) "
+      << "group by " + chaves.join(", ")
+      << (compras ? "order by 2, 1, 5, 6" : "order by 2, 1");
+    s.parametros.insert("DataInicial", inicial);
+    s.parametros.insert("DataFinal", final_);
+    s.sql = l.join('\n');
+    return s;
+}
+
 QList<CampoLayout> DescricaoLayout(int indice)
 {
     switch (indice) {
@@ -178,7 +231,11 @@ QHash<QString, IntegracaoContabil::Rotina> icRotinasPadrao()
             {QStringLiteral("AbrirProvisaoFornecedor"), &AbrirProvisaoFornecedor},
             {QStringLiteral("ProvFornecedor"), &ProvFornecedor},
             {QStringLiteral("AbrirProvisaoCliente"), &AbrirProvisaoCliente},
-            {QStringLiteral("ProvCliente"), &ProvCliente}};
+            {QStringLiteral("ProvCliente"), &ProvCliente},
+            {QStringLiteral("ProvFornecedorSimples"), &ProvFornecedorSimples},
+            {QStringLiteral("ProvClienteSimples"), &ProvClienteSimples},
+            {QStringLiteral("AbrirNotas"), &AbrirNotas},
+            {QStringLiteral("IntegrarMercantil"), &IntegrarMercantil}};
 }
 
 }  // namespace
@@ -412,7 +469,9 @@ void IntegracaoContabil::AbrirFontes()
     AbrirBaixasPagar();
     AbrirBaixasReceber();
     AbrirMovimentacaoBancaria();
+    NotasCompras.limpar();
     AbrirOutraFonte("AbrirNotas", Notas, escolhas.mercantil);
+    maximoTotal_ += NotasCompras.quantidade();
     progresso_->maximoTotal(maximoTotal_);
 }
 
@@ -459,7 +518,7 @@ void IntegracaoContabil::RodarItem(ItemIntegracao item)
     case ItemIntegracao::BaixaFornecedor: maximo = BaixasPagar.quantidade(); break;
     case ItemIntegracao::BaixaCliente: maximo = BaixasReceber.quantidade(); break;
     case ItemIntegracao::MovimentacaoBancaria: maximo = MovimentacaoTransfC.quantidade(); break;
-    case ItemIntegracao::Mercantil: maximo = Notas.quantidade(); break;
+    case ItemIntegracao::Mercantil: maximo = Notas.quantidade() + NotasCompras.quantidade(); break;
     }
     progresso_->inicioItem(NomeItem(item), maximo);
     (*it)(*this);
@@ -468,7 +527,7 @@ void IntegracaoContabil::RodarItem(ItemIntegracao item)
 void IntegracaoContabil::FecharFontes()
 {
     for (FonteIntegracao* f : {&BaixasPagar, &BaixasReceber, &MovimentacaoTransfC, &MovimentacaoTransfD,
-                               &MovimentacaoAvulsos, &ProvisaoPagar, &ProvisaoReceber, &Notas})
+                               &MovimentacaoAvulsos, &ProvisaoPagar, &ProvisaoReceber, &Notas, &NotasCompras})
         f->linhas.clear();
     Despesas.porRegistro.clear();
     Receitas.porRegistro.clear();

@@ -147,7 +147,9 @@ public:
     QString HistoricoTexto, HistoricoTexto2;
     QStringList log, planilha, registrosTexto;
 
-    FonteIntegracao BaixasPagar, BaixasReceber, ProvisaoPagar, ProvisaoReceber, Notas;
+    // Notas holds the sales invoices and whether both invoice selections
+    // could be read; NotasCompras the purchases.
+    FonteIntegracao BaixasPagar, BaixasReceber, ProvisaoPagar, ProvisaoReceber, Notas, NotasCompras;
     FonteIntegracao MovimentacaoTransfC, MovimentacaoTransfD, MovimentacaoAvulsos;
     CodigosIntegracao Despesas, Receitas;
 

@@ -151,6 +151,23 @@ TEST_F(BaixasSimplesTest, EachReleasedLineIsOneEntryOfBothAccounts)
     EXPECT_FALSE(r.arquivoGravado);
 }
 
+TEST_F(BaixasSimplesTest, AReceivablesInterestCodeIsCheckedOnItsCreditAccount)
+{
+    exec("update CODIGOS set CO_JURRECEITA = 32");
+    exec("insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_CTCRE) values (32, '0001', 3, 2, '00320')");
+    exec("insert into CLITITITENS (TI_REGISTRO, IT_REGISTRO, RE_REGISTRO, IT_VLRTOTAL) values (7, 2, 32, 4)");
+    rodar(TextoLayout3);
+    QStringList inicio;
+    for (const QString& reg : run_->registrosTexto)
+        inicio << reg.section(';', 0, 3);
+    EXPECT_TRUE(inicio.contains("06;00050;00320;4,00")) << inicio.join(' ').toStdString();
+
+    // Its debit account alone does not do.
+    exec("update RECEITAS set RE_CTCRE = null, RE_CTDEB = '00321' where RE_REGISTRO = 32");
+    const ResultadoIntegracao r = rodar(TextoLayout3);
+    EXPECT_TRUE(r.log.contains(LinhaLog("R", "0001", "7", QString::fromUtf8("Conta Contábil da Receita de Juros em branco."))));
+}
+
 TEST_F(BaixasSimplesTest, ThePayablesWorksheetListsEveryTitleSilentlyAndTheReceivablesOnlyPassingOnes)
 {
     exec("update CONTAS set CT_CTCTB = null where CT_REGISTRO = 1");
