@@ -122,6 +122,13 @@ TEST_F(FixedExpenseFormTest, TypesSavesShowsEditsAndDeletesAnExpense)
     EXPECT_EQ(f.EdConta->text(), QStringLiteral("12"));
     EXPECT_EQ(f.CbDia->currentText(), QStringLiteral("30"));
     EXPECT_TRUE(f.TBtnEditar->isEnabled());
+    users::Rights soConsulta;
+    soConsulta.Localizar = true;
+    f.setDireitos(soConsulta);
+    EXPECT_FALSE(f.TBtnIncluir->isEnabled() || f.TBtnEditar->isEnabled() || f.TBtnExcluir->isEnabled());
+    EXPECT_TRUE(f.TBtnLocalizar->isEnabled());
+    EXPECT_TRUE(f.sbVerLog->isHidden()) << "without the log right";
+    f.setDireitos(users::Rights{true, true, true, true, true, true, true});
 
     // An edit keeps the day untouched and asks no forecast.
     f.TBtnEditar->click();

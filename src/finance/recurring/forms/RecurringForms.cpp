@@ -31,7 +31,11 @@ void installRecurringForms()
         QStringLiteral("FrmIndicesEconomicosItens"),
         [](const ui::MenuRights&) { return new TFrmIndicesEconomicosItens; });
     ui::RegisterForms::Entry avulsa, reajuste, simulacao, preNota, geracao, despesas, fixas;
-    fixas.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmCadFixoDespesas; };
+    fixas.create = [](const ui::MenuRights& direitos) -> QWidget* {
+        auto* form = new TfrmCadFixoDespesas;
+        form->setDireitos(direitos);
+        return form;
+    };
     ui::RegisterForms::add(QStringLiteral("frmCadFixoDespesas"), fixas);
     despesas.create = [](const ui::MenuRights&) -> QWidget* { return new TFRMGeraDespFix; };
     ui::RegisterForms::add(QStringLiteral("FRMGeraDespFix"), despesas);

@@ -11,10 +11,13 @@
 #include "finance/recurring/forms/AmountEdits.h"
 #include "finance/recurring/forms/DateEdits.h"
 #include "platform/MessageService.h"
+#include "ui/TKvQuery.h"
 #include "ui/forms/AccountAndTypeBinders.h"
 #include "ui/forms/CampoPesquisa.h"
 #include "ui/forms/NamedWidgets.h"
 #include "ui/forms/SearchPresetRunner.h"
+#include "ui/forms/TfrmAnaliseLog.h"
+#include "users/LoggedUser.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -90,6 +93,7 @@ TfrmCadFixoDespesas::TfrmCadFixoDespesas(QWidget* parent) : QWidget(parent)
     TBtnEditar = botao("TBtnEditar", QStringLiteral("&Editar"));
     TBtnExcluir = botao("TBtnExcluir", QStringLiteral("E&xcluir"));
     TBtnLocalizar = botao("TBtnLocalizar", QStringLiteral(" &Localizar "));
+    sbVerLog = botao("sbVerLog", QStringLiteral("Ver Log"));
 
     PaCoPadrao = ui::namedWidget<QTabWidget>(this, "PaCoPadrao");
     raiz->addWidget(PaCoPadrao, 1);
@@ -175,6 +179,7 @@ TfrmCadFixoDespesas::TfrmCadFixoDespesas(QWidget* parent) : QWidget(parent)
     connect(TBtnEditar, &QToolButton::clicked, this, &TfrmCadFixoDespesas::TBtnEditarClick);
     connect(TBtnExcluir, &QToolButton::clicked, this, &TfrmCadFixoDespesas::TBtnExcluirClick);
     connect(TBtnLocalizar, &QToolButton::clicked, this, &TfrmCadFixoDespesas::TBtnLocalizarClick);
+    connect(sbVerLog, &QToolButton::clicked, this, &TfrmCadFixoDespesas::sbVerLogClick);
     connect(BtnGravar, &QPushButton::clicked, this, &TfrmCadFixoDespesas::BtnGravarClick);
     connect(BtnCancelar, &QPushButton::clicked, this, &TfrmCadFixoDespesas::BtnCancelarClick);
     connect(BtnSair, &QPushButton::clicked, this, &QWidget::close);
@@ -214,14 +219,39 @@ void TfrmCadFixoDespesas::mudarEstado(Estado estado)
 {
     estado_ = estado;
     const bool consulta = estado == Estado::Consulta;
-    TBtnIncluir->setEnabled(consulta);
-    TBtnEditar->setEnabled(consulta && despesa_.registro > 0);
-    TBtnExcluir->setEnabled(consulta && despesa_.registro > 0);
-    TBtnLocalizar->setEnabled(consulta);
+    TBtnIncluir->setEnabled(consulta && direitos_.Incluir);
+    TBtnEditar->setEnabled(consulta && direitos_.Editar && despesa_.registro > 0);
+    TBtnExcluir->setEnabled(consulta && direitos_.Excluir && despesa_.registro > 0);
+    TBtnLocalizar->setEnabled(consulta && direitos_.Localizar);
+    sbVerLog->setVisible(direitos_.VisualizaLog);
+    sbVerLog->setEnabled(consulta && despesa_.registro > 0);
     BtnGravar->setEnabled(!consulta);
     BtnCancelar->setEnabled(!consulta);
     BtnSair->setEnabled(consulta);
     PaCoPadrao->setEnabled(!consulta);
+}
+
+void TfrmCadFixoDespesas::setDireitos(const users::Rights& direitos)
+{
+    direitos_ = direitos;
+    mudarEstado(estado_);
+}
+
+void TfrmCadFixoDespesas::sbVerLogClick()
+{
+    if (despesa_.registro <= 0)
+        return;
+    try {
+        ui::TKvQuery consulta(QStringLiteral("select * from FIXOSDESPESAS where FD_REGISTRO = :Registro"));
+        consulta.setParam(QStringLiteral("Registro"), despesa_.registro);
+        consulta.Log = true;
+        consulta.PrimaryKeys = QStringList{QStringLiteral("FD_REGISTRO")};
+        consulta.open();
+        const users::LoggedUser::Empresas e = users::loggedUser().empresas();
+        ui::VerLog(consulta, e.todas ? ui::CompanyScope::everyCompany() : ui::CompanyScope::only(e.codigos));
+    } catch (const std::exception& ex) {
+        MessageService::error(legenda(), QString::fromUtf8(ex.what()));
+    }
 }
 
 void TfrmCadFixoDespesas::LocalizarRegistro(int registro)

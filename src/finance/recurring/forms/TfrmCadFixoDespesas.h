@@ -1,6 +1,7 @@
 #pragma once
 
 #include "finance/recurring/FixedExpenses.h"
+#include "users/Rights.h"
 
 #include <QWidget>
 
@@ -31,6 +32,11 @@ public:
     // Shows the row of that key (none for 0 or a key of no row).
     void LocalizarRegistro(int registro);
 
+    // The user's rights on the form's menu item: they gate "&Incluir",
+    // "&Editar", "E&xcluir", " &Localizar " and show "Ver Log". A form made
+    // without them (no menu) allows everything.
+    void setDireitos(const users::Rights& direitos);
+
     // The search " &Localizar " runs (the fixed-expense search by default):
     // the chosen key, 0 when nothing valid was chosen.
     std::function<int()> pesquisaDespesaFixa;
@@ -39,6 +45,7 @@ public:
     QToolButton* TBtnEditar = nullptr;
     QToolButton* TBtnExcluir = nullptr;
     QToolButton* TBtnLocalizar = nullptr;
+    QToolButton* sbVerLog = nullptr;
     QTabWidget* PaCoPadrao = nullptr;
     QLineEdit* DtCadastro = nullptr;
     QLineEdit* DtInicio = nullptr;
@@ -67,6 +74,8 @@ public slots:
     void TBtnEditarClick();
     void TBtnExcluirClick();
     void TBtnLocalizarClick();
+    // The audit log of the row shown.
+    void sbVerLogClick();
     void BtnGravarClick();
     void BtnCancelarClick();
     // The code look-ups run when a code field is left; false when the typed
@@ -92,6 +101,7 @@ private:
     void pesquisarCentroCusto();
     void mostrarFornecedor(int chave);
 
+    users::Rights direitos_{true, true, true, true, true, true, true};
     Estado estado_ = Estado::Consulta;
     FixedExpenses::Despesa despesa_;
     // Keys of the codes as the look-ups found them.
