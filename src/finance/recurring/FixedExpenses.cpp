@@ -162,6 +162,35 @@ int FixedExpenses::gravar(Despesa& d, bool previsao)
     return registro;
 }
 
+FixedExpenses::Despesa FixedExpenses::ler(int registro)
+{
+    Despesa d;
+    db::DataSet q(QStringLiteral(
+        "select FD_REGISTRO, FD_DESCRICAO, FD_DTACADASTRO, FD_DTAINICIO, FD_DTATERMINO, FD_MES, FD_DIA, FD_VALOR, "
+        "CT_REGISTRO, CFCODIGO, DS_REGISTRO, TP_REGISTRO, FD_DOCUMENTO, DE_REGISTRO from FIXOSDESPESAS "
+        "where CECODEMP = :E and FD_REGISTRO = :K"));
+    q.setParam(QStringLiteral("E"), configuracaoEmpresa().CECODEMP);
+    q.setParam(QStringLiteral("K"), registro);
+    q.open();
+    if (q.isEmpty())
+        return d;
+    d.registro = int(q.field(0).asInteger());
+    d.descricao = q.field(1).asString();
+    d.cadastro = q.field(2).asDate();
+    d.inicio = q.field(3).asDate();
+    d.termino = q.field(4).asDate();
+    d.mes = int(q.field(5).asInteger());
+    d.dia = int(q.field(6).asInteger());
+    d.valor = q.field(7).asDecimal();
+    d.conta = int(q.field(8).asInteger());
+    d.fornecedor = int(q.field(9).asInteger());
+    d.despesa = int(q.field(10).asInteger());
+    d.tipo = int(q.field(11).asInteger());
+    d.documento = q.field(12).asString();
+    d.centroCusto = int(q.field(13).asInteger());
+    return d;
+}
+
 void FixedExpenses::excluir(int registro)
 {
     db::UnitOfWork work;

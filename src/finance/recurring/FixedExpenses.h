@@ -46,6 +46,9 @@ public:
     // user's text; a database error throws DatabaseError. Returns the key.
     static int gravar(Despesa& d, bool previsao);
 
+    // The current company's row of that key; registro stays 0 when none.
+    static Despesa ler(int registro);
+
     // Deletes the row (audited); the titles made from it stay.
     static void excluir(int registro);
 };

@@ -6,6 +6,7 @@
 #include "finance/recurring/forms/TFrmIndicesEconomicos.h"
 #include "finance/recurring/forms/TFrmIndicesEconomicosItens.h"
 #include "finance/recurring/forms/TFrmReajusteFixos.h"
+#include "finance/recurring/forms/TfrmCadFixoDespesas.h"
 #include "finance/recurring/forms/TfrmCadReceitaAvulsa.h"
 #include "finance/recurring/forms/TfrmRelPreNota.h"
 #include "finance/recurring/forms/TfrmRelSimReajuste.h"
@@ -29,7 +30,13 @@ void installRecurringForms()
     ui::RegisterForms::addEntryPoint<TFrmIndicesEconomicosItens>(
         QStringLiteral("FrmIndicesEconomicosItens"),
         [](const ui::MenuRights&) { return new TFrmIndicesEconomicosItens; });
-    ui::RegisterForms::Entry avulsa, reajuste, simulacao, preNota, geracao, despesas;
+    ui::RegisterForms::Entry avulsa, reajuste, simulacao, preNota, geracao, despesas, fixas;
+    fixas.create = [](const ui::MenuRights& direitos) -> QWidget* {
+        auto* form = new TfrmCadFixoDespesas;
+        form->setDireitos(direitos);
+        return form;
+    };
+    ui::RegisterForms::add(QStringLiteral("frmCadFixoDespesas"), fixas);
     despesas.create = [](const ui::MenuRights&) -> QWidget* { return new TFRMGeraDespFix; };
     ui::RegisterForms::add(QStringLiteral("FRMGeraDespFix"), despesas);
     geracao.create = [](const ui::MenuRights&) -> QWidget* { return new TFRMGeraFixoMensal; };
