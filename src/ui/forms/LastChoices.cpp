@@ -22,7 +22,24 @@ const QString kArquivoEscolhas = QStringLiteral("KVMARLO.INI");
 struct CampoLembrado {
     QString chave;
     QPointer<QWidget> widget;
+    std::vector<QPointer<QRadioButton>> grupo;
 };
+
+void restaurarGrupo(const std::vector<QPointer<QRadioButton>>& grupo, const QString& salvo)
+{
+    bool ok = false;
+    const int i = salvo.toInt(&ok);
+    if (ok && i >= 0 && i < int(grupo.size()) && grupo[std::size_t(i)])
+        grupo[std::size_t(i)]->setChecked(true);
+}
+
+QString estadoDoGrupo(const std::vector<QPointer<QRadioButton>>& grupo)
+{
+    for (std::size_t i = 0; i < grupo.size(); ++i)
+        if (grupo[i] && grupo[i]->isChecked())
+            return QString::number(i);
+    return QStringLiteral("0");
+}
 
 void restaurarCampo(QWidget* w, const QString& salvo)
 {
@@ -78,9 +95,12 @@ public:
 private:
     void gravar() const
     {
-        for (const CampoLembrado& c : campos_)
-            if (c.widget)
+        for (const CampoLembrado& c : campos_) {
+            if (!c.grupo.empty())
+                GravarIni(secao_, c.chave, estadoDoGrupo(c.grupo), kArquivoEscolhas);
+            else if (c.widget)
                 GravarIni(secao_, c.chave, estadoDoCampo(c.widget), kArquivoEscolhas);
+        }
     }
 
     QString secao_;
@@ -94,14 +114,20 @@ void LembrarEscolhas(QWidget* form, std::initializer_list<EscolhaLembrada> campo
     const QString secao = form->objectName();
     std::vector<CampoLembrado> lembrados;
     lembrados.reserve(campos.size());
-    for (const auto& [chave, widget] : campos) {
-        const QString nome = QString::fromLatin1(chave);
+    for (const EscolhaLembrada& e : campos) {
+        CampoLembrado c{QString::fromLatin1(e.chave), e.campo, {}};
+        for (QRadioButton* b : e.grupo)
+            c.grupo.emplace_back(b);
         // A key never written keeps the field's default, whatever its kind.
         const QString ausente = QStringLiteral("\x01");
-        const QString salvo = LerIni(secao, nome, ausente, kArquivoEscolhas);
-        if (salvo != ausente)
-            restaurarCampo(widget, salvo);
-        lembrados.push_back({nome, widget});
+        const QString salvo = LerIni(secao, c.chave, ausente, kArquivoEscolhas);
+        if (salvo != ausente) {
+            if (!c.grupo.empty())
+                restaurarGrupo(c.grupo, salvo);
+            else if (c.widget)
+                restaurarCampo(c.widget, salvo);
+        }
+        lembrados.push_back(std::move(c));
     }
     new GravadorDeEscolhas(form, std::move(lembrados));
 }
