@@ -3,6 +3,7 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "platform/MessageService.h"
 #include "ui/forms/SearchPresetRunner.h"
+#include "ui/forms/LastChoices.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 
 #include <QApplication>
@@ -129,6 +130,7 @@ TfrmParamRelReq::TfrmParamRelReq(QWidget* parent) : QWidget(parent)
     connect(btImpressao, &QPushButton::clicked, this, [this] { imprimir(); });
     connect(btLimpar, &QPushButton::clicked, this, [this] { limparFiltros(); });
     connect(btSair, &QPushButton::clicked, this, &QWidget::close);
+    ui::LembrarEscolhas(this, {{"cbFiltroData", cbFiltroData}, {"cbFiltroCodigo", cbFiltroCodigo}});
 }
 
 bool TfrmParamRelReq::eventFilter(QObject* watched, QEvent* event)

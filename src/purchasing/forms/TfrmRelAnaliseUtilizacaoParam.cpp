@@ -3,6 +3,7 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "platform/MessageService.h"
 #include "ui/forms/ReportPrinterBox.h"
+#include "ui/forms/LastChoices.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 #include "ui/forms/TfrmListFilt.h"
@@ -105,6 +106,9 @@ TfrmRelAnaliseUtilizacaoParam::TfrmRelAnaliseUtilizacaoParam(QWidget* parent) : 
     connect(busca, &QToolButton::clicked, this, [this] { pesquisarCusto(); });
     connect(btImprimir, &QPushButton::clicked, this, [this] { imprimir(); });
     connect(btSair, &QPushButton::clicked, this, &QWidget::close);
+    // After the grouping's rule is connected: a remembered "Produto" disables
+    // the cost centre as choosing it would.
+    ui::LembrarEscolhas(this, {{"rbCentroCusto", rbCentroCusto}, {"rbProduto", rbProduto}});
 }
 
 bool TfrmRelAnaliseUtilizacaoParam::eventFilter(QObject* watched, QEvent* event)

@@ -1,7 +1,7 @@
 #include "sales/forms/TFrmRelFaturamento2.h"
 
-#include "common/IniRoutines.h"
 #include "platform/MessageService.h"
+#include "ui/forms/LastChoices.h"
 #include "ui/forms/ReportPrinterBox.h"
 #include "ui/forms/TfrmListFilt.h"
 #include "users/SupervisorAuthorization.h"
@@ -9,7 +9,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -51,32 +50,6 @@ QLineEdit* dataDoFaturamento2(QWidget* parent, const char* nome)
     e->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     e->setFixedWidth(90);
     return e;
-}
-
-// The last choices are kept in the suite's INI file, in the form's section.
-const QString kSecaoFaturamento2 = QStringLiteral("TFrmRelFaturamento2");
-const QString kIniFaturamento2 = QStringLiteral("KVMARLO.INI");
-
-// The checked button's position among `botoes` (0 when none).
-int marcadoEntre(std::initializer_list<QRadioButton*> botoes)
-{
-    int i = 0;
-    for (QRadioButton* b : botoes) {
-        if (b->isChecked())
-            return i;
-        ++i;
-    }
-    return 0;
-}
-
-// Checks the button at the saved position; a value that is no position
-// leaves the default.
-void marcarEntre(std::initializer_list<QRadioButton*> botoes, const QString& salvo)
-{
-    bool ok = false;
-    const int i = salvo.toInt(&ok);
-    if (ok && i >= 0 && i < int(botoes.size()))
-        (*(botoes.begin() + i))->setChecked(true);
 }
 
 ui::TfrmListFilt* quadro(QWidget* parent, ui::TTipPes tipo, const QString& titulo)
@@ -174,44 +147,20 @@ TFrmRelFaturamento2::TFrmRelFaturamento2(QWidget* parent) : QWidget(parent)
 
 void TFrmRelFaturamento2::lerEscolhas()
 {
-    const auto ler = [](const char* chave, const QString& padrao) {
-        return LerIni(kSecaoFaturamento2, QString::fromLatin1(chave), padrao, kIniFaturamento2);
-    };
-    marcarEntre({rbServico, rbMercantil, rbConsolidada}, ler("rgFaturamento", QStringLiteral("1")));
-    marcarEntre({rbNotaFiscal, rbAlfabetica, rbABC}, ler("rgOrdem", QStringLiteral("0")));
-    marcarEntre({rbResumido, rbDetalhado}, ler("rgTipo", QStringLiteral("1")));
-    // After the type, which sets the grouping as a click would.
-    cbAgrupar->setChecked(ler("cbAgrupar", QStringLiteral("S")) == QLatin1String("S"));
-    cbCanceladas->setChecked(ler("cbCanceladas", QStringLiteral("N")) == QLatin1String("S"));
-    chk_Romaneio->setChecked(ler("chk_Romaneio", QStringLiteral("N")) == QLatin1String("S"));
-    marcarEntre({rbTodas, rbEntrada, rbSaida}, ler("rgTipoES", QStringLiteral("0")));
+    // The type before the grouping: choosing a type sets the grouping as a
+    // click would, and the remembered grouping then holds.
+    ui::LembrarEscolhas(this, {{"rgFaturamento", {rbServico, rbMercantil, rbConsolidada}},
+                               {"rgOrdem", {rbNotaFiscal, rbAlfabetica, rbABC}},
+                               {"rgTipo", {rbResumido, rbDetalhado}},
+                               {"cbAgrupar", cbAgrupar},
+                               {"cbCanceladas", cbCanceladas},
+                               {"chk_Romaneio", chk_Romaneio},
+                               {"rgTipoES", {rbTodas, rbEntrada, rbSaida}},
+                               {"rgProduto", {rbProd, rbServ, rbGrupo}}});
     rgTipoESClick();
-    marcarEntre({rbProd, rbServ, rbGrupo}, ler("rgProduto", QStringLiteral("0")));
     frmProduto->setTipPes(rbGrupo->isChecked()  ? ui::TTipPes::GrpProduto2
                           : rbServ->isChecked() ? ui::TTipPes::Servico
                                                 : ui::TTipPes::Produto);
-}
-
-void TFrmRelFaturamento2::gravarEscolhas() const
-{
-    const auto gravar = [](const char* chave, const QString& valor) {
-        GravarIni(kSecaoFaturamento2, QString::fromLatin1(chave), valor, kIniFaturamento2);
-    };
-    const auto marca = [](const QCheckBox* c) { return c->isChecked() ? QStringLiteral("S") : QStringLiteral("N"); };
-    gravar("rgFaturamento", QString::number(marcadoEntre({rbServico, rbMercantil, rbConsolidada})));
-    gravar("rgOrdem", QString::number(marcadoEntre({rbNotaFiscal, rbAlfabetica, rbABC})));
-    gravar("rgTipo", QString::number(marcadoEntre({rbResumido, rbDetalhado})));
-    gravar("cbAgrupar", marca(cbAgrupar));
-    gravar("cbCanceladas", marca(cbCanceladas));
-    gravar("chk_Romaneio", marca(chk_Romaneio));
-    gravar("rgTipoES", QString::number(marcadoEntre({rbTodas, rbEntrada, rbSaida})));
-    gravar("rgProduto", QString::number(marcadoEntre({rbProd, rbServ, rbGrupo})));
-}
-
-void TFrmRelFaturamento2::closeEvent(QCloseEvent* event)
-{
-    gravarEscolhas();
-    QWidget::closeEvent(event);
 }
 
 void TFrmRelFaturamento2::keyPressEvent(QKeyEvent* event)

@@ -46,13 +46,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    // The choices are written to the INI file when the form closes.
-    void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The choices of the last closing (the defaults the first time).
+    // The choices of the last closing (the defaults the first time), kept
+    // again whenever the form closes.
     void lerEscolhas();
-    void gravarEscolhas() const;
 };
 
 }  // namespace kv::sales

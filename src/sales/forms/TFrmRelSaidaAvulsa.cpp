@@ -2,6 +2,7 @@
 
 #include "platform/MessageService.h"
 #include "sales/forms/CurrentCompany.h"
+#include "ui/forms/LastChoices.h"
 #include "ui/forms/ReportPrinterBox.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "users/SupervisorAuthorization.h"
@@ -138,6 +139,10 @@ TFrmRelSaidaAvulsa::TFrmRelSaidaAvulsa(QWidget* parent) : QWidget(parent)
     connect(todos, &QPushButton::clicked, this, [this] { incluirTodos(); });
     connect(BtnImprimir, &QPushButton::clicked, this, [this] { imprimir(); });
     connect(BitBtnSair, &QPushButton::clicked, this, &QWidget::close);
+    ui::LembrarEscolhas(this, {{"ChBoDetalha", ChBoDetalha},
+                               {"CbOrdem", CbOrdem},
+                               {"SpEdVias", impressora->SpEdVias},
+                               {"CBPreview", impressora->CBPreview}});
 }
 
 void TFrmRelSaidaAvulsa::keyPressEvent(QKeyEvent* event)

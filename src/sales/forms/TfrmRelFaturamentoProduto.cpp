@@ -5,6 +5,7 @@
 #include "platform/MessageService.h"
 #include "sales/forms/CurrentCompany.h"
 #include "ui/forms/ReportPrinterBox.h"
+#include "ui/forms/LastChoices.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "users/SupervisorAuthorization.h"
 #include "users/TConfigModulos.h"
@@ -92,6 +93,15 @@ TfrmRelFaturamentoProduto::TfrmRelFaturamentoProduto(QWidget* parent) : QWidget(
     connect(spF, &QPushButton::clicked, this, [this] { pesquisar(EdProdutoFinal, LbProdutoFinal, final_); });
     connect(BitBtnImprimir, &QPushButton::clicked, this, [this] { BitBtnImprimirClick(); });
     connect(BitBtnSair, &QPushButton::clicked, this, &QWidget::close);
+    ui::LembrarEscolhas(this, {{"EdProdutoInicial", EdProdutoInicial},
+                               {"EdProdutoFinal", EdProdutoFinal},
+                               {"CBPreview", impressora->CBPreview}});
+    // A remembered code is looked up again, as leaving its edit would, so the
+    // range holds the product's key and its description is shown.
+    if (!EdProdutoInicial->text().isEmpty())
+        EdProdutoInicialExit();
+    if (!EdProdutoFinal->text().isEmpty())
+        EdProdutoFinalExit();
 }
 
 bool TfrmRelFaturamentoProduto::eventFilter(QObject* watched, QEvent* event)
