@@ -201,6 +201,8 @@ TEST_F(KorvaneFormTest, TheWorkstationsCompanyMustBeOneOfTheUsers)
 // other built form is a window the user opens from the menu, and a
 // supervisor can grant it only through its item of the menu catalogue.
 const std::set<QString> kDialogsOnly = {
+    // the tax summary rebuild, opened by the outgoing invoice form's "Tributação"
+    "TfmTributacaoAtualiza",
     // the transport register import, opened by the migration form's "Transportadoras"
     "TFrmImportacaoTransp",
     // an index's dated values, opened by the index registry ("&Atualiza Indice")
