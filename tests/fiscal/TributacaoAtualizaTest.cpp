@@ -4,6 +4,7 @@
 #include "fiscal/AtualizacaoTributacao.h"
 #include "fiscal/forms/FiscalForms.h"
 #include "fiscal/forms/TfmTributacaoAtualiza.h"
+#include "support/FormPictures.h"
 #include "support/ScriptedAnswerer.h"
 #include "ui/forms/RegisterForms.h"
 
@@ -354,6 +355,7 @@ TEST_F(TributacaoAtualizaTest, TheInvoiceFormsButtonFindsTheWindowWhichRebuildsT
     EXPECT_EQ(coluna(nota, "TRIBUTACAO_BASE18"), dec("100"));
     EXPECT_EQ(f.barra->value(), f.barra->maximum());
     EXPECT_TRUE(f.BtnGravar->isEnabled());
+    fotografar(f, "TfmTributacaoAtualiza");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "invoicing/InvoicingFormCalls.h"
+#include "invoicing/InvoicingServices.h"
 
 #include <QDialog>
 
