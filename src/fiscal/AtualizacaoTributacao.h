@@ -11,8 +11,8 @@
 namespace kv::fiscal {
 
 // The rebuild of the CFOP tax summary of a company's outgoing invoices of a
-// period, from their items. The period is widened by a day on each side, as
-// the invoices of the days around it are often issued late or early.
+// period, from their items. The period is taken a day wider on each side,
+// both ends included, by the invoices' issue day.
 struct PedidoAtualizacaoTributacao {
     QString empresa;
     QDate inicio;
