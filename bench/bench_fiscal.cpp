@@ -3,9 +3,15 @@
 // every title, the 491 line of every supplier), beside a bare twin that runs
 // the same two selections through the driver alone and writes the same
 // fixed-width lines with plain string padding.
+//
+// The tax summary rebuild over 10,000 invoices of three items each in one
+// month, one unit of work per invoice with its audited nature update, beside
+// a bare twin that runs the same grouped selection through the driver and
+// writes the same rows and item natures in one transaction.
 
 #include "support/BenchDatabase.h"
 
+#include "fiscal/AtualizacaoTributacao.h"
 #include "fiscal/GeracaoIn86.h"
 
 #include <QDir>
@@ -149,6 +155,137 @@ void In86Files_Bare(benchmark::State& state)
 
 BENCHMARK(In86Files)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(In86Files_Bare)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+QString tributacaoDatabase(int notas)
+{
+    return kv::bench::fixtureDatabase(QStringLiteral("tributacao-%1").arg(notas), [notas](QSqlDatabase db) {
+        kv::bench::mustExec(db, "INSERT INTO NATUREZAOPE (NO_REGISTRO, NO_CODIGO) VALUES (1, '5102')");
+        kv::bench::mustExec(db, "INSERT INTO ICMSTRIB (RTC_REGISTRO, RTC_CODIGO, RTC_TIPO, SUBSTITUICAO) "
+                                "VALUES (1, '040', '2', 'N')");
+        kv::bench::inTransaction(db, [&] {
+            QSqlQuery n(db), i(db);
+            n.prepare("INSERT INTO NOTASAIDA (NF_REGISTRO, CECODEMP, NF_NUMERO, NF_SERIE, NO_REGISTRO, "
+                      "NF_DTAEMISSAO) VALUES (?, '0001', ?, '1', 1, ?)");
+            i.prepare("INSERT INTO NOTASAIDAITENS (NF_REGISTRO, IT_NUMERO, IT_PRODUTO, PR_REGISTRO, NO_REGISTRO, "
+                      "IT_ALQICMS, IT_RTICMS, IT_VLRBASEICMS, IT_VLRICMS, IT_VLRSUBTOTAL) "
+                      "VALUES (?, ?, ?, ?, 0, ?, ?, ?, ?, ?)");
+            for (int r = 1; r <= notas; ++r) {
+                n.bindValue(0, r);
+                n.bindValue(1, r);
+                n.bindValue(2, QDateTime(QDate(2024, 3, 1).addDays(r % 28), QTime(10, 0)));
+                if (!n.exec())
+                    kv::bench::fail("invoice: " + n.lastError().text());
+                const char* aliquotas[] = {"18", "12", "0"};
+                for (int k = 0; k < 3; ++k) {
+                    i.bindValue(0, r);
+                    i.bindValue(1, k + 1);
+                    i.bindValue(2, QStringLiteral("P%1").arg(k));
+                    i.bindValue(3, k + 1);
+                    i.bindValue(4, QString::fromLatin1(aliquotas[k]));
+                    i.bindValue(5, k == 2 ? QStringLiteral("040") : QStringLiteral("000"));
+                    i.bindValue(6, k == 2 ? QStringLiteral("0") : QStringLiteral("100.00"));
+                    i.bindValue(7, k == 0 ? QStringLiteral("18.00") : k == 1 ? QStringLiteral("12.00")
+                                                                         : QStringLiteral("0"));
+                    i.bindValue(8, QStringLiteral("100.00"));
+                    if (!i.exec())
+                        kv::bench::fail("item: " + i.lastError().text());
+                }
+            }
+        });
+    });
+}
+
+void TaxSummaryRebuild(benchmark::State& state)
+{
+    const int notas = int(state.range(0));
+    kv::bench::openMain(tributacaoDatabase(notas));
+    kv::fiscal::PedidoAtualizacaoTributacao p;
+    p.empresa = QStringLiteral("0001");
+    p.inicio = {2024, 3, 1};
+    p.fim = {2024, 3, 31};
+    for (auto _ : state) {
+        const kv::fiscal::ResultadoAtualizacaoTributacao r = kv::fiscal::AtualizarTributacaoNotas(p);
+        if (r.resumos != notas) {
+            state.SkipWithError("summary rows missing");
+            break;
+        }
+        state.counters["invoices"] = r.notas;
+    }
+}
+
+void TaxSummaryRebuild_Bare(benchmark::State& state)
+{
+    const int notas = int(state.range(0));
+    kv::bench::openMain(tributacaoDatabase(notas));
+    QSqlDatabase db = kv::bench::mainDatabase();
+    for (auto _ : state) {
+        db.transaction();
+        QSqlQuery q(db), sp(db), u(db);
+        q.setForwardOnly(true);
+        q.prepare("select N.NF_REGISTRO, N.NO_REGISTRO, I.IT_ALQICMS, sum(I.IT_VLRBASEICMS), sum(I.IT_VLRICMS), "
+                  "sum(I.IT_VLRSUBTOTAL) from NOTASAIDA N join NOTASAIDAITENS I on I.NF_REGISTRO = N.NF_REGISTRO "
+                  "where N.CECODEMP = ? and cast(N.NF_DTAEMISSAO as date) between ? and ? "
+                  "group by N.NF_REGISTRO, N.NO_REGISTRO, I.IT_ALQICMS order by N.NF_REGISTRO");
+        q.bindValue(0, QStringLiteral("0001"));
+        q.bindValue(1, QDate(2024, 2, 29));
+        q.bindValue(2, QDate(2024, 4, 1));
+        q.exec();
+        sp.prepare("EXECUTE PROCEDURE SP_NOTASAIDA_TRIBUTACAO (?, ?, '5102', 0, ?, ?, 0, ?, 0, 0, ?, 0, ?, ?, 0, "
+                   "0, 0, 0, ?, 0, 'D')");
+        u.prepare("update NOTASAIDAITENS set NO_REGISTRO = ? where (NO_REGISTRO is null or NO_REGISTRO = 0) "
+                  "and NF_REGISTRO = ?");
+        int nota = 0, noRegistro = 0, escritas = 0;
+        double b18 = 0, b12 = 0, isentas = 0, total = 0, v18 = 0, v12 = 0;
+        const auto gravar = [&] {
+            if (nota == 0)
+                return;
+            sp.bindValue(0, nota);
+            sp.bindValue(1, noRegistro);
+            sp.bindValue(2, b18);
+            sp.bindValue(3, b12);
+            sp.bindValue(4, isentas);
+            sp.bindValue(5, total);
+            sp.bindValue(6, v18);
+            sp.bindValue(7, v12);
+            sp.bindValue(8, v18 + v12);
+            sp.exec();
+            u.bindValue(0, noRegistro);
+            u.bindValue(1, nota);
+            u.exec();
+            ++escritas;
+        };
+        while (q.next()) {
+            if (q.value(0).toInt() != nota) {
+                gravar();
+                nota = q.value(0).toInt();
+                noRegistro = q.value(1).toInt();
+                b18 = b12 = isentas = total = v18 = v12 = 0;
+            }
+            const double aliquota = q.value(2).toDouble();
+            if (aliquota == 18) {
+                b18 += q.value(3).toDouble();
+                v18 += q.value(4).toDouble();
+                total += q.value(3).toDouble();
+            } else if (aliquota == 12) {
+                b12 += q.value(3).toDouble();
+                v12 += q.value(4).toDouble();
+                total += q.value(3).toDouble();
+            } else {
+                isentas += q.value(5).toDouble();
+                total += q.value(5).toDouble();
+            }
+        }
+        gravar();
+        db.commit();
+        if (escritas != notas) {
+            state.SkipWithError("summary rows missing");
+            break;
+        }
+    }
+}
+
+BENCHMARK(TaxSummaryRebuild)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(TaxSummaryRebuild_Bare)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

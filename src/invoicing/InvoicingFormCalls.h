@@ -2,6 +2,7 @@
 
 #include "finance/bank/BankServices.h"
 #include "finance/receivables/ReceivablesServices.h"
+#include "invoicing/InvoicingServices.h"
 #include "nfe/NfeServices.h"
 #include "ui/FormEntryTypes.h"
 
@@ -23,21 +24,11 @@ inline constexpr ui::FormCall<finance::receivables::ReceivableTitleRequest,
 inline constexpr ui::FormCall<finance::bank::PayableTitleShowRequest, finance::bank::PayableTitleShowResult>
     kPagarTit{"TfrmPagarTit", "invoicing"};
 
-// "Importação": the dialog that imports an invoice from a text file, opened
-// on the company's import folder; it hands back the key of the invoice it
-// created (0 when nothing was imported).
-struct ImportacaoNotaRequest {
-    QString pasta;
-};
-struct ImportacaoNotaResult {
-    int RegistroImportado = 0;
-};
+// "Importação": the invoice import dialog (its request in InvoicingServices.h).
 inline constexpr ui::FormCall<ImportacaoNotaRequest, ImportacaoNotaResult> kImportacaoNF{"TFrm_ImportacaoNF",
                                                                                          "invoicing"};
 
 // "Tributação" (shown by F4): the tax update of the invoices.
-struct TributacaoAtualizaRequest {};
-struct TributacaoAtualizaResult {};
 inline constexpr ui::FormCall<TributacaoAtualizaRequest, TributacaoAtualizaResult> kTributacaoAtualiza{
     "TfmTributacaoAtualiza", "invoicing"};
 

@@ -203,6 +203,8 @@ TEST_F(KorvaneFormTest, TheWorkstationsCompanyMustBeOneOfTheUsers)
 const std::set<QString> kDialogsOnly = {
     // the log of an accounting integration run, opened by the run at its end
     "TFrmLogIntegracao",
+    // the tax summary rebuild, opened by the outgoing invoice form's "Tributação"
+    "TfmTributacaoAtualiza",
     // the transport register import, opened by the migration form's "Transportadoras"
     "TFrmImportacaoTransp",
     // an index's dated values, opened by the index registry ("&Atualiza Indice")

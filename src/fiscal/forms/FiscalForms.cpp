@@ -2,6 +2,7 @@
 
 #include "fiscal/forms/TfrmFiscalTexto.h"
 #include "fiscal/forms/TfrmGeraADE.h"
+#include "fiscal/forms/TfmTributacaoAtualiza.h"
 #include "ui/forms/RegisterForms.h"
 
 namespace kv::fiscal {
@@ -23,6 +24,10 @@ void installFiscalForms()
         return f;
     };
     ui::RegisterForms::add(QStringLiteral("frmFiscalTexto"), std::move(texto));
+
+    // Opened only by the outgoing invoice form's "Tributação".
+    ui::RegisterForms::addEntryPoint<TfmTributacaoAtualiza>(
+        QStringLiteral("fmTributacaoAtualiza"), [](const ui::MenuRights&) { return new TfmTributacaoAtualiza; });
 }
 
 }  // namespace kv::fiscal
