@@ -64,10 +64,10 @@ protected:
         exec("INSERT INTO PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_DESCRICAO, PR_UNDVENDA, "
              "PR_VLRVENDA, PR_TIPO) "
              "VALUES (72, '0001', '000200', 'MONTAGEM', 'HR', 80, 'S')");
-        // The older movement log that the sales reports read, and the stock
-        // model that the order's stock check reads.
-        exec("INSERT INTO ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_DATA, EM_QUANTIDADE) "
-             "VALUES (900, '0001', 71, '2026-01-01', 3)");
+        // An opening balance of 3 through the older stock model's own posting
+        // (operation key 3, code 301), which the sales reports and the older
+        // order's stock check read, and the same in the newer stock model.
+        exec("EXECUTE PROCEDURE SP_ESTOQUE_INSERT('0001', 71, '2025-12-31 00:00:00', 3, 0, 3, 1, 900, 0)");
         kv::test::lancarEstoque(db(), "0001", 1, 71, 1, "E", "2026-01-01", 3);
         exec("INSERT INTO PEDIDOVENDAS_NIVEL (NV_REGISTRO, NV_NIVEL, NV_DESCRICAO, NV_TIPO) VALUES (3, 2, "
              "'GERENTE', 'M')");
