@@ -17,6 +17,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace kv::reportgen {
 
 namespace {
@@ -436,6 +438,22 @@ std::optional<int> linhaAtual(const QTableWidget* g, qsizetype n)
     return r >= 0 && r < n ? std::optional<int>(r) : std::nullopt;
 }
 
+// Deletes the row the user is on after the question answered Yes; false
+// when nothing was deleted. The deletion is applied at once.
+bool excluirAposPergunta(const QTableWidget* g, qsizetype n, const char* pergunta,
+                         const std::function<void(int)>& excluir)
+{
+    const auto r = linhaAtual(g, n);
+    if (!r || MessageService::question(kCaixaDosItens, QString::fromUtf8(pergunta)) != MessageButton::Yes)
+        return false;
+    try {
+        excluir(*r);
+    } catch (const db::DatabaseError& e) {
+        MessageService::error(kCaixaDosItens, QString::fromUtf8(e.what()));
+    }
+    return true;
+}
+
 }  // namespace
 
 TFrmLayOut_Ligacoes::TFrmLayOut_Ligacoes(int layout, QWidget* parent) : QDialog(parent), layout_(layout)
@@ -559,18 +577,9 @@ bool TFrmLayOut_Ligacoes::Gravar()
 
 void TFrmLayOut_Ligacoes::Excluir()
 {
-    const auto r = linhaAtual(grdLigacoes, ligacoes_.size());
-    if (!r || editando_)
-        return;
-    if (MessageService::question(kCaixaDosItens, QString::fromUtf8("Deseja realmente excluir está ligação?")) !=
-        MessageButton::Yes)
-        return;
-    try {
-        CadastroDeLayouts().excluirLigacao(ligacoes_[*r].registro);
-    } catch (const db::DatabaseError& e) {
-        MessageService::error(kCaixaDosItens, QString::fromUtf8(e.what()));
-    }
-    carregar();
+    if (!editando_ && excluirAposPergunta(grdLigacoes, ligacoes_.size(), "Deseja realmente excluir está ligação?",
+                                          [this](int r) { CadastroDeLayouts().excluirLigacao(ligacoes_[r].registro); }))
+        carregar();
 }
 
 TFRMLayOut_Filtros::TFRMLayOut_Filtros(int layout, QWidget* parent) : QDialog(parent), layout_(layout)
@@ -689,18 +698,9 @@ bool TFRMLayOut_Filtros::Gravar()
 
 void TFRMLayOut_Filtros::Excluir()
 {
-    const auto r = linhaAtual(grdFiltros, filtros_.size());
-    if (!r || editando_)
-        return;
-    if (MessageService::question(kCaixaDosItens, QStringLiteral("Deseja realmente excluir este filtro?")) !=
-        MessageButton::Yes)
-        return;
-    try {
-        CadastroDeLayouts().excluirFiltro(filtros_[*r].registro);
-    } catch (const db::DatabaseError& e) {
-        MessageService::error(kCaixaDosItens, QString::fromUtf8(e.what()));
-    }
-    carregar();
+    if (!editando_ && excluirAposPergunta(grdFiltros, filtros_.size(), "Deseja realmente excluir este filtro?",
+                                          [this](int r) { CadastroDeLayouts().excluirFiltro(filtros_[r].registro); }))
+        carregar();
 }
 
 }  // namespace kv::reportgen
