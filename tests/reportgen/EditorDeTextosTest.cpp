@@ -4,13 +4,16 @@
 
 #include "common/RtfTexto.h"
 #include "platform/Win1252.h"
+#include "platform/gui/ModalRunner.h"
 #include "support/FormDriving.h"
+#include "support/PdfText.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
 #include <QFontComboBox>
 #include <QLabel>
 #include <QMimeData>
+#include <QPrinter>
 #include <QProcess>
 #include <QSpinBox>
 #include <QTextBlock>
@@ -205,6 +208,36 @@ TEST_F(EditorDeTextosTest, ChangesFilesAndThePlaceholderLegend)
     QFile txt(arquivo("modelo.txt"));
     ASSERT_TRUE(txt.open(QIODevice::ReadOnly));
     EXPECT_TRUE(txt.readAll().startsWith("{\\rtf1"));  // rich text whatever the extension
+
+    // Printed after the print dialog, the file's name as the job's title.
+    ModalRunner::setDriver([](QDialog&) { return int(QDialog::Accepted); });
+    QString titulo;
+    f.prepararImpressora = [&](QPrinter& p) {
+        titulo = p.docName();
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(arquivo("impresso.pdf"));
+    };
+    f.acImprimir->trigger();
+    ModalRunner::setDriver({});
+    EXPECT_EQ(titulo, arquivo("modelo.txt"));
+    const QStringList paginas = kv::test::pdfPages(arquivo("impresso.pdf"));
+    ASSERT_EQ(paginas.size(), 1);
+    EXPECT_TRUE(paginas[0].contains("Prezado {Empresa.Razao}")) << paginas[0].toStdString();
+
+    // Opening asks about the changes first: Cancel opens nothing.
+    f.Editor->insertPlainText("!");
+    bool perguntado = false;
+    f.dialogoDeArquivo = [&](bool) -> std::optional<std::pair<QString, int>> {
+        perguntado = true;
+        return std::pair{arquivo("existe.txt"), 1};
+    };
+    boxes_->reply(MessageButton::Cancel);
+    f.acAbrir->trigger();
+    EXPECT_FALSE(perguntado);
+    boxes_->reply(MessageButton::No);
+    f.acAbrir->trigger();
+    EXPECT_TRUE(perguntado);
+    EXPECT_EQ(f.arquivo(), arquivo("existe.txt"));
 
     // A plain text file opens as its text; "No" lets the window go.
     TFrmEditor aberto;
