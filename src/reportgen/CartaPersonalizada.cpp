@@ -1,10 +1,15 @@
 #include "reportgen/CartaPersonalizada.h"
 
 #include "common/DocumentNumbers.h"
+#include "common/FirstValue.h"
+#include "common/IniRoutines.h"
 #include "common/Formatting.h"
 #include "common/RtfMarkers.h"
 #include "common/RtfTexto.h"
 #include "db/ReadOnlyQuery.h"
+#include "platform/AppPaths.h"
+
+#include <QDir>
 
 #include <QDateTime>
 #include <QTextBlock>
@@ -165,6 +170,49 @@ QByteArray cartasMescladas(const QByteArray& modelo, const QList<QVariantMap>& l
         primeira = false;
     }
     return rtfDoDocumento(todas);
+}
+
+QString pastaDasCartas()
+{
+    return LerIni(QStringLiteral("Opcoes"), QStringLiteral("Diretorio RTF"), QString(),
+                  iniFilePath(QStringLiteral("KvFolha.Ini")));
+}
+
+QStringList modelosDaPasta(const QString& pasta)
+{
+    if (pasta.isEmpty())
+        return {};
+    const QDir d(pasta);
+    QStringList modelos;
+    for (const QString& nome : d.entryList({QStringLiteral("*.rtf")}, QDir::Files | QDir::Hidden | QDir::System,
+                                           QDir::Name | QDir::IgnoreCase))
+        modelos << pasta + nome;
+    return modelos;
+}
+
+QString arquivoDaCartaMesclada()
+{
+    return homeFolder() + QStringLiteral("/temp.rtf");
+}
+
+std::optional<QString> razaoDaEmpresaDaCarta(const QString& codigo)
+{
+    const QVariant v = firstValue(QStringLiteral("select EM_RAZAO from EMPRESAS where CECODEMP = :C"),
+                                  {{QStringLiteral("C"), codigo}});
+    if (!v.isValid())
+        return std::nullopt;
+    return v.toString().trimmed();
+}
+
+std::optional<QString> razaoDaParteDaCarta(DestinatarioDaCarta d, const QString& reduzido)
+{
+    const QString sql = d == DestinatarioDaCarta::Cliente
+                            ? QStringLiteral("select CL_RAZAO from CLIENTES where CL_REDUZIDO = :C")
+                            : QStringLiteral("select FO_RAZAO from FORNECEDORES where FO_REDUZIDO = :C");
+    const QVariant v = firstValue(sql, {{QStringLiteral("C"), reduzido}});
+    if (!v.isValid())
+        return std::nullopt;
+    return v.toString().trimmed();
 }
 
 }  // namespace kv::reportgen

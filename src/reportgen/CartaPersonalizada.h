@@ -4,8 +4,10 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
+#include <optional>
 #include <utility>
 
 namespace kv::reportgen {
@@ -31,5 +33,22 @@ QList<std::pair<QString, QString>> valoresDaCarta(const QVariantMap& linha, Dest
 // a page break before each letter after the first. Its rich text.
 QByteArray cartasMescladas(const QByteArray& modelo, const QList<QVariantMap>& linhas, DestinatarioDaCarta d,
                            const QDate& emissao, const QString& dataDigitada);
+
+// The letters folder: "Diretorio RTF" of section "Opcoes" of KvFolha.Ini in
+// the INI folder, as written there (file names are appended to it as they
+// are); empty when not set.
+QString pastaDasCartas();
+// Every *.rtf file of the folder, hidden, read-only and archive ones too, as
+// the folder + its name, in name order.
+QStringList modelosDaPasta(const QString& pasta);
+// Where the merged letter is kept for its preview: "temp.rtf" in the user's
+// data folder.
+QString arquivoDaCartaMesclada();
+
+// The company's EM_RAZAO; nullopt when no company has that code.
+std::optional<QString> razaoDaEmpresaDaCarta(const QString& codigo);
+// The client's CL_RAZAO or the supplier's FO_RAZAO of that reduced code;
+// nullopt when none has it. The code goes in as a value.
+std::optional<QString> razaoDaParteDaCarta(DestinatarioDaCarta d, const QString& reduzido);
 
 }  // namespace kv::reportgen

@@ -357,6 +357,7 @@ const Entrada kClasses[] = {
     {"TImprimeEtiqueta", 22},
     {"TFrmLegendaWord", 22},
     {"TFrmEditor", 22},
+    {"TFuaSelTextos", 22},
     {"TFrm_TabelasRelEtiqueta", 22},
     {"TFrm_RelTabelasEtiquetas", 22},
     {"TfrmFiltrosGeradorRel", 22},

@@ -1,3 +1,5 @@
+#include "PartesSalvasFixture.h"
+
 #include "reportgen/EtiquetaTexto.h"
 
 #include "common/Formatting.h"
@@ -166,7 +168,7 @@ TEST(EtiquetaTexto, ThePageOfLabels)
     }
 }
 
-class EtiquetaTextoBancoTest : public kv::test::DatabaseTest {};
+class EtiquetaTextoBancoTest : public PartesSalvasTest {};
 
 // The model store: unique names, saving twice writes the same fields under
 // new keys, deleting leaves the fields; the client query with its values
@@ -199,14 +201,13 @@ TEST_F(EtiquetaTextoBancoTest, StoresModelsAndSelectsTheClients)
     EXPECT_TRUE(store.nomes().isEmpty());
     EXPECT_EQ(scalar("select count(*) from ETIQUETA_DETALHE").toInt(), 2);
 
-    exec("insert into CLI_EDENTREGA (CG_REGISTRO, CFCODIGO, CG_ENDERECO, CG_NUMERO, CG_CONTATO) values "
-         "(50, 1, 'AV. ENTREGA', '5', 'MARIA')");
-    exec("insert into CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_RAZAO, CL_ENDERECO, CL_NUMERO, CL_COMPLEMENTO, "
-         "CL_TIPO, CG_REGISTRO) values (1, '0001', '00012', 'ACME LTDA', 'RUA A', '10', 'SALA 2', '1', 50)");
-    exec("insert into CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_RAZAO, CL_TIPO) values "
-         "(2, '0001', '00099', 'FORA DA FAIXA', '1')");
-    exec("insert into CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_RAZAO, CL_TIPO) values "
-         "(3, '0002', '00013', 'OUTRA EMPRESA', '2')");
+    const int acme = clienteSalvo("0001", "00012",
+                                  {{"CL_RAZAO", "ACME LTDA"}, {"CL_ENDERECO", "RUA A"}, {"CL_NUMERO", "10"},
+                                   {"CL_COMPLEMENTO", "SALA 2"}});
+    alterarEntrega(acme, {{"CG_ENDERECO", "AV. ENTREGA"}, {"CG_NUMERO", "5"}, {"CG_COMPLEMENTO", QVariant()},
+                          {"CG_CONTATO", "MARIA"}});
+    clienteSalvo("0001", "00099", {{"CL_RAZAO", "FORA DA FAIXA"}});
+    clienteSalvo("0002", "00013", {{"CL_RAZAO", "OUTRA EMPRESA"}, {"CL_TIPO", "2"}});
     FiltroEtiquetaTexto f;
     f.empresa = "0001";
     f.clienteInicial = "00001";

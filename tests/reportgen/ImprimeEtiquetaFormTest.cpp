@@ -1,14 +1,22 @@
+#include "PartesSalvasFixture.h"
+
 #include "reportgen/EtiquetaTexto.h"
 #include "reportgen/ModeloDeDesenho.h"
 #include "reportgen/ModelosDeRelatorio.h"
 #include "reportgen/TDaMoEtiqueta.h"
 #include "reportgen/forms/TImprimeEtiqueta.h"
 
+#include "common/TextPrinter.h"
+#include "platform/PrinterQueues.h"
 #include "platform/gui/ModalRunner.h"
-#include "support/TestEnvironment.h"
+#include "support/CupsTestServer.h"
+#include "support/FormDriving.h"
+#include "ui/forms/ReportPrinterBox.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -22,26 +30,22 @@
 namespace kv::reportgen {
 namespace {
 
-class ImprimeEtiquetaFormTest : public kv::test::DatabaseTest {
+// Three clients saved by the client registry (two of company 0001, one of
+// 0002) and four invoices saved by the invoice save: 0001's numbers 1 and 3
+// to ACME, 2 to BETA, and 0002's number 2 to the other company's client.
+class ImprimeEtiquetaFormTest : public PartesSalvasTest {
 protected:
     void SetUp() override
     {
-        DatabaseTest::SetUp();
-        openSecondConnection();
-        exec("insert into EMPRESAS (CECODEMP, EM_RAZAO) values ('0001', 'MATRIZ')");
-        exec("insert into EMPRESAS (CECODEMP, EM_RAZAO) values ('0002', 'FILIAL')");
-        exec("insert into CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_RAZAO, CL_CIDADE, CL_TIPO) values "
-             "(1, '0001', '00012', 'Acme Ltda', 'Campinas', '1')");
-        exec("insert into CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_RAZAO, CL_TIPO) values "
-             "(2, '0001', '00020', 'BETA SA', '1')");
-        exec("insert into CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_RAZAO, CL_TIPO) values "
-             "(3, '0002', '00013', 'OUTRA EMPRESA', '2')");
-        const char* notas[] = {"(1, '0001', 1, 'C', 1)", "(2, '0001', 2, 'C', 2)", "(3, '0001', 3, 'C', 1)",
-                               "(4, '0002', 2, 'C', 3)"};
-        for (const char* n : notas)
-            exec(QString("insert into NOTASAIDA (NF_REGISTRO, CECODEMP, NF_NUMERO, NF_TIPO_CLI_FOR, CFCODIGO) "
-                         "values %1")
-                     .arg(n));
+        PartesSalvasTest::SetUp();
+        const int acme = clienteSalvo("0001", "00012", {{"CL_RAZAO", "Acme Ltda"}, {"CL_CIDADE", "Campinas"}});
+        const int beta = clienteSalvo("0001", "00020", {{"CL_RAZAO", "BETA SA"}});
+        const int outra = clienteSalvo("0002", "00013", {{"CL_RAZAO", "OUTRA EMPRESA"}, {"CL_TIPO", "2"}});
+        notaSalva("0001", 1, acme);
+        notaSalva("0001", 2, beta);
+        notaSalva("0001", 3, acme);
+        notaSalva("0002", 2, outra);
+        ASSERT_EQ(scalar("select count(*) from NOTASAIDA").toInt(), 4);
         ModeloEtiquetaTexto m;
         m.nome = "PADRAO";
         m.campos << CampoEtiquetaTexto{1, 1, 20, 6, 1} << CampoEtiquetaTexto{1, 2, 7, 20, 2};
@@ -78,7 +82,7 @@ protected:
         ModalRunner::setDriver({});
         if (auto* p = ui::TFrmQckrptPreview::instancia())
             delete p;
-        DatabaseTest::TearDown();
+        PartesSalvasTest::TearDown();
     }
 };
 
@@ -185,6 +189,37 @@ TEST_F(ImprimeEtiquetaFormTest, GraphicLabelsOfAnInvoiceRangeThroughATemplate)
     EXPECT_EQ(escritas[2], "Acme Ltda");
     EXPECT_EQ(escritas[3], "3");
     EXPECT_FALSE(escritas.join(" ").contains("OUTRA"));
+}
+
+// The text tab's printer is the shared printer panel: the queue chosen there
+// is the program's for its prints and comes back for the same user when
+// the window opens again; the system's default stays as it was.
+TEST_F(ImprimeEtiquetaFormTest, TheTextTabsPrinterIsKeptPerUserAndLeavesTheDefault)
+{
+    test::CupsTestServer server;
+    ASSERT_TRUE(server.start()) << server.error().toStdString();
+    ASSERT_TRUE(server.addRawQueue("Etiquetas", server.folder() + "/out/a.prn"));
+    ASSERT_TRUE(server.addRawQueue("Matricial", server.folder() + "/out/b.prn"));
+    const QString padrao = PrinterQueues::systemDefault();
+    {
+        TImprimeEtiqueta f;
+        ASSERT_NE(f.Impressora, nullptr);
+        EXPECT_EQ(f.Impressora->BitBtn4->text(), QString::fromUtf8("&Configuração"));
+        EXPECT_FALSE(f.Impressora->CBPreview->isVisibleTo(&f));
+        const int i = f.Impressora->CBprinter->findText("Matricial");
+        ASSERT_GE(i, 0);
+        f.Impressora->CBprinter->setCurrentIndex(i);
+        emit f.Impressora->CBprinter->activated(i);
+        EXPECT_EQ(f.Impressora->STtipo->text(), "Matricial");
+        EXPECT_EQ(PegarPortaImpressora(), "cups:Matricial");
+        f.cbModeloTexto->setCurrentText("PADRAO");
+        test::takeShot(f, "h121-imprime-etiqueta-texto");
+    }
+    PrinterQueues::choose("Etiquetas");
+    TImprimeEtiqueta outra;
+    EXPECT_EQ(outra.Impressora->CBprinter->currentText(), "Matricial");
+    EXPECT_EQ(PrinterQueues::chosen(), "Matricial");
+    EXPECT_EQ(PrinterQueues::systemDefault(), padrao);
 }
 
 }  // namespace

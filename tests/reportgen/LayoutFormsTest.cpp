@@ -1,7 +1,9 @@
+#include "finance/bank/BankAccountRules.h"
 #include "reportgen/LayoutDeArquivo.h"
 #include "reportgen/forms/TFRMCadLayOut.h"
 #include "reportgen/forms/TFrmLayOutItens.h"
 
+#include "support/FormDriving.h"
 #include "support/TestEnvironment.h"
 
 #include <QComboBox>
@@ -124,6 +126,7 @@ TEST_F(LayoutFormsTest, ItemsFollowEachOtherAndShowTheirOriginsInputs)
     EXPECT_EQ(ligacoes.cbTabela1->itemText(0), "PAGTITULOS");
     EXPECT_EQ(ligacoes.cbCampo2->itemText(0), "PT_VALOR");
 
+    kv::test::takeShot(f, "h122-itens-do-layout");
     f.grdItens->selectRow(1);
     boxes_->reply(MessageButton::Yes);
     f.Excluir();
@@ -131,6 +134,112 @@ TEST_F(LayoutFormsTest, ItemsFollowEachOtherAndShowTheirOriginsInputs)
                                                      "arquivo.\rDeseja continuar?"));
     ASSERT_EQ(f.grdItens->rowCount(), 2);
     EXPECT_EQ(celula(1, 10), "PT_VALOR");
+}
+
+// A layout saved through the registry is the one the bank-account registry
+// finds by its code when the code is typed there.
+TEST_F(LayoutFormsTest, TheBankAccountRegistryFindsALayoutSavedHere)
+{
+    TFRMCadLayOut f;
+    f.Incluir();
+    const int codigo = f.lbCodigo->text().toInt();
+    f.edDescricao->setText("Pagamentos CNAB 240");
+    kv::test::takeShot(f, "h122-cadastro-de-layout");
+    ASSERT_TRUE(f.Gravar());
+    EXPECT_EQ(finance::bank::BankAccountRules::layout(codigo), QString("Pagamentos CNAB 240"));
+    EXPECT_EQ(finance::bank::BankAccountRules::layout(codigo + 1), std::nullopt);
+}
+
+// The joins and the filters add, edit and delete a row each: the inputs
+// open only while a row is written; an edit rewrites that row alone; a
+// cancel writes nothing.
+TEST_F(LayoutFormsTest, JoinsAndFiltersEditTheirRows)
+{
+    exec("insert into AATABELAS (T_REGISTRO, T_ARQUIVO) values (50, 'PAGTITULOS')");
+    exec("insert into AATABELAS (T_REGISTRO, T_ARQUIVO) values (60, 'FORNECEDORES')");
+    exec("insert into AATABELASFIELD (TF_REGISTRO, T_REGISTRO, TF_CAMPO) values (501, 50, 'PT_VALOR')");
+    exec("insert into AATABELASFIELD (TF_REGISTRO, T_REGISTRO, TF_CAMPO) values (502, 50, 'CFCODIGO')");
+    exec("insert into AATABELASFIELD (TF_REGISTRO, T_REGISTRO, TF_CAMPO) values (601, 60, 'CFCODIGO')");
+    exec("insert into AATABELASFIELD (TF_REGISTRO, T_REGISTRO, TF_CAMPO) values (602, 60, 'FO_RAZAO')");
+    CadastroDeLayouts c;
+    const int lt = c.gravarLayout({0, "Remessa", "KVMARLO"});
+    ItemDoLayout valor;
+    valor.layout = lt;
+    valor.tipo = 3;
+    valor.ordem = 1;
+    valor.origem = 0;
+    valor.tabela = 50;
+    valor.campo = 501;
+    c.gravarItem(valor, std::nullopt);
+    ItemDoLayout nome = valor;
+    nome.ordem = 2;
+    nome.tabela = 60;
+    nome.campo = 602;
+    c.gravarItem(nome, std::nullopt);
+
+    TFrmLayOut_Ligacoes l(lt);
+    EXPECT_FALSE(l.cbTabela1->isEnabled());
+    EXPECT_FALSE(l.btnGravar->isEnabled());
+    EXPECT_FALSE(l.btnEditar->isEnabled());
+    l.Incluir();
+    EXPECT_TRUE(l.cbTabela1->isEnabled());
+    EXPECT_FALSE(l.btnSair->isEnabled());
+    const auto escolher = [](QComboBox* cb, const char* texto) { cb->setCurrentIndex(cb->findText(texto)); };
+    escolher(l.cbTabela1, "PAGTITULOS");
+    escolher(l.cbCampo1, "PT_VALOR");
+    escolher(l.cbTabela2, "FORNECEDORES");
+    escolher(l.cbCampo2, "CFCODIGO");
+    ASSERT_TRUE(l.Gravar());
+    EXPECT_FALSE(l.cbTabela1->isEnabled());
+    const int ll = scalar("select LL_REGISTRO from LAYOUT_TEXTO_LIGACOES").toInt();
+    // Editing shows the row, then rewrites it under its key.
+    l.grdLigacoes->selectRow(0);
+    l.Editar();
+    EXPECT_EQ(l.cbCampo1->currentText(), "PT_VALOR");
+    escolher(l.cbCampo1, "CFCODIGO");
+    ASSERT_TRUE(l.Gravar());
+    EXPECT_EQ(scalar("select count(*) from LAYOUT_TEXTO_LIGACOES").toInt(), 1);
+    EXPECT_EQ(scalar(QString("select LL_CAMPO1 from LAYOUT_TEXTO_LIGACOES where LL_REGISTRO = %1").arg(ll)).toInt(),
+              502);
+    EXPECT_EQ(l.grdLigacoes->item(0, 1)->text(), "CFCODIGO");
+    kv::test::takeShot(l, "h122-ligacoes");
+    l.Editar();
+    escolher(l.cbTabela2, "PAGTITULOS");
+    l.Cancelar();
+    EXPECT_FALSE(l.btnGravar->isEnabled());
+    EXPECT_EQ(scalar("select LL_TABELA2 from LAYOUT_TEXTO_LIGACOES").toInt(), 60);
+
+    TFRMLayOut_Filtros f(lt);
+    f.Incluir();
+    escolher(f.cbTabela, "PAGTITULOS");
+    escolher(f.cbCampo, "PT_VALOR");
+    f.cbCondicao->setCurrentText(">=");
+    f.edLabel->setText("Valor minimo");
+    ASSERT_TRUE(f.Gravar());
+    f.Incluir();
+    escolher(f.cbTabela, "FORNECEDORES");
+    escolher(f.cbCampo, "FO_RAZAO");
+    f.cbCondicao->setCurrentText("LIKE");
+    f.edLabel->setText("Fornecedor");
+    ASSERT_TRUE(f.Gravar());
+    ASSERT_EQ(f.grdFiltros->rowCount(), 2);
+    kv::test::takeShot(f, "h122-filtros");
+    f.grdFiltros->selectRow(0);
+    f.Editar();
+    EXPECT_EQ(f.edLabel->text(), "Valor minimo");
+    EXPECT_EQ(f.cbCondicao->currentText(), ">=");
+    f.cbCondicao->setCurrentText("BETWEEN");
+    f.edLabel->setText("Faixa de valor");
+    ASSERT_TRUE(f.Gravar());
+    EXPECT_EQ(scalar("select list(LF_CONDICAO || ':' || LF_LABEL, '|') from (select LF_CONDICAO, LF_LABEL from "
+                     "LAYOUT_FILTRO order by LF_REGISTRO)")
+                  .toString(),
+              "BETWEEN:Faixa de valor|LIKE:Fornecedor");
+    f.grdFiltros->selectRow(1);
+    boxes_->reply(MessageButton::Yes);
+    f.Excluir();
+    EXPECT_EQ(boxes_->last().text, "Deseja realmente excluir este filtro?");
+    EXPECT_EQ(scalar("select count(*) from LAYOUT_FILTRO").toInt(), 1);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "PartesSalvasFixture.h"
 #include "XmlDefinitions.h"
 
 #include "common/ConfiguracaoEmpresa.h"
@@ -81,19 +82,15 @@ TEST(ClientLabelFilterTest, PiecesComeInOrderWithTheirValuesBound)
 
 // Three clients behind a view that gives the filter's columns, a text label
 // model over it brought in by the program's import.
-class XmlClientLabelsTest : public test::DatabaseTest {
+class XmlClientLabelsTest : public PartesSalvasTest {
 protected:
     void SetUp() override
     {
-        DatabaseTest::SetUp();
-        configuracaoEmpresa() = ConfiguracaoEmpresa{};
-        configuracaoEmpresa().CECODEMP = "0001";
-        exec("insert into CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_RAZAO, CL_FANTASIA, CL_CEP, CL_STATUS, "
-             "CL_TIPO) values (1, '0001', '00012', 'ACME LTDA', 'ACME', '01310100', 'A', '1')");
-        exec("insert into CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_RAZAO, CL_CEP, CL_STATUS, CL_TIPO) values "
-             "(2, '0001', '00013', 'INATIVA SA', '01310200', 'I', '1')");
-        exec("insert into CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_RAZAO, CL_CEP, CL_STATUS, CL_TIPO) values "
-             "(3, '0002', '00014', 'OUTRA EMPRESA', '01310300', 'A', '1')");
+        PartesSalvasTest::SetUp();
+        clienteSalvo("0001", "00012",
+                     {{"CL_RAZAO", "ACME LTDA"}, {"CL_FANTASIA", "ACME"}, {"CL_CEP", "01310100"}});
+        clienteSalvo("0001", "00013", {{"CL_RAZAO", "INATIVA SA"}, {"CL_CEP", "01310200"}, {"CL_STATUS", "I"}});
+        clienteSalvo("0002", "00014", {{"CL_RAZAO", "OUTRA EMPRESA"}, {"CL_CEP", "01310300"}});
         exec("create view VW_TESTE_ETIQUETAS as select C.CECODEMP, C.CL_CEP, C.CL_REDUZIDO, C.CL_STATUS, C.CL_TIPO, "
              "C.CL_DATAANI, C.CL_DATACAD as TI_DTAEMISSAO, C.CL_CONTRATO, C.AT_CODIGO, C.CL_RAZAO, C.CFCODIGO "
              "from CLIENTES C");
@@ -107,11 +104,6 @@ protected:
         d.componentes = {test::campoXml("RAZAO", "CL_RAZAO", "M", "VW_TESTE_ETIQUETAS", 1, 1, 20, "CORPO"),
                          test::campoXml("CEP", "CL_CEP", "M", "VW_TESTE_ETIQUETAS", 2, 1, 8, "CORPO")};
         EXPECT_EQ(ImportacaoDeRelatorio::importar(d.texto().toUtf8(), "E"), ImportacaoDeRelatorio::Resultado::Importado);
-    }
-    void TearDown() override
-    {
-        configuracaoEmpresa() = ConfiguracaoEmpresa{};
-        DatabaseTest::TearDown();
     }
 };
 

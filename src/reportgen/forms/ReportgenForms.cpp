@@ -4,7 +4,9 @@
 #include "reportgen/forms/TFImpRel.h"
 #include "reportgen/forms/TFRMCadLayOut.h"
 #include "reportgen/forms/TFrmEtiquetas.h"
+#include "reportgen/forms/TFrmEditor.h"
 #include "reportgen/forms/TFrmLegendaWord.h"
+#include "reportgen/forms/TFuaSelTextos.h"
 #include "reportgen/forms/TFrmSelRelatorio.h"
 #include "reportgen/forms/TFrm_ImprEtiquetaNotaFiscal.h"
 #include "reportgen/forms/TGeraEtiqueta.h"
@@ -78,6 +80,8 @@ void installReportgenForms()
     registrar<TImprimeEtiqueta>(QStringLiteral("ImprimeEtiqueta"));
     registrar<TFRMCadLayOut>(QStringLiteral("FRMCadLayOut"));
     registrar<TFrmLegendaWord>(QStringLiteral("FrmLegendaWord"));
+    registrar<TFuaSelTextos>(QStringLiteral("FuaSelTextos"));
+    registrar<TFrmEditor>(QStringLiteral("FrmEditor"));
 }
 
 }  // namespace kv::reportgen

@@ -1,15 +1,14 @@
 #include "reportgen/forms/TFrmEtiquetas.h"
 
 #include "common/ConfiguracaoEmpresa.h"
-#include "common/IniRoutines.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
+#include "reportgen/forms/ImpressoraDoUsuario.h"
 #include "reportgen/forms/TFVisuRelXML.h"
 #include "ui/forms/CampoPesquisa.h"
 #include "ui/forms/ReportPrinterBox.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TfrmListFilt.h"
-#include "users/LoggedUser.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -34,7 +33,6 @@ namespace kv::reportgen {
 namespace {
 
 const QString kAtencaoEtiquetas = QString::fromUtf8("Atenção");
-const QString kIniEtiquetas = QStringLiteral("KVMARLO.INI");
 
 QGroupBox* opcoesEtiqueta(QWidget* pai, const char* titulo, QButtonGroup*& grupo, const QList<const char*>& textos,
                   const char* prefixo)
@@ -148,15 +146,7 @@ TFrmEtiquetas::TFrmEtiquetas(QWidget* parent) : QWidget(parent)
     botoes->addWidget(BtSair);
     raiz->addLayout(botoes);
 
-    // The printer last chosen by this user.
-    const QString salva = LerIni(QStringLiteral("TFrmEtiquetas"), chaveImpressora(), QString(), kIniEtiquetas);
-    if (const int i = Impressora->CBprinter->findText(salva); !salva.isEmpty() && i >= 0) {
-        Impressora->CBprinter->setCurrentIndex(i);
-        Impressora->CBprinterChange();
-    }
-    connect(Impressora->CBprinter, &QComboBox::activated, this, [this] {
-        GravarIni(QStringLiteral("TFrmEtiquetas"), chaveImpressora(), Impressora->CBprinter->currentText(), kIniEtiquetas);
-    });
+    lembrarImpressoraDoUsuario(Impressora, QStringLiteral("TFrmEtiquetas"));
 
     for (QLineEdit* e : {EdInicial, EdFinal, EdDataInicial})
         e->installEventFilter(this);
@@ -171,11 +161,6 @@ TFrmEtiquetas::TFrmEtiquetas(QWidget* parent) : QWidget(parent)
 }
 
 TFrmEtiquetas::~TFrmEtiquetas() = default;
-
-QString TFrmEtiquetas::chaveImpressora() const
-{
-    return QStringLiteral("Impressora") + QString::number(users::loggedUser().id());
-}
 
 void TFrmEtiquetas::PorChanged()
 {

@@ -57,7 +57,6 @@ protected:
 private:
     void pesquisarCliente();
     void normalizarCodigo(QLineEdit* campo);
-    QString chaveImpressora() const;
 };
 
 }  // namespace kv::reportgen

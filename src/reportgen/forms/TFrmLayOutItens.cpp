@@ -17,6 +17,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace kv::reportgen {
 
 namespace {
@@ -376,12 +378,88 @@ void TFrmLayOutItens::Excluir()
     carregar();
 }
 
-// ---- joins ----------------------------------------------------------------------------
+// ---- joins and filters ------------------------------------------------------------------
+
+namespace {
+
+// The buttons of the joins and filters dialogs, and what each state
+// enables: the inputs, "&Gravar" and "&Cancelar" only while a row is added
+// or edited; the rest only while browsing.
+struct BotoesDoDialogo {
+    QPushButton *incluir, *editar, *excluir, *gravar, *cancelar, *sair;
+
+    BotoesDoDialogo(QPushButton* i, QPushButton* e, QPushButton* x, QPushButton* g, QPushButton* c, QPushButton* s)
+        : incluir(i), editar(e), excluir(x), gravar(g), cancelar(c), sair(s)
+    {
+    }
+    BotoesDoDialogo(QDialog* pai, QBoxLayout* raiz)
+    {
+        auto* b = new QHBoxLayout;
+        const auto botao = [&](const char* texto, const char* nome) {
+            auto* x = new QPushButton(QString::fromUtf8(texto), pai);
+            x->setObjectName(QLatin1String(nome));
+            b->addWidget(x);
+            return x;
+        };
+        incluir = botao("&Incluir", "btnIncluir");
+        editar = botao("&Editar", "btnEditar");
+        excluir = botao("E&xcluir", "btnExcluir");
+        gravar = botao("&Gravar", "btnGravar");
+        cancelar = botao("&Cancelar", "btnCancelar");
+        b->addStretch();
+        sair = botao("&Sair", "btnSair");
+        raiz->addLayout(b);
+        QObject::connect(sair, &QPushButton::clicked, pai, &QDialog::accept);
+    }
+    void ajustar(bool editando, bool temLinhas, QTableWidget* grade, const QList<QWidget*>& entradas) const
+    {
+        incluir->setEnabled(!editando);
+        editar->setEnabled(!editando && temLinhas);
+        excluir->setEnabled(!editando && temLinhas);
+        sair->setEnabled(!editando);
+        gravar->setEnabled(editando);
+        cancelar->setEnabled(editando);
+        grade->setEnabled(!editando);
+        for (QWidget* w : entradas)
+            w->setEnabled(editando);
+    }
+};
+
+// Chooses the item whose key is `chave` (none when no item has it).
+void escolherChave(QComboBox* c, int chave)
+{
+    c->setCurrentIndex(c->findData(chave));
+}
+
+// The row of the grid the user is on, when it holds one of `n` rows.
+std::optional<int> linhaAtual(const QTableWidget* g, qsizetype n)
+{
+    const int r = g->currentRow();
+    return r >= 0 && r < n ? std::optional<int>(r) : std::nullopt;
+}
+
+// Deletes the row the user is on after the question answered Yes; false
+// when nothing was deleted. The deletion is applied at once.
+bool excluirAposPergunta(const QTableWidget* g, qsizetype n, const char* pergunta,
+                         const std::function<void(int)>& excluir)
+{
+    const auto r = linhaAtual(g, n);
+    if (!r || MessageService::question(kCaixaDosItens, QString::fromUtf8(pergunta)) != MessageButton::Yes)
+        return false;
+    try {
+        excluir(*r);
+    } catch (const db::DatabaseError& e) {
+        MessageService::error(kCaixaDosItens, QString::fromUtf8(e.what()));
+    }
+    return true;
+}
+
+}  // namespace
 
 TFrmLayOut_Ligacoes::TFrmLayOut_Ligacoes(int layout, QWidget* parent) : QDialog(parent), layout_(layout)
 {
     setObjectName(QStringLiteral("FrmLayOut_Ligacoes"));
-    setWindowTitle(QStringLiteral("Ligações"));
+    setWindowTitle(QString::fromUtf8("Ligações"));
     auto* raiz = new QVBoxLayout(this);
     grdLigacoes = gradeDoLayout(this,
                                 {QStringLiteral("Tabela 1"), QStringLiteral("Campo 1"), QStringLiteral("="),
@@ -399,15 +477,13 @@ TFrmLayOut_Ligacoes::TFrmLayOut_Ligacoes(int layout, QWidget* parent) : QDialog(
     g->addWidget(cbTabela2, 0, 3);
     g->addWidget(cbCampo2, 0, 4);
     raiz->addLayout(g);
-    auto* b = new QHBoxLayout;
-    btnGravar = new QPushButton(QStringLiteral("&Gravar"), this);
-    btnExcluir = new QPushButton(QStringLiteral("E&xcluir"), this);
-    btnSair = new QPushButton(QStringLiteral("&Sair"), this);
-    b->addWidget(btnGravar);
-    b->addWidget(btnExcluir);
-    b->addStretch();
-    b->addWidget(btnSair);
-    raiz->addLayout(b);
+    const BotoesDoDialogo b(this, raiz);
+    btnIncluir = b.incluir;
+    btnEditar = b.editar;
+    btnExcluir = b.excluir;
+    btnGravar = b.gravar;
+    btnCancelar = b.cancelar;
+    btnSair = b.sair;
     CadastroDeLayouts c;
     const auto tabelas = c.tabelasDosItens(layout_);
     encherCombo(cbTabela1, tabelas);
@@ -421,9 +497,11 @@ TFrmLayOut_Ligacoes::TFrmLayOut_Ligacoes(int layout, QWidget* parent) : QDialog(
     connect(cbTabela2, &QComboBox::currentIndexChanged, this, [=, this] { campos(cbTabela2, cbCampo2); });
     campos(cbTabela1, cbCampo1);
     campos(cbTabela2, cbCampo2);
+    connect(btnIncluir, &QPushButton::clicked, this, &TFrmLayOut_Ligacoes::Incluir);
+    connect(btnEditar, &QPushButton::clicked, this, &TFrmLayOut_Ligacoes::Editar);
     connect(btnGravar, &QPushButton::clicked, this, [this] { Gravar(); });
+    connect(btnCancelar, &QPushButton::clicked, this, &TFrmLayOut_Ligacoes::Cancelar);
     connect(btnExcluir, &QPushButton::clicked, this, &TFrmLayOut_Ligacoes::Excluir);
-    connect(btnSair, &QPushButton::clicked, this, &QDialog::accept);
     resize(800, 400);
     carregar();
 }
@@ -441,46 +519,75 @@ void TFrmLayOut_Ligacoes::carregar()
                         QStringLiteral("="), nomeDoPar(tabelas, l.tabela2),
                         nomeDoPar(c.camposDoDicionario(l.tabela2), l.campo2)});
     }
+    ajustar();
+}
+
+void TFrmLayOut_Ligacoes::ajustar()
+{
+    const BotoesDoDialogo b(btnIncluir, btnEditar, btnExcluir, btnGravar, btnCancelar, btnSair);
+    b.ajustar(editando_.has_value(), !ligacoes_.isEmpty(), grdLigacoes, {cbTabela1, cbCampo1, cbTabela2, cbCampo2});
+}
+
+void TFrmLayOut_Ligacoes::Incluir()
+{
+    editando_ = 0;
+    ajustar();
+}
+
+void TFrmLayOut_Ligacoes::Editar()
+{
+    const auto r = linhaAtual(grdLigacoes, ligacoes_.size());
+    if (!r)
+        return;
+    const LigacaoDoLayout& l = ligacoes_[*r];
+    escolherChave(cbTabela1, l.tabela1);
+    escolherChave(cbCampo1, l.campo1);
+    escolherChave(cbTabela2, l.tabela2);
+    escolherChave(cbCampo2, l.campo2);
+    editando_ = l.registro;
+    ajustar();
+}
+
+void TFrmLayOut_Ligacoes::Cancelar()
+{
+    editando_.reset();
+    ajustar();
 }
 
 bool TFrmLayOut_Ligacoes::Gravar()
 {
+    if (!editando_)
+        return false;
     const auto t1 = chaveDoCombo(cbTabela1), c1 = chaveDoCombo(cbCampo1), t2 = chaveDoCombo(cbTabela2),
                c2 = chaveDoCombo(cbCampo2);
     if (!t1 || !c1 || !t2 || !c2) {
-        MessageService::error(kCaixaDosItens, QStringLiteral("Escolha as duas tabelas e os seus campos."));
+        MessageService::error(kCaixaDosItens, QString::fromUtf8("Escolha as duas tabelas e os seus campos."));
         return false;
     }
     try {
-        CadastroDeLayouts().gravarLigacao({0, layout_, *t1, *c1, *t2, *c2});
+        CadastroDeLayouts().gravarLigacao({*editando_, layout_, *t1, *c1, *t2, *c2});
     } catch (const db::DatabaseError& e) {
         MessageService::error(kCaixaDosItens, QString::fromUtf8(e.what()));
         return false;
     }
+    editando_.reset();
     carregar();
     return true;
 }
 
 void TFrmLayOut_Ligacoes::Excluir()
 {
-    const int r = grdLigacoes->currentRow();
-    if (r < 0 || r >= ligacoes_.size())
-        return;
-    if (MessageService::question(kCaixaDosItens, QStringLiteral("Deseja realmente excluir está ligação?")) !=
-        MessageButton::Yes)
-        return;
-    CadastroDeLayouts().excluirLigacao(ligacoes_[r].registro);
-    carregar();
+    if (!editando_ && excluirAposPergunta(grdLigacoes, ligacoes_.size(), "Deseja realmente excluir está ligação?",
+                                          [this](int r) { CadastroDeLayouts().excluirLigacao(ligacoes_[r].registro); }))
+        carregar();
 }
-
-// ---- filters -----------------------------------------------------------------------------
 
 TFRMLayOut_Filtros::TFRMLayOut_Filtros(int layout, QWidget* parent) : QDialog(parent), layout_(layout)
 {
     setObjectName(QStringLiteral("FRMLayOut_Filtros"));
     setWindowTitle(QStringLiteral("Filtros"));
     auto* raiz = new QVBoxLayout(this);
-    grdFiltros = gradeDoLayout(this, {QStringLiteral("Tabela"), QStringLiteral("Campo"), QStringLiteral("Condição")},
+    grdFiltros = gradeDoLayout(this, {QStringLiteral("Tabela"), QStringLiteral("Campo"), QString::fromUtf8("Condição")},
                                "grdFiltros");
     raiz->addWidget(grdFiltros, 1);
     auto* f = new QFormLayout;
@@ -492,18 +599,16 @@ TFRMLayOut_Filtros::TFRMLayOut_Filtros(int layout, QWidget* parent) : QDialog(pa
     edLabel->setMaxLength(20);
     f->addRow(QStringLiteral("Tabela"), cbTabela);
     f->addRow(QStringLiteral("Campo"), cbCampo);
-    f->addRow(QStringLiteral("Condição"), cbCondicao);
+    f->addRow(QString::fromUtf8("Condição"), cbCondicao);
     f->addRow(QStringLiteral("Label"), edLabel);
     raiz->addLayout(f);
-    auto* b = new QHBoxLayout;
-    btnGravar = new QPushButton(QStringLiteral("&Gravar"), this);
-    btnExcluir = new QPushButton(QStringLiteral("E&xcluir"), this);
-    btnSair = new QPushButton(QStringLiteral("&Sair"), this);
-    b->addWidget(btnGravar);
-    b->addWidget(btnExcluir);
-    b->addStretch();
-    b->addWidget(btnSair);
-    raiz->addLayout(b);
+    const BotoesDoDialogo b(this, raiz);
+    btnIncluir = b.incluir;
+    btnEditar = b.editar;
+    btnExcluir = b.excluir;
+    btnGravar = b.gravar;
+    btnCancelar = b.cancelar;
+    btnSair = b.sair;
     encherCombo(cbTabela, CadastroDeLayouts().tabelasDosItens(layout_));
     const auto campos = [this] {
         cbCampo->clear();
@@ -512,9 +617,11 @@ TFRMLayOut_Filtros::TFRMLayOut_Filtros(int layout, QWidget* parent) : QDialog(pa
     };
     connect(cbTabela, &QComboBox::currentIndexChanged, this, campos);
     campos();
+    connect(btnIncluir, &QPushButton::clicked, this, &TFRMLayOut_Filtros::Incluir);
+    connect(btnEditar, &QPushButton::clicked, this, &TFRMLayOut_Filtros::Editar);
     connect(btnGravar, &QPushButton::clicked, this, [this] { Gravar(); });
+    connect(btnCancelar, &QPushButton::clicked, this, &TFRMLayOut_Filtros::Cancelar);
     connect(btnExcluir, &QPushButton::clicked, this, &TFRMLayOut_Filtros::Excluir);
-    connect(btnSair, &QPushButton::clicked, this, &QDialog::accept);
     resize(600, 400);
     carregar();
 }
@@ -530,17 +637,53 @@ void TFRMLayOut_Filtros::carregar()
         preencherLinha(grdFiltros, r,
                        {nomeDoPar(tabelas, x.tabela), nomeDoPar(c.camposDoDicionario(x.tabela), x.campo), x.condicao});
     }
+    ajustar();
+}
+
+void TFRMLayOut_Filtros::ajustar()
+{
+    const BotoesDoDialogo b(btnIncluir, btnEditar, btnExcluir, btnGravar, btnCancelar, btnSair);
+    b.ajustar(editando_.has_value(), !filtros_.isEmpty(), grdFiltros, {cbTabela, cbCampo, cbCondicao, edLabel});
+}
+
+void TFRMLayOut_Filtros::Incluir()
+{
+    edLabel->clear();
+    editando_ = 0;
+    ajustar();
+}
+
+void TFRMLayOut_Filtros::Editar()
+{
+    const auto r = linhaAtual(grdFiltros, filtros_.size());
+    if (!r)
+        return;
+    const FiltroDoLayout& x = filtros_[*r];
+    escolherChave(cbTabela, x.tabela);
+    escolherChave(cbCampo, x.campo);
+    cbCondicao->setCurrentText(x.condicao);
+    edLabel->setText(x.label);
+    editando_ = x.registro;
+    ajustar();
+}
+
+void TFRMLayOut_Filtros::Cancelar()
+{
+    editando_.reset();
+    ajustar();
 }
 
 bool TFRMLayOut_Filtros::Gravar()
 {
+    if (!editando_)
+        return false;
     const auto t = chaveDoCombo(cbTabela), c = chaveDoCombo(cbCampo);
     if (!t || !c) {
         MessageService::error(kCaixaDosItens, QStringLiteral("Escolha a tabela e o campo."));
         return false;
     }
     try {
-        CadastroDeLayouts().gravarFiltro({0, layout_, *t, *c, cbCondicao->currentText(), edLabel->text()});
+        CadastroDeLayouts().gravarFiltro({*editando_, layout_, *t, *c, cbCondicao->currentText(), edLabel->text()});
     } catch (const RecusaDoLayout& e) {
         MessageService::error(kCaixaDosItens, e.mensagem());
         return false;
@@ -548,20 +691,16 @@ bool TFRMLayOut_Filtros::Gravar()
         MessageService::error(kCaixaDosItens, QString::fromUtf8(e.what()));
         return false;
     }
+    editando_.reset();
     carregar();
     return true;
 }
 
 void TFRMLayOut_Filtros::Excluir()
 {
-    const int r = grdFiltros->currentRow();
-    if (r < 0 || r >= filtros_.size())
-        return;
-    if (MessageService::question(kCaixaDosItens, QStringLiteral("Deseja realmente excluir este filtro?")) !=
-        MessageButton::Yes)
-        return;
-    CadastroDeLayouts().excluirFiltro(filtros_[r].registro);
-    carregar();
+    if (!editando_ && excluirAposPergunta(grdFiltros, filtros_.size(), "Deseja realmente excluir este filtro?",
+                                          [this](int r) { CadastroDeLayouts().excluirFiltro(filtros_[r].registro); }))
+        carregar();
 }
 
 }  // namespace kv::reportgen

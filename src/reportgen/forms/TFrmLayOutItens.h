@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -77,7 +79,10 @@ class TFrmLayOut_Ligacoes : public QDialog {
     Q_OBJECT
 public:
     TFrmLayOut_Ligacoes(int layout, QWidget* parent = nullptr);
+    void Incluir();
+    void Editar();
     bool Gravar();
+    void Cancelar();
     void Excluir();
 
     QTableWidget* grdLigacoes = nullptr;
@@ -85,14 +90,19 @@ public:
     QComboBox* cbCampo1 = nullptr;
     QComboBox* cbTabela2 = nullptr;
     QComboBox* cbCampo2 = nullptr;
-    QPushButton* btnGravar = nullptr;
+    QPushButton* btnIncluir = nullptr;
+    QPushButton* btnEditar = nullptr;
     QPushButton* btnExcluir = nullptr;
+    QPushButton* btnGravar = nullptr;
+    QPushButton* btnCancelar = nullptr;
     QPushButton* btnSair = nullptr;
 
 private:
     void carregar();
+    void ajustar();
     int layout_;
     QList<LigacaoDoLayout> ligacoes_;
+    std::optional<int> editando_;  // the row being written: 0 a new one
 };
 
 // "Filtros": the filters asked when a file is made from a layout.
@@ -100,7 +110,10 @@ class TFRMLayOut_Filtros : public QDialog {
     Q_OBJECT
 public:
     TFRMLayOut_Filtros(int layout, QWidget* parent = nullptr);
+    void Incluir();
+    void Editar();
     bool Gravar();
+    void Cancelar();
     void Excluir();
 
     QTableWidget* grdFiltros = nullptr;
@@ -108,14 +121,19 @@ public:
     QComboBox* cbCampo = nullptr;
     QComboBox* cbCondicao = nullptr;
     QLineEdit* edLabel = nullptr;
-    QPushButton* btnGravar = nullptr;
+    QPushButton* btnIncluir = nullptr;
+    QPushButton* btnEditar = nullptr;
     QPushButton* btnExcluir = nullptr;
+    QPushButton* btnGravar = nullptr;
+    QPushButton* btnCancelar = nullptr;
     QPushButton* btnSair = nullptr;
 
 private:
     void carregar();
+    void ajustar();
     int layout_;
     QList<FiltroDoLayout> filtros_;
+    std::optional<int> editando_;  // the row being written: 0 a new one
 };
 
 }  // namespace kv::reportgen

@@ -11,12 +11,13 @@
 #include "reportgen/ModeloDeDesenho.h"
 #include "reportgen/RelatorioDoModelo.h"
 #include "reportgen/TDaMoEtiqueta.h"
+#include "reportgen/forms/ImpressoraDoUsuario.h"
 #include "reportgen/forms/VisorDoModelo.h"
 #include "ui/BandedReport.h"
 #include "ui/CompanyChoice.h"
 #include "ui/ReportDataSource.h"
 #include "ui/forms/SearchPresetRunner.h"
-#include "ui/forms/TFgaPrint.h"
+#include "ui/forms/ReportPrinterBox.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 #include "ui/forms/TfgaShowP.h"
 
@@ -31,9 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
@@ -174,19 +173,21 @@ TImprimeEtiqueta::TImprimeEtiqueta(QWidget* parent) : QWidget(parent)
     sePularTexto->setObjectName(QStringLiteral("sePularTexto"));
     desenho = new DesenhoDoModeloTexto(texto);
     tv->addWidget(desenho, 1);
-    auto* impressora = new QFormLayout;
-    lbImpressora = new QLabel(texto);
-    lbCaminho = new QLabel(texto);
-    impressora->addRow(QStringLiteral("Impressora:"), lbImpressora);
-    impressora->addRow(QStringLiteral("Caminho:"), lbCaminho);
-    tv->addLayout(impressora);
-    auto* ib = new QHBoxLayout;
-    btnPropriedades = new QPushButton(QStringLiteral("&Propriedades"), texto);
-    btnConfiguracao = new QPushButton(QStringLiteral("&Configuração"), texto);
-    ib->addWidget(btnPropriedades);
-    ib->addWidget(btnConfiguracao);
-    ib->addStretch();
-    tv->addLayout(ib);
+    // The shared printer panel: the printer serves this program's prints
+    // and is kept per user; the text labels always go to the preview.
+    Impressora = new ui::ReportPrinterBox(false, texto, QStringLiteral("&Propriedades"));
+    Impressora->setObjectName(QStringLiteral("Impressora"));
+    Impressora->BitBtn4->setText(QString::fromUtf8("&Configuração"));
+    Impressora->CBPreview->setChecked(true);
+    Impressora->CBPreview->hide();
+    if (auto* form = qobject_cast<QFormLayout*>(Impressora->layout())) {
+        if (auto* l = qobject_cast<QLabel*>(form->labelForField(Impressora->STtipo)))
+            l->setText(QStringLiteral("Impressora:"));
+        if (auto* l = qobject_cast<QLabel*>(form->labelForField(Impressora->STonde)))
+            l->setText(QStringLiteral("Caminho:"));
+    }
+    lembrarImpressoraDoUsuario(Impressora, QStringLiteral("TImprimeEtiqueta"));
+    tv->addWidget(Impressora);
     tabs->addTab(texto, QStringLiteral("Texto"));
 
     auto* grafico = new QWidget(tabs);
@@ -240,13 +241,6 @@ TImprimeEtiqueta::TImprimeEtiqueta(QWidget* parent) : QWidget(parent)
     });
     connect(btnClienteInicial, &QPushButton::clicked, this, [this] { pesquisarCliente(edClienteInicial); });
     connect(btnClienteFinal, &QPushButton::clicked, this, [this] { pesquisarCliente(edClienteFinal); });
-    connect(btnPropriedades, &QPushButton::clicked, this, [this] {
-        QPrinter printer;
-        QPrintDialog d(&printer, this);
-        ModalRunner::exec(d);
-        mostrarImpressora();
-    });
-    connect(btnConfiguracao, &QPushButton::clicked, this, [] { ui::TFgaPrint::Executar(); });
     connect(btnImprimir, &QPushButton::clicked, this, [this] { Imprimir(); });
     connect(btnSair, &QPushButton::clicked, this, &QWidget::close);
 
@@ -263,7 +257,6 @@ TImprimeEtiqueta::TImprimeEtiqueta(QWidget* parent) : QWidget(parent)
     } catch (const db::DatabaseError& e) {
         MessageService::error(kTituloImprimeEtiqueta, QString::fromUtf8(e.what()));
     }
-    mostrarImpressora();
     resize(900, 720);
 }
 
@@ -276,12 +269,6 @@ void TImprimeEtiqueta::mostrarOpcoes(bool sim)
         if (w != btnOpcoes)
             w->setVisible(sim);
     pnlOpcoes->setFixedHeight(sim ? 177 : 33);
-}
-
-void TImprimeEtiqueta::mostrarImpressora()
-{
-    lbImpressora->setText(QPrinterInfo::defaultPrinterName());
-    lbCaminho->setText(PegarPortaImpressora());
 }
 
 void TImprimeEtiqueta::abaMudou()

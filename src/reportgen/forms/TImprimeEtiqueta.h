@@ -14,6 +14,10 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 
+namespace kv::ui {
+class ReportPrinterBox;
+}
+
 namespace kv::reportgen {
 
 class VisorDoModelo;
@@ -70,10 +74,7 @@ public:
     QComboBox* cbModeloTexto = nullptr;
     QSpinBox* sePularTexto = nullptr;
     DesenhoDoModeloTexto* desenho = nullptr;
-    QLabel* lbImpressora = nullptr;
-    QLabel* lbCaminho = nullptr;
-    QPushButton* btnPropriedades = nullptr;
-    QPushButton* btnConfiguracao = nullptr;
+    ui::ReportPrinterBox* Impressora = nullptr;
     QComboBox* cbModeloGrafico = nullptr;
     QSpinBox* sePularGrafico = nullptr;
     VisorDoModelo* visor = nullptr;
@@ -88,7 +89,6 @@ private:
     bool imprimirGrafico();
     void abaMudou();
     void modeloGraficoEscolhido();
-    void mostrarImpressora();
     void pesquisarCliente(QLineEdit* edit);
     std::optional<ModeloDeRelatorio> modeloGrafico();
     int numeroDaNota(QLineEdit* e, const QString& nome, bool& ok);
