@@ -3,6 +3,7 @@
 #include "finance/reports/HorizontalFixture.h"
 #include "finance/reports/BudgetAnalysis.h"
 #include "finance/reports/forms/TFrmRelOrcamento.h"
+#include "finance/reports/forms/PlanningStatusBar.h"
 #include "finance/reports/forms/TFrmRelOrcamentoCompacto.h"
 #include "support/PdfText.h"
 #include "support/QStringPrinting.h"
@@ -10,7 +11,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTemporaryDir>
 
 namespace kv::finance::reports {
@@ -33,12 +36,12 @@ protected:
         p.Parcela = p.TotalParcelas = 1;
         p.ValorTitulo = p.ValorTotal = dec("20.00");
         p.Baixado = QStringLiteral("N");
+        p.DataBaixa = QDate(2024, 3, 15);
         p.MontarTitulo();
         p.Item = 1;
         p.ItemRegistroDespesa = 102;
         p.IncluirItem();
         ASSERT_TRUE(p.Gravar()) << p.Erro.toStdString();
-        exec("UPDATE FORTITULOS SET TI_BAIXADO = 'S', TI_DTABAIXA = '2024-03-15' WHERE TI_DUPLICATA = 'PA1'");
         // Budgets of 0001: SALARIOS in 2024 and 2023, ALUGUEL in April only.
         const auto orcar = [](int ano, int codigo, QList<QPair<int, const char*>> meses) {
             EscopoOrcamento e{QStringLiteral("0001"), QStringLiteral("0001"), ano, false};
@@ -65,6 +68,31 @@ protected:
         e.razaoAtual = QStringLiteral("EMPRESA UM");
         return e;
     }
+    // The expense lines of a company's titles issued (or settled) in the
+    // months de..ate of 2024 under a code condition, as the planning shows
+    // them ("-" for none).
+    QString real(const char* empresa, const char* codigo, int de, int ate, bool quitados = false,
+                 const char* data = "TI_DTAEMISSAO")
+    {
+        const QVariant v = scalar(QStringLiteral("SELECT SUM(I.IT_VLRTOTAL) FROM FORTITITENS I JOIN FORTITULOS T ON "
+                                                 "T.TI_REGISTRO = I.TI_REGISTRO JOIN DESPESAS S ON S.DS_REGISTRO = "
+                                                 "I.DS_REGISTRO WHERE T.CECODEMP = '%1' AND %2 AND EXTRACT(YEAR FROM "
+                                                 "T.%3) = 2024 AND EXTRACT(MONTH FROM T.%3) BETWEEN %4 AND %5 %6")
+                                      .arg(QLatin1String(empresa), QLatin1String(codigo), QLatin1String(data))
+                                      .arg(de)
+                                      .arg(ate)
+                                      .arg(quitados ? QStringLiteral("AND T.TI_BAIXADO = 'S'") : QString()));
+        return v.isNull() ? QStringLiteral("-") : Decimal::fromString(v.toString()).toString(2);
+    }
+    // The expense budget of 0001 for 2024 of the month columns under a code condition.
+    QString orcado(const char* colunas, const char* codigo)
+    {
+        const QVariant v = scalar(QStringLiteral("SELECT SUM(%1) FROM ORCAMENTO O JOIN DESPESAS S ON S.DS_REGISTRO = "
+                                                 "O.DS_REGISTRO WHERE O.CECODEMP = '0001' AND O.OR_TIPO = 'D' AND "
+                                                 "O.OR_ANO = 2024 AND %2")
+                                      .arg(QLatin1String(colunas), QLatin1String(codigo)));
+        return v.isNull() ? QStringLiteral("-") : Decimal::fromString(v.toString()).toString(2);
+    }
     static QString linha(const LinhaPlanejamento& l)
     {
         QStringList meses;
@@ -81,9 +109,16 @@ TEST_F(AnnualPlanningTest, TheMonthsOfTheRangeSetTheActualAgainstTheBudgetOfThos
     QStringList r;
     for (const LinhaPlanejamento& l : AnnualPlanning::linhas(escolhas()))
         r << linha(l);
-    EXPECT_EQ(r, (QStringList{"0001 SALARIOS [- - 60.00 - - - - - - - - -] real 60.00 orc 180.00 dif 120.00",
-                              "0001 ALUGUEL [- - - - - - - - - - - -] real 0.00 orc 10.00 dif 10.00",
-                              "0002 FERIAS [- - 8.25 - - - - - - - - -] real 8.25 orc - dif -8.25"}))
+    const char* const salarios = "S.DS_COD1 = 1 AND S.DS_COD2 = 4";
+    const char* const meses = "COALESCE(O.OR_MARCO, 0) + COALESCE(O.OR_ABRIL, 0) + COALESCE(O.OR_MAIO, 0)";
+    const QString sal = real("0001", salarios, 3, 3), fer = real("0002", "S.DS_COD1 = 1 AND S.DS_COD2 = 7", 3, 3);
+    EXPECT_EQ(sal, "60.00");
+    EXPECT_EQ(real("0001", salarios, 4, 5), "-");
+    const QString orcSal = orcado(meses, salarios), orcAlu = orcado(meses, "S.DS_COD1 = 2 AND S.DS_COD2 = 7");
+    EXPECT_EQ(r, (QStringList{QStringLiteral("0001 SALARIOS [- - %1 - - - - - - - - -] real %1 orc %2 dif %3")
+                                  .arg(sal, orcSal, (dec(orcSal.toLatin1().constData()) - dec(sal.toLatin1().constData())).toString(2)),
+                              QStringLiteral("0001 ALUGUEL [- - - - - - - - - - - -] real 0.00 orc %1 dif %1").arg(orcAlu),
+                              QStringLiteral("0002 FERIAS [- - %1 - - - - - - - - -] real %1 orc - dif -%1").arg(fer)}))
         << "the open and settled titles of March summed; the 2023 budget never read";
     PlanningChoices e = escolhas();
     e.abertos = false;
@@ -92,8 +127,15 @@ TEST_F(AnnualPlanningTest, TheMonthsOfTheRangeSetTheActualAgainstTheBudgetOfThos
     r.clear();
     for (const LinhaPlanejamento& l : AnnualPlanning::linhas(e))
         r << linha(l);
-    EXPECT_EQ(r, (QStringList{"0001 PESSOAL [- - 28.25 - - - - - - - - -] real 28.25 orc 180.00 dif 151.75",
-                              "0001 OCUPACAO [- - - - - - - - - - - -] real 0.00 orc 10.00 dif 10.00"}))
+    // Every company's settled titles on the current company's lines.
+    const Decimal pessoal = dec(real("0001", "S.DS_COD1 = 1", 3, 3, true).toLatin1().constData()) +
+                            dec(real("0002", "S.DS_COD1 = 1", 3, 3, true).toLatin1().constData());
+    const QString orcPessoal = orcado(meses, "S.DS_COD1 = 1");
+    EXPECT_EQ(r, (QStringList{QStringLiteral("0001 PESSOAL [- - %1 - - - - - - - - -] real %1 orc %2 dif %3")
+                                  .arg(pessoal.toString(2), orcPessoal,
+                                       (dec(orcPessoal.toLatin1().constData()) - pessoal).toString(2)),
+                              QStringLiteral("0001 OCUPACAO [- - - - - - - - - - - -] real 0.00 orc %1 dif %1")
+                                  .arg(orcado(meses, "S.DS_COD1 = 2"))}))
         << "groups, the current company's, settled titles only";
     e.mesInicial = 6;
     e.mesFinal = 5;
@@ -172,6 +214,30 @@ TEST_F(AnnualPlanningTest, TheBudgetAnalysisSetsTheMonthAndTheYearToDateAgainstT
     EXPECT_TRUE(paginas[0].simplified().contains("Despesa: PESSOAL"));
     EXPECT_TRUE(paginas[0].simplified().contains("Total 60,00 0,00 -60,00 1.109,00 190,00 -919,00 17,13%"))
         << paginas[0].toStdString();
+}
+
+TEST_F(AnnualPlanningTest, EachMonthGatheredMovesTheGaugeWhichGoesWhenThePrintIsReady)
+{
+    QStringList passos;
+    AnnualPlanning::linhas(escolhas(), [&](int feitos, int total) { passos << QStringLiteral("%1/%2").arg(feitos).arg(total); });
+    EXPECT_EQ(passos, (QStringList{"1/3", "2/3", "3/3"}));
+
+    TFrmRelOrcamentoCompacto f;
+    f.setAttribute(Qt::WA_DeleteOnClose, false);
+    f.impressora->destino = [](const ui::ReportDocument&, bool, int) {};
+    f.show();
+    f.MaEdAno->setText("2024");
+    f.cbMesI->setCurrentIndex(2);
+    f.CBMesF->setCurrentIndex(4);
+    QStringList vistos;
+    QObject::connect(f.StatusBar1->gauge, &QProgressBar::valueChanged, &f, [&](int valor) {
+        vistos << QStringLiteral("%1 %2 %3").arg(valor).arg(f.StatusBar1->gauge->maximum()).arg(f.StatusBar1->texto->text());
+    });
+    f.BitBtnImprimirClick();
+    EXPECT_EQ(vistos, (QStringList{"0 3 Aguarde Processando...", "1 3 Aguarde Processando... 1/3",
+                                   "2 3 Aguarde Processando... 2/3", "3 3 Aguarde Processando... 3/3"}));
+    EXPECT_FALSE(f.StatusBar1->gauge->isVisible());
+    EXPECT_EQ(f.StatusBar1->texto->text(), "");
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ inline Decimal dec(const char* texto)
 // an ordinary type 12, two bank accounts of 0001 and one of 0002, and
 // receivable and payable titles of both companies over 1 to 6 March 2024:
 // open, settled, forecast, with and without account, written by the
-// program's own title writers. 0001 also has a title of 0002's forecast
+// program's own title writers and settled through the settlement procedure. 0001 also has a title of 0002's forecast
 // type, which is no forecast of its own.
 class CashFlowTest : public kv::test::DatabaseTest {
 protected:
@@ -85,7 +85,6 @@ protected:
             s.ItemReceita = QStringLiteral("001001");
             s.IncluirItem();
             ASSERT_TRUE(s.Gravar()) << s.Erro.toStdString();
-            baixar(QStringLiteral("CLITITULOS"), s.Titulo, t.baixa);
         }
         for (const auto& t : pagar) {
             receivables::TIncluiContasApagar s;
@@ -93,7 +92,6 @@ protected:
             preencher(s, t.empresa, t.tipo, t.conta, t.emissao, t.vencimento, t.baixa, t.valor, ++duplicata);
             s.IncluirItem();
             ASSERT_TRUE(s.Gravar()) << s.Erro.toStdString();
-            baixar(QStringLiteral("FORTITULOS"), s.Titulo, t.baixa);
         }
     }
     void TearDown() override
@@ -123,13 +121,10 @@ protected:
         s.Parcela = s.TotalParcelas = 1;
         s.ValorTitulo = s.ValorTotal = dec(valor);
         s.Baixado = QStringLiteral("N");
+        s.DataBaixa = dia;
         s.MontarTitulo();
         s.IncluirItem();
         ASSERT_TRUE(s.Gravar()) << s.Erro.toStdString();
-        insert(QStringLiteral("UPDATE %1 SET TI_BAIXADO = 'S', TI_DTABAIXA = ?, TI_VLRBAIXADO = TI_VLRTITULO "
-                              "WHERE TI_REGISTRO = ?")
-                   .arg(pagar ? "FORTITULOS" : "CLITITULOS"),
-               {dia, s.Titulo});
     }
 
 private:
@@ -147,18 +142,10 @@ private:
         s.ValorTitulo = dec(valor);
         s.ValorTotal = dec(valor);
         s.Baixado = QStringLiteral("N");
+        // Every settled title of the fixture is settled on its due date, by
+        // the settlement procedure the save runs.
+        s.DataBaixa = baixa ? marco(baixa) : QDate();
         s.MontarTitulo();
-        (void)baixa;
-    }
-    // A settled title: its settlement as the settlement writes it.
-    void baixar(const QString& tabela, int titulo, int dia)
-    {
-        if (dia == 0)
-            return;
-        insert(QStringLiteral("UPDATE %1 SET TI_BAIXADO = 'S', TI_DTABAIXA = ?, TI_VLRBAIXADO = TI_VLRTITULO "
-                              "WHERE TI_REGISTRO = ?")
-                   .arg(tabela),
-               {marco(dia), titulo});
     }
 };
 

@@ -15,7 +15,8 @@ namespace kv::finance::reports::test {
 // Expense and revenue codes of 0001, which 0002 uses too (0003 has codes of
 // its own and is no company of the user's); payable titles with expense
 // lines and receivable titles with revenue lines of the three companies over
-// January to March 2024, written by the program's title writers. User 10 may
+// January to March 2024, written by the program's title writers and settled
+// through the settlement procedures. User 10 may
 // use 0001 and 0002.
 class HorizontalTest : public CashFlowTest {
 protected:
@@ -86,6 +87,8 @@ protected:
                 total += dec(l.second);
             p.ValorTitulo = p.ValorTotal = total;
             p.Baixado = QStringLiteral("N");
+            // A settled one is settled by the settlement procedure on its due date.
+            p.DataBaixa = t.baixado ? t.vencimento : QDate();
             p.MontarTitulo();
             int item = 0;
             for (const auto& l : t.linhas) {
@@ -95,9 +98,6 @@ protected:
                 p.IncluirItem();
             }
             ASSERT_TRUE(p.Gravar()) << p.Erro.toStdString();
-            if (t.baixado)
-                insert("UPDATE FORTITULOS SET TI_BAIXADO = 'S', TI_DTABAIXA = ? WHERE TI_DUPLICATA = ?",
-                       {t.vencimento, p.Duplicata});
         }
         for (const auto& t : receber) {
             receivables::TIncluiContasAReceber s;
@@ -112,6 +112,7 @@ protected:
                 total += dec(l.second);
             s.ValorTitulo = s.ValorTotal = total;
             s.Baixado = QStringLiteral("N");
+            s.DataBaixa = t.baixado ? t.vencimento : QDate();
             s.MontarTitulo();
             int item = 0;
             for (const auto& l : t.linhas) {
@@ -121,9 +122,6 @@ protected:
                 s.IncluirItem();
             }
             ASSERT_TRUE(s.Gravar()) << s.Erro.toStdString();
-            if (t.baixado)
-                insert("UPDATE CLITITULOS SET TI_BAIXADO = 'S', TI_DTABAIXA = ? WHERE TI_DUPLICATA = ?",
-                       {t.vencimento, s.Duplicata});
         }
     }
     void TearDown() override

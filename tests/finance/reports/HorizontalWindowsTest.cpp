@@ -1,6 +1,7 @@
 #include "common/CodigoExecucao.h"
 #include "db/DataSet.h"
 #include "finance/reports/HorizontalFixture.h"
+#include "finance/reports/ReportLines.h"
 #include "finance/reports/HorizontalStatementReport.h"
 #include "finance/reports/forms/CompanyListBox.h"
 #include "finance/reports/forms/TFrmDemonstrativoH_CLI_FOR.h"
@@ -32,20 +33,7 @@ namespace {
 using kv::test::leaveEdit;
 using kv::test::typeInto;
 using test::dec;
-
-// The text lines of a document as pdftotext reads them, blanks collapsed.
-QStringList linhasDoPdf(const ui::ReportDocument& d)
-{
-    QTemporaryDir dir;
-    const QString arquivo = dir.filePath(QStringLiteral("h.pdf"));
-    d.savePdf(arquivo);
-    QStringList r;
-    for (const QString& pagina : kv::test::pdfPages(arquivo))
-        for (const QString& l : pagina.split(QLatin1Char('\n')))
-            if (!l.trimmed().isEmpty())
-                r << l.simplified();
-    return r;
-}
+using test::linhasDoPdf;
 
 QStringList comecandoCom(const QStringList& linhas, const QString& inicio)
 {
