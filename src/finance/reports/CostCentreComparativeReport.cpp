@@ -100,13 +100,13 @@ ui::BandedReport relatorioComparativoCentroCusto(const ComparativoCentroCustoDat
     ReportBand cab(380);
     if (!c.logo.isNull())
         cab.items << ReportItem::image(QRectF(kEsquerdaComparativo, 10, 240, 180), c.logo);
-    cab.items << ReportItem::label(kEsquerdaComparativo, 80, r.title)
-                     .aligned(ReportItem::Align::Center, kDireitaComparativo - kEsquerdaComparativo)
+    cab.items << ReportItem::label(kEsquerdaComparativo + 250, 100, r.title)
+                     .aligned(ReportItem::Align::Center, 1650)
                      .size(11)
                      .setBold()
-              << ReportItem::sys(2050, 40, ReportItem::SystemValue::PageNumber, QStringLiteral("Folha: "))
-              << ReportItem::label(2050, 130, QString::fromUtf8("Usuário: ") + c.usuario)
-              << ReportItem::sys(2050, 170, ReportItem::SystemValue::Date, QString::fromUtf8("Emissão: "))
+              << ReportItem::sys(2020, 50, ReportItem::SystemValue::PageNumber, QStringLiteral("Folha: "))
+              << ReportItem::label(2020, 190, QString::fromUtf8("Usuário: ") + c.usuario)
+              << ReportItem::sys(2020, 150, ReportItem::SystemValue::Date, QString::fromUtf8("Emissão: "))
               << ReportItem::label(kEsquerdaComparativo + 10, 220, QString::fromUtf8("Período: ") + c.periodo)
               << ReportItem::label(kEsquerdaComparativo + 10, 260, c.descricao)
               << ReportItem::line(QPointF(kEsquerdaComparativo, 290), QPointF(kDireitaComparativo, 290))

@@ -5,6 +5,7 @@
 #include "finance/reports/forms/TFrmRelOrcamento.h"
 #include "finance/reports/forms/PlanningStatusBar.h"
 #include "finance/reports/forms/TFrmRelOrcamentoCompacto.h"
+#include "support/FormDriving.h"
 #include "support/PdfText.h"
 #include "support/QStringPrinting.h"
 #include "ui/forms/ReportPrinterBox.h"
@@ -238,6 +239,7 @@ TEST_F(AnnualPlanningTest, EachMonthGatheredMovesTheGaugeWhichGoesWhenThePrintIs
                                    "2 3 Aguarde Processando... 2/3", "3 3 Aguarde Processando... 3/3"}));
     EXPECT_FALSE(f.StatusBar1->gauge->isVisible());
     EXPECT_EQ(f.StatusBar1->texto->text(), "");
+    kv::test::takeShot(f, QStringLiteral("planejamento-anual"));
 }
 
 }  // namespace

@@ -182,6 +182,7 @@ TEST_F(BudgetTest, TheGridsKeysGoAlongTheRowAndEscapeDropsARowNeverWritten)
     EXPECT_EQ(codigosDaGrade(f), (QStringList{"001.004 - SALARIOS", "001.007 - FERIAS"}));
     EXPECT_EQ(f.DBGrid1->item(0, 1)->text(), "12,34");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ORCAMENTO WHERE OR_FEVEREIRO IS NOT NULL").toInt(), 0);
+    kv::test::takeShot(f, QStringLiteral("orcamento"));
 }
 
 }  // namespace

@@ -427,7 +427,8 @@ void TFrmGrafico::desenhar(Aba& a, bool barra)
             c->addSeries(barras);
             barras->attachAxis(eixoX);
             barras->attachAxis(eixoY);
-            marcarValores(a, barras, serie);
+            // The series share each category, side by side.
+            marcarValores(a, barras, serie, (s + 0.5) / pagina.size() - 0.5);
             connect(barras, &QAbstractBarSeries::clicked, this,
                     [this, s](int indice, QBarSet*) { SerieClick(true, s, indice); });
             // One legend entry per series, not per recoloured bar.
@@ -447,7 +448,7 @@ void TFrmGrafico::desenhar(Aba& a, bool barra)
             for (int i = 0; i < serie.pontos.size(); ++i)
                 linha->setPointConfiguration(
                     i, {{QXYSeries::PointConfiguration::Color, a.estado.corDoPonto(s, inicio + i)}});
-            marcarValores(a, linha, serie);
+            marcarValores(a, linha, serie, 0);
             connect(linha, &QXYSeries::clicked, this,
                     [this, s](const QPointF& p) { SerieClick(false, s, int(std::lround(p.x()))); });
         }
@@ -455,7 +456,7 @@ void TFrmGrafico::desenhar(Aba& a, bool barra)
     posicionarMarcas(a);
 }
 
-void TFrmGrafico::marcarValores(Aba& a, QAbstractSeries* serie, const SerieGrafico& s)
+void TFrmGrafico::marcarValores(Aba& a, QAbstractSeries* serie, const SerieGrafico& s, double deslocamento)
 {
     for (int i = 0; i < s.pontos.size(); ++i) {
         auto* t = new QGraphicsSimpleTextItem(
@@ -464,7 +465,7 @@ void TFrmGrafico::marcarValores(Aba& a, QAbstractSeries* serie, const SerieGrafi
         fonte.setPointSizeF(7);
         t->setFont(fonte);
         t->setZValue(10);
-        a.marcas << Aba::Marca{t, serie, QPointF(i, s.pontos[i].valor)};
+        a.marcas << Aba::Marca{t, serie, QPointF(i + deslocamento, s.pontos[i].valor)};
     }
 }
 

@@ -114,7 +114,7 @@ private:
     QWidget* montarAba(Aba& a, bool barra);
     void desenhar(Aba& a, bool barra);
     void mudouPagina(Aba& a, bool barra);
-    void marcarValores(Aba& a, QAbstractSeries* serie, const SerieGrafico& s);
+    void marcarValores(Aba& a, QAbstractSeries* serie, const SerieGrafico& s, double deslocamento);
     static void posicionarMarcas(Aba& a);
     Aba& abaAtiva();
     Aba barra_, linha_;
