@@ -1,5 +1,6 @@
 #include "finance/reports/VerticalCostCentreReport.h"
 
+#include "finance/reports/TypedRowBands.h"
 #include "ui/NumberMask.h"
 #include "ui/ReportDataSource.h"
 
@@ -35,13 +36,6 @@ QString nomeTipoCentro(TipoLinhaCentro t, int nivel)
         break;
     }
     return QStringLiteral("I");
-}
-
-ReportBand bandaCentro(const QString& tipo, double altura, QList<ReportItem> itens)
-{
-    ReportBand b(altura, std::move(itens));
-    b.beforePrint = [tipo](ReportBand&, const ui::ReportContext& c) { return c.text(QStringLiteral("TIPO")) == tipo; };
-    return b;
 }
 
 ReportItem valorDaLinha(double y)
@@ -93,25 +87,25 @@ ui::BandedReport relatorioVerticalCentroCusto(const VerticalCostCentreData& d, c
     // Level headers, the cost centre's header, items and the group lines.
     for (int nivel = 1; nivel <= 2; ++nivel) {
         const double x = kEsquerdaCentro + 10 + (nivel - 1) * 60;
-        r.detail << bandaCentro(QStringLiteral("N%1").arg(nivel), 50,
+        r.detail << bandaDoTipo(QStringLiteral("N%1").arg(nivel), 50,
                                 {ReportItem::field(x, 38, QStringLiteral("CODIGO")).setBold(),
                                  ReportItem::field(x + 300, 38, QStringLiteral("DESCRICAO")).setBold(),
                                  valorDaLinha(38).setBold()});
     }
-    r.detail << bandaCentro(QStringLiteral("C"), 50,
+    r.detail << bandaDoTipo(QStringLiteral("C"), 50,
                             {ReportItem::field(kEsquerdaCentro + 130, 38, QStringLiteral("CODIGO")).setBold(),
                              ReportItem::field(kEsquerdaCentro + 430, 38, QStringLiteral("DESCRICAO")).setBold(),
                              valorDaLinha(38).setBold()});
-    r.detail << bandaCentro(QStringLiteral("I"), 40,
+    r.detail << bandaDoTipo(QStringLiteral("I"), 40,
                             {ReportItem::field(kEsquerdaCentro + 250, 32, QStringLiteral("CODIGO")),
                              ReportItem::field(kEsquerdaCentro + 450, 32, QStringLiteral("DESCRICAO")),
                              valorDaLinha(32)});
-    r.detail << bandaCentro(QStringLiteral("G"), 56,
+    r.detail << bandaDoTipo(QStringLiteral("G"), 56,
                             {ReportItem::label(kEsquerdaCentro + 250, 38, QStringLiteral("Total do Grupo")).setBold(),
                              ReportItem::field(kEsquerdaCentro + 560, 38, QStringLiteral("CODIGO")).setBold(),
                              ReportItem::field(kEsquerdaCentro + 760, 38, QStringLiteral("DESCRICAO")).setBold(),
                              valorDaLinha(38).setBold()});
-    r.detail << bandaCentro(QStringLiteral("R"), 60,
+    r.detail << bandaDoTipo(QStringLiteral("R"), 60,
                             {ReportItem::line(QPointF(kEsquerdaCentro, 8), QPointF(kDireitaCentro, 8)),
                              ReportItem::label(kEsquerdaCentro + 130, 45, QStringLiteral("Total do Centro de Custo"))
                                  .setBold(),

@@ -28,21 +28,7 @@ protected:
     {
         HorizontalTest::SetUp();
         // A settled title of 0001 issued in March beside the open one.
-        receivables::TIncluiContasApagar p;
-        p.Fornecedor = 3;
-        p.Empresa = QStringLiteral("0001");
-        p.Tipo = 12;
-        p.DataEmissao = p.DataVencimento = QDate(2024, 3, 15);
-        p.Duplicata = QStringLiteral("PA1");
-        p.Parcela = p.TotalParcelas = 1;
-        p.ValorTitulo = p.ValorTotal = dec("20.00");
-        p.Baixado = QStringLiteral("N");
-        p.DataBaixa = QDate(2024, 3, 15);
-        p.MontarTitulo();
-        p.Item = 1;
-        p.ItemRegistroDespesa = 102;
-        p.IncluirItem();
-        ASSERT_TRUE(p.Gravar()) << p.Erro.toStdString();
+        escreverTitulo(true, "0001", 0, QDate(2024, 3, 15), true, {{102, "20.00"}}, QStringLiteral("PA1"));
         // Budgets of 0001: SALARIOS in 2024 and 2023, ALUGUEL in April only.
         const auto orcar = [](int ano, int codigo, QList<QPair<int, const char*>> meses) {
             EscopoOrcamento e{QStringLiteral("0001"), QStringLiteral("0001"), ano, false};

@@ -1,5 +1,6 @@
 #include "finance/reports/Budget.h"
 #include "finance/reports/HorizontalFixture.h"
+#include "finance/reports/ReportLines.h"
 #include "finance/reports/forms/TFrmOrcamento.h"
 #include "support/FormDriving.h"
 #include "support/PdfText.h"
@@ -20,15 +21,7 @@ using test::dec;
 
 QString textoDoPdf(const ui::ReportDocument& d)
 {
-    QTemporaryDir dir;
-    const QString arquivo = dir.filePath(QStringLiteral("o.pdf"));
-    d.savePdf(arquivo);
-    QStringList r;
-    for (const QString& pagina : kv::test::pdfPages(arquivo))
-        for (const QString& l : pagina.split(QLatin1Char('\n')))
-            if (!l.trimmed().isEmpty())
-                r << l.simplified();
-    return r.join(QLatin1Char('\n'));
+    return test::linhasDoPdf(d).join(QLatin1Char('\n'));
 }
 
 class BudgetTest : public test::HorizontalTest {

@@ -73,34 +73,8 @@ protected:
                        {true, "0001", 1234, QDate(2024, 3, 7), true, {{105, "70.00"}}},
                        {true, "0001", 13, QDate(2024, 3, 8), false, {{102, "1000.00"}}}};
         int n = 0;
-        for (const auto& t : titulos) {
-            receivables::TIncluiContasApagar p;
-            receivables::TIncluiContasAReceber r;
-            receivables::TitleCreationBase& s = t.pagar ? static_cast<receivables::TitleCreationBase&>(p) : r;
-            p.Fornecedor = 3;
-            r.Cliente = 1;
-            s.Empresa = QString::fromLatin1(t.empresa);
-            s.Tipo = 12;
-            s.CentroCusto = t.centro;
-            s.DataEmissao = s.DataVencimento = t.data;
-            s.DataBaixa = t.baixado ? t.data : QDate();
-            s.Duplicata = QStringLiteral("CC%1").arg(++n);
-            s.Parcela = s.TotalParcelas = 1;
-            Decimal total;
-            for (const auto& l : t.linhas)
-                total += dec(l.second);
-            s.ValorTitulo = s.ValorTotal = total;
-            s.Baixado = QStringLiteral("N");
-            s.MontarTitulo();
-            int item = 0;
-            for (const auto& l : t.linhas) {
-                s.Item = ++item;
-                p.ItemRegistroDespesa = r.ItemRegistroReceita = l.first;
-                s.ValorTotal = dec(l.second);
-                s.IncluirItem();
-            }
-            ASSERT_TRUE(s.Gravar()) << s.Erro.toStdString();
-        }
+        for (const auto& t : titulos)
+            escreverTitulo(t.pagar, t.empresa, t.centro, t.data, t.baixado, t.linhas, QStringLiteral("CC%1").arg(++n));
     }
     static QString v(const Decimal& d) { return ui::formatNumber(d, QStringLiteral("#,###,##0.00")); }
 
@@ -365,19 +339,7 @@ TEST_F(CostCentreTest, TheComparativeBoundsEachMonthAndAOnePointMaskHasOneLevel)
     for (const auto& [dia, valor] : {std::pair{QDate(2024, 3, 14), "7.00"}, std::pair{QDate(2024, 4, 1), "1.00"},
                                      std::pair{QDate(2024, 4, 30), "4.00"}, std::pair{QDate(2024, 5, 10), "5.00"},
                                      std::pair{QDate(2024, 5, 11), "9.00"}}) {
-        receivables::TIncluiContasApagar p;
-        p.Fornecedor = 3;
-        p.Empresa = QStringLiteral("0001");
-        p.Tipo = 12;
-        p.CentroCusto = 14;
-        p.DataEmissao = p.DataVencimento = p.DataBaixa = dia;
-        p.Duplicata = QStringLiteral("B%1").arg(dia.toString(Qt::ISODate));
-        p.Parcela = p.TotalParcelas = 1;
-        p.ValorTitulo = p.ValorTotal = dec(valor);
-        p.Baixado = QStringLiteral("N");
-        p.MontarTitulo();
-        p.IncluirItem();
-        ASSERT_TRUE(p.Gravar()) << p.Erro.toStdString();
+        escreverTitulo(true, "0001", 14, dia, true, {{102, valor}}, QStringLiteral("B%1").arg(dia.toString(Qt::ISODate)));
     }
     MonthlyComparativeFilter f;
     f.empresas = QStringList{"0001"};

@@ -74,55 +74,44 @@ protected:
                        {"0002", QDate(2024, 3, 11), true, {{202, "60.00"}}},
                        {"0003", QDate(2024, 3, 12), true, {{206, "777.00"}}}};
         int n = 0;
-        for (const auto& t : pagar) {
-            receivables::TIncluiContasApagar p;
-            p.Fornecedor = 3;
-            p.Empresa = QString::fromLatin1(t.empresa);
-            p.Tipo = 12;
-            p.DataEmissao = p.DataVencimento = t.vencimento;
-            p.Duplicata = QStringLiteral("HP%1").arg(++n);
-            p.Parcela = p.TotalParcelas = 1;
-            Decimal total;
-            for (const auto& l : t.linhas)
-                total += dec(l.second);
-            p.ValorTitulo = p.ValorTotal = total;
-            p.Baixado = QStringLiteral("N");
-            // A settled one is settled by the settlement procedure on its due date.
-            p.DataBaixa = t.baixado ? t.vencimento : QDate();
-            p.MontarTitulo();
-            int item = 0;
-            for (const auto& l : t.linhas) {
-                p.Item = ++item;
-                p.ItemRegistroDespesa = l.first;
-                p.ValorTotal = dec(l.second);
-                p.IncluirItem();
-            }
-            ASSERT_TRUE(p.Gravar()) << p.Erro.toStdString();
+        for (const auto& t : pagar)
+            escreverTitulo(true, t.empresa, 0, t.vencimento, t.baixado, t.linhas, QStringLiteral("HP%1").arg(++n));
+        for (const auto& t : receber)
+            escreverTitulo(false, t.empresa, 0, t.vencimento, t.baixado, t.linhas, QStringLiteral("HR%1").arg(++n));
+    }
+    // A payable (or receivable) title of type 12 of the supplier 3 (client
+    // 1), issued and due on `data` and, when `baixado`, settled on that day
+    // by the settlement procedure the save runs; its lines charge expense
+    // (revenue) code keys.
+    void escreverTitulo(bool pagar, const char* empresa, int centro, const QDate& data, bool baixado,
+                        const QList<QPair<int, const char*>>& linhas, const QString& duplicata)
+    {
+        receivables::TIncluiContasApagar p;
+        receivables::TIncluiContasAReceber r;
+        receivables::TitleCreationBase& s = pagar ? static_cast<receivables::TitleCreationBase&>(p) : r;
+        p.Fornecedor = 3;
+        r.Cliente = 1;
+        s.Empresa = QString::fromLatin1(empresa);
+        s.Tipo = 12;
+        s.CentroCusto = centro;
+        s.DataEmissao = s.DataVencimento = data;
+        s.DataBaixa = baixado ? data : QDate();
+        s.Duplicata = duplicata;
+        s.Parcela = s.TotalParcelas = 1;
+        Decimal total;
+        for (const auto& l : linhas)
+            total += dec(l.second);
+        s.ValorTitulo = s.ValorTotal = total;
+        s.Baixado = QStringLiteral("N");
+        s.MontarTitulo();
+        int item = 0;
+        for (const auto& l : linhas) {
+            s.Item = ++item;
+            p.ItemRegistroDespesa = r.ItemRegistroReceita = l.first;
+            s.ValorTotal = dec(l.second);
+            s.IncluirItem();
         }
-        for (const auto& t : receber) {
-            receivables::TIncluiContasAReceber s;
-            s.Cliente = 1;
-            s.Empresa = QString::fromLatin1(t.empresa);
-            s.Tipo = 12;
-            s.DataEmissao = s.DataVencimento = t.vencimento;
-            s.Duplicata = QStringLiteral("HR%1").arg(++n);
-            s.Parcela = s.TotalParcelas = 1;
-            Decimal total;
-            for (const auto& l : t.linhas)
-                total += dec(l.second);
-            s.ValorTitulo = s.ValorTotal = total;
-            s.Baixado = QStringLiteral("N");
-            s.DataBaixa = t.baixado ? t.vencimento : QDate();
-            s.MontarTitulo();
-            int item = 0;
-            for (const auto& l : t.linhas) {
-                s.Item = ++item;
-                s.ItemRegistroReceita = l.first;
-                s.ValorTotal = dec(l.second);
-                s.IncluirItem();
-            }
-            ASSERT_TRUE(s.Gravar()) << s.Erro.toStdString();
-        }
+        ASSERT_TRUE(s.Gravar()) << s.Erro.toStdString();
     }
     void TearDown() override
     {
