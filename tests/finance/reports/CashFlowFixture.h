@@ -8,6 +8,8 @@
 #include "support/TestEnvironment.h"
 
 #include <QDate>
+#include <QList>
+#include <QPair>
 
 namespace kv::finance::reports::test {
 
@@ -109,21 +111,40 @@ protected:
     // `dia`, through the same writers.
     void tituloQuitado(bool pagar, const char* empresa, const QDate& dia, const char* valor)
     {
-        receivables::TIncluiContasAReceber r;
+        escreverTitulo(pagar, empresa, 0, dia, true, {{0, valor}}, QStringLiteral("X%1").arg(dia.toString(Qt::ISODate)));
+    }
+    // A payable (or receivable) title of type 12 of the supplier 3 (client
+    // 1), issued and due on `data` and, when `baixado`, settled on that day
+    // by the settlement procedure the save runs; its lines charge expense
+    // (revenue) code keys.
+    void escreverTitulo(bool pagar, const char* empresa, int centro, const QDate& data, bool baixado,
+                        const QList<QPair<int, const char*>>& linhas, const QString& duplicata)
+    {
         receivables::TIncluiContasApagar p;
+        receivables::TIncluiContasAReceber r;
         receivables::TitleCreationBase& s = pagar ? static_cast<receivables::TitleCreationBase&>(p) : r;
-        r.Cliente = 1;
         p.Fornecedor = 3;
+        r.Cliente = 1;
         s.Empresa = QString::fromLatin1(empresa);
         s.Tipo = 12;
-        s.DataEmissao = s.DataVencimento = dia;
-        s.Duplicata = QStringLiteral("X%1").arg(dia.toString(Qt::ISODate));
+        s.CentroCusto = centro;
+        s.DataEmissao = s.DataVencimento = data;
+        s.DataBaixa = baixado ? data : QDate();
+        s.Duplicata = duplicata;
         s.Parcela = s.TotalParcelas = 1;
-        s.ValorTitulo = s.ValorTotal = dec(valor);
+        Decimal total;
+        for (const auto& l : linhas)
+            total += dec(l.second);
+        s.ValorTitulo = s.ValorTotal = total;
         s.Baixado = QStringLiteral("N");
-        s.DataBaixa = dia;
         s.MontarTitulo();
-        s.IncluirItem();
+        int item = 0;
+        for (const auto& l : linhas) {
+            s.Item = ++item;
+            p.ItemRegistroDespesa = r.ItemRegistroReceita = l.first;
+            s.ValorTotal = dec(l.second);
+            s.IncluirItem();
+        }
         ASSERT_TRUE(s.Gravar()) << s.Erro.toStdString();
     }
 

@@ -79,40 +79,6 @@ protected:
         for (const auto& t : receber)
             escreverTitulo(false, t.empresa, 0, t.vencimento, t.baixado, t.linhas, QStringLiteral("HR%1").arg(++n));
     }
-    // A payable (or receivable) title of type 12 of the supplier 3 (client
-    // 1), issued and due on `data` and, when `baixado`, settled on that day
-    // by the settlement procedure the save runs; its lines charge expense
-    // (revenue) code keys.
-    void escreverTitulo(bool pagar, const char* empresa, int centro, const QDate& data, bool baixado,
-                        const QList<QPair<int, const char*>>& linhas, const QString& duplicata)
-    {
-        receivables::TIncluiContasApagar p;
-        receivables::TIncluiContasAReceber r;
-        receivables::TitleCreationBase& s = pagar ? static_cast<receivables::TitleCreationBase&>(p) : r;
-        p.Fornecedor = 3;
-        r.Cliente = 1;
-        s.Empresa = QString::fromLatin1(empresa);
-        s.Tipo = 12;
-        s.CentroCusto = centro;
-        s.DataEmissao = s.DataVencimento = data;
-        s.DataBaixa = baixado ? data : QDate();
-        s.Duplicata = duplicata;
-        s.Parcela = s.TotalParcelas = 1;
-        Decimal total;
-        for (const auto& l : linhas)
-            total += dec(l.second);
-        s.ValorTitulo = s.ValorTotal = total;
-        s.Baixado = QStringLiteral("N");
-        s.MontarTitulo();
-        int item = 0;
-        for (const auto& l : linhas) {
-            s.Item = ++item;
-            p.ItemRegistroDespesa = r.ItemRegistroReceita = l.first;
-            s.ValorTotal = dec(l.second);
-            s.IncluirItem();
-        }
-        ASSERT_TRUE(s.Gravar()) << s.Erro.toStdString();
-    }
     void TearDown() override
     {
         sessao_.reset();
