@@ -71,13 +71,13 @@ protected:
                                       .arg(quitados ? QStringLiteral("AND T.TI_BAIXADO = 'S'") : QString()));
         return v.isNull() ? QStringLiteral("-") : Decimal::fromString(v.toString()).toString(2);
     }
-    // The expense budget of 0001 for 2024 of the month columns under a code condition.
-    QString orcado(const char* colunas, const char* codigo)
+    // A company's expense budget for 2024 of the month columns under a code condition.
+    QString orcado(const char* colunas, const char* codigo, const char* empresa = "0001")
     {
         const QVariant v = scalar(QStringLiteral("SELECT SUM(%1) FROM ORCAMENTO O JOIN DESPESAS S ON S.DS_REGISTRO = "
-                                                 "O.DS_REGISTRO WHERE O.CECODEMP = '0001' AND O.OR_TIPO = 'D' AND "
+                                                 "O.DS_REGISTRO WHERE O.CECODEMP = '%3' AND O.OR_TIPO = 'D' AND "
                                                  "O.OR_ANO = 2024 AND %2")
-                                      .arg(QLatin1String(colunas), QLatin1String(codigo)));
+                                      .arg(QLatin1String(colunas), QLatin1String(codigo), QLatin1String(empresa)));
         return v.isNull() ? QStringLiteral("-") : Decimal::fromString(v.toString()).toString(2);
     }
     static QString linha(const LinhaPlanejamento& l)
@@ -172,17 +172,44 @@ TEST_F(AnnualPlanningTest, TheBudgetAnalysisSetsTheMonthAndTheYearToDateAgainstT
                  .arg(a.linha.empresa, a.linha.descricao, texto(a.orcamento), texto(a.realizado),
                       a.diferenca().toString(2), texto(a.orcamentoAc), texto(a.realizadoAc), a.diferencaAc().toString(2),
                       texto(a.variacao()));
-    EXPECT_EQ(r, (QStringList{"0001 SALARIOS mes 60.00/- dif -60.00 ac 1109.00/160.00 dif -949.00 var 14.43",
-                              "0001 FERIAS mes -/- dif 0.00 ac -/30.00 dif 30.00 var -",
-                              "0001 AGUA mes -/- dif 0.00 ac -/12.00 dif 12.00 var -",
-                              "0001 ALUGUEL mes 10.00/- dif -10.00 ac 10.00/250.00 dif 240.00 var 2500.00",
-                              "0002 SALARIOS mes -/- dif 0.00 ac -/70.00 dif 70.00 var -",
-                              "0002 FERIAS mes -/- dif 0.00 ac -/8.25 dif 8.25 var -",
-                              "0002 ALUGUEL mes -/- dif 0.00 ac -/5.50 dif 5.50 var -"}));
+    // Each line against the titles and budgets: April, and January to April.
+    const auto esperado = [&](const char* empresa, const char* descricao, const char* codigo) {
+        const auto valor = [](const QString& t) { return t == "-" ? Decimal() : dec(t.toLatin1().constData()); };
+        const QString orc = orcado("O.OR_ABRIL", codigo, empresa), rea = real(empresa, codigo, 4, 4);
+        const QString orcAc = orcado("COALESCE(O.OR_JANEIRO, 0) + COALESCE(O.OR_FEVEREIRO, 0) + COALESCE(O.OR_MARCO, "
+                                     "0) + COALESCE(O.OR_ABRIL, 0)",
+                                     codigo, empresa);
+        const QString reaAc = real(empresa, codigo, 1, 4);
+        const Decimal oa = valor(orcAc), ra = valor(reaAc);
+        return QStringLiteral("%1 %2 mes %3/%4 dif %5 ac %6/%7 dif %8 var %9")
+            .arg(QLatin1String(empresa), QLatin1String(descricao), orc, rea, (valor(rea) - valor(orc)).toString(2),
+                 orcAc, reaAc, (ra - oa).toString(2),
+                 ra > Decimal() && oa > Decimal() ? (ra * 100).divided(oa, 4).toString(2) : QStringLiteral("-"));
+    };
+    EXPECT_EQ(r, (QStringList{esperado("0001", "SALARIOS", "S.DS_COD1 = 1 AND S.DS_COD2 = 4"),
+                              esperado("0001", "FERIAS", "S.DS_COD1 = 1 AND S.DS_COD2 = 7"),
+                              esperado("0001", "AGUA", "S.DS_COD1 = 2 AND S.DS_COD2 = 4"),
+                              esperado("0001", "ALUGUEL", "S.DS_COD1 = 2 AND S.DS_COD2 = 7"),
+                              esperado("0002", "SALARIOS", "S.DS_COD1 = 1 AND S.DS_COD2 = 4"),
+                              esperado("0002", "FERIAS", "S.DS_COD1 = 1 AND S.DS_COD2 = 7"),
+                              esperado("0002", "ALUGUEL", "S.DS_COD1 = 2 AND S.DS_COD2 = 7")}));
+    EXPECT_EQ(r[0], "0001 SALARIOS mes 60.00/- dif -60.00 ac 1109.00/160.00 dif -949.00 var 14.43");
+
+    // January: the month is the accumulated figure.
+    PlanningChoices janeiro = e;
+    janeiro.mesFinal = 1;
+    const QList<LinhaAnaliseOrcamento> jan = BudgetAnalysis::linhas(janeiro);
+    ASSERT_FALSE(jan.isEmpty());
+    for (const LinhaAnaliseOrcamento& a : jan) {
+        EXPECT_EQ(texto(a.realizado), texto(a.realizadoAc)) << a.linha.descricao.toStdString();
+        EXPECT_EQ(texto(a.orcamento), texto(a.orcamentoAc)) << a.linha.descricao.toStdString();
+    }
     // By settlement date the open title of March never counts.
     e.pagamento = true;
     const QList<LinhaAnaliseOrcamento> pagos = BudgetAnalysis::linhas(e);
     ASSERT_FALSE(pagos.isEmpty());
+    EXPECT_EQ(texto(pagos[0].realizadoAc),
+              real("0001", "S.DS_COD1 = 1 AND S.DS_COD2 = 4", 1, 4, true, "TI_DTABAIXA"));
     EXPECT_EQ(texto(pagos[0].realizadoAc), "120.00");
 
     // The footer's variation is the group's accumulated actual over its budget.
