@@ -237,6 +237,11 @@ TEST_F(HorizontalWindowsTest, PrintingNeedsACompanyWhileTheChartRunsOverTheUsers
         for (const PontoGrafico& p : g.barras().series.value(0).pontos)
             vistos << p.rotulo + " " + QString::number(p.valor, 'f', 2);
         EXPECT_EQ(g.linhas().series.value(0).pontos.size(), g.barras().series.value(0).pontos.size());
+        // Each point shows its value.
+        QStringList marcas;
+        for (const PontoGrafico& p : g.barras().series.value(0).pontos)
+            marcas << ui::formatNumber(Decimal::fromDouble(p.valor).rounded(2), QStringLiteral("#,###,##0.00"));
+        EXPECT_EQ(g.marcas(true), marcas);
         // The print of the bar chart keeps the shown chart as it was.
         const QList<SerieGrafico> antes = g.barras().series;
         const ui::ReportDocument d = g.impressao();

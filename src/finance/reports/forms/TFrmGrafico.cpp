@@ -458,6 +458,8 @@ void TFrmGrafico::desenhar(Aba& a, bool barra)
 
 void TFrmGrafico::marcarValores(Aba& a, QAbstractSeries* serie, const SerieGrafico& s, double deslocamento)
 {
+    if (!s.marcas)
+        return;
     for (int i = 0; i < s.pontos.size(); ++i) {
         auto* t = new QGraphicsSimpleTextItem(
             ui::formatNumber(Decimal::fromDouble(s.pontos[i].valor).rounded(2), QStringLiteral("#,###,##0.00")), a.chart);
