@@ -8,6 +8,7 @@
 #include "finance/receivables/TIncluiContasApagar.h"
 #include "finance/recurring/RecurringRuleError.h"
 #include "ui/AuditedRowWrites.h"
+#include "ui/TKvQuery.h"
 #include "users/LoggedUser.h"
 
 #include <algorithm>
@@ -198,6 +199,16 @@ void FixedExpenses::excluir(int registro)
                               QStringLiteral("FD_REGISTRO = :K"), {{QStringLiteral("K"), registro}}, {},
                               auditoriaDaDespesa(registro));
     work.commit();
+}
+
+std::unique_ptr<ui::TKvQuery> FixedExpenses::consultaDoLog(int registro)
+{
+    auto q = std::make_unique<ui::TKvQuery>(QStringLiteral("select * from FIXOSDESPESAS where FD_REGISTRO = :Registro"));
+    q->setParam(QStringLiteral("Registro"), registro);
+    q->Log = true;
+    q->PrimaryKeys = QStringList{QStringLiteral("FD_REGISTRO")};
+    q->open();
+    return q;
 }
 
 }  // namespace kv::finance::recurring

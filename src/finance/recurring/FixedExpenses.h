@@ -6,6 +6,12 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
+namespace kv::ui {
+class TKvQuery;
+}
+
 namespace kv::finance::recurring {
 
 // A company's fixed expenses (FIXOSDESPESAS): a supplier paid the same value
@@ -51,6 +57,9 @@ public:
 
     // Deletes the row (audited); the titles made from it stay.
     static void excluir(int registro);
+
+    // The audited row of that key, opened, for the change-log viewer.
+    static std::unique_ptr<ui::TKvQuery> consultaDoLog(int registro);
 };
 
 }  // namespace kv::finance::recurring

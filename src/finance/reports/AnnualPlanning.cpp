@@ -108,31 +108,35 @@ Decimal LinhaPlanejamento::total() const
 
 namespace AnnualPlanning {
 
-QList<LinhaPlanejamento> linhas(const PlanningChoices& e)
+QList<LinhaPlanejamento> linhas(const PlanningChoices& e, const ProgressoPlanejamento& progresso)
 {
     Linhas l(e);
     if (e.mesFinal < e.mesInicial || e.empresas.isEmpty())
         return {};
-    const QDate inicio(e.ano, e.mesInicial, 1);
-    const QDate fim = QDate(e.ano, e.mesFinal, 1).addMonths(1).addDays(-1);
-    // Actual: the expense lines of the titles issued in the months.
+    // Actual: the expense lines of the titles issued in each month.
     db::DataSet r(QStringLiteral("SELECT D.DS_REGISTRO, D.DS_COD1, D.DS_COD2, D.DS_DESC1, D.CECODEMP AS CODIGOS, "
-                                 "T.CECODEMP AS EMPRESA, EXTRACT(MONTH FROM T.%3) AS MES, "
-                                 "SUM(I.IT_VLRTOTAL) AS VALOR FROM FORTITITENS I JOIN FORTITULOS T ON T.TI_REGISTRO = "
-                                 "I.TI_REGISTRO JOIN DESPESAS D ON D.DS_REGISTRO = I.DS_REGISTRO WHERE "
-                                 "CAST(T.%3 AS DATE) BETWEEN :INICIO AND :FIM AND T.CECODEMP IN (%1) %2 "
-                                 "GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 6, 2, 3")
+                                 "T.CECODEMP AS EMPRESA, SUM(I.IT_VLRTOTAL) AS VALOR FROM FORTITITENS I JOIN "
+                                 "FORTITULOS T ON T.TI_REGISTRO = I.TI_REGISTRO JOIN DESPESAS D ON D.DS_REGISTRO = "
+                                 "I.DS_REGISTRO WHERE CAST(T.%3 AS DATE) BETWEEN :INICIO AND :FIM AND T.CECODEMP IN "
+                                 "(%1) %2 GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 6, 2, 3")
                       .arg(marcasPlanejamento(e.empresas, QStringLiteral("E")),
                            e.abertos && !e.pagamento ? QString() : QStringLiteral("AND T.TI_BAIXADO = 'S'"),
                            e.pagamento ? QStringLiteral("TI_DTABAIXA") : QStringLiteral("TI_DTAEMISSAO")));
-    r.setParam(QStringLiteral("INICIO"), inicio);
-    r.setParam(QStringLiteral("FIM"), fim);
-    vincularPlanejamento(r, e.empresas, QStringLiteral("E"));
-    r.open();
-    for (r.first(); !r.eof(); r.next()) {
-        LinhaPlanejamento& linha = l.de(r);
-        std::optional<Decimal>& mes = linha.meses[r.field(QStringLiteral("MES")).asInteger() - 1];
-        mes = mes.value_or(Decimal()) + r.field(QStringLiteral("VALOR")).asDecimal();
+    const int total = e.mesFinal - e.mesInicial + 1;
+    for (int m = e.mesInicial; m <= e.mesFinal; ++m) {
+        const QDate inicio(e.ano, m, 1);
+        r.close();
+        r.setParam(QStringLiteral("INICIO"), inicio);
+        r.setParam(QStringLiteral("FIM"), inicio.addMonths(1).addDays(-1));
+        vincularPlanejamento(r, e.empresas, QStringLiteral("E"));
+        r.open();
+        for (r.first(); !r.eof(); r.next()) {
+            LinhaPlanejamento& linha = l.de(r);
+            std::optional<Decimal>& mes = linha.meses[m - 1];
+            mes = mes.value_or(Decimal()) + r.field(QStringLiteral("VALOR")).asDecimal();
+        }
+        if (progresso)
+            progresso(m - e.mesInicial + 1, total);
     }
     // Budget: the expense budget of the year, of the months.
     QStringList colunas;

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace kv::finance::reports {
@@ -23,6 +24,9 @@ struct PlanningChoices {
     QStringList empresas;     // never empty: the window fills the user's
     QString empresaAtual, razaoAtual;
 };
+
+// Told after each month is gathered: months done and months in all.
+using ProgressoPlanejamento = std::function<void(int feitos, int total)>;
 
 // One line: the actual expense amounts of each month of the range (issue
 // date), their total, the budget of those months and budget less actual.
@@ -43,7 +47,9 @@ namespace AnnualPlanning {
 // line's key is its company (or the current one) and its code (or group). The
 // budget is the expense budget ("D") of the year only. Every value bound.
 // Throws db::DatabaseError.
-QList<LinhaPlanejamento> linhas(const PlanningChoices& e);
+// The actual amounts are gathered month by month, each month told to
+// progresso.
+QList<LinhaPlanejamento> linhas(const PlanningChoices& e, const ProgressoPlanejamento& progresso = {});
 // The print (A4 landscape): each company on pages of its own, the headings
 // on its first page.
 ui::ReportDocument relatorio(const PlanningChoices& e, const QList<LinhaPlanejamento>& linhas,

@@ -41,13 +41,13 @@ std::optional<Decimal> variacao(const Decimal& realizado, const Decimal& orcado)
     return std::nullopt;
 }
 
-QList<LinhaAnaliseOrcamento> linhas(PlanningChoices e)
+QList<LinhaAnaliseOrcamento> linhas(PlanningChoices e, const ProgressoPlanejamento& progresso)
 {
     const int mes = e.mesFinal;
     e.mesInicial = 1;
     QHash<QString, int> indice;
     QList<LinhaAnaliseOrcamento> r;
-    for (const LinhaPlanejamento& l : AnnualPlanning::linhas(e)) {
+    for (const LinhaPlanejamento& l : AnnualPlanning::linhas(e, progresso)) {
         LinhaAnaliseOrcamento a;
         a.linha = l;
         a.realizadoAc = somaDosMeses(l);

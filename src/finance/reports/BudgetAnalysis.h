@@ -22,7 +22,7 @@ std::optional<Decimal> variacao(const Decimal& realizado, const Decimal& orcado)
 // The lines of month `mes` (PlanningChoices::mesFinal; the range is taken
 // from it): the month's figures and those from January, by company, group
 // and item. Throws db::DatabaseError.
-QList<LinhaAnaliseOrcamento> linhas(PlanningChoices e);
+QList<LinhaAnaliseOrcamento> linhas(PlanningChoices e, const ProgressoPlanejamento& progresso = {});
 // The print (Letter landscape): each company on a new page, per group the
 // lines and a "Total" whose variation is the group's accumulated actual over
 // its accumulated budget.

@@ -18,6 +18,7 @@ struct SerieGrafico {
     QString nome;
     QColor cor;
     QList<PontoGrafico> pontos;
+    bool marcas = true;  // each point's value shown over it
 };
 
 // What one chart of the chart viewer shows, without a window: its series,

@@ -3,6 +3,7 @@
 #include "common/Formatting.h"
 #include "db/DataSet.h"
 #include "ui/BandedReport.h"
+#include "finance/reports/TypedRowBands.h"
 #include "ui/NumberMask.h"
 #include "ui/ReportDataSource.h"
 
@@ -32,13 +33,6 @@ ReportItem colunaComparativo(int coluna, double y, const QString& campo)
 {
     return ReportItem::field(kColunasComparativo[coluna] - kLarguraComparativo, y, campo)
         .aligned(ReportItem::Align::Right, kLarguraComparativo);
-}
-
-ReportBand bandaComparativa(const QString& tipo, double altura, QList<ReportItem> itens)
-{
-    ReportBand b(altura, std::move(itens));
-    b.beforePrint = [tipo](ReportBand&, const ui::ReportContext& c) { return c.text(QStringLiteral("TIPO")) == tipo; };
-    return b;
 }
 
 QVariantMap linhaComparativa(const QString& tipo, const QString& rotulo, const Decimal& pag, const Decimal& rec,
@@ -128,17 +122,17 @@ ui::BandedReport layoutComparativo(const ComparativeChoices& e, QList<QVariantMa
             itens << colunaComparativo(c, yy, QStringLiteral("C%1").arg(c)).setBold(negrito);
         return itens;
     };
-    r.detail << bandaComparativa(QStringLiteral("E"), 60,
+    r.detail << bandaDoTipo(QStringLiteral("E"), 60,
                                  {ReportItem::field(kEsquerdaComparativo + 10, 45, QStringLiteral("ROTULO")).setBold()});
-    r.detail << bandaComparativa(QStringLiteral("A"), 50,
+    r.detail << bandaDoTipo(QStringLiteral("A"), 50,
                                  {ReportItem::rect(QRectF(kEsquerdaComparativo, 5, kDireitaComparativo - kEsquerdaComparativo, 42),
                                                    true, QColor(230, 230, 230)),
                                   ReportItem::field(kEsquerdaComparativo + 10, 38, QStringLiteral("ROTULO")).setBold()});
-    r.detail << bandaComparativa(QStringLiteral("M"), 44, colunas(34, false));
-    r.detail << bandaComparativa(QStringLiteral("Y"), 54, colunas(40, true));
-    r.detail << bandaComparativa(QStringLiteral("F"), 60, colunas(45, true));
-    r.detail << bandaComparativa(QStringLiteral("D"), 44, colunas(34, false));
-    r.detail << bandaComparativa(QStringLiteral("T"), 60, colunas(45, true));
+    r.detail << bandaDoTipo(QStringLiteral("M"), 44, colunas(34, false));
+    r.detail << bandaDoTipo(QStringLiteral("Y"), 54, colunas(40, true));
+    r.detail << bandaDoTipo(QStringLiteral("F"), 60, colunas(45, true));
+    r.detail << bandaDoTipo(QStringLiteral("D"), 44, colunas(34, false));
+    r.detail << bandaDoTipo(QStringLiteral("T"), 60, colunas(45, true));
     return r;
 }
 

@@ -1,6 +1,7 @@
 #include "finance/reports/VerticalAnalysis.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "finance/reports/BoundInList.h"
 #include "db/DataSet.h"
 #include "ui/NumberMask.h"
 
@@ -19,63 +20,42 @@ QString codigoVertical(int g, int i)
     return QStringLiteral("%1.%2").arg(g, 3, 10, QLatin1Char('0')).arg(i, 3, 10, QLatin1Char('0'));
 }
 
-// " AND COL IN (:Pn, ...)" with its values bound.
-template <typename T>
-QString filtroVertical(const QString& coluna, const QString& prefixo, const QList<T>& valores)
-{
-    if (valores.isEmpty())
-        return {};
-    QStringList marcas;
-    for (int i = 0; i < valores.size(); ++i)
-        marcas << QStringLiteral(":%1%2").arg(prefixo).arg(i);
-    return QStringLiteral(" AND %1 IN (%2)").arg(coluna, marcas.join(QStringLiteral(", ")));
-}
-
-template <typename T> void vincularVertical(db::DataSet& q, const QString& prefixo, const QList<T>& valores)
-{
-    for (int i = 0; i < valores.size(); ++i)
-        q.setParam(QStringLiteral("%1%2").arg(prefixo).arg(i), QVariant::fromValue(valores[i]));
-}
-
-// The code descriptions of every company's codes, and the company whose
-// codes each company uses.
-class DescricoesVerticais {
-public:
-    explicit DescricoesVerticais(bool receitas)
-    {
-        db::DataSet q(receitas ? QStringLiteral("SELECT CECODEMP, RE_COD1, RE_COD2, RE_DESC1 FROM SP_VW_RECEITAS "
-                                                "ORDER BY CECODEMP")
-                               : QStringLiteral("SELECT CECODEMP, DS_COD1, DS_COD2, DS_DESC1 FROM SP_VW_DESPESAS "
-                                                "ORDER BY CECODEMP"));
-        q.open();
-        for (q.first(); !q.eof(); q.next()) {
-            const QString empresa = q.field(0).asString().trimmed();
-            const QString chave = codigoVertical(q.field(1).asInteger(), q.field(2).asInteger());
-            const QString texto = q.field(3).asString().trimmed();
-            porEmpresa_.insert(empresa + QLatin1Char('|') + chave, texto);
-            if (!qualquer_.contains(chave))
-                qualquer_.insert(chave, texto);
-        }
-        db::DataSet e(QStringLiteral("SELECT CECODEMP, EM_RECDESPCOD FROM EMPRESAS"));
-        e.open();
-        for (e.first(); !e.eof(); e.next()) {
-            const QString codigos = e.field(1).asString().trimmed();
-            codigos_.insert(e.field(0).asString().trimmed(), codigos.isEmpty() ? e.field(0).asString().trimmed() : codigos);
-        }
-    }
-    QString codigosDe(const QString& empresa) const { return codigos_.value(empresa, empresa); }
-    QString descricao(const QString& empresaCodigos, int g, int i) const
-    {
-        const QString chave = codigoVertical(g, i);
-        const auto it = porEmpresa_.constFind(empresaCodigos + QLatin1Char('|') + chave);
-        return it != porEmpresa_.constEnd() ? *it : qualquer_.value(chave);
-    }
-
-private:
-    QHash<QString, QString> porEmpresa_, qualquer_, codigos_;
-};
-
 }  // namespace
+
+DescricoesVerticais::DescricoesVerticais(bool receitas)
+{
+    db::DataSet q(receitas ? QStringLiteral("SELECT CECODEMP, RE_COD1, RE_COD2, RE_DESC1 FROM SP_VW_RECEITAS "
+                                            "ORDER BY CECODEMP")
+                           : QStringLiteral("SELECT CECODEMP, DS_COD1, DS_COD2, DS_DESC1 FROM SP_VW_DESPESAS "
+                                            "ORDER BY CECODEMP"));
+    q.open();
+    for (q.first(); !q.eof(); q.next()) {
+        const QString empresa = q.field(0).asString().trimmed();
+        const QString chave = codigoVertical(q.field(1).asInteger(), q.field(2).asInteger());
+        const QString texto = q.field(3).asString().trimmed();
+        porEmpresa_.insert(empresa + QLatin1Char('|') + chave, texto);
+        if (!qualquer_.contains(chave))
+            qualquer_.insert(chave, texto);
+    }
+    db::DataSet e(QStringLiteral("SELECT CECODEMP, EM_RECDESPCOD FROM EMPRESAS"));
+    e.open();
+    for (e.first(); !e.eof(); e.next()) {
+        const QString codigos = e.field(1).asString().trimmed();
+        codigos_.insert(e.field(0).asString().trimmed(), codigos.isEmpty() ? e.field(0).asString().trimmed() : codigos);
+    }
+}
+
+QString DescricoesVerticais::codigosDe(const QString& empresa) const
+{
+    return codigos_.value(empresa, empresa);
+}
+
+QString DescricoesVerticais::descricao(const QString& empresaCodigos, int g, int i) const
+{
+    const QString chave = codigoVertical(g, i);
+    const auto it = porEmpresa_.constFind(empresaCodigos + QLatin1Char('|') + chave);
+    return it != porEmpresa_.constEnd() ? *it : qualquer_.value(chave);
+}
 
 QString VerticalItem::codigo() const
 {
@@ -124,16 +104,16 @@ VerticalAnalysisData lerAnaliseVertical(const VerticalChoices& e)
                       .arg(c1, c2,
                            e.receitas ? QStringLiteral("ANALISE_VERTICAL_RECEITA")
                                       : QStringLiteral("ANALISE_VERTICAL_DESPESA"));
-    sql += filtroVertical(QStringLiteral("CECODEMP"), QStringLiteral("E"), e.empresas);
-    sql += filtroVertical(c1, QStringLiteral("G"), e.grupos);
+    sql += filtroIn(QStringLiteral("CECODEMP"), QStringLiteral("E"), e.empresas);
+    sql += filtroIn(c1, QStringLiteral("G"), e.grupos);
     if (!e.receitas)
-        sql += filtroVertical(QStringLiteral("DE_REGISTRO"), QStringLiteral("C"), e.centros);
+        sql += filtroIn(QStringLiteral("DE_REGISTRO"), QStringLiteral("C"), e.centros);
     q.setSql(sql + QStringLiteral(" GROUP BY CECODEMP, %1, %2").arg(c1, c2));
     q.setParam(QStringLiteral("CODIGO"), e.codigoExecucao);
-    vincularVertical(q, QStringLiteral("E"), e.empresas);
-    vincularVertical(q, QStringLiteral("G"), e.grupos);
+    vincularIn(q, QStringLiteral("E"), e.empresas);
+    vincularIn(q, QStringLiteral("G"), e.grupos);
     if (!e.receitas)
-        vincularVertical(q, QStringLiteral("C"), e.centros);
+        vincularIn(q, QStringLiteral("C"), e.centros);
     q.open();
 
     QList<LinhaConsolidada> linhas;

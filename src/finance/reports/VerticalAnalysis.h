@@ -2,6 +2,7 @@
 
 #include "platform/Decimal.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,21 @@ struct VerticalAnalysisData {
     Decimal totalGeral;
     QList<VerticalCompany> empresas;  // by code
     QList<VerticalGroup> grupos;      // every company's rows together
+};
+
+// The code descriptions of every company's codes, and the company whose
+// codes each company uses (EM_RECDESPCOD, itself when blank). Throws
+// db::DatabaseError.
+class DescricoesVerticais {
+public:
+    explicit DescricoesVerticais(bool receitas);
+    QString codigosDe(const QString& empresa) const;
+    // The description in the codes of empresaCodigos; any company's when
+    // those lack the code.
+    QString descricao(const QString& empresaCodigos, int g, int i) const;
+
+private:
+    QHash<QString, QString> porEmpresa_, qualquer_, codigos_;
 };
 
 // A row to consolidate: three keys (the second may be empty) and a value.

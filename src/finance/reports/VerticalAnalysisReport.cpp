@@ -1,5 +1,6 @@
 #include "finance/reports/VerticalAnalysisReport.h"
 
+#include "finance/reports/TypedRowBands.h"
 #include "ui/NumberMask.h"
 #include "ui/ReportDataSource.h"
 
@@ -52,14 +53,6 @@ private:
 QString valorVertical(const Decimal& v)
 {
     return ui::formatNumber(v, kMascaraVertical);
-}
-
-// A band shown only for the rows of one kind.
-ReportBand bandaDoTipo(const QString& tipo, double altura, QList<ReportItem> itens)
-{
-    ReportBand b(altura, std::move(itens));
-    b.beforePrint = [tipo](ReportBand&, const ui::ReportContext& c) { return c.text(QStringLiteral("TIPO")) == tipo; };
-    return b;
 }
 
 QVariantMap linhaVertical(const QString& tipo, const QString& codigo, const QString& descricao, const Decimal& total,

@@ -215,5 +215,23 @@ TEST_F(FixedExpenseFormTest, RefusesBeforeWriting)
               QStringLiteral("0|1"));
 }
 
+// A comma typed anywhere but "Valor" is a point; in "Valor" it is the
+// decimal comma, once.
+TEST_F(FixedExpenseFormTest, ACommaOutsideTheValueIsAPoint)
+{
+    TfrmCadFixoDespesas f;
+    f.TBtnIncluir->click();
+    test::typeInto(f.EdDescricao, QStringLiteral("luz, gas"));
+    test::typeInto(f.EdDocumento, QStringLiteral("nf,12"));
+    test::typeInto(f.EdDespesa, QStringLiteral("1,2"));
+    test::typeInto(f.EdValor, QStringLiteral("10,5,0"));
+    EXPECT_EQ(f.EdDescricao->text(), QStringLiteral("LUZ. GAS"));
+    EXPECT_EQ(f.EdDocumento->text(), QStringLiteral("NF.12"));
+    EXPECT_EQ(f.EdValor->text(), QStringLiteral("10,50"));
+    test::leaveEdit(f.EdDespesa);
+    EXPECT_EQ(f.EdDespesa->text(), QStringLiteral("001.002"));
+    EXPECT_EQ(f.LbDespesa->text(), QStringLiteral("Energia elétrica"));
+}
+
 }  // namespace
 }  // namespace kv::finance::recurring

@@ -1,11 +1,13 @@
 #include "finance/reports/Budget.h"
 #include "finance/reports/HorizontalFixture.h"
+#include "finance/reports/ReportLines.h"
 #include "finance/reports/forms/TFrmOrcamento.h"
 #include "support/FormDriving.h"
 #include "support/PdfText.h"
 #include "support/QStringPrinting.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -19,15 +21,7 @@ using test::dec;
 
 QString textoDoPdf(const ui::ReportDocument& d)
 {
-    QTemporaryDir dir;
-    const QString arquivo = dir.filePath(QStringLiteral("o.pdf"));
-    d.savePdf(arquivo);
-    QStringList r;
-    for (const QString& pagina : kv::test::pdfPages(arquivo))
-        for (const QString& l : pagina.split(QLatin1Char('\n')))
-            if (!l.trimmed().isEmpty())
-                r << l.simplified();
-    return r.join(QLatin1Char('\n'));
+    return test::linhasDoPdf(d).join(QLatin1Char('\n'));
 }
 
 class BudgetTest : public test::HorizontalTest {
@@ -137,6 +131,50 @@ TEST_F(BudgetTest, ACodeIsRefusedOnlyWhenTheCompanyBudgetsItForTheYearAndKind)
     EXPECT_EQ(f.DBLookupComboBox1->currentText(), "001.000 - SERVICOS");
     EXPECT_EQ(codigosDaGrade(f), (QStringList{"001.001 - MANUTENCAO", "001.002 - CONSULTORIA"}));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ORCAMENTO WHERE OR_TIPO = 'R'").toInt(), 3);
+    kv::test::takeShot(f, QStringLiteral("orcamento"));
+}
+
+TEST_F(BudgetTest, TheGridsKeysGoAlongTheRowAndEscapeDropsARowNeverWritten)
+{
+    TFrmOrcamento f;
+    f.setAttribute(Qt::WA_DeleteOnClose, false);
+    f.show();
+    f.edAno->setText("2024");
+    f.edAnoExit();
+    ASSERT_EQ(f.DBGrid1->rowCount(), 2);
+    f.DBGrid1->setFocus();
+    f.DBGrid1->setCurrentCell(0, 1);
+    kv::test::pressKey(f.DBGrid1, Qt::Key_Tab);
+    EXPECT_EQ(f.DBGrid1->currentColumn(), 2) << "Tab is Enter";
+    kv::test::pressKey(f.DBGrid1, Qt::Key_Return);
+    EXPECT_EQ(f.DBGrid1->currentColumn(), 3);
+    EXPECT_EQ(f.DBGrid1->currentRow(), 0);
+    f.DBGrid1->setCurrentCell(0, 13);
+    kv::test::pressKey(f.DBGrid1, Qt::Key_Return);
+    EXPECT_EQ(f.DBGrid1->currentColumn(), 13) << "the last column stays";
+
+    // Enter in a month being typed writes it and goes on to the next month.
+    f.DBGrid1->setCurrentCell(0, 1);
+    f.DBGrid1->editItem(f.DBGrid1->item(0, 1));
+    auto* editor = f.DBGrid1->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("12,34");
+    kv::test::pressKey(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(soma("SELECT OR_JANEIRO FROM ORCAMENTO WHERE OR_COD1 = 1 AND OR_COD2 = 4"), dec("12.34"));
+    EXPECT_EQ(f.DBGrid1->currentColumn(), 2);
+
+    // A row inserted and never given a code goes with Escape; a written one stays.
+    kv::test::pressKey(f.DBGrid1, Qt::Key_Insert);
+    ASSERT_EQ(f.DBGrid1->rowCount(), 3);
+    f.DBGrid1->item(2, 2)->setText("9,00");
+    kv::test::pressKey(f.DBGrid1, Qt::Key_Escape);
+    EXPECT_EQ(f.DBGrid1->rowCount(), 2);
+    f.DBGrid1->setCurrentCell(0, 3);
+    kv::test::pressKey(f.DBGrid1, Qt::Key_Escape);
+    EXPECT_EQ(codigosDaGrade(f), (QStringList{"001.004 - SALARIOS", "001.007 - FERIAS"}));
+    EXPECT_EQ(f.DBGrid1->item(0, 1)->text(), "12,34");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ORCAMENTO WHERE OR_FEVEREIRO IS NOT NULL").toInt(), 0);
     kv::test::takeShot(f, QStringLiteral("orcamento"));
 }
 

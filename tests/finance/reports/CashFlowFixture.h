@@ -8,6 +8,8 @@
 #include "support/TestEnvironment.h"
 
 #include <QDate>
+#include <QList>
+#include <QPair>
 
 namespace kv::finance::reports::test {
 
@@ -21,7 +23,7 @@ inline Decimal dec(const char* texto)
 // an ordinary type 12, two bank accounts of 0001 and one of 0002, and
 // receivable and payable titles of both companies over 1 to 6 March 2024:
 // open, settled, forecast, with and without account, written by the
-// program's own title writers. 0001 also has a title of 0002's forecast
+// program's own title writers and settled through the settlement procedure. 0001 also has a title of 0002's forecast
 // type, which is no forecast of its own.
 class CashFlowTest : public kv::test::DatabaseTest {
 protected:
@@ -85,7 +87,6 @@ protected:
             s.ItemReceita = QStringLiteral("001001");
             s.IncluirItem();
             ASSERT_TRUE(s.Gravar()) << s.Erro.toStdString();
-            baixar(QStringLiteral("CLITITULOS"), s.Titulo, t.baixa);
         }
         for (const auto& t : pagar) {
             receivables::TIncluiContasApagar s;
@@ -93,7 +94,6 @@ protected:
             preencher(s, t.empresa, t.tipo, t.conta, t.emissao, t.vencimento, t.baixa, t.valor, ++duplicata);
             s.IncluirItem();
             ASSERT_TRUE(s.Gravar()) << s.Erro.toStdString();
-            baixar(QStringLiteral("FORTITULOS"), s.Titulo, t.baixa);
         }
     }
     void TearDown() override
@@ -111,25 +111,41 @@ protected:
     // `dia`, through the same writers.
     void tituloQuitado(bool pagar, const char* empresa, const QDate& dia, const char* valor)
     {
-        receivables::TIncluiContasAReceber r;
+        escreverTitulo(pagar, empresa, 0, dia, true, {{0, valor}}, QStringLiteral("X%1").arg(dia.toString(Qt::ISODate)));
+    }
+    // A payable (or receivable) title of type 12 of the supplier 3 (client
+    // 1), issued and due on `data` and, when `baixado`, settled on that day
+    // by the settlement procedure the save runs; its lines charge expense
+    // (revenue) code keys.
+    void escreverTitulo(bool pagar, const char* empresa, int centro, const QDate& data, bool baixado,
+                        const QList<QPair<int, const char*>>& linhas, const QString& duplicata)
+    {
         receivables::TIncluiContasApagar p;
+        receivables::TIncluiContasAReceber r;
         receivables::TitleCreationBase& s = pagar ? static_cast<receivables::TitleCreationBase&>(p) : r;
-        r.Cliente = 1;
         p.Fornecedor = 3;
+        r.Cliente = 1;
         s.Empresa = QString::fromLatin1(empresa);
         s.Tipo = 12;
-        s.DataEmissao = s.DataVencimento = dia;
-        s.Duplicata = QStringLiteral("X%1").arg(dia.toString(Qt::ISODate));
+        s.CentroCusto = centro;
+        s.DataEmissao = s.DataVencimento = data;
+        s.DataBaixa = baixado ? data : QDate();
+        s.Duplicata = duplicata;
         s.Parcela = s.TotalParcelas = 1;
-        s.ValorTitulo = s.ValorTotal = dec(valor);
+        Decimal total;
+        for (const auto& l : linhas)
+            total += dec(l.second);
+        s.ValorTitulo = s.ValorTotal = total;
         s.Baixado = QStringLiteral("N");
         s.MontarTitulo();
-        s.IncluirItem();
+        int item = 0;
+        for (const auto& l : linhas) {
+            s.Item = ++item;
+            p.ItemRegistroDespesa = r.ItemRegistroReceita = l.first;
+            s.ValorTotal = dec(l.second);
+            s.IncluirItem();
+        }
         ASSERT_TRUE(s.Gravar()) << s.Erro.toStdString();
-        insert(QStringLiteral("UPDATE %1 SET TI_BAIXADO = 'S', TI_DTABAIXA = ?, TI_VLRBAIXADO = TI_VLRTITULO "
-                              "WHERE TI_REGISTRO = ?")
-                   .arg(pagar ? "FORTITULOS" : "CLITITULOS"),
-               {dia, s.Titulo});
     }
 
 private:
@@ -147,18 +163,10 @@ private:
         s.ValorTitulo = dec(valor);
         s.ValorTotal = dec(valor);
         s.Baixado = QStringLiteral("N");
+        // Every settled title of the fixture is settled on its due date, by
+        // the settlement procedure the save runs.
+        s.DataBaixa = baixa ? marco(baixa) : QDate();
         s.MontarTitulo();
-        (void)baixa;
-    }
-    // A settled title: its settlement as the settlement writes it.
-    void baixar(const QString& tabela, int titulo, int dia)
-    {
-        if (dia == 0)
-            return;
-        insert(QStringLiteral("UPDATE %1 SET TI_BAIXADO = 'S', TI_DTABAIXA = ?, TI_VLRBAIXADO = TI_VLRTITULO "
-                              "WHERE TI_REGISTRO = ?")
-                   .arg(tabela),
-               {marco(dia), titulo});
     }
 };
 

@@ -15,7 +15,8 @@ namespace kv::finance::reports::test {
 // Expense and revenue codes of 0001, which 0002 uses too (0003 has codes of
 // its own and is no company of the user's); payable titles with expense
 // lines and receivable titles with revenue lines of the three companies over
-// January to March 2024, written by the program's title writers. User 10 may
+// January to March 2024, written by the program's title writers and settled
+// through the settlement procedures. User 10 may
 // use 0001 and 0002.
 class HorizontalTest : public CashFlowTest {
 protected:
@@ -73,58 +74,10 @@ protected:
                        {"0002", QDate(2024, 3, 11), true, {{202, "60.00"}}},
                        {"0003", QDate(2024, 3, 12), true, {{206, "777.00"}}}};
         int n = 0;
-        for (const auto& t : pagar) {
-            receivables::TIncluiContasApagar p;
-            p.Fornecedor = 3;
-            p.Empresa = QString::fromLatin1(t.empresa);
-            p.Tipo = 12;
-            p.DataEmissao = p.DataVencimento = t.vencimento;
-            p.Duplicata = QStringLiteral("HP%1").arg(++n);
-            p.Parcela = p.TotalParcelas = 1;
-            Decimal total;
-            for (const auto& l : t.linhas)
-                total += dec(l.second);
-            p.ValorTitulo = p.ValorTotal = total;
-            p.Baixado = QStringLiteral("N");
-            p.MontarTitulo();
-            int item = 0;
-            for (const auto& l : t.linhas) {
-                p.Item = ++item;
-                p.ItemRegistroDespesa = l.first;
-                p.ValorTotal = dec(l.second);
-                p.IncluirItem();
-            }
-            ASSERT_TRUE(p.Gravar()) << p.Erro.toStdString();
-            if (t.baixado)
-                insert("UPDATE FORTITULOS SET TI_BAIXADO = 'S', TI_DTABAIXA = ? WHERE TI_DUPLICATA = ?",
-                       {t.vencimento, p.Duplicata});
-        }
-        for (const auto& t : receber) {
-            receivables::TIncluiContasAReceber s;
-            s.Cliente = 1;
-            s.Empresa = QString::fromLatin1(t.empresa);
-            s.Tipo = 12;
-            s.DataEmissao = s.DataVencimento = t.vencimento;
-            s.Duplicata = QStringLiteral("HR%1").arg(++n);
-            s.Parcela = s.TotalParcelas = 1;
-            Decimal total;
-            for (const auto& l : t.linhas)
-                total += dec(l.second);
-            s.ValorTitulo = s.ValorTotal = total;
-            s.Baixado = QStringLiteral("N");
-            s.MontarTitulo();
-            int item = 0;
-            for (const auto& l : t.linhas) {
-                s.Item = ++item;
-                s.ItemRegistroReceita = l.first;
-                s.ValorTotal = dec(l.second);
-                s.IncluirItem();
-            }
-            ASSERT_TRUE(s.Gravar()) << s.Erro.toStdString();
-            if (t.baixado)
-                insert("UPDATE CLITITULOS SET TI_BAIXADO = 'S', TI_DTABAIXA = ? WHERE TI_DUPLICATA = ?",
-                       {t.vencimento, s.Duplicata});
-        }
+        for (const auto& t : pagar)
+            escreverTitulo(true, t.empresa, 0, t.vencimento, t.baixado, t.linhas, QStringLiteral("HP%1").arg(++n));
+        for (const auto& t : receber)
+            escreverTitulo(false, t.empresa, 0, t.vencimento, t.baixado, t.linhas, QStringLiteral("HR%1").arg(++n));
     }
     void TearDown() override
     {

@@ -1,6 +1,7 @@
 #include "common/CodigoExecucao.h"
 #include "db/DataSet.h"
 #include "finance/reports/HorizontalFixture.h"
+#include "finance/reports/ReportLines.h"
 #include "finance/reports/HorizontalStatementReport.h"
 #include "finance/reports/forms/CompanyListBox.h"
 #include "finance/reports/forms/TFrmDemonstrativoH_CLI_FOR.h"
@@ -32,20 +33,7 @@ namespace {
 using kv::test::leaveEdit;
 using kv::test::typeInto;
 using test::dec;
-
-// The text lines of a document as pdftotext reads them, blanks collapsed.
-QStringList linhasDoPdf(const ui::ReportDocument& d)
-{
-    QTemporaryDir dir;
-    const QString arquivo = dir.filePath(QStringLiteral("h.pdf"));
-    d.savePdf(arquivo);
-    QStringList r;
-    for (const QString& pagina : kv::test::pdfPages(arquivo))
-        for (const QString& l : pagina.split(QLatin1Char('\n')))
-            if (!l.trimmed().isEmpty())
-                r << l.simplified();
-    return r;
-}
+using test::linhasDoPdf;
 
 QStringList comecandoCom(const QStringList& linhas, const QString& inicio)
 {
@@ -249,6 +237,11 @@ TEST_F(HorizontalWindowsTest, PrintingNeedsACompanyWhileTheChartRunsOverTheUsers
         for (const PontoGrafico& p : g.barras().series.value(0).pontos)
             vistos << p.rotulo + " " + QString::number(p.valor, 'f', 2);
         EXPECT_EQ(g.linhas().series.value(0).pontos.size(), g.barras().series.value(0).pontos.size());
+        // Each point shows its value.
+        QStringList marcas;
+        for (const PontoGrafico& p : g.barras().series.value(0).pontos)
+            marcas << ui::formatNumber(Decimal::fromDouble(p.valor).rounded(2), QStringLiteral("#,###,##0.00"));
+        EXPECT_EQ(g.marcas(true), marcas);
         // The print of the bar chart keeps the shown chart as it was.
         const QList<SerieGrafico> antes = g.barras().series;
         const ui::ReportDocument d = g.impressao();

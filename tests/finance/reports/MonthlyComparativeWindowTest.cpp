@@ -206,6 +206,8 @@ TEST_F(MonthlyComparativeWindowTest, TheChartShowsPaymentsAndReceiptsByMonth)
         EXPECT_EQ(pontos, (QStringList{"JAN " + pagos("FORTITULOS", 1).toString(2), "FEV " + pagos("FORTITULOS", 2).toString(2),
                                        "MAR " + pagos("FORTITULOS", 3).toString(2)}));
         EXPECT_EQ(g.impressao().pageCount(), 1);
+        g.redesenhar();
+        EXPECT_TRUE(g.marcas(true).isEmpty()) << "the comparative's marks stay hidden";
         visto = true;
     };
     f->BitBtnGraficoClick();

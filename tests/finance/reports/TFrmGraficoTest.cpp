@@ -76,6 +76,11 @@ TEST_F(TFrmGraficoTest, EachTabPagesItsOwnChartAndAPageChangeUndoesTheZoom)
     auto* linha = qobject_cast<QLineSeries*>(f.Chart2->series().value(0));
     ASSERT_NE(linha, nullptr);
     EXPECT_EQ(linha->count(), 2) << "the last page's two points";
+    // Each point of the page shown carries its value mark.
+    EXPECT_EQ(f.marcas(false), (QStringList{"110,00", "120,00"}));
+    ASSERT_EQ(f.marcas(true).size(), 24);
+    EXPECT_EQ(f.marcas(true)[0], "10,00");
+    EXPECT_EQ(f.marcas(true)[12], "11,00");
 
     // "Barra" first in a descendant: its widgets still act on the bar chart.
     f.colocarBarraPrimeiro();

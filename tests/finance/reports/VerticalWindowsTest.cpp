@@ -1,4 +1,5 @@
 #include "finance/reports/HorizontalFixture.h"
+#include "finance/reports/ReportLines.h"
 #include "finance/reports/VerticalAnalysis.h"
 #include "finance/reports/forms/CompanyListBox.h"
 #include "finance/reports/forms/TFrmAnaliseVerticalDespesas.h"
@@ -23,19 +24,7 @@ namespace kv::finance::reports {
 namespace {
 
 using test::dec;
-
-QStringList linhasVerticais(const ui::ReportDocument& d)
-{
-    QTemporaryDir dir;
-    const QString arquivo = dir.filePath(QStringLiteral("v.pdf"));
-    d.savePdf(arquivo);
-    QStringList r;
-    for (const QString& pagina : kv::test::pdfPages(arquivo))
-        for (const QString& l : pagina.split(QLatin1Char('\n')))
-            if (!l.trimmed().isEmpty())
-                r << l.simplified();
-    return r;
-}
+using test::linhasDoPdf;
 
 // Where a text is drawn on the first page; -1 when it is not there.
 double xDoTexto(const ui::ReportDocument& d, const QString& texto)
@@ -87,7 +76,7 @@ TEST_F(VerticalWindowsTest, EachCompanysGroupsAndItemsShowTheirSharesOfGroupComp
     f->Memo_Comentario->setPlainText("Primeiro trimestre");
     f->BitBtnImprimirClick();
     ASSERT_TRUE(f->ultimoRelatorio.has_value());
-    const QStringList l = linhasVerticais(*f->ultimoRelatorio);
+    const QStringList l = linhasDoPdf(*f->ultimoRelatorio);
     if (kv::test::takeShot(*f, QStringLiteral("vertical-despesas")))
         f->ultimoRelatorio->savePdf(qEnvironmentVariable("KV_SHOTS") + "/vertical-despesas.pdf");
 
@@ -119,7 +108,7 @@ TEST_F(VerticalWindowsTest, EachCompanysGroupsAndItemsShowTheirSharesOfGroupComp
     ASSERT_EQ(f->frmGrupo->codigos(), (QStringList{"002.000"}));
     f->CheckBox_Detalhe->setChecked(false);
     f->BitBtnImprimirClick();
-    const QStringList so = linhasVerticais(*f->ultimoRelatorio);
+    const QStringList so = linhasDoPdf(*f->ultimoRelatorio);
     const Decimal g2 = despesas("'0001'", "D.DS_COD1 = 2");
     EXPECT_TRUE(so.contains(QStringLiteral("Empresa: EMPRESA UM %1 100,00% %2").arg(v(g2), p(g2, mil))));
     EXPECT_TRUE(so.contains(QStringLiteral("○ 002.000 OCUPACAO %1 100,00% 100,00% %2").arg(v(g2), p(g2, mil))));
@@ -141,7 +130,7 @@ TEST_F(VerticalWindowsTest, WithoutARevenueFigureTheColumnsMoveIntoItsPlace)
         f->edtFatur->setText(QString::fromLatin1(c.figura));
         f->BitBtnImprimirClick();
         ASSERT_TRUE(f->ultimoRelatorio.has_value());
-        const QStringList l = linhasVerticais(*f->ultimoRelatorio);
+        const QStringList l = linhasDoPdf(*f->ultimoRelatorio);
         const Decimal total = despesas("'0001','0002'");
         EXPECT_EQ(xDoTexto(*f->ultimoRelatorio, QStringLiteral("% Fatur.")) >= 0, c.comFatur) << c.figura;
         EXPECT_EQ(l.filter(QStringLiteral("Faturamento: 500,00")).size(), c.comFatur ? 1 : 0) << c.figura;
@@ -190,7 +179,7 @@ TEST_F(VerticalWindowsTest, RevenuesPerCompanyEndWithEachCompanysShareOfTheGrand
     f.edtFatur->setText("200,00");
     f.BitBtnImprimirClick();
     ASSERT_TRUE(f.ultimoRelatorio.has_value());
-    QStringList l = linhasVerticais(*f.ultimoRelatorio);
+    QStringList l = linhasDoPdf(*f.ultimoRelatorio);
     const Decimal um = receitas("'0001'", "1 = 1"), s1 = receitas("'0001'", "R.RE_COD1 = 1");
     EXPECT_EQ(um, dec("64.00"));
     EXPECT_TRUE(l.contains(QStringLiteral("TOTAL GERAL -----> %1 %2").arg(v(um), percentualVertical(um, dec("200")))))
@@ -210,7 +199,7 @@ TEST_F(VerticalWindowsTest, RevenuesPerCompanyEndWithEachCompanysShareOfTheGrand
     EXPECT_EQ(f.grupos(), (QList<int>{1}));
     f.CheckBox_Empresa->setChecked(true);
     f.BitBtnImprimirClick();
-    l = linhasVerticais(*f.ultimoRelatorio);
+    l = linhasDoPdf(*f.ultimoRelatorio);
     const Decimal g1 = receitas("'0001'", "R.RE_COD1 = 1"), g2 = receitas("'0002'", "R.RE_COD1 = 1"),
                   m1 = receitas("'0001'", "R.RE_COD1 = 1 AND R.RE_COD2 = 1");
     EXPECT_TRUE(l.contains(QStringLiteral("EMPRESA UM %1 100.00%").arg(v(g1)))) << l.join('\n').toStdString();

@@ -5,8 +5,8 @@
 #include "common/FieldLookups.h"
 #include "common/Formatting.h"
 #include "common/MessageBoxes.h"
-#include "db/DataSet.h"
 #include "db/DatabaseError.h"
+#include "finance/recurring/FixedExpenseLookups.h"
 #include "finance/recurring/RecurringRuleError.h"
 #include "finance/recurring/forms/AmountEdits.h"
 #include "finance/recurring/forms/DateEdits.h"
@@ -56,16 +56,6 @@ QLineEdit* codigoDaDespesaFixa(QWidget* pai, const char* nome, int tamanho)
     e->setMaxLength(tamanho);
     e->setMaximumWidth(90);
     return e;
-}
-
-// The first row of a bound query, or an invalid variant.
-QVariant primeiroValorDaDespesaFixa(const QString& sql, const QVariantMap& parametros, int coluna = 0)
-{
-    db::DataSet q(sql);
-    for (auto it = parametros.begin(); it != parametros.end(); ++it)
-        q.setParam(it.key(), it.value());
-    q.open();
-    return q.isEmpty() ? QVariant() : q.field(coluna).value();
 }
 
 const char* const kMesesDaDespesaFixa[] = {"00 - TODOS",    "01 - Janeiro", "02 - Fevereiro", "03 - Março",
@@ -183,7 +173,9 @@ TfrmCadFixoDespesas::TfrmCadFixoDespesas(QWidget* parent) : QWidget(parent)
     connect(BtnGravar, &QPushButton::clicked, this, &TfrmCadFixoDespesas::BtnGravarClick);
     connect(BtnCancelar, &QPushButton::clicked, this, &TfrmCadFixoDespesas::BtnCancelarClick);
     connect(BtnSair, &QPushButton::clicked, this, &QWidget::close);
-    for (QLineEdit* e : {EdConta, EdDespesa, EdFornecedor, EdTipo, EdCentroCusto, EdValor})
+    // Every edit: the code look-ups on leaving, the amount's keys in "Valor"
+    // and a comma typed anywhere else taken as a point.
+    for (QLineEdit* e : findChildren<QLineEdit*>())
         e->installEventFilter(this);
     connect(EdDescricao, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (t != t.toUpper()) {
@@ -242,13 +234,9 @@ void TfrmCadFixoDespesas::sbVerLogClick()
     if (despesa_.registro <= 0)
         return;
     try {
-        ui::TKvQuery consulta(QStringLiteral("select * from FIXOSDESPESAS where FD_REGISTRO = :Registro"));
-        consulta.setParam(QStringLiteral("Registro"), despesa_.registro);
-        consulta.Log = true;
-        consulta.PrimaryKeys = QStringList{QStringLiteral("FD_REGISTRO")};
-        consulta.open();
+        const std::unique_ptr<ui::TKvQuery> consulta = FixedExpenses::consultaDoLog(despesa_.registro);
         const users::LoggedUser::Empresas e = users::loggedUser().empresas();
-        ui::VerLog(consulta, e.todas ? ui::CompanyScope::everyCompany() : ui::CompanyScope::only(e.codigos));
+        ui::VerLog(*consulta, e.todas ? ui::CompanyScope::everyCompany() : ui::CompanyScope::only(e.codigos));
     } catch (const std::exception& ex) {
         MessageService::error(legenda(), QString::fromUtf8(ex.what()));
     }
@@ -292,20 +280,13 @@ void TfrmCadFixoDespesas::mostrar()
         return;
     try {
         if (d.conta > 0) {
-            EdConta->setText(primeiroValorDaDespesaFixa(
-                                 QStringLiteral("select CT_CODIGO from CONTAS where CT_REGISTRO = :R"),
-                                 {{QStringLiteral("R"), d.conta}})
-                                 .toString());
+            EdConta->setText(FixedExpenseLookups::codigoDaConta(d.conta));
             EdContaExit();
         }
         if (d.despesa > 0) {
-            db::DataSet q(QStringLiteral("select DS_COD1, DS_COD2, DS_DESC1 from DESPESAS where DS_REGISTRO = :R"));
-            q.setParam(QStringLiteral("R"), d.despesa);
-            q.open();
-            if (!q.isEmpty()) {
-                EdDespesa->setText(StrZero(q.field(0).asInteger(), 3) + QLatin1Char('.') +
-                                   StrZero(q.field(1).asInteger(), 3));
-                LbDespesa->setText(q.field(2).asString());
+            if (const auto r = FixedExpenseLookups::despesaPorChave(d.despesa)) {
+                EdDespesa->setText(r->codigo);
+                LbDespesa->setText(r->descricao);
                 despesaCodigo_ = d.despesa;
             }
         }
@@ -439,9 +420,7 @@ bool TfrmCadFixoDespesas::EdContaExit()
     if (codigo.isEmpty())
         return true;
     try {
-        conta_ = primeiroValorDaDespesaFixa(QStringLiteral("select CT_REGISTRO from CONTAS where CT_CODIGO = :C"),
-                                            {{QStringLiteral("C"), codigo.toInt()}})
-                     .toInt();
+        conta_ = FixedExpenseLookups::contaPorCodigo(codigo.toInt());
         if (conta_ > 0) {
             int registro = 0;
             ui::MostrarContaCorrente(EdConta, LbConta, nullptr, false, registro);
@@ -470,15 +449,9 @@ bool TfrmCadFixoDespesas::EdDespesaExit()
     const int cod2 = partes.value(1).trimmed().toInt();
     EdDespesa->setText(StrZero(cod1, 3) + QLatin1Char('.') + StrZero(cod2, 3));
     try {
-        db::DataSet q(QStringLiteral("select DS_REGISTRO, DS_DESC1 from DESPESAS where CECODEMP = :E and "
-                                     "DS_COD1 = :C1 and DS_COD2 = :C2"));
-        q.setParam(QStringLiteral("E"), configuracaoEmpresa().EM_RECDESPCOD);
-        q.setParam(QStringLiteral("C1"), cod1);
-        q.setParam(QStringLiteral("C2"), cod2);
-        q.open();
-        if (!q.isEmpty()) {
-            despesaCodigo_ = int(q.field(0).asInteger());
-            LbDespesa->setText(q.field(1).asString());
+        if (const auto r = FixedExpenseLookups::despesa(cod1, cod2)) {
+            despesaCodigo_ = r->chave;
+            LbDespesa->setText(r->descricao);
         }
     } catch (const db::DatabaseError& e) {
         MessageService::error(legenda(), e.message());
@@ -530,14 +503,9 @@ bool TfrmCadFixoDespesas::EdTipoExit()
     if (codigo.isEmpty())
         return true;
     try {
-        db::DataSet q(QStringLiteral(
-            "select TP_REGISTRO, TP_DESCRICAO from TIPOS where CECODEMP = :E and TP_CODIGO = :C"));
-        q.setParam(QStringLiteral("E"), configuracaoEmpresa().CECODEMP);
-        q.setParam(QStringLiteral("C"), codigo);
-        q.open();
-        if (!q.isEmpty()) {
-            tipo_ = int(q.field(0).asInteger());
-            LbTipo->setText(q.field(1).asString());
+        if (const auto r = FixedExpenseLookups::tipo(codigo)) {
+            tipo_ = r->chave;
+            LbTipo->setText(r->descricao);
         }
     } catch (const db::DatabaseError& e) {
         MessageService::error(legenda(), e.message());
@@ -561,17 +529,11 @@ bool TfrmCadFixoDespesas::EdCentroCustoExit()
     bool numero = false;
     const int valor = codigo.toInt(&numero);
     try {
-        if (numero) {
-            db::DataSet q(QStringLiteral("select DE_REGISTRO, DE_DESCRICAO from DEPARTAMENTOS where CECODEMP = :E "
-                                         "and DE_CODIGO = :C"));
-            q.setParam(QStringLiteral("E"), configuracaoEmpresa().EM_DEPARTAMENTOCOD);
-            q.setParam(QStringLiteral("C"), valor);
-            q.open();
-            if (!q.isEmpty()) {
-                centro_ = int(q.field(0).asInteger());
-                LbCentroCusto->setText(q.field(1).asString());
+        if (numero)
+            if (const auto r = FixedExpenseLookups::centroCusto(valor)) {
+                centro_ = r->chave;
+                LbCentroCusto->setText(r->descricao);
             }
-        }
     } catch (const db::DatabaseError& e) {
         MessageService::error(legenda(), e.message());
         return false;
@@ -649,6 +611,12 @@ bool TfrmCadFixoDespesas::eventFilter(QObject* watched, QEvent* event)
             EdTipoExit();
         else if (watched == EdCentroCusto)
             EdCentroCustoExit();
+    } else if (watched != EdValor && event->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent*>(event)->text() == QStringLiteral(",")) {
+        if (auto* e = qobject_cast<QLineEdit*>(watched)) {
+            e->insert(QStringLiteral("."));
+            return true;
+        }
     } else if (watched == EdValor && event->type() == QEvent::KeyPress) {
         const QString t = static_cast<QKeyEvent*>(event)->text();
         if (t == QStringLiteral("+") || t == QStringLiteral("-") || t.compare(QStringLiteral("e"), Qt::CaseInsensitive) == 0)

@@ -1,7 +1,12 @@
 #include "finance/reports/forms/TFrmComparativo.h"
 
+#include "common/BusinessLookups.h"
 #include "common/CodigoExecucao.h"
+#include "common/ConfiguracaoEmpresa.h"
+#include "common/GenericSqlLookups.h"
 #include "db/DatabaseError.h"
+#include "finance/reports/CostCentreComparativeReport.h"
+#include "finance/reports/CostCentreLevels.h"
 #include "finance/reports/HorizontalStatementReport.h"
 #include "finance/reports/MonthlyComparativeReport.h"
 #include "finance/reports/forms/CompanyListBox.h"
@@ -10,8 +15,8 @@
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/WaitCursor.h"
 #include "ui/forms/NamedWidgets.h"
-#include "ui/forms/RegisterForms.h"
 #include "ui/forms/ReportPrinterBox.h"
+#include "ui/forms/SearchPresetRunner.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -19,6 +24,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -197,6 +203,11 @@ TFrmComparativo::TFrmComparativo(QWidget* parent) : QWidget(parent)
     connect(BitBtnGrafico, &QPushButton::clicked, this, &TFrmComparativo::BitBtnGraficoClick);
     connect(BitBtnSair, &QPushButton::clicked, this, &QWidget::close);
     mostrarGrafico = [](TFrmGraficoComparativoMensal& g) { ModalRunner::exec(g); };
+    pesquisaCentroCusto = [](const QString& empresa, QString& codigo, QString& registro) {
+        ui::PesquisaDepartamentoEmpresa(QStringLiteral("TfrmCadDepartamentos"), codigo, empresa, registro);
+    };
+    connect(SpDe_Registro, &QPushButton::clicked, this, &TFrmComparativo::SpDe_RegistroClick);
+    edtCentroCusto->installEventFilter(this);
     datasMudaram();
     HabilitarCentroCusto();
 }
@@ -218,6 +229,7 @@ void TFrmComparativo::HabilitarCentroCusto()
         edtCentroCustos->setChecked(false);
         edtCentroCusto->clear();
         StDe_Registro->clear();
+        centroCusto_ = 0;
     }
     gbCentroCustos->setEnabled(uma);
 }
@@ -299,8 +311,7 @@ void TFrmComparativo::BitBtnImprimirClick()
         return;
     }
     if (edtCentroCustos->isChecked()) {
-        MessageService::information(kLegendaComparativo,
-                                    ui::RegisterForms::notBuiltMessage(QStringLiteral("TFrmComparativoCCustos_Print")));
+        ImprimirPorCentroCusto();
         return;
     }
     if (!ExecutarComparativo())
@@ -346,6 +357,86 @@ void TFrmComparativo::BitBtnGraficoClick()
     } catch (const db::DatabaseError& erro) {
         MessageService::information(kLegendaComparativo, erro.message());
     }
+}
+
+void TFrmComparativo::ImprimirPorCentroCusto()
+{
+    CostCentreComparativeHeader c;
+    c.periodo = periodo() + QStringLiteral(" - ") +
+                (empresas->ListBox_Empresa->count() > 0 ? empresas->ListBox_Empresa->item(0)->text() : QString());
+    c.descricao = descricao(true);
+    const HorizontalPrintHeader h = cabecalhoHorizontalAtual(false);
+    c.usuario = h.usuario;
+    c.logo = h.logo;
+    try {
+        WaitCursor espera;
+        const QString atual = configuracaoEmpresa().CECODEMP;
+        const QString configurador = EmpresaConfigurador(atual);
+        const ComparativoCentroCustoData d = CostCentreComparative::gerar(
+            filtro(), centroCusto_,
+            NiveisCentroCusto::daEmpresa(configurador.isEmpty() ? atual : configurador).mascara);
+        ultimoRelatorio = relatorioComparativoCentroCusto(d, c).render();
+    } catch (const std::exception& erro) {
+        MessageService::error(kLegendaComparativo,
+                              QStringLiteral("Ocorreu o seguinte erro:\n") + QString::fromUtf8(erro.what()));
+        return;
+    }
+    impressora->entregar(*ultimoRelatorio);
+}
+
+void TFrmComparativo::SpDe_RegistroClick()
+{
+    centroCusto_ = 0;
+    edtCentroCusto->clear();
+    StDe_Registro->clear();
+    const QStringList codigos = empresas->codigos();
+    QString codigo, registro;
+    const QString departamentos = EmpresaDepartamentos(codigos.value(0));
+    pesquisaCentroCusto(departamentos.isEmpty() ? codigos.value(0) : departamentos, codigo, registro);
+    mostrarCentroCusto(codigo.trimmed().toInt());
+}
+
+void TFrmComparativo::edtCentroCustoExit()
+{
+    // A typed key is taken as the chosen cost centre when it exists.
+    const QString texto = edtCentroCusto->text().trimmed();
+    bool numero = false;
+    const int chave = texto.toInt(&numero);
+    centroCusto_ = 0;
+    StDe_Registro->clear();
+    if (!texto.isEmpty() && numero)
+        mostrarCentroCusto(chave);
+}
+
+void TFrmComparativo::mostrarCentroCusto(int chave)
+{
+    if (chave <= 0)
+        return;
+    std::optional<QString> descricao;
+    try {
+        descricao = descricaoDoCentro(chave);
+    } catch (const db::DatabaseError& e) {
+        MessageService::information(kLegendaComparativo, e.message());
+        return;
+    }
+    if (!descricao)
+        return;
+    centroCusto_ = chave;
+    edtCentroCusto->setText(QString::number(chave));
+    StDe_Registro->setText(*descricao);
+}
+
+bool TFrmComparativo::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == edtCentroCusto) {
+        if (evento->type() == QEvent::FocusOut)
+            edtCentroCustoExit();
+        else if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F2) {
+            SpDe_RegistroClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 }  // namespace kv::finance::reports

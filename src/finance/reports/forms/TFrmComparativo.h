@@ -65,13 +65,27 @@ public:
     void BitBtnGraficoClick();
     // The capture and the procedure; false (with the message) when they failed.
     bool ExecutarComparativo();
+    // The comparative by cost centre of the one listed company.
+    void ImprimirPorCentroCusto();
+    // The cost-centre search of the listed company's cost centres (F2 in
+    // the edit too); leaving the edit takes a typed key that exists.
+    void SpDe_RegistroClick();
+    void edtCentroCustoExit();
+    int centroCusto() const { return centroCusto_; }
 
     std::optional<ui::ReportDocument> ultimoRelatorio;
     // The chart window, shown modally; tests replace it.
     std::function<void(TFrmGraficoComparativoMensal&)> mostrarGrafico;
+    // The cost-centre search (company, code, key); tests replace it.
+    std::function<void(const QString&, QString&, QString&)> pesquisaCentroCusto;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void empresasMudaram();
+    void mostrarCentroCusto(int chave);
+    int centroCusto_ = 0;
 };
 
 }  // namespace kv::finance::reports

@@ -1,5 +1,8 @@
 #include "finance/reports/forms/TFrmGrafico.h"
 
+#include "platform/Decimal.h"
+#include "ui/NumberMask.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -11,6 +14,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -185,6 +189,7 @@ QWidget* TFrmGrafico::montarAba(Aba& a, bool barra)
     c->addStretch();
 
     a.chart = new QChart;
+    connect(a.chart, &QChart::plotAreaChanged, this, [&a] { posicionarMarcas(a); });
     a.chart->setBackgroundBrush(kCinzaGrafico);
     a.chart->setPlotAreaBackgroundVisible(true);
     a.chart->setPlotAreaBackgroundBrush(Qt::white);
@@ -346,6 +351,9 @@ void TFrmGrafico::mudouPagina(Aba& a, bool barra)
 void TFrmGrafico::desenhar(Aba& a, bool barra)
 {
     QChart* c = a.chart;
+    for (const Aba::Marca& m : a.marcas)
+        delete m.texto;
+    a.marcas.clear();
     c->removeAllSeries();
     for (QAbstractAxis* eixo : c->axes())
         c->removeAxis(eixo);
@@ -378,6 +386,9 @@ void TFrmGrafico::desenhar(Aba& a, bool barra)
     eixoY->setLabelFormat(QStringLiteral("%.2f"));
     c->addAxis(eixoX, Qt::AlignBottom);
     c->addAxis(eixoY, Qt::AlignLeft);
+    // A zoom moves the points under the marks.
+    connect(eixoY, &QValueAxis::rangeChanged, this, [&a] { posicionarMarcas(a); });
+    connect(eixoX, &QBarCategoryAxis::rangeChanged, this, [&a] { posicionarMarcas(a); });
     for (int s = 0; s < pagina.size(); ++s) {
         const SerieGrafico& serie = pagina[s];
         if (barra) {
@@ -416,6 +427,8 @@ void TFrmGrafico::desenhar(Aba& a, bool barra)
             c->addSeries(barras);
             barras->attachAxis(eixoX);
             barras->attachAxis(eixoY);
+            // The series share each category, side by side.
+            marcarValores(a, barras, serie, (s + 0.5) / pagina.size() - 0.5);
             connect(barras, &QAbstractBarSeries::clicked, this,
                     [this, s](int indice, QBarSet*) { SerieClick(true, s, indice); });
             // One legend entry per series, not per recoloured bar.
@@ -435,10 +448,45 @@ void TFrmGrafico::desenhar(Aba& a, bool barra)
             for (int i = 0; i < serie.pontos.size(); ++i)
                 linha->setPointConfiguration(
                     i, {{QXYSeries::PointConfiguration::Color, a.estado.corDoPonto(s, inicio + i)}});
+            marcarValores(a, linha, serie, 0);
             connect(linha, &QXYSeries::clicked, this,
                     [this, s](const QPointF& p) { SerieClick(false, s, int(std::lround(p.x()))); });
         }
     }
+    posicionarMarcas(a);
+}
+
+void TFrmGrafico::marcarValores(Aba& a, QAbstractSeries* serie, const SerieGrafico& s, double deslocamento)
+{
+    if (!s.marcas)
+        return;
+    for (int i = 0; i < s.pontos.size(); ++i) {
+        auto* t = new QGraphicsSimpleTextItem(
+            ui::formatNumber(Decimal::fromDouble(s.pontos[i].valor).rounded(2), QStringLiteral("#,###,##0.00")), a.chart);
+        QFont fonte = t->font();
+        fonte.setPointSizeF(7);
+        t->setFont(fonte);
+        t->setZValue(10);
+        a.marcas << Aba::Marca{t, serie, QPointF(i + deslocamento, s.pontos[i].valor)};
+    }
+}
+
+void TFrmGrafico::posicionarMarcas(Aba& a)
+{
+    // Centred over its point, just above it.
+    for (const Aba::Marca& m : a.marcas) {
+        const QPointF p = a.chart->mapToPosition(m.ponto, m.serie);
+        const QRectF r = m.texto->boundingRect();
+        m.texto->setPos(p.x() - r.width() / 2, p.y() - r.height() - 2);
+    }
+}
+
+QStringList TFrmGrafico::marcas(bool barra) const
+{
+    QStringList r;
+    for (const Aba::Marca& m : (barra ? barra_ : linha_).marcas)
+        r << m.texto->text();
+    return r;
 }
 
 QColor TFrmGrafico::EscolherCor(const QColor& cor)

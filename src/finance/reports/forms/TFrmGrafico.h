@@ -10,7 +10,9 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QAbstractSeries;
 class QChart;
+class QGraphicsSimpleTextItem;
 class QChartView;
 class QComboBox;
 class QGroupBox;
@@ -89,6 +91,10 @@ public:
     // "Tela Inteira" / "1/2 Tela" of the tab shown.
     void SpeedButton_telaClick();
 
+    // The value marks over the points of the page shown, in series and
+    // point order ("#,###,##0.00").
+    QStringList marcas(bool barra) const;
+
 private:
     struct Aba {
         ChartViewerState estado;
@@ -97,10 +103,19 @@ private:
         QLabel* rotulo = nullptr;
         QPushButton *primeiro = nullptr, *proximo = nullptr, *anterior = nullptr, *ultimo = nullptr;
         bool inteira = false;
+        // A value mark over each point: the text, its series and place.
+        struct Marca {
+            QGraphicsSimpleTextItem* texto = nullptr;
+            QAbstractSeries* serie = nullptr;
+            QPointF ponto;
+        };
+        QList<Marca> marcas;
     };
     QWidget* montarAba(Aba& a, bool barra);
     void desenhar(Aba& a, bool barra);
     void mudouPagina(Aba& a, bool barra);
+    void marcarValores(Aba& a, QAbstractSeries* serie, const SerieGrafico& s, double deslocamento);
+    static void posicionarMarcas(Aba& a);
     Aba& abaAtiva();
     Aba barra_, linha_;
 };

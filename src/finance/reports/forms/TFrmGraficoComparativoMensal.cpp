@@ -52,8 +52,9 @@ void TFrmGraficoComparativoMensal::mostrarTitulos()
 
 void TFrmGraficoComparativoMensal::pontos(const QList<MesComparativo>& meses)
 {
-    SerieGrafico pagamentos{QStringLiteral("Pagamentos"), QColor(255, 0, 0), {}};
-    SerieGrafico recebimentos{QStringLiteral("Recebimentos"), QColor(0, 128, 0), {}};
+    // The comparative's series keep their marks hidden.
+    SerieGrafico pagamentos{QStringLiteral("Pagamentos"), QColor(255, 0, 0), {}, false};
+    SerieGrafico recebimentos{QStringLiteral("Recebimentos"), QColor(0, 128, 0), {}, false};
     for (const MesComparativo& m : meses) {
         pagamentos.pontos << PontoGrafico{m.mesString, m.pagamentos.toDouble(), {}};
         recebimentos.pontos << PontoGrafico{m.mesString, m.recebimentos.toDouble(), {}};

@@ -5,12 +5,14 @@
 #include "db/DatabaseError.h"
 #include "platform/MessageService.h"
 #include "ui/NumberMask.h"
+#include "ui/forms/CampoPesquisa.h"
 #include "ui/forms/NamedWidgets.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 #include "users/LoggedUser.h"
 #include "users/TDadosUsuario.h"
 
+#include <QAbstractItemDelegate>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -113,6 +115,13 @@ TFrmOrcamento::TFrmOrcamento(QWidget* parent) : QWidget(parent)
     connect(btnSairRel, &QPushButton::clicked, pnImprime, &QWidget::hide);
     connect(btnImpriRel, &QPushButton::clicked, this, &TFrmOrcamento::btnImpriRelClick);
     connect(BtnSair, &QPushButton::clicked, this, &QWidget::close);
+    // Enter in a month being typed writes it and goes on to the next month.
+    connect(DBGrid1->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget*, QAbstractItemDelegate::EndEditHint dica) {
+                if (dica == QAbstractItemDelegate::SubmitModelCache)
+                    QMetaObject::invokeMethod(this, [this] { proximaColuna(); }, Qt::QueuedConnection);
+            });
+    ui::enterAvancaCampo(this, {BtnSair, DBGrid1});
 
     pesquisaCodigo = [](bool receita) {
         QString codigo, registro;
@@ -165,6 +174,15 @@ bool TFrmOrcamento::eventFilter(QObject* objeto, QEvent* evento)
         }
         if (tecla == Qt::Key_Insert) {
             inserirLinha();
+            return true;
+        }
+        // Tab is Enter, and Enter goes to the next column but from the last.
+        if (tecla == Qt::Key_Tab || tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            proximaColuna();
+            return true;
+        }
+        if (tecla == Qt::Key_Escape && linha >= 0) {
+            cancelarLinha(linha);
             return true;
         }
         if (tecla == Qt::Key_Delete && linha >= 0) {
@@ -315,6 +333,29 @@ void TFrmOrcamento::inserirLinha()
     DBGrid1->setRowCount(int(linhas_.size()));
     mostrarLinha(int(linhas_.size()) - 1);
     DBGrid1->setCurrentCell(int(linhas_.size()) - 1, 0);
+}
+
+void TFrmOrcamento::proximaColuna()
+{
+    const int linha = DBGrid1->currentRow(), coluna = DBGrid1->currentColumn();
+    if (linha >= 0 && coluna >= 0 && coluna < DBGrid1->columnCount() - 1)
+        DBGrid1->setCurrentCell(linha, coluna + 1);
+}
+
+void TFrmOrcamento::cancelarLinha(int linha)
+{
+    if (linha >= linhas_.size())
+        return;
+    // A row never written (no code picked) goes; a written one shows what
+    // was written, every change having been saved as typed.
+    if (linhas_[linha].registro <= 0 && linhas_[linha].codigo <= 0 && linhas_.size() > 1) {
+        linhas_.removeAt(linha);
+        DBGrid1->removeRow(linha);
+        return;
+    }
+    if (linhas_[linha].registro <= 0 && linhas_[linha].codigo <= 0)
+        linhas_[linha] = LinhaOrcamento{};
+    mostrarLinha(linha);
 }
 
 void TFrmOrcamento::excluirLinha(int linha)

@@ -45,6 +45,9 @@ public:
     void escolherCodigo(int linha);
     void inserirLinha();
     void excluirLinha(int linha);
+    void proximaColuna();
+    // Escape: a row never written goes, a written one is shown again.
+    void cancelarLinha(int linha);
     void btnImpriRelClick();
 
     const QList<LinhaOrcamento>& linhas() const { return linhas_; }

@@ -1,6 +1,7 @@
 #include "finance/reports/forms/TFrmRelOrcamento.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "finance/reports/forms/PlanningStatusBar.h"
 #include "platform/MessageService.h"
 #include "platform/gui/WaitCursor.h"
 #include "ui/forms/NamedWidgets.h"
@@ -20,6 +21,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
 
 namespace kv::finance::reports {
 
@@ -84,6 +88,8 @@ TFrmRelOrcamento::TFrmRelOrcamento(QWidget* parent) : QWidget(parent)
     barra->addWidget(BitBtnImprimir);
     barra->addWidget(BitBtnSair);
     raiz->addLayout(barra);
+    StatusBar1 = new PlanningStatusBar(this);
+    raiz->addWidget(StatusBar1);
     connect(BitBtnImprimir, &QPushButton::clicked, this, &TFrmRelOrcamento::BitBtnImprimirClick);
     connect(BitBtnSair, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -116,7 +122,10 @@ void TFrmRelOrcamento::BitBtnImprimirClick()
         users::TDadosUsuario& dados = users::loggedUser().dados();
         dados.Carregar();
         WaitCursor espera;
-        ultimasLinhas = BudgetAnalysis::linhas(e);
+        StatusBar1->iniciar(std::max(0, e.mesFinal));
+        const std::unique_ptr<PlanningStatusBar, void (*)(PlanningStatusBar*)> fim(StatusBar1,
+                                                                                  [](PlanningStatusBar* b) { b->terminar(); });
+        ultimasLinhas = BudgetAnalysis::linhas(e, [this](int feitos, int total) { StatusBar1->avancar(feitos, total); });
         impressora->entregar(BudgetAnalysis::relatorio(e, ultimasLinhas, CBMesF->currentText(), dados.Nome));
     } catch (const std::exception& erro) {
         MessageService::information(legenda, QString::fromUtf8(erro.what()));

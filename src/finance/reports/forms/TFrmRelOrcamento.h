@@ -17,6 +17,8 @@ class TfrmListFilt;
 
 namespace kv::finance::reports {
 
+class PlanningStatusBar;
+
 // "Análise de Orçamento": for a month of a year, each expense code's (or
 // group's) budget against the actual amount of the payable titles, of the
 // month and from January, with the variation; by issue date ("Competência")
@@ -35,6 +37,7 @@ public:
     QPushButton *BitBtnImprimir, *BitBtnSair;
 
     void BitBtnImprimirClick();
+    PlanningStatusBar* StatusBar1;
     QList<LinhaAnaliseOrcamento> ultimasLinhas;
 };
 

@@ -2,6 +2,7 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/DatabaseError.h"
+#include "finance/reports/forms/PlanningStatusBar.h"
 #include "platform/MessageService.h"
 #include "platform/gui/WaitCursor.h"
 #include "ui/forms/NamedWidgets.h"
@@ -20,6 +21,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
 
 namespace kv::finance::reports {
 
@@ -78,6 +82,8 @@ TFrmRelOrcamentoCompacto::TFrmRelOrcamentoCompacto(QWidget* parent) : QWidget(pa
     barra->addWidget(BitBtnImprimir);
     barra->addWidget(BitBtnSair);
     raiz->addLayout(barra);
+    StatusBar1 = new PlanningStatusBar(this);
+    raiz->addWidget(StatusBar1);
     connect(BitBtnImprimir, &QPushButton::clicked, this, &TFrmRelOrcamentoCompacto::BitBtnImprimirClick);
     connect(BitBtnSair, &QPushButton::clicked, this, &QWidget::close);
     MaEdAno->setFocus();
@@ -109,7 +115,10 @@ void TFrmRelOrcamentoCompacto::BitBtnImprimirClick()
         users::TDadosUsuario& dados = users::loggedUser().dados();
         dados.Carregar();
         WaitCursor espera;
-        ultimasLinhas = AnnualPlanning::linhas(e);
+        StatusBar1->iniciar(std::max(0, e.mesFinal - e.mesInicial + 1));
+        const std::unique_ptr<PlanningStatusBar, void (*)(PlanningStatusBar*)> fim(StatusBar1,
+                                                                                  [](PlanningStatusBar* b) { b->terminar(); });
+        ultimasLinhas = AnnualPlanning::linhas(e, [this](int feitos, int total) { StatusBar1->avancar(feitos, total); });
         const ui::ReportDocument doc = AnnualPlanning::relatorio(e, ultimasLinhas, dados.Nome);
         impressora->entregar(doc);
     } catch (const std::exception& erro) {

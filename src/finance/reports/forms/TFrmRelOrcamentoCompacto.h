@@ -18,6 +18,8 @@ class TfrmListFilt;
 
 namespace kv::finance::reports {
 
+class PlanningStatusBar;
+
 // "Planejamento Anual": per expense code (or group), the actual amounts of
 // each month of a range against the budget of those months, per company or
 // for the chosen companies together; printed on the chosen printer or
@@ -36,6 +38,7 @@ public:
 
     void BitBtnImprimirClick();
     // The lines of the last print.
+    PlanningStatusBar* StatusBar1;
     QList<LinhaPlanejamento> ultimasLinhas;
 };
 

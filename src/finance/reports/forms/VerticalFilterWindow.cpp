@@ -4,13 +4,14 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/Formatting.h"
 #include "db/DatabaseError.h"
+#include "finance/reports/CostCentreLevels.h"
 #include "finance/reports/HorizontalStatementReport.h"
 #include "finance/reports/VerticalAnalysisReport.h"
 #include "finance/reports/VerticalAnalysisRun.h"
+#include "finance/reports/VerticalCostCentreReport.h"
 #include "platform/MessageService.h"
 #include "platform/gui/WaitCursor.h"
 #include "ui/forms/NamedWidgets.h"
-#include "ui/forms/RegisterForms.h"
 #include "ui/forms/ReportPrinterBox.h"
 
 #include <QCheckBox>
@@ -163,11 +164,6 @@ void VerticalFilterWindow::BitBtnImprimirClick()
         MessageService::information(legenda, e.message());
         return;
     }
-    if (porCentroDeCusto()) {
-        MessageService::information(legenda, ui::RegisterForms::notBuiltMessage(
-                                                  QStringLiteral("TfrmAnaliseVerticalDespesasReport")));
-        return;
-    }
     VerticalPrintHeader c;
     const HorizontalPrintHeader h = cabecalhoHorizontalAtual();
     c.usuario = h.usuario;
@@ -180,8 +176,16 @@ void VerticalFilterWindow::BitBtnImprimirClick()
     c.faturamento = faturamento;
     c.comentario = comentario();
     try {
-        ultimoRelatorio =
-            relatorioVertical(lerAnaliseVertical(escolhas()), c, receitas_, CheckBox_Empresa->isChecked()).render();
+        if (porCentroDeCusto())
+            ultimoRelatorio =
+                relatorioVerticalCentroCusto(
+                    lerAnaliseVerticalCentroCusto(escolhas(), f.inicial, f.final,
+                                                  NiveisCentroCusto::daEmpresa(configuracaoEmpresa().CECODEMP).mascara),
+                    c)
+                    .render();
+        else
+            ultimoRelatorio =
+                relatorioVertical(lerAnaliseVertical(escolhas()), c, receitas_, CheckBox_Empresa->isChecked()).render();
     } catch (const std::exception& erro) {
         MessageService::information(legenda, QString::fromUtf8(erro.what()));
         return;
