@@ -117,6 +117,50 @@ TEST_F(InstalmentWriterTest, MarkedInstalmentsSettleOnlyWithTheRightAndAnAccount
     EXPECT_EQ(contar("select count(*) from BANCOMOV"), 1);
 }
 
+// Payables settle a marked instalment only for a document that asks for it,
+// and then only with the settlement right; the others stay as they were.
+TEST_F(InstalmentWriterTest, MarkedPayableInstalmentsSettleOnlyWhenTheDocumentAsksAndTheUserMay)
+{
+    InstalmentPlan p(QStringLiteral("F"));
+    p.DataInicial = QDate(2026, 4, 6);
+    p.QtdParcelas = 2;
+    p.ValorTotal = dec("100");
+    ASSERT_TRUE(p.GerarParcelas());
+    p.parcelas[1].TI_BAIXADO = QStringLiteral("S");
+    InstalmentWriter::Pagar d;
+    d.operacao = 2;
+    d.fornecedor = 3;
+    d.emissao = QDate(2026, 4, 1);
+    d.numero = 42;
+    const auto baixados = [this] {
+        return contar("select count(*) from FORTITULOS where TI_BAIXADO = 'S' and TI_VLRBAIXADO = 50 "
+                      "and TI_DTABAIXA = TI_DTAVENCIMENTO and TI_PARCELA = 2");
+    };
+    const auto limpar = [this] {
+        exec("DELETE FROM FORTITITENS");
+        exec("DELETE FROM FORTITULOS");
+    };
+    struct Caso {
+        const char* nome;
+        bool pede;
+        int usuario;
+        int esperado;
+    } casos[] = {
+        {"the document does not ask", false, users::kSuperUsuario, 0},
+        {"no right to settle payables", true, 0, 0},
+        {"asked and allowed", true, users::kSuperUsuario, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        kv::test::LoggedUserSession sessao(c.usuario);
+        d.baixarMarcadas = c.pede;
+        InstalmentWriter::CarregarParcelasPAGAR(p, d);
+        EXPECT_EQ(contar("select count(*) from FORTITULOS"), 2);
+        EXPECT_EQ(baixados(), c.esperado);
+        limpar();
+    }
+}
+
 TEST_F(InstalmentWriterTest, AnInstalmentPaidByTheAdvanceBecomesTwoSettledTitles)
 {
     credito(500, "200");
