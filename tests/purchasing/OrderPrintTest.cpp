@@ -5,8 +5,12 @@
 #include "ui/forms/ReportPrinterBox.h"
 #include "support/LoggedUserSession.h"
 #include "support/PdfText.h"
+#include "support/CupsTestServer.h"
+#include "common/IniRoutines.h"
+#include "platform/PrinterQueues.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -202,6 +206,27 @@ TEST_F(OrderPrintTest, TwoOrdersPrintWithTheirOwnFootersFromTheForm)
             QFile::copy(pasta.filePath("pedidos.pdf"),
                         qEnvironmentVariable("KV_SHOTS") + QString("/purchase_order_print_%1.pdf").arg(quantas));
     }
+}
+
+// The order prints' printer is kept for the user in the form's section.
+TEST_F(OrderPrintTest, TheFormKeepsTheUsersPrinterOfTheOrderPrints)
+{
+    kv::test::CupsTestServer server;
+    ASSERT_TRUE(server.start()) << server.error().toStdString();
+    for (const char* fila : {"Laser", "Outra"})
+        ASSERT_TRUE(server.addRawQueue(fila, server.folder() + "/out/" + fila + ".prn")) << server.error().toStdString();
+    kv::test::LoggedUserSession ana(7);
+    PrinterQueues::choose({});
+    {
+        TfrmRelPedCompra form;
+        EXPECT_EQ(form.impressora->CBprinter->currentText(), "Laser");
+        form.impressora->CBprinter->setCurrentText("Outra");
+    }
+    EXPECT_EQ(LerIni("RelPedCompra", "Impressora_7", "", "KVMARLO.INI"), "Outra");
+    PrinterQueues::choose({});
+    TfrmRelPedCompra outra;
+    EXPECT_EQ(outra.impressora->CBprinter->currentText(), "Outra");
+    PrinterQueues::choose({});
 }
 
 }  // namespace
