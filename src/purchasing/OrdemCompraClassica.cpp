@@ -281,6 +281,7 @@ GravacaoOrdemClassica GravarOrdemClassica(OrdemCompraClassica& entrada,
         doc.ordemCompra = o.OC_REGISTRO;
         doc.operacaoCompra = o.OR_REGISTRO;
         doc.utilizarSaldo = utilizarSaldo;
+        doc.baixarMarcadas = true;
         finance::receivables::InstalmentWriter::CarregarParcelasPAGAR(*parcelas, doc);
     }
     work.commit();
@@ -413,6 +414,8 @@ TabelaCadastro tabelaDe(CadastroOrdem c)
         return {"EMP_EDENTREGA", "EG_CODIGO", "EG_REGISTRO", "EG_APELIDO", "", false, false};
     case CadastroOrdem::Comprador:
         return {"COMPRADORES", "CO_CODIGO", "CO_REGISTRO", "CO_DESCRICAO", "", false, true};
+    case CadastroOrdem::CentroCusto:
+        return {"DEPARTAMENTOS", "DE_CODIGO", "DE_REGISTRO", "DE_DESCRICAO", "", false, true};
     }
     return {};
 }

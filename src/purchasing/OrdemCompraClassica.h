@@ -103,7 +103,9 @@ struct GravacaoOrdemClassica {
 // the save goes on) and, when `parcelas` is given and the order integrates,
 // one payable title per instalment carrying the order's key; with
 // `utilizarSaldo` (the dialog's advance box) the instalments it marked use
-// the supplier's advance balance. Throws
+// the supplier's advance balance. An instalment marked to settle at once is
+// settled on its due date to the operation's account when the user may
+// settle payables; else it is written open. Throws
 // OrdemRecusada for an invoiced order, db::DatabaseError or
 // std::runtime_error when a write fails: nothing is stored then.
 GravacaoOrdemClassica GravarOrdemClassica(OrdemCompraClassica& ordem,
@@ -130,7 +132,7 @@ QList<TituloOrdem> TitulosDaOrdem(int ocRegistro);
 
 // The look-ups of the form's code edits: by the code typed, or by the key an
 // order holds.
-enum class CadastroOrdem { Fornecedor, FormaPagamento, Operacao, Empresa, EnderecoEntrega, Comprador };
+enum class CadastroOrdem { Fornecedor, FormaPagamento, Operacao, Empresa, EnderecoEntrega, Comprador, CentroCusto };
 struct AchadoOrdem {
     int registro = 0;
     QString codigo;
@@ -140,7 +142,8 @@ struct AchadoOrdem {
 };
 // The supplier by its reduced code; the payment term by FO_CODIGO; the
 // operation by OR_CODIGO of the current company; the company by CECODEMP;
-// the delivery address by EG_CODIGO; the buyer by CO_CODIGO of any company.
+// the delivery address by EG_CODIGO; the buyer by CO_CODIGO of any company;
+// the cost centre by DE_CODIGO.
 std::optional<AchadoOrdem> AcharPorCodigo(CadastroOrdem cadastro, const QString& codigo);
 std::optional<AchadoOrdem> AcharPorRegistro(CadastroOrdem cadastro, const QVariant& registro);
 

@@ -6,6 +6,7 @@
 #include "purchasing/ImpressaoOrdemClassica.h"
 #include "purchasing/forms/TfrmCadOrdemCompra.h"
 #include "purchasing/forms/TfrmOrdemCPrint.h"
+#include "support/LoggedUserSession.h"
 #include "support/PdfText.h"
 #include <QFile>
 #include <QRegularExpression>
@@ -202,6 +203,44 @@ TEST_F(ClassicOrderTest, EditingReplacesOpenTitlesKeepsSettledOnesAndANonIntegra
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM FORTITULOS"), QStringList{"1"});
 }
 
+// An instalment marked to settle at once in the dialog is settled as it is
+// written, on its due date to the operation's account, when the user may
+// settle payables; without that right, or without an account, it is written
+// open. A later edit keeps the settled title.
+TEST_F(ClassicOrderTest, AMarkedInstalmentIsSettledAsItIsWrittenWhenTheUserMaySettlePayables)
+{
+    // The operation's title type records a bank movement when settled.
+    exec("INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, CT_MOVBANCARIA) "
+         "VALUES (5, '0001', '0005', 'BOLETO', 'S')");
+    OrdemCompraClassica o = ordem();
+    InstalmentPlan marcada = tresParcelas(o.OC_VLRTOTAL);
+    marcada.parcelas[1].TI_BAIXADO = "S";
+    const auto situacao = [this] {
+        return linhas("SELECT TI_PARCELA, TI_BAIXADO, COALESCE(CAST(CAST(TI_DTABAIXA AS DATE) AS VARCHAR(10)), '-'), "
+                      "CAST(CAST(COALESCE(TI_VLRBAIXADO, 0) AS NUMERIC(18,2)) AS VARCHAR(20)) FROM FORTITULOS "
+                      "ORDER BY TI_BAIXADO DESC, TI_PARCELA");
+    };
+    GravarOrdemClassica(o, marcada, 7);  // user 7 holds no right on the settlement menu
+    EXPECT_EQ(situacao(), (QStringList{"1 N - 0.00", "2 N - 0.00", "3 N - 0.00"}));
+
+    {
+        kv::test::LoggedUserSession sessao(users::kSuperUsuario);
+        GravarOrdemClassica(o, marcada, 7);
+        EXPECT_EQ(situacao(), (QStringList{"2 S 2024-05-04 333.33", "1 N - 0.00", "3 N - 0.00"}));
+        EXPECT_EQ(linhas("SELECT CT_REGISTRO FROM FORTITULOS WHERE TI_BAIXADO = 'S'"), QStringList{"7"});
+        EXPECT_EQ(linhas("SELECT COUNT(*) FROM BANCOMOV"), QStringList{"1"}) << "the settlement's movement";
+
+        GravarOrdemClassica(o, tresParcelas(o.OC_VLRTOTAL), 7);
+        EXPECT_EQ(situacao(), (QStringList{"2 S 2024-05-04 333.33", "1 N - 0.00", "2 N - 0.00", "3 N - 0.00"}));
+
+        exec("UPDATE OPCOMPRA SET CT_REGISTRO = NULL WHERE OR_REGISTRO = 21");
+        OrdemCompraClassica outra = ordem();
+        GravarOrdemClassica(outra, marcada, 7);
+        EXPECT_EQ(linhas(QString("SELECT COUNT(*) FROM FORTITULOS WHERE TI_BAIXADO = 'S'")), QStringList{"1"})
+            << "no account: written open";
+    }
+}
+
 TEST_F(ClassicOrderTest, AnInvoicedOrderIsRefusedAndADeleteTakesItemsAndOpenTitles)
 {
     OrdemCompraClassica o = ordem();
@@ -360,6 +399,27 @@ TEST_F(ClassicOrderFormTest, ANewOrderIsTypedTotalledAndSavedWithItsInstalments)
     form.GravarClick();
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM ORDCOMPRA"), QStringList{"3"});
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM FORTITULOS"), QStringList{"3"});
+}
+
+// The cost centre has no visible field: the operation gives a new order its
+// own, and a stored order shows it in the hidden edit.
+TEST_F(ClassicOrderFormTest, TheHiddenCostCentreComesFromTheOperationAndShowsWithTheOrder)
+{
+    exec("INSERT INTO DEPARTAMENTOS (DE_REGISTRO, CECODEMP, DE_CODIGO, DE_DESCRICAO) "
+         "VALUES (6, '0001', 102, 'ALMOXARIFADO')");
+    TfrmCadOrdemCompra form;
+    form.setDireitos(todos_);
+    confirmar_ = false;
+    digitarOrdem(form);
+    form.GravarClick();
+    EXPECT_TRUE(textos().isEmpty()) << textos().join('|').toStdString();
+    EXPECT_EQ(linhas("SELECT DE_REGISTRO FROM ORDCOMPRA"), QStringList{"6"});
+    EXPECT_TRUE(form.EdCentroCusto->text().isEmpty()) << "no order shown after the save";
+    form.AbrirOrdem(scalar("SELECT OC_REGISTRO FROM ORDCOMPRA").toInt());
+    EXPECT_EQ(form.EdCentroCusto->text(), "102");
+    EXPECT_EQ(form.LbCentroCusto->text(), "ALMOXARIFADO");
+    EXPECT_TRUE(form.EdCentroCusto->isHidden());
+    EXPECT_TRUE(form.LbCentroCusto->isHidden());
 }
 
 TEST_F(ClassicOrderFormTest, ChecksUnknownProductsAndBadInputWriteNothing)

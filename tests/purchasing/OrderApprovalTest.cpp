@@ -89,9 +89,9 @@ TEST_F(OrderApprovalTest, ApprovalWritesTheSituationDateAndUserUnlessAnInvoiceRe
 
     // The invoice arrived after the form tested: the change still stops.
     EXPECT_FALSE(MudarSituacaoPedido(recebidoPedido, QStringLiteral("2"), QDate(2024, 3, 7), 9));
-    EXPECT_EQ(linhas(QString("SELECT OC_STATUS, OC_DTAAPROVACAO FROM ORDCOMPRA WHERE OC_REGISTRO = %1")
+    EXPECT_EQ(linhas(QString("SELECT OC_STATUS, CAST(OC_DTAAPROVACAO AS DATE) FROM ORDCOMPRA WHERE OC_REGISTRO = %1")
                          .arg(recebidoPedido)),
-              QStringList{"0 -"});
+              QStringList{"1 2024-03-31"}) << "as approved before the invoice received it";
 }
 
 TEST_F(OrderApprovalTest, ItemsOfTheOrderInItemOrder)

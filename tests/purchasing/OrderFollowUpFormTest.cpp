@@ -74,11 +74,16 @@ TEST_F(OrderFollowUpFormTest, ApprovingAsksOnceAndAReceivedOrderIsRefused)
 {
     const int oc = pedidoGravado(hoje_);
     const int recebidoPedido = pedidoGravado(hoje_);
-    recebido(recebidoPedido, 1, 1, 10);
+    recebido(recebidoPedido, 1, 1, 10, hoje_);
     TfrmAprovacaoPedCompra form;
     form.LocalizarClick();
+    EXPECT_EQ(form.GridPedido->rowCount(), 1) << "the received order was approved first";
+    form.RbTodos->setChecked(true);
+    form.LocalizarClick();
     ASSERT_EQ(form.GridPedido->rowCount(), 2);
-    EXPECT_EQ(coluna(form.GridPedido, 4), (QStringList{"Em Aprovação", "Em Aprovação"}));
+    QStringList situacoes = coluna(form.GridPedido, 4);
+    situacoes.sort();
+    EXPECT_EQ(situacoes, (QStringList{"Aprovado", "Em Aprovação"}));
     EXPECT_EQ(form.GridPedido->item(0, 5)->text(), "100,00");
     ASSERT_EQ(form.GridItens->rowCount(), 1);
     EXPECT_EQ(form.GridItens->item(0, 1)->text(), "2,000");
@@ -104,7 +109,7 @@ TEST_F(OrderFollowUpFormTest, ApprovingAsksOnceAndAReceivedOrderIsRefused)
     EXPECT_EQ(textos(), (QStringList{"Nota de entrada já existente para este pedido!!!",
                                      "Nota de entrada já existente para este pedido!!!"}));
     EXPECT_EQ(linhas(QString("SELECT OC_STATUS FROM ORDCOMPRA WHERE OC_REGISTRO = %1").arg(recebidoPedido)),
-              QStringList{"0"});
+              QStringList{"1"}) << "still as approved";
 }
 
 TEST_F(OrderFollowUpFormTest, FilterFieldsCheckPadAndRefuseWrongInput)
@@ -151,7 +156,7 @@ TEST_F(OrderFollowUpFormTest, PortfolioListsOpenAndReceivedOrdersAndExportsThem)
     const int aberto = pedidoGravado(hoje_, {2});
     const int parcial = pedidoGravado(hoje_, {2, 3});
     const int antigo = pedidoGravado(hoje_.addMonths(-3), {1});
-    recebido(parcial, 2, 3, 1234567);
+    recebido(parcial, 2, 3, 1234567, hoje_);
     TfrmConsultaPedidoCompra form;
     EXPECT_TRUE(form.RbAberto->isChecked());
     form.LocalizarClick();

@@ -5,8 +5,12 @@
 #include "ui/forms/ReportPrinterBox.h"
 #include "support/LoggedUserSession.h"
 #include "support/PdfText.h"
+#include "support/CupsTestServer.h"
+#include "common/IniRoutines.h"
+#include "platform/PrinterQueues.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -96,23 +100,21 @@ TEST_F(OrderPrintTest, NumbersDocumentsAndAddressesAsPrinted)
 
 TEST_F(OrderPrintTest, TheSuppliersLowestCodeTheRequisitionAndTheLastPurchase)
 {
+    // Two earlier orders received by the invoice's save, one invoice before
+    // the printed order and one after it.
+    recebido(pedidoGravado(QDate(2024, 2, 20), {8}), 1, 8, 4411, QDate(2024, 3, 1));
     const int oc = pedidoGravado(QDate(2024, 3, 5), {2});
-    exec("INSERT INTO FORPRDP (CFCODIGO, PR_REGISTRO, CODFORPRD) VALUES (31, 91, 'B-20')");
+    recebido(pedidoGravado(QDate(2024, 3, 20), {9}), 1, 9, 4412, QDate(2024, 4, 1));
+    // The save linked the product to the supplier; the registry gives it a code.
+    exec("UPDATE OR INSERT INTO FORPRDP (CFCODIGO, PR_REGISTRO, CODFORPRD) VALUES (31, 91, 'B-20') "
+         "MATCHING (CFCODIGO, PR_REGISTRO)");
     exec("INSERT INTO FORPRDP (CFCODIGO, PR_REGISTRO, CODFORPRD) VALUES (32, 91, 'A-01')");
-    exec("INSERT INTO NOTAENTRADA (NF_REGISTRO, CECODEMP, NF_NUMERO, CFCODIGO, NF_DTAEMISSAO, FO_REGISTRO) "
-         "VALUES (501, '0001', 4411, 31, '2024-03-01', 51)");
-    exec("INSERT INTO NOTAENTRADAITENS (NF_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_QUANTIDADE, IT_VLRUNITARIO) "
-         "VALUES (501, 1, 91, 8, 47.5)");
-    exec("INSERT INTO NOTAENTRADA (NF_REGISTRO, CECODEMP, NF_NUMERO, CFCODIGO, NF_DTAEMISSAO) "
-         "VALUES (502, '0001', 4412, 31, '2024-04-01')");
-    exec("INSERT INTO NOTAENTRADAITENS (NF_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_QUANTIDADE, IT_VLRUNITARIO) "
-         "VALUES (502, 1, 91, 9, 49)");
     const QList<QVariantMap> l = linhasDe(oc, LayoutPedido::UltimasCompras);
     ASSERT_FALSE(l.isEmpty());
     EXPECT_EQ(l[0].value("CODPRODFOR").toString(), "B-20") << "only the order's supplier's code";
     EXPECT_EQ(l[0].value("UC_NF_NUMERO").toInt(), 4411) << "the invoice after the order does not count";
-    EXPECT_EQ(l[0].value("UC_FO_REDUZIDA").toString(), "");
-    EXPECT_EQ(Decimal::fromString(l[0].value("UC_IT_VLRUNITARIO").toString()), Decimal::fromString("47.5"));
+    EXPECT_EQ(Decimal::fromString(l[0].value("UC_IT_QUANTIDADE").toString()), Decimal(8));
+    EXPECT_EQ(Decimal::fromString(l[0].value("UC_IT_VLRUNITARIO").toString()), Decimal::fromString("50"));
 
     exec("INSERT INTO FORPRDP (CFCODIGO, PR_REGISTRO, CODFORPRD) VALUES (31, 92, 'C-9')");
     exec(QString("UPDATE ORDCITENS SET PR_REGISTRO = 92 WHERE OC_REGISTRO = %1").arg(oc));
@@ -204,6 +206,27 @@ TEST_F(OrderPrintTest, TwoOrdersPrintWithTheirOwnFootersFromTheForm)
             QFile::copy(pasta.filePath("pedidos.pdf"),
                         qEnvironmentVariable("KV_SHOTS") + QString("/purchase_order_print_%1.pdf").arg(quantas));
     }
+}
+
+// The order prints' printer is kept for the user in the form's section.
+TEST_F(OrderPrintTest, TheFormKeepsTheUsersPrinterOfTheOrderPrints)
+{
+    kv::test::CupsTestServer server;
+    ASSERT_TRUE(server.start()) << server.error().toStdString();
+    for (const char* fila : {"Laser", "Outra"})
+        ASSERT_TRUE(server.addRawQueue(fila, server.folder() + "/out/" + fila + ".prn")) << server.error().toStdString();
+    kv::test::LoggedUserSession ana(7);
+    PrinterQueues::choose({});
+    {
+        TfrmRelPedCompra form;
+        EXPECT_EQ(form.impressora->CBprinter->currentText(), "Laser");
+        form.impressora->CBprinter->setCurrentText("Outra");
+    }
+    EXPECT_EQ(LerIni("RelPedCompra", "Impressora_7", "", "KVMARLO.INI"), "Outra");
+    PrinterQueues::choose({});
+    TfrmRelPedCompra outra;
+    EXPECT_EQ(outra.impressora->CBprinter->currentText(), "Outra");
+    PrinterQueues::choose({});
 }
 
 }  // namespace

@@ -147,9 +147,9 @@ void gravarOuFalhar(TitleCreationBase& servico)
         throw std::runtime_error(servico.Erro.toStdString());
 }
 
-bool podeBaixarReceber()
+bool podeBaixar(const char* menu)
 {
-    const auto direitos = users::loggedUser().menuRights(QStringLiteral("FrmBaixaCliente"));
+    const auto direitos = users::loggedUser().menuRights(QString::fromLatin1(menu));
     return direitos.Visible && direitos.Enable;
 }
 
@@ -268,7 +268,7 @@ InstalmentWriter::Resultado InstalmentWriter::CarregarParcelas(const InstalmentP
             }
         }
         // The advance uses: a settled pair of titles per instalment.
-        const bool baixarUso = podeBaixarReceber();
+        const bool baixarUso = podeBaixar("FrmBaixaCliente");
         for (const Parcela& p : plano.parcelas) {
             if (p.FLG_UTILIZACAO != QLatin1String("S"))
                 continue;
@@ -314,6 +314,8 @@ InstalmentWriter::Resultado InstalmentWriter::CarregarParcelasPAGAR(const Instal
         const int n = int(plano.parcelas.size());
         const QString portador = nome("FORNECEDORES", "FO_RAZAO", doc.fornecedor);
         const Codigo despesa = despesaDoFornecedor(doc.fornecedor, op->despesa);
+        // Read once for the run, as the rights stand when it starts.
+        const bool baixarMarcadas = doc.baixarMarcadas && op->conta > 0 && podeBaixar("FrmBaixaFornecedor");
         TIncluiContasApagar s;
         auto preencher = [&](const Parcela& p) {
             s.Registro = 0;
@@ -348,7 +350,9 @@ InstalmentWriter::Resultado InstalmentWriter::CarregarParcelasPAGAR(const Instal
                 continue;
             preencher(p);
             s.DataVencimento = p.TI_DTAVENCIMENTO;
-            s.DataBaixa = {};
+            // A title born settled: written open, then settled by the
+            // procedure on its due date, which records its bank movement.
+            s.DataBaixa = baixarMarcadas && p.TI_BAIXADO == QLatin1String("S") ? p.TI_DTAVENCIMENTO : QDate();
             s.ValorTitulo = arredondarCentavos(*valor);
             s.ValorOriginal = Decimal();
             s.ValorBaixado = Decimal();

@@ -54,6 +54,12 @@ public:
         int registro = 0;
         int numero = 0;
         bool utilizarSaldo = false;  // the dialog's "Utilizar Saldo" box
+        // Settle the instalments the user marked ("Baixa Automática") as
+        // they are written: on their due date, for their whole value, to the
+        // operation's account with its type, when the user may settle
+        // payables ("FrmBaixaFornecedor") and the operation has an account.
+        // Unset, or without the right or the account, they are written open.
+        bool baixarMarcadas = false;
         QList<TIncluiContasApagar::Rateio> rateios;
         QHash<int, int> itensNota;  // document line -> cost centre
         bool ratear = false;
@@ -79,7 +85,8 @@ public:
     // db::DatabaseError, when a write fails; an unknown operation writes
     // nothing.
     static Resultado CarregarParcelas(const InstalmentPlan& plano, const Receber& documento, const Baixa& baixa);
-    // Payable titles, never settled here but the advance ones.
+    // Payable titles, never settled here but the advance ones and, when the
+    // document asks for it (`baixarMarcadas`), the marked instalments.
     static Resultado CarregarParcelasPAGAR(const InstalmentPlan& plano, const Pagar& documento);
 
     // The IPI share of instalment `numero` of `quantidade`.

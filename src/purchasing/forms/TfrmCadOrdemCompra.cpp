@@ -158,6 +158,10 @@ TfrmCadOrdemCompra::TfrmCadOrdemCompra(QWidget* parent) : QWidget(parent)
     LbEntrega = rotuloOrdem(aba, "LbEntrega");
     LbComprador = rotuloOrdem(aba, "LbComprador");
     EdContato->setMaxLength(20);
+    EdCentroCusto = campoCompras(aba, "EdCentroCusto", 70);
+    LbCentroCusto = rotuloOrdem(aba, "LbCentroCusto");
+    EdCentroCusto->hide();
+    LbCentroCusto->hide();
     const std::tuple<const char*, QLineEdit*, QLabel*> campos[] = {
         {"Ordem Compra", EdCodigo, nullptr},       {"Emissão", EdEmissao, nullptr},
         {"Previsão de Entrega", EdPrevisao, nullptr}, {"Requisição", EdRequisicao, nullptr},
@@ -346,10 +350,17 @@ void TfrmCadOrdemCompra::habilitar()
 
 void TfrmCadOrdemCompra::limparDescricoes()
 {
-    for (QLabel* l : {LbOperacao, LbFornecedor, LbFormaPagto, LbEmpresa, LbEntrega, LbComprador})
+    for (QLabel* l : {LbOperacao, LbFornecedor, LbFormaPagto, LbEmpresa, LbEntrega, LbComprador, LbCentroCusto})
         l->clear();
-    for (QLineEdit* e : {EdOperacao, EdFornecedor, EdFormaPagto, EdEmpresa, EdEntrega, EdComprador})
+    for (QLineEdit* e : {EdOperacao, EdFornecedor, EdFormaPagto, EdEmpresa, EdEntrega, EdComprador, EdCentroCusto})
         e->clear();
+}
+
+void TfrmCadOrdemCompra::MostrarCentroCusto()
+{
+    const auto c = AcharPorRegistro(CadastroOrdem::CentroCusto, chaveOuNulo(ordem_.DE_REGISTRO));
+    EdCentroCusto->setText(c ? c->codigo : QString());
+    LbCentroCusto->setText(c ? c->descricao : QString());
 }
 
 void TfrmCadOrdemCompra::AbrirOrdem(int oc)
@@ -402,6 +413,7 @@ void TfrmCadOrdemCompra::mostrarOrdem()
         mostrar(CadastroOrdem::Empresa, o.CECODEMP, EdEmpresa, LbEmpresa);
         mostrar(CadastroOrdem::EnderecoEntrega, chaveOuNulo(o.EG_REGISTRO), EdEntrega, LbEntrega);
         mostrar(CadastroOrdem::Comprador, chaveOuNulo(o.CO_REGISTRO), EdComprador, LbComprador);
+        MostrarCentroCusto();
     }
     EdContato->setText(o.OC_VENDEDOR);
     EdObs1->setText(o.OC_OBS1);
@@ -815,8 +827,10 @@ bool TfrmCadOrdemCompra::sairCampo(QLineEdit* campo)
         const auto op = AcharPorCodigo(CadastroOrdem::Operacao, valor);
         o.OR_REGISTRO = op ? op->registro : 0;
         LbOperacao->setText(op ? op->descricao : QString());
-        if (op && inclusao && o.DE_REGISTRO == 0)
+        if (op && inclusao && o.DE_REGISTRO == 0) {
             o.DE_REGISTRO = inteiro(op->extra.value("DE_REGISTRO"));
+            MostrarCentroCusto();
+        }
     } else if (campo == EdEmpresa) {
         EdEmpresa->setText(pad(4));
         const auto e = AcharPorCodigo(CadastroOrdem::Empresa, EdEmpresa->text());

@@ -53,6 +53,10 @@ public:
               *EdVlrDesconto = nullptr, *EdTotal = nullptr, *EdTotalParcelas = nullptr, *EdValorOrdem = nullptr;
     QLabel *LbOperacao = nullptr, *LbFornecedor = nullptr, *LbFormaPagto = nullptr, *LbEmpresa = nullptr,
            *LbEntrega = nullptr, *LbComprador = nullptr;
+    // The order's cost centre: hidden, shown as the order or its operation
+    // gives it.
+    QLineEdit* EdCentroCusto = nullptr;
+    QLabel* LbCentroCusto = nullptr;
     QRadioButton *RbFreteAPagar = nullptr, *RbFretePago = nullptr;
     QList<QRadioButton*> RbSituacao;
     QTableWidget *GridItens = nullptr, *GridTitulos = nullptr;
@@ -87,6 +91,7 @@ private:
     void mostrarTotais();
     void mostrarTitulos();
     void limparDescricoes();
+    void MostrarCentroCusto();
     bool lerCabecalho();
     bool sairCampo(QLineEdit* campo);
     // F2: the code edit's search.

@@ -87,6 +87,7 @@ TfrmRelAnaliseUtilizacaoParam::TfrmRelAnaliseUtilizacaoParam(QWidget* parent) : 
     cl->addWidget(lbCusto, 1);
     raiz->addLayout(cl);
     impressora = new ui::ReportPrinterBox(true, this, QStringLiteral("Propriedades"));
+    impressora->lembrarImpressora(objectName());
     raiz->addWidget(impressora);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();

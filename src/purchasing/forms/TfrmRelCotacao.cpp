@@ -61,6 +61,7 @@ TfrmRelCotacao::TfrmRelCotacao(QWidget* parent) : QDialog(parent)
         rodape->addWidget(b);
     raiz->addLayout(rodape);
     impressora = new ui::ReportPrinterBox(false, this);
+    impressora->lembrarImpressora(objectName());
     impressora->hide();
     connect(BtnImprimir, &QPushButton::clicked, this, &TfrmRelCotacao::ImprimirClick);
     connect(btnVisualiza, &QPushButton::clicked, this, &TfrmRelCotacao::VisualizarClick);

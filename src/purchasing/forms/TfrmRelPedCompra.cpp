@@ -71,6 +71,7 @@ TfrmRelPedCompra::TfrmRelPedCompra(QWidget* parent) : QDialog(parent)
     g->addWidget(ckbFolha, 2, 2);
     layout->addWidget(grupo);
     impressora = new ui::ReportPrinterBox(false, this);
+    impressora->lembrarImpressora(kSecao);
     impressora->CBPreview->hide();  // "Visualizar" previews
     layout->addWidget(impressora);
     auto* botoes = new QHBoxLayout;

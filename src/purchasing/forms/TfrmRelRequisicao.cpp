@@ -53,6 +53,7 @@ TfrmRelRequisicao::TfrmRelRequisicao(QWidget* parent) : QDialog(parent)
     // The print routine of the report windows, without its box: the
     // buttons choose the preview or the printer.
     impressora = new ui::ReportPrinterBox(false, this);
+    impressora->lembrarImpressora(objectName());
     impressora->hide();
     connect(BtnImprimir, &QPushButton::clicked, this, &TfrmRelRequisicao::ImprimirClick);
     connect(BtnVisualizar, &QPushButton::clicked, this, &TfrmRelRequisicao::VisualizarClick);

@@ -190,6 +190,7 @@ TfmRelFaturamentoGeral::TfmRelFaturamentoGeral(QWidget* parent) : QWidget(parent
     Mem_Mensagem = new QPlainTextEdit(this);
     Mem_Mensagem->setMaximumHeight(60);
     impressora = new ui::ReportPrinterBox(true, this, QStringLiteral("Propriedades"));
+    impressora->lembrarImpressora(objectName());
     SpEdVias = impressora->SpEdVias;
     CBPreview = impressora->CBPreview;
     CBPreview->setText(QStringLiteral("Visualizar Impressão"));

@@ -1,12 +1,14 @@
 #include "ui/forms/ReportPrinterBox.h"
 
 #include "common/ConfiguracaoGlobal.h"
+#include "common/IniRoutines.h"
 #include "platform/MessageService.h"
 #include "platform/PrinterQueues.h"
 #include "platform/gui/ModalRunner.h"
 #include "ui/ReportDocument.h"
 #include "ui/forms/TFgaPrint.h"
 #include "ui/forms/TFrmQckrptPreview.h"
+#include "users/LoggedUser.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +25,8 @@
 namespace kv::ui {
 
 namespace {
+
+const QString kIniImpressoras = QStringLiteral("KVMARLO.INI");
 
 // While a print runs: a key pressed in its window asks to stop it.
 class TeclaInterrompe : public QObject {
@@ -101,6 +105,33 @@ void ReportPrinterBox::CBprinterChange()
         PrinterQueues::choose(fila);  // the program's printer, never the system's default
     STtipo->setText(fila);
     STonde->setText(fila.isEmpty() ? QString() : PrinterQueues::deviceUri(fila));
+    if (!impressao_.isEmpty() && !fila.isEmpty()) {
+        try {
+            GravarIni(impressao_, chaveImpressora(), fila, kIniImpressoras);
+        } catch (const std::exception&) {
+            // an INI that cannot be written keeps the choice for the run
+        }
+    }
+}
+
+QString ReportPrinterBox::chaveImpressora()
+{
+    return QStringLiteral("Impressora_") + QString::number(users::loggedUser().id());
+}
+
+void ReportPrinterBox::lembrarImpressora(const QString& impressao)
+{
+    impressao_.clear();  // reading back is no new choice
+    QString guardada;
+    try {
+        guardada = LerIni(impressao, chaveImpressora(), QString(), kIniImpressoras).trimmed();
+    } catch (const std::exception&) {
+        guardada.clear();  // an unreadable INI keeps the printer shown
+    }
+    const int indice = guardada.isEmpty() ? -1 : CBprinter->findText(guardada);
+    if (indice >= 0)
+        CBprinter->setCurrentIndex(indice);
+    impressao_ = impressao;
 }
 
 bool ReportPrinterBox::entregar(const std::shared_ptr<ReportStream>& paginas)
@@ -132,6 +163,9 @@ bool ReportPrinterBox::entregar(const ReportDocument& documento)
     }
     QPrinter printer(QPrinter::HighResolution);
     ui::TFrmQckrptPreview::prepararImpressora(printer, documento);
+    // A kept printer is this print's own, whatever another window chose since.
+    if (!impressao_.isEmpty() && !CBprinter->currentText().isEmpty())
+        printer.setPrinterName(CBprinter->currentText());
     if (prepararImpressora)
         prepararImpressora(printer);
     QPainter painter;

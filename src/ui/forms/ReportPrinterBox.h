@@ -24,6 +24,16 @@ class ReportPrinterBox : public QGroupBox {
 public:
     explicit ReportPrinterBox(bool vias, QWidget* parent = nullptr, const QString& propriedades = {});
 
+    // Keeps the printer of the print `impressao` for each user, in the
+    // suite's INI file (KVMARLO.INI, section `impressao`, key "Impressora_"
+    // and the user's key): the one kept is chosen again now when it is still
+    // installed, every later choice in the list is kept, and the print goes
+    // to the printer shown here. The system's default printer is never
+    // written. Without this call the panel keeps its choice for the run only.
+    void lembrarImpressora(const QString& impressao);
+    // The key the user's printer of that print is kept under.
+    static QString chaveImpressora();
+
     // The preview when "Visualizar impressão" is checked, else the chosen
     // printer, once per copy, page by page: a key pressed in the window while
     // it prints (Esc or any other) aborts the job with "Impressão Cancelada".
@@ -46,6 +56,9 @@ public:
 
 public slots:
     void CBprinterChange();
+
+private:
+    QString impressao_;  // the print whose printer is kept per user; empty: none
 };
 
 }  // namespace kv::ui

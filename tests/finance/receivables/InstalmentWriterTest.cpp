@@ -49,6 +49,26 @@ protected:
         r.cliente = 1;
         return r;
     }
+    // 100.00 in `quantidade` payable instalments, and the document of
+    // supplier 3 under entry operation 2 that writes them.
+    static InstalmentPlan planoPagar(int quantidade)
+    {
+        InstalmentPlan p(QStringLiteral("F"));
+        p.DataInicial = QDate(2026, 4, 6);
+        p.QtdParcelas = quantidade;
+        p.ValorTotal = dec("100");
+        EXPECT_TRUE(p.GerarParcelas());
+        return p;
+    }
+    static InstalmentWriter::Pagar compra()
+    {
+        InstalmentWriter::Pagar d;
+        d.operacao = 2;
+        d.fornecedor = 3;
+        d.emissao = QDate(2026, 4, 1);
+        d.numero = 42;
+        return d;
+    }
     QStringList titulos(const char* colunas)
     {
         db::DataSet q(QStringLiteral("select %1 L from CLITITULOS order by TI_REGISTRO").arg(QString::fromLatin1(colunas)));
@@ -115,6 +135,42 @@ TEST_F(InstalmentWriterTest, MarkedInstalmentsSettleOnlyWithTheRightAndAnAccount
     InstalmentWriter::CarregarParcelas(p, nota(), {7, 11, QStringLiteral("0001"), true});
     EXPECT_EQ(titulos("TI_BAIXADO"), QStringList({"S", "N"}));
     EXPECT_EQ(contar("select count(*) from BANCOMOV"), 1);
+}
+
+// Payables settle a marked instalment only for a document that asks for it,
+// and then only with the settlement right; the others stay as they were.
+TEST_F(InstalmentWriterTest, MarkedPayableInstalmentsSettleOnlyWhenTheDocumentAsksAndTheUserMay)
+{
+    InstalmentPlan p = planoPagar(2);
+    p.parcelas[1].TI_BAIXADO = QStringLiteral("S");
+    InstalmentWriter::Pagar d = compra();
+    const auto baixados = [this] {
+        return contar("select count(*) from FORTITULOS where TI_BAIXADO = 'S' and TI_VLRBAIXADO = 50 "
+                      "and TI_DTABAIXA = TI_DTAVENCIMENTO and TI_PARCELA = 2");
+    };
+    const auto limpar = [this] {
+        exec("DELETE FROM FORTITITENS");
+        exec("DELETE FROM FORTITULOS");
+    };
+    struct Caso {
+        const char* nome;
+        bool pede;
+        int usuario;
+        int esperado;
+    } casos[] = {
+        {"the document does not ask", false, users::kSuperUsuario, 0},
+        {"no right to settle payables", true, 0, 0},
+        {"asked and allowed", true, users::kSuperUsuario, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        kv::test::LoggedUserSession sessao(c.usuario);
+        d.baixarMarcadas = c.pede;
+        InstalmentWriter::CarregarParcelasPAGAR(p, d);
+        EXPECT_EQ(contar("select count(*) from FORTITULOS"), 2);
+        EXPECT_EQ(baixados(), c.esperado);
+        limpar();
+    }
 }
 
 TEST_F(InstalmentWriterTest, AnInstalmentPaidByTheAdvanceBecomesTwoSettledTitles)
@@ -189,17 +245,9 @@ TEST_F(InstalmentWriterTest, AFailedWriteLeavesNothingOfTheRun)
 
 TEST_F(InstalmentWriterTest, PayableInstalmentsWithTheirExpenseAndSplit)
 {
-    InstalmentPlan p(QStringLiteral("F"));
-    p.DataInicial = QDate(2026, 4, 6);
-    p.QtdParcelas = 3;
-    p.ValorTotal = dec("100");
-    ASSERT_TRUE(p.GerarParcelas());
-    InstalmentWriter::Pagar d;
-    d.operacao = 2;
-    d.fornecedor = 3;
-    d.emissao = QDate(2026, 4, 1);
+    InstalmentPlan p = planoPagar(3);
+    InstalmentWriter::Pagar d = compra();
     d.registro = 5;
-    d.numero = 42;
     d.rateios = {{1, dec("60")}, {2, dec("40")}};
     d.itensNota = {{1, 41}, {2, 42}};
     d.ratear = true;
