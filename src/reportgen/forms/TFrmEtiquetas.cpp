@@ -3,7 +3,6 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
-#include "reportgen/forms/ImpressoraDoUsuario.h"
 #include "reportgen/forms/TFVisuRelXML.h"
 #include "ui/forms/CampoPesquisa.h"
 #include "ui/forms/ReportPrinterBox.h"
@@ -146,7 +145,7 @@ TFrmEtiquetas::TFrmEtiquetas(QWidget* parent) : QWidget(parent)
     botoes->addWidget(BtSair);
     raiz->addLayout(botoes);
 
-    lembrarImpressoraDoUsuario(Impressora, QStringLiteral("TFrmEtiquetas"));
+    Impressora->lembrarImpressora(QStringLiteral("TFrmEtiquetas"));
 
     for (QLineEdit* e : {EdInicial, EdFinal, EdDataInicial})
         e->installEventFilter(this);

@@ -7,7 +7,6 @@
 #include "platform/MessageService.h"
 #include "platform/PrinterQueues.h"
 #include "platform/gui/ModalRunner.h"
-#include "reportgen/forms/ImpressoraDoUsuario.h"
 #include "ui/forms/ReportPrinterBox.h"
 #include "ui/forms/SearchPresetRunner.h"
 
@@ -159,7 +158,7 @@ TFuaSelTextos::TFuaSelTextos(QWidget* parent) : QWidget(parent)
             if (auto* l = qobject_cast<QLabel*>(form->labelForField(campo)))
                 l->setText(QString::fromUtf8(texto));
     }
-    lembrarImpressoraDoUsuario(Impressora, QStringLiteral("TFuaSelTextos"));
+    Impressora->lembrarImpressora(QStringLiteral("TFuaSelTextos"));
     raiz->addWidget(Impressora);
 
     auto* botoes = new QHBoxLayout;

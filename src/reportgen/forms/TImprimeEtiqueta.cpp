@@ -11,7 +11,6 @@
 #include "reportgen/ModeloDeDesenho.h"
 #include "reportgen/RelatorioDoModelo.h"
 #include "reportgen/TDaMoEtiqueta.h"
-#include "reportgen/forms/ImpressoraDoUsuario.h"
 #include "reportgen/forms/VisorDoModelo.h"
 #include "ui/BandedReport.h"
 #include "ui/CompanyChoice.h"
@@ -186,7 +185,7 @@ TImprimeEtiqueta::TImprimeEtiqueta(QWidget* parent) : QWidget(parent)
         if (auto* l = qobject_cast<QLabel*>(form->labelForField(Impressora->STonde)))
             l->setText(QStringLiteral("Caminho:"));
     }
-    lembrarImpressoraDoUsuario(Impressora, QStringLiteral("TImprimeEtiqueta"));
+    Impressora->lembrarImpressora(QStringLiteral("TImprimeEtiqueta"));
     tv->addWidget(Impressora);
     tabs->addTab(texto, QStringLiteral("Texto"));
 
