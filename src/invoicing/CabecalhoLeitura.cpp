@@ -1,6 +1,7 @@
 #include "invoicing/CabecalhoLeitura.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "common/FirstValue.h"
 #include "db/Connection.h"
 #include "db/DataSet.h"
 #include "db/Statement.h"
@@ -32,6 +33,15 @@ bool EmpresaDoSimples(const QString& empresa)
 
 QVariantMap primeiraLinha(const QString& sql, const QVariantMap& params)
 {
+    // Inside a span of repeated reads the first answer stands (the names as
+    // the engine returns them are upper case already).
+    if (RepeatedReads::current()) {
+        QVariantMap linha;
+        const QVariantMap lida = firstRow(sql, params);
+        for (auto it = lida.cbegin(); it != lida.cend(); ++it)
+            linha.insert(it.key().toUpper(), it.value());
+        return linha;
+    }
     db::DataSet query(sql);
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         query.setParam(it.key(), it.value());
