@@ -332,7 +332,10 @@ void Invoice_Bare(benchmark::State& state)
     const int linhasPorTitulo = int(n.linhasTitulo.size() / n.titulos.size());
     QSqlDatabase db = kv::bench::mainDatabase();
     static int numero = 600000;
-    for (auto _ : state) {
+    // One save's rows in one transaction; false when a statement failed.
+    // A function of its own, so that a profiler can count it alone
+    // (valgrind --toggle-collect) as it can the save's GravarNotaSaida.
+    const auto gravarLinhasDaNota = [&]() -> bool {
         ++numero;
         db.transaction();
         {
@@ -341,33 +344,37 @@ void Invoice_Bare(benchmark::State& state)
                 !preparar(qt, titulo.sql, state) || (!n.linhasTitulo.isEmpty() && !preparar(ql, linhaTitulo.sql, state)) ||
                 !preparar(qi, item.sql, state) || !preparar(qr, resumo.sql, state) ||
                 !preparar(qe, estoque.sql, state))
-                return;
+                return false;
             if (!inserir(qs, sequencia, n.sequencia[0], {numero}, state) ||
                 !inserir(qc, cabecalho, n.cabecalho, {numero}, state) || !qc.next())
-                return;
+                return false;
             const int nota = qc.value(0).toInt();
             qc.finish();
             for (int t = 0; t < n.titulos.size(); ++t) {
                 if (!inserir(qt, titulo, n.titulos[t], {nota}, state) || !qt.next())
-                    return;
+                    return false;
                 const int chave = qt.value(0).toInt();
                 qt.finish();
                 for (int l = 0; l < linhasPorTitulo; ++l)
                     if (!inserir(ql, linhaTitulo, n.linhasTitulo[t * linhasPorTitulo + l], {chave}, state))
-                        return;
+                        return false;
             }
             for (const QSqlRecord& r : n.itens)
                 if (!inserir(qi, item, r, {nota}, state))
-                    return;
+                    return false;
             for (const QSqlRecord& r : n.resumo)
                 if (!inserir(qr, resumo, r, {nota}, state))
-                    return;
+                    return false;
             for (const QSqlRecord& r : n.estoque)
                 if (!inserir(qe, estoque, r, {nota}, state))
-                    return;
+                    return false;
         }
         db.commit();
-    }
+        return true;
+    };
+    for (auto _ : state)
+        if (!gravarLinhasDaNota())
+            return;
     state.counters["statements"] = double(2 + n.titulos.size() + n.linhasTitulo.size() + n.itens.size() +
                                           n.resumo.size() + n.estoque.size());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlQuery>
+#include <QSqlResult>
 #include <QString>
 
 namespace kv::db {
@@ -25,6 +26,12 @@ public:
     // and only while a PreparedReads is alive.
     static QSqlQuery* findRead(const QString& connectionName, const QString& text);
     static void keepRead(const QString& connectionName, const QString& text, const QSqlQuery& query);
+
+    // The generation of the connection's active transaction when `result` is
+    // a select it keeps, else 0. A kept select lives until its transaction
+    // ends, so within one generation the same result is the same prepared
+    // statement, described as when it was first read.
+    static unsigned keptReadGeneration(const QString& connectionName, const QSqlResult* result);
 };
 
 // While alive, a select run inside a transaction is prepared once and run

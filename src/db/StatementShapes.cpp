@@ -1,5 +1,7 @@
 #include "db/StatementShapes.h"
 
+#include "db/StatementCache.h"
+
 #include <QHash>
 #include <QSqlResult>
 
@@ -15,6 +17,10 @@ namespace {
 struct Columns {
     QByteArray described;  // what the statement's description said then
     QSqlRecord record;
+    // The kept select last found to describe so, and its transaction's
+    // generation (see StatementCache::keptReadGeneration).
+    const QSqlResult* keptResult = nullptr;
+    unsigned keptGeneration = 0;
 };
 
 struct Shapes {
@@ -85,16 +91,24 @@ QByteArray describe(const QSqlQuery& query, int expected)
 QSqlRecord StatementShapes::columns(const QSqlQuery& query, const QString& connectionName, const QString& sql)
 {
     Shapes& known = shapes()[connectionName];
-    const auto it = known.columns.constFind(sql);
-    const bool kept = it != known.columns.constEnd();
+    const auto it = known.columns.find(sql);
+    const bool kept = it != known.columns.end();
+    // The same kept select run again in its transaction: a prepared
+    // statement's columns do not change, so it is not described again.
+    const unsigned generation = StatementCache::keptReadGeneration(connectionName, query.result());
+    if (kept && generation != 0 && it->keptGeneration == generation && it->keptResult == query.result())
+        return it->record;
     const QByteArray described = describe(query, kept ? int(it->record.count()) : 16);
     if (described.isEmpty())
         return query.record();
-    if (kept && it->described == described)
+    if (kept && it->described == described) {
+        it->keptResult = generation != 0 ? query.result() : nullptr;
+        it->keptGeneration = generation;
         return it->record;
+    }
     const QSqlRecord record = query.record();
     if (!record.isEmpty())
-        known.columns.insert(sql, {described, record});
+        known.columns.insert(sql, {described, record, generation != 0 ? query.result() : nullptr, generation});
     return record;
 }
 

@@ -165,6 +165,20 @@ void StatementCache::keepRead(const QString& connectionName, const QString& text
     keepStatement(connectionName, text, query, &ActiveTransaction::reads);
 }
 
+unsigned StatementCache::keptReadGeneration(const QString& connectionName, const QSqlResult* result)
+{
+    if (!result)
+        return 0;
+    const auto& active = activeTransactions();
+    const auto it = active.constFind(connectionName);
+    if (it == active.constEnd())
+        return 0;
+    for (const QSqlQuery& kept : it->reads)
+        if (kept.result() == result)
+            return it->generation;
+    return 0;
+}
+
 namespace {
 
 thread_local int preparedReadScopes = 0;

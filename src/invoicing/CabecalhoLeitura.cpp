@@ -1,6 +1,7 @@
 #include "invoicing/CabecalhoLeitura.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "common/FirstValue.h"
 #include "db/Connection.h"
 #include "db/DataSet.h"
 #include "db/Statement.h"
@@ -8,6 +9,7 @@
 #include "invoicing/CarimbosNota.h"
 #include "invoicing/TdmNotaSaida.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace kv::invoicing {
@@ -32,6 +34,20 @@ bool EmpresaDoSimples(const QString& empresa)
 
 QVariantMap primeiraLinha(const QString& sql, const QVariantMap& params)
 {
+    // Inside a span of repeated reads the first answer stands (the names as
+    // the engine returns them are upper case already).
+    if (RepeatedReads::current()) {
+        const QVariantMap lida = firstRow(sql, params);
+        const auto minuscula = [](const QString& nome) {
+            return std::any_of(nome.cbegin(), nome.cend(), [](QChar c) { return c.isLower(); });
+        };
+        if (std::none_of(lida.keyBegin(), lida.keyEnd(), minuscula))
+            return lida;  // shared, not copied: a configuration row has some 180 columns
+        QVariantMap linha;
+        for (auto it = lida.cbegin(); it != lida.cend(); ++it)
+            linha.insert(it.key().toUpper(), it.value());
+        return linha;
+    }
     db::DataSet query(sql);
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         query.setParam(it.key(), it.value());

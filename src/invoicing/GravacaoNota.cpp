@@ -117,6 +117,9 @@ void transferirCarimbos(TdmNotaSaida& dm, const InteracaoGravacao& ui)
 TitulosNota planejarTitulos(TdmNotaSaida& dm, const InteracaoGravacao& ui, bool novo)
 {
     TitulosNota t;
+    // Until the dialog the plan only reads, the company's configuration
+    // three times over: each read is answered once.
+    RepeatedReads leituras;
     db::DataSet& h = dm.QuNfSaida;
     t.fornecedor = notaFornecedor(dm);
     if (textoDe(linhaConfiguracao(textoCampo(h, "CECODEMP")), "CO_VENDASFIN") != QLatin1String("2") ||
@@ -147,6 +150,7 @@ TitulosNota planejarTitulos(TdmNotaSaida& dm, const InteracaoGravacao& ui, bool 
     InstalmentDialogRequest pedido;
     pedido.plano = PlanoTitulosNota(dm, aTitular, t.fornecedor);
     pedido.documentoParte = dm.formulario.CnpjParceiro;
+    leituras.end();
     const std::optional<finance::receivables::InstalmentDialogResult> escolha =
         ui.parcelas ? ui.parcelas(pedido) : std::nullopt;
     if (!escolha || !escolha->confirmado) {

@@ -589,6 +589,9 @@ void TdmNotaSaida::LocalizarRegistro(int registro)
     cdsNfItensServ.close();
     cdsNfItensRemessa.close();
     QuNfSaida.close();
+    // The invoice's rows are read in one transaction rather than beginning
+    // one each (a transaction's start writes the database's header page).
+    db::Transaction leitura;
     QuNfSaida.setParam(QStringLiteral("data1"), configuracaoEmpresa().CECODEMP);
     QuNfSaida.setParam(QStringLiteral("data2"), registro);
     QuNfSaida.open();
@@ -600,8 +603,10 @@ void TdmNotaSaida::LocalizarRegistro(int registro)
     cdsNfItensRemessa.setParam(QStringLiteral("data1"), nota);
     cdsNfItensRemessa.open();
     CarregarTributacao(nota);
-    if (nota == 0)
+    if (nota == 0) {
+        leitura.commit();
         return;
+    }
 
     // What the item rules need of the party and the operation.
     const QString cliFor = QuNfSaida.field(QStringLiteral("NF_TIPO_CLI_FOR")).asString();
@@ -634,6 +639,7 @@ void TdmNotaSaida::LocalizarRegistro(int registro)
     }
     formulario.notaServico = tipoNota() == QLatin1String("S");
     CalculaTotalProdutos(*this);
+    leitura.commit();
 }
 
 bool TdmNotaSaida::NumeroJaUtilizado()

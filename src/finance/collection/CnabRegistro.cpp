@@ -17,9 +17,18 @@ QString nomeCampo(const CampoCnab& c)
         .arg(c.fim(), 3, 10, QLatin1Char('0'));
 }
 
-bool soDigitos(const QString& t)
+bool soDigitos(QStringView t)
 {
     return std::all_of(t.begin(), t.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+}
+
+// The number the digits `t` write (all digits, at most 4 of them).
+int digitos(QStringView t)
+{
+    int n = 0;
+    for (QChar ch : t)
+        n = n * 10 + (ch.unicode() - u'0');
+    return n;
 }
 
 QString numerico(const CampoCnab& c, const QString& bruto)
@@ -53,15 +62,26 @@ QString escreverData(const CampoCnab& c, const QDate& d)
     return d.toString(c.tipo == TipoCampoCnab::Data8 ? QStringLiteral("ddMMyyyy") : QStringLiteral("ddMMyy"));
 }
 
-QDate lerData(const QString& t, TipoCampoCnab tipo)
+// Blank, or only zeros: no date.
+bool semData(QStringView t)
 {
-    if (t.trimmed().isEmpty() || QString(t).remove(u'0').isEmpty())
+    return t.trimmed().isEmpty() || std::all_of(t.begin(), t.end(), [](QChar ch) { return ch == u'0'; });
+}
+
+// DDMMAAAA or DDMMAA, read digit by digit (a return file has one or more
+// dates on each of thousands of lines; a format parsed for every one of
+// them was a tenth of a return's run); anything but digits of a real day is
+// no date.
+QDate lerData(QStringView t, TipoCampoCnab tipo)
+{
+    const qsizetype tamanho = tipo == TipoCampoCnab::Data8 ? 8 : 6;
+    if (t.size() != tamanho || !soDigitos(t))
         return QDate();
-    if (tipo == TipoCampoCnab::Data8)
-        return QDate::fromString(t, QStringLiteral("ddMMyyyy"));
-    const QDate d = QDate::fromString(t, QStringLiteral("ddMMyy"));
+    const int dia = digitos(t.mid(0, 2));
+    const int mes = digitos(t.mid(2, 2));
     // Two-digit years are of this century.
-    return d.isValid() && d.year() < 2000 ? d.addYears(100) : d;
+    const int ano = tamanho == 8 ? digitos(t.mid(4, 4)) : 2000 + digitos(t.mid(4, 2));
+    return QDate(ano, mes, dia);
 }
 
 }  // namespace
@@ -132,22 +152,22 @@ ValoresCnab LerRegistro(const TabelaCnab& tabela, int tamanho, const QString& re
                                        .arg(tamanho));
     ValoresCnab v;
     for (const CampoCnab& c : tabela) {
-        const QString fonte = QString::fromLatin1(c.fonte);
-        if (fonte.isEmpty() || fonte.startsWith(u'='))
+        if (!c.fonte || c.fonte[0] == '\0' || c.fonte[0] == '=')
             continue;
-        const QString bruto = registro.mid(c.inicio - 1, c.tamanho);
+        const QString fonte = QString::fromLatin1(c.fonte);
+        const QStringView bruto = QStringView(registro).mid(c.inicio - 1, c.tamanho);
         switch (c.tipo) {
         case TipoCampoCnab::Alfa:
-            v.texto(fonte, bruto.trimmed());
+            v.texto(fonte, bruto.trimmed().toString());
             break;
         case TipoCampoCnab::Numerico:
             if (!soDigitos(bruto.trimmed()))
                 throw LinhaInvalida(linha, QStringLiteral("o campo %1 não é numérico: \"%2\".").arg(nomeCampo(c), bruto));
-            v.texto(fonte, bruto.trimmed());
+            v.texto(fonte, bruto.trimmed().toString());
             break;
         case TipoCampoCnab::Valor:
         case TipoCampoCnab::Taxa: {
-            const QString t = bruto.trimmed();
+            const QStringView t = bruto.trimmed();
             if (!soDigitos(t))
                 throw LinhaInvalida(linha, QStringLiteral("o campo %1 não é um valor: \"%2\".").arg(nomeCampo(c), bruto));
             v.valor(fonte, t.isEmpty() ? Decimal() : Decimal::fromUnits(t.toLongLong(), 2));
@@ -156,7 +176,7 @@ ValoresCnab LerRegistro(const TabelaCnab& tabela, int tamanho, const QString& re
         case TipoCampoCnab::Data8:
         case TipoCampoCnab::Data6: {
             const QDate d = lerData(bruto, c.tipo);
-            if (!d.isValid() && !(bruto.trimmed().isEmpty() || QString(bruto).remove(u'0').isEmpty()))
+            if (!d.isValid() && !semData(bruto))
                 throw LinhaInvalida(linha, QStringLiteral("o campo %1 não é uma data: \"%2\".").arg(nomeCampo(c), bruto));
             v.data(fonte, d);
             break;

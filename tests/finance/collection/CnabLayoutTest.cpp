@@ -141,6 +141,25 @@ TEST(CnabLayoutTest, TheWriterFillsCutsCleansAndRefusesWhatDoesNotFit)
     EXPECT_EQ(lido.valor("v"), Decimal::fromString("12.34"));
     EXPECT_EQ(lido.data("d"), QDate(2025, 3, 10));
     EXPECT_FALSE(lido.data("e").isValid());
+    // Dates of both widths: two-digit years of this century, blanks or zeros
+    // no date.
+    const struct {
+        const char* d;
+        const char* e;
+        QDate lidaD, lidaE;
+    } datas[] = {
+        {"29022024", "290200", QDate(2024, 2, 29), QDate(2000, 2, 29)},
+        {"31122099", "010199", QDate(2099, 12, 31), QDate(2099, 1, 1)},
+        {"        ", "      ", QDate(), QDate()},
+        {"00000000", "000000", QDate(), QDate()},
+    };
+    for (const auto& c : datas) {
+        const ValoresCnab x = LerRegistro(t, 38, "00042SAO JOAO D001234" + QString::fromLatin1(c.d) +
+                                                      QString::fromLatin1(c.e) + "AB ",
+                                          4);
+        EXPECT_EQ(x.data("d"), c.lidaD) << c.d;
+        EXPECT_EQ(x.data("e"), c.lidaE) << c.e;
+    }
 
     struct Caso {
         const char* n;
@@ -179,6 +198,10 @@ TEST(CnabLayoutTest, TheWriterFillsCutsCleansAndRefusesWhatDoesNotFit)
         {"0004XSAO JOAO D00123410032025000000AB ", "Linha 7: o campo n (posições 001 a 005) não é numérico"},
         {"00042SAO JOAO D00123431022025000000AB ", "Linha 7: o campo d (posições 022 a 029) não é uma data"},
         {"00042SAO JOAO D001234", "Linha 7: o registro tem 21 caracteres em vez de 38"},
+        {"00042SAO JOAO D00123410032025 10325AB ", "Linha 7: o campo e (posições 030 a 035) não é uma data"},
+        {"00042SAO JOAO D001234100320250003 0AB ", "Linha 7: o campo e (posições 030 a 035) não é uma data"},
+        {"00042SAO JOAO D00123410-32025000000AB ", "Linha 7: o campo d (posições 022 a 029) não é uma data"},
+        {"00042SAO JOAO D00123410030000000000AB ", "Linha 7: o campo d (posições 022 a 029) não é uma data"},
     };
     for (const Leitura& l : leituras) {
         try {
