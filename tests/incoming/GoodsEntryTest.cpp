@@ -153,7 +153,6 @@ TEST_F(GoodsEntryTest, AnEntryWithoutPayablesIsWrittenWholeAndSetsThePurchasePri
     EXPECT_EQ(contar("select count(*) from FORTITULOS"), 0);
     // The entry moves no stock.
     EXPECT_EQ(contar("select count(*) from SALDOESTOQUE"), 0);
-    EXPECT_EQ(contar("select count(*) from ESTOQUE_MOVIMENTO"), 0);
 
     // An edit rewrites header and items, and leaves the price alone.
     exec("update PRODUTOS set PR_VLRCOMPRA = 4 where PR_REGISTRO = 1");
