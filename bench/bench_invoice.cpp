@@ -225,8 +225,8 @@ LinhasDaNota linhasDaNota(int nota)
                          "select i.* from CLITITITENS i join CLITITULOS t on t.TI_REGISTRO = i.TI_REGISTRO "
                          "where t.NF_REGISTRO = ? order by i.TI_REGISTRO, i.IT_REGISTRO",
                          nota);
-    n.estoque = ler(db, "select * from ESTOQUE_MOVIMENTO where TIPO_MOV = 4 and REGISTRO_TAB = ? order by "
-                        "EM_REGISTRO",
+    n.estoque = ler(db, "select * from SALDOESTOQUE where TM_REGISTRO = 4 and NF_SAIDA = ? order by "
+                        "SE_REGISTRO",
                     nota);
     n.sequencia = ler(db,
                       "select s.* from NOTASAIDA_SEQUENCIA s join NOTASAIDA n on n.CECODEMP = s.CECODEMP and "
@@ -327,8 +327,8 @@ void Invoice_Bare(benchmark::State& state)
     const Insercao item = insercao("NOTASAIDAITENS", n.itens[0], {{"NF_REGISTRO", "?"}});
     const Insercao resumo = insercao("NOTASAIDA_TRIBUTACAO", n.resumo[0],
                                      {{"NT_REGISTRO", "gen_id(GEN_NOTASAIDA_TRIBUTACAO, 1)"}, {"NF_REGISTRO", "?"}});
-    const Insercao estoque = insercao("ESTOQUE_MOVIMENTO", n.estoque[0],
-                                      {{"EM_REGISTRO", "gen_id(GEN_ESTOQUE_MOVIMENTO, 1)"}, {"REGISTRO_TAB", "?"}});
+    const Insercao estoque = insercao("SALDOESTOQUE", n.estoque[0],
+                                      {{"SE_REGISTRO", "gen_id(GEN_SALDOESTOQUE, 1)"}, {"NF_SAIDA", "?"}});
     const int linhasPorTitulo = int(n.linhasTitulo.size() / n.titulos.size());
     QSqlDatabase db = kv::bench::mainDatabase();
     static int numero = 600000;

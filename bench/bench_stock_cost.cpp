@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -39,6 +40,13 @@ QString costDatabase(int movimentos)
                   "insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_TIPO, PR_CODIGO, PR_DESCRICAO) values (1, '0001', "
                   "'P', '000001', 'PARAFUSO')"})
                 kv::bench::mustExec(db, QString::fromLatin1(sql));
+            // The invoices' postings into the newer stock model are not what
+            // the recalculation reads, and at this size they would take the
+            // fill most of an hour: they stay off while the documents go in.
+            const char* gatilhos[] = {"TAIUD_NOTAENTRADAITENS_ESTOQUE", "TAIUD_NOTASAIDAITENS_ESTOQUE",
+                                      "TAIU_NOTAENTRADA_ESTOQUE", "TAIU_NOTASAIDA_ESTOQUE"};
+            for (const char* g : gatilhos)
+                kv::bench::mustExec(db, QStringLiteral("alter trigger %1 inactive").arg(QLatin1String(g)));
             kv::bench::inTransaction(db, [&] {
                 QSqlQuery ne(db), ni(db), ns(db), si(db), se(db);
                 ne.prepare("insert into NOTAENTRADA (NF_REGISTRO, CECODEMP, NF_DTAEMISSAO, NF_DTAENTRADA, "
@@ -54,7 +62,7 @@ QString costDatabase(int movimentos)
                     for (int i = 0; i < v.size(); ++i)
                         q.bindValue(i, v.at(i));
                     if (!q.exec())
-                        kv::bench::fail(QStringLiteral("cost fixture"));
+                        kv::bench::fail(QStringLiteral("cost fixture: ") + q.lastError().text());
                 };
                 for (int i = 1; i <= movimentos / 2; ++i) {
                     const QDateTime dia(kInicio.addDays(i / 4), QTime(0, 0));
@@ -67,6 +75,8 @@ QString costDatabase(int movimentos)
                     exec(se, {dia, 2, 20, 12, 4, i});
                 }
             });
+            for (const char* g : gatilhos)
+                kv::bench::mustExec(db, QStringLiteral("alter trigger %1 active").arg(QLatin1String(g)));
         });
     files.insert(movimentos, file);
     return file;

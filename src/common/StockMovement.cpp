@@ -2,6 +2,7 @@
 
 #include "db/DataSet.h"
 #include "db/StoredProcedure.h"
+#include "platform/Decimal.h"
 
 #include <QStringList>
 
@@ -70,8 +71,8 @@ void GravarMovimentoEstoque(int tipo, int documento, bool excluido)
                            items.field(QStringLiteral("NF_DTAEMISSAO")).asDateTime());
         procedure.setParam(QStringLiteral("IT_QUANTIDADE"),
                            sign * items.field(QStringLiteral("IT_QUANTIDADE")).asDouble());
-        procedure.setParam(QStringLiteral("IT_VLRUNITARIO"),
-                           sign * items.field(QStringLiteral("IT_VLRUNITARIO")).asDouble());
+        const Decimal unitario = items.field(QStringLiteral("IT_VLRUNITARIO")).asDecimal();
+        procedure.setParam(QStringLiteral("IT_VLRUNITARIO"), QVariant::fromValue(excluido ? -unitario : unitario));
         procedure.setParam(QStringLiteral("OS_REGISTRO"),
                            items.field(QStringLiteral("OS_REGISTRO")).asInteger());
         procedure.setParam(QStringLiteral("TIPO_MOV"), items.field(QStringLiteral("TIPO_MOV")).asInteger());

@@ -58,6 +58,7 @@ std::optional<CodigoNotaClassica> codigo(const QVariantMap& l)
     c.registro = inteiroLinha(l, "REGISTRO");
     c.codigo = textoLinha(l, "CODIGO");
     c.descricao = l.value(QStringLiteral("DESCRICAO")).toString();
+    c.reduzida = textoLinha(l, "REDUZIDA");
     return c;
 }
 
@@ -125,8 +126,22 @@ std::optional<CodigoNotaClassica> NaturezaClassicaPorRegistro(int registro)
 std::optional<CodigoNotaClassica> FormaPagtoPorCodigo(const QString& c)
 {
     return codigo(firstRow(QStringLiteral("select FO_REGISTRO as REGISTRO, FO_CODIGO as CODIGO, FO_DESCRICAO as "
-                                          "DESCRICAO from FORMAPAGTO where FO_CODIGO = :c"),
+                                          "DESCRICAO, FO_REDUZIDA as REDUZIDA from FORMAPAGTO where FO_CODIGO = :c"),
                            {{QStringLiteral("c"), c.trimmed().toUpper()}}));
+}
+
+QStringList EspeciesDeVolume()
+{
+    db::DataSet q(QStringLiteral(
+        "select trim(NF_ESPESIE1) as E from NOTAENTRADA union select trim(NF_ESPESIE2) from NOTAENTRADA union "
+        "select trim(NF_ESPESIE1) from NOTASAIDA union select trim(NF_ESPESIE2) from NOTASAIDA"));
+    q.open();
+    QStringList especies;
+    for (q.first(); !q.eof(); q.next())
+        if (!q.field(0).asString().trimmed().isEmpty())
+            especies << q.field(0).asString().trimmed();
+    especies.sort();
+    return especies;
 }
 
 std::optional<CodigoNotaClassica> TransportadoraPorCodigo(const QString& c)

@@ -4,6 +4,7 @@
 #include "platform/Decimal.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>
@@ -32,6 +33,8 @@ struct CodigoNotaClassica {
     // The entry operation's: its nature, cost centre and flags.
     int natureza = 0, departamento = 0;
     bool integra = false, alteraValorCompra = false;
+    // The payment term's short text (FO_REDUZIDA).
+    QString reduzida;
 };
 
 // The entry operation of the code zero-padded to four, or as typed.
@@ -39,6 +42,8 @@ std::optional<CodigoNotaClassica> OperacaoClassicaPorCodigo(const QString& codig
 std::optional<CodigoNotaClassica> NaturezaClassicaPorCodigo(const QString& codigo);
 std::optional<CodigoNotaClassica> NaturezaClassicaPorRegistro(int registro);
 std::optional<CodigoNotaClassica> FormaPagtoPorCodigo(const QString& codigo);
+// The kinds of volume already used on incoming and outgoing invoices, sorted.
+QStringList EspeciesDeVolume();
 std::optional<CodigoNotaClassica> TransportadoraPorCodigo(const QString& codigo);
 std::optional<CodigoNotaClassica> CodigoPorRegistro(const char* tabela, int registro);
 

@@ -122,6 +122,35 @@ void apagarTitulosAvulsa(int registro)
     executarAvulsa(QStringLiteral("delete from FORTITULOS where %1").arg(abertos), chave);
 }
 
+// A looked-up code as text; a missing row or a null column is blank, not "0".
+QString textoAvulsa(const QVariant& v)
+{
+    return v.isNull() || !v.isValid() ? QString() : v.toString().trimmed();
+}
+
+// The payment form of a typed code, 0 when blank or unknown.
+int formaPagtoAvulsa(const QString& codigo)
+{
+    return codigo.trimmed().isEmpty()
+               ? 0
+               : firstValue(QStringLiteral("select first 1 FO_REGISTRO from FORMAPAGTO where trim(FO_CODIGO) = :C"),
+                            {{QStringLiteral("C"), codigo.trimmed().toUpper()}})
+                     .toInt();
+}
+
+// The current company's incoming operation of a typed code (zero-padded to
+// four), with its key and finance flag; empty when not a number or unknown.
+QVariantMap operacaoAvulsa(const QString& codigo)
+{
+    bool ok = false;
+    const int n = codigo.trimmed().toInt(&ok);
+    return ok ? firstRow(QStringLiteral("select OE_REGISTRO, OE_INTEGRA from OPENTRADA where OE_CODIGO = :C and "
+                                        "CECODEMP = :E"),
+                         {{QStringLiteral("C"), PreencherZerosEsquerda(QString::number(n), 4)},
+                          {QStringLiteral("E"), configuracaoGlobal().codigo}})
+              : QVariantMap();
+}
+
 int numeroDocumentoAvulsa(const QString& documento)
 {
     bool ok = false;
@@ -176,16 +205,128 @@ std::optional<ItemEntradaAvulsa> produtoEntradaAvulsa(const QString& codigo, con
     return i;
 }
 
+PedidoEntradaAvulsa copiarPedidoEntradaAvulsa(EntradaAvulsa& e, const QString& numero)
+{
+    PedidoEntradaAvulsa p;
+    const QString codigo = numero.trimmed();
+    if (codigo.isEmpty() || codigo == QLatin1String("0"))
+        return p;
+    bool inteiro = false;
+    const int n = codigo.toInt(&inteiro);
+    if (!inteiro)
+        return p;
+    const QVariantMap pedido =
+        firstRow(QStringLiteral("select OC_REGISTRO, CFCODIGO, FO_REGISTRO, DE_REGISTRO from ORDCOMPRA where "
+                                "CECODEMP = :E and OC_CODIGO = :C"),
+                 {{QStringLiteral("E"), configuracaoGlobal().codigo}, {QStringLiteral("C"), n}});
+    if (pedido.isEmpty())
+        return p;
+    p.encontrado = true;
+    e.OC_REGISTRO = inteiroAvulsa(pedido, "OC_REGISTRO");
+    const auto codigoDe = [](const char* sql, int chave) {
+        return chave > 0 ? textoAvulsa(firstValue(QLatin1String(sql), {{QStringLiteral("K"), chave}})) : QString();
+    };
+    p.formaPagto = codigoDe("select FO_CODIGO from FORMAPAGTO where FO_REGISTRO = :K",
+                            inteiroAvulsa(pedido, "FO_REGISTRO"));
+    p.centroCusto = codigoDe("select DE_CODIGO from DEPARTAMENTOS where DE_REGISTRO = :K",
+                             inteiroAvulsa(pedido, "DE_REGISTRO"));
+    p.fornecedor = codigoDe("select first 1 FO_REDUZIDO from VW_PESQFORNECEDORES where CFCODIGO = :K",
+                            inteiroAvulsa(pedido, "CFCODIGO"));
+
+    // An order item typed before its code was kept carries only the
+    // product's key: the code is the product's.
+    db::DataSet itens(QStringLiteral("select I.IT_CODIGO, coalesce(nullif(trim(I.IT_PRODUTO), ''), P.PR_CODIGO) as "
+                                     "IT_PRODUTO, I.IT_QUANTIDADE, I.IT_VLRUNITARIO, I.IT_VLRTOTAL from ORDCITENS I "
+                                     "left join PRODUTOS P on P.PR_REGISTRO = I.PR_REGISTRO where I.OC_REGISTRO = :O "
+                                     "order by I.IT_CODIGO"));
+    itens.setParam(QStringLiteral("O"), e.OC_REGISTRO);
+    itens.open();
+    for (itens.first(); !itens.eof(); itens.next()) {
+        ItemEntradaAvulsa i;
+        i.IT_REGISTRO = int(itens.field(QStringLiteral("IT_CODIGO")).asInteger());
+        i.IT_PRODUTO = itens.field(QStringLiteral("IT_PRODUTO")).asString().trimmed().toUpper();
+        const bool presente = std::any_of(e.itens.cbegin(), e.itens.cend(), [&](const ItemEntradaAvulsa& j) {
+            return j.IT_REGISTRO == i.IT_REGISTRO && j.IT_PRODUTO.trimmed().toUpper() == i.IT_PRODUTO;
+        });
+        if (presente)
+            continue;
+        if (const auto achado = produtoEntradaAvulsa(i.IT_PRODUTO, i))
+            i = *achado;
+        i.IT_QUANTIDADE = itens.field(QStringLiteral("IT_QUANTIDADE")).asDecimal();
+        i.IT_VLRUNITARIO = itens.field(QStringLiteral("IT_VLRUNITARIO")).asDecimal();
+        i.IT_VLRTOTAL = itens.field(QStringLiteral("IT_VLRTOTAL")).asDecimal();
+        e.itens << i;
+    }
+    return p;
+}
+
+QString centroCustoDaOperacaoAvulsa(const QString& operacao)
+{
+    bool ok = false;
+    const int n = operacao.trimmed().toInt(&ok);
+    return ok ? textoAvulsa(firstValue(QStringLiteral("select D.DE_CODIGO from OPENTRADA O join DEPARTAMENTOS D on "
+                                                      "D.DE_REGISTRO = O.DE_REGISTRO where O.OE_CODIGO = :C and "
+                                                      "O.CECODEMP = :E"),
+                                       {{QStringLiteral("C"), PreencherZerosEsquerda(QString::number(n), 4)},
+                                        {QStringLiteral("E"), configuracaoGlobal().codigo}}))
+              : QString();
+}
+
+std::optional<FornecedorEntradaAvulsa> fornecedorEntradaAvulsa(const QString& reduzido)
+{
+    QString r = reduzido.trimmed();
+    if (r.isEmpty())
+        return std::nullopt;
+    bool numero = false;
+    r.toLongLong(&numero);
+    if (numero)
+        r = PreencherZerosEsquerda(r, 5);
+    const QVariantMap f = firstRow(
+        QStringLiteral("select first 1 F.FO_RAZAO, P.FO_CODIGO, T.TR_CODIGO from VW_PESQFORNECEDORES F left join "
+                       "FORMAPAGTO P on P.FO_REGISTRO = F.FO_REGISTRO left join TRANSPORTADORA T on T.TR_REGISTRO "
+                       "= F.TR_REGISTRO where F.FO_REDUZIDO = :R and F.CECODEMP = :E order by F.CFCODIGO"),
+        {{QStringLiteral("R"), r}, {QStringLiteral("E"), empresaFornecedoresAvulsa()}});
+    if (f.isEmpty())
+        return std::nullopt;
+    // A supplier without carrier or payment form brings none.
+    return FornecedorEntradaAvulsa{textoAvulsa(f.value(QStringLiteral("FO_RAZAO"))),
+                                   textoAvulsa(f.value(QStringLiteral("FO_CODIGO"))),
+                                   textoAvulsa(f.value(QStringLiteral("TR_CODIGO")))};
+}
+
+QString nomeTransportadoraAvulsa(const QString& codigo)
+{
+    const qlonglong n = codigo.trimmed().toLongLong();
+    return n > 0 ? firstValue(QStringLiteral("select first 1 TR_NOME from TRANSPORTADORA where TR_CODIGO = :C"),
+                              {{QStringLiteral("C"), n}})
+                       .toString()
+                       .trimmed()
+                 : QString();
+}
+
+std::optional<FormaPagtoEntradaAvulsa> formaPagtoEntradaAvulsa(const QString& codigo)
+{
+    if (codigo.trimmed().isEmpty())
+        return std::nullopt;
+    const QVariantMap f =
+        firstRow(QStringLiteral("select first 1 FO_DESCRICAO, FO_REDUZIDA from FORMAPAGTO where trim(FO_CODIGO) = :C"),
+                 {{QStringLiteral("C"), codigo.trimmed().toUpper()}});
+    if (f.isEmpty())
+        return std::nullopt;
+    return FormaPagtoEntradaAvulsa{f.value(QStringLiteral("FO_DESCRICAO")).toString().trimmed(),
+                                   f.value(QStringLiteral("FO_REDUZIDA")).toString().trimmed()};
+}
+
+bool condicaoEntradaAvulsaEhData(const QString& operacao, const QString& formaPagto)
+{
+    return formaPagtoAvulsa(formaPagto) == 0 &&
+           operacaoAvulsa(operacao).value(QStringLiteral("OE_INTEGRA")).toString().trimmed() == QLatin1String("S");
+}
+
 std::optional<RecusaEntradaAvulsa> conferirEntradaAvulsa(const CodigosEntradaAvulsa& c, EntradaAvulsa& e)
 {
     const QString empresa = configuracaoGlobal().codigo;
-    bool ok = false;
-    const int numeroOperacao = c.operacao.trimmed().toInt(&ok);
-    const QVariantMap op =
-        ok ? firstRow(QStringLiteral("select OE_REGISTRO from OPENTRADA where OE_CODIGO = :C and CECODEMP = :E"),
-                      {{QStringLiteral("C"), PreencherZerosEsquerda(QString::number(numeroOperacao), 4)},
-                       {QStringLiteral("E"), empresa}})
-           : QVariantMap();
+    const QVariantMap op = operacaoAvulsa(c.operacao);
     e.OE_REGISTRO = inteiroAvulsa(op, "OE_REGISTRO");
     if (op.isEmpty())
         return RecusaEntradaAvulsa{QStringLiteral("Operação de Entrada não encontrada."),
@@ -217,13 +358,8 @@ std::optional<RecusaEntradaAvulsa> conferirEntradaAvulsa(const CodigosEntradaAvu
         e.TR_REGISTRO = inteiroAvulsa(t, "TR_REGISTRO");
     }
 
-    const QVariantMap forma =
-        c.formaPagto.trimmed().isEmpty()
-            ? QVariantMap()
-            : firstRow(QStringLiteral("select first 1 FO_REGISTRO from FORMAPAGTO where trim(FO_CODIGO) = :C"),
-                       {{QStringLiteral("C"), c.formaPagto.trimmed().toUpper()}});
-    e.FO_REGISTRO = inteiroAvulsa(forma, "FO_REGISTRO");
-    if (forma.isEmpty()) {
+    e.FO_REGISTRO = formaPagtoAvulsa(c.formaPagto);
+    if (e.FO_REGISTRO == 0) {
         if (!c.formaPagto.trimmed().isEmpty())
             return RecusaEntradaAvulsa{QStringLiteral("Forma de Pagamento não encontrada."),
                                        QStringLiteral("EdFo_Registro"), QStringLiteral("Supervisor")};

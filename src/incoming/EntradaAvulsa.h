@@ -80,6 +80,45 @@ Decimal totalItemEntradaAvulsa(const Decimal& quantidade, const Decimal& unitari
 // 0, the sale price, and its total back to 0. None when unknown.
 std::optional<ItemEntradaAvulsa> produtoEntradaAvulsa(const QString& codigo, const ItemEntradaAvulsa& item);
 
+// A purchase order of the current company, by its number, copied into the
+// entry being typed: the entry takes the order's key, and every order item
+// whose product code and item number no entry item carries yet is appended
+// under the order's item number, the product looked up as a typed one, then
+// the order's quantity, unit value and total. The header codes of the order
+// (payment form, cost centre, supplier's reduced code; blank when not
+// found) are handed back for the edits. Nothing for a blank or "0" number
+// or an order not found.
+struct PedidoEntradaAvulsa {
+    bool encontrado = false;
+    QString formaPagto;   // FO_CODIGO
+    QString centroCusto;  // DE_CODIGO
+    QString fornecedor;   // FO_REDUZIDO
+};
+PedidoEntradaAvulsa copiarPedidoEntradaAvulsa(EntradaAvulsa& e, const QString& numero);
+
+// The header's look-ups as the edits are left: the operation's cost centre
+// code; the supplier by its reduced code (zero-padded to five when a
+// number) in the company whose supplier register the current company uses,
+// with the codes of its payment form and carrier; the carrier's name; the
+// payment form's description and short text. Nullopt or blank when unknown.
+QString centroCustoDaOperacaoAvulsa(const QString& operacao);
+struct FornecedorEntradaAvulsa {
+    QString razao;
+    QString formaPagto;      // FO_CODIGO
+    QString transportadora;  // TR_CODIGO
+};
+std::optional<FornecedorEntradaAvulsa> fornecedorEntradaAvulsa(const QString& reduzido);
+QString nomeTransportadoraAvulsa(const QString& codigo);
+struct FormaPagtoEntradaAvulsa {
+    QString descricao;
+    QString reduzida;  // FO_REDUZIDA
+};
+std::optional<FormaPagtoEntradaAvulsa> formaPagtoEntradaAvulsa(const QString& codigo);
+
+// Whether the condition field takes a payment date: the typed payment form
+// is none (blank or unknown) and the typed operation creates payables.
+bool condicaoEntradaAvulsaEhData(const QString& operacao, const QString& formaPagto);
+
 // The checks of a save in order, each resolving its code into the entry's
 // key: operation (zero-padded to four, current company), supplier by its
 // reduced code in the company whose supplier register the current company

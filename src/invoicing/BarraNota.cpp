@@ -131,9 +131,9 @@ void liberarSeries(int nota)
 // invoice never moved stock or was already taken back).
 void estornarEstoque(int nota)
 {
-    const QVariantMap r = primeiraLinha(QStringLiteral("select count(*) as N, sum(EM_QUANTIDADE) as Q from "
-                                                       "ESTOQUE_MOVIMENTO where TIPO_MOV = :tipo and "
-                                                       "REGISTRO_TAB = :nota"),
+    const QVariantMap r = primeiraLinha(QStringLiteral("select count(*) as N, sum(SE_QTDE) as Q from "
+                                                       "SALDOESTOQUE where TM_REGISTRO = :tipo and "
+                                                       "NF_SAIDA = :nota"),
                                         {{QStringLiteral("tipo"), int(TipoMovimentoEstoque::NotaSaida)},
                                          {QStringLiteral("nota"), nota}});
     if (inteiroDe(r, "N") == 0 || r.value(QStringLiteral("Q")).toDouble() == 0.0)

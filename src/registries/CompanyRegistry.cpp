@@ -415,7 +415,7 @@ int CompanyRegistry::proximaDivisao(const QString& empresa, const db::DataSet* p
 
 bool CompanyRegistry::divisaoMovimentada(const QString& empresa, int divisao)
 {
-    QSqlQuery q = executar(QStringLiteral("select first 1 1 from ESTOQUE_MOVIMENTO where CECODEMP = :e "
+    QSqlQuery q = executar(QStringLiteral("select first 1 1 from ESTOQUE_MOVIMENTO_DETALHE where CECODEMP = :e "
                                           "and DV_REGISTRO = :d"),
                            {{QStringLiteral("e"), empresa}, {QStringLiteral("d"), divisao}});
     return q.next();

@@ -43,13 +43,10 @@ RecusaSaldoInicial gravarSaldoInicial(db::UnitOfWork& work, const SaldoInicial& 
         return {Tipo::MesFechado, QStringLiteral("Não é possível efetuar está operação, mês já está fechado.")};
 
     const QVariant empresa = s.CECODEMP, prod = s.PR_REGISTRO, op = os, data = dia;
-    // The earlier opening balance of that day, in both places the posting
-    // writes it, so the product's balance counts it once.
+    // The earlier opening balance of that day, whatever its time, so the
+    // product's balance counts the day's once.
     executarSaldo(QStringLiteral("delete from SALDOESTOQUE where CECODEMP = :E and PR_REGISTRO = :P and "
                                  "OS_REGISTRO = :O and cast(SE_DATA as date) = :D"),
-                  {{"E", empresa}, {"P", prod}, {"O", op}, {"D", data}});
-    executarSaldo(QStringLiteral("delete from ESTOQUE_MOVIMENTO where CECODEMP = :E and PR_REGISTRO = :P and "
-                                 "OS_REGISTRO = :O and TIPO_MOV = 0 and cast(EM_DATA as date) = :D"),
                   {{"E", empresa}, {"P", prod}, {"O", op}, {"D", data}});
     executarSaldo(QStringLiteral("update PRODUTOS set PR_VLRCOMPRA = :V, PR_DTAULTIMACOMPRA = :D where "
                                  "PR_REGISTRO = :P"),

@@ -154,6 +154,8 @@ TDaMoSig::TDaMoSig(TDaMoGer& daMoGer, QObject* parent) : QObject(parent)
     };
     storeUserBeforePost(*QuNfEntrada);
     QuNfEntradaPesq = query({"select * from NOTAENTRADA", "where cecodemp = :Data1", "order by NF_NUMERO"});
+    QuControleSerie = query({"Select * from CONTROLESERIE"});
+    db::useTableUpdates(*QuControleSerie, "CONTROLESERIE", {"CS_REGISTRO"});
     QuOrdemC = auditedQuery(
         {"select * from ORDCOMPRA", "where cecodemp = :Data1 and OC_REGISTRO = :Data2", "order by OC_CODIGO"},
         "OC_REGISTRO");

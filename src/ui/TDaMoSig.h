@@ -82,6 +82,7 @@ public:
     db::DataSet* QuNfSaidaPesq = nullptr;
     TKvQuery* QuNfEntrada = nullptr;  // editable, audited; company :Data1, key :Data2
     db::DataSet* QuNfEntradaPesq = nullptr;
+    db::DataSet* QuControleSerie = nullptr;  // serial numbers, editable by CS_REGISTRO
     TKvQuery* QuOrdemC = nullptr;  // editable, audited
     db::DataSet* QuOrdemCPesq = nullptr;
     db::DataSet* QuPedVendas = nullptr;

@@ -84,6 +84,7 @@ TEST_F(TDaMoSigTest, EveryDataSetOpensAndReadsItsRow)
         "INSERT INTO FORTITULOS (CECODEMP, CFCODIGO, TI_PARCELA, TI_PARCELATOTAL) VALUES ('0001', 7, 2, 12)",
         "INSERT INTO NOTASAIDA (CECODEMP, NF_NUMERO, NF_RAZAO) VALUES ('0001', 100, 'JOSE')",
         "INSERT INTO NOTAENTRADA (NF_REGISTRO, CECODEMP, NF_NUMERO, CFCODIGO) VALUES (20, '0001', 55, 7)",
+        "INSERT INTO CONTROLESERIE (CECODEMP, PR_REGISTRO, CS_SERIE, CS_STATUS) VALUES ('0001', 1, 'SN-9', 'A')",
         "INSERT INTO ORDCOMPRA (OC_REGISTRO, CECODEMP, OC_CODIGO, CFCODIGO, FC_REGISTRO, CO_REGISTRO) "
         "VALUES (30, '0001', 1, 7, 1, 8)",
         "INSERT INTO PEDIDOVENDAS (CECODEMP, PV_TIPO, PV_NUMERO, CFCODIGO) VALUES ('0001', 'PV', 1, 9)",
@@ -150,6 +151,7 @@ TEST_F(TDaMoSigTest, EveryDataSetOpensAndReadsItsRow)
         {"QuNfSaidaPesq", s.QuNfSaidaPesq, empresa, "NF_RAZAO", "JOSE"},
         {"QuNfEntrada", s.QuNfEntrada, {{"Data1", "0001"}, {"Data2", 20}}, "NF_NUMERO", "55"},
         {"QuNfEntradaPesq", s.QuNfEntradaPesq, empresa, "NF_NUMERO", "55"},
+        {"QuControleSerie", s.QuControleSerie, {}, "CS_SERIE", "SN-9"},
         {"QuOrdemC", s.QuOrdemC, {{"Data1", "0001"}, {"Data2", 30}}, "OC_CODIGO", "1"},
         {"QuOrdemCPesq", s.QuOrdemCPesq, empresa, "FC_NOME", "CONTATO"},
         {"QuPedVendas", s.QuPedVendas, empresa, "CL_RAZAO", "JOSE"},

@@ -29,13 +29,14 @@ protected:
     };
     QList<Sent> sent()
     {
-        db::DataSet q("SELECT * FROM ESTOQUE_MOVIMENTO ORDER BY EM_REGISTRO");
+        db::DataSet q("SELECT S.*, COALESCE(EN_REGISTRO, SA_REGISTRO, NF_ENTRADA, NF_SAIDA) AS DOCUMENTO "
+                      "FROM SALDOESTOQUE S ORDER BY SE_REGISTRO");
         q.open();
         QList<Sent> rows;
         for (q.first(); !q.eof(); q.next())
             rows.append({q.field("CECODEMP").asString(), q.field("PR_REGISTRO").asInteger(),
-                         q.field("EM_QUANTIDADE").asDouble(), q.field("EM_VLRUNITARIO").asDouble(),
-                         q.field("TIPO_MOV").asInteger(), q.field("REGISTRO_TAB").asInteger()});
+                         q.field("SE_QTDE").asDouble(), q.field("SE_VALOR").asDouble(),
+                         q.field("TM_REGISTRO").asInteger(), q.field("DOCUMENTO").asInteger()});
         return rows;
     }
 };

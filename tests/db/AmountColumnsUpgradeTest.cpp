@@ -39,6 +39,9 @@ QString nameAfterUpgrade(const QString& tableDotColumn)
 {
     static const QMap<QString, QString> renamed = {
         {QStringLiteral("CLITITITENS.IT_VALOR"), QStringLiteral("CLITITITENS.IT_VLRTOTAL")},
+        // The movement rows were folded into the balance rows, in their order.
+        {QStringLiteral("ESTOQUE_MOVIMENTO.EM_VLRUNITARIO"), QStringLiteral("SALDOESTOQUE.SE_VALOR")},
+        {QStringLiteral("ESTOQUE_MOVIMENTO.EM_QUANTIDADE"), QStringLiteral("SALDOESTOQUE.SE_QTDE")},
     };
     return renamed.value(tableDotColumn, tableDotColumn);
 }
@@ -92,7 +95,7 @@ const QSet<QString>& measureColumns()
 {
     static const QSet<QString> columns{
         "AVULSAENTRADAITENS.IT_QUANTIDADE",
-        "ESTOQUE_MOVIMENTO.EM_QUANTIDADE",
+        "SALDOESTOQUE.SE_QTDE",
         "FATORICMS.FI_FATOR",
         "INDICESECONOMICOSITENS.IT_VALOR",
         "ITENSAPROVADOS_REQ.IA_QUANTIDADE",
@@ -564,7 +567,6 @@ TEST_F(AmountColumnsUpgradeTest, TheRoutinesMadeAgainRunOnTheNewAmounts)
     EXPECT_EQ(q.value(0).toString(), "0.0000");
 
     // A stock movement keeps its unit value to four places.
-    ASSERT_TRUE(q.exec("SET GENERATOR GEN_ESTOQUE_MOVIMENTO TO 100"));
     ASSERT_TRUE(db().transaction());
     {
         QSqlQuery ins(db());
@@ -576,7 +578,7 @@ TEST_F(AmountColumnsUpgradeTest, TheRoutinesMadeAgainRunOnTheNewAmounts)
     }
     ASSERT_TRUE(db().commit());
     ASSERT_TRUE(
-        q.exec("SELECT CAST(EM_VLRUNITARIO AS VARCHAR(40)) FROM ESTOQUE_MOVIMENTO WHERE REGISTRO_TAB = 777"));
+        q.exec("SELECT CAST(SE_VALOR AS VARCHAR(40)) FROM SALDOESTOQUE WHERE EN_REGISTRO = 777"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), "0.3000");
 }

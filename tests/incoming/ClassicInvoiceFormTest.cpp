@@ -14,6 +14,8 @@
 #include "NotaEntradaFixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -117,11 +119,28 @@ TEST_F(ClassicInvoiceFormTest, AnInvoiceTypedItemByItemIsSavedFoundAndDeleted)
     EXPECT_EQ(f.totais().icms, dec("6.67"));
     EXPECT_EQ(f.edtTotal->text(), "45,76");
 
+    // One volume line.
+    typeInto(f.edtMarca[0], QStringLiteral("ACME"));
+    leaveEdit(f.edtMarca[0]);
+    typeInto(f.edtNumeroVolume[0], QStringLiteral("1-10"));
+    leaveEdit(f.edtNumeroVolume[0]);
+    typeInto(f.edtQuantidadeVolume[0], QStringLiteral("10"));
+    leaveEdit(f.edtQuantidadeVolume[0]);
+    typeInto(f.cbEspecie[0]->lineEdit(), QStringLiteral("CAIXA"));
+    leaveEdit(f.cbEspecie[0]->lineEdit());
+    typeInto(f.edtPesoBruto[0], QStringLiteral("12,5"));
+    leaveEdit(f.edtPesoBruto[0]);
+
     const int antes = boxes_->count();
     f.BtnGravar->click();
     ASSERT_EQ(boxes_->count(), antes) << boxes_->last().text.toStdString();
     EXPECT_FALSE(f.dm().emEdicao());
     EXPECT_EQ(scalar("select count(*) from NOTAENTRADA").toInt(), 1);
+    EXPECT_EQ(scalar("select trim(NF_MARCA1) || '|' || trim(NF_NUMERO1) || '|' || NF_QUANTIDADE1 || '|' || "
+                     "trim(NF_ESPESIE1) || '|' || NF_PESOBRUTO1 || '|' || coalesce(NF_MARCA2, '-') from NOTAENTRADA")
+                  .toString()
+                  .toStdString(),
+              "ACME|1-10|10.00000000000000|CAIXA|12.50000000000000|-");
     EXPECT_EQ(soma("select NF_VLRTOTALNF from NOTAENTRADA"), dec("45.76"));
     EXPECT_EQ(soma("select NF_VLRICMS from NOTAENTRADA"), dec("6.67"));
     EXPECT_EQ(scalar("select TR_REGISTRO from NOTAENTRADA").toInt(), 9);
@@ -136,6 +155,8 @@ TEST_F(ClassicInvoiceFormTest, AnInvoiceTypedItemByItemIsSavedFoundAndDeleted)
     EXPECT_EQ(f.edtParte->text(), "00003");
     EXPECT_EQ(f.edtOperacao->text(), "2");
     EXPECT_EQ(f.edtTotal->text(), "45,76");
+    EXPECT_EQ(f.edtMarca[0]->text(), "ACME");
+    EXPECT_GE(f.cbEspecie[1]->findText("CAIXA"), 0) << "the kinds used are offered";
     takeShot(f, "nota_entrada_classica_localizada");
 
     // A new invoice starts with the nature of the one shown; an order number
@@ -229,6 +250,23 @@ TEST_F(ClassicInvoiceFormTest, BadCodesAreAskedAboutOrRefusedWithTheirTexts)
     typeInto(f.edtCondicao, QStringLiteral("20/04/2024"));
     leaveEdit(f.edtCondicao);
     EXPECT_EQ(boxes_->count(), mensagens);
+    EXPECT_EQ(f.edtCondicao->text(), "20/04/2024");
+    // A payment term: the condition is free text again, and a new invoice
+    // takes the term's short text.
+    exec("update FORMAPAGTO set FO_REDUZIDA = '30/60/90' where FO_REGISTRO = 1");
+    typeInto(f.edtFormaPagto, QStringLiteral("1"));
+    leaveEdit(f.edtFormaPagto);
+    EXPECT_EQ(f.edtCondicao->text(), "30/60/90");
+    EXPECT_EQ(f.dm().QuNfEntrada.value("NF_CONDICAO").toString(), "30/60/90");
+    QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(f.edtCondicao, &entra);
+    EXPECT_TRUE(f.edtCondicao->inputMask().isEmpty());
+    f.edtFormaPagto->clear();
+    QApplication::sendEvent(f.edtCondicao, &entra);
+    EXPECT_FALSE(f.edtCondicao->inputMask().isEmpty());
+    typeInto(f.edtCondicao, QStringLiteral("20/04/2024"));
+    leaveEdit(f.edtCondicao);
+    EXPECT_EQ(boxes_->count(), mensagens);
 
     // The save stops at the first check, nothing written.
     typeInto(f.edtNatureza, QStringLiteral("5102"));
@@ -281,6 +319,31 @@ TEST_F(ClassicInvoiceFormTest, AnIntegratingSaveGoesThroughTheInstalmentDialogBe
                   .toInt(),
               3);
     EXPECT_EQ(soma("select sum(TI_VLRTITULO) from FORTITULOS"), soma("select NF_VLRTOTALNF from NOTAENTRADA"));
+
+    // Reviewing a title reloads the invoice; titles that no longer add up
+    // to its total are warned about, no titles said so.
+    const int nota = scalar("select NF_REGISTRO from NOTAENTRADA").toInt();
+    f.pesquisaNota = [nota] { return QString::number(nota); };
+    const auto mostrar = [&] {
+        f.TBtnLocalizar->setEnabled(true);
+        f.TBtnLocalizar->click();
+    };
+    mostrar();
+    const int antes = boxes_->count();
+    f.TituloClick();
+    EXPECT_EQ(boxes_->count(), antes);
+    exec("update FORTITULOS set TI_VLRTITULO = TI_VLRTITULO + 1 where TI_PARCELA = 1");
+    f.TituloClick();
+    ASSERT_EQ(boxes_->count(), antes + 1);
+    EXPECT_EQ(boxes_->last().caption, "Supervisor");
+    EXPECT_TRUE(boxes_->last().text.startsWith("O Valor Total das parcelas gravadas no Contas a Pagar"));
+    for (const char* t : {"RATEIOCENTROCUSTO", "FORTITITENS", "FORTITULOS"})
+        exec(QStringLiteral("delete from %1").arg(QLatin1String(t)));
+    mostrar();
+    f.TituloClick();
+    EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Não existem lançamentos no financeiro para esta Nota Fiscal."));
+    ASSERT_TRUE(f.dbgItens->popupMenu());
+    EXPECT_EQ(f.dbgItens->popupMenu()->actions().value(0)->text(), "Ver Log");
 }
 
 }  // namespace

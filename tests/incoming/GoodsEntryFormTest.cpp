@@ -10,6 +10,8 @@
 #include "users/TConfigModulos.h"
 #include "NotaEntradaFixture.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -107,6 +109,69 @@ TEST_F(GoodsEntryFormTest, TypesAnEntryWithItsItemsSavesItAndRefusesAnUnknownOpe
     EXPECT_EQ(answers.last().text, "Não existem lançamentos no financeiro para esta Nota Fiscal.");
     answers.reply(MessageButton::Yes);
     f.ExcluirClick();
+    EXPECT_EQ(scalar("select count(*) from AVULSAENTRADA").toInt(), 0);
+}
+
+// The order typed while inserting brings its items once and its supplier,
+// whose carrier and payment form come along (the form's short text into the
+// condition); Delete asks before taking an item off; without a payment
+// form an integrating operation wants a date in the condition.
+TEST_F(GoodsEntryFormTest, AnOrderFillsTheEntryAndTheGridAndConditionAsk)
+{
+    exec("insert into TRANSPORTADORA (TR_REGISTRO, TR_CODIGO, TR_NOME) values (4, 4, 'RAPIDO')");
+    exec("update FORNECEDORES set FO_REGISTRO = 1, TR_REGISTRO = 4 where CFCODIGO = 3");
+    exec("update FORMAPAGTO set FO_REDUZIDA = '30/60/90' where FO_REGISTRO = 1");
+    exec("update OPENTRADA set OE_CODIGO = '0001' where OE_REGISTRO = 2");
+    ScriptedAnswerer answers;
+    TfrmEntradaAvulsa f;
+    f.show();
+    f.TBtnIncluir->click();
+    f.EdOc_Codigo->setText("12");
+    f.EdOc_CodigoExit();
+    EXPECT_EQ(f.MaCfcodigo->text(), "00003");
+    EXPECT_EQ(f.StCliente->text(), "ACME LTDA");
+    EXPECT_EQ(f.MaTr_Registro->text(), "4");
+    EXPECT_EQ(f.StNF_TRANSPORTADORA->text(), "RAPIDO");
+    EXPECT_EQ(f.EdFo_Registro->text(), "1");
+    EXPECT_EQ(f.StNF_FORMAFPG->text(), "30/60/90");
+    EXPECT_EQ(f.DBEdEN_CONDICAO->text(), "30/60/90");
+    ASSERT_EQ(f.DBGrid2->rowCount(), 1);
+    EXPECT_EQ(f.DBGrid2->item(0, TfrmEntradaAvulsa::cProduto)->text(), "000001");
+    EXPECT_EQ(f.DBGrid2->item(0, TfrmEntradaAvulsa::cTotal)->text(), "100,00");
+    EXPECT_EQ(f.DBEdNF_VLRTOTALNF->text(), "100,00");
+    f.EdOc_CodigoExit();
+    EXPECT_EQ(f.DBGrid2->rowCount(), 1) << "an order item is never copied twice";
+
+    f.DBGrid2->setCurrentCell(0, TfrmEntradaAvulsa::cQuantidade);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.DBGrid2, &del);
+    EXPECT_EQ(answers.last().text, "Confirma Exclusão do Item ?");
+    EXPECT_EQ(f.DBGrid2->rowCount(), 1);  // "No"
+    answers.reply(MessageButton::Yes);
+    QCoreApplication::sendEvent(f.DBGrid2, &del);
+    EXPECT_EQ(f.DBGrid2->rowCount(), 0);
+    EXPECT_EQ(f.DBEdNF_VLRTOTALNF->text(), "0,00");
+
+    // Operation "1" creates payables: with no payment form the condition is a date.
+    f.MaOe_Registro->setText("1");
+    f.MaOe_RegistroExit();
+    f.EdFo_Registro->clear();
+    f.EdFo_RegistroExit();
+    QFocusEvent entra(QEvent::FocusIn), sai(QEvent::FocusOut);
+    QCoreApplication::sendEvent(f.DBEdEN_CONDICAO, &entra);
+    EXPECT_FALSE(f.DBEdEN_CONDICAO->inputMask().isEmpty());
+    f.DBEdEN_CONDICAO->setText("31022026");
+    const int antes = answers.count();
+    QCoreApplication::sendEvent(f.DBEdEN_CONDICAO, &sai);
+    ASSERT_EQ(answers.count(), antes + 1);
+    EXPECT_EQ(answers.last().text, "Data Inválida.");
+    f.DBEdEN_CONDICAO->setText("28022026");
+    QCoreApplication::sendEvent(f.DBEdEN_CONDICAO, &sai);
+    EXPECT_EQ(answers.count(), antes + 1);
+    // With a payment form the field is free text again.
+    f.EdFo_Registro->setText("1");
+    QCoreApplication::sendEvent(f.DBEdEN_CONDICAO, &entra);
+    EXPECT_TRUE(f.DBEdEN_CONDICAO->inputMask().isEmpty());
     EXPECT_EQ(scalar("select count(*) from AVULSAENTRADA").toInt(), 0);
 }
 

@@ -153,7 +153,6 @@ TEST_F(GoodsEntryTest, AnEntryWithoutPayablesIsWrittenWholeAndSetsThePurchasePri
     EXPECT_EQ(contar("select count(*) from FORTITULOS"), 0);
     // The entry moves no stock.
     EXPECT_EQ(contar("select count(*) from SALDOESTOQUE"), 0);
-    EXPECT_EQ(contar("select count(*) from ESTOQUE_MOVIMENTO"), 0);
 
     // An edit rewrites header and items, and leaves the price alone.
     exec("update PRODUTOS set PR_VLRCOMPRA = 4 where PR_REGISTRO = 1");
@@ -293,6 +292,62 @@ TEST_F(GoodsEntryTest, DeletingTakesItemsAndOpenTitlesAndRestoresThePurchasePric
     ASSERT_TRUE(incoming::gravarEntradaAvulsa(outra, codigos("2"), true, dialogo(true)).gravada());
     ASSERT_TRUE(incoming::excluirEntradaAvulsa(outra.EN_REGISTRO).gravada());
     EXPECT_EQ(soma("select PR_VLRCOMPRA from PRODUTOS where PR_REGISTRO = 1"), dec("1.01"));
+}
+
+// A purchase order copied into an entry: its header codes for the edits,
+// each order item once by product and item number, the product looked up,
+// the order's quantity, value and total; saved, the entry keeps the order.
+TEST_F(GoodsEntryTest, AnOrderIsCopiedOnceWithItsHeaderCodes)
+{
+    exec("update ORDCOMPRA set DE_REGISTRO = 9 where OC_REGISTRO = 40");
+    exec("insert into ORDCITENS (OC_REGISTRO, IT_CODIGO, PR_REGISTRO, IT_PRODUTO, IT_QUANTIDADE, IT_VLRUNITARIO, "
+         "IT_VLRTOTAL, OC_TIPO, OC_UNIDADE) values (40, 2, 1, '000001', 2, 3.3333, 6.67, 'P', 'UN')");
+    for (const char* nada : {"", "0", "99", "x"}) {
+        EntradaAvulsa e;
+        EXPECT_FALSE(incoming::copiarPedidoEntradaAvulsa(e, QString::fromLatin1(nada)).encontrado) << nada;
+        EXPECT_TRUE(e.itens.isEmpty());
+        EXPECT_EQ(e.OC_REGISTRO, 0);
+    }
+    EntradaAvulsa e = entrada();  // already holds item 1 of product 000001
+    const incoming::PedidoEntradaAvulsa p = incoming::copiarPedidoEntradaAvulsa(e, QStringLiteral("12"));
+    ASSERT_TRUE(p.encontrado);
+    EXPECT_EQ(p.fornecedor, "00003");
+    EXPECT_EQ(p.formaPagto, "1");
+    EXPECT_EQ(p.centroCusto, "9");
+    EXPECT_EQ(e.OC_REGISTRO, 40);
+    ASSERT_EQ(e.itens.size(), 2);
+    const ItemEntradaAvulsa& novo = e.itens.at(1);
+    EXPECT_EQ(novo.IT_REGISTRO, 2);
+    EXPECT_EQ(novo.PR_REGISTRO, 1);
+    EXPECT_EQ(novo.IT_DESCRICAO, "PARAFUSO");
+    EXPECT_EQ(novo.IT_QUANTIDADE, dec("2"));
+    EXPECT_EQ(novo.IT_VLRUNITARIO, dec("3.3333"));
+    EXPECT_EQ(novo.IT_VLRTOTAL, dec("6.67"));
+    incoming::copiarPedidoEntradaAvulsa(e, QStringLiteral("12"));
+    EXPECT_EQ(e.itens.size(), 2) << "copied again, nothing is added";
+
+    CodigosEntradaAvulsa c = codigos("2");
+    c.centroCusto = p.centroCusto;
+    ASSERT_TRUE(incoming::gravarEntradaAvulsa(e, c, true, dialogo(true)).gravada());
+    EXPECT_EQ(linhas(QStringLiteral("select OC_REGISTRO, DE_REGISTRO from AVULSAENTRADA where EN_REGISTRO = %1")
+                         .arg(e.EN_REGISTRO)),
+              "40,9");
+    EXPECT_EQ(linhas("select IT_REGISTRO, IT_VLRUNITARIO, IT_VLRTOTAL from AVULSAENTRADAITENS order by IT_REGISTRO"),
+              "1,1.01,3.03\n2,3.33,6.67");
+}
+
+TEST_F(GoodsEntryTest, TheConditionIsADateWithoutPaymentFormOnAnIntegratingOperation)
+{
+    const struct {
+        const char *operacao, *forma;
+        bool data;
+    } casos[] = {
+        {"1", "", true}, {"1", "ZZ", true}, {"1", "1", false}, {"2", "", false}, {"", "", false}, {"77", "", false},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(incoming::condicaoEntradaAvulsaEhData(QString::fromLatin1(c.operacao), QString::fromLatin1(c.forma)),
+                  c.data)
+            << c.operacao << "/" << c.forma;
 }
 
 }  // namespace

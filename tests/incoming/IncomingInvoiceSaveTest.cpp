@@ -119,7 +119,7 @@ TEST_F(IncomingInvoiceSaveTest, SaveEditAndDeleteKeepEveryTableInStep)
     EXPECT_EQ(contar("select count(*) from FORTITULOS" + daNota), 3);
     EXPECT_EQ(soma("select sum(TI_VLRTITULO) from FORTITULOS" + daNota), dec("105"));
     // The older stock model got both items.
-    EXPECT_EQ(soma("select sum(EM_QUANTIDADE) from ESTOQUE_MOVIMENTO where PR_REGISTRO = 1"), dec("11"));
+    EXPECT_EQ(soma("select sum(SE_QTDE) from SALDOESTOQUE where PR_REGISTRO = 1"), dec("11"));
     // The order is received in full: the import offers nothing more of it.
     EXPECT_FALSE(incoming::CarregarPedido(dm(), 40));
 
@@ -139,7 +139,7 @@ TEST_F(IncomingInvoiceSaveTest, SaveEditAndDeleteKeepEveryTableInStep)
     EXPECT_EQ(contar("select count(*) from NOTAENTRADA"), 1);
     EXPECT_EQ(scalar("select min(TI_REGISTRO) from FORTITULOS" + daNota), primeiroTitulo);
     EXPECT_EQ(contar("select count(*) from FORTITULOS" + daNota), 3);
-    EXPECT_EQ(soma("select sum(EM_QUANTIDADE) from ESTOQUE_MOVIMENTO where PR_REGISTRO = 1"), dec("13"));
+    EXPECT_EQ(soma("select sum(SE_QTDE) from SALDOESTOQUE where PR_REGISTRO = 1"), dec("13"));
 
     // Confirmed: the open titles are replaced, a settled one stays.
     exec("update FORTITULOS set TI_BAIXADO = 'S' where TI_REGISTRO = " + primeiroTitulo.toString());
@@ -174,7 +174,7 @@ TEST_F(IncomingInvoiceSaveTest, SaveEditAndDeleteKeepEveryTableInStep)
     EXPECT_EQ(contar(rateiosSoltos), 0);
     EXPECT_EQ(scalar("select IA_STATUS from ITENSAPROVADOS_REQ where IA_REGISTRO = 70").toInt(), 5);
     EXPECT_EQ(contar("select count(*) from FORPRDP"), 1) << "the links outlive the invoice";
-    EXPECT_EQ(soma("select sum(EM_QUANTIDADE) from ESTOQUE_MOVIMENTO where PR_REGISTRO = 1"), dec("0"));
+    EXPECT_EQ(soma("select sum(SE_QTDE) from SALDOESTOQUE where PR_REGISTRO = 1"), dec("0"));
     EXPECT_TRUE(estado.tipoItem.isEmpty());
     // The items' saves and the deletion are in the change log, under the
     // invoice's number.
@@ -334,7 +334,7 @@ TEST_F(IncomingInvoiceSaveTest, AFailingTitleWriteLeavesNothing)
     EXPECT_EQ(contar("select count(*) from FORPRDP"), 0);
     EXPECT_EQ(contar("select count(*) from FORTITULOS"), 1);
     EXPECT_EQ(scalar("select IA_STATUS from ITENSAPROVADOS_REQ where IA_REGISTRO = 70").toInt(), 5);
-    EXPECT_EQ(contar("select count(*) from ESTOQUE_MOVIMENTO"), 0);
+    EXPECT_EQ(contar("select count(*) from SALDOESTOQUE"), 0);
     EXPECT_TRUE(dm().novaNota()) << "still new: a second save draws a key again";
 }
 

@@ -45,15 +45,14 @@ protected:
         exec(QStringLiteral("insert into NOTASAIDAITENS (NF_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_QUANTIDADE, "
                             "IT_VLRUNITARIO) values (%1, 1, 10, 3, 100)")
                  .arg(registro));
-        exec(QStringLiteral(
-                 "insert into ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_QUANTIDADE, "
-                 "EM_VLRUNITARIO, OS_REGISTRO, TIPO_MOV, REGISTRO_TAB, REG_EXCLUIDO) values "
-                 "(gen_id(GEN_ESTOQUE_MOVIMENTO, 1), '0001', 10, 3, 100, 1, 4, %1, 0)")
+        // Posted as the invoice's save posts it.
+        exec(QStringLiteral("execute procedure SP_ESTOQUE_INSERT('0001', 10, '2024-09-10 10:00:00', 3, 100, 1, 4, "
+                            "%1, 0)")
                  .arg(registro));
     }
     void limparNotas()
     {
-        for (const char* t : {"NOTASAIDAITENS", "ESTOQUE_MOVIMENTO", "NOTASAIDA"})
+        for (const char* t : {"NOTASAIDAITENS", "SALDOESTOQUE", "NOTASAIDA"})
             exec(QStringLiteral("delete from %1").arg(QLatin1String(t)));
     }
     void titulo(const char* tabela, int ti, int nota, const char* baixado = "N")
@@ -88,8 +87,8 @@ protected:
     int contar(const QString& sql) { return scalar(sql).toInt(); }
     double estoque(int nota)
     {
-        return scalar(QStringLiteral("select coalesce(sum(EM_QUANTIDADE), 0) from ESTOQUE_MOVIMENTO where "
-                                     "TIPO_MOV = 4 and REGISTRO_TAB = %1")
+        return scalar(QStringLiteral("select coalesce(sum(SE_QTDE), 0) from SALDOESTOQUE where "
+                                     "TM_REGISTRO = 4 and NF_SAIDA = %1")
                           .arg(nota))
             .toDouble();
     }

@@ -83,8 +83,8 @@ protected:
     }
     double estoque(int id)
     {
-        return scalar(QStringLiteral("select coalesce(sum(EM_QUANTIDADE), 0) from ESTOQUE_MOVIMENTO where "
-                                     "TIPO_MOV = 4 and REGISTRO_TAB = %1")
+        return scalar(QStringLiteral("select coalesce(sum(SE_QTDE), 0) from SALDOESTOQUE where "
+                                     "TM_REGISTRO = 4 and NF_SAIDA = %1")
                           .arg(id))
             .toDouble();
     }
@@ -157,7 +157,7 @@ TEST_F(InvoiceSaveFlowTest, AFailingStepLeavesNothingAndKeepsWhatWasTyped)
              "values ('0001', 10, 'SN-1', %1, 'A')")
              .arg(id));
     exec("create exception KV_TEST_ESTOQUE 'estoque recusado'");
-    exec("create trigger TBI_TESTE_ESTOQUE for ESTOQUE_MOVIMENTO active before insert position 0 as "
+    exec("create trigger TBI_TESTE_ESTOQUE for SALDOESTOQUE active before insert position 0 as "
          "begin exception KV_TEST_ESTOQUE; end");
     const ResultadoGravacao r = salvar();
     EXPECT_FALSE(r.gravada);
@@ -168,7 +168,7 @@ TEST_F(InvoiceSaveFlowTest, AFailingStepLeavesNothingAndKeepsWhatWasTyped)
         EXPECT_EQ(daNota(t, id), 0) << t;
     EXPECT_EQ(contar("select count(*) from CLITITITENS"), 0);
     EXPECT_EQ(contar("select count(*) from NOTASAIDA_SEQUENCIA"), 0);
-    EXPECT_EQ(contar("select count(*) from ESTOQUE_MOVIMENTO"), 0);
+    EXPECT_EQ(contar("select count(*) from SALDOESTOQUE"), 0);
     EXPECT_EQ(contar("select NV_REGISTRO from PEDIDOVENDAS where PV_REGISTRO = 5"), 1);
     EXPECT_EQ(scalar("select CS_STATUS from CONTROLESERIE where CS_SERIE = 'SN-1'").toString(), "A");
     // The form keeps the invoice; once the fault is gone the same save goes through.

@@ -226,7 +226,7 @@ protected:
         exec("insert into CONTROLESERIE (CECODEMP, PR_REGISTRO, CS_SERIE, NF_REGISTRO_SAIDA, CS_STATUS) "
              "values ('0001', 10, 'SN-2', 777, 'V')");
         dm->LocalizarRegistro(id);
-        ASSERT_EQ(um(QStringLiteral("select sum(EM_QUANTIDADE) from ESTOQUE_MOVIMENTO")).toDouble(), 3.0);
+        ASSERT_EQ(um(QStringLiteral("select sum(SE_QTDE) from SALDOESTOQUE")).toDouble(), 3.0);
     }
     int de(const char* tabela)
     {
@@ -263,8 +263,8 @@ TEST_F(InvoiceDeleteTest, CreditTitlesAskTwiceThenEverythingOfTheInvoiceGoesInOn
     EXPECT_EQ(contar("select count(*) from CONTROLESERIE where CS_SERIE = 'SN-2' and NF_REGISTRO_SAIDA = 777 "
                      "and CS_STATUS = 'V'"),
               1);
-    EXPECT_EQ(um("select sum(EM_QUANTIDADE) from ESTOQUE_MOVIMENTO").toDouble(), 0.0);
-    EXPECT_EQ(contar("select count(*) from ESTOQUE_MOVIMENTO where EM_QUANTIDADE < 0"), 1);
+    EXPECT_EQ(um("select sum(SE_QTDE) from SALDOESTOQUE").toDouble(), 0.0);
+    EXPECT_EQ(contar("select count(*) from SALDOESTOQUE where SE_QTDE < 0"), 1);
     EXPECT_EQ(dm->registroNota(), 0);  // the empty invoice is open
 }
 
@@ -298,7 +298,7 @@ TEST_F(InvoiceDeleteTest, AFailingStepChangesNothing)
     EXPECT_EQ(contar("select count(*) from CLITITITENS"), 3);
     EXPECT_EQ(contar("select count(*) from NOTASAIDA_SEQUENCIA"), 2);
     EXPECT_EQ(contar(QStringLiteral("select count(*) from CONTROLESERIE where NF_REGISTRO_SAIDA = %1").arg(id)), 1);
-    EXPECT_EQ(um("select sum(EM_QUANTIDADE) from ESTOQUE_MOVIMENTO").toDouble(), 3.0);
+    EXPECT_EQ(um("select sum(SE_QTDE) from SALDOESTOQUE").toDouble(), 3.0);
 }
 
 TEST_F(InvoiceDeleteTest, AFailingStampOfTheDeletingUserRollsTheDeleteBack)
@@ -313,7 +313,7 @@ TEST_F(InvoiceDeleteTest, AFailingStampOfTheDeletingUserRollsTheDeleteBack)
     EXPECT_EQ(caixas().last().text, "Não foi possível Excluir este registro no momento.");
     EXPECT_EQ(de("NOTASAIDA"), 1);
     EXPECT_EQ(contar("select count(*) from CLITITULOS"), 3);
-    EXPECT_EQ(um("select sum(EM_QUANTIDADE) from ESTOQUE_MOVIMENTO").toDouble(), 3.0);
+    EXPECT_EQ(um("select sum(SE_QTDE) from SALDOESTOQUE").toDouble(), 3.0);
 }
 
 TEST_F(InvoiceDeleteTest, WithFinanceAtInvoicingASettledTitleStopsTheDelete)

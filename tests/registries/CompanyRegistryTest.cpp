@@ -12,6 +12,7 @@
 #include "registries/forms/TfrmEmpEdEntrega.h"
 #include "registries/forms/TfrmEndCobranca.h"
 #include "support/FormDriving.h"
+#include "support/StockPostings.h"
 #include "support/TestEnvironment.h"
 #include "ui/forms/TKvPanelFerramentas.h"
 #include "users/TConfigModulos.h"
@@ -626,7 +627,8 @@ TEST_F(CompanyRegistryTest, ADivisionUsedByStockMovementsIsNotDeleted)
     empresa("0002");
     exec("insert into DIVISAO (CECODEMP, DV_REGISTRO, DV_DESCRICAO) values ('0002', 1, 'LOJA')");
     exec("insert into DIVISAO (CECODEMP, DV_REGISTRO, DV_DESCRICAO) values ('0002', 2, 'VAZIA')");
-    exec("insert into ESTOQUE_MOVIMENTO (CECODEMP, DV_REGISTRO) values ('0002', 1)");
+    exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_TIPO) values (1, '0002', '000001', 'P')");
+    test::lancarEstoque(db(), "0002", 1, 1, 1, "E", "2024-01-01", 10);
     auto& f = abrir();
     f.LocalizarRegistro("0002");
     f.TBtnEditarClick();

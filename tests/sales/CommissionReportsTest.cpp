@@ -498,8 +498,7 @@ TEST_F(CommissionReportsTest, SalesByPeriodInvoiceAndStockFigures)
 TEST_F(CommissionReportsTest, OrdersByProductCallsWithTheDayBefore)
 {
     exec("INSERT INTO PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_DESCRICAO) VALUES (73, '0001', '000050', 'ARRUELA')");
-    exec("INSERT INTO ESTOQUE_MOVIMENTO (EM_REGISTRO, CECODEMP, PR_REGISTRO, EM_DATA, EM_QUANTIDADE) VALUES (901, "
-         "'0001', 71, '2026-03-10', 5)");
+    exec("EXECUTE PROCEDURE SP_ESTOQUE_INSERT('0001', 71, '2026-03-10 00:00:00', 5, 0, 3, 1, 901, 0)");
     for (int pv : {601, 602, 603}) {
         exec(QString("INSERT INTO PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_NUMERO, PV_TIPO, CFCODIGO, PV_DTAEMISSAO) "
                      "VALUES (%1, '0001', %1, 'PV', 1, '%2')")

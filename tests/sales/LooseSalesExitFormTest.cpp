@@ -89,7 +89,7 @@ TEST_F(LooseSalesExitFormTest, ACancelledDialogLeavesTheNewExitUnsavedAndWithout
     EXPECT_FALSE(form.editando());
     EXPECT_EQ(form.registro(), 1);
     EXPECT_EQ(contar("select count(*) from SAIDA_AVULSA_ITENS where SA_REGISTRO = 1"), 2);
-    EXPECT_EQ(contar("select count(*) from ESTOQUE_MOVIMENTO where TIPO_MOV = 2 and REGISTRO_TAB = 1"), 2);
+    EXPECT_EQ(contar("select count(*) from SALDOESTOQUE where TM_REGISTRO = 2 and SA_REGISTRO = 1"), 2);
     EXPECT_EQ(form.GrTitulos->rowCount(), contar("select count(*) from CLITITULOS where SA_REGISTRO = 1"));
     EXPECT_EQ(form.LbTotalParcelas->text(), "Valor total das parcelas -----> 40,00");
     EXPECT_EQ(form.LbCliente->text(), "ACME LTDA");
@@ -99,7 +99,7 @@ TEST_F(LooseSalesExitFormTest, ACancelledDialogLeavesTheNewExitUnsavedAndWithout
 TEST_F(LooseSalesExitFormTest, AFailedSaveKeepsTheTypedExitBeingEdited)
 {
     exec("CREATE EXCEPTION E_SEM_ESTOQUE 'sem estoque'");
-    exec("CREATE TRIGGER T_SEM_ESTOQUE FOR ESTOQUE_MOVIMENTO BEFORE INSERT AS BEGIN IF (NEW.TIPO_MOV = 2) THEN "
+    exec("CREATE TRIGGER T_SEM_ESTOQUE FOR SALDOESTOQUE BEFORE INSERT AS BEGIN IF (NEW.TM_REGISTRO = 2) THEN "
          "EXCEPTION E_SEM_ESTOQUE; END");
     novaSaida();
     form.BtnGravarClick();

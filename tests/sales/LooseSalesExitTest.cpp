@@ -93,9 +93,9 @@ TEST_F(LooseSalesExitTest, ANewExitIsOneUnitWithItsItemsTitlesAndStockExits)
     EXPECT_EQ(coluna("select cast(SA_DATA_EMISSAO as varchar(30)) from SAIDA_AVULSA"),
               QStringList({"2026-12-10 09:30:00.0000"}));
     // Whole quantities, halves to the even one: 2.5 moves 2, 3.5 moves 4.
-    EXPECT_EQ(coluna("select EM_QUANTIDADE || ' ' || OS_REGISTRO || ' ' || TIPO_MOV || ' ' || REGISTRO_TAB || ' ' "
-                     "|| coalesce(REG_EXCLUIDO, -1) from ESTOQUE_MOVIMENTO where TIPO_MOV = 2 order by EM_REGISTRO"),
-              QStringList({"2.000000000000000 3 2 1 -1", "4.000000000000000 3 2 1 -1"}));
+    EXPECT_EQ(coluna("select SE_QTDE || ' ' || OS_REGISTRO || ' ' || TM_REGISTRO || ' ' || SA_REGISTRO "
+                     "from SALDOESTOQUE where TM_REGISTRO = 2 order by SE_REGISTRO"),
+              QStringList({"2.000000000000000 3 2 1", "4.000000000000000 3 2 1"}));
     // Letters by the configuration, the typed document and the separator.
     EXPECT_EQ(coluna("select TI_DUPLICATA || ' ' || TI_PARCELA || '/' || TI_PARCELATOTAL || ' ' || NF_REGISTRO || "
                      "' ' || SA_REGISTRO from CLITITULOS order by TI_PARCELA"),
@@ -114,7 +114,7 @@ TEST_F(LooseSalesExitTest, KeysComeFromTheGeneratorAndSkipWhatDeletedExitsLeft)
     excluirSaida(2);
     // The deleted exit's items go with it, its stock movements stay.
     EXPECT_EQ(contar("select count(*) from SAIDA_AVULSA_ITENS where SA_REGISTRO = 2"), 0);
-    EXPECT_EQ(contar("select count(*) from ESTOQUE_MOVIMENTO where REGISTRO_TAB = 2 and TIPO_MOV = 2"), 1);
+    EXPECT_EQ(contar("select count(*) from SALDOESTOQUE where SA_REGISTRO = 2 and TM_REGISTRO = 2"), 1);
     // A key an earlier program left on titles is never taken again.
     exec("INSERT INTO CLITITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, SA_REGISTRO, TI_VLRTITULO) VALUES (900, '0001', "
          "1, 3, 10)");
@@ -130,12 +130,12 @@ TEST_F(LooseSalesExitTest, OperationsDecideStockAndTitlesAndAnEditDoesNeither)
     SaidaAvulsa s = saida("0005");
     gravar(s);
     EXPECT_EQ(contar("select count(*) from CLITITULOS"), 0);
-    EXPECT_EQ(contar("select count(*) from ESTOQUE_MOVIMENTO where TIPO_MOV = 2"), 0);
+    EXPECT_EQ(contar("select count(*) from SALDOESTOQUE where TM_REGISTRO = 2"), 0);
     // A stock operation without integration: stock, no titles.
     SaidaAvulsa r = saida("0007");
     gravar(r);
     EXPECT_EQ(contar("select count(*) from CLITITULOS"), 0);
-    EXPECT_EQ(contar("select count(*) from ESTOQUE_MOVIMENTO where TIPO_MOV = 2"), 1);
+    EXPECT_EQ(contar("select count(*) from SALDOESTOQUE where TM_REGISTRO = 2"), 1);
 
     // Editing an exit whose operation moves stock and integrates.
     SaidaAvulsa v = saida("0006");
@@ -152,7 +152,7 @@ TEST_F(LooseSalesExitTest, OperationsDecideStockAndTitlesAndAnEditDoesNeither)
     EXPECT_FALSE(saidaGeraTitulos(*e, integrando));
     gravar(*e);
     EXPECT_EQ(contar("select count(*) from CLITITULOS"), titulos);
-    EXPECT_EQ(contar(QStringLiteral("select count(*) from ESTOQUE_MOVIMENTO where REGISTRO_TAB = %1").arg(k)), 1);
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from SALDOESTOQUE where SA_REGISTRO = %1").arg(k)), 1);
     // Items added while editing continue after the highest number.
     EXPECT_EQ(coluna(QStringLiteral("select IT_REGISTRO from SAIDA_AVULSA_ITENS where SA_REGISTRO = %1 order by 1").arg(k)),
               QStringList({"1", "2"}));
@@ -179,7 +179,7 @@ TEST_F(LooseSalesExitTest, NumberedSuffixesAndARecordedAdvanceUse)
 TEST_F(LooseSalesExitTest, AFailingStockExitLeavesNothingOfTheSave)
 {
     exec("CREATE EXCEPTION E_SEM_ESTOQUE 'sem estoque'");
-    exec("CREATE TRIGGER T_SEM_ESTOQUE FOR ESTOQUE_MOVIMENTO BEFORE INSERT AS BEGIN IF (NEW.TIPO_MOV = 2) THEN "
+    exec("CREATE TRIGGER T_SEM_ESTOQUE FOR SALDOESTOQUE BEFORE INSERT AS BEGIN IF (NEW.TM_REGISTRO = 2) THEN "
          "EXCEPTION E_SEM_ESTOQUE; END");
     SaidaAvulsa s = saida();
     ChavesSaida c;

@@ -118,6 +118,17 @@ protected:
         return rows.join('\n');
     }
 
+    // The balances per company, as the balance routine reads them.
+    QString saldos()
+    {
+        db::DataSet q("select CECODEMP, QTDE from SP_SALDO_ESTOQUE('2026-12-31') order by CECODEMP");
+        q.open();
+        QStringList rows;
+        for (q.first(); !q.eof(); q.next())
+            rows << q.field("CECODEMP").asString() + "=" + q.field("QTDE").asDecimal().toString();
+        return rows.join(',');
+    }
+
     void exemploDoMes()
     {
         abertura("0001", "2026-03-01 10:15:00", "10", "5");
@@ -140,8 +151,6 @@ TEST_F(AverageCostRecalculationTest, DocumentsPostOneBalanceRowEachWithTheirKey)
               "0001,6,2026-03-01T10:15:00,10,5.00,0,,\n"
               "0001,4,2026-03-02T00:00:00,2.5,20.00,4,,201\n"
               "0001,1,2026-03-03T00:00:00,6,8.00,3,101,");
-    // The movement rows the balances read still get theirs.
-    EXPECT_EQ(scalar("select count(*) from ESTOQUE_MOVIMENTO").toInt(), 3);
 }
 
 TEST_F(AverageCostRecalculationTest, MonthOfEntriesAndExitsGivesTheAverageAfterEachEntry)
@@ -154,7 +163,7 @@ TEST_F(AverageCostRecalculationTest, MonthOfEntriesAndExitsGivesTheAverageAfterE
     exec("insert into CUSTO_MEDIO_PRODUTO (CECODEMP, PR_REGISTRO, CP_DATA, CP_CUSTOMEDIO) "
          "values ('0001', 10, '2025-01-01', 99)");
     const QString antes = saldoRows();
-    const QVariant balanco = scalar("select sum(EM_QUANTIDADE) from ESTOQUE_MOVIMENTO");
+    const QString balanco = saldos();
 
     recalcular({10, 10});
 
@@ -164,7 +173,7 @@ TEST_F(AverageCostRecalculationTest, MonthOfEntriesAndExitsGivesTheAverageAfterE
     EXPECT_EQ(custos("0002"), QStringList{"01/03 08:00:00=4.00/0"});
     // The rebuilt rows are the rows the documents posted; no balance moves.
     EXPECT_EQ(saldoRows(), antes);
-    EXPECT_EQ(scalar("select sum(EM_QUANTIDADE) from ESTOQUE_MOVIMENTO"), balanco);
+    EXPECT_EQ(saldos(), balanco);
     EXPECT_EQ(Decimal::fromString(scalar("select PR_VLRCOMPRA from PRODUTOS where PR_REGISTRO = 10").toString()), dec("7"));
     // Running again gives the same history.
     recalcular({10});

@@ -1,6 +1,8 @@
 // The balance procedures and the statement view of the older stock model.
 
 #include "db/DataSet.h"
+#include "db/SchemaUpgrader.h"
+#include "db/SqlScript.h"
 #include "support/DecimalText.h"
 #include "support/TestEnvironment.h"
 
@@ -106,6 +108,58 @@ TEST_F(OlderModelBalancesTest, TheOpeningBalanceOperationIsThereOnce)
     EXPECT_EQ(linhas("select OS_REGISTRO, OS_CODIGO from OPESTOQUE where OS_CODIGO = 301"), "3,301");
     // Operations the registry adds are keyed after it.
     EXPECT_GE(scalar("select gen_id(GEN_OPESTOQUE, 0) from RDB$DATABASE").toInt(), 3);
+}
+
+// A database upgraded from the time documents posted into the movement rows
+// alone and then into both: the fold copies only what the balance rows lack,
+// and a rerun (an upgrade stopped and started again) copies nothing more.
+TEST_F(OlderModelBalancesTest, TheUpgradeFoldsTheMovementRowsOnce)
+{
+    exec("create table ESTOQUE_MOVIMENTO (EM_REGISTRO integer not null primary key, CECODEMP varchar(4), "
+         "PR_REGISTRO integer, EM_DATA timestamp, EM_QUANTIDADE double precision, EM_VLRUNITARIO numeric(18,4), "
+         "OS_REGISTRO integer, TIPO_MOV integer, REGISTRO_TAB integer, REG_EXCLUIDO integer)");
+    const auto antigo = [this](int chave, const char* momento, const char* qtde, int operacao, int tipo,
+                               int documento) {
+        exec(QStringLiteral("insert into ESTOQUE_MOVIMENTO values (%1, '0001', 10, '%2', %3, 5, %4, %5, %6, 0)")
+                 .arg(chave)
+                 .arg(QLatin1String(momento), QLatin1String(qtde))
+                 .arg(operacao)
+                 .arg(tipo)
+                 .arg(documento));
+    };
+    // Before the balance rows were fed: an invoice with two equal items, and
+    // a sale.
+    antigo(1, "2025-01-10 00:00:00", "3", 1, 3, 40);
+    antigo(2, "2025-01-10 00:00:00", "3", 1, 3, 40);
+    antigo(3, "2025-01-11 00:00:00", "2", 2, 4, 41);
+    // Since then, in both: a sale and its take-back.
+    antigo(4, "2026-03-02 00:00:00", "4", 2, 4, 70);
+    mover("0001", 10, "2026-03-02 00:00:00", "4", 2, 4, 70);
+    antigo(5, "2026-03-02 00:00:00", "-4", 2, 4, 70);
+    mover("0001", 10, "2026-03-02 00:00:00", "-4", 2, 4, 70);
+    // Of an invoice with two equal items, one twin already there.
+    antigo(6, "2026-03-05 00:00:00", "1", 1, 3, 42);
+    antigo(7, "2026-03-05 00:00:00", "1", 1, 3, 42);
+    mover("0001", 10, "2026-03-05 00:00:00", "1", 1, 3, 42);
+
+    QString copia;
+    for (const db::SchemaScript& s : db::bundledSchemaScripts())
+        if (s.name.startsWith(QLatin1String("672_")))
+            for (const QString& comando : db::splitSqlScript(s.text))
+                if (comando.startsWith(QLatin1String("EXECUTE BLOCK")))
+                    copia = comando;
+    ASSERT_FALSE(copia.isEmpty());
+    const QString saldo = QStringLiteral(
+        "select cast(SE_DATA as date), SE_QTDE, TM_REGISTRO, NF_ENTRADA, NF_SAIDA from SALDOESTOQUE order by SE_DATA, "
+        "SE_REGISTRO");
+    const QString esperado = QStringLiteral(
+        "10/01/2025,3,3,40,\n10/01/2025,3,3,40,\n11/01/2025,2,4,,41\n"
+        "02/03/2026,4,4,,70\n02/03/2026,-4,4,,70\n05/03/2026,1,3,42,\n05/03/2026,1,3,42,");
+    for (int vez = 0; vez < 2; ++vez) {
+        exec(copia);
+        EXPECT_EQ(linhas(saldo).toStdString(), esperado.toStdString()) << "run " << vez + 1;
+    }
+    EXPECT_EQ(linhas("select QTDE from SP_SALDO_ESTOQUE('2026-12-31')").toStdString(), "6");
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST_F(OpeningBalanceTest, SameProductAndDayKeepsTheLastOfItsCompany)
                   .toStdString(),
               "0002,7,3,3,0,01/03/2026 08:00:00\n0001,12,5.5,3,0,01/03/2026 16:40:00");
     // The balances count it once too.
-    EXPECT_EQ(scalar("select sum(EM_QUANTIDADE) from ESTOQUE_MOVIMENTO where CECODEMP = '0001'").toDouble(), 12);
+    EXPECT_EQ(scalar("select QTDE from SP_SALDO_ESTOQUE('2026-03-31') where CECODEMP = '0001'").toDouble(), 12);
     // One first cost row per company, at the first posting's moment.
     EXPECT_EQ(linhas("select CECODEMP, CP_DATA from CUSTO_MEDIO_PRODUTO order by CP_REGISTRO").toStdString(),
               "0002,01/03/2026 08:00:00\n0001,01/03/2026 10:15:00");

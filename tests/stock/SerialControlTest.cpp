@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -138,6 +139,13 @@ TEST_F(SerialControlTest, AFoundSerialShowsItsInvoiceAndIsSavedAgainUnderItsOwnS
     EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("dbeFO_RAZAO"))->text(), "ACME LTDA");
     EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("dbeCL_RAZAO"))->text(), "");
     takeShot(f, "controle_serie_localizado");
+    // The list page and the moves through the list stay hidden.
+    auto* paginas = f.findChild<QTabWidget*>(QStringLiteral("PaCoPadrao"));
+    ASSERT_TRUE(paginas);
+    ASSERT_EQ(paginas->count(), 2);
+    EXPECT_EQ(paginas->tabText(1), QString::fromUtf8("Visualização Modo Lista"));
+    EXPECT_FALSE(paginas->isTabVisible(1));
+    EXPECT_FALSE(f.findChild<QWidget*>(QStringLiteral("TBtnPrimeiro"))->isVisibleTo(&f));
     clicar(f, "TBtnEditar");
     EXPECT_FALSE(f.edtProduto->isEnabled());
     f.dbrStatus->botao(QStringLiteral("V"))->click();

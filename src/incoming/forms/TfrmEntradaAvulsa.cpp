@@ -21,6 +21,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -98,6 +99,10 @@ TfrmEntradaAvulsa::TfrmEntradaAvulsa(QWidget* parent) : QDialog(parent)
     StOe_Registro->setObjectName(QStringLiteral("StOe_Registro"));
     StCliente = new QLabel(pagina);
     StCliente->setObjectName(QStringLiteral("StCliente"));
+    StNF_TRANSPORTADORA = new QLabel(pagina);
+    StNF_TRANSPORTADORA->setObjectName(QStringLiteral("StNF_TRANSPORTADORA"));
+    StNF_FORMAFPG = new QLabel(pagina);
+    StNF_FORMAFPG->setObjectName(QStringLiteral("StNF_FORMAFPG"));
     DBEdNF_VLRTOTALNF = novoCampoAvulsa(pagina, "DBEdNF_VLRTOTALNF");
     DBEdNF_VLRTOTALNF->setReadOnly(true);
     DBEdNF_VLRTOTALNF->setAlignment(Qt::AlignRight);
@@ -123,6 +128,21 @@ TfrmEntradaAvulsa::TfrmEntradaAvulsa(QWidget* parent) : QDialog(parent)
         if (!c.trimmed().isEmpty())
             EdFo_Registro->setText(c.trimmed());
     });
+    ui::adicionarPesquisa(MaTr_Registro, QStringLiteral("SpNF_TRANSPORTADORA"), [this] {
+        QString c, r;
+        ui::PesquisaTransportadora(QStringLiteral("TfrmCadTransportadora"), c, r);
+        if (!c.trimmed().isEmpty()) {
+            MaTr_Registro->setText(c.trimmed());
+            MaTr_RegistroExit();
+        }
+    });
+    // The order button only looks the order up: leaving the edit copies it.
+    ui::adicionarPesquisa(EdOc_Codigo, QStringLiteral("SpOC_REGISTRO"), [this] {
+        QString c, r;
+        ui::PesquisaPedidoCompra({}, c, configuracaoGlobal().codigo, r);
+        if (!c.trimmed().isEmpty())
+            EdOc_Codigo->setText(c.trimmed());
+    });
     int linha = 0;
     const auto rotulo = [&](const QString& texto, QWidget* campo, QWidget* extra = nullptr) {
         g->addWidget(new QLabel(texto, pagina), linha, 0);
@@ -140,8 +160,8 @@ TfrmEntradaAvulsa::TfrmEntradaAvulsa(QWidget* parent) : QDialog(parent)
     rotulo(QStringLiteral("Pedido de Compra"), EdOc_Codigo);
     rotulo(QStringLiteral("Op. Entrada"), MaOe_Registro, StOe_Registro);
     rotulo(QStringLiteral("Fornecedor"), MaCfcodigo, StCliente);
-    rotulo(QStringLiteral("Transportadora"), MaTr_Registro);
-    rotulo(QStringLiteral("Forma Pagto"), EdFo_Registro);
+    rotulo(QStringLiteral("Transportadora"), MaTr_Registro, StNF_TRANSPORTADORA);
+    rotulo(QStringLiteral("Forma Pagto"), EdFo_Registro, StNF_FORMAFPG);
     rotulo(QStringLiteral("Condição"), DBEdEN_CONDICAO);
     auto* consignacao = new QWidget(pagina);
     auto* cl = new QHBoxLayout(consignacao);
@@ -202,6 +222,11 @@ TfrmEntradaAvulsa::TfrmEntradaAvulsa(QWidget* parent) : QDialog(parent)
     connect(novo, &QPushButton::clicked, this, &TfrmEntradaAvulsa::novoItem);
     connect(MaOe_Registro, &QLineEdit::editingFinished, this, &TfrmEntradaAvulsa::MaOe_RegistroExit);
     connect(MaCfcodigo, &QLineEdit::editingFinished, this, &TfrmEntradaAvulsa::MaCfcodigoExit);
+    connect(MaTr_Registro, &QLineEdit::editingFinished, this, &TfrmEntradaAvulsa::MaTr_RegistroExit);
+    connect(EdFo_Registro, &QLineEdit::editingFinished, this, &TfrmEntradaAvulsa::EdFo_RegistroExit);
+    connect(EdOc_Codigo, &QLineEdit::editingFinished, this, &TfrmEntradaAvulsa::EdOc_CodigoExit);
+    DBEdEN_CONDICAO->installEventFilter(this);
+    DBGrid2->installEventFilter(this);
     connect(DBGrid2, &QTableWidget::cellChanged, this, &TfrmEntradaAvulsa::itemAlterado);
     ui::enterAvancaCampo(this, {DBGrid2});
 
@@ -264,7 +289,9 @@ void TfrmEntradaAvulsa::mostrar()
     MaCfcodigo->setText(codigo("select FO_REDUZIDO from VW_PESQFORNECEDORES where CFCODIGO = :K", e.CFCODIGO));
     StCliente->setText(codigo("select FO_RAZAO from VW_PESQFORNECEDORES where CFCODIGO = :K", e.CFCODIGO));
     MaTr_Registro->setText(codigo("select TR_CODIGO from TRANSPORTADORA where TR_REGISTRO = :K", e.TR_REGISTRO));
+    StNF_TRANSPORTADORA->setText(nomeTransportadoraAvulsa(MaTr_Registro->text()));
     EdFo_Registro->setText(codigo("select FO_CODIGO from FORMAPAGTO where FO_REGISTRO = :K", e.FO_REGISTRO));
+    StNF_FORMAFPG->setText(formaPagtoEntradaAvulsa(EdFo_Registro->text()).value_or(FormaPagtoEntradaAvulsa()).descricao);
     EdDe_Registro->setText(codigo("select DE_CODIGO from DEPARTAMENTOS where DE_REGISTRO = :K", e.DE_REGISTRO));
     DBEdEN_CONDICAO->setText(e.EN_CONDICAO);
     (e.EN_CONSIGNACAO == QLatin1String("S") ? rbConsignacaoSim : rbConsignacaoNao)->setChecked(true);
@@ -378,6 +405,9 @@ void TfrmEntradaAvulsa::MaOe_RegistroExit()
                  .toString()
                  .trimmed()
            : QString());
+    // A new entry takes the operation's cost centre unless one is typed.
+    if (modo_ == Modo::Inclusao && EdDe_Registro->text().trimmed().isEmpty())
+        EdDe_Registro->setText(centroCustoDaOperacaoAvulsa(MaOe_Registro->text()));
 }
 
 void TfrmEntradaAvulsa::MaCfcodigoExit()
@@ -387,12 +417,110 @@ void TfrmEntradaAvulsa::MaCfcodigoExit()
     c.toLongLong(&numero);
     if (numero)
         MaCfcodigo->setText(PreencherZerosEsquerda(c, 5));
-    StCliente->setText(c.isEmpty() ? QString()
-                                   : firstValue(QStringLiteral("select first 1 FO_RAZAO from FORNECEDORES where "
-                                                               "FO_REDUZIDO = :R"),
-                                                {{QStringLiteral("R"), MaCfcodigo->text()}})
-                                         .toString()
-                                         .trimmed());
+    const auto f = fornecedorEntradaAvulsa(c);
+    StCliente->setText(f ? f->razao : QString());
+    // A new entry takes the supplier's carrier and payment form.
+    if (f && modo_ == Modo::Inclusao) {
+        if (!f->transportadora.isEmpty()) {
+            MaTr_Registro->setText(f->transportadora);
+            MaTr_RegistroExit();
+        }
+        if (!f->formaPagto.isEmpty()) {
+            EdFo_Registro->setText(f->formaPagto);
+            EdFo_RegistroExit();
+        }
+    }
+}
+
+void TfrmEntradaAvulsa::MaTr_RegistroExit()
+{
+    StNF_TRANSPORTADORA->setText(nomeTransportadoraAvulsa(MaTr_Registro->text()));
+}
+
+void TfrmEntradaAvulsa::EdFo_RegistroExit()
+{
+    EdFo_Registro->setText(EdFo_Registro->text().trimmed().toUpper());
+    const auto f = formaPagtoEntradaAvulsa(EdFo_Registro->text());
+    StNF_FORMAFPG->setText(f ? f->descricao : QString());
+    if (f && modo_ == Modo::Inclusao && !f->reduzida.isEmpty())
+        DBEdEN_CONDICAO->setText(f->reduzida);
+}
+
+void TfrmEntradaAvulsa::EdOc_CodigoExit()
+{
+    if (modo_ != Modo::Inclusao)
+        return;
+    const PedidoEntradaAvulsa p = copiarPedidoEntradaAvulsa(entrada_, EdOc_Codigo->text());
+    if (!p.encontrado)
+        return;
+    if (!p.formaPagto.isEmpty())
+        EdFo_Registro->setText(p.formaPagto);
+    if (!p.centroCusto.isEmpty())
+        EdDe_Registro->setText(p.centroCusto);
+    if (!p.fornecedor.isEmpty())
+        MaCfcodigo->setText(p.fornecedor);
+    MaCfcodigoExit();
+    EdFo_RegistroExit();
+    mostrarItens();
+}
+
+void TfrmEntradaAvulsa::excluirItem()
+{
+    const int linha = DBGrid2->currentRow();
+    if (modo_ == Modo::Consulta || linha < 0 || linha >= entrada_.itens.size())
+        return;
+    if (MessageService::question(PegarNomeModulo(), QStringLiteral("Confirma Exclusão do Item ?")) !=
+        MessageButton::Yes)
+        return;
+    entrada_.itens.removeAt(linha);
+    mostrarItens();
+}
+
+void TfrmEntradaAvulsa::pesquisarProdutoItem()
+{
+    if (modo_ == Modo::Consulta)
+        return;
+    QString c, r;
+    ui::PesquisaProduto(QStringLiteral("TfrmCadProdutos"), c, QStringLiteral("P"), configuracaoGlobal().codigo, {},
+                        r);
+    if (c.trimmed().isEmpty())
+        return;
+    if (DBGrid2->currentRow() < 0 || DBGrid2->currentRow() >= entrada_.itens.size())
+        novoItem();
+    const int linha = DBGrid2->currentRow();
+    DBGrid2->setItem(linha, cProduto, new QTableWidgetItem(c.trimmed()));
+}
+
+bool TfrmEntradaAvulsa::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == DBEdEN_CONDICAO) {
+        if (evento->type() == QEvent::FocusIn) {
+            // Without a payment form, an integrating operation's single
+            // instalment falls on this date: the field takes a date mask.
+            DBEdEN_CONDICAO->setInputMask(QString());
+            if (modo_ != Modo::Consulta &&
+                condicaoEntradaAvulsaEhData(MaOe_Registro->text(), EdFo_Registro->text()))
+                DBEdEN_CONDICAO->setInputMask(QStringLiteral("99/99/9999;_"));
+        } else if (evento->type() == QEvent::FocusOut && !DBEdEN_CONDICAO->inputMask().isEmpty() &&
+                   modo_ != Modo::Consulta &&
+                   !QDate::fromString(DBEdEN_CONDICAO->text(), QStringLiteral("dd/MM/yyyy")).isValid()) {
+            MessageService::error(PegarNomeModulo(), QStringLiteral("Data Inválida."));
+            QMetaObject::invokeMethod(DBEdEN_CONDICAO, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+        }
+    } else if (objeto == DBGrid2 && evento->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        // A cell being edited takes its own keys: these reach the grid only
+        // when no row is being edited.
+        if (tecla->key() == Qt::Key_Delete) {
+            excluirItem();
+            return true;
+        }
+        if (tecla->key() == Qt::Key_F2 && (DBGrid2->currentColumn() == cProduto || DBGrid2->currentRow() < 0)) {
+            pesquisarProdutoItem();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void TfrmEntradaAvulsa::novoItem()

@@ -43,6 +43,8 @@ public:
     QLineEdit* DBEdNF_VLRTOTALNF = nullptr;
     QLabel* StOe_Registro = nullptr;
     QLabel* StCliente = nullptr;
+    QLabel* StNF_TRANSPORTADORA = nullptr;
+    QLabel* StNF_FORMAFPG = nullptr;
     QTableWidget* DBGrid2 = nullptr;  // items
     QTableWidget* DBGrid3 = nullptr;  // titles
     QLabel* lblTotalParcelas = nullptr;
@@ -65,11 +67,23 @@ public slots:
     void TituloClick();
     void MaOe_RegistroExit();
     void MaCfcodigoExit();
+    void MaTr_RegistroExit();
+    void EdFo_RegistroExit();
+    // Leaving the order while inserting copies its items and header codes.
+    void EdOc_CodigoExit();
+    // Delete on the item grid: asks, then takes the current item off.
+    void excluirItem();
+    // F2 on the product column: the product search into the current row, a
+    // new row when there is none.
+    void pesquisarProdutoItem();
     // A new item row with the next number.
     void novoItem();
     void itemAlterado(int linha, int coluna);
 
     void LocalizarRegistro(int registro);
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void mostrar();

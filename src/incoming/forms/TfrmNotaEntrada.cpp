@@ -5,7 +5,9 @@
 #include "db/DataSetModel.h"
 #include "db/DatabaseError.h"
 #include "db/forms/FieldBinder.h"
+#include "finance/bank/BankServices.h"
 #include "incoming/CadastrosNotaClassica.h"
+#include "incoming/IncomingFormCalls.h"
 #include "incoming/GravacaoNotaEntrada.h"
 #include "incoming/IncomingGrids.h"
 #include "incoming/PedidoNotaEntradaClassica.h"
@@ -28,6 +30,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QComboBox>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -236,6 +240,12 @@ TfrmNotaEntrada::TfrmNotaEntrada(QWidget* parent)
     dbgItens->setDataSetModel(modeloItens_);
     dbgItens->setCodGrid(grids::kItensNotaClassica.number);
     dbgItens->setCodUsu(users::loggedUser().id());
+    auto* menuItens = new QMenu(dbgItens);
+    menuItens->setObjectName(QStringLiteral("pmItens"));
+    connect(menuItens->addAction(QStringLiteral("Ver Log")), &QAction::triggered, this,
+            &TfrmNotaEntrada::VerLogItemClick);
+    dbgItens->setPopupMenu(menuItens);
+    dbgItens->setAddMenu(true);
     notaLayout->addWidget(dbgItens, 1);
 
     auto* linha = new QHBoxLayout;
@@ -263,6 +273,39 @@ TfrmNotaEntrada::TfrmNotaEntrada(QWidget* parent)
     linha->addWidget(btnExcluirItem);
     linha->addStretch(1);
     notaLayout->addLayout(linha);
+
+    // Two lines of volumes: mark, number, quantity, kind, gross and net weight.
+    auto* volumes = new QGridLayout;
+    const char* titulosVolume[] = {"Marca", "Número", "Quantidade", "Espécie", "Peso Bruto", "Peso Líquido"};
+    for (int c = 0; c < 6; ++c)
+        volumes->addWidget(new QLabel(QString::fromUtf8(titulosVolume[c]), nota), 0, c);
+    for (int v = 0; v < 2; ++v) {
+        const QString n = QString::number(v + 1);
+        edtMarca[v] = campoClassica(nota, qPrintable("edtMarca" + n), 90);
+        edtMarca[v]->setMaxLength(10);
+        edtNumeroVolume[v] = campoClassica(nota, qPrintable("edtNumeroVolume" + n), 90);
+        edtNumeroVolume[v]->setMaxLength(10);
+        edtNumeroVolume[v]->installEventFilter(this);
+        edtQuantidadeVolume[v] = campoClassica(nota, qPrintable("edtQuantidadeVolume" + n), 90);
+        cbEspecie[v] = new QComboBox(nota);
+        cbEspecie[v]->setObjectName("cbEspecie" + n);
+        cbEspecie[v]->setEditable(true);
+        cbEspecie[v]->lineEdit()->setMaxLength(20);
+        edtPesoBruto[v] = campoClassica(nota, qPrintable("edtPesoBruto" + n), 90);
+        edtPesoLiquido[v] = campoClassica(nota, qPrintable("edtPesoLiquido" + n), 90);
+        const QList<QWidget*> linhaVolume{edtMarca[v],   edtNumeroVolume[v], edtQuantidadeVolume[v],
+                                          cbEspecie[v],  edtPesoBruto[v],    edtPesoLiquido[v]};
+        for (int c = 0; c < linhaVolume.size(); ++c)
+            volumes->addWidget(linhaVolume.at(c), v + 1, c);
+        new db::FieldBinder(&dm_.QuNfEntrada, "NF_MARCA" + n, edtMarca[v]);
+        new db::FieldBinder(&dm_.QuNfEntrada, "NF_NUMERO" + n, edtNumeroVolume[v]);
+        new db::FieldBinder(&dm_.QuNfEntrada, "NF_QUANTIDADE" + n, edtQuantidadeVolume[v]);
+        new db::FieldBinder(&dm_.QuNfEntrada, "NF_ESPESIE" + n, cbEspecie[v]);
+        new db::FieldBinder(&dm_.QuNfEntrada, "NF_PESOBRUTO" + n, edtPesoBruto[v]);
+        new db::FieldBinder(&dm_.QuNfEntrada, "NF_PESOLIQ" + n, edtPesoLiquido[v]);
+    }
+    volumes->setColumnStretch(6, 1);
+    notaLayout->addLayout(volumes);
 
     auto* valores = new QHBoxLayout;
     edtFrete = campoClassica(nota, "edtFrete", 90);
@@ -326,6 +369,7 @@ TfrmNotaEntrada::TfrmNotaEntrada(QWidget* parent)
     dbgTitulos->setDataSetModel(modeloTitulos);
     lblValorTitulos = rotuloClassica(pagTitulos, "lblValorTitulos");
     titLayout->addWidget(dbgTitulos, 1);
+    connect(dbgTitulos, &QAbstractItemView::doubleClicked, this, &TfrmNotaEntrada::TituloClick);
     titLayout->addWidget(lblValorTitulos);
     paginas->addTab(pagTitulos, QStringLiteral("Contas a Pagar"));
 
@@ -360,7 +404,9 @@ TfrmNotaEntrada::TfrmNotaEntrada(QWidget* parent)
     connect(edtFormaPagto, &QLineEdit::editingFinished, this, &TfrmNotaEntrada::FormaPagtoExit);
     connect(edtTransportadora, &QLineEdit::editingFinished, this, &TfrmNotaEntrada::TransportadoraExit);
     connect(edtPedido, &QLineEdit::editingFinished, this, &TfrmNotaEntrada::PedidoExit);
-    connect(edtCondicao, &QLineEdit::editingFinished, this, &TfrmNotaEntrada::CondicaoExit);
+    // Left through its focus: a masked edit holding no whole date finishes
+    // no editing.
+    edtCondicao->installEventFilter(this);
     for (QLineEdit* e : {edtFrete, edtSeguro, edtOutras, edtIcmsRetido, edtPercDesconto, edtDesconto})
         connect(e, &QLineEdit::editingFinished, this, &TfrmNotaEntrada::ValoresExit);
     connect(ckIpiNaBase, &QCheckBox::toggled, this, [this](bool marcado) {
@@ -462,6 +508,15 @@ void TfrmNotaEntrada::CarregarNota(int registro)
         MessageService::error(LegendaModulo(), QString::fromUtf8(e.what()));
     }
     totais_ = dm_.QuNfEntrada.isEmpty() ? TotaisCorrentesNota() : TotaisCorrentesNota::lerCabecalho(dm_.QuNfEntrada);
+    // The kinds of volume already used, for both lines.
+    const QStringList especies = EspeciesDeVolume();
+    for (QComboBox* c : cbEspecie) {
+        const QString atual = c->currentText();
+        const QSignalBlocker quieto(c);
+        c->clear();
+        c->addItems(especies);
+        c->setEditText(atual);
+    }
     mostrarCabecalho();
     abrirTitulos();
     habilitar();
@@ -567,7 +622,29 @@ void TfrmNotaEntrada::abrirTitulos()
     } catch (const std::exception& e) {
         MessageService::error(LegendaModulo(), QString::fromUtf8(e.what()));
     }
+    somaTitulos_ = soma;
     lblValorTitulos->setText(QStringLiteral("Valor da Nota Fiscal: ") + valorClassica(soma));
+}
+
+void TfrmNotaEntrada::TituloClick()
+{
+    if (!titulos_->isOpen() || titulos_->isEmpty()) {
+        MessageService::error(QStringLiteral("Supervisor"),
+                              QStringLiteral("Não existem lançamentos no financeiro para esta Nota Fiscal."));
+        return;
+    }
+    const int linha = std::clamp(dbgTitulos->currentIndex().row(), 0, titulos_->recordCount() - 1);
+    finance::bank::PayableTitleShowRequest pedido;
+    pedido.registro = titulos_->value(linha, titulos_->fieldIndex(QStringLiteral("TI_REGISTRO"))).toInt();
+    pedido.empresa = configuracaoEmpresa().CECODEMP;
+    ui::openForm(this, kPagarTit, pedido);
+    CarregarNota(dm_.registroNota());
+    const Decimal total = dm_.QuNfEntrada.isEmpty() ? Decimal()
+                                                     : dm_.QuNfEntrada.field(QStringLiteral("NF_VLRTOTALNF")).asDecimal();
+    if (!(total - somaTitulos_).rounded(2).isZero())
+        MessageService::warning(QStringLiteral("Supervisor"),
+                                QStringLiteral("O Valor Total das parcelas gravadas no Contas a Pagar \rnão Confere "
+                                               "com o valor da ordem de compra."));
 }
 
 void TfrmNotaEntrada::IncluirClick()
@@ -699,6 +776,36 @@ void TfrmNotaEntrada::FormaPagtoExit()
     const auto f = edtFormaPagto->text().trimmed().isEmpty() ? std::nullopt
                                                              : FormaPagtoPorCodigo(edtFormaPagto->text());
     lblFormaPagto->setText(f ? f->descricao : QString());
+    // A new invoice's payment condition is the term's short text.
+    if (f && dm_.nova() && !f->reduzida.isEmpty())
+        dm_.QuNfEntrada.setValue(QStringLiteral("NF_CONDICAO"), f->reduzida);
+}
+
+bool TfrmNotaEntrada::CondicaoPedeData() const
+{
+    if (!edtFormaPagto->text().trimmed().isEmpty())
+        return false;
+    const auto operacao = CodigoPorRegistro("OPENTRADA", dm_.QuNfEntrada.value(QStringLiteral("OE_REGISTRO")).toInt());
+    return operacao && OperacaoClassicaPorCodigo(operacao->codigo).value_or(CodigoNotaClassica()).integra;
+}
+
+bool TfrmNotaEntrada::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // Entering the payment date: a date mask when the single instalment of
+    // an integrating operation without a payment term falls on it.
+    if (objeto == edtCondicao && evento->type() == QEvent::FocusIn) {
+        edtCondicao->setInputMask(QString());
+        if (editando() && CondicaoPedeData())
+            edtCondicao->setInputMask(QStringLiteral("99/99/9999;_"));
+    } else if (objeto == edtCondicao && evento->type() == QEvent::FocusOut) {
+        CondicaoExit();
+    } else if (evento->type() == QEvent::FocusIn) {
+        // A volume line without a mark has nothing more to type.
+        for (int v = 0; v < 2; ++v)
+            if (objeto == edtNumeroVolume[v] && edtMarca[v]->text().trimmed().isEmpty())
+                QMetaObject::invokeMethod(edtFrete, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void TfrmNotaEntrada::TransportadoraExit()
@@ -756,10 +863,7 @@ void TfrmNotaEntrada::CondicaoExit()
 {
     // Without a payment term, an integrating operation's single instalment
     // falls on this date: it must be one.
-    if (!editando() || !edtFormaPagto->text().trimmed().isEmpty())
-        return;
-    const auto operacao = CodigoPorRegistro("OPENTRADA", dm_.QuNfEntrada.value(QStringLiteral("OE_REGISTRO")).toInt());
-    if (!operacao || !OperacaoClassicaPorCodigo(operacao->codigo).value_or(CodigoNotaClassica()).integra)
+    if (!editando() || !CondicaoPedeData())
         return;
     if (QDate::fromString(edtCondicao->text().trimmed(), QStringLiteral("dd/MM/yyyy")).isValid())
         return;
@@ -975,22 +1079,47 @@ void TfrmNotaEntrada::ExcluirClick()
     CarregarNota(r.gravada ? 0 : dm_.registroNota());
 }
 
-void TfrmNotaEntrada::VerLogClick()
+namespace {
+
+// The change log of the one row `sql` reads, under the user's companies.
+void verLogClassica(const QString& sql, const QVariantMap& params, const QStringList& chaves, const QString& campo,
+                    const QString& titulo)
 {
-    if (dm_.registroNota() == 0 || editando())
-        return;
     try {
-        ui::TKvQuery consulta(QStringLiteral("select * from NOTAENTRADA where NF_REGISTRO = :R"));
-        consulta.setParam(QStringLiteral("R"), dm_.registroNota());
+        ui::TKvQuery consulta(sql);
+        for (auto it = params.cbegin(); it != params.cend(); ++it)
+            consulta.setParam(it.key(), it.value());
         consulta.Log = true;
-        consulta.PrimaryKeys = QStringList{QStringLiteral("NF_REGISTRO")};
+        consulta.PrimaryKeys = chaves;
         consulta.open();
         const users::LoggedUser::Empresas e = users::loggedUser().empresas();
-        ui::VerLogCodigo(consulta, QStringLiteral("NF_NUMERO"), QString::fromUtf8("Número"), QString(),
+        ui::VerLogCodigo(consulta, campo, titulo, QString(),
                          e.todas ? ui::CompanyScope::everyCompany() : ui::CompanyScope::only(e.codigos));
     } catch (const std::exception& ex) {
         MessageService::error(LegendaModulo(), QString::fromUtf8(ex.what()));
     }
+}
+
+}  // namespace
+
+void TfrmNotaEntrada::VerLogClick()
+{
+    if (dm_.registroNota() == 0 || editando())
+        return;
+    verLogClassica(QStringLiteral("select * from NOTAENTRADA where NF_REGISTRO = :R"),
+                   {{QStringLiteral("R"), dm_.registroNota()}}, {QStringLiteral("NF_REGISTRO")},
+                   QStringLiteral("NF_NUMERO"), QString::fromUtf8("Número"));
+}
+
+void TfrmNotaEntrada::VerLogItemClick()
+{
+    if (dm_.registroNota() == 0 || dm_.QuNfItens.isEmpty())
+        return;
+    verLogClassica(QStringLiteral("select * from NOTAENTRADAITENS where NF_REGISTRO = :R and IT_NUMERO = :I"),
+                   {{QStringLiteral("R"), dm_.registroNota()},
+                    {QStringLiteral("I"), dm_.QuNfItens.value(QStringLiteral("IT_NUMERO"))}},
+                   {QStringLiteral("NF_REGISTRO"), QStringLiteral("IT_NUMERO")}, QStringLiteral("IT_PRODUTO"),
+                   QStringLiteral("Produto"));
 }
 
 void TfrmNotaEntrada::LocalizarClick()

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -53,6 +54,13 @@ public:
            *lblTransportadora = nullptr, *lblEmpresaOrigem = nullptr;
     QRadioButton *rbFornecedor = nullptr, *rbCliente = nullptr;
     QCheckBox* ckIpiNaBase = nullptr;
+    // The volume lines: mark, number, quantity, kind, gross and net weight.
+    QLineEdit* edtMarca[2] = {};
+    QLineEdit* edtNumeroVolume[2] = {};
+    QLineEdit* edtQuantidadeVolume[2] = {};
+    QComboBox* cbEspecie[2] = {};
+    QLineEdit* edtPesoBruto[2] = {};
+    QLineEdit* edtPesoLiquido[2] = {};
     QLineEdit *edtFrete = nullptr, *edtSeguro = nullptr, *edtOutras = nullptr, *edtIcmsRetido = nullptr,
               *edtPercDesconto = nullptr, *edtDesconto = nullptr, *edtTotal = nullptr;
     // Items: the grid and the row typed under it.
@@ -76,6 +84,12 @@ public slots:
     void ExcluirClick();
     void LocalizarClick();
     void VerLogClick();
+    // The grid's pop-up "Ver Log": the change log of the current item.
+    void VerLogItemClick();
+    // A double click on a listed title: the payable-title form on it, then
+    // the invoice again, and a warning when the titles no longer add up to
+    // the invoice's total.
+    void TituloClick();
     void GravarClick();
     void CancelarClick();
     void IncluirItemClick();
@@ -89,18 +103,24 @@ public slots:
     void CondicaoExit();
     void ValoresExit();
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
     void habilitar();
     void mostrarCabecalho();
     void mostrarTotais();
     void abrirTitulos();
     bool editando() const;
+    // Without a payment term, an integrating operation wants a payment date.
+    bool CondicaoPedeData() const;
 
     TDmNotaEntradaClassica dm_;
     TotaisCorrentesNota totais_;
     Decimal aliquotaEstado_;
     QString documentoParte_;
     db::DataSet* titulos_ = nullptr;
+    Decimal somaTitulos_;  // of the listed titles
     db::DataSetModel* modeloItens_ = nullptr;
     bool incluir_ = false, editar_ = false, excluir_ = false, localizar_ = false, verLog_ = false;
 };

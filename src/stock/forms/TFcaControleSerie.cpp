@@ -21,6 +21,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
+#include <QAction>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace kv::stock {
 
@@ -135,6 +139,19 @@ TFcaControleSerie::TFcaControleSerie(QWidget* parent)
 
     setPrimeiroCampo(edtProduto);
     setDataSet(QuControleSerie);
+    // The list of the loaded rows, its page hidden, and the moves through
+    // them, their buttons hidden too.
+    adicionarNavegacao();
+    const QList<QWidget*> movimentos{TBtnPrimeiro, TBtnAnterior, TBtnProximo, TBtnUltimo};
+    const QList<QAction*> acoes = ToolBar1->actions();
+    for (int i = 0; i < acoes.size(); ++i)
+        if (movimentos.contains(ToolBar1->widgetForAction(acoes.at(i))) ||
+            (acoes.at(i)->isSeparator() && i + 1 < acoes.size() &&
+             ToolBar1->widgetForAction(acoes.at(i + 1)) == TBtnPrimeiro))
+            acoes.at(i)->setVisible(false);
+    adicionarPaginaLista();
+    if (auto* lista = qobject_cast<QAbstractItemView*>(DBGrid1))
+        connect(lista, &QAbstractItemView::doubleClicked, this, [this] { PaCoPadrao->setCurrentIndex(0); });
     abrirVazio();
     estadoMudou();
 }
