@@ -1,15 +1,25 @@
 #include "NotaSaidaFixture.h"
 
 #include "dataexchange/ImportacaoNF.h"
+#include "dataexchange/forms/DataExchangeForms.h"
+#include "dataexchange/forms/TFrm_ImportacaoNF.h"
 #include "db/Connection.h"
 #include "db/DataSet.h"
 #include "db/SqlLog.h"
 #include "platform/Win1252.h"
+#include "support/FormPictures.h"
 #include "support/QStringPrinting.h"
+#include "ui/forms/RegisterForms.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -440,6 +450,67 @@ TEST_F(ImportacaoNFTest, TheSqlLogIsOffDuringTheImportAndBackAsItWasAfterwards)
     q.open();
     EXPECT_TRUE(QFile::exists(log)) << "the log writes again, to its own file";
     db::SqlLog::disable(segunda);
+}
+
+TEST_F(ImportacaoNFTest, TheInvoiceFormsImportButtonFindsTheDialogWhichImportsTheChosenFile)
+{
+    dataexchange::installDataExchangeForms();
+    const ui::RegisterForms::Entry* e = ui::RegisterForms::find("TFrm_ImportacaoNF");
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->entryPoint.has_value());
+    EXPECT_EQ(e->entryPoint->types,
+              (ui::FormEntryTypes::of<invoicing::ImportacaoNotaRequest, invoicing::ImportacaoNotaResult>()));
+
+    const QString arquivo = escrever({"10|" + QString::fromLatin1(kEmitente), cliente("12345678000199"),
+                                      cabecalho("1", "000000000"), linhaItem("A", "2", "00010000", "00001800"),
+                                      totais("00010000", "00001800", "00010000"), "90|5"});
+    dataexchange::TFrm_ImportacaoNF f;
+    QStringList pastas;
+    f.escolherArquivo = [&](QWidget*, const QString& pasta) {
+        pastas << pasta;
+        return arquivo;
+    };
+    f.applyRequest({pasta_});
+    EXPECT_EQ(f.Edt_Arquivo->text(), pasta_);
+    f.show();
+    QTest::qWait(20);
+    EXPECT_EQ(pastas, QStringList{pasta_}) << "the file dialog opens on the import folder at once";
+    EXPECT_EQ(f.Edt_Arquivo->text(), arquivo);
+    EXPECT_EQ(f.windowTitle(), QString::fromUtf8("Importação de Nota Fiscal"));
+    EXPECT_EQ(f.width(), 442);
+    EXPECT_EQ(f.memImportacao->height(), 0);
+    EXPECT_EQ(f.gauProgresso->y(), 72);
+    EXPECT_EQ(f.panBotoes->y(), 96);
+    fotografar(f, "TFrm_ImportacaoNF");
+
+    f.btnDetalhes->click();
+    EXPECT_EQ(f.btnDetalhes->text(), "Detalhes <<");
+    EXPECT_EQ(f.memImportacao->geometry(), QRect(8, 69, 426, 206));
+    EXPECT_EQ(f.gauProgresso->y(), 274);
+    EXPECT_EQ(f.panBotoes->y(), 297);
+    EXPECT_GT(f.height(), 300);
+
+    f.Btn_Iniciar->click();
+    const int nota = scalar("select NF_REGISTRO from NOTASAIDA").toInt();
+    EXPECT_GT(nota, 0);
+    EXPECT_EQ(f.handBack().RegistroImportado, nota);
+    EXPECT_EQ(f.gauProgresso->value(), f.gauProgresso->maximum());
+    EXPECT_TRUE(f.memImportacao->toPlainText().startsWith("Campos vazios no arquivo:\n\nFone2 na linha 2"))
+        << f.memImportacao->toPlainText().toStdString();
+    EXPECT_EQ(boxes_->last().text, "Arquivo importado com sucesso!");
+    fotografar(f, "TFrm_ImportacaoNF_detalhes");
+
+    // Leaving the path for a file that is not there points to "Procurar...".
+    boxes_->clear();
+    f.Edt_Arquivo->setFocus();
+    f.Edt_Arquivo->setText(arquivo);
+    f.Btn_Iniciar->setFocus();
+    ASSERT_EQ(boxes_->count(), 1);
+    EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Arquivo indicado para importação não existe!"));
+    EXPECT_TRUE(f.Btn_ProcurarArquivo->hasFocus());
+    f.btnDetalhes->click();
+    EXPECT_EQ(f.memImportacao->height(), 0);
+    EXPECT_EQ(f.btnDetalhes->text(), "Detalhes >>");
 }
 
 }  // namespace
