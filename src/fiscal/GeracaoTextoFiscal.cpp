@@ -3,6 +3,7 @@
 #include "db/ReadOnlyQuery.h"
 #include "fiscal/RegistrosTextoFiscal.h"
 #include "fiscal/TGeraArquivo.h"
+#include "common/Formatting.h"
 #include "platform/Decimal.h"
 
 #include <QDateTime>
@@ -19,7 +20,8 @@ QString DestinoTextoFiscal(const QString& pastaDados, const QDate& inicio, const
 bool FamiliaTextoFiscalConstruida(const QString& familia)
 {
     return familia == QLatin1String("Clientes") || familia == QLatin1String("Fornecedores") ||
-           familia == QLatin1String("Produtos");
+           familia == QLatin1String("Produtos") || familia == QLatin1String("DIPI") ||
+           familia == QLatin1String("Conjugada") || familia == QLatin1String("Servicos");
 }
 
 namespace {
@@ -140,6 +142,158 @@ QVariantList linha10(const Selecao& s, int i, bool cliente)
     return l;
 }
 
+// The invoices of the service families with their items (the service
+// code's order, so the first one gives the code and the ISS rate) and the
+// participant of records 40.
+struct NotaServico {
+    QVariantList nota;  // NF_NUMERO, NF_SERIE, NF_DTAEMISSAO, NF_VLRISS, NF_VLRIRRF, NF_VLRINSS
+    QString codigoServico;
+    QVariant aliquotaIss;
+    Decimal totalServicos;
+    QString participante;
+};
+
+// A client of the client registry as records 40 name it: a company's CNPJ in
+// 15 characters, a person's CPF, 15 blanks when there is none.
+QString participanteServico(const QVariantMap& c)
+{
+    if (c.isEmpty())
+        return QString(15, ' ');
+    if (texto(c.value("CL_TIPO")).trimmed() == QLatin1String("1")) {
+        const QString cnpj = texto(c.value("CL_CNPJ"));
+        return cnpj.size() == 15 ? cnpj : "0" + cnpj.left(14).leftJustified(14, ' ');
+    }
+    return texto(c.value("CL_CPF")).left(11).leftJustified(15, ' ');
+}
+
+QList<NotaServico> notasServico(bool conjugadas, const PedidoTextoFiscal& p)
+{
+    const QVariantMap periodo{{"DATA1", QDateTime(p.inicio, QTime(0, 0))},
+                              {"DATA2", QDateTime(p.fim, QTime(23, 59, 59))},
+                              {"EMPRESA", p.empresa}};
+    // A combined invoice counts when it has a service item; each invoice once.
+    const Selecao notas = selecionar(
+        conjugadas ? QStringLiteral("select distinct ns.NF_REGISTRO, ns.NF_NUMERO, ns.NF_SERIE, ns.NF_DTAEMISSAO, "
+                                    "ns.NF_VLRISS, ns.NF_VLRIRRF, ns.NF_VLRINSS, ns.CFCODIGO from notasaida ns\n"
+                                    "join notasaidaitens nsi on (ns.nf_registro = nsi.nf_registro)\n"
+                                    "join produtos pr on (nsi.pr_registro = pr.pr_registro)\n"
+                                    "where ns.nf_dtaemissao >= :DATA1 and ns.nf_dtaemissao <= :DATA2 and ns.cecodemp = "
+                                    ":EMPRESA and ns.nf_tipo = 'C' and ns.nf_status <> '2' and pr.pr_tipo = 'S'\n"
+                                    "order by ns.nf_numero, ns.nf_registro")
+                   : QStringLiteral("select ns.NF_REGISTRO, ns.NF_NUMERO, ns.NF_SERIE, ns.NF_DTAEMISSAO, ns.NF_VLRISS, "
+                                    "ns.NF_VLRIRRF, ns.NF_VLRINSS, ns.CFCODIGO from notasaida ns\n"
+                                    "where ns.nf_dtaemissao >= :DATA1 and ns.nf_dtaemissao <= :DATA2 and ns.cecodemp = "
+                                    ":EMPRESA and ns.nf_status <> '2' and ns.nf_tipo = 'S'\n"
+                                    "order by ns.nf_numero, ns.nf_registro"),
+        periodo);
+    const QString itens = QStringLiteral("SELECT pr.PR_CODSERVICO, ns.IT_ALQISS, ns.IT_VLRTOTAL FROM notasaidaitens ns\n"
+                                         "left join produtos pr on (ns.pr_registro = pr.pr_registro)\n"
+                                         "where ns.nf_registro = :NF_REGISTRO\n") +
+                          (conjugadas ? QStringLiteral("and pr.pr_tipo = 'S'\n") : QString()) +
+                          QStringLiteral("order by pr.PR_CODSERVICO, ns.IT_NUMERO");
+    QList<NotaServico> r;
+    for (int i = 0; i < notas.linhas.size(); ++i) {
+        NotaServico n;
+        for (const char* c : {"NF_NUMERO", "NF_SERIE", "NF_DTAEMISSAO", "NF_VLRISS", "NF_VLRIRRF", "NF_VLRINSS"})
+            n.nota << notas.valor(i, c);
+        const Selecao s = selecionar(itens, {{"NF_REGISTRO", notas.valor(i, "NF_REGISTRO")}});
+        if (!s.linhas.isEmpty()) {
+            n.codigoServico = texto(s.valor(0, "PR_CODSERVICO"));
+            n.aliquotaIss = s.valor(0, "IT_ALQISS");
+        }
+        for (int k = 0; k < s.linhas.size(); ++k)
+            n.totalServicos += decimalDe(s.valor(k, "IT_VLRTOTAL")).value<Decimal>();
+        db::ReadOnlyQuery c("select CL_TIPO, CL_CNPJ, CL_CPF from clientes where CFCODIGO = :C and cecodemp = :E",
+                            {{"C", notas.valor(i, "CFCODIGO")}, {"E", p.empresaClientes}});
+        c.open();
+        QVariantMap cliente;
+        if (c.next())
+            cliente = {{"CL_TIPO", c.row().value(0)}, {"CL_CNPJ", c.row().value(1)}, {"CL_CPF", c.row().value(2)}};
+        n.participante = participanteServico(cliente);
+        r << n;
+    }
+    return r;
+}
+
+QVariantList linha40(const NotaServico& n)
+{
+    const QVariant zero = QVariant::fromValue(Decimal());
+    return {"40",
+            n.codigoServico.left(5),
+            n.nota[0],
+            n.nota[0],
+            texto(n.nota[1]),
+            n.nota[2].toDate(),
+            QVariant::fromValue(n.totalServicos),
+            decimalDe(n.aliquotaIss),
+            decimalDe(n.nota[3]),
+            zero,
+            zero,
+            QString(),
+            n.participante,
+            n.codigoServico.mid(4, 4),
+            decimalDe(n.nota[4]),
+            decimalDe(n.nota[5]),
+            "NFS  ",
+            "T",
+            decimalDe(n.nota[3]),
+            QString(),
+            zero,
+            QString(),
+            zero,
+            QString(),
+            zero};
+}
+
+// The DIPI items: the outgoing ones first, then the incoming ones, every
+// item (two equal items of one invoice are two lines).
+Selecao itensDipi(const PedidoTextoFiscal& p)
+{
+    return selecionar(
+        "select n.NF_NUMERO, cast(n.NF_SERIE as varchar(4)) as NF_SERIE, cast(c.CL_CNPJ as varchar(20)) as CNPJ,\n"
+        "cast(c.CL_CPF as varchar(20)) as CPF, cast(np.NO_CODIGO as varchar(10)) as NO_CODIGO,\n"
+        "cast(pr.PR_CLASSFISCAL as varchar(20)) as PR_CLASSFISCAL, cast(pr.PR_DESCRICAO as varchar(100)) as "
+        "PR_DESCRICAO,\n"
+        "cast(i.IT_VLRSUBTOTAL as numeric(15, 2)) as IT_VLRSUBTOTAL, n.NF_DTAEMISSAO as DATA_NOTA, 1 as ORIGEM\n"
+        "from notasaidaitens i join notasaida n on (n.nf_registro = i.nf_registro)\n"
+        "left join clientes c on (c.cfcodigo = n.cfcodigo)\n"
+        "join naturezaope np on (np.no_registro = n.no_registro)\n"
+        "left join produtos pr on (pr.pr_registro = i.pr_registro)\n"
+        "where np.no_dipi = 'S' and n.nf_dtaemissao >= :DATA1 and n.nf_dtaemissao <= :DATA2\n"
+        "union all\n"
+        "select n.NF_NUMERO, cast(n.NF_SERIE as varchar(4)), cast(f.FO_CNPJ as varchar(20)), cast(f.FO_CPF as "
+        "varchar(20)),\n"
+        "cast(np.NO_CODIGO as varchar(10)), cast(pr.PR_CLASSFISCAL as varchar(20)), cast(pr.PR_DESCRICAO as "
+        "varchar(100)),\n"
+        "cast(i.IT_VLRSUBTOTAL as numeric(15, 2)), n.NF_DTAENTRADA, 2\n"
+        "from notaentradaitens i join notaentrada n on (n.nf_registro = i.nf_registro)\n"
+        "left join fornecedores f on (f.cfcodigo = n.cfcodigo)\n"
+        "join naturezaope np on (np.no_registro = n.no_registro)\n"
+        "left join produtos pr on (pr.pr_registro = i.pr_registro)\n"
+        "where np.no_dipi = 'S' and n.nf_dtaentrada >= :DATA1 and n.nf_dtaentrada <= :DATA2\n"
+        "order by 10, 1",
+        {{"DATA1", QDateTime(p.inicio, QTime(0, 0))}, {"DATA2", QDateTime(p.fim, QTime(23, 59, 59))}});
+}
+
+QVariantList linha50(const Selecao& s, int i)
+{
+    const QString cnpj = texto(s.valor(i, "CNPJ")).trimmed();
+    const QString documento =
+        !cnpj.isEmpty() ? (cnpj.size() < 15 ? "0" + cnpj : cnpj) : texto(s.valor(i, "CPF")).trimmed();
+    const QDate data = s.valor(i, "DATA_NOTA").toDate();
+    return {"50",
+            s.valor(i, "NF_NUMERO"),
+            texto(s.valor(i, "NF_SERIE")).trimmed(),
+            documento,
+            texto(s.valor(i, "NO_CODIGO")).trimmed().leftJustified(6, '0'),
+            RemoverSimbolos(texto(s.valor(i, "PR_CLASSFISCAL"))),
+            QString(),
+            texto(s.valor(i, "PR_DESCRICAO")),
+            decimalDe(s.valor(i, "IT_VLRSUBTOTAL")),
+            data.year(),
+            data.month()};
+}
+
 void avancar(const PedidoTextoFiscal& p, const char* familia, int linha, int linhas)
 {
     if (p.progresso)
@@ -154,17 +308,15 @@ int GerarTextoFiscal(const PedidoTextoFiscal& p)
         bool pedido;
         const char* familia;
     } naoConstruidas[] = {{p.mercantil, "Mercantil"},
-                          {p.entradas, "Entradas"},
-                          {p.dipi, "DIPI"},
-                          {p.conjugada, "Conjugada"},
-                          {p.servicos, "Serviços Prestados"}};
+                          {p.entradas, "Entradas"}};
     for (const auto& f : naoConstruidas)
         if (f.pedido)
             throw ErroTextoFiscal(QString::fromUtf8("A família %1 do arquivo texto fiscal ainda não está "
                                                     "disponível neste programa.")
                                       .arg(QString::fromUtf8(f.familia)));
 
-    Selecao clientes, fornecedores, grupos, produtos;
+    Selecao clientes, fornecedores, grupos, produtos, dipi;
+    QList<NotaServico> conjugadas, servicos;
     const bool comProdutos = p.produtos || p.mercantil;
     try {
         if (p.clientes)
@@ -188,6 +340,12 @@ int GerarTextoFiscal(const PedidoTextoFiscal& p)
                                       (ateInicio ? "WHERE PR_DTACADASTRO <= :DATA1\n" : "") + "order by p.PR_REGISTRO",
                                   ateInicio ? data : QVariantMap());
         }
+        if (p.dipi)
+            dipi = itensDipi(p);
+        if (p.conjugada)
+            conjugadas = notasServico(true, p);
+        if (p.servicos)
+            servicos = notasServico(false, p);
     } catch (const std::exception& e) {
         throw ErroTextoFiscal(QString::fromUtf8("Problemas na seleção dos dados.\r") + QString::fromUtf8(e.what()));
     }
@@ -243,6 +401,24 @@ int GerarTextoFiscal(const PedidoTextoFiscal& p)
                     QString("Produto %1: %2").arg(texto(produtos.valor(i, "PR_CODIGO")), e.mensagem()));
             }
             avancar(p, "Produtos", i + 1, int(produtos.linhas.size()));
+        }
+    }
+    for (int i = 0; i < dipi.linhas.size(); ++i) {
+        try {
+            Registro50().Gravar(gerador, *arquivo, linha50(dipi, i));
+        } catch (const ErroCampoArquivo& e) {
+            throw ErroCampoArquivo(QString("Nota fiscal %1: %2").arg(texto(dipi.valor(i, "NF_NUMERO")), e.mensagem()));
+        }
+        avancar(p, "DIPI", i + 1, int(dipi.linhas.size()));
+    }
+    for (const auto& [notas, familia] : {std::pair{&conjugadas, "Conjugada"}, std::pair{&servicos, "Servicos"}}) {
+        for (int i = 0; i < notas->size(); ++i) {
+            try {
+                Registro40().Gravar(gerador, *arquivo, linha40(notas->at(i)));
+            } catch (const ErroCampoArquivo& e) {
+                throw ErroCampoArquivo(QString("Nota fiscal %1: %2").arg(texto(notas->at(i).nota[0]), e.mensagem()));
+            }
+            avancar(p, familia, i + 1, int(notas->size()));
         }
     }
     arquivo->Concluir();

@@ -54,4 +54,39 @@ const RegistroPosicional& Registro13()
     return r;
 }
 
+const RegistroPosicional& Registro40()
+{
+    using T = TipoCampo;
+    static const RegistroPosicional r(QStringLiteral("40"),
+                                      {{"Registro", 1, 2, T::Texto},          {"CodigoServico", 3, 5, T::Texto},
+                                       {"Numero", 8, 9, T::Numero},           {"NumeroFinal", 17, 9, T::Numero},
+                                       {"Serie", 26, 3, T::Texto},            {"Emissao", 29, 8, T::Data},
+                                       {"TotalServicos", 37, 18, T::Valor},   {"AliquotaIss", 55, 6, T::Valor},
+                                       {"ValorIss", 61, 18, T::Valor},        {"Zeros", 79, 18, T::Valor},
+                                       {"Zeros", 97, 18, T::Valor},           {"Brancos", 115, 23, T::Texto},
+                                       {"Participante", 138, 15, T::Texto},   {"CodigoServicoFim", 153, 4, T::Texto},
+                                       {"ValorIrrf", 157, 18, T::Valor},      {"ValorInss", 175, 18, T::Valor},
+                                       {"Especie", 193, 5, T::Texto},         {"Tipo", 198, 1, T::Texto},
+                                       {"ValorIssRetido", 199, 18, T::Valor}, {"Brancos", 217, 6, T::Texto},
+                                       {"Zeros", 223, 18, T::Valor},          {"Brancos", 241, 6, T::Texto},
+                                       {"Zeros", 247, 18, T::Valor},          {"Brancos", 265, 6, T::Texto},
+                                       {"Zeros", 271, 18, T::Valor}},
+                                      288);
+    return r;
+}
+
+const RegistroPosicional& Registro50()
+{
+    using T = TipoCampo;
+    static const RegistroPosicional r(QStringLiteral("50"),
+                                      {{"Registro", 1, 2, T::Texto},          {"Numero", 3, 9, T::Numero},
+                                       {"Serie", 12, 3, T::TextoCheio},       {"Documento", 15, 15, T::TextoCheio},
+                                       {"Natureza", 30, 6, T::Texto},         {"ClassificacaoFiscal", 36, 8, T::Texto},
+                                       {"Brancos", 44, 3, T::Texto},          {"Descricao", 47, 65, T::Texto},
+                                       {"Subtotal", 112, 18, T::Valor},       {"Ano", 130, 4, T::Numero},
+                                       {"Mes", 134, 2, T::Numero}},
+                                      135);
+    return r;
+}
+
 }  // namespace kv::fiscal

@@ -1,0 +1,150 @@
+#include "NotaSaidaFixture.h"
+
+#include "db/DataSet.h"
+#include "fiscal/GeracaoTextoFiscal.h"
+#include "support/QStringPrinting.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace kv::test {
+namespace {
+
+using fiscal::GerarTextoFiscal;
+using fiscal::PedidoTextoFiscal;
+
+// Service and DIPI records over invoices written by the invoice save.
+class TextoFiscalServicosTest : public NotaSaidaTest {
+protected:
+    void SetUp() override
+    {
+        NotaSaidaTest::SetUp();
+        exec("update CLIENTES set CECODEMP = '0001', CL_TIPO = '1', CL_CNPJ = '12345678000199' where CFCODIGO = 1");
+        exec("update NATUREZAOPE set NO_DIPI = 'S' where NO_REGISTRO = 1");
+        exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_TIPO, PR_CODSERVICO, PR_DESCRICAO) values (30, "
+             "'0001', 'S', '01070001', 'MANUTENCAO')");
+        exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_TIPO, PR_DESCRICAO) values (31, '0001', 'S', "
+             "'INSTALACAO')");
+        exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_TIPO, PR_CLASSFISCAL, PR_DESCRICAO) values (32, "
+             "'0001', 'P', '8471.30.12', 'COMPUTADOR PORTATIL')");
+    }
+
+    // A service item as the service grid posts it.
+    void servico(int produto, const char* total, const char* aliquotaIss, const char* iss)
+    {
+        dm->valoresAnteriores = invoicing::ValoresAnterioresItem{};
+        db::DataSet& it = dm->cdsNfItensServ;
+        it.append();
+        it.setValue("PR_REGISTRO", produto);
+        it.setValue("IT_VLRTOTAL", dec(total));
+        it.setValue("IT_ALQISS", dec(aliquotaIss));
+        it.setValue("IT_VLRISS", dec(iss));
+        it.post();
+    }
+
+    // Nature 1 (5102) is a DIPI nature, 2 (6102) is not.
+    void salvar(int numero, const char* tipo, int natureza, const std::function<void()>& itens)
+    {
+        dm = std::make_unique<invoicing::TdmNotaSaida>();
+        novaNota(tipo);
+        h().setValue("NF_NUMERO", numero);
+        h().setValue("NO_REGISTRO", natureza);
+        h().setValue("NF_DTAEMISSAO", QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
+        itens();
+        h().setValue("NF_VLRIRRF", dec("1.5"));
+        h().setValue("NF_VLRINSS", dec("11"));
+        gravar();
+    }
+
+    PedidoTextoFiscal pedido() const
+    {
+        PedidoTextoFiscal p;
+        p.inicio = {2024, 3, 1};
+        p.fim = {2024, 3, 31};
+        p.empresa = p.empresaClientes = p.empresaFornecedores = "0001";
+        p.destino = home() + "/NS.TXT";
+        return p;
+    }
+
+    static QList<QByteArray> linhasDe(const QString& nome)
+    {
+        QFile f(nome);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        QList<QByteArray> l = f.readAll().split('\n');
+        l.removeLast();
+        for (QByteArray& x : l) {
+            EXPECT_TRUE(x.endsWith('\r'));
+            x.chop(1);
+        }
+        return l;
+    }
+};
+
+TEST_F(TextoFiscalServicosTest, CombinedAndServiceInvoicesGiveOneRecord40EachAndDipiItemsRecords50)
+{
+    // A combined invoice: a goods item and two service items, the one without
+    // a service code first by that code.
+    salvar(10, "C", 2, [&] {
+        adicionarItem({.cfop = 2, .cfopCodigo = "6102"}, [](db::DataSet& it) { it.setValue("PR_REGISTRO", 32); });
+        servico(30, "100", "5", "5");
+        servico(31, "50", "2", "1");
+    });
+    // A service invoice of three items; a cancelled one; one of April.
+    salvar(11, "S", 2, [&] {
+        for (int i = 0; i < 3; ++i)
+            servico(30, "33.33", "5", "1.67");
+    });
+    salvar(12, "S", 2, [&] { servico(30, "10", "5", "0.5"); });
+    exec("update NOTASAIDA set NF_STATUS = '2' where NF_NUMERO = 12");
+    salvar(13, "S", 2, [&] { servico(30, "10", "5", "0.5"); });
+    exec("update NOTASAIDA set NF_DTAEMISSAO = '2024-04-01 00:00:00' where NF_NUMERO = 13");
+    // A goods invoice of a DIPI nature.
+    salvar(14, "M", 1, [&] {
+        adicionarItem({}, [](db::DataSet& it) {
+            it.setValue("PR_REGISTRO", 32);
+            it.setValue("IT_VLRSUBTOTAL", dec("1234.5"));
+        });
+    });
+    // An incoming DIPI item of a supplier known by its CPF.
+    exec("insert into FORNECEDORES (CFCODIGO, CECODEMP, FO_TIPO, FO_CPF) values (9, '0001', 'F', '12345678901')");
+    exec("insert into NOTAENTRADA (NF_REGISTRO, CECODEMP, NF_NUMERO, NF_SERIE, CFCODIGO, NO_REGISTRO, NF_DTAENTRADA) "
+         "values (700, '0001', 77, 'U', 9, 1, '2024-03-20 00:00:00')");
+    exec("insert into NOTAENTRADAITENS (NF_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_VLRSUBTOTAL) values (700, 1, 32, 80)");
+
+    PedidoTextoFiscal p = pedido();
+    p.dipi = p.conjugada = p.servicos = true;
+    QStringList barras;
+    p.progresso = [&](const QString& familia, int linha, int linhas) {
+        barras << QStringLiteral("%1 %2/%3").arg(familia).arg(linha).arg(linhas);
+    };
+    EXPECT_EQ(GerarTextoFiscal(p), 4);
+    EXPECT_EQ(barras, QStringList({"DIPI 1/2", "DIPI 2/2", "Conjugada 1/1", "Servicos 1/1"}));
+
+    const QList<QByteArray> l = linhasDe(p.destino);
+    ASSERT_EQ(l.size(), 4);
+    const QByteArray descricao = QByteArray("COMPUTADOR PORTATIL").leftJustified(65, ' ');
+    const QByteArray zeros(18, '0');
+    const QByteArray cauda40 = "NFS  T";
+    const QByteArray esperado[] = {
+        "50" "000000014" "1  " "012345678000199" "510200" "84713012" "   " + descricao + "000000000000123450"
+        "2024" "03",
+        "50" "000000077" "U  " "12345678901    " "510200" "84713012" "   " + descricao + "000000000000008000"
+        "2024" "03",
+        "40" "     " "000000010" "000000010" "1  " "05032024" "000000000000015000" "000200" "000000000000000600" +
+            zeros + zeros + QByteArray(23, ' ') + "012345678000199" "    " "000000000000000150" "000000000000001100" +
+            cauda40 + "000000000000000600" "      " + zeros + "      " + zeros + "      " + zeros,
+        "40" "01070" "000000011" "000000011" "1  " "05032024" "000000000000009999" "000500" "000000000000000501" +
+            zeros + zeros + QByteArray(23, ' ') + "012345678000199" "0001" "000000000000000150" "000000000000001100" +
+            cauda40 + "000000000000000501" "      " + zeros + "      " + zeros + "      " + zeros,
+    };
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(l[i], esperado[i]);
+        EXPECT_EQ(l[i].size(), i < 2 ? 135 : 288);
+    }
+}
+
+}  // namespace
+}  // namespace kv::test
