@@ -167,6 +167,18 @@ TEST_F(GeracaoTextoFiscalTest, GroupsWithACodeAndEveryProductAreRecords12And13)
     }
 }
 
+TEST_F(GeracaoTextoFiscalTest, AShorterRecordAfterALongerOneCarriesNoneOfItsFields)
+{
+    PedidoTextoFiscal p = pedido("TUDO.TXT");
+    p.clientes = p.produtos = true;
+    ASSERT_EQ(GerarTextoFiscal(p), 5);
+    const QList<QByteArray> l = linhas(p.destino);
+    ASSERT_EQ(l.size(), 5);
+    EXPECT_EQ(l[1].size(), 538);
+    EXPECT_EQ(l[2], "120003FERRAGENS                               ");
+    EXPECT_EQ(l[3].size(), 103);
+}
+
 TEST_F(GeracaoTextoFiscalTest, ARunThatCannotBeWrittenLeavesTheDestinationAsItWas)
 {
     PedidoTextoFiscal p = pedido("x/nao/existe/NS.TXT");

@@ -14,8 +14,8 @@ namespace {
 using fiscal::GerarTextoFiscal;
 using fiscal::PedidoTextoFiscal;
 
-// Service and DIPI records over invoices written by the invoice save.
-class TextoFiscalServicosTest : public NotaSaidaTest {
+// The invoice, service and DIPI records over invoices written by the invoice save.
+class TextoFiscalNotasTest : public NotaSaidaTest {
 protected:
     void SetUp() override
     {
@@ -82,7 +82,7 @@ protected:
     }
 };
 
-TEST_F(TextoFiscalServicosTest, CombinedAndServiceInvoicesGiveOneRecord40EachAndDipiItemsRecords50)
+TEST_F(TextoFiscalNotasTest, CombinedAndServiceInvoicesGiveOneRecord40EachAndDipiItemsRecords50)
 {
     // A combined invoice: a goods item and two service items, the one without
     // a service code first by that code.
@@ -143,6 +143,106 @@ TEST_F(TextoFiscalServicosTest, CombinedAndServiceInvoicesGiveOneRecord40EachAnd
         SCOPED_TRACE(i);
         EXPECT_EQ(l[i], esperado[i]);
         EXPECT_EQ(l[i].size(), i < 2 ? 135 : 288);
+    }
+}
+
+TEST_F(TextoFiscalNotasTest, OutgoingInvoicesGiveRecords21PerBandWithTheirItemsAndEntriesRecord20)
+{
+    exec("insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_FLG_DEVOLUCAO) values (3, '1202', 'N')");
+    exec("insert into FORNECEDORES (CFCODIGO, CECODEMP, FO_TIPO, FO_CNPJ, FO_EST) values (1, '0001', 'J', "
+         "'99888777000166', 'MG')");
+    const auto produto = [](const char* codigo) {
+        return [codigo](db::DataSet& it) {
+            it.setValue("PR_REGISTRO", 32);
+            it.setValue("IT_PRODUTO", codigo);
+            it.setValue("IT_UNIDADE", "PC");
+        };
+    };
+    // All at 18 %.
+    salvar(20, "M", 1, [&] {
+        adicionarItem({.base = "100", .icms = "18"}, produto("A1"));
+        adicionarItem({.base = "100", .icms = "18"}, produto("A2"));
+    });
+    // 12 %, 0 % exempt, and 4 % (counted as other, not written as an item).
+    salvar(21, "M", 1, [&] {
+        adicionarItem({.aliquota = "12", .base = "100", .icms = "12"}, produto("B1"));
+        adicionarItem({.aliquota = "0", .base = "0", .icms = "0", .subtotal = "50", .total = "50", .rtIcms = "040",
+                       .tipo = 2},
+                      produto("B2"));
+        adicionarItem({.aliquota = "4", .base = "80", .icms = "3.2", .subtotal = "80", .total = "80"}, produto("B3"));
+    });
+    // An entry issued on the form, and a cancelled invoice.
+    salvar(22, "M", 3, [&] { adicionarItem({.cfop = 3, .cfopCodigo = "1202"}, produto("C1")); });
+    salvar(23, "M", 1, [&] { adicionarItem({}, produto("D1")); });
+    exec("update NOTASAIDA set NF_STATUS = '2' where NF_NUMERO = 23");
+    const auto total = [&](int numero) {
+        return QByteArray("000000000000") +
+               QByteArray::number(qRound64(scalar(QStringLiteral("select NF_VLRTOTALNF from NOTASAIDA where NF_NUMERO = %1")
+                                                      .arg(numero))
+                                               .toDouble() *
+                                           100))
+                   .rightJustified(6, '0');
+    };
+
+    PedidoTextoFiscal p = pedido();
+    p.mercantil = true;
+    EXPECT_EQ(GerarTextoFiscal(p), 12);
+    const QList<QByteArray> todas = linhasDe(p.destino);
+    QByteArrayList tipos;
+    for (const QByteArray& x : todas)
+        tipos << x.left(2) + ":" + QByteArray::number(x.size());
+    // The goods invoices bring the products first.
+    EXPECT_EQ(QString::fromLatin1(tipos.join(' ')),
+              "13:103 13:103 13:103 20:380 24:526 21:402 25:526 25:526 21:402 25:526 21:402 25:526");
+    ASSERT_EQ(todas.size(), 12);
+    const QList<QByteArray> l = todas.mid(3);
+    const struct {
+        int linha, inicio, tamanho;
+        QByteArray texto;
+    } campos[] = {
+        // The entry issued on the form: its own totals, the supplier of its code.
+        {0, 3, 6, "120200"},
+        {0, 9, 15, "099888777000166"},
+        {0, 30, 2, "MG"},
+        {0, 32, 9, "000000022"},
+        {0, 70, 18, total(22)},
+        {0, 380, 1, "F"},
+        {1, 7, 9, "       C1"},
+        {1, 22, 12, "000000000000"},
+        // One line at 18 % carrying the total, then both items.
+        {2, 3, 6, "510200"},
+        {2, 9, 15, "012345678000199"},
+        {2, 30, 2, "RJ"},
+        {2, 32, 18, "000000020000000020"},
+        {2, 50, 7, "1  NF  "},
+        {2, 57, 16, "0503202405032024"},
+        {2, 73, 18, total(20)},
+        {2, 91, 18, "000000000000020000"},
+        {2, 109, 6, "001800"},
+        {2, 115, 18, "000000000000003600"},
+        {2, 383, 1, "C"},
+        {3, 22, 12, "000000000000"},
+        {3, 94, 6, "001800"},
+        {3, 205, 6, "510200"},
+        {3, 229, 4, "0001"},
+        {4, 229, 4, "0002"},
+        // The rate-0 line with the total and the exempt and other amounts,
+        // its exempt item; then the 12 % line without them.
+        {5, 73, 18, total(21)},
+        {5, 109, 6, "000000"},
+        {5, 133, 18, "000000000000005000"},
+        {5, 151, 18, "000000000000008000"},
+        {6, 22, 12, "000000000040"},
+        {6, 229, 4, "0002"},
+        {7, 73, 18, QByteArray(18, '0')},
+        {7, 91, 18, "000000000000010000"},
+        {7, 109, 6, "001200"},
+        {7, 133, 36, QByteArray(36, '0')},
+        {8, 229, 4, "0001"},
+    };
+    for (const auto& c : campos) {
+        SCOPED_TRACE(QStringLiteral("linha %1 posição %2").arg(c.linha).arg(c.inicio).toStdString());
+        EXPECT_EQ(l[c.linha].mid(c.inicio - 1, c.tamanho), c.texto);
     }
 }
 
