@@ -23,7 +23,7 @@ bool FamiliaTextoFiscalConstruida(const QString& familia)
 {
     return familia == QLatin1String("Clientes") || familia == QLatin1String("Fornecedores") ||
            familia == QLatin1String("Produtos") || familia == QLatin1String("Mercantil") ||
-           familia == QLatin1String("DIPI") ||
+           familia == QLatin1String("Entradas") || familia == QLatin1String("DIPI") ||
            familia == QLatin1String("Conjugada") || familia == QLatin1String("Servicos");
 }
 
@@ -260,19 +260,9 @@ void avancar(const PedidoTextoFiscal& p, const char* familia, int linha, int lin
 
 int GerarTextoFiscal(const PedidoTextoFiscal& p)
 {
-    const struct {
-        bool pedido;
-        const char* familia;
-    } naoConstruidas[] = {{p.entradas, "Entradas"}};
-    for (const auto& f : naoConstruidas)
-        if (f.pedido)
-            throw ErroTextoFiscal(QString::fromUtf8("A família %1 do arquivo texto fiscal ainda não está "
-                                                    "disponível neste programa.")
-                                      .arg(QString::fromUtf8(f.familia)));
-
     SelecaoTextoFiscal clientes, fornecedores, grupos, produtos, dipi;
     QList<NotaServico> conjugadas, servicos;
-    QList<NotaTextoFiscal> emitidas, saidas;
+    QList<NotaTextoFiscal> entradas, emitidas, saidas;
     const bool comProdutos = p.produtos || p.mercantil;
     try {
         if (p.clientes)
@@ -296,6 +286,8 @@ int GerarTextoFiscal(const PedidoTextoFiscal& p)
                                       (ateInicio ? "WHERE PR_DTACADASTRO <= :DATA1\n" : "") + "order by p.PR_REGISTRO",
                                   ateInicio ? data : QVariantMap());
         }
+        if (p.entradas)
+            entradas = NotasEntradaTextoFiscal(p);
         if (p.mercantil) {
             emitidas = EntradasEmitidasTextoFiscal(p);
             saidas = NotasSaidaTextoFiscal(p);
@@ -363,9 +355,11 @@ int GerarTextoFiscal(const PedidoTextoFiscal& p)
             avancar(p, "Produtos", i + 1, int(produtos.linhas.size()));
         }
     }
-    // The entries issued on the invoice form, then the goods invoices, each
-    // on the outgoing invoices' bar from its start.
-    for (const QList<NotaTextoFiscal>* notas : {&emitidas, &saidas}) {
+    // The incoming invoices on their bar; the entries issued on the invoice
+    // form, then the goods invoices, each on the outgoing invoices' bar from
+    // its start.
+    for (const auto& [notas, barra] : {std::pair{&entradas, "Nota de Entrada"}, std::pair{&emitidas, "Nota de Saida"},
+                                       std::pair{&saidas, "Nota de Saida"}}) {
         for (int i = 0; i < notas->size(); ++i) {
             const NotaTextoFiscal& n = notas->at(i);
             for (const LinhaTextoFiscal& l : n.linhas) {
@@ -375,7 +369,7 @@ int GerarTextoFiscal(const PedidoTextoFiscal& p)
                     throw ErroCampoArquivo(QString("Nota fiscal %1: %2").arg(n.numero, e.mensagem()));
                 }
             }
-            avancar(p, "Nota de Saida", i + 1, int(notas->size()));
+            avancar(p, barra, i + 1, int(notas->size()));
         }
     }
     for (int i = 0; i < dipi.linhas.size(); ++i) {

@@ -50,14 +50,12 @@ QString DestinoTextoFiscal(const QString& pastaDados, const QDate& inicio, const
 // The families of the file that this program writes: the participants
 // (records 10), the product groups and products (12, 13), the outgoing
 // form's invoices (20 and 24 of the entries issued on it, 21 and 25 of the
-// goods invoices), the DIPI items (50), the service part of combined
-// invoices and the service invoices (40). The incoming invoices
-// ("Entradas") are not written yet: asking for them throws ErroTextoFiscal
-// before anything is written.
+// goods invoices), the incoming invoices (20 and 24), the DIPI items (50),
+// the service part of combined invoices and the service invoices (40).
 bool FamiliaTextoFiscalConstruida(const QString& familia);
 
 // Writes the file: the participants of the period, the groups and
-// products, the outgoing form's invoices, the DIPI items, the combined and
+// products, the incoming and the outgoing form's invoices, the DIPI items, the combined and
 // the service invoices, each family only when asked. The selections run
 // first (every value bound); the file is written under a temporary name beside the
 // destination and takes its place when whole, so a run that fails leaves

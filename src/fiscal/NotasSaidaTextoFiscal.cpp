@@ -66,16 +66,17 @@ QList<Linha> notasDoPeriodo(const PedidoTextoFiscal& p, bool entradas)
          {"EMPRESA", p.empresa}}));
 }
 
-QList<Linha> itensDaNota(const QVariant& nota)
+QList<Linha> itensDaNota(const QVariant& nota, const char* tabela = "notasaidaitens")
 {
     return linhasDe(SelecionarTextoFiscal(
         QStringLiteral("select i.*, p.PR_CODIGO, p.PR_CLASSFISCAL, p.PR_ALQMARGEM, p.GR_REGISTRO as PRODUTO_GRUPO, "
                        "g.GR_CODGRUPO, n.NO_CODIGO as NATUREZA_ITEM\n"
-                       "from notasaidaitens i\n"
+                       "from %1 i\n"
                        "left join produtos p on (p.pr_registro = i.pr_registro)\n"
                        "left join grupoproduto g on (g.gr_registro = p.gr_registro)\n"
                        "left join naturezaope n on (n.no_registro = i.no_registro)\n"
-                       "where i.nf_registro = :NF order by i.IT_NUMERO"),
+                       "where i.nf_registro = :NF order by i.IT_NUMERO")
+            .arg(QLatin1String(tabela)),
         {{"NF", nota}}));
 }
 
@@ -161,6 +162,17 @@ QVariantList linha25(const Linha& i)
             val(dec(i, "IT_VLRCOFINS"))};
 }
 
+// Record 24 of an incoming invoice's item: record 25's fields but the
+// quantity always, no freight, and positions 233 to 418 blank.
+QVariantList linha24(const Linha& i)
+{
+    QVariantList l = linha25(i);
+    l[0] = "24";
+    l[7] = val(dec(i, "IT_QUANTIDADE"));
+    l[15] = val(Decimal());
+    return l.mid(0, 22) << QString() << l.mid(l.size() - 6);
+}
+
 QVariantList linha24Emitida(const Linha& i)
 {
     QVariantList l = linha25(i);
@@ -229,6 +241,15 @@ QString participanteCliente(const QVariant& cliente, const QString& empresa, QSt
     uf = txt(c.first(), "CL_EST").trimmed().left(2);
     return DocumentoParticipante(txt(c.first(), "CL_TIPO").trimmed() == QLatin1String("1"), txt(c.first(), "CL_CNPJ"),
                                  txt(c.first(), "CL_CPF"));
+}
+
+// An observation read as an amount: a number with a point or a comma; a
+// text that is none as 0.
+Decimal valorDoTexto(const QString& texto)
+{
+    bool ok = false;
+    const double d = QString(texto).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? Decimal::fromDouble(d) : Decimal();
 }
 
 }  // namespace
@@ -424,6 +445,137 @@ QList<NotaTextoFiscal> NotasSaidaTextoFiscal(const PedidoTextoFiscal& p)
                 outras = Decimal();
             }
             total = Decimal();
+        }
+        r << nota;
+    }
+    return r;
+}
+
+QList<NotaTextoFiscal> NotasEntradaTextoFiscal(const PedidoTextoFiscal& p)
+{
+    TiposSituacao situacoes;
+    QList<NotaTextoFiscal> r;
+    const QList<Linha> notas = linhasDe(SelecionarTextoFiscal(
+        QStringLiteral("SELECT ne.*, n.NO_CODIGO as NOCODIGO FROM notaentrada ne\n"
+                       "left join naturezaope n on (n.no_registro = ne.no_registro)\n"
+                       "WHERE (ne.nf_dtaentrada >= :DATA1) AND (ne.nf_dtaentrada <= :DATA2) and (ne.cecodemp = "
+                       ":EMPRESA)\n"
+                       "order by ne.nf_registro"),
+        {{"DATA1", QDateTime(p.inicio, QTime(0, 0))},
+         {"DATA2", QDateTime(p.fim, QTime(23, 59, 59))},
+         {"EMPRESA", p.empresa}}));
+    for (const Linha& n : notas) {
+        NotaTextoFiscal nota;
+        nota.numero = txt(n, "NF_NUMERO");
+        const QList<Linha> itens = itensDaNota(n.value("NF_REGISTRO"), "notaentradaitens");
+        // The summary rows: the items by ICMS rate (a missing one first),
+        // ICMS situation, IPI situation and IPI rate.
+        using Chave = std::tuple<bool, Decimal, QString, QString, Decimal>;
+        std::map<Chave, QList<const Linha*>> linhasResumo;
+        for (const Linha& i : itens)
+            linhasResumo[Chave{!i.value("IT_ALQICMS").isNull(), dec(i, "IT_ALQICMS"), txt(i, "IT_RTICMS"),
+                               txt(i, "RTI_CODIGO"), dec(i, "IT_ALQIPI")}]
+                .append(&i);
+        const QList<Linha> f = linhasDe(SelecionarTextoFiscal(
+            QStringLiteral(
+                "select FO_TIPO, FO_CNPJ, FO_CPF, FO_EST from fornecedores where CFCODIGO = :C and cecodemp = :E"),
+            {{"C", n.value("CFCODIGO")}, {"E", p.empresaFornecedores}}));
+        const QString participante =
+            f.isEmpty() ? QString(15, ' ')
+                        : DocumentoParticipante(txt(f.first(), "FO_TIPO").trimmed() == QLatin1String("J"),
+                                                txt(f.first(), "FO_CNPJ"), txt(f.first(), "FO_CPF"));
+        const QString uf = f.isEmpty() ? QString() : txt(f.first(), "FO_EST").trimmed().left(2);
+        const Decimal ipiNota = dec(n, "NF_VLRIPI");
+        std::map<int, Faixa> faixas;
+        Decimal isentas, outras, aliquotaIpi;
+        bool primeira = true;
+        for (const auto& [chave, linhas] : linhasResumo) {
+            const Decimal aliquota = std::get<1>(chave);
+            if (primeira)
+                aliquotaIpi = std::get<4>(chave);
+            else if (aliquotaIpi != std::get<4>(chave))
+                aliquotaIpi = Decimal();
+            primeira = false;
+            const int k = faixaDaAliquota(aliquota);
+            Faixa& fx = faixas[k];
+            Decimal subtotal, baseIcms, aliquotaSt;
+            for (const Linha* i : linhas) {
+                subtotal += dec(*i, "IT_VLRSUBTOTAL");
+                baseIcms += dec(*i, "IT_VLRBASEICMS");
+                aliquotaSt += dec(*i, "IT_ALQSUBSICMS");
+                if (k != 0)
+                    fx.icms += dec(*i, "IT_VLRICMS");
+                fx.baseSt += dec(*i, "IT_VLRBASESUBS");
+                fx.st += dec(*i, "IT_VLRICMSSUBS");
+                fx.retido += dec(*i, "IT_VLRRETIDA");
+            }
+            fx.aliquotaSt = aliquotaSt;
+            if (k != 0)
+                fx.base += baseIcms;
+            else if (situacoes.tipo(std::get<2>(chave)) == 2)
+                isentas += baseIcms;
+            else
+                outras += baseIcms;
+            const QString ipi = std::get<3>(chave).trimmed();
+            if (ipi == QLatin1String("002")) {
+                fx.isentasIpi += subtotal;
+            } else if (ipi == QLatin1String("003")) {
+                fx.outrasIpi += subtotal;
+            } else {
+                fx.baseIpi += subtotal;
+                for (const Linha* i : linhas)
+                    fx.ipi += dec(*i, "IT_VLRIPI");
+            }
+            if (fx.ipi.isZero())
+                fx.ipi += ipiNota;
+        }
+        Decimal total = dec(n, "NF_VLRTOTALNF");
+        const QVariant obs2 = n.value("NFOBS2");
+        const QVariant entrada = n.value("NF_DTAENTRADA");
+        for (int k : kFaixas) {
+            const Faixa fx = faixas.count(k) ? faixas[k] : Faixa{};
+            if (k == 0 ? (isentas + outras).sign() <= 0 : fx.icms.sign() <= 0)
+                continue;
+            nota.linhas.append({&Registro20(),
+                                {"20",
+                                 codigoNatureza(txt(n, "NOCODIGO")),
+                                 participante,
+                                 QString(),
+                                 uf,
+                                 n.value("NF_NUMERO"),
+                                 n.value("NF_NUMERO"),
+                                 txt(n, "NF_SERIE"),
+                                 especie(n),
+                                 (entrada.isNull() ? n.value("NF_DTAEMISSAO") : entrada).toDate(),
+                                 n.value("NF_DTAEMISSAO").toDate(),
+                                 val(total),
+                                 val(fx.base),
+                                 val(Decimal(k)),
+                                 val(fx.icms),
+                                 val(isentas),
+                                 val(outras),
+                                 val(fx.baseIpi),
+                                 val(aliquotaIpi),
+                                 val(fx.ipi),
+                                 val(fx.isentasIpi),
+                                 val(fx.outrasIpi),
+                                 val(Decimal()),
+                                 val(fx.baseSt),
+                                 val(fx.aliquotaSt),
+                                 val(fx.st),
+                                 val(fx.retido),
+                                 txt(n, "NFOBS1"),
+                                 val(obs2.isNull() ? Decimal() : valorDoTexto(TextoDoValor(obs2))),
+                                 "F",
+                                 val(obs2.isNull() ? Decimal() : dec(n, "NFDIFALIQ")),
+                                 QString()}});
+            // The items at exactly this band's rate.
+            for (const Linha& i : itens)
+                if (!i.value("IT_ALQICMS").isNull() && dec(i, "IT_ALQICMS") == Decimal(k))
+                    nota.linhas.append({&Registro24(), linha24(i)});
+            total = Decimal();
+            isentas = Decimal();
+            outras = Decimal();
         }
         r << nota;
     }

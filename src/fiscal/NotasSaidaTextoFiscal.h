@@ -32,4 +32,11 @@ struct NotaTextoFiscal {
 QList<NotaTextoFiscal> EntradasEmitidasTextoFiscal(const PedidoTextoFiscal& p);
 QList<NotaTextoFiscal> NotasSaidaTextoFiscal(const PedidoTextoFiscal& p);
 
+// The "Entradas" family: the current company's incoming invoices entered in
+// the period, whatever their status, by key. Per invoice one record 20 per
+// ICMS rate band that carries amounts (the invoice's IPI on a band whose
+// items carry none), each followed by the records 24 of the items at exactly
+// that rate. Only reads.
+QList<NotaTextoFiscal> NotasEntradaTextoFiscal(const PedidoTextoFiscal& p);
+
 }  // namespace kv::fiscal

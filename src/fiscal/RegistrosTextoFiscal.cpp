@@ -77,26 +77,53 @@ const RegistroPosicional& Registro20Emitida()
     return r;
 }
 
+namespace {
+
+// Records 20 and 21 of the invoices share their first 27 fields.
+QList<CampoRegistro> camposResumo(const char* registro)
+{
+    using T = TipoCampo;
+    return {{registro, 1, 2, T::Texto},          {"Natureza", 3, 6, T::Texto},
+            {"Participante", 9, 15, T::Texto},   {"Brancos", 24, 6, T::Texto},
+            {"UF", 30, 2, T::Texto},             {"Numero", 32, 9, T::Numero},
+            {"NumeroFinal", 41, 9, T::Numero},   {"Serie", 50, 3, T::Texto},
+            {"Especie", 53, 4, T::Texto},        {"Saida", 57, 8, T::Data},
+            {"Emissao", 65, 8, T::Data},         {"Total", 73, 18, T::Valor},
+            {"BaseIcms", 91, 18, T::Valor},      {"AliquotaIcms", 109, 6, T::Valor},
+            {"ValorIcms", 115, 18, T::Valor},    {"IsentasIcms", 133, 18, T::Valor},
+            {"OutrasIcms", 151, 18, T::Valor},   {"BaseIpi", 169, 18, T::Valor},
+            {"AliquotaIpi", 187, 6, T::Valor},   {"ValorIpi", 193, 18, T::Valor},
+            {"IsentasIpi", 211, 18, T::Valor},   {"OutrasIpi", 229, 18, T::Valor},
+            {"Zeros", 247, 18, T::Valor},        {"BaseSubstituicao", 265, 18, T::Valor},
+            {"AliquotaSubstituicao", 283, 6, T::Valor},
+            {"ValorSubstituicao", 289, 18, T::Valor}, {"Retido", 307, 18, T::Valor}};
+}
+
+}  // namespace
+
+const RegistroPosicional& Registro20()
+{
+    using T = TipoCampo;
+    static const RegistroPosicional r(QStringLiteral("20"),
+                                      camposResumo("Registro")
+                                          << CampoRegistro{"Observacao", 325, 40, T::Texto}
+                                          << CampoRegistro{"Observacao2", 365, 18, T::Valor}
+                                          << CampoRegistro{"Tipo", 383, 1, T::Texto}
+                                          << CampoRegistro{"DiferencaAliquota", 384, 18, T::Valor}
+                                          << CampoRegistro{"Branco", 402, 1, T::Texto},
+                                      402);
+    return r;
+}
+
 const RegistroPosicional& Registro21()
 {
     using T = TipoCampo;
     static const RegistroPosicional r(QStringLiteral("21"),
-                                      {{"Registro", 1, 2, T::Texto},          {"Natureza", 3, 6, T::Texto},
-                                       {"Participante", 9, 15, T::Texto},     {"Brancos", 24, 6, T::Texto},
-                                       {"UF", 30, 2, T::Texto},               {"Numero", 32, 9, T::Numero},
-                                       {"NumeroFinal", 41, 9, T::Numero},     {"Serie", 50, 3, T::Texto},
-                                       {"Especie", 53, 4, T::Texto},          {"Saida", 57, 8, T::Data},
-                                       {"Emissao", 65, 8, T::Data},           {"Total", 73, 18, T::Valor},
-                                       {"BaseIcms", 91, 18, T::Valor},        {"AliquotaIcms", 109, 6, T::Valor},
-                                       {"ValorIcms", 115, 18, T::Valor},      {"IsentasIcms", 133, 18, T::Valor},
-                                       {"OutrasIcms", 151, 18, T::Valor},     {"BaseIpi", 169, 18, T::Valor},
-                                       {"AliquotaIpi", 187, 6, T::Valor},     {"ValorIpi", 193, 18, T::Valor},
-                                       {"IsentasIpi", 211, 18, T::Valor},     {"OutrasIpi", 229, 18, T::Valor},
-                                       {"Zeros", 247, 18, T::Valor},          {"BaseSubstituicao", 265, 18, T::Valor},
-                                       {"AliquotaSubstituicao", 283, 6, T::Valor},
-                                       {"ValorSubstituicao", 289, 18, T::Valor}, {"Retido", 307, 18, T::Valor},
-                                       {"Brancos", 325, 40, T::Texto},        {"OutrasDespesas", 365, 18, T::Valor},
-                                       {"Tipo", 383, 1, T::Texto},            {"Brancos", 384, 19, T::Texto}},
+                                      camposResumo("Registro")
+                                          << CampoRegistro{"Brancos", 325, 40, T::Texto}
+                                          << CampoRegistro{"OutrasDespesas", 365, 18, T::Valor}
+                                          << CampoRegistro{"Tipo", 383, 1, T::Texto}
+                                          << CampoRegistro{"Brancos", 384, 19, T::Texto},
                                       402);
     return r;
 }
@@ -158,6 +185,16 @@ QList<CampoRegistro> camposItem(bool emitida)
 const RegistroPosicional& Registro24Emitida()
 {
     static const RegistroPosicional r(QStringLiteral("24"), camposItem(true), 526);
+    return r;
+}
+
+const RegistroPosicional& Registro24()
+{
+    // The fields of record 25 but for positions 233 to 418, left blank.
+    static const RegistroPosicional r(QStringLiteral("24"), [] {
+        const QList<CampoRegistro> c = camposItem(false);
+        return c.mid(0, 22) << CampoRegistro{"Brancos", 233, 186, TipoCampo::Texto} << c.mid(c.size() - 6);
+    }(), 526);
     return r;
 }
 

@@ -188,11 +188,7 @@ TEST_F(GeracaoTextoFiscalTest, ARunThatCannotBeWrittenLeavesTheDestinationAsItWa
     } catch (const ErroTextoFiscal& e) {
         EXPECT_EQ(e.mensagem(), "Arquivo inválido.");
     }
-    // A family not written yet is refused before the file is touched.
     p = pedido("NS.TXT");
-    p.entradas = true;
-    EXPECT_THROW(GerarTextoFiscal(p), ErroTextoFiscal);
-    EXPECT_FALSE(QFile::exists(p.destino));
 
     // A value wider than its field names the group and the field; the
     // older file stays.
@@ -202,7 +198,6 @@ TEST_F(GeracaoTextoFiscalTest, ARunThatCannotBeWrittenLeavesTheDestinationAsItWa
         f.write("antigo\r\n");
     }
     exec("UPDATE GRUPOPRODUTO SET GR_CODIGO = 12345 WHERE GR_REGISTRO = 7");
-    p.entradas = false;
     p.clientes = true;
     p.produtos = true;
     try {
