@@ -252,6 +252,30 @@ Decimal valorDoTexto(const QString& texto)
     return ok ? Decimal::fromDouble(d) : Decimal();
 }
 
+// One band's summary line of an invoice, before the fields its record
+// writes of its own.
+struct ResumoFaixa {
+    QString natureza, participante, uf;
+    QVariant data;  // exit or entry date
+    Decimal total;
+    int faixa;
+    Faixa valores;
+    Decimal isentas, outras, aliquotaIpi;
+};
+
+// Fields 1 to 27, shared by records 20 and 21.
+QVariantList camposResumo(const char* registro, const Linha& n, const ResumoFaixa& r)
+{
+    const Faixa& f = r.valores;
+    return {registro,         r.natureza,       r.participante,   QString(),
+            r.uf,             n.value("NF_NUMERO"), n.value("NF_NUMERO"), txt(n, "NF_SERIE"),
+            especie(n),       r.data,           n.value("NF_DTAEMISSAO").toDate(), val(r.total),
+            val(f.base),      val(Decimal(r.faixa)), val(f.icms),  val(r.isentas),
+            val(r.outras),    val(f.baseIpi),   val(r.aliquotaIpi), val(f.ipi),
+            val(f.isentasIpi), val(f.outrasIpi), val(Decimal()),    val(f.baseSt),
+            val(f.aliquotaSt), val(f.st),       val(f.retido)};
+}
+
 }  // namespace
 
 QList<NotaTextoFiscal> EntradasEmitidasTextoFiscal(const PedidoTextoFiscal& p)
@@ -398,38 +422,13 @@ QList<NotaTextoFiscal> NotasSaidaTextoFiscal(const PedidoTextoFiscal& p)
                 if (k == 0 ? (isentas + outras).sign() <= 0 : f.icms.sign() <= 0)
                     continue;
                 const bool comTotal = !total.isZero();
+                const ResumoFaixa resumo{natura, participante, uf, dataSaida(n), total, k, f, isentas, outras,
+                                         aliquotaIpi};
                 nota.linhas.append({&Registro21(),
-                                    {"21",
-                                     natura,
-                                     participante,
-                                     QString(),
-                                     uf,
-                                     n.value("NF_NUMERO"),
-                                     n.value("NF_NUMERO"),
-                                     txt(n, "NF_SERIE"),
-                                     especie(n),
-                                     dataSaida(n),
-                                     n.value("NF_DTAEMISSAO").toDate(),
-                                     val(total),
-                                     val(f.base),
-                                     val(Decimal(k)),
-                                     val(f.icms),
-                                     val(isentas),
-                                     val(outras),
-                                     val(f.baseIpi),
-                                     val(aliquotaIpi),
-                                     val(f.ipi),
-                                     val(f.isentasIpi),
-                                     val(f.outrasIpi),
-                                     val(Decimal()),
-                                     val(f.baseSt),
-                                     val(f.aliquotaSt),
-                                     val(f.st),
-                                     val(f.retido),
-                                     QString(),
-                                     val(devolucao && comTotal ? dec(n, "NF_VLROUTRASDESP") : Decimal()),
-                                     "C",
-                                     QString()}});
+                                    camposResumo("21", n, resumo)
+                                        << QString()
+                                        << val(devolucao && comTotal ? dec(n, "NF_VLROUTRASDESP") : Decimal()) << "C"
+                                        << QString()});
                 // The items of this nature at this band's rate, and those without rate.
                 for (const Linha& i : itens) {
                     const QVariant natureza2 = i.value("NO_REGISTRO");
@@ -536,39 +535,21 @@ QList<NotaTextoFiscal> NotasEntradaTextoFiscal(const PedidoTextoFiscal& p)
             const Faixa fx = faixas.count(k) ? faixas[k] : Faixa{};
             if (k == 0 ? (isentas + outras).sign() <= 0 : fx.icms.sign() <= 0)
                 continue;
+            const ResumoFaixa resumo{codigoNatureza(txt(n, "NOCODIGO")),
+                                     participante,
+                                     uf,
+                                     (entrada.isNull() ? n.value("NF_DTAEMISSAO") : entrada).toDate(),
+                                     total,
+                                     k,
+                                     fx,
+                                     isentas,
+                                     outras,
+                                     aliquotaIpi};
             nota.linhas.append({&Registro20(),
-                                {"20",
-                                 codigoNatureza(txt(n, "NOCODIGO")),
-                                 participante,
-                                 QString(),
-                                 uf,
-                                 n.value("NF_NUMERO"),
-                                 n.value("NF_NUMERO"),
-                                 txt(n, "NF_SERIE"),
-                                 especie(n),
-                                 (entrada.isNull() ? n.value("NF_DTAEMISSAO") : entrada).toDate(),
-                                 n.value("NF_DTAEMISSAO").toDate(),
-                                 val(total),
-                                 val(fx.base),
-                                 val(Decimal(k)),
-                                 val(fx.icms),
-                                 val(isentas),
-                                 val(outras),
-                                 val(fx.baseIpi),
-                                 val(aliquotaIpi),
-                                 val(fx.ipi),
-                                 val(fx.isentasIpi),
-                                 val(fx.outrasIpi),
-                                 val(Decimal()),
-                                 val(fx.baseSt),
-                                 val(fx.aliquotaSt),
-                                 val(fx.st),
-                                 val(fx.retido),
-                                 txt(n, "NFOBS1"),
-                                 val(obs2.isNull() ? Decimal() : valorDoTexto(TextoDoValor(obs2))),
-                                 "F",
-                                 val(obs2.isNull() ? Decimal() : dec(n, "NFDIFALIQ")),
-                                 QString()}});
+                                camposResumo("20", n, resumo)
+                                    << txt(n, "NFOBS1")
+                                    << val(obs2.isNull() ? Decimal() : valorDoTexto(TextoDoValor(obs2))) << "F"
+                                    << val(obs2.isNull() ? Decimal() : dec(n, "NFDIFALIQ")) << QString()});
             // The items at exactly this band's rate.
             for (const Linha& i : itens)
                 if (!i.value("IT_ALQICMS").isNull() && dec(i, "IT_ALQICMS") == Decimal(k))

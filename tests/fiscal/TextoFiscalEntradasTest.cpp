@@ -2,14 +2,12 @@
 // invoice written by the incoming invoice save.
 
 #include "NotaEntradaFixture.h"
+#include "TextoFiscalArquivo.h"
 
 #include "db/DataSet.h"
-#include "fiscal/GeracaoTextoFiscal.h"
 #include "incoming/GravacaoNotaEntrada.h"
 #include "support/DecimalText.h"
 #include "support/QStringPrinting.h"
-
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -79,27 +77,9 @@ protected:
 
     PedidoTextoFiscal pedido() const
     {
-        PedidoTextoFiscal p;
-        p.inicio = {2024, 3, 1};
-        p.fim = {2024, 3, 31};
-        p.empresa = p.empresaClientes = p.empresaFornecedores = "0001";
-        p.destino = home() + "/NS.TXT";
+        PedidoTextoFiscal p = PedidoMarco2024(home());
         p.entradas = true;
         return p;
-    }
-
-    static QList<QByteArray> linhasDe(const QString& nome)
-    {
-        QFile f(nome);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        QList<QByteArray> l = f.readAll().split('\n');
-        l.removeLast();
-        for (QByteArray& x : l) {
-            EXPECT_TRUE(x.endsWith('\r'));
-            x.chop(1);
-        }
-        return l;
     }
 
     incoming::EstadoNotaEntrada estado;
@@ -127,7 +107,7 @@ TEST_F(TextoFiscalEntradasTest, AnIncomingInvoiceGivesRecords20PerBandEachWithIt
     };
     EXPECT_EQ(GerarTextoFiscal(p), 4);
     EXPECT_EQ(barras, QStringList({"Nota de Entrada 1/1"}));
-    const QList<QByteArray> l = linhasDe(p.destino);
+    const QList<QByteArray> l = LinhasDoArquivo(p.destino);
     QByteArrayList tipos;
     for (const QByteArray& x : l)
         tipos << x.left(2) + ":" + QByteArray::number(x.size());
@@ -183,7 +163,7 @@ TEST_F(TextoFiscalEntradasTest, AnIncomingInvoiceGivesRecords20PerBandEachWithIt
     // observation that is no number writes zeros.
     exec("update NOTAENTRADA set NF_CANCELADA = 'S', NFOBS2 = 'X'");
     EXPECT_EQ(GerarTextoFiscal(p), 4);
-    EXPECT_EQ(linhasDe(p.destino).value(0).mid(364, 18), zeros);
+    EXPECT_EQ(LinhasDoArquivo(p.destino).value(0).mid(364, 18), zeros);
     exec("update NOTAENTRADA set NF_DTAENTRADA = '2024-04-01 00:00:00'");
     EXPECT_EQ(GerarTextoFiscal(p), 0);
 }

@@ -1,10 +1,8 @@
 #include "NotaSaidaFixture.h"
+#include "TextoFiscalArquivo.h"
 
 #include "db/DataSet.h"
-#include "fiscal/GeracaoTextoFiscal.h"
 #include "support/QStringPrinting.h"
-
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -59,26 +57,7 @@ protected:
 
     PedidoTextoFiscal pedido() const
     {
-        PedidoTextoFiscal p;
-        p.inicio = {2024, 3, 1};
-        p.fim = {2024, 3, 31};
-        p.empresa = p.empresaClientes = p.empresaFornecedores = "0001";
-        p.destino = home() + "/NS.TXT";
-        return p;
-    }
-
-    static QList<QByteArray> linhasDe(const QString& nome)
-    {
-        QFile f(nome);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        QList<QByteArray> l = f.readAll().split('\n');
-        l.removeLast();
-        for (QByteArray& x : l) {
-            EXPECT_TRUE(x.endsWith('\r'));
-            x.chop(1);
-        }
-        return l;
+        return PedidoMarco2024(home());
     }
 };
 
@@ -122,7 +101,7 @@ TEST_F(TextoFiscalNotasTest, CombinedAndServiceInvoicesGiveOneRecord40EachAndDip
     EXPECT_EQ(GerarTextoFiscal(p), 4);
     EXPECT_EQ(barras, QStringList({"DIPI 1/2", "DIPI 2/2", "Conjugada 1/1", "Servicos 1/1"}));
 
-    const QList<QByteArray> l = linhasDe(p.destino);
+    const QList<QByteArray> l = LinhasDoArquivo(p.destino);
     ASSERT_EQ(l.size(), 4);
     const QByteArray descricao = QByteArray("COMPUTADOR PORTATIL").leftJustified(65, ' ');
     const QByteArray zeros(18, '0');
@@ -187,7 +166,7 @@ TEST_F(TextoFiscalNotasTest, OutgoingInvoicesGiveRecords21PerBandWithTheirItemsA
     PedidoTextoFiscal p = pedido();
     p.mercantil = true;
     EXPECT_EQ(GerarTextoFiscal(p), 12);
-    const QList<QByteArray> todas = linhasDe(p.destino);
+    const QList<QByteArray> todas = LinhasDoArquivo(p.destino);
     QByteArrayList tipos;
     for (const QByteArray& x : todas)
         tipos << x.left(2) + ":" + QByteArray::number(x.size());
