@@ -9,25 +9,28 @@ namespace {
 using C = ChecagemCampoNF;
 using N = NotacaoCampoNF;
 
+// The fewest fields a record may have: a blank last field adds none, so a
+// client may end before its e-mail and a delivery address before its
+// municipality code.
 const QList<RegistroImportacaoNF>& registrosImportacaoNF()
 {
     static const QList<RegistroImportacaoNF> r = {
         {10, 2, {{1, 2, "CNPJ/CPF Emitente", C::Obrigatorio, N::Codigo}}},
         {20,
-         23,
+         22,
          {{1, 2, "Tipo do Cadastro", C::Obrigatorio, N::Codigo}, {2, 3, "CNPJ ou CPF", C::Obrigatorio, N::Codigo},
           {3, 4, "Nome", C::Obrigatorio, N::Texto},           {4, 5, "Nome", C::Obrigatorio, N::Texto},
           {5, 6, "Fantasia", C::Obrigatorio, N::Texto},       {6, 7, "Endereço", C::Obrigatorio, N::Texto},
           {7, 8, "Número", C::Obrigatorio, N::Texto},         {8, 9, "Complemento", C::Opcional, N::Texto},
           {9, 10, "Bairro", C::Obrigatorio, N::Texto},        {10, 11, "Cidade", C::Obrigatorio, N::Texto},
-          {11, 12, "CodMunicipio", C::Obrigatorio, N::Codigo}, {12, 13, "UF", C::Obrigatorio, N::Codigo},
+          {11, 12, "CodMunicipio", C::Obrigatorio, N::Inteiro}, {12, 13, "UF", C::Obrigatorio, N::Codigo},
           {13, 14, "CEP", C::Obrigatorio, N::Codigo},         {14, 15, "País", C::Obrigatorio, N::Texto},
           {15, 16, "Fone1", C::Opcional, N::Texto},           {16, 17, "Fone2", C::Opcional, N::Texto},
           {17, 18, "Fax", C::Opcional, N::Texto},             {18, 19, "IE", C::Opcional, N::Codigo},
           {19, 20, "IEST", C::Opcional, N::Codigo},           {20, 21, "IM", C::Opcional, N::Codigo},
           {21, 22, "SUFRAMA", C::Opcional, N::Codigo},        {22, 0, "E-mail", C::Nenhuma, N::Texto}}},
         {21,
-         9,
+         8,
          {{1, 2, "EntregaCNPJ", C::Obrigatorio, N::Codigo},     {2, 3, "EntregaEndereço", C::Obrigatorio, N::Texto},
           {3, 4, "EntregaNúmero", C::Obrigatorio, N::Texto},    {4, 5, "EntregaCompl", C::Opcional, N::Texto},
           {5, 6, "EntregaBairro", C::Obrigatorio, N::Texto},    {6, 7, "EntregaMunicipio", C::Obrigatorio, N::Texto},
@@ -70,7 +73,7 @@ const QList<RegistroImportacaoNF>& registrosImportacaoNF()
           {29, 29, "% IVA", C::Opcional, N::Dec4},                {30, 30, "Base - ST", C::Opcional, N::Dec2},
           {31, 31, "ICMS - ST", C::Opcional, N::Dec2},            {32, 32, "Retido", C::Opcional, N::Dec2},
           {33, 33, "ST PIS", C::Opcional, N::Codigo},             {34, 34, "ST COFINS", C::Opcional, N::Codigo},
-          {35, 35, "DIVISAO", C::Opcional, N::Codigo},            {36, 36, "Seguro", C::Nenhuma, N::Dec2},
+          {35, 35, "DIVISAO", C::Opcional, N::Inteiro},            {36, 36, "Seguro", C::Nenhuma, N::Dec2},
           {37, 37, "% ICMS ST", C::Nenhuma, N::Dec4},             {38, 38, "% PIS", C::Nenhuma, N::Dec4},
           {39, 39, "% COFINS", C::Nenhuma, N::Dec4},              {40, 40, "PIS", C::Nenhuma, N::Dec2},
           {41, 41, "COFINS", C::Nenhuma, N::Dec2},                {42, 42, "Base PIS", C::Nenhuma, N::Dec2},

@@ -1,6 +1,7 @@
 #include "dataexchange/ImportacaoTransportadoras.h"
 
 #include "dataexchange/TabelaDbf.h"
+#include "dataexchange/TextoOuNulo.h"
 #include "db/UnitOfWork.h"
 #include "platform/AppPaths.h"
 #include "platform/IniFile.h"
@@ -50,11 +51,6 @@ struct RegistroTransp {
     QString codigo;
     QVariantMap valores;
 };
-
-QVariant textoOuNulo(const QString& t)
-{
-    return t.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(t);
-}
 
 }  // namespace
 

@@ -55,6 +55,24 @@ bool SqlLog::isEnabled(const QString& connectionName)
     return logFiles().contains(connectionName);
 }
 
+SqlLog::Off::Off(const QString& connectionName) : connectionName_(connectionName)
+{
+    QMutexLocker lock(&logMutex());
+    const auto it = logFiles().constFind(connectionName);
+    if (it == logFiles().constEnd())
+        return;
+    wasEnabled_ = true;
+    path_ = it->path;
+    limit_ = it->limit;
+    logFiles().remove(connectionName);
+}
+
+SqlLog::Off::~Off()
+{
+    if (wasEnabled_)
+        enable(connectionName_, path_, limit_);
+}
+
 void SqlLog::write(const QString& connectionName, const QString& sql)
 {
     QMutexLocker lock(&logMutex());

@@ -18,6 +18,22 @@ public:
 
     // Called by the layer's single execution path (see Statement.h).
     static void write(const QString& connectionName, const QString& sql);
+
+    // The monitor of a connection off for the object's life, then back as it
+    // was (its file and limit), however the scope is left.
+    class Off {
+    public:
+        explicit Off(const QString& connectionName);
+        ~Off();
+        Off(const Off&) = delete;
+        Off& operator=(const Off&) = delete;
+
+    private:
+        QString connectionName_;
+        QString path_;
+        qint64 limit_ = 0;
+        bool wasEnabled_ = false;
+    };
 };
 
 }  // namespace kv::db

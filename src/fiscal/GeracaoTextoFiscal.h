@@ -48,14 +48,16 @@ struct PedidoTextoFiscal {
 QString DestinoTextoFiscal(const QString& pastaDados, const QDate& inicio, const QDate& fim);
 
 // The families of the file that this program writes: the participants
-// (records 10), the product groups and products (12, 13). The invoice,
-// item, service and DIPI families are not written yet: asking for one of
-// them throws ErroTextoFiscal before anything is written.
+// (records 10), the product groups and products (12, 13), the outgoing
+// form's invoices (20 and 24 of the entries issued on it, 21 and 25 of the
+// goods invoices), the incoming invoices (20 and 24), the DIPI items (50),
+// the service part of combined invoices and the service invoices (40).
 bool FamiliaTextoFiscalConstruida(const QString& familia);
 
-// Writes the file: the participants of the period, then the groups and
-// products, each family only when asked. The selections run first (every
-// value bound); the file is written under a temporary name beside the
+// Writes the file: the participants of the period, the groups and
+// products, the incoming and the outgoing form's invoices, the DIPI items, the combined and
+// the service invoices, each family only when asked. The selections run
+// first (every value bound); the file is written under a temporary name beside the
 // destination and takes its place when whole, so a run that fails leaves
 // the destination as it was. Returns the lines written.
 int GerarTextoFiscal(const PedidoTextoFiscal& pedido);

@@ -61,6 +61,8 @@ QString DataDoArquivo(const QVariant& data)
 
 void RegistroPosicional::Definir(TGeraArquivo& gerador, const QVariantList& valores) const
 {
+    // The slots of a longer record written before would follow this one's.
+    gerador.LimparCampos();
     for (int i = 0; i < campos_.size(); ++i) {
         const CampoRegistro& c = campos_[i];
         const QVariant v = valores.value(i);

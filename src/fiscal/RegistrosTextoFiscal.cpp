@@ -54,4 +54,189 @@ const RegistroPosicional& Registro13()
     return r;
 }
 
+const RegistroPosicional& Registro20Emitida()
+{
+    using T = TipoCampo;
+    static const RegistroPosicional r(QStringLiteral("20"),
+                                      {{"Registro", 1, 2, T::Texto},         {"Natureza", 3, 6, T::Texto},
+                                       {"Participante", 9, 15, T::Texto},    {"Brancos", 24, 6, T::Texto},
+                                       {"UF", 30, 2, T::Texto},              {"Numero", 32, 9, T::Numero},
+                                       {"Brancos", 41, 6, T::Texto},         {"Serie", 47, 3, T::Texto},
+                                       {"Especie", 50, 4, T::Texto},         {"Saida", 54, 8, T::Data},
+                                       {"Emissao", 62, 8, T::Data},          {"Total", 70, 18, T::Valor},
+                                       {"BaseIcms", 88, 18, T::Valor},       {"AliquotaIcms", 106, 6, T::Valor},
+                                       {"ValorIcms", 112, 18, T::Valor},     {"IsentasIcms", 130, 18, T::Valor},
+                                       {"OutrasIcms", 148, 18, T::Valor},    {"BaseIpi", 166, 18, T::Valor},
+                                       {"Zeros", 184, 6, T::Texto},          {"ValorIpi", 190, 18, T::Valor},
+                                       {"IsentasIpi", 208, 18, T::Valor},    {"OutrasIpi", 226, 18, T::Valor},
+                                       {"Zeros", 244, 18, T::Valor},         {"BaseSubstituicao", 262, 18, T::Valor},
+                                       {"Zeros", 280, 6, T::Texto},          {"ValorSubstituicao", 286, 18, T::Valor},
+                                       {"Retido", 304, 18, T::Valor},        {"Carimbo", 322, 40, T::Texto},
+                                       {"OutrasDespesas", 362, 18, T::Valor}, {"Tipo", 380, 1, T::Texto}},
+                                      380);
+    return r;
+}
+
+namespace {
+
+// Records 20 and 21 of the invoices share their first 27 fields.
+QList<CampoRegistro> camposResumo(const char* registro)
+{
+    using T = TipoCampo;
+    return {{registro, 1, 2, T::Texto},          {"Natureza", 3, 6, T::Texto},
+            {"Participante", 9, 15, T::Texto},   {"Brancos", 24, 6, T::Texto},
+            {"UF", 30, 2, T::Texto},             {"Numero", 32, 9, T::Numero},
+            {"NumeroFinal", 41, 9, T::Numero},   {"Serie", 50, 3, T::Texto},
+            {"Especie", 53, 4, T::Texto},        {"Saida", 57, 8, T::Data},
+            {"Emissao", 65, 8, T::Data},         {"Total", 73, 18, T::Valor},
+            {"BaseIcms", 91, 18, T::Valor},      {"AliquotaIcms", 109, 6, T::Valor},
+            {"ValorIcms", 115, 18, T::Valor},    {"IsentasIcms", 133, 18, T::Valor},
+            {"OutrasIcms", 151, 18, T::Valor},   {"BaseIpi", 169, 18, T::Valor},
+            {"AliquotaIpi", 187, 6, T::Valor},   {"ValorIpi", 193, 18, T::Valor},
+            {"IsentasIpi", 211, 18, T::Valor},   {"OutrasIpi", 229, 18, T::Valor},
+            {"Zeros", 247, 18, T::Valor},        {"BaseSubstituicao", 265, 18, T::Valor},
+            {"AliquotaSubstituicao", 283, 6, T::Valor},
+            {"ValorSubstituicao", 289, 18, T::Valor}, {"Retido", 307, 18, T::Valor}};
+}
+
+}  // namespace
+
+const RegistroPosicional& Registro20()
+{
+    using T = TipoCampo;
+    static const RegistroPosicional r(QStringLiteral("20"),
+                                      camposResumo("Registro")
+                                          << CampoRegistro{"Observacao", 325, 40, T::Texto}
+                                          << CampoRegistro{"Observacao2", 365, 18, T::Valor}
+                                          << CampoRegistro{"Tipo", 383, 1, T::Texto}
+                                          << CampoRegistro{"DiferencaAliquota", 384, 18, T::Valor}
+                                          << CampoRegistro{"Branco", 402, 1, T::Texto},
+                                      402);
+    return r;
+}
+
+const RegistroPosicional& Registro21()
+{
+    using T = TipoCampo;
+    static const RegistroPosicional r(QStringLiteral("21"),
+                                      camposResumo("Registro")
+                                          << CampoRegistro{"Brancos", 325, 40, T::Texto}
+                                          << CampoRegistro{"OutrasDespesas", 365, 18, T::Valor}
+                                          << CampoRegistro{"Tipo", 383, 1, T::Texto}
+                                          << CampoRegistro{"Brancos", 384, 19, T::Texto},
+                                      402);
+    return r;
+}
+
+namespace {
+
+// Records 24 and 25 share their positions; the fields from 233 to 418 differ.
+QList<CampoRegistro> camposItem(bool emitida)
+{
+    using T = TipoCampo;
+    return {{"Registro", 1, 2, T::Texto},
+            {"Grupo", 3, 4, T::Numero},
+            {"Produto", 7, 9, emitida ? T::TextoDireita : T::Numero},
+            {"Zeros", 16, 6, T::Texto},
+            {"Origem", 22, 6, T::Numero},
+            {"Situacao", 28, 6, T::Numero},
+            {"Unidade", 34, 6, T::Texto},
+            {"Quantidade", 40, 18, T::Valor},
+            {"ValorUnitario", 58, 18, T::Valor},
+            {"Subtotal", 76, 18, T::Valor},
+            {"AliquotaIcms", 94, 6, T::Valor},
+            {"AliquotaIpi", 100, 6, T::Valor},
+            {"ValorIpi", 106, 18, T::Valor},
+            {"Desconto", 124, 18, T::Valor},
+            {"SituacaoIpi", 142, 3, emitida ? T::Texto : T::Numero},
+            {"Frete", 145, 18, T::Valor},
+            {"BaseSubstituicao", 163, 18, T::Valor},
+            {"AliquotaSubstituicao", 181, 6, T::Valor},
+            {"ValorSubstituicao", 187, 18, T::Valor},
+            {"Natureza", 205, 6, T::Valor},
+            {"BaseIcms", 211, 18, T::Valor},
+            {"Item", 229, 4, T::Numero},
+            {"ClassificacaoFiscal", 233, 8, T::TextoDireita},
+            {"ValorIcms", 241, 18, T::Valor},
+            {"Isentas", 259, 18, T::Valor},
+            {"Outras", 277, 18, T::Valor},
+            {"BaseIpi", 295, 18, T::Valor},
+            {"IsentasIpi", 313, 18, T::Valor},
+            {"OutrasIpi", 331, 18, T::Valor},
+            {"Margem", 349, 6, T::Valor},
+            {"Retido", 355, 18, T::Valor},
+            {"ApuracaoIpi", 373, 1, T::Texto},
+            {"SituacaoPis", 374, 2, emitida ? T::Texto : T::TextoDireita},
+            {"SituacaoCofins", 376, 2, emitida ? T::Texto : T::TextoDireita},
+            {"Seguro", 378, 18, T::Valor},
+            {"Despesas", 396, 18, T::Valor},
+            {"Um", 414, 1, T::Texto},
+            {"Zeros", 415, 4, T::Texto},
+            {"BasePis", 419, 18, T::Valor},
+            {"AliquotaPis", 437, 18, T::Valor},
+            {"ValorPis", 455, 18, T::Valor},
+            {"BaseCofins", 473, 18, T::Valor},
+            {"AliquotaCofins", 491, 18, T::Valor},
+            {"ValorCofins", 509, 18, T::Valor}};
+}
+
+}  // namespace
+
+const RegistroPosicional& Registro24Emitida()
+{
+    static const RegistroPosicional r(QStringLiteral("24"), camposItem(true), 526);
+    return r;
+}
+
+const RegistroPosicional& Registro24()
+{
+    // The fields of record 25 but for positions 233 to 418, left blank.
+    static const RegistroPosicional r(QStringLiteral("24"), [] {
+        const QList<CampoRegistro> c = camposItem(false);
+        return c.mid(0, 22) << CampoRegistro{"Brancos", 233, 186, TipoCampo::Texto} << c.mid(c.size() - 6);
+    }(), 526);
+    return r;
+}
+
+const RegistroPosicional& Registro25()
+{
+    static const RegistroPosicional r(QStringLiteral("25"), camposItem(false), 526);
+    return r;
+}
+
+const RegistroPosicional& Registro40()
+{
+    using T = TipoCampo;
+    static const RegistroPosicional r(QStringLiteral("40"),
+                                      {{"Registro", 1, 2, T::Texto},          {"CodigoServico", 3, 5, T::Texto},
+                                       {"Numero", 8, 9, T::Numero},           {"NumeroFinal", 17, 9, T::Numero},
+                                       {"Serie", 26, 3, T::Texto},            {"Emissao", 29, 8, T::Data},
+                                       {"TotalServicos", 37, 18, T::Valor},   {"AliquotaIss", 55, 6, T::Valor},
+                                       {"ValorIss", 61, 18, T::Valor},        {"Zeros", 79, 18, T::Valor},
+                                       {"Zeros", 97, 18, T::Valor},           {"Brancos", 115, 23, T::Texto},
+                                       {"Participante", 138, 15, T::Texto},   {"CodigoServicoFim", 153, 4, T::Texto},
+                                       {"ValorIrrf", 157, 18, T::Valor},      {"ValorInss", 175, 18, T::Valor},
+                                       {"Especie", 193, 5, T::Texto},         {"Tipo", 198, 1, T::Texto},
+                                       {"ValorIssRetido", 199, 18, T::Valor}, {"Brancos", 217, 6, T::Texto},
+                                       {"Zeros", 223, 18, T::Valor},          {"Brancos", 241, 6, T::Texto},
+                                       {"Zeros", 247, 18, T::Valor},          {"Brancos", 265, 6, T::Texto},
+                                       {"Zeros", 271, 18, T::Valor}},
+                                      288);
+    return r;
+}
+
+const RegistroPosicional& Registro50()
+{
+    using T = TipoCampo;
+    static const RegistroPosicional r(QStringLiteral("50"),
+                                      {{"Registro", 1, 2, T::Texto},          {"Numero", 3, 9, T::Numero},
+                                       {"Serie", 12, 3, T::TextoCheio},       {"Documento", 15, 15, T::TextoCheio},
+                                       {"Natureza", 30, 6, T::Texto},         {"ClassificacaoFiscal", 36, 8, T::Texto},
+                                       {"Brancos", 44, 3, T::Texto},          {"Descricao", 47, 65, T::Texto},
+                                       {"Subtotal", 112, 18, T::Valor},       {"Ano", 130, 4, T::Numero},
+                                       {"Mes", 134, 2, T::Numero}},
+                                      135);
+    return r;
+}
+
 }  // namespace kv::fiscal

@@ -82,6 +82,8 @@ public:
     // nome names the field in a refusal ("Campo <posicao>" when empty).
     void DefinirCampo(int posicao, bool direita, bool numerico, bool monetario, const QString& conteudo,
                       int tamanho, const QString& nome = {});
+    // Every slot out of use (a record of fewer fields after a longer one).
+    void LimparCampos() { campos_.fill(TCampos{}); }
     // The line of the slots in use, without its line end.
     QString MontarLinha() const;
     void GravarLinha(ArquivoSaida& arquivo);

@@ -1,13 +1,17 @@
 #include "common/ConfiguracaoGlobal.h"
 #include "dataexchange/ImportacaoTransportadoras.h"
+#include "dataexchange/forms/TFrmDiretorio.h"
 #include "dataexchange/forms/TFrmImportacaoTransp.h"
 #include "DbfFixtures.h"
 #include "support/FormPictures.h"
 #include "support/TestEnvironment.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +56,51 @@ TEST_F(TFrmImportacaoTranspTest, TheFolderIsRememberedAndTheRunEndsWithItsMessag
         f.close();
     }
     EXPECT_EQ(UltimaPastaTransp(), home()) << "written back when the window closes";
+}
+
+TEST_F(TFrmImportacaoTranspTest, TheFolderPickerGivesItsFolderOnlyWhenConfirmed)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(QDir(pasta.path()).mkdir("Vimbra"));
+    const QString vimbra = QDir::toNativeSeparators(pasta.path() + "/Vimbra");
+    {
+        TFrmDiretorio d(pasta.path());
+        EXPECT_EQ(d.windowTitle(), "Diretório");
+        EXPECT_FALSE(d.confirmado());
+        EXPECT_EQ(d.pasta(), QDir::toNativeSeparators(pasta.path()));
+        d.selecionar(vimbra);
+        d.show();
+        test::fotografar(d, "TFrmDiretorio");
+        d.findChild<QPushButton*>("BitBtn2")->click();
+        EXPECT_FALSE(d.confirmado()) << "Cancel";
+    }
+    {
+        TFrmDiretorio d("/nao/existe");
+        EXPECT_EQ(d.pasta(), QDir::toNativeSeparators(QDir::homePath())) << "a folder that is not there";
+    }
+
+    // The transport window's folder button: the picker opens on the typed
+    // folder; a cancelled one leaves it, a confirmed one puts its folder.
+    configuracaoGlobal().codigo = "0001";
+    TFrmImportacaoTransp f;
+    f.show();
+    auto* diretorio = f.findChild<QLineEdit*>("edtDiretorio");
+    diretorio->setText(pasta.path());
+    QString aberta;
+    for (const char* botao : {"BitBtn2", "BitBtn1"}) {
+        QTimer::singleShot(0, [&, botao] {
+            auto* d = qobject_cast<TFrmDiretorio*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            aberta = d->pasta();
+            d->selecionar(vimbra);
+            d->findChild<QPushButton*>(botao)->click();
+        });
+        f.findChild<QPushButton*>("SpeedButton_Diretorio")->click();
+        EXPECT_EQ(aberta, QDir::toNativeSeparators(pasta.path()));
+        EXPECT_EQ(diretorio->text(), QString(botao) == "BitBtn1" ? vimbra : pasta.path()) << botao;
+    }
+    diretorio->setText(home());
+    f.close();
 }
 
 }  // namespace

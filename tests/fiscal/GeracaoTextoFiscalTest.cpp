@@ -167,6 +167,18 @@ TEST_F(GeracaoTextoFiscalTest, GroupsWithACodeAndEveryProductAreRecords12And13)
     }
 }
 
+TEST_F(GeracaoTextoFiscalTest, AShorterRecordAfterALongerOneCarriesNoneOfItsFields)
+{
+    PedidoTextoFiscal p = pedido("TUDO.TXT");
+    p.clientes = p.produtos = true;
+    ASSERT_EQ(GerarTextoFiscal(p), 5);
+    const QList<QByteArray> l = linhas(p.destino);
+    ASSERT_EQ(l.size(), 5);
+    EXPECT_EQ(l[1].size(), 538);
+    EXPECT_EQ(l[2], "120003FERRAGENS                               ");
+    EXPECT_EQ(l[3].size(), 103);
+}
+
 TEST_F(GeracaoTextoFiscalTest, ARunThatCannotBeWrittenLeavesTheDestinationAsItWas)
 {
     PedidoTextoFiscal p = pedido("x/nao/existe/NS.TXT");
@@ -176,11 +188,7 @@ TEST_F(GeracaoTextoFiscalTest, ARunThatCannotBeWrittenLeavesTheDestinationAsItWa
     } catch (const ErroTextoFiscal& e) {
         EXPECT_EQ(e.mensagem(), "Arquivo inválido.");
     }
-    // A family not written yet is refused before the file is touched.
     p = pedido("NS.TXT");
-    p.entradas = true;
-    EXPECT_THROW(GerarTextoFiscal(p), ErroTextoFiscal);
-    EXPECT_FALSE(QFile::exists(p.destino));
 
     // A value wider than its field names the group and the field; the
     // older file stays.
@@ -190,7 +198,6 @@ TEST_F(GeracaoTextoFiscalTest, ARunThatCannotBeWrittenLeavesTheDestinationAsItWa
         f.write("antigo\r\n");
     }
     exec("UPDATE GRUPOPRODUTO SET GR_CODIGO = 12345 WHERE GR_REGISTRO = 7");
-    p.entradas = false;
     p.clientes = true;
     p.produtos = true;
     try {

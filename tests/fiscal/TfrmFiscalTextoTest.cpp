@@ -32,8 +32,8 @@ TEST_F(TfrmFiscalTextoTest, TheWindowProposesTheMonthAndWritesTheFamiliesChecked
     EXPECT_EQ(final_->text(), QDate(hoje.year(), hoje.month(), hoje.daysInMonth()).toString("dd/MM/yyyy"));
     EXPECT_EQ(QFileInfo(destino->text()).fileName(),
               QString("NS01%1%2.TXT").arg(hoje.daysInMonth()).arg(hoje.month(), 2, 10, QChar('0')));
-    EXPECT_TRUE(f.findChild<QCheckBox*>("chkClientes")->isChecked());
-    EXPECT_FALSE(f.findChild<QCheckBox*>("chkEntradas")->isEnabled()) << "a family not written yet";
+    for (QCheckBox* c : f.findChildren<QCheckBox*>())
+        EXPECT_TRUE(c->isChecked() && c->isEnabled()) << c->objectName().toStdString();
     test::fotografar(f, "TfrmFiscalTexto");
 
     // Another month's end: told, the destination kept.

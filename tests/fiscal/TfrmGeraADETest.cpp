@@ -70,6 +70,9 @@ TEST_F(TfrmGeraADETest, TheWindowStartsWithTheCompanyAndMonthAndListsOnlyTheUser
     filho<QPushButton>(f, "btnAdicionar")->click();
     EXPECT_EQ(lista->count(), 2);
     EXPECT_EQ(boxes_->last().text, "Este Usuário não tem direito de acessar esta empresa!");
+    // A code typed short is shown zero-filled once left.
+    emit empresa->editingFinished();
+    EXPECT_EQ(empresa->text(), "0003");
 
     // "4.2.1" renames the file and decides "&Ok".
     QCheckBox* chk = filho<QCheckBox>(f, "chk421");

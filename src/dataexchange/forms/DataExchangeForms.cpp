@@ -1,6 +1,7 @@
 #include "dataexchange/forms/DataExchangeForms.h"
 
 #include "dataexchange/forms/TFrmImportacaoTransp.h"
+#include "dataexchange/forms/TFrm_ImportacaoNF.h"
 #include "dataexchange/forms/TfrmExportaDados.h"
 #include "ui/forms/RegisterForms.h"
 
@@ -24,6 +25,10 @@ void installDataExchangeForms()
         return f;
     };
     ui::RegisterForms::add(QStringLiteral("FrmImportacaoTransp"), std::move(transp));
+
+    // Opened only by the outgoing invoice form's import button.
+    ui::RegisterForms::addEntryPoint<TFrm_ImportacaoNF>(
+        QStringLiteral("Frm_ImportacaoNF"), [](const ui::MenuRights&) { return new TFrm_ImportacaoNF; });
 }
 
 }  // namespace kv::dataexchange

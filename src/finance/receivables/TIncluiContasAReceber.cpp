@@ -21,12 +21,18 @@ void TIncluiContasAReceber::preencherItem(QVariantMap& linha) const
     linha.insert(QStringLiteral("IT_RECEITA"), texto(ItemReceita));
     linha.insert(QStringLiteral("RE_REGISTRO"), ItemRegistroReceita);
     linha.insert(QStringLiteral("IT_VLRIPI"), QVariant::fromValue(ItemValorIPI));
+    if (ItemVencimentoOriginal.isValid())
+        linha.insert(QStringLiteral("IT_VCTORIGINAL"), ItemVencimentoOriginal);
+    if (!ItemBaixa.isEmpty())
+        linha.insert(QStringLiteral("IT_BAIXA"), ItemBaixa);
 }
 
 void TIncluiContasAReceber::limparItem()
 {
     ItemReceita.clear();
     ItemRegistroReceita = 0;
+    ItemVencimentoOriginal = QDate();
+    ItemBaixa.clear();
 }
 
 void TIncluiContasAReceber::ajustarAntesDeGravar(QVariantMap& t)

@@ -22,6 +22,10 @@ public:
     QString ItemReceita;           // IT_RECEITA, six digits
     int ItemRegistroReceita = 0;   // RE_REGISTRO
     Decimal ItemValorIPI;          // IT_VLRIPI, kept between lines
+    // IT_VCTORIGINAL and IT_BAIXA, written only when set (the invoice import
+    // gives each line its due date and "N").
+    QDate ItemVencimentoOriginal;
+    QString ItemBaixa;
 
 protected:
     QString tabela() const override { return QStringLiteral("CLITITULOS"); }

@@ -151,6 +151,11 @@ TfrmGeraADE::TfrmGeraADE(QWidget* parent) : QWidget(parent)
     resize(560, 520);
 
     connect(edtEmpresa, &QLineEdit::textEdited, this, &TfrmGeraADE::edtEmpresaChange);
+    // The code is shown zero-filled to four digits once typed.
+    connect(edtEmpresa, &QLineEdit::editingFinished, this, [this] {
+        if (!edtEmpresa->text().trimmed().isEmpty())
+            edtEmpresa->setText(CodigoDaEmpresa(edtEmpresa->text()));
+    });
     connect(btnPesquisa, &QToolButton::clicked, this, &TfrmGeraADE::btnPesquisaClick);
     connect(btnTodas, &QPushButton::clicked, this, &TfrmGeraADE::btnTodasClick);
     connect(btnAdicionar, &QPushButton::clicked, this, &TfrmGeraADE::btnAdicionarClick);
@@ -166,7 +171,8 @@ TfrmGeraADE::TfrmGeraADE(QWidget* parent) : QWidget(parent)
     connect(btnCancelar, &QPushButton::clicked, this, [this] { cancelar_ = true; });
     connect(btnSair, &QPushButton::clicked, this, &QWidget::close);
 
-    edtEmpresa->setText(configuracaoGlobal().codigo);
+    if (!configuracaoGlobal().codigo.trimmed().isEmpty())
+        edtEmpresa->setText(CodigoDaEmpresa(configuracaoGlobal().codigo));
     edtEmpresaChange();
     edtDataInicial->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     edtDataFinal->setText(QDate::currentDate().addDays(30).toString(QStringLiteral("dd/MM/yyyy")));
@@ -199,7 +205,7 @@ void TfrmGeraADE::btnPesquisaClick()
     ui::PesquisaEmpresa(QString(), codigo, registro);
     if (codigo.trimmed().isEmpty())
         return;
-    edtEmpresa->setText(codigo.trimmed());
+    edtEmpresa->setText(CodigoDaEmpresa(codigo));
     edtEmpresaChange();
     if (!UsuarioPodeUsarEmpresa(codigo))
         MessageService::error(QStringLiteral("KvMarlo"),

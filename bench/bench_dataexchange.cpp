@@ -1,0 +1,215 @@
+// The invoice import of a file of 1,000 invoices of ten items each (100
+// clients, 50 products, one title and one carrier an invoice): checked whole,
+// then written in one unit of work through the invoice data module and the
+// receivables title service, beside a bare twin that splits the same lines
+// and writes the headers, items, summary rows and titles with statements
+// prepared once, in one transaction.
+//
+// The tax summary rebuild over 10,000 invoices and its twin are in
+// bench_fiscal.
+
+#include "support/BenchDatabase.h"
+
+#include "common/ConfiguracaoEmpresa.h"
+#include "dataexchange/ImportacaoNF.h"
+#include "platform/Win1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kItens = 10;
+
+QString importacaoDatabase()
+{
+    return kv::bench::fixtureDatabase(QStringLiteral("importacao-nf"), [](QSqlDatabase db) {
+        kv::bench::mustExec(db, "INSERT INTO CODIGOS (CO_REGISTRO, CECODEMP) VALUES (1, '0001')");
+        kv::bench::mustExec(db, "INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, CO_REGISTRO, EM_CNPJ, EM_CLIENTECOD, "
+                                "EM_PRODUTOCOD) VALUES ('0001', 'MATRIZ', 1, '11222333000181', '0001', '0001')");
+        kv::bench::mustExec(db, "INSERT INTO NATUREZAOPE (NO_REGISTRO, NO_CODIGO) VALUES (1, '5102')");
+        kv::bench::mustExec(db, "INSERT INTO OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO) VALUES (1, '0001', '001')");
+        kv::bench::mustExec(db, "INSERT INTO ICMSTRIB (RTC_REGISTRO, RTC_CODIGO, RTC_TIPO, SUBSTITUICAO) VALUES "
+                                "(1, '000', '1', 'N')");
+    });
+}
+
+QString campos(const QStringList& c)
+{
+    return c.join(QLatin1Char('|'));
+}
+
+// The file's lines: per invoice its client, header, items, totals, one
+// title and its carrier.
+QStringList linhasArquivo(int notas)
+{
+    QStringList l{QStringLiteral("10|11222333000181")};
+    for (int n = 1; n <= notas; ++n) {
+        const QString cnpj = QStringLiteral("0%1").arg(10000000000000LL + n % 100);
+        l << campos({"20", "1", cnpj, QStringLiteral("CLIENTE %1").arg(n % 100), "X", "FANTASIA", "RUA A", "10",
+                     "SALA", "CENTRO", "CAMPINAS", "3509502", "SP", "13000000", "BRA", "1933334444", "", "", "",
+                     "", "", "", "a@b.com"});
+        l << campos({"30", "V", "5102", "1", "000000000", "AV", "001", "10092024", "10092024", "1", "1", "1", "",
+                     "", "", "", "1", "CX", "", "", "001500", "002000"});
+        for (int i = 0; i < kItens; ++i)
+            l << campos({"31", "5102", QStringLiteral("P%1").arg((n + i) % 50), "G", "PRODUTO", "C", "1", "", "84713012",
+                         "CX", "UN", "00010000", "00100000", "", "", "00001000", "", "", "000", "", "50", "",
+                         "00001000", "00180000", "00000180", "", "", "00001000", "1"});
+        l << campos({"32", "00010000", "00001800", "", "", "00010000", "", "", "", "", "", "00010000"});
+        l << campos({"33", QStringLiteral("%1/1").arg(n), "00010000", "", "", "", "10102024"});
+        l << campos({"40", "1", QStringLiteral("%1").arg(20000000000000LL + n % 20), "TRANSP", "IE", "RUA T", "5",
+                     "SAO PAULO", "SP", "01000000"});
+    }
+    l << QStringLiteral("90|%1").arg(l.size());
+    return l;
+}
+
+QString escreverArquivo(int notas)
+{
+    const QString caminho = QDir(kv::bench::scratchFolder()).filePath(QStringLiteral("notas-%1.txt").arg(notas));
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly))
+        kv::bench::fail("cannot write " + caminho);
+    f.write(kv::win1252::encode(linhasArquivo(notas).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    return caminho;
+}
+
+void abrir()
+{
+    const QString file = importacaoDatabase();
+    kv::bench::openMain(file);
+    kv::bench::openSecond(file);
+    kv::ConfiguracaoEmpresa& c = kv::configuracaoEmpresa();
+    c = kv::ConfiguracaoEmpresa{};
+    c.CECODEMP = QStringLiteral("0001");
+}
+
+void InvoiceImport(benchmark::State& state)
+{
+    const int notas = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        abrir();
+        kv::dataexchange::PedidoImportacaoNF p;
+        p.arquivo = escreverArquivo(notas);
+        p.empresa = QStringLiteral("0001");
+        state.ResumeTiming();
+        const kv::dataexchange::ResultadoImportacaoNF r = kv::dataexchange::ImportarNotasFiscaisNF(p);
+        if (!r.importado || r.notas != notas) {
+            state.SkipWithError(qPrintable("import: " + r.detalhes.join(QLatin1Char(' '))));
+            break;
+        }
+        state.counters["invoices"] = r.notas;
+    }
+}
+
+void InvoiceImport_Bare(benchmark::State& state)
+{
+    const int notas = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        abrir();
+        const QString arquivo = escreverArquivo(notas);
+        state.ResumeTiming();
+        QFile f(arquivo);
+        f.open(QIODevice::ReadOnly);
+        const QList<QByteArray> brutas = f.readAll().split('\n');
+        QSqlDatabase db = kv::bench::mainDatabase();
+        db.transaction();
+        QSqlQuery cliente(db), novoCliente(db), produto(db), novoProduto(db), nota(db), item(db), resumo(db),
+            titulo(db), linha(db);
+        cliente.prepare("select CFCODIGO from CLIENTES where CL_CNPJ = ? and CECODEMP = '0001'");
+        novoCliente.prepare("insert into CLIENTES (CFCODIGO, CECODEMP, CL_CNPJ, CL_RAZAO, CL_TIPO) values "
+                            "((select coalesce(max(CFCODIGO), 0) + 1 from CLIENTES), '0001', ?, ?, '1') "
+                            "returning CFCODIGO");
+        produto.prepare("select PR_REGISTRO from PRODUTOS where PR_CHAVE01 = ? and CECODEMP = '0001'");
+        novoProduto.prepare("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_CHAVE01, PR_DESCRICAO) values "
+                            "(gen_id(GEN_PRODUTOS, 1), '0001', ?, ?) returning PR_REGISTRO");
+        nota.prepare("insert into NOTASAIDA (NF_REGISTRO, CECODEMP, NF_NUMERO, NF_SERIE, CFCODIGO, NO_REGISTRO, "
+                     "NF_DTAEMISSAO, NF_VLRTOTALNF) values (gen_id(GEN_NOTASAIDA, 1), '0001', ?, '1', ?, 1, ?, 0) "
+                     "returning NF_REGISTRO");
+        item.prepare("insert into NOTASAIDAITENS (NF_REGISTRO, IT_NUMERO, IT_TIPOPRODUTO, PR_REGISTRO, IT_PRODUTO, "
+                     "IT_QUANTIDADE, IT_VLRUNITARIO, IT_VLRSUBTOTAL, IT_VLRBASEICMS, IT_ALQICMS, IT_VLRICMS, "
+                     "IT_VLRTOTAL) values (?, ?, 'P', ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        resumo.prepare("EXECUTE PROCEDURE SP_NOTASAIDA_TRIBUTACAO (?, 1, '5102', 0, ?, 0, 0, 0, 0, 0, ?, 0, ?, 0, "
+                       "0, 0, 0, 0, ?, 0, 'D')");
+        titulo.prepare("insert into CLITITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, NF_REGISTRO, TI_DUPLICATA, "
+                       "TI_VLRTITULO, TI_VLRTOTAL, TI_DTAVENCIMENTO, TI_PARCELA) values (gen_id(GEN_CLITITULOS, 1), "
+                       "'0001', ?, ?, ?, ?, ?, ?, 1) returning TI_REGISTRO");
+        linha.prepare("insert into CLITITITENS (TI_REGISTRO, IT_REGISTRO, IT_DESCRICAO, IT_VLRTOTAL) values (?, 1, "
+                      "'DUPLICATAS A RECEBER', ?)");
+        const auto dec = [](const QString& d, int casas) { return QString::number(d.toLongLong() / std::pow(10.0, casas), 'f', casas); };
+        int cf = 0, nf = 0, itemNumero = 0, numero = 0;
+        double base = 0, icms = 0;
+        bool ok = true;
+        for (const QByteArray& b : brutas) {
+            const QString texto = kv::win1252::decode(b.trimmed());
+            if (texto.isEmpty())
+                continue;
+            QString t = texto;
+            while (t.contains(QLatin1String("||")))
+                t.replace(QLatin1String("||"), QLatin1String("| |"));
+            QStringList c = t.split(QLatin1Char('|'));
+            for (QString& v : c)
+                v = v.trimmed();
+            const int tipo = c.value(0).toInt();
+            if (tipo == 20) {
+                cliente.bindValue(0, c[2].mid(1));
+                ok = cliente.exec();
+                if (ok && cliente.next()) {
+                    cf = cliente.value(0).toInt();
+                } else {
+                    ok = kv::bench::bindAndExec(novoCliente, {c[2].mid(1), c[3]}, state) && novoCliente.next();
+                    cf = novoCliente.value(0).toInt();
+                }
+            } else if (tipo == 30) {
+                ok = kv::bench::bindAndExec(nota, {++numero, cf, QDate::fromString(c[7], "ddMMyyyy")}, state) && nota.next();
+                nf = nota.value(0).toInt();
+                itemNumero = 0;
+                base = icms = 0;
+            } else if (tipo == 31) {
+                produto.bindValue(0, c[2]);
+                int pr = 0;
+                if (produto.exec() && produto.next()) {
+                    pr = produto.value(0).toInt();
+                } else {
+                    ok = kv::bench::bindAndExec(novoProduto, {c[2], c[4]}, state) && novoProduto.next();
+                    pr = novoProduto.value(0).toInt();
+                }
+                base += dec(c[22], 2).toDouble();
+                icms += dec(c[24], 2).toDouble();
+                ok = ok && kv::bench::bindAndExec(item, {nf, ++itemNumero, pr, c[2], dec(c[11], 4), dec(c[12], 4),
+                                                         dec(c[15], 2), dec(c[22], 2), dec(c[23], 4), dec(c[24], 2),
+                                                         dec(c[27], 2)},
+                                                  state);
+            } else if (tipo == 32) {
+                ok = kv::bench::bindAndExec(resumo, {nf, base, base, icms, icms}, state);
+            } else if (tipo == 33) {
+                ok = kv::bench::bindAndExec(titulo, {cf, nf, c[1], dec(c[2], 2), dec(c[2], 2),
+                                                     QDate::fromString(c[6], "ddMMyyyy")},
+                                            state) &&
+                     titulo.next();
+                ok = ok && kv::bench::bindAndExec(linha, {titulo.value(0), dec(c[2], 2)}, state);
+            }
+            if (!ok)
+                break;
+        }
+        if (!ok)
+            break;
+        db.commit();
+        state.counters["invoices"] = numero;
+    }
+}
+
+BENCHMARK(InvoiceImport)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(InvoiceImport_Bare)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+KV_BENCH_MAIN()

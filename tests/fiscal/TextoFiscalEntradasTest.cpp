@@ -1,0 +1,172 @@
+// The incoming invoices' records 20 and 24 of the fiscal text file, over an
+// invoice written by the incoming invoice save.
+
+#include "NotaEntradaFixture.h"
+#include "TextoFiscalArquivo.h"
+
+#include "db/DataSet.h"
+#include "incoming/GravacaoNotaEntrada.h"
+#include "support/DecimalText.h"
+#include "support/QStringPrinting.h"
+
+#include <gtest/gtest.h>
+
+namespace kv::test {
+namespace {
+
+using fiscal::GerarTextoFiscal;
+using fiscal::PedidoTextoFiscal;
+
+class TextoFiscalEntradasTest : public NotaEntradaTest {
+protected:
+    void SetUp() override
+    {
+        NotaEntradaTest::SetUp();
+        exec("insert into ICMSTRIB (RTC_REGISTRO, RTC_CODIGO, RTC_TIPO) values (1, '040', '2')");
+    }
+
+    struct Item {
+        const char* aliquota;  // nullptr: no rate
+        const char* base;
+        const char* icms;
+        const char* subtotal;
+        const char* situacaoIcms;
+        const char* situacaoIpi;
+    };
+
+    // An invoice of operation 2 (no payables) entered on 10 March and
+    // issued on the 9th, with these items; returns its key.
+    int gravar(const QList<Item>& itens)
+    {
+        dm().Abrir(0);
+        db::DataSet& n = dm().cdsNotaEntrada;
+        n.setValue("NF_NUMERO", 45);
+        n.setValue("NF_SERIE", "1");
+        n.setValue("NF_DTAENTRADA", QDateTime(QDate(2024, 3, 10), QTime(9, 0)));
+        n.setValue("NF_DTAEMISSAO", QDateTime(QDate(2024, 3, 9), QTime(0, 0)));
+        n.setValue("NFOBS1", "DIFERENCIAL DE ALIQUOTA");
+        n.setValue("NFOBS2", "12,5");
+        n.setValue("NFDIFALIQ", 3.25);
+        estado.cabecalho.operacao = QStringLiteral("2");
+        estado.cabecalho.natureza = QStringLiteral("1102");
+        estado.cabecalho.fornecedor = QStringLiteral("3");
+        estado.cabecalho.formaPagto = QStringLiteral("1");
+        EXPECT_TRUE(incoming::SairFornecedor(dm(), estado.cabecalho).ok());
+        for (const Item& i : itens) {
+            dm().NovoItem();
+            db::DataSet& it = dm().cdsItenNota;
+            it.setValue("PR_REGISTRO", 1);
+            it.setValue("PR_TIPO", "P");
+            it.setValue("IT_UNIDADE", "UN");
+            it.setValue("IT_QUANTIDADE", dec("1"));
+            it.setValue("IT_VLRUNITARIO", dec(i.subtotal));
+            it.setValue("IT_VLRSUBTOTAL", dec(i.subtotal));
+            it.setValue("IT_VLRTOTAL", dec(i.subtotal));
+            // A new item starts at 0 %; one without rate is one cleared.
+            it.setValue("IT_ALQICMS", i.aliquota ? QVariant::fromValue(dec(i.aliquota)) : QVariant());
+            it.setValue("IT_VLRBASEICMS", dec(i.base));
+            it.setValue("IT_VLRICMS", dec(i.icms));
+            it.setValue("IT_RTICMS", i.situacaoIcms);
+            it.setValue("RTI_CODIGO", i.situacaoIpi);
+            it.post();
+        }
+        const incoming::ResultadoGravacaoEntrada r = incoming::GravarNotaEntrada(dm(), estado, {});
+        EXPECT_TRUE(r.gravada) << r.erro.toStdString();
+        return r.registro;
+    }
+
+    PedidoTextoFiscal pedido() const
+    {
+        PedidoTextoFiscal p = PedidoMarco2024(home());
+        p.entradas = true;
+        return p;
+    }
+
+    incoming::EstadoNotaEntrada estado;
+};
+
+TEST_F(TextoFiscalEntradasTest, AnIncomingInvoiceGivesRecords20PerBandEachWithItsItemsAtThatRate)
+{
+    // 18 %; 0 % exempt with exempt IPI; 4 % (counted as other, not written);
+    // one without rate (not written either).
+    const int nota = gravar({{"18", "100", "18", "100", "000", ""},
+                             {"0", "50", "0", "50", "040", "002"},
+                             {"4", "30", "1.2", "30", "000", ""},
+                             {nullptr, "0", "0", "20", "000", ""}});
+    ASSERT_GT(nota, 0);
+    // The items carry no IPI: the invoice's own stands on each band's line.
+    exec(QStringLiteral("update NOTAENTRADA set NF_VLRIPI = 7 where NF_REGISTRO = %1").arg(nota));
+    const QByteArray total =
+        QByteArray::number(qRound64(scalar("select NF_VLRTOTALNF from NOTAENTRADA").toDouble() * 100))
+            .rightJustified(18, '0');
+
+    PedidoTextoFiscal p = pedido();
+    QStringList barras;
+    p.progresso = [&](const QString& familia, int linha, int linhas) {
+        barras << QStringLiteral("%1 %2/%3").arg(familia).arg(linha).arg(linhas);
+    };
+    EXPECT_EQ(GerarTextoFiscal(p), 4);
+    EXPECT_EQ(barras, QStringList({"Nota de Entrada 1/1"}));
+    const QList<QByteArray> l = LinhasDoArquivo(p.destino);
+    QByteArrayList tipos;
+    for (const QByteArray& x : l)
+        tipos << x.left(2) + ":" + QByteArray::number(x.size());
+    ASSERT_EQ(QString::fromLatin1(tipos.join(' ')), "20:402 24:526 20:402 24:526");
+    const QByteArray zeros(18, '0');
+    const struct {
+        int linha, inicio, tamanho;
+        QByteArray texto;
+    } campos[] = {
+        // The rate-0 line: the invoice's nature, the supplier, the entry date,
+        // the total and the exempt (040) and other (4 %) bases.
+        {0, 3, 6, "110200"},
+        {0, 9, 15, "011222333000144"},
+        {0, 30, 2, "SP"},
+        {0, 32, 18, "000000045000000045"},
+        {0, 50, 7, "1  NF  "},
+        {0, 57, 16, "1003202409032024"},
+        {0, 73, 18, total},
+        {0, 91, 18, zeros},
+        {0, 109, 6, "000000"},
+        {0, 133, 36, "000000000000005000000000000000003000"},
+        {0, 169, 18, "000000000000005000"},  // the IPI base: the 4 % and no-rate subtotals
+        {0, 193, 36, "000000000000000700000000000000005000"},
+        {0, 325, 40, "DIFERENCIAL DE ALIQUOTA                 "},
+        {0, 365, 18, "000000000000001250"},
+        {0, 383, 20, "F000000000000000325 "},
+        // Its item at exactly 0 %.
+        {1, 7, 9, "000000001"},
+        {1, 22, 12, "000000000040"},
+        {1, 34, 6, "UN    "},
+        {1, 40, 18, "000000000000000100"},
+        {1, 76, 18, "000000000000005000"},
+        {1, 145, 18, zeros},
+        {1, 229, 4, "0002"},
+        {1, 233, 186, QByteArray(186, ' ')},
+        // The 18 % line without the total and the ICMS exempt and other amounts.
+        {2, 73, 18, zeros},
+        {2, 91, 18, "000000000000010000"},
+        {2, 109, 6, "001800"},
+        {2, 115, 18, "000000000000001800"},
+        {2, 133, 36, QByteArray(36, '0')},
+        {2, 169, 18, "000000000000010000"},
+        {2, 193, 18, "000000000000000700"},
+        {3, 94, 6, "001800"},
+        {3, 229, 4, "0001"},
+    };
+    for (const auto& c : campos) {
+        SCOPED_TRACE(QStringLiteral("linha %1 posição %2").arg(c.linha).arg(c.inicio).toStdString());
+        EXPECT_EQ(l[c.linha].mid(c.inicio - 1, c.tamanho), c.texto);
+    }
+
+    // Cancelled it stays; entered in April (issued in March) it is gone; the
+    // observation that is no number writes zeros.
+    exec("update NOTAENTRADA set NF_CANCELADA = 'S', NFOBS2 = 'X'");
+    EXPECT_EQ(GerarTextoFiscal(p), 4);
+    EXPECT_EQ(LinhasDoArquivo(p.destino).value(0).mid(364, 18), zeros);
+    exec("update NOTAENTRADA set NF_DTAENTRADA = '2024-04-01 00:00:00'");
+    EXPECT_EQ(GerarTextoFiscal(p), 0);
+}
+
+}  // namespace
+}  // namespace kv::test

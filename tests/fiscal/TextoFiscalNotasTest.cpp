@@ -1,0 +1,229 @@
+#include "NotaSaidaFixture.h"
+#include "TextoFiscalArquivo.h"
+
+#include "db/DataSet.h"
+#include "support/QStringPrinting.h"
+
+#include <gtest/gtest.h>
+
+namespace kv::test {
+namespace {
+
+using fiscal::GerarTextoFiscal;
+using fiscal::PedidoTextoFiscal;
+
+// The invoice, service and DIPI records over invoices written by the invoice save.
+class TextoFiscalNotasTest : public NotaSaidaTest {
+protected:
+    void SetUp() override
+    {
+        NotaSaidaTest::SetUp();
+        exec("update CLIENTES set CECODEMP = '0001', CL_TIPO = '1', CL_CNPJ = '12345678000199' where CFCODIGO = 1");
+        exec("update NATUREZAOPE set NO_DIPI = 'S' where NO_REGISTRO = 1");
+        exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_TIPO, PR_CODSERVICO, PR_DESCRICAO) values (30, "
+             "'0001', 'S', '01070001', 'MANUTENCAO')");
+        exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_TIPO, PR_DESCRICAO) values (31, '0001', 'S', "
+             "'INSTALACAO')");
+        exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_TIPO, PR_CLASSFISCAL, PR_DESCRICAO) values (32, "
+             "'0001', 'P', '8471.30.12', 'COMPUTADOR PORTATIL')");
+    }
+
+    // A service item as the service grid posts it.
+    void servico(int produto, const char* total, const char* aliquotaIss, const char* iss)
+    {
+        dm->valoresAnteriores = invoicing::ValoresAnterioresItem{};
+        db::DataSet& it = dm->cdsNfItensServ;
+        it.append();
+        it.setValue("PR_REGISTRO", produto);
+        it.setValue("IT_VLRTOTAL", dec(total));
+        it.setValue("IT_ALQISS", dec(aliquotaIss));
+        it.setValue("IT_VLRISS", dec(iss));
+        it.post();
+    }
+
+    // Nature 1 (5102) is a DIPI nature, 2 (6102) is not.
+    void salvar(int numero, const char* tipo, int natureza, const std::function<void()>& itens)
+    {
+        dm = std::make_unique<invoicing::TdmNotaSaida>();
+        novaNota(tipo);
+        h().setValue("NF_NUMERO", numero);
+        h().setValue("NO_REGISTRO", natureza);
+        h().setValue("NF_DTAEMISSAO", QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
+        itens();
+        h().setValue("NF_VLRIRRF", dec("1.5"));
+        h().setValue("NF_VLRINSS", dec("11"));
+        gravar();
+    }
+
+    PedidoTextoFiscal pedido() const
+    {
+        return PedidoMarco2024(home());
+    }
+};
+
+TEST_F(TextoFiscalNotasTest, CombinedAndServiceInvoicesGiveOneRecord40EachAndDipiItemsRecords50)
+{
+    // A combined invoice: a goods item and two service items, the one without
+    // a service code first by that code.
+    salvar(10, "C", 2, [&] {
+        adicionarItem({.cfop = 2, .cfopCodigo = "6102"}, [](db::DataSet& it) { it.setValue("PR_REGISTRO", 32); });
+        servico(30, "100", "5", "5");
+        servico(31, "50", "2", "1");
+    });
+    // A service invoice of three items; a cancelled one; one of April.
+    salvar(11, "S", 2, [&] {
+        for (int i = 0; i < 3; ++i)
+            servico(30, "33.33", "5", "1.67");
+    });
+    salvar(12, "S", 2, [&] { servico(30, "10", "5", "0.5"); });
+    exec("update NOTASAIDA set NF_STATUS = '2' where NF_NUMERO = 12");
+    salvar(13, "S", 2, [&] { servico(30, "10", "5", "0.5"); });
+    exec("update NOTASAIDA set NF_DTAEMISSAO = '2024-04-01 00:00:00' where NF_NUMERO = 13");
+    // A goods invoice of a DIPI nature.
+    salvar(14, "M", 1, [&] {
+        adicionarItem({}, [](db::DataSet& it) {
+            it.setValue("PR_REGISTRO", 32);
+            it.setValue("IT_VLRSUBTOTAL", dec("1234.5"));
+        });
+    });
+    // An incoming DIPI item of a supplier known by its CPF.
+    exec("insert into FORNECEDORES (CFCODIGO, CECODEMP, FO_TIPO, FO_CPF) values (9, '0001', 'F', '12345678901')");
+    exec("insert into NOTAENTRADA (NF_REGISTRO, CECODEMP, NF_NUMERO, NF_SERIE, CFCODIGO, NO_REGISTRO, NF_DTAENTRADA) "
+         "values (700, '0001', 77, 'U', 9, 1, '2024-03-20 00:00:00')");
+    exec("insert into NOTAENTRADAITENS (NF_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_VLRSUBTOTAL) values (700, 1, 32, 80)");
+
+    PedidoTextoFiscal p = pedido();
+    p.dipi = p.conjugada = p.servicos = true;
+    QStringList barras;
+    p.progresso = [&](const QString& familia, int linha, int linhas) {
+        barras << QStringLiteral("%1 %2/%3").arg(familia).arg(linha).arg(linhas);
+    };
+    EXPECT_EQ(GerarTextoFiscal(p), 4);
+    EXPECT_EQ(barras, QStringList({"DIPI 1/2", "DIPI 2/2", "Conjugada 1/1", "Servicos 1/1"}));
+
+    const QList<QByteArray> l = LinhasDoArquivo(p.destino);
+    ASSERT_EQ(l.size(), 4);
+    const QByteArray descricao = QByteArray("COMPUTADOR PORTATIL").leftJustified(65, ' ');
+    const QByteArray zeros(18, '0');
+    const QByteArray cauda40 = "NFS  T";
+    const QByteArray esperado[] = {
+        "50" "000000014" "1  " "012345678000199" "510200" "84713012" "   " + descricao + "000000000000123450"
+        "2024" "03",
+        "50" "000000077" "U  " "12345678901    " "510200" "84713012" "   " + descricao + "000000000000008000"
+        "2024" "03",
+        "40" "     " "000000010" "000000010" "1  " "05032024" "000000000000015000" "000200" "000000000000000600" +
+            zeros + zeros + QByteArray(23, ' ') + "012345678000199" "    " "000000000000000150" "000000000000001100" +
+            cauda40 + "000000000000000600" "      " + zeros + "      " + zeros + "      " + zeros,
+        "40" "01070" "000000011" "000000011" "1  " "05032024" "000000000000009999" "000500" "000000000000000501" +
+            zeros + zeros + QByteArray(23, ' ') + "012345678000199" "0001" "000000000000000150" "000000000000001100" +
+            cauda40 + "000000000000000501" "      " + zeros + "      " + zeros + "      " + zeros,
+    };
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(l[i], esperado[i]);
+        EXPECT_EQ(l[i].size(), i < 2 ? 135 : 288);
+    }
+}
+
+TEST_F(TextoFiscalNotasTest, OutgoingInvoicesGiveRecords21PerBandWithTheirItemsAndEntriesRecord20)
+{
+    exec("insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_FLG_DEVOLUCAO) values (3, '1202', 'N')");
+    exec("insert into FORNECEDORES (CFCODIGO, CECODEMP, FO_TIPO, FO_CNPJ, FO_EST) values (1, '0001', 'J', "
+         "'99888777000166', 'MG')");
+    const auto produto = [](const char* codigo) {
+        return [codigo](db::DataSet& it) {
+            it.setValue("PR_REGISTRO", 32);
+            it.setValue("IT_PRODUTO", codigo);
+            it.setValue("IT_UNIDADE", "PC");
+        };
+    };
+    // All at 18 %.
+    salvar(20, "M", 1, [&] {
+        adicionarItem({.base = "100", .icms = "18"}, produto("A1"));
+        adicionarItem({.base = "100", .icms = "18"}, produto("A2"));
+    });
+    // 12 %, 0 % exempt, and 4 % (counted as other, not written as an item).
+    salvar(21, "M", 1, [&] {
+        adicionarItem({.aliquota = "12", .base = "100", .icms = "12"}, produto("B1"));
+        adicionarItem({.aliquota = "0", .base = "0", .icms = "0", .subtotal = "50", .total = "50", .rtIcms = "040",
+                       .tipo = 2},
+                      produto("B2"));
+        adicionarItem({.aliquota = "4", .base = "80", .icms = "3.2", .subtotal = "80", .total = "80"}, produto("B3"));
+    });
+    // An entry issued on the form, and a cancelled invoice.
+    salvar(22, "M", 3, [&] { adicionarItem({.cfop = 3, .cfopCodigo = "1202"}, produto("C1")); });
+    salvar(23, "M", 1, [&] { adicionarItem({}, produto("D1")); });
+    exec("update NOTASAIDA set NF_STATUS = '2' where NF_NUMERO = 23");
+    const auto total = [&](int numero) {
+        return QByteArray("000000000000") +
+               QByteArray::number(qRound64(scalar(QStringLiteral("select NF_VLRTOTALNF from NOTASAIDA where NF_NUMERO = %1")
+                                                      .arg(numero))
+                                               .toDouble() *
+                                           100))
+                   .rightJustified(6, '0');
+    };
+
+    PedidoTextoFiscal p = pedido();
+    p.mercantil = true;
+    EXPECT_EQ(GerarTextoFiscal(p), 12);
+    const QList<QByteArray> todas = LinhasDoArquivo(p.destino);
+    QByteArrayList tipos;
+    for (const QByteArray& x : todas)
+        tipos << x.left(2) + ":" + QByteArray::number(x.size());
+    // The goods invoices bring the products first.
+    EXPECT_EQ(QString::fromLatin1(tipos.join(' ')),
+              "13:103 13:103 13:103 20:380 24:526 21:402 25:526 25:526 21:402 25:526 21:402 25:526");
+    ASSERT_EQ(todas.size(), 12);
+    const QList<QByteArray> l = todas.mid(3);
+    const struct {
+        int linha, inicio, tamanho;
+        QByteArray texto;
+    } campos[] = {
+        // The entry issued on the form: its own totals, the supplier of its code.
+        {0, 3, 6, "120200"},
+        {0, 9, 15, "099888777000166"},
+        {0, 30, 2, "MG"},
+        {0, 32, 9, "000000022"},
+        {0, 70, 18, total(22)},
+        {0, 380, 1, "F"},
+        {1, 7, 9, "       C1"},
+        {1, 22, 12, "000000000000"},
+        // One line at 18 % carrying the total, then both items.
+        {2, 3, 6, "510200"},
+        {2, 9, 15, "012345678000199"},
+        {2, 30, 2, "RJ"},
+        {2, 32, 18, "000000020000000020"},
+        {2, 50, 7, "1  NF  "},
+        {2, 57, 16, "0503202405032024"},
+        {2, 73, 18, total(20)},
+        {2, 91, 18, "000000000000020000"},
+        {2, 109, 6, "001800"},
+        {2, 115, 18, "000000000000003600"},
+        {2, 383, 1, "C"},
+        {3, 22, 12, "000000000000"},
+        {3, 94, 6, "001800"},
+        {3, 205, 6, "510200"},
+        {3, 229, 4, "0001"},
+        {4, 229, 4, "0002"},
+        // The rate-0 line with the total and the exempt and other amounts,
+        // its exempt item; then the 12 % line without them.
+        {5, 73, 18, total(21)},
+        {5, 109, 6, "000000"},
+        {5, 133, 18, "000000000000005000"},
+        {5, 151, 18, "000000000000008000"},
+        {6, 22, 12, "000000000040"},
+        {6, 229, 4, "0002"},
+        {7, 73, 18, QByteArray(18, '0')},
+        {7, 91, 18, "000000000000010000"},
+        {7, 109, 6, "001200"},
+        {7, 133, 36, QByteArray(36, '0')},
+        {8, 229, 4, "0001"},
+    };
+    for (const auto& c : campos) {
+        SCOPED_TRACE(QStringLiteral("linha %1 posição %2").arg(c.linha).arg(c.inicio).toStdString());
+        EXPECT_EQ(l[c.linha].mid(c.inicio - 1, c.tamanho), c.texto);
+    }
+}
+
+}  // namespace
+}  // namespace kv::test
