@@ -205,6 +205,8 @@ const std::set<QString> kDialogsOnly = {
     "TFrmLogIntegracao",
     // the tax summary rebuild, opened by the outgoing invoice form's "Tributação"
     "TfmTributacaoAtualiza",
+    // the invoice import, opened by the outgoing invoice form's import button
+    "TFrm_ImportacaoNF",
     // the transport register import, opened by the migration form's "Transportadoras"
     "TFrmImportacaoTransp",
     // an index's dated values, opened by the index registry ("&Atualiza Indice")
