@@ -26,6 +26,23 @@ QString TextoColuna(const QSqlRecord& r, const QString& coluna)
     return r.value(coluna).toString().trimmed();
 }
 
+Decimal ValorProprioTitulo(const QSqlRecord& titulo, const QList<QSqlRecord>& configurados, const QString& chave,
+                           int juros, int multa, int desconto)
+{
+    Decimal v = ValorColuna(titulo, "TI_VLRTITULO");
+    for (const QSqlRecord& linha : configurados) {
+        const int codigo = linha.value(chave).toInt();
+        if (codigo <= 0)
+            continue;
+        const Decimal valor = ValorColuna(linha, "IT_VLRTOTAL");
+        if (codigo == juros || codigo == multa)
+            v -= valor;
+        else if (codigo == desconto)
+            v += valor;
+    }
+    return v;
+}
+
 QList<QSqlRecord> LinhasConsulta(const QString& sql, const QVariantMap& p)
 {
     QSqlQuery q = db::executeStatement(db::connection(), sql, [p](const QString& n) -> std::optional<QVariant> {

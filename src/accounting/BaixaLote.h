@@ -20,6 +20,13 @@ class IntegracaoContabil;
 // row lacks reads empty).
 Decimal ValorColuna(const QSqlRecord& r, const QString& coluna);
 QString TextoColuna(const QSqlRecord& r, const QString& coluna);
+// The title's own amount: its value less its interest and fine lines, with
+// its discount lines given back (`configurados`: its lines of the three
+// configured codes, keyed by `chave`). The title form keeps it in
+// TI_VLRTOTAL, but the writers of documents store their value there, so it
+// is worked out from the lines and an entry with interest still balances.
+Decimal ValorProprioTitulo(const QSqlRecord& titulo, const QList<QSqlRecord>& configurados, const QString& chave,
+                           int juros, int multa, int desconto);
 // The rows of a statement with its values bound.
 QList<QSqlRecord> LinhasConsulta(const QString& sql, const QVariantMap& parametros);
 // "DDD.DDD" of an item's code columns (DS_COD1/DS_COD2 or RE_COD1/RE_COD2).

@@ -202,7 +202,10 @@ void BaixaDespesas::linhasDoTitulo(const QSqlRecord& t)
     if (!fornecedor.isEmpty()) {
         // The title's own amount: what is left once interest and fine are
         // taken out and the discount given back, so the entry balances.
-        acrescentar(t, true, fornecedor, ValorColuna(t, "TI_VLRTOTAL"), primeiro, true);
+        acrescentar(t, true, fornecedor,
+                    ValorProprioTitulo(t, itensConfigurados(t), QStringLiteral("DS_REGISTRO"), codigo(0), codigo(1),
+                                       codigo(2)),
+                    primeiro, true);
     } else {
         for (const QSqlRecord& item : lista) {
             if (configurado(item.value("DS_REGISTRO").toInt()))

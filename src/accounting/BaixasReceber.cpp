@@ -181,7 +181,9 @@ void BaixaReceitas::acrescentar(const QSqlRecord& t, bool debito, const QString&
 
 void BaixaReceitas::linhasDoTitulo(const QSqlRecord& t)
 {
-    if (ValorColuna(t, "TI_VLRTOTAL").isZero())
+    const Decimal proprio =
+        ValorProprioTitulo(t, itensConfigurados(t), QStringLiteral("RE_REGISTRO"), codigo(0), codigo(1), codigo(2));
+    if (proprio.isZero())
         return;
     const QList<QSqlRecord> liberados = itensLiberados(t);
     const QString cliente = TextoColuna(t, run_.colunas.cliente);
@@ -189,7 +191,7 @@ void BaixaReceitas::linhasDoTitulo(const QSqlRecord& t)
         // The client line's history reads the title's own revenue code.
         const std::optional<QString> descricao =
             liberados.isEmpty() ? QString() : TextoColuna(liberados.first(), "IT_DESCRICAO");
-        acrescentar(t, false, cliente, ValorColuna(t, "TI_VLRTOTAL"),
+        acrescentar(t, false, cliente, proprio,
                     historico(t, false, descricao, t.value("RE_REGISTRO").toInt()), true, true);
     } else {
         for (const QSqlRecord& item : liberados) {

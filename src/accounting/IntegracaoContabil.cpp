@@ -599,4 +599,14 @@ ResultadoIntegracao IntegracaoContabil::Executar()
     return r;
 }
 
+std::optional<ui::EmpresaEscolhida> EmpresaDeOrigem(const QString& codigo)
+{
+    return ui::CompanyChoice::buscar(codigo);
+}
+
+QList<ui::EmpresaEscolhida> EmpresasDeOrigem()
+{
+    return ui::CompanyChoice::listar();
+}
+
 }  // namespace kv::accounting

@@ -4,6 +4,7 @@
 #include "accounting/IntegrationRun.h"
 #include "accounting/IntegrationSettings.h"
 #include "common/TEmpresaDados.h"
+#include "ui/CompanyChoice.h"
 
 #include <QHash>
 #include <QList>
@@ -187,6 +188,12 @@ private:
 // code, of the origin companies.
 SelecaoFonte SelecaoMovimentacaoBancaria(char tipo, const QStringList& empresas, const QDate& inicial,
                                          const QDate& final_);
+
+// The origin companies the window adds, as every company picker allows them
+// to the logged-in user: one by its typed code ("+"; none when unknown or
+// not his), or all of them in code order ("++").
+std::optional<ui::EmpresaEscolhida> EmpresaDeOrigem(const QString& codigo);
+QList<ui::EmpresaEscolhida> EmpresasDeOrigem();
 
 // The rows of the layout description the window shows for layout 1, 2 or 3
 // (index 0, 1, 2): field, format, from, to, width. They describe the records

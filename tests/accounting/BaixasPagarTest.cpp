@@ -3,6 +3,7 @@
 #include "accounting/IntegrationRecords.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/LocalAccountingTables.h"
+#include "TitulosGravados.h"
 #include "support/QStringPrinting.h"
 #include "support/TestEnvironment.h"
 
@@ -61,28 +62,23 @@ protected:
         LocalAccountingTables::instance().fecharTodas();
         DatabaseTest::TearDown();
     }
-    // A settled title and its lines (code, value); its values as the title
-    // form keeps them: the title's value adds the lines with the discount
-    // taken off, its total leaves out interest and fine and gives the
-    // discount back.
+    // A settled title and its lines (code, value), written by the title
+    // writer and settled on `baixa` for its value: the lines added with the
+    // discount taken off.
     void titulo(int registro, int fornecedor, int conta, const char* cheque, const QDate& baixa,
                 const QList<QPair<int, const char*>>& linhas)
     {
-        Decimal valor, total;
+        fixture::TituloGravado t;
+        t.registro = registro;
+        t.parte = fornecedor;
+        t.conta = conta;
+        t.documento = QString::fromLatin1(cheque);
+        t.baixa = baixa;
+        t.redutores = {22};
         int n = 0;
-        for (const auto& [ds, v] : linhas) {
-            const Decimal d = Decimal::fromString(v);
-            insert("insert into FORTITITENS (TI_REGISTRO, IT_REGISTRO, DS_REGISTRO, IT_DESCRICAO, IT_VLRTOTAL) "
-                   "values (?, ?, ?, ?, ?)",
-                   {registro, ++n, ds, QString("LINHA %1").arg(n), QVariant::fromValue(d)});
-            valor += ds == 22 ? -d : d;
-            total += ds == 20 || ds == 21 || ds == 22 ? Decimal() : d;
-        }
-        insert("insert into FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, CT_REGISTRO, TI_BAIXADO, TI_DTABAIXA, "
-               "TI_CHEQUE, TI_DUPLICATA, TI_VLRTITULO, TI_VLRTOTAL, TI_VLRBAIXADO) "
-               "values (?, '0001', ?, ?, 'S', ?, ?, ?, ?, ?, ?)",
-               {registro, fornecedor, conta, baixa, cheque, QString("DUP%1").arg(registro),
-                QVariant::fromValue(valor), QVariant::fromValue(total), QVariant::fromValue(valor)});
+        for (const auto& [ds, v] : linhas)
+            t.linhas << fixture::Linha(ds, v, QString("LINHA %1").arg(++n));
+        fixture::GravarTitulo(true, t);
     }
     ResultadoIntegracao rodar(int modo, const char* tipo = "Korvane")
     {

@@ -3,6 +3,7 @@
 #include "accounting/IntegrationRecords.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/LocalAccountingTables.h"
+#include "TitulosGravados.h"
 #include "support/QStringPrinting.h"
 #include "support/TestEnvironment.h"
 
@@ -54,27 +55,25 @@ protected:
         LocalAccountingTables::instance().fecharTodas();
         DatabaseTest::TearDown();
     }
-    // A settled title and its lines (code, value), its values as the title
-    // keeps them: the value with interest and fine in and the discount off,
-    // the total without the three.
+    // A settled title and its lines (code, value), written by the title
+    // writer and settled on `baixa` for its value: the lines added with the
+    // discount taken off.
     void titulo(int registro, int cliente, int conta, const char* aviso, const QDate& baixa,
-                const QList<QPair<int, const char*>>& linhas)
+                const QList<QPair<int, const char*>>& linhas, const QDate& emissao = {})
     {
-        Decimal valor, total;
+        fixture::TituloGravado t;
+        t.registro = registro;
+        t.parte = cliente;
+        t.conta = conta;
+        t.documento = QString::fromLatin1(aviso);
+        t.duplicata = QString("NF%1").arg(registro);
+        t.emissao = emissao;
+        t.baixa = baixa;
+        t.redutores = {22};
         int n = 0;
-        for (const auto& [re, v] : linhas) {
-            const Decimal d = Decimal::fromString(v);
-            insert("insert into CLITITITENS (TI_REGISTRO, IT_REGISTRO, RE_REGISTRO, IT_DESCRICAO, IT_VLRTOTAL) "
-                   "values (?, ?, ?, ?, ?)",
-                   {registro, ++n, re, QString("ITEM %1").arg(n), QVariant::fromValue(d)});
-            valor += re == 22 ? -d : d;
-            total += re >= 20 ? Decimal() : d;
-        }
-        insert("insert into CLITITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, CT_REGISTRO, TI_BAIXADO, TI_DTABAIXA, "
-               "TI_AVISO, TI_DUPLICATA, TI_VLRTITULO, TI_VLRTOTAL, TI_VLRBAIXADO, RE_REGISTRO) "
-               "values (?, '0001', ?, ?, 'S', ?, ?, ?, ?, ?, ?, 10)",
-               {registro, cliente, conta, QDateTime(baixa, QTime()), aviso, QString("NF%1").arg(registro),
-                QVariant::fromValue(valor), QVariant::fromValue(total), QVariant::fromValue(valor)});
+        for (const auto& [re, v] : linhas)
+            t.linhas << fixture::Linha(re, v, QString("ITEM %1").arg(++n));
+        fixture::GravarTitulo(false, t);
     }
     QStringList rodar(int modo = TextoLayout3)
     {
@@ -189,11 +188,9 @@ TEST_F(BaixasReceberTest, ATitleFailingItsChecksHoldsItsNoticeBack)
 
 TEST_F(BaixasReceberTest, ProvisionsBookTheTitlesIssuedInThePeriodAtTheirIssueDate)
 {
-    titulo(1, 1, 1, "P", QDate(2025, 4, 10), {{10, "1000"}, {20, "10"}});
-    titulo(2, 1, 1, "P", QDate(2025, 4, 10), {{10, "200"}});
-    titulo(3, 1, 1, "P", QDate(2025, 4, 10), {{10, "50"}});
-    exec("update CLITITULOS set TI_DTAEMISSAO = '2025-03-02' where TI_REGISTRO <> 3");
-    exec("update CLITITULOS set TI_DTAEMISSAO = '2025-02-27' where TI_REGISTRO = 3");
+    titulo(1, 1, 1, "P", QDate(2025, 4, 10), {{10, "1000"}, {20, "10"}}, QDate(2025, 3, 2));
+    titulo(2, 1, 1, "P", QDate(2025, 4, 10), {{10, "200"}}, QDate(2025, 3, 2));
+    titulo(3, 1, 1, "P", QDate(2025, 4, 10), {{10, "50"}}, QDate(2025, 2, 27));
     auto provisao = [this](int modo) {
         run_ = std::make_unique<IntegracaoContabil>();
         EscolhasIntegracao e;
