@@ -77,7 +77,76 @@ bool LoteTexto::vazio() const
     return std::all_of(linhas_.begin(), linhas_.end(), [](const LinhaLancamento& l) { return l.valor.isZero(); });
 }
 
-void LoteTexto::gravarLinhas(const QString& lote, QString& erro)
+QString TextoHistorico(int modoSaida, const QStringList& linhas)
+{
+    return modoSaida == TextoLayout3 ? linhas.join(QLatin1Char(' ')) : linhas.value(0);
+}
+
+std::optional<QString> ContaOnLine(const IntegracaoContabil& run, const QString& conta, const QString& invalida,
+                                   const QString& grau, bool pontoFinal)
+{
+    if (!run.Postagem || conta.trimmed().isEmpty())
+        return std::nullopt;
+    const SituacaoConta s = run.Postagem->conta(conta);
+    if (!s.existe)
+        return invalida;
+    const QString esperado = run.Postagem->grauAnalitico();
+    if (s.grau == esperado)
+        return std::nullopt;
+    QString texto = PostagemContabil::MensagemGrau(grau, esperado, s.grau);
+    if (!pontoFinal)
+        texto.chop(1);
+    return texto;
+}
+
+bool JaIntegradoNoPeriodo(IntegracaoContabil& run, const QDate& data, const QString& identificador, QString& erro,
+                          bool& emUsoFora)
+{
+    if (!run.Postagem)
+        return false;
+    bool emUso = false;
+    erro = run.Postagem->abrirPeriodo(data, &emUso);
+    emUsoFora = emUso;
+    return erro.isEmpty() && run.Postagem->jaIntegrado(data, identificador);
+}
+
+void LoteTexto::interromper(Fim fim, const QString& erro)
+{
+    if (fim == Fim::Item)
+        throw ItemInterrompido(erro.toStdString());
+    if (fim == Fim::Integracao)
+        throw IntegracaoInterrompida(erro.toStdString());
+}
+
+LoteTexto::Fim LoteTexto::postarOnLine(QString& erro)
+{
+    QList<LinhaPostagem> linhas;
+    for (const LinhaLancamento& l : linhas_) {
+        LinhaPostagem p;
+        (l.debito ? p.debito : p.credito) = l.conta.trimmed();
+        (l.debito ? p.valorDebito : p.valorCredito) = l.valor;
+        p.valor = l.valor;
+        p.historico = l.historicos;
+        p.identificador = l.identificador;
+        linhas << p;
+    }
+    const QDate data = linhas_.first().data;
+    linhas_.clear();
+    PostagemContabil& postagem = *run_.Postagem;
+    bool emUso = false;
+    erro = postagem.abrirPeriodo(data, &emUso);
+    if (!erro.isEmpty())
+        return emUso ? Fim::Integracao : Fim::Item;
+    try {
+        postagem.postarLote(data, linhas);
+    } catch (const std::exception& e) {
+        erro = QString::fromUtf8("Lançamento não efetuado: ") + QString::fromUtf8(e.what());
+        return Fim::Item;
+    }
+    return Fim::Segue;
+}
+
+LoteTexto::Fim LoteTexto::gravarLinhas(const QString& lote, QString& erro)
 {
     Decimal debito, credito;
     bool contasDadas = true;
@@ -88,8 +157,10 @@ void LoteTexto::gravarLinhas(const QString& lote, QString& erro)
     if (debito != credito || !contasDadas) {
         erro = MensagemLancamentoNaoConfere(debito, credito);
         linhas_.clear();
-        return;
+        return Fim::Segue;
     }
+    if (run_.ModoSaida == OnLine)
+        return linhas_.isEmpty() ? Fim::Segue : postarOnLine(erro);
     // Every record of the entry, or none of them.
     QStringList registros;
     for (const LinhaLancamento& l : linhas_) {
@@ -109,13 +180,14 @@ void LoteTexto::gravarLinhas(const QString& lote, QString& erro)
         if (!registro) {
             erro = recusa;
             linhas_.clear();
-            return;
+            return Fim::Segue;
         }
         registros << *registro;
     }
     for (const QString& r : registros)
         run_.RegistrarTexto(r);
     linhas_.clear();
+    return Fim::Segue;
 }
 
 }  // namespace kv::accounting

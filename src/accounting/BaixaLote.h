@@ -1,12 +1,16 @@
 #pragma once
 
+#include "accounting/PostagemContabil.h"
 #include "platform/Decimal.h"
 
 #include <QDate>
 #include <QList>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
+
+#include <optional>
 
 #include <utility>
 
@@ -45,11 +49,33 @@ struct LinhaLancamento {
     QDate data;
     // The record's other side: one blank instead of nothing.
     bool outroLadoBranco = false;
+    // On-Line: the five history lines and the source's identifier (Lc_Ide).
+    QStringList historicos;
+    QString identificador;
 };
+
+// The history as a text record carries it: layout 3 the five lines joined
+// by blanks, the others the first.
+QString TextoHistorico(int modoSaida, const QStringList& linhas);
+
+// On-Line: the finding of an account against the chart and the grade of the
+// postable accounts, none when it passes (a blank account is the caller's
+// own finding). `grau` opens the grade finding; without `pontoFinal` it
+// ends on the found grade's closing quote.
+std::optional<QString> ContaOnLine(const IntegracaoContabil& run, const QString& conta, const QString& invalida,
+                                   const QString& grau, bool pontoFinal = true);
+// On-Line: whether the entries of the month of `data` hold the identifier.
+// When that month's tables cannot be opened, `registrar` logs why and the
+// item ends (ItemInterrompido); held elsewhere, the run ends
+// (IntegracaoInterrompida).
+template <class Registrar>
+bool JaIntegrado(IntegracaoContabil& run, const QDate& data, const QString& identificador, Registrar registrar);
 
 // The lines of one entry, held until the entry closes: written only when
 // its debits equal its credits and every line names its account; else the
-// log says so with both sums and the file is held back.
+// log says so with both sums and the file is held back. On-Line they are
+// posted as one entry, all or nothing: a failure is logged and ends the
+// item.
 class LoteTexto {
 public:
     explicit LoteTexto(IntegracaoContabil& run) : run_(run) {}
@@ -64,16 +90,38 @@ public:
     void gravar(const QString& lote, Registrar registrarErro)
     {
         QString erro;
-        gravarLinhas(lote, erro);
+        const Fim fim = gravarLinhas(lote, erro);
         if (!erro.isEmpty())
             registrarErro(erro);
+        interromper(fim, erro);
     }
 
 private:
-    void gravarLinhas(const QString& lote, QString& erro);
+    enum class Fim { Segue, Item, Integracao };
+    Fim gravarLinhas(const QString& lote, QString& erro);
+    Fim postarOnLine(QString& erro);
+    static void interromper(Fim fim, const QString& erro);
 
     IntegracaoContabil& run_;
     QList<LinhaLancamento> linhas_;
 };
+
+bool JaIntegradoNoPeriodo(IntegracaoContabil& run, const QDate& data, const QString& identificador, QString& erro,
+                          bool& emUsoFora);
+
+template <class Registrar>
+bool JaIntegrado(IntegracaoContabil& run, const QDate& data, const QString& identificador, Registrar registrar)
+{
+    QString erro;
+    bool emUso = false;
+    const bool achou = JaIntegradoNoPeriodo(run, data, identificador, erro, emUso);
+    if (!erro.isEmpty()) {
+        registrar(erro);
+        if (emUso)
+            throw IntegracaoInterrompida(erro.toStdString());
+        throw ItemInterrompido(erro.toStdString());
+    }
+    return achou;
+}
 
 }  // namespace kv::accounting

@@ -37,7 +37,9 @@ private:
                     bool mudanca);
     void fecharOuDescartar(const QSqlRecord& ultimo, const QString& contaBanco, const QDate& data,
                            const Decimal& total, bool mudanca);
-    QString historico(const QSqlRecord& t, bool debito, const std::optional<QSqlRecord>& item) const;
+    QStringList historico(const QSqlRecord& t, bool debito, const std::optional<QSqlRecord>& item) const;
+    // On-Line: the account's finding against the chart and grade, logged.
+    bool contaOnLine(const QSqlRecord& t, const QString& conta, const QString& invalida, const QString& grau);
     void acrescentar(const QSqlRecord& t, bool debito, const QString& conta, const Decimal& valor,
                      const std::optional<QSqlRecord>& item, bool historicoDebito);
     QList<QSqlRecord> itens(const QSqlRecord& t) const;
@@ -106,19 +108,33 @@ QList<QSqlRecord> BaixaDespesas::itensConfigurados(const QSqlRecord& t) const
 bool BaixaDespesas::verificar(const QSqlRecord& t)
 {
     bool ok = true;
-    if (contaBanco(t).isEmpty()) {
+    const QString banco = contaBanco(t);
+    if (banco.isEmpty()) {
         registrar(t, QString::fromUtf8("Conta Contábil da Conta Corrente em branco."), true);
         ok = false;
+    } else if (!contaOnLine(t, banco, QString::fromUtf8("Conta Contábil da Conta Corrente inválida."),
+                            QString::fromUtf8("Conta Contábil da Conta Corrente com grau inválido."))) {
+        ok = false;
     }
-    if (TextoColuna(t, run_.colunas.fornecedor).isEmpty()) {
+    const QString fornecedor = TextoColuna(t, run_.colunas.fornecedor);
+    if (!fornecedor.isEmpty()) {
+        if (!contaOnLine(t, fornecedor, QString::fromUtf8("Conta Contábil do fornecedor inválida."),
+                         QString::fromUtf8("Conta Contábil do fornecedor com grau inválido.")))
+            ok = false;
+    } else {
         bool itemEmBranco = false;
         for (const QSqlRecord& item : itens(t)) {
             const bool positivo = ValorColuna(item, "IT_VLRTOTAL").sign() >= 0;
             const QString conta =
                 TextoColuna(item, positivo ? run_.colunas.debitoDespesa : run_.colunas.creditoDespesa);
+            const QString codigoItem = CodigoItem(item, "DS_COD1", "DS_COD2");
             if (conta.isEmpty()) {
-                registrar(t, QString::fromUtf8("Conta Contábil do Item ") + CodigoItem(item, "DS_COD1", "DS_COD2") + " em branco.", true);
+                registrar(t, QString::fromUtf8("Conta Contábil do Item ") + codigoItem + " em branco.", true);
                 itemEmBranco = true;
+            } else if (!contaOnLine(t, conta, QString::fromUtf8("Conta Contábil do Item ") + codigoItem + QString::fromUtf8(" inválida."),
+                                    QString::fromUtf8("Conta Contábil do item ") + codigoItem +
+                                        QString::fromUtf8(" com grau inválido."))) {
+                ok = false;
             }
         }
         if (itemEmBranco) {
@@ -142,20 +158,34 @@ bool BaixaDespesas::verificar(const QSqlRecord& t)
             ok = false;
             continue;
         }
-        if (TextoColuna(*despesa, i == 2 ? run_.colunas.creditoDespesa : run_.colunas.debitoDespesa).isEmpty()) {
+        const QString conta = TextoColuna(*despesa, i == 2 ? run_.colunas.creditoDespesa : run_.colunas.debitoDespesa);
+        if (conta.isEmpty()) {
             registrar(t,
                       provisao_ && i == 2 ? QString::fromUtf8("Conta Contábil da Receita de Desconto inválida.")
                                           : QString::fromUtf8("Conta Contábil da Receita de ") + nome + " em branco.",
                       true);
             ok = false;
+        } else if (!contaOnLine(t, conta, QString::fromUtf8("Conta Contábil da Receita de ") + nome + QString::fromUtf8(" inválida."),
+                                QString::fromUtf8("Conta Contábil da Receita de ") + nome +
+                                    QString::fromUtf8(" com grau inválido."))) {
+            ok = false;
         }
     }
-    if (ok)
-        registrar(t, QString::fromUtf8("Lançamento OK."), false);
-    return ok;
+    if (!ok)
+        return false;
+    // On-Line, a title already among the entries of its month is not posted
+    // again.
+    if (run_.ModoSaida == OnLine &&
+        JaIntegrado(run_, t.value(colunaData()).toDate(), "D" + TextoColuna(t, "TI_REGISTRO").left(9),
+                    [&](const QString& erro) { registrar(t, erro, true); })) {
+        registrar(t, QString::fromUtf8("Lançamento já integrado."), true);
+        return false;
+    }
+    registrar(t, QString::fromUtf8("Lançamento OK."), false);
+    return true;
 }
 
-QString BaixaDespesas::historico(const QSqlRecord& t, bool debito, const std::optional<QSqlRecord>& item) const
+QStringList BaixaDespesas::historico(const QSqlRecord& t, bool debito, const std::optional<QSqlRecord>& item) const
 {
     DadosHistorico d;
     d.lado = LadoHistorico::Pagar;
@@ -177,8 +207,16 @@ QString BaixaDespesas::historico(const QSqlRecord& t, bool debito, const std::op
     QStringList linhas;
     for (int n = 1; n <= 5; ++n)
         linhas << MontarHistorico(ModeloHistorico(run_.configuracao.modelos, n, debito, !debito, LadoHistorico::Pagar), d);
-    // Layout 3 carries the five lines, the others the first.
-    return run_.ModoSaida == TextoLayout3 ? linhas.join(QLatin1Char(' ')) : linhas.first();
+    return linhas;
+}
+
+bool BaixaDespesas::contaOnLine(const QSqlRecord& t, const QString& conta, const QString& invalida,
+                                const QString& grau)
+{
+    const std::optional<QString> achado = ContaOnLine(run_, conta, invalida, grau);
+    if (achado)
+        registrar(t, *achado, true);
+    return !achado;
 }
 
 void BaixaDespesas::acrescentar(const QSqlRecord& t, bool debito, const QString& conta, const Decimal& valor,
@@ -188,7 +226,9 @@ void BaixaDespesas::acrescentar(const QSqlRecord& t, bool debito, const QString&
     l.debito = debito;
     l.conta = conta;
     l.valor = valor;
-    l.historico = historico(t, historicoDebito, item);
+    l.historicos = historico(t, historicoDebito, item);
+    l.historico = TextoHistorico(run_.ModoSaida, l.historicos);
+    l.identificador = "D" + TextoColuna(t, "TI_REGISTRO");
     l.documento = run_.ModoSaida == TextoLayout2 || planilha() ? TextoColuna(t, "TI_REGISTRO") : QString();
     l.data = t.value(colunaData()).toDate();
     lote_.acrescentar(l);
@@ -245,7 +285,8 @@ void BaixaDespesas::fecharLote(const QSqlRecord& ultimo, const QString& contaBan
     banco.debito = total.sign() < 0;
     banco.conta = contaBanco;
     banco.valor = total.abs();
-    banco.historico = historico(ultimo, false, std::nullopt);
+    banco.historicos = historico(ultimo, false, std::nullopt);
+    banco.historico = TextoHistorico(run_.ModoSaida, banco.historicos);
     banco.data = data;
     banco.outroLadoBranco = mudanca;
     if (planilha()) {
@@ -345,7 +386,7 @@ QString MensagemLancamentoNaoConfere(const Decimal& debito, const Decimal& credi
 
 void IntegrarBaixaDespesas(IntegracaoContabil& run)
 {
-    if (run.ModoSaida < TextoLayout1 || run.ModoSaida > TextoLayout3) {
+    if (run.ModoSaida < OnLine || run.ModoSaida > TextoLayout3) {
         run.RegistrarItemIndisponivel(ItemIntegracao::BaixaFornecedor);
         return;
     }

@@ -3,6 +3,7 @@
 #include "accounting/IntegrationPrintout.h"
 #include "accounting/IntegrationRun.h"
 #include "accounting/IntegrationSettings.h"
+#include "accounting/PostagemContabil.h"
 #include "common/TEmpresaDados.h"
 #include "ui/CompanyChoice.h"
 
@@ -143,6 +144,9 @@ public:
     bool GerarArquivo = true;
     ConfiguracaoIntegracao configuracao;
     std::unique_ptr<TEmpresaDados> DadosDestino;
+    // On-Line: the posting into the accounting tables, held from the first
+    // entry to the end of the run and written at the end of each item.
+    std::unique_ptr<PostagemContabil> Postagem;
     QDate dataInicial, dataFinal;
     QStringList empresas;  // the origin companies, each once
     QString HistoricoTexto, HistoricoTexto2;

@@ -212,21 +212,11 @@ TEST_F(BaixasPagarTest, AnEntryWhoseSidesDoNotAgreeIsRefusedWithBothSums)
               QString::fromUtf8("Lançamento não confere: débito 1.234,50, crédito -3,00."));
 }
 
-TEST_F(BaixasPagarTest, OnLineAndAnEmptyPeriodWriteNothing)
+TEST_F(BaixasPagarTest, AnEmptyPeriodWritesNothing)
 {
     rodar(TextoLayout1);
     EXPECT_TRUE(run_->log.isEmpty());
     EXPECT_TRUE(run_->registrosTexto.isEmpty());
-
-    titulo(1, 1, 1, "1", QDate(2025, 3, 5), {{10, "100"}});
-    // On-Line posting is not in this version: the item says so.
-    IntegracaoContabil run;
-    run.ModoSaida = OnLine;
-    IntegrarBaixaDespesas(run);
-    EXPECT_EQ(run.log, QStringList({LinhaLog("---", "----", "Baixa - Despesas",
-                                             QString::fromUtf8("Integração deste item ainda não disponível "
-                                                               "nesta versão."))}));
-    EXPECT_FALSE(run.GerarArquivo);
 }
 
 }  // namespace

@@ -224,15 +224,5 @@ TEST_F(BaixasReceberTest, ProvisionsBookTheTitlesIssuedInThePeriodAtTheirIssueDa
                                      "|02/03 |         |00400    |2      | PR |"}));
 }
 
-TEST_F(BaixasReceberTest, OnLineSaysTheItemIsNotAvailable)
-{
-    IntegracaoContabil run;
-    run.ModoSaida = OnLine;
-    IntegrarBaixaReceitas(run);
-    ASSERT_EQ(run.log.size(), 1);
-    EXPECT_TRUE(run.log[0].contains("Baixa - Receitas"));
-    EXPECT_FALSE(run.GerarArquivo);
-}
-
 }  // namespace
 }  // namespace kv::accounting
