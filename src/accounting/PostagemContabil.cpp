@@ -56,6 +56,7 @@ struct PostagemContabil::Ano {
 struct PostagemContabil::Periodo {
     Ano* ano = nullptr;
     ParadoxTable* lancamentos = nullptr;
+    ParadoxTable* rateio = nullptr;
     int mes = 0;
     int proximoRegistro = 1;
     int proximoLote = 1;
@@ -126,6 +127,7 @@ QString PostagemContabil::abrirPeriodo(const QDate& data, bool* emUso)
     ok = ok && (!anoNovo || t.AbrirArquivoCentroCusto(1));
     ok = ok && (!anoNovo || t.AbrirArquivoDebitoCredito(1));
     ok = ok && (!anoNovo || t.AbrirArquivoSaldosCentroCusto(1, true));
+    ok = ok && t.AbrirArquivoRateioCentroCusto(1);
     const QString pastaAno = t.pastaAno();
     const QString pastaPlano = t.pastaPlanoContas();
     const QString pasta = t.folder();
@@ -133,7 +135,9 @@ QString PostagemContabil::abrirPeriodo(const QDate& data, bool* emUso)
                   debitoCredito = LocalAccountingTables::nomeDebitoCredito(),
                   saldosCusto = LocalAccountingTables::nomeSaldosCentroCusto(),
                   centroCusto = LocalAccountingTables::nomeCentroCusto(),
-                  planoNome = LocalAccountingTables::nomePlanoContas();
+                  planoNome = LocalAccountingTables::nomePlanoContas(),
+                  rateio = LocalAccountingTables::nomeRateioCentroCusto();
+    t.AbrirArquivoRateioCentroCusto(2);
     if (anoNovo) {
         t.AbrirArquivoSaldosCentroCusto(2);
         t.AbrirArquivoDebitoCredito(2);
@@ -169,6 +173,15 @@ QString PostagemContabil::abrirPeriodo(const QDate& data, bool* emUso)
         p->ano = it->second.get();
         p->mes = data.month();
         p->lancamentos = &segurar(pastaAno, lancamentos, erro);
+        {
+            // The month's split table, keyed by entry and split row.
+            ParadoxTable novo(pastaAno, rateio);
+            if (!novo.exists()) {
+                novo.setFieldDefs(LocalAccountingTables::camposRateioCentroCusto());
+                novo.createTable(2);
+            }
+        }
+        p->rateio = &segurar(pastaAno, rateio, erro);
         p->proximoRegistro = maiorNumero(*p->lancamentos, QStringLiteral("Lc_Reg")) + 1;
         p->proximoLote = maiorNumero(*p->lancamentos, QStringLiteral("Lc_Ctr")) + 1;
         periodos_.emplace(chave, std::move(p));
@@ -201,6 +214,19 @@ SituacaoConta PostagemContabil::conta(const QString& conta) const
     s.existe = true;
     s.grau = plano.text(QStringLiteral("Pl_Gra")).trimmed();
     return s;
+}
+
+bool PostagemContabil::centroCadastrado(const QString& centro)
+{
+    if (!custos_) {
+        LocalAccountingTables& t = LocalAccountingTables::instance();
+        auto c = std::make_unique<ParadoxTable>(t.folder(), LocalAccountingTables::nomeCentroCusto());
+        if (!c->exists())
+            return false;
+        c->open();
+        custos_ = std::move(c);
+    }
+    return !centro.trimmed().isEmpty() && custos_->locate({QStringLiteral("Cc_Cus")}, {centro.trimmed()}, true);
 }
 
 bool PostagemContabil::jaIntegrado(const QDate& data, const QString& identificador)
@@ -267,6 +293,53 @@ void PostagemContabil::postarLinha(Periodo& p, const QDate& data, const LinhaPos
     t.setValue(QStringLiteral("Lc_Ccc"), l.centroCredito);
     atualizarSaldos(*p.ano, p.mes, l);
     t.post();
+    for (const RateioPostagem& r : l.rateios)
+        gravarRateio(p, numero, l, r);
+}
+
+void PostagemContabil::gravarRateio(Periodo& p, const QString& registro, const LinhaPostagem& l,
+                                    const RateioPostagem& r)
+{
+    ParadoxTable& t = *p.rateio;
+    const int reg = registro.toInt();
+    // A second pass of the same entry and split row replaces it.
+    if (t.locate({QStringLiteral("Rcc_Reg"), QStringLiteral("Rcc_Codigo")}, {reg, r.codigo}))
+        t.deleteRecord();
+    t.append();
+    t.setValue(QStringLiteral("Rcc_Reg"), reg);
+    t.setValue(QStringLiteral("Rcc_Codigo"), r.codigo);
+    t.setValue(QStringLiteral("Rcc_CentCus"), r.centro);
+    t.setValue(QStringLiteral("Rcc_Perc"), r.percentual.toDouble());
+    t.setValue(QStringLiteral("Rcc_Valor"), r.valor.toDouble());
+    t.post();
+    // The split moves the cost centre's rows of the accounts; the entry
+    // itself already moved their totals, degrees and the company's totals.
+    somarRateio(*p.ano, p.mes, l.debito.trimmed(), r.centro, r.valor, true);
+    somarRateio(*p.ano, p.mes, l.credito.trimmed(), r.centro, r.valor, false);
+}
+
+void PostagemContabil::somarRateio(Ano& a, int mes, const QString& conta, const QString& centro, const Decimal& v,
+                                   bool debito)
+{
+    if (conta.isEmpty() || centro.isEmpty() || !usaCentroCusto(conta))
+        return;
+    ParadoxTable& s = *a.saldos;
+    const QString coluna = mesColuna(debito ? "Sl_D" : "Sl_C", mes);
+    if (s.locate({QStringLiteral("Sl_Cta"), QStringLiteral("Sl_Cus")}, {conta, centro}, true)) {
+        somar(s, coluna, v);
+        return;
+    }
+    ParadoxTable& plano = *a.plano;
+    plano.locate({QStringLiteral("Pl_Cta")}, {conta}, true);
+    s.append();
+    s.setValue(QStringLiteral("Sl_Gp1"), plano.value(QStringLiteral("Pl_Gp1")));
+    s.setValue(QStringLiteral("Sl_Gp2"), plano.value(QStringLiteral("Pl_Gp2")));
+    s.setValue(QStringLiteral("Sl_Gra"), plano.value(QStringLiteral("Pl_Gra")));
+    s.setValue(QStringLiteral("Sl_Dig"), plano.value(QStringLiteral("Pl_Dig")));
+    s.setValue(QStringLiteral("Sl_Cta"), conta);
+    s.setValue(QStringLiteral("Sl_Cus"), centro);
+    s.setValue(coluna, v.toDouble());
+    s.post();
 }
 
 void PostagemContabil::atualizarSaldos(Ano& a, int mes, const LinhaPostagem& l)

@@ -36,6 +36,13 @@ struct IntegracaoInterrompida : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// One cost-centre split row of an entry (the split table Rcc of its month).
+struct RateioPostagem {
+    int codigo = 0;   // Rcc_Codigo: the split row's key
+    QString centro;   // Rcc_CentCus: the four-digit cost centre
+    Decimal percentual, valor;
+};
+
 // One row of an entry.
 struct LinhaPostagem {
     QString debito, credito;  // reduced accounts; one blank on a one-sided row
@@ -44,6 +51,9 @@ struct LinhaPostagem {
     QString centroDebito, centroCredito;   // Lc_Ccd, Lc_Ccc
     QStringList historico;                 // up to five lines
     QString identificador;                 // Lc_Ide
+    // Posted after the row, tied to it by Rcc_Reg = Lc_Reg; each moves its
+    // cost centre's rows of the accounts.
+    QList<RateioPostagem> rateios;
 };
 
 // How an account stands in the chart against the grade of postable accounts.
@@ -70,6 +80,8 @@ public:
     QString abrirPeriodo(const QDate& data, bool* emUso = nullptr);
     // The account in the chart.
     SituacaoConta conta(const QString& conta) const;
+    // Whether the accounting cost centres hold `centro` (Cc_Cus).
+    bool centroCadastrado(const QString& centro);
     // Whether the month's entries (those written by this run too) hold the
     // identifier, compared without regard to case.
     bool jaIntegrado(const QDate& data, const QString& identificador);
@@ -102,6 +114,8 @@ private:
     void atualizarLado(Ano& a, int mes, const QString& conta, const QString& centro, const Decimal& v, bool debito);
     void atualizarGraus(Ano& a, int mes, const QString& conta, const Decimal& v, bool debito);
     void atualizarCentroCusto(Ano& a, int mes, const QString& centro, const Decimal& v, bool debito);
+    void gravarRateio(Periodo& p, const QString& registro, const LinhaPostagem& l, const RateioPostagem& r);
+    void somarRateio(Ano& a, int mes, const QString& conta, const QString& centro, const Decimal& v, bool debito);
     bool usaCentroCusto(const QString& conta) const;
 
     QString grauAnalitico_;

@@ -443,5 +443,115 @@ TEST_F(PostagemOnLineTest, PostingTablesHeldElsewhereStopTheRunBeforeAnything)
     EXPECT_TRUE(linhas().isEmpty());
 }
 
+
+// Single entries: supplier titles split over cost centres 0012 and 0013
+// (departments 5 and 6; department 7 is no accounting cost centre), expense
+// 13 on account 00130, which carries cost centres.
+class PostagemSimplesTest : public PostagemOnLineTest {
+protected:
+    void SetUp() override
+    {
+        PostagemOnLineTest::SetUp();
+        configuracaoGlobal().centroDeCusto = "True";
+        GravarConfiguracoes();
+        exec("update CODIGOS set CO_PARTIDASIMPLESDESP = 'S', CO_PARTIDASIMPLESREC = 'S'");
+        exec("insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_CTDEB, DS_LIBERACONTABILIDADE) "
+             "values (13, '0001', 1, 3, '00130', 'S')");
+        for (const auto& [registro, codigo] : {std::pair{5, 12}, {6, 13}, {7, 99}})
+            insert("insert into DEPARTAMENTOS (DE_REGISTRO, CECODEMP, DE_CODIGO) values (?, '0001', ?)",
+                   {registro, codigo});
+        LocalAccountingTables& t = LocalAccountingTables::instance();
+        ASSERT_TRUE(t.AbrirArquivoCentroCusto(1));
+        for (const char* c : {"0012", "0013"}) {
+            t.TaCusto()->append();
+            t.TaCusto()->setValue("Cc_Grp", "001001002");
+            t.TaCusto()->setValue("Cc_Gra", "3");
+            t.TaCusto()->setValue("Cc_Cus", c);
+            t.TaCusto()->post();
+        }
+        t.AbrirArquivoCentroCusto(2);
+    }
+    void pagarRateado(int registro, const QList<std::pair<int, const char*>>& rateio)
+    {
+        fixture::TituloGravado t;
+        t.registro = registro;
+        t.parte = 1;
+        t.conta = 1;
+        t.baixa = QDate(2025, 3, 5);
+        t.linhas << fixture::Linha(13, "100");
+        for (const auto& [departamento, valor] : rateio)
+            t.rateio << std::pair{departamento, dinheiro(valor)};
+        fixture::GravarTitulo(true, t);
+    }
+};
+
+TEST_F(PostagemSimplesTest, ASplitItemIsOneRowWithItsSplitRowsOnItsCostCentres)
+{
+    pagarRateado(1, {{5, "60"}, {6, "40"}});
+    const ResultadoIntegracao r = rodar(true);
+    EXPECT_EQ(r.log, QStringList({log("D", 1, "Lançamento OK.")}));
+    const QList<fixture::LinhaLancada> l = fixture::LerLancamentos(pastaAno(), "0001");
+    ASSERT_EQ(l.size(), 1);
+    // One row naming both accounts, three equal values, no batch.
+    EXPECT_FALSE(l[0].multiplo);
+    EXPECT_TRUE(l[0].lote.isEmpty());
+    EXPECT_EQ(QStringList({l[0].debito, l[0].credito, l[0].identificador}), QStringList({"00130", "00050", "D1"}));
+    EXPECT_EQ(l[0].valor, dinheiro("100"));
+
+    const test::PxDump rcc = test::pxdump(QDir(pastaAno()).filePath("Rcc000103.db"));
+    ASSERT_TRUE(rcc.ok);
+    QStringList rateio;
+    for (const QStringList& row : rcc.rows)
+        rateio << row.mid(0, 1).join("") + "|" + row.value(2) + "|" + row.value(4);
+    EXPECT_EQ(rateio, QStringList({"1|0012|60", "1|0013|40"})) << "Rcc_Reg is the entry's Lc_Reg";
+    const QStringList codigos = rcc.column("Rcc_Codigo");
+    EXPECT_EQ(codigos.size(), 2);
+    EXPECT_NE(codigos.value(0), codigos.value(1));
+
+    const test::PxDump sa = test::pxdump(QDir(pastaAno()).filePath("Sa0001.db"));
+    QStringList linhas130;
+    for (int i = 0; i < sa.rows.size(); ++i)
+        if (sa.column("Sl_Cta")[i] == "00130")
+            linhas130 << sa.column("Sl_Cus")[i] + "=" + sa.column("Sl_D03")[i];
+    linhas130.sort();
+    EXPECT_EQ(linhas130, QStringList({"0012=60", "0013=40", "=100"}));
+    fixture::AuditarLancamentos(pastaAno(), "0001");
+
+    // Again: already integrated, nothing more.
+    const ResultadoIntegracao again = rodar(true);
+    EXPECT_EQ(again.log, QStringList({log("D", 1, "Lançamento já integrado.")}));
+    EXPECT_EQ(fixture::LerLancamentos(pastaAno(), "0001").size(), 1);
+}
+
+TEST_F(PostagemSimplesTest, ASplitOnAnUnknownCostCentreOrAnAccountOfAnotherGradeHoldsTheTitleBack)
+{
+    pagarRateado(1, {{5, "60"}, {7, "40"}});
+    pagarRateado(2, {{6, "100"}});
+    const ResultadoIntegracao r = rodar(true);
+    EXPECT_EQ(r.log, QStringList({log("D", 1, "Centro de custo 0099 não cadastrado."), log("D", 2, "Lançamento OK.")}));
+    const QList<fixture::LinhaLancada> l = fixture::LerLancamentos(pastaAno(), "0001");
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(l[0].identificador, "D2");
+    fixture::AuditarLancamentos(pastaAno(), "0001");
+
+    exec("update DESPESAS set DS_CTDEB = '00999' where DS_REGISTRO = 13");
+    exec("delete from RATEIOCENTROCUSTO");
+    QDir(pastaAno()).removeRecursively();
+    const ResultadoIntegracao grau = rodar(true);
+    EXPECT_EQ(grau.log.value(0),
+              log("D", 1, "Conta Contábil do item 001.003 com grau inválido. Esperado grau \"5\", encontrado grau \"4\"."));
+    EXPECT_TRUE(fixture::LerLancamentos(pastaAno(), "0001").isEmpty());
+}
+
+TEST_F(PostagemSimplesTest, AReceivableItemIsDebitedToTheBankAndCreditedToItsAccount)
+{
+    exec("update RECEITAS set RE_CTDEB = null where RE_REGISTRO = 10");
+    titulo(false, 7, 1, "", QDate(2025, 3, 6), {{10, "80"}});
+    const ResultadoIntegracao r = rodar(false);
+    EXPECT_EQ(r.log, QStringList({log("R", 7, "Lançamento OK.")}));
+    EXPECT_EQ(linhas(), QStringList({"00050|00111|80.00|R7|"}));
+    fixture::AuditarLancamentos(pastaAno(), "0001");
+}
+
 }  // namespace
 }  // namespace kv::accounting

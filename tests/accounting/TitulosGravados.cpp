@@ -39,6 +39,11 @@ void GravarTitulo(bool pagar, const TituloGravado& t)
         valor += t.redutores.contains(l.codigo) ? -l.valor : l.valor;
     s.ValorTitulo = s.ValorTotal = valor;
     s.Baixado = QStringLiteral("N");
+    for (qsizetype i = 0; i < t.rateio.size(); ++i) {
+        p.Ratear = true;
+        p.Rateios << TIncluiContasApagar::Rateio{int(i) + 1, t.rateio[i].second};
+        p.ItensDocumento.insert(int(i) + 1, t.rateio[i].first);
+    }
     s.MontarTitulo();
     for (const LinhaTitulo& l : t.linhas) {
         s.ValorTotal = l.valor;

@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QString>
 
+#include <utility>
+
 // The titles the accounting tests read, written as the program writes them:
 // the title writers of the payables and receivables with their lines, and
 // the settlement procedure for a settled one.
@@ -30,6 +32,9 @@ struct TituloGravado {
     QList<LinhaTitulo> linhas;
     // Codes whose lines reduce the title's value (the discount).
     QSet<int> redutores;
+    // The cost-centre split of every line: per cost centre (DE_REGISTRO) its
+    // share, as the writer splits a document's lines.
+    QList<std::pair<int, Decimal>> rateio;
 };
 
 // Writes the title and its lines through the title writer and, with a
