@@ -116,8 +116,8 @@ SelecaoFonte SelecaoMovimentacaoBancaria(char tipo, const QStringList& empresas,
       << "(b.MB_DATAEFETIVA between :DataInicial and :DataFinal) and "
       << "b.MB_ORIGEM = 'L' and ";
     if (tipo == 'A')
-        l << "b.RE_REGISTRO is not null and b.DS_REGISTRO is not null and "
-          << "(b.RE_REGISTRO <> 0 or b.DS_REGISTRO <> 0) and b.MB_TRANSF is null ";
+        // The movement save keeps the code it was not given as null.
+        l << "(coalesce(b.RE_REGISTRO, 0) <> 0 or coalesce(b.DS_REGISTRO, 0) <> 0) and b.MB_TRANSF is null ";
     else
         l << QStringLiteral("b.MB_TRANSF is not null and b.MB_TIPO = '%1' ").arg(QLatin1Char(tipo));
     l << "order by b.MB_DATAEFETIVA, b.MB_REGISTRO";

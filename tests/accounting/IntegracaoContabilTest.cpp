@@ -338,8 +338,9 @@ TEST_F(IntegracaoContabilTest, BankMovementsOfTheOriginCompaniesByKindInDateOrde
     EXPECT_EQ(ler(SelecaoMovimentacaoBancaria('C', {"0001"}, ini, fim)), QStringList({"3/1", "1/1"}));
     EXPECT_EQ(ler(SelecaoMovimentacaoBancaria('C', {"0001", "0002"}, ini, fim)), QStringList({"3/1", "4/1", "1/1"}));
     EXPECT_EQ(ler(SelecaoMovimentacaoBancaria('D', {"0001"}, ini, fim)), QStringList({"2/1"}));
-    EXPECT_EQ(ler(SelecaoMovimentacaoBancaria('A', {"0001"}, ini, fim)), QStringList({"5/1"}))
-        << "a single movement needs both codes, one of them set";
+    // A single movement needs one of its codes; the movement save keeps the
+    // one it was not given null (7).
+    EXPECT_EQ(ler(SelecaoMovimentacaoBancaria('A', {"0001"}, ini, fim)), QStringList({"5/1", "7/1"}));
     EXPECT_FALSE(SelecaoMovimentacaoBancaria('A', {"0001"}, ini, fim).sql.contains("0001"));
 }
 

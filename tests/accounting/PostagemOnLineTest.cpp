@@ -7,6 +7,8 @@
 #include "common/Formatting.h"
 #include "common/LocalAccountingTables.h"
 #include "common/LocalFiscalTables.h"
+#include "finance/bank/AccountTransfer.h"
+#include "finance/bank/BankMovementEntry.h"
 #include "platform/ParadoxTable.h"
 #include "support/PxDump.h"
 #include "support/QStringPrinting.h"
@@ -403,6 +405,30 @@ TEST_F(PostagemOnLineTest, AccountsMissingFromTheChartOrOfAnotherGradeHoldTheirG
     }
 }
 
+TEST_F(PostagemOnLineTest, AnEntryWhoseSidesDoNotAgreeIsNotPosted)
+{
+    // A supplier without an account and no released line: nothing debits.
+    exec("insert into FORNECEDORES (CFCODIGO, CECODEMP) values (2, '0001')");
+    exec("insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_CTDEB, DS_LIBERACONTABILIDADE) "
+         "values (12, '0001', 1, 2, '00100', 'N')");
+    fixture::TituloGravado t;
+    t.registro = 1;
+    t.parte = 2;
+    t.conta = 1;
+    t.documento = "5";
+    t.baixa = QDate(2025, 3, 5);
+    t.linhas << fixture::Linha(12, "100");
+    fixture::GravarTitulo(true, t);
+    titulo(true, 2, 1, "6", QDate(2025, 3, 5), {{10, "30"}});
+    const ResultadoIntegracao r = rodar(true);
+    // Cheque 5's entry is refused when cheque 6 opens its group.
+    EXPECT_EQ(r.log, QStringList({log("D", 1, "Lançamento OK."),
+                                  log("D", 1, "Lançamento não confere: débito 0,00, crédito 100,00."),
+                                  log("D", 2, "Lançamento OK.")}));
+    EXPECT_EQ(linhas(), QStringList({"00300||30.00|D2|0000001", "|00050|30.00||0000001"}));
+    fixture::AuditarLancamentos(pastaAno(), "0001");
+}
+
 TEST_F(PostagemOnLineTest, ANoticeCreditsItsClientsAndDebitsTheBankOnce)
 {
     titulo(false, 1, 1, "A1", QDate(2025, 3, 5), {{10, "100"}, {20, "4"}});
@@ -443,6 +469,59 @@ TEST_F(PostagemOnLineTest, PostingTablesHeldElsewhereStopTheRunBeforeAnything)
     EXPECT_TRUE(linhas().isEmpty());
 }
 
+
+TEST_F(PostagemOnLineTest, BankTransfersAndSingleMovementsAreSingleEntriesPostedOnce)
+{
+    exec("update CONTAS set CT_CODIGO = 12 where CT_REGISTRO = 1");
+    exec("update CONTAS set CT_CODIGO = 13 where CT_REGISTRO = 2");
+    finance::bank::AccountTransfer::Transferencia tr;
+    tr.data = QDate(2025, 3, 5);
+    tr.documento = "DOC1";
+    tr.valor = dinheiro("100");
+    tr.contaOrigem = "12";
+    tr.contaDestino = "13";
+    tr.historicoOrigem = "TRANSF P/ 13";
+    tr.historicoDestino = "TRANSF DE 12";
+    const auto transferencia = finance::bank::AccountTransfer::gravar(tr);
+    finance::bank::BankMovementEntry::Lancamento mv;
+    mv.contaCodigo = "12";
+    mv.lancamento = mv.efetiva = QDate(2025, 3, 7);
+    mv.valor = dinheiro("30");
+    mv.credito = true;
+    mv.documento = "D2";
+    mv.historico = "RECEITA";
+    mv.receita = 10;
+    const int movimento = finance::bank::BankMovementEntry::gravar(mv);
+
+    IntegracaoContabil run;
+    EscolhasIntegracao e;
+    e.dataInicial = "01/03/2025";
+    e.dataFinal = "31/03/2025";
+    e.empresas = {"0001"};
+    e.destino = "0001";
+    e.nomeDestino = " Matriz Ltda";
+    e.modo = OnLine;
+    e.baixaFornecedor = e.baixaCliente = false;
+    e.caminhoDados = data_.path();
+    auto rodarMovimentos = [&] {
+        EXPECT_FALSE(run.Preparar(e));
+        return run.Executar();
+    };
+    const ResultadoIntegracao r = rodarMovimentos();
+    EXPECT_EQ(r.log, QStringList({LinhaLog("M.B", "----", "05/03/2025-12", "Lançamento OK"),
+                                  LinhaLog("M.B", "----", "05/03/2025-13", "Lançamento OK"),
+                                  LinhaLog("M.B", "----", "07/03/2025-12", "Lançamento OK")}));
+    // The account that received the money is debited; the revenue On-Line
+    // takes its credit account.
+    EXPECT_EQ(linhas(), QStringList({"00060|00050|100.00|T" + QString::number(transferencia.numero) + "|",
+                                     "00050|00111|30.00|A" + QString::number(movimento) + "|"}));
+    fixture::AuditarLancamentos(pastaAno(), "0001");
+
+    const ResultadoIntegracao again = rodarMovimentos();
+    EXPECT_EQ(again.log, QStringList({LinhaLog("M.B", "----", "05/03/2025-12", QString::fromUtf8("Transferência já integrada")),
+                                      LinhaLog("M.B", "----", "07/03/2025-12", QString::fromUtf8("Movimentação já integrada"))}));
+    EXPECT_EQ(linhas().size(), 2);
+}
 
 // Single entries: supplier titles split over cost centres 0012 and 0013
 // (departments 5 and 6; department 7 is no accounting cost centre), expense
