@@ -281,7 +281,7 @@ void PostagemContabil::postarLinha(Periodo& p, const QDate& data, const LinhaPos
     if (!l.identificador.isEmpty())
         t.setValue(QStringLiteral("Lc_Ide"), l.identificador.left(10));
     t.setValue(QStringLiteral("Lc_Dia"), StrZero(data.day(), 2));
-    t.setValue(QStringLiteral("Lc_His"), QStringLiteral("9999"));
+    t.setValue(QStringLiteral("Lc_His"), l.codigoHistorico.left(4));
     for (int i = 0; i < 5; ++i)
         t.setValue(QStringLiteral("Lc_Ds%1").arg(i + 1), historico[std::size_t(i)].left(40));
     t.setValue(QStringLiteral("Lc_Deb"), l.debito);

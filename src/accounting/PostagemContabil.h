@@ -51,6 +51,7 @@ struct LinhaPostagem {
     QString centroDebito, centroCredito;   // Lc_Ccd, Lc_Ccc
     QStringList historico;                 // up to five lines
     QString identificador;                 // Lc_Ide
+    QString codigoHistorico = QStringLiteral("9999");  // Lc_His
     // Posted after the row, tied to it by Rcc_Reg = Lc_Reg; each moves its
     // cost centre's rows of the accounts.
     QList<RateioPostagem> rateios;

@@ -57,6 +57,7 @@ QList<LinhaLancada> LerLancamentos(const QString& pastaAno, const QString& codig
             l.lote = campo(d, r, "Lc_Ctr");
             l.identificador = campo(d, r, "Lc_Ide");
             l.dia = campo(d, r, "Lc_Dia");
+            l.codigoHistorico = campo(d, r, "Lc_His");
             l.debito = campo(d, r, "Lc_Deb");
             l.credito = campo(d, r, "Lc_Cre");
             l.centroDebito = campo(d, r, "Lc_Ccd");

@@ -14,7 +14,7 @@ namespace kv::accounting::fixture {
 // One entry row as the file holds it.
 struct LinhaLancada {
     int mes = 0;
-    QString registro, lote, identificador, dia, debito, credito, centroDebito, centroCredito;
+    QString registro, lote, identificador, dia, codigoHistorico, debito, credito, centroDebito, centroCredito;
     bool multiplo = false;
     Decimal valor, valorDebito, valorCredito;
     QStringList historico;

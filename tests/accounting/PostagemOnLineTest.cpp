@@ -1,4 +1,5 @@
 #include "AuditoriaLancamentos.h"
+#include "BaseContabil.h"
 #include "TitulosGravados.h"
 #include "accounting/IntegracaoContabil.h"
 #include "accounting/IntegrationRecords.h"
@@ -29,14 +30,7 @@ Decimal dinheiro(const char* v)
     return Decimal::fromString(QString::fromLatin1(v));
 }
 
-// One account of the chart: group, grade, reduced code (blank for a
-// degree's row), whether it carries cost centres.
-struct ContaPlano {
-    const char* grupo;
-    const char* grau;
-    const char* conta;
-    bool centroCusto = false;
-};
+using fixture::ContaPlano;
 
 // A chart of 5-digit groups: the bank accounts 00050 and 00060, the client
 // 00400, the supplier 00300, the expense and revenue accounts under 31101,
@@ -69,35 +63,11 @@ protected:
         configuracaoGlobal().centroDeCusto = "False";
         GravarConfiguracoes();
         IntegracaoContabil::restaurarRotinas();
-        LocalAccountingTables::instance().setFolder(QString());
         PostagemContabil::antesDeCadaLinha() = nullptr;
 
-        LocalFiscalTables& base = LocalFiscalTables::instance();
-        ASSERT_TRUE(base.AbrirArquivoEmpresa(1));
-        base.empresa()->append();
-        base.empresa()->setValue("CEcodemp", "0001");
-        base.empresa()->setValue("CEnom", "Matriz Ltda");
-        base.empresa()->post();
-        base.AbrirArquivoEmpresa(2);
-        ASSERT_TRUE(base.AbrirArquivoParamt(1));
-        base.paramt()->append();
-        base.paramt()->setValue("PaCodEmp", "0001");
-        base.paramt()->setValue("PactCFGPlano", false);
-        base.paramt()->post();
-        base.AbrirArquivoParamt(2);
-
-        LocalAccountingTables& t = LocalAccountingTables::instance();
         configuracaoGlobal().mesAno = 32025;
-        ASSERT_TRUE(t.AbrirArquivoPlanoContas(1));
-        for (const ContaPlano& c : kPlano) {
-            t.TaPlano()->append();
-            t.TaPlano()->setValue("Pl_Gp1", c.grupo);
-            t.TaPlano()->setValue("Pl_Gra", c.grau);
-            t.TaPlano()->setValue("Pl_Cta", c.conta);
-            t.TaPlano()->setValue("Pl_Cus", c.centroCusto);
-            t.TaPlano()->post();
-        }
-        t.AbrirArquivoPlanoContas(2);
+        fixture::PrepararBaseContabil("0001", kPlano);
+        LocalAccountingTables& t = LocalAccountingTables::instance();
         ASSERT_TRUE(t.AbrirArquivoCentroCusto(1));
         t.TaCusto()->append();
         t.TaCusto()->setValue("Cc_Grp", "001001001");
