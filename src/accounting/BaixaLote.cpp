@@ -99,6 +99,18 @@ std::optional<QString> ContaOnLine(const IntegracaoContabil& run, const QString&
     return texto;
 }
 
+bool PostagemOnLine(const IntegracaoContabil& run)
+{
+    return run.ModoSaida == OnLine && run.Postagem;
+}
+
+std::optional<QString> ContaCodigoOnLine(const IntegracaoContabil& run, const QString& conta, const QString& nome)
+{
+    const QString abertura = QString::fromUtf8("Conta Contábil da Receita de ") + nome;
+    return ContaOnLine(run, conta, abertura + QString::fromUtf8(" inválida."),
+                       abertura + QString::fromUtf8(" com grau inválido."));
+}
+
 bool JaIntegradoNoPeriodo(IntegracaoContabil& run, const QDate& data, const QString& identificador, QString& erro,
                           bool& emUsoFora)
 {

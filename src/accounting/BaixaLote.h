@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounting/IntegrationRun.h"
 #include "accounting/PostagemContabil.h"
 #include "platform/Decimal.h"
 
@@ -64,6 +65,17 @@ QString TextoHistorico(int modoSaida, const QStringList& linhas);
 // ends on the found grade's closing quote.
 std::optional<QString> ContaOnLine(const IntegracaoContabil& run, const QString& conta, const QString& invalida,
                                    const QString& grau, bool pontoFinal = true);
+// On-Line: the finding of the account of the interest, fine or discount
+// code (`nome` "Juros", "Multa", "Desconto").
+std::optional<QString> ContaCodigoOnLine(const IntegracaoContabil& run, const QString& conta, const QString& nome);
+// The last step of a title's checks that passed: On-Line a title already
+// among the entries of its month logs "Lançamento já integrado." and is not
+// posted; else "Lançamento OK.". `registrar(mensagem, erro)` logs.
+template <class Registrar>
+bool ConcluirVerificacao(IntegracaoContabil& run, const QDate& data, const QString& identificador,
+                         Registrar registrar);
+// Whether the run posts On-Line.
+bool PostagemOnLine(const IntegracaoContabil& run);
 // On-Line: whether the entries of the month of `data` hold the identifier.
 // When that month's tables cannot be opened, `registrar` logs why and the
 // item ends (ItemInterrompido); held elsewhere, the run ends
@@ -122,6 +134,19 @@ bool JaIntegrado(IntegracaoContabil& run, const QDate& data, const QString& iden
         throw ItemInterrompido(erro.toStdString());
     }
     return achou;
+}
+
+template <class Registrar>
+bool ConcluirVerificacao(IntegracaoContabil& run, const QDate& data, const QString& identificador,
+                         Registrar registrar)
+{
+    if (PostagemOnLine(run) &&
+        JaIntegrado(run, data, identificador.left(10), [&](const QString& erro) { registrar(erro, true); })) {
+        registrar(QString::fromUtf8("Lançamento já integrado."), true);
+        return false;
+    }
+    registrar(QString::fromUtf8("Lançamento OK."), false);
+    return true;
 }
 
 }  // namespace kv::accounting

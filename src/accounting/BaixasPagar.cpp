@@ -165,24 +165,15 @@ bool BaixaDespesas::verificar(const QSqlRecord& t)
                                           : QString::fromUtf8("Conta Contábil da Receita de ") + nome + " em branco.",
                       true);
             ok = false;
-        } else if (!contaOnLine(t, conta, QString::fromUtf8("Conta Contábil da Receita de ") + nome + QString::fromUtf8(" inválida."),
-                                QString::fromUtf8("Conta Contábil da Receita de ") + nome +
-                                    QString::fromUtf8(" com grau inválido."))) {
+        } else if (const auto achado = ContaCodigoOnLine(run_, conta, nome)) {
+            registrar(t, *achado, true);
             ok = false;
         }
     }
-    if (!ok)
-        return false;
     // On-Line, a title already among the entries of its month is not posted
     // again.
-    if (run_.ModoSaida == OnLine &&
-        JaIntegrado(run_, t.value(colunaData()).toDate(), "D" + TextoColuna(t, "TI_REGISTRO").left(9),
-                    [&](const QString& erro) { registrar(t, erro, true); })) {
-        registrar(t, QString::fromUtf8("Lançamento já integrado."), true);
-        return false;
-    }
-    registrar(t, QString::fromUtf8("Lançamento OK."), false);
-    return true;
+    return ok && ConcluirVerificacao(run_, t.value(colunaData()).toDate(), "D" + TextoColuna(t, "TI_REGISTRO"),
+                                     [&](const QString& m, bool erro) { registrar(t, m, erro); });
 }
 
 QStringList BaixaDespesas::historico(const QSqlRecord& t, bool debito, const std::optional<QSqlRecord>& item) const

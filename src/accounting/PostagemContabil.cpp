@@ -329,15 +329,24 @@ void PostagemContabil::somarRateio(Ano& a, int mes, const QString& conta, const 
         somar(s, coluna, v);
         return;
     }
+    anexarSaldo(a, conta, centro, coluna, v);
+}
+
+void PostagemContabil::anexarSaldo(Ano& a, const QString& conta, const QString& centro, const QString& coluna,
+                                   const Decimal& v)
+{
     ParadoxTable& plano = *a.plano;
-    plano.locate({QStringLiteral("Pl_Cta")}, {conta}, true);
+    if (!plano.locate({QStringLiteral("Pl_Cta")}, {conta}, true))
+        throw std::runtime_error(("Conta " + conta + QString::fromUtf8(" não encontrada no plano de contas.")).toStdString());
+    ParadoxTable& s = *a.saldos;
     s.append();
     s.setValue(QStringLiteral("Sl_Gp1"), plano.value(QStringLiteral("Pl_Gp1")));
     s.setValue(QStringLiteral("Sl_Gp2"), plano.value(QStringLiteral("Pl_Gp2")));
     s.setValue(QStringLiteral("Sl_Gra"), plano.value(QStringLiteral("Pl_Gra")));
     s.setValue(QStringLiteral("Sl_Dig"), plano.value(QStringLiteral("Pl_Dig")));
     s.setValue(QStringLiteral("Sl_Cta"), conta);
-    s.setValue(QStringLiteral("Sl_Cus"), centro);
+    if (!centro.isEmpty())
+        s.setValue(QStringLiteral("Sl_Cus"), centro);
     s.setValue(coluna, v.toDouble());
     s.post();
 }
@@ -385,20 +394,7 @@ void PostagemContabil::atualizarLado(Ano& a, int mes, const QString& conta, cons
                                                   s.text(QStringLiteral("Sl_Cus")).trimmed().isEmpty()
                                             : s.locate({QStringLiteral("Sl_Cta"), QStringLiteral("Sl_Cus")}, {conta, cc}, true);
             if (!achou) {
-                ParadoxTable& plano = *a.plano;
-                if (!plano.locate({QStringLiteral("Pl_Cta")}, {conta}, true))
-                    throw std::runtime_error(("Conta " + conta + QString::fromUtf8(" não encontrada no plano de contas."))
-                                                 .toStdString());
-                s.append();
-                s.setValue(QStringLiteral("Sl_Gp1"), plano.value(QStringLiteral("Pl_Gp1")));
-                s.setValue(QStringLiteral("Sl_Gp2"), plano.value(QStringLiteral("Pl_Gp2")));
-                s.setValue(QStringLiteral("Sl_Gra"), plano.value(QStringLiteral("Pl_Gra")));
-                s.setValue(QStringLiteral("Sl_Dig"), plano.value(QStringLiteral("Pl_Dig")));
-                s.setValue(QStringLiteral("Sl_Cta"), conta);
-                if (!cc.isEmpty())
-                    s.setValue(QStringLiteral("Sl_Cus"), cc);
-                s.setValue(coluna, v.toDouble());
-                s.post();
+                anexarSaldo(a, conta, cc, coluna, v);
             } else {
                 somar(s, coluna, v);
             }

@@ -116,6 +116,8 @@ private:
     void atualizarGraus(Ano& a, int mes, const QString& conta, const Decimal& v, bool debito);
     void atualizarCentroCusto(Ano& a, int mes, const QString& centro, const Decimal& v, bool debito);
     void gravarRateio(Periodo& p, const QString& registro, const LinhaPostagem& l, const RateioPostagem& r);
+    // A balance row of the account (and cost centre) from the chart, with v.
+    void anexarSaldo(Ano& a, const QString& conta, const QString& centro, const QString& coluna, const Decimal& v);
     void somarRateio(Ano& a, int mes, const QString& conta, const QString& centro, const Decimal& v, bool debito);
     bool usaCentroCusto(const QString& conta) const;
 
