@@ -8,9 +8,12 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace kv::accounting {
 namespace {
@@ -210,6 +213,37 @@ TEST_F(BaixasPagarTest, AnEntryWhoseSidesDoNotAgreeIsRefusedWithBothSums)
     EXPECT_FALSE(r.arquivoGravado);
     EXPECT_EQ(MensagemLancamentoNaoConfere(Decimal::fromString("1234.5"), Decimal::fromString("-3")),
               QString::fromUtf8("Lançamento não confere: débito 1.234,50, crédito -3,00."));
+}
+
+TEST_F(BaixasPagarTest, TheThreeLayoutsOfBothTypesAsGoldenFiles)
+{
+    // An entry with interest, fine and discount, a day's run of two titles,
+    // a supplier without account on another bank account.
+    titulo(1, 1, 1, "123", QDate(2025, 3, 5), {{10, "1000"}, {20, "10"}, {21, "5"}, {22, "3"}});
+    titulo(2, 1, 1, "", QDate(2025, 3, 6), {{10, "20.5"}});
+    titulo(3, 1, 1, "", QDate(2025, 3, 6), {{10, "1234.5"}});
+    titulo(4, 2, 2, "", QDate(2025, 3, 7), {{10, "7"}, {10, "-3"}});
+    for (const auto& [modo, tipo, nome] : {std::tuple{TextoLayout1, "Korvane", "layout1_c"},
+                                           {TextoLayout2, "Korvane", "layout2_c"},
+                                           {TextoLayout3, "Korvane", "layout3_c"},
+                                           {TextoLayout1, "Outros", "layout1_o"},
+                                           {TextoLayout2, "Outros", "layout2_o"},
+                                           {TextoLayout3, "Outros", "layout3_o"}}) {
+        SCOPED_TRACE(nome);
+        const ResultadoIntegracao r = rodar(modo, tipo);
+        ASSERT_TRUE(r.arquivoGravado) << r.log.join('\n').toStdString();
+        QFile escrito(QDir(data_.path()).filePath("Integracao.Txt"));
+        ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
+        const QByteArray bytes = escrito.readAll();
+        QFile golden(QStringLiteral(KV_ACCOUNTING_GOLDEN "/baixas_pagar_") + nome + ".txt");
+        if (qEnvironmentVariableIntValue("KV_UPDATE_GOLDEN") == 1) {
+            ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            golden.write(bytes);
+            continue;
+        }
+        ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+        EXPECT_EQ(bytes.toStdString(), golden.readAll().toStdString());
+    }
 }
 
 TEST_F(BaixasPagarTest, AnEmptyPeriodWritesNothing)
