@@ -99,6 +99,23 @@ std::optional<QString> ContaOnLine(const IntegracaoContabil& run, const QString&
     return texto;
 }
 
+QList<QSqlRecord> RateiosDoItem(const QString& empresa, const QVariant& titulo, const QVariant& item)
+{
+    return LinhasConsulta(QStringLiteral("select r.RCC_REGISTRO, r.RCC_PERCRAT, r.RCC_VALOR, d.DE_CODIGO "
+                                         "from RATEIOCENTROCUSTO r "
+                                         "left join DEPARTAMENTOS d on (d.DE_REGISTRO = r.DE_REGISTRO) "
+                                         "where r.CECODEMP = :Empresa and r.TI_REGISTRO = :Titulo and "
+                                         "r.IT_REGISTRO = :Item order by r.RCC_REGISTRO"),
+                          {{"Empresa", empresa}, {"Titulo", titulo}, {"Item", item}});
+}
+
+QString CentroDoRateio(const QSqlRecord& rateio)
+{
+    bool numero = false;
+    const qint64 codigo = rateio.value("DE_CODIGO").toLongLong(&numero);
+    return numero && !rateio.value("DE_CODIGO").isNull() ? StrZero(codigo, 4) : QString();
+}
+
 bool PostagemOnLine(const IntegracaoContabil& run)
 {
     return run.ModoSaida == OnLine && run.Postagem;
@@ -136,6 +153,7 @@ LoteTexto::Fim LoteTexto::postarOnLine(QString& erro)
     for (const LinhaLancamento& l : linhas_) {
         LinhaPostagem p;
         (l.debito ? p.debito : p.credito) = l.conta.trimmed();
+        (l.debito ? p.centroDebito : p.centroCredito) = l.centro;
         (l.debito ? p.valorDebito : p.valorCredito) = l.valor;
         p.valor = l.valor;
         p.historico = l.historicos;

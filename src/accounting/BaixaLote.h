@@ -40,6 +40,12 @@ QString CodigoItem(const QSqlRecord& item, const QString& cod1, const QString& c
 // after the party's) with three digits, "001" when blank or not a number.
 QString CodigoBancoRegistro(const QSqlRecord& titulo);
 
+// The cost-centre split rows of a payable title's item, as stored, with
+// their cost centre's code (RCC_REGISTRO, RCC_PERCRAT, RCC_VALOR, DE_CODIGO).
+QList<QSqlRecord> RateiosDoItem(const QString& empresa, const QVariant& titulo, const QVariant& item);
+// A split row's four-digit cost centre; empty when it names none.
+QString CentroDoRateio(const QSqlRecord& rateio);
+
 // One side of an entry.
 struct LinhaLancamento {
     bool debito = true;
@@ -53,6 +59,7 @@ struct LinhaLancamento {
     // On-Line: the five history lines and the source's identifier (Lc_Ide).
     QStringList historicos;
     QString identificador;
+    QString centro;  // the cost centre of a split row (Lc_Ccd or Lc_Ccc)
 };
 
 // The history as a text record carries it: layout 3 the five lines joined

@@ -41,7 +41,7 @@ private:
     // On-Line: the account's finding against the chart and grade, logged.
     bool contaOnLine(const QSqlRecord& t, const QString& conta, const QString& invalida, const QString& grau);
     void acrescentar(const QSqlRecord& t, bool debito, const QString& conta, const Decimal& valor,
-                     const std::optional<QSqlRecord>& item, bool historicoDebito);
+                     const std::optional<QSqlRecord>& item, bool historicoDebito, const QString& centro = {});
     QList<QSqlRecord> itens(const QSqlRecord& t) const;
     QList<QSqlRecord> itensConfigurados(const QSqlRecord& t) const;
     int codigo(int i) const
@@ -136,6 +136,17 @@ bool BaixaDespesas::verificar(const QSqlRecord& t)
                                         QString::fromUtf8(" com grau inválido."))) {
                 ok = false;
             }
+            // On-Line an item's split rows must name accounting cost centres.
+            if (PostagemOnLine(run_) && !configurado(item.value("DS_REGISTRO").toInt()))
+                for (const QSqlRecord& r : RateiosDoItem(TextoColuna(t, "CECODEMP"), t.value("TI_REGISTRO"),
+                                                         item.value("IT_REGISTRO"))) {
+                    const QString centro = CentroDoRateio(r);
+                    if (centro.isEmpty() || !run_.Postagem->centroCadastrado(centro)) {
+                        registrar(t, QString::fromUtf8("Centro de custo ") + centro + QString::fromUtf8(" não cadastrado."),
+                                  true);
+                        ok = false;
+                    }
+                }
         }
         if (itemEmBranco) {
             registrar(t, QString::fromUtf8("Conta Contábil do Fornecedor em branco."), true);
@@ -211,9 +222,10 @@ bool BaixaDespesas::contaOnLine(const QSqlRecord& t, const QString& conta, const
 }
 
 void BaixaDespesas::acrescentar(const QSqlRecord& t, bool debito, const QString& conta, const Decimal& valor,
-                                const std::optional<QSqlRecord>& item, bool historicoDebito)
+                                const std::optional<QSqlRecord>& item, bool historicoDebito, const QString& centro)
 {
     LinhaLancamento l;
+    l.centro = centro;
     l.debito = debito;
     l.conta = conta;
     l.valor = valor;
@@ -242,10 +254,21 @@ void BaixaDespesas::linhasDoTitulo(const QSqlRecord& t)
             if (configurado(item.value("DS_REGISTRO").toInt()))
                 continue;
             const Decimal v = ValorColuna(item, "IT_VLRTOTAL");
-            if (v.sign() >= 0)
-                acrescentar(t, true, TextoColuna(item, run_.colunas.debitoDespesa), v, item, true);
-            else
-                acrescentar(t, false, TextoColuna(item, run_.colunas.creditoDespesa), -v, item, true);
+            const bool debito = v.sign() >= 0;
+            const QString conta = TextoColuna(item, debito ? run_.colunas.debitoDespesa : run_.colunas.creditoDespesa);
+            const QList<QSqlRecord> rateio =
+                PostagemOnLine(run_) ? RateiosDoItem(TextoColuna(t, "CECODEMP"), t.value("TI_REGISTRO"),
+                                                     item.value("IT_REGISTRO"))
+                                     : QList<QSqlRecord>();
+            if (rateio.isEmpty()) {
+                acrescentar(t, debito, conta, v.abs(), item, true);
+                continue;
+            }
+            // On-Line a split item is a row per split row, on its cost
+            // centre when the account carries them.
+            for (const QSqlRecord& r : rateio)
+                acrescentar(t, debito, conta, ValorColuna(r, "RCC_VALOR").abs(), item, true,
+                            run_.Postagem->usaCentroCusto(conta) ? CentroDoRateio(r) : QString());
         }
     }
     const QList<QSqlRecord> configurados = itensConfigurados(t);

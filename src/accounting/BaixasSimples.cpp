@@ -193,14 +193,7 @@ Decimal BaixasSimples::valorItem(const QSqlRecord& t, const QSqlRecord& item) co
 
 QList<QSqlRecord> BaixasSimples::rateios(const QSqlRecord& t, const QSqlRecord& item) const
 {
-    return LinhasConsulta(QStringLiteral("select r.RCC_REGISTRO, r.RCC_PERCRAT, r.RCC_VALOR, d.DE_CODIGO "
-                                         "from RATEIOCENTROCUSTO r "
-                                         "left join DEPARTAMENTOS d on (d.DE_REGISTRO = r.DE_REGISTRO) "
-                                         "where r.CECODEMP = :Empresa and r.TI_REGISTRO = :Titulo and "
-                                         "r.IT_REGISTRO = :Item order by r.RCC_REGISTRO"),
-                          {{"Empresa", TextoColuna(t, "CECODEMP")},
-                           {"Titulo", t.value("TI_REGISTRO")},
-                           {"Item", item.value("IT_REGISTRO")}});
+    return RateiosDoItem(TextoColuna(t, "CECODEMP"), t.value("TI_REGISTRO"), item.value("IT_REGISTRO"));
 }
 
 ContasPartidaSimples BaixasSimples::contasDoItem(const QSqlRecord& t, const QSqlRecord& item,
@@ -254,9 +247,7 @@ bool BaixasSimples::verificarOnLine(const QSqlRecord& t)
         if (!pagar_)
             continue;
         for (const QSqlRecord& r : rateios(t, item)) {
-            bool numero = false;
-            const qint64 de = r.value("DE_CODIGO").toLongLong(&numero);
-            const QString centro = numero && !r.value("DE_CODIGO").isNull() ? StrZero(de, 4) : QString();
+            const QString centro = CentroDoRateio(r);
             if (centro.isEmpty() || !run_.Postagem->centroCadastrado(centro)) {
                 registrar(t, QString::fromUtf8("Centro de custo ") + centro + QString::fromUtf8(" não cadastrado."), true);
                 ok = false;
@@ -423,8 +414,7 @@ void BaixasSimples::postar(const QSqlRecord& t)
             p.identificador = QString::fromLatin1(pagar_ ? "D" : "R") + TextoColuna(t, "TI_REGISTRO");
             if (pagar_)
                 for (const QSqlRecord& rr : rateios(t, item))
-                    p.rateios << RateioPostagem{rr.value("RCC_REGISTRO").toInt(),
-                                                StrZero(rr.value("DE_CODIGO").toLongLong(), 4),
+                    p.rateios << RateioPostagem{rr.value("RCC_REGISTRO").toInt(), CentroDoRateio(rr),
                                                 ValorColuna(rr, "RCC_PERCRAT"), ValorColuna(rr, "RCC_VALOR")};
             online << p;
             continue;

@@ -236,9 +236,12 @@ bool PostagemContabil::jaIntegrado(const QDate& data, const QString& identificad
 
 bool PostagemContabil::usaCentroCusto(const QString& conta) const
 {
-    if (configuracaoGlobal().centroDeCusto != QLatin1String("True") || anos_.empty())
+    if (configuracaoGlobal().centroDeCusto != QLatin1String("True"))
         return false;
-    ParadoxTable& plano = *anos_.begin()->second->plano;
+    ParadoxTable* tabela = anos_.empty() ? LocalAccountingTables::instance().TaPlanoPesq() : anos_.begin()->second->plano.get();
+    if (!tabela->active())
+        return false;
+    ParadoxTable& plano = *tabela;
     return plano.locate({QStringLiteral("Pl_Cta")}, {conta}, true) && plano.value(QStringLiteral("Pl_Cus")).toBool();
 }
 

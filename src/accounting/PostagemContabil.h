@@ -81,6 +81,8 @@ public:
     QString abrirPeriodo(const QDate& data, bool* emUso = nullptr);
     // The account in the chart.
     SituacaoConta conta(const QString& conta) const;
+    // Whether the account carries cost centres (Pl_Cus, cost centres in use).
+    bool usaCentroCusto(const QString& conta) const;
     // Whether the accounting cost centres hold `centro` (Cc_Cus).
     bool centroCadastrado(const QString& centro);
     // Whether the month's entries (those written by this run too) hold the
@@ -119,7 +121,6 @@ private:
     // A balance row of the account (and cost centre) from the chart, with v.
     void anexarSaldo(Ano& a, const QString& conta, const QString& centro, const QString& coluna, const Decimal& v);
     void somarRateio(Ano& a, int mes, const QString& conta, const QString& centro, const Decimal& v, bool debito);
-    bool usaCentroCusto(const QString& conta) const;
 
     QString grauAnalitico_;
     bool seteDigitos_ = false;

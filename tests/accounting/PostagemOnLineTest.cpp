@@ -592,6 +592,28 @@ TEST_F(PostagemSimplesTest, ASplitOnAnUnknownCostCentreOrAnAccountOfAnotherGrade
     EXPECT_TRUE(fixture::LerLancamentos(pastaAno(), "0001").isEmpty());
 }
 
+TEST_F(PostagemSimplesTest, DoubleEntryASplitItemIsADebitRowPerCostCentreInItsBatch)
+{
+    exec("update CODIGOS set CO_PARTIDASIMPLESDESP = 'N'");
+    // Without a supplier account the expense items are debited.
+    exec("update FORNECEDORES set PL_CTA = null");
+    pagarRateado(1, {{5, "60"}, {6, "40"}});
+    const ResultadoIntegracao r = rodar(true);
+    EXPECT_EQ(r.log, QStringList({log("D", 1, "Lançamento OK.")}));
+    QStringList rows;
+    for (const fixture::LinhaLancada& l : fixture::LerLancamentos(pastaAno(), "0001"))
+        rows << QStringList{l.debito, l.centroDebito, l.credito, l.valor.toString(2), l.lote}.join('|');
+    EXPECT_EQ(rows, QStringList({"00130|0012||60.00|0000001", "00130|0013||40.00|0000001", "||00050|100.00|0000001"}));
+    fixture::AuditarLancamentos(pastaAno(), "0001");
+
+    // A split row on a department without accounting cost centre holds it back.
+    pagarRateado(2, {{7, "100"}});
+    const ResultadoIntegracao again = rodar(true);
+    EXPECT_EQ(again.log, QStringList({log("D", 1, "Lançamento já integrado."),
+                                      log("D", 2, "Centro de custo 0099 não cadastrado.")}));
+    EXPECT_EQ(fixture::LerLancamentos(pastaAno(), "0001").size(), 3);
+}
+
 TEST_F(PostagemSimplesTest, AReceivableItemIsDebitedToTheBankAndCreditedToItsAccount)
 {
     exec("update RECEITAS set RE_CTDEB = null where RE_REGISTRO = 10");
