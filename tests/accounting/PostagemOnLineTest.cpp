@@ -440,6 +440,22 @@ TEST_F(PostagemOnLineTest, PostingTablesHeldElsewhereStopTheRunBeforeAnything)
 }
 
 
+TEST_F(PostagemOnLineTest, AYearFolderThatCannotBeOpenedEndsTheItemAfterItsMessage)
+{
+    titulo(true, 1, 1, "1", QDate(2025, 3, 5), {{10, "100"}});
+    titulo(true, 2, 1, "2", QDate(2025, 3, 6), {{10, "50"}});
+    // A plain file where the year folder goes: the tables cannot be made.
+    ASSERT_TRUE(QDir(data_.path()).mkpath("Contabil"));
+    QFile bloqueio(pastaAno());
+    ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
+    bloqueio.close();
+    const ResultadoIntegracao r = rodar(true);
+    ASSERT_EQ(r.log.size(), 1) << "the item ends at its first title";
+    EXPECT_EQ(r.log.first(), log("D", 1, "Problemas na abertura das tabelas contábeis do período 03/2025."));
+    EXPECT_TRUE(QFileInfo(pastaAno()).isFile()) << "nothing written in its place";
+}
+
+
 TEST_F(PostagemOnLineTest, BankTransfersAndSingleMovementsAreSingleEntriesPostedOnce)
 {
     exec("update CONTAS set CT_CODIGO = 12 where CT_REGISTRO = 1");
