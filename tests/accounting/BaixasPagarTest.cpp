@@ -234,16 +234,11 @@ TEST_F(BaixasPagarTest, TheThreeLayoutsOfBothTypesAsGoldenFiles)
         ASSERT_TRUE(r.arquivoGravado) << r.log.join('\n').toStdString();
         QFile escrito(QDir(data_.path()).filePath("Integracao.Txt"));
         ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
-        const QByteArray bytes = escrito.readAll();
-        QFile golden(QStringLiteral(KV_ACCOUNTING_GOLDEN "/baixas_pagar_") + nome + ".txt");
-        if (qEnvironmentVariableIntValue("KV_UPDATE_GOLDEN") == 1) {
-            ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            golden.write(bytes);
-            continue;
-        }
-        ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
-        EXPECT_EQ(bytes.toStdString(), golden.readAll().toStdString());
+        fixture::CompararGolden(QStringLiteral("baixas_pagar_") + nome + ".txt", escrito.readAll());
     }
+    // The worksheet page of the same titles.
+    const ResultadoIntegracao planilha = rodar(PlanilhaContabil);
+    fixture::CompararGolden("baixas_pagar_planilha.txt", planilha.linhasPlanilha.join('\n').toUtf8() + '\n');
 }
 
 TEST_F(BaixasPagarTest, AnEmptyPeriodWritesNothing)

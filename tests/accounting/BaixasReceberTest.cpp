@@ -75,7 +75,7 @@ protected:
             t.linhas << fixture::Linha(re, v, QString("ITEM %1").arg(++n));
         fixture::GravarTitulo(false, t);
     }
-    QStringList rodar(int modo = TextoLayout3)
+    QStringList rodar(int modo = TextoLayout3, const char* tipo = "Korvane")
     {
         run_ = std::make_unique<IntegracaoContabil>();
         EscolhasIntegracao e;
@@ -83,7 +83,7 @@ protected:
         e.dataFinal = "31/03/2025";
         e.empresas = {"0001"};
         e.modo = modo;
-        e.tipo = "Korvane";
+        e.tipo = tipo;
         e.baixaFornecedor = e.bancoMov = false;
         e.caminhoTexto = QDir(data_.path()).filePath("Integracao.Txt");
         EXPECT_FALSE(run_->Preparar(e));
@@ -126,6 +126,36 @@ TEST_F(BaixasReceberTest, ANoticeIsOneBalancedEntryPerAccountAndDay)
     EXPECT_EQ(dois[0].left(14), "0503341" + QString("1").leftJustified(7));
     EXPECT_EQ(dois[5].left(14), "0503341" + QString(7, ' '));
     EXPECT_EQ(dois[7].mid(4, 3), "001");
+}
+
+TEST_F(BaixasReceberTest, TheThreeLayoutsOfBothTypesAndTheWorksheetAsGoldenFiles)
+{
+    // A notice of two titles with interest, fine and discount, another bank
+    // account, another day, a client without account; full accounts for
+    // "Outros".
+    exec("update RECEITAS set RE_CONTACOMPLETA = '4.1.' || RE_REGISTRO, RE_CONTACOMPLETACRED = '4.2.' || RE_REGISTRO "
+         "where RE_CTDEB is not null");
+    exec("update CONTAS set CT_CONTACOMPLETA = '1.1.0' || CT_CODIGO");
+    exec("update CLIENTES set CL_CONTACOMPLETA = '1.2.01' where CFCODIGO = 1");
+    titulo(1, 1, 1, "A1", QDate(2025, 3, 5), {{10, "1000"}, {20, "10"}, {21, "5"}, {22, "3"}});
+    titulo(2, 1, 1, "A1", QDate(2025, 3, 5), {{10, "200"}});
+    titulo(4, 1, 2, "A2", QDate(2025, 3, 5), {{10, "50"}});
+    titulo(5, 2, 2, "A3", QDate(2025, 3, 6), {{10, "60.25"}});
+    for (const auto& [modo, tipo, nome] : {std::tuple{TextoLayout1, "Korvane", "layout1_c"},
+                                           {TextoLayout2, "Korvane", "layout2_c"},
+                                           {TextoLayout3, "Korvane", "layout3_c"},
+                                           {TextoLayout1, "Outros", "layout1_o"},
+                                           {TextoLayout2, "Outros", "layout2_o"},
+                                           {TextoLayout3, "Outros", "layout3_o"}}) {
+        SCOPED_TRACE(nome);
+        rodar(modo, tipo);
+        ASSERT_TRUE(resultado_.arquivoGravado) << resultado_.log.join('\n').toStdString();
+        QFile escrito(QDir(data_.path()).filePath("Integracao.Txt"));
+        ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
+        fixture::CompararGolden(QStringLiteral("baixas_receber_") + nome + ".txt", escrito.readAll());
+    }
+    rodar(PlanilhaContabil);
+    fixture::CompararGolden("baixas_receber_planilha.txt", resultado_.linhasPlanilha.join('\n').toUtf8() + '\n');
 }
 
 TEST_F(BaixasReceberTest, AClientWithoutAccountTakesItsRevenueLinesAndAnUnbalancedEntryIsRefused)

@@ -4,6 +4,7 @@
 #include "finance/receivables/TIncluiContasAReceber.h"
 #include "finance/receivables/TIncluiContasApagar.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace kv::accounting::fixture {
@@ -74,6 +75,18 @@ void BaixarTitulo(bool pagar, int registro, const QDate& baixa)
     s.DataVencimento = s.DataBaixa = baixa;
     ds.close();
     ASSERT_TRUE(s.Baixar()) << s.Erro.toStdString();
+}
+
+void CompararGolden(const QString& nome, const QByteArray& bytes)
+{
+    QFile golden(QStringLiteral(KV_ACCOUNTING_GOLDEN "/") + nome);
+    if (qEnvironmentVariableIntValue("KV_UPDATE_GOLDEN") == 1) {
+        ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        golden.write(bytes);
+        return;
+    }
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << nome.toStdString();
+    EXPECT_EQ(bytes.toStdString(), golden.readAll().toStdString()) << nome.toStdString();
 }
 
 }  // namespace kv::accounting::fixture

@@ -48,4 +48,8 @@ void BaixarTitulo(bool pagar, int registro, const QDate& baixa);
 // A line from its text value ("1000", "-3,5" is not taken: use ".").
 LinhaTitulo Linha(int codigo, const char* valor, const QString& descricao = {});
 
+// `bytes` against the golden file `nome` of tests/accounting/golden;
+// KV_UPDATE_GOLDEN=1 writes it instead.
+void CompararGolden(const QString& nome, const QByteArray& bytes);
+
 }  // namespace kv::accounting::fixture
