@@ -103,6 +103,24 @@ TEST_F(ProvisoesTest, TitlesIssuedInThePeriodAreBookedAtIssueBeforeTheirSettleme
     EXPECT_EQ(r.log.size(), 4);
 }
 
+TEST_F(ProvisoesTest, TheThreeLayoutsAndTheWorksheetOfProvisionsAsGoldenFiles)
+{
+    titulo(1, 1, QDate(2025, 3, 3), QDate(), {{10, "100"}, {20, "5"}, {14, "30"}});
+    titulo(2, 1, QDate(2025, 3, 3), QDate(), {{10, "12.34"}});
+    titulo(3, 1, QDate(2025, 3, 4), QDate(), {{10, "60"}});
+    for (const auto& [modo, nome] : {std::pair{TextoLayout1, "layout1"}, {TextoLayout2, "layout2"},
+                                     {TextoLayout3, "layout3"}}) {
+        SCOPED_TRACE(nome);
+        const ResultadoIntegracao r = rodar(modo, false);
+        ASSERT_TRUE(r.arquivoGravado) << r.log.join('\n').toStdString();
+        QFile escrito(QDir(data_.path()).filePath("Integracao.Txt"));
+        ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
+        fixture::CompararGolden(QStringLiteral("provisoes_pagar_") + nome + ".txt", escrito.readAll());
+    }
+    const ResultadoIntegracao planilha = rodar(PlanilhaContabil, false);
+    fixture::CompararGolden("provisoes_pagar_planilha.txt", planilha.linhasPlanilha.join('\n').toUtf8() + '\n');
+}
+
 TEST_F(ProvisoesTest, TheWorksheetListsTheTitleLinesWithoutBankLinesOrFindings)
 {
     titulo(1, 1, QDate(2025, 3, 3), QDate(), {{10, "100"}, {20, "5"}});
