@@ -223,22 +223,14 @@ TEST_F(BaixasPagarTest, TheThreeLayoutsOfBothTypesAsGoldenFiles)
     titulo(2, 1, 1, "", QDate(2025, 3, 6), {{10, "20.5"}});
     titulo(3, 1, 1, "", QDate(2025, 3, 6), {{10, "1234.5"}});
     titulo(4, 2, 2, "", QDate(2025, 3, 7), {{10, "7"}, {10, "-3"}});
-    for (const auto& [modo, tipo, nome] : {std::tuple{TextoLayout1, "Korvane", "layout1_c"},
-                                           {TextoLayout2, "Korvane", "layout2_c"},
-                                           {TextoLayout3, "Korvane", "layout3_c"},
-                                           {TextoLayout1, "Outros", "layout1_o"},
-                                           {TextoLayout2, "Outros", "layout2_o"},
-                                           {TextoLayout3, "Outros", "layout3_o"}}) {
-        SCOPED_TRACE(nome);
-        const ResultadoIntegracao r = rodar(modo, tipo);
-        ASSERT_TRUE(r.arquivoGravado) << r.log.join('\n').toStdString();
-        QFile escrito(QDir(data_.path()).filePath("Integracao.Txt"));
-        ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
-        fixture::CompararGolden(QStringLiteral("baixas_pagar_") + nome + ".txt", escrito.readAll());
-    }
-    // The worksheet page of the same titles.
-    const ResultadoIntegracao planilha = rodar(PlanilhaContabil);
-    fixture::CompararGolden("baixas_pagar_planilha.txt", planilha.linhasPlanilha.join('\n').toUtf8() + '\n');
+    fixture::CompararLayouts(
+        "baixas_pagar_", QDir(data_.path()).filePath("Integracao.Txt"),
+        [this](int modo, const char* tipo) {
+            const ResultadoIntegracao r = rodar(modo, tipo);
+            EXPECT_TRUE(r.arquivoGravado) << r.log.join('\n').toStdString();
+            return r.arquivoGravado;
+        },
+        [this] { return rodar(PlanilhaContabil).linhasPlanilha; });
 }
 
 TEST_F(BaixasPagarTest, AnEmptyPeriodWritesNothing)

@@ -141,21 +141,17 @@ TEST_F(BaixasReceberTest, TheThreeLayoutsOfBothTypesAndTheWorksheetAsGoldenFiles
     titulo(2, 1, 1, "A1", QDate(2025, 3, 5), {{10, "200"}});
     titulo(4, 1, 2, "A2", QDate(2025, 3, 5), {{10, "50"}});
     titulo(5, 2, 2, "A3", QDate(2025, 3, 6), {{10, "60.25"}});
-    for (const auto& [modo, tipo, nome] : {std::tuple{TextoLayout1, "Korvane", "layout1_c"},
-                                           {TextoLayout2, "Korvane", "layout2_c"},
-                                           {TextoLayout3, "Korvane", "layout3_c"},
-                                           {TextoLayout1, "Outros", "layout1_o"},
-                                           {TextoLayout2, "Outros", "layout2_o"},
-                                           {TextoLayout3, "Outros", "layout3_o"}}) {
-        SCOPED_TRACE(nome);
-        rodar(modo, tipo);
-        ASSERT_TRUE(resultado_.arquivoGravado) << resultado_.log.join('\n').toStdString();
-        QFile escrito(QDir(data_.path()).filePath("Integracao.Txt"));
-        ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
-        fixture::CompararGolden(QStringLiteral("baixas_receber_") + nome + ".txt", escrito.readAll());
-    }
-    rodar(PlanilhaContabil);
-    fixture::CompararGolden("baixas_receber_planilha.txt", resultado_.linhasPlanilha.join('\n').toUtf8() + '\n');
+    fixture::CompararLayouts(
+        "baixas_receber_", QDir(data_.path()).filePath("Integracao.Txt"),
+        [this](int modo, const char* tipo) {
+            rodar(modo, tipo);
+            EXPECT_TRUE(resultado_.arquivoGravado) << resultado_.log.join('\n').toStdString();
+            return resultado_.arquivoGravado;
+        },
+        [this] {
+            rodar(PlanilhaContabil);
+            return resultado_.linhasPlanilha;
+        });
 }
 
 TEST_F(BaixasReceberTest, AClientWithoutAccountTakesItsRevenueLinesAndAnUnbalancedEntryIsRefused)

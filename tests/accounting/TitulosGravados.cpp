@@ -7,6 +7,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace kv::accounting::fixture {
 
 using finance::receivables::TIncluiContasApagar;
@@ -87,6 +89,25 @@ void CompararGolden(const QString& nome, const QByteArray& bytes)
     }
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << nome.toStdString();
     EXPECT_EQ(bytes.toStdString(), golden.readAll().toStdString()) << nome.toStdString();
+}
+
+void CompararLayouts(const QString& prefixo, const QString& arquivo,
+                     const std::function<bool(int modo, const char* tipo)>& rodar,
+                     const std::function<QStringList()>& planilha)
+{
+    for (const auto& [modo, tipo, nome] : {std::tuple{1, "Korvane", "layout1_c"},
+                                           {2, "Korvane", "layout2_c"},
+                                           {3, "Korvane", "layout3_c"},
+                                           {1, "Outros", "layout1_o"},
+                                           {2, "Outros", "layout2_o"},
+                                           {3, "Outros", "layout3_o"}}) {
+        SCOPED_TRACE(nome);
+        ASSERT_TRUE(rodar(modo, tipo)) << "no file written";
+        QFile escrito(arquivo);
+        ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
+        CompararGolden(prefixo + nome + ".txt", escrito.readAll());
+    }
+    CompararGolden(prefixo + "planilha.txt", planilha().join('\n').toUtf8() + '\n');
 }
 
 }  // namespace kv::accounting::fixture

@@ -4,9 +4,11 @@
 
 #include <QDate>
 #include <QList>
+#include <QStringList>
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <utility>
 
 // The titles the accounting tests read, written as the program writes them:
@@ -51,5 +53,13 @@ LinhaTitulo Linha(int codigo, const char* valor, const QString& descricao = {});
 // `bytes` against the golden file `nome` of tests/accounting/golden;
 // KV_UPDATE_GOLDEN=1 writes it instead.
 void CompararGolden(const QString& nome, const QByteArray& bytes);
+
+// Layouts 1, 2 and 3 of types "Korvane" ("_c") and "Outros" ("_o"), each run
+// by `rodar` (mode, type) to the text file `arquivo`, against the golden
+// files `prefixo` + "layoutN_c.txt" and so on; then the worksheet's lines
+// that `planilha` returns against `prefixo` + "planilha.txt".
+void CompararLayouts(const QString& prefixo, const QString& arquivo,
+                     const std::function<bool(int modo, const char* tipo)>& rodar,
+                     const std::function<QStringList()>& planilha);
 
 }  // namespace kv::accounting::fixture
