@@ -26,6 +26,23 @@ QString TextoColuna(const QSqlRecord& r, const QString& coluna)
     return r.value(coluna).toString().trimmed();
 }
 
+Decimal ValorProprioTitulo(const QSqlRecord& titulo, const QList<QSqlRecord>& configurados, const QString& chave,
+                           int juros, int multa, int desconto)
+{
+    Decimal v = ValorColuna(titulo, "TI_VLRTITULO");
+    for (const QSqlRecord& linha : configurados) {
+        const int codigo = linha.value(chave).toInt();
+        if (codigo <= 0)
+            continue;
+        const Decimal valor = ValorColuna(linha, "IT_VLRTOTAL");
+        if (codigo == juros || codigo == multa)
+            v -= valor;
+        else if (codigo == desconto)
+            v += valor;
+    }
+    return v;
+}
+
 QList<QSqlRecord> LinhasConsulta(const QString& sql, const QVariantMap& p)
 {
     QSqlQuery q = db::executeStatement(db::connection(), sql, [p](const QString& n) -> std::optional<QVariant> {
@@ -60,7 +77,106 @@ bool LoteTexto::vazio() const
     return std::all_of(linhas_.begin(), linhas_.end(), [](const LinhaLancamento& l) { return l.valor.isZero(); });
 }
 
-void LoteTexto::gravarLinhas(const QString& lote, QString& erro)
+QString TextoHistorico(int modoSaida, const QStringList& linhas)
+{
+    return modoSaida == TextoLayout3 ? linhas.join(QLatin1Char(' ')) : linhas.value(0);
+}
+
+std::optional<QString> ContaOnLine(const IntegracaoContabil& run, const QString& conta, const QString& invalida,
+                                   const QString& grau, bool pontoFinal)
+{
+    if (!run.Postagem || conta.trimmed().isEmpty())
+        return std::nullopt;
+    const SituacaoConta s = run.Postagem->conta(conta);
+    if (!s.existe)
+        return invalida;
+    const QString esperado = run.Postagem->grauAnalitico();
+    if (s.grau == esperado)
+        return std::nullopt;
+    QString texto = PostagemContabil::MensagemGrau(grau, esperado, s.grau);
+    if (!pontoFinal)
+        texto.chop(1);
+    return texto;
+}
+
+QList<QSqlRecord> RateiosDoItem(const QString& empresa, const QVariant& titulo, const QVariant& item)
+{
+    return LinhasConsulta(QStringLiteral("select r.RCC_REGISTRO, r.RCC_PERCRAT, r.RCC_VALOR, d.DE_CODIGO "
+                                         "from RATEIOCENTROCUSTO r "
+                                         "left join DEPARTAMENTOS d on (d.DE_REGISTRO = r.DE_REGISTRO) "
+                                         "where r.CECODEMP = :Empresa and r.TI_REGISTRO = :Titulo and "
+                                         "r.IT_REGISTRO = :Item order by r.RCC_REGISTRO"),
+                          {{"Empresa", empresa}, {"Titulo", titulo}, {"Item", item}});
+}
+
+QString CentroDoRateio(const QSqlRecord& rateio)
+{
+    bool numero = false;
+    const qint64 codigo = rateio.value("DE_CODIGO").toLongLong(&numero);
+    return numero && !rateio.value("DE_CODIGO").isNull() ? StrZero(codigo, 4) : QString();
+}
+
+bool PostagemOnLine(const IntegracaoContabil& run)
+{
+    return run.ModoSaida == OnLine && run.Postagem;
+}
+
+std::optional<QString> ContaCodigoOnLine(const IntegracaoContabil& run, const QString& conta, const QString& nome)
+{
+    const QString abertura = QString::fromUtf8("Conta Contábil da Receita de ") + nome;
+    return ContaOnLine(run, conta, abertura + QString::fromUtf8(" inválida."),
+                       abertura + QString::fromUtf8(" com grau inválido."));
+}
+
+bool JaIntegradoNoPeriodo(IntegracaoContabil& run, const QDate& data, const QString& identificador, QString& erro,
+                          bool& emUsoFora)
+{
+    if (!run.Postagem)
+        return false;
+    bool emUso = false;
+    erro = run.Postagem->abrirPeriodo(data, &emUso);
+    emUsoFora = emUso;
+    return erro.isEmpty() && run.Postagem->jaIntegrado(data, identificador);
+}
+
+void LoteTexto::interromper(Fim fim, const QString& erro)
+{
+    if (fim == Fim::Item)
+        throw ItemInterrompido(erro.toStdString());
+    if (fim == Fim::Integracao)
+        throw IntegracaoInterrompida(erro.toStdString());
+}
+
+LoteTexto::Fim LoteTexto::postarOnLine(QString& erro)
+{
+    QList<LinhaPostagem> linhas;
+    for (const LinhaLancamento& l : linhas_) {
+        LinhaPostagem p;
+        (l.debito ? p.debito : p.credito) = l.conta.trimmed();
+        (l.debito ? p.centroDebito : p.centroCredito) = l.centro;
+        (l.debito ? p.valorDebito : p.valorCredito) = l.valor;
+        p.valor = l.valor;
+        p.historico = l.historicos;
+        p.identificador = l.identificador;
+        linhas << p;
+    }
+    const QDate data = linhas_.first().data;
+    linhas_.clear();
+    PostagemContabil& postagem = *run_.Postagem;
+    bool emUso = false;
+    erro = postagem.abrirPeriodo(data, &emUso);
+    if (!erro.isEmpty())
+        return emUso ? Fim::Integracao : Fim::Item;
+    try {
+        postagem.postarLote(data, linhas);
+    } catch (const std::exception& e) {
+        erro = QString::fromUtf8("Lançamento não efetuado: ") + QString::fromUtf8(e.what());
+        return Fim::Item;
+    }
+    return Fim::Segue;
+}
+
+LoteTexto::Fim LoteTexto::gravarLinhas(const QString& lote, QString& erro)
 {
     Decimal debito, credito;
     bool contasDadas = true;
@@ -71,8 +187,10 @@ void LoteTexto::gravarLinhas(const QString& lote, QString& erro)
     if (debito != credito || !contasDadas) {
         erro = MensagemLancamentoNaoConfere(debito, credito);
         linhas_.clear();
-        return;
+        return Fim::Segue;
     }
+    if (run_.ModoSaida == OnLine)
+        return linhas_.isEmpty() ? Fim::Segue : postarOnLine(erro);
     // Every record of the entry, or none of them.
     QStringList registros;
     for (const LinhaLancamento& l : linhas_) {
@@ -92,13 +210,14 @@ void LoteTexto::gravarLinhas(const QString& lote, QString& erro)
         if (!registro) {
             erro = recusa;
             linhas_.clear();
-            return;
+            return Fim::Segue;
         }
         registros << *registro;
     }
     for (const QString& r : registros)
         run_.RegistrarTexto(r);
     linhas_.clear();
+    return Fim::Segue;
 }
 
 }  // namespace kv::accounting

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "accounting/IntegrationRun.h"
+#include "accounting/PostagemContabil.h"
 #include "platform/Decimal.h"
 
 #include <QDate>
 #include <QList>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
+
+#include <optional>
 
 #include <utility>
 
@@ -20,6 +25,13 @@ class IntegracaoContabil;
 // row lacks reads empty).
 Decimal ValorColuna(const QSqlRecord& r, const QString& coluna);
 QString TextoColuna(const QSqlRecord& r, const QString& coluna);
+// The title's own amount: its value less its interest and fine lines, with
+// its discount lines given back (`configurados`: its lines of the three
+// configured codes, keyed by `chave`). The title form keeps it in
+// TI_VLRTOTAL, but the writers of documents store their value there, so it
+// is worked out from the lines and an entry with interest still balances.
+Decimal ValorProprioTitulo(const QSqlRecord& titulo, const QList<QSqlRecord>& configurados, const QString& chave,
+                           int juros, int multa, int desconto);
 // The rows of a statement with its values bound.
 QList<QSqlRecord> LinhasConsulta(const QString& sql, const QVariantMap& parametros);
 // "DDD.DDD" of an item's code columns (DS_COD1/DS_COD2 or RE_COD1/RE_COD2).
@@ -27,6 +39,12 @@ QString CodigoItem(const QSqlRecord& item, const QString& cod1, const QString& c
 // The records' bank code: the last BC_CODIGO of the row (the bank account's,
 // after the party's) with three digits, "001" when blank or not a number.
 QString CodigoBancoRegistro(const QSqlRecord& titulo);
+
+// The cost-centre split rows of a payable title's item, as stored, with
+// their cost centre's code (RCC_REGISTRO, RCC_PERCRAT, RCC_VALOR, DE_CODIGO).
+QList<QSqlRecord> RateiosDoItem(const QString& empresa, const QVariant& titulo, const QVariant& item);
+// A split row's four-digit cost centre; empty when it names none.
+QString CentroDoRateio(const QSqlRecord& rateio);
 
 // One side of an entry.
 struct LinhaLancamento {
@@ -38,11 +56,45 @@ struct LinhaLancamento {
     QDate data;
     // The record's other side: one blank instead of nothing.
     bool outroLadoBranco = false;
+    // On-Line: the five history lines and the source's identifier (Lc_Ide).
+    QStringList historicos;
+    QString identificador;
+    QString centro;  // the cost centre of a split row (Lc_Ccd or Lc_Ccc)
 };
+
+// The history as a text record carries it: layout 3 the five lines joined
+// by blanks, the others the first.
+QString TextoHistorico(int modoSaida, const QStringList& linhas);
+
+// On-Line: the finding of an account against the chart and the grade of the
+// postable accounts, none when it passes (a blank account is the caller's
+// own finding). `grau` opens the grade finding; without `pontoFinal` it
+// ends on the found grade's closing quote.
+std::optional<QString> ContaOnLine(const IntegracaoContabil& run, const QString& conta, const QString& invalida,
+                                   const QString& grau, bool pontoFinal = true);
+// On-Line: the finding of the account of the interest, fine or discount
+// code (`nome` "Juros", "Multa", "Desconto").
+std::optional<QString> ContaCodigoOnLine(const IntegracaoContabil& run, const QString& conta, const QString& nome);
+// The last step of a title's checks that passed: On-Line a title already
+// among the entries of its month logs "Lançamento já integrado." and is not
+// posted; else "Lançamento OK.". `registrar(mensagem, erro)` logs.
+template <class Registrar>
+bool ConcluirVerificacao(IntegracaoContabil& run, const QDate& data, const QString& identificador,
+                         Registrar registrar);
+// Whether the run posts On-Line.
+bool PostagemOnLine(const IntegracaoContabil& run);
+// On-Line: whether the entries of the month of `data` hold the identifier.
+// When that month's tables cannot be opened, `registrar` logs why and the
+// item ends (ItemInterrompido); held elsewhere, the run ends
+// (IntegracaoInterrompida).
+template <class Registrar>
+bool JaIntegrado(IntegracaoContabil& run, const QDate& data, const QString& identificador, Registrar registrar);
 
 // The lines of one entry, held until the entry closes: written only when
 // its debits equal its credits and every line names its account; else the
-// log says so with both sums and the file is held back.
+// log says so with both sums and the file is held back. On-Line they are
+// posted as one entry, all or nothing: a failure is logged and ends the
+// item.
 class LoteTexto {
 public:
     explicit LoteTexto(IntegracaoContabil& run) : run_(run) {}
@@ -57,16 +109,51 @@ public:
     void gravar(const QString& lote, Registrar registrarErro)
     {
         QString erro;
-        gravarLinhas(lote, erro);
+        const Fim fim = gravarLinhas(lote, erro);
         if (!erro.isEmpty())
             registrarErro(erro);
+        interromper(fim, erro);
     }
 
 private:
-    void gravarLinhas(const QString& lote, QString& erro);
+    enum class Fim { Segue, Item, Integracao };
+    Fim gravarLinhas(const QString& lote, QString& erro);
+    Fim postarOnLine(QString& erro);
+    static void interromper(Fim fim, const QString& erro);
 
     IntegracaoContabil& run_;
     QList<LinhaLancamento> linhas_;
 };
+
+bool JaIntegradoNoPeriodo(IntegracaoContabil& run, const QDate& data, const QString& identificador, QString& erro,
+                          bool& emUsoFora);
+
+template <class Registrar>
+bool JaIntegrado(IntegracaoContabil& run, const QDate& data, const QString& identificador, Registrar registrar)
+{
+    QString erro;
+    bool emUso = false;
+    const bool achou = JaIntegradoNoPeriodo(run, data, identificador, erro, emUso);
+    if (!erro.isEmpty()) {
+        registrar(erro);
+        if (emUso)
+            throw IntegracaoInterrompida(erro.toStdString());
+        throw ItemInterrompido(erro.toStdString());
+    }
+    return achou;
+}
+
+template <class Registrar>
+bool ConcluirVerificacao(IntegracaoContabil& run, const QDate& data, const QString& identificador,
+                         Registrar registrar)
+{
+    if (PostagemOnLine(run) &&
+        JaIntegrado(run, data, identificador.left(10), [&](const QString& erro) { registrar(erro, true); })) {
+        registrar(QString::fromUtf8("Lançamento já integrado."), true);
+        return false;
+    }
+    registrar(QString::fromUtf8("Lançamento OK."), false);
+    return true;
+}
 
 }  // namespace kv::accounting

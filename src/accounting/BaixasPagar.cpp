@@ -37,9 +37,11 @@ private:
                     bool mudanca);
     void fecharOuDescartar(const QSqlRecord& ultimo, const QString& contaBanco, const QDate& data,
                            const Decimal& total, bool mudanca);
-    QString historico(const QSqlRecord& t, bool debito, const std::optional<QSqlRecord>& item) const;
+    QStringList historico(const QSqlRecord& t, bool debito, const std::optional<QSqlRecord>& item) const;
+    // On-Line: the account's finding against the chart and grade, logged.
+    bool contaOnLine(const QSqlRecord& t, const QString& conta, const QString& invalida, const QString& grau);
     void acrescentar(const QSqlRecord& t, bool debito, const QString& conta, const Decimal& valor,
-                     const std::optional<QSqlRecord>& item, bool historicoDebito);
+                     const std::optional<QSqlRecord>& item, bool historicoDebito, const QString& centro = {});
     QList<QSqlRecord> itens(const QSqlRecord& t) const;
     QList<QSqlRecord> itensConfigurados(const QSqlRecord& t) const;
     int codigo(int i) const
@@ -106,20 +108,45 @@ QList<QSqlRecord> BaixaDespesas::itensConfigurados(const QSqlRecord& t) const
 bool BaixaDespesas::verificar(const QSqlRecord& t)
 {
     bool ok = true;
-    if (contaBanco(t).isEmpty()) {
+    const QString banco = contaBanco(t);
+    if (banco.isEmpty()) {
         registrar(t, QString::fromUtf8("Conta Contábil da Conta Corrente em branco."), true);
         ok = false;
+    } else if (!contaOnLine(t, banco, QString::fromUtf8("Conta Contábil da Conta Corrente inválida."),
+                            QString::fromUtf8("Conta Contábil da Conta Corrente com grau inválido."))) {
+        ok = false;
     }
-    if (TextoColuna(t, run_.colunas.fornecedor).isEmpty()) {
+    const QString fornecedor = TextoColuna(t, run_.colunas.fornecedor);
+    if (!fornecedor.isEmpty()) {
+        if (!contaOnLine(t, fornecedor, QString::fromUtf8("Conta Contábil do fornecedor inválida."),
+                         QString::fromUtf8("Conta Contábil do fornecedor com grau inválido.")))
+            ok = false;
+    } else {
         bool itemEmBranco = false;
         for (const QSqlRecord& item : itens(t)) {
             const bool positivo = ValorColuna(item, "IT_VLRTOTAL").sign() >= 0;
             const QString conta =
                 TextoColuna(item, positivo ? run_.colunas.debitoDespesa : run_.colunas.creditoDespesa);
+            const QString codigoItem = CodigoItem(item, "DS_COD1", "DS_COD2");
             if (conta.isEmpty()) {
-                registrar(t, QString::fromUtf8("Conta Contábil do Item ") + CodigoItem(item, "DS_COD1", "DS_COD2") + " em branco.", true);
+                registrar(t, QString::fromUtf8("Conta Contábil do Item ") + codigoItem + " em branco.", true);
                 itemEmBranco = true;
+            } else if (!contaOnLine(t, conta, QString::fromUtf8("Conta Contábil do Item ") + codigoItem + QString::fromUtf8(" inválida."),
+                                    QString::fromUtf8("Conta Contábil do item ") + codigoItem +
+                                        QString::fromUtf8(" com grau inválido."))) {
+                ok = false;
             }
+            // On-Line an item's split rows must name accounting cost centres.
+            if (PostagemOnLine(run_) && !configurado(item.value("DS_REGISTRO").toInt()))
+                for (const QSqlRecord& r : RateiosDoItem(TextoColuna(t, "CECODEMP"), t.value("TI_REGISTRO"),
+                                                         item.value("IT_REGISTRO"))) {
+                    const QString centro = CentroDoRateio(r);
+                    if (centro.isEmpty() || !run_.Postagem->centroCadastrado(centro)) {
+                        registrar(t, QString::fromUtf8("Centro de custo ") + centro + QString::fromUtf8(" não cadastrado."),
+                                  true);
+                        ok = false;
+                    }
+                }
         }
         if (itemEmBranco) {
             registrar(t, QString::fromUtf8("Conta Contábil do Fornecedor em branco."), true);
@@ -142,20 +169,25 @@ bool BaixaDespesas::verificar(const QSqlRecord& t)
             ok = false;
             continue;
         }
-        if (TextoColuna(*despesa, i == 2 ? run_.colunas.creditoDespesa : run_.colunas.debitoDespesa).isEmpty()) {
+        const QString conta = TextoColuna(*despesa, i == 2 ? run_.colunas.creditoDespesa : run_.colunas.debitoDespesa);
+        if (conta.isEmpty()) {
             registrar(t,
                       provisao_ && i == 2 ? QString::fromUtf8("Conta Contábil da Receita de Desconto inválida.")
                                           : QString::fromUtf8("Conta Contábil da Receita de ") + nome + " em branco.",
                       true);
             ok = false;
+        } else if (const auto achado = ContaCodigoOnLine(run_, conta, nome)) {
+            registrar(t, *achado, true);
+            ok = false;
         }
     }
-    if (ok)
-        registrar(t, QString::fromUtf8("Lançamento OK."), false);
-    return ok;
+    // On-Line, a title already among the entries of its month is not posted
+    // again.
+    return ok && ConcluirVerificacao(run_, t.value(colunaData()).toDate(), "D" + TextoColuna(t, "TI_REGISTRO"),
+                                     [&](const QString& m, bool erro) { registrar(t, m, erro); });
 }
 
-QString BaixaDespesas::historico(const QSqlRecord& t, bool debito, const std::optional<QSqlRecord>& item) const
+QStringList BaixaDespesas::historico(const QSqlRecord& t, bool debito, const std::optional<QSqlRecord>& item) const
 {
     DadosHistorico d;
     d.lado = LadoHistorico::Pagar;
@@ -177,18 +209,29 @@ QString BaixaDespesas::historico(const QSqlRecord& t, bool debito, const std::op
     QStringList linhas;
     for (int n = 1; n <= 5; ++n)
         linhas << MontarHistorico(ModeloHistorico(run_.configuracao.modelos, n, debito, !debito, LadoHistorico::Pagar), d);
-    // Layout 3 carries the five lines, the others the first.
-    return run_.ModoSaida == TextoLayout3 ? linhas.join(QLatin1Char(' ')) : linhas.first();
+    return linhas;
+}
+
+bool BaixaDespesas::contaOnLine(const QSqlRecord& t, const QString& conta, const QString& invalida,
+                                const QString& grau)
+{
+    const std::optional<QString> achado = ContaOnLine(run_, conta, invalida, grau);
+    if (achado)
+        registrar(t, *achado, true);
+    return !achado;
 }
 
 void BaixaDespesas::acrescentar(const QSqlRecord& t, bool debito, const QString& conta, const Decimal& valor,
-                                const std::optional<QSqlRecord>& item, bool historicoDebito)
+                                const std::optional<QSqlRecord>& item, bool historicoDebito, const QString& centro)
 {
     LinhaLancamento l;
+    l.centro = centro;
     l.debito = debito;
     l.conta = conta;
     l.valor = valor;
-    l.historico = historico(t, historicoDebito, item);
+    l.historicos = historico(t, historicoDebito, item);
+    l.historico = TextoHistorico(run_.ModoSaida, l.historicos);
+    l.identificador = "D" + TextoColuna(t, "TI_REGISTRO");
     l.documento = run_.ModoSaida == TextoLayout2 || planilha() ? TextoColuna(t, "TI_REGISTRO") : QString();
     l.data = t.value(colunaData()).toDate();
     lote_.acrescentar(l);
@@ -202,16 +245,30 @@ void BaixaDespesas::linhasDoTitulo(const QSqlRecord& t)
     if (!fornecedor.isEmpty()) {
         // The title's own amount: what is left once interest and fine are
         // taken out and the discount given back, so the entry balances.
-        acrescentar(t, true, fornecedor, ValorColuna(t, "TI_VLRTOTAL"), primeiro, true);
+        acrescentar(t, true, fornecedor,
+                    ValorProprioTitulo(t, itensConfigurados(t), QStringLiteral("DS_REGISTRO"), codigo(0), codigo(1),
+                                       codigo(2)),
+                    primeiro, true);
     } else {
         for (const QSqlRecord& item : lista) {
             if (configurado(item.value("DS_REGISTRO").toInt()))
                 continue;
             const Decimal v = ValorColuna(item, "IT_VLRTOTAL");
-            if (v.sign() >= 0)
-                acrescentar(t, true, TextoColuna(item, run_.colunas.debitoDespesa), v, item, true);
-            else
-                acrescentar(t, false, TextoColuna(item, run_.colunas.creditoDespesa), -v, item, true);
+            const bool debito = v.sign() >= 0;
+            const QString conta = TextoColuna(item, debito ? run_.colunas.debitoDespesa : run_.colunas.creditoDespesa);
+            const QList<QSqlRecord> rateio =
+                PostagemOnLine(run_) ? RateiosDoItem(TextoColuna(t, "CECODEMP"), t.value("TI_REGISTRO"),
+                                                     item.value("IT_REGISTRO"))
+                                     : QList<QSqlRecord>();
+            if (rateio.isEmpty()) {
+                acrescentar(t, debito, conta, v.abs(), item, true);
+                continue;
+            }
+            // On-Line a split item is a row per split row, on its cost
+            // centre when the account carries them.
+            for (const QSqlRecord& r : rateio)
+                acrescentar(t, debito, conta, ValorColuna(r, "RCC_VALOR").abs(), item, true,
+                            run_.Postagem->usaCentroCusto(conta) ? CentroDoRateio(r) : QString());
         }
     }
     const QList<QSqlRecord> configurados = itensConfigurados(t);
@@ -242,7 +299,8 @@ void BaixaDespesas::fecharLote(const QSqlRecord& ultimo, const QString& contaBan
     banco.debito = total.sign() < 0;
     banco.conta = contaBanco;
     banco.valor = total.abs();
-    banco.historico = historico(ultimo, false, std::nullopt);
+    banco.historicos = historico(ultimo, false, std::nullopt);
+    banco.historico = TextoHistorico(run_.ModoSaida, banco.historicos);
     banco.data = data;
     banco.outroLadoBranco = mudanca;
     if (planilha()) {
@@ -342,7 +400,7 @@ QString MensagemLancamentoNaoConfere(const Decimal& debito, const Decimal& credi
 
 void IntegrarBaixaDespesas(IntegracaoContabil& run)
 {
-    if (run.ModoSaida < TextoLayout1 || run.ModoSaida > TextoLayout3) {
+    if (run.ModoSaida < OnLine || run.ModoSaida > TextoLayout3) {
         run.RegistrarItemIndisponivel(ItemIntegracao::BaixaFornecedor);
         return;
     }

@@ -29,10 +29,13 @@ private:
     void postarGrupo(qsizetype inicio, qsizetype fim);
     void linhasDoTitulo(const QSqlRecord& t);
     void fecharLote(const QSqlRecord& ultimo, const QString& contaBanco, const Decimal& total);
-    QString historico(const QSqlRecord& t, bool debito, const std::optional<QString>& descricao,
-                      int receita) const;
+    QStringList historico(const QSqlRecord& t, bool debito, const std::optional<QString>& descricao,
+                          int receita) const;
     void acrescentar(const QSqlRecord& t, bool debito, const QString& conta, const Decimal& valor,
-                     const QString& historicoTexto, bool outroLadoBranco, bool documento);
+                     const QStringList& historicos, bool outroLadoBranco, bool documento);
+    // On-Line: the account's finding against the chart and grade, logged.
+    bool contaOnLine(const QSqlRecord& t, const QString& conta, const QString& invalida, const QString& grau,
+                     bool pontoFinal = true);
     QList<QSqlRecord> itensLiberados(const QSqlRecord& t) const;
     QList<QSqlRecord> itensConfigurados(const QSqlRecord& t) const;
     int codigo(int i) const
@@ -91,20 +94,33 @@ QList<QSqlRecord> BaixaReceitas::itensConfigurados(const QSqlRecord& t) const
 bool BaixaReceitas::verificar(const QSqlRecord& t)
 {
     bool ok = true;
-    if (contaBanco(t).isEmpty()) {
+    const QString banco = contaBanco(t);
+    if (banco.isEmpty()) {
         registrar(t, QString::fromUtf8("Conta Contábil da Conta Corrente em branco."), true);
         ok = false;
+    } else if (!contaOnLine(t, banco, QString::fromUtf8("Conta Contábil da Conta Corrente inválida."),
+                            QString::fromUtf8("Conta Contábil da Conta Corrente com grau inválido."))) {
+        ok = false;
     }
-    if (TextoColuna(t, run_.colunas.cliente).isEmpty()) {
+    const QString cliente = TextoColuna(t, run_.colunas.cliente);
+    if (!cliente.isEmpty()) {
+        // The client's grade finding has no closing full stop.
+        if (!contaOnLine(t, cliente, QString::fromUtf8("Conta Contábil do Cliente inválida."),
+                         QString::fromUtf8("Conta Contábil do Cliente com grau inválido."), false))
+            ok = false;
+    } else {
         bool itensOk = true;
         for (const QSqlRecord& item : itensLiberados(t)) {
             const bool credito = ValorColuna(item, "IT_VLRTOTAL").sign() > 0;
-            if (TextoColuna(item, credito ? run_.colunas.creditoReceita : run_.colunas.debitoReceita).isEmpty()) {
-                registrar(t,
-                          QString::fromUtf8("Conta Contábil do Item ") + CodigoItem(item, "RE_COD1", "RE_COD2") +
-                              " em branco.",
-                          true);
+            const QString conta = TextoColuna(item, credito ? run_.colunas.creditoReceita : run_.colunas.debitoReceita);
+            const QString codigoItem = CodigoItem(item, "RE_COD1", "RE_COD2");
+            if (conta.isEmpty()) {
+                registrar(t, QString::fromUtf8("Conta Contábil do Item ") + codigoItem + " em branco.", true);
                 itensOk = false;
+            } else if (!contaOnLine(t, conta, QString::fromUtf8("Conta Contábil do Item ") + codigoItem + QString::fromUtf8(" inválida."),
+                                    QString::fromUtf8("Conta Contábil do item ") + codigoItem +
+                                        QString::fromUtf8(" com grau inválido."))) {
+                ok = false;
             }
         }
         if (!itensOk) {
@@ -128,18 +144,23 @@ bool BaixaReceitas::verificar(const QSqlRecord& t)
             ok = false;
             continue;
         }
-        if (TextoColuna(*receita, i == 2 ? run_.colunas.debitoReceita : run_.colunas.creditoReceita).isEmpty()) {
+        const QString conta = TextoColuna(*receita, i == 2 ? run_.colunas.debitoReceita : run_.colunas.creditoReceita);
+        if (conta.isEmpty()) {
             registrar(t, QString::fromUtf8("Conta Contábil da Receita de ") + nome + " em branco.", true);
+            ok = false;
+        } else if (const auto achado = ContaCodigoOnLine(run_, conta, nome)) {
+            registrar(t, *achado, true);
             ok = false;
         }
     }
-    if (ok)
-        registrar(t, QString::fromUtf8("Lançamento OK."), false);
-    return ok;
+    // On-Line, a title already among the entries of its month is not posted
+    // again.
+    return ok && ConcluirVerificacao(run_, t.value(colunaData()).toDate(), "R" + TextoColuna(t, "TI_REGISTRO"),
+                                     [&](const QString& m, bool erro) { registrar(t, m, erro); });
 }
 
-QString BaixaReceitas::historico(const QSqlRecord& t, bool debito, const std::optional<QString>& descricao,
-                                 int receita) const
+QStringList BaixaReceitas::historico(const QSqlRecord& t, bool debito, const std::optional<QString>& descricao,
+                                     int receita) const
 {
     DadosHistorico d;
     d.lado = LadoHistorico::Receber;
@@ -161,17 +182,28 @@ QString BaixaReceitas::historico(const QSqlRecord& t, bool debito, const std::op
     for (int n = 1; n <= 5; ++n)
         linhas << MontarHistorico(ModeloHistorico(run_.configuracao.modelos, n, debito, !debito, LadoHistorico::Receber),
                                   d);
-    return run_.ModoSaida == TextoLayout3 ? linhas.join(QLatin1Char(' ')) : linhas.first();
+    return linhas;
+}
+
+bool BaixaReceitas::contaOnLine(const QSqlRecord& t, const QString& conta, const QString& invalida,
+                                const QString& grau, bool pontoFinal)
+{
+    const std::optional<QString> achado = ContaOnLine(run_, conta, invalida, grau, pontoFinal);
+    if (achado)
+        registrar(t, *achado, true);
+    return !achado;
 }
 
 void BaixaReceitas::acrescentar(const QSqlRecord& t, bool debito, const QString& conta, const Decimal& valor,
-                                const QString& historicoTexto, bool outroLadoBranco, bool documento)
+                                const QStringList& historicos, bool outroLadoBranco, bool documento)
 {
     LinhaLancamento l;
     l.debito = debito;
     l.conta = conta;
     l.valor = valor;
-    l.historico = historicoTexto;
+    l.historicos = historicos;
+    l.historico = TextoHistorico(run_.ModoSaida, historicos);
+    l.identificador = "R" + TextoColuna(t, "TI_REGISTRO");
     l.documento =
         documento && (run_.ModoSaida == TextoLayout2 || planilha()) ? TextoColuna(t, "TI_REGISTRO") : QString();
     l.data = t.value(colunaData()).toDate();
@@ -181,7 +213,9 @@ void BaixaReceitas::acrescentar(const QSqlRecord& t, bool debito, const QString&
 
 void BaixaReceitas::linhasDoTitulo(const QSqlRecord& t)
 {
-    if (ValorColuna(t, "TI_VLRTOTAL").isZero())
+    const Decimal proprio =
+        ValorProprioTitulo(t, itensConfigurados(t), QStringLiteral("RE_REGISTRO"), codigo(0), codigo(1), codigo(2));
+    if (proprio.isZero())
         return;
     const QList<QSqlRecord> liberados = itensLiberados(t);
     const QString cliente = TextoColuna(t, run_.colunas.cliente);
@@ -189,7 +223,7 @@ void BaixaReceitas::linhasDoTitulo(const QSqlRecord& t)
         // The client line's history reads the title's own revenue code.
         const std::optional<QString> descricao =
             liberados.isEmpty() ? QString() : TextoColuna(liberados.first(), "IT_DESCRICAO");
-        acrescentar(t, false, cliente, ValorColuna(t, "TI_VLRTOTAL"),
+        acrescentar(t, false, cliente, proprio,
                     historico(t, false, descricao, t.value("RE_REGISTRO").toInt()), true, true);
     } else {
         for (const QSqlRecord& item : liberados) {
@@ -197,7 +231,7 @@ void BaixaReceitas::linhasDoTitulo(const QSqlRecord& t)
             if (configurado(re) || !run_.Receitas.localizar(re))
                 continue;
             const Decimal v = ValorColuna(item, "IT_VLRTOTAL");
-            const QString h = historico(t, false, TextoColuna(item, "IT_DESCRICAO"), re);
+            const QStringList h = historico(t, false, TextoColuna(item, "IT_DESCRICAO"), re);
             if (v.sign() >= 0)
                 acrescentar(t, false, TextoColuna(item, run_.colunas.creditoReceita), v, h, false, true);
             else
@@ -229,7 +263,8 @@ void BaixaReceitas::fecharLote(const QSqlRecord& ultimo, const QString& contaBan
     banco.debito = total.sign() >= 0;
     banco.conta = contaBanco;
     banco.valor = total.abs();
-    banco.historico = historico(ultimo, true, std::nullopt, 0);
+    banco.historicos = historico(ultimo, true, std::nullopt, 0);
+    banco.historico = TextoHistorico(run_.ModoSaida, banco.historicos);
     banco.data = ultimo.value(colunaData()).toDate();
     if (planilha()) {
         // The worksheet prints the title lines, never the bank's.
@@ -305,7 +340,7 @@ void BaixaReceitas::executar()
 
 void IntegrarBaixaReceitas(IntegracaoContabil& run)
 {
-    if (run.ModoSaida < TextoLayout1 || run.ModoSaida > TextoLayout3) {
+    if (run.ModoSaida < OnLine || run.ModoSaida > TextoLayout3) {
         run.RegistrarItemIndisponivel(ItemIntegracao::BaixaCliente);
         return;
     }

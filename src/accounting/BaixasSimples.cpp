@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 namespace kv::accounting {
 
@@ -79,6 +80,16 @@ private:
     // without items).
     QString liberacaoPrimeiroItem(const QSqlRecord& t) const;
     void postar(const QSqlRecord& t);
+    // The accounts an item's entry names, by the rules of its side; On-Line a
+    // payables item whose two accounts are equal is credited to the bank.
+    ContasPartidaSimples contasDoItem(const QSqlRecord& t, const QSqlRecord& item, const QString& contaBanco,
+                                      const QString& contaParte) const;
+    // On-Line: every account the title's entries name in the chart with the
+    // postable grade, and every split row's cost centre among the accounting
+    // ones; each finding logged.
+    bool verificarOnLine(const QSqlRecord& t);
+    // The cost-centre split rows of a payables item, as stored.
+    QList<QSqlRecord> rateios(const QSqlRecord& t, const QSqlRecord& item) const;
     QList<QSqlRecord> itens(const QSqlRecord& t) const;
     QList<QSqlRecord> itensConfigurados(const QSqlRecord& t) const;
     int codigo(int i) const
@@ -180,6 +191,72 @@ Decimal BaixasSimples::valorItem(const QSqlRecord& t, const QSqlRecord& item) co
     return ValorColuna(item, "IT_VLRTOTAL");
 }
 
+QList<QSqlRecord> BaixasSimples::rateios(const QSqlRecord& t, const QSqlRecord& item) const
+{
+    return RateiosDoItem(TextoColuna(t, "CECODEMP"), t.value("TI_REGISTRO"), item.value("IT_REGISTRO"));
+}
+
+ContasPartidaSimples BaixasSimples::contasDoItem(const QSqlRecord& t, const QSqlRecord& item,
+                                                 const QString& contaBanco, const QString& contaParte) const
+{
+    const Decimal v = valorItem(t, item);
+    const bool desconto = item.value(chave()).toInt() == codigo(2) && codigo(2) > 0;
+    const QString deb = item.value(colunaDebito()).toString(), cre = item.value(colunaCredito()).toString();
+    ContasPartidaSimples contas = pagar_ ? RegraPagarSimples(v, deb, cre, desconto, contaBanco, contaParte)
+                                         : RegraReceberSimples(v, deb, cre, desconto, contaBanco, contaParte);
+    // On-Line an expense is never posted against itself: the bank pays it.
+    if (pagar_ && run_.ModoSaida == OnLine && v.sign() >= 0 && psPresente(deb) && psPresente(cre) && deb == cre)
+        contas.credito = contaBanco.trimmed();
+    return contas;
+}
+
+bool BaixasSimples::verificarOnLine(const QSqlRecord& t)
+{
+    bool ok = true;
+    auto conferir = [&](const QString& conta, const QString& invalida, const QString& grau, bool ponto = true) {
+        if (const auto achado = ContaOnLine(run_, conta, invalida, grau, ponto)) {
+            registrar(t, *achado, true);
+            ok = false;
+        }
+    };
+    const QString contaBanco = banco(t), contaParte = parte(t);
+    conferir(contaBanco, QString::fromUtf8("Conta Contábil da Conta Corrente inválida."),
+             QString::fromUtf8("Conta Contábil da Conta Corrente com grau inválido."));
+    QStringList vistas = {contaBanco.trimmed()};
+    for (const QSqlRecord& item : itens(t)) {
+        if (!pagar_ && !codigoDoItem(item))
+            continue;
+        const ContasPartidaSimples contas = contasDoItem(t, item, contaBanco, contaParte);
+        for (const QString& conta : {contas.debito, contas.credito}) {
+            if (vistas.contains(conta))
+                continue;
+            vistas << conta;
+            if (conta == contaParte.trimmed()) {
+                if (pagar_)
+                    conferir(conta, QString::fromUtf8("Conta Contábil do fornecedor inválida."),
+                             QString::fromUtf8("Conta Contábil do fornecedor com grau inválido."));
+                else
+                    conferir(conta, QString::fromUtf8("Conta Contábil do Cliente inválida."),
+                             QString::fromUtf8("Conta Contábil do Cliente com grau inválido."), false);
+            } else {
+                conferir(conta, QString::fromUtf8("Conta Contábil do Item ") + codigoItem(item) + QString::fromUtf8(" inválida."),
+                         QString::fromUtf8("Conta Contábil do item ") + codigoItem(item) +
+                             QString::fromUtf8(" com grau inválido."));
+            }
+        }
+        if (!pagar_)
+            continue;
+        for (const QSqlRecord& r : rateios(t, item)) {
+            const QString centro = CentroDoRateio(r);
+            if (centro.isEmpty() || !run_.Postagem->centroCadastrado(centro)) {
+                registrar(t, QString::fromUtf8("Centro de custo ") + centro + QString::fromUtf8(" não cadastrado."), true);
+                ok = false;
+            }
+        }
+    }
+    return ok;
+}
+
 bool BaixasSimples::verificar(const QSqlRecord& t)
 {
     // The worksheet says nothing of what it finds.
@@ -266,6 +343,8 @@ bool BaixasSimples::verificar(const QSqlRecord& t)
                 falha(QString::fromUtf8("Conta Contábil da Receita de ") + nome + " em branco.");
         }
     }
+    if (ok && run_.ModoSaida == OnLine)
+        ok = verificarOnLine(t);
     return ok;
 }
 
@@ -277,15 +356,13 @@ void BaixasSimples::postar(const QSqlRecord& t)
     const QString contaBanco = banco(t), contaParte = parte(t);
     const QDate data = t.value(provisao_ ? "TI_DTAEMISSAO" : "TI_DTABAIXA").toDate();
     const bool documento = run_.ModoSaida == TextoLayout2 || planilha();
+    QList<LinhaPostagem> online;
     for (const QSqlRecord& item : itens(t)) {
         const auto codigoItemRow = codigoDoItem(item);
         if (!pagar_ && !codigoItemRow)
             continue;
         const Decimal v = valorItem(t, item);
-        const bool desconto = item.value(chave()).toInt() == codigo(2) && codigo(2) > 0;
-        const QString deb = item.value(colunaDebito()).toString(), cre = item.value(colunaCredito()).toString();
-        const ContasPartidaSimples contas = pagar_ ? RegraPagarSimples(v, deb, cre, desconto, contaBanco, contaParte)
-                                                   : RegraReceberSimples(v, deb, cre, desconto, contaBanco, contaParte);
+        const ContasPartidaSimples contas = contasDoItem(t, item, contaBanco, contaParte);
         DadosHistorico d;
         d.lado = pagar_ ? LadoHistorico::Pagar : LadoHistorico::Receber;
         d.emissao = t.value("TI_DTAEMISSAO").toDate();
@@ -328,6 +405,20 @@ void BaixasSimples::postar(const QSqlRecord& t)
                       true);
             continue;
         }
+        if (run_.ModoSaida == OnLine) {
+            LinhaPostagem p;
+            p.debito = contas.debito;
+            p.credito = contas.credito;
+            p.valor = p.valorDebito = p.valorCredito = contas.valor;
+            p.historico = linhas;
+            p.identificador = QString::fromLatin1(pagar_ ? "D" : "R") + TextoColuna(t, "TI_REGISTRO");
+            if (pagar_)
+                for (const QSqlRecord& rr : rateios(t, item))
+                    p.rateios << RateioPostagem{rr.value("RCC_REGISTRO").toInt(), CentroDoRateio(rr),
+                                                ValorColuna(rr, "RCC_PERCRAT"), ValorColuna(rr, "RCC_VALOR")};
+            online << p;
+            continue;
+        }
         RegistroTexto r;
         r.dia = data.day();
         r.mes = data.month();
@@ -344,6 +435,18 @@ void BaixasSimples::postar(const QSqlRecord& t)
         else
             registrar(t, recusa, true);
     }
+    if (online.isEmpty())
+        return;
+    // The title's entries with their balances and splits, all or none; a
+    // failure is logged and the walk goes on.
+    try {
+        const QString erro = run_.Postagem->abrirPeriodo(data);
+        if (!erro.isEmpty())
+            throw std::runtime_error(erro.toStdString());
+        run_.Postagem->postarLote(data, online, false);
+    } catch (const std::exception& e) {
+        registrar(t, QString::fromUtf8("Lançamento não efetuado: ") + QString::fromUtf8(e.what()), true);
+    }
 }
 
 void BaixasSimples::executar()
@@ -353,7 +456,14 @@ void BaixasSimples::executar()
         return;
     }
     for (const QSqlRecord& t : titulos_) {
-        const bool ok = verificar(t);
+        bool ok = verificar(t);
+        if (ok && run_.ModoSaida == OnLine &&
+            JaIntegrado(run_, t.value("TI_DTABAIXA").toDate(),
+                        QString::fromLatin1(pagar_ ? "D" : "R") + TextoColuna(t, "TI_REGISTRO").left(9),
+                        [&](const QString& erro) { registrar(t, erro, true); })) {
+            registrar(t, QString::fromUtf8("Lançamento já integrado."), true);
+            ok = false;
+        }
         if (ok && (!planilha() || !pagar_))
             registrar(t, QString::fromUtf8("Lançamento OK."), false);
         // The payables worksheet lists every title; the rest only those
@@ -431,19 +541,11 @@ void ProvClienteSimples(IntegracaoContabil& run)
 
 void IntegrarBaixaDespesasSimples(IntegracaoContabil& run)
 {
-    if (run.ModoSaida == OnLine) {
-        run.RegistrarItemIndisponivel(ItemIntegracao::BaixaFornecedor);
-        return;
-    }
     BaixasSimples(run, true).executar();
 }
 
 void IntegrarBaixaReceitasSimples(IntegracaoContabil& run)
 {
-    if (run.ModoSaida == OnLine) {
-        run.RegistrarItemIndisponivel(ItemIntegracao::BaixaCliente);
-        return;
-    }
     BaixasSimples(run, false).executar();
 }
 

@@ -116,8 +116,8 @@ SelecaoFonte SelecaoMovimentacaoBancaria(char tipo, const QStringList& empresas,
       << "(b.MB_DATAEFETIVA between :DataInicial and :DataFinal) and "
       << "b.MB_ORIGEM = 'L' and ";
     if (tipo == 'A')
-        l << "b.RE_REGISTRO is not null and b.DS_REGISTRO is not null and "
-          << "(b.RE_REGISTRO <> 0 or b.DS_REGISTRO <> 0) and b.MB_TRANSF is null ";
+        // The movement save keeps the code it was not given as null.
+        l << "(coalesce(b.RE_REGISTRO, 0) <> 0 or coalesce(b.DS_REGISTRO, 0) <> 0) and b.MB_TRANSF is null ";
     else
         l << QStringLiteral("b.MB_TRANSF is not null and b.MB_TIPO = '%1' ").arg(QLatin1Char(tipo));
     l << "order by b.MB_DATAEFETIVA, b.MB_REGISTRO";
@@ -521,7 +521,13 @@ void IntegracaoContabil::RodarItem(ItemIntegracao item)
     case ItemIntegracao::Mercantil: maximo = Notas.quantidade() + NotasCompras.quantidade(); break;
     }
     progresso_->inicioItem(NomeItem(item), maximo);
-    (*it)(*this);
+    try {
+        (*it)(*this);
+    } catch (const ItemInterrompido&) {
+        // Logged where it failed; the entries before it stay.
+    }
+    if (Postagem)
+        Postagem->gravar();
 }
 
 void IntegracaoContabil::FecharFontes()
@@ -561,6 +567,8 @@ ResultadoIntegracao IntegracaoContabil::Executar()
             DadosDestino = std::make_unique<TEmpresaDados>();
             DadosDestino->CodigoEmpresa = escolhas.destino.trimmed();
             DadosDestino->Carregar();
+            Postagem = std::make_unique<PostagemContabil>(
+                DadosDestino->NiveisPlano, DadosDestino->PlanoConfigurado == QLatin1String("True"));
         }
         AbrirFontes();
         const QList<ItemIntegracao> itens =
@@ -577,10 +585,22 @@ ResultadoIntegracao IntegracaoContabil::Executar()
             if (!r.arquivoGravado)
                 r.erroArquivo = erro;
         }
+    } catch (const IntegracaoInterrompida&) {
+        // Logged where the tables could not be held.
     } catch (const std::exception& e) {
         r.erro = QString::fromUtf8(e.what());
     }
-    // The end of the run, whatever happened above.
+    // The end of the run, whatever happened above: what was posted is
+    // written and the tables given up.
+    if (Postagem) {
+        try {
+            Postagem->gravar();
+        } catch (const std::exception& e) {
+            if (r.erro.isEmpty())
+                r.erro = QString::fromUtf8(e.what());
+        }
+        Postagem.reset();
+    }
     if (online) {
         contabil.UsoLancamentos() = 0;
         contabil.lancamentos().fechar();
@@ -597,6 +617,16 @@ ResultadoIntegracao IntegracaoContabil::Executar()
     }
     rodando_ = false;
     return r;
+}
+
+std::optional<ui::EmpresaEscolhida> EmpresaDeOrigem(const QString& codigo)
+{
+    return ui::CompanyChoice::buscar(codigo);
+}
+
+QList<ui::EmpresaEscolhida> EmpresasDeOrigem()
+{
+    return ui::CompanyChoice::listar();
 }
 
 }  // namespace kv::accounting

@@ -3,7 +3,9 @@
 #include "accounting/IntegrationPrintout.h"
 #include "accounting/IntegrationRun.h"
 #include "accounting/IntegrationSettings.h"
+#include "accounting/PostagemContabil.h"
 #include "common/TEmpresaDados.h"
+#include "ui/CompanyChoice.h"
 
 #include <QHash>
 #include <QList>
@@ -142,6 +144,9 @@ public:
     bool GerarArquivo = true;
     ConfiguracaoIntegracao configuracao;
     std::unique_ptr<TEmpresaDados> DadosDestino;
+    // On-Line: the posting into the accounting tables, held from the first
+    // entry to the end of the run and written at the end of each item.
+    std::unique_ptr<PostagemContabil> Postagem;
     QDate dataInicial, dataFinal;
     QStringList empresas;  // the origin companies, each once
     QString HistoricoTexto, HistoricoTexto2;
@@ -187,6 +192,12 @@ private:
 // code, of the origin companies.
 SelecaoFonte SelecaoMovimentacaoBancaria(char tipo, const QStringList& empresas, const QDate& inicial,
                                          const QDate& final_);
+
+// The origin companies the window adds, as every company picker allows them
+// to the logged-in user: one by its typed code ("+"; none when unknown or
+// not his), or all of them in code order ("++").
+std::optional<ui::EmpresaEscolhida> EmpresaDeOrigem(const QString& codigo);
+QList<ui::EmpresaEscolhida> EmpresasDeOrigem();
 
 // The rows of the layout description the window shows for layout 1, 2 or 3
 // (index 0, 1, 2): field, format, from, to, width. They describe the records

@@ -6,6 +6,7 @@
 #include "common/Formatting.h"
 
 #include <array>
+#include <stdexcept>
 
 namespace kv::accounting {
 
@@ -55,9 +56,61 @@ private:
                   const Decimal& valor);
     void gravar(const QSqlRecord& nota, const QString& historico, const QString& debito, const QString& credito,
                 const Decimal& valor, bool compras);
+    // On-Line: the invoice's components as one entry of their own.
+    void postarNota(const QSqlRecord& nota);
+    // On-Line: an identifier given and in none of the invoices' months.
+    bool identificadorLivre();
 
     IntegracaoContabil& run_;
+    QList<LinhaPostagem> componentes_;
 };
+
+bool NotasMercantil::identificadorLivre()
+{
+    const QString identificador = run_.escolhas.identificador.trimmed().left(10);
+    auto recusar = [&](const QString& mensagem) {
+        run_.RegistrarErro("| " + PadC(QStringLiteral("D"), 3) + " | " + PadC(QStringLiteral("----"), 4) + "| " +
+                           PadR(identificador, 14) + " | " + PadR(mensagem, 97) + "|");
+    };
+    if (identificador.isEmpty()) {
+        recusar(QString::fromUtf8("Identificador não informado."));
+        return false;
+    }
+    // Every month the invoices fall in, before anything of them is posted.
+    QList<QDate> meses;
+    for (const FonteIntegracao* f : {&run_.Notas, &run_.NotasCompras})
+        for (const QSqlRecord& n : f->linhas) {
+            const QDate d = n.value("NF_DTAEMISSAO").toDate();
+            const QDate mes(d.year(), d.month(), 1);
+            if (d.isValid() && !meses.contains(mes))
+                meses << mes;
+        }
+    for (const QDate& mes : meses)
+        if (JaIntegrado(run_, mes, identificador, recusar)) {
+            recusar(QString::fromUtf8("Identificador já integrado no período."));
+            return false;
+        }
+    return true;
+}
+
+void NotasMercantil::postarNota(const QSqlRecord& nota)
+{
+    if (componentes_.isEmpty())
+        return;
+    const QDate data = nota.value("NF_DTAEMISSAO").toDate();
+    const QString numero = TextoColuna(nota, "NF_NUMERO");
+    try {
+        const QString erro = run_.Postagem->abrirPeriodo(data);
+        if (!erro.isEmpty())
+            throw std::runtime_error(erro.toStdString());
+        run_.Postagem->postarLote(data, componentes_);
+    } catch (const std::exception& e) {
+        run_.RegistrarErro("| " + PadC(QStringLiteral("D"), 3) + " | " + PadC(numero, 4) + "| " + PadR(QString(), 14) +
+                           " | " + PadR(QString::fromUtf8("Lançamento não efetuado: ") + QString::fromUtf8(e.what()), 97) +
+                           "|");
+    }
+    componentes_.clear();
+}
 
 void NotasMercantil::secao(const char* nome)
 {
@@ -75,6 +128,15 @@ bool NotasMercantil::conferir(const QString& nota, const QString& historico, con
         mensagem = QString::fromUtf8("Conta Crédito está em branco.");
     else if (valor.isZero())
         mensagem = QString::fromUtf8("O Valor deste Lancamento está zerado.");
+    if (mensagem.isEmpty() && run_.ModoSaida == OnLine && run_.Postagem) {
+        // On-Line each account must be a postable one of the chart.
+        const QString grau = run_.Postagem->grauAnalitico();
+        const SituacaoConta d = run_.Postagem->conta(debito), c = run_.Postagem->conta(credito);
+        if (!d.existe || d.grau != grau)
+            mensagem = QString::fromUtf8("Conta Débito inválida.");
+        else if (!c.existe || c.grau != grau)
+            mensagem = QString::fromUtf8("Conta Crédito inválida.");
+    }
     if (mensagem.isEmpty())
         return true;
     // A refused component holds the file back: the file would miss it.
@@ -90,6 +152,17 @@ void NotasMercantil::gravar(const QSqlRecord& nota, const QString& historico, co
     if (!conferir(numero, historico, credito, debito, valor))
         return;
     const QDate data = nota.value("NF_DTAEMISSAO").toDate();
+    if (run_.ModoSaida == OnLine) {
+        LinhaPostagem l;
+        l.debito = debito.trimmed();
+        l.credito = credito.trimmed();
+        l.valor = l.valorDebito = l.valorCredito = valor;
+        l.historico = {historico};
+        l.identificador = run_.escolhas.identificador.trimmed();
+        l.codigoHistorico = numero;
+        componentes_ << l;
+        return;
+    }
     if (run_.ModoSaida == PlanilhaContabil) {
         run_.RegistrarPlanilha(PlanilhaContabilDetalhe(data.day(), data.month(), debito.trimmed(), credito.trimmed(),
                                                        QString(), QString::fromLatin1(compras ? "MC" : "MV"),
@@ -119,6 +192,8 @@ void NotasMercantil::gravar(const QSqlRecord& nota, const QString& historico, co
 void NotasMercantil::executar()
 {
     ProgressoIntegracao& progresso = run_.progresso();
+    if (run_.ModoSaida == OnLine && !identificadorLivre())
+        return;
     secao("Vendas");
     for (const QSqlRecord& n : run_.Notas.linhas) {
         for (const ComponenteVenda& c : kComponentesVenda) {
@@ -129,6 +204,7 @@ void NotasMercantil::executar()
             gravar(n, n.value(nome + "HIS").toString(), n.value(nome + "DEB").toString(),
                    n.value(nome + "CRED").toString(), valor, false);
         }
+        postarNota(n);
         progresso.avanco();
         progresso.processarEventos();
     }
@@ -141,6 +217,7 @@ void NotasMercantil::executar()
                 continue;
             gravar(n, QString::fromLatin1(c.historico), n.value("CTACONTABIL").toString(), fornecedor, valor, true);
         }
+        postarNota(n);
         progresso.avanco();
         progresso.processarEventos();
     }
@@ -167,10 +244,6 @@ void AbrirNotas(IntegracaoContabil& run)
 
 void IntegrarMercantil(IntegracaoContabil& run)
 {
-    if (run.ModoSaida == OnLine) {
-        run.RegistrarItemIndisponivel(ItemIntegracao::Mercantil);
-        return;
-    }
     NotasMercantil(run).executar();
 }
 

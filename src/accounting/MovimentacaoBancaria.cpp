@@ -5,6 +5,7 @@
 #include "accounting/IntegrationRecords.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace kv::accounting {
 
@@ -20,7 +21,13 @@ private:
     void registrar(const QSqlRecord& m, const QString& mensagem, bool erro);
     void transferencia(const QSqlRecord& credito);
     void avulso(const QSqlRecord& m);
-    void gravar(const QSqlRecord& m, const QString& debito, const QString& credito);
+    void gravar(const QSqlRecord& m, const QString& debito, const QString& credito, const QString& identificador);
+    bool online() const { return run_.ModoSaida == OnLine; }
+    // On-Line: the account in the chart with the postable grade; a finding
+    // is logged on `m` as `texto` + " inválida" (and the grades).
+    bool conferir(const QSqlRecord& m, const QString& conta, const QString& texto);
+    // On-Line: the movement already among the entries of its month, logged.
+    bool jaIntegrado(const QSqlRecord& m, const QString& identificador, const char* texto);
     bool planilha() const { return run_.ModoSaida == PlanilhaContabil; }
 
     IntegracaoContabil& run_;
@@ -37,11 +44,57 @@ void MovimentosBancarios::registrar(const QSqlRecord& m, const QString& mensagem
         run_.RegistrarLinha(linha);
 }
 
-void MovimentosBancarios::gravar(const QSqlRecord& m, const QString& debito, const QString& credito)
+bool MovimentosBancarios::conferir(const QSqlRecord& m, const QString& conta, const QString& texto)
+{
+    if (!online())
+        return true;
+    const SituacaoConta s = run_.Postagem->conta(conta);
+    const QString esperado = run_.Postagem->grauAnalitico();
+    if (s.existe && s.grau == esperado)
+        return true;
+    QString m_ = texto + QString::fromUtf8(" inválida");
+    if (s.existe)
+        m_ += QString::fromUtf8(", esperado Grau \"") + esperado + QString::fromUtf8("\" encontrado grau \"") + s.grau + "\"";
+    registrar(m, m_, true);
+    return false;
+}
+
+bool MovimentosBancarios::jaIntegrado(const QSqlRecord& m, const QString& identificador, const char* texto)
+{
+    if (!online())
+        return false;
+    // The identifier as the entries keep it, cut to its ten characters.
+    if (!JaIntegrado(run_, m.value("MB_DATAEFETIVA").toDate(), identificador.left(10),
+                     [&](const QString& erro) { registrar(m, erro, true); }))
+        return false;
+    registrar(m, QString::fromUtf8(texto), true);
+    return true;
+}
+
+void MovimentosBancarios::gravar(const QSqlRecord& m, const QString& debito, const QString& credito,
+                                 const QString& identificador)
 {
     const QDate data = m.value("MB_DATAEFETIVA").toDate();
     const QString historico = TextoColuna(m, "MB_HISTORICO");
     const Decimal valor = ValorColuna(m, "MB_VALOR");
+    if (online()) {
+        // One single entry, with its balances, or nothing of it.
+        LinhaPostagem l;
+        l.debito = debito;
+        l.credito = credito;
+        l.valor = l.valorDebito = l.valorCredito = valor;
+        l.historico = {historico};
+        l.identificador = identificador;
+        try {
+            const QString erro = run_.Postagem->abrirPeriodo(data);
+            if (!erro.isEmpty())
+                throw std::runtime_error(erro.toStdString());
+            run_.Postagem->postarLote(data, {l}, false);
+        } catch (const std::exception& e) {
+            registrar(m, QString::fromUtf8("Lançamento não efetuado: ") + QString::fromUtf8(e.what()), true);
+        }
+        return;
+    }
     const QString documento =
         run_.ModoSaida == TextoLayout2 || planilha() ? TextoColuna(m, "MB_REGISTRO") : QString();
     if (planilha()) {
@@ -68,12 +121,17 @@ void MovimentosBancarios::gravar(const QSqlRecord& m, const QString& debito, con
 
 void MovimentosBancarios::transferencia(const QSqlRecord& c)
 {
+    const QString identificador = "T" + TextoColuna(c, "MB_TRANSF");
+    if (jaIntegrado(c, identificador, "Transferência já integrada"))
+        return;
     const QString credito = TextoColuna(c, run_.colunas.banco);
     if (credito.isEmpty()) {
         if (!planilha())
             registrar(c, QString::fromUtf8("Conta Contábil da conta corrente de Crédito em branco"), true);
         return;
     }
+    if (!conferir(c, credito, QString::fromUtf8("Conta Contábil da conta corrente de Crédito")))
+        return;
     registrar(c, QString::fromUtf8("Lançamento OK"), false);
     const QList<QSqlRecord>& debitos = run_.MovimentacaoTransfD.linhas;
     const QString transf = TextoColuna(c, "MB_TRANSF");
@@ -89,20 +147,29 @@ void MovimentosBancarios::transferencia(const QSqlRecord& c)
             registrar(*d, QString::fromUtf8("Conta Contábil da conta corrente de Débito em branco"), true);
         return;
     }
+    if (!conferir(*d, debito, QString::fromUtf8("Conta Contábil da conta corrente de Débito")))
+        return;
     registrar(*d, QString::fromUtf8("Lançamento OK"), false);
-    gravar(c, debito, credito);
+    gravar(c, debito, credito, identificador);
 }
 
 void MovimentosBancarios::avulso(const QSqlRecord& m)
 {
+    const QString identificador = "A" + TextoColuna(m, "MB_REGISTRO");
+    if (jaIntegrado(m, identificador, QString::fromUtf8("Movimentação já integrada").toUtf8().constData()))
+        return;
     const QString banco = TextoColuna(m, run_.colunas.banco);
     if (banco.isEmpty()) {
         if (!planilha())
             registrar(m, QString::fromUtf8("Conta Contábil da conta corrente em branco"), true);
         return;
     }
+    if (!conferir(m, banco, QString::fromUtf8("Conta Contábil da conta corrente")))
+        return;
     const bool entrada = TextoColuna(m, "MB_TIPO") == QLatin1String("D");
-    const QString codigo = TextoColuna(m, entrada ? run_.colunas.debitoReceita : run_.colunas.debitoDespesa);
+    // On-Line a revenue is read from its credit account.
+    const QString codigo = TextoColuna(
+        m, entrada ? (online() ? run_.colunas.creditoReceita : run_.colunas.debitoReceita) : run_.colunas.debitoDespesa);
     if (codigo.isEmpty()) {
         if (!planilha())
             registrar(m,
@@ -111,12 +178,15 @@ void MovimentosBancarios::avulso(const QSqlRecord& m)
                       true);
         return;
     }
+    if (!conferir(m, codigo, entrada ? QString::fromUtf8("Conta Contábil da receita")
+                                     : QString::fromUtf8("Conta Contábil da despesa")))
+        return;
     registrar(m, QString::fromUtf8("Lançamento OK"), false);
     // Money in debits the bank; money out credits it.
     if (entrada)
-        gravar(m, banco, codigo);
+        gravar(m, banco, codigo, identificador);
     else
-        gravar(m, codigo, banco);
+        gravar(m, codigo, banco, identificador);
 }
 
 void MovimentosBancarios::executar()
@@ -140,10 +210,6 @@ void MovimentosBancarios::executar()
 
 void IntegrarMovimentacaoBancaria(IntegracaoContabil& run)
 {
-    if (run.ModoSaida == OnLine) {
-        run.RegistrarItemIndisponivel(ItemIntegracao::MovimentacaoBancaria);
-        return;
-    }
     MovimentosBancarios(run).executar();
 }
 

@@ -47,6 +47,16 @@ void ParadoxWriteSet::rollbackTo(int savepoint)
     savepoints_ = savepoint;
 }
 
+void ParadoxWriteSet::release(int savepoint)
+{
+    if (savepoint < 1 || savepoint > savepoints_)
+        throw ParadoxError(QStringLiteral("No such savepoint."));
+    for (Member& m : members_)
+        while (m.savepoints.size() > savepoint)
+            m.savepoints.removeLast();
+    savepoints_ = savepoint - 1;
+}
+
 void ParadoxWriteSet::flush()
 {
     for (Member& m : members_)

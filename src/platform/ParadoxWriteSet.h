@@ -26,6 +26,9 @@ public:
     int savepoint();
     // Every table back as it was at the savepoint; later savepoints go.
     void rollbackTo(int savepoint);
+    // Keeps what was done since the savepoint and forgets that savepoint and
+    // the later ones (their copies of the rows go), as a batch that is done.
+    void release(int savepoint);
     // Writes each changed table once; the set then starts again from there.
     void flush();
 

@@ -3,13 +3,17 @@
 #include "accounting/IntegrationRecords.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/LocalAccountingTables.h"
+#include "TitulosGravados.h"
 #include "support/QStringPrinting.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace kv::accounting {
 namespace {
@@ -61,28 +65,23 @@ protected:
         LocalAccountingTables::instance().fecharTodas();
         DatabaseTest::TearDown();
     }
-    // A settled title and its lines (code, value); its values as the title
-    // form keeps them: the title's value adds the lines with the discount
-    // taken off, its total leaves out interest and fine and gives the
-    // discount back.
+    // A settled title and its lines (code, value), written by the title
+    // writer and settled on `baixa` for its value: the lines added with the
+    // discount taken off.
     void titulo(int registro, int fornecedor, int conta, const char* cheque, const QDate& baixa,
                 const QList<QPair<int, const char*>>& linhas)
     {
-        Decimal valor, total;
+        fixture::TituloGravado t;
+        t.registro = registro;
+        t.parte = fornecedor;
+        t.conta = conta;
+        t.documento = QString::fromLatin1(cheque);
+        t.baixa = baixa;
+        t.redutores = {22};
         int n = 0;
-        for (const auto& [ds, v] : linhas) {
-            const Decimal d = Decimal::fromString(v);
-            insert("insert into FORTITITENS (TI_REGISTRO, IT_REGISTRO, DS_REGISTRO, IT_DESCRICAO, IT_VLRTOTAL) "
-                   "values (?, ?, ?, ?, ?)",
-                   {registro, ++n, ds, QString("LINHA %1").arg(n), QVariant::fromValue(d)});
-            valor += ds == 22 ? -d : d;
-            total += ds == 20 || ds == 21 || ds == 22 ? Decimal() : d;
-        }
-        insert("insert into FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, CT_REGISTRO, TI_BAIXADO, TI_DTABAIXA, "
-               "TI_CHEQUE, TI_DUPLICATA, TI_VLRTITULO, TI_VLRTOTAL, TI_VLRBAIXADO) "
-               "values (?, '0001', ?, ?, 'S', ?, ?, ?, ?, ?, ?)",
-               {registro, fornecedor, conta, baixa, cheque, QString("DUP%1").arg(registro),
-                QVariant::fromValue(valor), QVariant::fromValue(total), QVariant::fromValue(valor)});
+        for (const auto& [ds, v] : linhas)
+            t.linhas << fixture::Linha(ds, v, QString("LINHA %1").arg(++n));
+        fixture::GravarTitulo(true, t);
     }
     ResultadoIntegracao rodar(int modo, const char* tipo = "Korvane")
     {
@@ -216,21 +215,29 @@ TEST_F(BaixasPagarTest, AnEntryWhoseSidesDoNotAgreeIsRefusedWithBothSums)
               QString::fromUtf8("Lançamento não confere: débito 1.234,50, crédito -3,00."));
 }
 
-TEST_F(BaixasPagarTest, OnLineAndAnEmptyPeriodWriteNothing)
+TEST_F(BaixasPagarTest, TheThreeLayoutsOfBothTypesAsGoldenFiles)
+{
+    // An entry with interest, fine and discount, a day's run of two titles,
+    // a supplier without account on another bank account.
+    titulo(1, 1, 1, "123", QDate(2025, 3, 5), {{10, "1000"}, {20, "10"}, {21, "5"}, {22, "3"}});
+    titulo(2, 1, 1, "", QDate(2025, 3, 6), {{10, "20.5"}});
+    titulo(3, 1, 1, "", QDate(2025, 3, 6), {{10, "1234.5"}});
+    titulo(4, 2, 2, "", QDate(2025, 3, 7), {{10, "7"}, {10, "-3"}});
+    fixture::CompararLayouts(
+        "baixas_pagar_", QDir(data_.path()).filePath("Integracao.Txt"),
+        [this](int modo, const char* tipo) {
+            const ResultadoIntegracao r = rodar(modo, tipo);
+            EXPECT_TRUE(r.arquivoGravado) << r.log.join('\n').toStdString();
+            return r.arquivoGravado;
+        },
+        [this] { return rodar(PlanilhaContabil).linhasPlanilha; });
+}
+
+TEST_F(BaixasPagarTest, AnEmptyPeriodWritesNothing)
 {
     rodar(TextoLayout1);
     EXPECT_TRUE(run_->log.isEmpty());
     EXPECT_TRUE(run_->registrosTexto.isEmpty());
-
-    titulo(1, 1, 1, "1", QDate(2025, 3, 5), {{10, "100"}});
-    // On-Line posting is not in this version: the item says so.
-    IntegracaoContabil run;
-    run.ModoSaida = OnLine;
-    IntegrarBaixaDespesas(run);
-    EXPECT_EQ(run.log, QStringList({LinhaLog("---", "----", "Baixa - Despesas",
-                                             QString::fromUtf8("Integração deste item ainda não disponível "
-                                                               "nesta versão."))}));
-    EXPECT_FALSE(run.GerarArquivo);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "accounting/IntegrationRecords.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/LocalAccountingTables.h"
+#include "TitulosGravados.h"
 #include "support/QStringPrinting.h"
 #include "support/TestEnvironment.h"
 
@@ -54,29 +55,27 @@ protected:
         LocalAccountingTables::instance().fecharTodas();
         DatabaseTest::TearDown();
     }
-    // A settled title and its lines (code, value), its values as the title
-    // keeps them: the value with interest and fine in and the discount off,
-    // the total without the three.
+    // A settled title and its lines (code, value), written by the title
+    // writer and settled on `baixa` for its value: the lines added with the
+    // discount taken off.
     void titulo(int registro, int cliente, int conta, const char* aviso, const QDate& baixa,
-                const QList<QPair<int, const char*>>& linhas)
+                const QList<QPair<int, const char*>>& linhas, const QDate& emissao = {})
     {
-        Decimal valor, total;
+        fixture::TituloGravado t;
+        t.registro = registro;
+        t.parte = cliente;
+        t.conta = conta;
+        t.documento = QString::fromLatin1(aviso);
+        t.duplicata = QString("NF%1").arg(registro);
+        t.emissao = emissao;
+        t.baixa = baixa;
+        t.redutores = {22};
         int n = 0;
-        for (const auto& [re, v] : linhas) {
-            const Decimal d = Decimal::fromString(v);
-            insert("insert into CLITITITENS (TI_REGISTRO, IT_REGISTRO, RE_REGISTRO, IT_DESCRICAO, IT_VLRTOTAL) "
-                   "values (?, ?, ?, ?, ?)",
-                   {registro, ++n, re, QString("ITEM %1").arg(n), QVariant::fromValue(d)});
-            valor += re == 22 ? -d : d;
-            total += re >= 20 ? Decimal() : d;
-        }
-        insert("insert into CLITITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, CT_REGISTRO, TI_BAIXADO, TI_DTABAIXA, "
-               "TI_AVISO, TI_DUPLICATA, TI_VLRTITULO, TI_VLRTOTAL, TI_VLRBAIXADO, RE_REGISTRO) "
-               "values (?, '0001', ?, ?, 'S', ?, ?, ?, ?, ?, ?, 10)",
-               {registro, cliente, conta, QDateTime(baixa, QTime()), aviso, QString("NF%1").arg(registro),
-                QVariant::fromValue(valor), QVariant::fromValue(total), QVariant::fromValue(valor)});
+        for (const auto& [re, v] : linhas)
+            t.linhas << fixture::Linha(re, v, QString("ITEM %1").arg(++n));
+        fixture::GravarTitulo(false, t);
     }
-    QStringList rodar(int modo = TextoLayout3)
+    QStringList rodar(int modo = TextoLayout3, const char* tipo = "Korvane")
     {
         run_ = std::make_unique<IntegracaoContabil>();
         EscolhasIntegracao e;
@@ -84,7 +83,7 @@ protected:
         e.dataFinal = "31/03/2025";
         e.empresas = {"0001"};
         e.modo = modo;
-        e.tipo = "Korvane";
+        e.tipo = tipo;
         e.baixaFornecedor = e.bancoMov = false;
         e.caminhoTexto = QDir(data_.path()).filePath("Integracao.Txt");
         EXPECT_FALSE(run_->Preparar(e));
@@ -127,6 +126,32 @@ TEST_F(BaixasReceberTest, ANoticeIsOneBalancedEntryPerAccountAndDay)
     EXPECT_EQ(dois[0].left(14), "0503341" + QString("1").leftJustified(7));
     EXPECT_EQ(dois[5].left(14), "0503341" + QString(7, ' '));
     EXPECT_EQ(dois[7].mid(4, 3), "001");
+}
+
+TEST_F(BaixasReceberTest, TheThreeLayoutsOfBothTypesAndTheWorksheetAsGoldenFiles)
+{
+    // A notice of two titles with interest, fine and discount, another bank
+    // account, another day, a client without account; full accounts for
+    // "Outros".
+    exec("update RECEITAS set RE_CONTACOMPLETA = '4.1.' || RE_REGISTRO, RE_CONTACOMPLETACRED = '4.2.' || RE_REGISTRO "
+         "where RE_CTDEB is not null");
+    exec("update CONTAS set CT_CONTACOMPLETA = '1.1.0' || CT_CODIGO");
+    exec("update CLIENTES set CL_CONTACOMPLETA = '1.2.01' where CFCODIGO = 1");
+    titulo(1, 1, 1, "A1", QDate(2025, 3, 5), {{10, "1000"}, {20, "10"}, {21, "5"}, {22, "3"}});
+    titulo(2, 1, 1, "A1", QDate(2025, 3, 5), {{10, "200"}});
+    titulo(4, 1, 2, "A2", QDate(2025, 3, 5), {{10, "50"}});
+    titulo(5, 2, 2, "A3", QDate(2025, 3, 6), {{10, "60.25"}});
+    fixture::CompararLayouts(
+        "baixas_receber_", QDir(data_.path()).filePath("Integracao.Txt"),
+        [this](int modo, const char* tipo) {
+            rodar(modo, tipo);
+            EXPECT_TRUE(resultado_.arquivoGravado) << resultado_.log.join('\n').toStdString();
+            return resultado_.arquivoGravado;
+        },
+        [this] {
+            rodar(PlanilhaContabil);
+            return resultado_.linhasPlanilha;
+        });
 }
 
 TEST_F(BaixasReceberTest, AClientWithoutAccountTakesItsRevenueLinesAndAnUnbalancedEntryIsRefused)
@@ -189,11 +214,9 @@ TEST_F(BaixasReceberTest, ATitleFailingItsChecksHoldsItsNoticeBack)
 
 TEST_F(BaixasReceberTest, ProvisionsBookTheTitlesIssuedInThePeriodAtTheirIssueDate)
 {
-    titulo(1, 1, 1, "P", QDate(2025, 4, 10), {{10, "1000"}, {20, "10"}});
-    titulo(2, 1, 1, "P", QDate(2025, 4, 10), {{10, "200"}});
-    titulo(3, 1, 1, "P", QDate(2025, 4, 10), {{10, "50"}});
-    exec("update CLITITULOS set TI_DTAEMISSAO = '2025-03-02' where TI_REGISTRO <> 3");
-    exec("update CLITITULOS set TI_DTAEMISSAO = '2025-02-27' where TI_REGISTRO = 3");
+    titulo(1, 1, 1, "P", QDate(2025, 4, 10), {{10, "1000"}, {20, "10"}}, QDate(2025, 3, 2));
+    titulo(2, 1, 1, "P", QDate(2025, 4, 10), {{10, "200"}}, QDate(2025, 3, 2));
+    titulo(3, 1, 1, "P", QDate(2025, 4, 10), {{10, "50"}}, QDate(2025, 2, 27));
     auto provisao = [this](int modo) {
         run_ = std::make_unique<IntegracaoContabil>();
         EscolhasIntegracao e;
@@ -225,16 +248,6 @@ TEST_F(BaixasReceberTest, ProvisionsBookTheTitlesIssuedInThePeriodAtTheirIssueDa
             planilha << l.left(41);
     EXPECT_EQ(planilha, QStringList({"|02/03 |         |00400    |1      | PR |", "|02/03 |         |00201    |1      | PR |",
                                      "|02/03 |         |00400    |2      | PR |"}));
-}
-
-TEST_F(BaixasReceberTest, OnLineSaysTheItemIsNotAvailable)
-{
-    IntegracaoContabil run;
-    run.ModoSaida = OnLine;
-    IntegrarBaixaReceitas(run);
-    ASSERT_EQ(run.log.size(), 1);
-    EXPECT_TRUE(run.log[0].contains("Baixa - Receitas"));
-    EXPECT_FALSE(run.GerarArquivo);
 }
 
 }  // namespace

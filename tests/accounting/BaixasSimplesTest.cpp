@@ -3,6 +3,7 @@
 #include "accounting/IntegrationRecords.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/LocalAccountingTables.h"
+#include "TitulosGravados.h"
 #include "support/QStringPrinting.h"
 #include "support/TestEnvironment.h"
 
@@ -92,11 +93,7 @@ protected:
         exec("insert into CLIENTES (CFCODIGO, CECODEMP, PL_CTA) values (1, '0001', '00400')");
         pagar(1, 1, {{10, "100"}, {13, "50"}});
         pagar(2, 2, {{10, "20"}});
-        insert("insert into CLITITITENS (TI_REGISTRO, IT_REGISTRO, RE_REGISTRO, IT_VLRTOTAL) values (?, 1, 30, ?)",
-               {7, QVariant::fromValue(dec("80"))});
-        insert("insert into CLITITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, CT_REGISTRO, TI_BAIXADO, TI_DTABAIXA, "
-               "TI_DUPLICATA, TI_VLRTITULO, TI_VLRTOTAL) values (7, '0001', 1, 1, 'S', ?, 'NF7', ?, ?)",
-               {QDateTime(QDate(2025, 3, 6), QTime()), QVariant::fromValue(dec("80")), QVariant::fromValue(dec("80"))});
+        receber({{30, "80"}});
     }
     void TearDown() override
     {
@@ -104,19 +101,30 @@ protected:
         LocalAccountingTables::instance().fecharTodas();
         DatabaseTest::TearDown();
     }
+    // Titles written by the title writers and settled for their value: the
+    // payables on 5 March, the receivable 7 on 6 March.
     void pagar(int registro, int conta, const QList<QPair<int, const char*>>& linhas)
     {
-        Decimal total;
-        int n = 0;
-        for (const auto& [ds, v] : linhas) {
-            insert("insert into FORTITITENS (TI_REGISTRO, IT_REGISTRO, DS_REGISTRO, IT_VLRTOTAL) values (?, ?, ?, ?)",
-                   {registro, ++n, ds, QVariant::fromValue(dec(v))});
-            total += dec(v);
-        }
-        insert("insert into FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, CT_REGISTRO, TI_BAIXADO, TI_DTABAIXA, "
-               "TI_DUPLICATA, TI_VLRTITULO, TI_VLRTOTAL) values (?, '0001', 1, ?, 'S', ?, ?, ?, ?)",
-               {registro, conta, QDate(2025, 3, 5), QString("DUP%1").arg(registro), QVariant::fromValue(total),
-                QVariant::fromValue(total)});
+        fixture::TituloGravado t;
+        t.registro = registro;
+        t.parte = 1;
+        t.conta = conta;
+        t.baixa = QDate(2025, 3, 5);
+        for (const auto& [ds, v] : linhas)
+            t.linhas << fixture::Linha(ds, v);
+        fixture::GravarTitulo(true, t);
+    }
+    void receber(const QList<QPair<int, const char*>>& linhas)
+    {
+        fixture::TituloGravado t;
+        t.registro = 7;
+        t.parte = 1;
+        t.conta = 1;
+        t.duplicata = "NF7";
+        t.baixa = QDate(2025, 3, 6);
+        for (const auto& [re, v] : linhas)
+            t.linhas << fixture::Linha(re, v);
+        fixture::GravarTitulo(false, t);
     }
     ResultadoIntegracao rodar(int modo)
     {
@@ -155,7 +163,10 @@ TEST_F(BaixasSimplesTest, AReceivablesInterestCodeIsCheckedOnItsCreditAccount)
 {
     exec("update CODIGOS set CO_JURRECEITA = 32");
     exec("insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_CTCRE) values (32, '0001', 3, 2, '00320')");
-    exec("insert into CLITITITENS (TI_REGISTRO, IT_REGISTRO, RE_REGISTRO, IT_VLRTOTAL) values (7, 2, 32, 4)");
+    // Title 7 again, with an interest line beside its sale.
+    exec("delete from CLITITITENS where TI_REGISTRO = 7");
+    exec("delete from CLITITULOS where TI_REGISTRO = 7");
+    receber({{30, "80"}, {32, "4"}});
     rodar(TextoLayout3);
     QStringList inicio;
     for (const QString& reg : run_->registrosTexto)

@@ -6,6 +6,7 @@
 #include "db/Connection.h"
 #include "db/Statement.h"
 #include "platform/Registry.h"
+#include "TitulosGravados.h"
 #include "support/QStringPrinting.h"
 #include "support/TestEnvironment.h"
 
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <tuple>
 
 namespace kv::accounting {
 namespace {
@@ -250,12 +252,14 @@ TEST_F(IntegracaoContabilTest, TheIntegrationTypeAndItsColumnsAreFixedAtEachRun)
 TEST_F(IntegracaoContabilTest, TheSourcesAreCountedAndTheCodesReadOnceByKey)
 {
     exec("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_LIBERACONTABILIDADE) values (1, '0001', 1, 'S')");
-    insert("insert into FORTITULOS (TI_REGISTRO, CECODEMP, CT_REGISTRO, TI_BAIXADO, TI_DTABAIXA) values (?, ?, ?, ?, ?)",
-           {10, "0001", 1, "S", QDate(2025, 3, 20)});
-    insert("insert into FORTITULOS (TI_REGISTRO, CECODEMP, CT_REGISTRO, TI_BAIXADO, TI_DTABAIXA) values (?, ?, ?, ?, ?)",
-           {11, "0001", 1, "S", QDate(2025, 3, 21)});
-    insert("insert into CLITITULOS (TI_REGISTRO, CECODEMP, CT_REGISTRO, TI_BAIXADO, TI_DTABAIXA) values (?, ?, ?, ?, ?)",
-           {12, "0001", 1, "S", QDate(2025, 3, 22)});
+    // Settled titles of bank account 1, as the title writers write them.
+    for (const auto& [pagar, registro, dia] : {std::tuple{true, 10, 20}, {true, 11, 21}, {false, 12, 22}}) {
+        fixture::TituloGravado t;
+        t.registro = registro;
+        t.conta = 1;
+        t.baixa = QDate(2025, 3, dia);
+        fixture::GravarTitulo(pagar, t);
+    }
     insert("insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_DESC1, DS_CTDEB, DS_CONTACOMPLETA) "
            "values (?, ?, ?, ?, ?, ?, ?)",
            {7, "0001", 1, 2, "ALUGUEL", "00123", "1.1.01.001"});
@@ -334,8 +338,9 @@ TEST_F(IntegracaoContabilTest, BankMovementsOfTheOriginCompaniesByKindInDateOrde
     EXPECT_EQ(ler(SelecaoMovimentacaoBancaria('C', {"0001"}, ini, fim)), QStringList({"3/1", "1/1"}));
     EXPECT_EQ(ler(SelecaoMovimentacaoBancaria('C', {"0001", "0002"}, ini, fim)), QStringList({"3/1", "4/1", "1/1"}));
     EXPECT_EQ(ler(SelecaoMovimentacaoBancaria('D', {"0001"}, ini, fim)), QStringList({"2/1"}));
-    EXPECT_EQ(ler(SelecaoMovimentacaoBancaria('A', {"0001"}, ini, fim)), QStringList({"5/1"}))
-        << "a single movement needs both codes, one of them set";
+    // A single movement needs one of its codes; the movement save keeps the
+    // one it was not given null (7).
+    EXPECT_EQ(ler(SelecaoMovimentacaoBancaria('A', {"0001"}, ini, fim)), QStringList({"5/1", "7/1"}));
     EXPECT_FALSE(SelecaoMovimentacaoBancaria('A', {"0001"}, ini, fim).sql.contains("0001"));
 }
 

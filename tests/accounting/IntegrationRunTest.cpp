@@ -1,4 +1,5 @@
 #include "accounting/IntegrationRun.h"
+#include "TitulosGravados.h"
 #include "db/Connection.h"
 #include "db/Statement.h"
 #include "support/TestEnvironment.h"
@@ -88,21 +89,34 @@ TEST_F(IntegrationSelectionsTest, SettledTitlesOfThePeriodAndCompaniesInTheModes
     exec("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_LIBERACONTABILIDADE) values (1, '0001', 1, 'S')");
     exec("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_LIBERACONTABILIDADE) values (2, '0002', 1, 'S')");
     exec("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_LIBERACONTABILIDADE) values (3, '0001', 2, 'N')");
-    // key, company, account, settled, settlement date, cheque
-    const QList<QVariantList> titulos = {
-        {10, "0001", 1, "S", QDate(2025, 3, 20), "B"}, {11, "0001", 1, "S", QDate(2025, 3, 5), "C"},
-        {12, "0002", 2, "S", QDate(2025, 3, 10), "A"}, {13, "0001", 1, "N", QDate(2025, 3, 10), "A"},
-        {14, "0001", 3, "S", QDate(2025, 3, 10), "A"}, {15, "0001", 1, "S", QDate(2025, 4, 1), "A"},
-        {16, "0003", 1, "S", QDate(2025, 3, 11), "A"},
+    // key, company, account, settlement date (none: open, due then), cheque
+    // or notice; each written as a payable and a receivable by the writers.
+    struct Linha {
+        int registro;
+        const char* empresa;
+        int conta;
+        bool baixado;
+        QDate data;
+        const char* documento;
     };
-    for (const QVariantList& t : titulos) {
-        insert("insert into FORTITULOS (TI_REGISTRO, CECODEMP, CT_REGISTRO, TI_BAIXADO, TI_DTABAIXA, TI_CHEQUE) "
-               "values (?, ?, ?, ?, ?, ?)",
-               t);
-        insert("insert into CLITITULOS (TI_REGISTRO, CECODEMP, CT_REGISTRO, TI_BAIXADO, TI_DTABAIXA, TI_AVISO) "
-               "values (?, ?, ?, ?, ?, ?)",
-               t);
-    }
+    const QList<Linha> titulos = {
+        {10, "0001", 1, true, QDate(2025, 3, 20), "B"}, {11, "0001", 1, true, QDate(2025, 3, 5), "C"},
+        {12, "0002", 2, true, QDate(2025, 3, 10), "A"}, {13, "0001", 1, false, QDate(2025, 3, 10), "A"},
+        {14, "0001", 3, true, QDate(2025, 3, 10), "A"}, {15, "0001", 1, true, QDate(2025, 4, 1), "A"},
+        {16, "0003", 1, true, QDate(2025, 3, 11), "A"},
+    };
+    for (const Linha& l : titulos)
+        for (const bool pagar : {true, false}) {
+            fixture::TituloGravado t;
+            t.registro = l.registro;
+            t.empresa = l.empresa;
+            t.conta = l.conta;
+            t.documento = l.documento;
+            t.emissao = l.data;
+            if (l.baixado)
+                t.baixa = l.data;
+            fixture::GravarTitulo(pagar, t);
+        }
     const QDate ini(2025, 3, 1), fim(2025, 3, 31);
     // A company typed twice is read once.
     const QStringList empresas = {"0001", "0002", "0001"};

@@ -5,6 +5,8 @@
 #include "../incoming/NotaEntradaFixture.h"
 #include "../invoicing/NotaSaidaFixture.h"
 
+#include "AuditoriaLancamentos.h"
+#include "BaseContabil.h"
 #include "accounting/IntegracaoContabil.h"
 #include "accounting/IntegrationRecords.h"
 #include "accounting/Mercantil.h"
@@ -247,16 +249,58 @@ TEST_F(MercantilVendasTest, ATextRunOfEveryItemWritesProvisionsThenSettlementsMo
     EXPECT_EQ(QString::fromLatin1(f.readAll()).count(QLatin1Char('\n')), 6);
 }
 
-TEST_F(MercantilVendasTest, OnLineSaysTheItemIsNotAvailableYet)
+TEST_F(MercantilVendasTest, OnLineEachInvoiceIsABatchOfItsOwnUnderTheRunsIdentifier)
 {
     EXPECT_EQ(IntegracaoContabil().RotinaDoItem(accounting::ItemIntegracao::Mercantil), "IntegrarMercantil");
-    notaSalva(5, QDate(2024, 9, 3), {});
-    IntegracaoContabil run;
-    run.ModoSaida = accounting::OnLine;
-    accounting::IntegrarMercantil(run);
-    ASSERT_EQ(run.log.size(), 1);
-    EXPECT_TRUE(run.log[0].contains(QString::fromUtf8("ainda não disponível")));
-    EXPECT_FALSE(run.GerarArquivo);
+    QList<accounting::fixture::ContaPlano> plano = {{"10000", "1", ""}, {"11000", "2", ""}, {"11100", "3", ""}, {"11101", "4", ""}};
+    static const char* const contas[] = {"101", "102", "201", "202", "103"};
+    for (const char* c : contas)
+        plano.append({"11101", "5", c});
+    plano.append({"19999", "4", "203"});  // of another grade
+    configuracaoGlobal().mesAno = 92024;
+    accounting::fixture::PrepararBaseContabil("0001", plano);
+    notaSalva(5, QDate(2024, 9, 3), {{"IT_VLRICMS", "18"}});
+    notaSalva(6, QDate(2024, 9, 4), {{"IT_VLRICMS", "2"}, {"IT_VLRIPI", "1"}});
+    auto online = [&](const char* identificador) {
+        rodada.run = std::make_unique<IntegracaoContabil>();
+        EscolhasIntegracao e;
+        e.dataInicial = "01/09/2024";
+        e.dataFinal = "30/09/2024";
+        e.empresas = {"0001"};
+        e.destino = "0001";
+        e.nomeDestino = " Matriz Ltda";
+        e.modo = accounting::OnLine;
+        e.baixaFornecedor = e.baixaCliente = e.bancoMov = false;
+        e.mercantil = true;
+        e.identificador = QLatin1String(identificador);
+        e.caminhoDados = rodada.dados.path();
+        EXPECT_FALSE(rodada.run->Preparar(e));
+        return rodada.run->Executar();
+    };
+    const QString ano = QDir(rodada.dados.path()).filePath("Contabil/2024");
+    auto linhas = [&] {
+        QStringList out;
+        for (const accounting::fixture::LinhaLancada& l : accounting::fixture::LerLancamentos(ano, "0001"))
+            out << QStringList{l.debito, l.credito, l.valor.toString(2), l.lote, l.codigoHistorico, l.identificador,
+                               l.multiplo ? "T" : "F"}
+                       .join('|');
+        return out;
+    };
+    EXPECT_EQ(online("").log.value(0),
+              linhaConferencia("----", "", "Identificador não informado."));
+    EXPECT_TRUE(linhas().isEmpty());
+
+    const ResultadoIntegracao r = online("NF0924");
+    // The IPI's credit account is of another grade: that component is refused.
+    EXPECT_EQ(r.log, (QStringList{linhaSecao("Vendas"), linhaConferencia("6", "HIST IPI", "Conta Crédito inválida."),
+                                  linhaSecao("Compras")}));
+    EXPECT_EQ(linhas(), QStringList({"101|201|100.00|0000001|5|NF0924|T", "102|202|18.00|0000001|5|NF0924|T",
+                                     "101|201|100.00|0000002|6|NF0924|T", "102|202|2.00|0000002|6|NF0924|T"}));
+    accounting::fixture::AuditarLancamentos(ano, "0001");
+
+    EXPECT_EQ(online("nf0924").log.value(0),
+              linhaConferencia("----", "nf0924", "Identificador já integrado no período."));
+    EXPECT_EQ(linhas().size(), 4);
 }
 
 // The incoming invoice of the order's ten screws and a typed screw, saved by

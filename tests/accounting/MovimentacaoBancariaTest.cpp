@@ -111,12 +111,6 @@ TEST_F(MovimentacaoBancariaTest, TheWorksheetLeavesBlankAccountsUnsaid)
     EXPECT_TRUE(r.linhasPlanilha[0].endsWith("100,00|"));
     EXPECT_EQ(r.linhasPlanilha[1], SeparadorPlanilha());
 
-    // On-Line posting is not in this version.
-    IntegracaoContabil online;
-    online.ModoSaida = OnLine;
-    IntegrarMovimentacaoBancaria(online);
-    ASSERT_EQ(online.log.size(), 1);
-    EXPECT_TRUE(online.log[0].contains(QString::fromUtf8("Movimentação Bancária")));
 }
 
 }  // namespace

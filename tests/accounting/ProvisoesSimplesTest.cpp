@@ -3,6 +3,7 @@
 #include "accounting/IntegrationRecords.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/LocalAccountingTables.h"
+#include "TitulosGravados.h"
 #include "support/QStringPrinting.h"
 #include "support/TestEnvironment.h"
 
@@ -70,23 +71,19 @@ protected:
         LocalAccountingTables::instance().fecharTodas();
         DatabaseTest::TearDown();
     }
-    // A title of `parte` on bank account `conta`, issued on `emissao`.
+    // A title of `parte` on bank account `conta`, issued on `emissao` and
+    // left open, written by the title writer.
     void titulo(bool pagar, int registro, int parte, int conta, const QDate& emissao,
                 const QList<QPair<int, const char*>>& linhas)
     {
-        Decimal total;
-        int n = 0;
-        for (const auto& [codigo, v] : linhas) {
-            insert(QString("insert into %1 (TI_REGISTRO, IT_REGISTRO, %2, IT_VLRTOTAL) values (?, ?, ?, ?)")
-                       .arg(pagar ? "FORTITITENS" : "CLITITITENS", pagar ? "DS_REGISTRO" : "RE_REGISTRO"),
-                   {registro, ++n, codigo, QVariant::fromValue(decPs(v))});
-            total += decPs(v);
-        }
-        insert(QString("insert into %1 (TI_REGISTRO, CECODEMP, CFCODIGO, CT_REGISTRO, TI_BAIXADO, TI_DTAEMISSAO, "
-                       "TI_DUPLICATA, TI_VLRTITULO, TI_VLRTOTAL) values (?, '0001', ?, ?, 'N', ?, ?, ?, ?)")
-                   .arg(pagar ? "FORTITULOS" : "CLITITULOS"),
-               {registro, parte, conta, emissao, QString("DUP%1").arg(registro), QVariant::fromValue(total),
-                QVariant::fromValue(total)});
+        fixture::TituloGravado t;
+        t.registro = registro;
+        t.parte = parte;
+        t.conta = conta;
+        t.emissao = emissao;
+        for (const auto& [codigo, v] : linhas)
+            t.linhas << fixture::Linha(codigo, v);
+        fixture::GravarTitulo(pagar, t);
     }
     ResultadoIntegracao rodar(int modo, bool pagar)
     {
@@ -205,7 +202,8 @@ TEST_F(ProvisoesSimplesTest, APayableWhoseSettlementWasPostedIsNotWrittenYetStay
     titulo(true, 1, 1, 1, QDate(2025, 3, 3), {{10, "100"}});
     titulo(true, 2, 1, 1, QDate(2025, 3, 4), {{10, "60"}});
     titulo(true, 3, 1, 1, QDate(2025, 3, 5), {{10, "30"}});
-    exec("update FORTITULOS set TI_BAIXADO = 'S', TI_DTABAIXA = '2025-04-10' where TI_REGISTRO in (1, 2)");
+    fixture::BaixarTitulo(true, 1, QDate(2025, 4, 10));
+    fixture::BaixarTitulo(true, 2, QDate(2025, 4, 10));
     // The settlement of title 1 stands among April's entries.
     LocalAccountingTables& contabil = LocalAccountingTables::instance();
     configuracaoGlobal().mesAno = 42025;

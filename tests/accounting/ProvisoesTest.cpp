@@ -3,6 +3,7 @@
 #include "accounting/IntegrationRecords.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/LocalAccountingTables.h"
+#include "TitulosGravados.h"
 #include "support/QStringPrinting.h"
 #include "support/TestEnvironment.h"
 
@@ -13,8 +14,6 @@
 
 namespace kv::accounting {
 namespace {
-
-Decimal decProv(const char* v) { return Decimal::fromString(v); }
 
 // Payable titles of supplier 1 (account 00300) on bank account 12; rent code
 // 10, interest 20, and a cash-basis code 14 that provisions leave out.
@@ -48,22 +47,21 @@ protected:
         LocalAccountingTables::instance().fecharTodas();
         DatabaseTest::TearDown();
     }
-    // A title issued on `emissao`, settled on `baixa` when given.
+    // A title issued on `emissao` on bank account 1, written by the title
+    // writer and settled on `baixa` when given.
     void titulo(int registro, int fornecedor, const QDate& emissao, const QDate& baixa,
-                const QList<QPair<int, const char*>>& linhas)
+                const QList<QPair<int, const char*>>& linhas, const char* cheque = "")
     {
-        Decimal valor, total;
-        int n = 0;
-        for (const auto& [ds, v] : linhas) {
-            insert("insert into FORTITITENS (TI_REGISTRO, IT_REGISTRO, DS_REGISTRO, IT_VLRTOTAL) values (?, ?, ?, ?)",
-                   {registro, ++n, ds, QVariant::fromValue(decProv(v))});
-            valor += decProv(v);
-            total += ds == 20 ? Decimal() : decProv(v);
-        }
-        insert("insert into FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, CT_REGISTRO, TI_BAIXADO, TI_DTAEMISSAO, "
-               "TI_DTABAIXA, TI_DUPLICATA, TI_VLRTITULO, TI_VLRTOTAL) values (?, '0001', ?, 1, ?, ?, ?, ?, ?, ?)",
-               {registro, fornecedor, baixa.isValid() ? "S" : "N", emissao, baixa.isValid() ? QVariant(baixa) : QVariant(),
-                QString("DUP%1").arg(registro), QVariant::fromValue(valor), QVariant::fromValue(total)});
+        fixture::TituloGravado t;
+        t.registro = registro;
+        t.parte = fornecedor;
+        t.conta = 1;
+        t.documento = QString::fromLatin1(cheque);
+        t.emissao = emissao;
+        t.baixa = baixa;
+        for (const auto& [ds, v] : linhas)
+            t.linhas << fixture::Linha(ds, v);
+        fixture::GravarTitulo(true, t);
     }
     ResultadoIntegracao rodar(int modo, bool baixas)
     {
@@ -105,13 +103,30 @@ TEST_F(ProvisoesTest, TitlesIssuedInThePeriodAreBookedAtIssueBeforeTheirSettleme
     EXPECT_EQ(r.log.size(), 4);
 }
 
+TEST_F(ProvisoesTest, TheThreeLayoutsAndTheWorksheetOfProvisionsAsGoldenFiles)
+{
+    titulo(1, 1, QDate(2025, 3, 3), QDate(), {{10, "100"}, {20, "5"}, {14, "30"}});
+    titulo(2, 1, QDate(2025, 3, 3), QDate(), {{10, "12.34"}});
+    titulo(3, 1, QDate(2025, 3, 4), QDate(), {{10, "60"}});
+    for (const auto& [modo, nome] : {std::pair{TextoLayout1, "layout1"}, {TextoLayout2, "layout2"},
+                                     {TextoLayout3, "layout3"}}) {
+        SCOPED_TRACE(nome);
+        const ResultadoIntegracao r = rodar(modo, false);
+        ASSERT_TRUE(r.arquivoGravado) << r.log.join('\n').toStdString();
+        QFile escrito(QDir(data_.path()).filePath("Integracao.Txt"));
+        ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
+        fixture::CompararGolden(QStringLiteral("provisoes_pagar_") + nome + ".txt", escrito.readAll());
+    }
+    const ResultadoIntegracao planilha = rodar(PlanilhaContabil, false);
+    fixture::CompararGolden("provisoes_pagar_planilha.txt", planilha.linhasPlanilha.join('\n').toUtf8() + '\n');
+}
+
 TEST_F(ProvisoesTest, TheWorksheetListsTheTitleLinesWithoutBankLinesOrFindings)
 {
     titulo(1, 1, QDate(2025, 3, 3), QDate(), {{10, "100"}, {20, "5"}});
     // A supplier without account and a line without accounts: held back, unsaid.
     exec("insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2) values (11, '0001', 1, 2)");
-    titulo(2, 2, QDate(2025, 3, 4), QDate(), {{11, "10"}});
-    exec("update FORTITULOS set TI_CHEQUE = '9' where TI_REGISTRO = 2");
+    titulo(2, 2, QDate(2025, 3, 4), QDate(), {{11, "10"}}, "9");
     const ResultadoIntegracao r = rodar(PlanilhaContabil, false);
     EXPECT_EQ(r.log, QStringList({LinhaLog("D", "0001", "1", QString::fromUtf8("Lançamento OK."))}));
     QStringList linhas;

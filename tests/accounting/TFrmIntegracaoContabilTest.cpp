@@ -6,6 +6,7 @@
 #include "common/LocalFiscalTables.h"
 #include "platform/gui/ModalRunner.h"
 #include "support/FormPictures.h"
+#include "support/LoggedUserSession.h"
 #include "support/QStringPrinting.h"
 #include "support/TestEnvironment.h"
 #include "ui/forms/TextPreviewForm.h"
@@ -148,7 +149,23 @@ TEST_F(TFrmIntegracaoContabilTest, CompaniesAreAddedByCodeOrAllAndRemovedBySelec
     codigos.clear();
     for (int i = 0; i < f.ListBox2->count(); ++i)
         codigos << f.ListBox2->item(i)->text();
-    EXPECT_EQ(codigos, QStringList({"0000", "0001", "0002", "0003"}));
+    EXPECT_EQ(codigos, QStringList({"0001", "0002", "0003"})) << "the base's own 0000 is no company to pick";
+
+    {
+        // A user kept to 0001 and 0003 adds only those, by code or all.
+        exec("insert into USUARIOS (US_REGISTRO, US_NOME) values (7, 'CAIXA')");
+        exec("insert into USUARIOS_EMP (US_REGISTRO, CECODEMP) values (7, '0001')");
+        exec("insert into USUARIOS_EMP (US_REGISTRO, CECODEMP) values (7, '0003')");
+        test::LoggedUserSession sessao(7);
+        f.BitBtn5Click();
+        codigos.clear();
+        for (int i = 0; i < f.ListBox2->count(); ++i)
+            codigos << f.ListBox2->item(i)->text();
+        EXPECT_EQ(codigos, QStringList({"0001", "0003"}));
+        f.MaEmpresa->setText("0002");
+        f.BitBtn1Click();
+        EXPECT_EQ(f.ListBox2->count(), 2) << "another's company is not added by its code";
+    }
 
     f.MaskEdit1->setText("1");
     f.MaskEdit1Exit();

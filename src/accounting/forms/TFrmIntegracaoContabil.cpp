@@ -5,8 +5,6 @@
 #include "common/ConfiguracaoGlobal.h"
 #include "common/Formatting.h"
 #include "common/LocalFiscalTables.h"
-#include "db/Connection.h"
-#include "db/Statement.h"
 #include "platform/MessageService.h"
 #include "platform/Registry.h"
 #include "ui/forms/SearchPresetRunner.h"
@@ -32,7 +30,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -330,12 +327,10 @@ void TFrmIntegracaoContabil::BitBtn1Click()
     const QString codigo = MaEmpresa->text().trimmed();
     if (codigo.isEmpty())
         return;
-    QSqlQuery q = db::executeStatement(db::connection(),
-                                       QStringLiteral("Select  CECODEMP,EM_RAZAO from Empresas Where CECODEMP =  :Data1"),
-                                       [codigo](const QString&) -> std::optional<QVariant> { return codigo; });
-    if (!q.next())
+    const auto empresa = EmpresaDeOrigem(codigo);
+    if (!empresa)
         return;
-    adicionarEmpresa(q.value(0).toString(), q.value(1).toString());
+    adicionarEmpresa(empresa->codigo, empresa->razao);
     MaEmpresa->clear();
 }
 
@@ -343,10 +338,8 @@ void TFrmIntegracaoContabil::BitBtn5Click()
 {
     ListBox_Empresa->clear();
     ListBox2->clear();
-    QSqlQuery q = db::executeStatement(db::connection(),
-                                       QStringLiteral("Select CECODEMP,EM_RAZAO from Empresas Order By CECODEMP"));
-    while (q.next()) {
-        adicionarEmpresa(q.value(0).toString(), q.value(1).toString());
+    for (const ui::EmpresaEscolhida& e : EmpresasDeOrigem()) {
+        adicionarEmpresa(e.codigo, e.razao);
         QApplication::processEvents();
     }
 }

@@ -1,0 +1,492 @@
+#include "accounting/PostagemContabil.h"
+
+#include "accounting/HistoryTemplates.h"
+#include "common/ConfiguracaoGlobal.h"
+#include "common/Formatting.h"
+#include "common/LocalAccountingTables.h"
+#include "platform/ParadoxTable.h"
+#include "platform/ParadoxWriteSet.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace kv::accounting {
+
+using paradox::ParadoxTable;
+
+namespace {
+
+// Adds v to a number column of the current row, put in edit and posted.
+void somar(ParadoxTable& t, const QString& coluna, const Decimal& v)
+{
+    t.edit();
+    t.setValue(coluna, (Decimal::fromDouble(t.value(coluna).toDouble()) + v).toDouble());
+    t.post();
+}
+
+QString mesColuna(const char* prefixo, int mes)
+{
+    return QString::fromLatin1(prefixo) + StrZero(mes, 2);
+}
+
+int chavePeriodo(const QDate& d)
+{
+    return d.year() * 100 + d.month();
+}
+
+int maiorNumero(ParadoxTable& t, const QString& campo)
+{
+    int maior = 0;
+    for (t.first(); !t.eof(); t.next())
+        maior = std::max(maior, t.text(campo).trimmed().toInt());
+    return maior;
+}
+
+}  // namespace
+
+struct PostagemContabil::Ano {
+    ParadoxTable* saldos = nullptr;
+    ParadoxTable* debitoCredito = nullptr;
+    ParadoxTable* saldosCusto = nullptr;
+    std::unique_ptr<ParadoxTable> plano;
+    QString empresa;
+};
+
+struct PostagemContabil::Periodo {
+    Ano* ano = nullptr;
+    ParadoxTable* lancamentos = nullptr;
+    ParadoxTable* rateio = nullptr;
+    int mes = 0;
+    int proximoRegistro = 1;
+    int proximoLote = 1;
+};
+
+PostagemContabil::PostagemContabil(const QString& grauAnalitico, bool seteDigitos)
+    : grauAnalitico_(grauAnalitico), seteDigitos_(seteDigitos),
+      conjunto_(std::make_unique<paradox::ParadoxWriteSet>())
+{
+}
+
+PostagemContabil::~PostagemContabil()
+{
+    liberar();
+}
+
+std::function<void(int)>& PostagemContabil::antesDeCadaLinha()
+{
+    static std::function<void(int)> gancho;
+    return gancho;
+}
+
+QString PostagemContabil::MensagemGrau(const QString& abertura, const QString& esperado, const QString& encontrado)
+{
+    return abertura + QString::fromUtf8(" Esperado grau \"") + esperado + QString::fromUtf8("\", encontrado grau \"") +
+           encontrado + "\".";
+}
+
+ParadoxTable& PostagemContabil::segurar(const QString& pasta, const QString& nome, QString& erro)
+{
+    auto t = std::make_unique<ParadoxTable>(pasta, nome);
+    const QString arquivo = t->filePath();
+    if (auto it = tabelas_.find(arquivo); it != tabelas_.end())
+        return *it->second;
+    t->setExclusive(true);
+    try {
+        t->open();
+    } catch (const std::exception&) {
+        erro = QString::fromUtf8("Tabela ") + nome + QString::fromUtf8(" em uso em outro lugar: lançamentos não efetuados.");
+        throw;
+    }
+    conjunto_->add(*t);
+    ParadoxTable& ref = *t;
+    tabelas_.emplace(arquivo, std::move(t));
+    return ref;
+}
+
+QString PostagemContabil::abrirPeriodo(const QDate& data, bool* emUso)
+{
+    if (emUso)
+        *emUso = false;
+    const int chave = chavePeriodo(data);
+    if (periodos_.count(chave))
+        return {};
+    ConfiguracaoGlobal& cfg = configuracaoGlobal();
+    const int mesAnoAntes = cfg.mesAno;
+    cfg.mesAno = data.month() * 10000 + data.year();
+    LocalAccountingTables& t = LocalAccountingTables::instance();
+    QString erro;
+    // The openers create what is missing and mend old layouts and indexes;
+    // the run then holds the files with handles of its own.
+    // A year already held keeps its balances; only the month's entries are
+    // new.
+    const bool anoNovo = !anos_.count(data.year());
+    bool ok = t.AbrirArquivoPlanoContas(1);
+    ok = ok && (!anoNovo || t.AbrirArquivoSaldos(1, true, false));
+    ok = ok && t.AbrirArquivoLancamentos(1);
+    ok = ok && (!anoNovo || t.AbrirArquivoCentroCusto(1));
+    ok = ok && (!anoNovo || t.AbrirArquivoDebitoCredito(1));
+    ok = ok && (!anoNovo || t.AbrirArquivoSaldosCentroCusto(1, true));
+    ok = ok && t.AbrirArquivoRateioCentroCusto(1);
+    const QString pastaAno = t.pastaAno();
+    const QString pastaPlano = t.pastaPlanoContas();
+    const QString pasta = t.folder();
+    const QString saldos = LocalAccountingTables::nomeSaldos(), lancamentos = LocalAccountingTables::nomeLancamentos(),
+                  debitoCredito = LocalAccountingTables::nomeDebitoCredito(),
+                  saldosCusto = LocalAccountingTables::nomeSaldosCentroCusto(),
+                  centroCusto = LocalAccountingTables::nomeCentroCusto(),
+                  planoNome = LocalAccountingTables::nomePlanoContas(),
+                  rateio = LocalAccountingTables::nomeRateioCentroCusto();
+    t.AbrirArquivoRateioCentroCusto(2);
+    if (anoNovo) {
+        t.AbrirArquivoSaldosCentroCusto(2);
+        t.AbrirArquivoDebitoCredito(2);
+        t.AbrirArquivoCentroCusto(2);
+    }
+    t.AbrirArquivoLancamentos(2);
+    if (t.UsoLancamentos() == 0)
+        t.lancamentos().fechar();
+    if (anoNovo)
+        t.AbrirArquivoSaldos(2);
+    t.AbrirArquivoPlanoContas(2);
+    cfg.mesAno = mesAnoAntes;
+    if (!ok)
+        return QString::fromUtf8("Problemas na abertura das tabelas contábeis do período ") +
+               data.toString(QStringLiteral("MM/yyyy")) + ".";
+    try {
+        auto it = anos_.find(data.year());
+        if (it == anos_.end()) {
+            auto a = std::make_unique<Ano>();
+            a->saldos = &segurar(pastaAno, saldos, erro);
+            a->debitoCredito = &segurar(pastaAno, debitoCredito, erro);
+            a->saldosCusto = &segurar(pastaAno, saldosCusto, erro);
+            a->plano = std::make_unique<ParadoxTable>(pastaPlano, planoNome);
+            a->plano->open();
+            a->empresa = cfg.codigo;
+            it = anos_.emplace(data.year(), std::move(a)).first;
+        }
+        if (!custos_) {
+            custos_ = std::make_unique<ParadoxTable>(pasta, centroCusto);
+            custos_->open();
+        }
+        auto p = std::make_unique<Periodo>();
+        p->ano = it->second.get();
+        p->mes = data.month();
+        p->lancamentos = &segurar(pastaAno, lancamentos, erro);
+        {
+            // The month's split table, keyed by entry and split row.
+            ParadoxTable novo(pastaAno, rateio);
+            if (!novo.exists()) {
+                novo.setFieldDefs(LocalAccountingTables::camposRateioCentroCusto());
+                novo.createTable(2);
+            }
+        }
+        p->rateio = &segurar(pastaAno, rateio, erro);
+        p->proximoRegistro = maiorNumero(*p->lancamentos, QStringLiteral("Lc_Reg")) + 1;
+        p->proximoLote = maiorNumero(*p->lancamentos, QStringLiteral("Lc_Ctr")) + 1;
+        periodos_.emplace(chave, std::move(p));
+    } catch (const std::exception& e) {
+        if (emUso)
+            *emUso = !erro.isEmpty();
+        return erro.isEmpty() ? QString::fromUtf8(e.what()) : erro;
+    }
+    return {};
+}
+
+PostagemContabil::Periodo* PostagemContabil::periodo(const QDate& data)
+{
+    auto it = periodos_.find(chavePeriodo(data));
+    if (it == periodos_.end())
+        throw std::logic_error("accounting period not held");
+    return it->second.get();
+}
+
+SituacaoConta PostagemContabil::conta(const QString& conta) const
+{
+    SituacaoConta s;
+    // Before the first period the run's own chart answers.
+    ParadoxTable* tabela = anos_.empty() ? LocalAccountingTables::instance().TaPlanoPesq() : anos_.begin()->second->plano.get();
+    if (!tabela->active() || conta.trimmed().isEmpty())
+        return s;
+    ParadoxTable& plano = *tabela;
+    if (!plano.locate({QStringLiteral("Pl_Cta")}, {conta.trimmed()}, true))
+        return s;
+    s.existe = true;
+    s.grau = plano.text(QStringLiteral("Pl_Gra")).trimmed();
+    return s;
+}
+
+bool PostagemContabil::centroCadastrado(const QString& centro)
+{
+    if (!custos_) {
+        LocalAccountingTables& t = LocalAccountingTables::instance();
+        auto c = std::make_unique<ParadoxTable>(t.folder(), LocalAccountingTables::nomeCentroCusto());
+        if (!c->exists())
+            return false;
+        c->open();
+        custos_ = std::move(c);
+    }
+    return !centro.trimmed().isEmpty() && custos_->locate({QStringLiteral("Cc_Cus")}, {centro.trimmed()}, true);
+}
+
+bool PostagemContabil::jaIntegrado(const QDate& data, const QString& identificador)
+{
+    return periodo(data)->lancamentos->locate({QStringLiteral("Lc_Ide")}, {identificador}, true);
+}
+
+bool PostagemContabil::usaCentroCusto(const QString& conta) const
+{
+    if (configuracaoGlobal().centroDeCusto != QLatin1String("True"))
+        return false;
+    ParadoxTable* tabela = anos_.empty() ? LocalAccountingTables::instance().TaPlanoPesq() : anos_.begin()->second->plano.get();
+    if (!tabela->active())
+        return false;
+    ParadoxTable& plano = *tabela;
+    return plano.locate({QStringLiteral("Pl_Cta")}, {conta}, true) && plano.value(QStringLiteral("Pl_Cus")).toBool();
+}
+
+void PostagemContabil::postarLote(const QDate& data, const QList<LinhaPostagem>& linhas, bool multiplo)
+{
+    Periodo& p = *periodo(data);
+    const int registro = p.proximoRegistro, lote = p.proximoLote;
+    const int sp = conjunto_->savepoint();
+    try {
+        const QString numero = multiplo ? StrZero(p.proximoLote++, 7) : QString();
+        for (int i = 0; i < linhas.size(); ++i) {
+            if (antesDeCadaLinha())
+                antesDeCadaLinha()(i);
+            postarLinha(p, data, linhas[i], numero);
+        }
+        conjunto_->release(sp);
+    } catch (...) {
+        conjunto_->rollbackTo(sp);
+        conjunto_->release(sp);
+        p.proximoRegistro = registro;
+        p.proximoLote = lote;
+        throw;
+    }
+}
+
+void PostagemContabil::postarLinha(Periodo& p, const QDate& data, const LinhaPostagem& l, const QString& lote)
+{
+    ParadoxTable& t = *p.lancamentos;
+    const QString numero = StrZero(p.proximoRegistro++, 7);
+    std::array<QString, 5> historico;
+    for (int i = 0; i < 5; ++i)
+        historico[std::size_t(i)] = l.historico.value(i);
+    historico = AjustarLinhasHistorico(historico);
+    t.append();
+    t.setValue(QStringLiteral("Lc_Reg"), numero);
+    t.setValue(QStringLiteral("Lc_Lct"), numero);
+    t.setValue(QStringLiteral("Lc_Lcm"), !lote.isEmpty());
+    if (!lote.isEmpty())
+        t.setValue(QStringLiteral("Lc_Ctr"), lote);
+    if (!l.identificador.isEmpty())
+        t.setValue(QStringLiteral("Lc_Ide"), l.identificador.left(10));
+    t.setValue(QStringLiteral("Lc_Dia"), StrZero(data.day(), 2));
+    t.setValue(QStringLiteral("Lc_His"), l.codigoHistorico.left(4));
+    for (int i = 0; i < 5; ++i)
+        t.setValue(QStringLiteral("Lc_Ds%1").arg(i + 1), historico[std::size_t(i)].left(40));
+    t.setValue(QStringLiteral("Lc_Deb"), l.debito);
+    t.setValue(QStringLiteral("Lc_Cre"), l.credito);
+    t.setValue(QStringLiteral("Lc_Vlr"), l.valor.toDouble());
+    t.setValue(QStringLiteral("Lc_Vld"), l.valorDebito.toDouble());
+    t.setValue(QStringLiteral("Lc_Vlc"), l.valorCredito.toDouble());
+    t.setValue(QStringLiteral("Lc_Ccd"), l.centroDebito);
+    t.setValue(QStringLiteral("Lc_Ccc"), l.centroCredito);
+    atualizarSaldos(*p.ano, p.mes, l);
+    t.post();
+    for (const RateioPostagem& r : l.rateios)
+        gravarRateio(p, numero, l, r);
+}
+
+void PostagemContabil::gravarRateio(Periodo& p, const QString& registro, const LinhaPostagem& l,
+                                    const RateioPostagem& r)
+{
+    ParadoxTable& t = *p.rateio;
+    const int reg = registro.toInt();
+    // A second pass of the same entry and split row replaces it.
+    if (t.locate({QStringLiteral("Rcc_Reg"), QStringLiteral("Rcc_Codigo")}, {reg, r.codigo}))
+        t.deleteRecord();
+    t.append();
+    t.setValue(QStringLiteral("Rcc_Reg"), reg);
+    t.setValue(QStringLiteral("Rcc_Codigo"), r.codigo);
+    t.setValue(QStringLiteral("Rcc_CentCus"), r.centro);
+    t.setValue(QStringLiteral("Rcc_Perc"), r.percentual.toDouble());
+    t.setValue(QStringLiteral("Rcc_Valor"), r.valor.toDouble());
+    t.post();
+    // The split moves the cost centre's rows of the accounts; the entry
+    // itself already moved their totals, degrees and the company's totals.
+    somarRateio(*p.ano, p.mes, l.debito.trimmed(), r.centro, r.valor, true);
+    somarRateio(*p.ano, p.mes, l.credito.trimmed(), r.centro, r.valor, false);
+}
+
+void PostagemContabil::somarRateio(Ano& a, int mes, const QString& conta, const QString& centro, const Decimal& v,
+                                   bool debito)
+{
+    if (conta.isEmpty() || centro.isEmpty() || !usaCentroCusto(conta))
+        return;
+    ParadoxTable& s = *a.saldos;
+    const QString coluna = mesColuna(debito ? "Sl_D" : "Sl_C", mes);
+    if (s.locate({QStringLiteral("Sl_Cta"), QStringLiteral("Sl_Cus")}, {conta, centro}, true)) {
+        somar(s, coluna, v);
+        return;
+    }
+    anexarSaldo(a, conta, centro, coluna, v);
+}
+
+void PostagemContabil::anexarSaldo(Ano& a, const QString& conta, const QString& centro, const QString& coluna,
+                                   const Decimal& v)
+{
+    ParadoxTable& plano = *a.plano;
+    if (!plano.locate({QStringLiteral("Pl_Cta")}, {conta}, true))
+        throw std::runtime_error(("Conta " + conta + QString::fromUtf8(" não encontrada no plano de contas.")).toStdString());
+    ParadoxTable& s = *a.saldos;
+    s.append();
+    s.setValue(QStringLiteral("Sl_Gp1"), plano.value(QStringLiteral("Pl_Gp1")));
+    s.setValue(QStringLiteral("Sl_Gp2"), plano.value(QStringLiteral("Pl_Gp2")));
+    s.setValue(QStringLiteral("Sl_Gra"), plano.value(QStringLiteral("Pl_Gra")));
+    s.setValue(QStringLiteral("Sl_Dig"), plano.value(QStringLiteral("Pl_Dig")));
+    s.setValue(QStringLiteral("Sl_Cta"), conta);
+    if (!centro.isEmpty())
+        s.setValue(QStringLiteral("Sl_Cus"), centro);
+    s.setValue(coluna, v.toDouble());
+    s.post();
+}
+
+void PostagemContabil::atualizarSaldos(Ano& a, int mes, const LinhaPostagem& l)
+{
+    atualizarLado(a, mes, l.debito.trimmed(), l.centroDebito.trimmed(), l.valorDebito, true);
+    atualizarLado(a, mes, l.credito.trimmed(), l.centroCredito.trimmed(), l.valorCredito, false);
+    // The company's totals of the month, for the accounts the balances hold.
+    ParadoxTable& s = *a.saldos;
+    const bool credito = !l.credito.trimmed().isEmpty() && s.locate({QStringLiteral("Sl_Cta")}, {l.credito.trimmed()}, true);
+    const bool debito = !l.debito.trimmed().isEmpty() && s.locate({QStringLiteral("Sl_Cta")}, {l.debito.trimmed()}, true);
+    if (credito || debito) {
+        ParadoxTable& dc = *a.debitoCredito;
+        if (!dc.locate({QStringLiteral("Dc_Cod")}, {a.empresa}, true)) {
+            dc.append();
+            dc.setValue(QStringLiteral("Dc_Cod"), a.empresa);
+            dc.post();
+            dc.locate({QStringLiteral("Dc_Cod")}, {a.empresa}, true);
+        }
+        if (credito)
+            somar(dc, mesColuna("Dc_C", mes), l.valorCredito);
+        if (debito)
+            somar(dc, mesColuna("Dc_D", mes), l.valorDebito);
+    }
+    if (configuracaoGlobal().centroDeCusto == QLatin1String("True")) {
+        atualizarCentroCusto(a, mes, l.centroDebito.trimmed(), l.valorDebito, true);
+        atualizarCentroCusto(a, mes, l.centroCredito.trimmed(), l.valorCredito, false);
+    }
+}
+
+void PostagemContabil::atualizarLado(Ano& a, int mes, const QString& conta, const QString& centro, const Decimal& v,
+                                     bool debito)
+{
+    if (conta.isEmpty())
+        return;
+    ParadoxTable& s = *a.saldos;
+    const QString coluna = mesColuna(debito ? "Sl_D" : "Sl_C", mes);
+    if (usaCentroCusto(conta)) {
+        // The (account, cost centre) row and the account's total row,
+        // appended from the chart when missing.
+        const QStringList centros = centro.isEmpty() ? QStringList{QString()} : QStringList{centro, QString()};
+        for (const QString& cc : centros) {
+            const bool achou = cc.isEmpty() ? s.locate({QStringLiteral("Sl_Cta")}, {conta}, true) &&
+                                                  s.text(QStringLiteral("Sl_Cus")).trimmed().isEmpty()
+                                            : s.locate({QStringLiteral("Sl_Cta"), QStringLiteral("Sl_Cus")}, {conta, cc}, true);
+            if (!achou) {
+                anexarSaldo(a, conta, cc, coluna, v);
+            } else {
+                somar(s, coluna, v);
+            }
+        }
+    } else if (s.locate({QStringLiteral("Sl_Cta")}, {conta}, true)) {
+        somar(s, coluna, v);
+    }
+    atualizarGraus(a, mes, conta, v, debito);
+}
+
+void PostagemContabil::atualizarGraus(Ano& a, int mes, const QString& conta, const Decimal& v, bool debito)
+{
+    ParadoxTable& plano = *a.plano;
+    if (!plano.locate({QStringLiteral("Pl_Cta")}, {conta}, true))
+        throw std::runtime_error((QString::fromUtf8("Problemas na Atualização dos graus inferior a ") + grauAnalitico_ +
+                                  ". Conta de " + (debito ? "Debito " : "Credito ") + conta + ".")
+                                     .toStdString());
+    const QString g = plano.text(QStringLiteral("Pl_Gp1")).trimmed().leftJustified(5, QLatin1Char('0'), true);
+    const QString h = plano.text(QStringLiteral("Pl_Gp2")).trimmed();
+    ParadoxTable& s = *a.saldos;
+    const QString coluna = mesColuna(debito ? "Sl_D" : "Sl_C", mes);
+    // Each upper degree's row by its group (and sub-group) and grade.
+    auto grau = [&](const QString& gp1, const QString& gp2, int nivel) {
+        const QString gra = QString::number(nivel);
+        const bool achou =
+            seteDigitos_ ? s.locate({QStringLiteral("Sl_Gp1"), QStringLiteral("Sl_Gp2"), QStringLiteral("Sl_Gra")},
+                                    {gp1, gp2, gra}, true)
+                         : s.locate({QStringLiteral("Sl_Gp1"), QStringLiteral("Sl_Gra")}, {gp1, gra}, true);
+        if (achou)
+            somar(s, coluna, v);
+        return achou;
+    };
+    const QString zeros = QStringLiteral("00");
+    if (seteDigitos_) {
+        grau(g, h, 5);
+        grau(g, zeros, 4);
+    } else {
+        grau(g, QString(), 4);
+    }
+    grau(g.left(3) + "00", zeros, 3);
+    if (!grau(g.left(2) + "000", zeros, 2)) {
+        // The nearest lower degree-2 group of the same first digit.
+        const QChar d2 = g.at(1);
+        if (d2.isDigit())
+            for (int j = d2.digitValue() - 1; j >= 1; --j)
+                if (grau(g.left(1) + QString::number(j) + "000", zeros, 2))
+                    break;
+    }
+    grau(g.left(1) + "0000", zeros, 1);
+}
+
+void PostagemContabil::atualizarCentroCusto(Ano& a, int mes, const QString& centro, const Decimal& v, bool debito)
+{
+    if (centro.isEmpty() || !a.saldosCusto)
+        return;
+    ParadoxTable& sc = *a.saldosCusto;
+    const QString coluna = mesColuna(debito ? "Sc_D" : "Sc_C", mes);
+    if (sc.locate({QStringLiteral("Sc_Cus")}, {centro}, true))
+        somar(sc, coluna, v);
+    if (!custos_ || !custos_->locate({QStringLiteral("Cc_Cus")}, {centro}, true))
+        throw std::runtime_error((QString::fromUtf8("Problemas na Atualização dos graus inferior a 4. Centro de custo de ") +
+                                  (debito ? QString::fromUtf8("débito ") : QString::fromUtf8("crédito ")) + centro +
+                                  QString::fromUtf8(" não cadastrado."))
+                                     .toStdString());
+    const QString grupo = custos_->text(QStringLiteral("Cc_Grp")).trimmed().leftJustified(9, QLatin1Char('0'), true);
+    const QList<std::pair<QString, QString>> graus = {
+        {grupo, "3"}, {grupo.left(6) + "000", "2"}, {grupo.left(3) + "000000", "1"}};
+    for (const auto& [grp, gra] : graus)
+        if (sc.locate({QStringLiteral("Sc_Grp"), QStringLiteral("Sc_Gra")}, {grp, gra}, true))
+            somar(sc, coluna, v);
+}
+
+void PostagemContabil::gravar()
+{
+    conjunto_->flush();
+}
+
+void PostagemContabil::liberar()
+{
+    // Dropping the set undoes what was not written; then the files go.
+    conjunto_ = std::make_unique<paradox::ParadoxWriteSet>();
+    periodos_.clear();
+    anos_.clear();
+    custos_.reset();
+    for (auto& [arquivo, t] : tabelas_) {
+        t->setDeferredWrites(false);
+        t->close();
+    }
+    tabelas_.clear();
+}
+
+}  // namespace kv::accounting
