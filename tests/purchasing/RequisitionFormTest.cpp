@@ -80,9 +80,12 @@ TEST_F(RequisitionFormTest, ARequisitionIsTypedWithItsItemsAndSaved)
     EXPECT_EQ(form.CbSituacao->currentText(), "Stand By");
     EXPECT_EQ(form.EdFilial->text(), "0001");
     const QDate hoje = form.dm().dataServidor.date();
-    form.EdDataEntrega->setText(hoje.addDays(21).toString("dd/MM/yyyy"));
+    // From now to midnight 22 days ahead is more than 21 days whatever the
+    // hour, so the rounded count is above 20 at any time of the day (21 days
+    // ahead is 20.5 days at noon and rounds to 20 after it).
+    form.EdDataEntrega->setText(hoje.addDays(22).toString("dd/MM/yyyy"));
     leaveEdit(form.EdDataEntrega);
-    EXPECT_EQ(form.CbPrioridade->currentText(), "Baixa") << "21 days";
+    EXPECT_EQ(form.CbPrioridade->currentText(), "Baixa") << "more than 21 days";
     form.EdMotivo->setText("6");
     leaveEdit(form.EdMotivo);
     EXPECT_EQ(textos(), QStringList{"O Motivo informado é inválido!"});
