@@ -12,6 +12,7 @@
 #include "stock/forms/TfrmEstoqueInventario.h"
 #include "stock/forms/TfrmEstoque_Mov_Tipo.h"
 #include "stock/forms/TfrmMovimentacaoAvulsa.h"
+#include "stock/forms/TfrmParamRelEstoque.h"
 #include "ui/forms/RegisterForms.h"
 
 namespace kv::stock {
@@ -60,6 +61,7 @@ void installStockForms()
     adicionarConsulta<TFrmEstoqueContaCorrente>("TFrmEstoqueContaCorrente");
     adicionarConsulta<TFrmConsultaEstoque>("TFrmConsultaEstoque");
     adicionarConsulta<TFrmRelExtratoEstoq>("TFrmRelExtratoEstoq");
+    adicionarConsulta<TfrmParamRelEstoque>("TfrmParamRelEstoque");
 }
 
 }  // namespace kv::stock
