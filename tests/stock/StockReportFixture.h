@@ -64,7 +64,7 @@ protected:
 
     // A product as the registry saves it; its key.
     int produto(const char* descricao, int grupo, double venda, double minimo, double maximo,
-                const char* chave01 = "")
+                const char* chave01 = "", const QVariantMap& outros = {})
     {
         std::unique_ptr<db::DataSet> p(registries::ProductRecord::criarQuProdutos(nullptr));
         std::unique_ptr<db::DataSet> d(registries::ProductRecord::criarQuPrdDescricao(nullptr));
@@ -72,6 +72,9 @@ protected:
         registries::ProductRecord::abrirProdutos(*p, registries::ProductRules::empresaCadastro(), 0);
         p->insert();
         registries::ProductRules::novoProduto(*p);
+        // The code as the registry's window pads it on leaving the field.
+        p->setValue("PR_CODIGO", registries::ProductRules::codigoPadronizado(p->value("PR_CODIGO").toString())
+                                     .value_or(p->value("PR_CODIGO").toString()));
         p->setValue("PR_DESCRICAO", QString::fromLatin1(descricao));
         p->setValue("RTC_CODIGO", "000");
         p->setValue("RTI_CODIGO", "050");
@@ -81,6 +84,8 @@ protected:
         p->setValue("PR_MAXIMO", maximo);
         if (*chave01)
             p->setValue("PR_CHAVE01", QString::fromLatin1(chave01));
+        for (auto it = outros.cbegin(); it != outros.cend(); ++it)
+            p->setValue(it.key(), it.value());
         g->setParam("Data1", 0);
         g->open();
         registries::ProductRules::SituacoesCompra s;

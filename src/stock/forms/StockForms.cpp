@@ -4,6 +4,7 @@
 #include "stock/forms/TFcaControleSerie.h"
 #include "stock/forms/TFrmRecalculoCusto.h"
 #include "stock/forms/TFrmRelExtratoEstoq.h"
+#include "stock/forms/TFrmRelSaldoEstoque.h"
 #include "stock/forms/TFrmConsultaEstoque.h"
 #include "stock/forms/TFrmEstoqueContaCorrente.h"
 #include "stock/forms/TFrmSaldoEstoque.h"
@@ -62,6 +63,7 @@ void installStockForms()
     adicionarConsulta<TFrmConsultaEstoque>("TFrmConsultaEstoque");
     adicionarConsulta<TFrmRelExtratoEstoq>("TFrmRelExtratoEstoq");
     adicionarConsulta<TfrmParamRelEstoque>("TfrmParamRelEstoque");
+    adicionarConsulta<TFrmRelSaldoEstoque>("TFrmRelSaldoEstoque");
 }
 
 }  // namespace kv::stock
