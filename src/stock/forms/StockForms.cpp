@@ -4,6 +4,7 @@
 #include "stock/forms/TFcaControleSerie.h"
 #include "stock/forms/TFrmRecalculoCusto.h"
 #include "stock/forms/TFrmRelExtratoEstoq.h"
+#include "stock/forms/TFrmRelEstoqueCusto.h"
 #include "stock/forms/TFrmRelSaldoEstoque.h"
 #include "stock/forms/TFrmConsultaEstoque.h"
 #include "stock/forms/TFrmEstoqueContaCorrente.h"
@@ -64,6 +65,7 @@ void installStockForms()
     adicionarConsulta<TFrmRelExtratoEstoq>("TFrmRelExtratoEstoq");
     adicionarConsulta<TfrmParamRelEstoque>("TfrmParamRelEstoque");
     adicionarConsulta<TFrmRelSaldoEstoque>("TFrmRelSaldoEstoque");
+    adicionarConsulta<TFrmRelEstoqueCusto>("TFrmRelEstoqueCusto");
 }
 
 }  // namespace kv::stock
