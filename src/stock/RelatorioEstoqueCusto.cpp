@@ -70,6 +70,18 @@ QVariantMap registroCusto(const ProdutoEstoqueCusto& p)
 
 }  // namespace
 
+std::optional<std::pair<int, QString>> produtoDoCodigo(const QString& coluna, const QString& codigo)
+{
+    db::DataSet q(QStringLiteral("select first 1 PR_REGISTRO, PR_DESCRICAO from PRODUTOS where %1 = :C")
+                      .arg(ColunaCodigoProduto(coluna)));
+    q.setParam(QStringLiteral("C"), codigo.trimmed().left(13));
+    q.open();
+    if (q.isEmpty())
+        return std::nullopt;
+    return std::make_pair(int(q.field(QStringLiteral("PR_REGISTRO")).asInteger()),
+                          q.field(QStringLiteral("PR_DESCRICAO")).asString().trimmed());
+}
+
 QString sqlEstoqueCusto(const FiltroEstoqueCusto& f)
 {
     QVariantMap p;

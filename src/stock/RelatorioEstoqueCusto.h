@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <utility>
+
 // "Relatório Saldo Estoque com Custo Médio": the products' balance at a date
 // valued at the purchase price and at the older model's average cost, flat,
 // by product group or as an inventory listing.
@@ -37,6 +40,10 @@ struct GrupoEstoqueCusto {
     int GR_CODIGO = 0;
     QString GR_DESCRICAO, EM_RAZAO, EM_CNPJ;
 };
+
+// The key and description of the product whose code column holds the code,
+// in any company.
+std::optional<std::pair<int, QString>> produtoDoCodigo(const QString& coluna, const QString& codigo);
 
 // The statement of the products as it runs (its values bound), for the
 // clipboard.

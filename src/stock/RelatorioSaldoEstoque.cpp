@@ -67,28 +67,6 @@ QString codigoProdutoSaldo(const QString& tipo, const QString& digitado)
     return n ? QString::number(*n).rightJustified(6, QLatin1Char('0')) : t;
 }
 
-QString descricaoGrupo(const QString& codigo)
-{
-    const auto n = numeroDigitado(codigo);
-    if (!n)
-        return {};
-    db::DataSet q(QStringLiteral("select first 1 GR_DESCRICAO from GRUPOPRODUTO where GR_CODIGO = :C"));
-    q.setParam(QStringLiteral("C"), *n);
-    q.open();
-    return q.isEmpty() ? QString() : q.field(QStringLiteral("GR_DESCRICAO")).asString().trimmed();
-}
-
-QString descricaoProdutoPorCodigo(const QString& coluna, const QString& codigo)
-{
-    if (codigo.trimmed().isEmpty())
-        return {};
-    db::DataSet q(QStringLiteral("select first 1 PR_DESCRICAO from PRODUTOS where %1 = :C")
-                      .arg(ColunaCodigoProduto(coluna)));
-    q.setParam(QStringLiteral("C"), codigo.trimmed().left(13));
-    q.open();
-    return q.isEmpty() ? QString() : q.field(QStringLiteral("PR_DESCRICAO")).asString().trimmed();
-}
-
 Decimal taxaDoIndice(int indice, const QDate& hoje)
 {
     db::DataSet q(QStringLiteral("select first 1 IT_VALOR from INDICESECONOMICOSITENS where IE_REGISTRO = :I "
@@ -99,16 +77,15 @@ Decimal taxaDoIndice(int indice, const QDate& hoje)
     return q.isEmpty() ? Decimal() : q.field(QStringLiteral("IT_VALOR")).asDecimal();
 }
 
-std::optional<int> indicePorDescricao(const QString& descricao)
+QList<std::pair<int, QString>> indicesEconomicos()
 {
-    if (descricao.trimmed().isEmpty())
-        return std::nullopt;
-    db::DataSet q(QStringLiteral("select first 1 IE_REGISTRO from INDICESECONOMICOS where IE_DESCRICAO = :D"));
-    q.setParam(QStringLiteral("D"), descricao);
+    db::DataSet q(QStringLiteral("select IE_REGISTRO, IE_DESCRICAO from INDICESECONOMICOS order by IE_DESCRICAO"));
     q.open();
-    if (q.isEmpty())
-        return std::nullopt;
-    return int(q.field(QStringLiteral("IE_REGISTRO")).asInteger());
+    QList<std::pair<int, QString>> indices;
+    for (q.first(); !q.eof(); q.next())
+        indices.append({int(q.field(QStringLiteral("IE_REGISTRO")).asInteger()),
+                        q.field(QStringLiteral("IE_DESCRICAO")).asString().trimmed()});
+    return indices;
 }
 
 QList<GrupoSaldoEstoque> gruposSaldoEstoque(const FiltroSaldoEstoque& f)

@@ -50,16 +50,12 @@ bool saldoAgrupado(const FiltroSaldoEstoque& f);
 // A typed product code of kind '0' or '1' as its number with six digits
 // (12 gives 000012); others as typed.
 QString codigoProdutoSaldo(const QString& tipo, const QString& digitado);
-// The description of a group code or of a product code in the column; empty
-// when none has it.
-QString descricaoGrupo(const QString& codigo);
-QString descricaoProdutoPorCodigo(const QString& coluna, const QString& codigo);
 
 // The index's rate: its value of today, else of its latest date; 0 when it
 // has none.
 Decimal taxaDoIndice(int indice, const QDate& hoje = QDate::currentDate());
-// The index named so (its key), if any.
-std::optional<int> indicePorDescricao(const QString& descricao);
+// The economic indices (key and description), by description.
+QList<std::pair<int, QString>> indicesEconomicos();
 
 // The groups with stock rows at the date within the range, by description.
 QList<GrupoSaldoEstoque> gruposSaldoEstoque(const FiltroSaldoEstoque& f);

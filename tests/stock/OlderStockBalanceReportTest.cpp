@@ -164,7 +164,8 @@ TEST_F(OlderStockBalanceReportTest, ConvertedByTheIndexOrPrintedInTheRealColumns
     EXPECT_EQ(stock::taxaDoIndice(1), dec("0.25"));  // today's
     EXPECT_EQ(stock::taxaDoIndice(2), dec("0.15"));  // the latest
     EXPECT_EQ(stock::taxaDoIndice(3), Decimal());    // none
-    EXPECT_EQ(stock::indicePorDescricao("EURO"), 2);
+    ASSERT_EQ(stock::indicesEconomicos().size(), 3);
+    EXPECT_EQ(stock::indicesEconomicos().at(1), std::make_pair(2, QStringLiteral("EURO")));
 
     FiltroSaldoEstoque f = filtro();
     f.outraMoeda = true;

@@ -26,6 +26,7 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
+        openSecondConnection();
         ConfiguracaoEmpresa& c = configuracaoEmpresa();
         c.caption = QStringLiteral("KvMarlo");
         c.CECODEMP = QStringLiteral("0001");

@@ -15,6 +15,7 @@
 #include "stock/forms/TfrmEstoque_Mov_Tipo.h"
 #include "stock/forms/TfrmMovimentacaoAvulsa.h"
 #include "stock/forms/TfrmParamRelEstoque.h"
+#include "stock/forms/TfrmPlanilhaCustosPro.h"
 #include "ui/forms/RegisterForms.h"
 
 namespace kv::stock {
@@ -66,6 +67,7 @@ void installStockForms()
     adicionarConsulta<TfrmParamRelEstoque>("TfrmParamRelEstoque");
     adicionarConsulta<TFrmRelSaldoEstoque>("TFrmRelSaldoEstoque");
     adicionarConsulta<TFrmRelEstoqueCusto>("TFrmRelEstoqueCusto");
+    adicionarConsulta<TfrmPlanilhaCustosPro>("TfrmPlanilhaCustosPro");
 }
 
 }  // namespace kv::stock

@@ -2,7 +2,6 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
-#include "db/DataSet.h"
 #include "platform/MessageService.h"
 #include "stock/ColunasProduto.h"
 #include "stock/RelatorioSaldoEstoque.h"
@@ -124,13 +123,9 @@ void TFrmRelEstoqueCusto::maProdutoExit()
         return;
     maProduto->setText(codigoProdutoSaldo(tipo_, maProduto->text()));
     protegido([this] {
-        db::DataSet q(QStringLiteral("select first 1 PR_REGISTRO, PR_DESCRICAO from PRODUTOS where %1 = :C")
-                          .arg(coluna_));
-        q.setParam(QStringLiteral("C"), maProduto->text().trimmed().left(13));
-        q.open();
-        if (!q.isEmpty()) {
-            produto_ = int(q.field(QStringLiteral("PR_REGISTRO")).asInteger());
-            stProduto->setText(q.field(QStringLiteral("PR_DESCRICAO")).asString().trimmed());
+        if (const auto p = produtoDoCodigo(coluna_, maProduto->text())) {
+            produto_ = p->first;
+            stProduto->setText(p->second);
         }
     });
 }

@@ -3,8 +3,8 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/StoredPictures.h"
-#include "db/DataSet.h"
 #include "platform/MessageService.h"
+#include "stock/CodigosEstoque.h"
 #include "stock/ColunasProduto.h"
 #include "stock/forms/CabecalhoEstoque.h"
 #include "ui/forms/CampoPesquisa.h"
@@ -57,7 +57,7 @@ TFrmRelSaldoEstoque::TFrmRelSaldoEstoque(QWidget* parent) : QDialog(parent)
         ui::PesquisaGrupoProduto(QStringLiteral("TfrmCadGrupoProdutos"), c, configuracaoGlobal().codigo, r);
         if (!c.trimmed().isEmpty()) {
             e->setText(c.trimmed());
-            (e == MaGr_Registro_ini ? St_grupo_ini : St_grupo_fim)->setText(descricaoGrupo(c));
+            (e == MaGr_Registro_ini ? St_grupo_ini : St_grupo_fim)->setText(DescricaoGrupo(CodigoGrupoDigitado(c)));
         }
     };
     const auto produto = [this](QLineEdit* e) {
@@ -67,7 +67,7 @@ TFrmRelSaldoEstoque::TFrmRelSaldoEstoque(QWidget* parent) : QDialog(parent)
         if (!c.trimmed().isEmpty()) {
             e->setText(c.trimmed());
             (e == MaPR_Registro_ini ? StPR_Registro_ini : StPR_Registro_fim)
-                ->setText(descricaoProdutoPorCodigo(coluna_, e->text()));
+                ->setText(DescricaoProduto(coluna_, e->text()));
         }
     };
     CampoCodigo c = novoCampoCodigo(this, g, 1, QStringLiteral("Grupo Inicial"), QStringLiteral("MaGr_Registro_ini"),
@@ -106,12 +106,10 @@ TFrmRelSaldoEstoque::TFrmRelSaldoEstoque(QWidget* parent) : QDialog(parent)
     coMoeda = new QComboBox(this);
     coMoeda->setObjectName(QStringLiteral("coMoeda"));
     coMoeda->setEnabled(false);
-    db::DataSet q(QStringLiteral("select IE_REGISTRO, IE_DESCRICAO from INDICESECONOMICOS order by IE_DESCRICAO"));
-    protegido([&] {
-        q.open();
-        for (q.first(); !q.eof(); q.next()) {
-            coMoeda->addItem(q.field(QStringLiteral("IE_DESCRICAO")).asString().trimmed());
-            indices_ << int(q.field(QStringLiteral("IE_REGISTRO")).asInteger());
+    protegido([this] {
+        for (const auto& [chave, descricao] : indicesEconomicos()) {
+            coMoeda->addItem(descricao);
+            indices_ << chave;
         }
     });
     coMoeda->setCurrentIndex(-1);
@@ -162,7 +160,7 @@ void TFrmRelSaldoEstoque::MaGr_Registro_iniExit()
 {
     if (MaGr_Registro_ini->text().trimmed().isEmpty())
         return;
-    St_grupo_ini->setText(descricaoGrupo(MaGr_Registro_ini->text()));
+    St_grupo_ini->setText(DescricaoGrupo(CodigoGrupoDigitado(MaGr_Registro_ini->text())));
     MaGr_Registro_fim->setText(MaGr_Registro_ini->text());
     St_grupo_fim->setText(St_grupo_ini->text());
 }
@@ -170,7 +168,7 @@ void TFrmRelSaldoEstoque::MaGr_Registro_iniExit()
 void TFrmRelSaldoEstoque::MaGr_Registro_fimExit()
 {
     if (!MaGr_Registro_fim->text().trimmed().isEmpty())
-        St_grupo_fim->setText(descricaoGrupo(MaGr_Registro_fim->text()));
+        St_grupo_fim->setText(DescricaoGrupo(CodigoGrupoDigitado(MaGr_Registro_fim->text())));
 }
 
 void TFrmRelSaldoEstoque::MaPR_Registro_iniExit()
@@ -178,7 +176,7 @@ void TFrmRelSaldoEstoque::MaPR_Registro_iniExit()
     if (MaPR_Registro_ini->text().trimmed().isEmpty())
         return;
     MaPR_Registro_ini->setText(codigoProdutoSaldo(tipo_, MaPR_Registro_ini->text()));
-    StPR_Registro_ini->setText(descricaoProdutoPorCodigo(coluna_, MaPR_Registro_ini->text()));
+    StPR_Registro_ini->setText(DescricaoProduto(coluna_, MaPR_Registro_ini->text()));
     MaPR_Registro_fim->setText(MaPR_Registro_ini->text());
     StPR_Registro_fim->setText(StPR_Registro_ini->text());
 }
@@ -188,7 +186,7 @@ void TFrmRelSaldoEstoque::MaPR_Registro_fimExit()
     if (MaPR_Registro_fim->text().trimmed().isEmpty())
         return;
     MaPR_Registro_fim->setText(codigoProdutoSaldo(tipo_, MaPR_Registro_fim->text()));
-    StPR_Registro_fim->setText(descricaoProdutoPorCodigo(coluna_, MaPR_Registro_fim->text()));
+    StPR_Registro_fim->setText(DescricaoProduto(coluna_, MaPR_Registro_fim->text()));
 }
 
 void TFrmRelSaldoEstoque::cbMoedaClick()

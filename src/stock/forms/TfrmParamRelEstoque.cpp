@@ -5,6 +5,7 @@
 #include "common/StoredPictures.h"
 #include "platform/MessageService.h"
 #include "stock/forms/CabecalhoEstoque.h"
+#include "stock/forms/MensagemRelatorio.h"
 #include "ui/WidgetTag.h"
 #include "ui/forms/LastChoices.h"
 #include "ui/forms/ReportPrinterBox.h"
@@ -67,28 +68,6 @@ QList<int> numeros(const QStringList& codigos)
             v << n;
     }
     return v;
-}
-
-// An INI value holds one line: the message's line breaks are kept as "\\n"
-// (and a backslash doubled).
-QString mensagemParaIni(const QString& texto)
-{
-    QString t = texto;
-    return t.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-}
-
-QString mensagemDoIni(const QString& valor)
-{
-    QString t;
-    for (qsizetype i = 0; i < valor.size(); ++i) {
-        if (valor[i] == QLatin1Char('\\') && i + 1 < valor.size()) {
-            ++i;
-            t += valor[i] == QLatin1Char('n') ? QLatin1Char('\n') : valor[i];
-        } else {
-            t += valor[i];
-        }
-    }
-    return t;
 }
 
 }  // namespace
@@ -257,7 +236,7 @@ TfrmParamRelEstoque::TfrmParamRelEstoque(QWidget* parent) : ui::TFormBase(parent
                                {k[10].constData(), {rgOrdemProduto, rgOrdemData}},
                                {k[11].constData(), {saldos[0], saldos[1], saldos[2], saldos[3], saldos[4]}},
                                {k[12].constData(), {rgRelatorioSaldo, rgRelatorioMov}}});
-    Mem_Mensagem->setPlainText(mensagemDoIni(lerIniEmpresa(kSecao, QStringLiteral("Mem_Mensagem"))));
+    lerMensagemIni(kSecao, Mem_Mensagem);
     habilitar();
     cbMovTodClick();
 }
@@ -323,7 +302,7 @@ bool TfrmParamRelEstoque::eventFilter(QObject* watched, QEvent* event)
 
 void TfrmParamRelEstoque::closeEvent(QCloseEvent* event)
 {
-    gravarIniEmpresa(kSecao, QStringLiteral("Mem_Mensagem"), mensagemParaIni(Mem_Mensagem->toPlainText()));
+    gravarMensagemIni(kSecao, Mem_Mensagem);
     ui::TFormBase::closeEvent(event);
 }
 
