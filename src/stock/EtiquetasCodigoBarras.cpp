@@ -121,7 +121,7 @@ QList<Etiqueta> montarEtiquetas(const OpcoesEtiquetas& o)
         const Decimal aliquotaIpi = d(itens, "PR_ALIQIPICOMP"), venda = d(itens, "PR_VLRVENDA");
         const auto margemDaLinha = [&](const Decimal& doProduto) {
             if (o.margemDoProduto)
-                margem = doProduto > zero ? doProduto : digitada;
+                margem = doProduto == zero ? o.margem : doProduto;
         };
         margemDaLinha(d(itens, "PR_LUCROSUBTRIB"));
         Decimal preco = (unitario + ipi) * margem;

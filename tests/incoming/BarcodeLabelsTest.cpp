@@ -10,6 +10,10 @@
 #include "registries/ProductRecord.h"
 #include "registries/ProductRules.h"
 #include "stock/EtiquetasCodigoBarras.h"
+#include "stock/forms/TfmPrinEtqCodBarras.h"
+#include "support/FormPictures.h"
+#include "ui/forms/TFrmQckrptPreview.h"
+#include "platform/MessageService.h"
 #include "support/DecimalText.h"
 #include "support/PdfText.h"
 #include "support/QStringPrinting.h"
@@ -17,7 +21,15 @@
 #include "ui/BandedReport.h"
 #include "NotaEntradaFixture.h"
 
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -179,8 +191,13 @@ TEST_F(BarcodeLabelsTest, OneLabelPerUnitAndPerVariantUnitOfTheGrid)
     QList<stock::Etiqueta> m = stock::montarEtiquetas(o);
     ASSERT_EQ(m.size(), 3);
     EXPECT_EQ(m[0].ValorUnit, "     25,00");
-    exec(QStringLiteral("update PRODUTOS set PR_LUCROSUBTRIB = 1.5 where PR_REGISTRO = %1").arg(simples));
+    // The product's margin asked for but 0: the typed one, even 0.
     o.margemDoProduto = true;
+    EXPECT_EQ(stock::montarEtiquetas(o).value(0).ValorUnit, "     25,00");
+    o.margem = Decimal();
+    EXPECT_EQ(stock::montarEtiquetas(o).value(0).ValorUnit, "      0,00");
+    o.margem = dec("2");
+    exec(QStringLiteral("update PRODUTOS set PR_LUCROSUBTRIB = 1.5 where PR_REGISTRO = %1").arg(simples));
     EXPECT_EQ(stock::montarEtiquetas(o).value(0).ValorUnit, "     18,75");
     o.precoDeVenda = true;
     o.centavos = false;
@@ -247,6 +264,59 @@ TEST_F(BarcodeLabelsTest, StripPrintsThreeAcrossWithReadableSymbols)
     ASSERT_EQ(lidos.size(), 3) << lidos.join(QLatin1Char(' ')).toStdString();
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(lidos[i], esperados[i]);
+}
+
+TEST_F(BarcodeLabelsTest, WindowBuildsPicksAndPreviewsTheLabels)
+{
+    gravarNota();
+    QStringList avisos;
+    MessageService::setAnswerer([&](const MessageRequest& m) {
+        avisos << m.text;
+        return MessageButton::Ok;
+    });
+    auto* w = new stock::TfmPrinEtqCodBarras;
+    EXPECT_TRUE(w->CkCentavos->isChecked());
+    EXPECT_FALSE(w->BtnProcessar->isEnabled());
+    EXPECT_FALSE(w->BtnImprimir->isEnabled());
+    EXPECT_FALSE(w->BtnCancelar->isEnabled());
+    w->MaFornecedor->setText(QStringLiteral("00003"));
+    w->MaFornecedorExit();
+    EXPECT_EQ(w->StFornecedor->text(), "ACME LTDA");
+    w->BtnProcessarClick();
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_EQ(avisos[0], "Número da Nota Fiscal é obrigatório, favor preecher.");
+    EXPECT_TRUE(w->etiquetas().isEmpty());
+    // The company's sales code kind "2": the PR_CHAVE01 column.
+    exec("update CODIGOS set CO_VENDASPRODUTO = '2'");
+    w->EdNota->setText(QStringLiteral("45"));
+    EXPECT_TRUE(w->BtnProcessar->isEnabled());
+    w->BtnProcessarClick();
+    ASSERT_EQ(w->Grade->rowCount(), 11);
+    EXPECT_EQ(w->Grade->item(0, 0)->text(), "M100");
+    EXPECT_EQ(w->Grade->item(0, 2)->text(), "12,50");
+    EXPECT_EQ(w->Grade->item(3, 1)->text(), "CAMISA P");
+    EXPECT_TRUE(w->BtnImprimir->isEnabled());
+    fotografar(*w, "TfmPrinEtqCodBarras");
+
+    // Two rows clicked and selected: the others leave the list for good.
+    for (int linha : {0, 5}) {
+        w->Grade->selectionModel()->select(w->Grade->model()->index(linha, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        emit w->Grade->cellClicked(linha, 0);
+    }
+    ASSERT_TRUE(w->BtnImprimirClick());
+    ASSERT_EQ(w->Grade->rowCount(), 2);
+    EXPECT_EQ(w->Grade->item(1, 0)->text(), "C3");
+    ui::TFrmQckrptPreview* p = ui::TFrmQckrptPreview::instancia();
+    ASSERT_NE(p, nullptr);
+    QElapsedTimer t;
+    t.start();
+    while (!p->completo() && t.elapsed() < 20000)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(p->documento().pageCount(), 1);
+    delete p;
+    delete w;
+    MessageService::setAnswerer({});
 }
 
 }  // namespace

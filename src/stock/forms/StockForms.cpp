@@ -16,6 +16,7 @@
 #include "stock/forms/TfrmMovimentacaoAvulsa.h"
 #include "stock/forms/TfrmParamRelEstoque.h"
 #include "stock/forms/TfrmPlanilhaCustosPro.h"
+#include "stock/forms/TfmPrinEtqCodBarras.h"
 #include "ui/forms/RegisterForms.h"
 
 namespace kv::stock {
@@ -66,6 +67,7 @@ void installStockForms()
     adicionarConsulta<TFrmRelExtratoEstoq>("TFrmRelExtratoEstoq");
     adicionarConsulta<TfrmParamRelEstoque>("TfrmParamRelEstoque");
     adicionarConsulta<TFrmRelSaldoEstoque>("TFrmRelSaldoEstoque");
+    adicionarConsulta<TfmPrinEtqCodBarras>("TfmPrinEtqCodBarras");
     adicionarConsulta<TFrmRelEstoqueCusto>("TFrmRelEstoqueCusto");
     adicionarConsulta<TfrmPlanilhaCustosPro>("TfrmPlanilhaCustosPro");
 }
