@@ -1,4 +1,5 @@
 #include "stock/forms/TFrmRelEstoqueCusto.h"
+#include "stock/forms/RodapeRelatorio.h"
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
@@ -89,19 +90,10 @@ TFrmRelEstoqueCusto::TFrmRelEstoqueCusto(QWidget* parent) : QDialog(parent)
     opcoes->addLayout(marcas);
     opcoes->addWidget(ordem);
     raiz->addLayout(opcoes);
-    impressora = new ui::ReportPrinterBox(true, this, QStringLiteral("Propriedades"));
-    raiz->addWidget(impressora);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    BitBtnImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
-    BitBtnImprimir->setObjectName(QStringLiteral("BitBtnImprimir"));
-    BitBtnSair = new QPushButton(QStringLiteral("&Sair"), this);
-    BitBtnSair->setObjectName(QStringLiteral("BitBtnSair"));
-    for (QPushButton* b : {BitBtnImprimir, BitBtnSair}) {
-        b->setAutoDefault(false);
-        botoes->addWidget(b);
-    }
-    raiz->addLayout(botoes);
+    const RodapeRelatorio rodape = novoRodapeRelatorio(this, raiz);
+    impressora = rodape.impressora;
+    BitBtnImprimir = rodape.imprimir;
+    BitBtnSair = rodape.sair;
 
     connect(maProduto, &QLineEdit::editingFinished, this, &TFrmRelEstoqueCusto::maProdutoExit);
     connect(maProduto, &QLineEdit::textEdited, this, [this] {

@@ -1,4 +1,5 @@
 #include "stock/forms/TFrmRelSaldoEstoque.h"
+#include "stock/forms/RodapeRelatorio.h"
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
@@ -130,19 +131,10 @@ TFrmRelSaldoEstoque::TFrmRelSaldoEstoque(QWidget* parent) : QDialog(parent)
     ckbReais->setObjectName(QStringLiteral("ckbReais"));
     ckbReais->setChecked(true);
     raiz->addWidget(ckbReais);
-    impressora = new ui::ReportPrinterBox(true, this, QStringLiteral("Propriedades"));
-    raiz->addWidget(impressora);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    BitBtnImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
-    BitBtnImprimir->setObjectName(QStringLiteral("BitBtnImprimir"));
-    BitBtnSair = new QPushButton(QStringLiteral("&Sair"), this);
-    BitBtnSair->setObjectName(QStringLiteral("BitBtnSair"));
-    for (QPushButton* b : {BitBtnImprimir, BitBtnSair}) {
-        b->setAutoDefault(false);
-        botoes->addWidget(b);
-    }
-    raiz->addLayout(botoes);
+    const RodapeRelatorio rodape = novoRodapeRelatorio(this, raiz);
+    impressora = rodape.impressora;
+    BitBtnImprimir = rodape.imprimir;
+    BitBtnSair = rodape.sair;
 
     connect(MaGr_Registro_ini, &QLineEdit::editingFinished, this, &TFrmRelSaldoEstoque::MaGr_Registro_iniExit);
     connect(MaGr_Registro_fim, &QLineEdit::editingFinished, this, &TFrmRelSaldoEstoque::MaGr_Registro_fimExit);

@@ -1,4 +1,5 @@
 #include "stock/forms/TfrmParamRelEstoque.h"
+#include "stock/forms/RodapeRelatorio.h"
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
@@ -186,19 +187,10 @@ TfrmParamRelEstoque::TfrmParamRelEstoque(QWidget* parent) : ui::TFormBase(parent
         frmProduto->setTipPes(grupo ? ui::TTipPes::GrpProduto : ui::TTipPes::Produto);
     });
 
-    impressora = new ui::ReportPrinterBox(true, this, QStringLiteral("Propriedades"));
-    raiz->addWidget(impressora);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    BitBtnImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
-    BitBtnImprimir->setObjectName(QStringLiteral("BitBtnImprimir"));
-    BitBtnSair = new QPushButton(QStringLiteral("&Sair"), this);
-    BitBtnSair->setObjectName(QStringLiteral("BitBtnSair"));
-    for (QPushButton* b : {BitBtnImprimir, BitBtnSair}) {
-        b->setAutoDefault(false);
-        botoes->addWidget(b);
-    }
-    raiz->addLayout(botoes);
+    const RodapeRelatorio rodape = novoRodapeRelatorio(this, raiz);
+    impressora = rodape.impressora;
+    BitBtnImprimir = rodape.imprimir;
+    BitBtnSair = rodape.sair;
 
     // The dates, kinds, report and order keep their values in the profile too.
     for (QWidget* w : std::initializer_list<QWidget*>{rgRelatorioSaldo, rgRelatorioMov, MaDataI, MaDataF,

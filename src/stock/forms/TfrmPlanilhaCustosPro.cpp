@@ -1,4 +1,5 @@
 #include "stock/forms/TfrmPlanilhaCustosPro.h"
+#include "stock/forms/RodapeRelatorio.h"
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
@@ -75,19 +76,10 @@ TfrmPlanilhaCustosPro::TfrmPlanilhaCustosPro(QWidget* parent) : QDialog(parent)
     Mem_Mensagem->setObjectName(QStringLiteral("Mem_Mensagem"));
     Mem_Mensagem->setMaximumHeight(80);
     raiz->addWidget(Mem_Mensagem);
-    impressora = new ui::ReportPrinterBox(true, this, QStringLiteral("Propriedades"));
-    raiz->addWidget(impressora);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    BitBtnImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
-    BitBtnImprimir->setObjectName(QStringLiteral("BitBtnImprimir"));
-    BitBtnSair = new QPushButton(QStringLiteral("&Sair"), this);
-    BitBtnSair->setObjectName(QStringLiteral("BitBtnSair"));
-    for (QPushButton* b : {BitBtnImprimir, BitBtnSair}) {
-        b->setAutoDefault(false);
-        botoes->addWidget(b);
-    }
-    raiz->addLayout(botoes);
+    const RodapeRelatorio rodape = novoRodapeRelatorio(this, raiz);
+    impressora = rodape.impressora;
+    BitBtnImprimir = rodape.imprimir;
+    BitBtnSair = rodape.sair;
 
     // The last values of this company; the current company and division 1
     // the first time.
