@@ -43,6 +43,26 @@ QList<LinhaConsultaEstoque> consultarEstoque(const FiltroConsultaEstoque& f)
     return linhas;
 }
 
+QList<QVariantList> planilhaConsultaEstoque(const QList<LinhaConsultaEstoque>& linhas, bool verCompra)
+{
+    QVariantList titulos{QStringLiteral("Código"), QStringLiteral("Descrição")};
+    if (verCompra)
+        titulos << QStringLiteral("Valor Compra");
+    titulos << QStringLiteral("Valor Venda") << QStringLiteral("Saldo");
+    QList<QVariantList> planilha{titulos};
+    // A workbook's number cell holds a binary number: the amounts go as
+    // such, at most four places.
+    const auto numero = [](const Decimal& d) { return QVariant(d.toString(4).toDouble()); };
+    for (const LinhaConsultaEstoque& l : linhas) {
+        QVariantList linha{l.CODIGO, l.PR_DESCRICAO};
+        if (verCompra)
+            linha << numero(l.PR_VLRCOMPRA);
+        linha << numero(l.PR_VLRVENDA) << numero(l.QTDE);
+        planilha << linha;
+    }
+    return planilha;
+}
+
 ui::BandedReport relatorioConsultaEstoque(const QList<LinhaConsultaEstoque>& linhas, const FiltroConsultaEstoque& f,
                                           bool verCompra, const QString& usuario, const QImage& logotipo)
 {

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QVariantList>
 
 // The stock query of the older stock model: each product's balance at a
 // date in a company, with its sale price and, for the users allowed to see
@@ -33,6 +34,10 @@ struct FiltroConsultaEstoque {
 
 // The balances in the order of the code, every value bound.
 QList<LinhaConsultaEstoque> consultarEstoque(const FiltroConsultaEstoque& f);
+
+// The grid's rows for a workbook: the titles, then one row a product with
+// its amounts as numbers; the purchase price only when `verCompra`.
+QList<QVariantList> planilhaConsultaEstoque(const QList<LinhaConsultaEstoque>& linhas, bool verCompra);
 
 // "ConsSaldoEstoque" (A4 portrait): the logo, the user, the date and one line
 // per product; the purchase price only when `verCompra`.

@@ -2,6 +2,7 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
+#include "common/SpreadsheetExport.h"
 #include "stock/forms/TFrmConsultaEstoque.h"
 #include "support/FormPictures.h"
 #include "support/LoggedUserSession.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -130,6 +132,43 @@ TEST_F(StockQueryWindowTest, RefusalsAndOneProduct)
     EXPECT_FALSE(f.LocalizarClick());
     EXPECT_GT(answers.count(), antes);
     EXPECT_EQ(f.linhas().size(), 1);  // the last search's rows stay as they were
+}
+
+}  // namespace
+}  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+QString parteDaPlanilha(const QString& arquivo, const char* parte)
+{
+    QProcess unzip;
+    unzip.start("unzip", {"-p", arquivo, QString::fromLatin1(parte)});
+    unzip.waitForFinished(30000);
+    return QString::fromUtf8(unzip.readAllStandardOutput());
+}
+
+TEST_F(StockQueryWindowTest, TheGridGoesToAWorkbookWithTheSameRight)
+{
+    setSpreadsheetOpener({});
+    QTemporaryDir dir;
+    for (const bool supervisor : {false, true}) {
+        if (supervisor)
+            users::configModulos().Usuario = users::kSuperUsuario;
+        TFrmConsultaEstoque f;
+        f.maData->setText("31/03/2026");
+        ASSERT_TRUE(f.LocalizarClick());
+        const QString arquivo = dir.filePath(supervisor ? "com.xlsx" : "sem.xlsx");
+        ASSERT_TRUE(f.exportarClick(arquivo));
+        EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Operação Concluída!!!"));
+        const QString textos = parteDaPlanilha(ArquivoPlanilha(arquivo), "xl/sharedStrings.xml");
+        const QString folha = parteDaPlanilha(ArquivoPlanilha(arquivo), "xl/worksheets/sheet1.xml");
+        EXPECT_TRUE(textos.contains("PARAFUSO")) << textos.toStdString();
+        EXPECT_EQ(textos.contains("Valor Compra"), supervisor);
+        EXPECT_TRUE(folha.contains("<v>1234567.5</v>")) << folha.toStdString();  // a number cell
+        EXPECT_EQ(folha.contains("<v>4.5</v>"), supervisor);
+    }
+    restoreDefaultSpreadsheetOpener();
 }
 
 }  // namespace

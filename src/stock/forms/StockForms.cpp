@@ -4,6 +4,8 @@
 #include "stock/forms/TFcaControleSerie.h"
 #include "stock/forms/TFrmRecalculoCusto.h"
 #include "stock/forms/TFrmRelExtratoEstoq.h"
+#include "stock/forms/TFrmRelEstoqueCusto.h"
+#include "stock/forms/TFrmRelSaldoEstoque.h"
 #include "stock/forms/TFrmConsultaEstoque.h"
 #include "stock/forms/TFrmEstoqueContaCorrente.h"
 #include "stock/forms/TFrmSaldoEstoque.h"
@@ -12,6 +14,9 @@
 #include "stock/forms/TfrmEstoqueInventario.h"
 #include "stock/forms/TfrmEstoque_Mov_Tipo.h"
 #include "stock/forms/TfrmMovimentacaoAvulsa.h"
+#include "stock/forms/TfrmParamRelEstoque.h"
+#include "stock/forms/TfrmPlanilhaCustosPro.h"
+#include "stock/forms/TfmPrinEtqCodBarras.h"
 #include "ui/forms/RegisterForms.h"
 
 namespace kv::stock {
@@ -60,6 +65,11 @@ void installStockForms()
     adicionarConsulta<TFrmEstoqueContaCorrente>("TFrmEstoqueContaCorrente");
     adicionarConsulta<TFrmConsultaEstoque>("TFrmConsultaEstoque");
     adicionarConsulta<TFrmRelExtratoEstoq>("TFrmRelExtratoEstoq");
+    adicionarConsulta<TfrmParamRelEstoque>("TfrmParamRelEstoque");
+    adicionarConsulta<TFrmRelSaldoEstoque>("TFrmRelSaldoEstoque");
+    adicionarConsulta<TfmPrinEtqCodBarras>("TfmPrinEtqCodBarras");
+    adicionarConsulta<TFrmRelEstoqueCusto>("TFrmRelEstoqueCusto");
+    adicionarConsulta<TfrmPlanilhaCustosPro>("TfrmPlanilhaCustosPro");
 }
 
 }  // namespace kv::stock

@@ -2,6 +2,7 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
+#include "common/SpreadsheetExport.h"
 #include "common/StoredPictures.h"
 #include "db/DatabaseError.h"
 #include "platform/MessageService.h"
@@ -15,6 +16,9 @@
 #include "users/TConfigModulos.h"
 #include "users/forms/TFrmUsuFiles.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -114,6 +118,11 @@ TFrmConsultaEstoque::TFrmConsultaEstoque(QWidget* parent) : QDialog(parent)
     connect(maEmpresa, &QLineEdit::editingFinished, this, &TFrmConsultaEstoque::maEmpresaExit);
     connect(maProduto, &QLineEdit::editingFinished, this, &TFrmConsultaEstoque::maProdutoExit);
     connect(grdSaldo, &QTableWidget::currentCellChanged, this, [this](int linha) { linhaAtual(linha); });
+    grdSaldo->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* exportar = new QAction(QStringLiteral("Exportar para Microsoft Excel..."), grdSaldo);
+    exportar->setObjectName(QStringLiteral("Exportarparaexcel1"));
+    grdSaldo->addAction(exportar);
+    connect(exportar, &QAction::triggered, this, [this] { exportarClick(); });
     ui::enterAvancaCampo(this, {grdSaldo});
     resize(820, 600);
 }
@@ -205,6 +214,27 @@ void TFrmConsultaEstoque::linhaAtual(int linha)
         return;
     const QString empresa = linhas_.at(linha).CECODEMP;
     lblEmpresa->setText(empresa + QStringLiteral(" - ") + NomeEmpresa(empresa));
+}
+
+bool TFrmConsultaEstoque::exportarClick(const QString& arquivo)
+{
+    const QString destino =
+        arquivo.isEmpty() ? QFileDialog::getSaveFileName(this, QString(), QString(),
+                                                         QStringLiteral("Planilha do Microsoft Excel (*.xls)"))
+                          : arquivo;
+    if (destino.isEmpty())
+        return false;
+    try {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        GravarPlanilhaValores(ArquivoPlanilha(destino), planilhaConsultaEstoque(linhas_, verCompra_));
+        QApplication::restoreOverrideCursor();
+    } catch (const std::exception& e) {
+        QApplication::restoreOverrideCursor();
+        MessageService::error(kLegendaConsulta, QString::fromUtf8(e.what()));
+        return false;
+    }
+    MessageService::information(kLegendaConsulta, QStringLiteral("Operação Concluída!!!"));
+    return true;
 }
 
 bool TFrmConsultaEstoque::ImprimirClick()

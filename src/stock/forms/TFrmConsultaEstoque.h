@@ -46,6 +46,9 @@ public slots:
     bool maEmpresaExit();
     void maProdutoExit();
     void linhaAtual(int linha);
+    // "Exportar para Microsoft Excel...": the grid's rows into the workbook
+    // asked for (or `arquivo`); false when nothing was written.
+    bool exportarClick(const QString& arquivo = {});
 
 private:
     FiltroConsultaEstoque filtro() const;
