@@ -1,5 +1,5 @@
-// The incoming invoices' records 20 and 24 of the fiscal text file, over an
-// invoice written by the incoming invoice save.
+// The incoming invoices' records 20 and 24 and their DIPI items' records 50
+// of the fiscal text file, over invoices written by the incoming invoice save.
 
 #include "NotaEntradaFixture.h"
 #include "TextoFiscalArquivo.h"
@@ -11,11 +11,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace kv::test {
 namespace {
 
 using fiscal::GerarTextoFiscal;
 using fiscal::PedidoTextoFiscal;
+
+// What the header of an invoice typed in differs by.
+struct CabecalhoEntrada {
+    int numero = 45;
+    const char* serie = "1";
+    const char* fornecedor = "3";
+    QDate entrada{2024, 3, 10};
+};
 
 class TextoFiscalEntradasTest : public NotaEntradaTest {
 protected:
@@ -34,22 +44,24 @@ protected:
         const char* situacaoIpi;
     };
 
-    // An invoice of operation 2 (no payables) entered on 10 March and
-    // issued on the 9th, with these items; returns its key.
-    int gravar(const QList<Item>& itens)
+    // An invoice of operation 2 (no payables) issued on 9 March, by default
+    // number 45 of supplier 3 entered on the 10th, with these items; returns
+    // its key.
+    int gravar(const QList<Item>& itens, const CabecalhoEntrada& c = {})
     {
+        estado = {};
         dm().Abrir(0);
         db::DataSet& n = dm().cdsNotaEntrada;
-        n.setValue("NF_NUMERO", 45);
-        n.setValue("NF_SERIE", "1");
-        n.setValue("NF_DTAENTRADA", QDateTime(QDate(2024, 3, 10), QTime(9, 0)));
+        n.setValue("NF_NUMERO", c.numero);
+        n.setValue("NF_SERIE", c.serie);
+        n.setValue("NF_DTAENTRADA", QDateTime(c.entrada, QTime(9, 0)));
         n.setValue("NF_DTAEMISSAO", QDateTime(QDate(2024, 3, 9), QTime(0, 0)));
         n.setValue("NFOBS1", "DIFERENCIAL DE ALIQUOTA");
         n.setValue("NFOBS2", "12,5");
         n.setValue("NFDIFALIQ", 3.25);
         estado.cabecalho.operacao = QStringLiteral("2");
         estado.cabecalho.natureza = QStringLiteral("1102");
-        estado.cabecalho.fornecedor = QStringLiteral("3");
+        estado.cabecalho.fornecedor = QString::fromLatin1(c.fornecedor);
         estado.cabecalho.formaPagto = QStringLiteral("1");
         EXPECT_TRUE(incoming::SairFornecedor(dm(), estado.cabecalho).ok());
         for (const Item& i : itens) {
@@ -166,6 +178,48 @@ TEST_F(TextoFiscalEntradasTest, AnIncomingInvoiceGivesRecords20PerBandEachWithIt
     EXPECT_EQ(LinhasDoArquivo(p.destino).value(0).mid(364, 18), zeros);
     exec("update NOTAENTRADA set NF_DTAENTRADA = '2024-04-01 00:00:00'");
     EXPECT_EQ(GerarTextoFiscal(p), 0);
+}
+
+TEST_F(TextoFiscalEntradasTest, IncomingItemsOfADipiNatureGiveRecords50WithTheSuppliersDocument)
+{
+    exec("update NATUREZAOPE set NO_DIPI = 'S' where NO_REGISTRO = 5");
+    exec("update PRODUTOS set PR_CLASSFISCAL = '8471.30.12', PR_DESCRICAO = 'COMPUTADOR PORTATIL' where "
+         "PR_REGISTRO = 1");
+    exec("insert into FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_FANTASIA, FO_RAZAO, FO_EST, FO_TIPO, "
+         "FO_CPF, DS_REGISTRO) values (9, '0001', '00009', 'JOSE', 'JOSE DA SILVA', 'SP', 'F', '12345678901', 301)");
+    // Of the supplier known by its CPF, of the one known by its CNPJ (two
+    // items), and one entered in April though issued in March.
+    ASSERT_GT(gravar({{"0", "0", "0", "80", "000", ""}}, {.numero = 77, .serie = "U", .fornecedor = "9"}), 0);
+    ASSERT_GT(gravar({{"0", "0", "0", "10", "000", ""}, {"0", "0", "0", "20.5", "000", ""}}), 0);
+    ASSERT_GT(gravar({{"0", "0", "0", "30", "000", ""}}, {.numero = 46, .entrada = QDate(2024, 4, 1)}), 0);
+
+    PedidoTextoFiscal p = pedido();
+    p.entradas = false;
+    p.dipi = true;
+    QStringList barras;
+    p.progresso = [&](const QString& familia, int linha, int linhas) {
+        barras << QStringLiteral("%1 %2/%3").arg(familia).arg(linha).arg(linhas);
+    };
+    EXPECT_EQ(GerarTextoFiscal(p), 3);
+    EXPECT_EQ(barras, QStringList({"DIPI 1/3", "DIPI 2/3", "DIPI 3/3"}));
+    QList<QByteArray> l = LinhasDoArquivo(p.destino);
+    ASSERT_EQ(l.size(), 3);
+    // By invoice number; the items of one invoice in no set order.
+    std::sort(l.begin(), l.begin() + 2);
+    const QByteArray descricao = QByteArray("COMPUTADOR PORTATIL").leftJustified(65, ' ');
+    const QByteArray esperado[] = {
+        "50" "000000045" "1  " "011222333000144" "110200" "84713012" "   " + descricao + "000000000000001000"
+        "2024" "03",
+        "50" "000000045" "1  " "011222333000144" "110200" "84713012" "   " + descricao + "000000000000002050"
+        "2024" "03",
+        "50" "000000077" "U  " "12345678901    " "110200" "84713012" "   " + descricao + "000000000000008000"
+        "2024" "03",
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(l[i], esperado[i]);
+        EXPECT_EQ(l[i].size(), 135);
+    }
 }
 
 }  // namespace

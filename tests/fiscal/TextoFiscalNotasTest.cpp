@@ -86,30 +86,22 @@ TEST_F(TextoFiscalNotasTest, CombinedAndServiceInvoicesGiveOneRecord40EachAndDip
             it.setValue("IT_VLRSUBTOTAL", dec("1234.5"));
         });
     });
-    // An incoming DIPI item of a supplier known by its CPF.
-    exec("insert into FORNECEDORES (CFCODIGO, CECODEMP, FO_TIPO, FO_CPF) values (9, '0001', 'F', '12345678901')");
-    exec("insert into NOTAENTRADA (NF_REGISTRO, CECODEMP, NF_NUMERO, NF_SERIE, CFCODIGO, NO_REGISTRO, NF_DTAENTRADA) "
-         "values (700, '0001', 77, 'U', 9, 1, '2024-03-20 00:00:00')");
-    exec("insert into NOTAENTRADAITENS (NF_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_VLRSUBTOTAL) values (700, 1, 32, 80)");
-
     PedidoTextoFiscal p = pedido();
     p.dipi = p.conjugada = p.servicos = true;
     QStringList barras;
     p.progresso = [&](const QString& familia, int linha, int linhas) {
         barras << QStringLiteral("%1 %2/%3").arg(familia).arg(linha).arg(linhas);
     };
-    EXPECT_EQ(GerarTextoFiscal(p), 4);
-    EXPECT_EQ(barras, QStringList({"DIPI 1/2", "DIPI 2/2", "Conjugada 1/1", "Servicos 1/1"}));
+    EXPECT_EQ(GerarTextoFiscal(p), 3);
+    EXPECT_EQ(barras, QStringList({"DIPI 1/1", "Conjugada 1/1", "Servicos 1/1"}));
 
     const QList<QByteArray> l = LinhasDoArquivo(p.destino);
-    ASSERT_EQ(l.size(), 4);
+    ASSERT_EQ(l.size(), 3);
     const QByteArray descricao = QByteArray("COMPUTADOR PORTATIL").leftJustified(65, ' ');
     const QByteArray zeros(18, '0');
     const QByteArray cauda40 = "NFS  T";
     const QByteArray esperado[] = {
         "50" "000000014" "1  " "012345678000199" "510200" "84713012" "   " + descricao + "000000000000123450"
-        "2024" "03",
-        "50" "000000077" "U  " "12345678901    " "510200" "84713012" "   " + descricao + "000000000000008000"
         "2024" "03",
         "40" "     " "000000010" "000000010" "1  " "05032024" "000000000000015000" "000200" "000000000000000600" +
             zeros + zeros + QByteArray(23, ' ') + "012345678000199" "    " "000000000000000150" "000000000000001100" +
@@ -118,10 +110,10 @@ TEST_F(TextoFiscalNotasTest, CombinedAndServiceInvoicesGiveOneRecord40EachAndDip
             zeros + zeros + QByteArray(23, ' ') + "012345678000199" "0001" "000000000000000150" "000000000000001100" +
             cauda40 + "000000000000000501" "      " + zeros + "      " + zeros + "      " + zeros,
     };
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(l[i], esperado[i]);
-        EXPECT_EQ(l[i].size(), i < 2 ? 135 : 288);
+        EXPECT_EQ(l[i].size(), i < 1 ? 135 : 288);
     }
 }
 
