@@ -1,6 +1,7 @@
 #include "dataexchange/forms/DataExchangeForms.h"
 
 #include "dataexchange/forms/TFrmImportacaoTransp.h"
+#include "dataexchange/forms/TFrmVersaoAnterior.h"
 #include "dataexchange/forms/TfrmExportaDados.h"
 #include "ui/forms/RegisterForms.h"
 
@@ -24,6 +25,8 @@ void installDataExchangeForms()
         return f;
     };
     ui::RegisterForms::add(QStringLiteral("FrmImportacaoTransp"), std::move(transp));
+
+    ui::RegisterForms::addWindow<TFrmVersaoAnterior>(QStringLiteral("FrmVersaoAnterior"));
 }
 
 }  // namespace kv::dataexchange
