@@ -1,5 +1,7 @@
 #include "dataexchange/MigracaoVersaoAnterior.h"
 
+#include "common/Formatting.h"
+#include "dataexchange/ImportacaoTransportadoras.h"
 #include "dataexchange/TabelaDbf.h"
 #include "db/Connection.h"
 #include "db/StoredProcedure.h"
@@ -37,24 +39,6 @@ QString ArquivoContasPagar(const QString& pasta)
 QString ArquivoContasReceber(const QString& pasta)
 {
     return QDir(QDir(pasta).filePath(QStringLiteral("Vimbra"))).filePath(QStringLiteral("CRA.dbf"));
-}
-
-QString DigitosDocumento(const QString& documento)
-{
-    QString d;
-    for (const QChar c : documento)
-        if (c.isDigit())
-            d += c;
-    return d;
-}
-
-QString TextoMigrado(const QString& texto, int largura)
-{
-    QString t = texto;
-    for (const QChar c : {QChar('.'), QChar('/'), QChar('-'), QChar('\''), QChar('`')})
-        t.remove(c);
-    t = t.trimmed();
-    return largura > 0 ? t.left(largura) : t;
 }
 
 Decimal DescontoReceber(const Decimal& valor, const Decimal& juros)
@@ -174,7 +158,7 @@ QDate data(const TabelaDbf& t, const QString& campo)
     if (v.metaType() == QMetaType::fromType<QDate>())
         return v.toDate();
     const QString s = v.toString().trimmed();
-    if (s.isEmpty() || DigitosDocumento(s).isEmpty())
+    if (s.isEmpty() || SomenteNumeros(s).isEmpty())
         return {};
     const QDate d = QDate::fromString(s, QStringLiteral("dd/MM/yyyy"));
     if (!d.isValid())
@@ -248,7 +232,8 @@ public:
     // The text as stored in that column.
     QVariant texto(const QString& tabela, const QString& coluna, const QString& valor)
     {
-        const QString t = TextoMigrado(valor, de(tabela, coluna));
+        const int largura = de(tabela, coluna);
+        const QString t = TextoImportado(valor, largura > 0 ? largura : int(valor.size()));
         return t.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(t);
     }
 
@@ -331,7 +316,7 @@ void migrarParte(const TabelaDbf& t, bool cliente, const EscolhasMigracao& e, La
     v[p + "FANTASIA"] = texto(p + "FANTASIA", "CF_CNO");
     v["PL_CTA"] = texto("PL_CTA", "CF_CNT");
 
-    const QString documento = DigitosDocumento(textoCampo(t, "CF_CGC"));
+    const QString documento = SomenteNumeros(textoCampo(t, "CF_CGC"));
     const bool pessoa = documento.size() < 12;
     const QVariant nulo(QMetaType::fromType<QString>());
     const QVariant doc = larguras.texto(tabela, p + (pessoa ? "CPF" : "CNPJ"), documento);
@@ -339,7 +324,7 @@ void migrarParte(const TabelaDbf& t, bool cliente, const EscolhasMigracao& e, La
     v[p + "CNPJ"] = pessoa ? nulo : doc;
 
     if (cliente) {
-        const QString empresa = TextoMigrado(textoCampo(t, "CF_COE"), 4);
+        const QString empresa = TextoImportado(textoCampo(t, "CF_COE"), 4);
         v["CFCODIGO"] = registries::ClientSaveService::novaChave();
         v["CECODEMP"] = empresa;
         v["CL_STATUS"] = QStringLiteral("A");
@@ -552,7 +537,7 @@ bool migrarTitulosDe(bool receber, const EscolhasMigracao& e, const CodigosMigra
         if (deveParar(a))
             return false;
         avancar(a);
-        const QString documento = DigitosDocumento(textoCampo(*t, "PR_CGC"));
+        const QString documento = SomenteNumeros(textoCampo(*t, "PR_CGC"));
         if (documento.size() <= 10)
             continue;
         const int parte = consultas.parte(receber, documento);
@@ -591,7 +576,7 @@ bool migrarTitulosDe(bool receber, const EscolhasMigracao& e, const CodigosMigra
                       {"TI_OBSERVACAO2", texto("TI_OBSERVACAO2", "PR_OBS2")},
                       {"TI_OBSERVACAO3", texto("TI_OBSERVACAO3", "PR_OBS3")},
                       {"TI_OBSERVACAO4", texto("TI_OBSERVACAO4", "PR_OBS4")},
-                      {"CECODEMP", TextoMigrado(textoCampo(*t, "PR_COE"), 4)},
+                      {"CECODEMP", TextoImportado(textoCampo(*t, "PR_COE"), 4)},
                       {"TI_PORTADOR", texto("TI_PORTADOR", "PR_CHN")},
                       {"TI_VLRDESCONTO",
                        dinheiro(receber ? DescontoReceber(valor, juros) : (valor < zero ? valor : zero))},

@@ -96,11 +96,7 @@ bool MigrarTitulos(const EscolhasMigracao& escolhas, bool recriarCadastros,
 // What a run that did not end well left stored, for the closing message.
 QString ParteGravadaMigracao(bool cadastrosGravados, bool titulosGravados, const EscolhasMigracao& escolhas);
 
-// Value rules of the old files, shared by the run and its tests.
-// Only the digits of a CNPJ or CPF.
-QString DigitosDocumento(const QString& documento);
-// A text as it is stored: without ".", "/", "-", "'" and "`", cut to `largura`.
-QString TextoMigrado(const QString& texto, int largura);
+// Value rules of the old files (texts as TextoImportado stores them).
 // The discount of a receivable from its title value and interest.
 Decimal DescontoReceber(const Decimal& valor, const Decimal& juros);
 // A title's code "03.12" as group 3 and item 12; false unless both are two characters.
