@@ -3,13 +3,13 @@
 #include "common/ConfiguracaoGlobal.h"
 #include "dataexchange/ImportacaoTransportadoras.h"
 #include "dataexchange/TabelaDbf.h"
+#include "dataexchange/forms/TFrmDiretorio.h"
 #include "platform/MessageService.h"
 #include "users/forms/EnterMovesFocus.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -93,7 +93,7 @@ TFrmImportacaoTransp::TFrmImportacaoTransp(QWidget* parent) : QDialog(parent)
     edtDataFinal->setText(hoje.toString(QStringLiteral("dd/MM/yyyy")));
 
     connect(botaoPasta, &QPushButton::clicked, this, [this] {
-        const QString p = QFileDialog::getExistingDirectory(this, QString::fromUtf8("Diretório"), edtDiretorio->text());
+        const QString p = EscolherDiretorio(this, edtDiretorio->text());
         if (!p.isEmpty())
             edtDiretorio->setText(p);
     });
