@@ -66,7 +66,9 @@ bool GrupoItemTitulo(const QString& codigo, int& grupo, int& item)
     return okG && okI;
 }
 
-namespace {
+// The run's own helpers, in a namespace of their own: the folder's sources
+// are compiled together.
+namespace versaoanterior {
 
 const QStringList& camposCfa()
 {
@@ -292,8 +294,15 @@ void apagarTudo(const QString& tabela)
     registries::executarComValores(QStringLiteral("delete from ") + tabela);
 }
 
+// Whether the current company makes reduced codes from the documents.
+struct ReduzidosPorDocumento {
+    bool clientes = false;
+    bool fornecedores = false;
+};
+
 // One client or supplier of CFA.dbf.
-void migrarParte(const TabelaDbf& t, bool cliente, const EscolhasMigracao& e, Larguras& larguras)
+void migrarParte(const TabelaDbf& t, bool cliente, const EscolhasMigracao& e, const ReduzidosPorDocumento& porDocumento,
+                 Larguras& larguras)
 {
     const QString tabela = cliente ? QStringLiteral("CLIENTES") : QStringLiteral("FORNECEDORES");
     const QString p = cliente ? QStringLiteral("CL_") : QStringLiteral("FO_");
@@ -330,7 +339,7 @@ void migrarParte(const TabelaDbf& t, bool cliente, const EscolhasMigracao& e, La
         v["CL_STATUS"] = QStringLiteral("A");
         v["CL_CONTRATO"] = QStringLiteral("N");
         v["CL_TIPO"] = pessoa ? QStringLiteral("2") : QStringLiteral("1");
-        v["CL_REDUZIDO"] = registries::ClientSaveService::numeracaoAutomatica(e.empresa)
+        v["CL_REDUZIDO"] = porDocumento.clientes
                                ? registries::reduzidoDoDocumento(documento)
                                : registries::ClientSaveService::proximoReduzido(empresa);
     } else {
@@ -338,7 +347,7 @@ void migrarParte(const TabelaDbf& t, bool cliente, const EscolhasMigracao& e, La
         v["CECODEMP"] = e.empresa;
         v["FO_STATUS"] = QStringLiteral("N");
         v["FO_TIPO"] = pessoa ? QStringLiteral("F") : QStringLiteral("J");
-        v["FO_REDUZIDO"] = registries::SupplierSaveService::numeracaoAutomatica(e.empresa)
+        v["FO_REDUZIDO"] = porDocumento.fornecedores
                                ? registries::reduzidoDoDocumento(documento)
                                : registries::SupplierSaveService::proximoReduzido();
     }
@@ -614,10 +623,11 @@ bool migrarTitulosDe(bool receber, const EscolhasMigracao& e, const CodigosMigra
     return true;
 }
 
-}  // namespace
+}  // namespace versaoanterior
 
 int ContarRegistrosMigracao(const EscolhasMigracao& e)
 {
+    using namespace versaoanterior;
     int n = 0;
     if (e.clientes || e.fornecedores) {
         auto t = abrirCfa(e.pasta);
@@ -642,6 +652,7 @@ int ContarRegistrosMigracao(const EscolhasMigracao& e)
 
 CodigosMigracao LerCodigosMigracao(const QString& empresa)
 {
+    using namespace versaoanterior;
     CodigosMigracao c;
     QSqlQuery q = registries::executarComValores(
         QStringLiteral("select CO_JURDESPESA, CO_JURRECEITA, CO_DESDESPESA, CO_DESRECEITA from CODIGOS "
@@ -659,6 +670,7 @@ CodigosMigracao LerCodigosMigracao(const QString& empresa)
 
 QString ConferirCodigosMigracao(const QString& empresa)
 {
+    using namespace versaoanterior;
     const CodigosMigracao c = LerCodigosMigracao(empresa);
     if (!c.existe)
         return QString::fromUtf8("Tabela de Código não Preenchido");
@@ -669,6 +681,7 @@ QString ConferirCodigosMigracao(const QString& empresa)
 
 QStringList LinhasPerdidasCadastros(const EscolhasMigracao& e)
 {
+    using namespace versaoanterior;
     QStringList l;
     if (e.clientes)
         l << linhaPerdida(QStringLiteral("CLIENTES"));
@@ -682,6 +695,7 @@ QStringList LinhasPerdidasCadastros(const EscolhasMigracao& e)
 
 QStringList LinhasPerdidasContasTiposBancos()
 {
+    using namespace versaoanterior;
     QStringList l;
     for (const char* t : {"CONTAS", "TIPOS", "BANCOS"})
         l << linhaPerdida(QString::fromLatin1(t));
@@ -690,10 +704,13 @@ QStringList LinhasPerdidasContasTiposBancos()
 
 bool MigrarCadastros(const EscolhasMigracao& e, const AcompanhamentoMigracao& a)
 {
+    using namespace versaoanterior;
     db::UnitOfWork trabalho;
     Larguras larguras;
     if (e.clientes || e.fornecedores) {
         auto t = abrirCfa(e.pasta);
+        const ReduzidosPorDocumento porDocumento{registries::ClientSaveService::numeracaoAutomatica(e.empresa),
+                                                 registries::SupplierSaveService::numeracaoAutomatica(e.empresa)};
         if (e.clientes)
             apagarTudo(QStringLiteral("CLIENTES"));
         if (e.fornecedores)
@@ -706,9 +723,9 @@ bool MigrarCadastros(const EscolhasMigracao& e, const AcompanhamentoMigracao& a)
             avancar(a);
             const QString tipo = textoCampo(*t, "CF_CFC").trimmed().left(1).toUpper();
             if (tipo == "C" && e.clientes)
-                migrarParte(*t, true, e, larguras);
+                migrarParte(*t, true, e, porDocumento, larguras);
             else if (tipo == "F" && e.fornecedores)
-                migrarParte(*t, false, e, larguras);
+                migrarParte(*t, false, e, porDocumento, larguras);
         }
     }
     if (e.receitasDespesas) {
@@ -732,6 +749,7 @@ bool MigrarCadastros(const EscolhasMigracao& e, const AcompanhamentoMigracao& a)
 
 bool MigrarTitulos(const EscolhasMigracao& e, bool recriarCadastros, const AcompanhamentoMigracao& a)
 {
+    using namespace versaoanterior;
     db::UnitOfWork trabalho;
     if (recriarCadastros)
         recriarContasTiposBancos(e);
@@ -752,6 +770,7 @@ bool MigrarTitulos(const EscolhasMigracao& e, bool recriarCadastros, const Acomp
 
 QString ParteGravadaMigracao(bool cadastrosGravados, bool titulosGravados, const EscolhasMigracao& e)
 {
+    using namespace versaoanterior;
     QStringList gravadas;
     QStringList perdidas;
     if (e.cadastros())

@@ -26,7 +26,8 @@
 
 namespace kv::dataexchange {
 
-namespace {
+// The window's own helpers (the folder's sources are compiled together).
+namespace versaoanteriorjanela {
 
 const QString kLegendaErro = QStringLiteral("KvA Marlo");
 
@@ -46,7 +47,7 @@ bool sim(const QString& texto, MessageKind tipo = MessageKind::Question)
     return MessageService::show(r) == MessageButton::Yes;
 }
 
-}  // namespace
+}  // namespace versaoanteriorjanela
 
 TFrmVersaoAnterior::TFrmVersaoAnterior(QWidget* parent) : QWidget(parent)
 {
@@ -198,7 +199,7 @@ void TFrmVersaoAnterior::abrirConfigurador()
     const QString classe = QStringLiteral("TfrmCadCodigos");
     QWidget* form = ui::RegisterForms::create(classe);
     if (!form) {
-        MessageService::information(kLegendaErro, ui::RegisterForms::notBuiltMessage(classe));
+        MessageService::information(versaoanteriorjanela::kLegendaErro, ui::RegisterForms::notBuiltMessage(classe));
         return;
     }
     if (auto* d = qobject_cast<QDialog*>(form)) {
@@ -224,7 +225,7 @@ void TFrmVersaoAnterior::SpeedButton_ExecClick()
     EscolhasMigracao e;
     e.empresa = configuracaoGlobal().codigo.trimmed();
     if (e.empresa.isEmpty()) {
-        MessageService::error(kLegendaErro, QString::fromUtf8("Empresa não Selecionada"));
+        MessageService::error(versaoanteriorjanela::kLegendaErro, QString::fromUtf8("Empresa não Selecionada"));
         return;
     }
     e.pasta = EdDiretorio->text().trimmed();
@@ -235,10 +236,10 @@ void TFrmVersaoAnterior::SpeedButton_ExecClick()
     e.receber = CheckBox_RCB->isChecked();
     e.porEmissao = CheckBox_PER->isChecked();
     if (e.porEmissao) {
-        e.de = dataDigitada(MaskEdit_DE);
-        e.ate = dataDigitada(MaskEdit_ATE);
+        e.de = versaoanteriorjanela::dataDigitada(MaskEdit_DE);
+        e.ate = versaoanteriorjanela::dataDigitada(MaskEdit_ATE);
         if (!e.de.isValid() || !e.ate.isValid()) {
-            MessageService::error(kLegendaErro, QString::fromUtf8("Data Inválida"));
+            MessageService::error(versaoanteriorjanela::kLegendaErro, QString::fromUtf8("Data Inválida"));
             (e.de.isValid() ? MaskEdit_ATE : MaskEdit_DE)->setFocus();
             return;
         }
@@ -248,11 +249,11 @@ void TFrmVersaoAnterior::SpeedButton_ExecClick()
         if (e.titulos()) {
             const CodigosMigracao c = LerCodigosMigracao(e.empresa);
             if (e.pagar && c.jurDespesa == 0 &&
-                !sim(QString::fromUtf8("Código da despesa de juros não foi informada, deseja continuar?"),
+                !versaoanteriorjanela::sim(QString::fromUtf8("Código da despesa de juros não foi informada, deseja continuar?"),
                      MessageKind::Warning))
                 return;
             if (e.receber && c.jurReceita == 0 &&
-                !sim(QString::fromUtf8("Código da receita de juros não foi informada, deseja continuar?"),
+                !versaoanteriorjanela::sim(QString::fromUtf8("Código da receita de juros não foi informada, deseja continuar?"),
                      MessageKind::Warning))
                 return;
         }
@@ -260,13 +261,13 @@ void TFrmVersaoAnterior::SpeedButton_ExecClick()
         const QStringList perdas = LinhasPerdidasCadastros(e);
         if (!perdas.isEmpty())
             pergunta << QString() << QString::fromUtf8("Serão apagados:") << perdas;
-        if (!sim(pergunta.join('\n')))
+        if (!versaoanteriorjanela::sim(pergunta.join('\n')))
             return;
     } catch (const ErroDbf& erro) {
-        MessageService::error(kLegendaErro, erro.mensagem());
+        MessageService::error(versaoanteriorjanela::kLegendaErro, erro.mensagem());
         return;
     } catch (const db::DatabaseError& erro) {
-        MessageService::error(kLegendaErro, erro.message());
+        MessageService::error(versaoanteriorjanela::kLegendaErro, erro.message());
         return;
     }
 
@@ -300,7 +301,7 @@ QString TFrmVersaoAnterior::executar(const EscolhasMigracao& e)
                 abrirConfigurador();
                 const QString falta = ConferirCodigosMigracao(e.empresa);
                 if (!falta.isEmpty()) {
-                    MessageService::error(kLegendaErro, falta);
+                    MessageService::error(versaoanteriorjanela::kLegendaErro, falta);
                     interrompida = true;
                 }
             }
@@ -308,12 +309,12 @@ QString TFrmVersaoAnterior::executar(const EscolhasMigracao& e)
         if (!interrompida && e.titulos()) {
             QStringList pergunta{QString::fromUtf8("Deseja Gerar Cadastro de Contas e Tipos e Bancos Automático.")};
             pergunta << QString() << QString::fromUtf8("Serão apagados:") << LinhasPerdidasContasTiposBancos();
-            const bool recriar = sim(pergunta.join('\n'));
+            const bool recriar = versaoanteriorjanela::sim(pergunta.join('\n'));
             titulos = MigrarTitulos(e, recriar, a);
             interrompida = !titulos;
         }
     } catch (const AvisoMigracao& aviso) {
-        MessageService::warning(kLegendaErro, aviso.mensagem());
+        MessageService::warning(versaoanteriorjanela::kLegendaErro, aviso.mensagem());
         interrompida = true;
     } catch (const ErroDbf& erro) {
         falha = erro.mensagem();
@@ -323,7 +324,7 @@ QString TFrmVersaoAnterior::executar(const EscolhasMigracao& e)
         falha = QString::fromUtf8(erro.what());
     }
     if (!falha.isEmpty()) {
-        MessageService::error(kLegendaErro, falha);
+        MessageService::error(versaoanteriorjanela::kLegendaErro, falha);
         interrompida = true;
     }
     if (!interrompida)
