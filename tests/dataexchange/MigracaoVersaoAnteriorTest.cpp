@@ -366,10 +366,13 @@ TEST_F(TFrmVersaoAnteriorTest, PararRollsBackTheUnitUnderWay)
     marcarTudo(f);
     // "Parar" pressed while the rebuild question is up, during the run.
     QStringList textos;
+    bool fechouDuranteExecucao = true;
     MessageService::setAnswerer([&](const MessageRequest& m) {
         textos << m.text.section('\n', 0, 0);
-        if (m.text.startsWith("Deseja Gerar"))
+        if (m.text.startsWith("Deseja Gerar")) {
+            fechouDuranteExecucao = f.close();
             f.findChild<QPushButton*>("SpeedButton_Parar")->click();
+        }
         return m.buttons.contains(MessageButton::Yes) ? MessageButton::Yes : MessageButton::Ok;
     });
     f.findChild<QPushButton*>("SpeedButton_Exec")->click();
@@ -379,6 +382,8 @@ TEST_F(TFrmVersaoAnteriorTest, PararRollsBackTheUnitUnderWay)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM CLIENTES").toInt(), 2) << "the first unit had committed";
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM BANCOS").toInt(), 0) << "the rebuild went with the second";
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM FORTITULOS").toInt(), 0);
+    EXPECT_FALSE(fechouDuranteExecucao) << "the window stays open while it runs";
+    EXPECT_TRUE(f.close()) << "and closes once the run ended";
 }
 
 }  // namespace
