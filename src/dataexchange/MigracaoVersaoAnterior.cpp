@@ -4,8 +4,6 @@
 #include "dataexchange/ImportacaoTransportadoras.h"
 #include "dataexchange/MigracaoArquivos.h"
 #include "dataexchange/TabelaDbf.h"
-#include "db/Connection.h"
-#include "db/StoredProcedure.h"
 #include "db/UnitOfWork.h"
 #include "registries/BoundStatement.h"
 #include "registries/ClientSaveService.h"
@@ -13,12 +11,8 @@
 #include "registries/SupplierSaveService.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QHash>
-#include <QSet>
 #include <QSqlQuery>
-
-#include <memory>
 
 namespace kv::dataexchange {
 
