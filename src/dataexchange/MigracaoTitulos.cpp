@@ -1,6 +1,7 @@
 #include "common/Formatting.h"
 #include "dataexchange/MigracaoArquivos.h"
 #include "dataexchange/MigracaoVersaoAnterior.h"
+#include "db/DatabaseError.h"
 #include "db/StoredProcedure.h"
 #include "db/UnitOfWork.h"
 #include "registries/BoundStatement.h"
@@ -223,70 +224,78 @@ bool migrarTitulosDe(bool receber, const EscolhasMigracao& e, const CodigosMigra
         const int tipo = consultas.tipo(tipoDoTitulo(inteiro(*t, "PR_CPG")));
         const QDate emissao = data(*t, "PR_DEM");
         const QString duplicata = textoCampo(*t, "PR_DOC");
+        const QString lancamento = t->temCampo("PR_LCT") ? textoCampo(*t, "PR_LCT").trimmed() : QString();
         if (a.situacao)
             a.situacao((receber ? QString::fromUtf8("Contas Receb-> .Dta Emissão ")
                                 : QString::fromUtf8("Contas Pagar-> Dta Emissão ")) +
                        emissao.toString("dd/MM/yyyy") + " Documento: " + duplicata.trimmed() + " Lanc. " +
-                       (t->temCampo("PR_LCT") ? textoCampo(*t, "PR_LCT").trimmed() : QString()));
+                       lancamento);
         if (parte == 0)
             continue;
 
-        const Decimal valor = numero(*t, "PR_VIN");
-        const Decimal juros = numero(*t, "PR_VJU");
-        const Decimal total = numero(*t, "PR_VLR");
-        const QDate pagamento = data(*t, "PR_DPG");
-        const Decimal zero;
-        auto texto = [&](const QString& coluna, const QString& campo) {
-            return larguras.texto(tabela, coluna, textoCampo(*t, campo));
-        };
-        const int registro = novaChaveTitulo(receber);
-        QVariantMap v{{"TI_REGISTRO", registro},
-                      {"CFCODIGO", parte},
-                      {"TI_DUPLICATA", texto("TI_DUPLICATA", "PR_DOC")},
-                      {"TI_DTAEMISSAO", dataOuHoje(emissao)},
-                      {"TI_DTAVENCIMENTO", dataOuHoje(data(*t, "PR_DVC"))},
-                      {receber ? "TI_AVISO" : "TI_CHEQUE", texto(receber ? "TI_AVISO" : "TI_CHEQUE", "PR_CHE")},
-                      {"TI_VLRTITULO", dinheiro(valor)},
-                      {"TI_VLRORIGINAL", dinheiro(valor)},
-                      {"TI_VLRJUROS", dinheiro(receber && juros < zero ? zero : juros)},
-                      {"TI_VLRTOTAL", dinheiro(total)},
-                      {"TI_OBSERVACAO1", texto("TI_OBSERVACAO1", "PR_OBS")},
-                      {"TI_OBSERVACAO2", texto("TI_OBSERVACAO2", "PR_OBS2")},
-                      {"TI_OBSERVACAO3", texto("TI_OBSERVACAO3", "PR_OBS3")},
-                      {"TI_OBSERVACAO4", texto("TI_OBSERVACAO4", "PR_OBS4")},
-                      {"CECODEMP", TextoImportado(textoCampo(*t, "PR_COE"), 4)},
-                      {"TI_PORTADOR", texto("TI_PORTADOR", "PR_CHN")},
-                      {"TI_VLRDESCONTO",
-                       dinheiro(receber ? DescontoReceber(valor, juros) : (valor < zero ? valor : zero))},
-                      {"TI_PENDENTE", QStringLiteral("N")},
-                      {"TI_BAIXADO", pagamento.isValid() ? QStringLiteral("S") : QStringLiteral("N")},
-                      {"TI_VLRBAIXADO", dinheiro(pagamento.isValid() ? total : zero)},
-                      {"TI_DTABAIXA", dataOuNula(pagamento)},
-                      {"CT_REGISTRO", conta},
-                      {"TP_REGISTRO", tipo}};
-        registries::gravarLinha(tabela, v);
+        // A refused row names its title: the document and the entry.
+        try {
+            const Decimal valor = numero(*t, "PR_VIN");
+            const Decimal juros = numero(*t, "PR_VJU");
+            const Decimal total = numero(*t, "PR_VLR");
+            const QDate pagamento = data(*t, "PR_DPG");
+            const Decimal zero;
+            auto texto = [&](const QString& coluna, const QString& campo) {
+                return larguras.texto(tabela, coluna, textoCampo(*t, campo));
+            };
+            const int registro = novaChaveTitulo(receber);
+            QVariantMap v{{"TI_REGISTRO", registro},
+                          {"CFCODIGO", parte},
+                          {"TI_DUPLICATA", texto("TI_DUPLICATA", "PR_DOC")},
+                          {"TI_DTAEMISSAO", dataOuHoje(emissao)},
+                          {"TI_DTAVENCIMENTO", dataOuHoje(data(*t, "PR_DVC"))},
+                          {receber ? "TI_AVISO" : "TI_CHEQUE", texto(receber ? "TI_AVISO" : "TI_CHEQUE", "PR_CHE")},
+                          {"TI_VLRTITULO", dinheiro(valor)},
+                          {"TI_VLRORIGINAL", dinheiro(valor)},
+                          {"TI_VLRJUROS", dinheiro(receber && juros < zero ? zero : juros)},
+                          {"TI_VLRTOTAL", dinheiro(total)},
+                          {"TI_OBSERVACAO1", texto("TI_OBSERVACAO1", "PR_OBS")},
+                          {"TI_OBSERVACAO2", texto("TI_OBSERVACAO2", "PR_OBS2")},
+                          {"TI_OBSERVACAO3", texto("TI_OBSERVACAO3", "PR_OBS3")},
+                          {"TI_OBSERVACAO4", texto("TI_OBSERVACAO4", "PR_OBS4")},
+                          {"CECODEMP", TextoImportado(textoCampo(*t, "PR_COE"), 4)},
+                          {"TI_PORTADOR", texto("TI_PORTADOR", "PR_CHN")},
+                          {"TI_VLRDESCONTO",
+                           dinheiro(receber ? DescontoReceber(valor, juros) : (valor < zero ? valor : zero))},
+                          {"TI_PENDENTE", QStringLiteral("N")},
+                          {"TI_BAIXADO", pagamento.isValid() ? QStringLiteral("S") : QStringLiteral("N")},
+                          {"TI_VLRBAIXADO", dinheiro(pagamento.isValid() ? total : zero)},
+                          {"TI_DTABAIXA", dataOuNula(pagamento)},
+                          {"CT_REGISTRO", conta},
+                          {"TP_REGISTRO", tipo}};
+            registries::gravarLinha(tabela, v);
 
-        int grupo = 0;
-        int itemCodigo = 0;
-        if (!GrupoItemTitulo(textoCampo(*t, "PR_CDR"), grupo, itemCodigo))
-            continue;
-        int item = 0;
-        ConsultasTitulos::Codigo codigo = valor < zero
-                                              ? consultas.porChave(receber, receber ? codigos.desReceita
-                                                                                    : codigos.desDespesa)
-                                              : consultas.porCodigos(receber, grupo, itemCodigo);
-        gravarLinhaTitulo(receber, registro, item, codigo, valor, larguras);
-        if (!receber) {
-            if (juros > zero && codigos.jurDespesa != 0)
-                gravarLinhaTitulo(false, registro, item, consultas.porChave(false, codigos.jurDespesa), juros,
+            int grupo = 0;
+            int itemCodigo = 0;
+            if (!GrupoItemTitulo(textoCampo(*t, "PR_CDR"), grupo, itemCodigo))
+                continue;
+            int item = 0;
+            ConsultasTitulos::Codigo codigo = valor < zero
+                                                  ? consultas.porChave(receber, receber ? codigos.desReceita
+                                                                                        : codigos.desDespesa)
+                                                  : consultas.porCodigos(receber, grupo, itemCodigo);
+            gravarLinhaTitulo(receber, registro, item, codigo, valor, larguras);
+            if (!receber) {
+                if (juros > zero && codigos.jurDespesa != 0)
+                    gravarLinhaTitulo(false, registro, item, consultas.porChave(false, codigos.jurDespesa), juros,
+                                      larguras);
+            } else if (!(juros < zero)) {
+                if (codigos.jurReceita != 0)
+                    gravarLinhaTitulo(true, registro, item, consultas.porChave(true, codigos.jurReceita), juros,
+                                      larguras);
+            } else {
+                gravarLinhaTitulo(true, registro, item, consultas.porChave(true, codigos.desReceita), juros.abs(),
                                   larguras);
-        } else if (!(juros < zero)) {
-            if (codigos.jurReceita != 0)
-                gravarLinhaTitulo(true, registro, item, consultas.porChave(true, codigos.jurReceita), juros,
-                                  larguras);
-        } else {
-            gravarLinhaTitulo(true, registro, item, consultas.porChave(true, codigos.desReceita), juros.abs(),
-                              larguras);
+            }
+        } catch (const db::DatabaseError& erro) {
+            throw db::DatabaseError(QString::fromUtf8("Título %1, lançamento %2: %3")
+                                        .arg(duplicata.trimmed(), lancamento, erro.message()),
+                                    erro.sql());
         }
     }
     return true;

@@ -1,6 +1,7 @@
 #include "common/ConfiguracaoGlobal.h"
 #include "dataexchange/MigracaoVersaoAnterior.h"
 #include "dataexchange/TabelaDbf.h"
+#include "db/DatabaseError.h"
 #include "dataexchange/forms/TFrmDiretorio.h"
 #include "dataexchange/forms/TFrmVersaoAnterior.h"
 #include "finance/receivables/TIncluiContasApagar.h"
@@ -240,6 +241,25 @@ TEST_F(MigracaoVersaoAnteriorTest, BadFilesNameFileFieldAndRecordAndWriteNothing
     for (const char* t : {"FORTITULOS", "CLITITULOS", "FORTITITENS", "CLITITITENS", "CONTAS", "TIPOS"})
         EXPECT_EQ(scalar(QString("SELECT COUNT(*) FROM %1").arg(t)).toInt(), 0) << t;
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM CLIENTES").toInt(), 2) << "the first unit stays";
+}
+
+TEST_F(MigracaoVersaoAnteriorTest, ARefusedTitleNamesItsDocumentAndEntry)
+{
+    fixtures::criarVersaoAnterior(pasta_.path(), kCfa, kDra, kCpa, kCra);
+    ASSERT_TRUE(MigrarCadastros(tudo(), {}));
+    preencherConfiguracao();
+    // The server refuses that one receivable.
+    exec("CREATE TRIGGER TBI_RECUSA_DUP7 FOR CLITITULOS BEFORE INSERT AS BEGIN "
+         "IF (NEW.TI_DUPLICATA = 'DUP7') THEN NEW.TI_PARCELA = 1 / 0; END");
+    EscolhasMigracao e = tudo();
+    e.pagar = false;
+    try {
+        MigrarTitulos(e, true, {});
+        ADD_FAILURE() << "the duplicate key must stop the run";
+    } catch (const db::DatabaseError& erro) {
+        EXPECT_TRUE(erro.message().startsWith("Título DUP7, lançamento 1: ")) << erro.message().toStdString();
+    }
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CONTAS").toInt(), 0) << "the rebuild went with the unit";
 }
 
 // The window: the run driven as a user does, the configuration form standing
