@@ -11,9 +11,9 @@ namespace kv::dataexchange::versaoanterior {
 
 const QStringList& camposCfa()
 {
-    static const QStringList c{"CF_CFC", "CF_CGC", "CF_COE", "CF_CAD", "CF_RSO", "CF_EDR", "CF_BAI", "CF_CEP",
-                               "CF_CID", "CF_EST", "CF_TEL", "CF_TL2", "CF_FAX", "CF_INS", "CF_CCM", "CF_CNO",
-                               "CF_CNT"};
+    static const QStringList c{"CF_CFC", "CF_CGC", "CF_COE", "CF_CAD", "CF_RSO", "CF_EDR",
+                               "CF_BAI", "CF_CEP", "CF_CID", "CF_EST", "CF_TEL", "CF_TL2",
+                               "CF_FAX", "CF_INS", "CF_CCM", "CF_CNO", "CF_CNT"};
     return c;
 }
 
@@ -25,15 +25,16 @@ const QStringList& camposDra()
 
 const QStringList& camposTitulos()
 {
-    static const QStringList c{"PR_CGC", "PR_CNT", "PR_CPG", "PR_DOC", "PR_DEM", "PR_DVC", "PR_CHE",
-                               "PR_VIN", "PR_VJU", "PR_VLR", "PR_DPG", "PR_OBS", "PR_OBS2", "PR_OBS3",
-                               "PR_OBS4", "PR_COE", "PR_CHN", "PR_CDR"};
+    static const QStringList c{"PR_CGC",  "PR_CNT",  "PR_CPG",  "PR_DOC", "PR_DEM", "PR_DVC",
+                               "PR_CHE",  "PR_VIN",  "PR_VJU",  "PR_VLR", "PR_DPG", "PR_OBS",
+                               "PR_OBS2", "PR_OBS3", "PR_OBS4", "PR_COE", "PR_CHN", "PR_CDR"};
     return c;
 }
 
 // Opens an old file, refusing it with the message of its kind when it does
 // not open at all; a file that opens but lacks a field names the field.
-std::unique_ptr<TabelaDbf> abrirArquivo(const QString& caminho, const QString& mensagem, const QStringList& campos)
+std::unique_ptr<TabelaDbf> abrirArquivo(const QString& caminho, const QString& mensagem,
+                                        const QStringList& campos)
 {
     std::unique_ptr<TabelaDbf> t;
     try {
@@ -47,8 +48,8 @@ std::unique_ptr<TabelaDbf> abrirArquivo(const QString& caminho, const QString& m
 
 std::unique_ptr<TabelaDbf> abrirCfa(const QString& pasta)
 {
-    return abrirArquivo(ArquivoClientesFornecedores(pasta), QStringLiteral("Erro ao Abrir a Tabela de Cliente Fornecedor"),
-                        camposCfa());
+    return abrirArquivo(ArquivoClientesFornecedores(pasta),
+                        QStringLiteral("Erro ao Abrir a Tabela de Cliente Fornecedor"), camposCfa());
 }
 
 std::unique_ptr<TabelaDbf> abrirDra(const QString& pasta)
@@ -156,9 +157,10 @@ int Larguras::de(const QString& tabela, const QString& coluna)
     if (it == tabelas_.end()) {
         QHash<QString, int> l;
         QSqlQuery q = registries::executarComValores(
-            QStringLiteral("select trim(rf.RDB$FIELD_NAME), f.RDB$CHARACTER_LENGTH from RDB$RELATION_FIELDS rf "
-                           "join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
-                           "where rf.RDB$RELATION_NAME = :TABELA"),
+            QStringLiteral(
+                "select trim(rf.RDB$FIELD_NAME), f.RDB$CHARACTER_LENGTH from RDB$RELATION_FIELDS rf "
+                "join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+                "where rf.RDB$RELATION_NAME = :TABELA"),
             {{QStringLiteral("TABELA"), tabela}});
         while (q.next())
             l.insert(q.value(0).toString(), q.value(1).toInt());
@@ -216,8 +218,10 @@ int contarLinhas(const QString& tabela)
 QString linhaPerdida(const QString& tabela)
 {
     const int n = contarLinhas(tabela);
-    return QStringLiteral("%1: %2 %3").arg(tabela).arg(n).arg(n == 1 ? QStringLiteral("registro")
-                                                                     : QStringLiteral("registros"));
+    return QStringLiteral("%1: %2 %3")
+        .arg(tabela)
+        .arg(n)
+        .arg(n == 1 ? QStringLiteral("registro") : QStringLiteral("registros"));
 }
 
 void apagarTudo(const QString& tabela)

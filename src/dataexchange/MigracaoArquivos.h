@@ -21,7 +21,8 @@ const QStringList& camposDra();
 const QStringList& camposTitulos();
 // Opens an old file, refusing it with the message of its kind when it does
 // not open at all; a file that opens but lacks a field names the field.
-std::unique_ptr<TabelaDbf> abrirArquivo(const QString& caminho, const QString& mensagem, const QStringList& campos);
+std::unique_ptr<TabelaDbf> abrirArquivo(const QString& caminho, const QString& mensagem,
+                                        const QStringList& campos);
 std::unique_ptr<TabelaDbf> abrirCfa(const QString& pasta);
 std::unique_ptr<TabelaDbf> abrirDra(const QString& pasta);
 std::unique_ptr<TabelaDbf> abrirTitulos(const QString& caminho);

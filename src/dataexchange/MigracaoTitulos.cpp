@@ -72,7 +72,8 @@ void recriarContasTiposBancos(const EscolhasMigracao& e)
                 const QString tipo = tipoDoTitulo(inteiro(*t, "PR_CPG"));
                 if (!tipos.contains(tipo)) {
                     tipos.insert(tipo);
-                    registries::gravarLinha(QStringLiteral("TIPOS"), {{"TP_CODIGO", tipo}, {"CECODEMP", e.empresa}});
+                    registries::gravarLinha(QStringLiteral("TIPOS"),
+                                            {{"TP_CODIGO", tipo}, {"CECODEMP", e.empresa}});
                 }
             }
         }
@@ -90,7 +91,8 @@ public:
     {
         if (!contas_.contains(codigo)) {
             QSqlQuery q = registries::executarComValores(
-                QStringLiteral("select first 1 CT_REGISTRO from CONTAS where CT_CODIGO = :C order by CT_REGISTRO"),
+                QStringLiteral(
+                    "select first 1 CT_REGISTRO from CONTAS where CT_CODIGO = :C order by CT_REGISTRO"),
                 {{"C", codigo}});
             contas_.insert(codigo, q.next() ? q.value(0).toInt() : 0);
         }
@@ -104,7 +106,8 @@ public:
     {
         if (!tipos_.contains(codigo)) {
             QSqlQuery q = registries::executarComValores(
-                QStringLiteral("select first 1 TP_REGISTRO from TIPOS where TP_CODIGO = :C order by TP_REGISTRO"),
+                QStringLiteral(
+                    "select first 1 TP_REGISTRO from TIPOS where TP_CODIGO = :C order by TP_REGISTRO"),
                 {{"C", codigo}});
             tipos_.insert(codigo, q.next() ? q.value(0).toInt() : 0);
         }
@@ -151,9 +154,10 @@ public:
     Codigo porChave(bool receita, int chave)
     {
         const QString p = receita ? "RE_" : "DS_";
-        return buscar(QStringLiteral("select %1REGISTRO, %1COD1, %1COD2, %1DESC1 from %2 where %1REGISTRO = :A")
-                          .arg(p, receita ? "RECEITAS" : "DESPESAS"),
-                      {{"A", chave}});
+        return buscar(
+            QStringLiteral("select %1REGISTRO, %1COD1, %1COD2, %1DESC1 from %2 where %1REGISTRO = :A")
+                .arg(p, receita ? "RECEITAS" : "DESPESAS"),
+            {{"A", chave}});
     }
 
 private:
@@ -181,8 +185,8 @@ QString codigoDaLinha(int cod1, int cod2)
     return QStringLiteral("%1%2").arg(cod1, 3, 10, QChar('0')).arg(cod2, 3, 10, QChar('0'));
 }
 
-void gravarLinhaTitulo(bool receber, int titulo, int& item, const ConsultasTitulos::Codigo& c, const Decimal& valor,
-                       Larguras& larguras)
+void gravarLinhaTitulo(bool receber, int titulo, int& item, const ConsultasTitulos::Codigo& c,
+                       const Decimal& valor, Larguras& larguras)
 {
     if (c.registro == 0)
         return;
@@ -244,30 +248,31 @@ bool migrarTitulosDe(bool receber, const EscolhasMigracao& e, const CodigosMigra
                 return larguras.texto(tabela, coluna, textoCampo(*t, campo));
             };
             const int registro = novaChaveTitulo(receber);
-            QVariantMap v{{"TI_REGISTRO", registro},
-                          {"CFCODIGO", parte},
-                          {"TI_DUPLICATA", texto("TI_DUPLICATA", "PR_DOC")},
-                          {"TI_DTAEMISSAO", dataOuHoje(emissao)},
-                          {"TI_DTAVENCIMENTO", dataOuHoje(data(*t, "PR_DVC"))},
-                          {receber ? "TI_AVISO" : "TI_CHEQUE", texto(receber ? "TI_AVISO" : "TI_CHEQUE", "PR_CHE")},
-                          {"TI_VLRTITULO", dinheiro(valor)},
-                          {"TI_VLRORIGINAL", dinheiro(valor)},
-                          {"TI_VLRJUROS", dinheiro(receber && juros < zero ? zero : juros)},
-                          {"TI_VLRTOTAL", dinheiro(total)},
-                          {"TI_OBSERVACAO1", texto("TI_OBSERVACAO1", "PR_OBS")},
-                          {"TI_OBSERVACAO2", texto("TI_OBSERVACAO2", "PR_OBS2")},
-                          {"TI_OBSERVACAO3", texto("TI_OBSERVACAO3", "PR_OBS3")},
-                          {"TI_OBSERVACAO4", texto("TI_OBSERVACAO4", "PR_OBS4")},
-                          {"CECODEMP", TextoImportado(textoCampo(*t, "PR_COE"), 4)},
-                          {"TI_PORTADOR", texto("TI_PORTADOR", "PR_CHN")},
-                          {"TI_VLRDESCONTO",
-                           dinheiro(receber ? DescontoReceber(valor, juros) : (valor < zero ? valor : zero))},
-                          {"TI_PENDENTE", QStringLiteral("N")},
-                          {"TI_BAIXADO", pagamento.isValid() ? QStringLiteral("S") : QStringLiteral("N")},
-                          {"TI_VLRBAIXADO", dinheiro(pagamento.isValid() ? total : zero)},
-                          {"TI_DTABAIXA", dataOuNula(pagamento)},
-                          {"CT_REGISTRO", conta},
-                          {"TP_REGISTRO", tipo}};
+            QVariantMap v{
+                {"TI_REGISTRO", registro},
+                {"CFCODIGO", parte},
+                {"TI_DUPLICATA", texto("TI_DUPLICATA", "PR_DOC")},
+                {"TI_DTAEMISSAO", dataOuHoje(emissao)},
+                {"TI_DTAVENCIMENTO", dataOuHoje(data(*t, "PR_DVC"))},
+                {receber ? "TI_AVISO" : "TI_CHEQUE", texto(receber ? "TI_AVISO" : "TI_CHEQUE", "PR_CHE")},
+                {"TI_VLRTITULO", dinheiro(valor)},
+                {"TI_VLRORIGINAL", dinheiro(valor)},
+                {"TI_VLRJUROS", dinheiro(receber && juros < zero ? zero : juros)},
+                {"TI_VLRTOTAL", dinheiro(total)},
+                {"TI_OBSERVACAO1", texto("TI_OBSERVACAO1", "PR_OBS")},
+                {"TI_OBSERVACAO2", texto("TI_OBSERVACAO2", "PR_OBS2")},
+                {"TI_OBSERVACAO3", texto("TI_OBSERVACAO3", "PR_OBS3")},
+                {"TI_OBSERVACAO4", texto("TI_OBSERVACAO4", "PR_OBS4")},
+                {"CECODEMP", TextoImportado(textoCampo(*t, "PR_COE"), 4)},
+                {"TI_PORTADOR", texto("TI_PORTADOR", "PR_CHN")},
+                {"TI_VLRDESCONTO",
+                 dinheiro(receber ? DescontoReceber(valor, juros) : (valor < zero ? valor : zero))},
+                {"TI_PENDENTE", QStringLiteral("N")},
+                {"TI_BAIXADO", pagamento.isValid() ? QStringLiteral("S") : QStringLiteral("N")},
+                {"TI_VLRBAIXADO", dinheiro(pagamento.isValid() ? total : zero)},
+                {"TI_DTABAIXA", dataOuNula(pagamento)},
+                {"CT_REGISTRO", conta},
+                {"TP_REGISTRO", tipo}};
             registries::gravarLinha(tabela, v);
 
             int grupo = 0;
@@ -275,22 +280,21 @@ bool migrarTitulosDe(bool receber, const EscolhasMigracao& e, const CodigosMigra
             if (!GrupoItemTitulo(textoCampo(*t, "PR_CDR"), grupo, itemCodigo))
                 continue;
             int item = 0;
-            ConsultasTitulos::Codigo codigo = valor < zero
-                                                  ? consultas.porChave(receber, receber ? codigos.desReceita
-                                                                                        : codigos.desDespesa)
-                                                  : consultas.porCodigos(receber, grupo, itemCodigo);
+            ConsultasTitulos::Codigo codigo =
+                valor < zero ? consultas.porChave(receber, receber ? codigos.desReceita : codigos.desDespesa)
+                             : consultas.porCodigos(receber, grupo, itemCodigo);
             gravarLinhaTitulo(receber, registro, item, codigo, valor, larguras);
             if (!receber) {
                 if (juros > zero && codigos.jurDespesa != 0)
-                    gravarLinhaTitulo(false, registro, item, consultas.porChave(false, codigos.jurDespesa), juros,
-                                      larguras);
+                    gravarLinhaTitulo(false, registro, item, consultas.porChave(false, codigos.jurDespesa),
+                                      juros, larguras);
             } else if (!(juros < zero)) {
                 if (codigos.jurReceita != 0)
-                    gravarLinhaTitulo(true, registro, item, consultas.porChave(true, codigos.jurReceita), juros,
-                                      larguras);
+                    gravarLinhaTitulo(true, registro, item, consultas.porChave(true, codigos.jurReceita),
+                                      juros, larguras);
             } else {
-                gravarLinhaTitulo(true, registro, item, consultas.porChave(true, codigos.desReceita), juros.abs(),
-                                  larguras);
+                gravarLinhaTitulo(true, registro, item, consultas.porChave(true, codigos.desReceita),
+                                  juros.abs(), larguras);
             }
         } catch (const db::DatabaseError& erro) {
             throw db::DatabaseError(QString::fromUtf8("Título %1, lançamento %2: %3")

@@ -107,9 +107,8 @@ void migrarParte(const TabelaDbf& t, bool cliente, const EscolhasMigracao& e, Nu
         v["CL_STATUS"] = QStringLiteral("A");
         v["CL_CONTRATO"] = QStringLiteral("N");
         v["CL_TIPO"] = pessoa ? QStringLiteral("2") : QStringLiteral("1");
-        v["CL_REDUZIDO"] = numeracao.reduzidoClientePorDocumento
-                               ? registries::reduzidoDoDocumento(documento)
-                               : numeracao.proximoReduzidoCliente(empresa);
+        v["CL_REDUZIDO"] = numeracao.reduzidoClientePorDocumento ? registries::reduzidoDoDocumento(documento)
+                                                                 : numeracao.proximoReduzidoCliente(empresa);
     } else {
         v["CFCODIGO"] = numeracao.proximaChaveFornecedor();
         v["CECODEMP"] = e.empresa;
@@ -229,7 +228,8 @@ bool MigrarCadastros(const EscolhasMigracao& e, const AcompanhamentoMigracao& a)
         auto t = abrirCfa(e.pasta);
         NumeracaoMigracao numeracao;
         numeracao.reduzidoClientePorDocumento = registries::ClientSaveService::numeracaoAutomatica(e.empresa);
-        numeracao.reduzidoFornecedorPorDocumento = registries::SupplierSaveService::numeracaoAutomatica(e.empresa);
+        numeracao.reduzidoFornecedorPorDocumento =
+            registries::SupplierSaveService::numeracaoAutomatica(e.empresa);
         if (e.clientes)
             apagarTudo(QStringLiteral("CLIENTES"));
         if (e.fornecedores)

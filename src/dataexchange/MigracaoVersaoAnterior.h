@@ -42,7 +42,9 @@ struct AcompanhamentoMigracao {
 class AvisoMigracao : public std::runtime_error {
 public:
     explicit AvisoMigracao(const QString& mensagem)
-        : std::runtime_error(mensagem.toStdString()), mensagem_(mensagem) {}
+        : std::runtime_error(mensagem.toStdString()), mensagem_(mensagem)
+    {
+    }
     const QString& mensagem() const { return mensagem_; }
 
 private:

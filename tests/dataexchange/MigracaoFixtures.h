@@ -36,8 +36,8 @@ inline QList<QByteArray> titulo(const QByteArray& cgc, const QByteArray& conta, 
                                 const QByteArray& juros, const QByteArray& total, const QByteArray& pagamento,
                                 const QByteArray& codigo, const QByteArray& lancamento = "1")
 {
-    return {cgc, conta, tipo, doc, emissao, "20240430", "CH1", valor, juros, total, pagamento, "OBS 1", "", "", "",
-            "0001", "PORTADOR", codigo, lancamento};
+    return {cgc,       conta,   tipo, doc, emissao, "20240430", "CH1",      valor,  juros,     total,
+            pagamento, "OBS 1", "",   "",  "",      "0001",     "PORTADOR", codigo, lancamento};
 }
 
 inline void criarVersaoAnterior(const QString& pasta, const QList<QList<QByteArray>>& cfa,
@@ -55,8 +55,23 @@ inline void criarVersaoAnterior(const QString& pasta, const QList<QList<QByteArr
 // A client or supplier record of CFA.dbf.
 inline QList<QByteArray> parte(const QByteArray& tipo, const QByteArray& cgc, const QByteArray& razao)
 {
-    return {tipo, cgc, "0001", "20200115", razao, "RUA DAS FLORES, 10", "CENTRO", "13000-000", "CAMPINAS", "SP",
-            "(19) 3333-4444", "", "", "ISENTO", "", "FANTASIA", "1.1.01.0001"};
+    return {tipo,
+            cgc,
+            "0001",
+            "20200115",
+            razao,
+            "RUA DAS FLORES, 10",
+            "CENTRO",
+            "13000-000",
+            "CAMPINAS",
+            "SP",
+            "(19) 3333-4444",
+            "",
+            "",
+            "ISENTO",
+            "",
+            "FANTASIA",
+            "1.1.01.0001"};
 }
 
 }  // namespace kv::dataexchange::fixtures

@@ -1,11 +1,11 @@
-#include "common/ConfiguracaoGlobal.h"
 #include "dataexchange/MigracaoVersaoAnterior.h"
+#include "MigracaoFixtures.h"
+#include "common/ConfiguracaoGlobal.h"
 #include "dataexchange/TabelaDbf.h"
-#include "db/DatabaseError.h"
 #include "dataexchange/forms/TFrmDiretorio.h"
 #include "dataexchange/forms/TFrmVersaoAnterior.h"
+#include "db/DatabaseError.h"
 #include "finance/receivables/TIncluiContasApagar.h"
-#include "MigracaoFixtures.h"
 #include "platform/gui/ModalRunner.h"
 #include "registries/ClientSaveService.h"
 #include "registries/SupplierSaveService.h"
@@ -41,7 +41,8 @@ const QList<QList<QByteArray>> kDra = {{"R01.01", "VENDAS", "ABCDE12345", "FGHIJ
                                        {"D09.01", "JUROS PAGOS", "", ""},
                                        {"D09.02", "DESCONTOS OBTIDOS", "", ""}};
 const QList<QList<QByteArray>> kCpa = {
-    titulo("98.765.432/0001-10", "1", "1", "NF100", "20240401", "250.00", "10.00", "260.00", "20240410", "03.12"),
+    titulo("98.765.432/0001-10", "1", "1", "NF100", "20240401", "250.00", "10.00", "260.00", "20240410",
+           "03.12"),
     titulo("1234567890", "1", "1", "DEZ", "20240401", "1.00", "0.00", "1.00", "", "03.12")};
 const QList<QList<QByteArray>> kCra = {
     titulo("123.456.789-01", "1", "1", "DUP7", "20240402", "100.00", "-5.00", "95.00", "", "01.01")};
@@ -68,7 +69,8 @@ protected:
     // What the user types into the configuration form after the codes were replaced.
     void preencherConfiguracao()
     {
-        exec("INSERT INTO CODIGOS (CO_REGISTRO, CECODEMP, CO_JURDESPESA, CO_DESDESPESA, CO_JURRECEITA, CO_DESRECEITA) "
+        exec("INSERT INTO CODIGOS (CO_REGISTRO, CECODEMP, CO_JURDESPESA, CO_DESDESPESA, CO_JURRECEITA, "
+             "CO_DESRECEITA) "
              "SELECT 1, '0001', "
              "(SELECT DS_REGISTRO FROM DESPESAS WHERE DS_COD1 = 9 AND DS_COD2 = 1), "
              "(SELECT DS_REGISTRO FROM DESPESAS WHERE DS_COD1 = 9 AND DS_COD2 = 2), "
@@ -86,7 +88,8 @@ TEST_F(MigracaoVersaoAnteriorTest, TheOldRecordsBecomeRowsByTheValueRules)
     fixtures::criarVersaoAnterior(pasta_.path(), kCfa, kDra, kCpa, kCra);
     for (const bool porDocumento : {true, false}) {
         SCOPED_TRACE(porDocumento ? "reduced codes from documents" : "reduced codes numbered");
-        exec(QString("UPDATE EMPRESAS SET EM_CLIENTEAUT = '%1' WHERE CECODEMP = '0001'").arg(porDocumento ? "S" : "N"));
+        exec(QString("UPDATE EMPRESAS SET EM_CLIENTEAUT = '%1' WHERE CECODEMP = '0001'")
+                 .arg(porDocumento ? "S" : "N"));
         exec("DELETE FROM FORTITITENS");
         exec("DELETE FROM CLITITITENS");
         exec("DELETE FROM FORTITULOS");
@@ -105,33 +108,48 @@ TEST_F(MigracaoVersaoAnteriorTest, TheOldRecordsBecomeRowsByTheValueRules)
             QString sql;
             QString esperado;
         } casos[] = {
-            {"a CGC of 11 digits is a person", "SELECT CL_TIPO || '|' || CL_CPF || '|' || COALESCE(CL_CNPJ, '-') " + pessoa,
-             "2|12345678901|-"},
-            {"a CGC of 14 digits is a company", "SELECT CL_TIPO || '|' || CL_CNPJ FROM CLIENTES WHERE CL_RAZAO = 'MERCADO ALFA LTDA'",
+            {"a CGC of 11 digits is a person",
+             "SELECT CL_TIPO || '|' || CL_CPF || '|' || COALESCE(CL_CNPJ, '-') " + pessoa, "2|12345678901|-"},
+            {"a CGC of 14 digits is a company",
+             "SELECT CL_TIPO || '|' || CL_CNPJ FROM CLIENTES WHERE CL_RAZAO = 'MERCADO ALFA LTDA'",
              "1|12345678000195"},
             {"the reduced code", "SELECT CL_REDUZIDO " + pessoa, porDocumento ? "45601" : "00001"},
-            {"the key from the client generator", "SELECT CFCODIGO " + pessoa, QString::number(geradorAntes + 1)},
-            {"texts lose . / - and are kept to the column", "SELECT CL_ENDERECO || '|' || CL_CEP || '|' || CL_TEL1 " + pessoa,
+            {"the key from the client generator", "SELECT CFCODIGO " + pessoa,
+             QString::number(geradorAntes + 1)},
+            {"texts lose . / - and are kept to the column",
+             "SELECT CL_ENDERECO || '|' || CL_CEP || '|' || CL_TEL1 " + pessoa,
              "RUA DAS FLORES, 10|13000000|(19) 33334444"},
-            {"a supplier numbered after the highest", "SELECT FO_REDUZIDO || '|' || FO_TIPO || '|' || FO_CNPJ || '|' || FO_STATUS FROM FORNECEDORES",
+            {"a supplier numbered after the highest",
+             "SELECT FO_REDUZIDO || '|' || FO_TIPO || '|' || FO_CNPJ || '|' || FO_STATUS FROM FORNECEDORES",
              "00001|J|98765432000110|N"},
-            {"a revenue's codes and accounts", "SELECT RE_COD1 || '.' || RE_COD2 || '|' || RE_CTDEB || '|' || RE_CTCRE || '|' || RE_JUROS FROM RECEITAS WHERE RE_DESC1 = 'VENDAS'",
+            {"a revenue's codes and accounts",
+             "SELECT RE_COD1 || '.' || RE_COD2 || '|' || RE_CTDEB || '|' || RE_CTCRE || '|' || RE_JUROS FROM "
+             "RECEITAS WHERE RE_DESC1 = 'VENDAS'",
              "1.1|12345|67890|N"},
             {"03.12 gives the expense line 003012, then the interest line",
-             "SELECT LIST(IT_RECEITA || ':' || CAST(IT_VLRTOTAL AS VARCHAR(20)) || ':' || IT_DESCRICAO, ' ') FROM "
-             "(SELECT i.* FROM FORTITITENS i JOIN FORTITULOS t ON t.TI_REGISTRO = i.TI_REGISTRO WHERE t.TI_DUPLICATA = 'NF100' ORDER BY i.IT_REGISTRO)",
+             "SELECT LIST(IT_RECEITA || ':' || CAST(IT_VLRTOTAL AS VARCHAR(20)) || ':' || IT_DESCRICAO, ' ') "
+             "FROM "
+             "(SELECT i.* FROM FORTITITENS i JOIN FORTITULOS t ON t.TI_REGISTRO = i.TI_REGISTRO WHERE "
+             "t.TI_DUPLICATA = 'NF100' ORDER BY i.IT_REGISTRO)",
              "003012:250.0000:ALUGUEL 009001:10.0000:JUROS PAGOS"},
-            {"a settled payable", "SELECT TI_BAIXADO || '|' || CAST(TI_VLRBAIXADO AS VARCHAR(20)) || '|' || TI_DTABAIXA || '|' || CAST(TI_VLRDESCONTO AS VARCHAR(20)) " + pagar,
+            {"a settled payable",
+             "SELECT TI_BAIXADO || '|' || CAST(TI_VLRBAIXADO AS VARCHAR(20)) || '|' || TI_DTABAIXA || '|' || "
+             "CAST(TI_VLRDESCONTO AS VARCHAR(20)) " +
+                 pagar,
              "S|260.0000|2024-04-10|0.0000"},
             {"interest -5 on 100 is a discount of 5, no interest",
-             "SELECT CAST(TI_VLRDESCONTO AS VARCHAR(20)) || '|' || CAST(TI_VLRJUROS AS VARCHAR(20)) || '|' || TI_BAIXADO || '|' || COALESCE(TI_DTABAIXA, '-') " + receber,
+             "SELECT CAST(TI_VLRDESCONTO AS VARCHAR(20)) || '|' || CAST(TI_VLRJUROS AS VARCHAR(20)) || '|' "
+             "|| TI_BAIXADO || '|' || COALESCE(TI_DTABAIXA, '-') " +
+                 receber,
              "5.0000|0.0000|N|-"},
             {"and a revenue line of 100 and a discount line of 5",
              "SELECT LIST(IT_RECEITA || ':' || CAST(IT_VLRTOTAL AS VARCHAR(20)), ' ') FROM "
-             "(SELECT i.* FROM CLITITITENS i JOIN CLITITULOS t ON t.TI_REGISTRO = i.TI_REGISTRO WHERE t.TI_DUPLICATA = 'DUP7' ORDER BY i.IT_REGISTRO)",
+             "(SELECT i.* FROM CLITITITENS i JOIN CLITITULOS t ON t.TI_REGISTRO = i.TI_REGISTRO WHERE "
+             "t.TI_DUPLICATA = 'DUP7' ORDER BY i.IT_REGISTRO)",
              "001001:100.0000 009002:5.0000"},
             {"a CGC of ten digits is skipped", "SELECT COUNT(*) FROM FORTITULOS", "1"},
-            {"the rebuilt account and type", "SELECT LIST(CT_CODIGO || ':' || COALESCE(BC_CODIGO, 0)) FROM CONTAS", "1:1"},
+            {"the rebuilt account and type",
+             "SELECT LIST(CT_CODIGO || ':' || COALESCE(BC_CODIGO, 0)) FROM CONTAS", "1:1"},
             {"types kept as titles look them up", "SELECT LIST(TP_CODIGO) FROM TIPOS", "0001"},
         };
         for (const auto& c : casos)
@@ -211,7 +229,8 @@ TEST_F(MigracaoVersaoAnteriorTest, BadFilesNameFileFieldAndRecordAndWriteNothing
         ContarRegistrosMigracao(tudo());
         ADD_FAILURE() << "a missing file must stop the run";
     } catch (const ErroDbf& e) {
-        EXPECT_TRUE(e.mensagem().startsWith("Erro ao Abrir a Tabela de Cliente Fornecedor")) << e.mensagem().toStdString();
+        EXPECT_TRUE(e.mensagem().startsWith("Erro ao Abrir a Tabela de Cliente Fornecedor"))
+            << e.mensagem().toStdString();
     }
     // A CFA.dbf without the accounting account.
     QList<fixtures::CampoFixture> semConta = fixtures::kCamposCfa;
@@ -222,7 +241,8 @@ TEST_F(MigracaoVersaoAnteriorTest, BadFilesNameFileFieldAndRecordAndWriteNothing
         ContarRegistrosMigracao(tudo());
         ADD_FAILURE() << "a missing field must stop the run";
     } catch (const ErroDbf& e) {
-        EXPECT_TRUE(e.mensagem().contains("CFA.dbf") && e.mensagem().contains("CF_CNT")) << e.mensagem().toStdString();
+        EXPECT_TRUE(e.mensagem().contains("CFA.dbf") && e.mensagem().contains("CF_CNT"))
+            << e.mensagem().toStdString();
     }
     // A title whose account is not a number, after a good one: the unit writes nothing.
     fixtures::criarVersaoAnterior(pasta_.path(), kCfa, kDra, kCpa,
@@ -337,11 +357,12 @@ TEST_F(TFrmVersaoAnteriorTest, TheRunAsksWhatEachTableLosesAndEndsWithItsMessage
         boxes_->reply(MessageButton::Yes);
     f.findChild<QPushButton*>("SpeedButton_Exec")->click();
 
-    EXPECT_EQ(caixas(), (QStringList{"KvA Marlo | Código da despesa de juros não foi informada, deseja continuar?",
-                                     "KvA Marlo | Código da receita de juros não foi informada, deseja continuar?",
-                                     " | Deseja realmente Iniciar o Processso?",
-                                     " | Deseja Gerar Cadastro de Contas e Tipos e Bancos Automático.",
-                                     "Kv Marlo | Rotina Executada Com Exíto"}));
+    EXPECT_EQ(caixas(),
+              (QStringList{"KvA Marlo | Código da despesa de juros não foi informada, deseja continuar?",
+                           "KvA Marlo | Código da receita de juros não foi informada, deseja continuar?",
+                           " | Deseja realmente Iniciar o Processso?",
+                           " | Deseja Gerar Cadastro de Contas e Tipos e Bancos Automático.",
+                           "Kv Marlo | Rotina Executada Com Exíto"}));
     ASSERT_GE(boxes_->count(), 3);
     EXPECT_TRUE(boxes_->shown()[2].text.contains("CLIENTES: 1 registro\nFORNECEDORES: 0 registros"))
         << boxes_->shown()[2].text.toStdString();
@@ -356,16 +377,17 @@ TEST_F(TFrmVersaoAnteriorTest, TheRunAsksWhatEachTableLosesAndEndsWithItsMessage
 
 TEST_F(TFrmVersaoAnteriorTest, AMissingTypeKeepsTheRegistersAndNothingOfTheTitles)
 {
-    fixtures::criarVersaoAnterior(
-        pasta_.path(), kCfa, kDra,
-        {kCpa[0], titulo("98.765.432/0001-10", "1", "9", "NF101", "20240401", "5.00", "0.00", "5.00", "", "03.12")},
-        kCra);
+    fixtures::criarVersaoAnterior(pasta_.path(), kCfa, kDra,
+                                  {kCpa[0], titulo("98.765.432/0001-10", "1", "9", "NF101", "20240401",
+                                                   "5.00", "0.00", "5.00", "", "03.12")},
+                                  kCra);
     exec("INSERT INTO CONTAS (CT_REGISTRO, CT_CODIGO, CECODEMP) VALUES (NULL, 1, '0001')");
     exec("INSERT INTO TIPOS (TP_REGISTRO, TP_CODIGO, CECODEMP) VALUES (0, '0001', '0001')");
     TFrmVersaoAnterior f;
     f.show();
     marcarTudo(f);
-    for (const MessageButton b : {MessageButton::Yes, MessageButton::Yes, MessageButton::Yes, MessageButton::No})
+    for (const MessageButton b :
+         {MessageButton::Yes, MessageButton::Yes, MessageButton::Yes, MessageButton::No})
         boxes_->reply(b);
     f.findChild<QPushButton*>("SpeedButton_Exec")->click();
     ASSERT_GE(boxes_->count(), 2);

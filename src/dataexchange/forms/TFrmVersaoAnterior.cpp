@@ -133,7 +133,8 @@ TFrmVersaoAnterior::TFrmVersaoAnterior(QWidget* parent) : QWidget(parent)
     coluna->addWidget(StatusBar);
     resize(520, 300);
 
-    connect(SpeedButton_Diretorio, &QPushButton::clicked, this, &TFrmVersaoAnterior::SpeedButton_DiretorioClick);
+    connect(SpeedButton_Diretorio, &QPushButton::clicked, this,
+            &TFrmVersaoAnterior::SpeedButton_DiretorioClick);
     connect(CheckBox_PER, &QCheckBox::clicked, this, &TFrmVersaoAnterior::CheckBox_PERClick);
     connect(SpeedButton_Exec, &QPushButton::clicked, this, &TFrmVersaoAnterior::SpeedButton_ExecClick);
     connect(SpeedButton_Parar, &QPushButton::clicked, this, &TFrmVersaoAnterior::SpeedButton_PararClick);
@@ -186,9 +187,9 @@ void TFrmVersaoAnterior::emExecucao(bool sim)
         QApplication::restoreOverrideCursor();
     for (QWidget* w : std::initializer_list<QWidget*>{Gauge, SpeedButton_Parar, Animate})
         w->setVisible(sim);
-    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton_Sair, SpeedButton_Exec, EdDiretorio,
-                                                      SpeedButton_Diretorio, MaskEdit_DE, MaskEdit_ATE,
-                                                      CheckBox_PER})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{SpeedButton_Sair, SpeedButton_Exec, EdDiretorio,
+                                         SpeedButton_Diretorio, MaskEdit_DE, MaskEdit_ATE, CheckBox_PER})
         w->setEnabled(!sim);
     if (!sim)
         Gauge->setValue(0);
@@ -199,7 +200,8 @@ void TFrmVersaoAnterior::abrirConfigurador()
     const QString classe = QStringLiteral("TfrmCadCodigos");
     QWidget* form = ui::RegisterForms::create(classe);
     if (!form) {
-        MessageService::information(versaoanteriorjanela::kLegendaErro, ui::RegisterForms::notBuiltMessage(classe));
+        MessageService::information(versaoanteriorjanela::kLegendaErro,
+                                    ui::RegisterForms::notBuiltMessage(classe));
         return;
     }
     if (auto* d = qobject_cast<QDialog*>(form)) {
@@ -225,7 +227,8 @@ void TFrmVersaoAnterior::SpeedButton_ExecClick()
     EscolhasMigracao e;
     e.empresa = configuracaoGlobal().codigo.trimmed();
     if (e.empresa.isEmpty()) {
-        MessageService::error(versaoanteriorjanela::kLegendaErro, QString::fromUtf8("Empresa não Selecionada"));
+        MessageService::error(versaoanteriorjanela::kLegendaErro,
+                              QString::fromUtf8("Empresa não Selecionada"));
         return;
     }
     e.pasta = EdDiretorio->text().trimmed();
@@ -249,12 +252,14 @@ void TFrmVersaoAnterior::SpeedButton_ExecClick()
         if (e.titulos()) {
             const CodigosMigracao c = LerCodigosMigracao(e.empresa);
             if (e.pagar && c.jurDespesa == 0 &&
-                !versaoanteriorjanela::sim(QString::fromUtf8("Código da despesa de juros não foi informada, deseja continuar?"),
-                     MessageKind::Warning))
+                !versaoanteriorjanela::sim(
+                    QString::fromUtf8("Código da despesa de juros não foi informada, deseja continuar?"),
+                    MessageKind::Warning))
                 return;
             if (e.receber && c.jurReceita == 0 &&
-                !versaoanteriorjanela::sim(QString::fromUtf8("Código da receita de juros não foi informada, deseja continuar?"),
-                     MessageKind::Warning))
+                !versaoanteriorjanela::sim(
+                    QString::fromUtf8("Código da receita de juros não foi informada, deseja continuar?"),
+                    MessageKind::Warning))
                 return;
         }
         QStringList pergunta{QStringLiteral("Deseja realmente Iniciar o Processso?")};
@@ -307,8 +312,10 @@ QString TFrmVersaoAnterior::executar(const EscolhasMigracao& e)
             }
         }
         if (!interrompida && e.titulos()) {
-            QStringList pergunta{QString::fromUtf8("Deseja Gerar Cadastro de Contas e Tipos e Bancos Automático.")};
-            pergunta << QString() << QString::fromUtf8("Serão apagados:") << LinhasPerdidasContasTiposBancos();
+            QStringList pergunta{
+                QString::fromUtf8("Deseja Gerar Cadastro de Contas e Tipos e Bancos Automático.")};
+            pergunta << QString() << QString::fromUtf8("Serão apagados:")
+                     << LinhasPerdidasContasTiposBancos();
             const bool recriar = versaoanteriorjanela::sim(pergunta.join('\n'));
             titulos = MigrarTitulos(e, recriar, a);
             interrompida = !titulos;
