@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -212,13 +213,15 @@ void Migration_Bare(benchmark::State& state)
                     state))
                 return;
             DBFHandle h = DBFOpen(QFile::encodeName(QDir(pasta).filePath("CFA.dbf")).constData(), "rb");
+            // The highest reduced code read once and counted on, as the migration does.
+            reduzido.bindValue(0, QStringLiteral("0001"));
+            reduzido.exec();
+            reduzido.next();
+            int proximo = reduzido.value(0).toString().toInt();
             for (int r = 0; r < DBFGetRecordCount(h); ++r) {
                 chave.exec();
                 chave.next();
-                reduzido.bindValue(0, QStringLiteral("0001"));
-                reduzido.exec();
-                reduzido.next();
-                const int proximo = reduzido.value(0).toString().toInt() + 1;
+                ++proximo;
                 const QVariantList v{chave.value(0),
                                      QStringLiteral("0001"),
                                      QDate(2020, 1, 15),
