@@ -2,6 +2,7 @@
 
 #include "dataexchange/forms/TFrmImportacaoTransp.h"
 #include "dataexchange/forms/TFrm_ImportacaoNF.h"
+#include "dataexchange/forms/TFrmVersaoAnterior.h"
 #include "dataexchange/forms/TfrmExportaDados.h"
 #include "ui/forms/RegisterForms.h"
 
@@ -29,6 +30,7 @@ void installDataExchangeForms()
     // Opened only by the outgoing invoice form's import button.
     ui::RegisterForms::addEntryPoint<TFrm_ImportacaoNF>(
         QStringLiteral("Frm_ImportacaoNF"), [](const ui::MenuRights&) { return new TFrm_ImportacaoNF; });
+    ui::RegisterForms::addWindow<TFrmVersaoAnterior>(QStringLiteral("FrmVersaoAnterior"));
 }
 
 }  // namespace kv::dataexchange
