@@ -220,4 +220,39 @@ ui::BandedReport relatorioEtiquetas(const QList<Etiqueta>& etiquetas)
     return r;
 }
 
+namespace {
+
+std::optional<FornecedorEtiqueta> fornecedorOnde(const QString& condicao, const QVariant& valor)
+{
+    db::DataSet q(QStringLiteral("select CFCODIGO, FO_REDUZIDO, FO_RAZAO from VW_PESQFORNECEDORES where ") + condicao);
+    q.setParam(QStringLiteral("V"), valor);
+    q.open();
+    if (q.isEmpty())
+        return std::nullopt;
+    return FornecedorEtiqueta{q.field(QStringLiteral("CFCODIGO")).asString().trimmed(),
+                              q.field(QStringLiteral("FO_REDUZIDO")).asString().trimmed(),
+                              q.field(QStringLiteral("FO_RAZAO")).asString().trimmed()};
+}
+
+}  // namespace
+
+std::optional<FornecedorEtiqueta> fornecedorEtiqueta(int chave)
+{
+    return fornecedorOnde(QStringLiteral("CFCODIGO = :V"), chave);
+}
+
+std::optional<FornecedorEtiqueta> fornecedorEtiquetaPorReduzido(const QString& reduzido)
+{
+    return fornecedorOnde(QStringLiteral("FO_REDUZIDO = :V"), reduzido);
+}
+
+QString tipoCodigoVendasEtiqueta(const QString& empresa)
+{
+    db::DataSet q(QStringLiteral("select CO_VENDASPRODUTO from CODIGOS where CO_REGISTRO = (select CO_REGISTRO from "
+                                 "EMPRESAS where CECODEMP = :E)"));
+    q.setParam(QStringLiteral("E"), empresa);
+    q.open();
+    return q.isEmpty() ? QString() : q.field(0).asString().trimmed();
+}
+
 }  // namespace kv::stock

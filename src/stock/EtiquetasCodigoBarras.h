@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Price labels with an EAN-13 bar code for the goods of one incoming
 // invoice: one label per unit received, or per unit of each variant of the
 // product's grid; three across on a strip of 110.07 x 17.20 mm.
@@ -32,6 +34,16 @@ struct Etiqueta {
     int TipoBarra = 0;
     QString FlgDeleta = QStringLiteral("S");
 };
+
+// The supplier the label window names: its key, reduced code and name.
+struct FornecedorEtiqueta {
+    QString chave, reduzido, razao;
+};
+// By key (the search's choice) or by the reduced code typed; none when unknown.
+std::optional<FornecedorEtiqueta> fornecedorEtiqueta(int chave);
+std::optional<FornecedorEtiqueta> fornecedorEtiquetaPorReduzido(const QString& reduzido);
+// The sales code kind of a company's configuration (`CO_VENDASPRODUTO`), trimmed; empty when unset.
+QString tipoCodigoVendasEtiqueta(const QString& empresa);
 
 // "     12,50" (ten characters) with cents; the whole part and ".00" without.
 QString textoPrecoEtiqueta(const Decimal& preco, bool centavos);

@@ -1,7 +1,6 @@
 #include "stock/forms/TfmPrinEtqCodBarras.h"
 
 #include "common/ConfiguracaoEmpresa.h"
-#include "db/DataSet.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "platform/MessageService.h"
 #include "stock/forms/CabecalhoEstoque.h"
@@ -26,26 +25,9 @@
 
 namespace kv::stock {
 
-namespace {
-
-QVariant umValor(const QString& sql, const QString& param, const QVariant& valor)
-{
-    db::DataSet q(sql);
-    q.setParam(param, valor);
-    q.open();
-    return q.isEmpty() ? QVariant() : q.field(0).value();
-}
-
-}  // namespace
-
 QString TfmPrinEtqCodBarras::ColunaCodigoVenda()
 {
-    const QString tipo =
-        umValor(QStringLiteral("select CO_VENDASPRODUTO from CODIGOS where CO_REGISTRO = (select CO_REGISTRO from "
-                               "EMPRESAS where CECODEMP = :E)"),
-                QStringLiteral("E"), configuracaoEmpresa().CECODEMP)
-            .toString()
-            .trimmed();
+    const QString tipo = tipoCodigoVendasEtiqueta(configuracaoEmpresa().CECODEMP);
     if (tipo.isEmpty())
         return QStringLiteral("PR_CHAVE01");
     DefinirCodigoProdutoVendas(configuracaoEmpresa(), tipo);
@@ -67,14 +49,9 @@ TfmPrinEtqCodBarras::TfmPrinEtqCodBarras(QWidget* parent) : QDialog(parent)
         if (registro.trimmed() != MaFornecedor->text().trimmed())
             EdNota->clear();
         fornecedor_ = registro.trimmed();
-        MaFornecedor->setText(umValor(QStringLiteral("select FO_REDUZIDO from VW_PESQFORNECEDORES where CFCODIGO = :K"),
-                                      QStringLiteral("K"), fornecedor_.toInt())
-                                  .toString()
-                                  .trimmed());
-        StFornecedor->setText(umValor(QStringLiteral("select FO_RAZAO from VW_PESQFORNECEDORES where CFCODIGO = :K"),
-                                      QStringLiteral("K"), fornecedor_.toInt())
-                                  .toString()
-                                  .trimmed());
+        const auto f = fornecedorEtiqueta(fornecedor_.toInt());
+        MaFornecedor->setText(f ? f->reduzido : QString());
+        StFornecedor->setText(f ? f->razao : QString());
         EdNota->setFocus();
         ajustarBotoes();
     });
@@ -153,16 +130,14 @@ void TfmPrinEtqCodBarras::MaFornecedorExit()
     if (digitado.isEmpty())
         return;
     protegido([&] {
-        db::DataSet q(QStringLiteral("select CFCODIGO, FO_RAZAO from VW_PESQFORNECEDORES where FO_REDUZIDO = :R"));
-        q.setParam(QStringLiteral("R"), digitado);
-        q.open();
+        const auto f = fornecedorEtiquetaPorReduzido(digitado);
         // Not found: the name is emptied, the supplier found before stays.
-        if (q.isEmpty()) {
+        if (!f) {
             StFornecedor->clear();
             return;
         }
-        fornecedor_ = q.field(QStringLiteral("CFCODIGO")).asString().trimmed();
-        StFornecedor->setText(q.field(QStringLiteral("FO_RAZAO")).asString().trimmed());
+        fornecedor_ = f->chave;
+        StFornecedor->setText(f->razao);
     });
     ajustarBotoes();
 }
