@@ -1,5 +1,6 @@
 #include "nfe/CarteiraNf.h"
 
+#include "common/BusinessLookups.h"
 #include "common/Formatting.h"
 #include "db/Connection.h"
 #include "db/DataSet.h"
@@ -216,8 +217,7 @@ QString razaoEmpresa(const QString& empresa)
 {
     if (empresa.trimmed().isEmpty())
         return {};
-    return primeiroTexto(QStringLiteral("select EM_RAZAO from EMPRESAS where CECODEMP = :E"),
-                         {{QStringLiteral("E"), CompletarZeros(empresa.trimmed(), 4)}});
+    return RazaoDaEmpresa(CompletarZeros(empresa.trimmed(), 4)).value_or(QString());
 }
 
 QString descricaoCfop(const QString& cfop)

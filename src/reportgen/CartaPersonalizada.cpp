@@ -1,5 +1,6 @@
 #include "reportgen/CartaPersonalizada.h"
 
+#include "common/BusinessLookups.h"
 #include "common/DocumentNumbers.h"
 #include "common/FirstValue.h"
 #include "common/IniRoutines.h"
@@ -197,11 +198,7 @@ QString arquivoDaCartaMesclada()
 
 std::optional<QString> razaoDaEmpresaDaCarta(const QString& codigo)
 {
-    const QVariant v = firstValue(QStringLiteral("select EM_RAZAO from EMPRESAS where CECODEMP = :C"),
-                                  {{QStringLiteral("C"), codigo}});
-    if (!v.isValid())
-        return std::nullopt;
-    return v.toString().trimmed();
+    return RazaoDaEmpresa(codigo);
 }
 
 std::optional<QString> razaoDaParteDaCarta(DestinatarioDaCarta d, const QString& reduzido)

@@ -1,5 +1,6 @@
 #include "sales/BillingByKindReport.h"
 
+#include "common/BusinessLookups.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/ListaChaves.h"
 #include "sales/OrderReads.h"
@@ -171,10 +172,7 @@ ui::BandedReport BillingByKindReport::relatorio(const BillingByKindFilter& f, co
     using ui::ReportBand;
     using ui::ReportItem;
     const bool resumo = f.resumido && !f.agrupar;
-    const QString razao = readValue(QStringLiteral("select EM_RAZAO from EMPRESAS where CECODEMP = :E"),
-                                    {{QStringLiteral("E"), configuracaoEmpresa().CECODEMP}})
-                              .toString()
-                              .trimmed();
+    const QString razao = RazaoDaEmpresa(configuracaoEmpresa().CECODEMP).value_or(QString());
     // The rows as printed: amounts rounded to cents, the gross value of a
     // cancelled invoice's item 0.
     QList<QVariantMap> rows;

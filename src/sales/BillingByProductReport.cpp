@@ -1,5 +1,6 @@
 #include "sales/BillingByProductReport.h"
 
+#include "common/BusinessLookups.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ProductCodes.h"
 #include "db/DataSet.h"
@@ -82,10 +83,7 @@ ui::BandedReport BillingByProductReport::relatorio(const BillingByProductFilter&
         quantidade = quantidade + x.quantidade;
         valor = valor + x.valor;
     }
-    const QString razao = readValue(QStringLiteral("select EM_RAZAO from EMPRESAS where CECODEMP = :E"),
-                                    {{QStringLiteral("E"), configuracaoEmpresa().CECODEMP}})
-                              .toString()
-                              .trimmed();
+    const QString razao = RazaoDaEmpresa(configuracaoEmpresa().CECODEMP).value_or(QString());
     ui::BandedReport r;
     r.title = QStringLiteral("Faturamento por Produto");
     r.pageSize = QSizeF(2550, 3300);

@@ -1,5 +1,6 @@
 #include "sales/ContractCommissions.h"
 
+#include "common/BusinessLookups.h"
 #include "sales/OrderReads.h"
 #include "ui/BandedReport.h"
 #include "ui/NumberMask.h"
@@ -144,9 +145,7 @@ bool ContractCommissions::empresaExiste(const QString& codigo)
 
 QString ContractCommissions::razaoDaEmpresa(const QString& codigo)
 {
-    return readValue(QStringLiteral("select EM_RAZAO from EMPRESAS where CECODEMP = :E"), {{QStringLiteral("E"), codigo}})
-        .toString()
-        .trimmed();
+    return RazaoDaEmpresa(codigo).value_or(QString());
 }
 
 ui::ReportDocument ContractCommissions::relatorio(const QString& layout, const QList<OrderRow>& rows,

@@ -1,5 +1,6 @@
 #include "sales/LooseSalesReport.h"
 
+#include "common/BusinessLookups.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/ListaChaves.h"
 #include "sales/LooseSalesExit.h"
@@ -190,10 +191,7 @@ ui::BandedReport LooseSalesReport::relatorio(const LooseSalesReportFilter& f, co
         linhas << l;
     }
 
-    const QString razao = readValue(QStringLiteral("select EM_RAZAO from EMPRESAS where CECODEMP = :E"),
-                                    {{QStringLiteral("E"), configuracaoEmpresa().CECODEMP}})
-                              .toString()
-                              .trimmed();
+    const QString razao = RazaoDaEmpresa(configuracaoEmpresa().CECODEMP).value_or(QString());
     ui::BandedReport r;
     r.title = QStringLiteral("Saidas  Avulsas");
     r.pageSize = QSizeF(2550, 3300);  // Letter

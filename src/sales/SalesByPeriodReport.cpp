@@ -1,5 +1,6 @@
 #include "sales/SalesByPeriodReport.h"
 
+#include "common/BusinessLookups.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "sales/OrderAmounts.h"
 #include "sales/OrderReads.h"
@@ -150,10 +151,7 @@ ui::ReportDocument SalesByPeriodReport::relatorio(const SalesByPeriodSettings& s
                               {QStringLiteral("C"), ui::formatNumber(l.custo, dinheiro)},
                               {QStringLiteral("M"), ui::formatNumber(l.margem, QStringLiteral("##0.00"))},
                               {QStringLiteral("V"), ui::formatNumber(l.venda, dinheiro)}};
-    const QString razao = readValue(QStringLiteral("select EM_RAZAO from EMPRESAS where CECODEMP = :E"),
-                                    {{QStringLiteral("E"), configuracaoEmpresa().CECODEMP}})
-                              .toString()
-                              .trimmed();
+    const QString razao = RazaoDaEmpresa(configuracaoEmpresa().CECODEMP).value_or(QString());
     ui::BandedReport r;
     r.title = QStringLiteral("Relação de vendas por período");
     r.pageSize = QSizeF(3300, 2550);

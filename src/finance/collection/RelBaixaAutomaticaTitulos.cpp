@@ -1,5 +1,6 @@
 #include "finance/collection/RelBaixaAutomaticaTitulos.h"
 
+#include "common/BusinessLookups.h"
 #include "common/FirstValue.h"
 #include "finance/collection/PrintTexts.h"
 #include "ui/BandedReport.h"
@@ -159,9 +160,7 @@ ui::ReportDocument RelBaixaAutomaticaTitulos::Documento(const QList<LinhaRetorno
 
 QString RelBaixaAutomaticaTitulos::RazaoEmpresa(const QString& empresa)
 {
-    return kv::firstValue(QStringLiteral("select EM_RAZAO from EMPRESAS where CECODEMP = :Empresa"),
-                          {{QStringLiteral("Empresa"), empresa}})
-        .toString();
+    return RazaoDaEmpresa(empresa).value_or(QString());
 }
 
 }  // namespace kv::finance_collection

@@ -1,5 +1,6 @@
 #include "finance/recurring/FixedRevenueLookups.h"
 
+#include "common/BusinessLookups.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/Formatting.h"
 #include "db/DataSet.h"
@@ -191,12 +192,7 @@ std::optional<Registro> FixedRevenueLookups::receitaPorChave(int chave)
 
 std::optional<QString> FixedRevenueLookups::razaoDaEmpresa(const QString& codigo)
 {
-    db::DataSet q(QStringLiteral("select EM_RAZAO from EMPRESAS where CECODEMP = :Empresa"));
-    q.setParam(QStringLiteral("Empresa"), codigo);
-    q.open();
-    if (q.isEmpty())
-        return std::nullopt;
-    return q.field(0).asString();
+    return RazaoDaEmpresa(codigo);
 }
 
 }  // namespace kv::finance::recurring

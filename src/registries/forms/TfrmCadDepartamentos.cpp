@@ -1,5 +1,6 @@
 #include "registries/forms/TfrmCadDepartamentos.h"
 
+#include "common/BusinessLookups.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "platform/ConversionError.h"
 #include "common/NextKeys.h"
@@ -135,11 +136,8 @@ void TfrmCadDepartamentos::mostrarEmpresa()
     if (codigo.isEmpty())
         return;
     try {
-        QSqlQuery q =
-            executarComValores(QStringLiteral("select EM_RAZAO from EMPRESAS where CECODEMP = :Codigo"),
-                               {{QStringLiteral("Codigo"), codigo}});
-        if (q.next())
-            LbEmpresa->setText(q.value(0).toString().trimmed());
+        if (const auto razao = RazaoDaEmpresa(codigo))
+            LbEmpresa->setText(*razao);
     } catch (const std::exception&) {
         // The name stays blank.
     }
