@@ -28,7 +28,10 @@ private:
     bool verificar(const QSqlRecord& t);
     void postarGrupo(qsizetype inicio, qsizetype fim);
     void linhasDoTitulo(const QSqlRecord& t);
-    void fecharLote(const QSqlRecord& ultimo, const QString& contaBanco, const Decimal& total);
+    // Closes the entry: its lines with the bank line for `total` (none when
+    // `semBanco`), checked and written, or listed on the worksheet.
+    void fecharLote(const QSqlRecord& ultimo, const QString& contaBanco, const Decimal& total,
+                    bool semBanco = false);
     QStringList historico(const QSqlRecord& t, bool debito, const std::optional<QString>& descricao,
                           int receita) const;
     void acrescentar(const QSqlRecord& t, bool debito, const QString& conta, const Decimal& valor,
@@ -256,7 +259,8 @@ void BaixaReceitas::linhasDoTitulo(const QSqlRecord& t)
     }
 }
 
-void BaixaReceitas::fecharLote(const QSqlRecord& ultimo, const QString& contaBanco, const Decimal& total)
+void BaixaReceitas::fecharLote(const QSqlRecord& ultimo, const QString& contaBanco, const Decimal& total,
+                               bool semBanco)
 {
     LinhaLancamento banco;
     // A negative entry takes money out of the bank: its line is a credit.
@@ -275,7 +279,8 @@ void BaixaReceitas::fecharLote(const QSqlRecord& ultimo, const QString& contaBan
                 l.debito ? l.historico : QStringLiteral(" "), l.debito ? QStringLiteral(" ") : l.historico, l.valor));
         return;
     }
-    lote_.acrescentar(banco);
+    if (!semBanco)
+        lote_.acrescentar(banco);
     lote_.gravar(numero_, [&](const QString& erro) { registrar(ultimo, erro, true); });
 }
 
@@ -308,8 +313,10 @@ void BaixaReceitas::postarGrupo(qsizetype inicio, qsizetype fim)
         dataLote = data;
         codigoBanco = TextoColuna(t, "CT_CODIGO");
     }
+    // The notice's last entry gets its bank line when money came in; of 0
+    // its lines are still checked and written, on their own.
     if (temTitulo && !(total.isZero() && lote_.vazio()))
-        fecharLote(titulos_[fim - 1], contaBanco(titulos_[fim - 1]), total);
+        fecharLote(titulos_[fim - 1], contaBanco(titulos_[fim - 1]), total, total.isZero());
     lote_.descartar();
 }
 

@@ -182,6 +182,33 @@ TEST_F(BaixasReceberTest, AClientWithoutAccountTakesItsRevenueLinesAndAnUnbalanc
     }
 }
 
+TEST_F(BaixasReceberTest, ANoticeWhoseMoneyAddsUpToZeroWritesItsLinesAndTheBankOnlyAtAChange)
+{
+    // A sale of 10 wholly discounted: nothing came into the bank, yet the
+    // client is credited and the discount debited.
+    const QList<QPair<int, const char*>> descontado = {{10, "10"}, {22, "10"}};
+    struct Caso {
+        const char* nome;
+        int conta;  // of the notice's second title
+        QStringList registros;
+    };
+    const QList<Caso> casos = {
+        {"the notice's last entry", 0, {"05; ;00400;10,00", "05;00220;;10,00"}},
+        {"a change of account", 2,
+         {"05; ;00400;10,00", "05;00220;;10,00", "05;00050;;0,00", "05; ;00400;50,00", "05;00060;;50,00"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec("delete from CLITITITENS");
+        exec("delete from CLITITULOS");
+        titulo(1, 1, 1, "Z", QDate(2025, 3, 5), descontado);
+        if (c.conta)
+            titulo(2, 1, c.conta, "Z", QDate(2025, 3, 5), {{10, "50"}});
+        EXPECT_EQ(rodar(), c.registros);
+        EXPECT_TRUE(resultado_.arquivoGravado) << resultado_.log.join('\n').toStdString();
+    }
+}
+
 TEST_F(BaixasReceberTest, ATitleFailingItsChecksHoldsItsNoticeBack)
 {
     struct Caso {
