@@ -93,6 +93,22 @@ protected:
             out << (modo == TextoLayout3 ? r.section(';', 0, 3) : r);
         return out;
     }
+    // The receivables provisions alone.
+    void rodarProvisao(int modo, const char* tipo = "Korvane")
+    {
+        run_ = std::make_unique<IntegracaoContabil>();
+        EscolhasIntegracao e;
+        e.dataInicial = "01/03/2025";
+        e.dataFinal = "31/03/2025";
+        e.empresas = {"0001"};
+        e.modo = modo;
+        e.tipo = tipo;
+        e.provisaoCliente = true;
+        e.baixaFornecedor = e.baixaCliente = e.bancoMov = false;
+        e.caminhoTexto = QDir(data_.path()).filePath("Integracao.Txt");
+        EXPECT_FALSE(run_->Preparar(e));
+        resultado_ = run_->Executar();
+    }
     static QString log(int titulo, const char* mensagem)
     {
         return LinhaLog("R", "0001", QString::number(titulo), QString::fromUtf8(mensagem));
@@ -209,6 +225,39 @@ TEST_F(BaixasReceberTest, ANoticeWhoseMoneyAddsUpToZeroWritesItsLinesAndTheBankO
     }
 }
 
+TEST_F(BaixasReceberTest, TheClientLinesHistoryReadsTheTitlesOwnRevenueCodeInTheTextAndTheWorksheet)
+{
+    exec("update CODIGOS set CO_BXCLIDESCRCRED1 = 'RECTO <NDOCUMENTO> <HISTORICOCONTABIL>'");
+    exec("update RECEITAS set RE_DESC2 = RE_DESC1");
+    // Lines of the sales code, whose accounting history must not reach the
+    // client line through them.
+    titulo(1, 1, 1, "H", QDate(2025, 3, 5), {{10, "100"}, {20, "4"}}, QDate(2025, 3, 2));
+    titulo(2, 1, 1, "H", QDate(2025, 3, 5), {{10, "50"}}, QDate(2025, 3, 2));
+    titulo(3, 1, 1, "H", QDate(2025, 3, 5), {{10, "30"}}, QDate(2025, 3, 2));
+    // The title writers leave the title's own revenue code empty (title 1);
+    // the column is set here for the codes the history reads: one of the
+    // revenues (title 2) and one missing from them (title 3), whose tag is
+    // empty rather than the text of the line before.
+    exec("update CLITITULOS set RE_REGISTRO = 11 where TI_REGISTRO = 2");
+    exec("update CLITITULOS set RE_REGISTRO = 99 where TI_REGISTRO = 3");
+    const QStringList titulos = {"RECTO NF1", "RECTO NF1 JUROS", "RECTO NF2 SEM CONTA", "RECTO NF3"};
+
+    rodar(TextoLayout1);
+    QStringList historicos;
+    for (const QString& r : run_->registrosTexto)
+        historicos << (r.mid(23, 49) + r.mid(87, 49)).trimmed();
+    EXPECT_EQ(historicos, titulos + QStringList{"AVISO H"});
+    EXPECT_TRUE(resultado_.arquivoGravado);
+
+    // The provisions' worksheet, from the same routine.
+    rodarProvisao(PlanilhaContabil);
+    historicos.clear();
+    for (const QString& l : resultado_.linhasPlanilha)
+        if (l.startsWith("|0"))
+            historicos << l.mid(41, 77).trimmed();
+    EXPECT_EQ(historicos, titulos);
+}
+
 TEST_F(BaixasReceberTest, ATitleFailingItsChecksHoldsItsNoticeBack)
 {
     struct Caso {
@@ -244,21 +293,7 @@ TEST_F(BaixasReceberTest, ProvisionsBookTheTitlesIssuedInThePeriodAtTheirIssueDa
     titulo(1, 1, 1, "P", QDate(2025, 4, 10), {{10, "1000"}, {20, "10"}}, QDate(2025, 3, 2));
     titulo(2, 1, 1, "P", QDate(2025, 4, 10), {{10, "200"}}, QDate(2025, 3, 2));
     titulo(3, 1, 1, "P", QDate(2025, 4, 10), {{10, "50"}}, QDate(2025, 2, 27));
-    auto provisao = [this](int modo) {
-        run_ = std::make_unique<IntegracaoContabil>();
-        EscolhasIntegracao e;
-        e.dataInicial = "01/03/2025";
-        e.dataFinal = "31/03/2025";
-        e.empresas = {"0001"};
-        e.modo = modo;
-        e.tipo = "Korvane";
-        e.provisaoCliente = true;
-        e.baixaFornecedor = e.baixaCliente = e.bancoMov = false;
-        e.caminhoTexto = QDir(data_.path()).filePath("Integracao.Txt");
-        EXPECT_FALSE(run_->Preparar(e));
-        resultado_ = run_->Executar();
-    };
-    provisao(TextoLayout3);
+    rodarProvisao(TextoLayout3);
     QStringList linhas;
     for (const QString& r : run_->registrosTexto)
         linhas << r.section(';', 0, 3);
@@ -268,7 +303,7 @@ TEST_F(BaixasReceberTest, ProvisionsBookTheTitlesIssuedInThePeriodAtTheirIssueDa
     EXPECT_TRUE(resultado_.arquivoGravado);
 
     // The worksheet: the title lines as "PR", no bank line.
-    provisao(PlanilhaContabil);
+    rodarProvisao(PlanilhaContabil);
     QStringList planilha;
     for (const QString& l : resultado_.linhasPlanilha)
         if (l.startsWith("|0"))

@@ -420,6 +420,25 @@ TEST_F(PostagemOnLineTest, ANoticeCreditsItsClientsAndDebitsTheBankOnce)
     EXPECT_TRUE(linhas().isEmpty());
 }
 
+TEST_F(PostagemOnLineTest, TheClientRowsHistoryReadsTheTitlesOwnRevenueCode)
+{
+    exec("update CODIGOS set CO_BXCLIDESCRCRED1 = 'RECTO <NDOCUMENTO> <HISTORICOCONTABIL>'");
+    exec("update RECEITAS set RE_DESC2 = 'VENDAS' where RE_REGISTRO = 10");
+    exec("update RECEITAS set RE_DESC2 = 'JUROS' where RE_REGISTRO = 20");
+    titulo(false, 1, 1, "A1", QDate(2025, 3, 5), {{10, "100"}, {20, "4"}});
+    titulo(false, 2, 1, "A1", QDate(2025, 3, 5), {{20, "1"}, {10, "50"}});
+    // The title writers leave the title's own revenue code empty (title 1,
+    // whose sales line must not lend the client row its history); set here
+    // for title 2.
+    exec("update CLITITULOS set RE_REGISTRO = 10 where TI_REGISTRO = 2");
+    rodar(false);
+    QStringList historicos;
+    for (const fixture::LinhaLancada& l : fixture::LerLancamentos(pastaAno(), "0001"))
+        historicos << l.identificador + ":" + l.historico.value(0);
+    EXPECT_EQ(historicos, QStringList({"R1:RECTO DUP1", "R1:RECTO DUP1 JUROS", "R2:RECTO DUP2 VENDAS",
+                                       "R2:RECTO DUP2 JUROS", ":AVISO A1"}));
+}
+
 TEST_F(PostagemOnLineTest, PostingTablesHeldElsewhereStopTheRunBeforeAnything)
 {
     titulo(true, 1, 1, "1", QDate(2025, 3, 5), {{10, "100"}});
