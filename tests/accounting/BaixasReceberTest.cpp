@@ -288,6 +288,36 @@ TEST_F(BaixasReceberTest, ATitleFailingItsChecksHoldsItsNoticeBack)
     }
 }
 
+TEST_F(BaixasReceberTest, TheProvisionsThreeLayoutsOfBothTypesAndTheWorksheetAsGoldenFiles)
+{
+    // A notice of two titles with interest, fine and discount issued on one
+    // day, one of them settled; another bank account; another day; a client
+    // without account, one of whose lines is negative; a title issued
+    // before the period.
+    exec("update RECEITAS set RE_CONTACOMPLETA = '4.1.' || RE_REGISTRO, RE_CONTACOMPLETACRED = '4.2.' || RE_REGISTRO "
+         "where RE_CTDEB is not null");
+    exec("update CONTAS set CT_CONTACOMPLETA = '1.1.0' || CT_CODIGO");
+    exec("update CLIENTES set CL_CONTACOMPLETA = '1.2.01' where CFCODIGO = 1");
+    titulo(1, 1, 1, "P1", QDate(2025, 4, 2), {{10, "1000"}, {20, "10"}, {21, "5"}, {22, "3"}}, QDate(2025, 3, 3));
+    titulo(2, 1, 1, "P1", QDate(), {{10, "200"}}, QDate(2025, 3, 3));
+    titulo(3, 1, 2, "P1", QDate(), {{10, "50"}}, QDate(2025, 3, 3));
+    titulo(4, 1, 2, "P1", QDate(), {{10, "70.10"}}, QDate(2025, 3, 4));
+    titulo(5, 2, 1, "P2", QDate(), {{10, "60.25"}, {10, "-0.25"}}, QDate(2025, 3, 6));
+    titulo(6, 1, 1, "P2", QDate(2025, 3, 6), {{10, "40"}}, QDate(2025, 2, 28));
+    fixture::CompararLayouts(
+        "provisoes_receber_", QDir(data_.path()).filePath("Integracao.Txt"),
+        [this](int modo, const char* tipo) {
+            rodarProvisao(modo, tipo);
+            EXPECT_EQ(resultado_.log.size(), 5);
+            EXPECT_TRUE(resultado_.arquivoGravado) << resultado_.log.join('\n').toStdString();
+            return resultado_.arquivoGravado;
+        },
+        [this] {
+            rodarProvisao(PlanilhaContabil);
+            return resultado_.linhasPlanilha;
+        });
+}
+
 TEST_F(BaixasReceberTest, ProvisionsBookTheTitlesIssuedInThePeriodAtTheirIssueDate)
 {
     titulo(1, 1, 1, "P", QDate(2025, 4, 10), {{10, "1000"}, {20, "10"}}, QDate(2025, 3, 2));
