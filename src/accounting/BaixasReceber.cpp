@@ -36,8 +36,9 @@ private:
                           int receita) const;
     void acrescentar(const QSqlRecord& t, bool debito, const QString& conta, const Decimal& valor,
                      const QStringList& historicos, bool outroLadoBranco, bool documento);
-    // On-Line: the account's finding against the chart and grade, logged.
-    bool contaOnLine(const QSqlRecord& t, const QString& conta, const QString& invalida, const QString& grau,
+    // The account's finding against the chart and grade, logged, in every
+    // output mode.
+    bool contaNoPlano(const QSqlRecord& t, const QString& conta, const QString& invalida, const QString& grau,
                      bool pontoFinal = true);
     QList<QSqlRecord> itensLiberados(const QSqlRecord& t) const;
     QList<QSqlRecord> itensConfigurados(const QSqlRecord& t) const;
@@ -48,6 +49,12 @@ private:
     }
     bool configurado(int re) const { return re > 0 && (re == codigo(0) || re == codigo(1) || re == codigo(2)); }
     QString contaBanco(const QSqlRecord& t) const { return TextoColuna(t, run_.colunas.banco); }
+    // A revenue code's reduced account, the one the chart is searched for
+    // (a full code of the type "Outros" never matches the chart's codes).
+    static QString reduzida(const QSqlRecord& r, bool credito)
+    {
+        return TextoColuna(r, credito ? QStringLiteral("RE_CTCRE") : QStringLiteral("RE_CTDEB"));
+    }
 
     // A provision books the title at its issue date.
     QString colunaData() const { return provisao_ ? QStringLiteral("TI_DTAEMISSAO") : QStringLiteral("TI_DTABAIXA"); }
@@ -96,19 +103,21 @@ QList<QSqlRecord> BaixaReceitas::itensConfigurados(const QSqlRecord& t) const
 
 bool BaixaReceitas::verificar(const QSqlRecord& t)
 {
+    // The bank and the client are checked on their reduced codes, the ones
+    // the chart holds, whatever the integration type.
     bool ok = true;
-    const QString banco = contaBanco(t);
+    const QString banco = TextoColuna(t, "CT_CTCTB");
     if (banco.isEmpty()) {
         registrar(t, QString::fromUtf8("Conta Contábil da Conta Corrente em branco."), true);
         ok = false;
-    } else if (!contaOnLine(t, banco, QString::fromUtf8("Conta Contábil da Conta Corrente inválida."),
+    } else if (!contaNoPlano(t, banco, QString::fromUtf8("Conta Contábil da Conta Corrente inválida."),
                             QString::fromUtf8("Conta Contábil da Conta Corrente com grau inválido."))) {
         ok = false;
     }
-    const QString cliente = TextoColuna(t, run_.colunas.cliente);
+    const QString cliente = TextoColuna(t, "PL_CTA");
     if (!cliente.isEmpty()) {
         // The client's grade finding has no closing full stop.
-        if (!contaOnLine(t, cliente, QString::fromUtf8("Conta Contábil do Cliente inválida."),
+        if (!contaNoPlano(t, cliente, QString::fromUtf8("Conta Contábil do Cliente inválida."),
                          QString::fromUtf8("Conta Contábil do Cliente com grau inválido."), false))
             ok = false;
     } else {
@@ -120,7 +129,8 @@ bool BaixaReceitas::verificar(const QSqlRecord& t)
             if (conta.isEmpty()) {
                 registrar(t, QString::fromUtf8("Conta Contábil do Item ") + codigoItem + " em branco.", true);
                 itensOk = false;
-            } else if (!contaOnLine(t, conta, QString::fromUtf8("Conta Contábil do Item ") + codigoItem + QString::fromUtf8(" inválida."),
+            } else if (!contaNoPlano(t, reduzida(item, credito),
+                                    QString::fromUtf8("Conta Contábil do Item ") + codigoItem + QString::fromUtf8(" inválida."),
                                     QString::fromUtf8("Conta Contábil do item ") + codigoItem +
                                         QString::fromUtf8(" com grau inválido."))) {
                 ok = false;
@@ -151,7 +161,7 @@ bool BaixaReceitas::verificar(const QSqlRecord& t)
         if (conta.isEmpty()) {
             registrar(t, QString::fromUtf8("Conta Contábil da Receita de ") + nome + " em branco.", true);
             ok = false;
-        } else if (const auto achado = ContaCodigoOnLine(run_, conta, nome)) {
+        } else if (const auto achado = ContaCodigoNoPlano(run_, reduzida(*receita, i != 2), nome)) {
             registrar(t, *achado, true);
             ok = false;
         }
@@ -188,10 +198,10 @@ QStringList BaixaReceitas::historico(const QSqlRecord& t, bool debito, const std
     return linhas;
 }
 
-bool BaixaReceitas::contaOnLine(const QSqlRecord& t, const QString& conta, const QString& invalida,
+bool BaixaReceitas::contaNoPlano(const QSqlRecord& t, const QString& conta, const QString& invalida,
                                 const QString& grau, bool pontoFinal)
 {
-    const std::optional<QString> achado = ContaOnLine(run_, conta, invalida, grau, pontoFinal);
+    const std::optional<QString> achado = ContaNoPlano(run_, conta, invalida, grau, pontoFinal);
     if (achado)
         registrar(t, *achado, true);
     return !achado;

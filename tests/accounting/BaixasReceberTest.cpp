@@ -3,6 +3,7 @@
 #include "accounting/IntegrationRecords.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/LocalAccountingTables.h"
+#include "BaseContabil.h"
 #include "TitulosGravados.h"
 #include "support/QStringPrinting.h"
 #include "support/TestEnvironment.h"
@@ -27,8 +28,17 @@ protected:
         LerConfiguracoes();
         configuracaoGlobal().dados = data_.path();
         configuracaoGlobal().codigo = "0001";
+        configuracaoGlobal().mesAno = 32025;
         GravarConfiguracoes();
         IntegracaoContabil::restaurarRotinas();
+        // The chart the checks search in every mode: every reduced account
+        // below, postable.
+        QList<fixture::ContaPlano> plano;
+        for (const char* conta : {"00050", "00060", "00400", "00100", "00101", "00120", "00121", "00200", "00201",
+                                  "00210", "00211", "00220", "00221"})
+            plano << fixture::ContaPlano{"11101", "5", conta};
+        plano << fixture::ContaPlano{"39999", "4", "00999"};
+        fixture::PrepararBaseContabil("0001", plano);
         exec("insert into EMPRESAS (CECODEMP, EM_RAZAO, EM_CODIGOCONFURADOR) values ('0001', 'MATRIZ', '0001')");
         exec("insert into CODIGOS (CO_REGISTRO, CECODEMP, CO_JURRECEITA, CO_MULRECEITA, CO_DESRECEITA, "
              "CO_BXCLIDESCRDEB1, CO_BXCLIDESCRCRED1) values (1, '0001', 20, 21, 22, 'AVISO <CHEQUE>', "
@@ -256,6 +266,64 @@ TEST_F(BaixasReceberTest, TheClientLinesHistoryReadsTheTitlesOwnRevenueCodeInThe
         if (l.startsWith("|0"))
             historicos << l.mid(41, 77).trimmed();
     EXPECT_EQ(historicos, titulos);
+}
+
+TEST_F(BaixasReceberTest, TheChecksSearchTheChartOnTheReducedCodesInEveryMode)
+{
+    exec("update RECEITAS set RE_CONTACOMPLETA = '4.1.' || RE_REGISTRO, RE_CONTACOMPLETACRED = '4.2.' || RE_REGISTRO "
+         "where RE_CTDEB is not null");
+    exec("update CONTAS set CT_CONTACOMPLETA = '1.1.0' || CT_CODIGO");
+    exec("update CLIENTES set CL_CONTACOMPLETA = '1.2.01' where CFCODIGO = 1");
+    titulo(1, 1, 1, "C", QDate(2025, 3, 5), {{10, "100"}, {20, "4"}}, QDate(2025, 3, 2));
+    struct Caso {
+        const char* nome;
+        int modo;
+        const char* tipo;
+        bool provisao;
+        const char* mudanca;
+        const char* desfazer;
+        const char* mensagem;  // none: the title passes
+    };
+    const QList<Caso> casos = {
+        {"a bank account missing from the chart", TextoLayout1, "Korvane", false,
+         "update CONTAS set CT_CTCTB = '00070' where CT_REGISTRO = 1",
+         "update CONTAS set CT_CTCTB = '00050' where CT_REGISTRO = 1", "Conta Contábil da Conta Corrente inválida."},
+        {"a client of another grade, no closing full stop", TextoLayout3, "Korvane", true,
+         "update CLIENTES set PL_CTA = '00999' where CFCODIGO = 1",
+         "update CLIENTES set PL_CTA = '00400' where CFCODIGO = 1",
+         "Conta Contábil do Cliente com grau inválido. Esperado grau \"5\", encontrado grau \"4\""},
+        // The full codes of "Outros" are written; the chart is searched for
+        // the reduced ones, which it holds.
+        {"the interest of the type Outros", TextoLayout2, "Outros", true, "select 1 from RDB$DATABASE",
+         "select 1 from RDB$DATABASE", nullptr},
+        {"an interest account missing from the chart", TextoLayout1, "Outros", false,
+         "update RECEITAS set RE_CTCRE = '00777' where RE_REGISTRO = 20",
+         "update RECEITAS set RE_CTCRE = '00201' where RE_REGISTRO = 20",
+         "Conta Contábil da Receita de Juros inválida."},
+        // The worksheet holds the title back without a word.
+        {"on the worksheet", PlanilhaContabil, "Korvane", true,
+         "update RECEITAS set RE_CTCRE = '00777' where RE_REGISTRO = 20",
+         "update RECEITAS set RE_CTCRE = '00201' where RE_REGISTRO = 20", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(c.mudanca);
+        if (c.provisao)
+            rodarProvisao(c.modo, c.tipo);
+        else
+            rodar(c.modo, c.tipo);
+        exec(c.desfazer);
+        if (!c.mensagem) {
+            EXPECT_EQ(resultado_.log, QStringList({log(1, "Lançamento OK.")}));
+            EXPECT_EQ(run_->registrosTexto.size(), 3);
+            EXPECT_TRUE(resultado_.arquivoGravado);
+            continue;
+        }
+        EXPECT_EQ(resultado_.log, *c.mensagem ? QStringList({log(1, c.mensagem)}) : QStringList());
+        EXPECT_TRUE(run_->registrosTexto.isEmpty());
+        EXPECT_TRUE(resultado_.linhasPlanilha.filter("|0").isEmpty());
+        EXPECT_FALSE(resultado_.arquivoGravado);
+    }
 }
 
 TEST_F(BaixasReceberTest, ATitleFailingItsChecksHoldsItsNoticeBack)
