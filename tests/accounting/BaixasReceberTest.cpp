@@ -410,5 +410,29 @@ TEST_F(BaixasReceberTest, ProvisionsBookTheTitlesIssuedInThePeriodAtTheirIssueDa
                                      "|02/03 |         |00400    |2      | PR |"}));
 }
 
+TEST_F(BaixasReceberTest, AProvisionThatDoesNotBalanceOrASelectionThatFailsHoldsTheFileBack)
+{
+    // A client without account whose only line is kept out of the accounting:
+    // nothing to set against the bank.
+    titulo(1, 2, 1, "U", QDate(), {{12, "30"}}, QDate(2025, 3, 3));
+    titulo(2, 1, 1, "V", QDate(), {{10, "20"}}, QDate(2025, 3, 4));
+    rodarProvisao(TextoLayout3);
+    // The notice is written, or refused, when the next one begins.
+    EXPECT_EQ(resultado_.log, QStringList({log(1, "Lançamento OK."),
+                                           log(1, "Lançamento não confere: débito 30,00, crédito 0,00."),
+                                           log(2, "Lançamento OK.")}));
+    EXPECT_EQ(run_->registrosTexto.size(), 2) << "the other notice stands";
+    EXPECT_FALSE(resultado_.arquivoGravado);
+
+    // A bank-account column named as the title's makes the issue date
+    // ambiguous: the selection fails, named in the log's header.
+    exec("alter table CONTAS add TI_DTAEMISSAO date");
+    rodarProvisao(TextoLayout1);
+    ASSERT_EQ(resultado_.falhas.size(), 1);
+    EXPECT_EQ(resultado_.falhas[0].first, QString::fromUtf8("Provisão Receitas"));
+    EXPECT_TRUE(run_->registrosTexto.isEmpty());
+    EXPECT_FALSE(resultado_.arquivoGravado);
+}
+
 }  // namespace
 }  // namespace kv::accounting
