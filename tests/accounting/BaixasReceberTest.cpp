@@ -85,7 +85,9 @@ protected:
             t.linhas << fixture::Linha(re, v, QString("ITEM %1").arg(++n));
         fixture::GravarTitulo(false, t);
     }
-    QStringList rodar(int modo = TextoLayout3, const char* tipo = "Korvane")
+    // The settled receivables, or with `provisao` the receivables
+    // provisions alone; layout 3's records as far as their value.
+    QStringList rodar(int modo = TextoLayout3, const char* tipo = "Korvane", bool provisao = false)
     {
         run_ = std::make_unique<IntegracaoContabil>();
         EscolhasIntegracao e;
@@ -94,6 +96,8 @@ protected:
         e.empresas = {"0001"};
         e.modo = modo;
         e.tipo = tipo;
+        e.provisaoCliente = provisao;
+        e.baixaCliente = !provisao;
         e.baixaFornecedor = e.bancoMov = false;
         e.caminhoTexto = QDir(data_.path()).filePath("Integracao.Txt");
         EXPECT_FALSE(run_->Preparar(e));
@@ -103,22 +107,7 @@ protected:
             out << (modo == TextoLayout3 ? r.section(';', 0, 3) : r);
         return out;
     }
-    // The receivables provisions alone.
-    void rodarProvisao(int modo, const char* tipo = "Korvane")
-    {
-        run_ = std::make_unique<IntegracaoContabil>();
-        EscolhasIntegracao e;
-        e.dataInicial = "01/03/2025";
-        e.dataFinal = "31/03/2025";
-        e.empresas = {"0001"};
-        e.modo = modo;
-        e.tipo = tipo;
-        e.provisaoCliente = true;
-        e.baixaFornecedor = e.baixaCliente = e.bancoMov = false;
-        e.caminhoTexto = QDir(data_.path()).filePath("Integracao.Txt");
-        EXPECT_FALSE(run_->Preparar(e));
-        resultado_ = run_->Executar();
-    }
+    QStringList rodarProvisao(int modo, const char* tipo = "Korvane") { return rodar(modo, tipo, true); }
     static QString log(int titulo, const char* mensagem)
     {
         return LinhaLog("R", "0001", QString::number(titulo), QString::fromUtf8(mensagem));
