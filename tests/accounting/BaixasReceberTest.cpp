@@ -3,6 +3,7 @@
 #include "accounting/IntegrationRecords.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/LocalAccountingTables.h"
+#include "AuditoriaRegistros.h"
 #include "BaseContabil.h"
 #include "TitulosGravados.h"
 #include "support/QStringPrinting.h"
@@ -161,6 +162,8 @@ TEST_F(BaixasReceberTest, TheThreeLayoutsOfBothTypesAndTheWorksheetAsGoldenFiles
         [this](int modo, const char* tipo) {
             rodar(modo, tipo);
             EXPECT_TRUE(resultado_.arquivoGravado) << resultado_.log.join('\n').toStdString();
+            if (modo == TextoLayout2)
+                fixture::AuditarRegistrosTexto(run_->registrosTexto, false, false);
             return resultado_.arquivoGravado;
         },
         [this] {
@@ -365,6 +368,8 @@ TEST_F(BaixasReceberTest, TheProvisionsThreeLayoutsOfBothTypesAndTheWorksheetAsG
         "provisoes_receber_", QDir(data_.path()).filePath("Integracao.Txt"),
         [this](int modo, const char* tipo) {
             rodarProvisao(modo, tipo);
+            if (modo == TextoLayout2)
+                fixture::AuditarRegistrosTexto(run_->registrosTexto, false, true);
             EXPECT_EQ(resultado_.log.size(), 5);
             EXPECT_TRUE(resultado_.arquivoGravado) << resultado_.log.join('\n').toStdString();
             return resultado_.arquivoGravado;

@@ -3,6 +3,7 @@
 #include "accounting/IntegrationRecords.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/LocalAccountingTables.h"
+#include "AuditoriaRegistros.h"
 #include "TitulosGravados.h"
 #include "support/QStringPrinting.h"
 #include "support/TestEnvironment.h"
@@ -151,6 +152,8 @@ TEST_F(ProvisoesTest, EveryChangeOfAccountClosesTheRunAndOnlyARunThatBalancesIsW
             log << LinhaLog("D", "0001", "1", QString::fromUtf8("Lançamento não confere: débito 0,00, crédito 30,00."));
         EXPECT_EQ(r.log, log);
         EXPECT_EQ(r.arquivoGravado, !c.naoConfere);
+        rodar(TextoLayout2, false);
+        fixture::AuditarRegistrosTexto(run_->registrosTexto, true, true);
     }
 }
 
@@ -164,6 +167,8 @@ TEST_F(ProvisoesTest, TheThreeLayoutsAndTheWorksheetOfProvisionsAsGoldenFiles)
         SCOPED_TRACE(nome);
         const ResultadoIntegracao r = rodar(modo, false);
         ASSERT_TRUE(r.arquivoGravado) << r.log.join('\n').toStdString();
+        if (modo == TextoLayout2)
+            fixture::AuditarRegistrosTexto(run_->registrosTexto, true, true);
         QFile escrito(QDir(data_.path()).filePath("Integracao.Txt"));
         ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
         fixture::CompararGolden(QStringLiteral("provisoes_pagar_") + nome + ".txt", escrito.readAll());
