@@ -157,6 +157,26 @@ TEST_F(ProvisoesTest, EveryChangeOfAccountClosesTheRunAndOnlyARunThatBalancesIsW
     }
 }
 
+TEST_F(ProvisoesTest, AnInterestReleasedByTheNetValueCarriesTheTitlesValueAndItsEntryDoesNotBalance)
+{
+    exec("update DESPESAS set DS_LIB_PELOVLRLIQUIDO = 'S' where DS_REGISTRO = 20");
+    titulo(1, 1, QDate(2025, 3, 3), QDate(), {{10, "100"}, {20, "5"}});
+    const ResultadoIntegracao r = rodar(TextoLayout3, false);
+    EXPECT_EQ(r.log, QStringList({LinhaLog("D", "0001", "1", QString::fromUtf8("Lançamento OK.")),
+                                  LinhaLog("D", "0001", "1",
+                                           QString::fromUtf8("Lançamento não confere: débito 205,00, crédito 105,00."))}));
+    EXPECT_TRUE(run_->registrosTexto.isEmpty());
+    EXPECT_FALSE(r.arquivoGravado);
+
+    // The worksheet lists the lines as they are, without the bank's.
+    const ResultadoIntegracao p = rodar(PlanilhaContabil, false);
+    QStringList linhas;
+    for (const QString& l : p.linhasPlanilha)
+        if (l.startsWith("|0"))
+            linhas << l.left(18) + l.right(13);
+    EXPECT_EQ(linhas, QStringList({"|03/03 |00300    |      100,00|", "|03/03 |00200    |      105,00|"}));
+}
+
 TEST_F(ProvisoesTest, TheThreeLayoutsAndTheWorksheetOfProvisionsAsGoldenFiles)
 {
     titulo(1, 1, QDate(2025, 3, 3), QDate(), {{10, "100"}, {20, "5"}, {14, "30"}});
