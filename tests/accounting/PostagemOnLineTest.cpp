@@ -425,6 +425,16 @@ TEST_F(PostagemOnLineTest, ANoticeCreditsItsClientsAndDebitsTheBankOnce)
     EXPECT_TRUE(linhas().isEmpty());
 }
 
+TEST_F(PostagemOnLineTest, ANoticeWhoseMoneyAddsUpToZeroIsABatchWithoutABankRow)
+{
+    // A sale wholly discounted: no money came in.
+    titulo(false, 1, 1, "Z", QDate(2025, 3, 5), {{10, "10"}, {22, "10"}});
+    const ResultadoIntegracao r = rodar(false);
+    EXPECT_EQ(r.log, QStringList({log("R", 1, "Lançamento OK.")}));
+    EXPECT_EQ(linhas(), QStringList({"|00400|10.00|R1|0000001", "00220||10.00|R1|0000001"}));
+    fixture::AuditarLancamentos(pastaAno(), "0001");
+}
+
 TEST_F(PostagemOnLineTest, TheClientRowsHistoryReadsTheTitlesOwnRevenueCode)
 {
     exec("update CODIGOS set CO_BXCLIDESCRCRED1 = 'RECTO <NDOCUMENTO> <HISTORICOCONTABIL>'");
