@@ -39,7 +39,7 @@ private:
     // The account's finding against the chart and grade, logged, in every
     // output mode.
     bool contaNoPlano(const QSqlRecord& t, const QString& conta, const QString& invalida, const QString& grau,
-                     bool pontoFinal = true);
+                      bool pontoFinal = true);
     QList<QSqlRecord> itensLiberados(const QSqlRecord& t) const;
     QList<QSqlRecord> itensConfigurados(const QSqlRecord& t) const;
     int codigo(int i) const
@@ -111,14 +111,14 @@ bool BaixaReceitas::verificar(const QSqlRecord& t)
         registrar(t, QString::fromUtf8("Conta Contábil da Conta Corrente em branco."), true);
         ok = false;
     } else if (!contaNoPlano(t, banco, QString::fromUtf8("Conta Contábil da Conta Corrente inválida."),
-                            QString::fromUtf8("Conta Contábil da Conta Corrente com grau inválido."))) {
+                             QString::fromUtf8("Conta Contábil da Conta Corrente com grau inválido."))) {
         ok = false;
     }
     const QString cliente = TextoColuna(t, "PL_CTA");
     if (!cliente.isEmpty()) {
         // The client's grade finding has no closing full stop.
         if (!contaNoPlano(t, cliente, QString::fromUtf8("Conta Contábil do Cliente inválida."),
-                         QString::fromUtf8("Conta Contábil do Cliente com grau inválido."), false))
+                          QString::fromUtf8("Conta Contábil do Cliente com grau inválido."), false))
             ok = false;
     } else {
         bool itensOk = true;
@@ -130,9 +130,10 @@ bool BaixaReceitas::verificar(const QSqlRecord& t)
                 registrar(t, QString::fromUtf8("Conta Contábil do Item ") + codigoItem + " em branco.", true);
                 itensOk = false;
             } else if (!contaNoPlano(t, reduzida(item, credito),
-                                    QString::fromUtf8("Conta Contábil do Item ") + codigoItem + QString::fromUtf8(" inválida."),
-                                    QString::fromUtf8("Conta Contábil do item ") + codigoItem +
-                                        QString::fromUtf8(" com grau inválido."))) {
+                                     QString::fromUtf8("Conta Contábil do Item ") + codigoItem +
+                                         QString::fromUtf8(" inválida."),
+                                     QString::fromUtf8("Conta Contábil do item ") + codigoItem +
+                                         QString::fromUtf8(" com grau inválido."))) {
                 ok = false;
             }
         }
@@ -199,7 +200,7 @@ QStringList BaixaReceitas::historico(const QSqlRecord& t, bool debito, const std
 }
 
 bool BaixaReceitas::contaNoPlano(const QSqlRecord& t, const QString& conta, const QString& invalida,
-                                const QString& grau, bool pontoFinal)
+                                 const QString& grau, bool pontoFinal)
 {
     const std::optional<QString> achado = ContaNoPlano(run_, conta, invalida, grau, pontoFinal);
     if (achado)
