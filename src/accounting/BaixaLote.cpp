@@ -82,21 +82,44 @@ QString TextoHistorico(int modoSaida, const QStringList& linhas)
     return modoSaida == TextoLayout3 ? linhas.join(QLatin1Char(' ')) : linhas.value(0);
 }
 
-std::optional<QString> ContaOnLine(const IntegracaoContabil& run, const QString& conta, const QString& invalida,
-                                   const QString& grau, bool pontoFinal)
+namespace {
+
+std::optional<QString> achadoNoPlano(const PostagemContabil& plano, const QString& conta, const QString& invalida,
+                                     const QString& grau, bool pontoFinal)
 {
-    if (!run.Postagem || conta.trimmed().isEmpty())
+    if (conta.trimmed().isEmpty())
         return std::nullopt;
-    const SituacaoConta s = run.Postagem->conta(conta);
+    const SituacaoConta s = plano.conta(conta);
     if (!s.existe)
         return invalida;
-    const QString esperado = run.Postagem->grauAnalitico();
+    const QString esperado = plano.grauAnalitico();
     if (s.grau == esperado)
         return std::nullopt;
     QString texto = PostagemContabil::MensagemGrau(grau, esperado, s.grau);
     if (!pontoFinal)
         texto.chop(1);
     return texto;
+}
+
+QString aberturaCodigo(const QString& nome)
+{
+    return QString::fromUtf8("Conta Contábil da Receita de ") + nome;
+}
+
+}  // namespace
+
+std::optional<QString> ContaOnLine(const IntegracaoContabil& run, const QString& conta, const QString& invalida,
+                                   const QString& grau, bool pontoFinal)
+{
+    if (!run.Postagem)
+        return std::nullopt;
+    return achadoNoPlano(*run.Postagem, conta, invalida, grau, pontoFinal);
+}
+
+std::optional<QString> ContaNoPlano(IntegracaoContabil& run, const QString& conta, const QString& invalida,
+                                    const QString& grau, bool pontoFinal)
+{
+    return achadoNoPlano(run.Postagem ? *run.Postagem : run.PlanoDeContas(), conta, invalida, grau, pontoFinal);
 }
 
 QList<QSqlRecord> RateiosDoItem(const QString& empresa, const QVariant& titulo, const QVariant& item)
@@ -123,9 +146,14 @@ bool PostagemOnLine(const IntegracaoContabil& run)
 
 std::optional<QString> ContaCodigoOnLine(const IntegracaoContabil& run, const QString& conta, const QString& nome)
 {
-    const QString abertura = QString::fromUtf8("Conta Contábil da Receita de ") + nome;
-    return ContaOnLine(run, conta, abertura + QString::fromUtf8(" inválida."),
-                       abertura + QString::fromUtf8(" com grau inválido."));
+    return ContaOnLine(run, conta, aberturaCodigo(nome) + QString::fromUtf8(" inválida."),
+                       aberturaCodigo(nome) + QString::fromUtf8(" com grau inválido."));
+}
+
+std::optional<QString> ContaCodigoNoPlano(IntegracaoContabil& run, const QString& conta, const QString& nome)
+{
+    return ContaNoPlano(run, conta, aberturaCodigo(nome) + QString::fromUtf8(" inválida."),
+                        aberturaCodigo(nome) + QString::fromUtf8(" com grau inválido."));
 }
 
 bool JaIntegradoNoPeriodo(IntegracaoContabil& run, const QDate& data, const QString& identificador, QString& erro,

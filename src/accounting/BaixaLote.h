@@ -75,6 +75,11 @@ std::optional<QString> ContaOnLine(const IntegracaoContabil& run, const QString&
 // On-Line: the finding of the account of the interest, fine or discount
 // code (`nome` "Juros", "Multa", "Desconto").
 std::optional<QString> ContaCodigoOnLine(const IntegracaoContabil& run, const QString& conta, const QString& nome);
+// The receivables' checks search the chart in every output mode: On-Line the
+// posting's, else the run's PlanoDeContas(). Otherwise as the two above.
+std::optional<QString> ContaNoPlano(IntegracaoContabil& run, const QString& conta, const QString& invalida,
+                                    const QString& grau, bool pontoFinal = true);
+std::optional<QString> ContaCodigoNoPlano(IntegracaoContabil& run, const QString& conta, const QString& nome);
 // The last step of a title's checks that passed: On-Line a title already
 // among the entries of its month logs "Lançamento já integrado." and is not
 // posted; else "Lançamento OK.". `registrar(mensagem, erro)` logs.

@@ -33,8 +33,10 @@ private:
     bool verificar(const QSqlRecord& t);
     void postarGrupo(qsizetype inicio, qsizetype fim);
     void linhasDoTitulo(const QSqlRecord& t);
+    // Closes the run: its lines with the bank row for `total` (none when
+    // `semBanco`), checked and written, or listed on the worksheet.
     void fecharLote(const QSqlRecord& ultimo, const QString& contaBanco, const QDate& data, const Decimal& total,
-                    bool mudanca);
+                    bool mudanca, bool semBanco = false);
     void fecharOuDescartar(const QSqlRecord& ultimo, const QString& contaBanco, const QDate& data,
                            const Decimal& total, bool mudanca);
     QStringList historico(const QSqlRecord& t, bool debito, const std::optional<QSqlRecord>& item) const;
@@ -292,7 +294,7 @@ void BaixaDespesas::linhasDoTitulo(const QSqlRecord& t)
 }
 
 void BaixaDespesas::fecharLote(const QSqlRecord& ultimo, const QString& contaBanco, const QDate& data,
-                               const Decimal& total, bool mudanca)
+                               const Decimal& total, bool mudanca, bool semBanco)
 {
     LinhaLancamento banco;
     // A negative run moves money into the bank: its row is a debit.
@@ -312,7 +314,8 @@ void BaixaDespesas::fecharLote(const QSqlRecord& ultimo, const QString& contaBan
                 l.debito ? l.historico : QStringLiteral(" "), l.debito ? QStringLiteral(" ") : l.historico, l.valor));
         return;
     }
-    lote_.acrescentar(banco);
+    if (!semBanco)
+        lote_.acrescentar(banco);
     lote_.gravar(numero_, [&](const QString& erro) { registrar(ultimo, erro, true); });
 }
 
@@ -357,12 +360,13 @@ void BaixaDespesas::postarGrupo(qsizetype inicio, qsizetype fim)
 void BaixaDespesas::fecharOuDescartar(const QSqlRecord& ultimo, const QString& contaBanco, const QDate& data,
                                       const Decimal& total, bool mudanca)
 {
-    // A run of nothing writes nothing; any other run closes with its bank row
-    // and the check of its sides.
+    // A run of nothing writes nothing. A run whose titles add up to 0 moves
+    // no money: its lines are checked and written without a bank row. Any
+    // other run closes with its bank row, a negative one on the debit side.
     if (total.isZero() && lote_.vazio())
         lote_.descartar();
     else
-        fecharLote(ultimo, contaBanco, data, total, mudanca);
+        fecharLote(ultimo, contaBanco, data, total, mudanca, total.isZero());
 }
 
 void BaixaDespesas::executar()

@@ -28,14 +28,18 @@ private:
     bool verificar(const QSqlRecord& t);
     void postarGrupo(qsizetype inicio, qsizetype fim);
     void linhasDoTitulo(const QSqlRecord& t);
-    void fecharLote(const QSqlRecord& ultimo, const QString& contaBanco, const Decimal& total);
+    // Closes the entry: its lines with the bank line for `total` (none when
+    // `semBanco`), checked and written, or listed on the worksheet.
+    void fecharLote(const QSqlRecord& ultimo, const QString& contaBanco, const Decimal& total,
+                    bool semBanco = false);
     QStringList historico(const QSqlRecord& t, bool debito, const std::optional<QString>& descricao,
                           int receita) const;
     void acrescentar(const QSqlRecord& t, bool debito, const QString& conta, const Decimal& valor,
                      const QStringList& historicos, bool outroLadoBranco, bool documento);
-    // On-Line: the account's finding against the chart and grade, logged.
-    bool contaOnLine(const QSqlRecord& t, const QString& conta, const QString& invalida, const QString& grau,
-                     bool pontoFinal = true);
+    // The account's finding against the chart and grade, logged, in every
+    // output mode.
+    bool contaNoPlano(const QSqlRecord& t, const QString& conta, const QString& invalida, const QString& grau,
+                      bool pontoFinal = true);
     QList<QSqlRecord> itensLiberados(const QSqlRecord& t) const;
     QList<QSqlRecord> itensConfigurados(const QSqlRecord& t) const;
     int codigo(int i) const
@@ -45,6 +49,12 @@ private:
     }
     bool configurado(int re) const { return re > 0 && (re == codigo(0) || re == codigo(1) || re == codigo(2)); }
     QString contaBanco(const QSqlRecord& t) const { return TextoColuna(t, run_.colunas.banco); }
+    // A revenue code's reduced account, the one the chart is searched for
+    // (a full code of the type "Outros" never matches the chart's codes).
+    static QString reduzida(const QSqlRecord& r, bool credito)
+    {
+        return TextoColuna(r, credito ? QStringLiteral("RE_CTCRE") : QStringLiteral("RE_CTDEB"));
+    }
 
     // A provision books the title at its issue date.
     QString colunaData() const { return provisao_ ? QStringLiteral("TI_DTAEMISSAO") : QStringLiteral("TI_DTABAIXA"); }
@@ -93,20 +103,22 @@ QList<QSqlRecord> BaixaReceitas::itensConfigurados(const QSqlRecord& t) const
 
 bool BaixaReceitas::verificar(const QSqlRecord& t)
 {
+    // The bank and the client are checked on their reduced codes, the ones
+    // the chart holds, whatever the integration type.
     bool ok = true;
-    const QString banco = contaBanco(t);
+    const QString banco = TextoColuna(t, "CT_CTCTB");
     if (banco.isEmpty()) {
         registrar(t, QString::fromUtf8("Conta Contábil da Conta Corrente em branco."), true);
         ok = false;
-    } else if (!contaOnLine(t, banco, QString::fromUtf8("Conta Contábil da Conta Corrente inválida."),
-                            QString::fromUtf8("Conta Contábil da Conta Corrente com grau inválido."))) {
+    } else if (!contaNoPlano(t, banco, QString::fromUtf8("Conta Contábil da Conta Corrente inválida."),
+                             QString::fromUtf8("Conta Contábil da Conta Corrente com grau inválido."))) {
         ok = false;
     }
-    const QString cliente = TextoColuna(t, run_.colunas.cliente);
+    const QString cliente = TextoColuna(t, "PL_CTA");
     if (!cliente.isEmpty()) {
         // The client's grade finding has no closing full stop.
-        if (!contaOnLine(t, cliente, QString::fromUtf8("Conta Contábil do Cliente inválida."),
-                         QString::fromUtf8("Conta Contábil do Cliente com grau inválido."), false))
+        if (!contaNoPlano(t, cliente, QString::fromUtf8("Conta Contábil do Cliente inválida."),
+                          QString::fromUtf8("Conta Contábil do Cliente com grau inválido."), false))
             ok = false;
     } else {
         bool itensOk = true;
@@ -117,9 +129,11 @@ bool BaixaReceitas::verificar(const QSqlRecord& t)
             if (conta.isEmpty()) {
                 registrar(t, QString::fromUtf8("Conta Contábil do Item ") + codigoItem + " em branco.", true);
                 itensOk = false;
-            } else if (!contaOnLine(t, conta, QString::fromUtf8("Conta Contábil do Item ") + codigoItem + QString::fromUtf8(" inválida."),
-                                    QString::fromUtf8("Conta Contábil do item ") + codigoItem +
-                                        QString::fromUtf8(" com grau inválido."))) {
+            } else if (!contaNoPlano(t, reduzida(item, credito),
+                                     QString::fromUtf8("Conta Contábil do Item ") + codigoItem +
+                                         QString::fromUtf8(" inválida."),
+                                     QString::fromUtf8("Conta Contábil do item ") + codigoItem +
+                                         QString::fromUtf8(" com grau inválido."))) {
                 ok = false;
             }
         }
@@ -148,7 +162,7 @@ bool BaixaReceitas::verificar(const QSqlRecord& t)
         if (conta.isEmpty()) {
             registrar(t, QString::fromUtf8("Conta Contábil da Receita de ") + nome + " em branco.", true);
             ok = false;
-        } else if (const auto achado = ContaCodigoOnLine(run_, conta, nome)) {
+        } else if (const auto achado = ContaCodigoNoPlano(run_, reduzida(*receita, i != 2), nome)) {
             registrar(t, *achado, true);
             ok = false;
         }
@@ -185,10 +199,10 @@ QStringList BaixaReceitas::historico(const QSqlRecord& t, bool debito, const std
     return linhas;
 }
 
-bool BaixaReceitas::contaOnLine(const QSqlRecord& t, const QString& conta, const QString& invalida,
-                                const QString& grau, bool pontoFinal)
+bool BaixaReceitas::contaNoPlano(const QSqlRecord& t, const QString& conta, const QString& invalida,
+                                 const QString& grau, bool pontoFinal)
 {
-    const std::optional<QString> achado = ContaOnLine(run_, conta, invalida, grau, pontoFinal);
+    const std::optional<QString> achado = ContaNoPlano(run_, conta, invalida, grau, pontoFinal);
     if (achado)
         registrar(t, *achado, true);
     return !achado;
@@ -256,7 +270,8 @@ void BaixaReceitas::linhasDoTitulo(const QSqlRecord& t)
     }
 }
 
-void BaixaReceitas::fecharLote(const QSqlRecord& ultimo, const QString& contaBanco, const Decimal& total)
+void BaixaReceitas::fecharLote(const QSqlRecord& ultimo, const QString& contaBanco, const Decimal& total,
+                               bool semBanco)
 {
     LinhaLancamento banco;
     // A negative entry takes money out of the bank: its line is a credit.
@@ -275,7 +290,8 @@ void BaixaReceitas::fecharLote(const QSqlRecord& ultimo, const QString& contaBan
                 l.debito ? l.historico : QStringLiteral(" "), l.debito ? QStringLiteral(" ") : l.historico, l.valor));
         return;
     }
-    lote_.acrescentar(banco);
+    if (!semBanco)
+        lote_.acrescentar(banco);
     lote_.gravar(numero_, [&](const QString& erro) { registrar(ultimo, erro, true); });
 }
 
@@ -308,8 +324,10 @@ void BaixaReceitas::postarGrupo(qsizetype inicio, qsizetype fim)
         dataLote = data;
         codigoBanco = TextoColuna(t, "CT_CODIGO");
     }
+    // The notice's last entry gets its bank line when money came in; of 0
+    // its lines are still checked and written, on their own.
     if (temTitulo && !(total.isZero() && lote_.vazio()))
-        fecharLote(titulos_[fim - 1], contaBanco(titulos_[fim - 1]), total);
+        fecharLote(titulos_[fim - 1], contaBanco(titulos_[fim - 1]), total, total.isZero());
     lote_.descartar();
 }
 

@@ -610,6 +610,11 @@ ResultadoIntegracao IntegracaoContabil::Executar()
     r.linhasPlanilha = planilha;
     r.falhas = FalhasFontes();
     FecharFontes();
+    plano_.reset();
+    if (planoAberto_) {
+        contabil.AbrirArquivoPlanoContas(2);
+        planoAberto_ = false;
+    }
     if (online) {
         DadosDestino.reset();
         if (planoAberto)
@@ -617,6 +622,22 @@ ResultadoIntegracao IntegracaoContabil::Executar()
     }
     rodando_ = false;
     return r;
+}
+
+const PostagemContabil& IntegracaoContabil::PlanoDeContas()
+{
+    if (!plano_) {
+        LocalAccountingTables& contabil = LocalAccountingTables::instance();
+        if (!contabil.TaPlanoPesq()->active())
+            planoAberto_ = contabil.AbrirArquivoPlanoContas(1);
+        TEmpresaDados dados;
+        dados.CodigoEmpresa =
+            escolhas.destino.trimmed().isEmpty() ? configuracaoGlobal().codigo : escolhas.destino.trimmed();
+        dados.Carregar();
+        plano_ = std::make_unique<PostagemContabil>(dados.NiveisPlano,
+                                                    dados.PlanoConfigurado == QLatin1String("True"));
+    }
+    return *plano_;
 }
 
 std::optional<ui::EmpresaEscolhida> EmpresaDeOrigem(const QString& codigo)

@@ -147,6 +147,11 @@ public:
     // On-Line: the posting into the accounting tables, held from the first
     // entry to the end of the run and written at the end of each item.
     std::unique_ptr<PostagemContabil> Postagem;
+    // Text and worksheet runs: the chart the receivables' checks search (the
+    // one the working settings name), with the grade of the destination
+    // company's postable accounts, the working company's when none is
+    // given. Opened at its first use, given up at the end of the run.
+    const PostagemContabil& PlanoDeContas();
     QDate dataInicial, dataFinal;
     QStringList empresas;  // the origin companies, each once
     QString HistoricoTexto, HistoricoTexto2;
@@ -185,6 +190,8 @@ private:
     int maximoTotal_ = 0;
     bool despesasLidas_ = false;
     bool receitasLidas_ = false;
+    std::unique_ptr<PostagemContabil> plano_;
+    bool planoAberto_ = false;
 };
 
 // The selections of the bank movements of the period: the transfers' credit

@@ -3,6 +3,7 @@
 #include "accounting/IntegrationRecords.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/LocalAccountingTables.h"
+#include "AuditoriaRegistros.h"
 #include "TitulosGravados.h"
 #include "support/QStringPrinting.h"
 #include "support/TestEnvironment.h"
@@ -228,6 +229,8 @@ TEST_F(BaixasPagarTest, TheThreeLayoutsOfBothTypesAsGoldenFiles)
         [this](int modo, const char* tipo) {
             const ResultadoIntegracao r = rodar(modo, tipo);
             EXPECT_TRUE(r.arquivoGravado) << r.log.join('\n').toStdString();
+            if (modo == TextoLayout2)
+                fixture::AuditarRegistrosTexto(run_->registrosTexto, true, false);
             return r.arquivoGravado;
         },
         [this] { return rodar(PlanilhaContabil).linhasPlanilha; });

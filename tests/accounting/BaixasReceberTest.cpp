@@ -3,6 +3,8 @@
 #include "accounting/IntegrationRecords.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/LocalAccountingTables.h"
+#include "AuditoriaRegistros.h"
+#include "BaseContabil.h"
 #include "TitulosGravados.h"
 #include "support/QStringPrinting.h"
 #include "support/TestEnvironment.h"
@@ -27,8 +29,17 @@ protected:
         LerConfiguracoes();
         configuracaoGlobal().dados = data_.path();
         configuracaoGlobal().codigo = "0001";
+        configuracaoGlobal().mesAno = 32025;
         GravarConfiguracoes();
         IntegracaoContabil::restaurarRotinas();
+        // The chart the checks search in every mode: every reduced account
+        // below, postable.
+        QList<fixture::ContaPlano> plano;
+        for (const char* conta : {"00050", "00060", "00400", "00100", "00101", "00120", "00121", "00200", "00201",
+                                  "00210", "00211", "00220", "00221"})
+            plano << fixture::ContaPlano{"11101", "5", conta};
+        plano << fixture::ContaPlano{"39999", "4", "00999"};
+        fixture::PrepararBaseContabil("0001", plano);
         exec("insert into EMPRESAS (CECODEMP, EM_RAZAO, EM_CODIGOCONFURADOR) values ('0001', 'MATRIZ', '0001')");
         exec("insert into CODIGOS (CO_REGISTRO, CECODEMP, CO_JURRECEITA, CO_MULRECEITA, CO_DESRECEITA, "
              "CO_BXCLIDESCRDEB1, CO_BXCLIDESCRCRED1) values (1, '0001', 20, 21, 22, 'AVISO <CHEQUE>', "
@@ -75,7 +86,9 @@ protected:
             t.linhas << fixture::Linha(re, v, QString("ITEM %1").arg(++n));
         fixture::GravarTitulo(false, t);
     }
-    QStringList rodar(int modo = TextoLayout3, const char* tipo = "Korvane")
+    // The settled receivables, or with `provisao` the receivables
+    // provisions alone; layout 3's records as far as their value.
+    QStringList rodar(int modo = TextoLayout3, const char* tipo = "Korvane", bool provisao = false)
     {
         run_ = std::make_unique<IntegracaoContabil>();
         EscolhasIntegracao e;
@@ -84,6 +97,8 @@ protected:
         e.empresas = {"0001"};
         e.modo = modo;
         e.tipo = tipo;
+        e.provisaoCliente = provisao;
+        e.baixaCliente = !provisao;
         e.baixaFornecedor = e.bancoMov = false;
         e.caminhoTexto = QDir(data_.path()).filePath("Integracao.Txt");
         EXPECT_FALSE(run_->Preparar(e));
@@ -93,6 +108,7 @@ protected:
             out << (modo == TextoLayout3 ? r.section(';', 0, 3) : r);
         return out;
     }
+    QStringList rodarProvisao(int modo, const char* tipo = "Korvane") { return rodar(modo, tipo, true); }
     static QString log(int titulo, const char* mensagem)
     {
         return LinhaLog("R", "0001", QString::number(titulo), QString::fromUtf8(mensagem));
@@ -146,6 +162,8 @@ TEST_F(BaixasReceberTest, TheThreeLayoutsOfBothTypesAndTheWorksheetAsGoldenFiles
         [this](int modo, const char* tipo) {
             rodar(modo, tipo);
             EXPECT_TRUE(resultado_.arquivoGravado) << resultado_.log.join('\n').toStdString();
+            if (modo == TextoLayout2)
+                fixture::AuditarRegistrosTexto(run_->registrosTexto, false, false);
             return resultado_.arquivoGravado;
         },
         [this] {
@@ -182,6 +200,124 @@ TEST_F(BaixasReceberTest, AClientWithoutAccountTakesItsRevenueLinesAndAnUnbalanc
     }
 }
 
+TEST_F(BaixasReceberTest, ANoticeWhoseMoneyAddsUpToZeroWritesItsLinesAndTheBankOnlyAtAChange)
+{
+    // A sale of 10 wholly discounted: nothing came into the bank, yet the
+    // client is credited and the discount debited.
+    const QList<QPair<int, const char*>> descontado = {{10, "10"}, {22, "10"}};
+    struct Caso {
+        const char* nome;
+        int conta;  // of the notice's second title
+        QStringList registros;
+    };
+    const QList<Caso> casos = {
+        {"the notice's last entry", 0, {"05; ;00400;10,00", "05;00220;;10,00"}},
+        {"a change of account", 2,
+         {"05; ;00400;10,00", "05;00220;;10,00", "05;00050;;0,00", "05; ;00400;50,00", "05;00060;;50,00"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec("delete from CLITITITENS");
+        exec("delete from CLITITULOS");
+        titulo(1, 1, 1, "Z", QDate(2025, 3, 5), descontado);
+        if (c.conta)
+            titulo(2, 1, c.conta, "Z", QDate(2025, 3, 5), {{10, "50"}});
+        EXPECT_EQ(rodar(), c.registros);
+        EXPECT_TRUE(resultado_.arquivoGravado) << resultado_.log.join('\n').toStdString();
+    }
+}
+
+TEST_F(BaixasReceberTest, TheClientLinesHistoryReadsTheTitlesOwnRevenueCodeInTheTextAndTheWorksheet)
+{
+    exec("update CODIGOS set CO_BXCLIDESCRCRED1 = 'RECTO <NDOCUMENTO> <HISTORICOCONTABIL>'");
+    exec("update RECEITAS set RE_DESC2 = RE_DESC1");
+    // Lines of the sales code, whose accounting history must not reach the
+    // client line through them.
+    titulo(1, 1, 1, "H", QDate(2025, 3, 5), {{10, "100"}, {20, "4"}}, QDate(2025, 3, 2));
+    titulo(2, 1, 1, "H", QDate(2025, 3, 5), {{10, "50"}}, QDate(2025, 3, 2));
+    titulo(3, 1, 1, "H", QDate(2025, 3, 5), {{10, "30"}}, QDate(2025, 3, 2));
+    // The title writers leave the title's own revenue code empty (title 1);
+    // the column is set here for the codes the history reads: one of the
+    // revenues (title 2) and one missing from them (title 3), whose tag is
+    // empty rather than the text of the line before.
+    exec("update CLITITULOS set RE_REGISTRO = 11 where TI_REGISTRO = 2");
+    exec("update CLITITULOS set RE_REGISTRO = 99 where TI_REGISTRO = 3");
+    const QStringList titulos = {"RECTO NF1", "RECTO NF1 JUROS", "RECTO NF2 SEM CONTA", "RECTO NF3"};
+
+    rodar(TextoLayout1);
+    QStringList historicos;
+    for (const QString& r : run_->registrosTexto)
+        historicos << (r.mid(23, 49) + r.mid(87, 49)).trimmed();
+    EXPECT_EQ(historicos, titulos + QStringList{"AVISO H"});
+    EXPECT_TRUE(resultado_.arquivoGravado);
+
+    // The provisions' worksheet, from the same routine.
+    rodarProvisao(PlanilhaContabil);
+    historicos.clear();
+    for (const QString& l : resultado_.linhasPlanilha)
+        if (l.startsWith("|0"))
+            historicos << l.mid(41, 77).trimmed();
+    EXPECT_EQ(historicos, titulos);
+}
+
+TEST_F(BaixasReceberTest, TheChecksSearchTheChartOnTheReducedCodesInEveryMode)
+{
+    exec("update RECEITAS set RE_CONTACOMPLETA = '4.1.' || RE_REGISTRO, RE_CONTACOMPLETACRED = '4.2.' || RE_REGISTRO "
+         "where RE_CTDEB is not null");
+    exec("update CONTAS set CT_CONTACOMPLETA = '1.1.0' || CT_CODIGO");
+    exec("update CLIENTES set CL_CONTACOMPLETA = '1.2.01' where CFCODIGO = 1");
+    titulo(1, 1, 1, "C", QDate(2025, 3, 5), {{10, "100"}, {20, "4"}}, QDate(2025, 3, 2));
+    struct Caso {
+        const char* nome;
+        int modo;
+        const char* tipo;
+        bool provisao;
+        const char* mudanca;
+        const char* desfazer;
+        const char* mensagem;  // none: the title passes
+    };
+    const QList<Caso> casos = {
+        {"a bank account missing from the chart", TextoLayout1, "Korvane", false,
+         "update CONTAS set CT_CTCTB = '00070' where CT_REGISTRO = 1",
+         "update CONTAS set CT_CTCTB = '00050' where CT_REGISTRO = 1", "Conta Contábil da Conta Corrente inválida."},
+        {"a client of another grade, no closing full stop", TextoLayout3, "Korvane", true,
+         "update CLIENTES set PL_CTA = '00999' where CFCODIGO = 1",
+         "update CLIENTES set PL_CTA = '00400' where CFCODIGO = 1",
+         "Conta Contábil do Cliente com grau inválido. Esperado grau \"5\", encontrado grau \"4\""},
+        // The full codes of "Outros" are written; the chart is searched for
+        // the reduced ones, which it holds.
+        {"the interest of the type Outros", TextoLayout2, "Outros", true, "select 1 from RDB$DATABASE",
+         "select 1 from RDB$DATABASE", nullptr},
+        {"an interest account missing from the chart", TextoLayout1, "Outros", false,
+         "update RECEITAS set RE_CTCRE = '00777' where RE_REGISTRO = 20",
+         "update RECEITAS set RE_CTCRE = '00201' where RE_REGISTRO = 20",
+         "Conta Contábil da Receita de Juros inválida."},
+        // The worksheet holds the title back without a word.
+        {"on the worksheet", PlanilhaContabil, "Korvane", true,
+         "update RECEITAS set RE_CTCRE = '00777' where RE_REGISTRO = 20",
+         "update RECEITAS set RE_CTCRE = '00201' where RE_REGISTRO = 20", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(c.mudanca);
+        if (c.provisao)
+            rodarProvisao(c.modo, c.tipo);
+        else
+            rodar(c.modo, c.tipo);
+        exec(c.desfazer);
+        if (!c.mensagem) {
+            EXPECT_EQ(resultado_.log, QStringList({log(1, "Lançamento OK.")}));
+            EXPECT_EQ(run_->registrosTexto.size(), 3);
+            EXPECT_TRUE(resultado_.arquivoGravado);
+            continue;
+        }
+        EXPECT_EQ(resultado_.log, *c.mensagem ? QStringList({log(1, c.mensagem)}) : QStringList());
+        EXPECT_TRUE(run_->registrosTexto.isEmpty());
+        EXPECT_TRUE(resultado_.linhasPlanilha.filter("|0").isEmpty());
+        EXPECT_FALSE(resultado_.arquivoGravado);
+    }
+}
+
 TEST_F(BaixasReceberTest, ATitleFailingItsChecksHoldsItsNoticeBack)
 {
     struct Caso {
@@ -212,26 +348,44 @@ TEST_F(BaixasReceberTest, ATitleFailingItsChecksHoldsItsNoticeBack)
     }
 }
 
+TEST_F(BaixasReceberTest, TheProvisionsThreeLayoutsOfBothTypesAndTheWorksheetAsGoldenFiles)
+{
+    // A notice of two titles with interest, fine and discount issued on one
+    // day, one of them settled; another bank account; another day; a client
+    // without account, one of whose lines is negative; a title issued
+    // before the period.
+    exec("update RECEITAS set RE_CONTACOMPLETA = '4.1.' || RE_REGISTRO, RE_CONTACOMPLETACRED = '4.2.' || RE_REGISTRO "
+         "where RE_CTDEB is not null");
+    exec("update CONTAS set CT_CONTACOMPLETA = '1.1.0' || CT_CODIGO");
+    exec("update CLIENTES set CL_CONTACOMPLETA = '1.2.01' where CFCODIGO = 1");
+    titulo(1, 1, 1, "P1", QDate(2025, 4, 2), {{10, "1000"}, {20, "10"}, {21, "5"}, {22, "3"}}, QDate(2025, 3, 3));
+    titulo(2, 1, 1, "P1", QDate(), {{10, "200"}}, QDate(2025, 3, 3));
+    titulo(3, 1, 2, "P1", QDate(), {{10, "50"}}, QDate(2025, 3, 3));
+    titulo(4, 1, 2, "P1", QDate(), {{10, "70.10"}}, QDate(2025, 3, 4));
+    titulo(5, 2, 1, "P2", QDate(), {{10, "60.25"}, {10, "-0.25"}}, QDate(2025, 3, 6));
+    titulo(6, 1, 1, "P2", QDate(2025, 3, 6), {{10, "40"}}, QDate(2025, 2, 28));
+    fixture::CompararLayouts(
+        "provisoes_receber_", QDir(data_.path()).filePath("Integracao.Txt"),
+        [this](int modo, const char* tipo) {
+            rodarProvisao(modo, tipo);
+            if (modo == TextoLayout2)
+                fixture::AuditarRegistrosTexto(run_->registrosTexto, false, true);
+            EXPECT_EQ(resultado_.log.size(), 5);
+            EXPECT_TRUE(resultado_.arquivoGravado) << resultado_.log.join('\n').toStdString();
+            return resultado_.arquivoGravado;
+        },
+        [this] {
+            rodarProvisao(PlanilhaContabil);
+            return resultado_.linhasPlanilha;
+        });
+}
+
 TEST_F(BaixasReceberTest, ProvisionsBookTheTitlesIssuedInThePeriodAtTheirIssueDate)
 {
     titulo(1, 1, 1, "P", QDate(2025, 4, 10), {{10, "1000"}, {20, "10"}}, QDate(2025, 3, 2));
     titulo(2, 1, 1, "P", QDate(2025, 4, 10), {{10, "200"}}, QDate(2025, 3, 2));
     titulo(3, 1, 1, "P", QDate(2025, 4, 10), {{10, "50"}}, QDate(2025, 2, 27));
-    auto provisao = [this](int modo) {
-        run_ = std::make_unique<IntegracaoContabil>();
-        EscolhasIntegracao e;
-        e.dataInicial = "01/03/2025";
-        e.dataFinal = "31/03/2025";
-        e.empresas = {"0001"};
-        e.modo = modo;
-        e.tipo = "Korvane";
-        e.provisaoCliente = true;
-        e.baixaFornecedor = e.baixaCliente = e.bancoMov = false;
-        e.caminhoTexto = QDir(data_.path()).filePath("Integracao.Txt");
-        EXPECT_FALSE(run_->Preparar(e));
-        resultado_ = run_->Executar();
-    };
-    provisao(TextoLayout3);
+    rodarProvisao(TextoLayout3);
     QStringList linhas;
     for (const QString& r : run_->registrosTexto)
         linhas << r.section(';', 0, 3);
@@ -241,13 +395,37 @@ TEST_F(BaixasReceberTest, ProvisionsBookTheTitlesIssuedInThePeriodAtTheirIssueDa
     EXPECT_TRUE(resultado_.arquivoGravado);
 
     // The worksheet: the title lines as "PR", no bank line.
-    provisao(PlanilhaContabil);
+    rodarProvisao(PlanilhaContabil);
     QStringList planilha;
     for (const QString& l : resultado_.linhasPlanilha)
         if (l.startsWith("|0"))
             planilha << l.left(41);
     EXPECT_EQ(planilha, QStringList({"|02/03 |         |00400    |1      | PR |", "|02/03 |         |00201    |1      | PR |",
                                      "|02/03 |         |00400    |2      | PR |"}));
+}
+
+TEST_F(BaixasReceberTest, AProvisionThatDoesNotBalanceOrASelectionThatFailsHoldsTheFileBack)
+{
+    // A client without account whose only line is kept out of the accounting:
+    // nothing to set against the bank.
+    titulo(1, 2, 1, "U", QDate(), {{12, "30"}}, QDate(2025, 3, 3));
+    titulo(2, 1, 1, "V", QDate(), {{10, "20"}}, QDate(2025, 3, 4));
+    rodarProvisao(TextoLayout3);
+    // The notice is written, or refused, when the next one begins.
+    EXPECT_EQ(resultado_.log, QStringList({log(1, "Lançamento OK."),
+                                           log(1, "Lançamento não confere: débito 30,00, crédito 0,00."),
+                                           log(2, "Lançamento OK.")}));
+    EXPECT_EQ(run_->registrosTexto.size(), 2) << "the other notice stands";
+    EXPECT_FALSE(resultado_.arquivoGravado);
+
+    // A bank-account column named as the title's makes the issue date
+    // ambiguous: the selection fails, named in the log's header.
+    exec("alter table CONTAS add TI_DTAEMISSAO date");
+    rodarProvisao(TextoLayout1);
+    ASSERT_EQ(resultado_.falhas.size(), 1);
+    EXPECT_EQ(resultado_.falhas[0].first, QString::fromUtf8("Provisão Receitas"));
+    EXPECT_TRUE(run_->registrosTexto.isEmpty());
+    EXPECT_FALSE(resultado_.arquivoGravado);
 }
 
 }  // namespace

@@ -34,8 +34,9 @@ using fixture::ContaPlano;
 
 // A chart of 5-digit groups: the bank accounts 00050 and 00060, the client
 // 00400, the supplier 00300, the expense and revenue accounts under 31101,
-// 00500 under a group whose degree 2 (32000) is missing, 00130 with cost
-// centres, and 00999, a code of grade 4.
+// 00500 under a group whose degree 2 (32000) is missing, 00600 under a
+// group whose second digit is a letter, 00130 with cost centres, and 00999,
+// a code of grade 4.
 const QList<ContaPlano> kPlano = {
     {"10000", "1", ""},      {"11000", "2", ""},      {"11100", "3", ""},      {"11101", "4", ""},
     {"11101", "5", "00050"}, {"11101", "5", "00400"}, {"11102", "4", ""},      {"11102", "5", "00060"},
@@ -45,6 +46,7 @@ const QList<ContaPlano> kPlano = {
     {"31101", "5", "00111"}, {"31101", "5", "00200"}, {"31101", "5", "00201"}, {"31101", "5", "00210"},
     {"31101", "5", "00211"}, {"31101", "5", "00220"}, {"31101", "5", "00221"}, {"31101", "5", "00130", true},
     {"32100", "3", ""},      {"32101", "4", ""},      {"32101", "5", "00500"}, {"39999", "4", "00999"},
+    {"3A101", "5", "00600"},
 };
 
 // Company 0001 with its accounting base (destination 0001, 5-digit groups)
@@ -215,6 +217,9 @@ TEST_F(PostagemOnLineTest, ABatchMovesItsAccountsTheirDegreesAndTheCompanyTotals
          {{debito("00500", "5"), credito("00101", "5")}},
          {{"00500", "Sl_D03", "5"}, {"32101/4", "Sl_D03", "5"}, {"32100/3", "Sl_D03", "5"}, {"31000/2", "Sl_D03", "5"},
           {"30000/1", "Sl_D03", "5"}}},
+        {"a group whose second digit is no digit: no degree 2 at all", 2024,
+         {{debito("00600", "5"), credito("00101", "5")}},
+         {{"00600", "Sl_D03", "5"}, {"30000/1", "Sl_D03", "5"}, {"31000/2", "Sl_D03", "0"}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -418,6 +423,35 @@ TEST_F(PostagemOnLineTest, ANoticeCreditsItsClientsAndDebitsTheBankOnce)
                        QString::fromUtf8("Conta Contábil do Cliente com grau inválido. Esperado grau \"5\", "
                                          "encontrado grau \"4\"")));
     EXPECT_TRUE(linhas().isEmpty());
+}
+
+TEST_F(PostagemOnLineTest, ANoticeWhoseMoneyAddsUpToZeroIsABatchWithoutABankRow)
+{
+    // A sale wholly discounted: no money came in.
+    titulo(false, 1, 1, "Z", QDate(2025, 3, 5), {{10, "10"}, {22, "10"}});
+    const ResultadoIntegracao r = rodar(false);
+    EXPECT_EQ(r.log, QStringList({log("R", 1, "Lançamento OK.")}));
+    EXPECT_EQ(linhas(), QStringList({"|00400|10.00|R1|0000001", "00220||10.00|R1|0000001"}));
+    fixture::AuditarLancamentos(pastaAno(), "0001");
+}
+
+TEST_F(PostagemOnLineTest, TheClientRowsHistoryReadsTheTitlesOwnRevenueCode)
+{
+    exec("update CODIGOS set CO_BXCLIDESCRCRED1 = 'RECTO <NDOCUMENTO> <HISTORICOCONTABIL>'");
+    exec("update RECEITAS set RE_DESC2 = 'VENDAS' where RE_REGISTRO = 10");
+    exec("update RECEITAS set RE_DESC2 = 'JUROS' where RE_REGISTRO = 20");
+    titulo(false, 1, 1, "A1", QDate(2025, 3, 5), {{10, "100"}, {20, "4"}});
+    titulo(false, 2, 1, "A1", QDate(2025, 3, 5), {{20, "1"}, {10, "50"}});
+    // The title writers leave the title's own revenue code empty (title 1,
+    // whose sales line must not lend the client row its history); set here
+    // for title 2.
+    exec("update CLITITULOS set RE_REGISTRO = 10 where TI_REGISTRO = 2");
+    rodar(false);
+    QStringList historicos;
+    for (const fixture::LinhaLancada& l : fixture::LerLancamentos(pastaAno(), "0001"))
+        historicos << l.identificador + ":" + l.historico.value(0);
+    EXPECT_EQ(historicos, QStringList({"R1:RECTO DUP1", "R1:RECTO DUP1 JUROS", "R2:RECTO DUP2 VENDAS",
+                                       "R2:RECTO DUP2 JUROS", ":AVISO A1"}));
 }
 
 TEST_F(PostagemOnLineTest, PostingTablesHeldElsewhereStopTheRunBeforeAnything)

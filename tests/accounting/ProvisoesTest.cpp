@@ -3,6 +3,7 @@
 #include "accounting/IntegrationRecords.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/LocalAccountingTables.h"
+#include "AuditoriaRegistros.h"
 #include "TitulosGravados.h"
 #include "support/QStringPrinting.h"
 #include "support/TestEnvironment.h"
@@ -38,6 +39,8 @@ protected:
              "values (14, '0001', 1, 4, '00140', 'S')");
         exec("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_CTCTB, BC_CODIGO, CT_LIBERACONTABILIDADE) "
              "values (1, '0001', 12, '00050', 341, 'S')");
+        exec("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_CTCTB, BC_CODIGO, CT_LIBERACONTABILIDADE) "
+             "values (2, '0001', 13, '00060', 237, 'S')");
         exec("insert into FORNECEDORES (CFCODIGO, CECODEMP, PL_CTA) values (1, '0001', '00300')");
         exec("insert into FORNECEDORES (CFCODIGO, CECODEMP) values (2, '0001')");
     }
@@ -50,12 +53,12 @@ protected:
     // A title issued on `emissao` on bank account 1, written by the title
     // writer and settled on `baixa` when given.
     void titulo(int registro, int fornecedor, const QDate& emissao, const QDate& baixa,
-                const QList<QPair<int, const char*>>& linhas, const char* cheque = "")
+                const QList<QPair<int, const char*>>& linhas, const char* cheque = "", int conta = 1)
     {
         fixture::TituloGravado t;
         t.registro = registro;
         t.parte = fornecedor;
-        t.conta = 1;
+        t.conta = conta;
         t.documento = QString::fromLatin1(cheque);
         t.emissao = emissao;
         t.baixa = baixa;
@@ -103,6 +106,77 @@ TEST_F(ProvisoesTest, TitlesIssuedInThePeriodAreBookedAtIssueBeforeTheirSettleme
     EXPECT_EQ(r.log.size(), 4);
 }
 
+TEST_F(ProvisoesTest, EveryChangeOfAccountClosesTheRunAndOnlyARunThatBalancesIsWritten)
+{
+    struct Caso {
+        const char* nome;
+        int fornecedor;
+        QList<QPair<int, const char*>> linhas;
+        int conta;  // the second title's bank account
+        QStringList registros;
+        bool naoConfere = false;
+    };
+    const QStringList segundo = {"04;00300;;50,00", "04;;00060;50,00"};
+    const QList<Caso> casos = {
+        // Items adding up to 0 balance on their own: no bank row of 0 at
+        // the change of account, and the next run names only its own bank.
+        {"a total of 0 at a change of account", 2, {{10, "30"}, {10, "-30"}}, 2,
+         QStringList({"03;00100;;30,00", "03;;00101;30,00"}) + segundo},
+        // A negative run takes money into the bank: a debit of the bank it
+        // was paid from, not carried into the next account's run.
+        {"a negative total at a change of account", 2, {{10, "-20"}}, 2,
+         QStringList({"03;;00101;20,00", "03;00050; ;20,00"}) + segundo},
+        // A run of nothing writes nothing.
+        {"a run of 0,00 lines", 1, {{10, "10"}, {10, "-10"}}, 2, segundo},
+        // A change of date writes its bank row even of 0.
+        {"a total of 0 at a change of date", 2, {{10, "30"}, {10, "-30"}}, 1,
+         {"03;00100;;30,00", "03;;00101;30,00", "03; ;00050;0,00", "04;00300;;50,00", "04;;00050;50,00"}},
+        // A supplier without account whose only line is on the cash basis
+        // has nothing to set against the bank.
+        {"a supplier without account or provisioned lines", 2, {{14, "30"}}, 2, segundo, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec("delete from FORTITITENS");
+        exec("delete from FORTITULOS");
+        titulo(1, c.fornecedor, QDate(2025, 3, 3), QDate(), c.linhas);
+        titulo(2, 1, QDate(2025, 3, 4), QDate(), {{10, "50"}}, "", c.conta);
+        const ResultadoIntegracao r = rodar(TextoLayout3, false);
+        QStringList linhas;
+        for (const QString& reg : run_->registrosTexto)
+            linhas << reg.section(';', 0, 3);
+        EXPECT_EQ(linhas, c.registros);
+        QStringList log = {LinhaLog("D", "0001", "1", QString::fromUtf8("Lançamento OK.")),
+                           LinhaLog("D", "0001", "2", QString::fromUtf8("Lançamento OK."))};
+        if (c.naoConfere)
+            log << LinhaLog("D", "0001", "1", QString::fromUtf8("Lançamento não confere: débito 0,00, crédito 30,00."));
+        EXPECT_EQ(r.log, log);
+        EXPECT_EQ(r.arquivoGravado, !c.naoConfere);
+        rodar(TextoLayout2, false);
+        fixture::AuditarRegistrosTexto(run_->registrosTexto, true, true);
+    }
+}
+
+TEST_F(ProvisoesTest, AnInterestReleasedByTheNetValueCarriesTheTitlesValueAndItsEntryDoesNotBalance)
+{
+    exec("update DESPESAS set DS_LIB_PELOVLRLIQUIDO = 'S' where DS_REGISTRO = 20");
+    titulo(1, 1, QDate(2025, 3, 3), QDate(), {{10, "100"}, {20, "5"}});
+    const ResultadoIntegracao r = rodar(TextoLayout3, false);
+    EXPECT_EQ(r.log, QStringList({LinhaLog("D", "0001", "1", QString::fromUtf8("Lançamento OK.")),
+                                  LinhaLog("D", "0001", "1",
+                                           QString::fromUtf8("Lançamento não confere: débito 205,00, crédito 105,00."))}));
+    EXPECT_TRUE(run_->registrosTexto.isEmpty());
+    EXPECT_FALSE(r.arquivoGravado);
+
+    // The worksheet lists the lines as they are, without the bank's.
+    const ResultadoIntegracao p = rodar(PlanilhaContabil, false);
+    QStringList linhas;
+    for (const QString& l : p.linhasPlanilha)
+        if (l.startsWith("|0"))
+            linhas << l.left(18) + l.right(13);
+    EXPECT_EQ(linhas, QStringList({"|03/03 |00300    |      100,00|", "|03/03 |00200    |      105,00|"}));
+}
+
 TEST_F(ProvisoesTest, TheThreeLayoutsAndTheWorksheetOfProvisionsAsGoldenFiles)
 {
     titulo(1, 1, QDate(2025, 3, 3), QDate(), {{10, "100"}, {20, "5"}, {14, "30"}});
@@ -113,6 +187,8 @@ TEST_F(ProvisoesTest, TheThreeLayoutsAndTheWorksheetOfProvisionsAsGoldenFiles)
         SCOPED_TRACE(nome);
         const ResultadoIntegracao r = rodar(modo, false);
         ASSERT_TRUE(r.arquivoGravado) << r.log.join('\n').toStdString();
+        if (modo == TextoLayout2)
+            fixture::AuditarRegistrosTexto(run_->registrosTexto, true, true);
         QFile escrito(QDir(data_.path()).filePath("Integracao.Txt"));
         ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
         fixture::CompararGolden(QStringLiteral("provisoes_pagar_") + nome + ".txt", escrito.readAll());
