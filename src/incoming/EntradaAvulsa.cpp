@@ -455,6 +455,7 @@ ResultadoEntradaAvulsa gravarEntradaAvulsa(EntradaAvulsa& e, const CodigosEntrad
             doc.numero = numeroDocumentoAvulsa(e.EN_DOCUMENTO);
             doc.entradaAvulsa = e.EN_REGISTRO;
             doc.utilizarSaldo = escolha->utilizarSaldo;
+            doc.baixarMarcadas = true;  // the instalments the user marked in the dialog
             InstalmentWriter::CarregarParcelasPAGAR(escolha->plano, doc);
         }
         work.commit();

@@ -96,6 +96,7 @@ void escreverTitulos(TDmNotaEntrada& dm, const EstadoNotaEntrada& estado, const 
     doc.registro = nota;
     doc.numero = inteiroNota(n, "NF_NUMERO");
     doc.utilizarSaldo = escolha.utilizarSaldo;
+    doc.baixarMarcadas = true;  // the instalments the user marked in the dialog
     // The titles are shared over the cost centres of the items of the kind
     // last used.
     db::DataSet& itens = dm.cdsItenNota;

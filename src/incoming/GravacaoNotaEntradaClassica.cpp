@@ -171,6 +171,7 @@ void escreverTitulosClassica(const db::DataSet& n, const InstalmentDialogResult&
     doc.registro = chaveCabecalho(n, "NF_REGISTRO");
     doc.numero = chaveCabecalho(n, "NF_NUMERO");
     doc.utilizarSaldo = escolha.utilizarSaldo;
+    doc.baixarMarcadas = true;  // the instalments the user marked in the dialog
     InstalmentWriter::CarregarParcelasPAGAR(escolha.plano, doc);
 }
 

@@ -197,6 +197,9 @@ void escreverTitulos(TdmNotaSaida& dm, const TitulosNota& t)
     baixa.conta = t.escolha.contaBaixa;
     baixa.tipo = t.escolha.tipoBaixa;
     baixa.codigoTipo = t.escolha.codigoTipoBaixa;
+    // The instalments the user marked are settled as they are written when
+    // the invoice's own menu item is visible and enabled for the user.
+    baixa.permitida = InstalmentWriter::Baixa::permitidaPelo(QStringLiteral("fmNotaSaida"));
     InstalmentWriter::CarregarParcelas(t.escolha.plano, doc, baixa);
 }
 

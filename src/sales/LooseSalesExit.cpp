@@ -312,6 +312,10 @@ int gravarSaida(SaidaAvulsa& s, const ChavesSaida& c, const std::optional<Instal
             baixa.conta = parcelas->contaBaixa;
             baixa.tipo = parcelas->tipoBaixa;
             baixa.codigoTipo = parcelas->codigoTipoBaixa;
+            // The dialog took an account and a type for the instalments the
+            // user marked: they are settled as they are written when the
+            // user may settle receivables.
+            baixa.permitida = InstalmentWriter::Baixa::permitidaPelo(QStringLiteral("FrmBaixaCliente"));
             InstalmentWriter::CarregarParcelas(parcelas->plano, doc, baixa);
         }
         if (op.estoque > 0) {

@@ -9,6 +9,7 @@
 #include "incoming/SeriesEntrada.h"
 #include "incoming/TDmNotaEntradaClassica.h"
 #include "support/DecimalText.h"
+#include "support/LoggedUserSession.h"
 #include "support/QStringPrinting.h"
 #include "NotaEntradaFixture.h"
 
@@ -154,6 +155,20 @@ TEST_F(ClassicInvoiceSaveTest, ANewIntegratingInvoiceShowsTheDialogFirstThenStor
     // The form is empty again.
     EXPECT_EQ(dm.registroNota(), 0);
     EXPECT_FALSE(dm.emEdicao());
+}
+
+// An instalment the user marked in the dialog is settled as the invoice
+// writes it, on its due date, when the user may settle payables.
+TEST_F(ClassicInvoiceSaveTest, AMarkedInstalmentIsSettledAsItIsWritten)
+{
+    LoggedUserSession sessao(users::kSuperUsuario);
+    novaNota();
+    InteracaoNotaClassica i = interacao(true);
+    i.parcelas = segundaMarcada(i.parcelas);
+    const auto r = incoming::GravarNotaEntradaClassica(dm, estado, i);
+    ASSERT_TRUE(r.gravada) << r.erro.toStdString();
+    EXPECT_EQ(parcelasBaixadas(QStringLiteral("NF_REGISTRO = %1").arg(r.registro)),
+              QStringLiteral("1:N 2:S 3:N"));
 }
 
 TEST_F(ClassicInvoiceSaveTest, ACancelledDialogStoresNothingAndTheSecondSaveKeepsTheKey)

@@ -255,6 +255,19 @@ TEST_F(GoodsEntryTest, AFailedWriteLeavesNothingOfTheEntryOrItsTitles)
     EXPECT_EQ(soma("select PR_VLRCOMPRA from PRODUTOS where PR_REGISTRO = 1"), dec("4"));
 }
 
+// An instalment the user marked in the dialog is settled as the entry
+// writes it, on its due date, when the user may settle payables.
+TEST_F(GoodsEntryTest, AMarkedInstalmentIsSettledAsItIsWritten)
+{
+    LoggedUserSession sessao(users::kSuperUsuario);
+    EntradaAvulsa e = entrada();
+    incoming::InteracaoEntradaAvulsa i = dialogo(true);
+    i.parcelas = segundaMarcada(i.parcelas);
+    ASSERT_TRUE(incoming::gravarEntradaAvulsa(e, codigos("1"), true, i).gravada());
+    EXPECT_EQ(parcelasBaixadas(QStringLiteral("EN_REGISTRO = %1").arg(e.EN_REGISTRO)),
+              QStringLiteral("1:N 2:S 3:N"));
+}
+
 TEST_F(GoodsEntryTest, DeletingTakesItemsAndOpenTitlesAndRestoresThePurchasePrice)
 {
     EntradaAvulsa e = entrada("4", "25");

@@ -8,6 +8,7 @@
 #include "incoming/ImportacaoPedidoEntrada.h"
 #include "incoming/TDmNotaEntrada.h"
 #include "support/DecimalText.h"
+#include "support/LoggedUserSession.h"
 #include "support/QStringPrinting.h"
 #include "support/StockPostings.h"
 #include "support/TestEnvironment.h"
@@ -186,6 +187,20 @@ TEST_F(IncomingInvoiceSaveTest, SaveEditAndDeleteKeepEveryTableInStep)
     EXPECT_EQ(registros("NOTAENTRADAITENS", "I"), 2);
     EXPECT_EQ(registros("NOTAENTRADAITENS", "D"), itensAntes);
     EXPECT_EQ(registros("NOTAENTRADA", "D"), 1);
+}
+
+// An instalment the user marked in the dialog is settled as the invoice
+// writes it, on its due date, when the user may settle payables.
+TEST_F(IncomingInvoiceSaveTest, AMarkedInstalmentIsSettledAsItIsWritten)
+{
+    LoggedUserSession sessao(users::kSuperUsuario);
+    novaNota();
+    InteracaoGravacaoEntrada i = interacao(true);
+    i.parcelas = segundaMarcada(i.parcelas);
+    const auto r = incoming::GravarNotaEntrada(dm(), estado, i);
+    ASSERT_TRUE(r.gravada) << r.erro.toStdString();
+    EXPECT_EQ(parcelasBaixadas(QStringLiteral("NF_REGISTRO = %1").arg(r.registro)),
+              QStringLiteral("1:N 2:S 3:N"));
 }
 
 TEST_F(IncomingInvoiceSaveTest, AnOperationThatDoesNotIntegrateKeepsTheOldTitles)

@@ -6,6 +6,7 @@
 // incoming invoice's save and form.
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "finance/receivables/ReceivablesServices.h"
 #include "incoming/TDmNotaEntrada.h"
 #include "support/TestEnvironment.h"
 
@@ -67,6 +68,27 @@ protected:
         bool numero = false;
         const double d = v.toDouble(&numero);
         return numero ? Decimal::fromDouble(d) : Decimal::fromString(v.toString());
+    }
+    // The payable titles `onde` selects, by instalment, as "1:N 2:S": 'S' only
+    // for a title settled in full on its due date.
+    QString parcelasBaixadas(const QString& onde)
+    {
+        return scalar(QStringLiteral("select list(L, ' ') from (select TI_PARCELA || ':' || iif(TI_BAIXADO = "
+                                     "'S' and TI_DTABAIXA = TI_DTAVENCIMENTO and TI_VLRBAIXADO = TI_VLRTITULO, "
+                                     "'S', 'N') L from FORTITULOS where %1 order by TI_PARCELA)")
+                          .arg(onde))
+            .toString();
+    }
+    // The dialog's answer with its second instalment marked to settle, as the
+    // user marks it in the alteration dialog.
+    template <class Resposta>
+    static Resposta segundaMarcada(Resposta parcelas)
+    {
+        return [parcelas](const finance::receivables::InstalmentDialogRequest& p) {
+            auto r = parcelas(p);
+            r->plano.parcelas[1].TI_BAIXADO = QStringLiteral("S");
+            return r;
+        };
     }
 };
 

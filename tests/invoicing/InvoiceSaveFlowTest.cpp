@@ -7,6 +7,8 @@
 #include "db/Statement.h"
 #include "db/Transaction.h"
 #include "invoicing/GravacaoNota.h"
+#include "support/LoggedUserSession.h"
+#include "users/TConfigModulos.h"
 
 #include <gtest/gtest.h>
 
@@ -621,6 +623,54 @@ TEST_F(InvoiceSaveFlowTest, TheConfiguredSuffixStyleNamesTheTitlesByLetterOrNumb
                          "TI_PARCELA)")
                       .toString(),
                   esperado);
+    }
+}
+
+// The instalment the user marked in the dialog, with the account and type the
+// dialog took for it, is settled as the invoice writes it when the invoice's
+// own menu item is visible and enabled for the user; else it stays open.
+TEST_F(InvoiceSaveFlowTest, AMarkedInstalmentIsSettledAsItIsWrittenWhenTheUserMay)
+{
+    exec("insert into FORMAPAGTO (FO_REGISTRO, FO_QTDPARCELAS, FO_INTERVALODIAS) values (3, 2, 30)");
+    exec("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO) values (70, '0001', 70)");
+    exec("insert into TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, CT_MOVBANCARIA) "
+         "values (71, '0001', '0071', 'DEPOSITO', 'S')");
+    const auto dialogo = interacao.parcelas;
+    interacao.parcelas = [&](const InstalmentDialogRequest& r) {
+        std::optional<InstalmentDialogResult> res = dialogo(r);
+        res->plano.parcelas[0].TI_BAIXADO = QStringLiteral("S");
+        res->contaBaixa = 70;
+        res->tipoBaixa = 71;
+        res->codigoTipoBaixa = QStringLiteral("0071");
+        return res;
+    };
+    struct Caso {
+        const char* nome;
+        int usuario;
+        const char* titulos;
+    } casos[] = {
+        {"no rights on the invoice's menu item", 0, "1:N 2:N"},
+        {"the invoice's menu item visible and enabled", users::kSuperUsuario, "1:S:70:500.00 2:N"},
+    };
+    int numero = 2000;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        LoggedUserSession sessao(c.usuario);
+        dm->LocalizarRegistro(0);
+        preparar();
+        h().setValue("FO_REGISTRO", 3);
+        h().setValue("NF_NUMERO", ++numero);
+        const int id = dm->registroNota();
+        ASSERT_TRUE(salvar().gravada) << textos().join(" | ").toStdString();
+        // A settled one is paid in full on its due date into the dialog's account.
+        EXPECT_EQ(scalar(QStringLiteral("select list(L, ' ') from (select TI_PARCELA || ':' || TI_BAIXADO || "
+                                        "iif(TI_BAIXADO = 'S' and TI_DTABAIXA = TI_DTAVENCIMENTO and "
+                                        "TI_VLRBAIXADO = TI_VLRTITULO, ':' || CT_REGISTRO || ':' || "
+                                        "cast(TI_VLRBAIXADO as numeric(18, 2)), '') L from CLITITULOS "
+                                        "where NF_REGISTRO = %1 order by TI_PARCELA)")
+                             .arg(id))
+                      .toString(),
+                  QLatin1String(c.titulos));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "db/DatabaseError.h"
 #include "sales/LooseSalesExit.h"
+#include "support/LoggedUserSession.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,42 @@ TEST_F(LooseSalesExitTest, NumberedSuffixesAndARecordedAdvanceUse)
     // The use is a settled pair of titles of the exit besides the three.
     EXPECT_EQ(contar(QStringLiteral("select count(*) from CLITITULOS where SA_REGISTRO = %1 and TI_BAIXADO = 'S'").arg(k)), 2);
     EXPECT_EQ(contar(QStringLiteral("select count(*) from CLITITULOS where SA_REGISTRO = %1").arg(k)), 5);
+}
+
+// The instalment the user marked, with the account and type the dialog took
+// for it, is settled as the exit writes it when the user may settle
+// receivables; without that right every instalment stays open.
+TEST_F(LooseSalesExitTest, AMarkedInstalmentIsSettledAsItIsWrittenWhenTheUserMay)
+{
+    exec("INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO) VALUES (70, '0001', 70)");
+    exec("INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, CT_MOVBANCARIA) "
+         "VALUES (71, '0001', '0071', 'DEPOSITO', 'S')");
+    struct Caso {
+        const char* nome;
+        int usuario;
+        QStringList titulos;
+    } casos[] = {
+        {"no right to settle receivables", 7, {"1:N", "2:N", "3:N"}},
+        {"the settlement of receivables visible and enabled", users::kSuperUsuario, {"1:S:70", "2:N", "3:N"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        kv::test::LoggedUserSession sessao(c.usuario);
+        SaidaAvulsa s = saida();
+        s.itens = {item(3, "10.00")};
+        const int k = gravar(s, [](InstalmentDialogResult& d) {
+            d.plano.parcelas[0].TI_BAIXADO = QStringLiteral("S");
+            d.contaBaixa = 70;
+            d.tipoBaixa = 71;
+            d.codigoTipoBaixa = QStringLiteral("0071");
+        });
+        // Settled in full on its due date, into the dialog's account.
+        const QString titulos = QStringLiteral(
+            "select TI_PARCELA || ':' || TI_BAIXADO || iif(TI_BAIXADO = 'S' and TI_DTABAIXA = TI_DTAVENCIMENTO "
+            "and TI_VLRBAIXADO = TI_VLRTITULO, ':' || CT_REGISTRO, '') from CLITITULOS where SA_REGISTRO = %1 "
+            "order by TI_PARCELA");
+        EXPECT_EQ(coluna(titulos.arg(k)), c.titulos);
+    }
 }
 
 TEST_F(LooseSalesExitTest, AFailingStockExitLeavesNothingOfTheSave)

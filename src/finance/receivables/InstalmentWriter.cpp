@@ -147,13 +147,13 @@ void gravarOuFalhar(TitleCreationBase& servico)
         throw std::runtime_error(servico.Erro.toStdString());
 }
 
-bool podeBaixar(const char* menu)
+}  // namespace
+
+bool InstalmentWriter::Baixa::permitidaPelo(const QString& menu)
 {
-    const auto direitos = users::loggedUser().menuRights(QString::fromLatin1(menu));
+    const auto direitos = users::loggedUser().menuRights(menu);
     return direitos.Visible && direitos.Enable;
 }
-
-}  // namespace
 
 Decimal InstalmentWriter::parteIpi(const InstalmentPlan& plano, int numero, int quantidade)
 {
@@ -268,7 +268,7 @@ InstalmentWriter::Resultado InstalmentWriter::CarregarParcelas(const InstalmentP
             }
         }
         // The advance uses: a settled pair of titles per instalment.
-        const bool baixarUso = podeBaixar("FrmBaixaCliente");
+        const bool baixarUso = Baixa::permitidaPelo(QStringLiteral("FrmBaixaCliente"));
         for (const Parcela& p : plano.parcelas) {
             if (p.FLG_UTILIZACAO != QLatin1String("S"))
                 continue;
@@ -315,7 +315,8 @@ InstalmentWriter::Resultado InstalmentWriter::CarregarParcelasPAGAR(const Instal
         const QString portador = nome("FORNECEDORES", "FO_RAZAO", doc.fornecedor);
         const Codigo despesa = despesaDoFornecedor(doc.fornecedor, op->despesa);
         // Read once for the run, as the rights stand when it starts.
-        const bool baixarMarcadas = doc.baixarMarcadas && op->conta > 0 && podeBaixar("FrmBaixaFornecedor");
+        const bool baixarMarcadas =
+            doc.baixarMarcadas && op->conta > 0 && Baixa::permitidaPelo(QStringLiteral("FrmBaixaFornecedor"));
         TIncluiContasApagar s;
         auto preencher = [&](const Parcela& p) {
             s.Registro = 0;

@@ -71,6 +71,10 @@ public:
         int tipo = 0;   // TP_REGISTRO
         QString codigoTipo;
         bool permitida = false;
+
+        // Whether the logged-in user's rights on the menu item `menu` show
+        // it visible and enabled, as the settlement at once asks.
+        static bool permitidaPelo(const QString& menu);
     };
     struct Resultado {
         int primeiroTitulo = 0;
