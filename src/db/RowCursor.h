@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/FieldDef.h"
+#include "platform/Decimal.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -53,6 +54,11 @@ public:
     QVariant value(int index) const;
     QVariant value(const QString& name) const { return value(indexOf(name)); }
     const QVariantList& row() const { return row_; }
+    // The current row's field as a data set's field gives it: its text with
+    // the blanks cut, an exact number (null is 0), a whole number.
+    QString text(const QString& name) const;
+    Decimal decimal(const QString& name) const;
+    qint64 integer(const QString& name) const;
 
 private:
     QString sql_;

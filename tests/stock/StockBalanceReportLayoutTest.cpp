@@ -291,5 +291,40 @@ TEST_F(StockReportTest, MovementsOfThePeriodByKindAndOrder)
     EXPECT_FALSE(t.contains("FL.:"));
 }
 
+// The reports the window hands over read their rows as the pages are laid
+// out: page for page the text of the same report over the rows read whole.
+TEST_F(StockReportTest, TheStreamedReportsPrintWhatTheRowsReadWholePrint)
+{
+    movimentos();
+    stock::CabecalhoRelatorioEstoque cab;
+    cab.usuario = "Usuário: ANA";
+    cab.processado = "Processado por: KORVANE";
+    for (bool agrupado : {false, true}) {
+        FiltroRelatorioEstoque f = saldoEm(6);
+        f.agruparGrupos = agrupado;
+        const QStringList inteiro =
+            paginas(stock::relatorioSaldoEstoque(stock::linhasSaldoEstoque(f), agrupado, ClasseSaldo::Positivo, cab),
+                    "saldo-inteiro");
+        const QStringList lido =
+            paginas(stock::relatorioSaldoEstoque(stock::fonteSaldoEstoque(f), agrupado, ClasseSaldo::Positivo, cab),
+                    "saldo-lido");
+        ASSERT_FALSE(inteiro.isEmpty());
+        EXPECT_EQ(lido, inteiro) << agrupado;
+    }
+    FiltroRelatorioEstoque m;
+    m.movimentacao = true;
+    m.dataInicial = QDate(2026, 3, 2);
+    m.dataFinal = QDate(2026, 3, 6);
+    for (bool porData : {false, true}) {
+        m.ordemData = porData;
+        const QStringList inteiro =
+            paginas(stock::relatorioMovimentoEstoque(stock::linhasMovimentoEstoque(m), porData, cab), "mov-inteiro");
+        const QStringList lido =
+            paginas(stock::relatorioMovimentoEstoque(stock::fonteMovimentoEstoque(m, porData), porData, cab), "mov-lido");
+        EXPECT_TRUE(inteiro.join("").contains("SAIDA"));
+        EXPECT_EQ(lido, inteiro) << porData;
+    }
+}
+
 }  // namespace
 }  // namespace kv::test
