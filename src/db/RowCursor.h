@@ -5,6 +5,7 @@
 #include "platform/Decimal.h"
 
 #include <QHash>
+#include <QList>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
@@ -12,6 +13,8 @@
 
 #include <deque>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace kv::db {
@@ -72,5 +75,18 @@ private:
     bool open_ = false;
     int read_ = 0;
 };
+
+// Every row of a select, each made by `ler` from the cursor standing on it.
+template <class Ler>
+auto lerTodas(const QString& sql, const QVariantMap& parameters, Ler ler)
+    -> QList<std::decay_t<decltype(ler(std::declval<const RowCursor&>()))>>
+{
+    RowCursor cursor(sql, parameters);
+    cursor.open();
+    QList<std::decay_t<decltype(ler(std::declval<const RowCursor&>()))>> linhas;
+    while (cursor.next())
+        linhas << ler(cursor);
+    return linhas;
+}
 
 }  // namespace kv::db

@@ -329,12 +329,7 @@ QList<LinhaRelacaoEntradas> RelacaoEntradas::linhas(const FiltroRelacaoEntradas&
 {
     QVariantMap p;
     const QString sql = sqlResumido(f, p);
-    db::RowCursor c(sql, p);
-    c.open();
-    QList<LinhaRelacaoEntradas> l;
-    while (c.next())
-        l << lerLinhaResumida(c);
-    return l;
+    return db::lerTodas(sql, p, &lerLinhaResumida);
 }
 
 ui::BandedReport RelacaoEntradas::relatorio(const FiltroRelacaoEntradas& f, const QList<LinhaRelacaoEntradas>& linhas,
@@ -363,12 +358,7 @@ QList<LinhaDetalhadaEntradas> RelacaoEntradas::linhasDetalhadas(const FiltroRela
 {
     QVariantMap p;
     const QString sql = sqlDetalhado(f, p);
-    db::RowCursor c(sql, p);
-    c.open();
-    QList<LinhaDetalhadaEntradas> l;
-    while (c.next())
-        l << lerLinhaDetalhada(c);
-    return l;
+    return db::lerTodas(sql, p, &lerLinhaDetalhada);
 }
 
 ui::BandedReport RelacaoEntradas::relatorioDetalhado(const FiltroRelacaoEntradas& f, const QString& empresa,

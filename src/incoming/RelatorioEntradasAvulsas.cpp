@@ -187,12 +187,7 @@ QList<int> RelatorioEntradasAvulsas::entradas(const FiltroEntradasAvulsas& f)
 {
     QVariantMap p;
     const QString sql = sqlEntradasAvulsas(f, QStringLiteral("a.EN_REGISTRO"), p);
-    db::RowCursor c(sql, p);
-    c.open();
-    QList<int> chaves;
-    while (c.next())
-        chaves << int(c.integer(QStringLiteral("EN_REGISTRO")));
-    return chaves;
+    return db::lerTodas(sql, p, [](const db::RowCursor& c) { return int(c.integer(QStringLiteral("EN_REGISTRO"))); });
 }
 
 ui::BandedReport RelatorioEntradasAvulsas::relatorio(const FiltroEntradasAvulsas& f, const QString& tipoCodigo,

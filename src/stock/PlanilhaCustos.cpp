@@ -56,18 +56,16 @@ CelulasPlanilha celulasPlanilha(const LinhaPlanilhaCustos& l)
 
 namespace {
 
-std::shared_ptr<db::RowCursor> cursorPlanilha(const FiltroPlanilhaCustos& f)
+// The sheet's statement, its values in `p`.
+QString sqlPlanilha(const FiltroPlanilhaCustos& f, QVariantMap& p)
 {
-    auto c = std::make_shared<db::RowCursor>(
-        QStringLiteral("select * from VW_ESTOQUE_MOVIMENTO_002 where CECODEMP = :E and DV_REGISTRO = :D "
-                       "and PR_REGISTRO = :P and cast(EM_DATA as date) between :I and :F order by EM_DATA, EM_ID"),
-        QVariantMap{{QStringLiteral("E"), f.empresa.trimmed().left(4)},
-                    {QStringLiteral("D"), f.divisao},
-                    {QStringLiteral("P"), f.produto},
-                    {QStringLiteral("I"), f.dataInicial},
-                    {QStringLiteral("F"), f.dataFinal}});
-    c->open();
-    return c;
+    p = {{QStringLiteral("E"), f.empresa.trimmed().left(4)},
+         {QStringLiteral("D"), f.divisao},
+         {QStringLiteral("P"), f.produto},
+         {QStringLiteral("I"), f.dataInicial},
+         {QStringLiteral("F"), f.dataFinal}};
+    return QStringLiteral("select * from VW_ESTOQUE_MOVIMENTO_002 where CECODEMP = :E and DV_REGISTRO = :D and "
+                          "PR_REGISTRO = :P and cast(EM_DATA as date) between :I and :F order by EM_DATA, EM_ID");
 }
 
 LinhaPlanilhaCustos lerLinhaPlanilha(const db::RowCursor& c)
@@ -118,17 +116,18 @@ QVariantMap registroPlanilha(const LinhaPlanilhaCustos& l)
 
 QList<LinhaPlanilhaCustos> linhasPlanilhaCustos(const FiltroPlanilhaCustos& f)
 {
-    const std::shared_ptr<db::RowCursor> c = cursorPlanilha(f);
-    QList<LinhaPlanilhaCustos> linhas;
-    while (c->next())
-        linhas << lerLinhaPlanilha(*c);
-    return linhas;
+    QVariantMap p;
+    const QString sql = sqlPlanilha(f, p);
+    return db::lerTodas(sql, p, &lerLinhaPlanilha);
 }
 
 std::shared_ptr<ui::ReportDataSource> fontePlanilhaCustos(const FiltroPlanilhaCustos& f)
 {
-    return ui::ReportDataSource::fromCursor(cursorPlanilha(f),
-                                            [](const db::RowCursor& c) { return registroPlanilha(lerLinhaPlanilha(c)); });
+    QVariantMap p;
+    const QString sql = sqlPlanilha(f, p);
+    return ui::ReportDataSource::fromCursor(std::make_shared<db::RowCursor>(sql, p), [](const db::RowCursor& c) {
+        return registroPlanilha(lerLinhaPlanilha(c));
+    });
 }
 
 ui::BandedReport relatorioPlanilhaCustos(const QList<LinhaPlanilhaCustos>& linhas, const CabecalhoPlanilha& c)

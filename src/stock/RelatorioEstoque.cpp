@@ -330,25 +330,13 @@ LinhaMovimentoEstoque lerLinhaMovimento(const db::RowCursor& c)
     return l;
 }
 
-// Every row of a statement through `ler`.
-template <class Linha>
-QList<Linha> lerTodas(const QString& sql, const QVariantMap& p, Linha (*ler)(const db::RowCursor&))
-{
-    db::RowCursor c(sql, p);
-    c.open();
-    QList<Linha> linhas;
-    while (c.next())
-        linhas << ler(c);
-    return linhas;
-}
-
 }  // namespace
 
 QList<LinhaSaldoEstoque> linhasSaldoEstoque(const FiltroRelatorioEstoque& f)
 {
     QVariantMap p;
     const QString sql = sqlSaldoEstoque(f, p);
-    return lerTodas(sql, p, &lerLinhaSaldo);
+    return db::lerTodas(sql, p, &lerLinhaSaldo);
 }
 
 std::shared_ptr<ui::ReportDataSource> fonteSaldoEstoque(const FiltroRelatorioEstoque& f)
@@ -364,7 +352,7 @@ QList<LinhaMovimentoEstoque> linhasMovimentoEstoque(const FiltroRelatorioEstoque
 {
     QVariantMap p;
     const QString sql = sqlMovimentoEstoque(f, p);
-    return lerTodas(sql, p, &lerLinhaMovimento);
+    return db::lerTodas(sql, p, &lerLinhaMovimento);
 }
 
 std::shared_ptr<ui::ReportDataSource> fonteMovimentoEstoque(const FiltroRelatorioEstoque& f, bool ordemData)

@@ -201,11 +201,9 @@ QVariantMap registroSaldoAntigo(const ProdutoSaldoEstoque& p, const GrupoSaldoEs
 QList<ProdutoSaldoEstoque> produtosSaldoEstoque(const FiltroSaldoEstoque& f, const Decimal& taxa,
                                                 std::optional<int> grupo)
 {
-    const std::shared_ptr<db::RowCursor> c = cursorProdutosSaldo(f, grupo);
-    QList<ProdutoSaldoEstoque> lista;
-    while (c->next())
-        lista << lerProdutoSaldo(*c, f, taxa);
-    return lista;
+    QVariantMap p;
+    const QString sql = sqlProdutosSaldo(f, grupo, p);
+    return db::lerTodas(sql, p, [&](const db::RowCursor& c) { return lerProdutoSaldo(c, f, taxa); });
 }
 
 std::shared_ptr<ui::ReportDataSource> fonteSaldoEstoqueAntigo(const FiltroSaldoEstoque& f, const Decimal& taxa)

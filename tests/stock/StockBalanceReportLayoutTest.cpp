@@ -296,18 +296,24 @@ TEST_F(StockReportTest, MovementsOfThePeriodByKindAndOrder)
 TEST_F(StockReportTest, TheStreamedReportsPrintWhatTheRowsReadWholePrint)
 {
     movimentos();
+    // Both issued at the same moment.
+    const auto aHora = [](ui::BandedReport r) {
+        r.date = QDate(2026, 3, 7);
+        r.time = QTime(9, 30);
+        return r;
+    };
     stock::CabecalhoRelatorioEstoque cab;
     cab.usuario = "Usuário: ANA";
     cab.processado = "Processado por: KORVANE";
     for (bool agrupado : {false, true}) {
         FiltroRelatorioEstoque f = saldoEm(6);
         f.agruparGrupos = agrupado;
-        const QStringList inteiro =
-            paginas(stock::relatorioSaldoEstoque(stock::linhasSaldoEstoque(f), agrupado, ClasseSaldo::Positivo, cab),
-                    "saldo-inteiro");
-        const QStringList lido =
-            paginas(stock::relatorioSaldoEstoque(stock::fonteSaldoEstoque(f), agrupado, ClasseSaldo::Positivo, cab),
-                    "saldo-lido");
+        const QStringList inteiro = paginas(
+            aHora(stock::relatorioSaldoEstoque(stock::linhasSaldoEstoque(f), agrupado, ClasseSaldo::Positivo, cab)),
+            "saldo-inteiro");
+        const QStringList lido = paginas(
+            aHora(stock::relatorioSaldoEstoque(stock::fonteSaldoEstoque(f), agrupado, ClasseSaldo::Positivo, cab)),
+            "saldo-lido");
         ASSERT_FALSE(inteiro.isEmpty());
         EXPECT_EQ(lido, inteiro) << agrupado;
     }
@@ -318,9 +324,11 @@ TEST_F(StockReportTest, TheStreamedReportsPrintWhatTheRowsReadWholePrint)
     for (bool porData : {false, true}) {
         m.ordemData = porData;
         const QStringList inteiro =
-            paginas(stock::relatorioMovimentoEstoque(stock::linhasMovimentoEstoque(m), porData, cab), "mov-inteiro");
+            paginas(aHora(stock::relatorioMovimentoEstoque(stock::linhasMovimentoEstoque(m), porData, cab)),
+                    "mov-inteiro");
         const QStringList lido =
-            paginas(stock::relatorioMovimentoEstoque(stock::fonteMovimentoEstoque(m, porData), porData, cab), "mov-lido");
+            paginas(aHora(stock::relatorioMovimentoEstoque(stock::fonteMovimentoEstoque(m, porData), porData, cab)),
+                    "mov-lido");
         EXPECT_TRUE(inteiro.join("").contains("SAIDA"));
         EXPECT_EQ(lido, inteiro) << porData;
     }
